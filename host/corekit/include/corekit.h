@@ -1,0 +1,37 @@
+// corekit: the host's base library: dynamic arrays (laear), diagnostics and error logging,
+// per-source-file error bases.
+#pragma once
+#include <cstdint>
+#include "win32/win32.h"
+
+typedef void* LAEAR_HANDLE;
+typedef int (*LAEAR_CMPFUNC)(const void*, const void*);
+
+// Dynamic arrays of fixed-size elements. Results and failures as the typed array expects:
+// handle or null, non-zero on success, -2 from laearInsSort on failure; the reason of a failure
+// is the thread's last error.
+LAEAR_HANDLE laearCreate(uint32_t elemSize, uint32_t allocInit, uint32_t allocGrow);
+int laearDestroy(LAEAR_HANDLE);
+void* laearLock(LAEAR_HANDLE);
+int laearUnlock(LAEAR_HANDLE);
+uint32_t laearGetNum(LAEAR_HANDLE);
+int laearSetNum(LAEAR_HANDLE, uint32_t n);
+int laearIns(LAEAR_HANDLE, const void* elem, uint32_t pos);   // pos 0xFFFFFFFF appends
+int laearDel(LAEAR_HANDLE, uint32_t index);                    // index 0xFFFFFFFF = last
+int32_t laearInsSort(LAEAR_HANDLE, const void* elem, LAEAR_CMPFUNC cmp);
+
+// Diagnostics: an error code or mark goes to the host's diagnostic log.
+void ldbgSetErr(uint32_t code);
+void ldbgSetMarkErr(uint32_t code);
+
+// Each source file of a plug-in owns one of these, built from its relative path literal; the
+// first 32-bit word is the file's error base, stable for a path and distinct between paths.
+class LDE_CSourceInfo {
+ public:
+  explicit LDE_CSourceInfo(const char* relativePath);
+  ~LDE_CSourceInfo();
+  uint32_t base() const { return m_base; }
+ private:
+  uint32_t m_base;
+  const char* m_path;
+};

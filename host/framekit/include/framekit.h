@@ -1,0 +1,109 @@
+// framekit: the host's common framework: the system record, the event parameter record,
+// keyed messages, selection conditions and notifications.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "geomtypes.h"
+#include "win32/win32.h"
+
+struct BGB_CZum;
+
+// The parameter record of the current host event: the event word and the pick point.
+struct BGB_CParmData {
+  uint32_t eventWord;      // 0x10001 pick, 0x50001 pattern key, 0x90001 choice key, 0xD0001
+                           // annotation key; bits 0x400 no point/value, 0x20000 cancelled, 0x2 value
+  tagRPT point;            // pick point
+  tagRPT point2;           // second point, when set
+  int32_t hasPoint2;
+  double value;            // typed number
+  char text[256];          // typed text (CP932)
+};
+extern BGB_CParmData BGB_sParmData;
+
+// The execution-status part of the system record: the command-input history.
+class BGB_CSys_ExecStatus {
+ public:
+  // Removes one entry equal to the text; true when one was removed.
+  bool DeleteInputHistory(const char* text);
+  void AddInputHistory(const char* text);
+  const std::vector<std::string>& InputHistory() const { return m_history; }
+  void SetCurZid(int16_t zid) { m_curZid = zid; }
+  int16_t CurZid() const { return m_curZid; }
+  void Clear() { m_history.clear(); m_curZid = 0; }
+ private:
+  std::vector<std::string> m_history;
+  int16_t m_curZid = 0;
+};
+
+// Folders of the current equipment, under the data root the host was started with.
+class BGB_CSys_PathData {
+ public:
+  // Folder texts end with a backslash, as Windows paths do.
+  const char* GetDir_CommonData_CurrentEquip() const { return m_commonData.c_str(); }
+  const char* GetDir_ProgramFile_CurrentEquip() const { return m_program.c_str(); }
+  void SetDirs(const std::string& commonData, const std::string& program) {
+    m_commonData = commonData;
+    m_program = program;
+  }
+ private:
+  std::string m_commonData;
+  std::string m_program;
+};
+
+// Coordinate settings: rounding unit and hold base.
+class BGB_CSys_CoordSet {
+ public:
+  void GetMarumeMode(int* on, double* v1, double* v2) const;
+  void SetMarumeMode(int on, double v1, double v2, double v3, double v4);
+  void SetHoldBase(int16_t zid, const tagRPT3& pt);
+  int marumeOn = 0;
+  double marume[4] = {0, 0, 0, 0};
+  int16_t holdZid = 0;
+  tagRPT3 holdBase;
+};
+
+// The host's common system record.
+class BGB_CSys {
+ public:
+  int16_t curZid = 0;                 // current drawing id
+  tagRPT curPoint;                    // current input (cursor) point
+  int32_t redraw = 0;
+  int32_t curEquip = 5;               // 1 base, 4 electrical, 5 air-conditioning, 6 sanitary
+  int32_t settingsLock = 0;           // non-zero while the drawing's settings may not change
+  double levelStep = 100.0;
+  uint8_t assistMode = 0, assistMode2 = 0;
+  HWND viewWnd = nullptr;             // the view window that gets the focus back
+  HWND cmdWnd = nullptr;              // registered command window
+  BGB_CSys_ExecStatus execStatus;
+  BGB_CSys_PathData pathData;
+  BGB_CSys_CoordSet coordSet;
+  double coordAngle = 0;              // coordinate angle in degrees, when the setting is on
+  int coordAngleOn = 0;
+  double GetCoordAngle() const { return coordAngleOn ? coordAngle : 0.0; }
+};
+extern BGB_CSys BGB_sCSys;
+
+// Keyed messages: a code with its inserts; shown as a box or in the status bar. The session
+// answers boxes (6 yes, 7 no, 2 cancel, 1 ok).
+int bmsgSet(uint32_t code, int kind, const char* const* inserts, int reserved);
+int bmsgDispMsgBox(int reserved);
+int bmsgDispStsBar(int reserved);
+
+// Host notifications (16, 58, 63, 74, 75 ...): recorded.
+int bgbMsgNotify(int code, intptr_t a, intptr_t b);
+
+// Selection conditions.
+class BGB_CSel {
+ public:
+  void InitSelCnd();
+  void OverLapDefSelCnd();
+  void AddSelFigCnd(uint32_t kind, int allow);
+  bool AllowsKind(uint32_t kind) const;
+  std::vector<uint32_t> kinds;
+  int pickMode = 0;
+  uint32_t lockFlags = 0;
+};
+extern BGB_CSel BGB_sCSel;
+
+BGB_CZum* bgbZidToPtr(int16_t zid);

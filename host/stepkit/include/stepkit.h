@@ -1,0 +1,155 @@
+// stepkit: the host's command-step library. A command's driver is called once per host event
+// with a tagBCD_IF_Item; its steps describe their inputs to the host in a static
+// tagBCD_WIZD_Save and answer each phase with a status word through the wizard calls.
+#pragma once
+#include <cstdint>
+#include "bliCAEAR.h"
+#include "geomtypes.h"
+#include "win32/win32.h"
+
+struct B_FigNode;
+
+// Host phases in the counter of an event.
+enum : int16_t {
+  BCD_PHASE_START = 1100,
+  BCD_PHASE_INPUT = 1200,
+  BCD_PHASE_EXEC = 1300,
+  BCD_PHASE_END = 1400,
+  BCD_PHASE_SUSPEND = 1500,
+  BCD_PHASE_RESUME = 1600,
+};
+
+// The host's event record.
+struct tagBCD_IF_Item {
+  int16_t counter;      // host phase; the driver adds 1 after every call
+  int32_t error;        // last error of the event
+  int16_t reqStep;      // requested step, read when the counter is 1600
+  int16_t word1;        // two further host words handed on by some steps
+  int16_t word2;
+};
+static_assert(offsetof(tagBCD_IF_Item, error) == 4 && offsetof(tagBCD_IF_Item, reqStep) == 8);
+
+struct tagBCD_WIZD_Save;
+typedef int (*BCD_StepFunc)(tagBCD_IF_Item*);                          // drivers and steps
+typedef tagBCD_WIZD_Save* (*BCD_InitFunc)(tagBCD_WIZD_Save*);
+typedef int (*BCD_WizdFunc)(tagBCD_IF_Item*, tagBCD_WIZD_Save*);      // step callbacks
+
+// Status answers of a step's callbacks.
+constexpr int BCD_CB_ACCEPT = 0;
+constexpr int BCD_CB_REFUSE = 0x8300000;
+constexpr int BCD_CB_FREED = -1;
+
+// Per-input definition elements.
+struct tagBCD_PromptDef {   // 12 bytes
+  uint8_t enable;
+  uint8_t kind;             // input kind: 0, 2, 4, 6 or 14
+  uint8_t host1, host2;
+  int32_t hostWord;
+  int16_t guidance;         // guidance message number shown while the input is taken
+  int16_t pad;
+};
+static_assert(sizeof(tagBCD_PromptDef) == 12);
+
+struct tagBCD_PickDef {
+  uint8_t b0, b1, flag, b3;  // flag: set to 0 or 1 by steps at run time
+  BCD_WizdFunc callback;     // optional per-input callback
+  int32_t host1, host2;
+};
+
+struct tagBCD_InputDef {
+  uint8_t head[4];           // 00 01 00 00 in most inputs
+  int32_t mode;              // 0x100 drag, 0x101 rubber, 0x201 setup callbacks
+  BCD_WizdFunc func1;
+  BCD_WizdFunc func2;
+  int32_t host1, host2;
+};
+
+struct tagBCD_InputWork {
+  uint8_t bytes[48];
+};
+
+struct tagBCD_SelDef {
+  int32_t mode;              // 1 figure pick; 256 or 768 use the start/end pair
+  BCD_WizdFunc selCond;      // selection conditions
+  BCD_WizdFunc pickFilter;   // 0 accept, 0x8300000 refuse
+  BCD_WizdFunc selStart;
+  BCD_WizdFunc selEnd;       // 0 accept, 0x8300000 refuse, -1 freed
+  int32_t hostWord;
+};
+
+// The host's work item of one input: it writes the input's result here.
+struct tagBCD_InputItem {
+  int32_t words[8];          // host words; some steps write words 0 and 1
+  B_FigNode* node;           // picked figure
+  int16_t zid;               // window id of the pick
+  int16_t zid2;
+  tagRPT3 point;             // picked point
+  int32_t value;             // typed number
+  double dvalue;
+  char text[64];             // typed text (CP932)
+};
+
+// One pick record of the pick list (200 bytes in the host's format; here in memory).
+struct tagBCD_PickRec {
+  int16_t zid;               // window id of the pick
+  int16_t zid2;
+  int32_t flags;
+  tagRPT3 point;             // picked point
+  B_FigNode* node;           // picked figure or null
+  uint8_t rest[200 - 48];
+};
+
+union tagBCD_InputValue {
+  tagRPT pt;
+  int32_t num;
+};
+
+// The host part of a step record; the step's own work data follows it directly and
+// recordSize counts both.
+struct tagBCD_WIZD_Save {
+  int32_t host0;
+  int32_t host1;
+  int32_t inputCount;        // 1 to 9
+  int32_t stepMode;
+  BCD_InitFunc initFunc;
+  int32_t recordSize;
+  int32_t selMode;           // 0, 1, 3, 5 or 7
+  BCD_WizdFunc selStartFunc;
+  BCD_WizdFunc selEndFunc;
+  int16_t* stepNoPtr;
+  uint8_t* statusPtr;
+  int32_t* matrixPtr;
+  tagBCD_PromptDef* promptDefs;
+  tagBCD_PickDef* pickDefs;
+  tagBCD_InputDef* inputDefs;
+  tagBCD_InputWork* inputWork;
+  tagBCD_SelDef* selDefs;
+  tagBCD_InputItem* inputItems;
+  int32_t optionWord;
+  int32_t optionWord2;
+  // run-time fields filled by the host
+  B_CAEAR<tagBCD_PickRec>* pickList;
+  int32_t inputGiven;
+  int32_t pickCount;
+  int16_t pickZid;
+  int16_t pickZid2;
+  tagBCD_InputValue inputValue;
+  int32_t curInput;
+  int16_t resetWord;
+  uint8_t resetFlag;
+  uint8_t hostPad;
+  int16_t promptNo;          // the prompt number that follows resetWord
+  int16_t hostPad2;
+  int32_t hostReserved[8];
+};
+static_assert(offsetof(tagBCD_WIZD_Save, initFunc) == 16);
+
+// Step analysis: writes the requested step (base+1 .. base+n) to *stepNo; 0 = cannot be served.
+int bclbIfAnalyze(tagBCD_IF_Item* item, uint8_t* status, int16_t* stepNo, int16_t n, int16_t base);
+// State matrix: non-zero when the step may run; 0 = refused, the reason in the last error.
+int bclbStatusMatrix(int16_t counter, uint8_t status, int32_t matrixWord);
+// -1 abandoned; another non-zero value: the host answered (pass it on); 0: the step works the phase.
+int bclbWizdStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int bclbWizdEndTrue(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t status, int32_t msg, int32_t reserved);
+int bclbWizdEndFalse(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t msg, int32_t reserved);
+int bclbZidExistChk(int16_t zid);
