@@ -1,0 +1,70 @@
+// Diagnostics and the error bases of source files.
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include "bliCAEAR.h"
+#include "corekit.h"
+
+void ldbgSetErr(uint32_t code) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%08X", code);
+  hs::logEvent({"diag", int64_t(code), buf, "", "error"});
+}
+
+void ldbgSetMarkErr(uint32_t code) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%08X", code);
+  hs::logEvent({"diag", int64_t(code), buf, "", "mark"});
+}
+
+namespace {
+// Paths compare case-insensitively, with either slash, as Windows paths do.
+std::string normalisePath(const char* p) {
+  std::string s;
+  for (; p && *p; ++p) {
+    char c = *p;
+    if (c == '/') c = '\\';
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+    s += c;
+  }
+  return s;
+}
+std::map<std::string, uint32_t>& bases() {
+  static std::map<std::string, uint32_t> m;
+  return m;
+}
+}  // namespace
+
+// The base has the form 0xNNNN0000 with the low 16 bits free for sites: a hash of the path
+// gives stability across runs, and probing keeps bases distinct within the process.
+LDE_CSourceInfo::LDE_CSourceInfo(const char* relativePath) : m_path(relativePath) {
+  std::string key = normalisePath(relativePath);
+  auto& m = bases();
+  auto it = m.find(key);
+  if (it != m.end()) {
+    m_base = it->second;
+    return;
+  }
+  uint32_t h = 2166136261u;
+  for (unsigned char c : key) h = (h ^ c) * 16777619u;
+  uint32_t hi = ((h >> 16) ^ (h & 0xFFFF)) & 0x7FFF;   // keep bit 31 free for marks
+  if (hi == 0) hi = 1;
+  for (;;) {
+    uint32_t candidate = hi << 16;
+    bool used = false;
+    for (auto& kv : m) used = used || kv.second == candidate;
+    if (!used) {
+      m_base = candidate;
+      break;
+    }
+    hi = (hi % 0x7FFF) + 1;
+  }
+  m.emplace(key, m_base);
+}
+
+LDE_CSourceInfo::~LDE_CSourceInfo() = default;
+
+void lsysThrowStandard(int code, const char* file) {
+  throw std::runtime_error("host standard exception " + std::to_string(code) + " in " + (file ? file : ""));
+}

@@ -1,0 +1,35 @@
+// Last error, the event log and the reset registry: the smallest services every other part of
+// the platform and the host stands on.
+#include <mutex>
+#include <vector>
+#include "win32/win32.h"
+
+namespace {
+thread_local DWORD t_lastError = 0;
+std::vector<hs::Event>& eventList() {
+  static std::vector<hs::Event> list;
+  return list;
+}
+std::vector<void (*)()>& resetList() {
+  static std::vector<void (*)()> list;
+  return list;
+}
+}  // namespace
+
+DWORD GetLastError() { return t_lastError; }
+void SetLastError(DWORD code) { t_lastError = code; }
+
+namespace hs {
+
+void logEvent(Event e) { eventList().push_back(std::move(e)); }
+const std::vector<Event>& events() { return eventList(); }
+void clearEvents() { eventList().clear(); }
+
+void registerReset(void (*fn)()) { resetList().push_back(fn); }
+void resetAll() {
+  for (auto fn : resetList()) fn();
+  clearEvents();
+  t_lastError = 0;
+}
+
+}  // namespace hs
