@@ -35,7 +35,7 @@ struct ZFG_BziAttrQuery {
   void* data = nullptr;      // reply: copy of the block, allocated with malloc; the reader frees it
   int16_t lineWidth[5] = {0, 0, 0, 0, 0};   // small reply of group 1304
   uint32_t color[5] = {0, 0, 0, 0, 0};      // small reply of group 1316
-  uint8_t reserved[672] = {};
+  uint8_t reserved[688] = {};
 };
 static_assert(sizeof(ZFG_BziAttrQuery) >= 736);
 
