@@ -13,13 +13,6 @@
 #include "figstore.h"
 #include "framekit.h"
 
-// The drawing database is referenced weakly, so that the wizard also runs in a host built
-// without it (picks then find no figure).
-B_FigNode* bfigNode(BGB_CZum* zum, uint32_t id) __attribute__((weak));
-namespace hs::fig {
-std::vector<B_FigNode*> queryPoint(BGB_CZum* zum, const tagRPT3& p, double tol) __attribute__((weak));
-}
-
 namespace {
 
 using hs::wizard::Act;
@@ -45,6 +38,7 @@ struct Run {
 struct EventResult {
   bool answered = false;
   bool failed = false;       // bclbWizdEndFalse
+  bool refused = false;      // a scripted status-matrix refusal
   int32_t word = 0;
 };
 
@@ -253,6 +247,7 @@ void follow(const EventResult& res, int phase) {
   }
   if (!res.answered) {
     if (phase == BCD_PHASE_START) {
+      if (!res.refused) fail("command \"" + r.name + "\" did not start (step " + std::to_string(r.step) + ")");
       finishRun("did not start");
     } else {
       dropPicks(r.rec, true, 0);
@@ -536,6 +531,7 @@ bool start(const std::string& commandText) {
     return false;
   }
   if (e.run.active) end();
+  size_t errorsBefore = e.errors.size();
 
   BCD_StepFunc driver = nullptr;
   int32_t lastError = 0;
@@ -567,14 +563,21 @@ bool start(const std::string& commandText) {
   if (!arg.empty() && e.run.active && e.run.waiting) {
     if (arg[0] == '^') {
       tagRPT3 p;
-      if (std::sscanf(arg.c_str() + 1, "%lf,%lf", &p.x, &p.y) == 2) return point(p);
-      return giveInput(Given::Text, EV_CONFIRM, tagRPT3{}, nullptr, 0, arg, 0);
+      if (std::sscanf(arg.c_str() + 1, "%lf,%lf", &p.x, &p.y) == 2) {
+        point(p);
+      } else {
+        text(arg);
+      }
+    } else {
+      double v = 0;
+      if (parseNumber(arg, v)) {
+        value(v);
+      } else {
+        text(arg);
+      }
     }
-    double v = 0;
-    if (parseNumber(arg, v)) return value(v);
-    return text(arg);
   }
-  return e.run.active || e.errors.empty();
+  return e.errors.size() == errorsBefore;
 }
 
 bool end() {
@@ -593,7 +596,7 @@ bool pickId(uint32_t id) {
   if (!needInput("pick")) return false;
   B_FigNode* node = nullptr;
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
-  if (zum && &bfigNode) node = bfigNode(zum, id);
+  if (zum) node = bfigNode(zum, id);
   if (!node) {
     fail("pick: no figure " + std::to_string(id));
     return false;
@@ -607,7 +610,7 @@ bool pickAt(const tagRPT3& p) {
   if (!needInput("pick")) return false;
   B_FigNode* node = nullptr;
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
-  if (zum && &hs::fig::queryPoint) {
+  if (zum) {
     auto hits = hs::fig::queryPoint(zum, p, 1.0);
     for (B_FigNode* h : hits)
       if (BGB_sCSel.AllowsKind(h->kind)) {
@@ -749,6 +752,7 @@ int bclbStatusMatrix(int16_t counter, uint8_t /*status*/, int32_t /*matrixWord*/
   if (q.empty()) return 1;
   DWORD err = q.front();
   q.pop_front();
+  E().current.refused = true;
   SetLastError(err);
   hs::logEvent({"wizard", int64_t(err), "status matrix refused", "", "phase=" + std::to_string(counter)});
   return 0;
@@ -798,5 +802,5 @@ int bclbWizdEndFalse(tagBCD_IF_Item* item, tagBCD_WIZD_Save* /*rec*/, int32_t ms
 
 int bclbZidExistChk(int16_t zid) {
   if (zid == 0) return 0;
-  return bgbZidToPtr(zid) != nullptr || zid == BGB_sCSys.curZid ? 1 : 0;
+  return bgbZidToPtr(zid) != nullptr ? 1 : 0;
 }
