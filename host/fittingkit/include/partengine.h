@@ -108,8 +108,8 @@ constexpr uint32_t FIT_MSG_NEW_FORM = 0x50001;
 
 // The static part message 0xE0052711 (request block ZFG_PreBziQuery of member_msgs.h) is
 // answered from the same builder: the point list holds the part's origin (point 0) and its ends;
-// when the request gives a figure table, it is a std::vector<hs::fit::PartForm> that receives
-// the part's outline figures. Byte 555 = 1 in the creation parameter asks for one piece of the
+// when the request gives a figure table, it is a B_CListForm (forms.h) that receives the part's
+// outline figures (kind 16 segments, 56 polylines). Byte 555 = 1 in the creation parameter asks for one piece of the
 // code's standard length along the span.
 constexpr uint32_t FIT_MSG_PART_FIGURE = 0xE0052711;
 

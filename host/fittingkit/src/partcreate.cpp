@@ -255,7 +255,15 @@ int partFigure(uint32_t, BGB_CSheet*, uint32_t, void* req) {
     note(in.code + ": " + why);
     return FIG_MSG_REFUSED;
   }
-  if (q->figTable) *static_cast<std::vector<PartForm>*>(q->figTable) = st.outline;
+  if (q->figTable) {
+    auto* list = static_cast<B_CListForm*>(q->figTable);
+    for (const PartForm& f : st.outline) {
+      auto* form = new B_CFormVctPt();
+      form->kind = f.kind;
+      for (const tagRPT3& p : f.pts) form->Add(p);
+      list->Entry(form);
+    }
+  }
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
   zfigPrePointsFree(&q->points);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include "figstore.h"
+#include "forms.h"
 #include "member_msgs.h"
 #include "partengine.h"
 
@@ -124,13 +125,13 @@ TEST_F(PartEngine, StaticFiguresAgreeWithTheCreatedPartAndCreateNothing) {
   tagACD_BziAttrRec attr;
   record("PIPESGPW", {0, 0, 0}, {2000, 1000, 0}, &rec, &attr);
   attr.pipe[0] = 100;
-  std::vector<hs::fit::PartForm> figs;
+  B_CListForm figs;
   ZFG_PreBziQuery q;
   q.parm = &rec;
   q.figTable = &figs;
   ASSERT_EQ(bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q), 0);
   EXPECT_TRUE(hs::fig::figures(zum).empty());
-  EXPECT_FALSE(figs.empty());
+  EXPECT_GT(figs.GetEntryNum(), 0u);
   ASSERT_EQ(zfigPrePointCount(&q.points), 2);
   B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   ASSERT_NE(n, nullptr);
@@ -139,7 +140,7 @@ TEST_F(PartEngine, StaticFiguresAgreeWithTheCreatedPartAndCreateNothing) {
   EXPECT_TRUE(same(*zfigPrePoint(&q.points, 1), d->points[1]));
   const auto* st = hs::fit::partOf(n);
   ASSERT_NE(st, nullptr);
-  EXPECT_EQ(st->outline.size(), figs.size());
+  EXPECT_EQ(st->outline.size(), figs.GetEntryNum());
   // The pipe is drawn at its outside diameter.
   EXPECT_DOUBLE_EQ(d->ports[0].size[1], 114.3);
   zfigPrePointsFree(&q.points);
