@@ -7,17 +7,10 @@
 
 #include "figstore.h"
 
-// The drawing database may be built without its handler table yet; the queries then stay
-// unregistered instead of failing the load of the host library.
-int bfigIsAlive(B_FigNode* node) __attribute__((weak));
-namespace hs::fig {
-void registerMsg(uint32_t code, MsgHandler h) __attribute__((weak));
-}
-
 namespace {
 
 FigData* liveData(B_FigNode* node) {
-  if (!node || !bfigIsAlive || !bfigIsAlive(node)) return nullptr;
+  if (!node || !bfigIsAlive(node)) return nullptr;
   return node->data;
 }
 
@@ -115,7 +108,6 @@ struct Registrar {
 
 namespace hs::fig {
 void registerMemberMsgs() {
-  if (!registerMsg) return;
   registerMsg(ZFG_MSG_ATTR_QUERY, onAttrQuery);
   registerMsg(ZFG_MSG_IS_STRAIGHT, onIsStraight);
   registerMsg(ZFG_MSG_IS_STRAIGHT2, onIsStraight2);

@@ -104,7 +104,7 @@ struct tagBCD_PickRec {
 static_assert(offsetof(tagBCD_PickRec, point) == 8 && sizeof(tagBCD_PickRec) == 200);
 
 union tagBCD_InputValue {
-  tagRPT pt;
+  tagRPT pt{};
   int32_t num;
 };
 

@@ -45,6 +45,7 @@ struct Run {
 struct EventResult {
   bool answered = false;
   bool failed = false;       // bclbWizdEndFalse
+  bool refused = false;      // a scripted status-matrix refusal
   int32_t word = 0;
 };
 
@@ -253,6 +254,7 @@ void follow(const EventResult& res, int phase) {
   }
   if (!res.answered) {
     if (phase == BCD_PHASE_START) {
+      if (!res.refused) fail("command \"" + r.name + "\" did not start (step " + std::to_string(r.step) + ")");
       finishRun("did not start");
     } else {
       dropPicks(r.rec, true, 0);
@@ -536,6 +538,7 @@ bool start(const std::string& commandText) {
     return false;
   }
   if (e.run.active) end();
+  size_t errorsBefore = e.errors.size();
 
   BCD_StepFunc driver = nullptr;
   int32_t lastError = 0;
@@ -567,14 +570,21 @@ bool start(const std::string& commandText) {
   if (!arg.empty() && e.run.active && e.run.waiting) {
     if (arg[0] == '^') {
       tagRPT3 p;
-      if (std::sscanf(arg.c_str() + 1, "%lf,%lf", &p.x, &p.y) == 2) return point(p);
-      return giveInput(Given::Text, EV_CONFIRM, tagRPT3{}, nullptr, 0, arg, 0);
+      if (std::sscanf(arg.c_str() + 1, "%lf,%lf", &p.x, &p.y) == 2) {
+        point(p);
+      } else {
+        text(arg);
+      }
+    } else {
+      double v = 0;
+      if (parseNumber(arg, v)) {
+        value(v);
+      } else {
+        text(arg);
+      }
     }
-    double v = 0;
-    if (parseNumber(arg, v)) return value(v);
-    return text(arg);
   }
-  return e.run.active || e.errors.empty();
+  return e.errors.size() == errorsBefore;
 }
 
 bool end() {
@@ -749,6 +759,7 @@ int bclbStatusMatrix(int16_t counter, uint8_t /*status*/, int32_t /*matrixWord*/
   if (q.empty()) return 1;
   DWORD err = q.front();
   q.pop_front();
+  E().current.refused = true;
   SetLastError(err);
   hs::logEvent({"wizard", int64_t(err), "status matrix refused", "", "phase=" + std::to_string(counter)});
   return 0;
