@@ -6,13 +6,10 @@
 #include <cstring>
 #include "figstore.h"
 
-// Until the drawing database and the session layer are linked in, their entry points are
-// referenced weakly, so that framekit works (without a drawing, without a session) on its own.
+// Until the platform's session layer is linked in, it is referenced weakly, so that framekit
+// works (taking the default answers) on its own.
 namespace hs {
 UiSession* uiSession() __attribute__((weak));
-namespace fig {
-BGB_CZum* currentDrawing() __attribute__((weak));
-}
 }  // namespace hs
 
 BGB_CParmData BGB_sParmData{};
@@ -189,8 +186,4 @@ bool BGB_CSel::Accepts(B_FigNode* node, void* pickedElement) const {
 
 // ---- drawings -------------------------------------------------------------------------------
 
-BGB_CZum* bgbZidToPtr(int16_t zid) {
-  BGB_CZum* zum = &hs::fig::currentDrawing ? hs::fig::currentDrawing() : nullptr;
-  if (zum && zum->zid == zid) return zum;
-  return nullptr;
-}
+BGB_CZum* bgbZidToPtr(int16_t zid) { return hs::fig::drawingById(zid); }
