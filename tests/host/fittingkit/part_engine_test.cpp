@@ -63,18 +63,18 @@ TEST_F(PartEngine, CreationWritesTheLengthAndKeepsAxisPortsAndGroups) {
   attr.wh[0][1] = 300;
   B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   ASSERT_NE(n, nullptr);
-  // The engine makes pieces of at most 3000 of this code and says so in the record.
-  EXPECT_DOUBLE_EQ(rec.length, 3000);
-  EXPECT_TRUE(same(rec.pts[0], {3000, 0, 0}));
+  // The engine makes pieces of at most 6000 of this code and says so in the record.
+  EXPECT_DOUBLE_EQ(rec.length, 6000);
+  EXPECT_TRUE(same(rec.pts[0], {6000, 0, 0}));
   EXPECT_EQ(attr.wh[1][0], 400);
   const FigData* d = hs::fig::data(n);
   EXPECT_EQ(d->code, "DDCTD01STT");
   ASSERT_GE(d->points.size(), 2u);
   EXPECT_TRUE(same(d->points[0], {0, 0, 0}));
-  EXPECT_TRUE(same(d->points[1], {3000, 0, 0}));
+  EXPECT_TRUE(same(d->points[1], {6000, 0, 0}));
   ASSERT_EQ(d->ports.size(), 2u);
   EXPECT_TRUE(same(d->ports[0].dir, {-1, 0, 0}));
-  EXPECT_TRUE(same(d->ports[1].pos, {3000, 0, 0}));
+  EXPECT_TRUE(same(d->ports[1].pos, {6000, 0, 0}));
   EXPECT_DOUBLE_EQ(d->ports[1].size[0], 400);
   EXPECT_DOUBLE_EQ(d->ports[1].size[1], 300);
   // The member queries answer from the groups the engine wrote.
@@ -217,13 +217,14 @@ TEST_F(PartEngine, ReshapeKeepsTheUnmovedJointAndCopiesFollowTheTemplate) {
   EXPECT_EQ(hs::fig::data(b)->ports[0].partner, 0u);
   EXPECT_DOUBLE_EQ(hs::fit::partOf(a)->length, 2500);
 
-  // Beyond the longest piece the engine refuses and the piece stays as it was.
+  // Asked beyond the longest piece it makes, the engine makes the longest; a zero-length axis is
+  // refused and the piece stays as it was.
   form.SetPt(1, {9000, 0, 0});
   EXPECT_EQ(bobjSend(a, FIT_MSG_NEW_FORM, &chg), 0);
-  EXPECT_DOUBLE_EQ(hs::fit::partOf(a)->length, 3000);
+  EXPECT_DOUBLE_EQ(hs::fit::partOf(a)->length, 6000);
   form.SetPt(1, {0.0001, 0, 0});
   EXPECT_EQ(bobjSend(a, FIT_MSG_NEW_FORM, &chg), FIG_MSG_REFUSED);
-  EXPECT_DOUBLE_EQ(hs::fit::partOf(a)->length, 3000);
+  EXPECT_DOUBLE_EQ(hs::fit::partOf(a)->length, 6000);
 
   // A copy takes the template's code and sizes on the new axis.
   form.SetPt(0, {5000, 0, 0});
