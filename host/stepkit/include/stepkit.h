@@ -2,6 +2,7 @@
 // with a tagBCD_IF_Item; its steps describe their inputs to the host in a static
 // tagBCD_WIZD_Save and answer each phase with a status word through the wizard calls.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include "bliCAEAR.h"
 #include "geomtypes.h"
@@ -87,7 +88,9 @@ struct tagBCD_InputItem {
   int32_t value;             // typed number
   double dvalue;
   char text[64];             // typed text (CP932)
+  uint8_t reserved[40];
 };
+static_assert(offsetof(tagBCD_InputItem, node) == 32 && sizeof(tagBCD_InputItem) == 192);
 
 // One pick record of the pick list (200 bytes in the host's format; here in memory).
 struct tagBCD_PickRec {
@@ -96,11 +99,12 @@ struct tagBCD_PickRec {
   int32_t flags;
   tagRPT3 point;             // picked point
   B_FigNode* node;           // picked figure or null
-  uint8_t rest[200 - 48];
+  uint8_t rest[200 - 40];
 };
+static_assert(offsetof(tagBCD_PickRec, point) == 8 && sizeof(tagBCD_PickRec) == 200);
 
 union tagBCD_InputValue {
-  tagRPT pt;
+  tagRPT pt{};
   int32_t num;
 };
 
@@ -153,3 +157,16 @@ int bclbWizdStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int bclbWizdEndTrue(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t status, int32_t msg, int32_t reserved);
 int bclbWizdEndFalse(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t msg, int32_t reserved);
 int bclbZidExistChk(int16_t zid);
+
+// The host's view of a plug-in's command lookup request (the plug-in declares the same layout):
+// the host sets code 1000 and the name, the lookup answers code 1001 and, on success, error 0
+// and the command's driver.
+struct BCD_CmdSearchItem {
+  int16_t code;
+  int32_t error;
+  char name[12];             // NUL-terminated, at most 11 bytes
+  BCD_StepFunc driver;       // out
+};
+static_assert(offsetof(BCD_CmdSearchItem, error) == 4 && offsetof(BCD_CmdSearchItem, name) == 8 &&
+              offsetof(BCD_CmdSearchItem, driver) == 24);
+typedef int (*BCD_SearchFunc)(BCD_CmdSearchItem*);
