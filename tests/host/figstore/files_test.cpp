@@ -111,9 +111,14 @@ TEST_F(Files, SavingTwiceReplacesTheFile) {
   s.build();
   std::string err;
   ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  EXPECT_NE(fs::status(file).permissions() & fs::perms::owner_read, fs::perms::none);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   bobjDelete(s.elbow, 0);
   std::string after = describe();
   ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  // The replacement keeps the old file's permissions.
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   hs::fig::newDrawing();
   ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
   EXPECT_EQ(describe(), after);
