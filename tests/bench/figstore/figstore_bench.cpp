@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include "figstore.h"
 
@@ -58,8 +59,7 @@ void BM_PointQuery(benchmark::State& state) {
 BENCHMARK(BM_PointQuery)->Arg(1000)->Arg(100000)->Unit(benchmark::kNanosecond);
 
 std::string benchFile() {
-  const char* tmp = std::getenv("TMPDIR");
-  return std::string(tmp && *tmp ? tmp : "/tmp") + "/figstore-bench-" + std::to_string(getpid()) + ".drw";
+  return (std::filesystem::temp_directory_path() / ("figstore-bench-" + std::to_string(getpid()) + ".drw")).string();
 }
 
 void BM_Save100k(benchmark::State& state) {

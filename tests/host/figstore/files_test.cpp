@@ -62,8 +62,8 @@ class Files : public ::testing::Test {
   void SetUp() override {
     hs::resetAll();
     hs::fig::setSaveFaultAfter(-1);
-    char tmpl[] = "/tmp/figstore-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (fs::temp_directory_path() / "figstore-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir = tmpl;
     file = (dir / "plan.drw").string();
   }
