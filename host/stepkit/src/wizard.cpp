@@ -807,3 +807,16 @@ int bclbZidExistChk(int16_t zid) {
   if (zid == 0) return 0;
   return bgbZidToPtr(zid) != nullptr ? 1 : 0;
 }
+
+int bclbGetMousePos(tagRPT3* point, int16_t zid) {
+  if (!point || !bclbZidExistChk(zid)) return 0;
+  *point = E().cursor;
+  return 1;
+}
+
+int bclbGetMousePos(tagRPT* point, int16_t zid) {
+  tagRPT3 p;
+  if (!point || !bclbGetMousePos(&p, zid)) return 0;
+  *point = tagRPT{p.x, p.y};
+  return 1;
+}
