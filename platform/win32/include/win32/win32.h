@@ -73,6 +73,10 @@ void SetLastError(DWORD code);
 #define ERROR_INVALID_DATA 13
 #define ERROR_INVALID_PARAMETER 87
 #define ERROR_INSUFFICIENT_BUFFER 122
+#define ERROR_MORE_DATA 234
+#define ERROR_INVALID_WINDOW_HANDLE 1400
+#define ERROR_CONTROL_ID_NOT_FOUND 1421
+#define ERROR_NO_UNICODE_TRANSLATION 1113
 
 // ---- messages -----------------------------------------------------------------------------
 #define WM_NULL 0x0000
@@ -93,6 +97,14 @@ void SetLastError(DWORD code);
 #define WM_COMMAND 0x0111
 #define WM_TIMER 0x0113
 #define WM_NEXTDLGCTL 0x0028
+#define WM_GETTEXTLENGTH 0x000E
+#define WM_NCDESTROY 0x0082
+#define WM_GETDLGCODE 0x0087
+#define WM_HSCROLL 0x0114
+#define WM_VSCROLL 0x0115
+#define WM_LBUTTONDOWN 0x0201
+#define WM_LBUTTONUP 0x0202
+#define WM_APP 0x8000
 #define WM_USER 0x0400
 
 #define VK_BACK 0x08
@@ -106,6 +118,14 @@ void SetLastError(DWORD code);
 #define WS_DISABLED 0x08000000L
 #define WS_POPUP 0x80000000L
 #define WS_CAPTION 0x00C00000L
+#define WS_GROUP 0x00020000L
+#define WS_TABSTOP 0x00010000L
+#define WS_BORDER 0x00800000L
+#define WS_OVERLAPPED 0x00000000L
+#define ES_LEFT 0x0000L
+#define ES_NUMBER 0x2000L
+#define ES_MULTILINE 0x0004L
+#define ES_PASSWORD 0x0020L
 #define ES_READONLY 0x0800L
 #define ES_AUTOHSCROLL 0x0080L
 #define BS_PUSHBUTTON 0x0L
@@ -114,8 +134,36 @@ void SetLastError(DWORD code);
 #define BS_AUTOCHECKBOX 0x3L
 #define BS_RADIOBUTTON 0x4L
 #define BS_AUTORADIOBUTTON 0x9L
+#define BS_3STATE 0x5L
+#define BS_AUTO3STATE 0x6L
+#define BS_GROUPBOX 0x7L
+#define BS_TYPEMASK 0xFL
+#define BS_PUSHLIKE 0x1000L
+#define CBS_SIMPLE 0x1L
 #define CBS_DROPDOWN 0x2L
 #define CBS_DROPDOWNLIST 0x3L
+#define CBS_SORT 0x100L
+#define LBS_NOTIFY 0x1L
+#define LBS_SORT 0x2L
+#define SS_LEFT 0x0L
+#define SS_RIGHT 0x2L
+#define UDS_WRAP 0x1L
+#define UDS_SETBUDDYINT 0x2L
+#define UDS_ALIGNRIGHT 0x4L
+#define UDS_ALIGNLEFT 0x8L
+#define UDS_AUTOBUDDY 0x10L
+#define UDS_ARROWKEYS 0x20L
+#define UDS_HORZ 0x40L
+#define UDS_NOTHOUSANDS 0x80L
+
+// Window class names of the built-in controls (compared case-insensitively)
+#define WC_EDITA "Edit"
+#define WC_BUTTONA "Button"
+#define WC_COMBOBOXA "ComboBox"
+#define WC_LISTBOXA "ListBox"
+#define WC_STATICA "Static"
+#define UPDOWN_CLASSA "msctls_updown32"
+#define WC_DIALOGA "#32770"
 
 #define SW_HIDE 0
 #define SW_SHOWNORMAL 1
@@ -131,6 +179,7 @@ void SetLastError(DWORD code);
 #define GW_CHILD 5
 #define GWL_STYLE (-16)
 #define GWL_ID (-12)
+#define GWL_EXSTYLE (-20)
 
 #define LOWORD(l) ((WORD)(((DWORD_PTR)(l)) & 0xffff))
 #define HIWORD(l) ((WORD)((((DWORD_PTR)(l)) >> 16) & 0xffff))
@@ -146,7 +195,116 @@ void SetLastError(DWORD code);
 #define CBN_EDITCHANGE 5
 #define CBN_SELENDOK 9
 #define CBN_KILLFOCUS 4
+#define CBN_SETFOCUS 3
+#define CBN_DBLCLK 2
+#define CBN_EDITUPDATE 6
+#define CBN_DROPDOWN 7
+#define CBN_CLOSEUP 8
+#define CBN_SELENDCANCEL 10
 #define LBN_SELCHANGE 1
+#define LBN_DBLCLK 2
+#define LBN_SETFOCUS 4
+#define LBN_KILLFOCUS 5
+#define BN_SETFOCUS 6
+#define BN_KILLFOCUS 7
+#define EN_UPDATE 0x0400
+#define EN_MAXTEXT 0x0501
+
+// Edit messages
+#define EM_GETSEL 0x00B0
+#define EM_SETSEL 0x00B1
+#define EM_REPLACESEL 0x00C2
+#define EM_LIMITTEXT 0x00C5
+#define EM_SETLIMITTEXT EM_LIMITTEXT
+#define EM_SETREADONLY 0x00CF
+#define EM_GETLIMITTEXT 0x00D5
+// Button messages and states
+#define BM_GETCHECK 0x00F0
+#define BM_SETCHECK 0x00F1
+#define BM_GETSTATE 0x00F2
+#define BM_SETSTATE 0x00F3
+#define BM_SETSTYLE 0x00F4
+#define BM_CLICK 0x00F5
+#define BST_UNCHECKED 0x0
+#define BST_CHECKED 0x1
+#define BST_INDETERMINATE 0x2
+#define BST_PUSHED 0x4
+#define BST_FOCUS 0x8
+// Combo box messages
+#define CB_GETEDITSEL 0x0140
+#define CB_LIMITTEXT 0x0141
+#define CB_SETEDITSEL 0x0142
+#define CB_ADDSTRING 0x0143
+#define CB_DELETESTRING 0x0144
+#define CB_GETCOUNT 0x0146
+#define CB_GETCURSEL 0x0147
+#define CB_GETLBTEXT 0x0148
+#define CB_GETLBTEXTLEN 0x0149
+#define CB_INSERTSTRING 0x014A
+#define CB_RESETCONTENT 0x014B
+#define CB_FINDSTRING 0x014C
+#define CB_SELECTSTRING 0x014D
+#define CB_SETCURSEL 0x014E
+#define CB_SHOWDROPDOWN 0x014F
+#define CB_GETITEMDATA 0x0150
+#define CB_SETITEMDATA 0x0151
+#define CB_GETDROPPEDSTATE 0x0157
+#define CB_FINDSTRINGEXACT 0x0158
+#define CB_OKAY 0
+#define CB_ERR (-1)
+#define CB_ERRSPACE (-2)
+// List box messages
+#define LB_ADDSTRING 0x0180
+#define LB_INSERTSTRING 0x0181
+#define LB_DELETESTRING 0x0182
+#define LB_RESETCONTENT 0x0184
+#define LB_SETSEL 0x0185
+#define LB_SETCURSEL 0x0186
+#define LB_GETSEL 0x0187
+#define LB_GETCURSEL 0x0188
+#define LB_GETTEXT 0x0189
+#define LB_GETTEXTLEN 0x018A
+#define LB_GETCOUNT 0x018B
+#define LB_SELECTSTRING 0x018C
+#define LB_FINDSTRING 0x018F
+#define LB_GETITEMDATA 0x0199
+#define LB_SETITEMDATA 0x019A
+#define LB_FINDSTRINGEXACT 0x01A2
+#define LB_OKAY 0
+#define LB_ERR (-1)
+#define LB_ERRSPACE (-2)
+// Up-down (spin) control messages and notification
+#define UDM_SETRANGE (WM_USER + 101)
+#define UDM_GETRANGE (WM_USER + 102)
+#define UDM_SETPOS (WM_USER + 103)
+#define UDM_GETPOS (WM_USER + 104)
+#define UDM_SETBUDDY (WM_USER + 105)
+#define UDM_GETBUDDY (WM_USER + 106)
+#define UDM_SETBASE (WM_USER + 109)
+#define UDM_GETBASE (WM_USER + 110)
+#define UDM_SETRANGE32 (WM_USER + 111)
+#define UDM_GETRANGE32 (WM_USER + 112)
+#define UDM_SETPOS32 (WM_USER + 113)
+#define UDM_GETPOS32 (WM_USER + 114)
+#define UDN_FIRST (0U - 721U)
+#define UDN_DELTAPOS (UDN_FIRST - 1)
+#define UD_MAXVAL 0x7fff
+#define UD_MINVAL (-UD_MAXVAL)
+
+// Header of every WM_NOTIFY message; lParam points to it (or to a record that starts with it).
+struct NMHDR {
+  HWND hwndFrom;
+  UINT_PTR idFrom;
+  UINT code;
+};
+typedef NMHDR* LPNMHDR;
+// UDN_DELTAPOS: the spin's position and the proposed change; a non-zero answer refuses it.
+struct NMUPDOWN {
+  NMHDR hdr;
+  int iPos;
+  int iDelta;
+};
+typedef NMUPDOWN* LPNMUPDOWN;
 
 // Message boxes
 #define MB_OK 0x00000000L
@@ -173,6 +331,11 @@ void SetLastError(DWORD code);
 #define IDIGNORE 5
 #define IDYES 6
 #define IDNO 7
+#define IDCLOSE 8
+#define IDHELP 9
+#define MB_TYPEMASK 0x0000000FL
+#define MB_ICONMASK 0x000000F0L
+#define MB_DEFMASK 0x00000F00L
 
 // ---- windows --------------------------------------------------------------------------------
 // A window is a node of the one window tree: id, class, caption (CP932), style, parent, owner,
@@ -201,6 +364,30 @@ HWND SetFocus(HWND);
 HWND GetFocus();
 BOOL PostMessageA(HWND, UINT msg, WPARAM, LPARAM);
 LRESULT SendMessageA(HWND, UINT msg, WPARAM, LPARAM);
+HWND FindWindowExA(HWND parent, HWND childAfter, LPCSTR cls, LPCSTR caption);
+HWND SetParent(HWND child, HWND newParent);
+BOOL IsChild(HWND parent, HWND wnd);
+HWND GetActiveWindow();
+LRESULT DefWindowProcA(HWND, UINT msg, WPARAM, LPARAM);
+LRESULT CallWindowProcA(WNDPROC proc, HWND, UINT msg, WPARAM, LPARAM);
+UINT GetDlgItemTextA(HWND dlg, int id, LPSTR buf, int max);
+BOOL SetDlgItemTextA(HWND dlg, int id, LPCSTR text);
+UINT GetDlgItemInt(HWND dlg, int id, BOOL* translated, BOOL isSigned);
+BOOL SetDlgItemInt(HWND dlg, int id, UINT value, BOOL isSigned);
+LRESULT SendDlgItemMessageA(HWND dlg, int id, UINT msg, WPARAM, LPARAM);
+BOOL CheckDlgButton(HWND dlg, int id, UINT check);
+UINT IsDlgButtonChecked(HWND dlg, int id);
+BOOL CheckRadioButton(HWND dlg, int firstId, int lastId, int checkId);
+#define FindWindowEx FindWindowExA
+#define DefWindowProc DefWindowProcA
+#define CallWindowProc CallWindowProcA
+#define GetDlgItemText GetDlgItemTextA
+#define SetDlgItemText SetDlgItemTextA
+#define SendDlgItemMessage SendDlgItemMessageA
+#define GetWindowTextLength GetWindowTextLengthA
+#define GetClassName GetClassNameA
+#define GetWindowLong GetWindowLongA
+#define SetWindowLong SetWindowLongA
 #define PostMessage PostMessageA
 #define SendMessage SendMessageA
 #define SetWindowText SetWindowTextA
@@ -212,16 +399,32 @@ BOOL MessageBeep(UINT type);
 
 // ---- strings and code pages ---------------------------------------------------------------
 LPSTR CharUpperA(LPSTR text);          // ASCII letters only; CP932 double-byte characters stay
+LPSTR CharLowerA(LPSTR text);          // likewise
 BOOL IsDBCSLeadByte(BYTE b);           // CP932 lead byte (0x81-0x9F, 0xE0-0xFC)
+#define CharUpper CharUpperA
+#define CharLower CharLowerA
+#define CP_ACP 0
+#define CP_OEMCP 1
+#define CP_UTF8 65001
+#define MB_ERR_INVALID_CHARS 0x8
+// CP_ACP and CP_OEMCP are code page 932. A length of -1 includes the terminator; a destination
+// size of 0 asks for the needed size; a too small destination fails with
+// ERROR_INSUFFICIENT_BUFFER.
+int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR src, int srcLen, LPWSTR dst, int dstLen);
+int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR src, int srcLen, LPSTR dst, int dstLen,
+                        LPCSTR defaultChar, BOOL* usedDefault);
 
 // ---- private-profile (ini) files ------------------------------------------------------------
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR def, LPSTR out, DWORD size, LPCSTR file);
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT def, LPCSTR file);
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR file);
 DWORD GetPrivateProfileSectionA(LPCSTR section, LPSTR out, DWORD size, LPCSTR file);
+DWORD GetPrivateProfileSectionNamesA(LPSTR out, DWORD size, LPCSTR file);
 #define GetPrivateProfileString GetPrivateProfileStringA
 #define GetPrivateProfileInt GetPrivateProfileIntA
 #define WritePrivateProfileString WritePrivateProfileStringA
+#define GetPrivateProfileSection GetPrivateProfileSectionA
+#define GetPrivateProfileSectionNames GetPrivateProfileSectionNamesA
 
 // ---- the project's own platform services (not Win32 names) -------------------------------
 namespace hs {
@@ -231,11 +434,56 @@ namespace hs {
 HWND createWindow(const char* cls, const char* caption, DWORD style, HWND parent, int id,
                   HWND owner = nullptr);
 void setWindowProc(HWND, WNDPROC proc);
+WNDPROC windowProc(HWND);
 void* windowUserData(HWND);
 void setWindowUserData(HWND, void*);
-// Posted messages wait here until the host application delivers them.
+// The behaviour of the window's class (edit, button, combo box, list box, static, spin,
+// dialog): what DefWindowProc and an unhandled message of a subclassing proc end in.
+LRESULT classWindowProc(HWND, UINT msg, WPARAM, LPARAM);
+// Children of a window in window order (creation order, unless re-parented).
+std::vector<HWND> childWindows(HWND parent);
+// Posted messages wait here until the host application delivers them. The copied text is the
+// text a message 1724 carried at the moment it was posted.
+struct PostedMessage {
+  HWND wnd = nullptr;
+  UINT msg = 0;
+  WPARAM wp = 0;
+  LPARAM lp = 0;
+  std::string text;
+};
 bool popPostedMessage(HWND& wnd, UINT& msg, WPARAM& wp, LPARAM& lp);
+bool popPostedMessage(PostedMessage& out);
 size_t postedMessageCount();
+// The message that carries a command text (lParam: a NUL-terminated CP932 text).
+constexpr UINT kCommandTextMessage = 1724;
+
+// The host application's main window: what "the current thread's main window" means.
+void setMainWindow(HWND);
+HWND mainWindow();
+
+// What a user does to a control, by the control's window: the value is set as the user would
+// and the control sends the notifications the real one sends to its parent.
+//   edit: focus, text typed (limited to its byte limit), EN_CHANGE, then EN_KILLFOCUS;
+//   combo box: an item whose text equals the value is selected (CBN_SELENDOK, CBN_SELCHANGE);
+//     "#n" selects item n; otherwise a combo with an edit part takes the text (CBN_EDITUPDATE,
+//     CBN_EDITCHANGE); then CBN_KILLFOCUS;
+//   list box: like the combo box without an edit part (LBN_SELCHANGE);
+//   check box / radio button: "1"/"0" ("on"/"off") clicks when the state differs (BN_CLICKED);
+//   push button: any value clicks it;
+//   spin: "up", "down" or a signed step count: UDN_DELTAPOS per step, then the position moves.
+// False (and nothing sent) when the control is disabled, read-only, hidden behind a disabled
+// parent, or the value does not fit the control.
+bool setControlValue(HWND control, const std::string& value);
+bool pressControl(HWND control);                 // BN_CLICKED (with the auto check/radio change)
+bool spinControl(HWND spin, int steps);          // positive = up
+bool selectControlItem(HWND control, int index); // combo or list box, with the notifications
+bool typeControlText(HWND control, const std::string& text);  // edit, or combo edit part
+// The control with this id anywhere below root (children first, then their descendants).
+HWND findControl(HWND root, int id);
+
+// Where bare ini file names (no folder) live, as the Windows folder would: by default the
+// current folder.
+void setProfileFolder(const std::string& folder);
 
 // Code pages (through iconv; CP932 is the Windows mapping).
 std::string cp932ToUtf8(std::string_view cp932);
@@ -245,7 +493,14 @@ std::string utf16ToCp932(std::u16string_view utf16);
 
 // Maps a Windows path ("..\\Data\\MUS00001.MDB") to this machine: backslashes become slashes
 // and each existing component is matched case-insensitively within its folder.
+// The result is for this machine's file calls: CP932 names are turned into UTF-8.
 std::string mapPath(std::string_view windowsPath);
+// Byte-safe helpers on CP932 text.
+bool isLeadByte(unsigned char b);
+// The largest length <= max that does not cut a double-byte character of text in two.
+size_t cutLength(std::string_view text, size_t max);
+// ASCII letters compared without case; double-byte characters compared as bytes.
+int compareNoCase(std::string_view a, std::string_view b);
 
 // ---- answers of the session -----------------------------------------------------------------
 // A modal dialog or message box is answered by the session that drives the host; with no
@@ -265,6 +520,13 @@ class UiSession {
 };
 void setUiSession(UiSession*);
 UiSession* uiSession();
+// The buttons a message box of this type offers, in order, and the default one.
+std::vector<int> messageBoxButtons(UINT type);
+int messageBoxDefault(UINT type);
+// "ok", "cancel", "yes", "no", "abort", "retry", "ignore" (as logged and as a session writes
+// them); 0 for an unknown name.
+const char* buttonName(int id);
+int buttonFromName(std::string_view name);
 
 // ---- the event log ----------------------------------------------------------------------------
 // Everything a user would have seen or heard (message boxes, beeps, keyed messages, posted
@@ -275,6 +537,7 @@ struct Event {
   std::string text;
   std::string answer;
   std::string detail;
+  bool byDefault = false;   // a box or dialog that nobody answered took its default
 };
 void logEvent(Event e);
 const std::vector<Event>& events();

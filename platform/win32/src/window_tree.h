@@ -1,0 +1,59 @@
+// The window tree behind the HWND handles: shared by the window functions, the built-in
+// control classes and the message boxes. Private to the platform library.
+#pragma once
+
+#include <string>
+#include <vector>
+#include "win32/win32.h"
+
+namespace hs::detail {
+
+enum class WndKind { Generic, Dialog, Edit, Button, ComboBox, ListBox, Static, Spin };
+
+struct ListItem {
+  std::string text;
+  LPARAM data = 0;
+};
+
+// The state a control class keeps in its window.
+struct ControlState {
+  // edit
+  size_t limit = 30000;
+  int selStart = 0, selEnd = 0;
+  // button
+  int check = BST_UNCHECKED;
+  bool pushed = false;
+  // combo box and list box
+  std::vector<ListItem> items;
+  int cur = -1;
+  HWND edit = nullptr;   // the edit part of a drop-down combo box
+  // spin
+  int lower = 100, upper = 0, pos = 0;
+  HWND buddy = nullptr;
+};
+
+struct Wnd {
+  HWND handle = nullptr;
+  std::string cls;
+  std::string text;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  int id = 0;
+  HWND parent = nullptr;   // the desktop for top-level windows
+  HWND owner = nullptr;
+  std::vector<HWND> children;
+  WNDPROC proc = nullptr;
+  void* user = nullptr;
+  WndKind kind = WndKind::Generic;
+  bool destroying = false;
+  ControlState ctl;
+};
+
+Wnd* find(HWND);
+WndKind kindOfClass(const std::string& cls);
+// Creates the class's own parts (the edit part of a drop-down combo box, a spin's buddy).
+void initControl(Wnd& w);
+// WM_COMMAND with a notification code from a control to its parent.
+void notifyParent(HWND control, WORD code);
+
+}  // namespace hs::detail

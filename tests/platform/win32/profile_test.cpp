@@ -1,0 +1,181 @@
+// Private-profile files: reads with Windows' defaults and matching, byte-exact CP932 values,
+// long lines, and writes that change only their own line.
+#include <gtest/gtest.h>
+#include <dirent.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include "win32/win32.h"
+
+namespace {
+
+class Profile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    char tmpl[] = "/tmp/hs_profile_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    file = dir + "/DMeaSure.ini";
+  }
+  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+  void write(const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+  std::string contents() {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  std::string get(const char* section, const char* key, const char* def = "none", DWORD size = 256) {
+    std::vector<char> buf(size + 1, '#');
+    DWORD n = GetPrivateProfileStringA(section, key, def, buf.data(), size, file.c_str());
+    EXPECT_EQ(buf[size], '#') << "wrote past the buffer";
+    return std::string(buf.data(), n);
+  }
+  std::string dir, file;
+};
+
+const char kFixture[] =
+    "; settings of the sizing calculator\r\n"
+    "[Duct]\r\n"
+    "  Velocity = 8.5  \r\n"
+    "Name=ｽﾄｯｸ分類\r\n"
+    "ア=katakana a\r\n"
+    "Quoted=\" padded \"\r\n"
+    "Bare\r\n"
+    "\r\n"
+    "[Pipe]\r\n"
+    "Count=12abc\r\n"
+    "Negative=-3\r\n"
+    "Empty=\r\n";
+
+TEST_F(Profile, ReadsValuesWithWindowsMatchingAndDefaults) {
+  write(kFixture);
+  struct Case { const char* section; const char* key; const char* expected; };
+  const Case cases[] = {
+      {"Duct", "Velocity", "8.5"},          // names and values trimmed
+      {"DUCT", "velocity", "8.5"},          // names without case
+      {"Duct", "Name", "ｽﾄｯｸ分類"},         // CP932 bytes as stored
+      {"Duct", "ア", "katakana a"},
+      {"Duct", "ヂ", "none"},                // 0x83 0x61 is not 0x83 0x41 in another case
+      {"Duct", "Quoted", " padded "},       // one pair of quotes removed
+      {"Duct", "Bare", ""},
+      {"Pipe", "Empty", ""},
+      {"Pipe", "Missing", "none"},
+      {"Nowhere", "Name", "none"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(get(c.section, c.key), c.expected) << c.section << "/" << c.key;
+  EXPECT_EQ(get("Pipe", "Missing", "dflt  "), "dflt");   // the default loses its trailing blanks
+  EXPECT_EQ(get("Pipe", "Missing", nullptr), "");
+
+  EXPECT_EQ(GetPrivateProfileIntA("Pipe", "Count", 5, file.c_str()), 12u);
+  EXPECT_EQ(static_cast<int>(GetPrivateProfileIntA("Pipe", "Negative", 5, file.c_str())), -3);
+  EXPECT_EQ(GetPrivateProfileIntA("Pipe", "Empty", 5, file.c_str()), 5u);
+  EXPECT_EQ(GetPrivateProfileIntA("Duct", "Name", 5, file.c_str()), 0u);
+}
+
+TEST_F(Profile, MissingFileGivesDefaultsAndFileNotFound) {
+  SetLastError(0);
+  EXPECT_EQ(get("Duct", "Velocity", "7"), "7");
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(GetPrivateProfileIntA("Duct", "Velocity", 9, file.c_str()), 9u);
+  char buf[16] = "xx";
+  EXPECT_EQ(GetPrivateProfileSectionA("Duct", buf, sizeof buf, file.c_str()), 0u);
+  EXPECT_EQ(buf[0], '\0');
+}
+
+TEST_F(Profile, ValuesAreCutToTheBufferWithoutOverrunOrSplitCharacters) {
+  std::string longValue(100000, 'x');
+  write("[A]\r\nLong=" + longValue + "\r\nJp=分類分類\r\nAfter=1\r\n");
+  EXPECT_EQ(get("A", "Long", "", 256), std::string(255, 'x'));
+  EXPECT_EQ(get("A", "Long", "", 200000), longValue);
+  EXPECT_EQ(get("A", "Jp", "", 4), "分");       // 3 bytes of room: "類" would be cut
+  EXPECT_EQ(get("A", "After"), "1");            // the line after the long one still reads
+  char one[1];
+  EXPECT_EQ(GetPrivateProfileStringA("A", "Jp", "", one, 1, file.c_str()), 0u);
+  EXPECT_EQ(one[0], '\0');
+}
+
+TEST_F(Profile, ListsSectionsKeysAndWholeSections) {
+  write(kFixture);
+  char buf[256];
+  DWORD n = GetPrivateProfileStringA(nullptr, nullptr, "", buf, sizeof buf, file.c_str());
+  EXPECT_EQ(std::string(buf, n), std::string("Duct\0Pipe\0", 10));
+  n = GetPrivateProfileStringA("pipe", nullptr, "", buf, sizeof buf, file.c_str());
+  EXPECT_EQ(std::string(buf, n), std::string("Count\0Negative\0Empty\0", 21));
+  n = GetPrivateProfileSectionA("Pipe", buf, sizeof buf, file.c_str());
+  EXPECT_EQ(std::string(buf, n), std::string("Count=12abc\0Negative=-3\0Empty=\0", 31));
+  EXPECT_EQ(buf[n], '\0');
+  // A list that does not fit: size - 2, still ended by two NULs.
+  char small[8];
+  EXPECT_EQ(GetPrivateProfileSectionA("Pipe", small, sizeof small, file.c_str()), 6u);
+  EXPECT_EQ(small[6], '\0');
+  EXPECT_EQ(small[7], '\0');
+}
+
+TEST_F(Profile, WritesChangeOnlyTheirLineAndKeepTheRest) {
+  write(kFixture);
+  ASSERT_TRUE(WritePrivateProfileStringA("duct", "velocity", "9.0", file.c_str()));
+  ASSERT_TRUE(WritePrivateProfileStringA("Duct", "Added", "新しい値", file.c_str()));
+  ASSERT_TRUE(WritePrivateProfileStringA("Pipe", "Negative", nullptr, file.c_str()));
+  ASSERT_TRUE(WritePrivateProfileStringA("New", "K", "v", file.c_str()));
+  EXPECT_EQ(contents(),
+            "; settings of the sizing calculator\r\n"
+            "[Duct]\r\n"
+            "Velocity=9.0\r\n"
+            "Name=ｽﾄｯｸ分類\r\n"
+            "ア=katakana a\r\n"
+            "Quoted=\" padded \"\r\n"
+            "Bare\r\n"
+            "Added=新しい値\r\n"
+            "\r\n"
+            "[Pipe]\r\n"
+            "Count=12abc\r\n"
+            "Empty=\r\n"
+            "[New]\r\n"
+            "K=v\r\n");
+  EXPECT_EQ(get("Duct", "Added"), "新しい値");
+
+  ASSERT_TRUE(WritePrivateProfileStringA("Duct", nullptr, nullptr, file.c_str()));
+  EXPECT_EQ(get("Duct", "Name"), "none");
+  EXPECT_EQ(get("Pipe", "Count"), "12abc");
+  EXPECT_TRUE(WritePrivateProfileStringA("Gone", "K", nullptr, file.c_str()));   // nothing to delete
+
+  // No temporary file is left beside the profile.
+  int entries = 0;
+  DIR* d = opendir(dir.c_str());
+  while (dirent* e = readdir(d)) entries += e->d_name[0] != '.';
+  closedir(d);
+  EXPECT_EQ(entries, 1);
+}
+
+TEST_F(Profile, WritesCreateTheFileAndRefuseLineBreaksAndMissingFolders) {
+  ASSERT_TRUE(WritePrivateProfileStringA("S", "K", "1", file.c_str()));
+  EXPECT_EQ(contents(), "[S]\r\nK=1\r\n");
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "1\r\n[Other]", file.c_str()));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(contents(), "[S]\r\nK=1\r\n");
+  EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "1", (dir + "/no/such/x.ini").c_str()));
+}
+
+TEST_F(Profile, BareNamesLiveInTheProfileFolderAndPathsMatchWithoutCase) {
+  std::system(("mkdir -p '" + dir + "/PipCalc'").c_str());
+  std::ofstream(dir + "/PipCalc/KvSuKeiP.ini", std::ios::binary) << "[K]\nA=1\n";
+  std::string windowsPath = dir + "\\PIPCALC\\kvsukeip.INI";
+  char buf[8];
+  GetPrivateProfileStringA("K", "A", "", buf, sizeof buf, windowsPath.c_str());
+  EXPECT_STREQ(buf, "1");
+  // A write into a file with bare line ends keeps them.
+  ASSERT_TRUE(WritePrivateProfileStringA("K", "B", "2", windowsPath.c_str()));
+  std::ifstream in(dir + "/PipCalc/KvSuKeiP.ini", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_EQ(ss.str(), "[K]\nA=1\nB=2\n");
+
+  hs::setProfileFolder(dir);
+  ASSERT_TRUE(WritePrivateProfileStringA("S", "K", "v", "FMeaSure.ini"));
+  EXPECT_EQ(access((dir + "/FMeaSure.ini").c_str(), F_OK), 0);
+}
+
+}  // namespace
