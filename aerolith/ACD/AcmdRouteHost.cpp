@@ -10,16 +10,12 @@
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\AcmdRouteHost");
 
-namespace hs::fig {
-BGB_CZum* currentDrawing() __attribute__((weak));
-}
-
 ACD_RouteHostHooks acmdRouteHostHooks;
 
 const uint8_t* acmdShokiOf(BGB_CZum* zum) { return acmdShokiOfMutable(zum); }
 
 uint8_t* acmdShokiOfMutable(BGB_CZum* zum) {
-  if (!zum && hs::fig::currentDrawing) zum = hs::fig::currentDrawing();
+  if (!zum) zum = hs::fig::currentDrawing();
   if (!zum) return nullptr;
   return reinterpret_cast<uint8_t*>(ZGB_sCSys.GetShoki(zum));
 }

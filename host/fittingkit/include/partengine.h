@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include "bzicreate.h"
+#include "forms.h"
 #include "geomtypes.h"
 #include "partindex.h"
 
@@ -95,16 +96,11 @@ std::vector<double> pieceLengths(const PartInput& in, double stretchLength);
 // Change record of the reshape and copy requests (8032 bytes, cleared before use):
 // bobjSend(piece, 0x50001, rec) reshapes the piece in place, bobjCreate(sheet, kind, 0x50001,
 // rec, 1) creates a copy of the template with the new axis.
-struct tagFIT_VctPts {
-  int32_t count;                     // number of points used
-  int32_t pad;
-  tagRPT3 pt[20];                    // new axis start, axis end, start + orientation vector
-};
 struct tagZFG_BziChgRec {
   B_FigNode* fig;                    // template piece
   uint32_t mode;                     // low two bits set; bit 31 kept
   uint32_t pad;
-  tagFIT_VctPts* form;               // the new points
+  B_CFormVctPt* form;                // the new points
   uint8_t rest[8032 - 24];
 };
 static_assert(sizeof(tagZFG_BziChgRec) == 8032);
@@ -112,8 +108,8 @@ constexpr uint32_t FIT_MSG_NEW_FORM = 0x50001;
 
 // The static part message 0xE0052711 (request block ZFG_PreBziQuery of member_msgs.h) is
 // answered from the same builder: the point list holds the part's origin (point 0) and its ends;
-// when the request gives a figure table, it is a std::vector<hs::fit::PartForm> that receives
-// the part's outline figures. Byte 555 = 1 in the creation parameter asks for one piece of the
+// when the request gives a figure table, it is a B_CListForm (forms.h) that receives the part's
+// outline figures (kind 16 segments, 56 polylines). Byte 555 = 1 in the creation parameter asks for one piece of the
 // code's standard length along the span.
 constexpr uint32_t FIT_MSG_PART_FIGURE = 0xE0052711;
 

@@ -7,17 +7,10 @@
 
 #include "figstore.h"
 
-// The drawing database may be built without its handler table yet; the queries then stay
-// unregistered instead of failing the load of the host library.
-int bfigIsAlive(B_FigNode* node) __attribute__((weak));
-namespace hs::fig {
-void registerMsg(uint32_t code, MsgHandler h) __attribute__((weak));
-}
-
 namespace {
 
 FigData* liveData(B_FigNode* node) {
-  if (!node || !bfigIsAlive || !bfigIsAlive(node)) return nullptr;
+  if (!node || !bfigIsAlive(node)) return nullptr;
   return node->data;
 }
 
@@ -48,6 +41,7 @@ int onAttrQuery(B_FigNode* node, uint32_t, void* rec) {
   if (!q) return FIG_MSG_REFUSED;
   q->count = 0;
   q->data = nullptr;
+  q->dataBytes = 0;
   FigData* d = liveData(node);
   if (!d) return FIG_MSG_REFUSED;
   std::vector<uint8_t> block;
@@ -60,6 +54,7 @@ int onAttrQuery(B_FigNode* node, uint32_t, void* rec) {
   if (!q->data) return FIG_MSG_REFUSED;
   std::memcpy(q->data, block.data(), block.size());
   q->count = n;
+  q->dataBytes = static_cast<uint32_t>(block.size());
   if (group == BZA_LINE_WIDTH && block.size() >= sizeof(ZBA_LineWidth))
     std::memcpy(q->lineWidth, block.data(), sizeof(ZBA_LineWidth));
   if (group == BZA_COLOR && block.size() >= sizeof(ZBA_Color))
@@ -115,7 +110,6 @@ struct Registrar {
 
 namespace hs::fig {
 void registerMemberMsgs() {
-  if (!registerMsg) return;
   registerMsg(ZFG_MSG_ATTR_QUERY, onAttrQuery);
   registerMsg(ZFG_MSG_IS_STRAIGHT, onIsStraight);
   registerMsg(ZFG_MSG_IS_STRAIGHT2, onIsStraight2);

@@ -53,14 +53,12 @@ void syncConnections(B_FigNode* node) {
   else node->data->attrs[BZA_CONNECT] = bzaBlock(list);
 }
 
-void clearBackLink(BGB_CZum* zum, B_FigNode* self, FigPort& p) {
-  if (!portOpen(zum, self, p)) {
-    B_FigNode* other = bfigNode(zum, p.partner);
-    FigPort& back = other->data->ports[p.partnerPort];
-    back.partner = 0;
-    back.partnerPort = -1;
-    syncConnections(other);
-  }
+void clearBackLink(B_FigNode* self, int port) {
+  FigData* d = self->data;
+  if (port < 0 || static_cast<size_t>(port) >= d->ports.size() || !d->ports[port].partner) return;
+  B_FigNode* other = bfigNode(bfigGetNodeZum(self), d->ports[port].partner);
+  hs::fig::disconnect(self, port);
+  if (other && other->data) syncConnections(other);
 }
 
 // The attribute groups that follow from the part itself (bziattr.h layouts).
@@ -193,9 +191,9 @@ B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* re
 
 bool pointsOf(const tagZFG_BziChgRec* rec, std::vector<tagRPT3>* pts) {
   if (!rec || !rec->form) return false;
-  int n = rec->form->count;
+  uint32_t n = rec->form->GetNum();
   if (n < 2 || n > 20) return false;
-  pts->assign(rec->form->pt, rec->form->pt + n);
+  *pts = rec->form->Points();
   return true;
 }
 
@@ -257,7 +255,15 @@ int partFigure(uint32_t, BGB_CSheet*, uint32_t, void* req) {
     note(in.code + ": " + why);
     return FIG_MSG_REFUSED;
   }
-  if (q->figTable) *static_cast<std::vector<PartForm>*>(q->figTable) = st.outline;
+  if (q->figTable) {
+    auto* list = static_cast<B_CListForm*>(q->figTable);
+    for (const PartForm& f : st.outline) {
+      auto* form = new B_CFormVctPt();
+      form->kind = f.kind;
+      for (const tagRPT3& p : f.pts) form->Add(p);
+      list->Entry(form);
+    }
+  }
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
   zfigPrePointsFree(&q->points);
@@ -284,8 +290,39 @@ bool sizesMatch(const FigPort& a, const FigPort& b) {
   return true;
 }
 
+// After a drawing was opened, the engine state of each part is built again from what the
+// database kept: code, axis points and end sizes.
+void rebuildAfterOpen(B_FigNode* node) {
+  FigData* d = node ? node->data : nullptr;
+  if (!d || d->code.empty() || d->engineState || !isMemberKind(node->kind) || d->points.size() < 2) return;
+  PartInput in;
+  in.code = d->code;
+  in.pts = d->points;
+  if (!d->ports.empty()) {
+    const double* sz = d->ports[0].size;
+    for (int k = 0; k < 4; ++k) {
+      in.wh[k][0] = static_cast<uint16_t>(sz[0]);
+      in.wh[k][1] = static_cast<uint16_t>(sz[1]);
+      in.dia[k] = in.pipe[k] = static_cast<uint16_t>(sz[0]);
+      in.refr1[k] = sz[0];
+      in.refr2[k] = sz[1];
+    }
+  }
+  if (auto it = d->attrs.find(BZA_ROUTE); it != d->attrs.end()) {
+    ZBA_Route r{};
+    if (bzaRead(it->second, &r)) {
+      in.sysKind = r.sysClass;
+      in.usage = r.usage;
+      in.drawStyle = r.lineForm;
+    }
+  }
+  PartState st;
+  if (build(in, &st, nullptr)) d->engineState = std::make_shared<PartState>(st);
+}
+
 struct Registrar {
   Registrar() {
+    hs::fig::registerAfterOpen(rebuildAfterOpen);
     hs::fig::registerCreate(6, createFromRecord);
     hs::fig::registerCreate(FIT_MSG_NEW_FORM, createCopy);
     hs::fig::registerMsg(FIT_MSG_NEW_FORM, reshapeMsg);
@@ -311,12 +348,12 @@ bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
     note(in.code + ": " + why);
     return false;
   }
-  BGB_CZum* zum = bfigGetNodeZum(node);
+  hs::fig::noteChange(node);
   // Ports that moved leave their partners.
   std::vector<FigPort>& old = node->data->ports;
   for (size_t i = 0; i < old.size(); ++i) {
     bool moved = i >= st.ports.size() || dist(old[i].pos, st.ports[i].pt) >= kJoinTolerance;
-    if (moved) clearBackLink(zum, node, node->data->ports[i]);
+    if (moved) clearBackLink(node, static_cast<int>(i));
   }
   writeFigure(node, st, true);
   return true;
@@ -324,12 +361,7 @@ bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
 
 void unlinkAll(B_FigNode* node) {
   if (!node || !node->data) return;
-  BGB_CZum* zum = bfigGetNodeZum(node);
-  for (FigPort& p : node->data->ports) {
-    clearBackLink(zum, node, p);
-    p.partner = 0;
-    p.partnerPort = -1;
-  }
+  for (size_t i = 0; i < node->data->ports.size(); ++i) clearBackLink(node, static_cast<int>(i));
   syncConnections(node);
 }
 
@@ -353,10 +385,7 @@ int join(B_FigNode* node, const std::vector<int>* only) {
         if (!portOpen(zum, c, q) || dist(q.pos, ports[i].pos) >= kJoinTolerance) continue;
         double dd = q.dir.x * ports[i].dir.x + q.dir.y * ports[i].dir.y + q.dir.z * ports[i].dir.z;
         if (dd > -0.9999 || portClass(q.family) != cls || !sizesMatch(q, ports[i])) continue;
-        ports[i].partner = c->id;
-        ports[i].partnerPort = static_cast<int16_t>(j);
-        cp[j].partner = node->id;
-        cp[j].partnerPort = static_cast<int16_t>(i);
+        if (!hs::fig::connect(node, static_cast<int>(i), c, static_cast<int>(j))) continue;
         syncConnections(c);
         ++made;
         done = true;

@@ -75,7 +75,7 @@ class BGB_CSys_CoordSet {
 // The host's common system record.
 class BGB_CSys {
  public:
-  int16_t curZid = 0;                 // current drawing id
+  int16_t curZid = 1;                 // current drawing id (the first drawing is 1)
   tagRPT curPoint;                    // current input (cursor) point
   int32_t redraw = 0;
   int32_t curEquip = 5;               // 1 base, 4 electrical, 5 air-conditioning, 6 sanitary
@@ -139,7 +139,7 @@ class BGB_CSel {
 };
 extern BGB_CSel BGB_sCSel;
 
-// The drawing of a window id (the current drawing's id), or null.
+// The drawing with this window id, or null when there is none.
 BGB_CZum* bgbZidToPtr(int16_t zid);
 
 namespace hs::frame {

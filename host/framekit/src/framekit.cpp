@@ -6,15 +6,6 @@
 #include <cstring>
 #include "figstore.h"
 
-// Until the drawing database and the session layer are linked in, their entry points are
-// referenced weakly, so that framekit works (without a drawing, without a session) on its own.
-namespace hs {
-UiSession* uiSession() __attribute__((weak));
-namespace fig {
-BGB_CZum* currentDrawing() __attribute__((weak));
-}
-}  // namespace hs
-
 BGB_CParmData BGB_sParmData{};
 BGB_CSys BGB_sCSys;
 BGB_CSel BGB_sCSel;
@@ -42,19 +33,6 @@ std::string hexCode(uint32_t code) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "0x%08X", code);
   return buf;
-}
-
-const char* answerName(int a) {
-  switch (a) {
-    case IDOK: return "ok";
-    case IDCANCEL: return "cancel";
-    case IDYES: return "yes";
-    case IDNO: return "no";
-    case IDABORT: return "abort";
-    case IDRETRY: return "retry";
-    case IDIGNORE: return "ignore";
-    default: return "?";
-  }
 }
 
 }  // namespace
@@ -111,14 +89,15 @@ int bmsgDispMsgBox(int /*reserved*/) {
   if (!g_keyed.pending) return 0;
   g_keyed.pending = false;
   int answer = 0;
-  hs::UiSession* session = &hs::uiSession ? hs::uiSession() : nullptr;
-  if (session) answer = session->answerMessageBox(hexCode(g_keyed.code), g_keyed.inserts, MB_YESNOCANCEL);
-  std::string detail = "kind=" + std::to_string(g_keyed.kind);
+  if (hs::UiSession* session = hs::uiSession())
+    answer = session->answerMessageBox(hexCode(g_keyed.code), g_keyed.inserts, MB_YESNOCANCEL);
+  hs::Event e{"keyed", int64_t(g_keyed.code), g_keyed.inserts, "", "kind=" + std::to_string(g_keyed.kind)};
   if (answer == 0) {
     answer = IDOK;
-    detail += " default";
+    e.byDefault = true;
   }
-  hs::logEvent({"keyed", int64_t(g_keyed.code), g_keyed.inserts, answerName(answer), detail});
+  e.answer = hs::buttonName(answer);
+  hs::logEvent(std::move(e));
   return answer;
 }
 
@@ -189,8 +168,4 @@ bool BGB_CSel::Accepts(B_FigNode* node, void* pickedElement) const {
 
 // ---- drawings -------------------------------------------------------------------------------
 
-BGB_CZum* bgbZidToPtr(int16_t zid) {
-  BGB_CZum* zum = &hs::fig::currentDrawing ? hs::fig::currentDrawing() : nullptr;
-  if (zum && zum->zid == zid) return zum;
-  return nullptr;
-}
+BGB_CZum* bgbZidToPtr(int16_t zid) { return hs::fig::drawingById(zid); }

@@ -41,8 +41,8 @@ constexpr FamilyDef kFamilies[] = {
 // Kinds with Gen::None are known to the tables but have no geometry yet: a search finds them,
 // a creation refuses them.
 constexpr KindDef kKinds[] = {
-    {"DDCT", "D01STT", Gen::Straight, 1000, 16, 2, 3000.0, "角ダクト直管"},
-    {"DSPI", "D01STT", Gen::Straight, 1000, 16, 2, 4000.0, "スパイラルダクト直管"},
+    {"DDCT", "D01STT", Gen::Straight, 1000, 16, 2, 6000.0, "角ダクト直管"},
+    {"DSPI", "D01STT", Gen::Straight, 1000, 16, 2, 6000.0, "スパイラルダクト直管"},
     {"JREI", "R01STT", Gen::Straight, 1000, 16, 2, 20000.0, "冷媒管直管"},
     {"JNEJ", "T01PLG", Gen::Plug, 1100, 33, 1, 0, "プラグ"},
     {"JNEJ", "T01CO1", Gen::Cap, 1101, 32, 1, 0, "キャップ"},
@@ -64,7 +64,7 @@ struct PipeDef {
   const char* code;
   double length;
 };
-constexpr PipeDef kPipes[] = {{"SGPW", 5500}, {"SGPB", 5500}, {"STPG", 5500},
+constexpr PipeDef kPipes[] = {{"PSGP", 5500}, {"PVPD", 4000}, {"PCUR", 4000}, {"SGPW", 5500}, {"SGPB", 5500}, {"STPG", 5500},
                               {"SUSP", 4000}, {"VPPP", 4000}, {"CUPP", 4000}};
 constexpr double kPipeDefaultLength = 4000;
 
@@ -127,7 +127,7 @@ double pipeStandardLength(std::string_view pipeCode) {
 
 double pipeOutsideDiameter(std::string_view pipeCode, double nominal) {
   // Copper and plastic pipes are drawn at their nominal size; steel pipes by the table.
-  if (pipeCode == "CUPP" || pipeCode == "VPPP") return nominal;
+  if (pipeCode == "CUPP" || pipeCode == "VPPP" || pipeCode == "PCUR") return nominal;
   for (const auto& d : kSteelOd)
     if (d.nominal == nominal) return d.od;
   return nominal;

@@ -13,13 +13,6 @@
 #include "figstore.h"
 #include "framekit.h"
 
-// The drawing database is referenced weakly, so that the wizard also runs in a host built
-// without it (picks then find no figure).
-B_FigNode* bfigNode(BGB_CZum* zum, uint32_t id) __attribute__((weak));
-namespace hs::fig {
-std::vector<B_FigNode*> queryPoint(BGB_CZum* zum, const tagRPT3& p, double tol) __attribute__((weak));
-}
-
 namespace {
 
 using hs::wizard::Act;
@@ -603,7 +596,7 @@ bool pickId(uint32_t id) {
   if (!needInput("pick")) return false;
   B_FigNode* node = nullptr;
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
-  if (zum && &bfigNode) node = bfigNode(zum, id);
+  if (zum) node = bfigNode(zum, id);
   if (!node) {
     fail("pick: no figure " + std::to_string(id));
     return false;
@@ -617,7 +610,7 @@ bool pickAt(const tagRPT3& p) {
   if (!needInput("pick")) return false;
   B_FigNode* node = nullptr;
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
-  if (zum && &hs::fig::queryPoint) {
+  if (zum) {
     auto hits = hs::fig::queryPoint(zum, p, 1.0);
     for (B_FigNode* h : hits)
       if (BGB_sCSel.AllowsKind(h->kind)) {
@@ -809,5 +802,5 @@ int bclbWizdEndFalse(tagBCD_IF_Item* item, tagBCD_WIZD_Save* /*rec*/, int32_t ms
 
 int bclbZidExistChk(int16_t zid) {
   if (zid == 0) return 0;
-  return bgbZidToPtr(zid) != nullptr || zid == BGB_sCSys.curZid ? 1 : 0;
+  return bgbZidToPtr(zid) != nullptr ? 1 : 0;
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "figstore.h"
+#include "forms.h"
 #include "framekit.h"
 #include "wizard.h"
 
@@ -409,6 +411,60 @@ TEST_F(Wizard, CallbacksOfTheInputs) {
   EXPECT_EQ(g_backCalls, 1);
   EXPECT_EQ(g_condCalls, 2);           // input 0 begins again
   EXPECT_GE(countEvents("prompt"), 3);
+}
+
+int g_filterAnswer = 0;
+int g_filterCalls = 0;
+int pickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  ++g_filterCalls;
+  return g_filterAnswer;
+}
+int onlyMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x500, 1);
+  return 0;
+}
+
+B_FigNode* addLine(uint32_t kind, tagRPT3 a, tagRPT3 b) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  B_CFormVctPt form;
+  form.Add(a);
+  form.Add(b);
+  return bobjCreate(zum->firstSheet, kind, 5, &form, 0);
+}
+
+TEST_F(Wizard, PicksGoThroughConditionsAndFilter) {
+  g_filterCalls = 0;
+  g_filterAnswer = 0x8300000;
+  g_selDefs[0].selCond = onlyMembers;
+  g_selDefs[0].pickFilter = pickFilter;
+  B_FigNode* member = addLine(0x500, {0, 0, 0}, {100, 0, 0});
+  B_FigNode* comp = addLine(0x120, {0, 50, 0}, {100, 50, 0});
+  ASSERT_TRUE(member && comp);
+  ASSERT_TRUE(wz::start("tcmd"));
+
+  ASSERT_TRUE(wz::pickId(comp->id));      // a component: refused by the conditions
+  EXPECT_EQ(g_filterCalls, 0);
+  ASSERT_TRUE(wz::pickAt({50, 50, 0}));   // nothing of an allowed kind there
+  ASSERT_TRUE(wz::pickId(member->id));    // refused by the step's filter
+  EXPECT_EQ(g_filterCalls, 1);
+  EXPECT_EQ(g_seen.size(), 1u);           // no input event reached the step
+  EXPECT_EQ(g_rec.pickCount, 0);
+  EXPECT_EQ(wz::currentInput(), 0);
+
+  g_filterAnswer = 0;
+  ASSERT_TRUE(wz::pickAt({50, 0.5, 0}));
+  ASSERT_EQ(g_seen.size(), 2u);
+  EXPECT_EQ(g_seen[1].eventWord, wz::EV_PICK);
+  EXPECT_EQ(g_seen[1].pickCount, 1);
+  EXPECT_EQ(g_items[0].node, member);
+  EXPECT_EQ(g_items[0].zid, BGB_sCSys.curZid);
+  EXPECT_EQ((*g_rec.pickList)[0].node, member);
+  EXPECT_EQ(wz::currentInput(), 1);
+  EXPECT_FALSE(wz::hasErrors());
+
+  EXPECT_FALSE(wz::pickId(99999));        // no such figure
+  EXPECT_EQ(wz::takeErrors().size(), 1u);
 }
 
 }  // namespace
