@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "ACC_FigNode.h"
 #include "AcmdCmdLine.h"
 #include "AcmdDriver.h"
 #include "framekit.h"
@@ -186,6 +187,28 @@ TEST_F(Chaining, TheCancelQuestionAnswersOkOnly) {
   EXPECT_EQ(box.text, "処理を中止しますか？");
   EXPECT_EQ(box.code, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
   EXPECT_EQ(box.answer, "cancel");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Chaining, TheFocusGoesBackToTheCommandWindowOrElseTheMainWindow) {
+  HWND view = child("View", "", main);
+  SetFocus(view);
+  EXPECT_EQ(accFocusMainWnd(), view);
+  EXPECT_EQ(GetFocus(), main);
+
+  HWND cmd = child("Cmd", "", main);
+  BGB_sCSys.cmdWnd = cmd;
+  accFocusMainWnd();
+  EXPECT_EQ(GetFocus(), cmd);
+
+  hs::setMainWindow(nullptr);
+  SetFocus(view);
+  EXPECT_EQ(accFocusMainWnd(), nullptr);
+  EXPECT_EQ(GetFocus(), view);
+  BGB_sCSys.cmdWnd = nullptr;
 }
 
 }  // namespace
