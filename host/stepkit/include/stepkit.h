@@ -157,6 +157,10 @@ int bclbWizdStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int bclbWizdEndTrue(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t status, int32_t msg, int32_t reserved);
 int bclbWizdEndFalse(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t msg, int32_t reserved);
 int bclbZidExistChk(int16_t zid);
+// The cursor position in the window of drawing zid (the last point the user moved to or gave);
+// 1 when the drawing exists, else 0 and the point is left alone.
+int bclbGetMousePos(tagRPT3* point, int16_t zid);
+int bclbGetMousePos(tagRPT* point, int16_t zid);
 
 // The host's view of a plug-in's command lookup request (the plug-in declares the same layout):
 // the host sets code 1000 and the name, the lookup answers code 1001 and, on success, error 0

@@ -487,7 +487,10 @@ const char* actName(Act act) {
 }
 
 void addLookup(const std::string& module, BCD_SearchFunc fn) {
-  if (fn) E().lookups.emplace_back(module, fn);
+  if (!fn) return;
+  for (auto& l : E().lookups)
+    if (l.first == module) return;
+  E().lookups.emplace_back(module, fn);
 }
 
 bool hasLookup() { return !E().lookups.empty(); }
@@ -803,4 +806,17 @@ int bclbWizdEndFalse(tagBCD_IF_Item* item, tagBCD_WIZD_Save* /*rec*/, int32_t ms
 int bclbZidExistChk(int16_t zid) {
   if (zid == 0) return 0;
   return bgbZidToPtr(zid) != nullptr ? 1 : 0;
+}
+
+int bclbGetMousePos(tagRPT3* point, int16_t zid) {
+  if (!point || !bclbZidExistChk(zid)) return 0;
+  *point = E().cursor;
+  return 1;
+}
+
+int bclbGetMousePos(tagRPT* point, int16_t zid) {
+  tagRPT3 p;
+  if (!point || !bclbGetMousePos(&p, zid)) return 0;
+  *point = tagRPT{p.x, p.y};
+  return 1;
 }

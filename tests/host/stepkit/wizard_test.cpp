@@ -407,6 +407,10 @@ TEST_F(Wizard, CallbacksOfTheInputs) {
   wz::move({7, 8, 0});
   EXPECT_EQ(g_trackCalls, 1);
   EXPECT_EQ(g_rec.inputValue.pt.x, 7);
+  tagRPT mouse;
+  EXPECT_EQ(bclbGetMousePos(&mouse, BGB_sCSys.curZid), 1);
+  EXPECT_EQ(mouse.y, 8);
+  EXPECT_EQ(bclbGetMousePos(&mouse, 77), 0);   // no such drawing
   wz::key(wz::Key::Back);
   EXPECT_EQ(g_backCalls, 1);
   EXPECT_EQ(g_condCalls, 2);           // input 0 begins again
