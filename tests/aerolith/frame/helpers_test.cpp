@@ -5,6 +5,9 @@
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
+#include "codekit.h"
+#include "framekit.h"
+#include <cstring>
 #include "ACD_SheetIter.h"
 #include "datagate.h"
 
@@ -225,6 +228,34 @@ TEST(MainDataGuard, AScopeOpenedElsewhereIsNeitherOpenedNorClosed) {
   EXPECT_EQ(bbthMainDataDepth(), 0);
   elsewhere.End();
   EXPECT_EQ(bfigIsConnectBegin(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Records, CreationRecordsStartClearedWithTheUnsetMarker) {
+  tagACD_BziCreateParm rec;
+  std::memset(static_cast<void*>(&rec), 0xAB, sizeof rec);
+  EXPECT_EQ(accInitSettingsParm(&rec), &rec);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&rec);
+  for (size_t i = 0; i < sizeof rec; ++i)
+    EXPECT_EQ(bytes[i], i == offsetof(tagACD_BziCreateParm, unsetMarker) ? 255 : 0) << i;
+
+  tagACD_BziAttrRec attr;
+  std::memset(static_cast<void*>(&attr), 0xCD, sizeof attr);
+  accBziAttrRecInit(&attr);
+  const auto* ab = reinterpret_cast<const uint8_t*>(&attr);
+  for (size_t i = 0; i < sizeof attr; ++i) ASSERT_EQ(ab[i], 0) << i;
+}
+
+TEST(Records, SettingsOfAWindowsDrawing) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::newDrawing();
+  ASSERT_NE(zum, nullptr);
+  EXPECT_EQ(accGetShoki(zum->zid), ZGB_sCSys.GetShoki(zum));
+  EXPECT_NE(accGetShoki(zum->zid), nullptr);
+  EXPECT_EQ(accGetShoki(int16_t(zum->zid + 100)), nullptr);
 }
 
 }  // namespace
