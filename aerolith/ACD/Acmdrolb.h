@@ -7,6 +7,10 @@
 #include "bliCAEAR.h"
 #include "geomkit.h"
 
+#include <vector>
+
+struct tagACD_BziCreateParm;
+
 // ---- rules: kinds, end matching, pattern choices --------------------------------------------
 uint8_t acmdRouteShapeKindsMatch(uint8_t a, uint8_t b);
 int32_t acmdRouteNormalizeShapeKind(int32_t code);
@@ -49,6 +53,80 @@ double acmdGetShokiKindValueIn(const uint8_t* shoki, uint8_t kind, int32_t equip
 int acmdGetShokiKindFlag(uint8_t kind);
 int acmdGetShokiKindFlagIn(const uint8_t* shoki, uint8_t kind);
 uint16_t acmdRouteFamilyGroup(uint8_t sysClass);
+void acmdSetPartYotoDefault(uint8_t* sysClass, int16_t* usage, tagACD_BziCreateParm* parm);
+void acmdRouteGetCurrentSize(uint8_t runKind, tagACD_EndSizeRec* out);
+void acmdRouteSetCurrentSize(uint8_t runKind, const tagACD_EndSizeRec* in);
+// Classification code of a usage row (pipe rows for class 0, duct rows otherwise); -1 none.
+int16_t acmdYotoRowCode(const uint8_t* shoki, uint8_t sysClass, int16_t row);
+// Family and usage part of the host's size query.
+struct tagACD_FamilyUsageRec {
+  uint16_t family = 0;     // 0x0000, 0x1000, 0x2000, 0x3000
+  int16_t category = -1;   // usage classification
+  uint8_t reibIndex = 0;   // refrigerant index
+};
+void acmdRouteFamilyAndCategory(tagACD_FamilyUsageRec* rec, uint8_t sysClass, int16_t category);
+int acmdRouteUseShoeTee(int16_t usage);
+int acmdGetMemberYotoCategory(B_FigNode* node);
+
+// ---- member attribute queries ------------------------------------------------------------
+// Asks a member for an attribute group: the reply's bytes (a copy; the host's reply is freed)
+// and its entry count; false when the member has no such data.
+bool acmdQueryAttrBytes(B_FigNode* node, uint16_t group, std::vector<uint8_t>* out, int32_t* count);
+// The first record of a group.
+template <class T>
+bool acmdQueryAttr(B_FigNode* node, uint16_t group, T* out) {
+  std::vector<uint8_t> b;
+  int32_t n = 0;
+  if (!acmdQueryAttrBytes(node, group, &b, &n) || b.size() < sizeof(T)) return false;
+  __builtin_memcpy(static_cast<void*>(out), b.data(), sizeof(T));
+  return true;
+}
+// The entries of a list group.
+template <class T>
+std::vector<T> acmdQueryAttrList(B_FigNode* node, uint16_t group) {
+  std::vector<uint8_t> b;
+  int32_t n = 0;
+  std::vector<T> r;
+  if (!acmdQueryAttrBytes(node, group, &b, &n)) return r;
+  size_t k = b.size() / sizeof(T);
+  r.resize(k);
+  if (k) __builtin_memcpy(static_cast<void*>(r.data()), b.data(), k * sizeof(T));
+  return r;
+}
+
+// ---- member information readers ------------------------------------------------------------
+// One connection of a member: the joined member, its control number (0xFFFF none) and the
+// sheet-connection flag.
+struct tagACD_MemberConnect {
+  B_FigNode* member = nullptr;
+  uint16_t ctrNo = 0xFFFF;
+  uint8_t sheetFlag = 0;
+};
+int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT picked, uint8_t* sysClass, uint8_t* category,
+                           int16_t* usage, uint8_t* subKind);
+void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_EndSizeRec* out);
+void acmdReadConnectedMemberInfo(BGB_CZum* zum, const int32_t* id, int16_t end, int32_t* joinedId,
+                                 int16_t* kindWord, uint8_t* connKind);
+void acmdReadDuctAttrByte(BGB_CZum* zum, int32_t id, uint8_t* out);
+int acmdGetMemberSheetConnects(BGB_CZum* zum, const int32_t* id, int32_t* foundId, const tagRPT3* pt,
+                               tagRPT3* farPt);
+int acmdReadMemberAttr(BGB_CZum* zum, B_FigNode* node);
+int acmdGetMemberEndConnect(B_FigNode* node, int16_t end, void* out16);
+void acmdCollectMemberConnections(B_FigNode* node, std::vector<tagACD_MemberConnect>* out);
+void acmdMergeListForms(const std::vector<B_CListForm*>& lists, B_CListForm* target);
+
+// ---- part codes and member tests ---------------------------------------------------------
+void acmdRouteFindCapCode(BGB_CSheet* sheet, char* family, uint8_t* capKind);
+void acmdRouteFindSocketCode(BGB_CSheet* sheet, char* family, int ignored);
+int acmdRouteCapKind(B_FigNode* node, int answer);
+int acmdIsSupportPart(B_FigNode* node);
+int acmdRouteIsJointFamilyPart(B_FigNode* node);
+int acmdRouteIsPipeEndPiece(B_FigNode* node);
+int acmdRouteIsBendLikeMember(B_FigNode* node);
+int acmdRouteIsVerticalRun(const tagACD_RouteEnd* end);
+// The 45-degree branch test with the route state's family-4 counter given.
+int acmdRouteEndIs45BranchFor(const tagACD_RouteEnd* end, uint8_t family4Counter);
+int acmdRouteEndIs45Branch(tagACD_RouteEnd end, tagACD_RootData* state);
 
 // ---- sheet scale and line form -----------------------------------------------------------
 double acmdSheetScaleRatio(BGB_CSheet* sheet);

@@ -35,7 +35,8 @@ struct ZFG_BziAttrQuery {
   void* data = nullptr;      // reply: copy of the block, allocated with malloc; the reader frees it
   int16_t lineWidth[5] = {0, 0, 0, 0, 0};   // small reply of group 1304
   uint32_t color[5] = {0, 0, 0, 0, 0};      // small reply of group 1316
-  uint8_t reserved[688] = {};
+  uint32_t dataBytes = 0;    // reply: size of the data block in bytes
+  uint8_t reserved[684] = {};
 };
 static_assert(sizeof(ZFG_BziAttrQuery) >= 736);
 
@@ -44,6 +45,7 @@ inline void zfigBziAttrQueryFree(ZFG_BziAttrQuery* q) {
   std::free(q->data);
   q->data = nullptr;
   q->count = 0;
+  q->dataBytes = 0;
 }
 
 // The answer of the static request 0xE0052711: a vector-point list whose block holds the number

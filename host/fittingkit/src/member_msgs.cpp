@@ -41,6 +41,7 @@ int onAttrQuery(B_FigNode* node, uint32_t, void* rec) {
   if (!q) return FIG_MSG_REFUSED;
   q->count = 0;
   q->data = nullptr;
+  q->dataBytes = 0;
   FigData* d = liveData(node);
   if (!d) return FIG_MSG_REFUSED;
   std::vector<uint8_t> block;
@@ -53,6 +54,7 @@ int onAttrQuery(B_FigNode* node, uint32_t, void* rec) {
   if (!q->data) return FIG_MSG_REFUSED;
   std::memcpy(q->data, block.data(), block.size());
   q->count = n;
+  q->dataBytes = static_cast<uint32_t>(block.size());
   if (group == BZA_LINE_WIDTH && block.size() >= sizeof(ZBA_LineWidth))
     std::memcpy(q->lineWidth, block.data(), sizeof(ZBA_LineWidth));
   if (group == BZA_COLOR && block.size() >= sizeof(ZBA_Color))
