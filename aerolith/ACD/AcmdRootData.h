@@ -7,31 +7,17 @@
 #include "bliCAEAR.h"
 #include "figstore.h"
 #include "geomtypes.h"
+#include "AcmdRootRec.h"
 
 class B_CListForm;
 class ZFG_CHGroupAttInf;
 class ACD_ROT1;
 struct ZGB_CShoki;
 
-// Run kinds of the route panel.
-enum : uint8_t {
-  ACD_RUN_RECT = 0,
-  ACD_RUN_ROUND = 1,
-  ACD_RUN_PIPE = 2,
-  ACD_RUN_DRAIN = 3,
-  ACD_RUN_REFR = 4,
-};
-
 // Size of a run end (24 bytes): width and height, or diameter / nominal size and 0; for a
-// refrigerant run the second and third doubles are the gas and liquid diameters.
-struct tagACD_RouteSize {
-  int16_t size1;
-  int16_t size2;
-  int32_t pad;
-  double gas;     // refrigerant: first diameter (the record's second double)
-  double liquid;  // refrigerant: second diameter (the record's third double)
-};
-static_assert(sizeof(tagACD_RouteSize) == 24);
+// refrigerant run the two doubles are the gas and liquid diameters. The record is the end size
+// record that the route library shares.
+using tagACD_RouteSize = tagACD_EndSizeRec;
 
 // One end of a run: a picked member or a free point.
 struct tagACD_RootMember {
