@@ -1,7 +1,8 @@
 // Shared geometry helpers: 3-D points and segments, and the scale rules of a sheet.
 #include "ACC_Geom.h"
+#include "geomkit.h"
 
-double accLineLength(const tagRLINE& line) { return line.Length(); }
+double accLineLength(const tagRLINE& line) { return lfigLengPtPt(&line.s, &line.e); }
 
 void accPt3AddTo(tagRPT3& p, const tagRPT3& v) { p = p.Add(v); }
 
@@ -13,7 +14,7 @@ void accPt3ScaleBy(tagRPT3& p, double f) {
 
 tagRPT3 accPt3Unit(const tagRPT3& v) {
   double len = v.Length();
-  if (len <= ACC_ZERO_LENGTH) return v;
+  if (lfigCmpr0D(len) == 0) return v;   // zero within the host's length tolerance
   return {v.x / len, v.y / len, v.z / len};
 }
 

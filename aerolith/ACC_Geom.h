@@ -4,9 +4,6 @@
 #include "figstore.h"
 #include "geomtypes.h"
 
-// A length at or below this counts as zero.
-constexpr double ACC_ZERO_LENGTH = 1e-9;
-
 double accLineLength(const tagRLINE& line);
 
 void accPt3AddTo(tagRPT3& p, const tagRPT3& v);         // p += v

@@ -12,7 +12,10 @@ struct tagACMD_SearchItem {
   char name[12];
   BCD_StepFunc driver;
 };
-static_assert(offsetof(tagACMD_SearchItem, error) == 4 && offsetof(tagACMD_SearchItem, name) == 8);
+static_assert(offsetof(tagACMD_SearchItem, error) == offsetof(BCD_CmdSearchItem, error) &&
+              offsetof(tagACMD_SearchItem, name) == offsetof(BCD_CmdSearchItem, name) &&
+              offsetof(tagACMD_SearchItem, driver) == offsetof(BCD_CmdSearchItem, driver) &&
+              sizeof(tagACMD_SearchItem) == sizeof(BCD_CmdSearchItem));
 
 // One row of a command table: the name padded with NULs (at most 11 characters) and its driver.
 struct tagACMD_CmdEntry {

@@ -4,7 +4,29 @@
 #include <strings.h>
 #include "framekit.h"
 
+// The window layer of the platform is referenced weakly while hosts without it are built: then
+// there is no main window and nothing is sent.
+HWND GetWindow(HWND, UINT) __attribute__((weak));
+HWND GetDesktopWindow() __attribute__((weak));
+int GetWindowTextA(HWND, LPSTR, int) __attribute__((weak));
+int GetClassNameA(HWND, LPSTR, int) __attribute__((weak));
+LONG GetWindowLongA(HWND, int) __attribute__((weak));
+BOOL IsWindowEnabled(HWND) __attribute__((weak));
+BOOL SetWindowTextA(HWND, LPCSTR) __attribute__((weak));
+BOOL PostMessageA(HWND, UINT, WPARAM, LPARAM) __attribute__((weak));
+LPSTR CharUpperA(LPSTR) __attribute__((weak));
+BOOL IsDBCSLeadByte(BYTE) __attribute__((weak));
+namespace hs {
+HWND mainWindow() __attribute__((weak));
+}
+
 namespace {
+
+bool windowLayerPresent() {
+  return &GetWindow && &GetDesktopWindow && &GetWindowTextA && &GetClassNameA && &GetWindowLongA &&
+         &IsWindowEnabled && &SetWindowTextA && &PostMessageA && &CharUpperA && &IsDBCSLeadByte &&
+         &hs::mainWindow;
+}
 
 const char* const kCommandCaptions[] = {"ｺﾏﾝﾄﾞ入力", "コマンド入力"};
 const char kWholeView[] = "全体表示";
@@ -52,13 +74,10 @@ HWND writableEdit(HWND w) {
 
 }  // namespace
 
-namespace hs {
-HWND mainWindow();
-}
-HWND acmdMainWindow() { return hs::mainWindow(); }
+HWND acmdMainWindow() { return windowLayerPresent() ? hs::mainWindow() : nullptr; }
 
 HWND acmdFindEditInWindow(HWND parent, bool captionFilter) {
-  if (!parent) return nullptr;
+  if (!parent || !windowLayerPresent()) return nullptr;
   for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
     for (HWND w2 = GetWindow(w, GW_CHILD); w2; w2 = GetWindow(w2, GW_HWNDNEXT)) {
       if (captionFilter && !isCommandCaption(windowText(w2))) continue;
@@ -130,6 +149,7 @@ bool Acd_Route_ReibaiCmdLineBase::PostCommandLine() {
 bool Acd_Route_ReibaiCmdLineBase::DeleteFromHistory() {
   std::string text = GetCommandLine();
   if (BGB_sCSys.execStatus.DeleteInputHistory(text.c_str())) return true;
+  if (!windowLayerPresent()) return false;
   CharUpperA(text.data());
   return BGB_sCSys.execStatus.DeleteInputHistory(text.c_str());
 }

@@ -40,6 +40,15 @@ void acmdRouteFixConnectKind(tagACD_RoutePatternState* st);
 void acmdRouteSavePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4]);
 void acmdRouteRestorePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4],
                                      const uint8_t saved[4], uint8_t keep);
+// The same rules over the route state's pattern fields (choices, flags and selector).
+uint8_t acmdRouteLevelRefCode(tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
+uint8_t acmdRouteLevelRefCodeOfRun(tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
+uint8_t acmdRouteLevelRefCodeForSlope(tagACD_RootData* state, double slope, int dirFlag, int ignored,
+                                      uint8_t counterFlag, uint8_t endState);
+void acmdRouteFixConnectKind(tagACD_RootData* state);
+void acmdRouteSavePatternCounters(tagACD_RootData* state, uint8_t out[4]);
+void acmdRouteRestorePatternCounters(tagACD_RootData* state, uint8_t out[4], const uint8_t saved[4],
+                                     uint8_t keep);
 int acmdAlwaysTrue(int);
 int acmdAlwaysFalse(int);
 
@@ -164,7 +173,18 @@ void acmdRouteOrientSize(uint8_t mode, double angle, const tagACD_EndSizeRec* in
                          tagACD_EndSizeRec* out);
 double acmdRouteSizeStep(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t shortFlag);
 
+// ---- standard-length pieces of a straight run --------------------------------------------
+// The piece lengths that fill the span of the parameter's first two points (full pieces of the
+// part engine's standard length, then the rest); the list is emptied first. Result 1.
+int acmdRouteSplitStandardLengths(tagACD_BziCreateParm parm, B_CAEAR<double>* out, uint32_t figKind);
+int acmdRouteSplitMemberLengths(B_FigNode* node, tagRVCT3 line, B_CAEAR<double>* out);
+
 // ---- leg turn of a rise/drop bend pair -------------------------------------------------------
-// The two legs are the end record's work lines: (work[0], segment.e?) see the implementation.
-void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t drawStyle,
-                                double* theta, double* phi);
+// The two legs are the end record's segment (first leg) and segment copy (second leg).
+// Mode 3 takes the member's axis as stored, 4 reversed; h is the height to climb (0 none), b the
+// leg length. The 90-degree elbow leg of the end's size comes from acmdRouteHostHooks.elbowLeg.
+void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RouteEnd* end,
+                           uint8_t styleArg);
+// The climb angle theta and the turn phi (radians) for a height, a leg length and the elbow leg.
+void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t drawStyle, double* theta,
+                                double* phi);

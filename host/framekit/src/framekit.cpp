@@ -6,12 +6,6 @@
 #include <cstring>
 #include "figstore.h"
 
-// Until the platform's session layer is linked in, it is referenced weakly, so that framekit
-// works (taking the default answers) on its own.
-namespace hs {
-UiSession* uiSession() __attribute__((weak));
-}  // namespace hs
-
 BGB_CParmData BGB_sParmData{};
 BGB_CSys BGB_sCSys;
 BGB_CSel BGB_sCSel;
@@ -39,19 +33,6 @@ std::string hexCode(uint32_t code) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "0x%08X", code);
   return buf;
-}
-
-const char* answerName(int a) {
-  switch (a) {
-    case IDOK: return "ok";
-    case IDCANCEL: return "cancel";
-    case IDYES: return "yes";
-    case IDNO: return "no";
-    case IDABORT: return "abort";
-    case IDRETRY: return "retry";
-    case IDIGNORE: return "ignore";
-    default: return "?";
-  }
 }
 
 }  // namespace
@@ -108,14 +89,15 @@ int bmsgDispMsgBox(int /*reserved*/) {
   if (!g_keyed.pending) return 0;
   g_keyed.pending = false;
   int answer = 0;
-  hs::UiSession* session = &hs::uiSession ? hs::uiSession() : nullptr;
-  if (session) answer = session->answerMessageBox(hexCode(g_keyed.code), g_keyed.inserts, MB_YESNOCANCEL);
-  std::string detail = "kind=" + std::to_string(g_keyed.kind);
+  if (hs::UiSession* session = hs::uiSession())
+    answer = session->answerMessageBox(hexCode(g_keyed.code), g_keyed.inserts, MB_YESNOCANCEL);
+  hs::Event e{"keyed", int64_t(g_keyed.code), g_keyed.inserts, "", "kind=" + std::to_string(g_keyed.kind)};
   if (answer == 0) {
     answer = IDOK;
-    detail += " default";
+    e.byDefault = true;
   }
-  hs::logEvent({"keyed", int64_t(g_keyed.code), g_keyed.inserts, answerName(answer), detail});
+  e.answer = hs::buttonName(answer);
+  hs::logEvent(std::move(e));
   return answer;
 }
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "local.h"
+#include "win32/win32.h"
 
 namespace hs::dao {
 namespace {
@@ -59,7 +59,7 @@ class Stmt {
       case Value::Long: sqlite3_bind_int64(m_s, i, v.asLong()); break;
       case Value::Double: sqlite3_bind_double(m_s, i, v.asDouble()); break;
       case Value::Text: {
-        std::string u = local::toUtf8(v.raw());
+        std::string u = hs::cp932ToUtf8(v.raw());
         sqlite3_bind_text(m_s, i, u.data(), int(u.size()), SQLITE_TRANSIENT);
         break;
       }
@@ -75,13 +75,13 @@ class Stmt {
     failSql(m_db, rc, "step");
   }
   int columns() const { return sqlite3_column_count(m_s); }
-  std::string name(int i) const { return local::toCp932(sqlite3_column_name(m_s, i)); }
+  std::string name(int i) const { return hs::utf8ToCp932(sqlite3_column_name(m_s, i)); }
   Value value(int i) const {
     switch (sqlite3_column_type(m_s, i)) {
       case SQLITE_INTEGER: return Value(int64_t(sqlite3_column_int64(m_s, i)));
       case SQLITE_FLOAT: return Value(sqlite3_column_double(m_s, i));
       case SQLITE_TEXT:
-        return Value(local::toCp932(reinterpret_cast<const char*>(sqlite3_column_text(m_s, i))));
+        return Value(hs::utf8ToCp932(reinterpret_cast<const char*>(sqlite3_column_text(m_s, i))));
       case SQLITE_BLOB: {
         const char* p = static_cast<const char*>(sqlite3_column_blob(m_s, i));
         return Value::bytes(std::string(p ? p : "", size_t(sqlite3_column_bytes(m_s, i))));
@@ -92,7 +92,7 @@ class Stmt {
   int64_t integer(int i) const { return sqlite3_column_int64(m_s, i); }
   std::string text(int i) const {
     const unsigned char* t = sqlite3_column_text(m_s, i);
-    return t ? local::toCp932(reinterpret_cast<const char*>(t)) : "";
+    return t ? hs::utf8ToCp932(reinterpret_cast<const char*>(t)) : "";
   }
 
  private:
@@ -108,7 +108,7 @@ void run(sqlite3* db, const std::string& sql, const std::vector<Value>& params =
 
 // A name as a quoted SQLite identifier (UTF-8).
 std::string ident(const std::string& cp932) {
-  std::string u = local::toUtf8(cp932), out = "\"";
+  std::string u = hs::cp932ToUtf8(cp932), out = "\"";
   for (char c : u) {
     if (c == '"') out += '"';
     out += c;
@@ -153,7 +153,7 @@ std::string defaultClause(const std::string& expr) {
   if (e == "True" || e == "TRUE" || e == "true") return " DEFAULT -1";
   if (e == "False" || e == "FALSE" || e == "false") return " DEFAULT 0";
   if (e.size() >= 2 && (e.front() == '"' || e.front() == '\'') && e.back() == e.front()) {
-    std::string u = local::toUtf8(e.substr(1, e.size() - 2)), out = " DEFAULT '";
+    std::string u = hs::cp932ToUtf8(e.substr(1, e.size() - 2)), out = " DEFAULT '";
     for (char c : u) {
       if (c == '\'') out += '\'';
       out += c;
@@ -255,9 +255,9 @@ void Database::openFile(const std::string& file, int flags) {
 
 void Database::open(const std::string& path, bool readOnly) {
   close();
-  std::string file = local::mapPath(path);
+  std::string file = hs::mapPath(path);
   if (path.empty() || !fileExists(file))
-    throw Error(JET_ERR_FILE_NOT_FOUND, "could not find file '" + local::toUtf8(path) + "'");
+    throw Error(JET_ERR_FILE_NOT_FOUND, "could not find file '" + hs::cp932ToUtf8(path) + "'");
   openFile(file, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
   m_readOnly = readOnly;
   m_name = path;
@@ -266,7 +266,7 @@ void Database::open(const std::string& path, bool readOnly) {
 
 void Database::create(const std::string& path) {
   close();
-  std::string file = local::mapPath(path);
+  std::string file = hs::mapPath(path);
   if (path.empty()) throw Error(JET_ERR_FILE_NOT_FOUND, "no database name");
   if (fileExists(file)) throw Error(JET_ERR_ALREADY_EXISTS, "database already exists");
   openFile(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -382,7 +382,7 @@ std::vector<FieldDef> Database::fields(const std::string& tableName) const {
         f.allowZeroLength = s.integer(6) != 0;
         f.collatingOrder = int32_t(s.integer(7));
         f.defaultValue = s.text(8);
-        kept[local::toUtf8(f.name)] = f;
+        kept[hs::cp932ToUtf8(f.name)] = f;
       }
     }
   }
@@ -392,7 +392,7 @@ std::vector<FieldDef> Database::fields(const std::string& tableName) const {
   int16_t ord = 0;
   while (s.step()) {
     ++ord;
-    std::string name = local::toUtf8(s.text(0));
+    std::string name = hs::cp932ToUtf8(s.text(0));
     auto it = kept.find(name);
     if (it != kept.end()) {
       out.push_back(it->second);
@@ -492,7 +492,7 @@ void Recordset::open(int type, const std::string& source, int options, const std
       d.name = c;
       d.type = 0;   // unknown: no checks
       for (const FieldDef& f : defs)
-        if (local::toUtf8(f.name) == local::toUtf8(c)) d = f;
+        if (hs::cp932ToUtf8(f.name) == hs::cp932ToUtf8(c)) d = f;
       m_defs.push_back(d);
     }
   }
@@ -621,10 +621,10 @@ const std::string& Recordset::fieldName(int i) const {
 }
 
 int Recordset::fieldIndex(const std::string& name) const {
-  std::string want = local::toUtf8(unbracket(name));
+  std::string want = hs::cp932ToUtf8(unbracket(name));
   for (char& c : want) c = char(std::tolower(static_cast<unsigned char>(c)));
   for (size_t i = 0; i < m_columns.size(); ++i) {
-    std::string have = local::toUtf8(m_columns[i]);
+    std::string have = hs::cp932ToUtf8(m_columns[i]);
     for (char& c : have) c = char(std::tolower(static_cast<unsigned char>(c)));
     if (have == want) return int(i);
   }

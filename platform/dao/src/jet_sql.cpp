@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "dao/jet.h"
-#include "local.h"
+#include "win32/win32.h"
 
 namespace hs::dao {
 namespace {
@@ -107,7 +107,7 @@ Translated translateJet(const std::string& jet) {
   Translated out;
   std::string plain;   // CP932 text waiting for conversion
   auto flush = [&] {
-    out.sql += local::toUtf8(plain);
+    out.sql += hs::cp932ToUtf8(plain);
     plain.clear();
   };
   const size_t n = jet.size();
@@ -121,7 +121,7 @@ Translated translateJet(const std::string& jet) {
       while (j < n && jet[j] != ']') j += isLead(static_cast<unsigned char>(jet[j])) && j + 1 < n ? 2 : 1;
       if (j >= n) throw Error(JET_ERR_SYNTAX, "unterminated bracketed name");
       flush();
-      out.sql += '[' + local::toUtf8(jet.substr(i + 1, j - i - 1)) + ']';
+      out.sql += '[' + hs::cp932ToUtf8(jet.substr(i + 1, j - i - 1)) + ']';
       i = j + 1;
     } else if (c == '\'' || c == '"') {
       std::string lit;

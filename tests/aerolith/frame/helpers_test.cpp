@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
+#include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
+#include "codekit.h"
+#include "framekit.h"
+#include <cstring>
 #include "ACD_SheetIter.h"
+#include "datagate.h"
 
 namespace {
 
@@ -126,6 +131,8 @@ TEST(FigureNode, KindDataAndOwner) {
   EXPECT_EQ(accNodeParent(&child), &top);
   EXPECT_EQ(accNodeParent(&top), nullptr);        // a tagged link is the sheet, not a parent
   EXPECT_EQ(accNodeSheet(&top), &sheet);
+  B_FigNode grandchild{4, 0, 0x500, 0, reinterpret_cast<uintptr_t>(&child), nullptr};
+  EXPECT_EQ(accNodeSheet(&grandchild), &sheet);   // through the founder node
   B_FigNode loose{3, 0, 0x500, 0, 0, nullptr};
   EXPECT_EQ(accNodeSheet(&loose), nullptr);
 }
@@ -176,6 +183,79 @@ TEST(Records, FillHeightsFromAnIndexToTheEnd) {
     accFillHeights(h, 7.5, c.index);
     for (int i = 0; i < ACC_HEIGHT_COUNT; ++i) EXPECT_DOUBLE_EQ(h[i], i >= c.firstChanged ? 7.5 : 1.0) << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainDataGuard, NestedGuardsBalanceAndOnlyTheOpenerClosesTheScope) {
+  hs::resetAll();
+  {
+    ACC_CMainDataGuard outer(0, 1);
+    EXPECT_EQ(bbthMainDataDepth(), 1);
+    EXPECT_TRUE(outer.OpenedConnectScope());
+    EXPECT_EQ(bfigIsConnectBegin(), 1);
+    {
+      ACC_CMainDataGuard inner(0, 1);
+      EXPECT_EQ(bbthMainDataDepth(), 2);
+      EXPECT_FALSE(inner.OpenedConnectScope());
+    }
+    EXPECT_EQ(bbthMainDataDepth(), 1);
+    EXPECT_EQ(bfigIsConnectBegin(), 1);   // the inner guard left the scope open
+  }
+  EXPECT_EQ(bbthMainDataDepth(), 0);
+  EXPECT_EQ(bfigIsConnectBegin(), 0);
+
+  // Without the begin flag no scope is opened.
+  {
+    ACC_CMainDataGuard plain(0, 0);
+    EXPECT_EQ(bbthMainDataDepth(), 1);
+    EXPECT_EQ(bfigIsConnectBegin(), 0);
+  }
+  for (const auto& e : hs::events()) EXPECT_NE(e.kind, "diag") << e.text;
+}
+
+TEST(MainDataGuard, AScopeOpenedElsewhereIsNeitherOpenedNorClosed) {
+  hs::resetAll();
+  BFG_CConnectMng elsewhere;
+  ASSERT_EQ(elsewhere.Begin(), 1);
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    EXPECT_FALSE(guard.OpenedConnectScope());
+  }
+  EXPECT_EQ(bfigIsConnectBegin(), 1);
+  EXPECT_EQ(bbthMainDataDepth(), 0);
+  elsewhere.End();
+  EXPECT_EQ(bfigIsConnectBegin(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Records, CreationRecordsStartClearedWithTheUnsetMarker) {
+  tagACD_BziCreateParm rec;
+  std::memset(static_cast<void*>(&rec), 0xAB, sizeof rec);
+  EXPECT_EQ(accInitSettingsParm(&rec), &rec);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&rec);
+  for (size_t i = 0; i < sizeof rec; ++i)
+    EXPECT_EQ(bytes[i], i == offsetof(tagACD_BziCreateParm, unsetMarker) ? 255 : 0) << i;
+
+  tagACD_BziAttrRec attr;
+  std::memset(static_cast<void*>(&attr), 0xCD, sizeof attr);
+  accBziAttrRecInit(&attr);
+  const auto* ab = reinterpret_cast<const uint8_t*>(&attr);
+  for (size_t i = 0; i < sizeof attr; ++i) ASSERT_EQ(ab[i], 0) << i;
+}
+
+TEST(Records, SettingsOfAWindowsDrawing) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::newDrawing();
+  ASSERT_NE(zum, nullptr);
+  EXPECT_EQ(accGetShoki(zum->zid), ZGB_sCSys.GetShoki(zum));
+  EXPECT_NE(accGetShoki(zum->zid), nullptr);
+  EXPECT_EQ(accGetShoki(int16_t(zum->zid + 100)), nullptr);
 }
 
 }  // namespace

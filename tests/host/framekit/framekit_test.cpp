@@ -26,8 +26,29 @@ TEST(KeyedMessages, BoxIsLoggedWithInsertsAndTakesOkByDefault) {
   EXPECT_EQ(e->text, std::string("ｽﾄｯｸ分類") + "\t12");
   EXPECT_EQ(e->answer, "ok");
   EXPECT_NE(e->detail.find("kind=4"), std::string::npos);
-  EXPECT_NE(e->detail.find("default"), std::string::npos);
+  EXPECT_TRUE(e->byDefault);
   EXPECT_EQ(bmsgDispMsgBox(0), 0);   // shown once
+}
+
+struct NoSayer : hs::UiSession {
+  std::string seen;
+  int answerMessageBox(const std::string& text, const std::string&, UINT) override {
+    seen = text;
+    return IDNO;
+  }
+  bool nextDialogAction(int, hs::DialogAction&) override { return false; }
+};
+
+TEST(KeyedMessages, SessionAnswersTheBox) {
+  hs::resetAll();
+  NoSayer session;
+  hs::setUiSession(&session);
+  bmsgSet(0x50040048, 4, nullptr, 0);
+  EXPECT_EQ(bmsgDispMsgBox(0), IDNO);
+  EXPECT_EQ(session.seen, "0x50040048");
+  EXPECT_EQ(lastOf("keyed")->answer, "no");
+  EXPECT_FALSE(lastOf("keyed")->byDefault);
+  hs::setUiSession(nullptr);
 }
 
 TEST(KeyedMessages, StatusBarAndNotifications) {
