@@ -1,8 +1,11 @@
 // Record initialisers.
 #include "ACC_RecInit.h"
+#include "ACC_SourceInfo.h"
 #include <cstring>
 #include "codekit.h"
 #include "framekit.h"
+
+ACMD_SOURCE_INFO(".\\ACC_RecInit.cpp");
 
 tagACD_BziCreateParm* accInitSettingsParm(tagACD_BziCreateParm* rec) {
   std::memset(static_cast<void*>(rec), 0, sizeof *rec);
