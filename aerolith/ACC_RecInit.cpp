@@ -40,3 +40,22 @@ void accFillHeights(double* heights, double x, int a) {
   if (a < 0 || a >= ACC_HEIGHT_COUNT) return;
   for (int i = a; i < ACC_HEIGHT_COUNT; ++i) heights[i] = x;
 }
+
+double accShokiTableValue(const ZGB_CShoki* shoki, int i) {
+  constexpr int kBands = int(sizeof shoki->scaleRows / sizeof shoki->scaleRows[0]);
+  if (!shoki || i < 0 || i >= kBands) return 0;
+  double v;
+  std::memcpy(&v, reinterpret_cast<const uint8_t*>(&shoki->scaleRows[i]) + 128, sizeof v);
+  return v;
+}
+
+void accSetSizeByMode(AGB_CSettingsBlock* block, double a, double v) {
+  if (block->tubeKind == 16) {
+    block->gasOnly = a;
+  } else if (block->tubeKind == 17) {
+    block->liquidOnly = v;
+  } else {
+    for (double& g : block->gas) g = a;
+    for (double& l : block->liquid) l = v;
+  }
+}
