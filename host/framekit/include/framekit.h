@@ -142,6 +142,9 @@ extern BGB_CSel BGB_sCSel;
 // The drawing with this window id, or null when there is none.
 BGB_CZum* bgbZidToPtr(int16_t zid);
 
+// The host's main frame window: the parent of modeless panels and modal dialogs.
+HWND bwndGetMainFrame(void* reserved = nullptr);
+
 namespace hs::frame {
 // Code of the last keyed message set, 0 when none.
 uint32_t lastKeyedCode();

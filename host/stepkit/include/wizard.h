@@ -55,7 +55,7 @@ constexpr uint32_t EV_PREVIEW = 0x8000200;
 
 enum class Key { Enter, Escape, Back, Pattern, Choice, Annotation };
 
-// Plug-in lookups, searched in the order they were added.
+// Plug-in lookups, searched in the order they were added; a module is added once.
 void addLookup(const std::string& module, BCD_SearchFunc fn);
 bool hasLookup();
 

@@ -487,7 +487,10 @@ const char* actName(Act act) {
 }
 
 void addLookup(const std::string& module, BCD_SearchFunc fn) {
-  if (fn) E().lookups.emplace_back(module, fn);
+  if (!fn) return;
+  for (auto& l : E().lookups)
+    if (l.first == module) return;
+  E().lookups.emplace_back(module, fn);
 }
 
 bool hasLookup() { return !E().lookups.empty(); }
