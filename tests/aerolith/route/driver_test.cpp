@@ -9,6 +9,7 @@
 #include "corekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "ventui.h"
 
 namespace {
 
@@ -182,6 +183,32 @@ TEST(RouteRecords, SwapNearEndsTurnsTheRecordsToTheirFacingEnds) {
     EXPECT_DOUBLE_EQ(a.seg.e.x, c.aEnd);
     EXPECT_DOUBLE_EQ(b.seg.e.x, c.bEnd);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RouteRecords, SizeSlotsKeepTheHostsCurrentSizes) {
+  hs::resetAll();
+  acmdRouteWorkInit(&acmdRouteWork);
+  AGB_sCSys.block.wh[0][0] = 500;
+  acmdRouteSaveSizes();
+  AGB_sCSys.block.wh[0][0] = 600;
+  AGB_sCSys.block.pipe[1] = 65;
+  AGB_sCSys.block.liquidOnly = 6.35;
+  acmdRouteSaveSizes();   // the second save replaces the first
+  AGB_sCSys.block.wh[0][0] = 700;
+  AGB_sCSys.block.pipe[1] = 80;
+  acmdRouteRestoreSizes();
+  EXPECT_EQ(AGB_sCSys.block.wh[0][0], 600);
+  EXPECT_EQ(AGB_sCSys.block.pipe[1], 65);
+  EXPECT_DOUBLE_EQ(AGB_sCSys.block.liquidOnly, 6.35);
+  // Slot 2 was never saved: restoring it writes zeros.
+  acmdRouteRestoreSizes2();
+  EXPECT_EQ(AGB_sCSys.block.wh[0][0], 0);
+  EXPECT_EQ(AGB_sCSys.block.diameter[1], 0);
+  EXPECT_DOUBLE_EQ(AGB_sCSys.block.gas[0], 0);
 }
 
 }  // namespace
