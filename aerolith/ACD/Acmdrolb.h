@@ -173,6 +173,23 @@ void acmdRouteOrientSize(uint8_t mode, double angle, const tagACD_EndSizeRec* in
                          tagACD_EndSizeRec* out);
 double acmdRouteSizeStep(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t shortFlag);
 
+// ---- segment geometry ------------------------------------------------------------------
+// Lays (or previews) the straight piece from the segment's end to the point level with the pick;
+// the segment receives the piece, or its end moved 1.0 along the run when nothing is laid.
+int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, tagRPT* picked,
+                             tagACD_EndSizeRec* size, B_CListForm* form, int32_t mode, int32_t pass,
+                             int32_t jointWord, int32_t rebuild, int32_t hitTest, ZFG_CHGroupAttInf* group);
+// 0 nothing built, 1 built, 2 built and a pipe straight (query 0xC00527B6).
+int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD_EndSizeRec* size, int ignored,
+                           int a, int b);
+// The size-2 word that the straight creator leaves for a unit trial with the current settings.
+uint16_t acmdRouteCanCreateStraight();
+// The piece rebuild of the route command (sheet, line, normal, size, same-direction flag, run
+// kind, creation mode, re-layout flag); unset until the route command provides it.
+using ACD_RouteRebuildHook = B_FigNode* (*)(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagACD_EndSizeRec*, int, int, int,
+                                            int);
+extern ACD_RouteRebuildHook acmdRouteRebuildPieceHook;
+
 // ---- standard-length pieces of a straight run --------------------------------------------
 // The piece lengths that fill the span of the parameter's first two points (full pieces of the
 // part engine's standard length, then the rest); the list is emptied first. Result 1.
