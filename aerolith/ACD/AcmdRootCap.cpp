@@ -100,6 +100,6 @@ unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orie
     seg->s = d->points[0];
     seg->e = d->points[1];
   }
-  acmdReadMemberConnectInfo(sheet->zum, static_cast<int32_t>(piece->id), 0, size);
+  acmdReadConnectSize(sheet->zum, static_cast<int32_t>(piece->id), 0, size);
   return 1;
 }

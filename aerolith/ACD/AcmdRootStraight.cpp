@@ -279,7 +279,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
     }
   } else {
     axisOf(last, stretch);
-    acmdReadMemberConnectInfo(sheet->zum, static_cast<int32_t>(last->id), 1, size);
+    acmdReadConnectSize(sheet->zum, static_cast<int32_t>(last->id), 1, size);
   }
   B_FigNode* result = outline ? nullptr : last;
   if (divide && fromEnd) {
@@ -381,7 +381,7 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
         swapped = true;
       }
       tagACD_RouteSize own{};
-      acmdReadMemberConnectInfo(zum, static_cast<int32_t>(piece->id), 0, &own);
+      acmdReadConnectSize(zum, static_cast<int32_t>(piece->id), 0, &own);
       switch (zfigBziGetSubID(piece) & 0xF000) {
         case 0x2000: runKind = ACD_RUN_PIPE; break;
         case 0x1000: runKind = ACD_RUN_ROUND; break;

@@ -127,7 +127,7 @@ ACMD_WEAK int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_C
   rec.attr = &attr;
   rec.sheet = bfigGetNodeSheet(node);
   tagACD_RouteSize sz;
-  acmdReadMemberConnectInfo(bfigGetNodeZum(node), static_cast<int32_t>(node->id), 0, &sz);
+  acmdReadConnectSize(bfigGetNodeZum(node), static_cast<int32_t>(node->id), 0, &sz);
   for (auto& p : attr.pipe) p = static_cast<uint16_t>(sz.size1);
   for (auto& p : attr.dia) p = static_cast<uint16_t>(sz.size1);
   for (auto& p : attr.wh) {

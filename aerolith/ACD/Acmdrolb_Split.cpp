@@ -10,6 +10,7 @@
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
+#include "forms.h"
 #include "member_msgs.h"
 #include "partengine.h"
 #include "ventui.h"
@@ -22,7 +23,7 @@ double dist(const tagRPT3& a, const tagRPT3& b) { return lfig3dLengPtPt(&a, &b);
 
 // The piece the engine would make along the parameter's span: its two ends; false when the
 // engine cannot work it out.
-bool askPiece(uint32_t kind, tagACD_BziCreateParm* parm, std::vector<hs::fit::PartForm>* table,
+bool askPiece(uint32_t kind, tagACD_BziCreateParm* parm, B_CListForm* table,
               tagRPT3* e1, tagRPT3* e2) {
   ZFG_PreBziQuery q;
   q.parm = parm;
@@ -60,7 +61,7 @@ int acmdRouteSplitStandardLengths(tagACD_BziCreateParm parm, B_CAEAR<double>* ou
     if (*c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
   parm.unsetMarker = 1;
   uint32_t kind = figKind == FIG_KIND_MEMBER_600 ? FIG_KIND_MEMBER_600 : FIG_KIND_MEMBER;
-  std::vector<hs::fit::PartForm> table;
+  B_CListForm table;   // the part's figures, freed with the list
   tagRPT3 e1, e2;
   double span = dist(parm.start, parm.pts[0]);
   if (askPiece(kind, &parm, &table, &e1, &e2)) {

@@ -25,8 +25,8 @@ struct tagBCD_IF_Item {
   int16_t counter;      // host phase; the driver adds 1 after every call
   int32_t error;        // last error of the event
   int16_t reqStep;      // requested step, read when the counter is 1600
-  int16_t word1;        // two further host words handed on by some steps
-  int16_t word2;
+  int16_t word1;        // window id (drawing) of the event's input
+  int16_t word2;        // second window id of the event, 0 when none
 };
 static_assert(offsetof(tagBCD_IF_Item, error) == 4 && offsetof(tagBCD_IF_Item, reqStep) == 8);
 

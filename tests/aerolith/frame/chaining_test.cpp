@@ -1,13 +1,17 @@
 // Command chaining through the host's windows: the command text posted with message 1724 or
 // typed into the command-input box with Enter, the search for that box, the input history.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 #include "ACC_FigNode.h"
 #include "AcmdCmdLine.h"
 #include "AcmdDriver.h"
+#include "ACMDSRCH.h"
 #include "framekit.h"
+#include "hostapp.h"
+#include "wizard.h"
 
 namespace {
 
@@ -209,6 +213,58 @@ TEST_F(Chaining, TheFocusGoesBackToTheCommandWindowOrElseTheMainWindow) {
   EXPECT_EQ(accFocusMainWnd(), nullptr);
   EXPECT_EQ(GetFocus(), view);
   BGB_sCSys.cmdWnd = nullptr;
+}
+
+}  // namespace
+
+// The host takes the texts up as it would from a user: the named command starts at its step.
+namespace {
+
+class ChainingThroughHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    hs::app::ensureWindows();
+    hs::wizard::addLookup("aerolith", [](BCD_CmdSearchItem* r) {
+      return Aerolith_Search(reinterpret_cast<tagACMD_SearchItem*>(r));
+    });
+    // The state matrix refuses the first step: the start shows without running a step.
+    hs::wizard::refuseMatrix(5);
+  }
+  void TearDown() override { EXPECT_TRUE(hs::wizard::takeErrors().empty()); }
+  static const hs::Event* started() {
+    for (const auto& e : hs::events())
+      if (e.kind == "command") return &e;
+    return nullptr;
+  }
+};
+
+TEST_F(ChainingThroughHost, TheRoutePanelStartsTheRefrigerantCommandByMessage) {
+  Acd_RouteCmdLineBase route;
+  char arg[64];
+  std::snprintf(arg, sizeof arg, "^%f,%f", 100.0, 200.0);
+  route.argText = arg;
+  ASSERT_TRUE(route.PostCommandLine());
+  EXPECT_GE(hs::app::deliverPosted(), 1);
+  const hs::Event* e = started();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->detail, "reibai");
+  EXPECT_EQ(e->code, 501);
+}
+
+TEST_F(ChainingThroughHost, TheRefrigerantPanelTypesTheRouteCommandAndLeavesNoHistory) {
+  Acd_ReibaiCmdLineBase reibai;
+  ASSERT_TRUE(reibai.PostCommandLine());
+  EXPECT_GE(hs::app::deliverPosted(), 1);
+  const hs::Event* e = started();
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->detail, "route");
+  EXPECT_EQ(e->code, 501);
+  const auto& history = BGB_sCSys.execStatus.InputHistory();
+  auto count = [&] { return std::count(history.begin(), history.end(), std::string("route 501")); };
+  EXPECT_EQ(count(), 1);   // the host kept the typed text
+  reibai.ClearPosted();
+  EXPECT_EQ(count(), 0);
 }
 
 }  // namespace

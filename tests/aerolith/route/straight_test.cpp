@@ -169,7 +169,7 @@ TEST_F(Straight, PipeSizesAndRefrigerantPieces) {
   refr.sizeA = 15.88;
   refr.sizeB = 9.52;
   tagRVCT3 stretch{{0, 5000, 0}, {3000, 5000, 0}};
-  B_FigNode* r = acmdRouteMakeStraightPiece(sheet, &stretch, &up, &refr, nullptr, 2, ACD_RUN_REIB, 0, 0, -1, -1,
+  B_FigNode* r = acmdRouteMakeStraightPiece(sheet, &stretch, &up, &refr, nullptr, 2, ACD_RUN_REFR, 0, 0, -1, -1,
                                             FIG_KIND_MEMBER);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(hs::fig::data(r)->code, "JREIR01STT");
