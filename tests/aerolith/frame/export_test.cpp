@@ -5,7 +5,9 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include "mfc/afxwin.h"
 #include "stepkit.h"
+#include <clocale>
 
 namespace {
 
@@ -55,6 +57,22 @@ TEST_F(Export, OnlyTheLookupIsExportedByPlainName) {
   EXPECT_EQ(dlsym(module, "acmdSearchTable"), nullptr);
   EXPECT_EQ(dlsym(module, "acmdCmdTable"), nullptr);
   EXPECT_EQ(dlsym(module, "_Z15acmdRouteDriverP14tagBCD_IF_Item"), nullptr);
+}
+
+TEST_F(Export, LoadingBuildsTheApplicationObjectOfTheModule) {
+  int found = 0;
+  for (const hs::AppRecord& r : hs::applications()) {
+    if (r.module.size() >= 14 && r.module.compare(r.module.size() - 14, 14, "libaerolith.so") == 0) {
+      ++found;
+      EXPECT_STREQ(r.app->m_pszAppName, "aerolith");
+    }
+  }
+  EXPECT_EQ(found, 1);
+  // No Japanese locale in a CP932 coding on this machine leaves the C locale; one that exists
+  // is taken (a UTF-8 one never is).
+  std::string ctype = std::setlocale(LC_CTYPE, nullptr);
+  EXPECT_TRUE(ctype == "C" || ctype.rfind("ja_JP.", 0) == 0) << ctype;
+  EXPECT_EQ(ctype.find("UTF-8"), std::string::npos);
 }
 
 TEST_F(Export, ARouteRequestGetsADriver) {
