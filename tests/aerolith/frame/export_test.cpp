@@ -1,6 +1,7 @@
 // The lookup export of the built module, loaded as the host loads it.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -43,7 +44,7 @@ class Export : public ::testing::Test {
   static Request ask(const char* name, int16_t code = 1000) {
     Request r{};
     r.code = code;
-    std::strncpy(r.name, name, sizeof r.name);
+    std::memcpy(r.name, name, std::min(std::strlen(name), sizeof r.name));   // NUL-padded when shorter
     r.driver = reinterpret_cast<BCD_StepFunc>(&sentinel);
     search(&r);
     return r;
