@@ -15,6 +15,9 @@ const char* acmdSetJapaneseLocale() {
   return std::setlocale(LC_ALL, nullptr);
 }
 
-CAerolithApp::CAerolithApp() { acmdSetJapaneseLocale(); }
+BEGIN_MESSAGE_MAP(CAerolithApp, CWinApp)
+END_MESSAGE_MAP()
+
+CAerolithApp::CAerolithApp() : CWinApp(nullptr) { acmdSetJapaneseLocale(); }
 
 CAerolithApp theApp;
