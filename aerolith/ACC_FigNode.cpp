@@ -1,5 +1,9 @@
 // Figure node access: the owner link is either the parent node or, tagged in bit 0, the sheet.
 #include "ACC_FigNode.h"
+#include "ACC_SourceInfo.h"
+#include "framekit.h"
+
+ACMD_SOURCE_INFO(".\\ACC_FigNode.cpp");
 
 namespace {
 constexpr uintptr_t kTaggedLink = 0x1;
@@ -28,4 +32,10 @@ void* accFigNodeData(const B_FigNode* node) {
 uint32_t accFigNodeKindEx(const B_FigNode* node) {
   if (!node) return 0;
   return ((node->kind >> 2) & 0xF0000u) | (node->kind & 0xFFFFu);
+}
+
+HWND accFocusMainWnd() {
+  HWND main = hs::mainWindow();
+  if (!main) return nullptr;
+  return SetFocus(BGB_sCSys.cmdWnd ? BGB_sCSys.cmdWnd : main);
 }

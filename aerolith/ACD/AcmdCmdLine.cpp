@@ -1,32 +1,12 @@
 // Command chaining through the host's main window and command-input box.
 #include "AcmdCmdLine.h"
+#include "ACC_SourceInfo.h"
 #include <cstring>
-#include <strings.h>
 #include "framekit.h"
 
-// The window layer of the platform is referenced weakly while hosts without it are built: then
-// there is no main window and nothing is sent.
-HWND GetWindow(HWND, UINT) __attribute__((weak));
-HWND GetDesktopWindow() __attribute__((weak));
-int GetWindowTextA(HWND, LPSTR, int) __attribute__((weak));
-int GetClassNameA(HWND, LPSTR, int) __attribute__((weak));
-LONG GetWindowLongA(HWND, int) __attribute__((weak));
-BOOL IsWindowEnabled(HWND) __attribute__((weak));
-BOOL SetWindowTextA(HWND, LPCSTR) __attribute__((weak));
-BOOL PostMessageA(HWND, UINT, WPARAM, LPARAM) __attribute__((weak));
-LPSTR CharUpperA(LPSTR) __attribute__((weak));
-BOOL IsDBCSLeadByte(BYTE) __attribute__((weak));
-namespace hs {
-HWND mainWindow() __attribute__((weak));
-}
+ACMD_SOURCE_INFO(".\\ACD\\AcmdCmdLine.cpp");
 
 namespace {
-
-bool windowLayerPresent() {
-  return &GetWindow && &GetDesktopWindow && &GetWindowTextA && &GetClassNameA && &GetWindowLongA &&
-         &IsWindowEnabled && &SetWindowTextA && &PostMessageA && &CharUpperA && &IsDBCSLeadByte &&
-         &hs::mainWindow;
-}
 
 const char* const kCommandCaptions[] = {"ｺﾏﾝﾄﾞ入力", "コマンド入力"};
 const char kWholeView[] = "全体表示";
@@ -57,7 +37,7 @@ bool containsText(const std::string& text, const char* part) {
 bool hasClass(HWND w, const char* cls) {
   char buf[64];
   if (GetClassNameA(w, buf, sizeof buf) <= 0) return false;
-  return strcasecmp(buf, cls) == 0;
+  return hs::compareNoCase(buf, cls) == 0;
 }
 
 bool isReadOnly(HWND w) { return (GetWindowLongA(w, GWL_STYLE) & ES_READONLY) != 0; }
@@ -74,10 +54,10 @@ HWND writableEdit(HWND w) {
 
 }  // namespace
 
-HWND acmdMainWindow() { return windowLayerPresent() ? hs::mainWindow() : nullptr; }
+HWND acmdMainWindow() { return hs::mainWindow(); }
 
 HWND acmdFindEditInWindow(HWND parent, bool captionFilter) {
-  if (!parent || !windowLayerPresent()) return nullptr;
+  if (!parent) return nullptr;
   for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
     for (HWND w2 = GetWindow(w, GW_CHILD); w2; w2 = GetWindow(w2, GW_HWNDNEXT)) {
       if (captionFilter && !isCommandCaption(windowText(w2))) continue;
@@ -149,7 +129,6 @@ bool Acd_Route_ReibaiCmdLineBase::PostCommandLine() {
 bool Acd_Route_ReibaiCmdLineBase::DeleteFromHistory() {
   std::string text = GetCommandLine();
   if (BGB_sCSys.execStatus.DeleteInputHistory(text.c_str())) return true;
-  if (!windowLayerPresent()) return false;
   CharUpperA(text.data());
   return BGB_sCSys.execStatus.DeleteInputHistory(text.c_str());
 }

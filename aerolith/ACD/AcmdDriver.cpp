@@ -120,10 +120,6 @@ int acmdDebugSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-// Referenced weakly while hosts without the platform's message boxes are built: no box, no cancel.
-int MessageBoxA(HWND, LPCSTR, LPCSTR, UINT) __attribute__((weak));
-
 int acmdAskCancel() {
-  if (!&MessageBoxA) return 0;
-  return MessageBoxA(nullptr, "処理を中止しますか？", nullptr, MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) == IDOK ? 1 : 0;
+  return MessageBoxA(hs::mainWindow(), "処理を中止しますか？", "aerolith", MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) == IDOK ? 1 : 0;
 }

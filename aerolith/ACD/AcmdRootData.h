@@ -15,21 +15,22 @@ struct ZGB_CShoki;
 
 // Run kinds of the route panel.
 enum : uint8_t {
-  ACD_RUN_RECT = 0,
-  ACD_RUN_ROUND = 1,
-  ACD_RUN_PIPE = 2,
-  ACD_RUN_DRAIN = 3,
-  ACD_RUN_REFR = 4,
+  ACD_RUN_RECT = 0,    // "角ダクト"
+  ACD_RUN_ROUND = 1,   // "丸ダクト"
+  ACD_RUN_PIPE = 2,    // "配管"
+  ACD_RUN_DRAIN = 3,   // "ドレネジ"
+  ACD_RUN_REFR = 4,    // "冷媒管"
 };
 
 // Size of a run end (24 bytes): width and height, or diameter / nominal size and 0; for a
-// refrigerant run the second and third doubles are the gas and liquid diameters.
+// refrigerant run the two doubles are the gas and liquid diameters. It has the layout of the
+// route library's end size record.
 struct tagACD_RouteSize {
-  int16_t size1;
-  int16_t size2;
-  int32_t pad;
-  double gas;     // refrigerant: first diameter (the record's second double)
-  double liquid;  // refrigerant: second diameter (the record's third double)
+  int16_t size1 = 0;
+  int16_t size2 = 0;
+  int32_t reserved4 = 0;
+  double sizeA = 0;   // refrigerant: gas (first) diameter
+  double sizeB = 0;   // refrigerant: liquid (second) diameter
 };
 static_assert(sizeof(tagACD_RouteSize) == 24);
 

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include "AcmdRootData.h"
 #include "geomtypes.h"
 
 struct B_FigNode;
@@ -15,16 +16,8 @@ class Z_COmitBziGetLinkAttr;
 class ZBO_CBokiGroupArray;
 class ZFG_CHGroupAttInf;
 class ACD_ROT1;
-struct tagACD_RootData;
 
-// Run kind (route panel's kind list; member kind of an end).
-enum : uint8_t {
-  ACD_RUN_RECT = 0,     // "角ダクト"
-  ACD_RUN_ROUND = 1,    // "丸ダクト"
-  ACD_RUN_PIPE = 2,     // "配管"
-  ACD_RUN_DRAIN = 3,    // "ドレネジ"
-  ACD_RUN_REIB = 4,     // "冷媒管"
-};
+// Run kinds (ACD_RUN_RECT ... ACD_RUN_REFR) are those of the route state's header.
 
 // System class of a member or of the current setting; 255 in an argument = the current class.
 enum : uint8_t {

@@ -6,6 +6,7 @@
 
 struct BGB_CZum;
 struct BGB_CSheet;
+struct tagACD_EndSizeRec;
 
 // Byte positions in the initial-settings block that the route library reads.
 namespace acd_shoki {
@@ -19,6 +20,7 @@ constexpr int kStdLen1 = 33866, kStdLen2 = 33868, kStdLen3 = 33870;
 constexpr int kFlagKind0 = 33873, kFlagKind23 = 33874;
 constexpr int kSegReturnPiece = 33865;
 constexpr int kMachineRoom1 = 33992, kMachineRoom2 = 33993;
+constexpr int kScaleRecSize = 192;                                    // per display scale
 constexpr int kPipeThreshold = 34066, kSmallPipeSingle = 34068, kSmallDrainSingle = 34071;
 constexpr int kSymPipe = 34096, kSymRect = 34120, kSymRound = 34136;
 constexpr int kRectThreshold = 34168, kRoundThreshold = 34170;
@@ -39,11 +41,14 @@ int acmdRoutePanelReibaiIndex();            // refrigerant index of the route pa
 
 // Hooks of the host services that the route library asks through the libraries that own them
 // (the machine-room option, the part engine's elbow rule, the route panel's refrigerant index).
-// Unset hooks answer: option off, elbow changeable, no refrigerant selection.
+// Unset hooks answer: option off, elbow changeable, no refrigerant selection, no elbow.
 struct ACD_RouteHostHooks {
   int (*machineRoomOption)() = nullptr;
   int (*elbowChangeable)(uint8_t sysClass, int16_t usage) = nullptr;
   int (*panelReibaiIndex)() = nullptr;
+  // Leg length of a 90-degree elbow of a size (the route command's trial elbow); the largest
+  // double when it cannot be made.
+  double (*elbowLeg)(BGB_CSheet* sheet, const tagACD_EndSizeRec* size, uint8_t runKind) = nullptr;
 };
 extern ACD_RouteHostHooks acmdRouteHostHooks;
 double acmdCurLevel();                      // current level setting

@@ -30,7 +30,7 @@ bool isDuctSide(const tagACD_RouteEnd* end) {
 uint8_t acmdRouteShapeKindsMatch(uint8_t a, uint8_t b) {
   if (a == ACD_RUN_RECT || b == ACD_RUN_RECT) return 0;
   if (a == b) return 1;
-  auto isPipe = [](uint8_t k) { return k >= ACD_RUN_PIPE && k <= ACD_RUN_REIB; };
+  auto isPipe = [](uint8_t k) { return k >= ACD_RUN_PIPE && k <= ACD_RUN_REFR; };
   return isPipe(a) && isPipe(b) ? 1 : 0;
 }
 

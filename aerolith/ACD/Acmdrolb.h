@@ -40,6 +40,15 @@ void acmdRouteFixConnectKind(tagACD_RoutePatternState* st);
 void acmdRouteSavePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4]);
 void acmdRouteRestorePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4],
                                      const uint8_t saved[4], uint8_t keep);
+// The same rules over the route state's pattern fields (choices, flags and selector).
+uint8_t acmdRouteLevelRefCode(tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
+uint8_t acmdRouteLevelRefCodeOfRun(tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
+uint8_t acmdRouteLevelRefCodeForSlope(tagACD_RootData* state, double slope, int dirFlag, int ignored,
+                                      uint8_t counterFlag, uint8_t endState);
+void acmdRouteFixConnectKind(tagACD_RootData* state);
+void acmdRouteSavePatternCounters(tagACD_RootData* state, uint8_t out[4]);
+void acmdRouteRestorePatternCounters(tagACD_RootData* state, uint8_t out[4], const uint8_t saved[4],
+                                     uint8_t keep);
 int acmdAlwaysTrue(int);
 int acmdAlwaysFalse(int);
 
@@ -164,7 +173,35 @@ void acmdRouteOrientSize(uint8_t mode, double angle, const tagACD_EndSizeRec* in
                          tagACD_EndSizeRec* out);
 double acmdRouteSizeStep(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t shortFlag);
 
+// ---- segment geometry ------------------------------------------------------------------
+// Lays (or previews) the straight piece from the segment's end to the point level with the pick;
+// the segment receives the piece, or its end moved 1.0 along the run when nothing is laid.
+int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, tagRPT* picked,
+                             tagACD_EndSizeRec* size, B_CListForm* form, int32_t mode, int32_t pass,
+                             int32_t jointWord, int32_t rebuild, int32_t hitTest, ZFG_CHGroupAttInf* group);
+// 0 nothing built, 1 built, 2 built and a pipe straight (query 0xC00527B6).
+int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD_EndSizeRec* size, int ignored,
+                           int a, int b);
+// The size-2 word that the straight creator leaves for a unit trial with the current settings.
+uint16_t acmdRouteCanCreateStraight();
+// The piece rebuild of the route command (sheet, line, normal, size, same-direction flag, run
+// kind, creation mode, re-layout flag); unset until the route command provides it.
+using ACD_RouteRebuildHook = B_FigNode* (*)(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagACD_EndSizeRec*, int, int, int,
+                                            int);
+extern ACD_RouteRebuildHook acmdRouteRebuildPieceHook;
+
+// ---- standard-length pieces of a straight run --------------------------------------------
+// The piece lengths that fill the span of the parameter's first two points (full pieces of the
+// part engine's standard length, then the rest); the list is emptied first. Result 1.
+int acmdRouteSplitStandardLengths(tagACD_BziCreateParm parm, B_CAEAR<double>* out, uint32_t figKind);
+int acmdRouteSplitMemberLengths(B_FigNode* node, tagRVCT3 line, B_CAEAR<double>* out);
+
 // ---- leg turn of a rise/drop bend pair -------------------------------------------------------
-// The two legs are the end record's work lines: (work[0], segment.e?) see the implementation.
-void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t drawStyle,
-                                double* theta, double* phi);
+// The two legs are the end record's segment (first leg) and segment copy (second leg).
+// Mode 3 takes the member's axis as stored, 4 reversed; h is the height to climb (0 none), b the
+// leg length. The 90-degree elbow leg of the end's size comes from acmdRouteHostHooks.elbowLeg.
+void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RouteEnd* end,
+                           uint8_t styleArg);
+// The climb angle theta and the turn phi (radians) for a height, a leg length and the elbow leg.
+void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t drawStyle, double* theta,
+                                double* phi);

@@ -39,10 +39,14 @@ bool basicKind(B_FigNode* node, uint16_t* kind) {
   return true;
 }
 
+// The part code of a member: the part engine's, else the code its common attributes hold.
 std::string codeOf(B_FigNode* node) {
   char buf[16] = {};
-  if (!node || !zfigBziGetBziCode(node, buf)) return std::string();
-  return std::string(buf);
+  if (!node) return std::string();
+  if (zfigBziGetBziCode(node, buf)) return std::string(buf);
+  ZBA_Common c{};
+  if (!acmdQueryAttr(node, BZA_COMMON, &c)) return std::string();
+  return std::string(c.code, strnlen(c.code, 10));
 }
 
 std::string upper(std::string s) {
@@ -174,7 +178,7 @@ int acmdGetMemberSheetConnects(BGB_CZum* zum, const int32_t* id, int32_t* foundI
   B_FigNode* node = zum ? bfigNode(zum, static_cast<uint32_t>(*id)) : nullptr;
   uint16_t kind;
   if (!live(node) || !basicKind(node, &kind)) return 0;
-  if (kind != 0x0000 && kind != 0x1000 && kind != 0x2000 && kind != 0x3000) return 0;
+  if ((kind & 0xF000) > BZA_FAM_REIB) return 0;   // ducts, pipes and refrigerant pipes only
   std::vector<ZBA_ConnEntry> list = acmdQueryAttrList<ZBA_ConnEntry>(node, BZA_CONNECT);
   int found = 0;
   for (size_t i = 0; i < list.size() && i < 2; ++i) {

@@ -60,7 +60,7 @@ void acmdRouteGetCurrentSize(uint8_t runKind, tagACD_EndSizeRec* out) {
       out->size1 = b.diameter[0];
       out->size2 = b.diameter[1];
       break;
-    case ACD_RUN_REIB:
+    case ACD_RUN_REFR:
       if (b.tubeKind == 16) {
         out->sizeA = b.gasOnly;
       } else if (b.tubeKind == 17) {
@@ -87,7 +87,7 @@ void acmdRouteSetCurrentSize(uint8_t runKind, const tagACD_EndSizeRec* in) {
       b.diameter[0] = in->size1;
       b.diameter[1] = in->size2;
       break;
-    case ACD_RUN_REIB:
+    case ACD_RUN_REFR:
       if (b.tubeKind == 16) {
         b.gasOnly = in->sizeA;
       } else if (b.tubeKind == 17) {

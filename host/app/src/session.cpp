@@ -162,8 +162,10 @@ bool Session::runLine(const std::string& line, std::string& error) {
   bool ok = step(args, error);
   deliverPosted();
   std::string hostError;
-  if (!checkHost(firstEvent, hostError)) {
-    if (ok) error = hostError;
+  bool hostOk = checkHost(firstEvent, hostError);
+  if (!ok && error.empty()) error = hostOk ? args[0] + ": failed" : hostError;
+  if (ok && !hostOk) {
+    error = hostError;
     ok = false;
   }
   return ok;
@@ -211,6 +213,9 @@ bool Session::step(const std::vector<std::string>& a, std::string& error) {
   if (verb == "open" || verb == "save") {
     if (!need(1, 1)) return false;
     std::string why;
+    std::filesystem::path parent = std::filesystem::path(a[1]).parent_path();
+    std::error_code ec;
+    if (verb == "save" && !parent.empty()) std::filesystem::create_directories(parent, ec);
     bool ok = verb == "open" ? hs::fig::openDrawing(a[1], &why) : hs::fig::saveDrawing(a[1], &why);
     if (!ok) {
       error = verb + " " + a[1] + ": " + why;

@@ -72,7 +72,7 @@ struct B_FigNode {
   uint32_t id;          // 27-bit figure number
   uint32_t flags;       // FIG_NODE_NODATA ...
   uint32_t kind;        // 16-bit kind | extension << 18
-  uint32_t reserved;
+  uint32_t reserved;    // the handle value of dumps: zid << 16 | low 16 bits of the id
   uintptr_t link;       // owner: bit 0 set = tagged link to the sheet, else the parent node
   FigData* data;
 };

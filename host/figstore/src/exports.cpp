@@ -1,8 +1,6 @@
 // Exports of the current drawing for people and tests: JSON (figures and the session's log)
 // and SVG (each sheet in plan). Both are UTF-8; texts held as CP932 are converted.
-#include <iconv.h>
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,30 +10,7 @@
 
 namespace hs::fig::detail {
 
-std::string toUtf8(const std::string& cp932) {
-  bool ascii = std::all_of(cp932.begin(), cp932.end(), [](char c) { return (unsigned char)c < 0x80; });
-  if (ascii) return cp932;
-  iconv_t cd = iconv_open("UTF-8", "CP932");
-  if (cd == iconv_t(-1)) return cp932;
-  std::string out;
-  std::string in = cp932;
-  char* ip = in.data();
-  size_t il = in.size();
-  char buf[512];
-  while (il > 0) {
-    char* op = buf;
-    size_t ol = sizeof buf;
-    size_t rc = iconv(cd, &ip, &il, &op, &ol);
-    out.append(buf, size_t(op - buf));
-    if (rc == size_t(-1) && errno != E2BIG) {
-      out += "?";   // a byte that is no CP932 character
-      ++ip;
-      --il;
-    }
-  }
-  iconv_close(cd);
-  return out;
-}
+std::string toUtf8(const std::string& cp932) { return hs::cp932ToUtf8(cp932); }
 
 }  // namespace hs::fig::detail
 

@@ -517,6 +517,17 @@ bool saveDrawing(const std::string& path, std::string* error) {
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
   if (fd < 0) return fail(std::strerror(errno));
+  // The new file takes the old file's permissions, or the usual ones for a new file.
+  struct stat old;
+  mode_t mode;
+  if (::stat(path.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
   ::close(fd);
   std::string tmp(name.data());
   bool ok;

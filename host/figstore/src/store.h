@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -45,30 +46,77 @@ struct NodeBox : B_FigNode {
   bool big = false;
   int64_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
   size_t allPos = 0;
-  uint64_t stamp = 0;
 };
 
+// Memory for the large tables of the index: blocks of 2 MiB and more are asked for in huge
+// pages, so that scattered look-ups do not each miss the address cache.
+template <class T>
+struct BigPageAllocator {
+  using value_type = T;
+  BigPageAllocator() = default;
+  template <class U>
+  BigPageAllocator(const BigPageAllocator<U>&) {}
+  T* allocate(size_t n);
+  void deallocate(T* p, size_t n) { ::operator delete(static_cast<void*>(p), align(n * sizeof(T))); }
+  static std::align_val_t align(size_t bytes) {
+    return std::align_val_t(bytes >= kAlign ? kAlign : (alignof(T) > 16 ? alignof(T) : 16));
+  }
+  template <class U>
+  bool operator==(const BigPageAllocator<U>&) const { return true; }
+  static constexpr size_t kAlign = size_t(2) << 20;
+};
+void adviseBigPages(void* p, size_t bytes);
+template <class T>
+T* BigPageAllocator<T>::allocate(size_t n) {
+  size_t bytes = n * sizeof(T);
+  void* p = ::operator new(bytes, align(bytes));
+  if (bytes >= kAlign) adviseBigPages(p, bytes);
+  return static_cast<T*>(p);
+}
+
 // Uniform grid over the plan: each top-level figure sits in every cell its extent meets;
-// figures that would cover very many cells are kept apart and always checked.
+// figures that would cover very many cells are kept apart and always checked. The cells are an
+// open-addressing table of list heads into one pool of entries that hold the extents
+// themselves, so the index stays compact and a query touches a node only when it is a hit.
 class Grid {
  public:
-  static constexpr double kCell = 1000.0;
+  static constexpr double kCell = 2000.0;
   static constexpr int64_t kMaxCells = 256;
   void insert(NodeBox* n);
   void remove(NodeBox* n);
   void clear();
-  std::vector<NodeBox*> query(double x0, double y0, double x1, double y1) const;
-  size_t size() const { return m_count; }
+  std::vector<B_FigNode*> query(double x0, double y0, double x1, double y1) const;
+  size_t size() const { return m_all.size(); }
 
  private:
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+  static constexpr uint32_t kFree = 0xFFFFFFFFu;
+  struct Entry {
+    double x0, y0, x1, y1;
+    NodeBox* node;
+    uint32_t seq;    // creation order within the drawing (for the order of answers)
+    uint32_t next;   // next entry of the same cell, or kNone
+  };
+  // One cache line: the cell's key, its first entry inline and the list of the others.
+  struct alignas(64) Slot {
+    uint64_t key;
+    uint32_t more;    // further entries, or kNone
+    uint32_t count;   // entries; kFree for a slot never used
+    Entry first;
+  };
   static uint64_t key(int64_t cx, int64_t cy) {
     return (uint64_t(uint32_t(int32_t(cx))) << 32) | uint32_t(int32_t(cy));
   }
-  std::unordered_map<uint64_t, std::vector<NodeBox*>> m_cells;
-  std::vector<NodeBox*> m_big;
+  const Slot* find(uint64_t k) const;
+  Slot& slot(uint64_t k);
+  void grow();
+  uint32_t newEntry(NodeBox* n, uint32_t next);
+  std::vector<Slot, BigPageAllocator<Slot>> m_slots;   // power-of-two size
+  size_t m_used = 0;
+  std::vector<Entry, BigPageAllocator<Entry>> m_pool;
+  uint32_t m_free = kNone;     // free entries, linked through next
+  std::vector<Entry> m_big;
   std::vector<NodeBox*> m_all;   // for queries wider than the grid is worth
-  size_t m_count = 0;
-  mutable uint64_t m_stamp = 0;
 };
 
 // One undo record: what to restore when a mark is wound back.

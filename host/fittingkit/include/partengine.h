@@ -70,6 +70,8 @@ bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out);
 // Writes what the engine used back into the record: the length at 520, the axis points, and
 // the sizes into the attribute record.
 void writeBack(const PartState& st, tagACD_BziCreateParm* rec);
+// Writes the sizes the part was built with into an attribute record (outlines do this too).
+void writeSizes(const PartState& st, tagACD_BziAttrRec* attr);
 
 // The part state of a member made by the engine, or null.
 const PartState* partOf(B_FigNode* node);

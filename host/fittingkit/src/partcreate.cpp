@@ -74,6 +74,7 @@ void writeGroups(FigData* d, const PartState& st) {
   d->attrs[BZA_COMMON] = bzaBlock(c);
   ZBA_Route r{};
   r.sysClass = st.in.sysKind;
+  r.subKind = st.in.sysKind;   // 0 piping, 2 rectangular, 3 round
   r.usage = st.in.usage;
   r.lineForm = st.in.drawStyle ? st.in.drawStyle : 2;
   r.jointSet = 255;
@@ -255,6 +256,7 @@ int partFigure(uint32_t, BGB_CSheet*, uint32_t, void* req) {
     note(in.code + ": " + why);
     return FIG_MSG_REFUSED;
   }
+  writeSizes(st, parm->attr);
   if (q->figTable) {
     auto* list = static_cast<B_CListForm*>(q->figTable);
     for (const PartForm& f : st.outline) {
@@ -327,6 +329,8 @@ struct Registrar {
     hs::fig::registerCreate(FIT_MSG_NEW_FORM, createCopy);
     hs::fig::registerMsg(FIT_MSG_NEW_FORM, reshapeMsg);
     hs::fig::registerStatic(FIT_MSG_PART_FIGURE, partFigure);
+    // The code set of the part tables: the seed tables are always loaded.
+    hs::fig::registerStatic(0xE0050001u, [](uint32_t, BGB_CSheet*, uint32_t, void*) { return 0; });
   }
 } registrar;
 

@@ -216,7 +216,11 @@ void writeBack(const PartState& st, tagACD_BziCreateParm* rec) {
     rec->start = st.axis[0];
     rec->pts[0] = st.axis[1];
   }
-  if (tagACD_BziAttrRec* a = rec->attr) {
+  writeSizes(st, rec->attr);
+}
+
+void writeSizes(const PartState& st, tagACD_BziAttrRec* a) {
+  if (a) {
     std::memcpy(a->wh, st.in.wh, sizeof(a->wh));
     std::memcpy(a->dia, st.in.dia, sizeof(a->dia));
     std::memcpy(a->pipe, st.in.pipe, sizeof(a->pipe));

@@ -25,8 +25,8 @@ struct tagBCD_IF_Item {
   int16_t counter;      // host phase; the driver adds 1 after every call
   int32_t error;        // last error of the event
   int16_t reqStep;      // requested step, read when the counter is 1600
-  int16_t word1;        // two further host words handed on by some steps
-  int16_t word2;
+  int16_t word1;        // window id (drawing) of the event's input
+  int16_t word2;        // second window id of the event, 0 when none
 };
 static_assert(offsetof(tagBCD_IF_Item, error) == 4 && offsetof(tagBCD_IF_Item, reqStep) == 8);
 
@@ -157,6 +157,10 @@ int bclbWizdStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int bclbWizdEndTrue(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t status, int32_t msg, int32_t reserved);
 int bclbWizdEndFalse(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t msg, int32_t reserved);
 int bclbZidExistChk(int16_t zid);
+// The cursor position in the window of drawing zid (the last point the user moved to or gave);
+// 1 when the drawing exists, else 0 and the point is left alone.
+int bclbGetMousePos(tagRPT3* point, int16_t zid);
+int bclbGetMousePos(tagRPT* point, int16_t zid);
 
 // The host's view of a plug-in's command lookup request (the plug-in declares the same layout):
 // the host sets code 1000 and the name, the lookup answers code 1001 and, on success, error 0

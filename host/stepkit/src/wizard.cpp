@@ -54,6 +54,7 @@ struct Engine {
   EventResult current;
   int depth = 0;
   int32_t lastStatus = 0;
+  int16_t inputZid = 0;      // window id of the input being handed to the step
   tagRPT3 cursor;
   std::vector<std::string> errors;
 };
@@ -149,6 +150,7 @@ tagBCD_IF_Item callbackItem() {
   tagBCD_IF_Item item{};
   item.counter = BCD_PHASE_INPUT;
   item.reqStep = E().run.step;
+  item.word1 = BGB_sCSys.curZid;
   return item;
 }
 
@@ -158,6 +160,8 @@ EventResult sendEvent(int16_t phase) {
   tagBCD_IF_Item item{};
   item.counter = phase;
   item.reqStep = r.step;
+  item.word1 = e.inputZid ? e.inputZid : BGB_sCSys.curZid;
+  e.inputZid = 0;
   e.current = EventResult{};
   ++e.depth;
   r.driver(&item);
@@ -410,6 +414,7 @@ bool giveInput(Given kind, uint32_t word, const tagRPT3& p, B_FigNode* node, dou
     rec->curInput = r.cur;
   }
   r.waiting = false;
+  e.inputZid = zid;
   EventResult res = sendEvent(BCD_PHASE_INPUT);
   follow(res, BCD_PHASE_INPUT);
   return true;
@@ -806,4 +811,17 @@ int bclbWizdEndFalse(tagBCD_IF_Item* item, tagBCD_WIZD_Save* /*rec*/, int32_t ms
 int bclbZidExistChk(int16_t zid) {
   if (zid == 0) return 0;
   return bgbZidToPtr(zid) != nullptr ? 1 : 0;
+}
+
+int bclbGetMousePos(tagRPT3* point, int16_t zid) {
+  if (!point || !bclbZidExistChk(zid)) return 0;
+  *point = E().cursor;
+  return 1;
+}
+
+int bclbGetMousePos(tagRPT* point, int16_t zid) {
+  tagRPT3 p;
+  if (!point || !bclbGetMousePos(&p, zid)) return 0;
+  *point = tagRPT{p.x, p.y};
+  return 1;
 }

@@ -19,6 +19,10 @@ namespace {
 
 // The side table that keeps the DAO definition of every field.
 constexpr const char* kFieldTable = "__jet_fields";
+constexpr const char* kFieldTableDdl =
+    "CREATE TABLE IF NOT EXISTS __jet_fields (tbl TEXT NOT NULL COLLATE NOCASE, ord INTEGER,"
+    " name TEXT NOT NULL COLLATE NOCASE, type INTEGER, size INTEGER, attributes INTEGER, required INTEGER,"
+    " zerolen INTEGER, collating INTEGER, deflt TEXT, PRIMARY KEY (tbl, name))";
 
 [[noreturn]] void failSql(sqlite3* db, int rc, const std::string& what) {
   std::string msg = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
@@ -273,10 +277,7 @@ void Database::create(const std::string& path) {
   m_readOnly = false;
   m_name = path;
   m_file = file;
-  run(m_db, std::string("CREATE TABLE IF NOT EXISTS ") + kFieldTable +
-                " (tbl TEXT NOT NULL COLLATE NOCASE, ord INTEGER, name TEXT NOT NULL COLLATE NOCASE,"
-                " type INTEGER, size INTEGER, attributes INTEGER, required INTEGER, zerolen INTEGER,"
-                " collating INTEGER, deflt TEXT, PRIMARY KEY (tbl, name))");
+  run(m_db, kFieldTableDdl);
 }
 
 void Database::close() {
@@ -340,10 +341,7 @@ void Database::createTable(const std::string& tableName, const std::vector<Field
   sql += ")";
   run(db, "SAVEPOINT jet_create");
   try {
-    run(db, std::string("CREATE TABLE IF NOT EXISTS ") + kFieldTable +
-                " (tbl TEXT NOT NULL COLLATE NOCASE, ord INTEGER, name TEXT NOT NULL COLLATE NOCASE,"
-                " type INTEGER, size INTEGER, attributes INTEGER, required INTEGER, zerolen INTEGER,"
-                " collating INTEGER, deflt TEXT, PRIMARY KEY (tbl, name))");
+    run(db, kFieldTableDdl);
     run(db, std::string("DELETE FROM ") + kFieldTable + " WHERE tbl = ?", {Value(table)});
     run(db, sql);
     for (size_t i = 0; i < fields.size(); ++i) {

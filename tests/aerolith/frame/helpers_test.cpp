@@ -5,6 +5,10 @@
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
+#include "codekit.h"
+#include "framekit.h"
+#include <cstring>
+#include <memory>
 #include "ACD_SheetIter.h"
 #include "datagate.h"
 
@@ -225,6 +229,68 @@ TEST(MainDataGuard, AScopeOpenedElsewhereIsNeitherOpenedNorClosed) {
   EXPECT_EQ(bbthMainDataDepth(), 0);
   elsewhere.End();
   EXPECT_EQ(bfigIsConnectBegin(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Records, CreationRecordsStartClearedWithTheUnsetMarker) {
+  tagACD_BziCreateParm rec;
+  std::memset(static_cast<void*>(&rec), 0xAB, sizeof rec);
+  EXPECT_EQ(accInitSettingsParm(&rec), &rec);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&rec);
+  for (size_t i = 0; i < sizeof rec; ++i)
+    EXPECT_EQ(bytes[i], i == offsetof(tagACD_BziCreateParm, unsetMarker) ? 255 : 0) << i;
+
+  tagACD_BziAttrRec attr;
+  std::memset(static_cast<void*>(&attr), 0xCD, sizeof attr);
+  accBziAttrRecInit(&attr);
+  const auto* ab = reinterpret_cast<const uint8_t*>(&attr);
+  for (size_t i = 0; i < sizeof attr; ++i) ASSERT_EQ(ab[i], 0) << i;
+}
+
+TEST(Records, SettingsOfAWindowsDrawing) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::newDrawing();
+  ASSERT_NE(zum, nullptr);
+  EXPECT_EQ(accGetShoki(zum->zid), ZGB_sCSys.GetShoki(zum));
+  EXPECT_NE(accGetShoki(zum->zid), nullptr);
+  EXPECT_EQ(accGetShoki(int16_t(zum->zid + 100)), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Records, RefrigerantSizesFollowTheSubKind) {
+  struct Case {
+    uint8_t kind;
+    double gasOnly, liquidOnly, gas, liquid;
+  } cases[] = {{16, 9.52, 0, 0, 0}, {17, 0, 6.35, 0, 0}, {0, 0, 0, 9.52, 6.35}, {18, 0, 0, 9.52, 6.35}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    AGB_CSettingsBlock b{};
+    b.tubeKind = c.kind;
+    accSetSizeByMode(&b, 9.52, 6.35);
+    EXPECT_DOUBLE_EQ(b.gasOnly, c.gasOnly);
+    EXPECT_DOUBLE_EQ(b.liquidOnly, c.liquidOnly);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_DOUBLE_EQ(b.gas[i], c.gas);
+      EXPECT_DOUBLE_EQ(b.liquid[i], c.liquid);
+    }
+  }
+}
+
+TEST(Records, ABandValueOfTheInitialSettings) {
+  auto shoki = std::make_unique<ZGB_CShoki>();
+  std::memset(static_cast<void*>(shoki.get()), 0, sizeof *shoki);
+  double v = 12.5;
+  std::memcpy(reinterpret_cast<uint8_t*>(shoki.get()) + ZGB_OFS_SCALE_ROWS + 2 * ZGB_SCALE_ROW_SIZE + 128, &v, sizeof v);
+  EXPECT_DOUBLE_EQ(accShokiTableValue(shoki.get(), 2), 12.5);
+  EXPECT_DOUBLE_EQ(accShokiTableValue(shoki.get(), 1), 0);
+  EXPECT_DOUBLE_EQ(accShokiTableValue(shoki.get(), 7), 0);
+  EXPECT_DOUBLE_EQ(accShokiTableValue(shoki.get(), -1), 0);
 }
 
 }  // namespace

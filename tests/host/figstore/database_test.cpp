@@ -387,3 +387,52 @@ TEST_F(Database, WorkDrawingsAreSeparate) {
 }
 
 }  // namespace
+
+namespace {
+
+// The index against a plain scan, through creations, moves and deletions of figures of many
+// sizes, some sharing cells, some spanning many.
+TEST(SpatialIndex, AgreesWithAScanThroughChanges) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  uint64_t rnd = 12345;
+  auto next = [&](double range) {
+    rnd = rnd * 6364136223846793005ull + 1442695040888963407ull;
+    return double(rnd >> 11) / double(1ull << 53) * range;
+  };
+  auto place = [&](B_FigNode* n) {
+    double x = next(40000) - 20000, y = next(40000) - 20000, len = next(1) < 0.1 ? next(900000) : next(3000);
+    hs::fig::data(n)->points = {{x, y, 0}, {x + len, y + next(500), 0}};
+    hs::fig::touch(n);
+  };
+  std::vector<B_FigNode*> live;
+  for (int round = 0; round < 3000; ++round) {
+    double what = next(1);
+    if (what < 0.6 || live.size() < 5) {
+      B_FigNode* n = hs::fig::createFigure(zum->firstSheet, 16);
+      place(n);
+      live.push_back(n);
+    } else if (what < 0.8) {
+      place(live[size_t(next(double(live.size())))]);
+    } else {
+      size_t i = size_t(next(double(live.size())));
+      bobjDelete(live[i], 0);
+      live.erase(live.begin() + long(i));
+    }
+    if (round % 50) continue;
+    for (int q = 0; q < 20; ++q) {
+      tagRPT3 p{next(50000) - 25000, next(50000) - 25000, 0};
+      double tol = next(1) < 0.5 ? 10 : next(5000);
+      std::vector<B_FigNode*> expect;
+      for (B_FigNode* n : hs::fig::figures(zum)) {
+        auto& v = hs::fig::data(n)->points;
+        double x0 = std::min(v[0].x, v[1].x), x1 = std::max(v[0].x, v[1].x);
+        double y0 = std::min(v[0].y, v[1].y), y1 = std::max(v[0].y, v[1].y);
+        if (x0 <= p.x + tol && x1 >= p.x - tol && y0 <= p.y + tol && y1 >= p.y - tol) expect.push_back(n);
+      }
+      ASSERT_EQ(hs::fig::queryPoint(zum, p, tol), expect) << "round " << round;
+    }
+  }
+}
+
+}  // namespace

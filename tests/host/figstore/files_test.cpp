@@ -62,8 +62,8 @@ class Files : public ::testing::Test {
   void SetUp() override {
     hs::resetAll();
     hs::fig::setSaveFaultAfter(-1);
-    char tmpl[] = "/tmp/figstore-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string tmpl = (fs::temp_directory_path() / "figstore-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir = tmpl;
     file = (dir / "plan.drw").string();
   }
@@ -111,9 +111,14 @@ TEST_F(Files, SavingTwiceReplacesTheFile) {
   s.build();
   std::string err;
   ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  EXPECT_NE(fs::status(file).permissions() & fs::perms::owner_read, fs::perms::none);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   bobjDelete(s.elbow, 0);
   std::string after = describe();
   ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  // The replacement keeps the old file's permissions.
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   hs::fig::newDrawing();
   ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
   EXPECT_EQ(describe(), after);

@@ -21,6 +21,7 @@ struct Seen {
   int32_t pickCount;
   int32_t curInput;
   uint32_t eventWord;
+  int16_t zid;
 };
 
 uint8_t g_status = 1;
@@ -63,7 +64,7 @@ int stepHandler(tagBCD_IF_Item* item) {
   int v = bclbWizdStart(item, &g_rec);
   if (v == -1) return bclbWizdEndFalse(item, &g_rec, 0, 0);
   if (v != 0) return bclbWizdEndTrue(item, &g_rec, v, 0, 0);
-  g_seen.push_back({item->counter, g_rec.inputGiven, g_rec.pickCount, g_rec.curInput, BGB_sParmData.eventWord});
+  g_seen.push_back({item->counter, g_rec.inputGiven, g_rec.pickCount, g_rec.curInput, BGB_sParmData.eventWord, item->word1});
   if (item->counter == 1200 && (BGB_sParmData.eventWord & 0x20000)) return bclbWizdEndTrue(item, &g_rec, 0x2000001, 0, 0);
   int32_t a = g_answer(item);
   if (a == 0) return 0;
@@ -213,11 +214,14 @@ TEST_F(Wizard, RunsTwoInputsThenExecutesAndStartsOver) {
   EXPECT_EQ(g_seen[1].inputGiven, 0);
   EXPECT_EQ(g_seen[1].pickCount, 1);
   EXPECT_EQ(g_seen[1].eventWord, wz::EV_POINT);
+  EXPECT_EQ(g_seen[1].zid, BGB_sCSys.curZid);
   EXPECT_EQ(BGB_sParmData.point.x, 100);
   EXPECT_EQ(g_items[0].point.y, 200);
   EXPECT_EQ(wz::currentInput(), 1);
 
-  ASSERT_TRUE(wz::point({300, 400, 0}));
+  ASSERT_TRUE(wz::point({300, 400, 0}, 3));   // a point in drawing 3
+  EXPECT_EQ(g_seen[2].zid, 3);
+  EXPECT_EQ(g_rec.pickZid, 3);
   // input 1 given, then past the last input: the work, and the first input again
   EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1200, 1200, 1300}));
   EXPECT_EQ(g_seen[2].inputGiven, 1);
@@ -407,6 +411,10 @@ TEST_F(Wizard, CallbacksOfTheInputs) {
   wz::move({7, 8, 0});
   EXPECT_EQ(g_trackCalls, 1);
   EXPECT_EQ(g_rec.inputValue.pt.x, 7);
+  tagRPT mouse;
+  EXPECT_EQ(bclbGetMousePos(&mouse, BGB_sCSys.curZid), 1);
+  EXPECT_EQ(mouse.y, 8);
+  EXPECT_EQ(bclbGetMousePos(&mouse, 77), 0);   // no such drawing
   wz::key(wz::Key::Back);
   EXPECT_EQ(g_backCalls, 1);
   EXPECT_EQ(g_condCalls, 2);           // input 0 begins again

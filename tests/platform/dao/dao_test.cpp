@@ -108,6 +108,24 @@ TEST_F(JetTable, FieldDefinitionsReadBackAsCreated) {
   EXPECT_EQ(rs.GetFieldValue("長整数").asLong(), 1);
 }
 
+TEST_F(JetTable, TableMadeBySqlReadsBackByItsColumnTypes) {
+  db.Execute("CREATE TABLE [品目] ([名前] TEXT NOT NULL, [数] INTEGER, [重さ] REAL)");
+  CDaoTableDef td(&db);
+  td.Open("品目");
+  ASSERT_EQ(td.GetFieldCount(), 3);
+  const short types[] = {dbText, dbLong, dbDouble};
+  for (int i = 0; i < 3; ++i) {
+    CDaoFieldInfo fi;
+    td.GetFieldInfo(i, fi);
+    EXPECT_EQ(fi.m_nType, types[i]);
+    EXPECT_EQ(fi.m_nOrdinalPosition, i + 1);
+  }
+  CDaoFieldInfo name;
+  td.GetFieldInfo("[名前]", name);
+  EXPECT_TRUE(name.m_bRequired);
+  EXPECT_EQ(daoError([&] { td.GetFieldInfo("無い", name); }), JET_ERR_NOT_IN_COLLECTION);
+}
+
 TEST_F(JetTable, FileIsSqliteWithUtf8NamesAndTextComesBackInCp932) {
   db.Close();
   EXPECT_EQ(sqliteTool(dir.file("lib.mdb"), utf8(u8"SELECT [名称] FROM [部材] WHERE [種別] = 3")),
