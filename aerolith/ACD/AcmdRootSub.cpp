@@ -95,13 +95,13 @@ void acmdRouteSetPanelValue(tagACD_RouteSize* shown, tagACD_RouteSize size, uint
       }
       break;
     default:
-      if (size.gas != shown->gas) {
-        p->SetValueByCtrl(IDC_ROT1_GAS, size.gas, 0);
-        shown->gas = size.gas;
+      if (size.sizeA != shown->sizeA) {
+        p->SetValueByCtrl(IDC_ROT1_GAS, size.sizeA, 0);
+        shown->sizeA = size.sizeA;
       }
-      if (size.liquid != shown->liquid) {
-        p->SetValueByCtrl(IDC_ROT1_LIQUID, size.liquid, 0);
-        shown->liquid = size.liquid;
+      if (size.sizeB != shown->sizeB) {
+        p->SetValueByCtrl(IDC_ROT1_LIQUID, size.sizeB, 0);
+        shown->sizeB = size.sizeB;
       }
       break;
   }
