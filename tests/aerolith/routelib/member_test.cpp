@@ -317,3 +317,38 @@ TEST_F(Members, FortyFiveDegreeBranch) {
 }
 
 }  // namespace
+
+namespace {
+
+using LinkInfo = RouteDrawing;
+
+TEST_F(LinkInfo, StraightsJoinedInLine) {
+  B_FigNode* a = duct({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* b = duct({1000, 0, 0}, {3000, 0, 0});
+  B_FigNode* c = duct({3000, 0, 0}, {4500, 0, 0});
+  B_FigNode* turn = duct({4500, 0, 0}, {4500, 2000, 0});
+  B_FigNode* pipe = part("PIPEPVPD", {-800, 0, 0}, {0, 0, 0}, 400, 0, 0, 0);
+  ASSERT_TRUE(a && b && c && turn);
+  for (B_FigNode* n : {a, b, c, turn}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  (void)pipe;
+  ZFG_BziLinkInfo info;
+  ASSERT_EQ(bobjSend(b, ZFG_MSG_LINK_INFO, &info), 0);
+  ASSERT_EQ(info.linkedCount, 2);
+  EXPECT_EQ(info.linked[0], a);
+  EXPECT_EQ(info.linked[1], c);
+  EXPECT_EQ(info.tapLinked[0], a);
+  EXPECT_EQ(info.tapLinked[1], c);
+  EXPECT_DOUBLE_EQ(info.pt[0].x, 0);      // the run's far ends; the turn and the pipe stay out
+  EXPECT_DOUBLE_EQ(info.pt[1].x, 4500);
+  zfigBziLinkInfoFree(&info);
+
+  ZFG_BziLinkInfo alone;
+  ASSERT_EQ(bobjSend(turn, ZFG_MSG_LINK_INFO, &alone), 0);
+  EXPECT_EQ(alone.linkedCount, 0);
+  EXPECT_EQ(alone.tapLinked[0], nullptr);
+  EXPECT_DOUBLE_EQ(alone.pt[1].y, 2000);
+  B_FigNode* plain = figure();
+  EXPECT_EQ(bobjSend(plain, ZFG_MSG_LINK_INFO, &alone), FIG_MSG_REFUSED);
+}
+
+}  // namespace
