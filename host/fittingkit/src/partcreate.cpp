@@ -74,6 +74,7 @@ void writeGroups(FigData* d, const PartState& st) {
   d->attrs[BZA_COMMON] = bzaBlock(c);
   ZBA_Route r{};
   r.sysClass = st.in.sysKind;
+  r.subKind = st.in.sysKind;   // 0 piping, 2 rectangular, 3 round
   r.usage = st.in.usage;
   r.lineForm = st.in.drawStyle ? st.in.drawStyle : 2;
   r.jointSet = 255;
