@@ -30,6 +30,14 @@ constexpr uint32_t FIG_NODE_NODATA = 0x40000000u;   // flag: node without figure
 
 // Answers of figure messages.
 constexpr int FIG_MSG_REFUSED = 0x10000;
+constexpr int FIG_MSG_HIT = 0x30000;   // hit test 0xC000000C: the region meets the figure
+
+// Generic figure messages answered by the database itself.
+enum : uint32_t {
+  FIG_MSG_SET_LAYER = 57,              // data: hs::fig::LayerChoice
+  FIG_MSG_GET_LAYER = 0xC0000209,      // data: int32_t, receives the layer number
+  FIG_MSG_HIT_TEST = 0xC000000C,       // data: hs::fig::HitRegion
+};
 
 // A 3-D connection port of a figure.
 struct FigPort {
@@ -64,7 +72,7 @@ struct B_FigNode {
   uint32_t id;          // 27-bit figure number
   uint32_t flags;       // FIG_NODE_NODATA ...
   uint32_t kind;        // 16-bit kind | extension << 18
-  uint32_t reserved;
+  uint32_t reserved;    // the handle value of dumps: zid << 16 | low 16 bits of the id
   uintptr_t link;       // owner: bit 0 set = tagged link to the sheet, else the parent node
   FigData* data;
 };
@@ -98,64 +106,192 @@ struct BGB_CZum {
 };
 
 // ---- the database ----------------------------------------------------------------------------
+// Kinds: the creation and message calls take the extended kind (16-bit kind | extension << 16,
+// the form `bfigHandleID` answers, e.g. 0x50070); the node's kind word keeps the extension in
+// bits 18-21 (0x50070 is stored as 0x140070).
+//
 // Creation: bobjCreate(sheet, kind, mode, record, flag) dispatches on the mode (5 plain figure,
-// 6 part, 0x50001 regeneration, class codes ...) to the handler registered for it.
+// 6 part, 0x50001 regeneration, class codes ...) to the handler registered for it. Mode 5 takes a
+// B_CFormVctPt (forms.h): the figure gets the form's standard attribute and points.
 B_FigNode* bobjCreate(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, void* rec, int flag);
-int bobjDelete(B_FigNode* node, uint32_t mode);   // 0 when deleted
+int bobjDelete(B_FigNode* node, uint32_t mode);   // 0 when deleted, non-zero when refused
 int bobjSend(B_FigNode* node, uint32_t code, void* data);
 int bobjSendStatic(uint32_t kind, BGB_CSheet* sheet, uint32_t code, void* req);
 
 int bfigIsAlive(B_FigNode* node);
 B_FigNode* bfigNodeFounder(B_FigNode* node);
 B_FigNode* bfigNode(BGB_CZum* zum, uint32_t id);
+B_FigNode* bfigNodeChild(B_FigNode* node, int index);   // the index-th live child, or null
 BGB_CSheet* bfigGetNodeSheet(B_FigNode* node);
 BGB_CZum* bfigGetNodeZum(B_FigNode* node);
 void* bfigGetNodeData(B_FigNode* node);
 uint32_t bfigHandleID(B_FigNode* node);            // extended kind
-int bfigGetChildren(B_FigNode* node, B_CAEAR<B_FigNode*>* out);
+int bfigGetChildren(B_FigNode* node, B_CAEAR<B_FigNode*>* out);   // appends the live children
+
+// Attribute groups and alternate attributes. The header describes one block.
+struct BFG_AttrInfo {
+  uint32_t length = 0;   // bytes
+  uint32_t kind = 0;
+  uint32_t value = 0;
+};
+// The block of that kind (attribute group first, then alternate attribute), or null; `info`
+// (may be null) receives its length and kind.
+const void* bfigAttr(B_FigNode* node, uint32_t kind, BFG_AttrInfo* info);
+int bfigAltAttrAdd(B_FigNode* node, const BFG_AttrInfo* header, const void* data);   // 1 done
+int bfigAltAttrDel(B_FigNode* node, uint32_t kind);                                  // 1 removed
 
 // Connection scope (joins queued by the connection manager take effect at the outermost End).
-int bfigIsConnectBegin();
+int bfigIsConnectBegin();   // non-zero while a scope is open
 class BFG_CConnectMng {
  public:
   BFG_CConnectMng();
   ~BFG_CConnectMng();
   int Begin();
   int End();
+ private:
+  int m_open = 0;
+};
+// A queued connection-table entry: applied at the outermost End of the connection scope (at
+// once when no scope is open). Entries handed over with own = 1 are deleted after they ran.
+class BFG_CConnect {
+ public:
+  virtual ~BFG_CConnect() = default;
+  virtual int Apply() = 0;
+};
+// Joins port `portA` of figure `a` with port `portB` of figure `b` (both ways).
+class BFG_CPortJoin : public BFG_CConnect {
+ public:
+  BFG_CPortJoin(B_FigNode* a, int portA, B_FigNode* b, int portB)
+      : m_a(a), m_pa(portA), m_b(b), m_pb(portB) {}
+  int Apply() override;
+ private:
+  B_FigNode* m_a;
+  int m_pa;
+  B_FigNode* m_b;
+  int m_pb;
+};
+int bfigConnectTblEntry(BFG_CConnect* entry, int own);
+
+// Undo: burPartition closes the current undo unit; a mark taken with Now can be wound back to,
+// undoing every creation, deletion and change recorded after it.
+int burPartition();
+class BFGUR_CMark {
+ public:
+  int Now(int reserved);   // 1
+  int Wind();              // 1 when rolled back, 0 when the mark is unset or its drawing is gone
+ private:
+  BGB_CZum* m_zum = nullptr;
+  size_t m_pos = 0;
+  uint64_t m_serial = 0;
 };
 
-// Undo partition: closes the current undo unit.
-int burPartition();
+// Temporary display (previews): a handle per list shown; 1 means the display failed.
+typedef uintptr_t BDP_HTEMP;
+struct BDP_CTempInf;
+class B_CListForm;
+BDP_HTEMP bdspTempFig(int16_t zid, const BDP_CTempInf* info, const B_CListForm* list, int reserved);
+int bdspTempDel(BDP_HTEMP* handle);   // 1 when a display was removed; the handle becomes 1
 
 namespace hs::fig {
 
 using MsgHandler = int (*)(B_FigNode* node, uint32_t code, void* data);
 using StaticHandler = int (*)(uint32_t kind, BGB_CSheet* sheet, uint32_t code, void* req);
 using CreateHandler = B_FigNode* (*)(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, void* rec, int flag);
+using DeleteHandler = int (*)(B_FigNode* node, uint32_t mode);
 
 // The one handler table, keyed numerically. Registration usually happens from a static
-// initialiser in the library that owns the figure class.
+// initialiser in the library that owns the figure class. A handler registered for a kind
+// (extended kind) answers before the one registered for every kind.
 void registerMsg(uint32_t code, MsgHandler h);
 void registerStatic(uint32_t code, StaticHandler h);
 void registerCreate(uint32_t mode, CreateHandler h);
+void registerDelete(uint32_t mode, DeleteHandler h);
+void registerKindMsg(uint32_t extKind, uint32_t code, MsgHandler h);
+void registerKindStatic(uint32_t extKind, uint32_t code, StaticHandler h);
+// Called for every figure after a drawing was opened, so an engine can rebuild its state.
+void registerAfterOpen(void (*fn)(B_FigNode* node));
+
+// Kind conversions: extended kind <-> kind word.
+constexpr uint32_t kindWord(uint32_t extKind) {
+  return (extKind & 0xFFFFu) | (((extKind >> 16) & 0xFu) << 18);
+}
+constexpr uint32_t extKind(uint32_t kindWord) {
+  return ((kindWord >> 2) & 0xF0000u) | (kindWord & 0xFFFFu);
+}
 
 // Drawings.
 BGB_CZum* newDrawing();                        // replaces the current drawing with an empty one
 BGB_CZum* currentDrawing();
+BGB_CZum* addDrawing();                        // a further (work) drawing with the next zid
+void closeDrawing(BGB_CZum* zum);              // not the current drawing
+BGB_CZum* drawingById(int16_t zid);
 BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name);
-// A plain figure in the database (the creation handlers use it).
+std::vector<BGB_CSheet*> sheets(BGB_CZum* zum);
+
+// Layers of a drawing: {number, name, application number, state, colour}.
+struct Layer {
+  int32_t number = 0;
+  std::string name;   // CP932
+  int32_t appNo = 0;
+  int32_t state = 0;
+  uint32_t color = 0;
+};
+std::vector<Layer>& layers(BGB_CZum* zum);
+const Layer* findLayer(BGB_CZum* zum, int32_t number);
+int32_t currentLayer(BGB_CZum* zum);
+void setCurrentLayer(BGB_CZum* zum, int32_t number);
+// Message 57 (set layer) takes this record; 0xC0000209 writes the layer number into an int32.
+struct LayerChoice {
+  int32_t number = 0;
+  int32_t unset = 0x7FFF;
+};
+// The region of a hit test: a plan box (z is not looked at).
+struct HitRegion {
+  tagRPT3 lo, hi;
+};
+
+// A plain figure in the database (the creation handlers use it). `kind` is the extended kind.
 B_FigNode* createFigure(BGB_CSheet* sheet, uint32_t kind, B_FigNode* parent = nullptr);
+// Removes a figure and its children (recorded for undo; partners' ports are opened). True when done.
+bool deleteFigure(B_FigNode* node);
 std::vector<B_FigNode*> figures(BGB_CZum* zum);  // live top-level figures, in creation order
-// The spatial index: figures whose extent holds the point (within tol) or meets the box.
+std::vector<B_FigNode*> children(B_FigNode* node);
+FigData* data(B_FigNode* node);                  // the figure's data, also for no-data nodes
+void setFlags(B_FigNode* node, uint32_t flags);   // keeps the data pointer in step with 0x40000000
+// Records the figure's state before a change, so a wound-back mark restores it. Call before
+// writing to its data from outside the handlers.
+void noteChange(B_FigNode* node);
+// Joins two ports at once (both ways) or opens one (and its partner's end).
+bool connect(B_FigNode* a, int portA, B_FigNode* b, int portB);
+void disconnect(B_FigNode* a, int port);
+
+// The spatial index: figures whose extent holds the point (within tol) or meets the box, in plan
+// (x, y). Figures are the top-level ones; a figure's extent covers its points, ports and children.
 std::vector<B_FigNode*> queryPoint(BGB_CZum* zum, const tagRPT3& p, double tol);
 std::vector<B_FigNode*> queryBox(BGB_CZum* zum, const tagRPT3& lo, const tagRPT3& hi);
 // Call after a figure's points or ports changed, so the index follows.
 void touch(B_FigNode* node);
 
+// Undo units of the current drawing.
+size_t undoUnits();            // closed units
+bool undoLast();               // rolls back the last closed unit; false when there is none
+
+// The temporary displays shown and removed, in order (for tests and the session log).
+struct TempDisplay {
+  BDP_HTEMP handle = 0;
+  int16_t zid = 0;
+  uint32_t color = 0;
+  size_t forms = 0;
+  bool live = true;
+};
+const std::vector<TempDisplay>& tempDisplays();
+
 // Save and open: one SQLite file, written in one transaction through a temporary file.
 // False with a message in `error` on failure; a failed open leaves the current drawing as it was.
 bool saveDrawing(const std::string& path, std::string* error);
 bool openDrawing(const std::string& path, std::string* error);
+// Test hook: a save fails after writing this many figure rows (-1: never).
+void setSaveFaultAfter(int rows);
 
 // Exports (UTF-8).
 std::string drawingJson();     // figures with the session's messages, posted texts, diagnostics

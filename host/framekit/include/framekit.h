@@ -1,6 +1,7 @@
 // framekit: the host's common framework: the system record, the event parameter record,
 // keyed messages, selection conditions and notifications.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,17 +9,25 @@
 #include "win32/win32.h"
 
 struct BGB_CZum;
+struct B_FigNode;
 
-// The parameter record of the current host event: the event word and the pick point.
+// The parameter record of the current host event: the event word, the given point (or the
+// typed number in its first double), and the base point that steps write back for the next drag.
 struct BGB_CParmData {
-  uint32_t eventWord;      // 0x10001 pick, 0x50001 pattern key, 0x90001 choice key, 0xD0001
-                           // annotation key; bits 0x400 no point/value, 0x20000 cancelled, 0x2 value
-  tagRPT point;            // pick point
-  tagRPT point2;           // second point, when set
-  int32_t hasPoint2;
+  uint32_t eventWord;      // 0x1 point, 0x4 number, 0x400 confirmed without a point, 0x20000
+                           // cancelled, 0x40000 next base, 0x80000 modifier; whole words 0x10001
+                           // pick, 0x50001 pattern key, 0x90001 choice key, 0xD0001 annotation key
+  int32_t word1;
+  tagRPT point;            // given point; a typed number is also in point.x
   double value;            // typed number
   char text[256];          // typed text (CP932)
+  int32_t reserved[2];
+  int32_t hasPoint2;       // base-point flag written by steps
+  int32_t pad;
+  tagRPT point2;           // base point for the next drag
 };
+static_assert(offsetof(BGB_CParmData, point) == 8 && offsetof(BGB_CParmData, hasPoint2) == 0x128 &&
+              offsetof(BGB_CParmData, point2) == 0x130);
 extern BGB_CParmData BGB_sParmData;
 
 // The execution-status part of the system record: the command-input history.
@@ -66,7 +75,7 @@ class BGB_CSys_CoordSet {
 // The host's common system record.
 class BGB_CSys {
  public:
-  int16_t curZid = 0;                 // current drawing id
+  int16_t curZid = 1;                 // current drawing id (the first drawing is 1)
   tagRPT curPoint;                    // current input (cursor) point
   int32_t redraw = 0;
   int32_t curEquip = 5;               // 1 base, 4 electrical, 5 air-conditioning, 6 sanitary
@@ -84,8 +93,12 @@ class BGB_CSys {
 };
 extern BGB_CSys BGB_sCSys;
 
-// Keyed messages: a code with its inserts; shown as a box or in the status bar. The session
-// answers boxes (6 yes, 7 no, 2 cancel, 1 ok).
+// Keyed messages: a code with its inserts (an array of texts ended by a null entry; null for
+// none), shown as a box or in the status bar. Every message is logged (kind "keyed" or
+// "statusbar"). The session answers boxes (6 yes, 7 no, 2 cancel, 1 ok) through hs::uiSession,
+// which sees the code as the text "0x50040076"; with no answer the box takes 1 (ok), and the
+// fact is logged. bmsgSet returns 1 when a message was set; bmsgDispMsgBox returns the answer,
+// or 0 when no message was set.
 int bmsgSet(uint32_t code, int kind, const char* const* inserts, int reserved);
 int bmsgDispMsgBox(int reserved);
 int bmsgDispStsBar(int reserved);
@@ -93,17 +106,46 @@ int bmsgDispStsBar(int reserved);
 // Host notifications (16, 58, 63, 74, 75 ...): recorded.
 int bgbMsgNotify(int code, intptr_t a, intptr_t b);
 
-// Selection conditions.
+// Selection conditions: the figure kinds a pick may take and an optional per-figure check that
+// the host runs on every picked figure with its pick record (1 takes it, 0 refuses it).
+typedef int (*BGB_SelCheckFunc)(B_FigNode* node, void* pickedElement);
 class BGB_CSel {
  public:
-  void InitSelCnd();
-  void OverLapDefSelCnd();
+  void InitSelCnd();                       // every kind allowed, no check
+  void OverLapDefSelCnd();                 // the default conditions over the current ones
   void AddSelFigCnd(uint32_t kind, int allow);
+  // (mode, check, enable): with enable 0 the check is switched off.
+  void SetSelCheckFunc(int mode, BGB_SelCheckFunc fn, int enable) {
+    checkMode = mode;
+    checkFunc = fn;
+    checkOn = enable;
+  }
+  void SetPickMode(int mode) { pickMode = mode; }
+  void SaveActSelCnd();
+  void LoadActSelCnd();
+  // Whether a pick may take this figure: its 16-bit kind is allowed and the check passes.
+  bool Accepts(B_FigNode* node, void* pickedElement) const;
   bool AllowsKind(uint32_t kind) const;
-  std::vector<uint32_t> kinds;
+  std::vector<uint32_t> kinds;             // allowed 16-bit kinds; empty allows every kind
   int pickMode = 0;
   uint32_t lockFlags = 0;
+  BGB_SelCheckFunc checkFunc = nullptr;
+  int checkMode = 0;
+  int checkOn = 0;
+ private:
+  std::vector<uint32_t> m_savedKinds;
+  BGB_SelCheckFunc m_savedCheck = nullptr;
+  int m_savedCheckMode = 0, m_savedCheckOn = 0, m_savedPickMode = 0;
 };
 extern BGB_CSel BGB_sCSel;
 
+// The drawing with this window id, or null when there is none.
 BGB_CZum* bgbZidToPtr(int16_t zid);
+
+// The host's main frame window: the parent of modeless panels and modal dialogs.
+HWND bwndGetMainFrame(void* reserved = nullptr);
+
+namespace hs::frame {
+// Code of the last keyed message set, 0 when none.
+uint32_t lastKeyedCode();
+}  // namespace hs::frame

@@ -1,17 +1,58 @@
-// The host's point and vector records: planar point, 3-D point and 3-D segment (start, end).
+// The host's point and vector records: planar point and line, 3-D point (or vector) and 3-D
+// segment (start, end), with the small inline arithmetic that every caller shares.
 #pragma once
+#include <cmath>
 
 struct tagRPT {
   double x = 0, y = 0;
+
+  double Length() const { return std::hypot(x, y); }
+  double Distance(const tagRPT& o) const { return std::hypot(x - o.x, y - o.y); }
+};
+
+// Planar line from a start to an end point.
+struct tagRLINE {
+  tagRPT s;
+  tagRPT e;
+
+  tagRLINE& Set(const tagRPT& start, const tagRPT& end) {
+    s = start;
+    e = end;
+    return *this;
+  }
+  double Length() const { return std::hypot(e.x - s.x, e.y - s.y); }
 };
 
 struct tagRPT3 {
   double x = 0, y = 0, z = 0;
+
+  double Length() const { return std::sqrt(x * x + y * y + z * z); }
+  // This point moved by a vector.
+  tagRPT3 Add(const tagRPT3& v) const { return {x + v.x, y + v.y, z + v.z}; }
+  // The vector from the other point to this one.
+  tagRPT3 Sub(const tagRPT3& o) const { return {x - o.x, y - o.y, z - o.z}; }
+  tagRPT3& SubAssign(const tagRPT3& o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
 };
 
+// 3-D segment from a start to an end point.
 struct tagRVCT3 {
   tagRPT3 s;   // start
   tagRPT3 e;   // end
+
+  tagRVCT3& Set(const tagRPT3& start, const tagRPT3& end) {
+    s = start;
+    e = end;
+    return *this;
+  }
+  tagRPT3 Vector() const { return e.Sub(s); }
+  double Length() const { return Vector().Length(); }
+  // Every coordinate multiplied by the factor.
+  tagRVCT3 Scaled(double f) const { return {{s.x * f, s.y * f, s.z * f}, {e.x * f, e.y * f, e.z * f}}; }
 };
 
-static_assert(sizeof(tagRPT) == 16 && sizeof(tagRPT3) == 24 && sizeof(tagRVCT3) == 48);
+static_assert(sizeof(tagRPT) == 16 && sizeof(tagRLINE) == 32 && sizeof(tagRPT3) == 24 && sizeof(tagRVCT3) == 48);

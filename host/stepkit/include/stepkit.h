@@ -2,6 +2,7 @@
 // with a tagBCD_IF_Item; its steps describe their inputs to the host in a static
 // tagBCD_WIZD_Save and answer each phase with a status word through the wizard calls.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include "bliCAEAR.h"
 #include "geomtypes.h"
@@ -24,8 +25,8 @@ struct tagBCD_IF_Item {
   int16_t counter;      // host phase; the driver adds 1 after every call
   int32_t error;        // last error of the event
   int16_t reqStep;      // requested step, read when the counter is 1600
-  int16_t word1;        // two further host words handed on by some steps
-  int16_t word2;
+  int16_t word1;        // window id (drawing) of the event's input
+  int16_t word2;        // second window id of the event, 0 when none
 };
 static_assert(offsetof(tagBCD_IF_Item, error) == 4 && offsetof(tagBCD_IF_Item, reqStep) == 8);
 
@@ -87,7 +88,9 @@ struct tagBCD_InputItem {
   int32_t value;             // typed number
   double dvalue;
   char text[64];             // typed text (CP932)
+  uint8_t reserved[40];
 };
+static_assert(offsetof(tagBCD_InputItem, node) == 32 && sizeof(tagBCD_InputItem) == 192);
 
 // One pick record of the pick list (200 bytes in the host's format; here in memory).
 struct tagBCD_PickRec {
@@ -96,11 +99,12 @@ struct tagBCD_PickRec {
   int32_t flags;
   tagRPT3 point;             // picked point
   B_FigNode* node;           // picked figure or null
-  uint8_t rest[200 - 48];
+  uint8_t rest[200 - 40];
 };
+static_assert(offsetof(tagBCD_PickRec, point) == 8 && sizeof(tagBCD_PickRec) == 200);
 
 union tagBCD_InputValue {
-  tagRPT pt;
+  tagRPT pt{};
   int32_t num;
 };
 
@@ -153,3 +157,20 @@ int bclbWizdStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int bclbWizdEndTrue(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t status, int32_t msg, int32_t reserved);
 int bclbWizdEndFalse(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t msg, int32_t reserved);
 int bclbZidExistChk(int16_t zid);
+// The cursor position in the window of drawing zid (the last point the user moved to or gave);
+// 1 when the drawing exists, else 0 and the point is left alone.
+int bclbGetMousePos(tagRPT3* point, int16_t zid);
+int bclbGetMousePos(tagRPT* point, int16_t zid);
+
+// The host's view of a plug-in's command lookup request (the plug-in declares the same layout):
+// the host sets code 1000 and the name, the lookup answers code 1001 and, on success, error 0
+// and the command's driver.
+struct BCD_CmdSearchItem {
+  int16_t code;
+  int32_t error;
+  char name[12];             // NUL-terminated, at most 11 bytes
+  BCD_StepFunc driver;       // out
+};
+static_assert(offsetof(BCD_CmdSearchItem, error) == 4 && offsetof(BCD_CmdSearchItem, name) == 8 &&
+              offsetof(BCD_CmdSearchItem, driver) == 24);
+typedef int (*BCD_SearchFunc)(BCD_CmdSearchItem*);

@@ -1,0 +1,41 @@
+// Figure node access: the owner link is either the parent node or, tagged in bit 0, the sheet.
+#include "ACC_FigNode.h"
+#include "ACC_SourceInfo.h"
+#include "framekit.h"
+
+ACMD_SOURCE_INFO(".\\ACC_FigNode.cpp");
+
+namespace {
+constexpr uintptr_t kTaggedLink = 0x1;
+constexpr uintptr_t kLinkMask = ~uintptr_t(0x3);
+}  // namespace
+
+B_FigNode* accNodeParent(const B_FigNode* node) {
+  if (!node || (node->link & kTaggedLink)) return nullptr;
+  return reinterpret_cast<B_FigNode*>(node->link);
+}
+
+BGB_CSheet* accNodeSheet(B_FigNode* node) {
+  if (!node || !node->link) return nullptr;
+  if (!(node->link & kTaggedLink)) {
+    node = bfigNodeFounder(node);
+    if (!node || !(node->link & kTaggedLink)) return nullptr;
+  }
+  return reinterpret_cast<BGB_CSheet*>(node->link & kLinkMask);
+}
+
+void* accFigNodeData(const B_FigNode* node) {
+  if (!node || (node->flags & FIG_NODE_NODATA)) return nullptr;
+  return node->data;
+}
+
+uint32_t accFigNodeKindEx(const B_FigNode* node) {
+  if (!node) return 0;
+  return ((node->kind >> 2) & 0xF0000u) | (node->kind & 0xFFFFu);
+}
+
+HWND accFocusMainWnd() {
+  HWND main = hs::mainWindow();
+  if (!main) return nullptr;
+  return SetFocus(BGB_sCSys.cmdWnd ? BGB_sCSys.cmdWnd : main);
+}

@@ -1,0 +1,112 @@
+// The route command's static records and the small operations on them.
+#include "AcmdRootData.h"
+#include <cmath>
+#include <cstring>
+#include "ventui.h"
+
+tagACD_RootData acmdRootData;
+tagACD_RootRun acmdRootRun;
+tagACD_RootContext acmdRootContext;
+tagACD_RouteWork acmdRouteWork;
+
+void acmdRouteEndInit(tagACD_RootMember* m) {
+  *m = tagACD_RootMember{};
+  m->orient = {0, 0, 1};
+  for (int32_t& p : m->permit) p = 1;
+}
+
+void acmdRootDataInit(tagACD_RootData* d) {
+  *d = tagACD_RootData{};
+  d->patternChoice[0] = 2;
+  d->patternChoice[1] = 2;
+  d->usedSlope.dir = -1;
+  d->panelSlope.dir = -1;
+  d->sectionSlope.dir = -1;
+  d->pendingTee = -1;
+}
+
+void acmdKikiWizWorkInit(tagACD_RootRun* r) {
+  *r = tagACD_RootRun{};
+  r->runKindKept = -1;
+  r->levelRefKept = -1;
+  for (uint8_t& b : r->supportBytes) b = 1;
+  for (tagACD_RootMember& m : r->member) acmdRouteEndInit(&m);
+}
+
+void acmdRouteWorkInit(tagACD_RouteWork* w) {
+  *w = tagACD_RouteWork{};
+  acmdRouteEndInit(&w->member1);
+  acmdRouteEndInit(&w->member2);
+  w->panelRunKind = -1;
+}
+
+namespace {
+// The records are built at load, in the route sources' order.
+struct LoadInit {
+  LoadInit() {
+    acmdRouteWorkInit(&acmdRouteWork);
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootDataInit(&acmdRootData);
+  }
+} loadInit;
+
+double planDistance(const tagRPT3& a, const tagRPT3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+}  // namespace
+
+void acmdRouteSwapNearEnds(tagACD_RootMember* a, tagACD_RootMember* b) {
+  const tagRPT3* ae[2] = {&a->seg.e, &a->seg2.e};
+  const tagRPT3* be[2] = {&b->seg.e, &b->seg2.e};
+  int bi = 0, bj = 0;
+  double best = planDistance(*ae[0], *be[0]);
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; j < 2; ++j) {
+      double d = planDistance(*ae[i], *be[j]);
+      if (d < best) {
+        best = d;
+        bi = i;
+        bj = j;
+      }
+    }
+  }
+  if (bi == 1) std::swap(a->seg, a->seg2);
+  if (bj == 1) std::swap(b->seg, b->seg2);
+}
+
+bool acmdRouteKindIsRoundOrPipe(int kind) {
+  uint8_t k = static_cast<uint8_t>(kind & 0xFF);
+  return k == 1 || k == 2 || k == 3;
+}
+
+namespace {
+void saveSizes(tagACD_RouteWork::SizeSlot* slot) {
+  const AGB_CSettingsBlock& b = AGB_sCSys.block;
+  slot->sizes[0] = b.wh[0][0];
+  slot->sizes[1] = b.wh[0][1];
+  slot->sizes[2] = b.diameter[0];
+  slot->sizes[3] = b.diameter[1];
+  slot->sizes[4] = b.pipe[0];
+  slot->sizes[5] = b.pipe[1];
+  slot->refr[0] = b.gas[0];
+  slot->refr[1] = b.liquid[0];
+  slot->refr[2] = b.gasOnly;
+  slot->refr[3] = b.liquidOnly;
+}
+void restoreSizes(const tagACD_RouteWork::SizeSlot* slot) {
+  AGB_CSettingsBlock& b = AGB_sCSys.block;
+  b.wh[0][0] = slot->sizes[0];
+  b.wh[0][1] = slot->sizes[1];
+  b.diameter[0] = slot->sizes[2];
+  b.diameter[1] = slot->sizes[3];
+  b.pipe[0] = slot->sizes[4];
+  b.pipe[1] = slot->sizes[5];
+  b.gas[0] = slot->refr[0];
+  b.liquid[0] = slot->refr[1];
+  b.gasOnly = slot->refr[2];
+  b.liquidOnly = slot->refr[3];
+}
+}  // namespace
+
+void acmdRouteSaveSizes() { saveSizes(&acmdRouteWork.slot1); }
+void acmdRouteSaveSizes2() { saveSizes(&acmdRouteWork.slot2); }
+void acmdRouteRestoreSizes() { restoreSizes(&acmdRouteWork.slot1); }
+void acmdRouteRestoreSizes2() { restoreSizes(&acmdRouteWork.slot2); }

@@ -1,0 +1,245 @@
+// The route command's static records: the route state, the run record of the point-input step
+// with its four member records, the creator context, and the work record of the
+// member-connection step. They last as long as the library and are shared, without locks, by
+// every route source on the host's user-interface thread.
+#pragma once
+#include <cstdint>
+#include "bliCAEAR.h"
+#include "figstore.h"
+#include "geomtypes.h"
+
+class B_CListForm;
+class ZFG_CHGroupAttInf;
+class ACD_ROT1;
+struct ZGB_CShoki;
+
+// Run kinds of the route panel.
+enum : uint8_t {
+  ACD_RUN_RECT = 0,    // "角ダクト"
+  ACD_RUN_ROUND = 1,   // "丸ダクト"
+  ACD_RUN_PIPE = 2,    // "配管"
+  ACD_RUN_DRAIN = 3,   // "ドレネジ"
+  ACD_RUN_REFR = 4,    // "冷媒管"
+};
+
+// Size of a run end (24 bytes): width and height, or diameter / nominal size and 0; for a
+// refrigerant run the two doubles are the gas and liquid diameters. It has the layout of the
+// route library's end size record.
+struct tagACD_RouteSize {
+  int16_t size1 = 0;
+  int16_t size2 = 0;
+  int32_t reserved4 = 0;
+  double sizeA = 0;   // refrigerant: gas (first) diameter
+  double sizeB = 0;   // refrigerant: liquid (second) diameter
+};
+static_assert(sizeof(tagACD_RouteSize) == 24);
+
+// One end of a run: a picked member or a free point.
+struct tagACD_RootMember {
+  B_FigNode* node;
+  BGB_CSheet* sheet;
+  tagRVCT3 seg;               // the member's axis oriented toward the pick
+  tagRVCT3 seg2;              // the same axis the other way
+  tagRPT3 further;            // a further point of the member
+  tagRPT3 orient;             // unit vector at right angles to the member in its plane
+  tagRPT3 offsetPt;
+  tagACD_RouteSize size;      // the member's own size
+  tagACD_RouteSize runSize;   // the run's size at this end
+  uint8_t runKind;            // 0..4, 255 none
+  uint8_t state;              // how the member was read (2, 3: level taken / flag set)
+  tagRPT3 bendPt;
+  uint8_t meeting;            // 1 end, 2 side, 3..6 other meetings
+  tagRVCT3 figAxis;
+  uint8_t joint1;
+  uint8_t sysKind;            // 0 piping, 2 rectangular, 3 round, 255 none
+  uint8_t usageCategory;
+  int16_t usage;              // -1 none
+  uint8_t continuation;       // build direction at this end
+  int32_t permit[8];          // fitting permission flags
+  int32_t alternation;
+  ZFG_CHGroupAttInf* groupAttr;
+};
+
+// The route state.
+struct tagACD_RootData {
+  int32_t startCode;
+  B_FigNode* startMember;
+  int32_t sideAlternation;
+  tagACD_RouteSize startSize;
+  tagRVCT3 lastSeg;
+  uint8_t patternKeyFlag;
+  uint8_t patternCounter;
+  uint8_t supportFlag;
+  uint8_t memberKeyToggle;
+  uint8_t secondAlternation;
+  uint8_t routeMode;          // 0 none pending, 8 level trial, ...
+  uint8_t segValid;
+  uint8_t relayoutFlag;
+  int32_t relayoutWord;
+  uint8_t annotationToggle;
+  uint8_t runStart;
+  tagRPT3 relayoutPts[2];
+  uint8_t relayoutKind;
+  uint8_t relayoutBytes[2];
+  tagRPT3 moveVec;
+  tagRPT3 relayoutPt;
+  double relayoutD;
+  uint8_t relayoutB[2];
+  double relayoutD2[2];
+  tagRVCT3 upAxis;            // vertical reference of every creator
+  tagRPT3 relayoutPts2[2];
+  uint8_t slopeLock;
+  uint8_t faceFlag;
+  uint8_t faceRec[2][32];
+  B_FigNode* curStraight;     // last straight piece made or rebuilt at the run's end
+  uint8_t trackBytes[2];
+  uint8_t patternChoice[4];   // 2, 2, 0, 0 at load
+  uint8_t patternSelector;
+  uint8_t patternFlags[4];
+  int16_t jointValues[2][9];
+  uint8_t buildFromStart;     // 0: the straight creators build from the stretch's end
+  uint8_t flexible;
+  B_CAEAR<tagRPT3>* pieceArray;
+  char flexCode[15];
+  uint8_t offsetPatternSeen;
+  uint8_t reverseLayout;      // 1 while the re-layout lays the run the other way
+  uint8_t prepSuppress;
+  uint8_t pipeEndToggle[2];
+  uint8_t altArmed;
+  uint8_t altSide, altSideMirror;
+  int32_t altDone;
+  int32_t altRequest;
+  int32_t sameLevel;
+  double relayoutD3[2];
+  int32_t sizeChanged;
+  int32_t levelChanged;
+  int32_t swapFlag;
+  int16_t curSize[2];
+  int16_t rememberedSize[2];
+  int16_t createdSize[2];
+  double trialLevel;
+  double newLevel;
+  double pickLevel;
+  struct Slope {
+    int32_t dir;              // -1 none, 0 none, 1 up, 2 down
+    int16_t den;
+    double value;
+  } usedSlope, panelSlope, sectionSlope;
+  int32_t slopeOverride;
+  uint8_t relayoutByte;
+  int32_t transitionRefresh;
+  int16_t pendingTee;         // -1 at load
+};
+
+// The run record of the point-input step.
+struct tagACD_RootRun {
+  int32_t panelOpen;
+  int32_t runKindKept;        // -1 none
+  int32_t levelRefKept;       // -1 none
+  double stdLength;           // standard length of the last straight run
+  double memberLevel;
+  uint8_t straightCont;       // the run continues the straight piece it starts on
+  uint8_t secondCreator;
+  tagRVCT3 startSeg;
+  tagRPT3 orient;
+  B_FigNode* firstMemberNode;
+  B_FigNode* trackNode;
+  tagRVCT3 curSeg;
+  int32_t counterWord;
+  B_FigNode* rebuiltJoint;
+  intptr_t tempDisp1;
+  B_CListForm* list1;
+  uint8_t choiceKey;
+  tagACD_RootMember member[4];
+  B_FigNode* machineRoomNode;
+  B_FigNode* retryNode;
+  B_FigNode* retryNodeCopy;
+  int32_t classWord;
+  uint8_t bendClass;          // 0 level, 1/2 45 degrees, 3/4 other, 5/6 vertical
+  uint8_t levelDir;           // 0 rising, 1 falling, 2 none
+  uint8_t altStep;            // 0..2
+  int32_t prevPlanKind;
+  double trialPts[2];
+  intptr_t tempDisp2;
+  B_CListForm* list2;
+  uint8_t startTaken;
+  uint8_t levelKeep;
+  uint8_t dispatcherByte;
+  int32_t active;
+  int16_t syncZid;
+  tagRPT3 curPoint;
+  int16_t runZid;
+  int16_t secondZid;
+  double startLevel;
+  int16_t startSize[2];
+  int32_t moved;
+  int16_t dryRun;
+  int32_t hiddenSection;
+  void* groups[2];
+  int32_t supportWords[2];
+  uint8_t supportBytes[6];    // 1 each at load
+  int32_t supportFlagWord;
+  int32_t cancelFlags[2];
+  double savedPick[2];
+  double holdBase[2];
+  double pickLevel;
+  int32_t startCodeKept;
+  int32_t machineRoomLevel, machineRoomSupport;
+};
+
+// Three pointers handed to every creator.
+struct tagACD_RootContext {
+  tagACD_RootRun* run;
+  tagACD_RootData* data;
+  ACD_ROT1* panel;
+};
+
+// Work record of the member-connection step.
+struct tagACD_RouteWork {
+  double refPoint[2];
+  intptr_t tempDisp1;
+  B_CListForm* list1;
+  intptr_t tempDisp2;
+  B_CListForm* list2;
+  uint8_t inputByte;
+  uint8_t startByte;
+  tagACD_RootMember member1;
+  uint8_t member1Kind;
+  tagACD_RootMember member2;
+  uint8_t member2Kind;
+  uint8_t hostKind;
+  int16_t hostUsage;
+  uint8_t stepKind;
+  int16_t stepUsage;
+  tagACD_RouteSize curSize;
+  uint8_t sizeChanged;
+  int32_t panelOpened;
+  int32_t panelRunKind;       // -1 at load
+  struct SizeSlot {
+    int16_t sizes[6];         // width, height, two round-duct slots, two pipe slots
+    double refr[4];           // gas, liquid, gas of sub-kind 16, liquid of sub-kind 17
+  } slot1, slot2;
+};
+
+extern tagACD_RootData acmdRootData;
+extern tagACD_RootRun acmdRootRun;
+extern tagACD_RootContext acmdRootContext;
+extern tagACD_RouteWork acmdRouteWork;
+
+// Initialisers (run once at load; a test may run them again).
+void acmdRouteEndInit(tagACD_RootMember* m);
+void acmdRootDataInit(tagACD_RootData* d);
+void acmdKikiWizWorkInit(tagACD_RootRun* r);
+void acmdRouteWorkInit(tagACD_RouteWork* w);
+
+// Save and restore of the host's current sizes (slot 1 and slot 2 of the work record).
+void acmdRouteSaveSizes();
+void acmdRouteSaveSizes2();
+void acmdRouteRestoreSizes();
+void acmdRouteRestoreSizes2();
+
+// Of a's two segment ends and b's two, the pair nearest in plan is chosen; a record whose
+// chosen end is its second segment's has its two segments exchanged.
+void acmdRouteSwapNearEnds(tagACD_RootMember* a, tagACD_RootMember* b);
+// True for run kinds 1, 2 and 3.
+bool acmdRouteKindIsRoundOrPipe(int kind);

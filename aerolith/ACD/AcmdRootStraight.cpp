@@ -1,0 +1,547 @@
+// Straight pieces of the route family (see AcmdRootStraight.h).
+#include "AcmdRootStraight.h"
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <vector>
+#include "ACC_Geom.h"
+#include "ACC_MainDataGuard.h"
+#include "AcmdRootSvc.h"
+#include "Acmdrolb.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "ventui.h"
+
+namespace {
+
+constexpr double kLargest = 1.7976931348623157e308;
+constexpr double kLenTol = 0.001;
+constexpr double kRemTol = 0.0002;
+
+double segLen(const tagRVCT3& s) {
+  return std::sqrt((s.e.x - s.s.x) * (s.e.x - s.s.x) + (s.e.y - s.s.y) * (s.e.y - s.s.y) + (s.e.z - s.s.z) * (s.e.z - s.s.z));
+}
+tagRPT3 unitDir(const tagRVCT3& s) {
+  double l = segLen(s);
+  if (l <= 0) return {0, 0, 0};
+  return {(s.e.x - s.s.x) / l, (s.e.y - s.s.y) / l, (s.e.z - s.s.z) / l};
+}
+tagRPT3 along(const tagRPT3& p, const tagRPT3& d, double l) { return {p.x + d.x * l, p.y + d.y * l, p.z + d.z * l}; }
+tagRPT3 plus(const tagRPT3& p, const tagRPT3& v) { return {p.x + v.x, p.y + v.y, p.z + v.z}; }
+// a is shorter than b by more than the length tolerance.
+bool shorter(double a, double b) { return a < b - kLenTol; }
+bool sameDir(const tagRPT3& a, const tagRPT3& b) {
+  return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6 && std::fabs(a.z - b.z) < 1e-6;
+}
+
+BGB_CZum* currentZum(BGB_CSheet* sheet) {
+  BGB_CZum* z = bgbZidToPtr(BGB_sCSys.curZid);
+  return z ? z : (sheet ? sheet->zum : nullptr);
+}
+
+// The axis of a piece as its figure data holds it (first two points of its polyline).
+bool axisOf(B_FigNode* piece, tagRVCT3* axis, tagRPT3* orientPt = nullptr) {
+  FigData* d = bfigIsAlive(piece) ? hs::fig::data(piece) : nullptr;
+  if (!d || d->points.size() < 2) return false;
+  axis->s = d->points[0];
+  axis->e = d->points[1];
+  if (orientPt) *orientPt = d->points.size() > 2 ? d->points[2] : plus(d->points[0], {0, 0, 1});
+  return true;
+}
+
+void joinPiece(B_FigNode* piece) {
+  ACC_CMainDataGuard guard(0, 1);
+  zfigSetBziSetugoInfo(piece, 0, 0, nullptr, nullptr);
+}
+
+B_FigNode* createPiece(BGB_CSheet* sheet, uint32_t figKind, tagACD_BziCreateParm* rec) {
+  ACC_CMainDataGuard guard(0, 1);
+  return bobjCreate(sheet, figKind, 6, rec, 1);
+}
+
+// Sets the record's axis from start to end with the orientation point start + orient.
+void placeRecord(tagACD_BziCreateParm* rec, const tagRPT3& s, const tagRPT3& e, const tagRPT3& orient) {
+  rec->start = s;
+  rec->pts[0] = e;
+  rec->pts[1] = plus(s, orient);
+  rec->segCount = 1;
+  rec->length = 0;
+}
+
+bool outlineInto(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int runKind) {
+  B_CListForm made;
+  if (acmdRouteOutlinePart(sheet, rec, &made, 0, runKind) != 1) return false;
+  if (list) *list += made;
+  return true;
+}
+
+// The shared body of the two straight-piece entries.
+B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn, tagACD_RouteSize* size,
+                        B_CListForm* list, int mode, int runKind, int drawRequest, char sysKind, int16_t usage,
+                        uint32_t figKind, bool ex) {
+  if (!sheet || !stretch || !size) return nullptr;
+  // 1. Preparation.
+  BGB_CZum* cur = currentZum(sheet);
+  ZGB_CShoki* shokiCur = ZGB_sCSys.GetShoki(cur);
+  ZGB_CShoki* shoki = nullptr;
+  int16_t equip = 0;
+  if (ex) {
+    shoki = shokiCur;
+    figKind = FIG_KIND_MEMBER;
+  } else if (figKind == FIG_KIND_MEMBER || figKind == FIG_KIND_MEMBER_600) {
+    ZGB_CZZumGblPair* gbl = ZGB_sCSys.GetZZumGbl(cur, 0);
+    if (gbl) shoki = figKind == FIG_KIND_MEMBER ? &gbl->first->shoki : &gbl->second->shoki;
+    equip = figKind == FIG_KIND_MEMBER ? 5 : 6;
+  } else {
+    return nullptr;
+  }
+  if (!shoki || !shokiCur) return nullptr;
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  accInitSettingsParm(&rec);
+  accBziAttrRecInit(&attr);
+  accCopyAgbSettings(&attr);
+  B_CAEAR<double> lengths(10, 10);
+  const double ratio = acmdSheetScaleRatio(sheet);
+  rec.zum = sheet->zum;
+  rec.shoki = shokiCur;
+  rec.productBlock = ex ? nullptr : shoki;
+  rec.attr = &attr;
+  rec.sheet = sheet;
+  const uint8_t rk = static_cast<uint8_t>(runKind & 0xFF);
+  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, reinterpret_cast<const uint8_t*>(shokiCur),
+                                            static_cast<uint8_t>(drawRequest), rk, mode);
+  const int planKind = 0;   // plan views only: the host keeps no section views yet
+
+  // 2. A stretch without length makes nothing.
+  const double total = segLen(*stretch);
+  if (total < kLenTol) return nullptr;
+
+  // 3. Usage.
+  if ((mode == 3 || mode == 4) && rk == ACD_RUN_PIPE) {
+    sysKind = 0;
+    usage = static_cast<int16_t>(acmdFindYotoIndex(cur, 0, 25));
+  }
+  uint8_t sk = static_cast<uint8_t>(sysKind);
+  acmdSetPartYotoDefault(&sk, &usage, &rec);
+
+  // 4. Part code and size.
+  std::string code;
+  if (rk == ACD_RUN_RECT) {
+    code = "DDCTD01STT";
+    for (auto& p : attr.wh) {
+      p[0] = static_cast<uint16_t>(planKind == 2 ? size->size2 : size->size1);
+      p[1] = static_cast<uint16_t>(planKind == 2 ? size->size1 : size->size2);
+    }
+  } else if (rk == ACD_RUN_ROUND) {
+    code = "DSPID01STT";
+    for (auto& d : attr.dia) d = static_cast<uint16_t>(size->size1);
+  } else if (rk == ACD_RUN_PIPE || rk == ACD_RUN_DRAIN) {
+    char pc[5] = {0};
+    if (usage >= 0 && usage < ZGB_PIPE_YOTO_COUNT) std::memcpy(pc, shoki->pipeYoto[usage].pipeFamily, 4);
+    code = std::string("PIPE") + pc;
+    int16_t n = size->size1;
+    if (n > 80 && n <= 100) n = 100;
+    if (ex && n == 175) n = 200;
+    size->size1 = n;
+    for (auto& p : attr.pipe) p = static_cast<uint16_t>(n);
+  } else {
+    code = "JREIR01STT";
+    for (int k = 0; k < 4; ++k) {
+      attr.refr1[k] = size->sizeA;
+      attr.refr2[k] = size->sizeB;
+    }
+  }
+  attr.flag14 = 0;
+  attr.flag15 = 1;
+  attr.flag465 = 1;
+  attr.flag466 = 2;
+  attr.refrSingle = 0;
+  if (!(rk == ACD_RUN_RECT && planKind != 2)) attr.levelRef = 0;
+  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::strncpy(rec.code, code.c_str(), sizeof(rec.code) - 1);
+
+  // 5. Direction: without the build-direction flag the creator works from the stretch's end.
+  tagACD_RootData& st = acmdRootData;
+  tagACD_RootRun& run = acmdRootRun;
+  const bool fromEnd = st.buildFromStart == 0;
+  if (fromEnd) acmdRouteSwapEnds(stretch);
+  auto finishFail = [&]() -> B_FigNode* {
+    if (fromEnd) acmdRouteSwapEnds(stretch);
+    return nullptr;
+  };
+  const tagRPT3 orient = *orientIn;
+  const tagRPT3 dir = unitDir(*stretch);
+  const bool outline = acmdRouteIsOutlineMode(mode);
+  const bool divide = shoki->general.divideStraight == 1;
+  const bool tablePipe = (rk == ACD_RUN_PIPE || rk == ACD_RUN_DRAIN) && shoki->general.pipeLenFromMaster == 1;
+
+  // 6. The first piece's record.
+  placeRecord(&rec, stretch->s, stretch->e, orient);
+  rec.flag552 = 0;
+  rec.flag553 = 0;
+
+  int n = 0;
+  double r = 0, L = 0;
+  uint32_t nextLen = 1;
+  B_FigNode* last = nullptr;
+  if (outline) {
+    // 7. Outline only: the whole stretch, no division.
+    if (!outlineInto(sheet, &rec, list, rk)) return finishFail();
+  } else {
+    // 8. Division into standard lengths.
+    if (divide) {
+      L = accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet);
+      n = static_cast<int>(total / L);
+      r = std::fmod(total, L);
+      bool remFirst = fromEnd;
+      if (st.reverseLayout == 1) remFirst = !remFirst;
+      if (tablePipe) {
+        acmdListPieceLengths(rec, &lengths, figKind);
+        if (lengths.count > 0) {
+          n = static_cast<int>(lengths.count) - 1;
+          r = accScaleByView3(lengths.data[lengths.count - 1], sheet);
+          L = accScaleByView3(lengths.data[0], sheet);
+          if (remFirst) std::reverse(lengths.data, lengths.data + lengths.count);
+        }
+      }
+      if (shorter(L, total)) {
+        rec.pts[0] = along(stretch->s, dir, L);
+        run.stdLength = L;
+        if (remFirst && std::fabs(r) > kRemTol) {
+          rec.pts[0] = along(stretch->s, dir, r);
+          r = 0;
+        } else {
+          --n;
+        }
+      }
+    }
+    // 9. The first piece.
+    last = createPiece(sheet, figKind, &rec);
+    if (!last) return finishFail();
+    acmdUpdateMemberBoki(last, stretch, 0, 0);
+    joinPiece(last);
+  }
+  const double P = outline ? rec.length : rec.length * ratio;
+
+  // 10. Further pieces.
+  B_FigNode* first = last;
+  tagRVCT3 firstAxis{rec.start, rec.pts[0]};
+  if (!outline) axisOf(first, &firstAxis);
+  run.stdLength = kLargest;
+  if (shorter(P, total) && P > kLenTol) {
+    if (!divide) {
+      run.stdLength = rec.length;
+      n = static_cast<int>(total / P) - 1;
+      r = std::fmod(total, P);
+    }
+    auto step = [&](double reported) { return outline ? reported : accScaleByView3(reported, sheet); };
+    auto layNext = [&](const tagRPT3& from, const tagRPT3& to) -> bool {
+      placeRecord(&rec, from, to, orient);
+      if (outline) return outlineInto(sheet, &rec, list, rk);
+      B_FigNode* piece = createPiece(sheet, figKind, &rec);
+      if (!piece) return false;
+      joinPiece(piece);
+      last = piece;
+      return true;
+    };
+    for (int i = 0; i < n; ++i) {
+      tagRPT3 from = along(rec.start, dir, step(rec.length));
+      if (divide && tablePipe && nextLen < lengths.count) L = accScaleByView3(lengths.data[nextLen++], sheet);
+      tagRPT3 to = divide ? along(from, dir, L) : stretch->e;
+      if (!layNext(from, to)) return finishFail();
+    }
+    if (std::fabs(r) > kRemTol) {
+      tagRPT3 from = along(rec.start, dir, step(rec.length));
+      if (!layNext(from, stretch->e)) return finishFail();
+    }
+  }
+
+  // 11. Finish.
+  if (outline) {
+    stretch->s = rec.start;
+    stretch->e = rec.pts[0];
+    if (rk == ACD_RUN_RECT) {
+      size->size1 = static_cast<int16_t>(planKind == 2 ? attr.wh[0][1] : attr.wh[0][0]);
+      size->size2 = static_cast<int16_t>(planKind == 2 ? attr.wh[0][0] : attr.wh[0][1]);
+    } else if (rk == ACD_RUN_ROUND) {
+      size->size1 = static_cast<int16_t>(attr.dia[0]);
+    } else if (rk == ACD_RUN_PIPE || rk == ACD_RUN_DRAIN) {
+      size->size1 = static_cast<int16_t>(attr.pipe[0]);
+    } else {
+      size->sizeA = attr.refr1[0];
+      size->sizeB = attr.refr2[0];
+    }
+  } else {
+    axisOf(last, stretch);
+    acmdReadConnectSize(sheet->zum, static_cast<int32_t>(last->id), 1, size);
+  }
+  B_FigNode* result = outline ? nullptr : last;
+  if (divide && fromEnd) {
+    *stretch = firstAxis;
+    if (!outline) result = first;
+  }
+  if (fromEnd) acmdRouteSwapEnds(stretch);
+  return result;
+}
+
+}  // namespace
+
+B_FigNode* acmdRouteMakeStraightPiece(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
+                                      B_CListForm* list, int mode, int runKind, int, int drawRequest, char sysKind,
+                                      int16_t usage, uint32_t figKind) {
+  return makeStraight(sheet, stretch, orient, size, list, mode, runKind, drawRequest, sysKind, usage, figKind, false);
+}
+
+B_FigNode* acmdRouteMakeStraightPieceEx(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
+                                        B_CListForm* list, int mode, int runKind, int, int drawRequest, char sysKind,
+                                        int16_t usage) {
+  return makeStraight(sheet, stretch, orient, size, list, mode, runKind, drawRequest, sysKind, usage, FIG_KIND_MEMBER,
+                      true);
+}
+
+namespace {
+
+// The change record of a reshape or copy: template piece and the new axis with its orientation.
+struct ChangeRec {
+  B_CFormVctPt form;
+  tagZFG_BziChgRec rec{};
+  ChangeRec(B_FigNode* tpl, const tagRPT3& s, const tagRPT3& e, const tagRPT3& orient) {
+    form.Add(s);
+    form.Add(e);
+    form.Add(plus(s, orient));
+    rec.fig = tpl;
+    rec.mode = 3;
+    rec.form = &form;
+  }
+};
+
+B_FigNode* copyPiece(BGB_CSheet* sheet, uint32_t figKind, B_FigNode* tpl, const tagRPT3& s, const tagRPT3& e,
+                     const tagRPT3& orient) {
+  ChangeRec chg(tpl, s, e, orient);
+  ACC_CMainDataGuard guard(0, 1);
+  return bobjCreate(sheet, figKind, FIT_MSG_NEW_FORM, &chg.rec, 1);
+}
+
+uint32_t memberKindOf(B_FigNode* piece) {
+  uint32_t k = piece ? (piece->kind & 0xFFFF) : 0;
+  return (k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600) ? k : 0;
+}
+
+// Run kind of an existing piece by its sub id group.
+int runKindOfPiece(B_FigNode* piece) {
+  switch (zfigBziGetSubID(piece) & 0xF000) {
+    case 0x0000: return ACD_RUN_RECT;
+    case 0x1000: return ACD_RUN_ROUND;
+    case 0x2000: return acmdGetMemberYotoCategory(piece) ? ACD_RUN_DRAIN : ACD_RUN_PIPE;
+    default: return ACD_RUN_PIPE;
+  }
+}
+
+}  // namespace
+
+B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient,
+                                    tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
+                                    int drawRequest, uint8_t reshape, char sysKind, int16_t usage, uint32_t figKind,
+                                    int linkCheck, ZFG_CHGroupAttInf*, int jointInfo) {
+  (void)linkCheck;
+  if (!sheet || !stretch || !orient || !size) return nullptr;
+  // 1. Settings of the existing piece.
+  const bool alive = piece && bfigIsAlive(piece);
+  BGB_CZum* zum = alive ? bfigGetNodeZum(piece) : currentZum(sheet);
+  if (alive && memberKindOf(piece)) figKind = memberKindOf(piece);
+  const int16_t equip = figKind == FIG_KIND_MEMBER ? 5 : figKind == FIG_KIND_MEMBER_600 ? 6 : 0;
+  ZGB_CShoki* shoki = alive ? ZGB_sCSys.GetShokiFigEqup(figKind, zum) : ZGB_sCSys.GetShoki(zum);
+  // 2. Pipes laid by the re-layout take the flow-less usage.
+  if ((mode == 3 || mode == 4) && (runKind & 0xFF) == ACD_RUN_PIPE) {
+    sysKind = 0;
+    usage = static_cast<int16_t>(acmdFindYotoIndex(zum, 0, 25));
+  }
+  const bool modifies = mode == 0 || mode == 3;
+  // 3. A stretch without length removes the piece.
+  if (modifies && alive && segLen(*stretch) < kLenTol) {
+    ACC_CMainDataGuard guard(0, 1);
+    bobjDelete(piece, 0);
+    return nullptr;
+  }
+  const bool straight = alive && bobjSend(piece, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
+
+  if (!(modifies && straight && shoki)) {
+    // Fallback: lay new pieces with the existing piece's kind and size.
+    bool swapped = false;
+    if (straight) {
+      tagRVCT3 axis;
+      if (axisOf(piece, &axis) && segLen(*stretch) >= kLenTol && !sameDir(unitDir(*stretch), unitDir(axis))) {
+        acmdRouteSwapEnds(stretch);
+        swapped = true;
+      }
+      tagACD_RouteSize own{};
+      acmdReadConnectSize(zum, static_cast<int32_t>(piece->id), 0, &own);
+      switch (zfigBziGetSubID(piece) & 0xF000) {
+        case 0x2000: runKind = ACD_RUN_PIPE; break;
+        case 0x1000: runKind = ACD_RUN_ROUND; break;
+        case 0x0000: runKind = ACD_RUN_RECT; break;
+        default: runKind = ACD_RUN_PIPE; break;
+      }
+      size->size1 = own.size1;
+      size->size2 = runKind == ACD_RUN_RECT ? own.size2 : 0;
+      drawRequest = acmdReadMemberAttr(zum, piece) == 1 ? 1 : 2;
+    }
+    B_FigNode* made = acmdRouteMakeStraightPiece(sheet, stretch, orient, size, list, mode, runKind, passed,
+                                                 drawRequest, sysKind, usage, figKind ? figKind : FIG_KIND_MEMBER);
+    if (swapped) acmdRouteSwapEnds(stretch);
+    return made;
+  }
+
+  // Reshaping path.
+  tagACD_RootData& st = acmdRootData;
+  tagACD_RootRun& run = acmdRootRun;
+  if ((runKind & 0xFF) == 0xFF) runKind = runKindOfPiece(piece);
+  const uint8_t rk = static_cast<uint8_t>(runKind & 0xFF);
+  tagRVCT3 pieceAxis;
+  tagRPT3 orientPt;
+  axisOf(piece, &pieceAxis, &orientPt);
+  const double total = segLen(*stretch);
+  const bool divide = shoki->general.divideStraight == 1;
+  const bool tablePipe = (rk == ACD_RUN_PIPE || rk == ACD_RUN_DRAIN) && shoki->general.pipeLenFromMaster == 1;
+  const bool against = total >= kLenTol && !sameDir(unitDir(*stretch), unitDir(pieceAxis));
+  bool remFirst = against;
+  if (st.reverseLayout == 1) remFirst = !remFirst;
+  if (against) acmdRouteSwapEnds(stretch);
+  // 4. A rectangular piece keeps its own orientation.
+  const tagRPT3 callerOrient = *orient;
+  if ((zfigBziGetSubID(piece) & 0xF000) == 0x0000) {
+    tagRPT3 v{orientPt.x - pieceAxis.s.x, orientPt.y - pieceAxis.s.y, orientPt.z - pieceAxis.s.z};
+    double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (l > 0) *orient = {v.x / l, v.y / l, v.z / l};
+  }
+  const tagRPT3 dir = unitDir(*stretch);
+  // 5. The first work axis.
+  B_CAEAR<double> lengths(10, 10);
+  int n = 0;
+  double r = 0, L = 0;
+  tagRVCT3 work = *stretch;
+  if (divide) {
+    L = accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet);
+    n = static_cast<int>(total / L);
+    r = std::fmod(total, L);
+    if (tablePipe) {
+      acmdListMemberPieceLengths(piece, stretch, &lengths);
+      if (lengths.count > 0) {
+        n = static_cast<int>(lengths.count) - 1;
+        r = accScaleByView3(lengths.data[lengths.count - 1], sheet);
+        L = accScaleByView3(lengths.data[0], sheet);
+        if (remFirst) std::reverse(lengths.data, lengths.data + lengths.count);
+      }
+    }
+    if (shorter(L, total)) {
+      work.e = along(work.s, dir, L);
+      run.stdLength = L;
+      if (remFirst && std::fabs(r) > kRemTol) {
+        work.e = along(work.s, dir, r);
+        r = 0;
+      } else {
+        --n;
+      }
+    }
+  }
+  auto finish = [&](B_FigNode* result) {
+    *orient = callerOrient;
+    return result;
+  };
+  // 6. Reshape the piece, or lay a copy of it, on the work axis.
+  std::vector<tagRPT3> portsBefore;
+  for (const FigPort& p : hs::fig::data(piece)->ports) portsBefore.push_back(p.pos);
+  B_FigNode* cur = piece;
+  if (reshape) {
+    ChangeRec chg(piece, work.s, work.e, *orient);
+    ACC_CMainDataGuard guard(0, 1);
+    bobjSend(piece, FIT_MSG_NEW_FORM, &chg.rec);
+  } else {
+    cur = copyPiece(sheet, figKind, piece, work.s, work.e, *orient);
+    if (!cur) return finish(nullptr);
+  }
+  B_FigNode* first = cur;
+  tagRVCT3 firstWork = work;
+  // 7. Annotation of the first piece.
+  acmdUpdateMemberBoki(cur, stretch, 0, 0);
+  // 8. Joint information: a copy joins all its ports, a reshaped piece the ports that moved.
+  if (jointInfo) {
+    ACC_CMainDataGuard guard(0, 1);
+    if (!reshape) {
+      zfigSetBziSetugoInfo(cur, 0, 0, nullptr, nullptr);
+    } else {
+      std::vector<uint16_t> changed;
+      const auto& now = hs::fig::data(cur)->ports;
+      for (size_t i = 0; i < now.size(); ++i) {
+        bool moved = i >= portsBefore.size() || std::fabs(now[i].pos.x - portsBefore[i].x) > 1e-9 ||
+                     std::fabs(now[i].pos.y - portsBefore[i].y) > 1e-9 || std::fabs(now[i].pos.z - portsBefore[i].z) > 1e-9;
+        if (moved) changed.push_back(static_cast<uint16_t>(i));
+      }
+      if (!changed.empty()) zfigSetBziSetugoInfo(cur, static_cast<int>(changed.size()), 0, nullptr, changed.data());
+    }
+  }
+  // 9. The piece's new axis.
+  tagRVCT3 axis;
+  axisOf(cur, &axis);
+  B_FigNode* result = cur;
+  tagRVCT3 resultWork = work;
+  if (divide && shorter(segLen(axis), total)) {
+    // 10. Copies of the standard length follow, the rest last.
+    run.stdLength = L;
+    uint32_t nextLen = 1;
+    for (int i = 0; i < n; ++i) {
+      if (tablePipe && nextLen < lengths.count) L = accScaleByView3(lengths.data[nextLen++], sheet);
+      tagRPT3 s = axis.e, e = along(axis.e, dir, L);
+      B_FigNode* cp = copyPiece(sheet, figKind, cur, s, e, *orient);
+      if (!cp) return finish(nullptr);
+      joinPiece(cp);
+      cur = cp;
+      resultWork = {s, e};
+      axisOf(cur, &axis);
+    }
+    if (!remFirst && std::fabs(r) > kRemTol) {
+      tagRPT3 s = axis.e;
+      B_FigNode* cp = copyPiece(sheet, figKind, cur, s, stretch->e, *orient);
+      if (!cp) return finish(nullptr);
+      joinPiece(cp);
+      cur = cp;
+      resultWork = {s, stretch->e};
+    }
+    result = cur;
+    if (remFirst || cur == first) {
+      result = first;
+      resultWork = firstWork;
+    }
+    *stretch = resultWork;
+  } else if (!divide && shorter(segLen(axis), total)) {
+    // 11. Without division one copy runs from the piece's end to the stretch's end.
+    B_FigNode* cp = copyPiece(sheet, figKind, cur, axis.e, stretch->e, *orient);
+    if (!cp) return finish(nullptr);
+    joinPiece(cp);
+    result = cp;
+  }
+  // The stretch goes back to the caller's direction.
+  if (against) acmdRouteSwapEnds(stretch);
+  return finish(result);
+}
+
+void acmdRouteExtendStraight(BGB_CSheet* sheet, tagACD_RootMember* member, tagACD_RouteSize* size, tagRVCT3 stretch,
+                             int runKind, int passed, int mode) {
+  if (!member || member->state == 2 || member->state == 3) return;
+  if ((runKind == ACD_RUN_RECT && member->runKind == ACD_RUN_ROUND) ||
+      (runKind == ACD_RUN_ROUND && member->runKind == ACD_RUN_RECT))
+    return;
+  if (mode != 0 && mode != 3) return;
+  B_FigNode* piece = acmdRootData.curStraight;
+  BGB_CSheet* s = piece && bfigIsAlive(piece) ? bfigGetNodeSheet(piece) : sheet;
+  tagRVCT3 copy = stretch;
+  B_CListForm scratch;
+  acmdRouteMakeStraightRun(s ? s : sheet, piece, &copy, &member->orient, size, &scratch, 0, runKind, passed, 0, 1, -1,
+                           -1, FIG_KIND_MEMBER, 1, member->groupAttr, 1);
+}

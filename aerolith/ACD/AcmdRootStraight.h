@@ -1,0 +1,28 @@
+// Straight pieces of the route family: one stretch of a run laid as straight pieces of the part
+// tables (cut into standard lengths where the settings ask for it), a straight run that
+// continues an existing straight piece, and the continuation of the route's current straight.
+#pragma once
+#include <cstdint>
+#include "AcmdRootData.h"
+
+class B_CListForm;
+
+B_FigNode* acmdRouteMakeStraightPiece(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
+                                      B_CListForm* list, int mode, int runKind, int unused, int drawRequest,
+                                      char sysKind, int16_t usage, uint32_t figKind);
+// The same bound to the current drawing's settings and to air-conditioning parts; for pipes a
+// nominal size of 175 becomes 200 as well.
+B_FigNode* acmdRouteMakeStraightPieceEx(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size,
+                                        B_CListForm* list, int mode, int runKind, int unused, int drawRequest,
+                                        char sysKind, int16_t usage);
+
+B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient,
+                                    tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
+                                    int drawRequest, uint8_t reshape, char sysKind, int16_t usage, uint32_t figKind,
+                                    int linkCheck, ZFG_CHGroupAttInf* groupAttr, int jointInfo);
+
+void acmdRouteExtendStraight(BGB_CSheet* sheet, tagACD_RootMember* member, tagACD_RouteSize* size, tagRVCT3 stretch,
+                             int runKind, int passed, int mode);
+
+// Creation modes: 0 creates and runs the link check, 1, 3 and 4 outline only.
+constexpr bool acmdRouteIsOutlineMode(int mode) { return mode == 1 || mode == 3 || mode == 4; }

@@ -1,0 +1,155 @@
+// Stand-in definitions of the services declared in AcmdRootSvc.h. They are weak: the route
+// library's and the frame's own definitions take their place when those are linked.
+#include "AcmdRootSvc.h"
+#include "Acmdrolb.h"
+#include "AcmdRouteHost.h"
+#include "AcmdSteel.h"
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include "ACC_Geom.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "partindex.h"
+#include "ventui.h"
+
+#define ACMD_WEAK __attribute__((weak))
+
+namespace {
+void upper(char* s) {
+  for (; *s; ++s) *s = static_cast<char>(std::toupper(static_cast<unsigned char>(*s)));
+}
+double dist(const tagRPT3& a, const tagRPT3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
+
+// A copy of an attribute group of a member; false when it has none.
+template <class T>
+bool queryGroup(B_FigNode* node, uint16_t group, std::vector<T>* out) {
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(group);
+  if (!node || bobjSend(node, ZFG_MSG_ATTR_QUERY, &q) != 0 || q.count <= 0 || !q.data) {
+    zfigBziAttrQueryFree(&q);
+    return false;
+  }
+  size_t n = bzaEntrySize(group) ? static_cast<size_t>(q.count) : 1;
+  out->resize(n);
+  std::memcpy(out->data(), q.data, n * sizeof(T));
+  zfigBziAttrQueryFree(&q);
+  return true;
+}
+}  // namespace
+
+ACMD_WEAK tagACD_BziCreateParm* accInitSettingsParm(tagACD_BziCreateParm* rec) {
+  *rec = tagACD_BziCreateParm{};
+  rec->unsetMarker = 255;
+  return rec;
+}
+
+ACMD_WEAK tagACD_BziAttrRec* accBziAttrRecInit(tagACD_BziAttrRec* rec) {
+  *rec = tagACD_BziAttrRec{};
+  return rec;
+}
+
+ACMD_WEAK tagACD_BziAttrRec* accCopyAgbSettings(tagACD_BziAttrRec* rec) {
+  static_assert(sizeof(AGB_CSettingsBlock) == sizeof(tagACD_BziAttrRec));
+  std::memcpy(static_cast<void*>(rec), &AGB_sCSys.block, sizeof(*rec));
+  return rec;
+}
+
+ACMD_WEAK int acmdRouteOutlinePart(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int, int runKind) {
+  upper(rec->code);
+  B_CListForm answer;
+  ZFG_PreBziQuery q;
+  q.parm = rec;
+  q.figTable = &answer;
+  if (bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q) != 0 || answer.GetEntryNum() == 0) {
+    zfigPrePointsFree(&q.points);
+    return 0;
+  }
+  (void)runKind;   // the engine wrote the sizes it used into the attribute record
+  int32_t n = zfigPrePointCount(&q.points);
+  if (n >= 1) rec->start = *zfigPrePoint(&q.points, 0);
+  for (int32_t k = 1; k < n && k <= 19; ++k) rec->pts[k - 1] = *zfigPrePoint(&q.points, k);
+  Z_CBziSrch srch(rec->code);
+  if (n >= 2 && (srch.Data().flags & BZI_FLAG_BASE_LENGTH))
+    rec->length = dist(rec->start, rec->pts[0]);
+  else if (n >= 3)
+    rec->length = dist(rec->pts[0], rec->pts[1]);
+  zfigPrePointsFree(&q.points);
+  if (list) *list += answer;
+  return 1;
+}
+
+ACMD_WEAK void acmdUpdateMemberBoki(B_FigNode*, tagRVCT3*, int, int) {}
+
+ACMD_WEAK int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_t figKind) {
+  upper(rec.code);
+  if (figKind != FIG_KIND_MEMBER_600) figKind = FIG_KIND_MEMBER;
+  double remaining = dist(rec.start, rec.pts[0]);
+  if (remaining < 0.001) return 1;
+  tagRPT3 dir{(rec.pts[0].x - rec.start.x) / remaining, (rec.pts[0].y - rec.start.y) / remaining,
+              (rec.pts[0].z - rec.start.z) / remaining};
+  for (int guard = 0; guard < 100000; ++guard) {
+    ZFG_PreBziQuery q;
+    q.parm = &rec;
+    if (bobjSendStatic(figKind, rec.sheet, ZFG_MSG_PRE_BZI, &q) != 0 || zfigPrePointCount(&q.points) < 2) {
+      zfigPrePointsFree(&q.points);
+      break;
+    }
+    double l = dist(*zfigPrePoint(&q.points, 0), *zfigPrePoint(&q.points, 1));
+    zfigPrePointsFree(&q.points);
+    if (l < 0.001 || l >= remaining - 0.0002) {
+      double v = remaining;
+      out->Add(v);
+      break;
+    }
+    double v = accScaleByView3(l, rec.sheet);
+    out->Add(v);
+    rec.start = {rec.start.x + dir.x * l, rec.start.y + dir.y * l, rec.start.z + dir.z * l};
+    remaining -= l;
+  }
+  return 1;
+}
+
+ACMD_WEAK int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_CAEAR<double>* out) {
+  char code[13] = {0};
+  if (!zfigBziGetBziCode(node, code)) return 0;
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  accInitSettingsParm(&rec);
+  accBziAttrRecInit(&attr);
+  std::strncpy(rec.code, code, 12);
+  rec.segCount = 1;
+  rec.start = stretch->s;
+  rec.pts[0] = stretch->e;
+  rec.attr = &attr;
+  rec.sheet = bfigGetNodeSheet(node);
+  tagACD_RouteSize sz;
+  acmdReadConnectSize(bfigGetNodeZum(node), static_cast<int32_t>(node->id), 0, &sz);
+  for (auto& p : attr.pipe) p = static_cast<uint16_t>(sz.size1);
+  for (auto& p : attr.dia) p = static_cast<uint16_t>(sz.size1);
+  for (auto& p : attr.wh) {
+    p[0] = static_cast<uint16_t>(sz.size1);
+    p[1] = static_cast<uint16_t>(sz.size2);
+  }
+  return acmdListPieceLengths(rec, out, node->kind & 0xFFFF);
+}
+
+
+ACMD_WEAK void acmdRouteSwapEnds(tagRVCT3* line) { std::swap(line->s, line->e); }
+
+ACMD_WEAK uint8_t acmdRouteDrawStyleAtScale(BGB_CSheet* sheet, const uint8_t* shoki, uint8_t requested,
+                                            uint8_t runKind, int) {
+  if (!sheet) return 0;
+  if (requested == 1 || requested == 2) return requested;
+  if (requested != 0) return 0;
+  if (runKind == 4) return 1;
+  if (runKind > 4 || !shoki) return 0;
+  int i = reinterpret_cast<const ZGB_CShoki*>(shoki)->GetShowScaleFract(acmdSheetScaleDen(sheet));
+  if (i > 6) return 128;
+  // The representation bytes per display scale: rectangular, round, then pipes (7 each).
+  static const int base[] = {acd_shoki::kFormRect, acd_shoki::kFormRound, acd_shoki::kFormPipe, acd_shoki::kFormPipe};
+  return shoki[base[runKind] + i];
+}

@@ -1,0 +1,35 @@
+// Services of the route library and the shared record helpers that the straight and cap
+// creators call. Where the route library or the frame define them, their definitions are
+// linked; the definitions in AcmdRootSvc.cpp stand in until then (weak symbols).
+#pragma once
+#include <cstdint>
+#include "AcmdRootData.h"
+#include "Acmdrolb.h"
+#include "bliCAEAR.h"
+#include "bzicreate.h"
+
+class B_CListForm;
+
+tagACD_BziCreateParm* accInitSettingsParm(tagACD_BziCreateParm* rec);
+tagACD_BziAttrRec* accBziAttrRecInit(tagACD_BziAttrRec* rec);
+tagACD_BziAttrRec* accCopyAgbSettings(tagACD_BziAttrRec* rec);
+
+int acmdRouteOutlinePart(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int type, int runKind);
+void acmdUpdateMemberBoki(B_FigNode* piece, tagRVCT3* stretch, int index, int fresh);
+int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_t figKind);
+int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_CAEAR<double>* out);
+
+// The size at a connection end of a member into a route size record (acmdReadMemberConnectInfo
+// over the route library's end size record, which has the same fields).
+inline void acmdReadConnectSize(BGB_CZum* zum, int32_t id, int16_t end, tagACD_RouteSize* out) {
+  tagACD_EndSizeRec e;
+  e.size1 = out->size1;
+  e.size2 = out->size2;
+  e.sizeA = out->sizeA;
+  e.sizeB = out->sizeB;
+  acmdReadMemberConnectInfo(zum, id, end, &e);
+  out->size1 = e.size1;
+  out->size2 = e.size2;
+  out->sizeA = e.sizeA;
+  out->sizeB = e.sizeB;
+}

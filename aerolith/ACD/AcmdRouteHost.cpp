@@ -1,0 +1,44 @@
+// The route library's reads of the host settings and current values.
+#include "AcmdRouteHost.h"
+
+#include <cstring>
+
+#include "codekit.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "ventui.h"
+
+static LDE_CSourceInfo s_srcInfo(".\\ACD\\AcmdRouteHost");
+
+ACD_RouteHostHooks acmdRouteHostHooks;
+
+const uint8_t* acmdShokiOf(BGB_CZum* zum) { return acmdShokiOfMutable(zum); }
+
+uint8_t* acmdShokiOfMutable(BGB_CZum* zum) {
+  if (!zum) zum = hs::fig::currentDrawing();
+  if (!zum) return nullptr;
+  return reinterpret_cast<uint8_t*>(ZGB_sCSys.GetShoki(zum));
+}
+
+uint8_t acmdCurSysClass() { return AGB_sCSys.block.kind; }
+int16_t acmdCurUsage(uint8_t sysClass) { return AGB_sCSys.GetYoto(sysClass); }
+int acmdDesignMode() { return AGB_sCSys.GetSekkeiMode(); }
+double acmdCurLevel() { return AGB_sCSys.GetLevel(); }
+
+int acmdMachineRoomOption() {
+  return acmdRouteHostHooks.machineRoomOption ? acmdRouteHostHooks.machineRoomOption() : 0;
+}
+
+int acmdElbowChangeable(uint8_t sysClass, int16_t usage) {
+  return acmdRouteHostHooks.elbowChangeable ? acmdRouteHostHooks.elbowChangeable(sysClass, usage) : 1;
+}
+
+int acmdRoutePanelReibaiIndex() {
+  return acmdRouteHostHooks.panelReibaiIndex ? acmdRouteHostHooks.panelReibaiIndex() : -1;
+}
+
+double acmdShokiF64(const uint8_t* s, int pos) {
+  double v;
+  std::memcpy(&v, s + pos, sizeof v);
+  return v;
+}

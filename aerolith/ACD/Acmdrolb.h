@@ -1,0 +1,207 @@
+// The route library: rules on kinds, sizes and usages, usage tables and current sizes, line form
+// at the sheet scale, run line geometry, member readers and part-code tests, the standard-length
+// split of a straight run and the leg turn of a bend pair.
+#pragma once
+#include <cstdint>
+#include "AcmdRootRec.h"
+#include "bliCAEAR.h"
+#include "geomkit.h"
+
+#include <vector>
+
+struct tagACD_BziCreateParm;
+
+// ---- rules: kinds, end matching, pattern choices --------------------------------------------
+uint8_t acmdRouteShapeKindsMatch(uint8_t a, uint8_t b);
+int32_t acmdRouteNormalizeShapeKind(int32_t code);
+double acmdRouteHeightForKind(double value, uint8_t code);
+int acmdRouteJointCodesCompatible(int16_t a, int16_t b, const char* pipeFamily);
+int acmdRouteEndsMatch(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t runKind,
+                       const char* pipeFamily);
+int32_t acmdRouteJointPairAllowed(int16_t a, int16_t b, const tagACD_RouteEnd* end, int setFlag);
+// W' and H' are the end's vertical sizes (the new width and height set on the end record).
+int acmdRouteCheckHalfSizeOffset(const tagACD_RouteEnd* end, uint8_t side, const double* offset,
+                                 uint8_t mode);
+void acmdRouteResolveEndKind(uint8_t which, uint8_t request, uint8_t* endCode,
+                             const tagACD_RouteEnd* end, uint8_t mode);
+int acmdYotoJointFamilyMatch(uint8_t sysClass, int16_t usage);
+int acmdYotoJointFamilyMatchIn(const uint8_t* shoki, uint8_t sysClass, int16_t usage);
+uint8_t acmdRouteSlopeAllowed(uint8_t kind, int firstFlag, double slope, int secondFlag);
+uint8_t acmdRouteSlopeAllowedFor(int familiesMatch, uint8_t kind, int firstFlag, double slope,
+                                 int secondFlag);
+uint8_t acmdRouteLevelRefCode(const tagACD_RoutePatternState* st, uint8_t counterFlag, uint8_t endState);
+uint8_t acmdRouteLevelRefCodeOfRun(const tagACD_RoutePatternState* st, uint8_t counterFlag,
+                                   uint8_t endState);
+uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RoutePatternState* st, double slope, int dirFlag,
+                                      int ignored, uint8_t counterFlag, uint8_t endState);
+void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_RouteEnd* end,
+                               uint8_t ignored, uint8_t startFlag);
+void acmdRouteFixConnectKind(tagACD_RoutePatternState* st);
+void acmdRouteSavePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4]);
+void acmdRouteRestorePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4],
+                                     const uint8_t saved[4], uint8_t keep);
+// The same rules over the route state's pattern fields (choices, flags and selector).
+uint8_t acmdRouteLevelRefCode(tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
+uint8_t acmdRouteLevelRefCodeOfRun(tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
+uint8_t acmdRouteLevelRefCodeForSlope(tagACD_RootData* state, double slope, int dirFlag, int ignored,
+                                      uint8_t counterFlag, uint8_t endState);
+void acmdRouteFixConnectKind(tagACD_RootData* state);
+void acmdRouteSavePatternCounters(tagACD_RootData* state, uint8_t out[4]);
+void acmdRouteRestorePatternCounters(tagACD_RootData* state, uint8_t out[4], const uint8_t saved[4],
+                                     uint8_t keep);
+int acmdAlwaysTrue(int);
+int acmdAlwaysFalse(int);
+
+// ---- usages and current sizes ----------------------------------------------------------------
+uint16_t acmdFindYotoIndex(BGB_CZum* zum, uint8_t sysClass, uint8_t code);
+uint16_t acmdFindYotoIndexIn(const uint8_t* shoki, uint8_t sysClass, uint8_t code);
+uint16_t acmdFindDuctYoto24(BGB_CZum* zum);
+uint16_t acmdFindDuctYoto21(BGB_CZum* zum);
+double acmdGetShokiKindValue(uint8_t kind, int16_t equip);
+double acmdGetShokiKindValueIn(const uint8_t* shoki, uint8_t kind, int32_t equip);
+int acmdGetShokiKindFlag(uint8_t kind);
+int acmdGetShokiKindFlagIn(const uint8_t* shoki, uint8_t kind);
+uint16_t acmdRouteFamilyGroup(uint8_t sysClass);
+void acmdSetPartYotoDefault(uint8_t* sysClass, int16_t* usage, tagACD_BziCreateParm* parm);
+void acmdRouteGetCurrentSize(uint8_t runKind, tagACD_EndSizeRec* out);
+void acmdRouteSetCurrentSize(uint8_t runKind, const tagACD_EndSizeRec* in);
+// Classification code of a usage row (pipe rows for class 0, duct rows otherwise); -1 none.
+int16_t acmdYotoRowCode(const uint8_t* shoki, uint8_t sysClass, int16_t row);
+// Family and usage part of the host's size query.
+struct tagACD_FamilyUsageRec {
+  uint16_t family = 0;     // 0x0000, 0x1000, 0x2000, 0x3000
+  int16_t category = -1;   // usage classification
+  uint8_t reibIndex = 0;   // refrigerant index
+};
+void acmdRouteFamilyAndCategory(tagACD_FamilyUsageRec* rec, uint8_t sysClass, int16_t category);
+int acmdRouteUseShoeTee(int16_t usage);
+int acmdGetMemberYotoCategory(B_FigNode* node);
+
+// ---- member attribute queries ------------------------------------------------------------
+// Asks a member for an attribute group: the reply's bytes (a copy; the host's reply is freed)
+// and its entry count; false when the member has no such data.
+bool acmdQueryAttrBytes(B_FigNode* node, uint16_t group, std::vector<uint8_t>* out, int32_t* count);
+// The first record of a group.
+template <class T>
+bool acmdQueryAttr(B_FigNode* node, uint16_t group, T* out) {
+  std::vector<uint8_t> b;
+  int32_t n = 0;
+  if (!acmdQueryAttrBytes(node, group, &b, &n) || b.size() < sizeof(T)) return false;
+  __builtin_memcpy(static_cast<void*>(out), b.data(), sizeof(T));
+  return true;
+}
+// The entries of a list group.
+template <class T>
+std::vector<T> acmdQueryAttrList(B_FigNode* node, uint16_t group) {
+  std::vector<uint8_t> b;
+  int32_t n = 0;
+  std::vector<T> r;
+  if (!acmdQueryAttrBytes(node, group, &b, &n)) return r;
+  size_t k = b.size() / sizeof(T);
+  r.resize(k);
+  if (k) __builtin_memcpy(static_cast<void*>(r.data()), b.data(), k * sizeof(T));
+  return r;
+}
+
+// ---- member information readers ------------------------------------------------------------
+// One connection of a member: the joined member, its control number (0xFFFF none) and the
+// sheet-connection flag.
+struct tagACD_MemberConnect {
+  B_FigNode* member = nullptr;
+  uint16_t ctrNo = 0xFFFF;
+  uint8_t sheetFlag = 0;
+};
+int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT picked, uint8_t* sysClass, uint8_t* category,
+                           int16_t* usage, uint8_t* subKind);
+void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_EndSizeRec* out);
+void acmdReadConnectedMemberInfo(BGB_CZum* zum, const int32_t* id, int16_t end, int32_t* joinedId,
+                                 int16_t* kindWord, uint8_t* connKind);
+void acmdReadDuctAttrByte(BGB_CZum* zum, int32_t id, uint8_t* out);
+int acmdGetMemberSheetConnects(BGB_CZum* zum, const int32_t* id, int32_t* foundId, const tagRPT3* pt,
+                               tagRPT3* farPt);
+int acmdReadMemberAttr(BGB_CZum* zum, B_FigNode* node);
+int acmdGetMemberEndConnect(B_FigNode* node, int16_t end, void* out16);
+void acmdCollectMemberConnections(B_FigNode* node, std::vector<tagACD_MemberConnect>* out);
+void acmdMergeListForms(const std::vector<B_CListForm*>& lists, B_CListForm* target);
+
+// ---- part codes and member tests ---------------------------------------------------------
+void acmdRouteFindCapCode(BGB_CSheet* sheet, char* family, uint8_t* capKind);
+void acmdRouteFindSocketCode(BGB_CSheet* sheet, char* family, int ignored);
+int acmdRouteCapKind(B_FigNode* node, int answer);
+int acmdIsSupportPart(B_FigNode* node);
+int acmdRouteIsJointFamilyPart(B_FigNode* node);
+int acmdRouteIsPipeEndPiece(B_FigNode* node);
+int acmdRouteIsBendLikeMember(B_FigNode* node);
+int acmdRouteIsVerticalRun(const tagACD_RouteEnd* end);
+// The 45-degree branch test with the route state's family-4 counter given.
+int acmdRouteEndIs45BranchFor(const tagACD_RouteEnd* end, uint8_t family4Counter);
+int acmdRouteEndIs45Branch(tagACD_RouteEnd end, tagACD_RootData* state);
+
+// ---- sheet scale and line form -----------------------------------------------------------
+double acmdSheetScaleRatio(BGB_CSheet* sheet);
+uint8_t acmdRouteDrawStyleAtScale(BGB_CSheet* sheet, const uint8_t* shoki, uint8_t requested,
+                                  uint8_t runKind, int ignored);
+uint8_t acmdRouteDrawnSingleLine(BGB_CSheet* sheet, uint8_t runKind, const tagACD_EndSizeRec* size);
+uint8_t acmdRouteScaleDrawParm(BGB_CSheet* sheet, uint8_t runKind, const tagACD_EndSizeRec* size,
+                               int passed);
+int acmdRouteSymbolSpanExceeds(BGB_CSheet* sheet, uint8_t mode, uint8_t runKind, double x, double v,
+                               uint8_t quarter);
+// Scale index of a sheet (its own scale fraction, else its drawing's); 0-6 valid, above: none.
+int acmdSheetScaleIndex(BGB_CSheet* sheet, const uint8_t* shoki);
+int acmdSheetScaleRatioIndex(BGB_CSheet* sheet, const uint8_t* shoki);
+
+// ---- run line geometry -------------------------------------------------------------------
+void acmdRouteSwapEnds(tagRVCT3* line);
+void acmdRouteCopyReversed(tagRVCT3* a, tagRVCT3* b);
+double acmdRoutePlanLength(tagRVCT3 line);
+void acmdRouteScaleLineEnd(tagRVCT3* line, int k);
+uint8_t acmdRouteClassifyBendAngle(const tagRVCT3* newLine, const tagRVCT3* runLine);
+void acmdProjectPointToPlaneZ(const tagRPT3* a, const tagRPT3* n, const tagRPT* p, tagRPT3* out);
+int acmdRouteIntersectRunWithFace(tagRPT3 p, tagRMEN3 plane, tagRPT3* out);
+int acmdRouteProjectLineToFace(tagRVCT3 line, tagRMEN3 plane, tagRVCT3* out);
+void acmdRouteSideVector(const tagRVCT3* line, const tagRPT3* p, int, int, int, int, tagRPT3* out);
+uint8_t acmdRouteShiftRun(const tagRVCT3* line, const tagRPT3* d, double distance, tagRVCT3* out,
+                          uint8_t turnCode);
+int acmdRouteEndShiftLevel(tagACD_RouteEnd* end, double dz, int mode);
+tagRPT3* acmdRoutePointBeyondEnd(const tagRVCT3* line, double a, tagRPT3* out);
+tagRPT3* acmdRouteMoveLine(const tagRPT3* p, const tagRVCT3* line, double a, tagRPT3* out);
+void acmdRouteTurnEndForSlope(tagRVCT3 axis, double rise, tagRVCT3* line, double angle);
+void acmdRouteRiseDropGeometry(const tagRVCT3* line, const tagRPT3* v, tagRVCT3* out, double angle,
+                               uint8_t lowerFlag);
+void acmdRouteTurnSideVector(const tagRVCT3* axis, tagRPT3 v, tagRPT3* out);
+void acmdRouteOrientSize(uint8_t mode, double angle, const tagACD_EndSizeRec* in,
+                         tagACD_EndSizeRec* out);
+double acmdRouteSizeStep(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t shortFlag);
+
+// ---- segment geometry ------------------------------------------------------------------
+// Lays (or previews) the straight piece from the segment's end to the point level with the pick;
+// the segment receives the piece, or its end moved 1.0 along the run when nothing is laid.
+int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, tagRPT* picked,
+                             tagACD_EndSizeRec* size, B_CListForm* form, int32_t mode, int32_t pass,
+                             int32_t jointWord, int32_t rebuild, int32_t hitTest, ZFG_CHGroupAttInf* group);
+// 0 nothing built, 1 built, 2 built and a pipe straight (query 0xC00527B6).
+int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD_EndSizeRec* size, int ignored,
+                           int a, int b);
+// The size-2 word that the straight creator leaves for a unit trial with the current settings.
+uint16_t acmdRouteCanCreateStraight();
+// The piece rebuild of the route command (sheet, line, normal, size, same-direction flag, run
+// kind, creation mode, re-layout flag); unset until the route command provides it.
+using ACD_RouteRebuildHook = B_FigNode* (*)(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagACD_EndSizeRec*, int, int, int,
+                                            int);
+extern ACD_RouteRebuildHook acmdRouteRebuildPieceHook;
+
+// ---- standard-length pieces of a straight run --------------------------------------------
+// The piece lengths that fill the span of the parameter's first two points (full pieces of the
+// part engine's standard length, then the rest); the list is emptied first. Result 1.
+int acmdRouteSplitStandardLengths(tagACD_BziCreateParm parm, B_CAEAR<double>* out, uint32_t figKind);
+int acmdRouteSplitMemberLengths(B_FigNode* node, tagRVCT3 line, B_CAEAR<double>* out);
+
+// ---- leg turn of a rise/drop bend pair -------------------------------------------------------
+// The two legs are the end record's segment (first leg) and segment copy (second leg).
+// Mode 3 takes the member's axis as stored, 4 reversed; h is the height to climb (0 none), b the
+// leg length. The 90-degree elbow leg of the end's size comes from acmdRouteHostHooks.elbowLeg.
+void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RouteEnd* end,
+                           uint8_t styleArg);
+// The climb angle theta and the turn phi (radians) for a height, a leg length and the elbow leg.
+void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t drawStyle, double* theta,
+                                double* phi);

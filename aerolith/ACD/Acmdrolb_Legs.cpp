@@ -1,0 +1,80 @@
+// Route library: the leg turn of a rise/drop bend pair about the member's axis.
+#include <cmath>
+
+#include "Acmdrolb.h"
+#include "AcmdRouteHost.h"
+#include "corekit.h"
+
+static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Legs");
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+
+void setLength(tagRVCT3* leg, double b) {
+  tagRPT3 p;
+  acmdRouteMoveLine(&leg->s, leg, b, &p);
+  leg->e = p;
+}
+}  // namespace
+
+void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t drawStyle, double* theta,
+                                double* phi) {
+  double L = elbowLeg, k = std::fabs(h);
+  double t = 0;
+  if (drawStyle == 2) {
+    double J = b;
+    double M = L * L + J * J, N = 2 * J * (L - k), D = N * N - 4 * M * (h * h - 2 * L * k);
+    if (D >= 0 && M != 0) {
+      t = lcalcAsinClamped((std::sqrt(D) - N) / (2 * M));
+      if (t <= 0) t = lcalcAsinClamped((-N - std::sqrt(D)) / (2 * M));
+    }
+  } else if (L + b != 0) {
+    t = lcalcAsinClamped(k / (L + b));
+  }
+  double I = b * std::sin(t), half = b / std::sqrt(2.0);
+  double p;
+  if (I < half) p = half != 0 ? lcalcAsinClamped(I / half) : 0;
+  else p = I > 0 ? kPi / 2 : 3 * kPi / 4;
+  *theta = t;
+  *phi = p;
+}
+
+void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RouteEnd* end,
+                           uint8_t styleArg) {
+  if (mode != 3 && mode != 4) return;
+  tagRVCT3 work = end->axis;
+  bool pipe = end->memberKind == ACD_RUN_PIPE || end->memberKind == ACD_RUN_DRAIN;
+  if (!acmdDesignMode() && pipe && zlmGetKobai2(&work)) work.s.z = work.e.z = end->segment.s.z;
+  if (mode == 4) acmdRouteSwapEnds(&work);
+
+  // Re-aim both legs along the work axis.
+  tagRPT3 u;
+  zlm3dVctToPosVctUnit(&work, &u);
+  tagRVCT3& first = end->segment;
+  tagRVCT3& second = end->segmentCopy;
+  tagRPT3 shift = mul(u, lfig3dLengPtPt(&first.s, &first.e));
+  tagRPT3 q1 = second.s;
+  first.e = add(first.e, shift);
+  second.e = add(second.e, sub(add(first.s, shift), q1));
+
+  setLength(&first, b);
+  setLength(&second, b);
+  if (h == 0) return;
+
+  double L = acmdRouteHostHooks.elbowLeg ? acmdRouteHostHooks.elbowLeg(sheet, &end->size, end->memberKind)
+                                         : LFIG_NO_VALUE;
+  if (L == LFIG_NO_VALUE) {
+    ldbgSetErr(s_srcInfo.base() | 1);   // no elbow of this size: the legs stay unturned
+    return;
+  }
+  uint8_t style = acmdRouteScaleDrawParm(sheet, end->memberKind, &end->size, styleArg);
+  double theta, phi;
+  acmdRouteTurnBendLegsSolve(h, b, L, style, &theta, &phi);
+  double deg = std::fabs(phi) * 180.0 / kPi;
+  acmdRouteTurnEndForSlope(end->axis, h, &first, deg);
+  acmdRouteTurnEndForSlope(end->axis, h, &second, deg);
+}

@@ -1,0 +1,193 @@
+// Route library: usage rows, current sizes, standard straight lengths and family groups.
+#include <cfloat>
+#include <cstring>
+
+#include "Acmdrolb.h"
+#include "AcmdRouteHost.h"
+#include "bziattr.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "ventui.h"
+
+static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Usage");
+
+uint16_t acmdFindYotoIndexIn(const uint8_t* shoki, uint8_t sysClass, uint8_t code) {
+  using namespace acd_shoki;
+  if (!shoki) return 0xFFFF;
+  if (sysClass == ACD_SYS_PIPING) {
+    for (int r = 0; r < kPipeRows; ++r) {
+      const uint8_t* row = shoki + kPipeRow0 + kPipeRowSize * r;
+      if (row[kPipeRowInUse] == 1 && row[kPipeRowCode] == code) return static_cast<uint16_t>(r);
+    }
+    return 0xFFFF;
+  }
+  if (sysClass == ACD_SYS_RECT || sysClass == ACD_SYS_ROUND) {
+    for (int r = 0; r < kDuctRows; ++r) {
+      int pos = kDuctRowCode0 + kDuctRowSize * r;
+      if (shoki[pos + kDuctRowInUseAfter] == 1 && shoki[pos] == code) return static_cast<uint16_t>(r);
+    }
+  }
+  return 0xFFFF;
+}
+
+uint16_t acmdFindYotoIndex(BGB_CZum* zum, uint8_t sysClass, uint8_t code) {
+  return acmdFindYotoIndexIn(zum ? acmdShokiOf(zum) : nullptr, sysClass, code);
+}
+
+uint16_t acmdFindDuctYoto24(BGB_CZum* zum) { return acmdFindYotoIndex(zum, 0, 24); }
+uint16_t acmdFindDuctYoto21(BGB_CZum* zum) { return acmdFindYotoIndex(zum, 0, 21); }
+
+void acmdSetPartYotoDefault(uint8_t* sysClass, int16_t* usage, tagACD_BziCreateParm* parm) {
+  if (*sysClass == ACD_SYS_CURRENT) *sysClass = acmdCurSysClass();
+  if (static_cast<uint16_t>(*usage) == 0xFFFF) *usage = acmdCurUsage(*sysClass);
+  if (!parm || !parm->attr) return;
+  parm->attr->sysKind = *sysClass;
+  if (*sysClass < 6) parm->attr->usage[*sysClass] = *usage;
+}
+
+void acmdRouteGetCurrentSize(uint8_t runKind, tagACD_EndSizeRec* out) {
+  const AGB_CSettingsBlock& b = AGB_sCSys.block;
+  switch (runKind) {
+    case ACD_RUN_RECT:
+      out->size1 = b.wh[0][0];
+      out->size2 = b.wh[0][1];
+      break;
+    case ACD_RUN_ROUND:
+      out->size1 = b.diameter[0];
+      out->size2 = b.diameter[1];
+      break;
+    case ACD_RUN_REFR:
+      if (b.tubeKind == 16) {
+        out->sizeA = b.gasOnly;
+      } else if (b.tubeKind == 17) {
+        out->sizeB = b.liquidOnly;
+      } else {
+        out->sizeA = b.gas[0];
+        out->sizeB = b.liquid[0];
+      }
+      break;
+    default:
+      out->size1 = b.pipe[0];
+      out->size2 = b.pipe[1];
+  }
+}
+
+void acmdRouteSetCurrentSize(uint8_t runKind, const tagACD_EndSizeRec* in) {
+  AGB_CSettingsBlock& b = AGB_sCSys.block;
+  switch (runKind) {
+    case ACD_RUN_RECT:
+      b.wh[0][0] = in->size1;
+      b.wh[0][1] = in->size2;
+      break;
+    case ACD_RUN_ROUND:
+      b.diameter[0] = in->size1;
+      b.diameter[1] = in->size2;
+      break;
+    case ACD_RUN_REFR:
+      if (b.tubeKind == 16) {
+        b.gasOnly = in->sizeA;
+      } else if (b.tubeKind == 17) {
+        b.liquidOnly = in->sizeB;
+      } else {
+        b.gas[0] = in->sizeA;
+        b.liquid[0] = in->sizeB;
+      }
+      break;
+    default:
+      b.pipe[0] = in->size1;
+      b.pipe[1] = in->size2;
+  }
+}
+
+double acmdGetShokiKindValueIn(const uint8_t* shoki, uint8_t kind, int32_t equip) {
+  using namespace acd_shoki;
+  if (!shoki || kind > 3) return DBL_MAX;
+  int pos;
+  if (equip == 6) pos = kind == 2 ? kStdLen1 : (kind == 3 ? kStdLen2 : kStdLen3);
+  else pos = kind == 0 ? kStdLen1 : (kind == 1 ? kStdLen2 : kStdLen3);
+  return static_cast<double>(acmdShokiI16(shoki, pos));
+}
+
+double acmdGetShokiKindValue(uint8_t kind, int16_t equip) {
+  if (equip != 0)
+    return acmdGetShokiKindValueIn(reinterpret_cast<const uint8_t*>(ZGB_sCSys.GetShokiEqup(equip)), kind,
+                                   equip);
+  return acmdGetShokiKindValueIn(acmdShokiOf(nullptr), kind, BGB_sCSys.curEquip);
+}
+
+int acmdGetShokiKindFlagIn(const uint8_t* shoki, uint8_t kind) {
+  if (!shoki) return 0;
+  if (kind == 0) return static_cast<int8_t>(shoki[acd_shoki::kFlagKind0]);
+  if (kind == 2 || kind == 3) return static_cast<int8_t>(shoki[acd_shoki::kFlagKind23]);
+  return 0;
+}
+
+int acmdGetShokiKindFlag(uint8_t kind) { return acmdGetShokiKindFlagIn(acmdShokiOf(nullptr), kind); }
+
+uint16_t acmdRouteFamilyGroup(uint8_t sysClass) {
+  if (sysClass == ACD_SYS_CURRENT) sysClass = acmdCurSysClass();
+  if (sysClass == ACD_SYS_RECT) return 0x0000;
+  if (sysClass == ACD_SYS_ROUND) return 0x1000;
+  return acmdRoutePanelReibaiIndex() != -1 ? 0x3000 : 0x2000;
+}
+
+namespace {
+// Classification of a usage row (pipe rows for class 0, duct rows for classes 2 and 3).
+int16_t rowCode(const uint8_t* shoki, uint8_t sysClass, int16_t row) {
+  using namespace acd_shoki;
+  if (!shoki || row < 0) return -1;
+  if (sysClass == ACD_SYS_PIPING) {
+    if (row >= kPipeRows) return -1;
+    return shoki[kPipeRow0 + kPipeRowSize * row + kPipeRowCode];
+  }
+  if (row >= kDuctRows) return -1;
+  return shoki[kDuctRowCode0 + kDuctRowSize * row];
+}
+}  // namespace
+
+int16_t acmdYotoRowCode(const uint8_t* shoki, uint8_t sysClass, int16_t row) {
+  return rowCode(shoki, sysClass, row);
+}
+
+void acmdRouteFamilyAndCategory(tagACD_FamilyUsageRec* rec, uint8_t sysClass, int16_t category) {
+  rec->category = category;
+  if (sysClass == ACD_SYS_CURRENT) sysClass = acmdCurSysClass();
+  const uint8_t* shoki = acmdShokiOf(nullptr);
+  if (sysClass == ACD_SYS_RECT || sysClass == ACD_SYS_ROUND) {
+    rec->family = sysClass == ACD_SYS_RECT ? 0x0000 : 0x1000;
+    if (category == -1) rec->category = rowCode(shoki, sysClass, acmdCurUsage(sysClass));
+    return;
+  }
+  rec->family = 0x2000;
+  if (category == -1) rec->category = rowCode(shoki, ACD_SYS_PIPING, acmdCurUsage(ACD_SYS_PIPING));
+  if (acmdRoutePanelReibaiIndex() != -1) {
+    rec->family = 0x3000;
+    rec->reibIndex = 0;
+  }
+}
+
+int acmdRouteUseShoeTee(int16_t usage) {
+  if (usage < 0 || acmdCurSysClass() != ACD_SYS_PIPING) return 0;
+  const uint8_t* shoki = acmdShokiOf(nullptr);
+  if (rowCode(shoki, ACD_SYS_PIPING, acmdCurUsage(ACD_SYS_PIPING)) != 2) return 0;
+  int16_t c = rowCode(shoki, ACD_SYS_PIPING, usage);
+  return c == 0 || c == 1 || c == 24 || c == 28 ? 1 : 0;
+}
+
+int acmdGetMemberYotoCategory(B_FigNode* node) {
+  if (!node || !bfigIsAlive(node)) return 0;
+  uint32_t kind = bfigHandleID(node);
+  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return 0;
+  ZBA_Route route{};
+  if (!acmdQueryAttr(node, BZA_ROUTE, &route)) return 0;
+  if (route.usage < 0 || route.usage >= 60) return 0;
+  const uint8_t* shoki =
+      reinterpret_cast<const uint8_t*>(ZGB_sCSys.GetShokiFigEqup(kind, bfigGetNodeZum(node)));
+  int16_t c = rowCode(shoki, ACD_SYS_PIPING, route.usage);
+  if (kind == FIG_KIND_MEMBER_600) return c == 0 || c == 1 || c == 24 || c == 28 ? 1 : 0;
+  return c == 24 ? 1 : 0;
+}

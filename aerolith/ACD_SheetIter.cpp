@@ -1,0 +1,16 @@
+// The sheet iterator.
+#include "ACD_SheetIter.h"
+#include "ACC_SourceInfo.h"
+
+ACMD_SOURCE_INFO(".\\ACD_SheetIter.cpp");
+
+ACD_CSheetIter::ACD_CSheetIter(BGB_CZum* z) : current(z ? z->firstSheet : nullptr), zum(z), filterOn(0) {
+  groupId.Clear();
+}
+
+BGB_CSheet* ACD_CSheetIter::Next() {
+  if (!current) return nullptr;
+  current = current->next;
+  while (current && filterOn && !(current->GetGrpID() == groupId)) current = current->next;
+  return current;
+}

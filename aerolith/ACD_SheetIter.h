@@ -1,0 +1,16 @@
+// Walks the sheets of a drawing after its first one, optionally only those of one group.
+#pragma once
+#include <cstdint>
+#include "figstore.h"
+
+class ACD_CSheetIter {
+ public:
+  explicit ACD_CSheetIter(BGB_CZum* zum);
+  // The next sheet (of the group while the filter is on), or null at the end.
+  BGB_CSheet* Next();
+
+  BGB_CSheet* current;
+  BGB_CZum* zum;
+  uint8_t filterOn;
+  B_UID groupId;
+};

@@ -1,0 +1,49 @@
+// The host application: its main window (registered as the application's main window), the
+// command box with its edit control, the command bar that holds modeless panels, the delivery
+// of posted messages, and the loading of plug-ins.
+//
+// Window tree (made on first use, again after a reset):
+//   main frame "aerosuite"
+//     dock bar
+//       command box "ｺﾏﾝﾄﾞ入力" (dialog) -> edit control 1001
+//     view window (BGB_sCSys.viewWnd)
+//     command bar (modeless panels may live here or directly under the main frame)
+#pragma once
+#include <string>
+#include <vector>
+#include "win32/win32.h"
+
+namespace hs::app {
+
+constexpr int kCommandEditId = 1001;
+constexpr UINT kMenuCommandChain = 41008;   // the menu command the route panels post
+
+void ensureWindows();
+HWND mainFrame();
+HWND commandBox();
+HWND commandEdit();
+HWND commandBar();
+HWND viewWindow();
+
+// Delivers the queued messages as the host's message loop would:
+//   1724 with wParam 2 to the main window: a command text ("route 501", "@subset 502",
+//     "name step argument") ends the running command and starts the named one; the texts "\r"
+//     and "\b" act as the Enter and back keys of the running command;
+//   WM_COMMAND to the main window: recorded (kind "menu");
+//   WM_KEYDOWN VK_RETURN to the command edit: its text runs as a command and goes into the
+//     input history;
+//   any other message goes to its window's procedure.
+// Returns the number of messages delivered.
+int deliverPosted();
+
+// Types the text into the command box and presses Enter there, then delivers the queue.
+void typeCommand(const std::string& cp932);
+
+// The modeless panel that was opened last and is still shown, or null.
+HWND openPanel();
+
+// Loads lib<name>.so from $HS_LIB_DIR, else from ../lib beside the running program, and adds
+// its lookup export <Name>_Search to the wizard. False with the reason in `error`.
+bool loadPlugin(const std::string& name, std::string& error);
+
+}  // namespace hs::app

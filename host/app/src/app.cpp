@@ -1,0 +1,194 @@
+// The host application: windows, the message loop over the posted queue, the command box and
+// plug-in loading.
+#include "hostapp.h"
+#include <dlfcn.h>
+#include <unistd.h>
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include "framekit.h"
+#include "wizard.h"
+
+namespace {
+
+struct Windows {
+  HWND main = nullptr;
+  HWND dock = nullptr;
+  HWND box = nullptr;
+  HWND edit = nullptr;
+  HWND view = nullptr;
+  HWND bar = nullptr;
+};
+Windows g_wnd;
+
+void resetApp() { g_wnd = Windows{}; }
+const bool g_registered = (hs::registerReset(resetApp), true);
+
+// Enter pressed in the command edit, sent rather than posted, is queued like a posted one so
+// that the command starts from the message loop and never inside another command's event.
+LRESULT editProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_KEYDOWN && wp == VK_RETURN) {
+    PostMessageA(h, WM_KEYDOWN, VK_RETURN, lp);
+    return 0;
+  }
+  return hs::classWindowProc(h, msg, wp, lp);
+}
+
+void runCommandText(const std::string& text) {
+  namespace wz = hs::wizard;
+  if (text == "\r") {
+    if (wz::active()) wz::key(wz::Key::Enter);
+    return;
+  }
+  if (text == "\b") {
+    if (wz::active()) wz::key(wz::Key::Back);
+    return;
+  }
+  wz::start(text);
+}
+
+void runCommandBox() {
+  char buf[512];
+  int n = GetWindowTextA(g_wnd.edit, buf, sizeof buf);
+  std::string text(buf, n > 0 ? size_t(n) : 0);
+  SetWindowTextA(g_wnd.edit, "");
+  if (text.empty()) {
+    if (hs::wizard::active()) hs::wizard::key(hs::wizard::Key::Enter);
+    return;
+  }
+  BGB_sCSys.execStatus.AddInputHistory(text.c_str());
+  runCommandText(text);
+}
+
+std::string programDir() {
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  std::string p(buf, size_t(n));
+  size_t slash = p.rfind('/');
+  return slash == std::string::npos ? "." : p.substr(0, slash);
+}
+
+}  // namespace
+
+namespace hs::app {
+
+void ensureWindows() {
+  if (g_wnd.main && IsWindow(g_wnd.main)) return;
+  g_wnd.main = hs::createWindow("HostMainFrame", "aerosuite", WS_VISIBLE | WS_CAPTION, nullptr, 0);
+  hs::setMainWindow(g_wnd.main);
+  g_wnd.dock = hs::createWindow("HostDockBar", "", WS_CHILD | WS_VISIBLE, g_wnd.main, 0xE81B);
+  g_wnd.box = hs::createWindow(WC_DIALOGA, "ｺﾏﾝﾄﾞ入力", WS_CHILD | WS_VISIBLE, g_wnd.dock, 0xE81C);
+  g_wnd.edit = hs::createWindow(WC_EDITA, "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, g_wnd.box, kCommandEditId);
+  hs::setWindowProc(g_wnd.edit, editProc);
+  g_wnd.view = hs::createWindow("HostView", "", WS_CHILD | WS_VISIBLE, g_wnd.main, 0xE900);
+  g_wnd.bar = hs::createWindow("HostCommandBar", "", WS_CHILD | WS_VISIBLE, g_wnd.main, 0xE81D);
+  BGB_sCSys.viewWnd = g_wnd.view;
+}
+
+HWND mainFrame() {
+  ensureWindows();
+  return g_wnd.main;
+}
+HWND commandBox() {
+  ensureWindows();
+  return g_wnd.box;
+}
+HWND commandEdit() {
+  ensureWindows();
+  return g_wnd.edit;
+}
+HWND commandBar() {
+  ensureWindows();
+  return g_wnd.bar;
+}
+HWND viewWindow() {
+  ensureWindows();
+  return g_wnd.view;
+}
+
+int deliverPosted() {
+  ensureWindows();
+  int delivered = 0;
+  hs::PostedMessage m;
+  while (hs::popPostedMessage(m)) {
+    if (++delivered > 10000) {
+      hs::logEvent({"wizard", 0, "the message queue does not settle", "", "error"});
+      break;
+    }
+    bool toMain = m.wnd == nullptr || m.wnd == g_wnd.main;
+    if (m.msg == hs::kCommandTextMessage && m.wp == 2 && toMain) {
+      runCommandText(m.text);
+    } else if (m.msg == WM_COMMAND && toMain) {
+      hs::logEvent({"menu", int64_t(LOWORD(m.wp)), "", "", ""});
+    } else if (m.msg == WM_KEYDOWN && m.wp == VK_RETURN && m.wnd == g_wnd.edit) {
+      runCommandBox();
+    } else if (m.wnd && IsWindow(m.wnd)) {
+      SendMessageA(m.wnd, m.msg, m.wp, m.lp);
+    }
+  }
+  return delivered;
+}
+
+void typeCommand(const std::string& cp932) {
+  ensureWindows();
+  SetWindowTextA(g_wnd.edit, cp932.c_str());
+  PostMessageA(g_wnd.edit, WM_KEYDOWN, VK_RETURN, 0x1C0000);
+  deliverPosted();
+}
+
+HWND openPanel() {
+  ensureWindows();
+  HWND found = nullptr;
+  for (HWND parent : {g_wnd.main, g_wnd.bar})
+    for (HWND c : hs::childWindows(parent)) {
+      if (c == g_wnd.dock || c == g_wnd.view || c == g_wnd.bar) continue;
+      if (IsWindowVisible(c)) found = c;
+    }
+  return found;
+}
+
+bool loadPlugin(const std::string& name, std::string& error) {
+  static std::map<std::string, BCD_SearchFunc> loaded;   // modules stay loaded for the process
+  if (name.empty()) {
+    error = "load: no plug-in name";
+    return false;
+  }
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') {
+      error = "load: bad plug-in name \"" + name + "\"";
+      return false;
+    }
+  auto it = loaded.find(name);
+  if (it == loaded.end()) {
+    const char* env = std::getenv("HS_LIB_DIR");
+    std::string dir = env && *env ? env : programDir() + "/../lib";
+    std::string path = dir + "/lib" + name + ".so";
+    if (access(path.c_str(), R_OK) != 0) {
+      error = "plug-in library " + path + " not found";
+      return false;
+    }
+    void* h = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+      const char* why = dlerror();
+      error = "cannot load " + path + ": " + (why ? why : "unknown reason");
+      return false;
+    }
+    std::string symbol = name;
+    symbol[0] = char(std::toupper(static_cast<unsigned char>(symbol[0])));
+    symbol += "_Search";
+    void* fn = dlsym(h, symbol.c_str());
+    if (!fn) {
+      error = path + " has no export " + symbol;
+      return false;
+    }
+    it = loaded.emplace(name, reinterpret_cast<BCD_SearchFunc>(fn)).first;
+  }
+  hs::wizard::addLookup(name, it->second);
+  return true;
+}
+
+}  // namespace hs::app
+
+HWND bwndGetMainFrame(void* /*reserved*/) { return hs::app::mainFrame(); }

@@ -1,0 +1,194 @@
+// codekit: initial settings of the drawings and of the equipment kinds, with the defaults that a
+// new drawing gets so that the routing commands start on usable values.
+#include "codekit.h"
+
+#include <map>
+#include <memory>
+
+#include "win32/win32.h"
+
+ZGB_CSys ZGB_sCSys;
+
+namespace {
+
+struct PipeDefault {
+  const char* name;
+  const char* symbol;
+  uint8_t code;
+  int16_t level;
+  int16_t slope;
+  const char* pipeFamily;
+  const char* jointFamily;
+};
+
+// Piping usages of a new drawing: water circuits, drain (category 24) and refrigerant (21).
+const PipeDefault kPipeDefaults[] = {
+    {"冷温水往", "CHS", 0, 2500, 0, "PSGP", "JNEJ"},
+    {"冷温水還", "CHR", 1, 2500, 0, "PSGP", "JNEJ"},
+    {"冷却水往", "CDS", 2, 2500, 0, "PSGP", "JNEJ"},
+    {"給水", "W", 3, 2500, 0, "PSGP", "JNEJ"},
+    {"ドレン", "D", 24, 2400, 100, "PVPD", "JDRN"},
+    {"冷媒", "R", 21, 2600, 0, "PCUR", "JREI"},
+};
+
+struct DuctDefault {
+  const char* name;
+  const char* symbol;
+  uint8_t code;
+  int16_t level;
+};
+
+const DuctDefault kDuctDefaults[] = {
+    {"給気", "SA", 0, 2500},
+    {"還気", "RA", 1, 2500},
+    {"外気", "OA", 2, 2500},
+    {"排気", "EA", 3, 2500},
+};
+
+void copyText(char* dst, size_t size, const char* src) {
+  std::strncpy(dst, src, size - 1);
+  dst[size - 1] = 0;
+}
+
+struct DrawingRecords {
+  ZGB_CZZumGbl first{};
+  ZGB_CZZumGbl second{};
+  ZGB_CZZumGblPair pair{&first, &second};
+  DrawingRecords() {
+    first.shoki.SetDefaults();
+    second.shoki.SetDefaults();
+  }
+};
+
+std::map<BGB_CZum*, std::unique_ptr<DrawingRecords>>& drawings() {
+  static std::map<BGB_CZum*, std::unique_ptr<DrawingRecords>> m;
+  return m;
+}
+
+std::unique_ptr<DrawingRecords>& equipRecords(int kind) {
+  static std::unique_ptr<DrawingRecords> aircon, sanitary;
+  return kind == 6 ? sanitary : aircon;
+}
+
+DrawingRecords* recordsOf(BGB_CZum* zum) {
+  if (!zum) return nullptr;
+  auto& slot = drawings()[zum];
+  if (!slot) slot = std::make_unique<DrawingRecords>();
+  return slot.get();
+}
+
+const bool kRegistered = [] {
+  hs::registerReset(&hs::codekit::reset);
+  return true;
+}();
+
+}  // namespace
+
+void ZGB_CShoki::SetDefaults() {
+  std::memset(static_cast<void*>(this), 0, sizeof(*this));
+  int i = 0;
+  for (const auto& d : kPipeDefaults) {
+    ZGB_CPipeYoto& r = pipeYoto[i++];
+    copyText(r.name, sizeof(r.name), d.name);
+    copyText(r.symbol, sizeof(r.symbol), d.symbol);
+    r.code = d.code;
+    r.level = d.level;
+    r.slope = d.slope;
+    r.inUse = 1;
+    copyText(r.pipeFamily, sizeof(r.pipeFamily), d.pipeFamily);
+    copyText(r.jointFamily, sizeof(r.jointFamily), d.jointFamily);
+  }
+  i = 0;
+  for (const auto& d : kDuctDefaults) {
+    ZGB_CDuctYoto& r = ductYoto[i++];
+    copyText(r.name, sizeof(r.name), d.name);
+    copyText(r.symbol, sizeof(r.symbol), d.symbol);
+    r.code = d.code;
+    r.level = d.level;
+    r.inUse = 1;
+  }
+
+  bziDisp.jointSwitchLimit = 50;
+  bziDisp.jointSwitchOn = 0;
+  copyText(bziDisp.jointFamilySmall, 5, "JNEJ");
+  copyText(bziDisp.jointFamilyLarge, 5, "JTSP");
+
+  marume.rectThreshold = 1000;
+  marume.rectStepBelow = 50;
+  marume.rectStepFrom = 100;
+  marume.roundThreshold1 = 300;
+  marume.roundThreshold2 = 600;
+  marume.roundStep1 = 25;
+  marume.roundStep2 = 50;
+  marume.roundStep3 = 100;
+  marume.transByLength = 1;
+  const int16_t lengths[7] = {300, 300, 400, 400, 500, 500, 600};
+  for (int k = 0; k < 7; ++k) marume.transLength[k] = lengths[k];
+  marume.transLengthRound = 300;
+  marume.transAngle = 30;
+
+  general.rectElbow = 1;
+  general.rectTakeOff = 0;
+  general.roundTakeOff = 0;
+  general.bokiOn = 1;
+  general.bokiMode = 1;
+  general.levelPriority = 1;
+  general.sizePriority = 1;
+  general.divideStraight = 1;
+  general.stdLenRect = 1820;
+  general.stdLenRound = 4000;
+  general.stdLenPipe = 4000;
+  general.sizeFlagRect = 1;
+  general.sizeFlagPipe = 1;
+  general.levelStep = 100;
+  general.levelStepOn = 1;
+
+  const int16_t scales[7] = {20, 30, 50, 100, 200, 300, 500};
+  for (int k = 0; k < 7; ++k) {
+    scaleRows[k].scale = scales[k];
+    scaleRows[k].pipeBoundary = 50;
+    scaleRows[k].rectBoundary = 200;
+    scaleRows[k].roundBoundary = 150;
+    scaleRows[k].flangeWidth = 30;
+  }
+  copyText(levelRefName, sizeof(levelRefName), "FL");
+}
+
+int ZGB_CShoki::GetShowScaleFract(double scaleDen) const {
+  for (int k = 0; k < 7; ++k) {
+    if (scaleDen <= scaleRows[k].scale) return k;
+  }
+  return 7;
+}
+
+ZGB_CShoki* ZGB_CSys::GetShoki(BGB_CZum* zum) {
+  DrawingRecords* r = recordsOf(zum);
+  return r ? &r->first.shoki : nullptr;
+}
+
+ZGB_CShoki* ZGB_CSys::GetShokiEqup(int equipKind) {
+  if (equipKind != 5 && equipKind != 6) return nullptr;
+  auto& slot = equipRecords(equipKind);
+  if (!slot) slot = std::make_unique<DrawingRecords>();
+  return &slot->first.shoki;
+}
+
+ZGB_CShoki* ZGB_CSys::GetShokiFigEqup(uint32_t figKind, BGB_CZum* zum) {
+  DrawingRecords* r = recordsOf(zum);
+  if (!r) return nullptr;
+  return figKind == 0x600 ? &r->second.shoki : &r->first.shoki;
+}
+
+ZGB_CZZumGblPair* ZGB_CSys::GetZZumGbl(BGB_CZum* zum, int) {
+  DrawingRecords* r = recordsOf(zum);
+  return r ? &r->pair : nullptr;
+}
+
+void ZGB_CSys::ForgetDrawing(BGB_CZum* zum) { drawings().erase(zum); }
+
+void hs::codekit::reset() {
+  drawings().clear();
+  equipRecords(5).reset();
+  equipRecords(6).reset();
+  ZGB_sCSys.statusWord = 0;
+}

@@ -1,0 +1,647 @@
+// The drawing database: drawings, sheets, the figure tree, the handler table and its dispatch,
+// the connection scope, the undo journal and the temporary displays.
+#include <algorithm>
+#include <cstdio>
+#include "store.h"
+
+namespace hs::fig::detail {
+namespace {
+
+struct State {
+  std::vector<std::unique_ptr<Drawing>> drawings;
+  Drawing* current = nullptr;
+  std::unordered_map<const B_FigNode*, NodeBox*> nodeIndex;   // nodes of installed drawings
+  int connectDepth = 0;
+  std::vector<std::pair<BFG_CConnect*, int>> queue;
+  std::vector<TempDisplay> temps;
+  BDP_HTEMP nextTemp = 2;
+  uint64_t nextSerial = 1;
+};
+State& st() {
+  static State s;
+  return s;
+}
+
+// The handler table outlives resets: it is filled by static initialisers.
+struct Handlers {
+  std::unordered_map<uint64_t, MsgHandler> msg;
+  std::unordered_map<uint64_t, StaticHandler> stat;
+  std::unordered_map<uint32_t, CreateHandler> create;
+  std::unordered_map<uint32_t, DeleteHandler> del;
+  std::vector<void (*)(B_FigNode*)> afterOpen;
+};
+Handlers& handlers() {
+  static Handlers h;
+  return h;
+}
+uint64_t msgKey(uint32_t kind, uint32_t code) { return (uint64_t(kind) << 32) | code; }
+
+void logUnknown(const char* what, uint32_t code, uint32_t kind) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%s 0x%08X (kind 0x%X)", what, code, kind);
+  hs::logEvent({"diag", int64_t(code), buf, "", "unknown message"});
+}
+
+void indexNodes(Drawing* d) {
+  for (auto& n : d->nodes) st().nodeIndex[n.get()] = n.get();
+}
+void unindexNodes(Drawing* d) {
+  for (auto& n : d->nodes) st().nodeIndex.erase(n.get());
+}
+bool installed(Drawing* d) {
+  for (auto& p : st().drawings)
+    if (p.get() == d) return true;
+  return false;
+}
+
+void killTree(NodeBox* n, std::vector<NodeBox*>& killed) {
+  if (!n->alive) return;
+  n->alive = false;
+  killed.push_back(n);
+  n->dwg->byId.erase(n->id);
+  if (n->indexed) n->dwg->grid.remove(n);
+  for (NodeBox* k : n->kids) killTree(k, killed);
+}
+
+void revive(NodeBox* n) {
+  n->alive = true;
+  n->dwg->byId[n->id] = n;
+}
+
+void windTo(Drawing* d, size_t pos) {
+  while (d->journal.size() > pos) {
+    UndoEntry e = std::move(d->journal.back());
+    d->journal.pop_back();
+    switch (e.kind) {
+      case UndoEntry::Create: {
+        std::vector<NodeBox*> killed;
+        killTree(e.node, killed);
+        break;
+      }
+      case UndoEntry::Delete:
+        for (NodeBox* k : e.killed) revive(k);
+        break;
+      case UndoEntry::Change:
+        e.node->fig = *e.before;
+        break;
+    }
+    reindex(e.node);
+  }
+  while (!d->units.empty() && d->units.back() > pos) d->units.pop_back();
+}
+
+int addDisplay(int16_t zid, uint32_t color, size_t forms) {
+  BDP_HTEMP h = st().nextTemp++;
+  st().temps.push_back({h, zid, color, forms, true});
+  hs::logEvent({"display", int64_t(h), "temp show", "", std::to_string(forms) + " forms"});
+  return int(h);
+}
+
+void resetDatabase() {
+  State& s = st();
+  for (auto& q : s.queue)
+    if (q.second) delete q.first;
+  s.queue.clear();
+  s.connectDepth = 0;
+  s.temps.clear();
+  s.nextTemp = 2;
+  s.nodeIndex.clear();
+  s.drawings.clear();
+  s.current = nullptr;
+  installCurrent(makeDrawing(1, true));
+}
+
+struct Registrar {
+  Registrar() {
+    hs::registerReset(&resetDatabase);
+  }
+} s_registrar;
+
+}  // namespace
+
+Drawing* drawingOf(BGB_CZum* zum) {
+  if (!zum) return nullptr;
+  for (auto& p : st().drawings)
+    if (static_cast<BGB_CZum*>(p.get()) == zum) return p.get();
+  return nullptr;
+}
+
+NodeBox* box(B_FigNode* node) {
+  if (!node) return nullptr;
+  auto& idx = st().nodeIndex;
+  auto it = idx.find(node);
+  return it == idx.end() ? nullptr : it->second;
+}
+
+NodeBox* liveBox(B_FigNode* node) {
+  NodeBox* b = box(node);
+  return b && b->alive ? b : nullptr;
+}
+
+NodeBox* founder(NodeBox* n) {
+  while (n && n->link && !(n->link & 1)) n = static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(n->link));
+  return n;
+}
+
+BGB_CSheet* sheetOf(NodeBox* n) {
+  NodeBox* f = founder(n);
+  return f && (f->link & 1) ? reinterpret_cast<BGB_CSheet*>(f->link & ~uintptr_t(3)) : nullptr;
+}
+
+std::unique_ptr<Drawing> makeDrawing(int16_t zid, bool withSheet) {
+  auto d = std::make_unique<Drawing>();
+  d->zid = zid;
+  d->serial = st().nextSerial++;
+  d->layerTable.push_back({0, "0", 0, 3, 0});
+  if (withSheet) addSheetTo(d.get(), "1");
+  return d;
+}
+
+BGB_CSheet* addSheetTo(Drawing* d, const std::string& name) {
+  auto sh = std::make_unique<BGB_CSheet>();
+  sh->zum = d;
+  sh->name = name;
+  sh->sheetNo = int16_t(d->sheetStore.size() + 1);
+  BGB_CSheet* raw = sh.get();
+  if (!d->sheetStore.empty()) d->sheetStore.back()->next = raw;
+  else d->firstSheet = raw;
+  d->sheetStore.push_back(std::move(sh));
+  return raw;
+}
+
+NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, uint32_t kindWord,
+                  uint32_t flags) {
+  auto b = std::make_unique<NodeBox>();
+  NodeBox* n = b.get();
+  n->id = id & 0x7FFFFFFu;
+  n->flags = flags;
+  n->kind = kindWord;
+  n->reserved = (uint32_t(uint16_t(d->zid)) << 16) | (n->id & 0xFFFFu);
+  n->link = parent ? reinterpret_cast<uintptr_t>(static_cast<B_FigNode*>(parent))
+                   : (reinterpret_cast<uintptr_t>(sheet) | 1u);
+  n->data = (flags & FIG_NODE_NODATA) ? nullptr : &n->fig;
+  n->seq = d->nextSeq++;
+  n->dwg = d;
+  if (parent) parent->kids.push_back(n);
+  d->byId[n->id] = n;
+  if (n->id >= d->nextId) d->nextId = n->id + 1;
+  d->nodes.push_back(std::move(b));
+  if (installed(d)) st().nodeIndex[n] = n;
+  return n;
+}
+
+void installCurrent(std::unique_ptr<Drawing> d) {
+  State& s = st();
+  if (s.current) {
+    unindexNodes(s.current);
+    auto it = std::find_if(s.drawings.begin(), s.drawings.end(),
+                           [&](auto& p) { return p.get() == s.current; });
+    if (it != s.drawings.end()) s.drawings.erase(it);
+  }
+  s.current = d.get();
+  s.drawings.insert(s.drawings.begin(), std::move(d));
+  indexNodes(s.current);
+}
+
+void afterOpen(Drawing* d) {
+  for (auto& n : d->nodes)
+    if (n->alive)
+      for (auto fn : handlers().afterOpen) fn(n.get());
+}
+
+}  // namespace hs::fig::detail
+
+using namespace hs::fig::detail;
+
+// ---- the public database -------------------------------------------------------------------
+
+namespace hs::fig {
+
+void registerMsg(uint32_t code, MsgHandler h) { handlers().msg[msgKey(0, code)] = h; }
+void registerKindMsg(uint32_t kind, uint32_t code, MsgHandler h) { handlers().msg[msgKey(kind, code)] = h; }
+void registerStatic(uint32_t code, StaticHandler h) { handlers().stat[msgKey(0, code)] = h; }
+void registerKindStatic(uint32_t kind, uint32_t code, StaticHandler h) {
+  handlers().stat[msgKey(kind, code)] = h;
+}
+void registerCreate(uint32_t mode, CreateHandler h) { handlers().create[mode] = h; }
+void registerDelete(uint32_t mode, DeleteHandler h) { handlers().del[mode] = h; }
+void registerAfterOpen(void (*fn)(B_FigNode*)) { handlers().afterOpen.push_back(fn); }
+
+BGB_CZum* newDrawing() {
+  int16_t zid = st().current ? st().current->zid : 1;
+  installCurrent(makeDrawing(zid, true));
+  return st().current;
+}
+
+BGB_CZum* currentDrawing() {
+  if (!st().current) installCurrent(makeDrawing(1, true));
+  return st().current;
+}
+
+BGB_CZum* addDrawing() {
+  int16_t zid = 1;
+  for (auto& p : st().drawings) zid = std::max<int16_t>(zid, int16_t(p->zid + 1));
+  auto d = makeDrawing(zid, true);
+  Drawing* raw = d.get();
+  st().drawings.push_back(std::move(d));
+  return raw;
+}
+
+void closeDrawing(BGB_CZum* zum) {
+  Drawing* d = drawingOf(zum);
+  if (!d || d == st().current) return;
+  unindexNodes(d);
+  auto& v = st().drawings;
+  v.erase(std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == d; }));
+}
+
+BGB_CZum* drawingById(int16_t zid) {
+  currentDrawing();
+  for (auto& p : st().drawings)
+    if (p->zid == zid) return p.get();
+  return nullptr;
+}
+
+BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name) {
+  Drawing* d = drawingOf(zum);
+  return d ? addSheetTo(d, name) : nullptr;
+}
+
+std::vector<BGB_CSheet*> sheets(BGB_CZum* zum) {
+  std::vector<BGB_CSheet*> out;
+  for (BGB_CSheet* s = zum ? zum->firstSheet : nullptr; s; s = s->next) out.push_back(s);
+  return out;
+}
+
+std::vector<Layer>& layers(BGB_CZum* zum) {
+  Drawing* d = drawingOf(zum);
+  if (!d) d = static_cast<Drawing*>(currentDrawing());
+  return d->layerTable;
+}
+
+const Layer* findLayer(BGB_CZum* zum, int32_t number) {
+  for (auto& l : layers(zum))
+    if (l.number == number) return &l;
+  return nullptr;
+}
+
+int32_t currentLayer(BGB_CZum* zum) {
+  Drawing* d = drawingOf(zum);
+  return d ? d->curLayer : 0;
+}
+
+void setCurrentLayer(BGB_CZum* zum, int32_t number) {
+  if (Drawing* d = drawingOf(zum)) d->curLayer = number;
+}
+
+B_FigNode* createFigure(BGB_CSheet* sheet, uint32_t kind, B_FigNode* parent) {
+  NodeBox* p = nullptr;
+  if (parent) {
+    p = liveBox(parent);
+    if (!p) return nullptr;
+    sheet = sheetOf(p);
+  }
+  Drawing* d = sheet ? drawingOf(sheet->zum) : nullptr;
+  if (!d) return nullptr;
+  NodeBox* n = makeNode(d, sheet, p, d->nextId, kindWord(kind), 0);
+  d->journal.push_back({UndoEntry::Create, n, nullptr, {}});
+  return n;
+}
+
+bool deleteFigure(B_FigNode* node) {
+  NodeBox* n = liveBox(node);
+  if (!n) return false;
+  Drawing* d = n->dwg;
+  // Open the partners' ends first, so no live figure points at a dead one.
+  std::vector<NodeBox*> tree;
+  std::vector<NodeBox*> todo{n};
+  while (!todo.empty()) {
+    NodeBox* t = todo.back();
+    todo.pop_back();
+    if (!t->alive) continue;
+    tree.push_back(t);
+    for (NodeBox* k : t->kids) todo.push_back(k);
+  }
+  for (NodeBox* t : tree)
+    for (size_t i = 0; i < t->fig.ports.size(); ++i)
+      if (t->fig.ports[i].partner) disconnect(t, int(i));
+  UndoEntry e{UndoEntry::Delete, n, nullptr, {}};
+  killTree(n, e.killed);
+  reindex(n);
+  d->journal.push_back(std::move(e));
+  return true;
+}
+
+std::vector<B_FigNode*> figures(BGB_CZum* zum) {
+  std::vector<B_FigNode*> out;
+  Drawing* d = drawingOf(zum);
+  if (!d) return out;
+  for (auto& n : d->nodes)
+    if (n->alive && (n->link & 1)) out.push_back(n.get());
+  return out;
+}
+
+std::vector<B_FigNode*> children(B_FigNode* node) {
+  std::vector<B_FigNode*> out;
+  if (NodeBox* n = box(node))
+    for (NodeBox* k : n->kids)
+      if (k->alive) out.push_back(k);
+  return out;
+}
+
+FigData* data(B_FigNode* node) {
+  NodeBox* n = box(node);
+  return n ? &n->fig : nullptr;
+}
+
+void setFlags(B_FigNode* node, uint32_t flags) {
+  NodeBox* n = box(node);
+  if (!n) return;
+  n->flags = flags;
+  n->data = (flags & FIG_NODE_NODATA) ? nullptr : &n->fig;
+}
+
+void noteChange(B_FigNode* node) {
+  NodeBox* n = liveBox(node);
+  if (!n) return;
+  n->dwg->journal.push_back({UndoEntry::Change, n, std::make_shared<FigData>(n->fig), {}});
+}
+
+bool connect(B_FigNode* a, int pa, B_FigNode* b, int pb) {
+  NodeBox* x = liveBox(a);
+  NodeBox* y = liveBox(b);
+  if (!x || !y || x == y || x->dwg != y->dwg) return false;
+  if (pa < 0 || pb < 0 || size_t(pa) >= x->fig.ports.size() || size_t(pb) >= y->fig.ports.size())
+    return false;
+  FigPort& p = x->fig.ports[size_t(pa)];
+  FigPort& q = y->fig.ports[size_t(pb)];
+  if (p.partner == y->id && p.partnerPort == pb && q.partner == x->id && q.partnerPort == pa) return true;
+  if (p.partner) disconnect(x, pa);
+  if (q.partner) disconnect(y, pb);
+  noteChange(x);
+  noteChange(y);
+  FigPort& p2 = x->fig.ports[size_t(pa)];
+  FigPort& q2 = y->fig.ports[size_t(pb)];
+  p2.partner = y->id;
+  p2.partnerPort = int16_t(pb);
+  q2.partner = x->id;
+  q2.partnerPort = int16_t(pa);
+  return true;
+}
+
+void disconnect(B_FigNode* a, int port) {
+  NodeBox* x = liveBox(a);
+  if (!x || port < 0 || size_t(port) >= x->fig.ports.size()) return;
+  FigPort& p = x->fig.ports[size_t(port)];
+  if (!p.partner) return;
+  auto it = x->dwg->byId.find(p.partner);
+  if (it != x->dwg->byId.end()) {
+    NodeBox* y = it->second;
+    int16_t pp = p.partnerPort;
+    if (pp >= 0 && size_t(pp) < y->fig.ports.size() && y->fig.ports[size_t(pp)].partner == x->id &&
+        y->fig.ports[size_t(pp)].partnerPort == port) {
+      noteChange(y);
+      y->fig.ports[size_t(pp)].partner = 0;
+      y->fig.ports[size_t(pp)].partnerPort = -1;
+    }
+  }
+  noteChange(x);
+  x->fig.ports[size_t(port)].partner = 0;
+  x->fig.ports[size_t(port)].partnerPort = -1;
+}
+
+size_t undoUnits() {
+  Drawing* d = static_cast<Drawing*>(currentDrawing());
+  return d->units.size();
+}
+
+bool undoLast() {
+  Drawing* d = static_cast<Drawing*>(currentDrawing());
+  if (d->units.empty()) return false;
+  d->units.pop_back();
+  windTo(d, d->units.empty() ? 0 : d->units.back());
+  return true;
+}
+
+const std::vector<TempDisplay>& tempDisplays() { return st().temps; }
+
+}  // namespace hs::fig
+
+// ---- the host calls ------------------------------------------------------------------------
+
+B_FigNode* bobjCreate(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, void* rec, int flag) {
+  auto& h = handlers().create;
+  auto it = h.find(mode);
+  if (it == h.end()) {
+    logUnknown("bobjCreate mode", mode, kind);
+    return nullptr;
+  }
+  if (!sheet || !drawingOf(sheet->zum)) return nullptr;
+  return it->second(sheet, kind, mode, rec, flag);
+}
+
+int bobjDelete(B_FigNode* node, uint32_t mode) {
+  NodeBox* n = liveBox(node);
+  if (!n) return 1;
+  auto& h = handlers().del;
+  auto it = h.find(mode);
+  if (it == h.end()) {
+    logUnknown("bobjDelete mode", mode, hs::fig::extKind(n->kind));
+    return 1;
+  }
+  return it->second(node, mode);
+}
+
+int bobjSend(B_FigNode* node, uint32_t code, void* data) {
+  NodeBox* n = liveBox(node);
+  if (!n) return FIG_MSG_REFUSED;
+  auto& h = handlers().msg;
+  uint32_t kind = hs::fig::extKind(n->kind);
+  auto it = h.find(msgKey(kind, code));
+  if (it == h.end()) it = h.find(msgKey(0, code));
+  if (it == h.end()) {
+    logUnknown("bobjSend", code, kind);
+    return 0;
+  }
+  return it->second(node, code, data);
+}
+
+int bobjSendStatic(uint32_t kind, BGB_CSheet* sheet, uint32_t code, void* req) {
+  auto& h = handlers().stat;
+  auto it = h.find(msgKey(kind, code));
+  if (it == h.end()) it = h.find(msgKey(0, code));
+  if (it == h.end()) {
+    logUnknown("bobjSendStatic", code, kind);
+    return 0;
+  }
+  return it->second(kind, sheet, code, req);
+}
+
+int bfigIsAlive(B_FigNode* node) { return liveBox(node) ? 1 : 0; }
+
+B_FigNode* bfigNodeFounder(B_FigNode* node) {
+  while (node && node->link && !(node->link & 1)) node = reinterpret_cast<B_FigNode*>(node->link);
+  return node;
+}
+
+B_FigNode* bfigNode(BGB_CZum* zum, uint32_t id) {
+  Drawing* d = drawingOf(zum ? zum : hs::fig::currentDrawing());
+  if (!d) return nullptr;
+  auto it = d->byId.find(id & 0x7FFFFFFu);
+  return it == d->byId.end() ? nullptr : it->second;
+}
+
+B_FigNode* bfigNodeChild(B_FigNode* node, int index) {
+  if (index < 0) return nullptr;
+  auto kids = hs::fig::children(node);
+  return size_t(index) < kids.size() ? kids[size_t(index)] : nullptr;
+}
+
+BGB_CSheet* bfigGetNodeSheet(B_FigNode* node) {
+  if (!node || !node->link) return nullptr;
+  B_FigNode* f = bfigNodeFounder(node);
+  return (f->link & 1) ? reinterpret_cast<BGB_CSheet*>(f->link & ~uintptr_t(3)) : nullptr;
+}
+
+BGB_CZum* bfigGetNodeZum(B_FigNode* node) {
+  BGB_CSheet* s = bfigGetNodeSheet(node);
+  return s ? s->zum : nullptr;
+}
+
+void* bfigGetNodeData(B_FigNode* node) { return node ? node->data : nullptr; }
+
+uint32_t bfigHandleID(B_FigNode* node) { return node ? hs::fig::extKind(node->kind) : 0; }
+
+int bfigGetChildren(B_FigNode* node, B_CAEAR<B_FigNode*>* out) {
+  if (!out) return 0;
+  int n = 0;
+  for (B_FigNode* k : hs::fig::children(node))
+    if (out->Add(k)) ++n;
+  return n;
+}
+
+const void* bfigAttr(B_FigNode* node, uint32_t kind, BFG_AttrInfo* info) {
+  NodeBox* n = liveBox(node);
+  if (!n) return nullptr;
+  const std::vector<uint8_t>* blob = nullptr;
+  auto a = n->fig.attrs.find(kind);
+  if (a != n->fig.attrs.end()) blob = &a->second;
+  else {
+    auto b = n->fig.altAttrs.find(kind);
+    if (b != n->fig.altAttrs.end()) blob = &b->second;
+  }
+  if (!blob) return nullptr;
+  if (info) {
+    info->length = uint32_t(blob->size());
+    info->kind = kind;
+    info->value = 0;
+  }
+  static const uint8_t empty = 0;
+  return blob->empty() ? &empty : blob->data();
+}
+
+int bfigAltAttrAdd(B_FigNode* node, const BFG_AttrInfo* header, const void* data) {
+  NodeBox* n = liveBox(node);
+  if (!n || !header || (header->length && !data)) return 0;
+  hs::fig::noteChange(n);
+  const uint8_t* p = static_cast<const uint8_t*>(data);
+  n->fig.altAttrs[header->kind] = std::vector<uint8_t>(p, p + header->length);
+  return 1;
+}
+
+int bfigAltAttrDel(B_FigNode* node, uint32_t kind) {
+  NodeBox* n = liveBox(node);
+  if (!n || !n->fig.altAttrs.count(kind)) return 0;
+  hs::fig::noteChange(n);
+  n->fig.altAttrs.erase(kind);
+  return 1;
+}
+
+// ---- connection scope ----------------------------------------------------------------------
+
+int bfigIsConnectBegin() { return st().connectDepth > 0 ? 1 : 0; }
+
+BFG_CConnectMng::BFG_CConnectMng() = default;
+BFG_CConnectMng::~BFG_CConnectMng() {
+  if (m_open) End();
+}
+
+int BFG_CConnectMng::Begin() {
+  if (m_open) return 0;
+  m_open = 1;
+  ++st().connectDepth;
+  return 1;
+}
+
+int BFG_CConnectMng::End() {
+  if (!m_open) return 0;
+  m_open = 0;
+  if (--st().connectDepth > 0) return 1;
+  // Entries queued while applying run at once (no scope is open any more).
+  auto queued = std::move(st().queue);
+  st().queue.clear();
+  for (auto& q : queued) {
+    q.first->Apply();
+    if (q.second) delete q.first;
+  }
+  return 1;
+}
+
+int bfigConnectTblEntry(BFG_CConnect* entry, int own) {
+  if (!entry) return 0;
+  if (st().connectDepth > 0) {
+    st().queue.emplace_back(entry, own);
+    return 1;
+  }
+  entry->Apply();
+  if (own) delete entry;
+  return 1;
+}
+
+int BFG_CPortJoin::Apply() { return hs::fig::connect(m_a, m_pa, m_b, m_pb) ? 1 : 0; }
+
+// ---- undo ------------------------------------------------------------------------------------
+
+int burPartition() {
+  Drawing* d = static_cast<Drawing*>(hs::fig::currentDrawing());
+  size_t last = d->units.empty() ? 0 : d->units.back();
+  if (d->journal.size() > last) d->units.push_back(d->journal.size());
+  return 1;
+}
+
+int BFGUR_CMark::Now(int) {
+  Drawing* d = static_cast<Drawing*>(hs::fig::currentDrawing());
+  m_zum = d;
+  m_pos = d->journal.size();
+  m_serial = d->serial;
+  return 1;
+}
+
+int BFGUR_CMark::Wind() {
+  Drawing* d = drawingOf(m_zum);
+  if (!d || d->serial != m_serial || m_pos > d->journal.size()) return 0;
+  windTo(d, m_pos);
+  return 1;
+}
+
+// ---- temporary displays ----------------------------------------------------------------------
+
+BDP_HTEMP bdspTempFig(int16_t zid, const BDP_CTempInf* info, const B_CListForm* list, int) {
+  if (!list || !hs::fig::drawingById(zid)) {
+    hs::logEvent({"display", 1, "temp failed", "", ""});
+    return 1;
+  }
+  return BDP_HTEMP(addDisplay(zid, info && info->locked ? info->lockColor : 0, list->GetEntryNum()));
+}
+
+int bdspTempDel(BDP_HTEMP* handle) {
+  if (!handle || *handle == 1 || *handle == 0) return 0;
+  for (auto& t : st().temps)
+    if (t.handle == *handle && t.live) {
+      t.live = false;
+      hs::logEvent({"display", int64_t(t.handle), "temp delete", "", ""});
+      *handle = 1;
+      return 1;
+    }
+  return 0;
+}

@@ -1,0 +1,575 @@
+// Save and open of a drawing: one SQLite file. A save writes everything in one transaction
+// into a temporary file beside the target and renames it over the old file only when it is
+// complete, so a failed save leaves the old file as it was. An open checks the file (SQLite
+// header and size, integrity, format table, every row's fields and blob lengths) and builds
+// the drawing aside; only a drawing read completely replaces the current one.
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <unordered_set>
+#include "store.h"
+
+namespace hs::fig {
+namespace {
+using namespace detail;
+
+constexpr const char* kFormatName = "figstore drawing";
+constexpr int kFormatVersion = 1;
+constexpr size_t kPointBytes = 24;
+constexpr size_t kPortBytes = 24 + 24 + 32 + 8 + 1 + 4 + 2 + 2;
+int s_saveFault = -1;
+
+// ---- little-endian byte blocks ----
+void putU32(std::vector<uint8_t>& b, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+}
+void putU16(std::vector<uint8_t>& b, uint16_t v) {
+  b.push_back(uint8_t(v));
+  b.push_back(uint8_t(v >> 8));
+}
+void putF64(std::vector<uint8_t>& b, double d) {
+  uint64_t v;
+  std::memcpy(&v, &d, 8);
+  for (int i = 0; i < 8; ++i) b.push_back(uint8_t(v >> (8 * i)));
+}
+void putPt(std::vector<uint8_t>& b, const tagRPT3& p) {
+  putF64(b, p.x);
+  putF64(b, p.y);
+  putF64(b, p.z);
+}
+
+struct Reader {
+  const uint8_t* p;
+  size_t left;
+  bool ok = true;
+  bool take(size_t n) {
+    if (!ok || n > left) return ok = false;
+    return true;
+  }
+  uint32_t u32() {
+    if (!take(4)) return 0;
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= uint32_t(p[i]) << (8 * i);
+    p += 4, left -= 4;
+    return v;
+  }
+  uint16_t u16() {
+    if (!take(2)) return 0;
+    uint16_t v = uint16_t(p[0] | (p[1] << 8));
+    p += 2, left -= 2;
+    return v;
+  }
+  uint8_t u8() {
+    if (!take(1)) return 0;
+    uint8_t v = *p;
+    ++p, --left;
+    return v;
+  }
+  double f64() {
+    if (!take(8)) return 0;
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i) v |= uint64_t(p[i]) << (8 * i);
+    p += 8, left -= 8;
+    double d;
+    std::memcpy(&d, &v, 8);
+    return d;
+  }
+  tagRPT3 pt() {
+    tagRPT3 r;
+    r.x = f64();
+    r.y = f64();
+    r.z = f64();
+    return r;
+  }
+  void bytes(void* out, size_t n) {
+    if (!take(n)) return;
+    std::memcpy(out, p, n);
+    p += n, left -= n;
+  }
+};
+
+std::vector<uint8_t> encodePoints(const std::vector<tagRPT3>& pts) {
+  std::vector<uint8_t> b;
+  b.reserve(pts.size() * kPointBytes);
+  for (auto& p : pts) putPt(b, p);
+  return b;
+}
+
+std::vector<uint8_t> encodePorts(const std::vector<FigPort>& ports) {
+  std::vector<uint8_t> b;
+  b.reserve(ports.size() * kPortBytes);
+  for (auto& p : ports) {
+    putPt(b, p.pos);
+    putPt(b, p.dir);
+    for (double s : p.size) putF64(b, s);
+    b.insert(b.end(), p.family, p.family + sizeof p.family);
+    b.push_back(p.joint);
+    putU32(b, p.partner);
+    putU16(b, uint16_t(p.partnerPort));
+    putU16(b, uint16_t(p.tap));
+  }
+  return b;
+}
+
+std::vector<uint8_t> encodeBlocks(const std::map<uint32_t, std::vector<uint8_t>>& m) {
+  std::vector<uint8_t> b;
+  for (auto& [kind, bytes] : m) {
+    putU32(b, kind);
+    putU32(b, uint32_t(bytes.size()));
+    b.insert(b.end(), bytes.begin(), bytes.end());
+  }
+  return b;
+}
+
+bool decodePoints(const uint8_t* p, size_t n, std::vector<tagRPT3>& out) {
+  if (n % kPointBytes) return false;
+  Reader r{p, n};
+  out.resize(n / kPointBytes);
+  for (auto& pt : out) pt = r.pt();
+  return r.ok;
+}
+
+bool decodePorts(const uint8_t* p, size_t n, std::vector<FigPort>& out) {
+  if (n % kPortBytes) return false;
+  Reader r{p, n};
+  out.resize(n / kPortBytes);
+  for (auto& port : out) {
+    port.pos = r.pt();
+    port.dir = r.pt();
+    for (double& s : port.size) s = r.f64();
+    r.bytes(port.family, sizeof port.family);
+    port.joint = r.u8();
+    port.partner = r.u32();
+    port.partnerPort = int16_t(r.u16());
+    port.tap = int16_t(r.u16());
+  }
+  return r.ok;
+}
+
+bool decodeBlocks(const uint8_t* p, size_t n, std::map<uint32_t, std::vector<uint8_t>>& out) {
+  Reader r{p, n};
+  while (r.ok && r.left) {
+    uint32_t kind = r.u32();
+    uint32_t len = r.u32();
+    if (!r.take(len) || out.count(kind)) return false;
+    out[kind] = std::vector<uint8_t>(r.p, r.p + len);
+    r.p += len, r.left -= len;
+  }
+  return r.ok;
+}
+
+// ---- SQLite helpers ----
+struct Db {
+  sqlite3* h = nullptr;
+  ~Db() {
+    if (h) sqlite3_close(h);
+  }
+};
+struct Stmt {
+  sqlite3_stmt* s = nullptr;
+  ~Stmt() {
+    if (s) sqlite3_finalize(s);
+  }
+};
+
+bool exec(sqlite3* db, const char* sql, std::string* why) {
+  char* msg = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &msg) == SQLITE_OK) return true;
+  *why = msg ? msg : sqlite3_errmsg(db);
+  sqlite3_free(msg);
+  return false;
+}
+
+void bindBlob(sqlite3_stmt* s, int i, const void* p, size_t n) {
+  static const uint8_t none = 0;
+  sqlite3_bind_blob(s, i, n ? p : &none, int(n), SQLITE_TRANSIENT);
+}
+void bindBlob(sqlite3_stmt* s, int i, const std::vector<uint8_t>& v) { bindBlob(s, i, v.data(), v.size()); }
+void bindBlob(sqlite3_stmt* s, int i, const std::string& v) { bindBlob(s, i, v.data(), v.size()); }
+
+const char* kSchema =
+    "CREATE TABLE format(name TEXT NOT NULL, version INTEGER NOT NULL);"
+    "CREATE TABLE drawing(scale1 REAL, scale2 REAL, scaleDen REAL, nextId INTEGER, curLayer INTEGER);"
+    "CREATE TABLE sheets(ord INTEGER PRIMARY KEY, sheetNo INTEGER, name BLOB, flagA INTEGER,"
+    " flagB INTEGER, own1 REAL, own2 REAL, floorLevel REAL, grp BLOB);"
+    "CREATE TABLE layers(ord INTEGER PRIMARY KEY, number INTEGER, name BLOB, appNo INTEGER,"
+    " state INTEGER, color INTEGER);"
+    "CREATE TABLE figures(ord INTEGER PRIMARY KEY, id INTEGER, parent INTEGER, sheet INTEGER,"
+    " flags INTEGER, kind INTEGER, code BLOB, layer INTEGER, color INTEGER, lineType INTEGER,"
+    " lineWidth INTEGER, text BLOB, points BLOB, ports BLOB, attrs BLOB, alts BLOB);";
+
+bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
+  if (!exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;", why)) return false;
+  if (!exec(db, kSchema, why)) return false;
+  {
+    Stmt st;
+    sqlite3_prepare_v2(db, "INSERT INTO format VALUES(?,?)", -1, &st.s, nullptr);
+    sqlite3_bind_text(st.s, 1, kFormatName, -1, SQLITE_STATIC);
+    sqlite3_bind_int(st.s, 2, kFormatVersion);
+    if (sqlite3_step(st.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
+  }
+  {
+    Stmt st;
+    sqlite3_prepare_v2(db, "INSERT INTO drawing VALUES(?,?,?,?,?)", -1, &st.s, nullptr);
+    sqlite3_bind_double(st.s, 1, d->scale1);
+    sqlite3_bind_double(st.s, 2, d->scale2);
+    sqlite3_bind_double(st.s, 3, d->scaleDen);
+    sqlite3_bind_int64(st.s, 4, d->nextId);
+    sqlite3_bind_int64(st.s, 5, d->curLayer);
+    if (sqlite3_step(st.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
+  }
+  std::unordered_map<const BGB_CSheet*, int> sheetOrd;
+  {
+    Stmt st;
+    sqlite3_prepare_v2(db, "INSERT INTO sheets VALUES(?,?,?,?,?,?,?,?,?)", -1, &st.s, nullptr);
+    int ord = 0;
+    for (BGB_CSheet* s = d->firstSheet; s; s = s->next, ++ord) {
+      sheetOrd[s] = ord;
+      sqlite3_bind_int(st.s, 1, ord);
+      sqlite3_bind_int(st.s, 2, s->sheetNo);
+      bindBlob(st.s, 3, s->name);
+      sqlite3_bind_int(st.s, 4, s->flagA);
+      sqlite3_bind_int(st.s, 5, s->flagB);
+      sqlite3_bind_double(st.s, 6, s->own1);
+      sqlite3_bind_double(st.s, 7, s->own2);
+      sqlite3_bind_double(st.s, 8, s->floorLevel);
+      std::vector<uint8_t> grp;
+      for (uint32_t w : s->grpId.w) putU32(grp, w);
+      bindBlob(st.s, 9, grp);
+      if (sqlite3_step(st.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
+      sqlite3_reset(st.s);
+    }
+  }
+  {
+    Stmt st;
+    sqlite3_prepare_v2(db, "INSERT INTO layers VALUES(?,?,?,?,?,?)", -1, &st.s, nullptr);
+    int ord = 0;
+    for (auto& l : d->layerTable) {
+      sqlite3_bind_int(st.s, 1, ord++);
+      sqlite3_bind_int(st.s, 2, l.number);
+      bindBlob(st.s, 3, l.name);
+      sqlite3_bind_int(st.s, 4, l.appNo);
+      sqlite3_bind_int(st.s, 5, l.state);
+      sqlite3_bind_int64(st.s, 6, l.color);
+      if (sqlite3_step(st.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
+      sqlite3_reset(st.s);
+    }
+  }
+  Stmt st;
+  sqlite3_prepare_v2(db, "INSERT INTO figures VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &st.s, nullptr);
+  int ord = 0;
+  for (auto& up : d->nodes) {
+    NodeBox* n = up.get();
+    if (!n->alive) continue;
+    if (s_saveFault >= 0 && ord >= s_saveFault) return *why = "interrupted", false;
+    NodeBox* parent = (n->link & 1) ? nullptr : static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(n->link));
+    BGB_CSheet* sheet = sheetOf(n);
+    const FigData& f = n->fig;
+    sqlite3_bind_int(st.s, 1, ord++);
+    sqlite3_bind_int64(st.s, 2, n->id);
+    sqlite3_bind_int64(st.s, 3, parent ? parent->id : 0);
+    sqlite3_bind_int(st.s, 4, sheet && sheetOrd.count(sheet) ? sheetOrd[sheet] : 0);
+    sqlite3_bind_int64(st.s, 5, n->flags);
+    sqlite3_bind_int64(st.s, 6, n->kind);
+    bindBlob(st.s, 7, f.code);
+    sqlite3_bind_int(st.s, 8, f.layer);
+    sqlite3_bind_int64(st.s, 9, f.color);
+    sqlite3_bind_int(st.s, 10, f.lineType);
+    sqlite3_bind_int(st.s, 11, f.lineWidth);
+    bindBlob(st.s, 12, f.text);
+    bindBlob(st.s, 13, encodePoints(f.points));
+    bindBlob(st.s, 14, encodePorts(f.ports));
+    bindBlob(st.s, 15, encodeBlocks(f.attrs));
+    bindBlob(st.s, 16, encodeBlocks(f.altAttrs));
+    if (sqlite3_step(st.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
+    sqlite3_reset(st.s);
+  }
+  return exec(db, "COMMIT;", why);
+}
+
+bool syncFile(const std::string& path) {
+  int fd = ::open(path.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+std::string folderOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+}
+
+// ---- reading ----
+uint32_t be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
+
+bool checkHeader(const std::string& path, std::string* why) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return *why = "cannot be read", false;
+  in.seekg(0, std::ios::end);
+  auto size = uint64_t(in.tellg());
+  in.seekg(0);
+  uint8_t h[100] = {0};
+  if (size < sizeof h || !in.read(reinterpret_cast<char*>(h), sizeof h))
+    return *why = "not a drawing file (too short for a database)", false;
+  if (std::memcmp(h, "SQLite format 3", 16) != 0) return *why = "not a drawing file (no database header)", false;
+  uint32_t pageSize = (uint32_t(h[16]) << 8) | h[17];
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || (pageSize & (pageSize - 1))) return *why = "damaged (bad page size)", false;
+  // The page count in the header is valid when its version word matches the change counter.
+  if (be32(h + 92) == be32(h + 24)) {
+    uint64_t pages = be32(h + 28);
+    if (pages * pageSize > size) return *why = "truncated", false;
+  }
+  if (size % pageSize) return *why = "truncated", false;
+  return true;
+}
+
+bool blobOf(sqlite3_stmt* s, int col, const uint8_t*& p, size_t& n) {
+  int t = sqlite3_column_type(s, col);
+  if (t != SQLITE_BLOB && t != SQLITE_NULL) return false;
+  p = static_cast<const uint8_t*>(sqlite3_column_blob(s, col));
+  int len = sqlite3_column_bytes(s, col);
+  if (len < 0 || (len > 0 && !p)) return false;
+  n = size_t(len);
+  return true;
+}
+bool stringOf(sqlite3_stmt* s, int col, std::string& out) {
+  const uint8_t* p;
+  size_t n;
+  if (!blobOf(s, col, p, n)) return false;
+  out.assign(reinterpret_cast<const char*>(p), n);
+  return true;
+}
+bool intOf(sqlite3_stmt* s, int col, int64_t lo, int64_t hi, int64_t& out) {
+  if (sqlite3_column_type(s, col) != SQLITE_INTEGER) return false;
+  out = sqlite3_column_int64(s, col);
+  return out >= lo && out <= hi;
+}
+bool realOf(sqlite3_stmt* s, int col, double& out) {
+  int t = sqlite3_column_type(s, col);
+  if (t != SQLITE_FLOAT && t != SQLITE_INTEGER) return false;
+  out = sqlite3_column_double(s, col);
+  return true;
+}
+
+bool prepare(sqlite3* db, const char* sql, Stmt& st, std::string* why) {
+  if (sqlite3_prepare_v2(db, sql, -1, &st.s, nullptr) == SQLITE_OK) return true;
+  *why = std::string("damaged (") + sqlite3_errmsg(db) + ")";
+  return false;
+}
+
+// Steps a row; false at the end, and `why` set on a read error.
+bool nextRow(sqlite3* db, Stmt& st, std::string* why) {
+  int rc = sqlite3_step(st.s);
+  if (rc == SQLITE_ROW) return true;
+  if (rc != SQLITE_DONE) *why = std::string("damaged (") + sqlite3_errmsg(db) + ")";
+  return false;
+}
+
+std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
+  constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
+  {
+    Stmt st;
+    if (!prepare(db, "PRAGMA quick_check", st, why)) return nullptr;
+    if (!nextRow(db, st, why)) return *why = why->empty() ? "damaged" : *why, nullptr;
+    const unsigned char* r = sqlite3_column_text(st.s, 0);
+    if (!r || std::strcmp(reinterpret_cast<const char*>(r), "ok") != 0)
+      return *why = std::string("damaged (") + (r ? reinterpret_cast<const char*>(r) : "?") + ")", nullptr;
+  }
+  {
+    Stmt st;
+    if (sqlite3_prepare_v2(db, "SELECT name, version FROM format", -1, &st.s, nullptr) != SQLITE_OK)
+      return *why = "not a drawing file (no format table)", nullptr;
+    if (!nextRow(db, st, why)) return *why = why->empty() ? "not a drawing file (empty format table)" : *why, nullptr;
+    const unsigned char* name = sqlite3_column_text(st.s, 0);
+    if (!name || std::strcmp(reinterpret_cast<const char*>(name), kFormatName) != 0)
+      return *why = "not a drawing file", nullptr;
+    if (sqlite3_column_type(st.s, 1) != SQLITE_INTEGER || sqlite3_column_int(st.s, 1) != kFormatVersion)
+      return *why = "unsupported drawing file version", nullptr;
+  }
+  auto d = makeDrawing(zid, false);
+  int64_t nextId = 1;
+  {
+    Stmt st;
+    if (!prepare(db, "SELECT scale1, scale2, scaleDen, nextId, curLayer FROM drawing", st, why)) return nullptr;
+    if (!nextRow(db, st, why)) return *why = why->empty() ? "damaged (no drawing row)" : *why, nullptr;
+    int64_t cur = 0;
+    if (!realOf(st.s, 0, d->scale1) || !realOf(st.s, 1, d->scale2) || !realOf(st.s, 2, d->scaleDen) ||
+        !intOf(st.s, 3, 1, 0x8000000, nextId) || !intOf(st.s, 4, I32_MIN, I32_MAX, cur))
+      return *why = "damaged (drawing row)", nullptr;
+    d->curLayer = int32_t(cur);
+  }
+  std::vector<BGB_CSheet*> sheetList;
+  {
+    Stmt st;
+    if (!prepare(db, "SELECT ord, sheetNo, name, flagA, flagB, own1, own2, floorLevel, grp FROM sheets ORDER BY ord",
+                 st, why))
+      return nullptr;
+    while (nextRow(db, st, why)) {
+      int64_t ord, no, a, b;
+      std::string name;
+      const uint8_t* grp;
+      size_t grpLen;
+      BGB_CSheet probe;
+      if (!intOf(st.s, 0, int64_t(sheetList.size()), int64_t(sheetList.size()), ord) ||
+          !intOf(st.s, 1, INT16_MIN, INT16_MAX, no) || !stringOf(st.s, 2, name) || !intOf(st.s, 3, 0, 1, a) ||
+          !intOf(st.s, 4, 0, 1, b) || !realOf(st.s, 5, probe.own1) || !realOf(st.s, 6, probe.own2) ||
+          !realOf(st.s, 7, probe.floorLevel) || !blobOf(st.s, 8, grp, grpLen) || grpLen != 16)
+        return *why = "damaged (sheet row " + std::to_string(sheetList.size()) + ")", nullptr;
+      BGB_CSheet* s = addSheetTo(d.get(), name);
+      s->sheetNo = int16_t(no);
+      s->flagA = a != 0;
+      s->flagB = b != 0;
+      s->own1 = probe.own1;
+      s->own2 = probe.own2;
+      s->floorLevel = probe.floorLevel;
+      Reader r{grp, grpLen};
+      for (uint32_t& w : s->grpId.w) w = r.u32();
+      sheetList.push_back(s);
+    }
+    if (!why->empty()) return nullptr;
+    if (sheetList.empty()) return *why = "damaged (no sheet)", nullptr;
+  }
+  {
+    Stmt st;
+    if (!prepare(db, "SELECT number, name, appNo, state, color FROM layers ORDER BY ord", st, why)) return nullptr;
+    while (nextRow(db, st, why)) {
+      Layer l;
+      int64_t num, app, state, color;
+      if (!intOf(st.s, 0, I32_MIN, I32_MAX, num) || !stringOf(st.s, 1, l.name) ||
+          !intOf(st.s, 2, I32_MIN, I32_MAX, app) || !intOf(st.s, 3, I32_MIN, I32_MAX, state) ||
+          !intOf(st.s, 4, 0, U32_MAX, color))
+        return *why = "damaged (layer row)", nullptr;
+      l.number = int32_t(num);
+      l.appNo = int32_t(app);
+      l.state = int32_t(state);
+      l.color = uint32_t(color);
+      if (d->layerTable.size() == 1 && d->layerTable[0].name == "0" && d->layerTable[0].number == 0 &&
+          d->layerTable[0].state == 3 && !d->layerTable[0].appNo && !d->layerTable[0].color && l.number == 0)
+        d->layerTable.clear();   // the file's own layer 0 replaces the default one
+      d->layerTable.push_back(l);
+    }
+    if (!why->empty()) return nullptr;
+  }
+  Stmt st;
+  if (!prepare(db,
+               "SELECT id, parent, sheet, flags, kind, code, layer, color, lineType, lineWidth, text, points,"
+               " ports, attrs, alts FROM figures ORDER BY ord",
+               st, why))
+    return nullptr;
+  size_t row = 0;
+  while (nextRow(db, st, why)) {
+    int64_t id, parent, sheet, flags, kind, layer, color, lineType, lineWidth;
+    FigData f;
+    const uint8_t* p;
+    size_t n;
+    auto bad = [&](const char* what) {
+      *why = "damaged (figure row " + std::to_string(row) + ": " + what + ")";
+      return nullptr;
+    };
+    if (!intOf(st.s, 0, 1, 0x7FFFFFF, id) || d->byId.count(uint32_t(id))) return bad("id");
+    if (!intOf(st.s, 1, 0, 0x7FFFFFF, parent) || (parent && !d->byId.count(uint32_t(parent)))) return bad("parent");
+    if (!intOf(st.s, 2, 0, int64_t(sheetList.size()) - 1, sheet)) return bad("sheet");
+    if (!intOf(st.s, 3, 0, U32_MAX, flags) || !intOf(st.s, 4, 0, U32_MAX, kind)) return bad("kind");
+    if (!stringOf(st.s, 5, f.code) || !stringOf(st.s, 10, f.text)) return bad("text");
+    if (!intOf(st.s, 6, I32_MIN, I32_MAX, layer) || !intOf(st.s, 7, 0, U32_MAX, color) ||
+        !intOf(st.s, 8, I32_MIN, I32_MAX, lineType) || !intOf(st.s, 9, I32_MIN, I32_MAX, lineWidth))
+      return bad("attribute");
+    if (!blobOf(st.s, 11, p, n) || !decodePoints(p, n, f.points)) return bad("points");
+    if (!blobOf(st.s, 12, p, n) || !decodePorts(p, n, f.ports)) return bad("ports");
+    if (!blobOf(st.s, 13, p, n) || !decodeBlocks(p, n, f.attrs)) return bad("attribute groups");
+    if (!blobOf(st.s, 14, p, n) || !decodeBlocks(p, n, f.altAttrs)) return bad("alternate attributes");
+    if (id >= nextId) return bad("id beyond the next number");
+    f.layer = int32_t(layer);
+    f.color = uint32_t(color);
+    f.lineType = int32_t(lineType);
+    f.lineWidth = int32_t(lineWidth);
+    NodeBox* par = parent ? d->byId[uint32_t(parent)] : nullptr;
+    NodeBox* node = makeNode(d.get(), sheetList[size_t(sheet)], par, uint32_t(id), uint32_t(kind), uint32_t(flags));
+    node->fig = std::move(f);
+    ++row;
+  }
+  if (!why->empty()) return nullptr;
+  d->nextId = uint32_t(nextId);
+  return d;
+}
+
+}  // namespace
+
+void setSaveFaultAfter(int rows) { s_saveFault = rows; }
+
+bool saveDrawing(const std::string& path, std::string* error) {
+  std::string why;
+  auto fail = [&](const std::string& w) {
+    if (error) *error = path + ": cannot save the drawing: " + w;
+    return false;
+  };
+  if (path.empty()) return fail("no file name");
+  Drawing* d = static_cast<Drawing*>(currentDrawing());
+  std::string tmpl = path + ".XXXXXX";
+  std::vector<char> name(tmpl.begin(), tmpl.end());
+  name.push_back('\0');
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) return fail(std::strerror(errno));
+  // The new file takes the old file's permissions, or the usual ones for a new file.
+  struct stat old;
+  mode_t mode;
+  if (::stat(path.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
+  ::close(fd);
+  std::string tmp(name.data());
+  bool ok;
+  {
+    Db db;
+    ok = sqlite3_open_v2(tmp.c_str(), &db.h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    if (!ok) why = db.h ? sqlite3_errmsg(db.h) : "cannot open the temporary file";
+    else ok = writeAll(db.h, d, &why);
+    if (db.h && sqlite3_close(db.h) != SQLITE_OK && ok) ok = false, why = "cannot close the file";
+    db.h = nullptr;
+  }
+  if (ok && !syncFile(tmp)) ok = false, why = "cannot write the file to disk";
+  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false, why = std::strerror(errno);
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return fail(why);
+  }
+  syncFile(folderOf(path));
+  return true;
+}
+
+bool openDrawing(const std::string& path, std::string* error) {
+  std::string why;
+  auto fail = [&]() {
+    if (error) *error = path + ": cannot open the drawing: " + why;
+    return false;
+  };
+  if (!checkHeader(path, &why)) return fail();
+  Db db;
+  if (sqlite3_open_v2(path.c_str(), &db.h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    why = db.h ? sqlite3_errmsg(db.h) : "cannot be read";
+    return fail();
+  }
+  int16_t zid = currentDrawing()->zid;
+  auto d = readAll(db.h, zid, &why);
+  if (!d) return fail();
+  Drawing* raw = d.get();
+  installCurrent(std::move(d));
+  for (auto& n : raw->nodes)
+    if (n->link & 1) reindex(n.get());
+  afterOpen(raw);
+  return true;
+}
+
+}  // namespace hs::fig

@@ -1,0 +1,194 @@
+// Form records and the generic handlers that need no part engine: plain figures from a form
+// (creation mode 5), deletion, the layer messages and the hit test.
+#include <algorithm>
+#include <cstring>
+#include "store.h"
+
+// ---- form records ----------------------------------------------------------------------------
+
+void B_CStdAttr::SetDefault(uint32_t k) {
+  kind = k;
+  flags = 0;
+  layer = 0;
+  color = 0;
+  lineType = 0;
+  lineWidth = 0;
+}
+
+void B_CStdAttr::SetCurrent(BGB_CZum* zum, int) { layer = hs::fig::currentLayer(zum); }
+
+void B_CStdAttr::SetCurrent(uint32_t k, BGB_CZum* zum, int flag) {
+  SetDefault(k);
+  SetCurrent(zum, flag);
+}
+
+void B_CFormVctPt::Copy(const B_CFormVctPt& src) {
+  B_CStdAttr::Copy(src);
+  growInit = src.growInit;
+  growStep = src.growStep;
+  closed = src.closed;
+  extra = src.extra;
+  extraSize = src.extraSize;
+  extraKind = src.extraKind;
+  SetNum(src.GetNum());
+  if (count) std::memcpy(block, src.block, sizeof(tagRPT3) * count);
+}
+
+int B_CFormVctPt::SetNum(uint32_t n) {
+  if (n > m_capacity || !block) {
+    uint32_t step = growStep > 0 ? uint32_t(growStep) : 10;
+    uint32_t cap = std::max<uint32_t>(n, m_capacity + step);
+    tagRPT3* nb = new tagRPT3[cap];
+    for (uint32_t i = 0; i < count && i < n; ++i) nb[i] = block[i];
+    delete[] block;
+    block = nb;
+    m_capacity = cap;
+  }
+  for (uint32_t i = count; i < n; ++i) block[i] = tagRPT3{};
+  count = n;
+  return 1;
+}
+
+int B_CFormVctPt::Add(const tagRPT3& p) {
+  SetNum(count + 1);
+  block[count - 1] = p;
+  return 1;
+}
+
+int B_CFormVctPt::SetPt(uint32_t i, const tagRPT3& p) {
+  if (i >= count || !block) return 0;
+  block[i] = p;
+  return 1;
+}
+
+int B_CListForm::Entry(const B_CFormVctPt& form) { return Entry(new B_CFormVctPt(form)); }
+
+int B_CListForm::Entry(B_CFormVctPt* owned) {
+  if (!owned) return 0;
+  Node* n = new Node{owned, nullptr};
+  if (m_last) m_last->next = n;
+  else m_first = n;
+  m_last = n;
+  ++m_count;
+  return 1;
+}
+
+void B_CListForm::DelAll() {
+  for (Node* n = m_first; n;) {
+    Node* next = n->next;
+    delete n->form;
+    delete n;
+    n = next;
+  }
+  m_first = m_last = nullptr;
+  m_count = 0;
+}
+
+B_CListForm& B_CListForm::operator+=(const B_CListForm& src) {
+  std::vector<const B_CFormVctPt*> forms;   // src may be this list
+  for (Node* n = src.m_first; n; n = n->next) forms.push_back(n->form);
+  for (const B_CFormVctPt* f : forms) Entry(*f);
+  return *this;
+}
+
+// ---- generic handlers ------------------------------------------------------------------------
+
+namespace {
+using namespace hs::fig::detail;
+
+B_FigNode* createPlain(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
+  auto* form = static_cast<B_CFormVctPt*>(rec);
+  if (!form) return nullptr;
+  B_FigNode* node = hs::fig::createFigure(sheet, kind ? kind : form->kind);
+  if (!node) return nullptr;
+  FigData& d = *hs::fig::data(node);
+  d.layer = form->layer;
+  d.color = form->color;
+  d.lineType = form->lineType;
+  d.lineWidth = form->lineWidth;
+  d.points = form->Points();
+  if (form->extra && form->extraSize) {
+    auto* p = static_cast<const uint8_t*>(form->extra);
+    d.attrs[form->extraKind ? form->extraKind : kind] = std::vector<uint8_t>(p, p + form->extraSize);
+  }
+  hs::fig::touch(node);
+  return node;
+}
+
+int deletePlain(B_FigNode* node, uint32_t) { return hs::fig::deleteFigure(node) ? 0 : 1; }
+
+int setLayer(B_FigNode* node, uint32_t, void* data) {
+  if (!data) return FIG_MSG_REFUSED;
+  int32_t layer = static_cast<const hs::fig::LayerChoice*>(data)->number;
+  std::vector<B_FigNode*> todo{node};
+  // The layer belongs to the figure and every figure below it.
+  while (!todo.empty()) {
+    B_FigNode* n = todo.back();
+    todo.pop_back();
+    hs::fig::noteChange(n);
+    hs::fig::data(n)->layer = layer;
+    for (B_FigNode* k : hs::fig::children(n)) todo.push_back(k);
+  }
+  return 0;
+}
+
+int getLayer(B_FigNode* node, uint32_t, void* data) {
+  if (!data) return FIG_MSG_REFUSED;
+  int32_t v = hs::fig::data(node)->layer;
+  std::memcpy(data, &v, sizeof v);
+  return 0;
+}
+
+// Liang-Barsky clip of a plan segment against a box.
+bool segmentMeets(const tagRPT3& a, const tagRPT3& b, const hs::fig::HitRegion& r) {
+  double t0 = 0, t1 = 1, dx = b.x - a.x, dy = b.y - a.y;
+  double p[4] = {-dx, dx, -dy, dy};
+  double q[4] = {a.x - r.lo.x, r.hi.x - a.x, a.y - r.lo.y, r.hi.y - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
+bool figureMeets(B_FigNode* node, const hs::fig::HitRegion& r) {
+  const FigData& d = *hs::fig::data(node);
+  auto inside = [&](const tagRPT3& p) {
+    return p.x >= r.lo.x && p.x <= r.hi.x && p.y >= r.lo.y && p.y <= r.hi.y;
+  };
+  if (d.points.size() == 1 && inside(d.points[0])) return true;
+  for (size_t i = 1; i < d.points.size(); ++i)
+    if (segmentMeets(d.points[i - 1], d.points[i], r)) return true;
+  for (const FigPort& p : d.ports)
+    if (inside(p.pos)) return true;
+  for (B_FigNode* k : hs::fig::children(node))
+    if (figureMeets(k, r)) return true;
+  return false;
+}
+
+int hitTest(B_FigNode* node, uint32_t, void* data) {
+  if (!data) return 0;
+  hs::fig::HitRegion r = *static_cast<const hs::fig::HitRegion*>(data);
+  if (r.lo.x > r.hi.x) std::swap(r.lo.x, r.hi.x);
+  if (r.lo.y > r.hi.y) std::swap(r.lo.y, r.hi.y);
+  return figureMeets(node, r) ? FIG_MSG_HIT : 0;
+}
+
+struct Registrar {
+  Registrar() {
+    hs::fig::registerCreate(5, &createPlain);
+    hs::fig::registerDelete(0, &deletePlain);
+    hs::fig::registerDelete(0x50001, &deletePlain);
+    hs::fig::registerMsg(FIG_MSG_SET_LAYER, &setLayer);
+    hs::fig::registerMsg(FIG_MSG_GET_LAYER, &getLayer);
+    hs::fig::registerMsg(FIG_MSG_HIT_TEST, &hitTest);
+  }
+} s_registrar;
+
+}  // namespace

@@ -1,0 +1,244 @@
+// The spatial index: a uniform grid over the plan extents of the top-level figures, so that
+// point and box queries look at the figures near the place asked about only.
+#include <algorithm>
+#include <cmath>
+#include <sys/mman.h>
+#include "store.h"
+
+namespace hs::fig::detail {
+namespace {
+
+int64_t cellOf(double v) { return int64_t(std::floor(v / Grid::kCell)); }
+
+void extentOf(const NodeBox* n, Extent& e) {
+  for (const tagRPT3& p : n->fig.points) e.add(p.x, p.y);
+  for (const FigPort& p : n->fig.ports) e.add(p.pos.x, p.pos.y);
+  for (const NodeBox* k : n->kids)
+    if (k->alive) extentOf(k, e);
+}
+
+}  // namespace
+
+void adviseBigPages(void* p, size_t bytes) { ::madvise(p, bytes, MADV_HUGEPAGE); }
+
+static uint64_t mix(uint64_t k) {
+  k ^= k >> 33;
+  k *= 0xff51afd7ed558ccdull;
+  k ^= k >> 33;
+  return k;
+}
+
+// A slot once used keeps its key (an emptied cell has count 0 but stays in the probe chains);
+// emptied cells are dropped when the table grows. A free slot has count kFree.
+const Grid::Slot* Grid::find(uint64_t k) const {
+  if (m_slots.empty()) return nullptr;
+  size_t mask = m_slots.size() - 1;
+  for (size_t i = mix(k) & mask;; i = (i + 1) & mask) {
+    const Slot& s = m_slots[i];
+    if (s.count == kFree) return nullptr;
+    if (s.key == k) return s.count ? &s : nullptr;
+  }
+}
+
+Grid::Slot& Grid::slot(uint64_t k) {
+  if ((m_used + 1) * 2 > m_slots.size()) grow();
+  size_t mask = m_slots.size() - 1;
+  for (size_t i = mix(k) & mask;; i = (i + 1) & mask) {
+    Slot& s = m_slots[i];
+    if (s.count == kFree) {
+      s = Slot{k, kNone, 0, {}};
+      ++m_used;
+      return s;
+    }
+    if (s.key == k) return s;
+  }
+}
+
+void Grid::grow() {
+  auto old = std::move(m_slots);
+  size_t live = 0;
+  for (const Slot& o : old)
+    if (o.count != kFree && o.count) ++live;
+  size_t size = 1024;
+  while ((live + 1) * 4 > size) size *= 2;
+  m_slots.assign(size, Slot{0, kNone, kFree, {}});
+  m_used = 0;
+  size_t mask = size - 1;
+  for (const Slot& o : old) {
+    if (o.count == kFree || !o.count) continue;
+    for (size_t i = mix(o.key) & mask;; i = (i + 1) & mask)
+      if (m_slots[i].count == kFree) {
+        m_slots[i] = o;
+        ++m_used;
+        break;
+      }
+  }
+}
+
+uint32_t Grid::newEntry(NodeBox* n, uint32_t next) {
+  Entry e{n->ext.x0, n->ext.y0, n->ext.x1, n->ext.y1, n, uint32_t(n->seq), next};
+  if (m_free != kNone) {
+    uint32_t i = m_free;
+    m_free = m_pool[i].next;
+    m_pool[i] = e;
+    return i;
+  }
+  m_pool.push_back(e);
+  return uint32_t(m_pool.size() - 1);
+}
+
+void Grid::insert(NodeBox* n) {
+  if (n->indexed || !n->ext.valid) return;
+  n->cx0 = cellOf(n->ext.x0);
+  n->cy0 = cellOf(n->ext.y0);
+  n->cx1 = cellOf(n->ext.x1);
+  n->cy1 = cellOf(n->ext.y1);
+  n->big = (n->cx1 - n->cx0 + 1) * (n->cy1 - n->cy0 + 1) > kMaxCells;
+  if (n->big) m_big.push_back(Entry{n->ext.x0, n->ext.y0, n->ext.x1, n->ext.y1, n, uint32_t(n->seq), kNone});
+  else
+    for (int64_t cx = n->cx0; cx <= n->cx1; ++cx)
+      for (int64_t cy = n->cy0; cy <= n->cy1; ++cy) {
+        Slot& s = slot(key(cx, cy));
+        if (s.count == 0) s.first = Entry{n->ext.x0, n->ext.y0, n->ext.x1, n->ext.y1, n, uint32_t(n->seq), kNone};
+        else s.more = newEntry(n, s.more);
+        ++s.count;
+      }
+  n->allPos = m_all.size();
+  m_all.push_back(n);
+  n->indexed = true;
+}
+
+void Grid::remove(NodeBox* n) {
+  if (!n->indexed) return;
+  if (n->big) {
+    for (size_t i = 0; i < m_big.size(); ++i)
+      if (m_big[i].node == n) {
+        m_big[i] = m_big.back();
+        m_big.pop_back();
+        break;
+      }
+  } else {
+    for (int64_t cx = n->cx0; cx <= n->cx1; ++cx)
+      for (int64_t cy = n->cy0; cy <= n->cy1; ++cy) {
+        Slot* s = const_cast<Slot*>(find(key(cx, cy)));
+        if (!s) continue;
+        auto release = [&](uint32_t i) {
+          m_pool[i].node = nullptr;
+          m_pool[i].next = m_free;
+          m_free = i;
+          --s->count;
+        };
+        if (s->first.node == n) {
+          // The first of the others moves into the slot.
+          if (s->more != kNone) {
+            uint32_t i = s->more;
+            s->first = m_pool[i];
+            s->more = m_pool[i].next;
+            release(i);
+          } else {
+            s->first.node = nullptr;
+            --s->count;
+          }
+          continue;
+        }
+        for (uint32_t* link = &s->more; *link != kNone; link = &m_pool[*link].next) {
+          uint32_t i = *link;
+          if (m_pool[i].node != n) continue;
+          *link = m_pool[i].next;
+          release(i);
+          break;
+        }
+      }
+  }
+  NodeBox* last = m_all.back();
+  m_all[n->allPos] = last;
+  last->allPos = n->allPos;
+  m_all.pop_back();
+  n->indexed = false;
+}
+
+void Grid::clear() {
+  for (NodeBox* n : m_all) n->indexed = false;
+  m_slots.clear();
+  m_used = 0;
+  m_pool.clear();
+  m_free = kNone;
+  m_big.clear();
+  m_all.clear();
+}
+
+std::vector<B_FigNode*> Grid::query(double x0, double y0, double x1, double y1) const {
+  // Hits with their creation numbers; a figure over several cells is found more than once.
+  static thread_local std::vector<std::pair<uint32_t, NodeBox*>> hits;
+  hits.clear();
+  auto take = [&](const Entry& e) {
+    if (e.x0 <= x1 && e.x1 >= x0 && e.y0 <= y1 && e.y1 >= y0) hits.emplace_back(e.seq, e.node);
+  };
+  int64_t cx0 = cellOf(x0), cy0 = cellOf(y0), cx1 = cellOf(x1), cy1 = cellOf(y1);
+  double cells = double(cx1 - cx0 + 1) * double(cy1 - cy0 + 1);
+  if (!std::isfinite(cells) || cells > double(m_used) || cells > 1e6) {
+    for (NodeBox* n : m_all) take(Entry{n->ext.x0, n->ext.y0, n->ext.x1, n->ext.y1, n, uint32_t(n->seq), kNone});
+  } else {
+    for (int64_t cx = cx0; cx <= cx1; ++cx)
+      for (int64_t cy = cy0; cy <= cy1; ++cy)
+        if (const Slot* s = find(key(cx, cy))) {
+          take(s->first);
+          for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) take(m_pool[i]);
+        }
+    for (const Entry& e : m_big) take(e);
+  }
+  if (hits.size() > 1) {
+    std::sort(hits.begin(), hits.end());
+    hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+  }
+  std::vector<B_FigNode*> out;
+  out.reserve(hits.size());
+  for (auto& h : hits) out.push_back(h.second);
+  return out;
+}
+
+void reindex(NodeBox* n) {
+  NodeBox* f = founder(n);
+  if (!f) return;
+  Grid& g = f->dwg->grid;
+  if (!f->alive) {
+    g.remove(f);
+    return;
+  }
+  Extent e;
+  extentOf(f, e);
+  if (f->indexed && e.valid && e.x0 == f->ext.x0 && e.y0 == f->ext.y0 && e.x1 == f->ext.x1 &&
+      e.y1 == f->ext.y1)
+    return;
+  g.remove(f);
+  f->ext = e;
+  g.insert(f);
+}
+
+}  // namespace hs::fig::detail
+
+namespace hs::fig {
+using namespace detail;
+
+namespace {
+std::vector<B_FigNode*> run(BGB_CZum* zum, double x0, double y0, double x1, double y1) {
+  Drawing* d = drawingOf(zum);
+  if (!d || !(x0 <= x1) || !(y0 <= y1)) return {};
+  return d->grid.query(x0, y0, x1, y1);
+}
+}  // namespace
+
+std::vector<B_FigNode*> queryPoint(BGB_CZum* zum, const tagRPT3& p, double tol) {
+  if (!(tol >= 0)) tol = 0;
+  return run(zum, p.x - tol, p.y - tol, p.x + tol, p.y + tol);
+}
+
+std::vector<B_FigNode*> queryBox(BGB_CZum* zum, const tagRPT3& lo, const tagRPT3& hi) {
+  return run(zum, std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y));
+}
+
+void touch(B_FigNode* node) {
+  if (NodeBox* n = box(node)) reindex(n);
+}
+
+}  // namespace hs::fig

@@ -1,0 +1,162 @@
+// Private layout of the drawing database, shared by its source files.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+#include "figstore.h"
+#include "forms.h"
+
+namespace hs::fig::detail {
+
+struct Drawing;
+
+// Plan extent of a figure.
+struct Extent {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool valid = false;
+  void add(double x, double y) {
+    if (!valid) {
+      x0 = x1 = x;
+      y0 = y1 = y;
+      valid = true;
+      return;
+    }
+    if (x < x0) x0 = x;
+    if (x > x1) x1 = x;
+    if (y < y0) y0 = y;
+    if (y > y1) y1 = y;
+  }
+};
+
+// A node and everything kept with it. Boxes never move and are freed only with their drawing,
+// so a handle to a deleted figure stays safe to ask.
+struct NodeBox : B_FigNode {
+  FigData fig;
+  std::vector<NodeBox*> kids;   // in creation order, dead ones included
+  uint64_t seq = 0;
+  bool alive = true;
+  Drawing* dwg = nullptr;
+  // spatial index
+  Extent ext;
+  bool indexed = false;
+  bool big = false;
+  int64_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+  size_t allPos = 0;
+};
+
+// Memory for the large tables of the index: blocks of 2 MiB and more are asked for in huge
+// pages, so that scattered look-ups do not each miss the address cache.
+template <class T>
+struct BigPageAllocator {
+  using value_type = T;
+  BigPageAllocator() = default;
+  template <class U>
+  BigPageAllocator(const BigPageAllocator<U>&) {}
+  T* allocate(size_t n);
+  void deallocate(T* p, size_t n) { ::operator delete(static_cast<void*>(p), align(n * sizeof(T))); }
+  static std::align_val_t align(size_t bytes) {
+    return std::align_val_t(bytes >= kAlign ? kAlign : (alignof(T) > 16 ? alignof(T) : 16));
+  }
+  template <class U>
+  bool operator==(const BigPageAllocator<U>&) const { return true; }
+  static constexpr size_t kAlign = size_t(2) << 20;
+};
+void adviseBigPages(void* p, size_t bytes);
+template <class T>
+T* BigPageAllocator<T>::allocate(size_t n) {
+  size_t bytes = n * sizeof(T);
+  void* p = ::operator new(bytes, align(bytes));
+  if (bytes >= kAlign) adviseBigPages(p, bytes);
+  return static_cast<T*>(p);
+}
+
+// Uniform grid over the plan: each top-level figure sits in every cell its extent meets;
+// figures that would cover very many cells are kept apart and always checked. The cells are an
+// open-addressing table of list heads into one pool of entries that hold the extents
+// themselves, so the index stays compact and a query touches a node only when it is a hit.
+class Grid {
+ public:
+  static constexpr double kCell = 2000.0;
+  static constexpr int64_t kMaxCells = 256;
+  void insert(NodeBox* n);
+  void remove(NodeBox* n);
+  void clear();
+  std::vector<B_FigNode*> query(double x0, double y0, double x1, double y1) const;
+  size_t size() const { return m_all.size(); }
+
+ private:
+  static constexpr uint32_t kNone = 0xFFFFFFFFu;
+  static constexpr uint32_t kFree = 0xFFFFFFFFu;
+  struct Entry {
+    double x0, y0, x1, y1;
+    NodeBox* node;
+    uint32_t seq;    // creation order within the drawing (for the order of answers)
+    uint32_t next;   // next entry of the same cell, or kNone
+  };
+  // One cache line: the cell's key, its first entry inline and the list of the others.
+  struct alignas(64) Slot {
+    uint64_t key;
+    uint32_t more;    // further entries, or kNone
+    uint32_t count;   // entries; kFree for a slot never used
+    Entry first;
+  };
+  static uint64_t key(int64_t cx, int64_t cy) {
+    return (uint64_t(uint32_t(int32_t(cx))) << 32) | uint32_t(int32_t(cy));
+  }
+  const Slot* find(uint64_t k) const;
+  Slot& slot(uint64_t k);
+  void grow();
+  uint32_t newEntry(NodeBox* n, uint32_t next);
+  std::vector<Slot, BigPageAllocator<Slot>> m_slots;   // power-of-two size
+  size_t m_used = 0;
+  std::vector<Entry, BigPageAllocator<Entry>> m_pool;
+  uint32_t m_free = kNone;     // free entries, linked through next
+  std::vector<Entry> m_big;
+  std::vector<NodeBox*> m_all;   // for queries wider than the grid is worth
+};
+
+// One undo record: what to restore when a mark is wound back.
+struct UndoEntry {
+  enum Kind { Create, Delete, Change } kind;
+  NodeBox* node;
+  std::shared_ptr<FigData> before;   // Change: the data before
+  std::vector<NodeBox*> killed;      // Delete: the nodes that died with it
+};
+
+struct Drawing : BGB_CZum {
+  std::vector<std::unique_ptr<BGB_CSheet>> sheetStore;
+  std::vector<std::unique_ptr<NodeBox>> nodes;   // every node ever made, in creation order
+  std::unordered_map<uint32_t, NodeBox*> byId;   // live nodes
+  uint32_t nextId = 1;
+  uint64_t nextSeq = 1;
+  std::vector<Layer> layerTable;
+  int32_t curLayer = 0;
+  Grid grid;
+  std::vector<UndoEntry> journal;
+  std::vector<size_t> units;                     // journal positions where closed units end
+  uint64_t serial = 0;                           // distinguishes drawings for undo marks
+};
+
+Drawing* drawingOf(BGB_CZum* zum);               // null when not a live drawing
+NodeBox* box(B_FigNode* node);                   // null when not a node of a live drawing
+NodeBox* liveBox(B_FigNode* node);               // null unless alive
+NodeBox* founder(NodeBox* n);
+BGB_CSheet* sheetOf(NodeBox* n);
+
+// Building drawings (the open path builds one aside and installs it only when complete).
+std::unique_ptr<Drawing> makeDrawing(int16_t zid, bool withSheet);
+BGB_CSheet* addSheetTo(Drawing* d, const std::string& name);
+NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, uint32_t kindWord,
+                  uint32_t flags);
+void installCurrent(std::unique_ptr<Drawing> d);   // replaces the current drawing
+void reindex(NodeBox* n);                          // recompute a founder's extent
+void afterOpen(Drawing* d);
+
+// The log of a session, converted for the exports.
+std::string toUtf8(const std::string& cp932);
+
+}  // namespace hs::fig::detail

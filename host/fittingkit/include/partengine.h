@@ -1,0 +1,125 @@
+// The part engine: one pure function builds a part's state (axis, ports, outline, length) from
+// its code, sizes and placement. Creation (figstore creation code 6), copies and reshapes
+// (0x50001), the static part message 0xE0052711 and every read-back use it, so all answers about
+// a part agree by construction.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "bzicreate.h"
+#include "forms.h"
+#include "geomtypes.h"
+#include "partindex.h"
+
+struct B_FigNode;
+struct BGB_CSheet;
+
+namespace hs::fit {
+
+// One outline figure of a part: 16 a segment (two points), 56 a polyline.
+struct PartForm {
+  uint16_t kind = 56;
+  std::vector<tagRPT3> pts;
+};
+
+// What a part is built from: code, placement points and sizes of the creation record.
+struct PartInput {
+  std::string code;                  // upper-case
+  std::vector<tagRPT3> pts;          // start point, the axis points, then the orientation point
+  int segCount = 1;                  // axis points after the start point
+  uint16_t wh[4][2] = {};
+  uint16_t dia[4] = {};
+  uint16_t pipe[8] = {};
+  double refr1[4] = {}, refr2[4] = {};
+  uint8_t sysKind = 0;
+  int16_t usage = 0;
+  uint8_t drawStyle = 0;             // 1 single line, 2 double line, 0 by the part
+  uint8_t capByte = 0;               // 1 plug, 2 cap
+};
+
+struct PartPort {
+  tagRPT3 pt, dir;                   // position and outward unit direction
+  double size[4] = {0, 0, 0, 0};     // width/height, diameter, nominal size or the two diameters
+  char family[5] = {0};              // part family of the part that owns the port
+  uint8_t joint = 0;                 // joint kind (0 a run joint)
+  int ctr = 0;                       // index of the port's point in the axis polyline
+};
+
+struct PartState {
+  PartInput in;                      // as built (sizes as used)
+  tagZ_BziSrchData srch{};           // search record of the code
+  std::vector<tagRPT3> axis;         // axis polyline: start, end ..., orientation point last
+  std::vector<PartPort> ports;
+  std::vector<PartForm> outline;
+  double length = 0;                 // length of the part made
+  double maxLength = 0;              // longest piece the engine makes of this code, 0 none
+  bool straight() const { return (srch.flags & BZI_FLAG_STRAIGHT) != 0; }
+  uint16_t subGroup() const { return srch.subId & 0xF000; }
+};
+
+// Port classes that may join: rectangular duct, round duct, pipe (pipes and their joints),
+// refrigerant pipe pair.
+int portClass(const char* family);
+
+// Builds the state of a part; false (with the reason) when the code is unknown, has no
+// generator, or the placement or sizes cannot make a part.
+bool build(const PartInput& in, PartState* out, std::string* why = nullptr);
+
+// Reads the creation record (its attribute record supplies the sizes); false without a code.
+bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out);
+// Writes what the engine used back into the record: the length at 520, the axis points, and
+// the sizes into the attribute record.
+void writeBack(const PartState& st, tagACD_BziCreateParm* rec);
+// Writes the sizes the part was built with into an attribute record (outlines do this too).
+void writeSizes(const PartState& st, tagACD_BziAttrRec* attr);
+
+// The part state of a member made by the engine, or null.
+const PartState* partOf(B_FigNode* node);
+// Rebuilds a member with new axis points (start, end, orientation point); false when the
+// engine refuses (the member is unchanged). Ports that moved lose their connections.
+bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts);
+// Joins the member's open ports to the members that touch them (same point within tolerance,
+// opposite directions, same class and size). With a port list only those ports are joined.
+// Returns the number of joins made.
+int join(B_FigNode* node, const std::vector<int>* onlyPorts = nullptr);
+// Clears the member's connections on both sides.
+void unlinkAll(B_FigNode* node);
+
+constexpr double kJoinTolerance = 0.01;
+
+// Lengths that the engine cuts a straight stretch of the code into (longest pieces first, the
+// rest last); empty when the code is no straight.
+std::vector<double> pieceLengths(const PartInput& in, double stretchLength);
+
+}  // namespace hs::fit
+
+// ---- figstore requests served by the part engine ---------------------------------------------
+
+// Change record of the reshape and copy requests (8032 bytes, cleared before use):
+// bobjSend(piece, 0x50001, rec) reshapes the piece in place, bobjCreate(sheet, kind, 0x50001,
+// rec, 1) creates a copy of the template with the new axis.
+struct tagZFG_BziChgRec {
+  B_FigNode* fig;                    // template piece
+  uint32_t mode;                     // low two bits set; bit 31 kept
+  uint32_t pad;
+  B_CFormVctPt* form;                // the new points
+  uint8_t rest[8032 - 24];
+};
+static_assert(sizeof(tagZFG_BziChgRec) == 8032);
+constexpr uint32_t FIT_MSG_NEW_FORM = 0x50001;
+
+// The static part message 0xE0052711 (request block ZFG_PreBziQuery of member_msgs.h) is
+// answered from the same builder: the point list holds the part's origin (point 0) and its ends;
+// when the request gives a figure table, it is a B_CListForm (forms.h) that receives the part's
+// outline figures (kind 16 segments, 56 polylines). Byte 555 = 1 in the creation parameter asks for one piece of the
+// code's standard length along the span.
+constexpr uint32_t FIT_MSG_PART_FIGURE = 0xE0052711;
+
+// Joint information: joins a new or changed part to the members that touch its ends.
+// nodes/words: with words given, mode is their count and only those port numbers are joined.
+// Result 1 when the node is a part (joins made or not), 0 otherwise.
+int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int flag, B_FigNode** nodes, uint16_t* words);
+// The member's part code into buf (13 bytes); 1 when it has one.
+int zfigBziGetBziCode(B_FigNode* node, char* buf);
+// The member's sub id (group in the high four bits); 0xFFFF when it is no part.
+uint16_t zfigBziGetSubID(B_FigNode* node);

@@ -1,0 +1,429 @@
+// Members made by the part engine: creation from the part-creation record (creation code 6),
+// copies and reshapes through the change record (0x50001), the static part message
+// 0xE0052711, and the joining of ports that meet.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include "corekit.h"
+#include "figstore.h"
+#include "member_msgs.h"
+#include "partengine.h"
+
+namespace hs::fit {
+namespace {
+
+double dist(const tagRPT3& a, const tagRPT3& b) {
+  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+
+void note(const std::string& what) {
+  hs::Event e;
+  e.kind = "note";
+  e.text = "part engine: " + what;
+  hs::logEvent(std::move(e));
+}
+
+bool isMemberKind(uint32_t kind) {
+  uint32_t k = kind & 0xFFFF;
+  return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600 || k == FIG_KIND_MEMBER_480;
+}
+
+
+bool portOpen(BGB_CZum* zum, B_FigNode* self, const FigPort& p);
+
+// The connection group (1281) follows the ports: one entry per joined port.
+void syncConnections(B_FigNode* node) {
+  if (!node || !node->data) return;
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  std::vector<ZBA_ConnEntry> list;
+  const std::vector<FigPort>& ports = node->data->ports;
+  for (size_t i = 0; i < ports.size(); ++i) {
+    if (portOpen(zum, node, ports[i])) continue;
+    ZBA_ConnEntry e{};
+    e.id = static_cast<int32_t>(ports[i].partner);
+    e.hisEnd = ports[i].partnerPort;
+    e.ownEnd = static_cast<int16_t>(i);
+    e.kind = ports[i].joint;
+    e.tap = ports[i].tap;
+    list.push_back(e);
+  }
+  if (list.empty()) node->data->attrs.erase(BZA_CONNECT);
+  else node->data->attrs[BZA_CONNECT] = bzaBlock(list);
+}
+
+void clearBackLink(B_FigNode* self, int port) {
+  FigData* d = self->data;
+  if (port < 0 || static_cast<size_t>(port) >= d->ports.size() || !d->ports[port].partner) return;
+  B_FigNode* other = bfigNode(bfigGetNodeZum(self), d->ports[port].partner);
+  hs::fig::disconnect(self, port);
+  if (other && other->data) syncConnections(other);
+}
+
+// The attribute groups that follow from the part itself (bziattr.h layouts).
+void writeGroups(FigData* d, const PartState& st) {
+  ZBA_Basic b{};
+  b.kind = st.srch.subId;
+  b.shapeId = static_cast<uint16_t>(st.srch.shapeId);
+  b.subId = st.srch.subId;
+  d->attrs[BZA_BASIC] = bzaBlock(b);
+  ZBA_Common c{};
+  std::strncpy(c.code, st.in.code.c_str(), 12);
+  std::strncpy(c.name, st.srch.name, sizeof(c.name) - 1);
+  d->attrs[BZA_COMMON] = bzaBlock(c);
+  ZBA_Route r{};
+  r.sysClass = st.in.sysKind;
+  r.subKind = st.in.sysKind;   // 0 piping, 2 rectangular, 3 round
+  r.usage = st.in.usage;
+  r.lineForm = st.in.drawStyle ? st.in.drawStyle : 2;
+  r.jointSet = 255;
+  r.option = 255;
+  d->attrs[BZA_ROUTE] = bzaBlock(r);
+  d->attrs.erase(BZA_DUCT_ENDS);
+  d->attrs.erase(BZA_PIPE_ENDS);
+  d->attrs.erase(BZA_REIB_ENDS);
+  switch (portClass(st.srch.family)) {
+    case 1:
+    case 2: {
+      std::vector<ZBA_DuctEnd> ends;
+      for (const PartPort& p : st.ports) {
+        ZBA_DuctEnd e{};
+        e.end = static_cast<int16_t>(p.ctr);
+        e.size1 = static_cast<int16_t>(p.size[0]);
+        e.size2 = static_cast<int16_t>(portClass(st.srch.family) == 1 ? p.size[1] : 0);
+        ends.push_back(e);
+      }
+      d->attrs[BZA_DUCT_ENDS] = bzaBlock(ends);
+      d->attrs[BZA_DUCT] = bzaBlock(ZBA_Duct{{-1, -1, -1, -1, -1, -1, -1, -1}, {}, 0, 0, {}});
+      break;
+    }
+    case 3: {
+      std::vector<ZBA_PipeEnd> ends;
+      for (const PartPort& p : st.ports) {
+        ZBA_PipeEnd e{};
+        e.end = static_cast<int16_t>(p.ctr);
+        e.size = static_cast<int16_t>(p.size[0]);
+        ends.push_back(e);
+      }
+      d->attrs[BZA_PIPE_ENDS] = bzaBlock(ends);
+      d->attrs[BZA_PIPE] = bzaBlock(ZBA_Pipe{});
+      break;
+    }
+    case 4: {
+      std::vector<ZBA_ReibEnd> ends;
+      for (const PartPort& p : st.ports) {
+        ZBA_ReibEnd e{};
+        e.end = static_cast<int16_t>(p.ctr);
+        e.sizeA = static_cast<float>(p.size[0]);
+        e.sizeB = static_cast<float>(p.size[1]);
+        ends.push_back(e);
+      }
+      d->attrs[BZA_REIB_ENDS] = bzaBlock(ends);
+      break;
+    }
+  }
+}
+
+// The figure data that the database keeps of a part: code, axis polyline, ports and the
+// attribute groups that follow from the part (management data 1280, common data 1283).
+void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
+  FigData* d = node->data;
+  std::vector<FigPort> old = d->ports;
+  d->code = st.in.code;
+  d->points = st.axis;
+  d->ports.clear();
+  for (size_t i = 0; i < st.ports.size(); ++i) {
+    const PartPort& p = st.ports[i];
+    FigPort fp;
+    fp.pos = p.pt;
+    fp.dir = p.dir;
+    std::memcpy(fp.size, p.size, sizeof(fp.size));
+    std::memcpy(fp.family, p.family, 4);
+    fp.joint = p.joint;
+    if (keepLinks && i < old.size() && dist(old[i].pos, p.pt) < kJoinTolerance) {
+      fp.partner = old[i].partner;
+      fp.partnerPort = old[i].partnerPort;
+      fp.tap = old[i].tap;
+    }
+    d->ports.push_back(fp);
+  }
+  writeGroups(d, st);
+  d->engineState = std::make_shared<PartState>(st);
+  // The path child holds the axis as well, for readers that walk the member's children.
+  B_CAEAR<B_FigNode*> kids(4, 4);
+  if (bfigGetChildren(node, &kids) > 0) {
+    for (uint32_t i = 0; i < kids.count; ++i)
+      if (kids.data[i] && (kids.data[i]->kind & 0xFFFF) == FIG_KIND_PATH && kids.data[i]->data)
+        kids.data[i]->data->points = {st.axis[0], st.axis[1]};
+  }
+  syncConnections(node);
+  hs::fig::touch(node);
+}
+
+B_FigNode* makeMember(BGB_CSheet* sheet, uint32_t kind, const PartState& st) {
+  B_FigNode* node = hs::fig::createFigure(sheet, kind);
+  if (!node || !node->data) return nullptr;
+  if (B_FigNode* path = hs::fig::createFigure(sheet, FIG_KIND_PATH, node)) {
+    if (path->data) path->data->points = {st.axis[0], st.axis[1]};
+  }
+  writeFigure(node, st, false);
+  return node;
+}
+
+B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
+  if (!sheet || !rec || !isMemberKind(kind)) return nullptr;
+  auto* parm = static_cast<tagACD_BziCreateParm*>(rec);
+  PartInput in;
+  PartState st;
+  std::string why;
+  if (!inputFromRecord(*parm, &in)) {
+    note("creation record without a part code");
+    return nullptr;
+  }
+  if (!build(in, &st, &why)) {
+    note(in.code + ": " + why);
+    return nullptr;
+  }
+  B_FigNode* node = makeMember(sheet, kind, st);
+  if (node) writeBack(st, parm);
+  return node;
+}
+
+bool pointsOf(const tagZFG_BziChgRec* rec, std::vector<tagRPT3>* pts) {
+  if (!rec || !rec->form) return false;
+  uint32_t n = rec->form->GetNum();
+  if (n < 2 || n > 20) return false;
+  *pts = rec->form->Points();
+  return true;
+}
+
+B_FigNode* createCopy(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
+  auto* chg = static_cast<tagZFG_BziChgRec*>(rec);
+  std::vector<tagRPT3> pts;
+  if (!sheet || !chg || !bfigIsAlive(chg->fig) || !pointsOf(chg, &pts)) return nullptr;
+  const PartState* tpl = partOf(chg->fig);
+  if (!tpl) return nullptr;
+  PartInput in = tpl->in;
+  in.pts = pts;
+  in.segCount = static_cast<int>(pts.size()) - 2 > 0 ? static_cast<int>(pts.size()) - 2 : 1;
+  PartState st;
+  std::string why;
+  if (!build(in, &st, &why)) {
+    note(in.code + ": " + why);
+    return nullptr;
+  }
+  uint32_t k = isMemberKind(kind) ? kind : chg->fig->kind;
+  B_FigNode* node = makeMember(sheet, k, st);
+  if (node) {
+    const FigData* t = chg->fig->data;
+    node->data->layer = t->layer;
+    node->data->color = t->color;
+    node->data->lineType = t->lineType;
+    node->data->lineWidth = t->lineWidth;
+    node->data->altAttrs = t->altAttrs;
+  }
+  return node;
+}
+
+int reshapeMsg(B_FigNode* node, uint32_t, void* data) {
+  std::vector<tagRPT3> pts;
+  if (!partOf(node) || !pointsOf(static_cast<tagZFG_BziChgRec*>(data), &pts)) return FIG_MSG_REFUSED;
+  return reshape(node, pts) ? 0 : FIG_MSG_REFUSED;
+}
+
+int partFigure(uint32_t, BGB_CSheet*, uint32_t, void* req) {
+  auto* q = static_cast<ZFG_PreBziQuery*>(req);
+  if (!q || !q->parm) return FIG_MSG_REFUSED;
+  const auto* parm = static_cast<const tagACD_BziCreateParm*>(q->parm);
+  PartInput in;
+  if (!inputFromRecord(*parm, &in)) return FIG_MSG_REFUSED;
+  if (parm->unsetMarker == 1 && in.pts.size() >= 2) {
+    // One piece of the code's standard length along the span.
+    tagZ_BziSrchData srch{};
+    if (hs::parts::lookup(in.code, &srch) && (srch.flags & BZI_FLAG_STRAIGHT) && srch.maxLength > 0) {
+      tagRPT3 s = in.pts[0], e = in.pts[1];
+      double l = dist(s, e);
+      if (l >= 0.001) {
+        double k = srch.maxLength / l;
+        in.pts[1] = {s.x + (e.x - s.x) * k, s.y + (e.y - s.y) * k, s.z + (e.z - s.z) * k};
+      }
+    }
+  }
+  PartState st;
+  std::string why;
+  if (!build(in, &st, &why)) {
+    note(in.code + ": " + why);
+    return FIG_MSG_REFUSED;
+  }
+  writeSizes(st, parm->attr);
+  if (q->figTable) {
+    auto* list = static_cast<B_CListForm*>(q->figTable);
+    for (const PartForm& f : st.outline) {
+      auto* form = new B_CFormVctPt();
+      form->kind = f.kind;
+      for (const tagRPT3& p : f.pts) form->Add(p);
+      list->Entry(form);
+    }
+  }
+  // Point 0 is the origin, point k end k; straights and caps measure from the base point.
+  std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
+  zfigPrePointsFree(&q->points);
+  q->points.block = static_cast<uint8_t*>(std::calloc(1, 24 + sizeof(tagRPT3) * pts.size()));
+  if (!q->points.block) return FIG_MSG_REFUSED;
+  int32_t n = static_cast<int32_t>(pts.size());
+  std::memcpy(q->points.block + 16, &n, sizeof(n));
+  std::memcpy(q->points.block + 24, pts.data(), sizeof(tagRPT3) * pts.size());
+  return 0;
+}
+
+// A port is open when it has no partner, or its partner is gone or no longer points back.
+bool portOpen(BGB_CZum* zum, B_FigNode* self, const FigPort& p) {
+  if (!p.partner) return true;
+  B_FigNode* other = bfigNode(zum, p.partner);
+  if (!other || !bfigIsAlive(other) || !other->data) return true;
+  if (p.partnerPort < 0 || static_cast<size_t>(p.partnerPort) >= other->data->ports.size()) return true;
+  return other->data->ports[p.partnerPort].partner != self->id;
+}
+
+bool sizesMatch(const FigPort& a, const FigPort& b) {
+  for (int i = 0; i < 2; ++i)
+    if (std::fabs(a.size[i] - b.size[i]) > 0.5) return false;
+  return true;
+}
+
+// After a drawing was opened, the engine state of each part is built again from what the
+// database kept: code, axis points and end sizes.
+void rebuildAfterOpen(B_FigNode* node) {
+  FigData* d = node ? node->data : nullptr;
+  if (!d || d->code.empty() || d->engineState || !isMemberKind(node->kind) || d->points.size() < 2) return;
+  PartInput in;
+  in.code = d->code;
+  in.pts = d->points;
+  if (!d->ports.empty()) {
+    const double* sz = d->ports[0].size;
+    for (int k = 0; k < 4; ++k) {
+      in.wh[k][0] = static_cast<uint16_t>(sz[0]);
+      in.wh[k][1] = static_cast<uint16_t>(sz[1]);
+      in.dia[k] = in.pipe[k] = static_cast<uint16_t>(sz[0]);
+      in.refr1[k] = sz[0];
+      in.refr2[k] = sz[1];
+    }
+  }
+  if (auto it = d->attrs.find(BZA_ROUTE); it != d->attrs.end()) {
+    ZBA_Route r{};
+    if (bzaRead(it->second, &r)) {
+      in.sysKind = r.sysClass;
+      in.usage = r.usage;
+      in.drawStyle = r.lineForm;
+    }
+  }
+  PartState st;
+  if (build(in, &st, nullptr)) d->engineState = std::make_shared<PartState>(st);
+}
+
+struct Registrar {
+  Registrar() {
+    hs::fig::registerAfterOpen(rebuildAfterOpen);
+    hs::fig::registerCreate(6, createFromRecord);
+    hs::fig::registerCreate(FIT_MSG_NEW_FORM, createCopy);
+    hs::fig::registerMsg(FIT_MSG_NEW_FORM, reshapeMsg);
+    hs::fig::registerStatic(FIT_MSG_PART_FIGURE, partFigure);
+    // The code set of the part tables: the seed tables are always loaded.
+    hs::fig::registerStatic(0xE0050001u, [](uint32_t, BGB_CSheet*, uint32_t, void*) { return 0; });
+  }
+} registrar;
+
+}  // namespace
+
+const PartState* partOf(B_FigNode* node) {
+  if (!node || !node->data || (node->flags & FIG_NODE_NODATA)) return nullptr;
+  return static_cast<const PartState*>(node->data->engineState.get());
+}
+
+bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
+  const PartState* cur = partOf(node);
+  if (!cur) return false;
+  PartInput in = cur->in;
+  in.pts = pts;
+  PartState st;
+  std::string why;
+  if (!build(in, &st, &why)) {
+    note(in.code + ": " + why);
+    return false;
+  }
+  hs::fig::noteChange(node);
+  // Ports that moved leave their partners.
+  std::vector<FigPort>& old = node->data->ports;
+  for (size_t i = 0; i < old.size(); ++i) {
+    bool moved = i >= st.ports.size() || dist(old[i].pos, st.ports[i].pt) >= kJoinTolerance;
+    if (moved) clearBackLink(node, static_cast<int>(i));
+  }
+  writeFigure(node, st, true);
+  return true;
+}
+
+void unlinkAll(B_FigNode* node) {
+  if (!node || !node->data) return;
+  for (size_t i = 0; i < node->data->ports.size(); ++i) clearBackLink(node, static_cast<int>(i));
+  syncConnections(node);
+}
+
+int join(B_FigNode* node, const std::vector<int>* only) {
+  const PartState* st = partOf(node);
+  if (!st || !bfigIsAlive(node)) return 0;
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  int made = 0;
+  std::vector<FigPort>& ports = node->data->ports;
+  for (size_t i = 0; i < ports.size(); ++i) {
+    if (only && std::find(only->begin(), only->end(), static_cast<int>(i)) == only->end()) continue;
+    if (!portOpen(zum, node, ports[i])) continue;
+    int cls = portClass(ports[i].family);
+    bool done = false;
+    for (B_FigNode* c : hs::fig::queryPoint(zum, ports[i].pos, kJoinTolerance)) {
+      if (done) break;
+      if (c == node || !bfigIsAlive(c) || !partOf(c)) continue;
+      std::vector<FigPort>& cp = c->data->ports;
+      for (size_t j = 0; j < cp.size(); ++j) {
+        const FigPort& q = cp[j];
+        if (!portOpen(zum, c, q) || dist(q.pos, ports[i].pos) >= kJoinTolerance) continue;
+        double dd = q.dir.x * ports[i].dir.x + q.dir.y * ports[i].dir.y + q.dir.z * ports[i].dir.z;
+        if (dd > -0.9999 || portClass(q.family) != cls || !sizesMatch(q, ports[i])) continue;
+        if (!hs::fig::connect(node, static_cast<int>(i), c, static_cast<int>(j))) continue;
+        syncConnections(c);
+        ++made;
+        done = true;
+        break;
+      }
+    }
+  }
+  if (made) syncConnections(node);
+  return made;
+}
+
+}  // namespace hs::fit
+
+int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int, B_FigNode**, uint16_t* words) {
+  if (!hs::fit::partOf(node)) return 0;
+  if (words) {
+    std::vector<int> only;
+    for (int i = 0; i < mode; ++i) only.push_back(words[i]);
+    hs::fit::join(node, &only);
+  } else {
+    hs::fit::join(node, nullptr);
+  }
+  return 1;
+}
+
+int zfigBziGetBziCode(B_FigNode* node, char* buf) {
+  const hs::fit::PartState* st = hs::fit::partOf(node);
+  if (!st || !buf) return 0;
+  std::strncpy(buf, st->in.code.c_str(), 12);
+  buf[12] = 0;
+  return 1;
+}
+
+uint16_t zfigBziGetSubID(B_FigNode* node) {
+  const hs::fit::PartState* st = hs::fit::partOf(node);
+  return st ? st->srch.subId : 0xFFFF;
+}

@@ -1,0 +1,247 @@
+// The pure part builder: code + placement + sizes -> axis, ports, outline and length. Each
+// geometry generator of the catalogue has one builder here.
+#include "partengine.h"
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+namespace hs::fit {
+namespace {
+
+tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double len(const tagRPT3& a) { return std::sqrt(dot(a, a)); }
+tagRPT3 unit(const tagRPT3& a) {
+  double l = len(a);
+  return l > 0 ? mul(a, 1.0 / l) : a;
+}
+
+bool fail(std::string* why, const char* text) {
+  if (why) *why = text;
+  return false;
+}
+
+// A unit vector across the axis in the plane of the orientation point (for outlines).
+tagRPT3 sideOf(const tagRPT3& d, const tagRPT3& orientVec) {
+  tagRPT3 u = sub(orientVec, mul(d, dot(orientVec, d)));
+  if (len(u) < 1e-9) u = std::fabs(d.z) < 0.9 ? tagRPT3{0, 0, 1} : tagRPT3{1, 0, 0};
+  tagRPT3 s = cross(d, unit(u));
+  if (std::fabs(s.z) > 0.999) s = cross(d, tagRPT3{0, 1, 0});
+  return unit(s);
+}
+
+PartForm band(const tagRPT3& a, const tagRPT3& b, const tagRPT3& side, double width) {
+  tagRPT3 h = mul(side, width / 2);
+  PartForm f;
+  f.kind = 56;
+  f.pts = {add(a, h), add(b, h), sub(b, h), sub(a, h), add(a, h)};
+  return f;
+}
+
+PartForm segment(const tagRPT3& a, const tagRPT3& b) {
+  PartForm f;
+  f.kind = 16;
+  f.pts = {a, b};
+  return f;
+}
+
+// Size of the part's ends by its class; false when a needed size is missing.
+bool endSize(const PartState& st, double out[4], double* across) {
+  const PartInput& in = st.in;
+  switch (portClass(st.srch.family)) {
+    case 1:
+      if (!in.wh[0][0] || !in.wh[0][1]) return false;
+      out[0] = in.wh[0][0];
+      out[1] = in.wh[0][1];
+      *across = out[0];
+      return true;
+    case 2:
+      if (!in.dia[0]) return false;
+      out[0] = in.dia[0];
+      *across = out[0];
+      return true;
+    case 3: {
+      if (!in.pipe[0]) return false;
+      out[0] = in.pipe[0];
+      std::string pc = in.code.compare(0, 4, "PIPE") == 0 ? in.code.substr(4) : std::string();
+      out[1] = hs::parts::pipeOutsideDiameter(pc, in.pipe[0]);
+      *across = out[1];
+      return true;
+    }
+    case 4:
+      if (in.refr1[0] <= 0 || in.refr2[0] <= 0) return false;
+      out[0] = in.refr1[0];
+      out[1] = in.refr2[0];
+      *across = std::max(out[0], out[1]);
+      return true;
+  }
+  return false;
+}
+
+void spreadSizes(PartState* st) {
+  // Both ends of a straight or cap carry the size of end 1.
+  PartInput& in = st->in;
+  for (int k = 1; k < 2; ++k) {
+    in.wh[k][0] = in.wh[0][0];
+    in.wh[k][1] = in.wh[0][1];
+    in.dia[k] = in.dia[0];
+    in.pipe[k] = in.pipe[0];
+    in.refr1[k] = in.refr1[0];
+    in.refr2[k] = in.refr2[0];
+  }
+}
+
+PartPort makePort(const PartState& st, const tagRPT3& pt, const tagRPT3& dir, const double size[4], int ctr) {
+  PartPort p;
+  p.pt = pt;
+  p.dir = dir;
+  std::memcpy(p.size, size, sizeof(p.size));
+  std::memcpy(p.family, st.srch.family, 4);
+  p.joint = 0;
+  p.ctr = ctr;
+  return p;
+}
+
+bool buildStraight(PartState* st, std::string* why) {
+  const PartInput& in = st->in;
+  if (in.pts.size() < 2) return fail(why, "a straight needs two axis points");
+  tagRPT3 s = in.pts[0], e = in.pts[1];
+  double L = len(sub(e, s));
+  if (L < 0.001) return fail(why, "zero-length axis");
+  tagRPT3 d = mul(sub(e, s), 1.0 / L);
+  double size[4] = {0, 0, 0, 0}, across = 0;
+  if (!endSize(*st, size, &across)) return fail(why, "no size for the part");
+  double l = st->maxLength > 0 ? std::min(L, st->maxLength) : L;
+  tagRPT3 e2 = l < L ? add(s, mul(d, l)) : e;
+  tagRPT3 orient = in.pts.size() > 2 ? in.pts[2] : add(s, tagRPT3{0, 0, 1});
+  st->axis = {s, e2, orient};
+  st->length = l;
+  st->ports = {makePort(*st, s, mul(d, -1), size, 0), makePort(*st, e2, d, size, 1)};
+  tagRPT3 side = sideOf(d, sub(orient, s));
+  bool single = in.drawStyle == 1 || portClass(st->srch.family) == 4;
+  if (single) st->outline = {segment(s, e2)};
+  else st->outline = {band(s, e2, side, across), segment(s, e2)};
+  spreadSizes(st);
+  return true;
+}
+
+// Caps and plugs close an open pipe end: the axis runs from the pipe's end outward.
+bool buildCap(PartState* st, bool plug, std::string* why) {
+  const PartInput& in = st->in;
+  if (in.pts.size() < 2) return fail(why, "a cap needs its axis");
+  tagRPT3 s = in.pts[0];
+  tagRPT3 v = sub(in.pts[1], s);
+  if (len(v) < 0.001) return fail(why, "zero-length axis");
+  tagRPT3 d = unit(v);
+  double size[4] = {0, 0, 0, 0}, across = 0;
+  if (!endSize(*st, size, &across)) return fail(why, "no size for the part");
+  double l = std::max(10.0, std::round(across * (plug ? 0.4 : 0.5)));
+  tagRPT3 tip = add(s, mul(d, l));
+  tagRPT3 orient = (!plug && in.pts.size() > 2) ? in.pts[2] : add(s, tagRPT3{0, 0, 1});
+  st->axis = {s, tip, orient};
+  st->length = l;
+  st->ports = {makePort(*st, s, mul(d, -1), size, 0)};
+  tagRPT3 side = sideOf(d, sub(orient, s));
+  st->outline = {band(s, tip, side, across)};
+  if (plug) st->outline.push_back(segment(add(s, mul(side, across / 2)), sub(tip, mul(side, across / 2))));
+  spreadSizes(st);
+  return true;
+}
+
+}  // namespace
+
+int portClass(const char* family) {
+  if (!family) return 0;
+  if (std::strncmp(family, "DDCT", 4) == 0) return 1;
+  if (std::strncmp(family, "DSPI", 4) == 0) return 2;
+  if (std::strncmp(family, "JREI", 4) == 0) return 4;
+  if (std::strncmp(family, "PIPE", 4) == 0 || family[0] == 'J') return 3;
+  return 0;
+}
+
+bool build(const PartInput& inRaw, PartState* out, std::string* why) {
+  PartState st;
+  st.in = inRaw;
+  for (char& c : st.in.code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (!hs::parts::lookup(st.in.code, &st.srch)) return fail(why, "the part tables do not hold the code");
+  st.maxLength = st.srch.maxLength;
+  bool ok = false;
+  switch (static_cast<hs::parts::Gen>(st.srch.generator)) {
+    case hs::parts::Gen::Straight: ok = buildStraight(&st, why); break;
+    case hs::parts::Gen::Cap: ok = buildCap(&st, false, why); break;
+    case hs::parts::Gen::Plug: ok = buildCap(&st, true, why); break;
+    default: return fail(why, "no geometry for this kind of part");
+  }
+  if (!ok) return false;
+  *out = std::move(st);
+  return true;
+}
+
+bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out) {
+  char code[sizeof(rec.code) + 1] = {0};
+  std::memcpy(code, rec.code, sizeof(rec.code));
+  if (!code[0]) return false;
+  PartInput in;
+  in.code = code;
+  for (char& c : in.code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  in.segCount = rec.segCount ? rec.segCount : 1;
+  if (in.segCount > 18) in.segCount = 18;
+  in.pts.push_back(rec.start);
+  for (int i = 0; i <= in.segCount; ++i) in.pts.push_back(rec.pts[i]);
+  in.drawStyle = rec.drawStyle;
+  in.capByte = rec.byte34;
+  if (const tagACD_BziAttrRec* a = rec.attr) {
+    std::memcpy(in.wh, a->wh, sizeof(in.wh));
+    std::memcpy(in.dia, a->dia, sizeof(in.dia));
+    std::memcpy(in.pipe, a->pipe, sizeof(in.pipe));
+    std::memcpy(in.refr1, a->refr1, sizeof(in.refr1));
+    std::memcpy(in.refr2, a->refr2, sizeof(in.refr2));
+    in.sysKind = a->sysKind;
+    in.usage = a->sysKind < 6 ? a->usage[a->sysKind] : 0;
+  }
+  *out = std::move(in);
+  return true;
+}
+
+void writeBack(const PartState& st, tagACD_BziCreateParm* rec) {
+  if (!rec) return;
+  rec->length = st.length;
+  if (st.axis.size() >= 2) {
+    rec->start = st.axis[0];
+    rec->pts[0] = st.axis[1];
+  }
+  writeSizes(st, rec->attr);
+}
+
+void writeSizes(const PartState& st, tagACD_BziAttrRec* a) {
+  if (a) {
+    std::memcpy(a->wh, st.in.wh, sizeof(a->wh));
+    std::memcpy(a->dia, st.in.dia, sizeof(a->dia));
+    std::memcpy(a->pipe, st.in.pipe, sizeof(a->pipe));
+    std::memcpy(a->refr1, st.in.refr1, sizeof(a->refr1));
+    std::memcpy(a->refr2, st.in.refr2, sizeof(a->refr2));
+  }
+}
+
+std::vector<double> pieceLengths(const PartInput& in, double stretch) {
+  tagZ_BziSrchData srch{};
+  if (!hs::parts::lookup(in.code, &srch) || !(srch.flags & BZI_FLAG_STRAIGHT) || stretch < 0.001) return {};
+  double m = srch.maxLength;
+  if (m <= 0 || stretch <= m) return {stretch};
+  std::vector<double> r;
+  double rest = stretch;
+  while (rest > m + 0.0002) {
+    r.push_back(m);
+    rest -= m;
+  }
+  if (rest > 0.0002) r.push_back(rest);
+  return r;
+}
+
+}  // namespace hs::fit

@@ -1,0 +1,82 @@
+// geomkit: the host's geometry library (comparisons with the host tolerances, angles, lengths,
+// planes, the 3-D matrix stack and moves), with the line and plane helpers of the
+// transformation library (zlm...).
+//
+// Tolerances, one for the whole host:
+// - lengths, heights and positions are equal when they differ by less than LFIG_TOL_LEN (0.001,
+//   the gap below which two points count as one);
+// - angles are equal when they differ by less than LFIG_TOL_ANG (0.0002 degrees), modulo 360.
+// Every compare helper below uses these and nothing else.
+#pragma once
+#include <cstdint>
+#include "geomtypes.h"
+
+constexpr double LFIG_TOL_LEN = 0.001;
+constexpr double LFIG_TOL_ANG = 0.0002;
+constexpr double LFIG_NO_VALUE = 1.7976931348623157e308;   // "no value"
+
+// A plane: a·x + b·y + c·z + d = 0 with (a, b, c) the unit normal.
+struct tagRMEN3 {
+  double a = 0, b = 0, c = 0, d = 0;
+};
+static_assert(sizeof(tagRMEN3) == 32);
+
+// ---- comparisons: negative, zero (equal within tolerance), positive -------------------------
+int lfigCmpr1D(double a, double b);        // sign of a - b
+int lfigCmpr0D(double a);                  // sign of a against zero
+int lfigCmprAng(double a, double b);       // 0 when the angles (degrees) are equal modulo 360
+int lchkposPtPt(const tagRPT* a, const tagRPT* b);        // 1 when the points are one
+int lchkpos3dPtPt(const tagRPT3* a, const tagRPT3* b);    // 1 when the points are one
+
+// ---- lengths and angles (degrees) ---------------------------------------------------------
+double lfigLengPtPt(const tagRPT* a, const tagRPT* b);
+double lfig3dLengPtPt(const tagRPT3* a, const tagRPT3* b);
+double lfigGetPtAng(const tagRPT* v);                      // direction of a vector, [0, 360)
+double lfigGetPtPtAng(const tagRPT* a, const tagRPT* b);   // direction from a to b, [0, 360)
+// Angle at c turning counter-clockwise from the direction of a to that of b, [0, 360).
+double lfigGetPtPtPtAng(const tagRPT* c, const tagRPT* a, const tagRPT* b);
+// Angle between the directions of two segments, [0, 180]; 0 when one has no length.
+double lfig3dGetVctVctAng(const tagRVCT3* a, const tagRVCT3* b);
+// Clamped inverse sine and cosine: arguments out of [-1, 1] by rounding count as the bound.
+double lcalcAsinClamped(double x);
+double lcalcAcosClamped(double x);
+
+// ---- planes and feet ----------------------------------------------------------------------
+// Plane through three points; 0 on success, 1 when the points are on one line (out untouched).
+int lfig3dMakeMen(const tagRPT3* p1, const tagRPT3* p2, const tagRPT3* p3, tagRMEN3* out);
+// Foot of the perpendicular from p to the line through a and b (plan); 0 on success, 1 when a
+// and b are one point (foot := a).
+int lptVertToLine(const tagRPT* p, const tagRPT* a, const tagRPT* b, tagRPT* foot);
+
+// ---- the 3-D matrix stack ----------------------------------------------------------------
+// The current matrix starts as the identity; Push saves it, Pop restores the saved one.
+// Set... replaces the current matrix, Ope... applies a further operation after it.
+int lmtrans3dPush();
+int lmtrans3dPop();
+void lmtrans3dSetTurn(const tagRVCT3* axis, double deg);   // turn about the axis line
+void lmtrans3dSetMove(const tagRPT3* v, int mode);         // translation by v
+void lmtrans3dSetScale(const tagRPT3* centre, double k);   // uniform scale about a centre
+void lmtrans3dOpeTurnX(double deg);                        // turn about the X axis
+void lmtrans3dOpeTurnY(double deg);
+void lmtrans3dOpeTurnZ(double deg);
+void lmtrans3dOpeScale(double k);                          // scale about the origin
+void lmtrans3dOpeMove(const tagRPT3* v, int mode);
+int lmtrans3dInverse();                                    // 0 on success, 1 when singular
+void lmtrans3dPt(const tagRPT3* in, tagRPT3* out);
+void lmtrans3dSeg(const tagRVCT3* in, tagRVCT3* out);
+
+// ---- moves ----------------------------------------------------------------------------------
+// Both points of the segment (or line) are moved by v; the mode word is accepted for the
+// callers' sake and has no further meaning here.
+void ltrans3dMoveSeg(tagRVCT3* seg, const tagRPT3* v, int mode);
+void ltrans3dMoveLine(tagRVCT3* line, const tagRPT3* v, int mode);
+void ltrans3dMovePt(tagRPT3* p, const tagRPT3* v);
+
+// ---- line and plane helpers (zlm...) --------------------------------------------------------
+// Unit direction of a segment; 0 on success, 1 for a segment without length (out := zero).
+int zlm3dVctToPosVctUnit(const tagRVCT3* seg, tagRPT3* out);
+// Non-zero when the segment is sloped: neither level nor vertical.
+int zlmGetKobai2(const tagRVCT3* seg);
+// Meeting point of the unbounded line through the segment with a plane: 0 within the segment,
+// 2 on the line outside it, 1 when the line is parallel to the plane (out untouched).
+int zlmGeom3dXLineMenInfLineMen(const tagRVCT3* line, const tagRMEN3* men, tagRPT3* out);

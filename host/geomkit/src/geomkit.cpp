@@ -1,0 +1,285 @@
+// geomkit: comparisons, angles, planes, the matrix stack and moves.
+#include "geomkit.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "win32/win32.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+double rad(double deg) { return deg * kPi / 180.0; }
+double deg(double r) { return r * 180.0 / kPi; }
+
+using Mat = std::array<double, 16>;   // row-major 4x4, points as columns
+
+Mat identity() {
+  Mat m{};
+  m[0] = m[5] = m[10] = m[15] = 1.0;
+  return m;
+}
+
+Mat mul(const Mat& a, const Mat& b) {   // a * b
+  Mat r{};
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      double s = 0;
+      for (int k = 0; k < 4; ++k) s += a[i * 4 + k] * b[k * 4 + j];
+      r[i * 4 + j] = s;
+    }
+  return r;
+}
+
+Mat translation(double x, double y, double z) {
+  Mat m = identity();
+  m[3] = x;
+  m[7] = y;
+  m[11] = z;
+  return m;
+}
+
+// Rotation by `a` radians about the unit axis (ux, uy, uz) through the origin.
+Mat rotation(double ux, double uy, double uz, double a) {
+  double c = std::cos(a), s = std::sin(a), t = 1 - c;
+  Mat m = identity();
+  m[0] = t * ux * ux + c;      m[1] = t * ux * uy - s * uz; m[2] = t * ux * uz + s * uy;
+  m[4] = t * ux * uy + s * uz; m[5] = t * uy * uy + c;      m[6] = t * uy * uz - s * ux;
+  m[8] = t * ux * uz - s * uy; m[9] = t * uy * uz + s * ux; m[10] = t * uz * uz + c;
+  return m;
+}
+
+struct MatStack {
+  Mat cur = identity();
+  std::vector<Mat> saved;
+};
+MatStack g_stack;
+
+struct ResetHook {
+  ResetHook() {
+    hs::registerReset([] { g_stack = MatStack{}; });
+  }
+} g_resetHook;
+
+}  // namespace
+
+int lfigCmpr1D(double a, double b) {
+  double d = a - b;
+  if (std::fabs(d) < LFIG_TOL_LEN) return 0;
+  return d < 0 ? -1 : 1;
+}
+
+int lfigCmpr0D(double a) { return lfigCmpr1D(a, 0.0); }
+
+int lfigCmprAng(double a, double b) {
+  double d = std::fmod(a - b, 360.0);
+  if (d < 0) d += 360.0;
+  if (d < LFIG_TOL_ANG || 360.0 - d < LFIG_TOL_ANG) return 0;
+  return d < 180.0 ? 1 : -1;
+}
+
+int lchkposPtPt(const tagRPT* a, const tagRPT* b) {
+  return lfigCmpr0D(lfigLengPtPt(a, b)) == 0 ? 1 : 0;
+}
+
+int lchkpos3dPtPt(const tagRPT3* a, const tagRPT3* b) {
+  return lfigCmpr0D(lfig3dLengPtPt(a, b)) == 0 ? 1 : 0;
+}
+
+double lfigLengPtPt(const tagRPT* a, const tagRPT* b) { return std::hypot(b->x - a->x, b->y - a->y); }
+
+double lfig3dLengPtPt(const tagRPT3* a, const tagRPT3* b) {
+  double dx = b->x - a->x, dy = b->y - a->y, dz = b->z - a->z;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+double lfigGetPtAng(const tagRPT* v) {
+  if (v->x == 0 && v->y == 0) return 0;
+  double a = deg(std::atan2(v->y, v->x));
+  if (a < 0) a += 360.0;
+  if (a >= 360.0) a -= 360.0;
+  return a;
+}
+
+double lfigGetPtPtAng(const tagRPT* a, const tagRPT* b) {
+  tagRPT v{b->x - a->x, b->y - a->y};
+  return lfigGetPtAng(&v);
+}
+
+double lfigGetPtPtPtAng(const tagRPT* c, const tagRPT* a, const tagRPT* b) {
+  double r = lfigGetPtPtAng(c, b) - lfigGetPtPtAng(c, a);
+  if (r < 0) r += 360.0;
+  return r;
+}
+
+double lcalcAsinClamped(double x) { return std::asin(x < -1 ? -1 : (x > 1 ? 1 : x)); }
+double lcalcAcosClamped(double x) { return std::acos(x < -1 ? -1 : (x > 1 ? 1 : x)); }
+
+double lfig3dGetVctVctAng(const tagRVCT3* a, const tagRVCT3* b) {
+  double ax = a->e.x - a->s.x, ay = a->e.y - a->s.y, az = a->e.z - a->s.z;
+  double bx = b->e.x - b->s.x, by = b->e.y - b->s.y, bz = b->e.z - b->s.z;
+  double la = std::sqrt(ax * ax + ay * ay + az * az), lb = std::sqrt(bx * bx + by * by + bz * bz);
+  if (la == 0 || lb == 0) return 0;
+  return deg(lcalcAcosClamped((ax * bx + ay * by + az * bz) / (la * lb)));
+}
+
+int lfig3dMakeMen(const tagRPT3* p1, const tagRPT3* p2, const tagRPT3* p3, tagRMEN3* out) {
+  double ux = p2->x - p1->x, uy = p2->y - p1->y, uz = p2->z - p1->z;
+  double vx = p3->x - p1->x, vy = p3->y - p1->y, vz = p3->z - p1->z;
+  double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+  double l = std::sqrt(nx * nx + ny * ny + nz * nz);
+  double lu = std::sqrt(ux * ux + uy * uy + uz * uz), lv = std::sqrt(vx * vx + vy * vy + vz * vz);
+  if (l == 0 || l < 1e-12 * lu * lv) return 1;
+  out->a = nx / l;
+  out->b = ny / l;
+  out->c = nz / l;
+  out->d = -(out->a * p1->x + out->b * p1->y + out->c * p1->z);
+  return 0;
+}
+
+int lptVertToLine(const tagRPT* p, const tagRPT* a, const tagRPT* b, tagRPT* foot) {
+  double dx = b->x - a->x, dy = b->y - a->y;
+  double l2 = dx * dx + dy * dy;
+  if (l2 == 0) {
+    *foot = *a;
+    return 1;
+  }
+  double t = ((p->x - a->x) * dx + (p->y - a->y) * dy) / l2;
+  foot->x = a->x + t * dx;
+  foot->y = a->y + t * dy;
+  return 0;
+}
+
+int lmtrans3dPush() {
+  g_stack.saved.push_back(g_stack.cur);
+  return 1;
+}
+
+int lmtrans3dPop() {
+  if (g_stack.saved.empty()) {
+    g_stack.cur = identity();
+    return 0;
+  }
+  g_stack.cur = g_stack.saved.back();
+  g_stack.saved.pop_back();
+  return 1;
+}
+
+static Mat turnAbout(const tagRVCT3* axis, double d) {
+  double ux = axis->e.x - axis->s.x, uy = axis->e.y - axis->s.y, uz = axis->e.z - axis->s.z;
+  double l = std::sqrt(ux * ux + uy * uy + uz * uz);
+  if (l == 0) return identity();
+  Mat r = rotation(ux / l, uy / l, uz / l, rad(d));
+  return mul(translation(axis->s.x, axis->s.y, axis->s.z),
+             mul(r, translation(-axis->s.x, -axis->s.y, -axis->s.z)));
+}
+
+void lmtrans3dSetTurn(const tagRVCT3* axis, double d) { g_stack.cur = turnAbout(axis, d); }
+void lmtrans3dSetMove(const tagRPT3* v, int) { g_stack.cur = translation(v->x, v->y, v->z); }
+
+void lmtrans3dSetScale(const tagRPT3* c, double k) {
+  Mat s = identity();
+  s[0] = s[5] = s[10] = k;
+  g_stack.cur = mul(translation(c->x, c->y, c->z), mul(s, translation(-c->x, -c->y, -c->z)));
+}
+
+void lmtrans3dOpeTurnX(double d) { g_stack.cur = mul(rotation(1, 0, 0, rad(d)), g_stack.cur); }
+void lmtrans3dOpeTurnY(double d) { g_stack.cur = mul(rotation(0, 1, 0, rad(d)), g_stack.cur); }
+void lmtrans3dOpeTurnZ(double d) { g_stack.cur = mul(rotation(0, 0, 1, rad(d)), g_stack.cur); }
+
+void lmtrans3dOpeScale(double k) {
+  Mat s = identity();
+  s[0] = s[5] = s[10] = k;
+  g_stack.cur = mul(s, g_stack.cur);
+}
+
+void lmtrans3dOpeMove(const tagRPT3* v, int) { g_stack.cur = mul(translation(v->x, v->y, v->z), g_stack.cur); }
+
+int lmtrans3dInverse() {
+  // Gauss-Jordan on the 4x4 matrix.
+  Mat a = g_stack.cur, inv = identity();
+  for (int col = 0; col < 4; ++col) {
+    int piv = col;
+    for (int r = col + 1; r < 4; ++r)
+      if (std::fabs(a[r * 4 + col]) > std::fabs(a[piv * 4 + col])) piv = r;
+    if (std::fabs(a[piv * 4 + col]) < 1e-15) return 1;
+    if (piv != col)
+      for (int j = 0; j < 4; ++j) {
+        std::swap(a[col * 4 + j], a[piv * 4 + j]);
+        std::swap(inv[col * 4 + j], inv[piv * 4 + j]);
+      }
+    double p = a[col * 4 + col];
+    for (int j = 0; j < 4; ++j) {
+      a[col * 4 + j] /= p;
+      inv[col * 4 + j] /= p;
+    }
+    for (int r = 0; r < 4; ++r) {
+      if (r == col) continue;
+      double f = a[r * 4 + col];
+      for (int j = 0; j < 4; ++j) {
+        a[r * 4 + j] -= f * a[col * 4 + j];
+        inv[r * 4 + j] -= f * inv[col * 4 + j];
+      }
+    }
+  }
+  g_stack.cur = inv;
+  return 0;
+}
+
+void lmtrans3dPt(const tagRPT3* in, tagRPT3* out) {
+  const Mat& m = g_stack.cur;
+  tagRPT3 p = *in;
+  out->x = m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3];
+  out->y = m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7];
+  out->z = m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11];
+}
+
+void lmtrans3dSeg(const tagRVCT3* in, tagRVCT3* out) {
+  tagRVCT3 s = *in;
+  lmtrans3dPt(&s.s, &out->s);
+  lmtrans3dPt(&s.e, &out->e);
+}
+
+void ltrans3dMovePt(tagRPT3* p, const tagRPT3* v) {
+  p->x += v->x;
+  p->y += v->y;
+  p->z += v->z;
+}
+
+void ltrans3dMoveSeg(tagRVCT3* seg, const tagRPT3* v, int) {
+  tagRPT3 d = *v;
+  ltrans3dMovePt(&seg->s, &d);
+  ltrans3dMovePt(&seg->e, &d);
+}
+
+void ltrans3dMoveLine(tagRVCT3* line, const tagRPT3* v, int mode) { ltrans3dMoveSeg(line, v, mode); }
+
+int zlm3dVctToPosVctUnit(const tagRVCT3* seg, tagRPT3* out) {
+  double x = seg->e.x - seg->s.x, y = seg->e.y - seg->s.y, z = seg->e.z - seg->s.z;
+  double l = std::sqrt(x * x + y * y + z * z);
+  if (l == 0) {
+    *out = tagRPT3{};
+    return 1;
+  }
+  *out = tagRPT3{x / l, y / l, z / l};
+  return 0;
+}
+
+int zlmGetKobai2(const tagRVCT3* seg) {
+  double plan = std::hypot(seg->e.x - seg->s.x, seg->e.y - seg->s.y);
+  if (lfigCmpr0D(plan) == 0) return 0;                  // vertical (or no length)
+  if (lfigCmpr1D(seg->s.z, seg->e.z) == 0) return 0;     // level
+  return 1;
+}
+
+int zlmGeom3dXLineMenInfLineMen(const tagRVCT3* line, const tagRMEN3* men, tagRPT3* out) {
+  double dx = line->e.x - line->s.x, dy = line->e.y - line->s.y, dz = line->e.z - line->s.z;
+  double den = men->a * dx + men->b * dy + men->c * dz;
+  double len = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (len == 0 || std::fabs(den) < 1e-12 * len) return 1;
+  double t = -(men->a * line->s.x + men->b * line->s.y + men->c * line->s.z + men->d) / den;
+  *out = tagRPT3{line->s.x + t * dx, line->s.y + t * dy, line->s.z + t * dz};
+  double tol = LFIG_TOL_LEN / len;
+  return (t >= -tol && t <= 1 + tol) ? 0 : 2;
+}

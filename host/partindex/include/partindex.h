@@ -1,0 +1,83 @@
+// partindex: the host's part search tables. A part code is a 4-letter family and a 6-letter kind
+// ("DDCTD01STT"); straight pipes are "PIPE" followed by the 4-character pipe code of the usage
+// row. The tables are a seed catalogue of the codes the commands name; each entry says which
+// geometry generator of the part engine builds the part.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Part flag word bits (search record and part data).
+enum : uint32_t {
+  BZI_FLAG_STRAIGHT = 0x0001,    // a straight piece
+  BZI_FLAG_RECT = 0x0002,        // rectangular duct
+  BZI_FLAG_ROUND = 0x0004,       // round duct
+  BZI_FLAG_PIPE = 0x0008,        // pipe or pipe fitting
+  BZI_FLAG_REFR = 0x0010,        // refrigerant pipe pair
+  BZI_FLAG_BASE_LENGTH = 0x0040, // the length runs from the base point to end 1 (straights, caps)
+  BZI_FLAG_ONE_END = 0x0100,     // one connection end
+  BZI_FLAG_FITTING = 0x0080,     // a fitting, not a run piece
+};
+
+// Sub id groups (high four bits of the sub id).
+enum : uint16_t {
+  BZI_SUB_RECT = 0x0000,
+  BZI_SUB_ROUND = 0x1000,
+  BZI_SUB_PIPE = 0x2000,
+  BZI_SUB_REFR = 0x3000,
+};
+
+// Search record of one part code. The commands read the kind number at byte 16, the category
+// byte at 144, the shape id at 194 and the flag word.
+struct tagZ_BziSrchData {
+  char code[16];              // 0
+  int16_t kindNo;             // 16: kind number
+  uint16_t subId;             // 18: sub id (group in the high four bits)
+  char family[5];             // 20
+  char kind[7];               // 25
+  char name[112];             // 32: name (CP932)
+  uint8_t category;           // 144: category byte
+  uint8_t generator;          // 145: geometry generator of the part engine (hs::parts::Gen)
+  uint8_t ends;               // 146: number of connection ends
+  uint8_t pad147[47];         // 147
+  int16_t shapeId;            // 194: shape id
+  uint32_t flags;             // 196: flag word (BZI_FLAG_...)
+  double maxLength;           // 200: longest piece the engine makes (straights), 0 none
+  uint8_t pad208[48];         // 208
+};
+static_assert(sizeof(tagZ_BziSrchData) == 256);
+static_assert(offsetof(tagZ_BziSrchData, kindNo) == 16 && offsetof(tagZ_BziSrchData, category) == 144);
+static_assert(offsetof(tagZ_BziSrchData, shapeId) == 194);
+
+class Z_CBziSrch {
+ public:
+  Z_CBziSrch() = default;
+  explicit Z_CBziSrch(const char* code);
+  // Non-zero when the part tables hold the code (compared upper-case); fills the record.
+  int GetBziSrchData(const char* code);
+  const tagZ_BziSrchData& Data() const { return m_data; }
+  bool Found() const { return m_found; }
+ private:
+  tagZ_BziSrchData m_data{};
+  bool m_found = false;
+};
+
+namespace hs::parts {
+
+// Geometry generators of the part engine. A kind of the next issue adds a value here and a
+// generator in fittingkit.
+enum class Gen : uint8_t { None = 0, Straight = 1, Cap = 2, Plug = 3 };
+
+// Pipe tables: outside diameter of a nominal size and the piece lengths that a pipe code is
+// delivered in (the "pipe table" of the straight creators).
+double pipeOutsideDiameter(std::string_view pipeCode, double nominal);
+double pipeStandardLength(std::string_view pipeCode);
+
+// The search record of a code, or false.
+bool lookup(std::string_view code, tagZ_BziSrchData* out);
+// All codes of the seed catalogue (straight pipes are listed with their known pipe codes).
+std::vector<std::string> codes();
+
+}  // namespace hs::parts

@@ -1,0 +1,179 @@
+// The seed catalogue of the part tables: families, the kinds each family offers and the
+// generator that builds each kind. Straight pipes take any 4-character pipe code.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include "partindex.h"
+
+namespace {
+
+using hs::parts::Gen;
+
+struct FamilyDef {
+  const char* family;
+  uint16_t subGroup;      // BZI_SUB_...
+  uint32_t sysFlag;       // BZI_FLAG_RECT ...
+  uint8_t category;
+};
+
+struct KindDef {
+  const char* family;
+  const char* kind;
+  Gen gen;
+  int16_t kindNo;
+  int16_t shape;          // shape code within the sub group
+  uint8_t ends;
+  double maxLength;       // straights: longest piece the engine makes
+  const char* name;       // CP932
+};
+
+constexpr FamilyDef kFamilies[] = {
+    {"DDCT", BZI_SUB_RECT, BZI_FLAG_RECT, 1},  {"DSPI", BZI_SUB_ROUND, BZI_FLAG_ROUND, 1},
+    {"JREI", BZI_SUB_REFR, BZI_FLAG_REFR, 3},  {"PIPE", BZI_SUB_PIPE, BZI_FLAG_PIPE, 2},
+    {"JNEJ", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},  {"JTMR", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},
+    {"JTSP", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},  {"JDRN", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},
+    {"JSAS", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},  {"JMRJ", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},
+    {"JCWF", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},  {"JVRX", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},
+    {"JCDS", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},  {"JCDK", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},
+    {"JTNY", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},
+};
+
+// Kinds with Gen::None are known to the tables but have no geometry yet: a search finds them,
+// a creation refuses them.
+constexpr KindDef kKinds[] = {
+    {"DDCT", "D01STT", Gen::Straight, 1000, 16, 2, 6000.0, "角ダクト直管"},
+    {"DSPI", "D01STT", Gen::Straight, 1000, 16, 2, 6000.0, "スパイラルダクト直管"},
+    {"JREI", "R01STT", Gen::Straight, 1000, 16, 2, 20000.0, "冷媒管直管"},
+    {"JNEJ", "T01PLG", Gen::Plug, 1100, 33, 1, 0, "プラグ"},
+    {"JNEJ", "T01CO1", Gen::Cap, 1101, 32, 1, 0, "キャップ"},
+    {"JNEJ", "T01CO0", Gen::Cap, 1102, 32, 1, 0, "キャップ"},
+    {"JTMR", "T01CO1", Gen::Cap, 1101, 32, 1, 0, "キャップ"},
+    {"JTMR", "T01CAP", Gen::Cap, 1103, 32, 1, 0, "キャップ継手"},
+    {"JTSP", "T01CO0", Gen::Cap, 1102, 32, 1, 0, "キャップ"},
+    {"JDRN", "T01PLG", Gen::Plug, 1100, 33, 1, 0, "プラグ"},
+    {"JDRN", "T01CO0", Gen::Cap, 1102, 32, 1, 0, "キャップ"},
+    {"JTMR", "T92S00", Gen::None, 3900, 128, 3, 0, "チーズ"},
+    {"JTMR", "T92S01", Gen::None, 3900, 128, 3, 0, "チーズ"},
+    {"JTMR", "T92S02", Gen::None, 3900, 128, 3, 0, "チーズ"},
+    {"JTMR", "T92S03", Gen::None, 3900, 128, 3, 0, "チーズ"},
+    {"JTMR", "T92S04", Gen::None, 3900, 128, 3, 0, "チーズ"},
+    {"JTMR", "T42S00", Gen::None, 3400, 129, 3, 0, "Ｙチーズ"},
+};
+
+struct PipeDef {
+  const char* code;
+  double length;
+};
+constexpr PipeDef kPipes[] = {{"PSGP", 5500}, {"PVPD", 4000}, {"PCUR", 4000}, {"SGPW", 5500}, {"SGPB", 5500}, {"STPG", 5500},
+                              {"SUSP", 4000}, {"VPPP", 4000}, {"CUPP", 4000}};
+constexpr double kPipeDefaultLength = 4000;
+
+struct OdDef {
+  double nominal, od;
+};
+constexpr OdDef kSteelOd[] = {{15, 21.7},   {20, 27.2},   {25, 34.0},   {32, 42.7},   {40, 48.6},
+                              {50, 60.5},   {65, 76.3},   {80, 89.1},   {100, 114.3}, {125, 139.8},
+                              {150, 165.2}, {200, 216.3}, {250, 267.4}, {300, 318.5}};
+
+std::string upper(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
+const FamilyDef* findFamily(std::string_view fam) {
+  for (const auto& f : kFamilies)
+    if (fam == f.family) return &f;
+  return nullptr;
+}
+
+bool validPipeCode(std::string_view pc) {
+  if (pc.size() != 4) return false;
+  return std::all_of(pc.begin(), pc.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' || c == '_';
+  });
+}
+
+void fill(tagZ_BziSrchData* out, const std::string& code, const FamilyDef& f, const KindDef& k) {
+  std::memset(out, 0, sizeof(*out));
+  std::strncpy(out->code, code.c_str(), sizeof(out->code) - 1);
+  std::strncpy(out->family, f.family, 4);
+  std::strncpy(out->kind, k.kind, 6);
+  std::strncpy(out->name, k.name, sizeof(out->name) - 1);
+  out->kindNo = k.kindNo;
+  out->subId = static_cast<uint16_t>(f.subGroup | static_cast<uint16_t>(k.shape));
+  out->shapeId = static_cast<int16_t>(f.subGroup | static_cast<uint16_t>(k.shape));
+  out->category = f.category;
+  out->generator = static_cast<uint8_t>(k.gen);
+  out->ends = k.ends;
+  uint32_t flags = f.sysFlag;
+  if (k.gen == Gen::Straight) flags |= BZI_FLAG_STRAIGHT;
+  else flags |= BZI_FLAG_FITTING;
+  if (k.ends == 1) flags |= BZI_FLAG_ONE_END;
+  if (k.gen == Gen::Straight || k.gen == Gen::Cap || k.gen == Gen::Plug) flags |= BZI_FLAG_BASE_LENGTH;
+  out->flags = flags;
+  out->maxLength = k.maxLength;
+}
+
+}  // namespace
+
+namespace hs::parts {
+
+double pipeStandardLength(std::string_view pipeCode) {
+  for (const auto& p : kPipes)
+    if (pipeCode == p.code) return p.length;
+  return kPipeDefaultLength;
+}
+
+double pipeOutsideDiameter(std::string_view pipeCode, double nominal) {
+  // Copper and plastic pipes are drawn at their nominal size; steel pipes by the table.
+  if (pipeCode == "CUPP" || pipeCode == "VPPP" || pipeCode == "PCUR") return nominal;
+  for (const auto& d : kSteelOd)
+    if (d.nominal == nominal) return d.od;
+  return nominal;
+}
+
+bool lookup(std::string_view code, tagZ_BziSrchData* out) {
+  std::string c = upper(code);
+  if (c.size() == 8 && c.compare(0, 4, "PIPE") == 0) {
+    if (!validPipeCode(std::string_view(c).substr(4))) return false;
+    static constexpr KindDef pipeKind{"PIPE", "", Gen::Straight, 1000, 16, 2, 0, "配管直管"};
+    const FamilyDef* f = findFamily("PIPE");
+    if (out) {
+      fill(out, c, *f, pipeKind);
+      std::memcpy(out->kind, c.c_str() + 4, 4);
+      out->maxLength = pipeStandardLength(std::string_view(c).substr(4));
+    }
+    return true;
+  }
+  if (c.size() != 10) return false;
+  std::string_view fam = std::string_view(c).substr(0, 4), kind = std::string_view(c).substr(4);
+  const FamilyDef* f = findFamily(fam);
+  if (!f) return false;
+  for (const auto& k : kKinds) {
+    if (fam == k.family && kind == k.kind) {
+      if (out) fill(out, c, *f, k);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> codes() {
+  std::vector<std::string> r;
+  for (const auto& k : kKinds) r.push_back(std::string(k.family) + k.kind);
+  for (const auto& p : kPipes) r.push_back(std::string("PIPE") + p.code);
+  return r;
+}
+
+}  // namespace hs::parts
+
+Z_CBziSrch::Z_CBziSrch(const char* code) {
+  if (code) GetBziSrchData(code);
+}
+
+int Z_CBziSrch::GetBziSrchData(const char* code) {
+  m_found = code && hs::parts::lookup(code, &m_data);
+  if (!m_found) std::memset(&m_data, 0, sizeof(m_data));
+  return m_found ? 1 : 0;
+}

@@ -1,0 +1,102 @@
+// The host's command loop: it starts a command through a plug-in's lookup export, calls the
+// command's driver once per event with the host phases, keeps the step record's run-time fields
+// and follows the status words the steps answer with.
+//
+// Meaning of the status words (the low 16 bits of the move families are a signed n):
+//   0xC300000+n  take the input just given and move n inputs on (0: the same input again, its
+//                picks kept; past the last input: execute with phase 1300; below 0: input 0)
+//   0x8300000+n  move n inputs without taking the input just given (0: ask again; 0x82FFFFF and
+//                0x82FFFFE step back one and two)
+//   0x10000000+n go to input n without taking the input just given
+//   0x2000001    back out: the inputs taken so far are dropped and the step starts again at its
+//                first input; at the first input with nothing taken the command ends (phase 1400)
+//   0x2000021    the step has started (phase 1100); 0x8300001 answered at 1100 means the same
+//   0x2000022    the step has done its work: it starts again at its first input
+//   0x2000023    the command has ended
+//   0x2000024    suspended, 0x2000025 resumed
+//   0x2000026    the step posted a command text; the host runs it when it reads its queue
+//   0x2000011    preview handled, 0x2000012 answered by the host: nothing moves
+//   bit 0x40000000 asks for a redraw and is taken off before the rest is read (0x40000000 alone
+//   at 1100 is a start; 0x48300000-n steps back n).
+// Any other word is unknown: it is logged and the run fails.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "stepkit.h"
+
+namespace hs::wizard {
+
+enum class Act {
+  Started, Take, Move, GoTo, BackOut, Executed, Ended, Suspended, Resumed, Posted, Preview,
+  HostAnswered, Unknown,
+};
+struct Answer {
+  Act act = Act::Unknown;
+  int n = 0;             // inputs to move (Take, Move) or the input to go to (GoTo)
+  bool redraw = false;
+};
+// Reads a status word; `phase` decides the one word whose meaning depends on it (0x8300001).
+Answer decode(int32_t word, int phase = 0);
+const char* actName(Act act);
+
+// Event words the host puts into BGB_sParmData.
+constexpr uint32_t EV_POINT = 0x1;
+constexpr uint32_t EV_NUMBER = 0x4;
+constexpr uint32_t EV_CONFIRM = 0x400;
+constexpr uint32_t EV_CANCEL = 0x20000;
+constexpr uint32_t EV_NEXT_BASE = 0x40000;
+constexpr uint32_t EV_MODIFIER = 0x80000;
+constexpr uint32_t EV_PICK = 0x10001;
+constexpr uint32_t EV_PATTERN = 0x50001;
+constexpr uint32_t EV_CHOICE = 0x90001;
+constexpr uint32_t EV_ANNOTATION = 0xD0001;
+constexpr uint32_t EV_PREVIEW = 0x8000200;
+
+enum class Key { Enter, Escape, Back, Pattern, Choice, Annotation };
+
+// Plug-in lookups, searched in the order they were added; a module is added once.
+void addLookup(const std::string& module, BCD_SearchFunc fn);
+bool hasLookup();
+
+// Starts a command text "name [step] [argument]" ("route 501", "@subset 502" the same): the
+// running command ends first (phase 1400). An argument "^x,y" is given as a point, a number as
+// a value, anything else as a text. False when the command cannot start (the reason is in
+// errors()).
+bool start(const std::string& commandText);
+// Ends the running command with phase 1400; true when none runs.
+bool end();
+
+// Inputs of the running command. False when no command waits for one, or the run failed.
+bool point(const tagRPT3& p, int16_t zid = 0);
+bool pickId(uint32_t id);
+bool pickAt(const tagRPT3& p);
+bool value(double v);
+bool text(const std::string& cp932);
+bool key(Key k);
+bool event(uint32_t word);
+// A cursor move: the input's tracking callbacks run with the new cursor point.
+bool move(const tagRPT3& p);
+bool suspend();
+bool resume();
+
+// Scripted host answers: the next status-matrix check refuses with this last error; the next
+// bclbWizdStart answers v (-1 abandons the run, another value is a host answer).
+void refuseMatrix(DWORD lastError);
+void queueStartAnswer(int v);
+
+// State of the run.
+bool active();
+const std::string& commandName();
+int16_t currentStep();
+int currentInput();
+int32_t lastStatus();
+tagBCD_WIZD_Save* currentRecord();
+const tagRPT3& cursor();
+
+// Failures of the loop (unknown answers, a driver that did not count its event, inputs with no
+// command waiting ...), in order; taking them clears the list.
+std::vector<std::string> takeErrors();
+bool hasErrors();
+
+}  // namespace hs::wizard

@@ -1,0 +1,827 @@
+// The wizard: the host side of the step protocol. A command runs as one "run": its driver gets
+// phase 1100 to start, 1200 for every input, 1300 to do the work, 1400 to end, 1500/1600 to
+// suspend and resume; the status word that the step answers through bclbWizdEndTrue decides
+// what comes next (the meanings are listed in wizard.h).
+#include "wizard.h"
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include "figstore.h"
+#include "framekit.h"
+
+namespace {
+
+using hs::wizard::Act;
+using hs::wizard::Answer;
+
+struct PickStore {
+  B_CAEAR<tagBCD_PickRec> list{8, 8};
+  std::vector<int> inputOf;   // input index of each record
+  std::vector<bool> pending;  // added by the event in progress, not yet taken
+};
+
+struct Run {
+  bool active = false;
+  std::string name;
+  BCD_StepFunc driver = nullptr;
+  int16_t step = 0;          // the requested step; 0 lets the analysis take the first
+  tagBCD_WIZD_Save* rec = nullptr;
+  int cur = 0;
+  bool waiting = false;
+  bool suspended = false;
+};
+
+struct EventResult {
+  bool answered = false;
+  bool failed = false;       // bclbWizdEndFalse
+  bool refused = false;      // a scripted status-matrix refusal
+  int32_t word = 0;
+};
+
+struct Engine {
+  std::vector<std::pair<std::string, BCD_SearchFunc>> lookups;
+  Run run;
+  std::set<tagBCD_WIZD_Save*> initialised;
+  // Pick lists are kept for the life of the process: the step records that point at them are
+  // static data of the plug-ins.
+  std::map<tagBCD_WIZD_Save*, std::unique_ptr<PickStore>> picks;
+  std::deque<DWORD> matrixRefusals;
+  std::deque<int> startAnswers;
+  EventResult current;
+  int depth = 0;
+  int32_t lastStatus = 0;
+  int16_t inputZid = 0;      // window id of the input being handed to the step
+  tagRPT3 cursor;
+  std::vector<std::string> errors;
+};
+Engine& E() {
+  static Engine e;
+  return e;
+}
+
+void clearPicks(PickStore& ps) {
+  ps.list.RemoveAll();
+  ps.inputOf.clear();
+  ps.pending.clear();
+}
+
+void resetWizard() {
+  Engine& e = E();
+  e.lookups.clear();
+  e.run = Run{};
+  e.initialised.clear();
+  for (auto& kv : e.picks) {
+    clearPicks(*kv.second);
+    kv.first->pickCount = 0;
+  }
+  e.matrixRefusals.clear();
+  e.startAnswers.clear();
+  e.current = EventResult{};
+  e.depth = 0;
+  e.lastStatus = 0;
+  e.cursor = tagRPT3{};
+  e.errors.clear();
+}
+const bool g_registered = (hs::registerReset(resetWizard), true);
+
+std::string hex(uint32_t v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "0x%08X", v);
+  return buf;
+}
+
+void fail(const std::string& message, int64_t code = 0) {
+  E().errors.push_back(message);
+  hs::logEvent({"wizard", code, message, "", "error"});
+}
+
+void note(const std::string& message) { hs::logEvent({"wizard", 0, message, "", "note"}); }
+
+PickStore& picksOf(tagBCD_WIZD_Save* rec) {
+  auto& slot = E().picks[rec];
+  if (!slot) slot = std::make_unique<PickStore>();
+  return *slot;
+}
+
+void syncPickFields(tagBCD_WIZD_Save* rec) {
+  PickStore& ps = picksOf(rec);
+  rec->pickList = &ps.list;
+  rec->pickCount = int32_t(ps.list.GetSize());
+}
+
+// Removes the records that match: pending ones, or those of inputs at or after `fromInput`.
+void dropPicks(tagBCD_WIZD_Save* rec, bool pendingOnly, int fromInput) {
+  if (!rec) return;
+  PickStore& ps = picksOf(rec);
+  for (uint32_t i = ps.list.GetSize(); i-- > 0;) {
+    bool drop = pendingOnly ? bool(ps.pending[i]) : (ps.pending[i] || ps.inputOf[i] >= fromInput);
+    if (!drop) continue;
+    ps.list.RemoveAt(i);
+    ps.inputOf.erase(ps.inputOf.begin() + i);
+    ps.pending.erase(ps.pending.begin() + i);
+  }
+  syncPickFields(rec);
+}
+
+void commitPicks(tagBCD_WIZD_Save* rec) {
+  if (!rec) return;
+  PickStore& ps = picksOf(rec);
+  for (size_t i = 0; i < ps.pending.size(); ++i) ps.pending[i] = false;
+}
+
+bool hasCommittedPicks(tagBCD_WIZD_Save* rec) {
+  if (!rec) return false;
+  PickStore& ps = picksOf(rec);
+  for (bool p : ps.pending)
+    if (!p) return true;
+  return false;
+}
+
+int inputCount(const Run& r) {
+  if (!r.rec || r.rec->inputCount <= 0) return 1;
+  return r.rec->inputCount;
+}
+
+tagBCD_IF_Item callbackItem() {
+  tagBCD_IF_Item item{};
+  item.counter = BCD_PHASE_INPUT;
+  item.reqStep = E().run.step;
+  item.word1 = BGB_sCSys.curZid;
+  return item;
+}
+
+EventResult sendEvent(int16_t phase) {
+  Engine& e = E();
+  Run& r = e.run;
+  tagBCD_IF_Item item{};
+  item.counter = phase;
+  item.reqStep = r.step;
+  item.word1 = e.inputZid ? e.inputZid : BGB_sCSys.curZid;
+  e.inputZid = 0;
+  e.current = EventResult{};
+  ++e.depth;
+  r.driver(&item);
+  --e.depth;
+  if (item.counter != phase + 1)
+    fail("driver of \"" + r.name + "\" left the counter at " + std::to_string(item.counter) +
+         " after phase " + std::to_string(phase));
+  return e.current;
+}
+
+void finishRun(const char* why) {
+  Run& r = E().run;
+  if (!r.active) return;
+  note("command \"" + r.name + "\" " + why);
+  if (r.rec) {
+    dropPicks(r.rec, false, 0);
+  }
+  r = Run{};
+}
+
+void follow(const EventResult& res, int phase);
+
+void beginInput() {
+  Run& r = E().run;
+  r.waiting = true;
+  tagBCD_WIZD_Save* rec = r.rec;
+  if (!rec) return;
+  rec->curInput = r.cur;
+  tagBCD_IF_Item item = callbackItem();
+  if (rec->selDefs) {
+    tagBCD_SelDef& sd = rec->selDefs[r.cur];
+    if (sd.selCond) sd.selCond(&item, rec);
+    if ((sd.mode & 0x300) && sd.selStart) sd.selStart(&item, rec);
+  }
+  if (rec->selMode && rec->selStartFunc) rec->selStartFunc(&item, rec);
+  if (rec->promptDefs && rec->promptDefs[r.cur].enable)
+    hs::logEvent({"prompt", rec->promptDefs[r.cur].guidance, "", "", "input " + std::to_string(r.cur)});
+}
+
+void restartAtFirstInput() {
+  Run& r = E().run;
+  dropPicks(r.rec, false, 0);
+  r.cur = 0;
+  beginInput();
+}
+
+// Sends phase 1300 and follows its answer; a run that would move past its inputs again starts
+// over at its first input instead of executing twice.
+void execute() {
+  Run& r = E().run;
+  r.waiting = false;
+  EventResult res = sendEvent(BCD_PHASE_EXEC);
+  follow(res, BCD_PHASE_EXEC);
+  if (r.active && !r.waiting) restartAtFirstInput();
+}
+
+void moveTo(int target, int phase) {
+  Run& r = E().run;
+  if (target < 0) target = 0;
+  if (target < r.cur) dropPicks(r.rec, false, target);
+  if (target >= inputCount(r)) {
+    if (phase == BCD_PHASE_EXEC) return;   // execute() starts over
+    execute();
+    return;
+  }
+  r.cur = target;
+  beginInput();
+}
+
+void endWithPhase() {
+  Run& r = E().run;
+  r.waiting = false;
+  EventResult res = sendEvent(BCD_PHASE_END);
+  if (!r.active) return;
+  Answer a = res.answered ? hs::wizard::decode(res.word, BCD_PHASE_END) : Answer{};
+  if (!res.answered || a.act != Act::Ended) note("command \"" + r.name + "\" did not answer its end");
+  finishRun("ended");
+}
+
+void follow(const EventResult& res, int phase) {
+  Engine& e = E();
+  Run& r = e.run;
+  if (!r.active) return;
+  if (res.failed) {
+    finishRun("abandoned");
+    return;
+  }
+  if (!res.answered) {
+    if (phase == BCD_PHASE_START) {
+      if (!res.refused) fail("command \"" + r.name + "\" did not start (step " + std::to_string(r.step) + ")");
+      finishRun("did not start");
+    } else {
+      dropPicks(r.rec, true, 0);
+      if (phase != BCD_PHASE_END && phase != BCD_PHASE_EXEC) r.waiting = true;
+    }
+    return;
+  }
+  Answer a = hs::wizard::decode(res.word, phase);
+  switch (a.act) {
+    case Act::Unknown:
+      finishRun("failed");
+      return;
+    case Act::Started:
+      r.cur = 0;
+      beginInput();
+      return;
+    case Act::Take:
+      commitPicks(r.rec);
+      moveTo(r.cur + a.n, phase);
+      return;
+    case Act::Move:
+      dropPicks(r.rec, true, 0);
+      moveTo(r.cur + a.n, phase);
+      return;
+    case Act::GoTo:
+      dropPicks(r.rec, true, 0);
+      dropPicks(r.rec, false, a.n);
+      moveTo(a.n, phase);
+      return;
+    case Act::BackOut:
+      dropPicks(r.rec, true, 0);
+      if (r.cur == 0 && !hasCommittedPicks(r.rec)) {
+        endWithPhase();
+      } else {
+        restartAtFirstInput();
+      }
+      return;
+    case Act::Executed:
+      if (phase == BCD_PHASE_EXEC) {
+        r.waiting = false;   // execute() starts over
+      } else {
+        restartAtFirstInput();
+      }
+      return;
+    case Act::Ended:
+      finishRun("ended");
+      return;
+    case Act::Suspended:
+      r.suspended = true;
+      return;
+    case Act::Resumed:
+      r.suspended = false;
+      if (!r.waiting) beginInput();
+      return;
+    case Act::Posted:
+    case Act::Preview:
+    case Act::HostAnswered:
+      dropPicks(r.rec, true, 0);
+      if (phase == BCD_PHASE_START || phase == BCD_PHASE_INPUT) {
+        if (!r.waiting) beginInput();
+      }
+      return;
+  }
+}
+
+bool needInput(const char* what) {
+  Run& r = E().run;
+  if (!r.active) {
+    fail(std::string(what) + ": no command is running");
+    return false;
+  }
+  if (!r.waiting) {
+    fail(std::string(what) + ": command \"" + r.name + "\" is not waiting for an input");
+    return false;
+  }
+  if (r.suspended) {
+    fail(std::string(what) + ": command \"" + r.name + "\" is suspended");
+    return false;
+  }
+  return true;
+}
+
+// Runs the pick checks of the current input on the record just added; false when refused.
+bool pickAccepted(tagBCD_WIZD_Save* rec, B_FigNode* node, tagBCD_PickRec* pr) {
+  Run& r = E().run;
+  tagBCD_IF_Item item = callbackItem();
+  if (node && !BGB_sCSel.Accepts(node, pr)) {
+    note("pick refused by the selection conditions");
+    return false;
+  }
+  auto judge = [&](BCD_WizdFunc fn, const char* what) {
+    if (!fn) return true;
+    int v = fn(&item, rec);
+    if (v == BCD_CB_ACCEPT) return true;
+    if (v == BCD_CB_FREED) {
+      dropPicks(rec, false, r.cur);
+      note(std::string("selection freed by the ") + what);
+    } else {
+      note(std::string("pick refused by the ") + what);
+    }
+    return false;
+  };
+  if (rec->selDefs) {
+    tagBCD_SelDef& sd = rec->selDefs[r.cur];
+    if (node && !judge(sd.pickFilter, "pick filter")) return false;
+    if ((sd.mode & 0x300) && !judge(sd.selEnd, "selection end")) return false;
+  }
+  if (rec->selMode && !judge(rec->selEndFunc, "selection end")) return false;
+  return true;
+}
+
+enum class Given { Point, Pick, Number, Text, Word };
+
+bool giveInput(Given kind, uint32_t word, const tagRPT3& p, B_FigNode* node, double number,
+               const std::string& text, int16_t zid) {
+  Engine& e = E();
+  Run& r = e.run;
+  tagBCD_WIZD_Save* rec = r.rec;
+  BGB_sParmData.eventWord = word;
+  BGB_sParmData.point = tagRPT{p.x, p.y};
+  BGB_sParmData.value = number;
+  if (kind == Given::Number) BGB_sParmData.point.x = number;
+  std::snprintf(BGB_sParmData.text, sizeof BGB_sParmData.text, "%s", text.c_str());
+  if (kind == Given::Point || kind == Given::Pick) {
+    BGB_sCSys.curPoint = tagRPT{p.x, p.y};
+    e.cursor = p;
+  }
+  if (rec) {
+    if (rec->inputItems) {
+      tagBCD_InputItem& it = rec->inputItems[r.cur];
+      it.node = node;
+      it.zid = zid;
+      it.point = p;
+      it.value = int32_t(number);
+      it.dvalue = number;
+      std::snprintf(it.text, sizeof it.text, "%s", text.c_str());
+    }
+    if (kind == Given::Point || kind == Given::Pick) {
+      PickStore& ps = picksOf(rec);
+      tagBCD_PickRec pr{};
+      pr.zid = zid;
+      pr.point = p;
+      pr.node = node;
+      ps.list.Add(pr);
+      ps.inputOf.push_back(r.cur);
+      ps.pending.push_back(true);
+      syncPickFields(rec);
+      if (!pickAccepted(rec, node, ps.list.GetSize() ? ps.list.GetAt(ps.list.GetSize() - 1) : nullptr)) {
+        dropPicks(rec, true, 0);
+        beginInput();
+        return true;
+      }
+      rec->pickZid = zid;
+      rec->pickZid2 = 0;
+      rec->inputValue.pt = tagRPT{p.x, p.y};
+    } else if (kind == Given::Number) {
+      rec->inputValue.num = int32_t(number);
+    }
+    rec->inputGiven = r.cur;
+    rec->curInput = r.cur;
+  }
+  r.waiting = false;
+  e.inputZid = zid;
+  EventResult res = sendEvent(BCD_PHASE_INPUT);
+  follow(res, BCD_PHASE_INPUT);
+  return true;
+}
+
+bool parseNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return end && *end == '\0';
+}
+
+}  // namespace
+
+// ---- status words ---------------------------------------------------------------------------
+
+namespace hs::wizard {
+
+Answer decode(int32_t word, int phase) {
+  Answer a;
+  if (word < 0) return a;
+  a.redraw = (word & 0x40000000) != 0;
+  int32_t w = word & ~0x40000000;
+  switch (w) {
+    case 0:
+      if (a.redraw) a.act = phase == BCD_PHASE_START ? Act::Started : Act::HostAnswered;
+      return a;
+    case 0x2000001: a.act = Act::BackOut; return a;
+    case 0x2000011: a.act = Act::Preview; return a;
+    case 0x2000012: a.act = Act::HostAnswered; return a;
+    case 0x2000021: a.act = Act::Started; return a;
+    case 0x2000022: a.act = Act::Executed; return a;
+    case 0x2000023: a.act = Act::Ended; return a;
+    case 0x2000024: a.act = Act::Suspended; return a;
+    case 0x2000025: a.act = Act::Resumed; return a;
+    case 0x2000026: a.act = Act::Posted; return a;
+    default: break;
+  }
+  int n = int16_t(uint16_t(w & 0xFFFF));
+  int32_t base = w - n;
+  if (base == 0xC300000) {
+    a.act = Act::Take;
+    a.n = n;
+  } else if (base == 0x8300000) {
+    if (phase == BCD_PHASE_START && n == 1) {
+      a.act = Act::Started;
+    } else {
+      a.act = Act::Move;
+      a.n = n;
+    }
+  } else if (w >= 0x10000000 && w < 0x10000100) {
+    a.act = Act::GoTo;
+    a.n = w - 0x10000000;
+  }
+  return a;
+}
+
+const char* actName(Act act) {
+  switch (act) {
+    case Act::Started: return "started";
+    case Act::Take: return "take";
+    case Act::Move: return "move";
+    case Act::GoTo: return "goto";
+    case Act::BackOut: return "back out";
+    case Act::Executed: return "executed";
+    case Act::Ended: return "ended";
+    case Act::Suspended: return "suspended";
+    case Act::Resumed: return "resumed";
+    case Act::Posted: return "posted";
+    case Act::Preview: return "preview";
+    case Act::HostAnswered: return "host answered";
+    case Act::Unknown: return "unknown";
+  }
+  return "unknown";
+}
+
+void addLookup(const std::string& module, BCD_SearchFunc fn) {
+  if (!fn) return;
+  for (auto& l : E().lookups)
+    if (l.first == module) return;
+  E().lookups.emplace_back(module, fn);
+}
+
+bool hasLookup() { return !E().lookups.empty(); }
+
+bool start(const std::string& commandText) {
+  Engine& e = E();
+  if (e.depth > 0) {
+    fail("command \"" + commandText + "\" cannot start while an event is handled");
+    return false;
+  }
+  // "name [step] [argument]"
+  std::string line = commandText;
+  while (!line.empty() && line.front() == ' ') line.erase(line.begin());
+  if (!line.empty() && line.front() == '@') line.erase(line.begin());
+  size_t sp = line.find(' ');
+  std::string name = line.substr(0, sp);
+  std::string rest = sp == std::string::npos ? "" : line.substr(sp + 1);
+  int16_t step = 0;
+  std::string arg;
+  if (!rest.empty()) {
+    size_t sp2 = rest.find(' ');
+    std::string first = rest.substr(0, sp2);
+    double v = 0;
+    if (parseNumber(first, v) && v == int(v) && v > 0 && v < 32768) {
+      step = int16_t(v);
+      arg = sp2 == std::string::npos ? "" : rest.substr(sp2 + 1);
+    } else {
+      arg = rest;
+    }
+  }
+  if (name.empty()) {
+    fail("empty command text");
+    return false;
+  }
+  if (name.size() > 11) {
+    fail("command name \"" + name + "\" is longer than 11 bytes");
+    return false;
+  }
+  if (e.lookups.empty()) {
+    fail("command \"" + name + "\": no plug-in is loaded");
+    return false;
+  }
+  if (e.run.active) end();
+  size_t errorsBefore = e.errors.size();
+
+  BCD_StepFunc driver = nullptr;
+  int32_t lastError = 0;
+  for (auto& [module, fn] : e.lookups) {
+    BCD_CmdSearchItem req{};
+    req.code = 1000;
+    std::memcpy(req.name, name.data(), name.size());
+    int found = fn(&req);
+    if (req.code != 1001) note("lookup of " + module + " did not answer code 1001");
+    if (found == 1 && req.driver) {
+      driver = req.driver;
+      break;
+    }
+    lastError = req.error;
+  }
+  if (!driver) {
+    fail("command \"" + name + "\" not found (error " + hex(uint32_t(lastError)) + ")", lastError);
+    return false;
+  }
+  hs::logEvent({"command", step, line, "", name});
+  e.run = Run{};
+  e.run.active = true;
+  e.run.name = name;
+  e.run.driver = driver;
+  e.run.step = step;
+  e.initialised.clear();
+  EventResult res = sendEvent(BCD_PHASE_START);
+  follow(res, BCD_PHASE_START);
+  if (!arg.empty() && e.run.active && e.run.waiting) {
+    if (arg[0] == '^') {
+      tagRPT3 p;
+      if (std::sscanf(arg.c_str() + 1, "%lf,%lf", &p.x, &p.y) == 2) {
+        point(p);
+      } else {
+        text(arg);
+      }
+    } else {
+      double v = 0;
+      if (parseNumber(arg, v)) {
+        value(v);
+      } else {
+        text(arg);
+      }
+    }
+  }
+  return e.errors.size() == errorsBefore;
+}
+
+bool end() {
+  if (!E().run.active) return true;
+  endWithPhase();
+  return true;
+}
+
+bool point(const tagRPT3& p, int16_t zid) {
+  if (!needInput("point")) return false;
+  if (zid == 0) zid = BGB_sCSys.curZid;
+  return giveInput(Given::Point, EV_POINT, p, nullptr, 0, "", zid);
+}
+
+bool pickId(uint32_t id) {
+  if (!needInput("pick")) return false;
+  B_FigNode* node = nullptr;
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  if (zum) node = bfigNode(zum, id);
+  if (!node) {
+    fail("pick: no figure " + std::to_string(id));
+    return false;
+  }
+  tagRPT3 p;
+  if (node->data && !node->data->points.empty()) p = node->data->points.front();
+  return giveInput(Given::Pick, EV_PICK, p, node, 0, "", BGB_sCSys.curZid);
+}
+
+bool pickAt(const tagRPT3& p) {
+  if (!needInput("pick")) return false;
+  B_FigNode* node = nullptr;
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  if (zum) {
+    auto hits = hs::fig::queryPoint(zum, p, 1.0);
+    for (B_FigNode* h : hits)
+      if (BGB_sCSel.AllowsKind(h->kind)) {
+        node = h;
+        break;
+      }
+  }
+  if (!node) {
+    note("pick: no figure at the point");
+    return true;
+  }
+  return giveInput(Given::Pick, EV_PICK, p, node, 0, "", BGB_sCSys.curZid);
+}
+
+bool value(double v) {
+  if (!needInput("value")) return false;
+  return giveInput(Given::Number, EV_NUMBER, E().cursor, nullptr, v, "", BGB_sCSys.curZid);
+}
+
+bool text(const std::string& cp932) {
+  if (!needInput("value")) return false;
+  double v = 0;
+  parseNumber(cp932, v);
+  return giveInput(Given::Text, EV_NUMBER, E().cursor, nullptr, v, cp932, BGB_sCSys.curZid);
+}
+
+bool event(uint32_t word) {
+  if (!needInput("event")) return false;
+  return giveInput(Given::Word, word, E().cursor, nullptr, 0, "", BGB_sCSys.curZid);
+}
+
+bool key(Key k) {
+  if (!needInput("key")) return false;
+  Run& r = E().run;
+  switch (k) {
+    case Key::Enter: return event(EV_CONFIRM);
+    case Key::Escape:
+      if (r.cur == 0 && !hasCommittedPicks(r.rec)) {
+        endWithPhase();
+        return true;
+      }
+      return event(EV_CANCEL);
+    case Key::Back:
+      if (r.rec && r.rec->pickDefs && r.rec->pickDefs[r.cur].callback) {
+        tagBCD_IF_Item item = callbackItem();
+        r.rec->pickDefs[r.cur].callback(&item, r.rec);
+      }
+      return event(EV_CANCEL);
+    case Key::Pattern: return event(EV_PATTERN);
+    case Key::Choice: return event(EV_CHOICE);
+    case Key::Annotation: return event(EV_ANNOTATION);
+  }
+  return false;
+}
+
+bool move(const tagRPT3& p) {
+  Engine& e = E();
+  e.cursor = p;
+  BGB_sCSys.curPoint = tagRPT{p.x, p.y};
+  Run& r = e.run;
+  if (!r.active || !r.waiting || !r.rec || !r.rec->inputDefs) return true;
+  tagBCD_InputDef& def = r.rec->inputDefs[r.cur];
+  tagBCD_IF_Item item = callbackItem();
+  ++e.depth;
+  if (def.func1) def.func1(&item, r.rec);
+  if (def.func2) def.func2(&item, r.rec);
+  --e.depth;
+  return true;
+}
+
+bool suspend() {
+  Run& r = E().run;
+  if (!r.active) {
+    fail("suspend: no command is running");
+    return false;
+  }
+  EventResult res = sendEvent(BCD_PHASE_SUSPEND);
+  follow(res, BCD_PHASE_SUSPEND);
+  return true;
+}
+
+bool resume() {
+  Run& r = E().run;
+  if (!r.active) {
+    fail("resume: no command is running");
+    return false;
+  }
+  EventResult res = sendEvent(BCD_PHASE_RESUME);
+  follow(res, BCD_PHASE_RESUME);
+  return true;
+}
+
+void refuseMatrix(DWORD lastError) { E().matrixRefusals.push_back(lastError); }
+void queueStartAnswer(int v) { E().startAnswers.push_back(v); }
+
+bool active() { return E().run.active; }
+const std::string& commandName() { return E().run.name; }
+int16_t currentStep() { return E().run.step; }
+int currentInput() { return E().run.cur; }
+int32_t lastStatus() { return E().lastStatus; }
+tagBCD_WIZD_Save* currentRecord() { return E().run.rec; }
+const tagRPT3& cursor() { return E().cursor; }
+
+std::vector<std::string> takeErrors() {
+  std::vector<std::string> out;
+  out.swap(E().errors);
+  return out;
+}
+bool hasErrors() { return !E().errors.empty(); }
+
+}  // namespace hs::wizard
+
+// ---- the calls of drivers and steps -------------------------------------------------------
+
+int bclbIfAnalyze(tagBCD_IF_Item* item, uint8_t* status, int16_t* stepNo, int16_t n, int16_t base) {
+  if (!item || !status || !stepNo || n <= 0) return 0;
+  Run& r = E().run;
+  int16_t step;
+  if (item->counter == BCD_PHASE_RESUME) {
+    step = *stepNo;
+  } else if (r.active && r.step != 0) {
+    step = r.step;
+  } else if (*stepNo > base && *stepNo <= base + n) {
+    step = *stepNo;
+  } else {
+    step = int16_t(base + 1);
+  }
+  if (step <= base || step > base + n) {
+    note("step " + std::to_string(step) + " is not a step of the command");
+    return 0;
+  }
+  *stepNo = step;
+  if (r.active) r.step = step;
+  return 1;
+}
+
+int bclbStatusMatrix(int16_t counter, uint8_t /*status*/, int32_t /*matrixWord*/) {
+  auto& q = E().matrixRefusals;
+  if (q.empty()) return 1;
+  DWORD err = q.front();
+  q.pop_front();
+  E().current.refused = true;
+  SetLastError(err);
+  hs::logEvent({"wizard", int64_t(err), "status matrix refused", "", "phase=" + std::to_string(counter)});
+  return 0;
+}
+
+int bclbWizdStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  Engine& e = E();
+  if (!item || !rec) return -1;
+  if (e.run.active) e.run.rec = rec;
+  if (e.initialised.insert(rec).second && rec->initFunc) rec->initFunc(rec);
+  syncPickFields(rec);
+  if (!e.startAnswers.empty()) {
+    int v = e.startAnswers.front();
+    e.startAnswers.pop_front();
+    hs::logEvent({"wizard", v, "host answer", "", "phase=" + std::to_string(item->counter)});
+    return v;
+  }
+  return 0;
+}
+
+int bclbWizdEndTrue(tagBCD_IF_Item* item, tagBCD_WIZD_Save* /*rec*/, int32_t status, int32_t msg,
+                    int32_t /*reserved*/) {
+  Engine& e = E();
+  int phase = item ? item->counter : 0;
+  e.current.answered = true;
+  e.current.word = status;
+  e.lastStatus = status;
+  Answer a = hs::wizard::decode(status, phase);
+  hs::logEvent({"status", int64_t(uint32_t(status)), hs::wizard::actName(a.act), "",
+                "phase=" + std::to_string(phase) + (msg ? " msg=" + hex(uint32_t(msg)) : "")});
+  if (a.act == Act::Unknown) {
+    hs::logEvent({"diag", int64_t(uint32_t(status)), hex(uint32_t(status)), "", "unknown status word"});
+    fail("unknown status word " + hex(uint32_t(status)) + " at phase " + std::to_string(phase), status);
+    return 0;
+  }
+  return 1;
+}
+
+int bclbWizdEndFalse(tagBCD_IF_Item* item, tagBCD_WIZD_Save* /*rec*/, int32_t msg, int32_t /*reserved*/) {
+  Engine& e = E();
+  e.current.answered = true;
+  e.current.failed = true;
+  hs::logEvent({"status", 0, "failed", "",
+                "phase=" + std::to_string(item ? item->counter : 0) + (msg ? " msg=" + hex(uint32_t(msg)) : "")});
+  return 0;
+}
+
+int bclbZidExistChk(int16_t zid) {
+  if (zid == 0) return 0;
+  return bgbZidToPtr(zid) != nullptr ? 1 : 0;
+}
+
+int bclbGetMousePos(tagRPT3* point, int16_t zid) {
+  if (!point || !bclbZidExistChk(zid)) return 0;
+  *point = E().cursor;
+  return 1;
+}
+
+int bclbGetMousePos(tagRPT* point, int16_t zid) {
+  tagRPT3 p;
+  if (!point || !bclbGetMousePos(&p, zid)) return 0;
+  *point = tagRPT{p.x, p.y};
+  return 1;
+}

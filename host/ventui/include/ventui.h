@@ -1,0 +1,109 @@
+// ventui: the air-conditioning current values (AGB_sCSys). Every value that a routing panel
+// accepts is copied here at once; the route engine reads its sizes from here.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "bliCAEAR.h"
+
+// System kinds of the settings block.
+constexpr uint8_t AGB_KIND_PIPE = 0;
+constexpr uint8_t AGB_KIND_RECT_DUCT = 2;
+constexpr uint8_t AGB_KIND_ROUND_DUCT = 3;
+
+// The air-conditioning settings block (520 bytes): it is copied field by field into the drawing
+// attributes of every created part, so its layout is fixed.
+struct AGB_CSettingsBlock {
+  uint8_t kind;                 // 0: current system kind (0 pipe, 2 rectangular duct, 3 round duct)
+  uint8_t reserved1;
+  int16_t yoto[6];              // 2 + 2 kind: current usage index per system kind
+  uint8_t filled;               // 14
+  uint8_t byte15;               // 15
+  int16_t wh[4][2];             // 16: width and height of connection 0..3
+  int16_t diameter[4];          // 32
+  int16_t pipe[8];              // 40: pipe nominal sizes
+  uint8_t reserved56[16];
+  double gas[4];                // 72: gas sizes; gas[0] is the common gas size
+  double liquid[4];             // 104: liquid sizes; liquid[0] is the common liquid size
+  double gasOnly;               // 136: gas size of sub-kind 16
+  double liquidOnly;            // 144: liquid size of sub-kind 17
+  uint8_t reserved152[152];
+  double fl[20];                // 304: current level table; fl[0] is the centre level
+  uint8_t byte464;              // 464
+  uint8_t byte465;              // 465
+  uint8_t byte466;              // 466
+  uint8_t reserved467;
+  uint8_t levelMode;            // 468: paths keep the run's height (rise/drop at the start)
+  uint8_t tubeKind;             // 469: refrigerant sub-kind (16 gas only, 17 liquid only)
+  uint8_t reserved470[2];
+  double branchLimit;           // 472: branch length limit
+  uint8_t reserved480[40];
+};
+static_assert(sizeof(AGB_CSettingsBlock) == 520);
+static_assert(offsetof(AGB_CSettingsBlock, yoto) == 2);
+static_assert(offsetof(AGB_CSettingsBlock, filled) == 14);
+static_assert(offsetof(AGB_CSettingsBlock, wh) == 16);
+static_assert(offsetof(AGB_CSettingsBlock, diameter) == 32);
+static_assert(offsetof(AGB_CSettingsBlock, pipe) == 40);
+static_assert(offsetof(AGB_CSettingsBlock, gas) == 72);
+static_assert(offsetof(AGB_CSettingsBlock, liquid) == 104);
+static_assert(offsetof(AGB_CSettingsBlock, gasOnly) == 136);
+static_assert(offsetof(AGB_CSettingsBlock, liquidOnly) == 144);
+static_assert(offsetof(AGB_CSettingsBlock, fl) == 304);
+static_assert(offsetof(AGB_CSettingsBlock, byte464) == 464);
+static_assert(offsetof(AGB_CSettingsBlock, levelMode) == 468);
+static_assert(offsetof(AGB_CSettingsBlock, tubeKind) == 469);
+static_assert(offsetof(AGB_CSettingsBlock, branchLimit) == 472);
+
+// The air-conditioning system record. The settings block sits at byte 72 and the placement
+// trigger at 592; the fields after it hold addresses (the size lists), so from there on the
+// layout is by name.
+class AGB_CSys {
+ public:
+  AGB_CSys();
+  AGB_CSys(const AGB_CSys&) = delete;
+  AGB_CSys& operator=(const AGB_CSys&) = delete;
+
+  uint8_t header[72];
+  AGB_CSettingsBlock block;     // 72
+  uint8_t placementTrigger;     // 592: 1 = manual placement steps
+  uint8_t levelRef;             // level reference: 0 centre, 1 top, 2 bottom
+  uint8_t alignment;            // alignment byte of size changes
+  uint8_t reserved595;
+  int32_t sekkeiMode;           // design mode (1 on)
+  double transLength;           // transition length of a size change
+  double transAngle;            // transition angle (degrees)
+  int32_t gasIndex;             // index of the current gas size in gasList
+  int32_t liquidIndex;          // index of the current liquid size in liquidList
+  B_CAEAR<double> gasList;      // refrigerant gas sizes, ascending
+  B_CAEAR<double> liquidList;   // refrigerant liquid sizes, ascending
+  double supplySize[4];         // supply sizes kept outside design mode
+  int32_t handOff;              // hand-off word of the steel and placement commands
+  int32_t athreedFlag;          // set by athreed before it posts "subset 502"
+
+  int GetSekkeiMode() const { return sekkeiMode; }
+  void SetSekkeiMode(int mode) { sekkeiMode = mode; }
+  void ResetSuplySize();
+
+  // Current values of a system kind (the usage slot of the block).
+  int16_t GetYoto(uint8_t kind) const { return kind < 6 ? block.yoto[kind] : 0; }
+  void SetYoto(uint8_t kind, int16_t index) {
+    if (kind < 6) block.yoto[kind] = index;
+  }
+  // Centre level, and all twenty level entries at once.
+  double GetLevel() const { return block.fl[0]; }
+  void SetAllLevels(double level) {
+    for (double& v : block.fl) v = level;
+  }
+
+  // Back to the values of a started host.
+  void SetDefaults();
+};
+static_assert(offsetof(AGB_CSys, block) == 72);
+static_assert(offsetof(AGB_CSys, placementTrigger) == 592);
+
+extern AGB_CSys AGB_sCSys;
+
+namespace hs::ventui {
+void reset();
+}  // namespace hs::ventui

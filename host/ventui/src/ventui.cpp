@@ -1,0 +1,73 @@
+// ventui: the air-conditioning current values with the defaults of a started host: a
+// rectangular duct 400 x 300 with its bottom at 2500, and the refrigerant size lists.
+#include "ventui.h"
+
+#include <cstring>
+
+#include "win32/win32.h"
+
+AGB_CSys AGB_sCSys;
+
+namespace {
+
+int compareAscending(const void* a, const void* b) {
+  double x = *static_cast<const double*>(a), y = *static_cast<const double*>(b);
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+const double kGasSizes[] = {9.5, 12.7, 15.9, 19.1, 22.2, 25.4, 28.6};
+const double kLiquidSizes[] = {6.4, 9.5, 12.7, 15.9, 19.1};
+
+const bool kRegistered = [] {
+  hs::registerReset(&hs::ventui::reset);
+  return true;
+}();
+
+}  // namespace
+
+AGB_CSys::AGB_CSys() { SetDefaults(); }
+
+void AGB_CSys::ResetSuplySize() {
+  for (double& v : supplySize) v = 0;
+}
+
+void AGB_CSys::SetDefaults() {
+  std::memset(header, 0, sizeof(header));
+  std::memset(static_cast<void*>(&block), 0, sizeof(block));
+  block.kind = AGB_KIND_RECT_DUCT;
+  for (auto& pair : block.wh) {
+    pair[0] = 400;
+    pair[1] = 300;
+  }
+  for (auto& d : block.diameter) d = 200;
+  for (auto& p : block.pipe) p = 50;
+  gasList.Free();
+  liquidList.Free();
+  gasList.Create(20, 10, &compareAscending);
+  liquidList.Create(20, 10, &compareAscending);
+  for (double v : kGasSizes) gasList.Add(v);
+  for (double v : kLiquidSizes) liquidList.Add(v);
+  gasIndex = 2;
+  liquidIndex = 1;
+  for (auto& g : block.gas) g = kGasSizes[2];
+  for (auto& l : block.liquid) l = kLiquidSizes[1];
+  block.gasOnly = kGasSizes[2];
+  block.liquidOnly = kLiquidSizes[1];
+  SetAllLevels(2650);
+  placementTrigger = 0;
+  levelRef = 2;
+  alignment = 0;
+  reserved595 = 0;
+  sekkeiMode = 0;
+  transLength = 300;
+  transAngle = 30;
+  ResetSuplySize();
+  handOff = 0;
+  athreedFlag = 0;
+}
+
+void hs::ventui::reset() { AGB_sCSys.SetDefaults(); }
+
+#include "aif_forward.h"
+
+void AIF_ForWardSizeSuply(tagAIF_ForWardParm*) {}

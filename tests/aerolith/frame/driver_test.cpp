@@ -1,0 +1,227 @@
+// The driver sequence and the wizard protocol of a step, fed by the host's wizard: a small
+// command of two inputs-less steps, filled the way a command's source file fills its table.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <vector>
+#include "ACMDSRCH.h"
+#include "framekit.h"
+#include "wizard.h"
+
+namespace {
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdFrameTest.cpp");
+
+constexpr uint16_t kSite = 0x40;
+constinit tagACMD_CmdSteps acmdSteps_frametest = {1, 0, {}, {}, 4, kSite, ACMD_E(503), nullptr};
+
+// Step 501 works through the shared protocol and records the phases it was asked to work.
+std::vector<int16_t> g_worked;
+int32_t g_answerAt1200 = ACMD_ANS_TAKEN;
+int32_t work501(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+  g_worked.push_back(phase);
+  return phase == BCD_PHASE_INPUT ? g_answerAt1200 : acmdPhaseAnswer(phase);
+}
+
+tagBCD_PromptDef g_prompt[1] = {{1, 0, 0, 0, 0, 17478, 0}};
+tagBCD_InputItem g_items[1];
+struct Record501 {
+  tagBCD_WIZD_Save host;
+  int32_t own[2];
+};
+Record501 g_rec501 = {};
+
+int step501(tagBCD_IF_Item* item) { return acmdWizardStep(item, &g_rec501.host, work501); }
+int g_calls502 = 0;
+int step502(tagBCD_IF_Item*) {
+  ++g_calls502;
+  return 2;
+}
+int step504(tagBCD_IF_Item* item) { return acmdWizardStep(item, &g_rec501.host, nullptr); }
+
+ACMD_STEP(frametest, 501, step501);
+ACMD_STEP(frametest, 502, step502);
+ACMD_STEP(frametest, 504, step504);
+ACMD_STEP_SOURCE(frametest);
+
+int frametestDriver(tagBCD_IF_Item* item) { return acmdRunCommand(item, acmdSteps_frametest); }
+const tagACMD_CmdEntry kTable[] = {{"frametest", frametestDriver}};
+int16_t g_state = 0;
+int frametestSearch(BCD_CmdSearchItem* r) {
+  return acmdSearchTable(reinterpret_cast<tagACMD_SearchItem*>(r), kTable, 1, &g_state);
+}
+
+std::vector<uint32_t> statusWords() {
+  std::vector<uint32_t> out;
+  for (const auto& e : hs::events())
+    if (e.kind == "status") out.push_back(uint32_t(e.code));
+  return out;
+}
+std::vector<uint32_t> diagErrors() {
+  std::vector<uint32_t> out;
+  for (const auto& e : hs::events())
+    if (e.kind == "diag" && e.detail == "error") out.push_back(uint32_t(e.code));
+  return out;
+}
+
+class Driver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    hs::wizard::addLookup("frametest", frametestSearch);
+    g_rec501 = {};
+    g_rec501.host.inputCount = 1;
+    g_rec501.host.initFunc = acmdStepRecordInit;
+    g_rec501.host.recordSize = sizeof(Record501);
+    g_rec501.host.stepNoPtr = &acmdSteps_frametest.stepNo;
+    g_rec501.host.statusPtr = &acmdSteps_frametest.status;
+    g_rec501.host.matrixPtr = acmdSteps_frametest.matrix;
+    g_rec501.host.promptDefs = g_prompt;
+    g_rec501.host.inputItems = g_items;
+    g_rec501.host.optionWord = 178;
+    g_worked.clear();
+    g_answerAt1200 = ACMD_ANS_TAKEN;
+    g_calls502 = 0;
+    acmdSteps_frametest.status = 1;
+    acmdSteps_frametest.stepNo = 0;
+    BGB_sParmData.eventWord = 0;
+  }
+  void TearDown() override { EXPECT_TRUE(hs::wizard::takeErrors().empty()); }
+  uint32_t base() const { return acmdSourceInfo.base(); }
+};
+
+TEST_F(Driver, AStepRunsItsPhasesUnderTheHost) {
+  g_rec501.host.resetFlag = 0;
+  g_rec501.host.inputGiven = 5;
+  ASSERT_TRUE(hs::wizard::start("frametest"));
+  // The host initialised the record through the frame's callback.
+  EXPECT_EQ(g_rec501.host.resetFlag, 1);
+  EXPECT_TRUE(hs::wizard::active());
+
+  ASSERT_TRUE(hs::wizard::point({100, 200, 0}));
+  ASSERT_TRUE(hs::wizard::end());
+  EXPECT_EQ(statusWords(), (std::vector<uint32_t>{0x2000021, 0xC300001, 0x2000022, 0x2000023}));
+  EXPECT_EQ(g_worked, (std::vector<int16_t>{1100, 1200, 1300, 1400}));
+  EXPECT_TRUE(diagErrors().empty());
+  EXPECT_FALSE(hs::wizard::active());
+}
+
+TEST_F(Driver, ACancelledInputBacksOutWithoutWork) {
+  ASSERT_TRUE(hs::wizard::start("frametest"));
+  ASSERT_TRUE(hs::wizard::event(0x20000 | 0x1));
+  EXPECT_EQ(statusWords(), (std::vector<uint32_t>{0x2000021, 0x2000001, 0x2000023}));
+  EXPECT_EQ(g_worked, (std::vector<int16_t>{1100, 1400}));   // nothing at 1200
+}
+
+TEST_F(Driver, HostAnswersAtTheStartArePassedOn) {
+  hs::wizard::queueStartAnswer(0x2000012);
+  hs::wizard::queueStartAnswer(-1);
+  ASSERT_TRUE(hs::wizard::start("frametest"));   // the host answered 1100 itself
+  EXPECT_TRUE(g_worked.empty());
+  ASSERT_TRUE(hs::wizard::point({1, 1, 0}));     // the host abandons the step
+  EXPECT_FALSE(hs::wizard::active());
+  EXPECT_TRUE(g_worked.empty());
+  EXPECT_EQ(statusWords(), (std::vector<uint32_t>{0x2000012, 0}));
+}
+
+TEST_F(Driver, AMatrixRefusalKeepsTheReasonInTheEvent) {
+  acmdSteps_frametest.status = 0;
+  hs::wizard::refuseMatrix(0x12345);
+  tagBCD_IF_Item item{};
+  item.counter = 1100;
+  EXPECT_EQ(frametestDriver(&item), 0);
+  EXPECT_EQ(item.counter, 1101);
+  EXPECT_EQ(item.error, 0x12345);
+  EXPECT_EQ(acmdSteps_frametest.status, 1);
+  EXPECT_TRUE(g_worked.empty());
+  EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{base() | (kSite + 9)}));
+}
+
+TEST_F(Driver, FailuresAreReportedAtTheirSitesAndTheCounterAlwaysGrows) {
+  struct Case {
+    const char* what;
+    int16_t counter;
+    int16_t stepNo;     // acmdStepNo before the event
+    int16_t reqStep;    // read at 1600 only
+    uint32_t site;
+    int calls502;
+  } cases[] = {
+      {"a step answering 2", 1100, 502, 0, kSite + 17, 1},
+      {"the requested step at 1600 comes first", 1600, 501, 502, kSite + 17, 1},
+      {"an empty step is not called", 1600, 501, 503, kSite + 17, 0},
+      {"a step outside the command", 1600, 501, 505, kSite, 0},
+      {"an unknown phase ends no event", 1250, 501, 0, kSite + 17, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hs::clearEvents();
+    g_calls502 = 0;
+    acmdSteps_frametest.stepNo = c.stepNo;
+    tagBCD_IF_Item item{};
+    item.counter = c.counter;
+    item.reqStep = c.reqStep;
+    EXPECT_EQ(frametestDriver(&item), 0);
+    EXPECT_EQ(item.counter, c.counter + 1);
+    EXPECT_EQ(g_calls502, c.calls502);
+    EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{base() | c.site}));
+    EXPECT_TRUE(statusWords().empty());   // no step ended an event
+  }
+}
+
+TEST_F(Driver, AStepWorksAsAtExecutionOnceInputWasGiven) {
+  acmdSteps_frametest.stepNo = 501;
+  tagBCD_IF_Item start{};
+  start.counter = 1100;
+  ASSERT_EQ(frametestDriver(&start), 1);   // the host initialises the record on this first start
+  hs::clearEvents();
+  g_worked.clear();
+  tagBCD_IF_Item item{};
+  item.counter = 1200;
+  g_rec501.host.inputGiven = 1;
+  g_answerAt1200 = 0x42000001;   // would show if the step worked at 1200
+  EXPECT_EQ(frametestDriver(&item), 1);
+  EXPECT_EQ(g_worked, (std::vector<int16_t>{1300}));
+  EXPECT_EQ(statusWords(), (std::vector<uint32_t>{0x2000022}));
+}
+
+TEST_F(Driver, StepsAreFilledOnlyWithinTheCommand) {
+  tagACMD_CmdSteps steps = {1, 0, {}, {}, 3, 0x50, ACMD_E(502), nullptr};
+  EXPECT_TRUE(acmdSetStep(steps, 501, step502));
+  EXPECT_TRUE(acmdSetStep(steps, 503, step502));
+  EXPECT_FALSE(acmdSetStep(steps, 502, step502));   // stays empty
+  EXPECT_FALSE(acmdSetStep(steps, 500, step502));
+  EXPECT_FALSE(acmdSetStep(steps, 504, step502));
+  EXPECT_EQ(steps.funcs[1], nullptr);
+}
+
+// Every command of the table whose steps are not built yet is found and refuses its steps
+// without calling them; its step count bounds the steps it serves.
+TEST_F(Driver, CommandsWithoutStepsRefuseThem) {
+  const uint32_t tableBase = LDE_CSourceInfo(".\\ACD\\ACMDSRCH.cpp").base();
+  int checked = 0;
+#define ACMD_CHECK_COMMAND(row, ident, driver, n, site, empty)                                 \
+  {                                                                                             \
+    tagACMD_CmdSteps& s = acmdSteps_##ident;                                                  \
+    bool untouched = s.source == nullptr;                                                       \
+    for (BCD_StepFunc f : s.funcs) untouched = untouched && f == nullptr;                       \
+    if (untouched) {                                                                            \
+      SCOPED_TRACE(#ident);                                                                     \
+      ++checked;                                                                                \
+      EXPECT_STREQ(acmdCmdTable[row].name, #ident);                                             \
+      for (int16_t req : {int16_t(500 + n), int16_t(500 + n + 1)}) {                            \
+        hs::clearEvents();                                                                      \
+        tagBCD_IF_Item item{};                                                                  \
+        item.counter = 1600;                                                                    \
+        item.reqStep = req;                                                                     \
+        EXPECT_EQ(acmdRunCommand(&item, s), 0);                                                 \
+        EXPECT_EQ(item.counter, 1601);                                                          \
+        uint32_t want = tableBase | uint32_t(req > 500 + n ? site : site + 17);                 \
+        EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{want}));                                 \
+      }                                                                                         \
+    }                                                                                           \
+  }
+  ACMD_COMMAND_LIST(ACMD_CHECK_COMMAND)
+#undef ACMD_CHECK_COMMAND
+  EXPECT_GT(checked, 0);
+}
+
+}  // namespace

@@ -1,0 +1,229 @@
+// The mode-switch commands run as the host runs them: looked up by name, driven by the wizard
+// engine through their drivers, answered by a session.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "ACMDSRCH.h"
+#include "AcmdModeSwitch.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "ventui.h"
+#include "wizard.h"
+
+namespace {
+
+namespace wz = hs::wizard;
+
+// Answers message boxes and dialogs from queues; unanswered ones take their defaults.
+class Session : public hs::UiSession {
+ public:
+  int answerMessageBox(const std::string&, const std::string&, UINT) override {
+    if (boxes.empty()) return 0;
+    int a = boxes.front();
+    boxes.pop_front();
+    return a;
+  }
+  bool nextDialogAction(int templateId, hs::DialogAction& out) override {
+    if (dialogs.empty() || dialogs.front().first != templateId) return false;
+    out = dialogs.front().second;
+    dialogs.pop_front();
+    return true;
+  }
+  std::deque<int> boxes;
+  std::deque<std::pair<int, hs::DialogAction>> dialogs;
+};
+
+std::vector<hs::Event> eventsOf(const std::string& kind) {
+  std::vector<hs::Event> out;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == kind) out.push_back(e);
+  return out;
+}
+
+class ModeSwitch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+    hs::setUiSession(&session);
+    zum = hs::fig::newDrawing();
+    sheet = hs::fig::addSheet(zum, "1F");
+    BGB_sCSys.curZid = zum->zid;
+    hs::clearEvents();
+  }
+  void TearDown() override {
+    wz::end();
+    EXPECT_TRUE(wz::takeErrors().empty());
+    hs::setUiSession(nullptr);
+  }
+  // Runs the command with one typed number and returns the status word of its input phase.
+  int32_t runWithValue(const char* command, double v) {
+    EXPECT_TRUE(wz::start(command));
+    EXPECT_TRUE(wz::value(v));
+    return wz::lastStatus();
+  }
+  Session session;
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;
+};
+
+TEST_F(ModeSwitch, ShsetStoresOnlyOfferedModesAndWarnsWhenSwitchingOff) {
+  const std::string warning =
+      "「シート間接続設定」が「部材・機器器具をシート間接続しない」に変更されました。\n\n"
+      "部材・機器器具を編集した時にシート間接続が外れる可能性がありますので、ご注意をお願いいたします。";
+  struct Case { int typed; int32_t stored; bool warned; };
+  for (Case c : {Case{1, 0, true}, Case{3, 0, true}, Case{0, 0, true}, Case{2, 2, false}, Case{-7, 0, true}}) {
+    SCOPED_TRACE(c.typed);
+    acmd_host::SetSheetConnectMode(c.stored == 2 ? 0 : 2);
+    hs::clearEvents();
+    EXPECT_EQ(runWithValue("shset", c.typed), ACMD_ANS_EXEC);
+    EXPECT_EQ(acmd_host::GetSheetConnectMode(), c.stored);
+    auto boxes = eventsOf("msgbox");
+    ASSERT_EQ(boxes.size(), c.warned ? 1u : 0u);
+    if (c.warned) {
+      EXPECT_EQ(boxes[0].text, warning);
+      EXPECT_EQ(boxes[0].code, MB_OK);
+    }
+    auto notes = eventsOf("notify");
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0].code, 0x50002);
+    EXPECT_EQ(notes[0].text, "agb");
+    EXPECT_EQ(notes[1].code, 63);
+    wz::end();
+  }
+}
+
+TEST_F(ModeSwitch, AthreedSetsThePlacementFlagAndPostsThePlacementStep) {
+  HWND main = hs::createWindow("HostMain", "host", WS_POPUP, nullptr, 0);
+  hs::setMainWindow(main);
+  ASSERT_TRUE(wz::start("athreed"));
+  ASSERT_TRUE(wz::point({100, 200, 0}));
+  EXPECT_EQ(wz::lastStatus(), ACMD_ANS_POSTED);
+  EXPECT_EQ(AGB_sCSys.athreedFlag, 1);
+  hs::PostedMessage m;
+  ASSERT_TRUE(hs::popPostedMessage(m));
+  EXPECT_EQ(m.wnd, main);
+  EXPECT_EQ(m.msg, 1724u);
+  EXPECT_EQ(m.wp, 2u);
+  EXPECT_EQ(m.text, "subset 502");
+  EXPECT_FALSE(hs::popPostedMessage(m));
+}
+
+TEST_F(ModeSwitch, AthreedWithoutMainWindowPostsNothing) {
+  ASSERT_TRUE(wz::start("athreed"));
+  ASSERT_TRUE(wz::point({0, 0, 0}));
+  EXPECT_EQ(wz::lastStatus(), ACMD_ANS_POSTED);
+  EXPECT_EQ(AGB_sCSys.athreedFlag, 1);
+  EXPECT_EQ(hs::postedMessageCount(), 0u);
+}
+
+TEST_F(ModeSwitch, SekkeiRefusesWhileSettingsAreLocked) {
+  BGB_sCSys.settingsLock = 1;
+  AGB_sCSys.SetSekkeiMode(0);
+  ASSERT_TRUE(wz::start("sekkei"));
+  ASSERT_TRUE(wz::key(wz::Key::Enter));
+  EXPECT_EQ(wz::lastStatus(), ACMD_ANS_EXEC);
+  EXPECT_EQ(AGB_sCSys.GetSekkeiMode(), 0);
+  EXPECT_EQ(AGB_sCSys.block.wh[0][0], 400);   // sizes untouched
+  auto keyed = eventsOf("keyed");
+  ASSERT_EQ(keyed.size(), 1u);
+  EXPECT_EQ(keyed[0].code, 0x500400DA);
+}
+
+TEST_F(ModeSwitch, SekkeiTwiceReturnsTheModeAndClearsSizesInDesignMode) {
+  AGB_sCSys.SetSekkeiMode(0);
+  ASSERT_TRUE(wz::start("sekkei"));
+  ASSERT_TRUE(wz::key(wz::Key::Enter));
+  EXPECT_EQ(AGB_sCSys.GetSekkeiMode(), 1);
+  const AGB_CSettingsBlock& b = AGB_sCSys.block;
+  EXPECT_EQ(b.wh[3][1], 0);
+  EXPECT_EQ(b.diameter[0], 0);
+  EXPECT_EQ(b.pipe[7], 0);
+  EXPECT_EQ(b.gas[0], 0.0);
+  EXPECT_EQ(b.liquidOnly, 0.0);
+  ASSERT_TRUE(wz::key(wz::Key::Enter));   // the step starts again at its input
+  EXPECT_EQ(AGB_sCSys.GetSekkeiMode(), 0);
+  EXPECT_TRUE(eventsOf("keyed").empty());
+}
+
+TEST_F(ModeSwitch, MarumeChangesOnlyTheUnit) {
+  for (int on : {0, 1}) {
+    SCOPED_TRACE(on);
+    BGB_sCSys.coordSet.SetMarumeMode(on, 5, 5, 0, 5);
+    EXPECT_EQ(runWithValue("marume", 25), ACMD_ANS_EXEC);
+    const BGB_CSys_CoordSet& cs = BGB_sCSys.coordSet;
+    EXPECT_EQ(cs.marumeOn, on);
+    EXPECT_EQ(cs.marume[0], 25.0);
+    EXPECT_EQ(cs.marume[1], 25.0);
+    EXPECT_EQ(cs.marume[2], -1.0);
+    EXPECT_EQ(cs.marume[3], 25.0);
+    wz::end();
+  }
+}
+
+// What the command sends to the drawing with figure message 60.
+std::vector<std::pair<uint32_t, intptr_t>> g_sent;
+int recordDummy(B_FigNode* node, uint32_t, void* data) {
+  g_sent.emplace_back(node->id, reinterpret_cast<intptr_t>(data));
+  return 1;
+}
+
+TEST_F(ModeSwitch, ChgdmytxTakesOnlyTextsAndSwitchesTheirDummyState) {
+  hs::fig::registerMsg(60, recordDummy);
+  g_sent.clear();
+  B_FigNode* text = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
+  B_FigNode* dummy = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
+  dummy->kind |= 0x80000000u;   // the sign of the attribute's first word marks a dummy
+  B_FigNode* member = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
+  B_FigNode* empty = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
+  empty->flags |= FIG_NODE_NODATA;
+
+  ASSERT_TRUE(wz::start("chgdmytx"));
+  EXPECT_EQ(BGB_sCSel.kinds, std::vector<uint32_t>{FIG_KIND_TEXT});
+  for (B_FigNode* refused : {member, empty}) {
+    ASSERT_TRUE(wz::pickId(refused->id));
+    EXPECT_TRUE(g_sent.empty());
+  }
+  ASSERT_TRUE(wz::pickId(text->id));
+  ASSERT_TRUE(wz::pickId(dummy->id));
+  ASSERT_EQ(g_sent.size(), 2u);
+  EXPECT_EQ(g_sent[0], std::make_pair(text->id, intptr_t(1)));
+  EXPECT_EQ(g_sent[1], std::make_pair(dummy->id, intptr_t(0)));
+}
+
+TEST_F(ModeSwitch, ChgdmytxRefusesAPickFromAWindowThatIsGone) {
+  B_FigNode* text = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
+  ASSERT_TRUE(wz::start("chgdmytx"));
+  AcmdOneInputRecord* rec = reinterpret_cast<AcmdOneInputRecord*>(wz::currentRecord());
+  ASSERT_NE(rec, nullptr);
+  rec->host.inputItems[0].node = text;
+  rec->host.inputItems[0].zid = int16_t(zum->zid + 100);
+  rec->host.curInput = 0;
+  EXPECT_EQ(acmdPickTextFilter(nullptr, &rec->host), BCD_CB_REFUSE);
+  rec->host.inputItems[0].zid = zum->zid;
+  EXPECT_EQ(acmdPickTextFilter(nullptr, &rec->host), BCD_CB_ACCEPT);
+}
+
+TEST_F(ModeSwitch, ComphShowsTheCustomisationDialogWhateverItAnswers) {
+  HWND main = hs::createWindow("HostMain", "host", WS_POPUP, nullptr, 0);
+  hs::setMainWindow(main);
+  acmd_host::SetSubsetLibraryText("空調ライブラリ");
+  hs::DialogAction ok;
+  ok.kind = hs::DialogAction::Ok;
+  session.dialogs.push_back({4229, ok});
+  ASSERT_TRUE(wz::start("comph"));
+  ASSERT_TRUE(wz::key(wz::Key::Enter));
+  EXPECT_EQ(wz::lastStatus(), ACMD_ANS_EXEC);
+  ASSERT_TRUE(wz::key(wz::Key::Enter));   // unanswered this time: cancelled
+  EXPECT_EQ(wz::lastStatus(), ACMD_ANS_EXEC);
+  auto dialogs = eventsOf("dialog");
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[0].code, 4229);
+  EXPECT_EQ(dialogs[0].text, "空調ライブラリ");
+  EXPECT_EQ(dialogs[0].answer, "ok");
+  EXPECT_EQ(dialogs[0].detail, "product=A help=4229,4230");
+  EXPECT_EQ(dialogs[1].answer, "cancel");
+}
+
+}  // namespace

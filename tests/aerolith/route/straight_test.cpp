@@ -1,0 +1,266 @@
+// The straight creators of the route family, through the part engine and the drawing database.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include "AcmdRootStraight.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "partengine.h"
+#include "ventui.h"
+
+namespace {
+
+class Straight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+    BGB_sCSys.curZid = zum->zid;
+    shoki = ZGB_sCSys.GetShoki(zum);
+    shoki->general.divideStraight = 1;
+    shoki->general.stdLenRect = 4000;
+    // Air-conditioning parts take their standard lengths from the equipment's settings.
+    ZGB_sCSys.GetShokiEqup(5)->general.stdLenRect = 4000;
+    acmdRootDataInit(&acmdRootData);
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootData.buildFromStart = 1;
+  }
+  B_FigNode* rect(tagRVCT3* stretch, int mode = 2, B_CListForm* list = nullptr) {
+    tagACD_RouteSize size{};
+    size.size1 = 400;
+    size.size2 = 300;
+    return acmdRouteMakeStraightPiece(sheet, stretch, &up, &size, list, mode, ACD_RUN_RECT, 0, 0, -1, -1,
+                                      FIG_KIND_MEMBER);
+  }
+  // The pieces of the drawing as (start x, end x) pairs, ordered along x, with their codes.
+  struct Piece {
+    double x0, x1;
+    std::string code;
+    B_FigNode* node;
+  };
+  std::vector<Piece> pieces() {
+    std::vector<Piece> out;
+    for (B_FigNode* n : hs::fig::figures(zum)) {
+      const FigData* d = hs::fig::data(n);
+      double a = d->points[0].x, b = d->points[1].x;
+      out.push_back({std::min(a, b), std::max(a, b), d->code, n});
+    }
+    std::sort(out.begin(), out.end(), [](const Piece& a, const Piece& b) { return a.x0 < b.x0; });
+    return out;
+  }
+  static bool joined(B_FigNode* a, B_FigNode* b) {
+    for (const FigPort& p : hs::fig::data(a)->ports)
+      if (p.partner == b->id) return true;
+    return false;
+  }
+  size_t countInJson(const std::string& what) {
+    std::string j = hs::fig::drawingJson();
+    size_t n = 0;
+    for (size_t at = j.find(what); at != std::string::npos; at = j.find(what, at + 1)) ++n;
+    return n;
+  }
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;
+  ZGB_CShoki* shoki = nullptr;
+  tagRPT3 up{0, 0, 1};
+};
+
+TEST_F(Straight, DivisionPutsTheShortPieceAtTheEndWhicheverTheBuildDirection) {
+  struct Case {
+    uint8_t fromStart, reverse;
+    std::vector<double> lengths;   // along the stretch from its start
+    double resultX0;               // the piece handed back
+  };
+  const Case cases[] = {
+      {1, 0, {4000, 4000, 2000}, 8000},
+      {0, 0, {4000, 4000, 2000}, 8000},
+      {1, 1, {2000, 4000, 4000}, 6000},
+      {0, 1, {2000, 4000, 4000}, 6000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "fromStart " << int(c.fromStart) << " reverse " << int(c.reverse));
+    hs::fig::newDrawing();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+    BGB_sCSys.curZid = zum->zid;
+    ZGB_sCSys.GetShoki(zum)->general.stdLenRect = 4000;
+    acmdRootData.buildFromStart = c.fromStart;
+    acmdRootData.reverseLayout = c.reverse;
+    tagRVCT3 stretch{{0, 0, 0}, {10000, 0, 0}};
+    B_FigNode* got = rect(&stretch);
+    ASSERT_NE(got, nullptr);
+    auto ps = pieces();
+    ASSERT_EQ(ps.size(), c.lengths.size());
+    double at = 0;
+    for (size_t i = 0; i < ps.size(); ++i) {
+      EXPECT_EQ(ps[i].code, "DDCTD01STT");
+      EXPECT_NEAR(ps[i].x0, at, 1e-6);
+      EXPECT_NEAR(ps[i].x1 - ps[i].x0, c.lengths[i], 1e-6);
+      at += c.lengths[i];
+      if (i > 0) {
+        EXPECT_TRUE(joined(ps[i - 1].node, ps[i].node)) << i;
+      }
+    }
+    const FigData* gd = hs::fig::data(got);
+    EXPECT_NEAR(std::min(gd->points[0].x, gd->points[1].x), c.resultX0, 1e-6);
+    // The stretch comes back as the handed-back piece's axis, in the caller's direction.
+    EXPECT_LT(stretch.s.x, stretch.e.x);
+    EXPECT_NEAR(std::min(stretch.s.x, stretch.e.x), c.resultX0, 1e-6);
+    EXPECT_EQ(countInJson("DDCTD01STT"), 3u);
+  }
+}
+
+TEST_F(Straight, StretchesAtAndBelowTheStandardLength) {
+  tagRVCT3 exact{{0, 0, 0}, {8000, 0, 0}};
+  ASSERT_NE(rect(&exact), nullptr);
+  EXPECT_EQ(pieces().size(), 2u);
+  hs::fig::newDrawing();
+  zum = hs::fig::currentDrawing();
+  sheet = zum->firstSheet;
+  BGB_sCSys.curZid = zum->zid;
+  ZGB_sCSys.GetShoki(zum)->general.stdLenRect = 4000;
+  tagRVCT3 shortOne{{0, 0, 0}, {0, 3000, 0}};
+  ASSERT_NE(rect(&shortOne), nullptr);
+  ASSERT_EQ(hs::fig::figures(zum).size(), 1u);
+  EXPECT_NEAR(hs::fig::data(hs::fig::figures(zum)[0])->points[1].y, 3000, 1e-6);
+  tagRVCT3 none{{0, 0, 0}, {0.0005, 0, 0}};
+  EXPECT_EQ(rect(&none), nullptr);
+  EXPECT_EQ(hs::fig::figures(zum).size(), 1u);
+}
+
+TEST_F(Straight, WithoutDivisionThePiecesAreAsLongAsTheEngineMakesThem) {
+  shoki->general.divideStraight = 0;
+  tagRVCT3 stretch{{0, 0, 0}, {10000, 0, 0}};
+  B_FigNode* got = rect(&stretch);
+  auto ps = pieces();
+  ASSERT_EQ(ps.size(), 2u);
+  EXPECT_NEAR(ps[0].x1, 6000, 1e-6);
+  EXPECT_NEAR(ps[1].x1, 10000, 1e-6);
+  EXPECT_TRUE(joined(ps[0].node, ps[1].node));
+  EXPECT_EQ(got, ps[1].node);
+  EXPECT_DOUBLE_EQ(acmdRootRun.stdLength, 6000);
+}
+
+TEST_F(Straight, PipeSizesAndRefrigerantPieces) {
+  AGB_sCSys.block.kind = AGB_KIND_PIPE;
+  AGB_sCSys.SetYoto(AGB_KIND_PIPE, 0);
+  struct Case {
+    bool ex;
+    int16_t nominal, expected;
+  };
+  for (const Case& c : {Case{false, 90, 100}, Case{false, 175, 175}, Case{true, 175, 200}, Case{true, 80, 80}}) {
+    SCOPED_TRACE(c.nominal);
+    tagACD_RouteSize size{};
+    size.size1 = c.nominal;
+    tagRVCT3 stretch{{0, 0, 0}, {1000, 0, 0}};
+    B_FigNode* p = c.ex ? acmdRouteMakeStraightPieceEx(sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1, -1)
+                        : acmdRouteMakeStraightPiece(sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1,
+                                                     -1, FIG_KIND_MEMBER);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(size.size1, c.expected);
+    EXPECT_EQ(hs::fig::data(p)->code, std::string("PIPE") + shoki->pipeYoto[0].pipeFamily);
+    EXPECT_DOUBLE_EQ(hs::fig::data(p)->ports[0].size[0], c.expected);
+  }
+  tagACD_RouteSize refr{};
+  refr.sizeA = 15.88;
+  refr.sizeB = 9.52;
+  tagRVCT3 stretch{{0, 5000, 0}, {3000, 5000, 0}};
+  B_FigNode* r = acmdRouteMakeStraightPiece(sheet, &stretch, &up, &refr, nullptr, 2, ACD_RUN_REFR, 0, 0, -1, -1,
+                                            FIG_KIND_MEMBER);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(hs::fig::data(r)->code, "JREIR01STT");
+  EXPECT_NEAR(hs::fig::data(r)->ports[1].size[0], 15.88, 1e-4);
+  EXPECT_NEAR(hs::fig::data(r)->ports[1].size[1], 9.52, 1e-4);
+  EXPECT_NEAR(refr.sizeA, 15.88, 1e-4);
+  EXPECT_NEAR(refr.sizeB, 9.52, 1e-4);
+}
+
+TEST_F(Straight, OutlineModeFillsTheListAndCreatesNothing) {
+  B_CListForm list;
+  tagRVCT3 stretch{{0, 0, 0}, {10000, 0, 0}};
+  EXPECT_EQ(rect(&stretch, 1, &list), nullptr);
+  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_GT(list.GetEntryNum(), 0u);
+  // One outline only, the engine's longest piece over the stretch's start.
+  EXPECT_NEAR(stretch.s.x, 0, 1e-6);
+  EXPECT_NEAR(stretch.e.x, 6000, 1e-6);
+  B_CListForm list2;
+  tagRVCT3 bad{{0, 0, 0}, {10000, 0, 0}};
+  tagACD_RouteSize zero{};
+  EXPECT_EQ(acmdRouteMakeStraightPiece(sheet, &bad, &up, &zero, &list2, 1, ACD_RUN_RECT, 0, 0, -1, -1, FIG_KIND_MEMBER),
+            nullptr);
+  EXPECT_EQ(list2.GetEntryNum(), 0u);
+  EXPECT_EQ(acmdRouteMakeStraightPiece(sheet, &bad, &up, &zero, &list2, 2, ACD_RUN_RECT, 0, 0, -1, -1, 0x480), nullptr);
+}
+
+class StraightRun : public Straight {
+ protected:
+  B_FigNode* existing(double x0, double x1) {
+    tagRVCT3 s{{x0, 0, 0}, {x1, 0, 0}};
+    return rect(&s);
+  }
+  B_FigNode* run(B_FigNode* piece, tagRVCT3* stretch, int mode, B_CListForm* list = nullptr, uint8_t reshape = 1) {
+    tagACD_RouteSize size{};
+    size.size1 = 400;
+    size.size2 = 300;
+    B_CListForm scratch;
+    return acmdRouteMakeStraightRun(sheet, piece, stretch, &up, &size, list ? list : &scratch, mode, 0xFF, 0, 0,
+                                    reshape, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
+  }
+};
+
+TEST_F(StraightRun, ContinuingInItsOwnDirectionLengthensThePieceInPlace) {
+  shoki->general.divideStraight = 0;
+  B_FigNode* piece = existing(0, 1000);
+  tagRVCT3 stretch{{0, 0, 0}, {2500, 0, 0}};
+  EXPECT_EQ(run(piece, &stretch, 0), piece);
+  ASSERT_EQ(hs::fig::figures(zum).size(), 1u);
+  EXPECT_NEAR(hs::fig::data(piece)->points[1].x, 2500, 1e-6);
+  // Beyond what the engine makes in one piece a copy carries the rest.
+  tagRVCT3 longer{{0, 0, 0}, {9000, 0, 0}};
+  B_FigNode* last = run(piece, &longer, 0);
+  auto ps = pieces();
+  ASSERT_EQ(ps.size(), 2u);
+  EXPECT_EQ(last, ps[1].node);
+  EXPECT_NEAR(ps[1].x1, 9000, 1e-6);
+  EXPECT_TRUE(joined(ps[0].node, ps[1].node));
+}
+
+TEST_F(StraightRun, AgainstThePieceTheShortPieceComesFirstAndTheStretchGoesBack) {
+  B_FigNode* piece = existing(0, 1000);
+  tagRVCT3 stretch{{10000, 0, 0}, {0, 0, 0}};
+  B_FigNode* got = run(piece, &stretch, 0);
+  EXPECT_EQ(got, piece);
+  auto ps = pieces();
+  ASSERT_EQ(ps.size(), 3u);
+  EXPECT_NEAR(ps[0].x1 - ps[0].x0, 2000, 1e-6);
+  EXPECT_NEAR(ps[1].x1 - ps[1].x0, 4000, 1e-6);
+  EXPECT_NEAR(ps[2].x1, 10000, 1e-6);
+  EXPECT_TRUE(joined(ps[0].node, ps[1].node));
+  EXPECT_TRUE(joined(ps[1].node, ps[2].node));
+  // Handed back in the caller's direction: from the far end of the short piece to the start.
+  EXPECT_NEAR(stretch.s.x, 2000, 1e-6);
+  EXPECT_NEAR(stretch.e.x, 0, 1e-6);
+}
+
+TEST_F(StraightRun, OutlineModesAndEmptyStretches) {
+  B_FigNode* piece = existing(0, 1000);
+  B_CListForm list;
+  tagRVCT3 stretch{{0, 0, 0}, {3000, 0, 0}};
+  EXPECT_EQ(run(piece, &stretch, 1, &list), nullptr);
+  EXPECT_GT(list.GetEntryNum(), 0u);
+  ASSERT_EQ(hs::fig::figures(zum).size(), 1u);
+  EXPECT_NEAR(hs::fig::data(piece)->points[1].x, 1000, 1e-6);
+  // A stretch without length removes the piece in the modes that may change it.
+  tagRVCT3 none{{0, 0, 0}, {0, 0, 0}};
+  EXPECT_EQ(run(piece, &none, 1), nullptr);
+  EXPECT_TRUE(bfigIsAlive(piece));
+  EXPECT_EQ(run(piece, &none, 0), nullptr);
+  EXPECT_FALSE(bfigIsAlive(piece));
+}
+
+}  // namespace

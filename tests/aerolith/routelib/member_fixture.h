@@ -1,0 +1,61 @@
+// A drawing with parts made by the part engine and figures whose attribute groups a test fills.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "bziattr.h"
+#include "bzicreate.h"
+#include "figstore.h"
+#include "partengine.h"
+#include "win32/win32.h"
+
+class RouteDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+  }
+
+  // A part made by the part engine along a segment (the orientation point above the start).
+  B_FigNode* part(const char* code, tagRPT3 s, tagRPT3 e, uint16_t w, uint16_t h = 0, uint8_t sysKind = 2,
+                  int16_t usage = 0, uint32_t kind = FIG_KIND_MEMBER) {
+    tagACD_BziCreateParm rec{};
+    tagACD_BziAttrRec attr{};
+    rec.unsetMarker = 255;
+    std::strncpy(rec.code, code, 12);
+    rec.segCount = 1;
+    rec.start = s;
+    rec.pts[0] = e;
+    rec.pts[1] = {s.x, s.y, s.z + 1};
+    rec.attr = &attr;
+    rec.sheet = sheet;
+    rec.zum = zum;
+    attr.sysKind = sysKind;
+    attr.usage[sysKind] = usage;
+    for (auto& p : attr.wh) p[0] = w, p[1] = h;
+    for (auto& d : attr.dia) d = w;
+    for (auto& p : attr.pipe) p = w;
+    return bobjCreate(sheet, kind, 6, &rec, 1);
+  }
+  B_FigNode* duct(tagRPT3 s, tagRPT3 e, uint16_t w = 400, uint16_t h = 300) {
+    return part("DDCTD01STT", s, e, w, h);
+  }
+
+  // A plain figure of a kind whose groups the test writes.
+  B_FigNode* figure(uint32_t kind = FIG_KIND_MEMBER) { return hs::fig::createFigure(sheet, kind); }
+  template <class T>
+  void put(B_FigNode* n, uint16_t group, const T& rec) {
+    hs::fig::data(n)->attrs[group] = bzaBlock(rec);
+  }
+  static ZBA_Basic basic(uint16_t kind) {
+    ZBA_Basic b{};
+    b.kind = kind;
+    return b;
+  }
+
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;
+};

@@ -1,0 +1,122 @@
+// Sheet scale ratio and the line form of parts at the sheet's display scale.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Acmdrolb.h"
+#include "AcmdRouteHost.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "win32/win32.h"
+
+namespace {
+
+class SheetScale : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    zum = hs::fig::currentDrawing();
+    zum->scaleDen = 50;
+    base = zum->firstSheet;
+    other = hs::fig::addSheet(zum, "2F");
+    shoki = reinterpret_cast<uint8_t*>(ZGB_sCSys.GetShoki(zum));
+  }
+  static void ownScale(BGB_CSheet* s, double a, double b) {
+    s->flagA = s->flagB = true;
+    s->own1 = a;
+    s->own2 = b;
+  }
+  void setByte(int pos, uint8_t v) { shoki[pos] = v; }
+  void setF64(int pos, double v) { std::memcpy(shoki + pos, &v, sizeof v); }
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* base = nullptr;
+  BGB_CSheet* other = nullptr;
+  uint8_t* shoki = nullptr;
+};
+
+TEST_F(SheetScale, RatioAgainstTheBaseSheet) {
+  EXPECT_EQ(acmdSheetScaleRatio(nullptr), 1.0);
+  EXPECT_EQ(acmdSheetScaleRatio(other), 1.0);   // no scale of its own: the drawing's pair
+  ownScale(other, 1, 100);                       // 1:100 against the base sheet's 1:50
+  EXPECT_DOUBLE_EQ(acmdSheetScaleRatio(other), 0.5);
+  ownScale(base, 1, 20);
+  EXPECT_DOUBLE_EQ(acmdSheetScaleRatio(other), 0.2);
+  other->flagB = false;                          // back to the drawing's 1:50
+  EXPECT_DOUBLE_EQ(acmdSheetScaleRatio(other), 0.4);
+  EXPECT_DOUBLE_EQ(acmdSheetScaleRatio(base), 1.0);
+}
+
+TEST_F(SheetScale, ForcedFormPerKindAndScale) {
+  using namespace acd_shoki;
+  // 1:50 is the third band (index 2) of the default settings (20, 30, 50, 100, 200, 300, 500).
+  setByte(kFormRect + 2, 2);
+  setByte(kFormRound + 2, 1);
+  setByte(kFormPipe + 2, 0);
+  struct Case {
+    uint8_t requested, kind, want;
+  } cases[] = {{0, 0, 2}, {0, 1, 1}, {0, 2, 0}, {0, 3, 0}, {0, 4, 1}, {0, 5, 0},
+               {1, 0, 1}, {2, 3, 2}, {7, 0, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(acmdRouteDrawStyleAtScale(other, shoki, c.requested, c.kind, 0), c.want)
+        << int(c.requested) << "/" << int(c.kind);
+  EXPECT_EQ(acmdRouteDrawStyleAtScale(nullptr, shoki, 1, 0, 0), 0);
+  zum->scaleDen = 600;   // beyond the seven bands
+  EXPECT_EQ(acmdRouteDrawStyleAtScale(other, shoki, 0, 0, 0), 128);
+  EXPECT_EQ(acmdRouteDrawStyleAtScale(other, shoki, 0, 2, 0), 128);
+  EXPECT_EQ(acmdRouteDrawStyleAtScale(other, shoki, 0, 4, 0), 1);
+}
+
+TEST_F(SheetScale, SingleOrDoubleLineBySize) {
+  // Default thresholds: rectangular width 200, round diameter 150, pipe size 50.
+  struct Case {
+    uint8_t kind;
+    int16_t size;
+    uint8_t want;
+  } cases[] = {{0, 200, 1}, {0, 201, 2}, {1, 150, 1}, {1, 151, 2}, {2, 50, 1}, {3, 65, 2}, {4, 9999, 1}};
+  for (const auto& c : cases) {
+    tagACD_EndSizeRec s{};
+    s.size1 = c.size;
+    EXPECT_EQ(acmdRouteDrawnSingleLine(other, c.kind, &s), c.want) << int(c.kind) << " " << c.size;
+  }
+  tagACD_EndSizeRec wide{};
+  wide.size1 = 1000;
+  setByte(acd_shoki::kFormRect + 2, 1);   // forced single line wins over the size
+  EXPECT_EQ(acmdRouteDrawnSingleLine(other, 0, &wide), 1);
+  EXPECT_EQ(acmdRouteDrawnSingleLine(nullptr, 0, &wide), 1);
+  zum->scaleDen = 1000;
+  EXPECT_EQ(acmdRouteDrawnSingleLine(other, 0, &wide), 128);
+  EXPECT_EQ(acmdRouteDrawnSingleLine(other, 2, &wide), 128);
+}
+
+TEST_F(SheetScale, GeometryFormForPipes) {
+  using namespace acd_shoki;
+  tagACD_EndSizeRec small{}, big{};
+  small.size1 = 25;
+  big.size1 = 100;
+  EXPECT_EQ(acmdRouteScaleDrawParm(other, 0, &small, 0), 2);
+  EXPECT_EQ(acmdRouteScaleDrawParm(other, 4, &small, 0), 2);
+  EXPECT_EQ(acmdRouteScaleDrawParm(other, 2, &big, 0), 2);     // above the pipe threshold
+  EXPECT_EQ(acmdRouteScaleDrawParm(other, 2, &small, 0), 2);   // small-pipe flag 0
+  setByte(kSmallPipeSingle + kScaleRecSize * 2, 1);
+  EXPECT_EQ(acmdRouteScaleDrawParm(other, 2, &small, 0), 1);
+  EXPECT_EQ(acmdRouteScaleDrawParm(other, 3, &small, 0), 2);   // the drain flag is its own
+  setByte(kFormPipe + 2, 2);
+  EXPECT_EQ(acmdRouteScaleDrawParm(other, 3, &small, 0), 2);
+  zum->scaleDen = 1000;   // 128: a forced single line for pipes, ducts stay true-size
+  EXPECT_EQ(acmdRouteScaleDrawParm(other, 2, &big, 0), 1);
+  EXPECT_EQ(acmdRouteScaleDrawParm(other, 0, &big, 0), 2);
+  EXPECT_EQ(acmdRouteScaleDrawParm(other, 7, &big, 0), 1);
+}
+
+TEST_F(SheetScale, SymbolSpan) {
+  using namespace acd_shoki;
+  EXPECT_EQ(acmdRouteSymbolSpanExceeds(other, 0, 0, 10, 7.5, 1), 0);   // 7.5 is not above 7.5
+  EXPECT_EQ(acmdRouteSymbolSpanExceeds(other, 0, 0, 10, 7.4, 1), 1);
+  EXPECT_EQ(acmdRouteSymbolSpanExceeds(other, 0, 0, 10, 29.9, 0), 1);
+  setF64(kSymRect + kScaleRecSize * 2, 5.0);   // 5 at 1:50 spans 2 x 5 x 50 = 500
+  EXPECT_EQ(acmdRouteSymbolSpanExceeds(other, 1, 0, 0, 499, 0), 1);
+  EXPECT_EQ(acmdRouteSymbolSpanExceeds(other, 1, 0, 0, 500, 0), 0);
+  EXPECT_EQ(acmdRouteSymbolSpanExceeds(other, 1, 4, 30, 59, 0), 1);    // other kinds: twice x
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The host application with the test plug-in loaded: command texts posted with message 1724,
+// the command box, menu commands and plug-in loading.
+#include <gtest/gtest.h>
+#include "framekit.h"
+#include "hostapp.h"
+#include "session.h"
+#include "wizard.h"
+
+namespace {
+
+namespace wz = hs::wizard;
+
+class HostApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    std::string error;
+    ASSERT_TRUE(hs::app::loadPlugin("hstestplug", error)) << error;
+    hs::app::ensureWindows();
+  }
+  void TearDown() override {
+    wz::end();
+    hs::resetAll();
+  }
+  static void post(const char* text) {
+    PostMessageA(hs::mainWindow(), 1724, 2, reinterpret_cast<LPARAM>(text));
+    hs::app::deliverPosted();
+  }
+};
+
+TEST_F(HostApp, MainWindowIsTheApplicationsMainWindow) {
+  EXPECT_EQ(hs::mainWindow(), hs::app::mainFrame());
+  EXPECT_EQ(bwndGetMainFrame(nullptr), hs::app::mainFrame());
+  char caption[32];
+  GetWindowTextA(hs::app::commandBox(), caption, sizeof caption);
+  EXPECT_STREQ(caption, "ｺﾏﾝﾄﾞ入力");
+  EXPECT_EQ(GetParent(hs::app::commandEdit()), hs::app::commandBox());
+  EXPECT_EQ(GetParent(GetParent(hs::app::commandBox())), hs::app::mainFrame());
+}
+
+TEST_F(HostApp, CommandTextsOfMessage1724) {
+  post("@tline 502");
+  EXPECT_TRUE(wz::active());
+  EXPECT_EQ(wz::currentStep(), 502);
+
+  post("tline 501");   // ends step 502 with phase 1400 and starts step 501
+  EXPECT_EQ(wz::currentStep(), 501);
+  EXPECT_EQ(wz::lastStatus(), 0x2000021);
+
+  ASSERT_TRUE(wz::point({0, 0, 0}));
+  EXPECT_EQ(wz::currentInput(), 1);
+  post("\r");          // Enter: no point, the step keeps its input
+  EXPECT_EQ(BGB_sParmData.eventWord, wz::EV_CONFIRM);
+  EXPECT_EQ(wz::currentInput(), 1);
+  post("\b");          // back: out to the first input
+  EXPECT_EQ(BGB_sParmData.eventWord, wz::EV_CANCEL);
+  EXPECT_EQ(wz::currentInput(), 0);
+  EXPECT_TRUE(wz::active());
+  post("\b");          // back at the first input: the command ends
+  EXPECT_FALSE(wz::active());
+  EXPECT_EQ(wz::lastStatus(), 0x2000023);
+  EXPECT_FALSE(wz::hasErrors());
+
+  post("nosuch 501");
+  auto errors = wz::takeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("nosuch"), std::string::npos);
+}
+
+TEST_F(HostApp, CommandBoxRunsItsTextOnEnter) {
+  HWND edit = hs::app::commandEdit();
+  SetWindowTextA(edit, "tline 502");
+  PostMessageA(edit, WM_KEYDOWN, VK_RETURN, 0x1C0000);
+  EXPECT_FALSE(wz::active());   // nothing happens before the loop delivers it
+  hs::app::deliverPosted();
+  EXPECT_EQ(wz::currentStep(), 502);
+  char buf[16];
+  EXPECT_EQ(GetWindowTextA(edit, buf, sizeof buf), 0);   // the box is emptied
+
+  // Enter sent directly to the box runs from the loop too
+  SetWindowTextA(edit, "tline 501");
+  SendMessageA(edit, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(wz::currentStep(), 502);
+  hs::app::deliverPosted();
+  EXPECT_EQ(wz::currentStep(), 501);
+  EXPECT_EQ(BGB_sCSys.execStatus.InputHistory(), (std::vector<std::string>{"tline 502", "tline 501"}));
+}
+
+TEST_F(HostApp, MenuCommandIsRecorded) {
+  PostMessageA(hs::mainWindow(), WM_COMMAND, hs::app::kMenuCommandChain, 0);
+  hs::app::deliverPosted();
+  bool seen = false;
+  for (auto& e : hs::events()) seen = seen || (e.kind == "menu" && e.code == 41008);
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(HostApp, PluginLoadingErrors) {
+  struct Case {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"", "no plug-in name"},
+      {"../hstestplug", "bad plug-in name"},
+      {"nosuchplug", "libnosuchplug.so not found"},
+      {"host", "has no export Host_Search"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(hs::app::loadPlugin(c.name, error)) << c.name;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// The session engine: verbs, failures with file and line, and the answers it gives the host.
+#include <gtest/gtest.h>
+#include <sstream>
+#include "figstore.h"
+#include "framekit.h"
+#include "hostapp.h"
+#include "session.h"
+#include "wizard.h"
+
+namespace {
+
+class SessionEngine : public ::testing::Test {
+ protected:
+  void SetUp() override { hs::resetAll(); }
+  void TearDown() override {
+    hs::wizard::end();
+    hs::resetAll();
+  }
+  // Runs a script; returns the error output (empty when it passed).
+  std::string run(hs::app::Session& s, const std::string& script) {
+    std::ostringstream err;
+    bool ok = s.runText("t.session", script, err);
+    EXPECT_EQ(ok, err.str().empty());
+    return err.str();
+  }
+};
+
+TEST_F(SessionEngine, FailuresNameFileAndLine) {
+  hs::app::Session s;
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"# comment\n\nfrobnicate\n", "t.session:3: unknown verb \"frobnicate\""},
+      {"load hstestplug\npoint 0 0\n", "t.session:2: point: no command is running"},
+      {"point 0\n", "t.session:1: point: wrong number of arguments"},
+      {"point a 0\n", "t.session:1: point: \"a\" is not a number"},
+      {"key left\n", "t.session:1: key: unknown key \"left\""},
+      {"answer maybe\n", "t.session:1: answer: unknown answer \"maybe\""},
+      {"set nothing 1\n", "t.session:1: set: unknown name \"nothing\""},
+      {"value \"1/100\n", "t.session:1: unterminated quoted text"},
+      {"panel 1031 5\n", "t.session:1: panel: no panel is open"},
+      {"dialog 4122 wobble\n", "t.session:1: dialog: expected"},
+      {"expect figures 1\n", "t.session:1: expected 1 figures, found 0"},
+      {"expect message 0x50040048\n", "t.session:1: expected message 0x50040048, none was shown"},
+      {"expect posted \"route 501\"\n", "t.session:1: expected posted \"route 501\", not found"},
+      {"expect diag 0x25010003\n", "t.session:1: expected diagnostic 0x25010003, not logged"},
+      {"expect command tline\n", "t.session:1: expected command \"tline\" to run, none runs"},
+      {"expect nothing\n", "t.session:1: expect: unknown check \"nothing\""},
+      {"load hstestplug\nrun nosuch\n", "t.session:2: command \"nosuch\" not found (error 0x25010003)"},
+  };
+  for (const Case& c : cases) {
+    std::string err = run(s, c.script);
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " -> " << err;
+  }
+}
+
+TEST_F(SessionEngine, QueuedAnswersGoToTheNextBoxes) {
+  hs::app::Session s;
+  ASSERT_EQ(run(s, "answer no\nanswer cancel\n"), "");
+  EXPECT_EQ(MessageBoxA(nullptr, "a", "b", MB_YESNO), IDNO);
+  bmsgSet(0x50040048, 4, nullptr, 0);
+  EXPECT_EQ(bmsgDispMsgBox(0), IDCANCEL);
+  EXPECT_EQ(MessageBoxA(nullptr, "a", "b", MB_YESNO | MB_DEFBUTTON2), IDNO);   // nothing left: default
+  ASSERT_EQ(run(s, "expect message 0x50040048 cancel\n"), "");
+}
+
+TEST_F(SessionEngine, DialogActionsAreKeptPerTemplate) {
+  hs::app::Session s;
+  // session files are UTF-8
+  const char* script = reinterpret_cast<const char*>(
+      u8"dialog 4122 set 1049 \"ｽﾄｯｸ 2\"\ndialog 4665 ok\ndialog 4122 press 1828\ndialog 4122 cancel\n");
+  ASSERT_EQ(run(s, script), "");
+  hs::DialogAction a;
+  ASSERT_TRUE(s.nextDialogAction(4122, a));
+  EXPECT_EQ(a.kind, hs::DialogAction::Set);
+  EXPECT_EQ(a.control, 1049);
+  EXPECT_EQ(a.value, "ｽﾄｯｸ 2");   // CP932, as the dialog's controls hold it
+  ASSERT_TRUE(s.nextDialogAction(4122, a));
+  EXPECT_EQ(a.kind, hs::DialogAction::Press);
+  ASSERT_TRUE(s.nextDialogAction(4122, a));
+  EXPECT_EQ(a.kind, hs::DialogAction::Cancel);
+  EXPECT_FALSE(s.nextDialogAction(4122, a));
+  ASSERT_TRUE(s.nextDialogAction(4665, a));
+  EXPECT_EQ(a.kind, hs::DialogAction::Ok);
+  EXPECT_FALSE(s.nextDialogAction(1, a));
+}
+
+TEST_F(SessionEngine, HostValuesAndScriptedRefusal) {
+  hs::app::Session s;
+  s.setDataDir("data/root");
+  EXPECT_STREQ(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip(), "data/root\\");
+  EXPECT_STREQ(BGB_sCSys.pathData.GetDir_ProgramFile_CurrentEquip(), "data/root\\");
+  ASSERT_EQ(run(s, "set curEquip 6\nset levelStep 50\nset coordAngle 30\n"), "");
+  EXPECT_EQ(BGB_sCSys.curEquip, 6);
+  EXPECT_EQ(BGB_sCSys.levelStep, 50);
+  EXPECT_EQ(BGB_sCSys.GetCoordAngle(), 30);
+  // a refused step: the command does not start, its driver reports, the session goes on
+  ASSERT_EQ(run(s, "load hstestplug\nset stepRefusal 0x2103000F\nrun tline\nexpect idle\nrun tline\n"
+                   "expect command tline\n"), "");
+  EXPECT_EQ(GetLastError(), 0x2103000Fu);
+}
+
+TEST_F(SessionEngine, PanelControlsAreSetByIdAsAUserWould) {
+  hs::app::Session s;
+  HWND panel = hs::createWindow(WC_DIALOGA, "", WS_CHILD | WS_VISIBLE, bwndGetMainFrame(nullptr), 4180);
+  HWND edit = hs::createWindow(WC_EDITA, "", WS_CHILD | WS_VISIBLE, panel, 1031);
+  HWND locked = hs::createWindow(WC_EDITA, "", WS_CHILD | WS_VISIBLE | ES_READONLY, panel, 1032);
+  (void)locked;
+  EXPECT_EQ(hs::app::openPanel(), panel);
+  ASSERT_EQ(run(s, "panel 1031 2800\n"), "");
+  char buf[16];
+  GetWindowTextA(edit, buf, sizeof buf);
+  EXPECT_STREQ(buf, "2800");
+  EXPECT_NE(run(s, "panel 1032 5\n").find("does not take"), std::string::npos);
+  EXPECT_NE(run(s, "panel 1099 5\n").find("has no control 1099"), std::string::npos);
+  ShowWindow(panel, SW_HIDE);
+  EXPECT_EQ(hs::app::openPanel(), nullptr);
+}
+
+TEST_F(SessionEngine, DrawingFilesAndExports) {
+  hs::app::Session s;
+  std::string dir = ::testing::TempDir() + "hs_session_files/";
+  std::string script = "load hstestplug\nnew\nanswer yes\nrun tline\npoint 0 0\npoint 10 0\nkey escape\n"
+                       "save " + dir + "d.db\njson " + dir + "out/d.json\nnew\nexpect figures 0\nopen " + dir +
+                       "d.db\nexpect figures kind 0x500 1\n";
+  ASSERT_EQ(run(s, script), "");
+  EXPECT_NE(run(s, "open " + dir + "missing.db\n").find("t.session:1: open"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "codekit.h"
+#include "win32/win32.h"
+
+namespace {
+
+const uint8_t* bytes(const ZGB_CShoki* s) { return reinterpret_cast<const uint8_t*>(s); }
+
+int16_t word(const ZGB_CShoki* s, size_t ofs) {
+  int16_t v;
+  std::memcpy(&v, bytes(s) + ofs, 2);
+  return v;
+}
+
+BGB_CZum* fakeDrawing(int n) {
+  static char storage[4];
+  return reinterpret_cast<BGB_CZum*>(storage + n);
+}
+
+TEST(InitialSettings, NewDrawingGetsUsableDefaultsAtTheirOffsets) {
+  hs::resetAll();
+  ZGB_CShoki* s = ZGB_sCSys.GetShoki(fakeDrawing(0));
+  ASSERT_NE(s, nullptr);
+  // Usage rows read by offset: code at 29, in-use at 37, joint family at 111.
+  const uint8_t* row4 = bytes(s) + ZGB_OFS_PIPE_YOTO + 4 * 216;
+  EXPECT_EQ(row4[29], 24);
+  EXPECT_EQ(row4[37], 1);
+  EXPECT_EQ(std::memcmp(row4 + 111, "JDRN", 5), 0);
+  const uint8_t* duct0 = bytes(s) + ZGB_OFS_DUCT_YOTO;
+  EXPECT_EQ(duct0[37], 1);
+  EXPECT_STREQ(reinterpret_cast<const char*>(duct0), "給気");
+  // A refrigerant and a drain usage exist so that every run kind has a usage.
+  bool refrigerant = false, drain = false;
+  for (const auto& r : s->pipeYoto) {
+    refrigerant |= r.inUse == 1 && r.code == 21;
+    drain |= r.inUse == 1 && r.code == 24;
+  }
+  EXPECT_TRUE(refrigerant);
+  EXPECT_TRUE(drain);
+  // Level step, standard lengths, transitions and spin steps.
+  EXPECT_EQ(word(s, ZGB_OFS_LEVEL_STEP), 100);
+  EXPECT_EQ(bytes(s)[ZGB_OFS_LEVEL_STEP_ON], 1);
+  EXPECT_GT(word(s, ZGB_OFS_STD_LEN_RECT), 0);
+  EXPECT_GT(word(s, ZGB_OFS_STD_LEN_PIPE), 0);
+  for (int i = 0; i < 7; ++i) {
+    int16_t l = word(s, ZGB_OFS_TRANS_LENGTHS + 2 * i);
+    EXPECT_GE(l, 100);
+    EXPECT_LE(l, 3000);
+  }
+  EXPECT_GE(word(s, ZGB_OFS_TRANS_ANGLE), 10);
+  EXPECT_GT(word(s, ZGB_OFS_RECT_STEP_BELOW), 0);
+  EXPECT_GT(word(s, ZGB_OFS_ROUND_STEP3), 0);
+}
+
+TEST(InitialSettings, DrawingsKeepTheirOwnRecordsUntilReset) {
+  hs::resetAll();
+  ZGB_CShoki* a = ZGB_sCSys.GetShoki(fakeDrawing(0));
+  ZGB_CShoki* b = ZGB_sCSys.GetShoki(fakeDrawing(1));
+  ASSERT_NE(a, b);
+  a->general.levelStep = 250;
+  EXPECT_EQ(ZGB_sCSys.GetShoki(fakeDrawing(0))->general.levelStep, 250);
+  EXPECT_EQ(b->general.levelStep, 100);
+  EXPECT_EQ(ZGB_sCSys.GetShoki(nullptr), nullptr);
+
+  // The first global record holds the same block 520 bytes in; the second is the sanitary one.
+  ZGB_CZZumGblPair* g = ZGB_sCSys.GetZZumGbl(fakeDrawing(0), 0);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(reinterpret_cast<uint8_t*>(g->first) + 520, reinterpret_cast<uint8_t*>(a));
+  EXPECT_EQ(ZGB_sCSys.GetShokiFigEqup(0x600, fakeDrawing(0)), &g->second->shoki);
+  EXPECT_EQ(ZGB_sCSys.GetShokiEqup(4), nullptr);
+  EXPECT_NE(ZGB_sCSys.GetShokiEqup(5), ZGB_sCSys.GetShokiEqup(6));
+
+  ZGB_sCSys.ForgetDrawing(fakeDrawing(0));
+  EXPECT_EQ(ZGB_sCSys.GetShoki(fakeDrawing(0))->general.levelStep, 100);
+  b->general.levelStep = 7;
+  hs::resetAll();
+  EXPECT_EQ(ZGB_sCSys.GetShoki(fakeDrawing(1))->general.levelStep, 100);
+}
+
+TEST(InitialSettings, ScaleBandIndex) {
+  hs::resetAll();
+  ZGB_CShoki* s = ZGB_sCSys.GetShoki(fakeDrawing(0));
+  EXPECT_EQ(s->GetShowScaleFract(20), 0);
+  EXPECT_EQ(s->GetShowScaleFract(50), 2);
+  EXPECT_EQ(s->GetShowScaleFract(60), 3);
+  EXPECT_EQ(s->GetShowScaleFract(1000), 7);
+}
+
+}  // namespace

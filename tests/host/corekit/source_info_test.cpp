@@ -1,0 +1,51 @@
+// Error bases of source files and the diagnostic log.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <set>
+#include <string>
+#include "corekit.h"
+
+namespace {
+
+TEST(SourceInfo, ABaseIsStablePerPathAndDistinctBetweenPaths) {
+  LDE_CSourceInfo a(".\\ACD\\ACMDSRCH.cpp");
+  LDE_CSourceInfo again(".\\ACD\\ACMDSRCH.cpp");
+  LDE_CSourceInfo otherSpelling("./acd/acmdsrch.CPP");   // Windows paths: any case, either slash
+  LDE_CSourceInfo other(".\\ACD\\AcmdSteel.cpp");
+  EXPECT_EQ(a.base(), again.base());
+  EXPECT_EQ(a.base(), otherSpelling.base());
+  EXPECT_NE(a.base(), other.base());
+}
+
+TEST(SourceInfo, BasesLeaveTheSiteAndMarkBitsFreeAcrossALibrary) {
+  // More files than a command library has, all distinct, none touching the low 16 bits or bit 31.
+  std::set<uint32_t> seen;
+  for (int i = 0; i < 400; ++i) {
+    std::string path = ".\\ACD\\Acmd" + std::to_string(i) + ".cpp";
+    LDE_CSourceInfo info(path.c_str());
+    EXPECT_EQ(info.base() & 0x8000FFFFu, 0u) << path;
+    EXPECT_NE(info.base(), 0u) << path;
+    EXPECT_TRUE(seen.insert(info.base()).second) << path;
+  }
+  // The first 32-bit word of the object is the base.
+  LDE_CSourceInfo info(".\\ACC_RBun.cpp");
+  uint32_t first;
+  std::memcpy(&first, &info, sizeof first);
+  EXPECT_EQ(first, info.base());
+}
+
+TEST(SourceInfo, ErrorsAndMarksGoToTheDiagnosticLog) {
+  hs::resetAll();
+  LDE_CSourceInfo info(".\\ACD\\ACMDROOT.cpp");
+  ldbgSetErr(info.base() | 0x97);
+  ldbgSetMarkErr(info.base() | 0x80000000u | 0x18E);
+  const auto& ev = hs::events();
+  ASSERT_EQ(ev.size(), 2u);
+  EXPECT_EQ(ev[0].kind, "diag");
+  EXPECT_EQ(ev[0].code, int64_t(info.base() | 0x97));
+  EXPECT_EQ(ev[0].detail, "error");
+  EXPECT_EQ(ev[1].code, int64_t(info.base() | 0x80000000u | 0x18E));
+  EXPECT_EQ(ev[1].detail, "mark");
+}
+
+}  // namespace

@@ -1,0 +1,438 @@
+// The drawing database: figure tree, dispatch through the handler table, connections, undo,
+// the spatial index and temporary displays.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include "figstore.h"
+#include "forms.h"
+
+namespace {
+
+class Database : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+  }
+  // A plain figure through creation mode 5.
+  B_FigNode* line(std::vector<tagRPT3> pts, uint32_t kind = 16) {
+    B_CFormVctPt form;
+    form.kind = kind;
+    for (auto& p : pts) form.Add(p);
+    return bobjCreate(sheet, kind, 5, &form, 1);
+  }
+  B_FigNode* member(double x0, double x1) {
+    B_FigNode* n = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
+    FigData* d = hs::fig::data(n);
+    d->points = {{x0, 0, 0}, {x1, 0, 0}};
+    d->ports.resize(2);
+    d->ports[0].pos = {x0, 0, 0};
+    d->ports[1].pos = {x1, 0, 0};
+    hs::fig::touch(n);
+    return n;
+  }
+  size_t unknownMessages() const {
+    return size_t(std::count_if(hs::events().begin(), hs::events().end(), [](const hs::Event& e) {
+      return e.kind == "diag" && e.detail == "unknown message";
+    }));
+  }
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;
+};
+
+TEST_F(Database, ResetGivesOneEmptyDrawingWithOneSheet) {
+  line({{0, 0, 0}, {1, 1, 0}});
+  hs::resetAll();
+  BGB_CZum* z = hs::fig::currentDrawing();
+  EXPECT_TRUE(hs::fig::figures(z).empty());
+  ASSERT_NE(z->firstSheet, nullptr);
+  EXPECT_EQ(z->firstSheet->zum, z);
+  EXPECT_EQ(z->firstSheet->next, nullptr);
+  EXPECT_EQ(hs::fig::drawingById(z->zid), z);
+}
+
+TEST_F(Database, TreeLinksKindsAndIds) {
+  B_FigNode* top = hs::fig::createFigure(sheet, 0x50070);
+  B_FigNode* kid = hs::fig::createFigure(nullptr, FIG_KIND_PATH, top);
+  B_FigNode* grand = hs::fig::createFigure(nullptr, 8, kid);
+  ASSERT_TRUE(top && kid && grand);
+
+  EXPECT_EQ(top->link, reinterpret_cast<uintptr_t>(sheet) | 1u);   // tagged link to the sheet
+  EXPECT_EQ(kid->link, reinterpret_cast<uintptr_t>(top));          // untagged link to the parent
+  EXPECT_EQ(bfigNodeFounder(grand), top);
+  EXPECT_EQ(bfigNodeFounder(top), top);
+  EXPECT_EQ(bfigGetNodeSheet(grand), sheet);
+  EXPECT_EQ(bfigGetNodeZum(grand), zum);
+
+  EXPECT_EQ(top->kind, 0x140070u);            // extension 5 in bits 18-21
+  EXPECT_EQ(bfigHandleID(top), 0x50070u);
+  EXPECT_EQ(bfigHandleID(kid), uint32_t(FIG_KIND_PATH));
+
+  EXPECT_EQ(bfigNode(zum, top->id), top);
+  EXPECT_EQ(bfigNode(zum, grand->id), grand);
+  EXPECT_EQ(bfigNodeChild(top, 0), kid);
+  EXPECT_EQ(bfigNodeChild(top, 1), nullptr);
+  B_CAEAR<B_FigNode*> kids(4, 4);
+  EXPECT_EQ(bfigGetChildren(kid, &kids), 1);
+  EXPECT_EQ(kids[0], grand);
+
+  // Only top-level figures are listed.
+  auto figs = hs::fig::figures(zum);
+  ASSERT_EQ(figs.size(), 1u);
+  EXPECT_EQ(figs[0], top);
+}
+
+TEST_F(Database, NodesStayPutAndDeletedHandlesStaySafe) {
+  B_FigNode* first = line({{1, 2, 3}});
+  uint32_t id = first->id;
+  FigData* data = static_cast<FigData*>(bfigGetNodeData(first));
+  for (int i = 0; i < 5000; ++i) hs::fig::createFigure(sheet, 8);
+  EXPECT_EQ(bfigNode(zum, id), first);
+  EXPECT_EQ(bfigGetNodeData(first), data);
+  EXPECT_DOUBLE_EQ(data->points.at(0).z, 3);
+
+  EXPECT_EQ(bobjDelete(first, 0), 0);
+  EXPECT_EQ(bfigIsAlive(first), 0);
+  EXPECT_EQ(bfigNode(zum, id), nullptr);
+  EXPECT_EQ(bobjSend(first, FIG_MSG_GET_LAYER, nullptr), FIG_MSG_REFUSED);
+  EXPECT_NE(bobjDelete(first, 0), 0);          // already gone
+  EXPECT_EQ(bfigIsAlive(nullptr), 0);
+}
+
+TEST_F(Database, NoDataFlagHidesTheData) {
+  B_FigNode* n = hs::fig::createFigure(sheet, 336);
+  EXPECT_NE(bfigGetNodeData(n), nullptr);
+  hs::fig::setFlags(n, n->flags | FIG_NODE_NODATA);
+  EXPECT_EQ(bfigGetNodeData(n), nullptr);
+  EXPECT_NE(hs::fig::data(n), nullptr);
+}
+
+int g_calls = 0;
+int genericHandler(B_FigNode*, uint32_t, void*) { return ++g_calls, 11; }
+int memberHandler(B_FigNode*, uint32_t, void*) { return 22; }
+int staticHandler(uint32_t kind, BGB_CSheet*, uint32_t, void* req) {
+  *static_cast<uint32_t*>(req) = kind;
+  return 0;
+}
+
+TEST_F(Database, SendDispatchesByCodeAndKind) {
+  hs::fig::registerMsg(0xC0777001, &genericHandler);
+  hs::fig::registerKindMsg(FIG_KIND_MEMBER, 0xC0777001, &memberHandler);
+  B_FigNode* plain = line({{0, 0, 0}});
+  B_FigNode* mem = member(0, 10);
+  g_calls = 0;
+  EXPECT_EQ(bobjSend(plain, 0xC0777001, nullptr), 11);
+  EXPECT_EQ(bobjSend(mem, 0xC0777001, nullptr), 22);
+  EXPECT_EQ(g_calls, 1);
+  EXPECT_EQ(unknownMessages(), 0u);
+
+  hs::fig::registerStatic(0xE0777002, &staticHandler);
+  uint32_t seen = 0;
+  EXPECT_EQ(bobjSendStatic(0x500, sheet, 0xE0777002, &seen), 0);
+  EXPECT_EQ(seen, 0x500u);
+}
+
+TEST_F(Database, UnknownCodesAnswerZeroAndAreLogged) {
+  B_FigNode* n = line({{0, 0, 0}});
+  uint32_t req = 0;
+  EXPECT_EQ(bobjSend(n, 0xC0999999, nullptr), 0);
+  EXPECT_EQ(bobjSendStatic(0x500, sheet, 0xE0999999, &req), 0);
+  B_CFormVctPt form;
+  EXPECT_EQ(bobjCreate(sheet, 16, 0x7777, &form, 1), nullptr);
+  EXPECT_NE(bobjDelete(n, 0x4444), 0);
+  EXPECT_EQ(unknownMessages(), 4u);
+  EXPECT_EQ(hs::events().front().code, 0xC0999999);
+  EXPECT_EQ(bfigIsAlive(n), 1);                     // the refused deletion left it
+}
+
+TEST_F(Database, PlainFigureFromAForm) {
+  B_CFormVctPt form;
+  form.SetCurrent(64, zum, 1);
+  form.color = 5;
+  form.lineWidth = 2;
+  form.Add({1, 2, 3});
+  form.Add({4, 5, 6});
+  uint8_t record[48] = {7};
+  form.extra = record;
+  form.extraSize = sizeof record;
+  form.extraKind = 1344;
+  B_FigNode* n = bobjCreate(sheet, form.kind, 5, &form, 1);
+  ASSERT_NE(n, nullptr);
+  const FigData& d = *hs::fig::data(n);
+  EXPECT_EQ(bfigHandleID(n), 64u);
+  EXPECT_EQ(d.color, 5u);
+  EXPECT_EQ(d.lineWidth, 2);
+  ASSERT_EQ(d.points.size(), 2u);
+  EXPECT_DOUBLE_EQ(d.points[1].y, 5);
+  BFG_AttrInfo info;
+  const void* rec = bfigAttr(n, 1344, &info);
+  ASSERT_NE(rec, nullptr);
+  EXPECT_EQ(info.length, 48u);
+  EXPECT_EQ(*static_cast<const uint8_t*>(rec), 7);
+  EXPECT_EQ(bobjCreate(sheet, 16, 5, nullptr, 1), nullptr);
+}
+
+TEST_F(Database, FormRecordsStartAsTheHostMakesThem) {
+  B_CFormVctPt f;
+  EXPECT_EQ(f.kind, 104u);
+  EXPECT_EQ(f.count, 0u);
+  EXPECT_EQ(f.block, nullptr);
+  EXPECT_EQ(f.growInit, 1);
+  EXPECT_EQ(f.growStep, 10);
+  EXPECT_EQ(B_CStdAttr().kind, 56u);
+  for (int i = 0; i < 25; ++i) f.Add({double(i), 0, 0});
+  B_CFormVctPt g(f);
+  EXPECT_EQ(g.GetNum(), 25u);
+  EXPECT_DOUBLE_EQ(g.GetPt(24).x, 24);
+  EXPECT_NE(g.block, f.block);
+
+  B_CListForm list;
+  list.Entry(f);
+  list += list;                                    // appending a list to itself doubles it
+  EXPECT_EQ(list.GetEntryNum(), 2u);
+  EXPECT_EQ(list.GetNextNode(list.GetNextNode(list.GetFirstNode())), nullptr);
+}
+
+TEST_F(Database, AlternateAttributes) {
+  B_FigNode* n = line({{0, 0, 0}});
+  const char blob[] = "abc";
+  BFG_AttrInfo h{4, 293, 0};
+  EXPECT_EQ(bfigAltAttrAdd(n, &h, blob), 1);
+  BFG_AttrInfo got;
+  EXPECT_STREQ(static_cast<const char*>(bfigAttr(n, 293, &got)), "abc");
+  EXPECT_EQ(got.length, 4u);
+  EXPECT_EQ(bfigAltAttrDel(n, 293), 1);
+  EXPECT_EQ(bfigAttr(n, 293, nullptr), nullptr);
+  EXPECT_EQ(bfigAltAttrDel(n, 293), 0);
+}
+
+TEST_F(Database, LayerMessagesReachTheChildren) {
+  B_FigNode* top = line({{0, 0, 0}, {5, 0, 0}});
+  B_FigNode* kid = hs::fig::createFigure(nullptr, FIG_KIND_PATH, top);
+  hs::fig::LayerChoice choice;
+  choice.number = 7;
+  EXPECT_EQ(bobjSend(top, FIG_MSG_SET_LAYER, &choice), 0);
+  int32_t layer = -1;
+  EXPECT_EQ(bobjSend(kid, FIG_MSG_GET_LAYER, &layer), 0);
+  EXPECT_EQ(layer, 7);
+}
+
+TEST_F(Database, HitTest) {
+  B_FigNode* diag = line({{0, 0, 0}, {100, 100, 0}});
+  B_FigNode* dot = line({{50, 0, 0}}, 8);
+  struct Case {
+    B_FigNode* node;
+    tagRPT3 lo, hi;
+    int answer;
+  } cases[] = {
+      {diag, {49, 49, 0}, {51, 51, 0}, FIG_MSG_HIT},     // on the segment
+      {diag, {60, 0, 0}, {70, 10, 0}, 0},                // beside it
+      {diag, {51, 49, 0}, {49, 51, 0}, FIG_MSG_HIT},     // corners given the wrong way round
+      {diag, {-10, -10, 0}, {-1, -1, 0}, 0},             // before its start
+      {dot, {49, -1, 0}, {51, 1, 0}, FIG_MSG_HIT},
+      {dot, {52, -1, 0}, {53, 1, 0}, 0},
+  };
+  for (auto& c : cases) {
+    hs::fig::HitRegion r{c.lo, c.hi};
+    EXPECT_EQ(bobjSend(c.node, FIG_MSG_HIT_TEST, &r), c.answer) << c.lo.x << "," << c.lo.y;
+  }
+}
+
+TEST_F(Database, JoinsWaitForTheOutermostScope) {
+  B_FigNode* a = member(0, 10);
+  B_FigNode* b = member(10, 20);
+  {
+    BFG_CConnectMng outer;
+    ASSERT_EQ(bfigIsConnectBegin(), 0);
+    outer.Begin();
+    {
+      BFG_CConnectMng inner;
+      inner.Begin();
+      bfigConnectTblEntry(new BFG_CPortJoin(a, 1, b, 0), 1);
+      inner.End();
+    }
+    EXPECT_EQ(bfigIsConnectBegin(), 1);
+    EXPECT_EQ(hs::fig::data(a)->ports[1].partner, 0u);   // still queued
+    outer.End();
+  }
+  EXPECT_EQ(bfigIsConnectBegin(), 0);
+  EXPECT_EQ(hs::fig::data(a)->ports[1].partner, b->id);
+  EXPECT_EQ(hs::fig::data(b)->ports[0].partner, a->id);
+  EXPECT_EQ(hs::fig::data(b)->ports[0].partnerPort, 1);
+
+  // Outside a scope an entry applies at once; deleting a figure opens its partner's port.
+  B_FigNode* c = member(20, 30);
+  BFG_CPortJoin join(b, 1, c, 0);
+  bfigConnectTblEntry(&join, 0);
+  EXPECT_EQ(hs::fig::data(c)->ports[0].partner, b->id);
+  EXPECT_EQ(bobjDelete(b, 0), 0);
+  EXPECT_EQ(hs::fig::data(a)->ports[1].partner, 0u);
+  EXPECT_EQ(hs::fig::data(c)->ports[0].partnerPort, -1);
+}
+
+TEST_F(Database, ScopeClosedByDestructor) {
+  B_FigNode* a = member(0, 10);
+  B_FigNode* b = member(10, 20);
+  {
+    BFG_CConnectMng scope;
+    scope.Begin();
+    bfigConnectTblEntry(new BFG_CPortJoin(a, 1, b, 0), 1);
+  }
+  EXPECT_EQ(bfigIsConnectBegin(), 0);
+  EXPECT_EQ(hs::fig::data(a)->ports[1].partner, b->id);
+}
+
+TEST_F(Database, MarkWindsBackCreationDeletionAndChange) {
+  B_FigNode* keep = member(0, 10);
+  B_FigNode* gone = member(10, 20);
+  hs::fig::connect(keep, 1, gone, 0);
+  BFGUR_CMark mark;
+  mark.Now(0);
+  B_FigNode* made = line({{5, 5, 0}});
+  hs::fig::LayerChoice choice{9, 0x7FFF};
+  bobjSend(keep, FIG_MSG_SET_LAYER, &choice);
+  bobjDelete(gone, 0);
+  ASSERT_EQ(hs::fig::data(keep)->ports[1].partner, 0u);
+
+  EXPECT_EQ(mark.Wind(), 1);
+  EXPECT_EQ(bfigIsAlive(made), 0);
+  EXPECT_EQ(bfigIsAlive(gone), 1);
+  EXPECT_EQ(bfigNode(zum, gone->id), gone);
+  EXPECT_EQ(hs::fig::data(keep)->layer, 0);
+  EXPECT_EQ(hs::fig::data(keep)->ports[1].partner, gone->id);
+  EXPECT_EQ(hs::fig::data(gone)->ports[0].partner, keep->id);
+  // The index follows: the revived figure is found again, the undone one is not.
+  auto hits = hs::fig::queryPoint(zum, {15, 0, 0}, 0.5);
+  EXPECT_EQ(hits, std::vector<B_FigNode*>{gone});
+  EXPECT_TRUE(hs::fig::queryPoint(zum, {5, 5, 0}, 0.5).empty());
+}
+
+TEST_F(Database, PartitionsMakeUndoUnits) {
+  EXPECT_FALSE(hs::fig::undoLast());
+  B_FigNode* a = line({{0, 0, 0}});
+  burPartition();
+  B_FigNode* b = line({{1, 0, 0}});
+  B_FigNode* c = line({{2, 0, 0}});
+  burPartition();
+  burPartition();                                  // an empty unit is not made
+  EXPECT_EQ(hs::fig::undoUnits(), 2u);
+  EXPECT_TRUE(hs::fig::undoLast());
+  EXPECT_EQ(bfigIsAlive(a), 1);
+  EXPECT_EQ(bfigIsAlive(b), 0);
+  EXPECT_EQ(bfigIsAlive(c), 0);
+  EXPECT_TRUE(hs::fig::undoLast());
+  EXPECT_EQ(bfigIsAlive(a), 0);
+  EXPECT_FALSE(hs::fig::undoLast());
+}
+
+TEST_F(Database, SpatialIndexFollowsTheDrawing) {
+  B_FigNode* a = member(0, 3000);        // spans several cells
+  B_FigNode* b = member(5000, 5100);
+  B_FigNode* far = line({{-1e7, 1e6, 0}, {1e7, 1e6, 0}});   // too wide for the cells
+  auto at = [&](double x, double y, double tol) { return hs::fig::queryPoint(zum, {x, y, 0}, tol); };
+  using Hits = std::vector<B_FigNode*>;
+  EXPECT_EQ(at(2500, 0, 1), Hits{a});
+  EXPECT_EQ(at(2500, 50, 1), Hits{});
+  EXPECT_EQ(at(2500, 50, 60), Hits{a});
+  EXPECT_EQ(at(-3e6, 1e6, 0), Hits{far});
+  EXPECT_EQ(hs::fig::queryBox(zum, {5050, 10, 0}, {2900, -10, 0}), (Hits{a, b}));
+  EXPECT_EQ(hs::fig::queryBox(zum, {-1e9, -1e9, 0}, {1e9, 1e9, 0}), (Hits{a, b, far}));
+
+  // A moved figure is found at its new place once touched; a child's points count for its founder.
+  hs::fig::data(b)->points = {{8000, 8000, 0}};
+  hs::fig::data(b)->ports.clear();
+  hs::fig::touch(b);
+  EXPECT_EQ(at(5050, 0, 1), Hits{});
+  B_FigNode* kid = hs::fig::createFigure(nullptr, FIG_KIND_PATH, b);
+  hs::fig::data(kid)->points = {{9000, 9500, 0}};
+  hs::fig::touch(kid);
+  EXPECT_EQ(at(8500, 8700, 1), Hits{b});
+  bobjDelete(kid, 0);
+  EXPECT_EQ(at(8500, 8700, 1), Hits{});
+  bobjDelete(far, 0);
+  EXPECT_EQ(at(-3e6, 1e6, 1), Hits{});
+}
+
+TEST_F(Database, TemporaryDisplays) {
+  B_CListForm list;
+  B_CFormVctPt f;
+  f.Add({0, 0, 0});
+  list.Entry(f);
+  BDP_CTempInf info;
+  info.SetLockColor(0x7F100012);
+  BDP_HTEMP h = bdspTempFig(zum->zid, &info, &list, 0);
+  EXPECT_GT(h, 1u);
+  EXPECT_EQ(bdspTempFig(999, &info, &list, 0), 1u);   // no such drawing
+  ASSERT_EQ(hs::fig::tempDisplays().size(), 1u);
+  EXPECT_EQ(hs::fig::tempDisplays()[0].color, 0x7F100012u);
+  EXPECT_EQ(hs::fig::tempDisplays()[0].forms, 1u);
+  EXPECT_EQ(bdspTempDel(&h), 1);
+  EXPECT_EQ(h, 1u);
+  EXPECT_EQ(bdspTempDel(&h), 0);
+  EXPECT_FALSE(hs::fig::tempDisplays()[0].live);
+}
+
+TEST_F(Database, WorkDrawingsAreSeparate) {
+  BGB_CZum* work = hs::fig::addDrawing();
+  EXPECT_NE(work->zid, zum->zid);
+  B_FigNode* n = hs::fig::createFigure(work->firstSheet, 8);
+  EXPECT_EQ(bfigNode(zum, n->id), nullptr);
+  EXPECT_EQ(bfigNode(work, n->id), n);
+  EXPECT_EQ(bfigGetNodeZum(n), work);
+  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  int16_t zid = work->zid;
+  hs::fig::closeDrawing(work);
+  EXPECT_EQ(bfigIsAlive(n), 0);
+  EXPECT_EQ(hs::fig::drawingById(zid), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The index against a plain scan, through creations, moves and deletions of figures of many
+// sizes, some sharing cells, some spanning many.
+TEST(SpatialIndex, AgreesWithAScanThroughChanges) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  uint64_t rnd = 12345;
+  auto next = [&](double range) {
+    rnd = rnd * 6364136223846793005ull + 1442695040888963407ull;
+    return double(rnd >> 11) / double(1ull << 53) * range;
+  };
+  auto place = [&](B_FigNode* n) {
+    double x = next(40000) - 20000, y = next(40000) - 20000, len = next(1) < 0.1 ? next(900000) : next(3000);
+    hs::fig::data(n)->points = {{x, y, 0}, {x + len, y + next(500), 0}};
+    hs::fig::touch(n);
+  };
+  std::vector<B_FigNode*> live;
+  for (int round = 0; round < 3000; ++round) {
+    double what = next(1);
+    if (what < 0.6 || live.size() < 5) {
+      B_FigNode* n = hs::fig::createFigure(zum->firstSheet, 16);
+      place(n);
+      live.push_back(n);
+    } else if (what < 0.8) {
+      place(live[size_t(next(double(live.size())))]);
+    } else {
+      size_t i = size_t(next(double(live.size())));
+      bobjDelete(live[i], 0);
+      live.erase(live.begin() + long(i));
+    }
+    if (round % 50) continue;
+    for (int q = 0; q < 20; ++q) {
+      tagRPT3 p{next(50000) - 25000, next(50000) - 25000, 0};
+      double tol = next(1) < 0.5 ? 10 : next(5000);
+      std::vector<B_FigNode*> expect;
+      for (B_FigNode* n : hs::fig::figures(zum)) {
+        auto& v = hs::fig::data(n)->points;
+        double x0 = std::min(v[0].x, v[1].x), x1 = std::max(v[0].x, v[1].x);
+        double y0 = std::min(v[0].y, v[1].y), y1 = std::max(v[0].y, v[1].y);
+        if (x0 <= p.x + tol && x1 >= p.x - tol && y0 <= p.y + tol && y1 >= p.y - tol) expect.push_back(n);
+      }
+      ASSERT_EQ(hs::fig::queryPoint(zum, p, tol), expect) << "round " << round;
+    }
+  }
+}
+
+}  // namespace

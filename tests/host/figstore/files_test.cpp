@@ -1,0 +1,217 @@
+// Save and open of drawing files: round trips, interrupted saves and damaged files.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include "drawing_fixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// Everything the database keeps of the current drawing, as text, for equality checks.
+std::string describe() {
+  std::ostringstream o;
+  o.precision(17);
+  BGB_CZum* z = hs::fig::currentDrawing();
+  o << "scale " << z->scale1 << ' ' << z->scale2 << ' ' << z->scaleDen << '\n';
+  for (BGB_CSheet* s : hs::fig::sheets(z))
+    o << "sheet " << s->sheetNo << ' ' << s->name << ' ' << s->flagA << s->flagB << ' ' << s->own1 << ' '
+      << s->own2 << ' ' << s->floorLevel << ' ' << s->grpId.w[0] << s->grpId.w[1] << s->grpId.w[2]
+      << s->grpId.w[3] << '\n';
+  for (auto& l : hs::fig::layers(z))
+    o << "layer " << l.number << ' ' << l.name << ' ' << l.appNo << ' ' << l.state << ' ' << l.color << '\n';
+  std::vector<B_FigNode*> todo = hs::fig::figures(z);
+  for (size_t i = 0; i < todo.size(); ++i) {
+    B_FigNode* n = todo[i];
+    const FigData& f = *hs::fig::data(n);
+    B_FigNode* parent = (n->link & 1) ? nullptr : reinterpret_cast<B_FigNode*>(n->link);
+    o << "fig " << n->id << " parent " << (parent ? parent->id : 0) << " sheet "
+      << bfigGetNodeSheet(n)->sheetNo << " flags " << n->flags << " kind " << n->kind << " data "
+      << (bfigGetNodeData(n) != nullptr) << " code " << f.code << " attr " << f.layer << ' ' << f.color << ' '
+      << f.lineType << ' ' << f.lineWidth << " text " << f.text << '\n';
+    for (auto& p : f.points) o << "  pt " << p.x << ' ' << p.y << ' ' << p.z << '\n';
+    for (auto& p : f.ports)
+      o << "  port " << p.pos.x << ' ' << p.pos.y << ' ' << p.pos.z << ' ' << p.dir.x << ' ' << p.dir.y << ' '
+        << p.dir.z << ' ' << p.size[0] << ' ' << p.size[1] << ' ' << p.size[2] << ' ' << p.size[3] << ' '
+        << std::string(p.family, 8).c_str() << ' ' << int(p.joint) << ' ' << p.partner << ' ' << p.partnerPort
+        << ' ' << p.tap << '\n';
+    for (auto* m : {&f.attrs, &f.altAttrs})
+      for (auto& [k, v] : *m) {
+        o << "  block " << k << ':';
+        for (uint8_t b : v) o << ' ' << int(b);
+        o << '\n';
+      }
+    for (B_FigNode* k : hs::fig::children(n)) todo.push_back(k);
+  }
+  return o.str();
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int g_opened = 0;
+void countOpened(B_FigNode*) { ++g_opened; }
+
+class Files : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    hs::fig::setSaveFaultAfter(-1);
+    std::string tmpl = (fs::temp_directory_path() / "figstore-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+    file = (dir / "plan.drw").string();
+  }
+  void TearDown() override {
+    hs::fig::setSaveFaultAfter(-1);
+    fs::remove_all(dir);
+  }
+  size_t filesInDir() const {
+    return size_t(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+  }
+  fs::path dir;
+  std::string file;
+};
+
+TEST_F(Files, RoundTripKeepsEverything) {
+  SampleDrawing s;
+  s.build();
+  std::string before = describe();
+  uint32_t ductId = s.duct->id, labelId = s.label->id;
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  EXPECT_EQ(filesInDir(), 1u);   // no temporary file left behind
+
+  static bool registered = (hs::fig::registerAfterOpen(&countOpened), true);
+  (void)registered;
+  g_opened = 0;
+  hs::fig::newDrawing();
+  ASSERT_TRUE(hs::fig::figures(hs::fig::currentDrawing()).empty());
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(describe(), before);
+  EXPECT_EQ(g_opened, 4);
+
+  // The opened drawing works as a drawing: ids resolve, the index is built, numbers go on.
+  BGB_CZum* z = hs::fig::currentDrawing();
+  B_FigNode* duct = bfigNode(z, ductId);
+  ASSERT_NE(duct, nullptr);
+  EXPECT_EQ(bfigGetNodeZum(duct), z);
+  EXPECT_EQ(hs::fig::queryPoint(z, {1000, 0, 0}, 1), std::vector<B_FigNode*>{duct});
+  B_FigNode* fresh = hs::fig::createFigure(z->firstSheet, 8);
+  EXPECT_GT(fresh->id, labelId);
+}
+
+TEST_F(Files, SavingTwiceReplacesTheFile) {
+  SampleDrawing s;
+  s.build();
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  EXPECT_NE(fs::status(file).permissions() & fs::perms::owner_read, fs::perms::none);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  bobjDelete(s.elbow, 0);
+  std::string after = describe();
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  // The replacement keeps the old file's permissions.
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  hs::fig::newDrawing();
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(describe(), after);
+}
+
+TEST_F(Files, InterruptedSaveKeepsTheOldFile) {
+  SampleDrawing s;
+  s.build();
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  std::string saved = describe();
+  std::string bytes = slurp(file);
+
+  for (int i = 0; i < 20; ++i) hs::fig::createFigure(s.zum->firstSheet, 8);
+  hs::fig::setSaveFaultAfter(3);
+  EXPECT_FALSE(hs::fig::saveDrawing(file, &err));
+  EXPECT_NE(err.find("plan.drw"), std::string::npos) << err;
+  hs::fig::setSaveFaultAfter(-1);
+  EXPECT_EQ(slurp(file), bytes);
+  EXPECT_EQ(filesInDir(), 1u);
+
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(describe(), saved);
+}
+
+TEST_F(Files, SaveIntoAMissingFolderFails) {
+  std::string err;
+  EXPECT_FALSE(hs::fig::saveDrawing((dir / "no" / "such.drw").string(), &err));
+  EXPECT_FALSE(err.empty());
+}
+
+// Writes a saved sample drawing, then lets `spoil` change the file.
+void spoiled(const std::string& file, void (*spoil)(const std::string&)) {
+  hs::resetAll();
+  SampleDrawing s;
+  s.build();
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  spoil(file);
+}
+
+void sql(const std::string& file, const char* statement) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, statement, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
+  struct Case {
+    const char* name;
+    void (*spoil)(const std::string&);
+    const char* reason;
+  } cases[] = {
+      {"garbage", [](const std::string& f) { std::ofstream(f, std::ios::binary) << std::string(4096, 'x'); },
+       "not a drawing file"},
+      {"empty", [](const std::string& f) { std::ofstream(f, std::ios::binary).flush(); }, "not a drawing file"},
+      {"truncated", [](const std::string& f) { fs::resize_file(f, fs::file_size(f) / 2); }, "truncated"},
+      {"cut mid-page", [](const std::string& f) { fs::resize_file(f, fs::file_size(f) - 100); }, "truncated"},
+      {"other database", [](const std::string& f) { sql(f, "DROP TABLE format; CREATE TABLE t(x);"); },
+       "no format table"},
+      {"newer version", [](const std::string& f) { sql(f, "UPDATE format SET version = 2"); }, "version"},
+      {"points blob", [](const std::string& f) { sql(f, "UPDATE figures SET points = x'0011' WHERE ord = 1"); },
+       "points"},
+      {"ports blob", [](const std::string& f) { sql(f, "UPDATE figures SET ports = x'00' WHERE ord = 0"); },
+       "ports"},
+      {"attribute length",
+       [](const std::string& f) { sql(f, "UPDATE figures SET attrs = x'00050000FFFFFF7F01' WHERE ord = 0"); },
+       "attribute groups"},
+      {"text as number", [](const std::string& f) { sql(f, "UPDATE figures SET code = 5 WHERE ord = 0"); },
+       "text"},
+      {"unknown parent", [](const std::string& f) { sql(f, "UPDATE figures SET parent = 999 WHERE ord = 1"); },
+       "parent"},
+      {"sheet out of range", [](const std::string& f) { sql(f, "UPDATE figures SET sheet = 9 WHERE ord = 0"); },
+       "sheet"},
+      {"no sheets", [](const std::string& f) { sql(f, "DELETE FROM sheets"); }, "no sheet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    spoiled(file, c.spoil);
+    hs::fig::newDrawing();
+    B_FigNode* mine = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 8);
+    BGB_CZum* current = hs::fig::currentDrawing();
+    std::string err;
+    EXPECT_FALSE(hs::fig::openDrawing(file, &err));
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    EXPECT_EQ(hs::fig::currentDrawing(), current);
+    EXPECT_EQ(hs::fig::figures(current), std::vector<B_FigNode*>{mine});
+    EXPECT_EQ(bfigIsAlive(mine), 1);
+  }
+  std::string err;
+  EXPECT_FALSE(hs::fig::openDrawing((dir / "missing.drw").string(), &err));
+  EXPECT_NE(err.find("missing.drw"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The part engine through the drawing database: creation from the part-creation record, the
+// static part figures, copies and reshapes, and the joining of ports that meet.
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstring>
+#include "figstore.h"
+#include "forms.h"
+#include "member_msgs.h"
+#include "partengine.h"
+
+namespace {
+
+class PartEngine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+  }
+  // A creation record of a straight (or cap) over a segment with the given sizes.
+  void record(const char* code, tagRPT3 s, tagRPT3 e, tagACD_BziCreateParm* rec, tagACD_BziAttrRec* attr) {
+    *rec = tagACD_BziCreateParm{};
+    *attr = tagACD_BziAttrRec{};
+    rec->unsetMarker = 255;
+    std::strncpy(rec->code, code, 12);
+    rec->segCount = 1;
+    rec->start = s;
+    rec->pts[0] = e;
+    rec->pts[1] = {s.x, s.y, s.z + 1};
+    rec->attr = attr;
+    rec->sheet = sheet;
+    rec->zum = zum;
+  }
+  B_FigNode* duct(tagRPT3 s, tagRPT3 e, uint16_t w = 400, uint16_t h = 300) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    record("DDCTD01STT", s, e, &rec, &attr);
+    for (auto& p : attr.wh) {
+      p[0] = w;
+      p[1] = h;
+    }
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  B_FigNode* pipe(tagRPT3 s, tagRPT3 e, uint16_t size, const char* code = "PIPESGPW") {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    record(code, s, e, &rec, &attr);
+    for (auto& p : attr.pipe) p = size;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  static bool same(const tagRPT3& a, const tagRPT3& b) {
+    return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9 && std::fabs(a.z - b.z) < 1e-9;
+  }
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;
+};
+
+TEST_F(PartEngine, CreationWritesTheLengthAndKeepsAxisPortsAndGroups) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  record("ddctd01stt", {0, 0, 0}, {10000, 0, 0}, &rec, &attr);
+  attr.wh[0][0] = 400;
+  attr.wh[0][1] = 300;
+  B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(n, nullptr);
+  // The engine makes pieces of at most 6000 of this code and says so in the record.
+  EXPECT_DOUBLE_EQ(rec.length, 6000);
+  EXPECT_TRUE(same(rec.pts[0], {6000, 0, 0}));
+  EXPECT_EQ(attr.wh[1][0], 400);
+  const FigData* d = hs::fig::data(n);
+  EXPECT_EQ(d->code, "DDCTD01STT");
+  ASSERT_GE(d->points.size(), 2u);
+  EXPECT_TRUE(same(d->points[0], {0, 0, 0}));
+  EXPECT_TRUE(same(d->points[1], {6000, 0, 0}));
+  ASSERT_EQ(d->ports.size(), 2u);
+  EXPECT_TRUE(same(d->ports[0].dir, {-1, 0, 0}));
+  EXPECT_TRUE(same(d->ports[1].pos, {6000, 0, 0}));
+  EXPECT_DOUBLE_EQ(d->ports[1].size[0], 400);
+  EXPECT_DOUBLE_EQ(d->ports[1].size[1], 300);
+  // The member queries answer from the groups the engine wrote.
+  ZFG_BziAttrQuery q;
+  q.code = BZA_COMMON;
+  ASSERT_EQ(bobjSend(n, ZFG_MSG_ATTR_QUERY, &q), 0);
+  ASSERT_EQ(q.count, 1);
+  EXPECT_STREQ(static_cast<ZBA_Common*>(q.data)->code, "DDCTD01STT");
+  zfigBziAttrQueryFree(&q);
+  q.code = BZA_DUCT_ENDS;
+  ASSERT_EQ(bobjSend(n, ZFG_MSG_ATTR_QUERY, &q), 0);
+  ASSERT_EQ(q.count, 2);
+  EXPECT_EQ(static_cast<ZBA_DuctEnd*>(q.data)[1].size2, 300);
+  zfigBziAttrQueryFree(&q);
+  EXPECT_EQ(bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr), 1);
+  EXPECT_EQ(zfigBziGetSubID(n) & 0xF000, BZI_SUB_RECT);
+}
+
+TEST_F(PartEngine, RefusedCreations) {
+  struct Case {
+    const char* code;
+    tagRPT3 e;
+    uint16_t size;
+    uint32_t kind;
+  };
+  const Case cases[] = {
+      {"DDCTX99XXX", {1000, 0, 0}, 400, FIG_KIND_MEMBER},   // not in the tables
+      {"JTMRT92S00", {1000, 0, 0}, 50, FIG_KIND_MEMBER},    // in the tables, no geometry yet
+      {"DDCTD01STT", {0.0005, 0, 0}, 400, FIG_KIND_MEMBER}, // no length
+      {"DDCTD01STT", {1000, 0, 0}, 0, FIG_KIND_MEMBER},     // no size
+      {"DDCTD01STT", {1000, 0, 0}, 400, 16},                // not a member kind
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    record(c.code, {0, 0, 0}, c.e, &rec, &attr);
+    attr.wh[0][0] = attr.wh[0][1] = c.size;
+    attr.pipe[0] = c.size;
+    EXPECT_EQ(bobjCreate(sheet, c.kind, 6, &rec, 1), nullptr);
+    EXPECT_DOUBLE_EQ(rec.length, 0);
+  }
+  EXPECT_TRUE(hs::fig::figures(zum).empty());
+}
+
+TEST_F(PartEngine, StaticFiguresAgreeWithTheCreatedPartAndCreateNothing) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  record("PIPESGPW", {0, 0, 0}, {2000, 1000, 0}, &rec, &attr);
+  attr.pipe[0] = 100;
+  B_CListForm figs;
+  ZFG_PreBziQuery q;
+  q.parm = &rec;
+  q.figTable = &figs;
+  ASSERT_EQ(bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q), 0);
+  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_GT(figs.GetEntryNum(), 0u);
+  ASSERT_EQ(zfigPrePointCount(&q.points), 2);
+  B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(n, nullptr);
+  const FigData* d = hs::fig::data(n);
+  EXPECT_TRUE(same(*zfigPrePoint(&q.points, 0), d->points[0]));
+  EXPECT_TRUE(same(*zfigPrePoint(&q.points, 1), d->points[1]));
+  const auto* st = hs::fit::partOf(n);
+  ASSERT_NE(st, nullptr);
+  EXPECT_EQ(st->outline.size(), figs.GetEntryNum());
+  // The pipe is drawn at its outside diameter.
+  EXPECT_DOUBLE_EQ(d->ports[0].size[1], 114.3);
+  zfigPrePointsFree(&q.points);
+
+  // Byte 555 = 1 asks for one piece of the standard length along the span.
+  rec.unsetMarker = 1;
+  rec.pts[0] = {100, 0, 0};
+  rec.start = {0, 0, 0};
+  ASSERT_EQ(bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q), 0);
+  EXPECT_TRUE(same(*zfigPrePoint(&q.points, 1), {5500, 0, 0}));
+  zfigPrePointsFree(&q.points);
+  std::strcpy(rec.code, "DDCTX99XXX");
+  EXPECT_NE(bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q), 0);
+}
+
+TEST_F(PartEngine, PortsJoinOnlyWhereTheyMeetFacingAndMatch) {
+  B_FigNode* a = duct({0, 0, 0}, {2000, 0, 0});
+  B_FigNode* b = duct({2000, 0, 0}, {4000, 0, 0});
+  B_FigNode* other = duct({2000, 0, 0}, {2000, 2000, 0}, 500, 300);   // another size
+  B_FigNode* p = pipe({4000, 0, 0}, {6000, 0, 0}, 50);                 // another class
+  ASSERT_TRUE(a && b && other && p);
+  EXPECT_EQ(zfigSetBziSetugoInfo(b, 0, 0, nullptr, nullptr), 1);
+  EXPECT_EQ(zfigSetBziSetugoInfo(p, 0, 0, nullptr, nullptr), 1);
+  EXPECT_EQ(zfigSetBziSetugoInfo(other, 0, 0, nullptr, nullptr), 1);
+  const FigData* da = hs::fig::data(a);
+  const FigData* db = hs::fig::data(b);
+  EXPECT_EQ(da->ports[1].partner, b->id);
+  EXPECT_EQ(da->ports[1].partnerPort, 0);
+  EXPECT_EQ(db->ports[0].partner, a->id);
+  EXPECT_EQ(db->ports[1].partner, 0u);
+  EXPECT_EQ(hs::fig::data(other)->ports[0].partner, 0u);
+  EXPECT_EQ(hs::fig::data(p)->ports[0].partner, 0u);
+  // The connection group lists the joined member with both end numbers.
+  ZFG_BziAttrQuery q;
+  q.code = BZA_CONNECT;
+  ASSERT_EQ(bobjSend(b, ZFG_MSG_ATTR_QUERY, &q), 0);
+  ASSERT_EQ(q.count, 1);
+  const auto* e = static_cast<ZBA_ConnEntry*>(q.data);
+  EXPECT_EQ(e->id, static_cast<int32_t>(a->id));
+  EXPECT_EQ(e->hisEnd, 1);
+  EXPECT_EQ(e->ownEnd, 0);
+  zfigBziAttrQueryFree(&q);
+  // Ports at right angles do not join, nor a node that is no part.
+  B_FigNode* c = duct({4000, 1000, 0}, {4000, 0, 0});
+  zfigSetBziSetugoInfo(c, 0, 0, nullptr, nullptr);
+  EXPECT_EQ(hs::fig::data(c)->ports[1].partner, 0u);
+  EXPECT_EQ(zfigSetBziSetugoInfo(nullptr, 0, 0, nullptr, nullptr), 0);
+}
+
+TEST_F(PartEngine, ReshapeKeepsTheUnmovedJointAndCopiesFollowTheTemplate) {
+  B_FigNode* a = duct({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* b = duct({1000, 0, 0}, {2000, 0, 0});
+  B_FigNode* c = duct({-500, 0, 0}, {0, 0, 0});
+  zfigSetBziSetugoInfo(b, 0, 0, nullptr, nullptr);
+  zfigSetBziSetugoInfo(c, 0, 0, nullptr, nullptr);
+  ASSERT_EQ(hs::fig::data(a)->ports[0].partner, c->id);
+  ASSERT_EQ(hs::fig::data(a)->ports[1].partner, b->id);
+
+  B_CFormVctPt form;
+  form.Add({0, 0, 0});
+  form.Add({2500, 0, 0});
+  form.Add({0, 0, 1});
+  tagZFG_BziChgRec chg;
+  chg = tagZFG_BziChgRec{};
+  chg.fig = a;
+  chg.mode = 3;
+  chg.form = &form;
+  ASSERT_EQ(bobjSend(a, FIT_MSG_NEW_FORM, &chg), 0);
+  const FigData* d = hs::fig::data(a);
+  EXPECT_TRUE(same(d->points[1], {2500, 0, 0}));
+  EXPECT_TRUE(same(d->ports[1].pos, {2500, 0, 0}));
+  EXPECT_EQ(d->ports[0].partner, c->id);          // the start did not move
+  EXPECT_EQ(d->ports[1].partner, 0u);             // the end left its partner
+  EXPECT_EQ(hs::fig::data(b)->ports[0].partner, 0u);
+  EXPECT_DOUBLE_EQ(hs::fit::partOf(a)->length, 2500);
+
+  // Asked beyond the longest piece it makes, the engine makes the longest; a zero-length axis is
+  // refused and the piece stays as it was.
+  form.SetPt(1, {9000, 0, 0});
+  EXPECT_EQ(bobjSend(a, FIT_MSG_NEW_FORM, &chg), 0);
+  EXPECT_DOUBLE_EQ(hs::fit::partOf(a)->length, 6000);
+  form.SetPt(1, {0.0001, 0, 0});
+  EXPECT_EQ(bobjSend(a, FIT_MSG_NEW_FORM, &chg), FIG_MSG_REFUSED);
+  EXPECT_DOUBLE_EQ(hs::fit::partOf(a)->length, 6000);
+
+  // A copy takes the template's code and sizes on the new axis.
+  form.SetPt(0, {5000, 0, 0});
+  form.SetPt(1, {5000, 800, 0});
+  form.SetPt(2, {5000, 0, 1});
+  B_FigNode* cp = bobjCreate(sheet, FIG_KIND_MEMBER, FIT_MSG_NEW_FORM, &chg, 1);
+  ASSERT_NE(cp, nullptr);
+  EXPECT_EQ(hs::fig::data(cp)->code, "DDCTD01STT");
+  EXPECT_DOUBLE_EQ(hs::fig::data(cp)->ports[0].size[1], 300);
+  EXPECT_TRUE(same(hs::fig::data(cp)->ports[1].dir, {0, 1, 0}));
+}
+
+TEST_F(PartEngine, CapsSitOnThePipeEndAndFaceIt) {
+  B_FigNode* p = pipe({0, 0, 0}, {1000, 0, 0}, 50);
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  record("JNEJT01CO1", {1000, 0, 0}, {1100, 0, 0}, &rec, &attr);
+  attr.pipe[0] = 50;
+  B_FigNode* cap = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(cap, nullptr);
+  zfigSetBziSetugoInfo(cap, 0, 0, nullptr, nullptr);
+  const FigData* d = hs::fig::data(cap);
+  ASSERT_EQ(d->ports.size(), 1u);
+  EXPECT_EQ(d->ports[0].partner, p->id);
+  EXPECT_GT(rec.length, 0);
+  EXPECT_TRUE(same(d->points[1], {1000 + rec.length, 0, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The part tables: which codes they hold and what their search records say.
+#include <gtest/gtest.h>
+#include "partindex.h"
+
+namespace {
+
+struct CodeCase {
+  const char* code;
+  bool found;
+  uint16_t subGroup;
+  uint32_t flags;   // bits that must be set
+  double maxLength;
+};
+
+TEST(PartTables, SearchRecordsOfTheSeedCodes) {
+  const CodeCase cases[] = {
+      {"DDCTD01STT", true, BZI_SUB_RECT, BZI_FLAG_STRAIGHT | BZI_FLAG_RECT, 6000},
+      {"ddctd01stt", true, BZI_SUB_RECT, BZI_FLAG_STRAIGHT | BZI_FLAG_RECT, 6000},
+      {"DSPID01STT", true, BZI_SUB_ROUND, BZI_FLAG_STRAIGHT | BZI_FLAG_ROUND, 6000},
+      {"JREIR01STT", true, BZI_SUB_REFR, BZI_FLAG_STRAIGHT | BZI_FLAG_REFR, 20000},
+      {"PIPESGPW", true, BZI_SUB_PIPE, BZI_FLAG_STRAIGHT | BZI_FLAG_PIPE, 5500},
+      {"PIPEVPPP", true, BZI_SUB_PIPE, BZI_FLAG_STRAIGHT | BZI_FLAG_PIPE, 4000},
+      {"PIPEAB C", true, BZI_SUB_PIPE, BZI_FLAG_STRAIGHT, 4000},
+      {"JNEJT01PLG", true, BZI_SUB_PIPE, BZI_FLAG_FITTING | BZI_FLAG_ONE_END | BZI_FLAG_BASE_LENGTH, 0},
+      {"JTMRT01CO1", true, BZI_SUB_PIPE, BZI_FLAG_FITTING | BZI_FLAG_ONE_END, 0},
+      {"JTSPT01CO0", true, BZI_SUB_PIPE, BZI_FLAG_FITTING, 0},
+      {"JTMRT42S00", true, BZI_SUB_PIPE, BZI_FLAG_FITTING, 0},
+      // The usage families differ in the caps they hold.
+      {"JTMRT01PLG", false, 0, 0, 0},
+      {"JTSPT01CO1", false, 0, 0, 0},
+      {"JCWFT01CO0", false, 0, 0, 0},
+      {"PIPESG", false, 0, 0, 0},
+      {"PIPESG\x01W", false, 0, 0, 0},
+      {"XXXXD01STT", false, 0, 0, 0},
+      {"DDCTD01STTX", false, 0, 0, 0},
+      {"", false, 0, 0, 0},
+  };
+  for (const CodeCase& c : cases) {
+    SCOPED_TRACE(c.code);
+    Z_CBziSrch s;
+    EXPECT_EQ(s.GetBziSrchData(c.code), c.found ? 1 : 0);
+    if (!c.found) continue;
+    const tagZ_BziSrchData& d = s.Data();
+    EXPECT_EQ(d.subId & 0xF000, c.subGroup);
+    EXPECT_EQ(d.flags & c.flags, c.flags);
+    EXPECT_DOUBLE_EQ(d.maxLength, c.maxLength);
+    EXPECT_NE(d.kindNo, 0);
+    EXPECT_EQ(d.shapeId & 0xF000, c.subGroup);
+  }
+}
+
+TEST(PartTables, EveryListedCodeIsFound) {
+  for (const std::string& code : hs::parts::codes()) {
+    EXPECT_TRUE(hs::parts::lookup(code, nullptr)) << code;
+  }
+}
+
+TEST(PartTables, PipeOutsideDiameters) {
+  EXPECT_DOUBLE_EQ(hs::parts::pipeOutsideDiameter("SGPW", 100), 114.3);
+  EXPECT_DOUBLE_EQ(hs::parts::pipeOutsideDiameter("SGPW", 90), 90);   // no such steel size
+  EXPECT_DOUBLE_EQ(hs::parts::pipeOutsideDiameter("CUPP", 100), 100);
+}
+
+}  // namespace

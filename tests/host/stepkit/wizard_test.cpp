@@ -1,0 +1,478 @@
+// The wizard engine driven through a small command of two steps defined here: a driver shaped
+// like the plug-ins' drivers (analysis, status matrix, step handler, counter + 1) and a step
+// handler that answers each phase with a status word the test chooses.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "wizard.h"
+
+namespace {
+
+namespace wz = hs::wizard;
+
+struct Seen {
+  int16_t phase;
+  int32_t inputGiven;
+  int32_t pickCount;
+  int32_t curInput;
+  uint32_t eventWord;
+  int16_t zid;
+};
+
+uint8_t g_status = 1;
+int16_t g_stepNo = 0;
+int32_t g_matrix[2] = {0, 0};
+tagBCD_PromptDef g_prompts[2];
+tagBCD_PickDef g_pickDefs[2];
+tagBCD_InputDef g_inputDefs[2];
+tagBCD_InputWork g_work[2];
+tagBCD_SelDef g_selDefs[2];
+tagBCD_InputItem g_items[2];
+tagBCD_WIZD_Save g_rec;
+int g_initCalls = 0;
+std::vector<Seen> g_seen;
+std::vector<int16_t> g_steps;   // step number of every event that reached a handler
+std::function<int32_t(tagBCD_IF_Item*)> g_answer;
+bool g_skipCounter = false;
+
+tagBCD_WIZD_Save* initRecord(tagBCD_WIZD_Save* rec) {
+  ++g_initCalls;
+  rec->inputGiven = 0;
+  rec->resetWord = 0;
+  rec->resetFlag = 1;
+  return rec;
+}
+
+int32_t genericAnswer(tagBCD_IF_Item* item) {
+  switch (item->counter) {
+    case 1100: return 0x2000021;
+    case 1200: return 0xC300001;
+    case 1300: return 0x2000022;
+    case 1400: return 0x2000023;
+    case 1500: return 0x2000024;
+    case 1600: return 0x2000025;
+  }
+  return 0;
+}
+
+int stepHandler(tagBCD_IF_Item* item) {
+  int v = bclbWizdStart(item, &g_rec);
+  if (v == -1) return bclbWizdEndFalse(item, &g_rec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, &g_rec, v, 0, 0);
+  g_seen.push_back({item->counter, g_rec.inputGiven, g_rec.pickCount, g_rec.curInput, BGB_sParmData.eventWord, item->word1});
+  if (item->counter == 1200 && (BGB_sParmData.eventWord & 0x20000)) return bclbWizdEndTrue(item, &g_rec, 0x2000001, 0, 0);
+  int32_t a = g_answer(item);
+  if (a == 0) return 0;
+  return bclbWizdEndTrue(item, &g_rec, a, 0, 0);
+}
+
+int driver(tagBCD_IF_Item* item) {
+  if (item->counter == 1600) g_stepNo = item->reqStep;
+  if (!bclbIfAnalyze(item, &g_status, &g_stepNo, 2, 500)) {
+    item->counter++;
+    return 0;
+  }
+  if (!bclbStatusMatrix(item->counter, g_status, g_matrix[g_stepNo - 501])) {
+    g_status = 1;
+    item->error = int32_t(GetLastError());
+    item->counter++;
+    return 0;
+  }
+  g_steps.push_back(g_stepNo);
+  int r = stepHandler(item);
+  if (!g_skipCounter) item->counter++;
+  return r == 1;
+}
+
+int search(BCD_CmdSearchItem* req) {
+  req->code = 1001;
+  if (std::strcmp(req->name, "tcmd") == 0) {
+    req->driver = driver;
+    req->error = 0;
+    return 1;
+  }
+  req->error = 0x25010003;
+  return 0;
+}
+
+std::vector<int16_t> phases() {
+  std::vector<int16_t> out;
+  for (auto& s : g_seen) out.push_back(s.phase);
+  return out;
+}
+
+int countEvents(const std::string& kind) {
+  int n = 0;
+  for (auto& e : hs::events()) n += e.kind == kind;
+  return n;
+}
+
+class Wizard : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    g_status = 1;
+    g_stepNo = 0;
+    for (int i = 0; i < 2; ++i) {
+      g_prompts[i] = {};
+      g_selDefs[i] = {};
+      g_items[i] = {};
+      g_pickDefs[i] = {};
+      g_inputDefs[i] = {};
+    }
+    g_rec = tagBCD_WIZD_Save{};
+    g_rec.inputCount = 2;
+    g_rec.initFunc = initRecord;
+    g_rec.recordSize = int32_t(sizeof g_rec);
+    g_rec.stepNoPtr = &g_stepNo;
+    g_rec.statusPtr = &g_status;
+    g_rec.matrixPtr = g_matrix;
+    g_rec.promptDefs = g_prompts;
+    g_rec.pickDefs = g_pickDefs;
+    g_rec.inputDefs = g_inputDefs;
+    g_rec.inputWork = g_work;
+    g_rec.selDefs = g_selDefs;
+    g_rec.inputItems = g_items;
+    g_prompts[0] = {1, 0, 0, 0, 1, 17478, 0};
+    g_prompts[1] = {1, 6, 0, 0, 1, 16909, 0};
+    g_initCalls = 0;
+    g_seen.clear();
+    g_steps.clear();
+    g_answer = genericAnswer;
+    g_skipCounter = false;
+    wz::addLookup("test", search);
+  }
+};
+
+TEST(WizardStatus, DecodesEveryFamily) {
+  struct Case {
+    int32_t word;
+    int phase;
+    wz::Act act;
+    int n;
+    bool redraw;
+  } cases[] = {
+      {0xC300001, 1200, wz::Act::Take, 1, false},
+      {0xC300000, 1200, wz::Act::Take, 0, false},
+      {0xC300007, 1200, wz::Act::Take, 7, false},
+      {0xC2FFFFD, 1200, wz::Act::Take, -3, false},
+      {0x4C300001, 1200, wz::Act::Take, 1, true},
+      {0x4C2FFFFE, 1200, wz::Act::Take, -2, true},
+      {0x8300000, 1200, wz::Act::Move, 0, false},
+      {0x8300002, 1200, wz::Act::Move, 2, false},
+      {0x82FFFFF, 1200, wz::Act::Move, -1, false},
+      {0x82FFFFE, 1200, wz::Act::Move, -2, false},
+      {0x48300000 - 3, 1200, wz::Act::Move, -3, true},
+      {0x48300000, 1200, wz::Act::Move, 0, true},
+      {0x8300001, 1200, wz::Act::Move, 1, false},
+      {0x8300001, 1100, wz::Act::Started, 0, false},
+      {0x2000021, 1100, wz::Act::Started, 0, false},
+      {0x42000021, 1100, wz::Act::Started, 0, true},
+      {0x40000000, 1100, wz::Act::Started, 0, true},
+      {0x2000001, 1200, wz::Act::BackOut, 0, false},
+      {0x42000001, 1200, wz::Act::BackOut, 0, true},
+      {0x2000022, 1300, wz::Act::Executed, 0, false},
+      {0x2000023, 1400, wz::Act::Ended, 0, false},
+      {0x2000024, 1500, wz::Act::Suspended, 0, false},
+      {0x2000025, 1600, wz::Act::Resumed, 0, false},
+      {0x2000026, 1200, wz::Act::Posted, 0, false},
+      {0x2000011, 1200, wz::Act::Preview, 0, false},
+      {0x2000012, 1200, wz::Act::HostAnswered, 0, false},
+      {0x42000012, 1200, wz::Act::HostAnswered, 0, true},
+      {0x10000000, 1200, wz::Act::GoTo, 0, false},
+      {0x10000001, 1200, wz::Act::GoTo, 1, false},
+      {0, 1200, wz::Act::Unknown, 0, false},
+      {1, 1200, wz::Act::Unknown, 0, false},
+      {-1, 1200, wz::Act::Unknown, 0, false},
+      {0x2000027, 1200, wz::Act::Unknown, 0, false},
+      {0x7300001, 1200, wz::Act::Unknown, 0, false},
+  };
+  for (const Case& c : cases) {
+    wz::Answer a = wz::decode(c.word, c.phase);
+    EXPECT_EQ(a.act, c.act) << std::hex << c.word;
+    if (c.act == wz::Act::Take || c.act == wz::Act::Move || c.act == wz::Act::GoTo) {
+      EXPECT_EQ(a.n, c.n) << std::hex << c.word;
+    }
+    EXPECT_EQ(a.redraw, c.redraw) << std::hex << c.word;
+  }
+}
+
+TEST_F(Wizard, RunsTwoInputsThenExecutesAndStartsOver) {
+  ASSERT_TRUE(wz::start("tcmd"));
+  EXPECT_EQ(g_initCalls, 1);
+  EXPECT_EQ(g_steps.front(), 501);
+  EXPECT_TRUE(wz::active());
+  EXPECT_EQ(g_rec.pickList != nullptr, true);
+
+  ASSERT_TRUE(wz::point({100, 200, 0}));
+  ASSERT_EQ(g_seen.size(), 2u);
+  EXPECT_EQ(g_seen[1].inputGiven, 0);
+  EXPECT_EQ(g_seen[1].pickCount, 1);
+  EXPECT_EQ(g_seen[1].eventWord, wz::EV_POINT);
+  EXPECT_EQ(g_seen[1].zid, BGB_sCSys.curZid);
+  EXPECT_EQ(BGB_sParmData.point.x, 100);
+  EXPECT_EQ(g_items[0].point.y, 200);
+  EXPECT_EQ(wz::currentInput(), 1);
+
+  ASSERT_TRUE(wz::point({300, 400, 0}, 3));   // a point in drawing 3
+  EXPECT_EQ(g_seen[2].zid, 3);
+  EXPECT_EQ(g_rec.pickZid, 3);
+  // input 1 given, then past the last input: the work, and the first input again
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1200, 1200, 1300}));
+  EXPECT_EQ(g_seen[2].inputGiven, 1);
+  EXPECT_EQ(g_seen[2].pickCount, 2);
+  EXPECT_EQ(g_seen[3].pickCount, 2);
+  EXPECT_EQ(wz::currentInput(), 0);
+  EXPECT_EQ(g_rec.pickCount, 0);
+  EXPECT_EQ(g_initCalls, 1);   // once per run, not per event
+  EXPECT_FALSE(wz::hasErrors());
+
+  // the next run of the same command initialises the record again
+  ASSERT_TRUE(wz::end());
+  EXPECT_FALSE(wz::active());
+  ASSERT_TRUE(wz::start("tcmd"));
+  EXPECT_EQ(g_initCalls, 2);
+}
+
+TEST_F(Wizard, TakeZeroKeepsPicksAndMoveBackDropsThem) {
+  int n1200 = 0;
+  g_answer = [&](tagBCD_IF_Item* it) -> int32_t {
+    if (it->counter != 1200) return genericAnswer(it);
+    ++n1200;
+    if (n1200 == 1) return 0xC300000;   // more picks at input 0
+    if (n1200 == 2) return 0xC300001;   // take, on to input 1
+    if (n1200 == 3) return 0x82FFFFF;   // back one, not taking
+    return 0xC300001;
+  };
+  ASSERT_TRUE(wz::start("tcmd"));
+  wz::point({1, 0, 0});
+  EXPECT_EQ(wz::currentInput(), 0);
+  EXPECT_EQ(g_rec.pickCount, 1);
+  wz::point({2, 0, 0});
+  EXPECT_EQ(wz::currentInput(), 1);
+  EXPECT_EQ(g_rec.pickCount, 2);
+  wz::point({3, 0, 0});
+  // back to input 0: the picks of input 0 and the refused one of input 1 are gone
+  EXPECT_EQ(wz::currentInput(), 0);
+  EXPECT_EQ(g_rec.pickCount, 0);
+  EXPECT_FALSE(wz::hasErrors());
+}
+
+TEST_F(Wizard, BackOutRestartsThenEnds) {
+  ASSERT_TRUE(wz::start("tcmd"));
+  wz::point({1, 0, 0});
+  ASSERT_EQ(wz::currentInput(), 1);
+  ASSERT_TRUE(wz::key(wz::Key::Back));   // 0x20000 at input 1: back out to the first input
+  EXPECT_EQ(g_seen.back().eventWord, wz::EV_CANCEL);
+  EXPECT_EQ(wz::currentInput(), 0);
+  EXPECT_EQ(g_rec.pickCount, 0);
+  EXPECT_TRUE(wz::active());
+  ASSERT_TRUE(wz::key(wz::Key::Back));   // at the first input with nothing taken: the end
+  EXPECT_FALSE(wz::active());
+  EXPECT_EQ(g_seen.back().phase, 1400);
+}
+
+TEST_F(Wizard, EscapeAtFirstInputEndsWithPhase1400) {
+  ASSERT_TRUE(wz::start("tcmd"));
+  ASSERT_TRUE(wz::key(wz::Key::Escape));
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1400}));
+  EXPECT_FALSE(wz::active());
+}
+
+TEST_F(Wizard, UnknownAnswerIsLoggedAndFailsTheRun) {
+  g_answer = [](tagBCD_IF_Item* it) -> int32_t { return it->counter == 1200 ? 0x7300001 : genericAnswer(it); };
+  ASSERT_TRUE(wz::start("tcmd"));
+  wz::point({1, 0, 0});
+  EXPECT_FALSE(wz::active());
+  auto errors = wz::takeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("0x07300001"), std::string::npos);
+  bool diag = false;
+  for (auto& e : hs::events()) diag = diag || (e.kind == "diag" && e.code == 0x7300001);
+  EXPECT_TRUE(diag);
+}
+
+TEST_F(Wizard, DriverThatDoesNotCountItsEventIsAnError) {
+  g_skipCounter = true;
+  wz::start("tcmd");
+  auto errors = wz::takeErrors();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors[0].find("counter"), std::string::npos);
+}
+
+TEST_F(Wizard, InputWithoutRunningCommandFails) {
+  EXPECT_FALSE(wz::point({0, 0, 0}));
+  EXPECT_FALSE(wz::key(wz::Key::Enter));
+  EXPECT_EQ(wz::takeErrors().size(), 2u);
+}
+
+TEST_F(Wizard, LookupFailures) {
+  EXPECT_FALSE(wz::start("nosuch"));
+  EXPECT_FALSE(wz::start("averylongname"));   // 13 bytes: no room in the request
+  auto errors = wz::takeErrors();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("0x25010003"), std::string::npos);
+  EXPECT_NE(errors[1].find("11 bytes"), std::string::npos);
+  hs::resetAll();
+  EXPECT_FALSE(wz::start("tcmd"));
+  EXPECT_NE(wz::takeErrors()[0].find("no plug-in"), std::string::npos);
+}
+
+TEST_F(Wizard, CommandTextChoosesStepAndGivesArgument) {
+  ASSERT_TRUE(wz::start("tcmd 502 ^100.5,200"));
+  EXPECT_EQ(g_steps.front(), 502);
+  EXPECT_EQ(g_stepNo, 502);
+  ASSERT_EQ(g_seen.size(), 2u);
+  EXPECT_EQ(g_seen[1].phase, 1200);
+  EXPECT_EQ(BGB_sParmData.point.x, 100.5);
+  EXPECT_EQ(BGB_sParmData.point.y, 200);
+  hs::resetAll();
+  wz::addLookup("test", search);
+  EXPECT_FALSE(wz::start("tcmd 503"));   // the command has two steps
+  EXPECT_FALSE(wz::active());
+}
+
+TEST_F(Wizard, StartingAnotherCommandEndsTheRunningOne) {
+  ASSERT_TRUE(wz::start("tcmd"));
+  ASSERT_TRUE(wz::start("@tcmd 502"));
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1400, 1100}));
+  EXPECT_EQ(g_steps.back(), 502);
+}
+
+TEST_F(Wizard, MatrixRefusalSetsTheLastError) {
+  wz::refuseMatrix(0x2103000F);
+  wz::start("tcmd");
+  EXPECT_FALSE(wz::active());
+  EXPECT_EQ(GetLastError(), 0x2103000Fu);
+  EXPECT_TRUE(g_seen.empty());
+  EXPECT_EQ(g_status, 1);
+}
+
+TEST_F(Wizard, ScriptedStartAnswers) {
+  wz::queueStartAnswer(0x2000012);   // the host answers the start itself
+  ASSERT_TRUE(wz::start("tcmd"));
+  EXPECT_TRUE(wz::active());
+  EXPECT_TRUE(g_seen.empty());
+  EXPECT_EQ(wz::lastStatus(), 0x2000012);
+  wz::queueStartAnswer(-1);          // abandoned: the step ends the event as failed
+  wz::point({0, 0, 0});
+  EXPECT_FALSE(wz::active());
+  EXPECT_FALSE(wz::hasErrors());
+}
+
+TEST_F(Wizard, SuspendAndResumeAskForTheStep) {
+  ASSERT_TRUE(wz::start("tcmd 502"));
+  g_stepNo = 0;
+  ASSERT_TRUE(wz::suspend());
+  ASSERT_TRUE(wz::resume());
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1500, 1600}));
+  EXPECT_EQ(g_steps.back(), 502);    // the driver took the requested step of event 1600
+  ASSERT_TRUE(wz::point({1, 1, 0}));
+  EXPECT_EQ(g_seen.back().phase, 1200);
+}
+
+int g_condCalls = 0;
+int g_trackCalls = 0;
+int g_backCalls = 0;
+int selCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  ++g_condCalls;
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x500, 1);
+  rec->inputItems[rec->curInput].words[1] = 2;
+  return 0;
+}
+int track(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  ++g_trackCalls;
+  rec->inputValue.pt = BGB_sCSys.curPoint;
+  return 0;
+}
+int backCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  ++g_backCalls;
+  return 0;
+}
+
+TEST_F(Wizard, CallbacksOfTheInputs) {
+  g_condCalls = g_trackCalls = g_backCalls = 0;
+  g_selDefs[0].selCond = selCond;
+  g_inputDefs[1].func2 = track;
+  g_pickDefs[1].callback = backCallback;
+  ASSERT_TRUE(wz::start("tcmd"));
+  EXPECT_EQ(g_condCalls, 1);
+  EXPECT_EQ(g_items[0].words[1], 2);
+  EXPECT_EQ(BGB_sCSel.kinds, (std::vector<uint32_t>{0x500}));
+  wz::move({5, 5, 0});
+  EXPECT_EQ(g_trackCalls, 0);          // input 0 has no tracking callback
+  wz::point({1, 2, 0});
+  wz::move({7, 8, 0});
+  EXPECT_EQ(g_trackCalls, 1);
+  EXPECT_EQ(g_rec.inputValue.pt.x, 7);
+  tagRPT mouse;
+  EXPECT_EQ(bclbGetMousePos(&mouse, BGB_sCSys.curZid), 1);
+  EXPECT_EQ(mouse.y, 8);
+  EXPECT_EQ(bclbGetMousePos(&mouse, 77), 0);   // no such drawing
+  wz::key(wz::Key::Back);
+  EXPECT_EQ(g_backCalls, 1);
+  EXPECT_EQ(g_condCalls, 2);           // input 0 begins again
+  EXPECT_GE(countEvents("prompt"), 3);
+}
+
+int g_filterAnswer = 0;
+int g_filterCalls = 0;
+int pickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  ++g_filterCalls;
+  return g_filterAnswer;
+}
+int onlyMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x500, 1);
+  return 0;
+}
+
+B_FigNode* addLine(uint32_t kind, tagRPT3 a, tagRPT3 b) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  B_CFormVctPt form;
+  form.Add(a);
+  form.Add(b);
+  return bobjCreate(zum->firstSheet, kind, 5, &form, 0);
+}
+
+TEST_F(Wizard, PicksGoThroughConditionsAndFilter) {
+  g_filterCalls = 0;
+  g_filterAnswer = 0x8300000;
+  g_selDefs[0].selCond = onlyMembers;
+  g_selDefs[0].pickFilter = pickFilter;
+  B_FigNode* member = addLine(0x500, {0, 0, 0}, {100, 0, 0});
+  B_FigNode* comp = addLine(0x120, {0, 50, 0}, {100, 50, 0});
+  ASSERT_TRUE(member && comp);
+  ASSERT_TRUE(wz::start("tcmd"));
+
+  ASSERT_TRUE(wz::pickId(comp->id));      // a component: refused by the conditions
+  EXPECT_EQ(g_filterCalls, 0);
+  ASSERT_TRUE(wz::pickAt({50, 50, 0}));   // nothing of an allowed kind there
+  ASSERT_TRUE(wz::pickId(member->id));    // refused by the step's filter
+  EXPECT_EQ(g_filterCalls, 1);
+  EXPECT_EQ(g_seen.size(), 1u);           // no input event reached the step
+  EXPECT_EQ(g_rec.pickCount, 0);
+  EXPECT_EQ(wz::currentInput(), 0);
+
+  g_filterAnswer = 0;
+  ASSERT_TRUE(wz::pickAt({50, 0.5, 0}));
+  ASSERT_EQ(g_seen.size(), 2u);
+  EXPECT_EQ(g_seen[1].eventWord, wz::EV_PICK);
+  EXPECT_EQ(g_seen[1].pickCount, 1);
+  EXPECT_EQ(g_items[0].node, member);
+  EXPECT_EQ(g_items[0].zid, BGB_sCSys.curZid);
+  EXPECT_EQ((*g_rec.pickList)[0].node, member);
+  EXPECT_EQ(wz::currentInput(), 1);
+  EXPECT_FALSE(wz::hasErrors());
+
+  EXPECT_FALSE(wz::pickId(99999));        // no such figure
+  EXPECT_EQ(wz::takeErrors().size(), 1u);
+}
+
+}  // namespace
