@@ -14,6 +14,12 @@ struct __POSITION {};
 typedef __POSITION* POSITION;
 #define BEFORE_START_POSITION ((POSITION)-1L)
 
+// g++ 12 reports overflows inside std::vector's growth when it inlines it with small constant
+// sizes; those reports are false and are kept out of the code that uses the arrays.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Warray-bounds"
+
 template <class TYPE, class ARG_TYPE = const TYPE&>
 class CArray : public CObject {
  public:
@@ -52,7 +58,7 @@ class CArray : public CObject {
     return old;
   }
   void Copy(const CArray& src) {
-    if (&src != this) m_data = src.m_data;
+    if (&src != this) m_data.assign(src.m_data.begin(), src.m_data.end());
   }
   TYPE& operator[](INT_PTR i) { return ElementAt(i); }
   const TYPE& operator[](INT_PTR i) const { return GetAt(i); }
@@ -81,6 +87,8 @@ class CArray : public CObject {
   }
   std::vector<TYPE> m_data;
 };
+
+#pragma GCC diagnostic pop
 
 class CByteArray : public CArray<BYTE, BYTE> {};
 class CWordArray : public CArray<WORD, WORD> {};
