@@ -232,3 +232,63 @@ void acmdRouteCollectConnected(BGB_CZum* zum, tagRVCT3* stretch, B_FigNode* piec
   }
   *stretch = {lo, hi};
 }
+
+B_FigNode* acmdRoutePrepareRunStart(BGB_CZum* zum, tagACD_RootMember* member, const tagRVCT3* ref, tagRVCT3* seg,
+                                    int mode) {
+  if (!member || !ref || !seg) return nullptr;
+  const tagRVCT3& rs = member->seg;
+  const double L = segLen(*seg);
+  // 1. A segment that is not the reference: moved parallel onto the reference's start.
+  if (dist(rs.s, ref->s) > 1e-9 || dist(rs.e, ref->e) > 1e-9) {
+    tagRPT3 d{ref->s.x - seg->s.x, ref->s.y - seg->s.y, ref->s.z - seg->s.z};
+    seg->s = ref->s;
+    seg->e = {seg->e.x + d.x, seg->e.y + d.y, seg->e.z + d.z};
+    return member->node;
+  }
+  const tagRPT3 dir = unitOf(rs.s, rs.e);
+  auto from = [&](const tagRPT3& p) { return tagRVCT3{p, {p.x + dir.x * L, p.y + dir.y * L, p.z + dir.z * L}}; };
+  // 2. The run does not continue the straight: the segment is laid on from the member's end.
+  if (acmdRootRun.straightCont == 0) {
+    *seg = from(rs.e);
+    return nullptr;
+  }
+  // 3. The run continues it: the member and the straights joined on beyond it are gathered.
+  if (!zum && member->sheet) zum = member->sheet->zum;
+  std::vector<B_FigNode*> gathered;
+  B_FigNode* result = member->node;
+  if (bfigIsAlive(member->node)) gathered.push_back(member->node);
+  tagRPT3 far;
+  B_FigNode* cur = bfigIsAlive(member->node) ? straightJoinedAt(zum, member->node, rs.e, &far) : nullptr;
+  if (cur) {
+    bool any = false;
+    tagRPT3 q{};
+    while (cur && dist(far, seg->e) < L && std::find(gathered.begin(), gathered.end(), cur) == gathered.end()) {
+      gathered.push_back(cur);
+      q = far;
+      any = true;
+      tagRPT3 next;
+      B_FigNode* n = straightJoinedAt(zum, cur, far, &next);
+      cur = n;
+      far = next;
+    }
+    if (any && dist(seg->e, q) >= L) {
+      seg->s = q;
+      result = gathered.back();
+    } else {
+      *seg = from(any ? q : rs.e);
+    }
+  } else {
+    *seg = from(rs.s);
+  }
+  // 4. The gathered pieces make way for the run in the modes that change the drawing.
+  const uint32_t id = result ? result->id : 0;
+  if (mode == 0 || mode == 3) {
+    BFG_CConnectMng bracket;
+    bracket.Begin();
+    for (B_FigNode* n : gathered) bobjDelete(n, 0);
+    bracket.End();
+  }
+  // 5. The result by its figure id; none when it was removed.
+  B_FigNode* r = id ? bfigNode(zum, id) : nullptr;
+  return r && bfigIsAlive(r) ? r : nullptr;
+}

@@ -15,3 +15,7 @@ B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tag
 // the stretch to their outer ends; with `ids` their figure ids are handed out, without it they
 // are deleted.
 void acmdRouteCollectConnected(BGB_CZum* zum, tagRVCT3* stretch, B_FigNode* piece, std::vector<uint32_t>* ids);
+// Places the segment at the picked member where the run starts and gathers the pieces it will
+// replace (deleted in modes 0 and 3); the member that the run continues, or null.
+B_FigNode* acmdRoutePrepareRunStart(BGB_CZum* zum, tagACD_RootMember* member, const tagRVCT3* ref, tagRVCT3* seg,
+                                    int mode);

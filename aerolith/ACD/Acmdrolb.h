@@ -125,6 +125,8 @@ void acmdCollectMemberConnections(B_FigNode* node, std::vector<tagACD_MemberConn
 void acmdMergeListForms(const std::vector<B_CListForm*>& lists, B_CListForm* target);
 
 // ---- part codes and member tests ---------------------------------------------------------
+// The member kind code: the part engine's, else the one its basic attributes hold; 0xFFFF none.
+uint16_t acmdMemberSubId(B_FigNode* node);
 void acmdRouteFindCapCode(BGB_CSheet* sheet, char* family, uint8_t* capKind);
 void acmdRouteFindSocketCode(BGB_CSheet* sheet, char* family, int ignored);
 int acmdRouteCapKind(B_FigNode* node, int answer);
@@ -136,6 +138,24 @@ int acmdRouteIsVerticalRun(const tagACD_RouteEnd* end);
 // The 45-degree branch test with the route state's family-4 counter given.
 int acmdRouteEndIs45BranchFor(const tagACD_RouteEnd* end, uint8_t family4Counter);
 int acmdRouteEndIs45Branch(tagACD_RouteEnd end, tagACD_RootData* state);
+
+// ---- supports and size annotations --------------------------------------------------------
+// Leader anchor at a member's end.
+struct tagACD_LeadAnchor {
+  double x = 0, y = 0;     // the picked point
+  int16_t word = 0;
+  uint8_t byte = 0;
+  tagRPT3 end;             // the end's leader point
+  int32_t endNo = 0;       // its end number
+};
+int acmdIsSupportUpright(B_FigNode* support);
+int acmdBokiTextOnSide(B_FigNode* annotation, B_FigNode* member, const tagRPT* viewpoint, int k);
+int acmdBuildMemberLeadParm(B_FigNode* member, double x, double y, tagACD_LeadAnchor* rec);
+
+// ---- views ------------------------------------------------------------------------------
+// Shifts M to line up with L: level runs that turn by the alignment reference, others sideways.
+void acmdRouteShiftForView(BGB_CSheet* sheet, const tagRVCT3* l, tagRVCT3* m, const tagACD_EndSizeRec* sizeL,
+                           const tagACD_EndSizeRec* sizeM, const tagRPT3* side, uint8_t turnCode);
 
 // ---- sheet scale and line form -----------------------------------------------------------
 double acmdSheetScaleRatio(BGB_CSheet* sheet);

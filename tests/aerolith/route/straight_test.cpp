@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include "AcmdRootStraight.h"
+#include "Acmdrolb.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
@@ -261,6 +262,28 @@ TEST_F(StraightRun, OutlineModesAndEmptyStretches) {
   EXPECT_TRUE(bfigIsAlive(piece));
   EXPECT_EQ(run(piece, &none, 0), nullptr);
   EXPECT_FALSE(bfigIsAlive(piece));
+}
+
+}  // namespace
+
+namespace {
+
+// The route library's member readers answer from what the part engine made.
+TEST_F(Straight, MemberReadersAnswerFromThePiecesMade) {
+  tagRVCT3 stretch{{0, 0, 0}, {3000, 0, 0}};
+  B_FigNode* p = rect(&stretch);
+  ASSERT_NE(p, nullptr);
+  tagACD_EndSizeRec sz;
+  acmdReadMemberConnectInfo(zum, static_cast<int32_t>(p->id), 1, &sz);
+  EXPECT_EQ(sz.size1, 400);
+  EXPECT_EQ(sz.size2, 300);
+  uint8_t sys = 9, cat = 0, sub = 0;
+  int16_t usage = -5;
+  EXPECT_EQ(acmdGetMemberRouteAttr(p, tagRPT{0, 0}, &sys, &cat, &usage, &sub), 1);
+  EXPECT_EQ(sys, AGB_sCSys.block.kind);
+  EXPECT_EQ(usage, AGB_sCSys.GetYoto(sys));
+  EXPECT_NE(acmdReadMemberAttr(zum, p), 0);
+  EXPECT_EQ(acmdGetMemberYotoCategory(p), 0);
 }
 
 }  // namespace
