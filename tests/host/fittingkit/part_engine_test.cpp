@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "zbzi.h"
 
 namespace {
 
@@ -251,6 +252,37 @@ TEST_F(PartEngine, CapsSitOnThePipeEndAndFaceIt) {
   EXPECT_EQ(d->ports[0].partner, p->id);
   EXPECT_GT(rec.length, 0);
   EXPECT_TRUE(same(d->points[1], {1000 + rec.length, 0, 0}));
+}
+
+TEST_F(PartEngine, PartObjectReadsPortsCentresAndConnections) {
+  B_FigNode* a = duct({0, 0, 0}, {2000, 0, 0});
+  B_FigNode* b = duct({2000, 0, 0}, {2000, 0, 3000});
+  B_FigNode* c = duct({-1000, 0, 0}, {0, 0, 0});
+  zfigSetBziSetugoInfo(c, 0, 0, nullptr, nullptr);
+  Z_CBzi za(a, 1);
+  ASSERT_EQ(za.GetFlngCnt(), 2);
+  EXPECT_EQ(za.GetCtrNo(1), 1);
+  EXPECT_EQ(za.GetSCtrNo(1), 0);
+  EXPECT_EQ(za.GetPairCtrNo(0), 1);
+  tagRPT3 v;
+  ASSERT_EQ(za.GetCtrVct(0, &v), 1);
+  EXPECT_TRUE(same(v, {-1, 0, 0}));
+  EXPECT_TRUE(za.IsRectDuct());
+  EXPECT_FALSE(za.IsRoundDuct());
+  EXPECT_EQ(za.GetDdctSizeH(1), 300);
+  ASSERT_EQ(za.GetConnectNum(), 1);
+  EXPECT_EQ(za.GetConnectNode(0), c);
+  EXPECT_EQ(za.GetConnectOwnNo(0), 0);
+  EXPECT_EQ(za.GetConnectCtrNo(0), 1);
+  char code[13];
+  ASSERT_EQ(za.GetBuzaiCode(code), 1);
+  EXPECT_STREQ(code, "DDCTD01STT");
+  EXPECT_EQ(za.ChkTate(), 0);
+  EXPECT_EQ(Z_CBzi(b, 1).ChkTate(), 1);
+  // A node that is no part gives nothing.
+  Z_CBzi none(nullptr, 1);
+  EXPECT_EQ(none.GetFlngCnt(), 0);
+  EXPECT_EQ(none.GetCtrNo(0), -1);
 }
 
 }  // namespace
