@@ -268,6 +268,8 @@ int partFigure(uint32_t, BGB_CSheet*, uint32_t, void* req) {
   }
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
+  // fittings: the answer holds every axis point (origin, then the ends)
+  if (st.srch.flags & BZI_FLAG_FITTING) pts = st.axis;
   zfigPrePointsFree(&q->points);
   q->points.block = static_cast<uint8_t*>(std::calloc(1, 24 + sizeof(tagRPT3) * pts.size()));
   if (!q->points.block) return FIG_MSG_REFUSED;

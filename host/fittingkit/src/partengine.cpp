@@ -1,6 +1,7 @@
 // The pure part builder: code + placement + sizes -> axis, ports, outline and length. Each
 // geometry generator of the catalogue has one builder here.
 #include "partengine.h"
+#include "fitgen.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -176,6 +177,13 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
     case hs::parts::Gen::Straight: ok = buildStraight(&st, why); break;
     case hs::parts::Gen::Cap: ok = buildCap(&st, false, why); break;
     case hs::parts::Gen::Plug: ok = buildCap(&st, true, why); break;
+    // fittings (fitgen.h)
+    case hs::parts::Gen::Elbow: ok = gen::elbow(&st, why); break;
+    case hs::parts::Gen::Socket: ok = gen::socket(&st, why); break;
+    case hs::parts::Gen::Transition: ok = gen::transition(&st, why); break;
+    case hs::parts::Gen::Tee: ok = gen::tee(&st, why); break;
+    case hs::parts::Gen::DuctBranch: ok = gen::ductBranch(&st, why); break;
+    case hs::parts::Gen::Support: ok = gen::support(&st, why); break;
     default: return fail(why, "no geometry for this kind of part");
   }
   if (!ok) return false;
@@ -216,6 +224,8 @@ void writeBack(const PartState& st, tagACD_BziCreateParm* rec) {
     rec->start = st.axis[0];
     rec->pts[0] = st.axis[1];
   }
+  // fittings: every axis point goes back into its point slot
+  for (size_t k = 2; k < st.axis.size() && k <= 19; ++k) rec->pts[k - 1] = st.axis[k];
   writeSizes(st, rec->attr);
 }
 

@@ -68,7 +68,19 @@ namespace hs::parts {
 
 // Geometry generators of the part engine. A kind of the next issue adds a value here and a
 // generator in fittingkit.
-enum class Gen : uint8_t { None = 0, Straight = 1, Cap = 2, Plug = 3 };
+enum class Gen : uint8_t {
+  None = 0,
+  Straight = 1,
+  Cap = 2,
+  Plug = 3,
+  // fittings (fitgen.h)
+  Elbow = 10,
+  Socket = 11,
+  Transition = 12,
+  Tee = 13,
+  DuctBranch = 14,
+  Support = 15,
+};
 
 // Pipe tables: outside diameter of a nominal size and the piece lengths that a pipe code is
 // delivered in (the "pipe table" of the straight creators).

@@ -1,0 +1,75 @@
+// Geometry generators of the part engine's fittings: elbows and bends, sockets and collars,
+// rectangular transitions, branch pieces and tees, supports. Each builds, from the part code,
+// the defining points of the creation record and the sizes, the axis polyline, the ports and
+// the outline of a PartState (partengine.h).
+//
+// The axis polyline is what the creators read back as the part's outline points, and what the
+// engine writes back into the creation record's points (point k into the k-th point slot from
+// byte 40). Round, pipe and refrigerant fittings keep the part's origin (corner, joint or foot
+// of the branch) at point 0 and end k at point k. Rectangular fittings keep their own layouts:
+//   elbows, sockets, transitions   0 end 1, 1 start of the first run, 2 end 2, 3 end of the second run
+//   branch pieces (kind 92)        0 foot, 1 end 1, 2 end 2, 3 end 2, 4 end 3, 5 end of the branch run
+//   tees (kind 93)                 0 end 1, 1 start of leg 1 ..., end k at 2(k-1), its run's far end after it
+#pragma once
+#include <cstdint>
+#include <cmath>
+#include <string>
+#include <vector>
+#include "partengine.h"
+
+namespace hs::fit::gen {
+
+bool elbow(PartState* st, std::string* why);        // kinds x91, x41, xX1
+bool socket(PartState* st, std::string* why);       // straight joints, collars
+bool transition(PartState* st, std::string* why);   // rectangular transition
+bool tee(PartState* st, std::string* why);          // round, pipe and refrigerant branches and tees
+bool ductBranch(PartState* st, std::string* why);   // rectangular branch pieces and tees
+bool support(PartState* st, std::string* why);      // supports under a run (no ports)
+
+// Sizes the engine makes a fitting code in: nominal pipe sizes, diameters or widths. False when
+// the code has no limits (every size is made).
+bool sizeRange(const std::string& code, int* lo, int* hi);
+
+// Bend radius of an elbow of the code for the size across (centre line radius).
+double bendRadius(const std::string& code, double across);
+
+// Shared pieces of the generators.
+namespace geo {
+inline tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+inline double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline double len(const tagRPT3& a) { return std::sqrt(dot(a, a)); }
+inline double dist(const tagRPT3& a, const tagRPT3& b) { return len(sub(a, b)); }
+inline tagRPT3 unit(const tagRPT3& a) {
+  double l = len(a);
+  return l > 0 ? mul(a, 1.0 / l) : a;
+}
+// A unit vector at right angles to d, in the plane of d and hint when they span one.
+tagRPT3 across(const tagRPT3& d, const tagRPT3& hint);
+}  // namespace geo
+
+// The size of a size slot (0..3: the attribute record's end slots; pipe slot k is end k + 1)
+// by the part's port class: out[0..1] as the port keeps them, `width` the drawn width.
+// False when the slot has no size.
+bool slotSize(const PartState& st, int slot, double out[4], double* width);
+// Clamps the sizes of the slots to the code's range (the host writes the sizes it used back).
+void clampSizes(PartState* st);
+// A port of the part at a point with its outward direction, the size of a slot and its axis index.
+PartPort port(const PartState& st, const tagRPT3& pt, const tagRPT3& dir, int slot, int ctr);
+// Outline pieces: the double-line band of a straight stretch, a segment, a polyline.
+PartForm band(const tagRPT3& a, const tagRPT3& b, const tagRPT3& side, double width);
+PartForm line(const std::vector<tagRPT3>& pts);
+// True when the part is drawn single line.
+bool singleLine(const PartState& st);
+// False with the reason.
+bool refuse(std::string* why, const char* text);
+
+}  // namespace hs::fit::gen
+
+// Figure messages of new fittings.
+constexpr uint32_t FIT_MSG_MOVE_PART = 337745;       // data: tagRPT3 displacement
+constexpr uint32_t FIT_MSG_UPDOWN_TEXT = 0xC00527B5;  // 0 when the socket's rise/drop text sits beside it

@@ -1,0 +1,162 @@
+// Shared pieces of the fitting generators: sizes of the end slots, the size ranges of the
+// fitting codes, bend radii, ports and outline pieces, and the figure messages of new fittings.
+#include <algorithm>
+#include <cstring>
+#include "figstore.h"
+#include "fitgen.h"
+
+namespace hs::fit::gen {
+
+using namespace geo;
+
+tagRPT3 geo::across(const tagRPT3& d, const tagRPT3& hint) {
+  tagRPT3 u = sub(hint, mul(d, dot(hint, d)));
+  if (len(u) < 1e-9) {
+    tagRPT3 z{0, 0, 1};
+    u = cross(d, z);
+    if (len(u) < 1e-9) u = cross(d, tagRPT3{1, 0, 0});
+  }
+  return unit(u);
+}
+
+bool refuse(std::string* why, const char* text) {
+  if (why) *why = text;
+  return false;
+}
+
+namespace {
+
+// Size ranges of the fitting codes: family (empty = any), kind prefix, smallest and largest size.
+// The first row that matches holds. Screwed fittings stop at 150, long-radius flanged elbows
+// start at 50; round duct fittings are made from 75 to 1500.
+struct RangeRow {
+  const char* family;
+  const char* kindPrefix;
+  int lo, hi;
+};
+constexpr RangeRow kRanges[] = {
+    {"JNEJ", "", 8, 150},    {"JTSP", "T91L", 50, 600}, {"JTSP", "", 20, 600},
+    {"JDRN", "", 20, 300},   {"DSPI", "", 75, 1500},    {"J", "", 8, 600},
+};
+
+}  // namespace
+
+bool sizeRange(const std::string& code, int* lo, int* hi) {
+  if (code.size() < 10 || code.compare(0, 4, "JREI") == 0 || code.compare(0, 4, "DDCT") == 0) return false;
+  for (const RangeRow& r : kRanges) {
+    if (code.compare(0, std::strlen(r.family), r.family) != 0) continue;
+    if (code.compare(4, std::strlen(r.kindPrefix), r.kindPrefix) != 0) continue;
+    *lo = r.lo;
+    *hi = r.hi;
+    return true;
+  }
+  return false;
+}
+
+double bendRadius(const std::string& code, double acrossSize) {
+  // Byte 7 is the radius letter: long radius 1.5 times the size, short radius 1.0 times.
+  char letter = code.size() > 7 ? code[7] : 'L';
+  return (letter == 'S' ? 1.0 : 1.5) * acrossSize;
+}
+
+bool slotSize(const PartState& st, int slot, double out[4], double* width) {
+  const PartInput& in = st.in;
+  if (slot < 0 || slot > 3) return false;
+  out[0] = out[1] = out[2] = out[3] = 0;
+  switch (portClass(st.srch.family)) {
+    case 1:
+      if (!in.wh[slot][0] || !in.wh[slot][1]) return false;
+      out[0] = in.wh[slot][0];
+      out[1] = in.wh[slot][1];
+      *width = out[0];
+      return true;
+    case 2:
+      if (!in.dia[slot]) return false;
+      out[0] = in.dia[slot];
+      *width = out[0];
+      return true;
+    case 3:
+      if (!in.pipe[slot]) return false;
+      out[0] = in.pipe[slot];
+      out[1] = hs::parts::pipeOutsideDiameter("", in.pipe[slot]);
+      *width = out[1];
+      return true;
+    case 4:
+      if (in.refr1[slot] <= 0 && in.refr2[slot] <= 0) return false;
+      out[0] = in.refr1[slot];
+      out[1] = in.refr2[slot];
+      *width = std::max(out[0], out[1]);
+      return true;
+  }
+  return false;
+}
+
+void clampSizes(PartState* st) {
+  int lo = 0, hi = 0;
+  if (!sizeRange(st->in.code, &lo, &hi)) return;
+  auto clamp = [&](uint16_t* v) {
+    if (!*v) return;
+    int s = static_cast<int16_t>(*v);   // sizes are signed words in the attribute record
+    *v = static_cast<uint16_t>(std::clamp(s, lo, hi));
+  };
+  for (uint16_t& p : st->in.pipe) clamp(&p);
+  for (uint16_t& d : st->in.dia) clamp(&d);
+}
+
+PartPort port(const PartState& st, const tagRPT3& pt, const tagRPT3& dir, int slot, int ctr) {
+  PartPort p;
+  p.pt = pt;
+  p.dir = unit(dir);
+  double w = 0;
+  slotSize(st, slot, p.size, &w);
+  std::memcpy(p.family, st.srch.family, 4);
+  p.joint = 0;
+  p.ctr = ctr;
+  return p;
+}
+
+PartForm band(const tagRPT3& a, const tagRPT3& b, const tagRPT3& side, double width) {
+  tagRPT3 h = mul(side, width / 2);
+  PartForm f;
+  f.kind = 56;
+  f.pts = {add(a, h), add(b, h), sub(b, h), sub(a, h), add(a, h)};
+  return f;
+}
+
+PartForm line(const std::vector<tagRPT3>& pts) {
+  PartForm f;
+  f.kind = pts.size() == 2 ? 16 : 56;
+  f.pts = pts;
+  return f;
+}
+
+bool singleLine(const PartState& st) { return st.in.drawStyle == 1 || portClass(st.srch.family) == 4; }
+
+namespace {
+
+// 337745: the new part moves by a displacement (its defining points and everything built from them).
+int movePart(B_FigNode* node, uint32_t, void* data) {
+  const PartState* st = partOf(node);
+  if (!st || !data) return FIG_MSG_REFUSED;
+  const tagRPT3 d = *static_cast<const tagRPT3*>(data);
+  std::vector<tagRPT3> pts = st->in.pts;
+  for (tagRPT3& p : pts) p = add(p, d);
+  return reshape(node, pts) ? 0 : FIG_MSG_REFUSED;
+}
+
+// 0xC00527B5: the rise/drop text of a rectangular socket sits beside the socket (answer 0).
+int upDownTextPlace(B_FigNode* node, uint32_t, void*) {
+  const PartState* st = partOf(node);
+  if (!st || st->in.code.size() < 10 || st->in.code.compare(4, 6, "D01SCV") != 0) return FIG_MSG_REFUSED;
+  return 0;
+}
+
+const bool kRegistered = [] {
+  hs::fig::registerMsg(FIT_MSG_MOVE_PART, movePart);
+  hs::fig::registerMsg(FIT_MSG_UPDOWN_TEXT, upDownTextPlace);
+  return true;
+}();
+
+}  // namespace
+
+}  // namespace hs::fit::gen
