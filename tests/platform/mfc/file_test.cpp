@@ -1,20 +1,15 @@
 // CFile and CStdioFile: open modes, text lines with Windows line ends, status, failures.
 #include <gtest/gtest.h>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include "mfc/afx.h"
+#include "../win32/temp_folder.h"
 
 namespace {
 
 class Files : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/hs_cfile_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+  void SetUp() override { ASSERT_FALSE(dir.empty()); }
   std::string read(const std::string& rel) {
     std::ifstream in(dir + "/" + rel, std::ios::binary);
     std::stringstream ss;
@@ -22,7 +17,8 @@ class Files : public ::testing::Test {
     return ss.str();
   }
   CString win(const char* rel) { return CString(dir.c_str()) + "\\" + rel; }
-  std::string dir;
+  TempFolder folder;
+  std::string dir = folder.path;
 };
 
 TEST_F(Files, TextLinesRoundTripWithWindowsLineEnds) {

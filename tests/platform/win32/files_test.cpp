@@ -1,32 +1,25 @@
 // Files and folders by Windows path.
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include "win32/win32.h"
+#include "temp_folder.h"
 
 namespace {
 
 class Files : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/hs_files_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
-  std::string win(const std::string& rel) {
-    std::string p = dir + "\\" + rel;
-    return p;
-  }
+  void SetUp() override { ASSERT_FALSE(dir.empty()); }
+  std::string win(const std::string& rel) { return dir + "\\" + rel; }
   std::string read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
   }
-  std::string dir;
+  TempFolder folder;
+  std::string dir = folder.path;
 };
 
 TEST_F(Files, FoldersFilesAndAttributes) {
