@@ -6,3 +6,4 @@
 #include "mfc/afxstr.h"
 #include "mfc/afxcoll.h"
 #include "mfc/afxwin.h"
+#include "mfc/afxfile.h"

@@ -471,6 +471,31 @@ DWORD GetPrivateProfileSectionNamesA(LPSTR out, DWORD size, LPCSTR file);
 #define GetPrivateProfileSection GetPrivateProfileSectionA
 #define GetPrivateProfileSectionNames GetPrivateProfileSectionNamesA
 
+// ---- files and folders ----------------------------------------------------------------------
+// Windows paths, mapped onto this machine with hs::mapPath.
+#define INVALID_FILE_ATTRIBUTES ((DWORD)-1)
+#define FILE_ATTRIBUTE_READONLY 0x00000001
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010
+#define FILE_ATTRIBUTE_ARCHIVE 0x00000020
+#define FILE_ATTRIBUTE_NORMAL 0x00000080
+#define ERROR_ALREADY_EXISTS 183
+#define ERROR_FILE_EXISTS 80
+#define ERROR_DISK_FULL 112
+#define ERROR_DIR_NOT_EMPTY 145
+DWORD GetFileAttributesA(LPCSTR path);
+BOOL DeleteFileA(LPCSTR path);
+// Copies through a temporary file beside the target, renamed over it when complete.
+BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists);
+BOOL MoveFileA(LPCSTR from, LPCSTR to);
+BOOL CreateDirectoryA(LPCSTR path, void* security);
+BOOL RemoveDirectoryA(LPCSTR path);
+#define GetFileAttributes GetFileAttributesA
+#define DeleteFile DeleteFileA
+#define CopyFile CopyFileA
+#define MoveFile MoveFileA
+#define CreateDirectory CreateDirectoryA
+#define RemoveDirectory RemoveDirectoryA
+
 // ---- the project's own platform services (not Win32 names) -------------------------------
 namespace hs {
 
@@ -553,6 +578,12 @@ std::string utf16ToCp932(std::u16string_view utf16);
 // and each existing component is matched case-insensitively within its folder.
 // The result is for this machine's file calls: CP932 names are turned into UTF-8.
 std::string mapPath(std::string_view windowsPath);
+// The Win32 error for an errno value of a file call.
+DWORD win32ErrorOf(int err);
+// Writes a whole file (a path of this machine) to a temporary file beside it and renames that
+// over the old one, so that a failure never leaves a half-written file. False with the last
+// error set when it could not be written.
+bool replaceFile(const std::string& path, std::string_view data);
 // Byte-safe helpers on CP932 text.
 bool isLeadByte(unsigned char b);
 // The largest length <= max that does not cut a double-byte character of text in two.
