@@ -8,6 +8,18 @@
 
 namespace {
 
+// Whether the call raised the library's invalid-argument exception.
+template <class F>
+bool raisesInvalidArg(F&& f) {
+  try {
+    f();
+  } catch (CInvalidArgException* e) {
+    e->Delete();
+    return true;
+  }
+  return false;
+}
+
 TEST(ZobRecords, PrefabInfoStartsUnnumberedAndCopiesWholeRecord) {
   ZOB_CPrfabInfo info;
   EXPECT_EQ(info.GetPieceHaikanNo(), -1);
@@ -113,7 +125,7 @@ TEST(ZobRecords, NodeParmAppendsAndCopiesItsOwnArray) {
 TEST(ZobRecords, ReportLayoutElementsAndIndexChecks) {
   ZOB_CPRFBChohaizuAttrParm p;
   EXPECT_EQ(p.GetDrawAreaOnly(), 0);
-  EXPECT_THROW(p.CHZ_Elem(0), std::invalid_argument);
+  EXPECT_TRUE(raisesInvalidArg([&] { p.CHZ_Elem(0); }));
   ZOB_PRFAB_Chohaizu_Elem e;
   EXPECT_EQ(e.word0, 0);
   EXPECT_EQ(e.word1, -1);
@@ -127,8 +139,8 @@ TEST(ZobRecords, ReportLayoutElementsAndIndexChecks) {
   q = q;
   EXPECT_EQ(q.CHZ_Elem(0).text, "配置");
   EXPECT_EQ(q.GetDrawAreaOnly(), 1);
-  EXPECT_THROW(q.CHZ_Elem(-1), std::invalid_argument);
-  EXPECT_THROW(q.CHZ_Elem(1), std::invalid_argument);
+  EXPECT_TRUE(raisesInvalidArg([&] { q.CHZ_Elem(-1); }));
+  EXPECT_TRUE(raisesInvalidArg([&] { q.CHZ_Elem(1); }));
   EXPECT_EQ(static_cast<void*>(&p.CHZ_Elem()), static_cast<void*>(&p));
 }
 
