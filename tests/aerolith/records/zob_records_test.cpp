@@ -5,20 +5,12 @@
 #include <cstdlib>
 
 #include "zob_records.h"
+#include "../../platform/mfc/throws.h"
 
 namespace {
 
-// Whether the call raised the library's invalid-argument exception.
 template <class F>
-bool raisesInvalidArg(F&& f) {
-  try {
-    f();
-  } catch (CInvalidArgException* e) {
-    e->Delete();
-    return true;
-  }
-  return false;
-}
+bool raisesInvalidArg(F f) { return throwsByPointer<CInvalidArgException>(f); }
 
 TEST(ZobRecords, PrefabInfoStartsUnnumberedAndCopiesWholeRecord) {
   ZOB_CPrfabInfo info;
