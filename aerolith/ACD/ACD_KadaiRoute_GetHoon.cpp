@@ -28,7 +28,7 @@ ACD_KadaiRoute_GetHoon::ACD_KadaiRoute_GetHoon(HWND parent)
 
 ACD_KadaiRoute_GetHoon::~ACD_KadaiRoute_GetHoon() = default;
 
-bool ACD_KadaiRoute_GetHoon::OnInitDialog() {
+BOOL ACD_KadaiRoute_GetHoon::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   if (method < 0) method = 0;
   if (thickness < 0) thickness = 0;

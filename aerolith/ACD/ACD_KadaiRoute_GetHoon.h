@@ -23,6 +23,6 @@ class ACD_KadaiRoute_GetHoon : public ADL_CDialog {
   int32_t method = -1;      // 0 usage settings, 1 fixed thickness, 2 ignore insulation
 
  protected:
-  bool OnInitDialog() override;
+  BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 };

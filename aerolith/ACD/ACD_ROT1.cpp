@@ -100,7 +100,7 @@ ACD_ROT1::ACD_ROT1()
 
 ACD_ROT1::~ACD_ROT1() = default;
 
-bool ACD_ROT1::OnInitDialog() {
+BOOL ACD_ROT1::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   inInitDialog = 1;
   initRect = WindowRect();
@@ -108,7 +108,7 @@ bool ACD_ROT1::OnInitDialog() {
   if (rectRemembered) {
     RECT r = WindowRect();
     LONG w = r.right - r.left, h = r.bottom - r.top;
-    MoveWindow(RECT{destroyedRect.left, destroyedRect.top, destroyedRect.left + w,
+    MoveDialog(RECT{destroyedRect.left, destroyedRect.top, destroyedRect.left + w,
                     destroyedRect.top + h});
   }
   patternIndex = DesignMode() ? 1 : 0;
@@ -121,7 +121,7 @@ bool ACD_ROT1::OnInitDialog() {
   return true;
 }
 
-bool ACD_ROT1::DestroyWindow() {
+BOOL ACD_ROT1::DestroyWindow() {
   if (!HasWindow()) return false;
   destroyedRect = WindowRect();
   rectRemembered = 1;
@@ -280,7 +280,7 @@ void ACD_ROT1::OnEscape() {
   if (runKind == 0) EnableCtl(IDC_ROT1_LEVELREF, true);
 }
 
-void ACD_ROT1::OnChar(int ch) {
+void ACD_ROT1::OnDialogChar(int ch) {
   if (ch == VK_ESCAPE) OnEscape();
 }
 

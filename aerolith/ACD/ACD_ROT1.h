@@ -71,7 +71,7 @@ class ACD_ROT1 : public AIF_CForWardDialog, public Acd_RootBaseDlg {
   ~ACD_ROT1() override;
 
   // ---- window
-  bool DestroyWindow() override;
+  BOOL DestroyWindow() override;
   void DoDataExchange(ADL_CDataExchange* dx) override;
   void ForWardSize(tagAIF_ForWardParm* parm) override;
 
@@ -169,10 +169,10 @@ class ACD_ROT1 : public AIF_CForWardDialog, public Acd_RootBaseDlg {
       patternCombo;
 
  protected:
-  bool OnInitDialog() override;
+  BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   bool PreTranslateMessage(ADL_Msg* msg) override;
-  void OnChar(int ch) override;
+  void OnDialogChar(int ch) override;
   void OnCancel() override {}
 
  private:

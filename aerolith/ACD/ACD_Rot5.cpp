@@ -78,7 +78,7 @@ void ACD_CDlgRot5::FillList() {
   for (double v : list) ComboAdd(IDC_ROT5_SPACING, fmt2(v * f));
 }
 
-bool ACD_CDlgRot5::OnInitDialog() {
+BOOL ACD_CDlgRot5::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   SetCtlText(IDC_ROT5_UNIT, unitMode == 1 ? "実寸法" : "出力時");
   if (keep) {
@@ -132,9 +132,9 @@ void ACD_CDlgRot5::OnAcquire() {
   HWND main = hs::mainWindow();
   if (!main) return;
   acquire = 1;
-  PostMessageA(main, kMsgAcquire, 13, 0);
+  ::PostMessageA(main, kMsgAcquire, 13, 0);
   HWND view = BGB_sCSys.viewWnd ? BGB_sCSys.viewWnd : main;
-  SetFocus(view);
+  ::SetFocus(view);
 }
 
 void ACD_CDlgRot5::GetResult(tagACD_Rot5Parm* out) {

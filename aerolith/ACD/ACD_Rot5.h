@@ -50,7 +50,7 @@ class ACD_CDlgRot5 : public ADL_CDialog {
   std::string text;
 
  protected:
-  bool OnInitDialog() override;
+  BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:

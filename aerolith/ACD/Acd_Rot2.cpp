@@ -58,7 +58,7 @@ bool ACD_CRot2MovPtnDlg::Open(int templateId, HWND parent, const tagACD_MovePtnP
   return Create(templateId, parent);
 }
 
-bool ACD_CRot2MovPtnDlg::OnInitDialog() {
+BOOL ACD_CRot2MovPtnDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   if (method >= 0 && method <= 2) CheckRadio(IDC_ROT2_ALONG, IDC_ROT2_KEEP_LEVEL, IDC_ROT2_ALONG + method);
   EnableCtl(IDC_ROT2_KEEP_LEVEL, c3 || c4);
@@ -98,7 +98,7 @@ bool ACD_CRot2MovPtnDlg::OnCtlNotify(int id, int code, intptr_t) {
   }
 }
 
-bool ACD_CRot2MovPtnDlg::DestroyWindow() {
+BOOL ACD_CRot2MovPtnDlg::DestroyWindow() {
   ErasePreview();
   return ADL_CDialog::DestroyWindow();
 }

@@ -47,7 +47,7 @@ class ACD_CRot2MovPtnDlg : public ADL_CDialog {
   void FlushChange();
   void ErasePreview();
   void ShowPreview();
-  bool DestroyWindow() override;
+  BOOL DestroyWindow() override;
   void DoDataExchange(ADL_CDataExchange* dx) override;
 
   int32_t method = 0, side = 0;
@@ -60,6 +60,6 @@ class ACD_CRot2MovPtnDlg : public ADL_CDialog {
   int32_t changed = 0;
 
  protected:
-  bool OnInitDialog() override;
+  BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 };
