@@ -130,25 +130,25 @@ BOOL ACD_ROT1::DestroyWindow() {
   return ADL_CDialog::DestroyWindow();
 }
 
-void ACD_ROT1::DoDataExchange(ADL_CDataExchange* dx) {
-  ADL_CDialog::DoDataExchange(dx);
-  ADL_DDX_Text(dx, IDC_ROT1_GAS, gasText);
-  ADL_DDX_Text(dx, IDC_ROT1_LIQUID, liquidText);
-  ADL_DDX_Text(dx, IDC_ROT1_H, height);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_H, height, 0, 32767);
-  ADL_DDX_Text(dx, IDC_ROT1_W, width);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_W, width, 0, 32767);
-  ADL_DDX_Text(dx, IDC_ROT1_D, diameter);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_D, diameter, 0, 32767);
-  ADL_DDX_Text(dx, IDC_ROT1_PIPE, pipeSize);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_PIPE, pipeSize, 0, 32767);
+void ACD_ROT1::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, IDC_ROT1_GAS, gasText);
+  DDX_Text(pDX, IDC_ROT1_LIQUID, liquidText);
+  DDX_Text(pDX, IDC_ROT1_H, height);
+  DDV_MinMaxDouble(pDX, height, 0, 32767);
+  DDX_Text(pDX, IDC_ROT1_W, width);
+  DDV_MinMaxDouble(pDX, width, 0, 32767);
+  DDX_Text(pDX, IDC_ROT1_D, diameter);
+  DDV_MinMaxDouble(pDX, diameter, 0, 32767);
+  DDX_Text(pDX, IDC_ROT1_PIPE, pipeSize);
+  DDV_MinMaxDouble(pDX, pipeSize, 0, 32767);
   // A level with a fraction is not read back from its field: the field shows it rounded.
-  if (level == static_cast<double>(static_cast<int64_t>(level))) ADL_DDX_Text(dx, IDC_ROT1_FL, level);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_FL, level, -1000000, 1000000);
-  ADL_DDX_Text(dx, IDC_ROT1_GAS, gasSize);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_GAS, gasSize, 0, 32767);
-  ADL_DDX_Text(dx, IDC_ROT1_LIQUID, liquidSize);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_LIQUID, liquidSize, 0, 32767);
+  if (level == static_cast<double>(static_cast<int64_t>(level))) DDX_Text(pDX, IDC_ROT1_FL, level);
+  DDV_MinMaxDouble(pDX, level, -1000000, 1000000);
+  DDX_Text(pDX, IDC_ROT1_GAS, gasSize);
+  DDV_MinMaxDouble(pDX, gasSize, 0, 32767);
+  DDX_Text(pDX, IDC_ROT1_LIQUID, liquidSize);
+  DDV_MinMaxDouble(pDX, liquidSize, 0, 32767);
 }
 
 void ACD_ROT1::ForWardSize(tagAIF_ForWardParm* parm) {

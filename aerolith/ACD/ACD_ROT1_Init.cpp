@@ -306,7 +306,7 @@ void ACD_ROT1::ApplyRunKind(int16_t zid) {
 void ACD_ROT1::OnRunKindChange() {
   if (SwitchIfRefrigerant()) return;
   int sel = ComboGetCurSel(IDC_ROT1_KIND);
-  if (prevRunKind == 0 && !UpdateData(true)) {
+  if (prevRunKind == 0 && !UpdateData(TRUE)) {
     ComboSetCurSel(IDC_ROT1_KIND, 0);
     ApplyLevel(CtlText(IDC_ROT1_FL).c_str());
     levelTyped = 1;

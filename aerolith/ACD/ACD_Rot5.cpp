@@ -94,7 +94,11 @@ BOOL ACD_CDlgRot5::OnInitDialog() {
   return true;
 }
 
-void ACD_CDlgRot5::DoDataExchange(ADL_CDataExchange* dx) { ADL_DDX_Text(dx, IDC_ROT5_SPACING, text); }
+void ACD_CDlgRot5::DoDataExchange(CDataExchange* pDX) {
+  CString t(text.c_str());
+  DDX_Text(pDX, IDC_ROT5_SPACING, t);
+  if (pDX->m_bSaveAndValidate) text = t.str();
+}
 
 bool ACD_CDlgRot5::OnCtlNotify(int id, int code, intptr_t) {
   if (code != BN_CLICKED) return false;
@@ -119,7 +123,7 @@ void ACD_CDlgRot5::UpdateKeepState() {
 }
 
 void ACD_CDlgRot5::ToggleUnits() {
-  UpdateData(true);
+  UpdateData(TRUE);
   unitMode = unitMode == 1 ? 0 : 1;
   SetCtlText(IDC_ROT5_UNIT, unitMode == 1 ? "実寸法" : "出力時");
   FillList();
@@ -138,7 +142,7 @@ void ACD_CDlgRot5::OnAcquire() {
 }
 
 void ACD_CDlgRot5::GetResult(tagACD_Rot5Parm* out) {
-  UpdateData(true);
+  UpdateData(TRUE);
   keep = IsCtlChecked(IDC_ROT5_KEEP) ? 1 : 0;
   selection = ComboGetCurSel(IDC_ROT5_SPACING);
   if (!out) return;

@@ -67,11 +67,11 @@ BOOL ACD_CRot2MovPtnDlg::OnInitDialog() {
   return true;
 }
 
-void ACD_CRot2MovPtnDlg::DoDataExchange(ADL_CDataExchange* dx) {
-  if (!dx->Saving()) return;
-  for (int i = 0; i < 3; ++i) {
-    if (IsCtlChecked(IDC_ROT2_ALONG + i)) method = i;
-  }
+void ACD_CRot2MovPtnDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  int m = method;
+  DDX_Radio(pDX, IDC_ROT2_ALONG, m);
+  method = m;
 }
 
 bool ACD_CRot2MovPtnDlg::OnCtlNotify(int id, int code, intptr_t) {
@@ -108,7 +108,7 @@ void ACD_CRot2MovPtnDlg::GetMoveValues(int32_t* outMethod, int32_t* outSide) {
     if (outSide) *outSide = 0;
     return;
   }
-  UpdateData(true);
+  UpdateData(TRUE);
   if (outMethod) *outMethod = method;
   if (outSide) *outSide = side;
 }

@@ -48,7 +48,7 @@ class ACD_CRot2MovPtnDlg : public ADL_CDialog {
   void ErasePreview();
   void ShowPreview();
   BOOL DestroyWindow() override;
-  void DoDataExchange(ADL_CDataExchange* dx) override;
+  void DoDataExchange(CDataExchange* pDX) override;
 
   int32_t method = 0, side = 0;
   uint8_t c1 = 0, c2 = 0, c3 = 0, c4 = 0;

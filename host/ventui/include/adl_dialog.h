@@ -70,33 +70,9 @@ struct ADL_CCtl {
   bool IsCombo() const { return kind == ADL_CtlKind::ComboList || kind == ADL_CtlKind::ComboEdit; }
 };
 
-class ADL_CDialog;
-
-// The data exchange of a dialog: direction and failure.
-class ADL_CDataExchange {
- public:
-  ADL_CDataExchange(ADL_CDialog* dlg, bool save) : m_dlg(dlg), m_save(save) {}
-  bool Saving() const { return m_save; }
-  bool Failed() const { return m_failed; }
-  ADL_CDialog* Dialog() const { return m_dlg; }
-  // Shows the framework's standard prompt for the control and marks the exchange failed.
-  void Fail(int ctlId, const char* prompt);
- private:
-  ADL_CDialog* m_dlg;
-  bool m_save;
-  bool m_failed = false;
-};
-
-// Exchanges a number with a control; a text that is no number fails the exchange.
-void ADL_DDX_Text(ADL_CDataExchange* dx, int id, double& value);
-void ADL_DDX_Text(ADL_CDataExchange* dx, int id, int32_t& value);
-void ADL_DDX_Text(ADL_CDataExchange* dx, int id, std::string& value);
-// Range checks after an exchange (saving direction only).
-void ADL_DDV_MinMaxDouble(ADL_CDataExchange* dx, int id, double value, double lo, double hi);
-void ADL_DDV_MinMaxInt(ADL_CDataExchange* dx, int id, int32_t value, int32_t lo, int32_t hi);
-
 // The dialog base of the air-conditioning panels and bars: an MFC dialog whose template is the
-// class's table, registered with the platform when the first dialog of it is built.
+// class's table, registered with the platform when the first dialog of it is built. Data
+// exchange is MFC's (DoDataExchange with DDX_ and DDV_, UpdateData).
 class ADL_CDialog : public CDialog {
  public:
   // mode 0: modal with caption; 1: captionless modeless bar.
@@ -114,12 +90,6 @@ class ADL_CDialog : public CDialog {
   INT_PTR DoModal() override;
   int TemplateId() const { return m_tmpl ? m_tmpl->id : 0; }
   const ADL_DlgTemplate* Template() const { return m_tmpl; }
-
-  // ---- data exchange
-  using CWnd::DoDataExchange;
-  using CWnd::UpdateData;
-  bool UpdateData(bool save);
-  virtual void DoDataExchange(ADL_CDataExchange* dx);
 
   // ---- controls (null or no effect when the window or the control does not exist)
   ADL_CCtl* Ctl(int id);
@@ -191,7 +161,6 @@ class ADL_CDialog : public CDialog {
   };
   virtual bool PreTranslateMessage(ADL_Msg* msg);
   virtual void OnDialogChar(int ch);
-  void OnOK() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -226,8 +195,3 @@ class ADL_CComboBox {
   int m_id = 0;
 };
 
-namespace hs::ventui {
-// The dialogs whose windows exist, newest last (the session sets controls of the open panel).
-const std::vector<ADL_CDialog*>& openDialogs();
-ADL_CDialog* findOpenDialog(int templateId);
-}  // namespace hs::ventui

@@ -1,124 +1,11 @@
-// ventui's dialog layer: template-built headless dialogs with their controls and notifications.
+// ventui's dialog base: template tables registered with the platform, the control table of a
+// dialog, control access by id, and the notifications handed to the dialog.
 #include "adl_dialog.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-std::vector<ADL_CDialog*>& openList() {
-  static std::vector<ADL_CDialog*> v;
-  return v;
-}
-
-const bool kRegistered = [] {
-  hs::registerReset([] { openList().clear(); });
-  return true;
-}();
-
-// A whole text that reads as a number (leading and trailing blanks allowed).
-bool parseNumber(const std::string& s, double& out) {
-  const char* b = s.c_str();
-  while (*b == ' ' || *b == '\t') ++b;
-  if (!*b) return false;
-  char* end = nullptr;
-  double v = std::strtod(b, &end);
-  if (end == b) return false;
-  while (*end == ' ' || *end == '\t') ++end;
-  if (*end) return false;
-  out = v;
-  return true;
-}
-
-}  // namespace
-
-const std::vector<ADL_CDialog*>& hs::ventui::openDialogs() { return openList(); }
-
-ADL_CDialog* hs::ventui::findOpenDialog(int templateId) {
-  auto& v = openList();
-  for (auto it = v.rbegin(); it != v.rend(); ++it) {
-    if ((*it)->TemplateId() == templateId) return *it;
-  }
-  return nullptr;
-}
-
-// ---- data exchange ---------------------------------------------------------------------------
-
-void ADL_CDataExchange::Fail(int ctlId, const char* prompt) {
-  if (m_failed) return;
-  m_failed = true;
-  ::MessageBoxA(m_dlg ? m_dlg->GetSafeHwnd() : nullptr, prompt, "", MB_OK | MB_ICONEXCLAMATION);
-  if (m_dlg) m_dlg->SetFocusCtl(ctlId);
-}
-
-void ADL_DDX_Text(ADL_CDataExchange* dx, int id, double& value) {
-  if (dx->Failed()) return;
-  ADL_CDialog* d = dx->Dialog();
-  if (dx->Saving()) {
-    double v;
-    if (!parseNumber(d->CtlText(id), v)) {
-      dx->Fail(id, "数値を入力してください。");
-      return;
-    }
-    value = v;
-  } else {
-    char buf[64];
-    std::snprintf(buf, sizeof(buf), "%.15g", value);
-    d->SetCtlText(id, buf);
-  }
-}
-
-void ADL_DDX_Text(ADL_CDataExchange* dx, int id, int32_t& value) {
-  if (dx->Failed()) return;
-  ADL_CDialog* d = dx->Dialog();
-  if (dx->Saving()) {
-    std::string t = d->CtlText(id);
-    const char* b = t.c_str();
-    char* end = nullptr;
-    long v = std::strtol(b, &end, 10);
-    while (end && (*end == ' ' || *end == '\t')) ++end;
-    if (end == b || !end || *end || v < INT32_MIN || v > INT32_MAX) {
-      dx->Fail(id, "整数を入力してください。");
-      return;
-    }
-    value = static_cast<int32_t>(v);
-  } else {
-    d->SetCtlText(id, std::to_string(value));
-  }
-}
-
-void ADL_DDX_Text(ADL_CDataExchange* dx, int id, std::string& value) {
-  if (dx->Failed()) return;
-  if (dx->Saving()) {
-    value = dx->Dialog()->CtlText(id);
-  } else {
-    dx->Dialog()->SetCtlText(id, value);
-  }
-}
-
-namespace {
-void rangePrompt(ADL_CDataExchange* dx, int id, const std::string& lo, const std::string& hi) {
-  std::string msg = lo + " から " + hi + " までの数値を入力してください。";
-  dx->Fail(id, msg.c_str());
-}
-std::string fmtG(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof(buf), "%g", v);
-  return buf;
-}
-}  // namespace
-
-void ADL_DDV_MinMaxDouble(ADL_CDataExchange* dx, int id, double value, double lo, double hi) {
-  if (dx->Failed() || !dx->Saving()) return;
-  if (value < lo || value > hi) rangePrompt(dx, id, fmtG(lo), fmtG(hi));
-}
-
-void ADL_DDV_MinMaxInt(ADL_CDataExchange* dx, int id, int32_t value, int32_t lo, int32_t hi) {
-  if (dx->Failed() || !dx->Saving()) return;
-  if (value < lo || value > hi) rangePrompt(dx, id, std::to_string(lo), std::to_string(hi));
-}
 
 // ---- the dialog ----------------------------------------------------------------------------
 
@@ -198,10 +85,7 @@ ADL_CDialog::ADL_CDialog(const char* moduleName, int mode, const ADL_DlgTemplate
   registerTemplate(tmpl, mode);
 }
 
-ADL_CDialog::~ADL_CDialog() {
-  auto& v = openList();
-  v.erase(std::remove(v.begin(), v.end(), this), v.end());
-}
+ADL_CDialog::~ADL_CDialog() = default;
 
 bool ADL_CDialog::Create(int templateId, HWND parent) {
   if (m_hWnd || !m_tmpl || m_tmpl->id != templateId) return false;
@@ -220,7 +104,6 @@ BOOL ADL_CDialog::OnInitDialog() {
   } else {
     m_rect = RECT{0, 0, m_tmpl ? m_tmpl->cx : 0, m_tmpl ? m_tmpl->cy : 0};
   }
-  openList().push_back(this);
   return TRUE;
 }
 
@@ -228,8 +111,6 @@ BOOL ADL_CDialog::DestroyWindow() {
   if (!m_hWnd) return FALSE;
   if (m_sharedRect) *m_sharedRect = m_rect;
   m_ctls.clear();
-  auto& v = openList();
-  v.erase(std::remove(v.begin(), v.end(), this), v.end());
   return CDialog::DestroyWindow();
 }
 
@@ -262,22 +143,9 @@ LRESULT ADL_CDialog::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
   return CDialog::WindowProc(message, wp, lp);
 }
 
-bool ADL_CDialog::UpdateData(bool save) {
-  if (!m_hWnd) return false;
-  ADL_CDataExchange dx(this, save);
-  DoDataExchange(&dx);
-  return !dx.Failed();
-}
-
-void ADL_CDialog::DoDataExchange(ADL_CDataExchange*) {}
 bool ADL_CDialog::OnCtlNotify(int, int, intptr_t) { return false; }
 bool ADL_CDialog::PreTranslateMessage(ADL_Msg*) { return false; }
 void ADL_CDialog::OnDialogChar(int) {}
-
-void ADL_CDialog::OnOK() {
-  if (!UpdateData(true)) return;
-  EndDialog(IDOK);
-}
 
 ADL_CCtl* ADL_CDialog::Ctl(int id) {
   for (auto& c : m_ctls) {

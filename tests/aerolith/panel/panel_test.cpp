@@ -572,13 +572,13 @@ TEST_F(PanelTest, DataExchangeSkipsAFractionalLevel) {
   ACD_ROT1* p = open();
   ASSERT_TRUE(set(IDC_ROT1_FL, "1300"));
   p->level = 1250.5;
-  EXPECT_TRUE(p->UpdateData(true));
+  EXPECT_TRUE(p->UpdateData(TRUE));
   EXPECT_DOUBLE_EQ(p->level, 1250.5);   // 1014 holds "1300" and is not read back
   p->level = 1250;
-  EXPECT_TRUE(p->UpdateData(true));
+  EXPECT_TRUE(p->UpdateData(TRUE));
   EXPECT_DOUBLE_EQ(p->level, 1300);
   p->level = 2000000.5;
-  EXPECT_FALSE(p->UpdateData(true));    // the check of the stored level still runs
+  EXPECT_FALSE(p->UpdateData(TRUE));    // the check of the stored level still runs
 }
 
 }  // namespace
