@@ -98,7 +98,11 @@ ACD_ROT1::ACD_ROT1()
   Acd_RootBaseDlg::ShareBarRect(this);
 }
 
-ACD_ROT1::~ACD_ROT1() = default;
+ACD_ROT1::~ACD_ROT1() {
+  // A panel deleted with its window still open closes it as the route step would, so the sizes
+  // are saved and the bar is no longer counted as open.
+  if (HasWindow()) DestroyWindow();
+}
 
 BOOL ACD_ROT1::OnInitDialog() {
   ADL_CDialog::OnInitDialog();

@@ -24,6 +24,10 @@ TEST_F(PanelTest, OpensOnTheHostsRectangularDuct) {
   EXPECT_EQ(Acd_RootBaseDlg::GetOpenBarCount(), 1);
   p->DestroyWindow();
   EXPECT_TRUE(Acd_RootBaseDlg::IsNoBarOpen());
+  p = open();
+  acmdRouteDestroyPanel();   // deleted with its window open
+  EXPECT_TRUE(Acd_RootBaseDlg::IsNoBarOpen());
+  EXPECT_EQ(hs::app::openPanel(), nullptr);
 }
 
 TEST_F(PanelTest, LevelSnapsToTheStepInTheDirectionOfTheChange) {
@@ -565,6 +569,9 @@ TEST_F(PanelTest, PanelEntriesCreateOnceAndShowSizesOnlyWhenChanged) {
   acmdRouteApplyUsageLevel();
   EXPECT_EQ(text(p, IDC_ROT1_FL), "2500");
   EXPECT_EQ(text(p, IDC_ROT1_LEVELREF), "下端");
+  ASSERT_TRUE(set(IDC_ROT1_H, "301"));
+  acmdRouteApplyUsageLevel();
+  EXPECT_EQ(text(p, IDC_ROT1_FL), "2500");
   EXPECT_EQ(acmdRouteRefrigerantSizeMode(), -1);
 }
 
