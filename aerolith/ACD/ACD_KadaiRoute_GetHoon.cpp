@@ -28,7 +28,7 @@ ACD_KadaiRoute_GetHoon::ACD_KadaiRoute_GetHoon(HWND parent)
 
 ACD_KadaiRoute_GetHoon::~ACD_KadaiRoute_GetHoon() = default;
 
-bool ACD_KadaiRoute_GetHoon::OnInitDialog() {
+BOOL ACD_KadaiRoute_GetHoon::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   if (method < 0) method = 0;
   if (thickness < 0) thickness = 0;
@@ -45,9 +45,11 @@ bool ACD_KadaiRoute_GetHoon::OnCtlNotify(int id, int code, intptr_t) {
   return true;
 }
 
-void ACD_KadaiRoute_GetHoon::DoDataExchange(ADL_CDataExchange* dx) {
-  ADL_CDialog::DoDataExchange(dx);
+void ACD_KadaiRoute_GetHoon::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
   if (method != 1) return;
-  ADL_DDX_Text(dx, IDC_HOON_THICKNESS, thickness);
-  ADL_DDV_MinMaxInt(dx, IDC_HOON_THICKNESS, thickness, 0, 9999);
+  int t = thickness;
+  DDX_Text(pDX, IDC_HOON_THICKNESS, t);
+  DDV_MinMaxInt(pDX, t, 0, 9999);
+  thickness = t;
 }

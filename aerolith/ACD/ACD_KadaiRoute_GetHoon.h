@@ -17,12 +17,12 @@ class ACD_KadaiRoute_GetHoon : public ADL_CDialog {
  public:
   explicit ACD_KadaiRoute_GetHoon(HWND parent = nullptr);
   ~ACD_KadaiRoute_GetHoon() override;
-  void DoDataExchange(ADL_CDataExchange* dx) override;
+  void DoDataExchange(CDataExchange* pDX) override;
 
   int32_t thickness = -1;   // millimetres
   int32_t method = -1;      // 0 usage settings, 1 fixed thickness, 2 ignore insulation
 
  protected:
-  bool OnInitDialog() override;
+  BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 };

@@ -98,9 +98,13 @@ ACD_ROT1::ACD_ROT1()
   Acd_RootBaseDlg::ShareBarRect(this);
 }
 
-ACD_ROT1::~ACD_ROT1() = default;
+ACD_ROT1::~ACD_ROT1() {
+  // A panel deleted with its window still open closes it as the route step would, so the sizes
+  // are saved and the bar is no longer counted as open.
+  if (HasWindow()) DestroyWindow();
+}
 
-bool ACD_ROT1::OnInitDialog() {
+BOOL ACD_ROT1::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   inInitDialog = 1;
   initRect = WindowRect();
@@ -108,7 +112,7 @@ bool ACD_ROT1::OnInitDialog() {
   if (rectRemembered) {
     RECT r = WindowRect();
     LONG w = r.right - r.left, h = r.bottom - r.top;
-    MoveWindow(RECT{destroyedRect.left, destroyedRect.top, destroyedRect.left + w,
+    MoveDialog(RECT{destroyedRect.left, destroyedRect.top, destroyedRect.left + w,
                     destroyedRect.top + h});
   }
   patternIndex = DesignMode() ? 1 : 0;
@@ -121,7 +125,7 @@ bool ACD_ROT1::OnInitDialog() {
   return true;
 }
 
-bool ACD_ROT1::DestroyWindow() {
+BOOL ACD_ROT1::DestroyWindow() {
   if (!HasWindow()) return false;
   destroyedRect = WindowRect();
   rectRemembered = 1;
@@ -130,25 +134,25 @@ bool ACD_ROT1::DestroyWindow() {
   return ADL_CDialog::DestroyWindow();
 }
 
-void ACD_ROT1::DoDataExchange(ADL_CDataExchange* dx) {
-  ADL_CDialog::DoDataExchange(dx);
-  ADL_DDX_Text(dx, IDC_ROT1_GAS, gasText);
-  ADL_DDX_Text(dx, IDC_ROT1_LIQUID, liquidText);
-  ADL_DDX_Text(dx, IDC_ROT1_H, height);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_H, height, 0, 32767);
-  ADL_DDX_Text(dx, IDC_ROT1_W, width);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_W, width, 0, 32767);
-  ADL_DDX_Text(dx, IDC_ROT1_D, diameter);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_D, diameter, 0, 32767);
-  ADL_DDX_Text(dx, IDC_ROT1_PIPE, pipeSize);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_PIPE, pipeSize, 0, 32767);
+void ACD_ROT1::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, IDC_ROT1_GAS, gasText);
+  DDX_Text(pDX, IDC_ROT1_LIQUID, liquidText);
+  DDX_Text(pDX, IDC_ROT1_H, height);
+  DDV_MinMaxDouble(pDX, height, 0, 32767);
+  DDX_Text(pDX, IDC_ROT1_W, width);
+  DDV_MinMaxDouble(pDX, width, 0, 32767);
+  DDX_Text(pDX, IDC_ROT1_D, diameter);
+  DDV_MinMaxDouble(pDX, diameter, 0, 32767);
+  DDX_Text(pDX, IDC_ROT1_PIPE, pipeSize);
+  DDV_MinMaxDouble(pDX, pipeSize, 0, 32767);
   // A level with a fraction is not read back from its field: the field shows it rounded.
-  if (level == static_cast<double>(static_cast<int64_t>(level))) ADL_DDX_Text(dx, IDC_ROT1_FL, level);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_FL, level, -1000000, 1000000);
-  ADL_DDX_Text(dx, IDC_ROT1_GAS, gasSize);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_GAS, gasSize, 0, 32767);
-  ADL_DDX_Text(dx, IDC_ROT1_LIQUID, liquidSize);
-  ADL_DDV_MinMaxDouble(dx, IDC_ROT1_LIQUID, liquidSize, 0, 32767);
+  if (level == static_cast<double>(static_cast<int64_t>(level))) DDX_Text(pDX, IDC_ROT1_FL, level);
+  DDV_MinMaxDouble(pDX, level, -1000000, 1000000);
+  DDX_Text(pDX, IDC_ROT1_GAS, gasSize);
+  DDV_MinMaxDouble(pDX, gasSize, 0, 32767);
+  DDX_Text(pDX, IDC_ROT1_LIQUID, liquidSize);
+  DDV_MinMaxDouble(pDX, liquidSize, 0, 32767);
 }
 
 void ACD_ROT1::ForWardSize(tagAIF_ForWardParm* parm) {
@@ -280,7 +284,7 @@ void ACD_ROT1::OnEscape() {
   if (runKind == 0) EnableCtl(IDC_ROT1_LEVELREF, true);
 }
 
-void ACD_ROT1::OnChar(int ch) {
+void ACD_ROT1::OnDialogChar(int ch) {
   if (ch == VK_ESCAPE) OnEscape();
 }
 

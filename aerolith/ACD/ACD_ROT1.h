@@ -71,8 +71,8 @@ class ACD_ROT1 : public AIF_CForWardDialog, public Acd_RootBaseDlg {
   ~ACD_ROT1() override;
 
   // ---- window
-  bool DestroyWindow() override;
-  void DoDataExchange(ADL_CDataExchange* dx) override;
+  BOOL DestroyWindow() override;
+  void DoDataExchange(CDataExchange* pDX) override;
   void ForWardSize(tagAIF_ForWardParm* parm) override;
 
   // ---- initialisation and layout
@@ -134,7 +134,7 @@ class ACD_ROT1 : public AIF_CForWardDialog, public Acd_RootBaseDlg {
   // ---- state read by the route steps and engines
   double width = 0, height = 0, diameter = 0, pipeSize = 0, level = 0;
   double gasSize = 0, liquidSize = 0, transValue = 0;
-  std::string gasText, liquidText;
+  CString gasText, liquidText;
   int32_t widthValid = 0, heightValid = 0, diameterValid = 0, pipeValid = 0, gasValid = 0,
           liquidValid = 0, levelValid = 0, slopeValid = 0, transValid = 0;
   uint8_t slopeError = 0, transError = 0;
@@ -169,10 +169,10 @@ class ACD_ROT1 : public AIF_CForWardDialog, public Acd_RootBaseDlg {
       patternCombo;
 
  protected:
-  bool OnInitDialog() override;
+  BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   bool PreTranslateMessage(ADL_Msg* msg) override;
-  void OnChar(int ch) override;
+  void OnDialogChar(int ch) override;
   void OnCancel() override {}
 
  private:

@@ -176,12 +176,12 @@ void ACD_ROT1::LayoutByMode() {
         MoveCtl(b, RECT{place->rect.left, c->rect.top, place->rect.left + w, c->rect.bottom});
       }
       RECT r = WindowRect();
-      MoveWindow(RECT{r.left, r.top, CtlScreenRect(IDC_ROT1_BTNPLACE).right, r.bottom});
+      MoveDialog(RECT{r.left, r.top, CtlScreenRect(IDC_ROT1_BTNPLACE).right, r.bottom});
     } else {
       show(this, kLevelCtls, true);
       show(this, kUpDown, false);
       for (int b : kConnButtons) MoveCtl(b, normalButtonRect);
-      MoveWindow(initRect);
+      MoveDialog(initRect);
     }
     return;
   }
@@ -199,7 +199,7 @@ void ACD_ROT1::LayoutByMode() {
     MoveCtl(b, RECT{c->rect.left - dx, c->rect.top, c->rect.right - dx, c->rect.bottom});
   }
   RECT r = WindowRect();
-  MoveWindow(RECT{r.left, r.top, CtlScreenRect(IDC_ROT1_UPPLACE).right, r.bottom});
+  MoveDialog(RECT{r.left, r.top, CtlScreenRect(IDC_ROT1_UPPLACE).right, r.bottom});
 }
 
 void ACD_ROT1::ApplyRunKind(int16_t zid) {
@@ -306,7 +306,7 @@ void ACD_ROT1::ApplyRunKind(int16_t zid) {
 void ACD_ROT1::OnRunKindChange() {
   if (SwitchIfRefrigerant()) return;
   int sel = ComboGetCurSel(IDC_ROT1_KIND);
-  if (prevRunKind == 0 && !UpdateData(true)) {
+  if (prevRunKind == 0 && !UpdateData(TRUE)) {
     ComboSetCurSel(IDC_ROT1_KIND, 0);
     ApplyLevel(CtlText(IDC_ROT1_FL).c_str());
     levelTyped = 1;
@@ -387,7 +387,7 @@ void ACD_ROT1::OnConnButton(int id) {
   ShowConnButton(shown);
   SetFocusCtl(shown);
   FillPatternCombo();
-  RedrawWindow();
+  RedrawPanel();
   GiveFocusBack();
 }
 

@@ -338,13 +338,13 @@ int ACD_ROT1::StepLevel(int sign) {
   int8_t& mark = upDownMarks[upDownIndex];
   double recorded = upDownLevels[upDownIndex];
   if (mark == -2) {
-    RedrawWindow();
+    RedrawPanel();
     GiveFocusBack();
     return 0;
   }
   if (acdRouteCompare(recorded, level) == 0) mark = 0;
   if (mark == sign) {
-    RedrawWindow();
+    RedrawPanel();
     GiveFocusBack();
     return 0;
   }
@@ -354,7 +354,7 @@ int ACD_ROT1::StepLevel(int sign) {
   double old = level;
   SetFieldValue(IDC_ROT1_FL, next, 0, nullptr);
   mark = static_cast<int8_t>(mark + sign);
-  RedrawWindow();
+  RedrawPanel();
   GiveFocusBack();
   int r = acmdRouteRelayoutFromPanel(nullptr, 5, 0, connectStepMode);
   if (r != 0 && r != -1) {

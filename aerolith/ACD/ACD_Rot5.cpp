@@ -78,7 +78,7 @@ void ACD_CDlgRot5::FillList() {
   for (double v : list) ComboAdd(IDC_ROT5_SPACING, fmt2(v * f));
 }
 
-bool ACD_CDlgRot5::OnInitDialog() {
+BOOL ACD_CDlgRot5::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   SetCtlText(IDC_ROT5_UNIT, unitMode == 1 ? "実寸法" : "出力時");
   if (keep) {
@@ -94,7 +94,11 @@ bool ACD_CDlgRot5::OnInitDialog() {
   return true;
 }
 
-void ACD_CDlgRot5::DoDataExchange(ADL_CDataExchange* dx) { ADL_DDX_Text(dx, IDC_ROT5_SPACING, text); }
+void ACD_CDlgRot5::DoDataExchange(CDataExchange* pDX) {
+  CString t(text.c_str());
+  DDX_Text(pDX, IDC_ROT5_SPACING, t);
+  if (pDX->m_bSaveAndValidate) text = t.str();
+}
 
 bool ACD_CDlgRot5::OnCtlNotify(int id, int code, intptr_t) {
   if (code != BN_CLICKED) return false;
@@ -119,7 +123,7 @@ void ACD_CDlgRot5::UpdateKeepState() {
 }
 
 void ACD_CDlgRot5::ToggleUnits() {
-  UpdateData(true);
+  UpdateData(TRUE);
   unitMode = unitMode == 1 ? 0 : 1;
   SetCtlText(IDC_ROT5_UNIT, unitMode == 1 ? "実寸法" : "出力時");
   FillList();
@@ -132,13 +136,13 @@ void ACD_CDlgRot5::OnAcquire() {
   HWND main = hs::mainWindow();
   if (!main) return;
   acquire = 1;
-  PostMessageA(main, kMsgAcquire, 13, 0);
+  ::PostMessageA(main, kMsgAcquire, 13, 0);
   HWND view = BGB_sCSys.viewWnd ? BGB_sCSys.viewWnd : main;
-  SetFocus(view);
+  ::SetFocus(view);
 }
 
 void ACD_CDlgRot5::GetResult(tagACD_Rot5Parm* out) {
-  UpdateData(true);
+  UpdateData(TRUE);
   keep = IsCtlChecked(IDC_ROT5_KEEP) ? 1 : 0;
   selection = ComboGetCurSel(IDC_ROT5_SPACING);
   if (!out) return;

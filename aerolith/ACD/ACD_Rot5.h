@@ -41,7 +41,7 @@ class ACD_CDlgRot5 : public ADL_CDialog {
   void UpdateKeepState();
   void ToggleUnits();
   void OnAcquire();
-  void DoDataExchange(ADL_CDataExchange* dx) override;
+  void DoDataExchange(CDataExchange* pDX) override;
 
   uint8_t keep = 0, unitMode = 0;
   std::vector<double> list;
@@ -50,7 +50,7 @@ class ACD_CDlgRot5 : public ADL_CDialog {
   std::string text;
 
  protected:
-  bool OnInitDialog() override;
+  BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:

@@ -58,7 +58,7 @@ bool ACD_CRot2MovPtnDlg::Open(int templateId, HWND parent, const tagACD_MovePtnP
   return Create(templateId, parent);
 }
 
-bool ACD_CRot2MovPtnDlg::OnInitDialog() {
+BOOL ACD_CRot2MovPtnDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   if (method >= 0 && method <= 2) CheckRadio(IDC_ROT2_ALONG, IDC_ROT2_KEEP_LEVEL, IDC_ROT2_ALONG + method);
   EnableCtl(IDC_ROT2_KEEP_LEVEL, c3 || c4);
@@ -67,11 +67,11 @@ bool ACD_CRot2MovPtnDlg::OnInitDialog() {
   return true;
 }
 
-void ACD_CRot2MovPtnDlg::DoDataExchange(ADL_CDataExchange* dx) {
-  if (!dx->Saving()) return;
-  for (int i = 0; i < 3; ++i) {
-    if (IsCtlChecked(IDC_ROT2_ALONG + i)) method = i;
-  }
+void ACD_CRot2MovPtnDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  int m = method;
+  DDX_Radio(pDX, IDC_ROT2_ALONG, m);
+  method = m;
 }
 
 bool ACD_CRot2MovPtnDlg::OnCtlNotify(int id, int code, intptr_t) {
@@ -98,7 +98,7 @@ bool ACD_CRot2MovPtnDlg::OnCtlNotify(int id, int code, intptr_t) {
   }
 }
 
-bool ACD_CRot2MovPtnDlg::DestroyWindow() {
+BOOL ACD_CRot2MovPtnDlg::DestroyWindow() {
   ErasePreview();
   return ADL_CDialog::DestroyWindow();
 }
@@ -108,7 +108,7 @@ void ACD_CRot2MovPtnDlg::GetMoveValues(int32_t* outMethod, int32_t* outSide) {
     if (outSide) *outSide = 0;
     return;
   }
-  UpdateData(true);
+  UpdateData(TRUE);
   if (outMethod) *outMethod = method;
   if (outSide) *outSide = side;
 }

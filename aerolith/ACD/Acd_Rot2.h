@@ -47,8 +47,8 @@ class ACD_CRot2MovPtnDlg : public ADL_CDialog {
   void FlushChange();
   void ErasePreview();
   void ShowPreview();
-  bool DestroyWindow() override;
-  void DoDataExchange(ADL_CDataExchange* dx) override;
+  BOOL DestroyWindow() override;
+  void DoDataExchange(CDataExchange* pDX) override;
 
   int32_t method = 0, side = 0;
   uint8_t c1 = 0, c2 = 0, c3 = 0, c4 = 0;
@@ -60,6 +60,6 @@ class ACD_CRot2MovPtnDlg : public ADL_CDialog {
   int32_t changed = 0;
 
  protected:
-  bool OnInitDialog() override;
+  BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 };

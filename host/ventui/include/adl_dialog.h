@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mfc/afxwin.h"
 #include "win32/win32.h"
 
 // Control kinds of a template.
@@ -69,57 +70,26 @@ struct ADL_CCtl {
   bool IsCombo() const { return kind == ADL_CtlKind::ComboList || kind == ADL_CtlKind::ComboEdit; }
 };
 
-class ADL_CDialog;
-
-// The data exchange of a dialog: direction and failure.
-class ADL_CDataExchange {
- public:
-  ADL_CDataExchange(ADL_CDialog* dlg, bool save) : m_dlg(dlg), m_save(save) {}
-  bool Saving() const { return m_save; }
-  bool Failed() const { return m_failed; }
-  ADL_CDialog* Dialog() const { return m_dlg; }
-  // Shows the framework's standard prompt for the control and marks the exchange failed.
-  void Fail(int ctlId, const char* prompt);
- private:
-  ADL_CDialog* m_dlg;
-  bool m_save;
-  bool m_failed = false;
-};
-
-// Exchanges a number with a control; a text that is no number fails the exchange.
-void ADL_DDX_Text(ADL_CDataExchange* dx, int id, double& value);
-void ADL_DDX_Text(ADL_CDataExchange* dx, int id, int32_t& value);
-void ADL_DDX_Text(ADL_CDataExchange* dx, int id, std::string& value);
-// Range checks after an exchange (saving direction only).
-void ADL_DDV_MinMaxDouble(ADL_CDataExchange* dx, int id, double value, double lo, double hi);
-void ADL_DDV_MinMaxInt(ADL_CDataExchange* dx, int id, int32_t value, int32_t lo, int32_t hi);
-
-// The dialog base of the air-conditioning panels and bars.
-class ADL_CDialog {
+// The dialog base of the air-conditioning panels and bars: an MFC dialog whose template is the
+// class's table, registered with the platform when the first dialog of it is built. Data
+// exchange is MFC's (DoDataExchange with DDX_ and DDV_, UpdateData).
+class ADL_CDialog : public CDialog {
  public:
   // mode 0: modal with caption; 1: captionless modeless bar.
   ADL_CDialog(const char* moduleName, int mode, const ADL_DlgTemplate* tmpl, HWND parent);
-  virtual ~ADL_CDialog();
-  ADL_CDialog(const ADL_CDialog&) = delete;
-  ADL_CDialog& operator=(const ADL_CDialog&) = delete;
+  ~ADL_CDialog() override;
 
   // ---- window lifecycle
-  // Creates the window and its controls from the template and runs OnInitDialog.
+  // Creates the modeless window and its controls from the template and runs OnInitDialog.
+  using CDialog::Create;
   virtual bool Create(int templateId, HWND parent);
-  virtual bool DestroyWindow();
-  bool HasWindow() const { return m_hwnd != nullptr; }
-  HWND GetSafeHwnd() const { return m_hwnd; }
+  BOOL DestroyWindow() override;
+  bool HasWindow() const { return m_hWnd != nullptr; }
   HWND CtlHwnd(int id) const;
-  // Runs the dialog modally: the session's queued actions for the template are played, then
-  // OK or Cancel; answers IDOK or IDCANCEL.
-  int DoModal();
-  void EndDialog(int result);
+  // Runs the dialog modally: the session's queued actions for the template are played.
+  INT_PTR DoModal() override;
   int TemplateId() const { return m_tmpl ? m_tmpl->id : 0; }
   const ADL_DlgTemplate* Template() const { return m_tmpl; }
-
-  // ---- data exchange
-  bool UpdateData(bool save = true);
-  virtual void DoDataExchange(ADL_CDataExchange* dx);
 
   // ---- controls (null or no effect when the window or the control does not exist)
   ADL_CCtl* Ctl(int id);
@@ -151,12 +121,12 @@ class ADL_CDialog {
   // Window rectangles (screen coordinates of this headless host: the dialog's position plus the
   // control's client rectangle).
   RECT WindowRect() const { return m_rect; }
-  void MoveWindow(const RECT& r) { m_rect = r; }
+  void MoveDialog(const RECT& r) { m_rect = r; }
   RECT CtlScreenRect(int id) const;
   void MoveCtl(int id, const RECT& clientRect);
   int FocusId() const;   // the control of the dialog that has the keyboard focus, or 0
   void SetFocusCtl(int id);
-  void RedrawWindow();
+  void RedrawPanel();
   int HelpId() const { return m_helpId; }
   void SetHelpId(int id) { m_helpId = id; }
   // The remembered-place rectangle that the bars share.
@@ -176,7 +146,9 @@ class ADL_CDialog {
   bool UserLButtonDown(int id, POINT screen, bool editPart);
 
  protected:
-  virtual bool OnInitDialog();
+  // Builds the dialog's control table; derived dialogs call it first. The base's data exchange
+  // is not run here: a panel fills its fields from the host itself.
+  BOOL OnInitDialog() override;
   // A control notification; answer true when handled.
   virtual bool OnCtlNotify(int id, int code, intptr_t arg);
   // Messages before dispatch (WM_KEYDOWN, WM_LBUTTONDOWN ...); true drops the message.
@@ -188,24 +160,20 @@ class ADL_CDialog {
     POINT pt;
   };
   virtual bool PreTranslateMessage(ADL_Msg* msg);
-  virtual void OnChar(int ch);
-  virtual void OnOK();
-  virtual void OnCancel();
+  virtual void OnDialogChar(int ch);
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  static LRESULT WndProc(HWND, UINT, WPARAM, LPARAM);
-  LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp);
   const char* m_module;
   int m_mode;
   const ADL_DlgTemplate* m_tmpl;
   HWND m_parent;
-  HWND m_hwnd = nullptr;
   std::vector<ADL_CCtl> m_ctls;
   RECT m_rect{0, 0, 0, 0};
   RECT* m_sharedRect = nullptr;
   int m_helpId = 0;
-  bool m_modal = false;
-  int m_modalResult = 0;
 };
 
 // The combo box of the air-conditioning panels: an ADL_CDialog control reached through its
@@ -227,8 +195,3 @@ class ADL_CComboBox {
   int m_id = 0;
 };
 
-namespace hs::ventui {
-// The dialogs whose windows exist, newest last (the session sets controls of the open panel).
-const std::vector<ADL_CDialog*>& openDialogs();
-ADL_CDialog* findOpenDialog(int templateId);
-}  // namespace hs::ventui

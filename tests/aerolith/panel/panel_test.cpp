@@ -24,6 +24,10 @@ TEST_F(PanelTest, OpensOnTheHostsRectangularDuct) {
   EXPECT_EQ(Acd_RootBaseDlg::GetOpenBarCount(), 1);
   p->DestroyWindow();
   EXPECT_TRUE(Acd_RootBaseDlg::IsNoBarOpen());
+  p = open();
+  acmdRouteDestroyPanel();   // deleted with its window open
+  EXPECT_TRUE(Acd_RootBaseDlg::IsNoBarOpen());
+  EXPECT_EQ(hs::app::openPanel(), nullptr);
 }
 
 TEST_F(PanelTest, LevelSnapsToTheStepInTheDirectionOfTheChange) {
@@ -565,6 +569,9 @@ TEST_F(PanelTest, PanelEntriesCreateOnceAndShowSizesOnlyWhenChanged) {
   acmdRouteApplyUsageLevel();
   EXPECT_EQ(text(p, IDC_ROT1_FL), "2500");
   EXPECT_EQ(text(p, IDC_ROT1_LEVELREF), "下端");
+  ASSERT_TRUE(set(IDC_ROT1_H, "301"));
+  acmdRouteApplyUsageLevel();
+  EXPECT_EQ(text(p, IDC_ROT1_FL), "2500");
   EXPECT_EQ(acmdRouteRefrigerantSizeMode(), -1);
 }
 
@@ -572,13 +579,13 @@ TEST_F(PanelTest, DataExchangeSkipsAFractionalLevel) {
   ACD_ROT1* p = open();
   ASSERT_TRUE(set(IDC_ROT1_FL, "1300"));
   p->level = 1250.5;
-  EXPECT_TRUE(p->UpdateData(true));
+  EXPECT_TRUE(p->UpdateData(TRUE));
   EXPECT_DOUBLE_EQ(p->level, 1250.5);   // 1014 holds "1300" and is not read back
   p->level = 1250;
-  EXPECT_TRUE(p->UpdateData(true));
+  EXPECT_TRUE(p->UpdateData(TRUE));
   EXPECT_DOUBLE_EQ(p->level, 1300);
   p->level = 2000000.5;
-  EXPECT_FALSE(p->UpdateData(true));    // the check of the stored level still runs
+  EXPECT_FALSE(p->UpdateData(TRUE));    // the check of the stored level still runs
 }
 
 }  // namespace
