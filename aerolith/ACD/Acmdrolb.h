@@ -197,6 +197,9 @@ void acmdRouteTurnSideVector(const tagRVCT3* axis, tagRPT3 v, tagRPT3* out);
 void acmdRouteOrientSize(uint8_t mode, double angle, const tagACD_EndSizeRec* in,
                          tagACD_EndSizeRec* out);
 double acmdRouteSizeStep(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t shortFlag);
+// Direction of a plan vector against the coordinate axis (degrees) and its length at the sheet's
+// view scale; 0 always.
+int acmdGetAngleToCoordAxis(BGB_CSheet* sheet, const tagRPT* v, double* angle, double* length);
 
 // ---- segment geometry ------------------------------------------------------------------
 // Lays (or previews) the straight piece from the segment's end to the point level with the pick;
