@@ -157,6 +157,11 @@ int acmdBuildMemberLeadParm(B_FigNode* member, double x, double y, tagACD_LeadAn
 void acmdRouteShiftForView(BGB_CSheet* sheet, const tagRVCT3* l, tagRVCT3* m, const tagACD_EndSizeRec* sizeL,
                            const tagACD_EndSizeRec* sizeM, const tagRPT3* side, uint8_t turnCode);
 
+// ---- route panel checks -------------------------------------------------------------------
+void acmdRouteSyncPanelKindYoto(const tagACD_RouteEnd* end, ACD_ROT1* panel, uint8_t force);
+int acmdRouteCheckDesignSizes(tagACD_EndSizeRec* out, ACD_ROT1* panel);
+void acmdRouteCheckPanelSizes(tagACD_EndSizeRec* out, ACD_ROT1* panel);
+
 // ---- sheet scale and line form -----------------------------------------------------------
 double acmdSheetScaleRatio(BGB_CSheet* sheet);
 uint8_t acmdRouteDrawStyleAtScale(BGB_CSheet* sheet, const uint8_t* shoki, uint8_t requested,
@@ -192,6 +197,9 @@ void acmdRouteTurnSideVector(const tagRVCT3* axis, tagRPT3 v, tagRPT3* out);
 void acmdRouteOrientSize(uint8_t mode, double angle, const tagACD_EndSizeRec* in,
                          tagACD_EndSizeRec* out);
 double acmdRouteSizeStep(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t shortFlag);
+// Direction of a plan vector against the coordinate axis (degrees) and its length at the sheet's
+// view scale; 0 always.
+int acmdGetAngleToCoordAxis(BGB_CSheet* sheet, const tagRPT* v, double* angle, double* length);
 
 // ---- segment geometry ------------------------------------------------------------------
 // Lays (or previews) the straight piece from the segment's end to the point level with the pick;

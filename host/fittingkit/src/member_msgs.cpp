@@ -7,6 +7,7 @@
 #include <string>
 
 #include "figstore.h"
+#include "partengine.h"
 
 namespace {
 
@@ -83,9 +84,15 @@ bool isPart(B_FigNode* node) {
   return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600 || k == FIG_KIND_MEMBER_480;
 }
 
+// Straight by the part tables for a part the engine made, else by its code.
+bool isStraight(B_FigNode* node, const FigData& d) {
+  if (const hs::fit::PartState* st = hs::fit::partOf(node)) return st->straight();
+  return isStraightCode(d.code);
+}
+
 int onIsStraight(B_FigNode* node, uint32_t, void*) {
   FigData* d = liveData(node);
-  return d && isPart(node) && isStraightCode(d->code) ? 1 : 0;
+  return d && isPart(node) && isStraight(node, *d) ? 1 : 0;
 }
 
 int onIsStraight2(B_FigNode* node, uint32_t, void*) {
@@ -96,7 +103,7 @@ int onIsStraight2(B_FigNode* node, uint32_t, void*) {
 // A rebuilt piece that is a pipe: a straight piece whose basic family is the pipe family.
 int onIsRebuiltPipe(B_FigNode* node, uint32_t, void*) {
   FigData* d = liveData(node);
-  if (!d || !isPart(node) || !isStraightCode(d->code)) return 0;
+  if (!d || !isPart(node) || !isStraight(node, *d)) return 0;
   ZBA_Basic b{};
   auto it = d->attrs.find(BZA_BASIC);
   if (it == d->attrs.end() || !bzaRead(it->second, &b)) return 0;
@@ -124,7 +131,7 @@ int onLinkInfo(B_FigNode* node, uint32_t, void* rec) {
   auto* r = static_cast<ZFG_BziLinkInfo*>(rec);
   FigData* d = liveData(node);
   tagRPT3 u;
-  if (!r || !d || !isPart(node) || !isStraightCode(d->code) || !axisDir(*d, &u)) return FIG_MSG_REFUSED;
+  if (!r || !d || !isPart(node) || !isStraight(node, *d) || !axisDir(*d, &u)) return FIG_MSG_REFUSED;
   BGB_CZum* zum = bfigGetNodeZum(node);
   std::vector<B_FigNode*> side[2];
   for (int end = 0; end < 2; ++end) {
@@ -138,7 +145,7 @@ int onLinkInfo(B_FigNode* node, uint32_t, void* rec) {
       B_FigNode* next = p.partner ? bfigNode(zum, p.partner) : nullptr;
       FigData* nd = liveData(next);
       tagRPT3 nu;
-      if (!nd || next == node || !isPart(next) || !isStraightCode(nd->code) || family(nd->code) != family(d->code) ||
+      if (!nd || next == node || !isPart(next) || !isStraight(next, *nd) || family(nd->code) != family(d->code) ||
           !axisDir(*nd, &nu) || !inLine(u, nu) || p.partnerPort < 0 || p.partnerPort > 1)
         break;
       bool seen = false;
