@@ -238,6 +238,7 @@ int partFigure(uint32_t, BGB_CSheet*, uint32_t, void* req) {
   const auto* parm = static_cast<const tagACD_BziCreateParm*>(q->parm);
   PartInput in;
   if (!inputFromRecord(*parm, &in)) return FIG_MSG_REFUSED;
+  in.whole = parm->unsetMarker != 1;
   if (parm->unsetMarker == 1 && in.pts.size() >= 2) {
     // One piece of the code's standard length along the span.
     tagZ_BziSrchData srch{};
