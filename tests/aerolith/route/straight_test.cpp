@@ -275,6 +275,28 @@ TEST_F(StraightRun, AgainstThePieceTheShortPieceComesFirstAndTheStretchGoesBack)
   EXPECT_NEAR(stretch.e.x, 0, 1e-6);
 }
 
+TEST_F(StraightRun, AnUnknownRunKindIsTakenFromTheExistingPiece) {
+  ZGB_sCSys.GetShokiEqup(5)->general.stdLenRound = 3000;
+  tagACD_RouteSize dsize{};
+  dsize.size1 = 250;
+  tagRVCT3 first{{0, 0, 0}, {1000, 0, 0}};
+  B_FigNode* spiral = acmdRouteMakeStraightPiece(sheet, &first, &up, &dsize, nullptr, 2, ACD_RUN_ROUND, 0, 0, -1, -1,
+                                                 FIG_KIND_MEMBER);
+  ASSERT_NE(spiral, nullptr);
+  tagRVCT3 stretch{{0, 0, 0}, {7000, 0, 0}};
+  B_FigNode* last = run(spiral, &stretch, 0);
+  auto ps = pieces();
+  ASSERT_EQ(ps.size(), 3u);   // cut at the round-duct standard length: 3000, 3000, 1000
+  EXPECT_EQ(ps[0].node, spiral);
+  EXPECT_NEAR(ps[0].x1, 3000, 1e-6);
+  EXPECT_NEAR(ps[1].x1, 6000, 1e-6);
+  EXPECT_EQ(last, ps[2].node);
+  for (const Piece& p : ps) {
+    EXPECT_EQ(p.code, "DSPID01STT");
+    EXPECT_DOUBLE_EQ(hs::fig::data(p.node)->ports[0].size[0], 250);
+  }
+}
+
 TEST_F(StraightRun, OutlineModesAndEmptyStretches) {
   B_FigNode* piece = existing(0, 1000);
   B_CListForm list;
