@@ -5,6 +5,7 @@
 #include <cstring>
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
+#include "AcmdRootSub.h"
 #include "Acmdrolb.h"
 #include "codekit.h"
 #include "framekit.h"
@@ -16,12 +17,10 @@ ACMD_STEP_SOURCE(route);
 
 bool acmdRouteIsDrawing() { return acmdRootData.routeMode != 0 && acmdRootData.routeMode != 8; }
 
-__attribute__((weak)) ACD_ROT1* acmdRouteCurrentPanel() { return nullptr; }
-
 void acmdRouteBindContext() {
   acmdRootContext.run = &acmdRootRun;
   acmdRootContext.data = &acmdRootData;
-  acmdRootContext.panel = acmdRouteCurrentPanel();
+  acmdRootContext.panel = acmdRoutePanel();   // the panel source keeps the one panel here
 }
 
 tagRVCT3 acmdRouteSegShiftEnd(const tagRVCT3& a, const tagRVCT3& b) {

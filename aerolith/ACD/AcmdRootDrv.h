@@ -8,8 +8,6 @@
 bool acmdRouteIsDrawing();
 // Fills the creator context with the run record, the route state and the current route panel.
 void acmdRouteBindContext();
-// The route panel the context takes; none until the panel source provides one.
-ACD_ROT1* acmdRouteCurrentPanel();
 // A copy of a whose end is moved back by the vector of b.
 tagRVCT3 acmdRouteSegShiftEnd(const tagRVCT3& a, const tagRVCT3& b);
 // The two drawing-assist modes of the host's system record.

@@ -70,6 +70,7 @@ ACMD_WEAK void acmdUpdateMemberBoki(B_FigNode*, tagRVCT3*, int, int) {}
 
 ACMD_WEAK int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_t figKind) {
   upper(rec.code);
+  rec.unsetMarker = 1;   // one piece of the code's standard length per answer
   if (figKind != FIG_KIND_MEMBER_600) figKind = FIG_KIND_MEMBER;
   double remaining = dist(rec.start, rec.pts[0]);
   if (remaining < 0.001) return 1;

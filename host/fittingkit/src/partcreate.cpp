@@ -238,6 +238,7 @@ int partFigure(uint32_t, BGB_CSheet*, uint32_t, void* req) {
   const auto* parm = static_cast<const tagACD_BziCreateParm*>(q->parm);
   PartInput in;
   if (!inputFromRecord(*parm, &in)) return FIG_MSG_REFUSED;
+  in.whole = parm->unsetMarker != 1;
   if (parm->unsetMarker == 1 && in.pts.size() >= 2) {
     // One piece of the code's standard length along the span.
     tagZ_BziSrchData srch{};
@@ -329,7 +330,9 @@ struct Registrar {
     hs::fig::registerAfterOpen(rebuildAfterOpen);
     hs::fig::registerCreate(6, createFromRecord);
     hs::fig::registerCreate(FIT_MSG_NEW_FORM, createCopy);
-    hs::fig::registerMsg(FIT_MSG_NEW_FORM, reshapeMsg);
+    // Members reshape through the change record; other kinds keep their own meaning of the code.
+    for (uint32_t k : {uint32_t(FIG_KIND_MEMBER), uint32_t(FIG_KIND_MEMBER_600), uint32_t(FIG_KIND_MEMBER_480)})
+      hs::fig::registerKindMsg(k, FIT_MSG_NEW_FORM, reshapeMsg);
     hs::fig::registerStatic(FIT_MSG_PART_FIGURE, partFigure);
     // The code set of the part tables: the seed tables are always loaded.
     hs::fig::registerStatic(0xE0050001u, [](uint32_t, BGB_CSheet*, uint32_t, void*) { return 0; });

@@ -2,6 +2,7 @@
 // static part figures, copies and reshapes, and the joining of ports that meet.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include "figstore.h"
 #include "forms.h"
@@ -283,6 +284,35 @@ TEST_F(PartEngine, PartObjectReadsPortsCentresAndConnections) {
   Z_CBzi none(nullptr, 1);
   EXPECT_EQ(none.GetFlngCnt(), 0);
   EXPECT_EQ(none.GetCtrNo(0), -1);
+}
+
+TEST_F(PartEngine, SavedDrawingOpensWithItsPartsRebuilt) {
+  B_FigNode* a = duct({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* b = duct({1000, 0, 0}, {2500, 0, 0});
+  ASSERT_TRUE(a && b);
+  zfigSetBziSetugoInfo(b, 0, 0, nullptr, nullptr);
+  std::string path = ::testing::TempDir() + "parts_reopen.kvo";
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(path, &err)) << err;
+  ASSERT_TRUE(hs::fig::openDrawing(path, &err)) << err;
+  auto figs = hs::fig::figures(hs::fig::currentDrawing());
+  ASSERT_EQ(figs.size(), 2u);
+  const auto* st = hs::fit::partOf(figs[1]);
+  ASSERT_NE(st, nullptr);
+  EXPECT_DOUBLE_EQ(st->length, 1500);
+  EXPECT_EQ(st->in.wh[0][1], 300);
+  EXPECT_EQ(hs::fig::data(figs[1])->ports[0].partner, figs[0]->id);
+  // The reopened parts reshape like new ones.
+  B_CFormVctPt form;
+  form.Add({1000, 0, 0});
+  form.Add({3000, 0, 0});
+  form.Add({1000, 0, 1});
+  tagZFG_BziChgRec chg{};
+  chg.fig = figs[1];
+  chg.form = &form;
+  EXPECT_EQ(bobjSend(figs[1], FIT_MSG_NEW_FORM, &chg), 0);
+  EXPECT_DOUBLE_EQ(hs::fit::partOf(figs[1])->length, 2000);
+  std::remove(path.c_str());
 }
 
 }  // namespace
