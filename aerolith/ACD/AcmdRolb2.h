@@ -1,0 +1,139 @@
+// Fitting creators of the route library: elbows, sockets, branch pieces and tees, duct fittings,
+// end caps and supports, made from part codes through the host's part engine. All share one
+// creation frame (ACD_CRouteFitFrame) and, for pipe fittings, the joint-family scope that switches
+// a usage row's joint family by pipe size for the time of one creation.
+//
+// Pass modes: 0 creates the part; 1 and 4 build the outline only (preview); 3 previews for the
+// elbows and creates in the other creators. Every creator answers 1 on success and 0 on failure,
+// and shows no message of its own.
+#pragma once
+#include <cstdint>
+#include "AcmdRootRec.h"
+#include "bzicreate.h"
+#include "geomtypes.h"
+
+struct ZGB_CShoki;
+struct ZGB_CPipeYoto;
+
+// ---- joint-family scope ------------------------------------------------------------------
+class ACD_CRouteJointScope {
+ public:
+  // Records and, when the settings switch joint families by size, switches the row's family.
+  // A negative row is the system's current usage of its current setting kind.
+  ACD_CRouteJointScope(ZGB_CShoki* shoki, int16_t size, int16_t row);
+  ~ACD_CRouteJointScope();
+  ACD_CRouteJointScope(const ACD_CRouteJointScope&) = delete;
+  ACD_CRouteJointScope& operator=(const ACD_CRouteJointScope&) = delete;
+  // Restores what the scope changed, then switches again for the new size (same settings and row).
+  void Reapply(int16_t size);
+
+  ZGB_CShoki* shoki = nullptr;
+  int32_t switched = 0;
+  int16_t row = 0;
+  char savedFamily[5] = {0, 0, 0, 0, 0};
+  char newFamily[5] = {0, 0, 0, 0, 0};
+  uint8_t savedFlag = 0;
+
+ private:
+  void Switch(int16_t size);
+};
+// Writes the scope's saved family back into the row when the scope switched it; the switching
+// flag and the switched mark stay as they are.
+void acmdRouteRestoreJointFamily(ACD_CRouteJointScope* scope);
+
+// ---- route values the fitting creators share with the route step -------------------------
+// Kept beside the route state: the run order of the two lines, the size at which joint families
+// are switched and the size ranges of the screwed-joint fittings per fitting kind 1 to 9.
+struct tagACD_RouteFitVars {
+  uint8_t runForward = 1;            // 1 when the two lines come in the fitting's own order
+  int16_t jointSize = -1;            // -1 = no joint-family switching
+  int16_t screwedMaxSize[9] = {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767};
+  int16_t screwedMinSize[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+};
+tagACD_RouteFitVars* acmdRouteFitVars(const tagACD_RouteMakeCtx* ctx);
+
+// ---- creators ------------------------------------------------------------------------------
+int acmdRouteMakeElbow90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
+                         B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind,
+                         int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2,
+                         int separate, uint8_t jointMethod, int8_t sysKind, int16_t usage);
+int acmdRouteMakeElbow45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
+                         B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind,
+                         int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2,
+                         int separate, uint8_t jointMethod, int8_t sysKind, int16_t usage);
+int acmdRouteMakeElbowAny(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
+                          B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind,
+                          int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2,
+                          int separate, int8_t sysKind, int16_t usage);
+
+int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
+                        tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag,
+                        int32_t passMode, uint8_t runKind, int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx,
+                        int unused2, uint8_t orientation, int8_t sysKind, int16_t usage);
+
+int acmdRouteMakeFitting92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,
+                           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
+                           uint8_t runKind, int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx,
+                           int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
+int acmdRouteMakeFitting42(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,
+                           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
+                           uint8_t runKind, int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx,
+                           int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
+int acmdRouteMakeFitting93(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,
+                           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
+                           uint8_t runKind, int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx,
+                           int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
+
+// The run-record holder of the duct creators: the created node becomes its last created fitting.
+int acmdRouteMakeDuctTransition(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
+                                tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag,
+                                int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind,
+                                int16_t usage);
+int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* point,
+                            tagACD_EndSizeRec* size1, B_CListForm* list, int addFlag, int32_t passMode,
+                            uint8_t representation, tagACD_RootWork* run, tagACD_EndSizeRec* size2, int8_t sysKind,
+                            int16_t usage, int textFlag);
+int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int unused, tagACD_EndSizeRec* size1,
+                        tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag, int32_t passMode, int unused2,
+                        uint8_t representation, tagACD_RouteMakeCtx* ctx, int retry, int8_t sysKind, int16_t usage,
+                        ZFG_CHGroupAttInf* groupAttr);
+int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_EndSizeRec* size, B_CListForm* list,
+                              int addFlag, int32_t passMode, uint8_t representation, tagACD_RootWork* run,
+                              int8_t sysKind, int16_t usage);
+int acmdRouteMakeDuct92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, int unused,
+                        tagACD_EndSizeRec* mainSize, tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag,
+                        int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind, int16_t usage,
+                        ZFG_CHGroupAttInf* groupAttr);
+int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagRVCT3* line3, int unused,
+                            tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size3, tagACD_EndSizeRec* size2,
+                            B_CListForm* list, int addFlag, int32_t passMode, uint8_t representation,
+                            tagACD_RootWork* run, int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
+int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int unused, tagACD_EndSizeRec* sizes, B_CListForm* list,
+                        int addFlag, int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind,
+                        int16_t usage, ZFG_CHGroupAttInf* groupAttr);
+
+// One block of values of the support creator, in its order.
+struct tagACD_SupportArgs {
+  BGB_CSheet* sheet = nullptr;
+  tagRPT3 pts[4];
+  tagACD_EndSizeRec size;
+  tagRPT3 offset;
+  uint8_t kind = 0;                  // 0 rectangular duct, 1 round duct, 2 and 3 pipes
+  int8_t sysKind = -1;
+  int16_t usage = -1;
+};
+int acmdRouteMakeSupportSet(tagACD_SupportArgs args);
+
+// ---- route-library services the creators use ----------------------------------------------
+// 1 for the flanged (pipe code, joint family) pairs.
+int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily);
+// Largest and smallest size the host makes the fitting kind (1 right-angle elbow, 2 45-degree
+// elbow, 6 socket ...) in the current usage's family; only for the pipe setting kind. Answers 1.
+int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RouteMakeCtx* ctx, int fittingKind, int);
+// The machine-room tee code into the creation record's code when the settings select one.
+int acmdRouteTeeCode(char* code, int, const ZGB_CShoki* shoki);
+// Index of a size in the route panel's pipe-size list (-1 when absent) and the size at an index.
+int acmdRoutePanelSizeIndex(const ACD_ROT1* panel, int16_t size);
+int16_t acmdRoutePanelSizeAt(const ACD_ROT1* panel, int index);
+// The point at a length from the line's start along its direction.
+void acmdRouteUnitDirection(const tagRVCT3* line, double length, tagRPT3* out);
