@@ -589,3 +589,32 @@ TEST_F(PanelTest, DataExchangeSkipsAFractionalLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelTest, TemporaryRunShowsTheFirstFormAndDropsAnEmptySecond) {
+  auto* a = new B_CListForm;
+  B_CFormVctPt f;
+  f.Add(tagRPT3{0, 0, 0});
+  f.Add(tagRPT3{1000, 0, 0});
+  a->Entry(f);
+  auto* b = new B_CListForm;
+  BDP_HTEMP ha = 0, hb = 0;
+  EXPECT_EQ(acmdRouteShowTempRun(BGB_sCSys.curZid, &a, &b, &ha, &hb), 0);
+  EXPECT_EQ(a, nullptr);
+  EXPECT_EQ(b, nullptr);
+  EXPECT_NE(ha, 0u);
+  EXPECT_EQ(hb, 0u);
+  ASSERT_EQ(hs::fig::tempDisplays().size(), 1u);
+  EXPECT_EQ(hs::fig::tempDisplays()[0].handle, ha);
+  EXPECT_EQ(hs::fig::tempDisplays()[0].color, 2131755026u);
+  // A shown first display is not replaced; the forms are left to the caller.
+  auto* again = new B_CListForm;
+  again->Entry(f);
+  acmdRouteShowTempRun(BGB_sCSys.curZid, &again, nullptr, &ha, nullptr);
+  EXPECT_NE(again, nullptr);
+  delete again;
+  EXPECT_EQ(hs::fig::tempDisplays().size(), 1u);
+}
+
+}  // namespace
