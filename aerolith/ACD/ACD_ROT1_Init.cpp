@@ -186,9 +186,10 @@ void ACD_ROT1::LayoutByMode() {
     return;
   }
   if (!design) return;
+  // Only the two stepping buttons stay; they are hidden in the template, so they are shown here.
   for (int i = 0; i < acdRot1Template.count; ++i) {
     int id = acdRot1Template.controls[i].id;
-    if (id != IDC_ROT1_UP && id != IDC_ROT1_DOWN) ShowCtl(id, false);
+    ShowCtl(id, id == IDC_ROT1_UP || id == IDC_ROT1_DOWN);
   }
   const ADL_CCtl* up = Ctl(IDC_ROT1_UP);
   const ADL_CCtl* place = Ctl(IDC_ROT1_UPPLACE);

@@ -618,3 +618,34 @@ TEST_F(PanelTest, TemporaryRunShowsTheFirstFormAndDropsAnEmptySecond) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelTest, ConnectionStepLayoutInDesignModeKeepsOnlyUpAndDown) {
+  AGB_sCSys.SetSekkeiMode(1);
+  acmdRouteCreatePanel();
+  ACD_ROT1* p = acmdRoutePanel();
+  p->connectStepMode = 1;
+  ASSERT_TRUE(p->Create(ACD_ROT1_TEMPLATE, hs::app::mainFrame()));
+  EXPECT_TRUE(p->IsCtlVisible(IDC_ROT1_UP));
+  EXPECT_TRUE(p->IsCtlVisible(IDC_ROT1_DOWN));
+  for (int id : {IDC_ROT1_KIND, IDC_ROT1_YOTO, IDC_ROT1_W, IDC_ROT1_FL, IDC_ROT1_CONN_NORMAL}) {
+    EXPECT_FALSE(p->IsCtlVisible(id)) << id;
+  }
+  // UP moves onto the place of group 3500 and the window ends at that group's right edge.
+  EXPECT_EQ(p->Ctl(IDC_ROT1_UP)->rect.left, p->Ctl(IDC_ROT1_UPPLACE)->rect.left);
+  EXPECT_EQ(p->WindowRect().right, p->CtlScreenRect(IDC_ROT1_UPPLACE).right);
+  EXPECT_EQ(p->HelpId(), 4566);
+}
+
+TEST_F(PanelTest, DesignModeMovesTheConnectionButtonsAndNarrowsTheWindow) {
+  AGB_sCSys.SetSekkeiMode(1);
+  ACD_ROT1* p = open();
+  EXPECT_EQ(p->patternIndex, 1);
+  EXPECT_EQ(p->Ctl(IDC_ROT1_CONN_NORMAL)->rect.left, p->Ctl(IDC_ROT1_BTNPLACE)->rect.left);
+  EXPECT_EQ(p->WindowRect().right, p->CtlScreenRect(IDC_ROT1_BTNPLACE).right);
+  EXPECT_FALSE(p->IsCtlVisible(IDC_ROT1_LEVELREF));
+  EXPECT_TRUE(p->IsCtlVisible(IDC_ROT1_FL_LABEL2));
+}
+
+}  // namespace
