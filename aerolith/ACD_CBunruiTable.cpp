@@ -31,10 +31,10 @@ ACD_CBunruiTable::~ACD_CBunruiTable() {
   if (m_ownsDatabase) Close();
 }
 
-CDaoString ACD_CBunruiTable::GetDefaultSQL() { return std::string("[") + kTable + "]"; }
+CString ACD_CBunruiTable::GetDefaultSQL() { return CString("[") + kTable + "]"; }
 
 void ACD_CBunruiTable::Open(int nOpenType, LPCTSTR lpszSQL, int nOptions) {
-  if (m_strPath.empty()) return;
+  if (m_strPath.IsEmpty()) return;
   CDaoRecordset::Open(nOpenType, lpszSQL, nOptions);
 }
 
@@ -60,7 +60,7 @@ int ACD_CBunruiTable::CreateTable(int kind) {
   try {
     {
       CDaoDatabase db;
-      db.Open(m_strPath.c_str(), FALSE, FALSE, "");
+      db.Open(m_strPath, FALSE, FALSE, "");
       CDaoTableDef td(&db);
       td.Create(kTable);
       CDaoFieldInfo no = byteField(kNo, 1);
@@ -93,7 +93,7 @@ int ACD_CBunruiTable::ReadKind(LPCTSTR path, int* kind) {
       m_pDatabase = new CDaoDatabase;
       m_ownsDatabase = true;
     }
-    if (!m_pDatabase->IsOpen()) m_pDatabase->Open(m_strPath.c_str(), FALSE, TRUE, "");
+    if (!m_pDatabase->IsOpen()) m_pDatabase->Open(m_strPath, FALSE, TRUE, "");
     Open(dbOpenDynaset, nullptr, dbReadOnly);
   } catch (CDaoException* e) {
     e->Delete();

@@ -11,10 +11,10 @@ class ACD_CBunruiTable : public CDaoRecordset {
   ~ACD_CBunruiTable() override;
 
   void SetDatabasePath(LPCTSTR path) { m_strPath = path ? path : ""; }
-  const CDaoString& DatabasePath() const { return m_strPath; }
+  const CString& DatabasePath() const { return m_strPath; }
 
-  CDaoString GetDefaultDBName() override { return m_strPath; }
-  CDaoString GetDefaultSQL() override;
+  CString GetDefaultDBName() override { return m_strPath; }
+  CString GetDefaultSQL() override;
   void Open(int nOpenType = AFX_DAO_USE_DEFAULT_TYPE, LPCTSTR lpszSQL = nullptr, int nOptions = 0) override;
   void Close() override;
   void DoFieldExchange(CDaoFieldExchange* pFX) override;
@@ -30,6 +30,6 @@ class ACD_CBunruiTable : public CDaoRecordset {
   BYTE m_BunruiMaster = 0;
 
  private:
-  CDaoString m_strPath;
+  CString m_strPath;
   bool m_ownsDatabase = false;   // m_pDatabase was made by ReadKind
 };

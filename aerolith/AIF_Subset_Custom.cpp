@@ -1,4 +1,5 @@
 #include "AIF_Subset_Custom.h"
+#include <string>
 
 AIF_Subset_Custom::AIF_Subset_Custom(HWND parent, int helpId, int helpId2)
     : m_parent(parent), m_helpId(helpId), m_helpId2(helpId2) {}
@@ -24,6 +25,6 @@ int AIF_Subset_Custom::DoModal() {
     result = IDCANCEL;
     detail += " default";
   }
-  hs::logEvent({"dialog", m_helpId, m_strLibrary, result == IDOK ? "ok" : "cancel", detail});
+  hs::logEvent({"dialog", m_helpId, m_strLibrary.str(), result == IDOK ? "ok" : "cancel", detail});
   return result;
 }

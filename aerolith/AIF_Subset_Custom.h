@@ -1,7 +1,7 @@
 // The library customisation dialog of the air-conditioning product: the host's customisation
 // dialog of the parts library, told its product letter and library text before it is shown.
 #pragma once
-#include <string>
+#include "mfc/afxstr.h"
 #include "win32/win32.h"
 
 class AIF_Subset_Custom {
@@ -13,7 +13,7 @@ class AIF_Subset_Custom {
   int DoModal();
 
   char m_cProduct = 0;        // "A" for the air-conditioning product
-  std::string m_strLibrary;   // library text (CP932)
+  CString m_strLibrary;       // library text (CP932)
 
  protected:
   virtual BOOL OnInitDialog();

@@ -1,6 +1,9 @@
 // The application object of the module: built when the module loads, it sets the locale.
 #include "aerolith.h"
+#include "ACC_SourceInfo.h"
 #include <clocale>
+
+ACMD_SOURCE_INFO(".\\aerolith.cpp");
 
 const char* acmdSetJapaneseLocale() {
   if (const char* set = std::setlocale(LC_ALL, "Japanese")) return set;
@@ -12,6 +15,9 @@ const char* acmdSetJapaneseLocale() {
   return std::setlocale(LC_ALL, nullptr);
 }
 
-CAerolithApp::CAerolithApp() { acmdSetJapaneseLocale(); }
+BEGIN_MESSAGE_MAP(CAerolithApp, CWinApp)
+END_MESSAGE_MAP()
+
+CAerolithApp::CAerolithApp() : CWinApp(nullptr) { acmdSetJapaneseLocale(); }
 
 CAerolithApp theApp;

@@ -1,5 +1,6 @@
 // The application object of the aerolith module.
 #pragma once
+#include "mfc/afxwin.h"
 
 // Sets the process locale to Japanese (code page 932). "Japanese" is the name the run-time of
 // the original platform knows; where it is unknown a Japanese locale in a CP932 (Shift_JIS)
@@ -8,10 +9,12 @@ const char* acmdSetJapaneseLocale();
 
 // The module's single application object, built at load and destroyed at unload; it only sets
 // the locale.
-class CAerolithApp {
+class CAerolithApp : public CWinApp {
  public:
   CAerolithApp();
-  ~CAerolithApp() = default;
+
+ protected:
+  DECLARE_MESSAGE_MAP()
 };
 
 extern CAerolithApp theApp;

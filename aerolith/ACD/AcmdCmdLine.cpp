@@ -1,7 +1,10 @@
 // Command chaining through the host's main window and command-input box.
 #include "AcmdCmdLine.h"
+#include "ACC_SourceInfo.h"
 #include <cstring>
 #include "framekit.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdCmdLine.cpp");
 
 namespace {
 
@@ -118,16 +121,16 @@ int acmdPostMainCommand(int id) {
 int Acd_CmdLineBase::PostCommandId() { return acmdPostMainCommand(GetCommandId()); }
 
 bool Acd_Route_ReibaiCmdLineBase::PostCommandLine() {
-  bool ok = acmdSendCommandLine(GetCommandLine().c_str(), !argText.empty());
+  bool ok = acmdSendCommandLine(GetCommandLine(), !argText.IsEmpty());
   posted = ok ? 1 : 0;
   return ok;
 }
 
 bool Acd_Route_ReibaiCmdLineBase::DeleteFromHistory() {
-  std::string text = GetCommandLine();
-  if (BGB_sCSys.execStatus.DeleteInputHistory(text.c_str())) return true;
-  CharUpperA(text.data());
-  return BGB_sCSys.execStatus.DeleteInputHistory(text.c_str());
+  CString text = GetCommandLine();
+  if (BGB_sCSys.execStatus.DeleteInputHistory(text)) return true;
+  text.MakeUpper();
+  return BGB_sCSys.execStatus.DeleteInputHistory(text);
 }
 
 void Acd_Route_ReibaiCmdLineBase::ClearPosted() {
@@ -137,15 +140,15 @@ void Acd_Route_ReibaiCmdLineBase::ClearPosted() {
 }
 
 namespace {
-std::string withArgument(const char* command, const std::string& arg) {
-  std::string text = command;
-  if (!arg.empty()) text += " " + arg;
+CString withArgument(const char* command, const CString& arg) {
+  CString text = command;
+  if (!arg.IsEmpty()) text += " " + arg;
   return text;
 }
 }  // namespace
 
-std::string Acd_RouteCmdLineBase::GetCommandLine() const { return withArgument("reibai 501", argText); }
-std::string Acd_ReibaiCmdLineBase::GetCommandLine() const { return withArgument("route 501", argText); }
+CString Acd_RouteCmdLineBase::GetCommandLine() const { return withArgument("reibai 501", argText); }
+CString Acd_ReibaiCmdLineBase::GetCommandLine() const { return withArgument("route 501", argText); }
 
 Acd_RouteCmdLineBase::~Acd_RouteCmdLineBase() {
   if (posted) DeleteFromHistory();

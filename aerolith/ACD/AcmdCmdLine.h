@@ -3,7 +3,7 @@
 // box with Enter; and the command-line objects of the route and refrigerant panels.
 #pragma once
 #include <cstdint>
-#include <string>
+#include "mfc/afxstr.h"
 #include "win32/win32.h"
 
 constexpr UINT ACMD_WM_COMMANDTEXT = 1724;   // wParam 2, lParam a static NUL-terminated text
@@ -31,11 +31,11 @@ int acmdPostMainCommand(int id);
 class Acd_CmdLineBase {
  public:
   virtual ~Acd_CmdLineBase() = default;
-  virtual std::string GetCommandLine() const = 0;
+  virtual CString GetCommandLine() const = 0;
   virtual int GetCommandId() const = 0;
   int PostCommandId();
 
-  std::string argText;   // argument after the command text, empty by default
+  CString argText;       // argument after the command text, empty by default
   uint8_t posted = 0;    // 1 while a sent text has not been removed from the input history
 };
 
@@ -56,12 +56,12 @@ class Acd_Route_ReibaiCmdLineBase : public Acd_CmdLineBase {
 class Acd_RouteCmdLineBase : public Acd_Route_ReibaiCmdLineBase {
  public:
   ~Acd_RouteCmdLineBase() override;
-  std::string GetCommandLine() const override;
+  CString GetCommandLine() const override;
 };
 
 // Held by the refrigerant panel: "route 501" [argument].
 class Acd_ReibaiCmdLineBase : public Acd_Route_ReibaiCmdLineBase {
  public:
   ~Acd_ReibaiCmdLineBase() override;
-  std::string GetCommandLine() const override;
+  CString GetCommandLine() const override;
 };

@@ -2,6 +2,7 @@
 // records of every command.
 #include "AcmdDriver.h"
 #include "framekit.h"
+#include "mfc/afxwin.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdDriver.cpp");
 
@@ -121,5 +122,5 @@ int acmdDebugSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 }
 
 int acmdAskCancel() {
-  return MessageBoxA(hs::mainWindow(), "処理を中止しますか？", "aerolith", MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) == IDOK ? 1 : 0;
+  return AfxMessageBox("処理を中止しますか？", MB_OKCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2) == IDOK ? 1 : 0;
 }

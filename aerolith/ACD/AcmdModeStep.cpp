@@ -40,10 +40,10 @@ bool acmdInitOneInputStep(AcmdOneInputStep& s, tagACMD_CmdSteps& steps, const Ac
 namespace acmd_host {
 namespace {
 int32_t g_sheetConnectMode = 2;
-std::string g_libraryText;
+CString g_libraryText;
 void reset() {
   g_sheetConnectMode = 2;
-  g_libraryText.clear();
+  g_libraryText.Empty();
 }
 [[maybe_unused]] const bool g_registered = (hs::registerReset(&reset), true);
 }  // namespace
@@ -58,6 +58,6 @@ int agbMsgNotify(int code, intptr_t a, intptr_t b) {
 
 int ADL_ConvHelpID(int id) { return id; }
 
-const std::string& SubsetLibraryText() { return g_libraryText; }
-void SetSubsetLibraryText(const std::string& text) { g_libraryText = text; }
+const CString& SubsetLibraryText() { return g_libraryText; }
+void SetSubsetLibraryText(const CString& text) { g_libraryText = text; }
 }  // namespace acmd_host

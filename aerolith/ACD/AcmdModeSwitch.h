@@ -5,8 +5,8 @@
 // Each fills step 501 of its command's step table from its own source file.
 #pragma once
 #include <cstdint>
-#include <string>
 #include "AcmdDriver.h"
+#include "mfc/afxstr.h"
 
 // Step 501 of each command.
 int acmdMarumeStep(tagBCD_IF_Item* item);
@@ -65,6 +65,6 @@ int agbMsgNotify(int code, intptr_t a, intptr_t b);
 // ventui's help-id conversion of the air-conditioning product.
 int ADL_ConvHelpID(int id);
 // The library text of the air-conditioning settings handed to the customisation dialog (CP932).
-const std::string& SubsetLibraryText();
-void SetSubsetLibraryText(const std::string& text);
+const CString& SubsetLibraryText();
+void SetSubsetLibraryText(const CString& text);
 }  // namespace acmd_host

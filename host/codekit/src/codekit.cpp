@@ -46,8 +46,10 @@ const DuctDefault kDuctDefaults[] = {
 };
 
 void copyText(char* dst, size_t size, const char* src) {
-  std::strncpy(dst, src, size - 1);
-  dst[size - 1] = 0;
+  size_t n = std::strlen(src);
+  if (n > size - 1) n = size - 1;
+  std::memcpy(dst, src, n);
+  dst[n] = 0;
 }
 
 struct DrawingRecords {

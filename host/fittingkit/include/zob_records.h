@@ -9,12 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "bliCAEAR.h"
 #include "geomtypes.h"
+#include "mfc/afxcoll.h"
 
 #define ZOB_EXPORT __attribute__((visibility("default")))
 #define ZOB_INLINE __attribute__((visibility("default"), used)) inline
@@ -34,30 +33,6 @@ struct B_CRArea {
 };
 static_assert(sizeof(B_CRArea) == 32);
 #endif
-
-// An MFC-style array of records with its own virtual table.
-template <class T>
-class ZOB_CTypedArray {
- public:
-  virtual ~ZOB_CTypedArray() = default;
-  int GetSize() const { return int(m_data.size()); }
-  T& ElementAt(int i) { return m_data.at(size_t(i)); }
-  const T& GetAt(int i) const { return m_data.at(size_t(i)); }
-  T& operator[](int i) { return m_data.at(size_t(i)); }
-  int Add(const T& v) {
-    m_data.push_back(v);
-    return int(m_data.size()) - 1;
-  }
-  void RemoveAll() { m_data.clear(); }
-  void Copy(const ZOB_CTypedArray& src) {
-    if (this != &src) m_data = src.m_data;
-  }
- private:
-  std::vector<T> m_data;
-};
-
-// The invalid-argument failure of an index outside an array.
-[[noreturn]] inline void zobThrowInvalidArg() { throw std::invalid_argument("index outside the array"); }
 
 // ---- prefabrication numbers of a member ------------------------------------------------------
 
@@ -251,14 +226,14 @@ struct ZOB_EXPORT ZOB_PRFAB_Chohaizu_Elem {
   int32_t word0;
   int32_t word1;
   uint8_t host[4];
-  std::string text;                    // CP932
-  ZOB_CTypedArray<tagRPT3> points1;
-  ZOB_CTypedArray<tagRPT3> points2;
+  CString text;
+  CArray<tagRPT3> points1;
+  CArray<tagRPT3> points2;
   B_CRArea area;
   uint8_t flag;
 };
 
-class ZOB_PRFAB_Chohaizu_Elem_Array : public ZOB_CTypedArray<ZOB_PRFAB_Chohaizu_Elem> {};
+class ZOB_PRFAB_Chohaizu_Elem_Array : public CArray<ZOB_PRFAB_Chohaizu_Elem> {};
 
 class ZOB_EXPORT ZOB_CPRFBChohaizuAttrParm {
  public:
@@ -271,7 +246,7 @@ class ZOB_EXPORT ZOB_CPRFBChohaizuAttrParm {
   }
   ZOB_INLINE ZOB_PRFAB_Chohaizu_Elem_Array& CHZ_Elem() { return m_elems; }
   ZOB_INLINE ZOB_PRFAB_Chohaizu_Elem& CHZ_Elem(int i) {
-    if (i < 0 || i >= m_elems.GetSize()) zobThrowInvalidArg();
+    if (i < 0 || i >= m_elems.GetSize()) AfxThrowInvalidArgException();
     return m_elems.ElementAt(i);
   }
   ZOB_INLINE void SetDrawAreaOnly(uint8_t b) { m_drawAreaOnly = b; }
@@ -478,7 +453,7 @@ class ZOB_EXPORT ZOB_BziGetFlexKukanInfo {
     return *this;
   }
   int32_t word;
-  ZOB_CTypedArray<B_FigNode*> nodes;   // the members of the section
+  CArray<B_FigNode*> nodes;   // the members of the section
   int32_t words[4];
   int16_t s1;
   int16_t s2;

@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "dao/jet.h"
+#include "mfc/afxstr.h"
 #include "win32/win32.h"
 
-// Text of the DAO classes. MFC's CString converts to and from it wherever a caller passes
-// LPCTSTR or reads a name.
-typedef std::string CDaoString;
 typedef LONG SCODE;
 
 #define AFX_DAO_USE_DEFAULT_TYPE (-1)
@@ -23,17 +21,16 @@ typedef LONG SCODE;
 
 struct CDaoErrorInfo {
   LONG m_lErrorCode = 0;
-  CDaoString m_strSource;
-  CDaoString m_strDescription;
-  CDaoString m_strHelpFile;
+  CString m_strSource;
+  CString m_strDescription;
+  CString m_strHelpFile;
   LONG m_lHelpContext = 0;
 };
 
-class CDaoException {
+class HS_MFC_API CDaoException : public CException {
  public:
   explicit CDaoException(const hs::dao::Error& e);
-  virtual ~CDaoException();
-  void Delete() { delete this; }
+  ~CDaoException() override;
   short GetErrorCount() const { return 1; }
   void GetErrorInfo(int index);
   SCODE m_scode;
@@ -51,7 +48,7 @@ auto daoCall(F&& f) -> decltype(f()) {
   }
 }
 
-class CDaoDatabase {
+class HS_MFC_API CDaoDatabase : public CObject {
  public:
   CDaoDatabase() = default;
   virtual ~CDaoDatabase();
@@ -60,7 +57,7 @@ class CDaoDatabase {
   virtual void Close();
   BOOL IsOpen() const { return m_core && m_core->isOpen(); }
   BOOL CanUpdate() const { return IsOpen() && !m_core->readOnly(); }
-  CDaoString GetName() const { return m_core ? m_core->name() : CDaoString(); }
+  CString GetName() const { return m_core ? CString(m_core->name()) : CString(); }
   void Execute(LPCTSTR lpszSQL, int nOptions = dbFailOnError);
   LONG GetRecordsAffected() const { return m_affected; }
   short GetTableDefCount();
@@ -72,7 +69,7 @@ class CDaoDatabase {
 };
 
 struct CDaoFieldInfo {
-  CDaoString m_strName;
+  CString m_strName;
   short m_nType = 0;
   LONG m_lSize = 0;
   LONG m_lAttributes = 0;
@@ -80,15 +77,15 @@ struct CDaoFieldInfo {
   BOOL m_bRequired = FALSE;
   BOOL m_bAllowZeroLength = FALSE;
   LONG m_lCollatingOrder = 0;
-  CDaoString m_strForeignName;
-  CDaoString m_strSourceField;
-  CDaoString m_strSourceTable;
-  CDaoString m_strValidationRule;
-  CDaoString m_strValidationText;
-  CDaoString m_strDefaultValue;
+  CString m_strForeignName;
+  CString m_strSourceField;
+  CString m_strSourceTable;
+  CString m_strValidationRule;
+  CString m_strValidationText;
+  CString m_strDefaultValue;
 };
 
-class CDaoTableDef {
+class HS_MFC_API CDaoTableDef : public CObject {
  public:
   explicit CDaoTableDef(CDaoDatabase* pDatabase) : m_pDatabase(pDatabase) {}
   virtual ~CDaoTableDef();
@@ -104,12 +101,12 @@ class CDaoTableDef {
   short GetFieldCount() const { return short(m_fields.size()); }
   void GetFieldInfo(int nIndex, CDaoFieldInfo& fieldinfo, DWORD dwInfoOptions = AFX_DAO_PRIMARY_INFO);
   void GetFieldInfo(LPCTSTR lpszName, CDaoFieldInfo& fieldinfo, DWORD dwInfoOptions = AFX_DAO_PRIMARY_INFO);
-  CDaoString GetName() const { return m_name; }
+  CString GetName() const { return m_name; }
   CDaoDatabase* m_pDatabase;
  private:
   bool m_open = false;
   bool m_new = false;
-  CDaoString m_name;
+  CString m_name;
   std::vector<hs::dao::FieldDef> m_fields;
 };
 
@@ -118,7 +115,7 @@ class CDaoRecordset;
 // Field exchange: a recordset's DoFieldExchange names its columns and the members bound to
 // them; the exchange loads the members from the current row or stores them into the edit
 // buffer.
-class CDaoFieldExchange {
+class HS_MFC_API CDaoFieldExchange {
  public:
   enum DFX_Operation { BindField, Fixup, SetFieldNull, StoreField, LoadField };
   enum FieldType { none, outputColumn, param };
@@ -129,18 +126,18 @@ class CDaoFieldExchange {
   UINT m_nOperation;
   UINT m_nFieldType = none;
   CDaoRecordset* m_prs;
-  std::vector<CDaoString> m_names;   // BindField collects the bound column names
+  std::vector<CString> m_names;   // BindField collects the bound column names
 };
 
-void DFX_Byte(CDaoFieldExchange* pFX, LPCTSTR lpszName, BYTE& value);
-void DFX_Short(CDaoFieldExchange* pFX, LPCTSTR lpszName, short& value);
-void DFX_Long(CDaoFieldExchange* pFX, LPCTSTR lpszName, LONG& value);
-void DFX_Bool(CDaoFieldExchange* pFX, LPCTSTR lpszName, BOOL& value);
-void DFX_Double(CDaoFieldExchange* pFX, LPCTSTR lpszName, double& value);
-void DFX_Text(CDaoFieldExchange* pFX, LPCTSTR lpszName, CDaoString& value, int nPreAllocSize = 255,
+HS_MFC_API void DFX_Byte(CDaoFieldExchange* pFX, LPCTSTR lpszName, BYTE& value);
+HS_MFC_API void DFX_Short(CDaoFieldExchange* pFX, LPCTSTR lpszName, short& value);
+HS_MFC_API void DFX_Long(CDaoFieldExchange* pFX, LPCTSTR lpszName, LONG& value);
+HS_MFC_API void DFX_Bool(CDaoFieldExchange* pFX, LPCTSTR lpszName, BOOL& value);
+HS_MFC_API void DFX_Double(CDaoFieldExchange* pFX, LPCTSTR lpszName, double& value);
+HS_MFC_API void DFX_Text(CDaoFieldExchange* pFX, LPCTSTR lpszName, CString& value, int nPreAllocSize = 255,
               DWORD dwBindOptions = 0);
 
-class CDaoRecordset {
+class HS_MFC_API CDaoRecordset : public CObject {
  public:
   explicit CDaoRecordset(CDaoDatabase* pDatabase = nullptr);
   virtual ~CDaoRecordset();
@@ -151,8 +148,8 @@ class CDaoRecordset {
   virtual void Close();
   BOOL IsOpen() const { return m_core && m_core->isOpen(); }
   BOOL CanUpdate() const { return IsOpen() && m_core->canUpdate(); }
-  virtual CDaoString GetDefaultDBName() { return ""; }
-  virtual CDaoString GetDefaultSQL() { return ""; }
+  virtual CString GetDefaultDBName() { return ""; }
+  virtual CString GetDefaultSQL() { return ""; }
   virtual void DoFieldExchange(CDaoFieldExchange*) {}
 
   BOOL IsEOF() const { return !IsOpen() || m_core->isEOF(); }
@@ -188,8 +185,8 @@ class CDaoRecordset {
   UINT m_nFields = 0;
   UINT m_nParams = 0;
   int m_nDefaultType = dbOpenDynaset;
-  CDaoString m_strFilter;
-  CDaoString m_strSort;
+  CString m_strFilter;
+  CString m_strSort;
 
  private:
   friend class CDaoFieldExchange;

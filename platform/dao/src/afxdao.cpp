@@ -80,7 +80,7 @@ void CDaoTableDef::Open(LPCTSTR lpszName) {
     if (!db.hasTable(name)) throw hs::dao::Error(JET_ERR_NOT_IN_COLLECTION, "item not found in this collection");
     return db.fields(name);
   });
-  m_name = hs::dao::unbracket(name);
+  m_name = hs::dao::unbracket(name).c_str();
   m_new = false;
   m_open = true;
 }
@@ -99,9 +99,9 @@ void CDaoTableDef::CreateField(LPCTSTR lpszName, short nType, LONG lSize, LONG l
 void CDaoTableDef::CreateField(CDaoFieldInfo& fi) {
   if (!m_open || !m_new) throw new CDaoException(hs::dao::Error(JET_ERR_READ_ONLY, "table definition cannot change"));
   for (const hs::dao::FieldDef& f : m_fields)
-    if (f.name == fi.m_strName) throw new CDaoException(hs::dao::Error(JET_ERR_TABLE_EXISTS, "field already exists"));
+    if (fi.m_strName == f.name.c_str()) throw new CDaoException(hs::dao::Error(JET_ERR_TABLE_EXISTS, "field already exists"));
   hs::dao::FieldDef f;
-  f.name = fi.m_strName;
+  f.name = fi.m_strName.str();
   f.type = fi.m_nType;
   f.size = fi.m_lSize ? fi.m_lSize : hs::dao::defaultFieldSize(fi.m_nType);
   f.attributes = fi.m_lAttributes;
@@ -109,14 +109,14 @@ void CDaoTableDef::CreateField(CDaoFieldInfo& fi) {
   f.required = fi.m_bRequired != FALSE;
   f.allowZeroLength = fi.m_bAllowZeroLength != FALSE;
   f.collatingOrder = fi.m_lCollatingOrder;
-  f.defaultValue = fi.m_strDefaultValue;
+  f.defaultValue = fi.m_strDefaultValue.str();
   m_fields.push_back(f);
 }
 
 void CDaoTableDef::Append() {
   if (!m_open || !m_new) throw new CDaoException(hs::dao::Error(JET_ERR_TABLE_EXISTS, "table definition is appended already"));
   hs::dao::Database& db = m_pDatabase->core();
-  daoCall([&] { db.createTable(m_name, m_fields); });
+  daoCall([&] { db.createTable(m_name.str(), m_fields); });
   m_new = false;
 }
 
@@ -130,7 +130,7 @@ void CDaoTableDef::GetFieldInfo(int nIndex, CDaoFieldInfo& fi, DWORD) {
     throw new CDaoException(hs::dao::Error(JET_ERR_NOT_IN_COLLECTION, "item not found in this collection"));
   const hs::dao::FieldDef& f = m_fields[size_t(nIndex)];
   fi = CDaoFieldInfo();
-  fi.m_strName = f.name;
+  fi.m_strName = f.name.c_str();
   fi.m_nType = f.type;
   fi.m_lSize = f.size;
   fi.m_lAttributes = f.attributes;
@@ -138,7 +138,7 @@ void CDaoTableDef::GetFieldInfo(int nIndex, CDaoFieldInfo& fi, DWORD) {
   fi.m_bRequired = f.required;
   fi.m_bAllowZeroLength = f.allowZeroLength;
   fi.m_lCollatingOrder = f.collatingOrder;
-  fi.m_strDefaultValue = f.defaultValue;
+  fi.m_strDefaultValue = f.defaultValue.c_str();
 }
 
 void CDaoTableDef::GetFieldInfo(LPCTSTR lpszName, CDaoFieldInfo& fi, DWORD opts) {
@@ -157,7 +157,7 @@ void CDaoFieldExchange::Exchange(LPCTSTR lpszName, hs::dao::Value& value) {
     case BindField:
       if (rs.fieldIndex(name) < 0)
         throw new CDaoException(hs::dao::Error(JET_ERR_NOT_IN_COLLECTION, "item not found in this collection"));
-      m_names.push_back(name);
+      m_names.push_back(CString(name));
       break;
     case LoadField:
       value = daoCall([&] { return rs.getField(name); });
@@ -191,10 +191,10 @@ void DFX_Double(CDaoFieldExchange* pFX, LPCTSTR name, double& value) {
   pFX->Exchange(name, v);
   if (pFX->m_nOperation == CDaoFieldExchange::LoadField) value = v.asDouble();
 }
-void DFX_Text(CDaoFieldExchange* pFX, LPCTSTR name, CDaoString& value, int, DWORD) {
-  hs::dao::Value v{value};
+void DFX_Text(CDaoFieldExchange* pFX, LPCTSTR name, CString& value, int, DWORD) {
+  hs::dao::Value v{value.str()};
   pFX->Exchange(name, v);
-  if (pFX->m_nOperation == CDaoFieldExchange::LoadField) value = v.asText();
+  if (pFX->m_nOperation == CDaoFieldExchange::LoadField) value = v.asText().c_str();
 }
 
 // ---- CDaoRecordset ---------------------------------------------------------------------------
@@ -211,18 +211,18 @@ hs::dao::Recordset& CDaoRecordset::core() {
 void CDaoRecordset::Open(int nOpenType, LPCTSTR lpszSQL, int nOptions) {
   if (m_core) CDaoRecordset::Close();
   if (nOpenType == AFX_DAO_USE_DEFAULT_TYPE) nOpenType = m_nDefaultType;
-  std::string source = lpszSQL ? lpszSQL : GetDefaultSQL();
+  std::string source = lpszSQL ? std::string(lpszSQL) : GetDefaultSQL().str();
   if (!m_pDatabase) {
     auto db = std::make_unique<CDaoDatabase>();
-    db->Open(GetDefaultDBName().c_str(), FALSE, (nOptions & dbReadOnly) ? TRUE : FALSE);
+    db->Open(GetDefaultDBName(), FALSE, (nOptions & dbReadOnly) ? TRUE : FALSE);
     m_pDatabase = db.release();
     m_implicitDb = true;
   } else if (!m_pDatabase->IsOpen()) {
-    m_pDatabase->Open(GetDefaultDBName().c_str());
+    m_pDatabase->Open(GetDefaultDBName());
   }
   auto rs = std::make_unique<hs::dao::Recordset>(m_pDatabase->core());
   try {
-    daoCall([&] { rs->open(nOpenType, source, nOptions, m_strFilter, m_strSort); });
+    daoCall([&] { rs->open(nOpenType, source, nOptions, m_strFilter.str(), m_strSort.str()); });
     m_core = std::move(rs);
     CDaoFieldExchange bind(CDaoFieldExchange::BindField, this);
     DoFieldExchange(&bind);

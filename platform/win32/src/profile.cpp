@@ -2,9 +2,7 @@
 // "key=value" lines, names compared without case (ASCII letters only, CP932 characters byte
 // for byte), values returned byte-exact. A write changes only the line it concerns, keeps
 // every other line and its order, and replaces the file through a temporary file.
-#include <unistd.h>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -174,22 +172,7 @@ std::vector<std::string> sectionNames(const Profile& p) {
 bool save(const std::string& path, const Profile& p) {
   std::string data;
   for (const Line& l : p.lines) data += l.raw + p.eol;
-  std::string tmp = path + ".tmp" + std::to_string(getpid());
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
-    SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ERROR_ACCESS_DENIED);
-    return false;
-  }
-  bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (fsync(fileno(f)) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    std::remove(tmp.c_str());
-    SetLastError(ERROR_ACCESS_DENIED);
-    return false;
-  }
-  return true;
+  return hs::replaceFile(path, data);
 }
 
 bool hasLineBreak(LPCSTR s) { return s && std::strpbrk(s, "\r\n") != nullptr; }

@@ -389,7 +389,8 @@ BOOL EnableWindow(HWND h, BOOL enable) {
   BOOL wasDisabled = (w->style & WS_DISABLED) ? TRUE : FALSE;
   if (enable) w->style &= ~WS_DISABLED; else w->style |= WS_DISABLED;
   if (wasDisabled == (enable ? TRUE : FALSE)) SendMessageA(h, WM_ENABLE, enable ? TRUE : FALSE, 0);
-  if (!enable && tree().focus && hs::detail::inSubtree(h, tree().focus)) tree().focus = nullptr;
+  // A window that is disabled loses the focus it or a child held, with WM_KILLFOCUS.
+  if (!enable && GetFocus() && hs::detail::inSubtree(h, GetFocus())) SetFocus(nullptr);
   return wasDisabled;
 }
 

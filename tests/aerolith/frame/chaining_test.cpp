@@ -45,9 +45,7 @@ class Chaining : public ::testing::Test {
 TEST_F(Chaining, AnArgumentGoesByMessageToTheMainWindow) {
   HWND edit = commandBox();
   Acd_RouteCmdLineBase route;
-  char arg[64];
-  std::snprintf(arg, sizeof arg, "^%f,%f", 100.0, 200.0);
-  route.argText = arg;
+  route.argText.Format("^%f,%f", 100.0, 200.0);
   ASSERT_TRUE(route.PostCommandLine());
   EXPECT_TRUE(route.IsPosted());
   auto posted = takePosted();
@@ -241,9 +239,7 @@ class ChainingThroughHost : public ::testing::Test {
 
 TEST_F(ChainingThroughHost, TheRoutePanelStartsTheRefrigerantCommandByMessage) {
   Acd_RouteCmdLineBase route;
-  char arg[64];
-  std::snprintf(arg, sizeof arg, "^%f,%f", 100.0, 200.0);
-  route.argText = arg;
+  route.argText.Format("^%f,%f", 100.0, 200.0);
   ASSERT_TRUE(route.PostCommandLine());
   EXPECT_GE(hs::app::deliverPosted(), 1);
   const hs::Event* e = started();

@@ -1,11 +1,14 @@
 // The lookup export of the built module, loaded as the host loads it.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
+#include "mfc/afxwin.h"
 #include "stepkit.h"
+#include <clocale>
 
 namespace {
 
@@ -41,7 +44,7 @@ class Export : public ::testing::Test {
   static Request ask(const char* name, int16_t code = 1000) {
     Request r{};
     r.code = code;
-    std::strncpy(r.name, name, sizeof r.name);
+    std::memcpy(r.name, name, std::min(std::strlen(name), sizeof r.name));   // NUL-padded when shorter
     r.driver = reinterpret_cast<BCD_StepFunc>(&sentinel);
     search(&r);
     return r;
@@ -55,6 +58,22 @@ TEST_F(Export, OnlyTheLookupIsExportedByPlainName) {
   EXPECT_EQ(dlsym(module, "acmdSearchTable"), nullptr);
   EXPECT_EQ(dlsym(module, "acmdCmdTable"), nullptr);
   EXPECT_EQ(dlsym(module, "_Z15acmdRouteDriverP14tagBCD_IF_Item"), nullptr);
+}
+
+TEST_F(Export, LoadingBuildsTheApplicationObjectOfTheModule) {
+  int found = 0;
+  for (const hs::AppRecord& r : hs::applications()) {
+    if (r.module.size() >= 14 && r.module.compare(r.module.size() - 14, 14, "libaerolith.so") == 0) {
+      ++found;
+      EXPECT_STREQ(r.app->m_pszAppName, "aerolith");
+    }
+  }
+  EXPECT_EQ(found, 1);
+  // No Japanese locale in a CP932 coding on this machine leaves the C locale; one that exists
+  // is taken (a UTF-8 one never is).
+  std::string ctype = std::setlocale(LC_CTYPE, nullptr);
+  EXPECT_TRUE(ctype == "C" || ctype.rfind("ja_JP.", 0) == 0) << ctype;
+  EXPECT_EQ(ctype.find("UTF-8"), std::string::npos);
 }
 
 TEST_F(Export, ARouteRequestGetsADriver) {

@@ -1,5 +1,6 @@
 // The lookup over a command table: the once-per-life name check and the failure marks.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstring>
 #include "ACMDSRCH.h"
 
@@ -12,7 +13,7 @@ int driverC(tagBCD_IF_Item*) { return 1; }
 tagACMD_SearchItem request(const char* name, int16_t code = 1000) {
   tagACMD_SearchItem r{};
   r.code = code;
-  std::strncpy(r.name, name, sizeof r.name);
+  std::memcpy(r.name, name, std::min(std::strlen(name), sizeof r.name));   // NUL-padded when shorter
   return r;
 }
 

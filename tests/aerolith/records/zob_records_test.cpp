@@ -5,8 +5,12 @@
 #include <cstdlib>
 
 #include "zob_records.h"
+#include "../../platform/mfc/throws.h"
 
 namespace {
+
+template <class F>
+bool raisesInvalidArg(F f) { return throwsByPointer<CInvalidArgException>(f); }
 
 TEST(ZobRecords, PrefabInfoStartsUnnumberedAndCopiesWholeRecord) {
   ZOB_CPrfabInfo info;
@@ -113,7 +117,7 @@ TEST(ZobRecords, NodeParmAppendsAndCopiesItsOwnArray) {
 TEST(ZobRecords, ReportLayoutElementsAndIndexChecks) {
   ZOB_CPRFBChohaizuAttrParm p;
   EXPECT_EQ(p.GetDrawAreaOnly(), 0);
-  EXPECT_THROW(p.CHZ_Elem(0), std::invalid_argument);
+  EXPECT_TRUE(raisesInvalidArg([&] { p.CHZ_Elem(0); }));
   ZOB_PRFAB_Chohaizu_Elem e;
   EXPECT_EQ(e.word0, 0);
   EXPECT_EQ(e.word1, -1);
@@ -127,8 +131,8 @@ TEST(ZobRecords, ReportLayoutElementsAndIndexChecks) {
   q = q;
   EXPECT_EQ(q.CHZ_Elem(0).text, "配置");
   EXPECT_EQ(q.GetDrawAreaOnly(), 1);
-  EXPECT_THROW(q.CHZ_Elem(-1), std::invalid_argument);
-  EXPECT_THROW(q.CHZ_Elem(1), std::invalid_argument);
+  EXPECT_TRUE(raisesInvalidArg([&] { q.CHZ_Elem(-1); }));
+  EXPECT_TRUE(raisesInvalidArg([&] { q.CHZ_Elem(1); }));
   EXPECT_EQ(static_cast<void*>(&p.CHZ_Elem()), static_cast<void*>(&p));
 }
 

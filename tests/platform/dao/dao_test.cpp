@@ -254,7 +254,7 @@ TEST(JetFiles, WindowsPathsFindFilesWithoutCase) {
   CDaoDatabase db;
   db.Open(windows.c_str());
   EXPECT_TRUE(db.IsOpen());
-  EXPECT_EQ(db.GetName(), windows);
+  EXPECT_EQ(db.GetName(), windows.c_str());
 }
 
 TEST(JetSql, TranslationOfJetText) {

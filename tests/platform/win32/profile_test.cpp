@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <unistd.h>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include "win32/win32.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -14,12 +14,9 @@ class Profile : public ::testing::Test {
  protected:
   void SetUp() override {
     hs::resetAll();
-    char tmpl[] = "/tmp/hs_profile_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
+    ASSERT_FALSE(dir.empty());
     file = dir + "/DMeaSure.ini";
   }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
   void write(const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
   std::string contents() {
     std::ifstream in(file, std::ios::binary);
@@ -33,7 +30,8 @@ class Profile : public ::testing::Test {
     EXPECT_EQ(buf[size], '#') << "wrote past the buffer";
     return std::string(buf.data(), n);
   }
-  std::string dir, file;
+  TempFolder folder;
+  std::string dir = folder.path, file;
 };
 
 const char kFixture[] =
@@ -160,7 +158,7 @@ TEST_F(Profile, WritesCreateTheFileAndRefuseLineBreaksAndMissingFolders) {
 }
 
 TEST_F(Profile, BareNamesLiveInTheProfileFolderAndPathsMatchWithoutCase) {
-  std::system(("mkdir -p '" + dir + "/PipCalc'").c_str());
+  std::filesystem::create_directories(dir + "/PipCalc");
   std::ofstream(dir + "/PipCalc/KvSuKeiP.ini", std::ios::binary) << "[K]\nA=1\n";
   std::string windowsPath = dir + "\\PIPCALC\\kvsukeip.INI";
   char buf[8];

@@ -2,9 +2,9 @@
 // conversion and path mapping.
 #include <gtest/gtest.h>
 #include <unistd.h>
-#include <cstdlib>
 #include <fstream>
 #include "win32/win32.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -64,10 +64,10 @@ TEST(Cp932, WindowsConversionCallsReportSizes) {
 }
 
 TEST(Paths, MapBackslashesAndMatchNamesWithoutCase) {
-  char tmpl[] = "/tmp/hs_path_XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  std::string dir = tmpl;
-  std::system(("mkdir -p '" + dir + "/Data/" + hs::cp932ToUtf8("図面") + "'").c_str());
+  TempFolder folder;
+  std::string dir = folder.path;
+  ASSERT_FALSE(dir.empty());
+  std::filesystem::create_directories(dir + "/Data/" + hs::cp932ToUtf8("図面"));
   std::ofstream(dir + "/Data/MUS00001.MDB") << "x";
 
   EXPECT_EQ(hs::mapPath(dir + "\\data\\mus00001.mdb"), dir + "/Data/MUS00001.MDB");
@@ -75,7 +75,6 @@ TEST(Paths, MapBackslashesAndMatchNamesWithoutCase) {
   EXPECT_EQ(hs::mapPath(dir + "\\missing\\Sub\\x"), dir + "/missing/Sub/x");   // unknown parts as given
   // "ソ" ends in 0x5C, the backslash byte: it is a character, not a separator.
   EXPECT_EQ(hs::mapPath("ソ\\a"), hs::cp932ToUtf8("ソ") + "/a");
-  std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

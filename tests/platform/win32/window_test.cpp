@@ -95,7 +95,9 @@ TEST_F(WindowTree, ShowAndEnableReportThePreviousStateAndVisibilityNeedsTheParen
   EXPECT_TRUE(ShowWindow(dlg, SW_HIDE));
   EXPECT_FALSE(IsWindowVisible(dlg));
 
+  SetFocus(edit);
   EXPECT_FALSE(EnableWindow(edit, FALSE));   // was enabled
+  EXPECT_EQ(GetFocus(), nullptr);            // a disabled window keeps no focus
   EXPECT_FALSE(IsWindowEnabled(edit));
   EXPECT_TRUE(EnableWindow(edit, TRUE));     // was disabled
   EXPECT_TRUE(IsWindowEnabled(edit));

@@ -59,6 +59,9 @@ typedef HINSTANCE HMODULE;
 struct POINT { LONG x, y; };
 struct RECT { LONG left, top, right, bottom; };
 struct SIZE { LONG cx, cy; };
+typedef RECT* LPRECT;
+typedef const RECT* LPCRECT;
+typedef POINT* LPPOINT;
 
 // ---- last error (thread-local) ------------------------------------------------------------
 DWORD GetLastError();
@@ -397,6 +400,48 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #define MessageBox MessageBoxA
 BOOL MessageBeep(UINT type);
 
+// A message as a message loop holds it.
+struct MSG {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  DWORD time;
+  POINT pt;
+};
+typedef MSG* LPMSG;
+// Keyboard handling of a dialog: Esc is IDCANCEL, Enter the default button (IDOK unless set
+// with DM_SETDEFID), Tab the next control; any other message for the dialog or its controls is
+// dispatched here. TRUE when the message was taken.
+BOOL IsDialogMessageA(HWND dlg, LPMSG msg);
+#define IsDialogMessage IsDialogMessageA
+#define DM_GETDEFID (WM_USER + 0)
+#define DM_SETDEFID (WM_USER + 1)
+#define DC_HASDEFID 0x534B
+
+// Window rectangles: a child's position is in its parent's client coordinates, a top-level
+// window's on the screen. There is no frame: the client area is the whole window.
+BOOL GetWindowRect(HWND, LPRECT);
+BOOL GetClientRect(HWND, LPRECT);
+BOOL MoveWindow(HWND, int x, int y, int width, int height, BOOL repaint);
+BOOL SetWindowPos(HWND, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+BOOL ScreenToClient(HWND, LPPOINT);
+BOOL ClientToScreen(HWND, LPPOINT);
+BOOL PtInRect(const RECT*, POINT);
+// Dialog units to pixels: 4 horizontal units are 6 pixels, 8 vertical units 12 pixels.
+BOOL MapDialogRect(HWND dlg, LPRECT);
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOREDRAW 0x0008
+#define SWP_NOACTIVATE 0x0010
+#define SWP_SHOWWINDOW 0x0040
+#define SWP_HIDEWINDOW 0x0080
+#define MK_LBUTTON 0x0001
+#define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
+#define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
+#define GET_Y_LPARAM(lp) ((int)(short)HIWORD(lp))
+
 // ---- strings and code pages ---------------------------------------------------------------
 LPSTR CharUpperA(LPSTR text);          // ASCII letters only; CP932 double-byte characters stay
 LPSTR CharLowerA(LPSTR text);          // likewise
@@ -425,6 +470,31 @@ DWORD GetPrivateProfileSectionNamesA(LPSTR out, DWORD size, LPCSTR file);
 #define WritePrivateProfileString WritePrivateProfileStringA
 #define GetPrivateProfileSection GetPrivateProfileSectionA
 #define GetPrivateProfileSectionNames GetPrivateProfileSectionNamesA
+
+// ---- files and folders ----------------------------------------------------------------------
+// Windows paths, mapped onto this machine with hs::mapPath.
+#define INVALID_FILE_ATTRIBUTES ((DWORD)-1)
+#define FILE_ATTRIBUTE_READONLY 0x00000001
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010
+#define FILE_ATTRIBUTE_ARCHIVE 0x00000020
+#define FILE_ATTRIBUTE_NORMAL 0x00000080
+#define ERROR_ALREADY_EXISTS 183
+#define ERROR_FILE_EXISTS 80
+#define ERROR_DISK_FULL 112
+#define ERROR_DIR_NOT_EMPTY 145
+DWORD GetFileAttributesA(LPCSTR path);
+BOOL DeleteFileA(LPCSTR path);
+// Copies through a temporary file beside the target, renamed over it when complete.
+BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists);
+BOOL MoveFileA(LPCSTR from, LPCSTR to);
+BOOL CreateDirectoryA(LPCSTR path, void* security);
+BOOL RemoveDirectoryA(LPCSTR path);
+#define GetFileAttributes GetFileAttributesA
+#define DeleteFile DeleteFileA
+#define CopyFile CopyFileA
+#define MoveFile MoveFileA
+#define CreateDirectory CreateDirectoryA
+#define RemoveDirectory RemoveDirectoryA
 
 // ---- the project's own platform services (not Win32 names) -------------------------------
 namespace hs {
@@ -485,6 +555,19 @@ HWND findControl(HWND root, int id);
 // current folder.
 void setProfileFolder(const std::string& folder);
 
+// Delivery as the host application's message loop does it: the message goes first to the
+// pre-translation hook (the MFC layer walks its windows' PreTranslateMessage), and only when no
+// window took it to the window's procedure.
+void setPreTranslateHook(bool (*hook)(MSG*));
+void dispatchMessage(MSG& msg);
+// Takes the oldest posted message and delivers it; false when the queue is empty.
+bool dispatchPosted();
+// A key pressed and released on a window (the focus window when null): WM_KEYDOWN, the
+// character for Esc, Enter, Tab and Backspace, then WM_KEYUP, each delivered as above.
+void pressKey(HWND target, UINT vk);
+// A left click at a point of the window's client area: WM_LBUTTONDOWN and WM_LBUTTONUP.
+void clickWindow(HWND target, POINT client);
+
 // Code pages (through iconv; CP932 is the Windows mapping).
 std::string cp932ToUtf8(std::string_view cp932);
 std::string utf8ToCp932(std::string_view utf8);   // unmappable characters become '?'
@@ -495,6 +578,12 @@ std::string utf16ToCp932(std::u16string_view utf16);
 // and each existing component is matched case-insensitively within its folder.
 // The result is for this machine's file calls: CP932 names are turned into UTF-8.
 std::string mapPath(std::string_view windowsPath);
+// The Win32 error for an errno value of a file call.
+DWORD win32ErrorOf(int err);
+// Writes a whole file (a path of this machine) to a temporary file beside it and renames that
+// over the old one, so that a failure never leaves a half-written file. False with the last
+// error set when it could not be written.
+bool replaceFile(const std::string& path, std::string_view data);
 // Byte-safe helpers on CP932 text.
 bool isLeadByte(unsigned char b);
 // The largest length <= max that does not cut a double-byte character of text in two.

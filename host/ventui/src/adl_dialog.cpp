@@ -1,0 +1,372 @@
+// ventui's dialog base: template tables registered with the platform, the control table of a
+// dialog, control access by id, and the notifications handed to the dialog.
+#include "adl_dialog.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+// ---- the dialog ----------------------------------------------------------------------------
+
+namespace {
+
+const char* classOf(ADL_CtlKind k) {
+  switch (k) {
+    case ADL_CtlKind::Static: return WC_STATICA;
+    case ADL_CtlKind::Edit: return WC_EDITA;
+    case ADL_CtlKind::ComboList:
+    case ADL_CtlKind::ComboEdit: return WC_COMBOBOXA;
+    case ADL_CtlKind::Spin: return UPDOWN_CLASSA;
+    default: return WC_BUTTONA;
+  }
+}
+
+DWORD styleOf(const ADL_CtlDef& d, bool firstOfGroup) {
+  switch (d.kind) {
+    case ADL_CtlKind::Static: return SS_LEFT;
+    case ADL_CtlKind::Edit: return ES_AUTOHSCROLL | (d.digitsOnly ? ES_NUMBER : 0);
+    case ADL_CtlKind::ComboList: return CBS_DROPDOWNLIST;
+    case ADL_CtlKind::ComboEdit: return CBS_DROPDOWN;
+    case ADL_CtlKind::Button: return d.id == IDOK ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    case ADL_CtlKind::Radio: return BS_AUTORADIOBUTTON | (firstOfGroup ? WS_GROUP : 0);
+    case ADL_CtlKind::Check: return BS_AUTOCHECKBOX;
+    case ADL_CtlKind::Group: return BS_GROUPBOX | WS_GROUP;
+    case ADL_CtlKind::Spin: return UDS_ARROWKEYS | UDS_AUTOBUDDY | UDS_NOTHOUSANDS;
+  }
+  return 0;
+}
+
+// Registers a table with the platform once, as the dialog template of its id.
+void registerTemplate(const ADL_DlgTemplate* t, int mode) {
+  static std::vector<const ADL_DlgTemplate*> done;
+  if (!t || std::find(done.begin(), done.end(), t) != done.end()) return;
+  done.push_back(t);
+  hs::DialogTemplate out;
+  out.id = t->id;
+  out.caption = t->caption ? t->caption : "";
+  out.style = mode == 0 ? (WS_POPUP | WS_CAPTION) : WS_CHILD;
+  out.at = hs::DialogUnits{0, 0, t->cx, t->cy};
+  ADL_CtlKind prev = ADL_CtlKind::Static;
+  for (int i = 0; i < t->count; ++i) {
+    const ADL_CtlDef& d = t->controls[i];
+    bool first = d.kind == ADL_CtlKind::Radio && (i == 0 || prev != ADL_CtlKind::Radio);
+    prev = d.kind;
+    hs::DialogItem item;
+    item.id = d.id;
+    item.cls = classOf(d.kind);
+    bool combo = d.kind == ADL_CtlKind::ComboList || d.kind == ADL_CtlKind::ComboEdit;
+    item.caption = combo || !d.caption ? "" : d.caption;
+    item.style = styleOf(d, first);
+    item.hidden = d.hidden;
+    item.at = hs::DialogUnits{d.x, d.y, d.cx, d.cy};
+    if (d.items) {
+      const char* p = d.items;
+      while (*p) {
+        const char* e = std::strchr(p, '\n');
+        item.items.push_back(e ? std::string(p, e) : std::string(p));
+        if (!e) break;
+        p = e + 1;
+      }
+    }
+    out.controls.push_back(std::move(item));
+  }
+  hs::registerDialogTemplate(out, t);
+}
+
+}  // namespace
+
+ADL_CDialog::ADL_CDialog(const char* moduleName, int mode, const ADL_DlgTemplate* tmpl, HWND parent)
+    : CDialog(tmpl ? static_cast<UINT>(tmpl->id) : 0, nullptr),
+      m_module(moduleName),
+      m_mode(mode),
+      m_tmpl(tmpl),
+      m_parent(parent) {
+  registerTemplate(tmpl, mode);
+}
+
+ADL_CDialog::~ADL_CDialog() = default;
+
+bool ADL_CDialog::Create(int templateId, HWND parent) {
+  if (m_hWnd || !m_tmpl || m_tmpl->id != templateId) return false;
+  if (parent) m_parent = parent;
+  return CDialog::Create(static_cast<UINT>(templateId), CWnd::FromHandle(m_parent)) && m_hWnd;
+}
+
+BOOL ADL_CDialog::OnInitDialog() {
+  m_ctls.clear();
+  for (int i = 0; m_tmpl && i < m_tmpl->count; ++i) {
+    const ADL_CtlDef& d = m_tmpl->controls[i];
+    m_ctls.push_back(ADL_CCtl{d.id, d.kind, ::GetDlgItem(m_hWnd, d.id), RECT{d.x, d.y, d.x + d.cx, d.y + d.cy}});
+  }
+  if (m_sharedRect && m_sharedRect->right > m_sharedRect->left) {
+    m_rect = *m_sharedRect;
+  } else {
+    m_rect = RECT{0, 0, m_tmpl ? m_tmpl->cx : 0, m_tmpl ? m_tmpl->cy : 0};
+  }
+  return TRUE;
+}
+
+BOOL ADL_CDialog::DestroyWindow() {
+  if (!m_hWnd) return FALSE;
+  if (m_sharedRect) *m_sharedRect = m_rect;
+  m_ctls.clear();
+  return CDialog::DestroyWindow();
+}
+
+INT_PTR ADL_CDialog::DoModal() {
+  if (!m_pParentWnd && m_parent) m_pParentWnd = CWnd::FromHandle(m_parent);
+  return CDialog::DoModal();
+}
+
+BOOL ADL_CDialog::OnCommand(WPARAM wp, LPARAM lp) {
+  if (OnCtlNotify(LOWORD(wp), HIWORD(wp), lp)) return TRUE;
+  return CDialog::OnCommand(wp, lp);
+}
+
+BOOL ADL_CDialog::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) {
+  auto* hdr = reinterpret_cast<NMHDR*>(lp);
+  if (hdr && hdr->code == UDN_DELTAPOS) {
+    auto* nm = reinterpret_cast<NMUPDOWN*>(lp);
+    OnCtlNotify(static_cast<int>(hdr->idFrom), ADL_UDN_DELTAPOS, nm->iDelta);
+    if (result) *result = 0;
+    return TRUE;
+  }
+  return CDialog::OnNotify(wp, lp, result);
+}
+
+LRESULT ADL_CDialog::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
+  if (message == WM_CHAR) {
+    OnDialogChar(static_cast<int>(wp));
+    return 0;
+  }
+  return CDialog::WindowProc(message, wp, lp);
+}
+
+bool ADL_CDialog::OnCtlNotify(int, int, intptr_t) { return false; }
+bool ADL_CDialog::PreTranslateMessage(ADL_Msg*) { return false; }
+void ADL_CDialog::OnDialogChar(int) {}
+
+ADL_CCtl* ADL_CDialog::Ctl(int id) {
+  for (auto& c : m_ctls) {
+    if (c.id == id) return &c;
+  }
+  return nullptr;
+}
+
+const ADL_CCtl* ADL_CDialog::Ctl(int id) const {
+  for (auto& c : m_ctls) {
+    if (c.id == id) return &c;
+  }
+  return nullptr;
+}
+
+HWND ADL_CDialog::CtlHwnd(int id) const {
+  const ADL_CCtl* c = Ctl(id);
+  return c ? c->hwnd : nullptr;
+}
+
+std::string ADL_CDialog::CtlText(int id) const {
+  HWND c = CtlHwnd(id);
+  if (!c) return {};
+  int n = ::GetWindowTextLengthA(c);
+  std::string t(static_cast<size_t>(n) + 1, '\0');
+  ::GetWindowTextA(c, t.data(), n + 1);
+  t.resize(static_cast<size_t>(n));
+  return t;
+}
+
+void ADL_CDialog::SetCtlText(int id, const std::string& text) {
+  if (HWND c = CtlHwnd(id)) ::SetWindowTextA(c, text.c_str());
+}
+
+void ADL_CDialog::EnableCtl(int id, bool on) {
+  if (HWND c = CtlHwnd(id)) ::EnableWindow(c, on ? TRUE : FALSE);
+}
+
+bool ADL_CDialog::IsCtlEnabled(int id) const {
+  HWND c = CtlHwnd(id);
+  return c && ::IsWindowEnabled(c);
+}
+
+void ADL_CDialog::ShowCtl(int id, bool show) {
+  if (HWND c = CtlHwnd(id)) ::ShowWindow(c, show ? SW_SHOW : SW_HIDE);
+}
+
+bool ADL_CDialog::IsCtlVisible(int id) const {
+  HWND c = CtlHwnd(id);
+  return c && (::GetWindowLongA(c, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void ADL_CDialog::LimitCtlText(int id, int limit) {
+  const ADL_CCtl* c = Ctl(id);
+  if (!c) return;
+  ::SendMessageA(c->hwnd, c->IsCombo() ? CB_LIMITTEXT : EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
+}
+
+void ADL_CDialog::CheckCtl(int id, int state) {
+  if (HWND c = CtlHwnd(id)) ::SendMessageA(c, BM_SETCHECK, static_cast<WPARAM>(state), 0);
+}
+
+int ADL_CDialog::IsCtlChecked(int id) const {
+  HWND c = CtlHwnd(id);
+  return c ? static_cast<int>(::SendMessageA(c, BM_GETCHECK, 0, 0)) : 0;
+}
+
+void ADL_CDialog::CheckRadio(int first, int last, int id) {
+  for (int i = first; i <= last; ++i) CheckCtl(i, i == id ? 1 : 0);
+}
+
+void ADL_CDialog::ComboReset(int id) {
+  if (HWND c = CtlHwnd(id)) ::SendMessageA(c, CB_RESETCONTENT, 0, 0);
+}
+
+int ADL_CDialog::ComboAdd(int id, const std::string& text, uintptr_t data) {
+  return ComboInsert(id, -1, text, data);
+}
+
+int ADL_CDialog::ComboInsert(int id, int index, const std::string& text, uintptr_t data) {
+  HWND c = CtlHwnd(id);
+  if (!c) return -1;
+  LRESULT at = index < 0 ? ::SendMessageA(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()))
+                         : ::SendMessageA(c, CB_INSERTSTRING, static_cast<WPARAM>(index),
+                                        reinterpret_cast<LPARAM>(text.c_str()));
+  if (at >= 0) ::SendMessageA(c, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(data));
+  return static_cast<int>(at);
+}
+
+int ADL_CDialog::ComboDelete(int id, int index) {
+  HWND c = CtlHwnd(id);
+  return c ? static_cast<int>(::SendMessageA(c, CB_DELETESTRING, static_cast<WPARAM>(index), 0)) : -1;
+}
+
+int ADL_CDialog::ComboCount(int id) const {
+  HWND c = CtlHwnd(id);
+  return c ? static_cast<int>(::SendMessageA(c, CB_GETCOUNT, 0, 0)) : 0;
+}
+
+int ADL_CDialog::ComboGetCurSel(int id) const {
+  HWND c = CtlHwnd(id);
+  return c ? static_cast<int>(::SendMessageA(c, CB_GETCURSEL, 0, 0)) : -1;
+}
+
+int ADL_CDialog::ComboSetCurSel(int id, int index) {
+  HWND c = CtlHwnd(id);
+  return c ? static_cast<int>(::SendMessageA(c, CB_SETCURSEL, static_cast<WPARAM>(index), 0)) : -1;
+}
+
+std::string ADL_CDialog::ComboItemText(int id, int index) const {
+  HWND c = CtlHwnd(id);
+  if (!c || index < 0) return {};
+  LRESULT n = ::SendMessageA(c, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (n < 0) return {};
+  std::string t(static_cast<size_t>(n) + 1, '\0');
+  ::SendMessageA(c, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(t.data()));
+  t.resize(static_cast<size_t>(n));
+  return t;
+}
+
+uintptr_t ADL_CDialog::ComboItemData(int id, int index) const {
+  HWND c = CtlHwnd(id);
+  if (!c) return static_cast<uintptr_t>(-1);
+  return static_cast<uintptr_t>(::SendMessageA(c, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+}
+
+int ADL_CDialog::ComboFindExact(int id, const std::string& text) const {
+  HWND c = CtlHwnd(id);
+  if (!c) return -1;
+  // Exact text, case included: the panels compare item texts byte for byte.
+  int n = ComboCount(id);
+  for (int i = 0; i < n; ++i) {
+    if (ComboItemText(id, i) == text) return i;
+  }
+  return -1;
+}
+
+void ADL_CDialog::SetEditSel(int id, int start, int end) {
+  const ADL_CCtl* c = Ctl(id);
+  if (!c) return;
+  if (c->IsCombo()) {
+    ::SendMessageA(c->hwnd, CB_SETEDITSEL, 0, MAKELONG(start, end));
+  } else {
+    ::SendMessageA(c->hwnd, EM_SETSEL, static_cast<WPARAM>(start), end);
+  }
+}
+
+void ADL_CDialog::GetEditSel(int id, int* start, int* end) const {
+  const ADL_CCtl* c = Ctl(id);
+  DWORD s = 0, e = 0;
+  if (c) ::SendMessageA(c->hwnd, c->IsCombo() ? CB_GETEDITSEL : EM_GETSEL,
+                      reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
+  if (start) *start = static_cast<int>(s);
+  if (end) *end = static_cast<int>(e);
+}
+
+RECT ADL_CDialog::CtlScreenRect(int id) const {
+  const ADL_CCtl* c = Ctl(id);
+  if (!c) return RECT{0, 0, 0, 0};
+  return RECT{m_rect.left + c->rect.left, m_rect.top + c->rect.top, m_rect.left + c->rect.right,
+              m_rect.top + c->rect.bottom};
+}
+
+void ADL_CDialog::MoveCtl(int id, const RECT& r) {
+  if (ADL_CCtl* c = Ctl(id)) c->rect = r;
+}
+
+int ADL_CDialog::FocusId() const {
+  HWND f = ::GetFocus();
+  while (f && m_hWnd) {
+    HWND p = ::GetParent(f);
+    if (p == m_hWnd) return ::GetDlgCtrlID(f);
+    f = p;
+  }
+  return 0;
+}
+
+void ADL_CDialog::SetFocusCtl(int id) {
+  if (HWND c = CtlHwnd(id)) ::SetFocus(c);
+}
+
+void ADL_CDialog::RedrawPanel() {
+  hs::logEvent({"note", TemplateId(), "redraw", "", "RedrawWindow update erase invalidate"});
+}
+
+// ---- user input --------------------------------------------------------------------------------
+
+void ADL_CDialog::UserSetText(int id, const std::string& text) {
+  if (HWND c = CtlHwnd(id)) hs::setControlValue(c, text);
+}
+
+void ADL_CDialog::UserSelect(int id, int index) {
+  if (HWND c = CtlHwnd(id)) hs::selectControlItem(c, index);
+}
+
+void ADL_CDialog::UserClick(int id) {
+  if (HWND c = CtlHwnd(id)) hs::pressControl(c);
+}
+
+void ADL_CDialog::UserFocus(int id) {
+  if (HWND c = CtlHwnd(id)) ::SetFocus(c);
+}
+
+void ADL_CDialog::UserSpin(int id, int steps) {
+  if (HWND c = CtlHwnd(id)) hs::spinControl(c, steps);
+}
+
+void ADL_CDialog::UserKey(int vk) {
+  ADL_Msg m{WM_KEYDOWN, FocusId(), false, static_cast<WPARAM>(vk), POINT{0, 0}};
+  if (PreTranslateMessage(&m)) return;
+  // The dialog manager turns the key into its character.
+  if (vk == VK_ESCAPE && m_hWnd) ::SendMessageA(m_hWnd, WM_CHAR, VK_ESCAPE, 0);
+}
+
+void ADL_CDialog::UserChar(int ch) {
+  if (m_hWnd) ::SendMessageA(m_hWnd, WM_CHAR, static_cast<WPARAM>(ch), 0);
+}
+
+bool ADL_CDialog::UserLButtonDown(int id, POINT screen, bool editPart) {
+  ADL_Msg m{WM_LBUTTONDOWN, id, editPart, 0, screen};
+  if (PreTranslateMessage(&m)) return false;
+  UserFocus(id);
+  return true;
+}

@@ -1,0 +1,118 @@
+// Files and folders by Windows path: attributes, delete, copy, move, folders. Every path goes
+// through hs::mapPath; failures set the Win32 last error.
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include "win32/win32.h"
+
+namespace hs {
+DWORD win32ErrorOf(int err) {
+  switch (err) {
+    case 0: return ERROR_SUCCESS;
+    case ENOENT: return ERROR_FILE_NOT_FOUND;
+    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+    case EROFS: return ERROR_ACCESS_DENIED;
+    case EEXIST: return ERROR_ALREADY_EXISTS;
+    case ENOTEMPTY: return ERROR_DIR_NOT_EMPTY;
+    case ENOSPC: return ERROR_DISK_FULL;
+    case ENOMEM: return ERROR_NOT_ENOUGH_MEMORY;
+  }
+  return ERROR_INVALID_PARAMETER;
+}
+bool replaceFile(const std::string& path, std::string_view data) {
+  std::string tmp = path + ".tmp" + std::to_string(getpid());
+  FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) {
+    // A missing folder is a missing path, as Windows reports it.
+    SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : win32ErrorOf(errno));
+    return false;
+  }
+  bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+  ok = (std::fflush(f) == 0) && ok;
+  ok = (fsync(fileno(f)) == 0) && ok;
+  int err = errno;
+  ok = (std::fclose(f) == 0) && ok;
+  struct stat st;
+  if (ok && stat(path.c_str(), &st) == 0) chmod(tmp.c_str(), st.st_mode & 07777);   // the old file's permissions stay
+  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (ok) err = errno;
+    std::remove(tmp.c_str());
+    SetLastError(err ? win32ErrorOf(err) : ERROR_DISK_FULL);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace hs
+
+namespace {
+BOOL fail(int err) {
+  SetLastError(hs::win32ErrorOf(err));
+  return FALSE;
+}
+}  // namespace
+
+DWORD GetFileAttributesA(LPCSTR path) {
+  struct stat st;
+  if (!path || stat(hs::mapPath(path).c_str(), &st) != 0) {
+    fail(path ? errno : EINVAL);
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  DWORD a = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
+  if (!(st.st_mode & S_IWUSR)) a |= FILE_ATTRIBUTE_READONLY;
+  return a;
+}
+
+BOOL DeleteFileA(LPCSTR path) {
+  if (!path) return fail(EINVAL);
+  std::string p = hs::mapPath(path);
+  struct stat st;
+  if (stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return fail(EACCES);   // folders are not files
+  return unlink(p.c_str()) == 0 ? TRUE : fail(errno);
+}
+
+BOOL CopyFileA(LPCSTR from, LPCSTR to, BOOL failIfExists) {
+  if (!from || !to) return fail(EINVAL);
+  std::string src = hs::mapPath(from), dst = hs::mapPath(to);
+  struct stat st;
+  if (stat(src.c_str(), &st) != 0) return fail(errno);
+  if (S_ISDIR(st.st_mode)) return fail(EACCES);
+  if (failIfExists && access(dst.c_str(), F_OK) == 0) {
+    SetLastError(ERROR_FILE_EXISTS);
+    return FALSE;
+  }
+  std::ifstream in(src, std::ios::binary);
+  if (!in) return fail(errno);
+  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return fail(EIO);
+  if (!hs::replaceFile(dst, data)) return FALSE;
+  chmod(dst.c_str(), st.st_mode & 07777);
+  return TRUE;
+}
+
+BOOL MoveFileA(LPCSTR from, LPCSTR to) {
+  if (!from || !to) return fail(EINVAL);
+  std::string src = hs::mapPath(from), dst = hs::mapPath(to);
+  if (access(src.c_str(), F_OK) != 0) return fail(errno);
+  if (access(dst.c_str(), F_OK) == 0) {   // moving never replaces a file
+    SetLastError(ERROR_ALREADY_EXISTS);
+    return FALSE;
+  }
+  return std::rename(src.c_str(), dst.c_str()) == 0 ? TRUE : fail(errno);
+}
+
+BOOL CreateDirectoryA(LPCSTR path, void*) {
+  if (!path) return fail(EINVAL);
+  return mkdir(hs::mapPath(path).c_str(), 0777) == 0 ? TRUE : fail(errno);
+}
+
+BOOL RemoveDirectoryA(LPCSTR path) {
+  if (!path) return fail(EINVAL);
+  return rmdir(hs::mapPath(path).c_str()) == 0 ? TRUE : fail(errno);
+}
