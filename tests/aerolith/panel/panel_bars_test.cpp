@@ -51,7 +51,7 @@ TEST_F(BarTest, SwitchNeedsPermissionAndASentText) {
   bar.pendingSet = 1;
   EXPECT_TRUE(bar.PostSwitchCommand(4));
   EXPECT_EQ(bar.pendingSet, 0);
-  EXPECT_EQ(bar.Switcher()->argText.substr(0, 1), "^");
+  EXPECT_EQ(bar.Switcher()->argText.Left(1), CString("^"));
   bool posted = false;
   hs::PostedMessage m;
   while (hs::popPostedMessage(m)) posted |= m.msg == hs::kCommandTextMessage && m.text.rfind("reibai 501 ^", 0) == 0;
