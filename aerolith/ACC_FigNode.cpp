@@ -1,6 +1,9 @@
 // Figure node access: the owner link is either the parent node or, tagged in bit 0, the sheet.
 #include "ACC_FigNode.h"
+#include "ACC_SourceInfo.h"
 #include "framekit.h"
+
+ACMD_SOURCE_INFO(".\\ACC_FigNode.cpp");
 
 namespace {
 constexpr uintptr_t kTaggedLink = 0x1;

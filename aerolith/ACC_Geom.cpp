@@ -1,6 +1,9 @@
 // Shared geometry helpers: 3-D points and segments, and the scale rules of a sheet.
 #include "ACC_Geom.h"
+#include "ACC_SourceInfo.h"
 #include "geomkit.h"
+
+ACMD_SOURCE_INFO(".\\ACC_Geom.cpp");
 
 double accLineLength(const tagRLINE& line) { return lfigLengPtPt(&line.s, &line.e); }
 

@@ -1,6 +1,9 @@
 // The main-data guard with its connection-scope bracket.
 #include "ACC_MainDataGuard.h"
+#include "ACC_SourceInfo.h"
 #include "datagate.h"
+
+ACMD_SOURCE_INFO(".\\ACC_MainDataGuard.cpp");
 
 ACC_CMainDataGuard::ACC_CMainDataGuard(int32_t reserved, int32_t begin) : m_reserved(reserved), m_opened(0) {
   bbthEnterMainData();

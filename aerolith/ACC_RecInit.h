@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include "bzicreate.h"
+#include "codekit.h"
 #include "forms.h"
 #include "ventui.h"
 
@@ -21,6 +22,15 @@ ZGB_CShoki* accGetShoki(int16_t zid);
 uint32_t accFormPointCount(const B_CFormVctPt* form);
 // Deletes every figure of a figure list made with new, then the list.
 void accListFormFree(B_CListForm* list);
+
+// The double at byte 128 of band i of the per-scale table of the initial settings; 0 for a band
+// outside the table.
+double accShokiTableValue(const ZGB_CShoki* shoki, int i);
+
+// Refrigerant sizes by the block's refrigerant sub-kind: 16 (gas only) takes a as the gas-only
+// size, 17 (liquid only) v as the liquid-only size; any other kind takes a for the four gas and
+// v for the four liquid sizes.
+void accSetSizeByMode(AGB_CSettingsBlock* block, double a, double v);
 
 constexpr int ACC_HEIGHT_COUNT = 20;
 // Sets the entries a..19 of a table of 20 heights to x; an index outside the table changes nothing.

@@ -1,5 +1,8 @@
 // The sheet iterator.
 #include "ACD_SheetIter.h"
+#include "ACC_SourceInfo.h"
+
+ACMD_SOURCE_INFO(".\\ACD_SheetIter.cpp");
 
 ACD_CSheetIter::ACD_CSheetIter(BGB_CZum* z) : current(z ? z->firstSheet : nullptr), zum(z), filterOn(0) {
   groupId.Clear();

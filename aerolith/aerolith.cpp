@@ -1,6 +1,9 @@
 // The application object of the module: built when the module loads, it sets the locale.
 #include "aerolith.h"
+#include "ACC_SourceInfo.h"
 #include <clocale>
+
+ACMD_SOURCE_INFO(".\\aerolith.cpp");
 
 const char* acmdSetJapaneseLocale() {
   if (const char* set = std::setlocale(LC_ALL, "Japanese")) return set;

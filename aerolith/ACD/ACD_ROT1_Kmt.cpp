@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "win32/win32.h"
+
 
 int acdCheckMasterHead(int, const BFL_StdHead* head, uint16_t type) {
   int32_t want[4];
@@ -31,15 +33,6 @@ int acdCheckMasterHead(int, const BFL_StdHead* head, uint16_t type) {
 }
 
 namespace {
-
-// Windows folder separators become the machine's.
-std::string machinePath(const std::string& path) {
-  std::string p = path;
-  for (char& c : p) {
-    if (c == '\\') c = '/';
-  }
-  return p;
-}
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -89,7 +82,7 @@ bool findRecord(std::FILE* f, long fileSize, const char* family, std::vector<int
 
 AcdStdLenRead acdReadStdLengthSizes(const std::string& path, const char* family,
                                     std::vector<int16_t>& sizes) {
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(machinePath(path).c_str(), "rb"));
+  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(hs::mapPath(path).c_str(), "rb"));
   if (!f) return AcdStdLenRead::Unusable;
   if (std::fseek(f.get(), 0, SEEK_END) != 0) return AcdStdLenRead::Unusable;
   long fileSize = std::ftell(f.get());

@@ -1,7 +1,10 @@
 // Command chaining through the host's main window and command-input box.
 #include "AcmdCmdLine.h"
+#include "ACC_SourceInfo.h"
 #include <cstring>
 #include "framekit.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdCmdLine.cpp");
 
 namespace {
 

@@ -3,15 +3,9 @@
 // callbacks of the step records and the error-report convention of a source file.
 #pragma once
 #include <cstdint>
+#include "ACC_SourceInfo.h"
 #include "corekit.h"
 #include "stepkit.h"
-
-// Every source file owns one error base, built from its relative path at load:
-//   ACMD_SOURCE_INFO(".\\ACD\\AcmdSteel.cpp");
-// and reports through ACMD_ERR(site) / ACMD_MARK(site), site unique within the file.
-#define ACMD_SOURCE_INFO(path) static const LDE_CSourceInfo acmdSourceInfo(path)
-#define ACMD_ERR(site) ldbgSetErr(acmdSourceInfo.base() | uint32_t(site))
-#define ACMD_MARK(site) ldbgSetMarkErr(acmdSourceInfo.base() | 0x80000000u | uint32_t(site))
 
 constexpr int16_t ACMD_STEP_BASE = 500;
 constexpr int ACMD_MAX_STEPS = 12;

@@ -26,7 +26,7 @@ unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orie
   tagACD_BziAttrRec attr;
   accInitSettingsParm(&rec);
   accBziAttrRecInit(&attr);
-  accCopyAgbSettings(&attr);
+  acmdCopySettingsInto(&attr);
   rec.zum = sheet->zum;
   rec.shoki = shoki;
   rec.attr = &attr;

@@ -2,6 +2,7 @@
 #include "AcmdRootData.h"
 #include <cmath>
 #include <cstring>
+#include "ventui.h"
 
 tagACD_RootData acmdRootData;
 tagACD_RootRun acmdRootRun;
@@ -75,3 +76,37 @@ bool acmdRouteKindIsRoundOrPipe(int kind) {
   uint8_t k = static_cast<uint8_t>(kind & 0xFF);
   return k == 1 || k == 2 || k == 3;
 }
+
+namespace {
+void saveSizes(tagACD_RouteWork::SizeSlot* slot) {
+  const AGB_CSettingsBlock& b = AGB_sCSys.block;
+  slot->sizes[0] = b.wh[0][0];
+  slot->sizes[1] = b.wh[0][1];
+  slot->sizes[2] = b.diameter[0];
+  slot->sizes[3] = b.diameter[1];
+  slot->sizes[4] = b.pipe[0];
+  slot->sizes[5] = b.pipe[1];
+  slot->refr[0] = b.gas[0];
+  slot->refr[1] = b.liquid[0];
+  slot->refr[2] = b.gasOnly;
+  slot->refr[3] = b.liquidOnly;
+}
+void restoreSizes(const tagACD_RouteWork::SizeSlot* slot) {
+  AGB_CSettingsBlock& b = AGB_sCSys.block;
+  b.wh[0][0] = slot->sizes[0];
+  b.wh[0][1] = slot->sizes[1];
+  b.diameter[0] = slot->sizes[2];
+  b.diameter[1] = slot->sizes[3];
+  b.pipe[0] = slot->sizes[4];
+  b.pipe[1] = slot->sizes[5];
+  b.gas[0] = slot->refr[0];
+  b.liquid[0] = slot->refr[1];
+  b.gasOnly = slot->refr[2];
+  b.liquidOnly = slot->refr[3];
+}
+}  // namespace
+
+void acmdRouteSaveSizes() { saveSizes(&acmdRouteWork.slot1); }
+void acmdRouteSaveSizes2() { saveSizes(&acmdRouteWork.slot2); }
+void acmdRouteRestoreSizes() { restoreSizes(&acmdRouteWork.slot1); }
+void acmdRouteRestoreSizes2() { restoreSizes(&acmdRouteWork.slot2); }

@@ -29,8 +29,14 @@ struct tagACD_RouteSize {
   int16_t size1 = 0;
   int16_t size2 = 0;
   int32_t reserved4 = 0;
-  double sizeA = 0;   // refrigerant: gas (first) diameter
-  double sizeB = 0;   // refrigerant: liquid (second) diameter
+  union {             // refrigerant: gas (first) diameter
+    double sizeA = 0;
+    double gas;
+  };
+  union {             // refrigerant: liquid (second) diameter
+    double sizeB = 0;
+    double liquid;
+  };
 };
 static_assert(sizeof(tagACD_RouteSize) == 24);
 

@@ -105,7 +105,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
   tagACD_BziAttrRec attr;
   accInitSettingsParm(&rec);
   accBziAttrRecInit(&attr);
-  accCopyAgbSettings(&attr);
+  acmdCopySettingsInto(&attr);
   B_CAEAR<double> lengths(10, 10);
   const double ratio = acmdSheetScaleRatio(sheet);
   rec.zum = sheet->zum;

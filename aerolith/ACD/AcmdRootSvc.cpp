@@ -1,6 +1,7 @@
 // Stand-in definitions of the services declared in AcmdRootSvc.h. They are weak: the route
 // library's and the frame's own definitions take their place when those are linked.
 #include "AcmdRootSvc.h"
+#include "ACC_RecInit.h"
 #include "Acmdrolb.h"
 #include "AcmdRouteHost.h"
 #include "AcmdSteel.h"
@@ -41,23 +42,6 @@ bool queryGroup(B_FigNode* node, uint16_t group, std::vector<T>* out) {
 }
 }  // namespace
 
-ACMD_WEAK tagACD_BziCreateParm* accInitSettingsParm(tagACD_BziCreateParm* rec) {
-  *rec = tagACD_BziCreateParm{};
-  rec->unsetMarker = 255;
-  return rec;
-}
-
-ACMD_WEAK tagACD_BziAttrRec* accBziAttrRecInit(tagACD_BziAttrRec* rec) {
-  *rec = tagACD_BziAttrRec{};
-  return rec;
-}
-
-ACMD_WEAK tagACD_BziAttrRec* accCopyAgbSettings(tagACD_BziAttrRec* rec) {
-  static_assert(sizeof(AGB_CSettingsBlock) == sizeof(tagACD_BziAttrRec));
-  std::memcpy(static_cast<void*>(rec), &AGB_sCSys.block, sizeof(*rec));
-  return rec;
-}
-
 ACMD_WEAK int acmdRouteOutlinePart(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int, int runKind) {
   upper(rec->code);
   B_CListForm answer;
@@ -86,6 +70,7 @@ ACMD_WEAK void acmdUpdateMemberBoki(B_FigNode*, tagRVCT3*, int, int) {}
 
 ACMD_WEAK int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_t figKind) {
   upper(rec.code);
+  rec.unsetMarker = 1;   // one piece of the code's standard length per answer
   if (figKind != FIG_KIND_MEMBER_600) figKind = FIG_KIND_MEMBER;
   double remaining = dist(rec.start, rec.pts[0]);
   if (remaining < 0.001) return 1;
@@ -138,18 +123,4 @@ ACMD_WEAK int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_C
 }
 
 
-ACMD_WEAK void acmdRouteSwapEnds(tagRVCT3* line) { std::swap(line->s, line->e); }
 
-ACMD_WEAK uint8_t acmdRouteDrawStyleAtScale(BGB_CSheet* sheet, const uint8_t* shoki, uint8_t requested,
-                                            uint8_t runKind, int) {
-  if (!sheet) return 0;
-  if (requested == 1 || requested == 2) return requested;
-  if (requested != 0) return 0;
-  if (runKind == 4) return 1;
-  if (runKind > 4 || !shoki) return 0;
-  int i = reinterpret_cast<const ZGB_CShoki*>(shoki)->GetShowScaleFract(acmdSheetScaleDen(sheet));
-  if (i > 6) return 128;
-  // The representation bytes per display scale: rectangular, round, then pipes (7 each).
-  static const int base[] = {acd_shoki::kFormRect, acd_shoki::kFormRound, acd_shoki::kFormPipe, acd_shoki::kFormPipe};
-  return shoki[base[runKind] + i];
-}

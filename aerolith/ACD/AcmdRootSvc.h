@@ -1,18 +1,17 @@
-// Services of the route library and the shared record helpers that the straight and cap
-// creators call. Where the route library or the frame define them, their definitions are
-// linked; the definitions in AcmdRootSvc.cpp stand in until then (weak symbols).
+// Services of the route library that the straight and cap creators call. Where the route
+// library defines them, its definitions are linked; the definitions in AcmdRootSvc.cpp stand in
+// until then (weak symbols).
 #pragma once
 #include <cstdint>
 #include "AcmdRootData.h"
+#include "ACC_RecInit.h"
 #include "Acmdrolb.h"
+#include "ventui.h"
 #include "bliCAEAR.h"
 #include "bzicreate.h"
 
 class B_CListForm;
 
-tagACD_BziCreateParm* accInitSettingsParm(tagACD_BziCreateParm* rec);
-tagACD_BziAttrRec* accBziAttrRecInit(tagACD_BziAttrRec* rec);
-tagACD_BziAttrRec* accCopyAgbSettings(tagACD_BziAttrRec* rec);
 
 int acmdRouteOutlinePart(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int type, int runKind);
 void acmdUpdateMemberBoki(B_FigNode* piece, tagRVCT3* stretch, int index, int fresh);
@@ -32,4 +31,10 @@ inline void acmdReadConnectSize(BGB_CZum* zum, int32_t id, int16_t end, tagACD_R
   out->size2 = e.size2;
   out->sizeA = e.sizeA;
   out->sizeB = e.sizeB;
+}
+
+// The current air-conditioning settings copied into a part drawing-attribute record.
+inline void acmdCopySettingsInto(tagACD_BziAttrRec* attr) {
+  static_assert(sizeof(AGB_CSettingsBlock) == sizeof(tagACD_BziAttrRec));
+  accCopyAgbSettings(reinterpret_cast<AGB_CSettingsBlock*>(attr), &AGB_sCSys.block);
 }

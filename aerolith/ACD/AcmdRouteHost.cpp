@@ -24,6 +24,7 @@ uint8_t acmdCurSysClass() { return AGB_sCSys.block.kind; }
 int16_t acmdCurUsage(uint8_t sysClass) { return AGB_sCSys.GetYoto(sysClass); }
 int acmdDesignMode() { return AGB_sCSys.GetSekkeiMode(); }
 double acmdCurLevel() { return AGB_sCSys.GetLevel(); }
+uint8_t acmdCurAlignment() { return AGB_sCSys.levelRef; }
 
 int acmdMachineRoomOption() {
   return acmdRouteHostHooks.machineRoomOption ? acmdRouteHostHooks.machineRoomOption() : 0;

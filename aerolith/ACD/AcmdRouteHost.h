@@ -52,6 +52,7 @@ struct ACD_RouteHostHooks {
 };
 extern ACD_RouteHostHooks acmdRouteHostHooks;
 double acmdCurLevel();                      // current level setting
+uint8_t acmdCurAlignment();                 // alignment reference: 0 centre, 1 tops, 2 bottoms
 
 // Typed reads of the settings block.
 inline int16_t acmdShokiI16(const uint8_t* s, int pos) {

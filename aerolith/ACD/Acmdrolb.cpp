@@ -240,8 +240,7 @@ void acmdRouteFixConnectKind(tagACD_RoutePatternState* st) {
     return;
   }
   int start = (s == 0 || s == 4) ? 1 : s + 1;
-  int tries = s == 0 ? 4 : 4;   // the current one comes last in the cycle
-  for (int i = 0; i < tries; ++i) {
+  for (int i = 0; i < 4; ++i) {   // the current one comes last in the cycle
     int k = (start - 1 + i) % 4 + 1;
     if (st->avail[kFamilyOf[k] - 1] == 1) {
       st->selector = static_cast<uint8_t>(k);

@@ -125,6 +125,8 @@ void acmdCollectMemberConnections(B_FigNode* node, std::vector<tagACD_MemberConn
 void acmdMergeListForms(const std::vector<B_CListForm*>& lists, B_CListForm* target);
 
 // ---- part codes and member tests ---------------------------------------------------------
+// The member kind code: the part engine's, else the one its basic attributes hold; 0xFFFF none.
+uint16_t acmdMemberSubId(B_FigNode* node);
 void acmdRouteFindCapCode(BGB_CSheet* sheet, char* family, uint8_t* capKind);
 void acmdRouteFindSocketCode(BGB_CSheet* sheet, char* family, int ignored);
 int acmdRouteCapKind(B_FigNode* node, int answer);
@@ -136,6 +138,29 @@ int acmdRouteIsVerticalRun(const tagACD_RouteEnd* end);
 // The 45-degree branch test with the route state's family-4 counter given.
 int acmdRouteEndIs45BranchFor(const tagACD_RouteEnd* end, uint8_t family4Counter);
 int acmdRouteEndIs45Branch(tagACD_RouteEnd end, tagACD_RootData* state);
+
+// ---- supports and size annotations --------------------------------------------------------
+// Leader anchor at a member's end.
+struct tagACD_LeadAnchor {
+  double x = 0, y = 0;     // the picked point
+  int16_t word = 0;
+  uint8_t byte = 0;
+  tagRPT3 end;             // the end's leader point
+  int32_t endNo = 0;       // its end number
+};
+int acmdIsSupportUpright(B_FigNode* support);
+int acmdBokiTextOnSide(B_FigNode* annotation, B_FigNode* member, const tagRPT* viewpoint, int k);
+int acmdBuildMemberLeadParm(B_FigNode* member, double x, double y, tagACD_LeadAnchor* rec);
+
+// ---- views ------------------------------------------------------------------------------
+// Shifts M to line up with L: level runs that turn by the alignment reference, others sideways.
+void acmdRouteShiftForView(BGB_CSheet* sheet, const tagRVCT3* l, tagRVCT3* m, const tagACD_EndSizeRec* sizeL,
+                           const tagACD_EndSizeRec* sizeM, const tagRPT3* side, uint8_t turnCode);
+
+// ---- route panel checks -------------------------------------------------------------------
+void acmdRouteSyncPanelKindYoto(const tagACD_RouteEnd* end, ACD_ROT1* panel, uint8_t force);
+int acmdRouteCheckDesignSizes(tagACD_EndSizeRec* out, ACD_ROT1* panel);
+void acmdRouteCheckPanelSizes(tagACD_EndSizeRec* out, ACD_ROT1* panel);
 
 // ---- sheet scale and line form -----------------------------------------------------------
 double acmdSheetScaleRatio(BGB_CSheet* sheet);
@@ -172,6 +197,26 @@ void acmdRouteTurnSideVector(const tagRVCT3* axis, tagRPT3 v, tagRPT3* out);
 void acmdRouteOrientSize(uint8_t mode, double angle, const tagACD_EndSizeRec* in,
                          tagACD_EndSizeRec* out);
 double acmdRouteSizeStep(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t shortFlag);
+// Direction of a plan vector against the coordinate axis (degrees) and its length at the sheet's
+// view scale; 0 always.
+int acmdGetAngleToCoordAxis(BGB_CSheet* sheet, const tagRPT* v, double* angle, double* length);
+
+// ---- segment geometry ------------------------------------------------------------------
+// Lays (or previews) the straight piece from the segment's end to the point level with the pick;
+// the segment receives the piece, or its end moved 1.0 along the run when nothing is laid.
+int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, tagRPT* picked,
+                             tagACD_EndSizeRec* size, B_CListForm* form, int32_t mode, int32_t pass,
+                             int32_t jointWord, int32_t rebuild, int32_t hitTest, ZFG_CHGroupAttInf* group);
+// 0 nothing built, 1 built, 2 built and a pipe straight (query 0xC00527B6).
+int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD_EndSizeRec* size, int ignored,
+                           int a, int b);
+// The size-2 word that the straight creator leaves for a unit trial with the current settings.
+uint16_t acmdRouteCanCreateStraight();
+// The piece rebuild of the route command (sheet, line, normal, size, same-direction flag, run
+// kind, creation mode, re-layout flag); unset until the route command provides it.
+using ACD_RouteRebuildHook = B_FigNode* (*)(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagACD_EndSizeRec*, int, int, int,
+                                            int);
+extern ACD_RouteRebuildHook acmdRouteRebuildPieceHook;
 
 // ---- standard-length pieces of a straight run --------------------------------------------
 // The piece lengths that fill the span of the parameter's first two points (full pieces of the

@@ -2,7 +2,9 @@
 // points past an end, turns for slopes and rises, size orientation, transition lengths).
 #include <cmath>
 
+#include "ACC_Geom.h"
 #include "Acmdrolb.h"
+#include "framekit.h"
 #include "corekit.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Line");
@@ -192,4 +194,18 @@ double acmdRouteSizeStep(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b,
   for (int i = 0; i < n; ++i)
     if (lfigCmpr1D(list[i], h) > 0) return list[i];
   return list[n - 1];
+}
+
+int acmdGetAngleToCoordAxis(BGB_CSheet* sheet, const tagRPT* v, double* angle, double* length) {
+  if (!sheet || !v || !angle || !length) return 0;
+  tagRPT o{0, 0};
+  if (lchkposPtPt(v, &o)) {
+    *angle = 0;
+    *length = 0;
+    return 0;
+  }
+  // The coordinate angle is 0 while the host's coordinate system is off.
+  *angle = lfigGetPtAng(v) - BGB_sCSys.GetCoordAngle();
+  *length = accScaleByView3(std::hypot(v->x, v->y), sheet);
+  return 0;
 }

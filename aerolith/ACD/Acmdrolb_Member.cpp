@@ -322,13 +322,21 @@ namespace {
 int jointCount(B_FigNode* node) { return node && node->data ? static_cast<int>(node->data->ports.size()) : 0; }
 }  // namespace
 
+uint16_t acmdMemberSubId(B_FigNode* node) {
+  if (!node) return 0xFFFF;
+  uint16_t sub = zfigBziGetSubID(node);
+  if (sub != 0xFFFF) return sub;
+  ZBA_Basic b{};
+  return acmdQueryAttr(node, BZA_BASIC, &b) ? b.subId : 0xFFFF;
+}
+
 int acmdRouteIsPipeEndPiece(B_FigNode* node) {
-  return node && zfigBziGetSubID(node) == 0x2010 && jointCount(node) == 1 ? 1 : 0;
+  return node && acmdMemberSubId(node) == 0x2010 && jointCount(node) == 1 ? 1 : 0;
 }
 
 int acmdRouteIsBendLikeMember(B_FigNode* node) {
   if (!node) return 0;
-  uint16_t sub = zfigBziGetSubID(node);
+  uint16_t sub = acmdMemberSubId(node);
   if (sub == 0x2030) return 1;
   if (sub != 0x2040 || jointCount(node) != 3) return 0;
   BGB_CZum* zum = bfigGetNodeZum(node);
@@ -340,7 +348,7 @@ int acmdRouteIsBendLikeMember(B_FigNode* node) {
       noted[j] = 0xFFFF;
       continue;
     }
-    noted[j] = acmdRouteIsPipeEndPiece(other) ? 0x2011 : zfigBziGetSubID(other);
+    noted[j] = acmdRouteIsPipeEndPiece(other) ? 0x2011 : acmdMemberSubId(other);
   }
   if (noted[1] != 0x2011 && noted[1] != 0xFFFF) return 0;
   if (noted[0] == 0xFFFF && noted[2] == 0xFFFF) return 0;

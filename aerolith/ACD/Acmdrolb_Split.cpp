@@ -19,6 +19,10 @@ static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Split");
 
 namespace {
 
+// More pieces than this along one span means the engine's answer cannot be meant: the rest is
+// laid as one piece.
+constexpr size_t kMaxPieces = 100000;
+
 double dist(const tagRPT3& a, const tagRPT3& b) { return lfig3dLengPtPt(&a, &b); }
 
 // The piece the engine would make along the parameter's span: its two ends; false when the
@@ -69,7 +73,7 @@ int acmdRouteSplitStandardLengths(tagACD_BziCreateParm parm, B_CAEAR<double>* ou
     while (lfigCmpr1D(piece, span) < 0) {
       // A piece that does not reach past its start would never fill the span: the rest is laid
       // as one piece.
-      if (lfigCmpr0D(piece) == 0) {
+      if (lfigCmpr0D(piece) == 0 || out->GetSize() >= kMaxPieces) {
         ldbgSetErr(s_srcInfo.base() | 1);
         break;
       }

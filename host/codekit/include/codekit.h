@@ -16,6 +16,15 @@
 //   34064  per-scale table: seven bands of 192 bytes
 //   35408  annotation kinds and the level reference texts
 // Absolute offsets that commands use are also given as ZGB_OFS_* constants.
+//
+// Readings that differ between commands, and which one this layout follows:
+//   - the level pitch at 33960 is 16-bit (the settings pages); the branch-route builder reads it
+//     as a 32-bit word, which with the source byte at 33962 behind it is not the pitch;
+//   - 33822 is the annotation-on byte that the route panel and the annotation redraws test; the
+//     settings pages show the same byte as the single-line usage symbol choice;
+//   - 33838 is the usage lock of the panels' usage lists; the port rules call it the second
+//     port-mode byte.
+//   - the default slope denominator of a pipe usage row is kept at row byte 34.
 #pragma once
 #include <cstddef>
 #include <cstdint>

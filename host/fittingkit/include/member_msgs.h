@@ -6,6 +6,8 @@
 //   0xC005277C  straight member test (data 0 or 1): 1 for a straight piece
 //   0xC00527A5  second straight kind (flexible member) test: 1 for a flexible duct
 //   0xC00527B6  member-kind test of a rebuilt piece: 1 for a straight piece that is a pipe
+//   0xC005274A  link information of a straight: the straights joined to it in line, in both
+//               directions, and the far points of the run they make
 //
 // The static part-figure request 0xE0052711 (a piece worked out without creating it) belongs to
 // the part engine; its request block is declared here because the route library relies on it.
@@ -22,6 +24,7 @@ enum : uint32_t {
   ZFG_MSG_IS_STRAIGHT = 0xC005277Cu,
   ZFG_MSG_IS_STRAIGHT2 = 0xC00527A5u,
   ZFG_MSG_IS_REBUILT_PIPE = 0xC00527B6u,
+  ZFG_MSG_LINK_INFO = 0xC005274Au,
   ZFG_MSG_PRE_BZI = 0xE0052711u,   // static: piece of a code without creating it
 };
 
@@ -80,6 +83,23 @@ struct ZFG_PreBziQuery {
   void* figTable = nullptr;     // the part's figure table, or null
   ZFG_PrePoints points;         // answer
 };
+
+// Reply of 0xC005274A. The member's own run is followed through its ends 0 and 1 across joined
+// straights of its family that lie on its line. Answer 0 for a straight, FIG_MSG_REFUSED else.
+struct ZFG_BziLinkInfo {
+  uint8_t request = 0;               // request byte (kept as given)
+  int32_t runIndex[2] = {0, 0};      // the caller's two run indexes (kept as given)
+  tagRPT3 pt[2];                     // far points of the linked run: beyond end 0, beyond end 1
+  B_FigNode* tapLinked[2] = {nullptr, nullptr};   // the straight linked at end 0 and at end 1
+  int32_t linkedCount = 0;           // linked straights, the member itself not counted
+  B_FigNode** linked = nullptr;      // from end 0's far side to end 1's (malloc; freed below)
+};
+
+inline void zfigBziLinkInfoFree(ZFG_BziLinkInfo* r) {
+  std::free(r->linked);
+  r->linked = nullptr;
+  r->linkedCount = 0;
+}
 
 namespace hs::fig {
 // Registers the member-query handlers (done at load; callable again after a table reset).

@@ -35,6 +35,8 @@ struct PartInput {
   int16_t usage = 0;
   uint8_t drawStyle = 0;             // 1 single line, 2 double line, 0 by the part
   uint8_t capByte = 0;               // 1 plug, 2 cap
+  bool whole = false;                // a straight over its whole axis (outlines), not cut at
+                                     // the longest piece the engine makes
 };
 
 struct PartPort {
@@ -111,8 +113,9 @@ constexpr uint32_t FIT_MSG_NEW_FORM = 0x50001;
 // The static part message 0xE0052711 (request block ZFG_PreBziQuery of member_msgs.h) is
 // answered from the same builder: the point list holds the part's origin (point 0) and its ends;
 // when the request gives a figure table, it is a B_CListForm (forms.h) that receives the part's
-// outline figures (kind 16 segments, 56 polylines). Byte 555 = 1 in the creation parameter asks for one piece of the
-// code's standard length along the span.
+// outline figures (kind 16 segments, 56 polylines). An outline covers the whole span; byte
+// 555 = 1 in the creation parameter asks instead for one piece of the code's standard length
+// (the longest piece the engine makes) along the span.
 constexpr uint32_t FIT_MSG_PART_FIGURE = 0xE0052711;
 
 // Joint information: joins a new or changed part to the members that touch its ends.

@@ -2,10 +2,12 @@
 #include "member_msgs.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "figstore.h"
+#include "partengine.h"
 
 namespace {
 
@@ -82,9 +84,15 @@ bool isPart(B_FigNode* node) {
   return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600 || k == FIG_KIND_MEMBER_480;
 }
 
+// Straight by the part tables for a part the engine made, else by its code.
+bool isStraight(B_FigNode* node, const FigData& d) {
+  if (const hs::fit::PartState* st = hs::fit::partOf(node)) return st->straight();
+  return isStraightCode(d.code);
+}
+
 int onIsStraight(B_FigNode* node, uint32_t, void*) {
   FigData* d = liveData(node);
-  return d && isPart(node) && isStraightCode(d->code) ? 1 : 0;
+  return d && isPart(node) && isStraight(node, *d) ? 1 : 0;
 }
 
 int onIsStraight2(B_FigNode* node, uint32_t, void*) {
@@ -95,11 +103,74 @@ int onIsStraight2(B_FigNode* node, uint32_t, void*) {
 // A rebuilt piece that is a pipe: a straight piece whose basic family is the pipe family.
 int onIsRebuiltPipe(B_FigNode* node, uint32_t, void*) {
   FigData* d = liveData(node);
-  if (!d || !isPart(node) || !isStraightCode(d->code)) return 0;
+  if (!d || !isPart(node) || !isStraight(node, *d)) return 0;
   ZBA_Basic b{};
   auto it = d->attrs.find(BZA_BASIC);
   if (it == d->attrs.end() || !bzaRead(it->second, &b)) return 0;
   return (b.kind & 0xF000) == BZA_FAM_PIPE ? 1 : 0;
+}
+
+// Direction of a straight's axis (first two points), unit; false without one.
+bool axisDir(const FigData& d, tagRPT3* u) {
+  if (d.points.size() < 2) return false;
+  double x = d.points[1].x - d.points[0].x, y = d.points[1].y - d.points[0].y, z = d.points[1].z - d.points[0].z;
+  double l = std::sqrt(x * x + y * y + z * z);
+  if (l == 0) return false;
+  *u = {x / l, y / l, z / l};
+  return true;
+}
+
+bool inLine(const tagRPT3& a, const tagRPT3& b) {
+  double dot = a.x * b.x + a.y * b.y + a.z * b.z;
+  return std::fabs(std::fabs(dot) - 1.0) < 1e-9;
+}
+
+std::string family(const std::string& code) { return upper(code.substr(0, 4)); }
+
+int onLinkInfo(B_FigNode* node, uint32_t, void* rec) {
+  auto* r = static_cast<ZFG_BziLinkInfo*>(rec);
+  FigData* d = liveData(node);
+  tagRPT3 u;
+  if (!r || !d || !isPart(node) || !isStraight(node, *d) || !axisDir(*d, &u)) return FIG_MSG_REFUSED;
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  std::vector<B_FigNode*> side[2];
+  for (int end = 0; end < 2; ++end) {
+    r->pt[end] = d->points[end];
+    B_FigNode* cur = node;
+    int port = end;
+    for (size_t guard = 0; guard < 100000; ++guard) {
+      const FigData* cd = cur->data;
+      if (port < 0 || static_cast<size_t>(port) >= cd->ports.size()) break;
+      const FigPort& p = cd->ports[port];
+      B_FigNode* next = p.partner ? bfigNode(zum, p.partner) : nullptr;
+      FigData* nd = liveData(next);
+      tagRPT3 nu;
+      if (!nd || next == node || !isPart(next) || !isStraight(next, *nd) || family(nd->code) != family(d->code) ||
+          !axisDir(*nd, &nu) || !inLine(u, nu) || p.partnerPort < 0 || p.partnerPort > 1)
+        break;
+      bool seen = false;
+      for (auto& v : side)
+        for (B_FigNode* n : v) seen = seen || n == next;
+      if (seen) break;
+      side[end].push_back(next);
+      int far = 1 - p.partnerPort;   // the joined straight's other end
+      r->pt[end] = nd->points[far];
+      cur = next;
+      port = far;
+    }
+    r->tapLinked[end] = side[end].empty() ? nullptr : side[end][0];
+  }
+  zfigBziLinkInfoFree(r);
+  size_t n = side[0].size() + side[1].size();
+  if (n) {
+    r->linked = static_cast<B_FigNode**>(std::malloc(sizeof(B_FigNode*) * n));
+    if (!r->linked) return FIG_MSG_REFUSED;
+    size_t k = 0;
+    for (auto it = side[0].rbegin(); it != side[0].rend(); ++it) r->linked[k++] = *it;
+    for (B_FigNode* m : side[1]) r->linked[k++] = m;
+    r->linkedCount = static_cast<int32_t>(n);
+  }
+  return 0;
 }
 
 struct Registrar {
@@ -114,5 +185,6 @@ void registerMemberMsgs() {
   registerMsg(ZFG_MSG_IS_STRAIGHT, onIsStraight);
   registerMsg(ZFG_MSG_IS_STRAIGHT2, onIsStraight2);
   registerMsg(ZFG_MSG_IS_REBUILT_PIPE, onIsRebuiltPipe);
+  registerMsg(ZFG_MSG_LINK_INFO, onLinkInfo);
 }
 }  // namespace hs::fig

@@ -74,6 +74,7 @@ void writeGroups(FigData* d, const PartState& st) {
   d->attrs[BZA_COMMON] = bzaBlock(c);
   ZBA_Route r{};
   r.sysClass = st.in.sysKind;
+  r.subKind = st.in.sysKind;   // 0 piping, 2 rectangular, 3 round
   r.usage = st.in.usage;
   r.lineForm = st.in.drawStyle ? st.in.drawStyle : 2;
   r.jointSet = 255;
@@ -237,6 +238,7 @@ int partFigure(uint32_t, BGB_CSheet*, uint32_t, void* req) {
   const auto* parm = static_cast<const tagACD_BziCreateParm*>(q->parm);
   PartInput in;
   if (!inputFromRecord(*parm, &in)) return FIG_MSG_REFUSED;
+  in.whole = parm->unsetMarker != 1;
   if (parm->unsetMarker == 1 && in.pts.size() >= 2) {
     // One piece of the code's standard length along the span.
     tagZ_BziSrchData srch{};
@@ -328,7 +330,9 @@ struct Registrar {
     hs::fig::registerAfterOpen(rebuildAfterOpen);
     hs::fig::registerCreate(6, createFromRecord);
     hs::fig::registerCreate(FIT_MSG_NEW_FORM, createCopy);
-    hs::fig::registerMsg(FIT_MSG_NEW_FORM, reshapeMsg);
+    // Members reshape through the change record; other kinds keep their own meaning of the code.
+    for (uint32_t k : {uint32_t(FIG_KIND_MEMBER), uint32_t(FIG_KIND_MEMBER_600), uint32_t(FIG_KIND_MEMBER_480)})
+      hs::fig::registerKindMsg(k, FIT_MSG_NEW_FORM, reshapeMsg);
     hs::fig::registerStatic(FIT_MSG_PART_FIGURE, partFigure);
     // The code set of the part tables: the seed tables are always loaded.
     hs::fig::registerStatic(0xE0050001u, [](uint32_t, BGB_CSheet*, uint32_t, void*) { return 0; });

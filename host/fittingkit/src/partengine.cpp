@@ -118,7 +118,7 @@ bool buildStraight(PartState* st, std::string* why) {
   tagRPT3 d = mul(sub(e, s), 1.0 / L);
   double size[4] = {0, 0, 0, 0}, across = 0;
   if (!endSize(*st, size, &across)) return fail(why, "no size for the part");
-  double l = st->maxLength > 0 ? std::min(L, st->maxLength) : L;
+  double l = (st->maxLength > 0 && !in.whole) ? std::min(L, st->maxLength) : L;
   tagRPT3 e2 = l < L ? add(s, mul(d, l)) : e;
   tagRPT3 orient = in.pts.size() > 2 ? in.pts[2] : add(s, tagRPT3{0, 0, 1});
   st->axis = {s, e2, orient};

@@ -67,3 +67,7 @@ void AGB_CSys::SetDefaults() {
 }
 
 void hs::ventui::reset() { AGB_sCSys.SetDefaults(); }
+
+#include "aif_forward.h"
+
+void AIF_ForWardSizeSuply(tagAIF_ForWardParm*) {}

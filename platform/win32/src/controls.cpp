@@ -105,6 +105,11 @@ LRESULT editProc(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
       if (Wnd* again = find(h)) again->ctl.selStart = again->ctl.selEnd = caret;
       return 0;
     }
+    case WM_LBUTTONDOWN:
+      // A click puts the focus here and the caret at the click, which ends a selection.
+      if (GetFocus() != h) SetFocus(isComboEdit(w) ? w.parent : h);
+      if (Wnd* again = find(h)) again->ctl.selStart = again->ctl.selEnd = static_cast<int>(again->text.size());
+      return 0;
     case WM_SETFOCUS:
       if (isComboEdit(w)) return 0;
       notifyParent(h, EN_SETFOCUS);
@@ -165,6 +170,18 @@ LRESULT buttonProc(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
     case BM_SETSTATE: w.ctl.pushed = wp != 0; return 0;
     case BM_SETSTYLE: w.style = (w.style & ~0xFFFFu) | (static_cast<DWORD>(wp) & 0xFFFFu); return 0;
     case BM_CLICK: click(w.handle); return 0;
+    case WM_LBUTTONDOWN:
+      if (!(w.style & WS_DISABLED)) {
+        SetFocus(w.handle);
+        if (Wnd* again = find(w.handle)) again->ctl.pushed = true;
+      }
+      return 0;
+    case WM_LBUTTONUP:
+      if (w.ctl.pushed) {
+        w.ctl.pushed = false;
+        click(w.handle);
+      }
+      return 0;
   }
   return DefWindowProcA(w.handle, msg, wp, lp);
 }
@@ -322,6 +339,9 @@ LRESULT comboProc(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
       return 0;   // the edit part's own notifications stay inside the combo box
     case WM_SETFOCUS: notifyParent(h, CBN_SETFOCUS); return 0;
     case WM_KILLFOCUS: notifyParent(h, CBN_KILLFOCUS); return 0;
+    case WM_LBUTTONDOWN:
+      if (GetFocus() != h) SetFocus(h);
+      return 0;
   }
   return DefWindowProcA(h, msg, wp, lp);
 }
@@ -400,6 +420,8 @@ LRESULT spinProc(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
 
 LRESULT dialogProc(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
+    case DM_GETDEFID: return MAKELONG(w.ctl.defId, DC_HASDEFID);
+    case DM_SETDEFID: w.ctl.defId = static_cast<int>(wp); return TRUE;
     case WM_CLOSE:
       SendMessageA(w.handle, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
       return 0;

@@ -26,7 +26,8 @@ size_t cutLength(std::string_view text, size_t max) {
 
 int compareNoCase(std::string_view a, std::string_view b) {
   size_t i = 0, j = 0;
-  auto fold = [](unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; };
+  // Folded to lower case, as the Windows run-time library compares without case.
+  auto fold = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; };
   while (i < a.size() && j < b.size()) {
     unsigned char ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[j]);
     bool la = isLeadByte(ca) && i + 1 < a.size(), lb = isLeadByte(cb) && j + 1 < b.size();

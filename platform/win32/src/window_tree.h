@@ -17,6 +17,7 @@ struct ListItem {
 
 // The state a control class keeps in its window.
 struct ControlState {
+  int defId = IDOK;   // dialog: the default button
   // edit
   size_t limit = 30000;
   int selStart = 0, selEnd = 0;
@@ -44,6 +45,7 @@ struct Wnd {
   std::vector<HWND> children;
   WNDPROC proc = nullptr;
   void* user = nullptr;
+  RECT rect{0, 0, 0, 0};   // in the parent's client coordinates
   WndKind kind = WndKind::Generic;
   bool destroying = false;
   ControlState ctl;

@@ -8,6 +8,7 @@
 #include "codekit.h"
 #include "framekit.h"
 #include <cstring>
+#include <memory>
 #include "ACD_SheetIter.h"
 #include "datagate.h"
 
@@ -256,6 +257,40 @@ TEST(Records, SettingsOfAWindowsDrawing) {
   EXPECT_EQ(accGetShoki(zum->zid), ZGB_sCSys.GetShoki(zum));
   EXPECT_NE(accGetShoki(zum->zid), nullptr);
   EXPECT_EQ(accGetShoki(int16_t(zum->zid + 100)), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Records, RefrigerantSizesFollowTheSubKind) {
+  struct Case {
+    uint8_t kind;
+    double gasOnly, liquidOnly, gas, liquid;
+  } cases[] = {{16, 9.52, 0, 0, 0}, {17, 0, 6.35, 0, 0}, {0, 0, 0, 9.52, 6.35}, {18, 0, 0, 9.52, 6.35}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    AGB_CSettingsBlock b{};
+    b.tubeKind = c.kind;
+    accSetSizeByMode(&b, 9.52, 6.35);
+    EXPECT_DOUBLE_EQ(b.gasOnly, c.gasOnly);
+    EXPECT_DOUBLE_EQ(b.liquidOnly, c.liquidOnly);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_DOUBLE_EQ(b.gas[i], c.gas);
+      EXPECT_DOUBLE_EQ(b.liquid[i], c.liquid);
+    }
+  }
+}
+
+TEST(Records, ABandValueOfTheInitialSettings) {
+  auto shoki = std::make_unique<ZGB_CShoki>();
+  std::memset(static_cast<void*>(shoki.get()), 0, sizeof *shoki);
+  double v = 12.5;
+  std::memcpy(reinterpret_cast<uint8_t*>(shoki.get()) + ZGB_OFS_SCALE_ROWS + 2 * ZGB_SCALE_ROW_SIZE + 128, &v, sizeof v);
+  EXPECT_DOUBLE_EQ(accShokiTableValue(shoki.get(), 2), 12.5);
+  EXPECT_DOUBLE_EQ(accShokiTableValue(shoki.get(), 1), 0);
+  EXPECT_DOUBLE_EQ(accShokiTableValue(shoki.get(), 7), 0);
+  EXPECT_DOUBLE_EQ(accShokiTableValue(shoki.get(), -1), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include "AcmdRootStraight.h"
+#include "Acmdrolb.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
@@ -179,15 +180,42 @@ TEST_F(Straight, PipeSizesAndRefrigerantPieces) {
   EXPECT_NEAR(refr.sizeB, 9.52, 1e-4);
 }
 
+TEST_F(Straight, PipesFromTheTableTakeThePartsOwnLengths) {
+  AGB_sCSys.block.kind = AGB_KIND_PIPE;
+  AGB_sCSys.SetYoto(AGB_KIND_PIPE, 0);   // "PSGP": pieces of 5500
+  shoki->general.pipeLenFromMaster = 1;
+  for (uint8_t fromStart : {1, 0}) {
+    SCOPED_TRACE(int(fromStart));
+    hs::fig::newDrawing();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+    BGB_sCSys.curZid = zum->zid;
+    ZGB_sCSys.GetShoki(zum)->general.pipeLenFromMaster = 1;
+    acmdRootData.buildFromStart = fromStart;
+    tagACD_RouteSize size{};
+    size.size1 = 50;
+    tagRVCT3 stretch{{0, 0, 0}, {12000, 0, 0}};
+    ASSERT_NE(acmdRouteMakeStraightPiece(sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_PIPE, 0, 0, -1, -1,
+                                         FIG_KIND_MEMBER),
+              nullptr);
+    auto ps = pieces();
+    ASSERT_EQ(ps.size(), 3u);
+    EXPECT_NEAR(ps[0].x1 - ps[0].x0, 5500, 1e-6);
+    EXPECT_NEAR(ps[1].x1 - ps[1].x0, 5500, 1e-6);
+    EXPECT_NEAR(ps[2].x1 - ps[2].x0, 1000, 1e-6);
+    EXPECT_EQ(ps[0].code, "PIPEPSGP");
+  }
+}
+
 TEST_F(Straight, OutlineModeFillsTheListAndCreatesNothing) {
   B_CListForm list;
   tagRVCT3 stretch{{0, 0, 0}, {10000, 0, 0}};
   EXPECT_EQ(rect(&stretch, 1, &list), nullptr);
   EXPECT_TRUE(hs::fig::figures(zum).empty());
   EXPECT_GT(list.GetEntryNum(), 0u);
-  // One outline only, the engine's longest piece over the stretch's start.
+  // One outline only, over the whole stretch (no division, whatever the engine's longest piece).
   EXPECT_NEAR(stretch.s.x, 0, 1e-6);
-  EXPECT_NEAR(stretch.e.x, 6000, 1e-6);
+  EXPECT_NEAR(stretch.e.x, 10000, 1e-6);
   B_CListForm list2;
   tagRVCT3 bad{{0, 0, 0}, {10000, 0, 0}};
   tagACD_RouteSize zero{};
@@ -247,6 +275,28 @@ TEST_F(StraightRun, AgainstThePieceTheShortPieceComesFirstAndTheStretchGoesBack)
   EXPECT_NEAR(stretch.e.x, 0, 1e-6);
 }
 
+TEST_F(StraightRun, AnUnknownRunKindIsTakenFromTheExistingPiece) {
+  ZGB_sCSys.GetShokiEqup(5)->general.stdLenRound = 3000;
+  tagACD_RouteSize dsize{};
+  dsize.size1 = 250;
+  tagRVCT3 first{{0, 0, 0}, {1000, 0, 0}};
+  B_FigNode* spiral = acmdRouteMakeStraightPiece(sheet, &first, &up, &dsize, nullptr, 2, ACD_RUN_ROUND, 0, 0, -1, -1,
+                                                 FIG_KIND_MEMBER);
+  ASSERT_NE(spiral, nullptr);
+  tagRVCT3 stretch{{0, 0, 0}, {7000, 0, 0}};
+  B_FigNode* last = run(spiral, &stretch, 0);
+  auto ps = pieces();
+  ASSERT_EQ(ps.size(), 3u);   // cut at the round-duct standard length: 3000, 3000, 1000
+  EXPECT_EQ(ps[0].node, spiral);
+  EXPECT_NEAR(ps[0].x1, 3000, 1e-6);
+  EXPECT_NEAR(ps[1].x1, 6000, 1e-6);
+  EXPECT_EQ(last, ps[2].node);
+  for (const Piece& p : ps) {
+    EXPECT_EQ(p.code, "DSPID01STT");
+    EXPECT_DOUBLE_EQ(hs::fig::data(p.node)->ports[0].size[0], 250);
+  }
+}
+
 TEST_F(StraightRun, OutlineModesAndEmptyStretches) {
   B_FigNode* piece = existing(0, 1000);
   B_CListForm list;
@@ -261,6 +311,28 @@ TEST_F(StraightRun, OutlineModesAndEmptyStretches) {
   EXPECT_TRUE(bfigIsAlive(piece));
   EXPECT_EQ(run(piece, &none, 0), nullptr);
   EXPECT_FALSE(bfigIsAlive(piece));
+}
+
+}  // namespace
+
+namespace {
+
+// The route library's member readers answer from what the part engine made.
+TEST_F(Straight, MemberReadersAnswerFromThePiecesMade) {
+  tagRVCT3 stretch{{0, 0, 0}, {3000, 0, 0}};
+  B_FigNode* p = rect(&stretch);
+  ASSERT_NE(p, nullptr);
+  tagACD_EndSizeRec sz;
+  acmdReadMemberConnectInfo(zum, static_cast<int32_t>(p->id), 1, &sz);
+  EXPECT_EQ(sz.size1, 400);
+  EXPECT_EQ(sz.size2, 300);
+  uint8_t sys = 9, cat = 0, sub = 0;
+  int16_t usage = -5;
+  EXPECT_EQ(acmdGetMemberRouteAttr(p, tagRPT{0, 0}, &sys, &cat, &usage, &sub), 1);
+  EXPECT_EQ(sys, AGB_sCSys.block.kind);
+  EXPECT_EQ(usage, AGB_sCSys.GetYoto(sys));
+  EXPECT_NE(acmdReadMemberAttr(zum, p), 0);
+  EXPECT_EQ(acmdGetMemberYotoCategory(p), 0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "Acmdrolb.h"
+#include "figstore.h"
+#include "framekit.h"
 #include "win32/win32.h"
 
 namespace {
@@ -178,6 +180,27 @@ TEST(RouteLines, FaceProjectionAndSizeOrientation) {
   o = {};
   acmdRouteOrientSize(2, 90, &in, &o);
   EXPECT_EQ(o.size1, 0);
+}
+
+TEST(RouteLines, AngleToTheCoordinateAxis) {
+  hs::resetAll();
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  double angle = -1, length = -1;
+  tagRPT v{0, 10};
+  EXPECT_EQ(acmdGetAngleToCoordAxis(sheet, &v, &angle, &length), 0);
+  EXPECT_DOUBLE_EQ(angle, 90);
+  EXPECT_DOUBLE_EQ(length, 10);
+  BGB_sCSys.coordAngle = 30;
+  BGB_sCSys.coordAngleOn = 1;
+  acmdGetAngleToCoordAxis(sheet, &v, &angle, &length);
+  EXPECT_DOUBLE_EQ(angle, 60);
+  tagRPT zero{0, 0};
+  acmdGetAngleToCoordAxis(sheet, &zero, &angle, &length);
+  EXPECT_EQ(angle, 0);
+  EXPECT_EQ(length, 0);
+  angle = 5;
+  EXPECT_EQ(acmdGetAngleToCoordAxis(nullptr, &v, &angle, &length), 0);
+  EXPECT_EQ(angle, 5);   // nothing written
 }
 
 }  // namespace

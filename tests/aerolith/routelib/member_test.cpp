@@ -317,3 +317,83 @@ TEST_F(Members, FortyFiveDegreeBranch) {
 }
 
 }  // namespace
+
+namespace {
+
+using LinkInfo = RouteDrawing;
+
+TEST_F(LinkInfo, StraightsJoinedInLine) {
+  B_FigNode* a = duct({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* b = duct({1000, 0, 0}, {3000, 0, 0});
+  B_FigNode* c = duct({3000, 0, 0}, {4500, 0, 0});
+  B_FigNode* turn = duct({4500, 0, 0}, {4500, 2000, 0});
+  B_FigNode* pipe = part("PIPEPVPD", {-800, 0, 0}, {0, 0, 0}, 400, 0, 0, 0);
+  ASSERT_TRUE(a && b && c && turn);
+  for (B_FigNode* n : {a, b, c, turn}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  (void)pipe;
+  ZFG_BziLinkInfo info;
+  ASSERT_EQ(bobjSend(b, ZFG_MSG_LINK_INFO, &info), 0);
+  ASSERT_EQ(info.linkedCount, 2);
+  EXPECT_EQ(info.linked[0], a);
+  EXPECT_EQ(info.linked[1], c);
+  EXPECT_EQ(info.tapLinked[0], a);
+  EXPECT_EQ(info.tapLinked[1], c);
+  EXPECT_DOUBLE_EQ(info.pt[0].x, 0);      // the run's far ends; the turn and the pipe stay out
+  EXPECT_DOUBLE_EQ(info.pt[1].x, 4500);
+  zfigBziLinkInfoFree(&info);
+
+  ZFG_BziLinkInfo alone;
+  ASSERT_EQ(bobjSend(turn, ZFG_MSG_LINK_INFO, &alone), 0);
+  EXPECT_EQ(alone.linkedCount, 0);
+  EXPECT_EQ(alone.tapLinked[0], nullptr);
+  EXPECT_DOUBLE_EQ(alone.pt[1].y, 2000);
+  B_FigNode* plain = figure();
+  EXPECT_EQ(bobjSend(plain, ZFG_MSG_LINK_INFO, &alone), FIG_MSG_REFUSED);
+}
+
+}  // namespace
+
+namespace {
+
+using AttrQuery = RouteDrawing;
+
+TEST_F(AttrQuery, RepliesFromTheStoredGroups) {
+  B_FigNode* f = figure();
+  hs::fig::data(f)->code = "DDCTD01STT";
+  ZBA_LineWidth w{{5, 4, 3, 2, 1}};
+  put(f, BZA_LINE_WIDTH, w);
+  std::vector<ZBA_Vertex> radii(3);
+  radii[2].radius = 450;
+  put(f, BZA_VERTEX, radii);
+  struct Case {
+    uint16_t group;
+    int32_t count;
+    uint32_t bytes;
+  } cases[] = {{BZA_COMMON, 1, sizeof(ZBA_Common)},   // from the figure's part code
+               {BZA_LINE_WIDTH, 1, sizeof(ZBA_LineWidth)},
+               {BZA_VERTEX, 3, 3 * sizeof(ZBA_Vertex)},
+               {BZA_ROUTE, 0, 0}};
+  for (const auto& c : cases) {
+    ZFG_BziAttrQuery q;
+    q.code = static_cast<int16_t>(c.group);
+    EXPECT_EQ(bobjSend(f, ZFG_MSG_ATTR_QUERY, &q), 0);
+    EXPECT_EQ(q.count, c.count) << c.group;
+    EXPECT_EQ(q.dataBytes, c.bytes) << c.group;
+    EXPECT_EQ(q.data != nullptr, c.count > 0) << c.group;
+    if (c.group == BZA_COMMON) {
+      EXPECT_STREQ(static_cast<ZBA_Common*>(q.data)->code, "DDCTD01STT");
+    } else if (c.group == BZA_LINE_WIDTH) {
+      EXPECT_EQ(q.lineWidth[4], 1);   // small replies lie in the record
+    } else if (c.group == BZA_VERTEX) {
+      EXPECT_EQ(static_cast<ZBA_Vertex*>(q.data)[2].radius, 450);
+    }
+    zfigBziAttrQueryFree(&q);
+  }
+  ASSERT_EQ(bobjDelete(f, 0), 0);
+  ZFG_BziAttrQuery q;
+  q.code = BZA_COMMON;
+  EXPECT_EQ(bobjSend(f, ZFG_MSG_ATTR_QUERY, &q), FIG_MSG_REFUSED);
+  EXPECT_EQ(q.data, nullptr);
+}
+
+}  // namespace

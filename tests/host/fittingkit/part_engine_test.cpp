@@ -2,11 +2,13 @@
 // static part figures, copies and reshapes, and the joining of ports that meet.
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include "figstore.h"
 #include "forms.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "zbzi.h"
 
 namespace {
 
@@ -251,6 +253,66 @@ TEST_F(PartEngine, CapsSitOnThePipeEndAndFaceIt) {
   EXPECT_EQ(d->ports[0].partner, p->id);
   EXPECT_GT(rec.length, 0);
   EXPECT_TRUE(same(d->points[1], {1000 + rec.length, 0, 0}));
+}
+
+TEST_F(PartEngine, PartObjectReadsPortsCentresAndConnections) {
+  B_FigNode* a = duct({0, 0, 0}, {2000, 0, 0});
+  B_FigNode* b = duct({2000, 0, 0}, {2000, 0, 3000});
+  B_FigNode* c = duct({-1000, 0, 0}, {0, 0, 0});
+  zfigSetBziSetugoInfo(c, 0, 0, nullptr, nullptr);
+  Z_CBzi za(a, 1);
+  ASSERT_EQ(za.GetFlngCnt(), 2);
+  EXPECT_EQ(za.GetCtrNo(1), 1);
+  EXPECT_EQ(za.GetSCtrNo(1), 0);
+  EXPECT_EQ(za.GetPairCtrNo(0), 1);
+  tagRPT3 v;
+  ASSERT_EQ(za.GetCtrVct(0, &v), 1);
+  EXPECT_TRUE(same(v, {-1, 0, 0}));
+  EXPECT_TRUE(za.IsRectDuct());
+  EXPECT_FALSE(za.IsRoundDuct());
+  EXPECT_EQ(za.GetDdctSizeH(1), 300);
+  ASSERT_EQ(za.GetConnectNum(), 1);
+  EXPECT_EQ(za.GetConnectNode(0), c);
+  EXPECT_EQ(za.GetConnectOwnNo(0), 0);
+  EXPECT_EQ(za.GetConnectCtrNo(0), 1);
+  char code[13];
+  ASSERT_EQ(za.GetBuzaiCode(code), 1);
+  EXPECT_STREQ(code, "DDCTD01STT");
+  EXPECT_EQ(za.ChkTate(), 0);
+  EXPECT_EQ(Z_CBzi(b, 1).ChkTate(), 1);
+  // A node that is no part gives nothing.
+  Z_CBzi none(nullptr, 1);
+  EXPECT_EQ(none.GetFlngCnt(), 0);
+  EXPECT_EQ(none.GetCtrNo(0), -1);
+}
+
+TEST_F(PartEngine, SavedDrawingOpensWithItsPartsRebuilt) {
+  B_FigNode* a = duct({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* b = duct({1000, 0, 0}, {2500, 0, 0});
+  ASSERT_TRUE(a && b);
+  zfigSetBziSetugoInfo(b, 0, 0, nullptr, nullptr);
+  std::string path = ::testing::TempDir() + "parts_reopen.kvo";
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(path, &err)) << err;
+  ASSERT_TRUE(hs::fig::openDrawing(path, &err)) << err;
+  auto figs = hs::fig::figures(hs::fig::currentDrawing());
+  ASSERT_EQ(figs.size(), 2u);
+  const auto* st = hs::fit::partOf(figs[1]);
+  ASSERT_NE(st, nullptr);
+  EXPECT_DOUBLE_EQ(st->length, 1500);
+  EXPECT_EQ(st->in.wh[0][1], 300);
+  EXPECT_EQ(hs::fig::data(figs[1])->ports[0].partner, figs[0]->id);
+  // The reopened parts reshape like new ones.
+  B_CFormVctPt form;
+  form.Add({1000, 0, 0});
+  form.Add({3000, 0, 0});
+  form.Add({1000, 0, 1});
+  tagZFG_BziChgRec chg{};
+  chg.fig = figs[1];
+  chg.form = &form;
+  EXPECT_EQ(bobjSend(figs[1], FIT_MSG_NEW_FORM, &chg), 0);
+  EXPECT_DOUBLE_EQ(hs::fit::partOf(figs[1])->length, 2000);
+  std::remove(path.c_str());
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ typedef HINSTANCE HMODULE;
 struct POINT { LONG x, y; };
 struct RECT { LONG left, top, right, bottom; };
 struct SIZE { LONG cx, cy; };
+typedef RECT* LPRECT;
+typedef const RECT* LPCRECT;
+typedef POINT* LPPOINT;
 
 // ---- last error (thread-local) ------------------------------------------------------------
 DWORD GetLastError();
@@ -397,6 +400,48 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 #define MessageBox MessageBoxA
 BOOL MessageBeep(UINT type);
 
+// A message as a message loop holds it.
+struct MSG {
+  HWND hwnd;
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  DWORD time;
+  POINT pt;
+};
+typedef MSG* LPMSG;
+// Keyboard handling of a dialog: Esc is IDCANCEL, Enter the default button (IDOK unless set
+// with DM_SETDEFID), Tab the next control; any other message for the dialog or its controls is
+// dispatched here. TRUE when the message was taken.
+BOOL IsDialogMessageA(HWND dlg, LPMSG msg);
+#define IsDialogMessage IsDialogMessageA
+#define DM_GETDEFID (WM_USER + 0)
+#define DM_SETDEFID (WM_USER + 1)
+#define DC_HASDEFID 0x534B
+
+// Window rectangles: a child's position is in its parent's client coordinates, a top-level
+// window's on the screen. There is no frame: the client area is the whole window.
+BOOL GetWindowRect(HWND, LPRECT);
+BOOL GetClientRect(HWND, LPRECT);
+BOOL MoveWindow(HWND, int x, int y, int width, int height, BOOL repaint);
+BOOL SetWindowPos(HWND, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+BOOL ScreenToClient(HWND, LPPOINT);
+BOOL ClientToScreen(HWND, LPPOINT);
+BOOL PtInRect(const RECT*, POINT);
+// Dialog units to pixels: 4 horizontal units are 6 pixels, 8 vertical units 12 pixels.
+BOOL MapDialogRect(HWND dlg, LPRECT);
+#define SWP_NOSIZE 0x0001
+#define SWP_NOMOVE 0x0002
+#define SWP_NOZORDER 0x0004
+#define SWP_NOREDRAW 0x0008
+#define SWP_NOACTIVATE 0x0010
+#define SWP_SHOWWINDOW 0x0040
+#define SWP_HIDEWINDOW 0x0080
+#define MK_LBUTTON 0x0001
+#define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
+#define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
+#define GET_Y_LPARAM(lp) ((int)(short)HIWORD(lp))
+
 // ---- strings and code pages ---------------------------------------------------------------
 LPSTR CharUpperA(LPSTR text);          // ASCII letters only; CP932 double-byte characters stay
 LPSTR CharLowerA(LPSTR text);          // likewise
@@ -484,6 +529,19 @@ HWND findControl(HWND root, int id);
 // Where bare ini file names (no folder) live, as the Windows folder would: by default the
 // current folder.
 void setProfileFolder(const std::string& folder);
+
+// Delivery as the host application's message loop does it: the message goes first to the
+// pre-translation hook (the MFC layer walks its windows' PreTranslateMessage), and only when no
+// window took it to the window's procedure.
+void setPreTranslateHook(bool (*hook)(MSG*));
+void dispatchMessage(MSG& msg);
+// Takes the oldest posted message and delivers it; false when the queue is empty.
+bool dispatchPosted();
+// A key pressed and released on a window (the focus window when null): WM_KEYDOWN, the
+// character for Esc, Enter, Tab and Backspace, then WM_KEYUP, each delivered as above.
+void pressKey(HWND target, UINT vk);
+// A left click at a point of the window's client area: WM_LBUTTONDOWN and WM_LBUTTONUP.
+void clickWindow(HWND target, POINT client);
 
 // Code pages (through iconv; CP932 is the Windows mapping).
 std::string cp932ToUtf8(std::string_view cp932);

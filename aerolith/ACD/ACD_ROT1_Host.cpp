@@ -1,0 +1,51 @@
+// The route panel's calls outside itself.
+#include "ACD_ROT1_Host.h"
+
+#include <cmath>
+
+#include "framekit.h"
+#include "win32/win32.h"
+
+// The route steps define the re-layout entry; this form serves a library in which they are not
+// linked yet.
+__attribute__((weak)) int acmdRouteRelayoutFromPanel(BGB_CZum*, int32_t, int32_t, uint8_t) {
+  return -1;
+}
+
+int acdRouteKindOfPlan(BGB_CZum*) {
+  // The drawings of this host are plans; section views are not made by it.
+  return 0;
+}
+
+void acdRouteFocusView() {
+  HWND view = BGB_sCSys.viewWnd ? BGB_sCSys.viewWnd : hs::mainWindow();
+  if (view) SetFocus(view);
+}
+
+void acdRouteShowMessage(uint32_t code) {
+  bmsgSet(code, 4, nullptr, 0);
+  bmsgDispMsgBox(0);
+}
+
+bool acdRouteIsNumberText(const char* text) {
+  if (!text) return false;
+  const char* p = text;
+  if (*p == '+' || *p == '-') ++p;
+  int digits = 0, points = 0;
+  for (; *p; ++p) {
+    if (*p >= '0' && *p <= '9') {
+      ++digits;
+    } else if (*p == '.') {
+      if (++points > 1) return false;
+    } else {
+      return false;
+    }
+  }
+  return digits > 0;
+}
+
+int acdRouteCompare(double a, double b) {
+  const double tol = 1e-6;
+  if (std::fabs(a - b) <= tol) return 0;
+  return a < b ? -1 : 1;
+}

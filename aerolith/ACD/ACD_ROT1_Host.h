@@ -1,0 +1,24 @@
+// What the route panel calls outside itself: the route steps' re-layout entry and drawing test,
+// the host's plan kind, focus and keyed messages, and the
+// number tests the panel applies to typed texts.
+#pragma once
+#include <cstdint>
+
+#include "figstore.h"
+
+// Re-lays the run for a panel change (type 5 a level step, 6 a typed transition); -1 when no
+// junction is pending. The route steps own it; the form here answers -1 until they are linked.
+int acmdRouteRelayoutFromPanel(BGB_CZum* drawing, int32_t type, int32_t value, uint8_t fromConnStep);
+// True while a run is being drawn (the route state's mode byte is neither 0 nor 8).
+bool acmdRouteIsDrawing();
+
+// The plan kind of a drawing (2 = section view).
+int acdRouteKindOfPlan(BGB_CZum* zum);
+// Gives the keyboard focus back to the host's view window, or to the main window.
+void acdRouteFocusView();
+// Shows a keyed host message (kind 4) as a message box.
+void acdRouteShowMessage(uint32_t code);
+// The host's test of a number text: an optional sign, digits with at most one decimal point.
+bool acdRouteIsNumberText(const char* text);
+// Compares two values with the geometry tolerance: -1, 0 (equal) or 1.
+int acdRouteCompare(double a, double b);

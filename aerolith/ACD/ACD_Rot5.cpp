@@ -1,0 +1,151 @@
+// The route spacing bar.
+#include "ACD_Rot5.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "framekit.h"
+
+namespace {
+
+using K = ADL_CtlKind;
+const ADL_CtlDef kRot5Controls[] = {
+    {-1, K::Static, "ルート間隔：", 4, 6, 44, 10, false, nullptr, false},
+    {IDC_ROT5_SPACING, K::ComboEdit, nullptr, 50, 4, 50, 80, false, nullptr, false},
+    {-1, K::Static, "mm", 102, 6, 12, 10, false, nullptr, false},
+    {IDC_ROT5_KEEP, K::Check, "現在のルート間隔を保持する", 4, 20, 120, 12, false, nullptr, false},
+    {IDC_ROT5_UNIT, K::Button, "実／出", 118, 4, 30, 13, false, nullptr, false},
+    {IDC_ROT5_ACQUIRE, K::Button, "取得", 150, 4, 30, 13, false, nullptr, false},
+    {IDC_DLG_HELP, K::Button, "ﾍﾙﾌﾟ(&H)", 140, 20, 40, 13, false, nullptr, false},
+};
+
+const ADL_DlgTemplate kRot5Template = {
+    ACD_ROT5_TEMPLATE, nullptr, 186, 36, "ＭＳ Ｐゴシック", 10, kRot5Controls,
+    static_cast<int>(sizeof(kRot5Controls) / sizeof(kRot5Controls[0]))};
+
+std::string fmt2(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof(buf), "%.2f", v);
+  return buf;
+}
+
+constexpr UINT kMsgAcquire = 1500;
+
+}  // namespace
+
+bool acdIsDecimalText(const char* text) {
+  if (!text || !*text) return false;
+  for (const char* p = text; *p; ++p) {
+    if ((*p < '0' || *p > '9') && *p != '.') return false;
+  }
+  return true;
+}
+
+double acdRoundToScale(const char* text, int mode, const tagACD_MemberRef* member) {
+  double v = std::floor(std::atof(text) * 100 + 0.50001) / 100;
+  BGB_CSheet* sheet = member && member->node ? accNodeSheet(member->node) : nullptr;
+  double scale = accViewScale2(sheet);
+  if (mode == 0) return scale != 0 ? v / scale : v;
+  return v * scale;
+}
+
+ACD_CDlgRot5::ACD_CDlgRot5(HWND parent) : ADL_CDialog("aerolith.DLL", 1, &kRot5Template, parent) {}
+
+ACD_CDlgRot5::~ACD_CDlgRot5() = default;
+
+double ACD_CDlgRot5::SheetScale() const {
+  BGB_CSheet* sheet = member && member->node ? accNodeSheet(member->node) : nullptr;
+  return accViewScale2(sheet);
+}
+
+bool ACD_CDlgRot5::Open(int templateId, HWND parent, const tagACD_Rot5Parm* parm) {
+  if (!parm) return false;
+  keep = parm->keep;
+  unitMode = parm->unitMode;
+  list = parm->list;
+  selection = parm->selection;
+  text = parm->text;
+  acquire = 0;
+  return Create(templateId, parent);
+}
+
+void ACD_CDlgRot5::FillList() {
+  ComboReset(IDC_ROT5_SPACING);
+  double f = unitMode == 1 ? SheetScale() : 1.0;
+  for (double v : list) ComboAdd(IDC_ROT5_SPACING, fmt2(v * f));
+}
+
+bool ACD_CDlgRot5::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  SetCtlText(IDC_ROT5_UNIT, unitMode == 1 ? "実寸法" : "出力時");
+  if (keep) {
+    CheckCtl(IDC_ROT5_KEEP, 1);
+    for (int id : {IDC_ROT5_SPACING, IDC_ROT5_UNIT, IDC_ROT5_ACQUIRE}) EnableCtl(id, false);
+  }
+  FillList();
+  if (selection >= 0) {
+    ComboSetCurSel(IDC_ROT5_SPACING, selection);
+  } else {
+    SetCtlText(IDC_ROT5_SPACING, text);
+  }
+  return true;
+}
+
+void ACD_CDlgRot5::DoDataExchange(ADL_CDataExchange* dx) { ADL_DDX_Text(dx, IDC_ROT5_SPACING, text); }
+
+bool ACD_CDlgRot5::OnCtlNotify(int id, int code, intptr_t) {
+  if (code != BN_CLICKED) return false;
+  switch (id) {
+    case IDC_ROT5_KEEP:
+      UpdateKeepState();
+      return true;
+    case IDC_ROT5_UNIT:
+      ToggleUnits();
+      return true;
+    case IDC_ROT5_ACQUIRE:
+      OnAcquire();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ACD_CDlgRot5::UpdateKeepState() {
+  bool on = IsCtlChecked(IDC_ROT5_KEEP) == 0;
+  for (int id : {IDC_ROT5_SPACING, IDC_ROT5_UNIT, IDC_ROT5_ACQUIRE}) EnableCtl(id, on);
+}
+
+void ACD_CDlgRot5::ToggleUnits() {
+  UpdateData(true);
+  unitMode = unitMode == 1 ? 0 : 1;
+  SetCtlText(IDC_ROT5_UNIT, unitMode == 1 ? "実寸法" : "出力時");
+  FillList();
+  ComboSetCurSel(IDC_ROT5_SPACING, selection);
+  if (acdIsDecimalText(text.c_str())) text = fmt2(acdRoundToScale(text.c_str(), unitMode, member));
+  SetCtlText(IDC_ROT5_SPACING, text);
+}
+
+void ACD_CDlgRot5::OnAcquire() {
+  HWND main = hs::mainWindow();
+  if (!main) return;
+  acquire = 1;
+  PostMessageA(main, kMsgAcquire, 13, 0);
+  HWND view = BGB_sCSys.viewWnd ? BGB_sCSys.viewWnd : main;
+  SetFocus(view);
+}
+
+void ACD_CDlgRot5::GetResult(tagACD_Rot5Parm* out) {
+  UpdateData(true);
+  keep = IsCtlChecked(IDC_ROT5_KEEP) ? 1 : 0;
+  selection = ComboGetCurSel(IDC_ROT5_SPACING);
+  if (!out) return;
+  out->keep = keep;
+  out->unitMode = unitMode;
+  out->list = list;
+  out->selection = selection;
+  out->acquire = acquire;
+  out->text = text;
+}

@@ -1,0 +1,189 @@
+// The route engine's door to the route panel.
+#include "AcmdRootSub.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "ACD_ROT1.h"
+#include "AcmdRouteHost.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "ventui.h"
+
+uint8_t acmdRoutePanelConnKind = 1;
+int32_t acmdRoutePanelUsageMemory[5] = {0, 0, 0, 0, 0};
+
+namespace {
+
+// Colours the run's temporary display is locked to: the run, then the second outline.
+constexpr uint32_t kTempColorRun = 2131755026u;
+constexpr uint32_t kTempColorSecond = 2131755025u;
+
+void resetPanelMemory() {
+  if (acmdRootContext.panel) {
+    delete acmdRootContext.panel;
+    acmdRootContext.panel = nullptr;
+  }
+  acmdRoutePanelConnKind = 1;
+  std::memset(acmdRoutePanelUsageMemory, 0, sizeof(acmdRoutePanelUsageMemory));
+}
+
+const bool kRegistered = [] {
+  hs::registerReset(&resetPanelMemory);
+  acmdRouteHostHooks.panelReibaiIndex = &acmdRouteRefrigerantSizeMode;
+  return true;
+}();
+
+BDP_HTEMP showForm(int16_t zid, const B_CListForm* form, uint32_t color) {
+  BDP_CTempInf info;
+  info.SetLockColor(color);
+  BDP_HTEMP h = bdspTempFig(zid, &info, form, 0);
+  return h ? h : 1;
+}
+
+}  // namespace
+
+// The route driver's test of a run being drawn; this form serves until the driver is linked.
+__attribute__((weak)) bool acmdRouteIsDrawing() {
+  return acmdRootData.routeMode != 0 && acmdRootData.routeMode != 8;
+}
+
+ACD_ROT1* acmdRoutePanel() { return acmdRootContext.panel; }
+
+void acmdRouteCreatePanel() {
+  if (acmdRootContext.panel) return;
+  auto* p = new ACD_ROT1();
+  p->connKind = acmdRoutePanelConnKind;
+  std::memcpy(p->usageMemory, acmdRoutePanelUsageMemory, sizeof(p->usageMemory));
+  acmdRootContext.panel = p;
+}
+
+void acmdRouteDestroyPanel() {
+  ACD_ROT1* p = acmdRootContext.panel;
+  if (!p) return;
+  acmdRoutePanelConnKind = p->connKind;
+  std::memcpy(acmdRoutePanelUsageMemory, p->usageMemory, sizeof(acmdRoutePanelUsageMemory));
+  delete p;
+  acmdRootContext.panel = nullptr;
+}
+
+void acmdRouteSetPanelValue(tagACD_RouteSize* shown, tagACD_RouteSize size, uint8_t runKind) {
+  ACD_ROT1* p = acmdRootContext.panel;
+  if (!p || !shown) return;
+  switch (runKind) {
+    case ACD_RUN_RECT:
+      if (size.size1 != shown->size1) {
+        p->SetFieldValue(IDC_ROT1_W, size.size1, 0, nullptr);
+        shown->size1 = size.size1;
+      }
+      if (size.size2 != shown->size2) {
+        p->SetFieldValue(IDC_ROT1_H, size.size2, 0, nullptr);
+        shown->size2 = size.size2;
+      }
+      break;
+    case ACD_RUN_ROUND:
+      if (size.size1 != shown->size1) {
+        p->SetFieldValue(IDC_ROT1_D, size.size1, 0, nullptr);
+        shown->size1 = size.size1;
+      }
+      break;
+    case ACD_RUN_PIPE:
+    case ACD_RUN_DRAIN:
+      if (size.size1 != shown->size1) {
+        p->SetPipeSize(size.size1);
+        shown->size1 = size.size1;
+      }
+      break;
+    default:
+      if (size.gas != shown->gas) {
+        p->SetValueByCtrl(IDC_ROT1_GAS, size.gas, 0);
+        shown->gas = size.gas;
+      }
+      if (size.liquid != shown->liquid) {
+        p->SetValueByCtrl(IDC_ROT1_LIQUID, size.liquid, 0);
+        shown->liquid = size.liquid;
+      }
+      break;
+  }
+}
+
+void acmdRouteShowLevel(double level, uint8_t runKind, uint8_t snap, const double* reference) {
+  ACD_ROT1* p = acmdRootContext.panel;
+  if (!p) return;
+  if (runKind == 0 && AGB_sCSys.block.kind == AGB_KIND_RECT_DUCT) {
+    double half = AGB_sCSys.block.wh[0][1] / 2.0;
+    if (AGB_sCSys.levelRef == 1) {
+      level += half;
+    } else if (AGB_sCSys.levelRef == 2) {
+      level -= half;
+    }
+  }
+  bool design = AGB_sCSys.GetSekkeiMode() != 0;
+  int32_t snapNow = (snap && !design) ? 1 : 0;
+  if (reference) {
+    if (std::fabs(level - *reference) > 0.1) {
+      p->level = level;
+      p->SetFieldValue(IDC_ROT1_FL, level, snapNow, reference);
+    } else if (level != p->level) {
+      p->level = level;
+      p->SetFieldValue(IDC_ROT1_FL, level, 0, nullptr);
+    }
+    return;
+  }
+  if (std::fabs(level - p->level) <= 0.1) return;
+  p->level = level;
+  p->SetFieldValue(IDC_ROT1_FL, level, snapNow, nullptr);
+}
+
+int acmdRouteApplyUsageLevel() {
+  ACD_ROT1* p = acmdRootContext.panel;
+  if (!p) return 0;
+  ZGB_CShoki* s = ZGB_sCSys.GetShoki(acdZumFromId(0));
+  int sel = p->ComboGetCurSel(IDC_ROT1_YOTO);
+  if (!s || sel < 0 || sel >= ARot_CComboBox::kMaxItems) return 0;
+  int row = p->yotoCombo.keys[sel];
+  double level;
+  if (p->runKind == 0 || p->runKind == 1) {
+    level = row >= 0 && row < ZGB_DUCT_YOTO_COUNT ? s->ductYoto[row].level : 0;
+  } else {
+    level = row >= 0 && row < ZGB_PIPE_YOTO_COUNT ? s->pipeYoto[row].level : 0;
+  }
+  if (p->runKind == 0) {
+    p->ComboSetCurSel(IDC_ROT1_LEVELREF, 2);
+    p->levelRef = 2;
+    AGB_sCSys.levelRef = 2;
+    level += AGB_sCSys.block.wh[0][1] / 2.0;
+  }
+  acmdRouteShowLevel(level, static_cast<uint8_t>(p->runKind), 0, nullptr);
+  return 0;
+}
+
+int acmdRouteShowTempRun(int16_t zid, B_CListForm** formA, B_CListForm** formB, BDP_HTEMP* handleA,
+                         BDP_HTEMP* handleB) {
+  if (handleA && *handleA == 0 && formA && *formA) {
+    *handleA = showForm(zid, *formA, kTempColorRun);
+    delete *formA;
+    *formA = nullptr;
+  }
+  if (!handleB || *handleB != 0) return 0;
+  if (formB && *formB) {
+    if ((*formB)->GetEntryNum() > 0) *handleB = showForm(zid, *formB, kTempColorSecond);
+    delete *formB;
+    *formB = nullptr;
+  }
+  return 0;
+}
+
+int acmdRouteRefrigerantSizeMode() {
+  ACD_ROT1* p = acmdRootContext.panel;
+  return p && p->runKind == ACD_RUN_REFR ? 0 : -1;
+}
+
+int acmdRouteIsEquipRoomMode(ZGB_CShoki* shoki) {
+  ZGB_CShoki* s = shoki ? shoki : ZGB_sCSys.GetShoki(acdZumFromId(0));
+  if (!s || !acmdMachineRoomOption()) return 0;
+  return s->general.machineRoomBranch == 1 && s->general.machineRoomTee == 4 ? 1 : 0;
+}
+
+uint8_t acmdRouteGetBuildFlag() { return acmdRootData.buildFromStart; }
+void acmdRouteSetBuildFlag(uint8_t flag) { acmdRootData.buildFromStart = flag; }

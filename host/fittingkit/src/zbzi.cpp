@@ -1,0 +1,159 @@
+// The host part object over a member (see zbzi.h).
+#include "zbzi.h"
+#include <cmath>
+#include <cstring>
+#include "codekit.h"
+#include "figstore.h"
+#include "partengine.h"
+
+namespace {
+const hs::fit::PartState* stateOf(B_FigNode* n) { return n && bfigIsAlive(n) ? hs::fit::partOf(n) : nullptr; }
+
+// Joined ports of a member, in port order, whose partner still points back.
+std::vector<int> joinedPorts(B_FigNode* n) {
+  std::vector<int> out;
+  if (!stateOf(n)) return out;
+  BGB_CZum* zum = bfigGetNodeZum(n);
+  const auto& ports = n->data->ports;
+  for (size_t i = 0; i < ports.size(); ++i) {
+    const FigPort& p = ports[i];
+    if (!p.partner) continue;
+    B_FigNode* o = bfigNode(zum, p.partner);
+    if (!o || !bfigIsAlive(o) || p.partnerPort < 0 || size_t(p.partnerPort) >= o->data->ports.size()) continue;
+    if (o->data->ports[p.partnerPort].partner != n->id) continue;
+    out.push_back(int(i));
+  }
+  return out;
+}
+}  // namespace
+
+int Z_CBziComn::SetNode(B_FigNode* node) {
+  m_node = stateOf(node) ? node : nullptr;
+  return m_node ? 1 : 0;
+}
+
+void Z_CBziComn::Clear() { m_node = nullptr; }
+
+uint32_t Z_CBziComn::GetFlag() const {
+  const auto* st = stateOf(m_node);
+  return st ? st->srch.flags : 0;
+}
+
+int Z_CBziComn::GetVectPoiNum() const {
+  const auto* st = stateOf(m_node);
+  return st ? st->in.segCount + 1 : 0;
+}
+
+int Z_CBziComn::GetVectPoi(int i, tagRPT3* out) const {
+  const auto* st = stateOf(m_node);
+  if (!st || i < 0 || i >= GetVectPoiNum() || size_t(i) >= st->axis.size()) return 0;
+  *out = st->axis[size_t(i)];
+  return 1;
+}
+
+int Z_CBziComn::GetConnectNum() const { return int(joinedPorts(m_node).size()); }
+
+B_FigNode* Z_CBziComn::GetConnectNode(int i) const {
+  auto j = joinedPorts(m_node);
+  if (i < 0 || size_t(i) >= j.size()) return nullptr;
+  return bfigNode(bfigGetNodeZum(m_node), m_node->data->ports[size_t(j[size_t(i)])].partner);
+}
+
+int16_t Z_CBziComn::GetConnectCtrNo(int i) const {
+  auto j = joinedPorts(m_node);
+  if (i < 0 || size_t(i) >= j.size()) return -1;
+  return m_node->data->ports[size_t(j[size_t(i)])].partnerPort;
+}
+
+int16_t Z_CBziComn::GetConnectTap(int i) const {
+  auto j = joinedPorts(m_node);
+  if (i < 0 || size_t(i) >= j.size()) return -1;
+  return m_node->data->ports[size_t(j[size_t(i)])].tap;
+}
+
+int16_t Z_CBziComn::GetConnectOwnNo(int i) const {
+  auto j = joinedPorts(m_node);
+  if (i < 0 || size_t(i) >= j.size()) return -1;
+  return int16_t(j[size_t(i)]);
+}
+
+int Z_CBziComn::GetBuzaiCode(char* out) const { return zfigBziGetBziCode(m_node, out); }
+
+int16_t Z_CBziComn::GetBziYoto() const {
+  const auto* st = stateOf(m_node);
+  return st ? st->in.usage : -1;
+}
+
+uint8_t Z_CBziComn::GetBziYotoGrp() const {
+  const auto* st = stateOf(m_node);
+  return st ? st->in.sysKind : 255;
+}
+
+ZGB_CShoki* Z_CBziComn::GetShoki() const {
+  if (!stateOf(m_node)) return nullptr;
+  return ZGB_sCSys.GetShokiFigEqup(m_node->kind & 0xFFFF, bfigGetNodeZum(m_node));
+}
+
+BGB_CSheet* Z_CBziComn::GetSheet() const { return stateOf(m_node) ? bfigGetNodeSheet(m_node) : nullptr; }
+
+uint8_t Z_CBziComn::GetTanFuku() const {
+  const auto* st = stateOf(m_node);
+  if (!st) return 0;
+  return st->in.drawStyle == 1 ? 1 : 2;
+}
+
+int16_t Z_CBziComn::GetDdctSizeW(int end) const {
+  const auto* st = stateOf(m_node);
+  return st && end >= 0 && end < 4 ? int16_t(st->in.wh[end][0]) : 0;
+}
+int16_t Z_CBziComn::GetDdctSizeH(int end) const {
+  const auto* st = stateOf(m_node);
+  return st && end >= 0 && end < 4 ? int16_t(st->in.wh[end][1]) : 0;
+}
+int16_t Z_CBziComn::GetDspiSize(int end) const {
+  const auto* st = stateOf(m_node);
+  return st && end >= 0 && end < 4 ? int16_t(st->in.dia[end]) : 0;
+}
+int16_t Z_CBziComn::GetPipeSize(int end) const {
+  const auto* st = stateOf(m_node);
+  return st && end >= 0 && end < 8 ? int16_t(st->in.pipe[end]) : 0;
+}
+
+int Z_CBzi::GetFlngCnt() const {
+  const auto* st = stateOf(m_node);
+  return st ? int(st->ports.size()) : 0;
+}
+
+int Z_CBzi::GetCtrNo(int port) const {
+  const auto* st = stateOf(m_node);
+  if (!st || port < 0 || size_t(port) >= st->ports.size()) return -1;
+  return st->ports[size_t(port)].ctr;
+}
+
+int Z_CBzi::GetSCtrNo(int port) const {
+  int c = GetCtrNo(port);
+  if (c < 0) return -1;
+  int n = GetVectPoiNum();
+  return c == 0 ? (n > 1 ? 1 : -1) : c - 1;
+}
+
+int Z_CBzi::GetCtrVct(int port, tagRPT3* out) const {
+  const auto* st = stateOf(m_node);
+  if (!st || port < 0 || size_t(port) >= st->ports.size() || !out) return 0;
+  *out = st->ports[size_t(port)].dir;
+  return 1;
+}
+
+int Z_CBzi::GetPairCtrNo(int port) const {
+  int n = GetFlngCnt();
+  if (port < 0 || port >= n || n != 2) return -1;
+  return 1 - port;
+}
+
+int Z_CBzi::ChkTate() const {
+  const auto* st = stateOf(m_node);
+  if (!st || st->axis.size() < 2) return 0;
+  const tagRPT3 &a = st->axis[0], &b = st->axis[1];
+  double h = std::hypot(b.x - a.x, b.y - a.y);
+  return h < 1e-6 && std::fabs(b.z - a.z) > 1e-6 ? 1 : 0;
+}

@@ -1,0 +1,234 @@
+// ventui's dialog layer for the air-conditioning panels: a dialog window built from a small
+// template table in the host's window tree, its controls by id, the data exchange and the
+// control notifications.
+//
+// The dialog and its controls are windows of the platform's headless window tree, so a session
+// sets a control by id as a user would and the dialog receives the notifications that input
+// gives (text changed, selection changed, clicked, focus gained or lost, spin arrow). The
+// template's places are kept by the dialog, since the window tree has no geometry.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "win32/win32.h"
+
+// Control kinds of a template.
+enum class ADL_CtlKind : uint8_t {
+  Static,
+  Edit,
+  ComboList,   // drop-down list: selection only
+  ComboEdit,   // drop-down combo with an edit part
+  Button,
+  Radio,
+  Check,
+  Group,
+  Spin,
+};
+
+// Notification codes the dialogs receive besides the Win32 ones.
+constexpr int ADL_CBN_SETFOCUS = 3;
+constexpr int ADL_CBN_KILLFOCUS = 4;
+constexpr int ADL_UDN_DELTAPOS = -722;
+
+// One row of a dialog template.
+struct ADL_CtlDef {
+  int id;
+  ADL_CtlKind kind;
+  const char* caption;     // CP932
+  int x, y, cx, cy;        // dialog units
+  bool hidden;             // not visible at creation
+  const char* items;       // initial items of a combo, separated by '\n' (null = none)
+  bool digitsOnly;         // an edit that accepts digits only
+};
+
+// A dialog template: frame, size, font and controls.
+struct ADL_DlgTemplate {
+  int id;
+  const char* caption;     // null = captionless
+  int cx, cy;
+  const char* font;
+  int pointSize;
+  const ADL_CtlDef* controls;
+  int count;
+};
+
+struct ADL_ComboItem {
+  std::string text;
+  uintptr_t data = 0;
+};
+
+// A control of a dialog: its window and its place in the dialog's client area.
+struct ADL_CCtl {
+  int id = 0;
+  ADL_CtlKind kind = ADL_CtlKind::Static;
+  HWND hwnd = nullptr;
+  RECT rect{0, 0, 0, 0};
+
+  bool IsCombo() const { return kind == ADL_CtlKind::ComboList || kind == ADL_CtlKind::ComboEdit; }
+};
+
+class ADL_CDialog;
+
+// The data exchange of a dialog: direction and failure.
+class ADL_CDataExchange {
+ public:
+  ADL_CDataExchange(ADL_CDialog* dlg, bool save) : m_dlg(dlg), m_save(save) {}
+  bool Saving() const { return m_save; }
+  bool Failed() const { return m_failed; }
+  ADL_CDialog* Dialog() const { return m_dlg; }
+  // Shows the framework's standard prompt for the control and marks the exchange failed.
+  void Fail(int ctlId, const char* prompt);
+ private:
+  ADL_CDialog* m_dlg;
+  bool m_save;
+  bool m_failed = false;
+};
+
+// Exchanges a number with a control; a text that is no number fails the exchange.
+void ADL_DDX_Text(ADL_CDataExchange* dx, int id, double& value);
+void ADL_DDX_Text(ADL_CDataExchange* dx, int id, int32_t& value);
+void ADL_DDX_Text(ADL_CDataExchange* dx, int id, std::string& value);
+// Range checks after an exchange (saving direction only).
+void ADL_DDV_MinMaxDouble(ADL_CDataExchange* dx, int id, double value, double lo, double hi);
+void ADL_DDV_MinMaxInt(ADL_CDataExchange* dx, int id, int32_t value, int32_t lo, int32_t hi);
+
+// The dialog base of the air-conditioning panels and bars.
+class ADL_CDialog {
+ public:
+  // mode 0: modal with caption; 1: captionless modeless bar.
+  ADL_CDialog(const char* moduleName, int mode, const ADL_DlgTemplate* tmpl, HWND parent);
+  virtual ~ADL_CDialog();
+  ADL_CDialog(const ADL_CDialog&) = delete;
+  ADL_CDialog& operator=(const ADL_CDialog&) = delete;
+
+  // ---- window lifecycle
+  // Creates the window and its controls from the template and runs OnInitDialog.
+  virtual bool Create(int templateId, HWND parent);
+  virtual bool DestroyWindow();
+  bool HasWindow() const { return m_hwnd != nullptr; }
+  HWND GetSafeHwnd() const { return m_hwnd; }
+  HWND CtlHwnd(int id) const;
+  // Runs the dialog modally: the session's queued actions for the template are played, then
+  // OK or Cancel; answers IDOK or IDCANCEL.
+  int DoModal();
+  void EndDialog(int result);
+  int TemplateId() const { return m_tmpl ? m_tmpl->id : 0; }
+  const ADL_DlgTemplate* Template() const { return m_tmpl; }
+
+  // ---- data exchange
+  bool UpdateData(bool save = true);
+  virtual void DoDataExchange(ADL_CDataExchange* dx);
+
+  // ---- controls (null or no effect when the window or the control does not exist)
+  ADL_CCtl* Ctl(int id);
+  const ADL_CCtl* Ctl(int id) const;
+  std::string CtlText(int id) const;
+  // Sets a control's text as the program does: an edit notifies its text change.
+  void SetCtlText(int id, const std::string& text);
+  void EnableCtl(int id, bool on);
+  bool IsCtlEnabled(int id) const;
+  void ShowCtl(int id, bool show);
+  bool IsCtlVisible(int id) const;
+  void LimitCtlText(int id, int limit);
+  void CheckCtl(int id, int state);
+  int IsCtlChecked(int id) const;
+  void CheckRadio(int first, int last, int id);
+  // Combo boxes (MFC's CB_ results: index, CB_ERR -1).
+  void ComboReset(int id);
+  int ComboAdd(int id, const std::string& text, uintptr_t data = 0);
+  int ComboInsert(int id, int index, const std::string& text, uintptr_t data = 0);
+  int ComboDelete(int id, int index);
+  int ComboCount(int id) const;
+  int ComboGetCurSel(int id) const;
+  int ComboSetCurSel(int id, int index);
+  std::string ComboItemText(int id, int index) const;
+  uintptr_t ComboItemData(int id, int index) const;
+  int ComboFindExact(int id, const std::string& text) const;
+  void SetEditSel(int id, int start, int end);
+  void GetEditSel(int id, int* start, int* end) const;
+  // Window rectangles (screen coordinates of this headless host: the dialog's position plus the
+  // control's client rectangle).
+  RECT WindowRect() const { return m_rect; }
+  void MoveWindow(const RECT& r) { m_rect = r; }
+  RECT CtlScreenRect(int id) const;
+  void MoveCtl(int id, const RECT& clientRect);
+  int FocusId() const;   // the control of the dialog that has the keyboard focus, or 0
+  void SetFocusCtl(int id);
+  void RedrawWindow();
+  int HelpId() const { return m_helpId; }
+  void SetHelpId(int id) { m_helpId = id; }
+  // The remembered-place rectangle that the bars share.
+  void SetRectPtr(RECT* shared) { m_sharedRect = shared; }
+  RECT* RectPtr() const { return m_sharedRect; }
+
+  // ---- user input, as the session gives it
+  void UserSetText(int id, const std::string& text);   // typed text (edit or combo edit part)
+  void UserSelect(int id, int index);                   // a combo item chosen
+  void UserClick(int id);                               // button, radio or check box
+  void UserFocus(int id);                               // the focus moves to a control
+  void UserSpin(int id, int steps);                     // spin arrows, positive = up
+  void UserKey(int vk);                                 // key-down in the dialog
+  void UserChar(int ch);                                // character in the dialog
+  // A left button press at a screen point on a control (the control itself or the edit part
+  // of a combo when editPart is set); false when the dialog dropped the press.
+  bool UserLButtonDown(int id, POINT screen, bool editPart);
+
+ protected:
+  virtual bool OnInitDialog();
+  // A control notification; answer true when handled.
+  virtual bool OnCtlNotify(int id, int code, intptr_t arg);
+  // Messages before dispatch (WM_KEYDOWN, WM_LBUTTONDOWN ...); true drops the message.
+  struct ADL_Msg {
+    UINT message;
+    int ctlId;           // target control, 0 = the dialog
+    bool editPart;       // the press is aimed at a combo's edit part
+    WPARAM wParam;
+    POINT pt;
+  };
+  virtual bool PreTranslateMessage(ADL_Msg* msg);
+  virtual void OnChar(int ch);
+  virtual void OnOK();
+  virtual void OnCancel();
+
+ private:
+  static LRESULT WndProc(HWND, UINT, WPARAM, LPARAM);
+  LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp);
+  const char* m_module;
+  int m_mode;
+  const ADL_DlgTemplate* m_tmpl;
+  HWND m_parent;
+  HWND m_hwnd = nullptr;
+  std::vector<ADL_CCtl> m_ctls;
+  RECT m_rect{0, 0, 0, 0};
+  RECT* m_sharedRect = nullptr;
+  int m_helpId = 0;
+  bool m_modal = false;
+  int m_modalResult = 0;
+};
+
+// The combo box of the air-conditioning panels: an ADL_CDialog control reached through its
+// dialog; ventui's class adds nothing beyond the dialog's combo operations.
+class ADL_CComboBox {
+ public:
+  ADL_CComboBox() = default;
+  void Attach(ADL_CDialog* dlg, int id) {
+    m_dlg = dlg;
+    m_id = id;
+  }
+  int Id() const { return m_id; }
+  ADL_CDialog* Dialog() const { return m_dlg; }
+  int SetCurSel(int index) { return m_dlg ? m_dlg->ComboSetCurSel(m_id, index) : -1; }
+  int GetCurSel() const { return m_dlg ? m_dlg->ComboGetCurSel(m_id) : -1; }
+  int GetCount() const { return m_dlg ? m_dlg->ComboCount(m_id) : 0; }
+ protected:
+  ADL_CDialog* m_dlg = nullptr;
+  int m_id = 0;
+};
+
+namespace hs::ventui {
+// The dialogs whose windows exist, newest last (the session sets controls of the open panel).
+const std::vector<ADL_CDialog*>& openDialogs();
+ADL_CDialog* findOpenDialog(int templateId);
+}  // namespace hs::ventui

@@ -1,0 +1,22 @@
+// The dialog that receives sizes forwarded by the host (a member's size picked elsewhere).
+#pragma once
+#include <cstdint>
+
+#include "adl_dialog.h"
+
+// A forwarded size: kind 1 width and height, 2 diameter, 3 pipe size.
+struct tagAIF_ForWardParm {
+  int32_t kind;
+  int16_t size1;
+  int16_t size2;
+};
+
+// Completes a forwarded record before the dialog reads it; the record as handed over is
+// already complete in this host, so nothing changes.
+void AIF_ForWardSizeSuply(tagAIF_ForWardParm* parm);
+
+class AIF_CForWardDialog : public ADL_CDialog {
+ public:
+  using ADL_CDialog::ADL_CDialog;
+  virtual void ForWardSize(tagAIF_ForWardParm* parm) = 0;
+};

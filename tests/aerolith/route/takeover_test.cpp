@@ -1,0 +1,168 @@
+// Taking over straight pieces that are already in the drawing.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include "AcmdRootTake.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "partengine.h"
+
+namespace {
+
+class TakeOver : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+    BGB_sCSys.curZid = zum->zid;
+    acmdKikiWizWorkInit(&acmdRootRun);
+  }
+  B_FigNode* duct(tagRPT3 s, tagRPT3 e, bool join = true) {
+    tagACD_BziAttrRec attr{};
+    for (auto& p : attr.wh) {
+      p[0] = 400;
+      p[1] = 300;
+    }
+    attr.sysKind = 2;
+    tagACD_BziCreateParm rec{};
+    std::memcpy(rec.code, "DDCTD01STT", 10);
+    rec.segCount = 1;
+    rec.start = s;
+    rec.pts[0] = e;
+    rec.pts[1] = {s.x, s.y, s.z + 1};
+    rec.attr = &attr;
+    B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    if (n && join) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+    return n;
+  }
+  B_FigNode* take(tagRVCT3* seg, uint8_t mode = 0, uint8_t check = 0, uint8_t test = 0) {
+    tagRPT3 up{0, 0, 1};
+    return acmdRouteTakeOverStraight(sheet, seg, &up, 0, check, 0, mode, test);
+  }
+  void shokiDivide(uint8_t on) { ZGB_sCSys.GetShoki(zum)->general.divideStraight = on; }
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;
+};
+
+TEST_F(TakeOver, FindsALevelStraightAtTheSegmentsStart) {
+  B_FigNode* p = duct({-2000, 0, 0}, {0.005, 0, 0});
+  tagRVCT3 seg{{0, 0, 0}, {5000, 0, 0}};
+  EXPECT_EQ(take(&seg), p);   // its end lies within 0.01
+  EXPECT_NEAR(seg.s.x, -2000, 1e-9);
+  // Off the plane of the up vector by 0.001 degrees: not taken.
+  double dz = 2000 * std::tan(0.001 * M_PI / 180.0);
+  duct({0, 5000, dz}, {2000, 5000, 0});
+  tagRVCT3 seg2{{2000, 5000, 0}, {6000, 5000, 0}};
+  EXPECT_EQ(take(&seg2), nullptr);
+  EXPECT_NEAR(seg2.s.x, 2000, 1e-9);
+  tagRVCT3 nothing{{9000, 9000, 0}, {9500, 9000, 0}};
+  EXPECT_EQ(take(&nothing), nullptr);
+}
+
+TEST_F(TakeOver, BeyondTheLastDisplayScaleEveryPieceIsRefusedByTheCheck) {
+  B_FigNode* p = duct({-2000, 0, 0}, {0, 0, 0});
+  zum->scaleDen = 1e7;
+  tagRVCT3 seg{{0, 0, 0}, {5000, 0, 0}};
+  EXPECT_EQ(take(&seg, 0, 1, 1), nullptr);
+  EXPECT_EQ(take(&seg, 0, 0, 1), p);
+}
+
+TEST_F(TakeOver, JointsElsewhereAndSlopingPieces) {
+  // A level piece joined at its far port only: returned at once.
+  B_FigNode* a = duct({0, 0, 0}, {2000, 0, 0});
+  duct({2000, 0, 0}, {4000, 0, 0});
+  tagRVCT3 seg{{0, 0, 0}, {-3000, 0, 0}};
+  EXPECT_EQ(take(&seg), a);
+  EXPECT_NEAR(seg.s.x, 2000, 1e-9);
+  // A sloping piece with a joint at another port is refused (its axis leaves the level plane,
+  // so it is not found either).
+  duct({0, 8000, 0}, {2000, 8000, 50});
+  duct({2000, 8000, 50}, {4000, 8000, 100});
+  tagRVCT3 seg2{{0, 8000, 0}, {-3000, 8000, 0}};
+  EXPECT_EQ(take(&seg2), nullptr);
+}
+
+TEST_F(TakeOver, MergesThePiecesTheSegmentCoversAndKeepsTheFirst) {
+  shokiDivide(1);
+  B_FigNode* p1 = duct({0, 0, 0}, {4000, 0, 0});
+  B_FigNode* p2 = duct({4000, 0, 0}, {8000, 0, 0});
+  B_FigNode* p3 = duct({8000, 0, 0}, {12000, 0, 0});
+  B_FigNode* p4 = duct({12000, 0, 0}, {16000, 0, 0});
+  duct({-4000, 0, 0}, {0, 0, 0});   // joined at the segment's start, made last
+  acmdRootRun.stdLength = 1234;
+  // Mode 1: nothing is deleted whatever is gathered.
+  tagRVCT3 look{{0, 0, 0}, {10000, 0, 0}};
+  EXPECT_EQ(take(&look, 1), p1);
+  EXPECT_TRUE(bfigIsAlive(p2) && bfigIsAlive(p3));
+  EXPECT_NEAR(look.s.x, 12000, 1e-9);
+  tagRVCT3 seg{{0, 0, 0}, {10000, 0, 0}};
+  EXPECT_EQ(take(&seg, 0), p1);
+  EXPECT_FALSE(bfigIsAlive(p2));
+  EXPECT_FALSE(bfigIsAlive(p3));
+  EXPECT_TRUE(bfigIsAlive(p4));
+  EXPECT_NEAR(seg.s.x, 12000, 1e-9);
+  EXPECT_DOUBLE_EQ(acmdRootRun.stdLength, 1234);   // given back
+}
+
+TEST_F(TakeOver, CollectConnectedWidensTheStretchToTheInLinePieces) {
+  B_FigNode* a = duct({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* b = duct({1000, 0, 0}, {2000, 0, 0});
+  B_FigNode* c = duct({2000, 0, 0}, {3000, 0, 0});
+  duct({3000, 0, 0}, {3000, 1000, 0});   // not in line: not gathered
+  tagRVCT3 stretch{{2500, 0, 0}, {500, 0, 0}};
+  std::vector<uint32_t> ids;
+  acmdRouteCollectConnected(zum, &stretch, b, &ids);
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_NE(std::find(ids.begin(), ids.end(), a->id), ids.end());
+  EXPECT_NE(std::find(ids.begin(), ids.end(), c->id), ids.end());
+  EXPECT_NEAR(stretch.s.x, 0, 1e-9);
+  EXPECT_NEAR(stretch.e.x, 3000, 1e-9);
+  tagRVCT3 again{{500, 0, 0}, {2500, 0, 0}};
+  acmdRouteCollectConnected(zum, &again, b, nullptr);
+  EXPECT_FALSE(bfigIsAlive(a));
+  EXPECT_FALSE(bfigIsAlive(c));
+  EXPECT_TRUE(bfigIsAlive(b));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TakeOver, PrepareRunStartPlacesTheSegmentAtTheMember) {
+  B_FigNode* m = duct({0, 0, 0}, {1000, 0, 0});
+  tagACD_RootMember rec;
+  acmdRouteEndInit(&rec);
+  rec.node = m;
+  rec.sheet = sheet;
+  rec.seg = {{0, 0, 0}, {1000, 0, 0}};
+  // Another reference: moved parallel onto its start.
+  tagRVCT3 ref{{0, 500, 0}, {1000, 500, 0}};
+  tagRVCT3 seg{{0, 0, 0}, {0, 2000, 0}};
+  EXPECT_EQ(acmdRoutePrepareRunStart(zum, &rec, &ref, &seg, 0), m);
+  EXPECT_NEAR(seg.s.y, 500, 1e-9);
+  EXPECT_NEAR(seg.e.y, 2500, 1e-9);
+  // The reference itself, no continuation: laid on from the member's end, nothing removed.
+  acmdRootRun.straightCont = 0;
+  tagRVCT3 seg2{{5, 5, 5}, {5, 805, 5}};
+  EXPECT_EQ(acmdRoutePrepareRunStart(zum, &rec, &rec.seg, &seg2, 0), nullptr);
+  EXPECT_NEAR(seg2.s.x, 1000, 1e-9);
+  EXPECT_NEAR(seg2.e.x, 1800, 1e-9);
+  EXPECT_TRUE(bfigIsAlive(m));
+  // Continuing with nothing joined beyond: laid from the member's start; mode 1 keeps it.
+  acmdRootRun.straightCont = 1;
+  tagRVCT3 seg3{{0, 0, 0}, {3000, 0, 0}};
+  EXPECT_EQ(acmdRoutePrepareRunStart(zum, &rec, &rec.seg, &seg3, 1), m);
+  EXPECT_NEAR(seg3.s.x, 0, 1e-9);
+  EXPECT_NEAR(seg3.e.x, 3000, 1e-9);
+  EXPECT_TRUE(bfigIsAlive(m));
+  // In mode 0 the member makes way and no dead member is handed back.
+  tagRVCT3 seg4{{0, 0, 0}, {3000, 0, 0}};
+  EXPECT_EQ(acmdRoutePrepareRunStart(zum, &rec, &rec.seg, &seg4, 0), nullptr);
+  EXPECT_FALSE(bfigIsAlive(m));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Leg turn of a rise/drop bend pair.
+#include <cmath>
+
+#include "Acmdrolb.h"
+#include "AcmdRouteHost.h"
+#include "member_fixture.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST(BendLegs, SolvedAngles) {
+  struct Case {
+    double h, b, leg;
+    uint8_t style;
+    double thetaDeg, phiDeg;
+  } cases[] = {
+      {100, 250, 150, 1, std::asin(100.0 / 400) * 180 / kPi, std::asin(62.5 / 176.7766953) * 180 / kPi},
+      {-100, 250, 150, 1, std::asin(100.0 / 400) * 180 / kPi, std::asin(62.5 / 176.7766953) * 180 / kPi},
+      {5000, 100, 10, 2, 0, 0},        // negative discriminant: no turn
+      {1000, 100, 10, 1, 90, 90},      // |H| beyond L + b: the clamped climb is a right angle
+  };
+  for (const auto& c : cases) {
+    double theta, phi;
+    acmdRouteTurnBendLegsSolve(c.h, c.b, c.leg, c.style, &theta, &phi);
+    EXPECT_NEAR(theta * 180 / kPi, c.thetaDeg, 1e-6) << c.h << " " << int(c.style);
+    EXPECT_NEAR(phi * 180 / kPi, c.phiDeg, 1e-6) << c.h << " " << int(c.style);
+  }
+  double theta, phi;
+  acmdRouteTurnBendLegsSolve(100, 250, 150, 1, &theta, &phi);
+  EXPECT_NEAR(phi * 180 / kPi, 20.7, 0.05);
+  // True-size form: the root of the quadratic in sin(theta).
+  acmdRouteTurnBendLegsSolve(100, 250, 150, 2, &theta, &phi);
+  double s = std::sin(theta), M = 150.0 * 150 + 250.0 * 250, N = 2 * 250.0 * (150 - 100);
+  EXPECT_NEAR(M * s * s + N * s + (100.0 * 100 - 2 * 150 * 100), 0, 1e-6);
+  EXPECT_GT(theta, 0);
+}
+
+class BendLegTurn : public RouteDrawing {
+ protected:
+  void SetUp() override {
+    RouteDrawing::SetUp();
+    end.axis = {{0, 0, 0}, {1000, 0, 0}};
+    end.segment = {{1000, 0, 0}, {1000, 300, 0}};
+    end.segmentCopy = {{1000, 0, 0}, {1000, -300, 0}};
+    end.memberKind = 0;
+  }
+  tagACD_RouteEnd end;
+};
+
+TEST_F(BendLegTurn, NoHeightOnlySetsTheLegLength) {
+  acmdRouteTurnBendLegs(sheet, 3, 0, 250, &end, 0);
+  // Re-aimed along the axis, then made 250 long from their first points.
+  EXPECT_NEAR(lfig3dLengPtPt(&end.segment.s, &end.segment.e), 250, 1e-9);
+  EXPECT_NEAR(lfig3dLengPtPt(&end.segmentCopy.s, &end.segmentCopy.e), 250, 1e-9);
+  EXPECT_NEAR(end.segment.e.z, 0, 1e-9);
+  tagACD_RouteEnd before = end;
+  acmdRouteTurnBendLegs(sheet, 5, 100, 250, &end, 0);   // mode 5 does nothing
+  EXPECT_EQ(end.segment.e.x, before.segment.e.x);
+  EXPECT_EQ(end.segmentCopy.e.y, before.segmentCopy.e.y);
+}
+
+TEST_F(BendLegTurn, ARiseTurnsBothLegsUpAboutTheAxis) {
+  acmdRouteHostHooks.elbowLeg = [](BGB_CSheet*, const tagACD_EndSizeRec*, uint8_t) { return 150.0; };
+  acmdRouteTurnBendLegs(sheet, 3, 100, 250, &end, 0);
+  acmdRouteHostHooks.elbowLeg = nullptr;
+  double theta, phi;   // a rectangular end computes with true sizes
+  acmdRouteTurnBendLegsSolve(100, 250, 150, 2, &theta, &phi);
+  ASSERT_GT(phi, 0);
+  for (const tagRVCT3* leg : {&end.segment, &end.segmentCopy}) {
+    EXPECT_NEAR(lfig3dLengPtPt(&leg->s, &leg->e), 250, 1e-6);
+    // Turned about the x axis: the rise is the leg's length across the axis times sin(phi).
+    double across = std::hypot(leg->e.y - leg->s.y, leg->e.z - leg->s.z);
+    EXPECT_NEAR(leg->e.z - leg->s.z, across * std::sin(phi), 1e-6);
+    EXPECT_GT(leg->e.z, 0);
+  }
+}
+
+TEST_F(BendLegTurn, NoElbowLeavesTheLegsLevel) {
+  acmdRouteTurnBendLegs(sheet, 4, 100, 250, &end, 0);
+  EXPECT_NEAR(end.segment.e.z, 0, 1e-9);
+  EXPECT_NEAR(lfig3dLengPtPt(&end.segment.s, &end.segment.e), 250, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// Laying a straight run of 100 standard-length pieces into an empty drawing and into one that
+// already holds 100,000 members: the joins look up their neighbours through the spatial index,
+// so the full drawing should cost about what the empty one does.
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include "AcmdRootStraight.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+
+namespace {
+
+BGB_CSheet* g_sheet = nullptr;
+long g_filled = -1;
+
+// A drawing holding `n` short rectangular ducts in a grid around the run's line.
+void prepare(long n) {
+  if (g_filled == n) return;
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  g_sheet = zum->firstSheet;
+  BGB_sCSys.curZid = zum->zid;
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
+  shoki->general.divideStraight = 1;
+  ZGB_sCSys.GetShokiEqup(5)->general.stdLenRect = 1000;
+  ZGB_sCSys.GetShokiEqup(5)->general.divideStraight = 1;
+  acmdRootDataInit(&acmdRootData);
+  acmdKikiWizWorkInit(&acmdRootRun);
+  acmdRootData.buildFromStart = 1;
+  const long side = 317;
+  for (long i = 0; i < n; ++i) {
+    double x = double(i % side) * 500.0, y = double(i / side) * 500.0 - 79000.0;
+    tagACD_BziAttrRec attr{};
+    for (auto& p : attr.wh) {
+      p[0] = 200;
+      p[1] = 200;
+    }
+    tagACD_BziCreateParm rec{};
+    std::memcpy(rec.code, "DDCTD01STT", 10);
+    rec.segCount = 1;
+    rec.start = {x, y, 0};
+    rec.pts[0] = {x + 200, y, 0};
+    rec.pts[1] = {x, y, 1};
+    rec.attr = &attr;
+    bobjCreate(g_sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  g_filled = n;
+}
+
+void BM_LayStraightRun(benchmark::State& state) {
+  prepare(state.range(0));
+  for (auto _ : state) {
+    tagRVCT3 stretch{{0, 250, 0}, {100000, 250, 0}};
+    tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize size{};
+    size.size1 = 400;
+    size.size2 = 300;
+    B_FigNode* last = acmdRouteMakeStraightPiece(g_sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_RECT, 0, 0, -1,
+                                                 -1, FIG_KIND_MEMBER);
+    benchmark::DoNotOptimize(last);
+    state.PauseTiming();
+    // Remove the run again so every round lays into the same drawing.
+    auto figs = hs::fig::queryBox(g_sheet->zum, {-1, 249, -1}, {100001, 251, 1});
+    long made = 0;
+    for (B_FigNode* f : figs)
+      if (hs::fig::data(f)->points.size() >= 2 && hs::fig::data(f)->points[0].y == 250) {
+        hs::fig::deleteFigure(f);
+        ++made;
+      }
+    state.counters["pieces"] = double(made);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LayStraightRun)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
