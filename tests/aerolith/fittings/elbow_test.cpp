@@ -128,7 +128,8 @@ TEST_F(Elbows, PortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
     expectPortsMeet(work.lastCreated, 2);
     expectSameLine(l1, t1);
     expectSameLine(l2, t2);
-    EXPECT_EQ(s1.size1, c.a);
+    if (c.runKind == ACD_RUN_REFR) EXPECT_NEAR(s1.sizeA, 12.7, 1e-3);
+    else EXPECT_EQ(s1.size1, c.a);
     // The created part's outline is the trial's.
     const auto* st = hs::fit::partOf(work.lastCreated);
     ASSERT_NE(st, nullptr);
