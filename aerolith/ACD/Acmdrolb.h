@@ -157,6 +157,26 @@ struct tagACD_LeadAnchor {
 int acmdIsSupportUpright(B_FigNode* support);
 int acmdBokiTextOnSide(B_FigNode* annotation, B_FigNode* member, const tagRPT* viewpoint, int k);
 int acmdBuildMemberLeadParm(B_FigNode* member, double x, double y, tagACD_LeadAnchor* rec);
+// The size annotation of a straight member (or a member of the second straight kind) along its
+// line, when the drawing's settings ask for automatic annotation; may create one annotation.
+void acmdUpdateMemberBoki(B_FigNode* member, tagRVCT3* line, int group, int noCone);
+
+// ---- annotation upkeep --------------------------------------------------------------------
+// A saved annotation leader group: redraw flag, its annotation figures and bytes.
+struct tagZBO_BokiGroup {
+  uint8_t flag = 0;
+  std::vector<B_FigNode*> texts;
+  std::vector<uint8_t> bytes;
+};
+class ZBO_CBokiLeadReConnect;
+// Annotations of a flexible member drawn again segment by segment (segment null: all), after an
+// old annotation figure (may be null) was deleted.
+void acmdUpdateFlexMemberBoki(B_FigNode* member, int16_t zid, void* buffer, const int* segment, B_FigNode* oldText,
+                              int skipRedraw, int32_t value);
+// Hangs the annotations of saved groups onto a rebuilt member and refreshes its annotations.
+void acmdReconnectBokiLeads(uint8_t* shoki, B_FigNode* member, const tagRPT* viewpoint,
+                            std::vector<tagZBO_BokiGroup>* groups, int all, int withData,
+                            ZBO_CBokiLeadReConnect* reconnect, void* buffer);
 
 // ---- views ------------------------------------------------------------------------------
 // 1 when b is a itself or a drawing named in a's plan list; 0 otherwise or without a drawing.
