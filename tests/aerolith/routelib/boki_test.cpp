@@ -1,0 +1,93 @@
+// Route library: the size annotation of new straight members and the reconnection of saved
+// annotation groups onto a rebuilt member.
+#include "member_fixture.h"
+
+#include "Acmdrolb.h"
+#include "codekit.h"
+#include "member_msgs.h"
+
+namespace {
+
+class Boki : public RouteDrawing {
+ protected:
+  int annotations(B_FigNode* m) { return Z_CBokiBziCone(m).GetCnt(); }
+  // A straight duct drawn single-line (the members that get a size annotation).
+  B_FigNode* single(tagRPT3 s, tagRPT3 e) {
+    B_FigNode* d = duct(s, e);
+    if (!d) return nullptr;
+    ZBA_Route r{};
+    bzaRead(hs::fig::data(d)->attrs[BZA_ROUTE], &r);
+    r.lineForm = 1;
+    put(d, BZA_ROUTE, r);
+    return d;
+  }
+  uint8_t* shoki() { return reinterpret_cast<uint8_t*>(ZGB_sCSys.GetShoki(zum)); }
+};
+
+TEST_F(Boki, SizeAnnotationNeedsRoomALevelStraightAndTheSetting) {
+  zum->scaleDen = 50;   // room: 20 x 50 = 1000 in plan
+  struct Case {
+    tagRPT3 s, e;
+    int want;
+  } cases[] = {
+      {{0, 0, 0}, {1000, 0, 0}, 1},       // exactly the room
+      {{0, 500, 0}, {999, 500, 0}, 0},    // one short
+      {{0, 1000, 0}, {0, 1000, 3000}, 0}, // vertical
+  };
+  for (const auto& c : cases) {
+    B_FigNode* d = single(c.s, c.e);
+    ASSERT_NE(d, nullptr);
+    tagRVCT3 line{c.s, c.e};
+    acmdUpdateMemberBoki(d, &line, 0, 0);
+    EXPECT_EQ(annotations(d), c.want) << c.e.x << "," << c.e.z;
+    if (c.want && annotations(d)) {
+      B_FigNode* t = Z_CBokiBziCone(d).GetCone(0);
+      EXPECT_EQ(hs::fig::data(t)->text, "400x300");
+      EXPECT_NEAR(hs::fig::data(t)->points[0].x, 500, 1e-9);   // the plan midpoint
+    }
+  }
+  // A member drawn double-line gets none.
+  B_FigNode* twin = duct({0, 2000, 0}, {4000, 2000, 0});
+  ZBA_Route r{};
+  bzaRead(hs::fig::data(twin)->attrs[BZA_ROUTE], &r);
+  r.lineForm = 2;
+  put(twin, BZA_ROUTE, r);
+  tagRVCT3 twinLine{{0, 2000, 0}, {4000, 2000, 0}};
+  acmdUpdateMemberBoki(twin, &twinLine, 0, 0);
+  EXPECT_EQ(annotations(twin), 0);
+  // The drawing's automatic annotation off: nothing.
+  B_FigNode* d = single({0, 3000, 0}, {4000, 3000, 0});
+  shoki()[ZGB_OFS_BOKI_ON] = 0;
+  tagRVCT3 line{{0, 3000, 0}, {4000, 3000, 0}};
+  acmdUpdateMemberBoki(d, &line, 0, 0);
+  EXPECT_EQ(annotations(d), 0);
+}
+
+TEST_F(Boki, SixteenAnnotationsAreTheLimit) {
+  B_FigNode* d = single({0, 0, 0}, {5000, 0, 0});
+  tagRVCT3 line{{0, 0, 0}, {5000, 0, 0}};
+  for (int i = 0; i < 20; ++i) acmdUpdateMemberBoki(d, &line, 0, 1);
+  EXPECT_EQ(annotations(d), 16);
+}
+
+TEST_F(Boki, SavedGroupsHangOnTheRebuiltMember) {
+  B_FigNode* oldMember = single({0, 0, 0}, {5000, 0, 0});
+  B_FigNode* rebuilt = single({0, 0, 0}, {5000, 0, 0});
+  tagRVCT3 line{{0, 0, 0}, {5000, 0, 0}};
+  acmdUpdateMemberBoki(oldMember, &line, 0, 1);
+  acmdUpdateMemberBoki(oldMember, &line, 0, 1);
+  ASSERT_EQ(annotations(oldMember), 2);
+  std::vector<tagZBO_BokiGroup> groups(1);
+  groups[0].flag = 1;
+  groups[0].texts = {Z_CBokiBziCone(oldMember).GetCone(0), Z_CBokiBziCone(oldMember).GetCone(1)};
+  ZBO_CBokiLeadReConnect re;
+  acmdReconnectBokiLeads(shoki(), rebuilt, nullptr, &groups, 1, 0, &re, nullptr);
+  EXPECT_TRUE(groups.empty());
+  EXPECT_EQ(annotations(rebuilt), 2);
+  EXPECT_EQ(annotations(oldMember), 0);
+  // A null group list reconnects nothing.
+  acmdReconnectBokiLeads(shoki(), oldMember, nullptr, nullptr, 1, 0, &re, nullptr);
+  EXPECT_EQ(annotations(oldMember), 0);
+}
+
+}  // namespace
