@@ -14,6 +14,10 @@ struct State {
   int connectDepth = 0;
   std::vector<std::pair<BFG_CConnect*, int>> queue;
   std::vector<std::pair<BFG_CConnect*, int>> table;   // message handlers
+  ~State() {
+    for (auto& t : table)
+      if (t.second) delete t.first;
+  }
   std::vector<TempDisplay> temps;
   BDP_HTEMP nextTemp = 2;
   uint64_t nextSerial = 1;
