@@ -201,7 +201,10 @@ const char* kSchema =
     " state INTEGER, color INTEGER);"
     "CREATE TABLE figures(ord INTEGER PRIMARY KEY, id INTEGER, parent INTEGER, sheet INTEGER,"
     " flags INTEGER, kind INTEGER, code BLOB, layer INTEGER, color INTEGER, lineType INTEGER,"
-    " lineWidth INTEGER, text BLOB, points BLOB, ports BLOB, attrs BLOB, alts BLOB);";
+    " lineWidth INTEGER, text BLOB, points BLOB, ports BLOB, attrs BLOB, alts BLOB);"
+    // Added later: files without these tables open with no links and a plain plan view.
+    "CREATE TABLE links(figure INTEGER, key INTEGER, same INTEGER, zid INTEGER, target INTEGER);"
+    "CREATE TABLE view(kind INTEGER, depth REAL, baseX REAL, baseY REAL, places BLOB);";
 
 bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
   if (!exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;", why)) return false;
@@ -289,6 +292,34 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
     if (sqlite3_step(st.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
     sqlite3_reset(st.s);
   }
+  {
+    Stmt ls;
+    sqlite3_prepare_v2(db, "INSERT INTO links VALUES(?,?,?,?,?)", -1, &ls.s, nullptr);
+    for (auto& up : d->nodes) {
+      if (!up->alive) continue;
+      for (auto& [key, link] : up->fig.links) {
+        sqlite3_bind_int64(ls.s, 1, up->id);
+        sqlite3_bind_int64(ls.s, 2, key);
+        sqlite3_bind_int(ls.s, 3, link.zid == d->zid ? 1 : 0);
+        sqlite3_bind_int(ls.s, 4, link.zid);
+        sqlite3_bind_int64(ls.s, 5, link.id);
+        if (sqlite3_step(ls.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
+        sqlite3_reset(ls.s);
+      }
+    }
+  }
+  {
+    Stmt vs;
+    sqlite3_prepare_v2(db, "INSERT INTO view VALUES(?,?,?,?,?)", -1, &vs.s, nullptr);
+    sqlite3_bind_int(vs.s, 1, d->side.GetKindOfPlan());
+    sqlite3_bind_double(vs.s, 2, d->side.GetDepth());
+    sqlite3_bind_double(vs.s, 3, d->baseX);
+    sqlite3_bind_double(vs.s, 4, d->baseY);
+    std::vector<tagRPT3> places;
+    for (BGB_CSheet* sh = d->firstSheet; sh; sh = sh->next) places.push_back(sh->place);
+    bindBlob(vs.s, 5, encodePoints(places));
+    if (sqlite3_step(vs.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
+  }
   return exec(db, "COMMIT;", why);
 }
 
@@ -370,6 +401,54 @@ bool nextRow(sqlite3* db, Stmt& st, std::string* why) {
   if (rc == SQLITE_ROW) return true;
   if (rc != SQLITE_DONE) *why = std::string("damaged (") + sqlite3_errmsg(db) + ")";
   return false;
+}
+
+bool hasTable(sqlite3* db, const char* name) {
+  Stmt st;
+  if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?", -1, &st.s, nullptr) !=
+      SQLITE_OK)
+    return false;
+  sqlite3_bind_text(st.s, 1, name, -1, SQLITE_STATIC);
+  return sqlite3_step(st.s) == SQLITE_ROW;
+}
+
+// The view record, sheet placements and figure links, when the file has them.
+bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& sheetList, std::string* why) {
+  constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
+  if (hasTable(db, "view")) {
+    Stmt st;
+    if (!prepare(db, "SELECT kind, depth, baseX, baseY, places FROM view", st, why)) return false;
+    if (nextRow(db, st, why)) {
+      int64_t kind;
+      double depth;
+      const uint8_t* p;
+      size_t n;
+      std::vector<tagRPT3> places;
+      if (!intOf(st.s, 0, I32_MIN, I32_MAX, kind) || !realOf(st.s, 1, depth) || !realOf(st.s, 2, d->baseX) ||
+          !realOf(st.s, 3, d->baseY) || !blobOf(st.s, 4, p, n) || !decodePoints(p, n, places) ||
+          places.size() > sheetList.size())
+        return *why = "damaged (view row)", false;
+      d->side.SetKindOfPlan(int32_t(kind));
+      d->side.SetDepth(depth);
+      for (size_t i = 0; i < places.size(); ++i) sheetList[i]->place = places[i];
+    }
+    if (!why->empty()) return false;
+  }
+  if (hasTable(db, "links")) {
+    Stmt st;
+    if (!prepare(db, "SELECT figure, key, same, zid, target FROM links", st, why)) return false;
+    while (nextRow(db, st, why)) {
+      int64_t fig, key, same, zid, target;
+      if (!intOf(st.s, 0, 1, 0x7FFFFFF, fig) || !d->byId.count(uint32_t(fig)) || !intOf(st.s, 1, 0, U32_MAX, key) ||
+          !intOf(st.s, 2, 0, 1, same) || !intOf(st.s, 3, INT16_MIN, INT16_MAX, zid) ||
+          !intOf(st.s, 4, 0, 0x7FFFFFF, target))
+        return *why = "damaged (link row)", false;
+      FigLink l{same ? d->zid : int16_t(zid), uint32_t(target)};
+      d->byId[uint32_t(fig)]->fig.links[uint32_t(key)] = l;
+    }
+    if (!why->empty()) return false;
+  }
+  return true;
 }
 
 std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
@@ -497,6 +576,7 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
   }
   if (!why->empty()) return nullptr;
   d->nextId = uint32_t(nextId);
+  if (!readViewAndLinks(db, d.get(), sheetList, why)) return nullptr;
   return d;
 }
 

@@ -106,6 +106,34 @@ TEST_F(Files, RoundTripKeepsEverything) {
   EXPECT_GT(fresh->id, labelId);
 }
 
+TEST_F(Files, LinksViewAndSheetPlacesComeBack) {
+  SampleDrawing s;
+  s.build();
+  BGB_CZum* z = hs::fig::currentDrawing();
+  BGB_CZum* other = hs::fig::addDrawing();
+  B_FigNode* far = hs::fig::createFigure(other->firstSheet, FIG_KIND_MEMBER);
+  bfigSetConnect(s.duct, 0x5500, s.label);
+  bfigSetConnect(s.duct, 0x1000001, far);
+  z->side.SetKindOfPlan(BGB_PLAN_SECTION);
+  z->side.SetDepth(1200);
+  z->baseX = 30;
+  z->firstSheet->next->place = {1, 2, 3};
+  uint32_t ductId = s.duct->id, labelId = s.label->id;
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  hs::fig::newDrawing();
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  z = hs::fig::currentDrawing();
+  B_FigNode* duct = bfigNode(z, ductId);
+  ASSERT_NE(duct, nullptr);
+  EXPECT_EQ(bfigGetConnect(duct, 0x5500), bfigNode(z, labelId));   // a link within the drawing
+  EXPECT_EQ(hs::fig::data(duct)->links.at(0x1000001).zid, other->zid);   // kept as it was
+  EXPECT_EQ(z->side.GetKindOfPlan(), BGB_PLAN_SECTION);
+  EXPECT_EQ(z->side.GetDepth(), 1200);
+  EXPECT_EQ(z->baseX, 30);
+  EXPECT_EQ(z->firstSheet->next->place.z, 3);
+}
+
 TEST_F(Files, SavingTwiceReplacesTheFile) {
   SampleDrawing s;
   s.build();
