@@ -7,6 +7,8 @@
 #include <vector>
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
+#include "aclLinkChknBziBokiDraw.h"
+#include "zfg_hgroup.h"
 #include "AcmdRootSvc.h"
 #include "Acmdrolb.h"
 #include "codekit.h"
@@ -52,6 +54,15 @@ bool axisOf(B_FigNode* piece, tagRVCT3* axis, tagRPT3* orientPt = nullptr) {
   axis->e = d->points[1];
   if (orientPt) *orientPt = d->points.size() > 2 ? d->points[2] : plus(d->points[0], {0, 0, 1});
   return true;
+}
+
+// The host's link and annotation check of the last piece made, inside a connection bracket.
+void linkCheck(B_FigNode* piece, const ZGB_CShoki* shokiCur) {
+  if (!piece) return;
+  BFG_CConnectMng bracket;
+  bracket.Begin();
+  aclLinkChknBziBokiDraw(piece, shokiCur && shokiCur->general.bokiOn ? 1 : 0, nullptr, 0);
+  bracket.End();
 }
 
 void joinPiece(B_FigNode* piece) {
@@ -263,6 +274,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
   }
 
   // 11. Finish.
+  if (mode == 0) linkCheck(last, shokiCur);
   if (outline) {
     stretch->s = rec.start;
     stretch->e = rec.pts[0];
@@ -328,6 +340,11 @@ B_FigNode* copyPiece(BGB_CSheet* sheet, uint32_t figKind, B_FigNode* tpl, const 
   return bobjCreate(sheet, figKind, FIT_MSG_NEW_FORM, &chg.rec, 1);
 }
 
+// A new piece joins the hidden group of the member the run continues.
+void giveGroup(const ZFG_CHGroupAttInf* groupAttr, B_FigNode* piece) {
+  if (groupAttr && groupAttr->IsActive()) groupAttr->setHGrpAttrForConnectNodes(piece);
+}
+
 uint32_t memberKindOf(B_FigNode* piece) {
   uint32_t k = piece ? (piece->kind & 0xFFFF) : 0;
   return (k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600) ? k : 0;
@@ -348,8 +365,7 @@ int runKindOfPiece(B_FigNode* piece) {
 B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient,
                                     tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
                                     int drawRequest, uint8_t reshape, char sysKind, int16_t usage, uint32_t figKind,
-                                    int linkCheck, ZFG_CHGroupAttInf*, int jointInfo) {
-  (void)linkCheck;
+                                    int doLinkCheck, ZFG_CHGroupAttInf* groupAttr, int jointInfo) {
   if (!sheet || !stretch || !orient || !size) return nullptr;
   // 1. Settings of the existing piece.
   const bool alive = piece && bfigIsAlive(piece);
@@ -465,6 +481,7 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
   } else {
     cur = copyPiece(sheet, figKind, piece, work.s, work.e, *orient);
     if (!cur) return finish(nullptr);
+    giveGroup(groupAttr, cur);
   }
   B_FigNode* first = cur;
   tagRVCT3 firstWork = work;
@@ -500,6 +517,7 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
       tagRPT3 s = axis.e, e = along(axis.e, dir, L);
       B_FigNode* cp = copyPiece(sheet, figKind, cur, s, e, *orient);
       if (!cp) return finish(nullptr);
+      giveGroup(groupAttr, cp);
       joinPiece(cp);
       cur = cp;
       resultWork = {s, e};
@@ -525,6 +543,13 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
     if (!cp) return finish(nullptr);
     joinPiece(cp);
     result = cp;
+    cur = cp;
+  }
+  // 12. The link and annotation check of the last piece made.
+  if (doLinkCheck && mode == 0) {
+    const ZGB_CShoki* shokiCur = ZGB_sCSys.GetShoki(currentZum(sheet));
+    ACC_CMainDataGuard guard(0, 1);
+    aclLinkChknBziBokiDraw(cur, shokiCur && shokiCur->general.bokiOn ? 1 : 0, nullptr, 0);
   }
   // The stretch goes back to the caller's direction.
   if (against) acmdRouteSwapEnds(stretch);
