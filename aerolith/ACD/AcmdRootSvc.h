@@ -18,6 +18,12 @@ void acmdUpdateMemberBoki(B_FigNode* piece, tagRVCT3* stretch, int index, int fr
 int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_t figKind);
 int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_CAEAR<double>* out);
 
+// The route panel source's support builder: one support set at the ends of two segments, each
+// turned by the unit vector from its end toward its start; 1 when it was made.
+int acmdRouteMakeSupportsAlong(BGB_CSheet* sheet, int32_t ignored, tagRVCT3 seg1, tagRVCT3 seg2, int32_t kind,
+                               int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                               tagRPT3 offset);
+
 // The size at a connection end of a member into a route size record (acmdReadMemberConnectInfo
 // over the route library's end size record, which has the same fields).
 inline void acmdReadConnectSize(BGB_CZum* zum, int32_t id, int16_t end, tagACD_RouteSize* out) {
