@@ -11,7 +11,9 @@
 class B_CListForm;
 class ZFG_CHGroupAttInf;
 class ACD_ROT1;
+class ZGB_CSys;
 struct ZGB_CShoki;
+struct tagBCD_PickRec;
 
 // Run kinds of the route panel.
 enum : uint8_t {
@@ -249,3 +251,12 @@ void acmdRouteRestoreSizes2();
 void acmdRouteSwapNearEnds(tagACD_RootMember* a, tagACD_RootMember* b);
 // True for run kinds 1, 2 and 3.
 bool acmdRouteKindIsRoundOrPipe(int kind);
+
+// Whether two sheets are connected for a run between them, with the host's reason bits in
+// `reason` (may be null). The drawing settings keep no inter-sheet connections yet, so a sheet
+// is connected to itself only and no reason bit is given; this stands in for codekit's
+// ZGB_CSys::IsSheetConnect, which the route code asks through here.
+int acmdSheetsConnected(ZGB_CSys* sys, BGB_CSheet* a, BGB_CSheet* b, int32_t* reason);
+// The sheet that owns the pick's figure (its tagged owner link, else its founder's), and whether
+// it is connected to `sheet`; 0 when the pick holds no figure.
+int acmdRouteIsSheetLinked(ZGB_CSys* sys, BGB_CSheet* sheet, const tagBCD_PickRec* pick, int32_t* reason);

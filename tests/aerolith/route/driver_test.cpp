@@ -7,6 +7,7 @@
 #include "AcmdRootDrv.h"
 #include "bzicreate.h"
 #include "partengine.h"
+#include "stepkit.h"
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
@@ -318,6 +319,46 @@ TEST_F(SupportRuns, MirroredAboutTheFootOnlyBeyondAnEnd) {
   }
   tagACD_SupportRunBlock flat{{5, 5, 0}, {{1, 1, 1}, {1, 1, 1}}};   // no foot on a point
   EXPECT_EQ(acmdRouteMirrorTeeRun(sheet, &flat, pass), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RouteRecords, APickIsLinkedToTheSheetThatOwnsItsFigure) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CSheet* sheet = zum->firstSheet;
+  BGB_sCSys.curZid = zum->zid;
+  tagACD_BziAttrRec attr{};
+  for (auto& p : attr.wh) {
+    p[0] = 400;
+    p[1] = 300;
+  }
+  tagACD_BziCreateParm rec{};
+  std::memcpy(rec.code, "DDCTD01STT", 10);
+  rec.segCount = 1;
+  rec.pts[0] = {1000, 0, 0};
+  rec.pts[1] = {0, 0, 1};
+  rec.attr = &attr;
+  B_FigNode* duct = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(duct, nullptr);
+  tagBCD_PickRec pick{};
+  pick.node = duct;
+  int32_t reason = 77;
+  EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, sheet, &pick, &reason), 1);
+  EXPECT_EQ(reason, 0);
+  // A figure that lies under another (no tagged link of its own) answers through its founder.
+  pick.node = hs::fig::createFigure(sheet, 0x70, duct);
+  ASSERT_NE(pick.node, nullptr);
+  ASSERT_EQ(pick.node->link & 1, 0u);
+  EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, sheet, &pick, &reason), 1);
+  // Another sheet is not connected; a pick without a figure is not linked.
+  BGB_CSheet* other = hs::fig::addSheet(zum, "2F");
+  pick.node = duct;
+  EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, other, &pick, &reason), 0);
+  pick.node = nullptr;
+  EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, sheet, &pick, &reason), 0);
 }
 
 }  // namespace
