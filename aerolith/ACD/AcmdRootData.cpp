@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include "codekit.h"
+#include "framekit.h"
 #include "stepkit.h"
 #include "ventui.h"
 
@@ -129,4 +130,8 @@ int acmdRouteIsSheetLinked(ZGB_CSys* sys, BGB_CSheet* sheet, const tagBCD_PickRe
   }
   BGB_CSheet* own = reinterpret_cast<BGB_CSheet*>(link & ~static_cast<uintptr_t>(3));
   return acmdSheetsConnected(sys, sheet, own, reason);
+}
+
+void acmdSysSetLastPick(const int32_t word[4], double x, double y, int16_t zid, int16_t zid2) {
+  BGB_sCSys.SetLastPick(word, x, y, zid, zid2);
 }

@@ -127,7 +127,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
   const uint8_t rk = static_cast<uint8_t>(runKind & 0xFF);
   rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, reinterpret_cast<const uint8_t*>(shokiCur),
                                             static_cast<uint8_t>(drawRequest), rk, mode);
-  const int planKind = 0;   // plan views only: the host keeps no section views yet
+  const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
 
   // 2. A stretch without length makes nothing.
   const double total = segLen(*stretch);
@@ -410,6 +410,12 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
     }
     B_FigNode* made = acmdRouteMakeStraightPiece(sheet, stretch, orient, size, list, mode, runKind, passed,
                                                  drawRequest, sysKind, usage, figKind ? figKind : FIG_KIND_MEMBER);
+    // A pipe piece that joins a member of an isometric drawing is marked for it.
+    if (made && (zfigBziGetSubID(made) & 0xF000) == 0x2000) {
+      std::vector<ZBA_ConnEntry> joints = acmdQueryAttrList<ZBA_ConnEntry>(made, BZA_CONNECT);
+      B_FigNode* first = joints.empty() ? nullptr : bfigNode(bfigGetNodeZum(made), static_cast<uint32_t>(joints[0].id));
+      if (first && bobjSend(first, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) zfigSetPramAisomeCreate(made);
+    }
     if (swapped) acmdRouteSwapEnds(stretch);
     return made;
   }
@@ -431,7 +437,7 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
   if (against) acmdRouteSwapEnds(stretch);
   // 4. A rectangular piece keeps its own orientation.
   const tagRPT3 callerOrient = *orient;
-  if ((zfigBziGetSubID(piece) & 0xF000) == 0x0000) {
+  if (bobjSend(piece, ZFG_MSG_IS_RECT_MEMBER, nullptr) == 1) {
     tagRPT3 v{orientPt.x - pieceAxis.s.x, orientPt.y - pieceAxis.s.y, orientPt.z - pieceAxis.s.z};
     double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     if (l > 0) *orient = {v.x / l, v.y / l, v.z / l};

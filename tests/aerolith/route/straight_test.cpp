@@ -156,6 +156,35 @@ TEST_F(Straight, WithoutDivisionThePiecesAreAsLongAsTheEngineMakesThem) {
   EXPECT_DOUBLE_EQ(acmdRootRun.stdLength, 6000);
 }
 
+TEST_F(Straight, OnASectionViewWidthAndHeightChangePlacesInThePartAndComeBack) {
+  shoki->general.divideStraight = 0;
+  struct Case {
+    int32_t planKind;
+    double width, height;   // as the piece is made
+  };
+  for (const Case& c : {Case{BGB_PLAN_VIEW, 400, 300}, Case{BGB_PLAN_SECTION, 300, 400}}) {
+    SCOPED_TRACE(c.planKind);
+    zum->side.SetKindOfPlan(c.planKind);
+    B_CListForm list;
+    tagRVCT3 outline{{0, 0, 0}, {2000, 0, 0}};
+    tagACD_RouteSize size{};
+    size.size1 = 400;
+    size.size2 = 300;
+    EXPECT_EQ(acmdRouteMakeStraightPiece(sheet, &outline, &up, &size, &list, 1, ACD_RUN_RECT, 0, 0, -1, -1,
+                                         FIG_KIND_MEMBER),
+              nullptr);
+    // The outline hands the caller's order back.
+    EXPECT_EQ(size.size1, 400);
+    EXPECT_EQ(size.size2, 300);
+    tagRVCT3 stretch{{0, 0, 0}, {2000, 0, 0}};
+    B_FigNode* p = rect(&stretch);
+    ASSERT_NE(p, nullptr);
+    EXPECT_DOUBLE_EQ(hs::fig::data(p)->ports[0].size[0], c.width);
+    EXPECT_DOUBLE_EQ(hs::fig::data(p)->ports[0].size[1], c.height);
+    bobjDelete(p, 0);
+  }
+}
+
 TEST_F(Straight, PipeSizesAndRefrigerantPieces) {
   AGB_sCSys.block.kind = AGB_KIND_PIPE;
   AGB_sCSys.SetYoto(AGB_KIND_PIPE, 0);
