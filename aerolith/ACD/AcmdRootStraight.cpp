@@ -402,10 +402,16 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
         case 0x2000: runKind = ACD_RUN_PIPE; break;
         case 0x1000: runKind = ACD_RUN_ROUND; break;
         case 0x0000: runKind = ACD_RUN_RECT; break;
+        case 0x3000: runKind = ACD_RUN_REFR; break;   // both diameters carry on
         default: runKind = ACD_RUN_PIPE; break;
       }
-      size->size1 = own.size1;
-      size->size2 = runKind == ACD_RUN_RECT ? own.size2 : 0;
+      if (runKind == ACD_RUN_REFR) {
+        size->sizeA = own.sizeA;
+        size->sizeB = own.sizeB;
+      } else {
+        size->size1 = own.size1;
+        size->size2 = runKind == ACD_RUN_RECT ? own.size2 : 0;
+      }
       drawRequest = acmdReadMemberAttr(zum, piece) == 1 ? 1 : 2;
     }
     B_FigNode* made = acmdRouteMakeStraightPiece(sheet, stretch, orient, size, list, mode, runKind, passed,

@@ -404,6 +404,29 @@ TEST_F(StraightRun, CopiesJoinTheHiddenGroupAndTheLinkCheckFollowsTheArgument) {
   EXPECT_EQ(checks[0].first, end->id);
 }
 
+TEST_F(StraightRun, ARefrigerantPieceIsContinuedAsARefrigerantRunWithBothDiameters) {
+  tagACD_RouteSize refr{};
+  refr.sizeA = 15.88;
+  refr.sizeB = 9.52;
+  tagRVCT3 first{{0, 0, 0}, {1000, 0, 0}};
+  B_FigNode* pipe = acmdRouteMakeStraightPiece(sheet, &first, &up, &refr, nullptr, 2, ACD_RUN_REFR, 0, 0, -1, -1,
+                                               FIG_KIND_MEMBER);
+  ASSERT_NE(pipe, nullptr);
+  // Mode 2 goes to the fallback, which lays new pieces with the existing piece's kind and size.
+  tagACD_RouteSize size{};
+  size.size1 = 400;
+  size.size2 = 300;
+  B_CListForm scratch;
+  tagRVCT3 stretch{{1000, 0, 0}, {3000, 0, 0}};
+  B_FigNode* made = acmdRouteMakeStraightRun(sheet, pipe, &stretch, &up, &size, &scratch, 2, 0xFF, 0, 0, 1, -1, -1,
+                                             FIG_KIND_MEMBER, 0, nullptr, 1);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(hs::fig::data(made)->code, "JREIR01STT");
+  EXPECT_NEAR(hs::fig::data(made)->ports[0].size[0], 15.88, 1e-4);
+  EXPECT_NEAR(hs::fig::data(made)->ports[0].size[1], 9.52, 1e-4);
+  EXPECT_TRUE(joined(pipe, made));
+}
+
 TEST_F(StraightRun, OutlineModesAndEmptyStretches) {
   B_FigNode* piece = existing(0, 1000);
   B_CListForm list;
