@@ -114,22 +114,16 @@ void acmdRouteSaveSizes2() { saveSizes(&acmdRouteWork.slot2); }
 void acmdRouteRestoreSizes() { restoreSizes(&acmdRouteWork.slot1); }
 void acmdRouteRestoreSizes2() { restoreSizes(&acmdRouteWork.slot2); }
 
-int acmdSheetsConnected(ZGB_CSys*, BGB_CSheet* a, BGB_CSheet* b, int32_t* reason) {
-  if (reason) *reason = 0;
-  return a && a == b ? 1 : 0;
-}
-
-int acmdRouteIsSheetLinked(ZGB_CSys* sys, BGB_CSheet* sheet, const tagBCD_PickRec* pick, int32_t* reason) {
-  if (reason) *reason = 0;
+int acmdRouteIsSheetLinked(ZGB_CSys* sys, BGB_CSheet* sheet, const tagBCD_PickRec* pick, int* reason) {
   B_FigNode* node = pick ? pick->node : nullptr;
-  if (!node) return 0;
+  if (!node || !sys) return 0;
   uintptr_t link = node->link;
   if (!(link & 1)) {
     B_FigNode* founder = bfigNodeFounder(node);
     link = founder ? founder->link : 0;
   }
   BGB_CSheet* own = reinterpret_cast<BGB_CSheet*>(link & ~static_cast<uintptr_t>(3));
-  return acmdSheetsConnected(sys, sheet, own, reason);
+  return sys->IsSheetConnect(sheet, own, reason);
 }
 
 void acmdSysSetLastPick(const int32_t word[4], double x, double y, int16_t zid, int16_t zid2) {

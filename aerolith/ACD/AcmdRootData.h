@@ -252,14 +252,9 @@ void acmdRouteSwapNearEnds(tagACD_RootMember* a, tagACD_RootMember* b);
 // True for run kinds 1, 2 and 3.
 bool acmdRouteKindIsRoundOrPipe(int kind);
 
-// Whether two sheets are connected for a run between them, with the host's reason bits in
-// `reason` (may be null). The drawing settings keep no inter-sheet connections yet, so a sheet
-// is connected to itself only and no reason bit is given; this stands in for codekit's
-// ZGB_CSys::IsSheetConnect, which the route code asks through here.
-int acmdSheetsConnected(ZGB_CSys* sys, BGB_CSheet* a, BGB_CSheet* b, int32_t* reason);
 // The sheet that owns the pick's figure (its tagged owner link, else its founder's), and whether
 // it is connected to `sheet`; 0 when the pick holds no figure.
-int acmdRouteIsSheetLinked(ZGB_CSys* sys, BGB_CSheet* sheet, const tagBCD_PickRec* pick, int32_t* reason);
+int acmdRouteIsSheetLinked(ZGB_CSys* sys, BGB_CSheet* sheet, const tagBCD_PickRec* pick, int* reason);
 
 // Puts a pick point (four 32-bit words and the point) and the window id pair of its drawing into
 // the host's last-pick block, which the point step reads at a cancelled input.

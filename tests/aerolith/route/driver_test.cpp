@@ -345,7 +345,7 @@ TEST(RouteRecords, APickIsLinkedToTheSheetThatOwnsItsFigure) {
   ASSERT_NE(duct, nullptr);
   tagBCD_PickRec pick{};
   pick.node = duct;
-  int32_t reason = 77;
+  int reason = 77;
   EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, sheet, &pick, &reason), 1);
   EXPECT_EQ(reason, 0);
   // A figure that lies under another (no tagged link of its own) answers through its founder.
@@ -353,10 +353,23 @@ TEST(RouteRecords, APickIsLinkedToTheSheetThatOwnsItsFigure) {
   ASSERT_NE(pick.node, nullptr);
   ASSERT_EQ(pick.node->link & 1, 0u);
   EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, sheet, &pick, &reason), 1);
-  // Another sheet is not connected; a pick without a figure is not linked.
-  BGB_CSheet* other = hs::fig::addSheet(zum, "2F");
-  pick.node = duct;
-  EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, other, &pick, &reason), 0);
+  // Other sheets: by the host's inter-sheet connection mode and drawing.
+  BGB_CSheet* second = hs::fig::addSheet(zum, "2F");
+  BGB_CSheet* elsewhere = hs::fig::addDrawing()->firstSheet;
+  struct Case {
+    BGB_CSheet* sheet;
+    int32_t mode;
+    int linked, reason;
+  };
+  for (const Case& c : {Case{second, 2, 1, 0}, Case{second, 0, 0, ZGB_SHEET_LINK_OFF},
+                        Case{elsewhere, 2, 0, ZGB_SHEET_LINK_NOT_JOINABLE}}) {
+    SCOPED_TRACE(c.mode);
+    ZGB_sCSys.sheetConnectMode = c.mode;
+    pick.node = duct;
+    reason = 77;
+    EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, c.sheet, &pick, &reason), c.linked);
+    EXPECT_EQ(reason & 3, c.reason);
+  }
   pick.node = nullptr;
   EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, sheet, &pick, &reason), 0);
 }
