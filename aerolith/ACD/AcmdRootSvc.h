@@ -1,6 +1,7 @@
-// Services of the route library that the straight and cap creators call. Where the route
-// library defines them, its definitions are linked; the definitions in AcmdRootSvc.cpp stand in
-// until then (weak symbols).
+// Services that the straight, cap and support-run creators call from their neighbours: the
+// outline of a part (segment builder), the automatic size annotation and the piece-length lists
+// (route library) and the support builder of the panel source. The definitions in
+// AcmdRootSvc.cpp are weak: the owners' definitions take their place once those are linked.
 #pragma once
 #include <cstdint>
 #include "AcmdRootData.h"
