@@ -134,3 +134,11 @@ tagACC_PointSetParm* accInitPointSetParm(tagACC_PointSetParm* rec) {
   std::memset(static_cast<void*>(rec), 0, sizeof *rec);
   return rec;
 }
+
+tagACC_BziPlaceRec* accBziPlaceRecInit(tagACC_BziPlaceRec* rec) {
+  accPlaceTransInit(&rec->trans);
+  rec->node = nullptr;
+  std::memset(rec->block, 0, sizeof rec->block);
+  rec->word = 0;
+  return rec;
+}

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <cstddef>
+#include "ACC_Geom.h"
 #include "bliCAEAR.h"
 #include "bzicreate.h"
 #include "figstore.h"
@@ -216,3 +217,13 @@ struct tagACC_PointSetParm {
 static_assert(offsetof(tagACC_PointSetParm, pts) == 32 && offsetof(tagACC_PointSetParm, w152) == 152 &&
               offsetof(tagACC_PointSetParm, d168) == 168 && offsetof(tagACC_PointSetParm, b185) == 185);
 tagACC_PointSetParm* accInitPointSetParm(tagACC_PointSetParm* rec);
+
+// Placement record of a copied figure: its transform, the figure, a 16-byte block and a word.
+struct tagACC_BziPlaceRec {
+  tagACC_PlaceTrans trans;
+  B_FigNode* node;
+  uint8_t block[16];
+  int32_t word;
+};
+// The transform by accPlaceTransInit, no figure, block and word 0.
+tagACC_BziPlaceRec* accBziPlaceRecInit(tagACC_BziPlaceRec* rec);
