@@ -190,9 +190,18 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
   return n;
 }
 
+// A drawing that goes away is no longer the plan of any section.
+static void forgetInViews(BGB_CZum* gone) {
+  for (auto& p : st().drawings) {
+    if (p.get() == gone) continue;
+    if (tagBGB_Danmen* dm = p->side.GetDanmenInf(); dm && dm->plan == gone) dm->plan = nullptr;
+  }
+}
+
 void installCurrent(std::unique_ptr<Drawing> d) {
   State& s = st();
   if (s.current) {
+    forgetInViews(s.current);
     unindexNodes(s.current);
     auto it = std::find_if(s.drawings.begin(), s.drawings.end(),
                            [&](auto& p) { return p.get() == s.current; });
@@ -250,6 +259,7 @@ BGB_CZum* addDrawing() {
 void closeDrawing(BGB_CZum* zum) {
   Drawing* d = drawingOf(zum);
   if (!d || d == st().current) return;
+  forgetInViews(d);
   unindexNodes(d);
   auto& v = st().drawings;
   v.erase(std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == d; }));

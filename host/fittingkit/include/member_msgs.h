@@ -8,10 +8,18 @@
 //   0xC00527B6  member-kind test of a rebuilt piece: 1 for a straight piece that is a pipe
 //   0xC005274A  link information of a straight: the straights joined to it in line, in both
 //               directions, and the far points of the run they make
+//   0xC005277F  rectangular duct member test: 1 for a part of the rectangular family
+//   0xC005277E  round duct member test: 1 for a part of the round-duct family
+//   0xC005277D  pipe member test: 1 for a part of the pipe family
+//   0xC00527E5  isometric member test: 1 for a member drawn in an isometric drawing; parts of
+//               a plan or section answer 0 (the isometric drawing keeps no members here)
+// Group 1281 (connections) is answered from the figure's ports as they stand, so it follows
+// every join and every deletion of a partner at once.
 //
 // The static part-figure request 0xE0052711 (a piece worked out without creating it) belongs to
 // the part engine; its request block is declared here because the route library relies on it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include "bziattr.h"
@@ -26,6 +34,10 @@ enum : uint32_t {
   ZFG_MSG_IS_REBUILT_PIPE = 0xC00527B6u,
   ZFG_MSG_LINK_INFO = 0xC005274Au,
   ZFG_MSG_PRE_BZI = 0xE0052711u,   // static: piece of a code without creating it
+  ZFG_MSG_IS_RECT_MEMBER = 0xC005277Fu,
+  ZFG_MSG_IS_ROUND_MEMBER = 0xC005277Eu,
+  ZFG_MSG_IS_PIPE_MEMBER = 0xC005277Du,
+  ZFG_MSG_IS_ISOMETRIC = 0xC00527E5u,
 };
 
 // The host's view of the attribute-query record (the plug-ins' 736-byte request record starts
@@ -100,6 +112,60 @@ inline void zfigBziLinkInfoFree(ZFG_BziLinkInfo* r) {
   r->linked = nullptr;
   r->linkedCount = 0;
 }
+
+// The size query of a pick (zfigBziGetSize). In: the plan point, the drawing id and sheet word.
+// Out: the member met, its kind word, the lines of the pick and the sizes at the pick.
+//  - side pick (answer 1, straight members): p[0] the foot of the point on the member's axis,
+//    p[1] the same foot, p[2] the pick at the axis height (a point off the axis toward the pick),
+//    p[3] the pick mirrored to the other side, p[4] the member's far axis end (p[0]->p[4] runs
+//    along the member); endNo -1.
+//  - end pick (answer 2 at the member's end 0, 3 at another end): p[0] and p[1] the end's inner
+//    point, p[2] and p[3] the end point, p[4] the inner point moved to the end's side; endNo the
+//    end. The end line p[0]->p[2] points out of the member.
+//  - connection port of equipment (answer 0x7FFF, a component with ports): as an end pick at
+//    the port nearest to the point.
+// Sizes are those of the end met (the first end for a side pick): rectangular width and height,
+// a round duct's diameter in width, a pipe's nominal size in pipeSize, refrigerant sizes in
+// sizeA and sizeB. Answer 0 when nothing is met at the point.
+struct tagZFG_BziGetSizeParm {
+  tagRPT pt;                  // 0: pick point (plan)
+  int16_t zid = 0;            // 16: drawing id (in; the member's drawing out)
+  int16_t sheetWord = 0;      // 18: second pick word
+  B_FigNode* node = nullptr;  // 20: member met (address: pointer-sized, positions after it are names)
+  uint16_t kind = 0;          // 24: member kind word (family | kind)
+  uint8_t reserved26[3] = {0, 0, 0};
+  uint8_t startFlag = 0;      // 29: copied into the caller's end record
+  uint8_t request = 0;        // request byte
+  tagRPT3 p[5];               // 32, 56, 80, 104, 128
+  int32_t endNo = -1;         // 156: end number at the pick, -1 on the side
+  int16_t width = 0;          // 160 (a round member's diameter)
+  int16_t height = 0;         // 162
+  int16_t pipeSize = 0;       // 164
+  int16_t third = 0;          // 166: third size
+  double sizeA = 0, sizeB = 0;   // 168, 176: refrigerant sizes
+  uint8_t sideCode = 0;       // 184: 2 = width and height change places
+  uint8_t shape = 0;          // shape byte: 2 rectangular
+  int32_t portMode = 0;       // 188
+  int16_t portUsage = 0;      // 192
+  uint8_t portByte = 0;       // 194
+  uint8_t reserved195[5] = {0, 0, 0, 0, 0};
+};
+static_assert(offsetof(tagZFG_BziGetSizeParm, zid) == 16 && offsetof(tagZFG_BziGetSizeParm, sheetWord) == 18);
+
+// Answer codes of the size query.
+enum : int16_t {
+  ZFG_SIZE_NONE = 0,
+  ZFG_SIZE_SIDE = 1,
+  ZFG_SIZE_END0 = 2,
+  ZFG_SIZE_END = 3,
+  ZFG_SIZE_PORT = 0x7FFF,
+};
+
+// (member or null, mode, ends flag, query, sheet or null). With a member only that member is
+// tested; without one the members and equipment of the query's drawing (the current one when
+// its id names none) are searched at the point, the nearest first. The mode, the ends flag and
+// the sheet are accepted for the callers' sake.
+int16_t zfigBziGetSize(B_FigNode* node, int mode, int ends, tagZFG_BziGetSizeParm* query, void* sheet);
 
 namespace hs::fig {
 // Registers the member-query handlers (done at load; callable again after a table reset).
