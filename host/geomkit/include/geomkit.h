@@ -48,6 +48,65 @@ int lfig3dMakeMen(const tagRPT3* p1, const tagRPT3* p2, const tagRPT3* p3, tagRM
 // and b are one point (foot := a).
 int lptVertToLine(const tagRPT* p, const tagRPT* a, const tagRPT* b, tagRPT* foot);
 
+// Position codes of a foot point against a segment (or the two points of a line):
+//   LFIG_POS_ON      strictly between the ends
+//   LFIG_POS_AT_S    at the start (within tolerance)   LFIG_POS_AT_E   at the end
+//   LFIG_POS_BEFORE  before the start                  LFIG_POS_BEYOND beyond the end
+//   LFIG_POS_FAILED  no foot: the segment has no length (the outputs are untouched)
+// The codes on the segment have one of the bits 0x3 set; the start codes share 0x10000000 and
+// the end codes 0x20000000.
+enum : uint32_t {
+  LFIG_POS_ON = 0x1,
+  LFIG_POS_AT_S = 0x10000002,
+  LFIG_POS_AT_E = 0x20000002,
+  LFIG_POS_BEFORE = 0x10000004,
+  LFIG_POS_BEYOND = 0x20000004,
+  LFIG_POS_FAILED = 0x80000000,
+};
+// Foot of the perpendicular from p on the 3-D segment's line; the foot is on the unbounded line.
+uint32_t lpt3dVertToSeg(const tagRPT3* p, const tagRVCT3* seg, tagRPT3* foot);
+uint32_t lpt3dVertToLine(const tagRPT3* p, const tagRVCT3* line, tagRPT3* foot);
+// Plan: the point of the line nearest to p (the foot on the unbounded line), and the point of
+// the segment nearest to p (the foot clamped to the segment). `t`, when given, receives the
+// parameter of that point (0 at the start, 1 at the end).
+uint32_t lptNearToLine(const tagRPT* p, const tagRLINE* line, tagRPT* near, double* t = nullptr);
+uint32_t lptNearToSeg(const tagRPT* p, const tagRLINE* seg, tagRPT* near, double* t = nullptr);
+uint32_t lptNearToSeg(const tagRPT* p, const tagRSEG* seg, tagRPT* near, double* t = nullptr);
+
+// ---- plan turns (counter-clockwise, degrees) -----------------------------------------------
+// In and out may be the same record.
+void ltransTurnPt(const tagRPT* in, const tagRPT* centre, double deg, tagRPT* out);
+void ltransTurnLine(const tagRLINE* in, const tagRPT* centre, double deg, tagRLINE* out);
+
+// ---- planar matrices and the planar matrix stack ------------------------------------------
+tagRMATX lfigMatxSet(double a, double b, double c, double d, double e, double f);
+void lfigMatxPt(const tagRMATX* m, const tagRPT* in, tagRPT* out);
+// The current planar matrix starts as the identity. Set... replaces it, Ope... applies a further
+// operation after it. A turn without a centre (null) turns about the origin.
+int lmtransPush();
+int lmtransPop();
+void lmtransSetIdentity();
+void lmtransSetTurn(double deg, const tagRPT* centre);
+void lmtransOpeTurn(double deg, const tagRPT* centre);
+void lmtransSetMove(const tagRPT* v, int mode);
+void lmtransOpeMove(const tagRPT* v, int mode);
+void lmtransPt(const tagRPT* in, tagRPT* out);
+void lmtransLine(const tagRLINE* in, tagRLINE* out);
+tagRMATX lmtransGet();
+// A scope over the planar stack: pushes and starts from the identity, pops at the end.
+class LFG_CMtrans {
+ public:
+  LFG_CMtrans(int a = 0, int b = 0);
+  ~LFG_CMtrans();
+  LFG_CMtrans(const LFG_CMtrans&) = delete;
+  LFG_CMtrans& operator=(const LFG_CMtrans&) = delete;
+};
+
+// ---- point snap -----------------------------------------------------------------------------
+// Automatic adjustment of a picked point in the drawing of a window id. No snap rule is set up
+// in this host, so the point stays as given; the answer is 0 (point kept).
+int zrevsAutoPt(tagRPT* pt, int16_t zid, int mode);
+
 // ---- the 3-D matrix stack ----------------------------------------------------------------
 // The current matrix starts as the identity; Push saves it, Pop restores the saved one.
 // Set... replaces the current matrix, Ope... applies a further operation after it.

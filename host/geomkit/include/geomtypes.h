@@ -55,4 +55,24 @@ struct tagRVCT3 {
   tagRVCT3 Scaled(double f) const { return {{s.x * f, s.y * f, s.z * f}, {e.x * f, e.y * f, e.z * f}}; }
 };
 
+// Planar segment of the geometry library (start, end).
+struct tagRSEG;
+void ltransTurnSeg(const tagRSEG* in, const tagRPT* centre, double deg, tagRSEG* out);
+struct tagRSEG {
+  tagRPT s;
+  tagRPT e;
+
+  // Turned in place about the centre by an angle in degrees (counter-clockwise).
+  tagRSEG& Turn(const tagRPT& centre, double deg) {
+    ltransTurnSeg(this, &centre, deg, this);
+    return *this;
+  }
+};
+
+// Planar affine matrix: x' = a·x + b·y + e, y' = c·x + d·y + f.
+struct tagRMATX {
+  double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+};
+
 static_assert(sizeof(tagRPT) == 16 && sizeof(tagRLINE) == 32 && sizeof(tagRPT3) == 24 && sizeof(tagRVCT3) == 48);
+static_assert(sizeof(tagRSEG) == 32 && sizeof(tagRMATX) == 48);

@@ -56,9 +56,18 @@ struct MatStack {
 };
 MatStack g_stack;
 
+struct PlanStack {
+  tagRMATX cur;
+  std::vector<tagRMATX> saved;
+};
+PlanStack g_plan;
+
 struct ResetHook {
   ResetHook() {
-    hs::registerReset([] { g_stack = MatStack{}; });
+    hs::registerReset([] {
+      g_stack = MatStack{};
+      g_plan = PlanStack{};
+    });
   }
 } g_resetHook;
 
@@ -283,3 +292,150 @@ int zlmGeom3dXLineMenInfLineMen(const tagRVCT3* line, const tagRMEN3* men, tagRP
   double tol = LFIG_TOL_LEN / len;
   return (t >= -tol && t <= 1 + tol) ? 0 : 2;
 }
+
+// ---- foot points ----------------------------------------------------------------------------
+
+namespace {
+
+// Position code of parameter t along a segment of length len (tolerance at the ends).
+uint32_t positionCode(double t, double len) {
+  double tol = LFIG_TOL_LEN / len;
+  if (std::fabs(t) < tol) return LFIG_POS_AT_S;
+  if (std::fabs(t - 1) < tol) return LFIG_POS_AT_E;
+  if (t < 0) return LFIG_POS_BEFORE;
+  if (t > 1) return LFIG_POS_BEYOND;
+  return LFIG_POS_ON;
+}
+
+uint32_t foot3d(const tagRPT3* p, const tagRVCT3* seg, tagRPT3* foot) {
+  tagRPT3 v = seg->Vector();
+  double l2 = v.x * v.x + v.y * v.y + v.z * v.z;
+  double len = std::sqrt(l2);
+  if (lfigCmpr0D(len) == 0) return LFIG_POS_FAILED;
+  tagRPT3 w = p->Sub(seg->s);
+  double t = (w.x * v.x + w.y * v.y + w.z * v.z) / l2;
+  if (foot) *foot = tagRPT3{seg->s.x + t * v.x, seg->s.y + t * v.y, seg->s.z + t * v.z};
+  return positionCode(t, len);
+}
+
+// Plan foot; with `clamp` the point is kept on the segment.
+uint32_t foot2d(const tagRPT* p, const tagRPT& s, const tagRPT& e, bool clamp, tagRPT* near, double* tOut) {
+  double dx = e.x - s.x, dy = e.y - s.y;
+  double l2 = dx * dx + dy * dy;
+  double len = std::sqrt(l2);
+  if (lfigCmpr0D(len) == 0) return LFIG_POS_FAILED;
+  double t = ((p->x - s.x) * dx + (p->y - s.y) * dy) / l2;
+  uint32_t code = positionCode(t, len);
+  if (clamp) t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  if (near) *near = tagRPT{s.x + t * dx, s.y + t * dy};
+  if (tOut) *tOut = t;
+  return code;
+}
+
+}  // namespace
+
+uint32_t lpt3dVertToSeg(const tagRPT3* p, const tagRVCT3* seg, tagRPT3* foot) { return foot3d(p, seg, foot); }
+uint32_t lpt3dVertToLine(const tagRPT3* p, const tagRVCT3* line, tagRPT3* foot) { return foot3d(p, line, foot); }
+
+uint32_t lptNearToLine(const tagRPT* p, const tagRLINE* line, tagRPT* near, double* t) {
+  return foot2d(p, line->s, line->e, false, near, t);
+}
+uint32_t lptNearToSeg(const tagRPT* p, const tagRLINE* seg, tagRPT* near, double* t) {
+  return foot2d(p, seg->s, seg->e, true, near, t);
+}
+uint32_t lptNearToSeg(const tagRPT* p, const tagRSEG* seg, tagRPT* near, double* t) {
+  return foot2d(p, seg->s, seg->e, true, near, t);
+}
+
+// ---- plan turns and planar matrices ----------------------------------------------------------
+
+namespace {
+
+tagRMATX planMul(const tagRMATX& m, const tagRMATX& n) {   // m after n
+  tagRMATX r;
+  r.a = m.a * n.a + m.b * n.c;
+  r.b = m.a * n.b + m.b * n.d;
+  r.c = m.c * n.a + m.d * n.c;
+  r.d = m.c * n.b + m.d * n.d;
+  r.e = m.a * n.e + m.b * n.f + m.e;
+  r.f = m.c * n.e + m.d * n.f + m.f;
+  return r;
+}
+
+tagRMATX planTurn(double d, const tagRPT* centre) {
+  double c = std::cos(rad(d)), s = std::sin(rad(d));
+  tagRMATX m{c, -s, s, c, 0, 0};
+  if (centre) {
+    m.e = centre->x - (c * centre->x - s * centre->y);
+    m.f = centre->y - (s * centre->x + c * centre->y);
+  }
+  return m;
+}
+
+}  // namespace
+
+tagRMATX lfigMatxSet(double a, double b, double c, double d, double e, double f) { return tagRMATX{a, b, c, d, e, f}; }
+
+void lfigMatxPt(const tagRMATX* m, const tagRPT* in, tagRPT* out) {
+  tagRPT p = *in;
+  out->x = m->a * p.x + m->b * p.y + m->e;
+  out->y = m->c * p.x + m->d * p.y + m->f;
+}
+
+void ltransTurnPt(const tagRPT* in, const tagRPT* centre, double d, tagRPT* out) {
+  tagRMATX m = planTurn(d, centre);
+  lfigMatxPt(&m, in, out);
+}
+
+void ltransTurnSeg(const tagRSEG* in, const tagRPT* centre, double d, tagRSEG* out) {
+  tagRMATX m = planTurn(d, centre);
+  tagRSEG r;
+  lfigMatxPt(&m, &in->s, &r.s);
+  lfigMatxPt(&m, &in->e, &r.e);
+  *out = r;
+}
+
+void ltransTurnLine(const tagRLINE* in, const tagRPT* centre, double d, tagRLINE* out) {
+  tagRMATX m = planTurn(d, centre);
+  tagRLINE r;
+  lfigMatxPt(&m, &in->s, &r.s);
+  lfigMatxPt(&m, &in->e, &r.e);
+  *out = r;
+}
+
+int lmtransPush() {
+  g_plan.saved.push_back(g_plan.cur);
+  return 1;
+}
+
+int lmtransPop() {
+  if (g_plan.saved.empty()) {
+    g_plan.cur = tagRMATX{};
+    return 0;
+  }
+  g_plan.cur = g_plan.saved.back();
+  g_plan.saved.pop_back();
+  return 1;
+}
+
+void lmtransSetIdentity() { g_plan.cur = tagRMATX{}; }
+void lmtransSetTurn(double d, const tagRPT* centre) { g_plan.cur = planTurn(d, centre); }
+void lmtransOpeTurn(double d, const tagRPT* centre) { g_plan.cur = planMul(planTurn(d, centre), g_plan.cur); }
+void lmtransSetMove(const tagRPT* v, int) { g_plan.cur = tagRMATX{1, 0, 0, 1, v->x, v->y}; }
+void lmtransOpeMove(const tagRPT* v, int) { g_plan.cur = planMul(tagRMATX{1, 0, 0, 1, v->x, v->y}, g_plan.cur); }
+void lmtransPt(const tagRPT* in, tagRPT* out) { lfigMatxPt(&g_plan.cur, in, out); }
+void lmtransLine(const tagRLINE* in, tagRLINE* out) {
+  tagRLINE r;
+  lfigMatxPt(&g_plan.cur, &in->s, &r.s);
+  lfigMatxPt(&g_plan.cur, &in->e, &r.e);
+  *out = r;
+}
+tagRMATX lmtransGet() { return g_plan.cur; }
+
+LFG_CMtrans::LFG_CMtrans(int, int) {
+  lmtransPush();
+  lmtransSetIdentity();
+}
+LFG_CMtrans::~LFG_CMtrans() { lmtransPop(); }
+
+int zrevsAutoPt(tagRPT*, int16_t, int) { return 0; }

@@ -97,3 +97,108 @@ TEST(GeomLines, SlopeTestAndFoot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GeomFoot, PositionCodesAlongA3dSegment) {
+  tagRVCT3 seg{{0, 0, 0}, {10, 0, 10}};
+  struct Case {
+    tagRPT3 p;
+    uint32_t want;
+    tagRPT3 foot;
+  } cases[] = {
+      {{5, 3, 5}, LFIG_POS_ON, {5, 0, 5}},
+      {{0.0004, 2, 0}, LFIG_POS_AT_S, {0.0002, 0, 0.0002}},
+      {{10, -7, 10}, LFIG_POS_AT_E, {10, 0, 10}},
+      {{-2, 1, -2}, LFIG_POS_BEFORE, {-2, 0, -2}},
+      {{12, 0, 12}, LFIG_POS_BEYOND, {12, 0, 12}},
+  };
+  for (const auto& c : cases) {
+    tagRPT3 foot{99, 99, 99};
+    EXPECT_EQ(lpt3dVertToSeg(&c.p, &seg, &foot), c.want) << c.p.x;
+    EXPECT_NEAR(foot.x, c.foot.x, 1e-9);
+    EXPECT_NEAR(foot.y, c.foot.y, 1e-9);
+    EXPECT_NEAR(foot.z, c.foot.z, 1e-9);
+  }
+  // The codes on the segment all carry one of the low bits, the outside ones none.
+  EXPECT_TRUE(LFIG_POS_ON & 0x3 && LFIG_POS_AT_S & 0x3 && LFIG_POS_AT_E & 0x3);
+  EXPECT_FALSE(LFIG_POS_BEFORE & 0x3 || LFIG_POS_BEYOND & 0x3);
+}
+
+TEST(GeomFoot, SegmentWithoutLengthFailsAndLeavesTheFoot) {
+  tagRVCT3 seg{{1, 1, 1}, {1, 1, 1.0005}};
+  tagRPT3 p{3, 3, 3}, foot{7, 7, 7};
+  EXPECT_EQ(lpt3dVertToSeg(&p, &seg, &foot), LFIG_POS_FAILED);
+  EXPECT_EQ(foot.x, 7);
+  tagRLINE l{{2, 2}, {2, 2}};
+  tagRPT q{0, 0}, near{5, 5};
+  EXPECT_EQ(lptNearToLine(&q, &l, &near), LFIG_POS_FAILED);
+  EXPECT_EQ(lptNearToSeg(&q, &l, &near), LFIG_POS_FAILED);
+  EXPECT_EQ(near.x, 5);
+}
+
+TEST(GeomFoot, PlanNearPointOnLineAndClampedOnSegment) {
+  tagRLINE l{{0, 0}, {10, 0}};
+  tagRPT p{14, 3}, onLine, onSeg;
+  double tl = 0, ts = 0;
+  EXPECT_EQ(lptNearToLine(&p, &l, &onLine, &tl), LFIG_POS_BEYOND);
+  EXPECT_EQ(lptNearToSeg(&p, &l, &onSeg, &ts), LFIG_POS_BEYOND);
+  EXPECT_NEAR(onLine.x, 14, 1e-12);
+  EXPECT_NEAR(tl, 1.4, 1e-12);
+  EXPECT_NEAR(onSeg.x, 10, 1e-12);   // the segment's end, not the foot beyond it
+  EXPECT_NEAR(ts, 1.0, 1e-12);
+  tagRSEG s{{0, 0}, {0, 10}};
+  tagRPT q{-1, 4}, n;
+  EXPECT_EQ(lptNearToSeg(&q, &s, &n, &ts), LFIG_POS_ON);
+  EXPECT_NEAR(n.y, 4, 1e-12);
+  EXPECT_NEAR(ts, 0.4, 1e-12);
+}
+
+TEST(GeomPlanTurn, SegmentsTurnAboutACentreInPlace) {
+  tagRSEG s{{2, 0}, {3, 0}};
+  tagRPT c{1, 0};
+  s.Turn(c, 90);
+  EXPECT_NEAR(s.s.x, 1, 1e-12);
+  EXPECT_NEAR(s.s.y, 1, 1e-12);
+  EXPECT_NEAR(s.e.x, 1, 1e-12);
+  EXPECT_NEAR(s.e.y, 2, 1e-12);
+  tagRLINE l{{1, 1}, {2, 1}}, out;
+  ltransTurnLine(&l, nullptr, 180, &out);
+  EXPECT_NEAR(out.s.x, -1, 1e-12);
+  EXPECT_NEAR(out.e.y, -1, 1e-12);
+}
+
+TEST(GeomPlanTurn, MatrixStackComposesTurnsAndMovesInOrder) {
+  hs::resetAll();
+  tagRMATX id = lfigMatxSet(1, 0, 0, 1, 0, 0);
+  tagRPT p{3, 4}, q;
+  lfigMatxPt(&id, &p, &q);
+  EXPECT_EQ(q.x, 3);
+  EXPECT_EQ(q.y, 4);
+  {
+    LFG_CMtrans scope(0, 0);
+    tagRPT move{10, 0};
+    lmtransSetMove(&move, 0);
+    lmtransOpeTurn(90, nullptr);   // first moved, then turned about the origin
+    tagRPT a{1, 0}, b;
+    lmtransPt(&a, &b);
+    EXPECT_NEAR(b.x, 0, 1e-12);
+    EXPECT_NEAR(b.y, 11, 1e-12);
+    tagRPT centre{11, 0};
+    lmtransSetTurn(180, &centre);
+    tagRLINE l{{10, 0}, {12, 0}}, out;
+    lmtransLine(&l, &out);
+    EXPECT_NEAR(out.s.x, 12, 1e-12);
+    EXPECT_NEAR(out.e.x, 10, 1e-12);
+  }
+  // The scope popped: the identity again.
+  tagRPT a{5, 6}, b;
+  lmtransPt(&a, &b);
+  EXPECT_EQ(b.x, 5);
+  EXPECT_EQ(b.y, 6);
+  tagRPT snap{1.23, 4.56};
+  EXPECT_EQ(zrevsAutoPt(&snap, 1, 0), 0);
+  EXPECT_EQ(snap.x, 1.23);
+}
+
+}  // namespace
