@@ -49,7 +49,8 @@ void accFillHeights(double* heights, double x, int a);
 // Request buffer of the part-attribute query (figure message 0xC0052711): 736 bytes, beginning
 // as the host's query record (code, count, flag and data addresses, the small line-width and
 // colour replies, the reply's byte count), with the prefabrication numbers of the member after
-// them. It starts all zero, the prefabrication numbers too.
+// them. It starts all zero, the prefabrication numbers too. A reply block still held when the
+// record goes is freed with it (release it earlier with zfigBziAttrQueryFree on AsHost()).
 struct tagACC_BziAttrQuery {
   int16_t code;
   int16_t reserved2;
