@@ -39,6 +39,21 @@ bool flexible(ACC_CBokiHost& host, B_FigNode* n) {
 
 std::vector<ACC_CBokiHost::Neighbour> ACC_CBokiHost::Neighbours(B_FigNode* member, tagRPT* base) {
   std::vector<Neighbour> out;
+  if (bfigHandleID(member) == kComponent) {
+    // A component: one neighbour per tap joined both ways; the base is its display base point.
+    const FigData* d = hs::fig::data(member);
+    if (!d) return out;
+    if (!d->points.empty()) *base = {d->points[0].x, d->points[0].y};
+    for (const FigPort& p : d->ports) {
+      B_FigNode* n = p.partner ? bfigNode(bfigGetNodeZum(member), p.partner) : nullptr;
+      if (!n || !bfigIsAlive(n) || p.partnerPort < 0) continue;
+      const FigData* nd = hs::fig::data(n);
+      if (!nd || size_t(p.partnerPort) >= nd->ports.size() || nd->ports[size_t(p.partnerPort)].partner != member->id)
+        continue;
+      out.push_back({n, p.partnerPort});
+    }
+    return out;
+  }
   Z_CBziComn part;
   if (!part.SetNode(member)) return out;
   tagRPT3 first;

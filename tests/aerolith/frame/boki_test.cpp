@@ -253,4 +253,28 @@ TEST_F(Reattach, OnTheStandInHostMembersWithoutAnnotationsChangeNothing) {
   EXPECT_EQ(acmdRefreshMemberBoki(member, zum->zid, nullptr, nullptr, nullptr, 0, 0), 0);   // not flexible
 }
 
+TEST_F(Reattach, NeighboursOfAMemberAndOfAComponentAreTheFiguresJoinedToThem) {
+  B_FigNode* next = duct({1000, 0, 0}, {2000, 0, 0});
+  ASSERT_TRUE(hs::fig::connect(member, 1, next, 0));
+  ACC_CBokiHost plain;
+  tagRPT base{-1, -1};
+  auto got = plain.Neighbours(member, &base);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(got[0].node, next);
+  EXPECT_EQ(got[0].ctrNo, 0);
+  EXPECT_DOUBLE_EQ(base.x, 0);
+
+  B_FigNode* unit = figure(0x50120);
+  FigData* d = hs::fig::data(unit);
+  d->points = {{3000, 500, 0}};
+  d->ports.resize(3);
+  ASSERT_TRUE(hs::fig::connect(unit, 2, next, 1));
+  got = plain.Neighbours(unit, &base);
+  ASSERT_EQ(got.size(), 1u);   // the open taps are no neighbours
+  EXPECT_EQ(got[0].node, next);
+  EXPECT_EQ(got[0].ctrNo, 1);
+  EXPECT_DOUBLE_EQ(base.x, 3000);
+  EXPECT_DOUBLE_EQ(base.y, 500);
+}
+
 }  // namespace
