@@ -109,7 +109,7 @@ bool ACD_CRouteFitFrame::Init(BGB_CSheet* sh, uint8_t drawRunKind, uint8_t repre
   zum = sheet->zum;
   accInitSettingsParm(&rec);
   accBziAttrRecInit(&attr);
-  accCopyAgbSettings(&attr);
+  acmdCopySettingsInto(&attr);
   rec.attr = &attr;
   rec.zum = zum;
   rec.shoki = shoki;

@@ -31,6 +31,7 @@
 #include <cstring>
 
 struct BGB_CZum;
+struct BGB_CSheet;
 
 // One row of the pipe usage table (216 bytes).
 struct ZGB_CPipeYoto {
@@ -384,12 +385,25 @@ class ZGB_CSys {
   ZGB_CShoki* GetShokiFigEqup(uint32_t figKind, BGB_CZum* zum);
   // The drawing's two global records; null for a null drawing.
   ZGB_CZZumGblPair* GetZZumGbl(BGB_CZum* zum, int reserved);
-  // Drops the records of a drawing that is gone, so a new drawing at the same address starts
-  // from the defaults.
+  // Drops the records of a drawing that is gone. A drawing of the database that replaced a
+  // closed one at the same address starts from the defaults even without this call.
   void ForgetDrawing(BGB_CZum* zum);
 
+  // Whether members on sheet `a` may be joined with members on sheet `b`: always for the same
+  // sheet; for two sheets of one drawing when the inter-sheet connection mode is not 0 (the
+  // stand-in drawing has no hidden sheets, so modes 1 to 3 join every pair of its sheets); never
+  // for sheets of different drawings or a missing sheet. 1 when joinable, else 0 with the
+  // reason (ZGB_SHEET_LINK_* bits) in `reason` when it is given; `reason` is 0 on success.
+  int IsSheetConnect(BGB_CSheet* a, BGB_CSheet* b, int* reason = nullptr) const;
+
   int32_t statusWord = 0;   // the route steps keep it at 1 while they run
+  // Inter-sheet connection mode: 0 no connection, 1 members of the edited sheets, 2 connect
+  // across sheets, 3 every sheet (edited, shown and hidden). A started host connects (2).
+  int32_t sheetConnectMode = 2;
 };
+// Reasons of a refused inter-sheet connection.
+constexpr int ZGB_SHEET_LINK_OFF = 1;            // the connection mode is 0
+constexpr int ZGB_SHEET_LINK_NOT_JOINABLE = 2;   // different drawings, or a sheet is missing
 extern ZGB_CSys ZGB_sCSys;
 
 namespace hs::codekit {

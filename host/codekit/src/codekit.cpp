@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "../../figstore/src/store.h"
 #include "win32/win32.h"
 
 ZGB_CSys ZGB_sCSys;
@@ -62,9 +63,22 @@ struct DrawingRecords {
   }
 };
 
-std::map<BGB_CZum*, std::unique_ptr<DrawingRecords>>& drawings() {
-  static std::map<BGB_CZum*, std::unique_ptr<DrawingRecords>> m;
+// The records of a drawing with the database serial of the drawing they were made for (0 for
+// an address that is no drawing of the database), so that a new drawing at a reused address is
+// told apart from the closed one.
+struct DrawingSlot {
+  uint64_t serial = 0;
+  std::unique_ptr<DrawingRecords> records;
+};
+
+std::map<BGB_CZum*, DrawingSlot>& drawings() {
+  static std::map<BGB_CZum*, DrawingSlot> m;
   return m;
+}
+
+uint64_t serialOf(BGB_CZum* zum) {
+  const hs::fig::detail::Drawing* d = hs::fig::detail::drawingOf(zum);
+  return d ? d->serial : 0;
 }
 
 std::unique_ptr<DrawingRecords>& equipRecords(int kind) {
@@ -74,9 +88,13 @@ std::unique_ptr<DrawingRecords>& equipRecords(int kind) {
 
 DrawingRecords* recordsOf(BGB_CZum* zum) {
   if (!zum) return nullptr;
-  auto& slot = drawings()[zum];
-  if (!slot) slot = std::make_unique<DrawingRecords>();
-  return slot.get();
+  DrawingSlot& slot = drawings()[zum];
+  uint64_t serial = serialOf(zum);
+  if (!slot.records || slot.serial != serial) {
+    slot.records = std::make_unique<DrawingRecords>();
+    slot.serial = serial;
+  }
+  return slot.records.get();
 }
 
 const bool kRegistered = [] {
@@ -188,8 +206,17 @@ ZGB_CZZumGblPair* ZGB_CSys::GetZZumGbl(BGB_CZum* zum, int) {
 
 void ZGB_CSys::ForgetDrawing(BGB_CZum* zum) { drawings().erase(zum); }
 
+int ZGB_CSys::IsSheetConnect(BGB_CSheet* a, BGB_CSheet* b, int* reason) const {
+  int why = 0;
+  if (!a || !b || a->zum != b->zum) why = ZGB_SHEET_LINK_NOT_JOINABLE;
+  else if (a != b && sheetConnectMode == 0) why = ZGB_SHEET_LINK_OFF;
+  if (reason) *reason = why;
+  return why == 0 ? 1 : 0;
+}
+
 void hs::codekit::reset() {
   drawings().clear();
+  ZGB_sCSys.sheetConnectMode = 2;
   equipRecords(5).reset();
   equipRecords(6).reset();
   ZGB_sCSys.statusWord = 0;

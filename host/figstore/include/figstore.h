@@ -164,10 +164,14 @@ class BFG_CConnectMng {
 };
 // A queued connection-table entry: applied at the outermost End of the connection scope (at
 // once when no scope is open). Entries handed over with own = 1 are deleted after they ran.
+// An entry that names a message id (MessageId() not 0) is a message handler instead: it joins the
+// host's connection table for good (owned by the table when handed over with own = 1) and is
+// never applied; bfigGetConnectTbl walks that table.
 class BFG_CConnect {
  public:
   virtual ~BFG_CConnect() = default;
   virtual int Apply() = 0;
+  virtual uint32_t MessageId() const { return 0; }
 };
 // Joins port `portA` of figure `a` with port `portB` of figure `b` (both ways).
 class BFG_CPortJoin : public BFG_CConnect {
@@ -182,6 +186,8 @@ class BFG_CPortJoin : public BFG_CConnect {
   int m_pb;
 };
 int bfigConnectTblEntry(BFG_CConnect* entry, int own);
+// The i-th message handler of the connection table (from 0), null past the last.
+BFG_CConnect* bfigGetConnectTbl(int i);
 
 // Keyed links: the linked figure under a key (null when none or when it is gone), and setting
 // one (other null removes it). Links are one way; both figures set theirs. 1 when done.

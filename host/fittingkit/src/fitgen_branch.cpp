@@ -55,6 +55,7 @@ bool tee(PartState* st, std::string* why) {
   const tagRPT3 dm = unit(sub(m1, m0));
   const double t = dot(sub(s, m0), dm);
   if (t <= 0.5 || t >= mainLen - 0.5) return refuse(why, "the branch does not start inside the main run");
+  in.pts.resize(fourLegs ? 5 : 4);
   const tagRPT3 f = add(m0, mul(dm, t));
   const tagRPT3 vb = sub(bEnd, s);
   if (len(vb) < 0.001) return refuse(why, "the branch has no length");

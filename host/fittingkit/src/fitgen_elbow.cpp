@@ -67,6 +67,8 @@ bool elbow(PartState* st, std::string* why) {
     if (dist(in.pts[2], c) < 0.001) return refuse(why, "the second run has no length");
     d2 = unit(sub(in.pts[2], c));
     far = in.pts[2];
+    // The points not used stay out of the part, so a move or rebuild reads the same three.
+    in.pts.resize(3);
   }
   double cosT = std::clamp(dot(d1, d2), -1.0, 1.0);
   double theta = std::acos(cosT);

@@ -95,6 +95,7 @@ bool socket(PartState* st, std::string* why) {
     from = -l / 2;
     to = l / 2;
   }
+  in.pts.resize(3);
   const tagRPT3 e1 = add(j, mul(d, from)), e2 = add(j, mul(d, to));
   double w2 = 0;
   if (!slotSize(*st, 1, sz, &w2)) w2 = w;

@@ -376,5 +376,7 @@ void registerMemberMsgs() {
   registerMsg(ZFG_MSG_IS_ROUND_MEMBER, onIsRoundMember);
   registerMsg(ZFG_MSG_IS_PIPE_MEMBER, onIsPipeMember);
   registerMsg(ZFG_MSG_IS_ISOMETRIC, onIsIsometric);
+  registerPortMsgs();
+  registerBokiMsgs();
 }
 }  // namespace hs::fig

@@ -1,1 +1,120 @@
+// Duct fitting and support creators called as the route library calls them.
 #include "fit_fixture.h"
+
+namespace {
+
+class Ducts : public Fittings {
+ protected:
+  tagACD_EndSizeRec big = size(600, 400), small = size(400, 300);
+  B_CListForm forms;
+  tagRPT3 up{0, 0, 1};
+};
+
+TEST_F(Ducts, TransitionPortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
+  shoki->general.divideStraight = 0;
+  tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {2500, 0, 0}};
+  tagACD_EndSizeRec a = big, b = small;
+  ASSERT_EQ(acmdRouteMakeDuctTransition(sheet, &l1, &l2, &up, &a, &b, &forms, 1, 1, 0, &work, 0, 0), 1);
+  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  const tagRVCT3 t1 = l1, t2 = l2;
+  // The meeting runs get a transition as long as the larger change (200): the second run is cut back.
+  EXPECT_NEAR(t2.s.x, 1200, 1e-6);
+  const auto trial = points(forms);
+  ASSERT_NE(straight(t1, ACD_RUN_RECT, big), nullptr);
+  ASSERT_NE(straight(t2, ACD_RUN_RECT, small), nullptr);
+  l1 = {{0, 0, 0}, {1000, 0, 0}};
+  l2 = {{1000, 0, 0}, {2500, 0, 0}};
+  ASSERT_EQ(acmdRouteMakeDuctTransition(sheet, &l1, &l2, &up, &a, &b, nullptr, 0, 0, 0, &work, 0, 0), 1);
+  EXPECT_EQ(lastCode(), "DDCTD01DTS");
+  expectPortsMeet(work.lastCreated, 2);
+  expectSameLine(l1, t1);
+  expectSameLine(l2, t2);
+  std::vector<tagRPT3> made;
+  for (const auto& f : hs::fit::partOf(work.lastCreated)->outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
+  ASSERT_EQ(made.size(), trial.size());
+  for (size_t i = 0; i < made.size(); ++i) EXPECT_LT(dist(made[i], trial[i]), 1e-6) << i;
+}
+
+TEST_F(Ducts, CollarPreviewLeavesTheLineAndTheCreationCutsIt) {
+  tagRVCT3 line{{0, 0, 0}, {1000, 0, 0}};
+  tagACD_EndSizeRec s = size(300);
+  ASSERT_EQ(acmdRouteMakeSpiralCollar(sheet, &line, &s, &forms, 1, 1, 0, &work, -1, -1), 1);
+  expectSameLine(line, {{0, 0, 0}, {1000, 0, 0}});
+  EXPECT_EQ(s.size1, 300);
+  EXPECT_GT(forms.GetEntryNum(), 0u);
+  ASSERT_EQ(acmdRouteMakeSpiralCollar(sheet, &line, &s, nullptr, 0, 0, 0, &work, -1, -1), 1);
+  EXPECT_EQ(lastCode(), "DSPID01CAL");
+  EXPECT_NEAR(line.s.x, 0, 1e-6);
+  EXPECT_NEAR(line.e.x, 100, 1e-6);
+  EXPECT_EQ(s.size1, 300);
+}
+
+TEST_F(Ducts, BranchPieceWithAZeroBranchSizeShiftsByTheRunsDefaultHeight) {
+  AGB_sCSys.levelRef = 1;
+  AGB_sCSys.block.wh[0][1] = 200;
+  tagRVCT3 mainLine{{0, 0, 0}, {2000, 0, 0}}, branch{{1000, 0, 0}, {1000, 1500, 0}};
+  tagACD_EndSizeRec m = size(600, 200), b = size(0, 0);
+  ASSERT_EQ(acmdRouteMakeDuct92(sheet, &mainLine, &branch, 0, &m, &b, &forms, 1, 1, 0, &work, -1, -1, nullptr), 1);
+  // Both lines rose by half of 200: the branch stays level with the main run.
+  EXPECT_NEAR(mainLine.s.z, 100, 1e-6);
+  EXPECT_NEAR(branch.s.z, 100, 1e-6);
+  EXPECT_NEAR(branch.e.z, 100, 1e-6);
+  AGB_sCSys.levelRef = 0;
+  mainLine = {{0, 0, 0}, {2000, 0, 0}};
+  branch = {{1000, 0, 0}, {1000, 1500, 0}};
+  b = size(400, 200);
+  ASSERT_EQ(acmdRouteMakeDuct92(sheet, &mainLine, &branch, 0, &m, &b, nullptr, 0, 0, 0, &work, -1, -1, nullptr), 1);
+  EXPECT_EQ(lastCode(), "DDCTD92L00");
+  const auto& p = hs::fig::data(work.lastCreated)->ports;
+  ASSERT_EQ(p.size(), 3u);
+  EXPECT_NEAR(dot(p[2].dir, {0, 1, 0}), 1, 1e-9);
+  EXPECT_NEAR(p[2].size[0], 400, 1e-9);
+  EXPECT_NEAR(branch.e.y, 1500, 1e-6);
+}
+
+TEST_F(Ducts, RectangularTeeHasAPortPerLeg) {
+  AGB_sCSys.levelRef = 2;   // bottom: every leg goes down by half the first leg's height
+  tagRVCT3 legs[4] = {{{0, 0, 0}, {1000, 0, 0}},
+                      {{1000, 0, 0}, {2000, 0, 0}},
+                      {{1000, 0, 0}, {1000, 1000, 0}},
+                      {{1000, 0, 0}, {1000, -1000, 0}}};
+  tagACD_EndSizeRec sizes[4] = {big, big, small, small};
+  ASSERT_EQ(acmdRouteMakeDuct93(sheet, legs, 0, sizes, nullptr, 0, 0, 0, &work, -1, -1, nullptr), 1);
+  EXPECT_EQ(lastCode(), "DDCTD93L00");
+  const auto& p = hs::fig::data(work.lastCreated)->ports;
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_NEAR(dot(p[0].dir, {-1, 0, 0}), 1, 1e-9);
+  EXPECT_NEAR(dot(p[3].dir, {0, -1, 0}), 1, 1e-9);
+  expectSameLine(legs[0], {{0, 0, -200}, {1000, 0, -200}});
+  EXPECT_NEAR(p[2].pos.z, -200, 1e-9);
+}
+
+TEST_F(Ducts, SupportCodesByKind) {
+  struct Case {
+    uint8_t kind;
+    const char* code;
+  };
+  const Case cases[] = {{0, "DSNTD01SED"}, {1, "DSNTD01SEC"}, {2, "ZPMPT01SEP"}, {3, "ZPMPT01SEP"}, {4, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.kind));
+    hs::resetAll();
+    SetUp();
+    tagACD_SupportArgs a;
+    a.sheet = sheet;
+    a.pts[0] = {0, -300, 0};
+    a.pts[1] = {0, -300, -200};
+    a.pts[2] = {0, 300, -200};
+    a.pts[3] = {0, 300, 0};
+    a.size = size(400, 300);
+    a.offset = {0, 0, -100};
+    a.kind = c.kind;
+    EXPECT_EQ(acmdRouteMakeSupportSet(a), c.code[0] ? 1 : 0);
+    auto figs = hs::fig::figures(zum);
+    ASSERT_EQ(figs.size(), c.code[0] ? 1u : 0u);
+    if (figs.empty()) continue;
+    EXPECT_EQ(hs::fig::data(figs[0])->code, c.code);
+    EXPECT_TRUE(hs::fig::data(figs[0])->ports.empty());
+  }
+}
+
+}  // namespace

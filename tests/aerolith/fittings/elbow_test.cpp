@@ -128,7 +128,8 @@ TEST_F(Elbows, PortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
     expectPortsMeet(work.lastCreated, 2);
     expectSameLine(l1, t1);
     expectSameLine(l2, t2);
-    EXPECT_EQ(s1.size1, c.a);
+    if (c.runKind == ACD_RUN_REFR) EXPECT_NEAR(s1.sizeA, 12.7, 1e-3);
+    else EXPECT_EQ(s1.size1, c.a);
     // The created part's outline is the trial's.
     const auto* st = hs::fit::partOf(work.lastCreated);
     ASSERT_NE(st, nullptr);
@@ -147,6 +148,17 @@ TEST_F(Elbows, BackwardRunOrderComesBackInTheCallersOrder) {
   EXPECT_NEAR(l2.s.x, 1000, 1e-6);
   EXPECT_GT(l2.e.y, l2.s.y);
   EXPECT_EQ(vars().runForward, 0);
+}
+
+TEST_F(Elbows, PlacementCodeOneMovesTheElbowOntoTheStartOfTheChain) {
+  tagRVCT3 a{{0, 0, 0}, {1000, 0, 0}}, b{{1000, 0, 0}, {1000, 1000, 0}};
+  tagACD_EndSizeRec r = size(50), q = size(50);
+  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &a, &b, &r, nullptr, 1, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
+  const auto& p = hs::fig::data(work.lastCreated)->ports;
+  EXPECT_LT(dist(p[0].pos, {0, 0, 0}), 1e-9);
+  EXPECT_NEAR(dot(p[1].dir, {0, 1, 0}), 1, 1e-12);
+  // The lines come back from the moved part.
+  EXPECT_LT(dist(a.s, {0, 0, 0}), 1e-9);
 }
 
 TEST_F(Elbows, FortyFiveAndAnyAngle) {

@@ -1,1 +1,109 @@
+// The socket creator called as the route library calls it, results read from the drawing.
 #include "fit_fixture.h"
+
+namespace {
+
+class Sockets : public Fittings {
+ protected:
+  int socket(uint8_t runKind, int32_t mode, uint8_t orientation = 0, int16_t a = 50, int16_t a2 = 0) {
+    l1 = {{0, 0, 0}, {1000, 0, 0}};
+    l2 = {{1000, 0, 0}, {2000, 0, 0}};
+    s1 = size(a, runKind == ACD_RUN_RECT ? 300 : 0, 12.7, 6.35);
+    s2 = s1;
+    if (a2) s2.size1 = a2;
+    tagRPT3 up{0, 0, 1};
+    return acmdRouteMakeSocket(sheet, &l1, &l2, &up, &s1, &s2, &forms, 1, mode, runKind, 0, 0, &ctx, 0, orientation,
+                               0, 0);
+  }
+  tagRVCT3 l1, l2;
+  tagACD_EndSizeRec s1, s2;
+  B_CListForm forms;
+};
+
+TEST_F(Sockets, FlangedPairTakesTheSocketByRunOrderAndOrientation) {
+  setPipeCode(0, "PCWF");
+  setFamily(0, "JCWF");
+  struct Case {
+    uint8_t runForward, orientation;
+    const char* code;
+  };
+  // The part tables hold both forms, so a table search would always give "T01SCT".
+  const Case cases[] = {{1, 0, "JCWFT01SCT"}, {0, 1, "JCWFT01SCT"}, {1, 1, "JCWFT01SC1"}, {0, 0, "JCWFT01SC1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "runForward " << int(c.runForward) << " orientation " << int(c.orientation));
+    vars().runForward = c.runForward;
+    ASSERT_EQ(socket(ACD_RUN_PIPE, 0, c.orientation), 1);
+    EXPECT_EQ(lastCode(), c.code);
+  }
+}
+
+TEST_F(Sockets, WithoutAFlangedPairTheFirstSocketTheTablesHold) {
+  setPipeCode(0, "PSGP");
+  struct Case {
+    const char* family;
+    const char* code;
+    int made;
+  };
+  const Case cases[] = {
+      {"JCWF", "JCWFT01SCT", 1},   // the flanged family with another pipe code: no pair
+      {"JDRN", "JDRNT01SC1", 1},   // only the second form exists
+      {"JVRX", "", 0},             // none: "T01SCT", which the host cannot make
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.family);
+    work.lastCreated = nullptr;
+    setFamily(0, c.family);
+    EXPECT_EQ(socket(ACD_RUN_PIPE, 0, 1), c.made);
+    EXPECT_EQ(lastCode(), c.code);
+  }
+}
+
+TEST_F(Sockets, SecondPipeKindWithOneSizeOutsideTheSocketRangeIsScrewed) {
+  setFamily(0, "JCWF");
+  vars().screwedMinSize[5] = 15;
+  vars().screwedMaxSize[5] = 100;
+  ASSERT_EQ(socket(ACD_RUN_DRAIN, 0, 0, 80, 125), 1);
+  EXPECT_EQ(lastCode(), "JNEJT01SCT");
+  ASSERT_EQ(socket(ACD_RUN_DRAIN, 0, 0, 80, 100), 1);
+  EXPECT_EQ(lastCode(), "JCWFT01SCT");
+}
+
+TEST_F(Sockets, PassModeThreeCreatesAndDuctSocketsEndJointSwitching) {
+  vars().jointSize = 40;
+  ASSERT_EQ(socket(ACD_RUN_ROUND, 3, 0, 300), 1);
+  EXPECT_EQ(lastCode(), "DSPID01SCT");
+  EXPECT_EQ(hs::fig::figures(zum).size(), 1u);
+  EXPECT_EQ(vars().jointSize, -1);
+  ASSERT_EQ(socket(ACD_RUN_ROUND, 4, 0, 300), 1);
+  EXPECT_EQ(hs::fig::figures(zum).size(), 1u);
+}
+
+TEST_F(Sockets, PortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
+  for (uint8_t rk : {ACD_RUN_RECT, ACD_RUN_ROUND, ACD_RUN_PIPE, ACD_RUN_REFR}) {
+    SCOPED_TRACE(testing::Message() << "run kind " << int(rk));
+    hs::resetAll();
+    SetUp();
+    shoki->general.divideStraight = 0;
+    const int16_t a = rk == ACD_RUN_RECT ? 400 : rk == ACD_RUN_ROUND ? 300 : 50;
+    ASSERT_EQ(socket(rk, 1, 0, a), 1);
+    const tagRVCT3 t1 = l1, t2 = l2;
+    const auto trial = points(forms);
+    const bool rect = rk == ACD_RUN_RECT;
+    // Rectangular lines come back cut to the socket's ends; the others as its halves.
+    ASSERT_NE(straight(rect ? t1 : tagRVCT3{{0, 0, 0}, t1.s}, rk, s1), nullptr);
+    ASSERT_NE(straight(rect ? t2 : tagRVCT3{t2.e, {2000, 0, 0}}, rk, s1), nullptr);
+    forms.DelAll();
+    ASSERT_EQ(socket(rk, 0, 0, a), 1);
+    expectPortsMeet(work.lastCreated, 2);
+    expectSameLine(l1, t1);
+    expectSameLine(l2, t2);
+    if (rk == ACD_RUN_REFR) EXPECT_NEAR(s1.sizeA, 12.7, 1e-3);
+    else EXPECT_EQ(s1.size1, a);
+    std::vector<tagRPT3> made;
+    for (const auto& f : hs::fit::partOf(work.lastCreated)->outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
+    ASSERT_EQ(made.size(), trial.size());
+    for (size_t i = 0; i < made.size(); ++i) EXPECT_LT(dist(made[i], trial[i]), 1e-6) << i;
+  }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "codekit.h"
+#include "figstore.h"
 #include "win32/win32.h"
 
 namespace {
@@ -78,6 +79,63 @@ TEST(InitialSettings, DrawingsKeepTheirOwnRecordsUntilReset) {
   b->general.levelStep = 7;
   hs::resetAll();
   EXPECT_EQ(ZGB_sCSys.GetShoki(fakeDrawing(1))->general.levelStep, 100);
+}
+
+TEST(InitialSettings, NewDrawingAtAReusedAddressStartsFromTheDefaults) {
+  hs::resetAll();
+  // Each new drawing replaces the current one, and the database may hand out the freed address
+  // again (it does in a plain build; a checked build holds freed memory back).
+  BGB_CZum* previous = nullptr;
+  for (int round = 0; round < 4; ++round) {
+    BGB_CZum* zum = hs::fig::newDrawing();
+    ZGB_CShoki* s = ZGB_sCSys.GetShoki(zum);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->general.levelStep, 100) << "round " << round;
+    EXPECT_EQ(ZGB_sCSys.GetShokiFigEqup(0x600, zum)->general.levelStep, 100) << "round " << round;
+    s->general.levelStep = 250;
+    ZGB_sCSys.GetShokiFigEqup(0x600, zum)->general.levelStep = 250;
+    // The same drawing keeps its settings.
+    EXPECT_EQ(ZGB_sCSys.GetShoki(zum)->general.levelStep, 250);
+    // The address of the replaced drawing no longer carries that drawing's settings.
+    if (previous && previous != zum) {
+      EXPECT_EQ(ZGB_sCSys.GetShoki(previous)->general.levelStep, 100) << "round " << round;
+    }
+    previous = zum;
+  }
+}
+
+TEST(InterSheetConnection, ModeAndSheetsDecide) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::newDrawing();
+  BGB_CSheet* s1 = zum->firstSheet;
+  BGB_CSheet* s2 = hs::fig::addSheet(zum, "2");
+  BGB_CSheet* other = hs::fig::addDrawing()->firstSheet;
+  EXPECT_EQ(ZGB_sCSys.sheetConnectMode, 2);
+  struct Case {
+    int32_t mode;
+    BGB_CSheet* a;
+    BGB_CSheet* b;
+    int joined;
+    int reason;
+  } cases[] = {
+      {0, s1, s1, 1, 0},
+      {0, s1, s2, 0, ZGB_SHEET_LINK_OFF},
+      {1, s1, s2, 1, 0},
+      {2, s2, s1, 1, 0},
+      {3, s1, s2, 1, 0},
+      {2, s1, other, 0, ZGB_SHEET_LINK_NOT_JOINABLE},
+      {0, s1, other, 0, ZGB_SHEET_LINK_NOT_JOINABLE},
+      {2, nullptr, s1, 0, ZGB_SHEET_LINK_NOT_JOINABLE},
+  };
+  for (const Case& c : cases) {
+    ZGB_sCSys.sheetConnectMode = c.mode;
+    int reason = -1;
+    EXPECT_EQ(ZGB_sCSys.IsSheetConnect(c.a, c.b, &reason), c.joined) << "mode " << c.mode;
+    EXPECT_EQ(reason, c.reason) << "mode " << c.mode;
+    EXPECT_EQ(ZGB_sCSys.IsSheetConnect(c.a, c.b), c.joined);
+  }
+  hs::resetAll();
+  EXPECT_EQ(ZGB_sCSys.sheetConnectMode, 2);
 }
 
 TEST(InitialSettings, ScaleBandIndex) {

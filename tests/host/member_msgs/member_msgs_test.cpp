@@ -143,3 +143,153 @@ TEST_F(MemberMsgs, SizeQueryWithAMemberTestsOnlyThatMemberAndTakesTheNearest) {
 }
 
 }  // namespace
+
+namespace {
+
+// Equipment with a free duct port and a pipe port joined to a pipe, each with its port figure;
+// the pipe port keeps class data of its own.
+struct Equipment {
+  B_FigNode* unit = nullptr;
+  B_FigNode* pipe = nullptr;
+  void build(BGB_CSheet* sheet) {
+    unit = hs::fig::createFigure(sheet, 0x50120);
+    pipe = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
+    FigPort duct;
+    duct.pos = {0, 500, 1000};
+    duct.dir = {0, 1, 0};
+    duct.size[0] = 300;
+    duct.size[1] = 200;
+    std::memcpy(duct.family, "DDCT", 4);
+    FigPort water = duct;
+    water.pos = {500, 0, 300};
+    water.dir = {1, 0, 0};
+    water.size[0] = 25;
+    std::memcpy(water.family, "PIPE", 4);
+    water.partner = pipe->id;
+    water.partnerPort = 0;
+    water.joint = 2;
+    hs::fig::data(unit)->ports = {duct, water};
+    FigPort back = water;
+    back.partner = unit->id;
+    back.partnerPort = 1;
+    hs::fig::data(pipe)->ports = {back};
+    hs::fig::touch(unit);
+    hs::fig::touch(pipe);
+    hs::fig::createFigure(sheet, FIG_KIND_PORT, unit);
+    B_FigNode* waterFig = hs::fig::createFigure(sheet, FIG_KIND_PORT, unit);
+    ZFG_PortClass kept;
+    kept.cls = 0;
+    kept.subKind = 7;
+    kept.usage = 24;
+    auto& g = hs::fig::data(waterFig)->attrs[ZFG_PORT_CLASS_GROUP];
+    g.resize(sizeof kept);
+    std::memcpy(g.data(), &kept, sizeof kept);
+  }
+};
+
+TEST_F(MemberMsgs, PortListAndPortClassOfEquipment) {
+  Equipment eq;
+  eq.build(sheet);
+  ZFG_PortListReply r;
+  ASSERT_EQ(bobjSend(eq.unit, ZFG_MSG_PORT_LIST, &r), 0);
+  ASSERT_EQ(r.ports.GetSize(), 2u);
+  const ZFG_PortEntry& d = r.ports[0];
+  EXPECT_EQ(d.family, 0x0000);
+  EXPECT_EQ(d.conn, 0xFF);
+  EXPECT_EQ(d.joinedId, -1);
+  EXPECT_EQ(d.usage, 254);
+  EXPECT_EQ(d.size1, 300);
+  EXPECT_NEAR(d.point.y, 500, 1e-9);
+  EXPECT_LT(d.body.y, d.point.y);   // the body side lies behind the connection point
+  const ZFG_PortEntry& w = r.ports[1];
+  EXPECT_EQ(w.family, 0x2000);
+  EXPECT_EQ(w.joinedId, static_cast<int32_t>(eq.pipe->id));
+  EXPECT_EQ(w.conn, 2);
+  EXPECT_EQ(w.joined, 1);
+  EXPECT_EQ(w.usage, 24);
+
+  std::vector<B_FigNode*> figs = hs::fig::children(eq.unit);
+  ASSERT_EQ(figs.size(), 2u);
+  ZFG_PortClass c0, c1;
+  EXPECT_EQ(bobjSend(figs[0], ZFG_MSG_PORT_CLASS, &c0), 0);
+  EXPECT_EQ(c0.cls, 2);
+  EXPECT_EQ(c0.usage, 254);
+  EXPECT_EQ(bobjSend(figs[1], ZFG_MSG_PORT_CLASS, &c1), 0);
+  EXPECT_EQ(c1.cls, 0);
+  EXPECT_EQ(c1.subKind, 7);
+  EXPECT_EQ(c1.size1, 25);
+  EXPECT_EQ(bobjSend(eq.unit, ZFG_MSG_PORT_CLASS, &c1), FIG_MSG_REFUSED);   // not a port figure
+
+  // A deleted partner frees the port.
+  ASSERT_EQ(bobjDelete(eq.pipe, 0), 0);
+  ZFG_PortListReply again;
+  ASSERT_EQ(bobjSend(eq.unit, ZFG_MSG_PORT_LIST, &again), 0);
+  EXPECT_EQ(again.ports[1].conn, 0xFF);
+
+  // A pick at a port of the equipment answers the port code.
+  tagZFG_BziGetSizeParm q;
+  q.pt = {10, 495};
+  EXPECT_EQ(zfigBziGetSize(nullptr, 1, 0, &q, nullptr), ZFG_SIZE_PORT);
+  EXPECT_EQ(q.node, eq.unit);
+  EXPECT_EQ(q.endNo, 0);
+}
+
+TEST_F(MemberMsgs, MessageHandlersStayInTheConnectionTable) {
+  EXPECT_EQ(bfigGetConnectTbl(0), nullptr);
+  auto* h = new ZFG_CShConnMessageConnect(5);
+  {
+    BFG_CConnectMng scope;
+    scope.Begin();
+    EXPECT_EQ(bfigConnectTblEntry(h, 1), 1);
+  }   // the scope's end does not run or drop it
+  ASSERT_EQ(bfigGetConnectTbl(0), h);
+  EXPECT_EQ(bfigGetConnectTbl(0)->MessageId(), ZFG_SHCONN_MESSAGE);
+  EXPECT_EQ(bfigGetConnectTbl(1), nullptr);
+  hs::resetAll();   // the table is host state: emptied (and its entries freed) by a reset
+  EXPECT_EQ(bfigGetConnectTbl(0), nullptr);
+}
+
+TEST_F(MemberMsgs, SizeAnnotationIsMadeOnTheMemberAndFollowsItsLeader) {
+  B_FigNode* a = make("DDCTD01STT", {0, 0, 0}, {3000, 0, 0}, 400, 300);
+  B_FigNode* b = make("DDCTD01STT", {0, 1000, 0}, {3000, 1000, 0}, 500, 250);
+  tagACD_TextPlaceParm p;
+  p.kind = 2;
+  p.member = a;
+  p.x = 1500;
+  p.y = 0;
+  p.group = 3;
+  p.coneFlag = 1;
+  B_FigNode* t = bobjCreate(sheet, 0x50070, ZBO_CREATE_SIZE, &p, 1);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(hs::fig::data(t)->text, "400x300");
+  EXPECT_EQ(bfigGetConnect(t, ZBO_LINK_FIRST), a);
+  EXPECT_EQ(Z_CBokiBziCone(a).GetConeCnt(1, -1), 1);
+  EXPECT_EQ(bobjSend(t, ZBO_MSG_IS_MANUAL, nullptr), 0);
+  struct {
+    void* data = nullptr;
+    int32_t zero = 0;
+  } lead;
+  ASSERT_EQ(bobjSend(t, ZBO_MSG_LEAD_DATA, &lead), 0);
+  ASSERT_NE(lead.data, nullptr);
+  EXPECT_EQ(static_cast<ZBO_BokiRec*>(lead.data)->group, 3);
+  std::free(lead.data);
+
+  struct {
+    B_FigNode* member;
+    uint32_t word;
+    uint8_t one = 1, zero = 0;
+    int32_t index = -1;
+  } target{b, 1};
+  ASSERT_EQ(bobjSend(t, ZBO_MSG_LEAD_TARGET, &target), 0);
+  EXPECT_EQ(Z_CBokiBziCone(a).GetCnt(), 0);
+  EXPECT_EQ(Z_CBokiBziCone(b).GetCone(0), t);
+
+  ASSERT_EQ(bobjSend(t, ZBO_MSG_DELETE, nullptr), 0);
+  EXPECT_FALSE(bfigIsAlive(t));
+  EXPECT_EQ(Z_CBokiBziCone(b).GetCnt(), 0);
+  // No member: no size annotation.
+  tagACD_TextPlaceParm none;
+  EXPECT_EQ(bobjCreate(sheet, 0x50070, ZBO_CREATE_SIZE, &none, 1), nullptr);
+}
+
+}  // namespace
