@@ -2,6 +2,7 @@
 // annotations that no longer stand on their side, hand them to the neighbours joined at 0, weigh
 // the cone annotations, and draw the annotations again.
 #include "ACC_BokiReattach.h"
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include "ACC_FigNode.h"
@@ -27,7 +28,7 @@ bool matches(int c, uint8_t conn) {
 
 bool record(ACC_CBokiHost& host, B_FigNode* ann, tagACC_BokiRecord* rec) {
   std::memset(rec, 0, sizeof *rec);
-  return ann && bfigIsAlive(ann) && host.Send(ann, ACC_MSG_BOKI_RECORD, rec) != 0;
+  return ann && bfigIsAlive(ann) && host.Record(ann, rec);
 }
 
 bool flexible(ACC_CBokiHost& host, B_FigNode* n) {
@@ -36,6 +37,45 @@ bool flexible(ACC_CBokiHost& host, B_FigNode* n) {
 }
 
 }  // namespace
+
+bool ACC_CBokiHost::Record(B_FigNode* annotation, tagACC_BokiRecord* rec) {
+  tagACC_BokiRecordRequest req;
+  if (Send(annotation, ACC_MSG_BOKI_RECORD, &req) != 0 || !req.copy) {
+    std::free(req.copy);
+    return false;
+  }
+  std::memcpy(rec->bytes, req.copy, sizeof rec->bytes);
+  std::free(req.copy);
+  return true;
+}
+
+uint8_t ACC_CBokiHost::GroupByte(B_FigNode* annotation) {
+  tagACC_BokiRecord rec;
+  return Record(annotation, &rec) ? rec.group() : 0;
+}
+
+std::vector<B_FigNode*> ACC_CBokiHost::Cones(B_FigNode* member) {
+  std::vector<B_FigNode*> out;
+  Z_CBokiBziCone cones(member);
+  for (int i = 0; i < cones.GetCnt(); ++i) out.push_back(cones.GetCone(i));
+  return out;
+}
+
+std::vector<std::vector<B_FigNode*>> ACC_CBokiHost::Groups(B_FigNode* member) {
+  std::vector<std::vector<B_FigNode*>> out;
+  std::vector<uint8_t> keys;
+  for (B_FigNode* ann : Cones(member)) {
+    const uint8_t g = GroupByte(ann);
+    size_t i = 0;
+    while (i < keys.size() && keys[i] != g) ++i;
+    if (i == keys.size()) {
+      keys.push_back(g);
+      out.emplace_back();
+    }
+    out[i].push_back(ann);
+  }
+  return out;
+}
 
 std::vector<ACC_CBokiHost::Neighbour> ACC_CBokiHost::Neighbours(B_FigNode* member, tagRPT* base) {
   std::vector<Neighbour> out;
@@ -121,7 +161,7 @@ void accBokiReattach(BGB_CSheet* sheet, B_FigNode* member, ACC_CBokiHost& host) 
       if (!record(host, ann, &rec)) continue;
       tagACC_BokiLeadData lead;
       host.Send(ann, ACC_MSG_BOKI_LEAD_DATA, &lead);
-      tagACC_BokiRepoint to{nb.node, rec.firstWord(), 1, -1};
+      tagACC_BokiRepoint to{nb.node, rec.firstWord(), 1, 0, -1};
       host.Send(ann, ACC_MSG_BOKI_REPOINT, &to);
       host.EntrySet(ann);
     }
@@ -140,8 +180,7 @@ void accBokiReattach(BGB_CSheet* sheet, B_FigNode* member, ACC_CBokiHost& host) 
       if (!cone || !bfigIsAlive(cone) || accFigNodeKindEx(cone) != kText || !record(host, cone, &rec)) continue;
       if (!matches(nb.ctrNo, rec.connection())) continue;
       const uint8_t k = rec.kind();
-      uint8_t group = 0;
-      host.Send(cone, ACC_MSG_BOKI_GROUP, &group);
+      const uint8_t group = host.GroupByte(cone);
       if (group) groupBytes.insert(group);
       if (k >= 1 && k <= 6) {
         present[k] = true;
@@ -180,9 +219,7 @@ void accBokiReattach(BGB_CSheet* sheet, B_FigNode* member, ACC_CBokiHost& host) 
     for (B_FigNode* cone : host.Cones(nb.node)) {
       tagACC_BokiRecord rec;
       if (!record(host, cone, &rec) || rec.kind() != 1 || !matches(nb.ctrNo, rec.connection())) continue;
-      uint8_t group = 0;
-      host.Send(cone, ACC_MSG_BOKI_GROUP, &group);
-      if (group) continue;
+      if (host.GroupByte(cone)) continue;
       if (host.ConeFlag(shoki)) replace = cone;
       else blocked = true;
       break;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 #include "figstore.h"
+#include "member_msgs.h"
 
 struct ZGB_CShoki;
 
@@ -18,23 +19,32 @@ enum : uint32_t {
   ACC_MSG_IS_FLEX = 0xC00527A5,         // the member test the passes ask
 };
 
-// Reply of 0xC0059C4A: byte 0 the annotation kind (the first 16-bit word as a whole is handed
-// on when the annotation is re-pointed), byte 4 the connection byte.
+// The annotation record (the host's ZBO_BokiRec, answered by 0xC0059C4A): byte 0 the annotation
+// kind (the first 16-bit word as a whole is handed on when the annotation is re-pointed), byte 1
+// its group, byte 4 the connection byte.
 struct tagACC_BokiRecord {
-  uint8_t bytes[32];
+  uint8_t bytes[sizeof(ZBO_BokiRec)];
   uint8_t kind() const { return bytes[0]; }
+  uint8_t group() const { return bytes[1]; }
   uint8_t connection() const { return bytes[4]; }
   int16_t firstWord() const { return int16_t(bytes[0] | (bytes[1] << 8)); }
+};
+// Request of 0xC0059C4A: the address that receives a copy of the record (freed by the asker).
+struct tagACC_BokiRecordRequest {
+  void* copy = nullptr;
+  int32_t zero = 0;
 };
 struct tagACC_BokiLeadData {
   int32_t code = 4;
   uint8_t data[60] = {};
 };
+// Request of 0x59C48: the member the annotation is to hang on.
 struct tagACC_BokiRepoint {
   B_FigNode* member;
   int16_t word;
-  int32_t flag;
-  int32_t index;
+  int32_t flag;     // 1
+  int32_t zero;     // 0
+  int32_t index;    // -1
 };
 
 // The host services the re-attachment reads annotations and leaders through. Figure messages go
@@ -50,14 +60,15 @@ class ACC_CBokiHost {
   // The members connected to the member, and the base point of the side test.
   virtual std::vector<Neighbour> Neighbours(B_FigNode* member, tagRPT* base);
   virtual int Send(B_FigNode* node, uint32_t code, void* data) { return bobjSend(node, code, data); }
-  virtual std::vector<std::vector<B_FigNode*>> Groups(B_FigNode* member) {   // zboBokiGetGroup
-    (void)member;
-    return {};
-  }
-  virtual std::vector<B_FigNode*> Cones(B_FigNode* member) {   // the member's cone annotations
-    (void)member;
-    return {};
-  }
+  // The record of a live annotation (0xC0059C4A); false when it does not answer.
+  virtual bool Record(B_FigNode* annotation, tagACC_BokiRecord* rec);
+  // Its group byte. 0xC0059C6E asks it; the stand-in host keeps it in the record.
+  virtual uint8_t GroupByte(B_FigNode* annotation);
+  // The annotation groups of a member (zboBokiGetGroup): its annotations by group byte, in the
+  // order the member lists them.
+  virtual std::vector<std::vector<B_FigNode*>> Groups(B_FigNode* member);
+  // The member's cone annotations, all of them (Z_CBokiBziCone).
+  virtual std::vector<B_FigNode*> Cones(B_FigNode* member);
   virtual int LeadGroupCount(B_FigNode* member) {   // zboBokiLeadGetGroup
     (void)member;
     return 0;

@@ -2,6 +2,7 @@
 // or cones yet, so the passes run over a host whose annotation library a fixture plays: it
 // answers the annotation messages from the records it holds and notes what was asked of it.
 #include <gtest/gtest.h>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -52,12 +53,6 @@ class AnnotationHost : public ACC_CBokiHost {
     if (it == anns.end()) return 0;
     Ann& a = it->second;
     switch (code) {
-      case ACC_MSG_BOKI_RECORD: {
-        auto* rec = static_cast<tagACC_BokiRecord*>(data);
-        rec->bytes[0] = a.kind;
-        rec->bytes[4] = a.conn;
-        return 1;
-      }
       case ACC_MSG_BOKI_DELETE:
         calls.push_back({"delete", node, bfigIsConnectBegin()});
         return 1;
@@ -68,17 +63,23 @@ class AnnotationHost : public ACC_CBokiHost {
         auto* to = static_cast<tagACC_BokiRepoint*>(data);
         EXPECT_EQ(to->word, a.kind);
         EXPECT_EQ(to->flag, 1);
+        EXPECT_EQ(to->zero, 0);
         EXPECT_EQ(to->index, -1);
         calls.push_back({"repoint", node, reinterpret_cast<intptr_t>(to->member)});
         return 1;
       }
-      case ACC_MSG_BOKI_GROUP:
-        *static_cast<uint8_t*>(data) = a.group;
-        return 1;
       case ACC_MSG_BOKI_GROUP_CHECK: return a.groupChecks ? 1 : 0;
       default: return 0;
     }
   }
+  bool Record(B_FigNode* node, tagACC_BokiRecord* rec) override {
+    auto it = anns.find(node);
+    if (it == anns.end()) return false;
+    rec->bytes[0] = it->second.kind;
+    rec->bytes[4] = it->second.conn;
+    return true;
+  }
+  uint8_t GroupByte(B_FigNode* node) override { return anns.count(node) ? anns[node].group : 0; }
   std::vector<std::vector<B_FigNode*>> Groups(B_FigNode* m) override { return groups[m]; }
   std::vector<B_FigNode*> Cones(B_FigNode* m) override { return cones[m]; }
   int LeadGroupCount(B_FigNode* m) override { return leadGroups[m]; }
@@ -251,6 +252,34 @@ TEST_F(Reattach, OnTheStandInHostMembersWithoutAnnotationsChangeNothing) {
   EXPECT_EQ(hs::events().size(), events);  // no message went unanswered
   EXPECT_EQ(hs::fig::figures(zum).size(), figures - 1);
   EXPECT_EQ(acmdRefreshMemberBoki(member, zum->zid, nullptr, nullptr, nullptr, 0, 0), 0);   // not flexible
+}
+
+TEST_F(Reattach, TheHostsAnnotationsOfAMemberAreReadAsRecordsAndGroups) {
+  auto place = [&](int16_t kind, uint8_t group) {
+    tagACD_TextPlaceParm p;
+    p.kind = kind;
+    p.group = group;
+    p.member = member;
+    p.x = 100 * kind;
+    std::strcpy(p.text, "SA-1");
+    return bobjCreate(sheet, 0x50070, ZBO_CREATE_TEXT, &p, 1);
+  };
+  B_FigNode* a = place(2, 0);
+  B_FigNode* b = place(3, 5);
+  B_FigNode* c = place(4, 0);
+  ASSERT_TRUE(a && b && c);
+  ACC_CBokiHost plain;
+  EXPECT_EQ(plain.Cones(member), (std::vector<B_FigNode*>{a, b, c}));
+  tagACC_BokiRecord rec;
+  ASSERT_TRUE(plain.Record(b, &rec));
+  EXPECT_EQ(rec.kind(), 3);
+  EXPECT_EQ(plain.GroupByte(b), 5);
+  EXPECT_FALSE(plain.Record(member, &rec));   // a member is no annotation
+  EXPECT_EQ(plain.Groups(member), (std::vector<std::vector<B_FigNode*>>{{a, c}, {b}}));
+
+  plain.Send(a, ACC_MSG_BOKI_DELETE, nullptr);
+  EXPECT_FALSE(bfigIsAlive(a));
+  EXPECT_EQ(plain.Cones(member), (std::vector<B_FigNode*>{b, c}));
 }
 
 TEST_F(Reattach, NeighboursOfAMemberAndOfAComponentAreTheFiguresJoinedToThem) {

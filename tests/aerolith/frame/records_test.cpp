@@ -38,11 +38,12 @@ TEST_F(AttrQueryRecord, StartsAllZeroAndIsAnsweredAsTheHostsQuery) {
 
 TEST(PortListReply, InitGivesAnEmptyListThatTakesPortsAndReleasesAnEarlierOne) {
   hs::resetAll();
-  tagACC_BziPtListReply reply(10, 5);
+  tagACC_BziPtListReply reply;
+  accBziPtListReplyInit(&reply, 10, 5);
   EXPECT_EQ(reply.ports.allocInit, 10u);
   EXPECT_EQ(reply.ports.allocGrow, 5u);
   tagACC_BziPort port{};
-  port.connByte = 0xFF;
+  port.conn = 0xFF;
   for (int i = 0; i < 12; ++i) ASSERT_EQ(reply.ports.Add(port), 1);
   EXPECT_EQ(reply.ports.GetSize(), 12u);
   reply.request = 3;
