@@ -8,15 +8,15 @@
 
 struct ZGB_CShoki;
 
-// Figure messages of annotations.
+// Figure messages of annotations (the host's where it names them).
 enum : uint32_t {
-  ACC_MSG_BOKI_RECORD = 0xC0059C4A,     // reply: the annotation record
-  ACC_MSG_BOKI_DELETE = 0x59C70,        // take the annotation off its member
-  ACC_MSG_BOKI_LEAD_DATA = 0x59C49,     // leader data (code 4)
-  ACC_MSG_BOKI_REPOINT = 0x59C48,       // point the annotation at another member
-  ACC_MSG_BOKI_GROUP = 0xC0059C6E,      // reply: the group byte
-  ACC_MSG_BOKI_GROUP_CHECK = 0xC0059C71,
-  ACC_MSG_IS_FLEX = 0xC00527A5,         // the member test the passes ask
+  ACC_MSG_BOKI_RECORD = ZBO_MSG_LEAD_DATA,        // reply: the annotation record
+  ACC_MSG_BOKI_DELETE = ZBO_MSG_DELETE,           // take the annotation off its member
+  ACC_MSG_BOKI_LEAD_DATA = 0x59C49,               // leader data (code 4)
+  ACC_MSG_BOKI_REPOINT = ZBO_MSG_LEAD_TARGET,     // point the annotation at another member
+  ACC_MSG_BOKI_GROUP = 0xC0059C6E,                // reply: the group byte
+  ACC_MSG_BOKI_GROUP_CHECK = ZBO_MSG_IS_MANUAL,
+  ACC_MSG_IS_FLEX = ZFG_MSG_IS_STRAIGHT2,         // the member test the passes ask
 };
 
 // The annotation record (the host's ZBO_BokiRec, answered by 0xC0059C4A): byte 0 the annotation
