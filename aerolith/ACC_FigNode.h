@@ -10,6 +10,10 @@ BGB_CSheet* accNodeSheet(B_FigNode* node);           // the sheet, through the f
 void* accFigNodeData(const B_FigNode* node);         // null for a node without data
 uint32_t accFigNodeKindEx(const B_FigNode* node);    // extension << 16 | 16-bit kind
 
+// Adjusts a picked point by the host's point snap in the drawing of the node; 0 (the point kept)
+// without a node or drawing.
+int accRevsAutoPt(tagRPT* pt, B_FigNode* node, int mode);
+
 // Gives the keyboard focus back to the host: its registered command window, else its main
 // window; nothing without a main window. Returns the window that had the focus.
 HWND accFocusMainWnd();

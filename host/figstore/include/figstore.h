@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "bgbside.h"
 #include "bliCAEAR.h"
 #include "geomtypes.h"
 #include "win32/win32.h"
@@ -51,6 +52,13 @@ struct FigPort {
   int16_t tap = -1;
 };
 
+// A keyed link of a figure to another figure, possibly in another drawing (0x1000000 the plan
+// member behind a section figure, 0x1000001.. its section copies, 0x5500.. annotation leaders).
+struct FigLink {
+  int16_t zid = 0;
+  uint32_t id = 0;
+};
+
 // Everything the database keeps of one figure. The part engine and the handlers read and
 // write it; save, open and the exports use it as it stands.
 struct FigData {
@@ -63,6 +71,7 @@ struct FigData {
   std::map<uint32_t, std::vector<uint8_t>> attrs;     // attribute groups by kind (1280, 1283 ...)
   std::map<uint32_t, std::vector<uint8_t>> altAttrs;  // numbered alternate attributes
   std::vector<FigPort> ports;
+  std::map<uint32_t, FigLink> links;                  // keyed links (bfigSetConnect)
   std::string text;                                   // CP932, for text figures
   std::shared_ptr<void> engineState;                  // private state of the part engine
 };
@@ -103,6 +112,8 @@ struct BGB_CZum {
   BGB_CSheet* firstSheet = nullptr;
   double scale1 = 1.0, scale2 = 1.0;   // the drawing's scale values
   double scaleDen = 50.0;              // scale 1:scaleDen
+  BGB_CSide side;                      // plan or section, and the views that link to it
+  BGB_CSide* GetSide() { return &side; }
 };
 
 // ---- the database ----------------------------------------------------------------------------
@@ -153,10 +164,14 @@ class BFG_CConnectMng {
 };
 // A queued connection-table entry: applied at the outermost End of the connection scope (at
 // once when no scope is open). Entries handed over with own = 1 are deleted after they ran.
+// An entry that names a message id (MessageId() not 0) is a message handler instead: it joins the
+// host's connection table for good (owned by the table when handed over with own = 1) and is
+// never applied; bfigGetConnectTbl walks that table.
 class BFG_CConnect {
  public:
   virtual ~BFG_CConnect() = default;
   virtual int Apply() = 0;
+  virtual uint32_t MessageId() const { return 0; }
 };
 // Joins port `portA` of figure `a` with port `portB` of figure `b` (both ways).
 class BFG_CPortJoin : public BFG_CConnect {
@@ -171,6 +186,63 @@ class BFG_CPortJoin : public BFG_CConnect {
   int m_pb;
 };
 int bfigConnectTblEntry(BFG_CConnect* entry, int own);
+// The i-th message handler of the connection table (from 0), null past the last.
+BFG_CConnect* bfigGetConnectTbl(int i);
+
+// Keyed links: the linked figure under a key (null when none or when it is gone), and setting
+// one (other null removes it). Links are one way; both figures set theirs. 1 when done.
+B_FigNode* bfigGetConnect(B_FigNode* node, uint32_t key);
+int bfigSetConnect(B_FigNode* node, uint32_t key, B_FigNode* other);
+enum : uint32_t {
+  BFG_LINK_PLAN = 0x1000000,        // a section figure's plan member
+  BFG_LINK_SECTION_FIRST = 0x1000001,
+  BFG_LINK_SECTION_LAST = 0x1000064,
+};
+// The links of a figure in ascending key order; with a window id other than 0 only those whose
+// figure lies in that drawing. GetKey answers 0 past the end; GetNode the linked figure, null
+// when it is gone.
+class BFG_CEnumConnect {
+ public:
+  BFG_CEnumConnect(B_FigNode* node, int16_t zid);
+  uint32_t GetKey() const;
+  B_FigNode* GetNode() const;
+  int Next();   // 1 while a link is current
+ private:
+  std::vector<std::pair<uint32_t, FigLink>> m_links;
+  size_t m_pos = 0;
+};
+
+// Walk of a figure tree in pre-order, the start figure first; started on a drawing it walks
+// every figure of every sheet. The mode and depth words are kept for the callers; every live
+// figure is walked. Next answers null at the end. Figures deleted during the walk are skipped.
+class BFG_CWalkNode {
+ public:
+  BFG_CWalkNode() = default;
+  BFG_CWalkNode(B_FigNode* top, int mode, int depth) { Set(top, mode, depth); }
+  BFG_CWalkNode(BGB_CZum* zum, int mode);
+  void Set(B_FigNode* top, int mode, int depth = -1);
+  B_FigNode* Next();
+  B_FigNode* top = nullptr;
+  B_FigNode* cur = nullptr;
+  int mode = 48;
+  int index = -1;
+ private:
+  std::vector<B_FigNode*> m_order;
+  size_t m_pos = 0;
+};
+// The first top-level figure of a drawing (creation order), null when it has none.
+B_FigNode* bfigNodeFirst(BGB_CZum* zum);
+// Walk of the top-level figures of a drawing.
+class BFG_CWalkTop {
+ public:
+  explicit BFG_CWalkTop(BGB_CZum* zum);
+  B_FigNode* Current() const { return cur; }
+  B_FigNode* Next();   // the figure after the current one, null at the end
+  B_FigNode* cur = nullptr;
+  int index = 0;
+ private:
+  std::vector<B_FigNode*> m_order;
+};
 
 // Undo: burPartition closes the current undo unit; a mark taken with Now can be wound back to,
 // undoing every creation, deletion and change recorded after it.

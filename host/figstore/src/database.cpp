@@ -13,6 +13,7 @@ struct State {
   std::unordered_map<const B_FigNode*, NodeBox*> nodeIndex;   // nodes of installed drawings
   int connectDepth = 0;
   std::vector<std::pair<BFG_CConnect*, int>> queue;
+  std::vector<std::pair<BFG_CConnect*, int>> table;   // message handlers
   std::vector<TempDisplay> temps;
   BDP_HTEMP nextTemp = 2;
   uint64_t nextSerial = 1;
@@ -102,6 +103,9 @@ void resetDatabase() {
   for (auto& q : s.queue)
     if (q.second) delete q.first;
   s.queue.clear();
+  for (auto& t : s.table)
+    if (t.second) delete t.first;
+  s.table.clear();
   s.connectDepth = 0;
   s.temps.clear();
   s.nextTemp = 2;
@@ -190,9 +194,18 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
   return n;
 }
 
+// A drawing that goes away is no longer the plan of any section.
+static void forgetInViews(BGB_CZum* gone) {
+  for (auto& p : st().drawings) {
+    if (p.get() == gone) continue;
+    if (tagBGB_Danmen* dm = p->side.GetDanmenInf(); dm && dm->plan == gone) dm->plan = nullptr;
+  }
+}
+
 void installCurrent(std::unique_ptr<Drawing> d) {
   State& s = st();
   if (s.current) {
+    forgetInViews(s.current);
     unindexNodes(s.current);
     auto it = std::find_if(s.drawings.begin(), s.drawings.end(),
                            [&](auto& p) { return p.get() == s.current; });
@@ -250,6 +263,7 @@ BGB_CZum* addDrawing() {
 void closeDrawing(BGB_CZum* zum) {
   Drawing* d = drawingOf(zum);
   if (!d || d == st().current) return;
+  forgetInViews(d);
   unindexNodes(d);
   auto& v = st().drawings;
   v.erase(std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == d; }));
@@ -589,6 +603,12 @@ int BFG_CConnectMng::End() {
 
 int bfigConnectTblEntry(BFG_CConnect* entry, int own) {
   if (!entry) return 0;
+  if (entry->MessageId() != 0) {
+    for (auto& t : st().table)
+      if (t.first == entry) return 1;
+    st().table.emplace_back(entry, own);
+    return 1;
+  }
   if (st().connectDepth > 0) {
     st().queue.emplace_back(entry, own);
     return 1;
@@ -596,6 +616,11 @@ int bfigConnectTblEntry(BFG_CConnect* entry, int own) {
   entry->Apply();
   if (own) delete entry;
   return 1;
+}
+
+BFG_CConnect* bfigGetConnectTbl(int i) {
+  if (i < 0 || static_cast<size_t>(i) >= st().table.size()) return nullptr;
+  return st().table[static_cast<size_t>(i)].first;
 }
 
 int BFG_CPortJoin::Apply() { return hs::fig::connect(m_a, m_pa, m_b, m_pb) ? 1 : 0; }

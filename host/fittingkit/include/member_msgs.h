@@ -8,13 +8,24 @@
 //   0xC00527B6  member-kind test of a rebuilt piece: 1 for a straight piece that is a pipe
 //   0xC005274A  link information of a straight: the straights joined to it in line, in both
 //               directions, and the far points of the run they make
+//   0xC005277F  rectangular duct member test: 1 for a part of the rectangular family
+//   0xC005277E  round duct member test: 1 for a part of the round-duct family
+//   0xC005277D  pipe member test: 1 for a part of the pipe family
+//   0xC00527E5  isometric member test: 1 for a member drawn in an isometric drawing; parts of
+//               a plan or section answer 0 (the isometric drawing keeps no members here)
+// Group 1281 (connections) is answered from the figure's ports as they stand, so it follows
+// every join and every deletion of a partner at once.
 //
 // The static part-figure request 0xE0052711 (a piece worked out without creating it) belongs to
 // the part engine; its request block is declared here because the route library relies on it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
+#include "bliCAEAR.h"
 #include "bziattr.h"
+#include "figstore.h"
 #include "geomtypes.h"
 
 struct B_FigNode;
@@ -26,6 +37,10 @@ enum : uint32_t {
   ZFG_MSG_IS_REBUILT_PIPE = 0xC00527B6u,
   ZFG_MSG_LINK_INFO = 0xC005274Au,
   ZFG_MSG_PRE_BZI = 0xE0052711u,   // static: piece of a code without creating it
+  ZFG_MSG_IS_RECT_MEMBER = 0xC005277Fu,
+  ZFG_MSG_IS_ROUND_MEMBER = 0xC005277Eu,
+  ZFG_MSG_IS_PIPE_MEMBER = 0xC005277Du,
+  ZFG_MSG_IS_ISOMETRIC = 0xC00527E5u,
 };
 
 // The host's view of the attribute-query record (the plug-ins' 736-byte request record starts
@@ -101,7 +116,222 @@ inline void zfigBziLinkInfoFree(ZFG_BziLinkInfo* r) {
   r->linkedCount = 0;
 }
 
+// The size query of a pick (zfigBziGetSize). In: the plan point, the drawing id and sheet word.
+// Out: the member met, its kind word, the lines of the pick and the sizes at the pick.
+//  - side pick (answer 1, straight members): p[0] the foot of the point on the member's axis,
+//    p[1] the same foot, p[2] the pick at the axis height (a point off the axis toward the pick),
+//    p[3] the pick mirrored to the other side, p[4] the member's far axis end (p[0]->p[4] runs
+//    along the member); endNo -1.
+//  - end pick (answer 2 at the member's end 0, 3 at another end): p[0] and p[1] the end's inner
+//    point, p[2] and p[3] the end point, p[4] the inner point moved to the end's side; endNo the
+//    end. The end line p[0]->p[2] points out of the member.
+//  - connection port of equipment (answer 0x7FFF, a component with ports): as an end pick at
+//    the port nearest to the point.
+// Sizes are those of the end met (the first end for a side pick): rectangular width and height,
+// a round duct's diameter in width, a pipe's nominal size in pipeSize, refrigerant sizes in
+// sizeA and sizeB. Answer 0 when nothing is met at the point.
+struct tagZFG_BziGetSizeParm {
+  tagRPT pt;                  // 0: pick point (plan)
+  int16_t zid = 0;            // 16: drawing id (in; the member's drawing out)
+  int16_t sheetWord = 0;      // 18: second pick word
+  B_FigNode* node = nullptr;  // 20: member met (address: pointer-sized, positions after it are names)
+  uint16_t kind = 0;          // 24: member kind word (family | kind)
+  uint8_t reserved26[3] = {0, 0, 0};
+  uint8_t startFlag = 0;      // 29: copied into the caller's end record
+  uint8_t request = 0;        // request byte
+  tagRPT3 p[5];               // 32, 56, 80, 104, 128
+  int32_t endNo = -1;         // 156: end number at the pick, -1 on the side
+  int16_t width = 0;          // 160 (a round member's diameter)
+  int16_t height = 0;         // 162
+  int16_t pipeSize = 0;       // 164
+  int16_t third = 0;          // 166: third size
+  double sizeA = 0, sizeB = 0;   // 168, 176: refrigerant sizes
+  uint8_t sideCode = 0;       // 184: 2 = width and height change places
+  uint8_t shape = 0;          // shape byte: 2 rectangular
+  int32_t portMode = 0;       // 188
+  int16_t portUsage = 0;      // 192
+  uint8_t portByte = 0;       // 194
+  uint8_t reserved195[5] = {0, 0, 0, 0, 0};
+};
+static_assert(offsetof(tagZFG_BziGetSizeParm, zid) == 16 && offsetof(tagZFG_BziGetSizeParm, sheetWord) == 18);
+
+// Answer codes of the size query.
+enum : int16_t {
+  ZFG_SIZE_NONE = 0,
+  ZFG_SIZE_SIDE = 1,
+  ZFG_SIZE_END0 = 2,
+  ZFG_SIZE_END = 3,
+  ZFG_SIZE_PORT = 0x7FFF,
+};
+
+// (member or null, mode, ends flag, query, sheet or null). With a member only that member is
+// tested; without one the members and equipment of the query's drawing (the current one when
+// its id names none) are searched at the point, the nearest first. The mode, the ends flag and
+// the sheet are accepted for the callers' sake.
+int16_t zfigBziGetSize(B_FigNode* node, int mode, int ends, tagZFG_BziGetSizeParm* query, void* sheet);
+
+// ---- equipment ports ------------------------------------------------------------------------
+// 0xC0055208 to a figure with ports (equipment, components): the port list, one 80-byte entry per
+// port in port order. 0xC0054E40 to a port's child figure (kind 0x540; the n-th such child of a
+// figure is its port n): the port's class data.
+enum : uint32_t {
+  ZFG_MSG_PORT_LIST = 0xC0055208u,
+  ZFG_MSG_PORT_CLASS = 0xC0054E40u,
+  ZFG_SHCONN_MESSAGE = 0x5000FACu,   // message id of the inter-sheet connection handler
+};
+#pragma pack(push, 1)
+struct ZFG_PortEntry {
+  int16_t tap;            // 0: port (tap) number
+  int16_t reserved2;
+  uint16_t family;        // 4: family group (0x0000, 0x1000, 0x2000, 0x3000)
+  uint8_t usage;          // 6: usage classification, 254 unset
+  uint8_t reserved7;
+  uint8_t round;          // 8: 1 for a round port
+  uint8_t reserved9;
+  int16_t size1, size2;   // 10, 12
+  uint8_t reserved14[2];
+  tagRPT3 body;           // 16: body-side point of the port line
+  tagRPT3 point;          // 40: connection point
+  int32_t joinedId;       // 64: joined figure, -1 none
+  int16_t joinedCtr;      // 68: the joined figure's connection number
+  int16_t joinedEnd;      // 70: the joined figure's end
+  uint8_t reserved72[2];
+  uint8_t conn;           // 74: connection byte, 0xFF = free
+  uint8_t joined;         // 75: 1 joined
+  uint8_t reserved76[4];
+};
+#pragma pack(pop)
+static_assert(sizeof(ZFG_PortEntry) == 80 && offsetof(ZFG_PortEntry, body) == 16 &&
+              offsetof(ZFG_PortEntry, point) == 40 && offsetof(ZFG_PortEntry, joinedId) == 64 &&
+              offsetof(ZFG_PortEntry, conn) == 74 && offsetof(ZFG_PortEntry, joined) == 75);
+
+// The reply record of 0xC0055208 (the caller's list is emptied and filled).
+struct ZFG_PortListReply {
+  uint8_t request = 0;        // 0
+  uint8_t reserved1[7] = {};
+  tagRPT at;                  // 8: plan point at which ports are sought (kept)
+  int32_t portMode = 0;       // 24
+  uint16_t family = 0;        // 28
+  int16_t usage = 0;          // 30
+  uint8_t reibIndex = 0;      // 32
+  uint8_t reserved33[3] = {};
+  B_CAEAR<ZFG_PortEntry> ports{10, 5};   // 36 (holds addresses: positions after it are names)
+};
+static_assert(offsetof(ZFG_PortListReply, portMode) == 24 && offsetof(ZFG_PortListReply, family) == 28);
+
+// The reply of 0xC0054E40.
+struct ZFG_PortClass {
+  uint8_t cls = 0;            // 0: class (0 pipe, 2 rectangular duct, 3 round duct, 4 refrigerant)
+  uint8_t subKind = 0;        // 1
+  int16_t usage = 254;        // 2: usage classification, 254 unset
+  int16_t size1 = 0, size2 = 0;   // 4, 6
+};
+static_assert(sizeof(ZFG_PortClass) == 8);
+// The class data a port figure keeps (attribute group of that number on the port figure);
+// without one the class follows the port's family and the usage is unset.
+constexpr uint32_t ZFG_PORT_CLASS_GROUP = 0x54E40;
+
+// The inter-sheet connection handler of the connection table: the drawing it was made for and
+// its parameter word.
+class ZFG_CShConnMessageConnect : public BFG_CConnect {
+ public:
+  explicit ZFG_CShConnMessageConnect(int32_t parameter) : m_parameter(parameter) {}
+  int Apply() override { return 1; }
+  uint32_t MessageId() const override { return ZFG_SHCONN_MESSAGE; }
+  int16_t zid = 0;
+  int32_t Parameter() const { return m_parameter; }
+  void SetParameter(int32_t p) { m_parameter = p; }
+ private:
+  int32_t m_parameter;
+};
+
+// ---- annotations ------------------------------------------------------------------------------
+// Annotation texts (figure kind 0x50070) made by creation kind 0x59C41 (automatic size
+// annotation of a member) or 0x59C44 (annotation text) from a text-placing record. An annotation
+// keeps its record (group ZBO_BOKI_GROUP) and is linked both ways with its member under a key
+// from 0x5500: the member's key names the annotation, the annotation's key 0x5500 the member.
+//   0xC0059C4A  leader data: {pointer, 0}: the pointer receives a malloc'd copy of the
+//               annotation record (freed by the caller); answer 0, FIG_MSG_REFUSED for others
+//   0xC0059C71  1 for an annotation placed by hand, 0 for one the host placed
+//   0x59C48     leader target {member, word, 1, 0, -1}: the annotation hangs on that member
+//   0x59C70     deletes the annotation (and its links)
+enum : uint32_t {
+  ZBO_CREATE_SIZE = 0x59C41u,
+  ZBO_CREATE_TEXT = 0x59C44u,
+  ZBO_MSG_LEAD_DATA = 0xC0059C4Au,
+  ZBO_MSG_IS_MANUAL = 0xC0059C71u,
+  ZBO_MSG_LEAD_TARGET = 0x59C48u,
+  ZBO_MSG_DELETE = 0x59C70u,
+  ZBO_BOKI_GROUP = 0x59C4A,
+  ZBO_LINK_FIRST = 0x5500,
+  ZBO_LINK_LAST = 0x55FF,
+};
+#pragma pack(push, 1)
+struct ZBO_BokiRec {
+  uint8_t kind;           // 0: annotation kind (1 size)
+  uint8_t group;          // 1: annotation group
+  uint16_t reserved2;
+  uint8_t conn;           // 4: connection byte
+  uint8_t manual;         // 5: placed by hand
+  uint8_t cone;           // 6: drawn with a leader cone
+  uint8_t reserved7;
+  int32_t memberId;       // 8
+  uint8_t reserved12[4];
+};
+#pragma pack(pop)
+static_assert(sizeof(ZBO_BokiRec) == 16 && offsetof(ZBO_BokiRec, conn) == 4);
+
+// The text-placing record of an annotation (the plug-ins' record of that name).
+struct tagACD_TextPlaceParm {
+  int16_t kind = 0;               // 0: 2 size annotation of a straight member
+  int16_t word2 = 0;
+  int32_t reserved4 = 0;
+  double x = 0, y = 0;            // 8, 16: placing point
+  double x2 = 0, y2 = 0;          // 24, 32: second point
+  B_FigNode* member = nullptr;    // 40 (first address: positions after it are names)
+  B_FigNode* element = nullptr;   // picked element
+  int32_t elementIndex = static_cast<int32_t>(0x80000000u);
+  const void* shoki = nullptr;    // the drawing's initial settings
+  const void* block = nullptr;    // the settings block
+  int32_t sizeType = 0;
+  uint8_t mode4 = 0;              // the byte 4 of a size annotation
+  uint8_t coneFlag = 0;           // draw a leader cone
+  uint8_t flags[3] = {0, 0, 0};
+  uint8_t group = 0;              // annotation group
+  uint8_t reserved70 = 0;
+  char text[128] = {};            // the text (CP932); empty: the member's size
+  double angle = 0;               // text angle (degrees)
+  uint8_t b208 = 1;
+  uint8_t b209[3] = {0, 0, 0};
+  uint8_t b212 = 2;
+  double d216 = 0;
+  uint8_t b224 = 0;
+  tagRLINE planLine;              // plan line of a member of the second straight kind
+  uint8_t lineFlags[2] = {0, 0};
+};
+static_assert(offsetof(tagACD_TextPlaceParm, x) == 8 && offsetof(tagACD_TextPlaceParm, member) == 40);
+
+// The annotations of a member (linked under 0x5500..0x55FF), in key order.
+class Z_CBokiBziCone {
+ public:
+  explicit Z_CBokiBziCone(B_FigNode* member);
+  // Annotations of a kind (-1 every kind) and connection byte (-1 every connection).
+  int GetConeCnt(int kind, int conn) const;
+  B_FigNode* GetCone(int i) const;   // the i-th annotation of the member, null past the end
+  int GetCnt() const { return static_cast<int>(m_nodes.size()); }
+ private:
+  std::vector<B_FigNode*> m_nodes;
+};
+// The record of an annotation; false for other figures.
+bool zboBokiRecord(B_FigNode* text, ZBO_BokiRec* out);
+
 namespace hs::fig {
-// Registers the member-query handlers (done at load; callable again after a table reset).
+// Registers the member-query handlers (done at load; callable again after a table reset), with
+// the port queries and the annotation handlers.
 void registerMemberMsgs();
+void registerPortMsgs();
+void registerBokiMsgs();
+// Family group of a port by its joint family (0x0000 rectangular, 0x1000 round, 0x2000 pipe,
+// 0x3000 refrigerant).
+uint16_t portFamilyGroup(const FigPort& p);
 }  // namespace hs::fig

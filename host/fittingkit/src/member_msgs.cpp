@@ -1,12 +1,14 @@
 // Member queries answered from the drawing database: attribute groups, straight-member tests.
 #include "member_msgs.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "figstore.h"
+#include "geomkit.h"
 #include "partengine.h"
 
 namespace {
@@ -22,8 +24,40 @@ std::string upper(const std::string& s) {
   return r;
 }
 
-// The stored block of a group; group 1283 falls back on the figure's part code.
-bool groupBlock(const FigData& d, uint16_t group, std::vector<uint8_t>* out) {
+// A port joined to a live figure whose port points back at this one.
+bool portJoined(BGB_CZum* zum, B_FigNode* self, const FigPort& p) {
+  if (!p.partner) return false;
+  B_FigNode* other = bfigNode(zum, p.partner);
+  if (!other || !bfigIsAlive(other) || !other->data) return false;
+  if (p.partnerPort < 0 || static_cast<size_t>(p.partnerPort) >= other->data->ports.size()) return false;
+  return other->data->ports[static_cast<size_t>(p.partnerPort)].partner == self->id;
+}
+
+// Group 1281 of a figure with ports: one entry per joined port, from the ports as they stand.
+std::vector<uint8_t> connectionBlock(B_FigNode* node, const FigData& d) {
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  std::vector<ZBA_ConnEntry> list;
+  for (size_t i = 0; i < d.ports.size(); ++i) {
+    const FigPort& p = d.ports[i];
+    if (!portJoined(zum, node, p)) continue;
+    ZBA_ConnEntry e{};
+    e.id = static_cast<int32_t>(p.partner);
+    e.hisEnd = p.partnerPort;
+    e.ownEnd = static_cast<int16_t>(i);
+    e.kind = p.joint;
+    e.tap = p.tap;
+    list.push_back(e);
+  }
+  return bzaBlock(list);
+}
+
+// The stored block of a group; group 1283 falls back on the figure's part code, group 1281 of a
+// figure with ports comes from the ports.
+bool groupBlock(B_FigNode* node, const FigData& d, uint16_t group, std::vector<uint8_t>* out) {
+  if (group == BZA_CONNECT && !d.ports.empty()) {
+    *out = connectionBlock(node, d);
+    return true;
+  }
   auto it = d.attrs.find(group);
   if (it != d.attrs.end()) {
     *out = it->second;
@@ -48,7 +82,7 @@ int onAttrQuery(B_FigNode* node, uint32_t, void* rec) {
   if (!d) return FIG_MSG_REFUSED;
   std::vector<uint8_t> block;
   uint16_t group = static_cast<uint16_t>(q->code);
-  if (!groupBlock(*d, group, &block) || block.empty()) return 0;
+  if (!groupBlock(node, *d, group, &block) || block.empty()) return 0;
   size_t entry = bzaEntrySize(group);
   int32_t n = entry ? static_cast<int32_t>(block.size() / entry) : 1;
   if (n == 0) return 0;
@@ -173,11 +207,163 @@ int onLinkInfo(B_FigNode* node, uint32_t, void* rec) {
   return 0;
 }
 
+// Family of a part from its basic block (0xF000 bits), or -1 without one.
+int familyOf(B_FigNode* node) {
+  FigData* d = liveData(node);
+  if (!d || !isPart(node)) return -1;
+  ZBA_Basic b{};
+  auto it = d->attrs.find(BZA_BASIC);
+  if (it == d->attrs.end() || !bzaRead(it->second, &b)) return -1;
+  // 0x60xx, 0x61xx and 0x62xx are rectangular, round and pipe members of the 0x6000 group.
+  if ((b.kind & 0xF000) == 0x6000 && (b.kind & 0x0F00) <= 0x0200) return (b.kind & 0x0F00) << 4;
+  return b.kind & 0xF000;
+}
+
+int onIsRectMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) == BZA_FAM_RECT ? 1 : 0; }
+int onIsRoundMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) == BZA_FAM_ROUND ? 1 : 0; }
+int onIsPipeMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) == BZA_FAM_PIPE ? 1 : 0; }
+int onIsIsometric(B_FigNode*, uint32_t, void*) { return 0; }
+
+// ---- the size query of a pick ----------------------------------------------------------------
+
+// Half the width of a port in plan (the pick aperture round an end or an axis), at least 1.
+double halfWidth(const FigPort& p) { return std::max(1.0, 0.5 * std::max(p.size[0], p.size[1])); }
+
+double plan(const tagRPT3& a, const tagRPT& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Unit plan vector square to the direction (to its left); x when the direction is vertical.
+tagRPT3 sideOf(const tagRPT3& dir) {
+  double l = std::hypot(dir.x, dir.y);
+  if (l < 1e-12) return {1, 0, 0};
+  return {-dir.y / l, dir.x / l, 0};
+}
+
+void fillSizes(const FigPort& p, int fam, tagZFG_BziGetSizeParm* q) {
+  q->width = q->height = q->pipeSize = 0;
+  q->sizeA = q->sizeB = 0;
+  switch (fam) {
+    case BZA_FAM_RECT:
+      q->width = static_cast<int16_t>(std::lround(p.size[0]));
+      q->height = static_cast<int16_t>(std::lround(p.size[1]));
+      q->shape = 2;
+      break;
+    case BZA_FAM_ROUND: q->width = static_cast<int16_t>(std::lround(p.size[0])); break;
+    case BZA_FAM_PIPE: q->pipeSize = static_cast<int16_t>(std::lround(p.size[0])); break;
+    case BZA_FAM_REIB:
+      q->sizeA = p.size[0];
+      q->sizeB = p.size[1];
+      break;
+    default: break;
+  }
+}
+
+// An end (or equipment port) pick at port k: the end line runs from the inner point out to the end.
+void fillEnd(const FigData& d, size_t k, tagZFG_BziGetSizeParm* q) {
+  const FigPort& p = d.ports[k];
+  tagRPT3 inner;
+  if (d.ports.size() == 2 && d.points.size() >= 2 && k < 2) inner = d.ports[1 - k].pos;
+  else inner = p.pos.Sub(tagRPT3{p.dir.x * 2 * halfWidth(p), p.dir.y * 2 * halfWidth(p), p.dir.z * 2 * halfWidth(p)});
+  if (lchkpos3dPtPt(&inner, &p.pos)) inner = p.pos.Sub(p.dir);
+  tagRPT3 side = sideOf(p.dir);
+  q->p[0] = q->p[1] = inner;
+  q->p[2] = q->p[3] = p.pos;
+  q->p[4] = inner.Add(side);
+  q->endNo = static_cast<int32_t>(k);
+}
+
+// Plan distance of the point from the member's axis (its first two points), with the foot.
+bool axisFoot(const FigData& d, const tagRPT& at, tagRPT3* foot, double* dist) {
+  if (d.points.size() < 2) return false;
+  tagRLINE axis{{d.points[0].x, d.points[0].y}, {d.points[1].x, d.points[1].y}};
+  tagRPT near;
+  double t = 0;
+  if (lptNearToSeg(&at, &axis, &near, &t) == LFIG_POS_FAILED) return false;
+  const tagRPT3& a = d.points[0];
+  const tagRPT3& b = d.points[1];
+  *foot = tagRPT3{near.x, near.y, a.z + t * (b.z - a.z)};
+  *dist = std::hypot(at.x - near.x, at.y - near.y);
+  return true;
+}
+
+// How the point meets one figure: the answer code and the plan distance (for the nearest-first
+// choice); the query is filled only when `fill` is set.
+int16_t meet(B_FigNode* node, tagZFG_BziGetSizeParm* q, bool fill, double* distOut) {
+  FigData* d = liveData(node);
+  if (!d || d->ports.empty()) return ZFG_SIZE_NONE;
+  bool equipment = bfigHandleID(node) == 0x50120 || (node->kind & 0xFFFF) == FIG_KIND_COMPONENT;
+  if (!equipment && !isPart(node)) return ZFG_SIZE_NONE;
+  const tagRPT at = q->pt;
+  // The end nearest to the point, when it lies within the end's aperture.
+  size_t best = d->ports.size();
+  double bestDist = 0;
+  for (size_t k = 0; k < d->ports.size(); ++k) {
+    double dist = plan(d->ports[k].pos, at);
+    if (dist <= halfWidth(d->ports[k]) && (best == d->ports.size() || dist < bestDist)) {
+      best = k;
+      bestDist = dist;
+    }
+  }
+  int fam = equipment ? -1 : familyOf(node);
+  ZBA_Basic b{};
+  if (auto it = d->attrs.find(BZA_BASIC); it != d->attrs.end()) bzaRead(it->second, &b);
+  int16_t code = ZFG_SIZE_NONE;
+  if (best < d->ports.size()) {
+    code = equipment ? ZFG_SIZE_PORT : (best == 0 ? ZFG_SIZE_END0 : ZFG_SIZE_END);
+    *distOut = bestDist;
+    if (fill) {
+      fillEnd(*d, best, q);
+      fillSizes(d->ports[best], fam, q);
+    }
+  } else if (!equipment && isStraight(node, *d)) {
+    tagRPT3 foot;
+    double dist = 0;
+    if (!axisFoot(*d, at, &foot, &dist) || dist > halfWidth(d->ports[0])) return ZFG_SIZE_NONE;
+    code = ZFG_SIZE_SIDE;
+    *distOut = dist;
+    if (fill) {
+      tagRPT3 toward{at.x - foot.x, at.y - foot.y, 0};
+      if (std::hypot(toward.x, toward.y) < LFIG_TOL_LEN) toward = sideOf(d->points[1].Sub(d->points[0]));
+      q->p[0] = q->p[1] = foot;
+      q->p[2] = foot.Add(toward);
+      q->p[3] = foot.Sub(toward);
+      q->p[4] = d->points[1];
+      q->endNo = -1;
+      fillSizes(d->ports[0], fam, q);
+    }
+  }
+  if (code != ZFG_SIZE_NONE && fill) {
+    q->node = node;
+    q->kind = b.kind;
+    if (BGB_CZum* zum = bfigGetNodeZum(node)) q->zid = zum->zid;
+  }
+  return code;
+}
+
 struct Registrar {
   Registrar() { hs::fig::registerMemberMsgs(); }
 } g_registrar;
 
 }  // namespace
+
+int16_t zfigBziGetSize(B_FigNode* node, int, int, tagZFG_BziGetSizeParm* query, void*) {
+  if (!query) return ZFG_SIZE_NONE;
+  double dist = 0;
+  if (node) return meet(node, query, true, &dist);
+  BGB_CZum* zum = hs::fig::drawingById(query->zid);
+  if (!zum) zum = hs::fig::currentDrawing();
+  // Candidates under the point; the aperture of the widest member decides the search box.
+  constexpr double kSearch = 1000.0;
+  B_FigNode* best = nullptr;
+  double bestDist = 0;
+  for (B_FigNode* f : hs::fig::queryPoint(zum, tagRPT3{query->pt.x, query->pt.y, 0}, kSearch)) {
+    if (meet(f, query, false, &dist) != ZFG_SIZE_NONE && (!best || dist < bestDist)) {
+      best = f;
+      bestDist = dist;
+    }
+  }
+  if (!best) return ZFG_SIZE_NONE;
+  return meet(best, query, true, &dist);
+}
 
 namespace hs::fig {
 void registerMemberMsgs() {
@@ -186,5 +372,11 @@ void registerMemberMsgs() {
   registerMsg(ZFG_MSG_IS_STRAIGHT2, onIsStraight2);
   registerMsg(ZFG_MSG_IS_REBUILT_PIPE, onIsRebuiltPipe);
   registerMsg(ZFG_MSG_LINK_INFO, onLinkInfo);
+  registerMsg(ZFG_MSG_IS_RECT_MEMBER, onIsRectMember);
+  registerMsg(ZFG_MSG_IS_ROUND_MEMBER, onIsRoundMember);
+  registerMsg(ZFG_MSG_IS_PIPE_MEMBER, onIsPipeMember);
+  registerMsg(ZFG_MSG_IS_ISOMETRIC, onIsIsometric);
+  registerPortMsgs();
+  registerBokiMsgs();
 }
 }  // namespace hs::fig

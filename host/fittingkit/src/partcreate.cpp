@@ -487,3 +487,12 @@ uint16_t zfigBziGetSubID(B_FigNode* node) {
   const hs::fit::PartState* st = hs::fit::partOf(node);
   return st ? st->srch.subId : 0xFFFF;
 }
+
+int zfigSetPramAisomeCreate(B_FigNode* node) {
+  if (!node || !bfigIsAlive(node)) return 0;
+  const uint8_t mark = 1;
+  BFG_AttrInfo info;
+  info.length = 1;
+  info.kind = ZFG_ALT_AISOME;
+  return bfigAltAttrAdd(node, &info, &mark) == 1 ? 1 : 0;
+}

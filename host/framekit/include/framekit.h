@@ -72,6 +72,14 @@ class BGB_CSys_CoordSet {
   tagRPT3 holdBase;
 };
 
+// The last pick handed back to the host: the pick point record (four 32-bit values and the
+// point) and the window id pair of its drawing. Steps read it when an input was cancelled.
+struct BGB_LastPick {
+  int32_t word[4] = {0, 0, 0, 0};
+  double x = 0, y = 0;
+  int16_t zid = 0, zid2 = 0;
+};
+
 // The host's common system record.
 class BGB_CSys {
  public:
@@ -90,6 +98,14 @@ class BGB_CSys {
   double coordAngle = 0;              // coordinate angle in degrees, when the setting is on
   int coordAngleOn = 0;
   double GetCoordAngle() const { return coordAngleOn ? coordAngle : 0.0; }
+  BGB_LastPick lastPick;
+  void SetLastPick(const int32_t word[4], double x, double y, int16_t zid, int16_t zid2) {
+    for (int i = 0; i < 4; ++i) lastPick.word[i] = word ? word[i] : 0;
+    lastPick.x = x;
+    lastPick.y = y;
+    lastPick.zid = zid;
+    lastPick.zid2 = zid2;
+  }
 };
 extern BGB_CSys BGB_sCSys;
 
@@ -121,13 +137,19 @@ class BGB_CSel {
     checkOn = enable;
   }
   void SetPickMode(int mode) { pickMode = mode; }
+  // Pick mode with a mark: refused (0) while bit 0 of the lock flags is set. Otherwise the mode is
+  // stored, the item is marked when the mark word is already 1, the mark word becomes 1 when
+  // `mark` is 1, notification 75 goes out and the answer is 1.
+  int SetPickMode(int mode, int mark);
   void SaveActSelCnd();
   void LoadActSelCnd();
   // Whether a pick may take this figure: its 16-bit kind is allowed and the check passes.
   bool Accepts(B_FigNode* node, void* pickedElement) const;
   bool AllowsKind(uint32_t kind) const;
   std::vector<uint32_t> kinds;             // allowed 16-bit kinds; empty allows every kind
-  int pickMode = 0;
+  int pickMode = 0;                        // pick mode of the first selection item
+  int pickModeMarked = 0;                  // its mark word
+  int markWord = 0;                        // mark word of the first entry of the second list
   uint32_t lockFlags = 0;
   BGB_SelCheckFunc checkFunc = nullptr;
   int checkMode = 0;
@@ -138,6 +160,44 @@ class BGB_CSel {
   int m_savedCheckMode = 0, m_savedCheckOn = 0, m_savedPickMode = 0;
 };
 extern BGB_CSel BGB_sCSel;
+
+// Arrow-tip record of leaders and dimension lines: a tip's kind and sizes.
+struct B_CTipSize {
+  int32_t kind = 0;
+  double width = 0, length = 0, angle = 0, gap = 0;
+  void Set(int32_t k, double w, double l, double a, double g) {
+    kind = k;
+    width = w;
+    length = l;
+    angle = a;
+    gap = g;
+  }
+};
+struct B_CIfTip {
+  int32_t id1 = -1, id2 = -1;       // tip ids of the start and the end
+  uint32_t flags = 0;
+  int32_t word1 = 0, word2 = 0;
+  B_CTipSize size1, size2;
+  int32_t innerId1 = -1, innerId2 = -1;
+  B_CIfTip() {
+    size1.Set(0, 0, 0, 0, 0);
+    size2.Set(0, 0, 0, 0, 0);
+  }
+  B_CIfTip(const B_CIfTip& o) { Set(o); }
+  B_CIfTip& operator=(const B_CIfTip& o) { return Set(o); }
+  B_CIfTip& Set(const B_CIfTip& o) {
+    id1 = o.id1;
+    id2 = o.id2;
+    flags = o.flags;
+    word1 = o.word1;
+    word2 = o.word2;
+    size1 = o.size1;
+    size2 = o.size2;
+    innerId1 = o.innerId1;
+    innerId2 = o.innerId2;
+    return *this;
+  }
+};
 
 // The drawing with this window id, or null when there is none.
 BGB_CZum* bgbZidToPtr(int16_t zid);

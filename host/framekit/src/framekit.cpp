@@ -124,6 +124,15 @@ void BGB_CSel::InitSelCnd() {
   pickMode = 0;
 }
 
+int BGB_CSel::SetPickMode(int mode, int mark) {
+  if (lockFlags & 1) return 0;
+  pickMode = mode;
+  if (markWord == 1) pickModeMarked = 1;
+  if (mark == 1) markWord = 1;
+  bgbMsgNotify(75, 0, 0);
+  return 1;
+}
+
 void BGB_CSel::OverLapDefSelCnd() {
   kinds.clear();
   checkFunc = nullptr;

@@ -116,3 +116,90 @@ TEST(SelectionConditions, KindsAndCheckCallback) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PickMode, LockRefusesAndTheMarkCarriesOverToTheNextCall) {
+  hs::resetAll();
+  BGB_sCSel.lockFlags = 1;
+  EXPECT_EQ(BGB_sCSel.SetPickMode(3, 1), 0);
+  EXPECT_EQ(BGB_sCSel.pickMode, 0);
+  EXPECT_EQ(BGB_sCSel.markWord, 0);
+  EXPECT_EQ(lastOf("notify"), nullptr);
+  BGB_sCSel.lockFlags = 0;
+  // First call: the mark word was 0, so the item is not marked yet; the mark word becomes 1.
+  EXPECT_EQ(BGB_sCSel.SetPickMode(3, 1), 1);
+  EXPECT_EQ(BGB_sCSel.pickMode, 3);
+  EXPECT_EQ(BGB_sCSel.pickModeMarked, 0);
+  EXPECT_EQ(BGB_sCSel.markWord, 1);
+  ASSERT_NE(lastOf("notify"), nullptr);
+  EXPECT_EQ(lastOf("notify")->code, 75);
+  // Second call without a mark: the item is marked now, the mark word stays.
+  EXPECT_EQ(BGB_sCSel.SetPickMode(4, 0), 1);
+  EXPECT_EQ(BGB_sCSel.pickModeMarked, 1);
+  EXPECT_EQ(BGB_sCSel.markWord, 1);
+  BGB_sCSel.SetPickMode(7);   // the plain form only stores the mode
+  EXPECT_EQ(BGB_sCSel.pickMode, 7);
+}
+
+TEST(LastPick, SetterStoresPointWordsAndWindowIds) {
+  hs::resetAll();
+  const int32_t words[4] = {1, 2, 3, 4};
+  BGB_sCSys.SetLastPick(words, 150.5, -20.25, 3, 7);
+  EXPECT_EQ(BGB_sCSys.lastPick.word[3], 4);
+  EXPECT_EQ(BGB_sCSys.lastPick.x, 150.5);
+  EXPECT_EQ(BGB_sCSys.lastPick.y, -20.25);
+  EXPECT_EQ(BGB_sCSys.lastPick.zid, 3);
+  EXPECT_EQ(BGB_sCSys.lastPick.zid2, 7);
+  hs::resetAll();
+  EXPECT_EQ(BGB_sCSys.lastPick.zid, 0);
+}
+
+TEST(ViewRecord, PlanByDefaultWithPlanEntriesWalkedInOrder) {
+  hs::resetAll();
+  BGB_CZum* plan = hs::fig::currentDrawing();
+  BGB_CSide* side = plan->GetSide();
+  EXPECT_EQ(side->GetKindOfPlan(), BGB_PLAN_VIEW);
+  EXPECT_EQ(side->GetFirstHeimenInf(), nullptr);
+  EXPECT_EQ(side->IsDanmenInf(), 0);
+  EXPECT_EQ(side->GetDanmenInf(), nullptr);
+  side->AddHeimenInf({5});
+  side->AddHeimenInf({6});
+  EXPECT_EQ(side->GetHeimenInfNum(), 2);
+  EXPECT_EQ(side->IsHeimenInf(0), 0);
+  EXPECT_EQ(side->GetHeimenInf(2)->zid, 6);
+  EXPECT_EQ(side->GetFirstHeimenInf()->zid, 5);
+  EXPECT_EQ(side->GetNextHeimenInf()->zid, 6);
+  EXPECT_EQ(side->GetNextHeimenInf(), nullptr);
+}
+
+TEST(ViewRecord, SectionLosesItsPlanWhenThePlanDrawingCloses) {
+  hs::resetAll();
+  BGB_CZum* other = hs::fig::addDrawing();
+  BGB_CZum* section = hs::fig::addDrawing();
+  section->side.SetKindOfPlan(BGB_PLAN_SECTION);
+  tagBGB_Danmen dm;
+  dm.plan = other;
+  dm.kind = 2;
+  section->side.SetDanmenInf(&dm);
+  ASSERT_EQ(section->side.GetDanmenInf()->plan, other);
+  hs::fig::closeDrawing(other);
+  ASSERT_NE(section->side.GetDanmenInf(), nullptr);
+  EXPECT_EQ(section->side.GetDanmenInf()->plan, nullptr);
+  EXPECT_EQ(section->side.GetDanmenInf()->kind, 2);
+}
+
+TEST(TipRecord, StartsUnsetAndCopiesEveryField) {
+  B_CIfTip t;
+  EXPECT_EQ(t.id1, -1);
+  EXPECT_EQ(t.innerId2, -1);
+  EXPECT_EQ(t.size1.width, 0);
+  t.size2.Set(3, 1.5, 4, 30, 0.5);
+  t.flags = 9;
+  B_CIfTip c(t);
+  EXPECT_EQ(c.size2.kind, 3);
+  EXPECT_EQ(c.size2.angle, 30);
+  EXPECT_EQ(c.flags, 9u);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// Keyed links between figures and the walks over figure trees and drawings.
+#include <algorithm>
+
+#include "figstore.h"
+
+namespace {
+
+B_FigNode* resolve(const FigLink& l) {
+  BGB_CZum* zum = hs::fig::drawingById(l.zid);
+  if (!zum) return nullptr;
+  B_FigNode* n = bfigNode(zum, l.id);
+  return n && bfigIsAlive(n) ? n : nullptr;
+}
+
+void preorder(B_FigNode* n, std::vector<B_FigNode*>& out) {
+  out.push_back(n);
+  for (B_FigNode* k : hs::fig::children(n)) preorder(k, out);
+}
+
+}  // namespace
+
+B_FigNode* bfigGetConnect(B_FigNode* node, uint32_t key) {
+  if (!node || !bfigIsAlive(node)) return nullptr;
+  FigData* d = hs::fig::data(node);
+  auto it = d->links.find(key);
+  return it == d->links.end() ? nullptr : resolve(it->second);
+}
+
+int bfigSetConnect(B_FigNode* node, uint32_t key, B_FigNode* other) {
+  if (!node || !bfigIsAlive(node)) return 0;
+  if (other && !bfigIsAlive(other)) return 0;
+  BGB_CZum* zum = other ? bfigGetNodeZum(other) : nullptr;
+  if (other && !zum) return 0;
+  hs::fig::noteChange(node);
+  FigData* d = hs::fig::data(node);
+  if (other) d->links[key] = FigLink{zum->zid, other->id};
+  else d->links.erase(key);
+  return 1;
+}
+
+BFG_CEnumConnect::BFG_CEnumConnect(B_FigNode* node, int16_t zid) {
+  if (!node || !bfigIsAlive(node)) return;
+  for (const auto& [key, link] : hs::fig::data(node)->links)
+    if (zid == 0 || link.zid == zid) m_links.emplace_back(key, link);
+}
+
+uint32_t BFG_CEnumConnect::GetKey() const { return m_pos < m_links.size() ? m_links[m_pos].first : 0; }
+
+B_FigNode* BFG_CEnumConnect::GetNode() const {
+  return m_pos < m_links.size() ? resolve(m_links[m_pos].second) : nullptr;
+}
+
+int BFG_CEnumConnect::Next() {
+  if (m_pos < m_links.size()) ++m_pos;
+  return m_pos < m_links.size() ? 1 : 0;
+}
+
+BFG_CWalkNode::BFG_CWalkNode(BGB_CZum* zum, int walkMode) {
+  mode = walkMode;
+  for (B_FigNode* f : hs::fig::figures(zum)) preorder(f, m_order);
+}
+
+void BFG_CWalkNode::Set(B_FigNode* start, int walkMode, int depth) {
+  top = start;
+  cur = nullptr;
+  mode = walkMode;
+  index = depth;
+  m_order.clear();
+  m_pos = 0;
+  if (start && bfigIsAlive(start)) preorder(start, m_order);
+}
+
+B_FigNode* BFG_CWalkNode::Next() {
+  while (m_pos < m_order.size()) {
+    B_FigNode* n = m_order[m_pos++];
+    if (bfigIsAlive(n)) return cur = n;
+  }
+  return cur = nullptr;
+}
+
+B_FigNode* bfigNodeFirst(BGB_CZum* zum) {
+  std::vector<B_FigNode*> all = hs::fig::figures(zum);
+  return all.empty() ? nullptr : all.front();
+}
+
+BFG_CWalkTop::BFG_CWalkTop(BGB_CZum* zum) : m_order(hs::fig::figures(zum)) {
+  cur = m_order.empty() ? nullptr : m_order.front();
+}
+
+B_FigNode* BFG_CWalkTop::Next() {
+  while (++index < static_cast<int>(m_order.size())) {
+    B_FigNode* n = m_order[static_cast<size_t>(index)];
+    if (bfigIsAlive(n)) return cur = n;
+  }
+  return cur = nullptr;
+}

@@ -1,0 +1,161 @@
+// Annotation texts of members: creation from a text-placing record, the annotation record, the
+// leader target, deletion, and the annotations of a member.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "figstore.h"
+#include "member_msgs.h"
+
+namespace {
+
+bool isAnnotation(B_FigNode* n) {
+  return n && bfigIsAlive(n) && bfigHandleID(n) == 0x50070 &&
+         hs::fig::data(n)->attrs.count(ZBO_BOKI_GROUP) != 0;
+}
+
+ZBO_BokiRec recordOf(B_FigNode* n) {
+  ZBO_BokiRec r{};
+  const auto& b = hs::fig::data(n)->attrs.at(ZBO_BOKI_GROUP);
+  if (b.size() >= sizeof r) std::memcpy(&r, b.data(), sizeof r);
+  return r;
+}
+
+void writeRecord(B_FigNode* n, const ZBO_BokiRec& r) {
+  hs::fig::noteChange(n);
+  auto& b = hs::fig::data(n)->attrs[ZBO_BOKI_GROUP];
+  b.resize(sizeof r);
+  std::memcpy(b.data(), &r, sizeof r);
+}
+
+// The size text of a member: its first port's sizes by family.
+std::string sizeText(B_FigNode* member) {
+  const FigData* d = member ? hs::fig::data(member) : nullptr;
+  if (!d || d->ports.empty()) return std::string();
+  const FigPort& p = d->ports[0];
+  char buf[64];
+  switch (hs::fig::portFamilyGroup(p)) {
+    case 0x0000: std::snprintf(buf, sizeof buf, "%.0fx%.0f", p.size[0], p.size[1]); break;
+    case 0x1000: std::snprintf(buf, sizeof buf, "φ%.0f", p.size[0]); break;
+    case 0x3000: std::snprintf(buf, sizeof buf, "φ%g/φ%g", p.size[0], p.size[1]); break;
+    default: std::snprintf(buf, sizeof buf, "%.0fA", p.size[0]); break;
+  }
+  return buf;
+}
+
+// Hangs the annotation on a member: the member's first free key from 0x5500 names it, its own
+// key 0x5500 the member. An earlier member lets it go.
+void hangOn(B_FigNode* text, B_FigNode* member) {
+  if (B_FigNode* old = bfigGetConnect(text, ZBO_LINK_FIRST); old && old != member)
+    for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k)
+      if (bfigGetConnect(old, k) == text) bfigSetConnect(old, k, nullptr);
+  for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k)
+    if (bfigGetConnect(member, k) == text) {
+      bfigSetConnect(text, ZBO_LINK_FIRST, member);
+      return;
+    }
+  for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k)
+    if (!bfigGetConnect(member, k)) {
+      bfigSetConnect(member, k, text);
+      bfigSetConnect(text, ZBO_LINK_FIRST, member);
+      return;
+    }
+}
+
+B_FigNode* createAnnotation(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, void* rec, int) {
+  auto* p = static_cast<tagACD_TextPlaceParm*>(rec);
+  if (!sheet || !p || kind != 0x50070) return nullptr;
+  B_FigNode* member = p->member && bfigIsAlive(p->member) ? p->member : nullptr;
+  if (mode == ZBO_CREATE_SIZE && !member) return nullptr;
+  std::string text(p->text, strnlen(p->text, sizeof p->text));
+  if (text.empty()) text = sizeText(member);
+  if (text.empty()) return nullptr;
+  B_FigNode* n = hs::fig::createFigure(sheet, 0x50070);
+  if (!n) return nullptr;
+  FigData* d = hs::fig::data(n);
+  d->text = text;
+  double z = member && !member->data->points.empty() ? member->data->points[0].z : 0.0;
+  d->points = {tagRPT3{p->x, p->y, z}};
+  ZBO_BokiRec r{};
+  r.kind = mode == ZBO_CREATE_SIZE ? 1 : static_cast<uint8_t>(p->kind);
+  r.group = p->group;
+  r.cone = p->coneFlag ? 1 : 0;
+  r.memberId = member ? static_cast<int32_t>(member->id) : 0;
+  d->attrs[ZBO_BOKI_GROUP].assign(reinterpret_cast<const uint8_t*>(&r), reinterpret_cast<const uint8_t*>(&r) + sizeof r);
+  hs::fig::touch(n);
+  if (member) hangOn(n, member);
+  return n;
+}
+
+int onLeadData(B_FigNode* node, uint32_t, void* rec) {
+  auto** out = static_cast<void**>(rec);
+  if (!out || !isAnnotation(node)) return FIG_MSG_REFUSED;
+  auto* copy = static_cast<ZBO_BokiRec*>(std::malloc(sizeof(ZBO_BokiRec)));
+  if (!copy) return FIG_MSG_REFUSED;
+  *copy = recordOf(node);
+  *out = copy;
+  return 0;
+}
+
+int onIsManual(B_FigNode* node, uint32_t, void*) { return isAnnotation(node) && recordOf(node).manual ? 1 : 0; }
+
+// The leader target record: the member first.
+int onLeadTarget(B_FigNode* node, uint32_t, void* rec) {
+  auto** target = static_cast<B_FigNode**>(rec);
+  if (!target || !isAnnotation(node) || !*target || !bfigIsAlive(*target)) return FIG_MSG_REFUSED;
+  ZBO_BokiRec r = recordOf(node);
+  r.memberId = static_cast<int32_t>((*target)->id);
+  writeRecord(node, r);
+  hangOn(node, *target);
+  return 0;
+}
+
+int onDelete(B_FigNode* node, uint32_t, void*) {
+  if (!isAnnotation(node)) return FIG_MSG_REFUSED;
+  if (B_FigNode* member = bfigGetConnect(node, ZBO_LINK_FIRST))
+    for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k)
+      if (bfigGetConnect(member, k) == node) bfigSetConnect(member, k, nullptr);
+  return bobjDelete(node, 0) == 0 ? 0 : FIG_MSG_REFUSED;
+}
+
+}  // namespace
+
+Z_CBokiBziCone::Z_CBokiBziCone(B_FigNode* member) {
+  if (!member || !bfigIsAlive(member)) return;
+  for (BFG_CEnumConnect e(member, 0); e.GetKey(); e.Next())
+    if (e.GetKey() >= ZBO_LINK_FIRST && e.GetKey() <= ZBO_LINK_LAST && isAnnotation(e.GetNode()))
+      m_nodes.push_back(e.GetNode());
+}
+
+int Z_CBokiBziCone::GetConeCnt(int kind, int conn) const {
+  int n = 0;
+  for (B_FigNode* t : m_nodes) {
+    if (!bfigIsAlive(t)) continue;
+    ZBO_BokiRec r = recordOf(t);
+    if ((kind < 0 || r.kind == kind) && (conn < 0 || r.conn == conn)) ++n;
+  }
+  return n;
+}
+
+B_FigNode* Z_CBokiBziCone::GetCone(int i) const {
+  return i >= 0 && static_cast<size_t>(i) < m_nodes.size() ? m_nodes[static_cast<size_t>(i)] : nullptr;
+}
+
+bool zboBokiRecord(B_FigNode* text, ZBO_BokiRec* out) {
+  if (!isAnnotation(text)) return false;
+  if (out) *out = recordOf(text);
+  return true;
+}
+
+namespace hs::fig {
+void registerBokiMsgs() {
+  registerCreate(ZBO_CREATE_SIZE, createAnnotation);
+  registerCreate(ZBO_CREATE_TEXT, createAnnotation);
+  registerMsg(ZBO_MSG_LEAD_DATA, onLeadData);
+  registerMsg(ZBO_MSG_IS_MANUAL, onIsManual);
+  registerMsg(ZBO_MSG_LEAD_TARGET, onLeadTarget);
+  registerMsg(ZBO_MSG_DELETE, onDelete);
+}
+}  // namespace hs::fig

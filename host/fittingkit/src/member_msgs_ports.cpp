@@ -1,0 +1,118 @@
+// Port queries of figures with ports (equipment and components): the port list and the class data
+// of one port, answered from the ports the drawing database keeps.
+#include <cstring>
+#include <string>
+
+#include "figstore.h"
+#include "member_msgs.h"
+
+namespace {
+
+uint16_t familyGroup(const FigPort& p) { return hs::fig::portFamilyGroup(p); }
+
+}  // namespace
+
+uint16_t hs::fig::portFamilyGroup(const FigPort& p) {
+  std::string f(p.family, strnlen(p.family, sizeof p.family));
+  for (char& c : f) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  if (f == "DDCT") return 0x0000;
+  if (f == "DSPI" || f == "DFLX") return 0x1000;
+  if (f == "JREI") return 0x3000;
+  return 0x2000;
+}
+
+namespace {
+
+uint8_t classOf(uint16_t family) {
+  switch (family) {
+    case 0x0000: return 2;
+    case 0x1000: return 3;
+    case 0x3000: return 4;
+    default: return 0;
+  }
+}
+
+// The port's child figures (kind 0x540) of a figure, in order.
+std::vector<B_FigNode*> portFigures(B_FigNode* owner) {
+  std::vector<B_FigNode*> out;
+  for (B_FigNode* k : hs::fig::children(owner))
+    if ((k->kind & 0xFFFF) == FIG_KIND_PORT) out.push_back(k);
+  return out;
+}
+
+// The class data of port i of a figure: the port figure's own group when it keeps one.
+ZFG_PortClass classData(B_FigNode* owner, size_t i) {
+  const FigPort& p = owner->data->ports[i];
+  ZFG_PortClass c;
+  c.cls = classOf(familyGroup(p));
+  c.size1 = static_cast<int16_t>(p.size[0]);
+  c.size2 = static_cast<int16_t>(p.size[1]);
+  std::vector<B_FigNode*> figs = portFigures(owner);
+  if (i < figs.size()) {
+    const FigData* d = hs::fig::data(figs[i]);
+    auto it = d->attrs.find(ZFG_PORT_CLASS_GROUP);
+    if (it != d->attrs.end() && it->second.size() >= sizeof(ZFG_PortClass)) {
+      ZFG_PortClass kept;
+      std::memcpy(&kept, it->second.data(), sizeof kept);
+      c.cls = kept.cls;
+      c.subKind = kept.subKind;
+      c.usage = kept.usage;
+    }
+  }
+  return c;
+}
+
+int onPortList(B_FigNode* node, uint32_t, void* rec) {
+  auto* r = static_cast<ZFG_PortListReply*>(rec);
+  if (!r || !node || !bfigIsAlive(node) || !node->data || node->data->ports.empty()) return FIG_MSG_REFUSED;
+  r->ports.RemoveAll();
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  const std::vector<FigPort>& ports = node->data->ports;
+  for (size_t i = 0; i < ports.size(); ++i) {
+    const FigPort& p = ports[i];
+    ZFG_PortEntry e{};
+    e.tap = static_cast<int16_t>(i);
+    e.family = familyGroup(p);
+    ZFG_PortClass c = classData(node, i);
+    e.usage = static_cast<uint8_t>(c.usage);
+    e.round = e.family == 0x1000 ? 1 : 0;
+    e.size1 = c.size1;
+    e.size2 = c.size2;
+    double reach = p.size[0] > 0 ? p.size[0] : 100.0;
+    e.body = p.pos.Sub(tagRPT3{p.dir.x * reach, p.dir.y * reach, p.dir.z * reach});
+    e.point = p.pos;
+    B_FigNode* other = p.partner ? bfigNode(zum, p.partner) : nullptr;
+    bool joined = other && bfigIsAlive(other);
+    e.joinedId = joined ? static_cast<int32_t>(p.partner) : -1;
+    e.joinedCtr = joined ? p.partnerPort : -1;
+    e.joinedEnd = joined ? p.partnerPort : -1;
+    e.conn = joined ? p.joint : 0xFF;
+    e.joined = joined ? 1 : 0;
+    r->ports.Add(e);
+  }
+  return 0;
+}
+
+int onPortClass(B_FigNode* node, uint32_t, void* rec) {
+  auto* out = static_cast<ZFG_PortClass*>(rec);
+  if (!out || !node || !bfigIsAlive(node) || (node->kind & 0xFFFF) != FIG_KIND_PORT) return FIG_MSG_REFUSED;
+  if (node->link & 1) return FIG_MSG_REFUSED;   // a port figure hangs below its owner
+  B_FigNode* owner = reinterpret_cast<B_FigNode*>(node->link);
+  if (!owner->data) return FIG_MSG_REFUSED;
+  std::vector<B_FigNode*> figs = portFigures(owner);
+  for (size_t i = 0; i < figs.size() && i < owner->data->ports.size(); ++i)
+    if (figs[i] == node) {
+      *out = classData(owner, i);
+      return 0;
+    }
+  return FIG_MSG_REFUSED;
+}
+
+}  // namespace
+
+namespace hs::fig {
+void registerPortMsgs() {
+  registerMsg(ZFG_MSG_PORT_LIST, onPortList);
+  registerMsg(ZFG_MSG_PORT_CLASS, onPortClass);
+}
+}  // namespace hs::fig

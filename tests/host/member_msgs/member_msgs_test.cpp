@@ -1,0 +1,295 @@
+// Member queries answered from the stored figure: the connection group after joins and deletions,
+// the family tests and the size query of a pick.
+#include <gtest/gtest.h>
+#include <cstring>
+#include "figstore.h"
+#include "member_msgs.h"
+#include "partengine.h"
+
+namespace {
+
+class MemberMsgs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+  }
+  B_FigNode* make(const char* code, tagRPT3 s, tagRPT3 e, uint16_t w, uint16_t h) {
+    tagACD_BziCreateParm rec{};
+    tagACD_BziAttrRec attr{};
+    rec.unsetMarker = 255;
+    std::strncpy(rec.code, code, 12);
+    rec.segCount = 1;
+    rec.start = s;
+    rec.pts[0] = e;
+    rec.pts[1] = {s.x, s.y, s.z + 1};
+    rec.attr = &attr;
+    rec.sheet = sheet;
+    rec.zum = zum;
+    for (auto& p : attr.wh) {
+      p[0] = w;
+      p[1] = h;
+    }
+    for (auto& p : attr.pipe) p = w;
+    for (auto& p : attr.dia) p = w;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  static std::vector<ZBA_ConnEntry> joints(B_FigNode* n) {
+    ZFG_BziAttrQuery q;
+    q.code = BZA_CONNECT;
+    bobjSend(n, ZFG_MSG_ATTR_QUERY, &q);
+    std::vector<ZBA_ConnEntry> out(static_cast<size_t>(q.count));
+    if (q.count) std::memcpy(out.data(), q.data, q.dataBytes);
+    zfigBziAttrQueryFree(&q);
+    return out;
+  }
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;
+};
+
+TEST_F(MemberMsgs, ConnectionGroupFollowsJoinsAndTheDeletionOfAPartner) {
+  B_FigNode* a = make("DDCTD01STT", {0, 0, 0}, {2000, 0, 0}, 400, 300);
+  B_FigNode* b = make("DDCTD01STT", {2000, 0, 0}, {4000, 0, 0}, 400, 300);
+  ASSERT_TRUE(a && b);
+  zfigSetBziSetugoInfo(a, 0, 0, nullptr, nullptr);
+  auto ja = joints(a);
+  ASSERT_EQ(ja.size(), 1u);
+  EXPECT_EQ(static_cast<uint32_t>(ja[0].id), b->id);
+  EXPECT_EQ(ja[0].ownEnd, 1);
+  EXPECT_EQ(ja[0].hisEnd, 0);
+  ASSERT_EQ(bobjDelete(b, 0), 0);
+  // No rejoin ran on a: its group still answers what its ports say, without the dead partner.
+  EXPECT_TRUE(joints(a).empty());
+}
+
+TEST_F(MemberMsgs, FamilyTestsAnswerByTheMembersFamily) {
+  struct Case {
+    const char* code;
+    int rect, round, pipe;
+  } cases[] = {{"DDCTD01STT", 1, 0, 0}, {"DSPID01STT", 0, 1, 0}, {"PIPESGPW", 0, 0, 1}};
+  double y = 0;
+  for (const auto& c : cases) {
+    B_FigNode* n = make(c.code, {0, y, 0}, {1000, y, 0}, 200, 200);
+    y += 1000;
+    ASSERT_NE(n, nullptr) << c.code;
+    EXPECT_EQ(bobjSend(n, ZFG_MSG_IS_RECT_MEMBER, nullptr), c.rect) << c.code;
+    EXPECT_EQ(bobjSend(n, ZFG_MSG_IS_ROUND_MEMBER, nullptr), c.round) << c.code;
+    EXPECT_EQ(bobjSend(n, ZFG_MSG_IS_PIPE_MEMBER, nullptr), c.pipe) << c.code;
+    EXPECT_EQ(bobjSend(n, ZFG_MSG_IS_ISOMETRIC, nullptr), 0) << c.code;
+  }
+  B_FigNode* text = hs::fig::createFigure(sheet, 0x50070);
+  EXPECT_EQ(bobjSend(text, ZFG_MSG_IS_RECT_MEMBER, nullptr), 0);
+}
+
+TEST_F(MemberMsgs, SizeQueryTellsSideAndEndsWithTheirLines) {
+  B_FigNode* d = make("DDCTD01STT", {0, 0, 2800}, {3000, 0, 2800}, 400, 300);
+  ASSERT_NE(d, nullptr);
+  struct Case {
+    tagRPT at;
+    int16_t want;
+    int32_t endNo;
+    tagRPT3 lineEnd;   // p[2]
+  } cases[] = {
+      {{1500, 150}, ZFG_SIZE_SIDE, -1, {1500, 1, 2800}},
+      {{10, 20}, ZFG_SIZE_END0, 0, {0, 0, 2800}},
+      {{2990, -30}, ZFG_SIZE_END, 1, {3000, 0, 2800}},
+      {{1500, 260}, ZFG_SIZE_NONE, 0, {}},   // beyond half the width
+  };
+  for (const auto& c : cases) {
+    tagZFG_BziGetSizeParm q;
+    q.pt = c.at;
+    q.zid = zum->zid;
+    EXPECT_EQ(zfigBziGetSize(nullptr, 1, 0, &q, nullptr), c.want) << c.at.x << "," << c.at.y;
+    if (c.want == ZFG_SIZE_NONE) {
+      EXPECT_EQ(q.node, nullptr);
+      continue;
+    }
+    EXPECT_EQ(q.node, d);
+    EXPECT_EQ(q.endNo, c.endNo);
+    EXPECT_EQ(q.width, 400);
+    EXPECT_EQ(q.height, 300);
+    EXPECT_EQ(q.shape, 2);
+    EXPECT_NEAR(q.p[2].x, c.lineEnd.x, 1e-9);
+    EXPECT_NEAR(q.p[2].z, c.lineEnd.z, 1e-9);
+    if (c.want == ZFG_SIZE_SIDE) {
+      EXPECT_NEAR(q.p[0].x, 1500, 1e-9);   // foot on the axis
+      EXPECT_GT(q.p[2].y, 0);              // toward the pick
+      EXPECT_NEAR(q.p[4].x, 3000, 1e-9);   // along the member
+    } else {
+      // The end line points out of the member.
+      double out = c.endNo == 0 ? -1 : 1;
+      EXPECT_GT((q.p[2].x - q.p[0].x) * out, 0);
+    }
+  }
+}
+
+TEST_F(MemberMsgs, SizeQueryWithAMemberTestsOnlyThatMemberAndTakesTheNearest) {
+  B_FigNode* a = make("PIPESGPW", {0, 0, 0}, {2000, 0, 0}, 50, 50);
+  B_FigNode* b = make("PIPESGPW", {0, 40, 0}, {2000, 40, 0}, 50, 50);
+  ASSERT_TRUE(a && b);
+  tagZFG_BziGetSizeParm q;
+  q.pt = {1000, 30};
+  EXPECT_EQ(zfigBziGetSize(nullptr, 1, 0, &q, nullptr), ZFG_SIZE_SIDE);
+  EXPECT_EQ(q.node, b);
+  EXPECT_EQ(q.pipeSize, 50);
+  tagZFG_BziGetSizeParm qa;
+  qa.pt = {1000, 38};
+  EXPECT_EQ(zfigBziGetSize(a, 1, 1, &qa, nullptr), ZFG_SIZE_NONE);   // 38 from a's axis: outside its half size
+  qa.pt = {1000, 20};
+  EXPECT_EQ(zfigBziGetSize(a, 1, 1, &qa, nullptr), ZFG_SIZE_SIDE);
+  EXPECT_EQ(qa.node, a);
+  EXPECT_EQ(zfigBziGetSize(nullptr, 1, 0, nullptr, nullptr), ZFG_SIZE_NONE);
+}
+
+}  // namespace
+
+namespace {
+
+// Equipment with a free duct port and a pipe port joined to a pipe, each with its port figure;
+// the pipe port keeps class data of its own.
+struct Equipment {
+  B_FigNode* unit = nullptr;
+  B_FigNode* pipe = nullptr;
+  void build(BGB_CSheet* sheet) {
+    unit = hs::fig::createFigure(sheet, 0x50120);
+    pipe = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
+    FigPort duct;
+    duct.pos = {0, 500, 1000};
+    duct.dir = {0, 1, 0};
+    duct.size[0] = 300;
+    duct.size[1] = 200;
+    std::memcpy(duct.family, "DDCT", 4);
+    FigPort water = duct;
+    water.pos = {500, 0, 300};
+    water.dir = {1, 0, 0};
+    water.size[0] = 25;
+    std::memcpy(water.family, "PIPE", 4);
+    water.partner = pipe->id;
+    water.partnerPort = 0;
+    water.joint = 2;
+    hs::fig::data(unit)->ports = {duct, water};
+    FigPort back = water;
+    back.partner = unit->id;
+    back.partnerPort = 1;
+    hs::fig::data(pipe)->ports = {back};
+    hs::fig::touch(unit);
+    hs::fig::touch(pipe);
+    hs::fig::createFigure(sheet, FIG_KIND_PORT, unit);
+    B_FigNode* waterFig = hs::fig::createFigure(sheet, FIG_KIND_PORT, unit);
+    ZFG_PortClass kept;
+    kept.cls = 0;
+    kept.subKind = 7;
+    kept.usage = 24;
+    auto& g = hs::fig::data(waterFig)->attrs[ZFG_PORT_CLASS_GROUP];
+    g.resize(sizeof kept);
+    std::memcpy(g.data(), &kept, sizeof kept);
+  }
+};
+
+TEST_F(MemberMsgs, PortListAndPortClassOfEquipment) {
+  Equipment eq;
+  eq.build(sheet);
+  ZFG_PortListReply r;
+  ASSERT_EQ(bobjSend(eq.unit, ZFG_MSG_PORT_LIST, &r), 0);
+  ASSERT_EQ(r.ports.GetSize(), 2u);
+  const ZFG_PortEntry& d = r.ports[0];
+  EXPECT_EQ(d.family, 0x0000);
+  EXPECT_EQ(d.conn, 0xFF);
+  EXPECT_EQ(d.joinedId, -1);
+  EXPECT_EQ(d.usage, 254);
+  EXPECT_EQ(d.size1, 300);
+  EXPECT_NEAR(d.point.y, 500, 1e-9);
+  EXPECT_LT(d.body.y, d.point.y);   // the body side lies behind the connection point
+  const ZFG_PortEntry& w = r.ports[1];
+  EXPECT_EQ(w.family, 0x2000);
+  EXPECT_EQ(w.joinedId, static_cast<int32_t>(eq.pipe->id));
+  EXPECT_EQ(w.conn, 2);
+  EXPECT_EQ(w.joined, 1);
+  EXPECT_EQ(w.usage, 24);
+
+  std::vector<B_FigNode*> figs = hs::fig::children(eq.unit);
+  ASSERT_EQ(figs.size(), 2u);
+  ZFG_PortClass c0, c1;
+  EXPECT_EQ(bobjSend(figs[0], ZFG_MSG_PORT_CLASS, &c0), 0);
+  EXPECT_EQ(c0.cls, 2);
+  EXPECT_EQ(c0.usage, 254);
+  EXPECT_EQ(bobjSend(figs[1], ZFG_MSG_PORT_CLASS, &c1), 0);
+  EXPECT_EQ(c1.cls, 0);
+  EXPECT_EQ(c1.subKind, 7);
+  EXPECT_EQ(c1.size1, 25);
+  EXPECT_EQ(bobjSend(eq.unit, ZFG_MSG_PORT_CLASS, &c1), FIG_MSG_REFUSED);   // not a port figure
+
+  // A deleted partner frees the port.
+  ASSERT_EQ(bobjDelete(eq.pipe, 0), 0);
+  ZFG_PortListReply again;
+  ASSERT_EQ(bobjSend(eq.unit, ZFG_MSG_PORT_LIST, &again), 0);
+  EXPECT_EQ(again.ports[1].conn, 0xFF);
+
+  // A pick at a port of the equipment answers the port code.
+  tagZFG_BziGetSizeParm q;
+  q.pt = {10, 495};
+  EXPECT_EQ(zfigBziGetSize(nullptr, 1, 0, &q, nullptr), ZFG_SIZE_PORT);
+  EXPECT_EQ(q.node, eq.unit);
+  EXPECT_EQ(q.endNo, 0);
+}
+
+TEST_F(MemberMsgs, MessageHandlersStayInTheConnectionTable) {
+  EXPECT_EQ(bfigGetConnectTbl(0), nullptr);
+  auto* h = new ZFG_CShConnMessageConnect(5);
+  {
+    BFG_CConnectMng scope;
+    scope.Begin();
+    EXPECT_EQ(bfigConnectTblEntry(h, 1), 1);
+  }   // the scope's end does not run or drop it
+  ASSERT_EQ(bfigGetConnectTbl(0), h);
+  EXPECT_EQ(bfigGetConnectTbl(0)->MessageId(), ZFG_SHCONN_MESSAGE);
+  EXPECT_EQ(bfigGetConnectTbl(1), nullptr);
+  hs::resetAll();   // the table is host state: emptied (and its entries freed) by a reset
+  EXPECT_EQ(bfigGetConnectTbl(0), nullptr);
+}
+
+TEST_F(MemberMsgs, SizeAnnotationIsMadeOnTheMemberAndFollowsItsLeader) {
+  B_FigNode* a = make("DDCTD01STT", {0, 0, 0}, {3000, 0, 0}, 400, 300);
+  B_FigNode* b = make("DDCTD01STT", {0, 1000, 0}, {3000, 1000, 0}, 500, 250);
+  tagACD_TextPlaceParm p;
+  p.kind = 2;
+  p.member = a;
+  p.x = 1500;
+  p.y = 0;
+  p.group = 3;
+  p.coneFlag = 1;
+  B_FigNode* t = bobjCreate(sheet, 0x50070, ZBO_CREATE_SIZE, &p, 1);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(hs::fig::data(t)->text, "400x300");
+  EXPECT_EQ(bfigGetConnect(t, ZBO_LINK_FIRST), a);
+  EXPECT_EQ(Z_CBokiBziCone(a).GetConeCnt(1, -1), 1);
+  EXPECT_EQ(bobjSend(t, ZBO_MSG_IS_MANUAL, nullptr), 0);
+  struct {
+    void* data = nullptr;
+    int32_t zero = 0;
+  } lead;
+  ASSERT_EQ(bobjSend(t, ZBO_MSG_LEAD_DATA, &lead), 0);
+  ASSERT_NE(lead.data, nullptr);
+  EXPECT_EQ(static_cast<ZBO_BokiRec*>(lead.data)->group, 3);
+  std::free(lead.data);
+
+  struct {
+    B_FigNode* member;
+    uint32_t word;
+    uint8_t one = 1, zero = 0;
+    int32_t index = -1;
+  } target{b, 1};
+  ASSERT_EQ(bobjSend(t, ZBO_MSG_LEAD_TARGET, &target), 0);
+  EXPECT_EQ(Z_CBokiBziCone(a).GetCnt(), 0);
+  EXPECT_EQ(Z_CBokiBziCone(b).GetCone(0), t);
+
+  ASSERT_EQ(bobjSend(t, ZBO_MSG_DELETE, nullptr), 0);
+  EXPECT_FALSE(bfigIsAlive(t));
+  EXPECT_EQ(Z_CBokiBziCone(b).GetCnt(), 0);
+  // No member: no size annotation.
+  tagACD_TextPlaceParm none;
+  EXPECT_EQ(bobjCreate(sheet, 0x50070, ZBO_CREATE_SIZE, &none, 1), nullptr);
+}
+
+}  // namespace
