@@ -117,7 +117,8 @@ bool ACD_CRouteFitFrame::Init(BGB_CSheet* sh, uint8_t drawRunKind, uint8_t repre
   rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, reinterpret_cast<const uint8_t*>(shoki), representation,
                                             drawRunKind, passMode);
   ratio = acmdSheetScaleRatio(sheet);
-  viewKind = 0;   // plan views: the host keeps no section views
+  // Section views keep rectangular sizes height first and make no level shift.
+  viewKind = zum ? zum->GetSide()->GetKindOfPlan() : 0;
   return true;
 }
 
