@@ -12,6 +12,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "partengine.h"
+#include "zfg_hgroup.h"
 
 unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orient, tagACD_RouteSize* size,
                                  B_CListForm* list, int append, int mode, int runKind, int drawRequest, char* style,
@@ -84,11 +85,11 @@ unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orie
     return 1;
   }
   // 4. Create modes.
-  (void)groupAttr;   // hidden-group attributes are not kept by the host yet
   B_FigNode* piece = nullptr;
   {
     ACC_CMainDataGuard guard(0, 1);
     piece = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    if (piece && groupAttr && groupAttr->IsActive()) groupAttr->setHGrpAttrForConnectNodes(piece);
   }
   if (!piece) return retryDrain();
   {

@@ -2,6 +2,9 @@
 #include "AcmdRootData.h"
 #include <cmath>
 #include <cstring>
+#include "codekit.h"
+#include "framekit.h"
+#include "stepkit.h"
 #include "ventui.h"
 
 tagACD_RootData acmdRootData;
@@ -110,3 +113,19 @@ void acmdRouteSaveSizes() { saveSizes(&acmdRouteWork.slot1); }
 void acmdRouteSaveSizes2() { saveSizes(&acmdRouteWork.slot2); }
 void acmdRouteRestoreSizes() { restoreSizes(&acmdRouteWork.slot1); }
 void acmdRouteRestoreSizes2() { restoreSizes(&acmdRouteWork.slot2); }
+
+int acmdRouteIsSheetLinked(ZGB_CSys* sys, BGB_CSheet* sheet, const tagBCD_PickRec* pick, int* reason) {
+  B_FigNode* node = pick ? pick->node : nullptr;
+  if (!node || !sys) return 0;
+  uintptr_t link = node->link;
+  if (!(link & 1)) {
+    B_FigNode* founder = bfigNodeFounder(node);
+    link = founder ? founder->link : 0;
+  }
+  BGB_CSheet* own = reinterpret_cast<BGB_CSheet*>(link & ~static_cast<uintptr_t>(3));
+  return sys->IsSheetConnect(sheet, own, reason);
+}
+
+void acmdSysSetLastPick(const int32_t word[4], double x, double y, int16_t zid, int16_t zid2) {
+  BGB_sCSys.SetLastPick(word, x, y, zid, zid2);
+}

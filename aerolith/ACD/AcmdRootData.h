@@ -11,7 +11,9 @@
 class B_CListForm;
 class ZFG_CHGroupAttInf;
 class ACD_ROT1;
+class ZGB_CSys;
 struct ZGB_CShoki;
+struct tagBCD_PickRec;
 
 // Run kinds of the route panel.
 enum : uint8_t {
@@ -249,3 +251,11 @@ void acmdRouteRestoreSizes2();
 void acmdRouteSwapNearEnds(tagACD_RootMember* a, tagACD_RootMember* b);
 // True for run kinds 1, 2 and 3.
 bool acmdRouteKindIsRoundOrPipe(int kind);
+
+// The sheet that owns the pick's figure (its tagged owner link, else its founder's), and whether
+// it is connected to `sheet`; 0 when the pick holds no figure.
+int acmdRouteIsSheetLinked(ZGB_CSys* sys, BGB_CSheet* sheet, const tagBCD_PickRec* pick, int* reason);
+
+// Puts a pick point (four 32-bit words and the point) and the window id pair of its drawing into
+// the host's last-pick block, which the point step reads at a cancelled input.
+void acmdSysSetLastPick(const int32_t word[4], double x, double y, int16_t zid, int16_t zid2);

@@ -7,6 +7,10 @@
 #include "AcmdDriver.h"
 #include "AcmdRootSub.h"
 #include "Acmdrolb.h"
+#include "ACC_Geom.h"
+#include "AcmdRootSvc.h"
+#include "geomkit.h"
+#include "zbzi.h"
 #include "codekit.h"
 #include "framekit.h"
 
@@ -112,4 +116,55 @@ void acmdRouteBendPattern(const tagRVCT3* seg, const tagRPT3* up, double level, 
   }
   acmdRouteRiseDropGeometry(seg, up, out, c.angle, c.lower);
   *code = c.code;
+}
+
+namespace {
+// The support builder with a segment pair and the values the dispatcher passed through.
+int supportsAlong(BGB_CSheet* sheet, const tagRVCT3& a, const tagRVCT3& b, const tagACD_SupportPass& p) {
+  return acmdRouteMakeSupportsAlong(sheet, 0, a, b, p.kind, p.attr[0], p.attr[1], p.attr[2], p.attr[3], p.attr[4],
+                                    p.attr[5], p.offset);
+}
+// A vertical stub ending at `at`, one unit long towards the height of `toward` (none when level).
+tagRVCT3 verticalStub(const tagRPT3& at, const tagRPT3& toward) {
+  tagRPT3 u = accPt3Unit({0, 0, toward.z - at.z});
+  return {at.Add(u), at};
+}
+}  // namespace
+
+int acmdRouteFlangeTeeRun(BGB_CSheet* sheet, const tagACD_SupportRunBlock* block, int count, const tagRVCT3* segs,
+                          const tagACD_SupportPass& pass) {
+  (void)block;   // the builder ignores the value it stands for
+  B_FigNode* node = acmdRootRun.rebuiltJoint;
+  if (!node || !segs || count <= 0) return 0;
+  Z_CBzi part(node, 0);
+  const int flanges = part.GetFlngCnt();
+  for (int i = 0; i < count; ++i) {
+    const tagRVCT3& seg = segs[i];
+    for (int f = 0; f < flanges; ++f) {
+      tagRPT3 axis, pt;
+      const int ctr = part.GetCtrNo(f);
+      if (ctr < 0 || !part.GetCtrVct(f, &axis) || !part.GetVectPoi(ctr, &pt)) continue;
+      const tagRVCT3 flangeAxis{pt, pt.Add(axis)};
+      if (lfigCmpr1D(lfig3dGetVctVctAng(&flangeAxis, &seg), 180.0) != 0) continue;
+      tagRPT3 foot;
+      const uint32_t code = lpt3dVertToSeg(&pt, &seg, &foot);
+      if (code != LFIG_POS_ON && code != LFIG_POS_BEFORE) continue;
+      return supportsAlong(sheet, verticalStub(pt, seg.e), verticalStub(seg.e, pt), pass);
+    }
+  }
+  return 0;
+}
+
+int acmdRouteMirrorTeeRun(BGB_CSheet* sheet, const tagACD_SupportRunBlock* block, const tagACD_SupportPass& pass) {
+  if (!block) return 0;
+  tagRPT3 foot;
+  const uint32_t code = lpt3dVertToSeg(&block->point, &block->seg, &foot);
+  if (code != LFIG_POS_BEYOND && code != LFIG_POS_BEFORE) return 0;
+  const tagRVCT3& seg = block->seg;
+  const tagRPT3 mirrored{2 * foot.x - seg.e.x, 2 * foot.y - seg.e.y, 2 * foot.z - seg.e.z};
+  const double mid = (seg.s.z + seg.e.z) * 0.5;
+  // Each support stands at its point and is turned from the mid level of the segment.
+  const tagRVCT3 a{{foot.x, foot.y, mid}, foot};
+  const tagRVCT3 b{{mirrored.x, mirrored.y, mid}, mirrored};
+  return supportsAlong(sheet, a, b, pass);
 }

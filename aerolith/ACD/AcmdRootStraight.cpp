@@ -7,6 +7,8 @@
 #include <vector>
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
+#include "aclLinkChknBziBokiDraw.h"
+#include "zfg_hgroup.h"
 #include "AcmdRootSvc.h"
 #include "Acmdrolb.h"
 #include "codekit.h"
@@ -52,6 +54,15 @@ bool axisOf(B_FigNode* piece, tagRVCT3* axis, tagRPT3* orientPt = nullptr) {
   axis->e = d->points[1];
   if (orientPt) *orientPt = d->points.size() > 2 ? d->points[2] : plus(d->points[0], {0, 0, 1});
   return true;
+}
+
+// The host's link and annotation check of the last piece made, inside a connection bracket.
+void linkCheck(B_FigNode* piece, const ZGB_CShoki* shokiCur) {
+  if (!piece) return;
+  BFG_CConnectMng bracket;
+  bracket.Begin();
+  aclLinkChknBziBokiDraw(piece, shokiCur && shokiCur->general.bokiOn ? 1 : 0, nullptr, 0);
+  bracket.End();
 }
 
 void joinPiece(B_FigNode* piece) {
@@ -116,7 +127,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
   const uint8_t rk = static_cast<uint8_t>(runKind & 0xFF);
   rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, reinterpret_cast<const uint8_t*>(shokiCur),
                                             static_cast<uint8_t>(drawRequest), rk, mode);
-  const int planKind = 0;   // plan views only: the host keeps no section views yet
+  const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
 
   // 2. A stretch without length makes nothing.
   const double total = segLen(*stretch);
@@ -263,6 +274,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
   }
 
   // 11. Finish.
+  if (mode == 0) linkCheck(last, shokiCur);
   if (outline) {
     stretch->s = rec.start;
     stretch->e = rec.pts[0];
@@ -328,6 +340,11 @@ B_FigNode* copyPiece(BGB_CSheet* sheet, uint32_t figKind, B_FigNode* tpl, const 
   return bobjCreate(sheet, figKind, FIT_MSG_NEW_FORM, &chg.rec, 1);
 }
 
+// A new piece joins the hidden group of the member the run continues.
+void giveGroup(const ZFG_CHGroupAttInf* groupAttr, B_FigNode* piece) {
+  if (groupAttr && groupAttr->IsActive()) groupAttr->setHGrpAttrForConnectNodes(piece);
+}
+
 uint32_t memberKindOf(B_FigNode* piece) {
   uint32_t k = piece ? (piece->kind & 0xFFFF) : 0;
   return (k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600) ? k : 0;
@@ -348,8 +365,7 @@ int runKindOfPiece(B_FigNode* piece) {
 B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient,
                                     tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
                                     int drawRequest, uint8_t reshape, char sysKind, int16_t usage, uint32_t figKind,
-                                    int linkCheck, ZFG_CHGroupAttInf*, int jointInfo) {
-  (void)linkCheck;
+                                    int doLinkCheck, ZFG_CHGroupAttInf* groupAttr, int jointInfo) {
   if (!sheet || !stretch || !orient || !size) return nullptr;
   // 1. Settings of the existing piece.
   const bool alive = piece && bfigIsAlive(piece);
@@ -386,14 +402,26 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
         case 0x2000: runKind = ACD_RUN_PIPE; break;
         case 0x1000: runKind = ACD_RUN_ROUND; break;
         case 0x0000: runKind = ACD_RUN_RECT; break;
+        case 0x3000: runKind = ACD_RUN_REFR; break;   // both diameters carry on
         default: runKind = ACD_RUN_PIPE; break;
       }
-      size->size1 = own.size1;
-      size->size2 = runKind == ACD_RUN_RECT ? own.size2 : 0;
+      if (runKind == ACD_RUN_REFR) {
+        size->sizeA = own.sizeA;
+        size->sizeB = own.sizeB;
+      } else {
+        size->size1 = own.size1;
+        size->size2 = runKind == ACD_RUN_RECT ? own.size2 : 0;
+      }
       drawRequest = acmdReadMemberAttr(zum, piece) == 1 ? 1 : 2;
     }
     B_FigNode* made = acmdRouteMakeStraightPiece(sheet, stretch, orient, size, list, mode, runKind, passed,
                                                  drawRequest, sysKind, usage, figKind ? figKind : FIG_KIND_MEMBER);
+    // A pipe piece that joins a member of an isometric drawing is marked for it.
+    if (made && (zfigBziGetSubID(made) & 0xF000) == 0x2000) {
+      std::vector<ZBA_ConnEntry> joints = acmdQueryAttrList<ZBA_ConnEntry>(made, BZA_CONNECT);
+      B_FigNode* first = joints.empty() ? nullptr : bfigNode(bfigGetNodeZum(made), static_cast<uint32_t>(joints[0].id));
+      if (first && bobjSend(first, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) zfigSetPramAisomeCreate(made);
+    }
     if (swapped) acmdRouteSwapEnds(stretch);
     return made;
   }
@@ -415,7 +443,7 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
   if (against) acmdRouteSwapEnds(stretch);
   // 4. A rectangular piece keeps its own orientation.
   const tagRPT3 callerOrient = *orient;
-  if ((zfigBziGetSubID(piece) & 0xF000) == 0x0000) {
+  if (bobjSend(piece, ZFG_MSG_IS_RECT_MEMBER, nullptr) == 1) {
     tagRPT3 v{orientPt.x - pieceAxis.s.x, orientPt.y - pieceAxis.s.y, orientPt.z - pieceAxis.s.z};
     double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     if (l > 0) *orient = {v.x / l, v.y / l, v.z / l};
@@ -465,6 +493,7 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
   } else {
     cur = copyPiece(sheet, figKind, piece, work.s, work.e, *orient);
     if (!cur) return finish(nullptr);
+    giveGroup(groupAttr, cur);
   }
   B_FigNode* first = cur;
   tagRVCT3 firstWork = work;
@@ -500,6 +529,7 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
       tagRPT3 s = axis.e, e = along(axis.e, dir, L);
       B_FigNode* cp = copyPiece(sheet, figKind, cur, s, e, *orient);
       if (!cp) return finish(nullptr);
+      giveGroup(groupAttr, cp);
       joinPiece(cp);
       cur = cp;
       resultWork = {s, e};
@@ -525,6 +555,13 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
     if (!cp) return finish(nullptr);
     joinPiece(cp);
     result = cp;
+    cur = cp;
+  }
+  // 12. The link and annotation check of the last piece made.
+  if (doLinkCheck && mode == 0) {
+    const ZGB_CShoki* shokiCur = ZGB_sCSys.GetShoki(currentZum(sheet));
+    ACC_CMainDataGuard guard(0, 1);
+    aclLinkChknBziBokiDraw(cur, shokiCur && shokiCur->general.bokiOn ? 1 : 0, nullptr, 0);
   }
   // The stretch goes back to the caller's direction.
   if (against) acmdRouteSwapEnds(stretch);

@@ -1,6 +1,7 @@
-// Services of the route library that the straight and cap creators call. Where the route
-// library defines them, its definitions are linked; the definitions in AcmdRootSvc.cpp stand in
-// until then (weak symbols).
+// Services that the straight, cap and support-run creators call from their neighbours: the
+// outline of a part (segment builder), the automatic size annotation and the piece-length lists
+// (route library) and the support builder of the panel source. The definitions in
+// AcmdRootSvc.cpp are weak: the owners' definitions take their place once those are linked.
 #pragma once
 #include <cstdint>
 #include "AcmdRootData.h"
@@ -17,6 +18,12 @@ int acmdRouteOutlinePart(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListFo
 void acmdUpdateMemberBoki(B_FigNode* piece, tagRVCT3* stretch, int index, int fresh);
 int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_t figKind);
 int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_CAEAR<double>* out);
+
+// The route panel source's support builder: one support set at the ends of two segments, each
+// turned by the unit vector from its end toward its start; 1 when it was made.
+int acmdRouteMakeSupportsAlong(BGB_CSheet* sheet, int32_t ignored, tagRVCT3 seg1, tagRVCT3 seg2, int32_t kind,
+                               int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                               tagRPT3 offset);
 
 // The size at a connection end of a member into a route size record (acmdReadMemberConnectInfo
 // over the route library's end size record, which has the same fields).

@@ -13,6 +13,7 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "stepkit.h"
 #include "ventui.h"
 
 namespace {
@@ -113,7 +114,8 @@ B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tag
                                      uint8_t mode, uint8_t test) {
   if (!sheet || !seg || !up) return nullptr;
   BGB_CZum* zum = sheet->zum;
-  // 1. Search around the segment's start.
+  // 1. Search around the segment's start, with the host's selection conditions set aside: only
+  // members are taken, whatever the user's conditions are, and those come back afterwards.
   const tagRPT3 at = seg->s;
   std::vector<B_FigNode*> found =
       hs::fig::queryBox(zum, {at.x - kFindTol, at.y - kFindTol, -1e300}, {at.x + kFindTol, at.y + kFindTol, 1e300});
@@ -121,7 +123,12 @@ B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tag
   const tagRPT3 upU = unitOf({0, 0, 0}, *up);
   B_FigNode* piece = nullptr;
   tagRVCT3 axis{};
+  BGB_sCSel.SaveActSelCnd();
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
   for (B_FigNode* f : found) {
+    if (!BGB_sCSel.Accepts(f, nullptr) || !bclbZidExistChk(bfigGetNodeZum(f)->zid)) continue;
     if ((f->kind & 0xFFFF) != FIG_KIND_MEMBER || !bfigIsAlive(f) || !isStraight(f) || !axisOf(f, &axis)) continue;
     if (dist(axis.s, at) >= kFindTol && dist(axis.e, at) >= kFindTol) continue;
     tagRPT3 d = unitOf(axis.s, axis.e);
@@ -131,6 +138,7 @@ B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tag
     piece = f;
     break;
   }
+  BGB_sCSel.LoadActSelCnd();
   // 2. None.
   if (!piece) return nullptr;
   // 3. Orientation: outward from the end at the segment's start.

@@ -122,6 +122,11 @@ constexpr uint32_t FIT_MSG_PART_FIGURE = 0xE0052711;
 // nodes/words: with words given, mode is their count and only those port numbers are joined.
 // Result 1 when the node is a part (joins made or not), 0 otherwise.
 int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int flag, B_FigNode** nodes, uint16_t* words);
+// Marks a new member for the isometric drawing of the members it joins: the mark is the
+// member's alternate attribute ZFG_ALT_AISOME (one byte 1), kept with the drawing. 1 when marked,
+// 0 for a null or dead node.
+enum : uint32_t { ZFG_ALT_AISOME = 1351 };
+int zfigSetPramAisomeCreate(B_FigNode* node);
 // The member's part code into buf (13 bytes); 1 when it has one.
 int zfigBziGetBziCode(B_FigNode* node, char* buf);
 // The member's sub id (group in the high four bits); 0xFFFF when it is no part.

@@ -9,6 +9,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "zfg_hgroup.h"
 
 namespace {
 
@@ -114,11 +115,26 @@ TEST_F(PipeEndCap, TheCapJoinsThePipeEnd) {
   for (auto& p : attr.pipe) p = 50;
   B_FigNode* p = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   ASSERT_NE(p, nullptr);
+  // The pipe belongs to a hidden group; the cap joins it.
+  const uint8_t block[] = {4, 2};
+  BFG_AttrInfo info;
+  info.length = sizeof block;
+  info.kind = ZFG_ALT_HGROUP;
+  ASSERT_EQ(bfigAltAttrAdd(p, &info, block), 1);
+  ZFG_CHGroupAttInf group;
+  ASSERT_EQ(group.setPickNode(p), 1);
   char style = 0;
-  ASSERT_EQ(cap(&style), 1u);
+  tagRVCT3 seg{{1000, 0, 0}, {1100, 0, 0}};
+  tagACD_RouteSize sz{};
+  sz.size1 = 50;
+  ASSERT_EQ(acmdRouteMakePipeEndCap(sheet, &seg, &up, &sz, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style, -1, -1, &group), 1u);
   B_FigNode* c = hs::fig::figures(zum).back();
   EXPECT_EQ(hs::fig::data(c)->ports[0].partner, p->id);
   EXPECT_EQ(hs::fig::data(p)->ports[1].partner, c->id);
+  BFG_AttrInfo got;
+  const void* b = bfigAttr(c, ZFG_ALT_HGROUP, &got);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(std::memcmp(b, block, sizeof block), 0);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <string>
 #include "ACMDSRCH.h"
 #include "AcmdRootDrv.h"
+#include "bzicreate.h"
+#include "partengine.h"
+#include "stepkit.h"
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
@@ -209,6 +212,166 @@ TEST(RouteRecords, SizeSlotsKeepTheHostsCurrentSizes) {
   EXPECT_EQ(AGB_sCSys.block.wh[0][0], 0);
   EXPECT_EQ(AGB_sCSys.block.diameter[1], 0);
   EXPECT_DOUBLE_EQ(AGB_sCSys.block.gas[0], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The support runs of the dispatcher's support case, with the support parts the host makes.
+class SupportRuns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+    BGB_sCSys.curZid = zum->zid;
+    acmdKikiWizWorkInit(&acmdRootRun);
+    pass.kind = 0;   // rectangular duct supports: the size record's width and height
+    tagACD_RouteSize size{};
+    size.size1 = 400;
+    size.size2 = 300;
+    std::memcpy(pass.attr, &size, sizeof size);
+  }
+  B_FigNode* duct(tagRPT3 s, tagRPT3 e) {
+    tagACD_BziAttrRec attr{};
+    for (auto& p : attr.wh) {
+      p[0] = 400;
+      p[1] = 300;
+    }
+    tagACD_BziCreateParm rec{};
+    std::memcpy(rec.code, "DDCTD01STT", 10);
+    rec.segCount = 1;
+    rec.start = s;
+    rec.pts[0] = e;
+    rec.pts[1] = {s.x, s.y, s.z + 1};
+    rec.attr = &attr;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  std::vector<B_FigNode*> supports() {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(zum))
+      if (hs::fig::data(n)->code == "DSNTD01SED") out.push_back(n);
+    return out;
+  }
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;
+  tagACD_SupportPass pass;
+};
+
+TEST_F(SupportRuns, FromTheFirstFlangeThatFacesASegment) {
+  tagACD_SupportRunBlock block{};
+  const tagRVCT3 segs[] = {
+      {{2000, 0, 0}, {2000, 3000, 0}},      // crosswise: no flange faces it
+      {{1500, 0, 1000}, {-1000, 0, 1000}},  // faces the end flange, whose foot lies before its start
+  };
+  // No rebuilt-joint piece: nothing.
+  EXPECT_EQ(acmdRouteFlangeTeeRun(sheet, &block, 2, segs, pass), 0);
+  acmdRootRun.rebuiltJoint = duct({0, 0, 0}, {2000, 0, 0});
+  EXPECT_EQ(acmdRouteFlangeTeeRun(sheet, &block, 1, segs, pass), 0);
+  EXPECT_TRUE(supports().empty());
+  ASSERT_EQ(acmdRouteFlangeTeeRun(sheet, &block, 2, segs, pass), 1);
+  auto made = supports();
+  ASSERT_EQ(made.size(), 1u);
+  // One support set at the flange point and at the segment's end, each one unit up or down.
+  const auto& pts = hs::fig::data(made[0])->points;
+  ASSERT_GE(pts.size(), 4u);
+  EXPECT_NEAR(pts[0].x, 2000, 1e-9);
+  EXPECT_NEAR(pts[0].z, 1, 1e-9);
+  EXPECT_NEAR(pts[1].x, 2000, 1e-9);
+  EXPECT_NEAR(pts[1].z, 0, 1e-9);
+  EXPECT_NEAR(pts[2].x, -1000, 1e-9);
+  EXPECT_NEAR(pts[2].z, 999, 1e-9);
+  EXPECT_NEAR(pts[3].x, -1000, 1e-9);
+  EXPECT_NEAR(pts[3].z, 1000, 1e-9);
+  // A dead piece has no flanges.
+  bobjDelete(acmdRootRun.rebuiltJoint, 0);
+  EXPECT_EQ(acmdRouteFlangeTeeRun(sheet, &block, 2, segs, pass), 0);
+}
+
+TEST_F(SupportRuns, MirroredAboutTheFootOnlyBeyondAnEnd) {
+  struct Case {
+    tagRPT3 point;
+    int made;
+    double footX, mirroredX;
+  };
+  const Case cases[] = {
+      {{-500, 800, 0}, 1, -500, -2000},   // before the start: foot at -500, the end 1000 mirrored
+      {{1500, 800, 0}, 1, 1500, 2000},    // beyond the end
+      {{400, 800, 0}, 0, 0, 0},           // on the segment
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.point.x);
+    hs::fig::newDrawing();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+    BGB_sCSys.curZid = zum->zid;
+    tagACD_SupportRunBlock block{c.point, {{0, 0, 200}, {1000, 0, 200}}};
+    EXPECT_EQ(acmdRouteMirrorTeeRun(sheet, &block, pass), c.made);
+    auto made = supports();
+    ASSERT_EQ(made.size(), static_cast<size_t>(c.made));
+    if (!c.made) continue;
+    const auto& pts = hs::fig::data(made[0])->points;
+    ASSERT_GE(pts.size(), 4u);
+    EXPECT_NEAR(pts[1].x, c.footX, 1e-6);
+    EXPECT_NEAR(pts[1].y, 0, 1e-6);
+    EXPECT_NEAR(pts[3].x, c.mirroredX, 1e-6);
+  }
+  tagACD_SupportRunBlock flat{{5, 5, 0}, {{1, 1, 1}, {1, 1, 1}}};   // no foot on a point
+  EXPECT_EQ(acmdRouteMirrorTeeRun(sheet, &flat, pass), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RouteRecords, APickIsLinkedToTheSheetThatOwnsItsFigure) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CSheet* sheet = zum->firstSheet;
+  BGB_sCSys.curZid = zum->zid;
+  tagACD_BziAttrRec attr{};
+  for (auto& p : attr.wh) {
+    p[0] = 400;
+    p[1] = 300;
+  }
+  tagACD_BziCreateParm rec{};
+  std::memcpy(rec.code, "DDCTD01STT", 10);
+  rec.segCount = 1;
+  rec.pts[0] = {1000, 0, 0};
+  rec.pts[1] = {0, 0, 1};
+  rec.attr = &attr;
+  B_FigNode* duct = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(duct, nullptr);
+  tagBCD_PickRec pick{};
+  pick.node = duct;
+  int reason = 77;
+  EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, sheet, &pick, &reason), 1);
+  EXPECT_EQ(reason, 0);
+  // A figure that lies under another (no tagged link of its own) answers through its founder.
+  pick.node = hs::fig::createFigure(sheet, 0x70, duct);
+  ASSERT_NE(pick.node, nullptr);
+  ASSERT_EQ(pick.node->link & 1, 0u);
+  EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, sheet, &pick, &reason), 1);
+  // Other sheets: by the host's inter-sheet connection mode and drawing.
+  BGB_CSheet* second = hs::fig::addSheet(zum, "2F");
+  BGB_CSheet* elsewhere = hs::fig::addDrawing()->firstSheet;
+  struct Case {
+    BGB_CSheet* sheet;
+    int32_t mode;
+    int linked, reason;
+  };
+  for (const Case& c : {Case{second, 2, 1, 0}, Case{second, 0, 0, ZGB_SHEET_LINK_OFF},
+                        Case{elsewhere, 2, 0, ZGB_SHEET_LINK_NOT_JOINABLE}}) {
+    SCOPED_TRACE(c.mode);
+    ZGB_sCSys.sheetConnectMode = c.mode;
+    pick.node = duct;
+    reason = 77;
+    EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, c.sheet, &pick, &reason), c.linked);
+    EXPECT_EQ(reason & 3, c.reason);
+  }
+  pick.node = nullptr;
+  EXPECT_EQ(acmdRouteIsSheetLinked(&ZGB_sCSys, sheet, &pick, &reason), 0);
 }
 
 }  // namespace

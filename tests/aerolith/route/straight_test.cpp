@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include "AcmdRootStraight.h"
 #include "Acmdrolb.h"
@@ -11,6 +12,8 @@
 #include "framekit.h"
 #include "partengine.h"
 #include "ventui.h"
+#include "win32/win32.h"
+#include "zfg_hgroup.h"
 
 namespace {
 
@@ -57,6 +60,13 @@ class Straight : public ::testing::Test {
     for (const FigPort& p : hs::fig::data(a)->ports)
       if (p.partner == b->id) return true;
     return false;
+  }
+  // The link and annotation checks recorded so far: (member id, detail).
+  static std::vector<std::pair<int64_t, std::string>> linkChecks() {
+    std::vector<std::pair<int64_t, std::string>> out;
+    for (const hs::Event& e : hs::events())
+      if (e.text == "aclLinkChknBziBokiDraw") out.push_back({e.code, e.detail});
+    return out;
   }
   size_t countInJson(const std::string& what) {
     std::string j = hs::fig::drawingJson();
@@ -146,6 +156,35 @@ TEST_F(Straight, WithoutDivisionThePiecesAreAsLongAsTheEngineMakesThem) {
   EXPECT_DOUBLE_EQ(acmdRootRun.stdLength, 6000);
 }
 
+TEST_F(Straight, OnASectionViewWidthAndHeightChangePlacesInThePartAndComeBack) {
+  shoki->general.divideStraight = 0;
+  struct Case {
+    int32_t planKind;
+    double width, height;   // as the piece is made
+  };
+  for (const Case& c : {Case{BGB_PLAN_VIEW, 400, 300}, Case{BGB_PLAN_SECTION, 300, 400}}) {
+    SCOPED_TRACE(c.planKind);
+    zum->side.SetKindOfPlan(c.planKind);
+    B_CListForm list;
+    tagRVCT3 outline{{0, 0, 0}, {2000, 0, 0}};
+    tagACD_RouteSize size{};
+    size.size1 = 400;
+    size.size2 = 300;
+    EXPECT_EQ(acmdRouteMakeStraightPiece(sheet, &outline, &up, &size, &list, 1, ACD_RUN_RECT, 0, 0, -1, -1,
+                                         FIG_KIND_MEMBER),
+              nullptr);
+    // The outline hands the caller's order back.
+    EXPECT_EQ(size.size1, 400);
+    EXPECT_EQ(size.size2, 300);
+    tagRVCT3 stretch{{0, 0, 0}, {2000, 0, 0}};
+    B_FigNode* p = rect(&stretch);
+    ASSERT_NE(p, nullptr);
+    EXPECT_DOUBLE_EQ(hs::fig::data(p)->ports[0].size[0], c.width);
+    EXPECT_DOUBLE_EQ(hs::fig::data(p)->ports[0].size[1], c.height);
+    bobjDelete(p, 0);
+  }
+}
+
 TEST_F(Straight, PipeSizesAndRefrigerantPieces) {
   AGB_sCSys.block.kind = AGB_KIND_PIPE;
   AGB_sCSys.SetYoto(AGB_KIND_PIPE, 0);
@@ -225,6 +264,32 @@ TEST_F(Straight, OutlineModeFillsTheListAndCreatesNothing) {
   EXPECT_EQ(acmdRouteMakeStraightPiece(sheet, &bad, &up, &zero, &list2, 2, ACD_RUN_RECT, 0, 0, -1, -1, 0x480), nullptr);
 }
 
+TEST_F(Straight, TheLinkCheckRunsOnceOnTheLastPieceOnlyWhenCreatingInModeZero) {
+  struct Case {
+    int mode;
+    uint8_t bokiOn;
+    const char* detail;   // empty: no check
+  };
+  for (const Case& c : {Case{0, 1, "show 1 mode 0"}, Case{0, 0, "show 0 mode 0"}, Case{2, 1, ""}, Case{1, 1, ""}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " annotation " << int(c.bokiOn));
+    hs::clearEvents();
+    shoki->general.bokiOn = c.bokiOn;
+    B_CListForm list;
+    tagRVCT3 stretch{{0, 0, 0}, {10000, 0, 0}};
+    B_FigNode* got = rect(&stretch, c.mode, &list);
+    auto checks = linkChecks();
+    if (!*c.detail) {
+      EXPECT_TRUE(checks.empty());
+      continue;
+    }
+    ASSERT_EQ(checks.size(), 1u);
+    // Built from the start, the last piece made is the one handed back (at the stretch's end).
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(checks[0].first, got->id);
+    EXPECT_EQ(checks[0].second, c.detail);
+  }
+}
+
 class StraightRun : public Straight {
  protected:
   B_FigNode* existing(double x0, double x1) {
@@ -295,6 +360,71 @@ TEST_F(StraightRun, AnUnknownRunKindIsTakenFromTheExistingPiece) {
     EXPECT_EQ(p.code, "DSPID01STT");
     EXPECT_DOUBLE_EQ(hs::fig::data(p.node)->ports[0].size[0], 250);
   }
+}
+
+TEST_F(StraightRun, CopiesJoinTheHiddenGroupAndTheLinkCheckFollowsTheArgument) {
+  B_FigNode* piece = existing(0, 1000);
+  ZFG_CHGroupAttInf group;
+  EXPECT_EQ(group.setPickNode(piece), 0);   // no hidden group yet
+  EXPECT_EQ(group.IsActive(), 0);
+  const uint8_t block[] = {7, 1, 2, 3};
+  BFG_AttrInfo info;
+  info.length = sizeof block;
+  info.kind = ZFG_ALT_HGROUP;
+  ASSERT_EQ(bfigAltAttrAdd(piece, &info, block), 1);
+  ASSERT_EQ(group.setPickNode(piece), 1);
+  hs::clearEvents();
+  tagACD_RouteSize size{};
+  size.size1 = 400;
+  size.size2 = 300;
+  B_CListForm scratch;
+  tagRVCT3 stretch{{1000, 0, 0}, {10000, 0, 0}};
+  // Reshape 0: copies of the piece are laid over the stretch, cut at 4000.
+  B_FigNode* last = acmdRouteMakeStraightRun(sheet, piece, &stretch, &up, &size, &scratch, 0, 0xFF, 0, 0, 0, -1, -1,
+                                             FIG_KIND_MEMBER, 0, &group, 1);
+  ASSERT_NE(last, nullptr);
+  auto ps = pieces();
+  ASSERT_EQ(ps.size(), 4u);
+  for (const Piece& p : ps) {
+    SCOPED_TRACE(p.x0);
+    BFG_AttrInfo got;
+    const void* b = bfigAttr(p.node, ZFG_ALT_HGROUP, &got);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(got.length, sizeof block);
+    EXPECT_EQ(std::memcmp(b, block, sizeof block), 0);
+  }
+  EXPECT_TRUE(linkChecks().empty());   // link check argument 0
+  // With the argument set the check runs on the last piece made.
+  tagRVCT3 more{{10000, 0, 0}, {12000, 0, 0}};
+  B_FigNode* end = acmdRouteMakeStraightRun(sheet, last, &more, &up, &size, &scratch, 0, 0xFF, 0, 0, 1, -1, -1,
+                                            FIG_KIND_MEMBER, 1, nullptr, 1);
+  ASSERT_NE(end, nullptr);
+  auto checks = linkChecks();
+  ASSERT_EQ(checks.size(), 1u);
+  EXPECT_EQ(checks[0].first, end->id);
+}
+
+TEST_F(StraightRun, ARefrigerantPieceIsContinuedAsARefrigerantRunWithBothDiameters) {
+  tagACD_RouteSize refr{};
+  refr.sizeA = 15.88;
+  refr.sizeB = 9.52;
+  tagRVCT3 first{{0, 0, 0}, {1000, 0, 0}};
+  B_FigNode* pipe = acmdRouteMakeStraightPiece(sheet, &first, &up, &refr, nullptr, 2, ACD_RUN_REFR, 0, 0, -1, -1,
+                                               FIG_KIND_MEMBER);
+  ASSERT_NE(pipe, nullptr);
+  // Mode 2 goes to the fallback, which lays new pieces with the existing piece's kind and size.
+  tagACD_RouteSize size{};
+  size.size1 = 400;
+  size.size2 = 300;
+  B_CListForm scratch;
+  tagRVCT3 stretch{{1000, 0, 0}, {3000, 0, 0}};
+  B_FigNode* made = acmdRouteMakeStraightRun(sheet, pipe, &stretch, &up, &size, &scratch, 2, 0xFF, 0, 0, 1, -1, -1,
+                                             FIG_KIND_MEMBER, 0, nullptr, 1);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(hs::fig::data(made)->code, "JREIR01STT");
+  EXPECT_NEAR(hs::fig::data(made)->ports[0].size[0], 15.88, 1e-4);
+  EXPECT_NEAR(hs::fig::data(made)->ports[0].size[1], 9.52, 1e-4);
+  EXPECT_TRUE(joined(pipe, made));
 }
 
 TEST_F(StraightRun, OutlineModesAndEmptyStretches) {

@@ -63,6 +63,29 @@ TEST_F(TakeOver, FindsALevelStraightAtTheSegmentsStart) {
   EXPECT_EQ(take(&nothing), nullptr);
 }
 
+int refuseAll(B_FigNode*, void*) { return 0; }
+
+TEST_F(TakeOver, TheUsersSelectionConditionsNeitherHideThePieceNorGetLost) {
+  B_FigNode* p = duct({-2000, 0, 0}, {0, 0, 0});
+  // The user's conditions take only text figures and refuse every pick.
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x70, 1);
+  BGB_sCSel.SetSelCheckFunc(3, refuseAll, 1);
+  BGB_sCSel.SetPickMode(2);
+  tagRVCT3 seg{{0, 0, 0}, {5000, 0, 0}};
+  EXPECT_EQ(take(&seg), p);
+  EXPECT_EQ(BGB_sCSel.kinds, std::vector<uint32_t>{0x70});
+  EXPECT_EQ(BGB_sCSel.checkFunc, &refuseAll);
+  EXPECT_EQ(BGB_sCSel.checkMode, 3);
+  EXPECT_EQ(BGB_sCSel.checkOn, 1);
+  EXPECT_EQ(BGB_sCSel.pickMode, 2);
+  // Restored on the path that finds nothing as well.
+  tagRVCT3 none{{9000, 9000, 0}, {9500, 9000, 0}};
+  EXPECT_EQ(take(&none), nullptr);
+  EXPECT_EQ(BGB_sCSel.kinds, std::vector<uint32_t>{0x70});
+  EXPECT_EQ(BGB_sCSel.checkFunc, &refuseAll);
+}
+
 TEST_F(TakeOver, BeyondTheLastDisplayScaleEveryPieceIsRefusedByTheCheck) {
   B_FigNode* p = duct({-2000, 0, 0}, {0, 0, 0});
   zum->scaleDen = 1e7;
