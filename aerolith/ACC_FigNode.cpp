@@ -2,6 +2,7 @@
 #include "ACC_FigNode.h"
 #include "ACC_SourceInfo.h"
 #include "framekit.h"
+#include "geomkit.h"
 
 ACMD_SOURCE_INFO(".\\ACC_FigNode.cpp");
 
@@ -38,4 +39,14 @@ HWND accFocusMainWnd() {
   HWND main = hs::mainWindow();
   if (!main) return nullptr;
   return SetFocus(BGB_sCSys.cmdWnd ? BGB_sCSys.cmdWnd : main);
+}
+
+int accRevsAutoPt(tagRPT* pt, B_FigNode* node, int mode) {
+  BGB_CZum* zum = node ? bfigGetNodeZum(node) : nullptr;
+  if (!zum || !pt) return 0;
+  return zrevsAutoPt(pt, zum->zid, mode);
+}
+
+int16_t accBziGetSize(B_FigNode* node, int kind, tagZFG_BziGetSizeParm* parm) {
+  return zfigBziGetSize(node, kind, 0, parm, nullptr);
 }

@@ -2,6 +2,7 @@
 #include "ACC_Geom.h"
 #include "ACC_SourceInfo.h"
 #include "geomkit.h"
+#include <cstring>
 
 ACMD_SOURCE_INFO(".\\ACC_Geom.cpp");
 
@@ -64,3 +65,14 @@ double accScaleByView2(double value, const BGB_CSheet* sheet) {
 }
 
 double accScaleByView3(double value, const BGB_CSheet* sheet) { return accScaleByView(&value, sheet); }
+
+void accTurnOpe(double deg, const tagRPT& centre) { lmtransOpeTurn(deg, &centre); }
+
+tagACC_PlaceTrans* accPlaceTransInit(tagACC_PlaceTrans* rec) {
+  rec->m1 = lfigMatxSet(1, 0, 0, 1, 0, 0);
+  rec->m2 = lfigMatxSet(1, 0, 0, 1, 0, 0);
+  std::memset(rec->block, 0, sizeof rec->block);
+  rec->offset = tagRPT3{};
+  for (double& f : rec->scale) f = 1.0;
+  return rec;
+}

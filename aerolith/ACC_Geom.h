@@ -3,6 +3,7 @@
 #pragma once
 #include "figstore.h"
 #include "geomtypes.h"
+#include <cstddef>
 
 double accLineLength(const tagRLINE& line);
 
@@ -25,3 +26,20 @@ double accViewScale2(const BGB_CSheet* sheet);            // o2 with A and B, el
 double accScaleByView(const double* value, const BGB_CSheet* sheet);   // v * s2 * (B ? o1 : s1)
 double accScaleByView2(double value, const BGB_CSheet* sheet);         // v * s1 * (B ? o2 : s2)
 double accScaleByView3(double value, const BGB_CSheet* sheet);         // as accScaleByView
+
+// Applies a further turn by an angle (degrees) about a point to the host's planar transform.
+void accTurnOpe(double deg, const tagRPT& centre);
+
+// Placement transform of a copied or placed figure: two planar matrices, a block of the host's,
+// the offsets and three scale factors.
+struct tagACC_PlaceTrans {
+  tagRMATX m1;
+  tagRMATX m2;
+  uint8_t block[16];
+  tagRPT3 offset;
+  double scale[3];
+};
+static_assert(sizeof(tagACC_PlaceTrans) == 160 && offsetof(tagACC_PlaceTrans, block) == 96 &&
+              offsetof(tagACC_PlaceTrans, offset) == 112 && offsetof(tagACC_PlaceTrans, scale) == 136);
+// Both matrices the identity, block and offsets 0, scale factors 1.
+tagACC_PlaceTrans* accPlaceTransInit(tagACC_PlaceTrans* rec);

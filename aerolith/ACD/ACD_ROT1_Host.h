@@ -1,16 +1,16 @@
-// What the route panel calls outside itself: the route steps' re-layout entry and drawing test,
-// the host's plan kind, focus and keyed messages, and the
-// number tests the panel applies to typed texts.
+// What the route panel calls outside itself: the route steps' re-layout entry and drawing test
+// (acmdRouteIsDrawing, from the route driver), the host's plan kind, focus and keyed messages,
+// and the number tests the panel applies to typed texts.
 #pragma once
 #include <cstdint>
 
+#include "AcmdRootDrv.h"
 #include "figstore.h"
 
 // Re-lays the run for a panel change (type 5 a level step, 6 a typed transition); -1 when no
-// junction is pending. The route steps own it; the form here answers -1 until they are linked.
+// junction is pending. The re-layout itself belongs to the route's re-layout source; until it is
+// linked the form here answers -1 in every case and touches nothing.
 int acmdRouteRelayoutFromPanel(BGB_CZum* drawing, int32_t type, int32_t value, uint8_t fromConnStep);
-// True while a run is being drawn (the route state's mode byte is neither 0 nor 8).
-bool acmdRouteIsDrawing();
 
 // The plan kind of a drawing (2 = section view).
 int acdRouteKindOfPlan(BGB_CZum* zum);

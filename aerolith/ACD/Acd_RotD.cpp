@@ -1,10 +1,9 @@
 // The route bars' base: command switch, open-bar count, rise/drop flags and the shared place.
 #include "Acd_RotD.h"
 
-#include <cmath>
 #include <cstdio>
 
-#include "ACC_Geom.h"
+#include "Acmdrolb.h"
 #include "framekit.h"
 #include "win32/win32.h"
 
@@ -27,21 +26,6 @@ const bool kRegistered = [] {
 }();
 
 }  // namespace
-
-// The route library's polar conversion of a point; this form serves until the library's own
-// is linked in.
-__attribute__((weak)) int acmdGetAngleToCoordAxis(BGB_CSheet* sheet, tagRPT* pt, double* angle,
-                                                  double* distance) {
-  if (!pt || !angle || !distance) return 0;
-  if (pt->x == 0 && pt->y == 0) {
-    *angle = 0;
-    *distance = 0;
-    return 0;
-  }
-  *angle = std::atan2(pt->y, pt->x) * 180.0 / M_PI - BGB_sCSys.GetCoordAngle();
-  *distance = accScaleByView2(std::hypot(pt->x, pt->y), sheet);
-  return 0;
-}
 
 Acd_RootBaseDlg::Acd_RootBaseDlg(bool routeSide) {
   if (routeSide) {

@@ -4,6 +4,7 @@
 #include "ACMDSRCH.h"
 #include "AIF_Subset_Custom.h"
 #include "AcmdCmdLine.h"
+#include "ventui.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdComph.cpp");
 
@@ -17,9 +18,9 @@ int32_t comphPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
     case BCD_PHASE_START: return 0x40000000;
     case BCD_PHASE_INPUT: return ACMD_ANS_TAKEN;
     case BCD_PHASE_EXEC: {
-      AIF_Subset_Custom dlg(acmdMainWindow(), acmd_host::ADL_ConvHelpID(4229), acmd_host::ADL_ConvHelpID(4230));
+      AIF_Subset_Custom dlg(acmdMainWindow(), ADL_ConvHelpID(4229), ADL_ConvHelpID(4230));
       dlg.m_cProduct = 'A';
-      dlg.m_strLibrary = acmd_host::SubsetLibraryText();
+      dlg.m_strLibrary = AGB_sCSys.subsetLibrary;
       dlg.DoModal();   // whatever it answers, the step has done its work
       return ACMD_ANS_EXEC;
     }

@@ -1,5 +1,4 @@
-// The one-input step record shared by the mode-switch commands, and the host settings they use
-// that the host libraries do not carry yet.
+// The one-input step record shared by the mode-switch commands.
 #include <cstring>
 #include "AcmdModeSwitch.h"
 
@@ -36,28 +35,3 @@ bool acmdInitOneInputStep(AcmdOneInputStep& s, tagACMD_CmdSteps& steps, const Ac
   r.optionWord2 = d.optionWord2;
   return true;
 }
-
-namespace acmd_host {
-namespace {
-int32_t g_sheetConnectMode = 2;
-CString g_libraryText;
-void reset() {
-  g_sheetConnectMode = 2;
-  g_libraryText.Empty();
-}
-[[maybe_unused]] const bool g_registered = (hs::registerReset(&reset), true);
-}  // namespace
-
-int32_t GetSheetConnectMode() { return g_sheetConnectMode; }
-void SetSheetConnectMode(int32_t mode) { g_sheetConnectMode = mode; }
-
-int agbMsgNotify(int code, intptr_t a, intptr_t b) {
-  hs::logEvent({"notify", code, "agb", "", std::to_string(a) + "," + std::to_string(b)});
-  return 1;
-}
-
-int ADL_ConvHelpID(int id) { return id; }
-
-const CString& SubsetLibraryText() { return g_libraryText; }
-void SetSubsetLibraryText(const CString& text) { g_libraryText = text; }
-}  // namespace acmd_host

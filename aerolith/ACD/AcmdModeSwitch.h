@@ -6,7 +6,6 @@
 #pragma once
 #include <cstdint>
 #include "AcmdDriver.h"
-#include "mfc/afxstr.h"
 
 // Step 501 of each command.
 int acmdMarumeStep(tagBCD_IF_Item* item);
@@ -52,19 +51,3 @@ struct AcmdOneInputDesc {
 };
 // Fills the record in place (its arrays are its own); true, for use from a static initialiser.
 bool acmdInitOneInputStep(AcmdOneInputStep& step, tagACMD_CmdSteps& steps, const AcmdOneInputDesc& desc);
-
-// Host settings the commands read and write that the host libraries do not carry yet; each
-// one stands where the host's call will stand.
-namespace acmd_host {
-// codekit's inter-sheet connection mode word: 0 no connection, 1 members of the edited sheet,
-// 2 connect across sheets, 3 every sheet.
-int32_t GetSheetConnectMode();
-void SetSheetConnectMode(int32_t mode);
-// ventui's notification of the air-conditioning side (recorded as a "notify" event with text "agb").
-int agbMsgNotify(int code, intptr_t a, intptr_t b);
-// ventui's help-id conversion of the air-conditioning product.
-int ADL_ConvHelpID(int id);
-// The library text of the air-conditioning settings handed to the customisation dialog (CP932).
-const CString& SubsetLibraryText();
-void SetSubsetLibraryText(const CString& text);
-}  // namespace acmd_host

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <map>
 #include "ACC_MainDataGuard.h"
+#include "ACD_ROT1.h"
 #include "AcmdRolb2_Frame.h"
 #include "AcmdRootSvc.h"
+#include "AcmdRouteHost.h"
 #include "Acmdrolb.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -16,6 +18,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
+#include "syskit.h"
 #include "ventui.h"
 
 #define ACMD_WEAK __attribute__((weak))
@@ -117,7 +120,8 @@ bool ACD_CRouteFitFrame::Init(BGB_CSheet* sh, uint8_t drawRunKind, uint8_t repre
   rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, reinterpret_cast<const uint8_t*>(shoki), representation,
                                             drawRunKind, passMode);
   ratio = acmdSheetScaleRatio(sheet);
-  viewKind = 0;   // plan views: the host keeps no section views
+  // Section views keep rectangular sizes height first and make no level shift.
+  viewKind = zum ? zum->GetSide()->GetKindOfPlan() : 0;
   return true;
 }
 
@@ -249,7 +253,7 @@ std::string acmdRouteOtherRadius(const std::string& code) {
 
 // ---- route-library services ------------------------------------------------------------------
 
-ACMD_WEAK int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily) {
+int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily) {
   static const char* const kPairs[][2] = {{"PCWF", "JCWF"}, {"PCDK", "JCDK"}, {"PCS2", "JCS2"}, {"PCDS", "JCDS"}};
   if (!pipeCode || !jointFamily) return 0;
   for (const auto& p : kPairs)
@@ -257,6 +261,8 @@ ACMD_WEAK int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFami
   return 0;
 }
 
+// Stand-in of the route library's elbow-side refill of the fitting size limits until the
+// route library provides it: probes the fitting of the kind in the current usage's family.
 ACMD_WEAK int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RouteMakeCtx* ctx, int kind, int) {
   (void)ctx;
   if (!largest || !smallest || kind < 1 || kind > 9 || AGB_sCSys.block.kind != 0) return 1;
@@ -290,26 +296,21 @@ ACMD_WEAK int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagAC
   return 1;
 }
 
-ACMD_WEAK int acmdRouteTeeCode(char* code, int, const ZGB_CShoki* shoki) {
-  // The machine-room option of the host is off here: no tee code is supplied.
-  (void)code;
-  (void)shoki;
-  return 0;
+int acmdRoutePanelSizeIndex(ACD_ROT1* panel, int16_t size) { return panel ? panel->FindPipeSizeItem(size) : -1; }
+
+int16_t acmdRoutePanelSizeAt(const ACD_ROT1* panel, int index) {
+  if (!panel || index < 0 || static_cast<size_t>(index) >= panel->pipeKeys.size()) return 0;
+  return panel->pipeKeys[static_cast<size_t>(index)];
 }
 
-ACMD_WEAK int acmdRoutePanelSizeIndex(const ACD_ROT1* panel, int16_t) {
-  (void)panel;
-  return -1;   // no route panel list
+void acmdRouteUnitDirection(const tagRVCT3* line, double length, tagRPT3* out) {
+  acmdRouteMoveLine(&line->s, line, length, out);
 }
 
-ACMD_WEAK int16_t acmdRoutePanelSizeAt(const ACD_ROT1*, int) { return 0; }
-
-ACMD_WEAK void acmdRouteUnitDirection(const tagRVCT3* line, double length, tagRPT3* out) {
-  tagRPT3 v = line->Vector();
-  double l = v.Length();
-  if (l <= 0) {
-    *out = line->s;
-    return;
-  }
-  *out = {line->s.x + v.x / l * length, line->s.y + v.y / l * length, line->s.z + v.z / l * length};
-}
+// The machine-room option of the route library is the host's system setting.
+namespace {
+const bool kMachineRoomHook = [] {
+  if (!acmdRouteHostHooks.machineRoomOption) acmdRouteHostHooks.machineRoomOption = &CGB_CSys::GetKikaishitsuOption;
+  return true;
+}();
+}  // namespace

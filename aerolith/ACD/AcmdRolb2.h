@@ -130,10 +130,9 @@ int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily);
 // Largest and smallest size the host makes the fitting kind (1 right-angle elbow, 2 45-degree
 // elbow, 6 socket ...) in the current usage's family; only for the pipe setting kind. Answers 1.
 int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RouteMakeCtx* ctx, int fittingKind, int);
-// The machine-room tee code into the creation record's code when the settings select one.
-int acmdRouteTeeCode(char* code, int, const ZGB_CShoki* shoki);
-// Index of a size in the route panel's pipe-size list (-1 when absent) and the size at an index.
-int acmdRoutePanelSizeIndex(const ACD_ROT1* panel, int16_t size);
+// Index of a size in the route panel's pipe-size list (-1 without a panel or when absent; 15,
+// 32, 65 and 80 also match their partners 13, 30, 60 and 75) and the size at an index (0 outside).
+int acmdRoutePanelSizeIndex(ACD_ROT1* panel, int16_t size);
 int16_t acmdRoutePanelSizeAt(const ACD_ROT1* panel, int index);
 // The point at a length from the line's start along its direction.
 void acmdRouteUnitDirection(const tagRVCT3* line, double length, tagRPT3* out);

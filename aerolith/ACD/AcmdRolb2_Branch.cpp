@@ -4,7 +4,9 @@
 #include <string>
 #include "AcmdRolb2.h"
 #include "AcmdRolb2_Frame.h"
+#include "AcmdRootDrv.h"
 #include "AcmdRootSvc.h"
+#include "AcmdRouteHost.h"
 #include "Acmdrolb.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -70,7 +72,7 @@ std::string branchCode(const BranchCall& c, const ACD_CRouteFitFrame& f, Piece p
       if (c.runKind == ACD_RUN_ROUND) return "DSPID92S00";
       if (c.runKind == ACD_RUN_REFR) return "JREIR92S00";
       char code[16] = {0};
-      if (f.shoki->general.machineRoomBranch == 1 && acmdRouteTeeCode(code, 0, f.shoki)) {
+      if (acmdMachineRoomOption() && f.shoki->general.machineRoomBranch == 1 && acmdRouteTeeCode(code, 0, f.shoki)) {
         *fromMachineRoom = true;
         return code;
       }

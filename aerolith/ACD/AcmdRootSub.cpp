@@ -43,11 +43,6 @@ BDP_HTEMP showForm(int16_t zid, const B_CListForm* form, uint32_t color) {
 
 }  // namespace
 
-// The route driver's test of a run being drawn; this form serves until the driver is linked.
-__attribute__((weak)) bool acmdRouteIsDrawing() {
-  return acmdRootData.routeMode != 0 && acmdRootData.routeMode != 8;
-}
-
 ACD_ROT1* acmdRoutePanel() { return acmdRootContext.panel; }
 
 void acmdRouteCreatePanel() {

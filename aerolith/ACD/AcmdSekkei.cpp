@@ -1,6 +1,5 @@
 // "sekkei": switches the design mode of the air-conditioning settings, unless the drawing's
 // settings are locked; and the supply sizes that follow the design mode.
-#include <cstring>
 #include "AcmdModeSwitch.h"
 #include "ACMDSRCH.h"
 #include "framekit.h"
@@ -34,18 +33,7 @@ int32_t sekkeiPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
 
 void acmdAdjustSupplySizes() {
   if (AGB_sCSys.GetSekkeiMode()) {
-    // The supply sizes of the settings block: twenty 16-bit sizes (widths and heights,
-    // diameters, pipe sizes), the two 32-bit words after them and the ten refrigerant sizes.
-    AGB_CSettingsBlock& b = AGB_sCSys.block;
-    std::memset(b.wh, 0, sizeof b.wh);
-    std::memset(b.diameter, 0, sizeof b.diameter);
-    std::memset(b.pipe, 0, sizeof b.pipe);
-    static_assert(offsetof(AGB_CSettingsBlock, reserved56) == 56);
-    std::memset(b.reserved56, 0, 8);
-    for (double& v : b.gas) v = 0;
-    for (double& v : b.liquid) v = 0;
-    b.gasOnly = 0;
-    b.liquidOnly = 0;
+    AGB_sCSys.block.ClearSupplySizes();
   } else {
     AGB_sCSys.ResetSuplySize();
   }

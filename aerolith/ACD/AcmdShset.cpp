@@ -2,7 +2,9 @@
 // becomes 0), warns when connections are switched off, and notifies both sides.
 #include "AcmdModeSwitch.h"
 #include "ACMDSRCH.h"
+#include "codekit.h"
 #include "framekit.h"
+#include "ventui.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdShset.cpp");
 
@@ -27,8 +29,8 @@ int32_t shsetPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     }
     case BCD_PHASE_EXEC:
       if (s_mode == 0) MessageBoxA(nullptr, kWarning, nullptr, MB_OK);
-      acmd_host::SetSheetConnectMode(s_mode);
-      acmd_host::agbMsgNotify(0x50002, 0, 0);
+      ZGB_sCSys.sheetConnectMode = s_mode;
+      agbMsgNotify(0x50002, 0, 0);
       bgbMsgNotify(63, 0, 0);
       return ACMD_ANS_EXEC;
     default: return acmdPhaseAnswer(phase);

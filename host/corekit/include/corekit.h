@@ -2,6 +2,8 @@
 // per-source-file error bases.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 #include "win32/win32.h"
 
 typedef void* LAEAR_HANDLE;
@@ -35,3 +37,16 @@ class LDE_CSourceInfo {
   uint32_t m_base;
   const char* m_path;
 };
+
+namespace hs::core {
+// The error bases given out in this process, one entry per source path (normalised: upper case,
+// backslashes), with the number of source-info objects built for it and whether the path's own
+// base was taken by another path so that a further one had to be sought.
+struct SourceInfoEntry {
+  std::string path;
+  uint32_t base = 0;
+  int instances = 0;
+  bool probed = false;
+};
+std::vector<SourceInfoEntry> sourceInfos();
+}  // namespace hs::core

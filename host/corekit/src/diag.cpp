@@ -30,8 +30,13 @@ std::string normalisePath(const char* p) {
   }
   return s;
 }
-std::map<std::string, uint32_t>& bases() {
-  static std::map<std::string, uint32_t> m;
+struct Registered {
+  uint32_t base = 0;
+  int instances = 0;
+  bool probed = false;
+};
+std::map<std::string, Registered>& bases() {
+  static std::map<std::string, Registered> m;
   return m;
 }
 }  // namespace
@@ -43,24 +48,33 @@ LDE_CSourceInfo::LDE_CSourceInfo(const char* relativePath) : m_path(relativePath
   auto& m = bases();
   auto it = m.find(key);
   if (it != m.end()) {
-    m_base = it->second;
+    m_base = it->second.base;
+    it->second.instances += 1;
     return;
   }
   uint32_t h = 2166136261u;
   for (unsigned char c : key) h = (h ^ c) * 16777619u;
   uint32_t hi = ((h >> 16) ^ (h & 0xFFFF)) & 0x7FFF;   // keep bit 31 free for marks
   if (hi == 0) hi = 1;
+  bool probed = false;
   for (;;) {
     uint32_t candidate = hi << 16;
     bool used = false;
-    for (auto& kv : m) used = used || kv.second == candidate;
+    for (auto& kv : m) used = used || kv.second.base == candidate;
     if (!used) {
       m_base = candidate;
       break;
     }
     hi = (hi % 0x7FFF) + 1;
+    probed = true;
   }
-  m.emplace(key, m_base);
+  m.emplace(key, Registered{m_base, 1, probed});
+}
+
+std::vector<hs::core::SourceInfoEntry> hs::core::sourceInfos() {
+  std::vector<SourceInfoEntry> out;
+  for (const auto& [path, r] : bases()) out.push_back({path, r.base, r.instances, r.probed});
+  return out;
 }
 
 LDE_CSourceInfo::~LDE_CSourceInfo() = default;

@@ -295,24 +295,79 @@ bool sizesMatch(const FigPort& a, const FigPort& b) {
   return true;
 }
 
+// The input points a part was built from, recovered from the axis polyline the database
+// kept. Most generators read their own axis back as the same part; the others keep their
+// defining points in another order: round sockets take the first run before the joint, tees of
+// four legs the opposite leg before the branch, rectangular branch pieces their runs, and the
+// first leg of a rectangular tee arrives at the tee.
+std::vector<tagRPT3> inputPointsOfAxis(const std::string& code, const tagZ_BziSrchData& srch,
+                                       const std::vector<tagRPT3>& axis, const std::vector<FigPort>& ports) {
+  std::vector<tagRPT3> pts = axis;
+  auto kindIs = [&](const char* two) { return code.size() >= 7 && code.compare(5, 2, two) == 0; };
+  const int cls = portClass(srch.family);
+  switch (static_cast<hs::parts::Gen>(srch.generator)) {
+    case hs::parts::Gen::Socket:
+      // joint, end 1, end 2 -> start of the first run (end 1), joint, end 2; the collar
+      // already starts at its joint
+      if (cls == 2 && code.compare(4, 6, "D01CAL") != 0 && pts.size() >= 3) std::swap(pts[0], pts[1]);
+      break;
+    case hs::parts::Gen::Tee:
+      if ((kindIs("93") || kindIs("43")) && pts.size() >= 5) std::swap(pts[3], pts[4]);
+      break;
+    case hs::parts::Gen::DuctBranch:
+      if (kindIs("93")) {
+        if (pts.size() >= 2) std::swap(pts[0], pts[1]);
+      } else if (pts.size() >= 6 && !ports.empty()) {
+        // foot, end 1, end 2, end 2, end 3, branch end -> three runs: in (ending at end 1),
+        // out (from end 2), branch (from end 3)
+        const tagRPT3 e1 = axis[1], e2 = axis[2];
+        const tagRPT3 in{e1.x + ports[0].dir.x, e1.y + ports[0].dir.y, e1.z + ports[0].dir.z};
+        const tagRPT3 out{2 * e2.x - e1.x, 2 * e2.y - e1.y, 2 * e2.z - e1.z};
+        pts = {in, e1, e2, out, axis[4], axis[5]};
+      }
+      break;
+    default:
+      break;
+  }
+  return pts;
+}
+
+// The sizes of the part's ends into the slots of the input: port k holds slot k; the slots
+// after the last port take its size, as the creators fill them.
+void sizesOfPorts(const std::vector<FigPort>& ports, PartInput* in) {
+  if (ports.empty()) return;
+  for (int k = 0; k < 8; ++k) {
+    const FigPort& p = ports[std::min<size_t>(k, ports.size() - 1)];
+    const double* sz = p.size;
+    in->pipe[k] = static_cast<uint16_t>(sz[0]);
+    if (k >= 4) continue;
+    switch (portClass(p.family)) {
+      case 1:
+        in->wh[k][0] = static_cast<uint16_t>(sz[0]);
+        in->wh[k][1] = static_cast<uint16_t>(sz[1]);
+        break;
+      case 2: in->dia[k] = static_cast<uint16_t>(sz[0]); break;
+      case 4:
+        in->refr1[k] = sz[0];
+        in->refr2[k] = sz[1];
+        break;
+      default: in->dia[k] = static_cast<uint16_t>(sz[0]); break;
+    }
+  }
+}
+
 // After a drawing was opened, the engine state of each part is built again from what the
-// database kept: code, axis points and end sizes.
+// database kept: code, axis points and the sizes of each end.
 void rebuildAfterOpen(B_FigNode* node) {
   FigData* d = node ? node->data : nullptr;
   if (!d || d->code.empty() || d->engineState || !isMemberKind(node->kind) || d->points.size() < 2) return;
+  tagZ_BziSrchData srch{};
+  if (!hs::parts::lookup(d->code, &srch)) return;
   PartInput in;
   in.code = d->code;
-  in.pts = d->points;
-  if (!d->ports.empty()) {
-    const double* sz = d->ports[0].size;
-    for (int k = 0; k < 4; ++k) {
-      in.wh[k][0] = static_cast<uint16_t>(sz[0]);
-      in.wh[k][1] = static_cast<uint16_t>(sz[1]);
-      in.dia[k] = in.pipe[k] = static_cast<uint16_t>(sz[0]);
-      in.refr1[k] = sz[0];
-      in.refr2[k] = sz[1];
-    }
-  }
+  in.pts = inputPointsOfAxis(d->code, srch, d->points, d->ports);
+  in.segCount = in.pts.size() > 2 ? static_cast<int>(in.pts.size()) - 2 : 1;
+  sizesOfPorts(d->ports, &in);
   if (auto it = d->attrs.find(BZA_ROUTE); it != d->attrs.end()) {
     ZBA_Route r{};
     if (bzaRead(it->second, &r)) {

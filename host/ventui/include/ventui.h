@@ -5,11 +5,25 @@
 #include <cstdint>
 
 #include "bliCAEAR.h"
+#include "mfc/afxstr.h"
 
 // System kinds of the settings block.
 constexpr uint8_t AGB_KIND_PIPE = 0;
 constexpr uint8_t AGB_KIND_RECT_DUCT = 2;
 constexpr uint8_t AGB_KIND_ROUND_DUCT = 3;
+
+// The supply sizes of the settings block: the sizes a routing command creates its parts with.
+// Design mode clears them; leaving it brings the sizes of before back.
+struct AGB_CSupplySizes {
+  int16_t wh[4][2] = {};
+  int16_t diameter[4] = {};
+  int16_t pipe[8] = {};
+  int32_t sizeWord[2] = {};
+  double gas[4] = {};
+  double liquid[4] = {};
+  double gasOnly = 0;
+  double liquidOnly = 0;
+};
 
 // The air-conditioning settings block (520 bytes): it is copied field by field into the drawing
 // attributes of every created part, so its layout is fixed.
@@ -22,7 +36,8 @@ struct AGB_CSettingsBlock {
   int16_t wh[4][2];             // 16: width and height of connection 0..3
   int16_t diameter[4];          // 32
   int16_t pipe[8];              // 40: pipe nominal sizes
-  uint8_t reserved56[16];
+  int32_t sizeWord[2];          // 56: the two 32-bit size words after the twenty 16-bit sizes
+  uint8_t reserved64[8];
   double gas[4];                // 72: gas sizes; gas[0] is the common gas size
   double liquid[4];             // 104: liquid sizes; liquid[0] is the common liquid size
   double gasOnly;               // 136: gas size of sub-kind 16
@@ -38,6 +53,12 @@ struct AGB_CSettingsBlock {
   uint8_t reserved470[2];
   double branchLimit;           // 472: branch length limit
   uint8_t reserved480[40];
+
+  // The supply sizes: twenty 16-bit sizes (widths and heights, diameters, pipe sizes), the two
+  // 32-bit words after them and the ten refrigerant sizes.
+  AGB_CSupplySizes GetSupplySizes() const;
+  void SetSupplySizes(const AGB_CSupplySizes& sizes);
+  void ClearSupplySizes() { SetSupplySizes(AGB_CSupplySizes{}); }
 };
 static_assert(sizeof(AGB_CSettingsBlock) == 520);
 static_assert(offsetof(AGB_CSettingsBlock, yoto) == 2);
@@ -45,6 +66,7 @@ static_assert(offsetof(AGB_CSettingsBlock, filled) == 14);
 static_assert(offsetof(AGB_CSettingsBlock, wh) == 16);
 static_assert(offsetof(AGB_CSettingsBlock, diameter) == 32);
 static_assert(offsetof(AGB_CSettingsBlock, pipe) == 40);
+static_assert(offsetof(AGB_CSettingsBlock, sizeWord) == 56);
 static_assert(offsetof(AGB_CSettingsBlock, gas) == 72);
 static_assert(offsetof(AGB_CSettingsBlock, liquid) == 104);
 static_assert(offsetof(AGB_CSettingsBlock, gasOnly) == 136);
@@ -77,12 +99,15 @@ class AGB_CSys {
   int32_t liquidIndex;          // index of the current liquid size in liquidList
   B_CAEAR<double> gasList;      // refrigerant gas sizes, ascending
   B_CAEAR<double> liquidList;   // refrigerant liquid sizes, ascending
-  double supplySize[4];         // supply sizes kept outside design mode
   int32_t handOff;              // hand-off word of the steel and placement commands
   int32_t athreedFlag;          // set by athreed before it posts "subset 502"
+  CString subsetLibrary;        // library text handed to the library dialogs (CP932)
 
   int GetSekkeiMode() const { return sekkeiMode; }
-  void SetSekkeiMode(int mode) { sekkeiMode = mode; }
+  // Switching design mode on keeps the block's supply sizes of the moment, for ResetSuplySize.
+  void SetSekkeiMode(int mode);
+  // Brings back the supply sizes kept when design mode was switched on (once per switch); with
+  // none kept, the block stays as it is.
   void ResetSuplySize();
 
   // Current values of a system kind (the usage slot of the block).
@@ -98,11 +123,23 @@ class AGB_CSys {
 
   // Back to the values of a started host.
   void SetDefaults();
+
+  // The supply sizes kept by SetSekkeiMode for ResetSuplySize (public, so that the record
+  // keeps its fixed layout).
+  AGB_CSupplySizes keptSupply;
+  bool supplyKept = false;
 };
 static_assert(offsetof(AGB_CSys, block) == 72);
 static_assert(offsetof(AGB_CSys, placementTrigger) == 592);
 
 extern AGB_CSys AGB_sCSys;
+
+// Notification of the air-conditioning user interface (0x50002 after the inter-sheet connection
+// mode changed ...): recorded as a "notify" event with the text "agb" and the detail "a,b".
+int agbMsgNotify(int code, intptr_t a, intptr_t b);
+// Help-context id of a dialog of the air-conditioning product. The stand-in host has one help
+// file for every product, so the id stays as given.
+int ADL_ConvHelpID(int id);
 
 namespace hs::ventui {
 void reset();

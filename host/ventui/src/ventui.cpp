@@ -3,6 +3,7 @@
 #include "ventui.h"
 
 #include <cstring>
+#include <string>
 
 #include "win32/win32.h"
 
@@ -27,8 +28,42 @@ const bool kRegistered = [] {
 
 AGB_CSys::AGB_CSys() { SetDefaults(); }
 
+AGB_CSupplySizes AGB_CSettingsBlock::GetSupplySizes() const {
+  AGB_CSupplySizes s;
+  std::memcpy(s.wh, wh, sizeof wh);
+  std::memcpy(s.diameter, diameter, sizeof diameter);
+  std::memcpy(s.pipe, pipe, sizeof pipe);
+  std::memcpy(s.sizeWord, sizeWord, sizeof sizeWord);
+  std::memcpy(s.gas, gas, sizeof gas);
+  std::memcpy(s.liquid, liquid, sizeof liquid);
+  s.gasOnly = gasOnly;
+  s.liquidOnly = liquidOnly;
+  return s;
+}
+
+void AGB_CSettingsBlock::SetSupplySizes(const AGB_CSupplySizes& s) {
+  std::memcpy(wh, s.wh, sizeof wh);
+  std::memcpy(diameter, s.diameter, sizeof diameter);
+  std::memcpy(pipe, s.pipe, sizeof pipe);
+  std::memcpy(sizeWord, s.sizeWord, sizeof sizeWord);
+  std::memcpy(gas, s.gas, sizeof gas);
+  std::memcpy(liquid, s.liquid, sizeof liquid);
+  gasOnly = s.gasOnly;
+  liquidOnly = s.liquidOnly;
+}
+
+void AGB_CSys::SetSekkeiMode(int mode) {
+  if (mode && !sekkeiMode) {
+    keptSupply = block.GetSupplySizes();
+    supplyKept = true;
+  }
+  sekkeiMode = mode;
+}
+
 void AGB_CSys::ResetSuplySize() {
-  for (double& v : supplySize) v = 0;
+  if (!supplyKept) return;
+  block.SetSupplySizes(keptSupply);
+  supplyKept = false;
 }
 
 void AGB_CSys::SetDefaults() {
@@ -61,10 +96,19 @@ void AGB_CSys::SetDefaults() {
   sekkeiMode = 0;
   transLength = 300;
   transAngle = 30;
-  ResetSuplySize();
+  keptSupply = AGB_CSupplySizes{};
+  supplyKept = false;
   handOff = 0;
   athreedFlag = 0;
+  subsetLibrary.Empty();
 }
+
+int agbMsgNotify(int code, intptr_t a, intptr_t b) {
+  hs::logEvent({"notify", code, "agb", "", std::to_string(a) + "," + std::to_string(b)});
+  return 1;
+}
+
+int ADL_ConvHelpID(int id) { return id; }
 
 void hs::ventui::reset() { AGB_sCSys.SetDefaults(); }
 

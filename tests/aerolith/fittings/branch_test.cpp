@@ -146,4 +146,46 @@ TEST_F(Branches, PortsMeetTheRunsAndTheTrialEqualsTheCreation) {
   for (size_t i = 0; i < made.size(); ++i) EXPECT_LT(dist(made[i], trial[i]), 1e-6) << i;
 }
 
+TEST_F(Branches, MachineRoomTeeCodesWithTheHostsOptionAndTheSettings) {
+  struct Case {
+    int option;           // the host's machine-room option
+    uint8_t on, style;    // initial-settings bytes 33992 and 33993
+    const char* code;
+  };
+  const Case cases[] = {
+      {0, 1, 0, "JNEJT92LFR"}, {1, 0, 0, "JNEJT92LFR"},   // option off, or the settings do not ask
+      {1, 1, 0, "JTMRT92S00"}, {1, 1, 1, "JTMRT92S01"}, {1, 1, 2, "JTMRT92S04"},
+      {1, 1, 3, "JTMRT92S03"}, {1, 1, 4, "JTMRT92S02"},
+      {1, 1, 5, "JNEJT92LFR"},                             // a style without a code
+  };
+  setFamily(0, "JNEJ");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.option << " " << int(c.on) << " " << int(c.style));
+    CGB_CSys::SetKikaishitsuOption(c.option);
+    shoki->general.machineRoomBranch = c.on;
+    shoki->general.machineRoomTee = c.style;
+    mainLine = {{0, 0, 0}, {1000, 0, 0}};
+    branchLine = {{500, 0, 0}, {500, 1000, 0}};
+    ASSERT_EQ(branch(acmdRouteMakeFitting92, ACD_RUN_PIPE, 0), 1);
+    EXPECT_EQ(lastCode(), c.code);
+  }
+  // The machine-room code stands even when the size switched the row to a family without it;
+  // the row gets its own family back afterwards.
+  shoki->general.machineRoomTee = 0;
+  shoki->bziDisp.jointSwitchOn = 1;
+  shoki->bziDisp.jointSwitchLimit = 40;
+  std::strcpy(shoki->bziDisp.jointFamilySmall, "JNEJ");
+  std::strcpy(shoki->bziDisp.jointFamilyLarge, "JXXX");
+  vars().jointSize = 0;
+  mainLine = {{0, 0, 0}, {1000, 0, 0}};
+  branchLine = {{500, 0, 0}, {500, 1000, 0}};
+  ASSERT_EQ(branch(acmdRouteMakeFitting92, ACD_RUN_DRAIN, 0), 1);
+  EXPECT_EQ(lastCode(), "JTMRT92S00");
+  EXPECT_EQ(std::string(row(0).jointFamily, 4), "JNEJ");
+  EXPECT_EQ(shoki->bziDisp.jointSwitchOn, 1);
+  // A fresh host has the option off.
+  hs::resetAll();
+  EXPECT_EQ(CGB_CSys::GetKikaishitsuOption(), 0);
+}
+
 }  // namespace

@@ -117,4 +117,56 @@ TEST_F(Ducts, SupportCodesByKind) {
   }
 }
 
+// A section drawing keeps rectangular sizes height first and shifts no run by the level reference.
+TEST_F(Ducts, SectionViewWritesHeightFirstAndMakesNoLevelShift) {
+  zum->GetSide()->SetKindOfPlan(BGB_PLAN_SECTION);
+  AGB_sCSys.levelRef = 1;
+  shoki->general.divideStraight = 0;
+  // Transition: the part is made with each pair exchanged; the records come back as they went.
+  tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {2500, 0, 0}};
+  tagACD_EndSizeRec a = big, b = small;
+  ASSERT_EQ(acmdRouteMakeDuctTransition(sheet, &l1, &l2, &up, &a, &b, nullptr, 0, 0, 0, &work, 0, 0), 1);
+  const auto& tp = hs::fig::data(work.lastCreated)->ports;
+  ASSERT_EQ(tp.size(), 2u);
+  EXPECT_NEAR(tp[0].size[0], 400, 1e-9);
+  EXPECT_NEAR(tp[0].size[1], 600, 1e-9);
+  EXPECT_NEAR(tp[1].size[0], 300, 1e-9);
+  EXPECT_NEAR(tp[1].size[1], 400, 1e-9);
+  EXPECT_EQ(a.size1, 600);
+  EXPECT_EQ(a.size2, 400);
+  // Rectangular elbow: no level shift, height first, and the preview gives the sizes back as given.
+  tagRVCT3 e1{{0, 0, 0}, {1000, 0, 0}}, e2{{1000, 0, 0}, {1000, 1000, 0}};
+  tagACD_EndSizeRec es = big;
+  B_CListForm list;
+  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &e1, &e2, &es, &list, 0, 1, 1, ACD_RUN_RECT, 0, 0, &ctx, nullptr, 0, 0, -1, -1),
+            1);
+  EXPECT_NEAR(e1.s.z, 0, 1e-9);
+  EXPECT_NEAR(e2.e.z, 0, 1e-9);
+  EXPECT_EQ(es.size1, 600);
+  EXPECT_EQ(es.size2, 400);
+  e1 = {{0, 0, 0}, {1000, 0, 0}};
+  e2 = {{1000, 0, 0}, {1000, 1000, 0}};
+  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &e1, &e2, &es, nullptr, 0, 0, 0, ACD_RUN_RECT, 0, 0, &ctx, nullptr, 0, 0, -1, -1),
+            1);
+  const auto& ep = hs::fig::data(work.lastCreated)->ports;
+  ASSERT_EQ(ep.size(), 2u);
+  EXPECT_NEAR(ep[0].size[0], 400, 1e-9);
+  EXPECT_NEAR(ep[0].size[1], 600, 1e-9);
+  EXPECT_NEAR(ep[0].pos.z, 0, 1e-9);
+  // Rectangular support: height first as well.
+  tagACD_SupportArgs s;
+  s.sheet = sheet;
+  s.pts[0] = {0, -300, 0};
+  s.pts[1] = {0, -300, -200};
+  s.pts[2] = {0, 300, -200};
+  s.pts[3] = {0, 300, 0};
+  s.size = size(400, 300);
+  s.kind = 0;
+  ASSERT_EQ(acmdRouteMakeSupportSet(s), 1);
+  const hs::fit::PartState* st = hs::fit::partOf(hs::fig::figures(zum).back());
+  ASSERT_NE(st, nullptr);
+  EXPECT_EQ(st->in.wh[0][0], 300);
+  EXPECT_EQ(st->in.wh[0][1], 400);
+}
+
 }  // namespace

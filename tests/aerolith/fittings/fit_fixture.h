@@ -14,6 +14,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "partengine.h"
+#include "syskit.h"
 #include "framekit.h"
 #include "ventui.h"
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include "ACD_SheetIter.h"
 #include "datagate.h"
+#include "geomkit.h"
 
 namespace {
 
@@ -76,6 +77,52 @@ TEST(Geometry, PointArithmetic) {
   tagRLINE line;
   line.Set({0, 0}, {6, 8});
   EXPECT_DOUBLE_EQ(accLineLength(line), 10.0);
+}
+
+TEST(Geometry, ATurnOperationFollowsTheTransformAlreadySet) {
+  LFG_CMtrans scope;
+  tagRPT move{10, 0};
+  lmtransSetMove(&move, 0);
+  accTurnOpe(90, {1, 0});   // after the move: a turn about (1, 0)
+  tagRPT out;
+  tagRPT in{-8, 0};         // moved to (2, 0), then turned to (1, 1)
+  lmtransPt(&in, &out);
+  EXPECT_NEAR(out.x, 1, 1e-9);
+  EXPECT_NEAR(out.y, 1, 1e-9);
+
+  tagRSEG seg{{2, 0}, {3, 0}};
+  tagRSEG& same = seg.Turn({1, 0}, 180);
+  EXPECT_EQ(&same, &seg);
+  EXPECT_NEAR(seg.s.x, 0, 1e-9);
+  EXPECT_NEAR(seg.e.x, -1, 1e-9);
+}
+
+TEST(Records, PlacementRecordsStartAsTheIdentityWithoutAFigure) {
+  tagACC_BziPlaceRec rec;
+  std::memset(static_cast<void*>(&rec), 0x5A, sizeof rec);
+  accBziPlaceRecInit(&rec);
+  for (const tagRMATX* m : {&rec.trans.m1, &rec.trans.m2}) {
+    tagRPT in{3, -4}, out;
+    lfigMatxPt(m, &in, &out);
+    EXPECT_DOUBLE_EQ(out.x, 3);
+    EXPECT_DOUBLE_EQ(out.y, -4);
+  }
+  for (uint8_t b : rec.trans.block) EXPECT_EQ(b, 0);
+  expectPt(rec.trans.offset, 0, 0, 0);
+  expectPt({rec.trans.scale[0], rec.trans.scale[1], rec.trans.scale[2]}, 1, 1, 1);
+  EXPECT_EQ(rec.node, nullptr);
+  for (uint8_t b : rec.block) EXPECT_EQ(b, 0);
+  EXPECT_EQ(rec.word, 0);
+}
+
+TEST(FigureNode, PointSnapNeedsTheNodesDrawing) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  B_FigNode* node = hs::fig::createFigure(zum->firstSheet, FIG_KIND_TEXT);
+  tagRPT p{12.5, 7};
+  EXPECT_EQ(accRevsAutoPt(&p, node, 1), 0);   // no snap rule: the point is kept
+  EXPECT_DOUBLE_EQ(p.x, 12.5);
+  EXPECT_EQ(accRevsAutoPt(&p, nullptr, 1), 0);
 }
 
 TEST(SheetScale, RulesByTheSheetsTwoFlags) {

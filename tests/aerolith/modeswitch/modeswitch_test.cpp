@@ -2,9 +2,11 @@
 // engine through their drivers, answered by a session.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 
 #include "ACMDSRCH.h"
+#include "codekit.h"
 #include "AcmdModeSwitch.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -75,10 +77,10 @@ TEST_F(ModeSwitch, ShsetStoresOnlyOfferedModesAndWarnsWhenSwitchingOff) {
   struct Case { int typed; int32_t stored; bool warned; };
   for (Case c : {Case{1, 0, true}, Case{3, 0, true}, Case{0, 0, true}, Case{2, 2, false}, Case{-7, 0, true}}) {
     SCOPED_TRACE(c.typed);
-    acmd_host::SetSheetConnectMode(c.stored == 2 ? 0 : 2);
+    ZGB_sCSys.sheetConnectMode = c.stored == 2 ? 0 : 2;
     hs::clearEvents();
     EXPECT_EQ(runWithValue("shset", c.typed), ACMD_ANS_EXEC);
-    EXPECT_EQ(acmd_host::GetSheetConnectMode(), c.stored);
+    EXPECT_EQ(ZGB_sCSys.sheetConnectMode, c.stored);
     auto boxes = eventsOf("msgbox");
     ASSERT_EQ(boxes.size(), c.warned ? 1u : 0u);
     if (c.warned) {
@@ -133,6 +135,14 @@ TEST_F(ModeSwitch, SekkeiRefusesWhileSettingsAreLocked) {
 
 TEST_F(ModeSwitch, SekkeiTwiceReturnsTheModeAndClearsSizesInDesignMode) {
   AGB_sCSys.SetSekkeiMode(0);
+  AGB_CSettingsBlock& sizes = AGB_sCSys.block;
+  sizes.wh[3][1] = 250;
+  sizes.diameter[0] = 175;
+  sizes.pipe[7] = 65;
+  sizes.sizeWord[1] = 9;
+  sizes.gas[0] = 22.2;
+  sizes.liquidOnly = 9.5;
+  const AGB_CSettingsBlock before = sizes;
   ASSERT_TRUE(wz::start("sekkei"));
   ASSERT_TRUE(wz::key(wz::Key::Enter));
   EXPECT_EQ(AGB_sCSys.GetSekkeiMode(), 1);
@@ -142,9 +152,16 @@ TEST_F(ModeSwitch, SekkeiTwiceReturnsTheModeAndClearsSizesInDesignMode) {
   EXPECT_EQ(b.pipe[7], 0);
   EXPECT_EQ(b.gas[0], 0.0);
   EXPECT_EQ(b.liquidOnly, 0.0);
+  EXPECT_EQ(b.sizeWord[1], 0);
+  EXPECT_EQ(b.fl[0], before.fl[0]);   // only the sizes are cleared
   ASSERT_TRUE(wz::key(wz::Key::Enter));   // the step starts again at its input
   EXPECT_EQ(AGB_sCSys.GetSekkeiMode(), 0);
   EXPECT_TRUE(eventsOf("keyed").empty());
+  // Leaving design mode brings back the block as it was before.
+  EXPECT_EQ(std::memcmp(&b, &before, sizeof before), 0);
+  EXPECT_EQ(b.wh[3][1], 250);
+  EXPECT_EQ(b.gas[0], 22.2);
+  EXPECT_EQ(b.liquidOnly, 9.5);
 }
 
 TEST_F(ModeSwitch, MarumeChangesOnlyTheUnit) {
@@ -208,7 +225,7 @@ TEST_F(ModeSwitch, ChgdmytxRefusesAPickFromAWindowThatIsGone) {
 TEST_F(ModeSwitch, ComphShowsTheCustomisationDialogWhateverItAnswers) {
   HWND main = hs::createWindow("HostMain", "host", WS_POPUP, nullptr, 0);
   hs::setMainWindow(main);
-  acmd_host::SetSubsetLibraryText("空調ライブラリ");
+  AGB_sCSys.subsetLibrary = "空調ライブラリ";
   hs::DialogAction ok;
   ok.kind = hs::DialogAction::Ok;
   session.dialogs.push_back({4229, ok});

@@ -2,8 +2,11 @@
 // the host loads it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
+#include "codekit.h"
+#include "framekit.h"
 #include "session.h"
 #include "ventui.h"
 
@@ -19,17 +22,27 @@ size_t countEvents(const char* kind, int64_t code = -1) {
 
 class ModeSwitchSession : public ::testing::Test {
  protected:
-  void SetUp() override { hs::resetAll(); }
+  // The reset forgets the host's session, so the session is made after it.
+  void SetUp() override {
+    hs::resetAll();
+    session = std::make_unique<hs::app::Session>();
+  }
   bool run(const char* name) {
     std::ostringstream err;
-    bool ok = session.runFile(sessionFile(name), err);
+    bool ok = session->runFile(sessionFile(name), err);
     EXPECT_TRUE(ok) << err.str();
     return ok;
   }
-  hs::app::Session session;
+  std::unique_ptr<hs::app::Session> session;
 };
 
 TEST_F(ModeSwitchSession, ShsetWarnsOnlyWhenConnectionsAreSwitchedOff) {
+  ASSERT_TRUE(run("shset_on.session"));
+  EXPECT_EQ(ZGB_sCSys.sheetConnectMode, 2);
+  ASSERT_TRUE(run("shset_off.session"));
+  EXPECT_EQ(ZGB_sCSys.sheetConnectMode, 0);
+  EXPECT_EQ(countEvents("msgbox"), 1u);
+  SetUp();
   ASSERT_TRUE(run("shset.session"));
   EXPECT_EQ(countEvents("msgbox"), 1u);        // the run with 2 showed nothing
   EXPECT_EQ(countEvents("notify", 0x50002), 2u);
@@ -41,6 +54,35 @@ TEST_F(ModeSwitchSession, SekkeiUnderTheSettingsLockOnlyTellsTheUser) {
   ASSERT_TRUE(run("sekkei.session"));
   EXPECT_EQ(AGB_sCSys.GetSekkeiMode(), 0);
   EXPECT_EQ(countEvents("keyed", 0x500400DA), 1u);
+}
+
+TEST_F(ModeSwitchSession, MarumeSetsTheTypedUnitWithoutSwitchingRounding) {
+  ASSERT_TRUE(run("marume.session"));
+  EXPECT_EQ(BGB_sCSys.coordSet.marumeOn, 0);
+  EXPECT_EQ(BGB_sCSys.coordSet.marume[0], 25.0);
+  EXPECT_EQ(BGB_sCSys.coordSet.marume[3], 25.0);
+}
+
+TEST_F(ModeSwitchSession, ComphDialogIsAnsweredByTheSession) {
+  AGB_sCSys.subsetLibrary = "空調ライブラリ";
+  ASSERT_TRUE(run("comph.session"));
+  const hs::Event* dialog = nullptr;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog") dialog = &e;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->code, 4229);
+  EXPECT_EQ(dialog->answer, "ok");
+  EXPECT_EQ(dialog->text, "空調ライブラリ");
+}
+
+TEST_F(ModeSwitchSession, AthreedLeavesTheFlagForThePlacementStepItPosts) {
+  std::ostringstream err;
+  EXPECT_FALSE(session->runFile(sessionFile("athreed.session"), err));
+  EXPECT_NE(err.str().find("command \"subset\" did not start (step 502)"), std::string::npos) << err.str();
+  EXPECT_EQ(AGB_sCSys.athreedFlag, 1);
+  bool posted = false;
+  for (const hs::Event& e : hs::events()) posted |= e.kind == "posted" && e.code == 1724 && e.text == "subset 502";
+  EXPECT_TRUE(posted);
 }
 
 }  // namespace

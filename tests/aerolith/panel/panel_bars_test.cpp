@@ -49,9 +49,13 @@ TEST_F(BarTest, SwitchNeedsPermissionAndASentText) {
   bar.pendingSheet = sheet;
   bar.pendingPoint = tagRPT{0, 100};
   bar.pendingSet = 1;
+  // The angle is read against the drawing's coordinate axis.
+  BGB_sCSys.coordAngle = 30;
+  BGB_sCSys.coordAngleOn = 1;
   EXPECT_TRUE(bar.PostSwitchCommand(4));
+  BGB_sCSys.coordAngleOn = 0;
   EXPECT_EQ(bar.pendingSet, 0);
-  EXPECT_EQ(bar.Switcher()->argText.Left(1), CString("^"));
+  EXPECT_EQ(bar.Switcher()->argText.Left(11), CString("^60.000000,"));
   bool posted = false;
   hs::PostedMessage m;
   while (hs::popPostedMessage(m)) posted |= m.msg == hs::kCommandTextMessage && m.text.rfind("reibai 501 ^", 0) == 0;

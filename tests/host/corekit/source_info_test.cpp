@@ -1,6 +1,8 @@
 // Error bases of source files and the diagnostic log.
 #include <gtest/gtest.h>
 #include <cstring>
+#include <memory>
+#include <vector>
 #include <set>
 #include <string>
 #include "corekit.h"
@@ -46,6 +48,33 @@ TEST(SourceInfo, ErrorsAndMarksGoToTheDiagnosticLog) {
   EXPECT_EQ(ev[0].detail, "error");
   EXPECT_EQ(ev[1].code, int64_t(info.base() | 0x80000000u | 0x18E));
   EXPECT_EQ(ev[1].detail, "mark");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SourceInfo, TheRegisterCountsObjectsPerPathAndNotesAPathThatHadToSeekABase) {
+  LDE_CSourceInfo first(".\\ACD\\RegisterTwice.cpp");
+  LDE_CSourceInfo second("./acd/registertwice.cpp");
+  std::vector<std::unique_ptr<LDE_CSourceInfo>> many;
+  for (int i = 0; i < 3000; ++i) {
+    std::string path = ".\\ACD\\Seek" + std::to_string(i) + ".cpp";
+    many.push_back(std::make_unique<LDE_CSourceInfo>(path.c_str()));
+  }
+  bool probedSeen = false;
+  int instances = 0;
+  std::set<uint32_t> bases;
+  size_t count = 0;
+  for (const auto& e : hs::core::sourceInfos()) {
+    if (e.path == ".\\ACD\\REGISTERTWICE.CPP") instances = e.instances;
+    if (e.path.rfind(".\\ACD\\SEEK", 0) == 0) probedSeen = probedSeen || e.probed;
+    bases.insert(e.base);
+    ++count;
+  }
+  EXPECT_EQ(instances, 2);
+  EXPECT_TRUE(probedSeen);             // thousands of paths on 32767 bases meet a taken one
+  EXPECT_EQ(bases.size(), count);      // and it still got a base of its own
 }
 
 }  // namespace

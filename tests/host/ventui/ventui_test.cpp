@@ -45,4 +45,41 @@ TEST(CurrentValues, BlockFieldsSitAtTheirBytesAndResetRestoresThem) {
   EXPECT_GT(AGB_sCSys.gasList.GetSize(), 0u);
 }
 
+TEST(CurrentValues, SupplySizesComeBackOnlyFromTheLastSwitchIntoDesignMode) {
+  hs::resetAll();
+  AGB_CSettingsBlock& b = AGB_sCSys.block;
+  // Nothing kept yet: the block stays as it is.
+  b.wh[0][0] = 600;
+  AGB_sCSys.ResetSuplySize();
+  EXPECT_EQ(b.wh[0][0], 600);
+
+  b.sizeWord[0] = 3;
+  b.gasOnly = 28.6;
+  AGB_sCSys.SetSekkeiMode(1);
+  b.ClearSupplySizes();
+  AGB_sCSys.SetSekkeiMode(1);   // already on: the cleared sizes are not kept over the real ones
+  EXPECT_EQ(b.wh[0][0], 0);
+  AGB_sCSys.SetSekkeiMode(0);
+  AGB_sCSys.ResetSuplySize();
+  EXPECT_EQ(b.wh[0][0], 600);
+  EXPECT_EQ(b.sizeWord[0], 3);
+  EXPECT_EQ(b.gasOnly, 28.6);
+  // A second restore does not bring older sizes back over later changes.
+  b.wh[0][0] = 800;
+  AGB_sCSys.ResetSuplySize();
+  EXPECT_EQ(b.wh[0][0], 800);
+}
+
+TEST(Notifications, AirConditioningNotificationIsRecorded) {
+  hs::resetAll();
+  hs::clearEvents();
+  EXPECT_EQ(agbMsgNotify(0x50002, 0, 7), 1);
+  ASSERT_EQ(hs::events().size(), 1u);
+  const hs::Event& e = hs::events()[0];
+  EXPECT_EQ(e.kind, "notify");
+  EXPECT_EQ(e.code, 0x50002);
+  EXPECT_EQ(e.text, "agb");
+  EXPECT_EQ(e.detail, "0,7");
+}
+
 }  // namespace

@@ -1,0 +1,26 @@
+// Readings of the part-access object.
+#include "ACC_BziAccess.h"
+#include "ACC_SourceInfo.h"
+#include "ventui.h"
+
+ACMD_SOURCE_INFO(".\\ACC_BziAccess.cpp");
+
+uint8_t& accAgbMemberColorFlag() { return AGB_sCSys.header[0]; }
+
+uint16_t accBziAccessCurNo(const ZbaBziAccess* access) {
+  if (!access || access->curIndex < 1 || access->curIndex > access->count) return 0xFFFD;
+  return uint16_t(access->curValue);
+}
+
+int accBziAccessColor(const ZbaBziAccess* access, uint8_t color[4]) {
+  if (!access || !accAgbMemberColorFlag()) return 0;
+  if (access->overrideWord) {
+    for (int i = 0; i < 4; ++i) color[i] = 1;
+    return 1;
+  }
+  if (access->colorFlag) {
+    for (int i = 0; i < 4; ++i) color[i] = access->color[i];
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,179 @@
+// A drawing saved and opened again keeps its fittings as the part engine made them: every part
+// is rebuilt with the sizes of each of its own ends, the same axis and the same ports, so a move
+// after the reopening makes the same part as a move before the save.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+#include "bzicreate.h"
+#include "figstore.h"
+#include "fitgen.h"
+#include "partengine.h"
+#include "win32/win32.h"
+
+namespace {
+
+double dist(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }
+
+struct Slot {
+  uint16_t a = 0, b = 0;       // width and height, diameter or nominal size
+  double r1 = 0, r2 = 0;       // refrigerant pair
+};
+
+struct Made {
+  std::string code;
+  std::vector<tagRPT3> points;
+  std::vector<FigPort> ports;
+  std::vector<tagRPT3> movedPoints;   // axis after a move of (10, 20, 0) before the save
+};
+
+class Reopen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+    path = (std::filesystem::temp_directory_path() / ("fit_reopen_" + std::to_string(::getpid()) + ".db")).string();
+  }
+  void TearDown() override { std::filesystem::remove(path); }
+
+  // Creates a part with one size per end slot; the last slot given fills the slots after it.
+  B_FigNode* make(const char* code, std::vector<tagRPT3> pts, std::vector<Slot> slots) {
+    tagACD_BziCreateParm rec{};
+    tagACD_BziAttrRec attr{};
+    rec.unsetMarker = 255;
+    std::strncpy(rec.code, code, 12);
+    rec.segCount = static_cast<uint8_t>(pts.size() - 1);
+    rec.start = pts[0];
+    for (size_t k = 1; k < pts.size(); ++k) rec.pts[k - 1] = pts[k];
+    for (int k = 0; k < 8; ++k) {
+      const Slot& s = slots[std::min<size_t>(k, slots.size() - 1)];
+      if (k < 4) {
+        attr.wh[k][0] = s.a;
+        attr.wh[k][1] = s.b;
+        attr.dia[k] = s.a;
+        attr.refr1[k] = s.r1;
+        attr.refr2[k] = s.r2;
+      }
+      attr.pipe[k] = s.a;
+    }
+    rec.attr = &attr;
+    rec.sheet = sheet;
+    rec.zum = zum;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;
+  std::string path;
+};
+
+void expectPortsEqual(const std::vector<FigPort>& want, const std::vector<FigPort>& got, bool links) {
+  ASSERT_EQ(want.size(), got.size());
+  for (size_t k = 0; k < want.size(); ++k) {
+    SCOPED_TRACE(testing::Message() << "port " << k);
+    EXPECT_LT(dist(want[k].pos, got[k].pos), 1e-6);
+    EXPECT_LT(dist(want[k].dir, got[k].dir), 1e-9);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(want[k].size[i], got[k].size[i], 1e-4) << "size " << i;
+    if (links) {
+      EXPECT_EQ(want[k].partner, got[k].partner);
+      EXPECT_EQ(want[k].partnerPort, got[k].partnerPort);
+    }
+  }
+}
+
+void expectPointsEqual(const std::vector<tagRPT3>& want, const std::vector<tagRPT3>& got) {
+  ASSERT_EQ(want.size(), got.size());
+  for (size_t k = 0; k < want.size(); ++k) EXPECT_LT(dist(want[k], got[k]), 1e-6) << "point " << k;
+}
+
+TEST_F(Reopen, FittingsComeBackWithTheirOwnEndSizesPortsAndConnections) {
+  const tagRPT3 o{1000, 0, 0}, a{0, 0, 0}, e{2000, 0, 0}, up{0, 0, 500};
+  struct Case {
+    const char* code;
+    std::vector<tagRPT3> pts;
+    std::vector<Slot> slots;
+  };
+  const Case cases[] = {
+      // reducing elbows and sockets: each end its own size
+      {"JNEJT91L00", {o, a, {1000, 1000, 0}}, {{50}, {40}}},
+      {"DDCTD91L00", {o, a, {1000, 1000, 0}, {0, 0, 0}, up}, {{400, 300}, {300, 200}}},
+      {"DSPID01SCT", {a, o, e}, {{300}, {250}}},
+      {"JNEJT01SCT", {o, a, e}, {{50}, {40}}},
+      {"DSPID01CAL", {a, {5, 0, 0}, o}, {{300}}},
+      {"DDCTD01DTS", {o, a, o, e, up}, {{400, 300}, {300, 250}}},
+      {"JREIR91S00", {o, a, {1000, 1000, 0}}, {{0, 0, 15.88, 9.52}, {0, 0, 12.7, 6.35}}},
+      // branches: the branch smaller than the main run
+      {"JNEJT92LFR", {{500, 0, 0}, a, o, {500, 800, 0}}, {{50}, {50}, {25}}},
+      {"DSPID42S00", {{500, 0, 0}, a, o, {900, 800, 0}}, {{300}, {300}, {200}}},
+      // four-leg tees: branch and opposite leg of different sizes
+      {"JNEJT93L00", {{500, 0, 0}, a, o, {500, -400, 0}, {500, 800, 0}}, {{50}, {50}, {32}, {25}}},
+      {"JNEJT43L00", {{500, 0, 0}, a, o, {900, -400, 0}, {900, 400, 0}}, {{50}, {50}, {32}, {25}}},
+      // rectangular branch pieces (main run and branch; three runs) and tee
+      {"DDCTD92L00", {{500, 0, 0}, a, {500, 0, 0}, o, {500, 0, 0}, {500, 900, 0}}, {{400, 300}, {400, 300}, {200, 150}}},
+      {"DDCTD92L00", {{-500, 0, 0}, a, {600, 0, 0}, e, {300, 200, 0}, {300, 900, 0}},
+       {{400, 300}, {350, 300}, {200, 150}}},
+      {"DDCTD93L00", {a, o, o, e, o, {1000, 1000, 0}, o, {1000, -1000, 0}},
+       {{400, 300}, {350, 300}, {200, 150}, {250, 150}}},
+  };
+  std::map<uint32_t, Made> before;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    B_FigNode* node = make(c.code, c.pts, c.slots);
+    ASSERT_NE(node, nullptr);
+    const FigData* d = hs::fig::data(node);
+    Made m{c.code, d->points, d->ports, {}};
+    // What a move makes before the save; the part is moved back afterwards.
+    tagRPT3 there{10, 20, 0}, back{-10, -20, 0};
+    ASSERT_EQ(bobjSend(node, FIT_MSG_MOVE_PART, &there), 0);
+    m.movedPoints = hs::fig::data(node)->points;
+    ASSERT_EQ(bobjSend(node, FIT_MSG_MOVE_PART, &back), 0);
+    before[node->id] = m;
+  }
+  // A pipe run through the reducing elbow's first end: the connection comes back too.
+  B_FigNode* elbow = hs::fig::figures(zum).front();
+  const tagRPT3 end1 = hs::fig::data(elbow)->ports[0].pos;
+  B_FigNode* pipe = make("PIPEPSGP", {{-500, 0, 0}, end1, {-500, 0, 1}}, {{50}});
+  ASSERT_NE(pipe, nullptr);
+  ASSERT_EQ(zfigSetBziSetugoInfo(pipe, 0, 0, nullptr, nullptr), 1);
+  ASSERT_EQ(hs::fig::data(elbow)->ports[0].partner, pipe->id);
+  before[elbow->id].ports = hs::fig::data(elbow)->ports;
+
+  std::string error;
+  ASSERT_TRUE(hs::fig::saveDrawing(path, &error)) << error;
+  hs::resetAll();
+  ASSERT_TRUE(hs::fig::openDrawing(path, &error)) << error;
+  BGB_CZum* opened = hs::fig::currentDrawing();
+
+  for (const auto& [id, m] : before) {
+    SCOPED_TRACE(m.code);
+    B_FigNode* node = bfigNode(opened, id);
+    ASSERT_NE(node, nullptr);
+    const FigData* d = hs::fig::data(node);
+    EXPECT_EQ(d->code, m.code);
+    expectPointsEqual(m.points, d->points);
+    expectPortsEqual(m.ports, d->ports, true);
+    // The rebuilt part agrees with what the database kept.
+    const hs::fit::PartState* st = hs::fit::partOf(node);
+    ASSERT_NE(st, nullptr);
+    expectPointsEqual(m.points, st->axis);
+    std::vector<FigPort> rebuilt;
+    for (const hs::fit::PartPort& p : st->ports) {
+      FigPort fp;
+      fp.pos = p.pt;
+      fp.dir = p.dir;
+      std::memcpy(fp.size, p.size, sizeof(fp.size));
+      rebuilt.push_back(fp);
+    }
+    expectPortsEqual(m.ports, rebuilt, false);
+    // And moves as it moved before the save, keeping its connection where it did not move.
+    tagRPT3 there{10, 20, 0};
+    ASSERT_EQ(bobjSend(node, FIT_MSG_MOVE_PART, &there), 0);
+    expectPointsEqual(m.movedPoints, hs::fig::data(node)->points);
+  }
+}
+
+}  // namespace
