@@ -67,8 +67,6 @@ ACMD_WEAK int acmdRouteOutlinePart(BGB_CSheet* sheet, tagACD_BziCreateParm* rec,
   return 1;
 }
 
-ACMD_WEAK void acmdUpdateMemberBoki(B_FigNode*, tagRVCT3*, int, int) {}
-
 ACMD_WEAK int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_t figKind) {
   upper(rec.code);
   rec.unsetMarker = 1;   // one piece of the code's standard length per answer

@@ -1,6 +1,6 @@
 // Services that the straight, cap and support-run creators call from their neighbours: the
-// outline of a part (segment builder), the automatic size annotation and the piece-length lists
-// (route library) and the support builder of the panel source. The definitions in
+// outline of a part (segment builder), the piece-length lists (route library) and the support
+// builder of the panel source. The definitions in
 // AcmdRootSvc.cpp are weak: the owners' definitions take their place once those are linked.
 #pragma once
 #include <cstdint>
@@ -15,7 +15,6 @@ class B_CListForm;
 
 
 int acmdRouteOutlinePart(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int type, int runKind);
-void acmdUpdateMemberBoki(B_FigNode* piece, tagRVCT3* stretch, int index, int fresh);
 int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_t figKind);
 int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_CAEAR<double>* out);
 

@@ -10,6 +10,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
+#include "member_msgs.h"
 #include "partengine.h"
 #include "ventui.h"
 #include "win32/win32.h"
@@ -183,6 +184,33 @@ TEST_F(Straight, OnASectionViewWidthAndHeightChangePlacesInThePartAndComeBack) {
     EXPECT_DOUBLE_EQ(hs::fig::data(p)->ports[0].size[1], c.height);
     bobjDelete(p, 0);
   }
+}
+
+TEST_F(Straight, WithAutomaticAnnotationOnlyTheFirstPieceOfAStretchGetsItsSizeMark) {
+  shoki->general.bokiOn = 1;
+  tagACD_RouteSize size{};
+  size.size1 = 400;
+  size.size2 = 300;
+  tagRVCT3 stretch{{0, 0, 0}, {10000, 0, 0}};
+  // Representation request 1: single-line pieces, which carry size marks.
+  ASSERT_NE(acmdRouteMakeStraightPiece(sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_RECT, 0, 1, -1, -1,
+                                       FIG_KIND_MEMBER),
+            nullptr);
+  std::vector<B_FigNode*> members;
+  size_t marks = 0;
+  for (B_FigNode* n : hs::fig::figures(zum)) {
+    if (bfigHandleID(n) == 0x50070)
+      ++marks;
+    else
+      members.push_back(n);
+  }
+  ASSERT_EQ(members.size(), 3u);
+  EXPECT_EQ(marks, 1u);
+  std::sort(members.begin(), members.end(),
+            [](B_FigNode* a, B_FigNode* b) { return hs::fig::data(a)->points[0].x < hs::fig::data(b)->points[0].x; });
+  EXPECT_EQ(Z_CBokiBziCone(members[0]).GetCnt(), 1);
+  EXPECT_EQ(Z_CBokiBziCone(members[1]).GetCnt(), 0);
+  EXPECT_EQ(Z_CBokiBziCone(members[2]).GetCnt(), 0);
 }
 
 TEST_F(Straight, PipeSizesAndRefrigerantPieces) {
