@@ -46,3 +46,7 @@ int accRevsAutoPt(tagRPT* pt, B_FigNode* node, int mode) {
   if (!zum || !pt) return 0;
   return zrevsAutoPt(pt, zum->zid, mode);
 }
+
+int16_t accBziGetSize(B_FigNode* node, int kind, tagZFG_BziGetSizeParm* parm) {
+  return zfigBziGetSize(node, kind, 0, parm, nullptr);
+}

@@ -71,7 +71,13 @@ tagACC_BziAttrQuery::tagACC_BziAttrQuery() { std::memset(static_cast<void*>(this
 tagACC_BziPtListReply* accBziPtListReplyInit(tagACC_BziPtListReply* rec, uint32_t init, uint32_t grow) {
   rec->ports.Free();
   rec->request = 0;
-  std::memset(rec->reserved1, 0, offsetof(tagACC_BziPtListReply, ports) - offsetof(tagACC_BziPtListReply, reserved1));
+  std::memset(rec->reserved1, 0, sizeof rec->reserved1);
+  rec->at = tagRPT{};
+  rec->portMode = 0;
+  rec->family = 0;
+  rec->usage = 0;
+  rec->reibIndex = 0;
+  std::memset(rec->reserved33, 0, sizeof rec->reserved33);
   rec->ports.Create(init, grow);
   return rec;
 }

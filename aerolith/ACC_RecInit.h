@@ -49,7 +49,8 @@ void accFillHeights(double* heights, double x, int a);
 // Request buffer of the part-attribute query (figure message 0xC0052711): 736 bytes, beginning
 // as the host's query record (code, count, flag and data addresses, the small line-width and
 // colour replies, the reply's byte count), with the prefabrication numbers of the member after
-// them. It starts all zero, the prefabrication numbers too.
+// them. It starts all zero, the prefabrication numbers too. A reply block still held when the
+// record goes is freed with it (release it earlier with zfigBziAttrQueryFree on AsHost()).
 struct tagACC_BziAttrQuery {
   int16_t code;
   int16_t reserved2;
@@ -77,55 +78,13 @@ static_assert(offsetof(tagACC_BziAttrQuery, count) == offsetof(ZFG_BziAttrQuery,
               offsetof(tagACC_BziAttrQuery, color) == offsetof(ZFG_BziAttrQuery, color) &&
               offsetof(tagACC_BziAttrQuery, dataBytes) == offsetof(ZFG_BziAttrQuery, dataBytes));
 
-// One port of a member in the port-list reply of figure message 0xC0055208 (80 bytes).
-struct tagACC_BziPort {
-  int16_t tap;            // 0: tap number (index of the port's child figure)
-  int16_t reserved2;
-  uint16_t family;        // 4: member family group of the port (0x0000, 0x1000, 0x2000, 0x3000)
-  uint8_t usage;          // 6: usage classification
-  uint8_t reserved7[9];
-  tagRPT3 body;           // 16: the port's point on the body
-  tagRPT3 pos;            // 40: the connection point
-  int32_t joinedId;       // 64: figure id of the member joined there
-  int16_t joinedCtrNo;    // 68: the joined member's connection number
-  int16_t joinedEnd;      // 70: the joined member's end index
-  uint8_t reserved72[2];
-  uint8_t connByte;       // 74: 0xFF = the port is free
-  uint8_t joined;         // 75: 1 = a member is joined
-  uint8_t reserved76[4];
-};
-static_assert(sizeof(tagACC_BziPort) == 80 && offsetof(tagACC_BziPort, family) == 4 &&
-              offsetof(tagACC_BziPort, body) == 16 && offsetof(tagACC_BziPort, pos) == 40 &&
-              offsetof(tagACC_BziPort, joinedId) == 64 && offsetof(tagACC_BziPort, joinedCtrNo) == 68 &&
-              offsetof(tagACC_BziPort, joinedEnd) == 70 && offsetof(tagACC_BziPort, connByte) == 74 &&
-              offsetof(tagACC_BziPort, joined) == 75);
-
-// Reply record of figure message 0xC0055208: the search (a request byte, the plan point at which
-// ports are sought, the port mode, family, usage classification and refrigerant index) and the
-// list of ports.
-// Init clears the search and makes the port list an empty array with the growth values (a list
-// the record held before is released); Free releases the list.
-struct tagACC_BziPtListReply;
+// The port-list reply of figure message 0xC0055208 is the host's record (member_msgs.h). Init
+// clears the search and makes the port list an empty array with the growth values (a list the
+// record held before is released); Free releases the list.
+using tagACC_BziPort = ZFG_PortEntry;
+using tagACC_BziPtListReply = ZFG_PortListReply;
 tagACC_BziPtListReply* accBziPtListReplyInit(tagACC_BziPtListReply* rec, uint32_t init = 10, uint32_t grow = 5);
 void accBziPtListReplyFree(tagACC_BziPtListReply* rec);
-struct tagACC_BziPtListReply {
-  uint8_t request;        // 0
-  uint8_t reserved1[7];
-  tagRPT at;              // 8
-  int32_t portMode;       // 24
-  uint16_t family;        // 28
-  uint16_t usage;         // 30
-  uint8_t refrIndex;      // 32
-  uint8_t reserved33[3];
-  B_CAEAR<tagACC_BziPort> ports;
-
-  explicit tagACC_BziPtListReply(uint32_t init = 10, uint32_t grow = 5) { accBziPtListReplyInit(this, init, grow); }
-  ~tagACC_BziPtListReply() { accBziPtListReplyFree(this); }
-  tagACC_BziPtListReply(const tagACC_BziPtListReply&) = delete;
-  tagACC_BziPtListReply& operator=(const tagACC_BziPtListReply&) = delete;
-};
-static_assert(offsetof(tagACC_BziPtListReply, at) == 8 && offsetof(tagACC_BziPtListReply, portMode) == 24 &&
-              offsetof(tagACC_BziPtListReply, refrIndex) == 32);
 
 // Parameter record of figure message 0x50003 (joining a new part to members): two flag bytes,
 // a third byte 1, the owned list of members and a further owned list, a word, an index (-1) and

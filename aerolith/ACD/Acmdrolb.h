@@ -10,6 +10,7 @@
 #include <vector>
 
 struct tagACD_BziCreateParm;
+struct tagZFG_BziGetSizeParm;
 
 // ---- rules: kinds, end matching, pattern choices --------------------------------------------
 uint8_t acmdRouteShapeKindsMatch(uint8_t a, uint8_t b);
@@ -121,6 +122,11 @@ int acmdGetMemberSheetConnects(BGB_CZum* zum, const int32_t* id, int32_t* foundI
                                tagRPT3* farPt);
 int acmdReadMemberAttr(BGB_CZum* zum, B_FigNode* node);
 int acmdGetMemberEndConnect(B_FigNode* node, int16_t end, void* out16);
+// Registers the inter-sheet connection message in the host's connection table once; a later
+// call only fills an empty parameter.
+void acmdRegisterShConnMessage(int ignored, int32_t parameter);
+// The host's size query with the current class's defaults; its answer unchanged.
+int16_t acmdReadMemberSize(B_FigNode* node, int a, int b, tagZFG_BziGetSizeParm* query, void* c);
 void acmdCollectMemberConnections(B_FigNode* node, std::vector<tagACD_MemberConnect>* out);
 void acmdMergeListForms(const std::vector<B_CListForm*>& lists, B_CListForm* target);
 
@@ -151,8 +157,41 @@ struct tagACD_LeadAnchor {
 int acmdIsSupportUpright(B_FigNode* support);
 int acmdBokiTextOnSide(B_FigNode* annotation, B_FigNode* member, const tagRPT* viewpoint, int k);
 int acmdBuildMemberLeadParm(B_FigNode* member, double x, double y, tagACD_LeadAnchor* rec);
+// The size annotation of a straight member (or a member of the second straight kind) along its
+// line, when the drawing's settings ask for automatic annotation; may create one annotation.
+void acmdUpdateMemberBoki(B_FigNode* member, tagRVCT3* line, int group, int noCone);
+
+// ---- annotation upkeep --------------------------------------------------------------------
+// A saved annotation leader group: redraw flag, its annotation figures and bytes.
+struct tagZBO_BokiGroup {
+  uint8_t flag = 0;
+  std::vector<B_FigNode*> texts;
+  std::vector<uint8_t> bytes;
+};
+class ZBO_CBokiLeadReConnect;
+// Annotations of a flexible member drawn again segment by segment (segment null: all), after an
+// old annotation figure (may be null) was deleted.
+void acmdUpdateFlexMemberBoki(B_FigNode* member, int16_t zid, void* buffer, const int* segment, B_FigNode* oldText,
+                              int skipRedraw, int32_t value);
+// Hangs the annotations of saved groups onto a rebuilt member and refreshes its annotations.
+void acmdReconnectBokiLeads(uint8_t* shoki, B_FigNode* member, const tagRPT* viewpoint,
+                            std::vector<tagZBO_BokiGroup>* groups, int all, int withData,
+                            ZBO_CBokiLeadReConnect* reconnect, void* buffer);
 
 // ---- views ------------------------------------------------------------------------------
+// 1 when b is a itself or a drawing named in a's plan list; 0 otherwise or without a drawing.
+int acmdIsSameOrPlanSheet(int16_t a, int16_t b);
+// 1 when a plan view lists a drawing, or a section has a base plan.
+int acmdSheetHasLinkedView(BGB_CZum* zum);
+// The plan drawing behind a drawing: its own id for plans, the base plan (or the given id) for a
+// section; other kinds leave the output alone.
+void acmdGetPlanSheetId(int16_t zid, int16_t* out);
+// Points carried between a section drawing and its plan (the one transform and its inverse);
+// a drawing that is no section with a plan copies the point. Result 1.
+int acmdRouteToSectionCoords(BGB_CZum* zum, BGB_CSheet* sheet, const tagRPT3* plan, tagRPT3* out);
+int acmdRouteFromSectionCoords(BGB_CZum* zum, BGB_CSheet* sheet, const tagRPT3* section, tagRPT3* out);
+// The member's figure in the view of a drawing id, or null.
+B_FigNode* acmdRouteFindConnectedNode(B_FigNode* member, int16_t zid);
 // Shifts M to line up with L: level runs that turn by the alignment reference, others sideways.
 void acmdRouteShiftForView(BGB_CSheet* sheet, const tagRVCT3* l, tagRVCT3* m, const tagACD_EndSizeRec* sizeL,
                            const tagACD_EndSizeRec* sizeM, const tagRPT3* side, uint8_t turnCode);

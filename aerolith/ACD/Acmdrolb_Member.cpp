@@ -13,6 +13,7 @@
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
+#include "framekit.h"
 #include "forms.h"
 #include "member_msgs.h"
 #include "partengine.h"
@@ -57,6 +58,51 @@ std::string upper(std::string s) {
 // Kind part of a code (characters 5 to 10).
 std::string kindPart(const std::string& code) { return code.size() > 4 ? upper(code.substr(4)) : std::string(); }
 
+// The port list of a figure with ports; false when it answers none.
+bool portList(B_FigNode* node, ZFG_PortListReply* r) {
+  return live(node) && bobjSend(node, ZFG_MSG_PORT_LIST, r) == 0;
+}
+
+// Index of the port whose connection point lies at the plan point (the nearest one when none
+// lies there); -1 without ports.
+int portAt(const ZFG_PortListReply& r, const tagRPT& at) {
+  int best = -1;
+  double bestDist = 0;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i) {
+    tagRPT p{r.ports[i].point.x, r.ports[i].point.y};
+    double d = lfigLengPtPt(&p, &at);
+    if (best < 0 || d < bestDist) {
+      best = static_cast<int>(i);
+      bestDist = d;
+    }
+  }
+  return best;
+}
+
+// Class data of port i: from its port figure (0xC0054E40), else by the port's family.
+ZFG_PortClass portClass(B_FigNode* node, const ZFG_PortListReply& r, int i) {
+  ZFG_PortClass c;
+  int k = 0;
+  for (B_FigNode* ch : hs::fig::children(node)) {
+    if ((ch->kind & 0xFFFF) != FIG_KIND_PORT) continue;
+    if (k++ == i && bobjSend(ch, ZFG_MSG_PORT_CLASS, &c) == 0) return c;
+  }
+  uint16_t fam = r.ports[static_cast<uint32_t>(i)].family;
+  c.cls = fam == 0x0000 ? uint8_t(ACD_SYS_RECT) : fam == 0x1000 ? uint8_t(ACD_SYS_ROUND) : fam == 0x3000 ? uint8_t(4) : uint8_t(ACD_SYS_PIPING);
+  return c;
+}
+
+// The usage row of an equipment port's class c and classification: the first in-use row with the
+// classification, the current usage of the class preferred; the current usage when none matches.
+int16_t portUsageRow(const uint8_t* shoki, uint8_t c, int16_t category) {
+  uint8_t table = c == 4 ? uint8_t(ACD_SYS_PIPING) : c;
+  int16_t preferred = acmdCurUsage(table);
+  if (c != ACD_SYS_PIPING && c != 4 && c != ACD_SYS_RECT && c != ACD_SYS_ROUND) return preferred;
+  if (acmdYotoRowCode(shoki, table, preferred) == category) return preferred;
+  uint16_t row = acmdFindYotoIndexIn(shoki, table, static_cast<uint8_t>(category));
+  return row == 0xFFFF ? preferred : static_cast<int16_t>(row);
+}
+
 }  // namespace
 
 bool acmdQueryAttrBytes(B_FigNode* node, uint16_t group, std::vector<uint8_t>* out, int32_t* count) {
@@ -76,12 +122,26 @@ bool acmdQueryAttrBytes(B_FigNode* node, uint16_t group, std::vector<uint8_t>* o
   return got;
 }
 
-int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT, uint8_t* sysClass, uint8_t* category, int16_t* usage,
+int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT picked, uint8_t* sysClass, uint8_t* category, int16_t* usage,
                            uint8_t* subKind) {
   *sysClass = 0;
   *category = 0;
   *usage = 0;
   *subKind = 0;
+  if (live(node) && bfigHandleID(node) == kEquipHandle) {
+    ZFG_PortListReply r;
+    int i = portList(node, &r) ? portAt(r, picked) : -1;
+    if (i < 0) return 0;
+    ZFG_PortClass c = portClass(node, r, i);
+    const uint8_t* shoki = acmdShokiOf(nullptr);
+    int16_t cat = c.usage;
+    if (cat == 254) cat = acmdYotoRowCode(shoki, ACD_SYS_PIPING, acmdCurUsage(c.cls));
+    *sysClass = c.cls;
+    *category = static_cast<uint8_t>(cat);
+    *usage = portUsageRow(shoki, c.cls, cat);
+    *subKind = c.subKind;
+    return 1;
+  }
   if (!live(node) || !isPart500(node)) return 0;
   ZBA_Route r{};
   if (!acmdQueryAttr(node, BZA_ROUTE, &r)) return 0;
@@ -100,7 +160,28 @@ int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT, uint8_t* sysClass, uint8_t* 
 
 void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_EndSizeRec* out) {
   B_FigNode* node = zum ? bfigNode(zum, static_cast<uint32_t>(id)) : nullptr;
-  if (!live(node) || !isPart(node)) return;
+  if (!live(node)) return;
+  bool section = zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
+  if (!isPart(node)) {
+    // Equipment: the port's entry; a port joined to a refrigerant pipe reads that pipe's end.
+    ZFG_PortListReply r;
+    if (!portList(node, &r) || end < 0 || static_cast<uint32_t>(end) >= r.ports.GetSize()) return;
+    const ZFG_PortEntry& e = r.ports[static_cast<uint32_t>(end)];
+    uint16_t jk = 0;
+    B_FigNode* joined = e.joinedId > 0 ? bfigNode(zum, static_cast<uint32_t>(e.joinedId)) : nullptr;
+    if (live(joined) && basicKind(joined, &jk) && (jk & 0xF000) == BZA_FAM_REIB) {
+      acmdReadMemberConnectInfo(zum, e.joinedId, e.joinedEnd, out);
+      return;
+    }
+    if (e.round) {
+      out->size1 = e.size1;
+      out->size2 = 0;
+    } else {
+      out->size1 = section ? e.size2 : e.size1;
+      out->size2 = section ? e.size1 : e.size2;
+    }
+    return;
+  }
   uint16_t kind = 0xFFFF;
   if (!basicKind(node, &kind)) return;
   uint16_t fam = kind & 0xF000;
@@ -110,13 +191,12 @@ void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_En
       out->size1 = out->size2 = e.noSize == 1 ? 0 : e.size;
     }
   } else if (fam == BZA_FAM_RECT || fam == BZA_FAM_ROUND) {
-    // Plan views: orientation 2 holds the sizes height first. (The host keeps no section views
-    // here, where the order is the other way round.)
+    // Plan views: orientation 2 holds the sizes height first; in a section it is the other way.
     for (const ZBA_DuctEnd& e : acmdQueryAttrList<ZBA_DuctEnd>(node, BZA_DUCT_ENDS)) {
       if (e.end != end) continue;
       if (e.noSize == 1) {
         out->size1 = out->size2 = 0;
-      } else if (e.orient == 2) {
+      } else if ((e.orient == 2) != section) {
         out->size1 = e.size2;
         out->size2 = e.size1;
       } else {
@@ -141,15 +221,30 @@ void acmdReadConnectedMemberInfo(BGB_CZum* zum, const int32_t* id, int16_t end, 
   *joinedId = 0;
   *kindWord = 255;
   B_FigNode* node = zum ? bfigNode(zum, static_cast<uint32_t>(*id)) : nullptr;
-  if (!live(node) || !isPart500(node)) return;
+  if (!live(node)) return;
   bool matched = false;
   int32_t joined = 0;
-  for (const ZBA_ConnEntry& e : acmdQueryAttrList<ZBA_ConnEntry>(node, BZA_CONNECT)) {
-    if (e.ownEnd != end) continue;
-    matched = true;
-    *connKind = e.kind;
-    joined = e.kind <= 2 ? e.id : 0;
-    break;
+  if (!isPart500(node)) {
+    // Equipment: up to six ports; the joined ones are taken in order and counted by index.
+    ZFG_PortListReply r;
+    if (!portList(node, &r) || r.ports.GetSize() >= 7) return;
+    int k = 0;
+    for (uint32_t i = 0; i < r.ports.GetSize() && !matched; ++i) {
+      const ZFG_PortEntry& e = r.ports[i];
+      if (e.joinedId == -1) continue;
+      if (k++ != end) continue;
+      matched = true;
+      *connKind = e.conn;
+      joined = e.joinedId;
+    }
+  } else {
+    for (const ZBA_ConnEntry& e : acmdQueryAttrList<ZBA_ConnEntry>(node, BZA_CONNECT)) {
+      if (e.ownEnd != end) continue;
+      matched = true;
+      *connKind = e.kind;
+      joined = e.kind <= 2 ? e.id : 0;
+      break;
+    }
   }
   if (!matched || joined == 0) return;
   *joinedId = joined;
@@ -239,6 +334,32 @@ void acmdCollectMemberConnections(B_FigNode* node, std::vector<tagACD_MemberConn
     out->push_back(c);
   }
   ZGB_sCSys.statusWord = saved;
+}
+
+void acmdRegisterShConnMessage(int, int32_t parameter) {
+  for (int i = 0; BFG_CConnect* e = bfigGetConnectTbl(i); ++i) {
+    if (e->MessageId() != ZFG_SHCONN_MESSAGE) continue;
+    auto* sh = static_cast<ZFG_CShConnMessageConnect*>(e);
+    if (parameter != 0 && sh->Parameter() == 0) sh->SetParameter(parameter);
+    return;
+  }
+  auto* entry = new ZFG_CShConnMessageConnect(parameter);
+  entry->zid = BGB_sCSys.curZid;
+  bfigConnectTblEntry(entry, 1);
+}
+
+int16_t acmdReadMemberSize(B_FigNode* node, int a, int b, tagZFG_BziGetSizeParm* query, void* c) {
+  if (!query) return 0;
+  query->portMode = 2;
+  BGB_CZum* zum = bgbZidToPtr(query->zid);
+  if (const uint8_t* shoki = zum ? acmdShokiOf(zum) : nullptr) {
+    query->portMode = (shoki[acd_shoki::kPortMode2] == 0 && shoki[acd_shoki::kPanelHold] == 1) ? 3 : 2;
+    tagACD_FamilyUsageRec fu;
+    acmdRouteFamilyAndCategory(&fu, ACD_SYS_CURRENT, -1);
+    query->portUsage = fu.category;
+  }
+  query->kind = acmdRouteFamilyGroup(ACD_SYS_CURRENT);
+  return zfigBziGetSize(node, a, b, query, c);
 }
 
 void acmdMergeListForms(const std::vector<B_CListForm*>& lists, B_CListForm* target) {

@@ -133,8 +133,8 @@ void acmdRouteShiftForView(BGB_CSheet* sheet, const tagRVCT3* l, tagRVCT3* m, co
   tagRVCT3 um{origin.s, {m->e.x - m->s.x, m->e.y - m->s.y, m->e.z - m->s.z}};
   bool lLevel = lfigCmpr1D(l->s.z, l->e.z) == 0, mLevel = lfigCmpr1D(m->s.z, m->e.z) == 0;
   if (lLevel && mLevel && lfigCmprAng(lfig3dGetVctVctAng(&ul, &um), 0.0) != 0) {
-    // Two level runs that turn line up their tops or bottoms (plan views: the host keeps no
-    // section views, where nothing would move).
+    // Two level runs that turn line up their tops or bottoms; in a section nothing moves.
+    if (sheet && sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION) return;
     double e = (sizeL->size2 - sizeM->size2) * r / 2;
     uint8_t ref = acmdCurAlignment();
     if (ref == 1) m->s.z += e, m->e.z += e;

@@ -103,6 +103,7 @@ struct BGB_CSheet {
   bool flagB = false;   // the sheet has a scale of its own
   double own1 = 1.0, own2 = 1.0;   // the sheet's own scale values
   double floorLevel = 0;
+  tagRPT3 place;        // placement point of the sheet in its drawing
   B_UID grpId;
   const B_UID& GetGrpID() const { return grpId; }
 };
@@ -112,6 +113,7 @@ struct BGB_CZum {
   BGB_CSheet* firstSheet = nullptr;
   double scale1 = 1.0, scale2 = 1.0;   // the drawing's scale values
   double scaleDen = 50.0;              // scale 1:scaleDen
+  double baseX = 0, baseY = 0;         // base point of the drawing
   BGB_CSide side;                      // plan or section, and the views that link to it
   BGB_CSide* GetSide() { return &side; }
 };

@@ -325,6 +325,28 @@ class Z_CBokiBziCone {
 // The record of an annotation; false for other figures.
 bool zboBokiRecord(B_FigNode* text, ZBO_BokiRec* out);
 
+// Collects annotations taken off members and hung onto others while a member is rebuilt: the
+// entries are hung on the member given to SetConnect and let go of by DelConnect.
+class ZBO_CBokiLeadReConnect {
+ public:
+  void EntrySetBokiNode(B_FigNode* text) { m_set.push_back(text); }
+  void EntryDelBokiNode(B_FigNode* text) { m_del.push_back(text); }
+  // Hangs every entered live annotation on the member; the number hung.
+  int SetConnect(B_FigNode* member);
+  // Forgets the annotations taken off the member; the number forgotten.
+  int DelConnect(B_FigNode* member);
+  const std::vector<B_FigNode*>& Entered() const { return m_set; }
+ private:
+  std::vector<B_FigNode*> m_set, m_del;
+};
+
+// Redraw of the annotations linked to a flexible member (the member, a value for the engine, the
+// linked-mode flag, a byte buffer, a segment number or null): recorded in the event log, as every
+// redraw of this headless host; 1.
+int zboLinkFlexBziBokiDraw(B_FigNode* member, int32_t value, int linked, void* buffer, const int* segment);
+// 0x527F1: a member's linked annotations are refreshed (recorded); 0.
+enum : uint32_t { ZBO_MSG_MEMBER_UPDATE = 0x527F1u };
+
 namespace hs::fig {
 // Registers the member-query handlers (done at load; callable again after a table reset), with
 // the port queries and the annotation handlers.

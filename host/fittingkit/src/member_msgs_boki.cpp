@@ -7,6 +7,7 @@
 #include <string>
 
 #include "figstore.h"
+#include "win32/win32.h"
 #include "member_msgs.h"
 
 namespace {
@@ -120,7 +121,39 @@ int onDelete(B_FigNode* node, uint32_t, void*) {
   return bobjDelete(node, 0) == 0 ? 0 : FIG_MSG_REFUSED;
 }
 
+int onMemberUpdate(B_FigNode* node, uint32_t, void*) {
+  if (!node || !bfigIsAlive(node)) return FIG_MSG_REFUSED;
+  hs::logEvent({"display", int64_t(node->id), "annotations refreshed", "", ""});
+  return 0;
+}
+
 }  // namespace
+
+int ZBO_CBokiLeadReConnect::SetConnect(B_FigNode* member) {
+  if (!member || !bfigIsAlive(member)) return 0;
+  int n = 0;
+  for (B_FigNode* t : m_set)
+    if (isAnnotation(t)) {
+      hangOn(t, member);
+      ++n;
+    }
+  m_set.clear();
+  return n;
+}
+
+int ZBO_CBokiLeadReConnect::DelConnect(B_FigNode* member) {
+  int n = static_cast<int>(m_del.size());
+  (void)member;
+  m_del.clear();
+  return n;
+}
+
+int zboLinkFlexBziBokiDraw(B_FigNode* member, int32_t, int, void*, const int* segment) {
+  if (!member || !bfigIsAlive(member)) return 0;
+  hs::logEvent({"display", int64_t(member->id), "annotations redrawn", "",
+                segment ? "segment " + std::to_string(*segment) : std::string("all segments")});
+  return 1;
+}
 
 Z_CBokiBziCone::Z_CBokiBziCone(B_FigNode* member) {
   if (!member || !bfigIsAlive(member)) return;
@@ -157,5 +190,6 @@ void registerBokiMsgs() {
   registerMsg(ZBO_MSG_IS_MANUAL, onIsManual);
   registerMsg(ZBO_MSG_LEAD_TARGET, onLeadTarget);
   registerMsg(ZBO_MSG_DELETE, onDelete);
+  registerMsg(ZBO_MSG_MEMBER_UPDATE, onMemberUpdate);
 }
 }  // namespace hs::fig

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 #include "ACC_BziAccess.h"
+#include "ACC_FigNode.h"
 #include "ACC_RecInit.h"
 #include "ACC_ReibaiBranch.h"
 #include "../routelib/member_fixture.h"
@@ -37,11 +38,12 @@ TEST_F(AttrQueryRecord, StartsAllZeroAndIsAnsweredAsTheHostsQuery) {
 
 TEST(PortListReply, InitGivesAnEmptyListThatTakesPortsAndReleasesAnEarlierOne) {
   hs::resetAll();
-  tagACC_BziPtListReply reply(10, 5);
+  tagACC_BziPtListReply reply;
+  accBziPtListReplyInit(&reply, 10, 5);
   EXPECT_EQ(reply.ports.allocInit, 10u);
   EXPECT_EQ(reply.ports.allocGrow, 5u);
   tagACC_BziPort port{};
-  port.connByte = 0xFF;
+  port.conn = 0xFF;
   for (int i = 0; i < 12; ++i) ASSERT_EQ(reply.ports.Add(port), 1);
   EXPECT_EQ(reply.ports.GetSize(), 12u);
   reply.request = 3;
@@ -167,6 +169,32 @@ TEST(PartAccess, MemberColourByTheSettingsSwitchThenOverrideThenStoredColour) {
   EXPECT_EQ(out[0], 33);   // untouched without a colour
   hs::resetAll();
   EXPECT_EQ(accAgbMemberColorFlag(), 0);
+}
+
+using SizeQuery = RouteDrawing;
+
+TEST_F(SizeQuery, AMemberAnswersThePickOnItsSideOrAtItsEnd) {
+  B_FigNode* node = duct({0, 0, 0}, {2000, 0, 0}, 400, 300);
+  struct Case {
+    tagRPT pt;
+    B_FigNode* asked;
+    int16_t want;
+  } cases[] = {
+      {{1000, 100}, node, ZFG_SIZE_SIDE},
+      {{1000, 100}, nullptr, ZFG_SIZE_SIDE},   // found at the point
+      {{5000, 5000}, nullptr, ZFG_SIZE_NONE},
+  };
+  for (const Case& c : cases) {
+    tagZFG_BziGetSizeParm parm;
+    parm.pt = c.pt;
+    parm.zid = zum->zid;
+    EXPECT_EQ(accBziGetSize(c.asked, 1, &parm), c.want) << c.pt.x;
+    if (c.want != ZFG_SIZE_NONE) {
+      EXPECT_EQ(parm.node, node);
+      EXPECT_EQ(parm.width, 400);
+      EXPECT_EQ(parm.height, 300);
+    }
+  }
 }
 
 using ReibaiBranch = RouteDrawing;

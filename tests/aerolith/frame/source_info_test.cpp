@@ -63,9 +63,21 @@ std::map<std::string, std::string> declaredPaths() {
   return out;
 }
 
+// The register as the module's load left it, before any test builds source-info objects.
+std::map<std::string, hs::core::SourceInfoEntry>& atLoad() {
+  static std::map<std::string, hs::core::SourceInfoEntry> m;
+  return m;
+}
+class LoadSnapshot : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    for (const auto& e : hs::core::sourceInfos()) atLoad()[e.path] = e;
+  }
+};
+const auto* const kSnapshot = ::testing::AddGlobalTestEnvironment(new LoadSnapshot);
+
 TEST(SourceInfo, EverySourceFileOfTheModuleHasABaseOfItsOwn) {
-  std::map<std::string, hs::core::SourceInfoEntry> registered;
-  for (const auto& e : hs::core::sourceInfos()) registered[e.path] = e;
+  const std::map<std::string, hs::core::SourceInfoEntry>& registered = atLoad();
 
   std::set<uint32_t> bases;
   for (const auto& [path, e] : registered) {

@@ -1,0 +1,154 @@
+// Route library: the size annotation of a new straight member and the upkeep of annotations
+// after members were rebuilt (flexible members segment by segment, leaders of saved groups).
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "ACC_MainDataGuard.h"
+#include "Acmdrolb.h"
+#include "AcmdRouteHost.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "member_msgs.h"
+
+static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Boki");
+
+namespace {
+
+bool straightOrFlex(B_FigNode* m) {
+  void* one = reinterpret_cast<void*>(1);
+  return bobjSend(m, ZFG_MSG_IS_STRAIGHT, one) != 0 || bobjSend(m, ZFG_MSG_IS_STRAIGHT2, one) != 0;
+}
+
+// Leader data of an annotation: its record, or false when it has none.
+bool leadData(B_FigNode* text, ZBO_BokiRec* out) {
+  struct {
+    void* data = nullptr;
+    int32_t zero = 0;
+  } q;
+  if (bobjSend(text, ZBO_MSG_LEAD_DATA, &q) != 0 || !q.data) return false;
+  std::memcpy(out, q.data, sizeof *out);
+  std::free(q.data);
+  return true;
+}
+
+}  // namespace
+
+void acmdUpdateMemberBoki(B_FigNode* member, tagRVCT3* line, int group, int noCone) {
+  if (!member || !line || !bfigIsAlive(member)) return;
+  BGB_CZum* zum = bfigGetNodeZum(member);
+  const uint8_t* shoki = acmdShokiOf(nullptr);
+  if (!zum || !shoki || shoki[acd_shoki::kAutoBoki] == 0) return;
+  bool flex = bobjSend(member, ZFG_MSG_IS_STRAIGHT2, reinterpret_cast<void*>(1)) != 0;
+  if (!straightOrFlex(member) || acmdReadMemberAttr(zum, member) != 1) return;
+  tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
+  double ang = lfig3dGetVctVctAng(line, &up);
+  if (lfigCmprAng(ang, 0) == 0 || lfigCmprAng(ang, 180) == 0) return;
+  uint8_t sysClass = 0, category = 0, subKind = 0;
+  int16_t usage = 0;
+  acmdGetMemberRouteAttr(member, tagRPT{line->s.x, line->s.y}, &sysClass, &category, &usage, &subKind);
+  tagRPT a{line->s.x, line->s.y}, b{line->e.x, line->e.y};
+  if (lfigCmpr1D(lfigLengPtPt(&a, &b), 20.0 * zum->scaleDen) < 0) return;
+  Z_CBokiBziCone cones(member);
+  if (cones.GetConeCnt(1, -1) >= 16) return;
+  bool coned = false;
+  if (!noCone) {
+    B_FigNode* first = cones.GetCone(0);
+    ZBO_BokiRec r{};
+    if (first && leadData(first, &r) && r.group == group && r.cone && bobjSend(first, ZBO_MSG_IS_MANUAL, nullptr) == 0)
+      coned = true;
+  }
+  tagACD_TextPlaceParm p;
+  p.kind = 2;
+  p.member = member;
+  p.shoki = shoki;
+  p.x = (a.x + b.x) * 0.5;
+  p.y = (a.y + b.y) * 0.5;
+  p.mode4 = 4;
+  p.coneFlag = (noCone || coned) ? 0 : shoki[acd_shoki::kAutoBoki];
+  p.flags[0] = 0;
+  p.flags[1] = 1;
+  p.flags[2] = 1;
+  p.group = static_cast<uint8_t>(group);
+  if (flex) {
+    p.planLine = tagRLINE{a, b};
+    p.lineFlags[0] = p.lineFlags[1] = 1;
+    double t = lfigGetPtPtAng(&a, &b);
+    if (t > 270) t -= 360;
+    else if (t > 90) t -= 180;
+    p.angle = t;
+  }
+  ACC_CMainDataGuard guard(1, 1);
+  bobjCreate(bfigGetNodeSheet(member), 0x50070, ZBO_CREATE_SIZE, &p, 1);
+}
+
+void acmdUpdateFlexMemberBoki(B_FigNode* member, int16_t zid, void* buffer, const int* segment, B_FigNode* oldText,
+                              int skipRedraw, int32_t value) {
+  (void)zid;
+  if (!member || !bfigIsAlive(member) || bobjSend(member, ZFG_MSG_IS_STRAIGHT2, reinterpret_cast<void*>(1)) == 0)
+    return;
+  const uint8_t* shoki = acmdShokiOf(bfigGetNodeZum(member));
+  if (!skipRedraw) zboLinkFlexBziBokiDraw(member, value, shoki ? shoki[acd_shoki::kAutoBoki] : 0, buffer, segment);
+  int plain = 0;
+  if (oldText && bfigIsAlive(oldText)) {
+    plain = bobjSend(oldText, ZBO_MSG_IS_MANUAL, nullptr) == 0 ? 1 : 0;
+    bobjDelete(oldText, 0);
+  }
+  std::vector<tagRPT3> pts = member->data ? member->data->points : std::vector<tagRPT3>();
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    if (segment && *segment != static_cast<int>(i)) continue;
+    tagRVCT3 seg{pts[i], pts[i + 1]};
+    acmdUpdateMemberBoki(member, &seg, static_cast<int>(i), plain);
+  }
+}
+
+void acmdReconnectBokiLeads(uint8_t* shoki, B_FigNode* member, const tagRPT* viewpoint,
+                            std::vector<tagZBO_BokiGroup>* groups, int all, int withData,
+                            ZBO_CBokiLeadReConnect* reconnect, void* buffer) {
+  (void)withData;
+  (void)buffer;
+  if (!member || !bfigIsAlive(member) || bfigHandleID(member) != FIG_KIND_MEMBER) return;
+  ACC_CMainDataGuard guard(1, 1);
+  bool redraw = false;
+  if (groups && !groups->empty()) {
+    for (size_t g = 0; g < groups->size();) {
+      tagZBO_BokiGroup& grp = (*groups)[g];
+      bool matched = false, failed = false;
+      for (B_FigNode* t : grp.texts) {
+        if (!t || !bfigIsAlive(t)) continue;
+        if (!all && !matched) {
+          if (acmdBokiTextOnSide(t, member, viewpoint, 0) == 0) {
+            failed = true;
+            break;
+          }
+          matched = true;
+        }
+        ZBO_BokiRec r{};
+        if (!leadData(t, &r)) continue;
+        struct {
+          B_FigNode* member;
+          uint32_t word;
+          uint8_t one, zero;
+          int32_t index;
+        } target{member, static_cast<uint32_t>(r.kind | (r.group << 8)), 1, 0, -1};
+        bobjSend(t, ZBO_MSG_LEAD_TARGET, &target);
+        if (reconnect) reconnect->EntrySetBokiNode(t);
+        if (grp.flag > 0) redraw = true;
+      }
+      if (!all && matched && !failed) groups->erase(groups->begin() + static_cast<long>(g));
+      else ++g;
+    }
+    if (redraw) bobjSend(member, ZBO_MSG_MEMBER_UPDATE, nullptr);
+    if (all) groups->clear();
+    if (reconnect) reconnect->SetConnect(member);
+  }
+  // The member's linked annotations are drawn again; the drawing switch is held off meanwhile.
+  if (shoki && redraw) {
+    uint8_t saved = shoki[acd_shoki::kDrawSwitch];
+    shoki[acd_shoki::kDrawSwitch] = 0;
+    bobjSend(member, ZBO_MSG_MEMBER_UPDATE, nullptr);
+    shoki[acd_shoki::kDrawSwitch] = saved;
+  } else {
+    bobjSend(member, ZBO_MSG_MEMBER_UPDATE, nullptr);
+  }
+}
