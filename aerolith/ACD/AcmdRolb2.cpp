@@ -261,38 +261,38 @@ int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily) {
   return 0;
 }
 
-// Stand-in of the route library's elbow-side refill of the fitting size limits until the
-// route library provides it: probes the fitting of the kind in the current usage's family.
+// Stand-in of the route library's elbow-side refill of the fitting size limits, until the route
+// library provides it: every entry starts at 0x7FFF (largest) and -32768 (smallest); then the
+// creator of the set is run as a preview with impossible sizes, once too large and once too
+// small, and the size it settled on is kept. Sets 1 to 6 are the elbows, branch pieces, tee and
+// socket of the fitting creators; the others keep their start values.
 ACMD_WEAK int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RouteMakeCtx* ctx, int kind, int) {
-  (void)ctx;
-  if (!largest || !smallest || kind < 1 || kind > 9 || AGB_sCSys.block.kind != 0) return 1;
-  ACD_CRouteFitFrame f;
   BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
-  if (!cur || !f.Init(cur->firstSheet, ACD_RUN_PIPE, 0, 1)) return 1;
-  f.Usage(-1, -1);
-  const std::string fam = f.Family();
-  // The fitting of the kind in the current form: elbows take the pipe radius default.
-  const char* radius = f.shoki->general.pipeElbow == 1 ? "S00" : "L00";
-  std::string kindCode;
-  switch (kind) {
-    case 1: kindCode = std::string("T91") + radius; break;
-    case 2: kindCode = std::string("T41") + radius; break;
-    case 6: kindCode = "T01SCT"; break;
-    default: return 1;
+  BGB_CSheet* sheet = cur ? cur->firstSheet : nullptr;
+  if (!sheet) return 0;
+  if (AGB_sCSys.block.kind != 0 || !largest || !smallest) return 1;
+  for (int i = 0; i < 9; ++i) {
+    largest[i] = 0x7FFF;
+    smallest[i] = static_cast<int16_t>(-32768);
   }
-  f.SetCode(fam + kindCode);
-  f.rec.segCount = 2;
-  f.rec.start = {0, 0, 0};
-  f.rec.pts[0] = {-1000, 0, 0};
-  f.rec.pts[1] = kind == 2 ? tagRPT3{707, 707, 0} : kind == 6 ? tagRPT3{1000, 0, 0} : tagRPT3{0, 1000, 0};
-  auto chosen = [&](int16_t request) -> int16_t {
-    for (auto& p : f.attr.pipe) p = static_cast<uint16_t>(request);
-    B_CListForm scratch;
-    if (!f.Preview(&scratch, 0, 0, ACD_RUN_PIPE)) return request;
-    return static_cast<int16_t>(f.attr.pipe[0]);
+  if (kind < 1 || kind > 6) return 1;
+  auto trial = [&](int16_t probe) -> int16_t {
+    tagRVCT3 a{{-1, 0, 0}, {0, 0, 0}}, b{{0, 0, 0}, {0, -1, 0}};
+    tagACD_EndSizeRec s[3];
+    for (tagACD_EndSizeRec& r : s) r.size1 = r.size2 = probe;
+    const tagRPT3 up{0, 0, 1};
+    switch (kind) {
+      case 1: acmdRouteMakeElbow90(sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, ctx, &s[1], 0, 0, -1, -1); break;
+      case 2: acmdRouteMakeElbow45(sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, ctx, &s[1], 0, 0, -1, -1); break;
+      case 3: acmdRouteMakeFitting92(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr); break;
+      case 4: acmdRouteMakeFitting42(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr); break;
+      case 5: acmdRouteMakeFitting93(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr); break;
+      default: acmdRouteMakeSocket(sheet, &a, &b, &up, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, 0, 0, -1, -1); break;
+    }
+    return s[0].size1;
   };
-  largest[kind - 1] = chosen(32766);
-  smallest[kind - 1] = chosen(-32767);
+  largest[kind - 1] = trial(static_cast<int16_t>(largest[kind - 1] - 1));
+  smallest[kind - 1] = trial(static_cast<int16_t>(smallest[kind - 1] + 1));
   return 1;
 }
 

@@ -19,9 +19,10 @@
 
 #define ACMD_WEAK __attribute__((weak))
 
-// The rise/drop text of a run at a point and plan angle (route command); the route command's
-// own definition takes this one's place.
-ACMD_WEAK void acmdRouteMakeUpDownText(BGB_CSheet*, B_FigNode*, const tagRPT3*, double) {}
+// The rise/drop text of a member (route command: text position, member, second member or none,
+// the member's plan point and the angle); 1 when placed. The route command's own definition
+// takes this one's place; until then no text is made.
+ACMD_WEAK int acmdRouteMakeUpDownText(double, double, B_FigNode*, B_FigNode*, double, double, double) { return 0; }
 
 namespace {
 
@@ -139,7 +140,7 @@ int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
     tagRPT3 mid{(a.x + b.x) / 2, (a.y + b.y) / 2, line1->e.z};
     // Along the line by the offset, then turned 90 degrees about the middle.
     tagRPT3 at{mid.x - std::sin(rad) * offset, mid.y + std::cos(rad) * offset, mid.z};
-    acmdRouteMakeUpDownText(sheet, node, &at, ang);
+    acmdRouteMakeUpDownText(at.x, at.y, node, nullptr, mid.x, mid.y, ang);
   }
   return 1;
 }

@@ -179,4 +179,64 @@ TEST_F(Elbows, FortyFiveAndAnyAngle) {
   EXPECT_NEAR(dot(p2[1].dir, dir), 1, 1e-9);
 }
 
+// A reducing pipe elbow whose reduced size the host cannot make steps down the route panel's
+// pipe-size list once; with no smaller size left it is tried once as a plain elbow.
+TEST_F(Elbows, ReducingElbowTheHostCannotMakeStepsDownThePanelsSizeList) {
+  ACD_ROT1 panel;
+  panel.pipeKeys = {50, 65, 80, 100, 125};
+  ctx.panel = &panel;
+  setFamily(0, "JNEJ");   // screwed elbows are made up to 150
+  struct Case {
+    int16_t first, second;
+    int16_t sizeAfter;      // the first end's size the preview settled on
+  };
+  const Case cases[] = {
+      {200, 100, 80},    // 200 cannot be made: one step below 100 in the list
+      {200, 50, 150},    // 50 is the first entry: a plain elbow of 200, which the host makes at 150
+      {100, 80, 100},    // the host makes it as asked: no retry
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << " to " << c.second);
+    l1 = {{0, 0, 0}, {1000, 0, 0}};
+    l2 = {{1000, 0, 0}, {1000, 1000, 0}};
+    s1 = size(c.first);
+    s2 = size(c.second);
+    ASSERT_EQ(acmdRouteMakeElbow90(sheet, &l1, &l2, &s1, &forms, 0, 1, 1, ACD_RUN_PIPE, 0, 0, &ctx, &s2, 0, 0, 0, 0),
+              1);
+    EXPECT_EQ(s1.size1, c.sizeAfter);
+  }
+  // The panel's list treats 15 after 13 as the same entry.
+  panel.pipeKeys = {13, 15, 20};
+  EXPECT_EQ(acmdRoutePanelSizeIndex(&panel, 15), 1);
+  EXPECT_EQ(acmdRoutePanelSizeIndex(&panel, 13), 0);
+  EXPECT_EQ(acmdRoutePanelSizeIndex(&panel, 40), -1);
+  EXPECT_EQ(acmdRoutePanelSizeIndex(nullptr, 15), -1);
+  ctx.panel = nullptr;
+}
+
+// The size limits of one fitting set come from trial previews of its creator; the other sets
+// start over, and outside piping nothing is probed.
+TEST_F(Elbows, SizeLimitsOfASetComeFromItsCreatorsTrials) {
+  setFamily(0, "JNEJ");
+  struct Case {
+    int set;
+    int16_t largest, smallest;
+  };
+  for (const Case& c : {Case{1, 150, 8}, Case{2, 150, 8}, Case{6, 150, 8}}) {
+    SCOPED_TRACE(c.set);
+    int16_t hi[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1}, lo[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    ASSERT_EQ(acmdRouteProbeSizeRange(hi, lo, &ctx, c.set, 0), 1);
+    for (int i = 0; i < 9; ++i) {
+      EXPECT_EQ(hi[i], i == c.set - 1 ? c.largest : 0x7FFF) << i;
+      EXPECT_EQ(lo[i], i == c.set - 1 ? c.smallest : -32768) << i;
+    }
+  }
+  EXPECT_TRUE(hs::fig::figures(zum).empty());   // trials make no part
+  AGB_sCSys.block.kind = 2;
+  int16_t hi[9] = {5}, lo[9] = {6};
+  ASSERT_EQ(acmdRouteProbeSizeRange(hi, lo, &ctx, 1, 0), 1);
+  EXPECT_EQ(hi[0], 5);
+  EXPECT_EQ(lo[0], 6);
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <vector>
+#include "ACD_ROT1.h"
 #include "AcmdRolb2.h"
 #include "AcmdRootData.h"
 #include "AcmdRootStraight.h"
