@@ -106,4 +106,31 @@ TEST_F(Sockets, PortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
   }
 }
 
+// A socket preview whose second size the host cannot make steps the first end down the route
+// panel's pipe-size list once, when the orientation flag allows the retry.
+TEST_F(Sockets, SecondSizeTheHostCannotMakeStepsTheFirstDownThePanelsList) {
+  ACD_ROT1 panel;
+  panel.pipeKeys = {50, 65, 80, 100, 125};
+  ctx.panel = &panel;
+  setFamily(0, "JNEJ");   // screwed sockets are made up to 150
+  struct Case {
+    uint8_t orientation;
+    int16_t first, second;
+    int16_t firstAfter, secondAfter;
+  };
+  const Case cases[] = {
+      {1, 100, 200, 80, 150},    // one entry below 100
+      {1, 50, 200, 50, 150},     // no entry below: the first size stays
+      {0, 100, 200, 100, 150},   // no retry without the orientation flag
+      {1, 100, 80, 100, 80},     // made as asked
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.orientation) << " " << c.first << " to " << c.second);
+    ASSERT_EQ(socket(ACD_RUN_PIPE, 1, c.orientation, c.first, c.second), 1);
+    EXPECT_EQ(s1.size1, c.firstAfter);
+    EXPECT_EQ(s2.size1, c.secondAfter);
+  }
+  ctx.panel = nullptr;
+}
+
 }  // namespace
