@@ -38,6 +38,7 @@ enum : uint32_t {
   FIG_MSG_SET_LAYER = 57,              // data: hs::fig::LayerChoice
   FIG_MSG_GET_LAYER = 0xC0000209,      // data: int32_t, receives the layer number
   FIG_MSG_HIT_TEST = 0xC000000C,       // data: hs::fig::HitRegion
+  FIG_MSG_TRANSFORM = 21,              // carries the figure by the current planar transform
 };
 
 // A 3-D connection port of a figure.

@@ -2,6 +2,8 @@
 // (creation mode 5), deletion, the layer messages and the hit test.
 #include <algorithm>
 #include <cstring>
+#include <cmath>
+#include "geomkit.h"
 #include "store.h"
 
 // ---- form records ----------------------------------------------------------------------------
@@ -180,8 +182,37 @@ int hitTest(B_FigNode* node, uint32_t, void* data) {
   return figureMeets(node, r) ? FIG_MSG_HIT : 0;
 }
 
+// Message 21: the figure and its children are carried by the current planar transform (plan
+// coordinates; heights stay). A figure whose part engine keeps a state of its own is refused.
+void transformTree(B_FigNode* node, const tagRMATX& m) {
+  FigData& d = *hs::fig::data(node);
+  hs::fig::noteChange(node);
+  for (tagRPT3& p : d.points) {
+    tagRPT in{p.x, p.y}, out;
+    lfigMatxPt(&m, &in, &out);
+    p.x = out.x, p.y = out.y;
+  }
+  for (FigPort& port : d.ports) {
+    tagRPT in{port.pos.x, port.pos.y}, out;
+    lfigMatxPt(&m, &in, &out);
+    port.pos.x = out.x, port.pos.y = out.y;
+    double dx = m.a * port.dir.x + m.b * port.dir.y, dy = m.c * port.dir.x + m.d * port.dir.y;
+    double l = std::hypot(dx, dy), l0 = std::hypot(port.dir.x, port.dir.y);
+    if (l > 0) port.dir.x = dx / l * l0, port.dir.y = dy / l * l0;
+  }
+  for (B_FigNode* k : hs::fig::children(node)) transformTree(k, m);
+  hs::fig::touch(node);
+}
+
+int transformFigure(B_FigNode* node, uint32_t, void*) {
+  if (!node || !bfigIsAlive(node) || hs::fig::data(node)->engineState) return FIG_MSG_REFUSED;
+  transformTree(node, lmtransGet());
+  return 0;
+}
+
 struct Registrar {
   Registrar() {
+    hs::fig::registerMsg(FIG_MSG_TRANSFORM, &transformFigure);
     hs::fig::registerCreate(5, &createPlain);
     hs::fig::registerDelete(0, &deletePlain);
     hs::fig::registerDelete(0x50001, &deletePlain);

@@ -1,6 +1,7 @@
 // Keyed links between figures of different drawings, their enumeration and the tree walks.
 #include <gtest/gtest.h>
 #include "figstore.h"
+#include "geomkit.h"
 
 namespace {
 
@@ -91,6 +92,39 @@ TEST(FigureWalks, NodeWalkIsPreOrderFromTheStartAndSkipsDeletedFigures) {
   EXPECT_EQ(t.Current(), top);
   EXPECT_EQ(t.Next(), other);
   EXPECT_EQ(t.Next(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FigureTransform, PlanarTransformCarriesPointsPortsAndChildren) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  B_FigNode* f = hs::fig::createFigure(zum->firstSheet, 0x50120);
+  B_FigNode* k = hs::fig::createFigure(zum->firstSheet, 16, f);
+  hs::fig::data(f)->points = {{100, 0, 50}};
+  FigPort p;
+  p.pos = {200, 0, 50};
+  p.dir = {1, 0, 0};
+  hs::fig::data(f)->ports = {p};
+  hs::fig::data(k)->points = {{0, 0, 0}, {100, 0, 0}};
+  lmtransPush();
+  lmtransSetTurn(90, nullptr);
+  tagRPT move{10, 0};
+  lmtransOpeMove(&move, 1);
+  ASSERT_EQ(bobjSend(f, FIG_MSG_TRANSFORM, nullptr), 0);
+  lmtransPop();
+  const FigData& d = *hs::fig::data(f);
+  EXPECT_NEAR(d.points[0].x, 10, 1e-9);
+  EXPECT_NEAR(d.points[0].y, 100, 1e-9);
+  EXPECT_EQ(d.points[0].z, 50);
+  EXPECT_NEAR(d.ports[0].pos.y, 200, 1e-9);
+  EXPECT_NEAR(d.ports[0].dir.y, 1, 1e-9);
+  EXPECT_NEAR(hs::fig::data(k)->points[1].x, 10, 1e-9);
+  EXPECT_NEAR(hs::fig::data(k)->points[1].y, 100, 1e-9);
+  // The spatial index follows the moved figure.
+  EXPECT_EQ(hs::fig::queryPoint(zum, {10, 200, 0}, 1), std::vector<B_FigNode*>{f});
 }
 
 }  // namespace
