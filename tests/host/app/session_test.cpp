@@ -119,6 +119,14 @@ TEST_F(SessionEngine, PanelControlsAreSetByIdAsAUserWould) {
   EXPECT_NE(run(s, "panel 1099 5\n").find("has no control 1099"), std::string::npos);
   ShowWindow(panel, SW_HIDE);
   EXPECT_EQ(hs::app::openPanel(), nullptr);
+  // a modeless dialog made with the main window as its parent is a popup that the main frame owns
+  HWND popup = hs::createWindow(WC_DIALOGA, "", WS_POPUP | WS_VISIBLE, bwndGetMainFrame(nullptr), 4702);
+  hs::createWindow(WC_EDITA, "", WS_CHILD | WS_VISIBLE, popup, 1001);
+  ShowWindow(panel, SW_SHOW);
+  EXPECT_EQ(hs::app::openPanel(), popup);   // opened last
+  ASSERT_EQ(run(s, "panel 1001 7\n"), "");
+  DestroyWindow(popup);
+  EXPECT_EQ(hs::app::openPanel(), panel);
 }
 
 TEST_F(SessionEngine, DrawingFilesAndExports) {
