@@ -6,6 +6,10 @@
 //             whether to keep it (no: the figure is deleted again).
 //   step 502: a typed layer number for the next lines, then the text "tline 501" is posted to
 //             the main window and the step answers "command posted".
+//   step 503: a modeless panel (template 4702: the layer in edit 1001) and, at the start, a
+//             modal dialog (template 4701: the length in edit 1001, button 1002 doubles it);
+//             one point, and the line runs from it along x by the length on the panel's layer.
+//             The panel closes when the command ends.
 #include <cstring>
 #include "corekit.h"
 #include "datagate.h"
@@ -13,6 +17,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "stepkit.h"
+#include "mfc/afx.h"
 
 namespace {
 
@@ -28,7 +33,7 @@ LDE_CSourceInfo s_src(".\\hstestplug.cpp");
 
 uint8_t s_status = 1;
 int16_t s_stepNo = 0;
-int32_t s_matrix[2] = {0, 0};
+int32_t s_matrix[3] = {0, 0, 0};
 
 tagBCD_WIZD_Save* initRecord(tagBCD_WIZD_Save* rec) {
   rec->inputGiven = 0;
@@ -148,7 +153,82 @@ int32_t phase502(tagBCD_IF_Item* item) {
   return 0;
 }
 
-// ---- the protocol shared by both steps --------------------------------------------------------
+// ---- step 503: a line of a set length, with a dialog and a panel ------------------------------
+
+constexpr int kLengthDialog = 4701, kLayerPanel = 4702;
+constexpr int kEdit = 1001, kDouble = 1002;
+
+HS_DIALOG_TEMPLATE({kLengthDialog, "線の長さ", WS_POPUP | WS_CAPTION, {
+    {kEdit, WC_EDITA, "", ES_NUMBER},
+    {kDouble, WC_BUTTONA, "倍", BS_PUSHBUTTON},
+    {IDOK, WC_BUTTONA, "OK", BS_DEFPUSHBUTTON},
+    {IDCANCEL, WC_BUTTONA, "キャンセル", BS_PUSHBUTTON},
+}});
+HS_DIALOG_TEMPLATE({kLayerPanel, "", WS_POPUP, {
+    {kEdit, WC_EDITA, "", ES_NUMBER},
+}});
+
+class LengthDialog : public CDialog {
+ public:
+  LengthDialog() : CDialog(kLengthDialog) {}
+  int length = 1000;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override {
+    CDialog::DoDataExchange(pDX);
+    DDX_Text(pDX, kEdit, length);
+    DDV_MinMaxInt(pDX, length, 1, 100000);
+  }
+  afx_msg void OnDouble() { SetDlgItemInt(kEdit, GetDlgItemInt(kEdit) * 2); }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(LengthDialog, CDialog)
+  ON_BN_CLICKED(kDouble, OnDouble)
+END_MESSAGE_MAP()
+
+CDialog s_panel(kLayerPanel);
+int s_length = 1000;
+
+tagBCD_PromptDef s_prompts503[1] = {{1, 0, 0, 0, 1, 103, 0}};
+tagBCD_PickDef s_picks503[1] = {};
+tagBCD_InputDef s_inputs503[1] = {};
+tagBCD_InputWork s_work503[1] = {};
+tagBCD_SelDef s_sels503[1] = {};
+tagBCD_InputItem s_items503[1] = {};
+Rec502 s_rec503;
+
+int32_t phase503(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save& rec = s_rec503.host;
+  switch (item->counter) {
+    case 1100: {
+      if (!::IsWindow(s_panel.m_hWnd) && s_panel.Create(kLayerPanel, AfxGetMainWnd())) {
+        s_panel.SetDlgItemInt(kEdit, UINT(s_layer));
+        s_panel.ShowWindow(SW_SHOWNOACTIVATE);
+      }
+      LengthDialog dlg;
+      dlg.length = s_length;
+      if (dlg.DoModal() == IDOK) s_length = dlg.length;
+      return 0x2000021;
+    }
+    case 1200:
+      if (!(BGB_sParmData.eventWord & 1) || rec.pickCount < 1) return 0x8300000;
+      s_p0 = (*rec.pickList)[uint32_t(rec.pickCount - 1)].point;
+      return 0xC300001;
+    case 1300:
+      s_p1 = s_p0;
+      s_p1.x += s_length;
+      if (::IsWindow(s_panel.m_hWnd)) s_layer = int32_t(s_panel.GetDlgItemInt(kEdit));
+      return work501();
+    case 1400:
+      if (::IsWindow(s_panel.m_hWnd)) s_panel.DestroyWindow();
+      return 0x2000023;
+    case 1500: return 0x2000024;
+    case 1600: return 0x2000025;
+  }
+  return 0;
+}
+
+// ---- the protocol shared by the steps --------------------------------------------------------
 
 int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t (*phase)(tagBCD_IF_Item*)) {
   int v = bclbWizdStart(item, rec);
@@ -162,12 +242,13 @@ int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t (*phase)(tagBCD
 
 int step501(tagBCD_IF_Item* item) { return runStep(item, &s_rec501.host, phase501); }
 int step502(tagBCD_IF_Item* item) { return runStep(item, &s_rec502.host, phase502); }
-int (*const s_steps[2])(tagBCD_IF_Item*) = {step501, step502};
+int step503(tagBCD_IF_Item* item) { return runStep(item, &s_rec503.host, phase503); }
+int (*const s_steps[3])(tagBCD_IF_Item*) = {step501, step502, step503};
 
 int tlineDriver(tagBCD_IF_Item* item) {
   const uint32_t site = 0x40;
   if (item->counter == 1600) s_stepNo = item->reqStep;
-  if (!bclbIfAnalyze(item, &s_status, &s_stepNo, 2, 500)) {
+  if (!bclbIfAnalyze(item, &s_status, &s_stepNo, 3, 500)) {
     ldbgSetErr(s_src.base() | site);
     item->counter++;
     return 0;
@@ -210,6 +291,8 @@ struct Records {
     s_inputs501[1].func2 = track501;
     fillRecord(s_rec502.host, 1, int32_t(sizeof s_rec502), s_prompts502, s_picks502, s_inputs502, s_work502,
                s_sels502, s_items502);
+    fillRecord(s_rec503.host, 1, int32_t(sizeof s_rec503), s_prompts503, s_picks503, s_inputs503, s_work503,
+               s_sels503, s_items503);
   }
 } s_records;
 

@@ -1,7 +1,8 @@
 # Runs hostsim on a session and checks its exit status, its error output and the JSON it wrote.
 #   HOSTSIM, SESSION, WORKDIR; optional JSON (file), EXPECT_FAIL, EXPECT_MESSAGE (regular
-#   expression on the error output), CHECKS (list of "member.index.member=value" on the JSON).
-set(args)
+#   expression on the error output), CHECKS (list of "member.index.member=value" on the JSON),
+#   ARGS (more options for hostsim).
+set(args ${ARGS})
 if(DEFINED JSON)
   list(APPEND args --json ${JSON})
 endif()

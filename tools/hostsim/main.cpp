@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
       break;
     }
   }
+  // A script that leaves its command waiting ends cleanly: the command is ended and this is said.
+  if (ok && !session.finish(sessions.back(), std::cerr)) ok = false;
   // The outputs are written also after a failure, so that the state can be looked at.
   std::string why;
   if (!save.empty() && !hs::fig::saveDrawing(save, &why)) {

@@ -56,6 +56,10 @@ class Session : public hs::UiSession {
   // Runs a script; the first failure is written as "file:line: message" and ends the script.
   bool runFile(const std::string& path, std::ostream& err);
   bool runText(const std::string& name, const std::string& text, std::ostream& err);
+  // After the last script: a command that still waits for input is ended (phase 1400) as the
+  // host ends it on closing, and the fact is written to `note` with the script's name. False
+  // when ending it failed.
+  bool finish(const std::string& lastScript, std::ostream& note);
 
  private:
   bool step(const std::vector<std::string>& args, std::string& error);

@@ -140,12 +140,17 @@ void typeCommand(const std::string& cp932) {
 
 HWND openPanel() {
   ensureWindows();
+  // A panel lives in the command bar, directly under the main frame, or as a popup that the
+  // main frame owns (a modeless dialog made with the main window as its parent). Handles grow
+  // with creation, so the highest visible one is the panel opened last.
+  std::vector<HWND> candidates = hs::childWindows(g_wnd.main);
+  for (HWND c : hs::childWindows(g_wnd.bar)) candidates.push_back(c);
+  for (HWND c : hs::ownedWindows(g_wnd.main)) candidates.push_back(c);
   HWND found = nullptr;
-  for (HWND parent : {g_wnd.main, g_wnd.bar})
-    for (HWND c : hs::childWindows(parent)) {
-      if (c == g_wnd.dock || c == g_wnd.view || c == g_wnd.bar) continue;
-      if (IsWindowVisible(c)) found = c;
-    }
+  for (HWND c : candidates) {
+    if (c == g_wnd.dock || c == g_wnd.view || c == g_wnd.bar || !IsWindowVisible(c)) continue;
+    if (!found || reinterpret_cast<uintptr_t>(c) > reinterpret_cast<uintptr_t>(found)) found = c;
+  }
   return found;
 }
 

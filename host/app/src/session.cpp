@@ -1,6 +1,7 @@
 // The session engine: the verbs of session scripts over the host application and the wizard.
 #include "session.h"
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -53,12 +54,15 @@ bool toNumber(const std::string& s, double& v) {
   } else {
     v = std::strtod(s.c_str(), &end);
   }
-  return errno == 0 && end && *end == '\0';
+  // "nan", "inf" and values past a double's range are no numbers of a drawing
+  return errno == 0 && end && *end == '\0' && std::isfinite(v);
 }
 
+// A whole number within +-2^53 (a double holds these exactly; the conversion cannot overflow).
 bool toInt(const std::string& s, int64_t& v) {
   double d = 0;
-  if (!toNumber(s, d) || d != double(int64_t(d))) return false;
+  constexpr double kLimit = 9007199254740992.0;
+  if (!toNumber(s, d) || d < -kLimit || d > kLimit || d != std::trunc(d)) return false;
   v = int64_t(d);
   return true;
 }
@@ -84,22 +88,33 @@ const hs::Event* lastOfKinds(std::initializer_list<const char*> kinds) {
   return nullptr;
 }
 
+// A whole number within [lo, hi].
+bool toIntIn(const std::string& s, int64_t lo, int64_t hi, int64_t& v) {
+  return toInt(s, v) && v >= lo && v <= hi;
+}
+
+constexpr int64_t kInt16Min = -32768, kInt16Max = 32767;
+constexpr int64_t kInt32Min = -2147483648ll, kInt32Max = 2147483647ll, kUint32Max = 0xFFFFFFFFll;
+
+// The host values a session may set; whole-number values must fit their field.
 struct SetName {
   const char* name;
+  bool whole;
+  int64_t lo, hi;
   void (*apply)(double v);
 };
 const SetName kSetNames[] = {
-    {"curZid", [](double v) { BGB_sCSys.curZid = int16_t(v); }},
-    {"curEquip", [](double v) { BGB_sCSys.curEquip = int32_t(v); }},
-    {"levelStep", [](double v) { BGB_sCSys.levelStep = v; }},
-    {"coordAngle",
+    {"curZid", true, kInt16Min, kInt16Max, [](double v) { BGB_sCSys.curZid = int16_t(v); }},
+    {"curEquip", true, kInt32Min, kInt32Max, [](double v) { BGB_sCSys.curEquip = int32_t(v); }},
+    {"levelStep", false, 0, 0, [](double v) { BGB_sCSys.levelStep = v; }},
+    {"coordAngle", false, 0, 0,
      [](double v) {
        BGB_sCSys.coordAngle = v;
        BGB_sCSys.coordAngleOn = v != 0;
      }},
-    {"settingsLock", [](double v) { BGB_sCSys.settingsLock = int32_t(v); }},
-    {"stepRefusal", [](double v) { wz::refuseMatrix(DWORD(int64_t(v))); }},
-    {"startAnswer", [](double v) { wz::queueStartAnswer(int(int64_t(v))); }},
+    {"settingsLock", true, kInt32Min, kInt32Max, [](double v) { BGB_sCSys.settingsLock = int32_t(v); }},
+    {"stepRefusal", true, 0, kUint32Max, [](double v) { wz::refuseMatrix(DWORD(int64_t(v))); }},
+    {"startAnswer", true, kInt32Min, kInt32Max, [](double v) { wz::queueStartAnswer(int(int64_t(v))); }},
 };
 
 }  // namespace
@@ -218,7 +233,7 @@ bool Session::step(const std::vector<std::string>& a, std::string& error) {
     if (verb == "save" && !parent.empty()) std::filesystem::create_directories(parent, ec);
     bool ok = verb == "open" ? hs::fig::openDrawing(a[1], &why) : hs::fig::saveDrawing(a[1], &why);
     if (!ok) {
-      error = verb + " " + a[1] + ": " + why;
+      error = verb + " " + hs::cp932ToUtf8(a[1]) + ": " + why;
       return false;
     }
     if (verb == "open") BGB_sCSys.curZid = hs::fig::currentDrawing()->zid;
@@ -250,7 +265,7 @@ bool Session::step(const std::vector<std::string>& a, std::string& error) {
       if (id.rfind("fig#", 0) == 0) id = id.substr(4);
       if (!id.empty() && id[0] == '#') id = id.substr(1);
       int64_t v = 0;
-      if (!toInt(id, v) || v <= 0) {
+      if (!toIntIn(id, 1, kUint32Max, v)) {
         error = "pick: \"" + hs::cp932ToUtf8(a[1]) + "\" is not a figure id";
         return false;
       }
@@ -274,8 +289,8 @@ bool Session::step(const std::vector<std::string>& a, std::string& error) {
   if (verb == "event") {
     if (!need(1, 1)) return false;
     int64_t w = 0;
-    if (!toInt(a[1], w) || w < 0 || w > 0xFFFFFFFFll) {
-      error = "event: \"" + a[1] + "\" is not an event word";
+    if (!toIntIn(a[1], 0, kUint32Max, w)) {
+      error = "event: \"" + hs::cp932ToUtf8(a[1]) + "\" is not an event word";
       return false;
     }
     return wz::event(uint32_t(w));
@@ -287,8 +302,8 @@ bool Session::step(const std::vector<std::string>& a, std::string& error) {
   if (verb == "panel") {
     if (!need(2, 2)) return false;
     int64_t id = 0;
-    if (!toInt(a[1], id)) {
-      error = "panel: \"" + a[1] + "\" is not a control id";
+    if (!toIntIn(a[1], kInt32Min, kInt32Max, id)) {
+      error = "panel: \"" + hs::cp932ToUtf8(a[1]) + "\" is not a control id";
       return false;
     }
     HWND panel = openPanel();
@@ -309,7 +324,7 @@ bool Session::step(const std::vector<std::string>& a, std::string& error) {
   }
   if (verb == "dialog") {
     int64_t id = 0;
-    if (n < 3 || !toInt(a[1], id)) {
+    if (n < 3 || !toIntIn(a[1], kInt32Min, kInt32Max, id)) {
       error = "dialog: expected dialog ID set|press|ok|cancel ...";
       return false;
     }
@@ -319,10 +334,10 @@ bool Session::step(const std::vector<std::string>& a, std::string& error) {
       act.kind = hs::DialogAction::Ok;
     } else if (a[2] == "cancel" && n == 3) {
       act.kind = hs::DialogAction::Cancel;
-    } else if (a[2] == "press" && n == 4 && toInt(a[3], ctl)) {
+    } else if (a[2] == "press" && n == 4 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
       act.kind = hs::DialogAction::Press;
       act.control = int(ctl);
-    } else if (a[2] == "set" && n == 5 && toInt(a[3], ctl)) {
+    } else if (a[2] == "set" && n == 5 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
       act.kind = hs::DialogAction::Set;
       act.control = int(ctl);
       act.value = a[4];
@@ -349,6 +364,12 @@ bool Session::step(const std::vector<std::string>& a, std::string& error) {
     if (!number(2, v)) return false;
     for (const SetName& s : kSetNames)
       if (a[1] == s.name) {
+        int64_t w = 0;
+        if (s.whole && !toIntIn(a[2], s.lo, s.hi, w)) {
+          error = "set: " + a[1] + " takes a whole number from " + std::to_string(s.lo) + " to " +
+                  std::to_string(s.hi);
+          return false;
+        }
         s.apply(v);
         return true;
       }
@@ -402,7 +423,7 @@ bool Session::expect(const std::vector<std::string>& a, std::string& error) {
       return false;
     }
     if (n == 4 && e->answer != a[3]) {
-      error = "expected message " + hex(code) + " answered " + a[3] + ", it was answered " + e->answer;
+      error = "expected message " + hex(code) + " answered " + hs::cp932ToUtf8(a[3]) + ", it was answered " + e->answer;
       return false;
     }
     return true;
@@ -464,9 +485,26 @@ bool Session::runText(const std::string& name, const std::string& text, std::ost
   return true;
 }
 
+bool Session::finish(const std::string& lastScript, std::ostream& note) {
+  if (!wz::active()) return true;
+  note << lastScript << ": end of the session while command \"" << hs::cp932ToUtf8(wz::commandName())
+       << "\" waits at step " << wz::currentStep() << "; the command is ended\n";
+  size_t firstEvent = hs::events().size();
+  wz::takeErrors();
+  bool ok = wz::end();
+  deliverPosted();
+  std::string error;
+  if (!checkHost(firstEvent, error) || !ok) {
+    note << lastScript << ": ending the command failed" << (error.empty() ? "" : ": " + error) << "\n";
+    return false;
+  }
+  return true;
+}
+
 bool Session::runFile(const std::string& path, std::ostream& err) {
+  std::error_code ec;
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (!std::filesystem::is_regular_file(path, ec) || !in) {
     err << path << ": cannot read the session\n";
     return false;
   }

@@ -182,6 +182,14 @@ std::vector<HWND> childWindows(HWND parent) {
   return w ? w->children : std::vector<HWND>{};
 }
 
+std::vector<HWND> ownedWindows(HWND owner) {
+  std::vector<HWND> out;
+  if (!owner) return out;
+  for (auto& [k, w] : tree().windows)
+    if (w->owner == owner && !w->destroying) out.push_back(w->handle);
+  return out;
+}
+
 HWND findControl(HWND root, int id) {
   Wnd* w = find(root);
   if (!w) return nullptr;

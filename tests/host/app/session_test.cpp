@@ -1,5 +1,8 @@
 // The session engine: verbs, failures with file and line, and the answers it gives the host.
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <ctime>
+#include <random>
 #include <sstream>
 #include "figstore.h"
 #include "framekit.h"
@@ -116,6 +119,14 @@ TEST_F(SessionEngine, PanelControlsAreSetByIdAsAUserWould) {
   EXPECT_NE(run(s, "panel 1099 5\n").find("has no control 1099"), std::string::npos);
   ShowWindow(panel, SW_HIDE);
   EXPECT_EQ(hs::app::openPanel(), nullptr);
+  // a modeless dialog made with the main window as its parent is a popup that the main frame owns
+  HWND popup = hs::createWindow(WC_DIALOGA, "", WS_POPUP | WS_VISIBLE, bwndGetMainFrame(nullptr), 4702);
+  hs::createWindow(WC_EDITA, "", WS_CHILD | WS_VISIBLE, popup, 1001);
+  ShowWindow(panel, SW_SHOW);
+  EXPECT_EQ(hs::app::openPanel(), popup);   // opened last
+  ASSERT_EQ(run(s, "panel 1001 7\n"), "");
+  DestroyWindow(popup);
+  EXPECT_EQ(hs::app::openPanel(), panel);
 }
 
 TEST_F(SessionEngine, DrawingFilesAndExports) {
@@ -126,6 +137,91 @@ TEST_F(SessionEngine, DrawingFilesAndExports) {
                        "d.db\nexpect figures kind 0x500 1\n";
   ASSERT_EQ(run(s, script), "");
   EXPECT_NE(run(s, "open " + dir + "missing.db\n").find("t.session:1: open"), std::string::npos);
+}
+
+TEST_F(SessionEngine, NumbersOutsideTheirFieldAreRefusedNotWrapped) {
+  hs::app::Session s;
+  struct Case {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"point 1e400 0", "point: \"1e400\" is not a number"},
+      {"point nan 0", "point: \"nan\" is not a number"},
+      {"move inf 0", "move: \"inf\" is not a number"},
+      {"event 0x1FFFFFFFF", "event: \"0x1FFFFFFFF\" is not an event word"},
+      {"event 1e300", "is not an event word"},
+      {"event 0xFFFFFFFFFFFFFFFFFFFF", "is not an event word"},
+      {"pick 4294967297", "pick: \"4294967297\" is not a figure id"},
+      {"pick 1.5", "is not a figure id"},
+      {"panel 99999999999 1", "panel: \"99999999999\" is not a control id"},
+      {"dialog 1e19 ok", "dialog: expected"},
+      {"dialog 4665 press 1e19", "dialog: expected"},
+      {"set curZid 40000", "set: curZid takes a whole number from -32768 to 32767"},
+      {"set curEquip 1e30", "set: curEquip takes a whole number"},
+      {"set stepRefusal -1", "set: stepRefusal takes a whole number from 0 to 4294967295"},
+      {"expect figures 1e300", "expect: bad arguments"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(s.runLine(c.line, error)) << c.line;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.line << " -> " << error;
+  }
+  std::string error;
+  EXPECT_TRUE(s.runLine("set stepRefusal 0xFFFFFFFF", error)) << error;
+  EXPECT_TRUE(s.runLine("set levelStep 1e300", error)) << error;
+}
+
+TEST_F(SessionEngine, CommandLeftWaitingIsEndedAndNamedAtTheEnd) {
+  hs::app::Session s;
+  std::ostringstream note;
+  EXPECT_TRUE(s.finish("t.session", note));
+  EXPECT_EQ(note.str(), "");   // nothing runs: nothing to say
+  ASSERT_EQ(run(s, "load hstestplug\nrun tline\npoint 0 0\n"), "");
+  ASSERT_TRUE(hs::wizard::active());
+  EXPECT_TRUE(s.finish("t.session", note));
+  EXPECT_EQ(note.str(), "t.session: end of the session while command \"tline\" waits at step 501; the command is ended\n");
+  EXPECT_FALSE(hs::wizard::active());
+}
+
+// Random lines, from well-formed verbs with random arguments to raw bytes, must only ever pass
+// or fail with a message: no crash, no hang, no failure without a reason.
+TEST_F(SessionEngine, RandomLinesOnlyEverPassOrReportAnError) {
+  hs::app::Session s;
+  std::string error;
+  ASSERT_TRUE(s.runLine("load hstestplug", error)) << error;
+  // no verbs that touch files or libraries: the arguments are random
+  const char* verbs[] = {"new",   "run",   "point",  "value", "pick",    "move",   "key",
+                         "event", "panel", "dialog", "answer", "set",    "expect", "suspend",
+                         "resume", "tline", "#",     "\"",     "frobnicate"};
+  const char* words[] = {"tline", "501", "502", "0", "-1", "1e308", "1e400", "0x", "0xFFFFFFFF", "nan",
+                         "enter", "escape", "choice", "back", "yes", "no", "ok", "figures", "kind", "code",
+                         "message", "set", "press", "curZid", "stepRefusal", "\"a b", "\"\"", "#", "fig#3",
+                         "#0", "4665", "1001", "\xff\xfe", "\x83", "\xef\xbd\xbd"};
+  std::mt19937 rng(20261218);
+  auto pick = [&](auto& table) { return std::string(table[rng() % std::size(table)]); };
+  std::clock_t start = std::clock();   // <chrono> holds text that CP932 cannot take
+  int failures = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string line;
+    if (i % 50 == 0) {
+      line = "run tline";   // keep a command running now and then, so inputs reach its steps
+    } else if (rng() % 4 == 0) {
+      size_t len = rng() % 80;
+      for (size_t k = 0; k < len; ++k) line += char(rng() % 256);
+      line.erase(std::remove(line.begin(), line.end(), '\n'), line.end());
+    } else {
+      line = pick(verbs);
+      for (unsigned k = rng() % 6; k > 0; --k) line += " " + pick(words);
+    }
+    error.clear();
+    if (!s.runLine(line, error)) {
+      ++failures;
+      EXPECT_FALSE(error.empty()) << "failed without a reason: " << line;
+    }
+  }
+  double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+  EXPECT_GT(failures, 0);
+  EXPECT_LT(seconds, 3.0) << "the parser is too slow";
 }
 
 }  // namespace

@@ -512,6 +512,8 @@ void setWindowUserData(HWND, void*);
 LRESULT classWindowProc(HWND, UINT msg, WPARAM, LPARAM);
 // Children of a window in window order (creation order, unless re-parented).
 std::vector<HWND> childWindows(HWND parent);
+// Top-level windows owned by a window (popups such as modeless panels), in creation order.
+std::vector<HWND> ownedWindows(HWND owner);
 // Posted messages wait here until the host application delivers them. The copied text is the
 // text a message 1724 carried at the moment it was posted.
 struct PostedMessage {
