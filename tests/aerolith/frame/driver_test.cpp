@@ -183,6 +183,43 @@ TEST_F(Driver, AStepWorksAsAtExecutionOnceInputWasGiven) {
   EXPECT_EQ(statusWords(), (std::vector<uint32_t>{0x2000022}));
 }
 
+// The host starts the command at a step that answers 2: the driver fails it at site+17 and
+// still moves the counter on, which the host checks on every event.
+TEST_F(Driver, TheHostSeesAFailingStepEndTheStartWithoutAnAnswer) {
+  EXPECT_FALSE(hs::wizard::start("frametest 502"));
+  std::vector<std::string> errors = hs::wizard::takeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("did not start (step 502)"), std::string::npos) << errors[0];
+  EXPECT_EQ(g_calls502, 1);
+  EXPECT_EQ(acmdSteps_frametest.stepNo, 502);
+  EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{base() | (kSite + 17)}));
+  EXPECT_TRUE(statusWords().empty());
+  EXPECT_FALSE(hs::wizard::active());
+}
+
+// A table that holds a name twice refuses every command the host asks for, also those whose
+// name occurs once.
+TEST_F(Driver, TheHostFindsNoCommandInATableWithANameTwice) {
+  static const tagACMD_CmdEntry dup[] = {{"frametest", frametestDriver}, {"other", frametestDriver},
+                                         {"frametest", frametestDriver}};
+  static int16_t dupState = 0;
+  hs::resetAll();
+  hs::wizard::addLookup("dup", [](BCD_CmdSearchItem* r) {
+    return acmdSearchTable(reinterpret_cast<tagACMD_SearchItem*>(r), dup, 3, &dupState);
+  });
+  for (const char* name : {"other", "frametest"}) {
+    SCOPED_TRACE(name);
+    SetLastError(0);
+    EXPECT_FALSE(hs::wizard::start(name));
+    std::vector<std::string> errors = hs::wizard::takeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not found (error 0x25010002)"), std::string::npos) << errors[0];
+    EXPECT_EQ(GetLastError(), ACMD_ERR_SEARCH_DUP);
+  }
+  EXPECT_EQ(dupState, ACMD_SEARCH_DUPLICATE);
+  EXPECT_TRUE(g_worked.empty());
+}
+
 TEST_F(Driver, StepsAreFilledOnlyWithinTheCommand) {
   tagACMD_CmdSteps steps = {1, 0, {}, {}, 3, 0x50, ACMD_E(502), nullptr};
   EXPECT_TRUE(acmdSetStep(steps, 501, step502));
