@@ -262,3 +262,55 @@ TEST_F(Driver, CommandsWithoutStepsRefuseThem) {
 }
 
 }  // namespace
+
+// The selection conditions the shared callbacks leave in the host's selection object, in the
+// order they were allowed; the restoring one also sets the current input's work item words.
+namespace {
+
+TEST(SelectionConditions, EachCallbackAllowsItsKindsInOrder) {
+  struct Case {
+    const char* what;
+    BCD_WizdFunc callback;
+    std::vector<uint32_t> kinds;
+  } cases[] = {
+      {"members and components", acmdSelCondMemberAndComp, {0x500, 0x120}},
+      {"components", acmdSelCondComp, {0x120}},
+      {"developer kinds", acmdDebugSelCond, {0x500, 0x600, 0x480}},
+      {"default", acmdSelCondRestoreDefault, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hs::resetAll();
+    BGB_sCSel.AddSelFigCnd(0x70, 1);   // left from an earlier step
+    BGB_sCSel.SetSelCheckFunc(1, nullptr, 1);
+    tagBCD_InputItem items[2] = {};
+    tagBCD_WIZD_Save rec{};
+    rec.inputCount = 2;
+    rec.inputItems = items;
+    rec.curInput = 1;
+    items[1].words[0] = 7;
+    items[1].words[1] = 7;
+    EXPECT_EQ(c.callback(nullptr, &rec), 0);
+    EXPECT_EQ(BGB_sCSel.kinds, c.kinds);
+    bool restoring = c.callback == acmdSelCondRestoreDefault;
+    EXPECT_EQ(items[1].words[0], restoring ? 0 : 7);
+    EXPECT_EQ(items[1].words[1], restoring ? 2 : 7);
+    EXPECT_EQ(items[0].words[1], 0);
+    EXPECT_EQ(BGB_sCSel.checkOn, restoring ? 0 : 1);
+  }
+}
+
+TEST(StepRecordInit, ClearsTheInputAndResetWordAndSetsTheResetFlag) {
+  tagBCD_WIZD_Save rec{};
+  rec.inputGiven = 3;
+  rec.resetWord = 9;
+  rec.resetFlag = 0;
+  rec.curInput = 1;
+  EXPECT_EQ(acmdStepRecordInit(&rec), &rec);
+  EXPECT_EQ(rec.inputGiven, 0);
+  EXPECT_EQ(rec.resetWord, 0);
+  EXPECT_EQ(rec.resetFlag, 1);
+  EXPECT_EQ(rec.curInput, 1);
+}
+
+}  // namespace
