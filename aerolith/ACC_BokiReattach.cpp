@@ -161,7 +161,7 @@ void accBokiReattach(BGB_CSheet* sheet, B_FigNode* member, ACC_CBokiHost& host) 
       if (!record(host, ann, &rec)) continue;
       tagACC_BokiLeadData lead;
       host.Send(ann, ACC_MSG_BOKI_LEAD_DATA, &lead);
-      tagACC_BokiRepoint to{nb.node, rec.firstWord(), 1, 0, -1};
+      tagACC_BokiRepoint to{nb.node, rec.firstWord(), 1, -1};
       host.Send(ann, ACC_MSG_BOKI_REPOINT, &to);
       host.EntrySet(ann);
     }

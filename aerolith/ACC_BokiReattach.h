@@ -43,7 +43,6 @@ struct tagACC_BokiRepoint {
   B_FigNode* member;
   int16_t word;
   int32_t flag;     // 1
-  int32_t zero;     // 0
   int32_t index;    // -1
 };
 

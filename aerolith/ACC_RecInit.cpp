@@ -143,7 +143,6 @@ tagACC_PointSetParm* accInitPointSetParm(tagACC_PointSetParm* rec) {
 
 tagACC_BziPlaceRec* accBziPlaceRecInit(tagACC_BziPlaceRec* rec) {
   accPlaceTransInit(&rec->trans);
-  rec->node = nullptr;
   std::memset(rec->block, 0, sizeof rec->block);
   rec->word = 0;
   return rec;

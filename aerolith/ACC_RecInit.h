@@ -177,12 +177,13 @@ static_assert(offsetof(tagACC_PointSetParm, pts) == 32 && offsetof(tagACC_PointS
               offsetof(tagACC_PointSetParm, d168) == 168 && offsetof(tagACC_PointSetParm, b185) == 185);
 tagACC_PointSetParm* accInitPointSetParm(tagACC_PointSetParm* rec);
 
-// Placement record of a copied figure: its transform, the figure, a 16-byte block and a word.
+// Placement record of a copied figure: its transform, a 16-byte block and a word.
 struct tagACC_BziPlaceRec {
   tagACC_PlaceTrans trans;
-  B_FigNode* node;
   uint8_t block[16];
   int32_t word;
 };
-// The transform by accPlaceTransInit, no figure, block and word 0.
+static_assert(offsetof(tagACC_BziPlaceRec, block) == sizeof(tagACC_PlaceTrans) &&
+              offsetof(tagACC_BziPlaceRec, word) == sizeof(tagACC_PlaceTrans) + 16);
+// The transform by accPlaceTransInit, block and word 0.
 tagACC_BziPlaceRec* accBziPlaceRecInit(tagACC_BziPlaceRec* rec);

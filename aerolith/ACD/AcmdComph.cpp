@@ -3,7 +3,7 @@
 #include "AcmdModeSwitch.h"
 #include "ACMDSRCH.h"
 #include "AIF_Subset_Custom.h"
-#include "AcmdCmdLine.h"
+#include "framekit.h"
 #include "ventui.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdComph.cpp");
@@ -18,7 +18,7 @@ int32_t comphPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
     case BCD_PHASE_START: return 0x40000000;
     case BCD_PHASE_INPUT: return ACMD_ANS_TAKEN;
     case BCD_PHASE_EXEC: {
-      AIF_Subset_Custom dlg(acmdMainWindow(), ADL_ConvHelpID(4229), ADL_ConvHelpID(4230));
+      AIF_Subset_Custom dlg(bwndGetMainFrame(nullptr), ADL_ConvHelpID(4229), ADL_ConvHelpID(4230));
       dlg.m_cProduct = 'A';
       dlg.m_strLibrary = AGB_sCSys.subsetLibrary;
       dlg.DoModal();   // whatever it answers, the step has done its work

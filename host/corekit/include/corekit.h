@@ -22,6 +22,11 @@ int laearIns(LAEAR_HANDLE, const void* elem, uint32_t pos);   // pos 0xFFFFFFFF 
 int laearDel(LAEAR_HANDLE, uint32_t index);                    // index 0xFFFFFFFF = last
 int32_t laearInsSort(LAEAR_HANDLE, const void* elem, LAEAR_CMPFUNC cmp);
 
+// Host memory blocks: lmemAlloc gives a zeroed block (null and the last error when it cannot);
+// lmemFree gives it back (1; a null block is nothing to give back and also answers 1).
+void* lmemAlloc(uint32_t size);
+int lmemFree(void* block);
+
 // Diagnostics: an error code or mark goes to the host's diagnostic log.
 void ldbgSetErr(uint32_t code);
 void ldbgSetMarkErr(uint32_t code);

@@ -143,3 +143,14 @@ int32_t laearInsSort(LAEAR_HANDLE h, const void* elem, LAEAR_CMPFUNC cmp) {
   if (!laearIns(h, elem, lo)) return -2;
   return int32_t(lo);
 }
+
+void* lmemAlloc(uint32_t size) {
+  void* block = std::calloc(size ? size : 1, 1);
+  if (!block) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return block;
+}
+
+int lmemFree(void* block) {
+  std::free(block);
+  return 1;
+}

@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "bliCAEAR.h"
+#include "corekit.h"
+#include "forms.h"
+#include "framekit.h"
 #include "geomtypes.h"
 #include "mfc/afxcoll.h"
 
@@ -366,6 +369,31 @@ class ZOB_EXPORT ZOB_CPRFBChoAddNodeParm {
 
 // ---- annotation leaders ----------------------------------------------------------------------
 
+// Creation of an annotation leader: its point form (standard attribute of kind 56), its tip
+// record and six words that the default constructor leaves as they are.
+class ZOB_EXPORT ZOB_CBokiLeadCreateParm {
+ public:
+  ZOB_INLINE ZOB_CBokiLeadCreateParm() { form.SetDefault(56); }
+  ZOB_INLINE ZOB_CBokiLeadCreateParm(const ZOB_CBokiLeadCreateParm& src) {
+    form.SetDefault(56);
+    form.Copy(src.form);
+    tip.Set(src.tip);
+    std::memcpy(words, src.words, sizeof words);
+  }
+  // The form gives its point block back with it.
+  ZOB_INLINE ~ZOB_CBokiLeadCreateParm() {}
+  ZOB_INLINE ZOB_CBokiLeadCreateParm& operator=(const ZOB_CBokiLeadCreateParm& src) {
+    if (this == &src) return *this;
+    form.Copy(src.form);
+    tip.Set(src.tip);
+    std::memcpy(words, src.words, sizeof words);
+    return *this;
+  }
+  B_CFormVctPt form;
+  B_CIfTip tip;
+  int32_t words[6];
+};
+
 class ZOB_EXPORT ZOB_CBokiLeadRemakeParm {
  public:
   ZOB_INLINE ZOB_CBokiLeadRemakeParm& operator=(const ZOB_CBokiLeadRemakeParm& src) {
@@ -473,6 +501,32 @@ class ZOB_EXPORT ZOB_CBziAttrSetugo {
   uint8_t flag;
 };
 static_assert(sizeof(ZOB_CBziAttrSetugo) == 20 && offsetof(ZOB_CBziAttrSetugo, flag) == 16);
+
+// The part engine's record of a changed member vector: a point form, a byte and an int array,
+// two arrays of the engine's own and two host memory blocks. Only its destructor comes with the
+// header; the rest of it is the part engine's.
+class ZOB_EXPORT ZOB_CVectChangeInfo {
+ public:
+  ZOB_CVectChangeInfo() = default;
+  ZOB_CVectChangeInfo(const ZOB_CVectChangeInfo&) = delete;
+  ZOB_CVectChangeInfo& operator=(const ZOB_CVectChangeInfo&) = delete;
+  ZOB_INLINE ~ZOB_CVectChangeInfo() {
+    bytes.RemoveAll();
+    ints.RemoveAll();
+    points.RemoveAll();
+    nodes.RemoveAll();
+    lmemFree(block1);
+    lmemFree(block2);
+    block1 = block2 = nullptr;
+  }
+  B_CFormVctPt form;
+  CByteArray bytes;
+  CArray<int32_t> ints;
+  CArray<tagRPT3> points;
+  CArray<B_FigNode*> nodes;
+  void* block1 = nullptr;   // host memory blocks (lmemAlloc), given back with the record
+  void* block2 = nullptr;
+};
 
 class ZOB_EXPORT ZCM_CBurringPipeSet {
  public:

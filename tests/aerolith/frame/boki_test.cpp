@@ -63,7 +63,6 @@ class AnnotationHost : public ACC_CBokiHost {
         auto* to = static_cast<tagACC_BokiRepoint*>(data);
         EXPECT_EQ(to->word, a.kind);
         EXPECT_EQ(to->flag, 1);
-        EXPECT_EQ(to->zero, 0);
         EXPECT_EQ(to->index, -1);
         calls.push_back({"repoint", node, reinterpret_cast<intptr_t>(to->member)});
         return 1;

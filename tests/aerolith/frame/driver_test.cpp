@@ -183,6 +183,43 @@ TEST_F(Driver, AStepWorksAsAtExecutionOnceInputWasGiven) {
   EXPECT_EQ(statusWords(), (std::vector<uint32_t>{0x2000022}));
 }
 
+// The host starts the command at a step that answers 2: the driver fails it at site+17 and
+// still moves the counter on, which the host checks on every event.
+TEST_F(Driver, TheHostSeesAFailingStepEndTheStartWithoutAnAnswer) {
+  EXPECT_FALSE(hs::wizard::start("frametest 502"));
+  std::vector<std::string> errors = hs::wizard::takeErrors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("did not start (step 502)"), std::string::npos) << errors[0];
+  EXPECT_EQ(g_calls502, 1);
+  EXPECT_EQ(acmdSteps_frametest.stepNo, 502);
+  EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{base() | (kSite + 17)}));
+  EXPECT_TRUE(statusWords().empty());
+  EXPECT_FALSE(hs::wizard::active());
+}
+
+// A table that holds a name twice refuses every command the host asks for, also those whose
+// name occurs once.
+TEST_F(Driver, TheHostFindsNoCommandInATableWithANameTwice) {
+  static const tagACMD_CmdEntry dup[] = {{"frametest", frametestDriver}, {"other", frametestDriver},
+                                         {"frametest", frametestDriver}};
+  static int16_t dupState = 0;
+  hs::resetAll();
+  hs::wizard::addLookup("dup", [](BCD_CmdSearchItem* r) {
+    return acmdSearchTable(reinterpret_cast<tagACMD_SearchItem*>(r), dup, 3, &dupState);
+  });
+  for (const char* name : {"other", "frametest"}) {
+    SCOPED_TRACE(name);
+    SetLastError(0);
+    EXPECT_FALSE(hs::wizard::start(name));
+    std::vector<std::string> errors = hs::wizard::takeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not found (error 0x25010002)"), std::string::npos) << errors[0];
+    EXPECT_EQ(GetLastError(), ACMD_ERR_SEARCH_DUP);
+  }
+  EXPECT_EQ(dupState, ACMD_SEARCH_DUPLICATE);
+  EXPECT_TRUE(g_worked.empty());
+}
+
 TEST_F(Driver, StepsAreFilledOnlyWithinTheCommand) {
   tagACMD_CmdSteps steps = {1, 0, {}, {}, 3, 0x50, ACMD_E(502), nullptr};
   EXPECT_TRUE(acmdSetStep(steps, 501, step502));
@@ -222,6 +259,58 @@ TEST_F(Driver, CommandsWithoutStepsRefuseThem) {
   ACMD_COMMAND_LIST(ACMD_CHECK_COMMAND)
 #undef ACMD_CHECK_COMMAND
   EXPECT_GT(checked, 0);
+}
+
+}  // namespace
+
+// The selection conditions the shared callbacks leave in the host's selection object, in the
+// order they were allowed; the restoring one also sets the current input's work item words.
+namespace {
+
+TEST(SelectionConditions, EachCallbackAllowsItsKindsInOrder) {
+  struct Case {
+    const char* what;
+    BCD_WizdFunc callback;
+    std::vector<uint32_t> kinds;
+  } cases[] = {
+      {"members and components", acmdSelCondMemberAndComp, {0x500, 0x120}},
+      {"components", acmdSelCondComp, {0x120}},
+      {"developer kinds", acmdDebugSelCond, {0x500, 0x600, 0x480}},
+      {"default", acmdSelCondRestoreDefault, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hs::resetAll();
+    BGB_sCSel.AddSelFigCnd(0x70, 1);   // left from an earlier step
+    BGB_sCSel.SetSelCheckFunc(1, nullptr, 1);
+    tagBCD_InputItem items[2] = {};
+    tagBCD_WIZD_Save rec{};
+    rec.inputCount = 2;
+    rec.inputItems = items;
+    rec.curInput = 1;
+    items[1].words[0] = 7;
+    items[1].words[1] = 7;
+    EXPECT_EQ(c.callback(nullptr, &rec), 0);
+    EXPECT_EQ(BGB_sCSel.kinds, c.kinds);
+    bool restoring = c.callback == acmdSelCondRestoreDefault;
+    EXPECT_EQ(items[1].words[0], restoring ? 0 : 7);
+    EXPECT_EQ(items[1].words[1], restoring ? 2 : 7);
+    EXPECT_EQ(items[0].words[1], 0);
+    EXPECT_EQ(BGB_sCSel.checkOn, restoring ? 0 : 1);
+  }
+}
+
+TEST(StepRecordInit, ClearsTheInputAndResetWordAndSetsTheResetFlag) {
+  tagBCD_WIZD_Save rec{};
+  rec.inputGiven = 3;
+  rec.resetWord = 9;
+  rec.resetFlag = 0;
+  rec.curInput = 1;
+  EXPECT_EQ(acmdStepRecordInit(&rec), &rec);
+  EXPECT_EQ(rec.inputGiven, 0);
+  EXPECT_EQ(rec.resetWord, 0);
+  EXPECT_EQ(rec.resetFlag, 1);
+  EXPECT_EQ(rec.curInput, 1);
 }
 
 }  // namespace

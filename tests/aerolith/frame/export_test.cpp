@@ -89,7 +89,11 @@ TEST_F(Export, ARouteRequestGetsADriver) {
 
 TEST_F(Export, AWrongRequestCodeIsRefused) {
   SetLastError(0);
-  Request r = ask("route", 999);
+  Request r{};
+  r.code = 999;
+  std::strcpy(r.name, "route");
+  r.driver = reinterpret_cast<BCD_StepFunc>(&sentinel);
+  EXPECT_EQ(search(&r), 0);
   EXPECT_EQ(r.code, 1001);
   EXPECT_EQ(uint32_t(r.error), 0x25010001u);
   EXPECT_EQ(GetLastError(), 0x25010001u);

@@ -97,7 +97,7 @@ TEST(Geometry, ATurnOperationFollowsTheTransformAlreadySet) {
   EXPECT_NEAR(seg.e.x, -1, 1e-9);
 }
 
-TEST(Records, PlacementRecordsStartAsTheIdentityWithoutAFigure) {
+TEST(Records, PlacementRecordsStartAsTheIdentity) {
   tagACC_BziPlaceRec rec;
   std::memset(static_cast<void*>(&rec), 0x5A, sizeof rec);
   accBziPlaceRecInit(&rec);
@@ -110,7 +110,6 @@ TEST(Records, PlacementRecordsStartAsTheIdentityWithoutAFigure) {
   for (uint8_t b : rec.trans.block) EXPECT_EQ(b, 0);
   expectPt(rec.trans.offset, 0, 0, 0);
   expectPt({rec.trans.scale[0], rec.trans.scale[1], rec.trans.scale[2]}, 1, 1, 1);
-  EXPECT_EQ(rec.node, nullptr);
   for (uint8_t b : rec.block) EXPECT_EQ(b, 0);
   EXPECT_EQ(rec.word, 0);
 }

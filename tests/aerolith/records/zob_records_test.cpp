@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 #include "zob_records.h"
 #include "../../platform/mfc/throws.h"
@@ -164,6 +165,51 @@ TEST(ZobRecords, AreasAndFlexibleDuctRecordsStartAsDescribed) {
   EXPECT_EQ(kukan.word, 0);
 }
 
+// A leader's form keeps kind 56 and its own copy of the points; tip and words travel with it.
+TEST(ZobRecords, LeaderCreationCopiesFormTipAndWords) {
+  ZOB_CBokiLeadCreateParm src;
+  EXPECT_EQ(src.form.kind, 56u);
+  EXPECT_EQ(src.form.GetNum(), 0u);
+  EXPECT_EQ(src.tip.id1, -1);
+  src.form.Add({1, 2, 0});
+  src.form.Add({3, 4, 0});
+  src.tip.id2 = 7;
+  src.tip.size1.Set(2, 1.5, 3, 30, 0);
+  for (int i = 0; i < 6; ++i) src.words[i] = 10 + i;
+
+  ZOB_CBokiLeadCreateParm copy(src);
+  ZOB_CBokiLeadCreateParm assigned;
+  assigned.form.Add({9, 9, 9});
+  assigned = src;
+  assigned = assigned;
+  for (const ZOB_CBokiLeadCreateParm* p : {&copy, &assigned}) {
+    EXPECT_EQ(p->form.kind, 56u);
+    ASSERT_EQ(p->form.GetNum(), 2u);
+    EXPECT_NE(p->form.block, src.form.block);
+    EXPECT_EQ(p->form.GetPt(1).y, 4);
+    EXPECT_EQ(p->tip.id2, 7);
+    EXPECT_EQ(p->tip.size1.width, 1.5);
+    EXPECT_EQ(p->words[5], 15);
+  }
+  src.form.SetPt(0, {5, 5, 5});
+  EXPECT_EQ(copy.form.GetPt(0).x, 1);
+}
+
+// The changed-vector record gives back its arrays and both host blocks (the sanitizer's leak
+// check sees any it keeps).
+TEST(ZobRecords, VectorChangeRecordFreesItsBlocks) {
+  auto info = std::make_unique<ZOB_CVectChangeInfo>();
+  info->block1 = lmemAlloc(64);
+  info->block2 = lmemAlloc(16);
+  ASSERT_NE(info->block1, nullptr);
+  EXPECT_EQ(static_cast<uint8_t*>(info->block2)[15], 0);
+  info->bytes.Add(1);
+  info->points.Add(tagRPT3{1, 2, 3});
+  info->form.Add({1, 1, 1});
+  info.reset();
+  EXPECT_EQ(lmemFree(nullptr), 1);
+}
+
 // The inline members and the vector of rows are exported by the library, by their C++ names.
 TEST(ZobRecords, LibraryExportsTheInlineMembers) {
   const char* dir = std::getenv("HS_LIB_DIR");
@@ -180,6 +226,9 @@ TEST(ZobRecords, LibraryExportsTheInlineMembers) {
       "_ZN25ZOB_CPRFBChohaizuAttrParm8CHZ_ElemEi",
       "_ZN23ZOB_CPRFBChoAddNodeParm7SetNodeEP9B_FigNode",
       "_ZN19ZCM_CBurringPipeSet9SetWalkedEh",
+      "_ZN23ZOB_CBokiLeadCreateParmC1ERKS_",
+      "_ZN23ZOB_CBokiLeadCreateParmaSERKS_",
+      "_ZN19ZOB_CVectChangeInfoD1Ev",
       "_ZNSt6vectorI14ZOB_CSeiatuRecSaIS0_EE9push_backERKS0_",
   };
   for (const char* n : names) EXPECT_NE(dlsym(lib, n), nullptr) << n;
