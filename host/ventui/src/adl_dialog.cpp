@@ -166,59 +166,50 @@ HWND ADL_CDialog::CtlHwnd(int id) const {
   return c ? c->hwnd : nullptr;
 }
 
+// Controls are reached through the platform's dialog-item calls; the guard on the control
+// table keeps every call a no-op before the window exists and after it was destroyed.
 std::string ADL_CDialog::CtlText(int id) const {
-  HWND c = CtlHwnd(id);
-  if (!c) return {};
-  int n = ::GetWindowTextLengthA(c);
-  std::string t(static_cast<size_t>(n) + 1, '\0');
-  ::GetWindowTextA(c, t.data(), n + 1);
-  t.resize(static_cast<size_t>(n));
-  return t;
+  if (!Ctl(id)) return {};
+  CString t;
+  GetDlgItemText(id, t);
+  return std::string(t.GetString(), static_cast<size_t>(t.GetLength()));
 }
 
 void ADL_CDialog::SetCtlText(int id, const std::string& text) {
-  if (HWND c = CtlHwnd(id)) ::SetWindowTextA(c, text.c_str());
+  if (Ctl(id)) SetDlgItemText(id, text.c_str());
 }
 
 void ADL_CDialog::EnableCtl(int id, bool on) {
-  if (HWND c = CtlHwnd(id)) ::EnableWindow(c, on ? TRUE : FALSE);
+  if (Ctl(id)) GetDlgItem(id)->EnableWindow(on ? TRUE : FALSE);
 }
 
-bool ADL_CDialog::IsCtlEnabled(int id) const {
-  HWND c = CtlHwnd(id);
-  return c && ::IsWindowEnabled(c);
-}
+bool ADL_CDialog::IsCtlEnabled(int id) const { return Ctl(id) && GetDlgItem(id)->IsWindowEnabled(); }
 
 void ADL_CDialog::ShowCtl(int id, bool show) {
-  if (HWND c = CtlHwnd(id)) ::ShowWindow(c, show ? SW_SHOW : SW_HIDE);
+  if (Ctl(id)) GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
-bool ADL_CDialog::IsCtlVisible(int id) const {
-  HWND c = CtlHwnd(id);
-  return c && (::GetWindowLongA(c, GWL_STYLE) & WS_VISIBLE) != 0;
-}
+// The control's own visibility: a panel not yet shown still has its visible controls.
+bool ADL_CDialog::IsCtlVisible(int id) const { return Ctl(id) && (GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0; }
 
 void ADL_CDialog::LimitCtlText(int id, int limit) {
-  const ADL_CCtl* c = Ctl(id);
-  if (!c) return;
-  ::SendMessageA(c->hwnd, c->IsCombo() ? CB_LIMITTEXT : EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
+  if (const ADL_CCtl* c = Ctl(id)) {
+    SendDlgItemMessage(id, c->IsCombo() ? CB_LIMITTEXT : EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
+  }
 }
 
 void ADL_CDialog::CheckCtl(int id, int state) {
-  if (HWND c = CtlHwnd(id)) ::SendMessageA(c, BM_SETCHECK, static_cast<WPARAM>(state), 0);
+  if (Ctl(id)) CheckDlgButton(id, static_cast<UINT>(state));
 }
 
-int ADL_CDialog::IsCtlChecked(int id) const {
-  HWND c = CtlHwnd(id);
-  return c ? static_cast<int>(::SendMessageA(c, BM_GETCHECK, 0, 0)) : 0;
-}
+int ADL_CDialog::IsCtlChecked(int id) const { return Ctl(id) ? static_cast<int>(IsDlgButtonChecked(id)) : 0; }
 
 void ADL_CDialog::CheckRadio(int first, int last, int id) {
-  for (int i = first; i <= last; ++i) CheckCtl(i, i == id ? 1 : 0);
+  if (m_hWnd) CheckRadioButton(first, last, id);
 }
 
 void ADL_CDialog::ComboReset(int id) {
-  if (HWND c = CtlHwnd(id)) ::SendMessageA(c, CB_RESETCONTENT, 0, 0);
+  if (Ctl(id)) SendDlgItemMessage(id, CB_RESETCONTENT);
 }
 
 int ADL_CDialog::ComboAdd(int id, const std::string& text, uintptr_t data) {
@@ -226,56 +217,48 @@ int ADL_CDialog::ComboAdd(int id, const std::string& text, uintptr_t data) {
 }
 
 int ADL_CDialog::ComboInsert(int id, int index, const std::string& text, uintptr_t data) {
-  HWND c = CtlHwnd(id);
-  if (!c) return -1;
-  LRESULT at = index < 0 ? ::SendMessageA(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()))
-                         : ::SendMessageA(c, CB_INSERTSTRING, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(text.c_str()));
-  if (at >= 0) ::SendMessageA(c, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(data));
+  if (!Ctl(id)) return -1;
+  LPARAM t = reinterpret_cast<LPARAM>(text.c_str());
+  LRESULT at = index < 0 ? SendDlgItemMessage(id, CB_ADDSTRING, 0, t)
+                         : SendDlgItemMessage(id, CB_INSERTSTRING, static_cast<WPARAM>(index), t);
+  if (at >= 0) SendDlgItemMessage(id, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(data));
   return static_cast<int>(at);
 }
 
 int ADL_CDialog::ComboDelete(int id, int index) {
-  HWND c = CtlHwnd(id);
-  return c ? static_cast<int>(::SendMessageA(c, CB_DELETESTRING, static_cast<WPARAM>(index), 0)) : -1;
+  return Ctl(id) ? static_cast<int>(SendDlgItemMessage(id, CB_DELETESTRING, static_cast<WPARAM>(index))) : -1;
 }
 
 int ADL_CDialog::ComboCount(int id) const {
-  HWND c = CtlHwnd(id);
-  return c ? static_cast<int>(::SendMessageA(c, CB_GETCOUNT, 0, 0)) : 0;
+  return Ctl(id) ? static_cast<int>(SendDlgItemMessage(id, CB_GETCOUNT)) : 0;
 }
 
 int ADL_CDialog::ComboGetCurSel(int id) const {
-  HWND c = CtlHwnd(id);
-  return c ? static_cast<int>(::SendMessageA(c, CB_GETCURSEL, 0, 0)) : -1;
+  return Ctl(id) ? static_cast<int>(SendDlgItemMessage(id, CB_GETCURSEL)) : -1;
 }
 
 int ADL_CDialog::ComboSetCurSel(int id, int index) {
-  HWND c = CtlHwnd(id);
-  return c ? static_cast<int>(::SendMessageA(c, CB_SETCURSEL, static_cast<WPARAM>(index), 0)) : -1;
+  return Ctl(id) ? static_cast<int>(SendDlgItemMessage(id, CB_SETCURSEL, static_cast<WPARAM>(index))) : -1;
 }
 
 std::string ADL_CDialog::ComboItemText(int id, int index) const {
-  HWND c = CtlHwnd(id);
-  if (!c || index < 0) return {};
-  LRESULT n = ::SendMessageA(c, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (!Ctl(id) || index < 0) return {};
+  LRESULT n = SendDlgItemMessage(id, CB_GETLBTEXTLEN, static_cast<WPARAM>(index));
   if (n < 0) return {};
   std::string t(static_cast<size_t>(n) + 1, '\0');
-  ::SendMessageA(c, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(t.data()));
+  SendDlgItemMessage(id, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(t.data()));
   t.resize(static_cast<size_t>(n));
   return t;
 }
 
 uintptr_t ADL_CDialog::ComboItemData(int id, int index) const {
-  HWND c = CtlHwnd(id);
-  if (!c) return static_cast<uintptr_t>(-1);
-  return static_cast<uintptr_t>(::SendMessageA(c, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+  if (!Ctl(id)) return static_cast<uintptr_t>(-1);
+  return static_cast<uintptr_t>(SendDlgItemMessage(id, CB_GETITEMDATA, static_cast<WPARAM>(index)));
 }
 
 int ADL_CDialog::ComboFindExact(int id, const std::string& text) const {
-  HWND c = CtlHwnd(id);
-  if (!c) return -1;
-  // Exact text, case included: the panels compare item texts byte for byte.
+  // Exact text, case included: the panels compare item texts byte for byte, where the
+  // combo's own exact search ignores case.
   int n = ComboCount(id);
   for (int i = 0; i < n; ++i) {
     if (ComboItemText(id, i) == text) return i;
@@ -287,17 +270,17 @@ void ADL_CDialog::SetEditSel(int id, int start, int end) {
   const ADL_CCtl* c = Ctl(id);
   if (!c) return;
   if (c->IsCombo()) {
-    ::SendMessageA(c->hwnd, CB_SETEDITSEL, 0, MAKELONG(start, end));
+    SendDlgItemMessage(id, CB_SETEDITSEL, 0, MAKELONG(start, end));
   } else {
-    ::SendMessageA(c->hwnd, EM_SETSEL, static_cast<WPARAM>(start), end);
+    SendDlgItemMessage(id, EM_SETSEL, static_cast<WPARAM>(start), end);
   }
 }
 
 void ADL_CDialog::GetEditSel(int id, int* start, int* end) const {
   const ADL_CCtl* c = Ctl(id);
   DWORD s = 0, e = 0;
-  if (c) ::SendMessageA(c->hwnd, c->IsCombo() ? CB_GETEDITSEL : EM_GETSEL,
-                      reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
+  if (c) SendDlgItemMessage(id, c->IsCombo() ? CB_GETEDITSEL : EM_GETSEL, reinterpret_cast<WPARAM>(&s),
+                            reinterpret_cast<LPARAM>(&e));
   if (start) *start = static_cast<int>(s);
   if (end) *end = static_cast<int>(e);
 }
@@ -324,7 +307,7 @@ int ADL_CDialog::FocusId() const {
 }
 
 void ADL_CDialog::SetFocusCtl(int id) {
-  if (HWND c = CtlHwnd(id)) ::SetFocus(c);
+  if (Ctl(id)) GetDlgItem(id)->SetFocus();
 }
 
 void ADL_CDialog::RedrawPanel() {
