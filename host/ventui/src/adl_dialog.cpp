@@ -47,11 +47,14 @@ void registerTemplate(const ADL_DlgTemplate* t, int mode) {
   out.caption = t->caption ? t->caption : "";
   out.style = mode == 0 ? (WS_POPUP | WS_CAPTION) : WS_CHILD;
   out.at = hs::DialogUnits{0, 0, t->cx, t->cy};
-  ADL_CtlKind prev = ADL_CtlKind::Static;
+  // A radio starts a group when it is the first radio of the template or of its group box;
+  // labels and edits between the radios of one group (an edit beside its radio) stay inside it.
+  bool radioInGroup = false;
   for (int i = 0; i < t->count; ++i) {
     const ADL_CtlDef& d = t->controls[i];
-    bool first = d.kind == ADL_CtlKind::Radio && (i == 0 || prev != ADL_CtlKind::Radio);
-    prev = d.kind;
+    if (d.kind == ADL_CtlKind::Group) radioInGroup = false;
+    bool first = d.kind == ADL_CtlKind::Radio && !radioInGroup;
+    if (d.kind == ADL_CtlKind::Radio) radioInGroup = true;
     hs::DialogItem item;
     item.id = d.id;
     item.cls = classOf(d.kind);
