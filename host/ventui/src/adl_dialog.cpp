@@ -340,10 +340,9 @@ void ADL_CDialog::UserSpin(int id, int steps) {
 }
 
 void ADL_CDialog::UserKey(int vk) {
-  ADL_Msg m{WM_KEYDOWN, FocusId(), false, static_cast<WPARAM>(vk), POINT{0, 0}};
-  if (PreTranslateMessage(&m)) return;
-  // The dialog manager turns the key into its character.
-  if (vk == VK_ESCAPE && m_hWnd) ::SendMessageA(m_hWnd, WM_CHAR, VK_ESCAPE, 0);
+  if (!m_hWnd) return;
+  int focus = FocusId();
+  hs::pressKey(focus ? CtlHwnd(focus) : m_hWnd, static_cast<UINT>(vk));
 }
 
 void ADL_CDialog::UserChar(int ch) {
@@ -351,8 +350,38 @@ void ADL_CDialog::UserChar(int ch) {
 }
 
 bool ADL_CDialog::UserLButtonDown(int id, POINT screen, bool editPart) {
-  ADL_Msg m{WM_LBUTTONDOWN, id, editPart, 0, screen};
-  if (PreTranslateMessage(&m)) return false;
-  UserFocus(id);
-  return true;
+  HWND target = CtlHwnd(id);
+  if (!target) return false;
+  // The edit part of a drop-down combo is its child 1001.
+  if (HWND edit = editPart ? ::GetDlgItem(target, 1001) : nullptr) target = edit;
+  RECT r = CtlScreenRect(id);
+  m_pressDropped = false;
+  hs::clickWindow(target, POINT{screen.x - r.left, screen.y - r.top});
+  return !m_pressDropped;
+}
+
+BOOL ADL_CDialog::PreTranslateMessage(MSG* msg) {
+  if (msg && m_hWnd && (msg->message == WM_KEYDOWN || msg->message == WM_LBUTTONDOWN)) {
+    // The control of the dialog that the message is aimed at, and whether at a part of it.
+    int id = 0;
+    bool part = false;
+    for (HWND h = msg->hwnd; h && h != m_hWnd; h = ::GetParent(h)) {
+      if (::GetParent(h) == m_hWnd) {
+        id = ::GetDlgCtrlID(h);
+        part = h != msg->hwnd;
+        break;
+      }
+    }
+    POINT pt{0, 0};
+    if (msg->message == WM_LBUTTONDOWN) {
+      RECT r = id ? CtlScreenRect(id) : m_rect;
+      pt = POINT{r.left + static_cast<int16_t>(LOWORD(msg->lParam)), r.top + static_cast<int16_t>(HIWORD(msg->lParam))};
+    }
+    ADL_Msg m{msg->message, id, part, msg->wParam, pt};
+    if (PreTranslateMessage(&m)) {
+      if (msg->message == WM_LBUTTONDOWN) m_pressDropped = true;
+      return TRUE;
+    }
+  }
+  return CDialog::PreTranslateMessage(msg);
 }

@@ -99,6 +99,25 @@ TEST_F(PanelTest, EscMakesEveryValueValidAgainWithoutRereading) {
   EXPECT_EQ(text(p, IDC_ROT1_W), "32767");
 }
 
+TEST_F(PanelTest, KeysAndClicksOfTheHostsMessageLoopPassThePanelFirst) {
+  ACD_ROT1* p = open();
+  ASSERT_TRUE(set(IDC_ROT1_W, "32767"));
+  hs::pressKey(p->CtlHwnd(IDC_ROT1_W), VK_ESCAPE);
+  EXPECT_EQ(p->widthValid, 1);
+  EXPECT_TRUE(p->IsCtlEnabled(IDC_ROT1_KIND));
+  EXPECT_TRUE(hs::app::openPanel());   // Esc does not close the panel
+  // A click into the focused level edit keeps its selection; a click elsewhere moves the focus.
+  ::SetFocus(p->CtlHwnd(IDC_ROT1_FL));
+  hs::clickWindow(p->CtlHwnd(IDC_ROT1_FL), POINT{5, 5});
+  int s = -1, e = -1;
+  p->GetEditSel(IDC_ROT1_FL, &s, &e);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(e, static_cast<int>(text(p, IDC_ROT1_FL).size()));
+  EXPECT_EQ(p->FocusId(), IDC_ROT1_FL);
+  hs::clickWindow(p->CtlHwnd(IDC_ROT1_H), POINT{5, 5});
+  EXPECT_EQ(p->FocusId(), IDC_ROT1_H);
+}
+
 TEST_F(PanelTest, SpinsStepAndStayInsideTheirLimits) {
   ACD_ROT1* p = open();
   ASSERT_TRUE(set(IDC_ROT1_W, "50"));
