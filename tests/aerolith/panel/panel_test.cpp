@@ -88,6 +88,20 @@ TEST_F(PanelTest, TopReferenceStoresCentreAndBottomAndFollowsTheHeight) {
   EXPECT_DOUBLE_EQ(p->rectLevels[usage], 2400);
 }
 
+TEST_F(PanelTest, ASectionViewKeepsTheLevelReferenceDisabled) {
+  for (int32_t plan : {BGB_PLAN_PLAIN, BGB_PLAN_SECTION}) {
+    bgbZidToPtr(BGB_sCSys.curZid)->GetSide()->SetKindOfPlan(plan);
+    ACD_ROT1* p = open();
+    ASSERT_TRUE(set(IDC_ROT1_H, ""));   // no number: refused
+    EXPECT_FALSE(p->IsCtlEnabled(IDC_ROT1_LEVELREF)) << plan;
+    ASSERT_TRUE(set(IDC_ROT1_H, "350"));
+    EXPECT_EQ(p->IsCtlEnabled(IDC_ROT1_LEVELREF), plan != BGB_PLAN_SECTION) << plan;
+    ASSERT_TRUE(set(IDC_ROT1_FL, "2600"));
+    EXPECT_EQ(p->IsCtlEnabled(IDC_ROT1_LEVELREF), plan != BGB_PLAN_SECTION) << plan;
+    acmdRouteDestroyPanel();
+  }
+}
+
 TEST_F(PanelTest, EscMakesEveryValueValidAgainWithoutRereading) {
   ACD_ROT1* p = open();
   ASSERT_TRUE(set(IDC_ROT1_W, "32767"));
