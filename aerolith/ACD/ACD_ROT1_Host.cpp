@@ -1,8 +1,6 @@
 // The route panel's calls outside itself.
 #include "ACD_ROT1_Host.h"
 
-#include <cmath>
-
 #include "framekit.h"
 #include "win32/win32.h"
 
@@ -12,10 +10,7 @@ __attribute__((weak)) int acmdRouteRelayoutFromPanel(BGB_CZum*, int32_t, int32_t
   return -1;
 }
 
-int acdRouteKindOfPlan(BGB_CZum*) {
-  // The drawings of this host are plans; section views are not made by it.
-  return 0;
-}
+int acdRouteKindOfPlan(BGB_CZum* zum) { return zum ? zum->GetSide()->GetKindOfPlan() : 0; }
 
 void acdRouteFocusView() {
   HWND view = BGB_sCSys.viewWnd ? BGB_sCSys.viewWnd : hs::mainWindow();
@@ -44,8 +39,3 @@ bool acdRouteIsNumberText(const char* text) {
   return digits > 0;
 }
 
-int acdRouteCompare(double a, double b) {
-  const double tol = 1e-6;
-  if (std::fabs(a - b) <= tol) return 0;
-  return a < b ? -1 : 1;
-}

@@ -6,13 +6,14 @@
 
 #include "AcmdRootDrv.h"
 #include "figstore.h"
+#include "geomkit.h"
 
 // Re-lays the run for a panel change (type 5 a level step, 6 a typed transition); -1 when no
 // junction is pending. The re-layout itself belongs to the route's re-layout source; until it is
 // linked the form here answers -1 in every case and touches nothing.
 int acmdRouteRelayoutFromPanel(BGB_CZum* drawing, int32_t type, int32_t value, uint8_t fromConnStep);
 
-// The plan kind of a drawing (2 = section view).
+// The plan kind of a drawing (2 = section view), from its view record.
 int acdRouteKindOfPlan(BGB_CZum* zum);
 // Gives the keyboard focus back to the host's view window, or to the main window.
 void acdRouteFocusView();
@@ -20,5 +21,3 @@ void acdRouteFocusView();
 void acdRouteShowMessage(uint32_t code);
 // The host's test of a number text: an optional sign, digits with at most one decimal point.
 bool acdRouteIsNumberText(const char* text);
-// Compares two values with the geometry tolerance: -1, 0 (equal) or 1.
-int acdRouteCompare(double a, double b);

@@ -230,9 +230,10 @@ void ACD_ROT1::ApplyRunKind(int16_t zid) {
       show(this, kTransCtls, false);
       AGB_sCSys.block.kind = AGB_KIND_RECT_DUCT;
       setLevelRef(2);
+      // The level reference follows the level field as the route step left it.
+      EnableCtl(IDC_ROT1_LEVELREF, IsCtlEnabled(IDC_ROT1_FL));
       EnableCtl(IDC_ROT1_FL, true);
       EnableCtl(IDC_ROT1_FL_SPIN, true);
-      EnableCtl(IDC_ROT1_LEVELREF, IsCtlEnabled(IDC_ROT1_FL));
       EnableCtl(IDC_ROT1_YOTO, !locked);
       flexToNormal();
       if (design) {

@@ -92,10 +92,9 @@ AcdStdLenRead acdReadStdLengthSizes(const std::string& path, const char* family,
   if (std::fread(&head, sizeof(head), 1, f.get()) != 1) return AcdStdLenRead::Unusable;
   if (!acdCheckMasterHead(0, &head, ACD_KMT_TYPE_TEIJAK)) return AcdStdLenRead::Unusable;
 
+  // Only the file's family is upper-cased: the usage row's family is compared as it stands.
   char key[5] = {0, 0, 0, 0, 0};
-  for (int i = 0; i < 4 && family && family[i]; ++i) {
-    key[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(family[i])));
-  }
+  for (int i = 0; i < 4 && family && family[i]; ++i) key[i] = family[i];
   std::vector<int16_t> found;
   if (findRecord(f.get(), fileSize, key, found) || findRecord(f.get(), fileSize, "PFLG", found)) {
     sizes = std::move(found);

@@ -53,7 +53,8 @@ enum class AcdStdLenRead {
   Found,
 };
 
-// Reads the nominal sizes of the record of a joint family (compared case-insensitively), or of
+// Reads the nominal sizes of the record of a joint family (the file's family upper-cased, the
+// usage's family as it stands), or of
 // "PFLG" when the family has none. Every count is checked against the bytes in the file: a
 // record whose items run past the end of the file ends the search.
 AcdStdLenRead acdReadStdLengthSizes(const std::string& path, const char* family,

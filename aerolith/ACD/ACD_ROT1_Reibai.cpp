@@ -167,7 +167,7 @@ void ACD_ROT1::OnGasLiquidSelected(bool gas) {
     } else {
       AGB_sCSys.block.liquid[0] = size;
     }
-    if (acdRouteCompare(gasSize, liquidSize) < 0) valid = 0;
+    if (lfigCmpr1D(gasSize, liquidSize) < 0) valid = 0;
   }
   UpdateKindComboForRefrigerant();
 }
@@ -190,7 +190,7 @@ void ACD_ROT1::OnGasLiquidEdited(bool gas) {
       accepted = true;
     }
   }
-  valid = accepted && acdRouteCompare(gasSize, liquidSize) >= 0 ? 1 : 0;
+  valid = accepted && lfigCmpr1D(gasSize, liquidSize) >= 0 ? 1 : 0;
   if (valid) {
     if (gas) {
       AGB_sCSys.block.gas[0] = size;

@@ -342,7 +342,7 @@ int ACD_ROT1::StepLevel(int sign) {
     GiveFocusBack();
     return 0;
   }
-  if (acdRouteCompare(recorded, level) == 0) mark = 0;
+  if (lfigCmpr1D(recorded, level) == 0) mark = 0;
   if (mark == sign) {
     RedrawPanel();
     GiveFocusBack();

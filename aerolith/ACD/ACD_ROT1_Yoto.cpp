@@ -65,9 +65,9 @@ int16_t ACD_ROT1::FillUsageCombo(int16_t zid) {
   int sel = (locked && runKind != 3 && runKind != 4) ? 0 : (r >= 0 && r < 5 ? usageMemory[r] : 0);
   ComboSetCurSel(IDC_ROT1_YOTO, sel);
   ApplyUsage();
-  uint8_t kind = AGB_sCSys.block.kind;
-  return AGB_sCSys.GetYoto(kind == AGB_KIND_PIPE || kind == AGB_KIND_ROUND_DUCT ? kind
-                                                                                : AGB_KIND_RECT_DUCT);
+  // The usage index of the system kind the list was built for, even when an empty list has
+  // switched the panel to another kind meanwhile.
+  return AGB_sCSys.GetYoto(s == AGB_KIND_PIPE || s == AGB_KIND_ROUND_DUCT ? s : AGB_KIND_RECT_DUCT);
 }
 
 void ACD_ROT1::ApplyUsage() {

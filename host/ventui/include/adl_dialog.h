@@ -139,11 +139,18 @@ class ADL_CDialog : public CDialog {
   void UserClick(int id);                               // button, radio or check box
   void UserFocus(int id);                               // the focus moves to a control
   void UserSpin(int id, int steps);                     // spin arrows, positive = up
-  void UserKey(int vk);                                 // key-down in the dialog
+  // A key pressed on the control that has the focus (the dialog when none), delivered by the
+  // platform as the host's message loop delivers it.
+  void UserKey(int vk);
   void UserChar(int ch);                                // character in the dialog
   // A left button press at a screen point on a control (the control itself or the edit part
-  // of a combo when editPart is set); false when the dialog dropped the press.
+  // of a combo when editPart is set), delivered by the platform; false when the dialog dropped
+  // the press.
   bool UserLButtonDown(int id, POINT screen, bool editPart);
+
+  // Key-downs and left button presses that the host's message loop delivers reach the
+  // dialog's own filter (below) before the platform dialog's handling.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
   // Builds the dialog's control table; derived dialogs call it first. The base's data exchange
@@ -151,7 +158,8 @@ class ADL_CDialog : public CDialog {
   BOOL OnInitDialog() override;
   // A control notification; answer true when handled.
   virtual bool OnCtlNotify(int id, int code, intptr_t arg);
-  // Messages before dispatch (WM_KEYDOWN, WM_LBUTTONDOWN ...); true drops the message.
+  // Key-downs and left button presses before dispatch, with the target control and, for a
+  // press, its point in the dialog's screen coordinates; true drops the message.
   struct ADL_Msg {
     UINT message;
     int ctlId;           // target control, 0 = the dialog
@@ -174,6 +182,7 @@ class ADL_CDialog : public CDialog {
   RECT m_rect{0, 0, 0, 0};
   RECT* m_sharedRect = nullptr;
   int m_helpId = 0;
+  bool m_pressDropped = false;
 };
 
 // The combo box of the air-conditioning panels: an ADL_CDialog control reached through its

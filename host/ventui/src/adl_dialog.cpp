@@ -47,11 +47,14 @@ void registerTemplate(const ADL_DlgTemplate* t, int mode) {
   out.caption = t->caption ? t->caption : "";
   out.style = mode == 0 ? (WS_POPUP | WS_CAPTION) : WS_CHILD;
   out.at = hs::DialogUnits{0, 0, t->cx, t->cy};
-  ADL_CtlKind prev = ADL_CtlKind::Static;
+  // A radio starts a group when it is the first radio of the template or of its group box;
+  // labels and edits between the radios of one group (an edit beside its radio) stay inside it.
+  bool radioInGroup = false;
   for (int i = 0; i < t->count; ++i) {
     const ADL_CtlDef& d = t->controls[i];
-    bool first = d.kind == ADL_CtlKind::Radio && (i == 0 || prev != ADL_CtlKind::Radio);
-    prev = d.kind;
+    if (d.kind == ADL_CtlKind::Group) radioInGroup = false;
+    bool first = d.kind == ADL_CtlKind::Radio && !radioInGroup;
+    if (d.kind == ADL_CtlKind::Radio) radioInGroup = true;
     hs::DialogItem item;
     item.id = d.id;
     item.cls = classOf(d.kind);
@@ -166,59 +169,50 @@ HWND ADL_CDialog::CtlHwnd(int id) const {
   return c ? c->hwnd : nullptr;
 }
 
+// Controls are reached through the platform's dialog-item calls; the guard on the control
+// table keeps every call a no-op before the window exists and after it was destroyed.
 std::string ADL_CDialog::CtlText(int id) const {
-  HWND c = CtlHwnd(id);
-  if (!c) return {};
-  int n = ::GetWindowTextLengthA(c);
-  std::string t(static_cast<size_t>(n) + 1, '\0');
-  ::GetWindowTextA(c, t.data(), n + 1);
-  t.resize(static_cast<size_t>(n));
-  return t;
+  if (!Ctl(id)) return {};
+  CString t;
+  GetDlgItemText(id, t);
+  return std::string(t.GetString(), static_cast<size_t>(t.GetLength()));
 }
 
 void ADL_CDialog::SetCtlText(int id, const std::string& text) {
-  if (HWND c = CtlHwnd(id)) ::SetWindowTextA(c, text.c_str());
+  if (Ctl(id)) SetDlgItemText(id, text.c_str());
 }
 
 void ADL_CDialog::EnableCtl(int id, bool on) {
-  if (HWND c = CtlHwnd(id)) ::EnableWindow(c, on ? TRUE : FALSE);
+  if (Ctl(id)) GetDlgItem(id)->EnableWindow(on ? TRUE : FALSE);
 }
 
-bool ADL_CDialog::IsCtlEnabled(int id) const {
-  HWND c = CtlHwnd(id);
-  return c && ::IsWindowEnabled(c);
-}
+bool ADL_CDialog::IsCtlEnabled(int id) const { return Ctl(id) && GetDlgItem(id)->IsWindowEnabled(); }
 
 void ADL_CDialog::ShowCtl(int id, bool show) {
-  if (HWND c = CtlHwnd(id)) ::ShowWindow(c, show ? SW_SHOW : SW_HIDE);
+  if (Ctl(id)) GetDlgItem(id)->ShowWindow(show ? SW_SHOW : SW_HIDE);
 }
 
-bool ADL_CDialog::IsCtlVisible(int id) const {
-  HWND c = CtlHwnd(id);
-  return c && (::GetWindowLongA(c, GWL_STYLE) & WS_VISIBLE) != 0;
-}
+// The control's own visibility: a panel not yet shown still has its visible controls.
+bool ADL_CDialog::IsCtlVisible(int id) const { return Ctl(id) && (GetDlgItem(id)->GetStyle() & WS_VISIBLE) != 0; }
 
 void ADL_CDialog::LimitCtlText(int id, int limit) {
-  const ADL_CCtl* c = Ctl(id);
-  if (!c) return;
-  ::SendMessageA(c->hwnd, c->IsCombo() ? CB_LIMITTEXT : EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
+  if (const ADL_CCtl* c = Ctl(id)) {
+    SendDlgItemMessage(id, c->IsCombo() ? CB_LIMITTEXT : EM_LIMITTEXT, static_cast<WPARAM>(limit), 0);
+  }
 }
 
 void ADL_CDialog::CheckCtl(int id, int state) {
-  if (HWND c = CtlHwnd(id)) ::SendMessageA(c, BM_SETCHECK, static_cast<WPARAM>(state), 0);
+  if (Ctl(id)) CheckDlgButton(id, static_cast<UINT>(state));
 }
 
-int ADL_CDialog::IsCtlChecked(int id) const {
-  HWND c = CtlHwnd(id);
-  return c ? static_cast<int>(::SendMessageA(c, BM_GETCHECK, 0, 0)) : 0;
-}
+int ADL_CDialog::IsCtlChecked(int id) const { return Ctl(id) ? static_cast<int>(IsDlgButtonChecked(id)) : 0; }
 
 void ADL_CDialog::CheckRadio(int first, int last, int id) {
-  for (int i = first; i <= last; ++i) CheckCtl(i, i == id ? 1 : 0);
+  if (m_hWnd) CheckRadioButton(first, last, id);
 }
 
 void ADL_CDialog::ComboReset(int id) {
-  if (HWND c = CtlHwnd(id)) ::SendMessageA(c, CB_RESETCONTENT, 0, 0);
+  if (Ctl(id)) SendDlgItemMessage(id, CB_RESETCONTENT);
 }
 
 int ADL_CDialog::ComboAdd(int id, const std::string& text, uintptr_t data) {
@@ -226,56 +220,48 @@ int ADL_CDialog::ComboAdd(int id, const std::string& text, uintptr_t data) {
 }
 
 int ADL_CDialog::ComboInsert(int id, int index, const std::string& text, uintptr_t data) {
-  HWND c = CtlHwnd(id);
-  if (!c) return -1;
-  LRESULT at = index < 0 ? ::SendMessageA(c, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()))
-                         : ::SendMessageA(c, CB_INSERTSTRING, static_cast<WPARAM>(index),
-                                        reinterpret_cast<LPARAM>(text.c_str()));
-  if (at >= 0) ::SendMessageA(c, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(data));
+  if (!Ctl(id)) return -1;
+  LPARAM t = reinterpret_cast<LPARAM>(text.c_str());
+  LRESULT at = index < 0 ? SendDlgItemMessage(id, CB_ADDSTRING, 0, t)
+                         : SendDlgItemMessage(id, CB_INSERTSTRING, static_cast<WPARAM>(index), t);
+  if (at >= 0) SendDlgItemMessage(id, CB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(data));
   return static_cast<int>(at);
 }
 
 int ADL_CDialog::ComboDelete(int id, int index) {
-  HWND c = CtlHwnd(id);
-  return c ? static_cast<int>(::SendMessageA(c, CB_DELETESTRING, static_cast<WPARAM>(index), 0)) : -1;
+  return Ctl(id) ? static_cast<int>(SendDlgItemMessage(id, CB_DELETESTRING, static_cast<WPARAM>(index))) : -1;
 }
 
 int ADL_CDialog::ComboCount(int id) const {
-  HWND c = CtlHwnd(id);
-  return c ? static_cast<int>(::SendMessageA(c, CB_GETCOUNT, 0, 0)) : 0;
+  return Ctl(id) ? static_cast<int>(SendDlgItemMessage(id, CB_GETCOUNT)) : 0;
 }
 
 int ADL_CDialog::ComboGetCurSel(int id) const {
-  HWND c = CtlHwnd(id);
-  return c ? static_cast<int>(::SendMessageA(c, CB_GETCURSEL, 0, 0)) : -1;
+  return Ctl(id) ? static_cast<int>(SendDlgItemMessage(id, CB_GETCURSEL)) : -1;
 }
 
 int ADL_CDialog::ComboSetCurSel(int id, int index) {
-  HWND c = CtlHwnd(id);
-  return c ? static_cast<int>(::SendMessageA(c, CB_SETCURSEL, static_cast<WPARAM>(index), 0)) : -1;
+  return Ctl(id) ? static_cast<int>(SendDlgItemMessage(id, CB_SETCURSEL, static_cast<WPARAM>(index))) : -1;
 }
 
 std::string ADL_CDialog::ComboItemText(int id, int index) const {
-  HWND c = CtlHwnd(id);
-  if (!c || index < 0) return {};
-  LRESULT n = ::SendMessageA(c, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (!Ctl(id) || index < 0) return {};
+  LRESULT n = SendDlgItemMessage(id, CB_GETLBTEXTLEN, static_cast<WPARAM>(index));
   if (n < 0) return {};
   std::string t(static_cast<size_t>(n) + 1, '\0');
-  ::SendMessageA(c, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(t.data()));
+  SendDlgItemMessage(id, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(t.data()));
   t.resize(static_cast<size_t>(n));
   return t;
 }
 
 uintptr_t ADL_CDialog::ComboItemData(int id, int index) const {
-  HWND c = CtlHwnd(id);
-  if (!c) return static_cast<uintptr_t>(-1);
-  return static_cast<uintptr_t>(::SendMessageA(c, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+  if (!Ctl(id)) return static_cast<uintptr_t>(-1);
+  return static_cast<uintptr_t>(SendDlgItemMessage(id, CB_GETITEMDATA, static_cast<WPARAM>(index)));
 }
 
 int ADL_CDialog::ComboFindExact(int id, const std::string& text) const {
-  HWND c = CtlHwnd(id);
-  if (!c) return -1;
-  // Exact text, case included: the panels compare item texts byte for byte.
+  // Exact text, case included: the panels compare item texts byte for byte, where the
+  // combo's own exact search ignores case.
   int n = ComboCount(id);
   for (int i = 0; i < n; ++i) {
     if (ComboItemText(id, i) == text) return i;
@@ -287,17 +273,17 @@ void ADL_CDialog::SetEditSel(int id, int start, int end) {
   const ADL_CCtl* c = Ctl(id);
   if (!c) return;
   if (c->IsCombo()) {
-    ::SendMessageA(c->hwnd, CB_SETEDITSEL, 0, MAKELONG(start, end));
+    SendDlgItemMessage(id, CB_SETEDITSEL, 0, MAKELONG(start, end));
   } else {
-    ::SendMessageA(c->hwnd, EM_SETSEL, static_cast<WPARAM>(start), end);
+    SendDlgItemMessage(id, EM_SETSEL, static_cast<WPARAM>(start), end);
   }
 }
 
 void ADL_CDialog::GetEditSel(int id, int* start, int* end) const {
   const ADL_CCtl* c = Ctl(id);
   DWORD s = 0, e = 0;
-  if (c) ::SendMessageA(c->hwnd, c->IsCombo() ? CB_GETEDITSEL : EM_GETSEL,
-                      reinterpret_cast<WPARAM>(&s), reinterpret_cast<LPARAM>(&e));
+  if (c) SendDlgItemMessage(id, c->IsCombo() ? CB_GETEDITSEL : EM_GETSEL, reinterpret_cast<WPARAM>(&s),
+                            reinterpret_cast<LPARAM>(&e));
   if (start) *start = static_cast<int>(s);
   if (end) *end = static_cast<int>(e);
 }
@@ -324,7 +310,7 @@ int ADL_CDialog::FocusId() const {
 }
 
 void ADL_CDialog::SetFocusCtl(int id) {
-  if (HWND c = CtlHwnd(id)) ::SetFocus(c);
+  if (Ctl(id)) GetDlgItem(id)->SetFocus();
 }
 
 void ADL_CDialog::RedrawPanel() {
@@ -354,10 +340,9 @@ void ADL_CDialog::UserSpin(int id, int steps) {
 }
 
 void ADL_CDialog::UserKey(int vk) {
-  ADL_Msg m{WM_KEYDOWN, FocusId(), false, static_cast<WPARAM>(vk), POINT{0, 0}};
-  if (PreTranslateMessage(&m)) return;
-  // The dialog manager turns the key into its character.
-  if (vk == VK_ESCAPE && m_hWnd) ::SendMessageA(m_hWnd, WM_CHAR, VK_ESCAPE, 0);
+  if (!m_hWnd) return;
+  int focus = FocusId();
+  hs::pressKey(focus ? CtlHwnd(focus) : m_hWnd, static_cast<UINT>(vk));
 }
 
 void ADL_CDialog::UserChar(int ch) {
@@ -365,8 +350,38 @@ void ADL_CDialog::UserChar(int ch) {
 }
 
 bool ADL_CDialog::UserLButtonDown(int id, POINT screen, bool editPart) {
-  ADL_Msg m{WM_LBUTTONDOWN, id, editPart, 0, screen};
-  if (PreTranslateMessage(&m)) return false;
-  UserFocus(id);
-  return true;
+  HWND target = CtlHwnd(id);
+  if (!target) return false;
+  // The edit part of a drop-down combo is its child 1001.
+  if (HWND edit = editPart ? ::GetDlgItem(target, 1001) : nullptr) target = edit;
+  RECT r = CtlScreenRect(id);
+  m_pressDropped = false;
+  hs::clickWindow(target, POINT{screen.x - r.left, screen.y - r.top});
+  return !m_pressDropped;
+}
+
+BOOL ADL_CDialog::PreTranslateMessage(MSG* msg) {
+  if (msg && m_hWnd && (msg->message == WM_KEYDOWN || msg->message == WM_LBUTTONDOWN)) {
+    // The control of the dialog that the message is aimed at, and whether at a part of it.
+    int id = 0;
+    bool part = false;
+    for (HWND h = msg->hwnd; h && h != m_hWnd; h = ::GetParent(h)) {
+      if (::GetParent(h) == m_hWnd) {
+        id = ::GetDlgCtrlID(h);
+        part = h != msg->hwnd;
+        break;
+      }
+    }
+    POINT pt{0, 0};
+    if (msg->message == WM_LBUTTONDOWN) {
+      RECT r = id ? CtlScreenRect(id) : m_rect;
+      pt = POINT{r.left + static_cast<int16_t>(LOWORD(msg->lParam)), r.top + static_cast<int16_t>(HIWORD(msg->lParam))};
+    }
+    ADL_Msg m{msg->message, id, part, msg->wParam, pt};
+    if (PreTranslateMessage(&m)) {
+      if (msg->message == WM_LBUTTONDOWN) m_pressDropped = true;
+      return TRUE;
+    }
+  }
+  return CDialog::PreTranslateMessage(msg);
 }

@@ -103,6 +103,42 @@ TEST_F(HoonTest, FixedThicknessIsCheckedOnlyForItsMethod) {
   }
 }
 
+TEST_F(HoonTest, TheThreeMethodsAreOneRadioGroup) {
+  // The edit and its label stand between the second and the third radio: clicking the third
+  // still takes the check from the others.
+  struct Clicks : hs::UiSession {
+    ACD_KadaiRoute_GetHoon* d = nullptr;
+    int step = 0;
+    int answerMessageBox(const std::string&, const std::string&, UINT) override { return IDOK; }
+    bool nextDialogAction(int, hs::DialogAction& out) override {
+      switch (step++) {
+        case 0:
+          out = {hs::DialogAction::Press, IDC_HOON_NONE, ""};
+          return true;
+        case 1:
+          EXPECT_EQ(d->IsCtlChecked(IDC_HOON_USAGE), 0);
+          EXPECT_EQ(d->IsCtlChecked(IDC_HOON_NONE), 1);
+          out = {hs::DialogAction::Press, IDC_HOON_FIXED, ""};
+          return true;
+        case 2:
+          EXPECT_EQ(d->IsCtlChecked(IDC_HOON_NONE), 0);
+          EXPECT_EQ(d->IsCtlChecked(IDC_HOON_FIXED), 1);
+          EXPECT_TRUE(d->IsCtlEnabled(IDC_HOON_THICKNESS));
+          out = {hs::DialogAction::Ok, 0, ""};
+          return true;
+        default:
+          return false;
+      }
+    }
+  } clicks;
+  ACD_KadaiRoute_GetHoon dlg(hs::app::mainFrame());
+  clicks.d = &dlg;
+  hs::setUiSession(&clicks);
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(clicks.step, 3);
+  EXPECT_EQ(dlg.method, 1);
+}
+
 // ---- equipment-number symbol lists ---------------------------------------------------------------
 
 TEST(KibanSymbols, KindsKeepTheirRecentListsApart) {

@@ -20,6 +20,7 @@ TEST(StdLengthMaster, ReadsTheFamilyOrItsDefaultAndRefusesBrokenFiles) {
   KmtRecordSpec negative{"JNEJ", {20}, -3, true};
   const std::vector<Case> cases = {
       {"lower-case family in the file", good, "JNEJ", AcdStdLenRead::Found, {20, 32, 40}},
+      {"lower-case family in the usage row: only the default", good, "jnej", AcdStdLenRead::Found, {50, 65}},
       {"family missing: default PFLG", good, "JXXX", AcdStdLenRead::Found, {50, 65}},
       {"neither family nor default", kmtBytes({{"PSGP", {15}}}), "JXXX", AcdStdLenRead::NotFound, {}},
       {"wrong magic", kmtBytes({{"JNEJ", {20}}}, 24327, "KOVA"), "JNEJ", AcdStdLenRead::Unusable, {}},

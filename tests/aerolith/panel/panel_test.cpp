@@ -88,6 +88,20 @@ TEST_F(PanelTest, TopReferenceStoresCentreAndBottomAndFollowsTheHeight) {
   EXPECT_DOUBLE_EQ(p->rectLevels[usage], 2400);
 }
 
+TEST_F(PanelTest, ASectionViewKeepsTheLevelReferenceDisabled) {
+  for (int32_t plan : {BGB_PLAN_PLAIN, BGB_PLAN_SECTION}) {
+    bgbZidToPtr(BGB_sCSys.curZid)->GetSide()->SetKindOfPlan(plan);
+    ACD_ROT1* p = open();
+    ASSERT_TRUE(set(IDC_ROT1_H, ""));   // no number: refused
+    EXPECT_FALSE(p->IsCtlEnabled(IDC_ROT1_LEVELREF)) << plan;
+    ASSERT_TRUE(set(IDC_ROT1_H, "350"));
+    EXPECT_EQ(p->IsCtlEnabled(IDC_ROT1_LEVELREF), plan != BGB_PLAN_SECTION) << plan;
+    ASSERT_TRUE(set(IDC_ROT1_FL, "2600"));
+    EXPECT_EQ(p->IsCtlEnabled(IDC_ROT1_LEVELREF), plan != BGB_PLAN_SECTION) << plan;
+    acmdRouteDestroyPanel();
+  }
+}
+
 TEST_F(PanelTest, EscMakesEveryValueValidAgainWithoutRereading) {
   ACD_ROT1* p = open();
   ASSERT_TRUE(set(IDC_ROT1_W, "32767"));
@@ -97,6 +111,25 @@ TEST_F(PanelTest, EscMakesEveryValueValidAgainWithoutRereading) {
   EXPECT_TRUE(p->IsCtlEnabled(IDC_ROT1_KIND));
   EXPECT_TRUE(p->IsCtlEnabled(IDC_ROT1_LEVELREF));
   EXPECT_EQ(text(p, IDC_ROT1_W), "32767");
+}
+
+TEST_F(PanelTest, KeysAndClicksOfTheHostsMessageLoopPassThePanelFirst) {
+  ACD_ROT1* p = open();
+  ASSERT_TRUE(set(IDC_ROT1_W, "32767"));
+  hs::pressKey(p->CtlHwnd(IDC_ROT1_W), VK_ESCAPE);
+  EXPECT_EQ(p->widthValid, 1);
+  EXPECT_TRUE(p->IsCtlEnabled(IDC_ROT1_KIND));
+  EXPECT_TRUE(hs::app::openPanel());   // Esc does not close the panel
+  // A click into the focused level edit keeps its selection; a click elsewhere moves the focus.
+  ::SetFocus(p->CtlHwnd(IDC_ROT1_FL));
+  hs::clickWindow(p->CtlHwnd(IDC_ROT1_FL), POINT{5, 5});
+  int s = -1, e = -1;
+  p->GetEditSel(IDC_ROT1_FL, &s, &e);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(e, static_cast<int>(text(p, IDC_ROT1_FL).size()));
+  EXPECT_EQ(p->FocusId(), IDC_ROT1_FL);
+  hs::clickWindow(p->CtlHwnd(IDC_ROT1_H), POINT{5, 5});
+  EXPECT_EQ(p->FocusId(), IDC_ROT1_H);
 }
 
 TEST_F(PanelTest, SpinsStepAndStayInsideTheirLimits) {
