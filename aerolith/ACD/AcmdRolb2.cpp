@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include "ACC_MainDataGuard.h"
 #include "ACD_ROT1.h"
 #include "AcmdRolb2_Frame.h"
@@ -93,11 +92,10 @@ void acmdRouteRestoreJointFamily(ACD_CRouteJointScope* scope) {
     std::memcpy(scope->shoki->pipeYoto[scope->row].jointFamily, scope->savedFamily, 5);
 }
 
-// ---- route values beside the route state ----------------------------------------------------
+// ---- route values of the route state ----------------------------------------------------
 
-tagACD_RouteFitVars* acmdRouteFitVars(const tagACD_RouteMakeCtx* ctx) {
-  static std::map<const tagACD_RootData*, tagACD_RouteFitVars> vars;
-  return &vars[ctx ? ctx->state : nullptr];
+tagACD_RootData* acmdRouteFitState(const tagACD_RouteMakeCtx* ctx) {
+  return ctx && ctx->state ? ctx->state : &acmdRootData;
 }
 
 // ---- the creation frame --------------------------------------------------------------------
