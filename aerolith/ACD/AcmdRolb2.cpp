@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
-#include <map>
 #include "ACC_MainDataGuard.h"
 #include "ACD_ROT1.h"
 #include "AcmdRolb2_Frame.h"
@@ -21,7 +20,6 @@
 #include "syskit.h"
 #include "ventui.h"
 
-#define ACMD_WEAK __attribute__((weak))
 
 // ---- joint-family scope ------------------------------------------------------------------
 
@@ -93,11 +91,10 @@ void acmdRouteRestoreJointFamily(ACD_CRouteJointScope* scope) {
     std::memcpy(scope->shoki->pipeYoto[scope->row].jointFamily, scope->savedFamily, 5);
 }
 
-// ---- route values beside the route state ----------------------------------------------------
+// ---- route values of the route state ----------------------------------------------------
 
-tagACD_RouteFitVars* acmdRouteFitVars(const tagACD_RouteMakeCtx* ctx) {
-  static std::map<const tagACD_RootData*, tagACD_RouteFitVars> vars;
-  return &vars[ctx ? ctx->state : nullptr];
+tagACD_RootData* acmdRouteFitState(const tagACD_RouteMakeCtx* ctx) {
+  return ctx && ctx->state ? ctx->state : &acmdRootData;
 }
 
 // ---- the creation frame --------------------------------------------------------------------
@@ -261,21 +258,14 @@ int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily) {
   return 0;
 }
 
-// Stand-in of the route library's elbow-side refill of the fitting size limits, until the route
-// library provides it: every entry starts at 0x7FFF (largest) and -32768 (smallest); then the
-// creator of the set is run as a preview with impossible sizes, once too large and once too
-// small, and the size it settled on is kept. Sets 1 to 6 are the elbows, branch pieces, tee and
-// socket of the fitting creators; the others keep their start values.
-ACMD_WEAK int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RouteMakeCtx* ctx, int kind, int) {
+// The size range of one fitting kind in the current family: its creator is run as a preview with
+// impossible sizes, once too large (32766) and once too small (-32767), and the size the host
+// settled on is kept. Kinds 1 to 6 are the elbows, branch pieces, tee and socket of the fitting
+// creators; the entries of the other kinds are left as they are.
+int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RouteMakeCtx* ctx, int kind, int) {
   BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
   BGB_CSheet* sheet = cur ? cur->firstSheet : nullptr;
-  if (!sheet) return 0;
-  if (AGB_sCSys.block.kind != 0 || !largest || !smallest) return 1;
-  for (int i = 0; i < 9; ++i) {
-    largest[i] = 0x7FFF;
-    smallest[i] = static_cast<int16_t>(-32768);
-  }
-  if (kind < 1 || kind > 6) return 1;
+  if (!sheet || AGB_sCSys.block.kind != 0 || !largest || !smallest || kind < 1 || kind > 6) return 1;
   auto trial = [&](int16_t probe) -> int16_t {
     tagRVCT3 a{{-1, 0, 0}, {0, 0, 0}}, b{{0, 0, 0}, {0, -1, 0}};
     tagACD_EndSizeRec s[3];
@@ -291,8 +281,8 @@ ACMD_WEAK int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagAC
     }
     return s[0].size1;
   };
-  largest[kind - 1] = trial(static_cast<int16_t>(largest[kind - 1] - 1));
-  smallest[kind - 1] = trial(static_cast<int16_t>(smallest[kind - 1] + 1));
+  largest[kind - 1] = trial(32766);
+  smallest[kind - 1] = trial(-32767);
   return 1;
 }
 

@@ -42,15 +42,10 @@ class ACD_CRouteJointScope {
 void acmdRouteRestoreJointFamily(ACD_CRouteJointScope* scope);
 
 // ---- route values the fitting creators share with the route step -------------------------
-// Kept beside the route state: the run order of the two lines, the size at which joint families
-// are switched and the size ranges of the screwed-joint fittings per fitting kind 1 to 9.
-struct tagACD_RouteFitVars {
-  uint8_t runForward = 1;            // 1 when the two lines come in the fitting's own order
-  int16_t jointSize = -1;            // -1 = no joint-family switching
-  int16_t screwedMaxSize[9] = {32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767, 32767};
-  int16_t screwedMinSize[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-};
-tagACD_RouteFitVars* acmdRouteFitVars(const tagACD_RouteMakeCtx* ctx);
+// The route state of the creator context (the run order of the two lines, the joint-family
+// switching size, the screwed-joint size ranges); the route command's own state when the
+// context has none.
+tagACD_RootData* acmdRouteFitState(const tagACD_RouteMakeCtx* ctx);
 
 // ---- creators ------------------------------------------------------------------------------
 int acmdRouteMakeElbow90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,

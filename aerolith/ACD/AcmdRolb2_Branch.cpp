@@ -101,7 +101,7 @@ std::string branchCode(const BranchCall& c, const ACD_CRouteFitFrame& f, Piece p
 int makeBranch(BranchCall c, Piece piece) {
   if (!c.sheet || !c.mainLine || !c.branchLine || !c.mainSize || !c.branchSize) return 0;
   if (c.runKind == ACD_RUN_RECT && piece != Piece::T93) return 0;
-  tagACD_RouteFitVars* v = acmdRouteFitVars(c.ctx);
+  tagACD_RootData* v = acmdRouteFitState(c.ctx);
   if (piece != Piece::T93) tidyMainLine(c.mainLine, c.branchLine->s);
   ACD_CRouteFitFrame f;
   if (!f.Init(c.sheet, c.runKind, c.representation, c.mode)) return 0;

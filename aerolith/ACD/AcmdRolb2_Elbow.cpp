@@ -57,7 +57,7 @@ std::string pipeCode(const ElbowCall& c, const std::string& family, const std::s
   return family + "TX1S00";
 }
 
-std::string elbowCode(const ElbowCall& c, const ACD_CRouteFitFrame& f, Bend bend, const tagACD_RouteFitVars* v) {
+std::string elbowCode(const ElbowCall& c, const ACD_CRouteFitFrame& f, Bend bend, const tagACD_RootData* v) {
   const std::string family = f.Family();
   switch (c.runKind) {
     case ACD_RUN_RECT: {
@@ -83,7 +83,7 @@ std::string elbowCode(const ElbowCall& c, const ACD_CRouteFitFrame& f, Bend bend
 
 int makeElbow(ElbowCall c, Bend bend) {
   if (!c.sheet || !c.line1 || !c.line2 || !c.size1) return 0;
-  tagACD_RouteFitVars* v = acmdRouteFitVars(c.ctx);
+  tagACD_RootData* v = acmdRouteFitState(c.ctx);
   ACD_CRouteFitFrame f;
   if (!f.Init(c.sheet, c.runKind, c.representation, c.mode)) return 0;
   const bool pipe = c.runKind == ACD_RUN_PIPE || c.runKind == ACD_RUN_DRAIN;

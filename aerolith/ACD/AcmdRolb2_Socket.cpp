@@ -30,7 +30,7 @@ std::string pipeSocket(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, const std
 }
 
 std::string socketCode(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, uint8_t runKind, const tagACD_EndSizeRec& s1,
-                       const tagACD_EndSizeRec& s2, const tagACD_RouteFitVars* v, uint8_t orientation) {
+                       const tagACD_EndSizeRec& s2, const tagACD_RootData* v, uint8_t orientation) {
   switch (runKind) {
     case ACD_RUN_RECT: return "DDCTD01SCT";
     case ACD_RUN_ROUND: return "DSPID01SCT";
@@ -53,7 +53,7 @@ int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, con
                         uint8_t orientation, int8_t sysKind, int16_t usage) {
   if (!sheet || !line1 || !line2 || !size1) return 0;
   tagACD_EndSizeRec* s2 = size2 ? size2 : size1;
-  tagACD_RouteFitVars* v = acmdRouteFitVars(ctx);
+  tagACD_RootData* v = acmdRouteFitState(ctx);
   ACD_CRouteFitFrame f;
   if (!f.Init(sheet, runKind, representation, passMode)) return 0;
   f.Usage(sysKind, usage);

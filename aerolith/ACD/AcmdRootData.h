@@ -104,7 +104,11 @@ struct tagACD_RootData {
   uint8_t patternChoice[4];   // 2, 2, 0, 0 at load
   uint8_t patternSelector;
   uint8_t patternFlags[4];
-  int16_t jointValues[2][9];
+  // Shared by the fitting creators with the route step.
+  uint8_t runForward;         // 1 when the two run lines come in the fitting's own order
+  int16_t jointSize;          // size at which joint families are switched, -1 none
+  int16_t screwedMaxSize[9];  // largest and smallest size of the screwed-joint fittings,
+  int16_t screwedMinSize[9];  // by fitting kind 1 to 9
   uint8_t buildFromStart;     // 0: the straight creators build from the stretch's end
   uint8_t flexible;
   B_CAEAR<tagRPT3>* pieceArray;

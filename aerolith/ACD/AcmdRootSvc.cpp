@@ -1,5 +1,6 @@
-// Stand-in definitions of the services declared in AcmdRootSvc.h. They are weak: the route
-// library's and the frame's own definitions take their place when those are linked.
+// Services of the straight, cap and support-run creators (AcmdRootSvc.h): the outline of a part
+// without creating it, the piece lengths the host cuts a straight stretch into, and the support
+// set of the panel source (weak: the panel source's own definition takes its place).
 #include "AcmdRootSvc.h"
 #include "ACC_RecInit.h"
 #include "Acmdrolb.h"
@@ -43,31 +44,56 @@ bool queryGroup(B_FigNode* node, uint16_t group, std::vector<T>* out) {
 }
 }  // namespace
 
-ACMD_WEAK int acmdRouteOutlinePart(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int, int runKind) {
+int acmdRouteOutlinePart(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int type, int runKind) {
   upper(rec->code);
+  // The host answers the sizes it used into an attribute record of the request; the caller's
+  // record takes those of its run kind only.
+  tagACD_BziCreateParm ask = *rec;
+  tagACD_BziAttrRec used;
+  if (rec->attr) used = *rec->attr;
+  else accBziAttrRecInit(&used);
+  ask.attr = &used;
   B_CListForm answer;
   ZFG_PreBziQuery q;
-  q.parm = rec;
+  q.parm = &ask;
   q.figTable = &answer;
   if (bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q) != 0 || answer.GetEntryNum() == 0) {
     zfigPrePointsFree(&q.points);
     return 0;
   }
-  (void)runKind;   // the engine wrote the sizes it used into the attribute record
-  int32_t n = zfigPrePointCount(&q.points);
-  if (n >= 1) rec->start = *zfigPrePoint(&q.points, 0);
-  for (int32_t k = 1; k < n && k <= 19; ++k) rec->pts[k - 1] = *zfigPrePoint(&q.points, k);
+  if (tagACD_BziAttrRec* a = rec->attr) {
+    switch (runKind) {
+      case ACD_RUN_RECT: std::memcpy(a->wh, used.wh, sizeof(a->wh)); break;
+      case ACD_RUN_ROUND: std::memcpy(a->dia, used.dia, sizeof(a->dia)); break;
+      case ACD_RUN_PIPE:
+      case ACD_RUN_DRAIN: std::memcpy(a->pipe, used.pipe, 4 * sizeof(a->pipe[0])); break;
+      default: break;
+    }
+  }
+  std::vector<tagRPT3> pts;
+  for (int32_t k = 0, n = zfigPrePointCount(&q.points); k < n && k <= 19; ++k) pts.push_back(*zfigPrePoint(&q.points, k));
+  zfigPrePointsFree(&q.points);
+  // Rectangular 45-degree elbows of type 0 are answered about their own origin: the figures and
+  // points move so that the part's connection point lies on the axis start.
+  if (type == 0 && !pts.empty() && (std::strcmp(rec->code, "DDCTD41L00") == 0 || std::strcmp(rec->code, "DDCTD41L06") == 0)) {
+    const tagRPT3 off = rec->start.Sub(pts[0]);
+    for (tagRPT3& p : pts) p = p.Add(off);
+    for (auto* node = answer.GetFirstNode(); node; node = answer.GetNextNode(node))
+      for (uint32_t i = 0; i < node->form->GetNum(); ++i) node->form->SetPt(i, node->form->GetPt(i).Add(off));
+  }
+  const size_t n = pts.size();
+  if (n >= 1) rec->start = pts[0];
+  for (size_t k = 1; k < n; ++k) rec->pts[k - 1] = pts[k];
   Z_CBziSrch srch(rec->code);
   if (n >= 2 && (srch.Data().flags & BZI_FLAG_BASE_LENGTH))
     rec->length = dist(rec->start, rec->pts[0]);
   else if (n >= 3)
     rec->length = dist(rec->pts[0], rec->pts[1]);
-  zfigPrePointsFree(&q.points);
   if (list) *list += answer;
   return 1;
 }
 
-ACMD_WEAK int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_t figKind) {
+int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_t figKind) {
   upper(rec.code);
   rec.unsetMarker = 1;   // one piece of the code's standard length per answer
   if (figKind != FIG_KIND_MEMBER_600) figKind = FIG_KIND_MEMBER;
@@ -97,7 +123,7 @@ ACMD_WEAK int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* ou
   return 1;
 }
 
-ACMD_WEAK int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_CAEAR<double>* out) {
+int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_CAEAR<double>* out) {
   char code[13] = {0};
   if (!zfigBziGetBziCode(node, code)) return 0;
   tagACD_BziCreateParm rec;
@@ -120,9 +146,6 @@ ACMD_WEAK int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_C
   }
   return acmdListPieceLengths(rec, out, node->kind & 0xFFFF);
 }
-
-
-
 
 ACMD_WEAK int acmdRouteMakeSupportsAlong(BGB_CSheet* sheet, int32_t, tagRVCT3 seg1, tagRVCT3 seg2, int32_t kind,
                                          int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,

@@ -89,6 +89,24 @@ void unlinkAll(B_FigNode* node);
 
 constexpr double kJoinTolerance = 0.01;
 
+// The engine's own attribute group (kept with the drawing): the sizes and drawing options a
+// part was built with, so that every part it made, ends or not (supports have none), is built
+// again the same after the drawing is opened.
+enum : uint32_t { BZA_ENGINE_INPUT = 1520 };
+struct PartInputRec {
+  uint16_t wh[4][2];
+  uint16_t dia[4];
+  uint16_t pipe[8];
+  double refr1[4], refr2[4];
+  int16_t usage;
+  uint8_t sysKind, drawStyle, capByte, whole, pad[2];
+};
+static_assert(sizeof(PartInputRec) == 112);
+// The record of a part's input, and the input's sizes and options from a record (the code and
+// points stay as they are).
+PartInputRec inputRecord(const PartInput& in);
+void applyInputRecord(const PartInputRec& rec, PartInput* in);
+
 // Lengths that the engine cuts a straight stretch of the code into (longest pieces first, the
 // rest last); empty when the code is no straight.
 std::vector<double> pieceLengths(const PartInput& in, double stretchLength);

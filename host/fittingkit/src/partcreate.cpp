@@ -80,6 +80,7 @@ void writeGroups(FigData* d, const PartState& st) {
   r.jointSet = 255;
   r.option = 255;
   d->attrs[BZA_ROUTE] = bzaBlock(r);
+  d->attrs[BZA_ENGINE_INPUT] = bzaBlock(inputRecord(st.in));
   d->attrs.erase(BZA_DUCT_ENDS);
   d->attrs.erase(BZA_PIPE_ENDS);
   d->attrs.erase(BZA_REIB_ENDS);
@@ -357,7 +358,8 @@ void sizesOfPorts(const std::vector<FigPort>& ports, PartInput* in) {
 }
 
 // After a drawing was opened, the engine state of each part is built again from what the
-// database kept: code, axis points and the sizes of each end.
+// database kept: code, axis points, and the sizes and options the engine kept in its own group
+// (the sizes of each end for drawings without it).
 void rebuildAfterOpen(B_FigNode* node) {
   FigData* d = node ? node->data : nullptr;
   if (!d || d->code.empty() || d->engineState || !isMemberKind(node->kind) || d->points.size() < 2) return;
@@ -367,13 +369,19 @@ void rebuildAfterOpen(B_FigNode* node) {
   in.code = d->code;
   in.pts = inputPointsOfAxis(d->code, srch, d->points, d->ports);
   in.segCount = in.pts.size() > 2 ? static_cast<int>(in.pts.size()) - 2 : 1;
-  sizesOfPorts(d->ports, &in);
-  if (auto it = d->attrs.find(BZA_ROUTE); it != d->attrs.end()) {
-    ZBA_Route r{};
-    if (bzaRead(it->second, &r)) {
-      in.sysKind = r.sysClass;
-      in.usage = r.usage;
-      in.drawStyle = r.lineForm;
+  PartInputRec kept{};
+  if (auto it = d->attrs.find(BZA_ENGINE_INPUT); it != d->attrs.end() && bzaRead(it->second, &kept)) {
+    applyInputRecord(kept, &in);
+  } else {
+    // Drawings without the engine's group: the sizes of the ends and the route attributes.
+    sizesOfPorts(d->ports, &in);
+    if (auto r_it = d->attrs.find(BZA_ROUTE); r_it != d->attrs.end()) {
+      ZBA_Route r{};
+      if (bzaRead(r_it->second, &r)) {
+        in.sysKind = r.sysClass;
+        in.usage = r.usage;
+        in.drawStyle = r.lineForm;
+      }
     }
   }
   PartState st;

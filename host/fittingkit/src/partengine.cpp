@@ -239,6 +239,37 @@ void writeSizes(const PartState& st, tagACD_BziAttrRec* a) {
   }
 }
 
+PartInputRec inputRecord(const PartInput& in) {
+  PartInputRec r{};
+  std::memcpy(r.wh, in.wh, sizeof(r.wh));
+  std::memcpy(r.dia, in.dia, sizeof(r.dia));
+  std::memcpy(r.pipe, in.pipe, sizeof(r.pipe));
+  std::memcpy(r.refr1, in.refr1, sizeof(r.refr1));
+  std::memcpy(r.refr2, in.refr2, sizeof(r.refr2));
+  r.usage = in.usage;
+  r.sysKind = in.sysKind;
+  r.drawStyle = in.drawStyle;
+  r.capByte = in.capByte;
+  r.whole = in.whole ? 1 : 0;
+  return r;
+}
+
+void applyInputRecord(const PartInputRec& r, PartInput* in) {
+  std::memcpy(in->wh, r.wh, sizeof(in->wh));
+  std::memcpy(in->dia, r.dia, sizeof(in->dia));
+  std::memcpy(in->pipe, r.pipe, sizeof(in->pipe));
+  // The pair sizes come from a file: anything but a finite size counts as none.
+  for (int k = 0; k < 4; ++k) {
+    in->refr1[k] = std::isfinite(r.refr1[k]) ? r.refr1[k] : 0;
+    in->refr2[k] = std::isfinite(r.refr2[k]) ? r.refr2[k] : 0;
+  }
+  in->usage = r.usage;
+  in->sysKind = r.sysKind;
+  in->drawStyle = r.drawStyle;
+  in->capByte = r.capByte;
+  in->whole = r.whole != 0;
+}
+
 std::vector<double> pieceLengths(const PartInput& in, double stretch) {
   tagZ_BziSrchData srch{};
   if (!hs::parts::lookup(in.code, &srch) || !(srch.flags & BZI_FLAG_STRAIGHT) || stretch < 0.001) return {};

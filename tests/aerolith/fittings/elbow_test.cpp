@@ -215,7 +215,7 @@ TEST_F(Elbows, ReducingElbowTheHostCannotMakeStepsDownThePanelsSizeList) {
 }
 
 // The size limits of one fitting set come from trial previews of its creator; the other sets
-// start over, and outside piping nothing is probed.
+// keep what they held (the table is the route state's), and outside piping nothing is probed.
 TEST_F(Elbows, SizeLimitsOfASetComeFromItsCreatorsTrials) {
   setFamily(0, "JNEJ");
   struct Case {
@@ -227,8 +227,8 @@ TEST_F(Elbows, SizeLimitsOfASetComeFromItsCreatorsTrials) {
     int16_t hi[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1}, lo[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
     ASSERT_EQ(acmdRouteProbeSizeRange(hi, lo, &ctx, c.set, 0), 1);
     for (int i = 0; i < 9; ++i) {
-      EXPECT_EQ(hi[i], i == c.set - 1 ? c.largest : 0x7FFF) << i;
-      EXPECT_EQ(lo[i], i == c.set - 1 ? c.smallest : -32768) << i;
+      EXPECT_EQ(hi[i], i == c.set - 1 ? c.largest : 1) << i;
+      EXPECT_EQ(lo[i], i == c.set - 1 ? c.smallest : 1) << i;
     }
   }
   EXPECT_TRUE(hs::fig::figures(zum).empty());   // trials make no part

@@ -32,11 +32,10 @@ class Fittings : public ::testing::Test {
     acmdRootDataInit(&acmdRootData);
     acmdRootData.buildFromStart = 1;
     work = tagACD_RootWork{};
-    state = tagACD_RootData{};
+    acmdRootDataInit(&state);
     ctx = {&work, &state, nullptr};
-    *acmdRouteFitVars(&ctx) = tagACD_RouteFitVars{};
   }
-  tagACD_RouteFitVars& vars() { return *acmdRouteFitVars(&ctx); }
+  tagACD_RootData& vars() { return *acmdRouteFitState(&ctx); }
   ZGB_CPipeYoto& row(int i = 0) { return shoki->pipeYoto[i]; }
   void setFamily(int i, const char* fam) {
     std::memset(row(i).jointFamily, 0, 5);

@@ -142,6 +142,13 @@ TEST(RouteRecords, InitialStateAfterLoad) {
   EXPECT_EQ(d.patternChoice[1], 2);
   EXPECT_EQ(d.patternChoice[2], 0);
   EXPECT_EQ(d.buildFromStart, 0);
+  // The creators' shared values: lines in order, no joint switching, every screwed size made.
+  EXPECT_EQ(d.runForward, 1);
+  EXPECT_EQ(d.jointSize, -1);
+  for (int k = 0; k < 9; ++k) {
+    EXPECT_EQ(d.screwedMaxSize[k], 32767) << k;
+    EXPECT_EQ(d.screwedMinSize[k], 0) << k;
+  }
   tagACD_RootRun r;
   acmdKikiWizWorkInit(&r);
   EXPECT_EQ(r.runKindKept, -1);

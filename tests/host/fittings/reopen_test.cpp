@@ -66,6 +66,22 @@ class Reopen : public ::testing::Test {
     return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   }
 
+
+  // What the part is now, and what a move of (10, 20, 0) makes of it (the part is moved back).
+  Made snapshot(B_FigNode* node) {
+    const FigData* d = hs::fig::data(node);
+    Made m{d->code, d->points, d->ports, {}};
+    tagRPT3 there{10, 20, 0}, back{-10, -20, 0};
+    EXPECT_EQ(bobjSend(node, FIT_MSG_MOVE_PART, &there), 0);
+    m.movedPoints = hs::fig::data(node)->points;
+    EXPECT_EQ(bobjSend(node, FIT_MSG_MOVE_PART, &back), 0);
+    return m;
+  }
+
+  // Saves, opens the drawing again and checks that each part came back as it was: the same
+  // figure, an engine state that agrees with it, and the same move.
+  void expectSameAfterReopen(const std::map<uint32_t, Made>& before);
+
   BGB_CZum* zum = nullptr;
   BGB_CSheet* sheet = nullptr;
   std::string path;
@@ -88,6 +104,41 @@ void expectPortsEqual(const std::vector<FigPort>& want, const std::vector<FigPor
 void expectPointsEqual(const std::vector<tagRPT3>& want, const std::vector<tagRPT3>& got) {
   ASSERT_EQ(want.size(), got.size());
   for (size_t k = 0; k < want.size(); ++k) EXPECT_LT(dist(want[k], got[k]), 1e-6) << "point " << k;
+}
+
+void Reopen::expectSameAfterReopen(const std::map<uint32_t, Made>& before) {
+  std::string error;
+  ASSERT_TRUE(hs::fig::saveDrawing(path, &error)) << error;
+  hs::resetAll();
+  ASSERT_TRUE(hs::fig::openDrawing(path, &error)) << error;
+  BGB_CZum* opened = hs::fig::currentDrawing();
+
+  for (const auto& [id, m] : before) {
+    SCOPED_TRACE(m.code);
+    B_FigNode* node = bfigNode(opened, id);
+    ASSERT_NE(node, nullptr);
+    const FigData* d = hs::fig::data(node);
+    EXPECT_EQ(d->code, m.code);
+    expectPointsEqual(m.points, d->points);
+    expectPortsEqual(m.ports, d->ports, true);
+    // The rebuilt part agrees with what the database kept.
+    const hs::fit::PartState* st = hs::fit::partOf(node);
+    ASSERT_NE(st, nullptr);
+    expectPointsEqual(m.points, st->axis);
+    std::vector<FigPort> rebuilt;
+    for (const hs::fit::PartPort& p : st->ports) {
+      FigPort fp;
+      fp.pos = p.pt;
+      fp.dir = p.dir;
+      std::memcpy(fp.size, p.size, sizeof(fp.size));
+      rebuilt.push_back(fp);
+    }
+    expectPortsEqual(m.ports, rebuilt, false);
+    // And moves as it moved before the save, keeping its connection where it did not move.
+    tagRPT3 there{10, 20, 0};
+    ASSERT_EQ(bobjSend(node, FIT_MSG_MOVE_PART, &there), 0);
+    expectPointsEqual(m.movedPoints, hs::fig::data(node)->points);
+  }
 }
 
 TEST_F(Reopen, FittingsComeBackWithTheirOwnEndSizesPortsAndConnections) {
@@ -124,14 +175,7 @@ TEST_F(Reopen, FittingsComeBackWithTheirOwnEndSizesPortsAndConnections) {
     SCOPED_TRACE(c.code);
     B_FigNode* node = make(c.code, c.pts, c.slots);
     ASSERT_NE(node, nullptr);
-    const FigData* d = hs::fig::data(node);
-    Made m{c.code, d->points, d->ports, {}};
-    // What a move makes before the save; the part is moved back afterwards.
-    tagRPT3 there{10, 20, 0}, back{-10, -20, 0};
-    ASSERT_EQ(bobjSend(node, FIT_MSG_MOVE_PART, &there), 0);
-    m.movedPoints = hs::fig::data(node)->points;
-    ASSERT_EQ(bobjSend(node, FIT_MSG_MOVE_PART, &back), 0);
-    before[node->id] = m;
+    ASSERT_NO_FATAL_FAILURE(before[node->id] = snapshot(node));
   }
   // A pipe run through the reducing elbow's first end: the connection comes back too.
   B_FigNode* elbow = hs::fig::figures(zum).front();
@@ -142,37 +186,46 @@ TEST_F(Reopen, FittingsComeBackWithTheirOwnEndSizesPortsAndConnections) {
   ASSERT_EQ(hs::fig::data(elbow)->ports[0].partner, pipe->id);
   before[elbow->id].ports = hs::fig::data(elbow)->ports;
 
-  std::string error;
-  ASSERT_TRUE(hs::fig::saveDrawing(path, &error)) << error;
-  hs::resetAll();
-  ASSERT_TRUE(hs::fig::openDrawing(path, &error)) << error;
-  BGB_CZum* opened = hs::fig::currentDrawing();
+  ASSERT_NO_FATAL_FAILURE(expectSameAfterReopen(before));
+}
 
-  for (const auto& [id, m] : before) {
-    SCOPED_TRACE(m.code);
-    B_FigNode* node = bfigNode(opened, id);
+// Supports have no ends, so nothing of their size is in their ports: the engine's own group
+// brings them back. A drawing without that group (as older ones are) still rebuilds its
+// fittings from the sizes of their ends.
+TEST_F(Reopen, SupportsComeBackAndMoveAndOlderDrawingsRebuildFromTheirEnds) {
+  struct Case {
+    const char* code;
+    std::vector<tagRPT3> pts;
+    Slot size;
+    bool dropGroup;
+  };
+  const Case cases[] = {
+      {"DSNTD01SED", {{0, -300, 0}, {0, -300, -200}, {0, 300, -200}, {0, 300, 0}, {0, -300, -300}}, {400, 300}, false},
+      {"DSNTD01SEC", {{0, -200, 0}, {0, -200, -150}, {0, 200, -150}, {0, 200, 0}}, {300}, false},
+      {"ZPMPT01SEP", {{0, -50, 0}, {0, -50, -40}, {0, 50, -40}, {0, 50, 0}}, {50}, false},
+      {"JNEJT91L00", {{1000, 0, 0}, {0, 0, 0}, {1000, 1000, 0}}, {50}, true},
+  };
+  std::map<uint32_t, Made> before;
+  std::map<uint32_t, std::vector<hs::fit::PartForm>> outlines;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    B_FigNode* node = make(c.code, c.pts, {c.size});
     ASSERT_NE(node, nullptr);
-    const FigData* d = hs::fig::data(node);
-    EXPECT_EQ(d->code, m.code);
-    expectPointsEqual(m.points, d->points);
-    expectPortsEqual(m.ports, d->ports, true);
-    // The rebuilt part agrees with what the database kept.
-    const hs::fit::PartState* st = hs::fit::partOf(node);
+    ASSERT_NO_FATAL_FAILURE(before[node->id] = snapshot(node));
+    outlines[node->id] = hs::fit::partOf(node)->outline;
+    if (c.dropGroup) node->data->attrs.erase(hs::fit::BZA_ENGINE_INPUT);
+  }
+  ASSERT_NO_FATAL_FAILURE(expectSameAfterReopen(before));
+  // The moved supports still have the outline of their size (a band as wide as the run).
+  for (const auto& [id, want] : outlines) {
+    const hs::fit::PartState* st = hs::fit::partOf(bfigNode(hs::fig::currentDrawing(), id));
     ASSERT_NE(st, nullptr);
-    expectPointsEqual(m.points, st->axis);
-    std::vector<FigPort> rebuilt;
-    for (const hs::fit::PartPort& p : st->ports) {
-      FigPort fp;
-      fp.pos = p.pt;
-      fp.dir = p.dir;
-      std::memcpy(fp.size, p.size, sizeof(fp.size));
-      rebuilt.push_back(fp);
+    ASSERT_EQ(st->outline.size(), want.size());
+    for (size_t k = 0; k < want.size(); ++k) {
+      ASSERT_EQ(st->outline[k].pts.size(), want[k].pts.size());
+      for (size_t i = 0; i < want[k].pts.size(); ++i)
+        EXPECT_LT(dist(st->outline[k].pts[i], want[k].pts[i].Add({10, 20, 0})), 1e-6);
     }
-    expectPortsEqual(m.ports, rebuilt, false);
-    // And moves as it moved before the save, keeping its connection where it did not move.
-    tagRPT3 there{10, 20, 0};
-    ASSERT_EQ(bobjSend(node, FIT_MSG_MOVE_PART, &there), 0);
-    expectPointsEqual(m.movedPoints, hs::fig::data(node)->points);
   }
 }
 
