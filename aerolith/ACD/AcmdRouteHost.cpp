@@ -6,6 +6,7 @@
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
+#include "syskit.h"
 #include "ventui.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\AcmdRouteHost");
@@ -26,9 +27,7 @@ int acmdDesignMode() { return AGB_sCSys.GetSekkeiMode(); }
 double acmdCurLevel() { return AGB_sCSys.GetLevel(); }
 uint8_t acmdCurAlignment() { return AGB_sCSys.levelRef; }
 
-int acmdMachineRoomOption() {
-  return acmdRouteHostHooks.machineRoomOption ? acmdRouteHostHooks.machineRoomOption() : 0;
-}
+int acmdMachineRoomOption() { return CGB_CSys::GetKikaishitsuOption(); }
 
 int acmdElbowChangeable(uint8_t sysClass, int16_t usage) {
   return acmdRouteHostHooks.elbowChangeable ? acmdRouteHostHooks.elbowChangeable(sysClass, usage) : 1;

@@ -40,9 +40,11 @@ int acmdElbowChangeable(uint8_t sysClass, int16_t usage);   // 0 = elbow fixed
 int acmdRoutePanelReibaiIndex();            // refrigerant index of the route panel, -1 none
 
 // Hooks of the host services that the route library asks through the libraries that own them
-// (the machine-room option, the part engine's elbow rule, the route panel's refrigerant index).
-// Unset hooks answer: option off, elbow changeable, no refrigerant selection, no elbow.
+// (the part engine's elbow rule, the route panel's refrigerant index).
+// Unset hooks answer: elbow changeable, no refrigerant selection, no elbow.
 struct ACD_RouteHostHooks {
+  // Not read: the machine-room option comes from the system settings (CGB_CSys). Kept only so
+  // that an older start-up that still fills it builds; setting it changes nothing.
   int (*machineRoomOption)() = nullptr;
   int (*elbowChangeable)(uint8_t sysClass, int16_t usage) = nullptr;
   int (*panelReibaiIndex)() = nullptr;

@@ -14,6 +14,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "ventui.h"
+#include "zbzi.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Split");
 
@@ -104,13 +105,13 @@ int acmdRouteSplitMemberLengths(B_FigNode* node, tagRVCT3 line, B_CAEAR<double>*
   parm.attr = &attr;
   char code[16] = {};
   zfigBziGetBziCode(node, code);
-  std::strncpy(parm.code, code, sizeof(parm.code) - 1);
+  std::memcpy(parm.code, code, sizeof(parm.code) - 1);   // at most 12 characters, then the end
+  parm.code[sizeof(parm.code) - 1] = 0;
   parm.start = line.s;
   parm.pts[0] = line.e;
   parm.segCount = 2;
   parm.flag552 = 0;
-  ZBA_Route route{};
-  parm.drawStyle = acmdQueryAttr(node, BZA_ROUTE, &route) ? route.lineForm : 0;
+  parm.drawStyle = Z_CBzi(node, 1).GetTanFuku();
   parm.zum = zum;
   parm.sheet = bfigGetNodeSheet(node);
   attr.flag14 = 0;

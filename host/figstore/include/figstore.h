@@ -300,6 +300,9 @@ BGB_CZum* currentDrawing();
 BGB_CZum* addDrawing();                        // a further (work) drawing with the next zid
 void closeDrawing(BGB_CZum* zum);              // not the current drawing
 BGB_CZum* drawingById(int16_t zid);
+// A number no other drawing of this session shares (a reopened file gets a new one); 0 when the
+// address is not a live drawing. Caches keyed by drawing compare it instead of the address.
+uint64_t drawingSerial(BGB_CZum* zum);
 BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name);
 std::vector<BGB_CSheet*> sheets(BGB_CZum* zum);
 

@@ -280,6 +280,11 @@ BGB_CZum* drawingById(int16_t zid) {
   return nullptr;
 }
 
+uint64_t drawingSerial(BGB_CZum* zum) {
+  Drawing* d = drawingOf(zum);
+  return d ? d->serial : 0;
+}
+
 BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name) {
   Drawing* d = drawingOf(zum);
   return d ? addSheetTo(d, name) : nullptr;

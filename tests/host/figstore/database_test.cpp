@@ -380,10 +380,17 @@ TEST_F(Database, WorkDrawingsAreSeparate) {
   EXPECT_EQ(bfigNode(work, n->id), n);
   EXPECT_EQ(bfigGetNodeZum(n), work);
   EXPECT_TRUE(hs::fig::figures(zum).empty());
+  uint64_t serial = hs::fig::drawingSerial(work);
+  EXPECT_NE(serial, 0u);
+  EXPECT_NE(serial, hs::fig::drawingSerial(zum));
   int16_t zid = work->zid;
   hs::fig::closeDrawing(work);
   EXPECT_EQ(bfigIsAlive(n), 0);
   EXPECT_EQ(hs::fig::drawingById(zid), nullptr);
+  EXPECT_EQ(hs::fig::drawingSerial(work), 0u);
+  // A drawing made later at the same address is still told apart.
+  BGB_CZum* again = hs::fig::addDrawing();
+  EXPECT_GT(hs::fig::drawingSerial(again), serial);
 }
 
 }  // namespace
