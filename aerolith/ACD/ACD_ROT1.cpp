@@ -108,7 +108,7 @@ BOOL ACD_ROT1::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   inInitDialog = 1;
   initRect = WindowRect();
-  if (const ADL_CCtl* b = Ctl(IDC_ROT1_CONN_NORMAL)) normalButtonRect = b->rect;
+  normalButtonRect = CtlRect(IDC_ROT1_CONN_NORMAL);
   if (rectRemembered) {
     RECT r = WindowRect();
     LONG w = r.right - r.left, h = r.bottom - r.top;

@@ -167,13 +167,11 @@ void ACD_ROT1::LayoutByMode() {
       show(this, kUpDown, true);
       show(this, kLevelCtls, false);
       show(this, kSlopeCtls, false);
-      const ADL_CCtl* place = Ctl(IDC_ROT1_BTNPLACE);
-      if (!place) return;
+      if (!Ctl(IDC_ROT1_BTNPLACE)) return;
+      RECT place = CtlRect(IDC_ROT1_BTNPLACE);
       for (int b : kConnButtons) {
-        const ADL_CCtl* c = Ctl(b);
-        if (!c) continue;
-        LONG w = c->rect.right - c->rect.left;
-        MoveCtl(b, RECT{place->rect.left, c->rect.top, place->rect.left + w, c->rect.bottom});
+        RECT c = CtlRect(b);
+        MoveCtl(b, RECT{place.left, c.top, place.left + (c.right - c.left), c.bottom});
       }
       RECT r = WindowRect();
       MoveDialog(RECT{r.left, r.top, CtlScreenRect(IDC_ROT1_BTNPLACE).right, r.bottom});
@@ -191,13 +189,11 @@ void ACD_ROT1::LayoutByMode() {
     int id = acdRot1Template.controls[i].id;
     ShowCtl(id, id == IDC_ROT1_UP || id == IDC_ROT1_DOWN);
   }
-  const ADL_CCtl* up = Ctl(IDC_ROT1_UP);
-  const ADL_CCtl* place = Ctl(IDC_ROT1_UPPLACE);
-  if (!up || !place) return;
-  LONG dx = up->rect.left - place->rect.left;
+  if (!Ctl(IDC_ROT1_UP) || !Ctl(IDC_ROT1_UPPLACE)) return;
+  LONG dx = CtlRect(IDC_ROT1_UP).left - CtlRect(IDC_ROT1_UPPLACE).left;
   for (int b : {IDC_ROT1_UP, IDC_ROT1_DOWN}) {
-    const ADL_CCtl* c = Ctl(b);
-    MoveCtl(b, RECT{c->rect.left - dx, c->rect.top, c->rect.right - dx, c->rect.bottom});
+    RECT c = CtlRect(b);
+    MoveCtl(b, RECT{c.left - dx, c.top, c.right - dx, c.bottom});
   }
   RECT r = WindowRect();
   MoveDialog(RECT{r.left, r.top, CtlScreenRect(IDC_ROT1_UPPLACE).right, r.bottom});

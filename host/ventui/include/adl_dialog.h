@@ -4,8 +4,8 @@
 //
 // The dialog and its controls are windows of the platform's headless window tree, so a session
 // sets a control by id as a user would and the dialog receives the notifications that input
-// gives (text changed, selection changed, clicked, focus gained or lost, spin arrow). The
-// template's places are kept by the dialog, since the window tree has no geometry.
+// gives (text changed, selection changed, clicked, focus gained or lost, spin arrow). Places
+// and sizes are the windows' own.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -60,12 +60,11 @@ struct ADL_ComboItem {
   uintptr_t data = 0;
 };
 
-// A control of a dialog: its window and its place in the dialog's client area.
+// A control of a dialog: its id, kind and window.
 struct ADL_CCtl {
   int id = 0;
   ADL_CtlKind kind = ADL_CtlKind::Static;
   HWND hwnd = nullptr;
-  RECT rect{0, 0, 0, 0};
 
   bool IsCombo() const { return kind == ADL_CtlKind::ComboList || kind == ADL_CtlKind::ComboEdit; }
 };
@@ -118,11 +117,12 @@ class ADL_CDialog : public CDialog {
   int ComboFindExact(int id, const std::string& text) const;
   void SetEditSel(int id, int start, int end);
   void GetEditSel(int id, int* start, int* end) const;
-  // Window rectangles (screen coordinates of this headless host: the dialog's position plus the
-  // control's client rectangle).
-  RECT WindowRect() const { return m_rect; }
-  void MoveDialog(const RECT& r) { m_rect = r; }
+  // Window rectangles: the dialog's and a control's in screen coordinates, a control's in the
+  // dialog's client area.
+  RECT WindowRect() const;
+  void MoveDialog(const RECT& screen);
   RECT CtlScreenRect(int id) const;
+  RECT CtlRect(int id) const;
   void MoveCtl(int id, const RECT& clientRect);
   int FocusId() const;   // the control of the dialog that has the keyboard focus, or 0
   void SetFocusCtl(int id);
@@ -179,7 +179,6 @@ class ADL_CDialog : public CDialog {
   const ADL_DlgTemplate* m_tmpl;
   HWND m_parent;
   std::vector<ADL_CCtl> m_ctls;
-  RECT m_rect{0, 0, 0, 0};
   RECT* m_sharedRect = nullptr;
   int m_helpId = 0;
   bool m_pressDropped = false;

@@ -100,19 +100,20 @@ BOOL ADL_CDialog::OnInitDialog() {
   m_ctls.clear();
   for (int i = 0; m_tmpl && i < m_tmpl->count; ++i) {
     const ADL_CtlDef& d = m_tmpl->controls[i];
-    m_ctls.push_back(ADL_CCtl{d.id, d.kind, ::GetDlgItem(m_hWnd, d.id), RECT{d.x, d.y, d.x + d.cx, d.y + d.cy}});
+    m_ctls.push_back(ADL_CCtl{d.id, d.kind, ::GetDlgItem(m_hWnd, d.id)});
   }
+  // A bar opens where the last bar sharing the place closed, in its own size.
   if (m_sharedRect && m_sharedRect->right > m_sharedRect->left) {
-    m_rect = *m_sharedRect;
-  } else {
-    m_rect = RECT{0, 0, m_tmpl ? m_tmpl->cx : 0, m_tmpl ? m_tmpl->cy : 0};
+    RECT r = WindowRect();
+    MoveDialog(RECT{m_sharedRect->left, m_sharedRect->top, m_sharedRect->left + (r.right - r.left),
+                    m_sharedRect->top + (r.bottom - r.top)});
   }
   return TRUE;
 }
 
 BOOL ADL_CDialog::DestroyWindow() {
   if (!m_hWnd) return FALSE;
-  if (m_sharedRect) *m_sharedRect = m_rect;
+  if (m_sharedRect) *m_sharedRect = WindowRect();
   m_ctls.clear();
   return CDialog::DestroyWindow();
 }
@@ -288,15 +289,34 @@ void ADL_CDialog::GetEditSel(int id, int* start, int* end) const {
   if (end) *end = static_cast<int>(e);
 }
 
+RECT ADL_CDialog::WindowRect() const {
+  RECT r{0, 0, 0, 0};
+  if (m_hWnd) GetWindowRect(&r);
+  return r;
+}
+
+void ADL_CDialog::MoveDialog(const RECT& screen) {
+  if (!m_hWnd) return;
+  // A child window is placed in its parent's client area.
+  POINT origin{0, 0};
+  if (HWND parent = (GetStyle() & WS_CHILD) ? ::GetParent(m_hWnd) : nullptr) ::ClientToScreen(parent, &origin);
+  MoveWindow(screen.left - origin.x, screen.top - origin.y, screen.right - screen.left, screen.bottom - screen.top);
+}
+
 RECT ADL_CDialog::CtlScreenRect(int id) const {
-  const ADL_CCtl* c = Ctl(id);
-  if (!c) return RECT{0, 0, 0, 0};
-  return RECT{m_rect.left + c->rect.left, m_rect.top + c->rect.top, m_rect.left + c->rect.right,
-              m_rect.top + c->rect.bottom};
+  RECT r{0, 0, 0, 0};
+  if (Ctl(id)) GetDlgItem(id)->GetWindowRect(&r);
+  return r;
+}
+
+RECT ADL_CDialog::CtlRect(int id) const {
+  RECT r = CtlScreenRect(id);
+  if (Ctl(id)) ScreenToClient(&r);
+  return r;
 }
 
 void ADL_CDialog::MoveCtl(int id, const RECT& r) {
-  if (ADL_CCtl* c = Ctl(id)) c->rect = r;
+  if (Ctl(id)) GetDlgItem(id)->MoveWindow(&r);
 }
 
 int ADL_CDialog::FocusId() const {
@@ -354,7 +374,8 @@ bool ADL_CDialog::UserLButtonDown(int id, POINT screen, bool editPart) {
   if (!target) return false;
   // The edit part of a drop-down combo is its child 1001.
   if (HWND edit = editPart ? ::GetDlgItem(target, 1001) : nullptr) target = edit;
-  RECT r = CtlScreenRect(id);
+  RECT r{0, 0, 0, 0};
+  ::GetWindowRect(target, &r);
   m_pressDropped = false;
   hs::clickWindow(target, POINT{screen.x - r.left, screen.y - r.top});
   return !m_pressDropped;
@@ -372,12 +393,7 @@ BOOL ADL_CDialog::PreTranslateMessage(MSG* msg) {
         break;
       }
     }
-    POINT pt{0, 0};
-    if (msg->message == WM_LBUTTONDOWN) {
-      RECT r = id ? CtlScreenRect(id) : m_rect;
-      pt = POINT{r.left + static_cast<int16_t>(LOWORD(msg->lParam)), r.top + static_cast<int16_t>(HIWORD(msg->lParam))};
-    }
-    ADL_Msg m{msg->message, id, part, msg->wParam, pt};
+    ADL_Msg m{msg->message, id, part, msg->wParam, msg->message == WM_LBUTTONDOWN ? msg->pt : POINT{0, 0}};
     if (PreTranslateMessage(&m)) {
       if (msg->message == WM_LBUTTONDOWN) m_pressDropped = true;
       return TRUE;

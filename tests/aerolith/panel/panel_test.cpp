@@ -22,9 +22,16 @@ TEST_F(PanelTest, OpensOnTheHostsRectangularDuct) {
   EXPECT_FALSE(p->IsCtlVisible(IDC_ROT1_D));
   EXPECT_FALSE(p->IsCtlVisible(IDC_ROT1_PIPE));
   EXPECT_EQ(Acd_RootBaseDlg::GetOpenBarCount(), 1);
+  // The panel opens again where it was closed, in its own size.
+  RECT r = p->WindowRect();
+  p->MoveDialog(RECT{120, 40, 120 + (r.right - r.left), 40 + (r.bottom - r.top)});
   p->DestroyWindow();
   EXPECT_TRUE(Acd_RootBaseDlg::IsNoBarOpen());
   p = open();
+  RECT again = p->WindowRect();
+  EXPECT_EQ(again.left, 120);
+  EXPECT_EQ(again.top, 40);
+  EXPECT_EQ(again.right - again.left, r.right - r.left);
   acmdRouteDestroyPanel();   // deleted with its window open
   EXPECT_TRUE(Acd_RootBaseDlg::IsNoBarOpen());
   EXPECT_EQ(hs::app::openPanel(), nullptr);
@@ -666,7 +673,7 @@ TEST_F(PanelTest, ConnectionStepLayoutInDesignModeKeepsOnlyUpAndDown) {
     EXPECT_FALSE(p->IsCtlVisible(id)) << id;
   }
   // UP moves onto the place of group 3500 and the window ends at that group's right edge.
-  EXPECT_EQ(p->Ctl(IDC_ROT1_UP)->rect.left, p->Ctl(IDC_ROT1_UPPLACE)->rect.left);
+  EXPECT_EQ(p->CtlRect(IDC_ROT1_UP).left, p->CtlRect(IDC_ROT1_UPPLACE).left);
   EXPECT_EQ(p->WindowRect().right, p->CtlScreenRect(IDC_ROT1_UPPLACE).right);
   EXPECT_EQ(p->HelpId(), 4566);
 }
@@ -675,8 +682,10 @@ TEST_F(PanelTest, DesignModeMovesTheConnectionButtonsAndNarrowsTheWindow) {
   AGB_sCSys.SetSekkeiMode(1);
   ACD_ROT1* p = open();
   EXPECT_EQ(p->patternIndex, 1);
-  EXPECT_EQ(p->Ctl(IDC_ROT1_CONN_NORMAL)->rect.left, p->Ctl(IDC_ROT1_BTNPLACE)->rect.left);
+  EXPECT_GT(p->CtlRect(IDC_ROT1_BTNPLACE).left, 0);
+  EXPECT_EQ(p->CtlRect(IDC_ROT1_CONN_NORMAL).left, p->CtlRect(IDC_ROT1_BTNPLACE).left);
   EXPECT_EQ(p->WindowRect().right, p->CtlScreenRect(IDC_ROT1_BTNPLACE).right);
+  EXPECT_LT(p->WindowRect().right - p->WindowRect().left, p->initRect.right - p->initRect.left);
   EXPECT_FALSE(p->IsCtlVisible(IDC_ROT1_LEVELREF));
   EXPECT_TRUE(p->IsCtlVisible(IDC_ROT1_FL_LABEL2));
 }
