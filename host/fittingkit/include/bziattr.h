@@ -117,42 +117,60 @@ struct ZBA_Pipe {
 };
 static_assert(sizeof(ZBA_Pipe) == 16 && offsetof(ZBA_Pipe, radius) == 6);
 
+// End items of the three families. Every item starts with the end number (the index of the
+// end's point in the figure's point list) and the inner point number (the axis point the end
+// line comes from: the end line runs from the inner point to the end point); the sizes and the
+// no-size byte follow at the positions below. One layout serves the writers (the part engine),
+// the size readers and the pick adjustment at a member's end.
+
 // 1290: one duct end, 32 bytes.
 struct ZBA_DuctEnd {
-  int16_t end;            // end number (index of the end's point)
-  int16_t size1;          // first size (width)
-  int16_t size2;          // second size (height)
-  uint8_t orient;         // orientation: 2 = the sizes are held height first
-  uint8_t noSize;         // 1 = the end has no size
-  uint8_t reserved8[8];
+  int16_t end;            // 0: end number
+  int16_t inner;          // 2: inner point number
+  uint8_t reserved4[4];
+  int16_t size1;          // 8: first size (width; the diameter of a round duct)
+  int16_t size2;          // 10: second size (height; 0 for a round duct)
+  uint8_t reserved12[4];
   float offset;           // 16: joint offset
-  uint8_t jointFlag;      // 20
-  uint8_t reserved21[11];
+  // 20: orientation, 2 = the sizes are held height first. Some readers take this byte of the
+  // first item as the joint flag of the member; it is the same byte.
+  uint8_t orient;
+  uint8_t reserved21[4];
+  uint8_t noSize;         // 25: 1 = the end has no size
+  uint8_t reserved26[6];
 };
-static_assert(sizeof(ZBA_DuctEnd) == 32 && offsetof(ZBA_DuctEnd, orient) == 6 &&
-              offsetof(ZBA_DuctEnd, noSize) == 7 && offsetof(ZBA_DuctEnd, offset) == 16 &&
-              offsetof(ZBA_DuctEnd, jointFlag) == 20);
+static_assert(sizeof(ZBA_DuctEnd) == 32 && offsetof(ZBA_DuctEnd, inner) == 2 &&
+              offsetof(ZBA_DuctEnd, size1) == 8 && offsetof(ZBA_DuctEnd, size2) == 10 &&
+              offsetof(ZBA_DuctEnd, offset) == 16 && offsetof(ZBA_DuctEnd, orient) == 20 &&
+              offsetof(ZBA_DuctEnd, noSize) == 25);
 
 // 1291: one pipe end, 24 bytes.
 struct ZBA_PipeEnd {
-  int16_t end;            // end number (index of the end's point)
-  int16_t size;           // nominal size
-  uint8_t noSize;         // 1 = the end has no size
-  uint8_t reserved5[19];
+  int16_t end;            // 0: end number
+  int16_t inner;          // 2: inner point number
+  uint8_t reserved4[2];
+  int16_t size;           // 6: nominal size
+  uint8_t reserved8[11];
+  uint8_t noSize;         // 19: 1 = the end has no size
+  uint8_t reserved20[4];
 };
-static_assert(sizeof(ZBA_PipeEnd) == 24 && offsetof(ZBA_PipeEnd, noSize) == 4);
+static_assert(sizeof(ZBA_PipeEnd) == 24 && offsetof(ZBA_PipeEnd, inner) == 2 &&
+              offsetof(ZBA_PipeEnd, size) == 6 && offsetof(ZBA_PipeEnd, noSize) == 19);
 
 // 1302: one refrigerant end, 32 bytes.
 struct ZBA_ReibEnd {
-  int16_t end;            // end (connection) number
-  int16_t reserved2;
-  float sizeA;            // 4: first diameter
-  float sizeB;            // 8: second diameter
-  uint8_t noSize;         // 12: 1 = the end has no size
-  uint8_t reserved13[19];
+  int16_t end;            // 0: end (connection) number
+  int16_t inner;          // 2: inner point number
+  uint8_t reserved4[4];
+  float sizeA;            // 8: first diameter
+  float sizeB;            // 12: second diameter
+  uint8_t reserved16[9];
+  uint8_t noSize;         // 25: 1 = the end has no size
+  uint8_t reserved26[6];
 };
-static_assert(sizeof(ZBA_ReibEnd) == 32 && offsetof(ZBA_ReibEnd, sizeA) == 4 &&
-              offsetof(ZBA_ReibEnd, sizeB) == 8 && offsetof(ZBA_ReibEnd, noSize) == 12);
+static_assert(sizeof(ZBA_ReibEnd) == 32 && offsetof(ZBA_ReibEnd, inner) == 2 &&
+              offsetof(ZBA_ReibEnd, sizeA) == 8 && offsetof(ZBA_ReibEnd, sizeB) == 12 &&
+              offsetof(ZBA_ReibEnd, noSize) == 25);
 
 // 1304: five line widths (thick, medium, thin, single-line, single-line thin).
 struct ZBA_LineWidth {

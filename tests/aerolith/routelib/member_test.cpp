@@ -68,6 +68,33 @@ TEST_F(Members, EndSizesOfEngineParts) {
   }
 }
 
+// The end items that the part engine writes are read by byte position elsewhere (the pick
+// adjustment at a member's end): duct items carry width and height at 8 and 10 and the no-size
+// byte at 25, pipe items the size at 6 and the no-size byte at 19.
+TEST_F(Members, EngineEndItemsKeepTheirBytePositions) {
+  B_FigNode* d = duct({0, 0, 0}, {2000, 0, 0}, 500, 250);
+  B_FigNode* p = part("PIPEPVPD", {0, 2000, 0}, {2000, 2000, 0}, 65, 0, 0, 4);
+  ASSERT_TRUE(d && p);
+  auto word = [](const std::vector<uint8_t>& b, size_t pos) {
+    return static_cast<int16_t>(b[pos] | (b[pos + 1] << 8));
+  };
+  const std::vector<uint8_t>& de = hs::fig::data(d)->attrs[BZA_DUCT_ENDS];
+  ASSERT_GE(de.size(), 64u);
+  ASSERT_EQ(de.size() % 32, 0u);
+  for (size_t i = 0; i < de.size(); i += 32) {
+    EXPECT_EQ(word(de, i + 8), 500);
+    EXPECT_EQ(word(de, i + 10), 250);
+    EXPECT_EQ(de[i + 25], 0);
+  }
+  const std::vector<uint8_t>& pe = hs::fig::data(p)->attrs[BZA_PIPE_ENDS];
+  ASSERT_GE(pe.size(), 48u);
+  ASSERT_EQ(pe.size() % 24, 0u);
+  for (size_t i = 0; i < pe.size(); i += 24) {
+    EXPECT_EQ(word(pe, i + 6), 65);
+    EXPECT_EQ(pe[i + 19], 0);
+  }
+}
+
 TEST_F(Members, EndSizesByOrientationNoSizeAndFamily) {
   B_FigNode* rect = figure();
   put(rect, BZA_BASIC, basic(0x0000));

@@ -7,6 +7,8 @@
 #include "Acmdrolb.h"
 #include "AcmdRouteHost.h"
 #include "codekit.h"
+#include "figstore.h"
+#include "syskit.h"
 #include "win32/win32.h"
 
 namespace {
@@ -220,6 +222,56 @@ TEST(RoutePatterns, ElbowFixedOutsideMachineRoom) {
   acmdRouteResolveJointKind(&v, 1, &end, 0, 0);   // other families are not touched
   EXPECT_EQ(v, 2);
   acmdRouteHostHooks.elbowChangeable = nullptr;
+}
+
+// Family 4 over the current drawing's settings: a usage whose pipe and joint families belong
+// together moves the elbow variants, and the machine room (piping, option on, first byte 1)
+// decides before the elbow rule: its second byte keeps the variants, otherwise none is allowed.
+TEST(RoutePatterns, CounterWithUsagePairAndMachineRoom) {
+  struct Case {
+    int16_t usage;   // row 3: families belong together; row 4: they do not
+    uint8_t cls, option, room1, room2, elbowFixed, start, in, want;
+  } cases[] = {
+      // Usage pair, no machine room.
+      {3, 0, 0, 0, 0, 0, 1, 255, 3}, {3, 0, 0, 0, 0, 0, 1, 1, 0}, {3, 0, 0, 0, 0, 0, 1, 2, 0},
+      {3, 0, 0, 0, 0, 0, 1, 3, 3},   {3, 0, 0, 0, 0, 0, 0, 1, 3}, {3, 0, 0, 0, 0, 0, 0, 2, 3},
+      {3, 0, 0, 0, 0, 0, 0, 4, 0},   {3, 0, 0, 0, 0, 0, 0, 5, 0}, {4, 0, 0, 0, 0, 0, 1, 255, 4},
+      {4, 0, 0, 0, 0, 0, 0, 2, 2},
+      // Machine room: the second byte keeps the variants (1 and 2 moved), else none; it ends the
+      // routine before the elbow rule.
+      {4, 0, 1, 1, 1, 0, 1, 1, 0},   {4, 0, 1, 1, 1, 0, 0, 2, 3}, {4, 0, 1, 1, 1, 1, 1, 255, 4},
+      {4, 0, 1, 1, 0, 0, 1, 255, 5}, {4, 0, 1, 1, 0, 0, 0, 0, 5},
+      // Not a machine room: option off, first byte not 1, or a duct end; the elbow rule decides.
+      {4, 0, 0, 1, 1, 0, 0, 2, 2},   {4, 0, 1, 0, 1, 0, 0, 2, 2}, {4, 2, 1, 1, 0, 0, 0, 2, 2},
+      {4, 0, 0, 1, 1, 1, 0, 2, 5},   {3, 0, 0, 0, 0, 1, 1, 255, 5},
+  };
+  for (const auto& c : cases) {
+    hs::resetAll();
+    uint8_t* shoki = acmdShokiOfMutable(nullptr);
+    ASSERT_NE(shoki, nullptr);
+    auto* rows = reinterpret_cast<ZGB_CShoki*>(shoki)->pipeYoto;
+    std::memcpy(rows[3].pipeFamily, "PCDM", 5);
+    std::memcpy(rows[3].jointFamily, "JCDM", 5);
+    rows[3].familiesMatch = 0;
+    std::memcpy(rows[4].pipeFamily, "PCDM", 5);
+    std::memcpy(rows[4].jointFamily, "JCNM", 5);
+    rows[4].familiesMatch = 0;
+    shoki[acd_shoki::kMachineRoom1] = c.room1;
+    shoki[acd_shoki::kMachineRoom2] = c.room2;
+    CGB_CSys::SetKikaishitsuOption(c.option);
+    if (c.elbowFixed) acmdRouteHostHooks.elbowChangeable = [](uint8_t, int16_t) { return 0; };
+    else acmdRouteHostHooks.elbowChangeable = nullptr;
+    tagACD_RouteEnd end;
+    end.category = c.cls;
+    end.usage = c.usage;
+    uint8_t v = c.in;
+    acmdRouteResolveJointKind(&v, 4, &end, 0, c.start);
+    EXPECT_EQ(v, c.want) << "usage " << c.usage << " class " << int(c.cls) << " option " << int(c.option)
+                         << " room " << int(c.room1) << int(c.room2) << " fixed " << int(c.elbowFixed)
+                         << " start " << int(c.start) << " in " << int(c.in);
+  }
+  acmdRouteHostHooks.elbowChangeable = nullptr;
+  CGB_CSys::SetKikaishitsuOption(0);
 }
 
 TEST(RoutePatterns, NextAlternative) {
