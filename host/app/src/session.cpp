@@ -193,11 +193,16 @@ bool Session::checkHost(size_t firstEvent, std::string& error) {
     return false;
   }
   const auto& ev = hs::events();
-  for (size_t i = firstEvent; i < ev.size(); ++i)
+  for (size_t i = firstEvent; i < ev.size(); ++i) {
     if (ev[i].kind == "diag" && ev[i].detail == "unknown message") {
       error = "figure message " + hex(ev[i].code) + " has no handler";
       return false;
     }
+    if (ev[i].kind == "wizard" && ev[i].text == kQueueDoesNotSettle) {
+      error = kQueueDoesNotSettle;
+      return false;
+    }
+  }
   return true;
 }
 

@@ -183,6 +183,21 @@ TEST_F(SessionEngine, CommandLeftWaitingIsEndedAndNamedAtTheEnd) {
   EXPECT_FALSE(hs::wizard::active());
 }
 
+TEST_F(SessionEngine, MessagesThatNeverStopFailTheStepInsteadOfHanging) {
+  hs::app::Session s;
+  HWND echo = hs::createWindow("Echo", "", WS_CHILD, bwndGetMainFrame(nullptr), 7);
+  hs::setWindowProc(echo, [](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (msg == WM_USER) PostMessageA(h, WM_USER, wp, lp);   // posts itself again on every message
+    return 0;
+  });
+  PostMessageA(echo, WM_USER, 0, 0);
+  std::string error;
+  EXPECT_FALSE(s.runLine("expect idle", error));
+  EXPECT_EQ(error, "the message queue does not settle");
+  DestroyWindow(echo);   // its queued message goes with it
+  EXPECT_TRUE(s.runLine("expect idle", error)) << error;
+}
+
 // Random lines, from well-formed verbs with random arguments to raw bytes, must only ever pass
 // or fail with a message: no crash, no hang, no failure without a reason.
 TEST_F(SessionEngine, RandomLinesOnlyEverPassOrReportAnError) {
