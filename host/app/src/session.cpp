@@ -476,7 +476,9 @@ bool Session::expect(const std::vector<std::string>& a, std::string& error) {
 }
 
 bool Session::runText(const std::string& name, const std::string& text, std::ostream& err) {
-  std::istringstream in(text);
+  // a byte-order mark that an editor put before the first line is no part of the script
+  const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+  std::istringstream in(bom ? text.substr(3) : text);
   std::string line;
   int lineNo = 0;
   while (std::getline(in, line)) {

@@ -56,6 +56,7 @@ TEST_F(SessionEngine, FailuresNameFileAndLine) {
     std::string err = run(s, c.script);
     EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " -> " << err;
   }
+  EXPECT_EQ(run(s, "\xEF\xBB\xBF# saved with a byte-order mark\nexpect idle\n"), "");
 }
 
 TEST_F(SessionEngine, QueuedAnswersGoToTheNextBoxes) {
