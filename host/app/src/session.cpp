@@ -171,7 +171,11 @@ bool Session::runLine(const std::string& line, std::string& error) {
   std::vector<std::string> args;
   if (!tokenize(line, args, error)) return false;
   if (args.empty()) return true;
-  for (auto& a : args) a = hs::utf8ToCp932(a);
+  // Words reach the host as CP932, as a user types them; the file names of open, save, json and
+  // svg are this machine's own names and stay as written.
+  const bool fileVerb = args[0] == "open" || args[0] == "save" || args[0] == "json" || args[0] == "svg";
+  for (size_t i = 0; i < args.size(); ++i)
+    if (!(fileVerb && i == 1)) args[i] = hs::utf8ToCp932(args[i]);
   size_t firstEvent = hs::events().size();
   wz::takeErrors();
   bool ok = step(args, error);
@@ -238,7 +242,7 @@ bool Session::step(const std::vector<std::string>& a, std::string& error) {
     if (verb == "save" && !parent.empty()) std::filesystem::create_directories(parent, ec);
     bool ok = verb == "open" ? hs::fig::openDrawing(a[1], &why) : hs::fig::saveDrawing(a[1], &why);
     if (!ok) {
-      error = verb + " " + hs::cp932ToUtf8(a[1]) + ": " + why;
+      error = verb + " " + a[1] + ": " + why;
       return false;
     }
     if (verb == "open") BGB_sCSys.curZid = hs::fig::currentDrawing()->zid;

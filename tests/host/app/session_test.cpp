@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include "figstore.h"
@@ -138,6 +139,11 @@ TEST_F(SessionEngine, DrawingFilesAndExports) {
                        "d.db\nexpect figures kind 0x500 1\n";
   ASSERT_EQ(run(s, script), "");
   EXPECT_NE(run(s, "open " + dir + "missing.db\n").find("t.session:1: open"), std::string::npos);
+  // file names stay as the session wrote them (UTF-8), as on the command line
+  const std::string name = reinterpret_cast<const char*>(u8"図面");
+  ASSERT_EQ(run(s, "save " + dir + name + ".db\njson \"" + dir + name + " 1.json\"\nopen " + dir + name + ".db\n"), "");
+  EXPECT_TRUE(std::filesystem::exists(dir + name + ".db"));
+  EXPECT_TRUE(std::filesystem::exists(dir + name + " 1.json"));
 }
 
 TEST_F(SessionEngine, NumbersOutsideTheirFieldAreRefusedNotWrapped) {
