@@ -3,6 +3,7 @@
 //   hostsim [--data DIR] [--open FILE] [--save FILE] [--json FILE] [--svg FILE] SESSION...
 // Exit status: 0 when every step passed, 1 when a step failed, 2 for a wrong command line.
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
     *target = argv[++i];
   }
   if (sessions.empty()) return usage("no session given");
+  std::error_code ec;
+  if (!data.empty() && !std::filesystem::is_directory(data, ec)) return usage(("--data " + data + " is no folder").c_str());
 
   hs::app::Session session;
   if (!data.empty()) session.setDataDir(data);

@@ -33,8 +33,11 @@ HWND viewWindow();
 //   WM_KEYDOWN VK_RETURN to the command edit: its text runs as a command and goes into the
 //     input history;
 //   any other message goes to its window's procedure.
-// Returns the number of messages delivered.
+// Returns the number of messages delivered. A queue that still fills after 10000 messages (a
+// window that posts to itself on every message) is left, and the event kQueueDoesNotSettle is
+// logged (kind "wizard", detail "error").
 int deliverPosted();
+inline constexpr const char kQueueDoesNotSettle[] = "the message queue does not settle";
 
 // Types the text into the command box and presses Enter there, then delivers the queue.
 void typeCommand(const std::string& cp932);

@@ -114,7 +114,7 @@ int deliverPosted() {
   hs::PostedMessage m;
   while (hs::popPostedMessage(m)) {
     if (++delivered > 10000) {
-      hs::logEvent({"wizard", 0, "the message queue does not settle", "", "error"});
+      hs::logEvent({"wizard", 0, kQueueDoesNotSettle, "", "error"});
       break;
     }
     bool toMain = m.wnd == nullptr || m.wnd == g_wnd.main;

@@ -171,7 +171,11 @@ bool Session::runLine(const std::string& line, std::string& error) {
   std::vector<std::string> args;
   if (!tokenize(line, args, error)) return false;
   if (args.empty()) return true;
-  for (auto& a : args) a = hs::utf8ToCp932(a);
+  // Words reach the host as CP932, as a user types them; the file names of open, save, json and
+  // svg are this machine's own names and stay as written.
+  const bool fileVerb = args[0] == "open" || args[0] == "save" || args[0] == "json" || args[0] == "svg";
+  for (size_t i = 0; i < args.size(); ++i)
+    if (!(fileVerb && i == 1)) args[i] = hs::utf8ToCp932(args[i]);
   size_t firstEvent = hs::events().size();
   wz::takeErrors();
   bool ok = step(args, error);
@@ -193,11 +197,16 @@ bool Session::checkHost(size_t firstEvent, std::string& error) {
     return false;
   }
   const auto& ev = hs::events();
-  for (size_t i = firstEvent; i < ev.size(); ++i)
+  for (size_t i = firstEvent; i < ev.size(); ++i) {
     if (ev[i].kind == "diag" && ev[i].detail == "unknown message") {
       error = "figure message " + hex(ev[i].code) + " has no handler";
       return false;
     }
+    if (ev[i].kind == "wizard" && ev[i].text == kQueueDoesNotSettle) {
+      error = kQueueDoesNotSettle;
+      return false;
+    }
+  }
   return true;
 }
 
@@ -233,7 +242,7 @@ bool Session::step(const std::vector<std::string>& a, std::string& error) {
     if (verb == "save" && !parent.empty()) std::filesystem::create_directories(parent, ec);
     bool ok = verb == "open" ? hs::fig::openDrawing(a[1], &why) : hs::fig::saveDrawing(a[1], &why);
     if (!ok) {
-      error = verb + " " + hs::cp932ToUtf8(a[1]) + ": " + why;
+      error = verb + " " + a[1] + ": " + why;
       return false;
     }
     if (verb == "open") BGB_sCSys.curZid = hs::fig::currentDrawing()->zid;
@@ -471,7 +480,9 @@ bool Session::expect(const std::vector<std::string>& a, std::string& error) {
 }
 
 bool Session::runText(const std::string& name, const std::string& text, std::ostream& err) {
-  std::istringstream in(text);
+  // a byte-order mark that an editor put before the first line is no part of the script
+  const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
+  std::istringstream in(bom ? text.substr(3) : text);
   std::string line;
   int lineNo = 0;
   while (std::getline(in, line)) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <random>
 #include <sstream>
 #include "figstore.h"
@@ -56,6 +57,7 @@ TEST_F(SessionEngine, FailuresNameFileAndLine) {
     std::string err = run(s, c.script);
     EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " -> " << err;
   }
+  EXPECT_EQ(run(s, "\xEF\xBB\xBF# saved with a byte-order mark\nexpect idle\n"), "");
 }
 
 TEST_F(SessionEngine, QueuedAnswersGoToTheNextBoxes) {
@@ -137,6 +139,11 @@ TEST_F(SessionEngine, DrawingFilesAndExports) {
                        "d.db\nexpect figures kind 0x500 1\n";
   ASSERT_EQ(run(s, script), "");
   EXPECT_NE(run(s, "open " + dir + "missing.db\n").find("t.session:1: open"), std::string::npos);
+  // file names stay as the session wrote them (UTF-8), as on the command line
+  const std::string name = reinterpret_cast<const char*>(u8"図面");
+  ASSERT_EQ(run(s, "save " + dir + name + ".db\njson \"" + dir + name + " 1.json\"\nopen " + dir + name + ".db\n"), "");
+  EXPECT_TRUE(std::filesystem::exists(dir + name + ".db"));
+  EXPECT_TRUE(std::filesystem::exists(dir + name + " 1.json"));
 }
 
 TEST_F(SessionEngine, NumbersOutsideTheirFieldAreRefusedNotWrapped) {
@@ -181,6 +188,21 @@ TEST_F(SessionEngine, CommandLeftWaitingIsEndedAndNamedAtTheEnd) {
   EXPECT_TRUE(s.finish("t.session", note));
   EXPECT_EQ(note.str(), "t.session: end of the session while command \"tline\" waits at step 501; the command is ended\n");
   EXPECT_FALSE(hs::wizard::active());
+}
+
+TEST_F(SessionEngine, MessagesThatNeverStopFailTheStepInsteadOfHanging) {
+  hs::app::Session s;
+  HWND echo = hs::createWindow("Echo", "", WS_CHILD, bwndGetMainFrame(nullptr), 7);
+  hs::setWindowProc(echo, [](HWND h, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
+    if (msg == WM_USER) PostMessageA(h, WM_USER, wp, lp);   // posts itself again on every message
+    return 0;
+  });
+  PostMessageA(echo, WM_USER, 0, 0);
+  std::string error;
+  EXPECT_FALSE(s.runLine("expect idle", error));
+  EXPECT_EQ(error, "the message queue does not settle");
+  DestroyWindow(echo);   // its queued message goes with it
+  EXPECT_TRUE(s.runLine("expect idle", error)) << error;
 }
 
 // Random lines, from well-formed verbs with random arguments to raw bytes, must only ever pass

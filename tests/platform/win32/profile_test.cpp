@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <unistd.h>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include "win32/win32.h"
@@ -174,6 +175,33 @@ TEST_F(Profile, BareNamesLiveInTheProfileFolderAndPathsMatchWithoutCase) {
   hs::setProfileFolder(dir);
   ASSERT_TRUE(WritePrivateProfileStringA("S", "K", "v", "FMeaSure.ini"));
   EXPECT_EQ(access((dir + "/FMeaSure.ini").c_str(), F_OK), 0);
+}
+
+TEST_F(Profile, DamagedFilesReadWithoutOverrunAndKeepTheirOtherLines) {
+  std::string hugeName(300000, 'S');
+  struct Case {
+    std::string bytes;
+    const char* section;
+    const char* key;
+    const char* expected;
+  } cases[] = {
+      {std::string("[A]\r\nK=a\0b\r\nL=2\r\n", 17), "A", "L", "2"},   // a NUL inside a line
+      {"[A\r\nK=1\r\n[B]\r\nK=2", "B", "K", "2"},                     // an unclosed section, no last line end
+      {"K=0\r\n[\r\n]\r\n=x\r\n[A]\r\nK=3\r\n", "A", "K", "3"},   // entries before any section, bare brackets
+      {"[" + hugeName + "]\r\nK=4\r\n[A]\r\nK=5\r\n", "A", "K", "5"},
+      {"[A]\r\n\xff\xfe\x81=8\r\nK=9\r\n", "A", "K", "9"},          // a name ending in a lead byte
+  };
+  for (const Case& c : cases) {
+    write(c.bytes);
+    EXPECT_EQ(get(c.section, c.key, "none", 16), c.expected) << c.expected;
+    char list[8];   // a list of section names cut to a small buffer stays double-NUL ended
+    std::memset(list, 'x', sizeof list);
+    DWORD n = GetPrivateProfileStringA(nullptr, nullptr, "", list, sizeof list, file.c_str());
+    ASSERT_LE(n, sizeof list - 2) << c.expected;
+    EXPECT_EQ(list[n], '\0');
+    EXPECT_TRUE(list[n + 1] == '\0' || (n > 0 && list[n - 1] == '\0')) << c.expected;
+  }
+  EXPECT_EQ(get(hugeName.c_str(), "K", "none"), "none");   // the last case's file has no such section
 }
 
 }  // namespace
