@@ -9,6 +9,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
+#include "partindex.h"
 #include "ventui.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::string pipeSocket(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, const std
   }
   if (runKind == ACD_RUN_DRAIN) return family + "T01SCT";
   char buf[16] = {0};
-  std::strncpy(buf, family.c_str(), 4);
+  hs::parts::copyText(buf, family.c_str(), 4);
   acmdRouteFindSocketCode(sheet, buf, 0);
   return buf;
 }

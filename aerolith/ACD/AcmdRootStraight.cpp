@@ -14,6 +14,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
+#include "partindex.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
@@ -175,7 +176,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
   attr.refrSingle = 0;
   if (!(rk == ACD_RUN_RECT && planKind != 2)) attr.levelRef = 0;
   for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  std::strncpy(rec.code, code.c_str(), sizeof(rec.code) - 1);
+  hs::parts::copyText(rec.code, code.c_str(), sizeof(rec.code) - 1);
 
   // 5. Direction: without the build-direction flag the creator works from the stretch's end.
   tagACD_RootData& st = acmdRootData;
