@@ -49,6 +49,19 @@ B_FigNode* createDuct(ACD_CRouteFitFrame& f, tagACD_RootWork* run, std::vector<t
   return node;
 }
 
+// The preview (pass modes 1 and 4) or the creation of a duct fitting. On failure the creator's
+// own changes to the caller's data are undone; a creation answers the part and its outline.
+bool makeDuct(ACD_CRouteFitFrame& f, int32_t passMode, B_CListForm* list, int addFlag, uint8_t runKind,
+              tagACD_RootWork* run, std::vector<tagRPT3>* outline, B_FigNode** node = nullptr,
+              const std::function<void()>& undo = nullptr) {
+  B_FigNode* made = nullptr;
+  const bool ok = preview(passMode) ? f.Preview(list, addFlag, 0, runKind) == 1
+                                    : (made = createDuct(f, run, outline)) != nullptr;
+  if (!ok && undo) undo();
+  if (node) *node = made;
+  return ok;
+}
+
 // Level shift of a rectangular branch line by its own height; a zero size takes the default
 // height of the run.
 double branchShift(const ACD_CRouteFitFrame& f, const tagACD_EndSizeRec& s) {
@@ -78,15 +91,12 @@ int acmdRouteMakeDuctTransition(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* li
   f.rec.pts[1] = line2->s;
   f.rec.pts[2] = line2->e;
   f.rec.pts[3] = {line1->s.x + 500 * u.x, line1->s.y + 500 * u.y, line1->s.z + 500 * u.z};
+  std::vector<tagRPT3> o;
+  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o)) return 0;
   if (preview(passMode)) {
-    if (!f.Preview(list, addFlag, 0, ACD_RUN_RECT)) return 0;
     *line1 = {f.rec.pts[0], f.rec.start};
     *line2 = {f.rec.pts[1], f.rec.pts[2]};
-    return 1;
-  }
-  std::vector<tagRPT3> o;
-  if (!createDuct(f, run, &o)) return 0;
-  if (o.size() >= 4) {
+  } else if (o.size() >= 4) {
     *line1 = {o[1], o[0]};
     *line2 = {o[2], o[3]};
   }
@@ -113,10 +123,10 @@ int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
   f.rec.pts[1] = line2->s;
   f.rec.pts[2] = line2->e;
   if (point) f.rec.pts[3] = *point;
-  if (preview(passMode)) return f.Preview(list, addFlag, 0, ACD_RUN_RECT);
   std::vector<tagRPT3> o;
-  B_FigNode* node = createDuct(f, run, &o);
-  if (!node) return 0;
+  B_FigNode* node = nullptr;
+  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o, &node)) return 0;
+  if (!node) return 1;
   if (o.size() >= 4) {
     *line1 = {o[1], o[0]};
     *line2 = {o[2], o[3]};
@@ -214,14 +224,13 @@ int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_EndSizeR
   f.rec.start = line->s;
   acmdRouteMoveLine(&line->s, line, 5.0, &f.rec.pts[0]);
   f.rec.pts[1] = line->e;
-  if (preview(passMode)) {
-    if (!f.Preview(list, addFlag, 0, ACD_RUN_ROUND)) return 0;
+  std::vector<tagRPT3> o;
+  B_FigNode* node = nullptr;
+  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_ROUND, run, &o, &node)) return 0;
+  if (!node) {
     size->size1 = static_cast<int16_t>(f.attr.dia[0]);
     return 1;
   }
-  std::vector<tagRPT3> o;
-  B_FigNode* node = createDuct(f, run, &o);
-  if (!node) return 0;
   if (o.size() >= 3) *line = {o[1], o[2]};
   acmdRouteFitReadEnd(node, 1, size);
   return 1;
@@ -233,21 +242,12 @@ namespace {
 // the write back (main line, branch line).
 int finishDuct92(ACD_CRouteFitFrame& f, tagRVCT3* mainLine, tagRVCT3* branchLine, B_CListForm* list, int addFlag,
                  int32_t passMode, tagACD_RootWork* run, const std::function<void()>& undo) {
+  std::vector<tagRPT3> o;
+  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o, nullptr, undo)) return 0;
   if (preview(passMode)) {
-    if (!f.Preview(list, addFlag, 0, ACD_RUN_RECT)) {
-      undo();
-      return 0;
-    }
     *mainLine = {f.rec.pts[0], f.rec.pts[2]};
     *branchLine = {f.rec.pts[3], f.rec.pts[4]};
-    return 1;
-  }
-  std::vector<tagRPT3> o;
-  if (!createDuct(f, run, &o)) {
-    undo();
-    return 0;
-  }
-  if (o.size() >= 6) {
+  } else if (o.size() >= 6) {
     *mainLine = {o[1], o[2]};
     *branchLine = {o[4], o[5]};
   }
@@ -367,18 +367,8 @@ int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int, tagACD_EndSizeR
     f.rec.pts[2 * k - 1] = lines[k].s;
     f.rec.pts[2 * k] = lines[k].e;
   }
-  if (preview(passMode)) {
-    if (!f.Preview(list, addFlag, 0, ACD_RUN_RECT)) {
-      undo();
-      return 0;
-    }
-    return 1;
-  }
   std::vector<tagRPT3> o;
-  if (!createDuct(f, run, &o)) {
-    undo();
-    return 0;
-  }
+  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o, nullptr, undo)) return 0;
   // Each leg's run from the fitting's end to the leg's far end.
   // (the first leg arrives at the fitting, the others leave it).
   for (size_t k = 0; k + 1 < o.size() && k / 2 < 4; k += 2)
