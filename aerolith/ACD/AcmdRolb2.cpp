@@ -248,6 +248,20 @@ std::string acmdRouteOtherRadius(const std::string& code) {
   return c;
 }
 
+void acmdRouteFallbackCode(std::string* code, ACD_CRouteJointScope* scope, tagACD_RootData* state,
+                           const std::function<std::string()>& rebuild) {
+  const std::string other = acmdRouteOtherRadius(*code);
+  if (acmdRouteCodeExists(other)) {
+    *code = other;
+    return;
+  }
+  const int16_t js = state->jointSize;
+  state->jointSize = -1;
+  acmdRouteRestoreJointFamily(scope);
+  *code = rebuild();
+  state->jointSize = js;
+}
+
 // ---- route-library services ------------------------------------------------------------------
 
 int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily) {

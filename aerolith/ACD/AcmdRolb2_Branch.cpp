@@ -127,12 +127,7 @@ int makeBranch(BranchCall c, Piece piece) {
 
   // Missing-part fallback (not for the machine-room codes).
   if (pipe && !machineRoom && scope.switched && !acmdRouteCodeExists(code)) {
-    if (acmdRouteCodeExists(acmdRouteOtherRadius(code))) {
-      code = acmdRouteOtherRadius(code);
-    } else {
-      acmdRouteRestoreJointFamily(&scope);
-      code = branchCode(c, f, piece, &machineRoom);
-    }
+    acmdRouteFallbackCode(&code, &scope, v, [&] { return branchCode(c, f, piece, &machineRoom); });
   }
   f.SetCode(code);
 

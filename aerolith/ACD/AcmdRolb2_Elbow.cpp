@@ -231,22 +231,11 @@ int makeElbow(ElbowCall c, Bend bend) {
   }
   // Missing-part fallback when the scope switched the family.
   if (!codeFixed && bend != Bend::Any && scope.switched && pipe && !acmdRouteCodeExists(code)) {
-    if (acmdRouteCodeExists(acmdRouteOtherRadius(code))) {
-      code = acmdRouteOtherRadius(code);
-    } else {
-      const int16_t js = v->jointSize;
-      v->jointSize = -1;
-      acmdRouteRestoreJointFamily(&scope);
-      if (c.runKind == ACD_RUN_PIPE) {
-        code = f.Family() + code.substr(4);
-      } else {
-        int16_t* hi = v->screwedMaxSize;
-        int16_t* lo = v->screwedMinSize;
-        acmdRouteProbeSizeRange(hi, lo, c.ctx, bend == Bend::Half ? 2 : 1, 0);
-        code = elbowCode(c, f, bend, v);
-      }
-      v->jointSize = js;
-    }
+    acmdRouteFallbackCode(&code, &scope, v, [&] {
+      if (c.runKind == ACD_RUN_PIPE) return f.Family() + code.substr(4);
+      acmdRouteProbeSizeRange(v->screwedMaxSize, v->screwedMinSize, c.ctx, bend == Bend::Half ? 2 : 1, 0);
+      return elbowCode(c, f, bend, v);
+    });
   }
   f.SetCode(code);
 
