@@ -31,7 +31,7 @@ bool sameFamily(const char* a, const char* b) { return std::strncmp(a, b, 4) == 
 
 void putFamily(char* row, const char* fam) {
   std::memset(row, 0, 5);
-  std::strncpy(row, fam, 4);
+  hs::parts::copyText(row, fam, 4);
 }
 
 }  // namespace
@@ -52,8 +52,8 @@ void ACD_CRouteJointScope::Switch(int16_t size) {
   char* fam = shoki->pipeYoto[row].jointFamily;
   std::memcpy(savedFamily, fam, 5);
   char small[5] = {0}, large[5] = {0};
-  std::strncpy(small, shoki->bziDisp.jointFamilySmall, 4);
-  std::strncpy(large, shoki->bziDisp.jointFamilyLarge, 4);
+  hs::parts::copyText(small, shoki->bziDisp.jointFamilySmall, 4);
+  hs::parts::copyText(large, shoki->bziDisp.jointFamilyLarge, 4);
   const int16_t limit = shoki->bziDisp.jointSwitchLimit;
   const char* to = nullptr;
   if (sameFamily(fam, small) && size > limit) to = large;
@@ -140,7 +140,7 @@ std::string ACD_CRouteFitFrame::Family() const {
 
 void ACD_CRouteFitFrame::SetCode(const std::string& code) {
   std::memset(rec.code, 0, sizeof(rec.code));
-  std::strncpy(rec.code, code.c_str(), sizeof(rec.code) - 1);
+  hs::parts::copyText(rec.code, code.c_str(), sizeof(rec.code) - 1);
   for (char* c = rec.code; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
 }
 
@@ -246,6 +246,20 @@ std::string acmdRouteOtherRadius(const std::string& code) {
   std::string c = code;
   if (c.size() > 7) c[7] = c[7] == 'L' ? 'S' : c[7] == 'S' ? 'L' : c[7];
   return c;
+}
+
+void acmdRouteFallbackCode(std::string* code, ACD_CRouteJointScope* scope, tagACD_RootData* state,
+                           const std::function<std::string()>& rebuild) {
+  const std::string other = acmdRouteOtherRadius(*code);
+  if (acmdRouteCodeExists(other)) {
+    *code = other;
+    return;
+  }
+  const int16_t js = state->jointSize;
+  state->jointSize = -1;
+  acmdRouteRestoreJointFamily(scope);
+  *code = rebuild();
+  state->jointSize = js;
 }
 
 // ---- route-library services ------------------------------------------------------------------

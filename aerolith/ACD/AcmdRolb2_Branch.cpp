@@ -127,12 +127,7 @@ int makeBranch(BranchCall c, Piece piece) {
 
   // Missing-part fallback (not for the machine-room codes).
   if (pipe && !machineRoom && scope.switched && !acmdRouteCodeExists(code)) {
-    if (acmdRouteCodeExists(acmdRouteOtherRadius(code))) {
-      code = acmdRouteOtherRadius(code);
-    } else {
-      acmdRouteRestoreJointFamily(&scope);
-      code = branchCode(c, f, piece, &machineRoom);
-    }
+    acmdRouteFallbackCode(&code, &scope, v, [&] { return branchCode(c, f, piece, &machineRoom); });
   }
   f.SetCode(code);
 
@@ -197,29 +192,17 @@ int makeBranch(BranchCall c, Piece piece) {
 
 }  // namespace
 
-int acmdRouteMakeFitting92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,
-                           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
-                           uint8_t runKind, int, uint8_t representation, tagACD_RouteMakeCtx* ctx, int8_t sysKind,
-                           int16_t usage, ZFG_CHGroupAttInf* groupAttr) {
-  return makeBranch({sheet, mainLine, branchLine, mainSize, branchSize, list, addFlag, passMode, runKind,
-                     representation, ctx, sysKind, usage, groupAttr},
-                    Piece::B92);
-}
+// The three creators share their parameters and differ only in the piece they make.
+#define ACMD_ROUTE_BRANCH_CREATOR(name, piece)                                                                     \
+  int name(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,              \
+           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode, uint8_t runKind, int,  \
+           uint8_t representation, tagACD_RouteMakeCtx* ctx, int8_t sysKind, int16_t usage,                       \
+           ZFG_CHGroupAttInf* groupAttr) {                                                                        \
+    return makeBranch({sheet, mainLine, branchLine, mainSize, branchSize, list, addFlag, passMode, runKind,      \
+                       representation, ctx, sysKind, usage, groupAttr},                                          \
+                      piece);                                                                                     \
+  }
 
-int acmdRouteMakeFitting42(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,
-                           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
-                           uint8_t runKind, int, uint8_t representation, tagACD_RouteMakeCtx* ctx, int8_t sysKind,
-                           int16_t usage, ZFG_CHGroupAttInf* groupAttr) {
-  return makeBranch({sheet, mainLine, branchLine, mainSize, branchSize, list, addFlag, passMode, runKind,
-                     representation, ctx, sysKind, usage, groupAttr},
-                    Piece::B42);
-}
-
-int acmdRouteMakeFitting93(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,
-                           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
-                           uint8_t runKind, int, uint8_t representation, tagACD_RouteMakeCtx* ctx, int8_t sysKind,
-                           int16_t usage, ZFG_CHGroupAttInf* groupAttr) {
-  return makeBranch({sheet, mainLine, branchLine, mainSize, branchSize, list, addFlag, passMode, runKind,
-                     representation, ctx, sysKind, usage, groupAttr},
-                    Piece::T93);
-}
+ACMD_ROUTE_BRANCH_CREATOR(acmdRouteMakeFitting92, Piece::B92)
+ACMD_ROUTE_BRANCH_CREATOR(acmdRouteMakeFitting42, Piece::B42)
+ACMD_ROUTE_BRANCH_CREATOR(acmdRouteMakeFitting93, Piece::T93)

@@ -40,6 +40,29 @@ void setFlags(ACD_CRouteFitFrame& f, uint8_t f14, uint8_t f15, uint8_t f466, uin
 
 uint8_t rectLevelRef(const ACD_CRouteFitFrame& f) { return f.viewKind != 2 ? AGB_sCSys.levelRef : 0; }
 
+// How a duct creator opens its frame: run kind, part code, attribute flags (14, 15, 466, 465;
+// the level reference of the settings for rectangular parts that take it), the point count and
+// byte 552 of the creation record (-1 leaves it as the record starts).
+struct DuctStart {
+  uint8_t runKind;
+  const char* code;
+  uint8_t f14, f15, f466, f465;
+  bool settingsLevel;
+  uint8_t segCount;
+  int flag552;
+};
+
+bool openDuct(ACD_CRouteFitFrame& f, BGB_CSheet* sheet, uint8_t representation, int32_t passMode, int8_t sysKind,
+              int16_t usage, const DuctStart& d) {
+  if (!f.Init(sheet, d.runKind, representation, passMode)) return false;
+  f.Usage(sysKind, usage);
+  f.SetCode(d.code);
+  setFlags(f, d.f14, d.f15, d.f466, d.f465, d.settingsLevel ? rectLevelRef(f) : 0);
+  f.rec.segCount = d.segCount;
+  if (d.flag552 >= 0) f.rec.flag552 = static_cast<uint8_t>(d.flag552);
+  return true;
+}
+
 // Creation of a duct fitting: part, run record, joint information; the outline points back.
 B_FigNode* createDuct(ACD_CRouteFitFrame& f, tagACD_RootWork* run, std::vector<tagRPT3>* outline) {
   B_FigNode* node = f.Create(run);
@@ -47,6 +70,19 @@ B_FigNode* createDuct(ACD_CRouteFitFrame& f, tagACD_RootWork* run, std::vector<t
   ACD_CRouteFitFrame::Join(node);
   *outline = ACD_CRouteFitFrame::Outline(node);
   return node;
+}
+
+// The preview (pass modes 1 and 4) or the creation of a duct fitting. On failure the creator's
+// own changes to the caller's data are undone; a creation answers the part and its outline.
+bool makeDuct(ACD_CRouteFitFrame& f, int32_t passMode, B_CListForm* list, int addFlag, uint8_t runKind,
+              tagACD_RootWork* run, std::vector<tagRPT3>* outline, B_FigNode** node = nullptr,
+              const std::function<void()>& undo = nullptr) {
+  B_FigNode* made = nullptr;
+  const bool ok = preview(passMode) ? f.Preview(list, addFlag, 0, runKind) == 1
+                                    : (made = createDuct(f, run, outline)) != nullptr;
+  if (!ok && undo) undo();
+  if (node) *node = made;
+  return ok;
 }
 
 // Level shift of a rectangular branch line by its own height; a zero size takes the default
@@ -64,12 +100,9 @@ int acmdRouteMakeDuctTransition(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* li
                                 int16_t usage) {
   if (!sheet || !line1 || !line2 || !size1 || !size2) return 0;
   ACD_CRouteFitFrame f;
-  if (!f.Init(sheet, ACD_RUN_RECT, representation, passMode)) return 0;
-  f.Usage(sysKind, usage);
-  f.SetCode("DDCTD01DTS");
-  setFlags(f, 1, 1, 2, 0, 0);
-  f.rec.segCount = 3;
-  f.rec.flag552 = 2;
+  if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
+                {ACD_RUN_RECT, "DDCTD01DTS", 1, 1, 2, 0, false, 3, 2}))
+    return 0;
   f.SetPair(0, *size1);
   for (int k = 1; k < 4; ++k) f.SetPair(k, *size2);
   const tagRPT3 u = up ? *up : tagRPT3{0, 0, 1};
@@ -78,15 +111,12 @@ int acmdRouteMakeDuctTransition(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* li
   f.rec.pts[1] = line2->s;
   f.rec.pts[2] = line2->e;
   f.rec.pts[3] = {line1->s.x + 500 * u.x, line1->s.y + 500 * u.y, line1->s.z + 500 * u.z};
+  std::vector<tagRPT3> o;
+  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o)) return 0;
   if (preview(passMode)) {
-    if (!f.Preview(list, addFlag, 0, ACD_RUN_RECT)) return 0;
     *line1 = {f.rec.pts[0], f.rec.start};
     *line2 = {f.rec.pts[1], f.rec.pts[2]};
-    return 1;
-  }
-  std::vector<tagRPT3> o;
-  if (!createDuct(f, run, &o)) return 0;
-  if (o.size() >= 4) {
+  } else if (o.size() >= 4) {
     *line1 = {o[1], o[0]};
     *line2 = {o[2], o[3]};
   }
@@ -100,12 +130,9 @@ int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
   if (!sheet || !line1 || !line2 || !size1) return 0;
   const tagACD_EndSizeRec& s2 = size2 ? *size2 : *size1;
   ACD_CRouteFitFrame f;
-  if (!f.Init(sheet, ACD_RUN_RECT, representation, passMode)) return 0;
-  f.Usage(sysKind, usage);
-  f.SetCode("DDCTD01SCV");
-  setFlags(f, 1, 1, 1, 1, rectLevelRef(f));
-  f.rec.segCount = 3;
-  f.rec.flag552 = 0;
+  if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
+                {ACD_RUN_RECT, "DDCTD01SCV", 1, 1, 1, 1, true, 3, 0}))
+    return 0;
   f.SetPair(0, *size1);
   for (int k = 1; k < 4; ++k) f.SetPair(k, s2);
   f.rec.start = line1->e;
@@ -113,10 +140,10 @@ int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
   f.rec.pts[1] = line2->s;
   f.rec.pts[2] = line2->e;
   if (point) f.rec.pts[3] = *point;
-  if (preview(passMode)) return f.Preview(list, addFlag, 0, ACD_RUN_RECT);
   std::vector<tagRPT3> o;
-  B_FigNode* node = createDuct(f, run, &o);
-  if (!node) return 0;
+  B_FigNode* node = nullptr;
+  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o, &node)) return 0;
+  if (!node) return 1;
   if (o.size() >= 4) {
     *line1 = {o[1], o[0]};
     *line2 = {o[2], o[3]};
@@ -153,14 +180,11 @@ int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int
   if (!sheet || !line1 || !line2 || !size1) return 0;
   const tagACD_EndSizeRec& s2 = size2 ? *size2 : *size1;
   ACD_CRouteFitFrame f;
-  if (!f.Init(sheet, ACD_RUN_PIPE, representation, passMode)) return 0;
-  f.Usage(sysKind, usage);
-  f.SetCode("JTMRT01CAP");
-  setFlags(f, 0, 0, 1, 1, 0);
+  if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
+                {ACD_RUN_PIPE, "JTMRT01CAP", 0, 0, 1, 1, false, 2, 0}))
+    return 0;
   f.attr.pipe[0] = static_cast<uint16_t>(size1->size1);
   for (int k = 1; k < 4; ++k) f.attr.pipe[k] = static_cast<uint16_t>(s2.size1);
-  f.rec.segCount = 2;
-  f.rec.flag552 = 0;
   f.rec.start = line1->e;
   f.rec.pts[0] = line1->s;
   f.rec.pts[1] = line2->e;
@@ -205,23 +229,20 @@ int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_EndSizeR
                               int8_t sysKind, int16_t usage) {
   if (!sheet || !line || !size) return 0;
   ACD_CRouteFitFrame f;
-  if (!f.Init(sheet, ACD_RUN_ROUND, representation, passMode)) return 0;
-  f.Usage(sysKind, usage);
-  f.SetCode("DSPID01CAL");
-  setFlags(f, 0, 0, 2, 1, 0);
+  if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
+                {ACD_RUN_ROUND, "DSPID01CAL", 0, 0, 2, 1, false, 2, -1}))
+    return 0;
   for (auto& d : f.attr.dia) d = static_cast<uint16_t>(size->size1);
-  f.rec.segCount = 2;
   f.rec.start = line->s;
   acmdRouteMoveLine(&line->s, line, 5.0, &f.rec.pts[0]);
   f.rec.pts[1] = line->e;
-  if (preview(passMode)) {
-    if (!f.Preview(list, addFlag, 0, ACD_RUN_ROUND)) return 0;
+  std::vector<tagRPT3> o;
+  B_FigNode* node = nullptr;
+  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_ROUND, run, &o, &node)) return 0;
+  if (!node) {
     size->size1 = static_cast<int16_t>(f.attr.dia[0]);
     return 1;
   }
-  std::vector<tagRPT3> o;
-  B_FigNode* node = createDuct(f, run, &o);
-  if (!node) return 0;
   if (o.size() >= 3) *line = {o[1], o[2]};
   acmdRouteFitReadEnd(node, 1, size);
   return 1;
@@ -233,21 +254,12 @@ namespace {
 // the write back (main line, branch line).
 int finishDuct92(ACD_CRouteFitFrame& f, tagRVCT3* mainLine, tagRVCT3* branchLine, B_CListForm* list, int addFlag,
                  int32_t passMode, tagACD_RootWork* run, const std::function<void()>& undo) {
+  std::vector<tagRPT3> o;
+  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o, nullptr, undo)) return 0;
   if (preview(passMode)) {
-    if (!f.Preview(list, addFlag, 0, ACD_RUN_RECT)) {
-      undo();
-      return 0;
-    }
     *mainLine = {f.rec.pts[0], f.rec.pts[2]};
     *branchLine = {f.rec.pts[3], f.rec.pts[4]};
-    return 1;
-  }
-  std::vector<tagRPT3> o;
-  if (!createDuct(f, run, &o)) {
-    undo();
-    return 0;
-  }
-  if (o.size() >= 6) {
+  } else if (o.size() >= 6) {
     *mainLine = {o[1], o[2]};
     *branchLine = {o[4], o[5]};
   }
@@ -263,12 +275,9 @@ int acmdRouteMakeDuct92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchL
   if (!sheet || !mainLine || !branchLine || !mainSize || !branchSize) return 0;
   (void)groupAttr;
   ACD_CRouteFitFrame f;
-  if (!f.Init(sheet, ACD_RUN_RECT, representation, passMode)) return 0;
-  f.Usage(sysKind, usage);
-  f.SetCode("DDCTD92L00");
-  setFlags(f, 0, 0, 1, 0, rectLevelRef(f));
-  f.rec.segCount = 4;
-  f.rec.flag552 = 2;
+  if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
+                {ACD_RUN_RECT, "DDCTD92L00", 0, 0, 1, 0, true, 4, 2}))
+    return 0;
   for (int k = 0; k < 2; ++k) f.SetPair(k, *mainSize);
   for (int k = 2; k < 4; ++k) f.SetPair(k, *branchSize);
   // Level shift: a horizontal main line moves both lines, a vertical one only the branch.
@@ -312,12 +321,9 @@ int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
   if (!sheet || !line1 || !line2 || !line3 || !size1 || !size2 || !size3) return 0;
   (void)groupAttr;
   ACD_CRouteFitFrame f;
-  if (!f.Init(sheet, ACD_RUN_RECT, representation, passMode)) return 0;
-  f.Usage(sysKind, usage);
-  f.SetCode("DDCTD92L00");
-  setFlags(f, 0, 0, 1, 0, rectLevelRef(f));
-  f.rec.segCount = 4;
-  f.rec.flag552 = 2;
+  if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
+                {ACD_RUN_RECT, "DDCTD92L00", 0, 0, 1, 0, true, 4, 2}))
+    return 0;
   f.SetPair(0, *size1);
   f.SetPair(1, *size3);
   f.SetPair(2, *size2);
@@ -348,12 +354,9 @@ int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int, tagACD_EndSizeR
   if (!sheet || !lines || !sizes) return 0;
   (void)groupAttr;
   ACD_CRouteFitFrame f;
-  if (!f.Init(sheet, ACD_RUN_RECT, representation, passMode)) return 0;
-  f.Usage(sysKind, usage);
-  f.SetCode("DDCTD93L00");
-  setFlags(f, 0, 0, 1, 0, rectLevelRef(f));
-  f.rec.segCount = 6;
-  f.rec.flag552 = 2;
+  if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
+                {ACD_RUN_RECT, "DDCTD93L00", 0, 0, 1, 0, true, 6, 2}))
+    return 0;
   for (int k = 0; k < 4; ++k) f.SetPair(k, sizes[k]);
   double dz = 0;
   if (f.viewKind != 2 && acmdRouteFitIsHorizontal(lines[0])) dz = branchShift(f, sizes[0]);
@@ -367,18 +370,8 @@ int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int, tagACD_EndSizeR
     f.rec.pts[2 * k - 1] = lines[k].s;
     f.rec.pts[2 * k] = lines[k].e;
   }
-  if (preview(passMode)) {
-    if (!f.Preview(list, addFlag, 0, ACD_RUN_RECT)) {
-      undo();
-      return 0;
-    }
-    return 1;
-  }
   std::vector<tagRPT3> o;
-  if (!createDuct(f, run, &o)) {
-    undo();
-    return 0;
-  }
+  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o, nullptr, undo)) return 0;
   // Each leg's run from the fitting's end to the leg's far end.
   // (the first leg arrives at the fitting, the others leave it).
   for (size_t k = 0; k + 1 < o.size() && k / 2 < 4; k += 2)

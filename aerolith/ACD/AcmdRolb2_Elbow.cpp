@@ -231,22 +231,11 @@ int makeElbow(ElbowCall c, Bend bend) {
   }
   // Missing-part fallback when the scope switched the family.
   if (!codeFixed && bend != Bend::Any && scope.switched && pipe && !acmdRouteCodeExists(code)) {
-    if (acmdRouteCodeExists(acmdRouteOtherRadius(code))) {
-      code = acmdRouteOtherRadius(code);
-    } else {
-      const int16_t js = v->jointSize;
-      v->jointSize = -1;
-      acmdRouteRestoreJointFamily(&scope);
-      if (c.runKind == ACD_RUN_PIPE) {
-        code = f.Family() + code.substr(4);
-      } else {
-        int16_t* hi = v->screwedMaxSize;
-        int16_t* lo = v->screwedMinSize;
-        acmdRouteProbeSizeRange(hi, lo, c.ctx, bend == Bend::Half ? 2 : 1, 0);
-        code = elbowCode(c, f, bend, v);
-      }
-      v->jointSize = js;
-    }
+    acmdRouteFallbackCode(&code, &scope, v, [&] {
+      if (c.runKind == ACD_RUN_PIPE) return f.Family() + code.substr(4);
+      acmdRouteProbeSizeRange(v->screwedMaxSize, v->screwedMinSize, c.ctx, bend == Bend::Half ? 2 : 1, 0);
+      return elbowCode(c, f, bend, v);
+    });
   }
   f.SetCode(code);
 
@@ -347,23 +336,19 @@ int makeElbow(ElbowCall c, Bend bend) {
 
 }  // namespace
 
-int acmdRouteMakeElbow90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
-                         B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind, int,
-                         uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2, int separate,
-                         uint8_t jointMethod, int8_t sysKind, int16_t usage) {
-  return makeElbow({sheet, line1, line2, size1, list, placement, addFlag, passMode, runKind, representation, ctx, size2,
-                    separate, jointMethod, sysKind, usage},
-                   Bend::Right);
-}
+// The right-angle and 45-degree creators share their parameters and differ only in the bend.
+#define ACMD_ROUTE_ELBOW_CREATOR(name, bend)                                                                       \
+  int name(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1, B_CListForm* list,      \
+           uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind, int, uint8_t representation,         \
+           tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2, int separate, uint8_t jointMethod, int8_t sysKind,  \
+           int16_t usage) {                                                                                       \
+    return makeElbow({sheet, line1, line2, size1, list, placement, addFlag, passMode, runKind, representation,   \
+                      ctx, size2, separate, jointMethod, sysKind, usage},                                         \
+                     bend);                                                                                       \
+  }
 
-int acmdRouteMakeElbow45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
-                         B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind, int,
-                         uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2, int separate,
-                         uint8_t jointMethod, int8_t sysKind, int16_t usage) {
-  return makeElbow({sheet, line1, line2, size1, list, placement, addFlag, passMode, runKind, representation, ctx, size2,
-                    separate, jointMethod, sysKind, usage},
-                   Bend::Half);
-}
+ACMD_ROUTE_ELBOW_CREATOR(acmdRouteMakeElbow90, Bend::Right)
+ACMD_ROUTE_ELBOW_CREATOR(acmdRouteMakeElbow45, Bend::Half)
 
 int acmdRouteMakeElbowAny(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
                           B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind, int,

@@ -2,6 +2,7 @@
 // attribute record, the settings of the current drawing, preview and creation through the host.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 #include "AcmdRolb2.h"
@@ -67,3 +68,8 @@ void acmdRouteFitReadEnd(B_FigNode* node, int16_t end, tagACD_EndSizeRec* out);
 // True when the part tables hold the code; the code with the other radius letter at byte 7.
 bool acmdRouteCodeExists(const std::string& code);
 std::string acmdRouteOtherRadius(const std::string& code);
+// Missing-part fallback of the pipe creators, for a code the tables lack: the code with the other
+// radius letter when they hold that; else the usage row gets its own family back from the scope
+// and `rebuild` makes the code anew, with joint-family switching off (jointSize -1) meanwhile.
+void acmdRouteFallbackCode(std::string* code, ACD_CRouteJointScope* scope, tagACD_RootData* state,
+                           const std::function<std::string()>& rebuild);

@@ -9,6 +9,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
+#include "partindex.h"
 #include "ventui.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::string pipeSocket(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, const std
   }
   if (runKind == ACD_RUN_DRAIN) return family + "T01SCT";
   char buf[16] = {0};
-  std::strncpy(buf, family.c_str(), 4);
+  hs::parts::copyText(buf, family.c_str(), 4);
   acmdRouteFindSocketCode(sheet, buf, 0);
   return buf;
 }
@@ -108,16 +109,10 @@ int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, con
 
   // Missing-part fallback when the scope switched the family.
   if (pipe && scope.switched && !acmdRouteCodeExists(code)) {
-    if (acmdRouteCodeExists(acmdRouteOtherRadius(code))) {
-      code = acmdRouteOtherRadius(code);
-    } else {
-      const int16_t js = v->jointSize;
-      v->jointSize = -1;
-      acmdRouteRestoreJointFamily(&scope);
+    acmdRouteFallbackCode(&code, &scope, v, [&] {
       if (runKind == ACD_RUN_DRAIN) acmdRouteProbeSizeRange(v->screwedMaxSize, v->screwedMinSize, ctx, 6, 0);
-      code = socketCode(sheet, f, runKind, *size1, *s2, v, orientation);
-      v->jointSize = js;
-    }
+      return socketCode(sheet, f, runKind, *size1, *s2, v, orientation);
+    });
   }
   f.SetCode(code);
 

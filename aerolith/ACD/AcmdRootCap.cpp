@@ -10,6 +10,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
+#include "partindex.h"
 #include "framekit.h"
 #include "partengine.h"
 #include "zfg_hgroup.h"
@@ -52,7 +53,7 @@ unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orie
   uint8_t capKind = 2;
   acmdRouteFindCapCode(sheet, code, &capKind);
   for (char* c = code; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-  std::strncpy(rec.code, code, sizeof(rec.code) - 1);
+  hs::parts::copyText(rec.code, code, sizeof(rec.code) - 1);
   rec.byte34 = capKind;
   for (auto& p : attr.pipe) p = static_cast<uint16_t>(size->size1);
   attr.levelRef = 0;

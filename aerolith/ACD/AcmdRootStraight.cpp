@@ -14,6 +14,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
+#include "partindex.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
@@ -37,6 +38,21 @@ tagRPT3 along(const tagRPT3& p, const tagRPT3& d, double l) { return {p.x + d.x 
 tagRPT3 plus(const tagRPT3& p, const tagRPT3& v) { return {p.x + v.x, p.y + v.y, p.z + v.z}; }
 // a is shorter than b by more than the length tolerance.
 bool shorter(double a, double b) { return a < b - kLenTol; }
+
+// The whole pieces n of the standard length L in a stretch and the rest r. When the host listed
+// the pieces it cuts the stretch into (pipes of the pipe table), the list decides: n the pieces
+// before the last, r the last and L the first, the list turned round when the rest comes first.
+void divideStretch(double total, double stdLen, B_CAEAR<double>* listed, const BGB_CSheet* sheet, bool remFirst,
+                   int* n, double* r, double* L) {
+  *L = stdLen;
+  *n = static_cast<int>(total / stdLen);
+  *r = std::fmod(total, stdLen);
+  if (!listed || listed->count == 0) return;
+  *n = static_cast<int>(listed->count) - 1;
+  *r = accScaleByView3(listed->data[listed->count - 1], sheet);
+  *L = accScaleByView3(listed->data[0], sheet);
+  if (remFirst) std::reverse(listed->data, listed->data + listed->count);
+}
 bool sameDir(const tagRPT3& a, const tagRPT3& b) {
   return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6 && std::fabs(a.z - b.z) < 1e-6;
 }
@@ -175,7 +191,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
   attr.refrSingle = 0;
   if (!(rk == ACD_RUN_RECT && planKind != 2)) attr.levelRef = 0;
   for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  std::strncpy(rec.code, code.c_str(), sizeof(rec.code) - 1);
+  hs::parts::copyText(rec.code, code.c_str(), sizeof(rec.code) - 1);
 
   // 5. Direction: without the build-direction flag the creator works from the stretch's end.
   tagACD_RootData& st = acmdRootData;
@@ -207,20 +223,11 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
   } else {
     // 8. Division into standard lengths.
     if (divide) {
-      L = accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet);
-      n = static_cast<int>(total / L);
-      r = std::fmod(total, L);
       bool remFirst = fromEnd;
       if (st.reverseLayout == 1) remFirst = !remFirst;
-      if (tablePipe) {
-        acmdListPieceLengths(rec, &lengths, figKind);
-        if (lengths.count > 0) {
-          n = static_cast<int>(lengths.count) - 1;
-          r = accScaleByView3(lengths.data[lengths.count - 1], sheet);
-          L = accScaleByView3(lengths.data[0], sheet);
-          if (remFirst) std::reverse(lengths.data, lengths.data + lengths.count);
-        }
-      }
+      if (tablePipe) acmdListPieceLengths(rec, &lengths, figKind);
+      divideStretch(total, accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet), tablePipe ? &lengths : nullptr,
+                    sheet, remFirst, &n, &r, &L);
       if (shorter(L, total)) {
         rec.pts[0] = along(stretch->s, dir, L);
         run.stdLength = L;
@@ -455,18 +462,9 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
   double r = 0, L = 0;
   tagRVCT3 work = *stretch;
   if (divide) {
-    L = accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet);
-    n = static_cast<int>(total / L);
-    r = std::fmod(total, L);
-    if (tablePipe) {
-      acmdListMemberPieceLengths(piece, stretch, &lengths);
-      if (lengths.count > 0) {
-        n = static_cast<int>(lengths.count) - 1;
-        r = accScaleByView3(lengths.data[lengths.count - 1], sheet);
-        L = accScaleByView3(lengths.data[0], sheet);
-        if (remFirst) std::reverse(lengths.data, lengths.data + lengths.count);
-      }
-    }
+    if (tablePipe) acmdListMemberPieceLengths(piece, stretch, &lengths);
+    divideStretch(total, accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet), tablePipe ? &lengths : nullptr,
+                  sheet, remFirst, &n, &r, &L);
     if (shorter(L, total)) {
       work.e = along(work.s, dir, L);
       run.stdLength = L;

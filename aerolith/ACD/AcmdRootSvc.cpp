@@ -130,7 +130,7 @@ int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_CAEAR<doubl
   tagACD_BziAttrRec attr;
   accInitSettingsParm(&rec);
   accBziAttrRecInit(&attr);
-  std::strncpy(rec.code, code, 12);
+  hs::parts::copyText(rec.code, code, 12);
   rec.segCount = 1;
   rec.start = stretch->s;
   rec.pts[0] = stretch->e;

@@ -69,8 +69,8 @@ void writeGroups(FigData* d, const PartState& st) {
   b.subId = st.srch.subId;
   d->attrs[BZA_BASIC] = bzaBlock(b);
   ZBA_Common c{};
-  std::strncpy(c.code, st.in.code.c_str(), 12);
-  std::strncpy(c.name, st.srch.name, sizeof(c.name) - 1);
+  hs::parts::copyText(c.code, st.in.code.c_str(), 12);
+  hs::parts::copyText(c.name, st.srch.name, sizeof(c.name) - 1);
   d->attrs[BZA_COMMON] = bzaBlock(c);
   ZBA_Route r{};
   r.sysClass = st.in.sysKind;
@@ -486,7 +486,7 @@ int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int, B_FigNode**, uint16_t* 
 int zfigBziGetBziCode(B_FigNode* node, char* buf) {
   const hs::fit::PartState* st = hs::fit::partOf(node);
   if (!st || !buf) return 0;
-  std::strncpy(buf, st->in.code.c_str(), 12);
+  hs::parts::copyText(buf, st->in.code.c_str(), 12);
   buf[12] = 0;
   return 1;
 }

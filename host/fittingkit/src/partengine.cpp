@@ -10,23 +10,9 @@
 namespace hs::fit {
 namespace {
 
-tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
-double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double len(const tagRPT3& a) { return std::sqrt(dot(a, a)); }
-tagRPT3 unit(const tagRPT3& a) {
-  double l = len(a);
-  return l > 0 ? mul(a, 1.0 / l) : a;
-}
-
-bool fail(std::string* why, const char* text) {
-  if (why) *why = text;
-  return false;
-}
+using namespace gen::geo;
+using gen::band;
+using gen::refuse;
 
 // A unit vector across the axis in the plane of the orientation point (for outlines).
 tagRPT3 sideOf(const tagRPT3& d, const tagRPT3& orientVec) {
@@ -37,20 +23,7 @@ tagRPT3 sideOf(const tagRPT3& d, const tagRPT3& orientVec) {
   return unit(s);
 }
 
-PartForm band(const tagRPT3& a, const tagRPT3& b, const tagRPT3& side, double width) {
-  tagRPT3 h = mul(side, width / 2);
-  PartForm f;
-  f.kind = 56;
-  f.pts = {add(a, h), add(b, h), sub(b, h), sub(a, h), add(a, h)};
-  return f;
-}
-
-PartForm segment(const tagRPT3& a, const tagRPT3& b) {
-  PartForm f;
-  f.kind = 16;
-  f.pts = {a, b};
-  return f;
-}
+PartForm segment(const tagRPT3& a, const tagRPT3& b) { return gen::line({a, b}); }
 
 // Size of the part's ends by its class; false when a needed size is missing.
 bool endSize(const PartState& st, double out[4], double* across) {
@@ -111,13 +84,13 @@ PartPort makePort(const PartState& st, const tagRPT3& pt, const tagRPT3& dir, co
 
 bool buildStraight(PartState* st, std::string* why) {
   const PartInput& in = st->in;
-  if (in.pts.size() < 2) return fail(why, "a straight needs two axis points");
+  if (in.pts.size() < 2) return refuse(why, "a straight needs two axis points");
   tagRPT3 s = in.pts[0], e = in.pts[1];
   double L = len(sub(e, s));
-  if (L < 0.001) return fail(why, "zero-length axis");
+  if (L < 0.001) return refuse(why, "zero-length axis");
   tagRPT3 d = mul(sub(e, s), 1.0 / L);
   double size[4] = {0, 0, 0, 0}, across = 0;
-  if (!endSize(*st, size, &across)) return fail(why, "no size for the part");
+  if (!endSize(*st, size, &across)) return refuse(why, "no size for the part");
   double l = (st->maxLength > 0 && !in.whole) ? std::min(L, st->maxLength) : L;
   tagRPT3 e2 = l < L ? add(s, mul(d, l)) : e;
   tagRPT3 orient = in.pts.size() > 2 ? in.pts[2] : add(s, tagRPT3{0, 0, 1});
@@ -135,13 +108,13 @@ bool buildStraight(PartState* st, std::string* why) {
 // Caps and plugs close an open pipe end: the axis runs from the pipe's end outward.
 bool buildCap(PartState* st, bool plug, std::string* why) {
   const PartInput& in = st->in;
-  if (in.pts.size() < 2) return fail(why, "a cap needs its axis");
+  if (in.pts.size() < 2) return refuse(why, "a cap needs its axis");
   tagRPT3 s = in.pts[0];
   tagRPT3 v = sub(in.pts[1], s);
-  if (len(v) < 0.001) return fail(why, "zero-length axis");
+  if (len(v) < 0.001) return refuse(why, "zero-length axis");
   tagRPT3 d = unit(v);
   double size[4] = {0, 0, 0, 0}, across = 0;
-  if (!endSize(*st, size, &across)) return fail(why, "no size for the part");
+  if (!endSize(*st, size, &across)) return refuse(why, "no size for the part");
   double l = std::max(10.0, std::round(across * (plug ? 0.4 : 0.5)));
   tagRPT3 tip = add(s, mul(d, l));
   tagRPT3 orient = (!plug && in.pts.size() > 2) ? in.pts[2] : add(s, tagRPT3{0, 0, 1});
@@ -170,7 +143,7 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
   PartState st;
   st.in = inRaw;
   for (char& c : st.in.code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (!hs::parts::lookup(st.in.code, &st.srch)) return fail(why, "the part tables do not hold the code");
+  if (!hs::parts::lookup(st.in.code, &st.srch)) return refuse(why, "the part tables do not hold the code");
   st.maxLength = st.srch.maxLength;
   bool ok = false;
   switch (static_cast<hs::parts::Gen>(st.srch.generator)) {
@@ -184,7 +157,7 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
     case hs::parts::Gen::Tee: ok = gen::tee(&st, why); break;
     case hs::parts::Gen::DuctBranch: ok = gen::ductBranch(&st, why); break;
     case hs::parts::Gen::Support: ok = gen::support(&st, why); break;
-    default: return fail(why, "no geometry for this kind of part");
+    default: return refuse(why, "no geometry for this kind of part");
   }
   if (!ok) return false;
   *out = std::move(st);

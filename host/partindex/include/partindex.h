@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,14 @@ class Z_CBziSrch {
 };
 
 namespace hs::parts {
+
+// Copies a text into a fixed field of n bytes: at most n bytes of it, the rest of the field
+// cleared (a text of n bytes or more fills the field without a terminator).
+inline void copyText(char* field, const char* text, size_t n) {
+  const size_t k = text ? strnlen(text, n) : 0;
+  if (k) std::memcpy(field, text, k);
+  std::memset(field + k, 0, n - k);
+}
 
 // Geometry generators of the part engine. A kind of the next issue adds a value here and a
 // generator in fittingkit.

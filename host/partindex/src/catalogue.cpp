@@ -163,10 +163,10 @@ bool validPipeCode(std::string_view pc) {
 
 void fill(tagZ_BziSrchData* out, const std::string& code, const FamilyDef& f, const KindDef& k) {
   std::memset(out, 0, sizeof(*out));
-  std::strncpy(out->code, code.c_str(), sizeof(out->code) - 1);
-  std::strncpy(out->family, f.family, 4);
-  std::strncpy(out->kind, k.kind, 6);
-  std::strncpy(out->name, k.name, sizeof(out->name) - 1);
+  hs::parts::copyText(out->code, code.c_str(), sizeof(out->code) - 1);
+  hs::parts::copyText(out->family, f.family, 4);
+  hs::parts::copyText(out->kind, k.kind, 6);
+  hs::parts::copyText(out->name, k.name, sizeof(out->name) - 1);
   out->kindNo = k.kindNo;
   out->subId = static_cast<uint16_t>(f.subGroup | static_cast<uint16_t>(k.shape));
   out->shapeId = static_cast<int16_t>(f.subGroup | static_cast<uint16_t>(k.shape));
