@@ -70,8 +70,8 @@ uint8_t acmdRouteScaleDrawParm(BGB_CSheet* sheet, uint8_t runKind, const tagACD_
   uint8_t f = acmdRouteDrawStyleAtScale(sheet, shoki, 0, runKind, 0);
   if (f == 2) return 2;
   if (f != 0) return 1;
-  if (!shoki) return 1;
   int idx = acmdSheetScaleIndex(sheet, shoki);
+  if (!shoki || idx >= kScaleCount) return 1;   // no sheet or settings: no band to read
   if (size->size1 > acmdShokiI16(shoki, rowPos(kPipeThreshold, idx))) return 2;
   uint8_t single = shoki[rowPos(runKind == ACD_RUN_PIPE ? kSmallPipeSingle : kSmallDrainSingle, idx)];
   return single == 0 ? 2 : 1;

@@ -4,6 +4,7 @@
 #include "Acmdrolb.h"
 #include "AcmdRouteHost.h"
 #include "corekit.h"
+#include "figstore.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Legs");
 
@@ -48,7 +49,9 @@ void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, 
   if (mode != 3 && mode != 4) return;
   tagRVCT3 work = end->axis;
   bool pipe = end->memberKind == ACD_RUN_PIPE || end->memberKind == ACD_RUN_DRAIN;
-  if (!acmdDesignMode() && pipe && zlmGetKobai2(&work)) work.s.z = work.e.z = end->segment.s.z;
+  // A sloped pipe axis is laid level in plan views; a section shows the slope as drawn.
+  bool section = sheet && sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
+  if (!section && !acmdDesignMode() && pipe && zlmGetKobai2(&work)) work.s.z = work.e.z = end->segment.s.z;
   if (mode == 4) acmdRouteSwapEnds(&work);
 
   // Re-aim both legs along the work axis.

@@ -82,4 +82,24 @@ TEST_F(BendLegTurn, NoElbowLeavesTheLegsLevel) {
   EXPECT_NEAR(lfig3dLengPtPt(&end.segment.s, &end.segment.e), 250, 1e-9);
 }
 
+// A sloped pipe axis is laid level before the legs are re-aimed, except in a section, where the
+// legs follow the slope.
+TEST_F(BendLegTurn, SlopedPipeAxisIsLevelOutsideASection) {
+  struct Case {
+    int32_t plan;
+    uint8_t kind;
+    bool rises;
+  } cases[] = {{0, ACD_RUN_PIPE, false}, {0, ACD_RUN_DRAIN, false}, {2, ACD_RUN_PIPE, true},
+               {0, ACD_RUN_ROUND, true}};
+  for (const auto& c : cases) {
+    zum->side.SetKindOfPlan(c.plan);
+    tagACD_RouteEnd e = end;
+    e.axis = {{0, 0, 0}, {1000, 0, 100}};
+    e.memberKind = c.kind;
+    acmdRouteTurnBendLegs(sheet, 3, 0, 250, &e, 0);
+    EXPECT_EQ(e.segment.e.z > 1e-6, c.rises) << "plan " << c.plan << " kind " << int(c.kind);
+  }
+  zum->side.SetKindOfPlan(0);
+}
+
 }  // namespace

@@ -66,6 +66,27 @@ TEST_F(SheetScale, ForcedFormPerKindAndScale) {
   EXPECT_EQ(acmdRouteDrawStyleAtScale(other, shoki, 0, 4, 0), 1);
 }
 
+// The sheet's scale picks one of the seven bands of the default settings (up to 1:20, 1:30,
+// 1:50, 1:100, 1:200, 1:300, 1:500); a sheet with a scale of its own uses it. Alternate forced
+// forms per band show which band was read.
+TEST_F(SheetScale, BandOfEachScale) {
+  using namespace acd_shoki;
+  for (int k = 0; k < 7; ++k) setByte(kFormRect + k, static_cast<uint8_t>(k % 2 + 1));
+  struct Case {
+    double drawingDen, ownDen;   // ownDen 0: the sheet has no scale of its own
+    uint8_t want;
+  } cases[] = {{1, 0, 1},    {20, 0, 1},  {21, 0, 2},  {30, 0, 2},   {50, 0, 1},   {100, 0, 2},
+               {200, 0, 1},  {300, 0, 2}, {500, 0, 1}, {501, 0, 128}, {50, 200, 1}, {50, 100, 2},
+               {600, 30, 2}, {50, 1000, 128}};
+  for (const auto& c : cases) {
+    zum->scaleDen = c.drawingDen;
+    other->flagA = other->flagB = false;
+    if (c.ownDen != 0) ownScale(other, 1, c.ownDen);
+    EXPECT_EQ(acmdRouteDrawStyleAtScale(other, shoki, 0, 0, 0), c.want)
+        << "1:" << c.drawingDen << " own 1:" << c.ownDen;
+  }
+}
+
 TEST_F(SheetScale, SingleOrDoubleLineBySize) {
   // Default thresholds: rectangular width 200, round diameter 150, pipe size 50.
   struct Case {
@@ -106,6 +127,7 @@ TEST_F(SheetScale, GeometryFormForPipes) {
   EXPECT_EQ(acmdRouteScaleDrawParm(other, 2, &big, 0), 1);
   EXPECT_EQ(acmdRouteScaleDrawParm(other, 0, &big, 0), 2);
   EXPECT_EQ(acmdRouteScaleDrawParm(other, 7, &big, 0), 1);
+  EXPECT_EQ(acmdRouteScaleDrawParm(nullptr, 2, &big, 0), 1);   // no sheet: no band's threshold
 }
 
 TEST_F(SheetScale, SymbolSpan) {

@@ -2,38 +2,19 @@
 // the family tests and the size query of a pick.
 #include <gtest/gtest.h>
 #include <cstring>
+#include "../../aerolith/routelib/member_fixture.h"
 #include "figstore.h"
 #include "member_msgs.h"
 #include "partengine.h"
 
 namespace {
 
-class MemberMsgs : public ::testing::Test {
+// Parts made by the part engine in the current drawing (the fixture the route library's tests
+// share), with the system kind and usage left at 0.
+class MemberMsgs : public RouteDrawing {
  protected:
-  void SetUp() override {
-    hs::resetAll();
-    zum = hs::fig::currentDrawing();
-    sheet = zum->firstSheet;
-  }
   B_FigNode* make(const char* code, tagRPT3 s, tagRPT3 e, uint16_t w, uint16_t h) {
-    tagACD_BziCreateParm rec{};
-    tagACD_BziAttrRec attr{};
-    rec.unsetMarker = 255;
-    std::strncpy(rec.code, code, 12);
-    rec.segCount = 1;
-    rec.start = s;
-    rec.pts[0] = e;
-    rec.pts[1] = {s.x, s.y, s.z + 1};
-    rec.attr = &attr;
-    rec.sheet = sheet;
-    rec.zum = zum;
-    for (auto& p : attr.wh) {
-      p[0] = w;
-      p[1] = h;
-    }
-    for (auto& p : attr.pipe) p = w;
-    for (auto& p : attr.dia) p = w;
-    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    return part(code, s, e, w, h, 0, 0);
   }
   static std::vector<ZBA_ConnEntry> joints(B_FigNode* n) {
     ZFG_BziAttrQuery q;
@@ -44,8 +25,6 @@ class MemberMsgs : public ::testing::Test {
     zfigBziAttrQueryFree(&q);
     return out;
   }
-  BGB_CZum* zum = nullptr;
-  BGB_CSheet* sheet = nullptr;
 };
 
 TEST_F(MemberMsgs, ConnectionGroupFollowsJoinsAndTheDeletionOfAPartner) {
