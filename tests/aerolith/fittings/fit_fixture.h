@@ -18,15 +18,12 @@
 #include "syskit.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "../route/route_drawing.h"
 
-class Fittings : public ::testing::Test {
+class Fittings : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    zum = hs::fig::currentDrawing();
-    sheet = zum->firstSheet;
-    BGB_sCSys.curZid = zum->zid;
-    shoki = ZGB_sCSys.GetShoki(zum);
+    open();
     AGB_sCSys.block.kind = 0;
     AGB_sCSys.SetYoto(0, 0);
     acmdRootDataInit(&acmdRootData);
@@ -96,9 +93,6 @@ class Fittings : public ::testing::Test {
     return acmdRouteMakeStraightPiece(sheet, &stretch, &up, &rs, nullptr, 0, runKind, 0, 0, -1, -1, FIG_KIND_MEMBER);
   }
 
-  BGB_CZum* zum = nullptr;
-  BGB_CSheet* sheet = nullptr;
-  ZGB_CShoki* shoki = nullptr;
   tagACD_RootWork work;
   tagACD_RootData state{};
   tagACD_RouteMakeCtx ctx;

@@ -9,18 +9,15 @@
 #include "forms.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "route_drawing.h"
 #include "zfg_hgroup.h"
 
 namespace {
 
-class PipeEndCap : public ::testing::Test {
+class PipeEndCap : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    zum = hs::fig::currentDrawing();
-    sheet = zum->firstSheet;
-    BGB_sCSys.curZid = zum->zid;
-    shoki = ZGB_sCSys.GetShoki(zum);
+    open();
     AGB_sCSys.block.kind = AGB_KIND_PIPE;
     AGB_sCSys.SetYoto(AGB_KIND_PIPE, 0);
   }
@@ -35,9 +32,6 @@ class PipeEndCap : public ::testing::Test {
     auto f = hs::fig::figures(zum);
     return f.empty() ? std::string() : hs::fig::data(f.back())->code;
   }
-  BGB_CZum* zum = nullptr;
-  BGB_CSheet* sheet = nullptr;
-  ZGB_CShoki* shoki = nullptr;
   tagRPT3 up{0, 1, 0};
 };
 

@@ -13,6 +13,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "route_drawing.h"
 
 namespace {
 
@@ -226,13 +227,10 @@ TEST(RouteRecords, SizeSlotsKeepTheHostsCurrentSizes) {
 namespace {
 
 // The support runs of the dispatcher's support case, with the support parts the host makes.
-class SupportRuns : public ::testing::Test {
+class SupportRuns : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    zum = hs::fig::currentDrawing();
-    sheet = zum->firstSheet;
-    BGB_sCSys.curZid = zum->zid;
+    open();
     acmdKikiWizWorkInit(&acmdRootRun);
     pass.kind = 0;   // rectangular duct supports: the size record's width and height
     tagACD_RouteSize size{};
@@ -240,29 +238,13 @@ class SupportRuns : public ::testing::Test {
     size.size2 = 300;
     std::memcpy(pass.attr, &size, sizeof size);
   }
-  B_FigNode* duct(tagRPT3 s, tagRPT3 e) {
-    tagACD_BziAttrRec attr{};
-    for (auto& p : attr.wh) {
-      p[0] = 400;
-      p[1] = 300;
-    }
-    tagACD_BziCreateParm rec{};
-    std::memcpy(rec.code, "DDCTD01STT", 10);
-    rec.segCount = 1;
-    rec.start = s;
-    rec.pts[0] = e;
-    rec.pts[1] = {s.x, s.y, s.z + 1};
-    rec.attr = &attr;
-    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
-  }
+  B_FigNode* duct(tagRPT3 s, tagRPT3 e) { return rectDuct(s, e); }
   std::vector<B_FigNode*> supports() {
     std::vector<B_FigNode*> out;
     for (B_FigNode* n : hs::fig::figures(zum))
       if (hs::fig::data(n)->code == "DSNTD01SED") out.push_back(n);
     return out;
   }
-  BGB_CZum* zum = nullptr;
-  BGB_CSheet* sheet = nullptr;
   tagACD_SupportPass pass;
 };
 
@@ -333,22 +315,11 @@ TEST_F(SupportRuns, MirroredAboutTheFootOnlyBeyondAnEnd) {
 namespace {
 
 TEST(RouteRecords, APickIsLinkedToTheSheetThatOwnsItsFigure) {
-  hs::resetAll();
-  BGB_CZum* zum = hs::fig::currentDrawing();
-  BGB_CSheet* sheet = zum->firstSheet;
-  BGB_sCSys.curZid = zum->zid;
-  tagACD_BziAttrRec attr{};
-  for (auto& p : attr.wh) {
-    p[0] = 400;
-    p[1] = 300;
-  }
-  tagACD_BziCreateParm rec{};
-  std::memcpy(rec.code, "DDCTD01STT", 10);
-  rec.segCount = 1;
-  rec.pts[0] = {1000, 0, 0};
-  rec.pts[1] = {0, 0, 1};
-  rec.attr = &attr;
-  B_FigNode* duct = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  RouteDrawing d;
+  d.open();
+  BGB_CZum* zum = d.zum;
+  BGB_CSheet* sheet = d.sheet;
+  B_FigNode* duct = d.rectDuct({0, 0, 0}, {1000, 0, 0});
   ASSERT_NE(duct, nullptr);
   tagBCD_PickRec pick{};
   pick.node = duct;

@@ -10,17 +10,15 @@
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
+#include "route_drawing.h"
 #include "win32/win32.h"
 
 namespace {
 
-class RouteServices : public ::testing::Test {
+class RouteServices : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    zum = hs::fig::currentDrawing();
-    sheet = zum->firstSheet;
-    BGB_sCSys.curZid = zum->zid;
+    open();
     accInitSettingsParm(&rec);
     accBziAttrRecInit(&attr);
     rec.attr = &attr;
@@ -36,8 +34,6 @@ class RouteServices : public ::testing::Test {
   }
   std::vector<double> lengths(B_CAEAR<double>& l) { return std::vector<double>(l.data, l.data + l.count); }
 
-  BGB_CZum* zum = nullptr;
-  BGB_CSheet* sheet = nullptr;
   tagACD_BziCreateParm rec{};
   tagACD_BziAttrRec attr{};
 };

@@ -14,18 +14,15 @@
 #include "partengine.h"
 #include "ventui.h"
 #include "win32/win32.h"
+#include "route_drawing.h"
 #include "zfg_hgroup.h"
 
 namespace {
 
-class Straight : public ::testing::Test {
+class Straight : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    zum = hs::fig::currentDrawing();
-    sheet = zum->firstSheet;
-    BGB_sCSys.curZid = zum->zid;
-    shoki = ZGB_sCSys.GetShoki(zum);
+    open();
     shoki->general.divideStraight = 1;
     shoki->general.stdLenRect = 4000;
     // Air-conditioning parts take their standard lengths from the equipment's settings.
@@ -75,9 +72,6 @@ class Straight : public ::testing::Test {
     for (size_t at = j.find(what); at != std::string::npos; at = j.find(what, at + 1)) ++n;
     return n;
   }
-  BGB_CZum* zum = nullptr;
-  BGB_CSheet* sheet = nullptr;
-  ZGB_CShoki* shoki = nullptr;
   tagRPT3 up{0, 0, 1};
 };
 

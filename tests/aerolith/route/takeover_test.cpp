@@ -9,43 +9,22 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "partengine.h"
+#include "route_drawing.h"
 
 namespace {
 
-class TakeOver : public ::testing::Test {
+class TakeOver : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
-    hs::resetAll();
-    zum = hs::fig::currentDrawing();
-    sheet = zum->firstSheet;
-    BGB_sCSys.curZid = zum->zid;
+    open();
     acmdKikiWizWorkInit(&acmdRootRun);
   }
-  B_FigNode* duct(tagRPT3 s, tagRPT3 e, bool join = true) {
-    tagACD_BziAttrRec attr{};
-    for (auto& p : attr.wh) {
-      p[0] = 400;
-      p[1] = 300;
-    }
-    attr.sysKind = 2;
-    tagACD_BziCreateParm rec{};
-    std::memcpy(rec.code, "DDCTD01STT", 10);
-    rec.segCount = 1;
-    rec.start = s;
-    rec.pts[0] = e;
-    rec.pts[1] = {s.x, s.y, s.z + 1};
-    rec.attr = &attr;
-    B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
-    if (n && join) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-    return n;
-  }
+  B_FigNode* duct(tagRPT3 s, tagRPT3 e, bool join = true) { return rectDuct(s, e, 400, 300, 2, join); }
   B_FigNode* take(tagRVCT3* seg, uint8_t mode = 0, uint8_t check = 0, uint8_t test = 0) {
     tagRPT3 up{0, 0, 1};
     return acmdRouteTakeOverStraight(sheet, seg, &up, 0, check, 0, mode, test);
   }
   void shokiDivide(uint8_t on) { ZGB_sCSys.GetShoki(zum)->general.divideStraight = on; }
-  BGB_CZum* zum = nullptr;
-  BGB_CSheet* sheet = nullptr;
 };
 
 TEST_F(TakeOver, FindsALevelStraightAtTheSegmentsStart) {

@@ -8,21 +8,20 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "../../aerolith/route/route_drawing.h"
 
 namespace {
 
+RouteDrawing g_drawing;
 BGB_CSheet* g_sheet = nullptr;
 long g_filled = -1;
 
 // A drawing holding `n` short rectangular ducts in a grid around the run's line.
 void prepare(long n) {
   if (g_filled == n) return;
-  hs::resetAll();
-  BGB_CZum* zum = hs::fig::currentDrawing();
-  g_sheet = zum->firstSheet;
-  BGB_sCSys.curZid = zum->zid;
-  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
-  shoki->general.divideStraight = 1;
+  g_drawing.open();
+  g_sheet = g_drawing.sheet;
+  g_drawing.shoki->general.divideStraight = 1;
   ZGB_sCSys.GetShokiEqup(5)->general.stdLenRect = 1000;
   ZGB_sCSys.GetShokiEqup(5)->general.divideStraight = 1;
   acmdRootDataInit(&acmdRootData);
@@ -31,19 +30,7 @@ void prepare(long n) {
   const long side = 317;
   for (long i = 0; i < n; ++i) {
     double x = double(i % side) * 500.0, y = double(i / side) * 500.0 - 79000.0;
-    tagACD_BziAttrRec attr{};
-    for (auto& p : attr.wh) {
-      p[0] = 200;
-      p[1] = 200;
-    }
-    tagACD_BziCreateParm rec{};
-    std::memcpy(rec.code, "DDCTD01STT", 10);
-    rec.segCount = 1;
-    rec.start = {x, y, 0};
-    rec.pts[0] = {x + 200, y, 0};
-    rec.pts[1] = {x, y, 1};
-    rec.attr = &attr;
-    bobjCreate(g_sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    g_drawing.rectDuct({x, y, 0}, {x + 200, y, 0}, 200, 200);
   }
   g_filled = n;
 }

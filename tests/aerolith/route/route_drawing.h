@@ -1,0 +1,44 @@
+// A fresh drawing of the stand-in host for the route creators' tests and benchmarks: its first
+// sheet current, and rectangular duct straights made through the part engine.
+#pragma once
+#include <cstring>
+#include "bzicreate.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "partengine.h"
+#include "win32/win32.h"
+
+struct RouteDrawing {
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;
+  ZGB_CShoki* shoki = nullptr;
+
+  void open() {
+    hs::resetAll();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+    BGB_sCSys.curZid = zum->zid;
+    shoki = ZGB_sCSys.GetShoki(zum);
+  }
+  // A rectangular duct straight of w x h from s to e, upright; joined to what meets its ends
+  // when asked.
+  B_FigNode* rectDuct(tagRPT3 s, tagRPT3 e, uint16_t w = 400, uint16_t h = 300, uint8_t sysKind = 0,
+                      bool join = false) const {
+    tagACD_BziAttrRec attr{};
+    for (auto& p : attr.wh) {
+      p[0] = w;
+      p[1] = h;
+    }
+    attr.sysKind = sysKind;
+    tagACD_BziCreateParm rec{};
+    std::memcpy(rec.code, "DDCTD01STT", 10);
+    rec.segCount = 1;
+    rec.start = s;
+    rec.pts[0] = e;
+    rec.pts[1] = {s.x, s.y, s.z + 1};
+    rec.attr = &attr;
+    B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    if (n && join) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+    return n;
+  }
+};
