@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ACC_MainDataGuard.h"
+#include "aclLinkChknBziBokiDraw.h"
 #include "Acmdrolb.h"
 #include "AcmdRouteHost.h"
 #include "corekit.h"
@@ -105,8 +106,6 @@ void acmdUpdateFlexMemberBoki(B_FigNode* member, int16_t zid, void* buffer, cons
 void acmdReconnectBokiLeads(uint8_t* shoki, B_FigNode* member, const tagRPT* viewpoint,
                             std::vector<tagZBO_BokiGroup>* groups, int all, int withData,
                             ZBO_CBokiLeadReConnect* reconnect, void* buffer) {
-  (void)withData;
-  (void)buffer;
   if (!member || !bfigIsAlive(member) || bfigHandleID(member) != FIG_KIND_MEMBER) return;
   ACC_CMainDataGuard guard(1, 1);
   bool redraw = false;
@@ -142,13 +141,16 @@ void acmdReconnectBokiLeads(uint8_t* shoki, B_FigNode* member, const tagRPT* vie
     if (all) groups->clear();
     if (reconnect) reconnect->SetConnect(member);
   }
-  // The member's linked annotations are drawn again; the drawing switch is held off meanwhile.
+  // The member's linked annotations are checked and drawn again; after a redraw the drawing
+  // switch is held off meanwhile.
+  int linked = shoki ? shoki[acd_shoki::kAutoBoki] : 0;
+  void* data = withData ? buffer : nullptr;
   if (shoki && redraw) {
     uint8_t saved = shoki[acd_shoki::kDrawSwitch];
     shoki[acd_shoki::kDrawSwitch] = 0;
-    bobjSend(member, ZBO_MSG_MEMBER_UPDATE, nullptr);
+    aclLinkChknBziBokiDraw(member, linked, data, 0);
     shoki[acd_shoki::kDrawSwitch] = saved;
   } else {
-    bobjSend(member, ZBO_MSG_MEMBER_UPDATE, nullptr);
+    aclLinkChknBziBokiDraw(member, linked, data, 0);
   }
 }

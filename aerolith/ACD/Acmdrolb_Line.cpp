@@ -4,6 +4,7 @@
 
 #include "ACC_Geom.h"
 #include "Acmdrolb.h"
+#include "figstore.h"
 #include "framekit.h"
 #include "corekit.h"
 
@@ -204,8 +205,11 @@ int acmdGetAngleToCoordAxis(BGB_CSheet* sheet, const tagRPT* v, double* angle, d
     *length = 0;
     return 0;
   }
-  // The coordinate angle is 0 while the host's coordinate system is off.
-  *angle = lfigGetPtAng(v) - BGB_sCSys.GetCoordAngle();
+  // The coordinate angle: 0 while the host's coordinate system is off, the sheet's own angle
+  // under civil coordinates, the host's angle otherwise.
+  double coord = !BGB_sCSys.coordAngleOn ? 0.0 : BGB_sCSys.IsCivilEnable() ? sheet->civilAngle
+                                                                           : BGB_sCSys.GetCoordAngle();
+  *angle = lfigGetPtAng(v) - coord;
   *length = accScaleByView3(std::hypot(v->x, v->y), sheet);
   return 0;
 }

@@ -105,6 +105,7 @@ struct BGB_CSheet {
   double own1 = 1.0, own2 = 1.0;   // the sheet's own scale values
   double floorLevel = 0;
   tagRPT3 place;        // placement point of the sheet in its drawing
+  double civilAngle = 0;   // the sheet's coordinate angle (degrees) under civil coordinates
   B_UID grpId;
   const B_UID& GetGrpID() const { return grpId; }
 };

@@ -97,7 +97,9 @@ class BGB_CSys {
   BGB_CSys_CoordSet coordSet;
   double coordAngle = 0;              // coordinate angle in degrees, when the setting is on
   int coordAngleOn = 0;
+  int civilOn = 0;                    // civil coordinates: each sheet keeps its own angle
   double GetCoordAngle() const { return coordAngleOn ? coordAngle : 0.0; }
+  int IsCivilEnable() const { return civilOn; }
   BGB_LastPick lastPick;
   void SetLastPick(const int32_t word[4], double x, double y, int16_t zid, int16_t zid2) {
     for (int i = 0; i < 4; ++i) lastPick.word[i] = word ? word[i] : 0;

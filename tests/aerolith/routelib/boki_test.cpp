@@ -85,9 +85,20 @@ TEST_F(Boki, SavedGroupsHangOnTheRebuiltMember) {
   EXPECT_TRUE(groups.empty());
   EXPECT_EQ(annotations(rebuilt), 2);
   EXPECT_EQ(annotations(oldMember), 0);
-  // A null group list reconnects nothing.
+  // A null group list reconnects nothing, but the member's linked annotations are still
+  // checked, with the buffer only when the data flag is set.
   acmdReconnectBokiLeads(shoki(), oldMember, nullptr, nullptr, 1, 0, &re, nullptr);
   EXPECT_EQ(annotations(oldMember), 0);
+  char buffer[8] = {};
+  acmdReconnectBokiLeads(shoki(), oldMember, nullptr, nullptr, 1, 1, &re, buffer);
+  std::vector<std::string> checks;
+  for (const hs::Event& e : hs::events())
+    if (e.text == "aclLinkChknBziBokiDraw") checks.push_back(std::to_string(e.code) + " " + e.detail);
+  std::string show = std::to_string(shoki()[33822]);
+  ASSERT_EQ(checks.size(), 3u);
+  EXPECT_EQ(checks[0], std::to_string(rebuilt->id) + " show " + show + " mode 0");
+  EXPECT_EQ(checks[1], std::to_string(oldMember->id) + " show " + show + " mode 0");
+  EXPECT_EQ(checks[2], std::to_string(oldMember->id) + " show " + show + " mode 0 data");
 }
 
 }  // namespace

@@ -194,6 +194,13 @@ TEST(RouteLines, AngleToTheCoordinateAxis) {
   BGB_sCSys.coordAngleOn = 1;
   acmdGetAngleToCoordAxis(sheet, &v, &angle, &length);
   EXPECT_DOUBLE_EQ(angle, 60);
+  sheet->civilAngle = 45;            // civil coordinates: the sheet's own angle
+  BGB_sCSys.civilOn = 1;
+  acmdGetAngleToCoordAxis(sheet, &v, &angle, &length);
+  EXPECT_DOUBLE_EQ(angle, 45);
+  BGB_sCSys.coordAngleOn = 0;        // the coordinate system off: no angle at all
+  acmdGetAngleToCoordAxis(sheet, &v, &angle, &length);
+  EXPECT_DOUBLE_EQ(angle, 90);
   tagRPT zero{0, 0};
   acmdGetAngleToCoordAxis(sheet, &zero, &angle, &length);
   EXPECT_EQ(angle, 0);

@@ -50,18 +50,28 @@ TEST_F(Members, RouteAttributesOfParts) {
 
 TEST_F(Members, EndSizesOfEngineParts) {
   B_FigNode* d = duct({0, 0, 0}, {2000, 0, 0}, 500, 250);
+  B_FigNode* r = part("DSPID01STT", {0, 1000, 0}, {2000, 1000, 0}, 200, 0, 3, 2);
   B_FigNode* p = part("PIPEPVPD", {0, 2000, 0}, {2000, 2000, 0}, 65, 0, 0, 4);
   B_FigNode* q = part("JREIR01STT", {0, 3000, 0}, {2000, 3000, 0}, 0, 0, 0, 5);
-  ASSERT_TRUE(d && p);
-  tagACD_EndSizeRec s{};
-  acmdReadMemberConnectInfo(zum, int32_t(d->id), 1, &s);
-  EXPECT_EQ(s.size1, 500);
-  EXPECT_EQ(s.size2, 250);
-  s = {};
-  acmdReadMemberConnectInfo(zum, int32_t(p->id), 0, &s);
-  EXPECT_EQ(s.size1, 65);
-  EXPECT_EQ(s.size2, 65);
+  ASSERT_TRUE(d && r && p);
+  // A section reads the engine's duct ends (orientation 0) with the sizes exchanged.
+  struct Case {
+    B_FigNode* node;
+    int16_t end;
+    int32_t plan;
+    int16_t size1, size2;
+  } cases[] = {{d, 1, 0, 500, 250}, {d, 0, 2, 250, 500}, {r, 0, 0, 200, 0}, {p, 0, 0, 65, 65},
+               {p, 1, 2, 65, 65}};
+  for (const auto& c : cases) {
+    zum->side.SetKindOfPlan(c.plan);
+    tagACD_EndSizeRec s{};
+    acmdReadMemberConnectInfo(zum, int32_t(c.node->id), c.end, &s);
+    EXPECT_EQ(s.size1, c.size1) << c.node->id << " end " << c.end << " plan " << c.plan;
+    EXPECT_EQ(s.size2, c.size2) << c.node->id << " end " << c.end << " plan " << c.plan;
+  }
+  zum->side.SetKindOfPlan(0);
   if (q) {   // refrigerant pieces need both diameters; an engine without them makes none
+    tagACD_EndSizeRec s{};
     s.size1 = 7;
     acmdReadMemberConnectInfo(zum, int32_t(q->id), 0, &s);
     EXPECT_EQ(s.size1, 0);   // the record is cleared first
