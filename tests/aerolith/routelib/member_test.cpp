@@ -115,43 +115,43 @@ TEST_F(Members, EndSizesByOrientationNoSizeAndFamily) {
   e1b.noSize = 0;
   e1b.size1 = 450;   // a later item of the same end counts
   put(rect, BZA_DUCT_ENDS, std::vector<ZBA_DuctEnd>{e0, e1, e1b});
-  tagACD_EndSizeRec s{};
-  acmdReadMemberConnectInfo(zum, int32_t(rect->id), 0, &s);
-  EXPECT_EQ(s.size1, 300);
-  EXPECT_EQ(s.size2, 600);
-  acmdReadMemberConnectInfo(zum, int32_t(rect->id), 1, &s);
-  EXPECT_EQ(s.size1, 450);
-  EXPECT_EQ(s.size2, 300);
 
   B_FigNode* pipe = figure(FIG_KIND_MEMBER_600);
   put(pipe, BZA_BASIC, basic(0x2010));
   ZBA_PipeEnd p0{};
   p0.end = 0, p0.size = 40, p0.noSize = 1;
   put(pipe, BZA_PIPE_ENDS, std::vector<ZBA_PipeEnd>{p0});
-  s = {};
-  s.size1 = 9;
-  acmdReadMemberConnectInfo(zum, int32_t(pipe->id), 0, &s);
-  EXPECT_EQ(s.size1, 0);
-  EXPECT_EQ(s.size2, 0);
 
   B_FigNode* refr = figure();
   put(refr, BZA_BASIC, basic(0x3000));
   ZBA_ReibEnd r0{};
   r0.end = 1, r0.sizeA = 9.52f, r0.sizeB = 15.88f;
   put(refr, BZA_REIB_ENDS, std::vector<ZBA_ReibEnd>{r0});
-  s = {};
-  s.size1 = 99;
-  acmdReadMemberConnectInfo(zum, int32_t(refr->id), 1, &s);
-  EXPECT_EQ(s.size1, 0);
-  EXPECT_FLOAT_EQ(float(s.sizeA), 9.52f);
-  EXPECT_FLOAT_EQ(float(s.sizeB), 15.88f);
 
   B_FigNode* other = figure();
   put(other, BZA_BASIC, basic(0x5000));
-  s.size1 = s.size2 = 5;
-  acmdReadMemberConnectInfo(zum, int32_t(other->id), 0, &s);
-  EXPECT_EQ(s.size1, 0);
-  EXPECT_EQ(s.size2, 0);
+
+  // Each read starts from a record holding 5, 5, 1.5, 1.5: the cases show what is written.
+  struct Case {
+    B_FigNode* node;
+    int16_t end;
+    int16_t size1, size2;
+    float sizeA, sizeB;
+  } cases[] = {
+      {rect, 0, 300, 600, 1.5f, 1.5f},  {rect, 1, 450, 300, 1.5f, 1.5f},
+      {pipe, 0, 0, 0, 1.5f, 1.5f},      {refr, 1, 0, 0, 9.52f, 15.88f},   // refrigerant: cleared first
+      {other, 0, 0, 0, 1.5f, 1.5f},
+  };
+  for (const auto& c : cases) {
+    tagACD_EndSizeRec s{};
+    s.size1 = s.size2 = 5;
+    s.sizeA = s.sizeB = 1.5;
+    acmdReadMemberConnectInfo(zum, int32_t(c.node->id), c.end, &s);
+    EXPECT_EQ(s.size1, c.size1) << c.node->id;
+    EXPECT_EQ(s.size2, c.size2) << c.node->id;
+    EXPECT_FLOAT_EQ(float(s.sizeA), c.sizeA) << c.node->id;
+    EXPECT_FLOAT_EQ(float(s.sizeB), c.sizeB) << c.node->id;
+  }
 }
 
 TEST_F(Members, JoinedMembersAndLineForm) {
