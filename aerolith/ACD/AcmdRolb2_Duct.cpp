@@ -17,13 +17,9 @@
 #include "partengine.h"
 #include "ventui.h"
 
-#define ACMD_WEAK __attribute__((weak))
-
 // The rise/drop text of a member (text position, member, second member or none, the member's
-// plan point and the angle); 1 when placed. The host's annotation layer (annotation-draw
-// record, line-up rules, rise/drop text maker) is not part of this host; until it is, no text
-// is made, and a definition placed with that layer takes this one's place.
-ACMD_WEAK int acmdRouteMakeUpDownText(double, double, B_FigNode*, B_FigNode*, double, double, double) { return 0; }
+// plan point and the angle); 1 when placed.
+int acmdRouteMakeUpDownText(double, double, B_FigNode*, B_FigNode*, double, double, double);
 
 namespace {
 
