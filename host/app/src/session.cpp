@@ -9,6 +9,7 @@
 #include <sstream>
 #include "figstore.h"
 #include "framekit.h"
+#include "syskit.h"
 #include "hostapp.h"
 #include "wizard.h"
 
@@ -113,6 +114,7 @@ const SetName kSetNames[] = {
        BGB_sCSys.coordAngleOn = v != 0;
      }},
     {"settingsLock", true, kInt32Min, kInt32Max, [](double v) { BGB_sCSys.settingsLock = int32_t(v); }},
+    {"machineRoom", true, kInt32Min, kInt32Max, [](double v) { CGB_CSys::SetKikaishitsuOption(int(int64_t(v))); }},
     {"stepRefusal", true, 0, kUint32Max, [](double v) { wz::refuseMatrix(DWORD(int64_t(v))); }},
     {"startAnswer", true, kInt32Min, kInt32Max, [](double v) { wz::queueStartAnswer(int(int64_t(v))); }},
 };

@@ -2,6 +2,7 @@
 // new drawing gets so that the routing commands start on usable values.
 #include "codekit.h"
 
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -148,6 +149,9 @@ void ZGB_CShoki::SetDefaults() {
   marume.transAngle = 30;
 
   general.rectElbow = 1;
+  // The right-angle elbow kinds a rectangular run may use; the part tables hold the long-radius
+  // elbow, so both selectable entries name it.
+  for (int i = 0; i < 2; ++i) std::memcpy(general.elbowKinds + 9 * i, "D91L00", 6);
   general.rectTakeOff = 0;
   general.roundTakeOff = 0;
   general.bokiOn = 1;
