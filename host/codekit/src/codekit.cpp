@@ -1,12 +1,12 @@
 // codekit: initial settings of the drawings and of the equipment kinds, with the defaults that a
 // new drawing gets so that the routing commands start on usable values.
 #include "codekit.h"
+#include "figstore.h"
 
 #include <cstring>
 #include <map>
 #include <memory>
 
-#include "../../figstore/src/store.h"
 #include "win32/win32.h"
 
 ZGB_CSys ZGB_sCSys;
@@ -77,10 +77,7 @@ std::map<BGB_CZum*, DrawingSlot>& drawings() {
   return m;
 }
 
-uint64_t serialOf(BGB_CZum* zum) {
-  const hs::fig::detail::Drawing* d = hs::fig::detail::drawingOf(zum);
-  return d ? d->serial : 0;
-}
+uint64_t serialOf(BGB_CZum* zum) { return hs::fig::drawingSerial(zum); }
 
 std::unique_ptr<DrawingRecords>& equipRecords(int kind) {
   static std::unique_ptr<DrawingRecords> aircon, sanitary;

@@ -15,6 +15,16 @@
 
 namespace {
 
+// A typed number as the 32-bit word of the input records: rounded toward zero and held to the
+// word's range, so a huge or undefined value never makes an undefined conversion.
+int32_t wholeValue(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return INT32_MAX;
+  if (v <= -2147483648.0) return INT32_MIN;
+  return int32_t(v);
+}
+
+
 using hs::wizard::Act;
 using hs::wizard::Answer;
 
@@ -385,7 +395,7 @@ bool giveInput(Given kind, uint32_t word, const tagRPT3& p, B_FigNode* node, dou
       it.node = node;
       it.zid = zid;
       it.point = p;
-      it.value = int32_t(number);
+      it.value = wholeValue(number);
       it.dvalue = number;
       std::snprintf(it.text, sizeof it.text, "%s", text.c_str());
     }
@@ -408,7 +418,7 @@ bool giveInput(Given kind, uint32_t word, const tagRPT3& p, B_FigNode* node, dou
       rec->pickZid2 = 0;
       rec->inputValue.pt = tagRPT{p.x, p.y};
     } else if (kind == Given::Number) {
-      rec->inputValue.num = int32_t(number);
+      rec->inputValue.num = wholeValue(number);
     }
     rec->inputGiven = r.cur;
     rec->curInput = r.cur;

@@ -476,3 +476,26 @@ TEST_F(Wizard, PicksGoThroughConditionsAndFilter) {
 }
 
 }  // namespace
+
+namespace {
+
+// A typed number reaches the input records as a 32-bit word held to its range; values beyond
+// it, and undefined ones, never make an undefined conversion.
+TEST_F(Wizard, TypedNumbersAreHeldToTheWordRange) {
+  struct Case {
+    double typed;
+    int32_t word;
+  };
+  const Case cases[] = {
+      {42.9, 42}, {-7.5, -7}, {1e300, INT32_MAX}, {-1e300, INT32_MIN}, {__builtin_nan(""), 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(wz::start("tcmd"));
+    ASSERT_TRUE(wz::value(c.typed));
+    EXPECT_EQ(g_items[0].value, c.word) << c.typed;
+    EXPECT_EQ(g_rec.inputValue.num, c.word) << c.typed;
+    ASSERT_TRUE(wz::end());
+  }
+}
+
+}  // namespace
