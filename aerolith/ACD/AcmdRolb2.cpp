@@ -1,5 +1,6 @@
 // Fitting creation frame and joint-family scope (see AcmdRolb2.h), and the route-library
 // services the fitting creators use.
+#include "geomkit.h"
 #include "AcmdRolb2.h"
 #include <cctype>
 #include <cmath>
@@ -229,7 +230,7 @@ bool acmdRouteFitIsHorizontal(const tagRVCT3& line) {
   tagRPT3 v = line.Vector();
   double l = v.Length();
   if (l <= 0) return false;
-  double ang = std::acos(std::fabs(v.z) / l) * 180.0 / 3.14159265358979323846;
+  double ang = lcalcAcosClamped(std::fabs(v.z) / l) * 180.0 / 3.14159265358979323846;
   return std::fabs(ang - 90.0) <= 0.0002;
 }
 
