@@ -312,10 +312,3 @@ void acmdRouteUnitDirection(const tagRVCT3* line, double length, tagRPT3* out) {
   acmdRouteMoveLine(&line->s, line, length, out);
 }
 
-// The machine-room option of the route library is the host's system setting.
-namespace {
-const bool kMachineRoomHook = [] {
-  if (!acmdRouteHostHooks.machineRoomOption) acmdRouteHostHooks.machineRoomOption = &CGB_CSys::GetKikaishitsuOption;
-  return true;
-}();
-}  // namespace

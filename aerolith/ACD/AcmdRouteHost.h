@@ -43,9 +43,6 @@ int acmdRoutePanelReibaiIndex();            // refrigerant index of the route pa
 // (the part engine's elbow rule, the route panel's refrigerant index).
 // Unset hooks answer: elbow changeable, no refrigerant selection, no elbow.
 struct ACD_RouteHostHooks {
-  // Not read: the machine-room option comes from the system settings (CGB_CSys). Kept only so
-  // that an older start-up that still fills it builds; setting it changes nothing.
-  int (*machineRoomOption)() = nullptr;
   int (*elbowChangeable)(uint8_t sysClass, int16_t usage) = nullptr;
   int (*panelReibaiIndex)() = nullptr;
   // Leg length of a 90-degree elbow of a size (the route command's trial elbow); the largest
