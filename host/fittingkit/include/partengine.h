@@ -56,6 +56,13 @@ struct PartState {
   double length = 0;                 // length of the part made
   double maxLength = 0;              // longest piece the engine makes of this code, 0 none
   bool straight() const { return (srch.flags & BZI_FLAG_STRAIGHT) != 0; }
+  // The axis point an end's line comes from: the second point for the first end, else the
+  // point before the end's own; -1 when the part has a single point.
+  int innerPoint(int ctr) const {
+    int n = in.segCount + 1;
+    if (ctr < 0 || ctr >= n) return -1;
+    return ctr == 0 ? (n > 1 ? 1 : -1) : ctr - 1;
+  }
   uint16_t subGroup() const { return srch.subId & 0xF000; }
 };
 

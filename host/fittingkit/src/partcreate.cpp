@@ -91,6 +91,7 @@ void writeGroups(FigData* d, const PartState& st) {
       for (const PartPort& p : st.ports) {
         ZBA_DuctEnd e{};
         e.end = static_cast<int16_t>(p.ctr);
+        e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
         e.size1 = static_cast<int16_t>(p.size[0]);
         e.size2 = static_cast<int16_t>(portClass(st.srch.family) == 1 ? p.size[1] : 0);
         ends.push_back(e);
@@ -104,6 +105,7 @@ void writeGroups(FigData* d, const PartState& st) {
       for (const PartPort& p : st.ports) {
         ZBA_PipeEnd e{};
         e.end = static_cast<int16_t>(p.ctr);
+        e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
         e.size = static_cast<int16_t>(p.size[0]);
         ends.push_back(e);
       }
@@ -116,6 +118,7 @@ void writeGroups(FigData* d, const PartState& st) {
       for (const PartPort& p : st.ports) {
         ZBA_ReibEnd e{};
         e.end = static_cast<int16_t>(p.ctr);
+        e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
         e.sizeA = static_cast<float>(p.size[0]);
         e.sizeB = static_cast<float>(p.size[1]);
         ends.push_back(e);

@@ -131,10 +131,8 @@ int Z_CBzi::GetCtrNo(int port) const {
 }
 
 int Z_CBzi::GetSCtrNo(int port) const {
-  int c = GetCtrNo(port);
-  if (c < 0) return -1;
-  int n = GetVectPoiNum();
-  return c == 0 ? (n > 1 ? 1 : -1) : c - 1;
+  const auto* st = stateOf(m_node);
+  return st ? st->innerPoint(GetCtrNo(port)) : -1;
 }
 
 int Z_CBzi::GetCtrVct(int port, tagRPT3* out) const {

@@ -90,6 +90,11 @@ TEST_F(PartEngine, CreationWritesTheLengthAndKeepsAxisPortsAndGroups) {
   ASSERT_EQ(bobjSend(n, ZFG_MSG_ATTR_QUERY, &q), 0);
   ASSERT_EQ(q.count, 2);
   EXPECT_EQ(static_cast<ZBA_DuctEnd*>(q.data)[1].size2, 300);
+  // each end names the axis point its end line comes from
+  EXPECT_EQ(static_cast<ZBA_DuctEnd*>(q.data)[0].end, 0);
+  EXPECT_EQ(static_cast<ZBA_DuctEnd*>(q.data)[0].inner, 1);
+  EXPECT_EQ(static_cast<ZBA_DuctEnd*>(q.data)[1].end, 1);
+  EXPECT_EQ(static_cast<ZBA_DuctEnd*>(q.data)[1].inner, 0);
   zfigBziAttrQueryFree(&q);
   EXPECT_EQ(bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr), 1);
   EXPECT_EQ(zfigBziGetSubID(n) & 0xF000, BZI_SUB_RECT);
