@@ -48,62 +48,62 @@ void acmdRouteRestoreJointFamily(ACD_CRouteJointScope* scope);
 tagACD_RootData* acmdRouteFitState(const tagACD_RouteMakeCtx* ctx);
 
 // ---- creators ------------------------------------------------------------------------------
-int acmdRouteMakeElbow90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
+int acmdRouteMakeElbow90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1,
                          B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind,
-                         int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2,
+                         int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_RouteSize* size2,
                          int separate, uint8_t jointMethod, int8_t sysKind, int16_t usage);
-int acmdRouteMakeElbow45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
+int acmdRouteMakeElbow45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1,
                          B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind,
-                         int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2,
+                         int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_RouteSize* size2,
                          int separate, uint8_t jointMethod, int8_t sysKind, int16_t usage);
-int acmdRouteMakeElbowAny(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
+int acmdRouteMakeElbowAny(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1,
                           B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind,
-                          int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2,
+                          int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_RouteSize* size2,
                           int separate, int8_t sysKind, int16_t usage);
 
 int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
-                        tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag,
+                        tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list, int addFlag,
                         int32_t passMode, uint8_t runKind, int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx,
                         int unused2, uint8_t orientation, int8_t sysKind, int16_t usage);
 
-int acmdRouteMakeFitting92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,
-                           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
+int acmdRouteMakeFitting92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_RouteSize* mainSize,
+                           tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
                            uint8_t runKind, int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx,
                            int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
-int acmdRouteMakeFitting42(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,
-                           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
+int acmdRouteMakeFitting42(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_RouteSize* mainSize,
+                           tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
                            uint8_t runKind, int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx,
                            int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
-int acmdRouteMakeFitting93(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,
-                           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
+int acmdRouteMakeFitting93(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_RouteSize* mainSize,
+                           tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
                            uint8_t runKind, int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx,
                            int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
 
 // The run-record holder of the duct creators: the created node becomes its last created fitting.
 int acmdRouteMakeDuctTransition(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
-                                tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag,
+                                tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list, int addFlag,
                                 int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind,
                                 int16_t usage);
 int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* point,
-                            tagACD_EndSizeRec* size1, B_CListForm* list, int addFlag, int32_t passMode,
-                            uint8_t representation, tagACD_RootWork* run, tagACD_EndSizeRec* size2, int8_t sysKind,
+                            tagACD_RouteSize* size1, B_CListForm* list, int addFlag, int32_t passMode,
+                            uint8_t representation, tagACD_RootWork* run, tagACD_RouteSize* size2, int8_t sysKind,
                             int16_t usage, int textFlag);
-int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int unused, tagACD_EndSizeRec* size1,
-                        tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag, int32_t passMode, int unused2,
+int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int unused, tagACD_RouteSize* size1,
+                        tagACD_RouteSize* size2, B_CListForm* list, int addFlag, int32_t passMode, int unused2,
                         uint8_t representation, tagACD_RouteMakeCtx* ctx, int retry, int8_t sysKind, int16_t usage,
                         ZFG_CHGroupAttInf* groupAttr);
-int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_EndSizeRec* size, B_CListForm* list,
+int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_RouteSize* size, B_CListForm* list,
                               int addFlag, int32_t passMode, uint8_t representation, tagACD_RootWork* run,
                               int8_t sysKind, int16_t usage);
 int acmdRouteMakeDuct92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, int unused,
-                        tagACD_EndSizeRec* mainSize, tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag,
+                        tagACD_RouteSize* mainSize, tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag,
                         int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind, int16_t usage,
                         ZFG_CHGroupAttInf* groupAttr);
 int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagRVCT3* line3, int unused,
-                            tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size3, tagACD_EndSizeRec* size2,
+                            tagACD_RouteSize* size1, tagACD_RouteSize* size3, tagACD_RouteSize* size2,
                             B_CListForm* list, int addFlag, int32_t passMode, uint8_t representation,
                             tagACD_RootWork* run, int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
-int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int unused, tagACD_EndSizeRec* sizes, B_CListForm* list,
+int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int unused, tagACD_RouteSize* sizes, B_CListForm* list,
                         int addFlag, int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind,
                         int16_t usage, ZFG_CHGroupAttInf* groupAttr);
 
@@ -111,7 +111,7 @@ int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int unused, tagACD_E
 struct tagACD_SupportArgs {
   BGB_CSheet* sheet = nullptr;
   tagRPT3 pts[4];
-  tagACD_EndSizeRec size;
+  tagACD_RouteSize size;
   tagRPT3 offset;
   uint8_t kind = 0;                  // 0 rectangular duct, 1 round duct, 2 and 3 pipes
   int8_t sysKind = -1;

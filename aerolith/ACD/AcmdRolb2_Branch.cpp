@@ -23,8 +23,8 @@ struct BranchCall {
   BGB_CSheet* sheet;
   tagRVCT3* mainLine;
   tagRVCT3* branchLine;
-  tagACD_EndSizeRec* mainSize;
-  tagACD_EndSizeRec* branchSize;
+  tagACD_RouteSize* mainSize;
+  tagACD_RouteSize* branchSize;
   B_CListForm* list;
   int addFlag;
   int32_t mode;
@@ -194,8 +194,8 @@ int makeBranch(BranchCall c, Piece piece) {
 
 // The three creators share their parameters and differ only in the piece they make.
 #define ACMD_ROUTE_BRANCH_CREATOR(name, piece)                                                                     \
-  int name(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,              \
-           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode, uint8_t runKind, int,  \
+  int name(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_RouteSize* mainSize,              \
+           tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag, int32_t passMode, uint8_t runKind, int,  \
            uint8_t representation, tagACD_RouteMakeCtx* ctx, int8_t sysKind, int16_t usage,                       \
            ZFG_CHGroupAttInf* groupAttr) {                                                                        \
     return makeBranch({sheet, mainLine, branchLine, mainSize, branchSize, list, addFlag, passMode, runKind,      \

@@ -83,7 +83,7 @@ bool makeDuct(ACD_CRouteFitFrame& f, int32_t passMode, B_CListForm* list, int ad
 
 // Level shift of a rectangular branch line by its own height; a zero size takes the default
 // height of the run.
-double branchShift(const ACD_CRouteFitFrame& f, const tagACD_EndSizeRec& s) {
+double branchShift(const ACD_CRouteFitFrame& f, const tagACD_RouteSize& s) {
   int16_t h = s.size2 ? s.size2 : static_cast<int16_t>(AGB_sCSys.block.wh[0][1]);
   return f.LevelShift(h);
 }
@@ -91,7 +91,7 @@ double branchShift(const ACD_CRouteFitFrame& f, const tagACD_EndSizeRec& s) {
 }  // namespace
 
 int acmdRouteMakeDuctTransition(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
-                                tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag,
+                                tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list, int addFlag,
                                 int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind,
                                 int16_t usage) {
   if (!sheet || !line1 || !line2 || !size1 || !size2) return 0;
@@ -120,11 +120,11 @@ int acmdRouteMakeDuctTransition(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* li
 }
 
 int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* point,
-                            tagACD_EndSizeRec* size1, B_CListForm* list, int addFlag, int32_t passMode,
-                            uint8_t representation, tagACD_RootWork* run, tagACD_EndSizeRec* size2, int8_t sysKind,
+                            tagACD_RouteSize* size1, B_CListForm* list, int addFlag, int32_t passMode,
+                            uint8_t representation, tagACD_RootWork* run, tagACD_RouteSize* size2, int8_t sysKind,
                             int16_t usage, int textFlag) {
   if (!sheet || !line1 || !line2 || !size1) return 0;
-  const tagACD_EndSizeRec& s2 = size2 ? *size2 : *size1;
+  const tagACD_RouteSize& s2 = size2 ? *size2 : *size1;
   ACD_CRouteFitFrame f;
   if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
                 {ACD_RUN_RECT, "DDCTD01SCV", 1, 1, 1, 1, true, 3, 0}))
@@ -169,12 +169,12 @@ int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
   return 1;
 }
 
-int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int, tagACD_EndSizeRec* size1,
-                        tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag, int32_t passMode, int,
+int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int, tagACD_RouteSize* size1,
+                        tagACD_RouteSize* size2, B_CListForm* list, int addFlag, int32_t passMode, int,
                         uint8_t representation, tagACD_RouteMakeCtx* ctx, int retry, int8_t sysKind, int16_t usage,
                         ZFG_CHGroupAttInf* groupAttr) {
   if (!sheet || !line1 || !line2 || !size1) return 0;
-  const tagACD_EndSizeRec& s2 = size2 ? *size2 : *size1;
+  const tagACD_RouteSize& s2 = size2 ? *size2 : *size1;
   ACD_CRouteFitFrame f;
   if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
                 {ACD_RUN_PIPE, "JTMRT01CAP", 0, 0, 1, 1, false, 2, 0}))
@@ -220,7 +220,7 @@ int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int
   return 1;
 }
 
-int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_EndSizeRec* size, B_CListForm* list,
+int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_RouteSize* size, B_CListForm* list,
                               int addFlag, int32_t passMode, uint8_t representation, tagACD_RootWork* run,
                               int8_t sysKind, int16_t usage) {
   if (!sheet || !line || !size) return 0;
@@ -265,7 +265,7 @@ int finishDuct92(ACD_CRouteFitFrame& f, tagRVCT3* mainLine, tagRVCT3* branchLine
 }  // namespace
 
 int acmdRouteMakeDuct92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, int,
-                        tagACD_EndSizeRec* mainSize, tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag,
+                        tagACD_RouteSize* mainSize, tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag,
                         int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind, int16_t usage,
                         ZFG_CHGroupAttInf* groupAttr) {
   if (!sheet || !mainLine || !branchLine || !mainSize || !branchSize) return 0;
@@ -311,7 +311,7 @@ int acmdRouteMakeDuct92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchL
 }
 
 int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagRVCT3* line3, int,
-                            tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size3, tagACD_EndSizeRec* size2,
+                            tagACD_RouteSize* size1, tagACD_RouteSize* size3, tagACD_RouteSize* size2,
                             B_CListForm* list, int addFlag, int32_t passMode, uint8_t representation,
                             tagACD_RootWork* run, int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr) {
   if (!sheet || !line1 || !line2 || !line3 || !size1 || !size2 || !size3) return 0;
@@ -325,7 +325,7 @@ int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
   f.SetPair(2, *size2);
   f.SetPair(3, *size2);
   tagRVCT3* lines[3] = {line1, line2, line3};
-  const tagACD_EndSizeRec* sizes[3] = {size1, size2, size3};
+  const tagACD_RouteSize* sizes[3] = {size1, size2, size3};
   double dz[3] = {0, 0, 0};
   for (int k = 0; k < 3 && f.viewKind != 2; ++k) {
     if (acmdRouteFitIsHorizontal(*lines[k])) dz[k] = branchShift(f, *sizes[k]);
@@ -344,7 +344,7 @@ int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
   return finishDuct92(f, line1, line2, list, addFlag, passMode, run, undo);
 }
 
-int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int, tagACD_EndSizeRec* sizes, B_CListForm* list,
+int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int, tagACD_RouteSize* sizes, B_CListForm* list,
                         int addFlag, int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind,
                         int16_t usage, ZFG_CHGroupAttInf* groupAttr) {
   if (!sheet || !lines || !sizes) return 0;

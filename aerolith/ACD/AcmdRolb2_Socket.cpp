@@ -30,8 +30,8 @@ std::string pipeSocket(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, const std
   return buf;
 }
 
-std::string socketCode(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, uint8_t runKind, const tagACD_EndSizeRec& s1,
-                       const tagACD_EndSizeRec& s2, const tagACD_RootData* v, uint8_t orientation) {
+std::string socketCode(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, uint8_t runKind, const tagACD_RouteSize& s1,
+                       const tagACD_RouteSize& s2, const tagACD_RootData* v, uint8_t orientation) {
   switch (runKind) {
     case ACD_RUN_RECT: return "DDCTD01SCT";
     case ACD_RUN_ROUND: return "DSPID01SCT";
@@ -49,11 +49,11 @@ std::string socketCode(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, uint8_t r
 }  // namespace
 
 int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
-                        tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag,
+                        tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list, int addFlag,
                         int32_t passMode, uint8_t runKind, int, uint8_t representation, tagACD_RouteMakeCtx* ctx, int,
                         uint8_t orientation, int8_t sysKind, int16_t usage) {
   if (!sheet || !line1 || !line2 || !size1) return 0;
-  tagACD_EndSizeRec* s2 = size2 ? size2 : size1;
+  tagACD_RouteSize* s2 = size2 ? size2 : size1;
   tagACD_RootData* v = acmdRouteFitState(ctx);
   ACD_CRouteFitFrame f;
   if (!f.Init(sheet, runKind, representation, passMode)) return 0;

@@ -3,6 +3,7 @@
 // member-connection step. They last as long as the library and are shared, without locks, by
 // every route source on the host's user-interface thread.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include "bliCAEAR.h"
 #include "figstore.h"
@@ -24,9 +25,9 @@ enum : uint8_t {
   ACD_RUN_REFR = 4,    // "冷媒管"
 };
 
-// Size of a run end (24 bytes): width and height, or diameter / nominal size and 0; for a
-// refrigerant run the two doubles are the gas and liquid diameters. It has the layout of the
-// route library's end size record.
+// Size of a run end or of a run (24 bytes): width and height, or diameter / nominal size and 0;
+// for a refrigerant run the two doubles are the gas and liquid diameters. Creators take it by
+// pointer and rewrite it to the sizes the fitting really has.
 struct tagACD_RouteSize {
   int16_t size1 = 0;
   int16_t size2 = 0;
@@ -41,6 +42,8 @@ struct tagACD_RouteSize {
   };
 };
 static_assert(sizeof(tagACD_RouteSize) == 24);
+static_assert(offsetof(tagACD_RouteSize, size2) == 2 && offsetof(tagACD_RouteSize, sizeA) == 8 &&
+              offsetof(tagACD_RouteSize, sizeB) == 16);
 
 // One end of a run: a picked member or a free point.
 struct tagACD_RootMember {

@@ -46,18 +46,6 @@ enum : uint8_t {
   ACD_END_BEND42 = 6,
 };
 
-// Size record of an end or of a run (24 bytes; a refrigerant pair uses the two doubles).
-struct tagACD_EndSizeRec {
-  int16_t size1 = 0;     // width, diameter or nominal size
-  int16_t size2 = 0;     // height of a rectangular duct, else 0
-  int32_t reserved4 = 0;
-  double sizeA = 0;      // refrigerant pair: first diameter
-  double sizeB = 0;      // refrigerant pair: second diameter
-};
-static_assert(sizeof(tagACD_EndSizeRec) == 24);
-static_assert(offsetof(tagACD_EndSizeRec, size2) == 2 && offsetof(tagACD_EndSizeRec, sizeA) == 8 &&
-              offsetof(tagACD_EndSizeRec, sizeB) == 16);
-
 // One end of the run being drawn.
 struct tagACD_RouteEnd {
   B_FigNode* member = nullptr;      // the member met at this end (null: nothing)
@@ -67,7 +55,7 @@ struct tagACD_RouteEnd {
   tagRPT3 work[2];                  // points used by the handlers
   tagRPT3 up;                       // unit orientation vector of the section
   tagRPT3 faceAxis;                 // turn axis left by the re-layout for a face turn
-  tagACD_EndSizeRec size;           // the member's size at this end
+  tagACD_RouteSize size;           // the member's size at this end
   int16_t vertSize[2] = {0, 0};     // sizes of a vertical end from the panel
   double pipeValue[2] = {0, 0};     // the panel's refrigerant pair values
   uint8_t memberKind = 0;           // run kind of the member (0-4)

@@ -53,7 +53,7 @@ int acmdRouteJointCodesCompatible(int16_t a, int16_t b, const char* pipeFamily) 
   return 1;
 }
 
-int acmdRouteEndsMatch(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t runKind,
+int acmdRouteEndsMatch(const tagACD_RouteSize* a, const tagACD_RouteSize* b, uint8_t runKind,
                        const char* pipeFamily) {
   switch (runKind) {
     case ACD_RUN_RECT: return a->size1 == b->size1 && a->size2 == b->size2 ? 1 : 0;

@@ -158,7 +158,7 @@ int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT picked, uint8_t* sysClass, ui
   return 1;
 }
 
-void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_EndSizeRec* out) {
+void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_RouteSize* out) {
   B_FigNode* node = zum ? bfigNode(zum, static_cast<uint32_t>(id)) : nullptr;
   if (!live(node)) return;
   bool section = zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
@@ -205,7 +205,7 @@ void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_En
       }
     }
   } else if (fam == BZA_FAM_REIB || fam >= 0x7000) {
-    *out = tagACD_EndSizeRec{};
+    *out = tagACD_RouteSize{};
     for (const ZBA_ReibEnd& e : acmdQueryAttrList<ZBA_ReibEnd>(node, BZA_REIB_ENDS)) {
       if (e.end != end) continue;
       out->sizeA = e.noSize == 1 ? 0.0 : static_cast<double>(e.sizeA);

@@ -35,7 +35,7 @@ void acmdRouteSyncPanelKindYoto(const tagACD_RouteEnd* end, ACD_ROT1* panel, uin
   panel->SelectChoice(IDC_ROT1_YOTO, static_cast<unsigned>(end->usage));
 }
 
-int acmdRouteCheckDesignSizes(tagACD_EndSizeRec* out, ACD_ROT1* panel) {
+int acmdRouteCheckDesignSizes(tagACD_RouteSize* out, ACD_ROT1* panel) {
   if (!panel || !acmdDesignMode() || panel->runKind != ACD_RUN_RECT) return 1;
   if ((panel->width == 0) != (panel->height == 0)) {
     showMessage(kMsgOneSizeZero);
@@ -50,7 +50,7 @@ int acmdRouteCheckDesignSizes(tagACD_EndSizeRec* out, ACD_ROT1* panel) {
   return 1;
 }
 
-void acmdRouteCheckPanelSizes(tagACD_EndSizeRec* out, ACD_ROT1* panel) {
+void acmdRouteCheckPanelSizes(tagACD_RouteSize* out, ACD_ROT1* panel) {
   if (!panel) return;
   bool bShown = liquidShown(panel);
   bool refused = false;

@@ -5,7 +5,7 @@ namespace {
 
 class Branches : public Fittings {
  protected:
-  int branch(int (*creator)(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_EndSizeRec*, tagACD_EndSizeRec*, B_CListForm*,
+  int branch(int (*creator)(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, tagACD_RouteSize*, B_CListForm*,
                             int, int32_t, uint8_t, int, uint8_t, tagACD_RouteMakeCtx*, int8_t, int16_t,
                             ZFG_CHGroupAttInf*),
              uint8_t runKind, int32_t mode) {
@@ -14,7 +14,7 @@ class Branches : public Fittings {
   }
   const std::vector<FigPort>& ports() { return hs::fig::data(work.lastCreated)->ports; }
   tagRVCT3 mainLine{{0, 0, 0}, {1000, 0, 0}}, branchLine{{500, 0, 0}, {500, 1000, 0}};
-  tagACD_EndSizeRec mainSize = size(50), branchSize = size(25);
+  tagACD_RouteSize mainSize = size(50), branchSize = size(25);
   B_CListForm forms;
 };
 
@@ -52,7 +52,7 @@ TEST_F(Branches, ABranchStartingAtOrBeyondAnEndOfTheMainLineStartsInsideIt) {
 
 TEST_F(Branches, TeeBesideA45DegreeMemberTurnsTheOppositeLegHalfAboutTheMainLine) {
   tagRVCT3 a{{-2000, 0, 0}, {-1000, 0, 0}}, b{{-1000, 0, 0}, {0, 1000, 0}};
-  tagACD_EndSizeRec r = size(50), q = size(50);
+  tagACD_RouteSize r = size(50), q = size(50);
   ASSERT_EQ(acmdRouteMakeElbow45(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
   B_FigNode* beside = work.lastCreated;
   struct Case {

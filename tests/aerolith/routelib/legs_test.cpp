@@ -61,7 +61,7 @@ TEST_F(BendLegTurn, NoHeightOnlySetsTheLegLength) {
 }
 
 TEST_F(BendLegTurn, ARiseTurnsBothLegsUpAboutTheAxis) {
-  acmdRouteHostHooks.elbowLeg = [](BGB_CSheet*, const tagACD_EndSizeRec*, uint8_t) { return 150.0; };
+  acmdRouteHostHooks.elbowLeg = [](BGB_CSheet*, const tagACD_RouteSize*, uint8_t) { return 150.0; };
   acmdRouteTurnBendLegs(sheet, 3, 100, 250, &end, 0);
   acmdRouteHostHooks.elbowLeg = nullptr;
   double theta, phi;   // a rectangular end computes with true sizes

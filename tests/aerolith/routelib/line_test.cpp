@@ -31,7 +31,7 @@ TEST(RouteLines, TransitionLength) {
                {500, 400, 400, 500, 1, 200},   // h = 100
                {400, 620, 400, 400, 1, 250}};  // h = 220
   for (const auto& c : cases) {
-    tagACD_EndSizeRec a{}, b{};
+    tagACD_RouteSize a{}, b{};
     a.size1 = c.a1, a.size2 = c.a2, b.size1 = c.b1, b.size2 = c.b2;
     EXPECT_EQ(acmdRouteSizeStep(&a, &b, c.shortFlag), c.want) << c.a1 << "x" << c.a2 << " " << int(c.shortFlag);
   }
@@ -170,7 +170,7 @@ TEST(RouteLines, FaceProjectionAndSizeOrientation) {
   acmdProjectPointToPlaneZ(&p3, &n, &q, &hit);
   EXPECT_NEAR(hit.z, 0.5 + 1 + 5 - 1 - 4, 1e-12);
 
-  tagACD_EndSizeRec in{}, o{};
+  tagACD_RouteSize in{}, o{};
   in.size1 = 400, in.size2 = 200;
   acmdRouteOrientSize(0, 180.0001, &in, &o);
   EXPECT_EQ(o.size1, 400);

@@ -64,14 +64,14 @@ TEST_F(Members, EndSizesOfEngineParts) {
                {p, 1, 2, 65, 65}};
   for (const auto& c : cases) {
     zum->side.SetKindOfPlan(c.plan);
-    tagACD_EndSizeRec s{};
+    tagACD_RouteSize s{};
     acmdReadMemberConnectInfo(zum, int32_t(c.node->id), c.end, &s);
     EXPECT_EQ(s.size1, c.size1) << c.node->id << " end " << c.end << " plan " << c.plan;
     EXPECT_EQ(s.size2, c.size2) << c.node->id << " end " << c.end << " plan " << c.plan;
   }
   zum->side.SetKindOfPlan(0);
   if (q) {   // refrigerant pieces need both diameters; an engine without them makes none
-    tagACD_EndSizeRec s{};
+    tagACD_RouteSize s{};
     s.size1 = 7;
     acmdReadMemberConnectInfo(zum, int32_t(q->id), 0, &s);
     EXPECT_EQ(s.size1, 0);   // the record is cleared first
@@ -143,7 +143,7 @@ TEST_F(Members, EndSizesByOrientationNoSizeAndFamily) {
       {other, 0, 0, 0, 1.5f, 1.5f},
   };
   for (const auto& c : cases) {
-    tagACD_EndSizeRec s{};
+    tagACD_RouteSize s{};
     s.size1 = s.size2 = 5;
     s.sizeA = s.sizeB = 1.5;
     acmdReadMemberConnectInfo(zum, int32_t(c.node->id), c.end, &s);

@@ -40,7 +40,7 @@ TEST_F(PanelChecks, DesignSizesRefuseOneZeroEdit) {
   panel->SelectChoice(IDC_ROT1_KIND, 0);
   panel->designW = 500;
   panel->designH = 250;
-  tagACD_EndSizeRec rec{};
+  tagACD_RouteSize rec{};
   panel->width = 0;
   panel->height = 0;
   EXPECT_EQ(acmdRouteCheckDesignSizes(&rec, panel), 1);   // both zero is allowed
@@ -64,7 +64,7 @@ TEST_F(PanelChecks, RefrigerantSizes) {
   ASSERT_TRUE(panel->IsCtlVisible(IDC_ROT1_LIQUID));
   panel->keptGas = 15.88;
   panel->keptLiquid = 9.52;
-  tagACD_EndSizeRec rec{};
+  tagACD_RouteSize rec{};
   panel->gasSize = 12.7;
   panel->liquidSize = 12.7;
   acmdRouteCheckPanelSizes(&rec, panel);   // A equal to B: accepted and kept

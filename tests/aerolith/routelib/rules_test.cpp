@@ -52,7 +52,7 @@ TEST(RouteRules, SameBoreOfNominalPairs) {
 }
 
 TEST(RouteRules, EndsMatchByRunKind) {
-  tagACD_EndSizeRec a{}, b{};
+  tagACD_RouteSize a{}, b{};
   a.size1 = 400, a.size2 = 300, b.size1 = 400, b.size2 = 250;
   EXPECT_EQ(acmdRouteEndsMatch(&a, &b, 0, nullptr), 0);   // rectangular: both sizes
   EXPECT_EQ(acmdRouteEndsMatch(&a, &b, 1, nullptr), 1);   // round: the diameter only
