@@ -90,7 +90,7 @@ std::string branchCode(const BranchCall& c, const ACD_CRouteFitFrame& f, Piece p
       if (c.runKind == ACD_RUN_PIPE) return family + "T93" + (f.shoki->general.pipeTee == 1 ? "S00" : "L00");
       {
         char beside[16] = {0};
-        B_FigNode* m = c.ctx && c.ctx->work ? c.ctx->work->ends[0].member : nullptr;
+        B_FigNode* m = c.ctx && c.ctx->work ? c.ctx->work->ends[0].node : nullptr;
         const bool at45 = m && zfigBziGetBziCode(m, beside) && beside[5] == '4';
         return family + (at45 ? "T43" : "T93") + (f.shoki->general.drainBranch == 1 ? "S00" : "L00");
       }

@@ -256,7 +256,7 @@ int makeElbow(ElbowCall c, Bend bend) {
       if (c.runKind != ACD_RUN_PIPE) break;
       const int16_t got = static_cast<int16_t>(exchanged ? f.attr.pipe[1] : f.attr.pipe[0]);
       const int16_t want = exchanged ? s2->size1 : s1->size1;
-      const tagACD_RouteEnd* start = c.ctx && c.ctx->work ? &c.ctx->work->ends[0] : nullptr;
+      const tagACD_RootMember* start = c.ctx && c.ctx->work ? &c.ctx->work->ends[0] : nullptr;
       if (acmdRouteJointCodesCompatible(got, want, nullptr) && (!start || acmdRouteJointPairAllowed(got, want, start, 1)))
         break;
       retried = true;

@@ -125,7 +125,7 @@ int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, con
       if (!f.Preview(&accepted, 1, 0, runKind)) return 0;
       if (!pipe || panelIndex < 0 || !orientation || retried) break;
       const int16_t got = static_cast<int16_t>(f.attr.pipe[1]), want = s2->size1;
-      const tagACD_RouteEnd* start = ctx && ctx->work ? &ctx->work->ends[0] : nullptr;
+      const tagACD_RootMember* start = ctx && ctx->work ? &ctx->work->ends[0] : nullptr;
       if (acmdRouteJointCodesCompatible(got, want, nullptr) && (!start || acmdRouteJointPairAllowed(got, want, start, 0)))
         break;
       retried = true;

@@ -46,33 +46,6 @@ enum : uint8_t {
   ACD_END_BEND42 = 6,
 };
 
-// One end of the run being drawn.
-struct tagACD_RouteEnd {
-  B_FigNode* member = nullptr;      // the member met at this end (null: nothing)
-  BGB_CSheet* sheet = nullptr;      // the member's sheet
-  tagRVCT3 segment;                 // the segment at this end
-  tagRVCT3 segmentCopy;             // second copy, written together with the segment
-  tagRPT3 work[2];                  // points used by the handlers
-  tagRPT3 up;                       // unit orientation vector of the section
-  tagRPT3 faceAxis;                 // turn axis left by the re-layout for a face turn
-  tagACD_RouteSize size;           // the member's size at this end
-  int16_t vertSize[2] = {0, 0};     // sizes of a vertical end from the panel
-  double pipeValue[2] = {0, 0};     // the panel's refrigerant pair values
-  uint8_t memberKind = 0;           // run kind of the member (0-4)
-  uint8_t jointSubKind = 0;         // joint sub-kind of the member's route attributes
-  tagRPT3 outlinePoint;             // outline point usable as reference point
-  uint8_t endState = 0;             // ACD_END_...
-  tagRVCT3 axis;                    // the member's axis as its figure gives it
-  uint8_t startFlag = 0;            // 1 = the end lies at the start of the axis
-  uint8_t category = 0;             // system class of the member
-  int16_t usage = 0;                // usage index of the member
-  uint8_t direction = 0;            // route direction flag
-  int32_t pairPermit[8] = {1, 1, 1, 1, 1, 1, 1, 1};   // two sets of four nominal-pair permissions
-  int32_t jointCheckSwitch = 0;     // machine-room alternation switch
-  ZFG_CHGroupAttInf* groupAttr = nullptr;   // hidden-group attribute information
-};
-static_assert(offsetof(tagACD_RouteEnd, member) == 0);
-
 // A connection noted before a member is deleted.
 struct tagACD_RootDelCnctInfo {
   B_FigNode* neighbour = nullptr;
@@ -94,7 +67,7 @@ struct tagACD_RootWork {
   B_FigNode* designMember = nullptr;
   B_CListForm* firstForm = nullptr;
   uint8_t noSide = 0;
-  tagACD_RouteEnd ends[4];          // current end first
+  tagACD_RootMember ends[4];          // current end first
   B_FigNode* lastCreated = nullptr; // every creator stores the member it made here
   B_FigNode* relaidPiece[2] = {nullptr, nullptr};
   Z_COmitBziGetLinkAttr* omitLink = nullptr;

@@ -21,8 +21,8 @@ int pairIndex(int16_t a, int16_t b) {
   return -1;
 }
 
-bool isDuctSide(const tagACD_RouteEnd* end) {
-  return end && end->memberKind == ACD_RUN_RECT && end->endState == ACD_END_SIDE;
+bool isDuctSide(const tagACD_RootMember* end) {
+  return end && end->runKind == ACD_RUN_RECT && end->meeting == ACD_END_SIDE;
 }
 
 }  // namespace
@@ -64,18 +64,18 @@ int acmdRouteEndsMatch(const tagACD_RouteSize* a, const tagACD_RouteSize* b, uin
   }
 }
 
-int32_t acmdRouteJointPairAllowed(int16_t a, int16_t b, const tagACD_RouteEnd* end, int setFlag) {
+int32_t acmdRouteJointPairAllowed(int16_t a, int16_t b, const tagACD_RootMember* end, int setFlag) {
   if (a == b) return 1;
   int p = pairIndex(a, b);
   if (p < 0) return 0;
-  return end->pairPermit[(setFlag ? 4 : 0) + p];
+  return end->permit[(setFlag ? 4 : 0) + p];
 }
 
-int acmdRouteCheckHalfSizeOffset(const tagACD_RouteEnd* end, uint8_t side, const double* offset,
+int acmdRouteCheckHalfSizeOffset(const tagACD_RootMember* end, uint8_t side, const double* offset,
                                  uint8_t mode) {
   if (!isDuctSide(end)) return 1;
   auto half = [](int x, int y) { return static_cast<double>(std::abs(x - y) / 2); };
-  int h = end->size.size2, w2 = end->vertSize[0], h2 = end->vertSize[1];
+  int h = end->size.size2, w2 = end->runSize.size1, h2 = end->runSize.size2;
   if (mode == 0) {
     if (side == 0 || side == 1) return half(h, h2) < *offset ? 0 : 1;
     return 1;
@@ -88,7 +88,7 @@ int acmdRouteCheckHalfSizeOffset(const tagACD_RouteEnd* end, uint8_t side, const
 }
 
 void acmdRouteResolveEndKind(uint8_t which, uint8_t request, uint8_t* endCode,
-                             const tagACD_RouteEnd* end, uint8_t mode) {
+                             const tagACD_RootMember* end, uint8_t mode) {
   uint8_t c = *endCode;
   if (c == 0 || request == 0) return;
   bool duct = isDuctSide(end);
@@ -182,7 +182,7 @@ uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RoutePatternState* st, double
   return c3 == 0 ? 3 : 2;
 }
 
-void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_RouteEnd* end, uint8_t,
+void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_RootMember* end, uint8_t,
                                uint8_t startFlag) {
   uint8_t& c = *counter;
   if (startFlag) {
@@ -208,7 +208,7 @@ void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_Ro
     if (c >= 5) c = 0;
   }
   // Family 4: the usage's families and the machine room decide further.
-  if (acmdYotoJointFamilyMatch(end->category, end->usage)) {
+  if (acmdYotoJointFamilyMatch(end->sysKind, end->usage)) {
     if (startFlag) {
       if (c == 1 || c == 2) c = 0;
       else if (c == 4) c = 3;
@@ -218,7 +218,7 @@ void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_Ro
     }
   }
   const uint8_t* shoki = acmdShokiOf(nullptr);
-  bool machineRoom = end->category == ACD_SYS_PIPING && acmdMachineRoomOption() && shoki &&
+  bool machineRoom = end->sysKind == ACD_SYS_PIPING && acmdMachineRoomOption() && shoki &&
                      shoki[acd_shoki::kMachineRoom1] == 1;
   if (machineRoom) {
     if (shoki[acd_shoki::kMachineRoom2] == 1) {
@@ -228,7 +228,7 @@ void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_Ro
     }
     return;
   }
-  if (acmdElbowChangeable(end->category, end->usage) == 0) c = 5;
+  if (acmdElbowChangeable(end->sysKind, end->usage) == 0) c = 5;
 }
 
 void acmdRouteFixConnectKind(tagACD_RoutePatternState* st) {

@@ -19,12 +19,12 @@ double acmdRouteHeightForKind(double value, uint8_t code);
 int acmdRouteJointCodesCompatible(int16_t a, int16_t b, const char* pipeFamily);
 int acmdRouteEndsMatch(const tagACD_RouteSize* a, const tagACD_RouteSize* b, uint8_t runKind,
                        const char* pipeFamily);
-int32_t acmdRouteJointPairAllowed(int16_t a, int16_t b, const tagACD_RouteEnd* end, int setFlag);
+int32_t acmdRouteJointPairAllowed(int16_t a, int16_t b, const tagACD_RootMember* end, int setFlag);
 // W' and H' are the end's vertical sizes (the new width and height set on the end record).
-int acmdRouteCheckHalfSizeOffset(const tagACD_RouteEnd* end, uint8_t side, const double* offset,
+int acmdRouteCheckHalfSizeOffset(const tagACD_RootMember* end, uint8_t side, const double* offset,
                                  uint8_t mode);
 void acmdRouteResolveEndKind(uint8_t which, uint8_t request, uint8_t* endCode,
-                             const tagACD_RouteEnd* end, uint8_t mode);
+                             const tagACD_RootMember* end, uint8_t mode);
 int acmdYotoJointFamilyMatch(uint8_t sysClass, int16_t usage);
 int acmdYotoJointFamilyMatchIn(const uint8_t* shoki, uint8_t sysClass, int16_t usage);
 uint8_t acmdRouteSlopeAllowed(uint8_t kind, int firstFlag, double slope, int secondFlag);
@@ -35,7 +35,7 @@ uint8_t acmdRouteLevelRefCodeOfRun(const tagACD_RoutePatternState* st, uint8_t c
                                    uint8_t endState);
 uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RoutePatternState* st, double slope, int dirFlag,
                                       int ignored, uint8_t counterFlag, uint8_t endState);
-void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_RouteEnd* end,
+void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_RootMember* end,
                                uint8_t ignored, uint8_t startFlag);
 void acmdRouteFixConnectKind(tagACD_RoutePatternState* st);
 void acmdRouteSavePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4]);
@@ -140,10 +140,10 @@ int acmdIsSupportPart(B_FigNode* node);
 int acmdRouteIsJointFamilyPart(B_FigNode* node);
 int acmdRouteIsPipeEndPiece(B_FigNode* node);
 int acmdRouteIsBendLikeMember(B_FigNode* node);
-int acmdRouteIsVerticalRun(const tagACD_RouteEnd* end);
+int acmdRouteIsVerticalRun(const tagACD_RootMember* end);
 // The 45-degree branch test with the route state's family-4 counter given.
-int acmdRouteEndIs45BranchFor(const tagACD_RouteEnd* end, uint8_t family4Counter);
-int acmdRouteEndIs45Branch(tagACD_RouteEnd end, tagACD_RootData* state);
+int acmdRouteEndIs45BranchFor(const tagACD_RootMember* end, uint8_t family4Counter);
+int acmdRouteEndIs45Branch(tagACD_RootMember end, tagACD_RootData* state);
 
 // ---- supports and size annotations --------------------------------------------------------
 // Leader anchor at a member's end.
@@ -197,7 +197,7 @@ void acmdRouteShiftForView(BGB_CSheet* sheet, const tagRVCT3* l, tagRVCT3* m, co
                            const tagACD_RouteSize* sizeM, const tagRPT3* side, uint8_t turnCode);
 
 // ---- route panel checks -------------------------------------------------------------------
-void acmdRouteSyncPanelKindYoto(const tagACD_RouteEnd* end, ACD_ROT1* panel, uint8_t force);
+void acmdRouteSyncPanelKindYoto(const tagACD_RootMember* end, ACD_ROT1* panel, uint8_t force);
 int acmdRouteCheckDesignSizes(tagACD_RouteSize* out, ACD_ROT1* panel);
 void acmdRouteCheckPanelSizes(tagACD_RouteSize* out, ACD_ROT1* panel);
 
@@ -226,7 +226,7 @@ int acmdRouteProjectLineToFace(tagRVCT3 line, tagRMEN3 plane, tagRVCT3* out);
 void acmdRouteSideVector(const tagRVCT3* line, const tagRPT3* p, int, int, int, int, tagRPT3* out);
 uint8_t acmdRouteShiftRun(const tagRVCT3* line, const tagRPT3* d, double distance, tagRVCT3* out,
                           uint8_t turnCode);
-int acmdRouteEndShiftLevel(tagACD_RouteEnd* end, double dz, int mode);
+int acmdRouteEndShiftLevel(tagACD_RootMember* end, double dz, int mode);
 tagRPT3* acmdRoutePointBeyondEnd(const tagRVCT3* line, double a, tagRPT3* out);
 tagRPT3* acmdRouteMoveLine(const tagRPT3* p, const tagRVCT3* line, double a, tagRPT3* out);
 void acmdRouteTurnEndForSlope(tagRVCT3 axis, double rise, tagRVCT3* line, double angle);
@@ -267,7 +267,7 @@ int acmdRouteSplitMemberLengths(B_FigNode* node, tagRVCT3 line, B_CAEAR<double>*
 // The two legs are the end record's segment (first leg) and segment copy (second leg).
 // Mode 3 takes the member's axis as stored, 4 reversed; h is the height to climb (0 none), b the
 // leg length. The 90-degree elbow leg of the end's size comes from acmdRouteHostHooks.elbowLeg.
-void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RouteEnd* end,
+void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RootMember* end,
                            uint8_t styleArg);
 // The climb angle theta and the turn phi (radians) for a height, a leg length and the elbow leg.
 void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t drawStyle, double* theta,

@@ -114,11 +114,11 @@ uint8_t acmdRouteShiftRun(const tagRVCT3* line, const tagRPT3* d, double distanc
   return turnCode;
 }
 
-int acmdRouteEndShiftLevel(tagACD_RouteEnd* end, double dz, int mode) {
+int acmdRouteEndShiftLevel(tagACD_RootMember* end, double dz, int mode) {
   tagRPT3 v{0, 0, dz};
-  ltrans3dMoveSeg(&end->segment, &v, mode);
-  ltrans3dMoveSeg(&end->segmentCopy, &v, mode);
-  ltrans3dMoveSeg(&end->axis, &v, mode);
+  ltrans3dMoveSeg(&end->seg, &v, mode);
+  ltrans3dMoveSeg(&end->seg2, &v, mode);
+  ltrans3dMoveSeg(&end->figAxis, &v, mode);
   return 0;
 }
 

@@ -56,6 +56,6 @@ void acmdRouteRestorePatternCounters(tagACD_RootData* d, uint8_t out[4], const u
   writeBack(st, d);
 }
 
-int acmdRouteEndIs45Branch(tagACD_RouteEnd end, tagACD_RootData* d) {
+int acmdRouteEndIs45Branch(tagACD_RootMember end, tagACD_RootData* d) {
   return acmdRouteEndIs45BranchFor(&end, d->patternChoice[3]);
 }

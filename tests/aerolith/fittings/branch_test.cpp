@@ -69,7 +69,7 @@ TEST_F(Branches, TeeBesideA45DegreeMemberTurnsTheOppositeLegHalfAboutTheMainLine
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    work.ends[0].member = c.startMember;
+    work.ends[0].node = c.startMember;
     mainLine = {{0, 0, 0}, {1000, 0, 0}};
     branchLine = {{500, 0, 0}, c.branchEnd};
     ASSERT_EQ(branch(acmdRouteMakeFitting93, ACD_RUN_DRAIN, 0), 1);

@@ -108,16 +108,16 @@ TEST(RouteLines, SideVectorAndShift) {
 }
 
 TEST(RouteLines, EndLevelShiftMovesItsThreeLines) {
-  tagACD_RouteEnd end;
-  end.segment = {{0, 0, 0}, {1, 0, 0}};
-  end.segmentCopy = {{1, 0, 0}, {0, 0, 0}};
-  end.axis = {{0, 0, 5}, {1, 0, 5}};
-  end.outlinePoint = {7, 7, 7};
+  tagACD_RootMember end;
+  end.seg = {{0, 0, 0}, {1, 0, 0}};
+  end.seg2 = {{1, 0, 0}, {0, 0, 0}};
+  end.figAxis = {{0, 0, 5}, {1, 0, 5}};
+  end.bendPt = {7, 7, 7};
   EXPECT_EQ(acmdRouteEndShiftLevel(&end, 250, 1), 0);
-  EXPECT_EQ(end.segment.e.z, 250);
-  EXPECT_EQ(end.segmentCopy.s.z, 250);
-  EXPECT_EQ(end.axis.s.z, 255);
-  EXPECT_EQ(end.outlinePoint.z, 7);
+  EXPECT_EQ(end.seg.e.z, 250);
+  EXPECT_EQ(end.seg2.s.z, 250);
+  EXPECT_EQ(end.figAxis.s.z, 255);
+  EXPECT_EQ(end.bendPt.z, 7);
 }
 
 TEST(RouteLines, TurnsForSlopesAndRises) {

@@ -66,9 +66,9 @@ TEST(RouteRules, EndsMatchByRunKind) {
 }
 
 TEST(RouteRules, PairPermissionFromTheChosenSet) {
-  tagACD_RouteEnd end;
-  end.pairPermit[3] = 0;    // set 0, pair 75/80
-  end.pairPermit[4] = 0;    // set 1, pair 13/15
+  tagACD_RootMember end;
+  end.permit[3] = 0;    // set 0, pair 75/80
+  end.permit[4] = 0;    // set 1, pair 13/15
   EXPECT_EQ(acmdRouteJointPairAllowed(80, 75, &end, 0), 0);
   EXPECT_EQ(acmdRouteJointPairAllowed(80, 75, &end, 1), 1);
   EXPECT_EQ(acmdRouteJointPairAllowed(13, 15, &end, 0), 1);
@@ -78,12 +78,12 @@ TEST(RouteRules, PairPermissionFromTheChosenSet) {
 }
 
 TEST(RouteRules, HalfSizeOffsetOnARectangularSide) {
-  tagACD_RouteEnd end;
-  end.memberKind = 0;
-  end.endState = 2;
+  tagACD_RootMember end;
+  end.runKind = 0;
+  end.meeting = 2;
   end.size.size2 = 300;
-  end.vertSize[0] = 500;   // new width
-  end.vertSize[1] = 201;   // new height
+  end.runSize.size1 = 500;   // new width
+  end.runSize.size2 = 201;   // new height
   struct Case {
     uint8_t side, mode;
     double offset;
@@ -96,15 +96,15 @@ TEST(RouteRules, HalfSizeOffsetOnARectangularSide) {
   for (const auto& c : cases)
     EXPECT_EQ(acmdRouteCheckHalfSizeOffset(&end, c.side, &c.offset, c.mode), c.want)
         << int(c.side) << " " << int(c.mode) << " " << c.offset;
-  end.endState = 1;   // only the side of a rectangular member is tested
+  end.meeting = 1;   // only the side of a rectangular member is tested
   double big = 1000;
   EXPECT_EQ(acmdRouteCheckHalfSizeOffset(&end, 0, &big, 0), 1);
 }
 
 TEST(RouteRules, EndKindResolution) {
-  tagACD_RouteEnd side, open;
-  side.memberKind = 0, side.endState = 2;
-  open.memberKind = 1, open.endState = 1;
+  tagACD_RootMember side, open;
+  side.runKind = 0, side.meeting = 2;
+  open.runKind = 1, open.meeting = 1;
   struct Case {
     uint8_t which, request, mode;
     bool ductSide;
@@ -196,7 +196,7 @@ TEST(RoutePatterns, OffsetFormCodes) {
 // the ranges of each family.
 TEST(RoutePatterns, CounterNormalisation) {
   hs::resetAll();
-  tagACD_RouteEnd end;
+  tagACD_RootMember end;
   struct Case {
     uint8_t family, start, in, want;
   } cases[] = {
@@ -213,7 +213,7 @@ TEST(RoutePatterns, CounterNormalisation) {
 
 TEST(RoutePatterns, ElbowFixedOutsideMachineRoom) {
   hs::resetAll();
-  tagACD_RouteEnd end;
+  tagACD_RootMember end;
   acmdRouteHostHooks.elbowChangeable = [](uint8_t, int16_t) { return 0; };
   uint8_t v = 2;
   acmdRouteResolveJointKind(&v, 4, &end, 0, 0);
@@ -261,8 +261,8 @@ TEST(RoutePatterns, CounterWithUsagePairAndMachineRoom) {
     CGB_CSys::SetKikaishitsuOption(c.option);
     if (c.elbowFixed) acmdRouteHostHooks.elbowChangeable = [](uint8_t, int16_t) { return 0; };
     else acmdRouteHostHooks.elbowChangeable = nullptr;
-    tagACD_RouteEnd end;
-    end.category = c.cls;
+    tagACD_RootMember end;
+    end.sysKind = c.cls;
     end.usage = c.usage;
     uint8_t v = c.in;
     acmdRouteResolveJointKind(&v, 4, &end, 0, c.start);
