@@ -94,8 +94,8 @@ void acmdRouteRestoreJointFamily(ACD_CRouteJointScope* scope) {
 
 // ---- route values of the route state ----------------------------------------------------
 
-tagACD_RootData* acmdRouteFitState(const tagACD_RouteMakeCtx* ctx) {
-  return ctx && ctx->state ? ctx->state : &acmdRootData;
+tagACD_RootData* acmdRouteFitState(const tagACD_RootContext* ctx) {
+  return ctx && ctx->data ? ctx->data : &acmdRootData;
 }
 
 // ---- the creation frame --------------------------------------------------------------------
@@ -192,7 +192,7 @@ int ACD_CRouteFitFrame::Preview(B_CListForm* list, int addFlag, int placement, u
   return 1;
 }
 
-B_FigNode* ACD_CRouteFitFrame::Create(tagACD_RootWork* run) {
+B_FigNode* ACD_CRouteFitFrame::Create(tagACD_RootRun* run) {
   B_FigNode* node = nullptr;
   {
     ACC_CMainDataGuard guard(0, 1);
@@ -277,7 +277,7 @@ int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily) {
 // impossible sizes, once too large (32766) and once too small (-32767), and the size the host
 // settled on is kept. Kinds 1 to 6 are the elbows, branch pieces, tee and socket of the fitting
 // creators; the entries of the other kinds are left as they are.
-int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RouteMakeCtx* ctx, int kind, int) {
+int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RootContext* ctx, int kind, int) {
   BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
   BGB_CSheet* sheet = cur ? cur->firstSheet : nullptr;
   if (!sheet || AGB_sCSys.block.kind != 0 || !largest || !smallest || kind < 1 || kind > 6) return 1;

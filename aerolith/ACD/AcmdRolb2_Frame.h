@@ -38,7 +38,7 @@ class ACD_CRouteFitFrame {
   int Preview(B_CListForm* list, int addFlag, int placement, uint8_t runKind);
   // Creates the part (connection bracket and main-data guard); stores it as the run's last
   // created fitting. Null on failure.
-  B_FigNode* Create(tagACD_RootWork* run);
+  B_FigNode* Create(tagACD_RootRun* run);
   // Joint information of a new part, inside its own guard.
   static void Join(B_FigNode* node);
   // The outline points of a created part (its axis polyline).

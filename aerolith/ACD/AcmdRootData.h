@@ -10,11 +10,19 @@
 #include "geomtypes.h"
 
 class B_CListForm;
+class Z_COmitBziGetLinkAttr;
+class ZBO_CBokiGroupArray;
 class ZFG_CHGroupAttInf;
 class ACD_ROT1;
 class ZGB_CSys;
 struct ZGB_CShoki;
 struct tagBCD_PickRec;
+
+// Temporary heap object of the run record (deleted after every dispatch).
+class ACD_CRouteTempObj {
+ public:
+  virtual ~ACD_CRouteTempObj() = default;
+};
 
 // Run kinds of the route panel.
 enum : uint8_t {
@@ -193,7 +201,7 @@ struct tagACD_RootRun {
   int32_t moved;
   int16_t dryRun;
   int32_t hiddenSection;
-  void* groups[2];
+  ACD_CRouteTempObj* groups[2];   // deleted and cleared after every dispatch
   int32_t supportWords[2];
   uint8_t supportBytes[6];    // 1 each at load
   int32_t supportFlagWord;
@@ -203,9 +211,24 @@ struct tagACD_RootRun {
   double pickLevel;
   int32_t startCodeKept;
   int32_t machineRoomLevel, machineRoomSupport;
+  // Kept by the segment engine and the route library.
+  double sectionLevel;        // level kept for a section sheet
+  int32_t sectionLevelFlag;
+  uint8_t runExtended;        // 1 when the last piece extended or trimmed the run to the pick
+  uint8_t noSide;             // when set, the first segment gets no side choice
+  B_FigNode* designMember;    // member connected in design mode
+  B_FigNode* lastCreated;     // every creator stores the member it made here
+  B_FigNode* relaidPiece[2];  // the first and the second new piece of a re-lay
+  Z_COmitBziGetLinkAttr* omitLink;   // created on first use
+  ZBO_CBokiGroupArray* bokiGroups;   // created on first use
+  uint8_t endOfRun;           // rise/drop mode state, with the bend class, level direction and
+  uint8_t fireDamper;         // alternation step above
+  tagRPT lastRiseDropPlan;
+  B_FigNode* hidden[2];       // hidden at commit when the end state is 2, then cleared
+  int32_t zeroOffset;         // set by the level test of a run under way, cleared after dispatch
 };
 
-// Three pointers handed to every creator.
+// Three pointers handed to every creator: the run record, the route state and the route panel.
 struct tagACD_RootContext {
   tagACD_RootRun* run;
   tagACD_RootData* data;

@@ -159,21 +159,21 @@ namespace {
 uint8_t codeFromCounter(uint8_t c) { return c == 0 ? 0 : (c == 1 ? 2 : 3); }
 }  // namespace
 
-uint8_t acmdRouteLevelRefCode(const tagACD_RoutePatternState* st, uint8_t counterFlag, uint8_t endState) {
+uint8_t acmdRouteLevelRefCode(const tagACD_RootData* st, uint8_t counterFlag, uint8_t endState) {
   if (counterFlag == 0 && endState == ACD_END_SIDE) return 3;
-  return codeFromCounter(st->counter[0]);
+  return codeFromCounter(st->patternChoice[0]);
 }
 
-uint8_t acmdRouteLevelRefCodeOfRun(const tagACD_RoutePatternState* st, uint8_t counterFlag,
+uint8_t acmdRouteLevelRefCodeOfRun(const tagACD_RootData* st, uint8_t counterFlag,
                                    uint8_t endState) {
   if (counterFlag == 0 && endState == ACD_END_SIDE) return 3;
-  return codeFromCounter(st->counter[1]);
+  return codeFromCounter(st->patternChoice[1]);
 }
 
-uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RoutePatternState* st, double slope, int dirFlag,
+uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RootData* st, double slope, int dirFlag,
                                       int, uint8_t counterFlag, uint8_t endState) {
   if (counterFlag == 0 && endState == ACD_END_SIDE) return 3;
-  uint8_t c3 = st->counter[2];
+  uint8_t c3 = st->patternChoice[2];
   if (slope >= 0) {
     if (dirFlag == 0) return 3;
     return c3 != 0 ? 3 : 0;
@@ -231,23 +231,23 @@ void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_Ro
   if (acmdElbowChangeable(end->sysKind, end->usage) == 0) c = 5;
 }
 
-void acmdRouteFixConnectKind(tagACD_RoutePatternState* st) {
+void acmdRouteFixConnectKind(tagACD_RootData* st) {
   // Alternative k (1..4) belongs to family 4, 1, 2, 3 in this order.
   static const int kFamilyOf[5] = {0, 4, 1, 2, 3};
-  uint8_t s = st->selector;
+  uint8_t s = st->patternSelector;
   if (s > 4) {
-    st->selector = 0;
+    st->patternSelector = 0;
     return;
   }
   int start = (s == 0 || s == 4) ? 1 : s + 1;
   for (int i = 0; i < 4; ++i) {   // the current one comes last in the cycle
     int k = (start - 1 + i) % 4 + 1;
-    if (st->avail[kFamilyOf[k] - 1] == 1) {
-      st->selector = static_cast<uint8_t>(k);
+    if (st->patternFlags[kFamilyOf[k] - 1] == 1) {
+      st->patternSelector = static_cast<uint8_t>(k);
       return;
     }
   }
-  st->selector = 0;
+  st->patternSelector = 0;
 }
 
 namespace {
@@ -255,19 +255,19 @@ namespace {
 constexpr int kSaveFamily[4] = {0, 1, 3, 2};
 }  // namespace
 
-void acmdRouteSavePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4]) {
-  for (int i = 0; i < 4; ++i) out[i] = st->counter[kSaveFamily[i]];
-  std::memset(st->avail, 0, sizeof(st->avail));
+void acmdRouteSavePatternCounters(tagACD_RootData* st, uint8_t out[4]) {
+  for (int i = 0; i < 4; ++i) out[i] = st->patternChoice[kSaveFamily[i]];
+  std::memset(st->patternFlags, 0, sizeof(st->patternFlags));
 }
 
-void acmdRouteRestorePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4],
+void acmdRouteRestorePatternCounters(tagACD_RootData* st, uint8_t out[4],
                                      const uint8_t saved[4], uint8_t keep) {
   for (int i = 0; i < 4; ++i) {
     int f = kSaveFamily[i];
-    if (keep && st->avail[f] != 0) {
-      out[i] = st->avail[f];
+    if (keep && st->patternFlags[f] != 0) {
+      out[i] = st->patternFlags[f];
     } else {
-      st->counter[f] = saved[i];
+      st->patternChoice[f] = saved[i];
     }
   }
 }

@@ -30,21 +30,14 @@ int acmdYotoJointFamilyMatchIn(const uint8_t* shoki, uint8_t sysClass, int16_t u
 uint8_t acmdRouteSlopeAllowed(uint8_t kind, int firstFlag, double slope, int secondFlag);
 uint8_t acmdRouteSlopeAllowedFor(int familiesMatch, uint8_t kind, int firstFlag, double slope,
                                  int secondFlag);
-uint8_t acmdRouteLevelRefCode(const tagACD_RoutePatternState* st, uint8_t counterFlag, uint8_t endState);
-uint8_t acmdRouteLevelRefCodeOfRun(const tagACD_RoutePatternState* st, uint8_t counterFlag,
-                                   uint8_t endState);
-uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RoutePatternState* st, double slope, int dirFlag,
-                                      int ignored, uint8_t counterFlag, uint8_t endState);
 void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_RootMember* end,
                                uint8_t ignored, uint8_t startFlag);
-void acmdRouteFixConnectKind(tagACD_RoutePatternState* st);
-void acmdRouteSavePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4]);
-void acmdRouteRestorePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4],
-                                     const uint8_t saved[4], uint8_t keep);
-// The same rules over the route state's pattern fields (choices, flags and selector).
-uint8_t acmdRouteLevelRefCode(tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
-uint8_t acmdRouteLevelRefCodeOfRun(tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
-uint8_t acmdRouteLevelRefCodeForSlope(tagACD_RootData* state, double slope, int dirFlag, int ignored,
+// Pattern rules over the route state's pattern fields: the counters of the pattern families 1 to
+// 4 (patternChoice), their availability flags (patternFlags) and the selector (patternSelector:
+// 0 none, 1 family 4, 2 family 1, 3 family 2, 4 family 3).
+uint8_t acmdRouteLevelRefCode(const tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
+uint8_t acmdRouteLevelRefCodeOfRun(const tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
+uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RootData* state, double slope, int dirFlag, int ignored,
                                       uint8_t counterFlag, uint8_t endState);
 void acmdRouteFixConnectKind(tagACD_RootData* state);
 void acmdRouteSavePatternCounters(tagACD_RootData* state, uint8_t out[4]);

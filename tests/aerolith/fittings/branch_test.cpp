@@ -6,7 +6,7 @@ namespace {
 class Branches : public Fittings {
  protected:
   int branch(int (*creator)(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, tagACD_RouteSize*, B_CListForm*,
-                            int, int32_t, uint8_t, int, uint8_t, tagACD_RouteMakeCtx*, int8_t, int16_t,
+                            int, int32_t, uint8_t, int, uint8_t, tagACD_RootContext*, int8_t, int16_t,
                             ZFG_CHGroupAttInf*),
              uint8_t runKind, int32_t mode) {
     return creator(sheet, &mainLine, &branchLine, &mainSize, &branchSize, &forms, 1, mode, runKind, 0, 0, &ctx, 0, 0,
@@ -69,7 +69,7 @@ TEST_F(Branches, TeeBesideA45DegreeMemberTurnsTheOppositeLegHalfAboutTheMainLine
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    work.ends[0].node = c.startMember;
+    work.member[0].node = c.startMember;
     mainLine = {{0, 0, 0}, {1000, 0, 0}};
     branchLine = {{500, 0, 0}, c.branchEnd};
     ASSERT_EQ(branch(acmdRouteMakeFitting93, ACD_RUN_DRAIN, 0), 1);

@@ -28,7 +28,7 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
     AGB_sCSys.SetYoto(0, 0);
     acmdRootDataInit(&acmdRootData);
     acmdRootData.buildFromStart = 1;
-    work = tagACD_RootWork{};
+    work = tagACD_RootRun{};
     acmdRootDataInit(&state);
     ctx = {&work, &state, nullptr};
   }
@@ -93,7 +93,7 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
     return acmdRouteMakeStraightPiece(sheet, &stretch, &up, &rs, nullptr, 0, runKind, 0, 0, -1, -1, FIG_KIND_MEMBER);
   }
 
-  tagACD_RootWork work;
+  tagACD_RootRun work;
   tagACD_RootData state{};
-  tagACD_RouteMakeCtx ctx;
+  tagACD_RootContext ctx;
 };

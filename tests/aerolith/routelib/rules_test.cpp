@@ -176,18 +176,18 @@ TEST(RouteRules, SlopeDirection) {
 }
 
 TEST(RoutePatterns, OffsetFormCodes) {
-  tagACD_RoutePatternState st;
-  st.counter[0] = 0, st.counter[1] = 1, st.counter[2] = 0;
+  tagACD_RootData st{};
+  st.patternChoice[0] = 0, st.patternChoice[1] = 1, st.patternChoice[2] = 0;
   EXPECT_EQ(acmdRouteLevelRefCode(&st, 0, 2), 3);   // side met without the counter
   EXPECT_EQ(acmdRouteLevelRefCode(&st, 1, 2), 0);
   EXPECT_EQ(acmdRouteLevelRefCodeOfRun(&st, 1, 2), 2);
-  st.counter[1] = 2;
+  st.patternChoice[1] = 2;
   EXPECT_EQ(acmdRouteLevelRefCodeOfRun(&st, 0, 1), 3);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, 0.01, 0, 0, 1, 1), 3);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, 0.01, 1, 0, 1, 1), 0);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, -0.01, 0, 0, 1, 1), 3);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, -0.01, 1, 0, 1, 1), 3);
-  st.counter[2] = 1;
+  st.patternChoice[2] = 1;
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, 0.0, 1, 0, 1, 1), 3);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, -0.01, 0, 0, 1, 1), 2);
 }
@@ -286,45 +286,45 @@ TEST(RoutePatterns, NextAlternative) {
       {4, {0, 0, 1, 0}, 4}, {1, {0, 0, 0, 2}, 0},
   };
   for (const auto& c : cases) {
-    tagACD_RoutePatternState st;
-    st.selector = c.selector;
-    std::memcpy(st.avail, c.avail, 4);
+    tagACD_RootData st{};
+    st.patternSelector = c.selector;
+    std::memcpy(st.patternFlags, c.avail, 4);
     acmdRouteFixConnectKind(&st);
-    EXPECT_EQ(st.selector, c.want) << "from " << int(c.selector);
+    EXPECT_EQ(st.patternSelector, c.want) << "from " << int(c.selector);
   }
 }
 
 TEST(RoutePatterns, SaveAndRestoreKeepWhatTheUserChose) {
-  tagACD_RoutePatternState st;
+  tagACD_RootData st{};
   const uint8_t counters[4] = {1, 2, 0, 3};   // families 1, 2, 3, 4
-  std::memcpy(st.counter, counters, 4);
-  std::memcpy(st.avail, "\x01\x01\x01\x01", 4);
+  std::memcpy(st.patternChoice, counters, 4);
+  std::memcpy(st.patternFlags, "\x01\x01\x01\x01", 4);
   uint8_t saved[4];
   acmdRouteSavePatternCounters(&st, saved);
   EXPECT_EQ(saved[0], 1);   // order: families 1, 2, 4, 3
   EXPECT_EQ(saved[1], 2);
   EXPECT_EQ(saved[2], 3);
   EXPECT_EQ(saved[3], 0);
-  for (uint8_t f : st.avail) EXPECT_EQ(f, 0);
+  for (uint8_t f : st.patternFlags) EXPECT_EQ(f, 0);
 
   // A trial moved every counter and offered families 2 and 3.
-  std::memcpy(st.counter, "\x00\x00\x01\x04", 4);
-  st.avail[1] = 1;
-  st.avail[2] = 1;
+  std::memcpy(st.patternChoice, "\x00\x00\x01\x04", 4);
+  st.patternFlags[1] = 1;
+  st.patternFlags[2] = 1;
   uint8_t out[4] = {9, 9, 9, 9};
   acmdRouteRestorePatternCounters(&st, out, saved, 1);
-  EXPECT_EQ(st.counter[0], 1);   // family 1 back
-  EXPECT_EQ(st.counter[1], 0);   // family 2 kept (offered)
-  EXPECT_EQ(st.counter[2], 1);   // family 3 kept
-  EXPECT_EQ(st.counter[3], 3);   // family 4 back
+  EXPECT_EQ(st.patternChoice[0], 1);   // family 1 back
+  EXPECT_EQ(st.patternChoice[1], 0);   // family 2 kept (offered)
+  EXPECT_EQ(st.patternChoice[2], 1);   // family 3 kept
+  EXPECT_EQ(st.patternChoice[3], 3);   // family 4 back
   EXPECT_EQ(out[0], 9);
   EXPECT_EQ(out[1], 1);
   EXPECT_EQ(out[2], 9);
   EXPECT_EQ(out[3], 1);
 
   acmdRouteRestorePatternCounters(&st, out, saved, 0);
-  EXPECT_EQ(st.counter[1], 2);
-  EXPECT_EQ(st.counter[2], 0);
+  EXPECT_EQ(st.patternChoice[1], 2);
+  EXPECT_EQ(st.patternChoice[2], 0);
 }
 
 }  // namespace
