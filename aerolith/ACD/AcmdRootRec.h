@@ -8,13 +8,6 @@
 #include "geomtypes.h"
 
 struct B_FigNode;
-struct BGB_CSheet;
-struct BGB_CZum;
-class B_CListForm;
-class Z_COmitBziGetLinkAttr;
-class ZBO_CBokiGroupArray;
-class ZFG_CHGroupAttInf;
-class ACD_ROT1;
 
 // Run kinds (ACD_RUN_RECT ... ACD_RUN_REFR) are those of the route state's header.
 

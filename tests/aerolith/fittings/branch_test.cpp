@@ -1,5 +1,6 @@
 // Branch fitting creators called as the route library calls them, results read from the drawing.
 #include "fit_fixture.h"
+#include "AcmdRootDrv.h"
 
 namespace {
 
@@ -79,6 +80,38 @@ TEST_F(Branches, TeeBesideA45DegreeMemberTurnsTheOppositeLegHalfAboutTheMainLine
     EXPECT_NEAR(dot(p[2].dir, c.branchDir), 1, 1e-9);
     EXPECT_NEAR(dot(p[3].dir, c.oppositeDir), 1, 1e-9);
   }
+}
+
+// The route command binds its own run record and route state into the creator context: a creator
+// handed that context reads the start member the command keeps and reports what it made there.
+TEST_F(Branches, CreatorsWorkOnTheRouteCommandsOwnRecords) {
+  tagRVCT3 a{{-2000, 0, 0}, {-1000, 0, 0}}, b{{-1000, 0, 0}, {0, 1000, 0}};
+  tagACD_RouteSize r = size(50), q = size(50);
+  ASSERT_EQ(acmdRouteMakeElbow45(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
+  B_FigNode* beside = work.lastCreated;
+  acmdKikiWizWorkInit(&acmdRootRun);
+  acmdRouteBindContext();
+  EXPECT_EQ(acmdRouteFitState(&acmdRootContext), &acmdRootData);
+  struct Case {
+    B_FigNode* startMember;
+    tagRPT3 branchEnd;
+    const char* code;
+  };
+  const Case cases[] = {{beside, {1000, 500, 0}, "JNEJT43L00"}, {nullptr, {500, 500, 0}, "JNEJT93L00"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    acmdRootRun.member[0].node = c.startMember;
+    acmdRootRun.lastCreated = nullptr;
+    mainLine = {{0, 0, 0}, {1000, 0, 0}};
+    branchLine = {{500, 0, 0}, c.branchEnd};
+    ASSERT_EQ(acmdRouteMakeFitting93(sheet, &mainLine, &branchLine, &mainSize, &branchSize, &forms, 1, 0,
+                                     ACD_RUN_DRAIN, 0, 0, &acmdRootContext, 0, 0, nullptr),
+              1);
+    ASSERT_NE(acmdRootRun.lastCreated, nullptr);
+    EXPECT_EQ(hs::fig::data(acmdRootRun.lastCreated)->code, c.code);
+    EXPECT_EQ(work.lastCreated, beside);   // the fixture's own record is left alone
+  }
+  acmdKikiWizWorkInit(&acmdRootRun);
 }
 
 TEST_F(Branches, PipeBranchFormsBySettingsAndDesignMode) {
