@@ -94,8 +94,8 @@ void acmdRouteRestoreJointFamily(ACD_CRouteJointScope* scope) {
 
 // ---- route values of the route state ----------------------------------------------------
 
-tagACD_RootData* acmdRouteFitState(const tagACD_RouteMakeCtx* ctx) {
-  return ctx && ctx->state ? ctx->state : &acmdRootData;
+tagACD_RootData* acmdRouteFitState(const tagACD_RootContext* ctx) {
+  return ctx && ctx->data ? ctx->data : &acmdRootData;
 }
 
 // ---- the creation frame --------------------------------------------------------------------
@@ -147,19 +147,19 @@ void ACD_CRouteFitFrame::SetCode(const std::string& code) {
 
 std::string ACD_CRouteFitFrame::Code() const { return std::string(rec.code, strnlen(rec.code, sizeof(rec.code))); }
 
-void ACD_CRouteFitFrame::SetPair(int k, const tagACD_EndSizeRec& s) {
+void ACD_CRouteFitFrame::SetPair(int k, const tagACD_RouteSize& s) {
   attr.wh[k][0] = static_cast<uint16_t>(viewKind == 2 ? s.size2 : s.size1);
   attr.wh[k][1] = static_cast<uint16_t>(viewKind == 2 ? s.size1 : s.size2);
 }
 
-tagACD_EndSizeRec ACD_CRouteFitFrame::Pair(int k) const {
-  tagACD_EndSizeRec s;
+tagACD_RouteSize ACD_CRouteFitFrame::Pair(int k) const {
+  tagACD_RouteSize s;
   s.size1 = static_cast<int16_t>(viewKind == 2 ? attr.wh[k][1] : attr.wh[k][0]);
   s.size2 = static_cast<int16_t>(viewKind == 2 ? attr.wh[k][0] : attr.wh[k][1]);
   return s;
 }
 
-void ACD_CRouteFitFrame::SetSlot(uint8_t runKind, int k, const tagACD_EndSizeRec& s) {
+void ACD_CRouteFitFrame::SetSlot(uint8_t runKind, int k, const tagACD_RouteSize& s) {
   switch (runKind) {
     case ACD_RUN_RECT: SetPair(k, s); break;
     case ACD_RUN_ROUND: attr.dia[k] = static_cast<uint16_t>(s.size1); break;
@@ -171,8 +171,8 @@ void ACD_CRouteFitFrame::SetSlot(uint8_t runKind, int k, const tagACD_EndSizeRec
   }
 }
 
-tagACD_EndSizeRec ACD_CRouteFitFrame::Slot(uint8_t runKind, int k) const {
-  tagACD_EndSizeRec s;
+tagACD_RouteSize ACD_CRouteFitFrame::Slot(uint8_t runKind, int k) const {
+  tagACD_RouteSize s;
   switch (runKind) {
     case ACD_RUN_RECT: return Pair(k);
     case ACD_RUN_ROUND: s.size1 = static_cast<int16_t>(attr.dia[k]); break;
@@ -192,7 +192,7 @@ int ACD_CRouteFitFrame::Preview(B_CListForm* list, int addFlag, int placement, u
   return 1;
 }
 
-B_FigNode* ACD_CRouteFitFrame::Create(tagACD_RootWork* run) {
+B_FigNode* ACD_CRouteFitFrame::Create(tagACD_RootRun* run) {
   B_FigNode* node = nullptr;
   {
     ACC_CMainDataGuard guard(0, 1);
@@ -234,7 +234,7 @@ bool acmdRouteFitIsHorizontal(const tagRVCT3& line) {
   return std::fabs(ang - 90.0) <= 0.0002;
 }
 
-void acmdRouteFitReadEnd(B_FigNode* node, int16_t end, tagACD_EndSizeRec* out) {
+void acmdRouteFitReadEnd(B_FigNode* node, int16_t end, tagACD_RouteSize* out) {
   if (node) acmdReadMemberConnectInfo(bfigGetNodeZum(node), static_cast<int32_t>(node->id), end, out);
 }
 
@@ -277,14 +277,14 @@ int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily) {
 // impossible sizes, once too large (32766) and once too small (-32767), and the size the host
 // settled on is kept. Kinds 1 to 6 are the elbows, branch pieces, tee and socket of the fitting
 // creators; the entries of the other kinds are left as they are.
-int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RouteMakeCtx* ctx, int kind, int) {
+int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RootContext* ctx, int kind, int) {
   BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
   BGB_CSheet* sheet = cur ? cur->firstSheet : nullptr;
   if (!sheet || AGB_sCSys.block.kind != 0 || !largest || !smallest || kind < 1 || kind > 6) return 1;
   auto trial = [&](int16_t probe) -> int16_t {
     tagRVCT3 a{{-1, 0, 0}, {0, 0, 0}}, b{{0, 0, 0}, {0, -1, 0}};
-    tagACD_EndSizeRec s[3];
-    for (tagACD_EndSizeRec& r : s) r.size1 = r.size2 = probe;
+    tagACD_RouteSize s[3];
+    for (tagACD_RouteSize& r : s) r.size1 = r.size2 = probe;
     const tagRPT3 up{0, 0, 1};
     switch (kind) {
       case 1: acmdRouteMakeElbow90(sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, ctx, &s[1], 0, 0, -1, -1); break;

@@ -45,73 +45,73 @@ void acmdRouteRestoreJointFamily(ACD_CRouteJointScope* scope);
 // The route state of the creator context (the run order of the two lines, the joint-family
 // switching size, the screwed-joint size ranges); the route command's own state when the
 // context has none.
-tagACD_RootData* acmdRouteFitState(const tagACD_RouteMakeCtx* ctx);
+tagACD_RootData* acmdRouteFitState(const tagACD_RootContext* ctx);
 
 // ---- creators ------------------------------------------------------------------------------
-int acmdRouteMakeElbow90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
+int acmdRouteMakeElbow90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1,
                          B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind,
-                         int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2,
+                         int unused, uint8_t representation, tagACD_RootContext* ctx, tagACD_RouteSize* size2,
                          int separate, uint8_t jointMethod, int8_t sysKind, int16_t usage);
-int acmdRouteMakeElbow45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
+int acmdRouteMakeElbow45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1,
                          B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind,
-                         int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2,
+                         int unused, uint8_t representation, tagACD_RootContext* ctx, tagACD_RouteSize* size2,
                          int separate, uint8_t jointMethod, int8_t sysKind, int16_t usage);
-int acmdRouteMakeElbowAny(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
+int acmdRouteMakeElbowAny(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1,
                           B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind,
-                          int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2,
+                          int unused, uint8_t representation, tagACD_RootContext* ctx, tagACD_RouteSize* size2,
                           int separate, int8_t sysKind, int16_t usage);
 
 int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
-                        tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag,
-                        int32_t passMode, uint8_t runKind, int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx,
+                        tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list, int addFlag,
+                        int32_t passMode, uint8_t runKind, int unused, uint8_t representation, tagACD_RootContext* ctx,
                         int unused2, uint8_t orientation, int8_t sysKind, int16_t usage);
 
-int acmdRouteMakeFitting92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,
-                           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
-                           uint8_t runKind, int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx,
+int acmdRouteMakeFitting92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_RouteSize* mainSize,
+                           tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
+                           uint8_t runKind, int unused, uint8_t representation, tagACD_RootContext* ctx,
                            int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
-int acmdRouteMakeFitting42(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,
-                           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
-                           uint8_t runKind, int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx,
+int acmdRouteMakeFitting42(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_RouteSize* mainSize,
+                           tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
+                           uint8_t runKind, int unused, uint8_t representation, tagACD_RootContext* ctx,
                            int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
-int acmdRouteMakeFitting93(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,
-                           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
-                           uint8_t runKind, int unused, uint8_t representation, tagACD_RouteMakeCtx* ctx,
+int acmdRouteMakeFitting93(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_RouteSize* mainSize,
+                           tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag, int32_t passMode,
+                           uint8_t runKind, int unused, uint8_t representation, tagACD_RootContext* ctx,
                            int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
 
 // The run-record holder of the duct creators: the created node becomes its last created fitting.
 int acmdRouteMakeDuctTransition(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
-                                tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag,
-                                int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind,
+                                tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list, int addFlag,
+                                int32_t passMode, uint8_t representation, tagACD_RootRun* run, int8_t sysKind,
                                 int16_t usage);
 int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* point,
-                            tagACD_EndSizeRec* size1, B_CListForm* list, int addFlag, int32_t passMode,
-                            uint8_t representation, tagACD_RootWork* run, tagACD_EndSizeRec* size2, int8_t sysKind,
+                            tagACD_RouteSize* size1, B_CListForm* list, int addFlag, int32_t passMode,
+                            uint8_t representation, tagACD_RootRun* run, tagACD_RouteSize* size2, int8_t sysKind,
                             int16_t usage, int textFlag);
-int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int unused, tagACD_EndSizeRec* size1,
-                        tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag, int32_t passMode, int unused2,
-                        uint8_t representation, tagACD_RouteMakeCtx* ctx, int retry, int8_t sysKind, int16_t usage,
+int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int unused, tagACD_RouteSize* size1,
+                        tagACD_RouteSize* size2, B_CListForm* list, int addFlag, int32_t passMode, int unused2,
+                        uint8_t representation, tagACD_RootContext* ctx, int retry, int8_t sysKind, int16_t usage,
                         ZFG_CHGroupAttInf* groupAttr);
-int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_EndSizeRec* size, B_CListForm* list,
-                              int addFlag, int32_t passMode, uint8_t representation, tagACD_RootWork* run,
+int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_RouteSize* size, B_CListForm* list,
+                              int addFlag, int32_t passMode, uint8_t representation, tagACD_RootRun* run,
                               int8_t sysKind, int16_t usage);
 int acmdRouteMakeDuct92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, int unused,
-                        tagACD_EndSizeRec* mainSize, tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag,
-                        int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind, int16_t usage,
+                        tagACD_RouteSize* mainSize, tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag,
+                        int32_t passMode, uint8_t representation, tagACD_RootRun* run, int8_t sysKind, int16_t usage,
                         ZFG_CHGroupAttInf* groupAttr);
 int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagRVCT3* line3, int unused,
-                            tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size3, tagACD_EndSizeRec* size2,
+                            tagACD_RouteSize* size1, tagACD_RouteSize* size3, tagACD_RouteSize* size2,
                             B_CListForm* list, int addFlag, int32_t passMode, uint8_t representation,
-                            tagACD_RootWork* run, int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
-int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int unused, tagACD_EndSizeRec* sizes, B_CListForm* list,
-                        int addFlag, int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind,
+                            tagACD_RootRun* run, int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr);
+int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int unused, tagACD_RouteSize* sizes, B_CListForm* list,
+                        int addFlag, int32_t passMode, uint8_t representation, tagACD_RootRun* run, int8_t sysKind,
                         int16_t usage, ZFG_CHGroupAttInf* groupAttr);
 
 // One block of values of the support creator, in its order.
 struct tagACD_SupportArgs {
   BGB_CSheet* sheet = nullptr;
   tagRPT3 pts[4];
-  tagACD_EndSizeRec size;
+  tagACD_RouteSize size;
   tagRPT3 offset;
   uint8_t kind = 0;                  // 0 rectangular duct, 1 round duct, 2 and 3 pipes
   int8_t sysKind = -1;
@@ -126,7 +126,7 @@ int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily);
 // elbow, 3 and 4 branch pieces, 5 tee, 6 socket) in the current usage's family, into entry
 // set - 1; every other entry restarts at 0x7FFF and -32768. Only for the pipe setting kind
 // (otherwise the tables stay as they were). 1, or 0 without a current drawing sheet.
-int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RouteMakeCtx* ctx, int fittingKind, int);
+int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RootContext* ctx, int fittingKind, int);
 // Index of a size in the route panel's pipe-size list (-1 without a panel or when absent; 15,
 // 32, 65 and 80 also match their partners 13, 30, 60 and 75) and the size at an index (0 outside).
 int acmdRoutePanelSizeIndex(ACD_ROT1* panel, int16_t size);

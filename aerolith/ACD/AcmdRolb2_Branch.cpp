@@ -23,14 +23,14 @@ struct BranchCall {
   BGB_CSheet* sheet;
   tagRVCT3* mainLine;
   tagRVCT3* branchLine;
-  tagACD_EndSizeRec* mainSize;
-  tagACD_EndSizeRec* branchSize;
+  tagACD_RouteSize* mainSize;
+  tagACD_RouteSize* branchSize;
   B_CListForm* list;
   int addFlag;
   int32_t mode;
   uint8_t runKind;
   uint8_t representation;
-  tagACD_RouteMakeCtx* ctx;
+  tagACD_RootContext* ctx;
   int8_t sysKind;
   int16_t usage;
   ZFG_CHGroupAttInf* groupAttr;
@@ -90,7 +90,7 @@ std::string branchCode(const BranchCall& c, const ACD_CRouteFitFrame& f, Piece p
       if (c.runKind == ACD_RUN_PIPE) return family + "T93" + (f.shoki->general.pipeTee == 1 ? "S00" : "L00");
       {
         char beside[16] = {0};
-        B_FigNode* m = c.ctx && c.ctx->work ? c.ctx->work->ends[0].member : nullptr;
+        B_FigNode* m = c.ctx && c.ctx->run ? c.ctx->run->member[0].node : nullptr;
         const bool at45 = m && zfigBziGetBziCode(m, beside) && beside[5] == '4';
         return family + (at45 ? "T43" : "T93") + (f.shoki->general.drainBranch == 1 ? "S00" : "L00");
       }
@@ -176,7 +176,7 @@ int makeBranch(BranchCall c, Piece piece) {
     }
     return 1;
   }
-  B_FigNode* node = f.Create(c.ctx ? c.ctx->work : nullptr);
+  B_FigNode* node = f.Create(c.ctx ? c.ctx->run : nullptr);
   if (!node) return 0;
   (void)c.groupAttr;   // the host keeps no hidden groups
   ACD_CRouteFitFrame::Join(node);
@@ -194,9 +194,9 @@ int makeBranch(BranchCall c, Piece piece) {
 
 // The three creators share their parameters and differ only in the piece they make.
 #define ACMD_ROUTE_BRANCH_CREATOR(name, piece)                                                                     \
-  int name(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_EndSizeRec* mainSize,              \
-           tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag, int32_t passMode, uint8_t runKind, int,  \
-           uint8_t representation, tagACD_RouteMakeCtx* ctx, int8_t sysKind, int16_t usage,                       \
+  int name(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, tagACD_RouteSize* mainSize,              \
+           tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag, int32_t passMode, uint8_t runKind, int,  \
+           uint8_t representation, tagACD_RootContext* ctx, int8_t sysKind, int16_t usage,                       \
            ZFG_CHGroupAttInf* groupAttr) {                                                                        \
     return makeBranch({sheet, mainLine, branchLine, mainSize, branchSize, list, addFlag, passMode, runKind,      \
                        representation, ctx, sysKind, usage, groupAttr},                                          \

@@ -60,7 +60,7 @@ bool openDuct(ACD_CRouteFitFrame& f, BGB_CSheet* sheet, uint8_t representation, 
 }
 
 // Creation of a duct fitting: part, run record, joint information; the outline points back.
-B_FigNode* createDuct(ACD_CRouteFitFrame& f, tagACD_RootWork* run, std::vector<tagRPT3>* outline) {
+B_FigNode* createDuct(ACD_CRouteFitFrame& f, tagACD_RootRun* run, std::vector<tagRPT3>* outline) {
   B_FigNode* node = f.Create(run);
   if (!node) return nullptr;
   ACD_CRouteFitFrame::Join(node);
@@ -71,7 +71,7 @@ B_FigNode* createDuct(ACD_CRouteFitFrame& f, tagACD_RootWork* run, std::vector<t
 // The preview (pass modes 1 and 4) or the creation of a duct fitting. On failure the creator's
 // own changes to the caller's data are undone; a creation answers the part and its outline.
 bool makeDuct(ACD_CRouteFitFrame& f, int32_t passMode, B_CListForm* list, int addFlag, uint8_t runKind,
-              tagACD_RootWork* run, std::vector<tagRPT3>* outline, B_FigNode** node = nullptr,
+              tagACD_RootRun* run, std::vector<tagRPT3>* outline, B_FigNode** node = nullptr,
               const std::function<void()>& undo = nullptr) {
   B_FigNode* made = nullptr;
   const bool ok = preview(passMode) ? f.Preview(list, addFlag, 0, runKind) == 1
@@ -83,7 +83,7 @@ bool makeDuct(ACD_CRouteFitFrame& f, int32_t passMode, B_CListForm* list, int ad
 
 // Level shift of a rectangular branch line by its own height; a zero size takes the default
 // height of the run.
-double branchShift(const ACD_CRouteFitFrame& f, const tagACD_EndSizeRec& s) {
+double branchShift(const ACD_CRouteFitFrame& f, const tagACD_RouteSize& s) {
   int16_t h = s.size2 ? s.size2 : static_cast<int16_t>(AGB_sCSys.block.wh[0][1]);
   return f.LevelShift(h);
 }
@@ -91,8 +91,8 @@ double branchShift(const ACD_CRouteFitFrame& f, const tagACD_EndSizeRec& s) {
 }  // namespace
 
 int acmdRouteMakeDuctTransition(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
-                                tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag,
-                                int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind,
+                                tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list, int addFlag,
+                                int32_t passMode, uint8_t representation, tagACD_RootRun* run, int8_t sysKind,
                                 int16_t usage) {
   if (!sheet || !line1 || !line2 || !size1 || !size2) return 0;
   ACD_CRouteFitFrame f;
@@ -120,11 +120,11 @@ int acmdRouteMakeDuctTransition(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* li
 }
 
 int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* point,
-                            tagACD_EndSizeRec* size1, B_CListForm* list, int addFlag, int32_t passMode,
-                            uint8_t representation, tagACD_RootWork* run, tagACD_EndSizeRec* size2, int8_t sysKind,
+                            tagACD_RouteSize* size1, B_CListForm* list, int addFlag, int32_t passMode,
+                            uint8_t representation, tagACD_RootRun* run, tagACD_RouteSize* size2, int8_t sysKind,
                             int16_t usage, int textFlag) {
   if (!sheet || !line1 || !line2 || !size1) return 0;
-  const tagACD_EndSizeRec& s2 = size2 ? *size2 : *size1;
+  const tagACD_RouteSize& s2 = size2 ? *size2 : *size1;
   ACD_CRouteFitFrame f;
   if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
                 {ACD_RUN_RECT, "DDCTD01SCV", 1, 1, 1, 1, true, 3, 0}))
@@ -169,12 +169,12 @@ int acmdRouteMakeDuctSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
   return 1;
 }
 
-int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int, tagACD_EndSizeRec* size1,
-                        tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag, int32_t passMode, int,
-                        uint8_t representation, tagACD_RouteMakeCtx* ctx, int retry, int8_t sysKind, int16_t usage,
+int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int, tagACD_RouteSize* size1,
+                        tagACD_RouteSize* size2, B_CListForm* list, int addFlag, int32_t passMode, int,
+                        uint8_t representation, tagACD_RootContext* ctx, int retry, int8_t sysKind, int16_t usage,
                         ZFG_CHGroupAttInf* groupAttr) {
   if (!sheet || !line1 || !line2 || !size1) return 0;
-  const tagACD_EndSizeRec& s2 = size2 ? *size2 : *size1;
+  const tagACD_RouteSize& s2 = size2 ? *size2 : *size1;
   ACD_CRouteFitFrame f;
   if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
                 {ACD_RUN_PIPE, "JTMRT01CAP", 0, 0, 1, 1, false, 2, 0}))
@@ -193,7 +193,7 @@ int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int
       if (!f.Preview(&accepted, 1, 0, ACD_RUN_PIPE)) return 0;
       if (!retry || index < 0 || retried) break;
       const int16_t got = static_cast<int16_t>(f.attr.pipe[1]), want = s2.size1;
-      const tagACD_RouteEnd* start = ctx && ctx->work ? &ctx->work->ends[0] : nullptr;
+      const tagACD_RootMember* start = ctx && ctx->run ? &ctx->run->member[0] : nullptr;
       if (acmdRouteJointCodesCompatible(got, want, nullptr) && (!start || acmdRouteJointPairAllowed(got, want, start, 0)))
         break;
       retried = true;
@@ -209,7 +209,7 @@ int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int
   }
   (void)groupAttr;   // the host keeps no hidden groups
   std::vector<tagRPT3> o;
-  B_FigNode* node = createDuct(f, ctx ? ctx->work : nullptr, &o);
+  B_FigNode* node = createDuct(f, ctx ? ctx->run : nullptr, &o);
   if (!node) return 0;
   if (o.size() >= 3) {
     *line1 = {o[1], o[0]};
@@ -220,8 +220,8 @@ int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int
   return 1;
 }
 
-int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_EndSizeRec* size, B_CListForm* list,
-                              int addFlag, int32_t passMode, uint8_t representation, tagACD_RootWork* run,
+int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_RouteSize* size, B_CListForm* list,
+                              int addFlag, int32_t passMode, uint8_t representation, tagACD_RootRun* run,
                               int8_t sysKind, int16_t usage) {
   if (!sheet || !line || !size) return 0;
   ACD_CRouteFitFrame f;
@@ -249,7 +249,7 @@ namespace {
 // The common part of the rectangular branch piece's two forms: flags, preview or creation and
 // the write back (main line, branch line).
 int finishDuct92(ACD_CRouteFitFrame& f, tagRVCT3* mainLine, tagRVCT3* branchLine, B_CListForm* list, int addFlag,
-                 int32_t passMode, tagACD_RootWork* run, const std::function<void()>& undo) {
+                 int32_t passMode, tagACD_RootRun* run, const std::function<void()>& undo) {
   std::vector<tagRPT3> o;
   if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o, nullptr, undo)) return 0;
   if (preview(passMode)) {
@@ -265,8 +265,8 @@ int finishDuct92(ACD_CRouteFitFrame& f, tagRVCT3* mainLine, tagRVCT3* branchLine
 }  // namespace
 
 int acmdRouteMakeDuct92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchLine, int,
-                        tagACD_EndSizeRec* mainSize, tagACD_EndSizeRec* branchSize, B_CListForm* list, int addFlag,
-                        int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind, int16_t usage,
+                        tagACD_RouteSize* mainSize, tagACD_RouteSize* branchSize, B_CListForm* list, int addFlag,
+                        int32_t passMode, uint8_t representation, tagACD_RootRun* run, int8_t sysKind, int16_t usage,
                         ZFG_CHGroupAttInf* groupAttr) {
   if (!sheet || !mainLine || !branchLine || !mainSize || !branchSize) return 0;
   (void)groupAttr;
@@ -311,9 +311,9 @@ int acmdRouteMakeDuct92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchL
 }
 
 int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagRVCT3* line3, int,
-                            tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size3, tagACD_EndSizeRec* size2,
+                            tagACD_RouteSize* size1, tagACD_RouteSize* size3, tagACD_RouteSize* size2,
                             B_CListForm* list, int addFlag, int32_t passMode, uint8_t representation,
-                            tagACD_RootWork* run, int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr) {
+                            tagACD_RootRun* run, int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr) {
   if (!sheet || !line1 || !line2 || !line3 || !size1 || !size2 || !size3) return 0;
   (void)groupAttr;
   ACD_CRouteFitFrame f;
@@ -325,7 +325,7 @@ int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
   f.SetPair(2, *size2);
   f.SetPair(3, *size2);
   tagRVCT3* lines[3] = {line1, line2, line3};
-  const tagACD_EndSizeRec* sizes[3] = {size1, size2, size3};
+  const tagACD_RouteSize* sizes[3] = {size1, size2, size3};
   double dz[3] = {0, 0, 0};
   for (int k = 0; k < 3 && f.viewKind != 2; ++k) {
     if (acmdRouteFitIsHorizontal(*lines[k])) dz[k] = branchShift(f, *sizes[k]);
@@ -344,8 +344,8 @@ int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
   return finishDuct92(f, line1, line2, list, addFlag, passMode, run, undo);
 }
 
-int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int, tagACD_EndSizeRec* sizes, B_CListForm* list,
-                        int addFlag, int32_t passMode, uint8_t representation, tagACD_RootWork* run, int8_t sysKind,
+int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int, tagACD_RouteSize* sizes, B_CListForm* list,
+                        int addFlag, int32_t passMode, uint8_t representation, tagACD_RootRun* run, int8_t sysKind,
                         int16_t usage, ZFG_CHGroupAttInf* groupAttr) {
   if (!sheet || !lines || !sizes) return 0;
   (void)groupAttr;

@@ -24,15 +24,15 @@ struct ElbowCall {
   BGB_CSheet* sheet;
   tagRVCT3* line1;
   tagRVCT3* line2;
-  tagACD_EndSizeRec* size1;
+  tagACD_RouteSize* size1;
   B_CListForm* list;
   uint8_t placement;
   int addFlag;
   int32_t mode;
   uint8_t runKind;
   uint8_t representation;
-  tagACD_RouteMakeCtx* ctx;
-  tagACD_EndSizeRec* size2;
+  tagACD_RootContext* ctx;
+  tagACD_RouteSize* size2;
   int separate;
   uint8_t method;
   int8_t sysKind;
@@ -94,8 +94,8 @@ int makeElbow(ElbowCall c, Bend bend) {
   f.Usage(c.sysKind, c.usage);
 
   // Reducing pipe elbows.
-  tagACD_EndSizeRec* s1 = c.size1;
-  tagACD_EndSizeRec* s2 = c.size2 ? c.size2 : c.size1;
+  tagACD_RouteSize* s1 = c.size1;
+  tagACD_RouteSize* s2 = c.size2 ? c.size2 : c.size1;
   const uint8_t forwardBefore = v->runForward;
   bool reducing = false, exchanged = false;
   int panelIndex = -1;
@@ -256,7 +256,7 @@ int makeElbow(ElbowCall c, Bend bend) {
       if (c.runKind != ACD_RUN_PIPE) break;
       const int16_t got = static_cast<int16_t>(exchanged ? f.attr.pipe[1] : f.attr.pipe[0]);
       const int16_t want = exchanged ? s2->size1 : s1->size1;
-      const tagACD_RouteEnd* start = c.ctx && c.ctx->work ? &c.ctx->work->ends[0] : nullptr;
+      const tagACD_RootMember* start = c.ctx && c.ctx->run ? &c.ctx->run->member[0] : nullptr;
       if (acmdRouteJointCodesCompatible(got, want, nullptr) && (!start || acmdRouteJointPairAllowed(got, want, start, 1)))
         break;
       retried = true;
@@ -298,7 +298,7 @@ int makeElbow(ElbowCall c, Bend bend) {
         if (s2 != s1) s2->size1 = static_cast<int16_t>(exchanged ? f.attr.pipe[0] : f.attr.pipe[1]);
     }
   } else {
-    B_FigNode* node = f.Create(c.ctx ? c.ctx->work : nullptr);
+    B_FigNode* node = f.Create(c.ctx ? c.ctx->run : nullptr);
     if (!node) return undo();
     // Placement: back onto the start of the chain (always for the 45-degree elbow).
     tagRPT3 move{0, 0, 0};
@@ -338,9 +338,9 @@ int makeElbow(ElbowCall c, Bend bend) {
 
 // The right-angle and 45-degree creators share their parameters and differ only in the bend.
 #define ACMD_ROUTE_ELBOW_CREATOR(name, bend)                                                                       \
-  int name(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1, B_CListForm* list,      \
+  int name(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1, B_CListForm* list,      \
            uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind, int, uint8_t representation,         \
-           tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2, int separate, uint8_t jointMethod, int8_t sysKind,  \
+           tagACD_RootContext* ctx, tagACD_RouteSize* size2, int separate, uint8_t jointMethod, int8_t sysKind,  \
            int16_t usage) {                                                                                       \
     return makeElbow({sheet, line1, line2, size1, list, placement, addFlag, passMode, runKind, representation,   \
                       ctx, size2, separate, jointMethod, sysKind, usage},                                         \
@@ -350,9 +350,9 @@ int makeElbow(ElbowCall c, Bend bend) {
 ACMD_ROUTE_ELBOW_CREATOR(acmdRouteMakeElbow90, Bend::Right)
 ACMD_ROUTE_ELBOW_CREATOR(acmdRouteMakeElbow45, Bend::Half)
 
-int acmdRouteMakeElbowAny(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_EndSizeRec* size1,
+int acmdRouteMakeElbowAny(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* size1,
                           B_CListForm* list, uint8_t placement, int addFlag, int32_t passMode, uint8_t runKind, int,
-                          uint8_t representation, tagACD_RouteMakeCtx* ctx, tagACD_EndSizeRec* size2, int separate,
+                          uint8_t representation, tagACD_RootContext* ctx, tagACD_RouteSize* size2, int separate,
                           int8_t sysKind, int16_t usage) {
   return makeElbow({sheet, line1, line2, size1, list, placement, addFlag, passMode, runKind, representation, ctx, size2,
                     separate, 0, sysKind, usage},

@@ -29,16 +29,16 @@ class ACD_CRouteFitFrame {
   void SetCode(const std::string& code);
   std::string Code() const;
   // A rectangular (width, height) pair into slot k, height first in section views.
-  void SetPair(int k, const tagACD_EndSizeRec& s);
-  tagACD_EndSizeRec Pair(int k) const;
+  void SetPair(int k, const tagACD_RouteSize& s);
+  tagACD_RouteSize Pair(int k) const;
   // The size of end slot k by run kind into the attribute record (pipes: pipe size k), and back.
-  void SetSlot(uint8_t runKind, int k, const tagACD_EndSizeRec& s);
-  tagACD_EndSizeRec Slot(uint8_t runKind, int k) const;
+  void SetSlot(uint8_t runKind, int k, const tagACD_RouteSize& s);
+  tagACD_RouteSize Slot(uint8_t runKind, int k) const;
   // Outline into a fresh list, appended to the caller's list when asked; 1 when built.
   int Preview(B_CListForm* list, int addFlag, int placement, uint8_t runKind);
   // Creates the part (connection bracket and main-data guard); stores it as the run's last
   // created fitting. Null on failure.
-  B_FigNode* Create(tagACD_RootWork* run);
+  B_FigNode* Create(tagACD_RootRun* run);
   // Joint information of a new part, inside its own guard.
   static void Join(B_FigNode* node);
   // The outline points of a created part (its axis polyline).
@@ -64,7 +64,7 @@ bool acmdRouteFitIsLevel(const tagRVCT3& line);
 // The line's direction is horizontal (90 degrees to the vertical within 0.0002 degrees).
 bool acmdRouteFitIsHorizontal(const tagRVCT3& line);
 // The end sizes of a created part at an end number into a size record.
-void acmdRouteFitReadEnd(B_FigNode* node, int16_t end, tagACD_EndSizeRec* out);
+void acmdRouteFitReadEnd(B_FigNode* node, int16_t end, tagACD_RouteSize* out);
 // True when the part tables hold the code; the code with the other radius letter at byte 7.
 bool acmdRouteCodeExists(const std::string& code);
 std::string acmdRouteOtherRadius(const std::string& code);

@@ -30,8 +30,8 @@ std::string pipeSocket(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, const std
   return buf;
 }
 
-std::string socketCode(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, uint8_t runKind, const tagACD_EndSizeRec& s1,
-                       const tagACD_EndSizeRec& s2, const tagACD_RootData* v, uint8_t orientation) {
+std::string socketCode(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, uint8_t runKind, const tagACD_RouteSize& s1,
+                       const tagACD_RouteSize& s2, const tagACD_RootData* v, uint8_t orientation) {
   switch (runKind) {
     case ACD_RUN_RECT: return "DDCTD01SCT";
     case ACD_RUN_ROUND: return "DSPID01SCT";
@@ -49,11 +49,11 @@ std::string socketCode(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, uint8_t r
 }  // namespace
 
 int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, const tagRPT3* up,
-                        tagACD_EndSizeRec* size1, tagACD_EndSizeRec* size2, B_CListForm* list, int addFlag,
-                        int32_t passMode, uint8_t runKind, int, uint8_t representation, tagACD_RouteMakeCtx* ctx, int,
+                        tagACD_RouteSize* size1, tagACD_RouteSize* size2, B_CListForm* list, int addFlag,
+                        int32_t passMode, uint8_t runKind, int, uint8_t representation, tagACD_RootContext* ctx, int,
                         uint8_t orientation, int8_t sysKind, int16_t usage) {
   if (!sheet || !line1 || !line2 || !size1) return 0;
-  tagACD_EndSizeRec* s2 = size2 ? size2 : size1;
+  tagACD_RouteSize* s2 = size2 ? size2 : size1;
   tagACD_RootData* v = acmdRouteFitState(ctx);
   ACD_CRouteFitFrame f;
   if (!f.Init(sheet, runKind, representation, passMode)) return 0;
@@ -125,7 +125,7 @@ int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, con
       if (!f.Preview(&accepted, 1, 0, runKind)) return 0;
       if (!pipe || panelIndex < 0 || !orientation || retried) break;
       const int16_t got = static_cast<int16_t>(f.attr.pipe[1]), want = s2->size1;
-      const tagACD_RouteEnd* start = ctx && ctx->work ? &ctx->work->ends[0] : nullptr;
+      const tagACD_RootMember* start = ctx && ctx->run ? &ctx->run->member[0] : nullptr;
       if (acmdRouteJointCodesCompatible(got, want, nullptr) && (!start || acmdRouteJointPairAllowed(got, want, start, 0)))
         break;
       retried = true;
@@ -145,7 +145,7 @@ int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, con
     if (size2) *size2 = f.Slot(runKind, 1);
     return 1;
   }
-  B_FigNode* node = f.Create(ctx ? ctx->work : nullptr);
+  B_FigNode* node = f.Create(ctx ? ctx->run : nullptr);
   if (!node) return 0;
   ACD_CRouteFitFrame::Join(node);
   const std::vector<tagRPT3> o = ACD_CRouteFitFrame::Outline(node);

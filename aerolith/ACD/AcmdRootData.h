@@ -3,17 +3,26 @@
 // member-connection step. They last as long as the library and are shared, without locks, by
 // every route source on the host's user-interface thread.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include "bliCAEAR.h"
 #include "figstore.h"
 #include "geomtypes.h"
 
 class B_CListForm;
+class Z_COmitBziGetLinkAttr;
+class ZBO_CBokiGroupArray;
 class ZFG_CHGroupAttInf;
 class ACD_ROT1;
 class ZGB_CSys;
 struct ZGB_CShoki;
 struct tagBCD_PickRec;
+
+// Temporary heap object of the run record (deleted after every dispatch).
+class ACD_CRouteTempObj {
+ public:
+  virtual ~ACD_CRouteTempObj() = default;
+};
 
 // Run kinds of the route panel.
 enum : uint8_t {
@@ -24,9 +33,9 @@ enum : uint8_t {
   ACD_RUN_REFR = 4,    // "冷媒管"
 };
 
-// Size of a run end (24 bytes): width and height, or diameter / nominal size and 0; for a
-// refrigerant run the two doubles are the gas and liquid diameters. It has the layout of the
-// route library's end size record.
+// Size of a run end or of a run (24 bytes): width and height, or diameter / nominal size and 0;
+// for a refrigerant run the two doubles are the gas and liquid diameters. Creators take it by
+// pointer and rewrite it to the sizes the fitting really has.
 struct tagACD_RouteSize {
   int16_t size1 = 0;
   int16_t size2 = 0;
@@ -41,32 +50,37 @@ struct tagACD_RouteSize {
   };
 };
 static_assert(sizeof(tagACD_RouteSize) == 24);
+static_assert(offsetof(tagACD_RouteSize, size2) == 2 && offsetof(tagACD_RouteSize, sizeA) == 8 &&
+              offsetof(tagACD_RouteSize, sizeB) == 16);
 
-// One end of a run: a picked member or a free point.
+// One end of a run: a picked member or a free point. Everything is zero or null after
+// initialisation except the eight fitting permissions, which are 1.
 struct tagACD_RootMember {
-  B_FigNode* node;
-  BGB_CSheet* sheet;
-  tagRVCT3 seg;               // the member's axis oriented toward the pick
-  tagRVCT3 seg2;              // the same axis the other way
-  tagRPT3 further;            // a further point of the member
-  tagRPT3 orient;             // unit vector at right angles to the member in its plane
-  tagRPT3 offsetPt;
-  tagACD_RouteSize size;      // the member's own size
-  tagACD_RouteSize runSize;   // the run's size at this end
-  uint8_t runKind;            // 0..4, 255 none
-  uint8_t state;              // how the member was read (2, 3: level taken / flag set)
-  tagRPT3 bendPt;
-  uint8_t meeting;            // 1 end, 2 side, 3..6 other meetings
-  tagRVCT3 figAxis;
-  uint8_t joint1;
-  uint8_t sysKind;            // 0 piping, 2 rectangular, 3 round, 255 none
-  uint8_t usageCategory;
-  int16_t usage;              // -1 none
-  uint8_t continuation;       // build direction at this end
-  int32_t permit[8];          // fitting permission flags
-  int32_t alternation;
-  ZFG_CHGroupAttInf* groupAttr;
+  B_FigNode* node = nullptr;      // the member, null for a free point
+  BGB_CSheet* sheet = nullptr;    // the member's sheet (the pick's sheet for a free point)
+  tagRVCT3 seg;                   // the member's axis oriented toward the pick
+  tagRVCT3 seg2;                  // the same axis the other way; written together with seg
+  tagRPT3 further;                // a further point of the member
+  tagRPT3 orient;                 // unit vector at right angles to the member in its plane
+  tagRPT3 offsetPt;               // a point of the member that the side handlers use
+  tagRPT3 faceAxis;               // turn axis left by the re-layout for a turn on a member face
+  tagACD_RouteSize size;          // the member's own size
+  tagACD_RouteSize runSize;       // the run's size at this end (a vertical end: from the panel)
+  uint8_t runKind = 0;            // 0..4, 255 none
+  uint8_t state = 0;              // how the member was read (2, 3: level taken / flag set)
+  tagRPT3 bendPt;                 // outline point usable as the end handlers' reference point
+  uint8_t meeting = 0;            // ACD_END_...: 1 end, 2 side, 3..6 other meetings
+  tagRVCT3 figAxis;               // the member figure's own axis
+  uint8_t joint1 = 0;             // 1 = the end lies at the start of the member's axis
+  uint8_t sysKind = 0;            // 0 piping, 2 rectangular, 3 round, 255 none
+  uint8_t usageCategory = 0;
+  int16_t usage = 0;              // -1 none
+  uint8_t continuation = 0;       // build direction at this end
+  int32_t permit[8] = {1, 1, 1, 1, 1, 1, 1, 1};   // two sets of four nominal-pair permissions
+  int32_t alternation = 0;        // machine-room alternation taken for this end
+  ZFG_CHGroupAttInf* groupAttr = nullptr;   // hidden-group attribute information
 };
+static_assert(offsetof(tagACD_RootMember, node) == 0);
 
 // The route state.
 struct tagACD_RootData {
@@ -187,7 +201,7 @@ struct tagACD_RootRun {
   int32_t moved;
   int16_t dryRun;
   int32_t hiddenSection;
-  void* groups[2];
+  ACD_CRouteTempObj* groups[2];   // deleted and cleared after every dispatch
   int32_t supportWords[2];
   uint8_t supportBytes[6];    // 1 each at load
   int32_t supportFlagWord;
@@ -197,9 +211,24 @@ struct tagACD_RootRun {
   double pickLevel;
   int32_t startCodeKept;
   int32_t machineRoomLevel, machineRoomSupport;
+  // Kept by the segment engine and the route library.
+  double sectionLevel;        // level kept for a section sheet
+  int32_t sectionLevelFlag;
+  uint8_t runExtended;        // 1 when the last piece extended or trimmed the run to the pick
+  uint8_t noSide;             // when set, the first segment gets no side choice
+  B_FigNode* designMember;    // member connected in design mode
+  B_FigNode* lastCreated;     // every creator stores the member it made here
+  B_FigNode* relaidPiece[2];  // the first and the second new piece of a re-lay
+  Z_COmitBziGetLinkAttr* omitLink;   // created on first use
+  ZBO_CBokiGroupArray* bokiGroups;   // created on first use
+  uint8_t endOfRun;           // rise/drop mode state, with the bend class, level direction and
+  uint8_t fireDamper;         // alternation step above
+  tagRPT lastRiseDropPlan;
+  B_FigNode* hidden[2];       // hidden at commit when the end state is 2, then cleared
+  int32_t zeroOffset;         // set by the level test of a run under way, cleared after dispatch
 };
 
-// Three pointers handed to every creator.
+// Three pointers handed to every creator: the run record, the route state and the route panel.
 struct tagACD_RootContext {
   tagACD_RootRun* run;
   tagACD_RootData* data;

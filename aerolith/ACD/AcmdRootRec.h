@@ -1,7 +1,6 @@
-// Records and codes shared by the segment engine, the route library and the route command:
-// end size record, run end record, route work record, creation context, noted connections.
-// The route state (tagACD_RootData) is the route command's record; the route library reaches its
-// pattern state through tagACD_RoutePatternState.
+// Codes shared by the segment engine, the route library and the route command, and the record of
+// a connection noted before a member is deleted. The records themselves (size, member, run,
+// route state, creator context) are the route command's static ones in AcmdRootData.h.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -9,13 +8,6 @@
 #include "geomtypes.h"
 
 struct B_FigNode;
-struct BGB_CSheet;
-struct BGB_CZum;
-class B_CListForm;
-class Z_COmitBziGetLinkAttr;
-class ZBO_CBokiGroupArray;
-class ZFG_CHGroupAttInf;
-class ACD_ROT1;
 
 // Run kinds (ACD_RUN_RECT ... ACD_RUN_REFR) are those of the route state's header.
 
@@ -46,98 +38,11 @@ enum : uint8_t {
   ACD_END_BEND42 = 6,
 };
 
-// Size record of an end or of a run (24 bytes; a refrigerant pair uses the two doubles).
-struct tagACD_EndSizeRec {
-  int16_t size1 = 0;     // width, diameter or nominal size
-  int16_t size2 = 0;     // height of a rectangular duct, else 0
-  int32_t reserved4 = 0;
-  double sizeA = 0;      // refrigerant pair: first diameter
-  double sizeB = 0;      // refrigerant pair: second diameter
-};
-static_assert(sizeof(tagACD_EndSizeRec) == 24);
-static_assert(offsetof(tagACD_EndSizeRec, size2) == 2 && offsetof(tagACD_EndSizeRec, sizeA) == 8 &&
-              offsetof(tagACD_EndSizeRec, sizeB) == 16);
-
-// One end of the run being drawn.
-struct tagACD_RouteEnd {
-  B_FigNode* member = nullptr;      // the member met at this end (null: nothing)
-  BGB_CSheet* sheet = nullptr;      // the member's sheet
-  tagRVCT3 segment;                 // the segment at this end
-  tagRVCT3 segmentCopy;             // second copy, written together with the segment
-  tagRPT3 work[2];                  // points used by the handlers
-  tagRPT3 up;                       // unit orientation vector of the section
-  tagRPT3 faceAxis;                 // turn axis left by the re-layout for a face turn
-  tagACD_EndSizeRec size;           // the member's size at this end
-  int16_t vertSize[2] = {0, 0};     // sizes of a vertical end from the panel
-  double pipeValue[2] = {0, 0};     // the panel's refrigerant pair values
-  uint8_t memberKind = 0;           // run kind of the member (0-4)
-  uint8_t jointSubKind = 0;         // joint sub-kind of the member's route attributes
-  tagRPT3 outlinePoint;             // outline point usable as reference point
-  uint8_t endState = 0;             // ACD_END_...
-  tagRVCT3 axis;                    // the member's axis as its figure gives it
-  uint8_t startFlag = 0;            // 1 = the end lies at the start of the axis
-  uint8_t category = 0;             // system class of the member
-  int16_t usage = 0;                // usage index of the member
-  uint8_t direction = 0;            // route direction flag
-  int32_t pairPermit[8] = {1, 1, 1, 1, 1, 1, 1, 1};   // two sets of four nominal-pair permissions
-  int32_t jointCheckSwitch = 0;     // machine-room alternation switch
-  ZFG_CHGroupAttInf* groupAttr = nullptr;   // hidden-group attribute information
-};
-static_assert(offsetof(tagACD_RouteEnd, member) == 0);
-
 // A connection noted before a member is deleted.
 struct tagACD_RootDelCnctInfo {
   B_FigNode* neighbour = nullptr;
   int16_t port = -1;                // negative = none
   uint8_t sheetFlag = 0;            // 1 = the connection crosses to another sheet
-};
-
-// Temporary heap object of the work record (deleted after every dispatch).
-class ACD_CRouteTempObj {
- public:
-  virtual ~ACD_CRouteTempObj() = default;
-};
-
-// The route work record (one static instance, created and reset by the route command).
-struct tagACD_RootWork {
-  double sectionLevel = 0;
-  uint8_t runExtended = 0;          // 1 when the last piece extended or trimmed the run to the pick
-  tagRVCT3 lastSegment;
-  B_FigNode* designMember = nullptr;
-  B_CListForm* firstForm = nullptr;
-  uint8_t noSide = 0;
-  tagACD_RouteEnd ends[4];          // current end first
-  B_FigNode* lastCreated = nullptr; // every creator stores the member it made here
-  B_FigNode* relaidPiece[2] = {nullptr, nullptr};
-  Z_COmitBziGetLinkAttr* omitLink = nullptr;
-  ZBO_CBokiGroupArray* bokiGroups = nullptr;
-  B_CListForm* secondForm = nullptr;
-  uint8_t straightContinuation = 0;
-  uint8_t endOfRun = 0;             // rise/drop mode state
-  uint8_t riseDropPattern = 0;
-  uint8_t riseDropDirection = 0;
-  uint8_t riseDropStep = 0;
-  uint8_t fireDamper = 0;
-  tagRPT lastRiseDropPlan;
-  int32_t sectionLevelFlag = 0;
-  B_FigNode* hidden[2] = {nullptr, nullptr};
-  ACD_CRouteTempObj* temp[2] = {nullptr, nullptr};
-  int32_t zeroOffset = 0;
-};
-
-// The creation context inside the route state: work record, route state, route panel.
-struct tagACD_RouteMakeCtx {
-  tagACD_RootWork* work = nullptr;
-  tagACD_RootData* state = nullptr;
-  ACD_ROT1* panel = nullptr;
-};
-
-// Pattern state of the route state: counters of the pattern families 1 to 4, their availability
-// flags and the selector (0 none, 1 family 4, 2 family 1, 3 family 2, 4 family 3).
-struct tagACD_RoutePatternState {
-  uint8_t counter[4] = {0, 0, 0, 0};   // families 1, 2, 3, 4
-  uint8_t avail[4] = {0, 0, 0, 0};
-  uint8_t selector = 0;
 };
 
 constexpr uint8_t ACD_PATTERN_UNSET = 255;

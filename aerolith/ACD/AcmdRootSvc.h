@@ -27,7 +27,7 @@ int acmdRouteMakeSupportsAlong(BGB_CSheet* sheet, int32_t ignored, tagRVCT3 seg1
 // The size at a connection end of a member into a route size record (acmdReadMemberConnectInfo
 // over the route library's end size record, which has the same fields).
 inline void acmdReadConnectSize(BGB_CZum* zum, int32_t id, int16_t end, tagACD_RouteSize* out) {
-  tagACD_EndSizeRec e;
+  tagACD_RouteSize e;
   e.size1 = out->size1;
   e.size2 = out->size2;
   e.sizeA = out->sizeA;

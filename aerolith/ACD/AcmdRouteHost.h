@@ -6,7 +6,7 @@
 
 struct BGB_CZum;
 struct BGB_CSheet;
-struct tagACD_EndSizeRec;
+struct tagACD_RouteSize;
 
 // Byte positions in the initial-settings block that the route library reads.
 namespace acd_shoki {
@@ -47,7 +47,7 @@ struct ACD_RouteHostHooks {
   int (*panelReibaiIndex)() = nullptr;
   // Leg length of a 90-degree elbow of a size (the route command's trial elbow); the largest
   // double when it cannot be made.
-  double (*elbowLeg)(BGB_CSheet* sheet, const tagACD_EndSizeRec* size, uint8_t runKind) = nullptr;
+  double (*elbowLeg)(BGB_CSheet* sheet, const tagACD_RouteSize* size, uint8_t runKind) = nullptr;
 };
 extern ACD_RouteHostHooks acmdRouteHostHooks;
 double acmdCurLevel();                      // current level setting

@@ -17,8 +17,8 @@ ACD_RouteRebuildHook acmdRouteRebuildPieceHook = nullptr;
 namespace {
 
 // The size record of the route library and the route command's are one layout.
-tagACD_RouteSize* asRouteSize(tagACD_EndSizeRec* s) { return reinterpret_cast<tagACD_RouteSize*>(s); }
-static_assert(sizeof(tagACD_RouteSize) == sizeof(tagACD_EndSizeRec));
+tagACD_RouteSize* asRouteSize(tagACD_RouteSize* s) { return reinterpret_cast<tagACD_RouteSize*>(s); }
+static_assert(sizeof(tagACD_RouteSize) == sizeof(tagACD_RouteSize));
 
 bool sameDirection(const tagRVCT3& a, const tagRVCT3& b) {
   tagRPT3 ua, ub;
@@ -45,7 +45,7 @@ bool targetPoint(const tagRVCT3& seg, const tagRPT* picked, tagRPT3* x) {
 }  // namespace
 
 int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, tagRPT* picked,
-                             tagACD_EndSizeRec* size, B_CListForm* form, int32_t mode, int32_t pass,
+                             tagACD_RouteSize* size, B_CListForm* form, int32_t mode, int32_t pass,
                              int32_t jointWord, int32_t rebuild, int32_t hitTest, ZFG_CHGroupAttInf* group) {
   const uint8_t* shoki = acmdShokiOf(nullptr);
   tagRVCT3 seg = *segment;
@@ -98,7 +98,7 @@ int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, 
   return 1;
 }
 
-int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD_EndSizeRec* size, int,
+int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD_RouteSize* size, int,
                            int a, int b) {
   if (!acmdRouteRebuildPieceHook) return 0;
   tagRVCT3 copy = line;
@@ -112,7 +112,7 @@ uint16_t acmdRouteCanCreateStraight() {
   BGB_CSheet* sheet = zum ? zum->firstSheet : nullptr;
   tagRVCT3 line{{0, 0, 0}, {100, 0, 0}};
   tagRPT3 up{0, 0, 1};
-  tagACD_EndSizeRec size{};
+  tagACD_RouteSize size{};
   size.size1 = 1;
   size.size2 = 1;
   B_CListForm* list = new B_CListForm();

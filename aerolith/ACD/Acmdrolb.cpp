@@ -21,8 +21,8 @@ int pairIndex(int16_t a, int16_t b) {
   return -1;
 }
 
-bool isDuctSide(const tagACD_RouteEnd* end) {
-  return end && end->memberKind == ACD_RUN_RECT && end->endState == ACD_END_SIDE;
+bool isDuctSide(const tagACD_RootMember* end) {
+  return end && end->runKind == ACD_RUN_RECT && end->meeting == ACD_END_SIDE;
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ int acmdRouteJointCodesCompatible(int16_t a, int16_t b, const char* pipeFamily) 
   return 1;
 }
 
-int acmdRouteEndsMatch(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t runKind,
+int acmdRouteEndsMatch(const tagACD_RouteSize* a, const tagACD_RouteSize* b, uint8_t runKind,
                        const char* pipeFamily) {
   switch (runKind) {
     case ACD_RUN_RECT: return a->size1 == b->size1 && a->size2 == b->size2 ? 1 : 0;
@@ -64,18 +64,18 @@ int acmdRouteEndsMatch(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, u
   }
 }
 
-int32_t acmdRouteJointPairAllowed(int16_t a, int16_t b, const tagACD_RouteEnd* end, int setFlag) {
+int32_t acmdRouteJointPairAllowed(int16_t a, int16_t b, const tagACD_RootMember* end, int setFlag) {
   if (a == b) return 1;
   int p = pairIndex(a, b);
   if (p < 0) return 0;
-  return end->pairPermit[(setFlag ? 4 : 0) + p];
+  return end->permit[(setFlag ? 4 : 0) + p];
 }
 
-int acmdRouteCheckHalfSizeOffset(const tagACD_RouteEnd* end, uint8_t side, const double* offset,
+int acmdRouteCheckHalfSizeOffset(const tagACD_RootMember* end, uint8_t side, const double* offset,
                                  uint8_t mode) {
   if (!isDuctSide(end)) return 1;
   auto half = [](int x, int y) { return static_cast<double>(std::abs(x - y) / 2); };
-  int h = end->size.size2, w2 = end->vertSize[0], h2 = end->vertSize[1];
+  int h = end->size.size2, w2 = end->runSize.size1, h2 = end->runSize.size2;
   if (mode == 0) {
     if (side == 0 || side == 1) return half(h, h2) < *offset ? 0 : 1;
     return 1;
@@ -88,7 +88,7 @@ int acmdRouteCheckHalfSizeOffset(const tagACD_RouteEnd* end, uint8_t side, const
 }
 
 void acmdRouteResolveEndKind(uint8_t which, uint8_t request, uint8_t* endCode,
-                             const tagACD_RouteEnd* end, uint8_t mode) {
+                             const tagACD_RootMember* end, uint8_t mode) {
   uint8_t c = *endCode;
   if (c == 0 || request == 0) return;
   bool duct = isDuctSide(end);
@@ -159,21 +159,21 @@ namespace {
 uint8_t codeFromCounter(uint8_t c) { return c == 0 ? 0 : (c == 1 ? 2 : 3); }
 }  // namespace
 
-uint8_t acmdRouteLevelRefCode(const tagACD_RoutePatternState* st, uint8_t counterFlag, uint8_t endState) {
+uint8_t acmdRouteLevelRefCode(const tagACD_RootData* st, uint8_t counterFlag, uint8_t endState) {
   if (counterFlag == 0 && endState == ACD_END_SIDE) return 3;
-  return codeFromCounter(st->counter[0]);
+  return codeFromCounter(st->patternChoice[0]);
 }
 
-uint8_t acmdRouteLevelRefCodeOfRun(const tagACD_RoutePatternState* st, uint8_t counterFlag,
+uint8_t acmdRouteLevelRefCodeOfRun(const tagACD_RootData* st, uint8_t counterFlag,
                                    uint8_t endState) {
   if (counterFlag == 0 && endState == ACD_END_SIDE) return 3;
-  return codeFromCounter(st->counter[1]);
+  return codeFromCounter(st->patternChoice[1]);
 }
 
-uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RoutePatternState* st, double slope, int dirFlag,
+uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RootData* st, double slope, int dirFlag,
                                       int, uint8_t counterFlag, uint8_t endState) {
   if (counterFlag == 0 && endState == ACD_END_SIDE) return 3;
-  uint8_t c3 = st->counter[2];
+  uint8_t c3 = st->patternChoice[2];
   if (slope >= 0) {
     if (dirFlag == 0) return 3;
     return c3 != 0 ? 3 : 0;
@@ -182,7 +182,7 @@ uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RoutePatternState* st, double
   return c3 == 0 ? 3 : 2;
 }
 
-void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_RouteEnd* end, uint8_t,
+void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_RootMember* end, uint8_t,
                                uint8_t startFlag) {
   uint8_t& c = *counter;
   if (startFlag) {
@@ -208,7 +208,7 @@ void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_Ro
     if (c >= 5) c = 0;
   }
   // Family 4: the usage's families and the machine room decide further.
-  if (acmdYotoJointFamilyMatch(end->category, end->usage)) {
+  if (acmdYotoJointFamilyMatch(end->sysKind, end->usage)) {
     if (startFlag) {
       if (c == 1 || c == 2) c = 0;
       else if (c == 4) c = 3;
@@ -218,7 +218,7 @@ void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_Ro
     }
   }
   const uint8_t* shoki = acmdShokiOf(nullptr);
-  bool machineRoom = end->category == ACD_SYS_PIPING && acmdMachineRoomOption() && shoki &&
+  bool machineRoom = end->sysKind == ACD_SYS_PIPING && acmdMachineRoomOption() && shoki &&
                      shoki[acd_shoki::kMachineRoom1] == 1;
   if (machineRoom) {
     if (shoki[acd_shoki::kMachineRoom2] == 1) {
@@ -228,26 +228,26 @@ void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_Ro
     }
     return;
   }
-  if (acmdElbowChangeable(end->category, end->usage) == 0) c = 5;
+  if (acmdElbowChangeable(end->sysKind, end->usage) == 0) c = 5;
 }
 
-void acmdRouteFixConnectKind(tagACD_RoutePatternState* st) {
+void acmdRouteFixConnectKind(tagACD_RootData* st) {
   // Alternative k (1..4) belongs to family 4, 1, 2, 3 in this order.
   static const int kFamilyOf[5] = {0, 4, 1, 2, 3};
-  uint8_t s = st->selector;
+  uint8_t s = st->patternSelector;
   if (s > 4) {
-    st->selector = 0;
+    st->patternSelector = 0;
     return;
   }
   int start = (s == 0 || s == 4) ? 1 : s + 1;
   for (int i = 0; i < 4; ++i) {   // the current one comes last in the cycle
     int k = (start - 1 + i) % 4 + 1;
-    if (st->avail[kFamilyOf[k] - 1] == 1) {
-      st->selector = static_cast<uint8_t>(k);
+    if (st->patternFlags[kFamilyOf[k] - 1] == 1) {
+      st->patternSelector = static_cast<uint8_t>(k);
       return;
     }
   }
-  st->selector = 0;
+  st->patternSelector = 0;
 }
 
 namespace {
@@ -255,19 +255,19 @@ namespace {
 constexpr int kSaveFamily[4] = {0, 1, 3, 2};
 }  // namespace
 
-void acmdRouteSavePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4]) {
-  for (int i = 0; i < 4; ++i) out[i] = st->counter[kSaveFamily[i]];
-  std::memset(st->avail, 0, sizeof(st->avail));
+void acmdRouteSavePatternCounters(tagACD_RootData* st, uint8_t out[4]) {
+  for (int i = 0; i < 4; ++i) out[i] = st->patternChoice[kSaveFamily[i]];
+  std::memset(st->patternFlags, 0, sizeof(st->patternFlags));
 }
 
-void acmdRouteRestorePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4],
+void acmdRouteRestorePatternCounters(tagACD_RootData* st, uint8_t out[4],
                                      const uint8_t saved[4], uint8_t keep) {
   for (int i = 0; i < 4; ++i) {
     int f = kSaveFamily[i];
-    if (keep && st->avail[f] != 0) {
-      out[i] = st->avail[f];
+    if (keep && st->patternFlags[f] != 0) {
+      out[i] = st->patternFlags[f];
     } else {
-      st->counter[f] = saved[i];
+      st->patternChoice[f] = saved[i];
     }
   }
 }

@@ -17,34 +17,27 @@ uint8_t acmdRouteShapeKindsMatch(uint8_t a, uint8_t b);
 int32_t acmdRouteNormalizeShapeKind(int32_t code);
 double acmdRouteHeightForKind(double value, uint8_t code);
 int acmdRouteJointCodesCompatible(int16_t a, int16_t b, const char* pipeFamily);
-int acmdRouteEndsMatch(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t runKind,
+int acmdRouteEndsMatch(const tagACD_RouteSize* a, const tagACD_RouteSize* b, uint8_t runKind,
                        const char* pipeFamily);
-int32_t acmdRouteJointPairAllowed(int16_t a, int16_t b, const tagACD_RouteEnd* end, int setFlag);
+int32_t acmdRouteJointPairAllowed(int16_t a, int16_t b, const tagACD_RootMember* end, int setFlag);
 // W' and H' are the end's vertical sizes (the new width and height set on the end record).
-int acmdRouteCheckHalfSizeOffset(const tagACD_RouteEnd* end, uint8_t side, const double* offset,
+int acmdRouteCheckHalfSizeOffset(const tagACD_RootMember* end, uint8_t side, const double* offset,
                                  uint8_t mode);
 void acmdRouteResolveEndKind(uint8_t which, uint8_t request, uint8_t* endCode,
-                             const tagACD_RouteEnd* end, uint8_t mode);
+                             const tagACD_RootMember* end, uint8_t mode);
 int acmdYotoJointFamilyMatch(uint8_t sysClass, int16_t usage);
 int acmdYotoJointFamilyMatchIn(const uint8_t* shoki, uint8_t sysClass, int16_t usage);
 uint8_t acmdRouteSlopeAllowed(uint8_t kind, int firstFlag, double slope, int secondFlag);
 uint8_t acmdRouteSlopeAllowedFor(int familiesMatch, uint8_t kind, int firstFlag, double slope,
                                  int secondFlag);
-uint8_t acmdRouteLevelRefCode(const tagACD_RoutePatternState* st, uint8_t counterFlag, uint8_t endState);
-uint8_t acmdRouteLevelRefCodeOfRun(const tagACD_RoutePatternState* st, uint8_t counterFlag,
-                                   uint8_t endState);
-uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RoutePatternState* st, double slope, int dirFlag,
-                                      int ignored, uint8_t counterFlag, uint8_t endState);
-void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_RouteEnd* end,
+void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_RootMember* end,
                                uint8_t ignored, uint8_t startFlag);
-void acmdRouteFixConnectKind(tagACD_RoutePatternState* st);
-void acmdRouteSavePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4]);
-void acmdRouteRestorePatternCounters(tagACD_RoutePatternState* st, uint8_t out[4],
-                                     const uint8_t saved[4], uint8_t keep);
-// The same rules over the route state's pattern fields (choices, flags and selector).
-uint8_t acmdRouteLevelRefCode(tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
-uint8_t acmdRouteLevelRefCodeOfRun(tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
-uint8_t acmdRouteLevelRefCodeForSlope(tagACD_RootData* state, double slope, int dirFlag, int ignored,
+// Pattern rules over the route state's pattern fields: the counters of the pattern families 1 to
+// 4 (patternChoice), their availability flags (patternFlags) and the selector (patternSelector:
+// 0 none, 1 family 4, 2 family 1, 3 family 2, 4 family 3).
+uint8_t acmdRouteLevelRefCode(const tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
+uint8_t acmdRouteLevelRefCodeOfRun(const tagACD_RootData* state, uint8_t counterFlag, uint8_t endState);
+uint8_t acmdRouteLevelRefCodeForSlope(const tagACD_RootData* state, double slope, int dirFlag, int ignored,
                                       uint8_t counterFlag, uint8_t endState);
 void acmdRouteFixConnectKind(tagACD_RootData* state);
 void acmdRouteSavePatternCounters(tagACD_RootData* state, uint8_t out[4]);
@@ -64,8 +57,8 @@ int acmdGetShokiKindFlag(uint8_t kind);
 int acmdGetShokiKindFlagIn(const uint8_t* shoki, uint8_t kind);
 uint16_t acmdRouteFamilyGroup(uint8_t sysClass);
 void acmdSetPartYotoDefault(uint8_t* sysClass, int16_t* usage, tagACD_BziCreateParm* parm);
-void acmdRouteGetCurrentSize(uint8_t runKind, tagACD_EndSizeRec* out);
-void acmdRouteSetCurrentSize(uint8_t runKind, const tagACD_EndSizeRec* in);
+void acmdRouteGetCurrentSize(uint8_t runKind, tagACD_RouteSize* out);
+void acmdRouteSetCurrentSize(uint8_t runKind, const tagACD_RouteSize* in);
 // Classification code of a usage row (pipe rows for class 0, duct rows otherwise); -1 none.
 int16_t acmdYotoRowCode(const uint8_t* shoki, uint8_t sysClass, int16_t row);
 // Family and usage part of the host's size query.
@@ -114,7 +107,7 @@ struct tagACD_MemberConnect {
 };
 int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT picked, uint8_t* sysClass, uint8_t* category,
                            int16_t* usage, uint8_t* subKind);
-void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_EndSizeRec* out);
+void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_RouteSize* out);
 void acmdReadConnectedMemberInfo(BGB_CZum* zum, const int32_t* id, int16_t end, int32_t* joinedId,
                                  int16_t* kindWord, uint8_t* connKind);
 void acmdReadDuctAttrByte(BGB_CZum* zum, int32_t id, uint8_t* out);
@@ -140,10 +133,10 @@ int acmdIsSupportPart(B_FigNode* node);
 int acmdRouteIsJointFamilyPart(B_FigNode* node);
 int acmdRouteIsPipeEndPiece(B_FigNode* node);
 int acmdRouteIsBendLikeMember(B_FigNode* node);
-int acmdRouteIsVerticalRun(const tagACD_RouteEnd* end);
+int acmdRouteIsVerticalRun(const tagACD_RootMember* end);
 // The 45-degree branch test with the route state's family-4 counter given.
-int acmdRouteEndIs45BranchFor(const tagACD_RouteEnd* end, uint8_t family4Counter);
-int acmdRouteEndIs45Branch(tagACD_RouteEnd end, tagACD_RootData* state);
+int acmdRouteEndIs45BranchFor(const tagACD_RootMember* end, uint8_t family4Counter);
+int acmdRouteEndIs45Branch(tagACD_RootMember end, tagACD_RootData* state);
 
 // ---- supports and size annotations --------------------------------------------------------
 // Leader anchor at a member's end.
@@ -193,20 +186,20 @@ int acmdRouteFromSectionCoords(BGB_CZum* zum, BGB_CSheet* sheet, const tagRPT3* 
 // The member's figure in the view of a drawing id, or null.
 B_FigNode* acmdRouteFindConnectedNode(B_FigNode* member, int16_t zid);
 // Shifts M to line up with L: level runs that turn by the alignment reference, others sideways.
-void acmdRouteShiftForView(BGB_CSheet* sheet, const tagRVCT3* l, tagRVCT3* m, const tagACD_EndSizeRec* sizeL,
-                           const tagACD_EndSizeRec* sizeM, const tagRPT3* side, uint8_t turnCode);
+void acmdRouteShiftForView(BGB_CSheet* sheet, const tagRVCT3* l, tagRVCT3* m, const tagACD_RouteSize* sizeL,
+                           const tagACD_RouteSize* sizeM, const tagRPT3* side, uint8_t turnCode);
 
 // ---- route panel checks -------------------------------------------------------------------
-void acmdRouteSyncPanelKindYoto(const tagACD_RouteEnd* end, ACD_ROT1* panel, uint8_t force);
-int acmdRouteCheckDesignSizes(tagACD_EndSizeRec* out, ACD_ROT1* panel);
-void acmdRouteCheckPanelSizes(tagACD_EndSizeRec* out, ACD_ROT1* panel);
+void acmdRouteSyncPanelKindYoto(const tagACD_RootMember* end, ACD_ROT1* panel, uint8_t force);
+int acmdRouteCheckDesignSizes(tagACD_RouteSize* out, ACD_ROT1* panel);
+void acmdRouteCheckPanelSizes(tagACD_RouteSize* out, ACD_ROT1* panel);
 
 // ---- sheet scale and line form -----------------------------------------------------------
 double acmdSheetScaleRatio(BGB_CSheet* sheet);
 uint8_t acmdRouteDrawStyleAtScale(BGB_CSheet* sheet, const uint8_t* shoki, uint8_t requested,
                                   uint8_t runKind, int ignored);
-uint8_t acmdRouteDrawnSingleLine(BGB_CSheet* sheet, uint8_t runKind, const tagACD_EndSizeRec* size);
-uint8_t acmdRouteScaleDrawParm(BGB_CSheet* sheet, uint8_t runKind, const tagACD_EndSizeRec* size,
+uint8_t acmdRouteDrawnSingleLine(BGB_CSheet* sheet, uint8_t runKind, const tagACD_RouteSize* size);
+uint8_t acmdRouteScaleDrawParm(BGB_CSheet* sheet, uint8_t runKind, const tagACD_RouteSize* size,
                                int passed);
 int acmdRouteSymbolSpanExceeds(BGB_CSheet* sheet, uint8_t mode, uint8_t runKind, double x, double v,
                                uint8_t quarter);
@@ -226,16 +219,16 @@ int acmdRouteProjectLineToFace(tagRVCT3 line, tagRMEN3 plane, tagRVCT3* out);
 void acmdRouteSideVector(const tagRVCT3* line, const tagRPT3* p, int, int, int, int, tagRPT3* out);
 uint8_t acmdRouteShiftRun(const tagRVCT3* line, const tagRPT3* d, double distance, tagRVCT3* out,
                           uint8_t turnCode);
-int acmdRouteEndShiftLevel(tagACD_RouteEnd* end, double dz, int mode);
+int acmdRouteEndShiftLevel(tagACD_RootMember* end, double dz, int mode);
 tagRPT3* acmdRoutePointBeyondEnd(const tagRVCT3* line, double a, tagRPT3* out);
 tagRPT3* acmdRouteMoveLine(const tagRPT3* p, const tagRVCT3* line, double a, tagRPT3* out);
 void acmdRouteTurnEndForSlope(tagRVCT3 axis, double rise, tagRVCT3* line, double angle);
 void acmdRouteRiseDropGeometry(const tagRVCT3* line, const tagRPT3* v, tagRVCT3* out, double angle,
                                uint8_t lowerFlag);
 void acmdRouteTurnSideVector(const tagRVCT3* axis, tagRPT3 v, tagRPT3* out);
-void acmdRouteOrientSize(uint8_t mode, double angle, const tagACD_EndSizeRec* in,
-                         tagACD_EndSizeRec* out);
-double acmdRouteSizeStep(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t shortFlag);
+void acmdRouteOrientSize(uint8_t mode, double angle, const tagACD_RouteSize* in,
+                         tagACD_RouteSize* out);
+double acmdRouteSizeStep(const tagACD_RouteSize* a, const tagACD_RouteSize* b, uint8_t shortFlag);
 // Direction of a plan vector against the coordinate axis (degrees) and its length at the sheet's
 // view scale; 0 always.
 int acmdGetAngleToCoordAxis(BGB_CSheet* sheet, const tagRPT* v, double* angle, double* length);
@@ -244,16 +237,16 @@ int acmdGetAngleToCoordAxis(BGB_CSheet* sheet, const tagRPT* v, double* angle, d
 // Lays (or previews) the straight piece from the segment's end to the point level with the pick;
 // the segment receives the piece, or its end moved 1.0 along the run when nothing is laid.
 int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, tagRPT* picked,
-                             tagACD_EndSizeRec* size, B_CListForm* form, int32_t mode, int32_t pass,
+                             tagACD_RouteSize* size, B_CListForm* form, int32_t mode, int32_t pass,
                              int32_t jointWord, int32_t rebuild, int32_t hitTest, ZFG_CHGroupAttInf* group);
 // 0 nothing built, 1 built, 2 built and a pipe straight (query 0xC00527B6).
-int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD_EndSizeRec* size, int ignored,
+int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD_RouteSize* size, int ignored,
                            int a, int b);
 // The size-2 word that the straight creator leaves for a unit trial with the current settings.
 uint16_t acmdRouteCanCreateStraight();
 // The piece rebuild of the route command (sheet, line, normal, size, same-direction flag, run
 // kind, creation mode, re-layout flag); unset until the route command provides it.
-using ACD_RouteRebuildHook = B_FigNode* (*)(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagACD_EndSizeRec*, int, int, int,
+using ACD_RouteRebuildHook = B_FigNode* (*)(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagACD_RouteSize*, int, int, int,
                                             int);
 extern ACD_RouteRebuildHook acmdRouteRebuildPieceHook;
 
@@ -267,7 +260,7 @@ int acmdRouteSplitMemberLengths(B_FigNode* node, tagRVCT3 line, B_CAEAR<double>*
 // The two legs are the end record's segment (first leg) and segment copy (second leg).
 // Mode 3 takes the member's axis as stored, 4 reversed; h is the height to climb (0 none), b the
 // leg length. The 90-degree elbow leg of the end's size comes from acmdRouteHostHooks.elbowLeg.
-void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RouteEnd* end,
+void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RootMember* end,
                            uint8_t styleArg);
 // The climb angle theta and the turn phi (radians) for a height, a leg length and the elbow leg.
 void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t drawStyle, double* theta,

@@ -44,7 +44,7 @@ uint8_t acmdRouteDrawStyleAtScale(BGB_CSheet* sheet, const uint8_t* shoki, uint8
   return tableByte(shoki, kFormPipe, idx);
 }
 
-uint8_t acmdRouteDrawnSingleLine(BGB_CSheet* sheet, uint8_t runKind, const tagACD_EndSizeRec* size) {
+uint8_t acmdRouteDrawnSingleLine(BGB_CSheet* sheet, uint8_t runKind, const tagACD_RouteSize* size) {
   using namespace acd_shoki;
   if (!sheet || runKind > ACD_RUN_DRAIN) return 1;
   const uint8_t* shoki = acmdShokiOf(nullptr);
@@ -62,7 +62,7 @@ uint8_t acmdRouteDrawnSingleLine(BGB_CSheet* sheet, uint8_t runKind, const tagAC
   return size->size1 > acmdShokiI16(shoki, rowPos(kPipeThreshold, idx)) ? 2 : 1;
 }
 
-uint8_t acmdRouteScaleDrawParm(BGB_CSheet* sheet, uint8_t runKind, const tagACD_EndSizeRec* size, int) {
+uint8_t acmdRouteScaleDrawParm(BGB_CSheet* sheet, uint8_t runKind, const tagACD_RouteSize* size, int) {
   using namespace acd_shoki;
   if (runKind == ACD_RUN_RECT || runKind == ACD_RUN_ROUND || runKind == ACD_RUN_REFR) return 2;
   if (runKind != ACD_RUN_PIPE && runKind != ACD_RUN_DRAIN) return 1;

@@ -44,21 +44,21 @@ void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t dra
   *phi = p;
 }
 
-void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RouteEnd* end,
+void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, tagACD_RootMember* end,
                            uint8_t styleArg) {
   if (mode != 3 && mode != 4) return;
-  tagRVCT3 work = end->axis;
-  bool pipe = end->memberKind == ACD_RUN_PIPE || end->memberKind == ACD_RUN_DRAIN;
+  tagRVCT3 work = end->figAxis;
+  bool pipe = end->runKind == ACD_RUN_PIPE || end->runKind == ACD_RUN_DRAIN;
   // A sloped pipe axis is laid level in plan views; a section shows the slope as drawn.
   bool section = sheet && sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
-  if (!section && !acmdDesignMode() && pipe && zlmGetKobai2(&work)) work.s.z = work.e.z = end->segment.s.z;
+  if (!section && !acmdDesignMode() && pipe && zlmGetKobai2(&work)) work.s.z = work.e.z = end->seg.s.z;
   if (mode == 4) acmdRouteSwapEnds(&work);
 
   // Re-aim both legs along the work axis.
   tagRPT3 u;
   zlm3dVctToPosVctUnit(&work, &u);
-  tagRVCT3& first = end->segment;
-  tagRVCT3& second = end->segmentCopy;
+  tagRVCT3& first = end->seg;
+  tagRVCT3& second = end->seg2;
   tagRPT3 shift = mul(u, lfig3dLengPtPt(&first.s, &first.e));
   tagRPT3 q1 = second.s;
   first.e = add(first.e, shift);
@@ -68,16 +68,16 @@ void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, 
   setLength(&second, b);
   if (h == 0) return;
 
-  double L = acmdRouteHostHooks.elbowLeg ? acmdRouteHostHooks.elbowLeg(sheet, &end->size, end->memberKind)
+  double L = acmdRouteHostHooks.elbowLeg ? acmdRouteHostHooks.elbowLeg(sheet, &end->size, end->runKind)
                                          : LFIG_NO_VALUE;
   if (L == LFIG_NO_VALUE) {
     ldbgSetErr(s_srcInfo.base() | 1);   // no elbow of this size: the legs stay unturned
     return;
   }
-  uint8_t style = acmdRouteScaleDrawParm(sheet, end->memberKind, &end->size, styleArg);
+  uint8_t style = acmdRouteScaleDrawParm(sheet, end->runKind, &end->size, styleArg);
   double theta, phi;
   acmdRouteTurnBendLegsSolve(h, b, L, style, &theta, &phi);
   double deg = std::fabs(phi) * 180.0 / kPi;
-  acmdRouteTurnEndForSlope(end->axis, h, &first, deg);
-  acmdRouteTurnEndForSlope(end->axis, h, &second, deg);
+  acmdRouteTurnEndForSlope(end->figAxis, h, &first, deg);
+  acmdRouteTurnEndForSlope(end->figAxis, h, &second, deg);
 }

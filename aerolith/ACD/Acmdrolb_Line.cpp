@@ -114,11 +114,11 @@ uint8_t acmdRouteShiftRun(const tagRVCT3* line, const tagRPT3* d, double distanc
   return turnCode;
 }
 
-int acmdRouteEndShiftLevel(tagACD_RouteEnd* end, double dz, int mode) {
+int acmdRouteEndShiftLevel(tagACD_RootMember* end, double dz, int mode) {
   tagRPT3 v{0, 0, dz};
-  ltrans3dMoveSeg(&end->segment, &v, mode);
-  ltrans3dMoveSeg(&end->segmentCopy, &v, mode);
-  ltrans3dMoveSeg(&end->axis, &v, mode);
+  ltrans3dMoveSeg(&end->seg, &v, mode);
+  ltrans3dMoveSeg(&end->seg2, &v, mode);
+  ltrans3dMoveSeg(&end->figAxis, &v, mode);
   return 0;
 }
 
@@ -172,7 +172,7 @@ void acmdRouteTurnSideVector(const tagRVCT3* axis, tagRPT3 v, tagRPT3* out) {
   zlm3dVctToPosVctUnit(&d, out);
 }
 
-void acmdRouteOrientSize(uint8_t mode, double angle, const tagACD_EndSizeRec* in, tagACD_EndSizeRec* out) {
+void acmdRouteOrientSize(uint8_t mode, double angle, const tagACD_RouteSize* in, tagACD_RouteSize* out) {
   if (mode != 0 && mode != 1) return;
   int16_t a = in->size1, b = in->size2;
   if (near(angle, 0) || near(angle, 180)) {
@@ -184,7 +184,7 @@ void acmdRouteOrientSize(uint8_t mode, double angle, const tagACD_EndSizeRec* in
   }
 }
 
-double acmdRouteSizeStep(const tagACD_EndSizeRec* a, const tagACD_EndSizeRec* b, uint8_t shortFlag) {
+double acmdRouteSizeStep(const tagACD_RouteSize* a, const tagACD_RouteSize* b, uint8_t shortFlag) {
   static const double kStd[] = {500, 700, 850, 1100, 1300, 1500, 1700};
   static const double kShort[] = {200, 250, 300};
   constexpr double kPi = 3.14159265358979323846;

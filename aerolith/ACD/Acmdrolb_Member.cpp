@@ -158,7 +158,7 @@ int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT picked, uint8_t* sysClass, ui
   return 1;
 }
 
-void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_EndSizeRec* out) {
+void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_RouteSize* out) {
   B_FigNode* node = zum ? bfigNode(zum, static_cast<uint32_t>(id)) : nullptr;
   if (!live(node)) return;
   bool section = zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
@@ -205,7 +205,7 @@ void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_En
       }
     }
   } else if (fam == BZA_FAM_REIB || fam >= 0x7000) {
-    *out = tagACD_EndSizeRec{};
+    *out = tagACD_RouteSize{};
     for (const ZBA_ReibEnd& e : acmdQueryAttrList<ZBA_ReibEnd>(node, BZA_REIB_ENDS)) {
       if (e.end != end) continue;
       out->sizeA = e.noSize == 1 ? 0.0 : static_cast<double>(e.sizeA);
@@ -481,30 +481,30 @@ int acmdRouteIsBendLikeMember(B_FigNode* node) {
   return lfigCmprAng(lfig3dGetVctVctAng(&a, &b), 90.0) >= 0 ? 1 : 0;
 }
 
-int acmdRouteIsVerticalRun(const tagACD_RouteEnd* end) {
+int acmdRouteIsVerticalRun(const tagACD_RootMember* end) {
   double level = acmdCurLevel() * acmdSheetScaleRatio(end->sheet);
-  if (!end->member) return end->memberKind == ACD_RUN_DRAIN && lfigCmpr1D(level, end->segment.e.z) != 0 ? 1 : 0;
-  if (!bfigIsAlive(end->member)) return 0;
-  if (bfigHandleID(end->member) == kEquipHandle) {
+  if (!end->node) return end->runKind == ACD_RUN_DRAIN && lfigCmpr1D(level, end->seg.e.z) != 0 ? 1 : 0;
+  if (!bfigIsAlive(end->node)) return 0;
+  if (bfigHandleID(end->node) == kEquipHandle) {
     tagRVCT3 vert{{0, 0, 0}, {0, 0, 1}};
-    double ang = lfig3dGetVctVctAng(&vert, &end->segment);
-    if (end->memberKind == ACD_RUN_DRAIN && lfigCmprAng(ang, 90.0) == 0 &&
-        lfigCmpr1D(level, end->segment.e.z) == 0)
+    double ang = lfig3dGetVctVctAng(&vert, &end->seg);
+    if (end->runKind == ACD_RUN_DRAIN && lfigCmprAng(ang, 90.0) == 0 &&
+        lfigCmpr1D(level, end->seg.e.z) == 0)
       return 0;
     return 1;
   }
-  std::string c = upper(codeOf(end->member));
+  std::string c = upper(codeOf(end->node));
   if (kindPart(c) == "T01PLG" || c == "ZLEP000000") return 0;
   return 1;
 }
 
-int acmdRouteEndIs45BranchFor(const tagACD_RouteEnd* end, uint8_t family4Counter) {
-  if (end->memberKind < 1 || end->memberKind > 3) return 0;
+int acmdRouteEndIs45BranchFor(const tagACD_RootMember* end, uint8_t family4Counter) {
+  if (end->runKind < 1 || end->runKind > 3) return 0;
   uint8_t c = family4Counter;
   acmdRouteResolveJointKind(&c, 4, end, 0, 0);
-  if (end->endState == ACD_END_SIDE) return c == 3 || c == 4 ? 1 : 0;
-  if (end->endState == ACD_END_POINT) {
-    std::string k = kindPart(codeOf(end->member));
+  if (end->meeting == ACD_END_SIDE) return c == 3 || c == 4 ? 1 : 0;
+  if (end->meeting == ACD_END_POINT) {
+    std::string k = kindPart(codeOf(end->node));
     return k == "T42S00" || k == "T42L00" || k == "D42S00" ? 1 : 0;
   }
   return 0;

@@ -24,18 +24,18 @@ bool liquidShown(ACD_ROT1* panel) { return panel->GetSafeHwnd() && panel->IsCtlV
 
 }  // namespace
 
-void acmdRouteSyncPanelKindYoto(const tagACD_RouteEnd* end, ACD_ROT1* panel, uint8_t force) {
+void acmdRouteSyncPanelKindYoto(const tagACD_RootMember* end, ACD_ROT1* panel, uint8_t force) {
   if (!end || !panel) return;
   const uint8_t* shoki = acmdShokiOf(nullptr);
   if (!force && shoki && shoki[acd_shoki::kPanelHold] != 0) return;
-  if (end->endState == ACD_END_NONE) return;
-  bool crossed = (panel->runKind == ACD_RUN_RECT && end->memberKind == ACD_RUN_ROUND) ||
-                 (panel->runKind == ACD_RUN_ROUND && end->memberKind == ACD_RUN_RECT);
-  if (force || !crossed) panel->SelectChoice(IDC_ROT1_KIND, end->memberKind);
+  if (end->meeting == ACD_END_NONE) return;
+  bool crossed = (panel->runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_ROUND) ||
+                 (panel->runKind == ACD_RUN_ROUND && end->runKind == ACD_RUN_RECT);
+  if (force || !crossed) panel->SelectChoice(IDC_ROT1_KIND, end->runKind);
   panel->SelectChoice(IDC_ROT1_YOTO, static_cast<unsigned>(end->usage));
 }
 
-int acmdRouteCheckDesignSizes(tagACD_EndSizeRec* out, ACD_ROT1* panel) {
+int acmdRouteCheckDesignSizes(tagACD_RouteSize* out, ACD_ROT1* panel) {
   if (!panel || !acmdDesignMode() || panel->runKind != ACD_RUN_RECT) return 1;
   if ((panel->width == 0) != (panel->height == 0)) {
     showMessage(kMsgOneSizeZero);
@@ -50,7 +50,7 @@ int acmdRouteCheckDesignSizes(tagACD_EndSizeRec* out, ACD_ROT1* panel) {
   return 1;
 }
 
-void acmdRouteCheckPanelSizes(tagACD_EndSizeRec* out, ACD_ROT1* panel) {
+void acmdRouteCheckPanelSizes(tagACD_RouteSize* out, ACD_ROT1* panel) {
   if (!panel) return;
   bool bShown = liquidShown(panel);
   bool refused = false;

@@ -125,8 +125,8 @@ int acmdBuildMemberLeadParm(B_FigNode* member, double x, double y, tagACD_LeadAn
   return best;
 }
 
-void acmdRouteShiftForView(BGB_CSheet* sheet, const tagRVCT3* l, tagRVCT3* m, const tagACD_EndSizeRec* sizeL,
-                           const tagACD_EndSizeRec* sizeM, const tagRPT3* side, uint8_t turnCode) {
+void acmdRouteShiftForView(BGB_CSheet* sheet, const tagRVCT3* l, tagRVCT3* m, const tagACD_RouteSize* sizeL,
+                           const tagACD_RouteSize* sizeM, const tagRPT3* side, uint8_t turnCode) {
   double r = acmdSheetScaleRatio(sheet);
   tagRVCT3 origin{{0, 0, 0}, {0, 0, 0}};
   tagRVCT3 ul{origin.s, {l->e.x - l->s.x, l->e.y - l->s.y, l->e.z - l->s.z}};

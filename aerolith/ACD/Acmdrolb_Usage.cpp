@@ -49,7 +49,7 @@ void acmdSetPartYotoDefault(uint8_t* sysClass, int16_t* usage, tagACD_BziCreateP
   if (*sysClass < 6) parm->attr->usage[*sysClass] = *usage;
 }
 
-void acmdRouteGetCurrentSize(uint8_t runKind, tagACD_EndSizeRec* out) {
+void acmdRouteGetCurrentSize(uint8_t runKind, tagACD_RouteSize* out) {
   const AGB_CSettingsBlock& b = AGB_sCSys.block;
   switch (runKind) {
     case ACD_RUN_RECT:
@@ -76,7 +76,7 @@ void acmdRouteGetCurrentSize(uint8_t runKind, tagACD_EndSizeRec* out) {
   }
 }
 
-void acmdRouteSetCurrentSize(uint8_t runKind, const tagACD_EndSizeRec* in) {
+void acmdRouteSetCurrentSize(uint8_t runKind, const tagACD_RouteSize* in) {
   AGB_CSettingsBlock& b = AGB_sCSys.block;
   switch (runKind) {
     case ACD_RUN_RECT:

@@ -1,12 +1,13 @@
 // Branch fitting creators called as the route library calls them, results read from the drawing.
 #include "fit_fixture.h"
+#include "AcmdRootDrv.h"
 
 namespace {
 
 class Branches : public Fittings {
  protected:
-  int branch(int (*creator)(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_EndSizeRec*, tagACD_EndSizeRec*, B_CListForm*,
-                            int, int32_t, uint8_t, int, uint8_t, tagACD_RouteMakeCtx*, int8_t, int16_t,
+  int branch(int (*creator)(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, tagACD_RouteSize*, B_CListForm*,
+                            int, int32_t, uint8_t, int, uint8_t, tagACD_RootContext*, int8_t, int16_t,
                             ZFG_CHGroupAttInf*),
              uint8_t runKind, int32_t mode) {
     return creator(sheet, &mainLine, &branchLine, &mainSize, &branchSize, &forms, 1, mode, runKind, 0, 0, &ctx, 0, 0,
@@ -14,7 +15,7 @@ class Branches : public Fittings {
   }
   const std::vector<FigPort>& ports() { return hs::fig::data(work.lastCreated)->ports; }
   tagRVCT3 mainLine{{0, 0, 0}, {1000, 0, 0}}, branchLine{{500, 0, 0}, {500, 1000, 0}};
-  tagACD_EndSizeRec mainSize = size(50), branchSize = size(25);
+  tagACD_RouteSize mainSize = size(50), branchSize = size(25);
   B_CListForm forms;
 };
 
@@ -52,7 +53,7 @@ TEST_F(Branches, ABranchStartingAtOrBeyondAnEndOfTheMainLineStartsInsideIt) {
 
 TEST_F(Branches, TeeBesideA45DegreeMemberTurnsTheOppositeLegHalfAboutTheMainLine) {
   tagRVCT3 a{{-2000, 0, 0}, {-1000, 0, 0}}, b{{-1000, 0, 0}, {0, 1000, 0}};
-  tagACD_EndSizeRec r = size(50), q = size(50);
+  tagACD_RouteSize r = size(50), q = size(50);
   ASSERT_EQ(acmdRouteMakeElbow45(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
   B_FigNode* beside = work.lastCreated;
   struct Case {
@@ -69,7 +70,7 @@ TEST_F(Branches, TeeBesideA45DegreeMemberTurnsTheOppositeLegHalfAboutTheMainLine
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    work.ends[0].member = c.startMember;
+    work.member[0].node = c.startMember;
     mainLine = {{0, 0, 0}, {1000, 0, 0}};
     branchLine = {{500, 0, 0}, c.branchEnd};
     ASSERT_EQ(branch(acmdRouteMakeFitting93, ACD_RUN_DRAIN, 0), 1);
@@ -79,6 +80,38 @@ TEST_F(Branches, TeeBesideA45DegreeMemberTurnsTheOppositeLegHalfAboutTheMainLine
     EXPECT_NEAR(dot(p[2].dir, c.branchDir), 1, 1e-9);
     EXPECT_NEAR(dot(p[3].dir, c.oppositeDir), 1, 1e-9);
   }
+}
+
+// The route command binds its own run record and route state into the creator context: a creator
+// handed that context reads the start member the command keeps and reports what it made there.
+TEST_F(Branches, CreatorsWorkOnTheRouteCommandsOwnRecords) {
+  tagRVCT3 a{{-2000, 0, 0}, {-1000, 0, 0}}, b{{-1000, 0, 0}, {0, 1000, 0}};
+  tagACD_RouteSize r = size(50), q = size(50);
+  ASSERT_EQ(acmdRouteMakeElbow45(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
+  B_FigNode* beside = work.lastCreated;
+  acmdKikiWizWorkInit(&acmdRootRun);
+  acmdRouteBindContext();
+  EXPECT_EQ(acmdRouteFitState(&acmdRootContext), &acmdRootData);
+  struct Case {
+    B_FigNode* startMember;
+    tagRPT3 branchEnd;
+    const char* code;
+  };
+  const Case cases[] = {{beside, {1000, 500, 0}, "JNEJT43L00"}, {nullptr, {500, 500, 0}, "JNEJT93L00"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    acmdRootRun.member[0].node = c.startMember;
+    acmdRootRun.lastCreated = nullptr;
+    mainLine = {{0, 0, 0}, {1000, 0, 0}};
+    branchLine = {{500, 0, 0}, c.branchEnd};
+    ASSERT_EQ(acmdRouteMakeFitting93(sheet, &mainLine, &branchLine, &mainSize, &branchSize, &forms, 1, 0,
+                                     ACD_RUN_DRAIN, 0, 0, &acmdRootContext, 0, 0, nullptr),
+              1);
+    ASSERT_NE(acmdRootRun.lastCreated, nullptr);
+    EXPECT_EQ(hs::fig::data(acmdRootRun.lastCreated)->code, c.code);
+    EXPECT_EQ(work.lastCreated, beside);   // the fixture's own record is left alone
+  }
+  acmdKikiWizWorkInit(&acmdRootRun);
 }
 
 TEST_F(Branches, PipeBranchFormsBySettingsAndDesignMode) {

@@ -5,7 +5,7 @@ namespace {
 
 class Ducts : public Fittings {
  protected:
-  tagACD_EndSizeRec big = size(600, 400), small = size(400, 300);
+  tagACD_RouteSize big = size(600, 400), small = size(400, 300);
   B_CListForm forms;
   tagRPT3 up{0, 0, 1};
 };
@@ -13,7 +13,7 @@ class Ducts : public Fittings {
 TEST_F(Ducts, TransitionPortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
   shoki->general.divideStraight = 0;
   tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {2500, 0, 0}};
-  tagACD_EndSizeRec a = big, b = small;
+  tagACD_RouteSize a = big, b = small;
   ASSERT_EQ(acmdRouteMakeDuctTransition(sheet, &l1, &l2, &up, &a, &b, &forms, 1, 1, 0, &work, 0, 0), 1);
   EXPECT_TRUE(hs::fig::figures(zum).empty());
   const tagRVCT3 t1 = l1, t2 = l2;
@@ -37,7 +37,7 @@ TEST_F(Ducts, TransitionPortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
 
 TEST_F(Ducts, CollarPreviewLeavesTheLineAndTheCreationCutsIt) {
   tagRVCT3 line{{0, 0, 0}, {1000, 0, 0}};
-  tagACD_EndSizeRec s = size(300);
+  tagACD_RouteSize s = size(300);
   ASSERT_EQ(acmdRouteMakeSpiralCollar(sheet, &line, &s, &forms, 1, 1, 0, &work, -1, -1), 1);
   expectSameLine(line, {{0, 0, 0}, {1000, 0, 0}});
   EXPECT_EQ(s.size1, 300);
@@ -53,7 +53,7 @@ TEST_F(Ducts, BranchPieceWithAZeroBranchSizeShiftsByTheRunsDefaultHeight) {
   AGB_sCSys.levelRef = 1;
   AGB_sCSys.block.wh[0][1] = 200;
   tagRVCT3 mainLine{{0, 0, 0}, {2000, 0, 0}}, branch{{1000, 0, 0}, {1000, 1500, 0}};
-  tagACD_EndSizeRec m = size(600, 200), b = size(0, 0);
+  tagACD_RouteSize m = size(600, 200), b = size(0, 0);
   ASSERT_EQ(acmdRouteMakeDuct92(sheet, &mainLine, &branch, 0, &m, &b, &forms, 1, 1, 0, &work, -1, -1, nullptr), 1);
   // Both lines rose by half of 200: the branch stays level with the main run.
   EXPECT_NEAR(mainLine.s.z, 100, 1e-6);
@@ -78,7 +78,7 @@ TEST_F(Ducts, RectangularTeeHasAPortPerLeg) {
                       {{1000, 0, 0}, {2000, 0, 0}},
                       {{1000, 0, 0}, {1000, 1000, 0}},
                       {{1000, 0, 0}, {1000, -1000, 0}}};
-  tagACD_EndSizeRec sizes[4] = {big, big, small, small};
+  tagACD_RouteSize sizes[4] = {big, big, small, small};
   ASSERT_EQ(acmdRouteMakeDuct93(sheet, legs, 0, sizes, nullptr, 0, 0, 0, &work, -1, -1, nullptr), 1);
   EXPECT_EQ(lastCode(), "DDCTD93L00");
   const auto& p = hs::fig::data(work.lastCreated)->ports;
@@ -124,7 +124,7 @@ TEST_F(Ducts, SectionViewWritesHeightFirstAndMakesNoLevelShift) {
   shoki->general.divideStraight = 0;
   // Transition: the part is made with each pair exchanged; the records come back as they went.
   tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {2500, 0, 0}};
-  tagACD_EndSizeRec a = big, b = small;
+  tagACD_RouteSize a = big, b = small;
   ASSERT_EQ(acmdRouteMakeDuctTransition(sheet, &l1, &l2, &up, &a, &b, nullptr, 0, 0, 0, &work, 0, 0), 1);
   const auto& tp = hs::fig::data(work.lastCreated)->ports;
   ASSERT_EQ(tp.size(), 2u);
@@ -136,7 +136,7 @@ TEST_F(Ducts, SectionViewWritesHeightFirstAndMakesNoLevelShift) {
   EXPECT_EQ(a.size2, 400);
   // Rectangular elbow: no level shift, height first, and the preview gives the sizes back as given.
   tagRVCT3 e1{{0, 0, 0}, {1000, 0, 0}}, e2{{1000, 0, 0}, {1000, 1000, 0}};
-  tagACD_EndSizeRec es = big;
+  tagACD_RouteSize es = big;
   B_CListForm list;
   ASSERT_EQ(acmdRouteMakeElbow90(sheet, &e1, &e2, &es, &list, 0, 1, 1, ACD_RUN_RECT, 0, 0, &ctx, nullptr, 0, 0, -1, -1),
             1);

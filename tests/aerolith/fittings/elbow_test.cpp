@@ -14,7 +14,7 @@ class Elbows : public Fittings {
     return acmdRouteMakeElbow90(sheet, &l1, &l2, &s1, &forms, 0, 1, mode, runKind, 0, 0, &ctx, &s2, 0, method, 0, 0);
   }
   tagRVCT3 l1, l2;
-  tagACD_EndSizeRec s1, s2;
+  tagACD_RouteSize s1, s2;
   B_CListForm forms;
 };
 
@@ -119,7 +119,7 @@ TEST_F(Elbows, PortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
     const bool rect = c.runKind == ACD_RUN_RECT;
     tagRVCT3 first = rect ? t1 : tagRVCT3{{0, 0, 0}, t1.s};
     tagRVCT3 second = rect ? t2 : tagRVCT3{t2.e, {1000, 1000, 0}};
-    const tagACD_EndSizeRec rs = size(c.a, c.b, 12.7, 6.35);
+    const tagACD_RouteSize rs = size(c.a, c.b, 12.7, 6.35);
     ASSERT_NE(straight(first, c.runKind, rs), nullptr);
     ASSERT_NE(straight(second, c.runKind, rs), nullptr);
     forms.DelAll();
@@ -152,7 +152,7 @@ TEST_F(Elbows, BackwardRunOrderComesBackInTheCallersOrder) {
 
 TEST_F(Elbows, PlacementCodeOneMovesTheElbowOntoTheStartOfTheChain) {
   tagRVCT3 a{{0, 0, 0}, {1000, 0, 0}}, b{{1000, 0, 0}, {1000, 1000, 0}};
-  tagACD_EndSizeRec r = size(50), q = size(50);
+  tagACD_RouteSize r = size(50), q = size(50);
   ASSERT_EQ(acmdRouteMakeElbow90(sheet, &a, &b, &r, nullptr, 1, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
   const auto& p = hs::fig::data(work.lastCreated)->ports;
   EXPECT_LT(dist(p[0].pos, {0, 0, 0}), 1e-9);
@@ -163,7 +163,7 @@ TEST_F(Elbows, PlacementCodeOneMovesTheElbowOntoTheStartOfTheChain) {
 
 TEST_F(Elbows, FortyFiveAndAnyAngle) {
   tagRVCT3 a{{0, 0, 0}, {1000, 0, 0}}, b{{1000, 0, 0}, {2000, 1000, 0}};
-  tagACD_EndSizeRec r = size(50), q = size(50);
+  tagACD_RouteSize r = size(50), q = size(50);
   ASSERT_EQ(acmdRouteMakeElbow45(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, &q, 0, 0, 0, 0), 1);
   EXPECT_EQ(lastCode(), "JNEJT41L00");
   const auto& ports = hs::fig::data(work.lastCreated)->ports;

@@ -28,7 +28,7 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
     AGB_sCSys.SetYoto(0, 0);
     acmdRootDataInit(&acmdRootData);
     acmdRootData.buildFromStart = 1;
-    work = tagACD_RootWork{};
+    work = tagACD_RootRun{};
     acmdRootDataInit(&state);
     ctx = {&work, &state, nullptr};
   }
@@ -42,8 +42,8 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
     std::memset(row(i).pipeFamily, 0, 5);
     std::memcpy(row(i).pipeFamily, pc, std::min<size_t>(4, std::strlen(pc)));
   }
-  static tagACD_EndSizeRec size(int16_t a, int16_t b = 0, double ra = 0, double rb = 0) {
-    tagACD_EndSizeRec s;
+  static tagACD_RouteSize size(int16_t a, int16_t b = 0, double ra = 0, double rb = 0) {
+    tagACD_RouteSize s;
     s.size1 = a;
     s.size2 = b;
     s.sizeA = ra;
@@ -83,7 +83,7 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
     EXPECT_EQ(n, joins);
   }
   // A straight run of the run kind along a stretch (real pieces).
-  B_FigNode* straight(tagRVCT3 stretch, uint8_t runKind, const tagACD_EndSizeRec& s) {
+  B_FigNode* straight(tagRVCT3 stretch, uint8_t runKind, const tagACD_RouteSize& s) {
     tagRPT3 up{0, 0, 1};
     tagACD_RouteSize rs;
     rs.size1 = s.size1;
@@ -93,7 +93,7 @@ class Fittings : public ::testing::Test, protected RouteDrawing {
     return acmdRouteMakeStraightPiece(sheet, &stretch, &up, &rs, nullptr, 0, runKind, 0, 0, -1, -1, FIG_KIND_MEMBER);
   }
 
-  tagACD_RootWork work;
+  tagACD_RootRun work;
   tagACD_RootData state{};
-  tagACD_RouteMakeCtx ctx;
+  tagACD_RootContext ctx;
 };

@@ -16,7 +16,7 @@ class Sockets : public Fittings {
                                0, 0);
   }
   tagRVCT3 l1, l2;
-  tagACD_EndSizeRec s1, s2;
+  tagACD_RouteSize s1, s2;
   B_CListForm forms;
 };
 

@@ -474,7 +474,7 @@ TEST_F(Straight, MemberReadersAnswerFromThePiecesMade) {
   tagRVCT3 stretch{{0, 0, 0}, {3000, 0, 0}};
   B_FigNode* p = rect(&stretch);
   ASSERT_NE(p, nullptr);
-  tagACD_EndSizeRec sz;
+  tagACD_RouteSize sz;
   acmdReadMemberConnectInfo(zum, static_cast<int32_t>(p->id), 1, &sz);
   EXPECT_EQ(sz.size1, 400);
   EXPECT_EQ(sz.size2, 300);

@@ -55,7 +55,7 @@ class Equipment : public RouteDrawing {
 
 TEST_F(Equipment, EndSizesOfPortsInPlanAndSection) {
   build();
-  tagACD_EndSizeRec s{};
+  tagACD_RouteSize s{};
   acmdReadMemberConnectInfo(zum, int32_t(unit->id), 0, &s);
   EXPECT_EQ(s.size1, 400);
   EXPECT_EQ(s.size2, 250);

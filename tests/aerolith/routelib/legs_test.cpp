@@ -40,34 +40,34 @@ class BendLegTurn : public RouteDrawing {
  protected:
   void SetUp() override {
     RouteDrawing::SetUp();
-    end.axis = {{0, 0, 0}, {1000, 0, 0}};
-    end.segment = {{1000, 0, 0}, {1000, 300, 0}};
-    end.segmentCopy = {{1000, 0, 0}, {1000, -300, 0}};
-    end.memberKind = 0;
+    end.figAxis = {{0, 0, 0}, {1000, 0, 0}};
+    end.seg = {{1000, 0, 0}, {1000, 300, 0}};
+    end.seg2 = {{1000, 0, 0}, {1000, -300, 0}};
+    end.runKind = 0;
   }
-  tagACD_RouteEnd end;
+  tagACD_RootMember end;
 };
 
 TEST_F(BendLegTurn, NoHeightOnlySetsTheLegLength) {
   acmdRouteTurnBendLegs(sheet, 3, 0, 250, &end, 0);
   // Re-aimed along the axis, then made 250 long from their first points.
-  EXPECT_NEAR(lfig3dLengPtPt(&end.segment.s, &end.segment.e), 250, 1e-9);
-  EXPECT_NEAR(lfig3dLengPtPt(&end.segmentCopy.s, &end.segmentCopy.e), 250, 1e-9);
-  EXPECT_NEAR(end.segment.e.z, 0, 1e-9);
-  tagACD_RouteEnd before = end;
+  EXPECT_NEAR(lfig3dLengPtPt(&end.seg.s, &end.seg.e), 250, 1e-9);
+  EXPECT_NEAR(lfig3dLengPtPt(&end.seg2.s, &end.seg2.e), 250, 1e-9);
+  EXPECT_NEAR(end.seg.e.z, 0, 1e-9);
+  tagACD_RootMember before = end;
   acmdRouteTurnBendLegs(sheet, 5, 100, 250, &end, 0);   // mode 5 does nothing
-  EXPECT_EQ(end.segment.e.x, before.segment.e.x);
-  EXPECT_EQ(end.segmentCopy.e.y, before.segmentCopy.e.y);
+  EXPECT_EQ(end.seg.e.x, before.seg.e.x);
+  EXPECT_EQ(end.seg2.e.y, before.seg2.e.y);
 }
 
 TEST_F(BendLegTurn, ARiseTurnsBothLegsUpAboutTheAxis) {
-  acmdRouteHostHooks.elbowLeg = [](BGB_CSheet*, const tagACD_EndSizeRec*, uint8_t) { return 150.0; };
+  acmdRouteHostHooks.elbowLeg = [](BGB_CSheet*, const tagACD_RouteSize*, uint8_t) { return 150.0; };
   acmdRouteTurnBendLegs(sheet, 3, 100, 250, &end, 0);
   acmdRouteHostHooks.elbowLeg = nullptr;
   double theta, phi;   // a rectangular end computes with true sizes
   acmdRouteTurnBendLegsSolve(100, 250, 150, 2, &theta, &phi);
   ASSERT_GT(phi, 0);
-  for (const tagRVCT3* leg : {&end.segment, &end.segmentCopy}) {
+  for (const tagRVCT3* leg : {&end.seg, &end.seg2}) {
     EXPECT_NEAR(lfig3dLengPtPt(&leg->s, &leg->e), 250, 1e-6);
     // Turned about the x axis: the rise is the leg's length across the axis times sin(phi).
     double across = std::hypot(leg->e.y - leg->s.y, leg->e.z - leg->s.z);
@@ -78,8 +78,8 @@ TEST_F(BendLegTurn, ARiseTurnsBothLegsUpAboutTheAxis) {
 
 TEST_F(BendLegTurn, NoElbowLeavesTheLegsLevel) {
   acmdRouteTurnBendLegs(sheet, 4, 100, 250, &end, 0);
-  EXPECT_NEAR(end.segment.e.z, 0, 1e-9);
-  EXPECT_NEAR(lfig3dLengPtPt(&end.segment.s, &end.segment.e), 250, 1e-9);
+  EXPECT_NEAR(end.seg.e.z, 0, 1e-9);
+  EXPECT_NEAR(lfig3dLengPtPt(&end.seg.s, &end.seg.e), 250, 1e-9);
 }
 
 // A sloped pipe axis is laid level before the legs are re-aimed, except in a section, where the
@@ -93,11 +93,11 @@ TEST_F(BendLegTurn, SlopedPipeAxisIsLevelOutsideASection) {
                {0, ACD_RUN_ROUND, true}};
   for (const auto& c : cases) {
     zum->side.SetKindOfPlan(c.plan);
-    tagACD_RouteEnd e = end;
-    e.axis = {{0, 0, 0}, {1000, 0, 100}};
-    e.memberKind = c.kind;
+    tagACD_RootMember e = end;
+    e.figAxis = {{0, 0, 0}, {1000, 0, 100}};
+    e.runKind = c.kind;
     acmdRouteTurnBendLegs(sheet, 3, 0, 250, &e, 0);
-    EXPECT_EQ(e.segment.e.z > 1e-6, c.rises) << "plan " << c.plan << " kind " << int(c.kind);
+    EXPECT_EQ(e.seg.e.z > 1e-6, c.rises) << "plan " << c.plan << " kind " << int(c.kind);
   }
   zum->side.SetKindOfPlan(0);
 }

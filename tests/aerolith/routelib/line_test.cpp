@@ -31,7 +31,7 @@ TEST(RouteLines, TransitionLength) {
                {500, 400, 400, 500, 1, 200},   // h = 100
                {400, 620, 400, 400, 1, 250}};  // h = 220
   for (const auto& c : cases) {
-    tagACD_EndSizeRec a{}, b{};
+    tagACD_RouteSize a{}, b{};
     a.size1 = c.a1, a.size2 = c.a2, b.size1 = c.b1, b.size2 = c.b2;
     EXPECT_EQ(acmdRouteSizeStep(&a, &b, c.shortFlag), c.want) << c.a1 << "x" << c.a2 << " " << int(c.shortFlag);
   }
@@ -108,16 +108,16 @@ TEST(RouteLines, SideVectorAndShift) {
 }
 
 TEST(RouteLines, EndLevelShiftMovesItsThreeLines) {
-  tagACD_RouteEnd end;
-  end.segment = {{0, 0, 0}, {1, 0, 0}};
-  end.segmentCopy = {{1, 0, 0}, {0, 0, 0}};
-  end.axis = {{0, 0, 5}, {1, 0, 5}};
-  end.outlinePoint = {7, 7, 7};
+  tagACD_RootMember end;
+  end.seg = {{0, 0, 0}, {1, 0, 0}};
+  end.seg2 = {{1, 0, 0}, {0, 0, 0}};
+  end.figAxis = {{0, 0, 5}, {1, 0, 5}};
+  end.bendPt = {7, 7, 7};
   EXPECT_EQ(acmdRouteEndShiftLevel(&end, 250, 1), 0);
-  EXPECT_EQ(end.segment.e.z, 250);
-  EXPECT_EQ(end.segmentCopy.s.z, 250);
-  EXPECT_EQ(end.axis.s.z, 255);
-  EXPECT_EQ(end.outlinePoint.z, 7);
+  EXPECT_EQ(end.seg.e.z, 250);
+  EXPECT_EQ(end.seg2.s.z, 250);
+  EXPECT_EQ(end.figAxis.s.z, 255);
+  EXPECT_EQ(end.bendPt.z, 7);
 }
 
 TEST(RouteLines, TurnsForSlopesAndRises) {
@@ -170,7 +170,7 @@ TEST(RouteLines, FaceProjectionAndSizeOrientation) {
   acmdProjectPointToPlaneZ(&p3, &n, &q, &hit);
   EXPECT_NEAR(hit.z, 0.5 + 1 + 5 - 1 - 4, 1e-12);
 
-  tagACD_EndSizeRec in{}, o{};
+  tagACD_RouteSize in{}, o{};
   in.size1 = 400, in.size2 = 200;
   acmdRouteOrientSize(0, 180.0001, &in, &o);
   EXPECT_EQ(o.size1, 400);

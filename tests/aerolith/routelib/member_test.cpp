@@ -64,14 +64,14 @@ TEST_F(Members, EndSizesOfEngineParts) {
                {p, 1, 2, 65, 65}};
   for (const auto& c : cases) {
     zum->side.SetKindOfPlan(c.plan);
-    tagACD_EndSizeRec s{};
+    tagACD_RouteSize s{};
     acmdReadMemberConnectInfo(zum, int32_t(c.node->id), c.end, &s);
     EXPECT_EQ(s.size1, c.size1) << c.node->id << " end " << c.end << " plan " << c.plan;
     EXPECT_EQ(s.size2, c.size2) << c.node->id << " end " << c.end << " plan " << c.plan;
   }
   zum->side.SetKindOfPlan(0);
   if (q) {   // refrigerant pieces need both diameters; an engine without them makes none
-    tagACD_EndSizeRec s{};
+    tagACD_RouteSize s{};
     s.size1 = 7;
     acmdReadMemberConnectInfo(zum, int32_t(q->id), 0, &s);
     EXPECT_EQ(s.size1, 0);   // the record is cleared first
@@ -143,7 +143,7 @@ TEST_F(Members, EndSizesByOrientationNoSizeAndFamily) {
       {other, 0, 0, 0, 1.5f, 1.5f},
   };
   for (const auto& c : cases) {
-    tagACD_EndSizeRec s{};
+    tagACD_RouteSize s{};
     s.size1 = s.size2 = 5;
     s.sizeA = s.sizeB = 1.5;
     acmdReadMemberConnectInfo(zum, int32_t(c.node->id), c.end, &s);
@@ -321,35 +321,35 @@ TEST_F(Members, CodeTests) {
 
 TEST_F(Members, AdaptToTheCurrentLevel) {
   AGB_sCSys.SetAllLevels(2500);
-  tagACD_RouteEnd end;
+  tagACD_RootMember end;
   end.sheet = sheet;
-  end.segment = {{0, 0, 2500}, {1000, 0, 2500}};
-  end.memberKind = 2;
+  end.seg = {{0, 0, 2500}, {1000, 0, 2500}};
+  end.runKind = 2;
   EXPECT_EQ(acmdRouteIsVerticalRun(&end), 0);   // no member, not a drain pipe
-  end.memberKind = 3;
+  end.runKind = 3;
   EXPECT_EQ(acmdRouteIsVerticalRun(&end), 0);   // drain pipe at the level
-  end.segment.e.z = 2400;
+  end.seg.e.z = 2400;
   EXPECT_EQ(acmdRouteIsVerticalRun(&end), 1);
-  end.member = duct({0, 0, 0}, {1000, 0, 0});
+  end.node = duct({0, 0, 0}, {1000, 0, 0});
   EXPECT_EQ(acmdRouteIsVerticalRun(&end), 1);
-  end.member = part("JNEJT01PLG", {0, 500, 0}, {50, 500, 0}, 50, 0, 0, 0);
-  ASSERT_NE(end.member, nullptr);
+  end.node = part("JNEJT01PLG", {0, 500, 0}, {50, 500, 0}, 50, 0, 0, 0);
+  ASSERT_NE(end.node, nullptr);
   EXPECT_EQ(acmdRouteIsVerticalRun(&end), 0);
-  bobjDelete(end.member, 0);
+  bobjDelete(end.node, 0);
   EXPECT_EQ(acmdRouteIsVerticalRun(&end), 0);
 }
 
 TEST_F(Members, FortyFiveDegreeBranch) {
-  tagACD_RouteEnd end;
-  end.memberKind = 2;
-  end.endState = 2;
+  tagACD_RootMember end;
+  end.runKind = 2;
+  end.meeting = 2;
   EXPECT_EQ(acmdRouteEndIs45BranchFor(&end, 3), 1);
   EXPECT_EQ(acmdRouteEndIs45BranchFor(&end, 4), 1);
   EXPECT_EQ(acmdRouteEndIs45BranchFor(&end, 2), 0);
   EXPECT_EQ(acmdRouteEndIs45BranchFor(&end, 7), 0);   // out of range becomes 0
-  end.memberKind = 0;
+  end.runKind = 0;
   EXPECT_EQ(acmdRouteEndIs45BranchFor(&end, 3), 0);
-  end.memberKind = 4;
+  end.runKind = 4;
   EXPECT_EQ(acmdRouteEndIs45BranchFor(&end, 3), 0);
 }
 

@@ -40,7 +40,7 @@ TEST_F(PanelChecks, DesignSizesRefuseOneZeroEdit) {
   panel->SelectChoice(IDC_ROT1_KIND, 0);
   panel->designW = 500;
   panel->designH = 250;
-  tagACD_EndSizeRec rec{};
+  tagACD_RouteSize rec{};
   panel->width = 0;
   panel->height = 0;
   EXPECT_EQ(acmdRouteCheckDesignSizes(&rec, panel), 1);   // both zero is allowed
@@ -64,7 +64,7 @@ TEST_F(PanelChecks, RefrigerantSizes) {
   ASSERT_TRUE(panel->IsCtlVisible(IDC_ROT1_LIQUID));
   panel->keptGas = 15.88;
   panel->keptLiquid = 9.52;
-  tagACD_EndSizeRec rec{};
+  tagACD_RouteSize rec{};
   panel->gasSize = 12.7;
   panel->liquidSize = 12.7;
   acmdRouteCheckPanelSizes(&rec, panel);   // A equal to B: accepted and kept
@@ -83,20 +83,20 @@ TEST_F(PanelChecks, RefrigerantSizes) {
 }
 
 TEST_F(PanelChecks, KindAndUsageFromTheEnd) {
-  tagACD_RouteEnd end;
-  end.endState = 1;
-  end.memberKind = 1;
+  tagACD_RootMember end;
+  end.meeting = 1;
+  end.runKind = 1;
   end.usage = 2;
   panel->SelectChoice(IDC_ROT1_KIND, 0);
   acmdRouteSyncPanelKindYoto(&end, panel, 0);   // a round end on a rectangular panel keeps the kind
   EXPECT_EQ(panel->runKind, 0);
   acmdRouteSyncPanelKindYoto(&end, panel, 1);
   EXPECT_EQ(panel->runKind, 1);
-  end.memberKind = 2;
-  end.endState = 0;
+  end.runKind = 2;
+  end.meeting = 0;
   acmdRouteSyncPanelKindYoto(&end, panel, 1);   // nothing met: nothing changes
   EXPECT_EQ(panel->runKind, 1);
-  end.endState = 3;
+  end.meeting = 3;
   ZGB_sCSys.GetShoki(hs::fig::currentDrawing())->general.usageFromMember = 1;
   acmdRouteSyncPanelKindYoto(&end, panel, 0);   // the panel holds its values
   EXPECT_EQ(panel->runKind, 1);

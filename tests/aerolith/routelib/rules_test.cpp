@@ -52,7 +52,7 @@ TEST(RouteRules, SameBoreOfNominalPairs) {
 }
 
 TEST(RouteRules, EndsMatchByRunKind) {
-  tagACD_EndSizeRec a{}, b{};
+  tagACD_RouteSize a{}, b{};
   a.size1 = 400, a.size2 = 300, b.size1 = 400, b.size2 = 250;
   EXPECT_EQ(acmdRouteEndsMatch(&a, &b, 0, nullptr), 0);   // rectangular: both sizes
   EXPECT_EQ(acmdRouteEndsMatch(&a, &b, 1, nullptr), 1);   // round: the diameter only
@@ -66,9 +66,9 @@ TEST(RouteRules, EndsMatchByRunKind) {
 }
 
 TEST(RouteRules, PairPermissionFromTheChosenSet) {
-  tagACD_RouteEnd end;
-  end.pairPermit[3] = 0;    // set 0, pair 75/80
-  end.pairPermit[4] = 0;    // set 1, pair 13/15
+  tagACD_RootMember end;
+  end.permit[3] = 0;    // set 0, pair 75/80
+  end.permit[4] = 0;    // set 1, pair 13/15
   EXPECT_EQ(acmdRouteJointPairAllowed(80, 75, &end, 0), 0);
   EXPECT_EQ(acmdRouteJointPairAllowed(80, 75, &end, 1), 1);
   EXPECT_EQ(acmdRouteJointPairAllowed(13, 15, &end, 0), 1);
@@ -78,12 +78,12 @@ TEST(RouteRules, PairPermissionFromTheChosenSet) {
 }
 
 TEST(RouteRules, HalfSizeOffsetOnARectangularSide) {
-  tagACD_RouteEnd end;
-  end.memberKind = 0;
-  end.endState = 2;
+  tagACD_RootMember end;
+  end.runKind = 0;
+  end.meeting = 2;
   end.size.size2 = 300;
-  end.vertSize[0] = 500;   // new width
-  end.vertSize[1] = 201;   // new height
+  end.runSize.size1 = 500;   // new width
+  end.runSize.size2 = 201;   // new height
   struct Case {
     uint8_t side, mode;
     double offset;
@@ -96,15 +96,15 @@ TEST(RouteRules, HalfSizeOffsetOnARectangularSide) {
   for (const auto& c : cases)
     EXPECT_EQ(acmdRouteCheckHalfSizeOffset(&end, c.side, &c.offset, c.mode), c.want)
         << int(c.side) << " " << int(c.mode) << " " << c.offset;
-  end.endState = 1;   // only the side of a rectangular member is tested
+  end.meeting = 1;   // only the side of a rectangular member is tested
   double big = 1000;
   EXPECT_EQ(acmdRouteCheckHalfSizeOffset(&end, 0, &big, 0), 1);
 }
 
 TEST(RouteRules, EndKindResolution) {
-  tagACD_RouteEnd side, open;
-  side.memberKind = 0, side.endState = 2;
-  open.memberKind = 1, open.endState = 1;
+  tagACD_RootMember side, open;
+  side.runKind = 0, side.meeting = 2;
+  open.runKind = 1, open.meeting = 1;
   struct Case {
     uint8_t which, request, mode;
     bool ductSide;
@@ -176,18 +176,18 @@ TEST(RouteRules, SlopeDirection) {
 }
 
 TEST(RoutePatterns, OffsetFormCodes) {
-  tagACD_RoutePatternState st;
-  st.counter[0] = 0, st.counter[1] = 1, st.counter[2] = 0;
+  tagACD_RootData st{};
+  st.patternChoice[0] = 0, st.patternChoice[1] = 1, st.patternChoice[2] = 0;
   EXPECT_EQ(acmdRouteLevelRefCode(&st, 0, 2), 3);   // side met without the counter
   EXPECT_EQ(acmdRouteLevelRefCode(&st, 1, 2), 0);
   EXPECT_EQ(acmdRouteLevelRefCodeOfRun(&st, 1, 2), 2);
-  st.counter[1] = 2;
+  st.patternChoice[1] = 2;
   EXPECT_EQ(acmdRouteLevelRefCodeOfRun(&st, 0, 1), 3);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, 0.01, 0, 0, 1, 1), 3);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, 0.01, 1, 0, 1, 1), 0);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, -0.01, 0, 0, 1, 1), 3);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, -0.01, 1, 0, 1, 1), 3);
-  st.counter[2] = 1;
+  st.patternChoice[2] = 1;
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, 0.0, 1, 0, 1, 1), 3);
   EXPECT_EQ(acmdRouteLevelRefCodeForSlope(&st, -0.01, 0, 0, 1, 1), 2);
 }
@@ -196,7 +196,7 @@ TEST(RoutePatterns, OffsetFormCodes) {
 // the ranges of each family.
 TEST(RoutePatterns, CounterNormalisation) {
   hs::resetAll();
-  tagACD_RouteEnd end;
+  tagACD_RootMember end;
   struct Case {
     uint8_t family, start, in, want;
   } cases[] = {
@@ -213,7 +213,7 @@ TEST(RoutePatterns, CounterNormalisation) {
 
 TEST(RoutePatterns, ElbowFixedOutsideMachineRoom) {
   hs::resetAll();
-  tagACD_RouteEnd end;
+  tagACD_RootMember end;
   acmdRouteHostHooks.elbowChangeable = [](uint8_t, int16_t) { return 0; };
   uint8_t v = 2;
   acmdRouteResolveJointKind(&v, 4, &end, 0, 0);
@@ -261,8 +261,8 @@ TEST(RoutePatterns, CounterWithUsagePairAndMachineRoom) {
     CGB_CSys::SetKikaishitsuOption(c.option);
     if (c.elbowFixed) acmdRouteHostHooks.elbowChangeable = [](uint8_t, int16_t) { return 0; };
     else acmdRouteHostHooks.elbowChangeable = nullptr;
-    tagACD_RouteEnd end;
-    end.category = c.cls;
+    tagACD_RootMember end;
+    end.sysKind = c.cls;
     end.usage = c.usage;
     uint8_t v = c.in;
     acmdRouteResolveJointKind(&v, 4, &end, 0, c.start);
@@ -286,45 +286,45 @@ TEST(RoutePatterns, NextAlternative) {
       {4, {0, 0, 1, 0}, 4}, {1, {0, 0, 0, 2}, 0},
   };
   for (const auto& c : cases) {
-    tagACD_RoutePatternState st;
-    st.selector = c.selector;
-    std::memcpy(st.avail, c.avail, 4);
+    tagACD_RootData st{};
+    st.patternSelector = c.selector;
+    std::memcpy(st.patternFlags, c.avail, 4);
     acmdRouteFixConnectKind(&st);
-    EXPECT_EQ(st.selector, c.want) << "from " << int(c.selector);
+    EXPECT_EQ(st.patternSelector, c.want) << "from " << int(c.selector);
   }
 }
 
 TEST(RoutePatterns, SaveAndRestoreKeepWhatTheUserChose) {
-  tagACD_RoutePatternState st;
+  tagACD_RootData st{};
   const uint8_t counters[4] = {1, 2, 0, 3};   // families 1, 2, 3, 4
-  std::memcpy(st.counter, counters, 4);
-  std::memcpy(st.avail, "\x01\x01\x01\x01", 4);
+  std::memcpy(st.patternChoice, counters, 4);
+  std::memcpy(st.patternFlags, "\x01\x01\x01\x01", 4);
   uint8_t saved[4];
   acmdRouteSavePatternCounters(&st, saved);
   EXPECT_EQ(saved[0], 1);   // order: families 1, 2, 4, 3
   EXPECT_EQ(saved[1], 2);
   EXPECT_EQ(saved[2], 3);
   EXPECT_EQ(saved[3], 0);
-  for (uint8_t f : st.avail) EXPECT_EQ(f, 0);
+  for (uint8_t f : st.patternFlags) EXPECT_EQ(f, 0);
 
   // A trial moved every counter and offered families 2 and 3.
-  std::memcpy(st.counter, "\x00\x00\x01\x04", 4);
-  st.avail[1] = 1;
-  st.avail[2] = 1;
+  std::memcpy(st.patternChoice, "\x00\x00\x01\x04", 4);
+  st.patternFlags[1] = 1;
+  st.patternFlags[2] = 1;
   uint8_t out[4] = {9, 9, 9, 9};
   acmdRouteRestorePatternCounters(&st, out, saved, 1);
-  EXPECT_EQ(st.counter[0], 1);   // family 1 back
-  EXPECT_EQ(st.counter[1], 0);   // family 2 kept (offered)
-  EXPECT_EQ(st.counter[2], 1);   // family 3 kept
-  EXPECT_EQ(st.counter[3], 3);   // family 4 back
+  EXPECT_EQ(st.patternChoice[0], 1);   // family 1 back
+  EXPECT_EQ(st.patternChoice[1], 0);   // family 2 kept (offered)
+  EXPECT_EQ(st.patternChoice[2], 1);   // family 3 kept
+  EXPECT_EQ(st.patternChoice[3], 3);   // family 4 back
   EXPECT_EQ(out[0], 9);
   EXPECT_EQ(out[1], 1);
   EXPECT_EQ(out[2], 9);
   EXPECT_EQ(out[3], 1);
 
   acmdRouteRestorePatternCounters(&st, out, saved, 0);
-  EXPECT_EQ(st.counter[1], 2);
-  EXPECT_EQ(st.counter[2], 0);
+  EXPECT_EQ(st.patternChoice[1], 2);
+  EXPECT_EQ(st.patternChoice[2], 0);
 }
 
 }  // namespace

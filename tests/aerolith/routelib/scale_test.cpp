@@ -95,11 +95,11 @@ TEST_F(SheetScale, SingleOrDoubleLineBySize) {
     uint8_t want;
   } cases[] = {{0, 200, 1}, {0, 201, 2}, {1, 150, 1}, {1, 151, 2}, {2, 50, 1}, {3, 65, 2}, {4, 9999, 1}};
   for (const auto& c : cases) {
-    tagACD_EndSizeRec s{};
+    tagACD_RouteSize s{};
     s.size1 = c.size;
     EXPECT_EQ(acmdRouteDrawnSingleLine(other, c.kind, &s), c.want) << int(c.kind) << " " << c.size;
   }
-  tagACD_EndSizeRec wide{};
+  tagACD_RouteSize wide{};
   wide.size1 = 1000;
   setByte(acd_shoki::kFormRect + 2, 1);   // forced single line wins over the size
   EXPECT_EQ(acmdRouteDrawnSingleLine(other, 0, &wide), 1);
@@ -111,7 +111,7 @@ TEST_F(SheetScale, SingleOrDoubleLineBySize) {
 
 TEST_F(SheetScale, GeometryFormForPipes) {
   using namespace acd_shoki;
-  tagACD_EndSizeRec small{}, big{};
+  tagACD_RouteSize small{}, big{};
   small.size1 = 25;
   big.size1 = 100;
   EXPECT_EQ(acmdRouteScaleDrawParm(other, 0, &small, 0), 2);

@@ -25,7 +25,7 @@ class SegGeom : public RouteDrawing {
   }
   std::vector<B_FigNode*> members() const { return hs::fig::figures(zum); }
   tagRPT3 up{0, 0, 1};
-  tagACD_EndSizeRec size{};
+  tagACD_RouteSize size{};
   B_CListForm form;
 };
 

@@ -128,7 +128,7 @@ TEST_F(Supports, BendLikeMembers) {
 }
 
 TEST_F(Supports, ViewAlignmentOfTwoRuns) {
-  tagACD_EndSizeRec big{}, small{};
+  tagACD_RouteSize big{}, small{};
   big.size1 = 600, big.size2 = 400;
   small.size1 = 400, small.size2 = 200;
   tagRVCT3 l{{0, 0, 0}, {1000, 0, 0}};

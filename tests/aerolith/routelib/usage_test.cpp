@@ -49,11 +49,11 @@ TEST_F(Usage, RowLookupByClassAndCode) {
 
 TEST_F(Usage, CurrentSizeByRunKind) {
   AGB_sCSys.block.tubeKind = 16;
-  tagACD_EndSizeRec in{};
+  tagACD_RouteSize in{};
   in.size1 = 500, in.size2 = 250, in.sizeA = 12.7, in.sizeB = 6.35;
   acmdRouteSetCurrentSize(0, &in);
   acmdRouteSetCurrentSize(4, &in);   // single pipe A: only size A is taken
-  tagACD_EndSizeRec out{};
+  tagACD_RouteSize out{};
   out.sizeB = 99;
   acmdRouteGetCurrentSize(0, &out);
   EXPECT_EQ(out.size1, 500);

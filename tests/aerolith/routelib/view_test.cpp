@@ -110,7 +110,7 @@ TEST_F(Views, LinkedFigureOfAMemberInAView) {
 TEST_F(Views, LevelRunsThatTurnDoNotMoveInASection) {
   tagRVCT3 l{{0, 0, 1000}, {1000, 0, 1000}};
   tagRVCT3 m{{1000, 0, 1000}, {1000, 1000, 1000}};
-  tagACD_EndSizeRec sl, sm;
+  tagACD_RouteSize sl, sm;
   sl.size1 = 600;
   sl.size2 = 400;
   sm.size1 = 300;
