@@ -4,7 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "ACC_Geom.h"
 #include "ACD_ROT1.h"
+#include "AcmdRolb2.h"
+#include "AcmdRootSvc.h"
 #include "AcmdRouteHost.h"
 #include "codekit.h"
 #include "framekit.h"
@@ -182,3 +185,27 @@ int acmdRouteIsEquipRoomMode(ZGB_CShoki* shoki) {
 
 uint8_t acmdRouteGetBuildFlag() { return acmdRootData.buildFromStart; }
 void acmdRouteSetBuildFlag(uint8_t flag) { acmdRootData.buildFromStart = flag; }
+
+// Supports at the ends of two segments: each pair is the end point moved one unit back toward the
+// segment's start, then the end point itself. The six attribute words are the run's size record
+// as the support creator takes it.
+int acmdRouteMakeSupportsAlong(BGB_CSheet* sheet, int32_t, tagRVCT3 seg1, tagRVCT3 seg2, int32_t kind,
+                               int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
+                               tagRPT3 offset) {
+  tagACD_SupportArgs args;
+  args.sheet = sheet;
+  const tagRVCT3* segs[2] = {&seg1, &seg2};
+  for (int k = 0; k < 2; ++k) {
+    const tagRPT3 u = accPt3Unit(segs[k]->s.Sub(segs[k]->e));
+    args.pts[2 * k] = segs[k]->e.Add(u);
+    args.pts[2 * k + 1] = segs[k]->e;
+  }
+  const int32_t words[6] = {a1, a2, a3, a4, a5, a6};
+  static_assert(sizeof words == sizeof args.size);
+  std::memcpy(&args.size, words, sizeof words);
+  args.offset = offset;
+  args.kind = static_cast<uint8_t>(kind);
+  args.sysKind = -1;
+  args.usage = -1;
+  return acmdRouteMakeSupportSet(args) ? 1 : 0;
+}

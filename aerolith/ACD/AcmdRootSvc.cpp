@@ -19,8 +19,6 @@
 #include "partindex.h"
 #include "ventui.h"
 
-#define ACMD_WEAK __attribute__((weak))
-
 namespace {
 void upper(char* s) {
   for (; *s; ++s) *s = static_cast<char>(std::toupper(static_cast<unsigned char>(*s)));
@@ -145,26 +143,4 @@ int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_CAEAR<doubl
     p[1] = static_cast<uint16_t>(sz.size2);
   }
   return acmdListPieceLengths(rec, out, node->kind & 0xFFFF);
-}
-
-ACMD_WEAK int acmdRouteMakeSupportsAlong(BGB_CSheet* sheet, int32_t, tagRVCT3 seg1, tagRVCT3 seg2, int32_t kind,
-                                         int32_t a1, int32_t a2, int32_t a3, int32_t a4, int32_t a5, int32_t a6,
-                                         tagRPT3 offset) {
-  tagACD_SupportArgs args;
-  args.sheet = sheet;
-  const tagRVCT3* segs[2] = {&seg1, &seg2};
-  for (int k = 0; k < 2; ++k) {
-    tagRPT3 u = accPt3Unit(segs[k]->s.Sub(segs[k]->e));
-    args.pts[2 * k] = segs[k]->e.Add(u);
-    args.pts[2 * k + 1] = segs[k]->e;
-  }
-  // The six attribute words are the size record of the run, as the support creator takes it.
-  const int32_t words[6] = {a1, a2, a3, a4, a5, a6};
-  static_assert(sizeof words == sizeof args.size);
-  std::memcpy(&args.size, words, sizeof words);
-  args.offset = offset;
-  args.kind = static_cast<uint8_t>(kind);
-  args.sysKind = -1;
-  args.usage = -1;
-  return acmdRouteMakeSupportSet(args) ? 1 : 0;
 }
