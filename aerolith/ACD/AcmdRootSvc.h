@@ -1,7 +1,6 @@
 // Services that the straight, cap and support-run creators call from their neighbours: the
 // outline of a part (segment builder), the piece-length lists (route library) and the support
-// builder of the panel source (its definition in AcmdRootSvc.cpp is weak: the panel source's own
-// takes its place once that is linked).
+// builder of the panel source (defined in AcmdRootSub.cpp).
 #pragma once
 #include <cstdint>
 #include "AcmdRootData.h"
