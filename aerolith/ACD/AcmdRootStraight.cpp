@@ -42,15 +42,17 @@ bool shorter(double a, double b) { return a < b - kLenTol; }
 // The whole pieces n of the standard length L in a stretch and the rest r. When the host listed
 // the pieces it cuts the stretch into (pipes of the pipe table), the list decides: n the pieces
 // before the last, r the last and L the first, the list turned round when the rest comes first.
-void divideStretch(double total, double stdLen, B_CAEAR<double>* listed, const BGB_CSheet* sheet, bool remFirst,
-                   int* n, double* r, double* L) {
+// The listed lengths are already in sheet units (the list converts the host's lengths for the
+// sheet and its last entry is what remains of the stretch), so they are taken as they stand.
+void divideStretch(double total, double stdLen, B_CAEAR<double>* listed, bool remFirst, int* n, double* r,
+                   double* L) {
   *L = stdLen;
   *n = static_cast<int>(total / stdLen);
   *r = std::fmod(total, stdLen);
   if (!listed || listed->count == 0) return;
   *n = static_cast<int>(listed->count) - 1;
-  *r = accScaleByView3(listed->data[listed->count - 1], sheet);
-  *L = accScaleByView3(listed->data[0], sheet);
+  *r = listed->data[listed->count - 1];
+  *L = listed->data[0];
   if (remFirst) std::reverse(listed->data, listed->data + listed->count);
 }
 bool sameDir(const tagRPT3& a, const tagRPT3& b) {
@@ -227,7 +229,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
       if (st.reverseLayout == 1) remFirst = !remFirst;
       if (tablePipe) acmdListPieceLengths(rec, &lengths, figKind);
       divideStretch(total, accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet), tablePipe ? &lengths : nullptr,
-                    sheet, remFirst, &n, &r, &L);
+                    remFirst, &n, &r, &L);
       if (shorter(L, total)) {
         rec.pts[0] = along(stretch->s, dir, L);
         run.stdLength = L;
@@ -270,7 +272,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
     };
     for (int i = 0; i < n; ++i) {
       tagRPT3 from = along(rec.start, dir, step(rec.length));
-      if (divide && tablePipe && nextLen < lengths.count) L = accScaleByView3(lengths.data[nextLen++], sheet);
+      if (divide && tablePipe && nextLen < lengths.count) L = lengths.data[nextLen++];
       tagRPT3 to = divide ? along(from, dir, L) : stretch->e;
       if (!layNext(from, to)) return finishFail();
     }
@@ -464,7 +466,7 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
   if (divide) {
     if (tablePipe) acmdListMemberPieceLengths(piece, stretch, &lengths);
     divideStretch(total, accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet), tablePipe ? &lengths : nullptr,
-                  sheet, remFirst, &n, &r, &L);
+                  remFirst, &n, &r, &L);
     if (shorter(L, total)) {
       work.e = along(work.s, dir, L);
       run.stdLength = L;
@@ -523,7 +525,7 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
     run.stdLength = L;
     uint32_t nextLen = 1;
     for (int i = 0; i < n; ++i) {
-      if (tablePipe && nextLen < lengths.count) L = accScaleByView3(lengths.data[nextLen++], sheet);
+      if (tablePipe && nextLen < lengths.count) L = lengths.data[nextLen++];
       tagRPT3 s = axis.e, e = along(axis.e, dir, L);
       B_FigNode* cp = copyPiece(sheet, figKind, cur, s, e, *orient);
       if (!cp) return finish(nullptr);

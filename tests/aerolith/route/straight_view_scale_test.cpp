@@ -1,0 +1,122 @@
+// Straight pieces on a sheet that scales by its view: standard lengths, from the settings or from
+// the part's own length table, reach the sheet converted once.
+#include <gtest/gtest.h>
+#include <cmath>
+#include "ACC_Geom.h"
+#include "AcmdRootStraight.h"
+#include "Acmdrolb.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "partengine.h"
+#include "route_drawing.h"
+#include "ventui.h"
+
+namespace {
+
+constexpr double kViewScale = 0.5;   // one drawing unit of the settings is half a sheet unit
+
+class StraightOnScaledView : public ::testing::Test, protected RouteDrawing {
+ protected:
+  void SetUp() override { prepare(); }
+  // A fresh drawing whose first sheet scales by its view, with division and the pipe table on.
+  void prepare() {
+    open();
+    sheet->flagA = true;
+    sheet->flagB = true;
+    sheet->own1 = kViewScale;
+    sheet->own2 = 1 / kViewScale;
+    for (ZGB_CShoki* s : {shoki, ZGB_sCSys.GetShokiEqup(5), ZGB_sCSys.GetShokiFigEqup(FIG_KIND_MEMBER, zum)}) {
+      s->general.divideStraight = 1;
+      s->general.pipeLenFromMaster = 1;
+      s->general.stdLenRect = 4000;
+    }
+    AGB_sCSys.block.kind = AGB_KIND_PIPE;
+    AGB_sCSys.SetYoto(AGB_KIND_PIPE, 0);   // "PSGP": the part's own pieces are 5500 long
+    acmdRootDataInit(&acmdRootData);
+    acmdKikiWizWorkInit(&acmdRootRun);
+  }
+  // The piece with an end at x, as (start x, end x) along the run; NaN when none.
+  std::pair<double, double> pieceEndingAt(double x, B_FigNode** node = nullptr) {
+    for (B_FigNode* n : hs::fig::figures(zum)) {
+      const FigData* d = hs::fig::data(n);
+      double a = std::min(d->points[0].x, d->points[1].x), b = std::max(d->points[0].x, d->points[1].x);
+      if (std::fabs(a - x) < 1e-6 || std::fabs(b - x) < 1e-6) {
+        if (node) *node = n;
+        return {a, b};
+      }
+    }
+    return {NAN, NAN};
+  }
+  // Straight pieces of the run kind from x0 to x1, as the route lays them.
+  B_FigNode* lay(int runKind, double x0, double x1) {
+    tagACD_RouteSize size{};
+    size.size1 = runKind == ACD_RUN_RECT ? 400 : 50;
+    size.size2 = runKind == ACD_RUN_RECT ? 300 : 0;
+    tagRVCT3 stretch{{x0, 0, 0}, {x1, 0, 0}};
+    return acmdRouteMakeStraightPiece(sheet, &stretch, &up, &size, nullptr, 2, runKind, 0, 0, -1, -1,
+                                      FIG_KIND_MEMBER);
+  }
+  tagRPT3 up{0, 0, 1};
+};
+
+TEST_F(StraightOnScaledView, TheFirstPieceHasTheStandardLengthConvertedOnce) {
+  ASSERT_NEAR(accScaleByView3(1000, sheet), 1000 * kViewScale, 1e-9);
+  // A stretch of 8000: the duct's standard length 4000 becomes 2000 on the sheet; the pipe
+  // table lists the part's 5500 as 2750 and the rest of the stretch (8000 - 5500) as 2500.
+  // Built from the end, the rest comes first.
+  struct Case {
+    int runKind;
+    uint8_t fromStart;
+    double firstLength;
+  } cases[] = {
+      {ACD_RUN_RECT, 1, 2000},
+      {ACD_RUN_RECT, 0, 2000},
+      {ACD_RUN_PIPE, 1, 5500 * kViewScale},
+      {ACD_RUN_PIPE, 0, 2500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "run kind " << c.runKind << ", from start " << int(c.fromStart));
+    prepare();
+    acmdRootData.buildFromStart = c.fromStart;
+    B_FigNode* got = lay(c.runKind, 0, 8000);
+    ASSERT_NE(got, nullptr);
+    const double from = c.fromStart ? 0 : 8000;
+    B_FigNode* first = nullptr;
+    auto [a, b] = pieceEndingAt(from, &first);
+    EXPECT_NEAR(b - a, c.firstLength, 1e-6);
+    EXPECT_NEAR(acmdRootRun.stdLength, 1.7976931348623157e308, 1);
+    if (!c.fromStart) {
+      EXPECT_EQ(got, first);   // built from the end, the first piece is handed back
+    }
+  }
+}
+
+TEST_F(StraightOnScaledView, AnExistingPipeContinuesInPiecesOfItsOwnLengthConvertedOnce) {
+  acmdRootData.buildFromStart = 1;
+  shoki->general.divideStraight = 0;
+  ZGB_sCSys.GetShokiEqup(5)->general.divideStraight = 0;
+  B_FigNode* piece = lay(ACD_RUN_PIPE, 0, 1000);
+  ASSERT_NE(piece, nullptr);
+  ASSERT_EQ(hs::fig::figures(zum).size(), 1u);
+  ZGB_sCSys.GetShokiFigEqup(FIG_KIND_MEMBER, zum)->general.divideStraight = 1;
+
+  tagACD_RouteSize size{};
+  size.size1 = 50;
+  tagRVCT3 stretch{{0, 0, 0}, {8000, 0, 0}};
+  B_CListForm scratch;
+  B_FigNode* last = acmdRouteMakeStraightRun(sheet, piece, &stretch, &up, &size, &scratch, 0, 0xFF, 0, 0, 1, -1, -1,
+                                             FIG_KIND_MEMBER, 1, nullptr, 1);
+  ASSERT_NE(last, nullptr);
+  ASSERT_EQ(hs::fig::figures(zum).size(), 2u);
+  // The piece takes the part's length on the sheet; a copy carries the run on to its end.
+  auto [a0, b0] = pieceEndingAt(0);
+  EXPECT_NEAR(a0, 0, 1e-6);
+  EXPECT_NEAR(b0, 5500 * kViewScale, 1e-6);
+  auto [a1, b1] = pieceEndingAt(8000);
+  EXPECT_NEAR(a1, 5500 * kViewScale, 1e-6);
+  EXPECT_NEAR(b1, 8000, 1e-6);
+  EXPECT_NEAR(acmdRootRun.stdLength, 5500 * kViewScale, 1e-6);
+}
+
+}  // namespace
