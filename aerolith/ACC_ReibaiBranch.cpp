@@ -1,6 +1,7 @@
-// Construction and release of the refrigerant branch object.
+// Construction and release of the refrigerant branch object, and the kind of fitting it makes.
 #include "ACC_ReibaiBranch.h"
 #include "ACC_SourceInfo.h"
+#include "codekit.h"
 
 ACMD_SOURCE_INFO(".\\ACC_ReibaiBranch.cpp");
 
@@ -21,4 +22,10 @@ ACC_CReibaiBranch::ACC_CReibaiBranch() : word1(0), word2(0) {
 ACC_CReibaiBranch::~ACC_CReibaiBranch() {
   figures.DelAll();
   part.Clear();
+}
+
+int accReibaiBranchKind(const ACC_CReibaiBranch* branch) {
+  const ZGB_CShoki* shoki = branch ? branch->part.GetShoki() : nullptr;
+  if (shoki && shoki->reibai.GetBunkiKbn() == 2) return ACC_REIBAI_BRANCH_KIT;
+  return ACC_REIBAI_BRANCH_TEE;
 }

@@ -8,7 +8,8 @@
 //   12960  the 60 companions of the pipe rows, 32 bytes each
 //   14880  duct usage table: 20 rows of 152 bytes
 //   17920  five 144-byte records behind the duct table
-//   18640  a 12800-byte block
+//   18640  refrigerant settings (64 bytes)
+//   18704  a 12736-byte block
 //   31440  colour block (1952 bytes)
 //   33392  member display block (208 bytes)
 //   33600  rounding and hopper block (112 bytes)
@@ -222,13 +223,26 @@ static_assert(sizeof(ZGB_CScaleRow) == 192);
 static_assert(offsetof(ZGB_CScaleRow, flangeWidth) == 96);
 static_assert(offsetof(ZGB_CScaleRow, rectBoundary) == 104);
 
+// Refrigerant settings (64 bytes), at 18640: which fitting a refrigerant run branches with.
+class ZGB_CReibai {
+ public:
+  // Branch division: 0 branch 1 (long tee), 1 branch 2 (short tee), 2 the user's branch kit.
+  uint8_t GetBunkiKbn() const { return bunkiKbn; }
+  void SetBunkiKbn(uint8_t kbn) { bunkiKbn = kbn; }
+
+  uint8_t bunkiKbn;            // 0
+  uint8_t reserved1[63];       // the user branch's part code and library key follow here
+};
+static_assert(sizeof(ZGB_CReibai) == 64);
+
 // The initial settings of a drawing.
 struct ZGB_CShoki {
   ZGB_CPipeYoto pipeYoto[60];          // 0
   uint8_t pipeYotoEx[60][32];          // 12960
   ZGB_CDuctYoto ductYoto[20];          // 14880
   uint8_t ductYotoEx[5][144];          // 17920
-  uint8_t block18640[12800];           // 18640
+  ZGB_CReibai reibai;                  // 18640
+  uint8_t block18704[12736];           // 18704
   uint8_t colour[1952];                // 31440
   ZGB_CBziDisp bziDisp;                // 33392
   ZGB_CMarume marume;                  // 33600
@@ -254,6 +268,7 @@ constexpr int ZGB_PIPE_YOTO_COUNT = 60;
 constexpr int ZGB_DUCT_YOTO_COUNT = 20;
 constexpr size_t ZGB_OFS_PIPE_YOTO = 0;
 constexpr size_t ZGB_OFS_DUCT_YOTO = 14880;
+constexpr size_t ZGB_OFS_REIBAI = 18640;
 constexpr size_t ZGB_OFS_BZI_DISP = 33392;
 constexpr size_t ZGB_OFS_JOINT_SWITCH_LIMIT = 33424;
 constexpr size_t ZGB_OFS_JOINT_SWITCH_ON = 33430;
@@ -307,6 +322,7 @@ constexpr size_t ZGB_OFS_HEIGHT_REF = 35430;
 
 static_assert(sizeof(ZGB_CShoki) == ZGB_SHOKI_SIZE);
 static_assert(offsetof(ZGB_CShoki, ductYoto) == ZGB_OFS_DUCT_YOTO);
+static_assert(offsetof(ZGB_CShoki, reibai) == ZGB_OFS_REIBAI);
 static_assert(offsetof(ZGB_CShoki, bziDisp) == ZGB_OFS_BZI_DISP);
 static_assert(offsetof(ZGB_CShoki, bziDisp.jointSwitchLimit) == ZGB_OFS_JOINT_SWITCH_LIMIT);
 static_assert(offsetof(ZGB_CShoki, bziDisp.jointSwitchOn) == ZGB_OFS_JOINT_SWITCH_ON);

@@ -145,6 +145,8 @@ void ZGB_CShoki::SetDefaults() {
   marume.transLengthRound = 300;
   marume.transAngle = 30;
 
+  reibai.SetBunkiKbn(0);   // refrigerant runs branch with the long copper tee
+
   general.rectElbow = 1;
   // The right-angle elbow kinds a rectangular run may use; the part tables hold the long-radius
   // elbow, so both selectable entries name it.
