@@ -136,4 +136,44 @@ TEST_F(StraightOnScaledView, AnExistingPipeContinuesInPiecesOfItsOwnLengthConver
   EXPECT_NEAR(acmdRootRun.stdLength, 5500 * kViewScale, 1e-6);
 }
 
+// Divided stretches are laid piece after piece: each piece starts where the one made before it
+// ends, the last ends at the stretch's far end, and the pieces have the standard length on the
+// sheet with the rest at the end of the stretch as the caller gave it, whichever way they are made.
+// The short stretches have room for one standard piece only, so the rest must still follow it.
+TEST_F(StraightOnScaledView, ADividedStretchIsCoveredPieceAfterPiece) {
+  const double duct = 4000 * kViewScale, pipe = 5500 * kViewScale;
+  struct Case {
+    int runKind;
+    double stretch;
+    std::vector<double> lengths;   // from x = 0 on
+  } cases[] = {
+      {ACD_RUN_RECT, 7000, {duct, duct, duct, 1000}},
+      {ACD_RUN_RECT, 8000, {duct, duct, duct, duct}},
+      {ACD_RUN_RECT, 3000, {duct, 1000}},
+      {ACD_RUN_PIPE, 8000, {pipe, pipe, 2500}},
+      {ACD_RUN_PIPE, 4000, {pipe, 1250}},
+  };
+  for (const Case& c : cases) {
+    for (uint8_t fromStart : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << "run kind " << c.runKind << ", stretch " << c.stretch << ", from start "
+                                      << int(fromStart));
+      prepare();
+      acmdRootData.buildFromStart = fromStart;
+      ASSERT_NE(lay(c.runKind, 0, c.stretch), nullptr);
+      // In the order they were made, from the end the creator starts at.
+      double at = fromStart ? 0 : c.stretch;
+      for (B_FigNode* n : hs::fig::figures(zum)) {
+        const FigData* d = hs::fig::data(n);
+        ASSERT_GE(d->points.size(), 2u);
+        EXPECT_NEAR(d->points[0].x, at, 1e-6);
+        at = d->points[1].x;
+      }
+      EXPECT_NEAR(at, fromStart ? c.stretch : 0, 1e-6);
+      const std::vector<std::pair<double, double>> byX = spans();
+      ASSERT_EQ(byX.size(), c.lengths.size());
+      for (size_t k = 0; k < byX.size(); ++k) EXPECT_NEAR(byX[k].second - byX[k].first, c.lengths[k], 1e-6) << k;
+    }
+  }
+}
+
 }  // namespace
