@@ -136,7 +136,6 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
   accBziAttrRecInit(&attr);
   acmdCopySettingsInto(&attr);
   B_CAEAR<double> lengths(10, 10);
-  const double ratio = acmdSheetScaleRatio(sheet);
   rec.zum = sheet->zum;
   rec.shoki = shokiCur;
   rec.productBlock = ex ? nullptr : shoki;
@@ -247,7 +246,11 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
     acmdUpdateMemberBoki(last, stretch, 0, 0);
     joinPiece(last);
   }
-  const double P = outline ? rec.length : rec.length * ratio;
+  // The host reports a created piece's length in the drawing's own units; on the sheet it is
+  // converted as every further start is moved on by it, so that the test for more pieces and
+  // the steps between them measure the same length. An outline reports its sheet length.
+  auto step = [&](double reported) { return outline ? reported : accScaleByView3(reported, sheet); };
+  const double P = step(rec.length);
 
   // 10. Further pieces.
   B_FigNode* first = last;
@@ -260,7 +263,6 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
       n = static_cast<int>(total / P) - 1;
       r = std::fmod(total, P);
     }
-    auto step = [&](double reported) { return outline ? reported : accScaleByView3(reported, sheet); };
     auto layNext = [&](const tagRPT3& from, const tagRPT3& to) -> bool {
       placeRecord(&rec, from, to, orient);
       if (outline) return outlineInto(sheet, &rec, list, rk);

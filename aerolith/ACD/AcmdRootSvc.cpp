@@ -106,15 +106,17 @@ int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_
       zfigPrePointsFree(&q.points);
       break;
     }
-    double l = dist(*zfigPrePoint(&q.points, 0), *zfigPrePoint(&q.points, 1));
+    // The host answers the piece at the part's own length; on the sheet it is converted like
+    // every length of the settings, and the stretch is measured in sheet units, so the piece
+    // is compared, listed and stepped over at its sheet length: the list adds up to the stretch.
+    double l = accScaleByView3(dist(*zfigPrePoint(&q.points, 0), *zfigPrePoint(&q.points, 1)), rec.sheet);
     zfigPrePointsFree(&q.points);
     if (l < 0.001 || l >= remaining - 0.0002) {
       double v = remaining;
       out->Add(v);
       break;
     }
-    double v = accScaleByView3(l, rec.sheet);
-    out->Add(v);
+    out->Add(l);
     rec.start = {rec.start.x + dir.x * l, rec.start.y + dir.y * l, rec.start.z + dir.z * l};
     remaining -= l;
   }

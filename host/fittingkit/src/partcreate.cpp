@@ -175,6 +175,15 @@ B_FigNode* makeMember(BGB_CSheet* sheet, uint32_t kind, const PartState& st) {
   return node;
 }
 
+// The factor by which a sheet that scales by its view shows the drawing's lengths: the drawing's
+// second scale value times the sheet's own first value (or the drawing's first when the sheet has
+// none of its own); 1 on every other sheet.
+double viewFactor(const BGB_CSheet* sheet) {
+  if (!sheet || !sheet->flagA) return 1.0;
+  const double s1 = sheet->zum ? sheet->zum->scale1 : 1.0, s2 = sheet->zum ? sheet->zum->scale2 : 1.0;
+  return s2 * (sheet->flagB ? sheet->own1 : s1);
+}
+
 B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
   if (!sheet || !rec || !isMemberKind(kind)) return nullptr;
   auto* parm = static_cast<tagACD_BziCreateParm*>(rec);
@@ -190,7 +199,13 @@ B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* re
     return nullptr;
   }
   B_FigNode* node = makeMember(sheet, kind, st);
-  if (node) writeBack(st, parm);
+  if (node) {
+    writeBack(st, parm);
+    // The record reports the created piece's length in the drawing's own units, as the part's
+    // standard lengths are kept: the piece lies on the sheet at its view's scale.
+    const double f = viewFactor(sheet);
+    if (std::isfinite(f) && f > 0) parm->length = st.length / f;
+  }
   return node;
 }
 

@@ -1,7 +1,9 @@
 // Straight pieces on a sheet that scales by its view: standard lengths, from the settings or from
 // the part's own length table, reach the sheet converted once.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include "ACC_Geom.h"
 #include "AcmdRootStraight.h"
 #include "Acmdrolb.h"
@@ -48,6 +50,16 @@ class StraightOnScaledView : public ::testing::Test, protected RouteDrawing {
     }
     return {NAN, NAN};
   }
+  // Every piece as (start x, end x) along the run, in the order of x.
+  std::vector<std::pair<double, double>> spans() {
+    std::vector<std::pair<double, double>> r;
+    for (B_FigNode* n : hs::fig::figures(zum)) {
+      const FigData* d = hs::fig::data(n);
+      r.push_back({std::min(d->points[0].x, d->points[1].x), std::max(d->points[0].x, d->points[1].x)});
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  }
   // Straight pieces of the run kind from x0 to x1, as the route lays them.
   B_FigNode* lay(int runKind, double x0, double x1) {
     tagACD_RouteSize size{};
@@ -63,8 +75,8 @@ class StraightOnScaledView : public ::testing::Test, protected RouteDrawing {
 TEST_F(StraightOnScaledView, TheFirstPieceHasTheStandardLengthConvertedOnce) {
   ASSERT_NEAR(accScaleByView3(1000, sheet), 1000 * kViewScale, 1e-9);
   // A stretch of 8000: the duct's standard length 4000 becomes 2000 on the sheet; the pipe
-  // table lists the part's 5500 as 2750 and the rest of the stretch (8000 - 5500) as 2500.
-  // Built from the end, the rest comes first.
+  // table lists the part's 5500 as 2750 twice and the rest of the stretch (8000 - 2 x 2750) as
+  // 2500. Built from the end, the rest comes first.
   struct Case {
     int runKind;
     uint8_t fromStart;
@@ -108,15 +120,60 @@ TEST_F(StraightOnScaledView, AnExistingPipeContinuesInPiecesOfItsOwnLengthConver
   B_FigNode* last = acmdRouteMakeStraightRun(sheet, piece, &stretch, &up, &size, &scratch, 0, 0xFF, 0, 0, 1, -1, -1,
                                              FIG_KIND_MEMBER, 1, nullptr, 1);
   ASSERT_NE(last, nullptr);
-  ASSERT_EQ(hs::fig::figures(zum).size(), 2u);
-  // The piece takes the part's length on the sheet; a copy carries the run on to its end.
+  ASSERT_EQ(hs::fig::figures(zum).size(), 3u);
+  // The piece takes the part's length on the sheet, a copy the next length of the list, and a
+  // last copy the rest of the run (8000 - 2 x 2750) up to its end.
   auto [a0, b0] = pieceEndingAt(0);
   EXPECT_NEAR(a0, 0, 1e-6);
   EXPECT_NEAR(b0, 5500 * kViewScale, 1e-6);
+  const std::vector<std::pair<double, double>> got = spans();
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_NEAR(got[1].first, 5500 * kViewScale, 1e-6);
+  EXPECT_NEAR(got[1].second, 2 * 5500 * kViewScale, 1e-6);
   auto [a1, b1] = pieceEndingAt(8000);
-  EXPECT_NEAR(a1, 5500 * kViewScale, 1e-6);
+  EXPECT_NEAR(a1, 2 * 5500 * kViewScale, 1e-6);
   EXPECT_NEAR(b1, 8000, 1e-6);
   EXPECT_NEAR(acmdRootRun.stdLength, 5500 * kViewScale, 1e-6);
+}
+
+// Divided stretches are laid piece after piece: each piece starts where the one made before it
+// ends, the last ends at the stretch's far end, and the pieces have the standard length on the
+// sheet with the rest at the end of the stretch as the caller gave it, whichever way they are made.
+// The short stretches have room for one standard piece only, so the rest must still follow it.
+TEST_F(StraightOnScaledView, ADividedStretchIsCoveredPieceAfterPiece) {
+  const double duct = 4000 * kViewScale, pipe = 5500 * kViewScale;
+  struct Case {
+    int runKind;
+    double stretch;
+    std::vector<double> lengths;   // from x = 0 on
+  } cases[] = {
+      {ACD_RUN_RECT, 7000, {duct, duct, duct, 1000}},
+      {ACD_RUN_RECT, 8000, {duct, duct, duct, duct}},
+      {ACD_RUN_RECT, 3000, {duct, 1000}},
+      {ACD_RUN_PIPE, 8000, {pipe, pipe, 2500}},
+      {ACD_RUN_PIPE, 4000, {pipe, 1250}},
+  };
+  for (const Case& c : cases) {
+    for (uint8_t fromStart : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << "run kind " << c.runKind << ", stretch " << c.stretch << ", from start "
+                                      << int(fromStart));
+      prepare();
+      acmdRootData.buildFromStart = fromStart;
+      ASSERT_NE(lay(c.runKind, 0, c.stretch), nullptr);
+      // In the order they were made, from the end the creator starts at.
+      double at = fromStart ? 0 : c.stretch;
+      for (B_FigNode* n : hs::fig::figures(zum)) {
+        const FigData* d = hs::fig::data(n);
+        ASSERT_GE(d->points.size(), 2u);
+        EXPECT_NEAR(d->points[0].x, at, 1e-6);
+        at = d->points[1].x;
+      }
+      EXPECT_NEAR(at, fromStart ? c.stretch : 0, 1e-6);
+      const std::vector<std::pair<double, double>> byX = spans();
+      ASSERT_EQ(byX.size(), c.lengths.size());
+      for (size_t k = 0; k < byX.size(); ++k) EXPECT_NEAR(byX[k].second - byX[k].first, c.lengths[k], 1e-6) << k;
+    }
+  }
 }
 
 }  // namespace
