@@ -42,8 +42,9 @@ bool shorter(double a, double b) { return a < b - kLenTol; }
 // The whole pieces n of the standard length L in a stretch and the rest r. When the host listed
 // the pieces it cuts the stretch into (pipes of the pipe table), the list decides: n the pieces
 // before the last, r the last and L the first, the list turned round when the rest comes first.
-// The listed lengths are already in sheet units (the list converts the host's lengths for the
-// sheet and its last entry is what remains of the stretch), so they are taken as they stand.
+// The listed lengths are already in sheet units (the host answers each piece as it makes it on
+// the sheet and the list's last entry is what remains of the stretch), so they are taken as they
+// stand.
 void divideStretch(double total, double stdLen, B_CAEAR<double>* listed, bool remFirst, int* n, double* r,
                    double* L) {
   *L = stdLen;

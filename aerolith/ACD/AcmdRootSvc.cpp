@@ -106,10 +106,10 @@ int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_
       zfigPrePointsFree(&q.points);
       break;
     }
-    // The host answers the piece at the part's own length; on the sheet it is converted like
-    // every length of the settings, and the stretch is measured in sheet units, so the piece
-    // is compared, listed and stepped over at its sheet length: the list adds up to the stretch.
-    double l = accScaleByView3(dist(*zfigPrePoint(&q.points, 0), *zfigPrePoint(&q.points, 1)), rec.sheet);
+    // The host answers the piece as long as it makes it on the sheet (the part's own length at
+    // the sheet's view scale), in the units the stretch is measured in, so the piece is compared,
+    // listed and stepped over as it stands: the list adds up to the stretch.
+    double l = dist(*zfigPrePoint(&q.points, 0), *zfigPrePoint(&q.points, 1));
     zfigPrePointsFree(&q.points);
     if (l < 0.001 || l >= remaining - 0.0002) {
       double v = remaining;

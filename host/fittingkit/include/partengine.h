@@ -37,6 +37,9 @@ struct PartInput {
   uint8_t capByte = 0;               // 1 plug, 2 cap
   bool whole = false;                // a straight over its whole axis (outlines), not cut at
                                      // the longest piece the engine makes
+  double viewFactor = 1;             // the sheet's view factor (viewFactor): the standard
+                                     // lengths are kept in the drawing's units, pieces lie on
+                                     // the sheet at its view's scale
 };
 
 struct PartPort {
@@ -54,7 +57,8 @@ struct PartState {
   std::vector<PartPort> ports;
   std::vector<PartForm> outline;
   double length = 0;                 // length of the part made
-  double maxLength = 0;              // longest piece the engine makes of this code, 0 none
+  double maxLength = 0;              // longest piece the engine makes of this code on its sheet,
+                                     // 0 none
   bool straight() const { return (srch.flags & BZI_FLAG_STRAIGHT) != 0; }
   // The axis point an end's line comes from: the second point for the first end, else the
   // point before the end's own; -1 when the part has a single point.
@@ -65,6 +69,13 @@ struct PartState {
   }
   uint16_t subGroup() const { return srch.subId & 0xF000; }
 };
+
+// The factor by which a sheet that scales by its view shows the drawing's lengths; 1 on every
+// other sheet and on a sheet whose scales make no usable factor.
+double viewFactor(const BGB_CSheet* sheet);
+// The longest piece the engine makes of a straight code on the input's sheet (its standard
+// length converted once by the view factor); 0 when the code is no straight or has none.
+double longestPiece(const PartInput& in);
 
 // Port classes that may join: rectangular duct, round duct, pipe (pipes and their joints),
 // refrigerant pipe pair.
@@ -140,7 +151,7 @@ constexpr uint32_t FIT_MSG_NEW_FORM = 0x50001;
 // when the request gives a figure table, it is a B_CListForm (forms.h) that receives the part's
 // outline figures (kind 16 segments, 56 polylines). An outline covers the whole span; byte
 // 555 = 1 in the creation parameter asks instead for one piece of the code's standard length
-// (the longest piece the engine makes) along the span.
+// along the span, as long as the engine makes it on the request's sheet (longestPiece).
 constexpr uint32_t FIT_MSG_PART_FIGURE = 0xE0052711;
 
 // Joint information: joins a new or changed part to the members that touch its ends.

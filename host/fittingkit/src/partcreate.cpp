@@ -175,15 +175,6 @@ B_FigNode* makeMember(BGB_CSheet* sheet, uint32_t kind, const PartState& st) {
   return node;
 }
 
-// The factor by which a sheet that scales by its view shows the drawing's lengths: the drawing's
-// second scale value times the sheet's own first value (or the drawing's first when the sheet has
-// none of its own); 1 on every other sheet.
-double viewFactor(const BGB_CSheet* sheet) {
-  if (!sheet || !sheet->flagA) return 1.0;
-  const double s1 = sheet->zum ? sheet->zum->scale1 : 1.0, s2 = sheet->zum ? sheet->zum->scale2 : 1.0;
-  return s2 * (sheet->flagB ? sheet->own1 : s1);
-}
-
 B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
   if (!sheet || !rec || !isMemberKind(kind)) return nullptr;
   auto* parm = static_cast<tagACD_BziCreateParm*>(rec);
@@ -194,6 +185,7 @@ B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* re
     note("creation record without a part code");
     return nullptr;
   }
+  in.viewFactor = viewFactor(sheet);
   if (!build(in, &st, &why)) {
     note(in.code + ": " + why);
     return nullptr;
@@ -203,8 +195,7 @@ B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* re
     writeBack(st, parm);
     // The record reports the created piece's length in the drawing's own units, as the part's
     // standard lengths are kept: the piece lies on the sheet at its view's scale.
-    const double f = viewFactor(sheet);
-    if (std::isfinite(f) && f > 0) parm->length = st.length / f;
+    parm->length = st.length / st.in.viewFactor;
   }
   return node;
 }
@@ -226,6 +217,7 @@ B_FigNode* createCopy(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int
   PartInput in = tpl->in;
   in.pts = pts;
   in.segCount = static_cast<int>(pts.size()) - 2 > 0 ? static_cast<int>(pts.size()) - 2 : 1;
+  in.viewFactor = viewFactor(sheet);
   PartState st;
   std::string why;
   if (!build(in, &st, &why)) {
@@ -251,21 +243,21 @@ int reshapeMsg(B_FigNode* node, uint32_t, void* data) {
   return reshape(node, pts) ? 0 : FIG_MSG_REFUSED;
 }
 
-int partFigure(uint32_t, BGB_CSheet*, uint32_t, void* req) {
+int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   auto* q = static_cast<ZFG_PreBziQuery*>(req);
   if (!q || !q->parm) return FIG_MSG_REFUSED;
   const auto* parm = static_cast<const tagACD_BziCreateParm*>(q->parm);
   PartInput in;
   if (!inputFromRecord(*parm, &in)) return FIG_MSG_REFUSED;
   in.whole = parm->unsetMarker != 1;
+  in.viewFactor = viewFactor(sheet ? sheet : parm->sheet);
   if (parm->unsetMarker == 1 && in.pts.size() >= 2) {
-    // One piece of the code's standard length along the span.
-    tagZ_BziSrchData srch{};
-    if (hs::parts::lookup(in.code, &srch) && (srch.flags & BZI_FLAG_STRAIGHT) && srch.maxLength > 0) {
+    // One piece of the code's standard length along the span, as the engine makes it here.
+    if (const double m = longestPiece(in); m > 0) {
       tagRPT3 s = in.pts[0], e = in.pts[1];
       double l = dist(s, e);
       if (l >= 0.001) {
-        double k = srch.maxLength / l;
+        double k = m / l;
         in.pts[1] = {s.x + (e.x - s.x) * k, s.y + (e.y - s.y) * k, s.z + (e.z - s.z) * k};
       }
     }
@@ -387,6 +379,7 @@ void rebuildAfterOpen(B_FigNode* node) {
   in.code = d->code;
   in.pts = inputPointsOfAxis(d->code, srch, d->points, d->ports);
   in.segCount = in.pts.size() > 2 ? static_cast<int>(in.pts.size()) - 2 : 1;
+  in.viewFactor = viewFactor(bfigGetNodeSheet(node));
   PartInputRec kept{};
   if (auto it = d->attrs.find(BZA_ENGINE_INPUT); it != d->attrs.end() && bzaRead(it->second, &kept)) {
     applyInputRecord(kept, &in);
@@ -422,6 +415,15 @@ struct Registrar {
 
 }  // namespace
 
+// The drawing's second scale value times the sheet's own first value (or the drawing's first
+// when the sheet has none of its own).
+double viewFactor(const BGB_CSheet* sheet) {
+  if (!sheet || !sheet->flagA) return 1.0;
+  const double s1 = sheet->zum ? sheet->zum->scale1 : 1.0, s2 = sheet->zum ? sheet->zum->scale2 : 1.0;
+  const double f = s2 * (sheet->flagB ? sheet->own1 : s1);
+  return std::isfinite(f) && f > 0 ? f : 1.0;
+}
+
 const PartState* partOf(B_FigNode* node) {
   if (!node || !node->data || (node->flags & FIG_NODE_NODATA)) return nullptr;
   return static_cast<const PartState*>(node->data->engineState.get());
@@ -432,6 +434,7 @@ bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
   if (!cur) return false;
   PartInput in = cur->in;
   in.pts = pts;
+  in.viewFactor = viewFactor(bfigGetNodeSheet(node));
   PartState st;
   std::string why;
   if (!build(in, &st, &why)) {

@@ -130,6 +130,13 @@ bool buildCap(PartState* st, bool plug, std::string* why) {
 
 }  // namespace
 
+double longestPiece(const PartInput& in) {
+  tagZ_BziSrchData srch{};
+  if (!hs::parts::lookup(in.code, &srch) || !(srch.flags & BZI_FLAG_STRAIGHT) || srch.maxLength <= 0) return 0;
+  const double f = in.viewFactor;
+  return srch.maxLength * (std::isfinite(f) && f > 0 ? f : 1.0);
+}
+
 int portClass(const char* family) {
   if (!family) return 0;
   if (std::strncmp(family, "DDCT", 4) == 0) return 1;
@@ -144,7 +151,7 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
   st.in = inRaw;
   for (char& c : st.in.code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (!hs::parts::lookup(st.in.code, &st.srch)) return refuse(why, "the part tables do not hold the code");
-  st.maxLength = st.srch.maxLength;
+  st.maxLength = longestPiece(st.in);
   bool ok = false;
   switch (static_cast<hs::parts::Gen>(st.srch.generator)) {
     case hs::parts::Gen::Straight: ok = buildStraight(&st, why); break;
@@ -246,7 +253,7 @@ void applyInputRecord(const PartInputRec& r, PartInput* in) {
 std::vector<double> pieceLengths(const PartInput& in, double stretch) {
   tagZ_BziSrchData srch{};
   if (!hs::parts::lookup(in.code, &srch) || !(srch.flags & BZI_FLAG_STRAIGHT) || stretch < 0.001) return {};
-  double m = srch.maxLength;
+  double m = longestPiece(in);
   if (m <= 0 || stretch <= m) return {stretch};
   std::vector<double> r;
   double rest = stretch;

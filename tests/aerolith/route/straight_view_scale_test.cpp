@@ -6,6 +6,7 @@
 #include <vector>
 #include "ACC_Geom.h"
 #include "AcmdRootStraight.h"
+#include "AcmdRootSvc.h"
 #include "Acmdrolb.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -174,6 +175,70 @@ TEST_F(StraightOnScaledView, ADividedStretchIsCoveredPieceAfterPiece) {
       for (size_t k = 0; k < byX.size(); ++k) EXPECT_NEAR(byX[k].second - byX[k].first, c.lengths[k], 1e-6) << k;
     }
   }
+}
+
+// Without division the creator lays the pieces as long as the engine makes them on the sheet:
+// the part's standard length converted once, each piece starting where the one before it ends
+// and the last ending at the stretch's end. What the engine reads back of each piece agrees.
+TEST_F(StraightOnScaledView, AnUndividedStretchIsLaidInPiecesAsLongAsTheEngineMakesThem) {
+  const double pipe = 5500 * kViewScale;
+  struct Case {
+    double stretch;
+    std::vector<double> lengths;   // in the order they are made
+  } cases[] = {
+      {8000, {pipe, pipe, 2500}},
+      {5500, {pipe, pipe}},
+      {2000, {2000}},
+  };
+  for (const Case& c : cases) {
+    for (uint8_t fromStart : {1, 0}) {
+      SCOPED_TRACE(testing::Message() << "stretch " << c.stretch << ", from start " << int(fromStart));
+      prepare();
+      for (ZGB_CShoki* s : {shoki, ZGB_sCSys.GetShokiEqup(5), ZGB_sCSys.GetShokiFigEqup(FIG_KIND_MEMBER, zum)})
+        s->general.divideStraight = 0;
+      acmdRootData.buildFromStart = fromStart;
+      ASSERT_NE(lay(ACD_RUN_PIPE, 0, c.stretch), nullptr);
+      double at = fromStart ? 0 : c.stretch;
+      std::vector<double> made;
+      for (B_FigNode* n : hs::fig::figures(zum)) {
+        const FigData* d = hs::fig::data(n);
+        ASSERT_GE(d->points.size(), 2u);
+        EXPECT_NEAR(d->points[0].x, at, 1e-6);
+        at = d->points[1].x;
+        made.push_back(std::fabs(d->points[1].x - d->points[0].x));
+        const hs::fit::PartState* st = hs::fit::partOf(n);
+        ASSERT_NE(st, nullptr);
+        EXPECT_NEAR(st->maxLength, pipe, 1e-6);
+        EXPECT_NEAR(st->length, made.back(), 1e-6);
+      }
+      EXPECT_NEAR(at, fromStart ? c.stretch : 0, 1e-6);
+      ASSERT_EQ(made.size(), c.lengths.size());
+      for (size_t k = 0; k < made.size(); ++k) EXPECT_NEAR(made[k], c.lengths[k], 1e-6) << k;
+    }
+  }
+}
+
+// The engine's answers about a straight on this sheet: its outline piece (through the piece list)
+// has the standard length converted once, as the piece it cuts when a piece is reshaped over
+// a longer span.
+TEST_F(StraightOnScaledView, CreationOutlineAndReadBackAgreeOnTheLongestPiece) {
+  const double pipe = 5500 * kViewScale;
+  shoki->general.divideStraight = 0;
+  ZGB_sCSys.GetShokiEqup(5)->general.divideStraight = 0;
+  ZGB_sCSys.GetShokiFigEqup(FIG_KIND_MEMBER, zum)->general.divideStraight = 0;
+  acmdRootData.buildFromStart = 1;
+  B_FigNode* piece = lay(ACD_RUN_PIPE, 0, 1000);
+  ASSERT_NE(piece, nullptr);
+  B_CAEAR<double> lengths(4, 4);
+  tagRVCT3 stretch{{0, 0, 0}, {8000, 0, 0}};
+  ASSERT_EQ(acmdListMemberPieceLengths(piece, &stretch, &lengths), 1);
+  ASSERT_EQ(lengths.count, 3u);
+  EXPECT_NEAR(lengths.data[0], pipe, 1e-6);
+  EXPECT_NEAR(lengths.data[1], pipe, 1e-6);
+  EXPECT_NEAR(lengths.data[2], 8000 - 2 * pipe, 1e-6);
+  ASSERT_TRUE(hs::fit::reshape(piece, {{0, 0, 0}, {8000, 0, 0}, {0, 0, 1}}));
+  const FigData* d = hs::fig::data(piece);
+  EXPECT_NEAR(d->points[1].x, pipe, 1e-6);
 }
 
 }  // namespace
