@@ -434,7 +434,7 @@ bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
   if (!cur) return false;
   PartInput in = cur->in;
   in.pts = pts;
-  in.viewFactor = viewFactor(bfigGetNodeSheet(node));
+  if (const BGB_CSheet* sheet = bfigGetNodeSheet(node)) in.viewFactor = viewFactor(sheet);
   PartState st;
   std::string why;
   if (!build(in, &st, &why)) {
