@@ -546,3 +546,19 @@ BOOL CheckRadioButton(HWND dlg, int firstId, int lastId, int checkId) {
   }
   return TRUE;
 }
+
+// ---- input method editor --------------------------------------------------------------------
+// A window's input context is named by the window's own handle.
+
+HIMC ImmGetContext(HWND h) { return checked(h) ? reinterpret_cast<HIMC>(h) : nullptr; }
+BOOL ImmReleaseContext(HWND h, HIMC imc) { return (find(h) && reinterpret_cast<HWND>(imc) == h) ? TRUE : FALSE; }
+BOOL ImmGetOpenStatus(HIMC imc) {
+  Wnd* w = find(reinterpret_cast<HWND>(imc));
+  return (w && w->imeOpen) ? TRUE : FALSE;
+}
+BOOL ImmSetOpenStatus(HIMC imc, BOOL open) {
+  Wnd* w = find(reinterpret_cast<HWND>(imc));
+  if (!w) return FALSE;
+  w->imeOpen = open != FALSE;
+  return TRUE;
+}

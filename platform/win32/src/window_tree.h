@@ -48,6 +48,7 @@ struct Wnd {
   RECT rect{0, 0, 0, 0};   // in the parent's client coordinates
   WndKind kind = WndKind::Generic;
   bool destroying = false;
+  bool imeOpen = false;
   ControlState ctl;
 };
 

@@ -200,6 +200,21 @@ TEST_F(WindowTree, FocusMovesWithKillAndSetFocusMessages) {
   EXPECT_EQ(g_seen[2].wnd, b);
 }
 
+TEST_F(WindowTree, EachWindowHasItsOwnInputMethodSwitch) {
+  HWND dlg = hs::createWindow(WC_DIALOGA, "", WS_POPUP, nullptr, 0);
+  HWND edit = hs::createWindow(WC_EDITA, "", WS_CHILD, dlg, 1072);
+  HIMC imc = ImmGetContext(dlg);
+  ASSERT_NE(imc, nullptr);
+  EXPECT_FALSE(ImmGetOpenStatus(imc));
+  EXPECT_TRUE(ImmSetOpenStatus(imc, TRUE));
+  EXPECT_TRUE(ImmReleaseContext(dlg, imc));
+  EXPECT_TRUE(ImmGetOpenStatus(ImmGetContext(dlg)));
+  EXPECT_FALSE(ImmGetOpenStatus(ImmGetContext(edit)));
+  DestroyWindow(dlg);
+  EXPECT_EQ(ImmGetContext(dlg), nullptr);
+  EXPECT_FALSE(ImmSetOpenStatus(imc, FALSE));
+}
+
 TEST_F(WindowTree, ResetLeavesAFreshTree) {
   HWND w = hs::createWindow("X", "", 0, nullptr, 0);
   hs::setMainWindow(w);

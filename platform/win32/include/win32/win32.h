@@ -471,6 +471,15 @@ DWORD GetPrivateProfileSectionNamesA(LPSTR out, DWORD size, LPCSTR file);
 #define GetPrivateProfileSection GetPrivateProfileSectionA
 #define GetPrivateProfileSectionNames GetPrivateProfileSectionNamesA
 
+// ---- input method editor ----------------------------------------------------------------------
+// Each window has its own input context with an open flag (off when the window is made).
+struct HIMC__;
+typedef HIMC__* HIMC;
+HIMC ImmGetContext(HWND);
+BOOL ImmReleaseContext(HWND, HIMC);
+BOOL ImmGetOpenStatus(HIMC);
+BOOL ImmSetOpenStatus(HIMC, BOOL open);
+
 // ---- files and folders ----------------------------------------------------------------------
 // Windows paths, mapped onto this machine with hs::mapPath.
 #define INVALID_FILE_ATTRIBUTES ((DWORD)-1)
