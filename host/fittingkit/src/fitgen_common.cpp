@@ -2,6 +2,7 @@
 // fitting codes, bend radii, ports and outline pieces, and the figure messages of new fittings.
 #include <algorithm>
 #include <cstring>
+#include "codekit.h"
 #include "figstore.h"
 #include "fitgen.h"
 
@@ -59,6 +60,20 @@ double bendRadius(const std::string& code, double acrossSize) {
   return (letter == 'S' ? 1.0 : 1.5) * acrossSize;
 }
 
+namespace {
+
+// The pipe code of the part's usage row (pipe setting kind), so that a fitting's outside
+// diameter is the one of the pipes it joins; empty when the part has no pipe usage.
+std::string usagePipeCode(const PartState& st) {
+  if (st.in.sysKind != 0 || st.in.usage < 0 || st.in.usage >= ZGB_PIPE_YOTO_COUNT) return {};
+  const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(hs::fig::currentDrawing());
+  if (!shoki) return {};
+  const char* pc = shoki->pipeYoto[st.in.usage].pipeFamily;
+  return std::string(pc, strnlen(pc, 4));
+}
+
+}  // namespace
+
 bool slotSize(const PartState& st, int slot, double out[4], double* width) {
   const PartInput& in = st.in;
   if (slot < 0 || slot > 3) return false;
@@ -78,7 +93,7 @@ bool slotSize(const PartState& st, int slot, double out[4], double* width) {
     case 3:
       if (!in.pipe[slot]) return false;
       out[0] = in.pipe[slot];
-      out[1] = hs::parts::pipeOutsideDiameter("", in.pipe[slot]);
+      out[1] = hs::parts::pipeOutsideDiameter(usagePipeCode(st), in.pipe[slot]);
       *width = out[1];
       return true;
     case 4:

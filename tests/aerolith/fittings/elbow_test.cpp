@@ -240,3 +240,19 @@ TEST_F(Elbows, SizeLimitsOfASetComeFromItsCreatorsTrials) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Elbows, FittingsOfACopperUsageJoinItsPipes) {
+  // Copper pipes are drawn at their nominal size; the usage's fittings take the same diameter.
+  setPipeCode(0, "CUPP");
+  shoki->general.divideStraight = 0;
+  ASSERT_EQ(elbow90(ACD_RUN_PIPE, 0, 1, 20), 1);
+  const tagRVCT3 t1 = l1, t2 = l2;
+  ASSERT_NE(straight({{0, 0, 0}, t1.s}, ACD_RUN_PIPE, size(20)), nullptr);
+  ASSERT_NE(straight({t2.e, {1000, 1000, 0}}, ACD_RUN_PIPE, size(20)), nullptr);
+  ASSERT_EQ(elbow90(ACD_RUN_PIPE, 0, 0, 20), 1);
+  expectPortsMeet(work.lastCreated, 2);
+}
+
+}  // namespace
