@@ -118,6 +118,7 @@ constexpr KindDef kKinds[] = {
     {"JDRN", "T41L00", Gen::Elbow, 2400, 42, 2, 0, "排水45°エルボ"},
     {"JDRN", "TX1S00", Gen::Elbow, 2950, 43, 2, 0, "排水曲がり"},
     {"JDRN", "T01SC1", Gen::Socket, 1010, 48, 2, 0, "排水ソケット"},
+    {"JTNY", "T01SC2", Gen::Socket, 1010, 48, 2, 0, "ソケット"},
     {"JDRN", "T92LFR", Gen::Tee, 3900, 128, 3, 0, "排水チーズ"},
     {"JDRN", "T92SFR", Gen::Tee, 3900, 128, 3, 0, "排水チーズ"},
     {"JDRN", "T42L00", Gen::Tee, 3400, 129, 3, 0, "排水Ｙ"},

@@ -47,6 +47,7 @@ TEST_F(Sockets, WithoutAFlangedPairTheFirstSocketTheTablesHold) {
   const Case cases[] = {
       {"JCWF", "JCWFT01SCT", 1},   // the flanged family with another pipe code: no pair
       {"JDRN", "JDRNT01SC1", 1},   // only the second form exists
+      {"JTNY", "JTNYT01SC2", 1},   // only the third form exists
       {"JVRX", "", 0},             // none: "T01SCT", which the host cannot make
   };
   for (const Case& c : cases) {
