@@ -166,9 +166,12 @@ int upDownTextPlace(B_FigNode* node, uint32_t, void*) {
   return 0;
 }
 
+// Members answer them; other kinds keep their own meaning of the codes.
 const bool kRegistered = [] {
-  hs::fig::registerMsg(FIT_MSG_MOVE_PART, movePart);
-  hs::fig::registerMsg(FIT_MSG_UPDOWN_TEXT, upDownTextPlace);
+  for (uint32_t k : {uint32_t(FIG_KIND_MEMBER), uint32_t(FIG_KIND_MEMBER_600), uint32_t(FIG_KIND_MEMBER_480)}) {
+    hs::fig::registerKindMsg(k, FIT_MSG_MOVE_PART, movePart);
+    hs::fig::registerKindMsg(k, FIT_MSG_UPDOWN_TEXT, upDownTextPlace);
+  }
   return true;
 }();
 
