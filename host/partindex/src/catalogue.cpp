@@ -50,7 +50,7 @@ constexpr KindDef kKinds[] = {
     {"JNEJ", "T01CO1", Gen::Cap, 1101, 32, 1, 0, "キャップ"},
     {"JNEJ", "T01CO0", Gen::Cap, 1102, 32, 1, 0, "キャップ"},
     {"JTMR", "T01CO1", Gen::Cap, 1101, 32, 1, 0, "キャップ"},
-    {"JTMR", "T01CAP", Gen::Cap, 1103, 32, 1, 0, "キャップ継手"},
+    {"JTMR", "T01CAP", Gen::Socket, 1103, 32, 2, 0, "キャップ継手"},   // fittings: a joint piece with two ends
     {"JTSP", "T01CO0", Gen::Cap, 1102, 32, 1, 0, "キャップ"},
     {"JDRN", "T01PLG", Gen::Plug, 1100, 33, 1, 0, "プラグ"},
     {"JDRN", "T01CO0", Gen::Cap, 1102, 32, 1, 0, "キャップ"},
