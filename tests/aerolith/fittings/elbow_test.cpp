@@ -140,6 +140,24 @@ TEST_F(Elbows, PortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
   }
 }
 
+TEST_F(Elbows, ReducingElbowTheHostCannotMakeFallsBackToAPlainElbowOnce) {
+  // The screwed elbow stops at 150: the reduced end of 200 cannot be made, the route panel
+  // offers no smaller size, so a plain elbow of the first size is tried once.
+  l1 = {{0, 0, 0}, {1000, 0, 0}};
+  l2 = {{1000, 0, 0}, {1000, 1000, 0}};
+  s1 = size(200);
+  s2 = size(50);
+  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &l1, &l2, &s1, &forms, 0, 1, 1, ACD_RUN_PIPE, 0, 0, &ctx, &s2, 0, 0, 0, 0), 1);
+  EXPECT_EQ(s1.size1, 150);
+  EXPECT_EQ(s2.size1, 150);
+  // A reducing elbow the host makes keeps both sizes.
+  s1 = size(80);
+  s2 = size(50);
+  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &l1, &l2, &s1, &forms, 0, 1, 1, ACD_RUN_PIPE, 0, 0, &ctx, &s2, 0, 0, 0, 0), 1);
+  EXPECT_EQ(s1.size1, 80);
+  EXPECT_EQ(s2.size1, 50);
+}
+
 TEST_F(Elbows, BackwardRunOrderComesBackInTheCallersOrder) {
   vars().runForward = 0;
   ASSERT_EQ(elbow90(ACD_RUN_PIPE, 0, 1), 1);

@@ -79,6 +79,18 @@ TEST_F(Sockets, PassModeThreeCreatesAndDuctSocketsEndJointSwitching) {
   EXPECT_EQ(hs::fig::figures(zum).size(), 1u);
 }
 
+TEST_F(Sockets, RectangularSocketShiftsByTheLevelReferenceOnlyOnAHorizontalRun) {
+  AGB_sCSys.levelRef = 1;
+  ASSERT_EQ(socket(ACD_RUN_RECT, 0, 0, 400), 1);
+  EXPECT_NEAR(hs::fig::data(work.lastCreated)->ports[0].pos.z, 150, 1e-9);
+  tagRPT3 up{0, 0, 1};
+  l1 = {{0, 0, 0}, {1000, 0, 100}};
+  l2 = {{1000, 0, 100}, {2000, 0, 200}};
+  s1 = s2 = size(400, 300);
+  ASSERT_EQ(acmdRouteMakeSocket(sheet, &l1, &l2, &up, &s1, &s2, nullptr, 0, 0, ACD_RUN_RECT, 0, 0, &ctx, 0, 0, 0, 0), 1);
+  EXPECT_NEAR(hs::fig::data(work.lastCreated)->ports[0].pos.z, 100, 1e-9);
+}
+
 TEST_F(Sockets, PortsMeetTheStraightsAndTheTrialEqualsTheCreation) {
   for (uint8_t rk : {ACD_RUN_RECT, ACD_RUN_ROUND, ACD_RUN_PIPE, ACD_RUN_REFR}) {
     SCOPED_TRACE(testing::Message() << "run kind " << int(rk));
