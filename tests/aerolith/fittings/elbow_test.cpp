@@ -274,3 +274,21 @@ TEST_F(Elbows, FittingsOfACopperUsageJoinItsPipes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Elbows, SeparateLinesMeetAtTheFirstLinesEnd) {
+  tagRVCT3 a{{0, 0, 0}, {1000, 0, 0}}, b{{1200, 200, 0}, {1200, 1000, 0}};
+  tagACD_EndSizeRec r = size(400, 300), q = size(400, 300);
+  AGB_sCSys.levelRef = 0;
+  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_RECT, 0, 0, &ctx, &q, 1, 0, 0, 0), 1);
+  const auto& p = hs::fig::data(work.lastCreated)->ports;
+  ASSERT_EQ(p.size(), 2u);
+  // The second line was moved to start at (1000, 0): the elbow turns there.
+  EXPECT_NEAR(p[0].pos.y, 0, 1e-9);
+  EXPECT_NEAR(p[1].pos.x, 1000, 1e-9);
+  EXPECT_NEAR(dot(p[1].dir, {0, 1, 0}), 1, 1e-12);
+  EXPECT_NEAR(b.e.y, 800, 1e-9);
+}
+
+}  // namespace
