@@ -176,7 +176,7 @@ namespace {
 TEST_F(Ducts, EndCapJoinsThePipeAndTheTrialEqualsTheCreation) {
   shoki->general.divideStraight = 0;
   tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1500, 0, 0}};
-  tagACD_EndSizeRec a = size(50), b = size(50);
+  tagACD_RouteSize a = size(50), b = size(50);
   ASSERT_EQ(acmdRouteMakeEndCap(sheet, &l1, &l2, 0, &a, &b, &forms, 1, 1, 0, 0, &ctx, 0, -1, -1, nullptr), 1);
   EXPECT_TRUE(hs::fig::figures(zum).empty());
   const tagRVCT3 t1 = l1, t2 = l2;

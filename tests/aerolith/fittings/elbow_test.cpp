@@ -279,7 +279,7 @@ namespace {
 
 TEST_F(Elbows, SeparateLinesMeetAtTheFirstLinesEnd) {
   tagRVCT3 a{{0, 0, 0}, {1000, 0, 0}}, b{{1200, 200, 0}, {1200, 1000, 0}};
-  tagACD_EndSizeRec r = size(400, 300), q = size(400, 300);
+  tagACD_RouteSize r = size(400, 300), q = size(400, 300);
   AGB_sCSys.levelRef = 0;
   ASSERT_EQ(acmdRouteMakeElbow90(sheet, &a, &b, &r, nullptr, 0, 0, 0, ACD_RUN_RECT, 0, 0, &ctx, &q, 1, 0, 0, 0), 1);
   const auto& p = hs::fig::data(work.lastCreated)->ports;
