@@ -20,6 +20,8 @@
 #include "partindex.h"
 #include "syskit.h"
 #include "ventui.h"
+#include "corekit.h"
+#include "ACC_FigNode.h"
 
 
 // ---- joint-family scope ------------------------------------------------------------------
@@ -32,7 +34,7 @@ bool sameFamily(const char* a, const char* b) { return std::strncmp(a, b, 4) == 
 
 void putFamily(char* row, const char* fam) {
   std::memset(row, 0, 5);
-  hs::parts::copyText(row, fam, 4);
+  lstrCopyField(row, fam, 4);
 }
 
 }  // namespace
@@ -53,8 +55,8 @@ void ACD_CRouteJointScope::Switch(int16_t size) {
   char* fam = shoki->pipeYoto[row].jointFamily;
   std::memcpy(savedFamily, fam, 5);
   char small[5] = {0}, large[5] = {0};
-  hs::parts::copyText(small, shoki->bziDisp.jointFamilySmall, 4);
-  hs::parts::copyText(large, shoki->bziDisp.jointFamilyLarge, 4);
+  lstrCopyField(small, shoki->bziDisp.jointFamilySmall, 4);
+  lstrCopyField(large, shoki->bziDisp.jointFamilyLarge, 4);
   const int16_t limit = shoki->bziDisp.jointSwitchLimit;
   const char* to = nullptr;
   if (sameFamily(fam, small) && size > limit) to = large;
@@ -141,7 +143,7 @@ std::string ACD_CRouteFitFrame::Family() const {
 
 void ACD_CRouteFitFrame::SetCode(const std::string& code) {
   std::memset(rec.code, 0, sizeof(rec.code));
-  hs::parts::copyText(rec.code, code.c_str(), sizeof(rec.code) - 1);
+  lstrCopyField(rec.code, code.c_str(), sizeof(rec.code) - 1);
   for (char* c = rec.code; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
 }
 
@@ -208,8 +210,7 @@ void ACD_CRouteFitFrame::Join(B_FigNode* node) {
 }
 
 std::vector<tagRPT3> ACD_CRouteFitFrame::Outline(B_FigNode* node) {
-  const FigData* d = bfigIsAlive(node) ? hs::fig::data(node) : nullptr;
-  return d ? d->points : std::vector<tagRPT3>();
+  return accFigPoints(node);
 }
 
 double ACD_CRouteFitFrame::LevelShift(int16_t height) const {

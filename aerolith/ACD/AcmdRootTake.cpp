@@ -15,6 +15,7 @@
 #include "partengine.h"
 #include "stepkit.h"
 #include "ventui.h"
+#include "ACC_FigNode.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ bool sameDir(const tagRPT3& a, const tagRPT3& b) {
 }
 
 bool axisOf(B_FigNode* n, tagRVCT3* axis) {
-  const FigData* d = bfigIsAlive(n) ? hs::fig::data(n) : nullptr;
-  if (!d || d->points.size() < 2) return false;
-  *axis = {d->points[0], d->points[1]};
+  const std::vector<tagRPT3> pts = accFigPoints(n);
+  if (pts.size() < 2) return false;
+  *axis = {pts[0], pts[1]};
   return true;
 }
 
@@ -117,9 +118,11 @@ B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tag
   // 1. Search around the segment's start, with the host's selection conditions set aside: only
   // members are taken, whatever the user's conditions are, and those come back afterwards.
   const tagRPT3 at = seg->s;
-  std::vector<B_FigNode*> found =
-      hs::fig::queryBox(zum, {at.x - kFindTol, at.y - kFindTol, -1e300}, {at.x + kFindTol, at.y + kFindTol, 1e300});
-  std::sort(found.begin(), found.end(), [](B_FigNode* a, B_FigNode* b) { return a->id < b->id; });
+  std::vector<B_FigNode*> found;
+  BCLB_CPickOut2 pick(2);
+  pick.Set(zum, at, kFindTol);
+  tagBCLB_PickFig hit;
+  while (pick.Get(&hit, 0) && (found.empty() || hit.fig != found.front())) found.push_back(hit.fig);
   const tagRPT3 upU = unitOf({0, 0, 0}, *up);
   B_FigNode* piece = nullptr;
   tagRVCT3 axis{};

@@ -8,6 +8,7 @@
 #include "figstore.h"
 #include "syskit.h"
 #include "ventui.h"
+#include "framekit.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\AcmdRouteHost");
 
@@ -16,7 +17,7 @@ ACD_RouteHostHooks acmdRouteHostHooks;
 const uint8_t* acmdShokiOf(BGB_CZum* zum) { return acmdShokiOfMutable(zum); }
 
 uint8_t* acmdShokiOfMutable(BGB_CZum* zum) {
-  if (!zum) zum = hs::fig::currentDrawing();
+  if (!zum) zum = bgbZidToPtr(BGB_sCSys.curZid);
   if (!zum) return nullptr;
   return reinterpret_cast<uint8_t*>(ZGB_sCSys.GetShoki(zum));
 }

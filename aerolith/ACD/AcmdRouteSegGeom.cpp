@@ -9,6 +9,7 @@
 #include "corekit.h"
 #include "figstore.h"
 #include "forms.h"
+#include "framekit.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\AcmdRouteSegGeom");
 
@@ -108,7 +109,7 @@ int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD
 }
 
 uint16_t acmdRouteCanCreateStraight() {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   BGB_CSheet* sheet = zum ? zum->firstSheet : nullptr;
   tagRVCT3 line{{0, 0, 0}, {100, 0, 0}};
   tagRPT3 up{0, 0, 1};

@@ -11,6 +11,7 @@
 #include "corekit.h"
 #include "figstore.h"
 #include "member_msgs.h"
+#include "ACC_FigNode.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Boki");
 
@@ -95,7 +96,7 @@ void acmdUpdateFlexMemberBoki(B_FigNode* member, int16_t zid, void* buffer, cons
     plain = bobjSend(oldText, ZBO_MSG_IS_MANUAL, nullptr) == 0 ? 1 : 0;
     bobjDelete(oldText, 0);
   }
-  std::vector<tagRPT3> pts = member->data ? member->data->points : std::vector<tagRPT3>();
+  std::vector<tagRPT3> pts = accFigPoints(member);
   for (size_t i = 0; i + 1 < pts.size(); ++i) {
     if (segment && *segment != static_cast<int>(i)) continue;
     tagRVCT3 seg{pts[i], pts[i + 1]};

@@ -10,6 +10,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "session.h"
+#include "figstore_internal.h"
 
 namespace {
 

@@ -421,8 +421,3 @@ class ZGB_CSys {
 constexpr int ZGB_SHEET_LINK_OFF = 1;            // the connection mode is 0
 constexpr int ZGB_SHEET_LINK_NOT_JOINABLE = 2;   // different drawings, or a sheet is missing
 extern ZGB_CSys ZGB_sCSys;
-
-namespace hs::codekit {
-// Resets every drawing's settings and the equipment settings to the defaults.
-void reset();
-}  // namespace hs::codekit

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <unordered_set>
 #include "store.h"
+#include "figstore_internal.h"
 
 namespace hs::fig {
 namespace {

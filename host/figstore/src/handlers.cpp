@@ -5,6 +5,7 @@
 #include <cmath>
 #include "geomkit.h"
 #include "store.h"
+#include "figstore_internal.h"
 
 // ---- form records ----------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sys/mman.h>
 #include "store.h"
+#include "figstore_internal.h"
 
 namespace hs::fig::detail {
 namespace {

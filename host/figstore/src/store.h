@@ -9,6 +9,7 @@
 #include <vector>
 #include "figstore.h"
 #include "forms.h"
+#include "figstore_internal.h"
 
 namespace hs::fig::detail {
 

@@ -12,6 +12,8 @@
 #include <set>
 #include "figstore.h"
 #include "framekit.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

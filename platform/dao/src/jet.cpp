@@ -13,6 +13,7 @@
 #include <map>
 
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace hs::dao {
 namespace {

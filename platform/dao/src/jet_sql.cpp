@@ -5,6 +5,7 @@
 
 #include "dao/jet.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace hs::dao {
 namespace {

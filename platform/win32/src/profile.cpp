@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "ACC_BokiReattach.h"
 #include "codekit.h"
 #include "../routelib/member_fixture.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "framekit.h"
 #include "hostapp.h"
 #include "wizard.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "ACMDSRCH.h"
 #include "framekit.h"
 #include "wizard.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include "ACMDSRCH.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

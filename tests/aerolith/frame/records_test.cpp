@@ -8,6 +8,7 @@
 #include "ACC_RecInit.h"
 #include "ACC_ReibaiBranch.h"
 #include "../routelib/member_fixture.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

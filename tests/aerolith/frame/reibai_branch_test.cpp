@@ -5,6 +5,8 @@
 #include "ACC_ReibaiBranch.h"
 #include "codekit.h"
 #include "../routelib/member_fixture.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

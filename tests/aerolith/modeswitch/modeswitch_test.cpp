@@ -12,6 +12,8 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "wizard.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

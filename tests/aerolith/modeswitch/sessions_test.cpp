@@ -9,6 +9,7 @@
 #include "framekit.h"
 #include "session.h"
 #include "ventui.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

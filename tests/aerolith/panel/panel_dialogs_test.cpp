@@ -7,6 +7,7 @@
 #include "ACD_KadaiRoute_GetHoon.h"
 #include "acd_kibn.h"
 #include "hostapp.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -16,6 +16,8 @@
 #include "hostapp.h"
 #include "kmt_fixture.h"
 #include "ventui.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 class PanelTest : public ::testing::Test {
  protected:

@@ -14,6 +14,8 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "route_drawing.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "framekit.h"
 #include "partengine.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 struct RouteDrawing {
   BGB_CZum* zum = nullptr;

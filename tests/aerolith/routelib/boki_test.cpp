@@ -5,6 +5,8 @@
 #include "Acmdrolb.h"
 #include "codekit.h"
 #include "member_msgs.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

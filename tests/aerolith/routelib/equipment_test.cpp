@@ -7,6 +7,7 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "ventui.h"
+#include "figstore_internal.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "figstore.h"
 #include "partengine.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 class RouteDrawing : public ::testing::Test {
  protected:

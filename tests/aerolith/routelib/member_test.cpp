@@ -6,6 +6,7 @@
 #include "member_fixture.h"
 #include "member_msgs.h"
 #include "ventui.h"
+#include "figstore_internal.h"
 
 namespace {
 

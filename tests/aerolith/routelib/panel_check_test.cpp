@@ -11,6 +11,8 @@
 #include "hostapp.h"
 #include "ventui.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

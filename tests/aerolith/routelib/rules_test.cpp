@@ -10,6 +10,7 @@
 #include "figstore.h"
 #include "syskit.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

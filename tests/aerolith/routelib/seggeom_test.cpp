@@ -7,6 +7,7 @@
 #include "member_fixture.h"
 #include "codekit.h"
 #include "ventui.h"
+#include "figstore_internal.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "Acmdrolb.h"
 #include "member_fixture.h"
 #include "member_msgs.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "Acmdrolb.h"
 #include "member_fixture.h"
+#include "figstore_internal.h"
 
 namespace {
 

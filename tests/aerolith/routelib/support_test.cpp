@@ -6,6 +6,7 @@
 #include "Acmdrolb.h"
 #include "member_fixture.h"
 #include "ventui.h"
+#include "figstore_internal.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

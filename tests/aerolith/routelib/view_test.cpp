@@ -6,6 +6,8 @@
 #include "Acmdrolb.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -15,6 +15,8 @@
 #include "ventui.h"
 #include "win32/win32.h"
 #include "zbo_updn.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 int acmdRouteMakeUpDownText(double x, double y, B_FigNode* member, B_FigNode* second, double, double, double);
 

@@ -10,6 +10,7 @@
 #include "hostapp.h"
 #include "session.h"
 #include "wizard.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

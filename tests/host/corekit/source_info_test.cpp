@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 #include "corekit.h"
+#include "corekit_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

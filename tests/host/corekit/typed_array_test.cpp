@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 #include "bliCAEAR.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include "figstore.h"
 #include "forms.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <cctype>
 #include "drawing_fixture.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

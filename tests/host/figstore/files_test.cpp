@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 #include "drawing_fixture.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -9,6 +9,9 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zbzi.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

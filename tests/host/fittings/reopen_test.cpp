@@ -13,6 +13,9 @@
 #include "fitgen.h"
 #include "partengine.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

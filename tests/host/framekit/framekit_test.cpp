@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include "figstore.h"
 #include "framekit.h"
+#include "figstore_internal.h"
+#include "framekit_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "figstore.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include "forms.h"
 #include "framekit.h"
 #include "wizard.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

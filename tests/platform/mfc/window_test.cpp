@@ -2,6 +2,7 @@
 // controls, handlers of the control itself, and temporary objects for plain windows.
 #include <gtest/gtest.h>
 #include "mfc/afx.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

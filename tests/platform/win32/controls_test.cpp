@@ -2,6 +2,7 @@
 // notifications the parent receives.
 #include <gtest/gtest.h>
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

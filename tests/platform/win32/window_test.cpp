@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

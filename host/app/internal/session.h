@@ -36,7 +36,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace hs::app {
 
