@@ -39,6 +39,7 @@ enum : uint32_t {
   FIG_MSG_GET_LAYER = 0xC0000209,      // data: int32_t, receives the layer number
   FIG_MSG_HIT_TEST = 0xC000000C,       // data: a plan box {lo, hi}
   FIG_MSG_TRANSFORM = 21,              // carries the figure by the current planar transform
+  FIG_MSG_DISPLAY_STATE = 60,          // data: the value itself, 1 temporary display, 0 real display
 };
 
 // A keyed link of a figure to another figure, possibly in another drawing (0x1000000 the plan

@@ -136,12 +136,15 @@ struct TempDisplay {
 };
 const std::vector<TempDisplay>& tempDisplays();
 
-// Save and open: one SQLite file, written in one transaction through a temporary file.
+// Save and open: one SQLite file, written in one transaction through a temporary file
+// "<file>.saving-XXXXXX" beside it. A save through a symbolic link writes the file the link
+// points to; temporary files of that file that an interrupted save left behind are removed.
 // False with a message in `error` on failure; a failed open leaves the current drawing as it was.
 bool saveDrawing(const std::string& path, std::string* error);
 bool openDrawing(const std::string& path, std::string* error);
-// Test hook: a save fails after writing this many figure rows (-1: never).
-void setSaveFaultAfter(int rows);
+// Test hook: a save fails after writing this many figure rows (-1: never); with `abandon` the
+// process ends there at once, as a killed one would, leaving its temporary file.
+void setSaveFaultAfter(int rows, bool abandon = false);
 
 // Exports (UTF-8).
 std::string drawingJson();     // figures with the session's messages, posted texts, diagnostics

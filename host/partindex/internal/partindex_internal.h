@@ -26,6 +26,7 @@ enum class Gen : uint8_t {
   Tee = 13,
   DuctBranch = 14,
   Support = 15,
+  Damper = 16,
 };
 
 // Pipe tables: outside diameter of a nominal size and the piece lengths that a pipe code is
