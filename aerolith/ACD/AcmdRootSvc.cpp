@@ -72,9 +72,12 @@ int acmdRouteOutlinePart(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListFo
   for (int32_t k = 0, n = zfigPrePointCount(&q.points); k < n && k <= 19; ++k) pts.push_back(*zfigPrePoint(&q.points, k));
   zfigPrePointsFree(&q.points);
   // Rectangular 45-degree elbows of type 0 are answered about their own origin: the figures and
-  // points move so that the part's connection point lies on the axis start.
+  // points move so that the part's connection point lies on the axis start. The host answers a
+  // rectangular part on its run line, where the creator's point may stand lifted or lowered by
+  // the level reference: the part keeps its level.
   if (type == 0 && !pts.empty() && (std::strcmp(rec->code, "DDCTD41L00") == 0 || std::strcmp(rec->code, "DDCTD41L06") == 0)) {
-    const tagRPT3 off = rec->start.Sub(pts[0]);
+    tagRPT3 off = rec->start.Sub(pts[0]);
+    off.z = 0;
     for (tagRPT3& p : pts) p = p.Add(off);
     for (auto* node = answer.GetFirstNode(); node; node = answer.GetNextNode(node))
       for (uint32_t i = 0; i < node->form->GetNum(); ++i) node->form->SetPt(i, node->form->GetPt(i).Add(off));
