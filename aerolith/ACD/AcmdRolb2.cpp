@@ -188,7 +188,7 @@ tagACD_RouteSize ACD_CRouteFitFrame::Slot(uint8_t runKind, int k) const {
 
 int ACD_CRouteFitFrame::Preview(B_CListForm* list, int addFlag, int placement, uint8_t runKind) {
   B_CListForm fresh;
-  if (acmdRouteOutlinePart(sheet, &rec, &fresh, placement, runKind) != 1) return 0;
+  if (acmdRouteGetPartFigure(sheet, &rec, &fresh, placement, runKind) != 1) return 0;
   if (addFlag && list) *list += fresh;
   return 1;
 }
