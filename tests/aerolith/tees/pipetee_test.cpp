@@ -152,3 +152,26 @@ TEST_F(PipeTees, ARefusedFittingLeavesTheLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reducing two-ended fitting whose first end the part tables cannot make at the asked size:
+// the preview steps the first size down the route panel's pipe sizes, and when the list is used
+// up it takes the second size.
+TEST_F(PipeTees, AReducingPreviewStepsDownThePanelsSizes) {
+  ACD_ROT1 panel;
+  panel.pipeKeys = {20, 25, 40, 50};
+  acmdRootContext.panel = &panel;
+  tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1000, 1000, 0}};
+  tagACD_RouteSize a = size(200), b = size(50), third;
+  uint8_t d = 1;
+  B_CListForm list;
+  ASSERT_EQ(acmdRouteMakePipeTee90(sheet, &l1, &l2, &a, &b, &third, &list, 0, 1, 1, ACD_RUN_DRAIN, 0, 3, &d, -1, -1), 3);
+  EXPECT_EQ(a.size1, 50);
+  EXPECT_EQ(b.size1, 150);   // the second end as the screwed family makes it
+  EXPECT_GT(list.GetEntryNum(), 0u);
+  EXPECT_EQ(figureCount(), 0u);
+  acmdRootContext.panel = nullptr;
+}
+
+}  // namespace
