@@ -175,3 +175,27 @@ TEST_F(PipeTees, AReducingPreviewStepsDownThePanelsSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// In design mode a size of 0 passes every limit set: the usage's tee is chosen (the part engine
+// then has no size to make it in); outside design mode no set holds it and the two-ended screwed
+// fitting is made instead.
+TEST_F(PipeTees, DesignModeLetsASizeOfZeroPassTheLimits) {
+  for (int design : {1, 0}) {
+    SCOPED_TRACE(design);
+    tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1000, 1000, 0}};
+    tagACD_RouteSize a = size(0), b = size(50), third;
+    uint8_t d = 0;
+    fresh();
+    fillLimits();
+    AGB_sCSys.SetSekkeiMode(design);
+    EXPECT_EQ(acmdRouteMakePipeTee90(sheet, &l1, &l2, &a, &b, &third, nullptr, 0, 0, 0, ACD_RUN_DRAIN, 0, 0, &d, -1, -1),
+              design ? -1 : 3);
+    EXPECT_EQ(d, design ? 1 : 2);
+    EXPECT_EQ(lastCode(), design ? "" : "JNEJT91L00");
+  }
+  AGB_sCSys.SetSekkeiMode(0);
+}
+
+}  // namespace
