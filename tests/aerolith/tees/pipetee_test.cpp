@@ -199,3 +199,25 @@ TEST_F(PipeTees, DesignModeLetsASizeOfZeroPassTheLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The move flag puts the aligned end on the point the caller gave: end 1 on the first line's
+// start (selector 0), created or previewed alike.
+TEST_F(PipeTees, TheMoveFlagPutsTheAlignedEndOnTheGivenPoint) {
+  for (int32_t mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1000, 1000, 0}};
+    tagACD_RouteSize a = size(50), b = size(50), third;
+    uint8_t d = 1;
+    B_CListForm list;
+    ASSERT_EQ(acmdRouteMakePipeTee90(sheet, &l1, &l2, &a, &b, &third, &list, 1, 1, mode, ACD_RUN_DRAIN, 0, 0, &d, -1, -1),
+              0);
+    EXPECT_LT(dist(l1.s, {0, 0, 0}), 1e-9);
+    if (mode == 0) {
+      EXPECT_LT(dist(hs::fig::data(work.lastCreated)->ports[0].pos, {0, 0, 0}), 1e-9);
+    }
+  }
+}
+
+}  // namespace
