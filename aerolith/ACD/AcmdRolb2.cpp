@@ -118,7 +118,7 @@ bool ACD_CRouteFitFrame::Init(BGB_CSheet* sh, uint8_t drawRunKind, uint8_t repre
   rec.zum = zum;
   rec.shoki = shoki;
   rec.sheet = sheet;
-  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, reinterpret_cast<const uint8_t*>(shoki), representation,
+  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, shoki, representation,
                                             drawRunKind, passMode);
   ratio = acmdSheetScaleRatio(sheet);
   // Section views keep rectangular sizes height first and make no level shift.

@@ -67,7 +67,7 @@ unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orie
   rec.start = seg->s;
   rec.pts[0] = seg->e;
   if (capKind != 1) rec.pts[1] = {seg->s.x + orient->x, seg->s.y + orient->y, seg->s.z + orient->z};
-  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, reinterpret_cast<const uint8_t*>(shoki),
+  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, shoki,
                                             static_cast<uint8_t>(drawRequest), 3, mode);
 
   // The drain family is tried once when the family's part cannot be made.

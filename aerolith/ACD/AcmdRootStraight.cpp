@@ -145,7 +145,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
   rec.attr = &attr;
   rec.sheet = sheet;
   const uint8_t rk = static_cast<uint8_t>(runKind & 0xFF);
-  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, reinterpret_cast<const uint8_t*>(shokiCur),
+  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, shokiCur,
                                             static_cast<uint8_t>(drawRequest), rk, mode);
   const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
 

@@ -62,20 +62,19 @@ uint8_t representationDue(BGB_CSheet* sheet, B_FigNode* piece) {
   if (group == 0x3000) return 1;
   tagACD_RouteSize sz;
   acmdReadConnectSize(bfigGetNodeZum(piece), static_cast<int32_t>(piece->id), 0, &sz);
-  const uint8_t* b = reinterpret_cast<const uint8_t*>(s);
   const ZGB_CScaleRow& row = s->scaleRows[i];
   uint8_t rep;
   int threshold, size;
   if (group == 0x0000) {
-    rep = b[acd_shoki::kFormRect + i];
+    rep = s->general.formRect[i];
     threshold = row.rectBoundary;
     size = std::max(sz.size1, sz.size2);
   } else if (group == 0x1000) {
-    rep = b[acd_shoki::kFormRound + i];
+    rep = s->general.formRound[i];
     threshold = row.roundBoundary;
     size = sz.size1;
   } else {
-    rep = b[acd_shoki::kFormPipe + i];
+    rep = s->general.formPipe[i];
     threshold = row.pipeBoundary;
     size = sz.size1;
   }

@@ -96,7 +96,7 @@ ZFG_PortClass portClass(B_FigNode* node, const ZFG_PortListReply& r, int i) {
 
 // The usage row of an equipment port's class c and classification: the first in-use row with the
 // classification, the current usage of the class preferred; the current usage when none matches.
-int16_t portUsageRow(const uint8_t* shoki, uint8_t c, int16_t category) {
+int16_t portUsageRow(const ZGB_CShoki* shoki, uint8_t c, int16_t category) {
   uint8_t table = c == 4 ? uint8_t(ACD_SYS_PIPING) : c;
   int16_t preferred = acmdCurUsage(table);
   if (c != ACD_SYS_PIPING && c != 4 && c != ACD_SYS_RECT && c != ACD_SYS_ROUND) return preferred;
@@ -135,7 +135,7 @@ int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT picked, uint8_t* sysClass, ui
     int i = portList(node, &r) ? portAt(r, picked) : -1;
     if (i < 0) return 0;
     ZFG_PortClass c = portClass(node, r, i);
-    const uint8_t* shoki = acmdShokiOf(nullptr);
+    const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
     int16_t cat = c.usage;
     if (cat == 254) cat = acmdYotoRowCode(shoki, ACD_SYS_PIPING, acmdCurUsage(c.cls));
     *sysClass = c.cls;
@@ -149,7 +149,7 @@ int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT picked, uint8_t* sysClass, ui
   if (!acmdQueryAttr(node, BZA_ROUTE, &r)) return 0;
   *subKind = r.subKind;
   *usage = r.usage;
-  const uint8_t* shoki = acmdShokiOf(nullptr);
+  const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   if (r.sysClass == 0 || r.sysClass == 1) {
     *sysClass = ACD_SYS_PIPING;
     *category = static_cast<uint8_t>(acmdYotoRowCode(shoki, ACD_SYS_PIPING, r.usage));
@@ -355,8 +355,8 @@ int16_t acmdReadMemberSize(B_FigNode* node, int a, int b, tagZFG_BziGetSizeParm*
   if (!query) return 0;
   query->portMode = 2;
   BGB_CZum* zum = bgbZidToPtr(query->zid);
-  if (const uint8_t* shoki = zum ? acmdShokiOf(zum) : nullptr) {
-    query->portMode = (shoki[acd_shoki::kPortMode2] == 0 && shoki[acd_shoki::kPanelHold] == 1) ? 3 : 2;
+  if (const ZGB_CShoki* shoki = zum ? acmdShokiOf(zum) : nullptr) {
+    query->portMode = (shoki->general.usageLock == 0 && shoki->general.usageFromMember == 1) ? 3 : 2;
     tagACD_FamilyUsageRec fu;
     acmdRouteFamilyAndCategory(&fu, ACD_SYS_CURRENT, -1);
     query->portUsage = fu.category;

@@ -14,7 +14,7 @@
 
 namespace {
 
-class SupportsAlong : public ::testing::Test, protected RouteDrawing {
+class SupportsAlong : public ::testing::Test, protected PartDrawing {
  protected:
   void SetUp() override { open(); }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-class PipeEndCap : public ::testing::Test, protected RouteDrawing {
+class PipeEndCap : public ::testing::Test, protected PartDrawing {
  protected:
   void SetUp() override {
     open();

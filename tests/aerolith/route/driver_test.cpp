@@ -16,6 +16,7 @@
 #include "route_drawing.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -58,10 +59,10 @@ TEST(RouteDriver, ResumeSwitchesTheStepBeforeTheAnalysisAndReportsWithTheSourceB
   EXPECT_TRUE(reported);
 }
 
-class BendPattern : public ::testing::Test {
+class BendPattern : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     acmdKikiWizWorkInit(&acmdRootRun);
   }
   uint8_t pattern(double level, uint8_t cls, uint8_t step) {
@@ -229,7 +230,7 @@ TEST(RouteRecords, SizeSlotsKeepTheHostsCurrentSizes) {
 namespace {
 
 // The support runs of the dispatcher's support case, with the support parts the host makes.
-class SupportRuns : public ::testing::Test, protected RouteDrawing {
+class SupportRuns : public ::testing::Test, protected PartDrawing {
  protected:
   void SetUp() override {
     open();
@@ -317,7 +318,7 @@ TEST_F(SupportRuns, MirroredAboutTheFootOnlyBeyondAnEnd) {
 namespace {
 
 TEST(RouteRecords, APickIsLinkedToTheSheetThatOwnsItsFigure) {
-  RouteDrawing d;
+  PartDrawing d;
   d.open();
   BGB_CZum* zum = d.zum;
   BGB_CSheet* sheet = d.sheet;

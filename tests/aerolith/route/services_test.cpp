@@ -16,7 +16,7 @@
 
 namespace {
 
-class RouteServices : public ::testing::Test, protected RouteDrawing {
+class RouteServices : public ::testing::Test, protected PartDrawing {
  protected:
   void SetUp() override {
     open();

@@ -21,7 +21,7 @@
 
 namespace {
 
-class Straight : public ::testing::Test, protected RouteDrawing {
+class Straight : public ::testing::Test, protected PartDrawing {
  protected:
   void SetUp() override {
     open();

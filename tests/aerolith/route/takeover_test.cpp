@@ -13,7 +13,7 @@
 
 namespace {
 
-class TakeOver : public ::testing::Test, protected RouteDrawing {
+class TakeOver : public ::testing::Test, protected PartDrawing {
  protected:
   void SetUp() override {
     open();

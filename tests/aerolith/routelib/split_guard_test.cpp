@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "Acmdrolb.h"
-#include "member_fixture.h"
+#include "part_drawing.h"
 #include "member_msgs.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"

@@ -13,7 +13,7 @@
 
 namespace {
 
-RouteDrawing g_drawing;
+PartDrawing g_drawing;
 BGB_CSheet* g_sheet = nullptr;
 long g_filled = -1;
 

@@ -6,13 +6,14 @@
 #include "forms.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class Database : public ::testing::Test {
+class Database : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::currentDrawing();
     sheet = zum->firstSheet;
   }

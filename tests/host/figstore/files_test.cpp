@@ -11,6 +11,7 @@
 #include "drawing_fixture.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -61,10 +62,10 @@ std::string slurp(const fs::path& p) {
 int g_opened = 0;
 void countOpened(B_FigNode*) { ++g_opened; }
 
-class Files : public ::testing::Test {
+class Files : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     hs::fig::setSaveFaultAfter(-1);
     std::string tmpl = (fs::temp_directory_path() / "figstore-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
@@ -74,6 +75,7 @@ class Files : public ::testing::Test {
   void TearDown() override {
     hs::fig::setSaveFaultAfter(-1);
     fs::remove_all(dir);
+    HostTest::TearDown();
   }
   size_t filesInDir() const {
     return size_t(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));

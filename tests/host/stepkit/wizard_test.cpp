@@ -12,6 +12,7 @@
 #include "wizard.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -114,10 +115,10 @@ int countEvents(const std::string& kind) {
   return n;
 }
 
-class Wizard : public ::testing::Test {
+class Wizard : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     g_status = 1;
     g_stepNo = 0;
     for (int i = 0; i < 2; ++i) {

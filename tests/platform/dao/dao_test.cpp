@@ -43,7 +43,7 @@ class JetTable : public ::testing::Test {
     rs.Close();
   }
   std::string nameAt(CDaoRecordset& rs) { return rs.GetFieldValue("名称").asText(); }
-  ScratchDir dir;
+  TempFolder dir;
   CDaoDatabase db;
 };
 
@@ -228,7 +228,7 @@ TEST_F(JetTable, EditDeleteAndValueChecks) {
 }
 
 TEST(JetFiles, MissingCorruptAndExistingFilesFailCleanly) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.write("bad.mdb", std::string("Standard Jet DB\0\0\0garbage that is not sqlite", 44) + std::string(4000, 'x'));
   CDaoDatabase db;
   EXPECT_EQ(daoError([&] { db.Open(dir.file("none.mdb").c_str()); }), JET_ERR_FILE_NOT_FOUND);
@@ -244,7 +244,7 @@ TEST(JetFiles, MissingCorruptAndExistingFilesFailCleanly) {
 }
 
 TEST(JetFiles, WindowsPathsFindFilesWithoutCase) {
-  ScratchDir dir;
+  TempFolder dir;
   std::filesystem::create_directory(dir.file("Data"));
   {
     CDaoDatabase db;

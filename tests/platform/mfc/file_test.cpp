@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include "mfc/afx.h"
-#include "../win32/temp_folder.h"
+#include "temp_folder.h"
 
 namespace {
 

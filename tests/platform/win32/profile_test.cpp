@@ -9,13 +9,14 @@
 #include "win32/win32.h"
 #include "temp_folder.h"
 #include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class Profile : public ::testing::Test {
+class Profile : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     ASSERT_FALSE(dir.empty());
     file = dir + "/DMeaSure.ini";
   }
