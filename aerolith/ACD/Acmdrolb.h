@@ -265,3 +265,9 @@ void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, 
 // The climb angle theta and the turn phi (radians) for a height, a leg length and the elbow leg.
 void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t drawStyle, double* theta,
                                 double* phi);
+
+// ---- picks at a member's end ----------------------------------------------------------------
+// The member near a plan point that has a free end there at the current height (a vertical
+// straight that spans the height is taken at once); null when none. The user's selection
+// conditions are as before when it returns.
+B_FigNode* acmdRoutePickMember(BGB_CSheet* sheet, tagRPT pt);
