@@ -11,6 +11,7 @@
 
 struct tagACD_BziCreateParm;
 struct tagZFG_BziGetSizeParm;
+struct ZFG_PortListReply;
 
 // ---- rules: kinds, end matching, pattern choices --------------------------------------------
 uint8_t acmdRouteShapeKindsMatch(uint8_t a, uint8_t b);
@@ -271,3 +272,18 @@ void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t dra
 // straight that spans the height is taken at once); null when none. The user's selection
 // conditions are as before when it returns.
 B_FigNode* acmdRoutePickMember(BGB_CSheet* sheet, tagRPT pt);
+// On a vertical member line, line 1 and the end number of the query move to the free end whose
+// end point lies nearest in height to the level (the query's sizes are those of that end).
+void acmdRouteRiserEndForLevel(tagZFG_BziGetSizeParm* query, double level);
+// At an end joined to another member: a side pick (code 1) between two straights, the line the
+// member offers at the joint (code 3), or an unusable pick (code 0).
+void acmdRouteAdjustEndPick(tagZFG_BziGetSizeParm* query, int16_t* pickCode);
+// The free connection port of equipment at the record's plan point; asks the user before it
+// takes a port of another usage. 1 when found or taken; the index is always written.
+int acmdRouteFindFreePort(B_FigNode* equip, ZFG_PortListReply* rec, int* index);
+// The end record of a picked member from the host's size query of the pick (side 2: sizes read
+// crosswise); a picked bend asked to branch is first made into a branching fitting. The pick
+// code comes back 0 when the pick cannot be used. 1 for a refrigerant (or 0x7000) member while
+// the panel does not hold its values, else 0.
+int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* query, uint8_t side, int16_t* pickCode, tagACD_RootMember* end,
+                         tagRVCT3 run, uint8_t fallbackKind, tagACD_RootContext* ctx);

@@ -61,6 +61,7 @@ B_FigNode* acmdRoutePickMember(BGB_CSheet* sheet, tagRPT pt) {
   // 1. The user's conditions are set aside; members are picked element by element.
   BGB_sCSel.SaveActSelCnd();
   BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
   BGB_sCSel.cnd[0].elementPick = 1;
   BCLB_CPickOut2 pick;
   pick = BCLB_CPickOut2(2);

@@ -218,7 +218,9 @@ static_assert(sizeof(ZFG_PortEntry) == 80 && offsetof(ZFG_PortEntry, body) == 16
               offsetof(ZFG_PortEntry, point) == 40 && offsetof(ZFG_PortEntry, joinedId) == 64 &&
               offsetof(ZFG_PortEntry, conn) == 74 && offsetof(ZFG_PortEntry, joined) == 75);
 
-// The reply record of 0xC0055208 (the caller's list is emptied and filled).
+// The reply record of 0xC0055208 (the caller's list is emptied and filled). A record of port mode
+// 1 or 2 asks for the ports of its family only (mode 1: also of its usage classification, or
+// with none set); mode 0 (and any other) lists every port.
 struct ZFG_PortListReply {
   uint8_t request = 0;        // 0
   uint8_t reserved1[7] = {};

@@ -135,7 +135,7 @@ struct BGB_CSelCnd {
 };
 class BGB_CSel {
  public:
-  void InitSelCnd();                       // every kind allowed, no check
+  void InitSelCnd();                       // every kind allowed (the check stays as set)
   void OverLapDefSelCnd();                 // the default conditions over the current ones
   void AddSelFigCnd(uint32_t kind, int allow);
   // (mode, check, enable): with enable 0 the check is switched off.

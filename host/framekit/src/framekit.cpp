@@ -122,9 +122,6 @@ int bgbMsgNotify(int code, intptr_t a, intptr_t b) {
 void BGB_CSel::InitSelCnd() {
   kinds.clear();
   pickMode = 0;
-  checkFunc = nullptr;
-  checkMode = 0;
-  checkOn = 0;
   cnd[0] = BGB_CSelCnd{};
 }
 
