@@ -287,3 +287,13 @@ int acmdRouteFindFreePort(B_FigNode* equip, ZFG_PortListReply* rec, int* index);
 // the panel does not hold its values, else 0.
 int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* query, uint8_t side, int16_t* pickCode, tagACD_RootMember* end,
                          tagRVCT3 run, uint8_t fallbackKind, tagACD_RootContext* ctx);
+
+// ---- walking along a run ------------------------------------------------------------------
+// The member that continues the run past the current member, coming from the previous one
+// (0 = none); its end number in *endNo (255 when the run does not continue). Joints of kind 1
+// are added pairwise to the two lists (their member, the current member).
+int32_t acmdRouteNextRunMember(BGB_CSheet* sheet, const int32_t* cur, const int32_t* prev, void* classWord,
+                               int16_t* endNo, B_CAEAR<int32_t>* list1, B_CAEAR<int32_t>* list2);
+// From the run end's member back along the straights joined end to end, until the target lies
+// ahead of a member in its own direction: 1 with the point where that member's line starts.
+int acmdRouteWalkToPoint(tagRPT3* out, tagRVCT3 line, tagRPT3* target, const tagACD_RootMember* end);

@@ -584,7 +584,11 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
       const int16_t before = s1.size1;
       BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
       BGB_CSheet* cs = cur ? cur->firstSheet : sheet;
-      tagRVCT3 mainLine = end->figAxis, branch = end->seg;
+      // The bend's run: its axis when the pick gave one, else the first line; the branch leaves
+      // along the second line.
+      const tagRVCT3 none{};
+      const bool haveAxis = !lchkpos3dPtPt(&end->figAxis.s, &none.s) || !lchkpos3dPtPt(&end->figAxis.e, &none.e);
+      tagRVCT3 mainLine = haveAxis ? end->figAxis : end->seg, branch = end->seg2;
       B_CListForm scratch;
       int r;
       const int8_t sk = static_cast<int8_t>(end->sysKind);

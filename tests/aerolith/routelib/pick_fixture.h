@@ -32,6 +32,8 @@ class PickDrawing : public RouteDrawing {
     for (auto& p : attr.wh) p[0] = w, p[1] = h;
     for (auto& d : attr.dia) d = w;
     for (auto& p : attr.pipe) p = w;
+    for (double& d : attr.refr1) d = 9.52;
+    for (double& d : attr.refr2) d = 15.88;
     B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
     if (n && join) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
     return n;
