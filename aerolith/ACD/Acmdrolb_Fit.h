@@ -31,3 +31,7 @@ int acmdRouteRefillElbowLimits(int16_t* upper, int16_t* lower, tagACD_RootContex
 void acmdRouteInsertFireDamper(BGB_CSheet* sheet, tagRVCT3* line, tagRPT3 orient, tagACD_RouteSize* size,
                                B_CListForm* list, uint8_t append, uint8_t mode, uint8_t override,
                                uint8_t kind, int16_t usage);
+
+// True when the size lies within limit set k (lower <= size <= upper); in design mode a size of 0
+// always passes.
+bool acmdRouteSizeInLimits(const int16_t* upper, const int16_t* lower, int set, int16_t size);
