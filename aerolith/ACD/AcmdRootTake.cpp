@@ -117,11 +117,6 @@ B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tag
   // 1. Search around the segment's start, with the host's selection conditions set aside: only
   // members are taken, whatever the user's conditions are, and those come back afterwards.
   const tagRPT3 at = seg->s;
-  std::vector<B_FigNode*> found;
-  BCLB_CPickOut2 pick(2);
-  pick.Set(zum, at, kFindTol);
-  tagBCLB_PickFig hit;
-  while (pick.Get(&hit, 0) && (found.empty() || hit.fig != found.front())) found.push_back(hit.fig);
   const tagRPT3 upU = unitOf({0, 0, 0}, *up);
   B_FigNode* piece = nullptr;
   tagRVCT3 axis{};
@@ -129,6 +124,13 @@ B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tag
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  // The figures under the point, once round (an aperture of one drawing unit; the ends are
+  // then compared within the search tolerance).
+  std::vector<B_FigNode*> found;
+  BCLB_CPickOut2 pick(2);
+  pick.Set(zum->zid, 1, tagRPT{at.x, at.y});
+  tagBCLB_PickFig hit;
+  while (pick.Get(&hit, 0) && (found.empty() || hit.fig != found.front())) found.push_back(hit.fig);
   for (B_FigNode* f : found) {
     if (!BGB_sCSel.Accepts(f, nullptr) || !bclbZidExistChk(bfigGetNodeZum(f)->zid)) continue;
     if ((f->kind & 0xFFFF) != FIG_KIND_MEMBER || !bfigIsAlive(f) || !isStraight(f) || !axisOf(f, &axis)) continue;

@@ -381,5 +381,6 @@ void registerMemberMsgs() {
   registerMsg(ZFG_MSG_IS_ISOMETRIC, onIsIsometric);
   registerPortMsgs();
   registerBokiMsgs();
+  registerPickMsgs();
 }
 }  // namespace hs::fig

@@ -194,31 +194,33 @@ static_assert(offsetof(BCD_CmdSearchItem, error) == 4 && offsetof(BCD_CmdSearchI
               offsetof(BCD_CmdSearchItem, driver) == 24);
 typedef int (*BCD_SearchFunc)(BCD_CmdSearchItem*);
 
-// ---- pick-out ---------------------------------------------------------------------------------
-struct BGB_CZum;
-// One hit of a pick-out: the top-level figure, the picked element node (the figure itself on
-// this host) and the element's index.
+// ---- pick-out ------------------------------------------------------------------------------
+// One hit of the pick-out: the top figure, the element picked within it and the element's
+// index. Elements are named only when the active selection's first condition asks for them
+// (BGB_CSelCnd::elementPick): for a figure with children the child nearest the point and its
+// position among the children, for a member without children the member itself and the number
+// of its end nearest the point (numbered as its end items number them). Otherwise the element is null and the index -1.
 struct tagBCLB_PickFig {
   B_FigNode* fig = nullptr;
-  B_FigNode* elem = nullptr;
+  B_FigNode* element = nullptr;
   int32_t index = -1;
 };
-// The figures of a drawing that lie in an area, handed out one by one. After the last one the
-// pick-out comes round to the first again, so a caller stops when it meets its first hit again
-// (or when Get answers 0: the area holds no figure).
+// The figures under a point, as the host's pick machinery finds them: the live top-level
+// figures of the drawing shown in the window whose extent lies within the aperture of the point
+// and that the active selection conditions accept, nearest first (equal distances in creation
+// order). Get hands them out one by one and then starts again at the first, as repeated picks
+// at one spot cycle through the figures under it.
 class BCLB_CPickOut2 {
  public:
-  explicit BCLB_CPickOut2(int mode = 2) : m_mode(mode) {}
-  // The area: the top-level figures of the drawing whose extent meets the plan square of
-  // half-side `half` around the point, in creation order. 1 when set, 0 without a drawing.
-  int Set(BGB_CZum* zum, const tagRPT3& point, double half);
-  // The next hit; non-zero while the area holds figures. Figures deleted since Set are skipped.
+  BCLB_CPickOut2() = default;
+  explicit BCLB_CPickOut2(int mode) : mode(mode) {}
+  // (window id of the drawing, aperture in drawing units, plan point); 1 when the drawing
+  // exists, else 0 and no hits.
+  int Set(int32_t window, int32_t aperture, tagRPT pt);
+  // The next hit into *hit; 0 (and *hit untouched) when there are none.
   int Get(tagBCLB_PickFig* hit, int reserved);
-  int Mode() const { return m_mode; }
-
+  int32_t mode = 0;
  private:
-  int m_mode;
-  BGB_CZum* m_zum = nullptr;
-  std::vector<uint32_t> m_ids;
-  size_t m_next = 0;
+  std::vector<tagBCLB_PickFig> m_hits;
+  size_t m_pos = 0;
 };
