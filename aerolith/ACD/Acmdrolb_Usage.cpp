@@ -183,8 +183,7 @@ int acmdGetMemberYotoCategory(B_FigNode* node) {
   ZBA_Route route{};
   if (!acmdQueryAttr(node, BZA_ROUTE, &route)) return 0;
   if (route.usage < 0 || route.usage >= 60) return 0;
-  const uint8_t* shoki =
-      reinterpret_cast<const uint8_t*>(ZGB_sCSys.GetShokiFigEqup(kind, bfigGetNodeZum(node)));
+  const ZGB_CShoki* shoki = ZGB_sCSys.GetShokiFigEqup(kind, bfigGetNodeZum(node));
   int16_t c = rowCode(shoki, ACD_SYS_PIPING, route.usage);
   if (kind == FIG_KIND_MEMBER_600) return c == 0 || c == 1 || c == 24 || c == 28 ? 1 : 0;
   return c == 24 ? 1 : 0;
