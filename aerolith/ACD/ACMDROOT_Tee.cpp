@@ -87,10 +87,10 @@ int acmdRouteMakeTee93(BGB_CSheet* sheet, tagRVCT3* branch, tagRVCT3* mainHalf, 
   if (!f.Init(sheet, runKind, override, mode)) return 0;
   f.Usage(partKind, usage);
   const bool round = runKind == ACD_RUN_ROUND;
-  for (int k = 0; k < 4; ++k) {
-    const tagACD_RouteSize& s = round ? (k < 2 ? *a : *b) : (k < 2 ? *b : *a);
-    sizeWord(f, round ? ACD_RUN_ROUND : ACD_RUN_PIPE, k) = static_cast<uint16_t>(s.size1);
-  }
+  // Record A is the branch line's (ends 3 and 4), record B the main's (ends 1 and 2), going in as
+  // they come back out.
+  for (int k = 0; k < 4; ++k)
+    sizeWord(f, round ? ACD_RUN_ROUND : ACD_RUN_PIPE, k) = static_cast<uint16_t>((k < 2 ? b : a)->size1);
   ACD_CRouteJointScope scope(v->jointSize >= 0 ? f.shoki : nullptr, round ? -1 : v->jointSize, f.usage);
 
   // The code, and whether the tee applies at these sizes.

@@ -40,3 +40,27 @@ int acmdRouteMakePipeTee45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, 
                            tagACD_RouteSize* b, tagACD_RouteSize* third, B_CListForm* list, uint8_t move,
                            int append, int32_t mode, uint8_t runKind, uint8_t override, uint8_t selector,
                            uint8_t* decision, int8_t partKind, int16_t usage);
+
+// Joins two runs with the 93 tee where it applies (on pipes with the screwed joint on its end 2,
+// the two tried against each other until they agree on the shared size; joint pieces adapt the
+// first run when the tee's size on record A differs from the caller's), else with the 90-degree
+// 92 tee. The lines and records are those of acmdRouteMakeTee93. 1 the 93 tee was made, 2 the
+// 92 tee creator was called instead.
+int acmdRouteMakeBranchFitting(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* second, tagACD_RouteSize* a,
+                               tagACD_RouteSize* b, int8_t partKind, int16_t usage, B_CListForm* list, int append,
+                               int32_t mode, uint8_t runKind, uint8_t override, ZFG_CHGroupAttInf* group);
+
+// A screwed-family pipe tee (90 or 45 degrees) together with the screwed joint on its free end,
+// tried in preview until the tee's free-end size equals the joint's; selector 3 makes the
+// two-ended fitting alone. The decision byte (may be null) receives the agreed decision. 1 when
+// made, 0 otherwise.
+int acmdRoutePipeTeeWithJoint90(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* a,
+                                tagACD_RouteSize* b, B_CListForm* list, uint8_t move, int append, int32_t mode,
+                                int unused1, int unused2, uint8_t selector, uint8_t* decision);
+int acmdRoutePipeTeeWithJoint45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagACD_RouteSize* a,
+                                tagACD_RouteSize* b, B_CListForm* list, uint8_t move, int append, int32_t mode,
+                                int unused1, int unused2, uint8_t selector, uint8_t* decision);
+// What a 90-degree and a 45-degree elbow of the size leave of a run line of unit length when
+// they are previewed at its end.
+void acmdRouteElbowLegLengths(BGB_CSheet* sheet, tagACD_RouteSize size, uint8_t runKind, double* leg90,
+                              double* leg45);

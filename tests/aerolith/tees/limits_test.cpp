@@ -14,9 +14,9 @@ struct Range {
   int16_t lo, hi;
 };
 
-// The nine sets of the usage's family (welded "JTSP", long forms; or drain "JDRN"): elbows,
-// tees, the cross, socket and screwed joint of the family, then the screwed family's tee and
-// joint.
+// The nine sets of the usage's family (welded "JTSP", long forms; or drain "JDRN", whose screwed
+// joints stop at 150): elbows, tees, the cross, socket and screwed joint of the family, then the
+// screwed family's tee and joint.
 TEST_F(Limits, EveryTeeSideSetIsProbedByItsCreator) {
   struct Case {
     const char* family;
@@ -24,7 +24,7 @@ TEST_F(Limits, EveryTeeSideSetIsProbedByItsCreator) {
   };
   const Case cases[] = {
       {"JTSP", {{50, 600}, {50, 600}, {50, 300}, {50, 300}, {50, 300}, {20, 600}, {20, 600}, {8, 150}, {8, 150}}},
-      {"JDRN", {{20, 300}, {20, 300}, {20, 300}, {20, 300}, {20, 300}, {20, 300}, {20, 300}, {8, 150}, {8, 150}}},
+      {"JDRN", {{20, 300}, {20, 300}, {20, 300}, {20, 300}, {20, 300}, {20, 300}, {20, 150}, {8, 150}, {8, 150}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.family);
