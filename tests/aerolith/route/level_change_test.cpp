@@ -20,7 +20,7 @@
 
 namespace {
 
-class LevelChange : public ::testing::Test, protected RouteDrawing {
+class LevelChange : public ::testing::Test, protected PartDrawing {
  protected:
   void SetUp() override {
     open();

@@ -88,6 +88,7 @@ int refuseOdd(B_FigNode* node, void*) {
 
 TEST(SelectionConditions, KindsAndCheckCallback) {
   hs::resetAll();
+  g_checked = 0;
   B_FigNode member{}, comp{}, ext{};
   member.id = 2;
   member.kind = 0x500;
