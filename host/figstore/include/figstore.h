@@ -39,6 +39,7 @@ enum : uint32_t {
   FIG_MSG_GET_LAYER = 0xC0000209,      // data: int32_t, receives the layer number
   FIG_MSG_HIT_TEST = 0xC000000C,       // data: hs::fig::HitRegion
   FIG_MSG_TRANSFORM = 21,              // carries the figure by the current planar transform
+  FIG_MSG_DISPLAY_STATE = 60,          // data: the value itself, 1 temporary display, 0 real display
 };
 
 // A 3-D connection port of a figure.
@@ -378,12 +379,15 @@ struct TempDisplay {
 };
 const std::vector<TempDisplay>& tempDisplays();
 
-// Save and open: one SQLite file, written in one transaction through a temporary file.
+// Save and open: one SQLite file, written in one transaction through a temporary file
+// "<file>.saving-XXXXXX" beside it. A save through a symbolic link writes the file the link
+// points to; temporary files of that file that an interrupted save left behind are removed.
 // False with a message in `error` on failure; a failed open leaves the current drawing as it was.
 bool saveDrawing(const std::string& path, std::string* error);
 bool openDrawing(const std::string& path, std::string* error);
-// Test hook: a save fails after writing this many figure rows (-1: never).
-void setSaveFaultAfter(int rows);
+// Test hook: a save fails after writing this many figure rows (-1: never); with `abandon` the
+// process ends there at once, as a killed one would, leaving its temporary file.
+void setSaveFaultAfter(int rows, bool abandon = false);
 
 // Exports (UTF-8).
 std::string drawingJson();     // figures with the session's messages, posted texts, diagnostics

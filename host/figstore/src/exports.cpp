@@ -113,6 +113,7 @@ void figure(std::string& o, const NodeBox* n) {
   o += ",\"sheet\":" + std::to_string(s ? s->sheetNo : 0);
   o += ",\"layer\":" + std::to_string(f.layer);
   if (n->flags) o += ",\"flags\":\"" + hex(n->flags) + "\"";
+  if (n->kind & STDATTR_TEMPORARY) o += ",\"display\":\"temporary\"";
   if (isMember(n->kind)) {
     o += ",\"axis\":";
     pts(o, axisOf(n));

@@ -4,13 +4,16 @@
 // header and size, integrity, format table, every row's fields and blob lengths) and builds
 // the drawing aside; only a drawing read completely replaces the current one.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <unordered_set>
 #include "store.h"
@@ -24,6 +27,8 @@ constexpr int kFormatVersion = 1;
 constexpr size_t kPointBytes = 24;
 constexpr size_t kPortBytes = 24 + 24 + 32 + 8 + 1 + 4 + 2 + 2;
 int s_saveFault = -1;
+bool s_saveFaultAbandons = false;
+constexpr const char* kTempMark = ".saving-";
 
 // ---- little-endian byte blocks ----
 void putU32(std::vector<uint8_t>& b, uint32_t v) {
@@ -270,7 +275,10 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
   for (auto& up : d->nodes) {
     NodeBox* n = up.get();
     if (!n->alive) continue;
-    if (s_saveFault >= 0 && ord >= s_saveFault) return *why = "interrupted", false;
+    if (s_saveFault >= 0 && ord >= s_saveFault) {
+      if (s_saveFaultAbandons) ::_exit(70);
+      return *why = "interrupted", false;
+    }
     NodeBox* parent = (n->link & 1) ? nullptr : static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(n->link));
     BGB_CSheet* sheet = sheetOf(n);
     const FigData& f = n->fig;
@@ -598,9 +606,56 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
   return d;
 }
 
+// The file a save writes: a symbolic link is followed (also one that points to no file yet),
+// so that the save replaces the drawing it points to and keeps the link.
+std::string saveTarget(const std::string& path, std::string* why) {
+  namespace fs = std::filesystem;
+  fs::path p(path);
+  std::error_code ec;
+  for (int hops = 0; fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
+    if (hops == 40) {
+      *why = "too many levels of symbolic links";
+      return "";
+    }
+    fs::path to = fs::read_symlink(p, ec);
+    if (ec) {
+      *why = ec.message();
+      return "";
+    }
+    p = to.is_absolute() ? to : p.parent_path() / to;
+  }
+  return p.string();
+}
+
+// Removes the temporary files of `target` that an interrupted save left: "<file>.saving-"
+// and six letters or digits. One that another save holds locked is still being written.
+void removeStaleTemps(const std::string& target) {
+  namespace fs = std::filesystem;
+  fs::path t(target);
+  const std::string prefix = t.filename().string() + kTempMark;
+  std::error_code ec;
+  fs::path folder = t.has_parent_path() ? t.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    bool tail = true;
+    for (size_t i = prefix.size(); i < name.size(); ++i)
+      tail = tail && std::isalnum(static_cast<unsigned char>(name[i]));
+    std::error_code sec;
+    if (!tail || !fs::is_regular_file(fs::symlink_status(it->path(), sec))) continue;
+    int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(it->path().c_str());
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
-void setSaveFaultAfter(int rows) { s_saveFault = rows; }
+void setSaveFaultAfter(int rows, bool abandon) {
+  s_saveFault = rows;
+  s_saveFaultAbandons = abandon;
+}
 
 bool saveDrawing(const std::string& path, std::string* error) {
   std::string why;
@@ -610,15 +665,20 @@ bool saveDrawing(const std::string& path, std::string* error) {
   };
   if (path.empty()) return fail("no file name");
   Drawing* d = static_cast<Drawing*>(currentDrawing());
-  std::string tmpl = path + ".XXXXXX";
+  const std::string target = saveTarget(path, &why);
+  if (target.empty()) return fail(why);
+  removeStaleTemps(target);
+  std::string tmpl = target + kTempMark + "XXXXXX";
   std::vector<char> name(tmpl.begin(), tmpl.end());
   name.push_back('\0');
-  int fd = ::mkstemp(name.data());
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return fail(std::strerror(errno));
+  // Held locked while it is written, so that another save does not take it for a stale one.
+  ::flock(fd, LOCK_EX);
   // The new file takes the old file's permissions, or the usual ones for a new file.
   struct stat old;
   mode_t mode;
-  if (::stat(path.c_str(), &old) == 0) {
+  if (::stat(target.c_str(), &old) == 0) {
     mode = old.st_mode & 07777;
   } else {
     mode_t mask = ::umask(0);
@@ -626,7 +686,6 @@ bool saveDrawing(const std::string& path, std::string* error) {
     mode = 0666 & ~mask;
   }
   ::fchmod(fd, mode);
-  ::close(fd);
   std::string tmp(name.data());
   bool ok;
   {
@@ -638,12 +697,11 @@ bool saveDrawing(const std::string& path, std::string* error) {
     db.h = nullptr;
   }
   if (ok && !syncFile(tmp)) ok = false, why = "cannot write the file to disk";
-  if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) ok = false, why = std::strerror(errno);
-  if (!ok) {
-    ::unlink(tmp.c_str());
-    return fail(why);
-  }
-  syncFile(folderOf(path));
+  if (ok && std::rename(tmp.c_str(), target.c_str()) != 0) ok = false, why = std::strerror(errno);
+  if (!ok) ::unlink(tmp.c_str());
+  ::close(fd);
+  if (!ok) return fail(why);
+  syncFile(folderOf(target));
   return true;
 }
 

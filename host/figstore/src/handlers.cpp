@@ -214,6 +214,16 @@ int transformFigure(B_FigNode* node, uint32_t, void*) {
   return 0;
 }
 
+// Message 60: the display state, bit 31 of the first word of the figure's standard attribute
+// (its kind word): 1 temporary display, 0 real display.
+int setDisplayState(B_FigNode* node, uint32_t, void* data) {
+  const intptr_t v = reinterpret_cast<intptr_t>(data);
+  if (v != 0 && v != 1) return FIG_MSG_REFUSED;
+  if (v) node->kind |= STDATTR_TEMPORARY;
+  else node->kind &= ~STDATTR_TEMPORARY;
+  return 0;
+}
+
 struct Registrar {
   Registrar() {
     hs::fig::registerMsg(FIG_MSG_TRANSFORM, &transformFigure);
@@ -223,6 +233,7 @@ struct Registrar {
     hs::fig::registerMsg(FIG_MSG_SET_LAYER, &setLayer);
     hs::fig::registerMsg(FIG_MSG_GET_LAYER, &getLayer);
     hs::fig::registerMsg(FIG_MSG_HIT_TEST, &hitTest);
+    hs::fig::registerMsg(FIG_MSG_DISPLAY_STATE, &setDisplayState);
   }
 } s_registrar;
 

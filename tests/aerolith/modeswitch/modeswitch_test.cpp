@@ -9,6 +9,7 @@
 #include "codekit.h"
 #include "AcmdModeSwitch.h"
 #include "figstore.h"
+#include "forms.h"
 #include "framekit.h"
 #include "ventui.h"
 #include "wizard.h"
@@ -179,34 +180,27 @@ TEST_F(ModeSwitch, MarumeChangesOnlyTheUnit) {
   }
 }
 
-// What the command sends to the drawing with figure message 60.
-std::vector<std::pair<uint32_t, intptr_t>> g_sent;
-int recordDummy(B_FigNode* node, uint32_t, void* data) {
-  g_sent.emplace_back(node->id, reinterpret_cast<intptr_t>(data));
-  return 1;
-}
-
+// The command switches a text's display state (bit 31 of its kind word) through the drawing's
+// handler of figure message 60: a real text becomes temporary, a temporary one real.
 TEST_F(ModeSwitch, ChgdmytxTakesOnlyTextsAndSwitchesTheirDummyState) {
-  hs::fig::registerMsg(60, recordDummy);
-  g_sent.clear();
   B_FigNode* text = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
   B_FigNode* dummy = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
-  dummy->kind |= 0x80000000u;   // the sign of the attribute's first word marks a dummy
+  dummy->kind |= STDATTR_TEMPORARY;
   B_FigNode* member = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
   B_FigNode* empty = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
   empty->flags |= FIG_NODE_NODATA;
+  const uint32_t memberKind = member->kind, emptyKind = empty->kind;
 
   ASSERT_TRUE(wz::start("chgdmytx"));
   EXPECT_EQ(BGB_sCSel.kinds, std::vector<uint32_t>{FIG_KIND_TEXT});
-  for (B_FigNode* refused : {member, empty}) {
-    ASSERT_TRUE(wz::pickId(refused->id));
-    EXPECT_TRUE(g_sent.empty());
-  }
+  for (B_FigNode* refused : {member, empty}) ASSERT_TRUE(wz::pickId(refused->id));
+  EXPECT_EQ(member->kind, memberKind);
+  EXPECT_EQ(empty->kind, emptyKind);
   ASSERT_TRUE(wz::pickId(text->id));
+  EXPECT_EQ(text->kind, uint32_t(FIG_KIND_TEXT) | STDATTR_TEMPORARY);
   ASSERT_TRUE(wz::pickId(dummy->id));
-  ASSERT_EQ(g_sent.size(), 2u);
-  EXPECT_EQ(g_sent[0], std::make_pair(text->id, intptr_t(1)));
-  EXPECT_EQ(g_sent[1], std::make_pair(dummy->id, intptr_t(0)));
+  EXPECT_EQ(dummy->kind, uint32_t(FIG_KIND_TEXT));
+  EXPECT_FALSE(wz::hasErrors());
 }
 
 TEST_F(ModeSwitch, ChgdmytxRefusesAPickFromAWindowThatIsGone) {

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "codekit.h"
+#include "figstore.h"
+#include "forms.h"
 #include "framekit.h"
 #include "session.h"
 #include "ventui.h"
@@ -83,6 +85,23 @@ TEST_F(ModeSwitchSession, AthreedLeavesTheFlagForThePlacementStepItPosts) {
   bool posted = false;
   for (const hs::Event& e : hs::events()) posted |= e.kind == "posted" && e.code == 1724 && e.text == "subset 502";
   EXPECT_TRUE(posted);
+}
+
+// The dummy switch of a text goes through the drawing's own handler of the display state:
+// a real text becomes a temporary one and back.
+TEST_F(ModeSwitchSession, ChgdmytxSwitchesTheDisplayStateOfAPickedText) {
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  B_FigNode* text = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
+  B_FigNode* other = hs::fig::createFigure(sheet, FIG_KIND_TEXT);
+  const std::string pick = "pick " + std::to_string(text->id) + "\n";
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("chgdmytx", "load aerolith\nrun chgdmytx\n" + pick, err)) << err.str();
+  EXPECT_EQ(text->kind & STDATTR_TEMPORARY, STDATTR_TEMPORARY);
+  EXPECT_EQ(text->kind & 0xFFFF, uint32_t(FIG_KIND_TEXT));
+  EXPECT_EQ(other->kind & STDATTR_TEMPORARY, 0u);
+  EXPECT_NE(hs::fig::drawingJson().find("\"display\":\"temporary\""), std::string::npos);
+  ASSERT_TRUE(session->runText("chgdmytx", pick, err)) << err.str();
+  EXPECT_EQ(text->kind & STDATTR_TEMPORARY, 0u);
 }
 
 }  // namespace

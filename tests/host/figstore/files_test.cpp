@@ -1,7 +1,9 @@
 // Save and open of drawing files: round trips, interrupted saves and damaged files.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -176,6 +178,65 @@ TEST_F(Files, AFolderIsNamedAFolder) {
   std::string err;
   EXPECT_FALSE(hs::fig::openDrawing(dir.string(), &err));
   EXPECT_NE(err.find("is a folder"), std::string::npos) << err;
+}
+
+// A save through a symbolic link writes the drawing the link points to and keeps the link, also
+// when the link is relative, leads through a second link or points to no file yet.
+TEST_F(Files, SaveThroughASymbolicLinkWritesTheLinkedDrawing) {
+  SampleDrawing s;
+  s.build();
+  const std::string saved = describe();
+  fs::create_directory(dir / "real");
+  const fs::path real = dir / "real" / "plan.drw", link = dir / "link.drw", chain = dir / "chain.drw";
+  fs::create_symlink("real/plan.drw", link);   // relative to the link's folder; no file there yet
+  fs::create_symlink(link, chain);
+  std::string err;
+  for (const fs::path& via : {link, chain}) {
+    ASSERT_TRUE(hs::fig::saveDrawing(via.string(), &err)) << err;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(chain)));
+    ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
+    EXPECT_EQ(size_t(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator())), 1u);
+    hs::fig::newDrawing();
+    ASSERT_TRUE(hs::fig::openDrawing(real.string(), &err)) << err;
+    EXPECT_EQ(describe(), saved);
+  }
+}
+
+// A save that was stopped half-way (the process killed) leaves its temporary file; the next save
+// of that drawing removes it, and leaves the temporary files of other drawings alone.
+TEST_F(Files, NextSaveRemovesTheTemporaryFileOfAnInterruptedOne) {
+  SampleDrawing s;
+  s.build();
+  for (int i = 0; i < 10; ++i) hs::fig::createFigure(s.zum->firstSheet, 8);
+  std::string err;
+  const std::string other = (dir / "other.drw").string();
+  for (const std::string& target : {file, other}) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      hs::fig::setSaveFaultAfter(3, true);
+      hs::fig::saveDrawing(target, nullptr);
+      _exit(0);   // not reached: the save ends the process
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+  }
+  ASSERT_EQ(filesInDir(), 2u);   // the two temporary files, no drawing
+  EXPECT_FALSE(fs::exists(file));
+  const std::string saved = describe();
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  std::vector<std::string> names;
+  for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].rfind("other.drw", 0), 0u);   // another drawing's leftover stays
+  EXPECT_EQ(names[1], "plan.drw");
+  hs::fig::newDrawing();
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(describe(), saved);
 }
 
 TEST_F(Files, SaveIntoAMissingFolderFails) {
