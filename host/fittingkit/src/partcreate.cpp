@@ -342,6 +342,12 @@ std::vector<tagRPT3> inputPointsOfAxis(const std::string& code, const tagZ_BziSr
       // joint, end 1, end 2 -> start of the first run (end 1), joint, end 2; the collar
       // already starts at its joint
       if (cls == 2 && code.compare(4, 6, "D01CAL") != 0 && pts.size() >= 3) std::swap(pts[0], pts[1]);
+      // the screwed joint: its start, a point behind it, its far end
+      if (cls == 3 && code.compare(4, 6, "T01NPL") == 0 && pts.size() >= 3) {
+        const tagRPT3 v = pts[2].Sub(pts[0]);
+        const double l = v.Length();
+        if (l > 0) pts[1] = pts[0].Sub({v.x / l, v.y / l, v.z / l});
+      }
       break;
     case hs::parts::Gen::Tee:
       if ((kindIs("93") || kindIs("43")) && pts.size() >= 5) std::swap(pts[3], pts[4]);
