@@ -119,7 +119,18 @@ struct BGB_CZum {
   double baseX = 0, baseY = 0;         // base point of the drawing
   BGB_CSide side;                      // plan or section, and the views that link to it
   BGB_CSide* GetSide() { return &side; }
+  // The two words the pick-out is set with (bytes 2100 and 544 of the host's drawing): the
+  // window the drawing is shown in (its id) and the pick aperture in drawing units.
+  int32_t pickWindow = 0;
+  int32_t pickAperture = 10;
 };
+
+// A sheet's scale a : b: its own pair when it carries scale values of its own (flags A and B
+// set, first value not 0), else (1, its drawing's scale denominator).
+void bgbSheetScalePair(const BGB_CSheet* sheet, double* a, double* b);
+// The factor that turns lengths at the scale of the drawing's base sheet (its first sheet) into
+// lengths on the sheet; 1.0 without a sheet or when a scale pair has no terms.
+double bgbSheetScaleRatio(const BGB_CSheet* sheet);
 
 // ---- the database ----------------------------------------------------------------------------
 // Kinds: the creation and message calls take the extended kind (16-bit kind | extension << 16,

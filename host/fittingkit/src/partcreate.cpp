@@ -188,6 +188,7 @@ B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* re
     return nullptr;
   }
   in.viewFactor = viewFactor(sheet);
+  levelToRunLine(&in, sheet);
   if (!build(in, &st, &why)) {
     note(in.code + ": " + why);
     return nullptr;
@@ -271,6 +272,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   if (!inputFromRecord(*parm, &in)) return FIG_MSG_REFUSED;
   in.whole = parm->unsetMarker != 1;
   in.viewFactor = viewFactor(sheet ? sheet : parm->sheet);
+  levelToRunLine(&in, sheet ? sheet : parm->sheet);
   if (parm->unsetMarker == 1 && in.pts.size() >= 2) {
     // One piece of the code's standard length along the span, as the engine makes it here.
     if (const double m = longestPiece(in); m > 0) {
@@ -301,8 +303,8 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   }
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
-  // fittings: the answer holds every axis point (origin, then the ends)
-  if (st.srch.flags & BZI_FLAG_FITTING) pts = st.axis;
+  // fittings: the answer holds every point (origin, then the ends)
+  if (st.srch.flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis : st.answer;
   zfigPrePointsFree(&q->points);
   q->points.block = static_cast<uint8_t*>(std::calloc(1, 24 + sizeof(tagRPT3) * pts.size()));
   if (!q->points.block) return FIG_MSG_REFUSED;

@@ -152,3 +152,72 @@ TEST_F(PipeTees, ARefusedFittingLeavesTheLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reducing two-ended fitting whose first end the part tables cannot make at the asked size:
+// the preview steps the first size down the route panel's pipe sizes, and when the list is used
+// up it takes the second size.
+TEST_F(PipeTees, AReducingPreviewStepsDownThePanelsSizes) {
+  ACD_ROT1 panel;
+  panel.pipeKeys = {20, 25, 40, 50};
+  acmdRootContext.panel = &panel;
+  tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1000, 1000, 0}};
+  tagACD_RouteSize a = size(200), b = size(50), third;
+  uint8_t d = 1;
+  B_CListForm list;
+  ASSERT_EQ(acmdRouteMakePipeTee90(sheet, &l1, &l2, &a, &b, &third, &list, 0, 1, 1, ACD_RUN_DRAIN, 0, 3, &d, -1, -1), 3);
+  EXPECT_EQ(a.size1, 50);
+  EXPECT_EQ(b.size1, 150);   // the second end as the screwed family makes it
+  EXPECT_GT(list.GetEntryNum(), 0u);
+  EXPECT_EQ(figureCount(), 0u);
+  acmdRootContext.panel = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// In design mode a size of 0 passes every limit set: the usage's tee is chosen (the part engine
+// then has no size to make it in); outside design mode no set holds it and the two-ended screwed
+// fitting is made instead.
+TEST_F(PipeTees, DesignModeLetsASizeOfZeroPassTheLimits) {
+  for (int design : {1, 0}) {
+    SCOPED_TRACE(design);
+    tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1000, 1000, 0}};
+    tagACD_RouteSize a = size(0), b = size(50), third;
+    uint8_t d = 0;
+    fresh();
+    fillLimits();
+    AGB_sCSys.SetSekkeiMode(design);
+    EXPECT_EQ(acmdRouteMakePipeTee90(sheet, &l1, &l2, &a, &b, &third, nullptr, 0, 0, 0, ACD_RUN_DRAIN, 0, 0, &d, -1, -1),
+              design ? -1 : 3);
+    EXPECT_EQ(d, design ? 1 : 2);
+    EXPECT_EQ(lastCode(), design ? "" : "JNEJT91L00");
+  }
+  AGB_sCSys.SetSekkeiMode(0);
+}
+
+}  // namespace
+
+namespace {
+
+// The move flag puts the aligned end on the point the caller gave: end 1 on the first line's
+// start (selector 0), created or previewed alike.
+TEST_F(PipeTees, TheMoveFlagPutsTheAlignedEndOnTheGivenPoint) {
+  for (int32_t mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1000, 1000, 0}};
+    tagACD_RouteSize a = size(50), b = size(50), third;
+    uint8_t d = 1;
+    B_CListForm list;
+    ASSERT_EQ(acmdRouteMakePipeTee90(sheet, &l1, &l2, &a, &b, &third, &list, 1, 1, mode, ACD_RUN_DRAIN, 0, 0, &d, -1, -1),
+              0);
+    EXPECT_LT(dist(l1.s, {0, 0, 0}), 1e-9);
+    if (mode == 0) {
+      EXPECT_LT(dist(hs::fig::data(work.lastCreated)->ports[0].pos, {0, 0, 0}), 1e-9);
+    }
+  }
+}
+
+}  // namespace

@@ -14,10 +14,12 @@ class TeeDrawing : public Fittings {
     fillLimits();
   }
   void TearDown() override { acmdRootContext = {}; }
-  // A fresh drawing for the next case of a table: piping, the route state as at the start.
+  // A fresh drawing for the next case of a table: piping, the route state and its limits as at
+  // the start of a route (a case that changes the settings fills the limits again).
   void fresh() {
     Fittings::SetUp();
     acmdRootContext = ctx;
+    fillLimits();
   }
   void fillLimits() { ASSERT_EQ(acmdRouteFillFittingLimits(state.screwedMaxSize, state.screwedMinSize, &ctx), 1); }
   size_t figureCount() { return hs::fig::figures(zum).size(); }

@@ -166,7 +166,7 @@ TEST_F(Tees, CodeChoice) {
       shoki->bziDisp.jointSwitchOn = 1;
       shoki->bziDisp.jointSwitchLimit = 50;
       // The large-size family lacks crosses: the 93 tee falls back on the usage's own family.
-      std::memcpy(shoki->bziDisp.jointFamilyLarge, c.creator == 93 ? "JCWF" : "JTSP", 5);
+      std::memcpy(shoki->bziDisp.jointFamilyLarge, c.creator == 93 ? "JTNY" : "JTSP", 5);
     }
     fillLimits();
     state.jointSize = c.jointSize;
