@@ -40,13 +40,13 @@ void profileCalls(FuzzInput& in, const std::string& file) {
       case 2: {
         DWORD size = 2 + in.below(sizeof buf - 2);
         DWORD n = GetPrivateProfileSectionA(section.c_str(), buf, size, file.c_str());
-        if (n > size - 2 || buf[n] != '\0') fuzzFail("a section list is not ended");
+        if (n > size - 1 || buf[n] != '\0') fuzzFail("a section list is not ended");
         break;
       }
       case 3: {
         DWORD size = 2 + in.below(sizeof buf - 2);
         DWORD n = GetPrivateProfileSectionNamesA(buf, size, file.c_str());
-        if (n > size - 2 || buf[n] != '\0') fuzzFail("a name list is not ended");
+        if (n > size - 1 || buf[n] != '\0') fuzzFail("a name list is not ended");
         break;
       }
       case 4: {

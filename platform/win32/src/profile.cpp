@@ -144,6 +144,7 @@ DWORD copyList(const std::vector<std::string>& names, LPSTR out, DWORD size) {
   }
   size_t used = 0;
   for (const std::string& n : names) {
+    if (n.empty()) continue;   // an empty name would read as the end of the list
     if (used + n.size() + 1 > size - 1) {
       size_t room = size - 2 > used ? size - 2 - used : 0;
       size_t k = hs::cutLength(n, std::min(room, n.size()));

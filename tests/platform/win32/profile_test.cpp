@@ -177,6 +177,16 @@ TEST_F(Profile, WrittenKeysReadBack) {
   EXPECT_EQ(get("S", "a[b;c"), "3");
 }
 
+// A section without a name is left out of the list of names, where it would end the list.
+TEST_F(Profile, ListOfNamesSkipsAnEmptyName) {
+  write("[]\r\nK=1\r\n[A]\r\n");
+  char buf[8];
+  DWORD n = GetPrivateProfileSectionNamesA(buf, sizeof buf, file.c_str());
+  EXPECT_EQ(std::string(buf, n + 1), std::string("A\0\0", 3));
+  n = GetPrivateProfileSectionNamesA(buf, 2, file.c_str());
+  EXPECT_EQ(n, 0u);
+}
+
 // A NUL ends a value: the length handed back is the length of the string in the buffer.
 TEST_F(Profile, ValueWithANulEndsThere) {
   write(std::string("[A]\r\nK=ab\0cd\r\n", 14));
