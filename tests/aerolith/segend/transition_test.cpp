@@ -34,7 +34,10 @@ class Transition : public Fittings {
     before = hs::fig::figures(zum).size();
     acmdRouteMakeTransition(sheet, &end, &run, &up, &this->a, &this->b, roundFlag, hAlign, nullptr, mode, &ctx);
     node = work.lastCreated;
-    if (!node) return;
+    if (!node) {
+      for (const hs::Event& ev : hs::events()) ADD_FAILURE() << ev.kind << ": " << ev.text;
+      return;
+    }
     const std::vector<FigPort>& ports = hs::fig::data(node)->ports;
     ASSERT_EQ(ports.size(), 2u);
     // The port at the run's end is the member's side of the piece.
@@ -117,9 +120,11 @@ TEST_F(Transition, RoundEndSitsWhereTheAlignmentsPutIt) {
     EXPECT_NEAR(rectPort.pos.y, 0, 1e-6);
     EXPECT_NEAR(rectPort.pos.z, 0, 1e-6);
     EXPECT_NEAR(dist(run.e, roundPort.pos), 0, 1e-6);
-    if (c.hAlign) seen[c.hAlign] = roundPort.pos.y;
+    if (c.hAlign && c.meeting == 1) seen[c.hAlign] = roundPort.pos.y;
     if (c.vAlign == 1) seen[0] = roundPort.pos.z;
-    if (c.vAlign == 2) EXPECT_NEAR(roundPort.pos.z, -seen[0], 1e-6);
+    if (c.vAlign == 2) {
+      EXPECT_NEAR(roundPort.pos.z, -seen[0], 1e-6);
+    }
   }
   EXPECT_NEAR(seen[1], -seen[2], 1e-6);
   EXPECT_NE(seen[1], 0);
