@@ -35,6 +35,8 @@ struct PartInput {
   int16_t usage = 0;
   uint8_t drawStyle = 0;             // 1 single line, 2 double line, 0 by the part
   uint8_t capByte = 0;               // 1 plug, 2 cap
+  bool undecided = false;            // made in design mode: a size of 0 (not decided yet) is
+                                     // made, with no width, and drawn as its centre line
   uint8_t levelRef = 0;              // rectangular ducts: where the duct's height lies against
                                      // the run line (0 centred on it, 1 above it, 2 below it)
   bool whole = false;                // a straight over its whole axis (outlines), not cut at
@@ -132,7 +134,7 @@ struct PartInputRec {
   uint16_t pipe[8];
   double refr1[4], refr2[4];
   int16_t usage;
-  uint8_t sysKind, drawStyle, capByte, whole, levelRef, pad;
+  uint8_t sysKind, drawStyle, capByte, whole, levelRef, undecided;
 };
 static_assert(sizeof(PartInputRec) == 112);
 // The record of a part's input, and the input's sizes and options from a record (the code and
