@@ -72,5 +72,7 @@ class Session : public hs::UiSession {
 
 // Writes text to a file, making its folder; false with the reason in `error`.
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
+// Saves the current drawing to a file, making its folder; false with the reason in `error`.
+bool saveDrawingFile(const std::string& path, std::string& error);
 
 }  // namespace hs::app

@@ -341,6 +341,11 @@ struct HitRegion {
   tagRPT3 lo, hi;
 };
 
+// Figures nest at most this deep below a top-level figure: a creation below that depth fails
+// and a drawing file that holds one is refused as damaged, so walks over a figure tree stay
+// within a small stack.
+constexpr int kMaxFigureDepth = 100;
+
 // A plain figure in the database (the creation handlers use it). `kind` is the extended kind.
 B_FigNode* createFigure(BGB_CSheet* sheet, uint32_t kind, B_FigNode* parent = nullptr);
 // Removes a figure and its children (recorded for undo; partners' ports are opened). True when done.
@@ -355,6 +360,14 @@ void noteChange(B_FigNode* node);
 // Joins two ports at once (both ways) or opens one (and its partner's end).
 bool connect(B_FigNode* a, int portA, B_FigNode* b, int portB);
 void disconnect(B_FigNode* a, int port);
+
+// The plan coordinates a drawing holds: finite and within +-kCoordLimit sheet units (a million
+// kilometres in millimetres). Points from outside (session input, drawing files, creation
+// records) are checked against it and refused with a clear error beyond it.
+constexpr double kCoordLimit = 1e12;
+constexpr bool coordinateOk(double v) { return v >= -kCoordLimit && v <= kCoordLimit; }   // false for NaN
+constexpr bool pointOk(const tagRPT3& p) { return coordinateOk(p.x) && coordinateOk(p.y) && coordinateOk(p.z); }
+bool pointsOk(const std::vector<tagRPT3>& points);
 
 // The spatial index: figures whose extent holds the point (within tol) or meets the box, in plan
 // (x, y). Figures are the top-level ones; a figure's extent covers its points, ports and children.

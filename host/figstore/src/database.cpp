@@ -191,7 +191,10 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
   n->data = (flags & FIG_NODE_NODATA) ? nullptr : &n->fig;
   n->seq = d->nextSeq++;
   n->dwg = d;
-  if (parent) parent->kids.push_back(n);
+  if (parent) {
+    parent->kids.push_back(n);
+    n->depth = parent->depth + 1;
+  }
   d->byId[n->id] = n;
   if (n->id >= d->nextId) d->nextId = n->id + 1;
   d->nodes.push_back(std::move(b));
@@ -323,6 +326,10 @@ B_FigNode* createFigure(BGB_CSheet* sheet, uint32_t kind, B_FigNode* parent) {
   if (parent) {
     p = liveBox(parent);
     if (!p) return nullptr;
+    if (p->depth >= kMaxFigureDepth) {
+      hs::logEvent({"diag", 0, "createFigure", "", "figures nested too deep"});
+      return nullptr;
+    }
     sheet = sheetOf(p);
   }
   Drawing* d = sheet ? drawingOf(sheet->zum) : nullptr;

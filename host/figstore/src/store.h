@@ -38,6 +38,7 @@ struct NodeBox : B_FigNode {
   FigData fig;
   std::vector<NodeBox*> kids;   // in creation order, dead ones included
   uint64_t seq = 0;
+  int depth = 0;                // 0 for a top-level figure, at most kMaxFigureDepth
   bool alive = true;
   Drawing* dwg = nullptr;
   // spatial index

@@ -44,6 +44,22 @@ TEST_F(Files, TextLinesRoundTripWithWindowsLineEnds) {
   EXPECT_EQ(f.GetFileTitle(), "BZIFIG");
 }
 
+// A line that ends in a lead byte without its trail keeps its line end: two lines stay two.
+TEST_F(Files, StrayLeadByteBeforeALineEnd) {
+  for (const char* mode : {"text", "binary"}) {
+    SCOPED_TRACE(mode);
+    bool text = mode[0] == 't';
+    std::ofstream(dir + "/stray.txt", std::ios::binary) << "a\x82\r\nb\x82\nc\x82";
+    CStdioFile f;
+    ASSERT_TRUE(f.Open(win("stray.txt"), CFile::modeRead | (text ? CFile::typeText : CFile::typeBinary)));
+    char buf[16];
+    EXPECT_STREQ(f.ReadString(buf, sizeof buf), text ? "a\x82\n" : "a\x82\r\n");
+    EXPECT_STREQ(f.ReadString(buf, sizeof buf), "b\x82\n");
+    EXPECT_STREQ(f.ReadString(buf, sizeof buf), "c\x82");
+    EXPECT_EQ(f.ReadString(buf, sizeof buf), nullptr);
+  }
+}
+
 TEST_F(Files, OpenModesCreateTruncateOrKeep) {
   std::ofstream(dir + "/m.bin", std::ios::binary) << "abcdef";
   CFile keep;
