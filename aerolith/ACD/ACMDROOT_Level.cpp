@@ -582,7 +582,7 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
     if (!notes.empty()) {
       const int32_t savedType = ZGB_sCSys.statusWord;
       ZGB_sCSys.statusWord = 3;
-      B_FigNode* pieces[2];
+      B_FigNode* pieces[3] = {nullptr, nullptr, nullptr};   // null-terminated for the host
       int np = 0;
       for (B_FigNode* p : run.relaidPiece)
         if (p) pieces[np++] = p;

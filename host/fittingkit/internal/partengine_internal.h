@@ -109,7 +109,11 @@ bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts);
 // Joins the member's open ports to the members that touch them (same point within tolerance,
 // opposite directions, same class and size). With a port list only those ports are joined.
 // Returns the number of joins made.
-int join(B_FigNode* node, const std::vector<int>* onlyPorts = nullptr);
+int join(B_FigNode* node, const std::vector<int>* onlyPorts = nullptr,
+         const std::vector<B_FigNode*>* onlyMembers = nullptr);
+// The system type word (codekit ZGB_sCSys.statusWord) seen by each re-attachment to a node
+// array since the last reset, in call order: a record of the host's own, for tests.
+std::vector<int32_t>& rejoinTypeWords();
 // Clears the member's connections on both sides.
 void unlinkAll(B_FigNode* node);
 
