@@ -54,7 +54,7 @@ bool within(double a, double b) { return std::fabs(a - b) < LFIG_TOL_ANG; }
 
 double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* sizeA, const tagACD_RouteSize* sizeB,
                                  uint8_t roundFlag, uint8_t hAlign) {
-  const uint8_t* shoki = acmdShokiOf(sheet->zum);
+  const uint8_t* shoki = reinterpret_cast<const uint8_t*>(acmdShokiOf(sheet->zum));
   if (!shoki) return 100;
   const ZGB_CShoki* sk = reinterpret_cast<const ZGB_CShoki*>(shoki);
   const double s = sheetScale(sheet);
