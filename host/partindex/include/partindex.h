@@ -88,7 +88,7 @@ inline void copyText(char* field, const char* text, size_t n) {
   std::memset(field + k, 0, n - k);
 }
 
-// Geometry generators of the part engine. A kind of the next issue adds a value here and a
+// Geometry generators of the part engine. A new kind of part adds a value here and a
 // generator in fittingkit.
 enum class Gen : uint8_t {
   None = 0,
