@@ -6,6 +6,7 @@
 #include "fuzz_input.h"
 #include "fuzz_scratch.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;

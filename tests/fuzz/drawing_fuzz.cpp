@@ -2,8 +2,10 @@
 // open again to the same drawing.
 #include <string>
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "fuzz_scratch.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 // The figures of the current drawing as the JSON export lists them (the log around them grows

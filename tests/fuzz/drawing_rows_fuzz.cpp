@@ -5,9 +5,11 @@
 #include <string>
 #include "drawing_fixture.h"
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "fuzz_input.h"
 #include "fuzz_scratch.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

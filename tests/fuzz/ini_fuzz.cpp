@@ -7,6 +7,7 @@
 #include "fuzz_input.h"
 #include "fuzz_scratch.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -5,10 +5,12 @@
 #include <sstream>
 #include <string>
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "fuzz_scratch.h"
 #include "session.h"
 #include "framekit.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

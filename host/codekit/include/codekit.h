@@ -274,9 +274,12 @@ struct ZGB_CScaleRow {
   uint8_t noFlange;            // 108
   uint8_t reserved109;
   uint8_t noSingleReducer;     // 110
-  uint8_t reserved111[81];
+  uint8_t reserved111[17];
+  double bandValue;            // 128: the band's value that the record set-up reads
+  uint8_t reserved136[56];
 };
 static_assert(sizeof(ZGB_CScaleRow) == 192);
+static_assert(offsetof(ZGB_CScaleRow, bandValue) == 128);
 static_assert(offsetof(ZGB_CScaleRow, pipeBoundary) == 2);
 static_assert(offsetof(ZGB_CScaleRow, pipeSymbol) == 4);
 static_assert(offsetof(ZGB_CScaleRow, rectSymbol) == 5);

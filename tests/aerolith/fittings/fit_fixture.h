@@ -21,7 +21,7 @@
 #include "../route/route_drawing.h"
 #include "figstore_internal.h"
 
-class Fittings : public ::testing::Test, protected PartDrawing {
+class Fittings : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
     open();

@@ -14,7 +14,7 @@
 
 namespace {
 
-class SupportsAlong : public ::testing::Test, protected PartDrawing {
+class SupportsAlong : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override { open(); }
 

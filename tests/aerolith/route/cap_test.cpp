@@ -15,7 +15,7 @@
 
 namespace {
 
-class PipeEndCap : public ::testing::Test, protected PartDrawing {
+class PipeEndCap : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
     open();

@@ -230,7 +230,7 @@ TEST(RouteRecords, SizeSlotsKeepTheHostsCurrentSizes) {
 namespace {
 
 // The support runs of the dispatcher's support case, with the support parts the host makes.
-class SupportRuns : public ::testing::Test, protected PartDrawing {
+class SupportRuns : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
     open();
@@ -318,7 +318,7 @@ TEST_F(SupportRuns, MirroredAboutTheFootOnlyBeyondAnEnd) {
 namespace {
 
 TEST(RouteRecords, APickIsLinkedToTheSheetThatOwnsItsFigure) {
-  PartDrawing d;
+  RouteDrawing d;
   d.open();
   BGB_CZum* zum = d.zum;
   BGB_CSheet* sheet = d.sheet;

@@ -20,7 +20,7 @@
 
 namespace {
 
-class LevelChange : public ::testing::Test, protected PartDrawing {
+class LevelChange : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
     open();

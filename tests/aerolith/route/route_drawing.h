@@ -10,7 +10,7 @@
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 
-struct PartDrawing {
+struct RouteDrawing {
   BGB_CZum* zum = nullptr;
   BGB_CSheet* sheet = nullptr;
   ZGB_CShoki* shoki = nullptr;

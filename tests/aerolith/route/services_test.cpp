@@ -16,7 +16,7 @@
 
 namespace {
 
-class RouteServices : public ::testing::Test, protected PartDrawing {
+class RouteServices : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
     open();

@@ -21,7 +21,7 @@
 
 namespace {
 
-class Straight : public ::testing::Test, protected PartDrawing {
+class Straight : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
     open();

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kViewScale = 0.5;   // one drawing unit of the settings is half a sheet unit
 
-class StraightOnScaledView : public ::testing::Test, protected PartDrawing {
+class StraightOnScaledView : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override { prepare(); }
   // A fresh drawing whose first sheet scales by its view, with division and the pipe table on.

@@ -13,7 +13,7 @@
 
 namespace {
 
-class TakeOver : public ::testing::Test, protected PartDrawing {
+class TakeOver : public ::testing::Test, protected RouteDrawing {
  protected:
   void SetUp() override {
     open();

@@ -13,7 +13,7 @@
 
 namespace {
 
-PartDrawing g_drawing;
+RouteDrawing g_drawing;
 BGB_CSheet* g_sheet = nullptr;
 long g_filled = -1;
 
