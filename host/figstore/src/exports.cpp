@@ -187,6 +187,8 @@ void eventList(std::string& o, const char* name, std::initializer_list<const cha
     if (withAnswer) {
       o += ",\"answer\":";
       str(o, e.answer);
+      // nobody answered: the box or dialog took its default button
+      if (e.byDefault) o += ",\"default\":true";
     } else {
       o += ",\"detail\":";
       str(o, e.detail);
@@ -221,6 +223,7 @@ std::string drawingJson() {
   }
   o += ']';
   eventList(o, "messages", {"keyed", "msgbox", "statusbar"}, true, true);
+  eventList(o, "dialogs", {"dialog"}, false, true);
   eventList(o, "posted", {"posted"}, false, false);
   eventList(o, "diagnostics", {"diag"}, true, false);
   o += "}\n";
