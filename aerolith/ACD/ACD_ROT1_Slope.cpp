@@ -1,6 +1,8 @@
 // The route panel's slope and transition fields: slope texts "1/n", the fixed and the recent
 // slopes, the slope lock, the transition list and value, and the transition length chosen after
 // a size change of a rectangular duct.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +32,13 @@ void insertAscending(ADL_CDialog* dlg, int id, int value) {
   dlg->ComboAdd(id, t);
 }
 
+// atoi of a slope text's number part, held to the 16-bit word it is kept in: a number past the
+// word (or past the int range) reads as the word's limit, never wrapped back into range.
+int16_t slopeNumber(const std::string& t) {
+  const long long v = std::strtoll(t.c_str(), nullptr, 10);
+  return static_cast<int16_t>(std::clamp<long long>(v, INT16_MIN, INT16_MAX));
+}
+
 }  // namespace
 
 bool ACD_ROT1::ParseSlopeText(const char* text, std::string* normalised, int16_t* denominator) {
@@ -38,7 +47,7 @@ bool ACD_ROT1::ParseSlopeText(const char* text, std::string* normalised, int16_t
   size_t slash = t.find('/');
   if (slash != std::string::npos) {
     std::string before = t.substr(0, slash);
-    if (before.empty() || std::atoi(before.c_str()) != 1) {
+    if (before.empty() || slopeNumber(before) != 1) {
       slopeError = 2;
       return false;
     }
@@ -48,7 +57,7 @@ bool ACD_ROT1::ParseSlopeText(const char* text, std::string* normalised, int16_t
       return false;
     }
   }
-  int n = std::atoi(number.c_str());
+  int n = slopeNumber(number);
   if (n <= 0) {
     if (denominator) *denominator = static_cast<int16_t>(n);
     slopeError = n == 0 ? 3 : 4;

@@ -26,10 +26,20 @@ const ADL_DlgTemplate kRot5Template = {
     ACD_ROT5_TEMPLATE, nullptr, 186, 36, "ＭＳ Ｐゴシック", 10, kRot5Controls,
     static_cast<int>(sizeof(kRot5Controls) / sizeof(kRot5Controls[0]))};
 
-std::string fmt2(double v) {
+// "%.2f" of a value; false (nothing written) when the value is not finite or its text would not
+// fit the field's 64-byte buffer whole.
+bool fmt2(double v, std::string* out) {
   char buf[64];
-  std::snprintf(buf, sizeof(buf), "%.2f", v);
-  return buf;
+  if (!std::isfinite(v)) return false;
+  const int n = std::snprintf(buf, sizeof(buf), "%.2f", v);
+  if (n < 0 || static_cast<size_t>(n) >= sizeof(buf)) return false;
+  *out = buf;
+  return true;
+}
+
+std::string fmt2(double v) {
+  std::string t;
+  return fmt2(v, &t) ? t : std::string();
 }
 
 constexpr UINT kMsgAcquire = 1500;
@@ -124,11 +134,19 @@ void ACD_CDlgRot5::UpdateKeepState() {
 
 void ACD_CDlgRot5::ToggleUnits() {
   UpdateData(TRUE);
-  unitMode = unitMode == 1 ? 0 : 1;
+  const uint8_t mode = unitMode == 1 ? 0 : 1;
+  std::string converted = text;
+  // A spacing that cannot be shown whole in the other unit is refused: the bar keeps its unit
+  // and the typed text.
+  if (acdIsDecimalText(text.c_str()) && !fmt2(acdRoundToScale(text.c_str(), mode, member), &converted)) {
+    ::MessageBeep(MB_ICONEXCLAMATION);
+    return;
+  }
+  unitMode = mode;
   SetCtlText(IDC_ROT5_UNIT, unitMode == 1 ? "実寸法" : "出力時");
   FillList();
   ComboSetCurSel(IDC_ROT5_SPACING, selection);
-  if (acdIsDecimalText(text.c_str())) text = fmt2(acdRoundToScale(text.c_str(), unitMode, member));
+  text = converted;
   SetCtlText(IDC_ROT5_SPACING, text);
 }
 

@@ -19,6 +19,7 @@
 #include "partengine.h"
 #include "partindex.h"
 #include "syskit.h"
+#include "zfg_hgroup.h"
 #include "ventui.h"
 
 
@@ -187,7 +188,7 @@ tagACD_RouteSize ACD_CRouteFitFrame::Slot(uint8_t runKind, int k) const {
 
 int ACD_CRouteFitFrame::Preview(B_CListForm* list, int addFlag, int placement, uint8_t runKind) {
   B_CListForm fresh;
-  if (acmdRouteOutlinePart(sheet, &rec, &fresh, placement, runKind) != 1) return 0;
+  if (acmdRouteGetPartFigure(sheet, &rec, &fresh, placement, runKind) != 1) return 0;
   if (addFlag && list) *list += fresh;
   return 1;
 }
@@ -205,6 +206,10 @@ B_FigNode* ACD_CRouteFitFrame::Create(tagACD_RootRun* run) {
 void ACD_CRouteFitFrame::Join(B_FigNode* node) {
   ACC_CMainDataGuard guard(0, 1);
   zfigSetBziSetugoInfo(node, 0, 0, nullptr, nullptr);
+}
+
+void ACD_CRouteFitFrame::GiveGroup(B_FigNode* node, const ZFG_CHGroupAttInf* group) {
+  if (node && group && group->IsActive()) group->setHGrpAttrForConnectNodes(node);
 }
 
 std::vector<tagRPT3> ACD_CRouteFitFrame::Outline(B_FigNode* node) {

@@ -178,7 +178,7 @@ int makeBranch(BranchCall c, Piece piece) {
   }
   B_FigNode* node = f.Create(c.ctx ? c.ctx->run : nullptr);
   if (!node) return 0;
-  (void)c.groupAttr;   // the host keeps no hidden groups
+  ACD_CRouteFitFrame::GiveGroup(node, c.groupAttr);
   ACD_CRouteFitFrame::Join(node);
   const std::vector<tagRPT3> o = ACD_CRouteFitFrame::Outline(node);
   if (o.size() >= 4) {

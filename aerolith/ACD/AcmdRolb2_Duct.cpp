@@ -59,10 +59,13 @@ bool openDuct(ACD_CRouteFitFrame& f, BGB_CSheet* sheet, uint8_t representation, 
   return true;
 }
 
-// Creation of a duct fitting: part, run record, joint information; the outline points back.
-B_FigNode* createDuct(ACD_CRouteFitFrame& f, tagACD_RootRun* run, std::vector<tagRPT3>* outline) {
+// Creation of a duct fitting: part, run record, hidden group when given, joint information; the
+// outline points back.
+B_FigNode* createDuct(ACD_CRouteFitFrame& f, tagACD_RootRun* run, std::vector<tagRPT3>* outline,
+                      const ZFG_CHGroupAttInf* group = nullptr) {
   B_FigNode* node = f.Create(run);
   if (!node) return nullptr;
+  ACD_CRouteFitFrame::GiveGroup(node, group);
   ACD_CRouteFitFrame::Join(node);
   *outline = ACD_CRouteFitFrame::Outline(node);
   return node;
@@ -72,10 +75,10 @@ B_FigNode* createDuct(ACD_CRouteFitFrame& f, tagACD_RootRun* run, std::vector<ta
 // own changes to the caller's data are undone; a creation answers the part and its outline.
 bool makeDuct(ACD_CRouteFitFrame& f, int32_t passMode, B_CListForm* list, int addFlag, uint8_t runKind,
               tagACD_RootRun* run, std::vector<tagRPT3>* outline, B_FigNode** node = nullptr,
-              const std::function<void()>& undo = nullptr) {
+              const std::function<void()>& undo = nullptr, const ZFG_CHGroupAttInf* group = nullptr) {
   B_FigNode* made = nullptr;
   const bool ok = preview(passMode) ? f.Preview(list, addFlag, 0, runKind) == 1
-                                    : (made = createDuct(f, run, outline)) != nullptr;
+                                    : (made = createDuct(f, run, outline, group)) != nullptr;
   if (!ok && undo) undo();
   if (node) *node = made;
   return ok;
@@ -207,9 +210,8 @@ int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int
     *line2 = {f.rec.start, f.rec.pts[1]};
     return 1;
   }
-  (void)groupAttr;   // the host keeps no hidden groups
   std::vector<tagRPT3> o;
-  B_FigNode* node = createDuct(f, ctx ? ctx->run : nullptr, &o);
+  B_FigNode* node = createDuct(f, ctx ? ctx->run : nullptr, &o, groupAttr);
   if (!node) return 0;
   if (o.size() >= 3) {
     *line1 = {o[1], o[0]};
@@ -249,9 +251,10 @@ namespace {
 // The common part of the rectangular branch piece's two forms: flags, preview or creation and
 // the write back (main line, branch line).
 int finishDuct92(ACD_CRouteFitFrame& f, tagRVCT3* mainLine, tagRVCT3* branchLine, B_CListForm* list, int addFlag,
-                 int32_t passMode, tagACD_RootRun* run, const std::function<void()>& undo) {
+                 int32_t passMode, tagACD_RootRun* run, const std::function<void()>& undo,
+                 const ZFG_CHGroupAttInf* group) {
   std::vector<tagRPT3> o;
-  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o, nullptr, undo)) return 0;
+  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o, nullptr, undo, group)) return 0;
   if (preview(passMode)) {
     *mainLine = {f.rec.pts[0], f.rec.pts[2]};
     *branchLine = {f.rec.pts[3], f.rec.pts[4]};
@@ -269,7 +272,6 @@ int acmdRouteMakeDuct92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchL
                         int32_t passMode, uint8_t representation, tagACD_RootRun* run, int8_t sysKind, int16_t usage,
                         ZFG_CHGroupAttInf* groupAttr) {
   if (!sheet || !mainLine || !branchLine || !mainSize || !branchSize) return 0;
-  (void)groupAttr;
   ACD_CRouteFitFrame f;
   if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
                 {ACD_RUN_RECT, "DDCTD92L00", 0, 0, 1, 0, true, 4, 2}))
@@ -307,7 +309,7 @@ int acmdRouteMakeDuct92(BGB_CSheet* sheet, tagRVCT3* mainLine, tagRVCT3* branchL
   f.rec.pts[2] = mainLine->e;
   f.rec.pts[3] = branchLine->s;
   f.rec.pts[4] = branchLine->e;
-  return finishDuct92(f, mainLine, branchLine, list, addFlag, passMode, run, undo);
+  return finishDuct92(f, mainLine, branchLine, list, addFlag, passMode, run, undo, groupAttr);
 }
 
 int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, tagRVCT3* line3, int,
@@ -315,7 +317,6 @@ int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
                             B_CListForm* list, int addFlag, int32_t passMode, uint8_t representation,
                             tagACD_RootRun* run, int8_t sysKind, int16_t usage, ZFG_CHGroupAttInf* groupAttr) {
   if (!sheet || !line1 || !line2 || !line3 || !size1 || !size2 || !size3) return 0;
-  (void)groupAttr;
   ACD_CRouteFitFrame f;
   if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
                 {ACD_RUN_RECT, "DDCTD92L00", 0, 0, 1, 0, true, 4, 2}))
@@ -341,14 +342,13 @@ int acmdRouteMakeDuct92Pair(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2,
   f.rec.pts[3] = line2->s;
   f.rec.pts[4] = line2->e;
   // The main run comes back on the first line, the branch on the second.
-  return finishDuct92(f, line1, line2, list, addFlag, passMode, run, undo);
+  return finishDuct92(f, line1, line2, list, addFlag, passMode, run, undo, groupAttr);
 }
 
 int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int, tagACD_RouteSize* sizes, B_CListForm* list,
                         int addFlag, int32_t passMode, uint8_t representation, tagACD_RootRun* run, int8_t sysKind,
                         int16_t usage, ZFG_CHGroupAttInf* groupAttr) {
   if (!sheet || !lines || !sizes) return 0;
-  (void)groupAttr;
   ACD_CRouteFitFrame f;
   if (!openDuct(f, sheet, representation, passMode, sysKind, usage,
                 {ACD_RUN_RECT, "DDCTD93L00", 0, 0, 1, 0, true, 6, 2}))
@@ -367,7 +367,7 @@ int acmdRouteMakeDuct93(BGB_CSheet* sheet, tagRVCT3* lines, int, tagACD_RouteSiz
     f.rec.pts[2 * k] = lines[k].e;
   }
   std::vector<tagRPT3> o;
-  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o, nullptr, undo)) return 0;
+  if (!makeDuct(f, passMode, list, addFlag, ACD_RUN_RECT, run, &o, nullptr, undo, groupAttr)) return 0;
   // Each leg's run from the fitting's end to the leg's far end.
   // (the first leg arrives at the fitting, the others leave it).
   for (size_t k = 0; k + 1 < o.size() && k / 2 < 4; k += 2)

@@ -10,6 +10,7 @@
 #include "codekit.h"
 
 class B_CListForm;
+class ZFG_CHGroupAttInf;
 
 class ACD_CRouteFitFrame {
  public:
@@ -41,6 +42,8 @@ class ACD_CRouteFitFrame {
   B_FigNode* Create(tagACD_RootRun* run);
   // Joint information of a new part, inside its own guard.
   static void Join(B_FigNode* node);
+  // An active hidden group's attributes onto a new part (no group, or an inactive one: nothing).
+  static void GiveGroup(B_FigNode* node, const ZFG_CHGroupAttInf* group);
   // The outline points of a created part (its axis polyline).
   static std::vector<tagRPT3> Outline(B_FigNode* node);
   // The level shift of rectangular ducts for a height: +half the height (level reference 1),

@@ -79,7 +79,7 @@ unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orie
   // 3. Outline modes.
   if (mode == 1 || mode == 4) {
     B_CListForm made;
-    if (acmdRouteOutlinePart(sheet, &rec, &made, 0, runKind) != 1) return retryDrain();
+    if (acmdRouteGetPartFigure(sheet, &rec, &made, 0, runKind) != 1) return retryDrain();
     if (append == 1 && list) *list += made;
     seg->s = rec.start;
     seg->e = rec.pts[0];

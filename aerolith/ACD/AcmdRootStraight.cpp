@@ -105,7 +105,7 @@ void placeRecord(tagACD_BziCreateParm* rec, const tagRPT3& s, const tagRPT3& e, 
 
 bool outlineInto(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int runKind) {
   B_CListForm made;
-  if (acmdRouteOutlinePart(sheet, rec, &made, 0, runKind) != 1) return false;
+  if (acmdRouteGetPartFigure(sheet, rec, &made, 0, runKind) != 1) return false;
   if (list) *list += made;
   return true;
 }

@@ -42,55 +42,6 @@ bool queryGroup(B_FigNode* node, uint16_t group, std::vector<T>* out) {
 }
 }  // namespace
 
-int acmdRouteOutlinePart(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int type, int runKind) {
-  upper(rec->code);
-  // The host answers the sizes it used into an attribute record of the request; the caller's
-  // record takes those of its run kind only.
-  tagACD_BziCreateParm ask = *rec;
-  tagACD_BziAttrRec used;
-  if (rec->attr) used = *rec->attr;
-  else accBziAttrRecInit(&used);
-  ask.attr = &used;
-  B_CListForm answer;
-  ZFG_PreBziQuery q;
-  q.parm = &ask;
-  q.figTable = &answer;
-  if (bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q) != 0 || answer.GetEntryNum() == 0) {
-    zfigPrePointsFree(&q.points);
-    return 0;
-  }
-  if (tagACD_BziAttrRec* a = rec->attr) {
-    switch (runKind) {
-      case ACD_RUN_RECT: std::memcpy(a->wh, used.wh, sizeof(a->wh)); break;
-      case ACD_RUN_ROUND: std::memcpy(a->dia, used.dia, sizeof(a->dia)); break;
-      case ACD_RUN_PIPE:
-      case ACD_RUN_DRAIN: std::memcpy(a->pipe, used.pipe, 4 * sizeof(a->pipe[0])); break;
-      default: break;
-    }
-  }
-  std::vector<tagRPT3> pts;
-  for (int32_t k = 0, n = zfigPrePointCount(&q.points); k < n && k <= 19; ++k) pts.push_back(*zfigPrePoint(&q.points, k));
-  zfigPrePointsFree(&q.points);
-  // Rectangular 45-degree elbows of type 0 are answered about their own origin: the figures and
-  // points move so that the part's connection point lies on the axis start.
-  if (type == 0 && !pts.empty() && (std::strcmp(rec->code, "DDCTD41L00") == 0 || std::strcmp(rec->code, "DDCTD41L06") == 0)) {
-    const tagRPT3 off = rec->start.Sub(pts[0]);
-    for (tagRPT3& p : pts) p = p.Add(off);
-    for (auto* node = answer.GetFirstNode(); node; node = answer.GetNextNode(node))
-      for (uint32_t i = 0; i < node->form->GetNum(); ++i) node->form->SetPt(i, node->form->GetPt(i).Add(off));
-  }
-  const size_t n = pts.size();
-  if (n >= 1) rec->start = pts[0];
-  for (size_t k = 1; k < n; ++k) rec->pts[k - 1] = pts[k];
-  Z_CBziSrch srch(rec->code);
-  if (n >= 2 && (srch.Data().flags & BZI_FLAG_BASE_LENGTH))
-    rec->length = dist(rec->start, rec->pts[0]);
-  else if (n >= 3)
-    rec->length = dist(rec->pts[0], rec->pts[1]);
-  if (list) *list += answer;
-  return 1;
-}
-
 int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_t figKind) {
   upper(rec.code);
   rec.unsetMarker = 1;   // one piece of the code's standard length per answer

@@ -1,10 +1,11 @@
 // Services that the straight, cap and support-run creators call from their neighbours: the
-// outline of a part (segment builder), the piece-length lists (route library) and the support
+// outline of a part (AcmdRootSub.h), the piece-length lists (route library) and the support
 // builder of the panel source (defined in AcmdRootSub.cpp).
 #pragma once
 #include <cstdint>
 #include "AcmdRootData.h"
 #include "ACC_RecInit.h"
+#include "AcmdRootSub.h"
 #include "Acmdrolb.h"
 #include "ventui.h"
 #include "bliCAEAR.h"
@@ -13,7 +14,6 @@
 class B_CListForm;
 
 
-int acmdRouteOutlinePart(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list, int type, int runKind);
 int acmdListPieceLengths(tagACD_BziCreateParm rec, B_CAEAR<double>* out, uint32_t figKind);
 int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_CAEAR<double>* out);
 

@@ -27,6 +27,17 @@ int32_t laearInsSort(LAEAR_HANDLE, const void* elem, LAEAR_CMPFUNC cmp);
 void* lmemAlloc(uint32_t size);
 int lmemFree(void* block);
 
+// Trigonometry of angles in degrees (the geometry library's lfigCos and lfigSin).
+double lcalcCos(double deg);
+double lcalcSin(double deg);
+
+// Hexadecimal texts: lschkHex answers 1 when the first `length` bytes of the text are all
+// hexadecimal digits (either case) and there are that many, else 0 (also for length 0 or
+// below). lscvtHexToDword gives the value of a text of at most 8 hexadecimal digits, read up to
+// its first other byte; 0 for a null text.
+int lschkHex(const char* text, int length);
+uint32_t lscvtHexToDword(const char* text);
+
 // Diagnostics: an error code or mark goes to the host's diagnostic log.
 void ldbgSetErr(uint32_t code);
 void ldbgSetMarkErr(uint32_t code);

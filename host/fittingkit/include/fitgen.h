@@ -25,6 +25,7 @@ bool transition(PartState* st, std::string* why);   // rectangular transition
 bool tee(PartState* st, std::string* why);          // round, pipe and refrigerant branches and tees
 bool ductBranch(PartState* st, std::string* why);   // rectangular branch pieces and tees
 bool support(PartState* st, std::string* why);      // supports under a run (no ports)
+bool damper(PartState* st, std::string* why);       // fire dampers in a run
 
 // Sizes the engine makes a fitting code in: nominal pipe sizes, diameters or widths. False when
 // the code has no limits (every size is made).
@@ -56,6 +57,9 @@ tagRPT3 across(const tagRPT3& d, const tagRPT3& hint);
 // by the part's port class: out[0..1] as the port keeps them, `width` the drawn width.
 // False when the slot has no size.
 bool slotSize(const PartState& st, int slot, double out[4], double* width);
+// The pipe code of the part's usage row (pipe setting kind), so that a fitting's outside
+// diameter is the one of the pipes it joins; empty when the part has no pipe usage.
+std::string usagePipeCode(const PartState& st);
 // Clamps the sizes of the slots to the code's range (the host writes the sizes it used back).
 void clampSizes(PartState* st);
 // A port of the part at a point with its outward direction, the size of a slot and its axis index.

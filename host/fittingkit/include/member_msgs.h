@@ -97,6 +97,12 @@ struct ZFG_PreBziQuery {
   const void* parm = nullptr;   // the 584-byte part-creation parameter (read only)
   void* figTable = nullptr;     // the part's figure table, or null
   ZFG_PrePoints points;         // answer
+  // Answer: the sizes the part is made in. Rectangular parts: width and height of ends 1 to 4
+  // (height first when `orient` is 2); other parts: the sizes of ends 1 to 4 in the first four.
+  int16_t sizes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  uint8_t orient = 0;
+  uint8_t spare = 0;
+  int32_t spareWord = 0;
 };
 
 // Reply of 0xC005274A. The member's own run is followed through its ends 0 and 1 across joined

@@ -27,23 +27,28 @@ bool refuse(std::string* why, const char* text) {
 
 namespace {
 
-// Size ranges of the fitting codes: family (empty = any), kind prefix, smallest and largest size.
-// The first row that matches holds. Screwed fittings stop at 150, long-radius flanged elbows
-// start at 50; round duct fittings are made from 75 to 1500.
+// Size ranges of the fitting codes the part tables leave open: family, kind prefix, smallest and
+// largest size. The first row that matches holds. Round duct fittings are made from 75 to 1500;
+// the joint families declare their own sizes in the part tables.
 struct RangeRow {
   const char* family;
   const char* kindPrefix;
   int lo, hi;
 };
 constexpr RangeRow kRanges[] = {
-    {"JNEJ", "", 8, 150},    {"JTSP", "T91L", 50, 600}, {"JTSP", "", 20, 600},
-    {"JDRN", "", 20, 300},   {"DSPI", "", 75, 1500},    {"J", "", 8, 600},
+    {"DSPI", "", 75, 1500},
 };
 
 }  // namespace
 
 bool sizeRange(const std::string& code, int* lo, int* hi) {
   if (code.size() < 10 || code.compare(0, 4, "JREI") == 0 || code.compare(0, 4, "DDCT") == 0) return false;
+  tagZ_BziSrchData srch{};
+  if (hs::parts::lookup(code, &srch) && srch.sizeHi > 0) {
+    *lo = srch.sizeLo;
+    *hi = srch.sizeHi;
+    return true;
+  }
   for (const RangeRow& r : kRanges) {
     if (code.compare(0, std::strlen(r.family), r.family) != 0) continue;
     if (code.compare(4, std::strlen(r.kindPrefix), r.kindPrefix) != 0) continue;
@@ -60,10 +65,6 @@ double bendRadius(const std::string& code, double acrossSize) {
   return (letter == 'S' ? 1.0 : 1.5) * acrossSize;
 }
 
-namespace {
-
-// The pipe code of the part's usage row (pipe setting kind), so that a fitting's outside
-// diameter is the one of the pipes it joins; empty when the part has no pipe usage.
 std::string usagePipeCode(const PartState& st) {
   if (st.in.sysKind != 0 || st.in.usage < 0 || st.in.usage >= ZGB_PIPE_YOTO_COUNT) return {};
   const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(hs::fig::currentDrawing());
@@ -71,8 +72,6 @@ std::string usagePipeCode(const PartState& st) {
   const char* pc = shoki->pipeYoto[st.in.usage].pipeFamily;
   return std::string(pc, strnlen(pc, 4));
 }
-
-}  // namespace
 
 bool slotSize(const PartState& st, int slot, double out[4], double* width) {
   const PartInput& in = st.in;

@@ -84,7 +84,9 @@ void writeGroups(FigData* d, const PartState& st) {
   d->attrs.erase(BZA_DUCT_ENDS);
   d->attrs.erase(BZA_PIPE_ENDS);
   d->attrs.erase(BZA_REIB_ENDS);
-  switch (portClass(st.srch.family)) {
+  // The ends' class is the one of the part's ports (a damper's ends take the run's class).
+  const int cls = st.ports.empty() ? portClass(st.srch.family) : portClass(st.ports[0].family);
+  switch (cls) {
     case 1:
     case 2: {
       std::vector<ZBA_DuctEnd> ends;
@@ -93,7 +95,7 @@ void writeGroups(FigData* d, const PartState& st) {
         e.end = static_cast<int16_t>(p.ctr);
         e.inner = static_cast<int16_t>(st.innerPoint(p.ctr));
         e.size1 = static_cast<int16_t>(p.size[0]);
-        e.size2 = static_cast<int16_t>(portClass(st.srch.family) == 1 ? p.size[1] : 0);
+        e.size2 = static_cast<int16_t>(cls == 1 ? p.size[1] : 0);
         ends.push_back(e);
       }
       d->attrs[BZA_DUCT_ENDS] = bzaBlock(ends);
@@ -243,6 +245,24 @@ int reshapeMsg(B_FigNode* node, uint32_t, void* data) {
   return reshape(node, pts) ? 0 : FIG_MSG_REFUSED;
 }
 
+// The sizes of the answer by the part's port class: rectangular pairs as made, the first four
+// sizes of the other classes.
+void answerSizes(const PartState& st, ZFG_PreBziQuery* q) {
+  std::memset(q->sizes, 0, sizeof(q->sizes));
+  q->orient = 0;
+  for (int k = 0; k < 4; ++k) {
+    switch (portClass(st.srch.family)) {
+      case 1:
+        q->sizes[2 * k] = static_cast<int16_t>(st.in.wh[k][0]);
+        q->sizes[2 * k + 1] = static_cast<int16_t>(st.in.wh[k][1]);
+        break;
+      case 2: q->sizes[k] = static_cast<int16_t>(st.in.dia[k]); break;
+      case 3: q->sizes[k] = static_cast<int16_t>(st.in.pipe[k]); break;
+      default: q->sizes[k] = static_cast<int16_t>(st.in.pipe[k] ? st.in.pipe[k] : st.in.dia[k]); break;
+    }
+  }
+}
+
 int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   auto* q = static_cast<ZFG_PreBziQuery*>(req);
   if (!q || !q->parm) return FIG_MSG_REFUSED;
@@ -269,6 +289,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
     return FIG_MSG_REFUSED;
   }
   writeSizes(st, parm->attr);
+  answerSizes(st, q);
   if (q->figTable) {
     auto* list = static_cast<B_CListForm*>(q->figTable);
     for (const PartForm& f : st.outline) {

@@ -164,6 +164,7 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
     case hs::parts::Gen::Tee: ok = gen::tee(&st, why); break;
     case hs::parts::Gen::DuctBranch: ok = gen::ductBranch(&st, why); break;
     case hs::parts::Gen::Support: ok = gen::support(&st, why); break;
+    case hs::parts::Gen::Damper: ok = gen::damper(&st, why); break;
     default: return refuse(why, "no geometry for this kind of part");
   }
   if (!ok) return false;

@@ -55,9 +55,17 @@ class BGB_CSys_PathData {
     m_commonData = commonData;
     m_program = program;
   }
+  // The work folder, where commands and imports keep their temporary files (logs); it ends with
+  // a separator, so a file name is appended directly. The machine's temporary folder by default.
+  const char* GetDir_Work() const { return m_work.c_str(); }
+  void SetDir_Work(const std::string& dir) {
+    m_work = dir;
+    if (!m_work.empty() && m_work.back() != '/' && m_work.back() != '\\') m_work += '\\';
+  }
  private:
   std::string m_commonData;
   std::string m_program;
+  std::string m_work = "/tmp/";
 };
 
 // Coordinate settings: rounding unit and hold base.

@@ -37,6 +37,16 @@ double lfigGetPtPtAng(const tagRPT* a, const tagRPT* b);   // direction from a t
 double lfigGetPtPtPtAng(const tagRPT* c, const tagRPT* a, const tagRPT* b);
 // Angle between the directions of two segments, [0, 180]; 0 when one has no length.
 double lfig3dGetVctVctAng(const tagRVCT3* a, const tagRVCT3* b);
+// Spatial angle at c between the directions to a and b, [0, 180]; 0 when either has no length.
+double lfig3dGetPtPtPtAng(const tagRPT3* c, const tagRPT3* a, const tagRPT3* b);
+// The same direction as a normalised angle, [0, 360).
+double lfigNormlzAng(double deg);
+// Trigonometry of angles in degrees. Multiples of 90 degrees give exact 0, 1 and -1.
+double lfigCos(double deg);
+double lfigSin(double deg);
+double lfigTan(double deg);
+// Distance of p from the unbounded line through the segment (from its start when it has no length).
+double lfig3dLengPtLine(const tagRPT3* p, const tagRVCT3* line);
 // Clamped inverse sine and cosine: arguments out of [-1, 1] by rounding count as the bound.
 double lcalcAsinClamped(double x);
 double lcalcAcosClamped(double x);
@@ -113,6 +123,11 @@ int zrevsAutoPt(tagRPT* pt, int16_t zid, int mode);
 int lmtrans3dPush();
 int lmtrans3dPop();
 void lmtrans3dSetTurn(const tagRVCT3* axis, double deg);   // turn about the axis line
+// The turn that carries one frame onto another. A frame is given by two segments from its
+// origin: its X axis and its Z axis. Z is the leading axis: X is first made square to it; Y
+// completes a right-handed frame. A point at the source origin goes to the target origin.
+// 1 done; 0 when an axis has no length or the two axes of a frame are parallel (matrix unchanged).
+int lmtrans3dSetTurn(const tagRVCT3* srcX, const tagRVCT3* srcZ, const tagRVCT3* dstX, const tagRVCT3* dstZ);
 void lmtrans3dSetMove(const tagRPT3* v, int mode);         // translation by v
 void lmtrans3dSetScale(const tagRPT3* centre, double k);   // uniform scale about a centre
 void lmtrans3dOpeTurnX(double deg);                        // turn about the X axis

@@ -122,6 +122,52 @@ double lfigGetPtPtPtAng(const tagRPT* c, const tagRPT* a, const tagRPT* b) {
   return r;
 }
 
+double lfig3dGetPtPtPtAng(const tagRPT3* c, const tagRPT3* a, const tagRPT3* b) {
+  tagRVCT3 ca{*c, *a}, cb{*c, *b};
+  return lfig3dGetVctVctAng(&ca, &cb);
+}
+
+double lfigNormlzAng(double d) {
+  if (!std::isfinite(d)) return 0.0;
+  double r = std::fmod(d, 360.0);
+  if (r < 0) r += 360.0;
+  if (r >= 360.0) r = 0.0;
+  return r;
+}
+
+namespace {
+// Exact values at the quarter turns, so that a right angle gives exactly 0 and not 6e-17.
+bool quarter(double d, int& q) {
+  double n = lfigNormlzAng(d) / 90.0;
+  double r = std::round(n);
+  if (std::fabs(n - r) > 1e-12) return false;
+  q = static_cast<int>(r) % 4;
+  return true;
+}
+}  // namespace
+
+double lfigCos(double d) {
+  static const double kCos[4] = {1, 0, -1, 0};
+  int q;
+  return quarter(d, q) ? kCos[q] : std::cos(rad(d));
+}
+
+double lfigSin(double d) {
+  static const double kSin[4] = {0, 1, 0, -1};
+  int q;
+  return quarter(d, q) ? kSin[q] : std::sin(rad(d));
+}
+
+double lfigTan(double d) { return lfigSin(d) / lfigCos(d); }
+
+double lfig3dLengPtLine(const tagRPT3* p, const tagRVCT3* line) {
+  tagRPT3 v = line->Vector(), w = p->Sub(line->s);
+  double l = v.Length();
+  if (l == 0) return w.Length();
+  tagRPT3 c{v.y * w.z - v.z * w.y, v.z * w.x - v.x * w.z, v.x * w.y - v.y * w.x};
+  return c.Length() / l;
+}
+
 double lcalcAsinClamped(double x) { return std::asin(x < -1 ? -1 : (x > 1 ? 1 : x)); }
 double lcalcAcosClamped(double x) { return std::acos(x < -1 ? -1 : (x > 1 ? 1 : x)); }
 
@@ -185,6 +231,45 @@ static Mat turnAbout(const tagRVCT3* axis, double d) {
 }
 
 void lmtrans3dSetTurn(const tagRVCT3* axis, double d) { g_stack.cur = turnAbout(axis, d); }
+namespace {
+// Orthonormal frame (rows X, Y, Z) from an X and a Z direction; false when degenerate.
+bool frameOf(const tagRVCT3* x, const tagRVCT3* z, double f[3][3]) {
+  tagRPT3 zv = z->Vector(), xv = x->Vector();
+  double lz = zv.Length();
+  if (lz == 0) return false;
+  double Z[3] = {zv.x / lz, zv.y / lz, zv.z / lz};
+  double d = xv.x * Z[0] + xv.y * Z[1] + xv.z * Z[2];
+  double X[3] = {xv.x - d * Z[0], xv.y - d * Z[1], xv.z - d * Z[2]};
+  double lx = std::sqrt(X[0] * X[0] + X[1] * X[1] + X[2] * X[2]);
+  if (lx < 1e-12) return false;
+  for (double& c : X) c /= lx;
+  double Y[3] = {Z[1] * X[2] - Z[2] * X[1], Z[2] * X[0] - Z[0] * X[2], Z[0] * X[1] - Z[1] * X[0]};
+  for (int i = 0; i < 3; ++i) {
+    f[0][i] = X[i];
+    f[1][i] = Y[i];
+    f[2][i] = Z[i];
+  }
+  return true;
+}
+}  // namespace
+
+int lmtrans3dSetTurn(const tagRVCT3* srcX, const tagRVCT3* srcZ, const tagRVCT3* dstX, const tagRVCT3* dstZ) {
+  double s[3][3], t[3][3];
+  if (!frameOf(srcX, srcZ, s) || !frameOf(dstX, dstZ, t)) return 0;
+  // p' = T^T S (p - o_s) + o_t, with the frames' axes as rows of S and T.
+  Mat r = identity();
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      double v = 0;
+      for (int k = 0; k < 3; ++k) v += t[k][i] * s[k][j];
+      r[i * 4 + j] = v;
+    }
+  const tagRPT3& os = srcX->s;
+  const tagRPT3& ot = dstX->s;
+  g_stack.cur = mul(translation(ot.x, ot.y, ot.z), mul(r, translation(-os.x, -os.y, -os.z)));
+  return 1;
+}
+
 void lmtrans3dSetMove(const tagRPT3* v, int) { g_stack.cur = translation(v->x, v->y, v->z); }
 
 void lmtrans3dSetScale(const tagRPT3* c, double k) {

@@ -42,7 +42,9 @@ struct tagZ_BziSrchData {
   uint8_t category;           // 144: category byte
   uint8_t generator;          // 145: geometry generator of the part engine (hs::parts::Gen)
   uint8_t ends;               // 146: number of connection ends
-  uint8_t pad147[47];         // 147
+  uint8_t pad147;             // 147
+  int16_t sizeLo, sizeHi;     // 148: sizes the family makes the fitting in (0, 0: no limits)
+  uint8_t pad152[42];         // 152
   int16_t shapeId;            // 194: shape id
   uint32_t flags;             // 196: flag word (BZI_FLAG_...)
   double maxLength;           // 200: longest piece the engine makes (straights), 0 none
@@ -64,6 +66,17 @@ class Z_CBziSrch {
   tagZ_BziSrchData m_data{};
   bool m_found = false;
 };
+
+// The head table of the part searches: the codes found through Z_CBziSrch since it was last
+// cleared (the search keeps the records of a drawing session at hand). ClearAll empties it.
+class ZBZ_CHeadtbl {
+ public:
+  void ClearAll();
+  void Note(const char* code);
+  size_t Count() const;
+  bool Holds(const char* code) const;
+};
+extern ZBZ_CHeadtbl sZBZ_Headtbl;
 
 namespace hs::parts {
 
@@ -89,6 +102,7 @@ enum class Gen : uint8_t {
   Tee = 13,
   DuctBranch = 14,
   Support = 15,
+  Damper = 16,
 };
 
 // Pipe tables: outside diameter of a nominal size and the piece lengths that a pipe code is

@@ -30,36 +30,16 @@ struct KindDef {
 constexpr FamilyDef kFamilies[] = {
     {"DDCT", BZI_SUB_RECT, BZI_FLAG_RECT, 1},  {"DSPI", BZI_SUB_ROUND, BZI_FLAG_ROUND, 1},
     {"JREI", BZI_SUB_REFR, BZI_FLAG_REFR, 3},  {"PIPE", BZI_SUB_PIPE, BZI_FLAG_PIPE, 2},
-    {"JNEJ", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},  {"JTMR", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},
-    {"JTSP", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},  {"JDRN", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},
-    {"JSAS", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},  {"JMRJ", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},
-    {"JCWF", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},  {"JVRX", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},
-    {"JCDS", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},  {"JCDK", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},
-    {"JTNY", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4},
     // fittings: support families
     {"DSNT", BZI_SUB_RECT, 0, 5},              {"ZPMP", BZI_SUB_PIPE, 0, 5},
 };
 
-// Kinds with Gen::None are known to the tables but have no geometry yet: a search finds them,
-// a creation refuses them.
+// Kinds of the families above. The joint families of pipes and the fire damper are declared in
+// catalogue_joints.cpp.
 constexpr KindDef kKinds[] = {
     {"DDCT", "D01STT", Gen::Straight, 1000, 16, 2, 6000.0, "角ダクト直管"},
     {"DSPI", "D01STT", Gen::Straight, 1000, 16, 2, 6000.0, "スパイラルダクト直管"},
     {"JREI", "R01STT", Gen::Straight, 1000, 16, 2, 20000.0, "冷媒管直管"},
-    {"JNEJ", "T01PLG", Gen::Plug, 1100, 33, 1, 0, "プラグ"},
-    {"JNEJ", "T01CO1", Gen::Cap, 1101, 32, 1, 0, "キャップ"},
-    {"JNEJ", "T01CO0", Gen::Cap, 1102, 32, 1, 0, "キャップ"},
-    {"JTMR", "T01CO1", Gen::Cap, 1101, 32, 1, 0, "キャップ"},
-    {"JTMR", "T01CAP", Gen::Socket, 1103, 32, 2, 0, "キャップ継手"},   // fittings: a joint piece with two ends
-    {"JTSP", "T01CO0", Gen::Cap, 1102, 32, 1, 0, "キャップ"},
-    {"JDRN", "T01PLG", Gen::Plug, 1100, 33, 1, 0, "プラグ"},
-    {"JDRN", "T01CO0", Gen::Cap, 1102, 32, 1, 0, "キャップ"},
-    {"JTMR", "T92S00", Gen::Tee, 3900, 128, 3, 0, "チーズ"},
-    {"JTMR", "T92S01", Gen::Tee, 3900, 128, 3, 0, "チーズ"},
-    {"JTMR", "T92S02", Gen::Tee, 3900, 128, 3, 0, "チーズ"},
-    {"JTMR", "T92S03", Gen::Tee, 3900, 128, 3, 0, "チーズ"},
-    {"JTMR", "T92S04", Gen::Tee, 3900, 128, 3, 0, "チーズ"},
-    {"JTMR", "T42S00", Gen::Tee, 3400, 129, 3, 0, "Ｙチーズ"},
     // fittings: elbows, sockets, collars, transitions, branch pieces, tees and supports
     {"DDCT", "D91L00", Gen::Elbow, 2900, 41, 2, 0, "角ダクトエルボ"},
     {"DDCT", "D41L00", Gen::Elbow, 2400, 42, 2, 0, "角ダクト45°エルボ"},
@@ -83,46 +63,6 @@ constexpr KindDef kKinds[] = {
     {"JREI", "R01SCT", Gen::Socket, 1010, 48, 2, 0, "冷媒管継手"},
     {"JREI", "R92S00", Gen::Tee, 3900, 128, 3, 0, "冷媒管分岐"},
     {"JREI", "R42S00", Gen::Tee, 3400, 129, 3, 0, "冷媒管45°分岐"},
-    {"JNEJ", "T91L00", Gen::Elbow, 2900, 41, 2, 0, "エルボ"},
-    {"JNEJ", "T91S00", Gen::Elbow, 2900, 41, 2, 0, "ショートエルボ"},
-    {"JNEJ", "T41L00", Gen::Elbow, 2400, 42, 2, 0, "45°エルボ"},
-    {"JNEJ", "T41S00", Gen::Elbow, 2400, 42, 2, 0, "45°ショートエルボ"},
-    {"JNEJ", "TX1S00", Gen::Elbow, 2950, 43, 2, 0, "任意角エルボ"},
-    {"JNEJ", "T01SCT", Gen::Socket, 1010, 48, 2, 0, "ソケット"},
-    {"JNEJ", "T01SC1", Gen::Socket, 1010, 48, 2, 0, "ソケット"},
-    {"JNEJ", "T92SFR", Gen::Tee, 3900, 128, 3, 0, "チーズ"},
-    {"JNEJ", "T92LFR", Gen::Tee, 3900, 128, 3, 0, "チーズ"},
-    {"JNEJ", "T92S00", Gen::Tee, 3900, 128, 3, 0, "チーズ"},
-    {"JNEJ", "T92L00", Gen::Tee, 3900, 128, 3, 0, "チーズ"},
-    {"JNEJ", "T42S00", Gen::Tee, 3400, 129, 3, 0, "Ｙチーズ"},
-    {"JNEJ", "T42L00", Gen::Tee, 3400, 129, 3, 0, "Ｙチーズ"},
-    {"JNEJ", "T93S00", Gen::Tee, 4900, 130, 4, 0, "クロス"},
-    {"JNEJ", "T93L00", Gen::Tee, 4900, 130, 4, 0, "クロス"},
-    {"JNEJ", "T43S00", Gen::Tee, 4400, 131, 4, 0, "45°クロス"},
-    {"JNEJ", "T43L00", Gen::Tee, 4400, 131, 4, 0, "45°クロス"},
-    {"JTSP", "T91L00", Gen::Elbow, 2900, 41, 2, 0, "溶接エルボ"},
-    {"JTSP", "T91S00", Gen::Elbow, 2900, 41, 2, 0, "溶接ショートエルボ"},
-    {"JTSP", "T41L00", Gen::Elbow, 2400, 42, 2, 0, "溶接45°エルボ"},
-    {"JTSP", "TX1S00", Gen::Elbow, 2950, 43, 2, 0, "溶接任意角エルボ"},
-    {"JTSP", "T01SCT", Gen::Socket, 1010, 48, 2, 0, "溶接継手"},
-    {"JTSP", "T92LFR", Gen::Tee, 3900, 128, 3, 0, "溶接チーズ"},
-    {"JTSP", "T92SFR", Gen::Tee, 3900, 128, 3, 0, "溶接チーズ"},
-    {"JTSP", "T93L00", Gen::Tee, 4900, 130, 4, 0, "溶接クロス"},
-    {"JCWF", "T91L00", Gen::Elbow, 2900, 41, 2, 0, "フランジエルボ"},
-    {"JCWF", "T91S00", Gen::Elbow, 2900, 41, 2, 0, "フランジショートエルボ"},
-    {"JCWF", "TX1S00", Gen::Elbow, 2950, 43, 2, 0, "フランジ任意角エルボ"},
-    {"JCWF", "T01SCT", Gen::Socket, 1010, 48, 2, 0, "フランジ継手"},
-    {"JCWF", "T01SC1", Gen::Socket, 1010, 48, 2, 0, "フランジ継手"},
-    {"JDRN", "T91L00", Gen::Elbow, 2900, 41, 2, 0, "排水エルボ"},
-    {"JDRN", "T91S00", Gen::Elbow, 2900, 41, 2, 0, "排水ショートエルボ"},
-    {"JDRN", "T41L00", Gen::Elbow, 2400, 42, 2, 0, "排水45°エルボ"},
-    {"JDRN", "TX1S00", Gen::Elbow, 2950, 43, 2, 0, "排水曲がり"},
-    {"JDRN", "T01SC1", Gen::Socket, 1010, 48, 2, 0, "排水ソケット"},
-    {"JTNY", "T01SC2", Gen::Socket, 1010, 48, 2, 0, "ソケット"},
-    {"JDRN", "T92LFR", Gen::Tee, 3900, 128, 3, 0, "排水チーズ"},
-    {"JDRN", "T92SFR", Gen::Tee, 3900, 128, 3, 0, "排水チーズ"},
-    {"JDRN", "T42L00", Gen::Tee, 3400, 129, 3, 0, "排水Ｙ"},
-    {"JDRN", "T93L00", Gen::Tee, 4900, 130, 4, 0, "排水クロス"},
     {"DSNT", "D01SED", Gen::Support, 9000, 200, 0, 0, "角ダクト支持"},
     {"DSNT", "D01SEC", Gen::Support, 9000, 200, 0, 0, "丸ダクト支持"},
     {"ZPMP", "T01SEP", Gen::Support, 9000, 200, 0, 0, "配管支持"},
@@ -187,6 +127,9 @@ void fill(tagZ_BziSrchData* out, const std::string& code, const FamilyDef& f, co
 
 namespace hs::parts {
 
+bool lookupJoint(const std::string& code, tagZ_BziSrchData* out);
+void jointCodes(std::vector<std::string>* out);
+
 double pipeStandardLength(std::string_view pipeCode) {
   for (const auto& p : kPipes)
     if (pipeCode == p.code) return p.length;
@@ -217,7 +160,7 @@ bool lookup(std::string_view code, tagZ_BziSrchData* out) {
   if (c.size() != 10) return false;
   std::string_view fam = std::string_view(c).substr(0, 4), kind = std::string_view(c).substr(4);
   const FamilyDef* f = findFamily(fam);
-  if (!f) return false;
+  if (!f) return lookupJoint(c, out);
   for (const auto& k : kKinds) {
     if (fam == k.family && kind == k.kind) {
       if (out) fill(out, c, *f, k);
@@ -230,6 +173,7 @@ bool lookup(std::string_view code, tagZ_BziSrchData* out) {
 std::vector<std::string> codes() {
   std::vector<std::string> r;
   for (const auto& k : kKinds) r.push_back(std::string(k.family) + k.kind);
+  jointCodes(&r);
   for (const auto& p : kPipes) r.push_back(std::string("PIPE") + p.code);
   return r;
 }
@@ -243,5 +187,6 @@ Z_CBziSrch::Z_CBziSrch(const char* code) {
 int Z_CBziSrch::GetBziSrchData(const char* code) {
   m_found = code && hs::parts::lookup(code, &m_data);
   if (!m_found) std::memset(&m_data, 0, sizeof(m_data));
+  else sZBZ_Headtbl.Note(m_data.code);
   return m_found ? 1 : 0;
 }

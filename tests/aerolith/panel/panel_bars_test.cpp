@@ -177,6 +177,36 @@ TEST_F(BarTest, SpacingUnitToggleConvertsByTheSheetScale) {
   EXPECT_EQ(out.selection, -1);
 }
 
+// A spacing whose value in the other unit cannot be written out whole is refused by the unit
+// toggle: the bar beeps and keeps its unit and the typed text, rather than showing a cut value.
+TEST_F(BarTest, SpacingUnitToggleRefusesASpacingTooLongToShow) {
+  zum->scale2 = 50;
+  ACD_CDlgRot5 bar;
+  bar.member = &member;
+  tagACD_Rot5Parm parm;
+  parm.unitMode = 0;
+  parm.list = {100};
+  ASSERT_TRUE(bar.Open(ACD_ROT5_TEMPLATE, hs::app::mainFrame(), &parm));
+  HWND combo = bar.CtlHwnd(IDC_ROT5_SPACING);
+  const std::string huge = std::string(62, '9') + ".5";
+  for (const std::string& t : {huge, std::string(400, '1')}) {
+    SCOPED_TRACE(t.size());
+    ASSERT_TRUE(hs::setControlValue(combo, t));
+    hs::clearEvents();
+    bar.UserClick(IDC_ROT5_UNIT);
+    EXPECT_EQ(bar.unitMode, 0);
+    EXPECT_EQ(bar.CtlText(IDC_ROT5_UNIT), "出力時");
+    EXPECT_EQ(bar.CtlText(IDC_ROT5_SPACING), t);
+    bool beeped = false;
+    for (const hs::Event& e : hs::events()) beeped |= e.kind == "beep";
+    EXPECT_TRUE(beeped);
+  }
+  // A long spacing that still fits is converted with its decimals.
+  ASSERT_TRUE(hs::setControlValue(combo, "123456789012.25"));
+  bar.UserClick(IDC_ROT5_UNIT);
+  EXPECT_EQ(bar.CtlText(IDC_ROT5_SPACING), "6172839450612.50");
+}
+
 TEST_F(BarTest, SpacingKeepDisablesTheInputs) {
   ACD_CDlgRot5 bar;
   tagACD_Rot5Parm parm;

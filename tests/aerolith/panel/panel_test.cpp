@@ -367,6 +367,10 @@ TEST_F(PanelTest, SlopeTextsAreNormalisedOrRefused) {
       {"1/123", true, 0, "1/120"}, {"123", true, 0, "1/120"},   {"2/100", false, 2, nullptr},
       {"1/", false, 3, nullptr},   {"1/0", false, 3, nullptr},  {"1/-50", false, 4, nullptr},
       {"1/7", false, 1, nullptr},  {"1/1003", true, 0, "1/1000"}, {"/100", false, 2, nullptr},
+      // Denominators past the 16-bit word or the int range are out of range, never wrapped
+      // into it (65600 would read as 64, 4294967306 as 10).
+      {"1/65600", false, 1, nullptr}, {"1/4294967306", false, 1, nullptr}, {"65600", false, 1, nullptr},
+      {"1/-4294967246", false, 4, nullptr}, {"4294967297/100", false, 2, nullptr},
   };
   ASSERT_TRUE(set(IDC_ROT1_KIND, "配管"));
   ASSERT_TRUE(set(IDC_ROT1_SLOPE_DIR, "下り"));

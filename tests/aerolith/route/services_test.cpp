@@ -52,7 +52,7 @@ TEST_F(RouteServices, OutlineWritesBackOnlyTheSizesOfTheRunKind) {
     for (uint16_t& p : attr.pipe) p = 9999;
     for (uint16_t& d : attr.dia) d = 7;
     B_CListForm list;
-    ASSERT_EQ(acmdRouteOutlinePart(sheet, &rec, &list, 0, c.runKind), 1);
+    ASSERT_EQ(acmdRouteGetPartFigure(sheet, &rec, &list, 0, c.runKind), 1);
     EXPECT_STREQ(rec.code, "JNEJT91L00");
     EXPECT_GT(list.GetEntryNum(), 0u);
     EXPECT_EQ(attr.pipe[0], c.pipe0);
@@ -64,7 +64,7 @@ TEST_F(RouteServices, OutlineWritesBackOnlyTheSizesOfTheRunKind) {
   // A code the tables do not hold enters nothing.
   place("DDCTZZZZZZ", {{0, 0, 0}, {1000, 0, 0}});
   B_CListForm list;
-  EXPECT_EQ(acmdRouteOutlinePart(sheet, &rec, &list, 0, ACD_RUN_RECT), 0);
+  EXPECT_EQ(acmdRouteGetPartFigure(sheet, &rec, &list, 0, ACD_RUN_RECT), 0);
   EXPECT_EQ(list.GetEntryNum(), 0u);
 }
 

@@ -201,4 +201,55 @@ TEST(GeomPlanTurn, MatrixStackComposesTurnsAndMovesInOrder) {
   EXPECT_EQ(snap.x, 1.23);
 }
 
+TEST(GeomAngles, NormalisedAnglesAndExactQuarterTurns) {
+  struct Case {
+    double in, want;
+  } cases[] = {{-30, 330}, {720, 0}, {360, 0}, {-360, 0}, {405, 45}, {359.5, 359.5}};
+  for (const auto& c : cases) EXPECT_NEAR(lfigNormlzAng(c.in), c.want, 1e-12) << c.in;
+  EXPECT_EQ(lfigCos(90), 0.0);
+  EXPECT_EQ(lfigSin(180), 0.0);
+  EXPECT_EQ(lfigCos(-180), -1.0);
+  EXPECT_EQ(lfigSin(270), -1.0);
+  EXPECT_NEAR(lfigCos(60), 0.5, 1e-15);
+  EXPECT_NEAR(lfigTan(45), 1.0, 1e-15);
+}
+
+TEST(GeomAngles, SpatialAngleAtACentreAndDistanceFromALine) {
+  tagRPT3 c{1, 1, 1}, a{2, 1, 1}, b{1, 1, 3}, d{0, 1, 1};
+  EXPECT_NEAR(lfig3dGetPtPtPtAng(&c, &a, &b), 90, 1e-12);
+  EXPECT_NEAR(lfig3dGetPtPtPtAng(&c, &a, &d), 180, 1e-12);
+  EXPECT_EQ(lfig3dGetPtPtPtAng(&c, &c, &b), 0);
+  tagRVCT3 line{{0, 0, 0}, {10, 0, 0}};
+  tagRPT3 p{25, 3, 4};   // beyond the segment's end: the line is unbounded
+  EXPECT_NEAR(lfig3dLengPtLine(&p, &line), 5, 1e-12);
+  tagRVCT3 dot{{1, 0, 0}, {1, 0, 0}};
+  EXPECT_NEAR(lfig3dLengPtLine(&p, &dot), std::sqrt(24.0 * 24 + 25), 1e-12);
+}
+
+TEST(GeomMatrix3d, FrameTurnCarriesOneFrameOntoAnother) {
+  const tagRPT3 o{0, 0, 0};
+  tagRVCT3 sx{o, {1, 0, 0}}, sz{o, {0, 0, 1}};
+  struct Case {
+    tagRVCT3 tx, tz;
+    tagRPT3 in, want;
+  } cases[] = {
+      {{o, {0, 1, 0}}, {o, {0, 0, 1}}, {1, 2, 3}, {-2, 1, 3}},              // quarter turn about Z
+      {{o, {1, 0, 0}}, {o, {0, -1, 0}}, {0, 0, 1}, {0, -1, 0}},             // Z laid along -Y
+      {{{5, 5, 5}, {6, 5, 5}}, {{5, 5, 5}, {5, 5, 9}}, {1, 1, 1}, {6, 6, 6}},  // moved origin
+      {{o, {2, 0, 1}}, {o, {0, 0, 3}}, {1, 0, 0}, {1, 0, 0}},              // X squared to Z first
+  };
+  for (const auto& c : cases) {
+    lmtrans3dPush();
+    ASSERT_EQ(lmtrans3dSetTurn(&sx, &sz, &c.tx, &c.tz), 1);
+    tagRPT3 out;
+    lmtrans3dPt(&c.in, &out);
+    lmtrans3dPop();
+    EXPECT_NEAR(out.x, c.want.x, 1e-12);
+    EXPECT_NEAR(out.y, c.want.y, 1e-12);
+    EXPECT_NEAR(out.z, c.want.z, 1e-12);
+  }
+  tagRVCT3 flat{o, {0, 0, 2}};
+  EXPECT_EQ(lmtrans3dSetTurn(&sx, &sz, &flat, &flat), 0);   // parallel axes give no frame
+}
+
 }  // namespace

@@ -1,0 +1,103 @@
+// Lookups over the generated IFC2X3 schema table.
+#include "schema.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "ifc2x3_schema.inc"
+
+namespace ifcsvr::schema {
+namespace {
+
+inline unsigned char upper(unsigned char c) { return c >= 'a' && c <= 'z' ? c - 32 : c; }
+
+uint32_t hashNoCase(std::string_view s) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : s) h = (h ^ upper(c)) * 16777619u;
+  return h;
+}
+
+// Open-addressing table of names to indexes, case-insensitive.
+class NameTable {
+ public:
+  template <class Get>
+  NameTable(int count, Get get) : slots_(4096, -1) {
+    names_.reserve(count);
+    for (int i = 0; i < count; ++i) names_.push_back(get(i));
+    for (int i = 0; i < count; ++i) {
+      uint32_t h = hashNoCase(names_[i]) & (slots_.size() - 1);
+      while (slots_[h] >= 0) h = (h + 1) & (slots_.size() - 1);
+      slots_[h] = i;
+    }
+  }
+  int find(std::string_view name) const {
+    uint32_t h = hashNoCase(name) & (slots_.size() - 1);
+    while (slots_[h] >= 0) {
+      if (equalNoCase(names_[slots_[h]], name)) return slots_[h];
+      h = (h + 1) & (slots_.size() - 1);
+    }
+    return -1;
+  }
+
+ private:
+  std::vector<int> slots_;
+  std::vector<std::string_view> names_;
+};
+
+const NameTable& entityTable() {
+  static const NameTable t(kEntityCount, [](int i) { return std::string_view(kEntities[i].upper); });
+  return t;
+}
+
+const NameTable& typeTable() {
+  static const NameTable t(kTypeCount, [](int i) { return std::string_view(kTypes[i].upper); });
+  return t;
+}
+
+}  // namespace
+
+bool equalNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (upper(static_cast<unsigned char>(a[i])) != upper(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+int findEntity(std::string_view name) { return entityTable().find(name); }
+
+const TypeDef* findType(std::string_view name) {
+  int i = typeTable().find(name);
+  return i < 0 ? nullptr : &kTypes[i];
+}
+
+bool isA(int e, int ancestor) {
+  if (ancestor < 0) return false;
+  for (; e >= 0; e = kEntities[e].super)
+    if (e == ancestor) return true;
+  return false;
+}
+
+int findAttr(int e, std::string_view name) {
+  if (e < 0) return -1;
+  const EntityDef& d = kEntities[e];
+  for (int i = 0; i < d.attrCount; ++i)
+    if (equalNoCase(kAttrs[d.firstAttr + i].name, name)) return i;
+  return -1;
+}
+
+}  // namespace ifcsvr::schema
+
+namespace ifcsvr {
+
+const char* schemaSpelling(std::string_view typeName) {
+  int e = schema::findEntity(typeName);
+  if (e >= 0) return schema::kEntities[e].name;
+  const schema::TypeDef* t = schema::findType(typeName);
+  return t ? t->name : nullptr;
+}
+
+bool schemaIsA(std::string_view typeName, std::string_view ancestor) {
+  return schema::isA(schema::findEntity(typeName), schema::findEntity(ancestor));
+}
+
+}  // namespace ifcsvr

@@ -1,0 +1,55 @@
+// The IFC2X3 schema table: entities with supertype and attributes in file order, and the
+// defined, select and enumeration types. The tables are generated at build time from
+// host/ifcsvr/schema (gen_schema.py).
+#pragma once
+#include <string_view>
+#include "ifcsvr.h"
+
+namespace ifcsvr::schema {
+
+struct AttrDef {
+  const char* name;       // schema spelling
+  const char* typeName;   // declared type, schema spelling
+  short kind;             // Kind
+  short memberKind;       // Kind of the members of an aggregate
+  short refEntity;        // entity index of a reference (or of the members of an aggregate), -1
+  bool optional;
+  bool derived;           // redeclared as DERIVE in this entity: the file writes *
+};
+
+struct EntityDef {
+  const char* upper;      // as a file writes it
+  const char* name;       // schema spelling
+  short super;            // entity index of the supertype, -1
+  int firstAttr;          // index into kAttrs
+  int attrCount;          // attributes in file order, inherited ones first
+};
+
+struct TypeDef {
+  const char* upper;
+  const char* name;
+  short kind;             // underlying kind; KindAggregate for LIST/ARRAY defined types
+  short memberKind;       // member kind of an aggregate defined type
+};
+
+extern const AttrDef kAttrs[];
+extern const EntityDef kEntities[];
+extern const int kEntityCount;
+extern const TypeDef kTypes[];
+extern const int kTypeCount;
+
+// Entity index of a name (any case), -1 when the schema has no such entity.
+int findEntity(std::string_view name);
+// A defined, select or enumeration type by name (any case), null when there is none.
+const TypeDef* findType(std::string_view name);
+// True when entity `e` is `ancestor` or one of its subtypes.
+bool isA(int e, int ancestor);
+// Position of an attribute (any case) in entity e's file list, -1 when it has none.
+int findAttr(int e, std::string_view name);
+inline const AttrDef& attr(int e, int index) { return kAttrs[kEntities[e].firstAttr + index]; }
+// Number of attributes that entity e has from its supertypes.
+inline int inheritedCount(int e) { return kEntities[e].super < 0 ? 0 : kEntities[kEntities[e].super].attrCount; }
+
+bool equalNoCase(std::string_view a, std::string_view b);
+
+}  // namespace ifcsvr::schema
