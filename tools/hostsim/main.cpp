@@ -90,7 +90,8 @@ int listCommands(const std::vector<std::string>& plugins) {
       padded.resize(std::max<size_t>(padded.size() + 2, 12), ' ');
       lines += "  " + padded + state + "\n";
     }
-    std::cout << plugin << ": " << names.size() << " commands, " << runs << " run\n" << lines;
+    std::cout << plugin << ": " << names.size() << (names.size() == 1 ? " command, " : " commands, ") << runs
+              << " run\n" << lines;
   }
   hs::resetAll();
   return ok ? 0 : 1;
@@ -167,7 +168,7 @@ int main(int argc, char** argv) {
     std::cerr << "hostsim: " << why << "\n";
     ok = false;
   }
-  if (!svg.empty() && !hs::app::writeTextFile(svg, hs::fig::drawingSvg(), why)) {
+  if (!svg.empty() && !hs::app::writeTextFile(svg, hs::app::drawingSvg(), why)) {
     std::cerr << "hostsim: " << why << "\n";
     ok = false;
   }

@@ -61,5 +61,9 @@ std::vector<std::string> commandNames();
 std::string sessionJson(bool pretty = false);
 // Indents compact JSON, a member a line.
 std::string prettyJson(const std::string& compact);
+// The current drawing as an SVG picture for a person: each sheet in plan with its name, ducts as
+// double lines at their widths, pipes as single lines, fittings by their outlines, ports marked;
+// a scale bar and a legend; width and height set.
+std::string drawingSvg();
 
 }  // namespace hs::app

@@ -450,7 +450,7 @@ struct SessionVerbs {
     return true;
   }
   static bool write(Session& s, const Args& a, std::string& error) {
-    return writeTextFile(sessionPath(a[1]), a[0] == "json" ? sessionJson(s.m_pretty) : hs::fig::drawingSvg(),
+    return writeTextFile(sessionPath(a[1]), a[0] == "json" ? sessionJson(s.m_pretty) : drawingSvg(),
                          error);
   }
   static bool expect(Session&, const Args& a, std::string& error) {
