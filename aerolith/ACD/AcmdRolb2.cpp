@@ -278,34 +278,6 @@ int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily) {
   return 0;
 }
 
-// The size range of one fitting kind in the current family: its creator is run as a preview with
-// impossible sizes, once too large (32766) and once too small (-32767), and the size the host
-// settled on is kept. Kinds 1 to 6 are the elbows, branch pieces, tee and socket of the fitting
-// creators; the entries of the other kinds are left as they are.
-int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RootContext* ctx, int kind, int) {
-  BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
-  BGB_CSheet* sheet = cur ? cur->firstSheet : nullptr;
-  if (!sheet || AGB_sCSys.block.kind != 0 || !largest || !smallest || kind < 1 || kind > 6) return 1;
-  auto trial = [&](int16_t probe) -> int16_t {
-    tagRVCT3 a{{-1, 0, 0}, {0, 0, 0}}, b{{0, 0, 0}, {0, -1, 0}};
-    tagACD_RouteSize s[3];
-    for (tagACD_RouteSize& r : s) r.size1 = r.size2 = probe;
-    const tagRPT3 up{0, 0, 1};
-    switch (kind) {
-      case 1: acmdRouteMakeElbow90(sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, ctx, &s[1], 0, 0, -1, -1); break;
-      case 2: acmdRouteMakeElbow45(sheet, &a, &b, &s[0], nullptr, 0, 0, 1, 2, 0, 0, ctx, &s[1], 0, 0, -1, -1); break;
-      case 3: acmdRouteMakeFitting92(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr); break;
-      case 4: acmdRouteMakeFitting42(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr); break;
-      case 5: acmdRouteMakeFitting93(sheet, &a, &b, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, -1, -1, nullptr); break;
-      default: acmdRouteMakeSocket(sheet, &a, &b, &up, &s[0], &s[1], nullptr, 0, 1, 2, 0, 0, ctx, 0, 0, -1, -1); break;
-    }
-    return s[0].size1;
-  };
-  largest[kind - 1] = trial(32766);
-  smallest[kind - 1] = trial(-32767);
-  return 1;
-}
-
 int acmdRoutePanelSizeIndex(ACD_ROT1* panel, int16_t size) { return panel ? panel->FindPipeSizeItem(size) : -1; }
 
 int16_t acmdRoutePanelSizeAt(const ACD_ROT1* panel, int index) {

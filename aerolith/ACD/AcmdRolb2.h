@@ -122,11 +122,6 @@ int acmdRouteMakeSupportSet(tagACD_SupportArgs args);
 // ---- route-library services the creators use ----------------------------------------------
 // 1 for the flanged (pipe code, joint family) pairs.
 int acmdRoutePipeJointPair(const char* pipeCode, const char* jointFamily);
-// Largest and smallest size the host makes the fitting set (1 right-angle elbow, 2 45-degree
-// elbow, 3 and 4 branch pieces, 5 tee, 6 socket) in the current usage's family, into entry
-// set - 1; every other entry restarts at 0x7FFF and -32768. Only for the pipe setting kind
-// (otherwise the tables stay as they were). 1, or 0 without a current drawing sheet.
-int acmdRouteProbeSizeRange(int16_t* largest, int16_t* smallest, tagACD_RootContext* ctx, int fittingKind, int);
 // Index of a size in the route panel's pipe-size list (-1 without a panel or when absent; 15,
 // 32, 65 and 80 also match their partners 13, 30, 60 and 75) and the size at an index (0 outside).
 int acmdRoutePanelSizeIndex(ACD_ROT1* panel, int16_t size);

@@ -8,6 +8,7 @@
 #include "AcmdRolb2_Frame.h"
 #include "AcmdRootSvc.h"
 #include "Acmdrolb.h"
+#include "Acmdrolb_Fit.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
@@ -211,10 +212,10 @@ int makeElbow(ElbowCall c, Bend bend) {
       const int16_t js = v->jointSize;
       v->jointSize = -1;
       int16_t hi[9] = {}, lo[9] = {};
-      acmdRouteProbeSizeRange(hi, lo, c.ctx, 1, 0);
+      acmdRouteRefillElbowLimits(hi, lo, c.ctx, 1, 0);
       if (js < lo[0] || js > hi[0]) {
         *radiusByte = 1;
-        acmdRouteProbeSizeRange(hi, lo, c.ctx, 1, 0);
+        acmdRouteRefillElbowLimits(hi, lo, c.ctx, 1, 0);
         if (js >= lo[0] && js <= hi[0]) {
           if (acmdRouteCodeExists("JTSPT91S00")) {
             code = "JTSPT91S00";
@@ -233,7 +234,7 @@ int makeElbow(ElbowCall c, Bend bend) {
   if (!codeFixed && bend != Bend::Any && scope.switched && pipe && !acmdRouteCodeExists(code)) {
     acmdRouteFallbackCode(&code, &scope, v, [&] {
       if (c.runKind == ACD_RUN_PIPE) return f.Family() + code.substr(4);
-      acmdRouteProbeSizeRange(v->screwedMaxSize, v->screwedMinSize, c.ctx, bend == Bend::Half ? 2 : 1, 0);
+      acmdRouteRefillElbowLimits(v->screwedMaxSize, v->screwedMinSize, c.ctx, bend == Bend::Half ? 2 : 1, 0);
       return elbowCode(c, f, bend, v);
     });
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include "AcmdRolb2.h"
 #include "AcmdRolb2_Frame.h"
+#include "Acmdrolb_Fit.h"
 #include "AcmdRootSvc.h"
 #include "Acmdrolb.h"
 #include "codekit.h"
@@ -110,7 +111,7 @@ int acmdRouteMakeSocket(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, con
   // Missing-part fallback when the scope switched the family.
   if (pipe && scope.switched && !acmdRouteCodeExists(code)) {
     acmdRouteFallbackCode(&code, &scope, v, [&] {
-      if (runKind == ACD_RUN_DRAIN) acmdRouteProbeSizeRange(v->screwedMaxSize, v->screwedMinSize, ctx, 6, 0);
+      if (runKind == ACD_RUN_DRAIN) acmdRouteRefillElbowLimits(v->screwedMaxSize, v->screwedMinSize, ctx, 6, 0);
       return socketCode(sheet, f, runKind, *size1, *s2, v, orientation);
     });
   }

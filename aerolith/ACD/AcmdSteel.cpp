@@ -11,15 +11,7 @@
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\AcmdSteel");
 
-void acmdSheetScalePair(const BGB_CSheet* sheet, double* a, double* b) {
-  if (sheet->flagA && sheet->flagB && sheet->own1 != 0) {
-    *a = sheet->own1;
-    *b = sheet->own2;
-    return;
-  }
-  *a = 1.0;
-  *b = sheet->zum ? sheet->zum->scaleDen : 1.0;
-}
+void acmdSheetScalePair(const BGB_CSheet* sheet, double* a, double* b) { bgbSheetScalePair(sheet, a, b); }
 
 double acmdSheetScaleDen(const BGB_CSheet* sheet) {
   double a, b;
@@ -27,13 +19,4 @@ double acmdSheetScaleDen(const BGB_CSheet* sheet) {
   return b / a;
 }
 
-double acmdSheetScaleRatio(BGB_CSheet* sheet) {
-  if (!sheet) return 1.0;
-  double a, b;
-  acmdSheetScalePair(sheet, &a, &b);
-  const BGB_CSheet* base = sheet->zum && sheet->zum->firstSheet ? sheet->zum->firstSheet : sheet;
-  double c, d;
-  acmdSheetScalePair(base, &c, &d);
-  if (a == 0 || b == 0 || c == 0) return 1.0;   // a pair without terms scales nothing
-  return (d / c) / (b / a);
-}
+double acmdSheetScaleRatio(BGB_CSheet* sheet) { return bgbSheetScaleRatio(sheet); }

@@ -121,6 +121,13 @@ struct BGB_CZum {
   BGB_CSide* GetSide() { return &side; }
 };
 
+// A sheet's scale a : b: its own pair when it carries scale values of its own (flags A and B
+// set, first value not 0), else (1, its drawing's scale denominator).
+void bgbSheetScalePair(const BGB_CSheet* sheet, double* a, double* b);
+// The factor that turns lengths at the scale of the drawing's base sheet (its first sheet) into
+// lengths on the sheet; 1.0 without a sheet or when a scale pair has no terms.
+double bgbSheetScaleRatio(const BGB_CSheet* sheet);
+
 // ---- the database ----------------------------------------------------------------------------
 // Kinds: the creation and message calls take the extended kind (16-bit kind | extension << 16,
 // the form `bfigHandleID` answers, e.g. 0x50070); the node's kind word keeps the extension in

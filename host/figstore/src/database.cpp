@@ -520,6 +520,26 @@ B_FigNode* bfigNodeChild(B_FigNode* node, int index) {
   return size_t(index) < kids.size() ? kids[size_t(index)] : nullptr;
 }
 
+void bgbSheetScalePair(const BGB_CSheet* sheet, double* a, double* b) {
+  if (sheet->flagA && sheet->flagB && sheet->own1 != 0) {
+    *a = sheet->own1;
+    *b = sheet->own2;
+    return;
+  }
+  *a = 1.0;
+  *b = sheet->zum ? sheet->zum->scaleDen : 1.0;
+}
+
+double bgbSheetScaleRatio(const BGB_CSheet* sheet) {
+  if (!sheet) return 1.0;
+  double a, b, c, d;
+  bgbSheetScalePair(sheet, &a, &b);
+  const BGB_CSheet* base = sheet->zum && sheet->zum->firstSheet ? sheet->zum->firstSheet : sheet;
+  bgbSheetScalePair(base, &c, &d);
+  if (a == 0 || b == 0 || c == 0) return 1.0;   // a pair without terms scales nothing
+  return (d / c) / (b / a);
+}
+
 BGB_CSheet* bfigGetNodeSheet(B_FigNode* node) {
   if (!node || !node->link) return nullptr;
   B_FigNode* f = bfigNodeFounder(node);

@@ -35,6 +35,8 @@ struct PartInput {
   int16_t usage = 0;
   uint8_t drawStyle = 0;             // 1 single line, 2 double line, 0 by the part
   uint8_t capByte = 0;               // 1 plug, 2 cap
+  uint8_t levelRef = 0;              // rectangular ducts: where the duct's height lies against
+                                     // the run line (0 centred on it, 1 above it, 2 below it)
   bool whole = false;                // a straight over its whole axis (outlines), not cut at
                                      // the longest piece the engine makes
   double viewFactor = 1;             // the sheet's view factor (viewFactor): the standard
@@ -59,6 +61,8 @@ struct PartState {
   double length = 0;                 // length of the part made
   double maxLength = 0;              // longest piece the engine makes of this code on its sheet,
                                      // 0 none
+  std::vector<tagRPT3> answer;       // the points the engine answers in a creation record and to
+                                     // the part figure message when they are not the axis
   bool straight() const { return (srch.flags & BZI_FLAG_STRAIGHT) != 0; }
   // The axis point an end's line comes from: the second point for the first end, else the
   // point before the end's own; -1 when the part has a single point.
@@ -87,6 +91,13 @@ bool build(const PartInput& in, PartState* out, std::string* why = nullptr);
 
 // Reads the creation record (its attribute record supplies the sizes); false without a code.
 bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out);
+// The one rule of where a part lies against its run: a part's axis and ports lie on the run line
+// the user drew, whatever the level reference; the level reference only says where a
+// rectangular duct's height lies against that line. The straight creators hand the run line
+// itself; the rectangular fitting creators lift (level reference 1) or lower (2) their lines by
+// half the duct height, scaled to the sheet, before they fill a creation record. This takes the
+// points of such a record back onto the run line, leg by leg as those creators moved them.
+void levelToRunLine(PartInput* in, const BGB_CSheet* sheet);
 // Writes what the engine used back into the record: the length at 520, the axis points, and
 // the sizes into the attribute record.
 void writeBack(const PartState& st, tagACD_BziCreateParm* rec);
@@ -117,7 +128,7 @@ struct PartInputRec {
   uint16_t pipe[8];
   double refr1[4], refr2[4];
   int16_t usage;
-  uint8_t sysKind, drawStyle, capByte, whole, pad[2];
+  uint8_t sysKind, drawStyle, capByte, whole, levelRef, pad;
 };
 static_assert(sizeof(PartInputRec) == 112);
 // The record of a part's input, and the input's sizes and options from a record (the code and

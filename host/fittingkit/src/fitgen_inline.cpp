@@ -4,6 +4,7 @@
 //   round socket: first run's start, first run's end (the joint), second run's end
 //   collar: the run's start, a point along it, the run's end
 //   pipe and refrigerant sockets: first run's end (the joint), first run's start, second run's end
+//   screwed joint: its start, a point behind it, a point ahead (it reaches from its start along the run)
 #include <algorithm>
 #include <cmath>
 #include "fitgen.h"
@@ -80,7 +81,13 @@ bool socket(PartState* st, std::string* why) {
   double from = 0, to = 0;
   double sz[4], w = 0;
   if (!slotSize(*st, 0, sz, &w)) return refuse(why, "no size for the part");
-  if (cls == 2 && isKind(*st, "D01CAL")) {
+  if (cls == 3 && isKind(*st, "T01NPL")) {
+    // The screwed joint starts at its joint point and reaches along the run.
+    j = in.pts[0];
+    if (dist(j, in.pts[1]) < 0.001) return refuse(why, "the run has no direction");
+    d = unit(sub(j, in.pts[1]));
+    to = std::max(20.0, std::round(w * 0.8));
+  } else if (cls == 2 && isKind(*st, "D01CAL")) {
     // The collar starts at the run's start and reaches along it.
     j = in.pts[0];
     if (dist(in.pts[2], j) < 0.001) return refuse(why, "the run has no length");

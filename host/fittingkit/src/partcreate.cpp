@@ -188,6 +188,7 @@ B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* re
     return nullptr;
   }
   in.viewFactor = viewFactor(sheet);
+  levelToRunLine(&in, sheet);
   if (!build(in, &st, &why)) {
     note(in.code + ": " + why);
     return nullptr;
@@ -271,6 +272,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   if (!inputFromRecord(*parm, &in)) return FIG_MSG_REFUSED;
   in.whole = parm->unsetMarker != 1;
   in.viewFactor = viewFactor(sheet ? sheet : parm->sheet);
+  levelToRunLine(&in, sheet ? sheet : parm->sheet);
   if (parm->unsetMarker == 1 && in.pts.size() >= 2) {
     // One piece of the code's standard length along the span, as the engine makes it here.
     if (const double m = longestPiece(in); m > 0) {
@@ -301,8 +303,8 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   }
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
-  // fittings: the answer holds every axis point (origin, then the ends)
-  if (st.srch.flags & BZI_FLAG_FITTING) pts = st.axis;
+  // fittings: the answer holds every point (origin, then the ends)
+  if (st.srch.flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis : st.answer;
   zfigPrePointsFree(&q->points);
   q->points.block = static_cast<uint8_t*>(std::calloc(1, 24 + sizeof(tagRPT3) * pts.size()));
   if (!q->points.block) return FIG_MSG_REFUSED;
@@ -342,6 +344,12 @@ std::vector<tagRPT3> inputPointsOfAxis(const std::string& code, const tagZ_BziSr
       // joint, end 1, end 2 -> start of the first run (end 1), joint, end 2; the collar
       // already starts at its joint
       if (cls == 2 && code.compare(4, 6, "D01CAL") != 0 && pts.size() >= 3) std::swap(pts[0], pts[1]);
+      // the screwed joint: its start, a point behind it, its far end
+      if (cls == 3 && code.compare(4, 6, "T01NPL") == 0 && pts.size() >= 3) {
+        const tagRPT3 v = pts[2].Sub(pts[0]);
+        const double l = v.Length();
+        if (l > 0) pts[1] = pts[0].Sub({v.x / l, v.y / l, v.z / l});
+      }
       break;
     case hs::parts::Gen::Tee:
       if ((kindIs("93") || kindIs("43")) && pts.size() >= 5) std::swap(pts[3], pts[4]);

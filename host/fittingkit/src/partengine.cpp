@@ -193,6 +193,7 @@ bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out) {
     std::memcpy(in.refr2, a->refr2, sizeof(in.refr2));
     in.sysKind = a->sysKind;
     in.usage = a->sysKind < 6 ? a->usage[a->sysKind] : 0;
+    in.levelRef = a->levelRef;
   }
   *out = std::move(in);
   return true;
@@ -201,12 +202,13 @@ bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out) {
 void writeBack(const PartState& st, tagACD_BziCreateParm* rec) {
   if (!rec) return;
   rec->length = st.length;
-  if (st.axis.size() >= 2) {
-    rec->start = st.axis[0];
-    rec->pts[0] = st.axis[1];
+  const std::vector<tagRPT3>& pts = st.answer.empty() ? st.axis : st.answer;
+  if (pts.size() >= 2) {
+    rec->start = pts[0];
+    rec->pts[0] = pts[1];
   }
-  // fittings: every axis point goes back into its point slot
-  for (size_t k = 2; k < st.axis.size() && k <= 19; ++k) rec->pts[k - 1] = st.axis[k];
+  // fittings: every point goes back into its point slot
+  for (size_t k = 2; k < pts.size() && k <= 19; ++k) rec->pts[k - 1] = pts[k];
   writeSizes(st, rec->attr);
 }
 
@@ -232,6 +234,7 @@ PartInputRec inputRecord(const PartInput& in) {
   r.drawStyle = in.drawStyle;
   r.capByte = in.capByte;
   r.whole = in.whole ? 1 : 0;
+  r.levelRef = in.levelRef;
   return r;
 }
 
@@ -249,6 +252,7 @@ void applyInputRecord(const PartInputRec& r, PartInput* in) {
   in->drawStyle = r.drawStyle;
   in->capByte = r.capByte;
   in->whole = r.whole != 0;
+  in->levelRef = r.levelRef;
 }
 
 std::vector<double> pieceLengths(const PartInput& in, double stretch) {

@@ -154,3 +154,18 @@ int zlmGetKobai2(const tagRVCT3* seg);
 // Meeting point of the unbounded line through the segment with a plane: 0 within the segment,
 // 2 on the line outside it, 1 when the line is parallel to the plane (out untouched).
 int zlmGeom3dXLineMenInfLineMen(const tagRVCT3* line, const tagRMEN3* men, tagRPT3* out);
+
+// ---- spline interpolation -----------------------------------------------------------------
+class B_CFormBezSpl;
+// Interpolates a Bézier spline of cubic pieces (3k + 1 control points, each piece sharing its
+// first point with the end of the one before) into one polyline. `step` is the parameter step
+// of the samples in each piece (0 < step <= 1; the pieces are cut into ceil(1 / step) equal
+// parameter intervals); the area and the information record are not used. The buffer is a work
+// buffer whose first 32-bit word holds its size (B_CMemWork); on success it holds:
+//   offset 4   number of pieces of the result (uint32, 1: the spline is one polyline)
+//   offset 8   per piece: its byte size counted from this word (uint32), its number of points
+//              (uint32), then the planar points (tagRPT each)
+// 0 on success; LHOKAN_BAD_SPLINE for a count of control points that makes no cubic pieces or
+// a step out of range, LHOKAN_SHORT_BUFFER when the result does not fit.
+enum : int { LHOKAN_BAD_SPLINE = 1, LHOKAN_SHORT_BUFFER = 2 };
+int lhokanBezSpl(const B_CFormBezSpl* spline, const void* area, double step, void* info, void* buffer);

@@ -52,7 +52,7 @@ struct FamilyDecl {
   uint8_t category;
   const char* stem;        // name stem of the family's parts (CP932)
   const char* kinds;       // the kinds the family offers, blank-separated
-  SizeRange sizes[6];
+  SizeRange sizes[10];
 };
 
 constexpr FamilyDecl kDecls[] = {
@@ -60,17 +60,22 @@ constexpr FamilyDecl kDecls[] = {
      "T01PLG T01CO1 T01CO0 T91L00 T91S00 T41L00 T41S00 TX1S00 T01SCT T01SC1 T01NPL "
      "T92SFR T92LFR T92S00 T92L00 T42S00 T42L00 T93S00 T93L00 T43S00 T43L00",
      {{"", 8, 150}}},
-    // Welded fittings: long forms from 50, short forms from 20.
+    // Welded fittings: long elbows from 50, tees and crosses up to 300 (long tees from 50).
     {"JTSP", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "溶接",
      "T01CO0 T91L00 T91S00 T41L00 T41S00 TX1S00 T01SCT T01NPL T92LFR T92SFR T92L00 T92S00 T42L00 T42S00 "
      "T93L00 T93S00",
-     {{"T91L", 50, 600}, {"T41L", 50, 600}, {"T92L", 50, 600}, {"T42L", 50, 600}, {"T93L", 50, 600}, {"", 20, 600}}},
+     {{"T91L", 50, 600}, {"T41L", 50, 600}, {"T91", 20, 600}, {"T41", 20, 600}, {"T92L", 50, 300},
+      {"T42L", 50, 300}, {"T93L", 50, 300}, {"T9", 20, 300}, {"T4", 20, 300}, {"", 20, 600}}},
     {"JDRN", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "排水",
-     "T01PLG T01CO0 T91L00 T91S00 T41L00 TX1S00 T01SC1 T01NPL T92LFR T92SFR T42L00 T93L00",
-     {{"", 20, 300}}},
+     "T01PLG T01CO0 T91L00 T91S00 T41L00 T41S00 TX1S00 T01SC1 T01NPL T92LFR T92SFR T92L00 T92S00 T42L00 T93L00 "
+     "T93S00",
+     {{"T01NPL", 20, 150}, {"", 20, 300}}},
     {"JTMR", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", "T01CO1 T01CAP T92S00 T92S01 T92S02 T92S03 T92S04 T42S00",
      {{"", 8, 600}}},
-    {"JCWF", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "フランジ", "T91L00 T91S00 TX1S00 T01SCT T01SC1", {{"", 8, 600}}},
+    {"JCWF", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "フランジ",
+     "T91L00 T91S00 T41L00 T41S00 TX1S00 T01SCT T01SC1 T01NPL T92SFR T92LFR T92S00 T92L00 T42S00 T42L00 T93S00 "
+     "T93L00",
+     {{"", 8, 600}}},
     {"JTNY", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", "T01SC2", {{"", 8, 600}}},
     {"JSAS", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", "", {{"", 8, 600}}},
     {"JMRJ", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", "", {{"", 8, 600}}},

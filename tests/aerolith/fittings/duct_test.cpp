@@ -49,16 +49,22 @@ TEST_F(Ducts, CollarPreviewLeavesTheLineAndTheCreationCutsIt) {
   EXPECT_EQ(s.size1, 300);
 }
 
+// The main line rises by half its own height (150), the branch without a size by half the run's
+// default height (100); the host takes each back by what its creator used, so every port and line
+// comes back on the user's level. A branch lifted by the main run's height would come back 50 off.
 TEST_F(Ducts, BranchPieceWithAZeroBranchSizeShiftsByTheRunsDefaultHeight) {
   AGB_sCSys.levelRef = 1;
   AGB_sCSys.block.wh[0][1] = 200;
   tagRVCT3 mainLine{{0, 0, 0}, {2000, 0, 0}}, branch{{1000, 0, 0}, {1000, 1500, 0}};
-  tagACD_RouteSize m = size(600, 200), b = size(0, 0);
+  tagACD_RouteSize m = size(600, 300), b = size(0, 0);
   ASSERT_EQ(acmdRouteMakeDuct92(sheet, &mainLine, &branch, 0, &m, &b, &forms, 1, 1, 0, &work, -1, -1, nullptr), 1);
-  // Both lines rose by half of 200: the branch stays level with the main run.
-  EXPECT_NEAR(mainLine.s.z, 100, 1e-6);
-  EXPECT_NEAR(branch.s.z, 100, 1e-6);
-  EXPECT_NEAR(branch.e.z, 100, 1e-6);
+  for (const tagRPT3& p : {mainLine.s, mainLine.e, branch.s, branch.e}) EXPECT_NEAR(p.z, 0, 1e-6);
+  mainLine = {{0, 0, 0}, {2000, 0, 0}};
+  branch = {{1000, 0, 0}, {1000, 1500, 0}};
+  ASSERT_EQ(acmdRouteMakeDuct92(sheet, &mainLine, &branch, 0, &m, &b, nullptr, 0, 0, 0, &work, -1, -1, nullptr), 1);
+  for (const FigPort& p : hs::fig::data(work.lastCreated)->ports) EXPECT_NEAR(p.pos.z, 0, 1e-6);
+  bobjDelete(work.lastCreated, 0);
+  m = size(600, 200);
   AGB_sCSys.levelRef = 0;
   mainLine = {{0, 0, 0}, {2000, 0, 0}};
   branch = {{1000, 0, 0}, {1000, 1500, 0}};
@@ -73,7 +79,7 @@ TEST_F(Ducts, BranchPieceWithAZeroBranchSizeShiftsByTheRunsDefaultHeight) {
 }
 
 TEST_F(Ducts, RectangularTeeHasAPortPerLeg) {
-  AGB_sCSys.levelRef = 2;   // bottom: every leg goes down by half the first leg's height
+  AGB_sCSys.levelRef = 2;   // every leg went down by half the first leg's height and came back
   tagRVCT3 legs[4] = {{{0, 0, 0}, {1000, 0, 0}},
                       {{1000, 0, 0}, {2000, 0, 0}},
                       {{1000, 0, 0}, {1000, 1000, 0}},
@@ -85,8 +91,8 @@ TEST_F(Ducts, RectangularTeeHasAPortPerLeg) {
   ASSERT_EQ(p.size(), 4u);
   EXPECT_NEAR(dot(p[0].dir, {-1, 0, 0}), 1, 1e-9);
   EXPECT_NEAR(dot(p[3].dir, {0, -1, 0}), 1, 1e-9);
-  expectSameLine(legs[0], {{0, 0, -200}, {1000, 0, -200}});
-  EXPECT_NEAR(p[2].pos.z, -200, 1e-9);
+  expectSameLine(legs[0], {{0, 0, 0}, {1000, 0, 0}});
+  EXPECT_NEAR(p[2].pos.z, 0, 1e-9);
 }
 
 TEST_F(Ducts, SupportCodesByKind) {

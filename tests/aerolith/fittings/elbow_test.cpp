@@ -1,5 +1,6 @@
 // Elbow creators called as the route library calls them, results read from the drawing.
 #include "fit_fixture.h"
+#include "Acmdrolb_Fit.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ TEST_F(Elbows, ReducingElbowTheHostCannotMakeStepsDownThePanelsSizeList) {
 }
 
 // The size limits of one fitting set come from trial previews of its creator; the other sets
-// keep what they held (the table is the route state's), and outside piping nothing is probed.
+// restart at their start values, and outside piping nothing is probed.
 TEST_F(Elbows, SizeLimitsOfASetComeFromItsCreatorsTrials) {
   setFamily(0, "JNEJ");
   struct Case {
@@ -243,16 +244,16 @@ TEST_F(Elbows, SizeLimitsOfASetComeFromItsCreatorsTrials) {
   for (const Case& c : {Case{1, 150, 8}, Case{2, 150, 8}, Case{6, 150, 8}}) {
     SCOPED_TRACE(c.set);
     int16_t hi[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1}, lo[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-    ASSERT_EQ(acmdRouteProbeSizeRange(hi, lo, &ctx, c.set, 0), 1);
+    ASSERT_EQ(acmdRouteRefillElbowLimits(hi, lo, &ctx, c.set, 0), 1);
     for (int i = 0; i < 9; ++i) {
-      EXPECT_EQ(hi[i], i == c.set - 1 ? c.largest : 1) << i;
-      EXPECT_EQ(lo[i], i == c.set - 1 ? c.smallest : 1) << i;
+      EXPECT_EQ(hi[i], i == c.set - 1 ? c.largest : 0x7FFF) << i;
+      EXPECT_EQ(lo[i], i == c.set - 1 ? c.smallest : -32768) << i;
     }
   }
   EXPECT_TRUE(hs::fig::figures(zum).empty());   // trials make no part
   AGB_sCSys.block.kind = 2;
   int16_t hi[9] = {5}, lo[9] = {6};
-  ASSERT_EQ(acmdRouteProbeSizeRange(hi, lo, &ctx, 1, 0), 1);
+  ASSERT_EQ(acmdRouteRefillElbowLimits(hi, lo, &ctx, 1, 0), 1);
   EXPECT_EQ(hi[0], 5);
   EXPECT_EQ(lo[0], 6);
 }

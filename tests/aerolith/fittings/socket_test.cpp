@@ -79,10 +79,13 @@ TEST_F(Sockets, PassModeThreeCreatesAndDuctSocketsEndJointSwitching) {
   EXPECT_EQ(hs::fig::figures(zum).size(), 1u);
 }
 
+// The creator lifts a horizontal run by half the height and leaves a sloped one; the host takes a
+// lifted record back onto the run line. Either way the socket's ports lie on the user's line: a
+// shift where none belongs, or none where one does, would leave them 150 off it.
 TEST_F(Sockets, RectangularSocketShiftsByTheLevelReferenceOnlyOnAHorizontalRun) {
   AGB_sCSys.levelRef = 1;
   ASSERT_EQ(socket(ACD_RUN_RECT, 0, 0, 400), 1);
-  EXPECT_NEAR(hs::fig::data(work.lastCreated)->ports[0].pos.z, 150, 1e-9);
+  EXPECT_NEAR(hs::fig::data(work.lastCreated)->ports[0].pos.z, 0, 1e-9);
   tagRPT3 up{0, 0, 1};
   l1 = {{0, 0, 0}, {1000, 0, 100}};
   l2 = {{1000, 0, 100}, {2000, 0, 200}};

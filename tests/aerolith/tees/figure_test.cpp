@@ -42,19 +42,22 @@ class PartFigures : public Fittings {
 };
 
 // Alignment 0 moves only the two rectangular 45-degree elbows, so that the part's origin lies
-// on the base point the caller gave; the figures move with it in plan.
+// on the base point the caller gave; the figures move with it in plan. The second run is given
+// whole and does not start at the base point, so the part's origin (the corner of the two runs)
+// lies 100 beside it.
 TEST_F(PartFigures, AlignmentZeroMovesOnlyTheRectangular45DegreeElbowsByTheirOrigin) {
-  const tagRPT3 corner{1000, 0, 0};
+  const tagRPT3 base{900, 0, 0}, corner{1000, 0, 0};
   for (const char* code : {"DDCTD41L00", "DDCTD91L00"}) {
     SCOPED_TRACE(code);
     const bool half = code[5] == '4';
-    place(code, {corner, {0, 0, 0}, half ? tagRPT3{2000, 1000, 0} : tagRPT3{1000, 1000, 0}});
+    place(code, {base, {0, 0, 0}, corner, half ? tagRPT3{2000, 1000, 0} : tagRPT3{1000, 1000, 0}});
     B_CListForm before, after;
     const tagACD_BziCreateParm ref = unmoved(&before);
     ASSERT_EQ(acmdRouteGetPartFigure(sheet, &rec, &after, 0, ACD_RUN_RECT), 1);
-    const tagRPT3 d = half ? corner.Sub(ref.start) : tagRPT3{0, 0, 0};
+    const tagRPT3 d = half ? base.Sub(ref.start) : tagRPT3{0, 0, 0};
     if (half) {
-      EXPECT_GT(d.Length(), 1.0);   // the engine's origin is no corner
+      EXPECT_LT(dist(ref.start, corner), 1e-9);   // the engine answers about the corner
+      EXPECT_GT(d.Length(), 1.0);
     }
     EXPECT_LT(dist(rec.start, ref.start.Add(d)), 1e-9);
     EXPECT_LT(dist(rec.pts[0], ref.pts[0].Add(d)), 1e-9);

@@ -1,0 +1,185 @@
+// Pieces of one run meet on the run line the user drew, under every level reference: each port
+// of a fitting made on the user's lines lies on its line, and straights laid along the same lines
+// up to the ports join it.
+#include "fit_fixture.h"
+#include <functional>
+
+namespace {
+
+class RunLine : public Fittings {
+ protected:
+  // Distance of p from the line through l, and where along it p lies (0 start, 1 end).
+  static double off(const tagRPT3& p, const tagRVCT3& l, double* t = nullptr) {
+    const tagRPT3 d = l.e.Sub(l.s);
+    const double len2 = dot(d, d);
+    const double u = dot(p.Sub(l.s), d) / len2;
+    if (t) *t = u;
+    return p.Sub(l.s.Add({d.x * u, d.y * u, d.z * u})).Length();
+  }
+  // One port of the fitting: the user's line it must lie on, the end of that line away from the
+  // fitting (where the straight laid up to the port starts) and the size of the run there.
+  struct Leg {
+    tagRVCT3 line;
+    bool fromStart;   // the straight comes from the line's start (else from its end)
+    tagACD_RouteSize size;
+  };
+  // Every port lies on its line, inside it or at one of its ends; a straight along the line up to the port joins it.
+  void expectMeetsTheLines(const std::vector<Leg>& legs, uint8_t runKind) {
+    B_FigNode* fitting = work.lastCreated;
+    ASSERT_NE(fitting, nullptr);
+    const std::vector<FigPort> ports = hs::fig::data(fitting)->ports;
+    ASSERT_EQ(ports.size(), legs.size());
+    for (size_t k = 0; k < legs.size(); ++k) {
+      SCOPED_TRACE(testing::Message() << "port " << k);
+      double t = 0;
+      EXPECT_LT(off(ports[k].pos, legs[k].line, &t), 1e-6);
+      EXPECT_GT(t, -1e-9);
+      EXPECT_LT(t, 1 + 1e-9);
+      const tagRPT3 from = legs[k].fromStart ? legs[k].line.s : legs[k].line.e;
+      ASSERT_NE(straight({from, ports[k].pos}, runKind, legs[k].size), nullptr);
+    }
+    expectPortsMeet(fitting, legs.size());
+  }
+};
+
+struct Elbow {
+  const char* name;
+  int (*make)(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*, B_CListForm*, uint8_t, int, int32_t, uint8_t,
+              int, uint8_t, tagACD_RootContext*, tagACD_RouteSize*, int, uint8_t, int8_t, int16_t);
+  tagRVCT3 second;   // the first line is (0, 0, 0) - (1000, 0, 0)
+};
+
+int elbowAny(BGB_CSheet* sheet, tagRVCT3* l1, tagRVCT3* l2, tagACD_RouteSize* s1, B_CListForm* list, uint8_t placement,
+             int addFlag, int32_t mode, uint8_t runKind, int v, uint8_t repr, tagACD_RootContext* ctx,
+             tagACD_RouteSize* s2, int separate, uint8_t, int8_t sysKind, int16_t usage) {
+  return acmdRouteMakeElbowAny(sheet, l1, l2, s1, list, placement, addFlag, mode, runKind, v, repr, ctx, s2, separate,
+                               sysKind, usage);
+}
+
+// Elbows of every run kind and bend: the ports lie on the user's lines, straights up to them
+// join, the lines come back along the user's lines cut at the ports, and the trial's outline is
+// the created part's.
+TEST_F(RunLine, ElbowsOfEveryKindAndBendMeetStraightsOnTheUsersLines) {
+  const Elbow elbows[] = {
+      {"90", acmdRouteMakeElbow90, {{1000, 0, 0}, {1000, 1000, 0}}},
+      {"90 rising", acmdRouteMakeElbow90, {{1000, 0, 0}, {1000, 0, 3000}}},
+      {"45", acmdRouteMakeElbow45, {{1000, 0, 0}, {2000, 1000, 0}}},
+      {"any", elbowAny, {{1000, 0, 0}, {1500, 1000, 0}}},
+  };
+  struct Kind {
+    uint8_t runKind;
+    tagACD_RouteSize size;
+    std::vector<uint8_t> levels;
+  };
+  const Kind kinds[] = {{ACD_RUN_RECT, size(400, 300), {0, 1, 2}},
+                        {ACD_RUN_ROUND, size(300), {2}},
+                        {ACD_RUN_PIPE, size(50), {2}},
+                        {ACD_RUN_REFR, size(0, 0, 12.7, 6.35), {2}}};
+  const tagRVCT3 first{{0, 0, 0}, {1000, 0, 0}};
+  for (const Elbow& e : elbows) {
+    for (const Kind& k : kinds) {
+      for (uint8_t level : k.levels) {
+        SCOPED_TRACE(testing::Message() << e.name << " run kind " << int(k.runKind) << " level " << int(level));
+        hs::resetAll();
+        SetUp();
+        shoki->general.divideStraight = 0;
+        AGB_sCSys.levelRef = level;
+        tagRVCT3 l1 = first, l2 = e.second;
+        tagACD_RouteSize s1 = k.size, s2 = k.size;
+        B_CListForm trial;
+        ASSERT_EQ(e.make(sheet, &l1, &l2, &s1, &trial, 0, 1, 1, k.runKind, 0, 0, &ctx, &s2, 0, 0, 0, 0), 1);
+        EXPECT_TRUE(hs::fig::figures(zum).empty());
+        l1 = first;
+        l2 = e.second;
+        s1 = s2 = k.size;
+        ASSERT_EQ(e.make(sheet, &l1, &l2, &s1, nullptr, 0, 0, 0, k.runKind, 0, 0, &ctx, &s2, 0, 0, 0, 0), 1);
+        const std::vector<FigPort> ports = hs::fig::data(work.lastCreated)->ports;
+        ASSERT_EQ(ports.size(), 2u);
+        // The lines come back on the user's lines, ending at the ports.
+        for (const tagRPT3& p : {l1.s, l1.e}) EXPECT_LT(off(p, first), 1e-6);
+        for (const tagRPT3& p : {l2.s, l2.e}) EXPECT_LT(off(p, e.second), 1e-6);
+        const bool rect = k.runKind == ACD_RUN_RECT;
+        EXPECT_LT(dist(rect ? l1.e : l1.s, ports[0].pos), 1e-6);
+        EXPECT_LT(dist(rect ? l2.s : l2.e, ports[1].pos), 1e-6);
+        // The trial drew the part that was made.
+        const auto* st = hs::fit::partOf(work.lastCreated);
+        ASSERT_NE(st, nullptr);
+        std::vector<tagRPT3> made;
+        for (const auto& f : st->outline) made.insert(made.end(), f.pts.begin(), f.pts.end());
+        const std::vector<tagRPT3> drawn = points(trial);
+        ASSERT_EQ(made.size(), drawn.size());
+        for (size_t i = 0; i < made.size(); ++i) EXPECT_LT(dist(made[i], drawn[i]), 1e-6) << i;
+        expectMeetsTheLines({{first, true, k.size}, {e.second, false, k.size}}, k.runKind);
+      }
+    }
+  }
+}
+
+// The rectangular fittings whose creators lift or lower their lines by the level reference, and
+// the transition, which keeps them: laid on the user's lines they meet the straights there.
+TEST_F(RunLine, RectangularFittingsMeetStraightsOnTheUsersLinesUnderEveryLevelReference) {
+  const tagACD_RouteSize big = size(600, 300), small = size(400, 200), other = size(600, 200);
+  const tagRPT3 up{0, 0, 1};
+  struct Case {
+    const char* name;
+    std::function<int()> make;
+    std::vector<Leg> legs;
+  };
+  const tagRVCT3 in{{0, 0, 0}, {1000, 0, 0}}, out{{1000, 0, 0}, {2000, 0, 0}};
+  const tagRVCT3 main{{0, 0, 0}, {2000, 0, 0}}, branch{{1000, 0, 0}, {1000, 1500, 0}};
+  const tagRVCT3 before{{0, 0, 0}, {800, 0, 0}}, after{{1200, 0, 0}, {2000, 0, 0}};
+  const tagRVCT3 left{{1000, 0, 0}, {1000, -1000, 0}};
+  const Case cases[] = {
+      {"socket",
+       [&] {
+         tagRVCT3 a = in, b = out;
+         tagACD_RouteSize s1 = big, s2 = big;
+         return acmdRouteMakeSocket(sheet, &a, &b, &up, &s1, &s2, nullptr, 0, 0, ACD_RUN_RECT, 0, 0, &ctx, 0, 0, -1,
+                                    -1);
+       },
+       {{in, true, big}, {out, false, big}}},
+      {"transition",
+       [&] {
+         tagRVCT3 a = in, b = after;
+         tagACD_RouteSize s1 = big, s2 = other;
+         return acmdRouteMakeDuctTransition(sheet, &a, &b, &up, &s1, &s2, nullptr, 0, 0, 0, &work, -1, -1);
+       },
+       {{in, true, big}, {after, false, other}}},
+      {"branch piece",
+       [&] {
+         tagRVCT3 m = main, b = branch;
+         tagACD_RouteSize ms = big, bs = small;
+         return acmdRouteMakeDuct92(sheet, &m, &b, 0, &ms, &bs, nullptr, 0, 0, 0, &work, -1, -1, nullptr);
+       },
+       {{main, true, big}, {main, false, big}, {branch, false, small}}},
+      {"branch piece of three lines",
+       [&] {
+         tagRVCT3 a = before, b = branch, c = after;
+         tagACD_RouteSize s1 = big, s2 = small, s3 = big;
+         return acmdRouteMakeDuct92Pair(sheet, &a, &b, &c, 0, &s1, &s3, &s2, nullptr, 0, 0, 0, &work, -1, -1,
+                                        nullptr);
+       },
+       {{before, true, big}, {after, false, big}, {branch, false, small}}},
+      {"tee",
+       [&] {
+         tagRVCT3 legs[4] = {in, out, branch, left};
+         tagACD_RouteSize sizes[4] = {big, big, small, small};
+         return acmdRouteMakeDuct93(sheet, legs, 0, sizes, nullptr, 0, 0, 0, &work, -1, -1, nullptr);
+       },
+       {{in, true, big}, {out, false, big}, {branch, false, small}, {left, false, small}}},
+  };
+  for (const Case& c : cases) {
+    for (uint8_t level : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << c.name << " level " << int(level));
+      hs::resetAll();
+      SetUp();
+      shoki->general.divideStraight = 0;
+      AGB_sCSys.levelRef = level;
+      work.lastCreated = nullptr;
+      ASSERT_EQ(c.make(), 1);
+      expectMeetsTheLines(c.legs, ACD_RUN_RECT);
+    }
+  }
+}
+
+}  // namespace

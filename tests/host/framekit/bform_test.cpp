@@ -1,0 +1,114 @@
+// General forms: segment intersections, the Bézier record and its interpolation, regions.
+#include <gtest/gtest.h>
+#include <cstring>
+#include "bform.h"
+#include "corekit.h"
+#include "geomkit.h"
+
+namespace {
+
+B_CForm seg(double x1, double y1, double x2, double y2) {
+  B_CForm f(BFORM_SEG, 0);
+  f.Seg() = tagRSEG{{x1, y1}, {x2, y2}};
+  return f;
+}
+
+TEST(BForm, SegmentIntersectionsIncludeTheEnds) {
+  struct Case {
+    B_CForm a, b;
+    int want;
+    double x, y;
+  } cases[] = {
+      {seg(0, 0, 10, 10), seg(0, 10, 10, 0), 1, 5, 5},      // crossing
+      {seg(0, 0, 10, 0), seg(10, 0, 10, 5), 1, 10, 0},      // meeting at an end
+      {seg(0, 0, 10, 0), seg(10.0005, -1, 10.0005, 1), 1, 10.0005, 0},   // within the tolerance
+      {seg(0, 0, 10, 0), seg(11, -1, 11, 1), 0, 0, 0},      // the lines meet beyond the end
+      {seg(0, 0, 10, 0), seg(0, 1, 10, 1), 0, 0, 0},        // parallel
+      {seg(0, 0, 0, 0), seg(0, -1, 0, 1), 0, 0, 0},         // no length
+  };
+  for (const auto& c : cases) {
+    B_CXptArr out;
+    out.Add({99, 99});
+    EXPECT_EQ(c.a.XPt(c.b, &out, 0), c.want);
+    if (c.want) {
+      ASSERT_EQ(out.GetNum(), 1);
+      EXPECT_NEAR(out[0].x, c.x, 1e-9);
+      EXPECT_NEAR(out[0].y, c.y, 1e-9);
+    } else {
+      EXPECT_EQ(out.GetNum(), 0);
+    }
+  }
+}
+
+std::vector<tagRPT> readPolyline(const B_CMemWork& w) {
+  const auto* b = static_cast<const unsigned char*>(w.Data());
+  uint32_t pieces, bytes, count;
+  std::memcpy(&pieces, b + 4, 4);
+  std::vector<tagRPT> pts;
+  const unsigned char* at = b + 8;
+  for (uint32_t i = 0; i < pieces; ++i) {
+    std::memcpy(&bytes, at, 4);
+    std::memcpy(&count, at + 4, 4);
+    EXPECT_EQ(bytes, 8 + count * sizeof(tagRPT));
+    for (uint32_t k = 0; k < count; ++k) {
+      tagRPT p;
+      std::memcpy(&p, at + 8 + k * sizeof p, sizeof p);
+      pts.push_back(p);
+    }
+    at += bytes;
+  }
+  return pts;
+}
+
+TEST(BForm, BezierSplineIsInterpolatedPieceByPiece) {
+  B_CFormBezSpl spl;
+  EXPECT_EQ(spl.kind, 144u);
+  for (tagRPT p : {tagRPT{0, 0}, tagRPT{0, 3}, tagRPT{3, 3}, tagRPT{3, 0}, tagRPT{3, -3}, tagRPT{6, -3}, tagRPT{6, 0}})
+    ASSERT_EQ(spl.Add(p), 1);
+  B_CMemWork work(0x1000);
+  uint32_t size;
+  std::memcpy(&size, work.Data(), 4);
+  EXPECT_EQ(size, 0x1000u);
+  ASSERT_EQ(lhokanBezSpl(&spl, nullptr, 0.332, nullptr, work), 0);
+  const std::vector<tagRPT> pts = readPolyline(work);
+  // Two cubic pieces of four intervals each: 9 points, through the pieces' end points.
+  ASSERT_EQ(pts.size(), 9u);
+  EXPECT_EQ(pts[0].x, 0);
+  EXPECT_EQ(pts[4].x, 3);
+  EXPECT_EQ(pts[4].y, 0);
+  EXPECT_EQ(pts[8].x, 6);
+  // At t = 1/2 a cubic is (P0 + 3 P1 + 3 P2 + P3) / 8.
+  EXPECT_NEAR(pts[2].x, (0 + 0 + 9 + 3) / 8.0, 1e-12);
+  EXPECT_NEAR(pts[2].y, (0 + 9 + 9 + 0) / 8.0, 1e-12);
+  EXPECT_NEAR(pts[6].y, (0 - 9 - 9 + 0) / 8.0, 1e-12);
+  lmemFree(spl.block);
+  spl.block = nullptr;
+}
+
+TEST(BForm, BezierRefusesWhatMakesNoCubicPiecesOrDoesNotFit) {
+  B_CFormBezSpl three;
+  for (int i = 0; i < 3; ++i) three.Add({double(i), 0});
+  B_CMemWork work(0x1000);
+  EXPECT_EQ(lhokanBezSpl(&three, nullptr, 0.332, nullptr, work), LHOKAN_BAD_SPLINE);
+  B_CFormBezSpl four;
+  for (int i = 0; i < 4; ++i) four.Add({double(i), 0});
+  EXPECT_EQ(lhokanBezSpl(&four, nullptr, 0, nullptr, work), LHOKAN_BAD_SPLINE);
+  B_CMemWork tiny(32);
+  EXPECT_EQ(lhokanBezSpl(&four, nullptr, 0.332, nullptr, tiny), LHOKAN_SHORT_BUFFER);
+}
+
+TEST(BForm, RegionTellsInsideOutsideAndOnTheOutline) {
+  B_CEntRegion r;
+  r.SetNum(4);
+  const double xy[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  for (int i = 0; i < 4; ++i) {
+    r[i].x = xy[i][0];
+    r[i].y = xy[i][1];
+  }
+  EXPECT_NE(r.IsInternal({5, 5}), 0);
+  EXPECT_NE(r.IsInternal({10, 5}), 0);
+  EXPECT_EQ(r.IsInternal({10.5, 5}), 0);
+  EXPECT_EQ(r.IsInternal({-1, -1}), 0);
+}
+
+}  // namespace
