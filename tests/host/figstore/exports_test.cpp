@@ -49,7 +49,7 @@ TEST_F(Exports, JsonListsFiguresWithTheirData) {
   const json* elbow = figureOf(j, s.elbow->id);
   ASSERT_NE(elbow, nullptr);
   EXPECT_EQ((*elbow)["connected"], json::array({s.duct->id}));
-  EXPECT_EQ((*elbow)["points"], json::parse("[[2000,0,2800],[2300,300,2800]]"));
+  EXPECT_EQ(elbow->at("axis"), json::parse("[[2000,0,2800],[2300,300,2800]]"));
   // The label: extension kept in the kind, CP932 text as UTF-8, on the second sheet.
   const json* label = figureOf(j, s.label->id);
   ASSERT_NE(label, nullptr);
