@@ -1,6 +1,7 @@
 // The import log: units, entity scopes, the repeat rule, item logs.
 #include "BIFC_CLogManager.h"
 #include <unistd.h>
+#include "B_CIfcEntity.h"
 #include "framekit.h"
 
 std::vector<BIFC_CLogFileUnit> BIFC_CLogManager::m_vLogFileStack;
@@ -109,6 +110,18 @@ void BIFC_CLogFileUnit::OpenImportLog(const char* ifcPath) {
   } else {
     m_pImportLog = openFile(path, CFile::modeWrite | CFile::modeCreate | CFile::shareExclusive);
   }
+}
+
+bool BIFC_CLogFileUnit::PushEntity(const B_CIfcEntity& entity, bool item) {
+  CEntityScope s;
+  if (entity.IsValid()) {
+    s.type = entity.GetType();
+    entity.GetAttr("Name", s.name);
+    s.guid = entity.GetGUID();
+    s.id = static_cast<int32_t>(entity.GetP21ID());
+  }
+  s.itemNo = item ? 0 : -1;
+  return PushEntity(s);
 }
 
 bool BIFC_CLogFileUnit::PushEntity(const CEntityScope& scope) {
@@ -286,6 +299,9 @@ BIFC_CLogManager::BIFC_CLogManager(const char* ifcPath) {
   m_bOpened = 1;
   CurrentUnit().OpenImportLog(ifcPath);
 }
+
+BIFC_CLogManager::BIFC_CLogManager(const B_CIfcEntity& entity, bool item)
+    : m_bOpened(CurrentUnit().PushEntity(entity, item) ? 1 : 0) {}
 
 BIFC_CLogManager& BIFC_CLogManager::operator=(const BIFC_CLogManager& other) {
   m_bOpened = other.m_bOpened;

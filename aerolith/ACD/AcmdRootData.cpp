@@ -26,6 +26,7 @@ void acmdRootDataInit(tagACD_RootData* d) {
   d->panelSlope.dir = -1;
   d->sectionSlope.dir = -1;
   d->pendingTee = -1;
+  d->refNormal = {0, 0, 1};
   d->runForward = 1;
   d->jointSize = -1;
   for (int16_t& v : d->screwedMaxSize) v = 32767;

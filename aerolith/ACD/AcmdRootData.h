@@ -155,6 +155,18 @@ struct tagACD_RootData {
   uint8_t relayoutByte;
   int32_t transitionRefresh;
   int16_t pendingTee;         // -1 at load
+  // Kept by the segment engine: the reference normal of the previous segment (lastSeg is the
+  // reference segment), the re-layout's hold flag (slopes are not flattened for the turn), the
+  // family-3 refresh byte set by the point step, and the form bookkeeping of the height-change
+  // classification.
+  tagRPT3 refNormal;
+  uint8_t relayoutHold;
+  uint8_t family3Refresh;
+  uint8_t forcedForm;         // 0 automatic; 1, 2, 3 chosen on the panel
+  uint8_t formLock;           // 1 = the form chosen earlier holds
+  uint8_t lockedForm;
+  uint8_t elbowRetry;         // 1 = the level-leg handlers rerun their upper elbow as a trial
+  int16_t prevRunSize[2];     // size of the previous run (its 90-degree leg is a threshold)
 };
 
 // The run record of the point-input step.

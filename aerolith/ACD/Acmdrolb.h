@@ -11,6 +11,7 @@
 
 struct tagACD_BziCreateParm;
 struct tagZFG_BziGetSizeParm;
+struct ZFG_PortListReply;
 
 // ---- rules: kinds, end matching, pattern choices --------------------------------------------
 uint8_t acmdRouteShapeKindsMatch(uint8_t a, uint8_t b);
@@ -265,3 +266,34 @@ void acmdRouteTurnBendLegs(BGB_CSheet* sheet, uint8_t mode, double h, double b, 
 // The climb angle theta and the turn phi (radians) for a height, a leg length and the elbow leg.
 void acmdRouteTurnBendLegsSolve(double h, double b, double elbowLeg, uint8_t drawStyle, double* theta,
                                 double* phi);
+
+// ---- picks at a member's end ----------------------------------------------------------------
+// The member near a plan point that has a free end there at the current height (a vertical
+// straight that spans the height is taken at once); null when none. The user's selection
+// conditions are as before when it returns.
+B_FigNode* acmdRoutePickMember(BGB_CSheet* sheet, tagRPT pt);
+// On a vertical member line, line 1 and the end number of the query move to the free end whose
+// end point lies nearest in height to the level (the query's sizes are those of that end).
+void acmdRouteRiserEndForLevel(tagZFG_BziGetSizeParm* query, double level);
+// At an end joined to another member: a side pick (code 1) between two straights, the line the
+// member offers at the joint (code 3), or an unusable pick (code 0).
+void acmdRouteAdjustEndPick(tagZFG_BziGetSizeParm* query, int16_t* pickCode);
+// The free connection port of equipment at the record's plan point; asks the user before it
+// takes a port of another usage. 1 when found or taken; the index is always written.
+int acmdRouteFindFreePort(B_FigNode* equip, ZFG_PortListReply* rec, int* index);
+// The end record of a picked member from the host's size query of the pick (side 2: sizes read
+// crosswise); a picked bend asked to branch is first made into a branching fitting. The pick
+// code comes back 0 when the pick cannot be used. 1 for a refrigerant (or 0x7000) member while
+// the panel does not hold its values, else 0.
+int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* query, uint8_t side, int16_t* pickCode, tagACD_RootMember* end,
+                         tagRVCT3 run, uint8_t fallbackKind, tagACD_RootContext* ctx);
+
+// ---- walking along a run ------------------------------------------------------------------
+// The member that continues the run past the current member, coming from the previous one
+// (0 = none); its end number in *endNo (255 when the run does not continue). Joints of kind 1
+// are added pairwise to the two lists (their member, the current member).
+int32_t acmdRouteNextRunMember(BGB_CSheet* sheet, const int32_t* cur, const int32_t* prev, void* classWord,
+                               int16_t* endNo, B_CAEAR<int32_t>* list1, B_CAEAR<int32_t>* list2);
+// From the run end's member back along the straights joined end to end, until the target lies
+// ahead of a member in its own direction: 1 with the point where that member's line starts.
+int acmdRouteWalkToPoint(tagRPT3* out, tagRVCT3 line, tagRPT3* target, const tagACD_RootMember* end);

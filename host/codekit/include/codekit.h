@@ -422,6 +422,12 @@ constexpr int ZGB_SHEET_LINK_OFF = 1;            // the connection mode is 0
 constexpr int ZGB_SHEET_LINK_NOT_JOINABLE = 2;   // different drawings, or a sheet is missing
 extern ZGB_CSys ZGB_sCSys;
 
+// The name of a usage classification code: the name of the first usage row of the current
+// drawing's settings (pipe rows, or duct rows) that carries the code, CP932, cut to the buffer
+// without splitting a character. 1 when a row carries it; otherwise 0 and an empty text.
+int zflGetPipeShokBunruiName(int16_t code, char* out, int size);
+int zflGetDuctShokBunruiName(int16_t code, char* out, int size);
+
 namespace hs::codekit {
 // Resets every drawing's settings and the equipment settings to the defaults.
 void reset();

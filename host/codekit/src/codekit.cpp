@@ -224,3 +224,49 @@ void hs::codekit::reset() {
   equipRecords(6).reset();
   ZGB_sCSys.statusWord = 0;
 }
+
+namespace {
+
+// Copies a CP932 name into a buffer of `size` bytes, never splitting a double-byte character.
+void copyName(const char* name, size_t max, char* out, int size) {
+  if (!out || size <= 0) return;
+  size_t n = strnlen(name, max), k = 0;
+  while (k < n) {
+    size_t step = IsDBCSLeadByte(static_cast<BYTE>(name[k])) && k + 1 < n ? 2 : 1;
+    if (k + step + 1 > size_t(size)) break;
+    k += step;
+  }
+  std::memcpy(out, name, k);
+  out[k] = 0;
+}
+
+template <class Row, size_t N>
+int rowName(const Row (&rows)[N], int16_t code, char* out, int size) {
+  if (out && size > 0) out[0] = 0;
+  for (const Row& r : rows)
+    if (r.code == code) {
+      copyName(r.name, sizeof r.name, out, size);
+      return 1;
+    }
+  return 0;
+}
+
+}  // namespace
+
+int zflGetPipeShokBunruiName(int16_t code, char* out, int size) {
+  ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing());
+  if (!s) {
+    if (out && size > 0) out[0] = 0;
+    return 0;
+  }
+  return rowName(s->pipeYoto, code, out, size);
+}
+
+int zflGetDuctShokBunruiName(int16_t code, char* out, int size) {
+  ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing());
+  if (!s) {
+    if (out && size > 0) out[0] = 0;
+    return 0;
+  }
+  return rowName(s->ductYoto, code, out, size);
+}

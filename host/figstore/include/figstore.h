@@ -119,6 +119,10 @@ struct BGB_CZum {
   double baseX = 0, baseY = 0;         // base point of the drawing
   BGB_CSide side;                      // plan or section, and the views that link to it
   BGB_CSide* GetSide() { return &side; }
+  // The two words the pick-out is set with (bytes 2100 and 544 of the host's drawing): the
+  // window the drawing is shown in (its id) and the pick aperture in drawing units.
+  int32_t pickWindow = 0;
+  int32_t pickAperture = 10;
 };
 
 // A sheet's scale a : b: its own pair when it carries scale values of its own (flags A and B

@@ -159,6 +159,7 @@ BGB_CSheet* sheetOf(NodeBox* n) {
 std::unique_ptr<Drawing> makeDrawing(int16_t zid, bool withSheet) {
   auto d = std::make_unique<Drawing>();
   d->zid = zid;
+  d->pickWindow = zid;
   d->serial = st().nextSerial++;
   d->layerTable.push_back({0, "0", 0, 3, 0});
   if (withSheet) addSheetTo(d.get(), "1");

@@ -170,6 +170,19 @@ enum : int16_t {
   ZFG_SIZE_PORT = 0x7FFF,
 };
 
+// ---- ends of a member at a pick ---------------------------------------------------------------
+//   0xC0052735  single-ended member test: 1 for a part with one connection end (caps, plugs)
+//   0xC005272C  change query (ZOB_CBziChgParm of zob_records.h, mode 0x88000010): where a run
+//               may attach at the member's joint with the member named in the record
+enum : uint32_t {
+  ZFG_MSG_IS_SINGLE_END = 0xC0052735u,
+  ZFG_MSG_CHANGE_QUERY = 0xC005272Cu,
+};
+// The connection number of a member's end (end number as the end items number it: the index
+// of the end's point in the member's point list): the position of its entry in the member's
+// connection group, -1 when the end is free or the member has no such end.
+int32_t zfigBziGetSetuNo(B_FigNode* node, int32_t end);
+
 // (member or null, mode, ends flag, query, sheet or null). With a member only that member is
 // tested; without one the members and equipment of the query's drawing (the current one when
 // its id names none) are searched at the point, the nearest first. The mode, the ends flag and
@@ -211,7 +224,9 @@ static_assert(sizeof(ZFG_PortEntry) == 80 && offsetof(ZFG_PortEntry, body) == 16
               offsetof(ZFG_PortEntry, point) == 40 && offsetof(ZFG_PortEntry, joinedId) == 64 &&
               offsetof(ZFG_PortEntry, conn) == 74 && offsetof(ZFG_PortEntry, joined) == 75);
 
-// The reply record of 0xC0055208 (the caller's list is emptied and filled).
+// The reply record of 0xC0055208 (the caller's list is emptied and filled). A record of port mode
+// 1 or 2 asks for the ports of its family only (mode 1: also of its usage classification, or
+// with none set); mode 0 (and any other) lists every port.
 struct ZFG_PortListReply {
   uint8_t request = 0;        // 0
   uint8_t reserved1[7] = {};
@@ -359,6 +374,7 @@ namespace hs::fig {
 void registerMemberMsgs();
 void registerPortMsgs();
 void registerBokiMsgs();
+void registerPickMsgs();
 // Family group of a port by its joint family (0x0000 rectangular, 0x1000 round, 0x2000 pipe,
 // 0x3000 refrigerant).
 uint16_t portFamilyGroup(const FigPort& p);

@@ -68,4 +68,7 @@ class Z_CBzi : public Z_CBziComn {
   int GetCtrVct(int port, tagRPT3* out) const; // outward unit axis at the port; 1 when given
   int GetPairCtrNo(int port) const;            // the port at the other end of the axis, -1 none
   int ChkTate() const;                         // 1 when the axis is vertical
+  // The per-kind flag byte of the part tables for the part's kind (the low byte of the flag
+  // word, partindex BZI_FLAG_...).
+  uint8_t GetKindFlag() const { return static_cast<uint8_t>(GetFlag() & 0xFF); }
 };

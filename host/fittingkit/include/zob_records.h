@@ -545,3 +545,35 @@ struct ZOB_LayoutCheck {
   static_assert(offsetof(ZOB_CPRFBPipeDrawRemakeMoveParm, m_newArea) == 32);
   static_assert(offsetof(ZOB_CPRFBPipeDrawRemakeMoveParm, m_create) == 64);
 };
+
+// The answer record of the change query: two points (bytes 8 and 32), the line from the second
+// to the first being where a run may attach.
+struct ZOB_BziChgAnswer {
+  int32_t word0 = 0;
+  int32_t word4 = 0;
+  tagRPT3 at;                 // 8: the attach point (the joint)
+  tagRPT3 from;               // 32: the point the attach line comes from
+};
+static_assert(offsetof(ZOB_BziChgAnswer, at) == 8 && offsetof(ZOB_BziChgAnswer, from) == 32);
+
+// Change query record of a member (figure message 0xC005272C): two figure lists and an error
+// list, then the request. The constructor leaves the lists empty, the two words 0 and the index
+// word -1; the answer record belongs to the record and goes with it.
+class ZOB_CBziChgParm {
+ public:
+  ZOB_CBziChgParm() = default;
+  ~ZOB_CBziChgParm() { delete answer; }
+  ZOB_CBziChgParm(const ZOB_CBziChgParm&) = delete;
+  ZOB_CBziChgParm& operator=(const ZOB_CBziChgParm&) = delete;
+
+  B_CListForm before;          // figures before the change
+  B_CListForm after;           // figures after it
+  std::vector<int32_t> errors;
+  uint32_t mode = 0;           // 24: 0x88000010 = where a run attaches at a joint
+  int32_t word0 = 0, word1 = 0;
+  int32_t index = -1;
+  int32_t joinedId = 0;        // 88: the member at the joint
+  int32_t result = 0;          // 144: non-zero = answered
+  ZOB_BziChgAnswer* answer = nullptr;   // 152
+};
+constexpr uint32_t ZOB_CHG_ATTACH_AT_JOINT = 0x88000010u;

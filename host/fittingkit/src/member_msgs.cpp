@@ -378,5 +378,6 @@ void registerMemberMsgs() {
   registerMsg(ZFG_MSG_IS_ISOMETRIC, onIsIsometric);
   registerPortMsgs();
   registerBokiMsgs();
+  registerPickMsgs();
 }
 }  // namespace hs::fig

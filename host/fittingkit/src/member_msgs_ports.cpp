@@ -75,6 +75,10 @@ int onPortList(B_FigNode* node, uint32_t, void* rec) {
     e.family = familyGroup(p);
     ZFG_PortClass c = classData(node, i);
     e.usage = static_cast<uint8_t>(c.usage);
+    // A search by port mode lists the ports of the asked family: mode 2 of any usage, mode 1
+    // only those of the asked classification (or with none set); mode 0 lists every port.
+    if ((r->portMode == 1 || r->portMode == 2) && e.family != r->family) continue;
+    if (r->portMode == 1 && e.usage != 254 && e.usage != static_cast<uint8_t>(r->usage)) continue;
     e.round = e.family == 0x1000 ? 1 : 0;
     e.size1 = c.size1;
     e.size2 = c.size2;

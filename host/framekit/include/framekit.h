@@ -135,9 +135,15 @@ int bgbMsgNotify(int code, intptr_t a, intptr_t b);
 // Selection conditions: the figure kinds a pick may take and an optional per-figure check that
 // the host runs on every picked figure with its pick record (1 takes it, 0 refuses it).
 typedef int (*BGB_SelCheckFunc)(B_FigNode* node, void* pickedElement);
+// One entry of the selection's condition array. The word at byte 184 of the host's entry asks
+// the pick-out to name the element of a figure that lies under the point (for a member: its
+// end), not only the figure.
+struct BGB_CSelCnd {
+  int32_t elementPick = 0;   // byte 184 of the host's entry: 1 = report picked elements
+};
 class BGB_CSel {
  public:
-  void InitSelCnd();                       // every kind allowed, no check
+  void InitSelCnd();                       // every kind allowed (the check stays as set)
   void OverLapDefSelCnd();                 // the default conditions over the current ones
   void AddSelFigCnd(uint32_t kind, int allow);
   // (mode, check, enable): with enable 0 the check is switched off.
@@ -153,6 +159,7 @@ class BGB_CSel {
   int SetPickMode(int mode, int mark);
   void SaveActSelCnd();
   void LoadActSelCnd();
+  void LoadActSelCnd(int) { LoadActSelCnd(); }
   // Whether a pick may take this figure: its 16-bit kind is allowed and the check passes.
   bool Accepts(B_FigNode* node, void* pickedElement) const;
   bool AllowsKind(uint32_t kind) const;
@@ -164,8 +171,10 @@ class BGB_CSel {
   BGB_SelCheckFunc checkFunc = nullptr;
   int checkMode = 0;
   int checkOn = 0;
+  BGB_CSelCnd cnd[1];                      // the condition array (one entry is used)
  private:
   std::vector<uint32_t> m_savedKinds;
+  BGB_CSelCnd m_savedCnd[1];
   BGB_SelCheckFunc m_savedCheck = nullptr;
   int m_savedCheckMode = 0, m_savedCheckOn = 0, m_savedPickMode = 0;
 };

@@ -122,6 +122,7 @@ int bgbMsgNotify(int code, intptr_t a, intptr_t b) {
 void BGB_CSel::InitSelCnd() {
   kinds.clear();
   pickMode = 0;
+  cnd[0] = BGB_CSelCnd{};
 }
 
 int BGB_CSel::SetPickMode(int mode, int mark) {
@@ -153,6 +154,7 @@ void BGB_CSel::SaveActSelCnd() {
   m_savedCheckMode = checkMode;
   m_savedCheckOn = checkOn;
   m_savedPickMode = pickMode;
+  m_savedCnd[0] = cnd[0];
 }
 
 void BGB_CSel::LoadActSelCnd() {
@@ -161,6 +163,7 @@ void BGB_CSel::LoadActSelCnd() {
   checkMode = m_savedCheckMode;
   checkOn = m_savedCheckOn;
   pickMode = m_savedPickMode;
+  cnd[0] = m_savedCnd[0];
 }
 
 bool BGB_CSel::AllowsKind(uint32_t kind) const {

@@ -2,6 +2,7 @@
 #include "reader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -151,6 +152,10 @@ bool skipParam(const char*& p, const char* end) {
   long depth = 0;
   while (p < end) {
     char c = *p;
+    if (!kSpecials.table[static_cast<unsigned char>(c)]) {
+      ++p;
+      continue;
+    }
     if (c == '\'') {
       bool runs = false;
       if (!skipString(p, end, runs)) return false;
@@ -176,6 +181,18 @@ bool skipParam(const char*& p, const char* end) {
   }
   return true;
 }
+
+// Where the last located parameter started, so that reading the attributes of one entity in
+// order skips each parameter once. Keyed by the model's serial number, never by its address.
+struct Cursor {
+  uint64_t model = 0;
+  const void* entity = nullptr;
+  int index = 0;
+  uint32_t offset = 0;  // of the parameter's start, from the file's start
+};
+thread_local Cursor tCursor;
+
+std::atomic<uint64_t> gModelSerial{0};
 
 bool readNumber(const char*& p, const char* end, uint64_t& n) {
   if (p >= end || !isDigit(*p)) return false;
@@ -571,6 +588,28 @@ bool ModelImpl::parseData(const char*& p, std::string& error) {
     }
   }
   cp932_ = ev.fileIsCp932();
+  serial_ = ++gModelSerial;
+  if (!entities_.empty()) {
+    // Numbers that lie close together are found through a table; others by binary search.
+    uint32_t lo = entities_.front().number(), hi = lo;
+    for (const EntityImpl& e : entities_) {
+      lo = std::min(lo, e.number());
+      hi = std::max(hi, e.number());
+    }
+    const uint64_t range = uint64_t{hi} - lo + 1;
+    if (range <= 4 * uint64_t{entities_.size()} + 1024) {
+      numberBase_ = lo;
+      numberTable_.assign(static_cast<std::size_t>(range), 0);
+      for (uint32_t i = 0; i < entities_.size(); ++i) {
+        uint32_t& slot = numberTable_[entities_[i].number() - lo];
+        if (slot)
+          return fail(error, base + entities_[i].begin(),
+                      "instance #" + std::to_string(entities_[i].number()) + " is defined twice");
+        slot = i + 1;
+      }
+      return true;
+    }
+  }
   if (!ordered) {
     sortedByNumber_.resize(entities_.size());
     for (uint32_t i = 0; i < sortedByNumber_.size(); ++i) sortedByNumber_[i] = i;
@@ -636,6 +675,11 @@ Entity* ModelImpl::instanceByNumber(long number) const {
 const EntityImpl* ModelImpl::byNumber(uint64_t number) const {
   if (number == 0 || number > std::numeric_limits<uint32_t>::max()) return nullptr;
   const uint32_t n = static_cast<uint32_t>(number);
+  if (!numberTable_.empty()) {
+    if (n < numberBase_ || n - numberBase_ >= numberTable_.size()) return nullptr;
+    uint32_t slot = numberTable_[n - numberBase_];
+    return slot ? &entities_[slot - 1] : nullptr;
+  }
   if (sortedByNumber_.empty()) {
     auto it = std::lower_bound(entities_.begin(), entities_.end(), n,
                                [](const EntityImpl& e, uint32_t v) { return e.number() < v; });
@@ -684,11 +728,18 @@ bool ModelImpl::locate(const EntityImpl& e, int index, const char*& begin, const
   }
   const char* p = base + from + 1;
   const char* stop = base + to;
-  for (int i = 0; i < k; ++i) {
+  int i = 0;
+  if (tCursor.model == serial_ && tCursor.entity == &e && tCursor.index <= index && tCursor.offset > from &&
+      tCursor.offset <= to && tCursor.index - (index - k) >= 0) {
+    i = tCursor.index - (index - k);
+    p = base + tCursor.offset;
+  }
+  for (; i < k; ++i) {
     if (!skipParam(p, stop) || p >= stop || *p != ',') return false;
     ++p;
   }
   const char* s = p;
+  tCursor = Cursor{serial_, &e, index, static_cast<uint32_t>(s - base)};
   if (!skipParam(p, stop)) return false;
   const char* q = s;
   if (!skipSpace(q, p) || q >= p) return false;  // an empty list: no parameter at all

@@ -97,6 +97,9 @@ class ModelImpl final : public Model, public std::enable_shared_from_this<ModelI
   std::map<int, std::string> headerTexts_;
   std::map<int, std::vector<std::string>> headerLists_;
   std::vector<EntityImpl> entities_;
+  uint64_t serial_ = 0;                   // distinct for every model of the process
+  uint32_t numberBase_ = 0;
+  std::vector<uint32_t> numberTable_;     // index + 1 by number - numberBase_, 0 for none
   std::vector<uint32_t> sortedByNumber_;  // entity indexes ordered by number; empty when in order
   std::unordered_map<uint32_t, std::string> unknownNames_;
   std::unordered_map<uint32_t, std::vector<Part>> complex_;  // complex instances' partial entities

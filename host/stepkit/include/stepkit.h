@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 #include "bliCAEAR.h"
 #include "geomtypes.h"
 #include "win32/win32.h"
@@ -174,3 +175,34 @@ struct BCD_CmdSearchItem {
 static_assert(offsetof(BCD_CmdSearchItem, error) == 4 && offsetof(BCD_CmdSearchItem, name) == 8 &&
               offsetof(BCD_CmdSearchItem, driver) == 24);
 typedef int (*BCD_SearchFunc)(BCD_CmdSearchItem*);
+
+// ---- pick-out ------------------------------------------------------------------------------
+// One hit of the pick-out: the top figure, the element picked within it and the element's
+// index. Elements are named only when the active selection's first condition asks for them
+// (BGB_CSelCnd::elementPick): for a figure with children the child nearest the point and its
+// position among the children, for a member without children the member itself and the number
+// of its end nearest the point (numbered as its end items number them). Otherwise the element is null and the index -1.
+struct tagBCLB_PickFig {
+  B_FigNode* fig = nullptr;
+  B_FigNode* element = nullptr;
+  int32_t index = -1;
+};
+// The figures under a point, as the host's pick machinery finds them: the live top-level
+// figures of the drawing shown in the window whose extent lies within the aperture of the point
+// and that the active selection conditions accept, nearest first (equal distances in creation
+// order). Get hands them out one by one and then starts again at the first, as repeated picks
+// at one spot cycle through the figures under it.
+class BCLB_CPickOut2 {
+ public:
+  BCLB_CPickOut2() = default;
+  explicit BCLB_CPickOut2(int mode) : mode(mode) {}
+  // (window id of the drawing, aperture in drawing units, plan point); 1 when the drawing
+  // exists, else 0 and no hits.
+  int Set(int32_t window, int32_t aperture, tagRPT pt);
+  // The next hit into *hit; 0 (and *hit untouched) when there are none.
+  int Get(tagBCLB_PickFig* hit, int reserved);
+  int32_t mode = 0;
+ private:
+  std::vector<tagBCLB_PickFig> m_hits;
+  size_t m_pos = 0;
+};

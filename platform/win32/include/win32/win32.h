@@ -59,6 +59,13 @@ typedef HINSTANCE HMODULE;
 struct POINT { LONG x, y; };
 struct RECT { LONG left, top, right, bottom; };
 struct SIZE { LONG cx, cy; };
+// A globally unique identifier, laid out as the platform does.
+struct GUID {
+  DWORD Data1;
+  WORD Data2;
+  WORD Data3;
+  BYTE Data4[8];
+};
 typedef RECT* LPRECT;
 typedef const RECT* LPCRECT;
 typedef POINT* LPPOINT;

@@ -1,0 +1,103 @@
+// The host's IFC import settings (BGB_CIFCImportSet): the IFC file's path, its sites, buildings
+// and storeys with the user's choice of storeys, and the import plan: per product kind its figure
+// attribute and storey relations, and numbered actions with integer values.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <vector>
+#include "forms.h"
+#include "mfc/afxstr.h"
+
+// A site, building or storey: its name, GlobalId and the GlobalId of the element it belongs to.
+struct BGB_CIFCBasicSpatial {
+  CString Name;
+  CString GUID;
+  CString ParentGUID;
+};
+
+// A storey with the user's choice: imported or not, and as which floor relation.
+struct BGB_CIFCStorey : BGB_CIFCBasicSpatial {
+  bool Read = false;
+  bool AsCurrent = false;
+  bool AsUpper = false;
+  bool AsLower = false;
+  double FL = 0;      // elevation in millimetres
+  double BaseZ = 0;   // level of the storey's placement in millimetres
+};
+
+// One numbered action of the plan and its value.
+class BGB_CIFCImportAction {
+ public:
+  int& Value() { return m_value; }
+  int Value() const { return m_value; }
+
+ private:
+  int m_value = 0;
+};
+
+// The plan for one product kind (by its host product id): its figure attribute and on which
+// floors it is imported (the current storey, the one above, the one below, others).
+class BGB_CIFCProduct {
+ public:
+  B_CStdAttr& Attr() { return m_attr; }
+  const B_CStdAttr& Attr() const { return m_attr; }
+  bool Current = true;
+  bool Upper = false;
+  bool Lower = false;
+  bool Other = false;
+
+ private:
+  B_CStdAttr m_attr{400};
+};
+
+class BGB_CIFCImportPlan {
+ public:
+  // The action or product of that number, made with its defaults when first asked for.
+  BGB_CIFCImportAction& Action(int n) { return m_actions[n]; }
+  BGB_CIFCProduct& Product(int32_t pid) { return m_products[pid]; }
+  bool HasProduct(int32_t pid) const { return m_products.count(pid) != 0; }
+  const std::map<int32_t, BGB_CIFCProduct>& Products() const { return m_products; }
+
+ private:
+  std::map<int, BGB_CIFCImportAction> m_actions;
+  std::map<int32_t, BGB_CIFCProduct> m_products;
+};
+
+class BGB_CIFCImportSet {
+ public:
+  // For the file at `path`; the plan is taken from `source` when given (the host's settings).
+  explicit BGB_CIFCImportSet(const char* path = nullptr, const BGB_CIFCImportSet* source = nullptr);
+  BGB_CIFCImportSet(const BGB_CIFCImportSet&) = default;
+  BGB_CIFCImportSet& operator=(const BGB_CIFCImportSet&) = default;
+
+  // Empties the sites, buildings and storeys; the plan too unless `keepPlan`, the path unless
+  // `keepPath`.
+  void Clear(bool keepPlan, bool keepPath);
+  const CString& Path() const { return m_path; }
+  void SetPath(const char* path) { m_path = path ? path : ""; }
+
+  // False, and nothing added, for a GlobalId that the set holds already.
+  bool AddSite(const char* parentGuid, const char* guid, const char* name);
+  bool AddBuilding(const char* parentGuid, const char* guid, const char* name);
+  bool AddStorey(const char* parentGuid, const char* guid, const char* name, double elevationMM, double levelMM);
+  // In the order added.
+  const std::vector<BGB_CIFCBasicSpatial>& GetSites() const { return m_sites; }
+  const std::vector<BGB_CIFCBasicSpatial>& GetBuildings() const { return m_buildings; }
+  const std::vector<BGB_CIFCStorey>& GetStoreys() const { return m_storeys; }
+  // Empty for an unknown GlobalId.
+  CString GetSiteName(const char* guid) const;
+  CString GetBuildingName(const char* guid) const;
+  // Marks a storey as imported or not; false for an unknown GlobalId.
+  bool StoreyReadSet(const char* guid, bool read);
+  BGB_CIFCStorey* FindStorey(const char* guid);
+
+  BGB_CIFCImportPlan& Plan() { return m_plan; }
+  const BGB_CIFCImportPlan& Plan() const { return m_plan; }
+
+ private:
+  CString m_path;
+  std::vector<BGB_CIFCBasicSpatial> m_sites;
+  std::vector<BGB_CIFCBasicSpatial> m_buildings;
+  std::vector<BGB_CIFCStorey> m_storeys;
+  BGB_CIFCImportPlan m_plan;
+};

@@ -1,0 +1,70 @@
+// framekit: the IFC import settings.
+#include "bgbifc.h"
+
+BGB_CIFCImportSet::BGB_CIFCImportSet(const char* path, const BGB_CIFCImportSet* source) : m_path(path ? path : "") {
+  if (source) m_plan = source->m_plan;
+}
+
+void BGB_CIFCImportSet::Clear(bool keepPlan, bool keepPath) {
+  m_sites.clear();
+  m_buildings.clear();
+  m_storeys.clear();
+  if (!keepPlan) m_plan = BGB_CIFCImportPlan{};
+  if (!keepPath) m_path.Empty();
+}
+
+namespace {
+template <typename T>
+const T* findGuid(const std::vector<T>& v, const char* guid) {
+  const CString g(guid ? guid : "");
+  for (const T& e : v)
+    if (e.GUID == g) return &e;
+  return nullptr;
+}
+}  // namespace
+
+bool BGB_CIFCImportSet::AddSite(const char* parentGuid, const char* guid, const char* name) {
+  if (findGuid(m_sites, guid)) return false;
+  m_sites.push_back({name ? name : "", guid ? guid : "", parentGuid ? parentGuid : ""});
+  return true;
+}
+
+bool BGB_CIFCImportSet::AddBuilding(const char* parentGuid, const char* guid, const char* name) {
+  if (findGuid(m_buildings, guid)) return false;
+  m_buildings.push_back({name ? name : "", guid ? guid : "", parentGuid ? parentGuid : ""});
+  return true;
+}
+
+bool BGB_CIFCImportSet::AddStorey(const char* parentGuid, const char* guid, const char* name, double elevationMM,
+                                  double levelMM) {
+  if (findGuid(m_storeys, guid)) return false;
+  BGB_CIFCStorey s;
+  s.Name = name ? name : "";
+  s.GUID = guid ? guid : "";
+  s.ParentGUID = parentGuid ? parentGuid : "";
+  s.FL = elevationMM;
+  s.BaseZ = levelMM;
+  m_storeys.push_back(s);
+  return true;
+}
+
+CString BGB_CIFCImportSet::GetSiteName(const char* guid) const {
+  const auto* s = findGuid(m_sites, guid);
+  return s ? s->Name : CString();
+}
+
+CString BGB_CIFCImportSet::GetBuildingName(const char* guid) const {
+  const auto* b = findGuid(m_buildings, guid);
+  return b ? b->Name : CString();
+}
+
+BGB_CIFCStorey* BGB_CIFCImportSet::FindStorey(const char* guid) {
+  return const_cast<BGB_CIFCStorey*>(findGuid(m_storeys, guid));
+}
+
+bool BGB_CIFCImportSet::StoreyReadSet(const char* guid, bool read) {
+  BGB_CIFCStorey* s = FindStorey(guid);
+  if (!s) return false;
+  s->Read = read;
+  return true;
+}

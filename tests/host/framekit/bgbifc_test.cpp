@@ -1,0 +1,50 @@
+// The IFC import settings: spatial elements without duplicates, storey choice, the plan.
+#include <gtest/gtest.h>
+#include "bgbifc.h"
+
+namespace {
+
+TEST(IfcImportSet, SpatialElementsAreKeptOnceInTheirOrder) {
+  BGB_CIFCImportSet set("C:\\m\\a.ifc");
+  EXPECT_TRUE(set.AddSite("P", "S1", "敷地"));
+  EXPECT_FALSE(set.AddSite("P", "S1", "again"));
+  EXPECT_TRUE(set.AddBuilding("S1", "B1", "棟"));
+  EXPECT_TRUE(set.AddStorey("B1", "F2", "2階", 3500, 3400));
+  EXPECT_TRUE(set.AddStorey("B1", "F1", "1階", 0, -100));
+  EXPECT_FALSE(set.AddStorey("B1", "F1", "dup", 1, 1));
+  ASSERT_EQ(set.GetStoreys().size(), 2u);
+  EXPECT_EQ(set.GetStoreys()[0].Name, "2階");
+  EXPECT_EQ(set.GetStoreys()[1].BaseZ, -100);
+  EXPECT_EQ(set.GetSiteName("S1"), "敷地");
+  EXPECT_EQ(set.GetBuildingName("B1"), "棟");
+  EXPECT_TRUE(set.GetBuildingName("nope").IsEmpty());
+  EXPECT_TRUE(set.StoreyReadSet("F1", true));
+  EXPECT_FALSE(set.StoreyReadSet("F9", true));
+  EXPECT_TRUE(set.GetStoreys()[1].Read);
+  EXPECT_FALSE(set.GetStoreys()[0].Read);
+}
+
+TEST(IfcImportSet, PlanIsTakenFromTheSourceAndKeptOnRequest) {
+  BGB_CIFCImportSet host;
+  host.Plan().Action(3).Value() = 7;
+  host.Plan().Product(2).Upper = true;
+  host.Plan().Product(2).Attr().layer = 12;
+  BGB_CIFCImportSet set("x.ifc", &host);
+  EXPECT_EQ(set.Plan().Action(3).Value(), 7);
+  EXPECT_TRUE(set.Plan().Product(2).Upper);
+  EXPECT_EQ(set.Plan().Product(2).Attr().layer, 12);
+  EXPECT_EQ(set.Plan().Action(4).Value(), 0);   // made with its default
+  set.AddSite("", "S", "s");
+  BGB_CIFCImportSet copy;
+  copy = set;
+  copy.Clear(true, true);
+  EXPECT_TRUE(copy.GetSites().empty());
+  EXPECT_EQ(copy.Path(), "x.ifc");
+  EXPECT_EQ(copy.Plan().Action(3).Value(), 7);
+  copy.Clear(false, false);
+  EXPECT_TRUE(copy.Path().IsEmpty());
+  EXPECT_FALSE(copy.Plan().HasProduct(2));
+  EXPECT_EQ(set.GetSites().size(), 1u);   // the copy was its own
+}
+
+}  // namespace
