@@ -288,6 +288,18 @@ int acmdRouteFindFreePort(B_FigNode* equip, ZFG_PortListReply* rec, int* index);
 int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* query, uint8_t side, int16_t* pickCode, tagACD_RootMember* end,
                          tagRVCT3 run, uint8_t fallbackKind, tagACD_RootContext* ctx);
 
+// ---- rectangular-to-round transition at a run end ------------------------------------------
+// Length of the transition between a rectangular and a round duct end (drawing units, before
+// the sheet scale ratio): size A and size B, the round one named by the flag (0: B is round).
+double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* sizeA, const tagACD_RouteSize* sizeB,
+                                 uint8_t roundFlag, uint8_t hAlign);
+// Lays the transition from the run line's end along it (list and mode handed to the creator);
+// the run line comes back on the transition's far half, moved to where the alignments put the
+// round end, so that the run continues from its far end.
+void acmdRouteMakeTransition(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* run, const tagRPT3* side,
+                             tagACD_RouteSize* sizeA, tagACD_RouteSize* sizeB, uint8_t roundFlag, uint8_t hAlign,
+                             B_CListForm* list, int32_t mode, tagACD_RootContext* ctx);
+
 // ---- walking along a run ------------------------------------------------------------------
 // The member that continues the run past the current member, coming from the previous one
 // (0 = none); its end number in *endNo (255 when the run does not continue). Joints of kind 1

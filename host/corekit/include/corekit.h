@@ -30,6 +30,8 @@ int lmemFree(void* block);
 // Trigonometry of angles in degrees (the geometry library's lfigCos and lfigSin).
 double lcalcCos(double deg);
 double lcalcSin(double deg);
+// Tangent of an angle in degrees; where the cosine is 0 (90, 270 ...) the largest double.
+double lcalcTan(double deg);
 
 // Hexadecimal texts: lschkHex answers 1 when the first `length` bytes of the text are all
 // hexadecimal digits (either case) and there are that many, else 0 (also for length 0 or

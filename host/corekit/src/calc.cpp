@@ -4,6 +4,10 @@
 
 double lcalcCos(double deg) { return lfigCos(deg); }
 double lcalcSin(double deg) { return lfigSin(deg); }
+double lcalcTan(double deg) {
+  const double c = lfigCos(deg);
+  return c == 0 ? 1.7976931348623157e308 : lfigSin(deg) / c;
+}
 
 namespace {
 int hexValue(char c) {

@@ -174,9 +174,17 @@ enum : int16_t {
 //   0xC0052735  single-ended member test: 1 for a part with one connection end (caps, plugs)
 //   0xC005272C  change query (ZOB_CBziChgParm of zob_records.h, mode 0x88000010): where a run
 //               may attach at the member's joint with the member named in the record
+//   0x50002     replaced member ({int32 mode, uint32 code}): mode 2 with code 0x50001 says
+//               that new pieces were laid in the member's place; the member is deleted (its
+//               partners' ports open). Answer 0, FIG_MSG_REFUSED for another request.
 enum : uint32_t {
   ZFG_MSG_IS_SINGLE_END = 0xC0052735u,
   ZFG_MSG_CHANGE_QUERY = 0xC005272Cu,
+  FIT_MSG_REPLACED = 0x50002u,
+};
+struct ZFG_ReplacedReq {
+  int32_t mode = 2;
+  uint32_t code = 0x50001;
 };
 // The connection number of a member's end (end number as the end items number it: the index
 // of the end's point in the member's point list): the position of its entry in the member's

@@ -112,7 +112,11 @@ bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts);
 // Joins the member's open ports to the members that touch them (same point within tolerance,
 // opposite directions, same class and size). With a port list only those ports are joined.
 // Returns the number of joins made.
-int join(B_FigNode* node, const std::vector<int>* onlyPorts = nullptr);
+int join(B_FigNode* node, const std::vector<int>* onlyPorts = nullptr,
+         const std::vector<B_FigNode*>* onlyMembers = nullptr);
+// The system type word (codekit ZGB_sCSys.statusWord) seen by each re-attachment to a node
+// array since the last reset, in call order: a record of the host's own, for tests.
+std::vector<int32_t>& rejoinTypeWords();
 // Clears the member's connections on both sides.
 void unlinkAll(B_FigNode* node);
 
@@ -167,8 +171,20 @@ constexpr uint32_t FIT_MSG_PART_FIGURE = 0xE0052711;
 
 // Joint information: joins a new or changed part to the members that touch its ends.
 // nodes/words: with words given, mode is their count and only those port numbers are joined.
+// With a node array given (null-terminated), the part is re-attached: its open ports join only
+// members of that array (a neighbour handed from a deleted member to its replacements). The
+// callers raise the system type word to ZGB_SYS_TYPE_REJOIN for such calls.
 // Result 1 when the node is a part (joins made or not), 0 otherwise.
 int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int flag, B_FigNode** nodes, uint16_t* words);
+// The value of ZGB_sCSys's type word while members are re-attached to their replacements.
+constexpr int32_t ZGB_SYS_TYPE_REJOIN = 3;
+// Cuts a straight member at a point of its axis into two pieces joined at that point: the
+// member keeps the part from its axis start to the point, a copy of it (same code, sizes and
+// attributes) takes the rest; the neighbours at the far end are joined to the copy. 1 when cut
+// (first and second, when given, receive the two pieces); 0 and nothing changed when the member
+// is no straight of the part engine, the point is off its axis or leaves a piece of no length,
+// or the engine refuses a piece.
+int zfigBziCutStraight(B_FigNode* straight, const tagRPT3* at, B_FigNode** first, B_FigNode** second);
 // Marks a new member for the isometric drawing of the members it joins: the mark is the
 // member's alternate attribute ZFG_ALT_AISOME (one byte 1), kept with the drawing. 1 when marked,
 // 0 for a null or dead node.

@@ -5,6 +5,7 @@
 //   collar: the run's start, a point along it, the run's end
 //   pipe and refrigerant sockets: first run's end (the joint), first run's start, second run's end
 //   screwed joint: its start, a point behind it, a point ahead (it reaches from its start along the run)
+#include <cstring>
 #include <algorithm>
 #include <cmath>
 #include "fitgen.h"
@@ -115,6 +116,20 @@ bool socket(PartState* st, std::string* why) {
 
 bool transition(PartState* st, std::string* why) {
   if (portClass(st->srch.family) != 1) return refuse(why, "transitions are rectangular");
+  // A second end with a width and no height is round (its diameter the width): the piece
+  // joins a rectangular duct to a round one, and its round port is a round duct's.
+  PartInput& pin = st->in;
+  if (pin.wh[0][0] && pin.wh[0][1] && pin.wh[1][0] && !pin.wh[1][1]) {
+    const uint16_t dia = pin.wh[1][0];
+    pin.wh[1][1] = dia;
+    if (!rectInline(st, 200, why)) return false;
+    PartPort& r = st->ports.at(1);
+    r.size[0] = dia;
+    r.size[1] = 0;
+    std::memcpy(r.family, "DSPI", 4);
+    pin.wh[1][1] = 0;
+    return true;
+  }
   secondSizeDefaults(&st->in);
   // Meeting runs get a transition as long as the larger change of width or height, at least 200.
   const PartInput& in = st->in;

@@ -60,6 +60,12 @@ int onChangeQuery(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+int onReplaced(B_FigNode* node, uint32_t, void* data) {
+  const auto* r = static_cast<const ZFG_ReplacedReq*>(data);
+  if (!r || r->mode != 2 || r->code != 0x50001u || !liveData(node) || !isPart(node)) return FIG_MSG_REFUSED;
+  return bobjDelete(node, 0) == 0 ? 0 : FIG_MSG_REFUSED;
+}
+
 }  // namespace
 
 int32_t zfigBziGetSetuNo(B_FigNode* node, int32_t end) {
@@ -77,5 +83,6 @@ namespace hs::fig {
 void registerPickMsgs() {
   registerMsg(ZFG_MSG_IS_SINGLE_END, onIsSingleEnd);
   registerMsg(ZFG_MSG_CHANGE_QUERY, onChangeQuery);
+  registerMsg(FIT_MSG_REPLACED, onReplaced);
 }
 }  // namespace hs::fig

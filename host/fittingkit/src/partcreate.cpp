@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include "codekit.h"
 #include "corekit.h"
+#include "win32/win32.h"
 #include "figstore.h"
 #include "member_msgs.h"
 #include "partengine.h"
@@ -431,6 +433,7 @@ void rebuildAfterOpen(B_FigNode* node) {
 struct Registrar {
   Registrar() {
     hs::fig::registerAfterOpen(rebuildAfterOpen);
+    hs::registerReset([] { rejoinTypeWords().clear(); });
     hs::fig::registerCreate(6, createFromRecord);
     hs::fig::registerCreate(FIT_MSG_NEW_FORM, createCopy);
     // Members reshape through the change record; other kinds keep their own meaning of the code.
@@ -487,7 +490,12 @@ void unlinkAll(B_FigNode* node) {
   syncConnections(node);
 }
 
-int join(B_FigNode* node, const std::vector<int>* only) {
+std::vector<int32_t>& rejoinTypeWords() {
+  static std::vector<int32_t> words;
+  return words;
+}
+
+int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigNode*>* members) {
   const PartState* st = partOf(node);
   if (!st || !bfigIsAlive(node)) return 0;
   BGB_CZum* zum = bfigGetNodeZum(node);
@@ -501,6 +509,7 @@ int join(B_FigNode* node, const std::vector<int>* only) {
     for (B_FigNode* c : hs::fig::queryPoint(zum, ports[i].pos, kJoinTolerance)) {
       if (done) break;
       if (c == node || !bfigIsAlive(c) || !partOf(c)) continue;
+      if (members && std::find(members->begin(), members->end(), c) == members->end()) continue;
       std::vector<FigPort>& cp = c->data->ports;
       for (size_t j = 0; j < cp.size(); ++j) {
         const FigPort& q = cp[j];
@@ -521,15 +530,52 @@ int join(B_FigNode* node, const std::vector<int>* only) {
 
 }  // namespace hs::fit
 
-int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int, B_FigNode**, uint16_t* words) {
+int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int, B_FigNode** nodes, uint16_t* words) {
   if (!hs::fit::partOf(node)) return 0;
-  if (words) {
-    std::vector<int> only;
+  std::vector<int> only;
+  if (words)
     for (int i = 0; i < mode; ++i) only.push_back(words[i]);
-    hs::fit::join(node, &only);
-  } else {
-    hs::fit::join(node, nullptr);
+  std::vector<B_FigNode*> members;
+  if (nodes) {
+    for (B_FigNode** p = nodes; *p; ++p) members.push_back(*p);
+    hs::fit::rejoinTypeWords().push_back(ZGB_sCSys.statusWord);
   }
+  hs::fit::join(node, words ? &only : nullptr, nodes ? &members : nullptr);
+  return 1;
+}
+
+int zfigBziCutStraight(B_FigNode* straight, const tagRPT3* at, B_FigNode** first, B_FigNode** second) {
+  using namespace hs::fit;
+  if (first) *first = nullptr;
+  if (second) *second = nullptr;
+  const PartState* st = partOf(straight);
+  if (!st || !at || !st->straight() || st->in.pts.size() < 2 || !bfigIsAlive(straight)) return 0;
+  const tagRPT3 a = st->in.pts[0], b = st->in.pts[1];
+  const double whole = dist(a, b), da = dist(a, *at), db = dist(*at, b);
+  // On the axis between its ends, with no piece shorter than the join tolerance.
+  if (da < kJoinTolerance || db < kJoinTolerance || std::fabs(da + db - whole) >= kJoinTolerance) return 0;
+  std::vector<tagRPT3> near = st->in.pts, far = st->in.pts;
+  near[1] = *at;
+  far[0] = *at;
+  BGB_CSheet* sheet = bfigGetNodeSheet(straight);
+  // The far piece first, so that a refusal leaves the member as it was.
+  tagZFG_BziChgRec rec;
+  std::memset(&rec, 0, sizeof(rec));
+  rec.fig = straight;
+  rec.mode = 3;
+  B_CFormVctPt form;
+  for (const tagRPT3& p : far) form.Add(p);
+  rec.form = &form;
+  B_FigNode* copy = bobjCreate(sheet, straight->kind, FIT_MSG_NEW_FORM, &rec, 1);
+  if (!copy) return 0;
+  if (!reshape(straight, near)) {
+    bobjDelete(copy, 0);
+    return 0;
+  }
+  join(copy, nullptr, nullptr);
+  join(straight, nullptr, nullptr);
+  if (first) *first = straight;
+  if (second) *second = copy;
   return 1;
 }
 

@@ -41,4 +41,22 @@ struct RouteDrawing {
     if (n && join) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
     return n;
   }
+  // A straight of another family (a round duct code, or "PIPE" and a pipe code) of diameter or
+  // nominal size d, upright; joined to what meets its ends when asked.
+  B_FigNode* straightOf(const char* code, tagRPT3 s, tagRPT3 e, uint16_t d, uint8_t sysKind, bool join) const {
+    tagACD_BziAttrRec attr{};
+    for (auto& v : attr.dia) v = d;
+    for (auto& v : attr.pipe) v = d;
+    attr.sysKind = sysKind;
+    tagACD_BziCreateParm rec{};
+    std::memcpy(rec.code, code, strnlen(code, 12));
+    rec.segCount = 1;
+    rec.start = s;
+    rec.pts[0] = e;
+    rec.pts[1] = {s.x, s.y, s.z + 1};
+    rec.attr = &attr;
+    B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    if (n && join) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+    return n;
+  }
 };

@@ -1,0 +1,38 @@
+// The height change at a member's end: how a segment that starts on a member climbs or drops
+// (segment class), and the re-laying of a round duct or pipe member around a corner built on it.
+#pragma once
+#include <cstdint>
+
+#include "AcmdRootData.h"
+
+class B_CListForm;
+
+// Classifies the turn from the route state's reference segment and the height change (in and
+// out) at the end's member into the segment class; at a right angle it keeps the form chosen in
+// the route state and, for round ducts and pipes on a member's side, builds the corner at the
+// member and (committing call modes 0 and 3) re-lays the member around it. *bendRoom becomes 0
+// when the change is too short for two 45-degree bends. The result carries no meaning.
+int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, double* change, B_CListForm* form,
+                            int32_t callMode, uint8_t runKind, int32_t arg92, uint8_t* segClass, int32_t* bendRoom,
+                            tagACD_RootMember* end, tagACD_RouteSize* size, int32_t relayout, B_CListForm* form2,
+                            uint8_t side);
+
+// Re-lays the end's member on both sides of the corner the axis line was cut to: the straight
+// parts from the member's old ends to the corner become new straight runs (the member as
+// template; no piece for a part of no length), the member's annotations are carried over or
+// deleted, and the members joined to the old one are joined again. The new pieces are the run
+// record's relaid pieces.
+void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& axisLine, tagACD_RouteSize* size,
+                                      B_CListForm* form, uint8_t runKind, int32_t arg92);
+
+// Services of the corner tees the classification builds with (the corner-tee source defines
+// them; until then the stand-ins build nothing and measure nothing).
+void acmdRouteBuildCorner(BGB_CSheet* sheet, uint8_t* counter, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* sizeA,
+                          tagACD_RouteSize* sizeB, uint8_t sysClass, int16_t usage, B_CListForm* list, uint8_t append,
+                          int32_t mode, uint8_t form, uint8_t runKind, ZFG_CHGroupAttInf* group);
+double acmdRouteTryBendGeometry(BGB_CSheet* sheet, tagACD_RouteSize* a, tagACD_RouteSize* b, uint8_t v,
+                                uint8_t sysClass, int16_t usage, uint8_t lengthFlag, uint8_t runKind);
+void acmdRouteJoinEndsWithSocket(BGB_CSheet* sheet, tagACD_RouteSize* a, tagACD_RouteSize* b, uint8_t runKind,
+                                 int32_t startFlag, double* length, tagACD_RootContext* ctx);
+double acmdRouteDuct92BranchLength(BGB_CSheet* sheet, tagACD_RouteSize* mainSize, tagACD_RouteSize* branchSize,
+                                   uint8_t startFlag, tagACD_RootContext* ctx);
