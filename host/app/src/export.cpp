@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include "codekit.h"
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "framekit.h"
 #include "hostapp.h"
 #include "syskit.h"

@@ -15,6 +15,8 @@
 #include "syskit.h"
 #include "hostapp.h"
 #include "wizard.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace hs::app {
 namespace {
@@ -199,10 +201,22 @@ std::string sessionPath(const std::string& utf8) {
 
 }  // namespace
 
-bool writeTextFile(const std::string& path, const std::string& text, std::string& error) {
+namespace {
+// A missing folder of an output file is made; failing that, the write itself says why.
+void makeFolderOf(const std::string& path) {
   std::error_code ec;
   std::filesystem::path p(path);
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+}
+}  // namespace
+
+bool saveDrawingFile(const std::string& path, std::string& error) {
+  makeFolderOf(path);
+  return hs::fig::saveDrawing(path, &error);
+}
+
+bool writeTextFile(const std::string& path, const std::string& text, std::string& error) {
+  makeFolderOf(path);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) {
     error = "cannot write " + path;
@@ -318,10 +332,7 @@ struct SessionVerbs {
     const std::string& verb = a[0];
     const std::string path = sessionPath(a[1]);
     std::string why;
-    std::filesystem::path parent = std::filesystem::path(path).parent_path();
-    std::error_code ec;
-    if (verb == "save" && !parent.empty()) std::filesystem::create_directories(parent, ec);
-    bool ok = verb == "open" ? hs::fig::openDrawing(path, &why) : hs::fig::saveDrawing(path, &why);
+    bool ok = verb == "open" ? hs::fig::openDrawing(path, &why) : saveDrawingFile(path, why);
     if (!ok) {
       error = verb + " " + a[1] + ": " + why;
       return false;

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "forms.h"
 #include "hostapp.h"
 #include "partengine.h"
+#include "partengine_internal.h"
 
 namespace hs::app {
 namespace {

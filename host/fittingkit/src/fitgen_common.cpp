@@ -5,6 +5,8 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "fitgen.h"
+#include "figstore_internal.h"
+#include "partindex_internal.h"
 
 namespace hs::fit::gen {
 
@@ -79,24 +81,24 @@ bool slotSize(const PartState& st, int slot, double out[4], double* width) {
   out[0] = out[1] = out[2] = out[3] = 0;
   switch (portClass(st.srch.family)) {
     case 1:
-      if (!in.wh[slot][0] || !in.wh[slot][1]) return false;
+      if ((!in.wh[slot][0] || !in.wh[slot][1]) && !in.undecided) return false;
       out[0] = in.wh[slot][0];
       out[1] = in.wh[slot][1];
       *width = out[0];
       return true;
     case 2:
-      if (!in.dia[slot]) return false;
+      if (!in.dia[slot] && !in.undecided) return false;
       out[0] = in.dia[slot];
       *width = out[0];
       return true;
     case 3:
-      if (!in.pipe[slot]) return false;
+      if (!in.pipe[slot] && !in.undecided) return false;
       out[0] = in.pipe[slot];
       out[1] = hs::parts::pipeOutsideDiameter(usagePipeCode(st), in.pipe[slot]);
       *width = out[1];
       return true;
     case 4:
-      if (in.refr1[slot] <= 0 && in.refr2[slot] <= 0) return false;
+      if (in.refr1[slot] <= 0 && in.refr2[slot] <= 0 && !in.undecided) return false;
       out[0] = in.refr1[slot];
       out[1] = in.refr2[slot];
       *width = std::max(out[0], out[1]);
@@ -144,7 +146,12 @@ PartForm line(const std::vector<tagRPT3>& pts) {
   return f;
 }
 
-bool singleLine(const PartState& st) { return st.in.drawStyle == 1 || portClass(st.srch.family) == 4; }
+bool singleLine(const PartState& st) {
+  if (st.in.drawStyle == 1 || portClass(st.srch.family) == 4) return true;
+  // A part of no size (not decided yet) has no width: its centre line is drawn.
+  double sz[4], w = 0;
+  return st.in.undecided && (!slotSize(st, 0, sz, &w) || w <= 0);
+}
 
 namespace {
 

@@ -12,6 +12,11 @@
 #include "figstore.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "ventui.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "partindex_internal.h"
+#include "win32/win32_internal.h"
 
 namespace hs::fit {
 namespace {
@@ -26,6 +31,9 @@ void note(const std::string& what) {
   e.text = "part engine: " + what;
   hs::logEvent(std::move(e));
 }
+
+// In design mode runs are drawn before their sizes are decided: parts of size 0 are made then.
+bool designMode() { return AGB_sCSys.GetSekkeiMode() != 0; }
 
 bool isMemberKind(uint32_t kind) {
   uint32_t k = kind & 0xFFFF;
@@ -190,6 +198,7 @@ B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* re
     return nullptr;
   }
   in.viewFactor = viewFactor(sheet);
+  in.undecided = designMode();
   levelToRunLine(&in, sheet);
   if (!build(in, &st, &why)) {
     note(in.code + ": " + why);
@@ -274,6 +283,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   if (!inputFromRecord(*parm, &in)) return FIG_MSG_REFUSED;
   in.whole = parm->unsetMarker != 1;
   in.viewFactor = viewFactor(sheet ? sheet : parm->sheet);
+  in.undecided = designMode();
   levelToRunLine(&in, sheet ? sheet : parm->sheet);
   if (parm->unsetMarker == 1 && in.pts.size() >= 2) {
     // One piece of the code's standard length along the span, as the engine makes it here.
@@ -342,6 +352,14 @@ std::vector<tagRPT3> inputPointsOfAxis(const std::string& code, const tagZ_BziSr
   auto kindIs = [&](const char* two) { return code.size() >= 7 && code.compare(5, 2, two) == 0; };
   const int cls = portClass(srch.family);
   switch (static_cast<hs::parts::Gen>(srch.generator)) {
+    case hs::parts::Gen::Elbow:
+      // corner, end 1, end 2: an elbow of no size (design mode) has its ends on its corner, so
+      // the runs are taken from the ends' directions
+      if (cls != 1 && pts.size() >= 3 && ports.size() >= 2 && dist(pts[0], pts[1]) < 0.001) {
+        pts[1] = {pts[1].x + ports[0].dir.x, pts[1].y + ports[0].dir.y, pts[1].z + ports[0].dir.z};
+        pts[2] = {pts[2].x + ports[1].dir.x, pts[2].y + ports[1].dir.y, pts[2].z + ports[1].dir.z};
+      }
+      break;
     case hs::parts::Gen::Socket:
       // joint, end 1, end 2 -> start of the first run (end 1), joint, end 2; the collar
       // already starts at its joint

@@ -2,6 +2,8 @@
 // geometry generator of the catalogue has one builder here.
 #include "partengine.h"
 #include "fitgen.h"
+#include "partengine_internal.h"
+#include "partindex_internal.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -30,18 +32,18 @@ bool endSize(const PartState& st, double out[4], double* across) {
   const PartInput& in = st.in;
   switch (portClass(st.srch.family)) {
     case 1:
-      if (!in.wh[0][0] || !in.wh[0][1]) return false;
+      if ((!in.wh[0][0] || !in.wh[0][1]) && !in.undecided) return false;
       out[0] = in.wh[0][0];
       out[1] = in.wh[0][1];
       *across = out[0];
       return true;
     case 2:
-      if (!in.dia[0]) return false;
+      if (!in.dia[0] && !in.undecided) return false;
       out[0] = in.dia[0];
       *across = out[0];
       return true;
     case 3: {
-      if (!in.pipe[0]) return false;
+      if (!in.pipe[0] && !in.undecided) return false;
       out[0] = in.pipe[0];
       std::string pc = in.code.compare(0, 4, "PIPE") == 0 ? in.code.substr(4) : std::string();
       out[1] = hs::parts::pipeOutsideDiameter(pc, in.pipe[0]);
@@ -49,7 +51,7 @@ bool endSize(const PartState& st, double out[4], double* across) {
       return true;
     }
     case 4:
-      if (in.refr1[0] <= 0 || in.refr2[0] <= 0) return false;
+      if ((in.refr1[0] <= 0 || in.refr2[0] <= 0) && !in.undecided) return false;
       out[0] = in.refr1[0];
       out[1] = in.refr2[0];
       *across = std::max(out[0], out[1]);
@@ -98,7 +100,8 @@ bool buildStraight(PartState* st, std::string* why) {
   st->length = l;
   st->ports = {makePort(*st, s, mul(d, -1), size, 0), makePort(*st, e2, d, size, 1)};
   tagRPT3 side = sideOf(d, sub(orient, s));
-  bool single = in.drawStyle == 1 || portClass(st->srch.family) == 4;
+  // A straight of no size (not decided yet) has no width: its axis is drawn.
+  bool single = in.drawStyle == 1 || portClass(st->srch.family) == 4 || across <= 0;
   if (single) st->outline = {segment(s, e2)};
   else st->outline = {band(s, e2, side, across), segment(s, e2)};
   spreadSizes(st);
@@ -235,6 +238,7 @@ PartInputRec inputRecord(const PartInput& in) {
   r.capByte = in.capByte;
   r.whole = in.whole ? 1 : 0;
   r.levelRef = in.levelRef;
+  r.undecided = in.undecided ? 1 : 0;
   return r;
 }
 
@@ -253,6 +257,7 @@ void applyInputRecord(const PartInputRec& r, PartInput* in) {
   in->capByte = r.capByte;
   in->whole = r.whole != 0;
   in->levelRef = r.levelRef;
+  in->undecided = r.undecided != 0;
 }
 
 std::vector<double> pieceLengths(const PartInput& in, double stretch) {

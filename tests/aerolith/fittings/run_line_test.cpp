@@ -2,6 +2,9 @@
 // of a fitting made on the user's lines lies on its line, and straights laid along the same lines
 // up to the ports join it.
 #include "fit_fixture.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
 #include <functional>
 
 namespace {
@@ -179,6 +182,83 @@ TEST_F(RunLine, RectangularFittingsMeetStraightsOnTheUsersLinesUnderEveryLevelRe
       ASSERT_EQ(c.make(), 1);
       expectMeetsTheLines(c.legs, ACD_RUN_RECT);
     }
+  }
+}
+
+// Design mode draws runs whose size is not decided yet (0 x 0 ducts, size 0 pipes): the parts are
+// made with no size, drawn as their centre lines on the user's lines, and meet port to port.
+// Outside design mode a size of 0 makes nothing.
+TEST_F(RunLine, DesignModeMakesPartsOfUndecidedSizeOnTheUsersLines) {
+  const tagRVCT3 first{{0, 0, 0}, {1000, 0, 0}}, turn{{1000, 0, 0}, {1000, 1000, 0}};
+  const tagRVCT3 slope{{1000, 0, 0}, {2000, 1000, 0}};
+  const tagRVCT3 main{{0, 0, 0}, {2000, 0, 0}}, branch{{1000, 0, 0}, {1000, 1500, 0}};
+  const tagACD_RouteSize none = size(0, 0);
+  struct Case {
+    const char* name;
+    uint8_t runKind;
+    std::function<int()> make;
+    std::vector<Leg> legs;
+  };
+  auto elbow = [&](auto creator, uint8_t runKind, tagRVCT3 second) {
+    return [=, this] {
+      tagRVCT3 a = first, b = second;
+      tagACD_RouteSize s1 = none, s2 = none;
+      return creator(sheet, &a, &b, &s1, nullptr, 0, 0, 0, runKind, 0, 0, &ctx, &s2, 0, 0, 0, 0);
+    };
+  };
+  const Case cases[] = {
+      {"rectangular elbow", ACD_RUN_RECT, elbow(acmdRouteMakeElbow90, ACD_RUN_RECT, turn),
+       {{first, true, none}, {turn, false, none}}},
+      {"rectangular 45-degree elbow", ACD_RUN_RECT, elbow(acmdRouteMakeElbow45, ACD_RUN_RECT, slope),
+       {{first, true, none}, {slope, false, none}}},
+      {"round elbow", ACD_RUN_ROUND, elbow(acmdRouteMakeElbow90, ACD_RUN_ROUND, turn),
+       {{first, true, none}, {turn, false, none}}},
+      {"pipe elbow", ACD_RUN_PIPE, elbow(acmdRouteMakeElbow90, ACD_RUN_PIPE, turn),
+       {{first, true, none}, {turn, false, none}}},
+      {"pipe branch", ACD_RUN_PIPE,
+       [&] {
+         tagRVCT3 m = main, b = branch;
+         tagACD_RouteSize ms = none, bs = none;
+         return acmdRouteMakeFitting92(sheet, &m, &b, &ms, &bs, nullptr, 0, 0, ACD_RUN_PIPE, 0, 0, &ctx, 0, 0, nullptr);
+       },
+       {{main, true, none}, {main, false, none}, {branch, false, none}}},
+      {"rectangular branch piece", ACD_RUN_RECT,
+       [&] {
+         tagRVCT3 m = main, b = branch;
+         tagACD_RouteSize ms = none, bs = none;
+         return acmdRouteMakeDuct92(sheet, &m, &b, 0, &ms, &bs, nullptr, 0, 0, 0, &work, -1, -1, nullptr);
+       },
+       {{main, true, none}, {main, false, none}, {branch, false, none}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hs::resetAll();
+    SetUp();
+    shoki->general.divideStraight = 0;
+    // Outside design mode nothing of size 0 is made.
+    EXPECT_EQ(c.make(), 0);
+    EXPECT_EQ(straight(first, c.runKind, none), nullptr);
+    EXPECT_TRUE(hs::fig::figures(zum).empty());
+    AGB_sCSys.SetSekkeiMode(1);
+    work.lastCreated = nullptr;
+    ASSERT_EQ(c.make(), 1);
+    expectMeetsTheLines(c.legs, c.runKind);
+    // Every part is drawn as its centre line on the user's lines: a straight as its axis alone.
+    for (B_FigNode* n : hs::fig::figures(zum)) {
+      const auto* st = hs::fit::partOf(n);
+      if (!st) continue;
+      for (const hs::fit::PartForm& f : st->outline)
+        for (const tagRPT3& p : f.pts) {
+          double nearest = 1e9;
+          for (const Leg& l : c.legs) nearest = std::min(nearest, off(p, l.line));
+          EXPECT_LT(nearest, 1e-6);
+        }
+      if (st->straight()) {
+        ASSERT_EQ(st->outline.size(), 1u);
+        EXPECT_EQ(st->outline[0].pts.size(), 2u);
+      }
+    }
+    AGB_sCSys.SetSekkeiMode(0);
   }
 }
 

@@ -8,7 +8,14 @@ namespace {
 
 using bifctest::Model;
 
-class SharedFiles : public bifctest::Test {};
+// The shared test files stand beside the repository; a copy of the repository without them
+// skips these tests rather than failing them.
+class SharedFiles : public bifctest::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::is_directory(HS_IFC_DATA_DIR)) GTEST_SKIP() << "no shared IFC files at " << HS_IFC_DATA_DIR;
+  }
+};
 
 struct FileProfiles {
   const char* file;

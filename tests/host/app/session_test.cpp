@@ -14,12 +14,14 @@
 #include "session.h"
 #include "ventui.h"
 #include "wizard.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class SessionEngine : public ::testing::Test {
+class SessionEngine : public HostTest {
  protected:
-  void SetUp() override { hs::resetAll(); }
+  void SetUp() override { HostTest::SetUp(); }
   void TearDown() override {
     hs::wizard::end();
     hs::resetAll();

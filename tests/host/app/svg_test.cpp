@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+// g++ 12 warns falsely inside <regex> under the sanitizers (an uninitialised std::function).
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #include <string>
 #include <vector>
 #include "bzicreate.h"
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "forms.h"
 #include "hostapp.h"
 

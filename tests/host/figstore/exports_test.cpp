@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include "drawing_fixture.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -10,10 +13,10 @@ std::string U(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
 using nlohmann::json;
 
-class Exports : public ::testing::Test {
+class Exports : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     s.build();
   }
   SampleDrawing s;

@@ -12,7 +12,12 @@
 #include "figstore.h"
 #include "fitgen.h"
 #include "partengine.h"
+#include "ventui.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -30,20 +35,21 @@ struct Made {
   std::vector<tagRPT3> movedPoints;   // axis after a move of (10, 20, 0) before the save
 };
 
-class Reopen : public ::testing::Test {
+class Reopen : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::currentDrawing();
     sheet = zum->firstSheet;
     path = (std::filesystem::temp_directory_path() / ("fit_reopen_" + std::to_string(::getpid()) + ".db")).string();
   }
-  void TearDown() override { std::filesystem::remove(path); }
+  void TearDown() override { std::filesystem::remove(path); HostTest::TearDown(); }
 
   // Creates a part with one size per end slot; the last slot given fills the slots after it.
-  B_FigNode* make(const char* code, std::vector<tagRPT3> pts, std::vector<Slot> slots) {
+  B_FigNode* make(const char* code, std::vector<tagRPT3> pts, std::vector<Slot> slots, uint8_t levelRef = 0) {
     tagACD_BziCreateParm rec{};
     tagACD_BziAttrRec attr{};
+    attr.levelRef = levelRef;
     rec.unsetMarker = 255;
     std::strncpy(rec.code, code, 12);
     rec.segCount = static_cast<uint8_t>(pts.size() - 1);
@@ -186,6 +192,33 @@ TEST_F(Reopen, FittingsComeBackWithTheirOwnEndSizesPortsAndConnections) {
   ASSERT_EQ(hs::fig::data(elbow)->ports[0].partner, pipe->id);
   before[elbow->id].ports = hs::fig::data(elbow)->ports;
 
+  ASSERT_NO_FATAL_FAILURE(expectSameAfterReopen(before));
+}
+
+// Parts made in design mode before their size was decided, and rectangular parts whose creation
+// record stood at the duct's centre height for a level reference, come back as they were made:
+// the reopened drawing is out of design mode, and the run line is not moved a second time.
+TEST_F(Reopen, PartsOfUndecidedSizeAndLevelledPartsComeBackAsMade) {
+  const tagRPT3 o{1000, 0, 0}, a{0, 0, 0}, turn{1000, 1000, 0};
+  std::map<uint32_t, Made> before;
+  AGB_sCSys.SetSekkeiMode(1);
+  for (const char* code : {"DDCTD91L00", "DSPID91S00", "JNEJT91L00"}) {
+    B_FigNode* node = make(code, {o, a, turn}, {{0, 0}});
+    ASSERT_NE(node, nullptr) << code;
+    ASSERT_NO_FATAL_FAILURE(before[node->id] = snapshot(node));
+  }
+  B_FigNode* undecided = make("PIPEPSGP", {a, o, {0, 0, 1}}, {{0}});
+  ASSERT_NE(undecided, nullptr);
+  before[undecided->id] = snapshot(undecided);
+  AGB_sCSys.SetSekkeiMode(0);
+  // Level reference 2: the elbow's record lowered by half its height of 300.
+  B_FigNode* elbow = make("DDCTD91L00", {{1000, 0, -150}, {0, 0, -150}, {1000, 1000, -150}}, {{400, 300}}, 2);
+  ASSERT_NE(elbow, nullptr);
+  for (const FigPort& p : hs::fig::data(elbow)->ports) EXPECT_NEAR(p.pos.z, 0, 1e-9);
+  before[elbow->id] = snapshot(elbow);
+  B_FigNode* duct = make("DDCTD01STT", {{-1000, 0, 0}, a, {-1000, 0, 1}}, {{400, 300}}, 2);
+  ASSERT_NE(duct, nullptr);
+  before[duct->id] = snapshot(duct);
   ASSERT_NO_FATAL_FAILURE(expectSameAfterReopen(before));
 }
 

@@ -16,7 +16,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace hs::app {
 
@@ -75,6 +75,8 @@ class Session : public hs::UiSession {
 
 // Writes text to a file, making its folder; false with the reason in `error`.
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
+// Saves the current drawing to a file, making its folder; false with the reason in `error`.
+bool saveDrawingFile(const std::string& path, std::string& error);
 
 // The closest of `names` to `word` when it is close enough to be a typing slip, else "".
 std::string nearestName(const std::string& word, const std::vector<std::string>& names);
