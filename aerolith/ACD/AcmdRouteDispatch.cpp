@@ -14,7 +14,7 @@
 #include "ACD_ROT1.h"
 #include "ACMDROOT_Level.h"
 #include "AcmdRouteDispatch.h"
-#include "AcmdRouteDispatch_Pending.h"
+#include "AcmdRouteEndConn.h"
 #include "AcmdRouteHost.h"
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"

@@ -2,7 +2,6 @@
 // sources are still on their way: each answers the failure value of its contract and builds
 // nothing. The library's own definition takes the place of each as it arrives.
 #include "AcmdRouteDispatch.h"
-#include "AcmdRouteDispatch_Pending.h"
 
 __attribute__((weak)) int acmdRouteMakeCapJoint(BGB_CSheet*, tagRVCT3*, tagRVCT3*, tagRPT3*, tagACD_RouteSize*,
                                                 tagACD_RouteSize*, B_CListForm*, int, int32_t, uint8_t, int,
@@ -39,27 +38,6 @@ __attribute__((weak)) void acmdRouteSegTurn45(BGB_CSheet*, tagRVCT3*, tagRPT3*, 
 __attribute__((weak)) void acmdRouteSegTurnAny(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double, uint8_t,
                                                B_CListForm*, int32_t, int32_t, tagACD_RootMember*,
                                                tagACD_RouteSize*, int32_t, uint8_t, int) {}
-
-// End-connection handlers and the run builder of round ducts and pipes.
-__attribute__((weak)) void acmdRouteEndTurnAtLevel(BGB_CSheet*, tagRVCT3*, tagRPT3*, const tagRPT*, double, uint8_t,
-                                                   B_CListForm*, uint8_t, int, int32_t, tagACD_RootMember*,
-                                                   tagACD_RouteSize*, uint8_t, uint8_t, B_CListForm*, int) {}
-__attribute__((weak)) void acmdRouteEndTurn45(BGB_CSheet*, tagRVCT3*, tagRPT3*, const tagRPT*, double, uint8_t,
-                                              B_CListForm*, uint8_t, int, int, int32_t, tagACD_RootMember*,
-                                              tagACD_RouteSize*, uint8_t, uint8_t, B_CListForm*, int) {}
-__attribute__((weak)) void acmdRouteEndTurnAny(BGB_CSheet*, tagRVCT3*, tagRPT3*, const tagRPT*, double, uint8_t,
-                                               B_CListForm*, uint8_t, int, int, int32_t, tagACD_RootMember*,
-                                               tagACD_RouteSize*, uint8_t, uint8_t, B_CListForm*, int) {}
-__attribute__((weak)) void acmdRouteFaceTakeOff(BGB_CSheet*, tagRVCT3*, tagRPT3*, const tagRPT*, double,
-                                                B_CListForm*, int32_t, tagACD_RootMember*, tagACD_RouteSize*, int,
-                                                uint8_t, int) {}
-__attribute__((weak)) void acmdRouteBuildRunSub(BGB_CSheet*, tagRVCT3*, tagRPT3*, const tagRPT*, tagACD_RouteSize*,
-                                                uint8_t, int, B_CListForm*, uint8_t, double, uint8_t, int32_t,
-                                                uint8_t* continues, uint8_t* joinedDirectly, uint8_t,
-                                                tagACD_RootMember*, tagACD_RouteSize*, uint8_t, B_CListForm*, int) {
-  if (continues) *continues = 0;
-  if (joinedDirectly) *joinedDirectly = 0;
-}
 
 // The end reference point of the route command: the point used stays the end's.
 __attribute__((weak)) void acmdRouteEndRefPoint(BGB_CSheet*, BGB_CSheet*, tagRPT*, tagRPT*, uint8_t, double,

@@ -2,7 +2,7 @@
 // at the segment's start (the end-connection run builder) and laid on towards the pick.
 #include "ACC_SourceInfo.h"
 #include "AcmdRouteDispatch.h"
-#include "AcmdRouteDispatch_Pending.h"
+#include "AcmdRouteEndConn.h"
 #include "Acmdrolb.h"
 #include "figstore.h"
 
