@@ -6,18 +6,6 @@ namespace {
 
 class Turn : public EndConnDrawing {
  protected:
-  void dump(const char* what) {
-    printf("== %s\n", what);
-    for (B_FigNode* n : hs::fig::figures(zum)) {
-      const FigData* d = hs::fig::data(n);
-      printf("  #%u %s pts:", n->id, d->code.c_str());
-      for (const tagRPT3& p : accFigPoints(n)) printf(" (%.1f,%.1f,%.1f)", p.x, p.y, p.z);
-      printf("\n");
-      for (const FigPort& p : d->ports)
-        printf("     port (%.1f,%.1f,%.1f) dir (%.2f,%.2f,%.2f) size %.0f partner %u\n", p.pos.x, p.pos.y, p.pos.z,
-               p.dir.x, p.dir.y, p.dir.z, p.size[0], p.partner);
-    }
-  }
   // The port of a member nearest to a point.
   const FigPort* portNear(B_FigNode* n, const tagRPT3& p) {
     const FigPort* best = nullptr;
