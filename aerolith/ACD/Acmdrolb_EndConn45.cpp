@@ -4,10 +4,12 @@
 // two-elbow offset for a class-1 segment and a 45-degree offset to the level for class 4.
 #include "AcmdRouteEndConn.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ACC_Geom.h"
 #include "AcmdRolb2.h"
+#include "AcmdRootSide.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRootSub.h"
 #include "AcmdRootTee.h"
@@ -56,6 +58,41 @@ void sideCorner(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* 
   acmdRoutePointBeyondEnd(&w, 100.0, &lead);
   f.W = {w.e, lead};
   f.continues = 1;
+}
+
+
+// The angle of the bend to the level (class 17), from a trial of the corner at the member and
+// the side length of a 90-degree elbow of the run's size.
+double bendAngle(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* b1) {
+  tagACD_RootData& st = state();
+  tagACD_RootMember* end = f.end;
+  double t = 0;
+  if (acmdRouteKindIsRoundOrPipe(end->runKind)) {
+    t = acmdRouteTryBendGeometry(f.sheet, a1, b1, st.patternChoice[3], end->usageCategory, end->usage, st.routeDir,
+                                 end->runKind);
+  } else {
+    tagRVCT3 l1{{0, 100, 0}, {0, -100, 0}}, l2{{0, 0, 0}, {100, 0, 0}};
+    tagACD_RouteSize es = end->size;
+    B_CListForm scratch;
+    acmdRouteMakeFitting92(f.sheet, &l1, &l2, &es, b1, &scratch, 0, acmdRouteNormalizeShapeKind(f.createMode),
+                           end->runKind, f.runFlag, end->joint1, &acmdRootContext,
+                           static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
+    t = l2.Length();
+  }
+  tagACD_RouteSize r = *f.runSize;
+  if (end->meeting == ACD_END_SIDE) {
+    r = *b1;
+    f.A = *b1;
+  }
+  const double s = acmdRouteSideLength(f.sheet, &r, f.runKind, 0, 0, f.relayout, end->meeting,
+                                       static_cast<uint8_t>(f.createMode), 2, 255, 0);
+  const double h = std::fabs(f.level);
+  double theta;
+  if (acmdRouteScaleDrawParm(f.sheet, f.runKind, f.runSize, f.createMode) == 2)
+    theta = 2 * s - h > 0 ? std::acos((2 * s - h) / (2 * s)) : M_PI / 2;
+  else
+    theta = s + t > 0 && h < s + t ? std::asin(h / (s + t)) : M_PI / 2;   // out of reach: straight up
+  return std::min(theta, 1.5707963267948966);
 }
 
 }  // namespace
@@ -123,6 +160,7 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
     } else if (segClass == 12 || segClass == 13) {
       f.out = f.W;
     } else {
+      const double theta = segClass == 17 ? bendAngle(f, &a1, &b1) : 0;
       sideCorner(f, &a1, &b1, segClass != 4 && segClass != 17, true);
       // F1: the 45-degree fitting.
       uint8_t* counter = segClass == 4 ? &st.patternChoice[2] : &st.patternChoice[1];
@@ -145,7 +183,8 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
       uint8_t decision = 0;
       const uint8_t attach = segClass == 4 ? runCode : (end->meeting == ACD_END_SIDE ? 3 : runCode);
       bool same = false, kept = false;
-      const bool trial = end->alternation == 0 && (f.joined == 1 || acmdGetShokiKindFlag(runKind));
+      const bool trial = segClass == 17 ? f.joined == 1
+                                        : end->alternation == 0 && (f.joined == 1 || acmdGetShokiKindFlag(runKind));
       if (trial) {
         tagRVCT3 J = f.W;
         if (runKind == ACD_RUN_DRAIN) {
@@ -183,6 +222,7 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
         acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, runSize,
                              0, 0, -1, -1);
       }
+      const tagRVCT3 Z = O;
       acmdRouteEndFrameJoint(&f, &O, same, kept);
       if (createMode == ACD_BUILD_RELAY_COMMIT) {
         notePoint(S.s);
@@ -230,6 +270,30 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
           acmdRouteMakeStraightPiece(sheet, &piece, &f.N, runSize, form, 0, runKind, runFlag, 0, -1, -1,
                                      FIG_KIND_MEMBER);
         }
+      }
+      if (segClass == 17) {
+        // E1 - E2: a bend of the angle towards the level and back with two elbows of any angle.
+        auto anyElbow = [&] {
+          acmdRouteMakeElbowAny(sheet, &S, &O, runSize, form, 1, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0,
+                                -1, -1);
+        };
+        tagRPT3 e;
+        acmdRoutePointBeyondEnd(&O, Z.Length(), &e);
+        S = {O.e, e};
+        const double v = std::tan(theta) * S.Length();
+        O = {S.e, S.e.Add(S.Vector()).Add({D.x * v, D.y * v, D.z * v})};
+        anyElbow();
+        if (createMode == ACD_BUILD_RELAY_COMMIT) {
+          notePoint(S.s);
+          notePoint(S.e);
+        }
+        const tagRVCT3 S1 = S;
+        const double d = theta == M_PI / 2 ? std::fabs(level) - O.Length() : O.Length();
+        acmdRoutePointBeyondEnd(&O, d, &e);
+        S = {O.e, e};
+        O = {S.e, S.e.Add(S1.Vector())};
+        anyElbow();
+        if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
       }
       f.out = O;
     }

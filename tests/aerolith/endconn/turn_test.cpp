@@ -138,6 +138,43 @@ TEST_F(Turn, FortyFiveDegreeTurnBySide) {
   }
 }
 
+// Class 4: the 45-degree turn in plan, then a 45-degree offset that climbs to the level; the
+// diagonal measures √2 × 800 between the second and the third fitting's corners, so the run
+// arrives 800 higher.
+TEST_F(Turn, FortyFiveDegreeTurnWithOffsetToTheLevel) {
+  B_FigNode* pipe = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
+  endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
+  state.lastSeg = {{0, 0, 0}, {1000, 0, 0}};
+  tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
+  tagRPT3 normal{0, 0, 1};
+  tagACD_RouteSize run = size(50);
+  const tagRPT pick{4000, -3000};
+  B_CListForm f1, f2;
+  mark();
+  acmdRouteEndTurn45(sheet, &seg, &normal, &pick, 800, 4, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+  std::vector<B_FigNode*> elbows, pieces;
+  for (B_FigNode* n : added()) (codeOf(n).substr(4, 3) == "T41" ? elbows : pieces).push_back(n);
+  ASSERT_EQ(elbows.size(), 3u);
+  ASSERT_GE(pieces.size(), 1u);
+  // In the order they were made: the turn in plan on the member's end, up, and back.
+  EXPECT_EQ(portNear(elbows[0], {1000, 0, 0})->partner, pipe->id);
+  const tagRPT3 c2 = accFigPoints(elbows[1])[0], c3 = accFigPoints(elbows[2])[0];
+  EXPECT_NEAR(c2.z, 0, 1e-6);
+  EXPECT_NEAR(c3.z, 800, 1e-6);
+  EXPECT_NEAR(dist(c3, c2), std::sqrt(2.0) * 800, 1e-6);
+  for (B_FigNode* n : added()) {
+    for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+    expectJoinedPortsMeet(n);
+  }
+  EXPECT_EQ(joinedPorts(elbows[0]), 2u);
+  EXPECT_EQ(joinedPorts(elbows[1]), 2u);
+  EXPECT_EQ(joinedPorts(elbows[2]), 2u);
+  // The run goes on at the level, along the 45-degree leg.
+  EXPECT_NEAR(seg.s.z, c3.z, 1e-6);
+  EXPECT_NEAR(seg.e.z, c3.z, 1e-6);
+  EXPECT_NEAR((seg.e.y - seg.s.y) / (seg.e.x - seg.s.x), -1, 1e-6);
+}
+
 // A turn at any angle: one elbow of that angle on the member's end, the run going on towards the
 // picked point.
 TEST_F(Turn, AnyAngleTurnAimsAtThePick) {
