@@ -9,7 +9,6 @@
 
 #include "ACC_Geom.h"
 #include "AcmdRolb2.h"
-#include "AcmdRootSide.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRootSub.h"
 #include "AcmdRootTee.h"
@@ -60,40 +59,6 @@ void sideCorner(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* 
   f.continues = 1;
 }
 
-
-// The angle of the bend to the level (class 17), from a trial of the corner at the member and
-// the side length of a 90-degree elbow of the run's size.
-double bendAngle(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* b1) {
-  tagACD_RootData& st = state();
-  tagACD_RootMember* end = f.end;
-  double t = 0;
-  if (acmdRouteKindIsRoundOrPipe(end->runKind)) {
-    t = acmdRouteTryBendGeometry(f.sheet, a1, b1, st.patternChoice[3], end->usageCategory, end->usage, st.routeDir,
-                                 end->runKind);
-  } else {
-    tagRVCT3 l1{{0, 100, 0}, {0, -100, 0}}, l2{{0, 0, 0}, {100, 0, 0}};
-    tagACD_RouteSize es = end->size;
-    B_CListForm scratch;
-    acmdRouteMakeFitting92(f.sheet, &l1, &l2, &es, b1, &scratch, 0, acmdRouteNormalizeShapeKind(f.createMode),
-                           end->runKind, f.runFlag, end->joint1, &acmdRootContext,
-                           static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
-    t = l2.Length();
-  }
-  tagACD_RouteSize r = *f.runSize;
-  if (end->meeting == ACD_END_SIDE) {
-    r = *b1;
-    f.A = *b1;
-  }
-  const double s = acmdRouteSideLength(f.sheet, &r, f.runKind, 0, 0, f.relayout, end->meeting,
-                                       static_cast<uint8_t>(f.createMode), 2, 255, 0);
-  const double h = std::fabs(f.level);
-  double theta;
-  if (acmdRouteScaleDrawParm(f.sheet, f.runKind, f.runSize, f.createMode) == 2)
-    theta = 2 * s - h > 0 ? std::acos((2 * s - h) / (2 * s)) : M_PI / 2;
-  else
-    theta = s + t > 0 && h < s + t ? std::asin(h / (s + t)) : M_PI / 2;   // out of reach: straight up
-  return std::min(theta, 1.5707963267948966);
-}
 
 }  // namespace
 
@@ -160,7 +125,7 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
     } else if (segClass == 12 || segClass == 13) {
       f.out = f.W;
     } else {
-      const double theta = segClass == 17 ? bendAngle(f, &a1, &b1) : 0;
+      const double theta = segClass == 17 ? acmdRouteEndFrameBendAngle(&f, &a1, &b1, false) : 0;
       sideCorner(f, &a1, &b1, segClass != 4 && segClass != 17, true);
       // F1: the 45-degree fitting.
       uint8_t* counter = segClass == 4 ? &st.patternChoice[2] : &st.patternChoice[1];

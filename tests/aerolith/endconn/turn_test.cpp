@@ -213,4 +213,45 @@ TEST_F(Turn, AnyAngleTurnAimsAtThePick) {
   }
 }
 
+// Class 4 at any angle: a 45-degree elbow rolled out of the plan so that it points at the picked
+// point and climbs, and an elbow of any angle back to the level 500 higher.
+TEST_F(Turn, AnyAngleRolledOffsetToTheLevel) {
+  B_FigNode* pipe = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
+  endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
+  state.lastSeg = {{0, 0, 0}, {1000, 0, 0}};
+  tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
+  tagRPT3 normal{0, 0, 1};
+  tagACD_RouteSize run = size(50);
+  const double r = 20 * M_PI / 180;
+  const tagRPT pick{1000 + 3000 * std::cos(r), 3000 * std::sin(r)};
+  B_CListForm f1, f2;
+  mark();
+  acmdRouteEndTurnAny(sheet, &seg, &normal, &pick, 500, 4, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+  B_FigNode *roll = nullptr, *back = nullptr;
+  std::vector<B_FigNode*> pieces;
+  for (B_FigNode* n : added()) {
+    const std::string k = codeOf(n).substr(4, 3);
+    if (k == "T41") roll = n;
+    else if (k == "TX1") back = n;
+    else pieces.push_back(n);
+  }
+  ASSERT_TRUE(roll && back);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(portNear(roll, {1000, 0, 0})->partner, pipe->id);
+  // The second elbow's corner lies on the level, in the plan direction of the picked point.
+  const tagRPT3 c2 = accFigPoints(back)[0];
+  EXPECT_NEAR(c2.z, 500, 1e-6);
+  for (B_FigNode* n : added()) {
+    for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+    expectJoinedPortsMeet(n);
+  }
+  EXPECT_EQ(joinedPorts(roll), 2u);
+  EXPECT_EQ(joinedPorts(back), 2u);
+  // The run goes on at the level towards the picked point.
+  EXPECT_NEAR(seg.s.z, 500, 1e-6);
+  EXPECT_NEAR(seg.e.z, 500, 1e-6);
+  const double towards = std::atan2(pick.y - seg.s.y, pick.x - seg.s.x);
+  EXPECT_NEAR(std::atan2(seg.e.y - seg.s.y, seg.e.x - seg.s.x), towards, 0.02);
+}
+
 }  // namespace
