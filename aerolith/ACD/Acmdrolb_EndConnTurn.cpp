@@ -273,7 +273,7 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
     return;
   }
   // 13. Reference point of the straight below the elbow.
-  const tagRPT3 R = (st.outlineFlag == 1 && end->size.size1 == runSize->size1 &&
+  tagRPT3 R = (st.outlineFlag == 1 && end->size.size1 == runSize->size1 &&
                      (runKind != ACD_RUN_ROUND || end->runKind != ACD_RUN_RECT))
                         ? end->bendPt
                         : f.W.e;
@@ -379,8 +379,21 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
                            -1);
     }
     acmdRouteEndFrameJoint(&f, &O, same, kept);
-    // The straight below the elbow.
+    // A fire damper on a falling riser from a connection point of piping.
     tagRVCT3 V{R, stub.s};
+    if (end->meeting == ACD_END_POINT && !end->node && wu.z == -1.0 && acmdCurSysClass() == ACD_SYS_PIPING) {
+      const int16_t u = acmdCurUsage(ACD_SYS_PIPING);
+      const uint8_t k = f.shoki && u >= 0 && u < ZGB_PIPE_YOTO_COUNT ? f.shoki->pipeYoto[u].code : 0xFF;
+      const bool match = acmdYotoJointFamilyMatch(0, u) != 0;
+      if ((match && st.routeDir == 0) || (!match && (k == 0 || k == 1))) {
+        const tagRPT3 plan = unitOf(tagRVCT3{{f.W.e.x, f.W.e.y, 0}, {f.P.x, f.P.y, 0}});
+        acmdRouteInsertFireDamper(sheet, &V, plan, &f.A, form, 1, static_cast<uint8_t>(createMode), 0,
+                                  end->usageCategory, end->usage);
+        R = V.e;
+        V = {R, stub.s};
+      }
+    }
+    // The straight below the elbow.
     if (commits(createMode)) {
       if (V.Length() > 0.001) {
         const int sameDirection = sameDir(unitOf(V), wu) ? 1 : 0;

@@ -61,6 +61,37 @@ TEST_F(Turn, RiserTurnsAtTheLevel) {
   EXPECT_LT(dist(normal, {0, 0, 1}), 1e-12);
 }
 
+// A riser falling from a connection point of piping (no member there) gets a fire damper at its
+// top, then the straight down to the elbow at the level.
+TEST_F(Turn, FallingRiserFromAConnectionPointGetsAFireDamper) {
+  acmdRouteEndInit(&end);
+  end.runKind = ACD_RUN_PIPE;
+  end.meeting = ACD_END_POINT;
+  end.size = size(50);
+  end.sheet = sheet;
+  state.lastSeg = {{1000, 0, 1000}, {1000, 0, 0}};
+  tagRVCT3 seg{{1000, 0, 1000}, {1000, 0, 0}};
+  tagRPT3 normal{0, 0, 1};
+  tagACD_RouteSize run = size(50);
+  const tagRPT pick{3000, 0};
+  B_CListForm f1, f2;
+  mark();
+  acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, -1000, 11, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
+  B_FigNode *damper = nullptr, *elbow = nullptr;
+  for (B_FigNode* n : added()) {
+    if (codeOf(n) == "ZFDRTCOA00") damper = n;
+    if (codeOf(n).substr(4, 3) == "T91") elbow = n;
+  }
+  ASSERT_NE(damper, nullptr);
+  ASSERT_NE(elbow, nullptr);
+  EXPECT_EQ(added().size(), 4u);
+  EXPECT_LT(dist(portNear(damper, {1000, 0, 0})->pos, {1000, 0, 0}), 1e-6);
+  EXPECT_LT(dist(accFigPoints(elbow)[0], {1000, 0, -1000}), 1e-6);
+  for (B_FigNode* n : added()) expectJoinedPortsMeet(n);
+  EXPECT_EQ(joinedPorts(damper), 1u);
+  EXPECT_EQ(joinedPorts(elbow), 2u);
+}
+
 // A segment at right angles to the reference segment: the two-elbow offset rises by the level
 // and turns onto the direction of the picked point.
 TEST_F(Turn, OffsetRisesWithTwoElbows) {
