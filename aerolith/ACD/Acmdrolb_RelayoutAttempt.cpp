@@ -45,6 +45,19 @@ bool meetInPlan(const tagRPT3& p, const tagRPT3& u, const tagRPT3& q, const tagR
   return true;
 }
 
+// Where the two direction lines meet in space; false when they are parallel or pass each other.
+bool meetInSpace(const tagRPT3& p, const tagRPT3& u, const tagRPT3& q, const tagRPT3& v, tagRPT3* out) {
+  const tagRPT3 w = p.Sub(q);
+  const double a = dot(u, u), b = dot(u, v), c = dot(v, v), d = dot(u, w), e = dot(v, w);
+  const double den = a * c - b * b;
+  if (std::fabs(den) < 1e-12) return false;
+  const double s = (b * e - c * d) / den, t = (a * e - b * d) / den;
+  const tagRPT3 x1 = p.Add(mul(u, s)), x2 = q.Add(mul(v, t));
+  if (lfigCmpr0D(dist3(x1, x2)) != 0) return false;
+  *out = x1;
+  return true;
+}
+
 // True when p lies on the segment from a to b (ends included).
 bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
   return lfigCmpr0D(dist3(a, p) + dist3(p, b) - dist3(a, b)) == 0;
@@ -257,9 +270,10 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     return ACD_RELAY_OK;
   }
 
-  // Classifications 3 and 4: one corner where the two legs meet.
+  // Classifications 3 and 4: one corner where the two legs meet (in the inclined work plane when
+  // one is active, else in plan at the run's level).
   tagRPT3 C;
-  if (!meetInPlan(p1, u1, p2, u2, &C)) return ACD_RELAY_GAP;
+  if (st.slopeLock ? !meetInSpace(p1, u1, p2, u2, &C) : !meetInPlan(p1, u1, p2, u2, &C)) return ACD_RELAY_GAP;
   if (dot(C.Sub(p1), u1) < -0.001 || dot(C.Sub(p2), u2) < -0.001) return ACD_RELAY_GAP;
   int kind = 0;
   if (cls == ACD_PLAN_RIGHT || angleClass == 0) {

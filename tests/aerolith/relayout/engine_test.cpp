@@ -333,3 +333,82 @@ TEST_F(Engine, PanelAndConnectionStepEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Engine, AFreeStartIsCompletedAndPutBackAfterAFailure) {
+  twoStraights();
+  // From a free point to the member's open end: the start is completed and laid out.
+  {
+    acmdRootDataInit(&acmdRootData);
+    tagACD_RootMember s = freeEnd({2000, 1000, 0});
+    tagACD_RootMember e = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+    ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
+    EXPECT_EQ(acmdRootData.startCode, 3);
+    EXPECT_EQ(s.meeting, ACD_END_POINT);
+    EXPECT_LT(dist(s.seg.e, {2000, 1000, 0}), 1e-9);
+  }
+  // The same from a point 100 higher fails, and the start record is as it was, byte for byte.
+  acmdRootDataInit(&acmdRootData);
+  acmdRootData.startCode = 5;
+  tagACD_RootMember s = freeEnd({2000, 1000, 100});
+  s.usage = 7;
+  const tagACD_RootMember kept = s;
+  tagACD_RootMember e = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+  EXPECT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_HEIGHT);
+  EXPECT_EQ(std::memcmp(&s, &kept, sizeof s), 0);
+  EXPECT_EQ(acmdRootData.startCode, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class Answer : public hs::UiSession {
+ public:
+  int answerMessageBox(const std::string&, const std::string&, UINT) override {
+    ++asked;
+    return reply;
+  }
+  bool nextDialogAction(int, hs::DialogAction&) override { return false; }
+  int reply = IDYES;
+  int asked = 0;
+};
+
+TEST_F(Engine, PipeEndsAtTwoLevelsInOneSlopedPlaneAskForTheInclinedPlaneOnce) {
+  Answer answer;
+  hs::setUiSession(&answer);
+  // The start along x at level 0, the far end coming down a plane that rises 1 in 2 across y.
+  B_FigNode* P1 = straightOf("PIPEPSGP", {0, 0, 0}, {1000, 0, 0}, 50, 0, false);
+  B_FigNode* P2 = straightOf("PIPEPSGP", {2000, 2000, 1000}, {2000, 1000, 500}, 50, 0, false);
+  ASSERT_TRUE(P1 && P2);
+  auto ends = [&](tagACD_RootMember* s, tagACD_RootMember* e) {
+    *s = memberEnd(P1, {0, 0, 0}, {1000, 0, 0}, 2, size(50));
+    *e = memberEnd(P2, {2000, 2000, 1000}, {2000, 1000, 500}, 2, size(50));
+  };
+  tagACD_RootMember s, e;
+  ends(&s, &e);
+  ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_OK);
+  EXPECT_EQ(answer.asked, 1);
+  EXPECT_EQ(acmdRootData.slopeLock, 1);
+  EXPECT_GT(listA.GetEntryNum(), 0u);
+  // The axis and the ends' up vectors are given back after the layout.
+  EXPECT_LT(dist(acmdRootData.upAxis.e, {0, 0, 1}), 1e-9);
+  EXPECT_LT(dist(s.orient, {0, 0, 1}), 1e-9);
+  // A re-layout keeps the accepted plane without asking again. (The reference segment is the
+  // route step's previous segment; this run has none.)
+  acmdRootData.lastSeg = {};
+  ends(&s, &e);
+  ASSERT_EQ(run(&s, &e, ACD_RELAY_VALUE, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_OK);
+  EXPECT_EQ(answer.asked, 1);
+  // Refused on a fresh layout: the ends are laid level and cannot meet at their heights.
+  answer.reply = IDNO;
+  acmdRootData.lastSeg = {};
+  ends(&s, &e);
+  EXPECT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_HEIGHT);
+  EXPECT_EQ(answer.asked, 2);
+  EXPECT_EQ(acmdRootData.slopeLock, 0);
+  hs::setUiSession(nullptr);
+}
+
+}  // namespace
