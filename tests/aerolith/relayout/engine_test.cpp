@@ -412,3 +412,52 @@ TEST_F(Engine, PipeEndsAtTwoLevelsInOneSlopedPlaneAskForTheInclinedPlaneOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Engine, LevelsMeetWithinFourAndASlopedPipeRunArrivesLower) {
+  B_FigNode* duct = rectDuct({0, 0, 1000}, {1000, 0, 1000});
+  B_FigNode* pipe = straightOf("PIPEPSGP", {0, 3000, 0}, {1000, 3000, 0}, 50, 0, false);
+  ASSERT_TRUE(duct && pipe);
+  struct Case {
+    const char* what;
+    bool isPipe;
+    int slopeDir;
+    double slope, farZ;
+    uint8_t result;
+  };
+  const Case cases[] = {
+      {"ducts at 1000 and 1003", false, 0, 0, 1003, ACD_RELAY_OK},
+      {"ducts at 1000 and 1010", false, 0, 0, 1010, ACD_RELAY_HEIGHT},
+      {"pipe falling 1/100 to a point 20 lower over 2000", true, 2, -0.01, -20, ACD_RELAY_OK},
+      // The first pattern falls 20 short; the next one lays the run from the free point, whose
+      // far end (the pipe) lies at its level, so the legs take no slope.
+      {"pipe falling 1/100 to a point at its own level", true, 2, -0.01, 0, ACD_RELAY_OK},
+      {"pipe falling 1/100 to a point 10 lower", true, 2, -0.01, -10, ACD_RELAY_HEIGHT},
+      {"level pipe to a point at its own level", true, 0, 0, 0, ACD_RELAY_OK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.panelSlope.dir = c.slopeDir;
+    acmdRootData.panelSlope.value = c.slope;
+    tagACD_RootMember s = c.isPipe ? memberEnd(pipe, {0, 3000, 0}, {1000, 3000, 0}, 2, size(50))
+                                   : memberEnd(duct, {0, 0, 1000}, {1000, 0, 1000}, 0, size(400, 300));
+    const double y = c.isPipe ? 3000 : 0;
+    tagACD_RootMember e = freeEnd({2000, y + 1000, c.farZ});
+    EXPECT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW, c.isPipe ? ACD_RUN_PIPE : ACD_RUN_RECT), c.result);
+    if (c.result != ACD_RELAY_OK || !c.isPipe || c.farZ != -20) continue;
+    // Committed: the elbow sits at the corner 10 lower, the pieces fall along the run.
+    const size_t before = members().size();
+    ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_COMMIT, ACD_RUN_PIPE), ACD_RELAY_OK);
+    std::vector<B_FigNode*> all = members();
+    ASSERT_GT(all.size(), before);
+    double lowest = 1e9, highest = -1e9;
+    for (size_t k = before - 1; k < all.size(); ++k)
+      for (const FigPort& p : ports(all[k])) lowest = std::min(lowest, p.pos.z), highest = std::max(highest, p.pos.z);
+    EXPECT_NEAR(highest, 0, 0.01);
+    EXPECT_NEAR(lowest, -20, 0.01);
+  }
+}
+
+}  // namespace
