@@ -461,3 +461,59 @@ TEST_F(Engine, LevelsMeetWithinFourAndASlopedPipeRunArrivesLower) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Engine, ALevelStepOnARoundDuctTriesTheConnectionKindsOnCopiesFirst) {
+  AGB_sCSys.block.kind = 3;
+  AGB_sCSys.block.diameter[0] = 200;
+  B_FigNode* R = straightOf("DSPID01STT", {0, 0, 0}, {1000, 0, 0}, 200, 3, false);
+  ASSERT_NE(R, nullptr);
+  acmdRootData.segValid = 1;
+  acmdRootData.patternSelector = 3;
+  tagACD_RootMember s = memberEnd(R, {0, 0, 0}, {1000, 0, 0}, 1, size(200, 200));
+  tagACD_RootMember e = freeEnd({2000, 1000, 0});
+  B_CListForm *la = nullptr, *lb = nullptr;
+  intptr_t da = 0, db = 0;
+  int32_t shown = 1;
+  acmdRelayoutLegHook = countLegs;
+  ASSERT_EQ(acmdRouteRelayout(zum, ACD_RELAY_LEVEL_STEP, &s, &e, &la, &lb, &da, &db, &shown, 0), 0);
+  // Two passes of one attempt each: the trial on copies, then the real one.
+  EXPECT_EQ(legCalls, 4);
+  // No connection kind was found possible: none is chosen, and the real pass still ran.
+  EXPECT_EQ(acmdRootData.patternSelector, 0);
+  EXPECT_EQ(e.meeting, ACD_END_POINT);
+  EXPECT_NE(da, 0);   // the new layout is shown
+  EXPECT_EQ(la, nullptr);
+  BDP_HTEMP h = static_cast<BDP_HTEMP>(da);
+  bdspTempDel(&h);
+  h = static_cast<BDP_HTEMP>(db);
+  if (db > 1) bdspTempDel(&h);
+}
+
+TEST_F(Engine, DesignModeLaysTheFarEndAtThePanelLevelAndPutsItBack) {
+  B_FigNode* A1 = rectDuct({0, 0, 800}, {1000, 0, 800}, 400, 400);
+  B_FigNode* B = rectDuct({2000, 2000, 0}, {2000, 1000, 0}, 400, 400);
+  ASSERT_TRUE(A1 && B);
+  AGB_sCSys.block.fl[0] = 1000;
+  struct Case {
+    int design;
+    uint8_t result;
+  };
+  for (const Case c : {Case{0, ACD_RELAY_HEIGHT}, Case{1, ACD_RELAY_OK}}) {
+    SCOPED_TRACE(testing::Message() << "design mode " << c.design);
+    acmdRootDataInit(&acmdRootData);
+    AGB_sCSys.SetSekkeiMode(c.design);
+    tagACD_RootMember s = memberEnd(A1, {0, 0, 800}, {1000, 0, 800}, 0, size(400, 400));
+    tagACD_RootMember e = memberEnd(B, {2000, 2000, 0}, {2000, 1000, 0}, 0, size(400, 400));
+    const tagRVCT3 kept = e.seg;
+    tagACD_RouteSize sz = size(400, 400);
+    listA.DelAll();
+    // The top reference: the run's centre lies half the start's height (200) below the level.
+    EXPECT_EQ(acmdRouteRelayoutRun(zum, &s, &e, 0, 0, &sz, &listA, 1, ACD_RELAY_NEW, 1, &listB), c.result);
+    EXPECT_LT(dist(e.seg.s, kept.s) + dist(e.seg.e, kept.e), 1e-9);
+  }
+  AGB_sCSys.SetSekkeiMode(0);
+}
+
+}  // namespace
