@@ -97,3 +97,24 @@ int acmdRouteMakeCapJoint(BGB_CSheet* sheet, tagRVCT3* axis, tagRVCT3* seg, tagR
                           tagACD_RouteSize* s2, B_CListForm* form, int addFlag, int32_t mode, uint8_t kind,
                           int reserved, tagACD_RootContext* ctx, uint8_t exchanged, int8_t sysKind, int16_t usage,
                           int capValue);
+
+// ---- level elbow and segment point adjustment -------------------------------------------------
+// The 90-degree elbow of a rectangular duct at the level where the run turns from climbing or
+// falling into the out segment's direction, with the straight piece up to it (creation mode 0).
+// The size record comes back with width and height exchanged when the reference and the out
+// segment make an angle strictly between 45 and 135 degrees; the out segment as the second leg.
+void acmdRouteMakeLevelElbow(BGB_CSheet* sheet, const tagRVCT3* base, const tagRVCT3* ref, tagACD_RouteSize* size,
+                             tagRVCT3* out, double levelDistance, int useDistance, B_CListForm* list, int32_t mode,
+                             int unused);
+// The start of the new segment against the member met (connection codes 1, 10, 11, 12, 13 of the
+// dispatcher): half a width to the side, past the member's end, on its side face. The run's
+// current point is the end of the run record's current segment.
+void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjusted, uint8_t code, double x,
+                               tagACD_RootMember* member, tagACD_RouteSize* runSize, uint8_t runKind, uint8_t side,
+                               uint8_t mode, uint8_t levelFlag);
+// The end of the segment against the member, the projected segment and the three points of the
+// arrow mark at the member.
+void acmdRouteAdjustEndPoint(BGB_CSheet* sheet, tagRVCT3* memberSeg, const tagRPT3* orient, tagRPT* pickedEnd,
+                             const tagRPT* start, tagRVCT3* projected, double offset, tagRPT3 arrow[3], uint8_t code,
+                             int planKind, const tagACD_RootMember* member, const tagACD_RouteSize* runSize,
+                             uint8_t flag, uint8_t side);
