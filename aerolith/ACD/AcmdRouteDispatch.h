@@ -11,6 +11,8 @@
 #include "geomtypes.h"
 
 class B_CListForm;
+struct tagBCD_WIZD_Save;
+struct tagBCD_IF_Item;
 
 // ---- elbow leg measurement -----------------------------------------------------------------
 // How much of a run a 90-degree (fortyFive 0) or 45-degree elbow of the size takes: the length
@@ -118,3 +120,13 @@ void acmdRouteAdjustEndPoint(BGB_CSheet* sheet, tagRVCT3* memberSeg, const tagRP
                              const tagRPT* start, tagRVCT3* projected, double offset, tagRPT3 arrow[3], uint8_t code,
                              int planKind, const tagACD_RootMember* member, const tagACD_RouteSize* runSize,
                              uint8_t flag, uint8_t side);
+
+// ---- start and end classification of the point step -------------------------------------------
+// Codes: 0 free (at the start the run was set up from the panel); 3 a member's end or a port;
+// 4 a member's side; 5 a bend that takes a further connection; 8 (9 on a section sheet) the end
+// is the run's start point again; 10 start filled and the automatic connection asked; 11 a
+// support part (its record in the second member record); 12 the member recorded for the step.
+int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD_WIZD_Save* rec, uint8_t request,
+                           int mode, B_FigNode* picked, BGB_CSheet* sheet, uint8_t hint);
+int acmdRouteClassifyEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, tagRPT3* endPoint, int source,
+                         double* storedPoint, int endChoice);
