@@ -215,12 +215,11 @@ std::string drawingJson() {
   }
   o += "]},\"figures\":[";
   bool first = true;
-  for (auto& n : d->nodes) {
-    if (!n->alive || !(n->link & 1)) continue;
+  forEachTop(d, [&](NodeBox* n) {
     if (!first) o += ',';
     first = false;
-    figure(o, n.get());
-  }
+    figure(o, n);
+  });
   o += ']';
   eventList(o, "messages", {"keyed", "msgbox", "statusbar"}, true, true);
   eventList(o, "posted", {"posted"}, false, false);
@@ -314,8 +313,7 @@ std::string drawingSvg() {
   std::vector<Extent> ext(list.size());
   std::unordered_map<const BGB_CSheet*, size_t> index;
   for (size_t i = 0; i < list.size(); ++i) index[list[i]] = i;
-  for (auto& n : d->nodes)
-    if (n->alive && (n->link & 1)) collect(n.get(), ext[index[sheetOf(n.get())]]);
+  forEachTop(d, [&](NodeBox* n) { collect(n, ext[index[sheetOf(n)]]); });
   // Sheets side by side, each in plan (y up), separated by a tenth of the widest sheet.
   double w = 0, h = 0;
   for (auto& e : ext)
@@ -349,8 +347,9 @@ std::string drawingSvg() {
     o += "<g class=\"sheet\" data-sheet=\"" + std::to_string(list[i]->sheetNo) + "\"><title>";
     svgText(o, list[i]->name);
     o += "</title>\n";
-    for (auto& n : d->nodes)
-      if (n->alive && (n->link & 1) && sheetOf(n.get()) == list[i]) drawFigure(o, n.get(), shift[i], portR);
+    forEachTop(d, [&](NodeBox* n) {
+      if (sheetOf(n) == list[i]) drawFigure(o, n, shift[i], portR);
+    });
     o += "</g>\n";
   }
   o += "</svg>\n";

@@ -273,9 +273,10 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
   Stmt st;
   sqlite3_prepare_v2(db, "INSERT INTO figures VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &st.s, nullptr);
   int ord = 0;
-  for (auto& up : d->nodes) {
-    NodeBox* n = up.get();
-    if (!n->alive) continue;
+  std::vector<NodeBox*> order;   // parents before children, top-level figures in creation order
+  order.reserve(d->owned.size());
+  forEachTop(d, [&](NodeBox* top) { forEachLive(top, [&](NodeBox* n) { order.push_back(n); }); });
+  for (NodeBox* n : order) {
     if (s_saveFault >= 0 && ord >= s_saveFault) {
       if (s_saveFaultAbandons) ::_exit(70);
       return *why = "interrupted", false;
@@ -305,8 +306,7 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
   {
     Stmt ls;
     sqlite3_prepare_v2(db, "INSERT INTO links VALUES(?,?,?,?,?)", -1, &ls.s, nullptr);
-    for (auto& up : d->nodes) {
-      if (!up->alive) continue;
+    for (NodeBox* up : order) {
       for (auto& [key, link] : up->fig.links) {
         sqlite3_bind_int64(ls.s, 1, up->id);
         sqlite3_bind_int64(ls.s, 2, key);
@@ -723,8 +723,7 @@ bool openDrawing(const std::string& path, std::string* error) {
   if (!d) return fail();
   Drawing* raw = d.get();
   installCurrent(std::move(d));
-  for (auto& n : raw->nodes)
-    if (n->link & 1) reindex(n.get());
+  forEachTop(raw, [](NodeBox* n) { reindex(n); });
   afterOpen(raw);
   return true;
 }

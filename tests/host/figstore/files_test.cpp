@@ -100,6 +100,14 @@ TEST_F(Files, RoundTripKeepsEverything) {
   ASSERT_TRUE(hs::fig::figures(hs::fig::currentDrawing()).empty());
   ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
   EXPECT_EQ(describe(), before);
+  // The engines rebuild a figure's state when it is first asked for, once.
+  EXPECT_EQ(g_opened, 0);
+  std::vector<B_FigNode*> all = hs::fig::figures(hs::fig::currentDrawing());
+  for (size_t i = 0; i < all.size(); ++i)
+    for (B_FigNode* k : hs::fig::children(all[i])) all.push_back(k);
+  ASSERT_EQ(all.size(), 4u);
+  for (int round = 0; round < 2; ++round)
+    for (B_FigNode* n : all) hs::fig::engineState(n);
   EXPECT_EQ(g_opened, 4);
 
   // The opened drawing works as a drawing: ids resolve, the index is built, numbers go on.
