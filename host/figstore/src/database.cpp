@@ -317,6 +317,7 @@ void reserveNodes(Drawing* d, size_t count) {
   d->owned.reserve(count);
   d->byId.reserve(count);
   d->tops.reserve(count);
+  d->grid.reserve(count);
 }
 
 // A drawing that goes away is no longer the plan of any section.

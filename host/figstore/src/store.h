@@ -91,6 +91,7 @@ class Grid {
   void insert(NodeBox* n);
   void remove(NodeBox* n);
   void clear();
+  void reserve(size_t figures);   // room for about this many figures of a cell or two each
   std::vector<B_FigNode*> query(double x0, double y0, double x1, double y1) const;
   size_t size() const { return m_all.size(); }
 
@@ -115,7 +116,9 @@ class Grid {
   }
   const Slot* find(uint64_t k) const;
   Slot& slot(uint64_t k);
+  static size_t roomFor(size_t cells);
   void grow();
+  void rehash(size_t size);
   uint32_t newEntry(NodeBox* n, uint32_t next);
   std::vector<Slot, BigPageAllocator<Slot>> m_slots;   // power-of-two size
   size_t m_used = 0;
