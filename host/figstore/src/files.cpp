@@ -350,7 +350,7 @@ class Insert {
 
 bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
   // No rollback journal: the file is a fresh temporary one that is thrown away on failure.
-  if (!exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536; BEGIN;", why))
+  if (!exec(db, "PRAGMA page_size=65536; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536; BEGIN;", why))
     return false;
   if (!exec(db, schema().c_str(), why)) return false;
   {
