@@ -167,6 +167,13 @@ struct tagACD_RootData {
   uint8_t lockedForm;
   uint8_t elbowRetry;         // 1 = the level-leg handlers rerun their upper elbow as a trial
   int16_t prevRunSize[2];     // size of the previous run (its 90-degree leg is a threshold)
+  // Kept by the end-connection builders: the outline flag (1 = the end's outline point may
+  // serve as reference point, and the end's outline is drawn), the member made last at a joint,
+  // the route direction flag and the leg-order flags of a replaced fitting (ducts, pipes).
+  uint8_t outlineFlag;
+  B_FigNode* lastJoint;
+  uint8_t routeDir;
+  uint8_t legOrder[2];
 };
 
 // The run record of the point-input step.
@@ -238,6 +245,7 @@ struct tagACD_RootRun {
   tagRPT lastRiseDropPlan;
   B_FigNode* hidden[2];       // hidden at commit when the end state is 2, then cleared
   int32_t zeroOffset;         // set by the level test of a run under way, cleared after dispatch
+  tagRVCT3 lastSegment;       // the last segment laid, written by the run builders
 };
 
 // Three pointers handed to every creator: the run record, the route state and the route panel.

@@ -57,6 +57,7 @@ struct Handlers {
   std::unordered_map<uint64_t, MsgHandler> msg;
   std::unordered_map<uint64_t, StaticHandler> stat;
   std::unordered_map<uint32_t, CreateHandler> create;
+  std::unordered_map<uint64_t, CreateHandler> kindCreate;
   std::unordered_map<uint32_t, DeleteHandler> del;
   std::vector<void (*)(B_FigNode*)> afterOpen;
 };
@@ -106,19 +107,24 @@ void killTree(NodeBox* root, std::vector<NodeBox*>* killed) {
     }
 }
 
-void revive(NodeBox* n) {
+void takeTopSlot(NodeBox* n) {
   Drawing* d = n->dwg;
-  n->alive = true;
-  d->byId[n->id] = n;
-  if (!isTop(n)) return;
   if (TopSlot* t = topSlot(d, n->seq)) {
-    t->node = n;
-    --d->emptyTops;
+    if (t->node != n) {
+      if (!t->node) --d->emptyTops;
+      t->node = n;
+    }
     return;
   }
   auto it = std::lower_bound(d->tops.begin(), d->tops.end(), n->seq,
                              [](const TopSlot& t, uint64_t s) { return t.seq < s; });
   d->tops.insert(it, TopSlot{n->seq, n});
+}
+
+void revive(NodeBox* n) {
+  n->alive = true;
+  n->dwg->byId[n->id] = n;
+  if (isTop(n)) takeTopSlot(n);
 }
 
 // Gives back a dead figure and everything below it, once nothing can bring them back.
@@ -313,6 +319,19 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
   return n;
 }
 
+void becameTop(NodeBox* n) {
+  if (n->alive) takeTopSlot(n);
+}
+
+void leftTop(NodeBox* n) {
+  Drawing* d = n->dwg;
+  if (TopSlot* t = topSlot(d, n->seq); t && t->node == n) {
+    t->node = nullptr;
+    ++d->emptyTops;
+    dropEmptyTops(d);
+  }
+}
+
 void reserveNodes(Drawing* d, size_t count) {
   d->owned.reserve(count);
   d->byId.reserve(count);
@@ -361,6 +380,7 @@ void registerKindStatic(uint32_t kind, uint32_t code, StaticHandler h) {
   handlers().stat[msgKey(kind, code)] = h;
 }
 void registerCreate(uint32_t mode, CreateHandler h) { handlers().create[mode] = h; }
+void registerKindCreate(uint32_t kind, uint32_t mode, CreateHandler h) { handlers().kindCreate[msgKey(kind, mode)] = h; }
 void registerDelete(uint32_t mode, DeleteHandler h) { handlers().del[mode] = h; }
 void registerAfterOpen(void (*fn)(B_FigNode*)) { handlers().afterOpen.push_back(fn); }
 
@@ -585,6 +605,11 @@ const std::vector<TempDisplay>& tempDisplays() { return st().temps; }
 // ---- the host calls ------------------------------------------------------------------------
 
 B_FigNode* bobjCreate(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, void* rec, int flag) {
+  auto& hk = handlers().kindCreate;
+  if (auto k = hk.find(msgKey(kind, mode)); k != hk.end()) {
+    if (!sheet || !drawingOf(sheet->zum)) return nullptr;
+    return k->second(sheet, kind, mode, rec, flag);
+  }
   auto& h = handlers().create;
   auto it = h.find(mode);
   if (it == h.end()) {

@@ -204,8 +204,14 @@ BGB_CSheet* addSheetTo(Drawing* d, const std::string& name);
 NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, uint32_t kindWord,
                   uint32_t flags);
 void installCurrent(std::unique_ptr<Drawing> d);   // replaces the current drawing
+// A live figure that became top-level (its owner let it go) or stopped being one (it joined
+// an owner): the list of top-level figures follows.
+void becameTop(NodeBox* n);
+void leftTop(NodeBox* n);
 void reserveNodes(Drawing* d, size_t count);       // room for this many nodes
 void reindex(NodeBox* n);                          // recompute a founder's extent
+// The plan extent of a figure and every live figure below it.
+void extentOf(const NodeBox* root, Extent& e);
 void afterOpen(Drawing* d);
 
 // The log of a session, converted for the exports.

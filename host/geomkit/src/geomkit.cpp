@@ -1,6 +1,7 @@
 // geomkit: comparisons, angles, planes, the matrix stack and moves.
 #include "geomkit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -81,6 +82,15 @@ int lfigCmpr1D(double a, double b) {
 }
 
 int lfigCmpr0D(double a) { return lfigCmpr1D(a, 0.0); }
+
+int lfigExistSeg(const tagRSEG* seg, tagRAREA* area) {
+  if (!seg || !area) return 0;
+  area->x1 = std::min(seg->s.x, seg->e.x);
+  area->x2 = std::max(seg->s.x, seg->e.x);
+  area->y1 = std::min(seg->s.y, seg->e.y);
+  area->y2 = std::max(seg->s.y, seg->e.y);
+  return 1;
+}
 
 int lfigCmprAng(double a, double b) {
   double d = std::fmod(a - b, 360.0);
@@ -366,6 +376,13 @@ int zlmGetKobai2(const tagRVCT3* seg) {
   if (lfigCmpr0D(plan) == 0) return 0;                  // vertical (or no length)
   if (lfigCmpr1D(seg->s.z, seg->e.z) == 0) return 0;     // level
   return 1;
+}
+
+int zlmGetKobai(const tagRVCT3* seg, double* slope, int) {
+  const double plan = std::hypot(seg->e.x - seg->s.x, seg->e.y - seg->s.y);
+  if (lfigCmpr0D(plan) == 0) return 1;
+  if (slope) *slope = (seg->e.z - seg->s.z) / plan;
+  return 0;
 }
 
 int zlmGeom3dXLineMenInfLineMen(const tagRVCT3* line, const tagRMEN3* men, tagRPT3* out) {
