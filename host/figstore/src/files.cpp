@@ -350,7 +350,10 @@ class Insert {
 
 bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
   // No rollback journal: the file is a fresh temporary one that is thrown away on failure.
-  if (!exec(db, "PRAGMA page_size=65536; PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536; BEGIN;", why))
+  // Large drawings are written in large pages: fewer pages to write and to read again.
+  const char* pages = d->owned.size() > 20000 ? "PRAGMA page_size=65536;" : "";
+  if (!exec(db, pages, why) ||
+      !exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536; BEGIN;", why))
     return false;
   if (!exec(db, schema().c_str(), why)) return false;
   {
@@ -617,7 +620,7 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
   return true;
 }
 
-std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
+std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, uint64_t fileBytes, std::string* why) {
   constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
   {
     Stmt st;
@@ -714,13 +717,13 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
   Stmt st;
   if (!prepare(db, T.select().c_str(), st, why)) return nullptr;
   {
-    // Room for the figures at once; the highest row number tells how many there are (a
-    // damaged file only makes the room smaller or larger than needed, within a bound).
+    // Room for the figures at once: the highest row number tells how many there are, and a
+    // damaged file cannot make it more than its size could hold (a row takes 24 bytes at least).
     Stmt count;
     if (!prepare(db, "SELECT max(ord) FROM figures", count, why)) return nullptr;
     if (nextRow(db, count, why) && sqlite3_column_type(count.s, 0) == SQLITE_INTEGER) {
       int64_t top = sqlite3_column_int64(count.s, 0);
-      if (top >= 0) reserveNodes(d.get(), size_t(std::min<int64_t>(top + 1, int64_t(1) << 24)));
+      if (top >= 0) reserveNodes(d.get(), size_t(std::min<uint64_t>(uint64_t(top) + 1, fileBytes / 24)));
     }
     if (!why->empty()) return nullptr;
   }
@@ -883,7 +886,9 @@ bool openDrawing(const std::string& path, std::string* error) {
     return fail();
   }
   int16_t zid = currentDrawing()->zid;
-  auto d = readAll(db.h, zid, &why);
+  std::error_code ec;
+  const uint64_t bytes = std::filesystem::file_size(path, ec);
+  auto d = readAll(db.h, zid, ec ? 0 : bytes, &why);
   if (!d) return fail();
   Drawing* raw = d.get();
   installCurrent(std::move(d));
