@@ -1,0 +1,288 @@
+// The end-connection handler for turns at any angle: after the run builder the run is aimed at
+// the picked point lifted onto the turn plane and turns with one elbow of any angle (a
+// 90-degree one where a section sheet asks for a square turn), with the branch corner first on
+// a member's side and the two-elbow offset for a class-1 segment.
+#include "AcmdRouteEndConn.h"
+
+#include <cmath>
+
+#include "AcmdBEdit01.h"
+#include "AcmdRolb2.h"
+#include "AcmdRootStraight.h"
+#include "AcmdRootSub.h"
+#include "AcmdRouteHost.h"
+#include "Acmdrolb.h"
+#include "Acmdrolb_Fit.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "geomkit.h"
+#include "ventui.h"
+
+static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_EndConnAny");
+
+using namespace acdEndConn;
+
+namespace {
+
+bool pipeKind(uint8_t k) { return k == ACD_RUN_PIPE || k == ACD_RUN_DRAIN; }
+
+// The size-change joint of this handler: only where the settings flag asks for it and the run's
+// size as received differs from the member's.
+void sizeJoint(tagACD_EndTurnFrame& f, tagRVCT3* O, int16_t receivedRun) {
+  tagACD_RootMember* end = f.end;
+  if (end->alternation != 0 || !acmdGetShokiKindFlag(f.runKind) || receivedRun == end->size.size1) return;
+  const bool pair = acmdRouteJointPairAllowed(f.A.size1, f.runSize->size1, end, 1) != 0;
+  const bool needed = pipeKind(f.runKind)
+                          ? (!acmdRouteJointCodesCompatible(f.A.size1, f.runSize->size1, nullptr) || !pair)
+                          : f.A.size1 != f.runSize->size1;
+  if (!needed) return;
+  acmdRouteJointGeometry(f.sheet, O, &f.N, &f.A, f.runSize, 10.0, f.runKind, f.runFlag, 0, f.side, f.form, -1, -1,
+                         f.createMode, pair ? 0 : 1, nullptr, 0);
+}
+
+}  // namespace
+
+void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, const tagRPT* picked, double level,
+                         uint8_t segClass, B_CListForm* form, uint8_t runKind, int runFlag, int turnSide,
+                         int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout,
+                         uint8_t side, B_CListForm* altForm, int) {
+  if (!sheet || !segment || !end || !runSize) return;
+  tagACD_EndTurnFrame f;
+  f.sheet = sheet;
+  f.segment = segment;
+  f.normal = normal;
+  f.picked = picked;
+  f.level = level;
+  f.segClass = segClass;
+  f.form = form;
+  f.runKind = runKind;
+  f.runFlag = runFlag;
+  f.createMode = createMode;
+  f.end = end;
+  f.runSize = runSize;
+  f.relayout = relayout;
+  f.side = side;
+  f.altForm = altForm;
+  tagACD_RootData& st = state();
+  tagACD_RootContext* ctx = &acmdRootContext;
+  const int16_t receivedRun = runSize->size1;
+  double slope = 0;
+  {
+    tagRVCT3 w = *segment;
+    const bool vertical = zlmGetKobai(&w, &slope, 1) == 1;
+    const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
+    const bool gentle = pipeKind(runKind) && planKind != BGB_PLAN_SECTION && AGB_sCSys.GetSekkeiMode() == 0 &&
+                        !vertical && slope != 0 && std::fabs(slope) <= 0.1;
+    tagRPT3 up{0, 0, 1};
+    if (gentle) f.normal = &up;
+    acmdRouteEndFramePreamble(&f, static_cast<uint8_t>(turnSide), 1);
+    f.normal = normal;
+  }
+  f.mismatch = 0;
+  tagACD_RouteSize a1 = f.A, b1 = f.B;
+  // The aim: the picked point lifted onto the turn plane.
+  const tagRPT pickPlan{f.P.x, f.P.y};
+  tagRPT3 Q;
+  acmdProjectPointToPlaneZ(&f.W.e, &f.N, &pickPlan, &Q);
+  tagRVCT3 L{f.W.e, Q};
+  if (segClass != 12 && segClass != 13 && st.usedSlope.value != 0)
+    L.e.z = f.W.e.z + planLen(L) * st.usedSlope.value;
+
+  if (segClass == 1) {
+    acmdRouteConnectHandler(sheet, &f.W, &L, &f.N, &f.A, level, form, &f.continues, &f.joined, createMode, runKind,
+                            runFlag, end, runSize, relayout, altForm, side);
+    f.out = f.W;
+  } else if (segClass == 12 || segClass == 13) {
+    f.out = f.W;
+  } else {
+    const double theta17 = segClass == 17 ? acmdRouteEndFrameBendAngle(&f, &a1, &b1, true) : 0;
+    // The corner onto the member's side.
+    if (acmdRouteShapeKindsMatch(runKind, end->runKind) && end->meeting == ACD_END_SIDE) {
+      tagRVCT3 w = f.W, axis = end->figAxis;
+      BGB_CSheet* msheet = end->sheet ? end->sheet : sheet;
+      if (acmdRouteKindIsRoundOrPipe(end->runKind)) {
+        if (st.routeMode != 0) st.patternFlags[3] = 1;
+        B_CListForm* F = st.routeMode != 0 && st.patternSelector == 1 && altForm ? altForm : form;
+        acmdRouteBuildCorner(msheet, &st.patternChoice[3], &axis, &w, &a1, &b1, end->usageCategory, end->usage, F, 1,
+                             createMode, end->joint1, end->runKind, end->groupAttr);
+      } else {
+        tagACD_RouteSize es = end->size;
+        acmdRouteMakeFitting92(msheet, &axis, &w, &es, &b1, form, 1, createMode, end->runKind, runFlag, end->joint1,
+                               ctx, static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
+      }
+      f.A = b1;
+      tagRPT3 lead;
+      acmdRoutePointBeyondEnd(&w, 100.0, &lead);
+      f.W = {w.e, lead};
+      f.continues = 1;
+    }
+    // Pattern bookkeeping and machine room: family 3 for classes 4 and 19, family 2 otherwise;
+    // class 17 does neither.
+    if (segClass != 17) {
+      const bool offset = segClass == 4 || segClass == 19;
+      uint8_t* counter = offset ? &st.patternChoice[2] : &st.patternChoice[1];
+      if (st.routeMode == 0 && st.family3Refresh == 1) {
+        if (runKind == ACD_RUN_DRAIN && st.altRequest == 0) {
+          ++*counter;
+          acmdRouteResolveJointKind(counter, offset ? 3 : 2, end, st.routeDir, 0);
+        }
+        st.family3Refresh = 0;
+      }
+      if (acmdRouteIsEquipRoomMode(f.shoki) && st.routeMode == 0) st.altRequest = 1;
+    }
+    auto outline = [&](const tagRPT3& from, const tagRPT3& to, bool withFlag) {
+      if ((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
+           acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
+          (withFlag && acmdGetShokiKindFlag(runKind)))
+        acmdRouteMakeOutlineForm(sheet, end, &f.A, tagRVCT3{from, to}, runKind, runFlag, createMode);
+    };
+    // The joint at the member after a trial that pulled the first line back.
+    auto rebuildJoint = [&](tagRVCT3& S, tagRVCT3& O, tagRPT3& R0) {
+      tagRVCT3 J = f.W;
+      if (!lchkpos3dPtPt(&S.s, &f.W.s) && sameDir(unitFrom(S.s, f.W.s), unitOf(f.W))) {
+        st.lastJoint = acmdRouteRebuildJoint(sheet->zum, end, &J, &S, createMode);
+        tagRPT3 e;
+        acmdRouteMoveLine(&S.e, &O, O.Length(), &e);
+        O = {S.e, e};
+        R0 = S.s;
+      } else {
+        st.lastJoint = end->node;
+      }
+    };
+    if (segClass == 4 || segClass == 19) {
+      // R1 - R2: a 45-degree elbow rolled out of the plan towards the picked point's direction.
+      tagRVCT3 S = f.W;
+      tagRPT3 R0 = f.W.s;
+      const double r = 135.0 * M_PI / 180;
+      const double dx = f.W.s.x - f.W.e.x, dy = f.W.s.y - f.W.e.y;
+      tagRVCT3 O{f.W.e, {f.W.e.x + dx * std::cos(r) - dy * std::sin(r), f.W.e.y + dx * std::sin(r) + dy * std::cos(r),
+                         f.W.e.z}};
+      acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode), runKind,
+                           runFlag, 0, ctx, nullptr, 0, 0, -1, -1);
+      // R3: outside the 45-degree window the right-angle handler of the route command takes the
+      // case; what is made stays.
+      const tagRPT ss{S.s.x, S.s.y}, se{S.e.x, S.e.y}, pp{f.P.x, f.P.y};
+      const double beta = lfigGetPtPtPtAng(&se, &ss, &pp);
+      if (beta <= 136.0 || beta >= 224.0) return;
+      // R4: the roll that points the elbow's outgoing line at the picked point.
+      const tagRPT3 u = unitOf(S);
+      const tagRPT3 c0{S.e.x + 1000 * u.x, S.e.y + 1000 * u.y, 0};
+      const tagRPT3 c1{c0.x - u.y, c0.y + u.x, 0};
+      const double ax = f.P.x - S.e.x, ay = f.P.y - S.e.y, bx = c1.x - c0.x, by = c1.y - c0.y;
+      const double den = ax * by - ay * bx;
+      if (std::fabs(den) < 1e-12) return;
+      const double tt = ((c0.x - S.e.x) * by - (c0.y - S.e.y) * bx) / den;
+      const tagRPT3 X{S.e.x + tt * ax, S.e.y + tt * ay, 0};
+      const double l = std::hypot(X.x - S.e.x, X.y - S.e.y), k = std::sqrt(2.0) * 1000;
+      double theta = std::acos(std::min(1.0, l / k));
+      if (level < 0) theta = -theta;
+      if (theta == 0) return;
+      O.e = {X.x, X.y, O.s.z + std::sin(theta) * k};
+      // R5: second trial, the joint at the member, the elbow for real.
+      {
+        tagRVCT3 s2 = S, o2 = O;
+        acmdRouteMakeElbow45(sheet, &s2, &o2, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode),
+                             runKind, runFlag, 0, ctx, nullptr, 0, 0, -1, -1);
+        if (f.joined == 1) rebuildJoint(s2, O, R0);
+      }
+      const tagRPT3 sStart = S.s;
+      acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0,
+                           0, -1, -1);
+      if (createMode == ACD_BUILD_RELAY_COMMIT) {
+        notePoint(S.s);
+        notePoint(S.e);
+      }
+      // R6.
+      sizeJoint(f, &O, receivedRun);
+      if (!(acmdRouteShapeKindsMatch(runKind, end->runKind) && end->meeting == ACD_END_SIDE)) O.s = S.e;
+      if (end->alternation == 0) outline(R0, sStart, true);
+      if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+      // R7 - R8: the second elbow back to the level.
+      const tagRPT3 Y = O.e;
+      f.continues = 0;
+      const double h = level / std::sin(theta);
+      tagRPT3 e;
+      acmdRoutePointBeyondEnd(&O, h - O.Length(), &e);
+      S = {O.e, e};
+      O = {S.e, S.e.Add(S.Vector())};
+      O.e.z = S.e.z;
+      const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
+      if ((runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) && planKind != BGB_PLAN_SECTION &&
+          AGB_sCSys.GetSekkeiMode() == 0 && st.usedSlope.value != 0)
+        O.e.z = O.s.z + planLen(O) * st.usedSlope.value;
+      if (runKind == ACD_RUN_DRAIN && st.routeMode != 0) st.patternFlags[2] = 1;
+      bool goOn = true;
+      acmdRouteMakeElbowAny(sheet, &S, &O, runSize, form, 0, 0, acmdRouteNormalizeShapeKind(createMode), runKind,
+                            runFlag, 0, ctx, nullptr, 0, -1, -1);
+      const tagRVCT3 toPick{O.e, f.P};
+      if (acdSegDot(O, toPick) > 0) {
+        acmdRouteMakeElbowAny(sheet, &S, &O, runSize, form, 0, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0,
+                              -1, -1);
+      } else {
+        S.s = S.e;
+        goOn = false;
+      }
+      if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+      // R9: the straight between the two elbows.
+      tagRVCT3 between{Y, S.s};
+      f.out = goOn ? O : between;
+      tagRPT3 n0 = f.N;
+      if ((createMode == ACD_BUILD_COMMIT || !goOn) && between.Length() > 0.001) {
+        const tagRPT3 vert{0, 0, 1};
+        acmdRouteSideVector(&between, &vert, 0, 0, 0, 0, &n0);
+        B_FigNode* piece = acmdRouteMakeStraightPiece(sheet, &between, &n0, runSize, form, createMode, runKind, runFlag,
+                                                      0, -1, -1, FIG_KIND_MEMBER);
+        if (!goOn) st.lastJoint = piece;
+      }
+      acmdRouteEndFrameTail(&f, goOn, goOn ? nullptr : &n0);
+      return;
+    }
+    // G1 - G3: the elbow towards the aim.
+    tagRVCT3 S = f.W;
+    tagRVCT3 O{f.W.e, f.W.e.Add(L.Vector())};
+    tagRPT3 R0 = f.W.s;
+    if (f.joined == 1) {
+      acmdRouteMakeElbowAny(sheet, &S, &O, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode),
+                            runKind, runFlag, 0, ctx, nullptr, 0, -1, -1);
+      rebuildJoint(S, O, R0);
+    }
+    const tagRPT3 sStart = S.s;
+    acmdRouteMakeElbowAny(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0,
+                          -1, -1);
+    if (createMode == ACD_BUILD_RELAY_COMMIT) {
+      notePoint(S.s);
+      notePoint(S.e);
+    }
+    if (segClass == 17) {
+      // G4, E1 - E2: outline, then the bend to the level and back with two elbows of any angle.
+      outline(R0, sStart, false);
+      f.continues = 1;
+      const tagRPT3 D = level >= 0 ? f.N : tagRPT3{-f.N.x, -f.N.y, -f.N.z};
+      auto anyElbow = [&] {
+        acmdRouteMakeElbowAny(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, nullptr,
+                              0, -1, -1);
+      };
+      tagRPT3 e;
+      acmdRoutePointBeyondEnd(&O, O.Length(), &e);
+      S = {O.e, e};
+      const double v = std::tan(theta17) * S.Length();
+      O = {S.e, S.e.Add(S.Vector()).Add({D.x * v, D.y * v, D.z * v})};
+      anyElbow();
+      if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+      const tagRVCT3 S1 = S;
+      const double d = theta17 == M_PI / 2 ? std::fabs(level) - O.Length() : O.Length();
+      acmdRoutePointBeyondEnd(&O, d, &e);
+      S = {O.e, e};
+      O = {S.e, S.e.Add(S1.Vector())};
+      anyElbow();
+      if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+    } else {
+      // G5: size-change joint and outline (the tail deletes a cap left at the end).
+      sizeJoint(f, &O, receivedRun);
+      f.continues = 0;
+      if (end->alternation == 0) outline(R0, sStart, true);
+    }
+    f.out = O;
+  }
+  acmdRouteEndFrameTail(&f, true, nullptr);
+}
