@@ -455,7 +455,12 @@ int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start
   if (!drawing && start->sheet) drawing = start->sheet->zum;
   tagACD_RootData& st = acmdRootContext.data ? *acmdRootContext.data : acmdRootData;
   ACD_ROT1* panel = acmdRootContext.panel;
-  const uint8_t runKind = static_cast<uint8_t>(panel ? panel->runKind : acmdCurSysClass() == 2 ? 0 : 1);
+  // Without a panel the run kind follows the host's current system class.
+  const uint8_t sysClass = acmdCurSysClass();
+  const uint8_t runKind = static_cast<uint8_t>(panel                         ? panel->runKind
+                                              : sysClass == ACD_SYS_RECT  ? ACD_RUN_RECT
+                                              : sysClass == ACD_SYS_ROUND ? ACD_RUN_ROUND
+                                                                          : ACD_RUN_PIPE);
   const uint8_t levelRef = static_cast<uint8_t>(panel ? panel->levelRef : AGB_sCSys.levelRef);
   // 1. Two new lists into the slots.
   *listA = new B_CListForm;
