@@ -90,16 +90,17 @@ bool BIFC_CProductFig::VoidsOut(int32_t pid) {
 }
 
 void BIFC_CProductFig::OwnFigures(BIFC_CRepresentation& rep, BIFC_CProduct& product, BIFC_CProductTree& tree,
-                                  BGB_CSheet* sheet, const B_CStdAttr& attr, const Attach& attach,
+                                  BGB_CSheet* sheet, const B_CStdAttr& attr, uint32_t flags, const char* typeName,
                                   std::vector<B_FigNode*>& own) {
   OwnFigures(
       rep,
       [&](unsigned step, BIFC_SweptFigList& f, BIFC_PolyhedronList& p) { return rep.GetFig(product, tree, step, f, p); },
-      sheet, attr, attach, own);
+      sheet, attr, flags, typeName, own);
 }
 
 void BIFC_CProductFig::OwnFigures(BIFC_CRepresentation& rep, const Walk& walk, BGB_CSheet* sheet,
-                                  const B_CStdAttr& attr, const Attach& attach, std::vector<B_FigNode*>& own) {
+                                  const B_CStdAttr& attr, uint32_t flags, const char* typeName,
+                                  std::vector<B_FigNode*>& own) {
   const char* m = "ToBasic3DFigMine";
   B_CStdAttr faceAttr = attr;
   faceAttr.flags &= ~0x40000000u;
@@ -142,7 +143,7 @@ void BIFC_CProductFig::OwnFigures(BIFC_CRepresentation& rep, const Walk& walk, B
         for (auto it = faces.rbegin(); it != faces.rend(); ++it) bobjDelete(*it, 0);
         continue;
       }
-      attach(group);
+      AttachEgaraAttr(group, flags, typeName);
       own.push_back(group);
     }
   }
@@ -153,7 +154,7 @@ void BIFC_CProductFig::OwnFigures(BIFC_CRepresentation& rep, const Walk& walk, B
 // ---- assembly -------------------------------------------------------------------------------------
 
 B_FigNode* BIFC_CProductFig::Assemble(std::vector<B_FigNode*>& own, std::vector<B_FigNode*>& parts,
-                                      std::vector<B_FigNode*>& features, const Attach& attach) {
+                                      std::vector<B_FigNode*>& features, uint32_t flags, const char* typeName) {
   auto attachAll = [](B_FigNode* result, const std::vector<B_FigNode*>& lists) {
     bool any = false;
     for (B_FigNode* f : lists) {
@@ -175,7 +176,7 @@ B_FigNode* BIFC_CProductFig::Assemble(std::vector<B_FigNode*>& own, std::vector<
     all.insert(all.end(), own.begin(), own.end());
     result = bobjGroup(FIG_KIND_GROUP, static_cast<int>(all.size()), all.data());
     if (result)
-      attach(result);
+      AttachEgaraAttr(result, flags, typeName);
     else
       BIFC_CLogManager::Failed(kImport, "ToBasic3DFig", "bobjGroup()", 257);
   }

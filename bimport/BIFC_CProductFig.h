@@ -38,8 +38,6 @@ class BIFC_API BIFC_CProductFig {
   // kind (column, wall, beam by the sweep base kind; a ceiling covering).
   static uint32_t EgaraFlags(uint32_t rowFlags, int figType, BIFC_CSweptFig::BaseType baseKind, bool ceiling);
 
-  // Stores the product's IFC-type record on one of its figures.
-  using Attach = std::function<void(B_FigNode* figure)>;
   // One output group of a representation walk: the result of GetFig at that step.
   using Walk = std::function<int(unsigned step, BIFC_SweptFigList& figures, BIFC_PolyhedronList& polyhedra)>;
 
@@ -47,9 +45,9 @@ class BIFC_API BIFC_CProductFig {
   // with the record; swept figures are swept into solids first. The representation's error
   // sentence, when it has one, becomes a user line of the item log.
   static void OwnFigures(BIFC_CRepresentation& rep, const Walk& walk, BGB_CSheet* sheet, const B_CStdAttr& attr,
-                         const Attach& attach, std::vector<B_FigNode*>& own);
+                         uint32_t flags, const char* typeName, std::vector<B_FigNode*>& own);
   static void OwnFigures(BIFC_CRepresentation& rep, BIFC_CProduct& product, BIFC_CProductTree& tree,
-                         BGB_CSheet* sheet, const B_CStdAttr& attr, const Attach& attach,
+                         BGB_CSheet* sheet, const B_CStdAttr& attr, uint32_t flags, const char* typeName,
                          std::vector<B_FigNode*>& own);
   // Whether a product of that host product id cuts the voids of its profiles out: all but
   // columns, walls, beams, slabs and ceilings.
@@ -59,7 +57,7 @@ class BIFC_API BIFC_CProductFig {
   // others attached, else one group of features, parts and own figures with the record. Null
   // when there is none; every figure made for the product is then deleted.
   static B_FigNode* Assemble(std::vector<B_FigNode*>& own, std::vector<B_FigNode*>& parts,
-                             std::vector<B_FigNode*>& features, const Attach& attach);
+                             std::vector<B_FigNode*>& features, uint32_t flags, const char* typeName);
   // The last step: the tag of the item (when the current item has a header in the item log),
   // then into `out`, or (a product of the storey with a tag) onto the layer "<layer>(不完全)".
   static void Place(B_FigNode* result, const B_CStdAttr& attr, std::vector<B_FigNode*>* out);

@@ -28,11 +28,8 @@ class ProductFigures : public bifctest::Test {
   std::vector<B_FigNode*> own(const Model& m, long rep, uint32_t flags, const char* type, const B_CStdAttr& a) {
     BIFC_CRepresentation r(m[rep]);
     std::vector<B_FigNode*> figs;
-    BIFC_CProductFig::OwnFigures(r, walk(r), zum->firstSheet, a, record(flags, type), figs);
+    BIFC_CProductFig::OwnFigures(r, walk(r), zum->firstSheet, a, flags, type, figs);
     return figs;
-  }
-  static BIFC_CProductFig::Attach record(uint32_t flags, const char* type) {
-    return [flags, type](B_FigNode* f) { BIFC_CProductFig::AttachEgaraAttr(f, flags, type); };
   }
   BGB_CZum* zum = nullptr;
   B_CStdAttr attr{56};
@@ -113,7 +110,7 @@ TEST_F(ProductFigures, WallWithTwoOpeningsAttachesThemToItsOwnGroup) {
   ASSERT_EQ(features.size(), 2u);
   std::vector<B_FigNode*> parts;
   hs::clearEvents();
-  B_FigNode* result = BIFC_CProductFig::Assemble(wall, parts, features, record(0x01020001, "IfcWallStandardCase"));
+  B_FigNode* result = BIFC_CProductFig::Assemble(wall, parts, features, 0x01020001, "IfcWallStandardCase");
   ASSERT_EQ(result, wall[0]);
   for (B_FigNode* f : features) EXPECT_EQ(bfigNodeFounder(f), result);
   EXPECT_EQ(hs::fig::figures(zum), std::vector<B_FigNode*>{result});
@@ -127,14 +124,14 @@ TEST_F(ProductFigures, PartsAloneAndNothingOwn) {
   // One part: the part's figure is the result.
   {
     std::vector<B_FigNode*> none, features, parts = own(m, 12, 1, "IfcMember", attr);
-    B_FigNode* result = BIFC_CProductFig::Assemble(none, parts, features, record(0x02020000, "IfcElementAssembly"));
+    B_FigNode* result = BIFC_CProductFig::Assemble(none, parts, features, 0x02020000, "IfcElementAssembly");
     EXPECT_EQ(result, parts[0]);
   }
   // Several parts: one group of them with the record.
   {
     std::vector<B_FigNode*> none, features, parts = own(m, 21, 1, "IfcMember", attr);
     ASSERT_EQ(parts.size(), 2u);
-    B_FigNode* result = BIFC_CProductFig::Assemble(none, parts, features, record(0x02020000, "IfcElementAssembly"));
+    B_FigNode* result = BIFC_CProductFig::Assemble(none, parts, features, 0x02020000, "IfcElementAssembly");
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(hs::fig::children(result), parts);
     uint32_t flags = 0;
@@ -147,7 +144,7 @@ TEST_F(ProductFigures, PartsAloneAndNothingOwn) {
   const size_t before = hs::fig::figures(zum).size();
   std::vector<B_FigNode*> none, parts, features = own(m, 21, 0x00060000, "IfcOpeningElement", attr);
   std::vector<B_FigNode*> made = features;
-  EXPECT_EQ(BIFC_CProductFig::Assemble(none, parts, features, record(0, "")), nullptr);
+  EXPECT_EQ(BIFC_CProductFig::Assemble(none, parts, features, 0, ""), nullptr);
   for (B_FigNode* f : made) EXPECT_FALSE(bfigIsAlive(f));
   EXPECT_EQ(hs::fig::figures(zum).size(), before);
 }
@@ -162,7 +159,7 @@ TEST_F(ProductFigures, ProblemItemIsTaggedAndMovedToTheIncompleteLayer) {
     std::vector<B_FigNode*> figs = own(m, 12, 0x01010001, "IfcColumn", attr);
     BIFC_CLogManager::Failed("BIFC_CFig", "SetObject", "something lost", 513);   // a user line
     std::vector<B_FigNode*> parts, features;
-    result = BIFC_CProductFig::Assemble(figs, parts, features, record(0x01010001, "IfcColumn"));
+    result = BIFC_CProductFig::Assemble(figs, parts, features, 0x01010001, "IfcColumn");
     ASSERT_NE(result, nullptr);
     BIFC_CProductFig::Place(result, attr, nullptr);
   }
@@ -192,7 +189,7 @@ TEST_F(ProductFigures, ProblemItemIsTaggedAndMovedToTheIncompleteLayer) {
 TEST_F(ProductFigures, ChildWithoutProblemGoesToItsListUntagged) {
   Model m(kModel);
   std::vector<B_FigNode*> figs = own(m, 12, 1, "IfcColumn", attr), parts, features, out;
-  B_FigNode* result = BIFC_CProductFig::Assemble(figs, parts, features, record(1, "IfcColumn"));
+  B_FigNode* result = BIFC_CProductFig::Assemble(figs, parts, features, 1, "IfcColumn");
   BIFC_CProductFig::Place(result, attr, &out);
   EXPECT_EQ(out, std::vector<B_FigNode*>{result});
   EXPECT_EQ(hs::fig::data(hs::fig::children(result)[0])->layer, attr.layer);
