@@ -85,7 +85,9 @@ TEST_F(ImportTest, StoreysBecomeNamedSheetsWithNotesAndTheProductsAsFaces) {
   EXPECT_NEAR(wall.y1, 12000, 1e-6);
   EXPECT_NEAR(wall.y2, 12200, 1e-6);
   EXPECT_EQ(bfigGetNodeSheet(groups[1]), sheets[2]);
-  EXPECT_EQ(progress.Position(), progress.GrowCount() * (1000 / 6));
+  // Two sheets and two products: four steps of a quarter each.
+  EXPECT_EQ(progress.GrowCount(), 4u);
+  EXPECT_EQ(progress.Position(), 1000u);
 }
 
 TEST_F(ImportTest, FeetAreMillimetresInTheDrawing) {
@@ -210,7 +212,8 @@ TEST_F(ImportTest, PluginBuildsWallsAndColumnsAtTheirSizes) {
   EXPECT_EQ(ElementImport(&door, &onFirst), -1);
   BGB_CZum unknown;
   unknown.zid = 999;
-  BGB_CSheet elsewhere{&unknown};
+  BGB_CSheet elsewhere;
+  elsewhere.zum = &unknown;
   BIFC_CPlacingParm nowhere(building->Children()[0], &elsewhere, B_CStdAttr(400));
   EXPECT_EQ(ElementImport(&wall, &nowhere), -1);
   unit.reset();
