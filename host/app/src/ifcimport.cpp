@@ -61,6 +61,7 @@ bool runIfcImport(const std::string& path, std::string& error) {
     return false;
   }
   BGB_CFileAccessGrow progress(10000);
+  progress.Start(nullptr, "IFCファイルを読み込んでいます。", 0, nullptr, 0, 0, 0);
   s.lastResult = import(handle, hs::fig::currentDrawing(), &progress);
   close(handle);
   s.any = true;
