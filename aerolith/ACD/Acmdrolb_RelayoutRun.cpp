@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "ACD_ROT1.h"
 #include "ACD_ROT1_Host.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr int kMaxAttempts = 14;
+constexpr uint32_t kRiserKind = 0x50120;   // the extended figure kind of riser-type members
 const tagRVCT3 kUpAxis{{0, 0, 0}, {0, 0, 1}};
 
 double ang(const tagRVCT3& a, const tagRVCT3& b) { return lfig3dGetVctVctAng(&a, &b); }
@@ -109,9 +111,8 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   const double slope = job->slopeApplies && st.panelSlope.dir > 0 ? st.panelSlope.value : 0;
   if (!start->node) {
     if (end->node || end->meeting != ACD_END_NONE) {
+      // The stub arrives at the free point from beyond it, pointing the way the run leaves.
       acmdRouteOpenFarEnd(end, start, job->size, job->runKind, slope);
-      std::swap(start->seg.s, start->seg.e);
-      start->seg2 = start->seg;
       st.startCode = 3;
       job->freeStart = true;
     }
@@ -127,19 +128,87 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   // 8. Collinear rectangular ends.
   job->collinear = start->runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && start->meeting != ACD_END_SIDE &&
                    end->meeting != ACD_END_SIDE && parallelAng(ang(start->seg, end->seg)) && job->runKind == ACD_RUN_RECT;
-  // 9. End slopes.
+  // 9. End slopes; a level end at a riser-type member's point takes the route's slope (the far
+  // end its negative).
   if (job->slopeApplies) {
     job->startSlope = slopeOf(start->seg);
     job->endSlope = slopeOf(end->seg);
+    auto riserPoint = [](const tagACD_RootMember* e) {
+      return e->node && e->meeting == ACD_END_POINT && accFigNodeKindEx(e->node) == kRiserKind;
+    };
+    if (st.panelSlope.dir >= 1) {
+      if (riserPoint(start) && job->startSlope == 0) job->startSlope = st.panelSlope.value;
+      if (riserPoint(end) && job->endSlope == 0) job->endSlope = -st.panelSlope.value;
+    }
+  }
+  // 10. The plane of the two ends: through the start's run line and each end of the far end's
+  // member line (round ducts and pipes only).
+  bool planeFound = false;
+  tagRPT3 normal{0, 0, 1};
+  const bool roundKinds = job->runKind >= 1 && job->runKind <= 4 && start->runKind >= 1 && start->runKind <= 4 &&
+                          end->runKind >= 1 && end->runKind <= 4;
+  if (roundKinds && !lchkpos3dPtPt(&end->seg2.s, &end->seg2.e)) {
+    tagRMEN3 m1, m2;
+    const int r1 = lfig3dMakeMen(&start->seg.s, &start->seg.e, &end->seg2.s, &m1);
+    const int r2 = lfig3dMakeMen(&start->seg.s, &start->seg.e, &end->seg2.e, &m2);
+    const tagRMEN3* m = nullptr;
+    if (r1 == 0 && r2 == 0) {
+      const bool same = lfigCmpr1D(m1.a, m2.a) == 0 && lfigCmpr1D(m1.b, m2.b) == 0 && lfigCmpr1D(m1.c, m2.c) == 0;
+      const bool opposite = lfigCmpr1D(m1.a, -m2.a) == 0 && lfigCmpr1D(m1.b, -m2.b) == 0 && lfigCmpr1D(m1.c, -m2.c) == 0;
+      if (same || opposite) m = &m1;
+    } else if (r1 == 0) {
+      m = &m1;
+    } else if (r2 == 0) {
+      m = &m2;
+    }
+    if (m) {
+      normal = m->c < 0 ? tagRPT3{-m->a, -m->b, -m->c} : tagRPT3{m->a, m->b, m->c};
+      std::memcpy(st.faceRec[0], m, sizeof(tagRMEN3));
+      planeFound = true;
+    }
   }
   // 11. The up vectors of both ends.
   job->savedUp[0] = start->orient;
   job->savedUp[1] = end->orient;
-  // 14. A fresh layout uses no inclined plane; the plane of the two ends is not searched.
-  if (job->cause == ACD_RELAY_NEW && (job->pass == 1 || job->pass == 4)) st.slopeLock = st.faceFlag = 0;
-  st.upAxis = kUpAxis;
-  // 15. The size is saved.
+  // 14. A fresh layout starts without an inclined plane.
+  const bool fresh = job->cause == ACD_RELAY_NEW && (job->pass == 1 || job->pass == 4);
+  if (fresh) st.slopeLock = st.faceFlag = 0;
+  // 15. The size is saved and the ends are classified.
   job->savedSize = *job->size;
+  uint8_t cls = ACD_PLAN_OTHER;
+  {
+    tagACD_RootMember a = *start, b = *end;
+    tagRVCT3 la = a.seg, lb = b.seg;
+    tagACD_RouteSize sz = *job->size;
+    cls = acmdRouteCornerPlan(&a, &la, &b, &lb, job->runKind, &sz, start->seg.e.z, &acmdRootContext);
+  }
+  // 16., 17. The inclined work plane, when the two ends lie at different levels in one plane.
+  const bool vertical0 = verticalTo(start->figAxis, kUpAxis), vertical1 = verticalTo(end->figAxis, kUpAxis);
+  bool usePlane = planeFound && lfigCmpr1D(start->seg.e.z, end->seg.e.z) != 0 &&
+                  (cls != ACD_PLAN_OFFSET || (start->meeting == ACD_END_SIDE && end->meeting == ACD_END_SIDE &&
+                                              !vertical0 && !vertical1));
+  if (usePlane) {
+    if (!fresh) {
+      usePlane = st.slopeLock == 1;
+    } else if (job->design) {
+      usePlane = false;
+    } else {
+      bmsgSet(0x50040049u, 4, nullptr, 0);
+      usePlane = bmsgDispMsgBox(0) == 6;
+      if (usePlane) {
+        st.slopeLock = 1;
+        job->startSlope = job->endSlope = 0;
+      }
+    }
+  }
+  if (usePlane) {
+    st.upAxis = {{0, 0, 0}, normal};
+    start->orient = end->orient = normal;
+    start->faceAxis = end->faceAxis = st.relayoutPts2[0];
+  } else {
+    st.slopeLock = st.faceFlag = 0;
+    st.upAxis = kUpAxis;
+  }
   // 18. Sizes from the panel at the ends met on a member's side.
   const AGB_CSettingsBlock& cur = AGB_sCSys.block;
   const ZGB_CShoki* shoki = acmdShokiOf(job->zum);
@@ -386,7 +455,12 @@ int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start
   if (!drawing && start->sheet) drawing = start->sheet->zum;
   tagACD_RootData& st = acmdRootContext.data ? *acmdRootContext.data : acmdRootData;
   ACD_ROT1* panel = acmdRootContext.panel;
-  const uint8_t runKind = static_cast<uint8_t>(panel ? panel->runKind : acmdCurSysClass() == 2 ? 0 : 1);
+  // Without a panel the run kind follows the host's current system class.
+  const uint8_t sysClass = acmdCurSysClass();
+  const uint8_t runKind = static_cast<uint8_t>(panel                         ? panel->runKind
+                                              : sysClass == ACD_SYS_RECT  ? ACD_RUN_RECT
+                                              : sysClass == ACD_SYS_ROUND ? ACD_RUN_ROUND
+                                                                          : ACD_RUN_PIPE);
   const uint8_t levelRef = static_cast<uint8_t>(panel ? panel->levelRef : AGB_sCSys.levelRef);
   // 1. Two new lists into the slots.
   *listA = new B_CListForm;

@@ -44,6 +44,12 @@ enum : uint32_t {
   FIG_MSG_DISPLAY_STATE = 60,          // data: the value itself, 1 temporary display, 0 real display
 };
 
+// The data of message 57: the layer the figure (and every figure below it) goes to.
+struct BFG_LayerChoice {
+  int32_t number = 0;
+  int32_t unset = 0x7FFF;
+};
+
 // A keyed link of a figure to another figure, possibly in another drawing (0x1000000 the plan
 // member behind a section figure, 0x1000001.. its section copies, 0x5500.. annotation leaders).
 struct FigLink {
@@ -257,7 +263,9 @@ class BFG_CWalkTop {
   B_FigNode* cur = nullptr;
   int index = 0;
  private:
-  std::vector<B_FigNode*> m_order;
+  BGB_CZum* m_zum = nullptr;
+  uint64_t m_seq = 0;   // creation number of the current figure
+  uint64_t m_end = 0;   // figures made from here on are not walked
 };
 
 // ---- groups, attachment and areas -------------------------------------------------------------

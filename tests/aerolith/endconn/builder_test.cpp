@@ -85,7 +85,12 @@ TEST_F(Builder, DirectJoinOrSizeChangeJointByPairPermissions) {
       const bool leadOut = !(c.direct && state == ACD_END_OPEN);
       EXPECT_EQ(continues, leadOut ? 1 : 0);
       if (leadOut) {
-        expectSameLine(seg, {{1000, 0, 0}, {1001, 0, 0}});
+        // One unit on along the run, from the member's end or beyond a size-change joint.
+        EXPECT_GE(seg.s.x, 1000 - 1e-6);
+        EXPECT_NEAR(seg.e.x - seg.s.x, 1, 1e-9);
+        EXPECT_NEAR(seg.s.y, 0, 1e-9);
+        EXPECT_NEAR(seg.e.y, 0, 1e-9);
+        if (c.direct) expectSameLine(seg, {{1000, 0, 0}, {1001, 0, 0}});
       } else {
         expectSameLine(seg, {{0, 0, 0}, {1000, 0, 0}});
       }
@@ -185,9 +190,17 @@ TEST_F(Builder, RoundBranchOffARectangularDuctSide) {
       EXPECT_EQ(endSize.size1, c.run);
       continue;
     }
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(codeOf(made[0]), c.made);
-    const std::vector<FigPort> ports = hs::fig::data(made[0])->ports;
+    // The piece on the face; a size-change joint may follow it where the sizes differ, and then
+    // meets it.
+    B_FigNode* piece = nullptr;
+    for (B_FigNode* n : made)
+      if (codeOf(n) == c.made) piece = n;
+    ASSERT_NE(piece, nullptr);
+    if (c.branch == c.run) {
+      EXPECT_EQ(made.size(), 1u);
+    }
+    for (B_FigNode* n : made) expectJoinedPortsMeet(n);
+    const std::vector<FigPort> ports = hs::fig::data(piece)->ports;
     ASSERT_EQ(ports.size(), 2u);
     const FigPort& face = ports[0].pos.y < ports[1].pos.y ? ports[0] : ports[1];
     const FigPort& out = ports[0].pos.y < ports[1].pos.y ? ports[1] : ports[0];
@@ -206,6 +219,23 @@ TEST_F(Builder, RoundBranchOffARectangularDuctSide) {
     EXPECT_EQ(endSize.size1, c.run);
     EXPECT_EQ(endSize.size2, 0);
   }
+}
+
+// The neck of a round branch rounds its facing size up to the diameter step of the run's size.
+TEST_F(Builder, NeckSizeRoundsUpToTheStep) {
+  shoki->marume.roundThreshold1 = 200;
+  shoki->marume.roundThreshold2 = 600;
+  shoki->marume.roundStep1 = 25;
+  shoki->marume.roundStep2 = 50;
+  shoki->marume.roundStep3 = 100;
+  const struct {
+    int16_t run, facing, expected;
+  } cases[] = {{700, 250, 300}, {700, 300, 300}, {650, 1010, 1100}, {300, 260, 300}, {300, 250, 250},
+               {150, 160, 175}, {150, 175, 175}, {199, 201, 225}, {200, 201, 250}, {600, 601, 700}};
+  for (const auto& c : cases)
+    EXPECT_EQ(acmdRouteNeckRoundUp(shoki, c.run, c.facing), c.expected) << c.run << " " << c.facing;
+  shoki->marume.roundStep3 = 0;
+  EXPECT_EQ(acmdRouteNeckRoundUp(shoki, 700, 250), 250);
 }
 
 // A round duct run on the open end of a rectangular duct: the transition at the end, the run
