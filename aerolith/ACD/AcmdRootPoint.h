@@ -106,6 +106,10 @@ bool acmdRouteTransitionSingleLine(const ZGB_CShoki* shoki, const tagACD_RouteSi
 void acmdRouteDropLists(bool pieces);
 void acmdRouteNewLists();
 void acmdRouteDropDisplays();
+// The hidden-group records of the first two members for the time a segment or a junction is
+// built (the run record's two group objects; each member record points at its own), and their end.
+void acmdRouteMakeGroups();
+void acmdRouteEndGroups();
 
 // Module statics of the step.
 extern int32_t acmdRouteInsulMethod, acmdRouteInsulThickness, acmdRouteInsulAsked;
