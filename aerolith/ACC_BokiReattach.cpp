@@ -81,16 +81,14 @@ std::vector<ACC_CBokiHost::Neighbour> ACC_CBokiHost::Neighbours(B_FigNode* membe
   std::vector<Neighbour> out;
   if (bfigHandleID(member) == kComponent) {
     // A component: one neighbour per tap joined both ways; the base is its display base point.
-    const FigData* d = hs::fig::data(member);
-    if (!d) return out;
-    if (!d->points.empty()) *base = {d->points[0].x, d->points[0].y};
-    for (const FigPort& p : d->ports) {
-      B_FigNode* n = p.partner ? bfigNode(bfigGetNodeZum(member), p.partner) : nullptr;
-      if (!n || !bfigIsAlive(n) || p.partnerPort < 0) continue;
-      const FigData* nd = hs::fig::data(n);
-      if (!nd || size_t(p.partnerPort) >= nd->ports.size() || nd->ports[size_t(p.partnerPort)].partner != member->id)
-        continue;
-      out.push_back({n, p.partnerPort});
+    const std::vector<tagRPT3> pts = accFigPoints(member);
+    if (!pts.empty()) *base = {pts[0].x, pts[0].y};
+    for (const ZFG_PortEntry& p : accPortList(member)) {
+      B_FigNode* n = p.joinedId >= 0 ? bfigNode(bfigGetNodeZum(member), uint32_t(p.joinedId)) : nullptr;
+      if (!n || !bfigIsAlive(n) || p.joinedCtr < 0) continue;
+      const std::vector<ZFG_PortEntry> theirs = accPortList(n);
+      if (size_t(p.joinedCtr) >= theirs.size() || theirs[size_t(p.joinedCtr)].joinedId != int32_t(member->id)) continue;
+      out.push_back({n, p.joinedCtr});
     }
     return out;
   }

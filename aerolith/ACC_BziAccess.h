@@ -1,19 +1,9 @@
-// The part-access object of the host's part engine, as far as the commands read it, and the two
-// readings the commands share: the current value and the member colour.
+// The two readings of the part engine's part-access object (zbaaccess.h) that the commands
+// share: the current value and the member colour.
 #pragma once
 #include <cstdint>
 
-#ifndef HS_ZBA_BZI_ACCESS_DEFINED
-#define HS_ZBA_BZI_ACCESS_DEFINED
-struct ZbaBziAccess {
-  int16_t curValue = 0;        // value of the current entry
-  int32_t curIndex = 0;        // current entry, counted from 1
-  int32_t count = 0;           // entries
-  int32_t overrideWord = 0;    // set: the member takes the override colour 1, 1, 1, 1
-  uint8_t colorFlag = 0;       // set: the member takes the stored colour
-  uint8_t color[4] = {0, 0, 0, 0};
-};
-#endif
+#include "zbaaccess.h"
 
 // The current value when the current index lies between 1 and the count, else 0xFFFD.
 uint16_t accBziAccessCurNo(const ZbaBziAccess* access);

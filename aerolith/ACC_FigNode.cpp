@@ -2,7 +2,9 @@
 #include "ACC_FigNode.h"
 #include "ACC_SourceInfo.h"
 #include "framekit.h"
+#include "forms.h"
 #include "geomkit.h"
+#include "mfc/afxwin.h"
 
 ACMD_SOURCE_INFO(".\\ACC_FigNode.cpp");
 
@@ -35,8 +37,36 @@ uint32_t accFigNodeKindEx(const B_FigNode* node) {
   return ((node->kind >> 2) & 0xF0000u) | (node->kind & 0xFFFFu);
 }
 
+std::vector<tagRPT3> accFigPoints(B_FigNode* node) {
+  B_CFormVctPt form;
+  if (!bobjGetForm(node, &form)) return {};
+  return form.Points();
+}
+
+std::vector<ZFG_PortEntry> accPortList(B_FigNode* node) {
+  std::vector<ZFG_PortEntry> out;
+  if (!node || !bfigIsAlive(node)) return out;
+  ZFG_PortListReply reply;
+  if (bobjSend(node, ZFG_MSG_PORT_LIST, &reply) != 0) return out;
+  for (uint32_t i = 0; i < reply.ports.GetSize(); ++i) out.push_back(reply.ports[i]);
+  return out;
+}
+
+std::vector<B_FigNode*> accFigChildren(B_FigNode* node) {
+  B_CAEAR<B_FigNode*> kids(8, 8);
+  bfigGetChildren(node, &kids);
+  std::vector<B_FigNode*> out;
+  for (uint32_t i = 0; i < kids.GetSize(); ++i) out.push_back(kids[i]);
+  return out;
+}
+
+HWND accMainWnd() {
+  CWnd* main = AfxGetMainWnd();
+  return main ? main->GetSafeHwnd() : nullptr;
+}
+
 HWND accFocusMainWnd() {
-  HWND main = hs::mainWindow();
+  HWND main = accMainWnd();
   if (!main) return nullptr;
   return SetFocus(BGB_sCSys.cmdWnd ? BGB_sCSys.cmdWnd : main);
 }

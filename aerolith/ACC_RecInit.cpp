@@ -50,9 +50,7 @@ void accFillHeights(double* heights, double x, int a) {
 double accShokiTableValue(const ZGB_CShoki* shoki, int i) {
   constexpr int kBands = int(sizeof shoki->scaleRows / sizeof shoki->scaleRows[0]);
   if (!shoki || i < 0 || i >= kBands) return 0;
-  double v;
-  std::memcpy(&v, reinterpret_cast<const uint8_t*>(&shoki->scaleRows[i]) + 128, sizeof v);
-  return v;
+  return shoki->scaleRows[i].bandValue;
 }
 
 void accSetSizeByMode(AGB_CSettingsBlock* block, double a, double v) {

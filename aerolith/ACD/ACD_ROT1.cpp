@@ -7,6 +7,7 @@
 
 #include "ACD_ROT1_Host.h"
 #include "framekit.h"
+#include "corekit.h"
 
 int32_t acdRot1RememberedSlopeDir = -1;
 std::string acdRot1RememberedUsage;
@@ -14,7 +15,7 @@ std::string acdRot1RememberedUsage;
 namespace {
 
 const bool kRegistered = [] {
-  hs::registerReset([] {
+  lsysRegisterExitProc([] {
     acdRot1RememberedSlopeDir = -1;
     acdRot1RememberedUsage.clear();
   });

@@ -1,6 +1,7 @@
 // The route panel's calls outside itself.
 #include "ACD_ROT1_Host.h"
 
+#include "ACC_FigNode.h"
 #include "framekit.h"
 #include "win32/win32.h"
 
@@ -13,7 +14,7 @@ __attribute__((weak)) int acmdRouteRelayoutFromPanel(BGB_CZum*, int32_t, int32_t
 int acdRouteKindOfPlan(BGB_CZum* zum) { return zum ? zum->GetSide()->GetKindOfPlan() : 0; }
 
 void acdRouteFocusView() {
-  HWND view = BGB_sCSys.viewWnd ? BGB_sCSys.viewWnd : hs::mainWindow();
+  HWND view = BGB_sCSys.viewWnd ? BGB_sCSys.viewWnd : accMainWnd();
   if (view) SetFocus(view);
 }
 

@@ -2,11 +2,9 @@
 #include "ACD_ROT1_Kmt.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
-#include "win32/win32.h"
+#include "mfc/afxfile.h"
 
 
 int acdCheckMasterHead(int, const BFL_StdHead* head, uint16_t type) {
@@ -34,9 +32,11 @@ int acdCheckMasterHead(int, const BFL_StdHead* head, uint16_t type) {
 
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// Reads exactly one record; false at the end of the file.
+template <class T>
+bool readOne(CFile& f, T* out) {
+  return f.Read(out, sizeof(T)) == sizeof(T);
+}
 
 bool sameFamily(const char* recordFamily, const char* family) {
   for (int i = 0; i < 4; ++i) {
@@ -49,13 +49,13 @@ bool sameFamily(const char* recordFamily, const char* family) {
 
 // One pass over the records after the header; true with the items of the first record of the
 // family.
-bool findRecord(std::FILE* f, long fileSize, const char* family, std::vector<int16_t>& sizes) {
-  if (std::fseek(f, static_cast<long>(sizeof(BFL_StdHead)), SEEK_SET) != 0) return false;
+bool findRecord(CFile& f, long fileSize, const char* family, std::vector<int16_t>& sizes) {
+  f.Seek(static_cast<LONGLONG>(sizeof(BFL_StdHead)), CFile::begin);
   long pos = static_cast<long>(sizeof(BFL_StdHead));
   for (;;) {
     ACD_StdLenRecord rec;
     if (fileSize - pos < static_cast<long>(sizeof(rec))) return false;
-    if (std::fread(&rec, sizeof(rec), 1, f) != 1) return false;
+    if (!readOne(f, &rec)) return false;
     pos += static_cast<long>(sizeof(rec));
     if (rec.itemCount < 0) return false;
     long itemBytes = static_cast<long>(rec.itemCount) * static_cast<long>(sizeof(ACD_StdLenItem));
@@ -68,12 +68,12 @@ bool findRecord(std::FILE* f, long fileSize, const char* family, std::vector<int
       sizes.reserve(static_cast<size_t>(rec.itemCount));
       for (int i = 0; i < rec.itemCount; ++i) {
         ACD_StdLenItem item;
-        if (std::fread(&item, sizeof(item), 1, f) != 1) return false;
+        if (!readOne(f, &item)) return false;
         sizes.push_back(item.size);
       }
       return true;
     }
-    if (std::fseek(f, itemBytes, SEEK_CUR) != 0) return false;
+    f.Seek(itemBytes, CFile::current);
     pos += itemBytes;
   }
 }
@@ -82,23 +82,26 @@ bool findRecord(std::FILE* f, long fileSize, const char* family, std::vector<int
 
 AcdStdLenRead acdReadStdLengthSizes(const std::string& path, const char* family,
                                     std::vector<int16_t>& sizes) {
-  std::unique_ptr<std::FILE, FileCloser> f(std::fopen(hs::mapPath(path).c_str(), "rb"));
-  if (!f) return AcdStdLenRead::Unusable;
-  if (std::fseek(f.get(), 0, SEEK_END) != 0) return AcdStdLenRead::Unusable;
-  long fileSize = std::ftell(f.get());
-  if (fileSize < static_cast<long>(sizeof(BFL_StdHead))) return AcdStdLenRead::Unusable;
-  std::rewind(f.get());
-  BFL_StdHead head;
-  if (std::fread(&head, sizeof(head), 1, f.get()) != 1) return AcdStdLenRead::Unusable;
-  if (!acdCheckMasterHead(0, &head, ACD_KMT_TYPE_TEIJAK)) return AcdStdLenRead::Unusable;
+  CFile f;
+  if (!f.Open(path.c_str(), CFile::modeRead | CFile::typeBinary | CFile::shareDenyNone)) return AcdStdLenRead::Unusable;
+  try {
+    long fileSize = static_cast<long>(f.GetLength());
+    if (fileSize < static_cast<long>(sizeof(BFL_StdHead))) return AcdStdLenRead::Unusable;
+    BFL_StdHead head;
+    if (!readOne(f, &head)) return AcdStdLenRead::Unusable;
+    if (!acdCheckMasterHead(0, &head, ACD_KMT_TYPE_TEIJAK)) return AcdStdLenRead::Unusable;
 
-  // Only the file's family is upper-cased: the usage row's family is compared as it stands.
-  char key[5] = {0, 0, 0, 0, 0};
-  for (int i = 0; i < 4 && family && family[i]; ++i) key[i] = family[i];
-  std::vector<int16_t> found;
-  if (findRecord(f.get(), fileSize, key, found) || findRecord(f.get(), fileSize, "PFLG", found)) {
-    sizes = std::move(found);
-    return AcdStdLenRead::Found;
+    // Only the file's family is upper-cased: the usage row's family is compared as it stands.
+    char key[5] = {0, 0, 0, 0, 0};
+    for (int i = 0; i < 4 && family && family[i]; ++i) key[i] = family[i];
+    std::vector<int16_t> found;
+    if (findRecord(f, fileSize, key, found) || findRecord(f, fileSize, "PFLG", found)) {
+      sizes = std::move(found);
+      return AcdStdLenRead::Found;
+    }
+    return AcdStdLenRead::NotFound;
+  } catch (CFileException* e) {
+    e->Delete();   // a read or seek that failed: the file cannot be used
+    return AcdStdLenRead::Unusable;
   }
-  return AcdStdLenRead::NotFound;
 }

@@ -151,7 +151,7 @@ void ACD_CDlgRot5::ToggleUnits() {
 }
 
 void ACD_CDlgRot5::OnAcquire() {
-  HWND main = hs::mainWindow();
+  HWND main = accMainWnd();
   if (!main) return;
   acquire = 1;
   ::PostMessageA(main, kMsgAcquire, 13, 0);

@@ -73,9 +73,9 @@ bool parallelOrAnti(const tagRVCT3& axis, const tagRPT3& normal) {
 
 // The setback of a run at a member by transition: a taper over the larger size step (steep by
 // the alignment or the side), or the fixed transition length; at least 100.
-double transitionSetback(const uint8_t* shoki, double x, bool steep, double base) {
+double transitionSetback(const ZGB_CShoki* shoki, double x, bool steep, double base) {
   double s;
-  if (shoki[ZGB_OFS_TRANS_BY_LENGTH] == 0) {
+  if (shoki->marume.transByLength == 0) {
     const double a = AGB_sCSys.transAngle * kPi / 180;
     s = (steep ? x / std::tan(a) : x / (2 * std::tan(a / 2))) + base;
   } else {
@@ -93,7 +93,7 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
   (void)up;
   if (!sheet || !seg || !change || !segClass || !bendRoom || !end || !size) return 0;
   tagACD_RootData& st = acmdRootData;
-  const uint8_t* shoki = acmdShokiOf(sheet->zum);
+  const ZGB_CShoki* shoki = acmdShokiOf(sheet->zum);
   if (!shoki) return 0;
   // 1. Settings, the plan kind, the ratio and the display scale of the sheet.
   *bendRoom = 1;
@@ -101,7 +101,7 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
   const double ratio = acmdSheetScaleRatio(sheet);
   const double display = acmdSheetScaleDen(sheet);
   const int row = acmdSheetScaleIndex(sheet, shoki);
-  const double table = row >= 0 && row <= 6 ? acmdShokiF64(shoki, 34160 + acd_shoki::kScaleRecSize * row) : 0;
+  const double table = row >= 0 && row <= 6 ? shoki->scaleRows[row].flangeWidth : 0;
   if ((callMode == 3 || callMode == 4) && runKind == ACD_RUN_DRAIN) runKind = ACD_RUN_PIPE;
   // 2. The segment copy; a sloped pipe run is turned level for the turn.
   tagRVCT3 copy = *seg;
@@ -164,7 +164,7 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
     // 6. The setback of the run at the member by connection method.
     const int16_t W = size->size1, H = size->size2;
     const double base = table * display * 2;
-    const uint8_t m = shoki[ZGB_OFS_RECT_TAKEOFF];
+    const uint8_t m = shoki->general.rectTakeOff;
     double s = 0;
     if (m == 0 || m == 1) {
       const int wp = m == 0 ? Wp + 200 : Wp;
@@ -210,13 +210,13 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
     double Tm = kBig, L1 = kBig, L2 = kBig, L1m = kBig, L2m = kBig, sock = 0;
     if (runKind == ACD_RUN_ROUND) {
       if (mk == ACD_RUN_RECT) {
-        const uint8_t m = shoki[ZGB_OFS_ROUND_TAKEOFF];
+        const uint8_t m = shoki->general.roundTakeOff;
         double s = 0;
         if (m == 0) {
           const double base = table * display;
           const double x = std::max(std::abs(Wp - d), std::abs(Hp - d));
           const bool steep = (std::abs(Hp - d) > std::abs(Wp - d) ? alignment : side) != 0;
-          if (shoki[ZGB_OFS_TRANS_BY_LENGTH] == 0 && x > 0) s = std::max(transitionSetback(shoki, x, steep, base), 100.0);
+          if (shoki->marume.transByLength == 0 && x > 0) s = std::max(transitionSetback(shoki, x, steep, base), 100.0);
           else s = std::max(AGB_sCSys.transLength < base ? base + 50 : AGB_sCSys.transLength, 100.0);
         } else if (m == 1 || m == 2) {
           if (Wp != d) {
@@ -430,7 +430,7 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
   B_FigNode* member = end->node;
   BGB_CZum* zum = bfigGetNodeZum(member);
   BGB_CSheet* sheet = end->sheet ? end->sheet : bfigGetNodeSheet(member);
-  uint8_t* shoki = acmdShokiOfMutable(zum);
+  ZGB_CShoki* shoki = acmdShokiOfMutable(zum);
   ZGB_CShoki* shokiRec = ZGB_sCSys.GetShoki(zum);
   if (!zum || !sheet || !shoki || !shokiRec) return;
   tagACD_RootRun& run = acmdRootRun;
@@ -480,18 +480,18 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
   // 4. Which kinds can be made again.
   auto remade = [&](int k) {
     for (int i = 0; i < 6; ++i)
-      if (shoki[ZGB_OFS_BOKI_KINDS + i] == k) return true;
+      if (shoki->bokiKinds[i] == k) return true;
     return false;
   };
   bool allKinds = true, leaderKinds = true;
   for (int k = 1; k <= 6; ++k) {
     if (present[k] && !remade(k)) allKinds = false;
     if (presentLead[k] && !remade(k)) leaderKinds = false;
-    if (!present[k] && shoki[acd_shoki::kDrawSwitch] == 2) perKind[k - 1] = 0;
+    if (!present[k] && shoki->general.bokiMode == 2) perKind[k - 1] = 0;
   }
   // 5. The cone annotation kept as it is.
   B_FigNode* keptCone = nullptr;
-  if (shoki[ZGB_OFS_BOKI_ON]) {
+  if (shoki->general.bokiOn) {
     for (B_FigNode* c : host.Cones(member)) {
       tagACC_BokiRecord rec;
       if (host.Record(c, &rec) && host.GroupByte(c) == 0) {
@@ -504,7 +504,7 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
   const bool leadMap = host.LeadGroupCount(member) > 0;
   const bool fixed = host.KeepsPositions(shokiRec);
   // 7. Annotations that cannot stay are deleted.
-  bool deletion = missing && (fixed || !allKinds || leaderGroups >= 2 || shoki[acd_shoki::kDrawSwitch] == 0 || leadMap);
+  bool deletion = missing && (fixed || !allKinds || leaderGroups >= 2 || shoki->general.bokiMode == 0 || leadMap);
   if (deletion) {
     ACC_CMainDataGuard guard(0, 1);
     int recreate = 0;
@@ -514,7 +514,7 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
         groups.erase(groups.begin() + long(gi));
         continue;
       }
-      if (leaderKinds && !fixed && leaderGroups < 2 && shoki[acd_shoki::kDrawSwitch] != 0 && g.flag >= 1 && !leadMap) {
+      if (leaderKinds && !fixed && leaderGroups < 2 && shoki->general.bokiMode != 0 && g.flag >= 1 && !leadMap) {
         groups.erase(groups.begin() + long(gi));
         recreate = 1;
         continue;
@@ -551,8 +551,8 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
   tagRPT3 dA{}, dB{}, dM{};
   const bool hasA = unitDir(first, &dA), hasB = unitDir(second, &dB);
   unitDir(axisLine, &dM);
-  const uint8_t savedSwitch = shoki[acd_shoki::kDrawSwitch];
-  if (leaderGroups >= 2 && deletion) shoki[acd_shoki::kDrawSwitch] = 0;
+  const uint8_t savedSwitch = shoki->general.bokiMode;
+  if (leaderGroups >= 2 && deletion) shoki->general.bokiMode = 0;
   tagRPT3 normal = acmdRootData.refNormal;
   // 10.-11. The new straight runs, each taking over the annotations on its side.
   const tagRPT viewA{end->seg.s.x, end->seg.s.y};
@@ -570,7 +570,7 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
   }
   acmdReconnectBokiLeads(shoki, run.relaidPiece[1], &viewA, &groups, 1, leaderLost, &reconnect, perKind);
   leaderLost = 0;
-  shoki[acd_shoki::kDrawSwitch] = savedSwitch;
+  shoki->general.bokiMode = savedSwitch;
   // 12. The old members go; the members joined to them are joined to the new pieces.
   {
     ACC_CMainDataGuard guard(0, 1);

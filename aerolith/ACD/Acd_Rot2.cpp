@@ -128,7 +128,7 @@ void ACD_CRot2MovPtnDlg::ErasePreview() {
   bdspTempDel(&previewHandle);
   previewHandle = 0;
   if (bclbZidExistChk(previewZid) == 1) {
-    hs::logEvent({"note", previewZid, "redraw", "", "drawing of the moved members redrawn"});
+    bwndRedrawCmd(previewZid);
   }
 }
 

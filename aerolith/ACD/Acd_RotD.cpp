@@ -6,6 +6,7 @@
 #include "Acmdrolb.h"
 #include "framekit.h"
 #include "win32/win32.h"
+#include "corekit.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ int16_t g_downFlag = 0;
 RECT g_barRect{0, 0, 0, 0};
 
 const bool kRegistered = [] {
-  hs::registerReset([] {
+  lsysRegisterExitProc([] {
     g_switchCode = 0;
     g_openBars = 0;
     g_upFlag = g_downFlag = 0;

@@ -17,17 +17,13 @@ B_FigNode* s_node = nullptr;   // the text picked at phase 1200, kept between ru
 
 constexpr uint32_t kMsgDummyText = 60;
 
-// The standard attribute of a figure as its node and data hold it.
+// The standard attribute of a figure as its form holds it.
 B_CStdAttr stdAttrOf(B_FigNode* node) {
+  B_CFormVctPt form;
   B_CStdAttr a(node->kind);
   a.kind = node->kind;
   a.flags = node->flags;
-  if (node->data) {
-    a.layer = node->data->layer;
-    a.color = node->data->color;
-    a.lineType = node->data->lineType;
-    a.lineWidth = node->data->lineWidth;
-  }
+  if (bobjGetForm(node, &form)) a.Copy(form);
   return a;
 }
 

@@ -2,6 +2,7 @@
 #include "AcmdCmdLine.h"
 #include "ACC_SourceInfo.h"
 #include <cstring>
+#include "ACC_FigNode.h"
 #include "framekit.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdCmdLine.cpp");
@@ -37,7 +38,7 @@ bool containsText(const std::string& text, const char* part) {
 bool hasClass(HWND w, const char* cls) {
   char buf[64];
   if (GetClassNameA(w, buf, sizeof buf) <= 0) return false;
-  return hs::compareNoCase(buf, cls) == 0;
+  return lstrcmpiA(buf, cls) == 0;
 }
 
 bool isReadOnly(HWND w) { return (GetWindowLongA(w, GWL_STYLE) & ES_READONLY) != 0; }
@@ -54,7 +55,7 @@ HWND writableEdit(HWND w) {
 
 }  // namespace
 
-HWND acmdMainWindow() { return hs::mainWindow(); }
+HWND acmdMainWindow() { return accMainWnd(); }
 
 HWND acmdFindEditInWindow(HWND parent, bool captionFilter) {
   if (!parent) return nullptr;

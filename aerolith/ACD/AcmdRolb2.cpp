@@ -21,6 +21,8 @@
 #include "syskit.h"
 #include "zfg_hgroup.h"
 #include "ventui.h"
+#include "corekit.h"
+#include "ACC_FigNode.h"
 
 
 // ---- joint-family scope ------------------------------------------------------------------
@@ -33,7 +35,7 @@ bool sameFamily(const char* a, const char* b) { return std::strncmp(a, b, 4) == 
 
 void putFamily(char* row, const char* fam) {
   std::memset(row, 0, 5);
-  hs::parts::copyText(row, fam, 4);
+  lstrCopyField(row, fam, 4);
 }
 
 }  // namespace
@@ -54,8 +56,8 @@ void ACD_CRouteJointScope::Switch(int16_t size) {
   char* fam = shoki->pipeYoto[row].jointFamily;
   std::memcpy(savedFamily, fam, 5);
   char small[5] = {0}, large[5] = {0};
-  hs::parts::copyText(small, shoki->bziDisp.jointFamilySmall, 4);
-  hs::parts::copyText(large, shoki->bziDisp.jointFamilyLarge, 4);
+  lstrCopyField(small, shoki->bziDisp.jointFamilySmall, 4);
+  lstrCopyField(large, shoki->bziDisp.jointFamilyLarge, 4);
   const int16_t limit = shoki->bziDisp.jointSwitchLimit;
   const char* to = nullptr;
   if (sameFamily(fam, small) && size > limit) to = large;
@@ -116,7 +118,7 @@ bool ACD_CRouteFitFrame::Init(BGB_CSheet* sh, uint8_t drawRunKind, uint8_t repre
   rec.zum = zum;
   rec.shoki = shoki;
   rec.sheet = sheet;
-  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, reinterpret_cast<const uint8_t*>(shoki), representation,
+  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, shoki, representation,
                                             drawRunKind, passMode);
   ratio = acmdSheetScaleRatio(sheet);
   // Section views keep rectangular sizes height first and make no level shift.
@@ -142,7 +144,7 @@ std::string ACD_CRouteFitFrame::Family() const {
 
 void ACD_CRouteFitFrame::SetCode(const std::string& code) {
   std::memset(rec.code, 0, sizeof(rec.code));
-  hs::parts::copyText(rec.code, code.c_str(), sizeof(rec.code) - 1);
+  lstrCopyField(rec.code, code.c_str(), sizeof(rec.code) - 1);
   for (char* c = rec.code; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
 }
 
@@ -213,8 +215,7 @@ void ACD_CRouteFitFrame::GiveGroup(B_FigNode* node, const ZFG_CHGroupAttInf* gro
 }
 
 std::vector<tagRPT3> ACD_CRouteFitFrame::Outline(B_FigNode* node) {
-  const FigData* d = bfigIsAlive(node) ? hs::fig::data(node) : nullptr;
-  return d ? d->points : std::vector<tagRPT3>();
+  return accFigPoints(node);
 }
 
 double ACD_CRouteFitFrame::LevelShift(int16_t height) const {

@@ -12,6 +12,7 @@
 #include "forms.h"
 #include "partindex.h"
 #include "ventui.h"
+#include "corekit.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::string pipeSocket(BGB_CSheet* sheet, const ACD_CRouteFitFrame& f, const std
   }
   if (runKind == ACD_RUN_DRAIN) return family + "T01SCT";
   char buf[16] = {0};
-  hs::parts::copyText(buf, family.c_str(), 4);
+  lstrCopyField(buf, family.c_str(), 4);
   acmdRouteFindSocketCode(sheet, buf, 0);
   return buf;
 }

@@ -14,6 +14,8 @@
 #include "framekit.h"
 #include "partengine.h"
 #include "zfg_hgroup.h"
+#include "corekit.h"
+#include "ACC_FigNode.h"
 
 unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orient, tagACD_RouteSize* size,
                                  B_CListForm* list, int append, int mode, int runKind, int drawRequest, char* style,
@@ -53,7 +55,7 @@ unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orie
   uint8_t capKind = 2;
   acmdRouteFindCapCode(sheet, code, &capKind);
   for (char* c = code; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-  hs::parts::copyText(rec.code, code, sizeof(rec.code) - 1);
+  lstrCopyField(rec.code, code, sizeof(rec.code) - 1);
   rec.byte34 = capKind;
   for (auto& p : attr.pipe) p = static_cast<uint16_t>(size->size1);
   attr.levelRef = 0;
@@ -65,7 +67,7 @@ unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orie
   rec.start = seg->s;
   rec.pts[0] = seg->e;
   if (capKind != 1) rec.pts[1] = {seg->s.x + orient->x, seg->s.y + orient->y, seg->s.z + orient->z};
-  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, reinterpret_cast<const uint8_t*>(shoki),
+  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, shoki,
                                             static_cast<uint8_t>(drawRequest), 3, mode);
 
   // The drain family is tried once when the family's part cannot be made.
@@ -97,10 +99,10 @@ unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orie
     ACC_CMainDataGuard guard(0, 1);
     zfigSetBziSetugoInfo(piece, 0, 0, nullptr, nullptr);
   }
-  const FigData* d = hs::fig::data(piece);
-  if (d && d->points.size() >= 2) {
-    seg->s = d->points[0];
-    seg->e = d->points[1];
+  const std::vector<tagRPT3> pts = accFigPoints(piece);
+  if (pts.size() >= 2) {
+    seg->s = pts[0];
+    seg->e = pts[1];
   }
   acmdReadConnectSize(sheet->zum, static_cast<int32_t>(piece->id), 0, size);
   return 1;

@@ -19,6 +19,8 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "ventui.h"
+#include "corekit.h"
+#include "ACC_FigNode.h"
 
 namespace {
 
@@ -67,11 +69,11 @@ BGB_CZum* currentZum(BGB_CSheet* sheet) {
 
 // The axis of a piece as its figure data holds it (first two points of its polyline).
 bool axisOf(B_FigNode* piece, tagRVCT3* axis, tagRPT3* orientPt = nullptr) {
-  FigData* d = bfigIsAlive(piece) ? hs::fig::data(piece) : nullptr;
-  if (!d || d->points.size() < 2) return false;
-  axis->s = d->points[0];
-  axis->e = d->points[1];
-  if (orientPt) *orientPt = d->points.size() > 2 ? d->points[2] : plus(d->points[0], {0, 0, 1});
+  const std::vector<tagRPT3> pts = accFigPoints(piece);
+  if (pts.size() < 2) return false;
+  axis->s = pts[0];
+  axis->e = pts[1];
+  if (orientPt) *orientPt = pts.size() > 2 ? pts[2] : plus(pts[0], {0, 0, 1});
   return true;
 }
 
@@ -143,7 +145,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
   rec.attr = &attr;
   rec.sheet = sheet;
   const uint8_t rk = static_cast<uint8_t>(runKind & 0xFF);
-  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, reinterpret_cast<const uint8_t*>(shokiCur),
+  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, shokiCur,
                                             static_cast<uint8_t>(drawRequest), rk, mode);
   const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
 
@@ -193,7 +195,7 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
   attr.refrSingle = 0;
   if (!(rk == ACD_RUN_RECT && planKind != 2)) attr.levelRef = 0;
   for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  hs::parts::copyText(rec.code, code.c_str(), sizeof(rec.code) - 1);
+  lstrCopyField(rec.code, code.c_str(), sizeof(rec.code) - 1);
 
   // 5. Direction: without the build-direction flag the creator works from the stretch's end.
   tagACD_RootData& st = acmdRootData;
@@ -487,7 +489,7 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
   };
   // 6. Reshape the piece, or lay a copy of it, on the work axis.
   std::vector<tagRPT3> portsBefore;
-  for (const FigPort& p : hs::fig::data(piece)->ports) portsBefore.push_back(p.pos);
+  for (const ZFG_PortEntry& p : accPortList(piece)) portsBefore.push_back(p.point);
   B_FigNode* cur = piece;
   if (reshape) {
     ChangeRec chg(piece, work.s, work.e, *orient);
@@ -509,10 +511,11 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
       zfigSetBziSetugoInfo(cur, 0, 0, nullptr, nullptr);
     } else {
       std::vector<uint16_t> changed;
-      const auto& now = hs::fig::data(cur)->ports;
+      const std::vector<ZFG_PortEntry> now = accPortList(cur);
       for (size_t i = 0; i < now.size(); ++i) {
-        bool moved = i >= portsBefore.size() || std::fabs(now[i].pos.x - portsBefore[i].x) > 1e-9 ||
-                     std::fabs(now[i].pos.y - portsBefore[i].y) > 1e-9 || std::fabs(now[i].pos.z - portsBefore[i].z) > 1e-9;
+        const tagRPT3& at = now[i].point;
+        bool moved = i >= portsBefore.size() || std::fabs(at.x - portsBefore[i].x) > 1e-9 ||
+                     std::fabs(at.y - portsBefore[i].y) > 1e-9 || std::fabs(at.z - portsBefore[i].z) > 1e-9;
         if (moved) changed.push_back(static_cast<uint16_t>(i));
       }
       if (!changed.empty()) zfigSetBziSetugoInfo(cur, static_cast<int>(changed.size()), 0, nullptr, changed.data());

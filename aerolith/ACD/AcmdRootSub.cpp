@@ -12,6 +12,7 @@
 #include "codekit.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "corekit.h"
 
 uint8_t acmdRoutePanelConnKind = 1;
 int32_t acmdRoutePanelUsageMemory[5] = {0, 0, 0, 0, 0};
@@ -32,7 +33,7 @@ void resetPanelMemory() {
 }
 
 const bool kRegistered = [] {
-  hs::registerReset(&resetPanelMemory);
+  lsysRegisterExitProc(&resetPanelMemory);
   acmdRouteHostHooks.panelReibaiIndex = &acmdRouteRefrigerantSizeMode;
   return true;
 }();

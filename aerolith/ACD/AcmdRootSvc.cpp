@@ -18,6 +18,7 @@
 #include "partengine.h"
 #include "partindex.h"
 #include "ventui.h"
+#include "corekit.h"
 
 namespace {
 void upper(char* s) {
@@ -81,7 +82,7 @@ int acmdListMemberPieceLengths(B_FigNode* node, tagRVCT3* stretch, B_CAEAR<doubl
   tagACD_BziAttrRec attr;
   accInitSettingsParm(&rec);
   accBziAttrRecInit(&attr);
-  hs::parts::copyText(rec.code, code, 12);
+  lstrCopyField(rec.code, code, 12);
   rec.segCount = 1;
   rec.start = stretch->s;
   rec.pts[0] = stretch->e;

@@ -15,6 +15,7 @@
 #include "partengine.h"
 #include "stepkit.h"
 #include "ventui.h"
+#include "ACC_FigNode.h"
 
 namespace {
 
@@ -34,9 +35,9 @@ bool sameDir(const tagRPT3& a, const tagRPT3& b) {
 }
 
 bool axisOf(B_FigNode* n, tagRVCT3* axis) {
-  const FigData* d = bfigIsAlive(n) ? hs::fig::data(n) : nullptr;
-  if (!d || d->points.size() < 2) return false;
-  *axis = {d->points[0], d->points[1]};
+  const std::vector<tagRPT3> pts = accFigPoints(n);
+  if (pts.size() < 2) return false;
+  *axis = {pts[0], pts[1]};
   return true;
 }
 
@@ -61,20 +62,19 @@ uint8_t representationDue(BGB_CSheet* sheet, B_FigNode* piece) {
   if (group == 0x3000) return 1;
   tagACD_RouteSize sz;
   acmdReadConnectSize(bfigGetNodeZum(piece), static_cast<int32_t>(piece->id), 0, &sz);
-  const uint8_t* b = reinterpret_cast<const uint8_t*>(s);
   const ZGB_CScaleRow& row = s->scaleRows[i];
   uint8_t rep;
   int threshold, size;
   if (group == 0x0000) {
-    rep = b[acd_shoki::kFormRect + i];
+    rep = s->general.formRect[i];
     threshold = row.rectBoundary;
     size = std::max(sz.size1, sz.size2);
   } else if (group == 0x1000) {
-    rep = b[acd_shoki::kFormRound + i];
+    rep = s->general.formRound[i];
     threshold = row.roundBoundary;
     size = sz.size1;
   } else {
-    rep = b[acd_shoki::kFormPipe + i];
+    rep = s->general.formPipe[i];
     threshold = row.pipeBoundary;
     size = sz.size1;
   }
@@ -117,9 +117,6 @@ B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tag
   // 1. Search around the segment's start, with the host's selection conditions set aside: only
   // members are taken, whatever the user's conditions are, and those come back afterwards.
   const tagRPT3 at = seg->s;
-  std::vector<B_FigNode*> found =
-      hs::fig::queryBox(zum, {at.x - kFindTol, at.y - kFindTol, -1e300}, {at.x + kFindTol, at.y + kFindTol, 1e300});
-  std::sort(found.begin(), found.end(), [](B_FigNode* a, B_FigNode* b) { return a->id < b->id; });
   const tagRPT3 upU = unitOf({0, 0, 0}, *up);
   B_FigNode* piece = nullptr;
   tagRVCT3 axis{};
@@ -127,6 +124,13 @@ B_FigNode* acmdRouteTakeOverStraight(BGB_CSheet* sheet, tagRVCT3* seg, const tag
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  // The figures under the point, once round (an aperture of one drawing unit; the ends are
+  // then compared within the search tolerance).
+  std::vector<B_FigNode*> found;
+  BCLB_CPickOut2 pick(2);
+  pick.Set(zum->zid, 1, tagRPT{at.x, at.y});
+  tagBCLB_PickFig hit;
+  while (pick.Get(&hit, 0) && (found.empty() || hit.fig != found.front())) found.push_back(hit.fig);
   for (B_FigNode* f : found) {
     if (!BGB_sCSel.Accepts(f, nullptr) || !bclbZidExistChk(bfigGetNodeZum(f)->zid)) continue;
     if ((f->kind & 0xFFFF) != FIG_KIND_MEMBER || !bfigIsAlive(f) || !isStraight(f) || !axisOf(f, &axis)) continue;

@@ -8,17 +8,18 @@
 #include "figstore.h"
 #include "syskit.h"
 #include "ventui.h"
+#include "framekit.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\AcmdRouteHost");
 
 ACD_RouteHostHooks acmdRouteHostHooks;
 
-const uint8_t* acmdShokiOf(BGB_CZum* zum) { return acmdShokiOfMutable(zum); }
+const ZGB_CShoki* acmdShokiOf(BGB_CZum* zum) { return acmdShokiOfMutable(zum); }
 
-uint8_t* acmdShokiOfMutable(BGB_CZum* zum) {
-  if (!zum) zum = hs::fig::currentDrawing();
+ZGB_CShoki* acmdShokiOfMutable(BGB_CZum* zum) {
+  if (!zum) zum = bgbZidToPtr(BGB_sCSys.curZid);
   if (!zum) return nullptr;
-  return reinterpret_cast<uint8_t*>(ZGB_sCSys.GetShoki(zum));
+  return ZGB_sCSys.GetShoki(zum);
 }
 
 uint8_t acmdCurSysClass() { return AGB_sCSys.block.kind; }
@@ -37,8 +38,3 @@ int acmdRoutePanelReibaiIndex() {
   return acmdRouteHostHooks.panelReibaiIndex ? acmdRouteHostHooks.panelReibaiIndex() : -1;
 }
 
-double acmdShokiF64(const uint8_t* s, int pos) {
-  double v;
-  std::memcpy(&v, s + pos, sizeof v);
-  return v;
-}

@@ -9,6 +9,8 @@
 #include "corekit.h"
 #include "figstore.h"
 #include "forms.h"
+#include "framekit.h"
+#include "codekit.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\AcmdRouteSegGeom");
 
@@ -47,7 +49,7 @@ bool targetPoint(const tagRVCT3& seg, const tagRPT* picked, tagRPT3* x) {
 int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, tagRPT* picked,
                              tagACD_RouteSize* size, B_CListForm* form, int32_t mode, int32_t pass,
                              int32_t jointWord, int32_t rebuild, int32_t hitTest, ZFG_CHGroupAttInf* group) {
-  const uint8_t* shoki = acmdShokiOf(nullptr);
+  const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   tagRVCT3 seg = *segment;
   if (lfig3dLengPtPt(&seg.s, &seg.e) < 0.0002) return 0;
   tagRPT3 x;
@@ -94,7 +96,7 @@ int acmdRouteSegmentGeometry(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, 
       made = acmdRouteMakeStraightPieceEx(sheet, &laid, up, asRouteSize(size), form, 0, pass, jointWord, 0, -1, -1);
     acmdRootData.curStraight = made;
   }
-  *segment = shoki && shoki[acd_shoki::kSegReturnPiece] == 1 ? laid : piece;
+  *segment = shoki && shoki->general.divideStraight == 1 ? laid : piece;
   return 1;
 }
 
@@ -108,7 +110,7 @@ int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD
 }
 
 uint16_t acmdRouteCanCreateStraight() {
-  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   BGB_CSheet* sheet = zum ? zum->firstSheet : nullptr;
   tagRVCT3 line{{0, 0, 0}, {100, 0, 0}};
   tagRPT3 up{0, 0, 1};

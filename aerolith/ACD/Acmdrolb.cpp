@@ -7,6 +7,7 @@
 
 #include "AcmdRouteHost.h"
 #include "corekit.h"
+#include "codekit.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb");
 
@@ -114,16 +115,14 @@ void acmdRouteResolveEndKind(uint8_t which, uint8_t request, uint8_t* endCode,
   }
 }
 
-int acmdYotoJointFamilyMatchIn(const uint8_t* shoki, uint8_t sysClass, int16_t usage) {
-  using namespace acd_shoki;
-  if (sysClass != ACD_SYS_PIPING || !shoki || usage < 0 || usage >= kPipeRows) return 0;
-  const uint8_t* row = shoki + kPipeRow0 + kPipeRowSize * usage;
-  if (row[kPipeRowAlwaysMatch] == 1) return 1;
+int acmdYotoJointFamilyMatchIn(const ZGB_CShoki* shoki, uint8_t sysClass, int16_t usage) {
+  if (sysClass != ACD_SYS_PIPING || !shoki || usage < 0 || usage >= ZGB_PIPE_YOTO_COUNT) return 0;
+  const ZGB_CPipeYoto& row = shoki->pipeYoto[usage];
+  if (row.familiesMatch == 1) return 1;
   static const char* const kMatch[6][2] = {{"PCDM", "JCDM"}, {"PCNM", "JCNM"}, {"PCWF", "JCWF"},
                                            {"PCDK", "JCDK"}, {"PCS2", "JCS2"}, {"PCDS", "JCDS"}};
   for (const auto& m : kMatch)   // four letters and the terminating byte
-    if (std::memcmp(row + kPipeRowPipeFamily, m[0], 5) == 0 &&
-        std::memcmp(row + kPipeRowJointFamily, m[1], 5) == 0)
+    if (std::memcmp(row.pipeFamily, m[0], 5) == 0 && std::memcmp(row.jointFamily, m[1], 5) == 0)
       return 1;
   return 0;
 }
@@ -217,11 +216,11 @@ void acmdRouteResolveJointKind(uint8_t* counter, uint8_t family, const tagACD_Ro
       else if (c == 4) c = 0;
     }
   }
-  const uint8_t* shoki = acmdShokiOf(nullptr);
+  const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   bool machineRoom = end->sysKind == ACD_SYS_PIPING && acmdMachineRoomOption() && shoki &&
-                     shoki[acd_shoki::kMachineRoom1] == 1;
+                     shoki->general.machineRoomBranch == 1;
   if (machineRoom) {
-    if (shoki[acd_shoki::kMachineRoom2] == 1) {
+    if (shoki->general.machineRoomTee == 1) {
       if (c == 1 || c == 2) c = startFlag ? 0 : 3;
     } else {
       c = 5;

@@ -7,6 +7,8 @@
 #include "bliCAEAR.h"
 #include "geomkit.h"
 
+struct ZGB_CShoki;
+
 #include <vector>
 
 struct tagACD_BziCreateParm;
@@ -27,7 +29,7 @@ int acmdRouteCheckHalfSizeOffset(const tagACD_RootMember* end, uint8_t side, con
 void acmdRouteResolveEndKind(uint8_t which, uint8_t request, uint8_t* endCode,
                              const tagACD_RootMember* end, uint8_t mode);
 int acmdYotoJointFamilyMatch(uint8_t sysClass, int16_t usage);
-int acmdYotoJointFamilyMatchIn(const uint8_t* shoki, uint8_t sysClass, int16_t usage);
+int acmdYotoJointFamilyMatchIn(const ZGB_CShoki* shoki, uint8_t sysClass, int16_t usage);
 uint8_t acmdRouteSlopeAllowed(uint8_t kind, int firstFlag, double slope, int secondFlag);
 uint8_t acmdRouteSlopeAllowedFor(int familiesMatch, uint8_t kind, int firstFlag, double slope,
                                  int secondFlag);
@@ -49,19 +51,19 @@ int acmdAlwaysFalse(int);
 
 // ---- usages and current sizes ----------------------------------------------------------------
 uint16_t acmdFindYotoIndex(BGB_CZum* zum, uint8_t sysClass, uint8_t code);
-uint16_t acmdFindYotoIndexIn(const uint8_t* shoki, uint8_t sysClass, uint8_t code);
+uint16_t acmdFindYotoIndexIn(const ZGB_CShoki* shoki, uint8_t sysClass, uint8_t code);
 uint16_t acmdFindDuctYoto24(BGB_CZum* zum);
 uint16_t acmdFindDuctYoto21(BGB_CZum* zum);
 double acmdGetShokiKindValue(uint8_t kind, int16_t equip);
-double acmdGetShokiKindValueIn(const uint8_t* shoki, uint8_t kind, int32_t equip);
+double acmdGetShokiKindValueIn(const ZGB_CShoki* shoki, uint8_t kind, int32_t equip);
 int acmdGetShokiKindFlag(uint8_t kind);
-int acmdGetShokiKindFlagIn(const uint8_t* shoki, uint8_t kind);
+int acmdGetShokiKindFlagIn(const ZGB_CShoki* shoki, uint8_t kind);
 uint16_t acmdRouteFamilyGroup(uint8_t sysClass);
 void acmdSetPartYotoDefault(uint8_t* sysClass, int16_t* usage, tagACD_BziCreateParm* parm);
 void acmdRouteGetCurrentSize(uint8_t runKind, tagACD_RouteSize* out);
 void acmdRouteSetCurrentSize(uint8_t runKind, const tagACD_RouteSize* in);
 // Classification code of a usage row (pipe rows for class 0, duct rows otherwise); -1 none.
-int16_t acmdYotoRowCode(const uint8_t* shoki, uint8_t sysClass, int16_t row);
+int16_t acmdYotoRowCode(const ZGB_CShoki* shoki, uint8_t sysClass, int16_t row);
 // Family and usage part of the host's size query.
 struct tagACD_FamilyUsageRec {
   uint16_t family = 0;     // 0x0000, 0x1000, 0x2000, 0x3000
@@ -168,7 +170,7 @@ class ZBO_CBokiLeadReConnect;
 void acmdUpdateFlexMemberBoki(B_FigNode* member, int16_t zid, void* buffer, const int* segment, B_FigNode* oldText,
                               int skipRedraw, int32_t value);
 // Hangs the annotations of saved groups onto a rebuilt member and refreshes its annotations.
-void acmdReconnectBokiLeads(uint8_t* shoki, B_FigNode* member, const tagRPT* viewpoint,
+void acmdReconnectBokiLeads(ZGB_CShoki* shoki, B_FigNode* member, const tagRPT* viewpoint,
                             std::vector<tagZBO_BokiGroup>* groups, int all, int withData,
                             ZBO_CBokiLeadReConnect* reconnect, void* buffer);
 
@@ -197,7 +199,7 @@ void acmdRouteCheckPanelSizes(tagACD_RouteSize* out, ACD_ROT1* panel);
 
 // ---- sheet scale and line form -----------------------------------------------------------
 double acmdSheetScaleRatio(BGB_CSheet* sheet);
-uint8_t acmdRouteDrawStyleAtScale(BGB_CSheet* sheet, const uint8_t* shoki, uint8_t requested,
+uint8_t acmdRouteDrawStyleAtScale(BGB_CSheet* sheet, const ZGB_CShoki* shoki, uint8_t requested,
                                   uint8_t runKind, int ignored);
 uint8_t acmdRouteDrawnSingleLine(BGB_CSheet* sheet, uint8_t runKind, const tagACD_RouteSize* size);
 uint8_t acmdRouteScaleDrawParm(BGB_CSheet* sheet, uint8_t runKind, const tagACD_RouteSize* size,
@@ -205,8 +207,8 @@ uint8_t acmdRouteScaleDrawParm(BGB_CSheet* sheet, uint8_t runKind, const tagACD_
 int acmdRouteSymbolSpanExceeds(BGB_CSheet* sheet, uint8_t mode, uint8_t runKind, double x, double v,
                                uint8_t quarter);
 // Scale index of a sheet (its own scale fraction, else its drawing's); 0-6 valid, above: none.
-int acmdSheetScaleIndex(BGB_CSheet* sheet, const uint8_t* shoki);
-int acmdSheetScaleRatioIndex(BGB_CSheet* sheet, const uint8_t* shoki);
+int acmdSheetScaleIndex(BGB_CSheet* sheet, const ZGB_CShoki* shoki);
+int acmdSheetScaleRatioIndex(BGB_CSheet* sheet, const ZGB_CShoki* shoki);
 
 // ---- run line geometry -------------------------------------------------------------------
 void acmdRouteSwapEnds(tagRVCT3* line);

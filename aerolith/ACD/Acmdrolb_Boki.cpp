@@ -11,6 +11,8 @@
 #include "corekit.h"
 #include "figstore.h"
 #include "member_msgs.h"
+#include "ACC_FigNode.h"
+#include "codekit.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Boki");
 
@@ -38,8 +40,8 @@ bool leadData(B_FigNode* text, ZBO_BokiRec* out) {
 void acmdUpdateMemberBoki(B_FigNode* member, tagRVCT3* line, int group, int noCone) {
   if (!member || !line || !bfigIsAlive(member)) return;
   BGB_CZum* zum = bfigGetNodeZum(member);
-  const uint8_t* shoki = acmdShokiOf(nullptr);
-  if (!zum || !shoki || shoki[acd_shoki::kAutoBoki] == 0) return;
+  const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
+  if (!zum || !shoki || shoki->general.bokiOn == 0) return;
   bool flex = bobjSend(member, ZFG_MSG_IS_STRAIGHT2, reinterpret_cast<void*>(1)) != 0;
   if (!straightOrFlex(member) || acmdReadMemberAttr(zum, member) != 1) return;
   tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
@@ -66,7 +68,7 @@ void acmdUpdateMemberBoki(B_FigNode* member, tagRVCT3* line, int group, int noCo
   p.x = (a.x + b.x) * 0.5;
   p.y = (a.y + b.y) * 0.5;
   p.mode4 = 4;
-  p.coneFlag = (noCone || coned) ? 0 : shoki[acd_shoki::kAutoBoki];
+  p.coneFlag = (noCone || coned) ? 0 : shoki->general.bokiOn;
   p.flags[0] = 0;
   p.flags[1] = 1;
   p.flags[2] = 1;
@@ -88,14 +90,14 @@ void acmdUpdateFlexMemberBoki(B_FigNode* member, int16_t zid, void* buffer, cons
   (void)zid;
   if (!member || !bfigIsAlive(member) || bobjSend(member, ZFG_MSG_IS_STRAIGHT2, reinterpret_cast<void*>(1)) == 0)
     return;
-  const uint8_t* shoki = acmdShokiOf(bfigGetNodeZum(member));
-  if (!skipRedraw) zboLinkFlexBziBokiDraw(member, value, shoki ? shoki[acd_shoki::kAutoBoki] : 0, buffer, segment);
+  const ZGB_CShoki* shoki = acmdShokiOf(bfigGetNodeZum(member));
+  if (!skipRedraw) zboLinkFlexBziBokiDraw(member, value, shoki ? shoki->general.bokiOn : 0, buffer, segment);
   int plain = 0;
   if (oldText && bfigIsAlive(oldText)) {
     plain = bobjSend(oldText, ZBO_MSG_IS_MANUAL, nullptr) == 0 ? 1 : 0;
     bobjDelete(oldText, 0);
   }
-  std::vector<tagRPT3> pts = member->data ? member->data->points : std::vector<tagRPT3>();
+  std::vector<tagRPT3> pts = accFigPoints(member);
   for (size_t i = 0; i + 1 < pts.size(); ++i) {
     if (segment && *segment != static_cast<int>(i)) continue;
     tagRVCT3 seg{pts[i], pts[i + 1]};
@@ -103,7 +105,7 @@ void acmdUpdateFlexMemberBoki(B_FigNode* member, int16_t zid, void* buffer, cons
   }
 }
 
-void acmdReconnectBokiLeads(uint8_t* shoki, B_FigNode* member, const tagRPT* viewpoint,
+void acmdReconnectBokiLeads(ZGB_CShoki* shoki, B_FigNode* member, const tagRPT* viewpoint,
                             std::vector<tagZBO_BokiGroup>* groups, int all, int withData,
                             ZBO_CBokiLeadReConnect* reconnect, void* buffer) {
   if (!member || !bfigIsAlive(member) || bfigHandleID(member) != FIG_KIND_MEMBER) return;
@@ -143,13 +145,13 @@ void acmdReconnectBokiLeads(uint8_t* shoki, B_FigNode* member, const tagRPT* vie
   }
   // The member's linked annotations are checked and drawn again; after a redraw the drawing
   // switch is held off meanwhile.
-  int linked = shoki ? shoki[acd_shoki::kAutoBoki] : 0;
+  int linked = shoki ? shoki->general.bokiOn : 0;
   void* data = withData ? buffer : nullptr;
   if (shoki && redraw) {
-    uint8_t saved = shoki[acd_shoki::kDrawSwitch];
-    shoki[acd_shoki::kDrawSwitch] = 0;
+    uint8_t saved = shoki->general.bokiMode;
+    shoki->general.bokiMode = 0;
     aclLinkChknBziBokiDraw(member, linked, data, 0);
-    shoki[acd_shoki::kDrawSwitch] = saved;
+    shoki->general.bokiMode = saved;
   } else {
     aclLinkChknBziBokiDraw(member, linked, data, 0);
   }

@@ -24,6 +24,7 @@
 #include "AcmdRolb2.h"
 #include "AcmdRootStraight.h"
 #include "ventui.h"
+#include "ACC_FigNode.h"
 #include <string>
 #include <initializer_list>
 
@@ -32,9 +33,10 @@ namespace {
 bool live(B_FigNode* n) { return n && bfigIsAlive(n); }
 
 bool figPoint(B_FigNode* n, int k, tagRPT3* out) {
-  const FigData* d = live(n) ? static_cast<const FigData*>(bfigGetNodeData(n)) : nullptr;
-  if (!d || (n->flags & FIG_NODE_NODATA) || k < 0 || size_t(k) >= d->points.size()) return false;
-  *out = d->points[size_t(k)];
+  if (!live(n) || (n->flags & FIG_NODE_NODATA) || k < 0) return false;
+  const std::vector<tagRPT3> pts = accFigPoints(n);
+  if (size_t(k) >= pts.size()) return false;
+  *out = pts[size_t(k)];
   return true;
 }
 
@@ -150,7 +152,7 @@ void acmdRouteAdjustEndPick(tagZFG_BziGetSizeParm* q, int16_t* code) {
   B_FigNode* m = q->node;
   BGB_CZum* zum = bgbZidToPtr(q->zid);
   if (!zum) zum = bfigGetNodeZum(m);
-  const uint8_t* shoki = acmdShokiOf(zum);
+  const ZGB_CShoki* shoki = acmdShokiOf(zum);
   // 1. The connection at the picked end; none changes nothing.
   ZBA_ConnEntry c{};
   if (!acmdGetMemberEndConnect(m, static_cast<int16_t>(q->endNo), &c)) return;
@@ -165,7 +167,7 @@ void acmdRouteAdjustEndPick(tagZFG_BziGetSizeParm* q, int16_t* code) {
     return;
   }
   // 4. The same in machine-room mode at a pipe joined to a machine-room joint part.
-  if (CGB_CSys::GetKikaishitsuOption() && shoki && shoki[acd_shoki::kMachineRoom1] == 1 && sM && !sJ &&
+  if (CGB_CSys::GetKikaishitsuOption() && shoki && shoki->general.machineRoomBranch == 1 && sM && !sJ &&
       bobjSend(m, ZFG_MSG_IS_PIPE_MEMBER, nullptr) != 0 && acmdRouteIsJointFamilyPart(j) &&
       (c.hisEnd == 1 || c.hisEnd == 2)) {
     if (figPoint(m, q->endNo, &p)) sidePickAt(q, p, code);
@@ -208,9 +210,9 @@ void askPorts(B_FigNode* equip, ZFG_PortListReply* r) {
 
 int acmdRouteFindFreePort(B_FigNode* equip, ZFG_PortListReply* rec, int* index) {
   if (!rec || !index) return 0;
-  const uint8_t* shoki = acmdShokiOf(nullptr);
+  const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   // 1. The port mode and the family and classification of the current setting.
-  const int mode = shoki && shoki[acd_shoki::kPortMode2] == 0 && shoki[acd_shoki::kPanelHold] == 1 ? 1 : 2;
+  const int mode = shoki && shoki->general.usageLock == 0 && shoki->general.usageFromMember == 1 ? 1 : 2;
   rec->portMode = mode;
   tagACD_FamilyUsageRec fu;
   acmdRouteFamilyAndCategory(&fu, ACD_SYS_CURRENT, -1);
@@ -323,7 +325,7 @@ bool legLengths(B_FigNode* n, double* a, double* b) {
 // The usage row of a system class from the current usage: the current usage of the class, its
 // category from the pipe table (class 0) or the duct table (other classes).
 void currentUsageOf(uint8_t cls, tagACD_RootMember* end) {
-  const uint8_t* shoki = acmdShokiOf(nullptr);
+  const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   uint8_t table = cls == ACD_SYS_PIPING ? ACD_SYS_PIPING : cls == ACD_SYS_ROUND ? ACD_SYS_ROUND : ACD_SYS_RECT;
   end->usage = acmdCurUsage(table);
   end->usageCategory = static_cast<uint8_t>(acmdYotoRowCode(shoki, table, end->usage));
@@ -335,7 +337,7 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
                          uint8_t fallbackKind, tagACD_RootContext* ctx) {
   if (!q || !code || !end) return 0;
   // 1. Common start.
-  const uint8_t* shoki = acmdShokiOf(nullptr);
+  const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   end->continuation = 0;
   end->orient = {0, 0, 0};
   int result = 0;
@@ -476,7 +478,7 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
           end->meeting = ACD_END_SIDE;
           sidePiece();
           end->continuation = 1;
-          if (CGB_CSys::GetKikaishitsuOption() && shoki && shoki[acd_shoki::kMachineRoom1] == 1) {
+          if (CGB_CSys::GetKikaishitsuOption() && shoki && shoki->general.machineRoomBranch == 1) {
             // Machine-room mode: a 92-kind fitting on the pipe where the run leaves it.
             tagRVCT3 axis = end->figAxis, line = end->seg;
             tagACD_RouteSize main = end->size, branch;
@@ -535,7 +537,7 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
         end->size.size2 = end->runKind == ACD_RUN_RECT ? s.size2 : 0;
       };
       if (fam == 0x3000) {
-        if (shoki && shoki[acd_shoki::kPanelHold] == 0) result = 1;
+        if (shoki && shoki->general.usageFromMember == 0) result = 1;
         found = false;
       } else if (fam == 0x4000) {
         if (kind == 0x4010) {
@@ -569,7 +571,7 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
         end->meeting = ACD_END_POINT;
       } else if (fam == 0x7000) {
         found = false;
-        if (shoki && shoki[acd_shoki::kPanelHold] == 0) result = 1;
+        if (shoki && shoki->general.usageFromMember == 0) result = 1;
       } else if (fam == 0x8000) {
         found = false;
       }
@@ -634,13 +636,13 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
       end->sysKind = sysKind;
       end->usage = 254;
       end->state = subKind;
-      const uint8_t* cs = acmdShokiOf(nullptr);
+      const ZGB_CShoki* cs = acmdShokiOf(nullptr);
       if (sysKind == ACD_SYS_PIPING || sysKind == 4) {
         if (sysKind == 4) end->runKind = ACD_RUN_REFR;
         else if (port.usage == 254 && fallbackKind != 0 && fallbackKind != 1 && fallbackKind != 255)
           end->runKind = fallbackKind;
         else end->runKind = port.usage == 24 ? ACD_RUN_DRAIN : ACD_RUN_PIPE;
-        if (!(cs && cs[acd_shoki::kPanelHold])) {
+        if (!(cs && cs->general.usageFromMember)) {
           end->usageCategory = category;
           end->usage = usage;
         }

@@ -18,6 +18,8 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
+#include "zbzi.h"
+#include "ACC_FigNode.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Member");
 
@@ -83,7 +85,7 @@ int portAt(const ZFG_PortListReply& r, const tagRPT& at) {
 ZFG_PortClass portClass(B_FigNode* node, const ZFG_PortListReply& r, int i) {
   ZFG_PortClass c;
   int k = 0;
-  for (B_FigNode* ch : hs::fig::children(node)) {
+  for (B_FigNode* ch : accFigChildren(node)) {
     if ((ch->kind & 0xFFFF) != FIG_KIND_PORT) continue;
     if (k++ == i && bobjSend(ch, ZFG_MSG_PORT_CLASS, &c) == 0) return c;
   }
@@ -94,7 +96,7 @@ ZFG_PortClass portClass(B_FigNode* node, const ZFG_PortListReply& r, int i) {
 
 // The usage row of an equipment port's class c and classification: the first in-use row with the
 // classification, the current usage of the class preferred; the current usage when none matches.
-int16_t portUsageRow(const uint8_t* shoki, uint8_t c, int16_t category) {
+int16_t portUsageRow(const ZGB_CShoki* shoki, uint8_t c, int16_t category) {
   uint8_t table = c == 4 ? uint8_t(ACD_SYS_PIPING) : c;
   int16_t preferred = acmdCurUsage(table);
   if (c != ACD_SYS_PIPING && c != 4 && c != ACD_SYS_RECT && c != ACD_SYS_ROUND) return preferred;
@@ -133,7 +135,7 @@ int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT picked, uint8_t* sysClass, ui
     int i = portList(node, &r) ? portAt(r, picked) : -1;
     if (i < 0) return 0;
     ZFG_PortClass c = portClass(node, r, i);
-    const uint8_t* shoki = acmdShokiOf(nullptr);
+    const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
     int16_t cat = c.usage;
     if (cat == 254) cat = acmdYotoRowCode(shoki, ACD_SYS_PIPING, acmdCurUsage(c.cls));
     *sysClass = c.cls;
@@ -147,7 +149,7 @@ int acmdGetMemberRouteAttr(B_FigNode* node, tagRPT picked, uint8_t* sysClass, ui
   if (!acmdQueryAttr(node, BZA_ROUTE, &r)) return 0;
   *subKind = r.subKind;
   *usage = r.usage;
-  const uint8_t* shoki = acmdShokiOf(nullptr);
+  const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   if (r.sysClass == 0 || r.sysClass == 1) {
     *sysClass = ACD_SYS_PIPING;
     *category = static_cast<uint8_t>(acmdYotoRowCode(shoki, ACD_SYS_PIPING, r.usage));
@@ -281,10 +283,10 @@ int acmdGetMemberSheetConnects(BGB_CZum* zum, const int32_t* id, int32_t* foundI
     if (e.kind != 0 && e.kind != 2) continue;
     B_FigNode* other = bfigNode(zum, static_cast<uint32_t>(e.id));
     if (!live(other) || bobjSend(other, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) == 0) continue;
-    const FigData* d = other->data;
-    if (!d || d->points.size() < 2) continue;
-    const tagRPT3& a = d->points[0];
-    const tagRPT3& b = d->points[1];
+    const std::vector<tagRPT3> pts = accFigPoints(other);
+    if (pts.size() < 2) continue;
+    const tagRPT3& a = pts[0];
+    const tagRPT3& b = pts[1];
     if (lchkpos3dPtPt(&a, pt)) {
       *foundId = e.id;
       *farPt = b;
@@ -316,20 +318,21 @@ int acmdGetMemberEndConnect(B_FigNode* node, int16_t end, void* out16) {
 }
 
 void acmdCollectMemberConnections(B_FigNode* node, std::vector<tagACD_MemberConnect>* out) {
-  if (!live(node) || !isPart500(node) || !node->data) return;
+  Z_CBzi bzi(node, 1);
+  if (!live(node) || !isPart500(node) || !bzi.GetNode()) return;
   int32_t saved = ZGB_sCSys.statusWord;
   ZGB_sCSys.statusWord = 0;
-  BGB_CZum* zum = bfigGetNodeZum(node);
-  for (const FigPort& p : node->data->ports) {
-    if (!p.partner) continue;
-    B_FigNode* other = bfigNode(zum, p.partner);
+  for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+    B_FigNode* other = bzi.GetConnectNode(i);
     if (!live(other)) continue;
     tagACD_MemberConnect c;
     c.member = other;
+    const int16_t partnerPort = bzi.GetConnectCtrNo(i);
     if (isPart500(other)) {
-      c.ctrNo = static_cast<uint16_t>(p.partnerPort);
+      c.ctrNo = static_cast<uint16_t>(partnerPort);
     } else if (bfigHandleID(other) == kEquipHandle) {
-      c.ctrNo = static_cast<uint16_t>(p.tap >= 0 ? p.tap : p.partnerPort);
+      const int16_t tap = bzi.GetConnectTap(i);
+      c.ctrNo = static_cast<uint16_t>(tap >= 0 ? tap : partnerPort);
     }
     out->push_back(c);
   }
@@ -352,8 +355,8 @@ int16_t acmdReadMemberSize(B_FigNode* node, int a, int b, tagZFG_BziGetSizeParm*
   if (!query) return 0;
   query->portMode = 2;
   BGB_CZum* zum = bgbZidToPtr(query->zid);
-  if (const uint8_t* shoki = zum ? acmdShokiOf(zum) : nullptr) {
-    query->portMode = (shoki[acd_shoki::kPortMode2] == 0 && shoki[acd_shoki::kPanelHold] == 1) ? 3 : 2;
+  if (const ZGB_CShoki* shoki = zum ? acmdShokiOf(zum) : nullptr) {
+    query->portMode = (shoki->general.usageLock == 0 && shoki->general.usageFromMember == 1) ? 3 : 2;
     tagACD_FamilyUsageRec fu;
     acmdRouteFamilyAndCategory(&fu, ACD_SYS_CURRENT, -1);
     query->portUsage = fu.category;
@@ -440,7 +443,7 @@ int acmdRouteIsJointFamilyPart(B_FigNode* node) {
 }
 
 namespace {
-int jointCount(B_FigNode* node) { return node && node->data ? static_cast<int>(node->data->ports.size()) : 0; }
+int jointCount(B_FigNode* node) { return static_cast<int>(accPortList(node).size()); }
 }  // namespace
 
 uint16_t acmdMemberSubId(B_FigNode* node) {
@@ -461,10 +464,11 @@ int acmdRouteIsBendLikeMember(B_FigNode* node) {
   if (sub == 0x2030) return 1;
   if (sub != 0x2040 || jointCount(node) != 3) return 0;
   BGB_CZum* zum = bfigGetNodeZum(node);
+  const std::vector<ZFG_PortEntry> ports = accPortList(node);
   uint16_t noted[3];
   for (int j = 0; j < 3; ++j) {
-    const FigPort& p = node->data->ports[j];
-    B_FigNode* other = p.partner ? bfigNode(zum, p.partner) : nullptr;
+    const ZFG_PortEntry& p = ports[size_t(j)];
+    B_FigNode* other = p.joinedId >= 0 ? bfigNode(zum, uint32_t(p.joinedId)) : nullptr;
     if (!live(other)) {
       noted[j] = 0xFFFF;
       continue;
@@ -475,7 +479,7 @@ int acmdRouteIsBendLikeMember(B_FigNode* node) {
   if (noted[0] == 0xFFFF && noted[2] == 0xFFFF) return 0;
   // The centre (first point of the figure data) and the points of its first and third end
   // (second and fourth points).
-  const std::vector<tagRPT3>& pts = node->data->points;
+  const std::vector<tagRPT3> pts = accFigPoints(node);
   if (pts.size() < 4) return 0;
   tagRVCT3 a{pts[1], pts[0]}, b{pts[3], pts[0]};
   return lfigCmprAng(lfig3dGetVctVctAng(&a, &b), 90.0) >= 0 ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "corekit.h"
 #include "framekit.h"
 #include "win32/win32.h"
+#include "codekit.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Panel");
 
@@ -26,8 +27,8 @@ bool liquidShown(ACD_ROT1* panel) { return panel->GetSafeHwnd() && panel->IsCtlV
 
 void acmdRouteSyncPanelKindYoto(const tagACD_RootMember* end, ACD_ROT1* panel, uint8_t force) {
   if (!end || !panel) return;
-  const uint8_t* shoki = acmdShokiOf(nullptr);
-  if (!force && shoki && shoki[acd_shoki::kPanelHold] != 0) return;
+  const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
+  if (!force && shoki && shoki->general.usageFromMember != 0) return;
   if (end->meeting == ACD_END_NONE) return;
   bool crossed = (panel->runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_ROUND) ||
                  (panel->runKind == ACD_RUN_ROUND && end->runKind == ACD_RUN_RECT);

@@ -12,18 +12,20 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "stepkit.h"
+#include "ACC_FigNode.h"
+#include "zbzi.h"
 
 namespace {
 
 bool live(B_FigNode* n) { return n && bfigIsAlive(n); }
-const FigData* figData(B_FigNode* n) { return live(n) ? static_cast<const FigData*>(bfigGetNodeData(n)) : nullptr; }
 
 // Figure point k of a member (the 3-D points after the first 40 bytes of its figure data);
 // false for a member without figure data or without such a point.
 bool figPoint(B_FigNode* n, int k, tagRPT3* out) {
-  const FigData* d = figData(n);
-  if (!d || (n->flags & FIG_NODE_NODATA) || k < 0 || size_t(k) >= d->points.size()) return false;
-  *out = d->points[size_t(k)];
+  if (!live(n) || (n->flags & FIG_NODE_NODATA) || k < 0) return false;
+  const std::vector<tagRPT3> pts = accFigPoints(n);
+  if (size_t(k) >= pts.size()) return false;
+  *out = pts[size_t(k)];
   return true;
 }
 
@@ -134,10 +136,12 @@ B_FigNode* acmdRoutePickMember(BGB_CSheet* sheet, tagRPT pt) {
         if (code == 0x2050 && ek != 0x5F0) {
           if (hit.element && hit.element != f) {
             haveElementPt = figPoint(hit.element, 0, &elementPt);
-          } else if (const FigData* d = figData(f)) {
-            const hs::fit::PartState* st = hs::fit::partOf(f);
-            for (size_t i = 0; st && i < st->ports.size(); ++i)
-              if (st->ports[i].ctr == index) elementPt = d->ports[i].pos, haveElementPt = true;
+          } else if (live(f)) {
+            // The end of the part whose axis point is the picked index, at its port's point.
+            Z_CBzi bzi(f, 1);
+            const std::vector<ZFG_PortEntry> ports = accPortList(f);
+            for (int i = 0; i < bzi.GetFlngCnt() && size_t(i) < ports.size(); ++i)
+              if (bzi.GetCtrNo(i) == index) elementPt = ports[size_t(i)].point, haveElementPt = true;
           }
         }
         for (int32_t i = 0; i < n; ++i) {

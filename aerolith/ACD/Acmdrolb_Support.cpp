@@ -12,6 +12,7 @@
 #include "figstore.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "ACC_FigNode.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Support");
 
@@ -33,13 +34,10 @@ std::string partCode(B_FigNode* node) {
 }
 
 // The member's leader polyline: its child figure of form id 104.
-const std::vector<tagRPT3>* leaderPoints(B_FigNode* member) {
-  for (B_FigNode* kid : hs::fig::children(member)) {
-    if ((kid->kind & 0xFFFF) != FIG_KIND_PATH) continue;
-    const FigData* d = hs::fig::data(kid);
-    return d ? &d->points : nullptr;
-  }
-  return nullptr;
+std::vector<tagRPT3> leaderPoints(B_FigNode* member) {
+  for (B_FigNode* kid : accFigChildren(member))
+    if ((kid->kind & 0xFFFF) == FIG_KIND_PATH) return accFigPoints(kid);
+  return {};
 }
 
 bool level(const tagRPT3& a, const tagRPT3& b) { return lfigCmpr1D(a.z, b.z) == 0; }
@@ -59,9 +57,9 @@ bool upright(const tagRPT3& p0, const tagRPT3& pa, const tagRPT3& pb) {
 int acmdIsSupportUpright(B_FigNode* support) {
   if (!support || !bfigIsAlive(support) || !isPart(support)) return 0;
   std::string code = partCode(support);
-  const FigData* d = hs::fig::data(support);
-  if (!d || d->points.size() < 3) return 0;
-  const tagRPT3 p0 = d->points[0], p1 = d->points[1], p2 = d->points[2];
+  const std::vector<tagRPT3> pts = accFigPoints(support);
+  if (pts.size() < 3) return 0;
+  const tagRPT3 p0 = pts[0], p1 = pts[1], p2 = pts[2];
   if (strcasecmp(code.c_str(), "DSNTBRKTL0") == 0) return upright(p0, p1, p2) || upright(p0, p2, p1) ? 1 : 0;
   if (strcasecmp(code.c_str(), "DSNTSIJIL0") == 0 || strcasecmp(code.c_str(), "DSNTUKEKL0") == 0)
     return upright(p0, p1, p2) ? 1 : 0;
@@ -75,11 +73,11 @@ int acmdBokiTextOnSide(B_FigNode* annotation, B_FigNode* member, const tagRPT* v
   if (bfigHandleID(member) != FIG_KIND_MEMBER) return 0;
   void* one = reinterpret_cast<void*>(1);
   if (!bobjSend(member, ZFG_MSG_IS_STRAIGHT, one) && !bobjSend(member, ZFG_MSG_IS_STRAIGHT2, one)) return 0;
-  const std::vector<tagRPT3>* lead = leaderPoints(member);
-  if (!lead || k < 0 || lead->size() < static_cast<size_t>(k) + 2) return 0;
-  const FigData* text = hs::fig::data(annotation);
-  if (!viewpoint || !text || text->points.empty()) return 0;
-  tagRPT ins{text->points[0].x, text->points[0].y}, lp{(*lead)[k].x, (*lead)[k].y};
+  const std::vector<tagRPT3> lead = leaderPoints(member);
+  if (k < 0 || lead.size() < static_cast<size_t>(k) + 2) return 0;
+  const std::vector<tagRPT3> text = accFigPoints(annotation);
+  if (!viewpoint || text.empty()) return 0;
+  tagRPT ins{text[0].x, text[0].y}, lp{lead[k].x, lead[k].y};
   double a = lfigGetPtPtPtAng(viewpoint, &ins, &lp);
   return (a >= 0 && a < 90) || (a > 270 && a <= 360) ? 1 : 0;
 }
@@ -89,8 +87,8 @@ int acmdBuildMemberLeadParm(B_FigNode* member, double x, double y, tagACD_LeadAn
   *rec = tagACD_LeadAnchor{};
   rec->x = x;
   rec->y = y;
-  const std::vector<tagRPT3>* lead = leaderPoints(member);
-  if (!lead) return 0;
+  const std::vector<tagRPT3> lead = leaderPoints(member);
+  if (lead.empty()) return 0;
   uint16_t sub = acmdMemberSubId(member);
   if (sub == 0xFFFF) return 0;
   uint16_t fam = sub & 0xF000;
@@ -110,8 +108,8 @@ int acmdBuildMemberLeadParm(B_FigNode* member, double x, double y, tagACD_LeadAn
   int best = -1;
   double bestDist = 0;
   for (int16_t n : ends) {
-    if (n < -1 || static_cast<size_t>(n) + 1 >= lead->size()) continue;   // no leader point for the end
-    const tagRPT3& p = (*lead)[static_cast<size_t>(n) + 1];
+    if (n < -1 || static_cast<size_t>(n) + 1 >= lead.size()) continue;   // no leader point for the end
+    const tagRPT3& p = lead[static_cast<size_t>(n) + 1];
     tagRPT pp{p.x, p.y};
     double dist = lfigLengPtPt(&pp, &pick);
     if (best < 0 || dist <= bestDist) {   // a later end wins a tie

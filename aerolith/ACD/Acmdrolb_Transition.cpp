@@ -4,7 +4,6 @@
 // the round end sits where the alignments put it, and the run continues from its far end.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "AcmdRolb2.h"
 #include "AcmdRootData.h"
@@ -21,18 +20,6 @@
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Transition");
 
 namespace {
-
-constexpr size_t kTransModeByte = 33632;   // non-zero: the length setting always holds
-constexpr size_t kRowSingleMode = 0x8515;  // per display scale: single-line mode byte
-constexpr size_t kRowSingleLen = 0x8548;   // single-line transition length
-constexpr size_t kRowAllowance = 0x8570;   // allowance added to every transition
-constexpr size_t kRowSize = 192;
-
-double readDouble(const uint8_t* b, size_t at) {
-  double v;
-  std::memcpy(&v, b + at, sizeof v);
-  return v;
-}
 
 tagRPT3 unitOf(const tagRVCT3& l) {
   tagRPT3 u{};
@@ -54,18 +41,20 @@ bool within(double a, double b) { return std::fabs(a - b) < LFIG_TOL_ANG; }
 
 double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* sizeA, const tagACD_RouteSize* sizeB,
                                  uint8_t roundFlag, uint8_t hAlign) {
-  const uint8_t* shoki = acmdShokiOf(sheet->zum);
-  if (!shoki) return 100;
-  const ZGB_CShoki* sk = reinterpret_cast<const ZGB_CShoki*>(shoki);
+  // Per display scale band: the allowance added to every transition, the rectangular duct's
+  // single-line display (2: fixed size) and its single-line size, which sets the transition
+  // length of a fixed single-line display.
+  const ZGB_CShoki* sk = acmdShokiOf(sheet->zum);
+  if (!sk) return 100;
   const double s = sheetScale(sheet);
   const int t = sk->GetShowScaleFract(acmdSheetScaleDen(sheet));
   const bool inTable = t >= 0 && t < 7;
-  const double allowance = inTable ? readDouble(shoki, kRowAllowance + kRowSize * t) * s : 0;
+  const double allowance = inTable ? sk->scaleRows[t].flangeWidth * s : 0;
   const tagACD_RouteSize& round = roundFlag ? *sizeA : *sizeB;
   const tagACD_RouteSize& rect = roundFlag ? *sizeB : *sizeA;
   double d = 0;
   bool oneSided = false;
-  if (shoki[kTransModeByte] == 0) {
+  if (sk->marume.transByLength == 0) {
     const double dia = round.size1;
     const double dh = std::fabs(rect.size1 - dia), dv = std::fabs(rect.size2 - dia);
     oneSided = (dv > dh && AGB_sCSys.levelRef != 0) || (dv <= dh && hAlign != 0);
@@ -81,8 +70,8 @@ double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* size
   }
   if (len < 100) len = 100;
   if (roundFlag && inTable && acmdRouteDrawnSingleLine(sheet, ACD_RUN_RECT, sizeB) == 1 &&
-      shoki[kRowSingleMode + kRowSize * t] == 2)
-    len = 2 * readDouble(shoki, kRowSingleLen + kRowSize * t) * s;
+      sk->scaleRows[t].rectSymbol == 2)
+    len = 2 * sk->scaleRows[t].rectSymbolA * s;
   return len;
 }
 

@@ -15,20 +15,19 @@
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Usage");
 
-uint16_t acmdFindYotoIndexIn(const uint8_t* shoki, uint8_t sysClass, uint8_t code) {
-  using namespace acd_shoki;
+uint16_t acmdFindYotoIndexIn(const ZGB_CShoki* shoki, uint8_t sysClass, uint8_t code) {
   if (!shoki) return 0xFFFF;
   if (sysClass == ACD_SYS_PIPING) {
-    for (int r = 0; r < kPipeRows; ++r) {
-      const uint8_t* row = shoki + kPipeRow0 + kPipeRowSize * r;
-      if (row[kPipeRowInUse] == 1 && row[kPipeRowCode] == code) return static_cast<uint16_t>(r);
+    for (int r = 0; r < ZGB_PIPE_YOTO_COUNT; ++r) {
+      const ZGB_CPipeYoto& row = shoki->pipeYoto[r];
+      if (row.inUse == 1 && row.code == code) return static_cast<uint16_t>(r);
     }
     return 0xFFFF;
   }
   if (sysClass == ACD_SYS_RECT || sysClass == ACD_SYS_ROUND) {
-    for (int r = 0; r < kDuctRows; ++r) {
-      int pos = kDuctRowCode0 + kDuctRowSize * r;
-      if (shoki[pos + kDuctRowInUseAfter] == 1 && shoki[pos] == code) return static_cast<uint16_t>(r);
+    for (int r = 0; r < ZGB_DUCT_YOTO_COUNT; ++r) {
+      const ZGB_CDuctYoto& row = shoki->ductYoto[r];
+      if (row.inUse == 1 && row.code == code) return static_cast<uint16_t>(r);
     }
   }
   return 0xFFFF;
@@ -103,26 +102,26 @@ void acmdRouteSetCurrentSize(uint8_t runKind, const tagACD_RouteSize* in) {
   }
 }
 
-double acmdGetShokiKindValueIn(const uint8_t* shoki, uint8_t kind, int32_t equip) {
-  using namespace acd_shoki;
+double acmdGetShokiKindValueIn(const ZGB_CShoki* shoki, uint8_t kind, int32_t equip) {
   if (!shoki || kind > 3) return DBL_MAX;
-  int pos;
-  if (equip == 6) pos = kind == 2 ? kStdLen1 : (kind == 3 ? kStdLen2 : kStdLen3);
-  else pos = kind == 0 ? kStdLen1 : (kind == 1 ? kStdLen2 : kStdLen3);
-  return static_cast<double>(acmdShokiI16(shoki, pos));
+  // Sanitary settings keep their kinds 2 and 3 in the first two lengths.
+  const ZGB_CGeneral& g = shoki->general;
+  int16_t len;
+  if (equip == 6) len = kind == 2 ? g.stdLenRect : (kind == 3 ? g.stdLenRound : g.stdLenPipe);
+  else len = kind == 0 ? g.stdLenRect : (kind == 1 ? g.stdLenRound : g.stdLenPipe);
+  return static_cast<double>(len);
 }
 
 double acmdGetShokiKindValue(uint8_t kind, int16_t equip) {
   if (equip != 0)
-    return acmdGetShokiKindValueIn(reinterpret_cast<const uint8_t*>(ZGB_sCSys.GetShokiEqup(equip)), kind,
-                                   equip);
+    return acmdGetShokiKindValueIn(ZGB_sCSys.GetShokiEqup(equip), kind, equip);
   return acmdGetShokiKindValueIn(acmdShokiOf(nullptr), kind, BGB_sCSys.curEquip);
 }
 
-int acmdGetShokiKindFlagIn(const uint8_t* shoki, uint8_t kind) {
+int acmdGetShokiKindFlagIn(const ZGB_CShoki* shoki, uint8_t kind) {
   if (!shoki) return 0;
-  if (kind == 0) return static_cast<int8_t>(shoki[acd_shoki::kFlagKind0]);
-  if (kind == 2 || kind == 3) return static_cast<int8_t>(shoki[acd_shoki::kFlagKind23]);
+  if (kind == 0) return shoki->general.sizeFlagRect;
+  if (kind == 2 || kind == 3) return shoki->general.sizeFlagPipe;
   return 0;
 }
 
@@ -137,26 +136,25 @@ uint16_t acmdRouteFamilyGroup(uint8_t sysClass) {
 
 namespace {
 // Classification of a usage row (pipe rows for class 0, duct rows for classes 2 and 3).
-int16_t rowCode(const uint8_t* shoki, uint8_t sysClass, int16_t row) {
-  using namespace acd_shoki;
+int16_t rowCode(const ZGB_CShoki* shoki, uint8_t sysClass, int16_t row) {
   if (!shoki || row < 0) return -1;
   if (sysClass == ACD_SYS_PIPING) {
-    if (row >= kPipeRows) return -1;
-    return shoki[kPipeRow0 + kPipeRowSize * row + kPipeRowCode];
+    if (row >= ZGB_PIPE_YOTO_COUNT) return -1;
+    return shoki->pipeYoto[row].code;
   }
-  if (row >= kDuctRows) return -1;
-  return shoki[kDuctRowCode0 + kDuctRowSize * row];
+  if (row >= ZGB_DUCT_YOTO_COUNT) return -1;
+  return shoki->ductYoto[row].code;
 }
 }  // namespace
 
-int16_t acmdYotoRowCode(const uint8_t* shoki, uint8_t sysClass, int16_t row) {
+int16_t acmdYotoRowCode(const ZGB_CShoki* shoki, uint8_t sysClass, int16_t row) {
   return rowCode(shoki, sysClass, row);
 }
 
 void acmdRouteFamilyAndCategory(tagACD_FamilyUsageRec* rec, uint8_t sysClass, int16_t category) {
   rec->category = category;
   if (sysClass == ACD_SYS_CURRENT) sysClass = acmdCurSysClass();
-  const uint8_t* shoki = acmdShokiOf(nullptr);
+  const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   if (sysClass == ACD_SYS_RECT || sysClass == ACD_SYS_ROUND) {
     rec->family = sysClass == ACD_SYS_RECT ? 0x0000 : 0x1000;
     if (category == -1) rec->category = rowCode(shoki, sysClass, acmdCurUsage(sysClass));
@@ -172,7 +170,7 @@ void acmdRouteFamilyAndCategory(tagACD_FamilyUsageRec* rec, uint8_t sysClass, in
 
 int acmdRouteUseShoeTee(int16_t usage) {
   if (usage < 0 || acmdCurSysClass() != ACD_SYS_PIPING) return 0;
-  const uint8_t* shoki = acmdShokiOf(nullptr);
+  const ZGB_CShoki* shoki = acmdShokiOf(nullptr);
   if (rowCode(shoki, ACD_SYS_PIPING, acmdCurUsage(ACD_SYS_PIPING)) != 2) return 0;
   int16_t c = rowCode(shoki, ACD_SYS_PIPING, usage);
   return c == 0 || c == 1 || c == 24 || c == 28 ? 1 : 0;
@@ -185,8 +183,7 @@ int acmdGetMemberYotoCategory(B_FigNode* node) {
   ZBA_Route route{};
   if (!acmdQueryAttr(node, BZA_ROUTE, &route)) return 0;
   if (route.usage < 0 || route.usage >= 60) return 0;
-  const uint8_t* shoki =
-      reinterpret_cast<const uint8_t*>(ZGB_sCSys.GetShokiFigEqup(kind, bfigGetNodeZum(node)));
+  const ZGB_CShoki* shoki = ZGB_sCSys.GetShokiFigEqup(kind, bfigGetNodeZum(node));
   int16_t c = rowCode(shoki, ACD_SYS_PIPING, route.usage);
   if (kind == FIG_KIND_MEMBER_600) return c == 0 || c == 1 || c == 24 || c == 28 ? 1 : 0;
   return c == 24 ? 1 : 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "win32/win32.h"
+#include "corekit.h"
 
 ACD_CKibanSymbolList acdKibanSymbolList;
 
@@ -16,7 +17,7 @@ const char* const kFixed5[] = {"R",   "B",   "CT",  "P",   "CP",  "HP",  "CHP", 
 const char* const kFixed6[] = {"T", "H", "W", "L", "FP", "PP"};
 
 const bool kRegistered = [] {
-  hs::registerReset([] { acdKibanSymbolList.Init(); });
+  lsysRegisterExitProc([] { acdKibanSymbolList.Init(); });
   return true;
 }();
 

@@ -18,6 +18,7 @@
 #include "framekit.h"
 #include "stepkit.h"
 #include "mfc/afx.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -9,6 +9,11 @@ endif()
 execute_process(COMMAND ${HOSTSIM} ${args} ${SESSION}
                 WORKING_DIRECTORY ${WORKDIR}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# A sanitizer report fails the test whatever the exit status, also in a session that is
+# expected to fail (the report's own exit would pass for the expected failure).
+if("${out}${err}" MATCHES "(ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|UndefinedBehaviorSanitizer|AddressSanitizer:DEADLYSIGNAL)")
+  message(FATAL_ERROR "hostsim's output holds a sanitizer report:\n${err}")
+endif()
 if(EXPECT_FAIL)
   if(rc EQUAL 0)
     message(FATAL_ERROR "hostsim passed, a failure was expected\n${err}")

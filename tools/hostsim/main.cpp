@@ -10,6 +10,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "session.h"
+#include "figstore_internal.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
   if (ok && !session.finish(sessions.back(), std::cerr)) ok = false;
   // The outputs are written also after a failure, so that the state can be looked at.
   std::string why;
-  if (!save.empty() && !hs::fig::saveDrawing(save, &why)) {
+  if (!save.empty() && !hs::app::saveDrawingFile(save, why)) {
     std::cerr << "hostsim: cannot save " << save << ": " << why << "\n";
     ok = false;
   }

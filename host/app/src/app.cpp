@@ -9,6 +9,7 @@
 #include <map>
 #include "framekit.h"
 #include "wizard.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

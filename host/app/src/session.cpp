@@ -12,6 +12,8 @@
 #include "syskit.h"
 #include "hostapp.h"
 #include "wizard.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace hs::app {
 namespace {
@@ -121,10 +123,22 @@ const SetName kSetNames[] = {
 
 }  // namespace
 
-bool writeTextFile(const std::string& path, const std::string& text, std::string& error) {
+namespace {
+// A missing folder of an output file is made; failing that, the write itself says why.
+void makeFolderOf(const std::string& path) {
   std::error_code ec;
   std::filesystem::path p(path);
   if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+}
+}  // namespace
+
+bool saveDrawingFile(const std::string& path, std::string& error) {
+  makeFolderOf(path);
+  return hs::fig::saveDrawing(path, &error);
+}
+
+bool writeTextFile(const std::string& path, const std::string& text, std::string& error) {
+  makeFolderOf(path);
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   if (!out) {
     error = "cannot write " + path;
@@ -239,10 +253,7 @@ bool Session::step(const std::vector<std::string>& a, std::string& error) {
   if (verb == "open" || verb == "save") {
     if (!need(1, 1)) return false;
     std::string why;
-    std::filesystem::path parent = std::filesystem::path(a[1]).parent_path();
-    std::error_code ec;
-    if (verb == "save" && !parent.empty()) std::filesystem::create_directories(parent, ec);
-    bool ok = verb == "open" ? hs::fig::openDrawing(a[1], &why) : hs::fig::saveDrawing(a[1], &why);
+    bool ok = verb == "open" ? hs::fig::openDrawing(a[1], &why) : saveDrawingFile(a[1], why);
     if (!ok) {
       error = verb + " " + a[1] + ": " + why;
       return false;

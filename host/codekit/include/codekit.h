@@ -26,6 +26,11 @@
 //   - 33838 is the usage lock of the panels' usage lists; the port rules call it the second
 //     port-mode byte.
 //   - the default slope denominator of a pipe usage row is kept at row byte 34.
+//   - the line forms per scale band are the seven bytes at 33736 (rectangular ducts), 33743
+//     (round ducts) and 33750 (pipes), as the settings pages keep them; the route library's
+//     reading of the pipe table at 33720 named bytes no page writes;
+//   - the block is 35440 bytes long; every route-library reading lies inside it and is a named
+//     field below (the absolute positions are asserted after the block).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -140,7 +145,13 @@ static_assert(offsetof(ZGB_CMarume, transAngle) == 82);
 
 // General settings block (280 bytes), at 33720.
 struct ZGB_CGeneral {
-  uint8_t reserved0[48];
+  uint8_t reserved0[16];
+  // Line form of each member kind for the seven scale bands (0 by the band's boundary size,
+  // 1 single line, 2 double line).
+  uint8_t formRect[7];         // 16 (33736): rectangular ducts
+  uint8_t formRound[7];        // 23 (33743): round ducts
+  uint8_t formPipe[7];         // 30 (33750): pipes
+  uint8_t reserved37[11];
   uint8_t rectElbow;           // 48 (33768): 90-degree elbow of rectangular ducts
   char elbowKinds[47];         // 49 (33769): 9-byte kind strings, entry i at 49 + 9 i
   uint8_t rectTakeOff;         // 96 (33816): branch method of rectangular ducts (0, 1, 2)
@@ -149,15 +160,21 @@ struct ZGB_CGeneral {
   uint8_t pipeTee;             // 99 (33819): form of pipe tees
   uint8_t drainElbow;          // 100 (33820)
   uint8_t drainBranch;         // 101 (33821)
-  uint8_t bokiOn;              // 102 (33822): annotation on (linked annotation drawing)
+  uint8_t bokiOn;              // 102 (33822): annotation on (linked annotation drawing); the
+                               // settings pages call it the single-line usage symbol (0 none,
+                               // 1 temporary display, 2 main display)
   uint8_t riseDropSymbol;      // 103 (33823): rise/drop text
   uint8_t reserved104[11];
   uint8_t flowUnitStyle;       // 115 (33835): display units
   uint8_t rectWOnly;           // 116
   uint8_t levelPriority;       // 117
-  uint8_t usageLock;           // 118 (33838): 1 = the usage lists are locked to the first usage
-  uint8_t usageFromMember;     // 119 (33839): route-panel hold byte
-  uint8_t bokiMode;            // 120 (33840): annotation mode 0 none, 1 temporary, 2 real
+  uint8_t usageLock;           // 118 (33838): 1 = the usage is not chosen when drawing (the
+                               // usage lists are locked to the first usage); 0 = it is chosen
+  uint8_t usageFromMember;     // 119 (33839): 1 = members do not take the usage of the
+                               // equipment and members they join (the route panel keeps its
+                               // own); 0 = they take it
+  uint8_t bokiMode;            // 120 (33840): annotation display mode 0 none, 1 temporary
+                               // display, 2 main display
   uint8_t layerByUsage;        // 121
   uint8_t reserved122[22];
   uint8_t sizePriority;        // 144
@@ -190,7 +207,35 @@ struct ZGB_CGeneral {
   uint8_t reserved274[6];
 };
 static_assert(sizeof(ZGB_CGeneral) == 280);
+static_assert(offsetof(ZGB_CGeneral, formRect) == 16);
+static_assert(offsetof(ZGB_CGeneral, formRound) == 23);
+static_assert(offsetof(ZGB_CGeneral, formPipe) == 30);
+static_assert(offsetof(ZGB_CGeneral, rectElbow) == 48);
+static_assert(offsetof(ZGB_CGeneral, elbowKinds) == 49);
 static_assert(offsetof(ZGB_CGeneral, rectTakeOff) == 96);
+static_assert(offsetof(ZGB_CGeneral, roundTakeOff) == 97);
+static_assert(offsetof(ZGB_CGeneral, pipeElbow) == 98);
+static_assert(offsetof(ZGB_CGeneral, pipeTee) == 99);
+static_assert(offsetof(ZGB_CGeneral, drainElbow) == 100);
+static_assert(offsetof(ZGB_CGeneral, drainBranch) == 101);
+static_assert(offsetof(ZGB_CGeneral, riseDropSymbol) == 103);
+static_assert(offsetof(ZGB_CGeneral, flowUnitStyle) == 115);
+static_assert(offsetof(ZGB_CGeneral, rectWOnly) == 116);
+static_assert(offsetof(ZGB_CGeneral, levelPriority) == 117);
+static_assert(offsetof(ZGB_CGeneral, usageFromMember) == 119);
+static_assert(offsetof(ZGB_CGeneral, layerByUsage) == 121);
+static_assert(offsetof(ZGB_CGeneral, sizePriority) == 144);
+static_assert(offsetof(ZGB_CGeneral, divideStraight) == 145);
+static_assert(offsetof(ZGB_CGeneral, stdLenRound) == 148);
+static_assert(offsetof(ZGB_CGeneral, stdLenPipe) == 150);
+static_assert(offsetof(ZGB_CGeneral, pipeLenFromMaster) == 152);
+static_assert(offsetof(ZGB_CGeneral, sizeFlagRect) == 153);
+static_assert(offsetof(ZGB_CGeneral, curveRectThreshold) == 176);
+static_assert(offsetof(ZGB_CGeneral, curveRoundThreshold) == 178);
+static_assert(offsetof(ZGB_CGeneral, curveRectFrom) == 200);
+static_assert(offsetof(ZGB_CGeneral, curveRoundBelow) == 208);
+static_assert(offsetof(ZGB_CGeneral, curveRoundFrom) == 216);
+static_assert(offsetof(ZGB_CGeneral, machineRoomTee) == 273);
 static_assert(offsetof(ZGB_CGeneral, bokiOn) == 102);
 static_assert(offsetof(ZGB_CGeneral, usageLock) == 118);
 static_assert(offsetof(ZGB_CGeneral, bokiMode) == 120);
@@ -206,22 +251,54 @@ static_assert(offsetof(ZGB_CGeneral, machineRoomBranch) == 272);
 struct ZGB_CScaleRow {
   int16_t scale;               // 0: the band's scale denominator N (1/N)
   int16_t pipeBoundary;        // 2
-  uint8_t pipeSymbol;          // 4
-  uint8_t rectSymbol;          // 5
-  uint8_t roundSymbol;         // 6
-  uint8_t pipeSymbol2;         // 7
-  double values[11];           // 8..95
+  uint8_t pipeSymbol;          // 4: display of the pipe single-line symbol (0 real size, 2
+                               // fixed); the route library reads it as the small-pipe
+                               // single-line flag of pipes
+  uint8_t rectSymbol;          // 5: display of the rectangular duct symbol
+  uint8_t roundSymbol;         // 6: display of the round duct symbol
+  uint8_t pipeSymbol2;         // 7: second copy of the pipe symbol display, written with 4; the
+                               // route library reads it as the flag of drain-screw pipes
+  double pipeSymbolHalfA;      // 8: pipe symbol A divided by 2
+  double ductBendRadius;       // 16: bend radius of single-line ducts
+  double pipeSymbolB;          // 24
+  double pipeSymbolA;          // 32: the single-line symbol size of pipes
+  double rectSymbolB;          // 40
+  double rectSymbolC;          // 48
+  double rectSymbolA;          // 56: the single-line symbol size of rectangular ducts
+  double roundSymbolB;         // 64
+  double roundSymbolA;         // 72: the single-line symbol size of round ducts
+  uint8_t reserved80[16];      // 80: cleared whenever the pipe symbol is stored
   double flangeWidth;          // 96: read by the branch builders as the transition allowance
   int16_t rectBoundary;        // 104
   int16_t roundBoundary;       // 106
   uint8_t noFlange;            // 108
   uint8_t reserved109;
   uint8_t noSingleReducer;     // 110
-  uint8_t reserved111[81];
+  uint8_t reserved111[17];
+  double bandValue;            // 128: the band's value that the record set-up reads
+  uint8_t reserved136[56];
 };
 static_assert(sizeof(ZGB_CScaleRow) == 192);
+static_assert(offsetof(ZGB_CScaleRow, bandValue) == 128);
+static_assert(offsetof(ZGB_CScaleRow, pipeBoundary) == 2);
+static_assert(offsetof(ZGB_CScaleRow, pipeSymbol) == 4);
+static_assert(offsetof(ZGB_CScaleRow, rectSymbol) == 5);
+static_assert(offsetof(ZGB_CScaleRow, roundSymbol) == 6);
+static_assert(offsetof(ZGB_CScaleRow, pipeSymbol2) == 7);
+static_assert(offsetof(ZGB_CScaleRow, pipeSymbolHalfA) == 8);
+static_assert(offsetof(ZGB_CScaleRow, ductBendRadius) == 16);
+static_assert(offsetof(ZGB_CScaleRow, pipeSymbolB) == 24);
+static_assert(offsetof(ZGB_CScaleRow, pipeSymbolA) == 32);
+static_assert(offsetof(ZGB_CScaleRow, rectSymbolB) == 40);
+static_assert(offsetof(ZGB_CScaleRow, rectSymbolC) == 48);
+static_assert(offsetof(ZGB_CScaleRow, rectSymbolA) == 56);
+static_assert(offsetof(ZGB_CScaleRow, roundSymbolB) == 64);
+static_assert(offsetof(ZGB_CScaleRow, roundSymbolA) == 72);
 static_assert(offsetof(ZGB_CScaleRow, flangeWidth) == 96);
 static_assert(offsetof(ZGB_CScaleRow, rectBoundary) == 104);
+static_assert(offsetof(ZGB_CScaleRow, roundBoundary) == 106);
+static_assert(offsetof(ZGB_CScaleRow, noFlange) == 108);
+static_assert(offsetof(ZGB_CScaleRow, noSingleReducer) == 110);
 
 // Refrigerant settings (64 bytes), at 18640: which fitting a refrigerant run branches with.
 class ZGB_CReibai {
@@ -370,6 +447,22 @@ static_assert(offsetof(ZGB_CShoki, general.machineRoomBranch) == ZGB_OFS_MACHINE
 static_assert(offsetof(ZGB_CShoki, general.machineRoomTee) == ZGB_OFS_MACHINE_ROOM_TEE);
 static_assert(offsetof(ZGB_CShoki, scaleRows) == ZGB_OFS_SCALE_ROWS);
 static_assert(offsetof(ZGB_CShoki, scaleRows[0].flangeWidth) == 34160);
+// The places the route library reads, by the absolute positions its readings give.
+static_assert(offsetof(ZGB_CShoki, pipeYoto[0].code) == 29 && offsetof(ZGB_CShoki, pipeYoto[1]) == 216);
+static_assert(offsetof(ZGB_CShoki, ductYoto[0].code) == 14909 && offsetof(ZGB_CShoki, ductYoto[0].inUse) == 14917);
+static_assert(offsetof(ZGB_CShoki, ductYoto[1]) == 14880 + 152);
+static_assert(offsetof(ZGB_CShoki, general.formRect) == 33736);
+static_assert(offsetof(ZGB_CShoki, general.formRound) == 33743);
+static_assert(offsetof(ZGB_CShoki, general.formPipe) == 33750);
+static_assert(offsetof(ZGB_CShoki, scaleRows[0].pipeBoundary) == 34066);
+static_assert(offsetof(ZGB_CShoki, scaleRows[0].pipeSymbol) == 34068);
+static_assert(offsetof(ZGB_CShoki, scaleRows[0].pipeSymbol2) == 34071);
+static_assert(offsetof(ZGB_CShoki, scaleRows[0].pipeSymbolA) == 34096);
+static_assert(offsetof(ZGB_CShoki, scaleRows[0].rectSymbolA) == 34120);
+static_assert(offsetof(ZGB_CShoki, scaleRows[0].roundSymbolA) == 34136);
+static_assert(offsetof(ZGB_CShoki, scaleRows[0].rectBoundary) == 34168);
+static_assert(offsetof(ZGB_CShoki, scaleRows[0].roundBoundary) == 34170);
+static_assert(offsetof(ZGB_CShoki, scaleRows[1]) == 34064 + ZGB_SCALE_ROW_SIZE);
 static_assert(offsetof(ZGB_CShoki, bokiKinds) == ZGB_OFS_BOKI_KINDS);
 static_assert(offsetof(ZGB_CShoki, levelRefName) == ZGB_OFS_LEVEL_REF_NAME);
 static_assert(offsetof(ZGB_CShoki, heightRef) == ZGB_OFS_HEIGHT_REF);
@@ -427,8 +520,3 @@ extern ZGB_CSys ZGB_sCSys;
 // without splitting a character. 1 when a row carries it; otherwise 0 and an empty text.
 int zflGetPipeShokBunruiName(int16_t code, char* out, int size);
 int zflGetDuctShokBunruiName(int16_t code, char* out, int size);
-
-namespace hs::codekit {
-// Resets every drawing's settings and the equipment settings to the defaults.
-void reset();
-}  // namespace hs::codekit

@@ -8,6 +8,9 @@
 #include <memory>
 
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "codekit_internal.h"
+#include "win32/win32_internal.h"
 
 ZGB_CSys ZGB_sCSys;
 

@@ -1,7 +1,9 @@
 // corekit: the host's base library: dynamic arrays (laear), diagnostics and error logging,
 // per-source-file error bases.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 #include "win32/win32.h"
@@ -26,6 +28,19 @@ int32_t laearInsSort(LAEAR_HANDLE, const void* elem, LAEAR_CMPFUNC cmp);
 // lmemFree gives it back (1; a null block is nothing to give back and also answers 1).
 void* lmemAlloc(uint32_t size);
 int lmemFree(void* block);
+
+// Copies a text into a fixed field of n bytes: at most n bytes of it, the rest of the field
+// cleared (a text of n bytes or more fills the field without a terminator).
+inline void lstrCopyField(char* field, const char* text, size_t n) {
+  const size_t k = text ? strnlen(text, n) : 0;
+  if (k) std::memcpy(field, text, k);
+  std::memset(field + k, 0, n - k);
+}
+
+// Procedures the host runs when it ends, so that a module gives back what it keeps for the
+// whole run (remembered inputs, open panels, lists it built); the stand-in host runs them as
+// well when it restarts for a new run (a fresh host in a test). 1 when registered.
+int lsysRegisterExitProc(void (*proc)());
 
 // Trigonometry of angles in degrees (the geometry library's lfigCos and lfigSin).
 double lcalcCos(double deg);
@@ -55,16 +70,3 @@ class LDE_CSourceInfo {
   uint32_t m_base;
   const char* m_path;
 };
-
-namespace hs::core {
-// The error bases given out in this process, one entry per source path (normalised: upper case,
-// backslashes), with the number of source-info objects built for it and whether the path's own
-// base was taken by another path so that a further one had to be sought.
-struct SourceInfoEntry {
-  std::string path;
-  uint32_t base = 0;
-  int instances = 0;
-  bool probed = false;
-};
-std::vector<SourceInfoEntry> sourceInfos();
-}  // namespace hs::core

@@ -5,6 +5,14 @@
 #include <string>
 #include "bliCAEAR.h"
 #include "corekit.h"
+#include "corekit_internal.h"
+#include "win32/win32_internal.h"
+
+int lsysRegisterExitProc(void (*proc)()) {
+  if (!proc) return 0;
+  hs::registerReset(proc);
+  return 1;
+}
 
 void ldbgSetErr(uint32_t code) {
   char buf[16];

@@ -1,6 +1,7 @@
 // The main-data guard: a nesting depth that enter and leave keep balanced.
 #include "datagate.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 int g_depth = 0;

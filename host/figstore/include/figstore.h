@@ -35,23 +35,11 @@ constexpr int FIG_MSG_HIT = 0x30000;   // hit test 0xC000000C: the region meets 
 
 // Generic figure messages answered by the database itself.
 enum : uint32_t {
-  FIG_MSG_SET_LAYER = 57,              // data: hs::fig::LayerChoice
+  FIG_MSG_SET_LAYER = 57,              // data: a layer choice {number, unset 0x7FFF}
   FIG_MSG_GET_LAYER = 0xC0000209,      // data: int32_t, receives the layer number
-  FIG_MSG_HIT_TEST = 0xC000000C,       // data: hs::fig::HitRegion
+  FIG_MSG_HIT_TEST = 0xC000000C,       // data: a plan box {lo, hi}
   FIG_MSG_TRANSFORM = 21,              // carries the figure by the current planar transform
   FIG_MSG_DISPLAY_STATE = 60,          // data: the value itself, 1 temporary display, 0 real display
-};
-
-// A 3-D connection port of a figure.
-struct FigPort {
-  tagRPT3 pos;
-  tagRPT3 dir;                 // outward unit direction
-  double size[4] = {0, 0, 0, 0};   // width/height, or diameter(s)
-  char family[8] = {0};        // joint family (4 characters)
-  uint8_t joint = 0;           // joint kind
-  uint32_t partner = 0;        // figure number of the connected figure, 0 when open
-  int16_t partnerPort = -1;    // its port index, -1 open
-  int16_t tap = -1;
 };
 
 // A keyed link of a figure to another figure, possibly in another drawing (0x1000000 the plan
@@ -61,22 +49,9 @@ struct FigLink {
   uint32_t id = 0;
 };
 
-// Everything the database keeps of one figure. The part engine and the handlers read and
-// write it; save, open and the exports use it as it stands.
-struct FigData {
-  std::string code;                                   // part code, when a part
-  int32_t layer = 0;
-  uint32_t color = 0;
-  int32_t lineType = 0;
-  int32_t lineWidth = 0;
-  std::vector<tagRPT3> points;                        // figure points or axis polyline
-  std::map<uint32_t, std::vector<uint8_t>> attrs;     // attribute groups by kind (1280, 1283 ...)
-  std::map<uint32_t, std::vector<uint8_t>> altAttrs;  // numbered alternate attributes
-  std::vector<FigPort> ports;
-  std::map<uint32_t, FigLink> links;                  // keyed links (bfigSetConnect)
-  std::string text;                                   // CP932, for text figures
-  std::shared_ptr<void> engineState;                  // private state of the part engine
-};
+// What the database keeps of a figure (internal to the host: a deliverable reads a figure
+// through the figure calls and messages below).
+struct FigData;
 
 // Figure node: the stable handle of a figure.
 struct B_FigNode {
@@ -154,6 +129,12 @@ BGB_CZum* bfigGetNodeZum(B_FigNode* node);
 void* bfigGetNodeData(B_FigNode* node);
 uint32_t bfigHandleID(B_FigNode* node);            // extended kind
 int bfigGetChildren(B_FigNode* node, B_CAEAR<B_FigNode*>* out);   // appends the live children
+// The form of a figure: its standard attribute as the figure keeps it (kind word, flag word,
+// layer, colour, line type and width) and its points (a part's axis polyline with the
+// orientation point last, a text's insertion point first). 1 when done; 0 for a null or dead
+// figure, or a null form.
+class B_CFormVctPt;
+int bobjGetForm(B_FigNode* node, B_CFormVctPt* form);
 
 // Attribute groups and alternate attributes. The header describes one block.
 struct BFG_AttrInfo {
@@ -279,116 +260,3 @@ struct BDP_CTempInf;
 class B_CListForm;
 BDP_HTEMP bdspTempFig(int16_t zid, const BDP_CTempInf* info, const B_CListForm* list, int reserved);
 int bdspTempDel(BDP_HTEMP* handle);   // 1 when a display was removed; the handle becomes 1
-
-namespace hs::fig {
-
-using MsgHandler = int (*)(B_FigNode* node, uint32_t code, void* data);
-using StaticHandler = int (*)(uint32_t kind, BGB_CSheet* sheet, uint32_t code, void* req);
-using CreateHandler = B_FigNode* (*)(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, void* rec, int flag);
-using DeleteHandler = int (*)(B_FigNode* node, uint32_t mode);
-
-// The one handler table, keyed numerically. Registration usually happens from a static
-// initialiser in the library that owns the figure class. A handler registered for a kind
-// (extended kind) answers before the one registered for every kind.
-void registerMsg(uint32_t code, MsgHandler h);
-void registerStatic(uint32_t code, StaticHandler h);
-void registerCreate(uint32_t mode, CreateHandler h);
-void registerDelete(uint32_t mode, DeleteHandler h);
-void registerKindMsg(uint32_t extKind, uint32_t code, MsgHandler h);
-void registerKindStatic(uint32_t extKind, uint32_t code, StaticHandler h);
-// Called for every figure after a drawing was opened, so an engine can rebuild its state.
-void registerAfterOpen(void (*fn)(B_FigNode* node));
-
-// Kind conversions: extended kind <-> kind word.
-constexpr uint32_t kindWord(uint32_t extKind) {
-  return (extKind & 0xFFFFu) | (((extKind >> 16) & 0xFu) << 18);
-}
-constexpr uint32_t extKind(uint32_t kindWord) {
-  return ((kindWord >> 2) & 0xF0000u) | (kindWord & 0xFFFFu);
-}
-
-// Drawings.
-BGB_CZum* newDrawing();                        // replaces the current drawing with an empty one
-BGB_CZum* currentDrawing();
-BGB_CZum* addDrawing();                        // a further (work) drawing with the next zid
-void closeDrawing(BGB_CZum* zum);              // not the current drawing
-BGB_CZum* drawingById(int16_t zid);
-// A number no other drawing of this session shares (a reopened file gets a new one); 0 when the
-// address is not a live drawing. Caches keyed by drawing compare it instead of the address.
-uint64_t drawingSerial(BGB_CZum* zum);
-BGB_CSheet* addSheet(BGB_CZum* zum, const std::string& name);
-std::vector<BGB_CSheet*> sheets(BGB_CZum* zum);
-
-// Layers of a drawing: {number, name, application number, state, colour}.
-struct Layer {
-  int32_t number = 0;
-  std::string name;   // CP932
-  int32_t appNo = 0;
-  int32_t state = 0;
-  uint32_t color = 0;
-};
-std::vector<Layer>& layers(BGB_CZum* zum);
-const Layer* findLayer(BGB_CZum* zum, int32_t number);
-int32_t currentLayer(BGB_CZum* zum);
-void setCurrentLayer(BGB_CZum* zum, int32_t number);
-// Message 57 (set layer) takes this record; 0xC0000209 writes the layer number into an int32.
-struct LayerChoice {
-  int32_t number = 0;
-  int32_t unset = 0x7FFF;
-};
-// The region of a hit test: a plan box (z is not looked at).
-struct HitRegion {
-  tagRPT3 lo, hi;
-};
-
-// A plain figure in the database (the creation handlers use it). `kind` is the extended kind.
-B_FigNode* createFigure(BGB_CSheet* sheet, uint32_t kind, B_FigNode* parent = nullptr);
-// Removes a figure and its children (recorded for undo; partners' ports are opened). True when done.
-bool deleteFigure(B_FigNode* node);
-std::vector<B_FigNode*> figures(BGB_CZum* zum);  // live top-level figures, in creation order
-std::vector<B_FigNode*> children(B_FigNode* node);
-FigData* data(B_FigNode* node);                  // the figure's data, also for no-data nodes
-void setFlags(B_FigNode* node, uint32_t flags);   // keeps the data pointer in step with 0x40000000
-// Records the figure's state before a change, so a wound-back mark restores it. Call before
-// writing to its data from outside the handlers.
-void noteChange(B_FigNode* node);
-// Joins two ports at once (both ways) or opens one (and its partner's end).
-bool connect(B_FigNode* a, int portA, B_FigNode* b, int portB);
-void disconnect(B_FigNode* a, int port);
-
-// The spatial index: figures whose extent holds the point (within tol) or meets the box, in plan
-// (x, y). Figures are the top-level ones; a figure's extent covers its points, ports and children.
-std::vector<B_FigNode*> queryPoint(BGB_CZum* zum, const tagRPT3& p, double tol);
-std::vector<B_FigNode*> queryBox(BGB_CZum* zum, const tagRPT3& lo, const tagRPT3& hi);
-// Call after a figure's points or ports changed, so the index follows.
-void touch(B_FigNode* node);
-
-// Undo units of the current drawing.
-size_t undoUnits();            // closed units
-bool undoLast();               // rolls back the last closed unit; false when there is none
-
-// The temporary displays shown and removed, in order (for tests and the session log).
-struct TempDisplay {
-  BDP_HTEMP handle = 0;
-  int16_t zid = 0;
-  uint32_t color = 0;
-  size_t forms = 0;
-  bool live = true;
-};
-const std::vector<TempDisplay>& tempDisplays();
-
-// Save and open: one SQLite file, written in one transaction through a temporary file
-// "<file>.saving-XXXXXX" beside it. A save through a symbolic link writes the file the link
-// points to; temporary files of that file that an interrupted save left behind are removed.
-// False with a message in `error` on failure; a failed open leaves the current drawing as it was.
-bool saveDrawing(const std::string& path, std::string* error);
-bool openDrawing(const std::string& path, std::string* error);
-// Test hook: a save fails after writing this many figure rows (-1: never); with `abandon` the
-// process ends there at once, as a killed one would, leaving its temporary file.
-void setSaveFaultAfter(int rows, bool abandon = false);
-
-// Exports (UTF-8).
-std::string drawingJson();     // figures with the session's messages, posted texts, diagnostics
-std::string drawingSvg();
-
-}  // namespace hs::fig

@@ -2,7 +2,10 @@
 // the connection scope, the undo journal and the temporary displays.
 #include <algorithm>
 #include <cstdio>
+#include "framekit.h"
 #include "store.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace hs::fig::detail {
 namespace {
@@ -191,7 +194,10 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
   n->data = (flags & FIG_NODE_NODATA) ? nullptr : &n->fig;
   n->seq = d->nextSeq++;
   n->dwg = d;
-  if (parent) parent->kids.push_back(n);
+  if (parent) {
+    parent->kids.push_back(n);
+    n->depth = parent->depth + 1;
+  }
   d->byId[n->id] = n;
   if (n->id >= d->nextId) d->nextId = n->id + 1;
   d->nodes.push_back(std::move(b));
@@ -219,6 +225,7 @@ void installCurrent(std::unique_ptr<Drawing> d) {
   s.current = d.get();
   s.drawings.insert(s.drawings.begin(), std::move(d));
   indexNodes(s.current);
+  BGB_sCSys.curZid = s.current->zid;   // the new or opened drawing is the current one
 }
 
 void afterOpen(Drawing* d) {
@@ -323,6 +330,10 @@ B_FigNode* createFigure(BGB_CSheet* sheet, uint32_t kind, B_FigNode* parent) {
   if (parent) {
     p = liveBox(parent);
     if (!p) return nullptr;
+    if (p->depth >= kMaxFigureDepth) {
+      hs::logEvent({"diag", 0, "createFigure", "", "figures nested too deep"});
+      return nullptr;
+    }
     sheet = sheetOf(p);
   }
   Drawing* d = sheet ? drawingOf(sheet->zum) : nullptr;
@@ -555,6 +566,22 @@ BGB_CZum* bfigGetNodeZum(B_FigNode* node) {
 void* bfigGetNodeData(B_FigNode* node) { return node ? node->data : nullptr; }
 
 uint32_t bfigHandleID(B_FigNode* node) { return node ? hs::fig::extKind(node->kind) : 0; }
+
+int bobjGetForm(B_FigNode* node, B_CFormVctPt* form) {
+  if (!form || !node || !bfigIsAlive(node)) return 0;
+  const FigData* d = hs::fig::data(node);
+  if (!d) return 0;
+  form->SetDefault(node->kind);
+  form->kind = node->kind;
+  form->flags = node->flags;
+  form->layer = d->layer;
+  form->color = d->color;
+  form->lineType = d->lineType;
+  form->lineWidth = d->lineWidth;
+  form->SetNum(0);
+  for (const tagRPT3& p : d->points) form->Add(p);
+  return 1;
+}
 
 int bfigGetChildren(B_FigNode* node, B_CAEAR<B_FigNode*>* out) {
   if (!out) return 0;

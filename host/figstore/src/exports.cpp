@@ -7,6 +7,8 @@
 #include <cstring>
 #include <set>
 #include "store.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace hs::fig::detail {
 

@@ -10,12 +10,14 @@
 #include <unistd.h>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <unordered_set>
 #include "store.h"
+#include "figstore_internal.h"
 
 namespace hs::fig {
 namespace {
@@ -348,6 +350,8 @@ std::string folderOf(const std::string& path) {
 uint32_t be32(const uint8_t* p) { return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]; }
 
 bool checkHeader(const std::string& path, std::string* why) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return *why = "is a folder, not a drawing file", false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return *why = "cannot be read", false;
   in.seekg(0, std::ios::end);
@@ -397,6 +401,12 @@ bool realOf(sqlite3_stmt* s, int col, double& out) {
   return true;
 }
 
+bool finite(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 bool prepare(sqlite3* db, const char* sql, Stmt& st, std::string* why) {
   if (sqlite3_prepare_v2(db, sql, -1, &st.s, nullptr) == SQLITE_OK) return true;
   *why = std::string("damaged (") + sqlite3_errmsg(db) + ")";
@@ -434,7 +444,8 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
       std::vector<tagRPT3> places;
       if (!intOf(st.s, 0, I32_MIN, I32_MAX, kind) || !realOf(st.s, 1, depth) || !realOf(st.s, 2, d->baseX) ||
           !realOf(st.s, 3, d->baseY) || !blobOf(st.s, 4, p, n) || !decodePoints(p, n, places) ||
-          places.size() > sheetList.size())
+          places.size() > sheetList.size() || !pointsOk(places) || !coordinateOk(d->baseX) ||
+          !coordinateOk(d->baseY) || !finite({depth}))
         return *why = "damaged (view row)", false;
       d->side.SetKindOfPlan(int32_t(kind));
       d->side.SetDepth(depth);
@@ -488,7 +499,8 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
     if (!nextRow(db, st, why)) return *why = why->empty() ? "damaged (no drawing row)" : *why, nullptr;
     int64_t cur = 0;
     if (!realOf(st.s, 0, d->scale1) || !realOf(st.s, 1, d->scale2) || !realOf(st.s, 2, d->scaleDen) ||
-        !intOf(st.s, 3, 1, 0x8000000, nextId) || !intOf(st.s, 4, I32_MIN, I32_MAX, cur))
+        !intOf(st.s, 3, 1, 0x8000000, nextId) || !intOf(st.s, 4, I32_MIN, I32_MAX, cur) ||
+        !finite({d->scale1, d->scale2, d->scaleDen}))
       return *why = "damaged (drawing row)", nullptr;
     d->curLayer = int32_t(cur);
   }
@@ -507,7 +519,8 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
       if (!intOf(st.s, 0, int64_t(sheetList.size()), int64_t(sheetList.size()), ord) ||
           !intOf(st.s, 1, INT16_MIN, INT16_MAX, no) || !stringOf(st.s, 2, name) || !intOf(st.s, 3, 0, 1, a) ||
           !intOf(st.s, 4, 0, 1, b) || !realOf(st.s, 5, probe.own1) || !realOf(st.s, 6, probe.own2) ||
-          !realOf(st.s, 7, probe.floorLevel) || !blobOf(st.s, 8, grp, grpLen) || grpLen != 16)
+          !realOf(st.s, 7, probe.floorLevel) || !blobOf(st.s, 8, grp, grpLen) || grpLen != 16 ||
+          !finite({probe.own1, probe.own2}) || !coordinateOk(probe.floorLevel))
         return *why = "damaged (sheet row " + std::to_string(sheetList.size()) + ")", nullptr;
       BGB_CSheet* s = addSheetTo(d.get(), name);
       s->sheetNo = int16_t(no);
@@ -562,6 +575,7 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
     };
     if (!intOf(st.s, 0, 1, 0x7FFFFFF, id) || d->byId.count(uint32_t(id))) return bad("id");
     if (!intOf(st.s, 1, 0, 0x7FFFFFF, parent) || (parent && !d->byId.count(uint32_t(parent)))) return bad("parent");
+    if (parent && d->byId[uint32_t(parent)]->depth >= kMaxFigureDepth) return bad("figures nested too deep");
     if (!intOf(st.s, 2, 0, int64_t(sheetList.size()) - 1, sheet)) return bad("sheet");
     if (!intOf(st.s, 3, 0, U32_MAX, flags) || !intOf(st.s, 4, 0, U32_MAX, kind)) return bad("kind");
     if (!stringOf(st.s, 5, f.code) || !stringOf(st.s, 10, f.text)) return bad("text");
@@ -569,7 +583,12 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
         !intOf(st.s, 8, I32_MIN, I32_MAX, lineType) || !intOf(st.s, 9, I32_MIN, I32_MAX, lineWidth))
       return bad("attribute");
     if (!blobOf(st.s, 11, p, n) || !decodePoints(p, n, f.points)) return bad("points");
+    if (!pointsOk(f.points)) return bad("coordinates out of range");
     if (!blobOf(st.s, 12, p, n) || !decodePorts(p, n, f.ports)) return bad("ports");
+    for (const FigPort& port : f.ports)
+      if (!pointOk(port.pos) || !finite({port.dir.x, port.dir.y, port.dir.z}) ||
+          !finite({port.size[0], port.size[1], port.size[2], port.size[3]}))
+        return bad("port out of range");
     if (!blobOf(st.s, 13, p, n) || !decodeBlocks(p, n, f.attrs)) return bad("attribute groups");
     if (!blobOf(st.s, 14, p, n) || !decodeBlocks(p, n, f.altAttrs)) return bad("alternate attributes");
     if (id >= nextId) return bad("id beyond the next number");

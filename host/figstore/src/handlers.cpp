@@ -5,6 +5,8 @@
 #include <cmath>
 #include "geomkit.h"
 #include "store.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 // ---- form records ----------------------------------------------------------------------------
 
@@ -101,6 +103,10 @@ using namespace hs::fig::detail;
 B_FigNode* createPlain(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
   auto* form = static_cast<B_CFormVctPt*>(rec);
   if (!form) return nullptr;
+  if (!hs::fig::pointsOk(form->Points())) {
+    hs::logEvent({"diag", 0, "bobjCreate", "", "coordinates out of range"});
+    return nullptr;
+  }
   B_FigNode* node = hs::fig::createFigure(sheet, kind ? kind : form->kind);
   if (!node) return nullptr;
   FigData& d = *hs::fig::data(node);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "figstore.h"
+#include "figstore_internal.h"
 
 namespace {
 

@@ -4,17 +4,32 @@
 #include <cmath>
 #include <sys/mman.h>
 #include "store.h"
+#include "figstore_internal.h"
 
 namespace hs::fig::detail {
 namespace {
 
-int64_t cellOf(double v) { return int64_t(std::floor(v / Grid::kCell)); }
+// The cell of a coordinate. Coordinates are checked where they come in; a value that got past
+// that anyway is held to a range where cell counts cannot overflow (NaN counts as 0).
+int64_t cellOf(double v) {
+  constexpr double kMax = 1e15;
+  double c = std::floor(v / Grid::kCell);
+  if (!(c == c)) return 0;
+  return int64_t(std::clamp(c, -kMax, kMax));
+}
 
-void extentOf(const NodeBox* n, Extent& e) {
-  for (const tagRPT3& p : n->fig.points) e.add(p.x, p.y);
-  for (const FigPort& p : n->fig.ports) e.add(p.pos.x, p.pos.y);
-  for (const NodeBox* k : n->kids)
-    if (k->alive) extentOf(k, e);
+// The extent of a figure and every live figure below it, walked with a list of its own, so
+// that the nesting depth of a drawing never meets the depth of the stack.
+void extentOf(const NodeBox* root, Extent& e) {
+  std::vector<const NodeBox*> todo{root};
+  while (!todo.empty()) {
+    const NodeBox* n = todo.back();
+    todo.pop_back();
+    for (const tagRPT3& p : n->fig.points) e.add(p.x, p.y);
+    for (const FigPort& p : n->fig.ports) e.add(p.pos.x, p.pos.y);
+    for (const NodeBox* k : n->kids)
+      if (k->alive) todo.push_back(k);
+  }
 }
 
 }  // namespace
@@ -93,7 +108,8 @@ void Grid::insert(NodeBox* n) {
   n->cy0 = cellOf(n->ext.y0);
   n->cx1 = cellOf(n->ext.x1);
   n->cy1 = cellOf(n->ext.y1);
-  n->big = (n->cx1 - n->cx0 + 1) * (n->cy1 - n->cy0 + 1) > kMaxCells;
+  // counted in floating point, as a query counts them: the product of two spans can pass int64
+  n->big = double(n->cx1 - n->cx0 + 1) * double(n->cy1 - n->cy0 + 1) > double(kMaxCells);
   if (n->big) m_big.push_back(Entry{n->ext.x0, n->ext.y0, n->ext.x1, n->ext.y1, n, uint32_t(n->seq), kNone});
   else
     for (int64_t cx = n->cx0; cx <= n->cx1; ++cx)
@@ -239,6 +255,12 @@ std::vector<B_FigNode*> queryBox(BGB_CZum* zum, const tagRPT3& lo, const tagRPT3
 
 void touch(B_FigNode* node) {
   if (NodeBox* n = box(node)) reindex(n);
+}
+
+bool pointsOk(const std::vector<tagRPT3>& points) {
+  for (const tagRPT3& p : points)
+    if (!pointOk(p)) return false;
+  return true;
 }
 
 }  // namespace hs::fig

@@ -9,6 +9,7 @@
 #include <vector>
 #include "figstore.h"
 #include "forms.h"
+#include "figstore_internal.h"
 
 namespace hs::fig::detail {
 
@@ -38,6 +39,7 @@ struct NodeBox : B_FigNode {
   FigData fig;
   std::vector<NodeBox*> kids;   // in creation order, dead ones included
   uint64_t seq = 0;
+  int depth = 0;                // 0 for a top-level figure, at most kMaxFigureDepth
   bool alive = true;
   Drawing* dwg = nullptr;
   // spatial index

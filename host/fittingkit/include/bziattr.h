@@ -1,4 +1,4 @@
-// Attribute groups of a part (member) as the drawing database keeps them: FigData::attrs[group]
+// Attribute groups of a part (member) as the drawing database keeps them: the group of a kind
 // holds the bytes of one block (single-record groups) or of consecutive entries (list groups).
 // The part engine writes them at creation; the attribute query (figure message 0xC0052711)
 // answers from them. Every layout is a plain byte record without addresses, so offsets are
@@ -205,7 +205,7 @@ constexpr size_t bzaEntrySize(uint16_t group) {
   }
 }
 
-// Byte helpers for writing and reading the blocks of FigData::attrs.
+// Byte helpers for writing and reading the blocks of an attribute group.
 template <class T>
 inline std::vector<uint8_t> bzaBlock(const T& rec) {
   std::vector<uint8_t> b(sizeof(T));

@@ -1,5 +1,5 @@
 // Member queries of the part engine: the figure messages that a member answers from what the
-// drawing database keeps of it (FigData: code, attribute groups of bziattr.h, ports, points).
+// drawing database keeps of it (code, attribute groups of bziattr.h, ports, points).
 //
 //   0xC0052711  attribute query: the request word names the group; the reply is a copy of the
 //               group's block (count = number of entries of a list group, 1 for a block)
@@ -375,15 +375,3 @@ class ZBO_CBokiLeadReConnect {
 int zboLinkFlexBziBokiDraw(B_FigNode* member, int32_t value, int linked, void* buffer, const int* segment);
 // 0x527F1: a member's linked annotations are refreshed (recorded); 0.
 enum : uint32_t { ZBO_MSG_MEMBER_UPDATE = 0x527F1u };
-
-namespace hs::fig {
-// Registers the member-query handlers (done at load; callable again after a table reset), with
-// the port queries and the annotation handlers.
-void registerMemberMsgs();
-void registerPortMsgs();
-void registerBokiMsgs();
-void registerPickMsgs();
-// Family group of a port by its joint family (0x0000 rectangular, 0x1000 round, 0x2000 pipe,
-// 0x3000 refrigerant).
-uint16_t portFamilyGroup(const FigPort& p);
-}  // namespace hs::fig

@@ -144,7 +144,3 @@ int bwoExistString(BGB_CSheet* sheet, const char* text, double x, double y, int 
 int lfigExistPoly(const tagRPT* poly, int n);
 // Height of annotation text on a sheet (3 mm on paper).
 double zboTextHeight(BGB_CSheet* sheet);
-
-namespace hs::fig {
-void registerUpDnMsgs();
-}

@@ -47,7 +47,8 @@ struct tagZOB_PrfabBlock {
 };
 static_assert(sizeof(tagZOB_PrfabBlock) == 288);
 
-// The host's form of the same record.
+// The prefabrication numbers of a member as the host keeps them (attribute record); the class
+// below is the same record with its accessors.
 struct tagZOB_FigAttrBzi_GPrfabInfo {
   int32_t word0;
   int32_t word1;
@@ -56,38 +57,22 @@ struct tagZOB_FigAttrBzi_GPrfabInfo {
 };
 static_assert(sizeof(tagZOB_FigAttrBzi_GPrfabInfo) == 584);
 
-class ZOB_EXPORT ZOB_CPrfabInfo {
+class ZOB_EXPORT ZOB_CPrfabInfo : public tagZOB_FigAttrBzi_GPrfabInfo {
  public:
-  ZOB_INLINE ZOB_CPrfabInfo() { Init(); }
-  ZOB_INLINE ZOB_CPrfabInfo(const tagZOB_FigAttrBzi_GPrfabInfo& src) {
-    Init();
-    std::memcpy(static_cast<void*>(this), &src, sizeof *this);
+  // A record without numbers: names empty, the four numbers -1.
+  ZOB_INLINE ZOB_CPrfabInfo() : tagZOB_FigAttrBzi_GPrfabInfo{} {
+    piece.haikanNo = piece.no = unit.haikanNo = unit.no = -1;
   }
-  ZOB_INLINE ZOB_CPrfabInfo(const ZOB_CPrfabInfo& src) {
-    Init();
-    std::memcpy(static_cast<void*>(this), &src, sizeof *this);
-  }
-  ZOB_INLINE ZOB_CPrfabInfo& operator=(const ZOB_CPrfabInfo& src) {
-    std::memmove(static_cast<void*>(this), &src, sizeof *this);
-    return *this;
-  }
+  ZOB_INLINE ZOB_CPrfabInfo(const tagZOB_FigAttrBzi_GPrfabInfo& src) : tagZOB_FigAttrBzi_GPrfabInfo(src) {}
+  ZOB_CPrfabInfo(const ZOB_CPrfabInfo&) = default;
+  ZOB_CPrfabInfo& operator=(const ZOB_CPrfabInfo&) = default;
+
   ZOB_INLINE char* GetPieceKeitoName() { return piece.keitoName; }
   ZOB_INLINE char* GetUnitKeitoName() { return unit.keitoName; }
   ZOB_INLINE int32_t GetPieceHaikanNo() const { return piece.haikanNo; }
   ZOB_INLINE int32_t GetPieceNo() const { return piece.no; }
   ZOB_INLINE int32_t GetUnitHaikanNo() const { return unit.haikanNo; }
   ZOB_INLINE int32_t GetUnitNo() const { return unit.no; }
-
-  int32_t word0;
-  int32_t word1;
-  tagZOB_PrfabBlock piece;
-  tagZOB_PrfabBlock unit;
-
- private:
-  void Init() {
-    std::memset(static_cast<void*>(this), 0, sizeof *this);
-    piece.haikanNo = piece.no = unit.haikanNo = unit.no = -1;
-  }
 };
 static_assert(sizeof(ZOB_CPrfabInfo) == 584 && offsetof(ZOB_CPrfabInfo, piece) == 8 &&
               offsetof(ZOB_CPrfabInfo, unit) == 296);

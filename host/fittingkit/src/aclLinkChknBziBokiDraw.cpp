@@ -3,6 +3,7 @@
 #include <string>
 #include "figstore.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 int aclLinkChknBziBokiDraw(B_FigNode* member, int show, void* data, int mode) {
   if (!member || !bfigIsAlive(member)) return 0;

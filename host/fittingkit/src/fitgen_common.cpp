@@ -5,6 +5,8 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "fitgen.h"
+#include "figstore_internal.h"
+#include "partindex_internal.h"
 
 namespace hs::fit::gen {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include "fitgen.h"
+#include "partindex_internal.h"
 
 namespace hs::fit::gen {
 

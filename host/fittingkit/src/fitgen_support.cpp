@@ -2,6 +2,7 @@
 // hanger point beside the second), the run's size. A support has no connection ends.
 #include <algorithm>
 #include "fitgen.h"
+#include "partindex_internal.h"
 
 namespace hs::fit::gen {
 

@@ -10,6 +10,9 @@
 #include "figstore.h"
 #include "geomkit.h"
 #include "partengine.h"
+#include "fittingkit_internal.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
 
 namespace {
 

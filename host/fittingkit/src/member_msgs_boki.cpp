@@ -9,6 +9,9 @@
 #include "figstore.h"
 #include "win32/win32.h"
 #include "member_msgs.h"
+#include "fittingkit_internal.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "figstore.h"
 #include "partengine.h"
 #include "zob_records.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
 
 namespace {
 

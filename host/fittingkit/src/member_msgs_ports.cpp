@@ -5,6 +5,8 @@
 
 #include "figstore.h"
 #include "member_msgs.h"
+#include "fittingkit_internal.h"
+#include "figstore_internal.h"
 
 namespace {
 

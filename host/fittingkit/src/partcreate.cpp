@@ -13,6 +13,10 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "ventui.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "partindex_internal.h"
+#include "win32/win32_internal.h"
 
 namespace hs::fit {
 namespace {

@@ -2,6 +2,8 @@
 // geometry generator of the catalogue has one builder here.
 #include "partengine.h"
 #include "fitgen.h"
+#include "partengine_internal.h"
+#include "partindex_internal.h"
 #include <algorithm>
 #include <cctype>
 #include <cmath>

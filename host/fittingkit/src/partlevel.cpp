@@ -12,6 +12,8 @@
 #include "fitgen.h"
 #include "partengine.h"
 #include "ventui.h"
+#include "partengine_internal.h"
+#include "partindex_internal.h"
 
 namespace hs::fit {
 namespace {

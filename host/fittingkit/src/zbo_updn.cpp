@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "member_msgs.h"
+#include "fittingkit_internal.h"
+#include "figstore_internal.h"
 
 namespace {
 

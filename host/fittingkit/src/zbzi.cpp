@@ -5,6 +5,8 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "partengine.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
 
 namespace {
 const hs::fit::PartState* stateOf(B_FigNode* n) { return n && bfigIsAlive(n) ? hs::fit::partOf(n) : nullptr; }

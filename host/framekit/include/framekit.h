@@ -121,9 +121,8 @@ extern BGB_CSys BGB_sCSys;
 
 // Keyed messages: a code with its inserts (an array of texts ended by a null entry; null for
 // none), shown as a box or in the status bar. Every message is logged (kind "keyed" or
-// "statusbar"). The session answers boxes (6 yes, 7 no, 2 cancel, 1 ok) through hs::uiSession,
-// which sees the code as the text "0x50040076"; with no answer the box takes 1 (ok), and the
-// fact is logged. bmsgSet returns 1 when a message was set; bmsgDispMsgBox returns the answer,
+// "statusbar"). The driving session answers boxes (6 yes, 7 no, 2 cancel, 1 ok); it sees the
+// code as the text "0x50040076"; with no answer the box takes 1 (ok), and the fact is logged. bmsgSet returns 1 when a message was set; bmsgDispMsgBox returns the answer,
 // or 0 when no message was set.
 int bmsgSet(uint32_t code, int kind, const char* const* inserts, int reserved);
 int bmsgDispMsgBox(int reserved);
@@ -223,8 +222,6 @@ BGB_CZum* bgbZidToPtr(int16_t zid);
 
 // The host's main frame window: the parent of modeless panels and modal dialogs.
 HWND bwndGetMainFrame(void* reserved = nullptr);
-
-namespace hs::frame {
-// Code of the last keyed message set, 0 when none.
-uint32_t lastKeyedCode();
-}  // namespace hs::frame
+// Redraws the drawing of this id (the headless host records the redraw in the session log); 1,
+// or 0 when no such drawing exists.
+int bwndRedrawCmd(int16_t zid);

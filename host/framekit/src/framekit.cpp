@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include "figstore.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 BGB_CParmData BGB_sParmData{};
 BGB_CSys BGB_sCSys;
@@ -181,3 +183,9 @@ bool BGB_CSel::Accepts(B_FigNode* node, void* pickedElement) const {
 // ---- drawings -------------------------------------------------------------------------------
 
 BGB_CZum* bgbZidToPtr(int16_t zid) { return hs::fig::drawingById(zid); }
+
+int bwndRedrawCmd(int16_t zid) {
+  if (!hs::fig::drawingById(zid)) return 0;
+  hs::logEvent({"note", zid, "redraw", "", "drawing redrawn"});
+  return 1;
+}

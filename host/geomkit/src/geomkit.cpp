@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -40,7 +40,7 @@ struct tagZ_BziSrchData {
   char kind[7];               // 25
   char name[112];             // 32: name (CP932)
   uint8_t category;           // 144: category byte
-  uint8_t generator;          // 145: geometry generator of the part engine (hs::parts::Gen)
+  uint8_t generator;          // 145: geometry generator of the part engine
   uint8_t ends;               // 146: number of connection ends
   uint8_t pad147;             // 147
   int16_t sizeLo, sizeHi;     // 148: sizes the family makes the fitting in (0, 0: no limits)
@@ -77,42 +77,3 @@ class ZBZ_CHeadtbl {
   bool Holds(const char* code) const;
 };
 extern ZBZ_CHeadtbl sZBZ_Headtbl;
-
-namespace hs::parts {
-
-// Copies a text into a fixed field of n bytes: at most n bytes of it, the rest of the field
-// cleared (a text of n bytes or more fills the field without a terminator).
-inline void copyText(char* field, const char* text, size_t n) {
-  const size_t k = text ? strnlen(text, n) : 0;
-  if (k) std::memcpy(field, text, k);
-  std::memset(field + k, 0, n - k);
-}
-
-// Geometry generators of the part engine. A kind of the next issue adds a value here and a
-// generator in fittingkit.
-enum class Gen : uint8_t {
-  None = 0,
-  Straight = 1,
-  Cap = 2,
-  Plug = 3,
-  // fittings (fitgen.h)
-  Elbow = 10,
-  Socket = 11,
-  Transition = 12,
-  Tee = 13,
-  DuctBranch = 14,
-  Support = 15,
-  Damper = 16,
-};
-
-// Pipe tables: outside diameter of a nominal size and the piece lengths that a pipe code is
-// delivered in (the "pipe table" of the straight creators).
-double pipeOutsideDiameter(std::string_view pipeCode, double nominal);
-double pipeStandardLength(std::string_view pipeCode);
-
-// The search record of a code, or false.
-bool lookup(std::string_view code, tagZ_BziSrchData* out);
-// All codes of the seed catalogue (straight pipes are listed with their known pipe codes).
-std::vector<std::string> codes();
-
-}  // namespace hs::parts

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 #include "partindex.h"
+#include "partindex_internal.h"
 
 namespace {
 

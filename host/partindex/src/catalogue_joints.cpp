@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "partindex.h"
+#include "partindex_internal.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include "win32/win32.h"
 #include "partindex.h"
+#include "win32/win32_internal.h"
 
 ZBZ_CHeadtbl sZBZ_Headtbl;
 

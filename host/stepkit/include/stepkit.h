@@ -1,6 +1,24 @@
 // stepkit: the host's command-step library. A command's driver is called once per host event
 // with a tagBCD_IF_Item; its steps describe their inputs to the host in a static
 // tagBCD_WIZD_Save and answer each phase with a status word through the wizard calls.
+//
+// Meaning of the status words (the low 16 bits of the move families are a signed n):
+//   0xC300000+n  take the input just given and move n inputs on (0: the same input again, its
+//                picks kept; past the last input: execute with phase 1300; below 0: input 0)
+//   0x8300000+n  move n inputs without taking the input just given (0: ask again; 0x82FFFFF and
+//                0x82FFFFE step back one and two)
+//   0x10000000+n go to input n without taking the input just given
+//   0x2000001    back out: the inputs taken so far are dropped and the step starts again at its
+//                first input; at the first input with nothing taken the command ends (phase 1400)
+//   0x2000021    the step has started (phase 1100); 0x8300001 answered at 1100 means the same
+//   0x2000022    the step has done its work: it starts again at its first input
+//   0x2000023    the command has ended
+//   0x2000024    suspended, 0x2000025 resumed
+//   0x2000026    the step posted a command text; the host runs it when it reads its queue
+//   0x2000011    preview handled, 0x2000012 answered by the host: nothing moves
+//   bit 0x40000000 asks for a redraw and is taken off before the rest is read (0x40000000 alone
+//   at 1100 is a start; 0x48300000-n steps back n).
+// Any other word is unknown: it is logged and the run fails.
 #pragma once
 #include <cstddef>
 #include <cstdint>

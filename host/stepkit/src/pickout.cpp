@@ -5,6 +5,8 @@
 #include "framekit.h"
 #include "partengine.h"
 #include "stepkit.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
 
 namespace {
 

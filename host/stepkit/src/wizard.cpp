@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
 #include "figstore.h"
 #include "framekit.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -529,7 +532,8 @@ bool start(const std::string& commandText) {
     size_t sp2 = rest.find(' ');
     std::string first = rest.substr(0, sp2);
     double v = 0;
-    if (parseNumber(first, v) && v == int(v) && v > 0 && v < 32768) {
+    // the range first: converting a value past int's range is undefined
+    if (parseNumber(first, v) && v > 0 && v < 32768 && v == std::trunc(v)) {
       step = int16_t(v);
       arg = sp2 == std::string::npos ? "" : rest.substr(sp2 + 1);
     } else {
@@ -604,8 +608,15 @@ bool end() {
   return true;
 }
 
+// A point from outside must be one a drawing can hold.
+static bool inRange(const char* what, const tagRPT3& p) {
+  if (hs::fig::pointOk(p)) return true;
+  fail(std::string(what) + ": coordinates out of range (finite values within +-1e12 only)");
+  return false;
+}
+
 bool point(const tagRPT3& p, int16_t zid) {
-  if (!needInput("point")) return false;
+  if (!inRange("point", p) || !needInput("point")) return false;
   if (zid == 0) zid = BGB_sCSys.curZid;
   return giveInput(Given::Point, EV_POINT, p, nullptr, 0, "", zid);
 }
@@ -625,7 +636,7 @@ bool pickId(uint32_t id) {
 }
 
 bool pickAt(const tagRPT3& p) {
-  if (!needInput("pick")) return false;
+  if (!inRange("pick", p) || !needInput("pick")) return false;
   B_FigNode* node = nullptr;
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   if (zum) {
@@ -685,6 +696,7 @@ bool key(Key k) {
 }
 
 bool move(const tagRPT3& p) {
+  if (!inRange("move", p)) return false;
   Engine& e = E();
   e.cursor = p;
   BGB_sCSys.curPoint = tagRPT{p.x, p.y};

@@ -2,6 +2,7 @@
 // fresh state when the host is reset.
 #include "syskit.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 CGB_CSys CGB_sCSys;
 CCD_CThreeDGbl CCD_sCThreeDGbl;

@@ -140,7 +140,3 @@ int agbMsgNotify(int code, intptr_t a, intptr_t b);
 // Help-context id of a dialog of the air-conditioning product. The stand-in host has one help
 // file for every product, so the id stays as given.
 int ADL_ConvHelpID(int id);
-
-namespace hs::ventui {
-void reset();
-}  // namespace hs::ventui

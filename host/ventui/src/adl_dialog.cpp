@@ -1,6 +1,7 @@
 // ventui's dialog base: template tables registered with the platform, the control table of a
 // dialog, control access by id, and the notifications handed to the dialog.
 #include "adl_dialog.h"
+#include "win32/win32_internal.h"
 
 #include <algorithm>
 #include <cstdio>

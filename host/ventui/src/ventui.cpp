@@ -6,6 +6,8 @@
 #include <string>
 
 #include "win32/win32.h"
+#include "ventui_internal.h"
+#include "win32/win32_internal.h"
 
 AGB_CSys AGB_sCSys;
 

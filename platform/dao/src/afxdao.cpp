@@ -1,5 +1,6 @@
 // MFC's DAO classes on the Jet engine.
 #include "afxdao.h"
+#include "win32/win32_internal.h"
 
 namespace {
 // DAO reports Jet errors as control-facility SCODEs.

@@ -1,5 +1,6 @@
 // The dbDAO classes on the Jet engine.
 #include "dao/cdb.h"
+#include "win32/win32_internal.h"
 
 namespace {
 template <class F>

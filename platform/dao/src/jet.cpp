@@ -13,6 +13,7 @@
 #include <map>
 
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace hs::dao {
 namespace {
@@ -32,7 +33,8 @@ constexpr const char* kFieldTableDdl =
   else if ((rc & 0xFF) == SQLITE_READONLY) code = JET_ERR_READ_ONLY;
   else if (ext == SQLITE_CONSTRAINT_NOTNULL) code = JET_ERR_NOT_NULL;
   else if (ext == SQLITE_CONSTRAINT_UNIQUE || ext == SQLITE_CONSTRAINT_PRIMARYKEY) code = JET_ERR_DUPLICATE;
-  else if (ext == SQLITE_CONSTRAINT_CHECK) code = JET_ERR_ZERO_LENGTH;
+  else if (ext == SQLITE_CONSTRAINT_CHECK)
+    code = msg.find("jet_range") != std::string::npos ? JET_ERR_OVERFLOW : JET_ERR_ZERO_LENGTH;
   else if (msg.find("no such table") != std::string::npos) code = JET_ERR_NO_TABLE;
   else if (msg.find("already exists") != std::string::npos) code = JET_ERR_TABLE_EXISTS;
   else if (msg.find("no such column") != std::string::npos) code = JET_ERR_TOO_FEW_PARAMETERS;
@@ -145,6 +147,16 @@ const char* sqlType(int16_t type) {
 }
 
 bool isTextType(int16_t t) { return t == dbText || t == dbMemo || t == dbGUID; }
+
+constexpr const char* kRangeConstraint = "jet_range";
+const char* rangeClause(int16_t type) {
+  switch (type) {
+    case dbByte: return " BETWEEN 0 AND 255";
+    case dbInteger: return " BETWEEN -32768 AND 32767";
+    case dbLong: return " BETWEEN -2147483648 AND 2147483647";
+    default: return nullptr;
+  }
+}
 
 // The DEFAULT clause for a Jet default expression; empty when SQLite cannot hold it (the
 // expression is still kept with the field's definition).
@@ -290,9 +302,42 @@ sqlite3* Database::handle() const {
   return m_db;
 }
 
+namespace {
+// The first words of a statement, in upper case.
+std::vector<std::string> leadingWords(const std::string& sql, size_t count) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (out.size() < count) {
+    while (i < sql.size() && (std::isspace(static_cast<unsigned char>(sql[i])) || sql[i] == '(')) ++i;
+    size_t b = i;
+    while (i < sql.size() && std::isalpha(static_cast<unsigned char>(sql[i]))) ++i;
+    if (b == i) break;
+    std::string w = sql.substr(b, i - b);
+    for (char& c : w) c = char(std::toupper(static_cast<unsigned char>(c)));
+    out.push_back(w);
+  }
+  while (out.size() < count) out.emplace_back();
+  return out;
+}
+
+// Jet's action queries and data definitions; the engine under it has statements of its own
+// (ATTACH, VACUUM, PRAGMA ...) that reach files and settings outside the database.
+void checkActionQuery(const std::string& jetSql) {
+  std::vector<std::string> w = leadingWords(jetSql, 3);
+  if (w[0] == "INSERT" || w[0] == "UPDATE" || w[0] == "DELETE") return;
+  if ((w[0] == "CREATE" && (w[1] == "TABLE" || w[1] == "INDEX" || (w[1] == "UNIQUE" && w[2] == "INDEX"))) ||
+      (w[0] == "DROP" && (w[1] == "TABLE" || w[1] == "INDEX")) || (w[0] == "ALTER" && w[1] == "TABLE"))
+    return;
+  if (w[0] == "SELECT") throw Error(JET_ERR_SELECT_EXECUTE, "cannot execute a select query");
+  throw Error(JET_ERR_INVALID_STATEMENT,
+              "invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'");
+}
+}  // namespace
+
 int Database::execute(const std::string& jetSql) {
   sqlite3* db = handle();
   if (m_readOnly) throw Error(JET_ERR_READ_ONLY, "database is read-only");
+  checkActionQuery(jetSql);
   Translated t = translateJet(jetSql);
   run(db, t.sql, t.params);
   return sqlite3_changes(db);
@@ -336,6 +381,9 @@ void Database::createTable(const std::string& tableName, const std::vector<Field
     if (isTextType(f.type)) sql += " COLLATE NOCASE";
     if (f.required) sql += " NOT NULL";
     sql += defaultClause(f.defaultValue);
+    // Whole-number fields hold their range also against plain SQL updates.
+    if (const char* range = rangeClause(f.type))
+      sql += std::string(" CONSTRAINT ") + kRangeConstraint + " CHECK (" + ident(f.name) + range + ")";
     if (isTextType(f.type) && !f.allowZeroLength) sql += " CHECK (" + ident(f.name) + " <> '')";
   }
   sql += ")";
@@ -400,7 +448,9 @@ std::vector<FieldDef> Database::fields(const std::string& tableName) const {
     f.name = s.text(0);
     std::string t = s.text(1);
     for (char& c : t) c = char(std::toupper(static_cast<unsigned char>(c)));
-    f.type = t.find("INT") != std::string::npos ? dbLong
+    f.type = (t.find("BYTE") != std::string::npos || t.find("TINYINT") != std::string::npos) ? dbByte
+             : (t.find("SMALLINT") != std::string::npos || t.find("SHORT") != std::string::npos) ? dbInteger
+             : t.find("INT") != std::string::npos ? dbLong
              : (t.find("REAL") != std::string::npos || t.find("FLOA") != std::string::npos ||
                 t.find("DOUB") != std::string::npos) ? dbDouble
              : t.find("BLOB") != std::string::npos ? dbLongBinary
@@ -459,12 +509,12 @@ void Recordset::open(int type, const std::string& source, int options, const std
     if (!m_db->hasTable(table)) throw Error(JET_ERR_NO_TABLE, "cannot find the input table");
     select = "SELECT _rowid_, * FROM " + ident(table);
     if (!unbracket(filter).empty()) {
-      Translated t = translateJet(filter);
+      Translated t = translateJetExpression(filter);
       select += " WHERE (" + t.sql + ")";
       params = t.params;
     }
     if (!unbracket(sort).empty()) {
-      Translated t = translateJet(sort);
+      Translated t = translateJetOrder(sort);
       select += " ORDER BY " + t.sql;
       params.insert(params.end(), t.params.begin(), t.params.end());
     } else {
@@ -564,7 +614,7 @@ void Recordset::move(int64_t n) {
 std::vector<bool> Recordset::matches(const std::string& criteria) const {
   requireOpen();
   sqlite3* db = m_db->handle();
-  Translated t = translateJet(criteria);
+  Translated t = translateJetExpression(criteria);
   std::vector<bool> hit(m_rows.size(), false);
   if (!m_table.empty()) {
     Stmt s(db, "SELECT _rowid_ FROM " + ident(m_table) + " WHERE (" + t.sql + ")", t.params);
@@ -655,8 +705,10 @@ void Recordset::checkValue(int index, const Value& v) const {
       std::strtod(v.raw().c_str(), &end);
       if (v.raw().empty() || *end) throw Error(3421, "data type conversion error");
     }
-    double x = v.asDouble();
-    if (x < double(lo) || x > double(hi)) throw Error(JET_ERR_OVERFLOW, "numeric field overflow");
+    // Jet rounds to the whole number (halves to even) before it checks the range; a value
+    // that is no number at all (NaN) fits no whole-number field.
+    double x = std::nearbyint(v.asDouble());
+    if (!(x >= double(lo) && x <= double(hi))) throw Error(JET_ERR_OVERFLOW, "numeric field overflow");
   };
   switch (d.type) {
     case dbByte: range(0, 255); break;
@@ -704,7 +756,11 @@ void Recordset::setField(int index, const Value& v) {
   if (index < 0 || index >= fieldCount()) throw Error(JET_ERR_NOT_IN_COLLECTION, "item not found in this collection");
   if (m_edit == EditNone) throw Error(JET_ERR_UPDATE_WITHOUT_EDIT, "update without AddNew or Edit");
   checkValue(index, v);
-  m_buffer[size_t(index)] = v;
+  int16_t type = m_defs.empty() ? 0 : m_defs[size_t(index)].type;
+  if (!v.isNull() && (type == dbByte || type == dbInteger || type == dbLong))
+    m_buffer[size_t(index)] = Value(int64_t(std::nearbyint(v.asDouble())));
+  else
+    m_buffer[size_t(index)] = v;
   m_dirty[size_t(index)] = true;
 }
 

@@ -1,10 +1,12 @@
 // Jet SQL on SQLite: literals become bound values, bracketed names stay bracketed (in UTF-8),
 // and LIKE follows Jet's wildcards through a LIKE function registered on each connection.
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
 #include "dao/jet.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace hs::dao {
 namespace {
@@ -53,45 +55,51 @@ bool classMatch(const std::u32string& p, size_t start, char32_t c, size_t& end) 
   return false;
 }
 
-bool likeAt(const std::u32string& p, size_t pi, const std::u32string& t, size_t ti) {
-  while (pi < p.size()) {
-    char32_t pc = p[pi];
-    if (pc == U'*') {
+// Whether the pattern element at p[pi] (not '*') matches one character; `next` is set past it.
+bool oneMatches(const std::u32string& p, size_t pi, char32_t c, size_t& next) {
+  char32_t pc = p[pi];
+  next = pi + 1;
+  if (pc == U'?') return true;
+  if (pc == U'#') return c >= U'0' && c <= U'9';
+  if (pc == U'[') {
+    size_t end;
+    bool ok = classMatch(p, pi + 1, c, end);
+    if (end == std::u32string::npos) return c == U'[';
+    next = end;
+    return ok;
+  }
+  return fold(pc) == fold(c);
+}
+
+// Every element but '*' takes exactly one character, so on a mismatch it is enough to let the
+// last '*' take one character more: the time is at most pattern length times text length.
+bool likeMatch(const std::u32string& p, const std::u32string& t) {
+  size_t pi = 0, ti = 0;
+  size_t starP = std::u32string::npos, starT = 0;
+  while (ti < t.size()) {
+    size_t next;
+    if (pi < p.size() && p[pi] == U'*') {
       while (pi < p.size() && p[pi] == U'*') ++pi;
-      if (pi == p.size()) return true;
-      for (size_t k = ti; k <= t.size(); ++k)
-        if (likeAt(p, pi, t, k)) return true;
+      starP = pi;
+      starT = ti;
+    } else if (pi < p.size() && oneMatches(p, pi, t[ti], next)) {
+      pi = next;
+      ++ti;
+    } else if (starP != std::u32string::npos) {
+      pi = starP;
+      ti = ++starT;
+    } else {
       return false;
     }
-    if (ti >= t.size()) return false;
-    if (pc == U'?') {
-      ++pi;
-    } else if (pc == U'#') {
-      if (t[ti] < U'0' || t[ti] > U'9') return false;
-      ++pi;
-    } else if (pc == U'[') {
-      size_t end;
-      bool ok = classMatch(p, pi + 1, t[ti], end);
-      if (end == std::u32string::npos) {
-        if (t[ti] != U'[') return false;
-        ++pi;
-      } else {
-        if (!ok) return false;
-        pi = end;
-      }
-    } else {
-      if (fold(pc) != fold(t[ti])) return false;
-      ++pi;
-    }
-    ++ti;
   }
-  return ti == t.size();
+  while (pi < p.size() && p[pi] == U'*') ++pi;
+  return pi == p.size();
 }
 
 }  // namespace
 
 bool jetLike(const std::string& pattern, const std::string& text) {
-  return likeAt(decode(pattern), 0, decode(text), 0);
+  return likeMatch(decode(pattern), decode(text));
 }
 
 std::string unbracket(const std::string& name) {
@@ -175,6 +183,262 @@ Translated translateJet(const std::string& jet) {
   }
   flush();
   return out;
+}
+
+namespace {
+
+// The words of translated Jet text (UTF-8, literals already bound as '?').
+struct Token {
+  enum Kind { End, Name, Word, Number, Param, Op } kind = End;
+  std::string text;   // a word in upper case; an operator as written
+};
+
+[[noreturn]] void syntaxError(const char* what) { throw Error(JET_ERR_SYNTAX, std::string("syntax error in expression: ") + what); }
+
+std::vector<Token> tokens(const std::string& sql) {
+  std::vector<Token> out;
+  const size_t n = sql.size();
+  for (size_t i = 0; i < n;) {
+    unsigned char c = sql[i];
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      ++i;
+    } else if (c == '[') {
+      size_t j = sql.find(']', i + 1);
+      if (j == std::string::npos) syntaxError("unterminated bracketed name");
+      out.push_back({Token::Name, sql.substr(i, j - i + 1)});
+      i = j + 1;
+    } else if (c == '?') {
+      out.push_back({Token::Param, "?"});
+      ++i;
+    } else if (std::isdigit(c) || (c == '.' && i + 1 < n && std::isdigit(static_cast<unsigned char>(sql[i + 1])))) {
+      size_t j = i;
+      while (j < n && (std::isdigit(static_cast<unsigned char>(sql[j])) || sql[j] == '.')) ++j;
+      if (j < n && (sql[j] == 'e' || sql[j] == 'E')) {
+        size_t k = j + 1;
+        if (k < n && (sql[k] == '+' || sql[k] == '-')) ++k;
+        if (k < n && std::isdigit(static_cast<unsigned char>(sql[k]))) {
+          j = k;
+          while (j < n && std::isdigit(static_cast<unsigned char>(sql[j]))) ++j;
+        }
+      }
+      if (j < n && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_' || sql[j] == '.'))
+        syntaxError("malformed number");
+      out.push_back({Token::Number, sql.substr(i, j - i)});
+      i = j;
+    } else if (std::isalpha(c) || c == '_' || c >= 0x80) {
+      size_t j = i;
+      while (j < n && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_' ||
+                       static_cast<unsigned char>(sql[j]) >= 0x80))
+        ++j;
+      std::string w = sql.substr(i, j - i);
+      for (char& ch : w) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+      out.push_back({Token::Word, w});
+      i = j;
+    } else {
+      static const char* const ops[] = {"||", "<>", "<=", ">=", "!=", "==", "=", "<", ">",
+                                        "+",  "-",  "*",  "/",  "%",  "(",  ")", ",", "."};
+      const char* hit = nullptr;
+      for (const char* op : ops)
+        if (sql.compare(i, std::strlen(op), op) == 0) {
+          hit = op;
+          break;
+        }
+      if (!hit) syntaxError("unexpected character");
+      out.push_back({Token::Op, hit});
+      i += std::strlen(hit);
+    }
+  }
+  out.push_back({Token::End, ""});
+  return out;
+}
+
+// Words that shape a statement: none of them may stand for a name in an expression, so an
+// expression can never hold a query of its own or reach past its clause.
+bool reserved(const std::string& w) {
+  static const char* const words[] = {
+      "ALL",    "ALTER",  "AND",     "AS",      "ASC",     "ATTACH", "BETWEEN",   "BY",     "CASE",
+      "CAST",   "COLLATE", "CREATE", "DELETE",  "DESC",    "DETACH", "DISTINCT",  "DROP",   "ELSE",
+      "END",    "ESCAPE", "EXCEPT",  "EXISTS",  "FROM",    "GLOB",   "GROUP",     "HAVING", "IN",
+      "INSERT", "INTERSECT", "INTO", "IS",      "JOIN",    "LIKE",   "LIMIT",     "MATCH",  "NOT",
+      "NULL",   "OFFSET", "ON",      "OR",      "ORDER",   "PRAGMA", "RAISE",     "REGEXP", "SELECT",
+      "SET",    "THEN",   "UNION",   "UPDATE",  "VACUUM",  "VALUES", "WHEN",      "WHERE",  "WINDOW",
+      "WITH",   "OVER",   "FILTER",  "REINDEX", "REPLACE", "ANALYZE", "BEGIN",    "COMMIT", "ROLLBACK",
+      "SAVEPOINT", "RELEASE", "TRANSACTION", "TRIGGER", "VIEW", "INDEX", "TABLE", "XOR",
+  };
+  for (const char* r : words)
+    if (w == r) return true;
+  return false;
+}
+
+// The functions an expression may call (SQLite's scalar functions that a criterion needs).
+bool knownFunction(const std::string& w) {
+  static const char* const names[] = {"ABS",   "COALESCE", "IFNULL", "NULLIF", "INSTR", "LENGTH",
+                                      "LOWER", "UPPER",    "LTRIM",  "RTRIM",  "TRIM",  "MAX",
+                                      "MIN",   "ROUND",    "SUBSTR", "TYPEOF"};
+  for (const char* f : names)
+    if (w == f) return true;
+  return false;
+}
+
+// Checks one Jet expression (or an ORDER BY list) over the tokens; recursive descent with a
+// bound on the nesting, so a deep input is refused instead of exhausting the stack.
+class ExpressionCheck {
+ public:
+  explicit ExpressionCheck(std::vector<Token> t) : m_t(std::move(t)) {}
+
+  void expression() {
+    orExpr();
+    end();
+  }
+  void orderList() {
+    for (;;) {
+      orExpr();
+      if (word("ASC") || word("DESC")) {
+      }
+      if (!op(",")) break;
+    }
+    end();
+  }
+
+ private:
+  static constexpr int kMaxDepth = 100;
+  const Token& peek() const { return m_t[m_i]; }
+  bool op(const char* o) {
+    if (peek().kind == Token::Op && peek().text == o) return ++m_i, true;
+    return false;
+  }
+  bool word(const char* w) {
+    if (peek().kind == Token::Word && peek().text == w) return ++m_i, true;
+    return false;
+  }
+  bool wordAhead(const char* w, size_t k = 0) const {
+    size_t i = std::min(m_i + k, m_t.size() - 1);
+    return m_t[i].kind == Token::Word && m_t[i].text == w;
+  }
+  void expect(const char* o) {
+    if (!op(o)) syntaxError(o[0] == ')' ? "missing closing parenthesis" : "missing operator");
+  }
+  void end() {
+    if (peek().kind != Token::End) syntaxError(peek().text == ")" ? "unbalanced parenthesis" : "more than one expression");
+  }
+  struct Deeper {
+    explicit Deeper(int& d) : depth(d) {
+      if (++depth > kMaxDepth) throw Error(JET_ERR_TOO_COMPLEX, "expression is too complex");
+    }
+    ~Deeper() { --depth; }
+    int& depth;
+  };
+
+  void orExpr() {
+    Deeper g(m_depth);
+    andExpr();
+    while (word("OR")) andExpr();
+  }
+  void andExpr() {
+    notExpr();
+    while (word("AND")) notExpr();
+  }
+  void notExpr() {
+    Deeper g(m_depth);
+    if (word("NOT")) return notExpr();
+    compare();
+  }
+  void compare() {
+    sum();
+    for (;;) {
+      if (op("=") || op("<>") || op("<") || op(">") || op("<=") || op(">=") || op("!=") || op("==")) {
+        sum();
+      } else if (word("IS")) {
+        word("NOT");
+        if (!word("NULL")) syntaxError("IS without NULL");
+      } else if (wordAhead("NOT") && (wordAhead("LIKE", 1) || wordAhead("IN", 1) || wordAhead("BETWEEN", 1))) {
+        ++m_i;
+      } else if (word("LIKE")) {
+        sum();
+      } else if (word("IN")) {
+        expect("(");
+        do orExpr();
+        while (op(","));
+        expect(")");
+      } else if (word("BETWEEN")) {
+        sum();
+        if (!word("AND")) syntaxError("BETWEEN without AND");
+        sum();
+      } else {
+        return;
+      }
+    }
+  }
+  void sum() {
+    product();
+    while (op("+") || op("-") || op("||")) product();
+  }
+  void product() {
+    unary();
+    while (op("*") || op("/") || op("%")) unary();
+  }
+  void unary() {
+    Deeper g(m_depth);
+    if (op("-") || op("+")) return unary();
+    primary();
+  }
+  void name() {
+    const Token& t = peek();
+    if (t.kind == Token::Name || (t.kind == Token::Word && !reserved(t.text))) {
+      ++m_i;
+      return;
+    }
+    syntaxError(t.kind == Token::End ? "missing operand" : "a reserved word stands for a name");
+  }
+  void primary() {
+    const Token& t = peek();
+    switch (t.kind) {
+      case Token::Number: case Token::Param: ++m_i; return;
+      case Token::Op:
+        if (op("(")) {
+          orExpr();
+          expect(")");
+          return;
+        }
+        syntaxError("missing operand");
+      case Token::Word:
+        if (word("NULL") || word("TRUE") || word("FALSE")) return;
+        if (reserved(t.text)) syntaxError("a reserved word stands for a name");
+        if (m_i + 1 < m_t.size() && m_t[m_i + 1].kind == Token::Op && m_t[m_i + 1].text == "(") {
+          if (!knownFunction(t.text)) throw Error(JET_ERR_UNDEFINED_FUNCTION, "undefined function in expression");
+          m_i += 2;
+          if (op(")")) return;
+          do orExpr();
+          while (op(","));
+          expect(")");
+          return;
+        }
+        [[fallthrough]];
+      case Token::Name:
+        name();
+        while (op(".")) name();
+        return;
+      case Token::End: syntaxError("missing operand");
+    }
+  }
+
+  std::vector<Token> m_t;
+  size_t m_i = 0;
+  int m_depth = 0;
+};
+
+}  // namespace
+
+Translated translateJetExpression(const std::string& jet) {
+  Translated t = translateJet(jet);
+  ExpressionCheck(tokens(t.sql)).expression();
+  return t;
+}
+
+Translated translateJetOrder(const std::string& jet) {
+  Translated t = translateJet(jet);
+  ExpressionCheck(tokens(t.sql)).orderList();
+  return t;
 }
 
 }  // namespace hs::dao

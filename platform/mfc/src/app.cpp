@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstdlib>
 #include "mfc/afx.h"
+#include "win32/win32_internal.h"
+#include "mfc/afxwin_internal.h"
 
 namespace {
 

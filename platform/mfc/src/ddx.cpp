@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include "mfc/afx.h"
+#include "win32/win32_internal.h"
+#include "mfc/afxwin_internal.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <dlfcn.h>
 #include <deque>
 #include "mfc/afx.h"
+#include "win32/win32_internal.h"
+#include "mfc/afxwin_internal.h"
 
 namespace {
 
@@ -190,6 +192,7 @@ INT_PTR CDialog::DoModal() {
   const char* name = hs::buttonName(result);
   e.answer = *name ? name : std::to_string(result);
   e.byDefault = byDefault;
+  e.detail = GetLogDetail();
   hs::logEvent(std::move(e));
   if (::IsWindow(h) && m_hWnd == h) DestroyWindow();
   if (ownerWasEnabled && ::IsWindow(owner)) ::EnableWindow(owner, TRUE);

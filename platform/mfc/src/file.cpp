@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include "mfc/afx.h"
+#include "win32/win32_internal.h"
+#include "mfc/afxwin_internal.h"
 
 namespace {
 
@@ -207,6 +209,13 @@ LPTSTR CStdioFile::ReadString(LPTSTR buf, UINT max) {
       if (trail == EOF) {
         buf[n++] = static_cast<char>(c);
         break;
+      }
+      // A stray lead byte before a line end (or any byte that is no trail byte) stands alone:
+      // the line end stays a line end.
+      if (trail < 0x40 || trail == 0x7F) {
+        std::ungetc(trail, m_file);
+        buf[n++] = static_cast<char>(c);
+        continue;
       }
       if (n + 2 >= max) {
         fseeko(m_file, -2, SEEK_CUR);

@@ -1,6 +1,8 @@
 // CObject's run-time class information and the library's exceptions.
 #include <cstring>
 #include "mfc/afx.h"
+#include "win32/win32_internal.h"
+#include "mfc/afxwin_internal.h"
 
 CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr, nullptr};
 

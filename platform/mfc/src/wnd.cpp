@@ -4,6 +4,8 @@
 #include <memory>
 #include <unordered_map>
 #include "mfc/afx.h"
+#include "win32/win32_internal.h"
+#include "mfc/afxwin_internal.h"
 
 // ---- the maps of handles to objects ------------------------------------------------------------
 

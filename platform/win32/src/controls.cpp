@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "window_tree.h"
+#include "win32/win32_internal.h"
 
 namespace hs::detail {
 

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <vector>
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 thread_local DWORD t_lastError = 0;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace hs {
 DWORD win32ErrorOf(int err) {

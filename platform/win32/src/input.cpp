@@ -1,6 +1,7 @@
 // Window rectangles, the keyboard handling of dialogs, and the delivery of messages as the host
 // application's message loop does it (pre-translation first, then the window's procedure).
 #include "window_tree.h"
+#include "win32/win32_internal.h"
 
 using hs::detail::find;
 using hs::detail::Wnd;

@@ -1,6 +1,7 @@
 // Message boxes and beeps: answered by the session that drives the host, or by the box's
 // default button when nobody answers; every box and beep goes into the event log.
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace hs {
 namespace {

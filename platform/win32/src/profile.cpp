@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ std::string trim(std::string_view s) {
 Line parseLine(std::string raw) {
   Line l;
   l.raw = std::move(raw);
-  std::string t = trim(l.raw);
+  // A NUL ends the line's text, as it ends the string that Windows hands back.
+  std::string t = trim(std::string_view(l.raw).substr(0, l.raw.find('\0')));
   if (t.empty() || t[0] == ';') return l;
   if (t[0] == '[') {
     size_t close = t.find(']');
@@ -93,7 +95,10 @@ bool load(const std::string& path, Profile& p, bool& missing) {
   return true;
 }
 
-bool nameIs(const Line& l, Line::Kind kind, LPCSTR name) { return l.kind == kind && hs::compareNoCase(l.name, name) == 0; }
+// Names in the file are trimmed, and so are the names asked for, as on Windows.
+bool nameIs(const Line& l, Line::Kind kind, LPCSTR name) {
+  return l.kind == kind && hs::compareNoCase(l.name, trim(name)) == 0;
+}
 
 // Index of the first "[section]" line, or -1.
 long findSection(const Profile& p, LPCSTR section) {
@@ -140,6 +145,7 @@ DWORD copyList(const std::vector<std::string>& names, LPSTR out, DWORD size) {
   }
   size_t used = 0;
   for (const std::string& n : names) {
+    if (n.empty()) continue;   // an empty name would read as the end of the list
     if (used + n.size() + 1 > size - 1) {
       size_t room = size - 2 > used ? size - 2 - used : 0;
       size_t k = hs::cutLength(n, std::min(room, n.size()));
@@ -176,6 +182,13 @@ bool save(const std::string& path, const Profile& p) {
 }
 
 bool hasLineBreak(LPCSTR s) { return s && std::strpbrk(s, "\r\n") != nullptr; }
+
+// Keys are written and looked up trimmed; a line that starts with "[" or ";" is a section or
+// a comment, so such a key (or a blank one) could never be found again and is refused.
+bool keyReadsBack(LPCSTR key) {
+  std::string t = trim(key);
+  return !t.empty() && t[0] != '[' && t[0] != ';';
+}
 
 }  // namespace
 
@@ -261,7 +274,7 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
   if (!section && !key && !value) return TRUE;   // flushing: nothing is cached here
   // A line break in a name or value would write lines of its own into the file.
   if (!section || !file || hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value) ||
-      std::strchr(section, ']') || (key && std::strchr(key, '='))) {
+      std::strchr(section, ']') || (key && (std::strchr(key, '=') || !keyReadsBack(key)))) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
@@ -292,10 +305,10 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
     size_t at = static_cast<size_t>(s) + 1;
     for (size_t i = at; i < sectionEnd(p, static_cast<size_t>(s)); ++i)
       if (p.lines[i].kind == Line::Entry) at = i + 1;
-    p.lines.insert(p.lines.begin() + static_cast<long>(at), parseLine(std::string(key) + "=" + value));
+    p.lines.insert(p.lines.begin() + static_cast<long>(at), parseLine(trim(key) + "=" + value));
   } else {
-    p.lines.push_back(parseLine(std::string("[") + section + "]"));
-    p.lines.push_back(parseLine(std::string(key) + "=" + value));
+    p.lines.push_back(parseLine("[" + trim(section) + "]"));
+    p.lines.push_back(parseLine(trim(key) + "=" + value));
   }
   return save(path, p) ? TRUE : FALSE;
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace hs {
 
@@ -267,6 +268,7 @@ bool codePageOf(UINT cp, const char*& name) {
 
 LPSTR CharUpperA(LPSTR text) { return changeCase(text, true); }
 LPSTR CharLowerA(LPSTR text) { return changeCase(text, false); }
+int lstrcmpiA(LPCSTR a, LPCSTR b) { return hs::compareNoCase(a ? a : "", b ? b : ""); }
 
 int MultiByteToWideChar(UINT codePage, DWORD flags, LPCSTR src, int srcLen, LPWSTR dst, int dstLen) {
   const char* from;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include "window_tree.h"
+#include "win32/win32_internal.h"
 
 namespace hs::detail {
 namespace {

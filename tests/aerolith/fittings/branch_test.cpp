@@ -1,6 +1,9 @@
 // Branch fitting creators called as the route library calls them, results read from the drawing.
 #include "fit_fixture.h"
 #include "AcmdRootDrv.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

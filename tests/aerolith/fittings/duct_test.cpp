@@ -1,5 +1,8 @@
 // Duct fitting and support creators called as the route library calls them.
 #include "fit_fixture.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 // Elbow creators called as the route library calls them, results read from the drawing.
 #include "fit_fixture.h"
 #include "Acmdrolb_Fit.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

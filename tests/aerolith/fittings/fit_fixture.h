@@ -19,6 +19,7 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "../route/route_drawing.h"
+#include "figstore_internal.h"
 
 class Fittings : public ::testing::Test, protected RouteDrawing {
  protected:

@@ -3,6 +3,8 @@
 #include "fit_fixture.h"
 #include <functional>
 #include "zfg_hgroup.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 // of a fitting made on the user's lines lies on its line, and straights laid along the same lines
 // up to the ports join it.
 #include "fit_fixture.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
 #include <functional>
 
 namespace {

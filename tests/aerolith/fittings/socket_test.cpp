@@ -1,5 +1,8 @@
 // The socket creator called as the route library calls it, results read from the drawing.
 #include "fit_fixture.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

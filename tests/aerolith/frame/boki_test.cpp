@@ -8,7 +8,9 @@
 #include <vector>
 #include "ACC_BokiReattach.h"
 #include "codekit.h"
-#include "../routelib/member_fixture.h"
+#include "part_drawing.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -95,10 +97,10 @@ class AnnotationHost : public ACC_CBokiHost {
   bool ConeFlag(const ZGB_CShoki*) override { return coneFlag; }
 };
 
-class Reattach : public RouteDrawing {
+class Reattach : public PartDrawing {
  protected:
   void SetUp() override {
-    RouteDrawing::SetUp();
+    PartDrawing::SetUp();
     shoki = ZGB_sCSys.GetShoki(zum);
     ASSERT_NE(shoki, nullptr);
     member = duct({0, 0, 0}, {1000, 0, 0});

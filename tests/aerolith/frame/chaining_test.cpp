@@ -12,6 +12,8 @@
 #include "framekit.h"
 #include "hostapp.h"
 #include "wizard.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -26,10 +28,10 @@ HWND child(const char* cls, const char* caption, HWND parent, DWORD style = 0) {
   return hs::createWindow(cls, caption, WS_CHILD | WS_VISIBLE | style, parent, 0);
 }
 
-class Chaining : public ::testing::Test {
+class Chaining : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     main = hs::createWindow("HostFrame", "host", WS_POPUP | WS_VISIBLE, nullptr, 0);
     hs::setMainWindow(main);
   }
@@ -218,10 +220,10 @@ TEST_F(Chaining, TheFocusGoesBackToTheCommandWindowOrElseTheMainWindow) {
 // The host takes the texts up as it would from a user: the named command starts at its step.
 namespace {
 
-class ChainingThroughHost : public ::testing::Test {
+class ChainingThroughHost : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     hs::app::ensureWindows();
     hs::wizard::addLookup("aerolith", [](BCD_CmdSearchItem* r) {
       return Aerolith_Search(reinterpret_cast<tagACMD_SearchItem*>(r));
@@ -229,7 +231,7 @@ class ChainingThroughHost : public ::testing::Test {
     // The state matrix refuses the first step: the start shows without running a step.
     hs::wizard::refuseMatrix(5);
   }
-  void TearDown() override { EXPECT_TRUE(hs::wizard::takeErrors().empty()); }
+  void TearDown() override { EXPECT_TRUE(hs::wizard::takeErrors().empty()); HostTest::TearDown(); }
   static const hs::Event* started() {
     for (const auto& e : hs::events())
       if (e.kind == "command") return &e;

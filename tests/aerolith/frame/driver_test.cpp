@@ -6,6 +6,8 @@
 #include "ACMDSRCH.h"
 #include "framekit.h"
 #include "wizard.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -63,10 +65,10 @@ std::vector<uint32_t> diagErrors() {
   return out;
 }
 
-class Driver : public ::testing::Test {
+class Driver : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     hs::wizard::addLookup("frametest", frametestSearch);
     g_rec501 = {};
     g_rec501.host.inputCount = 1;
@@ -85,7 +87,7 @@ class Driver : public ::testing::Test {
     acmdSteps_frametest.stepNo = 0;
     BGB_sParmData.eventWord = 0;
   }
-  void TearDown() override { EXPECT_TRUE(hs::wizard::takeErrors().empty()); }
+  void TearDown() override { EXPECT_TRUE(hs::wizard::takeErrors().empty()); HostTest::TearDown(); }
   uint32_t base() const { return acmdSourceInfo.base(); }
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include "mfc/afxwin.h"
 #include "stepkit.h"
+#include "mfc/afxwin_internal.h"
 #include <clocale>
 
 namespace {

@@ -12,6 +12,8 @@
 #include "ACD_SheetIter.h"
 #include "datagate.h"
 #include "geomkit.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include "ACMDSRCH.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -24,9 +26,9 @@ uint32_t lastMark() {
   return 0;
 }
 
-class Lookup : public ::testing::Test {
+class Lookup : public HostTest {
  protected:
-  void SetUp() override { hs::resetAll(); }
+  void SetUp() override { HostTest::SetUp(); }
   uint32_t base() const { return LDE_CSourceInfo(".\\ACD\\ACMDSRCH.cpp").base(); }
 };
 

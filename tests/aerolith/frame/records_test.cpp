@@ -7,7 +7,8 @@
 #include "ACC_FigNode.h"
 #include "ACC_RecInit.h"
 #include "ACC_ReibaiBranch.h"
-#include "../routelib/member_fixture.h"
+#include "part_drawing.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool allZero(const void* p, size_t n) {
   return true;
 }
 
-using AttrQueryRecord = RouteDrawing;
+using AttrQueryRecord = PartDrawing;
 
 TEST_F(AttrQueryRecord, StartsAllZeroAndIsAnsweredAsTheHostsQuery) {
   tagACC_BziAttrQuery q;
@@ -171,7 +172,7 @@ TEST(PartAccess, MemberColourByTheSettingsSwitchThenOverrideThenStoredColour) {
   EXPECT_EQ(accAgbMemberColorFlag(), 0);
 }
 
-using SizeQuery = RouteDrawing;
+using SizeQuery = PartDrawing;
 
 TEST_F(SizeQuery, AMemberAnswersThePickOnItsSideOrAtItsEnd) {
   B_FigNode* node = duct({0, 0, 0}, {2000, 0, 0}, 400, 300);
@@ -197,7 +198,7 @@ TEST_F(SizeQuery, AMemberAnswersThePickOnItsSideOrAtItsEnd) {
   }
 }
 
-using ReibaiBranch = RouteDrawing;
+using ReibaiBranch = PartDrawing;
 
 TEST_F(ReibaiBranch, StartsClearedWithNoTapAndReleasesItsLeadFigures) {
   B_FigNode* pipe = duct({0, 0, 0}, {1000, 0, 0});

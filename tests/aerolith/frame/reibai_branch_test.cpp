@@ -4,11 +4,13 @@
 #include <memory>
 #include "ACC_ReibaiBranch.h"
 #include "codekit.h"
-#include "../routelib/member_fixture.h"
+#include "part_drawing.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
-class ReibaiBranchKind : public RouteDrawing {
+class ReibaiBranchKind : public PartDrawing {
  protected:
   // A refrigerant pipe (usage row 5) on the drawing's first sheet.
   B_FigNode* refrigerantPipe() { return part("PIPEPSGP", {0, 0, 2600}, {3000, 0, 2600}, 20, 0, 0, 5); }

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include "corekit.h"
+#include "corekit_internal.h"
 
 namespace {
 

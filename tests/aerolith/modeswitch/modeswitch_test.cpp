@@ -13,6 +13,9 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "wizard.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -44,10 +47,10 @@ std::vector<hs::Event> eventsOf(const std::string& kind) {
   return out;
 }
 
-class ModeSwitch : public ::testing::Test {
+class ModeSwitch : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
     hs::setUiSession(&session);
     zum = hs::fig::newDrawing();
@@ -59,6 +62,7 @@ class ModeSwitch : public ::testing::Test {
     wz::end();
     EXPECT_TRUE(wz::takeErrors().empty());
     hs::setUiSession(nullptr);
+    HostTest::TearDown();
   }
   // Runs the command with one typed number and returns the status word of its input phase.
   int32_t runWithValue(const char* command, double v) {

@@ -11,6 +11,8 @@
 #include "framekit.h"
 #include "session.h"
 #include "ventui.h"
+#include "win32/win32_internal.h"
+#include "figstore_internal.h"
 
 namespace {
 

@@ -7,13 +7,16 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "hostapp.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class BarTest : public ::testing::Test {
+class BarTest : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::newDrawing();
     BGB_sCSys.curZid = zum->zid;
     sheet = hs::fig::addSheet(zum, "1F");

@@ -7,6 +7,8 @@
 #include "ACD_KadaiRoute_GetHoon.h"
 #include "acd_kibn.h"
 #include "hostapp.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -27,13 +29,13 @@ class Answers : public hs::UiSession {
   std::vector<std::string> prompts;
 };
 
-class HoonTest : public ::testing::Test {
+class HoonTest : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     hs::setUiSession(&answers);
   }
-  void TearDown() override { hs::setUiSession(nullptr); }
+  void TearDown() override { hs::setUiSession(nullptr); HostTest::TearDown(); }
   void queue(hs::DialogAction::Kind k, int control = 0, const std::string& v = "") {
     answers.queue.push_back({k, control, v});
   }

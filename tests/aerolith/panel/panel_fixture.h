@@ -16,11 +16,14 @@
 #include "hostapp.h"
 #include "kmt_fixture.h"
 #include "ventui.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     BGB_CZum* z = hs::fig::newDrawing();
     BGB_sCSys.curZid = z->zid;
     BGB_sCSys.levelStep = 100;
@@ -30,6 +33,7 @@ class PanelTest : public ::testing::Test {
   void TearDown() override {
     acmdRouteDestroyPanel();
     std::filesystem::remove_all(data);
+    HostTest::TearDown();
   }
 
   ZGB_CShoki* shoki() { return ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid)); }

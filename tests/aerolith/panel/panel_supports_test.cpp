@@ -9,6 +9,8 @@
 #include "figstore.h"
 #include "partengine.h"
 #include "../route/route_drawing.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The route panel driven through its controls on the stand-in host.
 #include "panel_fixture.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

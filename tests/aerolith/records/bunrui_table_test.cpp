@@ -23,7 +23,7 @@ class BunruiTable : public ::testing::Test {
     return t.CreateTable(kind);
   }
   std::string rows() { return sqliteTool(lib(), utf8(u8"SELECT [No], [分類マスタ] FROM [ｽﾄｯｸ分類]")); }
-  ScratchDir dir;
+  TempFolder dir;
 };
 
 TEST_F(BunruiTable, LibraryWithoutTableHasKindOne) {

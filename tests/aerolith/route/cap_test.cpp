@@ -11,6 +11,7 @@
 #include "ventui.h"
 #include "route_drawing.h"
 #include "zfg_hgroup.h"
+#include "figstore_internal.h"
 
 namespace {
 

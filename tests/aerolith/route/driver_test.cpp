@@ -14,6 +14,9 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "route_drawing.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -56,10 +59,10 @@ TEST(RouteDriver, ResumeSwitchesTheStepBeforeTheAnalysisAndReportsWithTheSourceB
   EXPECT_TRUE(reported);
 }
 
-class BendPattern : public ::testing::Test {
+class BendPattern : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     acmdKikiWizWorkInit(&acmdRootRun);
   }
   uint8_t pattern(double level, uint8_t cls, uint8_t step) {

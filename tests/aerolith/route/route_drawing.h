@@ -7,6 +7,8 @@
 #include "framekit.h"
 #include "partengine.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 struct RouteDrawing {
   BGB_CZum* zum = nullptr;
@@ -30,16 +32,7 @@ struct RouteDrawing {
       p[1] = h;
     }
     attr.sysKind = sysKind;
-    tagACD_BziCreateParm rec{};
-    std::memcpy(rec.code, "DDCTD01STT", 10);
-    rec.segCount = 1;
-    rec.start = s;
-    rec.pts[0] = e;
-    rec.pts[1] = {s.x, s.y, s.z + 1};
-    rec.attr = &attr;
-    B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
-    if (n && join) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-    return n;
+    return laidStraight("DDCTD01STT", s, e, attr, join);
   }
   // A straight of another family (a round duct code, or "PIPE" and a pipe code) of diameter or
   // nominal size d, upright; joined to what meets its ends when asked.
@@ -48,6 +41,12 @@ struct RouteDrawing {
     for (auto& v : attr.dia) v = d;
     for (auto& v : attr.pipe) v = d;
     attr.sysKind = sysKind;
+    return laidStraight(code, s, e, attr, join);
+  }
+
+ private:
+  // One straight of the given code and sizes from s to e, its up direction along z.
+  B_FigNode* laidStraight(const char* code, tagRPT3 s, tagRPT3 e, tagACD_BziAttrRec& attr, bool join) const {
     tagACD_BziCreateParm rec{};
     std::memcpy(rec.code, code, strnlen(code, 12));
     rec.segCount = 1;

@@ -12,6 +12,7 @@
 #include "framekit.h"
 #include "route_drawing.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
 
 namespace {
 

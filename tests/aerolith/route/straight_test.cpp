@@ -16,6 +16,8 @@
 #include "win32/win32.h"
 #include "route_drawing.h"
 #include "zfg_hgroup.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "partengine.h"
 #include "route_drawing.h"
 #include "ventui.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
 
 namespace {
 

@@ -1,14 +1,16 @@
 // Route library: the size annotation of new straight members and the reconnection of saved
 // annotation groups onto a rebuilt member.
-#include "member_fixture.h"
+#include "part_drawing.h"
 
 #include "Acmdrolb.h"
 #include "codekit.h"
 #include "member_msgs.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
-class Boki : public RouteDrawing {
+class Boki : public PartDrawing {
  protected:
   int annotations(B_FigNode* m) { return Z_CBokiBziCone(m).GetCnt(); }
   // A straight duct drawn single-line (the members that get a size annotation).
@@ -21,7 +23,7 @@ class Boki : public RouteDrawing {
     put(d, BZA_ROUTE, r);
     return d;
   }
-  uint8_t* shoki() { return reinterpret_cast<uint8_t*>(ZGB_sCSys.GetShoki(zum)); }
+  ZGB_CShoki* shoki() { return ZGB_sCSys.GetShoki(zum); }
 };
 
 TEST_F(Boki, SizeAnnotationNeedsRoomALevelStraightAndTheSetting) {
@@ -57,7 +59,7 @@ TEST_F(Boki, SizeAnnotationNeedsRoomALevelStraightAndTheSetting) {
   EXPECT_EQ(annotations(twin), 0);
   // The drawing's automatic annotation off: nothing.
   B_FigNode* d = single({0, 3000, 0}, {4000, 3000, 0});
-  shoki()[ZGB_OFS_BOKI_ON] = 0;
+  shoki()->general.bokiOn = 0;
   tagRVCT3 line{{0, 3000, 0}, {4000, 3000, 0}};
   acmdUpdateMemberBoki(d, &line, 0, 0);
   EXPECT_EQ(annotations(d), 0);
@@ -94,7 +96,7 @@ TEST_F(Boki, SavedGroupsHangOnTheRebuiltMember) {
   std::vector<std::string> checks;
   for (const hs::Event& e : hs::events())
     if (e.text == "aclLinkChknBziBokiDraw") checks.push_back(std::to_string(e.code) + " " + e.detail);
-  std::string show = std::to_string(shoki()[33822]);
+  std::string show = std::to_string(shoki()->general.bokiOn);
   ASSERT_EQ(checks.size(), 3u);
   EXPECT_EQ(checks[0], std::to_string(rebuilt->id) + " show " + show + " mode 0");
   EXPECT_EQ(checks[1], std::to_string(oldMember->id) + " show " + show + " mode 0");

@@ -12,6 +12,9 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "pick_fixture.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -1,16 +1,17 @@
 // Route library: member readers on equipment ports, duct ends in a section, the inter-sheet
 // connection message and the member size query.
-#include "member_fixture.h"
+#include "part_drawing.h"
 
 #include "Acmdrolb.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "ventui.h"
+#include "figstore_internal.h"
 
 namespace {
 
-class Equipment : public RouteDrawing {
+class Equipment : public PartDrawing {
  protected:
   // A unit with a rectangular port (free), a round port and a pipe port joined to a refrigerant
   // pipe's end 1; every port has its port figure, the pipe port keeps class data.

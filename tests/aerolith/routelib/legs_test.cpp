@@ -3,7 +3,7 @@
 
 #include "Acmdrolb.h"
 #include "AcmdRouteHost.h"
-#include "member_fixture.h"
+#include "part_drawing.h"
 
 namespace {
 
@@ -36,10 +36,10 @@ TEST(BendLegs, SolvedAngles) {
   EXPECT_GT(theta, 0);
 }
 
-class BendLegTurn : public RouteDrawing {
+class BendLegTurn : public PartDrawing {
  protected:
   void SetUp() override {
-    RouteDrawing::SetUp();
+    PartDrawing::SetUp();
     end.figAxis = {{0, 0, 0}, {1000, 0, 0}};
     end.seg = {{1000, 0, 0}, {1000, 300, 0}};
     end.seg2 = {{1000, 0, 0}, {1000, -300, 0}};

@@ -7,6 +7,8 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

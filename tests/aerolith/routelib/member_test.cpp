@@ -3,13 +3,14 @@
 
 #include "Acmdrolb.h"
 #include "codekit.h"
-#include "member_fixture.h"
+#include "part_drawing.h"
 #include "member_msgs.h"
 #include "ventui.h"
+#include "figstore_internal.h"
 
 namespace {
 
-using Members = RouteDrawing;
+using Members = PartDrawing;
 
 TEST_F(Members, RouteAttributesOfParts) {
   B_FigNode* d = part("DDCTD01STT", {0, 0, 0}, {2000, 0, 0}, 400, 300, 2, 1);
@@ -357,7 +358,7 @@ TEST_F(Members, FortyFiveDegreeBranch) {
 
 namespace {
 
-using LinkInfo = RouteDrawing;
+using LinkInfo = PartDrawing;
 
 TEST_F(LinkInfo, StraightsJoinedInLine) {
   B_FigNode* a = duct({0, 0, 0}, {1000, 0, 0});
@@ -392,7 +393,7 @@ TEST_F(LinkInfo, StraightsJoinedInLine) {
 
 namespace {
 
-using AttrQuery = RouteDrawing;
+using AttrQuery = PartDrawing;
 
 TEST_F(AttrQuery, RepliesFromTheStoredGroups) {
   B_FigNode* f = figure();

@@ -11,13 +11,16 @@
 #include "hostapp.h"
 #include "ventui.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class PanelChecks : public ::testing::Test {
+class PanelChecks : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     BGB_CZum* z = hs::fig::newDrawing();
     BGB_sCSys.curZid = z->zid;
     acmdRouteCreatePanel();
@@ -25,7 +28,7 @@ class PanelChecks : public ::testing::Test {
     ASSERT_TRUE(panel->Create(ACD_ROT1_TEMPLATE, hs::app::mainFrame()));
     ShowWindow(panel->GetSafeHwnd(), SW_SHOWNOACTIVATE);
   }
-  void TearDown() override { acmdRouteDestroyPanel(); }
+  void TearDown() override { acmdRouteDestroyPanel(); HostTest::TearDown(); }
   int messages(uint32_t code) const {
     int n = 0;
     for (const auto& e : hs::events())

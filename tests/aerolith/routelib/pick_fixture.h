@@ -1,13 +1,14 @@
 // A drawing for the pick tests: parts made by the part engine in any direction (vertical ones
 // included) and joined to what meets their ends.
 #pragma once
-#include "member_fixture.h"
+#include "part_drawing.h"
 #include "ventui.h"
+#include "win32/win32_internal.h"
 
-class PickDrawing : public RouteDrawing {
+class PickDrawing : public PartDrawing {
  protected:
   void SetUp() override {
-    RouteDrawing::SetUp();
+    PartDrawing::SetUp();
     AGB_sCSys.SetAllLevels(1000);
   }
   void TearDown() override { hs::resetAll(); }

@@ -7,6 +7,9 @@
 #include "member_msgs.h"
 #include "pick_fixture.h"
 #include "stepkit.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "figstore.h"
 #include "syskit.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -135,7 +136,6 @@ class UsageRows : public ::testing::Test {
     std::memcpy(r.jointFamily, joint, 5);
     r.familiesMatch = always;
   }
-  const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(shoki_.get()); }
   std::unique_ptr<ZGB_CShoki> shoki_;
 };
 
@@ -145,13 +145,13 @@ TEST_F(UsageRows, JointFamilyPairs) {
   pipeRow(2, "PSTP", "JTSP", 1);
   pipeRow(3, "PCDS", "JCDS");
   pipeRow(4, "PCS2", "JCS2X");   // the terminating byte counts
-  EXPECT_EQ(acmdYotoJointFamilyMatchIn(bytes(), 0, 0), 1);
-  EXPECT_EQ(acmdYotoJointFamilyMatchIn(bytes(), 0, 1), 0);
-  EXPECT_EQ(acmdYotoJointFamilyMatchIn(bytes(), 0, 2), 1);
-  EXPECT_EQ(acmdYotoJointFamilyMatchIn(bytes(), 0, 3), 1);
-  EXPECT_EQ(acmdYotoJointFamilyMatchIn(bytes(), 0, 4), 0);
-  EXPECT_EQ(acmdYotoJointFamilyMatchIn(bytes(), 2, 0), 0);    // ducts never match
-  EXPECT_EQ(acmdYotoJointFamilyMatchIn(bytes(), 0, 60), 0);   // no such row
+  EXPECT_EQ(acmdYotoJointFamilyMatchIn(shoki_.get(), 0, 0), 1);
+  EXPECT_EQ(acmdYotoJointFamilyMatchIn(shoki_.get(), 0, 1), 0);
+  EXPECT_EQ(acmdYotoJointFamilyMatchIn(shoki_.get(), 0, 2), 1);
+  EXPECT_EQ(acmdYotoJointFamilyMatchIn(shoki_.get(), 0, 3), 1);
+  EXPECT_EQ(acmdYotoJointFamilyMatchIn(shoki_.get(), 0, 4), 0);
+  EXPECT_EQ(acmdYotoJointFamilyMatchIn(shoki_.get(), 2, 0), 0);    // ducts never match
+  EXPECT_EQ(acmdYotoJointFamilyMatchIn(shoki_.get(), 0, 60), 0);   // no such row
   EXPECT_EQ(acmdYotoJointFamilyMatchIn(nullptr, 0, 0), 0);
 }
 
@@ -247,17 +247,17 @@ TEST(RoutePatterns, CounterWithUsagePairAndMachineRoom) {
   };
   for (const auto& c : cases) {
     hs::resetAll();
-    uint8_t* shoki = acmdShokiOfMutable(nullptr);
+    ZGB_CShoki* shoki = acmdShokiOfMutable(nullptr);
     ASSERT_NE(shoki, nullptr);
-    auto* rows = reinterpret_cast<ZGB_CShoki*>(shoki)->pipeYoto;
+    auto* rows = shoki->pipeYoto;
     std::memcpy(rows[3].pipeFamily, "PCDM", 5);
     std::memcpy(rows[3].jointFamily, "JCDM", 5);
     rows[3].familiesMatch = 0;
     std::memcpy(rows[4].pipeFamily, "PCDM", 5);
     std::memcpy(rows[4].jointFamily, "JCNM", 5);
     rows[4].familiesMatch = 0;
-    shoki[acd_shoki::kMachineRoom1] = c.room1;
-    shoki[acd_shoki::kMachineRoom2] = c.room2;
+    shoki->general.machineRoomBranch = c.room1;
+    shoki->general.machineRoomTee = c.room2;
     CGB_CSys::SetKikaishitsuOption(c.option);
     if (c.elbowFixed) acmdRouteHostHooks.elbowChangeable = [](uint8_t, int16_t) { return 0; };
     else acmdRouteHostHooks.elbowChangeable = nullptr;

@@ -8,30 +8,31 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class SheetScale : public ::testing::Test {
+class SheetScale : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::currentDrawing();
     zum->scaleDen = 50;
     base = zum->firstSheet;
     other = hs::fig::addSheet(zum, "2F");
-    shoki = reinterpret_cast<uint8_t*>(ZGB_sCSys.GetShoki(zum));
+    shoki = ZGB_sCSys.GetShoki(zum);
   }
   static void ownScale(BGB_CSheet* s, double a, double b) {
     s->flagA = s->flagB = true;
     s->own1 = a;
     s->own2 = b;
   }
-  void setByte(int pos, uint8_t v) { shoki[pos] = v; }
-  void setF64(int pos, double v) { std::memcpy(shoki + pos, &v, sizeof v); }
   BGB_CZum* zum = nullptr;
   BGB_CSheet* base = nullptr;
   BGB_CSheet* other = nullptr;
-  uint8_t* shoki = nullptr;
+  ZGB_CShoki* shoki = nullptr;
 };
 
 TEST_F(SheetScale, RatioAgainstTheBaseSheet) {
@@ -47,11 +48,10 @@ TEST_F(SheetScale, RatioAgainstTheBaseSheet) {
 }
 
 TEST_F(SheetScale, ForcedFormPerKindAndScale) {
-  using namespace acd_shoki;
   // 1:50 is the third band (index 2) of the default settings (20, 30, 50, 100, 200, 300, 500).
-  setByte(kFormRect + 2, 2);
-  setByte(kFormRound + 2, 1);
-  setByte(kFormPipe + 2, 0);
+  shoki->general.formRect[2] = 2;
+  shoki->general.formRound[2] = 1;
+  shoki->general.formPipe[2] = 0;
   struct Case {
     uint8_t requested, kind, want;
   } cases[] = {{0, 0, 2}, {0, 1, 1}, {0, 2, 0}, {0, 3, 0}, {0, 4, 1}, {0, 5, 0},
@@ -70,8 +70,7 @@ TEST_F(SheetScale, ForcedFormPerKindAndScale) {
 // 1:50, 1:100, 1:200, 1:300, 1:500); a sheet with a scale of its own uses it. Alternate forced
 // forms per band show which band was read.
 TEST_F(SheetScale, BandOfEachScale) {
-  using namespace acd_shoki;
-  for (int k = 0; k < 7; ++k) setByte(kFormRect + k, static_cast<uint8_t>(k % 2 + 1));
+  for (int k = 0; k < 7; ++k) shoki->general.formRect[k] = static_cast<uint8_t>(k % 2 + 1);
   struct Case {
     double drawingDen, ownDen;   // ownDen 0: the sheet has no scale of its own
     uint8_t want;
@@ -101,7 +100,7 @@ TEST_F(SheetScale, SingleOrDoubleLineBySize) {
   }
   tagACD_RouteSize wide{};
   wide.size1 = 1000;
-  setByte(acd_shoki::kFormRect + 2, 1);   // forced single line wins over the size
+  shoki->general.formRect[2] = 1;   // forced single line wins over the size
   EXPECT_EQ(acmdRouteDrawnSingleLine(other, 0, &wide), 1);
   EXPECT_EQ(acmdRouteDrawnSingleLine(nullptr, 0, &wide), 1);
   zum->scaleDen = 1000;
@@ -110,7 +109,6 @@ TEST_F(SheetScale, SingleOrDoubleLineBySize) {
 }
 
 TEST_F(SheetScale, GeometryFormForPipes) {
-  using namespace acd_shoki;
   tagACD_RouteSize small{}, big{};
   small.size1 = 25;
   big.size1 = 100;
@@ -118,10 +116,10 @@ TEST_F(SheetScale, GeometryFormForPipes) {
   EXPECT_EQ(acmdRouteScaleDrawParm(other, 4, &small, 0), 2);
   EXPECT_EQ(acmdRouteScaleDrawParm(other, 2, &big, 0), 2);     // above the pipe threshold
   EXPECT_EQ(acmdRouteScaleDrawParm(other, 2, &small, 0), 2);   // small-pipe flag 0
-  setByte(kSmallPipeSingle + kScaleRecSize * 2, 1);
+  shoki->scaleRows[2].pipeSymbol = 1;
   EXPECT_EQ(acmdRouteScaleDrawParm(other, 2, &small, 0), 1);
   EXPECT_EQ(acmdRouteScaleDrawParm(other, 3, &small, 0), 2);   // the drain flag is its own
-  setByte(kFormPipe + 2, 2);
+  shoki->general.formPipe[2] = 2;
   EXPECT_EQ(acmdRouteScaleDrawParm(other, 3, &small, 0), 2);
   zum->scaleDen = 1000;   // 128: a forced single line for pipes, ducts stay true-size
   EXPECT_EQ(acmdRouteScaleDrawParm(other, 2, &big, 0), 1);
@@ -131,11 +129,10 @@ TEST_F(SheetScale, GeometryFormForPipes) {
 }
 
 TEST_F(SheetScale, SymbolSpan) {
-  using namespace acd_shoki;
   EXPECT_EQ(acmdRouteSymbolSpanExceeds(other, 0, 0, 10, 7.5, 1), 0);   // 7.5 is not above 7.5
   EXPECT_EQ(acmdRouteSymbolSpanExceeds(other, 0, 0, 10, 7.4, 1), 1);
   EXPECT_EQ(acmdRouteSymbolSpanExceeds(other, 0, 0, 10, 29.9, 0), 1);
-  setF64(kSymRect + kScaleRecSize * 2, 5.0);   // 5 at 1:50 spans 2 x 5 x 50 = 500
+  shoki->scaleRows[2].rectSymbolA = 5.0;   // 5 at 1:50 spans 2 x 5 x 50 = 500
   EXPECT_EQ(acmdRouteSymbolSpanExceeds(other, 1, 0, 0, 499, 0), 1);
   EXPECT_EQ(acmdRouteSymbolSpanExceeds(other, 1, 0, 0, 500, 0), 0);
   EXPECT_EQ(acmdRouteSymbolSpanExceeds(other, 1, 4, 30, 59, 0), 1);    // other kinds: twice x

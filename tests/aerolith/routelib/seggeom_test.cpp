@@ -4,16 +4,17 @@
 #include "AcmdRootData.h"
 #include "Acmdrolb.h"
 #include "forms.h"
-#include "member_fixture.h"
+#include "part_drawing.h"
 #include "codekit.h"
 #include "ventui.h"
+#include "figstore_internal.h"
 
 namespace {
 
-class SegGeom : public RouteDrawing {
+class SegGeom : public PartDrawing {
  protected:
   void SetUp() override {
-    RouteDrawing::SetUp();
+    PartDrawing::SetUp();
     AGB_sCSys.block.kind = 2;
     size.size1 = 400;
     size.size2 = 300;

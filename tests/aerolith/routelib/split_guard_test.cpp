@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "Acmdrolb.h"
-#include "member_fixture.h"
+#include "part_drawing.h"
 #include "member_msgs.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

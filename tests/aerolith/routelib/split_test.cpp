@@ -2,11 +2,12 @@
 #include <cstring>
 
 #include "Acmdrolb.h"
-#include "member_fixture.h"
+#include "part_drawing.h"
+#include "figstore_internal.h"
 
 namespace {
 
-using Split = RouteDrawing;
+using Split = PartDrawing;
 
 tagACD_BziCreateParm straight(const char* code, double length, BGB_CSheet* sheet, tagACD_BziAttrRec* attr) {
   tagACD_BziCreateParm p{};

@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "Acmdrolb.h"
-#include "member_fixture.h"
+#include "part_drawing.h"
 #include "ventui.h"
+#include "figstore_internal.h"
 
 namespace {
 
-class Supports : public RouteDrawing {
+class Supports : public PartDrawing {
  protected:
   B_FigNode* coded(const char* code, std::vector<tagRPT3> pts, uint32_t kind = FIG_KIND_MEMBER) {
     B_FigNode* f = figure(kind);

@@ -13,13 +13,16 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class Usage : public ::testing::Test {
+class Usage : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::currentDrawing();
     shoki = ZGB_sCSys.GetShoki(zum);
     ASSERT_NE(shoki, nullptr);
@@ -91,11 +94,10 @@ TEST_F(Usage, StandardLengthsAndFlags) {
   EXPECT_EQ(acmdGetShokiKindValue(1, 0), 4000);
   EXPECT_EQ(acmdGetShokiKindValue(3, 0), 5500);
   EXPECT_EQ(acmdGetShokiKindValue(4, 0), DBL_MAX);
-  const uint8_t* b = reinterpret_cast<const uint8_t*>(shoki);
   // The sanitary equipment reads the lengths the other way round.
-  EXPECT_EQ(acmdGetShokiKindValueIn(b, 2, 6), 1820);
-  EXPECT_EQ(acmdGetShokiKindValueIn(b, 3, 6), 4000);
-  EXPECT_EQ(acmdGetShokiKindValueIn(b, 0, 6), 5500);
+  EXPECT_EQ(acmdGetShokiKindValueIn(shoki, 2, 6), 1820);
+  EXPECT_EQ(acmdGetShokiKindValueIn(shoki, 3, 6), 4000);
+  EXPECT_EQ(acmdGetShokiKindValueIn(shoki, 0, 6), 5500);
   EXPECT_EQ(acmdGetShokiKindValueIn(nullptr, 0, 5), DBL_MAX);
   EXPECT_EQ(acmdGetShokiKindFlag(0), -1);
   EXPECT_EQ(acmdGetShokiKindFlag(2), 3);

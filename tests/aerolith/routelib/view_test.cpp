@@ -6,13 +6,16 @@
 #include "Acmdrolb.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class Views : public ::testing::Test {
+class Views : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     plan = hs::fig::currentDrawing();
     plan->scale1 = 1.0;
     plan->baseX = 100;

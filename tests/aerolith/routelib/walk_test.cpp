@@ -6,6 +6,7 @@
 #include "AcmdRootData.h"
 #include "member_msgs.h"
 #include "pick_fixture.h"
+#include "figstore_internal.h"
 
 namespace {
 

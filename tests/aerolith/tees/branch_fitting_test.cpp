@@ -2,6 +2,7 @@
 // drawing: which parts are made, that only the final call creates, and how they join.
 #include "tee_fixture.h"
 #include "AcmdRootScrew.h"
+#include "figstore_internal.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // before it is built, on a real drawing.
 #include "tee_fixture.h"
 #include "Acmdrolb.h"
+#include "figstore_internal.h"
 
 namespace {
 

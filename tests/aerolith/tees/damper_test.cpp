@@ -3,6 +3,7 @@
 #include "../fittings/fit_fixture.h"
 #include "Acmdrolb_Fit.h"
 #include "partindex.h"
+#include "figstore_internal.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "../fittings/fit_fixture.h"
 #include "ACC_RecInit.h"
 #include "AcmdRootSub.h"
+#include "figstore_internal.h"
 
 namespace {
 

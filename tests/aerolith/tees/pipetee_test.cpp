@@ -1,6 +1,7 @@
 // Screwed-family pipe tees and fittings on a real drawing: previews that change nothing, tees and
 // fittings whose ports meet the lines they join, and the code chosen for each case.
 #include "tee_fixture.h"
+#include "figstore_internal.h"
 
 namespace {
 
@@ -178,9 +179,9 @@ TEST_F(PipeTees, AReducingPreviewStepsDownThePanelsSizes) {
 
 namespace {
 
-// In design mode a size of 0 passes every limit set: the usage's tee is chosen (the part engine
-// then has no size to make it in); outside design mode no set holds it and the two-ended screwed
-// fitting is made instead.
+// In design mode a size of 0 passes every limit set: the usage's tee is chosen and the part
+// engine makes it with no size (the size is not decided yet); outside design mode no set holds it
+// and the two-ended screwed fitting is made instead.
 TEST_F(PipeTees, DesignModeLetsASizeOfZeroPassTheLimits) {
   for (int design : {1, 0}) {
     SCOPED_TRACE(design);
@@ -191,9 +192,9 @@ TEST_F(PipeTees, DesignModeLetsASizeOfZeroPassTheLimits) {
     fillLimits();
     AGB_sCSys.SetSekkeiMode(design);
     EXPECT_EQ(acmdRouteMakePipeTee90(sheet, &l1, &l2, &a, &b, &third, nullptr, 0, 0, 0, ACD_RUN_DRAIN, 0, 0, &d, -1, -1),
-              design ? -1 : 3);
+              design ? 0 : 3);
     EXPECT_EQ(d, design ? 1 : 2);
-    EXPECT_EQ(lastCode(), design ? "" : "JNEJT91L00");
+    EXPECT_EQ(lastCode(), design ? "JNEJT92L00" : "JNEJT91L00");
   }
   AGB_sCSys.SetSekkeiMode(0);
 }

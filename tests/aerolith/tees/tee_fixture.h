@@ -5,6 +5,7 @@
 #include "../fittings/fit_fixture.h"
 #include "Acmdrolb_Fit.h"
 #include "AcmdRootTee.h"
+#include "figstore_internal.h"
 
 class TeeDrawing : public Fittings {
  protected:

@@ -3,6 +3,7 @@
 #include "tee_fixture.h"
 #include "AcmdRouteHost.h"
 #include "syskit.h"
+#include "figstore_internal.h"
 
 namespace {
 

@@ -15,15 +15,18 @@
 #include "ventui.h"
 #include "win32/win32.h"
 #include "zbo_updn.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 int acmdRouteMakeUpDownText(double x, double y, B_FigNode* member, B_FigNode* second, double, double, double);
 
 namespace {
 
-class UpDn : public ::testing::Test {
+class UpDn : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::currentDrawing();
     sheet = zum->firstSheet;
     BGB_sCSys.curZid = zum->zid;

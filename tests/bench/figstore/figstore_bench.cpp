@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 #include "figstore.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -7,7 +7,7 @@ set -euo pipefail
 peer=${1:?usage: compare_peer.sh PEER_FOLDER}
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 bench="$root/build/default/bin/ifcsvr_bench"
-data=/work/shared/data/ifc
+data=${HS_SHARED_DIR:-$root/../shared}/data/ifc
 files=(AC90R1-niedriha-V2-2x3.ifc 06-03-01_windows_in_curved_wall_vw.ifc export1.ifc)
 ours=$("$bench" --benchmark_filter='BM_OpenAndIndex' --benchmark_format=csv 2>/dev/null)
 theirs=$(cd "$peer" && node webifc-bench.js "${files[@]/#/$data/}")

@@ -9,6 +9,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "../../aerolith/route/route_drawing.h"
+#include "figstore_internal.h"
 
 namespace {
 

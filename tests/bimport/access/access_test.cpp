@@ -9,6 +9,7 @@
 
 #include "B_CIfcEntity.h"
 #include "B_CIfcFile.h"
+#include "shared_data.h"
 
 namespace {
 
@@ -337,6 +338,7 @@ TEST_F(AccessTest, HeaderTextsAndInstances) {
 }
 
 TEST(AccessFile, SharedFilesLoadAndAnotherSchemaShowsItsName) {
+  HS_NEED_SHARED_IFC();
   B_CIfcFile file;
   EXPECT_FALSE(file.Load("/nonexistent.ifc"));
   ASSERT_TRUE(file.Load(dataFile("ac16_sjis.ifc").c_str()));

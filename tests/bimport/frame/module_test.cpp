@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include "mfc/afxwin.h"
+#include "mfc/afxwin_internal.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "framekit.h"
 #include "ifcsvr.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace bifctest {
 

@@ -10,6 +10,7 @@
 #include "BIFC_CLogManager.h"
 #include "framekit.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 struct BIFC_LogTestAccess {
   static BIFC_CLogFileUnit& unit() { return BIFC_CLogManager::CurrentUnit(); }

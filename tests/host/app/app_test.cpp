@@ -5,15 +5,17 @@
 #include "hostapp.h"
 #include "session.h"
 #include "wizard.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
 namespace wz = hs::wizard;
 
-class HostApp : public ::testing::Test {
+class HostApp : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     std::string error;
     ASSERT_TRUE(hs::app::loadPlugin("hstestplug", error)) << error;
     hs::app::ensureWindows();

@@ -10,12 +10,14 @@
 #include "hostapp.h"
 #include "session.h"
 #include "wizard.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class SessionEngine : public ::testing::Test {
+class SessionEngine : public HostTest {
  protected:
-  void SetUp() override { hs::resetAll(); }
+  void SetUp() override { HostTest::SetUp(); }
   void TearDown() override {
     hs::wizard::end();
     hs::resetAll();

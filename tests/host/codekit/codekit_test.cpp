@@ -5,6 +5,8 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

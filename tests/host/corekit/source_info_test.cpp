@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 #include "corekit.h"
+#include "corekit_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -55,11 +57,14 @@ TEST(SourceInfo, ErrorsAndMarksGoToTheDiagnosticLog) {
 namespace {
 
 TEST(SourceInfo, TheRegisterCountsObjectsPerPathAndNotesAPathThatHadToSeekABase) {
-  LDE_CSourceInfo first(".\\ACD\\RegisterTwice.cpp");
-  LDE_CSourceInfo second("./acd/registertwice.cpp");
+  // The register lives for the process, so a repeated run uses paths of its own.
+  static int run = 0;
+  const std::string tag = std::to_string(run++);
+  LDE_CSourceInfo first((".\\ACD\\RegisterTwice" + tag + ".cpp").c_str());
+  LDE_CSourceInfo second(("./acd/registertwice" + tag + ".cpp").c_str());
   std::vector<std::unique_ptr<LDE_CSourceInfo>> many;
   for (int i = 0; i < 3000; ++i) {
-    std::string path = ".\\ACD\\Seek" + std::to_string(i) + ".cpp";
+    std::string path = ".\\ACD\\Seek" + tag + "_" + std::to_string(i) + ".cpp";
     many.push_back(std::make_unique<LDE_CSourceInfo>(path.c_str()));
   }
   bool probedSeen = false;
@@ -67,8 +72,8 @@ TEST(SourceInfo, TheRegisterCountsObjectsPerPathAndNotesAPathThatHadToSeekABase)
   std::set<uint32_t> bases;
   size_t count = 0;
   for (const auto& e : hs::core::sourceInfos()) {
-    if (e.path == ".\\ACD\\REGISTERTWICE.CPP") instances = e.instances;
-    if (e.path.rfind(".\\ACD\\SEEK", 0) == 0) probedSeen = probedSeen || e.probed;
+    if (e.path == ".\\ACD\\REGISTERTWICE" + tag + ".CPP") instances = e.instances;
+    if (e.path.rfind(".\\ACD\\SEEK" + tag + "_", 0) == 0) probedSeen = probedSeen || e.probed;
     bases.insert(e.base);
     ++count;
   }

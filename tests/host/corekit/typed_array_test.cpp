@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 #include "bliCAEAR.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -27,9 +29,9 @@ bool allFieldsZero(const B_CAEAR<T>& a) {
          a.allocInit == 0 && a.allocGrow == 0;
 }
 
-class TypedArray : public ::testing::Test {
+class TypedArray : public HostTest {
  protected:
-  void SetUp() override { hs::resetAll(); }
+  void SetUp() override { HostTest::SetUp(); }
 };
 
 TEST_F(TypedArray, LazyCreationMakesTheArrayLiveOnce) {

@@ -4,13 +4,16 @@
 #include <algorithm>
 #include "figstore.h"
 #include "forms.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class Database : public ::testing::Test {
+class Database : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::currentDrawing();
     sheet = zum->firstSheet;
   }
@@ -351,6 +354,47 @@ TEST_F(Database, SpatialIndexFollowsTheDrawing) {
   EXPECT_EQ(at(8500, 8700, 1), Hits{});
   bobjDelete(far, 0);
   EXPECT_EQ(at(-3e6, 1e6, 1), Hits{});
+}
+
+// Coordinates beyond the drawing's range are refused where a figure is made from a record; a
+// figure whose data a caller set past the range anyway is still indexed (in the cells of the
+// widest figures) without an endless insert, and found by a query over it.
+TEST_F(Database, CoordinatesOutOfRange) {
+  const double bad[] = {8589934590000.0, -1e300, __builtin_inf(), __builtin_nan("")};
+  for (double v : bad) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(line({{0, 0, 0}, {v, 0, 0}}), nullptr);
+    EXPECT_EQ(line({{0, 0, v}}), nullptr);
+  }
+  EXPECT_TRUE(hs::fig::figures(zum).empty());
+  EXPECT_NE(line({{-hs::fig::kCoordLimit, 0, 0}, {hs::fig::kCoordLimit, 0, 0}}), nullptr);
+
+  B_FigNode* wide = hs::fig::createFigure(sheet, 16);
+  hs::fig::data(wide)->points = {{-8589934590000.0, 0, 0}, {8589934590000.0, 1, 0}};
+  hs::fig::touch(wide);
+  auto hits = hs::fig::queryPoint(zum, {100, 0, 0}, 1);
+  EXPECT_NE(std::find(hits.begin(), hits.end(), wide), hits.end());
+  B_FigNode* odd = hs::fig::createFigure(sheet, 16);
+  hs::fig::data(odd)->points = {{__builtin_nan(""), 1e300, 0}, {-__builtin_inf(), 0, 0}};
+  hs::fig::touch(odd);
+  EXPECT_TRUE(bobjDelete(odd, 0) == 0);
+}
+
+// Figures nest to a fixed depth: deeper creations fail; walks over the deepest tree (extent,
+// JSON, SVG) stay within the stack.
+TEST_F(Database, NestingStopsAtItsDepth) {
+  B_FigNode* top = hs::fig::createFigure(sheet, 16);
+  B_FigNode* n = top;
+  for (int i = 0; i < hs::fig::kMaxFigureDepth; ++i) {
+    n = hs::fig::createFigure(nullptr, 16, n);
+    ASSERT_NE(n, nullptr) << i;
+  }
+  hs::fig::data(n)->points = {{5, 5, 0}};
+  hs::fig::touch(n);
+  EXPECT_EQ(hs::fig::createFigure(nullptr, 16, n), nullptr);
+  EXPECT_EQ(hs::fig::queryPoint(zum, {5, 5, 0}, 0), std::vector<B_FigNode*>{top});
+  EXPECT_NE(hs::fig::drawingJson().find("\"children\":[]"), std::string::npos);
+  EXPECT_NE(hs::fig::drawingSvg().find("<circle"), std::string::npos);
 }
 
 TEST_F(Database, TemporaryDisplays) {

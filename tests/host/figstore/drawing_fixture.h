@@ -4,6 +4,7 @@
 #include <string>
 #include "figstore.h"
 #include "forms.h"
+#include "figstore_internal.h"
 
 struct SampleDrawing {
   BGB_CZum* zum = nullptr;

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <cctype>
 #include "drawing_fixture.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -75,10 +78,10 @@ class JsonCheck {
   size_t m_i = 0;
 };
 
-class Exports : public ::testing::Test {
+class Exports : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     s.build();
   }
   SampleDrawing s;

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include "drawing_fixture.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -59,10 +62,10 @@ std::string slurp(const fs::path& p) {
 int g_opened = 0;
 void countOpened(B_FigNode*) { ++g_opened; }
 
-class Files : public ::testing::Test {
+class Files : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     hs::fig::setSaveFaultAfter(-1);
     std::string tmpl = (fs::temp_directory_path() / "figstore-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
@@ -72,6 +75,7 @@ class Files : public ::testing::Test {
   void TearDown() override {
     hs::fig::setSaveFaultAfter(-1);
     fs::remove_all(dir);
+    HostTest::TearDown();
   }
   size_t filesInDir() const {
     return size_t(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
@@ -172,6 +176,12 @@ TEST_F(Files, InterruptedSaveKeepsTheOldFile) {
 
   ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
   EXPECT_EQ(describe(), saved);
+}
+
+TEST_F(Files, AFolderIsNamedAFolder) {
+  std::string err;
+  EXPECT_FALSE(hs::fig::openDrawing(dir.string(), &err));
+  EXPECT_NE(err.find("is a folder"), std::string::npos) << err;
 }
 
 // A save through a symbolic link writes the drawing the link points to and keeps the link, also
@@ -284,6 +294,33 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
       {"sheet out of range", [](const std::string& f) { sql(f, "UPDATE figures SET sheet = 9 WHERE ord = 0"); },
        "sheet"},
       {"no sheets", [](const std::string& f) { sql(f, "DELETE FROM sheets"); }, "no sheet"},
+      // x = 8589934590000 (past the coordinate range), then NaN, as raw little-endian doubles
+      {"huge coordinate",
+       [](const std::string& f) {
+         sql(f, "UPDATE figures SET points = x'00C0E0FFFF3F9F4200000000000000000000000000000000' WHERE ord = 1");
+       },
+       "coordinates out of range"},
+      {"NaN coordinate",
+       [](const std::string& f) {
+         sql(f, "UPDATE figures SET points = x'000000000000F87F00000000000000000000000000000000' WHERE ord = 1");
+       },
+       "coordinates out of range"},
+      {"infinite port size",
+       [](const std::string& f) {
+         sql(f, "UPDATE figures SET ports = CAST(substr(ports, 1, 48) || x'000000000000F07F' || substr(ports, 57) AS BLOB)"
+                " WHERE ord = 0");
+       },
+       "port out of range"},
+      {"infinite scale", [](const std::string& f) { sql(f, "UPDATE drawing SET scaleDen = 1e999"); }, "drawing row"},
+      // a chain of figures each below the one before, past the nesting the host keeps
+      {"nested too deep",
+       [](const std::string& f) {
+         sql(f, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)"
+                " INSERT INTO figures SELECT 1000 + i, 100000 + i, CASE WHEN i = 1 THEN 0 ELSE 99999 + i END,"
+                " 0, 0, 8, x'', 0, 0, 0, 0, x'', x'', x'', x'', x'' FROM n;"
+                " UPDATE drawing SET nextId = 300000");
+       },
+       "nested too deep"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include "figstore.h"
 #include "geomkit.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -9,13 +9,17 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zbzi.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class PartEngine : public ::testing::Test {
+class PartEngine : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::currentDrawing();
     sheet = zum->firstSheet;
   }

@@ -12,16 +12,21 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "partindex_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
 double dist(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }
 double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-class Generators : public ::testing::Test {
+class Generators : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::currentDrawing();
     sheet = zum->firstSheet;
   }

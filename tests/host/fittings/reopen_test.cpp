@@ -14,6 +14,10 @@
 #include "partengine.h"
 #include "ventui.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -31,15 +35,15 @@ struct Made {
   std::vector<tagRPT3> movedPoints;   // axis after a move of (10, 20, 0) before the save
 };
 
-class Reopen : public ::testing::Test {
+class Reopen : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::currentDrawing();
     sheet = zum->firstSheet;
     path = (std::filesystem::temp_directory_path() / ("fit_reopen_" + std::to_string(::getpid()) + ".db")).string();
   }
-  void TearDown() override { std::filesystem::remove(path); }
+  void TearDown() override { std::filesystem::remove(path); HostTest::TearDown(); }
 
   // Creates a part with one size per end slot; the last slot given fills the slots after it.
   B_FigNode* make(const char* code, std::vector<tagRPT3> pts, std::vector<Slot> slots, uint8_t levelRef = 0) {

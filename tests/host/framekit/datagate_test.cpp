@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "datagate.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 TEST(MainDataGuard, NestsAndRefusesUnbalancedLeave) {
   hs::resetAll();

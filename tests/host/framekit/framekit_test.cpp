@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include "figstore.h"
 #include "framekit.h"
+#include "figstore_internal.h"
+#include "framekit_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -85,6 +88,7 @@ int refuseOdd(B_FigNode* node, void*) {
 
 TEST(SelectionConditions, KindsAndCheckCallback) {
   hs::resetAll();
+  g_checked = 0;
   B_FigNode member{}, comp{}, ext{};
   member.id = 2;
   member.kind = 0x500;

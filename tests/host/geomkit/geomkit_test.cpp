@@ -5,6 +5,7 @@
 
 #include "geomkit.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ifcsvr.h"
+#include "shared_data.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ std::string mutate(std::string s, std::mt19937& rng) {
 }
 
 TEST(IfcToolkitMutation, DamagedSharedFilesLoadOrAreRefusedWithAMessage) {
+  HS_NEED_SHARED_IFC();
   const char* files[] = {"WallOnly.ifc", "IfcProjectOnly.ifc", "RioleringTestArkey.ifc", "EmptyTest.ifc",
                          "ac16_sjis.ifc", "ac16_unicode.ifc", "ifc4.ifc"};
   auto server = createServer(kProgId);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ifcsvr.h"
+#include "shared_data.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ struct FileCase {
 };
 
 TEST(IfcToolkit, EverySharedFileGivesItsSchemaAndInstanceCount) {
+  HS_NEED_SHARED_IFC();
   const FileCase cases[] = {
       {"06-03-01_windows_in_curved_wall_vw.ifc", "IFC2X3", 9809},
       {"AC90R1-niedriha-V2-2x3.ifc", "IFC2X3", 40661},
@@ -68,6 +70,7 @@ TEST(IfcToolkit, EverySharedFileGivesItsSchemaAndInstanceCount) {
 }
 
 TEST(IfcToolkit, FileOfAnotherSchemaLoadsItsHeaderOnly) {
+  HS_NEED_SHARED_IFC();
   auto s = server();
   auto m = s->load(dataFile("ifc4.ifc"));
   ASSERT_NE(m, nullptr) << s->lastError();
@@ -80,6 +83,7 @@ TEST(IfcToolkit, FileOfAnotherSchemaLoadsItsHeaderOnly) {
 // Both files write the same model: one in Unicode escapes (X2), one in code page 932 bytes
 // through the byte escapes (X and S). The names read the same.
 TEST(IfcToolkit, JapaneseNamesReadTheSameInBothEncodings) {
+  HS_NEED_SHARED_IFC();
   auto s = server();
   for (const char* file : {"ac16_unicode.ifc", "ac16_sjis.ifc"}) {
     SCOPED_TRACE(file);
@@ -98,6 +102,7 @@ TEST(IfcToolkit, JapaneseNamesReadTheSameInBothEncodings) {
 }
 
 TEST(IfcToolkit, AggregationAndContainmentFoundByInverseLookup) {
+  HS_NEED_SHARED_IFC();
   auto s = server();
   for (const char* file : {"ac16_unicode.ifc", "ac16_sjis.ifc"}) {
     SCOPED_TRACE(file);
@@ -323,6 +328,7 @@ TEST(IfcToolkit, ByteEscapesWithoutControlBytesFollowTheFile) {
 }
 
 TEST(IfcToolkit, HeaderTexts) {
+  HS_NEED_SHARED_IFC();
   auto s = server();
   auto m = s->load(dataFile("ac16_sjis.ifc"));
   ASSERT_NE(m, nullptr);
@@ -469,6 +475,7 @@ TEST(IfcToolkit, ComplexInstanceReadsEachAttributeFromItsPartialEntity) {
 }
 
 TEST(IfcToolkit, EntitiesKeepTheirModelAlive) {
+  HS_NEED_SHARED_IFC();
   auto s = server();
   Entity* wall = nullptr;
   std::shared_ptr<const Model> keep;

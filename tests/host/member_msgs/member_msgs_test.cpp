@@ -2,16 +2,18 @@
 // the family tests and the size query of a pick.
 #include <gtest/gtest.h>
 #include <cstring>
-#include "../../aerolith/routelib/member_fixture.h"
+#include "part_drawing.h"
 #include "figstore.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
 // Parts made by the part engine in the current drawing (the fixture the route library's tests
 // share), with the system kind and usage left at 0.
-class MemberMsgs : public RouteDrawing {
+class MemberMsgs : public PartDrawing {
  protected:
   B_FigNode* make(const char* code, tagRPT3 s, tagRPT3 e, uint16_t w, uint16_t h) {
     return part(code, s, e, w, h, 0, 0);

@@ -1,6 +1,7 @@
 // The part tables: which codes they hold and what their search records say.
 #include <gtest/gtest.h>
 #include "partindex.h"
+#include "partindex_internal.h"
 
 namespace {
 

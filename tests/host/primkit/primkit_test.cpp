@@ -1,6 +1,7 @@
 // Memory streams with structured save and load, and path texts shortened for a caption.
 #include <gtest/gtest.h>
 #include "primkit.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

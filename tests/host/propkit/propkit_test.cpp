@@ -4,6 +4,8 @@
 #include "figstore.h"
 #include "propkit.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -10,6 +10,9 @@
 #include "forms.h"
 #include "framekit.h"
 #include "wizard.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -112,10 +115,10 @@ int countEvents(const std::string& kind) {
   return n;
 }
 
-class Wizard : public ::testing::Test {
+class Wizard : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     g_status = 1;
     g_stepNo = 0;
     for (int i = 0; i < 2; ++i) {
@@ -335,6 +338,33 @@ TEST_F(Wizard, CommandTextChoosesStepAndGivesArgument) {
   wz::addLookup("test", search);
   EXPECT_FALSE(wz::start("tcmd 503"));   // the command has two steps
   EXPECT_FALSE(wz::active());
+}
+
+// A first word that is a number out of any step's range is the command's argument; it is
+// never converted to an integer before its range is known.
+TEST_F(Wizard, HugeOrUndefinedStepNumbersAreArguments) {
+  for (const char* text : {"tcmd 5e30", "tcmd 1e400", "tcmd -inf", "tcmd nan", "tcmd 501.5", "tcmd 32768"}) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(wz::start(text));
+    EXPECT_EQ(g_stepNo, 501);
+    ASSERT_TRUE(wz::end());
+  }
+}
+
+// Points from outside must be ones a drawing can hold.
+TEST_F(Wizard, PointsOutOfRangeAreRefused) {
+  ASSERT_TRUE(wz::start("tcmd"));
+  const tagRPT3 bad[] = {{8589934590000.0, 0, 0}, {0, -__builtin_inf(), 0}, {0, 0, __builtin_nan("")}};
+  for (const tagRPT3& p : bad) {
+    EXPECT_FALSE(wz::point(p));
+    EXPECT_FALSE(wz::move(p));
+    EXPECT_FALSE(wz::pickAt(p));
+    auto errors = wz::takeErrors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_NE(errors[0].find("coordinates out of range"), std::string::npos);
+  }
+  EXPECT_EQ(wz::currentInput(), 0);
+  EXPECT_TRUE(wz::point({hs::fig::kCoordLimit, -hs::fig::kCoordLimit, 0}));
 }
 
 TEST_F(Wizard, StartingAnotherCommandEndsTheRunningOne) {

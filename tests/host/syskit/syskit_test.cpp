@@ -5,6 +5,7 @@
 #include <string>
 #include "syskit.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

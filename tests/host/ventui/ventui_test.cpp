@@ -4,6 +4,7 @@
 
 #include "ventui.h"
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 // The Jet engine over SQLite, through the MFC DAO classes and the dbDAO classes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <ctime>
+
 #include "afxdao.h"
 #include "dao/cdb.h"
 #include "tmpdir.h"
@@ -43,7 +46,7 @@ class JetTable : public ::testing::Test {
     rs.Close();
   }
   std::string nameAt(CDaoRecordset& rs) { return rs.GetFieldValue("名称").asText(); }
-  ScratchDir dir;
+  TempFolder dir;
   CDaoDatabase db;
 };
 
@@ -191,6 +194,145 @@ TEST_F(JetTable, JetWildcardsInLike) {
   }
 }
 
+// Criteria and filters are one Jet expression each: text that would close their clause and
+// add a query of its own is a syntax error, whatever table it names.
+TEST_F(JetTable, CriteriaAndFiltersStayInsideTheirClause) {
+  db.Execute("CREATE TABLE [secret] ([n] INTEGER)");
+  db.Execute("INSERT INTO [secret] ([n]) VALUES (99)");
+  const char* escapes[] = {
+      "[種別] = 99) UNION SELECT _rowid_ FROM secret WHERE (1=1",
+      "[種別] = 1 UNION SELECT _rowid_ FROM secret",
+      "[種別] IN (SELECT [n] FROM secret)",
+      "EXISTS (SELECT 1 FROM secret)",
+      "([種別] = 1",
+      "[種別] = 1)",
+      "[種別] = 1; DELETE FROM [部材]",
+      "[種別] = 1 LIMIT 1",
+      "[種別] = 1 ORDER BY 1",
+  };
+  CDaoRecordset rs(&db);
+  rs.Open(dbOpenDynaset, "[部材]");
+  for (const char* e : escapes) {
+    SCOPED_TRACE(e);
+    EXPECT_EQ(daoError([&] { rs.FindFirst(e); }), JET_ERR_SYNTAX);
+    CDaoRecordset filtered(&db);
+    filtered.m_strFilter = e;
+    EXPECT_EQ(daoError([&] { filtered.Open(dbOpenDynaset, "[部材]"); }), JET_ERR_SYNTAX);
+  }
+  EXPECT_EQ(daoError([&] { rs.FindFirst("load_extension('x') = 1"); }), JET_ERR_UNDEFINED_FUNCTION);
+  std::string deep = std::string(500, '(') + "1=1" + std::string(500, ')');
+  EXPECT_EQ(daoError([&] { rs.FindFirst(deep.c_str()); }), JET_ERR_TOO_COMPLEX);
+  CDaoRecordset sorted(&db);
+  sorted.m_strSort = "[種別]; DROP TABLE [部材]";
+  EXPECT_EQ(daoError([&] { sorted.Open(dbOpenDynaset, "[部材]"); }), JET_ERR_SYNTAX);
+
+  // What a criterion may say: which row each finds first (kinds 1, 2, 3 = names below).
+  struct Case { const char* criteria; const char* first; };
+  const Case cases[] = {
+      {"[種別] In (3, 2)", "ｽﾊﾟｲﾗﾙﾀﾞｸﾄ"},
+      {"Not [種別] Between 1 And 2", "角ダクト1"},
+      {"[名称] Is Not Null AND ([寸法] > 150)", "ｽﾊﾟｲﾗﾙﾀﾞｸﾄ"},
+      {"[名称] Not Like '*ﾀﾞｸﾄ*' And -[種別] < 0", "O'Brien"},
+      {"abs([部材].[種別] - 3) = 0 Or [名称] Is Null", "角ダクト1"},
+      {"[名称] & 'x' = 'O''Brienx'", "O'Brien"},
+      {"[寸法] * 2 >= 603 / 1", "角ダクト1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.criteria);
+    ASSERT_TRUE(rs.FindFirst(c.criteria));
+    EXPECT_EQ(nameAt(rs), c.first);
+  }
+  CDaoRecordset ordered(&db);
+  ordered.m_strFilter = "[種別] <> 2";
+  ordered.m_strSort = "[種別] DESC, [名称]";
+  ordered.Open(dbOpenDynaset, "[部材]");
+  EXPECT_EQ(nameAt(ordered), "角ダクト1");
+  ordered.MoveNext();
+  EXPECT_EQ(nameAt(ordered), "O'Brien");
+}
+
+// Execute runs Jet's action queries and data definitions only: the statements of the engine
+// below that reach other files or the engine's settings are refused, and nothing is written.
+TEST_F(JetTable, ExecuteTakesOnlyJetStatements) {
+  std::string other = dir.file("other.db");
+  struct Case { std::string sql; int32_t code; };
+  const Case refused[] = {
+      {"ATTACH DATABASE '" + other + "' AS x", JET_ERR_INVALID_STATEMENT},
+      {"VACUUM INTO '" + other + "'", JET_ERR_INVALID_STATEMENT},
+      {"PRAGMA writable_schema = 1", JET_ERR_INVALID_STATEMENT},
+      {"  (PRAGMA journal_mode = OFF)", JET_ERR_INVALID_STATEMENT},
+      {"CREATE TRIGGER t AFTER INSERT ON [部材] BEGIN DELETE FROM [部材]; END", JET_ERR_INVALID_STATEMENT},
+      {"WITH x AS (SELECT 1) DELETE FROM [部材]", JET_ERR_INVALID_STATEMENT},
+      {"SELECT * FROM [部材]", JET_ERR_SELECT_EXECUTE},
+      {"", JET_ERR_INVALID_STATEMENT},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(daoError([&] { db.Execute(c.sql.c_str()); }), c.code);
+  }
+  EXPECT_FALSE(std::filesystem::exists(other));
+  const char* taken[] = {
+      "CREATE TABLE [t] ([a] INTEGER, [b] TEXT)",
+      "CREATE UNIQUE INDEX [ia] ON [t] ([a])",
+      "ALTER TABLE [t] ADD COLUMN [c] REAL",
+      "INSERT INTO [t] ([a], [b]) VALUES (1, 'x')",
+      "update [t] SET [b] = 'y'",
+      "DELETE FROM [t] WHERE [a] = 1",
+      "DROP INDEX [ia]",
+      "DROP TABLE [t]",
+  };
+  for (const char* sql : taken) {
+    SCOPED_TRACE(sql);
+    EXPECT_EQ(daoError([&] { db.Execute(sql); }), 0);
+  }
+}
+
+// Jet's wildcards, including runs of '*' that once took time exponential in their number.
+TEST(JetSql, LikeMatchesInTimeProportionalToItsInput) {
+  struct Case { const char* pattern; const char* text; bool hit; };
+  const Case cases[] = {
+      {"*", "", true},          {"?*", "", false},       {"*?", "a", true},
+      {"a*", "a", true},        {"*ab*cd", "xxabyycd", true}, {"*ab*cd", "xxabyycdx", false},
+      {"a*b*c", "abcbc", true}, {"a*b*c", "acb", false},  {"*[!x]", "xxy", true},
+      {"*[!x]", "xxx", false},  {"*#*#", "a1b", false},   {"*#*#", "a1b2", true},
+      {"[a", "[a", true},       {"*[*", "x[", true},     {"**a**", "bab", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pattern) + " / " + c.text);
+    EXPECT_EQ(hs::dao::jetLike(c.pattern, c.text), c.hit);
+  }
+  std::string many;
+  for (int i = 0; i < 30; ++i) many += "*a";
+  many += "*b";
+  std::clock_t start = std::clock();   // <chrono> holds a literal that CP932 cannot hold
+  EXPECT_FALSE(hs::dao::jetLike(many, std::string(400, 'a')));
+  EXPECT_TRUE(hs::dao::jetLike(many, std::string(400, 'a') + "b"));
+  EXPECT_LT(double(std::clock() - start) / CLOCKS_PER_SEC, 1.0);
+}
+
+// Whole-number fields hold Jet's ranges after rounding, whichever way a value comes in.
+TEST_F(JetTable, WholeNumberFieldsRefuseValuesOutOfRange) {
+  CDaoRecordset rs(&db);
+  rs.Open(dbOpenTable, "[部材]");
+  ASSERT_TRUE(rs.FindFirst("[種別]=1"));
+  rs.Edit();
+  struct Case { double v; int32_t code; };
+  const Case cases[] = {{std::nan(""), JET_ERR_OVERFLOW}, {255.5, JET_ERR_OVERFLOW}, {-0.6, JET_ERR_OVERFLOW},
+                        {1e300, JET_ERR_OVERFLOW},        {255.4, 0},                {-0.4, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.v);
+    EXPECT_EQ(daoError([&] { rs.SetFieldValue("種別", c.v); }), c.code);
+  }
+  rs.SetFieldValue("種別", 254.6);
+  rs.Update();
+  EXPECT_EQ(rs.GetFieldValue("種別").kind(), hs::dao::Value::Long);
+  EXPECT_EQ(rs.GetFieldValue("種別").asLong(), 255);
+  // Plain SQL meets the same range.
+  EXPECT_EQ(daoError([&] { db.Execute("UPDATE [部材] SET [種別] = 300"); }), JET_ERR_OVERFLOW);
+  EXPECT_EQ(daoError([&] { db.Execute("INSERT INTO [部材] ([種別]) VALUES (-1)"); }), JET_ERR_OVERFLOW);
+  EXPECT_EQ(daoError([&] { db.Execute("UPDATE [部材] SET [種別] = 200"); }), 0);
+}
+
 TEST_F(JetTable, EditDeleteAndValueChecks) {
   CDaoRecordset rs(&db);
   rs.Open(dbOpenTable, "[部材]");
@@ -228,7 +370,7 @@ TEST_F(JetTable, EditDeleteAndValueChecks) {
 }
 
 TEST(JetFiles, MissingCorruptAndExistingFilesFailCleanly) {
-  ScratchDir dir;
+  TempFolder dir;
   dir.write("bad.mdb", std::string("Standard Jet DB\0\0\0garbage that is not sqlite", 44) + std::string(4000, 'x'));
   CDaoDatabase db;
   EXPECT_EQ(daoError([&] { db.Open(dir.file("none.mdb").c_str()); }), JET_ERR_FILE_NOT_FOUND);
@@ -244,7 +386,7 @@ TEST(JetFiles, MissingCorruptAndExistingFilesFailCleanly) {
 }
 
 TEST(JetFiles, WindowsPathsFindFilesWithoutCase) {
-  ScratchDir dir;
+  TempFolder dir;
   std::filesystem::create_directory(dir.file("Data"));
   {
     CDaoDatabase db;

@@ -1,5 +1,5 @@
-// A scratch folder per test, removed afterwards, and a way to read a file with SQLite itself,
-// apart from the DAO layer under test.
+// A scratch folder per test and a way to read a file with SQLite itself, apart from the DAO layer
+// under test.
 #pragma once
 #include <sqlite3.h>
 #include <unistd.h>
@@ -8,18 +8,7 @@
 #include <fstream>
 #include <string>
 
-struct ScratchDir {
-  std::string path;
-  ScratchDir() {
-    char tmpl[] = "/tmp/hs_dao_XXXXXX";
-    path = ::mkdtemp(tmpl);
-  }
-  ~ScratchDir() { std::filesystem::remove_all(path); }
-  std::string file(const std::string& name) const { return path + "/" + name; }
-  void write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(file(name), std::ios::binary) << bytes;
-  }
-};
+#include "temp_folder.h"
 
 // The rows (UTF-8) of one statement on a file as the sqlite3 shell lists them: columns joined by
 // "|", a line a row, NULL as nothing; "failed: REASON" when the statement cannot run.

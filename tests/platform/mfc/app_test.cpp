@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include "mfc/afx.h"
 #include "session.h"
+#include "win32/win32_internal.h"
+#include "mfc/afxwin_internal.h"
 
 namespace {
 

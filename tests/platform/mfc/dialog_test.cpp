@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include "mfc/afx.h"
 #include "session.h"
+#include "win32/win32_internal.h"
+#include "mfc/afxwin_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -71,15 +74,15 @@ BEGIN_MESSAGE_MAP(SizeDialog, CDialog)
   ON_EN_CHANGE(kName, OnNameChange)
 END_MESSAGE_MAP()
 
-class ModalDialog : public ::testing::Test {
+class ModalDialog : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     main = hs::createWindow("HostFrame", "host", WS_VISIBLE, nullptr, 0);
     hs::setMainWindow(main);
     hs::setUiSession(&session);
   }
-  void TearDown() override { hs::setUiSession(nullptr); }
+  void TearDown() override { hs::setUiSession(nullptr); HostTest::TearDown(); }
   HWND main = nullptr;
   FakeSession session;
 };

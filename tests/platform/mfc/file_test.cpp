@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include "mfc/afx.h"
-#include "../win32/temp_folder.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -42,6 +42,22 @@ TEST_F(Files, TextLinesRoundTripWithWindowsLineEnds) {
   EXPECT_EQ(f.ReadString(buf, sizeof buf), nullptr);
   EXPECT_EQ(f.GetFileName(), "BZIFIG.TXT");
   EXPECT_EQ(f.GetFileTitle(), "BZIFIG");
+}
+
+// A line that ends in a lead byte without its trail keeps its line end: two lines stay two.
+TEST_F(Files, StrayLeadByteBeforeALineEnd) {
+  for (const char* mode : {"text", "binary"}) {
+    SCOPED_TRACE(mode);
+    bool text = mode[0] == 't';
+    std::ofstream(dir + "/stray.txt", std::ios::binary) << "a\x82\r\nb\x82\nc\x82";
+    CStdioFile f;
+    ASSERT_TRUE(f.Open(win("stray.txt"), CFile::modeRead | (text ? CFile::typeText : CFile::typeBinary)));
+    char buf[16];
+    EXPECT_STREQ(f.ReadString(buf, sizeof buf), text ? "a\x82\n" : "a\x82\r\n");
+    EXPECT_STREQ(f.ReadString(buf, sizeof buf), "b\x82\n");
+    EXPECT_STREQ(f.ReadString(buf, sizeof buf), "c\x82");
+    EXPECT_EQ(f.ReadString(buf, sizeof buf), nullptr);
+  }
 }
 
 TEST_F(Files, OpenModesCreateTruncateOrKeep) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include "mfc/afx.h"
 #include "session.h"
+#include "win32/win32_internal.h"
+#include "mfc/afxwin_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -72,10 +75,10 @@ BEGIN_MESSAGE_MAP(RoutePanel, CDialog)
   ON_NOTIFY(UDN_DELTAPOS, kLevelSpin, OnLevelSpin)
 END_MESSAGE_MAP()
 
-class Panel : public ::testing::Test {
+class Panel : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     main = hs::createWindow("HostFrame", "host", WS_VISIBLE, nullptr, 0);
     hs::setMainWindow(main);
     ASSERT_TRUE(panel.Create(kPanel, AfxGetMainWnd()));

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include "mfc/afx.h"
+#include "win32/win32_internal.h"
 
 class FakeSession : public hs::UiSession {
  public:

@@ -2,6 +2,8 @@
 // controls, handlers of the control itself, and temporary objects for plain windows.
 #include <gtest/gtest.h>
 #include "mfc/afx.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -49,10 +51,10 @@ BEGIN_MESSAGE_MAP(Host, CWnd)
   ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
-class WindowObjects : public ::testing::Test {
+class WindowObjects : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     g_log.clear();
     ASSERT_TRUE(host.Create(WC_DIALOGA, "bar", WS_POPUP, CRect(0, 0, 400, 30), nullptr, 0));
   }

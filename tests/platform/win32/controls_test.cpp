@@ -2,6 +2,8 @@
 // notifications the parent receives.
 #include <gtest/gtest.h>
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -32,10 +34,10 @@ std::string textOf(HWND h) {
   return buf;
 }
 
-class Controls : public ::testing::Test {
+class Controls : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     g_notes.clear();
     g_refuseDelta = 0;
     dlg = hs::createWindow(WC_DIALOGA, "", WS_POPUP | WS_VISIBLE, nullptr, 0);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include "win32/win32.h"
 #include "temp_folder.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <deque>
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace {
 

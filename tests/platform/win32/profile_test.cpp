@@ -8,13 +8,15 @@
 #include <sstream>
 #include "win32/win32.h"
 #include "temp_folder.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
-class Profile : public ::testing::Test {
+class Profile : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     ASSERT_FALSE(dir.empty());
     file = dir + "/DMeaSure.ini";
   }
@@ -156,6 +158,45 @@ TEST_F(Profile, WritesCreateTheFileAndRefuseLineBreaksAndMissingFolders) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
   EXPECT_EQ(contents(), "[S]\r\nK=1\r\n");
   EXPECT_FALSE(WritePrivateProfileStringA("S", "K", "1", (dir + "/no/such/x.ini").c_str()));
+}
+
+// Every write that succeeds reads back: keys that would turn into a section, a comment or
+// nothing are refused, and blanks around names are dropped on writing as on reading.
+TEST_F(Profile, WrittenKeysReadBack) {
+  for (const char* key : {"[Other]", ";note", "  [x", "  ", ""}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(WritePrivateProfileStringA("S", key, "1", file.c_str()));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  }
+  EXPECT_EQ(contents(), "");
+  ASSERT_TRUE(WritePrivateProfileStringA(" S ", "  K  ", "1", file.c_str()));
+  EXPECT_EQ(contents(), "[S]\r\nK=1\r\n");
+  EXPECT_EQ(get("S", "K"), "1");
+  EXPECT_EQ(get(" S", "K "), "1");
+  ASSERT_TRUE(WritePrivateProfileStringA("S", " K", "2", file.c_str()));
+  ASSERT_TRUE(WritePrivateProfileStringA("S", "a[b;c", "3", file.c_str()));
+  EXPECT_EQ(contents(), "[S]\r\nK=2\r\na[b;c=3\r\n");
+  EXPECT_EQ(get("S", "a[b;c"), "3");
+}
+
+// A section without a name is left out of the list of names, where it would end the list.
+TEST_F(Profile, ListOfNamesSkipsAnEmptyName) {
+  write("[]\r\nK=1\r\n[A]\r\n");
+  char buf[8];
+  DWORD n = GetPrivateProfileSectionNamesA(buf, sizeof buf, file.c_str());
+  EXPECT_EQ(std::string(buf, n + 1), std::string("A\0\0", 3));
+  n = GetPrivateProfileSectionNamesA(buf, 2, file.c_str());
+  EXPECT_EQ(n, 0u);
+}
+
+// A NUL ends a value: the length handed back is the length of the string in the buffer.
+TEST_F(Profile, ValueWithANulEndsThere) {
+  write(std::string("[A]\r\nK=ab\0cd\r\n", 14));
+  char buf[16];
+  std::memset(buf, 'x', sizeof buf);
+  DWORD n = GetPrivateProfileStringA("A", "K", "", buf, sizeof buf, file.c_str());
+  EXPECT_EQ(n, 2u);
+  EXPECT_EQ(n, std::strlen(buf));
 }
 
 TEST_F(Profile, BareNamesLiveInTheProfileFolderAndPathsMatchWithoutCase) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <cstring>
 #include "win32/win32.h"
+#include "win32/win32_internal.h"
+#include "host_test.h"
 
 namespace {
 
@@ -24,10 +26,10 @@ LRESULT recordProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcA(h, msg, wp, lp);
 }
 
-class WindowTree : public ::testing::Test {
+class WindowTree : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     g_seen.clear();
   }
 };

@@ -78,6 +78,10 @@ enum : int32_t {
   JET_ERR_UPDATE_WITHOUT_EDIT = 3020,
   JET_ERR_UNRECOGNIZED_FORMAT = 3343,
   JET_ERR_OVERFLOW = 3349,
+  JET_ERR_TOO_COMPLEX = 3360,
+  JET_ERR_UNDEFINED_FUNCTION = 3085,
+  JET_ERR_SELECT_EXECUTE = 3065,
+  JET_ERR_INVALID_STATEMENT = 3129,
   JET_ERR_NOT_OPEN = 3420,
   JET_ERR_ENGINE = 3146,
 };
@@ -262,6 +266,13 @@ struct Translated {
   std::vector<Value> params;
 };
 Translated translateJet(const std::string& jetSql);
+// One Jet expression (criteria, a filter), translated and checked: balanced parentheses, one
+// expression and nothing after it, names that are no statement words, known functions only.
+// Throws 3075 for anything else (3085 for an unknown function, 3360 past 100 nested levels),
+// so a criterion can never reach out of the clause it is put in.
+Translated translateJetExpression(const std::string& jet);
+// A sort: expressions, each with an optional ASC or DESC, separated by commas.
+Translated translateJetOrder(const std::string& jet);
 // Jet's LIKE: * any run, ? one character, # one digit, [abc] [a-z] [!abc]; letters compare
 // without case. Both texts are UTF-8.
 bool jetLike(const std::string& pattern, const std::string& text);

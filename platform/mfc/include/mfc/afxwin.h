@@ -384,10 +384,6 @@ struct DialogTemplate {
 // Templates belong to the module that registers them (anchor: any address in that module);
 // a dialog finds its template in its own class's module first, then in any module.
 HS_MFC_API bool registerDialogTemplate(const DialogTemplate& t, const void* moduleAnchor);
-HS_MFC_API const DialogTemplate* findDialogTemplate(int id, const void* moduleAnchor);
-// The window of the open dialog (modal or modeless) built from this template; the latest
-// when several are open, null when none is.
-HS_MFC_API HWND openDialog(int templateId);
 
 }  // namespace hs
 
@@ -434,6 +430,9 @@ class HS_MFC_API CDialog : public CWnd {
 
  protected:
   BOOL CreateFromTemplate(HWND owner, bool modal);
+  // What the session log records of a modal dialog beside its answer (this platform's log, not an
+  // MFC call): empty unless a dialog has more to say.
+  virtual std::string GetLogDetail() const { return {}; }
   bool m_bModal = false;
   bool m_bEnded = false;
   int m_nModalResult = -1;
@@ -510,20 +509,6 @@ class HS_MFC_API CWinApp : public CCmdTarget {
   std::string m_appName;
   DECLARE_MESSAGE_MAP()
 };
-
-namespace hs {
-// Every application object built, in the order built, with the file of its module.
-struct AppRecord {
-  CWinApp* app;
-  std::string module;
-};
-HS_MFC_API std::vector<AppRecord> applications();
-// The host application's own object: what AfxGetApp answers in every module.
-HS_MFC_API void setHostApp(CWinApp* app);
-// Delivers a message through the PreTranslateMessage of the window's objects (the window and
-// those above it) as the host's message loop does; true when one of them took it.
-HS_MFC_API bool preTranslate(MSG* msg);
-}  // namespace hs
 
 // The host's application object (the first one built when the host set none).
 HS_MFC_API CWinApp* AfxGetApp();

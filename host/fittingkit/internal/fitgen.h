@@ -15,7 +15,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
-#include "partengine.h"
+#include "partengine_internal.h"
 
 namespace hs::fit::gen {
 
@@ -73,7 +73,3 @@ bool singleLine(const PartState& st);
 bool refuse(std::string* why, const char* text);
 
 }  // namespace hs::fit::gen
-
-// Figure messages of new fittings.
-constexpr uint32_t FIT_MSG_MOVE_PART = 337745;       // data: tagRPT3 displacement
-constexpr uint32_t FIT_MSG_UPDOWN_TEXT = 0xC00527B5;  // 0 when the socket's rise/drop text sits beside it

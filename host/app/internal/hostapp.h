@@ -11,7 +11,7 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace hs::app {
 

@@ -36,7 +36,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
-#include "win32/win32.h"
+#include "win32/win32_internal.h"
 
 namespace hs::app {
 
@@ -72,5 +72,7 @@ class Session : public hs::UiSession {
 
 // Writes text to a file, making its folder; false with the reason in `error`.
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
+// Saves the current drawing to a file, making its folder; false with the reason in `error`.
+bool saveDrawingFile(const std::string& path, std::string& error);
 
 }  // namespace hs::app

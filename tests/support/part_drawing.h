@@ -8,13 +8,16 @@
 #include "bziattr.h"
 #include "bzicreate.h"
 #include "figstore.h"
+#include "host_test.h"
 #include "partengine.h"
 #include "win32/win32.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
-class RouteDrawing : public ::testing::Test {
+class PartDrawing : public HostTest {
  protected:
   void SetUp() override {
-    hs::resetAll();
+    HostTest::SetUp();
     zum = hs::fig::currentDrawing();
     sheet = zum->firstSheet;
   }

@@ -1,0 +1,24 @@
+// fittingkit's own services beside its public headers: the registration of the member, port,
+// annotation and rise/drop handlers in the drawing database's handler table, and the family
+// group of a kept port.
+#pragma once
+#include <cstdint>
+#include "figstore_internal.h"
+#include "member_msgs.h"
+#include "zbo_updn.h"
+
+namespace hs::fig {
+// Registers the member-query handlers (done at load; callable again after a table reset), with
+// the port queries and the annotation handlers.
+void registerMemberMsgs();
+void registerPortMsgs();
+void registerBokiMsgs();
+void registerPickMsgs();
+// Family group of a port by its joint family (0x0000 rectangular, 0x1000 round, 0x2000 pipe,
+// 0x3000 refrigerant).
+uint16_t portFamilyGroup(const FigPort& p);
+}  // namespace hs::fig
+
+namespace hs::fig {
+void registerUpDnMsgs();
+}

@@ -1,0 +1,144 @@
+// The part engine: one pure function builds a part's state (axis, ports, outline, length) from
+// its code, sizes and placement. Creation (figstore creation code 6), copies and reshapes
+// (0x50001), the static part message 0xE0052711 and every read-back use it, so all answers about
+// a part agree by construction. The requests it serves are in partengine.h.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "partengine.h"
+#include "partindex_internal.h"
+
+namespace hs::fit {
+
+// One outline figure of a part: 16 a segment (two points), 56 a polyline.
+struct PartForm {
+  uint16_t kind = 56;
+  std::vector<tagRPT3> pts;
+};
+
+// What a part is built from: code, placement points and sizes of the creation record.
+struct PartInput {
+  std::string code;                  // upper-case
+  std::vector<tagRPT3> pts;          // start point, the axis points, then the orientation point
+  int segCount = 1;                  // axis points after the start point
+  uint16_t wh[4][2] = {};
+  uint16_t dia[4] = {};
+  uint16_t pipe[8] = {};
+  double refr1[4] = {}, refr2[4] = {};
+  uint8_t sysKind = 0;
+  int16_t usage = 0;
+  uint8_t drawStyle = 0;             // 1 single line, 2 double line, 0 by the part
+  uint8_t capByte = 0;               // 1 plug, 2 cap
+  bool undecided = false;            // made in design mode: a size of 0 (not decided yet) is
+                                     // made, with no width, and drawn as its centre line
+  uint8_t levelRef = 0;              // rectangular ducts: where the duct's height lies against
+                                     // the run line (0 centred on it, 1 above it, 2 below it)
+  bool whole = false;                // a straight over its whole axis (outlines), not cut at
+                                     // the longest piece the engine makes
+  double viewFactor = 1;             // the sheet's view factor (viewFactor): the standard
+                                     // lengths are kept in the drawing's units, pieces lie on
+                                     // the sheet at its view's scale
+};
+
+struct PartPort {
+  tagRPT3 pt, dir;                   // position and outward unit direction
+  double size[4] = {0, 0, 0, 0};     // width/height, diameter, nominal size or the two diameters
+  char family[5] = {0};              // part family of the part that owns the port
+  uint8_t joint = 0;                 // joint kind (0 a run joint)
+  int ctr = 0;                       // index of the port's point in the axis polyline
+};
+
+struct PartState {
+  PartInput in;                      // as built (sizes as used)
+  tagZ_BziSrchData srch{};           // search record of the code
+  std::vector<tagRPT3> axis;         // axis polyline: start, end ..., orientation point last
+  std::vector<PartPort> ports;
+  std::vector<PartForm> outline;
+  double length = 0;                 // length of the part made
+  double maxLength = 0;              // longest piece the engine makes of this code on its sheet,
+                                     // 0 none
+  std::vector<tagRPT3> answer;       // the points the engine answers in a creation record and to
+                                     // the part figure message when they are not the axis
+  bool straight() const { return (srch.flags & BZI_FLAG_STRAIGHT) != 0; }
+  // The axis point an end's line comes from: the second point for the first end, else the
+  // point before the end's own; -1 when the part has a single point.
+  int innerPoint(int ctr) const {
+    int n = in.segCount + 1;
+    if (ctr < 0 || ctr >= n) return -1;
+    return ctr == 0 ? (n > 1 ? 1 : -1) : ctr - 1;
+  }
+  uint16_t subGroup() const { return srch.subId & 0xF000; }
+};
+
+// The factor by which a sheet that scales by its view shows the drawing's lengths; 1 on every
+// other sheet and on a sheet whose scales make no usable factor.
+double viewFactor(const BGB_CSheet* sheet);
+// The longest piece the engine makes of a straight code on the input's sheet (its standard
+// length converted once by the view factor); 0 when the code is no straight or has none.
+double longestPiece(const PartInput& in);
+
+// Port classes that may join: rectangular duct, round duct, pipe (pipes and their joints),
+// refrigerant pipe pair.
+int portClass(const char* family);
+
+// Builds the state of a part; false (with the reason) when the code is unknown, has no
+// generator, or the placement or sizes cannot make a part.
+bool build(const PartInput& in, PartState* out, std::string* why = nullptr);
+
+// Reads the creation record (its attribute record supplies the sizes); false without a code.
+bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out);
+// The one rule of where a part lies against its run: a part's axis and ports lie on the run line
+// the user drew, whatever the level reference; the level reference only says where a
+// rectangular duct's height lies against that line. The straight creators hand the run line
+// itself; the rectangular fitting creators lift (level reference 1) or lower (2) their lines by
+// half the duct height, scaled to the sheet, before they fill a creation record. This takes the
+// points of such a record back onto the run line, leg by leg as those creators moved them.
+void levelToRunLine(PartInput* in, const BGB_CSheet* sheet);
+// Writes what the engine used back into the record: the length at 520, the axis points, and
+// the sizes into the attribute record.
+void writeBack(const PartState& st, tagACD_BziCreateParm* rec);
+// Writes the sizes the part was built with into an attribute record (outlines do this too).
+void writeSizes(const PartState& st, tagACD_BziAttrRec* attr);
+
+// The part state of a member made by the engine, or null.
+const PartState* partOf(B_FigNode* node);
+// Rebuilds a member with new axis points (start, end, orientation point); false when the
+// engine refuses (the member is unchanged). Ports that moved lose their connections.
+bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts);
+// Joins the member's open ports to the members that touch them (same point within tolerance,
+// opposite directions, same class and size). With a port list only those ports are joined.
+// Returns the number of joins made.
+int join(B_FigNode* node, const std::vector<int>* onlyPorts = nullptr,
+         const std::vector<B_FigNode*>* onlyMembers = nullptr);
+// The system type word (codekit ZGB_sCSys.statusWord) seen by each re-attachment to a node
+// array since the last reset, in call order: a record of the host's own, for tests.
+std::vector<int32_t>& rejoinTypeWords();
+// Clears the member's connections on both sides.
+void unlinkAll(B_FigNode* node);
+
+constexpr double kJoinTolerance = 0.01;
+
+// The engine's own attribute group (kept with the drawing): the sizes and drawing options a
+// part was built with, so that every part it made, ends or not (supports have none), is built
+// again the same after the drawing is opened.
+enum : uint32_t { BZA_ENGINE_INPUT = 1520 };
+struct PartInputRec {
+  uint16_t wh[4][2];
+  uint16_t dia[4];
+  uint16_t pipe[8];
+  double refr1[4], refr2[4];
+  int16_t usage;
+  uint8_t sysKind, drawStyle, capByte, whole, levelRef, undecided;
+};
+static_assert(sizeof(PartInputRec) == 112);
+// The record of a part's input, and the input's sizes and options from a record (the code and
+// points stay as they are).
+PartInputRec inputRecord(const PartInput& in);
+void applyInputRecord(const PartInputRec& rec, PartInput* in);
+
+// Lengths that the engine cuts a straight stretch of the code into (longest pieces first, the
+// rest last); empty when the code is no straight.
+std::vector<double> pieceLengths(const PartInput& in, double stretchLength);
+
+}  // namespace hs::fit

@@ -1,0 +1,42 @@
+// partindex's own services beside partindex.h: the generator numbers of the seed catalogue, the
+// pipe tables and the catalogue lookups the part engine builds from.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+#include "corekit.h"
+#include "partindex.h"
+
+namespace hs::parts {
+
+// The host's fixed-field copy (corekit's lstrCopyField) under the name the host's own sources use.
+inline void copyText(char* field, const char* text, size_t n) { lstrCopyField(field, text, n); }
+
+// Geometry generators of the part engine. A new kind of part adds a value here and a generator
+// in fittingkit.
+enum class Gen : uint8_t {
+  None = 0,
+  Straight = 1,
+  Cap = 2,
+  Plug = 3,
+  // fittings (fitgen.h)
+  Elbow = 10,
+  Socket = 11,
+  Transition = 12,
+  Tee = 13,
+  DuctBranch = 14,
+  Support = 15,
+  Damper = 16,
+};
+
+// Pipe tables: outside diameter of a nominal size and the piece lengths that a pipe code is
+// delivered in (the "pipe table" of the straight creators).
+double pipeOutsideDiameter(std::string_view pipeCode, double nominal);
+double pipeStandardLength(std::string_view pipeCode);
+
+// The search record of a code, or false.
+bool lookup(std::string_view code, tagZ_BziSrchData* out);
+// All codes of the seed catalogue (straight pipes are listed with their known pipe codes).
+std::vector<std::string> codes();
+
+}  // namespace hs::parts

@@ -1,0 +1,33 @@
+# Builds each boundary target: the "_public" ones must compile, the "_internal" ones must fail
+# because their internal header is not found (any other failure is reported as such).
+# Also checks that no deliverable links an internal target.
+#   BUILD_DIR, TARGETS; LINKS: "deliverable:lib|lib|..." per deliverable
+set(failures "")
+foreach(entry IN LISTS LINKS)
+  if(entry MATCHES "^([^:]+):(.*)$")
+    set(deliverable "${CMAKE_MATCH_1}")
+    set(libs "${CMAKE_MATCH_2}")
+    if(libs MATCHES "(host|platform)_internal")
+      string(APPEND failures "${deliverable} links an internal target: ${libs}\n")
+    endif()
+  endif()
+endforeach()
+foreach(t IN LISTS TARGETS)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${t}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(t MATCHES "_public$")
+    if(NOT rc EQUAL 0)
+      string(APPEND failures "${t}: the public headers do not compile for the deliverable:\n${out}${err}\n")
+    endif()
+  else()
+    if(rc EQUAL 0)
+      string(APPEND failures "${t}: a deliverable could include a host internal header\n")
+    elseif(NOT "${out}${err}" MATCHES "_internal\\.h: No such file or directory")
+      string(APPEND failures "${t}: failed for another reason than the missing internal header:\n${out}${err}\n")
+    endif()
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
+message(STATUS "checked: ${TARGETS}")

@@ -1,0 +1,112 @@
+// Valid drawing files with damaged rows: a saved sample drawing whose tables the input changes
+// (a value of any type, including NaN, huge numbers and odd blobs, into any column of any row;
+// rows copied or deleted), then open, export and save again.
+#include <sqlite3.h>
+#include <string>
+#include "drawing_fixture.h"
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "fuzz_input.h"
+#include "fuzz_scratch.h"
+#include "win32/win32.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+struct Table {
+  const char* name;
+  std::vector<const char*> columns;
+};
+const Table kTables[] = {
+    {"format", {"name", "version"}},
+    {"drawing", {"scale1", "scale2", "scaleDen", "nextId", "curLayer"}},
+    {"sheets", {"ord", "sheetNo", "name", "flagA", "flagB", "own1", "own2", "floorLevel", "grp"}},
+    {"layers", {"ord", "number", "name", "appNo", "state", "color"}},
+    {"figures", {"ord", "id", "parent", "sheet", "flags", "kind", "code", "layer", "color", "lineType", "lineWidth",
+                 "text", "points", "ports", "attrs", "alts"}},
+    {"links", {"figure", "key", "same", "zid", "target"}},
+    {"view", {"kind", "depth", "baseX", "baseY", "places"}},
+};
+
+// The sample drawing saved once, as bytes.
+const std::string& sample() {
+  static const std::string bytes = [] {
+    hs::resetAll();
+    SampleDrawing s;
+    s.build();
+    hs::fig::data(s.duct)->links[7] = FigLink{s.zum->zid, s.elbow->id};
+    std::string f = fuzzFile("sample.drw"), why;
+    if (!hs::fig::saveDrawing(f, &why)) fuzzFail("the sample drawing does not save");
+    hs::resetAll();
+    std::ifstream in(f, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }();
+  return bytes;
+}
+
+void change(sqlite3* db, FuzzInput& in) {
+  const Table& t = kTables[in.below(std::size(kTables))];
+  const char* col = t.columns[in.below(uint32_t(t.columns.size()))];
+  uint32_t row = in.below(8);
+  std::string where = std::string(" WHERE rowid = (SELECT rowid FROM ") + t.name + " LIMIT 1 OFFSET " +
+                      std::to_string(row) + ")";
+  uint32_t op = in.below(8);
+  if (op == 6) {
+    sqlite3_exec(db, (std::string("DELETE FROM ") + t.name + where).c_str(), nullptr, nullptr, nullptr);
+    return;
+  }
+  if (op == 7) {
+    std::string cols;
+    for (const char* c : t.columns)
+      if (std::string(c) != "ord") cols += std::string(cols.empty() ? "" : ",") + c;
+    sqlite3_exec(db, (std::string("INSERT INTO ") + t.name + "(" + cols + ") SELECT " + cols + " FROM " + t.name +
+                      where).c_str(),
+                 nullptr, nullptr, nullptr);
+    return;
+  }
+  sqlite3_stmt* st = nullptr;
+  std::string sql = std::string("UPDATE ") + t.name + " SET " + col + " = ?" + where;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return;
+  switch (op) {
+    case 0: sqlite3_bind_int64(st, 1, in.integer()); break;
+    case 1: sqlite3_bind_int64(st, 1, int64_t(in.byte()) - 128); break;
+    case 2: sqlite3_bind_double(st, 1, in.real()); break;
+    case 3: {
+      std::string b = in.text(200);
+      sqlite3_bind_blob(st, 1, b.data(), int(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    case 4: {
+      std::string b = in.text(40);
+      sqlite3_bind_text(st, 1, b.data(), int(b.size()), SQLITE_TRANSIENT);
+      break;
+    }
+    default: sqlite3_bind_null(st, 1); break;
+  }
+  sqlite3_step(st);
+  sqlite3_finalize(st);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string file = fuzzFile("rows.drw");
+  fuzzWrite(file, sample());
+  {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) fuzzFail("the sample does not open in SQLite");
+    FuzzInput in(data, size);
+    for (int i = 0; i < 16 && !in.empty(); ++i) change(db, in);
+    sqlite3_close(db);
+  }
+  hs::resetAll();
+  std::string why;
+  if (hs::fig::openDrawing(file, &why)) {
+    hs::fig::drawingJson();
+    hs::fig::drawingSvg();
+    hs::fig::queryBox(hs::fig::currentDrawing(), {-1e6, -1e6, 0}, {1e6, 1e6, 0});
+    if (!hs::fig::saveDrawing(fuzzFile("rows-again.drw"), &why)) fuzzFail("an opened drawing does not save");
+  }
+  hs::resetAll();
+  return 0;
+}
