@@ -5,6 +5,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "partengine.h"
+#include "partengine_internal.h"
 #include "../route/route_drawing.h"
 
 namespace {
