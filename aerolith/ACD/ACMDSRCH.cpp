@@ -21,8 +21,17 @@ int16_t acmdSearchState = ACMD_SEARCH_UNCHECKED;
 
 int acmdRunCommand(tagBCD_IF_Item* item, tagACMD_CmdSteps& steps) {
   uint32_t base = steps.source ? steps.source->base() : acmdSourceInfo.base();
-  return acmdRunDriver(item, &steps.status, &steps.stepNo, steps.matrix, steps.funcs, steps.count, base,
-                       steps.site);
+  int result = acmdRunDriver(item, &steps.status, &steps.stepNo, steps.matrix, steps.funcs, steps.count, base,
+                             steps.site);
+  // A step whose handler this build does not carry yet (one that is not meant to stay empty)
+  // tells the host so through the event's error, apart from a step that failed.
+  int k = steps.stepNo - (ACMD_STEP_BASE + 1);
+  if (result == 0 && item->error == 0 && k >= 0 && k < steps.count && !steps.funcs[k] &&
+      !(steps.emptyMask & (1u << k))) {
+    item->error = ERROR_CALL_NOT_IMPLEMENTED;
+    SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+  }
+  return result;
 }
 
 namespace {

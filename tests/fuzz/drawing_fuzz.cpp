@@ -3,6 +3,7 @@
 #include <string>
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "hostapp.h"
 #include "fuzz_scratch.h"
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
@@ -24,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string why;
   if (hs::fig::openDrawing(in, &why)) {
     std::string json = figuresJson();
-    hs::fig::drawingSvg();
+    hs::app::drawingSvg();
     if (!hs::fig::saveDrawing(again, &why)) fuzzFail("an opened drawing does not save");
     if (!hs::fig::openDrawing(again, &why)) fuzzFail("a saved drawing does not open");
     if (figuresJson() != json) fuzzFail("a drawing changed through save and open");

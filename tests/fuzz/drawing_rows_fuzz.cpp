@@ -6,6 +6,7 @@
 #include "drawing_fixture.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "hostapp.h"
 #include "fuzz_input.h"
 #include "fuzz_scratch.h"
 #include "win32/win32.h"
@@ -103,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string why;
   if (hs::fig::openDrawing(file, &why)) {
     hs::fig::drawingJson();
-    hs::fig::drawingSvg();
+    hs::app::drawingSvg();
     hs::fig::queryBox(hs::fig::currentDrawing(), {-1e6, -1e6, 0}, {1e6, 1e6, 0});
     if (!hs::fig::saveDrawing(fuzzFile("rows-again.drw"), &why)) fuzzFail("an opened drawing does not save");
   }

@@ -1,12 +1,16 @@
 # Runs hostsim on a session and checks its exit status, its error output and the JSON it wrote.
 #   HOSTSIM, SESSION, WORKDIR; optional JSON (file), EXPECT_FAIL, EXPECT_MESSAGE (regular
 #   expression on the error output), CHECKS (list of "member.index.member=value" on the JSON),
-#   ARGS (more options for hostsim).
+#   ARGS (more options for hostsim), STDIN (a file hostsim reads as its standard input).
 set(args ${ARGS})
 if(DEFINED JSON)
   list(APPEND args --json ${JSON})
 endif()
-execute_process(COMMAND ${HOSTSIM} ${args} ${SESSION}
+set(input)
+if(DEFINED STDIN)
+  set(input INPUT_FILE ${STDIN})
+endif()
+execute_process(COMMAND ${HOSTSIM} ${args} ${SESSION} ${input}
                 WORKING_DIRECTORY ${WORKDIR}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 # A sanitizer report fails the test whatever the exit status, also in a session that is

@@ -1,7 +1,7 @@
 // hostsim: the host for a person or a test. It runs session scripts against the plug-ins and
-// writes the drawing out.
-//   hostsim [--data DIR] [--open FILE] [--save FILE] [--json FILE] [--svg FILE] SESSION...
+// writes the drawing out. `hostsim --help` tells how.
 // Exit status: 0 when every step passed, 1 when a step failed, 2 for a wrong command line.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -9,15 +9,93 @@
 #include <vector>
 #include "figstore.h"
 #include "framekit.h"
+#include "hostapp.h"
 #include "session.h"
+#include "wizard.h"
 #include "figstore_internal.h"
 
 namespace {
 
-int usage(const char* why) {
-  std::cerr << "hostsim: " << why << "\n"
-            << "usage: hostsim [--data DIR] [--open FILE] [--save FILE] [--json FILE] [--svg FILE] SESSION...\n";
+const char kUsage[] =
+    "usage: hostsim [OPTION...] SESSION...\n"
+    "       hostsim --list-commands PLUGIN...\n"
+    "       hostsim --help | --version\n";
+
+const char kOptions[] =
+    "Runs each SESSION (a file of session verbs, or - for standard input) against the host and its\n"
+    "plug-ins, then writes the drawing out. A failing step is reported as FILE:LINE: REASON and ends\n"
+    "the run with exit status 1; a wrong command line ends it with 2.\n"
+    "\n"
+    "Options:\n"
+    "  --data DIR        folder of the common data (master files) and program files\n"
+    "  --open FILE       open this drawing before the first session\n"
+    "  --save FILE       save the drawing after the last session\n"
+    "  --json FILE       write the drawing and the session's log as JSON\n"
+    "  --svg FILE        write the drawing as an SVG picture\n"
+    "  --pretty          indent the JSON (also that of the json verb)\n"
+    "  --trace           print each step: the line, the prompts, the messages and the status words\n"
+    "  --list-commands   load each PLUGIN and tell for each of its commands whether it runs or\n"
+    "                    stops at a step that is not built yet\n"
+    "  --help            this text and the verb reference\n"
+    "  --version         the version of hostsim\n"
+    "\n"
+    "Plug-ins: `load NAME` loads libNAME.so from $HS_LIB_DIR when it is set, else from ../lib beside\n"
+    "the hostsim program; NAME.commands beside it lists its command names.\n"
+    "\n";
+
+int usage(const std::string& why) {
+  std::cerr << "hostsim: " << why << "\n" << kUsage << "Try hostsim --help for more.\n";
   return 2;
+}
+
+// Starts every command of each plug-in in a fresh host and tells how far it gets.
+int listCommands(const std::vector<std::string>& plugins) {
+  bool ok = true;
+  for (const std::string& plugin : plugins) {
+    hs::resetAll();
+    std::vector<std::string> names;
+    {
+      hs::app::Session session;
+      std::string error;
+      if (!session.runLine("load " + plugin, error)) {
+        std::cerr << "hostsim: " << error << "\n";
+        ok = false;
+        continue;
+      }
+      names = hs::app::pluginCommands(plugin);
+    }
+    if (names.empty()) {
+      std::cout << plugin << ": no command list (" << plugin << ".commands) beside the library\n";
+      continue;
+    }
+    size_t runs = 0;
+    std::string lines;
+    for (const std::string& name : names) {
+      hs::resetAll();
+      hs::app::Session session;
+      std::string error;
+      session.runLine("load " + plugin, error);
+      bool started = session.runLine("new", error) && session.runLine("run " + name, error);
+      std::string state;
+      if (started) {
+        state = "runs";
+        ++runs;
+      } else if (size_t at = error.find("is not built yet"); at != std::string::npos) {
+        state = error.substr(at + 3);   // "not built yet (step N)"
+      } else {
+        const std::string prefix = "command \"" + name + "\" ";
+        state = error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : "does not start: " + error;
+      }
+      hs::wizard::end();
+      std::string padded = name;
+      padded.resize(std::max<size_t>(padded.size() + 2, 12), ' ');
+      lines += "  " + padded + state + "\n";
+    }
+    std::cout << plugin << ": " << names.size() << (names.size() == 1 ? " command, " : " commands, ") << runs
+              << " run\n" << lines;
+  }
+  hs::resetAll();
+  return ok ? 0 : 1;
 }
 
 }  // namespace
@@ -25,27 +103,43 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
   std::string data, open, save, json, svg;
   std::vector<std::string> sessions;
+  bool trace = false, pretty = false, list = false;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     std::string* target = nullptr;
-    if (arg == "--data") target = &data;
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage << "\n" << kOptions << hs::app::Session::reference();
+      return 0;
+    }
+    if (arg == "--version") {
+      std::cout << "hostsim " HS_VERSION "\n";
+      return 0;
+    }
+    if (arg == "--trace") trace = true;
+    else if (arg == "--pretty") pretty = true;
+    else if (arg == "--list-commands") list = true;
+    else if (arg == "--data") target = &data;
     else if (arg == "--open") target = &open;
     else if (arg == "--save") target = &save;
     else if (arg == "--json") target = &json;
     else if (arg == "--svg") target = &svg;
-    else if (arg.size() > 1 && arg[0] == '-') return usage(("unknown option " + arg).c_str());
-    else {
-      sessions.push_back(arg);
-      continue;
-    }
-    if (i + 1 >= argc) return usage((arg + " needs a value").c_str());
+    else if (arg.size() > 1 && arg[0] == '-') return usage("unknown option " + arg);
+    else sessions.push_back(arg);
+    if (!target) continue;
+    if (i + 1 >= argc) return usage(arg + " needs a value");
     *target = argv[++i];
+  }
+  if (list) {
+    if (sessions.empty()) return usage("--list-commands needs a plug-in name");
+    return listCommands(sessions);
   }
   if (sessions.empty()) return usage("no session given");
   std::error_code ec;
-  if (!data.empty() && !std::filesystem::is_directory(data, ec)) return usage(("--data " + data + " is no folder").c_str());
+  if (!data.empty() && !std::filesystem::is_directory(data, ec)) return usage("--data " + data + " is no folder");
 
   hs::app::Session session;
+  if (trace) session.setTrace(&std::cout);
+  session.setPrettyJson(pretty);
   if (!data.empty()) session.setDataDir(data);
   if (!open.empty()) {
     std::string why;
@@ -64,18 +158,18 @@ int main(int argc, char** argv) {
     }
   }
   // A script that leaves its command waiting ends cleanly: the command is ended and this is said.
-  if (ok && !session.finish(sessions.back(), std::cerr)) ok = false;
+  if (ok && !session.finish(sessions.back() == "-" ? "<stdin>" : sessions.back(), std::cerr)) ok = false;
   // The outputs are written also after a failure, so that the state can be looked at.
   std::string why;
   if (!save.empty() && !hs::app::saveDrawingFile(save, why)) {
     std::cerr << "hostsim: cannot save " << save << ": " << why << "\n";
     ok = false;
   }
-  if (!json.empty() && !hs::app::writeTextFile(json, hs::fig::drawingJson(), why)) {
+  if (!json.empty() && !hs::app::writeTextFile(json, hs::app::sessionJson(pretty), why)) {
     std::cerr << "hostsim: " << why << "\n";
     ok = false;
   }
-  if (!svg.empty() && !hs::app::writeTextFile(svg, hs::fig::drawingSvg(), why)) {
+  if (!svg.empty() && !hs::app::writeTextFile(svg, hs::app::drawingSvg(), why)) {
     std::cerr << "hostsim: " << why << "\n";
     ok = false;
   }

@@ -45,8 +45,25 @@ void typeCommand(const std::string& cp932);
 // The modeless panel that was opened last and is still shown, or null.
 HWND openPanel();
 
-// Loads lib<name>.so from $HS_LIB_DIR, else from ../lib beside the running program, and adds
-// its lookup export <Name>_Search to the wizard. False with the reason in `error`.
+// The folder plug-ins are loaded from: $HS_LIB_DIR, else ../lib beside the running program.
+std::string pluginDir();
+// Loads lib<name>.so from the plug-in folder and adds its lookup export <Name>_Search to the
+// wizard. False with the reason in `error`.
 bool loadPlugin(const std::string& name, std::string& error);
+// The command names of a loaded plug-in, from the list "<name>.commands" beside its library
+// (one name a line), empty when it has none; and those of every loaded plug-in.
+std::vector<std::string> pluginCommands(const std::string& name);
+std::vector<std::string> commandNames();
+
+// The drawing's JSON (hs::fig::drawingJson) with a "settings" object: the host and plug-in
+// settings the commands change (design mode, rounding, inter-sheet connection mode, settings
+// lock, current application, system kind, usages, sizes and level). `pretty` indents it.
+std::string sessionJson(bool pretty = false);
+// Indents compact JSON, a member a line.
+std::string prettyJson(const std::string& compact);
+// The current drawing as an SVG picture for a person: each sheet in plan with its name, ducts as
+// double lines at their widths, pipes as single lines, fittings by their outlines, ports marked;
+// a scale bar and a legend; width and height set.
+std::string drawingSvg();
 
 }  // namespace hs::app

@@ -2,34 +2,14 @@
 // host's message boxes and modal dialogs from what the script queued. hostsim and the tests
 // share it.
 //
-// Verbs ("#" starts a comment; texts in double quotes may hold blanks; session files are UTF-8):
-//   load NAME                     load libNAME.so and add its lookup export
-//   new | open FILE | save FILE   drawing
-//   run TEXT...                   type a command text into the command box and press Enter
-//   point X Y [Z]                 a picked point
-//   value N | value "TEXT"        a typed value for the current input
-//   pick ID | pick X Y            pick a figure by id or at a point
-//   move X Y                      a cursor move: the input's tracking callbacks
-//   key enter|escape|back|pattern|choice|annotation
-//   event WORD                    a raw event word (0x90001)
-//   suspend | resume              phases 1500 and 1600
-//   panel CONTROL VALUE           set a control of the open command-bar panel
-//   dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID ok|cancel
-//   answer yes|no|ok|cancel       answer the next message box
-//   set NAME VALUE                a host value: curZid, curEquip, levelStep, coordAngle,
-//                                 settingsLock, stepRefusal (the next status-matrix check refuses
-//                                 with this last error), startAnswer (the next bclbWizdStart
-//                                 answers this value)
-//   json FILE | svg FILE          write the drawing
-//   expect figures [kind K | code C] N    live top-level figures (all, by 16-bit kind, by part code)
-//   expect message CODE [ANSWER]  the last keyed message (and its answer)
-//   expect posted "TEXT"          a posted command text
-//   expect diag CODE              a diagnostic with this code was logged
-//   expect log "TEXT"             an event whose text or detail holds TEXT
-//   expect status WORD            the last status word a step answered
-//   expect command NAME | expect idle
+// The verbs, their forms and the names they take are one table in session.cpp; `reference()`
+// prints it (hostsim --help). Session files are UTF-8; "#" starts a comment and texts in double
+// quotes may hold blanks. File names follow the platform's path mapping: a backslash separates
+// folders and a name is found without regard to case.
+//
 // Every step ends by delivering the posted messages. A step fails on a wrong verb or argument,
-// a failed expectation, a failure of the wizard loop, or a figure message nobody handles.
+// a failed expectation, a failure of the wizard loop, or a figure message nobody handles. A
+// session also fails when an `answer` or `dialog` action it queued was never taken.
 #pragma once
 #include <deque>
 #include <map>
@@ -50,29 +30,55 @@ class Session : public hs::UiSession {
 
   // The common-data and program folders of the current equipment.
   void setDataDir(const std::string& dir);
+  // Step by step, the line, the prompts the command shows, each message and the status words
+  // go to `out` (null: no trace).
+  void setTrace(std::ostream* out) { m_trace = out; }
+  // The json verb indents what it writes.
+  void setPrettyJson(bool on) { m_pretty = on; }
 
   // Runs one line; false with the reason (ASCII/UTF-8) in `error`.
   bool runLine(const std::string& line, std::string& error);
   // Runs a script; the first failure is written as "file:line: message" and ends the script.
+  // The path "-" reads the script from standard input.
   bool runFile(const std::string& path, std::ostream& err);
   bool runText(const std::string& name, const std::string& text, std::ostream& err);
   // After the last script: a command that still waits for input is ended (phase 1400) as the
   // host ends it on closing, and the fact is written to `note` with the script's name. False
-  // when ending it failed.
+  // when ending it failed, or when an answer or dialog action queued by a script was never
+  // taken (each is named with the line that queued it).
   bool finish(const std::string& lastScript, std::ostream& note);
 
- private:
-  bool step(const std::vector<std::string>& args, std::string& error);
-  bool expect(const std::vector<std::string>& args, std::string& error);
-  bool checkHost(size_t firstEvent, std::string& error);
+  // The verb reference: every verb with its form, the `set` names, keys, answers and checks.
+  static std::string reference();
 
-  std::deque<int> m_answers;
-  std::map<int, std::deque<hs::DialogAction>> m_dialogs;
+ private:
+  friend struct SessionVerbs;
+  struct QueuedAnswer {
+    int button;
+    std::string where;   // "file:line" of the line that queued it
+  };
+  struct QueuedAction {
+    hs::DialogAction action;
+    std::string where;
+  };
+
+  bool step(const std::vector<std::string>& args, std::string& error);
+  bool checkHost(size_t firstEvent, std::string& error);
+  void trace(const std::string& where, const std::string& line, size_t firstEvent);
+
+  std::deque<QueuedAnswer> m_answers;
+  std::map<int, std::deque<QueuedAction>> m_dialogs;
+  std::string m_where;            // the line being run
+  std::ostream* m_trace = nullptr;
+  bool m_pretty = false;
 };
 
 // Writes text to a file, making its folder; false with the reason in `error`.
 bool writeTextFile(const std::string& path, const std::string& text, std::string& error);
 // Saves the current drawing to a file, making its folder; false with the reason in `error`.
 bool saveDrawingFile(const std::string& path, std::string& error);
+
+// The closest of `names` to `word` when it is close enough to be a typing slip, else "".
+std::string nearestName(const std::string& word, const std::vector<std::string>& names);
 
 }  // namespace hs::app

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include "framekit.h"
 #include "wizard.h"
@@ -155,8 +156,49 @@ HWND openPanel() {
   return found;
 }
 
+namespace {
+// Modules stay loaded for the process; their command lists are read once.
+struct Loaded {
+  BCD_SearchFunc search = nullptr;
+  std::vector<std::string> commands;
+};
+std::map<std::string, Loaded>& loadedPlugins() {
+  static std::map<std::string, Loaded> loaded;
+  return loaded;
+}
+
+std::vector<std::string> readCommandList(const std::string& file) {
+  std::vector<std::string> names;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+    size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line[start] == '#') continue;
+    names.push_back(line.substr(start));
+  }
+  return names;
+}
+}  // namespace
+
+std::string pluginDir() {
+  const char* env = std::getenv("HS_LIB_DIR");
+  return env && *env ? env : programDir() + "/../lib";
+}
+
+std::vector<std::string> pluginCommands(const std::string& name) {
+  auto it = loadedPlugins().find(name);
+  return it == loadedPlugins().end() ? std::vector<std::string>{} : it->second.commands;
+}
+
+std::vector<std::string> commandNames() {
+  std::vector<std::string> all;
+  for (auto& [name, plugin] : loadedPlugins()) all.insert(all.end(), plugin.commands.begin(), plugin.commands.end());
+  return all;
+}
+
 bool loadPlugin(const std::string& name, std::string& error) {
-  static std::map<std::string, BCD_SearchFunc> loaded;   // modules stay loaded for the process
+  auto& loaded = loadedPlugins();
   if (name.empty()) {
     error = "load: no plug-in name";
     return false;
@@ -168,8 +210,7 @@ bool loadPlugin(const std::string& name, std::string& error) {
     }
   auto it = loaded.find(name);
   if (it == loaded.end()) {
-    const char* env = std::getenv("HS_LIB_DIR");
-    std::string dir = env && *env ? env : programDir() + "/../lib";
+    std::string dir = pluginDir();
     std::string path = dir + "/lib" + name + ".so";
     if (access(path.c_str(), R_OK) != 0) {
       error = "plug-in library " + path + " not found";
@@ -189,9 +230,10 @@ bool loadPlugin(const std::string& name, std::string& error) {
       error = path + " has no export " + symbol;
       return false;
     }
-    it = loaded.emplace(name, reinterpret_cast<BCD_SearchFunc>(fn)).first;
+    Loaded l{reinterpret_cast<BCD_SearchFunc>(fn), readCommandList(dir + "/" + name + ".commands")};
+    it = loaded.emplace(name, std::move(l)).first;
   }
-  hs::wizard::addLookup(name, it->second);
+  hs::wizard::addLookup(name, it->second.search);
   return true;
 }
 

@@ -1,11 +1,14 @@
 // The session engine: the verbs of session scripts over the host application and the wizard.
 #include "session.h"
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include "figstore.h"
 #include "framekit.h"
@@ -105,21 +108,96 @@ struct SetName {
   bool whole;
   int64_t lo, hi;
   void (*apply)(double v);
+  const char* what;
 };
 const SetName kSetNames[] = {
-    {"curZid", true, kInt16Min, kInt16Max, [](double v) { BGB_sCSys.curZid = int16_t(v); }},
-    {"curEquip", true, kInt32Min, kInt32Max, [](double v) { BGB_sCSys.curEquip = int32_t(v); }},
-    {"levelStep", false, 0, 0, [](double v) { BGB_sCSys.levelStep = v; }},
+    {"curZid", true, kInt16Min, kInt16Max, [](double v) { BGB_sCSys.curZid = int16_t(v); },
+     "window id of the current drawing"},
+    {"curEquip", true, kInt32Min, kInt32Max, [](double v) { BGB_sCSys.curEquip = int32_t(v); },
+     "current application number: 5 air-conditioning, 6 sanitary"},
+    {"levelStep", false, 0, 0, [](double v) { BGB_sCSys.levelStep = v; }, "level step of the level inputs"},
     {"coordAngle", false, 0, 0,
      [](double v) {
        BGB_sCSys.coordAngle = v;
        BGB_sCSys.coordAngleOn = v != 0;
-     }},
-    {"settingsLock", true, kInt32Min, kInt32Max, [](double v) { BGB_sCSys.settingsLock = int32_t(v); }},
-    {"machineRoom", true, kInt32Min, kInt32Max, [](double v) { CGB_CSys::SetKikaishitsuOption(int(int64_t(v))); }},
-    {"stepRefusal", true, 0, kUint32Max, [](double v) { wz::refuseMatrix(DWORD(int64_t(v))); }},
-    {"startAnswer", true, kInt32Min, kInt32Max, [](double v) { wz::queueStartAnswer(int(int64_t(v))); }},
+     },
+     "angle of the coordinate system in degrees (0 switches it off)"},
+    {"settingsLock", true, kInt32Min, kInt32Max, [](double v) { BGB_sCSys.settingsLock = int32_t(v); },
+     "settings lock word (not 0: the drawing's settings are locked)"},
+    {"machineRoom", true, kInt32Min, kInt32Max, [](double v) { CGB_CSys::SetKikaishitsuOption(int(int64_t(v))); },
+     "machine-room option"},
+    {"stepRefusal", true, 0, kUint32Max, [](double v) { wz::refuseMatrix(DWORD(int64_t(v))); },
+     "the next status-matrix check refuses with this last error"},
+    {"startAnswer", true, kInt32Min, kInt32Max, [](double v) { wz::queueStartAnswer(int(int64_t(v))); },
+     "the next bclbWizdStart answers this value (-1 abandons the run)"},
 };
+
+// The keys of the command's input.
+const std::pair<const char*, wz::Key> kKeys[] = {
+    {"enter", wz::Key::Enter},     {"escape", wz::Key::Escape}, {"back", wz::Key::Back},
+    {"pattern", wz::Key::Pattern}, {"choice", wz::Key::Choice}, {"annotation", wz::Key::Annotation},
+};
+
+template <class T, size_t N>
+std::vector<std::string> namesOf(const T (&table)[N]) {
+  std::vector<std::string> out;
+  for (const T& t : table) {
+    if constexpr (requires { t.name; }) out.push_back(t.name);
+    else out.push_back(t.first);
+  }
+  return out;
+}
+
+// The answers a message box takes, as the platform names its buttons.
+std::vector<std::string> answerNames() {
+  std::vector<std::string> out;
+  for (int id = 1; id < 16; ++id)
+    if (*hs::buttonName(id)) out.push_back(hs::buttonName(id));
+  return out;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+  std::string o;
+  for (const std::string& n : names) o += (o.empty() ? "" : ", ") + n;
+  return o;
+}
+
+// "; did you mean "X"?" when a name is close to the unknown word.
+std::string suggestion(const std::string& word, const std::vector<std::string>& names) {
+  std::string near = nearestName(word, names);
+  return near.empty() ? "" : "; did you mean \"" + near + "\"?";
+}
+
+bool validUtf8(const std::string& s, size_t& bad) {
+  for (size_t i = 0; i < s.size();) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (n == 0 || (n == 2 && c < 0xC2) || (n == 4 && c > 0xF4) || i + n > s.size()) return bad = i, false;
+    for (size_t k = 1; k < n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return bad = i, false;
+    if (n == 3) {
+      unsigned char d = static_cast<unsigned char>(s[i + 1]);
+      if ((c == 0xE0 && d < 0xA0) || (c == 0xED && d >= 0xA0)) return bad = i, false;
+    }
+    if (n == 4) {
+      unsigned char d = static_cast<unsigned char>(s[i + 1]);
+      if ((c == 0xF0 && d < 0x90) || (c == 0xF4 && d >= 0x90)) return bad = i, false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+// A file name of a session (UTF-8) through the platform's path mapping: backslashes separate
+// folders and each name is found without regard to case.
+std::string sessionPath(const std::string& utf8) {
+  std::string cp = hs::utf8ToCp932(utf8);
+  if (hs::cp932ToUtf8(cp) == utf8) return hs::mapPath(cp);
+  std::string p = utf8;   // a name that CP932 cannot hold keeps its characters
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  return p;
+}
 
 }  // namespace
 
@@ -153,6 +231,34 @@ bool writeTextFile(const std::string& path, const std::string& text, std::string
   return true;
 }
 
+std::string nearestName(const std::string& word, const std::vector<std::string>& names) {
+  // Edit distance (insert, delete, replace, swap of neighbours); a slip is at most a third of the
+  // word's length, at least one.
+  auto distance = [](const std::string& a, const std::string& b) {
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (size_t i = 1; i <= a.size(); ++i)
+      for (size_t j = 1; j <= b.size(); ++j) {
+        size_t cost = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                              std::tolower(static_cast<unsigned char>(b[j - 1]))
+                          ? 0
+                          : 1;
+        d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+        if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    return d[a.size()][b.size()];
+  };
+  if (word.empty() || word.size() > 64) return "";
+  std::string best;
+  size_t bestD = std::max<size_t>(1, word.size() / 3) + 1;
+  for (const std::string& n : names) {
+    size_t dd = distance(word, n);
+    if (dd < bestD) bestD = dd, best = n;
+  }
+  return best;
+}
+
 Session::Session() {
   hs::setUiSession(this);
   ensureWindows();
@@ -164,7 +270,7 @@ Session::~Session() {
 
 int Session::answerMessageBox(const std::string&, const std::string&, UINT) {
   if (m_answers.empty()) return 0;
-  int a = m_answers.front();
+  int a = m_answers.front().button;
   m_answers.pop_front();
   return a;
 }
@@ -172,7 +278,7 @@ int Session::answerMessageBox(const std::string&, const std::string&, UINT) {
 bool Session::nextDialogAction(int templateId, hs::DialogAction& out) {
   auto it = m_dialogs.find(templateId);
   if (it == m_dialogs.end() || it->second.empty()) return false;
-  out = it->second.front();
+  out = it->second.front().action;
   it->second.pop_front();
   return true;
 }
@@ -183,12 +289,389 @@ void Session::setDataDir(const std::string& dir) {
   BGB_sCSys.pathData.SetDirs(d, d);
 }
 
+// ---- the verbs ---------------------------------------------------------------------------------
+
+using Args = std::vector<std::string>;
+
+struct SessionVerbs {
+  struct Verb {
+    const char* name;
+    const char* form;      // the whole line as written, for errors and the reference
+    const char* what;
+    size_t lo, hi;         // words after the verb
+    bool (*run)(Session&, const Args&, std::string&);
+  };
+  struct Check {
+    const char* name;
+    const char* form;
+    const char* what;
+    bool (*run)(const Args&, std::string&);
+  };
+  static const Verb kVerbs[];
+  static const Check kChecks[];
+
+  static const Verb* find(const std::string& name);
+  static std::string form(const std::string& verb);
+
+  // An argument that is not what the verb takes: the word, what was wanted and the form.
+  static bool bad(const Args& a, size_t i, const char* wanted, std::string& error) {
+    error = a[0] + ": \"" + hs::cp932ToUtf8(a[i]) + "\" is not " + wanted + " (expected " + form(a[0]) + ")";
+    return false;
+  }
+  static bool number(const Args& a, size_t i, double& v, std::string& error) {
+    return toNumber(a[i], v) || bad(a, i, "a number", error);
+  }
+
+  static bool load(Session&, const Args& a, std::string& error) { return loadPlugin(a[1], error); }
+  static bool fresh(Session&, const Args&, std::string&) {
+    BGB_CZum* zum = hs::fig::newDrawing();
+    BGB_sCSys.curZid = zum->zid;
+    return true;
+  }
+  static bool openOrSave(Session&, const Args& a, std::string& error) {
+    const std::string& verb = a[0];
+    const std::string path = sessionPath(a[1]);
+    std::string why;
+    bool ok = verb == "open" ? hs::fig::openDrawing(path, &why) : saveDrawingFile(path, why);
+    if (!ok) {
+      error = verb + " " + a[1] + ": " + why;
+      return false;
+    }
+    if (verb == "open") BGB_sCSys.curZid = hs::fig::currentDrawing()->zid;
+    return true;
+  }
+  static bool run(Session&, const Args& a, std::string&) {
+    std::string text = a[1];
+    for (size_t i = 2; i < a.size(); ++i) text += " " + a[i];
+    typeCommand(text);
+    return true;
+  }
+  static bool pointOrMove(Session&, const Args& a, std::string& error) {
+    tagRPT3 p;
+    if (!number(a, 1, p.x, error) || !number(a, 2, p.y, error) || (a.size() > 3 && !number(a, 3, p.z, error)))
+      return false;
+    return a[0] == "point" ? wz::point(p) : wz::move(p);
+  }
+  static bool value(Session&, const Args& a, std::string&) {
+    double v = 0;
+    if (toNumber(a[1], v)) return wz::value(v);
+    return wz::text(a[1]);
+  }
+  static bool pick(Session&, const Args& a, std::string& error) {
+    if (a.size() == 2) {
+      std::string id = a[1];
+      if (id.rfind("fig#", 0) == 0) id = id.substr(4);
+      if (!id.empty() && id[0] == '#') id = id.substr(1);
+      int64_t v = 0;
+      if (!toIntIn(id, 1, kUint32Max, v)) return bad(a, 1, "a figure id", error);
+      return wz::pickId(uint32_t(v));
+    }
+    tagRPT3 p;
+    if (!number(a, 1, p.x, error) || !number(a, 2, p.y, error)) return false;
+    return wz::pickAt(p);
+  }
+  static bool key(Session&, const Args& a, std::string& error) {
+    for (auto& k : kKeys)
+      if (a[1] == k.first) return wz::key(k.second);
+    error = "key: unknown key \"" + hs::cp932ToUtf8(a[1]) + "\"" + suggestion(a[1], namesOf(kKeys)) +
+            " (keys: " + joined(namesOf(kKeys)) + ")";
+    return false;
+  }
+  static bool event(Session&, const Args& a, std::string& error) {
+    int64_t w = 0;
+    if (!toIntIn(a[1], 0, kUint32Max, w)) return bad(a, 1, "an event word", error);
+    return wz::event(uint32_t(w));
+  }
+  static bool suspendOrResume(Session&, const Args& a, std::string&) {
+    return a[0] == "suspend" ? wz::suspend() : wz::resume();
+  }
+  static bool panel(Session&, const Args& a, std::string& error) {
+    int64_t id = 0;
+    if (!toIntIn(a[1], kInt32Min, kInt32Max, id)) return bad(a, 1, "a control id", error);
+    HWND panel = openPanel();
+    if (!panel) {
+      error = "panel: no panel is open";
+      return false;
+    }
+    HWND ctl = hs::findControl(panel, int(id));
+    if (!ctl) {
+      error = "panel: the open panel has no control " + a[1];
+      return false;
+    }
+    if (!hs::setControlValue(ctl, a[2])) {
+      error = "panel: control " + a[1] + " does not take \"" + hs::cp932ToUtf8(a[2]) + "\"";
+      return false;
+    }
+    return true;
+  }
+  static bool dialog(Session& s, const Args& a, std::string& error) {
+    const size_t n = a.size();
+    int64_t id = 0;
+    hs::DialogAction act;
+    int64_t ctl = 0;
+    if (!toIntIn(a[1], kInt32Min, kInt32Max, id)) {
+      error = std::string("dialog: expected ") + form("dialog");
+      return false;
+    } else if (a[2] == "ok" && n == 3) {
+      act.kind = hs::DialogAction::Ok;
+    } else if (a[2] == "cancel" && n == 3) {
+      act.kind = hs::DialogAction::Cancel;
+    } else if (a[2] == "press" && n == 4 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
+      act.kind = hs::DialogAction::Press;
+      act.control = int(ctl);
+    } else if (a[2] == "set" && n == 5 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
+      act.kind = hs::DialogAction::Set;
+      act.control = int(ctl);
+      act.value = a[4];
+    } else {
+      error = std::string("dialog: expected ") + form("dialog");
+      return false;
+    }
+    s.m_dialogs[int(id)].push_back({act, s.m_where});
+    return true;
+  }
+  static bool answer(Session& s, const Args& a, std::string& error) {
+    int b = hs::buttonFromName(a[1]);
+    if (b == 0) {
+      error = "answer: unknown answer \"" + hs::cp932ToUtf8(a[1]) + "\"" + suggestion(a[1], answerNames()) +
+              " (answers: " + joined(answerNames()) + ")";
+      return false;
+    }
+    s.m_answers.push_back({b, s.m_where});
+    return true;
+  }
+  static bool set(Session&, const Args& a, std::string& error) {
+    const SetName* name = nullptr;
+    for (const SetName& sn : kSetNames)
+      if (a[1] == sn.name) name = &sn;
+    if (!name) {
+      error = "set: unknown name \"" + hs::cp932ToUtf8(a[1]) + "\"" + suggestion(a[1], namesOf(kSetNames)) +
+              " (names: " + joined(namesOf(kSetNames)) + ")";
+      return false;
+    }
+    double v = 0;
+    if (!number(a, 2, v, error)) return false;
+    int64_t w = 0;
+    if (name->whole && !toIntIn(a[2], name->lo, name->hi, w)) {
+      error = "set: " + a[1] + " takes a whole number from " + std::to_string(name->lo) + " to " +
+              std::to_string(name->hi);
+      return false;
+    }
+    name->apply(v);
+    return true;
+  }
+  static bool write(Session& s, const Args& a, std::string& error) {
+    return writeTextFile(sessionPath(a[1]), a[0] == "json" ? sessionJson(s.m_pretty) : drawingSvg(),
+                         error);
+  }
+  static bool expect(Session&, const Args& a, std::string& error) {
+    for (const Check* c = kChecks; c->name; ++c)
+      if (a[1] == c->name) return c->run(a, error);
+    std::vector<std::string> names;
+    for (const Check* c = kChecks; c->name; ++c)
+      if (names.empty() || names.back() != c->name) names.push_back(c->name);
+    error = "expect: unknown check \"" + hs::cp932ToUtf8(a[1]) + "\"" + suggestion(a[1], names) +
+            " (checks: " + joined(names) + ")";
+    return false;
+  }
+
+  // ---- checks ----
+  static bool badCheck(const Args& a, std::string& error) {
+    error = "expect: bad arguments (expected ";
+    bool first = true;
+    for (const Check* c = kChecks; c->name; ++c)
+      if (a[1] == c->name) error += (first ? "" : " | ") + std::string(c->form), first = false;
+    error += ")";
+    return false;
+  }
+  static bool figures(const Args& a, std::string& error) {
+    size_t n = a.size();
+    int64_t count = 0;
+    std::vector<B_FigNode*> figs = hs::fig::figures(hs::fig::currentDrawing());
+    if (n == 3 && toInt(a[2], count)) return expectCount("figures", figs.size(), count, error);
+    if (n != 5 || !toInt(a[4], count)) return badCheck(a, error);
+    size_t found = 0;
+    if (a[2] == "kind") {
+      int64_t kind = 0;
+      if (!toInt(a[3], kind)) return badCheck(a, error);
+      for (B_FigNode* f : figs) found += (f->kind & 0xFFFF) == uint32_t(kind);
+      return expectCount(("figures of kind " + a[3]).c_str(), found, count, error);
+    }
+    if (a[2] == "code") {
+      for (B_FigNode* f : figs) found += f->data && f->data->code == a[3];
+      return expectCount(("figures of code " + hs::cp932ToUtf8(a[3])).c_str(), found, count, error);
+    }
+    return badCheck(a, error);
+  }
+  static bool message(const Args& a, std::string& error) {
+    size_t n = a.size();
+    int64_t code = 0;
+    if (n < 3 || n > 4 || !toInt(a[2], code)) return badCheck(a, error);
+    const hs::Event* e = lastOfKinds({"keyed", "statusbar"});
+    if (!e) {
+      error = "expected message " + a[2] + ", none was shown";
+      return false;
+    }
+    if ((e->code & 0xFFFFFFFF) != (code & 0xFFFFFFFF)) {
+      error = "expected message " + hex(code) + ", the last was " + hex(e->code);
+      return false;
+    }
+    if (n == 4 && e->answer != a[3]) {
+      error = "expected message " + hex(code) + " answered " + hs::cp932ToUtf8(a[3]) + ", it was answered " + e->answer;
+      return false;
+    }
+    return true;
+  }
+  static bool postedOrLog(const Args& a, std::string& error) {
+    const std::string& what = a[1];
+    if (a.size() != 3) return badCheck(a, error);
+    for (const hs::Event& e : hs::events()) {
+      if (what == "posted" && e.kind == "posted" && e.text == a[2]) return true;
+      if (what == "log" && (e.text.find(a[2]) != std::string::npos || e.detail.find(a[2]) != std::string::npos))
+        return true;
+    }
+    error = "expected " + what + " \"" + hs::cp932ToUtf8(a[2]) + "\", not found";
+    return false;
+  }
+  static bool diag(const Args& a, std::string& error) {
+    int64_t code = 0;
+    if (a.size() != 3 || !toInt(a[2], code)) return badCheck(a, error);
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "diag" && (e.code & 0xFFFFFFFF) == (code & 0xFFFFFFFF)) return true;
+    error = "expected diagnostic " + hex(code) + ", not logged";
+    return false;
+  }
+  static bool status(const Args& a, std::string& error) {
+    int64_t word = 0;
+    if (a.size() != 3 || !toInt(a[2], word)) return badCheck(a, error);
+    if (uint32_t(wz::lastStatus()) == uint32_t(word)) return true;
+    error = "expected status " + hex(word) + ", the last was " + hex(wz::lastStatus());
+    return false;
+  }
+  static bool command(const Args& a, std::string& error) {
+    if (a.size() != 3) return badCheck(a, error);
+    if (wz::active() && wz::commandName() == a[2]) return true;
+    error = "expected command \"" + hs::cp932ToUtf8(a[2]) + "\" to run, " +
+            (wz::active() ? "\"" + hs::cp932ToUtf8(wz::commandName()) + "\" runs" : "none runs");
+    return false;
+  }
+  static bool idle(const Args& a, std::string& error) {
+    if (a.size() != 2) return badCheck(a, error);
+    if (!wz::active()) return true;
+    error = "expected no command to run, \"" + hs::cp932ToUtf8(wz::commandName()) + "\" runs";
+    return false;
+  }
+};
+
+constexpr size_t kAny = size_t(-1);
+
+// The one table of the verbs: the parser, the errors and the reference all read it.
+const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
+    {"load", "load NAME", "load the plug-in libNAME.so and add its lookup export NAME_Search", 1, 1, load},
+    {"new", "new", "an empty drawing becomes the current one", 0, 0, fresh},
+    {"open", "open FILE", "open a drawing file", 1, 1, openOrSave},
+    {"save", "save FILE", "save the current drawing (its folder is made)", 1, 1, openOrSave},
+    {"run", "run TEXT...", "type a command text into the command box and press Enter", 1,
+     kAny, run},
+    {"point", "point X Y [Z]", "a picked point in sheet units", 2, 3, pointOrMove},
+    {"value", "value N | value \"TEXT\"", "a typed value for the current input (number or text)", 1, 1, value},
+    {"pick", "pick ID | pick X Y", "pick a figure by its id (also \"#12\", \"fig#12\") or at a point", 1, 2, pick},
+    {"move", "move X Y", "a cursor move: the input's tracking callbacks and preview", 2, 2, pointOrMove},
+    {"key", "key KEY", "a key of the command's input", 1, 1, key},
+    {"event", "event WORD", "a raw event word (0x90001)", 1, 1, event},
+    {"suspend", "suspend", "suspend the running command (phase 1500)", 0, 0, suspendOrResume},
+    {"resume", "resume", "resume it (phase 1600)", 0, 0, suspendOrResume},
+    {"panel", "panel CONTROL VALUE", "set a control of the open command-bar panel, by its id", 2, 2, panel},
+    {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID ok | dialog ID cancel",
+     "queue an action for the modal dialog with template ID", 2, 4, dialog},
+    {"answer", "answer ANSWER", "queue the answer to the next message box", 1, 1, answer},
+    {"set", "set NAME VALUE", "set a host value", 2, 2, set},
+    {"json", "json FILE", "write the drawing and the session's log as JSON", 1, 1, write},
+    {"svg", "svg FILE", "write the drawing as an SVG picture", 1, 1, write},
+    {"expect", "expect CHECK ...", "an assertion; a failed one fails the session", 1, kAny, expect},
+};
+
+const SessionVerbs::Check SessionVerbs::kChecks[] = {
+    {"figures", "expect figures N", "live top-level figures", figures},
+    {"figures", "expect figures kind KIND N", "of a 16-bit kind (0x500)", figures},
+    {"figures", "expect figures code CODE N", "of a part code", figures},
+    {"message", "expect message CODE [ANSWER]", "the last keyed message (and its answer)", message},
+    {"posted", "expect posted TEXT", "a command text was posted", postedOrLog},
+    {"log", "expect log TEXT", "an event whose text or detail holds TEXT", postedOrLog},
+    {"diag", "expect diag CODE", "a diagnostic with this code was logged", diag},
+    {"status", "expect status WORD", "the last status word a step answered", status},
+    {"command", "expect command NAME", "this command runs", command},
+    {"idle", "expect idle", "no command runs", idle},
+    {nullptr, nullptr, nullptr, nullptr},
+};
+
+const SessionVerbs::Verb* SessionVerbs::find(const std::string& name) {
+  for (const Verb& v : kVerbs)
+    if (name == v.name) return &v;
+  return nullptr;
+}
+
+std::string SessionVerbs::form(const std::string& verb) {
+  const Verb* v = find(verb);
+  return v ? v->form : verb;
+}
+
+std::string Session::reference() {
+  auto column = [](std::string left, size_t width) {
+    if (left.size() < width) left.resize(width, ' ');
+    else left += "  ";
+    return left;
+  };
+  std::string o = "Session verbs (one a line; \"#\" starts a comment; \"TEXT WITH BLANKS\" in double quotes):\n";
+  for (const SessionVerbs::Verb& v : SessionVerbs::kVerbs) {
+    std::string form = v.form;
+    // a long form is written one alternative a line
+    size_t bar;
+    while (form.size() > 34 && (bar = form.find(" | ")) != std::string::npos) {
+      o += "  " + form.substr(0, bar) + " |\n";
+      form = form.substr(bar + 3);
+    }
+    o += "  " + column(form, 34) + v.what + "\n";
+  }
+  o += "\nKeys: " + joined(namesOf(kKeys)) + "\n";
+  o += "Answers: " + joined(answerNames()) + "\n";
+  o += "\nHost values for set:\n";
+  for (const SetName& sn : kSetNames) {
+    std::string range = sn.whole ? " (" + std::to_string(sn.lo) + " to " + std::to_string(sn.hi) + ")" : " (a number)";
+    o += "  " + column(sn.name, 14) + sn.what + range + "\n";
+  }
+  o += "\nChecks for expect:\n";
+  for (const SessionVerbs::Check* c = SessionVerbs::kChecks; c->name; ++c) o += "  " + column(c->form, 34) + c->what + "\n";
+  o += "\nFile names follow the platform's path mapping: a backslash separates folders, and a name is\n"
+       "found without regard to case. An answer or dialog action that no box or dialog took fails the\n"
+       "session at its end, naming the line that queued it.\n";
+  return o;
+}
+
+bool Session::step(const std::vector<std::string>& a, std::string& error) {
+  const std::string& verb = a[0];
+  const SessionVerbs::Verb* v = SessionVerbs::find(verb);
+  if (!v) {
+    std::vector<std::string> names;
+    for (const SessionVerbs::Verb& k : SessionVerbs::kVerbs) names.push_back(k.name);
+    error = "unknown verb \"" + hs::cp932ToUtf8(verb) + "\"" + suggestion(verb, names) +
+            " (hostsim --help lists the verbs)";
+    return false;
+  }
+  const size_t n = a.size() - 1;
+  if (n < v->lo || n > v->hi) {
+    error = verb + ": wrong number of arguments (expected " + v->form + ")";
+    return false;
+  }
+  return v->run(*this, a, error);
+}
+
 bool Session::runLine(const std::string& line, std::string& error) {
   std::vector<std::string> args;
   if (!tokenize(line, args, error)) return false;
   if (args.empty()) return true;
   // Words reach the host as CP932, as a user types them; the file names of open, save, json and
-  // svg are this machine's own names and stay as written.
+  // svg are this machine's own names and go through the path mapping as written.
   const bool fileVerb = args[0] == "open" || args[0] == "save" || args[0] == "json" || args[0] == "svg";
   for (size_t i = 0; i < args.size(); ++i)
     if (!(fileVerb && i == 1)) args[i] = hs::utf8ToCp932(args[i]);
@@ -203,6 +686,13 @@ bool Session::runLine(const std::string& line, std::string& error) {
     error = hostError;
     ok = false;
   }
+  // A command name that no plug-in knows: the nearest one that a loaded plug-in has.
+  if (!ok && args[0] == "run" && error.find("\" not found (error") != std::string::npos) {
+    std::string name = args[1];
+    if (!name.empty() && name[0] == '@') name.erase(0, 1);
+    error += suggestion(name, commandNames());
+  }
+  if (m_trace) trace(m_where, line, firstEvent);
   return ok;
 }
 
@@ -226,270 +716,25 @@ bool Session::checkHost(size_t firstEvent, std::string& error) {
   return true;
 }
 
-bool Session::step(const std::vector<std::string>& a, std::string& error) {
-  const std::string& verb = a[0];
-  size_t n = a.size();
-  auto need = [&](size_t lo, size_t hi) {
-    if (n - 1 >= lo && n - 1 <= hi) return true;
-    error = verb + ": wrong number of arguments";
-    return false;
-  };
-  auto number = [&](size_t i, double& v) {
-    if (toNumber(a[i], v)) return true;
-    error = verb + ": \"" + hs::cp932ToUtf8(a[i]) + "\" is not a number";
-    return false;
-  };
-
-  if (verb == "load") {
-    if (!need(1, 1)) return false;
-    return loadPlugin(a[1], error);
+void Session::trace(const std::string& where, const std::string& line, size_t firstEvent) {
+  std::ostream& o = *m_trace;
+  o << where << ": " << line << "\n";
+  const auto& ev = hs::events();
+  for (size_t i = firstEvent; i < ev.size(); ++i) {
+    const hs::Event& e = ev[i];
+    const std::string text = hs::cp932ToUtf8(e.text);
+    const std::string answer = e.answer + (e.byDefault ? " (default)" : "");
+    if (e.kind == "command") o << "  command " << hs::cp932ToUtf8(e.detail) << " starts: " << text << "\n";
+    else if (e.kind == "prompt") o << "  prompt " << e.code << " (" << e.detail << ")\n";
+    else if (e.kind == "keyed") o << "  message " << hex(e.code) << (text.empty() ? "" : " \"" + text + "\"") << " -> " << answer << "\n";
+    else if (e.kind == "statusbar") o << "  status bar " << hex(e.code) << (text.empty() ? "" : " \"" + text + "\"") << "\n";
+    else if (e.kind == "msgbox") o << "  message box \"" << text << "\" (" << hs::cp932ToUtf8(e.detail) << ") -> " << answer << "\n";
+    else if (e.kind == "dialog") o << "  dialog " << e.code << " \"" << text << "\" -> " << answer << "\n";
+    else if (e.kind == "status") o << "  status " << hex(e.code) << " " << e.text << "\n";
+    else if (e.kind == "posted" && !text.empty()) o << "  posted \"" << text << "\"\n";
+    else if (e.kind == "diag") o << "  diagnostic " << hex(e.code) << " (" << e.detail << ")\n";
+    else if (e.kind == "wizard") o << "  host: " << text << "\n";
   }
-  if (verb == "new") {
-    if (!need(0, 0)) return false;
-    BGB_CZum* zum = hs::fig::newDrawing();
-    BGB_sCSys.curZid = zum->zid;
-    return true;
-  }
-  if (verb == "open" || verb == "save") {
-    if (!need(1, 1)) return false;
-    std::string why;
-    bool ok = verb == "open" ? hs::fig::openDrawing(a[1], &why) : saveDrawingFile(a[1], why);
-    if (!ok) {
-      error = verb + " " + a[1] + ": " + why;
-      return false;
-    }
-    if (verb == "open") BGB_sCSys.curZid = hs::fig::currentDrawing()->zid;
-    return true;
-  }
-  if (verb == "run") {
-    if (n < 2) return need(1, 1);
-    std::string text = a[1];
-    for (size_t i = 2; i < n; ++i) text += " " + a[i];
-    typeCommand(text);
-    return true;
-  }
-  if (verb == "point" || verb == "move") {
-    if (!need(2, verb == "point" ? 3 : 2)) return false;
-    tagRPT3 p;
-    if (!number(1, p.x) || !number(2, p.y) || (n > 3 && !number(3, p.z))) return false;
-    return verb == "point" ? wz::point(p) : wz::move(p);
-  }
-  if (verb == "value") {
-    if (!need(1, 1)) return false;
-    double v = 0;
-    if (toNumber(a[1], v)) return wz::value(v);
-    return wz::text(a[1]);
-  }
-  if (verb == "pick") {
-    if (!need(1, 2)) return false;
-    if (n == 2) {
-      std::string id = a[1];
-      if (id.rfind("fig#", 0) == 0) id = id.substr(4);
-      if (!id.empty() && id[0] == '#') id = id.substr(1);
-      int64_t v = 0;
-      if (!toIntIn(id, 1, kUint32Max, v)) {
-        error = "pick: \"" + hs::cp932ToUtf8(a[1]) + "\" is not a figure id";
-        return false;
-      }
-      return wz::pickId(uint32_t(v));
-    }
-    tagRPT3 p;
-    if (!number(1, p.x) || !number(2, p.y)) return false;
-    return wz::pickAt(p);
-  }
-  if (verb == "key") {
-    if (!need(1, 1)) return false;
-    static const std::pair<const char*, wz::Key> keys[] = {
-        {"enter", wz::Key::Enter},     {"escape", wz::Key::Escape}, {"back", wz::Key::Back},
-        {"pattern", wz::Key::Pattern}, {"choice", wz::Key::Choice}, {"annotation", wz::Key::Annotation},
-    };
-    for (auto& k : keys)
-      if (a[1] == k.first) return wz::key(k.second);
-    error = "key: unknown key \"" + hs::cp932ToUtf8(a[1]) + "\"";
-    return false;
-  }
-  if (verb == "event") {
-    if (!need(1, 1)) return false;
-    int64_t w = 0;
-    if (!toIntIn(a[1], 0, kUint32Max, w)) {
-      error = "event: \"" + hs::cp932ToUtf8(a[1]) + "\" is not an event word";
-      return false;
-    }
-    return wz::event(uint32_t(w));
-  }
-  if (verb == "suspend" || verb == "resume") {
-    if (!need(0, 0)) return false;
-    return verb == "suspend" ? wz::suspend() : wz::resume();
-  }
-  if (verb == "panel") {
-    if (!need(2, 2)) return false;
-    int64_t id = 0;
-    if (!toIntIn(a[1], kInt32Min, kInt32Max, id)) {
-      error = "panel: \"" + hs::cp932ToUtf8(a[1]) + "\" is not a control id";
-      return false;
-    }
-    HWND panel = openPanel();
-    if (!panel) {
-      error = "panel: no panel is open";
-      return false;
-    }
-    HWND ctl = hs::findControl(panel, int(id));
-    if (!ctl) {
-      error = "panel: the open panel has no control " + a[1];
-      return false;
-    }
-    if (!hs::setControlValue(ctl, a[2])) {
-      error = "panel: control " + a[1] + " does not take \"" + hs::cp932ToUtf8(a[2]) + "\"";
-      return false;
-    }
-    return true;
-  }
-  if (verb == "dialog") {
-    int64_t id = 0;
-    if (n < 3 || !toIntIn(a[1], kInt32Min, kInt32Max, id)) {
-      error = "dialog: expected dialog ID set|press|ok|cancel ...";
-      return false;
-    }
-    hs::DialogAction act;
-    int64_t ctl = 0;
-    if (a[2] == "ok" && n == 3) {
-      act.kind = hs::DialogAction::Ok;
-    } else if (a[2] == "cancel" && n == 3) {
-      act.kind = hs::DialogAction::Cancel;
-    } else if (a[2] == "press" && n == 4 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
-      act.kind = hs::DialogAction::Press;
-      act.control = int(ctl);
-    } else if (a[2] == "set" && n == 5 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
-      act.kind = hs::DialogAction::Set;
-      act.control = int(ctl);
-      act.value = a[4];
-    } else {
-      error = "dialog: expected dialog ID set CONTROL VALUE | press CONTROL | ok | cancel";
-      return false;
-    }
-    m_dialogs[int(id)].push_back(act);
-    return true;
-  }
-  if (verb == "answer") {
-    if (!need(1, 1)) return false;
-    int b = hs::buttonFromName(a[1]);
-    if (b == 0) {
-      error = "answer: unknown answer \"" + hs::cp932ToUtf8(a[1]) + "\"";
-      return false;
-    }
-    m_answers.push_back(b);
-    return true;
-  }
-  if (verb == "set") {
-    if (!need(2, 2)) return false;
-    double v = 0;
-    if (!number(2, v)) return false;
-    for (const SetName& s : kSetNames)
-      if (a[1] == s.name) {
-        int64_t w = 0;
-        if (s.whole && !toIntIn(a[2], s.lo, s.hi, w)) {
-          error = "set: " + a[1] + " takes a whole number from " + std::to_string(s.lo) + " to " +
-                  std::to_string(s.hi);
-          return false;
-        }
-        s.apply(v);
-        return true;
-      }
-    error = "set: unknown name \"" + hs::cp932ToUtf8(a[1]) + "\"";
-    return false;
-  }
-  if (verb == "json" || verb == "svg") {
-    if (!need(1, 1)) return false;
-    return writeTextFile(a[1], verb == "json" ? hs::fig::drawingJson() : hs::fig::drawingSvg(), error);
-  }
-  if (verb == "expect") return expect(a, error);
-  error = "unknown verb \"" + hs::cp932ToUtf8(verb) + "\"";
-  return false;
-}
-
-bool Session::expect(const std::vector<std::string>& a, std::string& error) {
-  size_t n = a.size();
-  std::string what = n > 1 ? a[1] : "";
-  auto bad = [&]() {
-    error = "expect: bad arguments";
-    return false;
-  };
-  if (what == "figures") {
-    int64_t count = 0;
-    std::vector<B_FigNode*> figs = hs::fig::figures(hs::fig::currentDrawing());
-    if (n == 3 && toInt(a[2], count)) return expectCount("figures", figs.size(), count, error);
-    if (n != 5 || !toInt(a[4], count)) return bad();
-    size_t found = 0;
-    if (a[2] == "kind") {
-      int64_t kind = 0;
-      if (!toInt(a[3], kind)) return bad();
-      for (B_FigNode* f : figs) found += (f->kind & 0xFFFF) == uint32_t(kind);
-      return expectCount(("figures of kind " + a[3]).c_str(), found, count, error);
-    }
-    if (a[2] == "code") {
-      for (B_FigNode* f : figs) found += f->data && f->data->code == a[3];
-      return expectCount(("figures of code " + hs::cp932ToUtf8(a[3])).c_str(), found, count, error);
-    }
-    return bad();
-  }
-  if (what == "message") {
-    int64_t code = 0;
-    if (n < 3 || n > 4 || !toInt(a[2], code)) return bad();
-    const hs::Event* e = lastOfKinds({"keyed", "statusbar"});
-    if (!e) {
-      error = "expected message " + a[2] + ", none was shown";
-      return false;
-    }
-    if ((e->code & 0xFFFFFFFF) != (code & 0xFFFFFFFF)) {
-      error = "expected message " + hex(code) + ", the last was " + hex(e->code);
-      return false;
-    }
-    if (n == 4 && e->answer != a[3]) {
-      error = "expected message " + hex(code) + " answered " + hs::cp932ToUtf8(a[3]) + ", it was answered " + e->answer;
-      return false;
-    }
-    return true;
-  }
-  if (what == "posted" || what == "log") {
-    if (n != 3) return bad();
-    for (const hs::Event& e : hs::events()) {
-      if (what == "posted" && e.kind == "posted" && e.text == a[2]) return true;
-      if (what == "log" && (e.text.find(a[2]) != std::string::npos || e.detail.find(a[2]) != std::string::npos))
-        return true;
-    }
-    error = "expected " + what + " \"" + hs::cp932ToUtf8(a[2]) + "\", not found";
-    return false;
-  }
-  if (what == "diag") {
-    int64_t code = 0;
-    if (n != 3 || !toInt(a[2], code)) return bad();
-    for (const hs::Event& e : hs::events())
-      if (e.kind == "diag" && (e.code & 0xFFFFFFFF) == (code & 0xFFFFFFFF)) return true;
-    error = "expected diagnostic " + hex(code) + ", not logged";
-    return false;
-  }
-  if (what == "status") {
-    int64_t word = 0;
-    if (n != 3 || !toInt(a[2], word)) return bad();
-    if (uint32_t(wz::lastStatus()) == uint32_t(word)) return true;
-    error = "expected status " + hex(word) + ", the last was " + hex(wz::lastStatus());
-    return false;
-  }
-  if (what == "command") {
-    if (n != 3) return bad();
-    if (wz::active() && wz::commandName() == a[2]) return true;
-    error = "expected command \"" + hs::cp932ToUtf8(a[2]) + "\" to run, " +
-            (wz::active() ? "\"" + hs::cp932ToUtf8(wz::commandName()) + "\" runs" : "none runs");
-    return false;
-  }
-  if (what == "idle") {
-    if (n != 2) return bad();
-    if (!wz::active()) return true;
-    error = "expected no command to run, \"" + hs::cp932ToUtf8(wz::commandName()) + "\" runs";
-    return false;
-  }
-  error = "expect: unknown check \"" + hs::cp932ToUtf8(what) + "\"";
-  return false;
 }
 
 bool Session::runText(const std::string& name, const std::string& text, std::ostream& err) {
@@ -500,9 +745,18 @@ bool Session::runText(const std::string& name, const std::string& text, std::ost
   int lineNo = 0;
   while (std::getline(in, line)) {
     ++lineNo;
+    m_where = name + ":" + std::to_string(lineNo);
+    size_t bad = 0;
+    if (!validUtf8(line, bad)) {
+      char byte[8];
+      std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(line[bad]));
+      err << m_where << ": the session is not UTF-8 text (byte " << byte << " at column " << bad + 1
+          << "); save it as UTF-8\n";
+      return false;
+    }
     std::string error;
     if (!runLine(line, error)) {
-      err << name << ":" << lineNo << ": " << error << "\n";
+      err << m_where << ": " << error << "\n";
       return false;
     }
   }
@@ -510,29 +764,48 @@ bool Session::runText(const std::string& name, const std::string& text, std::ost
 }
 
 bool Session::finish(const std::string& lastScript, std::ostream& note) {
-  if (!wz::active()) return true;
-  note << lastScript << ": end of the session while command \"" << hs::cp932ToUtf8(wz::commandName())
-       << "\" waits at step " << wz::currentStep() << "; the command is ended\n";
-  size_t firstEvent = hs::events().size();
-  wz::takeErrors();
-  bool ok = wz::end();
-  deliverPosted();
-  std::string error;
-  if (!checkHost(firstEvent, error) || !ok) {
-    note << lastScript << ": ending the command failed" << (error.empty() ? "" : ": " + error) << "\n";
-    return false;
+  bool ok = true;
+  if (wz::active()) {
+    note << lastScript << ": end of the session while command \"" << hs::cp932ToUtf8(wz::commandName())
+         << "\" waits at step " << wz::currentStep() << "; the command is ended\n";
+    size_t firstEvent = hs::events().size();
+    wz::takeErrors();
+    bool ended = wz::end();
+    deliverPosted();
+    std::string error;
+    if (!checkHost(firstEvent, error) || !ended) {
+      note << lastScript << ": ending the command failed" << (error.empty() ? "" : ": " + error) << "\n";
+      ok = false;
+    }
   }
-  return true;
+  // What the script queued and nobody took: the script expected a box or dialog that never came.
+  for (const QueuedAnswer& q : m_answers) {
+    note << q.where << ": answer \"" << hs::buttonName(q.button) << "\" was queued here, but no message box took it\n";
+    ok = false;
+  }
+  m_answers.clear();
+  for (auto& [id, actions] : m_dialogs) {
+    for (const QueuedAction& q : actions) {
+      note << q.where << ": an action for dialog " << id << " was queued here, but that dialog never took it\n";
+      ok = false;
+    }
+  }
+  m_dialogs.clear();
+  return ok;
 }
 
 bool Session::runFile(const std::string& path, std::ostream& err) {
+  std::stringstream ss;
+  if (path == "-") {
+    ss << std::cin.rdbuf();
+    return runText("<stdin>", ss.str(), err);
+  }
   std::error_code ec;
   std::ifstream in(path, std::ios::binary);
   if (!std::filesystem::is_regular_file(path, ec) || !in) {
     err << path << ": cannot read the session\n";
     return false;
   }
-  std::stringstream ss;
   ss << in.rdbuf();
   return runText(path, ss.str(), err);
 }

@@ -161,6 +161,5 @@ void setSaveFaultAfter(int rows, bool abandon = false);
 
 // Exports (UTF-8).
 std::string drawingJson();     // figures with the session's messages, posted texts, diagnostics
-std::string drawingSvg();
 
 }  // namespace hs::fig

@@ -1,5 +1,6 @@
-// Exports of the current drawing for people and tests: JSON (figures and the session's log)
-// and SVG (each sheet in plan). Both are UTF-8; texts held as CP932 are converted.
+// The export of the current drawing for people and tests: JSON of the figures and the session's
+// log, in UTF-8 (texts held as CP932 are converted). The SVG picture is drawn by the host
+// application (host/app), which knows the part engine's outlines.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -189,6 +190,8 @@ void eventList(std::string& o, const char* name, std::initializer_list<const cha
     if (withAnswer) {
       o += ",\"answer\":";
       str(o, e.answer);
+      // nobody answered: the box or dialog took its default button
+      if (e.byDefault) o += ",\"default\":true";
     } else {
       o += ",\"detail\":";
       str(o, e.detail);
@@ -223,137 +226,10 @@ std::string drawingJson() {
   }
   o += ']';
   eventList(o, "messages", {"keyed", "msgbox", "statusbar"}, true, true);
+  eventList(o, "dialogs", {"dialog"}, false, true);
   eventList(o, "posted", {"posted"}, false, false);
   eventList(o, "diagnostics", {"diag"}, true, false);
   o += "}\n";
-  return o;
-}
-
-// ---- SVG ----
-
-namespace {
-
-void svgNum(std::string& o, double v) {
-  char buf[32];
-  v = std::isfinite(v) ? std::round(v * 100) / 100 + 0.0 : 0.0;   // no "-0.00"
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  o += buf;
-}
-
-void svgText(std::string& o, const std::string& cp932) {
-  for (char c : toUtf8(cp932)) {
-    switch (c) {
-      case '<': o += "&lt;"; break;
-      case '>': o += "&gt;"; break;
-      case '&': o += "&amp;"; break;
-      case '"': o += "&quot;"; break;
-      default: o += c;
-    }
-  }
-}
-
-void collect(const NodeBox* n, Extent& e) {
-  for (auto& p : n->fig.points) e.add(p.x, p.y);
-  for (auto& p : n->fig.ports) e.add(p.pos.x, p.pos.y);
-  for (const NodeBox* k : n->kids)
-    if (k->alive) collect(k, e);
-}
-
-void drawFigure(std::string& o, const NodeBox* n, double dx, double portR) {
-  const FigData& f = n->fig;
-  const auto& v = isMember(n->kind) ? axisOf(n) : f.points;
-  std::string id = std::to_string(n->id);
-  if (!f.text.empty() && !v.empty()) {
-    o += "<text x=\"";
-    svgNum(o, v[0].x + dx);
-    o += "\" y=\"";
-    svgNum(o, -v[0].y);
-    o += "\" font-size=\"";
-    svgNum(o, portR * 6);
-    o += "\" data-id=\"" + id + "\">";
-    svgText(o, f.text);
-    o += "</text>\n";
-  } else if (v.size() == 1) {
-    o += "<circle cx=\"";
-    svgNum(o, v[0].x + dx);
-    o += "\" cy=\"";
-    svgNum(o, -v[0].y);
-    o += "\" r=\"";
-    svgNum(o, portR / 2);
-    o += "\" class=\"point\" data-id=\"" + id + "\"/>\n";
-  } else if (v.size() > 1) {
-    o += std::string("<polyline class=\"") + (isMember(n->kind) ? "member" : "figure") + "\" data-id=\"" + id +
-         "\" points=\"";
-    for (size_t i = 0; i < v.size(); ++i) {
-      if (i) o += ' ';
-      svgNum(o, v[i].x + dx);
-      o += ',';
-      svgNum(o, -v[i].y);
-    }
-    o += "\"/>\n";
-  }
-  for (const FigPort& p : f.ports) {
-    o += "<circle class=\"port\" cx=\"";
-    svgNum(o, p.pos.x + dx);
-    o += "\" cy=\"";
-    svgNum(o, -p.pos.y);
-    o += "\" r=\"";
-    svgNum(o, portR);
-    o += "\"/>\n";
-  }
-  for (const NodeBox* k : n->kids)
-    if (k->alive && !(isMember(n->kind) && n->fig.points.empty() && (k->kind & 0xFFFF) == FIG_KIND_PATH))
-      drawFigure(o, k, dx, portR);
-}
-
-}  // namespace
-
-std::string drawingSvg() {
-  Drawing* d = static_cast<Drawing*>(currentDrawing());
-  std::vector<BGB_CSheet*> list = sheets(d);
-  std::vector<Extent> ext(list.size());
-  std::unordered_map<const BGB_CSheet*, size_t> index;
-  for (size_t i = 0; i < list.size(); ++i) index[list[i]] = i;
-  for (auto& n : d->nodes)
-    if (n->alive && (n->link & 1)) collect(n.get(), ext[index[sheetOf(n.get())]]);
-  // Sheets side by side, each in plan (y up), separated by a tenth of the widest sheet.
-  double w = 0, h = 0;
-  for (auto& e : ext)
-    if (e.valid) w = std::max(w, e.x1 - e.x0), h = std::max(h, e.y1 - e.y0);
-  if (w <= 0) w = 100;
-  if (h <= 0) h = 100;
-  double gap = std::max(w, h) * 0.1, portR = std::max(w, h) * 0.004;
-  std::vector<double> shift(list.size());
-  double x = 0, y0 = 1e300, y1 = -1e300;
-  for (size_t i = 0; i < list.size(); ++i) {
-    const Extent& e = ext[i];
-    double sx0 = e.valid ? e.x0 : 0, sw = e.valid ? std::max(e.x1 - e.x0, 1.0) : w;
-    shift[i] = x - sx0;
-    x += sw + gap;
-    y0 = std::min(y0, e.valid ? e.y0 : 0.0);
-    y1 = std::max(y1, e.valid ? e.y1 : h);
-  }
-  double totalW = std::max(x - gap, 1.0), totalH = std::max(y1 - y0, 1.0);
-  std::string o = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"";
-  svgNum(o, -gap);
-  o += ' ';
-  svgNum(o, -y1 - gap);
-  o += ' ';
-  svgNum(o, totalW + 2 * gap);
-  o += ' ';
-  svgNum(o, totalH + 2 * gap);
-  o += "\">\n<style>polyline{fill:none;stroke:#222;stroke-width:1.5;vector-effect:non-scaling-stroke}"
-       "polyline.member{stroke:#06c;stroke-width:3}circle.port{fill:none;stroke:#c30;"
-       "vector-effect:non-scaling-stroke}circle.point{fill:#222}text{fill:#222}</style>\n";
-  for (size_t i = 0; i < list.size(); ++i) {
-    o += "<g class=\"sheet\" data-sheet=\"" + std::to_string(list[i]->sheetNo) + "\"><title>";
-    svgText(o, list[i]->name);
-    o += "</title>\n";
-    for (auto& n : d->nodes)
-      if (n->alive && (n->link & 1) && sheetOf(n.get()) == list[i]) drawFigure(o, n.get(), shift[i], portR);
-    o += "</g>\n";
-  }
-  o += "</svg>\n";
   return o;
 }
 

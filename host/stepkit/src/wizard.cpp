@@ -53,6 +53,7 @@ struct EventResult {
   bool failed = false;       // bclbWizdEndFalse
   bool refused = false;      // a scripted status-matrix refusal
   int32_t word = 0;
+  int32_t error = 0;         // the event's error as the driver left it
 };
 
 struct Engine {
@@ -179,6 +180,7 @@ EventResult sendEvent(int16_t phase) {
   ++e.depth;
   r.driver(&item);
   --e.depth;
+  e.current.error = item.error;
   if (item.counter != phase + 1)
     fail("driver of \"" + r.name + "\" left the counter at " + std::to_string(item.counter) +
          " after phase " + std::to_string(phase));
@@ -264,8 +266,12 @@ void follow(const EventResult& res, int phase) {
   }
   if (!res.answered) {
     if (phase == BCD_PHASE_START) {
-      if (!res.refused) fail("command \"" + r.name + "\" did not start (step " + std::to_string(r.step) + ")");
-      finishRun("did not start");
+      // A plug-in tells a step it does not carry yet from one that failed by the event's error.
+      const bool unbuilt = res.error == ERROR_CALL_NOT_IMPLEMENTED;
+      const std::string step = " (step " + std::to_string(r.step) + ")";
+      if (unbuilt) fail("command \"" + r.name + "\" is not built yet" + step, res.error);
+      else if (!res.refused) fail("command \"" + r.name + "\" did not start" + step);
+      finishRun(unbuilt ? "is not built yet" : "did not start");
     } else {
       dropPicks(r.rec, true, 0);
       if (phase != BCD_PHASE_END && phase != BCD_PHASE_EXEC) r.waiting = true;

@@ -14,7 +14,8 @@ namespace {
 ACMD_SOURCE_INFO(".\\ACD\\AcmdFrameTest.cpp");
 
 constexpr uint16_t kSite = 0x40;
-constinit tagACMD_CmdSteps acmdSteps_frametest = {1, 0, {}, {}, 4, kSite, ACMD_E(503), nullptr};
+// Five steps: 503 stays empty by design, 505 is not filled (not built yet).
+constinit tagACMD_CmdSteps acmdSteps_frametest = {1, 0, {}, {}, 5, kSite, ACMD_E(503), nullptr};
 
 // Step 501 works through the shared protocol and records the phases it was asked to work.
 std::vector<int16_t> g_worked;
@@ -146,12 +147,15 @@ TEST_F(Driver, FailuresAreReportedAtTheirSitesAndTheCounterAlwaysGrows) {
     int16_t reqStep;    // read at 1600 only
     uint32_t site;
     int calls502;
+    int32_t error;      // the event's error afterwards
   } cases[] = {
-      {"a step answering 2", 1100, 502, 0, kSite + 17, 1},
-      {"the requested step at 1600 comes first", 1600, 501, 502, kSite + 17, 1},
-      {"an empty step is not called", 1600, 501, 503, kSite + 17, 0},
-      {"a step outside the command", 1600, 501, 505, kSite, 0},
-      {"an unknown phase ends no event", 1250, 501, 0, kSite + 17, 0},
+      {"a step answering 2", 1100, 502, 0, kSite + 17, 1, 0},
+      {"the requested step at 1600 comes first", 1600, 501, 502, kSite + 17, 1, 0},
+      {"an empty step is not called", 1600, 501, 503, kSite + 17, 0, 0},
+      {"a step not built yet is not called and says so", 1600, 501, 505, kSite + 17, 0,
+       ERROR_CALL_NOT_IMPLEMENTED},
+      {"a step outside the command", 1600, 501, 506, kSite, 0, 0},
+      {"an unknown phase ends no event", 1250, 501, 0, kSite + 17, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -164,6 +168,7 @@ TEST_F(Driver, FailuresAreReportedAtTheirSitesAndTheCounterAlwaysGrows) {
     EXPECT_EQ(frametestDriver(&item), 0);
     EXPECT_EQ(item.counter, c.counter + 1);
     EXPECT_EQ(g_calls502, c.calls502);
+    EXPECT_EQ(item.error, c.error);
     EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{base() | c.site}));
     EXPECT_TRUE(statusWords().empty());   // no step ended an event
   }
@@ -197,6 +202,26 @@ TEST_F(Driver, TheHostSeesAFailingStepEndTheStartWithoutAnAnswer) {
   EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{base() | (kSite + 17)}));
   EXPECT_TRUE(statusWords().empty());
   EXPECT_FALSE(hs::wizard::active());
+}
+
+// The host tells a step that is not built yet from one that failed or stays empty by design.
+TEST_F(Driver, TheHostNamesAStepThatIsNotBuiltYet) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"frametest 505", "command \"frametest\" is not built yet (step 505)"},
+      {"frametest 503", "command \"frametest\" did not start (step 503)"},
+      {"frametest 502", "command \"frametest\" did not start (step 502)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_FALSE(hs::wizard::start(c.text));
+    std::vector<std::string> errors = hs::wizard::takeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], c.error);
+    EXPECT_FALSE(hs::wizard::active());
+  }
 }
 
 // A table that holds a name twice refuses every command the host asks for, also those whose

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
 #include "ACMDSRCH.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
@@ -87,6 +90,17 @@ TEST_F(Lookup, TheModuleTableHoldsDistinctNamesWithTheirDrivers) {
   EXPECT_STREQ(acmdCmdTable[47].name, "route");
   EXPECT_STREQ(acmdCmdTable[19].name, "bztate");   // the table is not sorted
   EXPECT_STREQ(acmdCmdTable[20].name, "bcnv");
+}
+
+// The command list the build writes beside the library (what the host lists and suggests from)
+// holds the table's names in table order.
+TEST(CommandList, BesideTheLibraryNamesEveryRowOfTheTable) {
+  std::ifstream in(std::string(HS_TEST_LIB_DIR) + "/aerolith.commands");
+  ASSERT_TRUE(in) << "no aerolith.commands in " << HS_TEST_LIB_DIR;
+  std::vector<std::string> names;
+  for (std::string line; std::getline(in, line);) names.push_back(line);
+  ASSERT_EQ(names.size(), size_t(ACMD_CMD_COUNT));
+  for (int i = 0; i < ACMD_CMD_COUNT; ++i) EXPECT_EQ(names[size_t(i)], acmdCmdTable[i].name) << "row " << i;
 }
 
 }  // namespace

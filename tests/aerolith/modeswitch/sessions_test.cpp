@@ -1,6 +1,7 @@
 // The mode-switch commands through the host's session engine, with the built module loaded as
 // the host loads it.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <sstream>
@@ -82,7 +83,7 @@ TEST_F(ModeSwitchSession, ComphDialogIsAnsweredByTheSession) {
 TEST_F(ModeSwitchSession, AthreedLeavesTheFlagForThePlacementStepItPosts) {
   std::ostringstream err;
   EXPECT_FALSE(session->runFile(sessionFile("athreed.session"), err));
-  EXPECT_NE(err.str().find("command \"subset\" did not start (step 502)"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("command \"subset\" is not built yet (step 502)"), std::string::npos) << err.str();
   EXPECT_EQ(AGB_sCSys.athreedFlag, 1);
   bool posted = false;
   for (const hs::Event& e : hs::events()) posted |= e.kind == "posted" && e.code == 1724 && e.text == "subset 502";
@@ -101,7 +102,10 @@ TEST_F(ModeSwitchSession, ChgdmytxSwitchesTheDisplayStateOfAPickedText) {
   EXPECT_EQ(text->kind & STDATTR_TEMPORARY, STDATTR_TEMPORARY);
   EXPECT_EQ(text->kind & 0xFFFF, uint32_t(FIG_KIND_TEXT));
   EXPECT_EQ(other->kind & STDATTR_TEMPORARY, 0u);
-  EXPECT_NE(hs::fig::drawingJson().find("\"display\":\"temporary\""), std::string::npos);
+  const nlohmann::json j = nlohmann::json::parse(hs::fig::drawingJson());
+  ASSERT_EQ(j["figures"].size(), 2u);
+  EXPECT_EQ(j["figures"][0]["display"], "temporary");
+  EXPECT_FALSE(j["figures"][1].contains("display"));
   ASSERT_TRUE(session->runText("chgdmytx", pick, err)) << err.str();
   EXPECT_EQ(text->kind & STDATTR_TEMPORARY, 0u);
 }

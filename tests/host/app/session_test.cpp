@@ -1,14 +1,18 @@
 // The session engine: verbs, failures with file and line, and the answers it gives the host.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
+#include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "hostapp.h"
 #include "session.h"
+#include "ventui.h"
 #include "wizard.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
@@ -39,10 +43,10 @@ TEST_F(SessionEngine, FailuresNameFileAndLine) {
   } cases[] = {
       {"# comment\n\nfrobnicate\n", "t.session:3: unknown verb \"frobnicate\""},
       {"load hstestplug\npoint 0 0\n", "t.session:2: point: no command is running"},
-      {"point 0\n", "t.session:1: point: wrong number of arguments"},
-      {"point a 0\n", "t.session:1: point: \"a\" is not a number"},
-      {"key left\n", "t.session:1: key: unknown key \"left\""},
-      {"answer maybe\n", "t.session:1: answer: unknown answer \"maybe\""},
+      {"point 0\n", "t.session:1: point: wrong number of arguments (expected point X Y [Z])"},
+      {"point a 0\n", "t.session:1: point: \"a\" is not a number (expected point X Y [Z])"},
+      {"key left\n", "t.session:1: key: unknown key \"left\" (keys: enter, escape, back, pattern, choice, annotation)"},
+      {"answer maybe\n", "t.session:1: answer: unknown answer \"maybe\" (answers: ok, cancel, abort, retry, ignore, yes, no"},
       {"set nothing 1\n", "t.session:1: set: unknown name \"nothing\""},
       {"value \"1/100\n", "t.session:1: unterminated quoted text"},
       {"panel 1031 5\n", "t.session:1: panel: no panel is open"},
@@ -246,6 +250,153 @@ TEST_F(SessionEngine, RandomLinesOnlyEverPassOrReportAnError) {
   double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
   EXPECT_GT(failures, 0);
   EXPECT_LT(seconds, 3.0) << "the parser is too slow";
+}
+
+// A slip of the keyboard gets the nearest valid name; every list of names is a table the parser
+// reads, so the suggestion and the list come from the same place.
+TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
+  hs::app::Session s;
+  struct Case {
+    const char* script;
+    const char* message;
+  } cases[] = {
+      {"pont 0 0\n", "unknown verb \"pont\"; did you mean \"point\"? (hostsim --help lists the verbs)"},
+      {"key entr\n", "key: unknown key \"entr\"; did you mean \"enter\"?"},
+      {"answer yse\n", "answer: unknown answer \"yse\"; did you mean \"yes\"?"},
+      {"set curzid 1\n", "set: unknown name \"curzid\"; did you mean \"curZid\"?"},
+      {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, "
+                          "startAnswer)"},
+      {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
+      {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},
+      {"load hstestplug\nrun tlin\n", "command \"tlin\" not found (error 0x25010003); did you mean \"tline\"?"},
+  };
+  for (const Case& c : cases) {
+    std::string err = run(s, c.script);
+    EXPECT_NE(err.find(c.message), std::string::npos) << c.script << " -> " << err;
+  }
+  // nothing close enough: no guess
+  EXPECT_EQ(run(s, "zzzzzz\n").find("did you mean"), std::string::npos);
+  EXPECT_EQ(hs::app::nearestName("frobnicate", {"point", "pick", "panel"}), "");
+  EXPECT_EQ(hs::app::nearestName("poitn", {"point", "pick", "panel"}), "point");
+}
+
+// The reference lists every verb, set name, key, answer and check the parser takes.
+TEST_F(SessionEngine, ReferenceNamesEverythingTheParserTakes) {
+  const std::string ref = hs::app::Session::reference();
+  for (const char* word : {"load NAME", "point X Y [Z]", "pick ID | pick X Y", "dialog ID press CONTROL |",
+                           "expect CHECK", "curZid", "startAnswer", "annotation", "cancel", "expect figures kind KIND N",
+                           "expect idle"})
+    EXPECT_NE(ref.find(word), std::string::npos) << word;
+  // every verb in the reference is one the parser runs (a verb it does not know says "unknown verb")
+  hs::app::Session s;
+  for (const char* verb : {"load", "new", "open", "save", "run", "point", "value", "pick", "move", "key", "event",
+                           "suspend", "resume", "panel", "dialog", "answer", "set", "json", "svg", "expect"}) {
+    EXPECT_NE(ref.find(std::string("\n  ") + verb), std::string::npos) << verb;
+    std::string error;
+    s.runLine(verb, error);
+    EXPECT_EQ(error.find("unknown verb"), std::string::npos) << verb << ": " << error;
+  }
+}
+
+// An answer or dialog action that nothing took means the script expected a box that never came:
+// the session fails at its end and names the line that queued it.
+TEST_F(SessionEngine, QueuedAnswersLeftAtTheEndFailTheSession) {
+  {
+    hs::app::Session s;
+    ASSERT_EQ(run(s, "answer yes\nanswer no\ndialog 4701 ok\n"), "");
+    EXPECT_EQ(MessageBoxA(nullptr, "a", "b", MB_YESNO), IDYES);
+    std::ostringstream note;
+    EXPECT_FALSE(s.finish("t.session", note));
+    EXPECT_EQ(note.str(),
+              "t.session:2: answer \"no\" was queued here, but no message box took it\n"
+              "t.session:3: an action for dialog 4701 was queued here, but that dialog never took it\n");
+    std::ostringstream again;
+    EXPECT_TRUE(s.finish("t.session", again)) << again.str();   // said once
+  }
+  {
+    // every answer taken: the session passes
+    hs::app::Session s;
+    ASSERT_EQ(run(s, "load hstestplug\nrun tline\npoint 0 0\nanswer yes\npoint 10 0\nkey escape\n"), "");
+    std::ostringstream note;
+    EXPECT_TRUE(s.finish("t.session", note)) << note.str();
+  }
+}
+
+TEST_F(SessionEngine, ASessionThatIsNotUtf8IsNamedAsSuch) {
+  hs::app::Session s;
+  // "テスト" in CP932, as an editor set to Shift_JIS saves it
+  std::string err = run(s, "new\nvalue \"\x83\x65\x83\x58\x83\x67\"\n");
+  EXPECT_EQ(err, "t.session:2: the session is not UTF-8 text (byte 0x83 at column 8); save it as UTF-8\n");
+  EXPECT_EQ(run(s, reinterpret_cast<const char*>(u8"# テスト\nnew\n")), "");
+}
+
+// File names of a session go through the platform's path mapping: backslashes separate folders
+// and an existing name is found whatever its case.
+TEST_F(SessionEngine, SessionFileNamesFollowThePathMapping) {
+  namespace fs = std::filesystem;
+  hs::app::Session s;
+  const fs::path dir = fs::path(::testing::TempDir()) / "hs_session_paths";
+  fs::remove_all(dir);
+  fs::create_directories(dir / "plans");
+  std::string win = dir.string() + "\\PLANS\\Floor1.db";
+  ASSERT_EQ(run(s, "new\nsave \"" + win + "\"\njson " + dir.string() + "\\Plans\\floor1.json\nopen " + dir.string() +
+                       "\\plans\\FLOOR1.DB\n"),
+            "");
+  EXPECT_TRUE(fs::is_regular_file(dir / "plans" / "Floor1.db"));
+  EXPECT_TRUE(fs::is_regular_file(dir / "plans" / "floor1.json"));
+  size_t entries = size_t(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+  EXPECT_EQ(entries, 1u);   // no second folder "PLANS"
+  fs::remove_all(dir);
+}
+
+// The trace shows, step by step, the line, the command's prompts, each message with its answer
+// and the status words.
+TEST_F(SessionEngine, TraceShowsPromptsMessagesAndStatusWords) {
+  hs::app::Session s;
+  std::ostringstream trace;
+  s.setTrace(&trace);
+  ASSERT_EQ(run(s, "load hstestplug\nrun tline\npoint 0 0\npoint 10 0\n"), "");
+  const std::string t = trace.str();
+  for (const char* line : {"t.session:2: run tline\n", "  command tline starts: tline\n", "  prompt 100 (input 0)\n",
+                           "t.session:3: point 0 0\n", "  prompt 101 (input 1)\n",
+                           "  message 0x50040048 \"tline\" -> ok (default)\n", "  status 0x02000022 executed\n"})
+    EXPECT_NE(t.find(line), std::string::npos) << line << "\n" << t;
+  EXPECT_LT(t.find("t.session:3: point 0 0"), t.find("prompt 101"));
+}
+
+// The JSON read back through a JSON library: default answers are marked, the dialogs are listed
+// and the settings the commands change are there; the indented form holds the same.
+TEST_F(SessionEngine, JsonMarksDefaultsAndCarriesTheSettings) {
+  hs::app::Session s;
+  ASSERT_EQ(run(s, "answer no\nset settingsLock 1\nset coordAngle 30\n"), "");
+  MessageBoxA(nullptr, "a", "b", MB_YESNO);
+  MessageBoxA(nullptr, "c", "d", MB_YESNO | MB_DEFBUTTON2);
+  AGB_sCSys.SetSekkeiMode(1);
+  AGB_sCSys.block.wh[0][0] = 450;
+  AGB_sCSys.SetYoto(2, 3);
+  BGB_sCSys.coordSet.SetMarumeMode(1, 25, 25, -1, 25);
+  ZGB_sCSys.sheetConnectMode = 0;
+  const std::string compact = hs::app::sessionJson();
+  const nlohmann::json j = nlohmann::json::parse(compact);
+  ASSERT_EQ(j["messages"].size(), 2u);
+  EXPECT_EQ(j["messages"][0]["answer"], "no");
+  EXPECT_FALSE(j["messages"][0].contains("default"));
+  EXPECT_EQ(j["messages"][1]["answer"], "no");
+  EXPECT_EQ(j["messages"][1]["default"], true);
+  const nlohmann::json& st = j["settings"];
+  EXPECT_EQ(st["designMode"], 1);
+  EXPECT_EQ(st["settingsLock"], 1);
+  EXPECT_EQ(st["coordAngle"], 30);
+  EXPECT_EQ(st["sheetConnectMode"], 0);
+  EXPECT_EQ(st["rounding"]["on"], 1);
+  EXPECT_EQ(st["rounding"]["units"], nlohmann::json::parse("[25,25,-1,25]"));
+  EXPECT_EQ(st["usage"][2], 3);
+  EXPECT_EQ(st["sizes"]["widthHeight"][0][0], 450);
+  EXPECT_TRUE(j["dialogs"].is_array());
+  const std::string pretty = hs::app::sessionJson(true);
+  EXPECT_EQ(nlohmann::json::parse(pretty), j);
+  EXPECT_NE(pretty.find("\n  \"settings\": {\n    \"designMode\": 1,"), std::string::npos) << pretty;
+  EXPECT_EQ(hs::app::prettyJson("{\"a\":[],\"b\":\"x,{y}\\\"\"}"), "{\n  \"a\": [],\n  \"b\": \"x,{y}\\\"\"\n}\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "figstore_internal.h"
+#include "hostapp.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
 
@@ -394,7 +395,7 @@ TEST_F(Database, NestingStopsAtItsDepth) {
   EXPECT_EQ(hs::fig::createFigure(nullptr, 16, n), nullptr);
   EXPECT_EQ(hs::fig::queryPoint(zum, {5, 5, 0}, 0), std::vector<B_FigNode*>{top});
   EXPECT_NE(hs::fig::drawingJson().find("\"children\":[]"), std::string::npos);
-  EXPECT_NE(hs::fig::drawingSvg().find("<circle"), std::string::npos);
+  EXPECT_NE(hs::app::drawingSvg().find("</svg>"), std::string::npos);
 }
 
 TEST_F(Database, TemporaryDisplays) {

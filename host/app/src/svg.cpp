@@ -1,0 +1,355 @@
+// The drawing as an SVG picture for a person: each sheet in plan (y up), side by side, with its
+// name; ducts as double lines at their widths, pipes as single lines, fittings by the outline the
+// part engine gives them, ports marked (filled when joined), texts; a scale bar and a legend of
+// what the picture shows. Strokes and letters are sized in drawing units for the picture's pixel
+// width, so every renderer shows them.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "forms.h"
+#include "hostapp.h"
+#include "partengine.h"
+#include "partengine_internal.h"
+
+namespace hs::app {
+namespace {
+
+constexpr double kPictureWidth = 1200;   // pixels
+
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool valid = false;
+  void add(double x, double y) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return;
+    if (!valid) {
+      x0 = x1 = x, y0 = y1 = y, valid = true;
+      return;
+    }
+    x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+};
+
+std::string n2(double v) {
+  char buf[32];
+  v = std::isfinite(v) ? std::round(v * 100) / 100 + 0.0 : 0.0;   // no "-0.00"
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+
+std::string escaped(const std::string& cp932) {
+  std::string o;
+  for (char c : hs::cp932ToUtf8(cp932)) {
+    switch (c) {
+      case '<': o += "&lt;"; break;
+      case '>': o += "&gt;"; break;
+      case '&': o += "&amp;"; break;
+      case '"': o += "&quot;"; break;
+      default: o += c;
+    }
+  }
+  return o;
+}
+
+bool isMember(uint32_t kind) {
+  uint32_t k = kind & 0xFFFF;
+  return k == FIG_KIND_MEMBER_480 || k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600;
+}
+
+// A member's axis: its own points, else those of its path child.
+std::vector<tagRPT3> axisOf(B_FigNode* node) {
+  const FigData& f = *hs::fig::data(node);
+  if (!f.points.empty()) return f.points;
+  for (B_FigNode* k : hs::fig::children(node))
+    if ((k->kind & 0xFFFF) == FIG_KIND_PATH) return hs::fig::data(k)->points;
+  return {};
+}
+
+// How a figure is drawn.
+enum class Style { Duct, Pipe, Fitting, Member, Text, Other };
+
+struct Shape {
+  B_FigNode* node;
+  Style style;
+  std::vector<tagRPT3> line;                 // axis or points
+  double width = 0;                          // duct width
+  std::vector<std::vector<tagRPT3>> outline;  // fitting outline pieces
+};
+
+Shape shapeOf(B_FigNode* node) {
+  const FigData& f = *hs::fig::data(node);
+  Shape s{node, Style::Other, f.points, 0, {}};
+  if ((node->kind & 0xFFFF) == FIG_KIND_TEXT && !f.text.empty()) {
+    s.style = Style::Text;
+    return s;
+  }
+  if (!isMember(node->kind)) return s;
+  s.line = axisOf(node);
+  s.style = Style::Member;
+  // The axis is the polyline without its orientation point (the last one) for parts.
+  if (const hs::fit::PartState* st = hs::fit::partOf(node)) {
+    const uint32_t flags = st->srch.flags;
+    const size_t ends = size_t(st->in.segCount) + 1;
+    if (st->axis.size() > ends) s.line.assign(st->axis.begin(), st->axis.begin() + long(ends));
+    if ((flags & BZI_FLAG_FITTING) || !(flags & BZI_FLAG_STRAIGHT)) {
+      for (const hs::fit::PartForm& form : st->outline) s.outline.push_back(form.pts);
+      if (!s.outline.empty()) s.style = Style::Fitting;
+    } else if (flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND)) {
+      s.style = Style::Duct;
+      s.width = st->ports.empty() ? 0 : st->ports[0].size[0];
+    } else if (flags & (BZI_FLAG_PIPE | BZI_FLAG_REFR)) {
+      s.style = Style::Pipe;
+    }
+    return s;
+  }
+  // A member without a part: a duct when its ports carry a width, else a line.
+  double w = f.ports.empty() ? 0 : f.ports[0].size[0];
+  if ((node->kind & 0xFFFF) == FIG_KIND_MEMBER && w > 0) s.style = Style::Duct, s.width = w;
+  return s;
+}
+
+// The two sides of a band of width w along a polyline, mitred at its bends.
+std::pair<std::vector<tagRPT3>, std::vector<tagRPT3>> band(const std::vector<tagRPT3>& line, double w) {
+  std::vector<tagRPT3> left, right;
+  const size_t n = line.size();
+  auto normal = [&](size_t i) {   // of segment i -> i+1
+    double dx = line[i + 1].x - line[i].x, dy = line[i + 1].y - line[i].y, l = std::hypot(dx, dy);
+    return l > 0 ? tagRPT3{-dy / l, dx / l, 0} : tagRPT3{0, 0, 0};
+  };
+  for (size_t i = 0; i < n; ++i) {
+    tagRPT3 a = i > 0 ? normal(i - 1) : normal(0), b = i + 1 < n ? normal(i) : normal(n - 2);
+    tagRPT3 m{a.x + b.x, a.y + b.y, 0};
+    double l = std::hypot(m.x, m.y), cos = l / 2;
+    double k = (l > 1e-9 && cos > 0.2) ? w / 2 / cos / l : w / 2;
+    if (l <= 1e-9) m = a, k = w / 2;
+    left.push_back({line[i].x + m.x * k, line[i].y + m.y * k, 0});
+    right.push_back({line[i].x - m.x * k, line[i].y - m.y * k, 0});
+  }
+  return {left, right};
+}
+
+std::string points(const std::vector<tagRPT3>& v, double dx) {
+  std::string o;
+  for (size_t i = 0; i < v.size(); ++i) o += (i ? " " : "") + n2(v[i].x + dx) + "," + n2(-v[i].y);
+  return o;
+}
+
+void collectShapes(B_FigNode* node, std::vector<Shape>& out) {
+  Shape s = shapeOf(node);
+  out.push_back(s);
+  if (s.style == Style::Text) return;
+  for (B_FigNode* k : hs::fig::children(node)) {
+    // a member's path child is its axis, drawn with it; a part's pieces are its outline
+    if (isMember(node->kind) && (k->kind & 0xFFFF) == FIG_KIND_PATH) continue;
+    if (s.style == Style::Fitting || s.style == Style::Duct || s.style == Style::Pipe) continue;
+    collectShapes(k, out);
+  }
+}
+
+void extentOf(const Shape& s, Box& b) {
+  double r = s.width / 2;
+  for (const tagRPT3& p : s.line) b.add(p.x - r, p.y - r), b.add(p.x + r, p.y + r);
+  for (const auto& piece : s.outline)
+    for (const tagRPT3& p : piece) b.add(p.x, p.y);
+  for (const FigPort& p : hs::fig::data(s.node)->ports) b.add(p.pos.x, p.pos.y);
+}
+
+// 1, 2 or 5 times a power of ten, near a fifth of the width.
+double barLength(double width) {
+  double target = std::max(width / 5, 1e-6), p = std::pow(10.0, std::floor(std::log10(target)));
+  for (double m : {5.0, 2.0, 1.0})
+    if (m * p <= target) return m * p;
+  return p;
+}
+
+// The bar's length as a person writes it: "5000", "0.5".
+std::string barLabel(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+}  // namespace
+
+std::string drawingSvg() {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  std::vector<BGB_CSheet*> sheetList = hs::fig::sheets(zum);
+  std::vector<std::vector<Shape>> shapes(sheetList.size());
+  std::vector<Box> box(sheetList.size());
+  for (B_FigNode* f : hs::fig::figures(zum)) {
+    BGB_CSheet* s = bfigGetNodeSheet(f);
+    auto it = std::find(sheetList.begin(), sheetList.end(), s);
+    if (it == sheetList.end()) continue;
+    size_t i = size_t(it - sheetList.begin());
+    collectShapes(f, shapes[i]);
+  }
+  for (size_t i = 0; i < sheetList.size(); ++i)
+    for (const Shape& s : shapes[i]) extentOf(s, box[i]);
+
+  // Sheets side by side, separated by a tenth of the largest one.
+  double w = 0, h = 0;
+  for (const Box& b : box)
+    if (b.valid) w = std::max(w, b.x1 - b.x0), h = std::max(h, b.y1 - b.y0);
+  if (w <= 0) w = 1000;
+  if (h <= 0) h = w / 2;
+  const double gap = std::max(w, h) * 0.1;
+  std::vector<double> shift(sheetList.size());
+  double x = 0, y0 = 0, y1 = h;
+  bool anyValid = false;
+  for (size_t i = 0; i < sheetList.size(); ++i) {
+    const Box& b = box[i];
+    shift[i] = x - (b.valid ? b.x0 : 0);
+    x += (b.valid ? std::max(b.x1 - b.x0, w * 0.05) : w) + gap;
+    if (b.valid) {
+      y0 = anyValid ? std::min(y0, b.y0) : b.y0;
+      y1 = anyValid ? std::max(y1, b.y1) : b.y1;
+      anyValid = true;
+    }
+  }
+  const double contentW = std::max(x - gap, 1.0), contentH = std::max(y1 - y0, contentW * 0.05);
+  // Room above for the sheet names, below for the scale bar and the legend.
+  const double unit = (contentW + 2 * gap) / kPictureWidth;   // drawing units per pixel
+  const double font = 13 * unit, top = 3 * font, legendH = 8 * font;
+  const double vx = -gap, vy = -y1 - gap - top, vw = contentW + 2 * gap, vh = contentH + 2 * gap + top + legendH;
+  const double pxH = std::round(vh / unit);
+
+  std::string o = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n2(kPictureWidth) + "\" height=\"" +
+                  n2(pxH) + "\" viewBox=\"" + n2(vx) + " " + n2(vy) + " " + n2(vw) + " " + n2(vh) + "\">\n";
+  const std::string sw = n2(1.5 * unit), thin = n2(0.8 * unit), bold = n2(2.5 * unit);
+  o += "<style>"
+       "*{stroke-linecap:round;stroke-linejoin:round}"
+       ".duct{fill:#dbe9f7;stroke:none}.duct-side{fill:none;stroke:#0b5cad;stroke-width:" + sw + "}"
+       ".duct-axis{fill:none;stroke:#0b5cad;stroke-width:" + thin + ";stroke-dasharray:" + n2(8 * unit) + " " +
+       n2(4 * unit) + "}"
+       ".pipe{fill:none;stroke:#0a7d3b;stroke-width:" + bold + "}"
+       ".fitting{fill:none;stroke:#8a3ab9;stroke-width:" + sw + "}"
+       ".member{fill:none;stroke:#333;stroke-width:" + bold + "}"
+       ".figure{fill:none;stroke:#555;stroke-width:" + sw + "}"
+       ".point{fill:#555}"
+       ".port{fill:#fff;stroke:#c30;stroke-width:" + sw + "}.port.joined{fill:#c30}"
+       ".temporary{stroke-dasharray:" + n2(4 * unit) + " " + n2(3 * unit) + ";opacity:.6}"
+       "text{font-family:sans-serif;fill:#222}"
+       ".sheet-name{font-size:" + n2(font * 1.2) + "px;font-weight:bold}"
+       ".frame{fill:none;stroke:#bbb;stroke-width:" + thin + "}"
+       ".bar{fill:#222}.legend{font-size:" + n2(font) + "px}"
+       "</style>\n";
+  o += "<rect x=\"" + n2(vx) + "\" y=\"" + n2(vy) + "\" width=\"" + n2(vw) + "\" height=\"" + n2(vh) +
+       "\" fill=\"#fff\"/>\n";
+
+  const double portR = 3.5 * unit;
+  std::set<Style> seen;
+  bool ports = false, joined = false, temporary = false;
+  for (size_t i = 0; i < sheetList.size(); ++i) {
+    const BGB_CSheet* sheet = sheetList[i];
+    const Box& b = box[i];
+    const double dx = shift[i];
+    const double bx0 = b.valid ? b.x0 : 0, bx1 = b.valid ? std::max(b.x1, b.x0 + w * 0.05) : w;
+    o += "<g class=\"sheet\" data-sheet=\"" + std::to_string(sheet->sheetNo) + "\"><title>" + escaped(sheet->name) +
+         "</title>\n";
+    o += "<text class=\"sheet-name\" x=\"" + n2(bx0 + dx) + "\" y=\"" + n2(-y1 - gap / 2 - font) + "\">sheet " +
+         std::to_string(sheet->sheetNo) + ": " + escaped(sheet->name) + "</text>\n";
+    o += "<rect class=\"frame\" x=\"" + n2(bx0 + dx - gap / 3) + "\" y=\"" + n2(-y1 - gap / 3) + "\" width=\"" +
+         n2(bx1 - bx0 + gap * 2 / 3) + "\" height=\"" + n2(y1 - y0 + gap * 2 / 3) + "\"/>\n";
+    for (const Shape& s : shapes[i]) {
+      const FigData& f = *hs::fig::data(s.node);
+      const std::string id = std::to_string(s.node->id);
+      const std::string temp = (s.node->kind & STDATTR_TEMPORARY) ? " temporary" : "";
+      temporary |= !temp.empty();
+      seen.insert(s.style);
+      switch (s.style) {
+        case Style::Text:
+          o += "<text class=\"" + std::string(temp.empty() ? "" : "temporary") + "\" x=\"" +
+               n2((s.line.empty() ? 0 : s.line[0].x) + dx) + "\" y=\"" + n2(s.line.empty() ? 0 : -s.line[0].y) +
+               "\" font-size=\"" + n2(font) + "px\" data-id=\"" + id + "\">" + escaped(f.text) + "</text>\n";
+          break;
+        case Style::Duct: {
+          if (s.line.size() < 2) break;
+          auto [l, r] = band(s.line, s.width);
+          std::vector<tagRPT3> body = l;
+          body.insert(body.end(), r.rbegin(), r.rend());
+          o += "<g data-id=\"" + id + "\" data-width=\"" + n2(s.width) + "\"><polygon class=\"duct" + temp +
+               "\" points=\"" + points(body, dx) + "\"/><polyline class=\"duct-side" + temp + "\" points=\"" +
+               points(l, dx) + "\"/><polyline class=\"duct-side" + temp + "\" points=\"" + points(r, dx) +
+               "\"/><polyline class=\"duct-axis\" points=\"" + points(s.line, dx) + "\"/></g>\n";
+          break;
+        }
+        case Style::Fitting:
+          o += "<g class=\"fitting" + temp + "\" data-id=\"" + id + "\">";
+          for (const auto& piece : s.outline)
+            if (piece.size() > 1) o += "<polyline points=\"" + points(piece, dx) + "\"/>";
+          o += "</g>\n";
+          break;
+        case Style::Pipe:
+        case Style::Member:
+        case Style::Other:
+          if (s.line.size() == 1) {
+            o += "<circle class=\"point" + temp + "\" cx=\"" + n2(s.line[0].x + dx) + "\" cy=\"" + n2(-s.line[0].y) +
+                 "\" r=\"" + n2(portR / 2) + "\" data-id=\"" + id + "\"/>\n";
+          } else if (s.line.size() > 1) {
+            const char* cls = s.style == Style::Pipe ? "pipe" : s.style == Style::Member ? "member" : "figure";
+            o += std::string("<polyline class=\"") + cls + temp + "\" data-id=\"" + id + "\" points=\"" +
+                 points(s.line, dx) + "\"/>\n";
+          }
+          break;
+      }
+      for (const FigPort& p : f.ports) {
+        ports = true;
+        joined |= p.partner != 0;
+        o += std::string("<circle class=\"port") + (p.partner ? " joined" : "") + "\" cx=\"" + n2(p.pos.x + dx) +
+             "\" cy=\"" + n2(-p.pos.y) + "\" r=\"" + n2(portR) + "\"/>\n";
+      }
+    }
+    o += "</g>\n";
+  }
+
+  // The scale bar, in the drawing's units (millimetres), under the sheets.
+  const double bar = barLength(contentW), by = -y0 + gap * 0.6 + font;
+  o += "<g class=\"scale\"><rect class=\"bar\" x=\"0\" y=\"" + n2(by) + "\" width=\"" + n2(bar) + "\" height=\"" +
+       n2(font / 3) + "\"/><text class=\"legend\" x=\"0\" y=\"" + n2(by + font * 1.6) + "\">" + barLabel(bar) + " mm</text></g>\n";
+  // The legend: one entry for each kind of thing the picture holds.
+  struct Entry {
+    bool shown;
+    const char* cls;    // class of the mark
+    const char* shape;  // "band", "line", "dot"
+    const char* label;
+  };
+  const Entry entries[] = {
+      {seen.count(Style::Duct) > 0, "duct-side", "band", "duct (double line at its width)"},
+      {seen.count(Style::Pipe) > 0, "pipe", "line", "pipe (single line)"},
+      {seen.count(Style::Fitting) > 0, "fitting", "line", "fitting (outline)"},
+      {seen.count(Style::Member) > 0, "member", "line", "member"},
+      {seen.count(Style::Other) > 0, "figure", "line", "other figure"},
+      {ports, "port", "dot", "open port"},
+      {joined, "port joined", "dot", "joined port"},
+      {temporary, "figure temporary", "line", "temporary display"},
+  };
+  const double ly = by + font * 3.2;
+  double lx = 0;
+  o += "<g class=\"legend\">";
+  for (const Entry& e : entries) {
+    if (!e.shown) continue;
+    const std::string shape = e.shape;
+    if (shape == "dot") {
+      o += std::string("<circle class=\"") + e.cls + "\" cx=\"" + n2(lx + font * 1.5) + "\" cy=\"" + n2(ly) +
+           "\" r=\"" + n2(portR) + "\"/>";
+    } else {
+      const double half = shape == "band" ? font * 0.35 : 0;
+      if (half > 0)
+        o += "<rect class=\"duct\" x=\"" + n2(lx) + "\" y=\"" + n2(ly - half) + "\" width=\"" + n2(font * 3) +
+           "\" height=\"" + n2(2 * half) + "\"/>";
+      for (double dy : shape == "band" ? std::vector<double>{-half, half} : std::vector<double>{0})
+        o += std::string("<polyline class=\"") + e.cls + "\" points=\"" + n2(lx) + "," + n2(ly + dy) + " " +
+             n2(lx + font * 3) + "," + n2(ly + dy) + "\"/>";
+    }
+    o += "<text x=\"" + n2(lx + font * 3.5) + "\" y=\"" + n2(ly + font * 0.35) + "\">" + e.label + "</text>";
+    lx += font * (4.5 + 0.55 * double(std::string(e.label).size()));
+  }
+  o += "</g>\n</svg>\n";
+  return o;
+}
+
+}  // namespace hs::app

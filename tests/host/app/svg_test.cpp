@@ -1,0 +1,154 @@
+// The SVG picture of a drawing: parts made by the part engine drawn by their kind, read back
+// through the picture's own elements.
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+// g++ 12 warns falsely inside <regex> under the sanitizers (an uninitialised std::function).
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#include <regex>
+#include <string>
+#include <vector>
+#include "bzicreate.h"
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "forms.h"
+#include "hostapp.h"
+
+namespace {
+
+class Svg : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+  }
+  void TearDown() override { hs::resetAll(); }
+  // A part through the database's creation code 6: the start point, axis points and the
+  // orientation point; every size slot holds `a` (and `b`).
+  B_FigNode* part(const char* code, std::vector<tagRPT3> pts, uint16_t a, uint16_t b = 0) {
+    tagACD_BziCreateParm rec{};
+    tagACD_BziAttrRec attr{};
+    rec.unsetMarker = 255;
+    std::strncpy(rec.code, code, 12);
+    rec.segCount = static_cast<uint8_t>(pts.size() - 2);
+    rec.start = pts[0];
+    for (size_t k = 1; k < pts.size(); ++k) rec.pts[k - 1] = pts[k];
+    for (auto& p : attr.wh) p[0] = a, p[1] = b;
+    for (auto& d : attr.dia) d = a;
+    for (auto& p : attr.pipe) p = a;
+    rec.attr = &attr;
+    rec.sheet = sheet;
+    rec.zum = zum;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  // The attribute `name` of the first element that carries data-id="id".
+  static std::string attribute(const std::string& svg, uint32_t id, const char* name) {
+    std::smatch m;
+    std::regex re("<[^>]*data-id=\"" + std::to_string(id) + "\"[^>]*>");
+    if (!std::regex_search(svg, m, re)) return "";
+    std::smatch a;
+    std::string tag = m.str();
+    if (!std::regex_search(tag, a, std::regex(std::string(name) + "=\"([^\"]*)\""))) return "";
+    return a[1];
+  }
+  static size_t count(const std::string& svg, const std::string& what) {
+    size_t n = 0;
+    for (size_t p = 0; (p = svg.find(what, p)) != std::string::npos; p += what.size()) ++n;
+    return n;
+  }
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;
+};
+
+// A duct is two lines half its width either side of its axis, a pipe one line on its axis, a
+// fitting its outline; every port is marked and the legend names what the picture holds.
+TEST_F(Svg, EachMemberKindIsDrawnItsOwnWay) {
+  B_FigNode* duct = part("DDCTD01STT", {{0, 0, 0}, {4000, 0, 0}, {0, 0, 1}}, 400, 300);
+  B_FigNode* pipe = part("PIPESGPW", {{0, 2000, 0}, {3000, 2000, 0}, {0, 2000, 1}}, 50);
+  B_FigNode* elbow = part("DDCTD91L00", {{5000, 0, 0}, {4000, 0, 0}, {5000, 1000, 0}, {0, 0, 0}, {0, 0, 500}}, 400, 300);
+  ASSERT_NE(duct, nullptr);
+  ASSERT_NE(pipe, nullptr);
+  ASSERT_NE(elbow, nullptr);
+  const std::string svg = hs::app::drawingSvg();
+
+  // the duct: its band's sides at y = +-200 along its axis (the picture's y is the plan's -y;
+  // the sheet is shifted in x to start at the picture's left edge)
+  EXPECT_EQ(attribute(svg, duct->id, "data-width"), "400.00");
+  std::smatch m;
+  const std::string d = std::to_string(duct->id);
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("<g data-id=\"" + d + "\"[^>]*>(.*?)</g>"))) << svg;
+  const std::string group = m[1];
+  ASSERT_TRUE(std::regex_search(group, m, std::regex("class=\"duct-axis\" points=\"([-0-9.]+),0.00 ([-0-9.]+),0.00\"")))
+      << group;
+  const double x0 = std::stod(m[1]);
+  EXPECT_DOUBLE_EQ(std::stod(m[2]) - x0, 4000);
+  auto at = [&](double x, double y) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f,%.2f", x + x0, y);
+    return std::string(buf);
+  };
+  EXPECT_NE(group.find("class=\"duct-side\" points=\"" + at(0, -200) + " " + at(4000, -200) + "\""), std::string::npos)
+      << group;
+  EXPECT_NE(group.find("class=\"duct-side\" points=\"" + at(0, 200) + " " + at(4000, 200) + "\""), std::string::npos)
+      << group;
+  // the pipe: one line along its axis
+  EXPECT_EQ(attribute(svg, pipe->id, "class"), "pipe");
+  EXPECT_EQ(attribute(svg, pipe->id, "points"), at(0, -2000) + " " + at(3000, -2000)) << svg;
+  // the elbow: the engine's outline pieces
+  EXPECT_EQ(attribute(svg, elbow->id, "class"), "fitting");
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("<g class=\"fitting\" data-id=\"" + std::to_string(elbow->id) +
+                                                   "\">(.*?)</g>")));
+  EXPECT_GE(count(m[1], "<polyline"), 2u);
+  // two ports on each of the three members (the legend's marks come after the sheets)
+  EXPECT_EQ(count(svg.substr(0, svg.find("<g class=\"scale\">")), "<circle class=\"port"), 6u);
+  for (const char* label : {"duct (double line at its width)", "pipe (single line)", "fitting (outline)", "open port"})
+    EXPECT_NE(svg.find(label), std::string::npos) << label;
+  EXPECT_EQ(svg.find("temporary display"), std::string::npos);   // nothing in temporary display
+}
+
+// The picture sets its size, needs no renderer's non-scaling strokes, names each sheet and has a
+// scale bar of a round length.
+TEST_F(Svg, SizeStrokesSheetNamesAndScaleBar) {
+  sheet->name = "1階平面";
+  BGB_CSheet* second = hs::fig::addSheet(zum, "断面");
+  part("DDCTD01STT", {{0, 0, 0}, {10000, 0, 0}, {0, 0, 1}}, 400, 300);
+  B_FigNode* text = hs::fig::createFigure(second, FIG_KIND_TEXT);
+  hs::fig::data(text)->text = "ｽﾄｯｸ <A>";
+  hs::fig::data(text)->points = {{0, 0, 0}};
+  text->kind |= STDATTR_TEMPORARY;
+  const std::string svg = hs::app::drawingSvg();
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("^<svg [^>]*width=\"([0-9.]+)\" height=\"([0-9.]+)\" viewBox=\"([^\"]+)\"")));
+  EXPECT_EQ(m[1], "1200.00");
+  EXPECT_GT(std::stod(m[2]), 100.0);
+  EXPECT_EQ(svg.find("non-scaling"), std::string::npos);
+  // strokes are sized in drawing units: about 1.5 pixels of the picture's 1200
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("\\.duct-side\\{fill:none;stroke:#0b5cad;stroke-width:([0-9.]+)\\}")));
+  const double viewW = std::stod(std::regex_replace(std::string(svg.substr(svg.find("viewBox=\"") + 9)),
+                                                    std::regex("^[-0-9.]+ [-0-9.]+ ([0-9.]+) .*", std::regex::extended), "$1"));
+  EXPECT_NEAR(std::stod(m[1]) / viewW * 1200, 1.5, 0.1);
+  const std::string u8plan = reinterpret_cast<const char*>(u8"sheet 1: 1階平面");
+  const std::string u8sect = reinterpret_cast<const char*>(u8"sheet 2: 断面");
+  EXPECT_NE(svg.find(u8plan), std::string::npos);
+  EXPECT_NE(svg.find(u8sect), std::string::npos);
+  EXPECT_NE(svg.find(reinterpret_cast<const char*>(u8"ｽﾄｯｸ &lt;A&gt;</text>")), std::string::npos);
+  EXPECT_NE(svg.find("temporary display"), std::string::npos);
+  // a bar of a round length (1, 2 or 5 times a power of ten) as long as its label says
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("<rect class=\"bar\" [^>]*width=\"([0-9.]+)\"[^>]*/><text[^>]*>([0-9]+) mm</text>")))
+      << svg;
+  EXPECT_DOUBLE_EQ(std::stod(m[1]), std::stod(m[2]));
+  const std::string digits = m[2];
+  EXPECT_NE(std::string("125").find(digits[0]), std::string::npos) << digits;
+  EXPECT_EQ(digits.find_first_not_of('0', 1), std::string::npos) << digits;
+}
+
+TEST_F(Svg, EmptyDrawingStillMakesAPicture) {
+  const std::string svg = hs::app::drawingSvg();
+  EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200.00\"", 0), 0u);
+  EXPECT_NE(svg.find("sheet 1"), std::string::npos);
+  EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
+
+}  // namespace

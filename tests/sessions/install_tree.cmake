@@ -1,0 +1,30 @@
+# Installs the build into a scratch prefix and runs the installed hostsim there: it must find the
+# host libraries and the plug-ins beside it, with no help from the build tree.
+#   BUILD_DIR, PREFIX
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${rc}):\n${err}")
+endif()
+foreach(f bin/hostsim lib/libhost.so lib/libplatform.so lib/libaerolith.so lib/aerolith.commands
+          share/aerosuite/examples/demo.session share/aerosuite/examples/data/README.txt)
+  if(NOT EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=HS_LIB_DIR --unset=LD_LIBRARY_PATH
+                        ${PREFIX}/bin/hostsim --list-commands aerolith
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "aerolith: 63 commands")
+  message(FATAL_ERROR "the installed hostsim does not find its plug-ins (${rc}):\n${out}\n${err}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=HS_LIB_DIR --unset=LD_LIBRARY_PATH
+                        ${PREFIX}/bin/hostsim --data ${PREFIX}/share/aerosuite/examples/data
+                        ${PREFIX}/share/aerosuite/examples/demo.session
+                WORKING_DIRECTORY ${PREFIX}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the installed hostsim does not run the demo (${rc}):\n${err}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
