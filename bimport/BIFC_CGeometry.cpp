@@ -59,6 +59,13 @@ bool BIFC_CVect::operator==(const BIFC_CVect& o) const {
   return lchkpos3dPtPt(&a, &b) != 0;
 }
 
+bool BIFC_CVect::operator<(const BIFC_CVect& o) const {
+  if (const int c = lfigCmpr1D(x, o.x)) return c < 0;
+  if (const int c = lfigCmpr1D(y, o.y)) return c < 0;
+  if (m_nDim != o.m_nDim) return m_nDim < o.m_nDim;
+  return m_nDim > 2 && lfigCmpr1D(z, o.z) < 0;
+}
+
 int BIFC_CVect::PosOnSeg(const BIFC_CVect& point) const {
   const BIFC_CVect& start = *this;
   const BIFC_CVect& end = this[1];

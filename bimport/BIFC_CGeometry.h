@@ -38,6 +38,9 @@ class BIFC_API BIFC_CVect {
   double Length() const;
   bool operator==(const BIFC_CVect& o) const;
   bool operator!=(const BIFC_CVect& o) const { return !(*this == o); }
+  // Order of point sets: x, then y (each within the host tolerance), the dimension, then z
+  // when spatial.
+  bool operator<(const BIFC_CVect& o) const;
 
   // On a segment given by this vector and the one after it in memory (an element of an array of
   // at least two): 1 the point is the start, 2 the end, 3 strictly inside, 0 elsewhere.

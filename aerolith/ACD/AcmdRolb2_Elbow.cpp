@@ -2,6 +2,7 @@
 // part code by run kind, joint family and radius, the reducing pipe elbow, the fallbacks for
 // codes the part tables lack and the placement move after creation.
 #include <cstring>
+#include <optional>
 #include <string>
 #include "ACC_MainDataGuard.h"
 #include "AcmdRolb2.h"
@@ -82,170 +83,200 @@ std::string elbowCode(const ElbowCall& c, const ACD_CRouteFitFrame& f, Bend bend
   return pipeCode(c, family, r);
 }
 
-int makeElbow(ElbowCall c, Bend bend) {
-  if (!c.sheet || !c.line1 || !c.line2 || !c.size1) return 0;
-  tagACD_RootData* v = acmdRouteFitState(c.ctx);
-  ACD_CRouteFitFrame f;
-  if (!f.Init(c.sheet, c.runKind, c.representation, c.mode)) return 0;
-  const bool pipe = c.runKind == ACD_RUN_PIPE || c.runKind == ACD_RUN_DRAIN;
-  if ((c.mode == 3 || c.mode == 4) && c.runKind == ACD_RUN_PIPE) {
-    c.sysKind = 0;
-    c.usage = static_cast<int16_t>(acmdFindYotoIndex(f.zum, 0, 25));
-  }
-  f.Usage(c.sysKind, c.usage);
+// One elbow at the corner of two lines. Build() runs the steps in order; each leaves the
+// part frame ready for the next. A failed creation puts the caller's lines, their heights and
+// the run direction back as they came; a made one leaves the lines on the elbow's ends.
+class ElbowBuilder {
+ public:
+  ElbowBuilder(const ElbowCall& call, Bend bend) : c(call), bend(bend) {}
 
-  // Reducing pipe elbows.
-  tagACD_RouteSize* s1 = c.size1;
-  tagACD_RouteSize* s2 = c.size2 ? c.size2 : c.size1;
-  const uint8_t forwardBefore = v->runForward;
-  bool reducing = false, exchanged = false;
-  int panelIndex = -1;
-  int16_t jointSize = pipe ? s1->size1 : -1;
-  if (bend != Bend::Any && pipe) {
-    panelIndex = acmdRoutePanelSizeIndex(c.ctx ? c.ctx->panel : nullptr, s2->size1);
-    if (s1->size1 != s2->size1) reducing = true;
-    if (reducing && c.runKind == ACD_RUN_PIPE && acmdGetShokiKindFlag(2)) {
-      if (s1->size1 < s2->size1) {
-        std::swap(s1, s2);
-        exchanged = true;
-        v->runForward = 0;
-        jointSize = v->jointSize;
-      } else if (v->runForward == 0) {
-        v->runForward = 1;
-      }
-    }
-  }
-  if (bend == Bend::Any) jointSize = pipe ? s1->size1 : -1;
-  if (v->jointSize >= 0) v->jointSize = jointSize;
-  ACD_CRouteJointScope scope(v->jointSize >= 0 ? f.shoki : nullptr, jointSize, f.usage);
-
-  // Sizes.
-  switch (c.runKind) {
-    case ACD_RUN_RECT:
-      f.SetPair(0, *s1);
-      for (int k = 1; k < 4; ++k) f.SetPair(k, *s2);
-      break;
-    case ACD_RUN_ROUND:
-      f.attr.dia[0] = static_cast<uint16_t>(s1->size1);
-      for (int k = 1; k < 4; ++k) f.attr.dia[k] = static_cast<uint16_t>(bend == Bend::Right ? s2->size1 : s1->size1);
-      break;
-    case ACD_RUN_PIPE:
-      f.attr.pipe[0] = static_cast<uint16_t>(s1->size1);
-      for (int k = 1; k < 8; ++k) f.attr.pipe[k] = static_cast<uint16_t>(bend == Bend::Any ? s1->size1 : s2->size1);
-      break;
-    case ACD_RUN_DRAIN:
-      for (auto& p : f.attr.pipe) p = static_cast<uint16_t>(s1->size1);
-      break;
-    default:
-      for (int k = 0; k < 4; ++k) {
-        f.attr.refr1[k] = s1->sizeA;
-        f.attr.refr2[k] = s1->sizeB;
-      }
-  }
-
-  // Code and flags.
-  std::string code = elbowCode(c, f, bend, v);
-  const bool rect = c.runKind == ACD_RUN_RECT;
-  f.attr.flag14 = 0;
-  f.attr.flag15 = 1;
-  f.attr.flag466 = 1;
-  f.attr.flag465 = rect ? 0 : 1;
-  f.attr.levelRef = rect && f.viewKind != 2 ? AGB_sCSys.levelRef : 0;
-  f.attr.refrSingle = 0;
-  f.rec.segCount = rect ? 3 : 2;
-  f.rec.flag552 = rect ? (c.separate ? 2 : 1) : 0;
-
-  // Level shift of rectangular ducts: each line by half its own end's height; when exactly one
-  // line is not level both take the level one's height.
-  double dz1 = 0, dz2 = 0;
-  if (rect && f.viewKind != 2) {
-    int16_t h1 = s1->size2, h2 = s2->size2;
-    bool l1 = acmdRouteFitIsLevel(*c.line1), l2 = acmdRouteFitIsLevel(*c.line2);
-    if (l1 != l2) h1 = h2 = l1 ? s1->size2 : s2->size2;
-    dz1 = f.LevelShift(h1);
-    dz2 = f.LevelShift(h2);
-    acmdRouteFitShiftZ(c.line1, dz1);
-    acmdRouteFitShiftZ(c.line2, dz2);
-  }
-  const bool backward = v->runForward == 0;
-  if (backward) acmdRouteCopyReversed(c.line1, c.line2);
-  auto undo = [&]() {
+  int Build() {
+    if (!c.sheet || !c.line1 || !c.line2 || !c.size1) return 0;
+    v = acmdRouteFitState(c.ctx);
+    if (!f.Init(c.sheet, c.runKind, c.representation, c.mode)) return 0;
+    TakeUsage();
+    OrderReducingSizes();
+    EnterJointScope();
+    FillSizes();
+    code = elbowCode(c, f, bend, v);
+    FillFlags();
+    ShiftToLevel();
+    FillPoints();
+    if (!FixScrewedRadius()) FallBackOnMissingCode();
+    f.SetCode(code);
+    if (!(isPreview(c.mode) ? Preview() : Create())) return Undo();
     if (backward) acmdRouteCopyReversed(c.line1, c.line2);
-    acmdRouteFitShiftZ(c.line1, -dz1);
-    acmdRouteFitShiftZ(c.line2, -dz2);
     if (reducing) v->runForward = forwardBefore;
-    return 0;
-  };
-
-  // Points. The any-angle elbow of a run that folds back takes a second end one first-line
-  // length beyond the corner.
-  tagRVCT3& a = *c.line1;
-  tagRVCT3& b = *c.line2;
-  if (bend == Bend::Any) {
-    tagRPT3 da = a.Vector(), db = b.Vector();
-    double la = da.Length(), lb = db.Length();
-    if (la > 0 && lb > 0 && std::fabs(da.x / la + db.x / lb) < 1e-9 && std::fabs(da.y / la + db.y / lb) < 1e-9 &&
-        std::fabs(da.z / la + db.z / lb) < 1e-9)
-      acmdRouteMoveLine(&a.e, &a, la, &b.e);
+    return 1;
   }
-  f.rec.start = a.e;
-  f.rec.pts[0] = a.s;
-  f.rec.pts[1] = b.e;
-  if (c.separate) {
-    if (bend == Bend::Right) {
-      tagRPT3 shift = a.e.Sub(b.s);
-      b.s = b.s.Add(shift);
-      b.e = b.e.Add(shift);
+
+ private:
+  // A pipe elbow of the trial modes 3 and 4 takes the usage of the system's kind 25.
+  void TakeUsage() {
+    if ((c.mode == 3 || c.mode == 4) && c.runKind == ACD_RUN_PIPE) {
+      c.sysKind = 0;
+      c.usage = static_cast<int16_t>(acmdFindYotoIndex(f.zum, 0, 25));
     }
-    f.rec.pts[1] = b.s;
-    f.rec.pts[2] = b.e;
+    f.Usage(c.sysKind, c.usage);
   }
-  const tagRPT3 reference = backward ? f.rec.pts[1] : f.rec.pts[0];
-  const tagRPT3 cornerBefore = a.e;
 
-  // Screwed-family radius fallback of the right-angle elbow.
-  bool codeFixed = false;
-  if (bend == Bend::Right && pipe && v->jointSize >= 0 && f.Family() == "JTSP" && c.method == 0) {
-    uint8_t* radiusByte = c.runKind == ACD_RUN_PIPE ? &f.shoki->general.pipeElbow : &f.shoki->general.drainElbow;
-    if (*radiusByte == 0) {
-      const uint8_t kept[2] = {f.shoki->general.pipeElbow, f.shoki->general.drainElbow};
-      const int16_t js = v->jointSize;
-      v->jointSize = -1;
-      int16_t hi[9] = {}, lo[9] = {};
-      acmdRouteRefillElbowLimits(hi, lo, c.ctx, 1, 0);
-      if (js < lo[0] || js > hi[0]) {
-        *radiusByte = 1;
-        acmdRouteRefillElbowLimits(hi, lo, c.ctx, 1, 0);
-        if (js >= lo[0] && js <= hi[0]) {
-          if (acmdRouteCodeExists("JTSPT91S00")) {
-            code = "JTSPT91S00";
-            codeFixed = true;
-          }
-        } else {
-          *radiusByte = 0;
+  // Reducing pipe elbows: with the settings' flag a run that grows swaps its sizes and runs
+  // backwards, so the part is made from its larger end.
+  void OrderReducingSizes() {
+    s1 = c.size1;
+    s2 = c.size2 ? c.size2 : c.size1;
+    forwardBefore = v->runForward;
+    jointSize = pipe ? s1->size1 : -1;
+    if (bend == Bend::Any || !pipe) return;
+    panelIndex = acmdRoutePanelSizeIndex(c.ctx ? c.ctx->panel : nullptr, s2->size1);
+    reducing = s1->size1 != s2->size1;
+    if (!reducing || c.runKind != ACD_RUN_PIPE || !acmdGetShokiKindFlag(2)) return;
+    if (s1->size1 < s2->size1) {
+      std::swap(s1, s2);
+      exchanged = true;
+      v->runForward = 0;
+      jointSize = v->jointSize;
+    } else if (v->runForward == 0) {
+      v->runForward = 1;
+    }
+  }
+
+  void EnterJointScope() {
+    if (bend == Bend::Any) jointSize = pipe ? s1->size1 : -1;
+    if (v->jointSize >= 0) v->jointSize = jointSize;
+    scope.emplace(v->jointSize >= 0 ? f.shoki : nullptr, jointSize, f.usage);
+  }
+
+  void FillSizes() {
+    switch (c.runKind) {
+      case ACD_RUN_RECT:
+        f.SetPair(0, *s1);
+        for (int k = 1; k < 4; ++k) f.SetPair(k, *s2);
+        break;
+      case ACD_RUN_ROUND:
+        f.attr.dia[0] = static_cast<uint16_t>(s1->size1);
+        for (int k = 1; k < 4; ++k) f.attr.dia[k] = static_cast<uint16_t>(bend == Bend::Right ? s2->size1 : s1->size1);
+        break;
+      case ACD_RUN_PIPE:
+        f.attr.pipe[0] = static_cast<uint16_t>(s1->size1);
+        for (int k = 1; k < 8; ++k) f.attr.pipe[k] = static_cast<uint16_t>(bend == Bend::Any ? s1->size1 : s2->size1);
+        break;
+      case ACD_RUN_DRAIN:
+        for (auto& p : f.attr.pipe) p = static_cast<uint16_t>(s1->size1);
+        break;
+      default:
+        for (int k = 0; k < 4; ++k) {
+          f.attr.refr1[k] = s1->sizeA;
+          f.attr.refr2[k] = s1->sizeB;
         }
-      }
-      v->jointSize = js;
-      f.shoki->general.pipeElbow = kept[0];
-      f.shoki->general.drainElbow = kept[1];
     }
   }
-  // Missing-part fallback when the scope switched the family.
-  if (!codeFixed && bend != Bend::Any && scope.switched && pipe && !acmdRouteCodeExists(code)) {
-    acmdRouteFallbackCode(&code, &scope, v, [&] {
+
+  void FillFlags() {
+    f.attr.flag14 = 0;
+    f.attr.flag15 = 1;
+    f.attr.flag466 = 1;
+    f.attr.flag465 = rect ? 0 : 1;
+    f.attr.levelRef = rect && f.viewKind != 2 ? AGB_sCSys.levelRef : 0;
+    f.attr.refrSingle = 0;
+    f.rec.segCount = rect ? 3 : 2;
+    f.rec.flag552 = rect ? (c.separate ? 2 : 1) : 0;
+  }
+
+  // Rectangular ducts: each line moves by half its own end's height; when exactly one line is
+  // not level both take the level one's height. A backward run hands the lines over reversed.
+  void ShiftToLevel() {
+    if (rect && f.viewKind != 2) {
+      int16_t h1 = s1->size2, h2 = s2->size2;
+      const bool l1 = acmdRouteFitIsLevel(*c.line1), l2 = acmdRouteFitIsLevel(*c.line2);
+      if (l1 != l2) h1 = h2 = l1 ? s1->size2 : s2->size2;
+      dz1 = f.LevelShift(h1);
+      dz2 = f.LevelShift(h2);
+      acmdRouteFitShiftZ(c.line1, dz1);
+      acmdRouteFitShiftZ(c.line2, dz2);
+    }
+    backward = v->runForward == 0;
+    if (backward) acmdRouteCopyReversed(c.line1, c.line2);
+  }
+
+  // The creation points. The any-angle elbow of a run that folds back takes a second end one
+  // first-line length beyond the corner; a separate elbow's second line meets the first.
+  void FillPoints() {
+    tagRVCT3& a = *c.line1;
+    tagRVCT3& b = *c.line2;
+    if (bend == Bend::Any) {
+      const tagRPT3 da = a.Vector(), db = b.Vector();
+      const double la = da.Length(), lb = db.Length();
+      if (la > 0 && lb > 0 && std::fabs(da.x / la + db.x / lb) < 1e-9 && std::fabs(da.y / la + db.y / lb) < 1e-9 &&
+          std::fabs(da.z / la + db.z / lb) < 1e-9)
+        acmdRouteMoveLine(&a.e, &a, la, &b.e);
+    }
+    f.rec.start = a.e;
+    f.rec.pts[0] = a.s;
+    f.rec.pts[1] = b.e;
+    if (c.separate) {
+      if (bend == Bend::Right) {
+        const tagRPT3 shift = a.e.Sub(b.s);
+        b.s = b.s.Add(shift);
+        b.e = b.e.Add(shift);
+      }
+      f.rec.pts[1] = b.s;
+      f.rec.pts[2] = b.e;
+    }
+    reference = backward ? f.rec.pts[1] : f.rec.pts[0];
+    cornerBefore = a.e;
+  }
+
+  // A screwed right-angle pipe elbow whose joint size lies outside the long-radius limits but
+  // inside the short-radius ones takes the short-radius code. True when it did.
+  bool FixScrewedRadius() {
+    if (bend != Bend::Right || !pipe || v->jointSize < 0 || f.Family() != "JTSP" || c.method != 0) return false;
+    uint8_t* radiusByte = c.runKind == ACD_RUN_PIPE ? &f.shoki->general.pipeElbow : &f.shoki->general.drainElbow;
+    if (*radiusByte != 0) return false;
+    bool fixed = false;
+    const uint8_t kept[2] = {f.shoki->general.pipeElbow, f.shoki->general.drainElbow};
+    const int16_t js = v->jointSize;
+    v->jointSize = -1;
+    int16_t hi[9] = {}, lo[9] = {};
+    acmdRouteRefillElbowLimits(hi, lo, c.ctx, 1, 0);
+    if (js < lo[0] || js > hi[0]) {
+      *radiusByte = 1;
+      acmdRouteRefillElbowLimits(hi, lo, c.ctx, 1, 0);
+      if (js >= lo[0] && js <= hi[0]) {
+        if (acmdRouteCodeExists("JTSPT91S00")) {
+          code = "JTSPT91S00";
+          fixed = true;
+        }
+      } else {
+        *radiusByte = 0;
+      }
+    }
+    v->jointSize = js;
+    f.shoki->general.pipeElbow = kept[0];
+    f.shoki->general.drainElbow = kept[1];
+    return fixed;
+  }
+
+  // When the joint scope switched the family and the part tables lack the code, the code of
+  // the family before the switch.
+  void FallBackOnMissingCode() {
+    if (bend == Bend::Any || !scope->switched || !pipe || acmdRouteCodeExists(code)) return;
+    acmdRouteFallbackCode(&code, &*scope, v, [&] {
       if (c.runKind == ACD_RUN_PIPE) return f.Family() + code.substr(4);
       acmdRouteRefillElbowLimits(v->screwedMaxSize, v->screwedMinSize, c.ctx, bend == Bend::Half ? 2 : 1, 0);
       return elbowCode(c, f, bend, v);
     });
   }
-  f.SetCode(code);
 
-  if (isPreview(c.mode)) {
+  // Trial: the host's outline of the elbow, tried again with other sizes while a reducing pipe
+  // elbow comes back with sizes the run's joints do not take; then the lines and sizes the host
+  // left are handed back.
+  bool Preview() {
     B_CListForm accepted;
     bool retried = false;
     for (;;) {
       accepted.DelAll();
-      if (!f.Preview(&accepted, 1, c.placement, c.runKind)) return undo();
+      if (!f.Preview(&accepted, 1, c.placement, c.runKind)) return false;
       if (bend == Bend::Any || !reducing || retried || c.runKind == ACD_RUN_REFR || !pipe) break;
       if (bend == Bend::Half) {
         // The host made no reducing elbow: a plain one of the first size.
@@ -254,29 +285,41 @@ int makeElbow(ElbowCall c, Bend bend) {
         for (auto& p : f.attr.pipe) p = static_cast<uint16_t>(s1->size1);
         continue;
       }
-      if (c.runKind != ACD_RUN_PIPE) break;
-      const int16_t got = static_cast<int16_t>(exchanged ? f.attr.pipe[1] : f.attr.pipe[0]);
-      const int16_t want = exchanged ? s2->size1 : s1->size1;
-      const tagACD_RootMember* start = c.ctx && c.ctx->run ? &c.ctx->run->member[0] : nullptr;
-      if (acmdRouteJointCodesCompatible(got, want, nullptr) && (!start || acmdRouteJointPairAllowed(got, want, start, 1)))
-        break;
+      if (c.runKind != ACD_RUN_PIPE || ReducingSizesJoin()) break;
       retried = true;
-      --panelIndex;
-      if (panelIndex >= 0) {
-        f.attr.pipe[0] = static_cast<uint16_t>(acmdRoutePanelSizeAt(c.ctx ? c.ctx->panel : nullptr, panelIndex));
-        for (int k = 1; k < 8; ++k) f.attr.pipe[k] = static_cast<uint16_t>(want);
-      } else {
-        for (auto& p : f.attr.pipe) p = static_cast<uint16_t>(c.size1->size1);
-      }
-      if (v->jointSize >= 0) {
-        scope.Reapply(static_cast<int16_t>(f.attr.pipe[0]));
-        v->jointSize = static_cast<int16_t>(f.attr.pipe[0]);
-      }
+      TrySmallerPanelSize();
     }
     if (c.addFlag && c.list) *c.list += accepted;
-    // Write back from the points and sizes the host left.
-    a = {f.rec.pts[0], f.rec.start};
-    b = rect ? tagRVCT3{f.rec.pts[1], f.rec.pts[2]} : tagRVCT3{f.rec.start, f.rec.pts[1]};
+    WriteBackPreview();
+    return true;
+  }
+
+  bool ReducingSizesJoin() const {
+    const int16_t got = static_cast<int16_t>(exchanged ? f.attr.pipe[1] : f.attr.pipe[0]);
+    const int16_t want = exchanged ? s2->size1 : s1->size1;
+    const tagACD_RootMember* start = c.ctx && c.ctx->run ? &c.ctx->run->member[0] : nullptr;
+    return acmdRouteJointCodesCompatible(got, want, nullptr) && (!start || acmdRouteJointPairAllowed(got, want, start, 1));
+  }
+
+  // The next smaller size of the panel's list at the first end, or the first size throughout.
+  void TrySmallerPanelSize() {
+    const int16_t want = exchanged ? s2->size1 : s1->size1;
+    --panelIndex;
+    if (panelIndex >= 0) {
+      f.attr.pipe[0] = static_cast<uint16_t>(acmdRoutePanelSizeAt(c.ctx ? c.ctx->panel : nullptr, panelIndex));
+      for (int k = 1; k < 8; ++k) f.attr.pipe[k] = static_cast<uint16_t>(want);
+    } else {
+      for (auto& p : f.attr.pipe) p = static_cast<uint16_t>(c.size1->size1);
+    }
+    if (v->jointSize >= 0) {
+      scope->Reapply(static_cast<int16_t>(f.attr.pipe[0]));
+      v->jointSize = static_cast<int16_t>(f.attr.pipe[0]);
+    }
+  }
+
+  void WriteBackPreview() {
+    *c.line1 = {f.rec.pts[0], f.rec.start};
+    *c.line2 = rect ? tagRVCT3{f.rec.pts[1], f.rec.pts[2]} : tagRVCT3{f.rec.start, f.rec.pts[1]};
     switch (c.runKind) {
       case ACD_RUN_RECT:
         *c.size1 = f.Pair(0);
@@ -298,10 +341,30 @@ int makeElbow(ElbowCall c, Bend bend) {
         s1->size1 = static_cast<int16_t>(exchanged ? f.attr.pipe[1] : f.attr.pipe[0]);
         if (s2 != s1) s2->size1 = static_cast<int16_t>(exchanged ? f.attr.pipe[0] : f.attr.pipe[1]);
     }
-  } else {
+  }
+
+  // Commit: the elbow is made, moved back onto the start of the chain (always for the
+  // 45-degree elbow), joined, and the lines and sizes are read from its ends.
+  bool Create() {
     B_FigNode* node = f.Create(c.ctx ? c.ctx->run : nullptr);
-    if (!node) return undo();
-    // Placement: back onto the start of the chain (always for the 45-degree elbow).
+    if (!node) return false;
+    MoveOntoChain(node);
+    ACD_CRouteFitFrame::Join(node);
+    const std::vector<tagRPT3> o = ACD_CRouteFitFrame::Outline(node);
+    if (o.size() >= 3) {
+      *c.line1 = {o[1], o[0]};
+      *c.line2 = rect && o.size() >= 4 ? tagRVCT3{o[2], o[3]} : tagRVCT3{o[0], o[2]};
+    }
+    if (c.runKind == ACD_RUN_ROUND || c.runKind == ACD_RUN_REFR) {
+      acmdRouteFitReadEnd(node, 1, c.size1);
+    } else if (pipe) {
+      acmdRouteFitReadEnd(node, exchanged ? 2 : 1, c.size1);
+      if (c.size2) acmdRouteFitReadEnd(node, exchanged ? 1 : 2, c.size2);
+    }
+    return true;
+  }
+
+  void MoveOntoChain(B_FigNode* node) {
     tagRPT3 move{0, 0, 0};
     bool doMove = false;
     if (c.placement == 1) {
@@ -317,23 +380,35 @@ int makeElbow(ElbowCall c, Bend bend) {
       ACC_CMainDataGuard guard(0, 1);
       bobjSend(node, 337745, &move);
     }
-    ACD_CRouteFitFrame::Join(node);
-    const std::vector<tagRPT3> o = ACD_CRouteFitFrame::Outline(node);
-    if (o.size() >= 3) {
-      a = {o[1], o[0]};
-      b = rect && o.size() >= 4 ? tagRVCT3{o[2], o[3]} : tagRVCT3{o[0], o[2]};
-    }
-    if (c.runKind == ACD_RUN_ROUND || c.runKind == ACD_RUN_REFR) {
-      acmdRouteFitReadEnd(node, 1, c.size1);
-    } else if (pipe) {
-      acmdRouteFitReadEnd(node, exchanged ? 2 : 1, c.size1);
-      if (c.size2) acmdRouteFitReadEnd(node, exchanged ? 1 : 2, c.size2);
-    }
   }
-  if (backward) acmdRouteCopyReversed(c.line1, c.line2);
-  if (reducing) v->runForward = forwardBefore;
-  return 1;
-}
+
+  int Undo() {
+    if (backward) acmdRouteCopyReversed(c.line1, c.line2);
+    acmdRouteFitShiftZ(c.line1, -dz1);
+    acmdRouteFitShiftZ(c.line2, -dz2);
+    if (reducing) v->runForward = forwardBefore;
+    return 0;
+  }
+
+  ElbowCall c;
+  const Bend bend;
+  const bool pipe = c.runKind == ACD_RUN_PIPE || c.runKind == ACD_RUN_DRAIN;
+  const bool rect = c.runKind == ACD_RUN_RECT;
+  tagACD_RootData* v = nullptr;
+  ACD_CRouteFitFrame f;
+  std::optional<ACD_CRouteJointScope> scope;
+  std::string code;
+  tagACD_RouteSize* s1 = nullptr;  // the sizes in the order the part is made
+  tagACD_RouteSize* s2 = nullptr;
+  uint8_t forwardBefore = 1;
+  bool reducing = false, exchanged = false, backward = false;
+  int panelIndex = -1;
+  int16_t jointSize = -1;
+  double dz1 = 0, dz2 = 0;
+  tagRPT3 reference{}, cornerBefore{};
+};
+
+int makeElbow(const ElbowCall& c, Bend bend) { return ElbowBuilder(c, bend).Build(); }
 
 }  // namespace
 

@@ -167,14 +167,16 @@ struct tagACD_RootData {
   uint8_t lockedForm;
   uint8_t elbowRetry;         // 1 = the level-leg handlers rerun their upper elbow as a trial
   int16_t prevRunSize[2];     // size of the previous run (its 90-degree leg is a threshold)
-  // Kept by the segment end builder and the rectangular handlers: the outline flag (1 = the end
-  // outline is drawn after a size change at an end), the leg-order flags of the rectangular and
-  // of the round fittings that replace a bend (non-zero: the fitting's legs are taken the other
-  // way round), the side of the run (0 none, 1 left, 2 right) and the segment the handlers leave
-  // in the preview modes (the rectangular end handlers measure their turn from it).
+  // Kept by the end-connection builders: the outline flag (1 = the end's outline point may
+  // serve as reference point, and the end's outline is drawn), the member made last at a joint,
+  // the route direction flag and the leg-order flags of a replaced fitting (ducts, pipes).
   uint8_t outlineFlag;
-  uint8_t legOrderRect;
-  uint8_t legOrderRound;
+  B_FigNode* lastJoint;
+  uint8_t routeDir;
+  uint8_t legOrder[2];
+  // Kept by the segment end builder and the rectangular handlers: the side of the run (0 none,
+  // 1 left, 2 right) and the segment the handlers leave in the preview modes (the rectangular end
+  // handlers measure their turn from it).
   int32_t runSide;
   tagRVCT3 previewSeg;
 };
@@ -248,8 +250,8 @@ struct tagACD_RootRun {
   tagRPT lastRiseDropPlan;
   B_FigNode* hidden[2];       // hidden at commit when the end state is 2, then cleared
   int32_t zeroOffset;         // set by the level test of a run under way, cleared after dispatch
+  tagRVCT3 lastSegment;       // the last segment laid, written by the run builders
   // Kept by the segment end builder and the turn handlers.
-  tagRVCT3 lastSeg;           // the last segment laid at a run end
   uint8_t keepLine;           // 1 = the last segment is placed one length behind the segment
   int32_t levelHandBack;      // non-zero: a rectangular size change at an end hands the level back
   uint8_t cornerElbow;        // 1 = the last corner was a 90-degree elbow made for good

@@ -112,186 +112,214 @@ bool outlineInto(BGB_CSheet* sheet, tagACD_BziCreateParm* rec, B_CListForm* list
   return true;
 }
 
-// The shared body of the two straight-piece entries.
-B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn, tagACD_RouteSize* size,
-                        B_CListForm* list, int mode, int runKind, int drawRequest, char sysKind, int16_t usage,
-                        uint32_t figKind, bool ex) {
-  if (!sheet || !stretch || !size) return nullptr;
-  // 1. Preparation.
-  BGB_CZum* cur = currentZum(sheet);
-  ZGB_CShoki* shokiCur = ZGB_sCSys.GetShoki(cur);
-  ZGB_CShoki* shoki = nullptr;
-  int16_t equip = 0;
-  if (ex) {
-    shoki = shokiCur;
-    figKind = FIG_KIND_MEMBER;
-  } else if (figKind == FIG_KIND_MEMBER || figKind == FIG_KIND_MEMBER_600) {
-    ZGB_CZZumGblPair* gbl = ZGB_sCSys.GetZZumGbl(cur, 0);
-    if (gbl) shoki = figKind == FIG_KIND_MEMBER ? &gbl->first->shoki : &gbl->second->shoki;
-    equip = figKind == FIG_KIND_MEMBER ? 5 : 6;
-  } else {
-    return nullptr;
-  }
-  if (!shoki || !shokiCur) return nullptr;
-  tagACD_BziCreateParm rec;
-  tagACD_BziAttrRec attr;
-  accInitSettingsParm(&rec);
-  accBziAttrRecInit(&attr);
-  acmdCopySettingsInto(&attr);
-  B_CAEAR<double> lengths(10, 10);
-  rec.zum = sheet->zum;
-  rec.shoki = shokiCur;
-  rec.productBlock = ex ? nullptr : shoki;
-  rec.attr = &attr;
-  rec.sheet = sheet;
-  const uint8_t rk = static_cast<uint8_t>(runKind & 0xFF);
-  rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, shokiCur,
-                                            static_cast<uint8_t>(drawRequest), rk, mode);
-  const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
+// The shared body of the two straight-piece entries: the pieces of one stretch, divided into
+// the standard lengths when the settings ask, or (outline modes) the stretch's outline only.
+// Build() runs the steps in order; the stretch is handed back the way it came, on the pieces'
+// axes.
+class StraightBuilder {
+ public:
+  StraightBuilder(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orient, tagACD_RouteSize* size, B_CListForm* list,
+                  int mode, int runKind, int drawRequest, char sysKind, int16_t usage, uint32_t figKind, bool ex)
+      : sheet(sheet), stretch(stretch), orientIn(orient), size(size), list(list), mode(mode),
+        rk(static_cast<uint8_t>(runKind & 0xFF)), drawRequest(drawRequest), sysKind(sysKind), usage(usage),
+        figKind(figKind), ex(ex) {}
 
-  // 2. A stretch without length makes nothing.
-  const double total = segLen(*stretch);
-  if (total < kLenTol) return nullptr;
-
-  // 3. Usage.
-  if ((mode == 3 || mode == 4) && rk == ACD_RUN_PIPE) {
-    sysKind = 0;
-    usage = static_cast<int16_t>(acmdFindYotoIndex(cur, 0, 25));
-  }
-  uint8_t sk = static_cast<uint8_t>(sysKind);
-  acmdSetPartYotoDefault(&sk, &usage, &rec);
-
-  // 4. Part code and size.
-  std::string code;
-  if (rk == ACD_RUN_RECT) {
-    code = "DDCTD01STT";
-    for (auto& p : attr.wh) {
-      p[0] = static_cast<uint16_t>(planKind == 2 ? size->size2 : size->size1);
-      p[1] = static_cast<uint16_t>(planKind == 2 ? size->size1 : size->size2);
+  B_FigNode* Build() {
+    if (!sheet || !stretch || !size || !FindSettings()) return nullptr;
+    FillRecords();
+    total = segLen(*stretch);
+    if (total < kLenTol) return nullptr;  // a stretch without length makes nothing
+    TakeUsage();
+    FillCodeAndSize();
+    TakeDirection();
+    if (!LayFirstPiece() || !LayFurtherPieces()) {
+      if (fromEnd) acmdRouteSwapEnds(stretch);
+      return nullptr;
     }
-  } else if (rk == ACD_RUN_ROUND) {
-    code = "DSPID01STT";
-    for (auto& d : attr.dia) d = static_cast<uint16_t>(size->size1);
-  } else if (rk == ACD_RUN_PIPE || rk == ACD_RUN_DRAIN) {
-    char pc[5] = {0};
-    if (usage >= 0 && usage < ZGB_PIPE_YOTO_COUNT) std::memcpy(pc, shoki->pipeYoto[usage].pipeFamily, 4);
-    code = std::string("PIPE") + pc;
-    int16_t n = size->size1;
-    if (n > 80 && n <= 100) n = 100;
-    if (ex && n == 175) n = 200;
-    size->size1 = n;
-    for (auto& p : attr.pipe) p = static_cast<uint16_t>(n);
-  } else {
-    code = "JREIR01STT";
-    for (int k = 0; k < 4; ++k) {
-      attr.refr1[k] = size->sizeA;
-      attr.refr2[k] = size->sizeB;
-    }
+    return Finish();
   }
-  attr.flag14 = 0;
-  attr.flag15 = 1;
-  attr.flag465 = 1;
-  attr.flag466 = 2;
-  attr.refrSingle = 0;
-  if (!(rk == ACD_RUN_RECT && planKind != 2)) attr.levelRef = 0;
-  for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  lstrCopyField(rec.code, code.c_str(), sizeof(rec.code) - 1);
 
-  // 5. Direction: without the build-direction flag the creator works from the stretch's end.
-  tagACD_RootData& st = acmdRootData;
-  tagACD_RootRun& run = acmdRootRun;
-  const bool fromEnd = st.buildFromStart == 0;
-  if (fromEnd) acmdRouteSwapEnds(stretch);
-  auto finishFail = [&]() -> B_FigNode* {
-    if (fromEnd) acmdRouteSwapEnds(stretch);
-    return nullptr;
-  };
-  const tagRPT3 orient = *orientIn;
-  const tagRPT3 dir = unitDir(*stretch);
-  const bool outline = acmdRouteIsOutlineMode(mode);
-  const bool divide = shoki->general.divideStraight == 1;
-  const bool tablePipe = (rk == ACD_RUN_PIPE || rk == ACD_RUN_DRAIN) && shoki->general.pipeLenFromMaster == 1;
+ private:
+  // The settings block of the product kind: the current drawing's for the Ex entry, else the
+  // first or second of the drawing's global pair by the figure kind.
+  bool FindSettings() {
+    cur = currentZum(sheet);
+    shokiCur = ZGB_sCSys.GetShoki(cur);
+    if (ex) {
+      shoki = shokiCur;
+      figKind = FIG_KIND_MEMBER;
+    } else if (figKind == FIG_KIND_MEMBER || figKind == FIG_KIND_MEMBER_600) {
+      ZGB_CZZumGblPair* gbl = ZGB_sCSys.GetZZumGbl(cur, 0);
+      if (gbl) shoki = figKind == FIG_KIND_MEMBER ? &gbl->first->shoki : &gbl->second->shoki;
+      equip = figKind == FIG_KIND_MEMBER ? 5 : 6;
+    } else {
+      return false;
+    }
+    return shoki && shokiCur;
+  }
 
-  // 6. The first piece's record.
-  placeRecord(&rec, stretch->s, stretch->e, orient);
-  rec.flag552 = 0;
-  rec.flag553 = 0;
+  void FillRecords() {
+    accInitSettingsParm(&rec);
+    accBziAttrRecInit(&attr);
+    acmdCopySettingsInto(&attr);
+    rec.zum = sheet->zum;
+    rec.shoki = shokiCur;
+    rec.productBlock = ex ? nullptr : shoki;
+    rec.attr = &attr;
+    rec.sheet = sheet;
+    rec.drawStyle = acmdRouteDrawStyleAtScale(sheet, shokiCur, static_cast<uint8_t>(drawRequest), rk, mode);
+    planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
+  }
 
-  int n = 0;
-  double r = 0, L = 0;
-  uint32_t nextLen = 1;
-  B_FigNode* last = nullptr;
-  if (outline) {
-    // 7. Outline only: the whole stretch, no division.
-    if (!outlineInto(sheet, &rec, list, rk)) return finishFail();
-  } else {
-    // 8. Division into standard lengths.
-    if (divide) {
-      bool remFirst = fromEnd;
-      if (st.reverseLayout == 1) remFirst = !remFirst;
-      if (tablePipe) acmdListPieceLengths(rec, &lengths, figKind);
-      divideStretch(total, accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet), tablePipe ? &lengths : nullptr,
-                    remFirst, &n, &r, &L);
-      if (shorter(L, total)) {
-        rec.pts[0] = along(stretch->s, dir, L);
-        run.stdLength = L;
-        if (remFirst && std::fabs(r) > kRemTol) {
-          rec.pts[0] = along(stretch->s, dir, r);
-          r = 0;
-        } else {
-          --n;
-        }
+  // A pipe of the trial modes 3 and 4 takes the usage of the system's kind 25.
+  void TakeUsage() {
+    if ((mode == 3 || mode == 4) && rk == ACD_RUN_PIPE) {
+      sysKind = 0;
+      usage = static_cast<int16_t>(acmdFindYotoIndex(cur, 0, 25));
+    }
+    uint8_t sk = static_cast<uint8_t>(sysKind);
+    acmdSetPartYotoDefault(&sk, &usage, &rec);
+  }
+
+  void FillCodeAndSize() {
+    std::string code;
+    if (rk == ACD_RUN_RECT) {
+      code = "DDCTD01STT";
+      for (auto& p : attr.wh) {
+        p[0] = static_cast<uint16_t>(planKind == 2 ? size->size2 : size->size1);
+        p[1] = static_cast<uint16_t>(planKind == 2 ? size->size1 : size->size2);
+      }
+    } else if (rk == ACD_RUN_ROUND) {
+      code = "DSPID01STT";
+      for (auto& d : attr.dia) d = static_cast<uint16_t>(size->size1);
+    } else if (rk == ACD_RUN_PIPE || rk == ACD_RUN_DRAIN) {
+      char pc[5] = {0};
+      if (usage >= 0 && usage < ZGB_PIPE_YOTO_COUNT) std::memcpy(pc, shoki->pipeYoto[usage].pipeFamily, 4);
+      code = std::string("PIPE") + pc;
+      int16_t n = size->size1;
+      if (n > 80 && n <= 100) n = 100;
+      if (ex && n == 175) n = 200;
+      size->size1 = n;
+      for (auto& p : attr.pipe) p = static_cast<uint16_t>(n);
+    } else {
+      code = "JREIR01STT";
+      for (int k = 0; k < 4; ++k) {
+        attr.refr1[k] = size->sizeA;
+        attr.refr2[k] = size->sizeB;
       }
     }
-    // 9. The first piece.
+    attr.flag14 = 0;
+    attr.flag15 = 1;
+    attr.flag465 = 1;
+    attr.flag466 = 2;
+    attr.refrSingle = 0;
+    if (!(rk == ACD_RUN_RECT && planKind != 2)) attr.levelRef = 0;
+    for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    lstrCopyField(rec.code, code.c_str(), sizeof(rec.code) - 1);
+  }
+
+  // Without the build-direction flag the pieces are laid from the stretch's end.
+  void TakeDirection() {
+    fromEnd = st.buildFromStart == 0;
+    if (fromEnd) acmdRouteSwapEnds(stretch);
+    orient = *orientIn;
+    dir = unitDir(*stretch);
+    divide = shoki->general.divideStraight == 1;
+    tablePipe = (rk == ACD_RUN_PIPE || rk == ACD_RUN_DRAIN) && shoki->general.pipeLenFromMaster == 1;
+  }
+
+  // The first piece over the whole stretch, shortened to the standard length when the stretch
+  // is divided (to the rest when the rest comes first). An outline is never divided.
+  bool LayFirstPiece() {
+    placeRecord(&rec, stretch->s, stretch->e, orient);
+    rec.flag552 = 0;
+    rec.flag553 = 0;
+    if (outline) return outlineInto(sheet, &rec, list, rk);
+    if (divide) DivideFirstPiece();
     last = createPiece(sheet, figKind, &rec);
-    if (!last) return finishFail();
+    if (!last) return false;
     acmdUpdateMemberBoki(last, stretch, 0, 0);
     joinPiece(last);
+    return true;
   }
+
+  void DivideFirstPiece() {
+    bool remFirst = fromEnd;
+    if (st.reverseLayout == 1) remFirst = !remFirst;
+    if (tablePipe) acmdListPieceLengths(rec, &lengths, figKind);
+    divideStretch(total, accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet), tablePipe ? &lengths : nullptr,
+                  remFirst, &n, &r, &L);
+    if (!shorter(L, total)) return;
+    rec.pts[0] = along(stretch->s, dir, L);
+    run.stdLength = L;
+    if (remFirst && std::fabs(r) > kRemTol) {
+      rec.pts[0] = along(stretch->s, dir, r);
+      r = 0;
+    } else {
+      --n;
+    }
+  }
+
   // The host reports a created piece's length in the drawing's own units; on the sheet it is
   // converted as every further start is moved on by it, so that the test for more pieces and
   // the steps between them measure the same length. An outline reports its sheet length.
-  auto step = [&](double reported) { return outline ? reported : accScaleByView3(reported, sheet); };
-  const double P = step(rec.length);
+  double Step(double reported) const { return outline ? reported : accScaleByView3(reported, sheet); }
 
-  // 10. Further pieces.
-  B_FigNode* first = last;
-  tagRVCT3 firstAxis{rec.start, rec.pts[0]};
-  if (!outline) axisOf(first, &firstAxis);
-  run.stdLength = kLargest;
-  if (shorter(P, total) && P > kLenTol) {
+  // The pieces after the first, each starting where the one before ended, and the rest.
+  bool LayFurtherPieces() {
+    first = last;
+    firstAxis = {rec.start, rec.pts[0]};
+    if (!outline) axisOf(first, &firstAxis);
+    const double P = Step(rec.length);
+    run.stdLength = kLargest;
+    if (!shorter(P, total) || P <= kLenTol) return true;
     if (!divide) {
       run.stdLength = rec.length;
       n = static_cast<int>(total / P) - 1;
       r = std::fmod(total, P);
     }
-    auto layNext = [&](const tagRPT3& from, const tagRPT3& to) -> bool {
-      placeRecord(&rec, from, to, orient);
-      if (outline) return outlineInto(sheet, &rec, list, rk);
-      B_FigNode* piece = createPiece(sheet, figKind, &rec);
-      if (!piece) return false;
-      joinPiece(piece);
-      last = piece;
-      return true;
-    };
     for (int i = 0; i < n; ++i) {
-      tagRPT3 from = along(rec.start, dir, step(rec.length));
+      const tagRPT3 from = along(rec.start, dir, Step(rec.length));
       if (divide && tablePipe && nextLen < lengths.count) L = lengths.data[nextLen++];
-      tagRPT3 to = divide ? along(from, dir, L) : stretch->e;
-      if (!layNext(from, to)) return finishFail();
+      const tagRPT3 to = divide ? along(from, dir, L) : stretch->e;
+      if (!LayNext(from, to)) return false;
     }
-    if (std::fabs(r) > kRemTol) {
-      tagRPT3 from = along(rec.start, dir, step(rec.length));
-      if (!layNext(from, stretch->e)) return finishFail();
-    }
+    if (std::fabs(r) > kRemTol) return LayNext(along(rec.start, dir, Step(rec.length)), stretch->e);
+    return true;
   }
 
-  // 11. Finish.
-  if (mode == 0) linkCheck(last, shokiCur);
-  if (outline) {
-    stretch->s = rec.start;
-    stretch->e = rec.pts[0];
+  bool LayNext(const tagRPT3& from, const tagRPT3& to) {
+    placeRecord(&rec, from, to, orient);
+    if (outline) return outlineInto(sheet, &rec, list, rk);
+    B_FigNode* piece = createPiece(sheet, figKind, &rec);
+    if (!piece) return false;
+    joinPiece(piece);
+    last = piece;
+    return true;
+  }
+
+  // The stretch and size handed back: an outline's from its record, made pieces' from the
+  // last piece's axis and connecting size (from the first piece's when laid from the end).
+  B_FigNode* Finish() {
+    if (mode == 0) linkCheck(last, shokiCur);
+    if (outline) {
+      stretch->s = rec.start;
+      stretch->e = rec.pts[0];
+      ReadOutlineSize();
+    } else {
+      axisOf(last, stretch);
+      acmdReadConnectSize(sheet->zum, static_cast<int32_t>(last->id), 1, size);
+    }
+    B_FigNode* result = outline ? nullptr : last;
+    if (divide && fromEnd) {
+      *stretch = firstAxis;
+      if (!outline) result = first;
+    }
+    if (fromEnd) acmdRouteSwapEnds(stretch);
+    return result;
+  }
+
+  void ReadOutlineSize() {
     if (rk == ACD_RUN_RECT) {
       size->size1 = static_cast<int16_t>(planKind == 2 ? attr.wh[0][1] : attr.wh[0][0]);
       size->size2 = static_cast<int16_t>(planKind == 2 ? attr.wh[0][0] : attr.wh[0][1]);
@@ -303,17 +331,50 @@ B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn,
       size->sizeA = attr.refr1[0];
       size->sizeB = attr.refr2[0];
     }
-  } else {
-    axisOf(last, stretch);
-    acmdReadConnectSize(sheet->zum, static_cast<int32_t>(last->id), 1, size);
   }
-  B_FigNode* result = outline ? nullptr : last;
-  if (divide && fromEnd) {
-    *stretch = firstAxis;
-    if (!outline) result = first;
-  }
-  if (fromEnd) acmdRouteSwapEnds(stretch);
-  return result;
+
+  BGB_CSheet* const sheet;
+  tagRVCT3* const stretch;
+  const tagRPT3* const orientIn;
+  tagACD_RouteSize* const size;
+  B_CListForm* const list;
+  const int mode;
+  const uint8_t rk;
+  const int drawRequest;
+  char sysKind;
+  int16_t usage;
+  uint32_t figKind;
+  const bool ex;
+
+  BGB_CZum* cur = nullptr;
+  ZGB_CShoki* shokiCur = nullptr;
+  ZGB_CShoki* shoki = nullptr;  // the product kind's settings
+  int16_t equip = 0;
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  B_CAEAR<double> lengths{10, 10};
+  int planKind = BGB_PLAN_VIEW;
+  double total = 0;
+  tagACD_RootData& st = acmdRootData;
+  tagACD_RootRun& run = acmdRootRun;
+  const bool outline = acmdRouteIsOutlineMode(mode);
+  bool fromEnd = false;
+  tagRPT3 orient{}, dir{};
+  bool divide = false;
+  bool tablePipe = false;
+  int n = 0;
+  double r = 0, L = 0;
+  uint32_t nextLen = 1;
+  B_FigNode* last = nullptr;
+  B_FigNode* first = nullptr;
+  tagRVCT3 firstAxis{};
+};
+
+B_FigNode* makeStraight(BGB_CSheet* sheet, tagRVCT3* stretch, tagRPT3* orientIn, tagACD_RouteSize* size,
+                        B_CListForm* list, int mode, int runKind, int drawRequest, char sysKind, int16_t usage,
+                        uint32_t figKind, bool ex) {
+  return StraightBuilder(sheet, stretch, orientIn, size, list, mode, runKind, drawRequest, sysKind, usage, figKind, ex)
+      .Build();
 }
 
 }  // namespace
@@ -376,165 +437,175 @@ int runKindOfPiece(B_FigNode* piece) {
 
 }  // namespace
 
-B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient,
-                                    tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
-                                    int drawRequest, uint8_t reshape, char sysKind, int16_t usage, uint32_t figKind,
-                                    int doLinkCheck, ZFG_CHGroupAttInf* groupAttr, int jointInfo) {
-  if (!sheet || !stretch || !orient || !size) return nullptr;
-  // 1. Settings of the existing piece.
-  const bool alive = piece && bfigIsAlive(piece);
-  BGB_CZum* zum = alive ? bfigGetNodeZum(piece) : currentZum(sheet);
-  if (alive && memberKindOf(piece)) figKind = memberKindOf(piece);
-  const int16_t equip = figKind == FIG_KIND_MEMBER ? 5 : figKind == FIG_KIND_MEMBER_600 ? 6 : 0;
-  ZGB_CShoki* shoki = alive ? ZGB_sCSys.GetShokiFigEqup(figKind, zum) : ZGB_sCSys.GetShoki(zum);
-  // 2. Pipes laid by the re-layout take the flow-less usage.
-  if ((mode == 3 || mode == 4) && (runKind & 0xFF) == ACD_RUN_PIPE) {
-    sysKind = 0;
-    usage = static_cast<int16_t>(acmdFindYotoIndex(zum, 0, 25));
-  }
-  const bool modifies = mode == 0 || mode == 3;
-  // 3. A stretch without length removes the piece.
-  if (modifies && alive && segLen(*stretch) < kLenTol) {
-    ACC_CMainDataGuard guard(0, 1);
-    bobjDelete(piece, 0);
-    return nullptr;
-  }
-  const bool straight = alive && bobjSend(piece, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
+namespace {
 
-  if (!(modifies && straight && shoki)) {
-    // Fallback: lay new pieces with the existing piece's kind and size.
-    bool swapped = false;
-    if (straight) {
-      tagRVCT3 axis;
-      if (axisOf(piece, &axis) && segLen(*stretch) >= kLenTol && !sameDir(unitDir(*stretch), unitDir(axis))) {
-        acmdRouteSwapEnds(stretch);
-        swapped = true;
-      }
-      tagACD_RouteSize own{};
-      acmdReadConnectSize(zum, static_cast<int32_t>(piece->id), 0, &own);
-      switch (zfigBziGetSubID(piece) & 0xF000) {
-        case 0x2000: runKind = ACD_RUN_PIPE; break;
-        case 0x1000: runKind = ACD_RUN_ROUND; break;
-        case 0x0000: runKind = ACD_RUN_RECT; break;
-        case 0x3000: runKind = ACD_RUN_REFR; break;   // both diameters carry on
-        default: runKind = ACD_RUN_PIPE; break;
-      }
-      if (runKind == ACD_RUN_REFR) {
-        size->sizeA = own.sizeA;
-        size->sizeB = own.sizeB;
-      } else {
-        size->size1 = own.size1;
-        size->size2 = runKind == ACD_RUN_RECT ? own.size2 : 0;
-      }
-      drawRequest = acmdReadMemberAttr(zum, piece) == 1 ? 1 : 2;
+// A run laid afresh beside an existing piece that cannot be reshaped: new pieces with the
+// existing straight's kind and size (when it is one), in its direction.
+B_FigNode* layFreshRun(BGB_CSheet* sheet, B_FigNode* piece, bool straight, BGB_CZum* zum, tagRVCT3* stretch,
+                       tagRPT3* orient, tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
+                       int drawRequest, char sysKind, int16_t usage, uint32_t figKind) {
+  bool swapped = false;
+  if (straight) {
+    tagRVCT3 axis;
+    if (axisOf(piece, &axis) && segLen(*stretch) >= kLenTol && !sameDir(unitDir(*stretch), unitDir(axis))) {
+      acmdRouteSwapEnds(stretch);
+      swapped = true;
     }
-    B_FigNode* made = acmdRouteMakeStraightPiece(sheet, stretch, orient, size, list, mode, runKind, passed,
-                                                 drawRequest, sysKind, usage, figKind ? figKind : FIG_KIND_MEMBER);
-    // A pipe piece that joins a member of an isometric drawing is marked for it.
-    if (made && (zfigBziGetSubID(made) & 0xF000) == 0x2000) {
-      std::vector<ZBA_ConnEntry> joints = acmdQueryAttrList<ZBA_ConnEntry>(made, BZA_CONNECT);
-      B_FigNode* first = joints.empty() ? nullptr : bfigNode(bfigGetNodeZum(made), static_cast<uint32_t>(joints[0].id));
-      if (first && bobjSend(first, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) zfigSetPramAisomeCreate(made);
+    tagACD_RouteSize own{};
+    acmdReadConnectSize(zum, static_cast<int32_t>(piece->id), 0, &own);
+    switch (zfigBziGetSubID(piece) & 0xF000) {
+      case 0x2000: runKind = ACD_RUN_PIPE; break;
+      case 0x1000: runKind = ACD_RUN_ROUND; break;
+      case 0x0000: runKind = ACD_RUN_RECT; break;
+      case 0x3000: runKind = ACD_RUN_REFR; break;   // both diameters carry on
+      default: runKind = ACD_RUN_PIPE; break;
     }
-    if (swapped) acmdRouteSwapEnds(stretch);
+    if (runKind == ACD_RUN_REFR) {
+      size->sizeA = own.sizeA;
+      size->sizeB = own.sizeB;
+    } else {
+      size->size1 = own.size1;
+      size->size2 = runKind == ACD_RUN_RECT ? own.size2 : 0;
+    }
+    drawRequest = acmdReadMemberAttr(zum, piece) == 1 ? 1 : 2;
+  }
+  B_FigNode* made = acmdRouteMakeStraightPiece(sheet, stretch, orient, size, list, mode, runKind, passed, drawRequest,
+                                               sysKind, usage, figKind ? figKind : FIG_KIND_MEMBER);
+  // A pipe piece that joins a member of an isometric drawing is marked for it.
+  if (made && (zfigBziGetSubID(made) & 0xF000) == 0x2000) {
+    std::vector<ZBA_ConnEntry> joints = acmdQueryAttrList<ZBA_ConnEntry>(made, BZA_CONNECT);
+    B_FigNode* first = joints.empty() ? nullptr : bfigNode(bfigGetNodeZum(made), static_cast<uint32_t>(joints[0].id));
+    if (first && bobjSend(first, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) zfigSetPramAisomeCreate(made);
+  }
+  if (swapped) acmdRouteSwapEnds(stretch);
+  return made;
+}
+
+// An existing straight reshaped onto a stretch (or copied onto it), with copies of the standard
+// length (the rest last) or one copy to the stretch's end following when the piece falls short.
+// The caller's orientation is given back whatever happens; the stretch goes back to the caller's
+// direction when the run is made.
+class StraightReshape {
+ public:
+  StraightReshape(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient, ZGB_CShoki* shoki,
+                  int runKind, int16_t equip, uint32_t figKind, ZFG_CHGroupAttInf* groupAttr)
+      : sheet(sheet), piece(piece), stretch(stretch), orient(orient), callerOrient(*orient), shoki(shoki),
+        rk(static_cast<uint8_t>(((runKind & 0xFF) == 0xFF ? runKindOfPiece(piece) : runKind) & 0xFF)), equip(equip),
+        figKind(figKind), groupAttr(groupAttr) {}
+
+  B_FigNode* Build(int mode, uint8_t reshape, int doLinkCheck, int jointInfo) {
+    TakeDirection();
+    TakeOrientation();
+    FirstWorkAxis();
+    B_FigNode* made = ShapeFirst(reshape) && JoinFirst(reshape, jointInfo) ? LayFollowing() : nullptr;
+    *orient = callerOrient;
+    if (!made) return nullptr;
+    if (doLinkCheck && mode == 0) LinkCheckLast();
+    if (against) acmdRouteSwapEnds(stretch);
     return made;
   }
 
-  // Reshaping path.
-  tagACD_RootData& st = acmdRootData;
-  tagACD_RootRun& run = acmdRootRun;
-  if ((runKind & 0xFF) == 0xFF) runKind = runKindOfPiece(piece);
-  const uint8_t rk = static_cast<uint8_t>(runKind & 0xFF);
-  tagRVCT3 pieceAxis;
-  tagRPT3 orientPt;
-  axisOf(piece, &pieceAxis, &orientPt);
-  const double total = segLen(*stretch);
-  const bool divide = shoki->general.divideStraight == 1;
-  const bool tablePipe = (rk == ACD_RUN_PIPE || rk == ACD_RUN_DRAIN) && shoki->general.pipeLenFromMaster == 1;
-  const bool against = total >= kLenTol && !sameDir(unitDir(*stretch), unitDir(pieceAxis));
-  bool remFirst = against;
-  if (st.reverseLayout == 1) remFirst = !remFirst;
-  if (against) acmdRouteSwapEnds(stretch);
-  // 4. A rectangular piece keeps its own orientation.
-  const tagRPT3 callerOrient = *orient;
-  if (bobjSend(piece, ZFG_MSG_IS_RECT_MEMBER, nullptr) == 1) {
-    tagRPT3 v{orientPt.x - pieceAxis.s.x, orientPt.y - pieceAxis.s.y, orientPt.z - pieceAxis.s.z};
-    double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    if (l > 0) *orient = {v.x / l, v.y / l, v.z / l};
+ private:
+  // The pieces are laid in the piece's own direction; a divided stretch laid against it puts
+  // the rest first (the layout flag turns that round).
+  void TakeDirection() {
+    axisOf(piece, &pieceAxis, &orientPt);
+    total = segLen(*stretch);
+    divide = shoki->general.divideStraight == 1;
+    tablePipe = (rk == ACD_RUN_PIPE || rk == ACD_RUN_DRAIN) && shoki->general.pipeLenFromMaster == 1;
+    against = total >= kLenTol && !sameDir(unitDir(*stretch), unitDir(pieceAxis));
+    remFirst = against;
+    if (acmdRootData.reverseLayout == 1) remFirst = !remFirst;
+    if (against) acmdRouteSwapEnds(stretch);
   }
-  const tagRPT3 dir = unitDir(*stretch);
-  // 5. The first work axis.
-  B_CAEAR<double> lengths(10, 10);
-  int n = 0;
-  double r = 0, L = 0;
-  tagRVCT3 work = *stretch;
-  if (divide) {
+
+  // A rectangular piece keeps its own orientation.
+  void TakeOrientation() {
+    if (bobjSend(piece, ZFG_MSG_IS_RECT_MEMBER, nullptr) == 1) {
+      const tagRPT3 v{orientPt.x - pieceAxis.s.x, orientPt.y - pieceAxis.s.y, orientPt.z - pieceAxis.s.z};
+      const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+      if (l > 0) *orient = {v.x / l, v.y / l, v.z / l};
+    }
+    dir = unitDir(*stretch);
+  }
+
+  // The first piece's axis: the whole stretch, or the standard length (the rest when it comes
+  // first) of a divided one.
+  void FirstWorkAxis() {
+    work = *stretch;
+    if (!divide) return;
     if (tablePipe) acmdListMemberPieceLengths(piece, stretch, &lengths);
     divideStretch(total, accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet), tablePipe ? &lengths : nullptr,
                   remFirst, &n, &r, &L);
-    if (shorter(L, total)) {
-      work.e = along(work.s, dir, L);
-      run.stdLength = L;
-      if (remFirst && std::fabs(r) > kRemTol) {
-        work.e = along(work.s, dir, r);
-        r = 0;
-      } else {
-        --n;
-      }
+    if (!shorter(L, total)) return;
+    work.e = along(work.s, dir, L);
+    acmdRootRun.stdLength = L;
+    if (remFirst && std::fabs(r) > kRemTol) {
+      work.e = along(work.s, dir, r);
+      r = 0;
+    } else {
+      --n;
     }
   }
-  auto finish = [&](B_FigNode* result) {
-    *orient = callerOrient;
-    return result;
-  };
-  // 6. Reshape the piece, or lay a copy of it, on the work axis.
-  std::vector<tagRPT3> portsBefore;
-  for (const ZFG_PortEntry& p : accPortList(piece)) portsBefore.push_back(p.point);
-  B_FigNode* cur = piece;
-  if (reshape) {
-    ChangeRec chg(piece, work.s, work.e, *orient);
-    ACC_CMainDataGuard guard(0, 1);
-    bobjSend(piece, FIT_MSG_NEW_FORM, &chg.rec);
-  } else {
-    cur = copyPiece(sheet, figKind, piece, work.s, work.e, *orient);
-    if (!cur) return finish(nullptr);
-    giveGroup(groupAttr, cur);
+
+  // The piece reshaped onto the work axis, or a copy of it laid there, and its annotation.
+  bool ShapeFirst(uint8_t reshape) {
+    for (const ZFG_PortEntry& p : accPortList(piece)) portsBefore.push_back(p.point);
+    cur = piece;
+    if (reshape) {
+      ChangeRec chg(piece, work.s, work.e, *orient);
+      ACC_CMainDataGuard guard(0, 1);
+      bobjSend(piece, FIT_MSG_NEW_FORM, &chg.rec);
+    } else {
+      cur = copyPiece(sheet, figKind, piece, work.s, work.e, *orient);
+      if (!cur) return false;
+      giveGroup(groupAttr, cur);
+    }
+    first = cur;
+    firstWork = work;
+    acmdUpdateMemberBoki(cur, stretch, 0, 0);
+    return true;
   }
-  B_FigNode* first = cur;
-  tagRVCT3 firstWork = work;
-  // 7. Annotation of the first piece.
-  acmdUpdateMemberBoki(cur, stretch, 0, 0);
-  // 8. Joint information: a copy joins all its ports, a reshaped piece the ports that moved.
-  if (jointInfo) {
+
+  // Joint information: a copy joins all its ports, a reshaped piece the ports that moved.
+  bool JoinFirst(uint8_t reshape, int jointInfo) {
+    if (!jointInfo) return true;
     ACC_CMainDataGuard guard(0, 1);
     if (!reshape) {
       zfigSetBziSetugoInfo(cur, 0, 0, nullptr, nullptr);
-    } else {
-      std::vector<uint16_t> changed;
-      const std::vector<ZFG_PortEntry> now = accPortList(cur);
-      for (size_t i = 0; i < now.size(); ++i) {
-        const tagRPT3& at = now[i].point;
-        bool moved = i >= portsBefore.size() || std::fabs(at.x - portsBefore[i].x) > 1e-9 ||
-                     std::fabs(at.y - portsBefore[i].y) > 1e-9 || std::fabs(at.z - portsBefore[i].z) > 1e-9;
-        if (moved) changed.push_back(static_cast<uint16_t>(i));
-      }
-      if (!changed.empty()) zfigSetBziSetugoInfo(cur, static_cast<int>(changed.size()), 0, nullptr, changed.data());
+      return true;
     }
+    std::vector<uint16_t> changed;
+    const std::vector<ZFG_PortEntry> now = accPortList(cur);
+    for (size_t i = 0; i < now.size(); ++i) {
+      const tagRPT3& at = now[i].point;
+      const bool moved = i >= portsBefore.size() || std::fabs(at.x - portsBefore[i].x) > 1e-9 ||
+                         std::fabs(at.y - portsBefore[i].y) > 1e-9 || std::fabs(at.z - portsBefore[i].z) > 1e-9;
+      if (moved) changed.push_back(static_cast<uint16_t>(i));
+    }
+    if (!changed.empty()) zfigSetBziSetugoInfo(cur, static_cast<int>(changed.size()), 0, nullptr, changed.data());
+    return true;
   }
-  // 9. The piece's new axis.
-  tagRVCT3 axis;
-  axisOf(cur, &axis);
-  B_FigNode* result = cur;
-  tagRVCT3 resultWork = work;
-  if (divide && shorter(segLen(axis), total)) {
-    // 10. Copies of the standard length follow, the rest last.
-    run.stdLength = L;
+
+  // What follows a first piece that falls short of the stretch. The answer is the piece the
+  // caller goes on from: the last made, or the first when the rest came first.
+  B_FigNode* LayFollowing() {
+    tagRVCT3 axis;
+    axisOf(cur, &axis);
+    if (!shorter(segLen(axis), total)) return cur;
+    if (!divide) {
+      // Without division one copy runs from the piece's end to the stretch's end.
+      B_FigNode* cp = CopyAfter(axis.e, stretch->e);
+      return cp;
+    }
+    acmdRootRun.stdLength = L;
+    tagRVCT3 resultWork = work;
     uint32_t nextLen = 1;
     for (int i = 0; i < n; ++i) {
       if (tablePipe && nextLen < lengths.count) L = lengths.data[nextLen++];
-      tagRPT3 s = axis.e, e = along(axis.e, dir, L);
+      const tagRPT3 s = axis.e, e = along(axis.e, dir, L);
       B_FigNode* cp = copyPiece(sheet, figKind, cur, s, e, *orient);
-      if (!cp) return finish(nullptr);
+      if (!cp) return nullptr;
       giveGroup(groupAttr, cp);
       joinPiece(cp);
       cur = cp;
@@ -542,36 +613,90 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
       axisOf(cur, &axis);
     }
     if (!remFirst && std::fabs(r) > kRemTol) {
-      tagRPT3 s = axis.e;
-      B_FigNode* cp = copyPiece(sheet, figKind, cur, s, stretch->e, *orient);
-      if (!cp) return finish(nullptr);
-      joinPiece(cp);
-      cur = cp;
+      const tagRPT3 s = axis.e;
+      if (!CopyAfter(s, stretch->e)) return nullptr;
       resultWork = {s, stretch->e};
     }
-    result = cur;
+    B_FigNode* result = cur;
     if (remFirst || cur == first) {
       result = first;
       resultWork = firstWork;
     }
     *stretch = resultWork;
-  } else if (!divide && shorter(segLen(axis), total)) {
-    // 11. Without division one copy runs from the piece's end to the stretch's end.
-    B_FigNode* cp = copyPiece(sheet, figKind, cur, axis.e, stretch->e, *orient);
-    if (!cp) return finish(nullptr);
-    joinPiece(cp);
-    result = cp;
-    cur = cp;
+    return result;
   }
-  // 12. The link and annotation check of the last piece made.
-  if (doLinkCheck && mode == 0) {
+
+  B_FigNode* CopyAfter(const tagRPT3& s, const tagRPT3& e) {
+    B_FigNode* cp = copyPiece(sheet, figKind, cur, s, e, *orient);
+    if (!cp) return nullptr;
+    joinPiece(cp);
+    cur = cp;
+    return cp;
+  }
+
+  // The link and annotation check of the last piece made.
+  void LinkCheckLast() {
     const ZGB_CShoki* shokiCur = ZGB_sCSys.GetShoki(currentZum(sheet));
     ACC_CMainDataGuard guard(0, 1);
     aclLinkChknBziBokiDraw(cur, shokiCur && shokiCur->general.bokiOn ? 1 : 0, nullptr, 0);
   }
-  // The stretch goes back to the caller's direction.
-  if (against) acmdRouteSwapEnds(stretch);
-  return finish(result);
+
+  BGB_CSheet* const sheet;
+  B_FigNode* const piece;
+  tagRVCT3* const stretch;
+  tagRPT3* const orient;
+  const tagRPT3 callerOrient;
+  ZGB_CShoki* const shoki;
+  const uint8_t rk;
+  const int16_t equip;
+  const uint32_t figKind;
+  ZFG_CHGroupAttInf* const groupAttr;
+
+  tagRVCT3 pieceAxis{};
+  tagRPT3 orientPt{};
+  double total = 0;
+  bool divide = false, tablePipe = false, against = false, remFirst = false;
+  tagRPT3 dir{};
+  B_CAEAR<double> lengths{10, 10};
+  int n = 0;
+  double r = 0, L = 0;
+  tagRVCT3 work{}, firstWork{};
+  std::vector<tagRPT3> portsBefore;
+  B_FigNode* cur = nullptr;
+  B_FigNode* first = nullptr;
+};
+
+}  // namespace
+
+B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT3* stretch, tagRPT3* orient,
+                                    tagACD_RouteSize* size, B_CListForm* list, int mode, int runKind, int passed,
+                                    int drawRequest, uint8_t reshape, char sysKind, int16_t usage, uint32_t figKind,
+                                    int doLinkCheck, ZFG_CHGroupAttInf* groupAttr, int jointInfo) {
+  if (!sheet || !stretch || !orient || !size) return nullptr;
+  // The settings of the existing piece's product kind.
+  const bool alive = piece && bfigIsAlive(piece);
+  BGB_CZum* zum = alive ? bfigGetNodeZum(piece) : currentZum(sheet);
+  if (alive && memberKindOf(piece)) figKind = memberKindOf(piece);
+  const int16_t equip = figKind == FIG_KIND_MEMBER ? 5 : figKind == FIG_KIND_MEMBER_600 ? 6 : 0;
+  ZGB_CShoki* shoki = alive ? ZGB_sCSys.GetShokiFigEqup(figKind, zum) : ZGB_sCSys.GetShoki(zum);
+  // Pipes laid by the re-layout take the flow-less usage.
+  if ((mode == 3 || mode == 4) && (runKind & 0xFF) == ACD_RUN_PIPE) {
+    sysKind = 0;
+    usage = static_cast<int16_t>(acmdFindYotoIndex(zum, 0, 25));
+  }
+  const bool modifies = mode == 0 || mode == 3;
+  // A stretch without length removes the piece.
+  if (modifies && alive && segLen(*stretch) < kLenTol) {
+    ACC_CMainDataGuard guard(0, 1);
+    bobjDelete(piece, 0);
+    return nullptr;
+  }
+  const bool straight = alive && bobjSend(piece, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
+  if (!(modifies && straight && shoki))
+    return layFreshRun(sheet, piece, straight, zum, stretch, orient, size, list, mode, runKind, passed, drawRequest,
+                       sysKind, usage, figKind);
+  return StraightReshape(sheet, piece, stretch, orient, shoki, runKind, equip, figKind, groupAttr)
+      .Build(mode, reshape, doLinkCheck, jointInfo);
 }
 
 void acmdRouteExtendStraight(BGB_CSheet* sheet, tagACD_RootMember* member, tagACD_RouteSize* size, tagRVCT3 stretch,

@@ -19,6 +19,8 @@ struct B_FigNode;
 // Figure kinds used across the host (16-bit kind; product extension in bits 18-21 of the kind word).
 enum : uint32_t {
   FIG_KIND_TEXT = 0x70,
+  FIG_KIND_GROUP = 336,
+  FIG_KIND_FACE = 400,           // a planar face of 3-D points
   FIG_KIND_PATH = 104,           // 3-D path child of a member
   FIG_KIND_COMPONENT = 0x120,
   FIG_KIND_DIMENSION = 0x121,
@@ -84,6 +86,13 @@ struct BGB_CSheet {
   double civilAngle = 0;   // the sheet's coordinate angle (degrees) under civil coordinates
   B_UID grpId;
   const B_UID& GetGrpID() const { return grpId; }
+  // What an IFC import keeps in the sheet: the GlobalId of the site, building or storey it
+  // shows, and the path of the item log written for it (empty when none).
+  std::string ifcGlobalId;
+  std::string importLogPath;
+  // The sheet's name (CP932); the two further words of the host are kept for the callers.
+  void SetSheetName(const char* text, int mode, int reserved);
+  const char* GetSheetName() const { return name.c_str(); }
 };
 
 struct BGB_CZum {
@@ -98,6 +107,16 @@ struct BGB_CZum {
   // window the drawing is shown in (its id) and the pick aperture in drawing units.
   int32_t pickWindow = 0;
   int32_t pickAperture = 10;
+  // Paper and scale: the paper-size code (bgbGetStdPaper), the paper's area in drawing units,
+  // and the marks that the scale was set and that the drawing changed since it was saved.
+  int8_t paperCode = 3;
+  tagRAREA paperArea{0, 0, 420.0 * 50.0, 297.0 * 50.0};
+  bool scaleSet = false;
+  bool changed = false;
+  // Sets the scale to the fraction 1/n (scaleDen = n); a fraction not above 0 changes nothing.
+  void SetZumenScale(double fraction);
+  // Sets the paper area; `redraw` is kept for the callers (the headless host redraws nothing).
+  void SetPaperArea(const tagRAREA& area, bool redraw);
 };
 
 // A sheet's scale a : b: its own pair when it carries scale values of its own (flags A and B
@@ -239,6 +258,45 @@ class BFG_CWalkTop {
   int index = 0;
  private:
   std::vector<B_FigNode*> m_order;
+};
+
+// ---- groups, attachment and areas -------------------------------------------------------------
+// A group figure (kind 336) holding the figures, which leave their former owners; made on the
+// sheet of the first figure. Null (nothing changed) for a count below 1, a dead figure, figures
+// of different drawings, or a figure that is an owner of the first.
+B_FigNode* bobjGroup(uint32_t kind, int count, B_FigNode* const* figures);
+// Takes a figure out of its owner: it becomes a top-level figure of its sheet. 1 done, 0 when
+// it is dead or already top-level.
+int baltDetach(B_FigNode* figure);
+// Makes `figure` a member of `owner` (same drawing; the owner may not lie below the figure).
+// The mode word is kept for the callers. 1 done, 0 refused.
+int baltAttach(B_FigNode* owner, B_FigNode* figure, int mode);
+// Redraw of a figure (recorded in the session log); 1, or 0 for a dead figure.
+int bdspDspRefresh(B_FigNode* figure, uint32_t what);
+// The plan area of every live figure of the drawing, merged into `area` (callers preset it to
+// an empty area 1e50, 1e50, -1e50, -1e50); non-zero when the drawing has a figure with points.
+int bfigGetDrawArea(BGB_CZum* zum, tagRAREA* area, int mode);
+// The plan area of one figure with its members (a text: the box its lines take); 1 when it has
+// one.
+int bfigGetNodeArea(B_FigNode* figure, tagRAREA* area);
+// Deletes the figures that hang: groups (kind 336, figures without data) that no longer hold a live
+// member, repeated until none is left. The number deleted.
+int bobjDeleteHangingNodes(BGB_CZum* zum);
+
+// A period of work on the drawing database (an import): begin and end mark it in the session
+// log; an end without a begin, or a second end, does nothing.
+class BDA_CPeriodBase {
+ public:
+  explicit BDA_CPeriodBase(bool quiet);
+  ~BDA_CPeriodBase();
+  BDA_CPeriodBase(const BDA_CPeriodBase&) = delete;
+  BDA_CPeriodBase& operator=(const BDA_CPeriodBase&) = delete;
+  int begin();
+  int end();
+
+ private:
+  bool m_quiet;
+  bool m_open = false;
 };
 
 // Undo: burPartition closes the current undo unit; a mark taken with Now can be wound back to,

@@ -25,8 +25,15 @@ struct B_CStdAttr {
   void SetCurrent(BGB_CZum* zum, int flag);
   void SetCurrent(uint32_t k, BGB_CZum* zum, int flag);
   void Copy(const B_CStdAttr& src) { *this = src; }
+  // Views of the layer, colour, line type and width (declared in framekit's bform.h).
+  class B_CIfLayer LayerIF();
+  class B_CIfColor ColorIF();
+  class B_CIfLineType LineTypeIF();
+  class B_CIfLineWidth LineWidthIF();
 };
 constexpr uint32_t STDATTR_TEMPORARY = 0x80000000u;
+// The attribute record of building elements and figure forms: the standard attribute itself.
+using B_StdAttr = B_CStdAttr;
 
 // A form of 3-D points: the standard attribute (default kind 104), the point count and block,
 // and the growth values (initial 1, step 10). The form owns its block.

@@ -52,6 +52,8 @@ using DeleteHandler = int (*)(B_FigNode* node, uint32_t mode);
 void registerMsg(uint32_t code, MsgHandler h);
 void registerStatic(uint32_t code, StaticHandler h);
 void registerCreate(uint32_t mode, CreateHandler h);
+// A creation handler for one extended kind and mode: answers before the one of the mode alone.
+void registerKindCreate(uint32_t extKind, uint32_t mode, CreateHandler h);
 void registerDelete(uint32_t mode, DeleteHandler h);
 void registerKindMsg(uint32_t extKind, uint32_t code, MsgHandler h);
 void registerKindStatic(uint32_t extKind, uint32_t code, StaticHandler h);

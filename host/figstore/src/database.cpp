@@ -35,6 +35,7 @@ struct Handlers {
   std::unordered_map<uint64_t, MsgHandler> msg;
   std::unordered_map<uint64_t, StaticHandler> stat;
   std::unordered_map<uint32_t, CreateHandler> create;
+  std::unordered_map<uint64_t, CreateHandler> kindCreate;
   std::unordered_map<uint32_t, DeleteHandler> del;
   std::vector<void (*)(B_FigNode*)> afterOpen;
 };
@@ -249,6 +250,7 @@ void registerKindStatic(uint32_t kind, uint32_t code, StaticHandler h) {
   handlers().stat[msgKey(kind, code)] = h;
 }
 void registerCreate(uint32_t mode, CreateHandler h) { handlers().create[mode] = h; }
+void registerKindCreate(uint32_t kind, uint32_t mode, CreateHandler h) { handlers().kindCreate[msgKey(kind, mode)] = h; }
 void registerDelete(uint32_t mode, DeleteHandler h) { handlers().del[mode] = h; }
 void registerAfterOpen(void (*fn)(B_FigNode*)) { handlers().afterOpen.push_back(fn); }
 
@@ -465,6 +467,11 @@ const std::vector<TempDisplay>& tempDisplays() { return st().temps; }
 // ---- the host calls ------------------------------------------------------------------------
 
 B_FigNode* bobjCreate(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, void* rec, int flag) {
+  auto& hk = handlers().kindCreate;
+  if (auto k = hk.find(msgKey(kind, mode)); k != hk.end()) {
+    if (!sheet || !drawingOf(sheet->zum)) return nullptr;
+    return k->second(sheet, kind, mode, rec, flag);
+  }
   auto& h = handlers().create;
   auto it = h.find(mode);
   if (it == h.end()) {

@@ -207,13 +207,29 @@ std::string drawingJson() {
   Drawing* d = static_cast<Drawing*>(currentDrawing());
   std::string o = "{\"drawing\":{\"zid\":" + std::to_string(d->zid) + ",\"scale\":";
   num(o, d->scaleDen);
-  o += ",\"sheets\":[";
+  o += ",\"paper\":" + std::to_string(d->paperCode) + ",\"paperArea\":[";
+  num(o, d->paperArea.x1);
+  o += ',';
+  num(o, d->paperArea.y1);
+  o += ',';
+  num(o, d->paperArea.x2);
+  o += ',';
+  num(o, d->paperArea.y2);
+  o += "],\"sheets\":[";
   for (BGB_CSheet* s = d->firstSheet; s; s = s->next) {
     if (s != d->firstSheet) o += ',';
     o += "{\"no\":" + std::to_string(s->sheetNo) + ",\"name\":";
     str(o, s->name);
     o += ",\"floorLevel\":";
     num(o, s->floorLevel);
+    if (!s->ifcGlobalId.empty()) {
+      o += ",\"ifcGlobalId\":";
+      str(o, s->ifcGlobalId);
+    }
+    if (!s->importLogPath.empty()) {
+      o += ",\"importLog\":";
+      str(o, s->importLogPath);
+    }
     o += '}';
   }
   o += "]},\"figures\":[";

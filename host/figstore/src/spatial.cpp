@@ -18,6 +18,8 @@ int64_t cellOf(double v) {
   return int64_t(std::clamp(c, -kMax, kMax));
 }
 
+}  // namespace
+
 // The extent of a figure and every live figure below it, walked with a list of its own, so
 // that the nesting depth of a drawing never meets the depth of the stack.
 void extentOf(const NodeBox* root, Extent& e) {
@@ -31,8 +33,6 @@ void extentOf(const NodeBox* root, Extent& e) {
       if (k->alive) todo.push_back(k);
   }
 }
-
-}  // namespace
 
 void adviseBigPages(void* p, size_t bytes) { ::madvise(p, bytes, MADV_HUGEPAGE); }
 

@@ -156,6 +156,8 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
                   uint32_t flags);
 void installCurrent(std::unique_ptr<Drawing> d);   // replaces the current drawing
 void reindex(NodeBox* n);                          // recompute a founder's extent
+// The plan extent of a figure and every live figure below it.
+void extentOf(const NodeBox* root, Extent& e);
 void afterOpen(Drawing* d);
 
 // The log of a session, converted for the exports.

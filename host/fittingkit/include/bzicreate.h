@@ -58,12 +58,19 @@ struct tagACD_BziCreateParm {
   uint8_t flag553;            // 553
   uint8_t drawStyle;          // 554: drawing representation (1 single line, 2 double line)
   uint8_t unsetMarker;        // 555: 255 after initialisation
-  uint8_t bytes556[4];        // 556
+  uint8_t bytes556[2];        // 556
+  uint8_t flexL;              // 558: 1 for a flexible duct of the L form
+  uint8_t failure;            // 559: written by the host when creation fails (BZI_CREATE_...)
   BGB_CSheet* sheet;          // 560
   int32_t word564;            // 564
   double double568;           // 568
   int32_t words576[2];        // 576
 };
 static_assert(offsetof(tagACD_BziCreateParm, segCount) == 35);
+// Reasons of a failed creation in byte 559.
+enum : uint8_t {
+  BZI_CREATE_NO_CODE = 1,     // the part tables do not hold the code
+  BZI_CREATE_NOT_MADE = 2,    // the part cannot be made of the record's points and sizes
+};
 static_assert(offsetof(tagACD_BziCreateParm, start) == 40 && offsetof(tagACD_BziCreateParm, pts) == 64);
 static_assert(offsetof(tagACD_BziCreateParm, length) == 520 && offsetof(tagACD_BziCreateParm, zum) == 528);

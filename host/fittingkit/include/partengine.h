@@ -63,6 +63,9 @@ int zfigSetPramAisomeCreate(B_FigNode* node);
 int zfigBziGetBziCode(B_FigNode* node, char* buf);
 // The member's sub id (group in the high four bits); 0xFFFF when it is no part.
 uint16_t zfigBziGetSubID(B_FigNode* node);
+// 1 when a part's kind number (tagZ_BziSrchData::kindNo) is a flexible duct of the L form
+// (kinds "DFL003" and "DFL004" of the family "DFLX"), else 0.
+int zfigIsFlexLBuzai(int16_t kindNo);
 
 // Figure messages of new fittings.
 constexpr uint32_t FIT_MSG_MOVE_PART = 337745;       // data: tagRPT3 displacement

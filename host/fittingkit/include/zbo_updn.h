@@ -20,6 +20,7 @@
 // Rise/drop words (CP932), kept here in one place: a member whose axis climbs in z is a rise,
 // one that falls a drop.
 #pragma once
+#include "bform.h"
 #include <cstdint>
 #include <string>
 #include "figstore.h"
@@ -46,15 +47,6 @@ enum : uint32_t {
   ZBO_LINK_SECOND = 0x5501u,         // the annotation's key that names its second member
 };
 
-// A text with its string style word and flags (message 82).
-class B_CFormString {
- public:
-  B_CFormString() = default;
-  explicit B_CFormString(std::string t) : text(std::move(t)) {}
-  std::string text;      // CP932
-  uint32_t style = 0;    // string style bits
-  uint8_t flags = 0;     // 0x40: the style word is to be taken
-};
 
 // Request of the text box test: the box corners in plan, counter-clockwise.
 struct ZBO_TextBoxTest {

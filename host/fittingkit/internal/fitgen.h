@@ -26,6 +26,7 @@ bool tee(PartState* st, std::string* why);          // round, pipe and refrigera
 bool ductBranch(PartState* st, std::string* why);   // rectangular branch pieces and tees
 bool support(PartState* st, std::string* why);      // supports under a run (no ports)
 bool damper(PartState* st, std::string* why);       // fire dampers in a run
+bool flex(PartState* st, std::string* why);         // flexible ducts along a polyline
 
 // Sizes the engine makes a fitting code in: nominal pipe sizes, diameters or widths. False when
 // the code has no limits (every size is made).

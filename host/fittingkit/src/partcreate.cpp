@@ -195,6 +195,7 @@ B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* re
   std::string why;
   if (!inputFromRecord(*parm, &in)) {
     note("creation record without a part code");
+    parm->failure = BZI_CREATE_NO_CODE;
     return nullptr;
   }
   in.viewFactor = viewFactor(sheet);
@@ -202,6 +203,7 @@ B_FigNode* createFromRecord(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* re
   levelToRunLine(&in, sheet);
   if (!build(in, &st, &why)) {
     note(in.code + ": " + why);
+    parm->failure = hs::parts::lookup(in.code, nullptr) ? BZI_CREATE_NOT_MADE : BZI_CREATE_NO_CODE;
     return nullptr;
   }
   B_FigNode* node = makeMember(sheet, kind, st);
@@ -609,6 +611,8 @@ uint16_t zfigBziGetSubID(B_FigNode* node) {
   const hs::fit::PartState* st = hs::fit::partOf(node);
   return st ? st->srch.subId : 0xFFFF;
 }
+
+int zfigIsFlexLBuzai(int16_t kindNo) { return kindNo == 1603 || kindNo == 1604 ? 1 : 0; }
 
 int zfigSetPramAisomeCreate(B_FigNode* node) {
   if (!node || !bfigIsAlive(node)) return 0;

@@ -6,6 +6,8 @@
 #include <vector>
 #include "forms.h"
 #include "geomtypes.h"
+#include "mfc/afxstr.h"
+#include <string>
 
 // Intersection points found by B_CForm::XPt, first found first.
 class B_CXptArr {
@@ -102,4 +104,108 @@ class B_CEntRegion {
 
  private:
   std::vector<Entry> m_pts;
+};
+
+// ---- attribute interfaces -------------------------------------------------------------------
+// Views of the parts of a standard attribute (B_CStdAttr::LayerIF() ...). A layer is named in the
+// current drawing's layer table.
+class B_CIfLayer {
+ public:
+  explicit B_CIfLayer(int32_t* number) : m_number(number) {}
+  // Kind 1: the layer of that name in the current drawing, made when there is none (in the
+  // application number `appNo`, or that of the layer held so far when it is -1). 1 done, 0 for
+  // an empty name.
+  int SetEntity(int kind, const char* name, int32_t appNo = -1);
+  // The name of the layer held ("" when the drawing has no such layer).
+  CString GetLayerName() const;
+  // The application number (layer group) of the layer held.
+  int32_t GetApliNo() const;
+  // A layer other than the drawing's layer 0 is held.
+  bool IsSet() const { return *m_number != 0; }
+  int32_t Number() const { return *m_number; }
+
+ private:
+  int32_t* m_number;
+};
+
+class B_CIfColor {
+ public:
+  explicit B_CIfColor(uint32_t* color) : m_color(color) {}
+  // The standard colour of that number.
+  void StandardColorNo(int n) { *m_color = uint32_t(n); }
+  uint32_t Get() const { return *m_color; }
+
+ private:
+  uint32_t* m_color;
+};
+
+class B_CIfLineType {
+ public:
+  explicit B_CIfLineType(int32_t* type) : m_type(type) {}
+  void Set(int16_t t) { *m_type = t; }
+  int16_t Get() const { return int16_t(*m_type); }
+
+ private:
+  int32_t* m_type;
+};
+
+class B_CIfLineWidth {
+ public:
+  explicit B_CIfLineWidth(int32_t* width) : m_width(width) {}
+  void Set(int16_t w) { *m_width = w; }
+  int16_t Get() const { return int16_t(*m_width); }
+  // Widths from 0x100 on are the host's special widths (by layer, by figure kind).
+  bool IsPeculiar() const { return *m_width >= 0x100; }
+
+ private:
+  int32_t* m_width;
+};
+
+// ---- text records ---------------------------------------------------------------------------
+// Placement bits of a text's flag word.
+enum : uint32_t {
+  BSTR_ALIGN_RIGHT = 0x100,    // the insertion point is the right end of the lines
+  BSTR_ALIGN_CENTRE = 0x200,
+  BSTR_FRAME = 0x400,          // a frame is drawn around the text
+  BSTR_UNDERLINE = 0x800,
+  BSTR_ALIGN_TOP = 0x10000,    // the insertion point is the top of the first line
+  BSTR_ALIGN_MIDDLE = 0x20000,
+  BSTR_MULTILINE = 0x40000,    // line breaks start new lines downwards
+  BSTR_VERTICAL = 0x80000,
+};
+
+// The host's string record: insertion point, angle, character sizes on paper (millimetres),
+// spacing, the width ratio in per cent, the frame kind and the flag word.
+struct tagB_STRING {
+  double x = 0, y = 0;
+  double angle = 0;
+  double height = 3.5;
+  double width = 3.5;
+  double spacing = 0;
+  int16_t ratio = 100;
+  uint8_t frame = 0;
+  uint32_t flags = 0;
+};
+
+// A text with its standard attribute (kind 112), string record and style word (message 82 of
+// annotations; creation mode 5 of a text figure).
+class B_CFormString {
+ public:
+  B_CFormString() = default;
+  explicit B_CFormString(std::string t) : text(std::move(t)) {}
+  B_CStdAttr attr{112};
+  tagB_STRING str;
+  std::string text;      // CP932
+  uint32_t style = 0;    // string style bits
+  uint8_t flags = 0;     // 0x40: the style word is to be taken
+};
+
+// Word patterns of the system record: string attributes by number (0 the default text).
+class BGB_CWord {
+ public:
+  tagB_STRING GetStringAttr(int n) const;
+  void SetStringAttr(int n, const tagB_STRING& s);
+
+ private:
+  std::vector<tagB_STRING> m_patterns;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 #include "forms.h"
 #include "mfc/afxstr.h"
+#include "win32/win32.h"
 
 // A site, building or storey: its name, GlobalId and the GlobalId of the element it belongs to.
 struct BGB_CIFCBasicSpatial {
@@ -100,4 +101,15 @@ class BGB_CIFCImportSet {
   std::vector<BGB_CIFCBasicSpatial> m_buildings;
   std::vector<BGB_CIFCStorey> m_storeys;
   BGB_CIFCImportPlan m_plan;
+};
+
+// What the host keeps of the import dialog from one import to the next: its last normal-position
+// rectangle (empty at first) and the widths of its five columns (-1 when never saved).
+struct BGB_CIFCImportStatics {
+  static RECT m_sImportDlgRect;
+  static int m_iColumWidth_Site;
+  static int m_iColumWidth_Building;
+  static int m_iColumWidth_Storey;
+  static int m_iColumWidth_FL;
+  static int m_iColumWidth_BaseZ;
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "bform.h"
 #include "geomtypes.h"
 #include "win32/win32.h"
 
@@ -109,6 +110,12 @@ class BGB_CSys {
   double GetCoordAngle() const { return coordAngleOn ? coordAngle : 0.0; }
   int IsCivilEnable() const { return civilOn; }
   BGB_LastPick lastPick;
+  // The user-interface mode word (bguiChg), and the current paper code and scale denominator
+  // that new drawings and automatic imports take.
+  int16_t guiMode = 1;
+  int8_t curPaper = 3;
+  double curScale = 50.0;
+  BGB_CWord word;                     // word patterns (string attributes)
   void SetLastPick(const int32_t word[4], double x, double y, int16_t zid, int16_t zid2) {
     for (int i = 0; i < 4; ++i) lastPick.word[i] = word ? word[i] : 0;
     lastPick.x = x;
@@ -225,3 +232,47 @@ HWND bwndGetMainFrame(void* reserved = nullptr);
 // Redraws the drawing of this id (the headless host records the redraw in the session log); 1,
 // or 0 when no such drawing exists.
 int bwndRedrawCmd(int16_t zid);
+
+// ---- drawings, paper and the user-interface mode -----------------------------------------------
+struct BGB_CSheet;
+// A new sheet at the end of the drawing's sheets, named by its number; null for no drawing.
+// `id` (may be null) is kept for the callers.
+BGB_CSheet* binitSheetCreate(BGB_CZum* zum, bool current, const char* id);
+// The standard paper of a paper-size code in millimetres at 1:1, from (0, 0): 0 A0, 1 A1, 2 A2,
+// 3 A3, 4 A4, all landscape. An unknown code answers A3.
+tagRAREA bgbGetStdPaper(int code);
+// The paper-size name of a code ("A3"), empty for an unknown one.
+const char* bgbStdPaperName(int code);
+// Switches the user-interface mode; the old mode.
+int bguiChg(int mode);
+// Splits a path into drive, folder, file title and extension (each may be null); the folder ends
+// with its separator, the extension begins with its dot.
+void bfileSplitPath(const char* path, CString* drive, CString* dir, CString* title, CString* ext);
+
+// ---- progress -----------------------------------------------------------------------------------
+// The host's progress bar of a long file operation. Positions run from 0 to the final count.
+// Start shows a wait window with a text, which stays until End or destruction. The session may
+// cancel it (after a number of Grow calls); IsCanceled then answers non-zero.
+class BGB_CFileAccessGrow {
+ public:
+  explicit BGB_CFileAccessGrow(unsigned finalCount = 10000);
+  ~BGB_CFileAccessGrow();
+  BGB_CFileAccessGrow(const BGB_CFileAccessGrow&) = delete;
+  BGB_CFileAccessGrow& operator=(const BGB_CFileAccessGrow&) = delete;
+  unsigned GetFinalCount() const { return m_final; }
+  // Moves the bar to the position (held to the final count); 1.
+  int Grow(unsigned position, int mode);
+  int IsCanceled(int mode);
+  // Shows the wait window; the final count 0 keeps the one given at construction. 1.
+  int Start(const char* title, const char* text, unsigned finalCount, void* parent, int a, int b, int c);
+  void End();
+  unsigned Position() const { return m_pos; }
+  unsigned GrowCount() const { return m_grows; }
+
+ private:
+  unsigned m_final;
+  unsigned m_pos = 0;
+  unsigned m_grows = 0;
+  bool m_shown = false;
+  bool m_canceled = false;
+};

@@ -1,5 +1,23 @@
 // framekit: the IFC import settings.
 #include "bgbifc.h"
+#include "win32/win32_internal.h"
+
+RECT BGB_CIFCImportStatics::m_sImportDlgRect{0, 0, 0, 0};
+int BGB_CIFCImportStatics::m_iColumWidth_Site = -1;
+int BGB_CIFCImportStatics::m_iColumWidth_Building = -1;
+int BGB_CIFCImportStatics::m_iColumWidth_Storey = -1;
+int BGB_CIFCImportStatics::m_iColumWidth_FL = -1;
+int BGB_CIFCImportStatics::m_iColumWidth_BaseZ = -1;
+
+namespace {
+void resetStatics() {
+  BGB_CIFCImportStatics::m_sImportDlgRect = RECT{0, 0, 0, 0};
+  BGB_CIFCImportStatics::m_iColumWidth_Site = BGB_CIFCImportStatics::m_iColumWidth_Building = -1;
+  BGB_CIFCImportStatics::m_iColumWidth_Storey = BGB_CIFCImportStatics::m_iColumWidth_FL = -1;
+  BGB_CIFCImportStatics::m_iColumWidth_BaseZ = -1;
+}
+const bool g_registered = (hs::registerReset(resetStatics), true);
+}  // namespace
 
 BGB_CIFCImportSet::BGB_CIFCImportSet(const char* path, const BGB_CIFCImportSet* source) : m_path(path ? path : "") {
   if (source) m_plan = source->m_plan;

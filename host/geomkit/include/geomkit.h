@@ -27,6 +27,8 @@ int lfigCmpr0D(double a);                  // sign of a against zero
 int lfigCmprAng(double a, double b);       // 0 when the angles (degrees) are equal modulo 360
 int lchkposPtPt(const tagRPT* a, const tagRPT* b);        // 1 when the points are one
 int lchkpos3dPtPt(const tagRPT3* a, const tagRPT3* b);    // 1 when the points are one
+// The bounding rectangle of a planar segment; 1 done, 0 for a null argument.
+int lfigExistSeg(const tagRSEG* seg, tagRAREA* area);
 
 // ---- lengths and angles (degrees) ---------------------------------------------------------
 double lfigLengPtPt(const tagRPT* a, const tagRPT* b);

@@ -74,5 +74,14 @@ struct tagRMATX {
   double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
 };
 
+// Planar area (a rectangle with sides along the axes): lower-left and upper-right corner.
+struct tagRAREA {
+  double x1 = 0, y1 = 0;   // lower left
+  double x2 = 0, y2 = 0;   // upper right
+
+  double Width() const { return x2 - x1; }
+  double Height() const { return y2 - y1; }
+};
+
 static_assert(sizeof(tagRPT) == 16 && sizeof(tagRLINE) == 32 && sizeof(tagRPT3) == 24 && sizeof(tagRVCT3) == 48);
 static_assert(sizeof(tagRSEG) == 32 && sizeof(tagRMATX) == 48);

@@ -1,6 +1,7 @@
 // geomkit: comparisons, angles, planes, the matrix stack and moves.
 #include "geomkit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -81,6 +82,15 @@ int lfigCmpr1D(double a, double b) {
 }
 
 int lfigCmpr0D(double a) { return lfigCmpr1D(a, 0.0); }
+
+int lfigExistSeg(const tagRSEG* seg, tagRAREA* area) {
+  if (!seg || !area) return 0;
+  area->x1 = std::min(seg->s.x, seg->e.x);
+  area->x2 = std::max(seg->s.x, seg->e.x);
+  area->y1 = std::min(seg->s.y, seg->e.y);
+  area->y2 = std::max(seg->s.y, seg->e.y);
+  return 1;
+}
 
 int lfigCmprAng(double a, double b) {
   double d = std::fmod(a - b, 360.0);

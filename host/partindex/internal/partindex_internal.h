@@ -27,6 +27,7 @@ enum class Gen : uint8_t {
   DuctBranch = 14,
   Support = 15,
   Damper = 16,
+  Flex = 17,        // flexible ducts along a polyline
 };
 
 // Pipe tables: outside diameter of a nominal size and the piece lengths that a pipe code is

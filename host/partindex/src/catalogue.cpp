@@ -31,6 +31,8 @@ struct KindDef {
 constexpr FamilyDef kFamilies[] = {
     {"DDCT", BZI_SUB_RECT, BZI_FLAG_RECT, 1},  {"DSPI", BZI_SUB_ROUND, BZI_FLAG_ROUND, 1},
     {"JREI", BZI_SUB_REFR, BZI_FLAG_REFR, 3},  {"PIPE", BZI_SUB_PIPE, BZI_FLAG_PIPE, 2},
+    // flexible ducts join round ducts
+    {"DFLX", BZI_SUB_ROUND, BZI_FLAG_ROUND, 1},
     // fittings: support families
     {"DSNT", BZI_SUB_RECT, 0, 5},              {"ZPMP", BZI_SUB_PIPE, 0, 5},
 };
@@ -67,6 +69,12 @@ constexpr KindDef kKinds[] = {
     {"DSNT", "D01SED", Gen::Support, 9000, 200, 0, 0, "角ダクト支持"},
     {"DSNT", "D01SEC", Gen::Support, 9000, 200, 0, 0, "丸ダクト支持"},
     {"ZPMP", "T01SEP", Gen::Support, 9000, 200, 0, 0, "配管支持"},
+    // Flexible ducts: 001 plain, 002 with a collar at each end, 003 and 004 the same in the
+    // L form (a bend at a fitting), kind numbers 1601 to 1604.
+    {"DFLX", "DFL001", Gen::Flex, 1601, 70, 2, 0, "フレキシブルダクト"},
+    {"DFLX", "DFL002", Gen::Flex, 1602, 70, 2, 0, "フレキシブルダクト（カラー付）"},
+    {"DFLX", "DFL003", Gen::Flex, 1603, 71, 2, 0, "フレキシブルダクトＬ形"},
+    {"DFLX", "DFL004", Gen::Flex, 1604, 71, 2, 0, "フレキシブルダクトＬ形（カラー付）"},
 };
 
 struct PipeDef {

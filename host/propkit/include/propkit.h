@@ -1,8 +1,72 @@
 // propkit: the host's attribute-editing library: the drawing's scale data.
 #pragma once
+#include <string>
+#include <vector>
+#include "win32/win32.h"
 
 struct BGB_CZum;
 
 // Sets the drawing's scale to 1:denominator (its view scale values stay). 1 done;
 // 0, and nothing changed, for no drawing or a denominator that is not a number above 0.
 int bgnlChangeZumScaleData(BGB_CZum* zum, double denominator, int reserved1, int reserved2);
+
+// ---- attribute pickers ------------------------------------------------------------------------
+// The colour, line-type and line-width pickers, shown as a small menu at a point. The headless
+// host takes the user's choice from the session: the next action queued for the dialog id of the
+// picker's standard (SetStandard; 4627 is the import's) that sets any control to a number
+// chooses that number; "ok" keeps the preselected one; "cancel" or nothing queued chooses
+// nothing.
+class BBATRIF_CSelectMenu {
+ public:
+  virtual ~BBATRIF_CSelectMenu() = default;
+  void SetStandard(int standard) { m_standard = standard; }
+  void SetSelect(int value) { m_value = value; }
+  int GetSelect() const { return m_value; }
+  // Sizes the menu like a cell (kept for the callers).
+  void SetCellSize(int cx, int cy) { m_cx = cx, m_cy = cy; }
+  // True when a choice was made.
+  bool DoSelect(void* parent, const POINT& at);
+
+ protected:
+  explicit BBATRIF_CSelectMenu(const char* what) : m_what(what) {}
+
+ private:
+  const char* m_what;
+  int m_standard = 0;
+  int m_value = 0;
+  int m_cx = 0, m_cy = 0;
+};
+class BBATRIF_CSelectColorMenu : public BBATRIF_CSelectMenu {
+ public:
+  BBATRIF_CSelectColorMenu() : BBATRIF_CSelectMenu("color") {}
+};
+class BBATRIF_CSelectLineTypeMenu : public BBATRIF_CSelectMenu {
+ public:
+  BBATRIF_CSelectLineTypeMenu() : BBATRIF_CSelectMenu("linetype") {}
+};
+class BBATRIF_CSelectLineWidthMenu : public BBATRIF_CSelectMenu {
+ public:
+  BBATRIF_CSelectLineWidthMenu() : BBATRIF_CSelectMenu("linewidth") {}
+};
+
+// Drawing of one row of an owner-drawn list: each call draws one cell (the headless host keeps
+// what was drawn as the row's texts, so a test can read a row as a user would see it). False
+// stops drawing the row.
+struct BBATRIF_DrawItem {
+  int itemId = -1;
+  int row = -1;
+};
+class BBATRIF_CDrawItemWrapper {
+ public:
+  BBATRIF_CDrawItemWrapper(BBATRIF_DrawItem* item, unsigned long background);
+  bool DrawTextA(const char* text, unsigned format);
+  bool DrawColor(unsigned color);
+  bool DrawLineType(int type);
+  bool DrawLineWidth(int width);
+  // The cells drawn so far, as texts ("color 3", "linetype 0" ...).
+  const std::vector<std::string>& Cells() const { return m_cells; }
+
+ private:
+  BBATRIF_DrawItem* m_item;
+  std::vector<std::string> m_cells;
+};

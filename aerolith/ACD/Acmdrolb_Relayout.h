@@ -1,0 +1,131 @@
+// The re-layout of the run being drawn: the measures it takes of the two ends (size comparison,
+// alignment offsets, end pair order, plan crossing), the open far end and the side meeting
+// point, the corner plan with the side-end alignment and the leg at a side end, the flexible
+// duct laid along a run, the route panel's values from a picked member, and the engine itself:
+// its entry from the route panel and the route steps, the attempts with one layout pattern each,
+// and the completion with its fallbacks.
+#pragma once
+#include <cstdint>
+#include "AcmdRootRec.h"
+#include "bliCAEAR.h"
+#include "geomtypes.h"
+
+class B_CListForm;
+class B_CXptArr;
+class ACD_ROT1;
+struct BGB_CZum;
+struct tagZFG_BziGetSizeParm;
+
+// ---- size comparison and offsets ------------------------------------------------------------
+// Bit 0: the run's size differs from end A's, bit 1: from end B's (with the exceptions of the
+// run kind, the end kinds and states and the type 2, 3 or 4 the callers pass).
+uint8_t acmdRouteSizeAlignCode(tagACD_RootMember* a, const tagRVCT3* lineA, tagACD_RootMember* b,
+                               const tagRVCT3* lineB, uint8_t runKind, const tagACD_RouteSize* runSize, uint8_t type,
+                               int planKind);
+// How far each end's centre line lies from the line that aligns the run's edge with the
+// member's edge; nothing is written when B has no member.
+void acmdRouteEndAlignOffsets(tagACD_RootMember* a, tagACD_RootMember* b, uint8_t runKind,
+                              const tagACD_RouteSize* runSize, double* offsetA, double* offsetB);
+// The two ends in the order of the code (0, 2: A first; 1, 3: B first) and the height of the
+// first's (0, 1) or the second's (2, 3) segment end; with dz the copies of the order codes 1
+// and 3 are raised by dz, A and B themselves are left as they were.
+void acmdRouteOrderEndPair(tagACD_RootMember* a, tagACD_RootMember* b, tagACD_RootMember* first,
+                           tagACD_RootMember* second, double* height, uint8_t order, double dz);
+// 0 when the plan segments do not cross once, 1 when the crossing lies ahead of B's start along
+// B, 2 behind it; the intersections go into the array.
+int acmdRoutePlanCrossingSide(tagRVCT3 a, tagRVCT3 b, B_CXptArr* out);
+
+// ---- open far end and side meeting point ----------------------------------------------------
+// Fills the far end B that met no member (its segment end holds the open point) so that the
+// re-layout treats it as an end at a member; may re-aim A's segment at a riser's side.
+void acmdRouteOpenFarEnd(tagACD_RootMember* a, tagACD_RootMember* b, const tagACD_RouteSize* size, uint8_t runKind,
+                         double slope);
+// Where, in plan, the run line meets the branch line of an end on the side of a round member
+// (pattern-family-4 variants 3 and 4) or at a "T42" fitting; 1 with both outputs written.
+int acmdRouteSideMeetPoint(tagRVCT3 line, tagACD_RootMember end, tagACD_RootData* state,
+                           const tagACD_RouteSize* size, tagRPT3* outPt, tagRVCT3* outLine, uint8_t planCode);
+
+// ---- corner plan, side-end alignment and side-end leg ---------------------------------------
+// Plan codes of the corner plan.
+enum : uint8_t {
+  ACD_PLAN_CLOSE = 1,     // too close for separate fittings
+  ACD_PLAN_OFFSET = 2,    // offset: the two lines do not meet in one plane
+  ACD_PLAN_RIGHT = 3,     // right-angle corner of level ends
+  ACD_PLAN_OTHER = 4,     // any other meeting, also when neither end has a member
+};
+uint8_t acmdRouteCornerPlan(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_RootMember* b, tagRVCT3* lineB,
+                            uint8_t runKind, tagACD_RouteSize* size, double level, tagACD_RootContext* ctx);
+uint8_t acmdRouteAlignSideEnds(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_RootMember* b, tagRVCT3* lineB,
+                               uint8_t runKind, tagACD_RouteSize* size, double level, uint8_t mode,
+                               tagACD_RootContext* ctx);
+// Leg cases the side-end leg leaves in the route state.
+enum : uint8_t {
+  ACD_LEG_NONE = 0,
+  ACD_LEG_45_STRAIGHT = 1,   // a 45-degree leg from a straight start
+  ACD_LEG_STRAIGHT = 2,      // a straight leg at the member
+  ACD_LEG_OFFSET = 3,        // an offset leg at the member
+  ACD_LEG_45_PAIR = 4,       // a 45-degree leg after a rise/drop pair
+  ACD_LEG_PAIR = 5,          // the rise/drop pair's own leg points the right way
+};
+void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSize* size, double z, tagRVCT3* q,
+                         uint8_t nearFlag, const tagRPT3* p, tagACD_RootContext* ctx);
+
+// ---- flexible duct --------------------------------------------------------------------------
+// One flexible-duct member of the code along 2 to 10 vertices (list mode for creation modes 1
+// and 4: only its figures, appended to the list when `append` is 1, and the diameter written
+// back). The shorter end leg is lengthened to the straight length the code asks for. 1 when
+// made; 0 with the host's reason in *failure (1 the code is unknown, 2 the part is not made).
+int acmdRouteMakeFlexDuct(BGB_CSheet* sheet, const char* code, B_CAEAR<tagRPT3>* vertices, int16_t* diameter,
+                          double width, uint8_t placement, B_CListForm* list, uint8_t append, uint8_t runKind,
+                          int32_t mode, uint8_t drawOverride, uint8_t partKind, int16_t usage, uint8_t* failure);
+// The straight length at each end of a flexible duct of the code (before the sheet scale).
+double acmdRouteFlexEndLength(const char* code, double width, int16_t diameter);
+
+// ---- route panel values from a picked member ------------------------------------------------
+void acmdRoutePanelFromMember(int pickType, int mode, tagACD_RootMember* end, ACD_ROT1* panel, double* level,
+                              int baseLevel);
+int acmdRouteReadPickedMember(tagZFG_BziGetSizeParm* query, int16_t* pickCode);
+double acmdSupportHangLength(tagACD_RootMember* end);
+
+// ---- the re-layout engine -------------------------------------------------------------------
+// Causes of a re-layout.
+enum : uint8_t {
+  ACD_RELAY_NEW = 0,        // a new pending segment
+  ACD_RELAY_VARIANT = 1,    // the next-variant request
+  ACD_RELAY_LEVEL_SWAP = 2, // the level-swap request
+  ACD_RELAY_KIND_TRIAL = 3, // the connection-kind trial
+  ACD_RELAY_KIND = 4,       // a changed connection kind
+  ACD_RELAY_LEVEL_STEP = 5, // the panel's level stepped up or down
+  ACD_RELAY_VALUE = 6,      // a value typed into the panel's angle or length field
+};
+// Results of the engine.
+enum : uint8_t {
+  ACD_RELAY_OK = 0,
+  ACD_RELAY_HEIGHT = 1,     // the ends cannot be joined at their heights
+  ACD_RELAY_GAP = 2,        // the run does not reach the far end
+  ACD_RELAY_ANGLE = 3,      // no fitting fits the corner
+  ACD_RELAY_OFFLINE = 5,    // the far end lies off the last leg (inside an attempt only)
+  ACD_RELAY_FLEX_CODE = 6,  // the flexible duct's code is unknown
+  ACD_RELAY_FLEX_MADE = 7,  // the flexible duct cannot be made
+};
+// The engine: lays the pending segment between the start and end records out with up to
+// fourteen patterns (one in a confirming pass); the result byte above.
+uint8_t acmdRouteRelayoutRun(BGB_CZum* drawing, tagACD_RootMember* start, tagACD_RootMember* end, uint8_t runKind,
+                             uint8_t subKind, tagACD_RouteSize* size, B_CListForm* listA, uint8_t levelRef,
+                             uint8_t cause, int32_t pass, B_CListForm* listB);
+// The entry from the route panel and the route steps: new lists into the slots, the engine in
+// preview, messages, list clean-up and the temporary displays by the return mode.
+int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start, tagACD_RootMember* end,
+                      B_CListForm** listA, B_CListForm** listB, intptr_t* dispA, intptr_t* dispB, int32_t* shown,
+                      uint8_t returnMode);
+// The route-connect step's re-layout: -1 unless both of its members are given.
+int acmdRouteConnectRelayout(BGB_CZum* drawing, int32_t cause, int32_t returnMode);
+
+// The leg builder that every leg of an attempt goes through: builds the leg from the working end
+// along the probe, writes the leg's far end record back into the working end and adds its
+// forms to the list. Until the segment dispatcher is linked, the leg is taken as it stands: the
+// working end's run line is aimed along the probe and nothing is built.
+using ACD_RelayoutLegHook = void (*)(BGB_CSheet* sheet, uint8_t runKind, uint8_t subKind, tagACD_RouteSize* size,
+                                     const tagRVCT3* probe, tagACD_RootMember* end, B_CListForm* list, int32_t pass,
+                                     double slope);
+extern ACD_RelayoutLegHook acmdRelayoutLegHook;

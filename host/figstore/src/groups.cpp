@@ -1,0 +1,243 @@
+// Groups and attachment of figures, text figures from a string record, the plan areas of
+// figures and drawings, the clean-up of hanging groups and the work period of an import.
+#include <algorithm>
+#include <cstring>
+#include "bform.h"
+#include "store.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+
+namespace {
+using namespace hs::fig::detail;
+
+void setDepth(NodeBox* n, int depth) {
+  std::vector<std::pair<NodeBox*, int>> todo{{n, depth}};
+  while (!todo.empty()) {
+    auto [t, d] = todo.back();
+    todo.pop_back();
+    t->depth = d;
+    for (NodeBox* k : t->kids) todo.push_back({k, d + 1});
+  }
+}
+
+int subtreeHeight(const NodeBox* n) {
+  int h = 0;
+  std::vector<std::pair<const NodeBox*, int>> todo{{n, 0}};
+  while (!todo.empty()) {
+    auto [t, d] = todo.back();
+    todo.pop_back();
+    h = std::max(h, d);
+    for (const NodeBox* k : t->kids)
+      if (k->alive) todo.push_back({k, d + 1});
+  }
+  return h;
+}
+
+NodeBox* parentOf(NodeBox* n) {
+  return n && n->link && !(n->link & 1) ? static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(n->link)) : nullptr;
+}
+
+bool isBelow(const NodeBox* n, const NodeBox* top) {
+  for (const NodeBox* p = n; p; p = parentOf(const_cast<NodeBox*>(p)))
+    if (p == top) return true;
+  return false;
+}
+
+// Takes a node out of its owner's member list (it stays in the database).
+void unlink(NodeBox* n) {
+  if (NodeBox* p = parentOf(n)) {
+    auto& k = p->kids;
+    k.erase(std::remove(k.begin(), k.end(), n), k.end());
+    n->link = reinterpret_cast<uintptr_t>(sheetOf(p)) | 1u;
+    reindex(p);
+  } else if (n->indexed) {
+    n->dwg->grid.remove(n);
+  }
+}
+
+bool attach(NodeBox* owner, NodeBox* n) {
+  if (!owner || !n || owner == n || owner->dwg != n->dwg || isBelow(owner, n)) return false;
+  if (owner->depth + 1 + subtreeHeight(n) > hs::fig::kMaxFigureDepth) return false;
+  unlink(n);
+  if (n->indexed) n->dwg->grid.remove(n);
+  n->link = reinterpret_cast<uintptr_t>(static_cast<B_FigNode*>(owner));
+  owner->kids.push_back(n);
+  setDepth(n, owner->depth + 1);
+  reindex(owner);
+  return true;
+}
+
+// The box a text takes: its lines (split at line breaks) in cells of the record's character
+// width and 1.5 times its height, both paper millimetres times the drawing's scale; placed from
+// the insertion point by the alignment bits of the record.
+void textBox(const B_CFormString& s, double scale, tagRPT3& lo, tagRPT3& hi) {
+  size_t lines = 1, longest = 0, cur = 0;
+  for (char c : s.text) {
+    if (c == '\n') {
+      ++lines;
+      longest = std::max(longest, cur);
+      cur = 0;
+    } else {
+      ++cur;
+    }
+  }
+  longest = std::max(longest, cur);
+  const double w = double(longest) * s.str.width * 0.5 * scale;   // a byte is half a character
+  const double h = double(lines) * s.str.height * 1.5 * scale;
+  double x0 = s.str.x, y0 = s.str.y;
+  if (s.str.flags & BSTR_ALIGN_RIGHT) x0 -= w;
+  else if (s.str.flags & BSTR_ALIGN_CENTRE) x0 -= w / 2;
+  if (s.str.flags & BSTR_ALIGN_TOP) y0 -= h;
+  else if (s.str.flags & BSTR_ALIGN_MIDDLE) y0 -= h / 2;
+  lo = {x0, y0, 0};
+  hi = {x0 + w, y0 + h, 0};
+}
+
+// Creation mode 5 of a text figure: the record is a B_CFormString. The figure keeps its text,
+// its insertion point and the two corners of its box.
+B_FigNode* createText(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
+  auto* s = static_cast<B_CFormString*>(rec);
+  if (!s) return nullptr;
+  tagRPT3 lo, hi;
+  textBox(*s, sheet->zum ? sheet->zum->scaleDen : 1.0, lo, hi);
+  const std::vector<tagRPT3> pts{{s->str.x, s->str.y, 0}, lo, hi};
+  if (!hs::fig::pointsOk(pts)) {
+    hs::logEvent({"diag", 0, "bobjCreate", "", "coordinates out of range"});
+    return nullptr;
+  }
+  B_FigNode* node = hs::fig::createFigure(sheet, kind);
+  if (!node) return nullptr;
+  FigData& d = *hs::fig::data(node);
+  d.layer = s->attr.layer;
+  d.color = s->attr.color;
+  d.lineType = s->attr.lineType;
+  d.lineWidth = s->attr.lineWidth;
+  d.text = s->text;
+  d.points = pts;
+  hs::fig::touch(node);
+  return node;
+}
+
+struct Registrar {
+  Registrar() { hs::fig::registerKindCreate(FIG_KIND_TEXT, 5, &createText); }
+} s_registrar;
+
+}  // namespace
+
+B_FigNode* bobjGroup(uint32_t kind, int count, B_FigNode* const* figures) {
+  if (count < 1 || !figures) return nullptr;
+  std::vector<NodeBox*> members;
+  for (int i = 0; i < count; ++i) {
+    NodeBox* n = liveBox(figures[i]);
+    if (!n || (!members.empty() && n->dwg != members.front()->dwg)) return nullptr;
+    if (std::find(members.begin(), members.end(), n) != members.end()) return nullptr;
+    members.push_back(n);
+  }
+  for (NodeBox* a : members)
+    for (NodeBox* b : members)
+      if (a != b && isBelow(a, b)) return nullptr;
+  BGB_CSheet* sheet = sheetOf(members.front());
+  B_FigNode* g = hs::fig::createFigure(sheet, kind);
+  if (!g) return nullptr;
+  hs::fig::setFlags(g, FIG_NODE_NODATA);
+  NodeBox* gb = liveBox(g);
+  for (NodeBox* n : members)
+    if (!attach(gb, n)) {
+      hs::logEvent({"diag", 0, "bobjGroup", "", "a member could not join the group"});
+    }
+  return g;
+}
+
+int baltDetach(B_FigNode* figure) {
+  NodeBox* n = liveBox(figure);
+  if (!n || !parentOf(n)) return 0;
+  unlink(n);
+  setDepth(n, 0);
+  reindex(n);
+  return 1;
+}
+
+int baltAttach(B_FigNode* owner, B_FigNode* figure, int) {
+  return attach(liveBox(owner), liveBox(figure)) ? 1 : 0;
+}
+
+int bdspDspRefresh(B_FigNode* figure, uint32_t what) {
+  NodeBox* n = liveBox(figure);
+  if (!n) return 0;
+  hs::logEvent({"note", int64_t(what), "redraw", std::to_string(n->id), "figure redrawn"});
+  return 1;
+}
+
+int bfigGetNodeArea(B_FigNode* figure, tagRAREA* area) {
+  NodeBox* n = liveBox(figure);
+  if (!n || !area) return 0;
+  Extent e;
+  extentOf(n, e);
+  if (!e.valid) return 0;
+  *area = {e.x0, e.y0, e.x1, e.y1};
+  return 1;
+}
+
+int bfigGetDrawArea(BGB_CZum* zum, tagRAREA* area, int) {
+  if (!area) return 0;
+  bool any = false;
+  for (B_FigNode* f : hs::fig::figures(zum)) {
+    Extent e;
+    extentOf(liveBox(f), e);
+    if (!e.valid) continue;
+    any = true;
+    area->x1 = std::min(area->x1, e.x0);
+    area->y1 = std::min(area->y1, e.y0);
+    area->x2 = std::max(area->x2, e.x1);
+    area->y2 = std::max(area->y2, e.y1);
+  }
+  return any ? 1 : 0;
+}
+
+int bobjDeleteHangingNodes(BGB_CZum* zum) {
+  Drawing* d = drawingOf(zum);
+  if (!d) return 0;
+  int deleted = 0;
+  for (bool again = true; again;) {
+    again = false;
+    std::vector<NodeBox*> hanging;
+    for (auto& n : d->nodes) {
+      if (!n->alive || !(n->flags & FIG_NODE_NODATA) || (n->kind & 0xFFFF) != FIG_KIND_GROUP) continue;
+      if (std::none_of(n->kids.begin(), n->kids.end(), [](const NodeBox* k) { return k->alive; }))
+        hanging.push_back(n.get());
+    }
+    for (NodeBox* n : hanging)
+      if (hs::fig::deleteFigure(n)) {
+        ++deleted;
+        again = true;
+      }
+  }
+  return deleted;
+}
+
+BDA_CPeriodBase::BDA_CPeriodBase(bool quiet) : m_quiet(quiet) {}
+
+BDA_CPeriodBase::~BDA_CPeriodBase() { end(); }
+
+int BDA_CPeriodBase::begin() {
+  if (m_open) return 0;
+  m_open = true;
+  hs::logEvent({"note", m_quiet ? 1 : 0, "period", "begin", "database period begun"});
+  return 1;
+}
+
+int BDA_CPeriodBase::end() {
+  if (!m_open) return 0;
+  m_open = false;
+  hs::logEvent({"note", m_quiet ? 1 : 0, "period", "end", "database period ended"});
+  return 1;
+}
+
+void BGB_CSheet::SetSheetName(const char* text, int, int) { name = text ? text : ""; }
+
+void BGB_CZum::SetZumenScale(double fraction) {
+  if (!(fraction > 0)) return;
+  scaleDen = 1.0 / fraction;
+}
+
+void BGB_CZum::SetPaperArea(const tagRAREA& area, bool) { paperArea = area; }

@@ -1,0 +1,78 @@
+// Flexible ducts ("DFLX"): a round duct that follows a polyline of 2 to 10 points. The axis is
+// the polyline itself; end 1 leaves the first point against the first leg, end 2 the last point
+// along the last leg; both take the duct's diameter (the round-duct size group, or the pipe
+// group when the creator filled that one) and join round ducts. The outline is the band of each
+// leg, the centre line and the duct's ribs: short cross lines from the centre line to either
+// edge, half the duct's width long, so that the longest segment of the figure tells the width
+// it was drawn with.
+#include <algorithm>
+#include "fitgen.h"
+
+namespace hs::fit::gen {
+
+using namespace geo;
+
+namespace {
+
+constexpr size_t kMaxPoints = 10;
+constexpr double kRibPitch = 100.0;
+
+}  // namespace
+
+bool flex(PartState* st, std::string* why) {
+  PartInput& in = st->in;
+  const size_t n = std::min<size_t>(static_cast<size_t>(in.segCount) + 1, in.pts.size());
+  if (n < 2) return refuse(why, "a flexible duct needs two points");
+  if (n > kMaxPoints) return refuse(why, "a flexible duct has at most ten points");
+  std::vector<tagRPT3> pts(in.pts.begin(), in.pts.begin() + static_cast<long>(n));
+  // Legs of no length carry no direction: the ends take the first and last leg that has one.
+  int first = -1, last = -1;
+  double total = 0;
+  for (size_t k = 0; k + 1 < n; ++k) {
+    const double l = dist(pts[k], pts[k + 1]);
+    total += l;
+    if (l >= 0.001) {
+      if (first < 0) first = static_cast<int>(k);
+      last = static_cast<int>(k);
+    }
+  }
+  if (first < 0) return refuse(why, "the flexible duct has no extent");
+  // The diameter of the group the creator filled goes into both groups.
+  for (int k = 0; k < 4; ++k) {
+    if (!in.dia[k]) in.dia[k] = in.dia[0] ? in.dia[0] : in.pipe[0];
+    if (!in.pipe[k]) in.pipe[k] = in.dia[k];
+  }
+  const double d = in.dia[0];
+  if (d <= 0 && !in.undecided) return refuse(why, "no size for the part");
+
+  st->axis = pts;
+  st->length = total;
+  const tagRPT3 d1 = unit(sub(pts[first + 1], pts[first]));
+  const tagRPT3 d2 = unit(sub(pts[last + 1], pts[last]));
+  st->ports = {port(*st, pts[0], mul(d1, -1), 0, 0), port(*st, pts[n - 1], d2, 1, static_cast<int>(n - 1))};
+
+  st->outline.clear();
+  // The centre line as a polyline, also for a single leg (its midpoint added), so that the only
+  // segments of the figure are the ribs.
+  std::vector<tagRPT3> centre = pts;
+  if (centre.size() == 2) centre.insert(centre.begin() + 1, mul(add(pts[0], pts[1]), 0.5));
+  st->outline.push_back(PartForm{56, centre});
+  const bool single = singleLine(*st);
+  for (size_t k = 0; k + 1 < n; ++k) {
+    const double l = dist(pts[k], pts[k + 1]);
+    if (l < 0.001) continue;
+    const tagRPT3 dir = unit(sub(pts[k + 1], pts[k]));
+    const tagRPT3 side = cross(dir, across(dir, {0, 0, 1}));
+    if (!single && d > 0) st->outline.push_back(band(pts[k], pts[k + 1], side, d));
+    if (d <= 0) continue;
+    const int ribs = std::max(1, static_cast<int>(l / kRibPitch));
+    for (int r = 0; r <= ribs; ++r) {
+      const tagRPT3 at = add(pts[k], mul(dir, l * r / ribs));
+      st->outline.push_back(line({at, add(at, mul(side, d / 2))}));
+      st->outline.push_back(line({at, sub(at, mul(side, d / 2))}));
+    }
+  }
+  return true;
+}
+
+}  // namespace hs::fit::gen

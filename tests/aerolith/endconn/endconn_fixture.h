@@ -1,0 +1,65 @@
+// The end connections' drawing: the tee creators' drawing (route context bound as the route
+// command binds it) with an end record built from a member laid in the drawing, and readers of
+// the members an end connection added.
+#pragma once
+#include <set>
+#include "../tees/tee_fixture.h"
+#include "AcmdRouteEndConn.h"
+#include "AcmdSteel.h"
+#include "Acmdrolb.h"
+#include "ACC_FigNode.h"
+
+class EndConnDrawing : public TeeDrawing {
+ protected:
+  void SetUp() override {
+    TeeDrawing::SetUp();
+    acmdRouteEndInit(&end);
+  }
+  void TearDown() override {
+    TeeDrawing::TearDown();
+    hs::resetAll();
+  }
+  // The end record of a member whose open end (its axis end) the run leaves from.
+  void endAt(B_FigNode* member, uint8_t memberKind, uint8_t meeting, const tagACD_RouteSize& s) {
+    acmdRouteEndInit(&end);
+    end.node = member;
+    end.sheet = sheet;
+    const std::vector<tagRPT3> pts = accFigPoints(member);
+    end.figAxis = {pts.at(0), pts.at(1)};
+    end.seg = end.figAxis;
+    end.seg2 = {end.figAxis.e, end.figAxis.s};
+    end.size = s;
+    end.runKind = memberKind;
+    end.meeting = meeting;
+  }
+  // Notes the drawing's members so that the ones added later can be read back.
+  void mark() {
+    before.clear();
+    for (B_FigNode* n : hs::fig::figures(zum)) before.insert(n->id);
+  }
+  std::vector<B_FigNode*> added() {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(zum))
+      if (!before.count(n->id) && bfigIsAlive(n)) out.push_back(n);
+    return out;
+  }
+  static std::string codeOf(B_FigNode* n) { return n ? hs::fig::data(n)->code : std::string(); }
+  // Every port of the member that is joined meets its partner (same point, facing it).
+  void expectJoinedPortsMeet(B_FigNode* n) {
+    for (const FigPort& p : hs::fig::data(n)->ports) {
+      if (!p.partner) continue;
+      B_FigNode* other = bfigNode(zum, p.partner);
+      ASSERT_NE(other, nullptr);
+      const FigPort& q = hs::fig::data(other)->ports.at(p.partnerPort);
+      EXPECT_LT(dist(p.pos, q.pos), 0.01);
+      EXPECT_LT(dot(p.dir, q.dir), -0.9999);
+    }
+  }
+  static size_t joinedPorts(B_FigNode* n) {
+    size_t k = 0;
+    for (const FigPort& p : hs::fig::data(n)->ports) k += p.partner ? 1 : 0;
+    return k;
+  }
+  tagACD_RootMember end;
+  std::set<uint32_t> before;
+};

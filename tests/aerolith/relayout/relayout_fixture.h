@@ -1,0 +1,60 @@
+// A fresh drawing, the route records and a creator context for the re-layout's tests, with
+// readers of the members in the drawing; the host is fresh again after every test.
+#pragma once
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+#include <vector>
+#include "AcmdRootData.h"
+#include "Acmdrolb_Relayout.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "ventui.h"
+#include "../route/route_drawing.h"
+#include "../../support/host_test.h"
+#include "figstore_internal.h"
+
+class RelayoutTest : public HostTest, protected RouteDrawing {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    open();
+    AGB_sCSys.block.kind = 0;
+    AGB_sCSys.SetYoto(0, 0);
+    acmdRootDataInit(&acmdRootData);
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootData.buildFromStart = 1;
+    acmdRootContext = {&acmdRootRun, &acmdRootData, nullptr};
+  }
+  void TearDown() override {
+    acmdRootDataInit(&acmdRootData);
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootContext = {};
+    HostTest::TearDown();
+  }
+  static double dist(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }
+  static tagACD_RouteSize size(int16_t a, int16_t b = 0) {
+    tagACD_RouteSize s;
+    s.size1 = a;
+    s.size2 = b;
+    return s;
+  }
+  // The live members of the drawing with a part code, in creation order.
+  std::vector<B_FigNode*> members() const {
+    std::vector<B_FigNode*> r;
+    for (B_FigNode* n : hs::fig::figures(zum))
+      if (hs::fig::data(n) && !hs::fig::data(n)->code.empty()) r.push_back(n);
+    return r;
+  }
+  static std::string codeOf(B_FigNode* n) { return hs::fig::data(n)->code; }
+  static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  // True when a port of a is joined to a port of b that lies on it.
+  bool joined(B_FigNode* a, B_FigNode* b) const {
+    for (const FigPort& p : ports(a)) {
+      if (p.partner != b->id) continue;
+      const FigPort& q = ports(b).at(static_cast<size_t>(p.partnerPort));
+      if (dist(p.pos, q.pos) < 0.01 && q.partner == a->id) return true;
+    }
+    return false;
+  }
+};

@@ -1,0 +1,373 @@
+// Representations and their items on small models: kinds, levels and sentences, the swept
+// figures of extrusions (also through mapped representations), faces and breps, bounding
+// boxes, voids, revolutions and the walk over the output groups.
+#include "BIFC_CClipping.h"
+#include "shape_support.h"
+
+namespace {
+
+using bifctest::Model;
+using shapetest::kHead;
+using A = BIFC_RepTestAccess;
+using V = BIFC_CVect;
+
+class Representations : public bifctest::Test {};
+
+// A 400 x 200 rectangle extruded 3000 along Z with its position at (1000, 0, 0), as
+// representation #20 of the given type.
+std::string extrusion(const char* repType = "SweptSolid") {
+  return std::string(kHead) +
+         "#7=IFCCARTESIANPOINT((1000.,0.,0.));\n#8=IFCAXIS2PLACEMENT3D(#7,#2,#3);\n"
+         "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,#6,400.,200.);\n#11=IFCEXTRUDEDAREASOLID(#10,#8,#2,3000.);\n"
+         "#20=IFCSHAPEREPRESENTATION($,'Body','" +
+         repType + "',(#11));\n";
+}
+
+TEST_F(Representations, TypeTextsAnyCaseAndUnknownTypesGiveNoItems) {
+  const struct {
+    const char* text;
+    BIFC_CRepresentation::RepType type;
+  } cases[] = {
+      {"SweptSolid", BIFC_CRepresentation::REP_SWEPT_SOLID}, {"sweptsolid", BIFC_CRepresentation::REP_SWEPT_SOLID},
+      {"BREP", BIFC_CRepresentation::REP_BREP},             {"Clipping", BIFC_CRepresentation::REP_CLIPPING},
+      {"MappedRepresentation", BIFC_CRepresentation::REP_MAPPED}, {"Curve2D", BIFC_CRepresentation::REP_CURVE2D},
+      {"BoundingBox", BIFC_CRepresentation::REP_BOUNDING_BOX}, {"Volume", BIFC_CRepresentation::REP_NONE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Model m(extrusion(c.text));
+    BIFC_CRepresentation rep(m[20]);
+    EXPECT_EQ(BIFC_CRepresentation::Type(m[20]), c.type);
+    EXPECT_EQ(rep.Type(), c.type);
+    EXPECT_EQ(rep.GetItemNum(), c.type == BIFC_CRepresentation::REP_NONE ? 0u : 1u);
+    EXPECT_TRUE(BIFC_CRepresentation::IsBody(m[20]));
+  }
+  // Not a shape representation at all: empty.
+  Model m(extrusion());
+  BIFC_CRepresentation notRep(m[11]);
+  EXPECT_EQ(notRep.GetItemNum(), 0u);
+  EXPECT_EQ(notRep.AbilityLevel(), -1);
+  EXPECT_EQ(notRep.Reason(), -3);
+  EXPECT_EQ(notRep.GetItem(0), nullptr);
+}
+
+TEST_F(Representations, RectangleExtrusionGivesItsFigureBeforeWorldConversion) {
+  Model m(extrusion());
+  BIFC_CRepresentation rep(m[20]);
+  ASSERT_EQ(rep.GetItemNum(), 1u);
+  EXPECT_EQ(rep.AbilityLevel(), 100);
+  EXPECT_EQ(rep.GetSweepBaseKind(), BIFC_CSweptFig::BASE_RECTANGLE);
+  CString text = "unchanged";
+  EXPECT_FALSE(rep.GetErrorLogString(text));
+  EXPECT_STREQ(text, "unchanged");
+  const BIFC_CSweptAreaSolid_Item* item = rep.GetOnly1SweptItem();
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->IsPerpendicularExtrude());
+  BIFC_CSweptFigP fig;
+  ASSERT_TRUE(A::sweptFig(rep, false, fig));
+  const V expected[] = {{800, -100, 0, 3}, {1200, -100, 0, 3}, {1200, 100, 0, 3}, {800, 100, 0, 3}, {800, -100, 0, 3}};
+  ASSERT_EQ(fig.vBasePoint.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(fig.vBasePoint[i] == expected[i]) << i;
+  EXPECT_TRUE(fig.sSweepVect == V(0, 0, 3000, 3));
+  EXPECT_TRUE(A::isVertical(rep));
+  V z;
+  ASSERT_TRUE(A::zVect(rep, z));
+  EXPECT_TRUE(z == V(0, 0, 1, 3));
+
+  // The walk: one group at step 0, then the end; a new walk starts at step 0 again.
+  BIFC_SweptFigList figs;
+  BIFC_PolyhedronList polys;
+  EXPECT_EQ(A::getFig(rep, 0, figs, polys), 1);
+  ASSERT_EQ(figs.size(), 1u);
+  EXPECT_EQ(A::getFig(rep, 1, figs, polys), -1);
+  EXPECT_TRUE(figs.empty());
+  EXPECT_EQ(A::getFig(rep, 0, figs, polys), 1);
+}
+
+TEST_F(Representations, FileInMetresConvertsFiguresAndRadiiToMillimetres) {
+  Model m(std::string(kHead) +
+          "#7=IFCCARTESIANPOINT((1.,0.,0.));\n#8=IFCAXIS2PLACEMENT3D(#7,#2,#3);\n"
+          "#10=IFCCIRCLEPROFILEDEF(.AREA.,$,#6,0.3);\n#11=IFCEXTRUDEDAREASOLID(#10,#8,#2,3.);\n"
+          "#20=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#11));\n");
+  BIFC_CGeometry::SetLengthToMM(1000);
+  BIFC_CRepresentation rep(m[20]);
+  EXPECT_EQ(rep.AbilityLevel(), 80);   // the circle is sampled
+  EXPECT_EQ(rep.GetSweepBaseKind(), BIFC_CSweptFig::BASE_CIRCLE);
+  BIFC_CSweptFigC c;
+  ASSERT_TRUE(A::sweptCir(rep, c));
+  EXPECT_DOUBLE_EQ(c.dbRadius, 0.3);
+  ASSERT_TRUE(A::toWorld(c));
+  EXPECT_NEAR(c.dbRadius, 300, 1e-9);
+  EXPECT_TRUE(c.sCenter == V(1000, 0, 0, 3));
+  EXPECT_TRUE(c.sSweepVect == V(0, 0, 3000, 3));
+  // Without the straight-sided rule the sampled outline is one polygon.
+  BIFC_CSweptFigP p;
+  EXPECT_FALSE(A::sweptFig(rep, false, p));
+  ASSERT_TRUE(A::sweptFig(rep, true, p));
+  EXPECT_GT(p.vBasePoint.size(), 8u);
+  EXPECT_TRUE(p.vBasePoint.front() == p.vBasePoint.back());
+}
+
+TEST_F(Representations, ArbitraryProfileWithAnArcIsNoStraightFigure) {
+  Model m(std::string(kHead) +
+          "#7=IFCCARTESIANPOINT((100.,0.));\n#8=IFCCARTESIANPOINT((-100.,0.));\n"
+          "#9=IFCPOLYLINE((#7,#8));\n#10=IFCCIRCLE(#6,100.);\n"
+          "#11=IFCTRIMMEDCURVE(#10,(IFCPARAMETERVALUE(180.)),(IFCPARAMETERVALUE(360.)),.T.,.PARAMETER.);\n"
+          "#12=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#9);\n#13=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#11);\n"
+          "#14=IFCCOMPOSITECURVE((#12,#13),.F.);\n#15=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#14);\n"
+          "#16=IFCEXTRUDEDAREASOLID(#15,#4,#2,1000.);\n#20=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#16));\n");
+  BIFC_CRepresentation rep(m[20]);
+  BIFC_CSweptFigP fig;
+  EXPECT_FALSE(A::sweptFig(rep, false, fig));
+  ASSERT_TRUE(A::sweptFig(rep, true, fig));
+  EXPECT_GT(fig.vBasePoint.size(), 5u);
+  EXPECT_TRUE(fig.vBasePoint.front() == fig.vBasePoint.back());
+}
+
+TEST_F(Representations, MappedTwiceMapsTheInnerMappingFirst) {
+  // #20 the extrusion; #31 maps it by (0, 50, 0) with scale 2; #41 maps #32 by (100, 0, 0).
+  Model m(extrusion() +
+          "#30=IFCREPRESENTATIONMAP(#4,#20);\n#21=IFCCARTESIANPOINT((0.,50.,0.));\n"
+          "#22=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#21,2.,$);\n#31=IFCMAPPEDITEM(#30,#22);\n"
+          "#32=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#31));\n"
+          "#40=IFCREPRESENTATIONMAP(#4,#32);\n#23=IFCCARTESIANPOINT((100.,0.,0.));\n"
+          "#24=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#23,$,$);\n#41=IFCMAPPEDITEM(#40,#24);\n"
+          "#42=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#41));\n");
+  BIFC_CRepresentation rep(m[42]);
+  ASSERT_EQ(rep.GetItemNum(), 1u);
+  EXPECT_TRUE(rep.GetItem(0)->IsType("IfcMappedItem"));
+  EXPECT_EQ(rep.AbilityLevel(), 100);
+  EXPECT_EQ(rep.GetSweepBaseKind(), BIFC_CSweptFig::BASE_RECTANGLE);
+  const BIFC_CSweptAreaSolid_Item* item = rep.GetOnly1SweptItem();
+  ASSERT_NE(item, nullptr);
+  EXPECT_DOUBLE_EQ(item->GetDepth(), 3000);
+  // The first corner (800, -100) scaled by 2 and moved by (0, 50), then moved by (100, 0).
+  BIFC_CSweptFigP fig;
+  ASSERT_TRUE(A::sweptFig(rep, false, fig));
+  EXPECT_TRUE(fig.vBasePoint.front() == V(1700, -150, 0, 3));
+  EXPECT_TRUE(fig.vBasePoint[2] == V(2500, 250, 0, 3));
+  EXPECT_TRUE(fig.sSweepVect == V(0, 0, 6000, 3));
+  BIFC_SweptFigList figs;
+  BIFC_PolyhedronList polys;
+  ASSERT_EQ(A::getFig(rep, 0, figs, polys), 1);
+  EXPECT_TRUE(figs.front().vBasePoint.front() == V(1700, -150, 0, 3));
+  EXPECT_EQ(A::getFig(rep, 1, figs, polys), -1);
+  V z;
+  ASSERT_TRUE(A::zVect(rep, z));
+  EXPECT_TRUE(z.Unit() == V(0, 0, 1, 3));
+}
+
+TEST_F(Representations, ItemLevelsCombineIntoTheirSentences) {
+  const std::string items = extrusion() +
+                            "#50=IFCTEXTLITERAL('x',#4,.LEFT.);\n#51=IFCGEOMETRICSET((#1));\n"
+                            "#52=IFCBOUNDINGBOX(#1,1.,1.,1.);\n#53=IFCBOUNDINGBOX(#1,1.,2.,3.);\n"
+                            "#54=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#11,#52);\n"
+                            // a brep with one good face and one bound that is no loop
+                            "#60=IFCCARTESIANPOINT((1.,0.,0.));\n#61=IFCCARTESIANPOINT((1.,1.,0.));\n"
+                            "#62=IFCPOLYLOOP((#1,#60,#61));\n#63=IFCFACEOUTERBOUND(#62,.T.);\n#64=IFCFACE((#63));\n"
+                            "#65=IFCFACEOUTERBOUND(#60,.T.);\n#66=IFCFACE((#65));\n#67=IFCCLOSEDSHELL((#64,#66));\n"
+                            "#68=IFCFACETEDBREP(#67);\n";
+  const struct {
+    const char* list;
+    int level;
+    const char* text;   // null: no sentence
+  } cases[] = {
+      {"#11", 100, nullptr},
+      {"#50", 1, "予期しないエラーが発生し、正しく処理できていない可能性があります。"},
+      {"#51", 2, "予期しないエラーが発生し、正しく処理できていない可能性があります。"},
+      {"#52", 10, "未サポートの形式のデータが存在したため、具体的な形状は展開出来ず、立体全体を包含する直方体が配置されています。"},
+      {"#11,#54", 40,
+       "一部の要素について、元の立体からカットする部分のデータがありますが、処理せずに元の立体のまま展開しています。"},
+      {"#11,#68", 15, "不正なデータが存在したため、一部の要素が正しく展開されていない状態です。"},
+      {"#68", 13, "不正なデータが存在したため、一部の要素が欠けた状態で展開されています。"},
+      {"#52,#53", 10, "未サポートの形式のデータが存在したため、具体的な形状は展開出来ず、立体全体を包含する直方体が配置されています。"},
+      {"#11,#52", 15, "未サポートの形式のデータが存在したため、一部の要素が正しく展開されていない状態です。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list);
+    Model m(items + "#70=IFCSHAPEREPRESENTATION($,'Body','SolidModel',(" + c.list + "));\n");
+    BIFC_CRepresentation rep(m[70]);
+    EXPECT_EQ(rep.AbilityLevel(), c.level);
+    CString text;
+    EXPECT_EQ(rep.GetErrorLogString(text), c.text != nullptr);
+    if (c.text) {
+      EXPECT_STREQ(text, c.text);
+    }
+  }
+}
+
+TEST_F(Representations, UnsupportedItemIsLoggedAndKeptAsUnknown) {
+  bifctest::Log log;
+  Model m(extrusion() + "#50=IFCPOLYLINE((#1,#7));\n#51=IFCSHAPEREPRESENTATION($,'Body','SolidModel',(#50));\n");
+  BIFC_CRepresentation rep(m[51]);
+  ASSERT_EQ(rep.GetItemNum(), 1u);
+  EXPECT_TRUE(rep.GetItem(0)->IsType("Unknown"));
+  EXPECT_EQ(rep.AbilityLevel(), 0);
+  EXPECT_EQ(rep.Reason(), -2);
+  CString text;
+  EXPECT_TRUE(rep.GetErrorLogString(text));
+  EXPECT_STREQ(text, "未サポートの形式のデータが存在したため、図形の展開ができませんでした。");
+  BIFC_SweptFigList figs;
+  BIFC_PolyhedronList polys;
+  EXPECT_EQ(A::getFig(rep, 0, figs, polys), -1);
+  EXPECT_EQ(log.count("BIFC_CRepItem::ItemFromEntity() : NOT IMPLEMENTED"), 1);
+}
+
+TEST_F(Representations, BoundingBoxIsOneFigureSweptByItsHeight) {
+  Model m(std::string(kHead) + "#7=IFCCARTESIANPOINT((10.,20.,30.));\n#8=IFCBOUNDINGBOX(#7,100.,200.,300.);\n"
+                               "#9=IFCSHAPEREPRESENTATION($,'Box','BoundingBox',(#8));\n");
+  BIFC_CRepresentation rep(m[9]);
+  EXPECT_EQ(rep.AbilityLevel(), 10);
+  BIFC_SweptFigList figs;
+  BIFC_PolyhedronList polys;
+  ASSERT_EQ(A::getFig(rep, 0, figs, polys), 1);
+  ASSERT_EQ(figs.size(), 1u);
+  const V expected[] = {{10, 20, 30, 3}, {110, 20, 30, 3}, {110, 220, 30, 3}, {10, 220, 30, 3}, {10, 20, 30, 3}};
+  ASSERT_EQ(figs[0].vBasePoint.size(), 5u);
+  for (size_t i = 0; i < 5; ++i) EXPECT_TRUE(figs[0].vBasePoint[i] == expected[i]) << i;
+  EXPECT_TRUE(figs[0].sSweepVect == V(0, 0, 300, 3));
+  BIFC_Polyhedron ph;
+  ASSERT_TRUE(BIFC_CRepresentation::SweepP2Polyhedron(figs[0], ph));
+  EXPECT_NEAR(shapetest::volume(ph), 100 * 200 * 300, 1e-3);
+}
+
+TEST_F(Representations, FacesWithHolesAndBoundsOfEachCurveKind) {
+  // Square faces of 100; #30 a face with an inner square bound; #40 a circular bound; #50 a
+  // Bezier bound; #60 a bound that is no loop.
+  const std::string base = std::string(kHead) +
+      "#7=IFCCARTESIANPOINT((100.,0.,0.));\n#8=IFCCARTESIANPOINT((100.,100.,0.));\n#9=IFCCARTESIANPOINT((0.,100.,0.));\n"
+      "#10=IFCPOLYLOOP((#1,#7,#8,#9));\n#11=IFCFACEOUTERBOUND(#10,.T.);\n#12=IFCFACE((#11));\n"
+      "#13=IFCCARTESIANPOINT((40.,40.,0.));\n#14=IFCCARTESIANPOINT((60.,40.,0.));\n#15=IFCCARTESIANPOINT((60.,60.,0.));\n"
+      "#16=IFCCARTESIANPOINT((40.,60.,0.));\n#17=IFCPOLYLOOP((#13,#16,#15,#14));\n#18=IFCFACEBOUND(#17,.T.);\n"
+      "#19=IFCFACE((#11,#18));\n"
+      "#20=IFCCIRCLE(#4,50.);\n#24=IFCFACEOUTERBOUND(#20,.T.);\n#25=IFCFACE((#24));\n"
+      "#26=IFCBEZIERCURVE(3,(#1,#7,#8,#9),.UNSPECIFIED.,.F.,.F.);\n#27=IFCFACEOUTERBOUND(#26,.T.);\n#28=IFCFACE((#27));\n"
+      "#29=IFCFACEOUTERBOUND(#1,.T.);\n#31=IFCFACE((#29));\n";
+  const struct {
+    const char* faces;
+    int level;        // after construction
+    size_t made;      // faces given by GetFig
+    int levelAfter;   // after GetFig
+  } cases[] = {
+      {"#12", 90, 1, 90}, {"#19", 60, 2, 90}, {"#12,#25", 80, 2, 80}, {"#12,#28", 5, 2, 5}, {"#12,#31", 13, 1, 13},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.faces);
+    Model m(base + "#40=IFCCONNECTEDFACESET((" + c.faces + "));\n#41=IFCFACEBASEDSURFACEMODEL((#40));\n"
+                   "#42=IFCSHAPEREPRESENTATION($,'Body','SurfaceModel',(#41));\n");
+    BIFC_CRepresentation rep(m[42]);
+    ASSERT_EQ(rep.GetItemNum(), 1u);
+    EXPECT_EQ(rep.AbilityLevel(), c.level);
+    BIFC_SweptFigList figs;
+    BIFC_PolyhedronList polys;
+    ASSERT_EQ(A::getFig(rep, 0, figs, polys), 2);
+    ASSERT_EQ(polys.size(), 1u);
+    EXPECT_EQ(polys[0].size(), c.made);
+    EXPECT_EQ(rep.AbilityLevel(), c.levelAfter);
+  }
+}
+
+TEST_F(Representations, BrepWithVoidsStaysAtSixtyAndItsVoidsGiveNoFaces) {
+  std::string s = std::string(kHead) +
+                  "#7=IFCCARTESIANPOINT((100.,0.,0.));\n#8=IFCCARTESIANPOINT((100.,100.,0.));\n"
+                  "#9=IFCCARTESIANPOINT((0.,100.,0.));\n#10=IFCPOLYLOOP((#1,#7,#8,#9));\n"
+                  "#11=IFCFACEOUTERBOUND(#10,.T.);\n#12=IFCFACE((#11));\n#13=IFCCLOSEDSHELL((#12));\n"
+                  "#14=IFCCLOSEDSHELL((#12));\n#15=IFCFACETEDBREPWITHVOIDS(#13,(#14));\n#16=IFCFACETEDBREP(#13);\n"
+                  "#20=IFCSHAPEREPRESENTATION($,'Body','Brep',(#15));\n#21=IFCSHAPEREPRESENTATION($,'Body','Brep',(#16));\n";
+  Model m(s);
+  BIFC_CRepresentation withVoids(m[20]), plain(m[21]);
+  EXPECT_EQ(withVoids.AbilityLevel(), 60);
+  EXPECT_EQ(plain.AbilityLevel(), 90);
+  BIFC_SweptFigList figs;
+  BIFC_PolyhedronList polys;
+  ASSERT_EQ(A::getFig(withVoids, 0, figs, polys), 2);
+  EXPECT_EQ(polys[0].size(), 1u);
+  CString text;
+  EXPECT_TRUE(withVoids.GetErrorLogString(text));
+  EXPECT_STREQ(text, "面のデータが一部、穴を持っていますが、穴は無視して展開しています。");
+}
+
+TEST_F(Representations, ProfileWithVoidsCutsThemOutOnlyWhenAsked) {
+  Model m(std::string(kHead) +
+          "#7=IFCCARTESIANPOINT((100.,0.));\n#8=IFCCARTESIANPOINT((100.,100.));\n#9=IFCCARTESIANPOINT((0.,100.));\n"
+          "#10=IFCPOLYLINE((#5,#7,#8,#9,#5));\n"
+          "#11=IFCCARTESIANPOINT((40.,40.));\n#12=IFCCARTESIANPOINT((40.,60.));\n#13=IFCCARTESIANPOINT((60.,60.));\n"
+          "#14=IFCCARTESIANPOINT((60.,40.));\n#15=IFCPOLYLINE((#11,#12,#13,#14,#11));\n"
+          "#16=IFCARBITRARYPROFILEDEFWITHVOIDS(.AREA.,$,#10,(#15));\n#17=IFCEXTRUDEDAREASOLID(#16,#4,#2,10.);\n"
+          "#20=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#17));\n");
+  for (bool voidsOut : {false, true}) {
+    SCOPED_TRACE(voidsOut);
+    BIFC_CRepresentation rep(m[20]);
+    EXPECT_EQ(rep.AbilityLevel(), 70);
+    rep.SetSweepVoidsOut(voidsOut);
+    BIFC_SweptFigList figs;
+    BIFC_PolyhedronList polys;
+    const int r = A::getFig(rep, 0, figs, polys);
+    CString text;
+    if (!voidsOut) {
+      EXPECT_EQ(r, 1);
+      EXPECT_EQ(figs.size(), 1u);
+      EXPECT_TRUE(rep.GetErrorLogString(text));
+      EXPECT_STREQ(text, "中空部分を持つ立体データですが、空洞は無視して展開しています。");
+      continue;
+    }
+    ASSERT_EQ(r, 2);
+    EXPECT_TRUE(figs.empty());
+    ASSERT_EQ(polys.size(), 2u);   // the outline's solid and the caps of the void
+    EXPECT_EQ(polys[0].size(), 6u);
+    ASSERT_EQ(polys[1].size(), 2u);
+    EXPECT_DOUBLE_EQ(polys[1][1][0].z - polys[1][0][0].z, 10);
+    EXPECT_EQ(rep.AbilityLevel(), 90);
+    EXPECT_FALSE(rep.GetErrorLogString(text));
+  }
+}
+
+TEST_F(Representations, RevolvedSolidRingsAndAProfileOnTheAxis) {
+  // A 100 x 50 rectangle standing beside the axis (x from 200 to 300), turned 90 degrees about
+  // the Y axis through the origin.
+  const std::string s = std::string(kHead) +
+      "#7=IFCCARTESIANPOINT((250.,25.));\n#8=IFCAXIS2PLACEMENT2D(#7,$);\n"
+      "#9=IFCRECTANGLEPROFILEDEF(.AREA.,$,#8,100.,50.);\n#10=IFCDIRECTION((0.,1.,0.));\n"
+      "#11=IFCAXIS1PLACEMENT(#1,#10);\n#12=IFCREVOLVEDAREASOLID(#9,#4,#11,90.);\n"
+      "#13=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#12));\n"
+      "#14=IFCCARTESIANPOINT((0.,50.));\n#15=IFCPOLYLINE((#5,#14,#5));\n"
+      "#16=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#15);\n#17=IFCREVOLVEDAREASOLID(#16,#4,#11,90.);\n"
+      "#18=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#17));\n";
+  Model m(s);
+  BIFC_CRepresentation rep(m[13]);
+  EXPECT_EQ(rep.AbilityLevel(), 100);
+  EXPECT_EQ(rep.GetSweepBaseKind(), BIFC_CSweptFig::BASE_NONE);
+  BIFC_SweptFigList figs;
+  BIFC_PolyhedronList polys;
+  ASSERT_EQ(A::getFig(rep, 0, figs, polys), 2);
+  EXPECT_EQ(polys.size(), 5u);   // one per side of the closed outline (four sides and the closing pair)
+  // Every sampled point keeps its distance from the axis and its height along it.
+  for (const BIFC_Polyhedron& ph : polys)
+    for (const BIFC_Face& f : ph)
+      for (const BIFC_CVect& p : f) {
+        const double r = std::hypot(p.x, p.z);
+        EXPECT_TRUE(std::fabs(r - 200) < 1e-6 || std::fabs(r - 300) < 1e-6) << r;
+        EXPECT_TRUE(std::fabs(p.y) < 1e-6 || std::fabs(p.y - 50) < 1e-6) << p.y;
+      }
+
+  bifctest::Log log;
+  BIFC_CRepresentation onAxis(m[18]);
+  EXPECT_EQ(A::getFig(onAxis, 0, figs, polys), 0);
+  EXPECT_EQ(log.count("GetRevolvedFig() : Points All Axis"), 1);
+}
+
+TEST_F(Representations, WalkVisitsEveryItemAndStepsBelowTheBaseEnd) {
+  Model m(extrusion() + "#50=IFCBOUNDINGBOX(#1,1.,2.,3.);\n#51=IFCTEXTLITERAL('x',#4,.LEFT.);\n"
+                        "#52=IFCSHAPEREPRESENTATION($,'Body','SolidModel',(#11,#51,#50));\n");
+  BIFC_CRepresentation rep(m[52]);
+  BIFC_SweptFigList figs;
+  BIFC_PolyhedronList polys;
+  ASSERT_EQ(A::getFig(rep, 0, figs, polys), 1);
+  EXPECT_TRUE(figs[0].sSweepVect == V(0, 0, 3000, 3));
+  ASSERT_EQ(A::getFig(rep, 1, figs, polys), 1);   // the text gives nothing; the box follows
+  EXPECT_TRUE(figs[0].sSweepVect == V(0, 0, 3, 3));
+  EXPECT_EQ(A::getFig(rep, 2, figs, polys), -1);
+  EXPECT_EQ(A::getFig(rep, 0, figs, polys), 1);
+}
+
+}  // namespace

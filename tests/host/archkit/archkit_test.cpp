@@ -1,0 +1,110 @@
+// Building elements made from the make record, with the attributes of archdata, and the
+// sheets, papers and progress bars of framekit that an import uses.
+#include <gtest/gtest.h>
+#include "archdata.h"
+#include "archkit.h"
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "framekit.h"
+#include "framekit_internal.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+class ArchTest : public ::testing::Test {
+ protected:
+  void SetUp() override { zum = hs::fig::newDrawing(); }
+  void TearDown() override { hs::resetAll(); }
+  BGB_CZum* zum = nullptr;
+};
+
+TEST_F(ArchTest, WallKeepsItsThicknessAndPointsAndShowsItsBandInPlan) {
+  HOB_CBziMakeParm m(0, 0);
+  m.Set(HOB_KIND_WALL, 3);
+  m.H_Trp().size1 = 200;
+  m.points[1] = {0, 0, 3000};
+  m.points[2] = {0, 0, 0};
+  m.points[3] = {4000, 0, 3000};
+  EXPECT_EQ(bobjCreate(zum->firstSheet, m.ID(), 6, &m, 1), nullptr);   // attributes not in place
+  m.SetHeimen();
+  B_FigNode* wall = bobjCreate(zum->firstSheet, m.ID(), 6, &m, 1);
+  ASSERT_NE(wall, nullptr);
+  EXPECT_EQ(bfigHandleID(wall), 517u);
+  HOB_CElementKept kept;
+  ASSERT_TRUE(hobGetElement(wall, kept));
+  EXPECT_EQ(kept.kind, 517u);
+  EXPECT_DOUBLE_EQ(kept.size[0], 200);
+  ASSERT_EQ(kept.points.size(), 3u);
+  EXPECT_DOUBLE_EQ(kept.points[2].x, 4000);
+  tagRAREA a;
+  ASSERT_EQ(bfigGetNodeArea(wall, &a), 1);
+  EXPECT_DOUBLE_EQ(a.y1, -100);
+  EXPECT_DOUBLE_EQ(a.y2, 100);
+  EXPECT_DOUBLE_EQ(a.x2, 4000);
+}
+
+TEST_F(ArchTest, EveryElementKindGivesAClosedOutline) {
+  struct Case {
+    uint16_t kind;
+    int count;
+  } cases[] = {{513, 3}, {514, 3}, {517, 7}, {518, 4}, {519, 3}, {522, 5}, {523, 5}};
+  for (const Case& c : cases) {
+    HOB_CBziMakeParm m(0, 0);
+    m.Set(c.kind, c.count);
+    m.H_Box() = {300, 400};
+    m.H_Cir().diameter = 300;
+    m.H_Trp().size1 = 200;
+    m.H_Arc() = {200, 0, 5000};
+    m.H_Ply().thickness = 150;
+    for (int i = 1; i <= c.count; ++i) m.points[i] = {1000.0 * (i % 3), 700.0 * (i / 3), 3000};
+    m.points[2] = {0, 0, 0};
+    m.points[3] = {4000, 0, 3000};
+    m.SetHeimen();
+    B_FigNode* f = bobjCreate(zum->firstSheet, m.ID(), 6, &m, 1);
+    ASSERT_NE(f, nullptr) << c.kind;
+    const auto& pts = hs::fig::data(f)->points;
+    ASSERT_GE(pts.size(), 4u) << c.kind;
+    EXPECT_DOUBLE_EQ(pts.front().x, pts.back().x) << c.kind;
+    EXPECT_DOUBLE_EQ(pts.front().y, pts.back().y) << c.kind;
+  }
+}
+
+TEST_F(ArchTest, ElementAttributesBelongToTheDrawing) {
+  EXPECT_EQ(hgbZidToPtr(77), nullptr);
+  HGB_CZum* a = hgbZidToPtr(uint16_t(zum->zid));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a, hgbZidToPtr(uint16_t(zum->zid)));
+  EXPECT_EQ(a->m_Wall.GetWallAttr().kind, 517u);
+}
+
+TEST_F(ArchTest, SheetsPapersAndProgress) {
+  BGB_CSheet* s = binitSheetCreate(zum, true, nullptr);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->sheetNo, 2);
+  s->SetSheetName("1階", 1, 0);
+  EXPECT_STREQ(s->GetSheetName(), "1階");
+  EXPECT_EQ(binitSheetCreate(nullptr, true, nullptr), nullptr);
+  tagRAREA a3 = bgbGetStdPaper(3);
+  EXPECT_DOUBLE_EQ(a3.Width(), 420);
+  EXPECT_DOUBLE_EQ(a3.Height(), 297);
+  EXPECT_DOUBLE_EQ(bgbGetStdPaper(99).Width(), 420);
+
+  BGB_CFileAccessGrow g(100);
+  EXPECT_EQ(g.IsCanceled(0), 0);
+  g.Grow(500, 1);
+  EXPECT_EQ(g.Position(), 100u);
+  hs::frame::setProgressCancelAfter(2);
+  EXPECT_EQ(g.IsCanceled(0), 0);
+  g.Grow(10, 1);
+  EXPECT_NE(g.IsCanceled(0), 0);
+
+  EXPECT_EQ(bguiChg(7), 1);
+  EXPECT_EQ(BGB_sCSys.guiMode, 7);
+  CString dir, title, ext;
+  bfileSplitPath("C:\\data\\model.v2.ifc", nullptr, &dir, &title, &ext);
+  EXPECT_STREQ(dir, "\\data\\");
+  EXPECT_STREQ(title, "model.v2");
+  EXPECT_STREQ(ext, ".ifc");
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Groups and attachment of figures, text figures from a string record, plan areas and the
+// clean-up of hanging groups.
+#include <gtest/gtest.h>
+#include "bform.h"
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "forms.h"
+#include "framekit.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+class GroupsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { zum = hs::fig::newDrawing(); }
+  void TearDown() override { hs::resetAll(); }
+  B_FigNode* face(double x, double y) {
+    B_CFormVctPt f;
+    f.Add({x, y, 0});
+    f.Add({x + 10, y, 0});
+    f.Add({x + 10, y + 10, 0});
+    f.Add({x, y, 0});
+    return bobjCreate(zum->firstSheet, FIG_KIND_FACE, 5, &f, 1);
+  }
+  BGB_CZum* zum = nullptr;
+};
+
+TEST_F(GroupsTest, GroupTakesItsMembersOutOfTheTopLevelAndAttachMovesFigures) {
+  B_FigNode* a = face(0, 0);
+  B_FigNode* b = face(100, 0);
+  B_FigNode* c = face(500, 500);
+  B_FigNode* members[] = {a, b};
+  B_FigNode* g = bobjGroup(FIG_KIND_GROUP, 2, members);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(hs::fig::children(g), (std::vector<B_FigNode*>{a, b}));
+  EXPECT_EQ(hs::fig::figures(zum), (std::vector<B_FigNode*>{c, g}));
+  // The group is found where its members lie, the members no longer on their own.
+  EXPECT_EQ(hs::fig::queryPoint(zum, {105, 5, 0}, 1), std::vector<B_FigNode*>{g});
+
+  // A figure attached to a member follows the member; detaching makes it top-level again.
+  ASSERT_EQ(baltAttach(a, c, 2), 1);
+  EXPECT_EQ(bfigNodeFounder(c), g);
+  EXPECT_EQ(baltAttach(c, g, 2), 0);   // an owner cannot go below its own member
+  ASSERT_EQ(baltDetach(c), 1);
+  EXPECT_EQ(bfigNodeFounder(c), c);
+  EXPECT_EQ(baltDetach(c), 0);
+
+  // Refusals: no figures, a figure twice, a member with its owner.
+  EXPECT_EQ(bobjGroup(FIG_KIND_GROUP, 0, members), nullptr);
+  B_FigNode* twice[] = {c, c};
+  EXPECT_EQ(bobjGroup(FIG_KIND_GROUP, 2, twice), nullptr);
+  B_FigNode* nested[] = {g, a};
+  EXPECT_EQ(bobjGroup(FIG_KIND_GROUP, 2, nested), nullptr);
+}
+
+TEST_F(GroupsTest, HangingGroupsAreDeletedOnceTheirMembersAreGone) {
+  B_FigNode* a = face(0, 0);
+  B_FigNode* inner = bobjGroup(FIG_KIND_GROUP, 1, &a);
+  B_FigNode* outer = bobjGroup(FIG_KIND_GROUP, 1, &inner);
+  B_FigNode* keep = face(50, 50);
+  B_FigNode* kept = bobjGroup(FIG_KIND_GROUP, 1, &keep);
+  EXPECT_EQ(bobjDeleteHangingNodes(zum), 0);
+  ASSERT_EQ(bobjDelete(a, 0), 0);
+  EXPECT_EQ(bobjDeleteHangingNodes(zum), 2);   // the inner group, then the outer one
+  EXPECT_FALSE(bfigIsAlive(outer));
+  EXPECT_TRUE(bfigIsAlive(kept));
+}
+
+TEST_F(GroupsTest, TextFigureTakesItsBoxFromTheStringRecord) {
+  zum->scaleDen = 100;
+  B_CFormString s("\nab\nabcd");
+  s.str.x = 1000;
+  s.str.y = 2000;
+  s.str.height = 2;
+  s.str.width = 2;
+  s.str.flags = BSTR_ALIGN_RIGHT | BSTR_ALIGN_TOP | BSTR_MULTILINE;
+  B_FigNode* t = bobjCreate(zum->firstSheet, FIG_KIND_TEXT, 5, &s, 1);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(hs::fig::data(t)->text, "\nab\nabcd");
+  tagRAREA box;
+  ASSERT_EQ(bfigGetNodeArea(t, &box), 1);
+  // Three lines of 1.5 x 2 mm, four bytes of 1 mm, at 1:100, hanging left and down from the point.
+  EXPECT_DOUBLE_EQ(box.x2, 1000);
+  EXPECT_DOUBLE_EQ(box.x1, 1000 - 4 * 100);
+  EXPECT_DOUBLE_EQ(box.y2, 2000);
+  EXPECT_DOUBLE_EQ(box.y1, 2000 - 3 * 3 * 100);
+
+  tagRAREA all{1e50, 1e50, -1e50, -1e50};
+  face(-50, -60);
+  ASSERT_EQ(bfigGetDrawArea(zum, &all, 0), 1);
+  EXPECT_DOUBLE_EQ(all.x1, -50);
+  EXPECT_DOUBLE_EQ(all.y1, -60);
+  EXPECT_DOUBLE_EQ(all.x2, 1000);
+  EXPECT_DOUBLE_EQ(all.y2, 2000);
+  tagRAREA none{1e50, 1e50, -1e50, -1e50};
+  EXPECT_EQ(bfigGetDrawArea(hs::fig::addDrawing(), &none, 0), 0);
+}
+
+TEST_F(GroupsTest, PeriodMarksBeginAndEndOnce) {
+  hs::clearEvents();
+  {
+    BDA_CPeriodBase period(false);
+    EXPECT_EQ(period.end(), 0);
+    EXPECT_EQ(period.begin(), 1);
+  }
+  int marks = 0;
+  for (const hs::Event& e : hs::events()) marks += e.text == "period";
+  EXPECT_EQ(marks, 2);
+}
+
+}  // namespace
