@@ -8,7 +8,6 @@
 
 #include "ACC_FigNode.h"
 #include "AcmdRolb2.h"
-#include "AcmdRootSize.h"
 #include "AcmdRootStraight.h"
 #include "codekit.h"
 #include "corekit.h"
@@ -132,11 +131,8 @@ void acmdRouteJointGeometry(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagAC
                             tagACD_RouteSize* runSize, double length, uint8_t kind, int runFlag, uint8_t jointStyle,
                             uint8_t side, B_CListForm* form, int8_t kindIndex, int16_t usage, int32_t mode, int force,
                             double* level, int capValue) {
-  if (kind != ACD_RUN_RECT) {
-    acmdRouteMakeSizeChange(sheet, seg, up, endSize, runSize, length, kind, runFlag, jointStyle, side, form, kindIndex,
-                            usage, mode, force, level, capValue);
-    return;
-  }
+  (void)length, (void)jointStyle, (void)force, (void)capValue;
+  if (kind != ACD_RUN_RECT) return;   // round ducts and pipes: see the header
   if (!sheet || !seg || !up || !endSize || !runSize) return;
   if (endSize->size1 == runSize->size1 && endSize->size2 == runSize->size2) return;
   const double ratio = acmdSheetScaleRatio(sheet);

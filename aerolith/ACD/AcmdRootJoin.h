@@ -39,12 +39,14 @@ int acmdRouteMakeRectTaper(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* second,
                            int runFlag, int8_t kindIndex, int16_t usage);
 
 // The size-change joint at the end of `seg` between the end size and the run size; `seg` comes
-// back on the run line beyond the joint. Round ducts and pipes take the size-change socket of
-// acmdRouteMakeSizeChange (the length is its clearance). A rectangular duct takes a tapered
-// transition, as long as the taper needs, whose far end keeps the run's alignment: moved
-// sideways by half the width difference towards `side`, and up or down by half the height
-// difference with the level reference; with `level` given, it receives the run's new height.
-// Equal rectangular sizes make nothing.
+// back on the run line beyond the joint. A rectangular duct takes a tapered transition, as long
+// as the taper needs, whose far end keeps the run's alignment: moved sideways by half the width
+// difference towards `side`, and up or down by half the height difference with the level
+// reference; with `level` given, it receives the run's new height. Equal rectangular sizes make
+// nothing. Round ducts and pipes are not joined here yet: their size-change socket
+// (acmdRouteMakeSizeChange) hands a growing pipe's line back the other way, and the callers
+// still lay their runs on without it; `length`, the joint style, `force` and the last value
+// belong to that socket.
 void acmdRouteJointGeometry(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagACD_RouteSize* endSize,
                             tagACD_RouteSize* runSize, double length, uint8_t kind, int runFlag, uint8_t jointStyle,
                             uint8_t side, B_CListForm* form, int8_t kindIndex, int16_t usage, int32_t mode, int force,
