@@ -26,23 +26,6 @@
 #include "partengine.h"
 #include <vector>
 
-// Stand-ins until the corner-tee source is linked in: no corner, no trial, no socket length.
-__attribute__((weak)) void acmdRouteBuildCorner(BGB_CSheet*, uint8_t*, tagRVCT3*, tagRVCT3*, tagACD_RouteSize*,
-                                                tagACD_RouteSize*, uint8_t, int16_t, B_CListForm*, uint8_t, int32_t,
-                                                uint8_t, uint8_t, ZFG_CHGroupAttInf*) {}
-__attribute__((weak)) double acmdRouteTryBendGeometry(BGB_CSheet*, tagACD_RouteSize*, tagACD_RouteSize*, uint8_t,
-                                                      uint8_t, int16_t, uint8_t, uint8_t) {
-  return DBL_MAX;
-}
-__attribute__((weak)) void acmdRouteJoinEndsWithSocket(BGB_CSheet*, tagACD_RouteSize*, tagACD_RouteSize*, uint8_t,
-                                                       int32_t, double* length, tagACD_RootContext*) {
-  if (length) *length = 0;
-}
-__attribute__((weak)) double acmdRouteDuct92BranchLength(BGB_CSheet*, tagACD_RouteSize*, tagACD_RouteSize*, uint8_t,
-                                                         tagACD_RootContext*) {
-  return 0;
-}
-
 namespace {
 
 constexpr double kBig = DBL_MAX;

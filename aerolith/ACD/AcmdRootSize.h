@@ -8,12 +8,15 @@
 class B_CListForm;
 
 // Joins the run to the end of `seg` through a socket of the two sizes (round ducts, pipes and
-// refrigerant pipes, run kinds 1 to 4); `seg` becomes the segment the run continues from and
-// `toSize` the size the socket gives the run. Pipes whose two sizes are an equivalent nominal
-// pair (13/15, 30/32, 60/65, 75/80) need no fitting unless forced (or the usage's joint family is
-// "JSAS", "JTNY" or "JMRJ" and the pair is 75/80): `fromSize` takes the run's size. A socket that
-// cannot be made leaves `seg` as it came. Rectangular transitions are not made here: a
-// rectangular run is left as it came.
+// refrigerant pipes, run kinds 1 to 4; pipes with jointStyle 2 through the cap joint), or for a
+// rectangular duct through a transition as long as the transition settings ask (its far half
+// moved sideways by half the width change towards `side`, and for a rising or falling run up or
+// down by half the height change with the level reference); `seg` becomes the segment the run
+// continues from and `toSize` the size the fitting gives the run. Pipes whose two sizes are an
+// equivalent nominal pair (13/15, 30/32, 60/65, 75/80) need no fitting unless forced (or the
+// usage's joint family is "JSAS", "JTNY" or "JMRJ" and the pair is 75/80): `fromSize` takes the
+// run's size. A fitting that cannot be made leaves `seg` as it came. `levelShift`, when given,
+// raises a horizontal rectangular run in plan by that much.
 void acmdRouteMakeSizeChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagACD_RouteSize* fromSize,
                              tagACD_RouteSize* toSize, double clearance, uint8_t kind, int drawRequest,
                              uint8_t jointStyle, uint8_t side, B_CListForm* form, int8_t systemKind,

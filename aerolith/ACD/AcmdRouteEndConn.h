@@ -132,3 +132,46 @@ void notePoint(const tagRPT3& p);
 // The route state that goes with the creators' context.
 tagACD_RootData& state();
 }  // namespace acdEndConn
+
+// ---- the shared frame of the end-connection handlers ------------------------------------------
+struct ZGB_CShoki;
+struct tagACD_EndTurnFrame {
+  BGB_CSheet* sheet = nullptr;
+  tagRVCT3* segment = nullptr;
+  tagRPT3* normal = nullptr;
+  const tagRPT* picked = nullptr;
+  double level = 0;
+  uint8_t segClass = 0;
+  B_CListForm* form = nullptr;
+  uint8_t runKind = 0;
+  int runFlag = 0;
+  int32_t createMode = 0;
+  tagACD_RootMember* end = nullptr;
+  tagACD_RouteSize* runSize = nullptr;
+  uint8_t relayout = 0;
+  uint8_t side = 0;
+  B_CListForm* altForm = nullptr;
+  // Working values.
+  ZGB_CShoki* shoki = nullptr;
+  double ratio = 1;
+  double slope = 0;             // of the drawn segment; 9999 for a vertical one
+  tagRPT3 P;                    // the picked point in plan (z 0)
+  tagRPT3 N;                    // plane normal
+  double refAngle = 0;          // between the reference segment and the segment (levelled)
+  tagACD_RouteSize A, B;        // the member's end, the run
+  uint8_t mismatch = 0;         // the run's size does not suit the member's
+  tagRVCT3 W;                   // the work segment
+  uint8_t continues = 0, joined = 0;
+  tagRVCT3 out;                 // the outgoing segment
+};
+// Steps of the frame: the preamble up to the run builder (`variant` 0 for the right-angle
+// handler; 1 for the 45-degree and any-angle handlers, which keep the picked point as it is, do
+// not level the angle copy and set the machine-room alternation before the run builder), and
+// the tail from the continuation towards the picked point to the hand-back.
+void acmdRouteEndFramePreamble(tagACD_EndTurnFrame* f, uint8_t legMode, int variant);
+void acmdRouteEndFrameTail(tagACD_EndTurnFrame* f, bool continueRun, const tagRPT3* handNormal);
+// The size-change joint after a corner when the run's size was kept by the fitting but does not
+// suit the member's (the sizes of the preview and of the run passed).
+void acmdRouteEndFrameJoint(tagACD_EndTurnFrame* f, tagRVCT3* line, bool same, bool kept);
+// The one-flange member without connections at the end (a cap) is deleted.
+void acmdRouteEndFrameDropCap(tagACD_EndTurnFrame* f);

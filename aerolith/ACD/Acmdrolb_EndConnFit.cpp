@@ -255,19 +255,22 @@ void pipeReplacement(tagACD_RunSubWork& w) {
                              end->joint1, &acmdRootContext, static_cast<int8_t>(end->usageCategory), end->usage,
                              group);
     w.segment->e = fromR1 ? first.s : first.e;
-    // The straights at the old fitting's connections 1 and 2 run on to the nearer outer point
-    // of the new fitting, in every mode.
-    const tagRPT3 outerA = fromR1 ? first.e : first.s, outerB = second.e;
+    // The straights at the old fitting's connections 1 and 2 are laid again from their far end
+    // to the new fitting's end nearest to them, in every mode.
+    const tagRPT3 ends[3] = {first.s, first.e, second.e};
     Z_CBzi oldBzi(oldFit, 1);
-    for (int k = 0; k < 2 && k < oldBzi.GetConnectNum(); ++k) {
-      B_FigNode* piece = oldBzi.GetConnectNode(k);
+    std::vector<B_FigNode*> pieces;
+    for (int k = 0; k < 2 && k < oldBzi.GetConnectNum(); ++k) pieces.push_back(oldBzi.GetConnectNode(k));
+    for (B_FigNode* piece : pieces) {
       if (!isRelayable(piece)) continue;
       const std::vector<tagRPT3> pp = accFigPoints(piece);
-      const int16_t at = oldBzi.GetConnectCtrNo(k);
-      if (at < 0 || static_cast<size_t>(at) >= pp.size()) continue;
-      const tagRPT3 fp = pp[static_cast<size_t>(at)];
-      const tagRPT3 to = lfig3dLengPtPt(&fp, &outerA) <= lfig3dLengPtPt(&fp, &outerB) ? outerA : outerB;
-      relay(piece, fp, to, w, w.runKind, w.runFlag, is42 ? nullptr : group, false);
+      if (pp.size() < 2) continue;
+      const bool firstNear = lfig3dLengPtPt(&pp[0], &S) <= lfig3dLengPtPt(&pp[1], &S);
+      const tagRPT3 nearPt = firstNear ? pp[0] : pp[1], farPt = firstNear ? pp[1] : pp[0];
+      tagRPT3 to = ends[0];
+      for (const tagRPT3& e : ends)
+        if (lfig3dLengPtPt(&nearPt, &e) < lfig3dLengPtPt(&nearPt, &to)) to = e;
+      relay(piece, farPt, to, w, w.runKind, w.runFlag, is42 ? nullptr : group, false);
     }
     if (commits(w.createMode)) deleteAndHandOver(oldFit, lastMade(), noted);
   }

@@ -153,6 +153,9 @@ void ltrans3dMovePt(tagRPT3* p, const tagRPT3* v);
 int zlm3dVctToPosVctUnit(const tagRVCT3* seg, tagRPT3* out);
 // Non-zero when the segment is sloped: neither level nor vertical.
 int zlmGetKobai2(const tagRVCT3* seg);
+// Gradient of a segment: rise per unit of plan length into *slope; 1 for a vertical segment
+// (plan length zero: *slope untouched), else 0. The mode word is accepted for the callers' sake.
+int zlmGetKobai(const tagRVCT3* seg, double* slope, int mode);
 // Meeting point of the unbounded line through the segment with a plane: 0 within the segment,
 // 2 on the line outside it, 1 when the line is parallel to the plane (out untouched).
 int zlmGeom3dXLineMenInfLineMen(const tagRVCT3* line, const tagRMEN3* men, tagRPT3* out);

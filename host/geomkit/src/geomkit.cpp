@@ -378,6 +378,13 @@ int zlmGetKobai2(const tagRVCT3* seg) {
   return 1;
 }
 
+int zlmGetKobai(const tagRVCT3* seg, double* slope, int) {
+  const double plan = std::hypot(seg->e.x - seg->s.x, seg->e.y - seg->s.y);
+  if (lfigCmpr0D(plan) == 0) return 1;
+  if (slope) *slope = (seg->e.z - seg->s.z) / plan;
+  return 0;
+}
+
 int zlmGeom3dXLineMenInfLineMen(const tagRVCT3* line, const tagRMEN3* men, tagRPT3* out) {
   double dx = line->e.x - line->s.x, dy = line->e.y - line->s.y, dz = line->e.z - line->s.z;
   double den = men->a * dx + men->b * dy + men->c * dz;

@@ -1,0 +1,229 @@
+// The two-elbow offset at a segment's end: a first elbow turns the joined segment onto the leg
+// direction, the leg runs |level| long, and a second elbow turns the run onto the corner line's
+// direction; a branch from a member's side builds the branch corner first.
+#include "AcmdRouteEndConn.h"
+
+#include <cmath>
+
+#include "ACC_FigNode.h"
+#include "AcmdRolb2.h"
+#include "AcmdRootStraight.h"
+#include "AcmdRootTee.h"
+#include "AcmdRouteHost.h"
+#include "Acmdrolb.h"
+#include "Acmdrolb_Fit.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "geomkit.h"
+#include "ventui.h"
+
+static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_EndConnOffset");
+
+using namespace acdEndConn;
+
+namespace {
+bool pipeKind(uint8_t k) { return k == ACD_RUN_PIPE || k == ACD_RUN_DRAIN; }
+}  // namespace
+
+B_FigNode* acmdRouteConnectHandler(BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT3* cornerLine, tagRPT3* normal,
+                                   tagACD_RouteSize* endSize, double level, B_CListForm* form, uint8_t* continues,
+                                   uint8_t* joinedDirectly, int32_t createMode, uint8_t runKind, int runFlag,
+                                   tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout,
+                                   B_CListForm* altForm, uint8_t side) {
+  if (!sheet || !segment || !cornerLine || !normal || !endSize || !end || !runSize) return nullptr;
+  tagACD_RootData& st = state();
+  tagACD_RootContext* ctx = &acmdRootContext;
+  // Stage A: preparation.
+  tagACD_RouteSize a2, b2;
+  a2.size1 = endSize->size1;
+  a2.sizeA = endSize->sizeA;
+  a2.sizeB = endSize->sizeB;
+  b2.size1 = runSize->size1;
+  b2.sizeA = runSize->sizeA;
+  b2.sizeB = runSize->sizeB;
+  const tagACD_RouteSize b2Kept = b2;
+  tagACD_RouteSize third;
+  double h0 = segment->e.z;
+  const tagRPT3 D = level >= 0 ? *normal : tagRPT3{-normal->x, -normal->y, -normal->z};
+  uint8_t decision = 0;
+  tagRVCT3 W = *segment;
+  tagRVCT3 L{W.e, W.e.Add(D)};
+  B_FigNode* made = nullptr;
+  auto code = [&](int flag) {
+    return acmdRouteLevelRefCodeForSlope(&st, level, flag, st.routeDir, relayout, end->meeting);
+  };
+  B_CListForm* pipeForm = st.routeMode != 0 && st.patternSelector == 4 && altForm ? altForm : form;
+
+  if (end->meeting != ACD_END_SIDE) {
+    // Size-mismatch flag, family-3 refresh and machine-room code.
+    const bool mismatch = end->alternation == 0 && acmdGetShokiKindFlag(runKind) && pipeKind(runKind) &&
+                          (!acmdRouteJointCodesCompatible(endSize->size1, runSize->size1, nullptr) ||
+                           !acmdRouteJointPairAllowed(endSize->size1, runSize->size1, end, 1));
+    if (st.routeMode == 0 && st.family3Refresh == 1) {
+      if (runKind == ACD_RUN_DRAIN && st.altRequest == 0) {
+        ++st.patternChoice[2];
+        acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, st.routeDir, 0);
+      }
+      st.family3Refresh = 0;
+    }
+    // Stage B: a trial at a direct join trims the joint piece.
+    bool same = false, kept = false;
+    if (*joinedDirectly == 1) {
+      const int16_t before = runSize->size1;
+      if (runKind == ACD_RUN_DRAIN) {
+        third = *runSize;
+        acmdRoutePipeTeeWithJoint90(sheet, &W, &L, endSize, &third, form, *continues, 0,
+                                    acmdRouteNormalizeShapeKind(createMode), 3, 0, code(1), &decision);
+        if (decision != 2) decision = 0;
+        *runSize = third;
+      } else {
+        acmdRouteMakeElbow90(sheet, &W, &L, endSize, form, *continues, 0, acmdRouteNormalizeShapeKind(createMode),
+                             runKind, runFlag, 0, ctx, runSize, 0, 0, -1, -1);
+      }
+      if (mismatch && endSize->size1 == runSize->size1) {
+        same = true;
+        kept = runSize->size1 == before;
+      }
+      const tagRVCT3 J{W.s, segment->s};
+      if (J.Length() > 0 && sameDir(unitOf(J), unitOf(*segment))) {
+        tagRVCT3 old = *segment;
+        st.lastJoint = acmdRouteRebuildJoint(sheet->zum, end, &old, &W, createMode);
+        L = {W.e, W.e.Add(D)};
+      } else {
+        st.lastJoint = end->node;
+      }
+    }
+    // Stage C: the first elbow.
+    const tagRPT3 startBefore = W.s;
+    if (runKind == ACD_RUN_DRAIN) {
+      third = *runSize;
+      L.s = W.e;
+      if (st.routeMode != 0) st.patternFlags[2] = 1;
+      const uint8_t c = code(1);
+      if (c == 3)
+        acmdRoutePipeTeeWithJoint90(sheet, &W, &L, endSize, &third, pipeForm, *continues, 0, createMode, 3, 0, 3,
+                                    &decision);
+      else
+        acmdRoutePipeTeeWithJoint90(sheet, &W, &L, endSize, &third, pipeForm, *continues, 1, createMode, 3, 0, c,
+                                    &decision);
+    } else {
+      acmdRouteMakeElbow90(sheet, &W, &L, endSize, form, *continues, 1, createMode, runKind, runFlag, 0, ctx, runSize,
+                           0, 0, -1, -1);
+    }
+    made = ctx->run ? ctx->run->lastCreated : nullptr;
+    if (mismatch && same && !kept) {
+      tagACD_RouteSize b3 = b2Kept;
+      const int forced = acmdRouteJointPairAllowed(endSize->size1, b3.size1, end, 1) == 0 ? 1 : 0;
+      acmdRouteJointGeometry(sheet, &L, normal, endSize, &b3, 10.0, runKind, runFlag, 0, side, form, -1, -1,
+                             createMode, forced, nullptr, 0);
+      *runSize = b3;
+    }
+    if (((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
+          acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
+         acmdGetShokiKindFlag(runKind)) &&
+        end->alternation == 0)
+      acmdRouteMakeOutlineForm(sheet, end, endSize, tagRVCT3{startBefore, W.s}, runKind, runFlag, createMode);
+    // The corner line is carried along to the first elbow, keeping its direction.
+    moveSeg(cornerLine, W.e.Sub(cornerLine->s));
+    if (createMode == ACD_BUILD_RELAY_COMMIT) {
+      notePoint(W.s);
+      notePoint(W.e);
+    }
+  } else {
+    // Stage D: branch from the member's side.
+    if (acmdRouteShapeKindsMatch(runKind, end->runKind)) {
+      tagRVCT3 BL{segment->e, segment->e.Add(D)};
+      tagRVCT3 axis = end->figAxis;
+      if (end->runKind >= 1 && end->runKind <= 3) {
+        if (st.routeMode != 0) st.patternFlags[3] = 1;
+        uint8_t c = st.patternChoice[3];
+        if (relayout == 1) c = c == 3 ? 0 : c == 4 ? 1 : c;
+        B_CListForm* F = st.routeMode != 0 && st.patternSelector == 1 && altForm ? altForm : form;
+        acmdRouteBuildCorner(end->sheet ? end->sheet : sheet, &c, &axis, &BL, &a2, &b2, end->usageCategory,
+                             end->usage, F, 1, createMode, end->joint1, end->runKind, end->groupAttr);
+      } else {
+        tagACD_RouteSize es = end->size;
+        acmdRouteMakeFitting92(end->sheet ? end->sheet : sheet, &axis, &BL, &es, &b2, form, 1, createMode,
+                               end->runKind, runFlag, end->joint1, ctx, static_cast<int8_t>(end->usageCategory),
+                               end->usage, nullptr);
+      }
+      made = ctx->run ? ctx->run->lastCreated : nullptr;
+      if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(BL.e);
+      *endSize = b2;
+      W = *segment;
+      L = BL;
+      *cornerLine = BL;
+    }
+    if (end->runKind == ACD_RUN_RECT && runKind == ACD_RUN_ROUND) {
+      W = *segment;
+      L = {W.e, W.e.Add(D)};
+      const tagRPT3 startBefore = W.s;
+      acmdRouteMakeElbow90(sheet, &W, &L, endSize, form, *continues, 1, createMode, runKind, runFlag, 0, ctx, runSize,
+                           0, 0, -1, -1);
+      made = ctx->run ? ctx->run->lastCreated : nullptr;
+      if (((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
+            acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
+           acmdGetShokiKindFlag(runKind)) &&
+          end->alternation == 0)
+        acmdRouteMakeOutlineForm(sheet, end, endSize, tagRVCT3{startBefore, W.s}, runKind, runFlag, createMode);
+      if (createMode == ACD_BUILD_RELAY_COMMIT) {
+        notePoint(W.s);
+        notePoint(W.e);
+      }
+    }
+  }
+
+  // Stage E: the leg and the second elbow.
+  const tagRVCT3 L0 = L;
+  *continues = 0;
+  if (level != 0 && lfigCmpr1D(L.s.z, h0) != 0) level -= L.s.z - h0;
+  const double n = L.Length();
+  tagRPT3 Q;
+  if (std::fabs(level) - n > 0)
+    acmdRoutePointBeyondEnd(&L, std::fabs(level) - n, &Q);
+  else
+    acmdRoutePointBeyondEnd(&L, 10.0, &Q);
+  const tagRPT3 legStart = L.e;
+  W = {L.e, Q};
+  L = {Q, Q.Add(cornerLine->Vector())};
+  if (st.usedSlope.value != 0) L.e.z += planLen(L) * st.usedSlope.value;
+  if (st.elbowRetry == 1 && (createMode == ACD_BUILD_PREVIEW || createMode == ACD_BUILD_RELAY_PREVIEW)) {
+    if (runKind == ACD_RUN_DRAIN) {
+      third = *runSize;
+      L.s = W.e;
+      acmdRoutePipeTeeWithJoint90(sheet, &W, &L, runSize, &third, form, 0, 0, createMode, 3, 0, code(0), &decision);
+      if (decision != 2) decision = 0;
+    } else {
+      acmdRouteMakeElbow90(sheet, &W, &L, runSize, form, 0, 0, createMode, runKind, runFlag, 0, ctx, nullptr, 0, 0, -1,
+                           -1);
+    }
+    const tagRVCT3 gap{L0.e, W.s};
+    if (gap.Length() > 0 && !sameDir(unitOf(gap), unitOf(W))) {
+      const tagRPT3 v = L0.e.Sub(W.s);
+      moveSeg(&W, v);
+      moveSeg(&L, v);
+    }
+  }
+  if (runKind == ACD_RUN_DRAIN) {
+    third = *runSize;
+    L.s = W.e;
+    if (st.routeMode != 0) st.patternFlags[2] = 1;
+    acmdRoutePipeTeeWithJoint90(sheet, &W, &L, runSize, &third, pipeForm, 0, 1, createMode, 3, 0, code(0), &decision);
+  } else {
+    acmdRouteMakeElbow90(sheet, &W, &L, runSize, form, 0, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0, 0, -1,
+                         -1);
+  }
+  made = ctx->run ? ctx->run->lastCreated : made;
+  if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(Q);
+  // The leg between the two elbows' ports.
+  tagRVCT3 leg{legStart, W.s};
+  if (createMode == ACD_BUILD_COMMIT && leg.Length() > 0.001) {
+    acmdRouteMakeStraightPiece(sheet, &leg, normal, runSize, form, createMode, runKind, runFlag, createMode, -1, -1,
+                               FIG_KIND_MEMBER);
+  }
+  if (!sameDir(unitOf(*segment), unitOf(*cornerLine)) || relayout == 1) {
+    if (ctx->run) ctx->run->lastSegment = W;
+  }
+  *segment = L;
+  return made;
+}

@@ -1,0 +1,144 @@
+// Replacement of the fitting at a run's end by one with a further connection, read back from
+// the drawing: the new fitting, the neighbours joined to it, the straights re-laid or deleted.
+#include "endconn_fixture.h"
+
+namespace {
+
+class Replace : public EndConnDrawing {
+ protected:
+  void dump(const char* what) {
+    printf("== %s\n", what);
+    for (B_FigNode* n : hs::fig::figures(zum)) {
+      const FigData* d = hs::fig::data(n);
+      printf("  #%u %s alive=%d pts:", n->id, d->code.c_str(), bfigIsAlive(n));
+      for (const tagRPT3& p : accFigPoints(n)) printf(" (%.1f,%.1f,%.1f)", p.x, p.y, p.z);
+      printf("\n");
+      for (const FigPort& p : d->ports)
+        printf("     port (%.1f,%.1f,%.1f) dir (%.2f,%.2f) size %.0f partner %u\n", p.pos.x, p.pos.y, p.pos.z, p.dir.x,
+               p.dir.y, p.size[0], p.partner);
+    }
+  }
+  void buildFrom(const tagRVCT3& run, int32_t mode);
+  // A pipe run along x into an elbow at (1000, 0, 0) and on along +y.
+  B_FigNode* pipeBend(int16_t s) {
+    tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1000, 1000, 0}};
+    tagACD_RouteSize a = size(s), b = size(s);
+    acmdRouteMakeElbow90(sheet, &l1, &l2, &a, nullptr, 0, 1, 0, ACD_RUN_PIPE, 0, 0, &ctx, &b, 0, 0, 0, 0);
+    B_FigNode* bend = work.lastCreated;
+    const std::vector<FigPort> ports = hs::fig::data(bend)->ports;
+    pipeA = straight({{0, 0, 0}, ports[0].pos}, ACD_RUN_PIPE, size(s));
+    pipeB = straight({ports[1].pos, {1000, 1000, 0}}, ACD_RUN_PIPE, size(s));
+    zfigSetBziSetugoInfo(pipeA, 0, 0, nullptr, nullptr);
+    zfigSetBziSetugoInfo(pipeB, 0, 0, nullptr, nullptr);
+    return bend;
+  }
+  B_FigNode *pipeA = nullptr, *pipeB = nullptr;
+  tagRVCT3 seg;
+  tagACD_RouteSize es, rs;
+  uint8_t continues = 0, joined = 0;
+};
+
+// Runs the builder on the end record for a round duct or pipe run leaving S along `run`.
+void Replace::buildFrom(const tagRVCT3& run, int32_t mode) {
+  seg = run;
+  tagRPT3 axis{0, 0, 1};
+  es = size(50);
+  rs = size(50);
+  B_CListForm f1, f2;
+  const tagRPT pick{run.e.x, run.e.y};
+  mark();
+  acmdRouteBuildRunSub(sheet, &seg, &axis, &pick, &es, ACD_RUN_PIPE, 0, &f1, 3, 0, 0, mode, &continues, &joined, 0,
+                       &end, &rs, 0, &f2, 0);
+}
+
+// A bend met at its corner (end state 4) becomes the 93 fitting: both former neighbours are laid
+// to it and joined, the bend is gone and the run leaves from the new fitting's free port.
+TEST_F(Replace, BendBecomesThe93Fitting) {
+  B_FigNode* bend = pipeBend(50);
+  ASSERT_NE(bend, nullptr);
+  const uint32_t bendId = bend->id;
+  endAt(bend, ACD_RUN_PIPE, ACD_END_BEND93, size(50));
+  // The run line through the bend's corner: the new fitting's main line.
+  end.figAxis = {{0, 0, 0}, {2000, 0, 0}};
+  buildFrom({{1000, 0, 0}, {1000, -1000, 0}}, 0);
+  EXPECT_EQ(bfigNode(zum, bendId), nullptr);
+  const std::vector<B_FigNode*> made = added();
+  ASSERT_EQ(made.size(), 1u);
+  B_FigNode* tee = made[0];
+  EXPECT_EQ(codeOf(tee).substr(4, 3), "T93");
+  EXPECT_EQ(joinedPorts(tee), 2u);
+  expectJoinedPortsMeet(tee);
+  for (B_FigNode* n : {pipeA, pipeB}) {
+    ASSERT_TRUE(bfigIsAlive(n));
+    EXPECT_EQ(joinedPorts(n), 1u);
+    expectJoinedPortsMeet(n);
+  }
+  // The run goes on from the free port that faces it.
+  const FigPort* free = nullptr;
+  for (const FigPort& p : hs::fig::data(tee)->ports)
+    if (!p.partner && p.dir.y < -0.99) free = &p;
+  ASSERT_NE(free, nullptr);
+  EXPECT_LT(dist(seg.s, free->pos), 1e-6);
+  EXPECT_NEAR(seg.e.y - seg.s.y, -1, 1e-9);
+  EXPECT_EQ(continues, 1);
+}
+
+// A preview replaces nothing: the bend and its neighbours stay as they were.
+TEST_F(Replace, PreviewLeavesTheBend) {
+  B_FigNode* bend = pipeBend(50);
+  endAt(bend, ACD_RUN_PIPE, ACD_END_BEND93, size(50));
+  const std::vector<tagRPT3> a = accFigPoints(pipeA);
+  buildFrom({{1000, 0, 0}, {1000, -1000, 0}}, 1);
+  EXPECT_TRUE(added().empty());
+  EXPECT_TRUE(bfigIsAlive(bend));
+  EXPECT_EQ(joinedPorts(bend), 2u);
+  EXPECT_LT(dist(accFigPoints(pipeA)[1], a[1]), 1e-9);
+}
+
+// A coupling met at its centre (end states 5 and 6) becomes the 92 or 42 fitting: the straights
+// on either side are laid again up to it and joined, the coupling is gone.
+TEST_F(Replace, CouplingBecomesThe92Or42Fitting) {
+  for (uint8_t state : {ACD_END_BEND92, ACD_END_BEND42}) {
+    SCOPED_TRACE(int(state));
+    fresh();
+    tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {2000, 0, 0}};
+    tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize a = size(50), b = size(50);
+    ASSERT_EQ(acmdRouteMakeSocket(sheet, &l1, &l2, &up, &a, &b, nullptr, 1, 0, ACD_RUN_PIPE, 0, 0, &ctx, 0, 0, 0, 0), 1);
+    B_FigNode* coupling = work.lastCreated;
+    ASSERT_NE(coupling, nullptr);
+    const std::vector<FigPort> cp = hs::fig::data(coupling)->ports;
+    pipeA = straight({{0, 0, 0}, cp[0].pos}, ACD_RUN_PIPE, size(50));
+    pipeB = straight({cp[1].pos, {2000, 0, 0}}, ACD_RUN_PIPE, size(50));
+    zfigSetBziSetugoInfo(pipeA, 0, 0, nullptr, nullptr);
+    zfigSetBziSetugoInfo(pipeB, 0, 0, nullptr, nullptr);
+    ASSERT_EQ(joinedPorts(coupling), 2u);
+    const uint32_t oldId = coupling->id;
+    endAt(coupling, ACD_RUN_PIPE, state, size(50));
+    end.seg = {{1000, 0, 0}, {0, 0, 0}};
+    end.seg2 = {{1000, 0, 0}, {1000, 1000, 0}};
+    buildFrom({{1000, 0, 0}, {1000, -1000, 0}}, 0);
+    EXPECT_EQ(bfigNode(zum, oldId), nullptr);
+    const std::vector<B_FigNode*> made = added();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(codeOf(made[0]).substr(4, 3), state == ACD_END_BEND92 ? "T92" : "T42");
+    EXPECT_EQ(joinedPorts(made[0]), 2u);
+    expectJoinedPortsMeet(made[0]);
+    for (B_FigNode* n : {pipeA, pipeB}) {
+      ASSERT_TRUE(bfigIsAlive(n));
+      EXPECT_EQ(joinedPorts(n), 1u);
+      expectJoinedPortsMeet(n);
+      // Each straight keeps its far end.
+      const std::vector<tagRPT3> pts = accFigPoints(n);
+      EXPECT_TRUE(dist(pts[0], {0, 0, 0}) < 1e-6 || dist(pts[0], {2000, 0, 0}) < 1e-6 ||
+                  dist(pts[1], {0, 0, 0}) < 1e-6 || dist(pts[1], {2000, 0, 0}) < 1e-6);
+    }
+    // The run leaves from the branch port.
+    bool fromBranch = false;
+    for (const FigPort& p : hs::fig::data(made[0])->ports)
+      if (!p.partner && dist(p.pos, seg.s) < 1e-6) fromBranch = true;
+    EXPECT_TRUE(fromBranch);
+  }
+}
+
+}  // namespace

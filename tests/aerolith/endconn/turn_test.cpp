@@ -1,0 +1,116 @@
+// The end-connection handlers on a drawing: the right-angle turn at the level and the two-elbow
+// offset, read back member by member with their joins.
+#include "endconn_fixture.h"
+
+namespace {
+
+class Turn : public EndConnDrawing {
+ protected:
+  void dump(const char* what) {
+    printf("== %s\n", what);
+    for (B_FigNode* n : hs::fig::figures(zum)) {
+      const FigData* d = hs::fig::data(n);
+      printf("  #%u %s pts:", n->id, d->code.c_str());
+      for (const tagRPT3& p : accFigPoints(n)) printf(" (%.1f,%.1f,%.1f)", p.x, p.y, p.z);
+      printf("\n");
+      for (const FigPort& p : d->ports)
+        printf("     port (%.1f,%.1f,%.1f) dir (%.2f,%.2f,%.2f) size %.0f partner %u\n", p.pos.x, p.pos.y, p.pos.z,
+               p.dir.x, p.dir.y, p.dir.z, p.size[0], p.partner);
+    }
+  }
+  // The port of a member nearest to a point.
+  const FigPort* portNear(B_FigNode* n, const tagRPT3& p) {
+    const FigPort* best = nullptr;
+    for (const FigPort& q : hs::fig::data(n)->ports)
+      if (!best || dist(q.pos, p) < dist(best->pos, p)) best = &q;
+    return best;
+  }
+};
+
+// A riser met at its top: the run rises to the level, turns there with a 90-degree elbow and
+// goes on to the picked point.
+TEST_F(Turn, RiserTurnsAtTheLevel) {
+  B_FigNode* riser = straight({{1000, 0, -1000}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
+  ASSERT_NE(riser, nullptr);
+  endAt(riser, ACD_RUN_PIPE, ACD_END_OPEN, size(50));
+  state.lastSeg = {{1000, 0, -1000}, {1000, 0, 0}};
+  tagRVCT3 seg{{1000, 0, -1000}, {1000, 0, 0}};
+  tagRPT3 normal{0, 0, 1};
+  tagACD_RouteSize run = size(50);
+  const tagRPT pick{3000, 0};
+  B_CListForm f1, f2;
+  mark();
+  acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, 1000, 11, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
+  const std::vector<B_FigNode*> made = added();
+  ASSERT_EQ(made.size(), 3u);
+  B_FigNode *elbow = nullptr, *up = nullptr, *on = nullptr;
+  for (B_FigNode* n : made) {
+    if (codeOf(n).substr(4, 3) == "T91")
+      elbow = n;
+    else if (accFigPoints(n)[1].z > accFigPoints(n)[0].z + 1)
+      up = n;
+    else
+      on = n;
+  }
+  ASSERT_TRUE(elbow && up && on);
+  // The elbow's corner lies on the riser's line at the level.
+  EXPECT_LT(dist(accFigPoints(elbow)[0], {1000, 0, 1000}), 1e-6);
+  // The riser piece climbs from the member's top to the elbow, the run goes on at the level to
+  // the picked point, all of the run's size.
+  EXPECT_LT(dist(accFigPoints(up)[0], {1000, 0, 0}), 1e-6);
+  EXPECT_LT(dist(accFigPoints(on)[1], {3000, 0, 1000}), 1e-6);
+  for (B_FigNode* n : made) {
+    EXPECT_EQ(codeOf(n).substr(0, 4), n == elbow ? "JNEJ" : "PIPE");
+    for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+    expectJoinedPortsMeet(n);
+  }
+  EXPECT_EQ(joinedPorts(up), 2u);
+  EXPECT_EQ(joinedPorts(elbow), 2u);
+  EXPECT_EQ(joinedPorts(on), 1u);
+  EXPECT_EQ(joinedPorts(riser), 1u);
+  // The segment handed back is the last piece, the normal the vertical.
+  EXPECT_LT(dist(seg.e, {3000, 0, 1000}), 1e-6);
+  EXPECT_LT(dist(normal, {0, 0, 1}), 1e-12);
+}
+
+// A segment at right angles to the reference segment: the two-elbow offset rises by the level
+// and turns onto the direction of the picked point.
+TEST_F(Turn, OffsetRisesWithTwoElbows) {
+  B_FigNode* pipe = straight({{0, 0, 0}, {0, 1000, 0}}, ACD_RUN_PIPE, size(50));
+  endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
+  state.lastSeg = {{-1000, 0, 0}, {0, 0, 0}};
+  tagRVCT3 seg{{0, 0, 0}, {0, 1000, 0}};
+  tagRPT3 normal{0, 0, 1};
+  tagACD_RouteSize run = size(50);
+  const tagRPT pick{1000, 1000};
+  B_CListForm f1, f2;
+  mark();
+  acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, 500, 1, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
+  const std::vector<B_FigNode*> made = added();
+  ASSERT_EQ(made.size(), 4u);
+  std::vector<B_FigNode*> elbows, pieces;
+  for (B_FigNode* n : made) (codeOf(n).substr(4, 3) == "T91" ? elbows : pieces).push_back(n);
+  ASSERT_EQ(elbows.size(), 2u);
+  ASSERT_EQ(pieces.size(), 2u);
+  // The first elbow sits on the member's end and turns up, the second 500 higher turns along x.
+  const FigPort* atMember = portNear(elbows[0], {0, 1000, 0});
+  EXPECT_LT(dist(atMember->pos, {0, 1000, 0}), 1e-6);
+  EXPECT_EQ(atMember->partner, pipe->id);
+  EXPECT_NEAR(accFigPoints(elbows[1])[0].z - accFigPoints(elbows[0])[0].z, 500, 1e-6);
+  for (B_FigNode* n : made) {
+    for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+    expectJoinedPortsMeet(n);
+  }
+  EXPECT_EQ(joinedPorts(elbows[0]), 2u);
+  EXPECT_EQ(joinedPorts(elbows[1]), 2u);
+  // The leg is vertical; the run goes on at the raised level towards the picked point.
+  B_FigNode* leg = std::fabs(accFigPoints(pieces[0])[0].z - accFigPoints(pieces[0])[1].z) > 1 ? pieces[0] : pieces[1];
+  B_FigNode* on = leg == pieces[0] ? pieces[1] : pieces[0];
+  EXPECT_NEAR(accFigPoints(leg)[0].x, accFigPoints(leg)[1].x, 1e-6);
+  EXPECT_NEAR(accFigPoints(leg)[0].y, accFigPoints(leg)[1].y, 1e-6);
+  EXPECT_NEAR(accFigPoints(on)[1].x, 1000, 0.5);
+  EXPECT_NEAR(accFigPoints(on)[1].z, 500, 1e-6);
+  EXPECT_NEAR(seg.e.z, 500, 1e-6);
+}
+
+}  // namespace
