@@ -107,6 +107,8 @@ BIFC_CSweptAreaSolid_Item::BIFC_CSweptAreaSolid_Item(const B_CIfcEntity& entity)
       return;
     }
     m_dAngle = BIFC_CGeometry::GetAngleByDegree(angle);
+    // A whole turn normalises to 0 degrees; it stays a whole turn.
+    if (m_dAngle == 0 && lfigCmpr0D(angle) != 0) m_dAngle = 360;
   } else {
     BIFC_CLogManager::Unsupported(kSwept, m, "m_eMyType-SurfaceCurveSwept", 769);
     m_nAbilityLevel = 0;

@@ -5,12 +5,6 @@
 #include "framekit.h"
 #include "win32/win32.h"
 
-// The route steps define the re-layout entry; this form serves a library in which they are not
-// linked yet.
-__attribute__((weak)) int acmdRouteRelayoutFromPanel(BGB_CZum*, int32_t, int32_t, uint8_t) {
-  return -1;
-}
-
 int acdRouteKindOfPlan(BGB_CZum* zum) { return zum ? zum->GetSide()->GetKindOfPlan() : 0; }
 
 void acdRouteFocusView() {

@@ -9,8 +9,8 @@
 #include "geomkit.h"
 
 // Re-lays the run for a panel change (type 5 a level step, 6 a typed transition); -1 when no
-// junction is pending. The re-layout itself belongs to the route's re-layout source; until it is
-// linked the form here answers -1 in every case and touches nothing.
+// junction is pending. With fromConnStep 1 it re-lays the member-connection step's pair instead
+// (-1 unless both of its members are given). Defined with the re-layout (Acmdrolb_RelayoutRun).
 int acmdRouteRelayoutFromPanel(BGB_CZum* drawing, int32_t type, int32_t value, uint8_t fromConnStep);
 
 // The plan kind of a drawing (2 = section view), from its view record.

@@ -30,6 +30,7 @@ void acmdRootDataInit(tagACD_RootData* d) {
   d->runForward = 1;
   d->jointSize = -1;
   for (int16_t& v : d->screwedMaxSize) v = 32767;
+  d->relayoutWidth = -1;
 }
 
 void acmdKikiWizWorkInit(tagACD_RootRun* r) {

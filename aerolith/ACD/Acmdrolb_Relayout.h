@@ -118,8 +118,10 @@ uint8_t acmdRouteRelayoutRun(BGB_CZum* drawing, tagACD_RootMember* start, tagACD
 int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start, tagACD_RootMember* end,
                       B_CListForm** listA, B_CListForm** listB, intptr_t* dispA, intptr_t* dispB, int32_t* shown,
                       uint8_t returnMode);
-// The route-connect step's re-layout: -1 unless both of its members are given.
+// The route-connect step's re-layout of the pair in its work record: -1 unless the step has its
+// two inputs given (the count the step keeps in acmdRouteConnectInputs).
 int acmdRouteConnectRelayout(BGB_CZum* drawing, int32_t cause, int32_t returnMode);
+extern int32_t acmdRouteConnectInputs;
 
 // The leg builder that every leg of an attempt goes through: builds the leg from the working end
 // along the probe, writes the leg's far end record back into the working end and adds its
@@ -129,3 +131,37 @@ using ACD_RelayoutLegHook = void (*)(BGB_CSheet* sheet, uint8_t runKind, uint8_t
                                      const tagRVCT3* probe, tagACD_RootMember* end, B_CListForm* list, int32_t pass,
                                      double slope);
 extern ACD_RelayoutLegHook acmdRelayoutLegHook;
+
+// ---- inside the engine ----------------------------------------------------------------------
+// What one call of the engine prepares for its attempts and its completion.
+struct tagACD_RelayoutJob {
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;            // the start's sheet
+  tagACD_RootMember* start = nullptr;
+  tagACD_RootMember* end = nullptr;
+  uint8_t runKind = 0, subKind = 0, levelRef = 0, cause = 0;
+  int32_t pass = 1;
+  tagACD_RouteSize* size = nullptr;       // the caller's size record
+  tagACD_RouteSize savedSize;             // restored by the next-variant cause
+  tagACD_RouteSize work;                  // the working size
+  B_CListForm* listA = nullptr;
+  B_CListForm* listB = nullptr;
+  double designShift = 0;                 // height by which the far end was moved in design mode
+  bool design = false;
+  bool slopeApplies = false;
+  double startSlope = 0, endSlope = 0;
+  bool freeStart = false;
+  tagACD_RootMember savedStart;
+  bool collinear = false;
+  uint8_t savedAssist[2] = {0, 0};
+  tagRPT3 savedUp[2];
+  double ratio = 1;
+  int planKind = 0;
+  B_CAEAR<tagRPT3> points;                // junction and corner points of the attempt
+  uint8_t savedVariant[4] = {0, 0, 0, 0};
+  int32_t savedLow = 0;
+  uint8_t savedHigh = 0;
+  bool offsetsCoincide = false;           // the last attempt found its two offset lines on one line
+};
+// One attempt with one pattern; its result byte (5 inside the attempt only).
+uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern);

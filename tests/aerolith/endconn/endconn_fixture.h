@@ -32,6 +32,20 @@ class EndConnDrawing : public TeeDrawing {
     end.runKind = memberKind;
     end.meeting = meeting;
   }
+  // A part of a pipe family's code laid from s towards e (a cap's open end at s), of nominal
+  // size d.
+  B_FigNode* pipePart(const char* code, tagRPT3 s, tagRPT3 e, uint16_t d) {
+    tagACD_BziAttrRec attr{};
+    for (auto& v : attr.pipe) v = d;
+    tagACD_BziCreateParm rec{};
+    std::memcpy(rec.code, code, strnlen(code, 12));
+    rec.segCount = 1;
+    rec.start = s;
+    rec.pts[0] = e;
+    rec.pts[1] = {s.x, s.y, s.z + 1};
+    rec.attr = &attr;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
   // Notes the drawing's members so that the ones added later can be read back.
   void mark() {
     before.clear();

@@ -113,4 +113,79 @@ TEST_F(Turn, OffsetRisesWithTwoElbows) {
   EXPECT_NEAR(seg.e.z, 500, 1e-6);
 }
 
+// The 45-degree turn at a member's end: the elbow sits on the member's end and the run leaves at
+// 45 degrees, clockwise for turn side 3 and counter-clockwise for turn side 1.
+TEST_F(Turn, FortyFiveDegreeTurnBySide) {
+  for (int turnSide : {3, 1}) {
+    SCOPED_TRACE(turnSide);
+    fresh();
+    B_FigNode* pipe = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
+    endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
+    state.lastSeg = {{0, 0, 0}, {1000, 0, 0}};
+    tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
+    tagRPT3 normal{0, 0, 1};
+    tagACD_RouteSize run = size(50);
+    const double sy = turnSide == 3 ? -1 : 1;
+    const tagRPT pick{3000, 2000 * sy};
+    B_CListForm f1, f2;
+    mark();
+    acmdRouteEndTurn45(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, turnSide, 0, &end, &run, 0, 0, &f2, 0);
+    const std::vector<B_FigNode*> made = added();
+    ASSERT_EQ(made.size(), 2u);
+    B_FigNode* elbow = codeOf(made[0]).substr(4, 3) == "T41" ? made[0] : made[1];
+    B_FigNode* on = elbow == made[0] ? made[1] : made[0];
+    EXPECT_EQ(codeOf(elbow).substr(4, 3), "T41");
+    const FigPort* atMember = portNear(elbow, {1000, 0, 0});
+    EXPECT_LT(dist(atMember->pos, {1000, 0, 0}), 1e-6);
+    EXPECT_EQ(atMember->partner, pipe->id);
+    const std::vector<tagRPT3> op = accFigPoints(on);
+    const tagRPT3 d = op[1].Sub(op[0]);
+    EXPECT_NEAR(d.y / d.x, sy, 1e-6);
+    EXPECT_GT(d.x, 0);
+    for (B_FigNode* n : made) {
+      for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+      expectJoinedPortsMeet(n);
+    }
+    EXPECT_EQ(joinedPorts(elbow), 2u);
+  }
+}
+
+// A turn at any angle: one elbow of that angle on the member's end, the run going on towards the
+// picked point.
+TEST_F(Turn, AnyAngleTurnAimsAtThePick) {
+  for (double deg : {30.0, -60.0, 120.0}) {
+    SCOPED_TRACE(deg);
+    fresh();
+    B_FigNode* pipe = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
+    endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
+    state.lastSeg = {{0, 0, 0}, {1000, 0, 0}};
+    tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
+    tagRPT3 normal{0, 0, 1};
+    tagACD_RouteSize run = size(50);
+    const double r = deg * M_PI / 180;
+    const tagRPT pick{1000 + 2000 * std::cos(r), 2000 * std::sin(r)};
+    B_CListForm f1, f2;
+    mark();
+    acmdRouteEndTurnAny(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+    const std::vector<B_FigNode*> made = added();
+    ASSERT_EQ(made.size(), 2u);
+    B_FigNode* elbow = codeOf(made[0]).substr(4, 3) == "TX1" ? made[0] : made[1];
+    B_FigNode* on = elbow == made[0] ? made[1] : made[0];
+    EXPECT_EQ(codeOf(elbow).substr(4, 3), "TX1");
+    const FigPort* atMember = portNear(elbow, {1000, 0, 0});
+    EXPECT_LT(dist(atMember->pos, {1000, 0, 0}), 1e-6);
+    EXPECT_EQ(atMember->partner, pipe->id);
+    // The run leaves in the direction of the picked point as seen from the one-unit lead-out
+    // beyond the member's end.
+    const std::vector<tagRPT3> op = accFigPoints(on);
+    const tagRPT3 d = op[1].Sub(op[0]);
+    EXPECT_NEAR(std::atan2(d.y, d.x), std::atan2(pick.y, pick.x - 1001), 1e-6);
+    for (B_FigNode* n : made) {
+      for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+      expectJoinedPortsMeet(n);
+    }
+    EXPECT_EQ(joinedPorts(elbow), 2u);
+  }
+}
+
 }  // namespace

@@ -191,3 +191,24 @@ TEST_F(Clipping, CheckFindsTheOpenEdges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Clipping, ItemsThatReferToThemselvesAreCutOff) {
+  bifctest::Log log;
+  Model m(std::string(shapetest::kHead) +
+          "#40=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#40,#40);\n#41=IFCSHAPEREPRESENTATION($,'Body','Clipping',(#40));\n"
+          "#42=IFCREPRESENTATIONMAP(#4,#43);\n#43=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#44));\n"
+          "#44=IFCMAPPEDITEM(#42,#45);\n#45=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#1,$,$);\n");
+  for (long n : {41L, 43L}) {
+    BIFC_CRepresentation rep(m[n]);
+    EXPECT_EQ(rep.AbilityLevel(), 0) << n;
+    EXPECT_EQ(rep.GetOnly1SweptItem(), nullptr);
+    BIFC_SweptFigList figs;
+    BIFC_PolyhedronList polys;
+    EXPECT_LE(A::getFig(rep, 0, figs, polys), 0) << n;
+  }
+  EXPECT_EQ(log.count("Items Nested Too Deep"), 2);
+}
+
+}  // namespace

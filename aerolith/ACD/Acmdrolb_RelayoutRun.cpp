@@ -1,0 +1,475 @@
+// The re-layout of the pending segment of the run being drawn: the entry that the route panel
+// and the route steps raise, the engine that prepares the two ends and tries up to fourteen
+// layout patterns (varied by what caused the re-layout), and its completion: the collinear
+// fallback socket, the host modes and axes given back, the flexible duct of a flexible
+// connection, and the route state and a completed free start put back after a failure.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "ACC_Geom.h"
+#include "ACD_ROT1.h"
+#include "ACD_ROT1_Host.h"
+#include "Acmdrolb.h"
+#include "Acmdrolb_Fit.h"
+#include "Acmdrolb_Relayout.h"
+#include "AcmdRolb2.h"
+#include "AcmdRootDrv.h"
+#include "AcmdRootSub.h"
+#include "AcmdRouteHost.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "ventui.h"
+
+namespace {
+
+constexpr int kMaxAttempts = 14;
+const tagRVCT3 kUpAxis{{0, 0, 0}, {0, 0, 1}};
+
+double ang(const tagRVCT3& a, const tagRVCT3& b) { return lfig3dGetVctVctAng(&a, &b); }
+bool parallelAng(double a) { return std::fabs(a) < 0.0002 || std::fabs(a - 180) < 0.0002; }
+bool verticalTo(const tagRVCT3& l, const tagRVCT3& axis) {
+  const double a = ang(l, axis);
+  return lfigCmpr1D(a, 0) == 0 || lfigCmpr1D(a, 180) == 0;
+}
+
+// The rise of a run line per unit of its plan length.
+double slopeOf(const tagRVCT3& l) {
+  if (!zlmGetKobai2(&l)) return 0;
+  const double plan = std::hypot(l.e.x - l.s.x, l.e.y - l.s.y);
+  return plan > 0 ? (l.e.z - l.s.z) / plan : 0;
+}
+
+// Index of a connection kind (1 to 4) in the route state's four variant bytes (kinds 2, 3, 4, 1),
+// and the largest variant of each.
+int variantIndex(uint8_t kind) {
+  switch (kind) {
+    case 2: return 0;
+    case 3: return 1;
+    case 4: return 2;
+    case 1: return 3;
+    default: return -1;
+  }
+}
+constexpr uint8_t kVariantMax[4] = {2, 2, 1, 4};
+
+void showMessage(uint32_t code) {
+  bmsgSet(code, 4, nullptr, 0);
+  bmsgDispMsgBox(0);
+}
+
+void deleteDisplay(intptr_t* handle) {
+  if (!handle) return;
+  if (*handle != 1 && *handle != 0) {
+    BDP_HTEMP h = static_cast<BDP_HTEMP>(*handle);
+    bdspTempDel(&h);
+  }
+  *handle = 0;
+}
+
+// ---- preparation --------------------------------------------------------------------------
+
+void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
+  tagACD_RootMember* start = job->start;
+  tagACD_RootMember* end = job->end;
+  st.socketDone = 0;
+  st.relayoutB[0] = 0;
+  job->sheet = start->sheet ? start->sheet : (end->sheet ? end->sheet : (job->zum ? job->zum->firstSheet : nullptr));
+  job->ratio = acmdSheetScaleRatio(job->sheet);
+  job->planKind = job->zum ? job->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
+  // 2. Design mode: the far end goes to the panel's level.
+  job->design = acmdDesignMode() != 0;
+  if (job->design) {
+    ACD_ROT1* panel = acmdRootContext.panel;
+    double target = panel ? panel->level : acmdCurLevel();
+    if (start->runKind == ACD_RUN_RECT) {
+      const double h = start->meeting == ACD_END_OPEN || start->meeting == ACD_END_POINT ? start->size.size2
+                                                                                          : start->runSize.size2;
+      if (job->levelRef == 1) target -= h / 2;
+      else if (job->levelRef == 2) target += h / 2;
+    }
+    target *= job->ratio;
+    job->designShift = target - end->seg.e.z;
+    acmdRouteEndShiftLevel(end, job->designShift, 0);
+  }
+  // 3. The slope applies to pipes drawn in plan outside design mode.
+  job->slopeApplies = job->planKind != BGB_PLAN_SECTION && !job->design &&
+                      (job->runKind == ACD_RUN_PIPE || job->runKind == ACD_RUN_DRAIN);
+  // 4. A flexible connection.
+  if (st.flexible == 1 && job->runKind >= 1 && job->runKind <= 3) {
+    if (job->pass == ACD_BUILD_PREVIEW) job->pass = ACD_BUILD_RELAY_PREVIEW;
+    else if (job->pass == ACD_BUILD_COMMIT) job->pass = ACD_BUILD_RELAY_COMMIT;
+  }
+  if (job->pass != 0 && job->pass != 1 && job->runKind == ACD_RUN_DRAIN) job->runKind = ACD_RUN_PIPE;
+  // 6. A free end is completed from the other end.
+  job->savedStart = *start;
+  const double slope = job->slopeApplies && st.panelSlope.dir > 0 ? st.panelSlope.value : 0;
+  if (!start->node) {
+    if (end->node || end->meeting != ACD_END_NONE) {
+      acmdRouteOpenFarEnd(end, start, job->size, job->runKind, slope);
+      std::swap(start->seg.s, start->seg.e);
+      start->seg2 = start->seg;
+      st.startCode = 3;
+      job->freeStart = true;
+    }
+  } else if (!end->node && end->meeting == ACD_END_NONE) {
+    acmdRouteOpenFarEnd(start, end, job->size, job->runKind, slope);
+    st.routeMode = 3;
+  }
+  // 7. The host's two drawing-assist modes are off while the engine works.
+  job->savedAssist[0] = BGB_sCSys.assistMode;
+  job->savedAssist[1] = BGB_sCSys.assistMode2;
+  acmdSysSetAssistMode(0);
+  acmdSysSetAssistMode2(0);
+  // 8. Collinear rectangular ends.
+  job->collinear = start->runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && start->meeting != ACD_END_SIDE &&
+                   end->meeting != ACD_END_SIDE && parallelAng(ang(start->seg, end->seg)) && job->runKind == ACD_RUN_RECT;
+  // 9. End slopes.
+  if (job->slopeApplies) {
+    job->startSlope = slopeOf(start->seg);
+    job->endSlope = slopeOf(end->seg);
+  }
+  // 11. The up vectors of both ends.
+  job->savedUp[0] = start->orient;
+  job->savedUp[1] = end->orient;
+  // 14. A fresh layout uses no inclined plane; the plane of the two ends is not searched.
+  if (job->cause == ACD_RELAY_NEW && (job->pass == 1 || job->pass == 4)) st.slopeLock = st.faceFlag = 0;
+  st.upAxis = kUpAxis;
+  // 15. The size is saved.
+  job->savedSize = *job->size;
+  // 18. Sizes from the panel at the ends met on a member's side.
+  const AGB_CSettingsBlock& cur = AGB_sCSys.block;
+  const ZGB_CShoki* shoki = acmdShokiOf(job->zum);
+  const bool placement2 = shoki && shoki->general.rectTakeOff == 2;
+  if (job->runKind == ACD_RUN_RECT) {
+    tagACD_RouteSize rect;
+    rect.size1 = static_cast<int16_t>(cur.wh[0][0]);
+    rect.size2 = static_cast<int16_t>(cur.wh[0][1]);
+    if (start->runKind == ACD_RUN_RECT) {
+      if (start->meeting == ACD_END_SIDE) (placement2 ? start->runSize : start->size) = rect;
+      else start->runSize = start->size;
+    }
+    if (end->runKind == ACD_RUN_RECT) {
+      if (end->meeting == ACD_END_SIDE) {
+        end->runSize = rect;
+        if (!placement2) end->size = rect;
+      } else {
+        end->runSize = end->size;
+      }
+    }
+  } else if (job->runKind == ACD_RUN_ROUND) {
+    tagACD_RouteSize round;
+    round.size1 = round.size2 = static_cast<int16_t>(cur.diameter[0]);
+    if (start->runKind == ACD_RUN_RECT && start->meeting == ACD_END_SIDE) start->size = round;
+    if (end->runKind == ACD_RUN_RECT && end->meeting == ACD_END_SIDE) end->size = end->runSize = round;
+  }
+  // 20. The working size.
+  job->work = *job->size;
+  if (job->pass == 1 || job->pass == 4) {
+    st.moveVec = st.relayoutPt = {};
+    st.relayoutD = 0;
+  }
+}
+
+// ---- completion ---------------------------------------------------------------------------
+
+uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, int32_t pattern) {
+  tagACD_RootMember* start = job->start;
+  tagACD_RootMember* end = job->end;
+  // 1. The pass's outcome.
+  if (job->pass == 1 || job->pass == 4) st.segValid = result == ACD_RELAY_OK ? 1 : 0;
+  // 2. Collinear rectangular ends: one socket joins them.
+  if (result != ACD_RELAY_OK && job->collinear) {
+    if (job->listA) job->listA->DelAll();
+    tagRPT3 foot = end->seg.e;
+    lpt3dVertToLine(&start->seg.e, &end->seg, &foot);
+    const double h = lfig3dLengPtPt(&end->seg.e, &foot) / 2;
+    const tagRPT3 us = accPt3Unit(start->seg.Vector()), ue = accPt3Unit(end->seg.Vector());
+    tagRVCT3 l1{start->seg.e, start->seg.e.Add({us.x * h, us.y * h, us.z * h})};
+    tagRVCT3 l2{end->seg.e, end->seg.e.Add({ue.x * h, ue.y * h, ue.z * h})};
+    if (job->planKind != BGB_PLAN_SECTION) {
+      const double half = (start->size.size2 - end->size.size2) / 2.0;
+      const uint8_t ref = AGB_sCSys.levelRef;
+      const double dz = ref == 1 ? -half : ref == 2 ? half : 0;
+      l2.s.z += dz;
+      l2.e.z += dz;
+    }
+    const tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize s1 = start->size, s2 = end->size;
+    if (acmdRouteMakeSocket(job->sheet, &l1, &l2, &up, &s1, &s2, job->listA, 1, job->pass, job->runKind, 0, 0,
+                            &acmdRootContext, 0, 0, -1, -1)) {
+      result = ACD_RELAY_OK;
+      st.socketDone = 1;
+    } else {
+      result = ACD_RELAY_ANGLE;
+    }
+  }
+  // 3. What the engine switched or changed goes back.
+  st.relayoutWord = pattern;
+  acmdSysSetAssistMode(job->savedAssist[0]);
+  acmdSysSetAssistMode2(job->savedAssist[1]);
+  st.upAxis = kUpAxis;
+  start->orient = job->savedUp[0];
+  end->orient = job->savedUp[1];
+  st.relayoutKind = 0;
+  // 4. A flexible connection lays the flexible duct along the points of the layout.
+  if (st.flexible == 1 && job->pass == ACD_BUILD_RELAY_COMMIT && result == ACD_RELAY_OK) {
+    B_CListForm trial;
+    B_CAEAR<tagRPT3> probe(10, 10);
+    probe.Add(tagRPT3{0, 0, 0});
+    probe.Add(tagRPT3{500, 0, 0});
+    int16_t dia = job->work.size1;
+    acmdRouteMakeFlexDuct(job->sheet, st.flexCode, &probe, &dia, job->work.size1, 2, &trial, 1, job->runKind, 1, 0,
+                          start->usageCategory, start->usage, nullptr);
+    double longest = 0;
+    for (auto* n = trial.GetFirstNode(); n; n = trial.GetNextNode(n)) {
+      if (n->form->kind != 16 || n->form->GetNum() < 2) continue;
+      const tagRPT3 a = n->form->GetPt(0), b = n->form->GetPt(1);
+      longest = std::max(longest, lfig3dLengPtPt(&a, &b));
+    }
+    trial.DelAll();
+    const double measure = longest * 2 / (job->ratio > 0 ? job->ratio : 1);
+    B_CAEAR<tagRPT3> pts(10, 10);
+    for (uint32_t k = 0; k < job->points.GetSize(); ++k) {
+      const tagRPT3 p = *job->points.GetAt(k);
+      if (pts.GetSize() && lchkpos3dPtPt(pts.GetAt(pts.GetSize() - 1), &p)) continue;
+      pts.Add(p);
+    }
+    dia = job->work.size1;
+    uint8_t why = 0;
+    if (!acmdRouteMakeFlexDuct(job->sheet, st.flexCode, &pts, &dia, measure, 2, job->listA, 1, job->runKind, 0, 0,
+                               start->usageCategory, start->usage, &why))
+      result = why == 1 ? ACD_RELAY_FLEX_CODE : why == 2 ? ACD_RELAY_FLEX_MADE : ACD_RELAY_ANGLE;
+  }
+  // 5. A failure leaves the route state and a completed free start as they were.
+  if (result != ACD_RELAY_OK) {
+    std::memcpy(st.patternChoice, job->savedVariant, 4);
+    st.sideAlternation = job->savedLow;
+    st.secondAlternation = job->savedHigh;
+    if (job->freeStart) {
+      st.startCode = 0;
+      *start = job->savedStart;
+    }
+  }
+  st.relayoutWidth = -1;
+  return result;
+}
+
+}  // namespace
+
+uint8_t acmdRouteRelayoutRun(BGB_CZum* drawing, tagACD_RootMember* start, tagACD_RootMember* end, uint8_t runKind,
+                             uint8_t subKind, tagACD_RouteSize* size, B_CListForm* listA, uint8_t levelRef,
+                             uint8_t cause, int32_t pass, B_CListForm* listB) {
+  if (!start || !end || !size) return ACD_RELAY_GAP;
+  if (!acmdRootContext.data) acmdRootContext.data = &acmdRootData;
+  tagACD_RootData& st = *acmdRootContext.data;
+  tagACD_RelayoutJob job;
+  job.zum = drawing ? drawing : (start->sheet ? start->sheet->zum : nullptr);
+  job.start = start;
+  job.end = end;
+  job.runKind = runKind;
+  job.subKind = subKind;
+  job.size = size;
+  job.listA = listA;
+  job.listB = listB;
+  job.levelRef = levelRef;
+  job.cause = cause;
+  job.pass = pass;
+  job.points.Create(10, 10);
+  prepare(&job, st);
+
+  // Before the loop.
+  uint8_t result = ACD_RELAY_ANGLE;
+  const bool preview = job.pass == 1 || job.pass == 4;
+  if (preview) {
+    if (job.cause == ACD_RELAY_NEW) st.annotationToggle = 0;
+    if (st.segValid == 0) {
+      st.relayoutWord = 0;
+      job.cause = ACD_RELAY_NEW;
+    }
+  }
+  std::memcpy(job.savedVariant, st.patternChoice, 4);
+  job.savedLow = st.sideAlternation;
+  job.savedHigh = st.secondAlternation;
+
+  // The attempts.
+  const bool startVertical = start->node && verticalTo(start->figAxis, st.upAxis);
+  int32_t pattern = (!preview || job.cause != ACD_RELAY_NEW) ? st.relayoutWord : 0;
+  uint8_t firstFail = 0;
+  bool flippedLast = false;
+  if (preview || st.segValid == 1) {
+    for (int attempt = 0;; ++attempt) {
+      uint8_t r = acmdRouteRelayoutAttempt(&job, pattern);
+      if (r == ACD_RELAY_OFFLINE) r = ACD_RELAY_GAP;
+      if (r == ACD_RELAY_OK) {
+        result = ACD_RELAY_OK;
+        break;
+      }
+      if (!preview) {
+        result = ACD_RELAY_GAP;
+        break;
+      }
+      if (!firstFail) firstFail = r;
+      result = firstFail;
+      ++pattern;
+      bool giveUp = false;
+      const bool pending = st.relayoutBytes[0] || st.relayoutBytes[1] || st.relayoutB[0] || st.relayoutB[1];
+      if (pending) {
+        --pattern;
+      } else {
+        switch (job.cause) {
+          case ACD_RELAY_NEW:
+            if (startVertical) {
+              if (pattern == 2 || pattern == 6) st.memberKeyToggle ^= 1;
+              if (pattern == 4) st.annotationToggle ^= 1;
+              giveUp = pattern > 8;
+            } else {
+              if (pattern == 2) st.memberKeyToggle ^= 1;
+              giveUp = pattern > 4;
+            }
+            break;
+          case ACD_RELAY_VARIANT: {
+            --pattern;
+            const bool flip = job.offsetsCoincide;
+            if (!flip || flippedLast || attempt == 0) {
+              *job.size = job.savedSize;
+              job.work = job.savedSize;
+              if (++st.sideAlternation > 2) {
+                st.sideAlternation = 0;
+                if (++st.secondAlternation > 2) st.secondAlternation = 0;
+              }
+              const int k = variantIndex(st.patternSelector);
+              if (k >= 0 && ++st.patternChoice[k] > kVariantMax[k]) st.patternChoice[k] = 0;
+            }
+            if (flip) {
+              pattern ^= 1;
+              if (st.patternSelector == 3 && st.relayoutKind == 1) st.patternChoice[1] ^= 1;
+            }
+            flippedLast = flip;
+            break;
+          }
+          case ACD_RELAY_LEVEL_SWAP:
+            --pattern;
+            st.memberKeyToggle ^= 1;
+            break;
+          case ACD_RELAY_KIND_TRIAL:
+            --pattern;
+            st.annotationToggle ^= 1;
+            break;
+          case ACD_RELAY_KIND:
+            break;
+          default:   // a level step or a typed value: the attempt is repeated as it is
+            --pattern;
+            break;
+        }
+      }
+      if (attempt + 1 >= kMaxAttempts || giveUp) {
+        st.sideAlternation = job.savedLow;
+        st.secondAlternation = job.savedHigh;
+        if (listA) listA->DelAll();
+        break;
+      }
+    }
+  }
+  // After the loop.
+  if (job.design) acmdRouteEndShiftLevel(end, -job.designShift, 0);
+  return complete(&job, st, result, pattern);
+}
+
+int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start, tagACD_RootMember* end,
+                      B_CListForm** listA, B_CListForm** listB, intptr_t* dispA, intptr_t* dispB, int32_t* shown,
+                      uint8_t returnMode) {
+  if (!start || !end || !listA || !listB) return ACD_RELAY_GAP;
+  if (!drawing && start->sheet) drawing = start->sheet->zum;
+  tagACD_RootData& st = acmdRootContext.data ? *acmdRootContext.data : acmdRootData;
+  ACD_ROT1* panel = acmdRootContext.panel;
+  const uint8_t runKind = static_cast<uint8_t>(panel ? panel->runKind : acmdCurSysClass() == 2 ? 0 : 1);
+  const uint8_t levelRef = static_cast<uint8_t>(panel ? panel->levelRef : AGB_sCSys.levelRef);
+  // 1. Two new lists into the slots.
+  *listA = new B_CListForm;
+  *listB = new B_CListForm;
+  // 2. The run's size at the far end.
+  tagACD_RouteSize size;
+  if (!end->node && end->meeting == ACD_END_NONE) acmdRouteGetCurrentSize(runKind, &size);   // an open point
+  else acmdRouteRunSizeAtEnd(runKind, end, &size, &acmdRootContext);
+  // 3. The pending corrections and the scratch points.
+  st.relayoutBytes[0] = st.relayoutBytes[1] = 0;
+  st.relayoutB[0] = st.relayoutB[1] = 0;
+  B_CAEAR<tagRPT3>* scratch = new B_CAEAR<tagRPT3>(10, 10);
+  B_CAEAR<tagRPT3>* keptScratch = st.pieceArray;
+  st.pieceArray = scratch;
+  uint8_t result;
+  const bool roundEnds = (start->runKind >= 1 && start->runKind <= 3) || (end->runKind >= 1 && end->runKind <= 3);
+  if ((cause == ACD_RELAY_NEW || cause == ACD_RELAY_LEVEL_STEP) && roundEnds) {
+    // The connection-kind trial on copies.
+    tagACD_RootMember a = *start, b = *end;
+    tagACD_RouteSize s = size;
+    B_CListForm la, lb;
+    result = acmdRouteRelayoutRun(drawing, &a, &b, runKind, 0, &s, &la, levelRef, ACD_RELAY_NEW, 1, &lb);
+    la.DelAll();
+    lb.DelAll();
+    if (result == ACD_RELAY_OK) {
+      const uint8_t* f = st.patternFlags;   // kinds 2, 3, 1, 4
+      st.patternSelector = f[2] ? 1 : f[0] ? 2 : f[1] ? 3 : f[3] ? 4 : 0;
+      result = acmdRouteRelayoutRun(drawing, start, end, runKind, 0, &size, *listA, levelRef, ACD_RELAY_KIND, 1, *listB);
+    }
+  } else {
+    result = acmdRouteRelayoutRun(drawing, start, end, runKind, 0, &size, *listA, levelRef, cause, 1, *listB);
+  }
+  // 7. The scratch points go.
+  st.pieceArray = keptScratch;
+  delete scratch;
+  if (returnMode == 1) return result;
+  if (returnMode == 0 && !(cause == ACD_RELAY_LEVEL_STEP && result != ACD_RELAY_OK)) {
+    deleteDisplay(dispA);
+    deleteDisplay(dispB);
+  }
+  if (result == ACD_RELAY_OK) {
+    if ((cause == ACD_RELAY_LEVEL_STEP || cause == ACD_RELAY_VALUE) && dispA && dispB) {
+      BDP_HTEMP ha = static_cast<BDP_HTEMP>(*dispA), hb = static_cast<BDP_HTEMP>(*dispB);
+      acmdRouteShowTempRun(drawing ? drawing->zid : 0, listA, listB, &ha, &hb);
+      *dispA = static_cast<intptr_t>(ha);
+      *dispB = static_cast<intptr_t>(hb);
+    }
+    return ACD_RELAY_OK;
+  }
+  switch (result) {
+    case ACD_RELAY_HEIGHT: showMessage(cause == ACD_RELAY_LEVEL_SWAP ? 0x50040042u : 0x50040045u); break;
+    case ACD_RELAY_GAP: showMessage(0x50040043u); break;
+    case ACD_RELAY_ANGLE: showMessage(0x50040025u); break;
+    default: break;
+  }
+  for (B_CListForm** slot : {listA, listB}) {
+    if (*slot) {
+      (*slot)->DelAll();
+      delete *slot;
+      *slot = nullptr;
+    }
+  }
+  if (cause != ACD_RELAY_LEVEL_STEP && shown) *shown = 0;
+  return result;
+}
+
+// ---- the entries of the route panel and of the member-connection step ------------------------
+
+int32_t acmdRouteConnectInputs = 0;
+
+int acmdRouteConnectRelayout(BGB_CZum* drawing, int32_t cause, int32_t returnMode) {
+  if (acmdRouteConnectInputs != 2) return -1;
+  tagACD_RouteWork& w = acmdRouteWork;
+  int32_t shown = 0;
+  return acmdRouteRelayout(drawing, static_cast<uint8_t>(cause), &w.member1, &w.member2, &w.list1, &w.list2,
+                           &w.tempDisp1, &w.tempDisp2, &shown, static_cast<uint8_t>(returnMode));
+}
+
+int acmdRouteRelayoutFromPanel(BGB_CZum* drawing, int32_t type, int32_t value, uint8_t fromConnStep) {
+  if (fromConnStep == 1) return acmdRouteConnectRelayout(drawing, type, value);
+  const uint8_t stage = acmdRootData.routeMode;
+  if (stage == 0 || stage == 8) return -1;
+  tagACD_RootRun& r = acmdRootRun;
+  return acmdRouteRelayout(drawing, static_cast<uint8_t>(type), &r.member[0], &r.member[1], &r.list1, &r.list2,
+                           &r.tempDisp1, &r.tempDisp2, &r.active, static_cast<uint8_t>(value));
+}

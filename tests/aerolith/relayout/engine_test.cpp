@@ -1,0 +1,335 @@
+// The re-layout engine and its entry on a drawing: the attempt control of each cause, the keyed
+// message of each result, a failure that leaves the drawing and the display as they were, a
+// right-angle layout from a picked member (preview, then the confirming pass that rebuilds the
+// member), the collinear fallback socket and the flexible duct of a flexible connection.
+#include "relayout_fixture.h"
+#include "ACD_ROT1_Host.h"
+#include "forms.h"
+#include "partengine_internal.h"
+
+namespace {
+
+int legCalls = 0;
+void countLegs(BGB_CSheet*, uint8_t, uint8_t, tagACD_RouteSize*, const tagRVCT3*, tagACD_RootMember*, B_CListForm*,
+               int32_t, double) {
+  ++legCalls;
+}
+
+class Engine : public RelayoutTest {
+ protected:
+  void SetUp() override {
+    RelayoutTest::SetUp();
+    AGB_sCSys.block.kind = 2;
+    AGB_sCSys.block.wh[0][0] = 400;
+    AGB_sCSys.block.wh[0][1] = 300;
+    AGB_sCSys.levelRef = 0;
+    legCalls = 0;
+  }
+  void TearDown() override {
+    acmdRelayoutLegHook = nullptr;
+    acmdRouteConnectInputs = 0;
+    RelayoutTest::TearDown();
+  }
+  // The end record of a picked straight member at its end `at`, its line coming from `from`.
+  tagACD_RootMember memberEnd(B_FigNode* n, tagRPT3 from, tagRPT3 at, uint8_t kind, tagACD_RouteSize s) {
+    tagACD_RootMember e;
+    acmdRouteEndInit(&e);
+    e.node = n;
+    e.sheet = sheet;
+    e.seg = {from, at};
+    e.seg2 = {at, from};
+    e.figAxis = {from, at};
+    e.orient = {0, 0, 1};
+    e.runKind = kind;
+    e.meeting = ACD_END_OPEN;
+    e.size = s;
+    e.runSize = s;
+    e.bendPt = at;
+    return e;
+  }
+  tagACD_RootMember freeEnd(tagRPT3 p) {
+    tagACD_RootMember e;
+    acmdRouteEndInit(&e);
+    e.sheet = sheet;
+    e.seg = {p, p};
+    return e;
+  }
+  // A drawing with a rectangular run N (-1000..0) joined to A (0..1000) along x.
+  void twoStraights() {
+    N = rectDuct({-1000, 0, 0}, {0, 0, 0}, 400, 300, 2, true);
+    A = rectDuct({0, 0, 0}, {1000, 0, 0}, 400, 300, 2, true);
+    ASSERT_TRUE(N && A);
+    ASSERT_TRUE(joined(N, A));
+  }
+  uint8_t run(tagACD_RootMember* s, tagACD_RootMember* e, uint8_t cause, int32_t pass, uint8_t runKind = 0) {
+    tagACD_RouteSize sz = size(400, 300);
+    if (runKind == ACD_RUN_ROUND) sz = size(200, 200);
+    listA.DelAll();
+    listB.DelAll();
+    return acmdRouteRelayoutRun(zum, s, e, runKind, 0, &sz, &listA, 0, cause, pass, &listB);
+  }
+  int keyed(uint32_t code) const {
+    int n = 0;
+    for (const auto& ev : hs::events())
+      if (ev.kind == "keyed" && ev.code == int64_t(code)) ++n;
+    return n;
+  }
+  B_FigNode* N = nullptr;
+  B_FigNode* A = nullptr;
+  B_CListForm listA, listB;
+};
+
+TEST_F(Engine, AttemptControlByCause) {
+  twoStraights();
+  struct Case {
+    uint8_t cause;
+    bool verticalStart;
+    bool lastPassOk;
+    int attempts;
+    int32_t finalPattern;
+    uint8_t levelFromSecond, offsetAt45;
+  };
+  // Every attempt fails: the far end lies 100 above the start.
+  const Case cases[] = {
+      {ACD_RELAY_NEW, false, true, 5, 5, 1, 0},
+      {ACD_RELAY_NEW, true, true, 9, 9, 0, 1},
+      {ACD_RELAY_VARIANT, false, true, 14, 0, 0, 0},
+      {ACD_RELAY_LEVEL_SWAP, false, true, 14, 0, 0, 0},
+      {ACD_RELAY_KIND_TRIAL, false, true, 14, 0, 0, 0},
+      {ACD_RELAY_KIND, false, true, 14, 14, 0, 0},
+      {ACD_RELAY_LEVEL_STEP, false, true, 14, 0, 0, 0},
+      {ACD_RELAY_VALUE, false, true, 14, 0, 0, 0},
+      // Without a successful pass before, every cause counts as a new segment.
+      {ACD_RELAY_KIND, false, false, 5, 5, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cause " << int(c.cause) << (c.verticalStart ? " vertical" : "")
+                                    << (c.lastPassOk ? "" : " after a failed pass"));
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.segValid = c.lastPassOk ? 1 : 0;
+    const uint8_t variantsBefore[4] = {2, 2, 0, 0};
+    tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+    if (c.verticalStart) s.figAxis = {{1000, 0, 0}, {1000, 0, 1000}};
+    tagACD_RootMember e = freeEnd({2000, 1000, 100});
+    acmdRelayoutLegHook = countLegs;
+    legCalls = 0;
+    EXPECT_EQ(run(&s, &e, c.cause, ACD_BUILD_PREVIEW), ACD_RELAY_HEIGHT);
+    EXPECT_EQ(legCalls, 2 * c.attempts);
+    EXPECT_EQ(acmdRootData.relayoutWord, c.finalPattern);
+    EXPECT_EQ(acmdRootData.memberKeyToggle, c.levelFromSecond);
+    EXPECT_EQ(acmdRootData.annotationToggle, c.offsetAt45);
+    EXPECT_EQ(acmdRootData.segValid, 0);
+    // The variant counters are as they were before the call.
+    EXPECT_EQ(std::memcmp(acmdRootData.patternChoice, variantsBefore, 4), 0);
+    EXPECT_EQ(acmdRootData.sideAlternation, 0);
+    EXPECT_EQ(acmdRootData.secondAlternation, 0);
+    EXPECT_EQ(listA.GetEntryNum(), 0u);
+  }
+  // A confirming pass makes one attempt only, and reports 2.
+  acmdRootDataInit(&acmdRootData);
+  acmdRootData.segValid = 1;
+  tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+  tagACD_RootMember e = freeEnd({2000, 1000, 100});
+  legCalls = 0;
+  EXPECT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_COMMIT), ACD_RELAY_GAP);
+  EXPECT_EQ(legCalls, 2);
+}
+
+TEST_F(Engine, EachFailureShowsItsKeyedMessageAndLeavesTheDrawingAsItWas) {
+  twoStraights();
+  // The member the far end lies on for an angle no fitting takes: 60 degrees to the start.
+  const tagRPT3 p2{1500, -866.0254037844386, 0};
+  B_FigNode* B = rectDuct({1000, -1732.0508075688772, 0}, p2, 400, 300, 2, false);
+  ASSERT_NE(B, nullptr);
+  struct Case {
+    const char* what;
+    uint8_t cause;
+    int farEnd;   // 0 above the start, 1 behind it, 2 the member at 60 degrees
+    int result;
+    uint32_t message;
+  };
+  const Case cases[] = {
+      {"heights", ACD_RELAY_NEW, 0, 1, 0x50040045u},
+      {"heights after a level swap", ACD_RELAY_LEVEL_SWAP, 0, 1, 0x50040042u},
+      {"corner behind the start", ACD_RELAY_NEW, 1, 2, 0x50040043u},
+      {"no fitting for the angle", ACD_RELAY_NEW, 2, 3, 0x50040025u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hs::clearEvents();
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.segValid = 1;
+    tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+    tagACD_RootMember e = c.farEnd == 0   ? freeEnd({2000, 1000, 100})
+                          : c.farEnd == 1 ? freeEnd({-2000, 1000, 0})
+                                          : memberEnd(B, {1000, -1732.0508075688772, 0}, p2, 0, size(400, 300));
+    const size_t before = members().size();
+    B_CListForm* la = reinterpret_cast<B_CListForm*>(1);
+    B_CListForm* lb = la;
+    intptr_t da = 0, db = 0;
+    int32_t shown = 1;
+    EXPECT_EQ(acmdRouteRelayout(zum, c.cause, &s, &e, &la, &lb, &da, &db, &shown, 0), c.result);
+    EXPECT_EQ(keyed(c.message), 1);
+    EXPECT_EQ(la, nullptr);
+    EXPECT_EQ(lb, nullptr);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(members().size(), before);
+    EXPECT_TRUE(bfigIsAlive(A));
+    EXPECT_TRUE(joined(N, A));
+  }
+  // A failed level step keeps the display flag; return mode 1 keeps the lists in the slots and
+  // shows nothing.
+  hs::clearEvents();
+  tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+  tagACD_RootMember e = freeEnd({2000, 1000, 100});
+  B_CListForm *la = nullptr, *lb = nullptr;
+  intptr_t da = 0, db = 0;
+  int32_t shown = 1;
+  EXPECT_EQ(acmdRouteRelayout(zum, ACD_RELAY_LEVEL_STEP, &s, &e, &la, &lb, &da, &db, &shown, 0), 1);
+  EXPECT_EQ(shown, 1);
+  s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+  e = freeEnd({2000, 1000, 100});
+  EXPECT_EQ(acmdRouteRelayout(zum, ACD_RELAY_NEW, &s, &e, &la, &lb, &da, &db, &shown, 1), 1);
+  EXPECT_NE(la, nullptr);
+  EXPECT_NE(lb, nullptr);
+  EXPECT_EQ(keyed(0x50040045u), 1);   // only from the level step
+  delete la;
+  delete lb;
+}
+
+TEST_F(Engine, RightAngleFromAPickedMemberRebuildsItAndJoinsItsNeighbours) {
+  twoStraights();
+  tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+  tagACD_RootMember e = freeEnd({2000, 1000, 0});
+  // The preview lays the run out in the lists and makes nothing.
+  ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
+  EXPECT_GT(listA.GetEntryNum(), 0u);
+  EXPECT_EQ(members().size(), 2u);
+  EXPECT_EQ(acmdRootData.segValid, 1);
+  EXPECT_EQ(e.meeting, ACD_END_POINT);   // the open far end was completed
+  // The confirming pass: A gives way to one run from its far end to the elbow, the elbow turns
+  // to the open point, and N is joined to the new run.
+  ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_COMMIT), ACD_RELAY_OK);
+  EXPECT_FALSE(bfigIsAlive(A));
+  std::vector<B_FigNode*> all = members();
+  B_FigNode *elbow = nullptr, *first = nullptr, *second = nullptr;
+  for (B_FigNode* m : all) {
+    if (m == N) continue;
+    if (codeOf(m) == "DDCTD91L00") elbow = m;
+    else if (codeOf(m) == "DDCTD01STT" && !first) first = m;
+    else if (codeOf(m) == "DDCTD01STT") second = m;
+  }
+  ASSERT_TRUE(elbow && first && second);
+  if (ports(first)[0].pos.x > ports(second)[0].pos.x + 500) std::swap(first, second);
+  EXPECT_TRUE(joined(N, first));
+  EXPECT_TRUE(joined(first, elbow));
+  EXPECT_TRUE(joined(elbow, second));
+  // The new run starts where A started, the second run ends at the user's point.
+  bool startsAtZero = false, endsAtPoint = false;
+  for (const FigPort& p : ports(first)) startsAtZero |= dist(p.pos, {0, 0, 0}) < 0.01;
+  for (const FigPort& p : ports(second)) endsAtPoint |= dist(p.pos, {2000, 1000, 0}) < 0.01;
+  EXPECT_TRUE(startsAtZero);
+  EXPECT_TRUE(endsAtPoint);
+  EXPECT_EQ(acmdRootData.relayoutWidth, -1);
+}
+
+TEST_F(Engine, CollinearRectangularEndsFallBackToASocket) {
+  B_FigNode* A1 = rectDuct({0, 0, 0}, {1000, 0, 0}, 400, 300, 2, false);
+  B_FigNode* C = rectDuct({3000, 0, 0}, {2000, 0, 0}, 400, 500, 2, false);
+  ASSERT_TRUE(A1 && C);
+  double top[3] = {0, 0, 0};
+  for (uint8_t ref : {uint8_t(0), uint8_t(1), uint8_t(2)}) {
+    SCOPED_TRACE(testing::Message() << "level reference " << int(ref));
+    acmdRootDataInit(&acmdRootData);
+    AGB_sCSys.levelRef = ref;
+    tagACD_RootMember s = memberEnd(A1, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+    tagACD_RootMember e = memberEnd(C, {3000, 0, 0}, {2000, 0, 0}, 0, size(400, 500));
+    ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
+    EXPECT_EQ(acmdRootData.socketDone, 1);
+    ASSERT_GT(listA.GetEntryNum(), 0u);
+    // The height of the socket's far half against its near half.
+    double zNear = 0, zFar = 0;
+    int nNear = 0, nFar = 0;
+    for (auto* n = listA.GetFirstNode(); n; n = listA.GetNextNode(n))
+      for (const tagRPT3& p : n->form->Points()) {
+        if (p.x > 1500) zFar += p.z, ++nFar;
+        else zNear += p.z, ++nNear;
+      }
+    ASSERT_TRUE(nNear && nFar);
+    top[ref] = zFar / nFar - zNear / nNear;
+  }
+  // The second line moves by half of (300 - 500) against the first: up 100 for the top
+  // reference, down for the bottom one.
+  EXPECT_NEAR(top[1] - top[0], 100, 1e-6);
+  EXPECT_NEAR(top[2] - top[0], -100, 1e-6);
+}
+
+TEST_F(Engine, AFlexibleConnectionLaysTheFlexibleDuctAlongTheLayout) {
+  AGB_sCSys.block.kind = 3;
+  AGB_sCSys.block.diameter[0] = 200;
+  B_FigNode* R = straightOf("DSPID01STT", {0, 0, 0}, {1000, 0, 0}, 200, 3, false);
+  ASSERT_NE(R, nullptr);
+  struct Case {
+    const char* code;
+    uint8_t result;
+  };
+  for (const Case& c : {Case{"DFLXDFL001", ACD_RELAY_OK}, Case{"DFLXDFL009", ACD_RELAY_FLEX_CODE}}) {
+    SCOPED_TRACE(c.code);
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.flexible = 1;
+    std::strcpy(acmdRootData.flexCode, c.code);
+    acmdRootData.segValid = 1;
+    tagACD_RootMember s = memberEnd(R, {0, 0, 0}, {1000, 0, 0}, 1, size(200, 200));
+    tagACD_RootMember e = freeEnd({2000, 1000, 0});
+    const size_t before = members().size();
+    EXPECT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_COMMIT, ACD_RUN_ROUND), c.result);
+    std::vector<B_FigNode*> all = members();
+    if (c.result != ACD_RELAY_OK) {
+      EXPECT_EQ(all.size(), before);
+      continue;
+    }
+    ASSERT_EQ(all.size(), before + 1);   // only the flexible duct is made
+    B_FigNode* flex = all.back();
+    EXPECT_EQ(codeOf(flex), "DFLXDFL001");
+    const auto& axis = hs::fit::partOf(flex)->axis;
+    ASSERT_EQ(axis.size(), 3u);
+    EXPECT_LT(dist(axis.front(), {1000, 0, 0}), 0.01);
+    EXPECT_LT(dist(axis[1], {2000, 0, 0}), 0.01);
+    EXPECT_LT(dist(axis.back(), {2000, 1000, 0}), 0.01);
+    EXPECT_TRUE(joined(flex, R));
+  }
+}
+
+TEST_F(Engine, PanelAndConnectionStepEntries) {
+  // Nothing pending: -1 and nothing touched.
+  acmdRootData.routeMode = 0;
+  EXPECT_EQ(acmdRouteRelayoutFromPanel(nullptr, 5, 0, 0), -1);
+  acmdRootData.routeMode = 8;
+  EXPECT_EQ(acmdRouteRelayoutFromPanel(nullptr, 6, 0, 0), -1);
+  EXPECT_EQ(acmdRootRun.list1, nullptr);
+  // The member-connection step without its two inputs: -1.
+  EXPECT_EQ(acmdRouteRelayoutFromPanel(nullptr, 5, 0, 1), -1);
+  // A pending junction is re-laid from the run record's members into its lists.
+  twoStraights();
+  acmdRootData.routeMode = 3;
+  acmdRootData.segValid = 1;
+  acmdRootRun.member[0] = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+  acmdRootRun.member[1] = freeEnd({2000, 1000, 0});
+  EXPECT_EQ(acmdRouteRelayoutFromPanel(zum, 6, 1, 0), 0);
+  ASSERT_NE(acmdRootRun.list1, nullptr);
+  EXPECT_GT(acmdRootRun.list1->GetEntryNum(), 0u);
+  delete acmdRootRun.list1;
+  delete acmdRootRun.list2;
+  acmdRootRun.list1 = acmdRootRun.list2 = nullptr;
+  // The connection step with both inputs re-lays its work record's pair.
+  acmdRouteConnectInputs = 2;
+  acmdRouteWork.member1 = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+  acmdRouteWork.member2 = freeEnd({2000, 1000, 0});
+  EXPECT_EQ(acmdRouteRelayoutFromPanel(zum, 6, 1, 1), 0);
+  ASSERT_NE(acmdRouteWork.list1, nullptr);
+  delete acmdRouteWork.list1;
+  delete acmdRouteWork.list2;
+  acmdRouteWorkInit(&acmdRouteWork);
+}
+
+}  // namespace
