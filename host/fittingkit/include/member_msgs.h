@@ -13,6 +13,8 @@
 //   0xC005277D  pipe member test: 1 for a part of the pipe family
 //   0xC00527E5  isometric member test: 1 for a member drawn in an isometric drawing; parts of
 //               a plan or section answer 0 (the isometric drawing keeps no members here)
+//   0xC00527FF  corner list: the eight corners (8 x tagRPT3, 192 bytes) of the box that holds the
+//               part: its outline and ports in plan, its height across its ends in z
 // Group 1281 (connections) is answered from the figure's ports as they stand, so it follows
 // every join and every deletion of a partner at once.
 //
@@ -41,7 +43,13 @@ enum : uint32_t {
   ZFG_MSG_IS_ROUND_MEMBER = 0xC005277Eu,
   ZFG_MSG_IS_PIPE_MEMBER = 0xC005277Du,
   ZFG_MSG_IS_ISOMETRIC = 0xC00527E5u,
+  ZFG_MSG_CORNERS = 0xC00527FFu,
 };
+// The reply of ZFG_MSG_CORNERS: the lower four corners, then the upper four.
+struct ZFG_BziCorners {
+  tagRPT3 pt[8];
+};
+static_assert(sizeof(ZFG_BziCorners) == 192);
 
 // The host's view of the attribute-query record (the plug-ins' 736-byte request record starts
 // with these fields in this order; fields after the first address are named, not positioned).

@@ -346,6 +346,33 @@ struct Registrar {
   Registrar() { hs::fig::registerMemberMsgs(); }
 } g_registrar;
 
+// The box of a part: its outline and ports in plan; in height its axis extended by half the
+// largest size across its ends (the height of a rectangular end, the diameter of others).
+int onCorners(B_FigNode* node, uint32_t, void* rec) {
+  auto* r = static_cast<ZFG_BziCorners*>(rec);
+  const hs::fit::PartState* st = hs::fit::partOf(node);
+  if (!r || !st || !liveData(node)) return FIG_MSG_REFUSED;
+  double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300};
+  auto take = [&](const tagRPT3& p) {
+    const double v[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], v[k]), hi[k] = std::max(hi[k], v[k]);
+  };
+  for (const auto& f : st->outline)
+    for (const tagRPT3& p : f.pts) take(p);
+  double half = 0;
+  for (const hs::fit::PartPort& p : st->ports) {
+    take(p.pt);
+    const int cls = hs::fit::portClass(p.family);
+    half = std::max(half, (cls == 1 || cls == 3 ? p.size[1] : std::max(p.size[0], p.size[1])) / 2);
+  }
+  if (lo[0] > hi[0]) return FIG_MSG_REFUSED;
+  lo[2] -= half;
+  hi[2] += half;
+  for (int k = 0; k < 8; ++k)
+    r->pt[k] = {(k & 1) ? hi[0] : lo[0], (k & 2) ? hi[1] : lo[1], (k & 4) ? hi[2] : lo[2]};
+  return 0;
+}
+
 }  // namespace
 
 int16_t zfigBziGetSize(B_FigNode* node, int, int, tagZFG_BziGetSizeParm* query, void*) {
@@ -370,6 +397,7 @@ int16_t zfigBziGetSize(B_FigNode* node, int, int, tagZFG_BziGetSizeParm* query, 
 
 namespace hs::fig {
 void registerMemberMsgs() {
+  registerMsg(ZFG_MSG_CORNERS, onCorners);
   registerMsg(ZFG_MSG_ATTR_QUERY, onAttrQuery);
   registerMsg(ZFG_MSG_IS_STRAIGHT, onIsStraight);
   registerMsg(ZFG_MSG_IS_STRAIGHT2, onIsStraight2);

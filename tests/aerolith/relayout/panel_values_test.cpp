@@ -1,0 +1,120 @@
+// The route panel's level and sizes from a picked member, on a panel opened in the host's
+// command bar, and the chain walk of a pick outside machine-room mode.
+#include "relayout_fixture.h"
+#include "ACD_ROT1.h"
+#include "AcmdRootSub.h"
+#include "framekit.h"
+#include "hostapp.h"
+#include "member_msgs.h"
+#include "win32/win32.h"
+
+namespace {
+
+class PanelValues : public RelayoutTest {
+ protected:
+  void SetUp() override {
+    RelayoutTest::SetUp();
+    acmdRouteCreatePanel();
+    panel = acmdRoutePanel();
+    ASSERT_TRUE(panel->Create(ACD_ROT1_TEMPLATE, hs::app::mainFrame()));
+    panel->runKind = 0;
+    panel->levelRef = 0;
+    panel->width = 400;
+    panel->height = 200;
+  }
+  void TearDown() override {
+    acmdRouteDestroyPanel();
+    RelayoutTest::TearDown();
+  }
+  tagACD_RootMember end(B_FigNode* n, uint8_t kind, tagACD_RouteSize s, double z) {
+    tagACD_RootMember e;
+    acmdRouteEndInit(&e);
+    e.node = n;
+    e.sheet = sheet;
+    e.seg = {{0, 0, z}, {1000, 0, z}};
+    e.figAxis = e.seg;
+    e.runKind = kind;
+    e.size = s;
+    return e;
+  }
+  ACD_ROT1* panel = nullptr;
+};
+
+TEST_F(PanelValues, LevelAndSizesByPickType) {
+  B_FigNode* duct = rectDuct({0, 0, 0}, {1000, 0, 0}, 400, 300);
+  B_FigNode* round = straightOf("DSPID01STT", {0, 0, 0}, {1000, 0, 0}, 500, 3, false);
+  struct Case {
+    const char* what;
+    int pickType, mode;
+    bool roundEnd;
+    int panelRef;
+    uint8_t align;
+    double z;
+    int16_t s1, s2;
+    double expect;
+  };
+  const Case cases[] = {
+      // A round member's side with a rectangular panel and tops aligned: the run's centre lies
+      // (500 - 200) / 2 above the member's centre.
+      {"side of a round member, tops aligned", 3, 0, true, 0, 1, 1000, 500, 0, 1150},
+      {"side of a round member, bottoms aligned", 3, 0, true, 0, 2, 1000, 500, 0, 850},
+      {"side, the panel's top reference", 3, 0, true, 1, 0, 1000, 500, 0, 1100},
+      {"end of a member, compute only: its height as it is", 4, 2, false, 1, 0, 1234, 400, 300, 1234},
+      {"end of a member, top reference", 4, 0, false, 1, 0, 1000, 400, 300, 1100},
+      {"fitting, top reference: half the height, fraction dropped", 5, 0, false, 1, 0, 1000, 400, 301, 1150},
+      {"fitting, bottom reference", 5, 0, false, 2, 0, 1000, 400, 301, 850},
+      {"nothing picked: the current level", 0, 0, false, 0, 0, 0, 0, 0, 2500},
+      {"nothing picked, top reference", 0, 0, false, 1, 0, 0, 0, 0, 2600},
+      // A boxed member on top of which the run sits: the duct's top 150 plus the run's height.
+      {"on a member, centre reference", 11, 0, false, 0, 0, 0, 400, 300, 10 + 150 + 100},
+      {"on a member, top reference", 11, 0, false, 1, 0, 0, 400, 300, 10 + 150 + 200},
+      {"on a member, bottom reference", 11, 0, false, 2, 0, 0, 400, 300, 10 + 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    panel->levelRef = c.panelRef;
+    panel->height = 200;
+    AGB_sCSys.levelRef = c.align;
+    AGB_sCSys.block.fl[0] = 2500;
+    tagACD_RootMember e = end(c.roundEnd ? round : duct, c.roundEnd ? 1 : 0, size(c.s1, c.s2), c.z);
+    double level = -1;
+    panel->level = -1;
+    acmdRoutePanelFromMember(c.pickType, c.mode, &e, panel, &level, 10);
+    EXPECT_DOUBLE_EQ(level, c.expect);
+    if (c.mode == 2) EXPECT_EQ(panel->level, -1);
+    else EXPECT_DOUBLE_EQ(panel->level, c.expect);
+  }
+}
+
+TEST_F(PanelValues, SizesTakenOver) {
+  B_FigNode* duct = rectDuct({0, 0, 0}, {1000, 0, 0}, 600, 250);
+  tagACD_RootMember e = end(duct, 0, size(600, 250), 0);
+  double level = 0;
+  acmdRoutePanelFromMember(3, 0, &e, panel, &level, 0);
+  EXPECT_EQ(panel->width, 600);
+  EXPECT_EQ(panel->height, 250);
+  // At a member's end the panel's sizes become the end's new sizes.
+  panel->width = 350;
+  panel->height = 150;
+  acmdRoutePanelFromMember(4, 2, &e, panel, &level, 0);
+  EXPECT_EQ(e.runSize.size1, 350);
+  EXPECT_EQ(e.runSize.size2, 150);
+}
+
+TEST_F(PanelValues, PickedMemberOutsideMachineRoomModeStays) {
+  B_FigNode* duct = rectDuct({0, 0, 0}, {1000, 0, 0});
+  tagZFG_BziGetSizeParm q;
+  q.node = duct;
+  q.pt = {500, 0};
+  const tagZFG_BziGetSizeParm kept = q;
+  int16_t code = 2;
+  EXPECT_EQ(acmdRouteReadPickedMember(&q, &code), 0);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(q.node, kept.node);
+  EXPECT_EQ(q.pt.x, kept.pt.x);
+  EXPECT_EQ(acmdSupportHangLength(nullptr), 0);
+  tagACD_RootMember e = end(duct, 0, size(400, 300), 0);
+  EXPECT_EQ(acmdSupportHangLength(&e), 0);   // not a support
+}
+
+}  // namespace
