@@ -162,6 +162,9 @@ class ACD_ROT1 : public AIF_CForWardDialog, public Acd_RootBaseDlg {
   int32_t levelTyped = 1, changed = 0, busy = 0, hidden = 0, inInitDialog = 0, offerFlag = 0;
   int32_t transShown = 0, transMode = 0, angleMode = 0;
   double recordedW = 0, recordedH = 0;
+  // Set by the point step: its start flag (the first segment of a run is due) and the re-read
+  // flag (the end met at a member's side is read again at its start point).
+  int32_t startFlag = 0, rereadFlag = 0;
   uint8_t connectStepMode = 0;
   int32_t relayFlag = 0, slopeLocked = 0, roundToRect = 0;
 

@@ -179,6 +179,13 @@ struct tagACD_RootData {
   // handlers measure their turn from it).
   int32_t runSide;
   tagRVCT3 previewSeg;
+  // Kept by the segment dispatcher: the built flag (1 before the hand-off, 0 when the turn falls
+  // in a window that builds nothing), the copy of the size record for the builders and the
+  // slope-locked flag (1 while the panel shows a slope taken from the member). The dispatcher's
+  // run state is the start code: 0 while the run's start is free and no segment is built.
+  uint8_t builtFlag;
+  tagACD_RouteSize sizeCopy;
+  int32_t slopeLocked;
   // Kept by the re-layout of the run being drawn (the pattern, the variant counters and the
   // pending corrections of its attempts live in the re-layout fields above).
   uint8_t legCase;            // the side-end leg's case (0 none, 1 to 5), read by the re-layout

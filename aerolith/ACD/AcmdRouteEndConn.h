@@ -173,5 +173,9 @@ void acmdRouteEndFrameTail(tagACD_EndTurnFrame* f, bool continueRun, const tagRP
 // The size-change joint after a corner when the run's size was kept by the fitting but does not
 // suit the member's (the sizes of the preview and of the run passed).
 void acmdRouteEndFrameJoint(tagACD_EndTurnFrame* f, tagRVCT3* line, bool same, bool kept);
+// The angle (radians, at most a right angle) of the bend to the level of segment class 17, from
+// a trial of the corner at the member and the side length of a 90-degree elbow: of the run's
+// size, or of the member's end size with `memberSize`.
+double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* f, tagACD_RouteSize* a1, tagACD_RouteSize* b1, bool memberSize);
 // The one-flange member without connections at the end (a cap) is deleted.
 void acmdRouteEndFrameDropCap(tagACD_EndTurnFrame* f);

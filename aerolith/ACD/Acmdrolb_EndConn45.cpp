@@ -4,6 +4,7 @@
 // two-elbow offset for a class-1 segment and a 45-degree offset to the level for class 4.
 #include "AcmdRouteEndConn.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ACC_Geom.h"
@@ -57,6 +58,7 @@ void sideCorner(tagACD_EndTurnFrame& f, tagACD_RouteSize* a1, tagACD_RouteSize* 
   f.W = {w.e, lead};
   f.continues = 1;
 }
+
 
 }  // namespace
 
@@ -123,6 +125,7 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
     } else if (segClass == 12 || segClass == 13) {
       f.out = f.W;
     } else {
+      const double theta = segClass == 17 ? acmdRouteEndFrameBendAngle(&f, &a1, &b1, false) : 0;
       sideCorner(f, &a1, &b1, segClass != 4 && segClass != 17, true);
       // F1: the 45-degree fitting.
       uint8_t* counter = segClass == 4 ? &st.patternChoice[2] : &st.patternChoice[1];
@@ -145,7 +148,8 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
       uint8_t decision = 0;
       const uint8_t attach = segClass == 4 ? runCode : (end->meeting == ACD_END_SIDE ? 3 : runCode);
       bool same = false, kept = false;
-      const bool trial = end->alternation == 0 && (f.joined == 1 || acmdGetShokiKindFlag(runKind));
+      const bool trial = segClass == 17 ? f.joined == 1
+                                        : end->alternation == 0 && (f.joined == 1 || acmdGetShokiKindFlag(runKind));
       if (trial) {
         tagRVCT3 J = f.W;
         if (runKind == ACD_RUN_DRAIN) {
@@ -183,6 +187,7 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
         acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, runSize,
                              0, 0, -1, -1);
       }
+      const tagRVCT3 Z = O;
       acmdRouteEndFrameJoint(&f, &O, same, kept);
       if (createMode == ACD_BUILD_RELAY_COMMIT) {
         notePoint(S.s);
@@ -230,6 +235,30 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
           acmdRouteMakeStraightPiece(sheet, &piece, &f.N, runSize, form, 0, runKind, runFlag, 0, -1, -1,
                                      FIG_KIND_MEMBER);
         }
+      }
+      if (segClass == 17) {
+        // E1 - E2: a bend of the angle towards the level and back with two elbows of any angle.
+        auto anyElbow = [&] {
+          acmdRouteMakeElbowAny(sheet, &S, &O, runSize, form, 1, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0,
+                                -1, -1);
+        };
+        tagRPT3 e;
+        acmdRoutePointBeyondEnd(&O, Z.Length(), &e);
+        S = {O.e, e};
+        const double v = std::tan(theta) * S.Length();
+        O = {S.e, S.e.Add(S.Vector()).Add({D.x * v, D.y * v, D.z * v})};
+        anyElbow();
+        if (createMode == ACD_BUILD_RELAY_COMMIT) {
+          notePoint(S.s);
+          notePoint(S.e);
+        }
+        const tagRVCT3 S1 = S;
+        const double d = theta == M_PI / 2 ? std::fabs(level) - O.Length() : O.Length();
+        acmdRoutePointBeyondEnd(&O, d, &e);
+        S = {O.e, e};
+        O = {S.e, S.e.Add(S1.Vector())};
+        anyElbow();
+        if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
       }
       f.out = O;
     }

@@ -6,7 +6,9 @@
 
 #include <cmath>
 
+#include "AcmdBEdit01.h"
 #include "AcmdRolb2.h"
+#include "AcmdRootStraight.h"
 #include "AcmdRootSub.h"
 #include "AcmdRouteHost.h"
 #include "Acmdrolb.h"
@@ -93,6 +95,7 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
   } else if (segClass == 12 || segClass == 13) {
     f.out = f.W;
   } else {
+    const double theta17 = segClass == 17 ? acmdRouteEndFrameBendAngle(&f, &a1, &b1, true) : 0;
     // The corner onto the member's side.
     if (acmdRouteShapeKindsMatch(runKind, end->runKind) && end->meeting == ACD_END_SIDE) {
       tagRVCT3 w = f.W, axis = end->figAxis;
@@ -113,23 +116,29 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
       f.W = {w.e, lead};
       f.continues = 1;
     }
-    // Pattern bookkeeping and machine room (family 2).
-    if (st.routeMode == 0 && st.family3Refresh == 1) {
-      if (runKind == ACD_RUN_DRAIN && st.altRequest == 0) {
-        ++st.patternChoice[1];
-        acmdRouteResolveJointKind(&st.patternChoice[1], 2, end, st.routeDir, 0);
+    // Pattern bookkeeping and machine room: family 3 for classes 4 and 19, family 2 otherwise;
+    // class 17 does neither.
+    if (segClass != 17) {
+      const bool offset = segClass == 4 || segClass == 19;
+      uint8_t* counter = offset ? &st.patternChoice[2] : &st.patternChoice[1];
+      if (st.routeMode == 0 && st.family3Refresh == 1) {
+        if (runKind == ACD_RUN_DRAIN && st.altRequest == 0) {
+          ++*counter;
+          acmdRouteResolveJointKind(counter, offset ? 3 : 2, end, st.routeDir, 0);
+        }
+        st.family3Refresh = 0;
       }
-      st.family3Refresh = 0;
+      if (acmdRouteIsEquipRoomMode(f.shoki) && st.routeMode == 0) st.altRequest = 1;
     }
-    if (acmdRouteIsEquipRoomMode(f.shoki) && st.routeMode == 0) st.altRequest = 1;
-    // G1 - G3: the elbow towards the aim.
-    tagRVCT3 S = f.W;
-    tagRVCT3 O{f.W.e, f.W.e.Add(L.Vector())};
-    tagRPT3 R0 = f.W.s;
-    if (f.joined == 1) {
+    auto outline = [&](const tagRPT3& from, const tagRPT3& to, bool withFlag) {
+      if ((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
+           acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
+          (withFlag && acmdGetShokiKindFlag(runKind)))
+        acmdRouteMakeOutlineForm(sheet, end, &f.A, tagRVCT3{from, to}, runKind, runFlag, createMode);
+    };
+    // The joint at the member after a trial that pulled the first line back.
+    auto rebuildJoint = [&](tagRVCT3& S, tagRVCT3& O, tagRPT3& R0) {
       tagRVCT3 J = f.W;
-      acmdRouteMakeElbowAny(sheet, &S, &O, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode),
-                            runKind, runFlag, 0, ctx, nullptr, 0, -1, -1);
       if (!lchkpos3dPtPt(&S.s, &f.W.s) && sameDir(unitFrom(S.s, f.W.s), unitOf(f.W))) {
         st.lastJoint = acmdRouteRebuildJoint(sheet->zum, end, &J, &S, createMode);
         tagRPT3 e;
@@ -139,6 +148,103 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
       } else {
         st.lastJoint = end->node;
       }
+    };
+    if (segClass == 4 || segClass == 19) {
+      // R1 - R2: a 45-degree elbow rolled out of the plan towards the picked point's direction.
+      tagRVCT3 S = f.W;
+      tagRPT3 R0 = f.W.s;
+      const double r = 135.0 * M_PI / 180;
+      const double dx = f.W.s.x - f.W.e.x, dy = f.W.s.y - f.W.e.y;
+      tagRVCT3 O{f.W.e, {f.W.e.x + dx * std::cos(r) - dy * std::sin(r), f.W.e.y + dx * std::sin(r) + dy * std::cos(r),
+                         f.W.e.z}};
+      acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode), runKind,
+                           runFlag, 0, ctx, nullptr, 0, 0, -1, -1);
+      // R3: outside the 45-degree window the right-angle handler of the route command takes the
+      // case; what is made stays.
+      const tagRPT ss{S.s.x, S.s.y}, se{S.e.x, S.e.y}, pp{f.P.x, f.P.y};
+      const double beta = lfigGetPtPtPtAng(&se, &ss, &pp);
+      if (beta <= 136.0 || beta >= 224.0) return;
+      // R4: the roll that points the elbow's outgoing line at the picked point.
+      const tagRPT3 u = unitOf(S);
+      const tagRPT3 c0{S.e.x + 1000 * u.x, S.e.y + 1000 * u.y, 0};
+      const tagRPT3 c1{c0.x - u.y, c0.y + u.x, 0};
+      const double ax = f.P.x - S.e.x, ay = f.P.y - S.e.y, bx = c1.x - c0.x, by = c1.y - c0.y;
+      const double den = ax * by - ay * bx;
+      if (std::fabs(den) < 1e-12) return;
+      const double tt = ((c0.x - S.e.x) * by - (c0.y - S.e.y) * bx) / den;
+      const tagRPT3 X{S.e.x + tt * ax, S.e.y + tt * ay, 0};
+      const double l = std::hypot(X.x - S.e.x, X.y - S.e.y), k = std::sqrt(2.0) * 1000;
+      double theta = std::acos(std::min(1.0, l / k));
+      if (level < 0) theta = -theta;
+      if (theta == 0) return;
+      O.e = {X.x, X.y, O.s.z + std::sin(theta) * k};
+      // R5: second trial, the joint at the member, the elbow for real.
+      {
+        tagRVCT3 s2 = S, o2 = O;
+        acmdRouteMakeElbow45(sheet, &s2, &o2, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode),
+                             runKind, runFlag, 0, ctx, nullptr, 0, 0, -1, -1);
+        if (f.joined == 1) rebuildJoint(s2, O, R0);
+      }
+      const tagRPT3 sStart = S.s;
+      acmdRouteMakeElbow45(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0,
+                           0, -1, -1);
+      if (createMode == ACD_BUILD_RELAY_COMMIT) {
+        notePoint(S.s);
+        notePoint(S.e);
+      }
+      // R6.
+      sizeJoint(f, &O, receivedRun);
+      if (!(acmdRouteShapeKindsMatch(runKind, end->runKind) && end->meeting == ACD_END_SIDE)) O.s = S.e;
+      if (end->alternation == 0) outline(R0, sStart, true);
+      if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+      // R7 - R8: the second elbow back to the level.
+      const tagRPT3 Y = O.e;
+      f.continues = 0;
+      const double h = level / std::sin(theta);
+      tagRPT3 e;
+      acmdRoutePointBeyondEnd(&O, h - O.Length(), &e);
+      S = {O.e, e};
+      O = {S.e, S.e.Add(S.Vector())};
+      O.e.z = S.e.z;
+      const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
+      if ((runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN) && planKind != BGB_PLAN_SECTION &&
+          AGB_sCSys.GetSekkeiMode() == 0 && st.usedSlope.value != 0)
+        O.e.z = O.s.z + planLen(O) * st.usedSlope.value;
+      if (runKind == ACD_RUN_DRAIN && st.routeMode != 0) st.patternFlags[2] = 1;
+      bool goOn = true;
+      acmdRouteMakeElbowAny(sheet, &S, &O, runSize, form, 0, 0, acmdRouteNormalizeShapeKind(createMode), runKind,
+                            runFlag, 0, ctx, nullptr, 0, -1, -1);
+      const tagRVCT3 toPick{O.e, f.P};
+      if (acdSegDot(O, toPick) > 0) {
+        acmdRouteMakeElbowAny(sheet, &S, &O, runSize, form, 0, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0,
+                              -1, -1);
+      } else {
+        S.s = S.e;
+        goOn = false;
+      }
+      if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+      // R9: the straight between the two elbows.
+      tagRVCT3 between{Y, S.s};
+      f.out = goOn ? O : between;
+      tagRPT3 n0 = f.N;
+      if ((createMode == ACD_BUILD_COMMIT || !goOn) && between.Length() > 0.001) {
+        const tagRPT3 vert{0, 0, 1};
+        acmdRouteSideVector(&between, &vert, 0, 0, 0, 0, &n0);
+        B_FigNode* piece = acmdRouteMakeStraightPiece(sheet, &between, &n0, runSize, form, createMode, runKind, runFlag,
+                                                      0, -1, -1, FIG_KIND_MEMBER);
+        if (!goOn) st.lastJoint = piece;
+      }
+      acmdRouteEndFrameTail(&f, goOn, goOn ? nullptr : &n0);
+      return;
+    }
+    // G1 - G3: the elbow towards the aim.
+    tagRVCT3 S = f.W;
+    tagRVCT3 O{f.W.e, f.W.e.Add(L.Vector())};
+    tagRPT3 R0 = f.W.s;
+    if (f.joined == 1) {
+      acmdRouteMakeElbowAny(sheet, &S, &O, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode),
+                            runKind, runFlag, 0, ctx, nullptr, 0, -1, -1);
+      rebuildJoint(S, O, R0);
     }
     const tagRPT3 sStart = S.s;
     acmdRouteMakeElbowAny(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0,
@@ -147,13 +253,35 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
       notePoint(S.s);
       notePoint(S.e);
     }
-    // G5: size-change joint and outline (the tail deletes a cap left at the end).
-    sizeJoint(f, &O, receivedRun);
-    f.continues = 0;
-    if (end->alternation == 0 && ((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
-                                   acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
-                                  acmdGetShokiKindFlag(runKind)))
-      acmdRouteMakeOutlineForm(sheet, end, &f.A, tagRVCT3{R0, sStart}, runKind, runFlag, createMode);
+    if (segClass == 17) {
+      // G4, E1 - E2: outline, then the bend to the level and back with two elbows of any angle.
+      outline(R0, sStart, false);
+      f.continues = 1;
+      const tagRPT3 D = level >= 0 ? f.N : tagRPT3{-f.N.x, -f.N.y, -f.N.z};
+      auto anyElbow = [&] {
+        acmdRouteMakeElbowAny(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, nullptr,
+                              0, -1, -1);
+      };
+      tagRPT3 e;
+      acmdRoutePointBeyondEnd(&O, O.Length(), &e);
+      S = {O.e, e};
+      const double v = std::tan(theta17) * S.Length();
+      O = {S.e, S.e.Add(S.Vector()).Add({D.x * v, D.y * v, D.z * v})};
+      anyElbow();
+      if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+      const tagRVCT3 S1 = S;
+      const double d = theta17 == M_PI / 2 ? std::fabs(level) - O.Length() : O.Length();
+      acmdRoutePointBeyondEnd(&O, d, &e);
+      S = {O.e, e};
+      O = {S.e, S.e.Add(S1.Vector())};
+      anyElbow();
+      if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(S.e);
+    } else {
+      // G5: size-change joint and outline (the tail deletes a cap left at the end).
+      sizeJoint(f, &O, receivedRun);
+      f.continues = 0;
+      if (end->alternation == 0) outline(R0, sStart, true);
+    }
     f.out = O;
   }
   acmdRouteEndFrameTail(&f, true, nullptr);

@@ -32,10 +32,12 @@ bool commits(int32_t mode) { return mode == ACD_BUILD_COMMIT || mode == ACD_BUIL
 
 bool isRelayable(B_FigNode* n) { return n && bfigIsAlive(n) && bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1; }
 
-// The old fitting's legs: leg k from point 2k to point 2k + 1 of its figure.
-tagRVCT3 legOf(const std::vector<tagRPT3>& pts, int k) {
+// The old fitting's legs: leg k runs out to point 2k + 1 of its figure. The figure keeps each
+// leg from its end port outwards; the new fitting's legs start at the corner where the run
+// leaves it.
+tagRVCT3 legOf(const std::vector<tagRPT3>& pts, int k, const tagRPT3& corner) {
   if (pts.size() < static_cast<size_t>(2 * k + 2)) return {};
-  return {pts[2 * k], pts[2 * k + 1]};
+  return {corner, pts[2 * k + 1]};
 }
 
 // Sizes of the old fitting's connections in port order.
@@ -65,11 +67,25 @@ tagACD_RouteSize connectInfo(B_FigNode* node, int16_t end) {
   return s;
 }
 
-// Connection point E and the point M of its leg on the fitting's centre side.
-bool flange(const Z_CBzi& bzi, int port, tagRPT3* e, tagRPT3* m) {
-  const int ce = bzi.GetCtrNo(port), cm = bzi.GetSCtrNo(port);
-  if (ce < 0 || cm < 0) return false;
-  return bzi.GetVectPoi(ce, e) && bzi.GetVectPoi(cm, m);
+// Connection point E of a flange, the fitting's centre M and the flange's outward direction.
+bool flange(const Z_CBzi& bzi, int port, tagRPT3* e, tagRPT3* m, tagRPT3* c) {
+  const int ce = bzi.GetCtrNo(port);
+  if (ce < 0 || !bzi.GetVectPoi(ce, e) || !bzi.GetVectPoi(0, m)) return false;
+  if (!bzi.GetCtrVct(port, c)) *c = unitFrom(*m, *e);
+  return true;
+}
+
+// The segment the run goes on from: from the fitting's centre to its port that faces the way
+// the run goes (the segment as it was when no port does).
+tagRVCT3 runFromFitting(B_FigNode* fit, const tagRVCT3& seg) {
+  if (!fit || !bfigIsAlive(fit)) return seg;
+  Z_CBzi bzi(fit, 1);
+  const tagRPT3 u = unitOf(seg);
+  for (int k = 0; k < bzi.GetFlngCnt(); ++k) {
+    tagRPT3 e, m, c;
+    if (flange(bzi, k, &e, &m, &c) && sameDir(c, u)) return {m, e};
+  }
+  return seg;
 }
 
 // p lies beyond q in the direction c.
@@ -105,9 +121,8 @@ void relayNeighbours(B_FigNode* oldFit, B_FigNode* newFit, const tagACD_RunSubWo
     if (pts.size() < 2) continue;
     const tagRPT3 p1 = pts[0], p2 = pts[1];
     for (int f = 0; f < newBzi.GetFlngCnt(); ++f) {
-      tagRPT3 e, m;
-      if (!flange(newBzi, f, &e, &m)) continue;
-      const tagRPT3 c = unitFrom(m, e);
+      tagRPT3 e, m, c;
+      if (!flange(newBzi, f, &e, &m, &c)) continue;
       const tagRPT3& ref = duct ? e : m;
       const bool b1 = beyond(p1, ref, c), b2 = beyond(p2, ref, c);
       if (b1 || b2) {
@@ -162,7 +177,7 @@ void ductReplacement(tagACD_RunSubWork& w) {
   const tagRPT3 back = unitFrom(w.segment->e, w.segment->s);
   clearLastMade();
   if (end->meeting == ACD_END_BEND92) {
-    tagRVCT3 leg1 = legOf(pts, 0), leg2 = legOf(pts, 1), run = *w.segment;
+    tagRVCT3 leg1 = legOf(pts, 0, w.segment->s), leg2 = legOf(pts, 1, w.segment->s), run = *w.segment;
     const bool leg2Back = sameDir(unitOf(leg2), back);
     tagRVCT3 l1, l2, l3;
     tagACD_RouteSize s1, s2, s3;
@@ -190,13 +205,13 @@ void ductReplacement(tagACD_RunSubWork& w) {
       deleteOld(oldFit);
     }
     w.a = s1;
-    *w.segment = order ? l1 : l3;
+    *w.segment = runFromFitting(made, *w.segment);
   } else {
     tagRVCT3 lines[4];
     const bool order = state().legOrder[0] != 0;
-    lines[0] = order ? legOf(pts, 1) : legOf(pts, 0);
-    lines[1] = order ? legOf(pts, 0) : legOf(pts, 1);
-    lines[2] = legOf(pts, 2);
+    lines[0] = order ? legOf(pts, 1, w.segment->s) : legOf(pts, 0, w.segment->s);
+    lines[1] = order ? legOf(pts, 0, w.segment->s) : legOf(pts, 1, w.segment->s);
+    lines[2] = legOf(pts, 2, w.segment->s);
     lines[3] = *w.segment;
     tagACD_RouteSize sizes[4] = {s(0), s(1), s(2), w.b};
     acmdRouteMakeDuct93(sheet, lines, 0, sizes, w.form, 1, w.createMode, end->joint1, acmdRootContext.run,
@@ -206,7 +221,7 @@ void ductReplacement(tagACD_RunSubWork& w) {
       relayNeighbours(oldFit, made, w, end->runKind, 0, true, nullptr);
       deleteOld(oldFit);
     }
-    *w.segment = lines[3];
+    *w.segment = runFromFitting(made, *w.segment);
     w.a = w.b;
   }
   acmdRouteRunSubContinue(&w);

@@ -3,6 +3,7 @@
 // picked point and hands the outgoing segment back) and the right-angle handler at the level.
 #include "AcmdRouteEndConn.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ACC_FigNode.h"
@@ -10,11 +11,13 @@
 #include "ACC_MainDataGuard.h"
 #include "ACD_ROT1.h"
 #include "AcmdRolb2.h"
+#include "AcmdRootSide.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRootSub.h"
 #include "AcmdRootTee.h"
 #include "AcmdRouteHost.h"
 #include "Acmdrolb.h"
+#include "Acmdrolb_Fit.h"
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
@@ -197,6 +200,42 @@ void acmdRouteEndFrameTail(tagACD_EndTurnFrame* fp, bool continueRun, const tagR
   }
 }
 
+// The angle of the bend to the level (class 17), from a trial of the corner at the member and
+// the side length of a 90-degree elbow of the run's size.
+double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* fp, tagACD_RouteSize* a1, tagACD_RouteSize* b1, bool memberSize) {
+  tagACD_EndTurnFrame& f = *fp;
+  tagACD_RootData& st = state();
+  tagACD_RootMember* end = f.end;
+  double t = 0;
+  if (acmdRouteKindIsRoundOrPipe(end->runKind)) {
+    t = acmdRouteTryBendGeometry(f.sheet, a1, b1, st.patternChoice[3], end->usageCategory, end->usage, st.routeDir,
+                                 end->runKind);
+  } else {
+    tagRVCT3 l1{{0, 100, 0}, {0, -100, 0}}, l2{{0, 0, 0}, {100, 0, 0}};
+    tagACD_RouteSize es = end->size;
+    B_CListForm scratch;
+    acmdRouteMakeFitting92(f.sheet, &l1, &l2, &es, b1, &scratch, 0, acmdRouteNormalizeShapeKind(f.createMode),
+                           end->runKind, f.runFlag, end->joint1, &acmdRootContext,
+                           static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
+    t = l2.Length();
+  }
+  tagACD_RouteSize r = memberSize ? f.A : *f.runSize;
+  if (end->meeting == ACD_END_SIDE) {
+    r = *b1;
+    f.A = *b1;
+  }
+  const double s = acmdRouteSideLength(f.sheet, &r, f.runKind, 0, 0, f.relayout, end->meeting,
+                                       static_cast<uint8_t>(f.createMode), 2, 255, 0);
+  const double h = std::fabs(f.level);
+  double theta;
+  if (acmdRouteScaleDrawParm(f.sheet, f.runKind, memberSize ? &f.A : f.runSize, f.createMode) == 2)
+    theta = 2 * s - h > 0 ? std::acos((2 * s - h) / (2 * s)) : M_PI / 2;
+  else
+    theta = s + t > 0 && h < s + t ? std::asin(h / (s + t)) : M_PI / 2;   // out of reach: straight up
+  return std::min(theta, 1.5707963267948966);
+}
+
+
 void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, const tagRPT* picked,
                              double level, uint8_t segClass, B_CListForm* form, uint8_t runKind, int runFlag,
                              int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
@@ -234,7 +273,7 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
     return;
   }
   // 13. Reference point of the straight below the elbow.
-  const tagRPT3 R = (st.outlineFlag == 1 && end->size.size1 == runSize->size1 &&
+  tagRPT3 R = (st.outlineFlag == 1 && end->size.size1 == runSize->size1 &&
                      (runKind != ACD_RUN_ROUND || end->runKind != ACD_RUN_RECT))
                         ? end->bendPt
                         : f.W.e;
@@ -340,8 +379,21 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
                            -1);
     }
     acmdRouteEndFrameJoint(&f, &O, same, kept);
-    // The straight below the elbow.
+    // A fire damper on a falling riser from a connection point of piping.
     tagRVCT3 V{R, stub.s};
+    if (end->meeting == ACD_END_POINT && !end->node && wu.z == -1.0 && acmdCurSysClass() == ACD_SYS_PIPING) {
+      const int16_t u = acmdCurUsage(ACD_SYS_PIPING);
+      const uint8_t k = f.shoki && u >= 0 && u < ZGB_PIPE_YOTO_COUNT ? f.shoki->pipeYoto[u].code : 0xFF;
+      const bool match = acmdYotoJointFamilyMatch(0, u) != 0;
+      if ((match && st.routeDir == 0) || (!match && (k == 0 || k == 1))) {
+        const tagRPT3 plan = unitOf(tagRVCT3{{f.W.e.x, f.W.e.y, 0}, {f.P.x, f.P.y, 0}});
+        acmdRouteInsertFireDamper(sheet, &V, plan, &f.A, form, 1, static_cast<uint8_t>(createMode), 0,
+                                  end->usageCategory, end->usage);
+        R = V.e;
+        V = {R, stub.s};
+      }
+    }
+    // The straight below the elbow.
     if (commits(createMode)) {
       if (V.Length() > 0.001) {
         const int sameDirection = sameDir(unitOf(V), wu) ? 1 : 0;

@@ -31,6 +31,7 @@ constexpr double kHeightTol = 4.0;
 double ang(const tagRVCT3& a, const tagRVCT3& b) { return lfig3dGetVctVctAng(&a, &b); }
 bool near(double a, double v) { return std::fabs(a - v) < kAngTol; }
 double dist3(const tagRPT3& a, const tagRPT3& b) { return lfig3dLengPtPt(&a, &b); }
+double planDist(const tagRPT3& a, const tagRPT3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
 double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 tagRPT3 dirOf(const tagRVCT3& l) { return accPt3Unit(l.Vector()); }
@@ -42,6 +43,19 @@ bool meetInPlan(const tagRPT3& p, const tagRPT3& u, const tagRPT3& q, const tagR
   if (std::fabs(den) < 1e-12) return false;
   const double t = ((q.x - p.x) * v.y - (q.y - p.y) * v.x) / den;
   *out = {p.x + u.x * t, p.y + u.y * t, p.z};
+  return true;
+}
+
+// Where the two direction lines meet in space; false when they are parallel or pass each other.
+bool meetInSpace(const tagRPT3& p, const tagRPT3& u, const tagRPT3& q, const tagRPT3& v, tagRPT3* out) {
+  const tagRPT3 w = p.Sub(q);
+  const double a = dot(u, u), b = dot(u, v), c = dot(v, v), d = dot(u, w), e = dot(v, w);
+  const double den = a * c - b * b;
+  if (std::fabs(den) < 1e-12) return false;
+  const double s = (b * e - c * d) / den, t = (a * e - b * d) / den;
+  const tagRPT3 x1 = p.Add(mul(u, s)), x2 = q.Add(mul(v, t));
+  if (lfigCmpr0D(dist3(x1, x2)) != 0) return false;
+  *out = x1;
   return true;
 }
 
@@ -186,11 +200,24 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   b.leg(&w1, probe, 0);
   b.leg(&w2, d2, 0);
 
-  // 12. Height check (no slope: the two levels within 4.0).
-  if (!st.slopeLock && std::fabs(p1.z - p2.z) >= kHeightTol) return ACD_RELAY_HEIGHT;
+  // The slope of the legs: the route's slope when it applies and the far end is a free point or
+  // lies at another level (without an inclined plane); the end slopes follow the order.
+  double runSlope = 0;
+  if (job->slopeApplies && (w2.meeting == ACD_END_POINT || (!st.slopeLock && lfigCmpr1D(p1.z, p2.z) != 0))) {
+    const int32_t count = st.panelSlope.dir;
+    const double first = (order & 1) ? job->endSlope : job->startSlope;
+    const double second = (order & 1) ? job->startSlope : job->endSlope;
+    if (count == -1) runSlope = order < 2 ? first : -second;
+    else if (count != 0) runSlope = (order & 1) ? -st.panelSlope.value : st.panelSlope.value;
+  }
+  // 12. Height check: the height at which the legs from the first end arrive, at the run's slope
+  // over their plan length, against the far end's level, within 4.0 (not in an inclined plane).
+  auto arrives = [&](double planLength) {
+    return st.slopeLock || std::fabs(p1.z + runSlope * planLength - p2.z) < kHeightTol;
+  };
 
   const bool parallel = near(theta, 0) || near(theta, 180);
-  const tagRPT3 gapV = p2.Sub(p1);
+  const tagRPT3 gapV{p2.x - p1.x, p2.y - p1.y, 0};
   if (parallel && cls != ACD_PLAN_CLOSE && cls != ACD_PLAN_OFFSET) {
     // Facing parallel ends that the plan did not place: an offset when they lie apart sideways.
     const double along = dot(gapV, u1);
@@ -207,6 +234,7 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     const double off = side.Length();
     if (cls == ACD_PLAN_CLOSE && job->runKind == ACD_RUN_RECT) {
       // A short rectangular offset: one duct socket between the two ends.
+      if (!arrives(0)) return ACD_RELAY_HEIGHT;
       if (job->listA) job->listA->DelAll();
       if (job->listB) job->listB->DelAll();
       const double span = dist3(p1, p2);
@@ -237,8 +265,14 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     const double midAlong = bend >= 90 - kAngTol ? 0 : off / std::tan(rad);
     if (midAlong > along) return ACD_RELAY_GAP;
     const double before = (along - midAlong) / 2;
-    const tagRPT3 c1 = p1.Add(mul(u1, before));
-    const tagRPT3 c2 = c1.Add(mul(n, off)).Add(mul(u1, midAlong));
+    tagRPT3 c1 = p1.Add(mul(u1, before));
+    tagRPT3 c2 = c1.Add(mul(n, off)).Add(mul(u1, midAlong));
+    const double l1 = planDist(p1, c1), l2 = planDist(c1, c2);
+    if (!arrives(l1 + l2 + planDist(c2, p2))) return ACD_RELAY_HEIGHT;
+    if (!st.slopeLock) {
+      c1.z = p1.z + runSlope * l1;
+      c2.z = c1.z + runSlope * l2;
+    }
     const int kind = bend >= 90 - kAngTol ? 90 : near(bend, 45) ? 45 : 0;
     tagRVCT3 a{p1, c1}, mid{c1, c2}, z{c2, p2};
     if (!b.corner(kind, &a, &mid)) return ACD_RELAY_ANGLE;
@@ -257,9 +291,14 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     return ACD_RELAY_OK;
   }
 
-  // Classifications 3 and 4: one corner where the two legs meet.
+  // Classifications 3 and 4: one corner where the two legs meet (in the inclined work plane when
+  // one is active, else in plan at the run's level).
   tagRPT3 C;
-  if (!meetInPlan(p1, u1, p2, u2, &C)) return ACD_RELAY_GAP;
+  if (st.slopeLock ? !meetInSpace(p1, u1, p2, u2, &C) : !meetInPlan(p1, u1, p2, u2, &C)) return ACD_RELAY_GAP;
+  if (!st.slopeLock) {
+    if (!arrives(planDist(p1, C) + planDist(C, p2))) return ACD_RELAY_HEIGHT;
+    C.z = p1.z + runSlope * planDist(p1, C);
+  }
   if (dot(C.Sub(p1), u1) < -0.001 || dot(C.Sub(p2), u2) < -0.001) return ACD_RELAY_GAP;
   int kind = 0;
   if (cls == ACD_PLAN_RIGHT || angleClass == 0) {

@@ -109,9 +109,8 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   const double slope = job->slopeApplies && st.panelSlope.dir > 0 ? st.panelSlope.value : 0;
   if (!start->node) {
     if (end->node || end->meeting != ACD_END_NONE) {
+      // The stub arrives at the free point from beyond it, pointing the way the run leaves.
       acmdRouteOpenFarEnd(end, start, job->size, job->runKind, slope);
-      std::swap(start->seg.s, start->seg.e);
-      start->seg2 = start->seg;
       st.startCode = 3;
       job->freeStart = true;
     }
@@ -132,14 +131,74 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
     job->startSlope = slopeOf(start->seg);
     job->endSlope = slopeOf(end->seg);
   }
+  // 10. The plane of the two ends: through the start's run line and each end of the far end's
+  // member line (round ducts and pipes only).
+  bool planeFound = false;
+  tagRPT3 normal{0, 0, 1};
+  const bool roundKinds = job->runKind >= 1 && job->runKind <= 4 && start->runKind >= 1 && start->runKind <= 4 &&
+                          end->runKind >= 1 && end->runKind <= 4;
+  if (roundKinds && !lchkpos3dPtPt(&end->seg2.s, &end->seg2.e)) {
+    tagRMEN3 m1, m2;
+    const int r1 = lfig3dMakeMen(&start->seg.s, &start->seg.e, &end->seg2.s, &m1);
+    const int r2 = lfig3dMakeMen(&start->seg.s, &start->seg.e, &end->seg2.e, &m2);
+    const tagRMEN3* m = nullptr;
+    if (r1 == 0 && r2 == 0) {
+      const bool same = lfigCmpr1D(m1.a, m2.a) == 0 && lfigCmpr1D(m1.b, m2.b) == 0 && lfigCmpr1D(m1.c, m2.c) == 0;
+      const bool opposite = lfigCmpr1D(m1.a, -m2.a) == 0 && lfigCmpr1D(m1.b, -m2.b) == 0 && lfigCmpr1D(m1.c, -m2.c) == 0;
+      if (same || opposite) m = &m1;
+    } else if (r1 == 0) {
+      m = &m1;
+    } else if (r2 == 0) {
+      m = &m2;
+    }
+    if (m) {
+      normal = m->c < 0 ? tagRPT3{-m->a, -m->b, -m->c} : tagRPT3{m->a, m->b, m->c};
+      std::memcpy(st.faceRec[0], m, sizeof(tagRMEN3));
+      planeFound = true;
+    }
+  }
   // 11. The up vectors of both ends.
   job->savedUp[0] = start->orient;
   job->savedUp[1] = end->orient;
-  // 14. A fresh layout uses no inclined plane; the plane of the two ends is not searched.
-  if (job->cause == ACD_RELAY_NEW && (job->pass == 1 || job->pass == 4)) st.slopeLock = st.faceFlag = 0;
-  st.upAxis = kUpAxis;
-  // 15. The size is saved.
+  // 14. A fresh layout starts without an inclined plane.
+  const bool fresh = job->cause == ACD_RELAY_NEW && (job->pass == 1 || job->pass == 4);
+  if (fresh) st.slopeLock = st.faceFlag = 0;
+  // 15. The size is saved and the ends are classified.
   job->savedSize = *job->size;
+  uint8_t cls = ACD_PLAN_OTHER;
+  {
+    tagACD_RootMember a = *start, b = *end;
+    tagRVCT3 la = a.seg, lb = b.seg;
+    tagACD_RouteSize sz = *job->size;
+    cls = acmdRouteCornerPlan(&a, &la, &b, &lb, job->runKind, &sz, start->seg.e.z, &acmdRootContext);
+  }
+  // 16., 17. The inclined work plane, when the two ends lie at different levels in one plane.
+  const bool vertical0 = verticalTo(start->figAxis, kUpAxis), vertical1 = verticalTo(end->figAxis, kUpAxis);
+  bool usePlane = planeFound && lfigCmpr1D(start->seg.e.z, end->seg.e.z) != 0 &&
+                  (cls != ACD_PLAN_OFFSET || (start->meeting == ACD_END_SIDE && end->meeting == ACD_END_SIDE &&
+                                              !vertical0 && !vertical1));
+  if (usePlane) {
+    if (!fresh) {
+      usePlane = st.slopeLock == 1;
+    } else if (job->design) {
+      usePlane = false;
+    } else {
+      bmsgSet(0x50040049u, 4, nullptr, 0);
+      usePlane = bmsgDispMsgBox(0) == 6;
+      if (usePlane) {
+        st.slopeLock = 1;
+        job->startSlope = job->endSlope = 0;
+      }
+    }
+  }
+  if (usePlane) {
+    st.upAxis = {{0, 0, 0}, normal};
+    start->orient = end->orient = normal;
+    start->faceAxis = end->faceAxis = st.relayoutPts2[0];
+  } else {
+    st.slopeLock = st.faceFlag = 0;
+    st.upAxis = kUpAxis;
+  }
   // 18. Sizes from the panel at the ends met on a member's side.
   const AGB_CSettingsBlock& cur = AGB_sCSys.block;
   const ZGB_CShoki* shoki = acmdShokiOf(job->zum);

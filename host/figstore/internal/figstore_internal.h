@@ -92,11 +92,8 @@ std::vector<Layer>& layers(BGB_CZum* zum);
 const Layer* findLayer(BGB_CZum* zum, int32_t number);
 int32_t currentLayer(BGB_CZum* zum);
 void setCurrentLayer(BGB_CZum* zum, int32_t number);
-// Message 57 (set layer) takes this record; 0xC0000209 writes the layer number into an int32.
-struct LayerChoice {
-  int32_t number = 0;
-  int32_t unset = 0x7FFF;
-};
+// Message 57 (set layer) takes the public record; 0xC0000209 writes the layer number into an int32.
+using LayerChoice = BFG_LayerChoice;
 // The region of a hit test: a plan box (z is not looked at).
 struct HitRegion {
   tagRPT3 lo, hi;

@@ -31,9 +31,13 @@ class BGB_CIFCImportAction {
  public:
   int& Value() { return m_value; }
   int Value() const { return m_value; }
+  // A text some actions keep beside their value (the paper name of the paper-size action).
+  CString& Text() { return m_text; }
+  const CString& Text() const { return m_text; }
 
  private:
   int m_value = 0;
+  CString m_text;
 };
 
 // The plan for one product kind (by its host product id): its figure attribute and on which
@@ -71,9 +75,9 @@ class BGB_CIFCImportSet {
   BGB_CIFCImportSet(const BGB_CIFCImportSet&) = default;
   BGB_CIFCImportSet& operator=(const BGB_CIFCImportSet&) = default;
 
-  // Empties the sites, buildings and storeys; the plan too unless `keepPlan`, the path unless
-  // `keepPath`.
-  void Clear(bool keepPlan, bool keepPath);
+  // Empties the sites, buildings and storeys; with `clearPlan` the plan too, with `clearPath`
+  // the path.
+  void Clear(bool clearPlan, bool clearPath);
   const CString& Path() const { return m_path; }
   void SetPath(const char* path) { m_path = path ? path : ""; }
 
@@ -85,6 +89,9 @@ class BGB_CIFCImportSet {
   const std::vector<BGB_CIFCBasicSpatial>& GetSites() const { return m_sites; }
   const std::vector<BGB_CIFCBasicSpatial>& GetBuildings() const { return m_buildings; }
   const std::vector<BGB_CIFCStorey>& GetStoreys() const { return m_storeys; }
+  std::vector<BGB_CIFCBasicSpatial>& GetSites() { return m_sites; }
+  std::vector<BGB_CIFCBasicSpatial>& GetBuildings() { return m_buildings; }
+  std::vector<BGB_CIFCStorey>& GetStoreys() { return m_storeys; }
   // Empty for an unknown GlobalId.
   CString GetSiteName(const char* guid) const;
   CString GetBuildingName(const char* guid) const;

@@ -23,12 +23,12 @@ BGB_CIFCImportSet::BGB_CIFCImportSet(const char* path, const BGB_CIFCImportSet* 
   if (source) m_plan = source->m_plan;
 }
 
-void BGB_CIFCImportSet::Clear(bool keepPlan, bool keepPath) {
+void BGB_CIFCImportSet::Clear(bool clearPlan, bool clearPath) {
   m_sites.clear();
   m_buildings.clear();
   m_storeys.clear();
-  if (!keepPlan) m_plan = BGB_CIFCImportPlan{};
-  if (!keepPath) m_path.Empty();
+  if (clearPlan) m_plan = BGB_CIFCImportPlan{};
+  if (clearPath) m_path.Empty();
 }
 
 namespace {

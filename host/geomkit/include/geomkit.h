@@ -39,6 +39,9 @@ double lfigGetPtPtAng(const tagRPT* a, const tagRPT* b);   // direction from a t
 double lfigGetPtPtPtAng(const tagRPT* c, const tagRPT* a, const tagRPT* b);
 // Angle between the directions of two segments, [0, 180]; 0 when one has no length.
 double lfig3dGetVctVctAng(const tagRVCT3* a, const tagRVCT3* b);
+// Direction of a segment: its plan direction [0, 360) (0 for a vertical segment) and its climb
+// angle above the plan [-90, 90] (0 for a segment without length).
+void lfig3dGetVctAng(const tagRVCT3* seg, double* plan, double* climb);
 // Spatial angle at c between the directions to a and b, [0, 180]; 0 when either has no length.
 double lfig3dGetPtPtPtAng(const tagRPT3* c, const tagRPT3* a, const tagRPT3* b);
 // The same direction as a normalised angle, [0, 360).

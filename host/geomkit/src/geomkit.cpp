@@ -182,6 +182,14 @@ double lfig3dLengPtLine(const tagRPT3* p, const tagRVCT3* line) {
 double lcalcAsinClamped(double x) { return std::asin(x < -1 ? -1 : (x > 1 ? 1 : x)); }
 double lcalcAcosClamped(double x) { return std::acos(x < -1 ? -1 : (x > 1 ? 1 : x)); }
 
+void lfig3dGetVctAng(const tagRVCT3* seg, double* plan, double* climb) {
+  const double dx = seg->e.x - seg->s.x, dy = seg->e.y - seg->s.y, dz = seg->e.z - seg->s.z;
+  const double h = std::hypot(dx, dy);
+  const bool flat = lfigCmpr0D(h) == 0;
+  if (plan) *plan = flat ? 0 : lfigNormlzAng(deg(std::atan2(dy, dx)));
+  if (climb) *climb = flat && lfigCmpr0D(dz) == 0 ? 0 : deg(std::atan2(dz, h));
+}
+
 double lfig3dGetVctVctAng(const tagRVCT3* a, const tagRVCT3* b) {
   double ax = a->e.x - a->s.x, ay = a->e.y - a->s.y, az = a->e.z - a->s.z;
   double bx = b->e.x - b->s.x, by = b->e.y - b->s.y, bz = b->e.z - b->s.z;

@@ -85,7 +85,12 @@ TEST_F(Builder, DirectJoinOrSizeChangeJointByPairPermissions) {
       const bool leadOut = !(c.direct && state == ACD_END_OPEN);
       EXPECT_EQ(continues, leadOut ? 1 : 0);
       if (leadOut) {
-        expectSameLine(seg, {{1000, 0, 0}, {1001, 0, 0}});
+        // One unit on along the run, from the member's end or beyond a size-change joint.
+        EXPECT_GE(seg.s.x, 1000 - 1e-6);
+        EXPECT_NEAR(seg.e.x - seg.s.x, 1, 1e-9);
+        EXPECT_NEAR(seg.s.y, 0, 1e-9);
+        EXPECT_NEAR(seg.e.y, 0, 1e-9);
+        if (c.direct) expectSameLine(seg, {{1000, 0, 0}, {1001, 0, 0}});
       } else {
         expectSameLine(seg, {{0, 0, 0}, {1000, 0, 0}});
       }
@@ -185,9 +190,17 @@ TEST_F(Builder, RoundBranchOffARectangularDuctSide) {
       EXPECT_EQ(endSize.size1, c.run);
       continue;
     }
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(codeOf(made[0]), c.made);
-    const std::vector<FigPort> ports = hs::fig::data(made[0])->ports;
+    // The piece on the face; a size-change joint may follow it where the sizes differ, and then
+    // meets it.
+    B_FigNode* piece = nullptr;
+    for (B_FigNode* n : made)
+      if (codeOf(n) == c.made) piece = n;
+    ASSERT_NE(piece, nullptr);
+    if (c.branch == c.run) {
+      EXPECT_EQ(made.size(), 1u);
+    }
+    for (B_FigNode* n : made) expectJoinedPortsMeet(n);
+    const std::vector<FigPort> ports = hs::fig::data(piece)->ports;
     ASSERT_EQ(ports.size(), 2u);
     const FigPort& face = ports[0].pos.y < ports[1].pos.y ? ports[0] : ports[1];
     const FigPort& out = ports[0].pos.y < ports[1].pos.y ? ports[1] : ports[0];

@@ -6,18 +6,6 @@ namespace {
 
 class Replace : public EndConnDrawing {
  protected:
-  void dump(const char* what) {
-    printf("== %s\n", what);
-    for (B_FigNode* n : hs::fig::figures(zum)) {
-      const FigData* d = hs::fig::data(n);
-      printf("  #%u %s alive=%d pts:", n->id, d->code.c_str(), bfigIsAlive(n));
-      for (const tagRPT3& p : accFigPoints(n)) printf(" (%.1f,%.1f,%.1f)", p.x, p.y, p.z);
-      printf("\n");
-      for (const FigPort& p : d->ports)
-        printf("     port (%.1f,%.1f,%.1f) dir (%.2f,%.2f) size %.0f partner %u\n", p.pos.x, p.pos.y, p.pos.z, p.dir.x,
-               p.dir.y, p.size[0], p.partner);
-    }
-  }
   void buildFrom(const tagRVCT3& run, int32_t mode);
   // A pipe run along x into an elbow at (1000, 0, 0) and on along +y.
   B_FigNode* pipeBend(int16_t s) {
@@ -139,6 +127,61 @@ TEST_F(Replace, CouplingBecomesThe92Or42Fitting) {
       if (!p.partner && dist(p.pos, seg.s) < 1e-6) fromBranch = true;
     EXPECT_TRUE(fromBranch);
   }
+}
+
+}  // namespace
+namespace {
+
+// A round duct run leaving the corner of a rectangular duct elbow (two legs, end state 5): the
+// elbow becomes the 92-kind fitting, both duct straights are laid again up to it and joined, and
+// the run's transition starts at the new fitting's free end.
+TEST_F(Replace, RectangularElbowBecomesThe92Fitting) {
+  tagRVCT3 l1{{0, 0, 0}, {1000, 0, 0}}, l2{{1000, 0, 0}, {1000, 1000, 0}};
+  tagACD_RouteSize a = size(400, 300), b = size(400, 300);
+  ASSERT_EQ(acmdRouteMakeElbow90(sheet, &l1, &l2, &a, nullptr, 0, 1, 0, ACD_RUN_RECT, 0, 0, &ctx, &b, 0, 0, 0, 0), 1);
+  B_FigNode* bend = work.lastCreated;
+  const uint32_t bendId = bend->id;
+  const std::vector<FigPort> ports = hs::fig::data(bend)->ports;
+  B_FigNode* ductA = rectDuct({0, 0, 0}, ports[0].pos, 400, 300, 0, true);
+  B_FigNode* ductB = rectDuct(ports[1].pos, {1000, 1000, 0}, 400, 300, 0, true);
+  endAt(bend, ACD_RUN_RECT, ACD_END_BEND92, size(400, 300));
+  tagRVCT3 seg{{1000, 0, 0}, {2000, 0, 0}};
+  tagRPT3 axis{0, 0, 1};
+  tagACD_RouteSize es = size(400, 300), rs = size(200);
+  uint8_t c = 0, j = 0;
+  B_CListForm f1, f2;
+  const tagRPT pick{3000, 0};
+  mark();
+  acmdRouteBuildRunSub(sheet, &seg, &axis, &pick, &es, ACD_RUN_ROUND, 0, &f1, 3, 0, 0, 0, &c, &j, 0, &end, &rs, 0, &f2,
+                       0);
+  EXPECT_EQ(bfigNode(zum, bendId), nullptr);
+  const std::vector<B_FigNode*> made = added();
+  ASSERT_EQ(made.size(), 2u);
+  B_FigNode* tee = codeOf(made[0]) == "DDCTD92L00" ? made[0] : made[1];
+  B_FigNode* transition = tee == made[0] ? made[1] : made[0];
+  EXPECT_EQ(codeOf(tee), "DDCTD92L00");
+  EXPECT_EQ(codeOf(transition), "DDCTD01DTS");
+  // Every end of the new fitting is joined: the two straights and the run's transition.
+  EXPECT_EQ(joinedPorts(tee), 3u);
+  expectJoinedPortsMeet(tee);
+  for (B_FigNode* n : {ductA, ductB}) {
+    ASSERT_TRUE(bfigIsAlive(n));
+    EXPECT_EQ(joinedPorts(n), 1u);
+    expectJoinedPortsMeet(n);
+  }
+  // The straights keep their far ends.
+  EXPECT_LT(dist(accFigPoints(ductA)[0], {0, 0, 0}), 1e-6);
+  EXPECT_LT(dist(accFigPoints(ductB)[1], {1000, 1000, 0}), 1e-6);
+  for (const FigPort& p : hs::fig::data(tee)->ports) {
+    EXPECT_EQ(p.size[0], 400);
+    EXPECT_EQ(p.size[1], 300);
+  }
+  // The transition takes the round run's size; the run goes on one unit beyond it.
+  bool round = false;
+  for (const FigPort& p : hs::fig::data(transition)->ports) round = round || p.size[0] == 200;
+  EXPECT_TRUE(round);
+  EXPECT_EQ(c, 1);
+  EXPECT_EQ(es.size1, 200);
 }
 
 }  // namespace

@@ -6,18 +6,6 @@ namespace {
 
 class Turn : public EndConnDrawing {
  protected:
-  void dump(const char* what) {
-    printf("== %s\n", what);
-    for (B_FigNode* n : hs::fig::figures(zum)) {
-      const FigData* d = hs::fig::data(n);
-      printf("  #%u %s pts:", n->id, d->code.c_str());
-      for (const tagRPT3& p : accFigPoints(n)) printf(" (%.1f,%.1f,%.1f)", p.x, p.y, p.z);
-      printf("\n");
-      for (const FigPort& p : d->ports)
-        printf("     port (%.1f,%.1f,%.1f) dir (%.2f,%.2f,%.2f) size %.0f partner %u\n", p.pos.x, p.pos.y, p.pos.z,
-               p.dir.x, p.dir.y, p.dir.z, p.size[0], p.partner);
-    }
-  }
   // The port of a member nearest to a point.
   const FigPort* portNear(B_FigNode* n, const tagRPT3& p) {
     const FigPort* best = nullptr;
@@ -71,6 +59,37 @@ TEST_F(Turn, RiserTurnsAtTheLevel) {
   // The segment handed back is the last piece, the normal the vertical.
   EXPECT_LT(dist(seg.e, {3000, 0, 1000}), 1e-6);
   EXPECT_LT(dist(normal, {0, 0, 1}), 1e-12);
+}
+
+// A riser falling from a connection point of piping (no member there) gets a fire damper at its
+// top, then the straight down to the elbow at the level.
+TEST_F(Turn, FallingRiserFromAConnectionPointGetsAFireDamper) {
+  acmdRouteEndInit(&end);
+  end.runKind = ACD_RUN_PIPE;
+  end.meeting = ACD_END_POINT;
+  end.size = size(50);
+  end.sheet = sheet;
+  state.lastSeg = {{1000, 0, 1000}, {1000, 0, 0}};
+  tagRVCT3 seg{{1000, 0, 1000}, {1000, 0, 0}};
+  tagRPT3 normal{0, 0, 1};
+  tagACD_RouteSize run = size(50);
+  const tagRPT pick{3000, 0};
+  B_CListForm f1, f2;
+  mark();
+  acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, -1000, 11, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
+  B_FigNode *damper = nullptr, *elbow = nullptr;
+  for (B_FigNode* n : added()) {
+    if (codeOf(n) == "ZFDRTCOA00") damper = n;
+    if (codeOf(n).substr(4, 3) == "T91") elbow = n;
+  }
+  ASSERT_NE(damper, nullptr);
+  ASSERT_NE(elbow, nullptr);
+  EXPECT_EQ(added().size(), 4u);
+  EXPECT_LT(dist(portNear(damper, {1000, 0, 0})->pos, {1000, 0, 0}), 1e-6);
+  EXPECT_LT(dist(accFigPoints(elbow)[0], {1000, 0, -1000}), 1e-6);
+  for (B_FigNode* n : added()) expectJoinedPortsMeet(n);
+  EXPECT_EQ(joinedPorts(damper), 1u);
+  EXPECT_EQ(joinedPorts(elbow), 2u);
 }
 
 // A segment at right angles to the reference segment: the two-elbow offset rises by the level
@@ -150,6 +169,43 @@ TEST_F(Turn, FortyFiveDegreeTurnBySide) {
   }
 }
 
+// Class 4: the 45-degree turn in plan, then a 45-degree offset that climbs to the level; the
+// diagonal measures √2 × 800 between the second and the third fitting's corners, so the run
+// arrives 800 higher.
+TEST_F(Turn, FortyFiveDegreeTurnWithOffsetToTheLevel) {
+  B_FigNode* pipe = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
+  endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
+  state.lastSeg = {{0, 0, 0}, {1000, 0, 0}};
+  tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
+  tagRPT3 normal{0, 0, 1};
+  tagACD_RouteSize run = size(50);
+  const tagRPT pick{4000, -3000};
+  B_CListForm f1, f2;
+  mark();
+  acmdRouteEndTurn45(sheet, &seg, &normal, &pick, 800, 4, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+  std::vector<B_FigNode*> elbows, pieces;
+  for (B_FigNode* n : added()) (codeOf(n).substr(4, 3) == "T41" ? elbows : pieces).push_back(n);
+  ASSERT_EQ(elbows.size(), 3u);
+  ASSERT_GE(pieces.size(), 1u);
+  // In the order they were made: the turn in plan on the member's end, up, and back.
+  EXPECT_EQ(portNear(elbows[0], {1000, 0, 0})->partner, pipe->id);
+  const tagRPT3 c2 = accFigPoints(elbows[1])[0], c3 = accFigPoints(elbows[2])[0];
+  EXPECT_NEAR(c2.z, 0, 1e-6);
+  EXPECT_NEAR(c3.z, 800, 1e-6);
+  EXPECT_NEAR(dist(c3, c2), std::sqrt(2.0) * 800, 1e-6);
+  for (B_FigNode* n : added()) {
+    for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+    expectJoinedPortsMeet(n);
+  }
+  EXPECT_EQ(joinedPorts(elbows[0]), 2u);
+  EXPECT_EQ(joinedPorts(elbows[1]), 2u);
+  EXPECT_EQ(joinedPorts(elbows[2]), 2u);
+  // The run goes on at the level, along the 45-degree leg.
+  EXPECT_NEAR(seg.s.z, c3.z, 1e-6);
+  EXPECT_NEAR(seg.e.z, c3.z, 1e-6);
+  EXPECT_NEAR((seg.e.y - seg.s.y) / (seg.e.x - seg.s.x), -1, 1e-6);
+}
+
 // A turn at any angle: one elbow of that angle on the member's end, the run going on towards the
 // picked point.
 TEST_F(Turn, AnyAngleTurnAimsAtThePick) {
@@ -186,6 +242,47 @@ TEST_F(Turn, AnyAngleTurnAimsAtThePick) {
     }
     EXPECT_EQ(joinedPorts(elbow), 2u);
   }
+}
+
+// Class 4 at any angle: a 45-degree elbow rolled out of the plan so that it points at the picked
+// point and climbs, and an elbow of any angle back to the level 500 higher.
+TEST_F(Turn, AnyAngleRolledOffsetToTheLevel) {
+  B_FigNode* pipe = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
+  endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
+  state.lastSeg = {{0, 0, 0}, {1000, 0, 0}};
+  tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
+  tagRPT3 normal{0, 0, 1};
+  tagACD_RouteSize run = size(50);
+  const double r = 20 * M_PI / 180;
+  const tagRPT pick{1000 + 3000 * std::cos(r), 3000 * std::sin(r)};
+  B_CListForm f1, f2;
+  mark();
+  acmdRouteEndTurnAny(sheet, &seg, &normal, &pick, 500, 4, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+  B_FigNode *roll = nullptr, *back = nullptr;
+  std::vector<B_FigNode*> pieces;
+  for (B_FigNode* n : added()) {
+    const std::string k = codeOf(n).substr(4, 3);
+    if (k == "T41") roll = n;
+    else if (k == "TX1") back = n;
+    else pieces.push_back(n);
+  }
+  ASSERT_TRUE(roll && back);
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_EQ(portNear(roll, {1000, 0, 0})->partner, pipe->id);
+  // The second elbow's corner lies on the level, in the plan direction of the picked point.
+  const tagRPT3 c2 = accFigPoints(back)[0];
+  EXPECT_NEAR(c2.z, 500, 1e-6);
+  for (B_FigNode* n : added()) {
+    for (const FigPort& p : hs::fig::data(n)->ports) EXPECT_EQ(p.size[0], 50);
+    expectJoinedPortsMeet(n);
+  }
+  EXPECT_EQ(joinedPorts(roll), 2u);
+  EXPECT_EQ(joinedPorts(back), 2u);
+  // The run goes on at the level towards the picked point.
+  EXPECT_NEAR(seg.s.z, 500, 1e-6);
+  EXPECT_NEAR(seg.e.z, 500, 1e-6);
+  const double towards = std::atan2(pick.y - seg.s.y, pick.x - seg.s.x);
+  EXPECT_NEAR(std::atan2(seg.e.y - seg.s.y, seg.e.x - seg.s.x), towards, 0.02);
 }
 
 }  // namespace

@@ -333,3 +333,187 @@ TEST_F(Engine, PanelAndConnectionStepEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Engine, AFreeStartIsCompletedAndPutBackAfterAFailure) {
+  twoStraights();
+  // From a free point to the member's open end: the start is completed and laid out.
+  {
+    acmdRootDataInit(&acmdRootData);
+    tagACD_RootMember s = freeEnd({2000, 1000, 0});
+    tagACD_RootMember e = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+    ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
+    EXPECT_EQ(acmdRootData.startCode, 3);
+    EXPECT_EQ(s.meeting, ACD_END_POINT);
+    EXPECT_LT(dist(s.seg.e, {2000, 1000, 0}), 1e-9);
+  }
+  // The same from a point 100 higher fails, and the start record is as it was, byte for byte.
+  acmdRootDataInit(&acmdRootData);
+  acmdRootData.startCode = 5;
+  tagACD_RootMember s = freeEnd({2000, 1000, 100});
+  s.usage = 7;
+  const tagACD_RootMember kept = s;
+  tagACD_RootMember e = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+  EXPECT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW), ACD_RELAY_HEIGHT);
+  EXPECT_EQ(std::memcmp(&s, &kept, sizeof s), 0);
+  EXPECT_EQ(acmdRootData.startCode, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class Answer : public hs::UiSession {
+ public:
+  int answerMessageBox(const std::string&, const std::string&, UINT) override {
+    ++asked;
+    return reply;
+  }
+  bool nextDialogAction(int, hs::DialogAction&) override { return false; }
+  int reply = IDYES;
+  int asked = 0;
+};
+
+TEST_F(Engine, PipeEndsAtTwoLevelsInOneSlopedPlaneAskForTheInclinedPlaneOnce) {
+  Answer answer;
+  hs::setUiSession(&answer);
+  // The start along x at level 0, the far end coming down a plane that rises 1 in 2 across y.
+  B_FigNode* P1 = straightOf("PIPEPSGP", {0, 0, 0}, {1000, 0, 0}, 50, 0, false);
+  B_FigNode* P2 = straightOf("PIPEPSGP", {2000, 2000, 1000}, {2000, 1000, 500}, 50, 0, false);
+  ASSERT_TRUE(P1 && P2);
+  auto ends = [&](tagACD_RootMember* s, tagACD_RootMember* e) {
+    *s = memberEnd(P1, {0, 0, 0}, {1000, 0, 0}, 2, size(50));
+    *e = memberEnd(P2, {2000, 2000, 1000}, {2000, 1000, 500}, 2, size(50));
+  };
+  tagACD_RootMember s, e;
+  ends(&s, &e);
+  ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_OK);
+  EXPECT_EQ(answer.asked, 1);
+  EXPECT_EQ(acmdRootData.slopeLock, 1);
+  EXPECT_GT(listA.GetEntryNum(), 0u);
+  // The axis and the ends' up vectors are given back after the layout.
+  EXPECT_LT(dist(acmdRootData.upAxis.e, {0, 0, 1}), 1e-9);
+  EXPECT_LT(dist(s.orient, {0, 0, 1}), 1e-9);
+  // A re-layout keeps the accepted plane without asking again. (The reference segment is the
+  // route step's previous segment; this run has none.)
+  acmdRootData.lastSeg = {};
+  ends(&s, &e);
+  ASSERT_EQ(run(&s, &e, ACD_RELAY_VALUE, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_OK);
+  EXPECT_EQ(answer.asked, 1);
+  // Refused on a fresh layout: the ends are laid level and cannot meet at their heights.
+  answer.reply = IDNO;
+  acmdRootData.lastSeg = {};
+  ends(&s, &e);
+  EXPECT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_HEIGHT);
+  EXPECT_EQ(answer.asked, 2);
+  EXPECT_EQ(acmdRootData.slopeLock, 0);
+  hs::setUiSession(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Engine, LevelsMeetWithinFourAndASlopedPipeRunArrivesLower) {
+  B_FigNode* duct = rectDuct({0, 0, 1000}, {1000, 0, 1000});
+  B_FigNode* pipe = straightOf("PIPEPSGP", {0, 3000, 0}, {1000, 3000, 0}, 50, 0, false);
+  ASSERT_TRUE(duct && pipe);
+  struct Case {
+    const char* what;
+    bool isPipe;
+    int slopeDir;
+    double slope, farZ;
+    uint8_t result;
+  };
+  const Case cases[] = {
+      {"ducts at 1000 and 1003", false, 0, 0, 1003, ACD_RELAY_OK},
+      {"ducts at 1000 and 1010", false, 0, 0, 1010, ACD_RELAY_HEIGHT},
+      {"pipe falling 1/100 to a point 20 lower over 2000", true, 2, -0.01, -20, ACD_RELAY_OK},
+      // The first pattern falls 20 short; the next one lays the run from the free point, whose
+      // far end (the pipe) lies at its level, so the legs take no slope.
+      {"pipe falling 1/100 to a point at its own level", true, 2, -0.01, 0, ACD_RELAY_OK},
+      {"pipe falling 1/100 to a point 10 lower", true, 2, -0.01, -10, ACD_RELAY_HEIGHT},
+      {"level pipe to a point at its own level", true, 0, 0, 0, ACD_RELAY_OK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.panelSlope.dir = c.slopeDir;
+    acmdRootData.panelSlope.value = c.slope;
+    tagACD_RootMember s = c.isPipe ? memberEnd(pipe, {0, 3000, 0}, {1000, 3000, 0}, 2, size(50))
+                                   : memberEnd(duct, {0, 0, 1000}, {1000, 0, 1000}, 0, size(400, 300));
+    const double y = c.isPipe ? 3000 : 0;
+    tagACD_RootMember e = freeEnd({2000, y + 1000, c.farZ});
+    EXPECT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW, c.isPipe ? ACD_RUN_PIPE : ACD_RUN_RECT), c.result);
+    if (c.result != ACD_RELAY_OK || !c.isPipe || c.farZ != -20) continue;
+    // Committed: the elbow sits at the corner 10 lower, the pieces fall along the run.
+    const size_t before = members().size();
+    ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_COMMIT, ACD_RUN_PIPE), ACD_RELAY_OK);
+    std::vector<B_FigNode*> all = members();
+    ASSERT_GT(all.size(), before);
+    double lowest = 1e9, highest = -1e9;
+    for (size_t k = before - 1; k < all.size(); ++k)
+      for (const FigPort& p : ports(all[k])) lowest = std::min(lowest, p.pos.z), highest = std::max(highest, p.pos.z);
+    EXPECT_NEAR(highest, 0, 0.01);
+    EXPECT_NEAR(lowest, -20, 0.01);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Engine, ALevelStepOnARoundDuctTriesTheConnectionKindsOnCopiesFirst) {
+  AGB_sCSys.block.kind = 3;
+  AGB_sCSys.block.diameter[0] = 200;
+  B_FigNode* R = straightOf("DSPID01STT", {0, 0, 0}, {1000, 0, 0}, 200, 3, false);
+  ASSERT_NE(R, nullptr);
+  acmdRootData.segValid = 1;
+  acmdRootData.patternSelector = 3;
+  tagACD_RootMember s = memberEnd(R, {0, 0, 0}, {1000, 0, 0}, 1, size(200, 200));
+  tagACD_RootMember e = freeEnd({2000, 1000, 0});
+  B_CListForm *la = nullptr, *lb = nullptr;
+  intptr_t da = 0, db = 0;
+  int32_t shown = 1;
+  acmdRelayoutLegHook = countLegs;
+  ASSERT_EQ(acmdRouteRelayout(zum, ACD_RELAY_LEVEL_STEP, &s, &e, &la, &lb, &da, &db, &shown, 0), 0);
+  // Two passes of one attempt each: the trial on copies, then the real one.
+  EXPECT_EQ(legCalls, 4);
+  // No connection kind was found possible: none is chosen, and the real pass still ran.
+  EXPECT_EQ(acmdRootData.patternSelector, 0);
+  EXPECT_EQ(e.meeting, ACD_END_POINT);
+  EXPECT_NE(da, 0);   // the new layout is shown
+  EXPECT_EQ(la, nullptr);
+  BDP_HTEMP h = static_cast<BDP_HTEMP>(da);
+  bdspTempDel(&h);
+  h = static_cast<BDP_HTEMP>(db);
+  if (db > 1) bdspTempDel(&h);
+}
+
+TEST_F(Engine, DesignModeLaysTheFarEndAtThePanelLevelAndPutsItBack) {
+  B_FigNode* A1 = rectDuct({0, 0, 800}, {1000, 0, 800}, 400, 400);
+  B_FigNode* B = rectDuct({2000, 2000, 0}, {2000, 1000, 0}, 400, 400);
+  ASSERT_TRUE(A1 && B);
+  AGB_sCSys.block.fl[0] = 1000;
+  struct Case {
+    int design;
+    uint8_t result;
+  };
+  for (const Case c : {Case{0, ACD_RELAY_HEIGHT}, Case{1, ACD_RELAY_OK}}) {
+    SCOPED_TRACE(testing::Message() << "design mode " << c.design);
+    acmdRootDataInit(&acmdRootData);
+    AGB_sCSys.SetSekkeiMode(c.design);
+    tagACD_RootMember s = memberEnd(A1, {0, 0, 800}, {1000, 0, 800}, 0, size(400, 400));
+    tagACD_RootMember e = memberEnd(B, {2000, 2000, 0}, {2000, 1000, 0}, 0, size(400, 400));
+    const tagRVCT3 kept = e.seg;
+    tagACD_RouteSize sz = size(400, 400);
+    listA.DelAll();
+    // The top reference: the run's centre lies half the start's height (200) below the level.
+    EXPECT_EQ(acmdRouteRelayoutRun(zum, &s, &e, 0, 0, &sz, &listA, 1, ACD_RELAY_NEW, 1, &listB), c.result);
+    EXPECT_LT(dist(e.seg.s, kept.s) + dist(e.seg.e, kept.e), 1e-9);
+  }
+  AGB_sCSys.SetSekkeiMode(0);
+}
+
+}  // namespace

@@ -37,11 +37,11 @@ TEST(IfcImportSet, PlanIsTakenFromTheSourceAndKeptOnRequest) {
   set.AddSite("", "S", "s");
   BGB_CIFCImportSet copy;
   copy = set;
-  copy.Clear(true, true);
+  copy.Clear(false, false);
   EXPECT_TRUE(copy.GetSites().empty());
   EXPECT_EQ(copy.Path(), "x.ifc");
   EXPECT_EQ(copy.Plan().Action(3).Value(), 7);
-  copy.Clear(false, false);
+  copy.Clear(true, true);
   EXPECT_TRUE(copy.Path().IsEmpty());
   EXPECT_FALSE(copy.Plan().HasProduct(2));
   EXPECT_EQ(set.GetSites().size(), 1u);   // the copy was its own

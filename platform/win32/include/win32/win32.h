@@ -518,3 +518,16 @@ BOOL RemoveDirectoryA(LPCSTR path);
 #define CreateDirectory CreateDirectoryA
 #define RemoveDirectory RemoveDirectoryA
 
+
+// ---- modules ----------------------------------------------------------------------------------
+// A library loaded by its Windows file name: "bimequip.dll" is the shared library
+// "libbimequip.so", looked for in the folder of the platform's own library (where the host's
+// modules are installed), then along the system's library path. A name with a folder in it is
+// refused (ERROR_MOD_NOT_FOUND), so only installed modules load.
+typedef void (*FARPROC)();
+#define ERROR_MOD_NOT_FOUND 126
+#define ERROR_PROC_NOT_FOUND 127
+HMODULE LoadLibraryA(LPCSTR fileName);
+FARPROC GetProcAddress(HMODULE module, LPCSTR name);
+BOOL FreeLibrary(HMODULE module);
+#define LoadLibrary LoadLibraryA

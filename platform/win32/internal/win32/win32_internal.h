@@ -69,6 +69,10 @@ HWND findControl(HWND root, int id);
 // current folder.
 void setProfileFolder(const std::string& folder);
 
+// Makes LoadLibrary refuse a module by its file name ("bimequip.dll"), as if it were not
+// installed; false shows it again. Reset with the host.
+void hideModule(const std::string& fileName, bool hide);
+
 // Delivery as the host application's message loop does it: the message goes first to the
 // pre-translation hook (the MFC layer walks its windows' PreTranslateMessage), and only when no
 // window took it to the window's procedure.

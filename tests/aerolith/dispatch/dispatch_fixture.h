@@ -1,0 +1,127 @@
+// A scripted caller of the segment dispatcher as the route point step drives it: the run's start
+// at a free point, then one call per picked point, first as the per-point preview (mode 1) and
+// then as the commit when the point is fixed (mode 0), with the step's bookkeeping between
+// segments (the run under way, the member at the current end).
+#pragma once
+#include <cmath>
+#include <vector>
+#include "../fittings/fit_fixture.h"
+#include "AcmdRouteDispatch.h"
+#include "AcmdSteel.h"
+#include "Acmdrolb.h"
+
+class Dispatcher : public Fittings {
+ protected:
+  // Counts the heap objects the work record's temporary slots hold until the dispatcher frees them.
+  struct Probe : ACD_CRouteTempObj {
+    explicit Probe(int* n) : count(n) {}
+    ~Probe() override { ++*count; }
+    int* count;
+  };
+
+  void SetUp() override {
+    Fittings::SetUp();
+    reset();
+    ratio = acmdSheetScaleRatio(sheet);
+  }
+  // A fresh run: the route records as the point step sets them up, the drawing empty.
+  void reset() {
+    for (B_FigNode* n : hs::fig::figures(zum)) bobjDelete(n, 0);
+    acmdRootDataInit(&acmdRootData);
+    acmdKikiWizWorkInit(&acmdRootRun);
+    for (auto& m : acmdRootRun.member) acmdRouteEndInit(&m);
+    acmdRootContext = {&acmdRootRun, &acmdRootData, nullptr};
+    acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
+    acmdRootData.buildFromStart = 1;
+    acmdRootData.jointSize = -1;
+    AGB_sCSys.levelRef = 0;
+    setFamily(0, "JNEJ");
+  }
+  void TearDown() override {
+    for (auto*& o : acmdRootRun.groups) {
+      delete o;
+      o = nullptr;
+    }
+    acmdRootContext = {};
+    acmdRootDataInit(&acmdRootData);
+    acmdKikiWizWorkInit(&acmdRootRun);
+  }
+
+  // The run starts at a free point of the panel's kind and size.
+  void start(uint8_t runKind, tagACD_RouteSize s, tagRPT p, double fl = 0) {
+    kind = runKind;
+    panelSize = s;
+    level = fl;
+    tagACD_RootMember& e = end();
+    acmdRouteEndInit(&e);
+    e.sheet = sheet;
+    e.runKind = 255;
+    e.size = s;
+    const tagRPT3 at{p.x, p.y, fl * ratio};
+    e.seg = e.seg2 = {at, at};
+    e.continuation = 1;
+  }
+  tagACD_RootMember& end() { return acmdRootRun.member[0]; }
+
+  // One call of the dispatcher for a point; in commit mode the step's bookkeeping follows.
+  void dispatch(tagRPT p, int32_t mode) {
+    B_CListForm form, form2;
+    tagACD_RouteSize s = panelSize;
+    acmdRouteDispatchSegment(sheet, kind, 0, &s, level, p, &end(), &form, 0, mode, &segOut, &usedOut, 0, &form2);
+    previewFigures = form.GetEntryNum() + form2.GetEntryNum();
+    if (mode != ACD_BUILD_COMMIT) return;
+    // The run is under way; the next segment starts on the open end of the piece laid last.
+    acmdRootData.startCode = 3;
+    acmdRootData.lastSeg = {};
+    if (acmdRootData.builtFlag && acmdRootData.curStraight) {
+      tagACD_RootMember& e = end();
+      e.node = acmdRootData.curStraight;
+      e.meeting = ACD_END_OPEN;
+      e.runKind = kind;
+      e.size = s;
+      e.sheet = sheet;
+    }
+  }
+  // A reference segment at right angles to the end's segment (as the re-layout leaves one): the
+  // class of the end connection then goes by the turn to the pick.
+  void referenceAcross() {
+    const tagRPT3 e = end().seg.e;
+    acmdRootData.lastSeg = {{e.x, e.y - 1000, e.z}, e};
+  }
+  // The preview of a point, then its commit.
+  void fix(tagRPT p) {
+    dispatch(p, ACD_BUILD_PREVIEW);
+    dispatch(p, ACD_BUILD_COMMIT);
+  }
+
+  std::vector<B_FigNode*> parts() { return hs::fig::figures(zum); }
+  // Every port of every part that meets another part's port is joined to it.
+  void expectMeetingPortsJoined() {
+    const auto figs = parts();
+    for (B_FigNode* a : figs)
+      for (B_FigNode* b : figs) {
+        if (a == b) continue;
+        for (const FigPort& p : hs::fig::data(a)->ports)
+          for (const FigPort& q : hs::fig::data(b)->ports)
+            if (dist(p.pos, q.pos) < 0.01) {
+              EXPECT_EQ(p.partner, b->id) << "figure " << a->id << " and " << b->id;
+            }
+      }
+  }
+  // The open ports of the drawing.
+  std::vector<tagRPT3> openPorts() {
+    std::vector<tagRPT3> r;
+    for (B_FigNode* n : parts())
+      for (const FigPort& p : hs::fig::data(n)->ports)
+        if (!p.partner) r.push_back(p.pos);
+    return r;
+  }
+
+  uint8_t kind = 0;
+  tagACD_RouteSize panelSize;
+  double level = 0;
+  double ratio = 1;
+  tagRVCT3 segOut{};
+  tagRPT usedOut{};
+  uint32_t previewFigures = 0;
+};
