@@ -254,8 +254,8 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
     if (pts.size() >= 2) first.seg.s = lfigCmpr1D(lfig3dLengPtPt(&pts[0], &first.seg.e), 0) == 0 ? pts[1] : pts[0];
     run.curSeg = first.seg;
     if (!trialGoesOn) {
-      const tagRPT3 origin{0, 0, 0};
-      acmdRouteSideVector(&first.seg, &origin, 0, 0, 0, 0, &first.orient);
+      const tagRPT3 upward{0, 0, 1};
+      acmdRouteSideVector(&first.seg, &upward, 0, 0, 0, 0, &first.orient);
     }
   } else if (!st.curStraight && segLength) {
     first.node = run.rebuiltJoint;
