@@ -47,6 +47,14 @@ void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, cons
                          int segClass, B_CListForm* form, int turnType, int32_t mode, tagACD_RootMember* end,
                          tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int ignored);
 
+// A rectangular run that leaves a vertical stretch (class 11): the joint at the stretch's end
+// faces the pick (a quarter turn of the riser's face exchanges the run's width and height), a
+// 90-degree elbow at the level turns the run into the horizontal towards the pick and the
+// vertical piece is laid up to it. In the rise/drop mode only the panel level follows.
+void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
+                              B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
+                              int32_t relayout, uint8_t side, int ignored);
+
 // Which turn handler a rectangular run's turn of D degrees (from the reference segment) goes to,
 // and its turn type (-1 when none): straight below 2 or above 358, 90-degree from 89 to 135 and
 // from 225 to 271, 45-degree from 44 up to 46 and above 314 up to 316 (and the negative
