@@ -578,34 +578,34 @@ struct Turn {
 
 }  // namespace
 
-void acmdRouteSegStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
-                          int segClass, B_CListForm* form, int32_t mode, tagACD_RootMember* end,
+void acmdRouteSegStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                          uint8_t segClass, B_CListForm* form, int32_t mode, tagACD_RootMember* end,
                           tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Straight, sheet, seg, normal, picked, level, uint8_t(segClass), form, 4, mode, end, runSize, relayout,
+  Turn{Corner::Straight, sheet, seg, normal, picked, level, segClass, form, 4, mode, end, runSize, relayout,
        side}
       .go();
 }
 
-void acmdRouteSegTurn90(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
-                        int segClass, B_CListForm* form, int turnType, int32_t mode, tagACD_RootMember* end,
+void acmdRouteSegTurn90(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                        uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                         tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Turn90, sheet, seg, normal, picked, level, uint8_t(segClass), form, turnType, mode, end, runSize,
+  Turn{Corner::Turn90, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
        relayout, side}
       .go();
 }
 
-void acmdRouteSegTurn45(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
-                        int segClass, B_CListForm* form, int turnType, int32_t mode, tagACD_RootMember* end,
+void acmdRouteSegTurn45(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                        uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                         tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Turn45, sheet, seg, normal, picked, level, uint8_t(segClass), form, turnType, mode, end, runSize,
+  Turn{Corner::Turn45, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
        relayout, side}
       .go();
 }
 
-void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
-                         int segClass, B_CListForm* form, int turnType, int32_t mode, tagACD_RootMember* end,
+void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                         uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                          tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Any, sheet, seg, normal, picked, level, uint8_t(segClass), form, turnType, mode, end, runSize,
+  Turn{Corner::Any, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
        relayout, side}
       .go();
 }
@@ -644,7 +644,7 @@ int acmdRouteRectTurnChoice(double d, double value, int sameSize, uint8_t endSta
   return handler;
 }
 
-void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
+void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
                               B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
                               int32_t relayout, uint8_t side, int) {
   Turn{Corner::FromVertical, sheet, seg, normal, picked, level, 11, form, 4, mode, end, runSize, relayout, side}.go();

@@ -51,7 +51,7 @@ TEST_F(Riser, RunLeavesTheRiserAtTheLevel) {
     mark();
     tagRVCT3 seg{{0, 0, 0}, {0, 0, 1000}};
     tagRPT3 n{1, 0, 0};
-    const tagRPT pick{1500, 0};
+    tagRPT pick{1500, 0};
     tagACD_RouteSize run = size(400, 300);
     acmdRouteSegFromVertical(sheet, &seg, &n, &pick, 2000, &forms, mode, &end, &run, 0, 0, 0);
     if (mode == ACD_BUILD_PREVIEW) {
@@ -109,7 +109,8 @@ TEST_F(Riser, QuarterTurnFromTheFaceExchangesWidthAndHeight) {
     tagRVCT3 seg{{0, 0, 0}, {0, 0, 1000}};
     tagRPT3 n{1, 0, 0};
     tagACD_RouteSize run = size(400, 300);
-    acmdRouteSegFromVertical(sheet, &seg, &n, &r.pick, 2000, &forms, ACD_BUILD_COMMIT, &end, &run, 0, 0, 0);
+    tagRPT pick = r.pick;
+    acmdRouteSegFromVertical(sheet, &seg, &n, &pick, 2000, &forms, ACD_BUILD_COMMIT, &end, &run, 0, 0, 0);
     EXPECT_EQ(end.size.size1, r.w);
     EXPECT_EQ(end.size.size2, r.h);
     EXPECT_EQ(run.size1, r.w);
