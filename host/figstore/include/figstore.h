@@ -263,7 +263,9 @@ class BFG_CWalkTop {
   B_FigNode* cur = nullptr;
   int index = 0;
  private:
-  std::vector<B_FigNode*> m_order;
+  BGB_CZum* m_zum = nullptr;
+  uint64_t m_seq = 0;   // creation number of the current figure
+  uint64_t m_end = 0;   // figures made from here on are not walked
 };
 
 // ---- groups, attachment and areas -------------------------------------------------------------
