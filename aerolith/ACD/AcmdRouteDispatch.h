@@ -11,6 +11,8 @@
 #include "geomtypes.h"
 
 class B_CListForm;
+struct tagBCD_WIZD_Save;
+struct tagBCD_IF_Item;
 
 // ---- elbow leg measurement -----------------------------------------------------------------
 // How much of a run a 90-degree (fortyFive 0) or 45-degree elbow of the size takes: the length
@@ -97,3 +99,34 @@ int acmdRouteMakeCapJoint(BGB_CSheet* sheet, tagRVCT3* axis, tagRVCT3* seg, tagR
                           tagACD_RouteSize* s2, B_CListForm* form, int addFlag, int32_t mode, uint8_t kind,
                           int reserved, tagACD_RootContext* ctx, uint8_t exchanged, int8_t sysKind, int16_t usage,
                           int capValue);
+
+// ---- level elbow and segment point adjustment -------------------------------------------------
+// The 90-degree elbow of a rectangular duct at the level where the run turns from climbing or
+// falling into the out segment's direction, with the straight piece up to it (creation mode 0).
+// The size record comes back with width and height exchanged when the reference and the out
+// segment make an angle strictly between 45 and 135 degrees; the out segment as the second leg.
+void acmdRouteMakeLevelElbow(BGB_CSheet* sheet, const tagRVCT3* base, const tagRVCT3* ref, tagACD_RouteSize* size,
+                             tagRVCT3* out, double levelDistance, int useDistance, B_CListForm* list, int32_t mode,
+                             int unused);
+// The start of the new segment against the member met (connection codes 1, 10, 11, 12, 13 of the
+// dispatcher): half a width to the side, past the member's end, on its side face. The run's
+// current point is the end of the run record's current segment.
+void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjusted, uint8_t code, double x,
+                               tagACD_RootMember* member, tagACD_RouteSize* runSize, uint8_t runKind, uint8_t side,
+                               uint8_t mode, uint8_t levelFlag);
+// The end of the segment against the member, the projected segment and the three points of the
+// arrow mark at the member.
+void acmdRouteAdjustEndPoint(BGB_CSheet* sheet, tagRVCT3* memberSeg, const tagRPT3* orient, tagRPT* pickedEnd,
+                             const tagRPT* start, tagRVCT3* projected, double offset, tagRPT3 arrow[3], uint8_t code,
+                             int planKind, const tagACD_RootMember* member, const tagACD_RouteSize* runSize,
+                             uint8_t flag, uint8_t side);
+
+// ---- start and end classification of the point step -------------------------------------------
+// Codes: 0 free (at the start the run was set up from the panel); 3 a member's end or a port;
+// 4 a member's side; 5 a bend that takes a further connection; 8 (9 on a section sheet) the end
+// is the run's start point again; 10 start filled and the automatic connection asked; 11 a
+// support part (its record in the second member record); 12 the member recorded for the step.
+int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD_WIZD_Save* rec, uint8_t request,
+                           int mode, B_FigNode* picked, BGB_CSheet* sheet, uint8_t hint);
+int acmdRouteClassifyEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, tagRPT3* endPoint, int source,
+                         double* storedPoint, int endChoice);

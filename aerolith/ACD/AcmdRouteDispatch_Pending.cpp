@@ -49,3 +49,7 @@ __attribute__((weak)) void acmdRouteEndHandlerB(BGB_CSheet*, tagRVCT3*, tagRPT3*
 __attribute__((weak)) void acmdRouteSegRiseCorner(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double, double, uint8_t,
                                                   B_CListForm*, int32_t, int32_t, tagACD_RootMember*,
                                                   tagACD_RouteSize*, int32_t, uint8_t, int) {}
+
+// The reader of a picked member's query: the query is taken as it stands.
+#include "Acmdrolb_Relayout.h"
+__attribute__((weak)) int acmdRouteReadPickedMember(tagZFG_BziGetSizeParm*, int16_t*) { return 0; }

@@ -54,6 +54,10 @@ struct tagACD_RunSubWork {
   uint8_t incompatible = 0;       // set by the corner stage: the two ends' sizes do not fit
 };
 
+// The neck size a facing size takes: rounded up to the settings' diameter step for the run's
+// size (below threshold 1, below threshold 2, above); unchanged when it is a multiple of it.
+struct ZGB_CShoki;
+int16_t acmdRouteNeckRoundUp(const ZGB_CShoki* shoki, int16_t runSize1, int16_t facing);
 // The continue rule: set unless the segment ends in a level change, or it is a right angle at
 // the level of a level run.
 void acmdRouteRunSubContinue(tagACD_RunSubWork* w);

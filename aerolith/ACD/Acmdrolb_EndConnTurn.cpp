@@ -264,11 +264,10 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
   // 12. Rise/drop mode: the segment as the run builder left it.
   if (st.routeMode == 8) {
     f.out = f.W;
-    f.N = {0, 0, 1};
-    if (f.relayout == 0 && previews(createMode)) st.levelChanged = 0;
+    if (previews(createMode)) st.levelChanged = 0;
     if (commits(createMode) || relayout == 1 || relayout == 2) {
       *segment = f.out;
-      if (normal) *normal = {0, 0, 1};
+      if (normal) *normal = accSeg3UnitLen(tagRVCT3{{0, 0, 0}, f.N}).e;
     }
     return;
   }

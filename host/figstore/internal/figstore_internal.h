@@ -57,8 +57,12 @@ void registerKindCreate(uint32_t extKind, uint32_t mode, CreateHandler h);
 void registerDelete(uint32_t mode, DeleteHandler h);
 void registerKindMsg(uint32_t extKind, uint32_t code, MsgHandler h);
 void registerKindStatic(uint32_t extKind, uint32_t code, StaticHandler h);
-// Called for every figure after a drawing was opened, so an engine can rebuild its state.
+// Called for a figure of an opened drawing when its engine state is first asked for (or before
+// its data first changes), so an engine can rebuild its state from what the file kept.
 void registerAfterOpen(void (*fn)(B_FigNode* node));
+// The private state of the part engine (FigData::engineState), rebuilt first when the figure
+// came from a file; null when it has none.
+void* engineState(B_FigNode* node);
 
 // Kind conversions: extended kind <-> kind word.
 constexpr uint32_t kindWord(uint32_t extKind) {
@@ -137,6 +141,9 @@ void touch(B_FigNode* node);
 // Undo units of the current drawing.
 size_t undoUnits();            // closed units
 bool undoLast();               // rolls back the last closed unit; false when there is none
+// The undo depth: closed units each drawing keeps (100 after a reset). Older units are
+// forgotten, and figures only they could bring back are freed.
+void setUndoDepth(size_t units);
 
 // The temporary displays shown and removed, in order (for tests and the session log).
 struct TempDisplay {

@@ -10,10 +10,31 @@
 namespace hs::fig::detail {
 namespace {
 
+// Freed boxes, held back before their memory is given back (see NodeBox).
+struct HeldBoxes {
+  static constexpr size_t kHeld = 4096;
+  std::deque<void*> boxes;
+  ~HeldBoxes() {
+    for (void* p : boxes) ::operator delete(p);
+  }
+  void release(NodeBox* n) {
+    n->~NodeBox();
+    boxes.push_back(n);
+    if (boxes.size() > kHeld) {
+      ::operator delete(boxes.front());
+      boxes.pop_front();
+    }
+  }
+};
+HeldBoxes& held() {
+  static HeldBoxes h;
+  return h;
+}
+
 struct State {
   std::vector<std::unique_ptr<Drawing>> drawings;
   Drawing* current = nullptr;
-  std::unordered_map<const B_FigNode*, NodeBox*> nodeIndex;   // nodes of installed drawings
+  size_t undoDepth = kDefaultUndoDepth;
   int connectDepth = 0;
   std::vector<std::pair<BFG_CConnect*, int>> queue;
   std::vector<std::pair<BFG_CConnect*, int>> table;   // message handlers
@@ -26,6 +47,7 @@ struct State {
   uint64_t nextSerial = 1;
 };
 State& st() {
+  held();   // made first, so it outlives the drawings
   static State s;
   return s;
 }
@@ -51,52 +73,138 @@ void logUnknown(const char* what, uint32_t code, uint32_t kind) {
   hs::logEvent({"diag", int64_t(code), buf, "", "unknown message"});
 }
 
-void indexNodes(Drawing* d) {
-  for (auto& n : d->nodes) st().nodeIndex[n.get()] = n.get();
-}
-void unindexNodes(Drawing* d) {
-  for (auto& n : d->nodes) st().nodeIndex.erase(n.get());
-}
-bool installed(Drawing* d) {
-  for (auto& p : st().drawings)
-    if (p.get() == d) return true;
-  return false;
+bool isTop(const NodeBox* n) { return n->link & 1; }
+NodeBox* parentOf(const NodeBox* n) {
+  return isTop(n) ? nullptr : static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(n->link));
 }
 
-void killTree(NodeBox* n, std::vector<NodeBox*>& killed) {
-  if (!n->alive) return;
-  n->alive = false;
-  killed.push_back(n);
-  n->dwg->byId.erase(n->id);
-  if (n->indexed) n->dwg->grid.remove(n);
-  for (NodeBox* k : n->kids) killTree(k, killed);
+// The slot of a top-level figure, or null when it was dropped.
+TopSlot* topSlot(Drawing* d, uint64_t seq) {
+  auto it = std::lower_bound(d->tops.begin(), d->tops.end(), seq,
+                             [](const TopSlot& t, uint64_t s) { return t.seq < s; });
+  return it != d->tops.end() && it->seq == seq ? &*it : nullptr;
+}
+
+void dropEmptyTops(Drawing* d) {
+  if (d->emptyTops < 64 || d->emptyTops * 2 < d->tops.size()) return;
+  d->tops.erase(std::remove_if(d->tops.begin(), d->tops.end(), [](const TopSlot& t) { return !t.node; }),
+                d->tops.end());
+  d->emptyTops = 0;
+}
+
+void killTree(NodeBox* root, std::vector<NodeBox*>* killed) {
+  forEachLive(root, [&](NodeBox* n) {
+    n->alive = false;
+    if (killed) killed->push_back(n);
+    n->dwg->byId.erase(n->id);
+    if (n->indexed) n->dwg->grid.remove(n);
+  });
+  Drawing* d = root->dwg;
+  if (isTop(root))
+    if (TopSlot* t = topSlot(d, root->seq); t && t->node == root) {
+      t->node = nullptr;
+      ++d->emptyTops;
+    }
+}
+
+void takeTopSlot(NodeBox* n) {
+  Drawing* d = n->dwg;
+  if (TopSlot* t = topSlot(d, n->seq)) {
+    if (t->node != n) {
+      if (!t->node) --d->emptyTops;
+      t->node = n;
+    }
+    return;
+  }
+  auto it = std::lower_bound(d->tops.begin(), d->tops.end(), n->seq,
+                             [](const TopSlot& t, uint64_t s) { return t.seq < s; });
+  d->tops.insert(it, TopSlot{n->seq, n});
 }
 
 void revive(NodeBox* n) {
   n->alive = true;
   n->dwg->byId[n->id] = n;
+  if (isTop(n)) takeTopSlot(n);
 }
 
-void windTo(Drawing* d, size_t pos) {
-  while (d->journal.size() > pos) {
+// Gives back a dead figure and everything below it, once nothing can bring them back.
+void freeTree(NodeBox* root) {
+  Drawing* d = root->dwg;
+  if (NodeBox* p = parentOf(root)) {
+    auto& k = p->kids;
+    k.erase(std::remove(k.begin(), k.end(), root), k.end());
+  }
+  std::vector<NodeBox*> todo{root};
+  while (!todo.empty()) {
+    NodeBox* n = todo.back();
+    todo.pop_back();
+    todo.insert(todo.end(), n->kids.begin(), n->kids.end());
+    if (n->indexed) d->grid.remove(n);
+    d->owned.erase(n);
+    held().release(n);
+  }
+  dropEmptyTops(d);
+}
+
+uint64_t journalEnd(const Drawing* d) { return d->journalBase + d->journal.size(); }
+
+void windTo(Drawing* d, uint64_t pos) {
+  while (journalEnd(d) > pos) {
     UndoEntry e = std::move(d->journal.back());
     d->journal.pop_back();
     switch (e.kind) {
-      case UndoEntry::Create: {
-        std::vector<NodeBox*> killed;
-        killTree(e.node, killed);
-        break;
-      }
+      case UndoEntry::Create:
+        killTree(e.node, nullptr);
+        reindex(e.node);
+        freeTree(e.node);
+        continue;
       case UndoEntry::Delete:
-        for (NodeBox* k : e.killed) revive(k);
+        for (NodeBox* k : *e.killed) revive(k);
         break;
       case UndoEntry::Change:
-        e.node->fig = *e.before;
+        e.node->fig = std::move(*e.before);
         break;
+      case UndoEntry::Port:
+        if (size_t(e.port) < e.node->fig.ports.size()) {
+          FigPort& p = e.node->fig.ports[size_t(e.port)];
+          p.partner = e.partner;
+          p.partnerPort = e.partnerPort;
+        }
+        continue;   // nothing moved
     }
     reindex(e.node);
   }
   while (!d->units.empty() && d->units.back() > pos) d->units.pop_back();
+}
+
+// Forgets the oldest closed units beyond the undo depth, freeing what only they kept.
+void trimJournal(Drawing* d) {
+  while (d->units.size() > st().undoDepth) {
+    uint64_t end = d->units.front();
+    d->units.erase(d->units.begin());
+    while (d->journalBase < end && !d->journal.empty()) {
+      UndoEntry& e = d->journal.front();
+      if (e.kind == UndoEntry::Delete && !e.node->alive) freeTree(e.node);
+      d->journal.pop_front();
+      ++d->journalBase;
+    }
+  }
+}
+
+void notePort(NodeBox* n, int port) {
+  const FigPort& p = n->fig.ports[size_t(port)];
+  UndoEntry e(UndoEntry::Port, n);
+  e.port = int16_t(port);
+  e.partnerPort = p.partnerPort;
+  e.partner = p.partner;
+  n->dwg->journal.push_back(std::move(e));
+}
+
+// The part engine's state of a figure opened from a file is built when it is first asked for.
+void rebuildIfPending(NodeBox* n) {
+  if (!n->rebuildPending) return;
+  n->rebuildPending = false;
+  for (auto fn : handlers().afterOpen) fn(n);
 }
 
 int addDisplay(int16_t zid, uint32_t color, size_t forms) {
@@ -117,7 +225,7 @@ void resetDatabase() {
   s.connectDepth = 0;
   s.temps.clear();
   s.nextTemp = 2;
-  s.nodeIndex.clear();
+  s.undoDepth = kDefaultUndoDepth;
   s.drawings.clear();
   s.current = nullptr;
   installCurrent(makeDrawing(1, true));
@@ -138,11 +246,15 @@ Drawing* drawingOf(BGB_CZum* zum) {
   return nullptr;
 }
 
+Drawing::~Drawing() {
+  for (const B_FigNode* n : owned) held().release(static_cast<NodeBox*>(const_cast<B_FigNode*>(n)));
+}
+
 NodeBox* box(B_FigNode* node) {
   if (!node) return nullptr;
-  auto& idx = st().nodeIndex;
-  auto it = idx.find(node);
-  return it == idx.end() ? nullptr : it->second;
+  for (auto& p : st().drawings)
+    if (p->owned.count(node)) return static_cast<NodeBox*>(node);
+  return nullptr;
 }
 
 NodeBox* liveBox(B_FigNode* node) {
@@ -184,8 +296,8 @@ BGB_CSheet* addSheetTo(Drawing* d, const std::string& name) {
 
 NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, uint32_t kindWord,
                   uint32_t flags) {
-  auto b = std::make_unique<NodeBox>();
-  NodeBox* n = b.get();
+  NodeBox* n = new (::operator new(sizeof(NodeBox))) NodeBox;
+  d->owned.insert(n);
   n->id = id & 0x7FFFFFFu;
   n->flags = flags;
   n->kind = kindWord;
@@ -199,11 +311,32 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
     parent->kids.push_back(n);
     n->depth = parent->depth + 1;
   }
+  else {
+    d->tops.push_back(TopSlot{n->seq, n});
+  }
   d->byId[n->id] = n;
   if (n->id >= d->nextId) d->nextId = n->id + 1;
-  d->nodes.push_back(std::move(b));
-  if (installed(d)) st().nodeIndex[n] = n;
   return n;
+}
+
+void becameTop(NodeBox* n) {
+  if (n->alive) takeTopSlot(n);
+}
+
+void leftTop(NodeBox* n) {
+  Drawing* d = n->dwg;
+  if (TopSlot* t = topSlot(d, n->seq); t && t->node == n) {
+    t->node = nullptr;
+    ++d->emptyTops;
+    dropEmptyTops(d);
+  }
+}
+
+void reserveNodes(Drawing* d, size_t count) {
+  d->owned.reserve(count);
+  d->byId.reserve(count);
+  d->tops.reserve(count);
+  d->grid.reserve(count);
 }
 
 // A drawing that goes away is no longer the plan of any section.
@@ -218,21 +351,18 @@ void installCurrent(std::unique_ptr<Drawing> d) {
   State& s = st();
   if (s.current) {
     forgetInViews(s.current);
-    unindexNodes(s.current);
     auto it = std::find_if(s.drawings.begin(), s.drawings.end(),
                            [&](auto& p) { return p.get() == s.current; });
     if (it != s.drawings.end()) s.drawings.erase(it);
   }
   s.current = d.get();
   s.drawings.insert(s.drawings.begin(), std::move(d));
-  indexNodes(s.current);
   BGB_sCSys.curZid = s.current->zid;   // the new or opened drawing is the current one
 }
 
 void afterOpen(Drawing* d) {
-  for (auto& n : d->nodes)
-    if (n->alive)
-      for (auto fn : handlers().afterOpen) fn(n.get());
+  if (handlers().afterOpen.empty()) return;
+  forEachTop(d, [](NodeBox* top) { forEachLive(top, [](NodeBox* n) { n->rebuildPending = true; }); });
 }
 
 }  // namespace hs::fig::detail
@@ -278,7 +408,6 @@ void closeDrawing(BGB_CZum* zum) {
   Drawing* d = drawingOf(zum);
   if (!d || d == st().current) return;
   forgetInViews(d);
-  unindexNodes(d);
   auto& v = st().drawings;
   v.erase(std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == d; }));
 }
@@ -341,7 +470,8 @@ B_FigNode* createFigure(BGB_CSheet* sheet, uint32_t kind, B_FigNode* parent) {
   Drawing* d = sheet ? drawingOf(sheet->zum) : nullptr;
   if (!d) return nullptr;
   NodeBox* n = makeNode(d, sheet, p, d->nextId, kindWord(kind), 0);
-  d->journal.push_back({UndoEntry::Create, n, nullptr, {}});
+  UndoEntry e(UndoEntry::Create, n);
+  d->journal.push_back(std::move(e));
   return n;
 }
 
@@ -350,20 +480,13 @@ bool deleteFigure(B_FigNode* node) {
   if (!n) return false;
   Drawing* d = n->dwg;
   // Open the partners' ends first, so no live figure points at a dead one.
-  std::vector<NodeBox*> tree;
-  std::vector<NodeBox*> todo{n};
-  while (!todo.empty()) {
-    NodeBox* t = todo.back();
-    todo.pop_back();
-    if (!t->alive) continue;
-    tree.push_back(t);
-    for (NodeBox* k : t->kids) todo.push_back(k);
-  }
-  for (NodeBox* t : tree)
+  forEachLive(n, [](NodeBox* t) {
     for (size_t i = 0; i < t->fig.ports.size(); ++i)
       if (t->fig.ports[i].partner) disconnect(t, int(i));
-  UndoEntry e{UndoEntry::Delete, n, nullptr, {}};
-  killTree(n, e.killed);
+  });
+  UndoEntry e(UndoEntry::Delete, n);
+  e.killed = std::make_unique<std::vector<NodeBox*>>();
+  killTree(n, e.killed.get());
   reindex(n);
   d->journal.push_back(std::move(e));
   return true;
@@ -373,8 +496,8 @@ std::vector<B_FigNode*> figures(BGB_CZum* zum) {
   std::vector<B_FigNode*> out;
   Drawing* d = drawingOf(zum);
   if (!d) return out;
-  for (auto& n : d->nodes)
-    if (n->alive && (n->link & 1)) out.push_back(n.get());
+  out.reserve(d->tops.size() - d->emptyTops);
+  forEachTop(d, [&](NodeBox* n) { out.push_back(n); });
   return out;
 }
 
@@ -401,7 +524,22 @@ void setFlags(B_FigNode* node, uint32_t flags) {
 void noteChange(B_FigNode* node) {
   NodeBox* n = liveBox(node);
   if (!n) return;
-  n->dwg->journal.push_back({UndoEntry::Change, n, std::make_shared<FigData>(n->fig), {}});
+  rebuildIfPending(n);   // from the data as it was opened
+  UndoEntry e(UndoEntry::Change, n);
+  e.before = std::make_unique<FigData>(n->fig);
+  n->dwg->journal.push_back(std::move(e));
+}
+
+void* engineState(B_FigNode* node) {
+  NodeBox* n = box(node);
+  if (!n) return nullptr;
+  rebuildIfPending(n);
+  return n->fig.engineState.get();
+}
+
+void setUndoDepth(size_t units) {
+  st().undoDepth = units;
+  for (auto& d : st().drawings) trimJournal(d.get());
 }
 
 bool connect(B_FigNode* a, int pa, B_FigNode* b, int pb) {
@@ -415,8 +553,8 @@ bool connect(B_FigNode* a, int pa, B_FigNode* b, int pb) {
   if (p.partner == y->id && p.partnerPort == pb && q.partner == x->id && q.partnerPort == pa) return true;
   if (p.partner) disconnect(x, pa);
   if (q.partner) disconnect(y, pb);
-  noteChange(x);
-  noteChange(y);
+  notePort(x, pa);
+  notePort(y, pb);
   FigPort& p2 = x->fig.ports[size_t(pa)];
   FigPort& q2 = y->fig.ports[size_t(pb)];
   p2.partner = y->id;
@@ -437,12 +575,12 @@ void disconnect(B_FigNode* a, int port) {
     int16_t pp = p.partnerPort;
     if (pp >= 0 && size_t(pp) < y->fig.ports.size() && y->fig.ports[size_t(pp)].partner == x->id &&
         y->fig.ports[size_t(pp)].partnerPort == port) {
-      noteChange(y);
+      notePort(y, pp);
       y->fig.ports[size_t(pp)].partner = 0;
       y->fig.ports[size_t(pp)].partnerPort = -1;
     }
   }
-  noteChange(x);
+  notePort(x, port);
   x->fig.ports[size_t(port)].partner = 0;
   x->fig.ports[size_t(port)].partnerPort = -1;
 }
@@ -456,7 +594,7 @@ bool undoLast() {
   Drawing* d = static_cast<Drawing*>(currentDrawing());
   if (d->units.empty()) return false;
   d->units.pop_back();
-  windTo(d, d->units.empty() ? 0 : d->units.back());
+  windTo(d, d->units.empty() ? d->journalBase : d->units.back());
   return true;
 }
 
@@ -693,22 +831,26 @@ int BFG_CPortJoin::Apply() { return hs::fig::connect(m_a, m_pa, m_b, m_pb) ? 1 :
 
 int burPartition() {
   Drawing* d = static_cast<Drawing*>(hs::fig::currentDrawing());
-  size_t last = d->units.empty() ? 0 : d->units.back();
-  if (d->journal.size() > last) d->units.push_back(d->journal.size());
+  uint64_t last = d->units.empty() ? d->journalBase : d->units.back();
+  if (journalEnd(d) > last) {
+    d->units.push_back(journalEnd(d));
+    trimJournal(d);
+  }
   return 1;
 }
 
 int BFGUR_CMark::Now(int) {
   Drawing* d = static_cast<Drawing*>(hs::fig::currentDrawing());
   m_zum = d;
-  m_pos = d->journal.size();
+  m_pos = journalEnd(d);
   m_serial = d->serial;
   return 1;
 }
 
 int BFGUR_CMark::Wind() {
   Drawing* d = drawingOf(m_zum);
-  if (!d || d->serial != m_serial || m_pos > d->journal.size()) return 0;
+  // A mark older than the journal keeps cannot be wound back to.
+  if (!d || d->serial != m_serial || m_pos > journalEnd(d) || m_pos < d->journalBase) return 0;
   windTo(d, m_pos);
   return 1;
 }
@@ -733,4 +875,26 @@ int bdspTempDel(BDP_HTEMP* handle) {
       return 1;
     }
   return 0;
+}
+
+// ---- undo from the commands, rubber band and highlight ----------------------------------------
+
+int BLI_CNotePilot::Undo() {
+  Drawing* d = drawingOf(m_zum);
+  if (!d || d->units.empty()) return 0;
+  d->units.pop_back();
+  windTo(d, d->units.empty() ? 0 : d->units.back());
+  return 1;
+}
+
+int brubberDraw(int16_t zid, const B_CListForm* list, int, int) {
+  if (!list || !hs::fig::drawingById(zid)) return 0;
+  hs::logEvent({"display", int64_t(list->GetEntryNum()), "rubber band", "", "zid=" + std::to_string(zid)});
+  return 1;
+}
+
+int bdspVivid(B_FigNode* node, uint32_t mode, int) {
+  hs::logEvent({"display", int64_t(mode), mode == 0x10001 ? "highlight" : "highlight off", "",
+                node ? "fig#" + std::to_string(node->id) : ""});
+  return 1;
 }

@@ -234,12 +234,11 @@ std::string drawingJson() {
   }
   o += "]},\"figures\":[";
   bool first = true;
-  for (auto& n : d->nodes) {
-    if (!n->alive || !(n->link & 1)) continue;
+  forEachTop(d, [&](NodeBox* n) {
     if (!first) o += ',';
     first = false;
-    figure(o, n.get());
-  }
+    figure(o, n);
+  });
   o += ']';
   eventList(o, "messages", {"keyed", "msgbox", "statusbar"}, true, true);
   eventList(o, "dialogs", {"dialog"}, false, true);

@@ -8,6 +8,8 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -15,6 +17,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <type_traits>
 #include <unordered_set>
 #include "store.h"
 #include "figstore_internal.h"
@@ -32,17 +36,24 @@ bool s_saveFaultAbandons = false;
 constexpr const char* kTempMark = ".saving-";
 
 // ---- little-endian byte blocks ----
-void putU32(std::vector<uint8_t>& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+template <class T>
+void putLE(std::vector<uint8_t>& b, T v) {
+  uint8_t bytes[sizeof(T)];
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(bytes, &v, sizeof v);
+  } else {
+    std::make_unsigned_t<T> u;
+    std::memcpy(&u, &v, sizeof v);
+    for (size_t i = 0; i < sizeof v; ++i) bytes[i] = uint8_t(u >> (8 * i));
+  }
+  b.insert(b.end(), bytes, bytes + sizeof bytes);
 }
-void putU16(std::vector<uint8_t>& b, uint16_t v) {
-  b.push_back(uint8_t(v));
-  b.push_back(uint8_t(v >> 8));
-}
+void putU32(std::vector<uint8_t>& b, uint32_t v) { putLE(b, v); }
+void putU16(std::vector<uint8_t>& b, uint16_t v) { putLE(b, v); }
 void putF64(std::vector<uint8_t>& b, double d) {
   uint64_t v;
   std::memcpy(&v, &d, 8);
-  for (int i = 0; i < 8; ++i) b.push_back(uint8_t(v >> (8 * i)));
+  putLE(b, v);
 }
 void putPt(std::vector<uint8_t>& b, const tagRPT3& p) {
   putF64(b, p.x);
@@ -100,16 +111,16 @@ struct Reader {
   }
 };
 
-std::vector<uint8_t> encodePoints(const std::vector<tagRPT3>& pts) {
-  std::vector<uint8_t> b;
-  b.reserve(pts.size() * kPointBytes);
+// The encoders fill a buffer the caller keeps, so that a save of many rows does not allocate
+// for each.
+const std::vector<uint8_t>& encodePoints(const std::vector<tagRPT3>& pts, std::vector<uint8_t>& b) {
+  b.clear();
   for (auto& p : pts) putPt(b, p);
   return b;
 }
 
-std::vector<uint8_t> encodePorts(const std::vector<FigPort>& ports) {
-  std::vector<uint8_t> b;
-  b.reserve(ports.size() * kPortBytes);
+const std::vector<uint8_t>& encodePorts(const std::vector<FigPort>& ports, std::vector<uint8_t>& b) {
+  b.clear();
   for (auto& p : ports) {
     putPt(b, p.pos);
     putPt(b, p.dir);
@@ -123,8 +134,8 @@ std::vector<uint8_t> encodePorts(const std::vector<FigPort>& ports) {
   return b;
 }
 
-std::vector<uint8_t> encodeBlocks(const std::map<uint32_t, std::vector<uint8_t>>& m) {
-  std::vector<uint8_t> b;
+const std::vector<uint8_t>& encodeBlocks(const std::map<uint32_t, std::vector<uint8_t>>& m, std::vector<uint8_t>& b) {
+  b.clear();
   for (auto& [kind, bytes] : m) {
     putU32(b, kind);
     putU32(b, uint32_t(bytes.size()));
@@ -192,143 +203,279 @@ bool exec(sqlite3* db, const char* sql, std::string* why) {
   return false;
 }
 
-void bindBlob(sqlite3_stmt* s, int i, const void* p, size_t n) {
-  static const uint8_t none = 0;
-  sqlite3_bind_blob(s, i, n ? p : &none, int(n), SQLITE_TRANSIENT);
-}
-void bindBlob(sqlite3_stmt* s, int i, const std::vector<uint8_t>& v) { bindBlob(s, i, v.data(), v.size()); }
-void bindBlob(sqlite3_stmt* s, int i, const std::string& v) { bindBlob(s, i, v.data(), v.size()); }
+// ---- the tables of the file ----
+// Each table of the file is one list of its columns with their SQL types, in file order. The
+// schema, the INSERT the writer binds and the SELECT the reader checks are all made from it,
+// and both sides name a column by its name (looked up when compiling), never by a position
+// of their own.
+struct Column {
+  std::string_view name, type;
+};
+template <size_t N>
+struct Table {
+  std::string_view name;
+  std::array<Column, N> cols;
+  std::string_view order = {};   // the column the rows are read in, when it matters
+  bool optional = false;         // added later: older files may not have it
+  consteval int at(std::string_view col) const {
+    for (size_t i = 0; i < N; ++i)
+      if (cols[i].name == col) return int(i);
+    throw "no such column";
+  }
+  consteval bool complete() const {
+    for (const Column& c : cols)
+      if (c.name.empty() || c.type.empty()) return false;
+    return true;
+  }
+  std::string names() const {
+    std::string o;
+    for (const Column& c : cols) (o += o.empty() ? "" : ", ") += c.name;
+    return o;
+  }
+  std::string create() const {
+    std::string o = "CREATE TABLE " + std::string(name) + "(";
+    for (size_t i = 0; i < N; ++i) ((o += i ? ", " : "") += cols[i].name) += " ", o += cols[i].type;
+    return o + ");";
+  }
+  std::string insert() const {
+    std::string o = "INSERT INTO " + std::string(name) + "(" + names() + ") VALUES(";
+    for (size_t i = 0; i < N; ++i) o += i ? ",?" : "?";
+    return o + ")";
+  }
+  std::string select() const {
+    std::string o = "SELECT " + names() + " FROM " + std::string(name);
+    if (!order.empty()) o += " ORDER BY " + std::string(order);
+    return o;
+  }
+};
 
-const char* kSchema =
-    "CREATE TABLE format(name TEXT NOT NULL, version INTEGER NOT NULL);"
-    "CREATE TABLE drawing(scale1 REAL, scale2 REAL, scaleDen REAL, nextId INTEGER, curLayer INTEGER);"
-    "CREATE TABLE sheets(ord INTEGER PRIMARY KEY, sheetNo INTEGER, name BLOB, flagA INTEGER,"
-    " flagB INTEGER, own1 REAL, own2 REAL, floorLevel REAL, grp BLOB);"
-    "CREATE TABLE layers(ord INTEGER PRIMARY KEY, number INTEGER, name BLOB, appNo INTEGER,"
-    " state INTEGER, color INTEGER);"
-    "CREATE TABLE figures(ord INTEGER PRIMARY KEY, id INTEGER, parent INTEGER, sheet INTEGER,"
-    " flags INTEGER, kind INTEGER, code BLOB, layer INTEGER, color INTEGER, lineType INTEGER,"
-    " lineWidth INTEGER, text BLOB, points BLOB, ports BLOB, attrs BLOB, alts BLOB);"
-    // Added later: files without these tables open with no links and a plain plan view.
-    "CREATE TABLE links(figure INTEGER, key INTEGER, same INTEGER, zid INTEGER, target INTEGER);"
-    "CREATE TABLE view(kind INTEGER, depth REAL, baseX REAL, baseY REAL, places BLOB);";
+constexpr Table<2> kFormatTable{"format", {{{"name", "TEXT NOT NULL"}, {"version", "INTEGER NOT NULL"}}}};
+constexpr Table<5> kDrawingTable{"drawing",
+                                 {{{"scale1", "REAL"},
+                                   {"scale2", "REAL"},
+                                   {"scaleDen", "REAL"},
+                                   {"nextId", "INTEGER"},
+                                   {"curLayer", "INTEGER"}}}};
+constexpr Table<9> kSheetTable{"sheets",
+                               {{{"ord", "INTEGER PRIMARY KEY"},
+                                 {"sheetNo", "INTEGER"},
+                                 {"name", "BLOB"},
+                                 {"flagA", "INTEGER"},
+                                 {"flagB", "INTEGER"},
+                                 {"own1", "REAL"},
+                                 {"own2", "REAL"},
+                                 {"floorLevel", "REAL"},
+                                 {"grp", "BLOB"}}},
+                               "ord"};
+constexpr Table<6> kLayerTable{"layers",
+                               {{{"ord", "INTEGER PRIMARY KEY"},
+                                 {"number", "INTEGER"},
+                                 {"name", "BLOB"},
+                                 {"appNo", "INTEGER"},
+                                 {"state", "INTEGER"},
+                                 {"color", "INTEGER"}}},
+                               "ord"};
+constexpr Table<16> kFigureTable{"figures",
+                                 {{{"ord", "INTEGER PRIMARY KEY"},
+                                   {"id", "INTEGER"},
+                                   {"parent", "INTEGER"},
+                                   {"sheet", "INTEGER"},
+                                   {"flags", "INTEGER"},
+                                   {"kind", "INTEGER"},
+                                   {"code", "BLOB"},
+                                   {"layer", "INTEGER"},
+                                   {"color", "INTEGER"},
+                                   {"lineType", "INTEGER"},
+                                   {"lineWidth", "INTEGER"},
+                                   {"text", "BLOB"},
+                                   {"points", "BLOB"},
+                                   {"ports", "BLOB"},
+                                   {"attrs", "BLOB"},
+                                   {"alts", "BLOB"}}},
+                                 "ord"};
+// Added later: files without these tables open with no links and a plain plan view.
+constexpr Table<5> kLinkTable{"links",
+                              {{{"figure", "INTEGER"},
+                                {"key", "INTEGER"},
+                                {"same", "INTEGER"},
+                                {"zid", "INTEGER"},
+                                {"target", "INTEGER"}}},
+                              {},
+                              true};
+constexpr Table<5> kViewTable{"view",
+                              {{{"kind", "INTEGER"},
+                                {"depth", "REAL"},
+                                {"baseX", "REAL"},
+                                {"baseY", "REAL"},
+                                {"places", "BLOB"}}},
+                              {},
+                              true};
+static_assert(kFormatTable.complete() && kDrawingTable.complete() && kSheetTable.complete() &&
+              kLayerTable.complete() && kFigureTable.complete() && kLinkTable.complete() && kViewTable.complete());
+
+std::string schema() {
+  return kFormatTable.create() + kDrawingTable.create() + kSheetTable.create() + kLayerTable.create() +
+         kFigureTable.create() + kLinkTable.create() + kViewTable.create();
+}
+
+// One prepared INSERT of a table; columns are bound by their index in the table.
+class Insert {
+ public:
+  template <size_t N>
+  Insert(sqlite3* db, const Table<N>& t, std::string* why) : m_db(db), m_why(why) {
+    if (sqlite3_prepare_v2(db, t.insert().c_str(), -1, &m_st.s, nullptr) != SQLITE_OK) *why = sqlite3_errmsg(db);
+  }
+  bool ok() const { return m_st.s != nullptr; }
+  void i64(int col, int64_t v) { sqlite3_bind_int64(m_st.s, col + 1, v); }
+  void f64(int col, double v) { sqlite3_bind_double(m_st.s, col + 1, v); }
+  void text(int col, const char* v) { sqlite3_bind_text(m_st.s, col + 1, v, -1, SQLITE_STATIC); }
+  // The bytes must stay as they are until the row is written.
+  void blob(int col, const void* p, size_t n) {
+    static const uint8_t none = 0;
+    sqlite3_bind_blob(m_st.s, col + 1, n ? p : &none, int(n), SQLITE_STATIC);
+  }
+  void blob(int col, const std::vector<uint8_t>& v) { blob(col, v.data(), v.size()); }
+  void blob(int col, const std::string& v) { blob(col, v.data(), v.size()); }
+  bool row() {
+    if (sqlite3_step(m_st.s) != SQLITE_DONE) return *m_why = sqlite3_errmsg(m_db), false;
+    sqlite3_reset(m_st.s);
+    return true;
+  }
+
+ private:
+  sqlite3* m_db;
+  std::string* m_why;
+  Stmt m_st;
+};
 
 bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
-  if (!exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;", why)) return false;
-  if (!exec(db, kSchema, why)) return false;
+  // No rollback journal: the file is a fresh temporary one that is thrown away on failure.
+  // Large drawings are written in large pages: fewer pages to write and to read again.
+  const char* pages = d->owned.size() > 20000 ? "PRAGMA page_size=65536;" : "";
+  if (!exec(db, pages, why) ||
+      !exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536; BEGIN;", why))
+    return false;
+  if (!exec(db, schema().c_str(), why)) return false;
   {
-    Stmt st;
-    sqlite3_prepare_v2(db, "INSERT INTO format VALUES(?,?)", -1, &st.s, nullptr);
-    sqlite3_bind_text(st.s, 1, kFormatName, -1, SQLITE_STATIC);
-    sqlite3_bind_int(st.s, 2, kFormatVersion);
-    if (sqlite3_step(st.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
+    constexpr auto& T = kFormatTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
+    in.text(T.at("name"), kFormatName);
+    in.i64(T.at("version"), kFormatVersion);
+    if (!in.row()) return false;
   }
   {
-    Stmt st;
-    sqlite3_prepare_v2(db, "INSERT INTO drawing VALUES(?,?,?,?,?)", -1, &st.s, nullptr);
-    sqlite3_bind_double(st.s, 1, d->scale1);
-    sqlite3_bind_double(st.s, 2, d->scale2);
-    sqlite3_bind_double(st.s, 3, d->scaleDen);
-    sqlite3_bind_int64(st.s, 4, d->nextId);
-    sqlite3_bind_int64(st.s, 5, d->curLayer);
-    if (sqlite3_step(st.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
+    constexpr auto& T = kDrawingTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
+    in.f64(T.at("scale1"), d->scale1);
+    in.f64(T.at("scale2"), d->scale2);
+    in.f64(T.at("scaleDen"), d->scaleDen);
+    in.i64(T.at("nextId"), d->nextId);
+    in.i64(T.at("curLayer"), d->curLayer);
+    if (!in.row()) return false;
   }
   std::unordered_map<const BGB_CSheet*, int> sheetOrd;
   {
-    Stmt st;
-    sqlite3_prepare_v2(db, "INSERT INTO sheets VALUES(?,?,?,?,?,?,?,?,?)", -1, &st.s, nullptr);
+    constexpr auto& T = kSheetTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
     int ord = 0;
     for (BGB_CSheet* s = d->firstSheet; s; s = s->next, ++ord) {
       sheetOrd[s] = ord;
-      sqlite3_bind_int(st.s, 1, ord);
-      sqlite3_bind_int(st.s, 2, s->sheetNo);
-      bindBlob(st.s, 3, s->name);
-      sqlite3_bind_int(st.s, 4, s->flagA);
-      sqlite3_bind_int(st.s, 5, s->flagB);
-      sqlite3_bind_double(st.s, 6, s->own1);
-      sqlite3_bind_double(st.s, 7, s->own2);
-      sqlite3_bind_double(st.s, 8, s->floorLevel);
       std::vector<uint8_t> grp;
       for (uint32_t w : s->grpId.w) putU32(grp, w);
-      bindBlob(st.s, 9, grp);
-      if (sqlite3_step(st.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
-      sqlite3_reset(st.s);
+      in.i64(T.at("ord"), ord);
+      in.i64(T.at("sheetNo"), s->sheetNo);
+      in.blob(T.at("name"), s->name);
+      in.i64(T.at("flagA"), s->flagA);
+      in.i64(T.at("flagB"), s->flagB);
+      in.f64(T.at("own1"), s->own1);
+      in.f64(T.at("own2"), s->own2);
+      in.f64(T.at("floorLevel"), s->floorLevel);
+      in.blob(T.at("grp"), grp);
+      if (!in.row()) return false;
     }
   }
   {
-    Stmt st;
-    sqlite3_prepare_v2(db, "INSERT INTO layers VALUES(?,?,?,?,?,?)", -1, &st.s, nullptr);
+    constexpr auto& T = kLayerTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
     int ord = 0;
     for (auto& l : d->layerTable) {
-      sqlite3_bind_int(st.s, 1, ord++);
-      sqlite3_bind_int(st.s, 2, l.number);
-      bindBlob(st.s, 3, l.name);
-      sqlite3_bind_int(st.s, 4, l.appNo);
-      sqlite3_bind_int(st.s, 5, l.state);
-      sqlite3_bind_int64(st.s, 6, l.color);
-      if (sqlite3_step(st.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
-      sqlite3_reset(st.s);
+      in.i64(T.at("ord"), ord++);
+      in.i64(T.at("number"), l.number);
+      in.blob(T.at("name"), l.name);
+      in.i64(T.at("appNo"), l.appNo);
+      in.i64(T.at("state"), l.state);
+      in.i64(T.at("color"), l.color);
+      if (!in.row()) return false;
     }
   }
-  Stmt st;
-  sqlite3_prepare_v2(db, "INSERT INTO figures VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &st.s, nullptr);
-  int ord = 0;
-  for (auto& up : d->nodes) {
-    NodeBox* n = up.get();
-    if (!n->alive) continue;
-    if (s_saveFault >= 0 && ord >= s_saveFault) {
-      if (s_saveFaultAbandons) ::_exit(70);
-      return *why = "interrupted", false;
-    }
-    NodeBox* parent = (n->link & 1) ? nullptr : static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(n->link));
-    BGB_CSheet* sheet = sheetOf(n);
-    const FigData& f = n->fig;
-    sqlite3_bind_int(st.s, 1, ord++);
-    sqlite3_bind_int64(st.s, 2, n->id);
-    sqlite3_bind_int64(st.s, 3, parent ? parent->id : 0);
-    sqlite3_bind_int(st.s, 4, sheet && sheetOrd.count(sheet) ? sheetOrd[sheet] : 0);
-    sqlite3_bind_int64(st.s, 5, n->flags);
-    sqlite3_bind_int64(st.s, 6, n->kind);
-    bindBlob(st.s, 7, f.code);
-    sqlite3_bind_int(st.s, 8, f.layer);
-    sqlite3_bind_int64(st.s, 9, f.color);
-    sqlite3_bind_int(st.s, 10, f.lineType);
-    sqlite3_bind_int(st.s, 11, f.lineWidth);
-    bindBlob(st.s, 12, f.text);
-    bindBlob(st.s, 13, encodePoints(f.points));
-    bindBlob(st.s, 14, encodePorts(f.ports));
-    bindBlob(st.s, 15, encodeBlocks(f.attrs));
-    bindBlob(st.s, 16, encodeBlocks(f.altAttrs));
-    if (sqlite3_step(st.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
-    sqlite3_reset(st.s);
-  }
+  std::vector<NodeBox*> order;   // parents before children, top-level figures in creation order
+  order.reserve(d->owned.size());
+  forEachTop(d, [&](NodeBox* top) { forEachLive(top, [&](NodeBox* n) { order.push_back(n); }); });
   {
-    Stmt ls;
-    sqlite3_prepare_v2(db, "INSERT INTO links VALUES(?,?,?,?,?)", -1, &ls.s, nullptr);
-    for (auto& up : d->nodes) {
-      if (!up->alive) continue;
-      for (auto& [key, link] : up->fig.links) {
-        sqlite3_bind_int64(ls.s, 1, up->id);
-        sqlite3_bind_int64(ls.s, 2, key);
-        sqlite3_bind_int(ls.s, 3, link.zid == d->zid ? 1 : 0);
-        sqlite3_bind_int(ls.s, 4, link.zid);
-        sqlite3_bind_int64(ls.s, 5, link.id);
-        if (sqlite3_step(ls.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
-        sqlite3_reset(ls.s);
+    constexpr auto& T = kFigureTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
+    std::vector<uint8_t> points, ports, attrs, alts;
+    int ord = 0;
+    for (NodeBox* n : order) {
+      if (s_saveFault >= 0 && ord >= s_saveFault) {
+        if (s_saveFaultAbandons) ::_exit(70);
+        return *why = "interrupted", false;
       }
+      NodeBox* parent = (n->link & 1) ? nullptr : static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(n->link));
+      BGB_CSheet* sheet = sheetOf(n);
+      auto so = sheet ? sheetOrd.find(sheet) : sheetOrd.end();
+      const FigData& f = n->fig;
+      in.i64(T.at("ord"), ord++);
+      in.i64(T.at("id"), n->id);
+      in.i64(T.at("parent"), parent ? parent->id : 0);
+      in.i64(T.at("sheet"), so != sheetOrd.end() ? so->second : 0);
+      in.i64(T.at("flags"), n->flags);
+      in.i64(T.at("kind"), n->kind);
+      in.blob(T.at("code"), f.code);
+      in.i64(T.at("layer"), f.layer);
+      in.i64(T.at("color"), f.color);
+      in.i64(T.at("lineType"), f.lineType);
+      in.i64(T.at("lineWidth"), f.lineWidth);
+      in.blob(T.at("text"), f.text);
+      in.blob(T.at("points"), encodePoints(f.points, points));
+      in.blob(T.at("ports"), encodePorts(f.ports, ports));
+      in.blob(T.at("attrs"), encodeBlocks(f.attrs, attrs));
+      in.blob(T.at("alts"), encodeBlocks(f.altAttrs, alts));
+      if (!in.row()) return false;
     }
   }
   {
-    Stmt vs;
-    sqlite3_prepare_v2(db, "INSERT INTO view VALUES(?,?,?,?,?)", -1, &vs.s, nullptr);
-    sqlite3_bind_int(vs.s, 1, d->side.GetKindOfPlan());
-    sqlite3_bind_double(vs.s, 2, d->side.GetDepth());
-    sqlite3_bind_double(vs.s, 3, d->baseX);
-    sqlite3_bind_double(vs.s, 4, d->baseY);
+    constexpr auto& T = kLinkTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
+    for (NodeBox* n : order)
+      for (auto& [key, link] : n->fig.links) {
+        in.i64(T.at("figure"), n->id);
+        in.i64(T.at("key"), key);
+        in.i64(T.at("same"), link.zid == d->zid ? 1 : 0);
+        in.i64(T.at("zid"), link.zid);
+        in.i64(T.at("target"), link.id);
+        if (!in.row()) return false;
+      }
+  }
+  {
+    constexpr auto& T = kViewTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
     std::vector<tagRPT3> places;
     for (BGB_CSheet* sh = d->firstSheet; sh; sh = sh->next) places.push_back(sh->place);
-    bindBlob(vs.s, 5, encodePoints(places));
-    if (sqlite3_step(vs.s) != SQLITE_DONE) return *why = sqlite3_errmsg(db), false;
+    std::vector<uint8_t> bytes;
+    in.i64(T.at("kind"), d->side.GetKindOfPlan());
+    in.f64(T.at("depth"), d->side.GetDepth());
+    in.f64(T.at("baseX"), d->baseX);
+    in.f64(T.at("baseY"), d->baseY);
+    in.blob(T.at("places"), encodePoints(places, bytes));
+    if (!in.row()) return false;
   }
   return exec(db, "COMMIT;", why);
 }
@@ -434,16 +581,18 @@ bool hasTable(sqlite3* db, const char* name) {
 bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& sheetList, std::string* why) {
   constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
   if (hasTable(db, "view")) {
+    constexpr auto& T = kViewTable;
     Stmt st;
-    if (!prepare(db, "SELECT kind, depth, baseX, baseY, places FROM view", st, why)) return false;
+    if (!prepare(db, T.select().c_str(), st, why)) return false;
     if (nextRow(db, st, why)) {
       int64_t kind;
       double depth;
       const uint8_t* p;
       size_t n;
       std::vector<tagRPT3> places;
-      if (!intOf(st.s, 0, I32_MIN, I32_MAX, kind) || !realOf(st.s, 1, depth) || !realOf(st.s, 2, d->baseX) ||
-          !realOf(st.s, 3, d->baseY) || !blobOf(st.s, 4, p, n) || !decodePoints(p, n, places) ||
+      if (!intOf(st.s, T.at("kind"), I32_MIN, I32_MAX, kind) || !realOf(st.s, T.at("depth"), depth) ||
+          !realOf(st.s, T.at("baseX"), d->baseX) || !realOf(st.s, T.at("baseY"), d->baseY) ||
+          !blobOf(st.s, T.at("places"), p, n) || !decodePoints(p, n, places) ||
           places.size() > sheetList.size() || !pointsOk(places) || !coordinateOk(d->baseX) ||
           !coordinateOk(d->baseY) || !finite({depth}))
         return *why = "damaged (view row)", false;
@@ -454,13 +603,14 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
     if (!why->empty()) return false;
   }
   if (hasTable(db, "links")) {
+    constexpr auto& T = kLinkTable;
     Stmt st;
-    if (!prepare(db, "SELECT figure, key, same, zid, target FROM links", st, why)) return false;
+    if (!prepare(db, T.select().c_str(), st, why)) return false;
     while (nextRow(db, st, why)) {
       int64_t fig, key, same, zid, target;
-      if (!intOf(st.s, 0, 1, 0x7FFFFFF, fig) || !d->byId.count(uint32_t(fig)) || !intOf(st.s, 1, 0, U32_MAX, key) ||
-          !intOf(st.s, 2, 0, 1, same) || !intOf(st.s, 3, INT16_MIN, INT16_MAX, zid) ||
-          !intOf(st.s, 4, 0, 0x7FFFFFF, target))
+      if (!intOf(st.s, T.at("figure"), 1, 0x7FFFFFF, fig) || !d->byId.count(uint32_t(fig)) ||
+          !intOf(st.s, T.at("key"), 0, U32_MAX, key) || !intOf(st.s, T.at("same"), 0, 1, same) ||
+          !intOf(st.s, T.at("zid"), INT16_MIN, INT16_MAX, zid) || !intOf(st.s, T.at("target"), 0, 0x7FFFFFF, target))
         return *why = "damaged (link row)", false;
       FigLink l{same ? d->zid : int16_t(zid), uint32_t(target)};
       d->byId[uint32_t(fig)]->fig.links[uint32_t(key)] = l;
@@ -470,7 +620,7 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
   return true;
 }
 
-std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
+std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, uint64_t fileBytes, std::string* why) {
   constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
   {
     Stmt st;
@@ -481,45 +631,50 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
       return *why = std::string("damaged (") + (r ? reinterpret_cast<const char*>(r) : "?") + ")", nullptr;
   }
   {
+    constexpr auto& T = kFormatTable;
     Stmt st;
-    if (sqlite3_prepare_v2(db, "SELECT name, version FROM format", -1, &st.s, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, T.select().c_str(), -1, &st.s, nullptr) != SQLITE_OK)
       return *why = "not a drawing file (no format table)", nullptr;
     if (!nextRow(db, st, why)) return *why = why->empty() ? "not a drawing file (empty format table)" : *why, nullptr;
-    const unsigned char* name = sqlite3_column_text(st.s, 0);
+    const unsigned char* name = sqlite3_column_text(st.s, T.at("name"));
     if (!name || std::strcmp(reinterpret_cast<const char*>(name), kFormatName) != 0)
       return *why = "not a drawing file", nullptr;
-    if (sqlite3_column_type(st.s, 1) != SQLITE_INTEGER || sqlite3_column_int(st.s, 1) != kFormatVersion)
+    if (sqlite3_column_type(st.s, T.at("version")) != SQLITE_INTEGER ||
+        sqlite3_column_int(st.s, T.at("version")) != kFormatVersion)
       return *why = "unsupported drawing file version", nullptr;
   }
   auto d = makeDrawing(zid, false);
   int64_t nextId = 1;
   {
+    constexpr auto& T = kDrawingTable;
     Stmt st;
-    if (!prepare(db, "SELECT scale1, scale2, scaleDen, nextId, curLayer FROM drawing", st, why)) return nullptr;
+    if (!prepare(db, T.select().c_str(), st, why)) return nullptr;
     if (!nextRow(db, st, why)) return *why = why->empty() ? "damaged (no drawing row)" : *why, nullptr;
     int64_t cur = 0;
-    if (!realOf(st.s, 0, d->scale1) || !realOf(st.s, 1, d->scale2) || !realOf(st.s, 2, d->scaleDen) ||
-        !intOf(st.s, 3, 1, 0x8000000, nextId) || !intOf(st.s, 4, I32_MIN, I32_MAX, cur) ||
+    if (!realOf(st.s, T.at("scale1"), d->scale1) || !realOf(st.s, T.at("scale2"), d->scale2) ||
+        !realOf(st.s, T.at("scaleDen"), d->scaleDen) || !intOf(st.s, T.at("nextId"), 1, 0x8000000, nextId) ||
+        !intOf(st.s, T.at("curLayer"), I32_MIN, I32_MAX, cur) ||
         !finite({d->scale1, d->scale2, d->scaleDen}))
       return *why = "damaged (drawing row)", nullptr;
     d->curLayer = int32_t(cur);
   }
   std::vector<BGB_CSheet*> sheetList;
   {
+    constexpr auto& T = kSheetTable;
     Stmt st;
-    if (!prepare(db, "SELECT ord, sheetNo, name, flagA, flagB, own1, own2, floorLevel, grp FROM sheets ORDER BY ord",
-                 st, why))
-      return nullptr;
+    if (!prepare(db, T.select().c_str(), st, why)) return nullptr;
     while (nextRow(db, st, why)) {
       int64_t ord, no, a, b;
       std::string name;
       const uint8_t* grp;
       size_t grpLen;
       BGB_CSheet probe;
-      if (!intOf(st.s, 0, int64_t(sheetList.size()), int64_t(sheetList.size()), ord) ||
-          !intOf(st.s, 1, INT16_MIN, INT16_MAX, no) || !stringOf(st.s, 2, name) || !intOf(st.s, 3, 0, 1, a) ||
-          !intOf(st.s, 4, 0, 1, b) || !realOf(st.s, 5, probe.own1) || !realOf(st.s, 6, probe.own2) ||
-          !realOf(st.s, 7, probe.floorLevel) || !blobOf(st.s, 8, grp, grpLen) || grpLen != 16 ||
+      if (!intOf(st.s, T.at("ord"), int64_t(sheetList.size()), int64_t(sheetList.size()), ord) ||
+          !intOf(st.s, T.at("sheetNo"), INT16_MIN, INT16_MAX, no) || !stringOf(st.s, T.at("name"), name) ||
+          !intOf(st.s, T.at("flagA"), 0, 1, a) || !intOf(st.s, T.at("flagB"), 0, 1, b) ||
+          !realOf(st.s, T.at("own1"), probe.own1) || !realOf(st.s, T.at("own2"), probe.own2) ||
+          !realOf(st.s, T.at("floorLevel"), probe.floorLevel) || !blobOf(st.s, T.at("grp"), grp, grpLen) ||
+          grpLen != 16 ||
           !finite({probe.own1, probe.own2}) || !coordinateOk(probe.floorLevel))
         return *why = "damaged (sheet row " + std::to_string(sheetList.size()) + ")", nullptr;
       BGB_CSheet* s = addSheetTo(d.get(), name);
@@ -537,14 +692,15 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
     if (sheetList.empty()) return *why = "damaged (no sheet)", nullptr;
   }
   {
+    constexpr auto& T = kLayerTable;
     Stmt st;
-    if (!prepare(db, "SELECT number, name, appNo, state, color FROM layers ORDER BY ord", st, why)) return nullptr;
+    if (!prepare(db, T.select().c_str(), st, why)) return nullptr;
     while (nextRow(db, st, why)) {
       Layer l;
       int64_t num, app, state, color;
-      if (!intOf(st.s, 0, I32_MIN, I32_MAX, num) || !stringOf(st.s, 1, l.name) ||
-          !intOf(st.s, 2, I32_MIN, I32_MAX, app) || !intOf(st.s, 3, I32_MIN, I32_MAX, state) ||
-          !intOf(st.s, 4, 0, U32_MAX, color))
+      if (!intOf(st.s, T.at("number"), I32_MIN, I32_MAX, num) || !stringOf(st.s, T.at("name"), l.name) ||
+          !intOf(st.s, T.at("appNo"), I32_MIN, I32_MAX, app) || !intOf(st.s, T.at("state"), I32_MIN, I32_MAX, state) ||
+          !intOf(st.s, T.at("color"), 0, U32_MAX, color))
         return *why = "damaged (layer row)", nullptr;
       l.number = int32_t(num);
       l.appNo = int32_t(app);
@@ -557,12 +713,20 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
     }
     if (!why->empty()) return nullptr;
   }
+  constexpr auto& T = kFigureTable;
   Stmt st;
-  if (!prepare(db,
-               "SELECT id, parent, sheet, flags, kind, code, layer, color, lineType, lineWidth, text, points,"
-               " ports, attrs, alts FROM figures ORDER BY ord",
-               st, why))
-    return nullptr;
+  if (!prepare(db, T.select().c_str(), st, why)) return nullptr;
+  {
+    // Room for the figures at once: the highest row number tells how many there are, and a
+    // damaged file cannot make it more than its size could hold (a row takes 24 bytes at least).
+    Stmt count;
+    if (!prepare(db, "SELECT max(ord) FROM figures", count, why)) return nullptr;
+    if (nextRow(db, count, why) && sqlite3_column_type(count.s, 0) == SQLITE_INTEGER) {
+      int64_t top = sqlite3_column_int64(count.s, 0);
+      if (top >= 0) reserveNodes(d.get(), size_t(std::min<uint64_t>(uint64_t(top) + 1, fileBytes / 24)));
+    }
+    if (!why->empty()) return nullptr;
+  }
   size_t row = 0;
   while (nextRow(db, st, why)) {
     int64_t id, parent, sheet, flags, kind, layer, color, lineType, lineWidth;
@@ -573,24 +737,27 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, std::string* why) {
       *why = "damaged (figure row " + std::to_string(row) + ": " + what + ")";
       return nullptr;
     };
-    if (!intOf(st.s, 0, 1, 0x7FFFFFF, id) || d->byId.count(uint32_t(id))) return bad("id");
-    if (!intOf(st.s, 1, 0, 0x7FFFFFF, parent) || (parent && !d->byId.count(uint32_t(parent)))) return bad("parent");
+    if (!intOf(st.s, T.at("id"), 1, 0x7FFFFFF, id) || d->byId.count(uint32_t(id))) return bad("id");
+    if (!intOf(st.s, T.at("parent"), 0, 0x7FFFFFF, parent) || (parent && !d->byId.count(uint32_t(parent))))
+      return bad("parent");
     if (parent && d->byId[uint32_t(parent)]->depth >= kMaxFigureDepth) return bad("figures nested too deep");
-    if (!intOf(st.s, 2, 0, int64_t(sheetList.size()) - 1, sheet)) return bad("sheet");
-    if (!intOf(st.s, 3, 0, U32_MAX, flags) || !intOf(st.s, 4, 0, U32_MAX, kind)) return bad("kind");
-    if (!stringOf(st.s, 5, f.code) || !stringOf(st.s, 10, f.text)) return bad("text");
-    if (!intOf(st.s, 6, I32_MIN, I32_MAX, layer) || !intOf(st.s, 7, 0, U32_MAX, color) ||
-        !intOf(st.s, 8, I32_MIN, I32_MAX, lineType) || !intOf(st.s, 9, I32_MIN, I32_MAX, lineWidth))
+    if (!intOf(st.s, T.at("sheet"), 0, int64_t(sheetList.size()) - 1, sheet)) return bad("sheet");
+    if (!intOf(st.s, T.at("flags"), 0, U32_MAX, flags) || !intOf(st.s, T.at("kind"), 0, U32_MAX, kind))
+      return bad("kind");
+    if (!stringOf(st.s, T.at("code"), f.code) || !stringOf(st.s, T.at("text"), f.text)) return bad("text");
+    if (!intOf(st.s, T.at("layer"), I32_MIN, I32_MAX, layer) || !intOf(st.s, T.at("color"), 0, U32_MAX, color) ||
+        !intOf(st.s, T.at("lineType"), I32_MIN, I32_MAX, lineType) ||
+        !intOf(st.s, T.at("lineWidth"), I32_MIN, I32_MAX, lineWidth))
       return bad("attribute");
-    if (!blobOf(st.s, 11, p, n) || !decodePoints(p, n, f.points)) return bad("points");
+    if (!blobOf(st.s, T.at("points"), p, n) || !decodePoints(p, n, f.points)) return bad("points");
     if (!pointsOk(f.points)) return bad("coordinates out of range");
-    if (!blobOf(st.s, 12, p, n) || !decodePorts(p, n, f.ports)) return bad("ports");
+    if (!blobOf(st.s, T.at("ports"), p, n) || !decodePorts(p, n, f.ports)) return bad("ports");
     for (const FigPort& port : f.ports)
       if (!pointOk(port.pos) || !finite({port.dir.x, port.dir.y, port.dir.z}) ||
           !finite({port.size[0], port.size[1], port.size[2], port.size[3]}))
         return bad("port out of range");
-    if (!blobOf(st.s, 13, p, n) || !decodeBlocks(p, n, f.attrs)) return bad("attribute groups");
-    if (!blobOf(st.s, 14, p, n) || !decodeBlocks(p, n, f.altAttrs)) return bad("alternate attributes");
+    if (!blobOf(st.s, T.at("attrs"), p, n) || !decodeBlocks(p, n, f.attrs)) return bad("attribute groups");
+    if (!blobOf(st.s, T.at("alts"), p, n) || !decodeBlocks(p, n, f.altAttrs)) return bad("alternate attributes");
     if (id >= nextId) return bad("id beyond the next number");
     f.layer = int32_t(layer);
     f.color = uint32_t(color);
@@ -691,7 +858,7 @@ bool saveDrawing(const std::string& path, std::string* error) {
   bool ok;
   {
     Db db;
-    ok = sqlite3_open_v2(tmp.c_str(), &db.h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    ok = sqlite3_open_v2(tmp.c_str(), &db.h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
     if (!ok) why = db.h ? sqlite3_errmsg(db.h) : "cannot open the temporary file";
     else ok = writeAll(db.h, d, &why);
     if (db.h && sqlite3_close(db.h) != SQLITE_OK && ok) ok = false, why = "cannot close the file";
@@ -714,17 +881,18 @@ bool openDrawing(const std::string& path, std::string* error) {
   };
   if (!checkHeader(path, &why)) return fail();
   Db db;
-  if (sqlite3_open_v2(path.c_str(), &db.h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(path.c_str(), &db.h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
     why = db.h ? sqlite3_errmsg(db.h) : "cannot be read";
     return fail();
   }
   int16_t zid = currentDrawing()->zid;
-  auto d = readAll(db.h, zid, &why);
+  std::error_code ec;
+  const uint64_t bytes = std::filesystem::file_size(path, ec);
+  auto d = readAll(db.h, zid, ec ? 0 : bytes, &why);
   if (!d) return fail();
   Drawing* raw = d.get();
   installCurrent(std::move(d));
-  for (auto& n : raw->nodes)
-    if (n->link & 1) reindex(n.get());
+  forEachTop(raw, [](NodeBox* n) { reindex(n); });
   afterOpen(raw);
   return true;
 }

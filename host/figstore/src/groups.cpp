@@ -49,6 +49,7 @@ void unlink(NodeBox* n) {
     auto& k = p->kids;
     k.erase(std::remove(k.begin(), k.end(), n), k.end());
     n->link = reinterpret_cast<uintptr_t>(sheetOf(p)) | 1u;
+    becameTop(n);
     reindex(p);
   } else if (n->indexed) {
     n->dwg->grid.remove(n);
@@ -59,6 +60,7 @@ bool attach(NodeBox* owner, NodeBox* n) {
   if (!owner || !n || owner == n || owner->dwg != n->dwg || isBelow(owner, n)) return false;
   if (owner->depth + 1 + subtreeHeight(n) > hs::fig::kMaxFigureDepth) return false;
   unlink(n);
+  leftTop(n);
   if (n->indexed) n->dwg->grid.remove(n);
   n->link = reinterpret_cast<uintptr_t>(static_cast<B_FigNode*>(owner));
   owner->kids.push_back(n);
@@ -201,11 +203,13 @@ int bobjDeleteHangingNodes(BGB_CZum* zum) {
   for (bool again = true; again;) {
     again = false;
     std::vector<NodeBox*> hanging;
-    for (auto& n : d->nodes) {
-      if (!n->alive || !(n->flags & FIG_NODE_NODATA) || (n->kind & 0xFFFF) != FIG_KIND_GROUP) continue;
-      if (std::none_of(n->kids.begin(), n->kids.end(), [](const NodeBox* k) { return k->alive; }))
-        hanging.push_back(n.get());
-    }
+    forEachTop(d, [&](NodeBox* top) {
+      forEachLive(top, [&](NodeBox* n) {
+        if (!(n->flags & FIG_NODE_NODATA) || (n->kind & 0xFFFF) != FIG_KIND_GROUP) return;
+        if (std::none_of(n->kids.begin(), n->kids.end(), [](const NodeBox* k) { return k->alive; }))
+          hanging.push_back(n);
+      });
+    });
     for (NodeBox* n : hanging)
       if (hs::fig::deleteFigure(n)) {
         ++deleted;

@@ -211,7 +211,7 @@ void transformTree(B_FigNode* node, const tagRMATX& m) {
 }
 
 int transformFigure(B_FigNode* node, uint32_t, void*) {
-  if (!node || !bfigIsAlive(node) || hs::fig::data(node)->engineState) return FIG_MSG_REFUSED;
+  if (!node || !bfigIsAlive(node) || hs::fig::engineState(node)) return FIG_MSG_REFUSED;
   transformTree(node, lmtransGet());
   return 0;
 }

@@ -3,6 +3,12 @@
 
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "store.h"
+
+using hs::fig::detail::Drawing;
+using hs::fig::detail::drawingOf;
+using hs::fig::detail::NodeBox;
+using hs::fig::detail::TopSlot;
 
 namespace {
 
@@ -80,18 +86,34 @@ B_FigNode* BFG_CWalkNode::Next() {
 }
 
 B_FigNode* bfigNodeFirst(BGB_CZum* zum) {
-  std::vector<B_FigNode*> all = hs::fig::figures(zum);
-  return all.empty() ? nullptr : all.front();
+  Drawing* d = drawingOf(zum);
+  if (!d) return nullptr;
+  for (const TopSlot& t : d->tops)
+    if (t.node) return t.node;
+  return nullptr;
 }
 
-BFG_CWalkTop::BFG_CWalkTop(BGB_CZum* zum) : m_order(hs::fig::figures(zum)) {
-  cur = m_order.empty() ? nullptr : m_order.front();
+// The walk goes by creation number: the figures made before it started, in order, skipping
+// those that are dead when it reaches them.
+BFG_CWalkTop::BFG_CWalkTop(BGB_CZum* zum) : m_zum(zum) {
+  Drawing* d = drawingOf(zum);
+  m_end = d ? d->nextSeq : 0;
+  cur = bfigNodeFirst(zum);
+  m_seq = cur ? static_cast<NodeBox*>(cur)->seq : m_end;
 }
 
 B_FigNode* BFG_CWalkTop::Next() {
-  while (++index < static_cast<int>(m_order.size())) {
-    B_FigNode* n = m_order[static_cast<size_t>(index)];
-    if (bfigIsAlive(n)) return cur = n;
-  }
-  return cur = nullptr;
+  Drawing* d = drawingOf(m_zum);
+  cur = nullptr;
+  if (!d) return nullptr;
+  auto it = std::upper_bound(d->tops.begin(), d->tops.end(), m_seq,
+                             [](uint64_t s, const TopSlot& t) { return s < t.seq; });
+  for (; it != d->tops.end() && it->seq < m_end; ++it)
+    if (it->node) {
+      ++index;
+      m_seq = it->seq;
+      return cur = it->node;
+    }
+  m_seq = m_end;
+  return nullptr;
 }

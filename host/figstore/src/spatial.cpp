@@ -69,13 +69,23 @@ Grid::Slot& Grid::slot(uint64_t k) {
   }
 }
 
-void Grid::grow() {
-  auto old = std::move(m_slots);
-  size_t live = 0;
-  for (const Slot& o : old)
-    if (o.count != kFree && o.count) ++live;
+// A table at most half full is rebuilt at most three eighths full (a cell is a cache line, so
+// it is not made roomier than that), without the emptied cells.
+size_t Grid::roomFor(size_t cells) {
   size_t size = 1024;
-  while ((live + 1) * 4 > size) size *= 2;
+  while ((cells + 1) * 8 > size * 3) size *= 2;
+  return size;
+}
+
+void Grid::grow() {
+  size_t live = 0;
+  for (const Slot& o : m_slots)
+    if (o.count != kFree && o.count) ++live;
+  rehash(roomFor(live));
+}
+
+void Grid::rehash(size_t size) {
+  auto old = std::move(m_slots);
   m_slots.assign(size, Slot{0, kNone, kFree, {}});
   m_used = 0;
   size_t mask = size - 1;
@@ -171,6 +181,14 @@ void Grid::remove(NodeBox* n) {
   last->allPos = n->allPos;
   m_all.pop_back();
   n->indexed = false;
+}
+
+void Grid::reserve(size_t figures) {
+  m_all.reserve(figures);
+  m_pool.reserve(figures / 4);
+  // Figures mostly meet one or two cells, and neighbours share some.
+  size_t size = roomFor(figures + figures / 2);
+  if (size > m_slots.size()) rehash(size);
 }
 
 void Grid::clear() {

@@ -1,6 +1,7 @@
 // Private layout of the drawing database, shared by its source files.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <new>
 #include <string>
@@ -33,14 +34,17 @@ struct Extent {
   }
 };
 
-// A node and everything kept with it. Boxes never move and are freed only with their drawing,
-// so a handle to a deleted figure stays safe to ask.
+// A node and everything kept with it. A box lives while its figure is alive or while the undo
+// journal can still bring it back; then it is freed (see freeTree). Freed boxes are held back a
+// while before their memory is given back, so that a handle to a figure that is gone is not
+// soon taken by a new figure and stays safe to ask.
 struct NodeBox : B_FigNode {
   FigData fig;
-  std::vector<NodeBox*> kids;   // in creation order, dead ones included
+  std::vector<NodeBox*> kids;   // in creation order; dead ones only while the journal keeps them
   uint64_t seq = 0;
   int depth = 0;                // 0 for a top-level figure, at most kMaxFigureDepth
   bool alive = true;
+  bool rebuildPending = false;  // opened from a file: the part engine's state is built when first asked
   Drawing* dwg = nullptr;
   // spatial index
   Extent ext;
@@ -87,6 +91,7 @@ class Grid {
   void insert(NodeBox* n);
   void remove(NodeBox* n);
   void clear();
+  void reserve(size_t figures);   // room for about this many figures of a cell or two each
   std::vector<B_FigNode*> query(double x0, double y0, double x1, double y1) const;
   size_t size() const { return m_all.size(); }
 
@@ -111,7 +116,9 @@ class Grid {
   }
   const Slot* find(uint64_t k) const;
   Slot& slot(uint64_t k);
+  static size_t roomFor(size_t cells);
   void grow();
+  void rehash(size_t size);
   uint32_t newEntry(NodeBox* n, uint32_t next);
   std::vector<Slot, BigPageAllocator<Slot>> m_slots;   // power-of-two size
   size_t m_used = 0;
@@ -121,27 +128,69 @@ class Grid {
   std::vector<NodeBox*> m_all;   // for queries wider than the grid is worth
 };
 
-// One undo record: what to restore when a mark is wound back.
+// One undo record: what to restore when a mark is wound back. A connection change keeps the
+// port it changed and that port's partner before; a change of anything else keeps a copy of the
+// figure's data.
 struct UndoEntry {
-  enum Kind { Create, Delete, Change } kind;
-  NodeBox* node;
-  std::shared_ptr<FigData> before;   // Change: the data before
-  std::vector<NodeBox*> killed;      // Delete: the nodes that died with it
+  enum Kind : uint8_t { Create, Delete, Change, Port } kind;
+  UndoEntry(Kind k, NodeBox* n) : kind(k), node(n) {}
+  int16_t port = -1;                            // Port: the port index
+  int16_t partnerPort = -1;                     // Port: its partner port before
+  uint32_t partner = 0;                         // Port: its partner before
+  NodeBox* node = nullptr;
+  std::unique_ptr<FigData> before;              // Change: the data before
+  std::unique_ptr<std::vector<NodeBox*>> killed;   // Delete: the nodes that died with it
 };
 
+// The top-level figures of a drawing in creation order. A slot keeps its creation number while
+// its figure is dead, so that a figure brought back by undo takes its old place; empty slots
+// are dropped when they grow many.
+struct TopSlot {
+  uint64_t seq;
+  NodeBox* node;   // null while the figure is dead
+};
+
+// Closed undo units a drawing keeps by default; older ones are forgotten and what only they
+// kept is freed.
+constexpr size_t kDefaultUndoDepth = 100;
+
 struct Drawing : BGB_CZum {
+  ~Drawing();
   std::vector<std::unique_ptr<BGB_CSheet>> sheetStore;
-  std::vector<std::unique_ptr<NodeBox>> nodes;   // every node ever made, in creation order
+  std::vector<TopSlot> tops;                     // top-level figures by creation number
+  size_t emptyTops = 0;                          // slots of tops whose figure is dead
+  std::unordered_set<const B_FigNode*> owned;    // every box of this drawing, alive or kept for undo
   std::unordered_map<uint32_t, NodeBox*> byId;   // live nodes
   uint32_t nextId = 1;
   uint64_t nextSeq = 1;
   std::vector<Layer> layerTable;
   int32_t curLayer = 0;
   Grid grid;
-  std::vector<UndoEntry> journal;
-  std::vector<size_t> units;                     // journal positions where closed units end
+  std::deque<UndoEntry> journal;
+  uint64_t journalBase = 0;                      // position of the first entry kept
+  std::vector<uint64_t> units;                   // journal positions where closed units end
   uint64_t serial = 0;                           // distinguishes drawings for undo marks
+  bool pendingRebuild = false;                   // some node has rebuildPending set
 };
+
+// Live top-level figures in creation order, without visiting the dead.
+template <class F>
+void forEachTop(const Drawing* d, F&& f) {
+  for (const TopSlot& t : d->tops)
+    if (t.node) f(t.node);
+}
+// A figure and every live figure below it, parents before children.
+template <class F>
+void forEachLive(NodeBox* root, F&& f) {
+  std::vector<NodeBox*> todo{root};
+  while (!todo.empty()) {
+    NodeBox* n = todo.back();
+    todo.pop_back();
+    f(n);
+    for (size_t i = n->kids.size(); i-- > 0;)
+      if (n->kids[i]->alive) todo.push_back(n->kids[i]);
+  }
+}
 
 Drawing* drawingOf(BGB_CZum* zum);               // null when not a live drawing
 NodeBox* box(B_FigNode* node);                   // null when not a node of a live drawing
@@ -155,6 +204,11 @@ BGB_CSheet* addSheetTo(Drawing* d, const std::string& name);
 NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, uint32_t kindWord,
                   uint32_t flags);
 void installCurrent(std::unique_ptr<Drawing> d);   // replaces the current drawing
+// A live figure that became top-level (its owner let it go) or stopped being one (it joined
+// an owner): the list of top-level figures follows.
+void becameTop(NodeBox* n);
+void leftTop(NodeBox* n);
+void reserveNodes(Drawing* d, size_t count);       // room for this many nodes
 void reindex(NodeBox* n);                          // recompute a founder's extent
 // The plan extent of a figure and every live figure below it.
 void extentOf(const NodeBox* root, Extent& e);

@@ -478,7 +478,7 @@ double viewFactor(const BGB_CSheet* sheet) {
 
 const PartState* partOf(B_FigNode* node) {
   if (!node || !node->data || (node->flags & FIG_NODE_NODATA)) return nullptr;
-  return static_cast<const PartState*>(node->data->engineState.get());
+  return static_cast<const PartState*>(hs::fig::engineState(node));
 }
 
 bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {

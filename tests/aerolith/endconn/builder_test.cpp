@@ -221,6 +221,23 @@ TEST_F(Builder, RoundBranchOffARectangularDuctSide) {
   }
 }
 
+// The neck of a round branch rounds its facing size up to the diameter step of the run's size.
+TEST_F(Builder, NeckSizeRoundsUpToTheStep) {
+  shoki->marume.roundThreshold1 = 200;
+  shoki->marume.roundThreshold2 = 600;
+  shoki->marume.roundStep1 = 25;
+  shoki->marume.roundStep2 = 50;
+  shoki->marume.roundStep3 = 100;
+  const struct {
+    int16_t run, facing, expected;
+  } cases[] = {{700, 250, 300}, {700, 300, 300}, {650, 1010, 1100}, {300, 260, 300}, {300, 250, 250},
+               {150, 160, 175}, {150, 175, 175}, {199, 201, 225}, {200, 201, 250}, {600, 601, 700}};
+  for (const auto& c : cases)
+    EXPECT_EQ(acmdRouteNeckRoundUp(shoki, c.run, c.facing), c.expected) << c.run << " " << c.facing;
+  shoki->marume.roundStep3 = 0;
+  EXPECT_EQ(acmdRouteNeckRoundUp(shoki, 700, 250), 250);
+}
+
 // A round duct run on the open end of a rectangular duct: the transition at the end, the run
 // going on from its round end.
 TEST_F(Builder, RoundRunOnARectangularDuctEnd) {

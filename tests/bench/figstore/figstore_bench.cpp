@@ -1,5 +1,6 @@
 // Point queries on drawings of growing size, and save and open of a large drawing.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <cmath>
 #include <cstdio>
@@ -64,24 +65,70 @@ std::string benchFile() {
   return (std::filesystem::temp_directory_path() / ("figstore-bench-" + std::to_string(getpid()) + ".drw")).string();
 }
 
-void BM_Save100k(benchmark::State& state) {
-  buildDrawing(100000);
+// Heap in use, in bytes (blocks of the process's allocator, large ones included).
+double heapBytes() {
+  struct mallinfo2 m = mallinfo2();
+  return double(m.uordblks) + double(m.hblkhd);
+}
+
+void BM_Save(benchmark::State& state) {
+  buildDrawing(int(state.range(0)));
   std::string file = benchFile(), err;
   for (auto _ : state)
     if (!hs::fig::saveDrawing(file, &err)) state.SkipWithError(err.c_str());
   std::remove(file.c_str());
+  hs::resetAll();
 }
-BENCHMARK(BM_Save100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Save)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_Open100k(benchmark::State& state) {
-  buildDrawing(100000);
+void BM_Open(benchmark::State& state) {
+  const size_t n = size_t(state.range(0));
+  buildDrawing(int(n));
   std::string file = benchFile(), err;
   if (!hs::fig::saveDrawing(file, &err)) state.SkipWithError(err.c_str());
   for (auto _ : state)
     if (!hs::fig::openDrawing(file, &err)) state.SkipWithError(err.c_str());
   std::remove(file.c_str());
-  if (hs::fig::figures(hs::fig::currentDrawing()).size() != 100000) state.SkipWithError("figures lost");
+  if (hs::fig::figures(hs::fig::currentDrawing()).size() != n) state.SkipWithError("figures lost");
+  hs::resetAll();
 }
-BENCHMARK(BM_Open100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Open)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Memory a member takes: the growth of the heap while a drawing of a million members
+// is made, and while one is opened from a file into an empty host.
+void BM_MemoryPerMember(benchmark::State& state) {
+  constexpr int kMembers = 1000000;
+  std::string file = benchFile(), err;
+  double built = 0, opened = 0;
+  for (auto _ : state) {
+    hs::resetAll();
+    double before = heapBytes();
+    buildDrawing(kMembers);
+    built = (heapBytes() - before) / kMembers;
+    if (!hs::fig::saveDrawing(file, &err)) state.SkipWithError(err.c_str());
+    hs::resetAll();
+    before = heapBytes();
+    if (!hs::fig::openDrawing(file, &err)) state.SkipWithError(err.c_str());
+    opened = (heapBytes() - before) / kMembers;
+  }
+  std::remove(file.c_str());
+  hs::resetAll();
+  state.counters["built_bytes/member"] = built;
+  state.counters["opened_bytes/member"] = opened;
+}
+BENCHMARK(BM_MemoryPerMember)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_JsonExport(benchmark::State& state) {
+  buildDrawing(int(state.range(0)));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string json = hs::fig::drawingJson();
+    bytes = json.size();
+    benchmark::DoNotOptimize(json.data());
+  }
+  state.counters["MB"] = double(bytes) / 1e6;
+  hs::resetAll();
+}
+BENCHMARK(BM_JsonExport)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

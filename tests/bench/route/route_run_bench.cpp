@@ -1,6 +1,9 @@
 // Laying a straight run of 100 standard-length pieces into an empty drawing and into one that
-// already holds 100,000 members: the joins look up their neighbours through the spatial index,
-// so the full drawing should cost about what the empty one does.
+// already holds 1,000,000 members: the joins look up their neighbours through the spatial index,
+// so the full drawing should cost about what the empty one does. Run each size in a process of
+// its own (--benchmark_filter=/0$, /1000000$) so that one does not reuse the other's memory.
+// Laying and undoing the run again and again keeps the memory flat: what an undone creation
+// made is freed.
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include "AcmdRootStraight.h"
@@ -57,9 +60,29 @@ void BM_LayStraightRun(benchmark::State& state) {
         ++made;
       }
     state.counters["pieces"] = double(made);
+    burPartition();   // the removal closes its unit, as a command does
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LayStraightRun)->Arg(0)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayStraightRun)->Arg(0)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Lays the run and undoes it, a thousand times over.
+void BM_LayAndUndo(benchmark::State& state) {
+  prepare(state.range(0));
+  for (auto _ : state) {
+    BFGUR_CMark mark;
+    mark.Now(0);
+    tagRVCT3 stretch{{0, 250, 0}, {100000, 250, 0}};
+    tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize size{};
+    size.size1 = 400;
+    size.size2 = 300;
+    B_FigNode* last = acmdRouteMakeStraightPiece(g_sheet, &stretch, &up, &size, nullptr, 2, ACD_RUN_RECT, 0, 0, -1,
+                                                 -1, FIG_KIND_MEMBER);
+    benchmark::DoNotOptimize(last);
+    if (!mark.Wind()) state.SkipWithError("the run was not undone");
+  }
+}
+BENCHMARK(BM_LayAndUndo)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 }  // namespace

@@ -329,6 +329,121 @@ TEST_F(Database, PartitionsMakeUndoUnits) {
   EXPECT_FALSE(hs::fig::undoLast());
 }
 
+// A connection change is undone to the partners each port had, also when a join replaced
+// another one, and a join made again after the undo is undone again.
+TEST_F(Database, UndoRestoresConnectionChanges) {
+  B_FigNode* a = member(0, 10);
+  B_FigNode* b = member(10, 20);
+  B_FigNode* c = member(10, 30);
+  auto partner = [](B_FigNode* n, int port) {
+    const FigPort& p = hs::fig::data(n)->ports[size_t(port)];
+    return std::pair<uint32_t, int>(p.partner, p.partnerPort);
+  };
+  using P = std::pair<uint32_t, int>;
+  hs::fig::connect(a, 1, b, 0);
+  burPartition();
+  // One unit: a change of the data, then a join that first opens a's end at b.
+  hs::fig::noteChange(a);
+  hs::fig::data(a)->layer = 4;
+  hs::fig::connect(a, 1, c, 0);
+  burPartition();
+  ASSERT_EQ(partner(b, 0), P(0, -1));
+  ASSERT_EQ(partner(a, 1), P(c->id, 0));
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(hs::fig::undoLast()) << round;
+    EXPECT_EQ(partner(a, 1), P(b->id, 0)) << round;
+    EXPECT_EQ(partner(b, 0), P(a->id, 1)) << round;
+    EXPECT_EQ(partner(c, 0), P(0, -1)) << round;
+    EXPECT_EQ(hs::fig::data(a)->layer, 0) << round;
+    EXPECT_EQ(hs::fig::data(a)->points[1].x, 10) << round;   // the rest of the figure as it was
+    // Done again by hand, as the command would.
+    hs::fig::noteChange(a);
+    hs::fig::data(a)->layer = 4;
+    hs::fig::connect(a, 1, c, 0);
+    burPartition();
+    EXPECT_EQ(partner(a, 1), P(c->id, 0)) << round;
+    EXPECT_EQ(partner(c, 0), P(a->id, 1)) << round;
+  }
+  // An opened end comes back joined.
+  hs::fig::disconnect(c, 0);
+  burPartition();
+  EXPECT_EQ(partner(a, 1), P(0, -1));
+  ASSERT_TRUE(hs::fig::undoLast());
+  EXPECT_EQ(partner(a, 1), P(c->id, 0));
+  EXPECT_EQ(partner(c, 0), P(a->id, 1));
+}
+
+// A deleted figure comes back with its children, its joins, its place in the creation order of
+// the drawing and in the index, also after many other figures died and their places went.
+TEST_F(Database, UndoRestoresDeletedFiguresInTheirPlace) {
+  std::vector<B_FigNode*> made;
+  for (int i = 0; i < 200; ++i) made.push_back(member(i * 100.0, i * 100.0 + 50));
+  B_FigNode* kid = hs::fig::createFigure(nullptr, FIG_KIND_PATH, made[10]);
+  hs::fig::data(kid)->points = {{1000, 0, 0}, {1050, 0, 0}};
+  hs::fig::connect(made[9], 1, made[10], 0);
+  burPartition();
+  BFGUR_CMark mark;
+  mark.Now(0);
+  for (int i = 10; i < 190; ++i) bobjDelete(made[size_t(i)], 0);
+  EXPECT_EQ(hs::fig::figures(zum).size(), 20u);
+  EXPECT_EQ(bfigIsAlive(kid), 0);
+  EXPECT_EQ(hs::fig::data(made[9])->ports[1].partner, 0u);
+  // The walks see only the living, in creation order.
+  BFG_CWalkTop walk(zum);
+  std::vector<B_FigNode*> walked;
+  for (B_FigNode* n = walk.Current(); n; n = walk.Next()) walked.push_back(n);
+  EXPECT_EQ(walked, hs::fig::figures(zum));
+  EXPECT_EQ(walked.at(10), made[190]);
+
+  ASSERT_EQ(mark.Wind(), 1);
+  EXPECT_EQ(hs::fig::figures(zum), made);
+  EXPECT_EQ(hs::fig::children(made[10]), std::vector<B_FigNode*>{kid});
+  EXPECT_EQ(hs::fig::data(made[9])->ports[1].partner, made[10]->id);
+  EXPECT_EQ(hs::fig::data(made[10])->ports[0].partner, made[9]->id);
+  EXPECT_EQ(hs::fig::queryPoint(zum, {1525, 0, 0}, 1), std::vector<B_FigNode*>{made[15]});
+  EXPECT_EQ(bfigNodeFirst(zum), made[0]);
+
+  // A child deleted alone comes back under its parent.
+  bobjDelete(kid, 0);
+  burPartition();
+  EXPECT_TRUE(hs::fig::children(made[10]).empty());
+  EXPECT_TRUE(hs::fig::undoLast());
+  EXPECT_EQ(hs::fig::children(made[10]), std::vector<B_FigNode*>{kid});
+  EXPECT_EQ(bfigIsAlive(made[12]), 1);   // the unit before is still there
+}
+
+// The journal keeps as many closed units as the undo depth; what only the forgotten ones could
+// bring back is freed, and a mark from before them no longer winds.
+TEST_F(Database, UndoDepthBoundsTheJournal) {
+  hs::fig::setUndoDepth(3);
+  BFGUR_CMark early;
+  early.Now(0);
+  std::vector<B_FigNode*> made;
+  B_FigNode* doomed = member(-100, -50);
+  for (int unit = 0; unit < 6; ++unit) {
+    made.push_back(member(unit * 100.0, unit * 100.0 + 50));
+    if (unit == 0) bobjDelete(doomed, 0);
+    burPartition();
+  }
+  EXPECT_EQ(hs::fig::undoUnits(), 3u);
+  EXPECT_EQ(hs::fig::data(doomed), nullptr);   // freed: nothing can bring it back
+  EXPECT_EQ(bfigIsAlive(doomed), 0);
+  EXPECT_EQ(early.Wind(), 0);
+  EXPECT_EQ(hs::fig::figures(zum), made);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(hs::fig::undoLast()) << i;
+  EXPECT_FALSE(hs::fig::undoLast());
+  EXPECT_EQ(hs::fig::figures(zum), std::vector<B_FigNode*>(made.begin(), made.begin() + 3));
+  // A figure whose making was undone is gone for good.
+  EXPECT_EQ(hs::fig::data(made[5]), nullptr);
+  // The depth is the host's: after a reset it is back to 100.
+  hs::resetAll();
+  for (int unit = 0; unit < 120; ++unit) {
+    hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 16);
+    burPartition();
+  }
+  EXPECT_EQ(hs::fig::undoUnits(), 100u);
+}
+
 TEST_F(Database, SpatialIndexFollowsTheDrawing) {
   B_FigNode* a = member(0, 3000);        // spans several cells
   B_FigNode* b = member(5000, 5100);

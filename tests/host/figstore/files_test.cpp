@@ -100,6 +100,14 @@ TEST_F(Files, RoundTripKeepsEverything) {
   ASSERT_TRUE(hs::fig::figures(hs::fig::currentDrawing()).empty());
   ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
   EXPECT_EQ(describe(), before);
+  // The engines rebuild a figure's state when it is first asked for, once.
+  EXPECT_EQ(g_opened, 0);
+  std::vector<B_FigNode*> all = hs::fig::figures(hs::fig::currentDrawing());
+  for (size_t i = 0; i < all.size(); ++i)
+    for (B_FigNode* k : hs::fig::children(all[i])) all.push_back(k);
+  ASSERT_EQ(all.size(), 4u);
+  for (int round = 0; round < 2; ++round)
+    for (B_FigNode* n : all) hs::fig::engineState(n);
   EXPECT_EQ(g_opened, 4);
 
   // The opened drawing works as a drawing: ids resolve, the index is built, numbers go on.
@@ -138,6 +146,37 @@ TEST_F(Files, LinksViewAndSheetPlacesComeBack) {
   EXPECT_EQ(z->side.GetDepth(), 1200);
   EXPECT_EQ(z->baseX, 30);
   EXPECT_EQ(z->firstSheet->next->place.z, 3);
+}
+
+// A file written before the file's tables were described in one place (kept in the tests'
+// data) opens with everything it holds, and saves again as it was.
+TEST_F(Files, AFileOfTheFirstVersionOpens) {
+  const std::string old = std::string(HS_TEST_SOURCE_DIR) + "/tests/host/figstore/data/sample-v1.drw";
+  std::string err;
+  ASSERT_TRUE(hs::fig::openDrawing(old, &err)) << err;
+  std::string opened = describe();
+  BGB_CZum* z = hs::fig::currentDrawing();
+  EXPECT_EQ(z->side.GetKindOfPlan(), 2);
+  EXPECT_EQ(z->side.GetDepth(), 1500);
+  EXPECT_EQ(z->baseX, 10);
+  EXPECT_EQ(z->baseY, -20);
+  EXPECT_EQ(z->firstSheet->place.y, 6);
+  // The same drawing made now, with the link and view the file holds.
+  hs::resetAll();
+  SampleDrawing s;
+  s.build();
+  bfigSetConnect(s.label, 0x5500, s.duct);
+  EXPECT_EQ(describe(), opened);
+  ASSERT_TRUE(hs::fig::openDrawing(old, &err)) << err;
+  z = hs::fig::currentDrawing();
+  B_FigNode* label = bfigNode(z, 5);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(bfigGetConnect(label, 0x5500), bfigNode(z, 2));
+  // Saved by this version and opened again, nothing changes.
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(describe(), opened);
+  EXPECT_EQ(hs::fig::currentDrawing()->baseY, -20);
 }
 
 TEST_F(Files, SavingTwiceReplacesTheFile) {

@@ -40,9 +40,12 @@ TEST_F(GroupsTest, GroupTakesItsMembersOutOfTheTopLevelAndAttachMovesFigures) {
   // A figure attached to a member follows the member; detaching makes it top-level again.
   ASSERT_EQ(baltAttach(a, c, 2), 1);
   EXPECT_EQ(bfigNodeFounder(c), g);
+  EXPECT_EQ(hs::fig::figures(zum), std::vector<B_FigNode*>{g});
   EXPECT_EQ(baltAttach(c, g, 2), 0);   // an owner cannot go below its own member
   ASSERT_EQ(baltDetach(c), 1);
   EXPECT_EQ(bfigNodeFounder(c), c);
+  EXPECT_EQ(hs::fig::figures(zum), (std::vector<B_FigNode*>{c, g}));   // back in its place
+  EXPECT_EQ(bfigNodeFirst(zum), c);
   EXPECT_EQ(baltDetach(c), 0);
 
   // Refusals: no figures, a figure twice, a member with its owner.
