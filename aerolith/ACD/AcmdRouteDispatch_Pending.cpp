@@ -43,9 +43,6 @@ __attribute__((weak)) void acmdRouteSegTurnAny(BGB_CSheet*, tagRVCT3*, tagRPT3*,
 __attribute__((weak)) void acmdRouteEndRefPoint(BGB_CSheet*, BGB_CSheet*, tagRPT*, tagRPT*, uint8_t, double,
                                                 tagACD_RootMember*, tagACD_RouteSize*, uint8_t, uint8_t, int32_t,
                                                 int32_t) {}
-__attribute__((weak)) void acmdRouteEndHandlerB(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double, uint8_t,
-                                                B_CListForm*, uint8_t, int, int, int32_t, tagACD_RootMember*,
-                                                tagACD_RouteSize*, uint8_t, int, void*, int) {}
 __attribute__((weak)) void acmdRouteSegRiseCorner(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double, double, uint8_t,
                                                   B_CListForm*, int32_t, int32_t, tagACD_RootMember*,
                                                   tagACD_RouteSize*, int32_t, uint8_t, int) {}
