@@ -5,6 +5,8 @@
 // continuation of the member's straight and the last straight run; then the size and level
 // bookkeeping of the panel.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
@@ -322,15 +324,16 @@ void acmdRouteEndHandlerB(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT
     return;
   }
   const tagRPT3 offDir = offset >= 0 ? *dir : scaled(*dir, -1);
-  // The sideways direction: the run's direction turned about the offset direction, 90 degrees
-  // for way 2 and 270 for every other way.
+  // The sideways direction: the segment's axis turned about its end (the offset direction as the
+  // turn axis), 90 degrees for way 2 and 270 for every other way.
   const tagRPT3 u = unitOf(*seg);
   tagRPT3 sidewise{};
   {
     const tagRVCT3 axis{{0, 0, 0}, *dir};
+    const tagRPT3 back = scaled(u, -1);
     lmtrans3dPush();
     lmtrans3dSetTurn(&axis, way == 2 ? 90 : 270);
-    lmtrans3dPt(&u, &sidewise);
+    lmtrans3dPt(&back, &sidewise);
     lmtrans3dPop();
   }
   bool relay = true;

@@ -66,7 +66,7 @@ TEST_F(EndConn, CranksToEitherSideAreMirrorImages) {
     SCOPED_TRACE(way);
     fresh();
     tagRPT3 dir{0, 0, 1};
-    tagRPT pick{2000, way == 2 ? 3000.0 : -3000.0};
+    tagRPT pick{2000, way == 2 ? -3000.0 : 3000.0};
     tagACD_RouteSize run = size(50);
     acmdRouteEndHandlerB(sheet, &seg, &dir, &pick, 0, 0, nullptr, ACD_RUN_PIPE, 0, way, ACD_BUILD_COMMIT, &end(), &run,
                          0, 0, nullptr, 0);
@@ -76,14 +76,14 @@ TEST_F(EndConn, CranksToEitherSideAreMirrorImages) {
     EXPECT_NEAR(seg.e.x, seg.s.x, 0.5);   // the run leaves sideways
   }
   EXPECT_NEAR(ys[0], -ys[1], 0.5);
-  EXPECT_GT(ys[0], 0);                    // way 2: turned 90 degrees, to the left
+  EXPECT_LT(ys[0], 0);   // way 2: the axis turned 90 degrees about its end, to the right of the run
 }
 
 TEST_F(EndConn, CrankWithARiseClimbsBetweenTwoElbows) {
   tagRPT3 dir{0, 0, 1};
   tagRPT pick{2000, 3000};
   tagACD_RouteSize run = size(50);
-  acmdRouteEndHandlerB(sheet, &seg, &dir, &pick, 800, 0, nullptr, ACD_RUN_PIPE, 0, 2, ACD_BUILD_COMMIT, &end(), &run, 0,
+  acmdRouteEndHandlerB(sheet, &seg, &dir, &pick, 800, 0, nullptr, ACD_RUN_PIPE, 0, 0, ACD_BUILD_COMMIT, &end(), &run, 0,
                        0, nullptr, 0);
   EXPECT_EQ(count("T91"), 2);
   expectMeetingPortsJoined();
