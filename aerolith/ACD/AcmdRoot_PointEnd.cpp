@@ -18,6 +18,7 @@
 #include "AcmdRootSub.h"
 #include "AcmdRootTake.h"
 #include "AcmdRouteDispatch.h"
+#include "AcmdRouteDispatch_Geom.h"
 #include "AcmdRouteEndConn.h"
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"
@@ -30,11 +31,7 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdRoot_PointEnd.cpp");
 
 namespace {
 
-tagRPT3 unitOf(const tagRVCT3& s) {
-  tagRPT3 u{};
-  zlm3dVctToPosVctUnit(&s, &u);
-  return u;
-}
+using acdDispatch::unitOf;
 tagRPT3 scaled(const tagRPT3& v, double k) { return {v.x * k, v.y * k, v.z * k}; }
 bool isPreview(int32_t mode) { return mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW; }
 bool isCommit(int32_t mode) { return mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT; }
@@ -48,8 +45,12 @@ void notePoints(const tagRVCT3& s, int32_t mode) {
 // angle between the lines. The lines come back trimmed to the elbow's ports, by the legs the
 // trial elbow measures (an elbow of another angle takes the right-angle leg times tan(angle/2)).
 enum class Bend { k90, k45, kAny };
-void elbow(BGB_CSheet* sheet, Bend bend, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* size, B_CListForm* form,
-           int32_t mode, uint8_t kind, uint8_t joint) {
+}  // namespace
+
+void acmdRouteElbowAtCorner(BGB_CSheet* sheet, uint8_t bendKind, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* size,
+                            B_CListForm* form, int32_t mode, uint8_t kind, uint8_t joint) {
+  if (!sheet || !a || !b || !size) return;
+  const Bend bend = bendKind == 0 ? Bend::k90 : bendKind == 1 ? Bend::k45 : Bend::kAny;
   const tagRPT3 corner = a->e, ua = unitOf(*a), ub = unitOf(*b);
   double lin = 0, lout = 0;
   if (bend == Bend::kAny) {
@@ -81,6 +82,13 @@ void elbow(BGB_CSheet* sheet, Bend bend, tagRVCT3* a, tagRVCT3* b, tagACD_RouteS
   }
   a->e = corner.Sub(scaled(ua, lin));
   b->s = corner.Add(scaled(ub, lout));
+}
+
+namespace {
+
+void elbow(BGB_CSheet* sheet, Bend bend, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* size, B_CListForm* form,
+           int32_t mode, uint8_t kind, uint8_t joint) {
+  acmdRouteElbowAtCorner(sheet, bend == Bend::k90 ? 0 : bend == Bend::k45 ? 1 : 2, a, b, size, form, mode, kind, joint);
 }
 
 // A straight piece between two fittings when there is room for one.
