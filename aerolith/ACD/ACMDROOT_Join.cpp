@@ -79,7 +79,7 @@ B_FigNode* acmdRouteRebuildJoint(BGB_CZum* zum, tagACD_RootMember* end, const ta
   const double total = axis.Length();
   if (total < kGap) return member;
   const tagRPT3 u = unitOf(axis);
-  const tagRPT3 rel = leg->s.Sub(far);
+  const tagRPT3 rel = leg->e.Sub(far);
   const double t = dot(rel, u);
   const double off = rel.Sub({u.x * t, u.y * t, u.z * t}).Length();
   // Only a point on the axis strictly inside the member moves its open end back.

@@ -16,9 +16,10 @@ class B_CListForm;
 void acmdRouteReattachNoted(const std::vector<tagACD_MemberConnect>& noted, const std::vector<B_FigNode*>& nodes,
                             int sheetLink);
 
-// The joint member at a run end rebuilt for a new incoming leg: when the end's member is a
-// straight whose open end (the one at the old segment's start) must move back along its axis to
-// the leg's start, the committing modes (0 and 3) lay it again from its far end to that point.
+// The joint member at a run end rebuilt for a new incoming leg (as the fitting creators leave
+// it: ending at the fitting's first port): when the end's member is a straight whose open end
+// (the one at the old segment's start) must move back along its axis to the leg's end, the
+// committing modes (0 and 3) lay it again from its far end to that point.
 // Answers the member that now forms the joint (the end's member when nothing changed, null
 // without one). The leg is not changed.
 B_FigNode* acmdRouteRebuildJoint(BGB_CZum* zum, tagACD_RootMember* end, const tagRVCT3* oldSeg, tagRVCT3* leg,

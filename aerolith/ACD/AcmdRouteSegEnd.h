@@ -34,18 +34,26 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
 // the plane normal come back as the new current segment in the committing modes (and during the
 // re-layout). Turn types: 0 and 2 a 90-degree corner, 1 and 3 a 45-degree one, 6 any other.
 // Class 3 adds a duct socket, class 4 a rise/drop leg; 12 and 13 are the vertical turns.
-void acmdRouteSegStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
-                          int segClass, B_CListForm* form, int32_t mode, tagACD_RootMember* end,
+void acmdRouteSegStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                          uint8_t segClass, B_CListForm* form, int32_t mode, tagACD_RootMember* end,
                           tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int ignored);
-void acmdRouteSegTurn90(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
-                        int segClass, B_CListForm* form, int turnType, int32_t mode, tagACD_RootMember* end,
+void acmdRouteSegTurn90(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                        uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                         tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int ignored);
-void acmdRouteSegTurn45(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
-                        int segClass, B_CListForm* form, int turnType, int32_t mode, tagACD_RootMember* end,
+void acmdRouteSegTurn45(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                        uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                         tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int ignored);
-void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
-                         int segClass, B_CListForm* form, int turnType, int32_t mode, tagACD_RootMember* end,
+void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                         uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                          tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int ignored);
+
+// A rectangular run that leaves a vertical stretch (class 11): the joint at the stretch's end
+// faces the pick (a quarter turn of the riser's face exchanges the run's width and height), a
+// 90-degree elbow at the level turns the run into the horizontal towards the pick and the
+// vertical piece is laid up to it. In the rise/drop mode only the panel level follows.
+void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                              B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
+                              int32_t relayout, uint8_t side, int ignored);
 
 // Which turn handler a rectangular run's turn of D degrees (from the reference segment) goes to,
 // and its turn type (-1 when none): straight below 2 or above 358, 90-degree from 89 to 135 and

@@ -578,7 +578,7 @@ void verticalElbow(SegEndWork& w) {
   tagACD_RouteSize* runSize = w.runArgMut;
   int16_t h = runSize->size2;
   const uint8_t align = acmdCurAlignment();
-  tagRVCT3 a{}, b{};
+  tagRVCT3 a{}, b{}, a0{}, b0{};
   auto elbow = [&](int addFlag, int32_t mode) {
     if (w.segClass == 12)
       acmdRouteMakeElbow45(w.sheet, &a, &b, &w.start, w.form, 0, addFlag, mode, 0, 0, 0, w.ctx, runSize, 1, 0, -1, -1);
@@ -597,6 +597,8 @@ void verticalElbow(SegEndWork& w) {
     acmdProjectPointToPlaneZ(&p, &kVertical, &ap, &flat);
     b = {p, flat};
     acmdRouteShiftForView(w.sheet, &a, &b, &w.start, runSize, w.up, w.side);
+    a0 = a;
+    b0 = b;
     elbow(0, acmdRouteNormalizeShapeKind(w.mode));
     if (runSize->size2 == h) break;
     if (align == 1) w.level -= (runSize->size2 - h) * w.ratio * 0.5;
@@ -604,24 +606,32 @@ void verticalElbow(SegEndWork& w) {
     if (align != 1 && align != 2) break;
     h = runSize->size2;
   }
+  // The trial leaves line A ending at the elbow's start: that decides; the elbow is made on the
+  // legs as they came.
+  tagRVCT3 trial = a;
+  tagRPT3 elbowStart = trial.e;
+  a = a0;
+  b = b0;
   const tagRPT3 sd = unitOf(*w.seg);
-  if (!samePt(a.s, w.seg->e)) {
-    if (*w.joined == 1 && !sameDir(unitFrom(w.seg->s, a.s), sd)) {
-      const tagRPT3 before = a.s;
-      acmdRootData.curStraight = acmdRouteRebuildJoint(w.zum, w.end, w.seg, &a, w.mode);
-      moveLine(&b, a.s.Sub(before));
+  if (!samePt(elbowStart, w.seg->e)) {
+    if (*w.joined == 1 && !sameDir(unitFrom(w.seg->s, elbowStart), sd)) {
+      acmdRootData.curStraight = acmdRouteRebuildJoint(w.zum, w.end, w.seg, &trial, w.mode);
+      const tagRPT3 mv = trial.e.Sub(elbowStart);
+      moveLine(&b, mv);
+      elbowStart = trial.e;
     } else if (*w.joined == 1) {
       acmdRootData.curStraight = w.end->node;
     }
-    if (*w.joined == 0 && !sameDir(unitFrom(w.seg->e, a.s), sd)) {
-      const tagRPT3 v = w.seg->e.Sub(a.s);
+    if (*w.joined == 0 && !sameDir(unitFrom(w.seg->e, elbowStart), sd)) {
+      const tagRPT3 v = w.seg->e.Sub(elbowStart);
       moveLine(&a, v);
       moveLine(&b, v);
+      elbowStart = elbowStart.Add(v);
     }
   }
   elbow(1, w.mode);
-  if (w.mode == ACD_BUILD_COMMIT && dist(a.s, w.seg->e) > kGap && acmdRouteRebuildPieceHook) {
-    tagRVCT3 piece{w.seg->e, a.s};
+  if (w.mode == ACD_BUILD_COMMIT && dist(elbowStart, w.seg->e) > kGap && acmdRouteRebuildPieceHook) {
+    tagRVCT3 piece{w.seg->e, elbowStart};
     tagRPT3 up = keptUp;
     B_FigNode* rebuilt = acmdRouteRebuildPieceHook(w.sheet, &piece, &up, &w.start, 1, 0, 0, w.relayout);
     if (rebuilt) {

@@ -64,12 +64,15 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
   tagRVCT3 u{s.s, s.s};
   if (*joined == 1) {
     const tagRVCT3 e = *seg;
-    acmdRouteMakeElbow45(sheet, &s, &t, firstSize, form, *extended, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx,
-                         &b, 1, 0, -1, -1);
-    const tagRVCT3 w{s.s, seg->s};
+    tagRVCT3 ts = s, tt = t;
+    tagACD_RouteSize tb = b;
+    acmdRouteMakeElbow45(sheet, &ts, &tt, firstSize, form, *extended, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx,
+                         &tb, 1, 0, -1, -1);
+    // The trial leaves S ending at the lower elbow's start.
+    const tagRVCT3 w{ts.e, seg->s};
     if (w.Length() > 0 && sameDir(unitOf(w), unitOf(*seg))) {
-      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &s, mode);
-      u.s = s.s;
+      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &ts, mode);
+      u.s = ts.e;
     } else {
       st.curStraight = end->node;
     }
@@ -100,11 +103,14 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
   // 11.-12. The upper elbow, tried first where the settings ask for it.
   if ((st.elbowRetry == 1 || acmdGetShokiKindFlag(0)) &&
       (mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW)) {
-    acmdRouteMakeElbow45(sheet, &s, &t, firstSize, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx, nullptr,
-                         0, 0, -1, -1);
-    const tagRVCT3 zs{z, s.s};
+    tagRVCT3 ts = s, tt = t;
+    tagACD_RouteSize tf = *firstSize;
+    acmdRouteMakeElbow45(sheet, &ts, &tt, &tf, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx, nullptr, 0,
+                         0, -1, -1);
+    // The trial leaves S ending at the upper elbow's start; the incline must reach it from Z.
+    const tagRVCT3 zs{z, ts.e};
     if (zs.Length() > 0 && !sameDir(unitOf(zs), unitOf(s))) {
-      const tagRPT3 d = z.Sub(s.s);
+      const tagRPT3 d = z.Sub(ts.e);
       ltrans3dMoveSeg(&s, &d, 1);
       ltrans3dMoveSeg(&t, &d, 1);
     }

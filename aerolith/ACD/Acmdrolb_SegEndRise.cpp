@@ -89,7 +89,7 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
     st.family3Refresh = 0;
   }
   // 4. The next bend of the pattern.
-  tagRVCT3 leg = copy, incoming{};
+  tagRVCT3 leg = copy, incoming{}, trialLeg{};
   uint8_t code = 0;
   acmdRouteBendPattern(&copy, &v, level, &leg, &code);
   bool bent = false;
@@ -157,7 +157,15 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
     };
     // 7. The first bend only measures where it starts.
     const int16_t remembered[2] = {runSize->size1, runSize->size2};
+    const tagRVCT3 in0 = incoming, leg0 = leg;
     bend(0, acmdRouteNormalizeShapeKind(mode), true);
+    // The trial leaves the incoming leg ending at the bend's start and the leg starting at its
+    // far port; the bend's start and corner are what the steps below go by.
+    const tagRVCT3 raw = incoming;
+    tagRVCT3 trial{raw.e, in0.e};
+    trialLeg = leg;
+    incoming = in0;
+    leg = leg0;
     // 8. Whether the bend took the end's size.
     bool sizeChanged = false, sizeKept = false;
     if (incompatible) {
@@ -166,21 +174,27 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
                         : runSize->size1 == endSize->size1;
       sizeKept = sizeChanged && runSize->size1 == remembered[0] && runSize->size2 == remembered[1];
     }
-    // 9. The bend starts at the segment's end.
-    const tagRPT3 d = seg->e.Sub(incoming.e);
+    // 9. The bend starts at the segment's end; it is made on the legs as they came, moved as far.
+    const tagRPT3 d = seg->e.Sub(trial.e);
     moveLine(&incoming, d);
     moveLine(&leg, d);
+    moveLine(&trial, d);
+    moveLine(&trialLeg, d);
     const tagRPT3 sd = unitOf(*seg);
-    if (lchkpos3dPtPt(&seg->e, &incoming.s) != 1) {
+    if (lchkpos3dPtPt(&seg->e, &trial.s) != 1) {
       if (*joinedDirectly == 1) {
-        if (!sameDir(unitFrom(seg->s, incoming.s), sd))
-          st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, seg, &incoming, ACD_BUILD_PREVIEW);
-        else
+        if (!sameDir(unitFrom(seg->s, trial.s), sd)) {
+          tagRVCT3 measured{raw.s.Add(d), trial.s};
+          st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, seg, &measured, ACD_BUILD_PREVIEW);
+        } else {
           st.curStraight = end->node;
-      } else if (!sameDir(unitFrom(seg->e, incoming.s), sd)) {
-        const tagRPT3 back = seg->e.Sub(incoming.s);
+        }
+      } else if (!sameDir(unitFrom(seg->e, trial.s), sd)) {
+        const tagRPT3 back = seg->e.Sub(trial.s);
         moveLine(&incoming, back);
         moveLine(&leg, back);
+        moveLine(&trial, back);
+        moveLine(&trialLeg, back);
       }
     }
     // 10. The bend itself, and the size change it could not take.
@@ -192,8 +206,8 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
       *runSize = runCopy;
     }
     // 11. The segment's last straight reaches the bend.
-    if (mode == ACD_BUILD_COMMIT && incoming.s.Sub(seg->e).Length() > kGap) {
-      tagRVCT3 piece{seg->e, incoming.s};
+    if (mode == ACD_BUILD_COMMIT && trial.s.Sub(seg->e).Length() > kGap) {
+      tagRVCT3 piece{seg->e, trial.s};
       tagRPT3 up = axisCopy;
       B_FigNode* node =
           acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &piece, &up, endSize, 1, runKind, 0, 0) : nullptr;
@@ -211,7 +225,9 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
     *axis = {0, 0, 1};
     st.curStraight = nullptr;
   } else {
-    tagRVCT3 l2{leg.e, k};
+    // The straight starts where the bend's upper port is (as the trial placed it), so that it
+    // meets the bend.
+    tagRVCT3 l2{bent ? trialLeg.s : leg.e, k};
     if (bent) {
       tagRPT3 p = incoming.s;
       if (runKind == ACD_RUN_RECT) p = p.Add(leg.s.Sub(incoming.e));

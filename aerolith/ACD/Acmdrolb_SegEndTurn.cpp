@@ -4,6 +4,7 @@
 // socket is added for the offset classes, and during the preview the route panel's size and
 // level follow what would be built.
 #include <cmath>
+#include <utility>
 
 #include "ACC_BziAccess.h"
 #include "ACC_Geom.h"
@@ -29,7 +30,7 @@ static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_SegEndTurn");
 namespace {
 
 constexpr double kGap = 0.001;
-enum class Corner { Straight, Turn90, Turn45, Any };
+enum class Corner { Straight, Turn90, Turn45, Any, FromVertical };
 
 bool committing(int32_t mode) { return mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT; }
 bool previewing(int32_t mode) { return mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW; }
@@ -48,6 +49,7 @@ tagRPT3 beyondEnd(const tagRVCT3& l, double d) {
   return out;
 }
 tagRPT3 turnedAbout(const tagRVCT3& axis, const tagRPT3& p, double deg) {
+  if (deg == 0) return p;
   lmtrans3dPush();
   lmtrans3dSetTurn(&axis, deg);
   tagRPT3 r;
@@ -143,14 +145,23 @@ struct Turn {
   // The 45-degree and free-angle joint check: the joint member gives way to the elbow's leg.
   void jointCheck() {
     const tagRVCT3 e = end->seg;
+    const tagRVCT3 a0 = leg1, b0 = leg2;
     elbow(0, acmdRouteNormalizeShapeKind(mode));
-    const tagRVCT3 wl{leg1.s, e.s};
+    // The trial leaves leg 1 ending at the elbow's start; when that lies behind the joint's end
+    // the joint gives way to it.
+    const tagRVCT3 wl{leg1.e, e.s};
     if (wl.Length() != 0 && sameDir(unitOf(wl), unitOf(L))) {
+      const tagRPT3 before = leg1.e;
       acmdRootData.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &leg1, mode);
-      K.s = leg1.s;
-      if (corner == Corner::Any) leg2 = startingAt(leg2, leg1.e);
+      // The elbow is made on the legs as they came; the free angle's outgoing leg follows a
+      // rebuilt joint that moved the incoming one.
+      const tagRPT3 mv = leg1.e.Sub(before);
+      leg1 = a0;
+      leg2 = corner == Corner::Any ? startingAt(b0, b0.s.Add(mv)) : b0;
     } else {
       acmdRootData.curStraight = end->node;
+      leg1 = a0;
+      leg2 = b0;
     }
   }
 
@@ -158,8 +169,13 @@ struct Turn {
   bool jointCheck90(const tagRVCT3& v, const tagRPT3& f) {
     tagACD_RootData& st = acmdRootData;
     tagACD_RootRun& work = acmdRootRun;
+    const tagRVCT3 a0 = leg1, b0 = leg2;
     elbow(0, acmdRouteNormalizeShapeKind(mode));
-    const tagRVCT3 wl{leg1.s, end->seg.s};
+    const tagRVCT3 trimmed = leg1;
+    // The elbow itself is made on the legs as they came.
+    leg1 = a0;
+    leg2 = b0;
+    const tagRVCT3 wl{trimmed.e, end->seg.s};
     if (wl.Length() == 0 || !sameDir(unitOf(wl), unitOf(L))) {
       st.curStraight = end->node;
       return false;
@@ -169,7 +185,7 @@ struct Turn {
       tagRVCT3 g = wl;
       if (bobjSend(end->node, ZFG_MSG_LINK_INFO, &info) == 0 && info.linkedCount > 0) {
         const tagRPT3 farPt = lchkpos3dPtPt(&info.pt[1], &end->seg.e) ? info.pt[0] : info.pt[1];
-        g = {leg1.s, farPt};
+        g = {trimmed.e, farPt};
       }
       zfigBziLinkInfoFree(&info);
       if (sameDir(unitOf(leg2), unitOf(v)) && g.Length() > 0 && sameDir(unitOf(g), unitOf(wl))) {
@@ -183,9 +199,8 @@ struct Turn {
     if (relayout == 1 && st.relayoutKind == 3) {
       st.curStraight = end->node;
     } else {
-      const double before = leg1.Length();
-      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &end->seg, &leg1, mode);
-      if (leg1.Length() >= before) K.s = leg1.s;
+      tagRVCT3 t = trimmed;
+      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &end->seg, &t, mode);
     }
     return false;
   }
@@ -431,6 +446,117 @@ struct Turn {
     handBack(w);
   }
 
+  // The run leaves a vertical stretch: the joint at its end faces the pick, a 90-degree elbow at
+  // the level turns it into the horizontal, the vertical piece is laid up to the elbow.
+  void runFromVertical() {
+    tagACD_RootData& st = acmdRootData;
+    tagACD_RootRun& work = acmdRootRun;
+    tagRVCT3 v = L;
+    joined = alive(end->node) ? 0 : 1;
+    tagRPT pp = P;
+    tagRVCT3 d{{v.e.x, v.e.y, 0}, {pp.x, pp.y, 0}};
+    if (d.Length() == 0) {
+      pp.x += 1.0;
+      d.e.x += 1.0;
+    }
+    const tagRPT3 du = unitOf(d);
+    tagRPT3 n2 = du;
+    if (end->runKind == ACD_RUN_ROUND) {
+      n2 = scaled(du, -1);
+    } else if (alive(end->node)) {
+      tagRPT3 q;
+      acmdProjectPointToPlaneZ(&v.e, &n, &P, &q);
+      const tagRPT3 base = v.e.Add(n);
+      int best = 0;
+      double bestDist = 0;
+      tagRPT3 bestEnd = base;
+      for (int i = 0; i < 4; ++i) {
+        const tagRPT3 e = i == 0 ? base : turnedAbout(v, base, 90.0 * i);
+        const double dd = e.Sub(q).Length();
+        if (i == 0 || dd < bestDist) {
+          best = i;
+          bestDist = dd;
+          bestEnd = e;
+        }
+      }
+      if (best % 2 == 1) {
+        std::swap(end->size.size1, end->size.size2);
+        std::swap(runSize->size1, runSize->size2);
+      }
+      AGB_sCSys.block.wh[0][0] = runSize->size1;
+      AGB_sCSys.block.wh[0][1] = runSize->size2;
+      end->orient = unitOf({v.e, bestEnd});
+      n2 = end->orient;
+      start = end->size;
+    }
+    const tagRVCT3 passedIn = *segArg;
+    acmdRouteBuildSegmentEnd(sheet, &v, &n2, &start, form, 4, level, 11, mode, &extended, &joined, end, runSize,
+                             relayout, side, 0);
+    if (end->runKind == ACD_RUN_ROUND) work.lastSegment = passedIn;
+    if (st.routeMode == 8) {
+      if (!sectionSheet(sheet) && previewing(mode)) panelLevel(v.e.z / r, 1);
+      if (!st.curStraight && !sectionSheet(sheet) && mode == ACD_BUILD_COMMIT)
+        acmdRouteShowLevel(v.e.z / r, uint8_t(mode), 1, &st.newLevel);
+      return;
+    }
+    // The elbow at the level.
+    tagRPT3 c0 = v.e;
+    const tagRMEN3 plane{0, 0, 1, -level};
+    zlmGeom3dXLineMenInfLineMen(&v, &plane, &c0);
+    tagRPT3 ls;
+    acmdRouteMoveLine(&c0, &v, -100.0, &ls);
+    leg1 = {ls, c0};
+    leg2 = {c0, {c0.x + pp.x - v.e.x, c0.y + pp.y - v.e.y, c0.z}};
+    tagRPT3 u = accPt3Unit(leg1.Vector());
+    acmdRouteShiftForView(sheet, &leg1, &leg2, &start, runSize, &u, side);
+    const tagRVCT3 a0 = leg1, b0 = leg2;
+    acmdRouteMakeElbow90(sheet, &leg1, &leg2, &start, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx,
+                         runSize, 1, 0, -1, -1);
+    // Where the trial put the elbow's start decides the move; the elbow is made on the legs as
+    // they came, moved as far.
+    const tagRPT3 trialStart = leg1.e;   // the trial leaves leg 1 ending at the elbow's start
+    leg1 = a0;
+    leg2 = b0;
+    tagRVCT3 rl = v;
+    if (alive(st.curStraight)) {
+      ZFG_BziLinkInfo info;
+      if (bobjSend(st.curStraight, ZFG_MSG_LINK_INFO, &info) == 0) {
+        if (lchkpos3dPtPt(&info.pt[1], &v.e)) rl = {info.pt[0], info.pt[1]};
+        else if (lchkpos3dPtPt(&info.pt[0], &v.e)) rl = {info.pt[1], info.pt[0]};
+      }
+      zfigBziLinkInfoFree(&info);
+    }
+    const tagRPT3 rd = unitOf(rl);
+    tagRPT3 mv{0, 0, 0};
+    if (!lchkpos3dPtPt(&trialStart, &rl.e)) {
+      if (joined == 0 && !sameDir(unitOf({rl.e, trialStart}), rd))
+        mv = rl.e.Sub(trialStart);
+      else if (!lchkpos3dPtPt(&trialStart, &rl.s) && joined == 1 && !sameDir(unitOf({rl.s, trialStart}), rd))
+        mv = rl.s.Sub(trialStart);
+    }
+    ltrans3dMoveSeg(&leg1, &mv, 1);
+    ltrans3dMoveSeg(&leg2, &mv, 1);
+    const tagRPT3 elbowStart = trialStart.Add(mv);
+    acmdRouteMakeElbow90(sheet, &leg1, &leg2, &start, form, 0, 1, mode, 0, 0, 0, ctx, runSize, 1, 0, -1, -1);
+    if (mode == ACD_BUILD_COMMIT) {
+      tagRVCT3 piece{v.e, elbowStart};
+      if (piece.Length() > kGap) {
+        B_FigNode* rebuilt = acmdRouteRebuildPieceHook
+                                 ? acmdRouteRebuildPieceHook(sheet, &piece, &n2, &start, 1, mode, mode, relayout)
+                                 : nullptr;
+        BGB_CSheet* ps = rebuilt ? bfigGetNodeSheet(rebuilt) : nullptr;
+        acmdRouteMakeStraightRun(ps ? ps : sheet, rebuilt, &piece, &n2, &start, form, 0, 0, 0, 0, 1, -1, -1,
+                                 FIG_KIND_MEMBER, 1, nullptr, 1);
+      }
+    }
+    n = {0, 0, 1};
+    if (relayout == 0) {
+      acmdRouteSegmentGeometry(sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+      panelUpkeep(leg2, 1);
+    }
+    handBack(leg2);
+  }
+
   void go() {
     if (!sheet || !segArg || !normalArg || !picked || !end || !runSize) return;
     ctx = routeContext(&local);
@@ -443,6 +569,8 @@ struct Turn {
     n = *normalArg;
     if (corner == Corner::Straight)
       runStraight();
+    else if (corner == Corner::FromVertical)
+      runFromVertical();
     else
       run90or45orAny();
   }
@@ -450,34 +578,34 @@ struct Turn {
 
 }  // namespace
 
-void acmdRouteSegStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
-                          int segClass, B_CListForm* form, int32_t mode, tagACD_RootMember* end,
+void acmdRouteSegStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                          uint8_t segClass, B_CListForm* form, int32_t mode, tagACD_RootMember* end,
                           tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Straight, sheet, seg, normal, picked, level, uint8_t(segClass), form, 4, mode, end, runSize, relayout,
+  Turn{Corner::Straight, sheet, seg, normal, picked, level, segClass, form, 4, mode, end, runSize, relayout,
        side}
       .go();
 }
 
-void acmdRouteSegTurn90(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
-                        int segClass, B_CListForm* form, int turnType, int32_t mode, tagACD_RootMember* end,
+void acmdRouteSegTurn90(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                        uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                         tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Turn90, sheet, seg, normal, picked, level, uint8_t(segClass), form, turnType, mode, end, runSize,
+  Turn{Corner::Turn90, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
        relayout, side}
       .go();
 }
 
-void acmdRouteSegTurn45(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
-                        int segClass, B_CListForm* form, int turnType, int32_t mode, tagACD_RootMember* end,
+void acmdRouteSegTurn45(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                        uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                         tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Turn45, sheet, seg, normal, picked, level, uint8_t(segClass), form, turnType, mode, end, runSize,
+  Turn{Corner::Turn45, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
        relayout, side}
       .go();
 }
 
-void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, const tagRPT* picked, double level,
-                         int segClass, B_CListForm* form, int turnType, int32_t mode, tagACD_RootMember* end,
+void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                         uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
                          tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
-  Turn{Corner::Any, sheet, seg, normal, picked, level, uint8_t(segClass), form, turnType, mode, end, runSize,
+  Turn{Corner::Any, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
        relayout, side}
       .go();
 }
@@ -514,4 +642,10 @@ int acmdRouteRectTurnChoice(double d, double value, int sameSize, uint8_t endSta
   }
   if (turnType) *turnType = type;
   return handler;
+}
+
+void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                              B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
+                              int32_t relayout, uint8_t side, int) {
+  Turn{Corner::FromVertical, sheet, seg, normal, picked, level, 11, form, 4, mode, end, runSize, relayout, side}.go();
 }

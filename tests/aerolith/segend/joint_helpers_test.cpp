@@ -58,8 +58,8 @@ TEST_F(JointHelpers, DestroyedPartObjectReadsNothing) {
   accDestroyBzi(nullptr);
 }
 
-// The run leaves the open end of a straight at (0,0,0); the elbow needs its leg to start 300
-// back inside the member.
+// The run leaves the open end of a straight at (0,0,0); the elbow's incoming leg ends 300 back
+// inside the member, at the elbow's first port.
 TEST_F(JointHelpers, RebuiltJointEndsWhereTheNewLegStarts) {
   B_FigNode* far = rectDuct({-2000, 0, 0}, {-1000, 0, 0}, 400, 300, 0, true);
   B_FigNode* member = rectDuct({-1000, 0, 0}, {0, 0, 0}, 400, 300, 0, true);
@@ -91,7 +91,7 @@ TEST_F(JointHelpers, RebuiltJointEndsWhereTheNewLegStarts) {
     end.node = member;
     end.sheet = sheet;
     const size_t before = hs::fig::figures(zum).size();
-    tagRVCT3 leg{r.legStart, {r.legStart.x, 1000, 0}};
+    tagRVCT3 leg{{r.legStart.x - 1000, r.legStart.y, 0}, r.legStart};
     const tagRVCT3 legIn = leg;
     B_FigNode* joint = acmdRouteRebuildJoint(zum, &end, &old, &leg, r.mode);
     expectSameLine(leg, legIn);
@@ -110,7 +110,7 @@ TEST_F(JointHelpers, RebuiltJointEndsWhereTheNewLegStarts) {
   // No member at the end: nothing to rebuild.
   tagACD_RootMember none;
   acmdRouteEndInit(&none);
-  tagRVCT3 leg{{-300, 0, 0}, {-300, 1000, 0}};
+  tagRVCT3 leg{{-1300, 0, 0}, {-300, 0, 0}};
   EXPECT_EQ(acmdRouteRebuildJoint(zum, &none, &old, &leg, ACD_BUILD_COMMIT), nullptr);
 }
 
