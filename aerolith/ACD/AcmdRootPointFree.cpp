@@ -247,9 +247,9 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
     first.node = st.curStraight;
     first.meeting = 1;
     const std::vector<tagRPT3> pts = accFigPoints(st.curStraight);
-    if (pts.size() >= 2) {
-      first.seg.s = lfigCmpr1D(lfig3dLengPtPt(&pts.front(), &first.seg.s), 0) == 0 ? pts.front() : pts.back();
-    }
+    // The piece's axis runs from its first to its second point; the run goes on from the end
+    // it met, so the segment starts at the piece's other end.
+    if (pts.size() >= 2) first.seg.s = lfigCmpr1D(lfig3dLengPtPt(&pts[0], &first.seg.e), 0) == 0 ? pts[1] : pts[0];
     run.curSeg = first.seg;
     if (!trialGoesOn) {
       const tagRPT3 origin{0, 0, 0};

@@ -54,7 +54,9 @@ int32_t patternKey(BGB_CZum* drawing, ACD_ROT1* p) {
     st.patternKeyFlag = 1;
     const double d = turnToPick(first, BGB_sParmData.point);
     const bool rectSide = first.runKind == ACD_RUN_RECT && first.meeting == 2;
-    const bool narrow = first.meeting != 2 && d > -44 && d < 44;
+    // Open bounds, with the direction tolerance of the route engine: a turn of 44 degrees is not narrow.
+    constexpr double kTol = 0.0002;
+    const bool narrow = first.meeting != 2 && d > -44 + kTol && d < 44 - kTol;
     uint8_t& c = st.patternCounter;
     switch (p->runKind) {
       case ACD_RUN_RECT: c = step(c, rectSide ? 4 : 3); break;

@@ -946,6 +946,8 @@ void Dispatch::handOff() {
 // ---- commit --------------------------------------------------------------------------------
 void Dispatch::finish() {
   run.zeroOffset = 0;
+  // The point step takes a fixed point only after a segment was accepted.
+  st.segValid = st.builtFlag;
   if (st.builtFlag == 1 && acmdRootContext.panel) acmdRootContext.panel->startFlag = 0;
   if (st.startCode != 0 && endSaved) {
     end->seg = savedEnd;

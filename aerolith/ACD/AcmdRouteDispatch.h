@@ -13,6 +13,7 @@
 class B_CListForm;
 struct tagBCD_WIZD_Save;
 struct tagBCD_IF_Item;
+struct BGB_CZum;
 
 // ---- elbow leg measurement -----------------------------------------------------------------
 // How much of a run a 90-degree (fortyFive 0) or 45-degree elbow of the size takes: the length
@@ -130,3 +131,11 @@ int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD
                            int mode, B_FigNode* picked, BGB_CSheet* sheet, uint8_t hint);
 int acmdRouteClassifyEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, tagRPT3* endPoint, int source,
                          double* storedPoint, int endChoice);
+
+// ---- stepping back in the point step ----------------------------------------------------------
+// The back callback of the point step's second input (0): the last segment undone through the
+// host's undo, the run restarted at the point before the last pick. The step back itself, and the
+// restart at a point (pick count 2 queries the run record's first member instead of the drawing).
+int acmdRouteBackCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdRouteStepBack(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+void acmdRouteRestartAtPoint(BGB_CZum* zum, const tagRPT* pt, int pickCount);

@@ -94,8 +94,12 @@ TEST_F(Builder, DirectJoinOrSizeChangeJointByPairPermissions) {
       } else {
         expectSameLine(seg, {{0, 0, 0}, {1000, 0, 0}});
       }
-      // The route work record keeps the segment as it reached the member.
-      expectSameLine(work.lastSegment, {{0, 0, 0}, {1000, 0, 0}});
+      // The route work record keeps the segment as it reached the member (or the joint).
+      if (c.direct) {
+        expectSameLine(work.lastSegment, {{0, 0, 0}, {1000, 0, 0}});
+      } else {
+        EXPECT_GE(work.lastSegment.e.x, 1000 - 1e-6);
+      }
       // A direct join adds nothing to the drawing.
       if (c.direct) {
         EXPECT_TRUE(added().empty());

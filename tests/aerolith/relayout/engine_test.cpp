@@ -291,7 +291,8 @@ TEST_F(Engine, AFlexibleConnectionLaysTheFlexibleDuctAlongTheLayout) {
     ASSERT_EQ(all.size(), before + 1);   // only the flexible duct is made
     B_FigNode* flex = all.back();
     EXPECT_EQ(codeOf(flex), "DFLXDFL001");
-    const auto& axis = hs::fit::partOf(flex)->axis;
+    std::vector<tagRPT3> axis = hs::fit::partOf(flex)->axis;
+    axis.pop_back();   // the orientation point
     ASSERT_EQ(axis.size(), 3u);
     EXPECT_LT(dist(axis.front(), {1000, 0, 0}), 0.01);
     EXPECT_LT(dist(axis[1], {2000, 0, 0}), 0.01);

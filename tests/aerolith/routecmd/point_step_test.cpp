@@ -2,6 +2,7 @@
 // the wizard engine, with its panel in the host's command bar.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "ACD_ROT1.h"
@@ -183,6 +184,86 @@ TEST_F(PointStep, SuspendHidesThePanelAndResumeShowsItAgain) {
   ASSERT_TRUE(wz::resume());
   EXPECT_EQ(p->hidden, 0);
   EXPECT_TRUE(IsWindowVisible(p->GetSafeHwnd()));
+}
+
+}  // namespace
+
+namespace {
+
+size_t rubberBands() {
+  size_t n = 0;
+  for (const hs::Event& e : hs::events()) n += e.kind == "display" && e.text == "rubber band";
+  return n;
+}
+
+TEST_F(PointStep, MovesPreviewOnlyWithValidPanelValuesAndAwayFromTheRunsEnd) {
+  ASSERT_TRUE(wz::start("route"));
+  ASSERT_TRUE(wz::point({1000, 2000, 0}));
+  const size_t before = rubberBands();
+  ASSERT_TRUE(wz::move({4000, 2000, 0}));
+  EXPECT_EQ(rubberBands(), before + 1);
+  // Exactly on the run's current end nothing is shown.
+  ASSERT_TRUE(wz::move({1000, 2000, 0}));
+  EXPECT_EQ(rubberBands(), before + 1);
+  // A width the panel refuses stops the preview.
+  acmdRoutePanel()->ApplyWidth("40000");
+  ASSERT_TRUE(wz::move({4000, 2000, 0}));
+  EXPECT_EQ(rubberBands(), before + 1);
+  EXPECT_EQ(acmdRoutePanel()->busy, 0);
+}
+
+TEST_F(PointStep, ThePatternKeyStepsTheOffsetPatternByRunKindAndTurn) {
+  struct Case {
+    int runKind;
+    uint8_t memberKind, meeting;
+    double pickAngle;          // degrees off the run's direction
+    uint8_t want[5];           // the counter after each of five presses
+  };
+  const Case cases[] = {
+      {0, 0, 2, 90, {1, 2, 3, 0, 1}},   // a rectangular duct met at its side: 0..3
+      {0, 0, 1, 90, {1, 2, 0, 1, 2}},
+      {2, 2, 1, 30, {2, 0, 2, 0, 2}},   // a narrow turn skips 1
+      {2, 2, 1, 60, {1, 2, 0, 1, 2}},
+      {2, 2, 1, 44, {1, 2, 0, 1, 2}},   // 44 degrees is not narrow
+      {2, 2, 2, 30, {1, 2, 0, 1, 2}},   // met at its side: no skip
+      {4, 4, 1, 30, {1, 0, 1, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.runKind << " " << int(c.meeting) << " " << c.pickAngle);
+    ASSERT_TRUE(wz::start("route"));
+    acmdRoutePanel()->SelectChoice(IDC_ROT1_KIND, static_cast<unsigned>(c.runKind));
+    ASSERT_TRUE(wz::point({0, 0, 0}));
+    tagACD_RootMember& m = acmdRootRun.member[0];
+    m.seg = tagRVCT3{{-1000, 0, 0}, {0, 0, 0}};
+    m.runKind = c.memberKind;
+    m.meeting = c.meeting;
+    const double a = c.pickAngle * 3.14159265358979323846 / 180;
+    ASSERT_TRUE(wz::move({1000 * std::cos(a), 1000 * std::sin(a), 0}));
+    acmdRootData.patternCounter = 0;
+    for (uint8_t want : c.want) {
+      ASSERT_TRUE(wz::key(wz::Key::Pattern));
+      EXPECT_EQ(wz::lastStatus(), 0x8300000);   // the key adds no point
+      EXPECT_EQ(acmdRootData.patternCounter, want);
+    }
+    EXPECT_EQ(acmdRootData.patternKeyFlag, 1);
+    wz::end();
+  }
+}
+
+TEST_F(PointStep, TheChoiceKeyCarriesTheSideAlternationIntoTheSecondByte) {
+  ASSERT_TRUE(wz::start("route"));
+  ASSERT_TRUE(wz::point({0, 0, 0}));
+  acmdRootData.sideAlternation = 0;
+  acmdRootData.secondAlternation = 2;
+  const int32_t side[4] = {1, 2, 0, 1};
+  const uint8_t second[4] = {2, 2, 0, 0};
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(wz::key(wz::Key::Choice));
+    EXPECT_EQ(wz::lastStatus(), 0x8300000);
+    EXPECT_EQ(acmdRootData.sideAlternation, side[i]);
+    EXPECT_EQ(acmdRootData.secondAlternation, second[i]);
+  }
+  EXPECT_EQ(acmdRootRun.choiceKey, 1);
 }
 
 }  // namespace

@@ -107,14 +107,18 @@ TEST_F(DialogTest, CancelledKindDialogLeavesTheFlags) {
 
 TEST_F(DialogTest, AttributeDialogKeepsChosenValuesForTheImportDialog) {
   session.press(357, 6018);
-  session.set(378, 6019, "#1");        // the wall row: the layer editor opens and ends
+  session.set(378, 6019, "#1");        // the wall row: the layer editor opens on its name
+  session.set(378, 2222, "壁レイヤ");   // typed over it; leaving the editor ends the edit
+  session.set(378, 6019, "#2");        // the beam row: opened and left as it was
   session.ok(378);
   session.set(357, 6004, "#0");
   session.ok(357);
   BIFC_CImportDlg dlg(set, nullptr);
   ASSERT_EQ(dlg.DoModal(), IDOK);
   ASSERT_EQ(BIFC_CDlgChoices::m_vLayer.size(), 11u);
-  EXPECT_EQ(BIFC_CDlgChoices::m_vLayer[1], "IFC_壁");
+  EXPECT_EQ(BIFC_CDlgChoices::m_vLayer[1], "壁レイヤ");
+  EXPECT_EQ(BIFC_CDlgChoices::m_vLayer[2], "IFC_梁");
+  EXPECT_EQ(set.Plan().Product(2).Attr().LayerIF().GetLayerName(), "壁レイヤ");
 
   // A colour chosen in the picker is shown and kept.
   session.ok(378);

@@ -170,7 +170,16 @@ TEST_F(ImportTest, PluginBuildsWallsAndColumnsAtTheirSizes) {
       "#131=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C03',$,$,$,(#130),#50);\n"
       "#140=IFCELEMENTQUANTITY('0000000000000000000Q01',$,$,$,$,(#141));\n"
       "#141=IFCQUANTITYLENGTH('NominalWidth',$,$,0.18);\n"
-      "#142=IFCRELDEFINESBYPROPERTIES('0000000000000000000Q02',$,$,$,(#80),#140);\n";
+      "#142=IFCRELDEFINESBYPROPERTIES('0000000000000000000Q02',$,$,$,(#80),#140);\n"
+      // a 4 x 3 m floor slab 0.2 m thick whose NominalWidth says 0.15
+      "#150=IFCSLAB('0000000000000000000S10',$,'Floor',$,$,#81,#151,$,.FLOOR.);\n"
+      "#151=IFCPRODUCTDEFINITIONSHAPE($,$,(#152));\n"
+      "#152=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#153));\n"
+      "#153=IFCEXTRUDEDAREASOLID(#154,#106,#109,0.2);\n#154=IFCRECTANGLEPROFILEDEF(.AREA.,$,#104,4.,3.);\n"
+      "#155=IFCELEMENTQUANTITY('0000000000000000000Q03',$,$,$,$,(#156));\n"
+      "#156=IFCQUANTITYLENGTH('NominalWidth',$,$,0.15);\n"
+      "#157=IFCRELDEFINESBYPROPERTIES('0000000000000000000Q04',$,$,$,(#150),#155);\n"
+      "#158=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C04',$,$,$,(#150),#50);\n";
   BIFC_CProject project;
   BGB_CIFCImportSet set(write(bifcimp::withGeometry("#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);", extra)).c_str());
   ASSERT_EQ(project.Open(set, 2), 0);
@@ -207,6 +216,18 @@ TEST_F(ImportTest, PluginBuildsWallsAndColumnsAtTheirSizes) {
   EXPECT_NEAR(c.points[2].x - c.points[0].x, 150, 1e-6);   // point 3 beside the top centre
   EXPECT_NEAR(c.points[0].z, 5500, 1e-6);
 
+  // The slab is as thick as its representation; the differing NominalWidth is reported.
+  BIFC_CProductImport slab = element(building->Children()[0], 2);
+  EXPECT_TRUE(slab.BuzaiCheck(onFirst));
+  ASSERT_EQ(ElementImport(&slab, &onFirst), 1);
+  std::vector<B_FigNode*> slabs = ofKind(HOB_KIND_SLAB);
+  ASSERT_EQ(slabs.size(), 1u);
+  HOB_CElementKept sk;
+  ASSERT_TRUE(hobGetElement(slabs[0], sk));
+  EXPECT_NEAR(sk.size[0], 200, 1e-6);
+  ASSERT_EQ(sk.points.size(), 5u);                  // the outline's points, the first twice
+  EXPECT_NEAR(sk.points[0].z - sk.points[1].z, 200, 1e-6);
+
   // A door is no building element; an unknown drawing is refused.
   BIFC_CProductImport door = element(building->Children()[0], 1);
   EXPECT_EQ(ElementImport(&door, &onFirst), -1);
@@ -219,6 +240,9 @@ TEST_F(ImportTest, PluginBuildsWallsAndColumnsAtTheirSizes) {
   unit.reset();
   const std::string text = log();
   EXPECT_NE(text.find("bimequipImport::ElementImport() : hgbZidToPtr()"), std::string::npos) << text;
+  EXPECT_NE(text.find("HIFC_CProductImport::SlabCreate() : Property [IfcElementQuantity::NominalWidth(=Thickness)] "
+                      "was Different from Representation Data"),
+            std::string::npos);
 }
 
 TEST_F(ImportTest, SharedModelImportsItsStoreysByName) {

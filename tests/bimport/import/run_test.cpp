@@ -15,7 +15,11 @@ const std::string kSecondBuilding =
     "#200=IFCBUILDING('0000000000000000000B02',$,'Bldg2',$,$,#41,$,$,.ELEMENT.,$,$,$);\n"
     "#201=IFCBUILDINGSTOREY('0000000000000000000F03',$,'3F/A',$,$,#51,$,$,.ELEMENT.,$);\n"
     "#202=IFCRELAGGREGATES('0000000000000000000R04',$,$,$,#30,(#200));\n"
-    "#203=IFCRELAGGREGATES('0000000000000000000R05',$,$,$,#200,(#201));\n";
+    "#203=IFCRELAGGREGATES('0000000000000000000R05',$,$,$,#200,(#201));\n"
+    // on it a column with a geometric set only: a line for the user in the storey's item log
+    "#210=IFCCOLUMN('0000000000000000000X10',$,'Set',$,$,#81,#211,$);\n"
+    "#211=IFCPRODUCTDEFINITIONSHAPE($,$,(#212));\n#212=IFCSHAPEREPRESENTATION(#20,'Body','GeometricSet',());\n"
+    "#213=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C09',$,$,$,(#210),#201);\n";
 
 class RunTest : public bifcproj::Test {
  protected:
@@ -54,6 +58,10 @@ TEST_F(RunTest, TwoBuildingsNameTheirStoreySheetsWithTheBuilding) {
   EXPECT_EQ(BIFC_Import(h, zum, nullptr), 0);
   BIFC_Close(h);
   EXPECT_EQ(sheetNames(), (std::vector<std::string>{"1", "Bldg:1F", "Bldg2:3F/A"}));
+  // The item log of a sheet is named without the characters a file name cannot hold.
+  EXPECT_EQ(hs::fig::sheets(zum)[1]->importLogPath, "");
+  const std::string log = hs::fig::sheets(zum)[2]->importLogPath;
+  EXPECT_NE(log.find("t_Bldg23FA_log.tmp"), std::string::npos) << log;
   EXPECT_EQ(notes(), (std::vector<std::string>{"\n[ 1F ]\n  FL:        0      階基準点Z座標:     0",
                                                "\n[ 3F/A ]\n  FL:(no data)      階基準点Z座標:     0"}));
 }
