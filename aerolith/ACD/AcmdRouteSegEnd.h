@@ -38,7 +38,7 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
                                tagACD_RouteSize* endSize, double level, B_CListForm* form, uint8_t* joinedDirectly,
                                int32_t mode, uint8_t runKind, int runFlag, tagACD_RouteSize* runSize, uint8_t side);
 
-// Turn handlers of rectangular runs (Part of the dispatcher's hand-off): the run segment that
+// Turn handlers of rectangular runs, called by the segment dispatcher: the run segment that
 // ends at the corner is joined at its start, the corner built, the pieces laid; the segment and
 // the plane normal come back as the new current segment in the committing modes (and during the
 // re-layout). Turn types: 0 and 2 a 90-degree corner, 1 and 3 a 45-degree one, 6 any other.
