@@ -210,9 +210,10 @@ void trimNeighbours(SegEndWork& w, B_FigNode* member) {
     if (pts.size() < 2) continue;
     const tagRPT3 p1 = pts[0], p2 = pts[1];
     for (int j = 0; j < now.GetFlngCnt(); ++j) {
-      tagRPT3 pp{}, kk{};
-      if (!now.GetVectPoi(now.GetCtrNo(j), &pp) || !now.GetVectPoi(now.GetSCtrNo(j), &kk)) continue;
-      const tagRPT3 u = unitFrom(kk, pp);
+      // The flange's centre line from the fitting's centre (where the run leaves) out to its port.
+      tagRPT3 pp{}, u{};
+      if (!now.GetVectPoi(now.GetCtrNo(j), &pp) || !now.GetCtrVct(j, &u)) continue;
+      const tagRPT3 kk = w.seg->s;
       const bool a = sameDir(unitFrom(pp, p1), u), b = sameDir(unitFrom(pp, p2), u);
       if (!a && !b) {
         if (sameDir(unitFrom(kk, p1), u) && sameDir(unitFrom(kk, p2), u)) {
@@ -295,11 +296,23 @@ void caseB(SegEndWork& w) {
     return s;
   };
   const size_t first = acmdRootData.legOrder[0] ? 1 : 0, second = 1 - first;
-  tagRVCT3 lines[4] = {legs[first], legs[second], legs[2], *w.seg};
+  // The creator takes the main leg arriving at its port and the other legs leaving theirs, each
+  // along the line from the fitting's centre (where the run leaves) through the port; the new
+  // leg leaves the centre as far out as the member's own first leg.
+  const tagRPT3 centre = w.seg->s;
+  auto outward = [&](const tagRVCT3& l) { return unitFrom(centre, l.e); };
+  const double reach = dist(centre, legs[first].e);
+  const tagRPT3 d0 = outward(legs[first]), d1 = outward(legs[second]), d2 = outward(legs[2]);
+  const tagRPT3 su = unitOf(*w.seg);
+  const tagRPT3 port = centre.Add(scaled(su, reach));
+  tagRVCT3 lines[4] = {{legs[first].e.Add(scaled(d0, reach)), legs[first].e},
+                       {legs[second].e, legs[second].e.Add(scaled(d1, reach))},
+                       {legs[2].e, legs[2].e.Add(scaled(d2, reach))},
+                       {port, port.Add(scaled(su, reach))}};
   tagACD_RouteSize sizes[4] = {sizeOf(first), sizeOf(second), sizeOf(2), *w.runArg};
   std::vector<tagACD_MemberConnect> noted;
   if (committing(w.mode)) acmdCollectMemberConnections(member, &noted);
-  const tagRVCT3 given = lines[3];
+  const tagRVCT3 given{w.seg->s, lines[3].e};
   acmdRouteMakeDuct93(memberSheet(w), lines, 0, sizes, w.form, 1, w.mode, w.end->joint1, w.ctx->run,
                       int8_t(w.end->sysKind), w.end->usage, w.end->groupAttr);
   lines[3] = legToPort(given, lines[3], w.mode);

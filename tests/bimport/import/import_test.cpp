@@ -179,7 +179,9 @@ TEST_F(ImportTest, PluginBuildsWallsAndColumnsAtTheirSizes) {
       "#155=IFCELEMENTQUANTITY('0000000000000000000Q03',$,$,$,$,(#156));\n"
       "#156=IFCQUANTITYLENGTH('NominalWidth',$,$,0.15);\n"
       "#157=IFCRELDEFINESBYPROPERTIES('0000000000000000000Q04',$,$,$,(#150),#155);\n"
-      "#158=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C04',$,$,$,(#150),#50);\n";
+      "#158=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C04',$,$,$,(#150),#50);\n"
+      "#160=IFCCOVERING('0000000000000000000V01',$,'Ceiling',$,$,#81,#151,$,.CEILING.);\n"
+      "#161=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C05',$,$,$,(#160),#50);\n";
   BIFC_CProject project;
   BGB_CIFCImportSet set(write(bifcimp::withGeometry("#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);", extra)).c_str());
   ASSERT_EQ(project.Open(set, 2), 0);
@@ -228,6 +230,13 @@ TEST_F(ImportTest, PluginBuildsWallsAndColumnsAtTheirSizes) {
   ASSERT_EQ(sk.points.size(), 5u);                  // the outline's points, the first twice
   EXPECT_NEAR(sk.points[0].z - sk.points[1].z, 200, 1e-6);
 
+  // A ceiling is built as one, with a caution line every time.
+  BIFC_CProductImport ceiling = element(building->Children()[0], 3);
+  EXPECT_TRUE(ceiling.IsCeiling());
+  EXPECT_EQ(ElementImport(&ceiling, &onFirst), 1);
+  EXPECT_EQ(ElementImport(&ceiling, &onFirst), 1);
+  EXPECT_EQ(ofKind(HOB_KIND_CEILING).size(), 2u);
+
   // A door is no building element; an unknown drawing is refused.
   BIFC_CProductImport door = element(building->Children()[0], 1);
   EXPECT_EQ(ElementImport(&door, &onFirst), -1);
@@ -240,6 +249,11 @@ TEST_F(ImportTest, PluginBuildsWallsAndColumnsAtTheirSizes) {
   unit.reset();
   const std::string text = log();
   EXPECT_NE(text.find("bimequipImport::ElementImport() : hgbZidToPtr()"), std::string::npos) << text;
+  size_t cautions = 0;
+  for (size_t at = text.find("[CAUTION!!] HIFC_CProductImport::CeilingCreate() Not Traced & Debugged Yet.");
+       at != std::string::npos; at = text.find("[CAUTION!!] HIFC_CProductImport::CeilingCreate()", at + 1))
+    ++cautions;
+  EXPECT_EQ(cautions, 2u);
   EXPECT_NE(text.find("HIFC_CProductImport::SlabCreate() : Property [IfcElementQuantity::NominalWidth(=Thickness)] "
                       "was Different from Representation Data"),
             std::string::npos);
