@@ -30,6 +30,3 @@ __attribute__((weak)) void acmdRouteSegFromVertical(BGB_CSheet*, tagRVCT3*, tagR
 __attribute__((weak)) void acmdRouteEndRefPoint(BGB_CSheet*, BGB_CSheet*, tagRPT*, tagRPT*, uint8_t, double,
                                                 tagACD_RootMember*, tagACD_RouteSize*, uint8_t, uint8_t, int32_t,
                                                 int32_t) {}
-// The reader of a picked member's query: the query is taken as it stands.
-#include "Acmdrolb_Relayout.h"
-__attribute__((weak)) int acmdRouteReadPickedMember(tagZFG_BziGetSizeParm*, int16_t*) { return 0; }
