@@ -22,6 +22,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
+#include "zfg_hgroup.h"
 #include "framekit.h"
 #include "ventui.h"
 
@@ -125,6 +126,7 @@ int32_t phaseExecute() {
     acmdRouteRunSizeAtEnd(kind, &run.member[1], &size, &acmdRootContext);
     BFGUR_CMark mark;
     mark.Now(0);
+    acmdRouteMakeGroups();
     // The flexible-duct choice of a round run has no dialog in this library: the run is laid as
     // an ordinary run.
     const uint8_t levelRef = static_cast<uint8_t>(p ? p->levelRef : AGB_sCSys.levelRef);
@@ -133,10 +135,7 @@ int32_t phaseExecute() {
     if (result == 3) acmdRouteMessage(ACD_MSG_RELAY_ANGLE);
     run.hiddenSection = 0;
     acmdRouteDropLists(true);
-    for (ACD_CRouteTempObj*& g : run.groups) {
-      delete g;
-      g = nullptr;
-    }
+    acmdRouteEndGroups();
     st.slopeLock = st.faceFlag = 0;
     st.routeMode = 0;
   }
@@ -485,6 +484,34 @@ void acmdRouteDropDisplays() {
       bdspTempDel(&h);
     }
     *d = 0;
+  }
+}
+
+namespace {
+// A run record's group object: the hidden-group record of one member.
+struct GroupObject : ACD_CRouteTempObj {
+  ZFG_CHGroupAttInf info;
+};
+}  // namespace
+
+void acmdRouteMakeGroups() {
+  tagACD_RootRun& run = acmdRootRun;
+  acmdRouteEndGroups();
+  for (int i = 0; i < 2; ++i) {
+    auto* g = new GroupObject;
+    if (g->info.setPickNode(run.member[i].node)) run.member[i].groupAttr = &g->info;
+    run.groups[i] = g;
+  }
+}
+
+void acmdRouteEndGroups() {
+  tagACD_RootRun& run = acmdRootRun;
+  for (int i = 0; i < 2; ++i) {
+    if (run.groups[i]) {
+      if (run.member[i].groupAttr == &static_cast<GroupObject*>(run.groups[i])->info) run.member[i].groupAttr = nullptr;
+      delete run.groups[i];
+      run.groups[i] = nullptr;
+    }
   }
 }
 

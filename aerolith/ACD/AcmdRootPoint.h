@@ -5,6 +5,8 @@
 #include <cstdint>
 #include "AcmdRootData.h"
 #include "stepkit.h"
+// The classification, the step back and the segment dispatcher that the step hands points to.
+#include "AcmdRouteDispatch.h"
 
 class ACD_ROT1;
 class B_CListForm;
@@ -106,20 +108,10 @@ bool acmdRouteTransitionSingleLine(const ZGB_CShoki* shoki, const tagACD_RouteSi
 void acmdRouteDropLists(bool pieces);
 void acmdRouteNewLists();
 void acmdRouteDropDisplays();
+// The hidden-group records of the first two members for the time a segment or a junction is
+// built (the run record's two group objects; each member record points at its own), and their end.
+void acmdRouteMakeGroups();
+void acmdRouteEndGroups();
 
 // Module statics of the step.
 extern int32_t acmdRouteInsulMethod, acmdRouteInsulThickness, acmdRouteInsulAsked;
-
-// ---- calls into the classification, the step back and the segment dispatcher ----------------------
-// Start and end classification of a picked point (the codes of the run start and end).
-int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD_WIZD_Save* rec, uint8_t request,
-                           int mode, B_FigNode* picked, BGB_CSheet* sheet, uint8_t hint);
-int acmdRouteClassifyEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, tagRPT3* endPoint, int source,
-                         double* storedPoint, int endChoice);
-// Pick callback of input 2: undoes the last segment; 0.
-int acmdRouteBackCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
-// One segment from the run's current end towards the picked point (mode 0 creates, 1 previews).
-void acmdRouteDispatchSegment(BGB_CSheet* sheet, uint8_t kind, int32_t pass, tagACD_RouteSize* size, double level,
-                              tagRPT picked, tagACD_RootMember* end, B_CListForm* form, int32_t relayout,
-                              int32_t mode, tagRVCT3* segOut, tagRPT* pointOut, uint8_t side,
-                              B_CListForm* secondForm);

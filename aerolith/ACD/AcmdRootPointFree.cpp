@@ -207,6 +207,7 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   st.createdSize[1] = size.size2;
   if (trialGoesOn) P = tagRPT{run.trialPts[0], run.trialPts[1]};
 
+  acmdRouteMakeGroups();
   tagRVCT3 segOut;
   tagRPT pointOut = P;
   acmdRouteDispatchSegment(first.sheet, static_cast<uint8_t>(kind), 0, &size, L, P, &first, run.list1, 0, 0, &segOut,
@@ -214,6 +215,7 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   if ((run.machineRoomLevel || run.machineRoomSupport) && st.levelChanged &&
       std::fabs(st.newLevel - st.pickLevel) < std::fabs(st.trialLevel - st.pickLevel))
     acmdRouteMessage(ACD_MSG_MACHINE_LEVEL);
+  acmdRouteEndGroups();
 
   tagACD_RouteSize shown;
   switch (kind) {
@@ -252,8 +254,8 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
     if (pts.size() >= 2) first.seg.s = lfigCmpr1D(lfig3dLengPtPt(&pts[0], &first.seg.e), 0) == 0 ? pts[1] : pts[0];
     run.curSeg = first.seg;
     if (!trialGoesOn) {
-      const tagRPT3 origin{0, 0, 0};
-      acmdRouteSideVector(&first.seg, &origin, 0, 0, 0, 0, &first.orient);
+      const tagRPT3 upward{0, 0, 1};
+      acmdRouteSideVector(&first.seg, &upward, 0, 0, 0, 0, &first.orient);
     }
   } else if (!st.curStraight && segLength) {
     first.node = run.rebuiltJoint;
