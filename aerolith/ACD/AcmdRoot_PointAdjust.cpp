@@ -8,6 +8,7 @@
 #include "AcmdRolb2.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRouteDispatch.h"
+#include "AcmdRouteDispatch_Geom.h"
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"
 #include "figstore.h"
@@ -20,11 +21,7 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdRoot_PointAdjust.cpp");
 
 namespace {
 
-tagRPT3 unitOf(const tagRVCT3& s) {
-  tagRPT3 u{};
-  zlm3dVctToPosVctUnit(&s, &u);
-  return u;
-}
+using acdDispatch::unitOf;
 tagRPT3 along(const tagRPT3& p, const tagRVCT3& s, double d) {
   const tagRPT3 u = unitOf(s);
   return {p.x + u.x * d, p.y + u.y * d, p.z + u.z * d};
@@ -34,14 +31,7 @@ tagRPT3 beyond(const tagRVCT3& s, double d) {
   acmdRoutePointBeyondEnd(&s, d, &out);
   return out;
 }
-tagRPT3 turn(const tagRPT3& p, double deg, const tagRVCT3& axis) {
-  tagRPT3 out = p;
-  lmtrans3dPush();
-  lmtrans3dSetTurn(&axis, deg);
-  lmtrans3dPt(&p, &out);
-  lmtrans3dPop();
-  return out;
-}
+tagRPT3 turn(const tagRPT3& p, double deg, const tagRVCT3& axis) { return acdDispatch::turnAbout(p, axis, deg); }
 tagRVCT3 vertical(const tagRPT3& p) { return {p, {p.x, p.y, p.z + 1}}; }
 // Turned to the side: 90 degrees for side 1, 270 for side 2, as it is for no side.
 tagRPT3 turnSide(const tagRPT3& p, uint8_t side, const tagRVCT3& axis) {

@@ -57,27 +57,27 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
                             tagACD_RootMember* end, tagACD_RouteSize* runSize, int32_t relayout, uint8_t side,
                             int trial);
 
+// One elbow (bend 0: 90 degrees, 1: 45 degrees, 2: the angle between the lines) at the corner
+// where line a ends and line b starts; the lines come back trimmed to the elbow's two ports by the
+// legs a trial elbow of the size measures.
+void acmdRouteElbowAtCorner(BGB_CSheet* sheet, uint8_t bend, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* size,
+                            B_CListForm* form, int32_t mode, uint8_t kind, uint8_t joint);
+// The level shown on the route panel for a run end's height (drawing units over the scale
+// ratio): a rectangular duct's by its alignment (panel flag 0); written to the panel when it
+// differs from the compared level by more than 0.1. Answers the level.
+double acmdRouteAdjustLevel(double level, int panelFlag, uint8_t segClass, const double* compare);
+
 // ---- handlers and builders the dispatcher calls ---------------------------------------------
-// Segment handlers of rectangular runs (classes 10 and 11; straight on and turns).
+// Segment handlers of rectangular runs of classes 10 and 11.
 void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
                           B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* size,
                           int32_t relayout, uint8_t side, int last);
 void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
                               B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* size,
                               int32_t relayout, uint8_t side, int last);
-void acmdRouteSegStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
-                          uint8_t segClass, B_CListForm* form, int32_t mode, tagACD_RootMember* end,
-                          tagACD_RouteSize* size, int32_t relayout, uint8_t side, int last);
-void acmdRouteSegTurn90(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
-                        uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode, tagACD_RootMember* end,
-                        tagACD_RouteSize* size, int32_t relayout, uint8_t side, int last);
-void acmdRouteSegTurn45(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
-                        uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode, tagACD_RootMember* end,
-                        tagACD_RouteSize* size, int32_t relayout, uint8_t side, int last);
-void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
-                         uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode, tagACD_RootMember* end,
-                         tagACD_RouteSize* size, int32_t relayout, uint8_t side, int last);
-// The straight end-connection handler of round ducts and pipes, and the right-angle one.
+// The straight end-connection handler of round ducts and pipes, and the right-angle one (the
+// run turned sideways, 90 degrees for way 2 and 270 otherwise, climbing or dropping by the offset
+// on the way).
 void acmdRouteEndStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, const tagRPT* picked, double value,
                           uint8_t segClass, B_CListForm* form, uint8_t kind, int pass, int32_t mode,
                           tagACD_RootMember* end, tagACD_RouteSize* size, uint8_t relayout, uint8_t side,
@@ -86,6 +86,14 @@ void acmdRouteEndHandlerB(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT
                           B_CListForm* form, uint8_t kind, int style, int way, int32_t mode,
                           tagACD_RootMember* member, tagACD_RouteSize* runSize, uint8_t levelFlag, int side,
                           void* extra, int reserved);
+// The end connection with a member ahead but offset across the run (signed offset along dir):
+// the approach, a pair of bends for codes 4, 19 (45 degrees) and 17 (the angle the offset and
+// the elbow leg give), the tee at a member met at its side, the size change, the straight on.
+// `seg` comes back as the segment the run continues from.
+void acmdRouteOffsetEndHandler(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT* pick, double offset,
+                               uint8_t code, B_CListForm* form, uint8_t kind, int style, int32_t mode,
+                               tagACD_RootMember* member, tagACD_RouteSize* runSize, uint8_t levelFlag, int side,
+                               void* extra, int reserved);
 // The segment's start put against the member met, and the point used as plan reference.
 void acmdRouteEndRefPoint(BGB_CSheet* sheet, BGB_CSheet* sheet2, tagRPT* picked, tagRPT* pointUsed,
                           uint8_t segClass, double value, tagACD_RootMember* end, tagACD_RouteSize* size,

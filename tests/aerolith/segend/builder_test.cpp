@@ -276,6 +276,29 @@ class SegEndCases : public SegEnd {
   B_FigNode* round(tagRPT3 s, tagRPT3 e, uint16_t d = 300) { return straightOf("DSPID01STT", s, e, d, 3, true); }
   B_FigNode* rect(tagRPT3 s, tagRPT3 e, uint16_t w = 600, uint16_t h = 300) { return rectDuct(s, e, w, h, 0, true); }
   std::map<std::string, B_FigNode*> keep;
+  // A tee at the origin: main run along x, branch along +y, with a straight joined to each of
+  // its three ports; answers the tee.
+  B_FigNode* teeWithRuns(bool round) {
+    tagRVCT3 main{{-500, 0, 0}, {500, 0, 0}}, branch{{0, 0, 0}, {0, 800, 0}};
+    tagACD_RouteSize ms = round ? Fittings::size(300) : Fittings::size(600, 300);
+    tagACD_RouteSize bs = round ? Fittings::size(300) : Fittings::size(600, 300);
+    acmdRootRun.lastCreated = nullptr;
+    if (round)
+      acmdRouteMakeFitting92(sheet, &main, &branch, &ms, &bs, nullptr, 1, ACD_BUILD_COMMIT, ACD_RUN_ROUND, 0, 0,
+                             &acmdRootContext, 3, -1, nullptr);
+    else
+      acmdRouteMakeDuct92(sheet, &main, &branch, 0, &ms, &bs, nullptr, 1, ACD_BUILD_COMMIT, 0, &acmdRootRun, -1, -1,
+                          nullptr);
+    B_FigNode* tee = acmdRootRun.lastCreated;
+    if (!tee) return nullptr;
+    int k = 0;
+    for (const FigPort& p : hs::fig::data(tee)->ports) {
+      const tagRPT3 far = p.pos.Add({p.dir.x * 800, p.dir.y * 800, p.dir.z * 800});
+      B_FigNode* st = round ? straightOf("DSPID01STT", far, p.pos, 300, 3, true) : rectDuct(far, p.pos, 600, 300, 0, true);
+      keep["run" + std::to_string(k++)] = st;
+    }
+    return tee;
+  }
   void runRow(const CaseRow& r, int32_t mode) {
     open();
     for (auto& row : shoki->scaleRows) row.flangeWidth = 0;
@@ -397,6 +420,44 @@ TEST_F(SegEndCases, EveryCaseOfTheTable) {
          for (const FigPort& p : hs::fig::data(tee)->ports) teeJoins += p.partner != 0;
          EXPECT_EQ(teeJoins, 3u);
          EXPECT_GT(t.seg.s.y, 300);
+       }},
+      {"D round 93 in place of a round tee, then R", [](SegEndCases& t) {
+         t.keep["duct"] = t.teeWithRuns(true);
+         t.meet(t.keep["duct"], ACD_RUN_ROUND, ACD_END_BEND93, Fittings::size(300, 0));
+         const auto& p = hs::fig::data(t.keep["duct"])->ports;
+         t.end.figAxis = {p[0].pos, p[1].pos};
+         return tagRVCT3{{0, 0, 0}, {0, -300, 0}};
+       },
+       Fittings::size(400, 300), {"DSPID93S00", "DDCTD01DTS"}, 1, 1, 0,
+       [](SegEndCases& t) {
+         // The three runs of the old tee are joined to the new one.
+         B_FigNode* cross = nullptr;
+         for (B_FigNode* n : t.made())
+           if (t.code(n) == "DSPID93S00") cross = n;
+         ASSERT_NE(cross, nullptr);
+         for (int k = 0; k < 3; ++k) {
+           B_FigNode* run = t.keep["run" + std::to_string(k)];
+           bool joined = false;
+           for (const FigPort& q : hs::fig::data(run)->ports) joined = joined || q.partner == cross->id;
+           EXPECT_TRUE(joined) << k;
+         }
+       }},
+      {"B rectangular 93 in place of a rectangular tee", [](SegEndCases& t) {
+         t.keep["duct"] = t.teeWithRuns(false);
+         t.meet(t.keep["duct"], ACD_RUN_RECT, ACD_END_BEND93, Fittings::size(600, 300));
+         return tagRVCT3{{0, 0, 0}, {0, -300, 0}};
+       },
+       Fittings::size(600, 300), {"DDCTD93L00"}, 1, 1, 0,
+       [](SegEndCases& t) {
+         B_FigNode* cross = t.made().empty() ? nullptr : t.made()[0];
+         ASSERT_NE(cross, nullptr);
+         for (int k = 0; k < 3; ++k) {
+           B_FigNode* run = t.keep["run" + std::to_string(k)];
+           bool joined = false;
+           for (const FigPort& q : hs::fig::data(run)->ports) joined = joined || q.partner == cross->id;
+           EXPECT_TRUE(joined) << k;
+         }
+         EXPECT_LT(t.seg.s.y, 0);   // the run goes on from the new leg's port
        }},
       {"R round open end", [](SegEndCases& t) {
          t.keep["duct"] = t.round({-1000, 0, 0}, {0, 0, 0});

@@ -191,3 +191,37 @@ TEST_F(Turns, PreviewMakesNothingAndLeavesTheSegment) {
 }
 
 }  // namespace
+
+namespace {
+
+// The straight handler keeps the new run's top (alignment 1) or bottom (alignment 2) flush with
+// the member's: a run 200 taller moves the level value by half of that; the duct socket of class
+// 3 then offsets the run by the level value.
+TEST_F(Turns, StraightHandlerKeepsTopOrBottomFlush) {
+  struct Row {
+    uint8_t alignment;
+    double offset;
+  } rows[] = {{0, 400}, {1, 300}, {2, 500}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(int(r.alignment));
+    open();
+    acmdRootDataInit(&acmdRootData);
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRouteBindContext();
+    shoki->general.divideStraight = 0;
+    shoki->general.sizeFlagRect = 1;
+    AGB_sCSys.levelRef = r.alignment;
+    const double ratio = acmdSheetScaleRatio(sheet);
+    acmdRouteEndInit(&end);
+    end.size = size(400, 300);
+    runSize = size(400, 500);
+    seg = {{0, 0, 0}, {2000, 0, 0}};
+    pick = {5000, 0};
+    n = {0, 0, 1};
+    acmdRouteSegStraight(sheet, &seg, &n, &pick, 400, 3, &forms, ACD_BUILD_COMMIT, &end, &runSize, 0, 0, 0);
+    EXPECT_NEAR(seg.s.z, r.alignment == 0 ? 400 : 400 + (r.offset - 400) * ratio, 1e-6);
+    EXPECT_NEAR(seg.e.z, seg.s.z, 1e-9);
+  }
+}
+
+}  // namespace
