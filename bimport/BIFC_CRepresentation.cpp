@@ -6,6 +6,7 @@
 #include <cstring>
 #include "BIFC_CClipping.h"
 #include "BIFC_CLogManager.h"
+#include "BIFC_CProduct.h"
 #include "B_CIfcEntity.h"
 
 namespace {
@@ -120,13 +121,7 @@ BIFC_CRepresentation::RepType BIFC_CRepresentation::Type(const B_CIfcEntity& rep
 }
 
 bool BIFC_CRepresentation::IsBody(const B_CIfcEntity& rep) {
-  BIFC_CLogManager scope(rep, false);
-  CString text;
-  if (!rep.GetAttr("RepresentationIdentifier", text)) {
-    BIFC_CLogManager::Error("BIFC_CProperty", "AttrIsEqual", "\"RepresentationIdentifier\" Not Exist", 515);
-    return false;
-  }
-  return text.CompareNoCase("Body") == 0;
+  return BIFC_CProperty::AttrIsEqual(rep, "RepresentationIdentifier", "Body");
 }
 
 int BIFC_CRepresentation::AbilityLevel() const {
