@@ -267,3 +267,50 @@ TEST_F(PointStep, TheChoiceKeyCarriesTheSideAlternationIntoTheSecondByte) {
 }
 
 }  // namespace
+
+namespace {
+
+int64_t lastKeyed() {
+  int64_t code = 0;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "keyed") code = e.code;
+  return code;
+}
+
+TEST_F(PointStep, APointWithRefusedPanelValuesShowsWhyAndTakesNothing) {
+  struct Case {
+    int runKind;
+    uint8_t transError, slopeError, byLength;
+    int64_t message;   // 0: refused without a message
+  };
+  const Case cases[] = {
+      {0, 1, 0, 1, 0x50040128}, {0, 1, 0, 0, 0x50040129}, {1, 2, 0, 1, 0x50040046}, {0, 0, 0, 1, 0},
+      {2, 0, 1, 1, 0x5004011A}, {2, 0, 2, 1, 0x5004011B}, {3, 0, 3, 1, 0x5004011C}, {2, 0, 4, 1, 0x5004011D},
+      {3, 0, 7, 1, 0x5004011C}, {2, 0, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.runKind << " " << int(c.transError) << " " << int(c.slopeError));
+    ASSERT_TRUE(wz::start("route"));
+    ACD_ROT1* p = acmdRoutePanel();
+    p->SelectChoice(IDC_ROT1_KIND, static_cast<unsigned>(c.runKind));
+    ASSERT_TRUE(wz::point({0, 0, 0}));
+    ASSERT_EQ(wz::lastStatus(), 0xC300001);
+    shoki->marume.transByLength = c.byLength;
+    if (c.runKind <= 1) {
+      p->transValid = 0;
+      p->transError = c.transError;
+    } else {
+      p->slopeValid = 0;
+      p->slopeError = c.slopeError;
+    }
+    hs::clearEvents();
+    ASSERT_TRUE(wz::point({3000, 0, 0}));
+    EXPECT_EQ(wz::lastStatus(), 0x8300000);
+    EXPECT_EQ(lastKeyed(), c.message);
+    EXPECT_TRUE(hs::fig::figures(zum).empty());
+    EXPECT_EQ(p->FocusId(), c.message == 0 ? p->FocusId() : (c.runKind <= 1 ? IDC_ROT1_TRANS : IDC_ROT1_SLOPE));
+    wz::end();
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 // about twice what the small one does, and a preview should stay well under a millisecond.
 #include <benchmark/benchmark.h>
 
+#include "ACD_ROT1.h"
 #include "ACMDSRCH.h"
 #include "AcmdRootData.h"
 #include "AcmdRootSub.h"
@@ -38,6 +39,8 @@ void prepare(long n) {
   }
   if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
   wz::start("route");
+  // A round duct run: its straights are laid by the dispatcher.
+  acmdRoutePanel()->SelectChoice(IDC_ROT1_KIND, ACD_RUN_ROUND);
   wz::point({0, 1000, 0});
   g_x = 0;
   g_filled = n;
@@ -54,12 +57,19 @@ void BM_Preview(benchmark::State& state) {
 
 void BM_CommitSegment(benchmark::State& state) {
   prepare(state.range(0));
+  const size_t before = hs::fig::figures(g_drawing.zum).size();
   for (auto _ : state) {
-    g_x += 5000;
-    wz::move({g_x, 1000, 0});
+    // A fresh run each time: back out, a first point, then the timed segment.
+    state.PauseTiming();
+    wz::key(wz::Key::Escape);
+    g_x += 10000;
     wz::point({g_x, 1000, 0});
+    wz::move({g_x + 5000, 1000, 0});
+    state.ResumeTiming();
+    wz::point({g_x + 5000, 1000, 0});
   }
-  state.counters["members"] = double(hs::fig::figures(g_drawing.zum).size());
+  state.counters["made"] = double(hs::fig::figures(g_drawing.zum).size() - before) / double(state.iterations());
+  g_filled = -1;   // the drawing grew: the next benchmark starts from a fresh one
 }
 
 BENCHMARK(BM_Preview)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
