@@ -61,17 +61,9 @@ int BIFC_CRepItem::GetFig(unsigned, BIFC_SweptFigList& figures, BIFC_PolyhedronL
 
 bool BIFC_CRepItem::IsType(const char* name) const { return name && std::strcmp(m_pTypeName, name) == 0; }
 
-// Items hold items (clipping operands, mapped representations): a file whose items refer back
-// to themselves, or nest deeper than any model does, is cut off at this depth.
-constexpr int kMaxItemNesting = 64;
-
 BIFC_CRepItem* BIFC_CRepItem::ItemFromEntity(const B_CIfcEntity& entity) {
-  static thread_local int depth = 0;
-  struct Nesting {
-    Nesting() { ++depth; }
-    ~Nesting() { --depth; }
-  } nesting;
-  if (depth > kMaxItemNesting) {
+  const BIFC_CNestingGuard nesting(entity);
+  if (nesting.TooDeep()) {
     BIFC_CLogManager::Illegal("BIFC_CRepItem", "ItemFromEntity", "Items Nested Too Deep", 513);
     BIFC_CRepItem* item = new BIFC_CRepItem();
     item->m_nReason = -3;

@@ -154,3 +154,35 @@ void acmdRouteJointGeometry(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagAC
   *seg = b;
   if (level) *level = b.e.z;
 }
+
+void acmdRouteElbowToPick(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT* picked, tagACD_RouteSize* size, double,
+                          int32_t, B_CListForm* form, int32_t mode, int) {
+  if (!sheet || !seg || !picked || !size || seg->Length() < kGap) return;
+  // The side of the run the pick lies on, in plan.
+  tagRPT3 foot{};
+  const tagRPT3 p{picked->x, picked->y, seg->e.z};
+  lpt3dVertToLine(&p, seg, &foot);
+  tagRPT3 toward{p.x - foot.x, p.y - foot.y, 0};
+  const double d = toward.Length();
+  if (d < kGap) return;
+  toward = {toward.x / d, toward.y / d, 0};
+  tagRVCT3 a = *seg, b{seg->e, along(seg->e, toward, 1000.0)};
+  tagRVCT3 ta = a, tb = b;
+  tagACD_RouteSize ts = *size;
+  tagACD_RootContext local{&acmdRootRun, &acmdRootData, nullptr};
+  tagACD_RootContext* ctx = acmdRootContext.run ? &acmdRootContext : &local;
+  // The trial tells where the elbow starts and ends; the elbow is made on the lines as they are.
+  acmdRouteMakeElbow90(sheet, &ta, &tb, &ts, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx, nullptr, 0,
+                       0, -1, -1);
+  acmdRouteMakeElbow90(sheet, &a, &b, size, form, 0, 1, mode, 0, 0, 0, ctx, nullptr, 0, 0, -1, -1);
+  if (mode == ACD_BUILD_COMMIT) {
+    tagRVCT3 gap{seg->s, ta.e};
+    if (gap.Length() > kGap && unitOf(gap).x * unitOf(*seg).x + unitOf(gap).y * unitOf(*seg).y +
+                                       unitOf(gap).z * unitOf(*seg).z > 0.5) {
+      tagRPT3 up{0, 0, 1};
+      tagACD_RouteSize s = *size;
+      acmdRouteMakeStraightPiece(sheet, &gap, &up, &s, form, 0, ACD_RUN_RECT, 0, 0, -1, -1, FIG_KIND_MEMBER);
+    }
+  }
+  *seg = {tb.s, tb.e};
+}

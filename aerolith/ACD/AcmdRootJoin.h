@@ -57,3 +57,9 @@ void acmdRouteJointGeometry(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagAC
 // plan values and the annotation parameter); 1 when placed.
 int acmdRouteMakeUpDownText(double x, double y, B_FigNode* member, B_FigNode* second, double v1, double v2,
                             double parm);
+
+// The 90-degree elbow at the end of the run that turns it towards the picked point (its second
+// leg 1000 long), and in commit mode 0 a straight piece from the segment's start up to the
+// elbow; the segment comes back as the leg out of the elbow's far port towards the pick.
+void acmdRouteElbowToPick(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT* picked, tagACD_RouteSize* size, double value,
+                          int32_t relayout, B_CListForm* form, int32_t mode, int ignored);

@@ -9,7 +9,9 @@
 // results are the members made, the forms filled and the records rewritten.
 #pragma once
 #include <cstdint>
+#include "AcmdRootJoin.h"
 #include "AcmdRootRec.h"
+#include "AcmdRouteSegEnd.h"
 #include "geomtypes.h"
 
 class B_CListForm;
@@ -104,23 +106,6 @@ B_FigNode* acmdRouteConnectHandler(BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT
 void acmdRouteFaceTakeOff(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, const tagRPT* picked, double height,
                           B_CListForm* form, int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
                           int relayout, uint8_t side, int unused);
-
-// ---- services of the segment end builder ----------------------------------------------------
-// The size-change joint between the end size and the run size at the segment's end, the
-// outline of a member's end, the rebuild of the joint piece at the end for a new leg, and the
-// rise/drop bend pair of segment mode 8.
-void acmdRouteJointGeometry(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagACD_RouteSize* endSize,
-                            tagACD_RouteSize* runSize, double length, uint8_t kind, int runFlag, uint8_t jointStyle,
-                            uint8_t side, B_CListForm* form, int8_t kindIndex, int16_t usage, int32_t mode, int force,
-                            double* level, int capValue);
-int acmdRouteMakeOutlineForm(BGB_CSheet* sheet, const tagACD_RootMember* end, const tagACD_RouteSize* size,
-                             tagRVCT3 line, uint8_t runKind, int runFlag, int32_t mode);
-B_FigNode* acmdRouteRebuildJoint(BGB_CZum* zum, tagACD_RootMember* end, const tagRVCT3* oldSeg, tagRVCT3* leg,
-                                 int32_t mode);
-void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* segment, tagRPT3* axis,
-                               tagACD_RouteSize* endSize, double level, B_CListForm* form, uint8_t* joinedDirectly,
-                               int32_t createMode, uint8_t runKind, int runFlag, tagACD_RouteSize* runSize,
-                               uint8_t side);
 
 // ---- small geometry of the end connections ---------------------------------------------------
 namespace acdEndConn {

@@ -22,6 +22,15 @@ void acmdRouteBuildSegmentEnd(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tag
                               uint8_t* extended, uint8_t* joined, tagACD_RootMember* end, tagACD_RouteSize* runSize,
                               int32_t relayout, uint8_t side, int32_t compare);
 
+// The end handler of a rectangular run joined to a member's end (class 10): the face of the
+// member the user pointed at, the transition between the member's size and the run's, the run
+// up to a 90-degree elbow and, for the side-cut style (initial settings' branch method 2), a 92
+// fitting cut into the member; then the elbow towards the pick and the run on to it. In the
+// preview modes the panel's size and level follow.
+void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
+                          B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* size,
+                          int32_t relayout, uint8_t side, int last);
+
 // The rise/drop bend pair at the segment's end (route state mode 8): the next bend of the route
 // work record's pattern, the straight up or down to the level, a fire damper where the settings
 // ask for one. The segment comes back as the straight the run continues from.
@@ -29,7 +38,7 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
                                tagACD_RouteSize* endSize, double level, B_CListForm* form, uint8_t* joinedDirectly,
                                int32_t mode, uint8_t runKind, int runFlag, tagACD_RouteSize* runSize, uint8_t side);
 
-// Turn handlers of rectangular runs (Part of the dispatcher's hand-off): the run segment that
+// Turn handlers of rectangular runs, called by the segment dispatcher: the run segment that
 // ends at the corner is joined at its start, the corner built, the pieces laid; the segment and
 // the plane normal come back as the new current segment in the committing modes (and during the
 // re-layout). Turn types: 0 and 2 a 90-degree corner, 1 and 3 a 45-degree one, 6 any other.

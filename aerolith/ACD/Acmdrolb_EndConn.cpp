@@ -17,23 +17,6 @@
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_EndConn");
 
-// Stand-ins until the segment end builder's sources are linked in: no joint is made, no
-// outline drawn, the joint at the end is the end's member, and the bend pair lays nothing.
-__attribute__((weak)) void acmdRouteJointGeometry(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagACD_RouteSize*,
-                                                  tagACD_RouteSize*, double, uint8_t, int, uint8_t, uint8_t,
-                                                  B_CListForm*, int8_t, int16_t, int32_t, int, double*, int) {}
-__attribute__((weak)) int acmdRouteMakeOutlineForm(BGB_CSheet*, const tagACD_RootMember*, const tagACD_RouteSize*,
-                                                   tagRVCT3, uint8_t, int, int32_t) {
-  return 0;
-}
-__attribute__((weak)) B_FigNode* acmdRouteRebuildJoint(BGB_CZum*, tagACD_RootMember* end, const tagRVCT3*, tagRVCT3*,
-                                                       int32_t) {
-  return end ? end->node : nullptr;
-}
-__attribute__((weak)) void acmdRouteRiseDropBendPair(BGB_CSheet*, tagACD_RootMember*, tagRVCT3*, tagRPT3*,
-                                                     tagACD_RouteSize*, double, B_CListForm*, uint8_t*, int32_t,
-                                                     uint8_t, int, tagACD_RouteSize*, uint8_t) {}
-
 namespace acdEndConn {
 
 tagRPT3 unitOf(const tagRVCT3& s) {

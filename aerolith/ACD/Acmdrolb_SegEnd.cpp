@@ -32,6 +32,7 @@
 #include "partengine.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "ACD_ROT1.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_SegEnd");
 
@@ -728,4 +729,169 @@ void acmdRouteBuildSegmentEnd(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tag
     }
   }
   if (w.handStart == 1) *startSize = w.start;
+}
+
+// ---- the end handler of class 10 ------------------------------------------------------------
+
+void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* segArg, tagRPT3* up, tagRPT* picked, double value,
+                          B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* size,
+                          int32_t relayout, uint8_t side, int trial) {
+  if (!sheet || !segArg || !up || !picked || !end || !size) return;
+  tagACD_RootData& st = acmdRootData;
+  tagACD_RootRun& run = acmdRootRun;
+  tagACD_RootContext local{&acmdRootRun, &acmdRootData, acmdRoutePanel()};
+  tagACD_RootContext* ctx = acmdRootContext.run ? &acmdRootContext : &local;
+  ZGB_CShoki* shoki = acmdShokiOfMutable(sheet->zum);
+  const double ratio = acmdSheetScaleRatio(sheet);
+  const double scaleValue = sheet->flagA && sheet->flagB && sheet->own1 != 0 ? sheet->own1
+                                                                              : (sheet->zum ? sheet->zum->scale1 : 1.0);
+  uint8_t style = shoki ? shoki->general.rectTakeOff : 2;
+  if (style > 2) style = 2;
+  double flangeHalf = 0;
+  if (end->joint1 != 1 && alive(end->node)) {
+    Z_CBzi bzi(end->node, 1);
+    flangeHalf = bzi.GetDdctSizeH(0) * ratio;
+    accDestroyBzi(&bzi);
+  }
+  const tagRPT3 oup = value < 0 ? neg(*up) : *up;
+  tagRPT3 pp;
+  acmdProjectPointToPlaneZ(&end->seg.e, &oup, picked, &pp);
+  // The member face the user pointed at: the end point moved along the up vector, turned about
+  // the end segment by 0, 90, 180 and 270 degrees; the nearest to the pick wins.
+  int face = 0;
+  tagRVCT3 faceLine{end->seg.e, end->seg.e.Add(*up)};
+  double best = 0;
+  for (int i = 0; i < 4; ++i) {
+    const tagRPT3 fp = i == 0 ? end->seg.e.Add(*up) : turnedAbout(end->seg.e, unitOf(end->seg), end->seg.e.Add(*up),
+                                                                   90.0 * i);
+    const double d = dist(fp, pp);
+    if (i == 0 || d < best) {
+      best = d;
+      face = i;
+      faceLine = {end->seg.e, fp};
+    }
+  }
+  const double extra = style == 0 ? 200 : 0;
+  tagACD_RouteSize memberSize{};
+  memberSize.size1 = int16_t(end->runSize.size1 + extra);
+  memberSize.size2 = end->runSize.size2;
+  tagRVCT3 seg = *segArg;
+  uint8_t orientFlag = 0;
+  if (style != 2) {
+    // 1.-7. The transition from the member's size to the run's, along the chosen face.
+    if (side && (face == 0 || face == 2)) acmdRouteShiftRun(&seg, up, memberSize.size1 * ratio * 0.5, &seg, side);
+    const tagRPT3 u = unitOf(faceLine);
+    const bool same = sameSizes(memberSize, *size);
+    const tagRPT3 a = seg.s.Add(scaled(u, flangeHalf));
+    double len = 0;
+    if (!same) {
+      len = acmdRouteTaperLength(sheet, std::fabs(double(memberSize.size1) - size->size1),
+                                 std::fabs(double(memberSize.size2) - size->size2), acmdCurAlignment(), side, 2.0) *
+            ratio;
+    }
+    tagRVCT3 first{a, a.Add(scaled(u, len * 0.5))}, second{first.e, a.Add(scaled(u, len))};
+    uint8_t s2 = side;
+    if (face == 2 && side) s2 = side == 1 ? 2 : 1;
+    if (face == 0 || face == 2) {
+      acmdRouteShiftRun(&second, up, (memberSize.size1 - size->size1) * ratio * 0.5, &second, s2);
+    } else if (side) {
+      const tagRPT3 mv = end->seg.e.Sub(seg.e);
+      moveLine(&first, mv);
+      moveLine(&second, mv);
+      acmdRouteShiftRun(&second, up, extra * ratio * 0.5, &second, side);
+    }
+    const double d = std::hypot(second.e.x - pp.x, second.e.y - pp.y);
+    const double k = (memberSize.size2 - size->size2) * ratio * 0.5;
+    if (d > 1.5 * size->size1 * ratio) {
+      moveLine(&first, scaled(u, k));
+      moveLine(&second, scaled(u, k));
+    } else if (d < size->size1 * ratio) {
+      moveLine(&first, scaled(u, -k));
+      moveLine(&second, scaled(u, -k));
+    }
+    if (!same) acmdRouteMakeRectTaper(sheet, &first, &second, up, &memberSize, size, form, mode, 0, -1, -1);
+    const tagRPT3 a2 = second.e;
+    run.lastSegment = {first.s, a2};
+    // 8.-10. The run up to the 90-degree elbow that turns it back along the member's line.
+    double r = std::fabs(value) - len - flangeHalf;
+    if (r <= 0) r = 100;
+    tagRVCT3 legA{a2, a2.Add(scaled(u, r))};
+    tagRVCT3 legB{legA.e, legA.e.Add(scaled(unitOf(end->seg), 100.0))};
+    tagRVCT3 ta = legA, tb = legB;
+    tagACD_RouteSize tsz = *size;
+    acmdRouteMakeElbow90(sheet, &ta, &tb, &tsz, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx, nullptr,
+                         0, 0, -1, -1);
+    acmdRouteMakeElbow90(sheet, &legA, &legB, size, form, 0, 1, mode, 0, 0, 0, ctx, nullptr, 0, 0, -1, -1);
+    if (mode == ACD_BUILD_COMMIT && dist(ta.e, a2) > kGap) {
+      tagRVCT3 gap{a2, ta.e};
+      tagRPT3 gu = *up;
+      tagACD_RouteSize s = *size;
+      acmdRouteMakeStraightPiece(sheet, &gap, &gu, &s, form, 0, ACD_RUN_RECT, 0, 0, -1, -1, FIG_KIND_MEMBER);
+    }
+    seg = {tb.s, tb.e};
+  } else {
+    // 11.-14. A 92 fitting cut into the member's side, the member split around it.
+    orientFlag = face == 1 || face == 3 ? 1 : 0;
+    const double turn = st.previewSeg.Length() > 0 ? lfig3dGetVctVctAng(&st.previewSeg, &seg) : 0;
+    tagACD_RouteSize pair{}, oriented{};
+    pair.size1 = size->size2;
+    pair.size2 = size->size1;
+    acmdRouteOrientSize(orientFlag, turn, &pair, &oriented);
+    if (side) acmdRouteShiftRun(&seg, up, oriented.size2 * ratio * 0.5, &seg, side);
+    tagRVCT3 branch{seg.s, seg.s.Add(scaled(unitOf(seg), 100.0))};
+    tagRVCT3 axis = end->figAxis;
+    tagACD_RouteSize ms = end->size;
+    const tagRVCT3 given = branch;
+    acmdRouteMakeDuct92(end->sheet ? end->sheet : sheet, &axis, &branch, 0, &ms, &oriented, form, 1, mode, end->joint1,
+                        ctx->run, -1, -1, end->groupAttr);
+    branch = legToPort(given, branch, mode);
+    if (committing(mode)) {
+      SegEndWork w;
+      w.sheet = sheet;
+      w.up = up;
+      w.form = form;
+      w.mode = mode;
+      w.end = end;
+      w.seg = &seg;
+      const tagRVCT3 tee = sameDir(unitOf(axis), unitOf(end->figAxis)) ? axis : tagRVCT3{axis.e, axis.s};
+      splitAroundTee(w, tee, ACD_RUN_RECT);
+    }
+    seg = branch;
+  }
+  // 15.-16. The elbow towards the pick, and the run on to it.
+  acmdRouteElbowToPick(sheet, &seg, picked, size, value, relayout, form, mode, 0);
+  if ((mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW) && trial == 0) st.previewSeg = seg;
+  if (relayout == 0) acmdRouteSegmentGeometry(sheet, &seg, up, picked, size, form, mode, 0, 0, 0, 0, nullptr);
+  // 17.-18. The panel's size and level follow in the preview.
+  const bool previewMode = mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW;
+  if (!previewMode) {
+    st.createdSize[0] = end->size.size1;
+    st.createdSize[1] = end->size.size2;
+    AGB_sCSys.block.wh[0][0] = end->size.size1;
+    AGB_sCSys.block.wh[0][1] = end->size.size2;
+  } else {
+    tagACD_RouteSize shown = *size;
+    acmdRouteSetPanelValue(&shown, *size, ACD_RUN_RECT);
+    st.sizeChanged = st.curSize[0] != size->size1 || st.curSize[1] != size->size2 ? 1 : 0;
+    st.swapFlag = orientFlag;
+    st.rememberedSize[0] = orientFlag ? size->size2 : size->size1;
+    st.rememberedSize[1] = orientFlag ? size->size1 : size->size2;
+    size->size1 = st.rememberedSize[0];
+    size->size2 = st.rememberedSize[1];
+    AGB_sCSys.block.wh[0][0] = st.curSize[0];
+    AGB_sCSys.block.wh[0][1] = st.curSize[1];
+    const bool section = sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
+    if (!section) {
+      acmdRouteShowLevel(end->seg.e.z / scaleValue, 0, 1, &st.pickLevel);
+      const double shownLevel = acmdRootContext.panel ? acmdRootContext.panel->level : st.pickLevel;
+      st.levelChanged = shownLevel != st.pickLevel ? 1 : 0;
+      st.newLevel = st.levelChanged ? shownLevel : 0;
+    }
+  }
+  // 19. The segment handed back, with the up vector along its own direction.
+  if (committing(mode) || relayout == 1 || relayout == 2) {
+    *segArg = seg;
+    const tagRVCT3 unit = accSeg3UnitLen(seg);
+    *up = unit.Vector();
+  }
 }

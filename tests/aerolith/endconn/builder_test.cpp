@@ -104,6 +104,8 @@ TEST_F(Builder, DirectJoinOrSizeChangeJointByPairPermissions) {
       if (c.direct) {
         EXPECT_TRUE(added().empty());
       }
+      // A joint that is laid meets the member and hands the run on.
+      for (B_FigNode* n : added()) expectJoinedPortsMeet(n);
     }
   }
 }

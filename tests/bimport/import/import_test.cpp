@@ -181,7 +181,20 @@ TEST_F(ImportTest, PluginBuildsWallsAndColumnsAtTheirSizes) {
       "#157=IFCRELDEFINESBYPROPERTIES('0000000000000000000Q04',$,$,$,(#150),#155);\n"
       "#158=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C04',$,$,$,(#150),#50);\n"
       "#160=IFCCOVERING('0000000000000000000V01',$,'Ceiling',$,$,#81,#151,$,.CEILING.);\n"
-      "#161=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C05',$,$,$,(#160),#50);\n";
+      "#161=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C05',$,$,$,(#160),#50);\n"
+      // beams of a 0.3 x 0.6 m section run 5 m along x: one upright, one with its section turned
+      "#170=IFCBEAM('0000000000000000000E01',$,'Beam',$,$,#81,#171,$);\n"
+      "#171=IFCPRODUCTDEFINITIONSHAPE($,$,(#172));\n"
+      "#172=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#173));\n"
+      "#173=IFCEXTRUDEDAREASOLID(#174,#176,#109,5.);\n#174=IFCRECTANGLEPROFILEDEF(.AREA.,$,#177,0.3,0.6);\n"
+      "#176=IFCAXIS2PLACEMENT3D(#22,#178,#179);\n#177=IFCAXIS2PLACEMENT2D(#119,$);\n"
+      "#178=IFCDIRECTION((1.,0.,0.));\n#179=IFCDIRECTION((0.,1.,0.));\n"
+      "#180=IFCBEAM('0000000000000000000E02',$,'Turned',$,$,#81,#181,$);\n"
+      "#181=IFCPRODUCTDEFINITIONSHAPE($,$,(#182));\n"
+      "#182=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#183));\n"
+      "#183=IFCEXTRUDEDAREASOLID(#174,#184,#109,5.);\n"
+      "#184=IFCAXIS2PLACEMENT3D(#22,#178,#185);\n#185=IFCDIRECTION((0.,0.8,0.6));\n"
+      "#186=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C06',$,$,$,(#170,#180),#50);\n";
   BIFC_CProject project;
   BGB_CIFCImportSet set(write(bifcimp::withGeometry("#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);", extra)).c_str());
   ASSERT_EQ(project.Open(set, 2), 0);
@@ -236,6 +249,22 @@ TEST_F(ImportTest, PluginBuildsWallsAndColumnsAtTheirSizes) {
   EXPECT_EQ(ElementImport(&ceiling, &onFirst), 1);
   EXPECT_EQ(ElementImport(&ceiling, &onFirst), 1);
   EXPECT_EQ(ofKind(HOB_KIND_CEILING).size(), 2u);
+
+  // The upright beam is built at its sizes; the turned one is not suitable (0) and left to bimport.
+  BIFC_CProductImport beam = element(building->Children()[0], 4);
+  EXPECT_TRUE(beam.BuzaiCheck(onFirst));
+  ASSERT_EQ(ElementImport(&beam, &onFirst), 1);
+  std::vector<B_FigNode*> beams = ofKind(HOB_KIND_BEAM);
+  ASSERT_EQ(beams.size(), 1u);
+  HOB_CElementKept bk;
+  ASSERT_TRUE(hobGetElement(beams[0], bk));
+  EXPECT_NEAR(bk.size[0], 300, 1e-6);
+  EXPECT_NEAR(bk.size[1], 600, 1e-6);
+  EXPECT_NEAR(bk.points[0].z - bk.points[1].z, 600, 1e-6);   // upper and lower middle of the section
+  EXPECT_NEAR(bk.points[2].x - bk.points[0].x, 5000, 1e-6);
+  BIFC_CProductImport turned = element(building->Children()[0], 5);
+  EXPECT_EQ(ElementImport(&turned, &onFirst), 0);
+  EXPECT_EQ(ofKind(HOB_KIND_BEAM).size(), 1u);
 
   // A door is no building element; an unknown drawing is refused.
   BIFC_CProductImport door = element(building->Children()[0], 1);

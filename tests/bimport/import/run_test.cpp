@@ -4,6 +4,7 @@
 #include <cmath>
 #include "../../platform/mfc/session.h"
 #include "BIFC_Import.h"
+#include "BIFC_CProject.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "import_model.h"
@@ -96,6 +97,31 @@ TEST_F(RunTest, StoredSettingsImportWithoutDialog) {
   EXPECT_EQ(stored.GetStoreys()[0].Name, "old name");   // the caller's record is not written
   EXPECT_DOUBLE_EQ(zum->scaleDen, 100);
   for (const hs::Event& e : hs::events()) EXPECT_NE(e.kind, "dialog");
+}
+
+TEST_F(RunTest, StoreyBetweenTwoChosenOnesComesAsUpperAndLower) {
+  const std::string third =
+      "#220=IFCBUILDINGSTOREY('0000000000000000000F04',$,'3F',$,$,#61,$,$,.ELEMENT.,6.);\n"
+      "#221=IFCRELAGGREGATES('0000000000000000000R06',$,$,$,#40,(#220));\n";
+  BIFC_CProject project;
+  BGB_CIFCImportSet set(write(bifcimp::withGeometry("#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);", third)).c_str());
+  ASSERT_EQ(project.Open(set, 2), 0);
+  ASSERT_EQ(set.GetStoreys().size(), 3u);
+  set.StoreyReadSet("0000000000000000000F01", true);
+  set.StoreyReadSet("0000000000000000000F04", true);
+  set.Plan().Action(3).Value() = 50;
+  set.Plan().Action(17).Value() = 1;
+  set.Plan().Action(18).Value() = 1;
+  set.Plan().Product(1).Lower = true;   // columns of the storeys below the chosen ones
+  EXPECT_EQ(project.Import(zum, set, nullptr), 0);
+  const BGB_CIFCStorey* second = set.FindStorey("0000000000000000000F02");
+  EXPECT_TRUE(second->AsUpper);
+  EXPECT_TRUE(second->AsLower);
+  EXPECT_FALSE(second->AsCurrent);
+  EXPECT_EQ(sheetNames(), (std::vector<std::string>{"1", "1F", "2F long", "3F"}));
+  int groups = 0;
+  for (B_FigNode* f : hs::fig::figures(zum)) groups += (f->kind & 0xFFFF) == FIG_KIND_GROUP;
+  EXPECT_EQ(groups, 2);   // the wall of 1F and the column of 2F, there both upper and lower
 }
 
 }  // namespace

@@ -431,4 +431,47 @@ TEST_F(Representations, MappedCircleWarnsThatItsPathIsUntried) {
   EXPECT_EQ(log.count("[CAUTION!!] BIFC_CMappedItem_Item::GetSweptCir() Not Traced & Debugged Yet."), 1);
 }
 
+TEST_F(Representations, CurvesAndProfilesThatReferToThemselvesAreCutOff) {
+  bifctest::Log log;
+  Model m(std::string(kHead) +
+          "#10=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#11);\n#11=IFCCOMPOSITECURVE((#10),.F.);\n"
+          "#12=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#11);\n#13=IFCCOMPOSITEPROFILEDEF(.AREA.,$,(#13,#12),$);\n"
+          "#14=IFCCARTESIANTRANSFORMATIONOPERATOR2D($,$,#5,$);\n#15=IFCDERIVEDPROFILEDEF(.AREA.,$,#15,#14,$);\n"
+          "#16=IFCEXTRUDEDAREASOLID(#13,#4,#2,1.);\n#17=IFCEXTRUDEDAREASOLID(#15,#4,#2,1.);\n"
+          "#20=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#16,#17));\n");
+  BIFC_CFig curve;
+  EXPECT_LE(curve.SetObject(m[11]), 0);
+  BIFC_CProfileDef composite, derived;
+  EXPECT_LE(composite.SetObject(m[13]), 0);
+  EXPECT_LE(derived.SetObject(m[15]), 0);
+  BIFC_CRepresentation rep(m[20]);
+  EXPECT_EQ(rep.AbilityLevel(), 0);
+  BIFC_SweptFigList figs;
+  BIFC_PolyhedronList polys;
+  EXPECT_LE(A::getFig(rep, 0, figs, polys), 0);
+  const std::string text = log.text();
+  EXPECT_NE(text.find("Curves Nested Too Deep"), std::string::npos);
+  EXPECT_NE(text.find("Profiles Nested Too Deep"), std::string::npos);
+}
+
+TEST_F(Representations, CurvesSharedExponentiallyOftenAreCutOff) {
+  // Thirty levels of composite curves, each holding the one below twice: a full read would
+  // visit the bottom line 2^30 times.
+  std::string s = std::string(kHead) + "#7=IFCCARTESIANPOINT((1.,0.));\n#8=IFCPOLYLINE((#5,#7));\n"
+                                       "#9=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#8);\n";
+  long below = 9, n = 10;
+  for (int k = 0; k < 30; ++k, n += 2) {
+    s += "#" + std::to_string(n) + "=IFCCOMPOSITECURVE((#" + std::to_string(below) + ",#" + std::to_string(below) +
+         "),.F.);\n#" + std::to_string(n + 1) + "=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#" + std::to_string(n) +
+         ");\n";
+    below = n + 1;
+  }
+  Model m(s);
+  BIFC_CFig curve;
+  EXPECT_LE(curve.SetObject(m[n - 2]), 0);
+  // A curve of the same file read on its own afterwards is not affected.
+  BIFC_CFig line;
+  EXPECT_EQ(line.SetObject(m[8]), 100);
+}
+
 }  // namespace
