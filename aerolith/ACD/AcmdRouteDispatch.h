@@ -68,13 +68,6 @@ void acmdRouteElbowAtCorner(BGB_CSheet* sheet, uint8_t bend, tagRVCT3* a, tagRVC
 double acmdRouteAdjustLevel(double level, int panelFlag, uint8_t segClass, const double* compare);
 
 // ---- handlers and builders the dispatcher calls ---------------------------------------------
-// Segment handlers of rectangular runs of classes 10 and 11.
-void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
-                          B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* size,
-                          int32_t relayout, uint8_t side, int last);
-void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
-                              B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* size,
-                              int32_t relayout, uint8_t side, int last);
 // The straight end-connection handler of round ducts and pipes, and the right-angle one (the
 // run turned sideways, 90 degrees for way 2 and 270 otherwise, climbing or dropping by the offset
 // on the way).

@@ -19,17 +19,7 @@ __attribute__((weak)) int acmdRouteDrainElbow45(BGB_CSheet*, tagRVCT3*, tagRVCT3
   return 0;
 }
 
-// Segment handlers of rectangular runs.
-__attribute__((weak)) void acmdRouteEndJoinRect(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double, B_CListForm*,
-                                                int32_t, tagACD_RootMember*, tagACD_RouteSize*, int32_t, uint8_t,
-                                                int) {}
-__attribute__((weak)) void acmdRouteSegFromVertical(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double,
-                                                    B_CListForm*, int32_t, tagACD_RootMember*, tagACD_RouteSize*,
-                                                    int32_t, uint8_t, int) {}
 // The end reference point of the route command: the point used stays the end's.
 __attribute__((weak)) void acmdRouteEndRefPoint(BGB_CSheet*, BGB_CSheet*, tagRPT*, tagRPT*, uint8_t, double,
                                                 tagACD_RootMember*, tagACD_RouteSize*, uint8_t, uint8_t, int32_t,
                                                 int32_t) {}
-// The reader of a picked member's query: the query is taken as it stands.
-#include "Acmdrolb_Relayout.h"
-__attribute__((weak)) int acmdRouteReadPickedMember(tagZFG_BziGetSizeParm*, int16_t*) { return 0; }

@@ -166,5 +166,9 @@ void acmdRouteEndFrameJoint(tagACD_EndTurnFrame* f, tagRVCT3* line, bool same, b
 // a trial of the corner at the member and the side length of a 90-degree elbow: of the run's
 // size, or of the member's end size with `memberSize`.
 double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* f, tagACD_RouteSize* a1, tagACD_RouteSize* b1, bool memberSize);
+// A member joined directly whose open end the first elbow's port lies behind (on the work
+// segment, inside the member) is laid back to that port in the committing modes; answers the
+// member that now forms the joint.
+B_FigNode* acmdRouteEndFrameTrimForElbow(tagACD_EndTurnFrame* f, const tagRVCT3& W, const tagRPT3& port);
 // The one-flange member without connections at the end (a cap) is deleted.
 void acmdRouteEndFrameDropCap(tagACD_EndTurnFrame* f);

@@ -64,14 +64,6 @@ void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal,
                               B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
                               int32_t relayout, uint8_t side, int ignored);
 
-// Which turn handler a rectangular run's turn of D degrees (from the reference segment) goes to,
-// and its turn type (-1 when none): straight below 2 or above 358, 90-degree from 89 to 135 and
-// from 225 to 271, 45-degree from 44 up to 46 and above 314 up to 316 (and the negative
-// windows), nothing from above 135 to 179 and from 181 to below 225, straight at a U-turn only
-// for a level change below 1 onto the open end of a member of the same size; free angle else.
-enum { ACD_TURN_NONE = 0, ACD_TURN_STRAIGHT, ACD_TURN_90, ACD_TURN_45, ACD_TURN_ANY };
-int acmdRouteRectTurnChoice(double d, double value, int sameSize, uint8_t endState, int* turnType);
-
 // The rise/drop leg with two 45-degree elbows: the segment (ending where the incline starts)
 // climbs by the level value (drops when negative) in the vertical plane of the run and comes
 // back as the level continuation after the upper elbow; the first size becomes the second. In

@@ -146,6 +146,8 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
         acmdRouteMoveLine(&S.e, &O, O.Length(), &e);
         O = {S.e, e};
         R0 = S.s;
+      } else if (f.joined == 1) {
+        st.lastJoint = acmdRouteEndFrameTrimForElbow(&f, f.W, S.s);
       } else {
         st.lastJoint = end->node;
       }

@@ -116,7 +116,10 @@ B_FigNode* acmdRouteConnectHandler(BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT
         L = {W.e, W.e.Add(D)};
         if (relayout == 1 && st.relayoutKind == 3) st.relayoutPt = W.s.Sub(segment->s);
       } else {
-        st.lastJoint = end->node;
+        // The member's open end is laid back to the elbow's port where the port lies inside it.
+        const tagRVCT3 fromOpenEnd{segment->e, segment->s};
+        tagRVCT3 leg{segment->e, W.s};
+        st.lastJoint = acmdRouteRebuildJoint(sheet->zum, end, &fromOpenEnd, &leg, createMode);
       }
     }
     // Stage C: the first elbow.

@@ -610,40 +610,6 @@ void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagR
       .go();
 }
 
-int acmdRouteRectTurnChoice(double d, double value, int sameSize, uint8_t endState, int* turnType) {
-  const double a = std::fabs(d);
-  int type = -1;
-  int handler = ACD_TURN_NONE;
-  if (a > 358 || a < 2) {
-    handler = ACD_TURN_STRAIGHT;
-    type = 4;
-  } else if ((d >= 225 && d <= 271) || (d >= -135 && d <= -89)) {
-    handler = ACD_TURN_90;
-    type = 2;
-  } else if ((d >= 89 && d <= 135) || (d >= -271 && d <= -225)) {
-    handler = ACD_TURN_90;
-    type = 0;
-  } else if ((d >= 44 && d < 46) || (d >= -316 && d < -314)) {
-    handler = ACD_TURN_45;
-    type = 1;
-  } else if ((d > 314 && d <= 316) || (d > -46 && d <= -44)) {
-    handler = ACD_TURN_45;
-    type = 3;
-  } else if ((d > 135 && d <= 179) || (d > -225 && d <= -181) || (d >= 181 && d < 225) || (d >= -179 && d < -135)) {
-    handler = ACD_TURN_NONE;
-  } else if ((d > 179 && d < 181) || (d > -181 && d < -179)) {
-    if (std::fabs(value) < 1 && sameSize && endState == ACD_END_OPEN) {
-      handler = ACD_TURN_STRAIGHT;
-      type = 4;
-    }
-  } else {
-    handler = ACD_TURN_ANY;
-    type = 6;
-  }
-  if (turnType) *turnType = type;
-  return handler;
-}
-
 void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
                               B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
                               int32_t relayout, uint8_t side, int) {

@@ -1,10 +1,11 @@
-// The turn handlers of rectangular runs on a drawing: the handler a turn goes to on both sides
-// of every window edge, the elbow it makes at the corner, and the run laid on from the elbow's
+// The turn handlers of rectangular runs on a drawing: the handler the dispatcher hands a turn
+// to on both sides of every window edge, the elbow it makes at the corner, and the run laid on from the elbow's
 // far port towards the pick; the preview makes nothing and leaves the segment alone.
 #include <cmath>
 #include <set>
 #include "../fittings/fit_fixture.h"
 #include "AcmdRootDrv.h"
+#include "AcmdRouteDispatch.h"
 #include "AcmdRouteSegEnd.h"
 #include "Acmdrolb.h"
 
@@ -46,20 +47,21 @@ class Turns : public Fittings {
     forms.DelAll();
     before.clear();
     for (B_FigNode* f : hs::fig::figures(zum)) before.insert(f->id);
-    int type = -1;
-    const int h = acmdRouteRectTurnChoice(deg, 0, 1, end.meeting, &type);
+    const tagACD_RouteHandlerPick choice = acmdRouteDispatchPickHandler(ACD_RUN_RECT, deg);
+    const int h = choice.handler;
+    const int32_t type = choice.type;
     turnType = type;
     switch (h) {
-      case ACD_TURN_STRAIGHT:
+      case ACD_HANDLER_STRAIGHT:
         acmdRouteSegStraight(sheet, &seg, &n, &pick, 0, 0, &forms, mode, &end, &runSize, 0, 0, 0);
         break;
-      case ACD_TURN_90:
+      case ACD_HANDLER_TURN90:
         acmdRouteSegTurn90(sheet, &seg, &n, &pick, 0, 0, &forms, type, mode, &end, &runSize, 0, 0, 0);
         break;
-      case ACD_TURN_45:
+      case ACD_HANDLER_TURN45:
         acmdRouteSegTurn45(sheet, &seg, &n, &pick, 0, 0, &forms, type, mode, &end, &runSize, 0, 0, 0);
         break;
-      case ACD_TURN_ANY:
+      case ACD_HANDLER_TURNANY:
         acmdRouteSegTurnAny(sheet, &seg, &n, &pick, 0, 0, &forms, type, mode, &end, &runSize, 0, 0, 0);
         break;
       default: break;
@@ -88,22 +90,22 @@ TEST_F(Turns, EveryWindowEdgeFromBothSides) {
     int handler;
     const char* elbow;   // the corner's part code, empty when none
   } rows[] = {
-      {1.9, ACD_TURN_STRAIGHT, ""},    {2, ACD_TURN_ANY, "DDCTDX1L00"},   {30, ACD_TURN_ANY, "DDCTDX1L00"},
-      {43.9, ACD_TURN_ANY, "DDCTDX1L00"}, {44, ACD_TURN_45, "DDCTD41L00"}, {45.9, ACD_TURN_45, "DDCTD41L00"},
-      {46, ACD_TURN_ANY, "DDCTDX1L00"}, {88.9, ACD_TURN_ANY, "DDCTDX1L00"}, {89, ACD_TURN_90, "DDCTD91L00"},
-      {135, ACD_TURN_90, "DDCTD91L00"}, {135.1, ACD_TURN_NONE, ""},       {136, ACD_TURN_NONE, ""},
-      {179, ACD_TURN_NONE, ""},        {180, ACD_TURN_NONE, ""},      {181, ACD_TURN_NONE, ""},
-      {224.9, ACD_TURN_NONE, ""},      {225, ACD_TURN_90, "DDCTD91L00"},  {271, ACD_TURN_90, "DDCTD91L00"},
-      {271.1, ACD_TURN_ANY, "DDCTDX1L00"}, {314, ACD_TURN_ANY, "DDCTDX1L00"}, {314.1, ACD_TURN_45, "DDCTD41L00"},
-      {316, ACD_TURN_45, "DDCTD41L00"}, {316.1, ACD_TURN_ANY, "DDCTDX1L00"}, {358, ACD_TURN_ANY, "DDCTDX1L00"},
-      {358.1, ACD_TURN_STRAIGHT, ""},  {-44, ACD_TURN_45, "DDCTD41L00"},  {-46, ACD_TURN_ANY, "DDCTDX1L00"},
-      {-89, ACD_TURN_90, "DDCTD91L00"}, {-88.9, ACD_TURN_ANY, "DDCTDX1L00"}, {-135, ACD_TURN_90, "DDCTD91L00"},
-      {-135.1, ACD_TURN_NONE, ""},
+      {1.9, ACD_HANDLER_STRAIGHT, ""},    {2, ACD_HANDLER_TURNANY, "DDCTDX1L00"},   {30, ACD_HANDLER_TURNANY, "DDCTDX1L00"},
+      {43.9, ACD_HANDLER_TURNANY, "DDCTDX1L00"}, {44, ACD_HANDLER_TURN45, "DDCTD41L00"}, {45.9, ACD_HANDLER_TURN45, "DDCTD41L00"},
+      {46, ACD_HANDLER_TURNANY, "DDCTDX1L00"}, {88.9, ACD_HANDLER_TURNANY, "DDCTDX1L00"}, {89, ACD_HANDLER_TURN90, "DDCTD91L00"},
+      {135, ACD_HANDLER_TURN90, "DDCTD91L00"}, {135.1, ACD_HANDLER_NONE, ""},       {136, ACD_HANDLER_NONE, ""},
+      {179, ACD_HANDLER_NONE, ""},        {180, ACD_HANDLER_UTURN, ""},      {181, ACD_HANDLER_NONE, ""},
+      {224.9, ACD_HANDLER_NONE, ""},      {225, ACD_HANDLER_TURN90, "DDCTD91L00"},  {271, ACD_HANDLER_TURN90, "DDCTD91L00"},
+      {271.1, ACD_HANDLER_TURNANY, "DDCTDX1L00"}, {314, ACD_HANDLER_TURNANY, "DDCTDX1L00"}, {314.1, ACD_HANDLER_TURN45, "DDCTD41L00"},
+      {316, ACD_HANDLER_TURN45, "DDCTD41L00"}, {316.1, ACD_HANDLER_TURNANY, "DDCTDX1L00"}, {358, ACD_HANDLER_TURNANY, "DDCTDX1L00"},
+      {358.1, ACD_HANDLER_STRAIGHT, ""},  {-44, ACD_HANDLER_TURN45, "DDCTD41L00"},  {-46, ACD_HANDLER_TURNANY, "DDCTDX1L00"},
+      {-89, ACD_HANDLER_TURN90, "DDCTD91L00"}, {-88.9, ACD_HANDLER_TURNANY, "DDCTDX1L00"}, {-135, ACD_HANDLER_TURN90, "DDCTD91L00"},
+      {-135.1, ACD_HANDLER_NONE, ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.deg);
     EXPECT_EQ(turn(r.deg, ACD_BUILD_COMMIT), r.handler);
-    if (r.handler == ACD_TURN_NONE) {
+    if (r.handler == ACD_HANDLER_NONE || r.handler == ACD_HANDLER_UTURN) {
       EXPECT_TRUE(made().empty());
       continue;
     }
@@ -127,13 +129,13 @@ TEST_F(Turns, EveryWindowEdgeFromBothSides) {
     // pick; a straight piece laid on it is joined to the elbow there.
     // The fixed corners turn by their own angle, the free one by the turn itself.
     double out = r.deg;
-    if (r.handler == ACD_TURN_45) out = turnType == 1 ? 45 : -45;
-    if (r.handler == ACD_TURN_90) out = turnType == 0 ? 90 : -90;
+    if (r.handler == ACD_HANDLER_TURN45) out = turnType == 1 ? 45 : -45;
+    if (r.handler == ACD_HANDLER_TURN90) out = turnType == 0 ? 90 : -90;
     const double a = out * M_PI / 180;
     const tagRPT3 u = seg.Length() > 0 ? tagRPT3{seg.Vector().x / seg.Length(), seg.Vector().y / seg.Length(), 0}
                                        : tagRPT3{};
     (void)u;
-    if (r.handler == ACD_TURN_STRAIGHT) {
+    if (r.handler == ACD_HANDLER_STRAIGHT) {
       EXPECT_NEAR(u.x, 1, 1e-9);
       EXPECT_NEAR(seg.e.x, pick.x, 1e-6);
       EXPECT_NEAR(seg.e.y, 0, 1e-9);
@@ -162,7 +164,7 @@ TEST_F(Turns, EveryWindowEdgeFromBothSides) {
         EXPECT_NEAR(seg.s.x * std::cos(a) + seg.s.y * std::sin(a), level, 1e-6);
       }
     }
-    EXPECT_EQ(acmdRootRun.cornerElbow, r.handler == ACD_TURN_90 ? 1 : 0);
+    EXPECT_EQ(acmdRootRun.cornerElbow, r.handler == ACD_HANDLER_TURN90 ? 1 : 0);
   }
 }
 
@@ -182,7 +184,7 @@ TEST_F(Turns, PreviewMakesNothingAndLeavesTheSegment) {
     acmdKikiWizWorkInit(&acmdRootRun);
     acmdRootRun.lastCornerLeg = {{7, 7, 7}, {8, 8, 8}};
     const int h = turn(deg, ACD_BUILD_PREVIEW, false);
-    ASSERT_NE(h, ACD_TURN_NONE);
+    ASSERT_NE(h, ACD_HANDLER_NONE);
     EXPECT_TRUE(made().empty());
     expectSameLine(seg, {{0, 0, 0}, {2000, 0, 0}});
     EXPECT_FALSE(points(forms).empty());

@@ -2,6 +2,7 @@
 // faces or as building elements of the plug-in, cancel, schema and load failures, and the item
 // check.
 #include <gtest/gtest.h>
+#include <cmath>
 #include "../../platform/mfc/session.h"
 #include "BIFC_CLogManager.h"
 #include "BIFC_CProductImport.h"
@@ -194,7 +195,26 @@ TEST_F(ImportTest, PluginBuildsWallsAndColumnsAtTheirSizes) {
       "#182=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#183));\n"
       "#183=IFCEXTRUDEDAREASOLID(#174,#184,#109,5.);\n"
       "#184=IFCAXIS2PLACEMENT3D(#22,#178,#185);\n#185=IFCDIRECTION((0.,0.8,0.6));\n"
-      "#186=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C06',$,$,$,(#170,#180),#50);\n";
+      "#186=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C06',$,$,$,(#170,#180),#50);\n"
+      // a quarter of a ring wall 0.2 m thick about its placement, radii 5.1 and 4.9 m, 3 m high
+      "#190=IFCWALL('0000000000000000000A01',$,'Arc',$,$,#81,#191,$);\n"
+      "#191=IFCPRODUCTDEFINITIONSHAPE($,$,(#192));\n"
+      "#192=IFCSHAPEREPRESENTATION(#20,'Body','SweptSolid',(#193));\n"
+      "#193=IFCEXTRUDEDAREASOLID(#194,#106,#109,3.);\n"
+      "#194=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#195);\n"
+      "#195=IFCCOMPOSITECURVE((#196,#197,#198,#199),.F.);\n"
+      "#196=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#230);\n"
+      "#197=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#231);\n"
+      "#198=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#232);\n"
+      "#199=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#233);\n"
+      "#230=IFCTRIMMEDCURVE(#234,(IFCPARAMETERVALUE(0.)),(IFCPARAMETERVALUE(1.5707963267948966)),.T.,.PARAMETER.);\n"
+      "#231=IFCPOLYLINE((#236,#237));\n"
+      "#232=IFCTRIMMEDCURVE(#235,(IFCPARAMETERVALUE(1.5707963267948966)),(IFCPARAMETERVALUE(0.)),.F.,.PARAMETER.);\n"
+      "#233=IFCPOLYLINE((#238,#239));\n"
+      "#234=IFCCIRCLE(#104,5.1);\n#235=IFCCIRCLE(#104,4.9);\n"
+      "#236=IFCCARTESIANPOINT((2.,5.2));\n#237=IFCCARTESIANPOINT((2.,5.));\n"
+      "#238=IFCCARTESIANPOINT((6.9,0.1));\n#239=IFCCARTESIANPOINT((7.1,0.1));\n"
+      "#240=IFCRELCONTAINEDINSPATIALSTRUCTURE('0000000000000000000C07',$,$,$,(#190),#50);\n";
   BIFC_CProject project;
   BGB_CIFCImportSet set(write(bifcimp::withGeometry("#11=IFCSIUNIT(*,.LENGTHUNIT.,$,.METRE.);", extra)).c_str());
   ASSERT_EQ(project.Open(set, 2), 0);
@@ -265,6 +285,20 @@ TEST_F(ImportTest, PluginBuildsWallsAndColumnsAtTheirSizes) {
   BIFC_CProductImport turned = element(building->Children()[0], 5);
   EXPECT_EQ(ElementImport(&turned, &onFirst), 0);
   EXPECT_EQ(ofKind(HOB_KIND_BEAM).size(), 1u);
+
+  // The ring wall is an arc wall: its thickness and middle radius, points on the middle arc.
+  BIFC_CProductImport arc = element(building->Children()[0], 6);
+  EXPECT_TRUE(arc.BuzaiCheck(onFirst));
+  ASSERT_EQ(ElementImport(&arc, &onFirst), 1);
+  std::vector<B_FigNode*> arcs = ofKind(HOB_KIND_ARC_WALL);
+  ASSERT_EQ(arcs.size(), 1u);
+  HOB_CElementKept ak;
+  ASSERT_TRUE(hobGetElement(arcs[0], ak));
+  EXPECT_NEAR(ak.size[0], 200, 1e-6);
+  EXPECT_NEAR(ak.size[2], 5000, 1e-6);
+  ASSERT_EQ(ak.points.size(), 4u);
+  const double rx = ak.points[1].x - ak.points[3].x, ry = ak.points[1].y - ak.points[3].y;
+  EXPECT_NEAR(std::hypot(rx, ry), 5000, 1e-3);   // the start lies on the middle arc
 
   // A door is no building element; an unknown drawing is refused.
   BIFC_CProductImport door = element(building->Children()[0], 1);
