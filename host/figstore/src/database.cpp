@@ -10,6 +10,13 @@
 namespace hs::fig::detail {
 namespace {
 
+// The last handle box() answered for, so that the calls on one figure that usually follow
+// each other look it up once; forgotten whenever a box is freed.
+struct LastBox {
+  const B_FigNode* handle = nullptr;
+  NodeBox* box = nullptr;
+} s_last;
+
 // Freed boxes, held back before their memory is given back (see NodeBox).
 struct HeldBoxes {
   static constexpr size_t kHeld = 4096;
@@ -18,6 +25,7 @@ struct HeldBoxes {
     for (void* p : boxes) ::operator delete(p);
   }
   void release(NodeBox* n) {
+    s_last = {};
     n->~NodeBox();
     boxes.push_back(n);
     if (boxes.size() > kHeld) {
@@ -246,14 +254,69 @@ Drawing* drawingOf(BGB_CZum* zum) {
   return nullptr;
 }
 
+void NodeSet::rehash(size_t size) {
+  std::vector<uintptr_t> old = std::move(m_slots);
+  m_slots.assign(size, kEmpty);
+  m_gone = 0;
+  for (uintptr_t k : old)
+    if (k != kEmpty && k != kGone)
+      for (size_t i = hash(k) & mask();; i = (i + 1) & mask())
+        if (m_slots[i] == kEmpty) {
+          m_slots[i] = k;
+          break;
+        }
+}
+
+// The table is kept at most 70% used (removed entries count until it is rebuilt).
+void NodeSet::reserve(size_t count) {
+  size_t size = 16;
+  while (size * 7 < (count + 1) * 10) size *= 2;
+  if (size > m_slots.size()) rehash(size);
+}
+
+void NodeSet::insert(NodeBox* p) {
+  if ((m_count + m_gone + 1) * 10 > m_slots.size() * 7) {
+    size_t size = 16;
+    while (size < (m_count + 1) * 2) size *= 2;   // half full after a rebuild
+    rehash(size);
+  }
+  const uintptr_t k = reinterpret_cast<uintptr_t>(p);
+  for (size_t i = hash(k) & mask();; i = (i + 1) & mask()) {
+    if (m_slots[i] == k) return;
+    if (m_slots[i] == kEmpty) {
+      m_slots[i] = k;
+      ++m_count;
+      return;
+    }
+  }
+}
+
+void NodeSet::erase(const NodeBox* p) {
+  if (m_slots.empty()) return;
+  const uintptr_t k = reinterpret_cast<uintptr_t>(p);
+  for (size_t i = hash(k) & mask();; i = (i + 1) & mask()) {
+    if (m_slots[i] == kEmpty) return;
+    if (m_slots[i] == k) {
+      m_slots[i] = kGone;
+      --m_count;
+      ++m_gone;
+      return;
+    }
+  }
+}
+
 Drawing::~Drawing() {
-  for (const B_FigNode* n : owned) held().release(static_cast<NodeBox*>(const_cast<B_FigNode*>(n)));
+  owned.forEach([](NodeBox* n) { held().release(n); });
 }
 
 NodeBox* box(B_FigNode* node) {
   if (!node) return nullptr;
+  if (node == s_last.handle) return s_last.box;
   for (auto& p : st().drawings)
-    if (p->owned.count(node)) return static_cast<NodeBox*>(node);
+    if (p->owned.contains(node)) {
+      s_last = {node, static_cast<NodeBox*>(node)};
+      return s_last.box;
+    }
   return nullptr;
 }
 

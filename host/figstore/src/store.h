@@ -128,6 +128,40 @@ class Grid {
   std::vector<NodeBox*> m_all;   // for queries wider than the grid is worth
 };
 
+// A set of node addresses: open addressing in one array, so that asking whether an address is a
+// node of the drawing touches one or two cache lines and a node costs a few words.
+class NodeSet {
+ public:
+  bool contains(const B_FigNode* p) const {
+    if (m_slots.empty()) return false;
+    const uintptr_t k = reinterpret_cast<uintptr_t>(p);
+    for (size_t i = hash(k) & mask();; i = (i + 1) & mask()) {
+      if (m_slots[i] == k) return true;
+      if (m_slots[i] == kEmpty) return false;
+    }
+  }
+  void insert(NodeBox* p);
+  void erase(const NodeBox* p);
+  void reserve(size_t count);
+  size_t size() const { return m_count; }
+  template <class F>
+  void forEach(F&& f) const {
+    for (uintptr_t s : m_slots)
+      if (s != kEmpty && s != kGone) f(reinterpret_cast<NodeBox*>(s));
+  }
+
+ private:
+  static constexpr uintptr_t kEmpty = 0, kGone = 1;   // never a node's address
+  static size_t hash(uintptr_t k) {
+    k = (k >> 4) * 0x9E3779B97F4A7C15ull;
+    return size_t(k ^ (k >> 29));
+  }
+  size_t mask() const { return m_slots.size() - 1; }
+  void rehash(size_t size);
+  std::vector<uintptr_t> m_slots;   // power-of-two size
+  size_t m_count = 0, m_gone = 0;
+};
+
 // One undo record: what to restore when a mark is wound back. A connection change keeps the
 // port it changed and that port's partner before; a change of anything else keeps a copy of the
 // figure's data.
@@ -159,7 +193,7 @@ struct Drawing : BGB_CZum {
   std::vector<std::unique_ptr<BGB_CSheet>> sheetStore;
   std::vector<TopSlot> tops;                     // top-level figures by creation number
   size_t emptyTops = 0;                          // slots of tops whose figure is dead
-  std::unordered_set<const B_FigNode*> owned;    // every box of this drawing, alive or kept for undo
+  NodeSet owned;                                  // every box of this drawing, alive or kept for undo
   std::unordered_map<uint32_t, NodeBox*> byId;   // live nodes
   uint32_t nextId = 1;
   uint64_t nextSeq = 1;

@@ -8,6 +8,7 @@
 #include <string>
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "hostapp.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -130,5 +131,18 @@ void BM_JsonExport(benchmark::State& state) {
   hs::resetAll();
 }
 BENCHMARK(BM_JsonExport)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_SvgExport(benchmark::State& state) {
+  buildDrawing(int(state.range(0)));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string svg = hs::app::drawingSvg();
+    bytes = svg.size();
+    benchmark::DoNotOptimize(svg.data());
+  }
+  state.counters["MB"] = double(bytes) / 1e6;
+  hs::resetAll();
+}
+BENCHMARK(BM_SvgExport)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
