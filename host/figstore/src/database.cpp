@@ -131,7 +131,7 @@ void takeTopSlot(NodeBox* n) {
 
 void revive(NodeBox* n) {
   n->alive = true;
-  n->dwg->byId[n->id] = n;
+  n->dwg->byId.put(n->id, n);
   if (isTop(n)) takeTopSlot(n);
 }
 
@@ -252,6 +252,55 @@ Drawing* drawingOf(BGB_CZum* zum) {
   for (auto& p : st().drawings)
     if (static_cast<BGB_CZum*>(p.get()) == zum) return p.get();
   return nullptr;
+}
+
+void IdTable::rehash(size_t size) {
+  std::vector<Slot> old = std::move(m_slots);
+  m_slots.assign(size, Slot{0, nullptr});
+  m_used = m_live = 0;
+  for (const Slot& o : old)
+    if (o.node) put(o.id, o.node);
+}
+
+void IdTable::reserve(size_t count) {
+  size_t size = 16;
+  while (size * 7 < (count + 1) * 10) size *= 2;
+  if (size > m_slots.size()) rehash(size);
+}
+
+void IdTable::put(uint32_t id, NodeBox* n) {
+  if ((m_used + 1) * 10 > m_slots.size() * 7) {
+    size_t size = 16;
+    while (size < (m_live + 1) * 2) size *= 2;   // half full after a rebuild
+    rehash(size);
+  }
+  for (size_t i = hash(id) & mask();; i = (i + 1) & mask()) {
+    Slot& s = m_slots[i];
+    if (s.id == id) {
+      if (!s.node) ++m_live;
+      s.node = n;
+      return;
+    }
+    if (!s.id) {
+      s = Slot{id, n};
+      ++m_used;
+      ++m_live;
+      return;
+    }
+  }
+}
+
+void IdTable::erase(uint32_t id) {
+  if (m_slots.empty() || !id) return;
+  for (size_t i = hash(id) & mask();; i = (i + 1) & mask()) {
+    Slot& s = m_slots[i];
+    if (!s.id) return;
+    if (s.id == id) {
+      if (s.node) --m_live;
+      s.node = nullptr;
+      return;
+    }
+  }
 }
 
 void NodeSet::rehash(size_t size) {
@@ -377,7 +426,7 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
   else {
     d->tops.push_back(TopSlot{n->seq, n});
   }
-  d->byId[n->id] = n;
+  d->byId.put(n->id, n);
   if (n->id >= d->nextId) d->nextId = n->id + 1;
   return n;
 }
@@ -632,9 +681,7 @@ void disconnect(B_FigNode* a, int port) {
   if (!x || port < 0 || size_t(port) >= x->fig.ports.size()) return;
   FigPort& p = x->fig.ports[size_t(port)];
   if (!p.partner) return;
-  auto it = x->dwg->byId.find(p.partner);
-  if (it != x->dwg->byId.end()) {
-    NodeBox* y = it->second;
+  if (NodeBox* y = x->dwg->byId.get(p.partner)) {
     int16_t pp = p.partnerPort;
     if (pp >= 0 && size_t(pp) < y->fig.ports.size() && y->fig.ports[size_t(pp)].partner == x->id &&
         y->fig.ports[size_t(pp)].partnerPort == port) {
@@ -730,8 +777,7 @@ B_FigNode* bfigNodeFounder(B_FigNode* node) {
 B_FigNode* bfigNode(BGB_CZum* zum, uint32_t id) {
   Drawing* d = drawingOf(zum ? zum : hs::fig::currentDrawing());
   if (!d) return nullptr;
-  auto it = d->byId.find(id & 0x7FFFFFFu);
-  return it == d->byId.end() ? nullptr : it->second;
+  return d->byId.get(id & 0x7FFFFFFu);
 }
 
 B_FigNode* bfigNodeChild(B_FigNode* node, int index) {

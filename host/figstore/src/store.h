@@ -104,12 +104,11 @@ class Grid {
     uint32_t seq;    // creation order within the drawing (for the order of answers)
     uint32_t next;   // next entry of the same cell, or kNone
   };
-  // One cache line: the cell's key, its first entry inline and the list of the others.
-  struct alignas(64) Slot {
+  // A cell: its key and the list of its entries (four cells to a cache line).
+  struct Slot {
     uint64_t key;
-    uint32_t more;    // further entries, or kNone
+    uint32_t more;    // its entries, or kNone
     uint32_t count;   // entries; kFree for a slot never used
-    Entry first;
   };
   static uint64_t key(int64_t cx, int64_t cy) {
     return (uint64_t(uint32_t(int32_t(cx))) << 32) | uint32_t(int32_t(cy));
@@ -162,6 +161,32 @@ class NodeSet {
   size_t m_count = 0, m_gone = 0;
 };
 
+// Live nodes by figure number, open addressing in one array.
+class IdTable {
+ public:
+  NodeBox* get(uint32_t id) const {
+    if (m_slots.empty() || !id) return nullptr;
+    for (size_t i = hash(id) & mask();; i = (i + 1) & mask()) {
+      if (m_slots[i].id == id) return m_slots[i].node;
+      if (!m_slots[i].id) return nullptr;
+    }
+  }
+  void put(uint32_t id, NodeBox* n);
+  void erase(uint32_t id);
+  void reserve(size_t count);
+
+ private:
+  struct Slot {
+    uint32_t id;      // 0: never used
+    NodeBox* node;    // null once its node left (the slot stays in the probe chains)
+  };
+  static size_t hash(uint32_t id) { return size_t((uint64_t(id) * 0x9E3779B97F4A7C15ull) >> 20); }
+  size_t mask() const { return m_slots.size() - 1; }
+  void rehash(size_t size);
+  std::vector<Slot> m_slots;   // power-of-two size
+  size_t m_used = 0, m_live = 0;
+};
+
 // One undo record: what to restore when a mark is wound back. A connection change keeps the
 // port it changed and that port's partner before; a change of anything else keeps a copy of the
 // figure's data.
@@ -194,7 +219,7 @@ struct Drawing : BGB_CZum {
   std::vector<TopSlot> tops;                     // top-level figures by creation number
   size_t emptyTops = 0;                          // slots of tops whose figure is dead
   NodeSet owned;                                  // every box of this drawing, alive or kept for undo
-  std::unordered_map<uint32_t, NodeBox*> byId;   // live nodes
+  IdTable byId;                                  // live nodes
   uint32_t nextId = 1;
   uint64_t nextSeq = 1;
   std::vector<Layer> layerTable;
