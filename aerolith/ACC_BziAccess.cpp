@@ -2,6 +2,7 @@
 #include "ACC_BziAccess.h"
 #include "ACC_SourceInfo.h"
 #include "ventui.h"
+#include "zbzi.h"
 
 ACMD_SOURCE_INFO(".\\ACC_BziAccess.cpp");
 
@@ -23,4 +24,8 @@ int accBziAccessColor(const ZbaBziAccess* access, uint8_t color[4]) {
     return 1;
   }
   return 0;
+}
+
+void accDestroyBzi(Z_CBzi* bzi) {
+  if (bzi) bzi->Clear();
 }

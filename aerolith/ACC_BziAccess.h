@@ -5,6 +5,8 @@
 
 #include "zbaaccess.h"
 
+class Z_CBzi;
+
 // The current value when the current index lies between 1 and the count, else 0xFFFD.
 uint16_t accBziAccessCurNo(const ZbaBziAccess* access);
 // The member colour: 0 while member colours are off in the air-conditioning settings; else 1 with
@@ -14,3 +16,7 @@ int accBziAccessColor(const ZbaBziAccess* access, uint8_t color[4]);
 // The settings byte that switches member colours on (kept in the air-conditioning system
 // record's head, where no other value lives).
 uint8_t& accAgbMemberColorFlag();
+
+// Ends the use of a part object held by value: it lets go of the member it was built on, so it
+// reads nothing more and its own destruction at the end of its scope has nothing left to do.
+void accDestroyBzi(Z_CBzi* bzi);

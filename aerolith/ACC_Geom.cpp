@@ -38,6 +38,12 @@ tagRVCT3 accSeg3ScaleByInt(const tagRVCT3& seg, int f) { return accSeg3Scale(seg
 
 tagRVCT3 accSeg3UnitLen(const tagRVCT3& seg) { return {seg.s, seg.s.Add(accPt3Unit(seg.Vector()))}; }
 
+tagRVCT3 accSeg3CrossPerp(const tagRVCT3& seg, const tagRVCT3& other) {
+  const tagRPT3 a = seg.Vector(), b = other.Vector();
+  const tagRPT3 c{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  return {seg.s, seg.s.Add(c)};
+}
+
 namespace {
 bool ownScale(const BGB_CSheet* sheet) { return sheet->flagA && sheet->flagB; }
 double drawingScale1(const BGB_CSheet* sheet) { return sheet->zum ? sheet->zum->scale1 : 1.0; }

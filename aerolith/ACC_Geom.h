@@ -18,6 +18,8 @@ tagRVCT3 accSeg3Scale(const tagRVCT3& seg, double f);    // end = start + (end -
 tagRVCT3 accSeg3Scaled(const tagRVCT3& seg, double f);
 tagRVCT3 accSeg3ScaleByInt(const tagRVCT3& seg, int f);
 tagRVCT3 accSeg3UnitLen(const tagRVCT3& seg);            // end one unit from start; zero length stays
+// From seg's start to start + (seg's vector x other's vector): a line at right angles to both.
+tagRVCT3 accSeg3CrossPerp(const tagRVCT3& seg, const tagRVCT3& other);
 
 // Scale rules of a sheet: flag A (the sheet scales by view), flag B (it has scale values of its
 // own, o1 and o2), and the drawing's values s1 and s2. A null sheet scales nothing.

@@ -23,6 +23,11 @@ tagRPT3 rpt3(const BIFC_CVect& v) { return {v.x, v.y, v.Dim() == 2 ? 0.0 : v.z};
 
 int BIFC_CFig::SetObject(const B_CIfcEntity& entity) {
   BIFC_CLogManager scope(entity, false);
+  const BIFC_CNestingGuard nesting(entity);
+  if (nesting.TooDeep()) {
+    BIFC_CLogManager::Illegal(kFig, "SetObject", "Curves Nested Too Deep", 513);
+    return -3;
+  }
   if (!entity.IsInherit("IfcCurve") && !entity.IsInherit("IfcLoop")) {
     BIFC_CLogManager::Illegal(kFig, "SetObject", "Neither IfcCurve nor IfcLoop", 257);
     return -5;

@@ -2,6 +2,7 @@
 #include "BIFC_CGeometry.h"
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include "BIFC_CLogManager.h"
 #include "B_CIfcEntity.h"
 #include "corekit.h"
@@ -18,6 +19,31 @@ int maxDim(int a, int b) { return a > b ? a : b; }
 // The z of a vector, 0 for a planar one.
 double zOf(const BIFC_CVect& v) { return v.Dim() == 2 ? 0.0 : v.z; }
 }  // namespace
+
+// ---- nesting of readers ----------------------------------------------------------------------
+
+namespace {
+struct NestingState {
+  int depth = 0;
+  long reads = 0;
+  std::unordered_map<long, int> visits;   // reads of each instance number
+};
+thread_local NestingState s_nesting;
+}  // namespace
+
+BIFC_CNestingGuard::BIFC_CNestingGuard(const B_CIfcEntity& entity) {
+  NestingState& n = s_nesting;
+  if (n.depth == 0) {
+    n.reads = 0;
+    n.visits.clear();
+  }
+  ++n.depth;
+  ++n.reads;
+  const int visits = ++n.visits[entity.GetP21ID()];
+  m_bTooDeep = n.depth > kMaxDepth || n.reads > kMaxReads || visits > kMaxVisits;
+}
+
+BIFC_CNestingGuard::~BIFC_CNestingGuard() { --s_nesting.depth; }
 
 // ---- BIFC_CVect --------------------------------------------------------------------------------
 

@@ -14,6 +14,26 @@
 class B_CIfcEntity;
 class B_CForm;
 
+// The readers of nested entities (representation items that hold items, composite and derived
+// profiles, composite curves) share one count of the current nesting depth, of the entities
+// read since the outermost read began and of the reads of each entity. A file whose entities
+// refer back to themselves, nest deeper than any model does, or share sub-entities so that a
+// read would visit them exponentially often, is cut off: TooDeep() tells the reader to give up.
+class BIFC_CNestingGuard {
+ public:
+  static constexpr int kMaxDepth = 64;
+  static constexpr long kMaxReads = 100000;
+  static constexpr int kMaxVisits = 100;
+  explicit BIFC_CNestingGuard(const B_CIfcEntity& entity);
+  ~BIFC_CNestingGuard();
+  BIFC_CNestingGuard(const BIFC_CNestingGuard&) = delete;
+  BIFC_CNestingGuard& operator=(const BIFC_CNestingGuard&) = delete;
+  bool TooDeep() const { return m_bTooDeep; }
+
+ private:
+  bool m_bTooDeep = false;
+};
+
 // A point or vector: x, y, z and its dimension (0 not set, 2 planar with z kept 0, 3 spatial;
 // any other value marks an invalid value).
 class BIFC_API BIFC_CVect {

@@ -390,6 +390,7 @@ void BIFC_CSelElementDlg::OnOK() {
 
 BEGIN_MESSAGE_MAP(BIFC_CStdAttrDlg, BDL_CDialog)
 ON_LBN_SELCHANGE(6019, OnRowChosen)
+ON_EN_KILLFOCUS(IFC_LayerEdit::ID, OnLayerEditEnd)
 END_MESSAGE_MAP()
 
 BIFC_CStdAttrDlg::BIFC_CStdAttrDlg(BGB_CIFCImportSet& settings, CWnd* parent)
@@ -459,10 +460,9 @@ void BIFC_CStdAttrDlg::OnCellClick(int row, int column) {
   bool chosen = false;
   switch (column) {
     case 1: {
+      m_pEdit.reset();
       m_nEditRow = row;
-      IFC_LayerEdit edit(m_vWorking[i].layer, 13);
-      edit.End();
-      OnEditEnd(edit.Text());
+      m_pEdit = std::make_unique<IFC_ListCtrlEdit>(this, row, m_vWorking[i].layer);
       return;
     }
     case 2: {
@@ -496,6 +496,16 @@ void BIFC_CStdAttrDlg::OnCellClick(int row, int column) {
   DrawRow(row);
 }
 
+void BIFC_CStdAttrDlg::OnLayerEditEnd() {
+  if (!m_pEdit || m_bEnding) return;
+  m_bEnding = true;
+  const CString text = m_pEdit->Text();
+  BIFC_CDlgChoices::m_strLastEdit = text;
+  OnEditEnd(text);
+  m_pEdit.reset();
+  m_bEnding = false;
+}
+
 void BIFC_CStdAttrDlg::OnEditEnd(const CString& text) {
   if (m_nEditRow < 0) return;
   const size_t i = size_t(m_nEditRow);
@@ -508,6 +518,7 @@ void BIFC_CStdAttrDlg::OnEditEnd(const CString& text) {
 }
 
 void BIFC_CStdAttrDlg::OnOK() {
+  if (m_pEdit) OnLayerEditEnd();
   UpdateData(TRUE);
   BIFC_CDlgChoices::m_vLayer.clear();
   BIFC_CDlgChoices::m_vColor.clear();
@@ -580,4 +591,24 @@ void IFC_LayerEdit::End() {
   if (m_bEnded) return;
   m_bEnded = true;
   BIFC_CDlgChoices::m_strLastEdit = m_strText;
+}
+
+IFC_ListCtrlEdit::IFC_ListCtrlEdit(CWnd* dialog, int row, const CString& layer) : m_nRow(row) {
+  RECT cell{0, 0, 120, 16};
+  if (CWnd* list = dialog->GetDlgItem(6019)) list->GetClientRect(&cell);
+  cell.bottom = cell.top + 16;
+  m_Wnd.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, cell, dialog, IFC_LayerEdit::ID);
+  m_Wnd.SetWindowText(layer);
+  m_Wnd.SetSel(0, -1);
+  m_Wnd.SetFocus();
+}
+
+IFC_ListCtrlEdit::~IFC_ListCtrlEdit() {
+  if (m_Wnd.m_hWnd && ::IsWindow(m_Wnd.m_hWnd)) m_Wnd.DestroyWindow();
+}
+
+CString IFC_ListCtrlEdit::Text() const {
+  CString t;
+  m_Wnd.GetWindowText(t);
+  return t;
 }

@@ -8,6 +8,7 @@
 // a click with the control key held does, so a session selects several storeys one after the
 // other.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 #include "BIFC_Export.h"
@@ -15,6 +16,7 @@
 #include "mfc/afxstr.h"
 
 class BGB_CIFCImportSet;
+class IFC_ListCtrlEdit;
 
 // The product-kind rows of the dialogs: host product id, row text and default layer name.
 struct BIFC_CKindRow {
@@ -121,10 +123,13 @@ class BIFC_CStdAttrDlg : public BDL_CDialog {
 
  protected:
   void OnRowChosen();
+  void OnLayerEditEnd();
   DECLARE_MESSAGE_MAP()
 
  private:
   Row Shown(int row) const;
+  std::unique_ptr<IFC_ListCtrlEdit> m_pEdit;
+  bool m_bEnding = false;
   BGB_CIFCImportSet& m_Settings;
   CListBox m_List;
   std::vector<Row> m_vInitial, m_vWorking, m_vJust;
@@ -152,4 +157,22 @@ class IFC_LayerEdit : public BDL_CEdit {
   CString m_strOriginal;
   bool m_bAllSelected = false;
   bool m_bEnded = false;
+};
+
+// Opens the layer editor over a row of a list: an edit window (id 2222) of the dialog with the
+// row's current layer name, all of it selected and the focus in it. The dialog ends the edit when
+// the editor loses the focus (a session types into it with "dialog 378 set 2222 TEXT").
+class IFC_ListCtrlEdit {
+ public:
+  IFC_ListCtrlEdit(CWnd* dialog, int row, const CString& layer);
+  ~IFC_ListCtrlEdit();
+  IFC_ListCtrlEdit(const IFC_ListCtrlEdit&) = delete;
+  IFC_ListCtrlEdit& operator=(const IFC_ListCtrlEdit&) = delete;
+  int Row() const { return m_nRow; }
+  // The text now in the editor.
+  CString Text() const;
+
+ private:
+  int m_nRow;
+  CEdit m_Wnd;
 };

@@ -99,6 +99,12 @@ void BIFC_CProfileDef::Clear() {
 
 int BIFC_CProfileDef::SetObject(const B_CIfcEntity& entity) {
   if (!entity.IsInherit("IfcProfileDef")) return -5;
+  const BIFC_CNestingGuard nesting(entity);
+  if (nesting.TooDeep()) {
+    BIFC_CLogManager scope(entity, false);
+    BIFC_CLogManager::Illegal(kDef, "SetObject", "Profiles Nested Too Deep", 513);
+    return -3;
+  }
   CString type;
   if (entity.GetAttr("ProfileType", type) && type.CompareNoCase("CURVE") == 0) m_nArea = 0;
   m_pForm = makeForm(kindOf(entity));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include "BIFC_CClipping.h"
 #include "BIFC_CLogManager.h"
+#include "BIFC_CProduct.h"
 #include "B_CIfcEntity.h"
 
 namespace {
@@ -61,17 +62,9 @@ int BIFC_CRepItem::GetFig(unsigned, BIFC_SweptFigList& figures, BIFC_PolyhedronL
 
 bool BIFC_CRepItem::IsType(const char* name) const { return name && std::strcmp(m_pTypeName, name) == 0; }
 
-// Items hold items (clipping operands, mapped representations): a file whose items refer back
-// to themselves, or nest deeper than any model does, is cut off at this depth.
-constexpr int kMaxItemNesting = 64;
-
 BIFC_CRepItem* BIFC_CRepItem::ItemFromEntity(const B_CIfcEntity& entity) {
-  static thread_local int depth = 0;
-  struct Nesting {
-    Nesting() { ++depth; }
-    ~Nesting() { --depth; }
-  } nesting;
-  if (depth > kMaxItemNesting) {
+  const BIFC_CNestingGuard nesting(entity);
+  if (nesting.TooDeep()) {
     BIFC_CLogManager::Illegal("BIFC_CRepItem", "ItemFromEntity", "Items Nested Too Deep", 513);
     BIFC_CRepItem* item = new BIFC_CRepItem();
     item->m_nReason = -3;
@@ -128,13 +121,7 @@ BIFC_CRepresentation::RepType BIFC_CRepresentation::Type(const B_CIfcEntity& rep
 }
 
 bool BIFC_CRepresentation::IsBody(const B_CIfcEntity& rep) {
-  BIFC_CLogManager scope(rep, false);
-  CString text;
-  if (!rep.GetAttr("RepresentationIdentifier", text)) {
-    BIFC_CLogManager::Error("BIFC_CProperty", "AttrIsEqual", "\"RepresentationIdentifier\" Not Exist", 515);
-    return false;
-  }
-  return text.CompareNoCase("Body") == 0;
+  return BIFC_CProperty::AttrIsEqual(rep, "RepresentationIdentifier", "Body");
 }
 
 int BIFC_CRepresentation::AbilityLevel() const {

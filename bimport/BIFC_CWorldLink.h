@@ -1,7 +1,7 @@
 // The two steps that carry a point of a product's representation to world millimetres: the
 // product's placement chain under its spatial node, and its project's world placement with the
-// length factor. Both belong to the spatial tree and the project; the representation layer calls
-// them only through these two functions.
+// length factor. Both belong to the spatial tree and the project (defined beside them); the
+// representation layer calls them only through these two functions.
 #pragma once
 
 class BIFC_CProduct;

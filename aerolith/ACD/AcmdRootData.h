@@ -174,6 +174,11 @@ struct tagACD_RootData {
   B_FigNode* lastJoint;
   uint8_t routeDir;
   uint8_t legOrder[2];
+  // Kept by the segment end builder and the rectangular handlers: the side of the run (0 none,
+  // 1 left, 2 right) and the segment the handlers leave in the preview modes (the rectangular end
+  // handlers measure their turn from it).
+  int32_t runSide;
+  tagRVCT3 previewSeg;
   // Kept by the segment dispatcher: the built flag (1 before the hand-off, 0 when the turn falls
   // in a window that builds nothing), the copy of the size record for the builders and the
   // slope-locked flag (1 while the panel shows a slope taken from the member). The dispatcher's
@@ -263,6 +268,13 @@ struct tagACD_RootRun {
   B_FigNode* hidden[2];       // hidden at commit when the end state is 2, then cleared
   int32_t zeroOffset;         // set by the level test of a run under way, cleared after dispatch
   tagRVCT3 lastSegment;       // the last segment laid, written by the run builders
+  // Kept by the segment end builder and the turn handlers.
+  uint8_t keepLine;           // 1 = the last segment is placed one length behind the segment
+  int32_t levelHandBack;      // non-zero: a rectangular size change at an end hands the level back
+  uint8_t cornerElbow;        // 1 = the last corner was a 90-degree elbow made for good
+  tagRVCT3 lastCornerLeg;     // the incoming leg of the last corner made for good
+  tagRPT3 lastCornerDir;      // the end's up vector at that corner
+  int32_t noAlign;            // non-zero switches the straight handler's level alignment off
 };
 
 // Three pointers handed to every creator: the run record, the route state and the route panel.

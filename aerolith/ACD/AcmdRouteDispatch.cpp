@@ -14,8 +14,10 @@
 #include "ACD_ROT1.h"
 #include "ACMDROOT_Level.h"
 #include "AcmdRouteDispatch.h"
+#include "AcmdRouteDispatch_Geom.h"
 #include "AcmdRouteEndConn.h"
 #include "AcmdRouteHost.h"
+#include "AcmdRouteSegEnd.h"
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"
 #include "bziattr.h"
@@ -31,11 +33,7 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdRouteDispatch.cpp");
 
 namespace {
 
-tagRPT3 unitOf(const tagRVCT3& s) {
-  tagRPT3 u{};
-  zlm3dVctToPosVctUnit(&s, &u);
-  return u;
-}
+using acdDispatch::unitOf;
 tagRPT3 along(const tagRPT3& p, const tagRPT3& u, double k) { return {p.x + u.x * k, p.y + u.y * k, p.z + u.z * k}; }
 double planLen(const tagRVCT3& s) { return std::hypot(s.e.x - s.s.x, s.e.y - s.s.y); }
 bool eq(double a, double b) { return lfigCmpr1D(a, b) == 0; }
@@ -44,13 +42,7 @@ tagRVCT3 reversed(const tagRVCT3& s) { return {s.e, s.s}; }
 
 // p turned about the vertical through c.
 tagRPT3 turnVertical(const tagRPT3& p, const tagRPT3& c, double deg) {
-  tagRVCT3 axis{c, {c.x, c.y, c.z + 1}};
-  tagRPT3 out{};
-  lmtrans3dPush();
-  lmtrans3dSetTurn(&axis, deg);
-  lmtrans3dPt(&p, &out);
-  lmtrans3dPop();
-  return out;
+  return acdDispatch::turnAbout(p, {c, {c.x, c.y, c.z + 1}}, deg);
 }
 
 // Rise per unit of plan length; false for a vertical segment.
@@ -946,6 +938,8 @@ void Dispatch::handOff() {
 // ---- commit --------------------------------------------------------------------------------
 void Dispatch::finish() {
   run.zeroOffset = 0;
+  // The point step takes a fixed point only after a segment was accepted.
+  st.segValid = st.builtFlag;
   if (st.builtFlag == 1 && acmdRootContext.panel) acmdRootContext.panel->startFlag = 0;
   if (st.startCode != 0 && endSaved) {
     end->seg = savedEnd;

@@ -11,6 +11,9 @@
 #include "geomtypes.h"
 
 class B_CListForm;
+struct tagBCD_WIZD_Save;
+struct tagBCD_IF_Item;
+struct BGB_CZum;
 
 // ---- elbow leg measurement -----------------------------------------------------------------
 // How much of a run a 90-degree (fortyFive 0) or 45-degree elbow of the size takes: the length
@@ -54,27 +57,20 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
                             tagACD_RootMember* end, tagACD_RouteSize* runSize, int32_t relayout, uint8_t side,
                             int trial);
 
+// One elbow (bend 0: 90 degrees, 1: 45 degrees, 2: the angle between the lines) at the corner
+// where line a ends and line b starts; the lines come back trimmed to the elbow's two ports by the
+// legs a trial elbow of the size measures.
+void acmdRouteElbowAtCorner(BGB_CSheet* sheet, uint8_t bend, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* size,
+                            B_CListForm* form, int32_t mode, uint8_t kind, uint8_t joint);
+// The level shown on the route panel for a run end's height (drawing units over the scale
+// ratio): a rectangular duct's by its alignment (panel flag 0); written to the panel when it
+// differs from the compared level by more than 0.1. Answers the level.
+double acmdRouteAdjustLevel(double level, int panelFlag, uint8_t segClass, const double* compare);
+
 // ---- handlers and builders the dispatcher calls ---------------------------------------------
-// Segment handlers of rectangular runs (classes 10 and 11; straight on and turns).
-void acmdRouteEndJoinRect(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
-                          B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* size,
-                          int32_t relayout, uint8_t side, int last);
-void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
-                              B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* size,
-                              int32_t relayout, uint8_t side, int last);
-void acmdRouteSegStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
-                          uint8_t segClass, B_CListForm* form, int32_t mode, tagACD_RootMember* end,
-                          tagACD_RouteSize* size, int32_t relayout, uint8_t side, int last);
-void acmdRouteSegTurn90(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
-                        uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode, tagACD_RootMember* end,
-                        tagACD_RouteSize* size, int32_t relayout, uint8_t side, int last);
-void acmdRouteSegTurn45(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
-                        uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode, tagACD_RootMember* end,
-                        tagACD_RouteSize* size, int32_t relayout, uint8_t side, int last);
-void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagRPT* picked, double value,
-                         uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode, tagACD_RootMember* end,
-                         tagACD_RouteSize* size, int32_t relayout, uint8_t side, int last);
-// The straight end-connection handler of round ducts and pipes, and the right-angle one.
+// The straight end-connection handler of round ducts and pipes, and the right-angle one (the
+// run turned sideways, 90 degrees for way 2 and 270 otherwise, climbing or dropping by the offset
+// on the way).
 void acmdRouteEndStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, const tagRPT* picked, double value,
                           uint8_t segClass, B_CListForm* form, uint8_t kind, int pass, int32_t mode,
                           tagACD_RootMember* end, tagACD_RouteSize* size, uint8_t relayout, uint8_t side,
@@ -83,6 +79,14 @@ void acmdRouteEndHandlerB(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT
                           B_CListForm* form, uint8_t kind, int style, int way, int32_t mode,
                           tagACD_RootMember* member, tagACD_RouteSize* runSize, uint8_t levelFlag, int side,
                           void* extra, int reserved);
+// The end connection with a member ahead but offset across the run (signed offset along dir):
+// the approach, a pair of bends for codes 4, 19 (45 degrees) and 17 (the angle the offset and
+// the elbow leg give), the tee at a member met at its side, the size change, the straight on.
+// `seg` comes back as the segment the run continues from.
+void acmdRouteOffsetEndHandler(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT* pick, double offset,
+                               uint8_t code, B_CListForm* form, uint8_t kind, int style, int32_t mode,
+                               tagACD_RootMember* member, tagACD_RouteSize* runSize, uint8_t levelFlag, int side,
+                               void* extra, int reserved);
 // The segment's start put against the member met, and the point used as plan reference.
 void acmdRouteEndRefPoint(BGB_CSheet* sheet, BGB_CSheet* sheet2, tagRPT* picked, tagRPT* pointUsed,
                           uint8_t segClass, double value, tagACD_RootMember* end, tagACD_RouteSize* size,
@@ -97,3 +101,42 @@ int acmdRouteMakeCapJoint(BGB_CSheet* sheet, tagRVCT3* axis, tagRVCT3* seg, tagR
                           tagACD_RouteSize* s2, B_CListForm* form, int addFlag, int32_t mode, uint8_t kind,
                           int reserved, tagACD_RootContext* ctx, uint8_t exchanged, int8_t sysKind, int16_t usage,
                           int capValue);
+
+// ---- level elbow and segment point adjustment -------------------------------------------------
+// The 90-degree elbow of a rectangular duct at the level where the run turns from climbing or
+// falling into the out segment's direction, with the straight piece up to it (creation mode 0).
+// The size record comes back with width and height exchanged when the reference and the out
+// segment make an angle strictly between 45 and 135 degrees; the out segment as the second leg.
+void acmdRouteMakeLevelElbow(BGB_CSheet* sheet, const tagRVCT3* base, const tagRVCT3* ref, tagACD_RouteSize* size,
+                             tagRVCT3* out, double levelDistance, int useDistance, B_CListForm* list, int32_t mode,
+                             int unused);
+// The start of the new segment against the member met (connection codes 1, 10, 11, 12, 13 of the
+// dispatcher): half a width to the side, past the member's end, on its side face. The run's
+// current point is the end of the run record's current segment.
+void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjusted, uint8_t code, double x,
+                               tagACD_RootMember* member, tagACD_RouteSize* runSize, uint8_t runKind, uint8_t side,
+                               uint8_t mode, uint8_t levelFlag);
+// The end of the segment against the member, the projected segment and the three points of the
+// arrow mark at the member.
+void acmdRouteAdjustEndPoint(BGB_CSheet* sheet, tagRVCT3* memberSeg, const tagRPT3* orient, tagRPT* pickedEnd,
+                             const tagRPT* start, tagRVCT3* projected, double offset, tagRPT3 arrow[3], uint8_t code,
+                             int planKind, const tagACD_RootMember* member, const tagACD_RouteSize* runSize,
+                             uint8_t flag, uint8_t side);
+
+// ---- start and end classification of the point step -------------------------------------------
+// Codes: 0 free (at the start the run was set up from the panel); 3 a member's end or a port;
+// 4 a member's side; 5 a bend that takes a further connection; 8 (9 on a section sheet) the end
+// is the run's start point again; 10 start filled and the automatic connection asked; 11 a
+// support part (its record in the second member record); 12 the member recorded for the step.
+int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD_WIZD_Save* rec, uint8_t request,
+                           int mode, B_FigNode* picked, BGB_CSheet* sheet, uint8_t hint);
+int acmdRouteClassifyEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, tagRPT3* endPoint, int source,
+                         double* storedPoint, int endChoice);
+
+// ---- stepping back in the point step ----------------------------------------------------------
+// The back callback of the point step's second input (0): the last segment undone through the
+// host's undo, the run restarted at the point before the last pick. The step back itself, and the
+// restart at a point (pick count 2 queries the run record's first member instead of the drawing).
+int acmdRouteBackCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdRouteStepBack(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+void acmdRouteRestartAtPoint(BGB_CZum* zum, const tagRPT* pt, int pickCount);

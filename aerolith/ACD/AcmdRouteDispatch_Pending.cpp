@@ -19,33 +19,7 @@ __attribute__((weak)) int acmdRouteDrainElbow45(BGB_CSheet*, tagRVCT3*, tagRVCT3
   return 0;
 }
 
-// Segment handlers of rectangular runs.
-__attribute__((weak)) void acmdRouteEndJoinRect(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double, B_CListForm*,
-                                                int32_t, tagACD_RootMember*, tagACD_RouteSize*, int32_t, uint8_t,
-                                                int) {}
-__attribute__((weak)) void acmdRouteSegFromVertical(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double,
-                                                    B_CListForm*, int32_t, tagACD_RootMember*, tagACD_RouteSize*,
-                                                    int32_t, uint8_t, int) {}
-__attribute__((weak)) void acmdRouteSegStraight(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double, uint8_t,
-                                                B_CListForm*, int32_t, tagACD_RootMember*, tagACD_RouteSize*,
-                                                int32_t, uint8_t, int) {}
-__attribute__((weak)) void acmdRouteSegTurn90(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double, uint8_t,
-                                              B_CListForm*, int32_t, int32_t, tagACD_RootMember*,
-                                              tagACD_RouteSize*, int32_t, uint8_t, int) {}
-__attribute__((weak)) void acmdRouteSegTurn45(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double, uint8_t,
-                                              B_CListForm*, int32_t, int32_t, tagACD_RootMember*,
-                                              tagACD_RouteSize*, int32_t, uint8_t, int) {}
-__attribute__((weak)) void acmdRouteSegTurnAny(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double, uint8_t,
-                                               B_CListForm*, int32_t, int32_t, tagACD_RootMember*,
-                                               tagACD_RouteSize*, int32_t, uint8_t, int) {}
-
 // The end reference point of the route command: the point used stays the end's.
 __attribute__((weak)) void acmdRouteEndRefPoint(BGB_CSheet*, BGB_CSheet*, tagRPT*, tagRPT*, uint8_t, double,
                                                 tagACD_RootMember*, tagACD_RouteSize*, uint8_t, uint8_t, int32_t,
                                                 int32_t) {}
-__attribute__((weak)) void acmdRouteEndHandlerB(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double, uint8_t,
-                                                B_CListForm*, uint8_t, int, int, int32_t, tagACD_RootMember*,
-                                                tagACD_RouteSize*, uint8_t, int, void*, int) {}
-__attribute__((weak)) void acmdRouteSegRiseCorner(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagRPT*, double, double, uint8_t,
-                                                  B_CListForm*, int32_t, int32_t, tagACD_RootMember*,
-                                                  tagACD_RouteSize*, int32_t, uint8_t, int) {}

@@ -9,7 +9,9 @@
 // results are the members made, the forms filled and the records rewritten.
 #pragma once
 #include <cstdint>
+#include "AcmdRootJoin.h"
 #include "AcmdRootRec.h"
+#include "AcmdRouteSegEnd.h"
 #include "geomtypes.h"
 
 class B_CListForm;
@@ -54,6 +56,10 @@ struct tagACD_RunSubWork {
   uint8_t incompatible = 0;       // set by the corner stage: the two ends' sizes do not fit
 };
 
+// The neck size a facing size takes: rounded up to the settings' diameter step for the run's
+// size (below threshold 1, below threshold 2, above); unchanged when it is a multiple of it.
+struct ZGB_CShoki;
+int16_t acmdRouteNeckRoundUp(const ZGB_CShoki* shoki, int16_t runSize1, int16_t facing);
 // The continue rule: set unless the segment ends in a level change, or it is a right angle at
 // the level of a level run.
 void acmdRouteRunSubContinue(tagACD_RunSubWork* w);
@@ -100,23 +106,6 @@ B_FigNode* acmdRouteConnectHandler(BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT
 void acmdRouteFaceTakeOff(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, const tagRPT* picked, double height,
                           B_CListForm* form, int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
                           int relayout, uint8_t side, int unused);
-
-// ---- services of the segment end builder ----------------------------------------------------
-// The size-change joint between the end size and the run size at the segment's end, the
-// outline of a member's end, the rebuild of the joint piece at the end for a new leg, and the
-// rise/drop bend pair of segment mode 8.
-void acmdRouteJointGeometry(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagACD_RouteSize* endSize,
-                            tagACD_RouteSize* runSize, double length, uint8_t kind, int runFlag, uint8_t jointStyle,
-                            uint8_t side, B_CListForm* form, int8_t kindIndex, int16_t usage, int32_t mode, int force,
-                            double* level, int capValue);
-int acmdRouteMakeOutlineForm(BGB_CSheet* sheet, const tagACD_RootMember* end, const tagACD_RouteSize* size,
-                             tagRVCT3 line, uint8_t runKind, int runFlag, int32_t mode);
-B_FigNode* acmdRouteRebuildJoint(BGB_CZum* zum, tagACD_RootMember* end, const tagRVCT3* oldSeg, tagRVCT3* leg,
-                                 int32_t mode);
-void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* segment, tagRPT3* axis,
-                               tagACD_RouteSize* endSize, double level, B_CListForm* form, uint8_t* joinedDirectly,
-                               int32_t createMode, uint8_t runKind, int runFlag, tagACD_RouteSize* runSize,
-                               uint8_t side);
 
 // ---- small geometry of the end connections ---------------------------------------------------
 namespace acdEndConn {
@@ -177,5 +166,9 @@ void acmdRouteEndFrameJoint(tagACD_EndTurnFrame* f, tagRVCT3* line, bool same, b
 // a trial of the corner at the member and the side length of a 90-degree elbow: of the run's
 // size, or of the member's end size with `memberSize`.
 double acmdRouteEndFrameBendAngle(tagACD_EndTurnFrame* f, tagACD_RouteSize* a1, tagACD_RouteSize* b1, bool memberSize);
+// A member joined directly whose open end the first elbow's port lies behind (on the work
+// segment, inside the member) is laid back to that port in the committing modes; answers the
+// member that now forms the joint.
+B_FigNode* acmdRouteEndFrameTrimForElbow(tagACD_EndTurnFrame* f, const tagRVCT3& W, const tagRPT3& port);
 // The one-flange member without connections at the end (a cap) is deleted.
 void acmdRouteEndFrameDropCap(tagACD_EndTurnFrame* f);

@@ -295,6 +295,12 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* query, uint8_t side, int16_t* pi
 // the sheet scale ratio): size A and size B, the round one named by the flag (0: B is round).
 double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* sizeA, const tagACD_RouteSize* sizeB,
                                  uint8_t roundFlag, uint8_t hAlign);
+// Length of a taper that takes up a width difference dW and a height difference dH: from the
+// transition angle, one-sided when the larger difference lies on a flush side (vAlign for the
+// height, hAlign for the width), or the length setting when the settings fix it; the sheet's
+// display-scale allowance times the factor is added, and it is never below 100.
+double acmdRouteTaperLength(BGB_CSheet* sheet, double dW, double dH, uint8_t vAlign, uint8_t hAlign,
+                            double allowanceFactor);
 // Lays the transition from the run line's end along it (list and mode handed to the creator);
 // the run line comes back on the transition's far half, moved to where the alignments put the
 // round end, so that the run continues from its far end.

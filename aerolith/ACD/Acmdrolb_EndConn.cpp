@@ -17,23 +17,6 @@
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_EndConn");
 
-// Stand-ins until the segment end builder's sources are linked in: no joint is made, no
-// outline drawn, the joint at the end is the end's member, and the bend pair lays nothing.
-__attribute__((weak)) void acmdRouteJointGeometry(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagACD_RouteSize*,
-                                                  tagACD_RouteSize*, double, uint8_t, int, uint8_t, uint8_t,
-                                                  B_CListForm*, int8_t, int16_t, int32_t, int, double*, int) {}
-__attribute__((weak)) int acmdRouteMakeOutlineForm(BGB_CSheet*, const tagACD_RootMember*, const tagACD_RouteSize*,
-                                                   tagRVCT3, uint8_t, int, int32_t) {
-  return 0;
-}
-__attribute__((weak)) B_FigNode* acmdRouteRebuildJoint(BGB_CZum*, tagACD_RootMember* end, const tagRVCT3*, tagRVCT3*,
-                                                       int32_t) {
-  return end ? end->node : nullptr;
-}
-__attribute__((weak)) void acmdRouteRiseDropBendPair(BGB_CSheet*, tagACD_RootMember*, tagRVCT3*, tagRPT3*,
-                                                     tagACD_RouteSize*, double, B_CListForm*, uint8_t*, int32_t,
-                                                     uint8_t, int, tagACD_RouteSize*, uint8_t) {}
-
 namespace acdEndConn {
 
 tagRPT3 unitOf(const tagRVCT3& s) {
@@ -61,15 +44,6 @@ using namespace acdEndConn;
 namespace {
 
 bool levelChange(uint8_t segClass) { return segClass == 11 || segClass == 12 || segClass == 13; }
-
-// The diameter step of the settings for a round size.
-int16_t roundStep(const ZGB_CShoki* shoki, int16_t size) {
-  if (!shoki) return 0;
-  const ZGB_CMarume& m = shoki->marume;
-  if (size < m.roundThreshold1) return m.roundStep1;
-  if (size < m.roundThreshold2) return m.roundStep2;
-  return m.roundStep3;
-}
 
 // Round duct run on a rectangular duct member: neck, collar or transition at the member.
 void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel, const tagRVCT3& entry, double ratio,
@@ -131,10 +105,8 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
       acmdRouteMakeStraightPiece(w.sheet, seg, w.axis, &copy, &scratch, 1, ACD_RUN_ROUND, 0, 0, -1, -1,
                                  FIG_KIND_MEMBER);
       const int16_t f = planKind == BGB_PLAN_SECTION ? w.a.size1 : w.a.size2;
-      if (f == w.runSize->size1 && copy.size1 != w.b.size1) {
-        const int16_t step = roundStep(shoki, w.runSize->size1);
-        if (step > 0 && f % step != 0) end->runSize.size1 = static_cast<int16_t>(f - f % step + step);
-      }
+      if (f == w.runSize->size1 && copy.size1 != w.b.size1)
+        end->runSize.size1 = acmdRouteNeckRoundUp(shoki, w.runSize->size1, f);
     }
     if (acmdRootContext.run && acmdRootContext.run->endOfRun) {
       const tagRPT3 u = unitFrom(seg->e, seg->s);
@@ -232,6 +204,16 @@ void matching(tagACD_RunSubWork& w, const tagRVCT3& entry, int pairSet) {
 }
 
 }  // namespace
+
+int16_t acmdRouteNeckRoundUp(const ZGB_CShoki* shoki, int16_t runSize1, int16_t facing) {
+  if (!shoki) return facing;
+  const ZGB_CMarume& m = shoki->marume;
+  const int16_t step = runSize1 < m.roundThreshold1   ? m.roundStep1
+                       : runSize1 < m.roundThreshold2 ? m.roundStep2
+                                                      : m.roundStep3;
+  if (step <= 0 || facing % step == 0) return facing;
+  return static_cast<int16_t>(facing - facing % step + step);
+}
 
 void acmdRouteRunSubContinue(tagACD_RunSubWork* w) {
   if (!levelChange(w->segClass) && (w->legMode != 4 || w->segClass != 0)) w->continueFlag = 1;

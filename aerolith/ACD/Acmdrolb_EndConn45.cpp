@@ -172,6 +172,8 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
           acmdRouteMoveLine(&S.e, &O, O.Length(), &e);
           O = {S.e, e};
           R0 = S.s;
+        } else if (f.joined == 1) {
+          st.lastJoint = acmdRouteEndFrameTrimForElbow(&f, f.W, S.s);
         } else {
           st.lastJoint = end->node;
         }

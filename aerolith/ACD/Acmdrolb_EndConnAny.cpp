@@ -10,6 +10,7 @@
 #include "AcmdRolb2.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRootSub.h"
+#include "AcmdRouteDispatch.h"
 #include "AcmdRouteHost.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_Fit.h"
@@ -145,6 +146,8 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
         acmdRouteMoveLine(&S.e, &O, O.Length(), &e);
         O = {S.e, e};
         R0 = S.s;
+      } else if (f.joined == 1) {
+        st.lastJoint = acmdRouteEndFrameTrimForElbow(&f, f.W, S.s);
       } else {
         st.lastJoint = end->node;
       }
@@ -163,7 +166,12 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
       // case; what is made stays.
       const tagRPT ss{S.s.x, S.s.y}, se{S.e.x, S.e.y}, pp{f.P.x, f.P.y};
       const double beta = lfigGetPtPtPtAng(&se, &ss, &pp);
-      if (beta <= 136.0 || beta >= 224.0) return;
+      if (beta <= 136.0 || beta >= 224.0) {
+        tagRPT pk = picked ? *picked : tagRPT{f.P.x, f.P.y};
+        acmdRouteEndHandlerB(sheet, segment, normal, &pk, level, segClass, form, runKind, runFlag, beta <= 136.0 ? 2 : 0,
+                             createMode, end, runSize, relayout, side, altForm, 0);
+        return;
+      }
       // R4: the roll that points the elbow's outgoing line at the picked point.
       const tagRPT3 u = unitOf(S);
       const tagRPT3 c0{S.e.x + 1000 * u.x, S.e.y + 1000 * u.y, 0};

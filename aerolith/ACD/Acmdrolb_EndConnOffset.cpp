@@ -66,6 +66,31 @@ B_FigNode* acmdRouteConnectHandler(BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT
       }
       st.family3Refresh = 0;
     }
+    // A5 - A6: the re-layout moves the run by its move vector less the shift it made.
+    const tagRPT3 pivot = *joinedDirectly == 1 ? W.e : W.s;
+    bool moved = false;
+    {
+      tagRVCT3 K = *cornerLine;
+      const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
+      if (planKind != BGB_PLAN_SECTION && AGB_sCSys.GetSekkeiMode() == 0 && pipeKind(runKind) &&
+          zlmGetKobai2(segment) != 0) {
+        double g = 0;
+        zlmGetKobai(segment, &g, 1);
+        K.e.z = K.s.z + planLen(K) * g;
+      }
+      const tagRPT3 mv = st.moveVec;
+      if (relayout == 1 && !sameDir(unitOf(*segment), unitOf(K)) && mv.Length() > 0) {
+        const tagRPT3 M = W.s.Add(mv);
+        if (*joinedDirectly == 1 || sameDir(unitFrom(pivot, M), unitOf(*segment))) {
+          const tagRPT3 v = mv.Sub(st.relayoutPt);
+          moveSeg(&W, v);
+          moveSeg(&L, v);
+          moveSeg(cornerLine, mv);
+          h0 += v.z;
+          moved = true;
+        }
+      }
+    }
     // Stage B: a trial at a direct join trims the joint piece.
     bool same = false, kept = false;
     if (*joinedDirectly == 1) {
@@ -89,8 +114,12 @@ B_FigNode* acmdRouteConnectHandler(BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT
         tagRVCT3 old = *segment;
         st.lastJoint = acmdRouteRebuildJoint(sheet->zum, end, &old, &W, createMode);
         L = {W.e, W.e.Add(D)};
+        if (relayout == 1 && st.relayoutKind == 3) st.relayoutPt = W.s.Sub(segment->s);
       } else {
-        st.lastJoint = end->node;
+        // The member's open end is laid back to the elbow's port where the port lies inside it.
+        const tagRVCT3 fromOpenEnd{segment->e, segment->s};
+        tagRVCT3 leg{segment->e, W.s};
+        st.lastJoint = acmdRouteRebuildJoint(sheet->zum, end, &fromOpenEnd, &leg, createMode);
       }
     }
     // Stage C: the first elbow.
@@ -118,16 +147,41 @@ B_FigNode* acmdRouteConnectHandler(BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT
                              createMode, forced, nullptr, 0);
       *runSize = b3;
     }
-    if (((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
-          acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
-         acmdGetShokiKindFlag(runKind)) &&
-        end->alternation == 0)
+    tagRPT3 noted = W.s;
+    if (moved) {
+      // C4: the straight between the pivot and the moved first elbow.
+      tagRVCT3 P{pivot, W.s};
+      if (P.Length() > 0 && sameDir(unitOf(P), unitOf(W))) {
+        if (createMode == ACD_BUILD_COMMIT) {
+          B_FigNode* piece = acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &P, &end->orient, &end->size,
+                                                                                   1, runKind, createMode, relayout)
+                                                       : nullptr;
+          acmdRouteMakeStraightRun(piece ? accNodeSheet(piece) : sheet, piece, &P, &end->orient, endSize, form,
+                                   createMode, runKind, runFlag, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
+        }
+        noted = pivot;
+      } else if (createMode == ACD_BUILD_COMMIT || createMode == ACD_BUILD_RELAY_COMMIT) {
+        B_FigNode* piece = acmdRouteRebuildPieceHook ? acmdRouteRebuildPieceHook(sheet, &P, &end->orient, &end->size,
+                                                                                 0, runKind, createMode, relayout)
+                                                     : nullptr;
+        acmdRouteMakeStraightRun(piece ? accNodeSheet(piece) : sheet, piece, &P, &end->orient, endSize, form,
+                                 createMode, runKind, runFlag, end->joint1, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
+      }
+    } else if (((acmdRouteEndsMatch(&end->size, runSize, runKind, nullptr) &&
+                 acmdRouteJointPairAllowed(end->size.size1, runSize->size1, end, 1)) ||
+                acmdGetShokiKindFlag(runKind)) &&
+               end->alternation == 0) {
       acmdRouteMakeOutlineForm(sheet, end, endSize, tagRVCT3{startBefore, W.s}, runKind, runFlag, createMode);
+    }
     // The corner line is carried along to the first elbow, keeping its direction.
     moveSeg(cornerLine, W.e.Sub(cornerLine->s));
     if (createMode == ACD_BUILD_RELAY_COMMIT) {
-      notePoint(W.s);
-      notePoint(W.e);
+      if (moved) {
+        notePoint(noted);
+      } else {
+        notePoint(W.s);
+        notePoint(W.e);
+      }
     }
   } else {
     // Stage D: branch from the member's side.

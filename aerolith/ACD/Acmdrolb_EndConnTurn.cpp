@@ -125,6 +125,15 @@ void acmdRouteEndFrameJoint(tagACD_EndTurnFrame* fp, tagRVCT3* line, bool same, 
   *f.runSize = b3;
 }
 
+B_FigNode* acmdRouteEndFrameTrimForElbow(tagACD_EndTurnFrame* fp, const tagRVCT3& W, const tagRPT3& port) {
+  tagACD_EndTurnFrame& f = *fp;
+  // The joint rebuild takes the segment from the member's open end and moves that end back to
+  // the leg's end where it lies inside the member.
+  const tagRVCT3 fromOpenEnd{W.e, W.s};
+  tagRVCT3 leg{W.e, port};
+  return acmdRouteRebuildJoint(f.sheet ? f.sheet->zum : nullptr, f.end, &fromOpenEnd, &leg, f.createMode);
+}
+
 void acmdRouteEndFrameDropCap(tagACD_EndTurnFrame* fp) {
   tagACD_EndTurnFrame& f = *fp;
   if (!commits(f.createMode)) return;
@@ -264,11 +273,10 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
   // 12. Rise/drop mode: the segment as the run builder left it.
   if (st.routeMode == 8) {
     f.out = f.W;
-    f.N = {0, 0, 1};
-    if (f.relayout == 0 && previews(createMode)) st.levelChanged = 0;
+    if (previews(createMode)) st.levelChanged = 0;
     if (commits(createMode) || relayout == 1 || relayout == 2) {
       *segment = f.out;
-      if (normal) *normal = {0, 0, 1};
+      if (normal) *normal = accSeg3UnitLen(tagRVCT3{{0, 0, 0}, f.N}).e;
     }
     return;
   }
@@ -339,6 +347,8 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
       same = true;
       kept = runSize->size1 == before;
     }
+    // A member joined directly whose end the elbow covers is laid back to the elbow's port.
+    if (f.joined == 1) st.lastJoint = acmdRouteEndFrameTrimForElbow(&f, f.W, stub.s);
     // The line of the last joint member, when it is a straight.
     tagRVCT3 J = f.W;
     if (st.lastJoint && bfigIsAlive(st.lastJoint) && bobjSend(st.lastJoint, ZFG_MSG_IS_STRAIGHT, nullptr) != 0) {

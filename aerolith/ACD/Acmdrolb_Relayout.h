@@ -88,6 +88,27 @@ int acmdRouteReadPickedMember(tagZFG_BziGetSizeParm* query, int16_t* pickCode);
 double acmdSupportHangLength(tagACD_RootMember* end);
 
 // ---- the re-layout engine -------------------------------------------------------------------
+// The route state's fields that the engine keeps between calls (AcmdRootData.h):
+//   startCode            3 while the start is a completed free point, 0 after a failed layout
+//   sideAlternation      low digit of the variant counter (the side codes of the corner plan)
+//   secondAlternation    its high digit (the second side code)
+//   lastSeg              the probe line of the last attempt, the reference of the corner plan
+//   memberKeyToggle      1: the legs take the level of the second end
+//   routeMode            the route step's stage (0 and 8: nothing pending)
+//   segValid             1 when the last preview pass succeeded
+//   relayoutWord         the pattern with which the next confirming pass starts
+//   annotationToggle     1: parallel ends are joined with 45-degree bends
+//   relayoutBytes[0..1]  pending rise line (relayoutPts) and pending special point
+//   relayoutB[0..1]      pending machine-room level and 45-degree correction (relayoutD2)
+//   moveVec, relayoutPt, relayoutD   the remembered special point and value
+//   relayoutKind         the classification of the current attempt
+//   upAxis               the layout's upward axis; slopeLock and faceFlag: an inclined work
+//                        plane is active (the first plane in faceRec[0], the second plane
+//                        vector in relayoutPts2[0])
+//   patternChoice        the variants of the connection kinds 2, 3, 4, 1; patternSelector the
+//                        current connection kind; patternFlags the kinds 2, 3, 1, 4 possible
+//   panelSlope           the route's slope: dir -1 takes the end slopes, 0 none, else value
+//   flexible, flexCode   a flexible connection and the flexible duct's code
 // Causes of a re-layout.
 enum : uint8_t {
   ACD_RELAY_NEW = 0,        // a new pending segment

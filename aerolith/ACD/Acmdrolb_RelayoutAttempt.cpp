@@ -253,8 +253,15 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     // The middle leg: at right angles (or 45 degrees with the 45-degree choice), or for ends
     // too close for separate fittings at the angle two elbows of their side length allow.
     double bend = st.annotationToggle ? 45 : 90;
-    if (cls == ACD_PLAN_CLOSE) {
-      const double R = acmdRouteSideLength(job->sheet, &job->work, job->runKind, 0, 0, 0, 1, 1, 2, 255, 1);
+    // Round ducts and pipes whose two bends would not fit the offset take the S-bend of two
+    // elbows that touch (ends too close for separate fittings).
+    bool sBend = cls == ACD_PLAN_CLOSE;
+    double R = 0;
+    if (job->runKind != ACD_RUN_RECT) {
+      R = acmdRouteSideLength(job->sheet, &job->work, job->runKind, 0, 0, 0, 1, 1, 2, 255, 1);
+      if (R > 0 && R < LFIG_NO_VALUE && off < 2 * R * (1 - std::cos(bend * M_PI / 180))) sBend = true;
+    }
+    if (sBend) {
       if (!(R < LFIG_NO_VALUE) || R <= 0) return ACD_RELAY_ANGLE;
       const uint8_t style = acmdRouteScaleDrawParm(job->sheet, job->runKind, &job->work, 0);
       const double c = std::min(1.0, off / (2 * R));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "ACD_ROT1.h"
 #include "ACD_ROT1_Host.h"
@@ -27,6 +28,7 @@
 namespace {
 
 constexpr int kMaxAttempts = 14;
+constexpr uint32_t kRiserKind = 0x50120;   // the extended figure kind of riser-type members
 const tagRVCT3 kUpAxis{{0, 0, 0}, {0, 0, 1}};
 
 double ang(const tagRVCT3& a, const tagRVCT3& b) { return lfig3dGetVctVctAng(&a, &b); }
@@ -126,10 +128,18 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   // 8. Collinear rectangular ends.
   job->collinear = start->runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && start->meeting != ACD_END_SIDE &&
                    end->meeting != ACD_END_SIDE && parallelAng(ang(start->seg, end->seg)) && job->runKind == ACD_RUN_RECT;
-  // 9. End slopes.
+  // 9. End slopes; a level end at a riser-type member's point takes the route's slope (the far
+  // end its negative).
   if (job->slopeApplies) {
     job->startSlope = slopeOf(start->seg);
     job->endSlope = slopeOf(end->seg);
+    auto riserPoint = [](const tagACD_RootMember* e) {
+      return e->node && e->meeting == ACD_END_POINT && accFigNodeKindEx(e->node) == kRiserKind;
+    };
+    if (st.panelSlope.dir >= 1) {
+      if (riserPoint(start) && job->startSlope == 0) job->startSlope = st.panelSlope.value;
+      if (riserPoint(end) && job->endSlope == 0) job->endSlope = -st.panelSlope.value;
+    }
   }
   // 10. The plane of the two ends: through the start's run line and each end of the far end's
   // member line (round ducts and pipes only).
@@ -445,7 +455,12 @@ int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start
   if (!drawing && start->sheet) drawing = start->sheet->zum;
   tagACD_RootData& st = acmdRootContext.data ? *acmdRootContext.data : acmdRootData;
   ACD_ROT1* panel = acmdRootContext.panel;
-  const uint8_t runKind = static_cast<uint8_t>(panel ? panel->runKind : acmdCurSysClass() == 2 ? 0 : 1);
+  // Without a panel the run kind follows the host's current system class.
+  const uint8_t sysClass = acmdCurSysClass();
+  const uint8_t runKind = static_cast<uint8_t>(panel                         ? panel->runKind
+                                              : sysClass == ACD_SYS_RECT  ? ACD_RUN_RECT
+                                              : sysClass == ACD_SYS_ROUND ? ACD_RUN_ROUND
+                                                                          : ACD_RUN_PIPE);
   const uint8_t levelRef = static_cast<uint8_t>(panel ? panel->levelRef : AGB_sCSys.levelRef);
   // 1. Two new lists into the slots.
   *listA = new B_CListForm;

@@ -39,26 +39,19 @@ bool within(double a, double b) { return std::fabs(a - b) < LFIG_TOL_ANG; }
 
 }  // namespace
 
-double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* sizeA, const tagACD_RouteSize* sizeB,
-                                 uint8_t roundFlag, uint8_t hAlign) {
-  // Per display scale band: the allowance added to every transition, the rectangular duct's
-  // single-line display (2: fixed size) and its single-line size, which sets the transition
-  // length of a fixed single-line display.
-  const ZGB_CShoki* sk = acmdShokiOf(sheet->zum);
+double acmdRouteTaperLength(BGB_CSheet* sheet, double dW, double dH, uint8_t vAlign, uint8_t hAlign,
+                            double allowanceFactor) {
+  // The allowance of the sheet's display scale band is added to every transition.
+  const ZGB_CShoki* sk = sheet ? acmdShokiOf(sheet->zum) : nullptr;
   if (!sk) return 100;
   const double s = sheetScale(sheet);
   const int t = sk->GetShowScaleFract(acmdSheetScaleDen(sheet));
-  const bool inTable = t >= 0 && t < 7;
-  const double allowance = inTable ? sk->scaleRows[t].flangeWidth * s : 0;
-  const tagACD_RouteSize& round = roundFlag ? *sizeA : *sizeB;
-  const tagACD_RouteSize& rect = roundFlag ? *sizeB : *sizeA;
+  const double allowance = t >= 0 && t < 7 ? sk->scaleRows[t].flangeWidth * s * allowanceFactor : 0;
   double d = 0;
   bool oneSided = false;
   if (sk->marume.transByLength == 0) {
-    const double dia = round.size1;
-    const double dh = std::fabs(rect.size1 - dia), dv = std::fabs(rect.size2 - dia);
-    oneSided = (dv > dh && AGB_sCSys.levelRef != 0) || (dv <= dh && hAlign != 0);
-    d = std::max(dh, dv);
+    oneSided = (dH > dW && vAlign != 0) || (dH <= dW && hAlign != 0);
+    d = std::max(dW, dH);
   }
   double len;
   if (d > 0) {
@@ -68,10 +61,24 @@ double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* size
     len = AGB_sCSys.transLength;
     if (len < allowance) len = allowance + 50;
   }
-  if (len < 100) len = 100;
-  if (roundFlag && inTable && acmdRouteDrawnSingleLine(sheet, ACD_RUN_RECT, sizeB) == 1 &&
+  return len < 100 ? 100 : len;
+}
+
+double acmdRouteTransitionLength(BGB_CSheet* sheet, const tagACD_RouteSize* sizeA, const tagACD_RouteSize* sizeB,
+                                 uint8_t roundFlag, uint8_t hAlign) {
+  // Per display scale band: the rectangular duct's single-line display (2: fixed size) and its
+  // single-line size, which sets the transition length of a fixed single-line display.
+  const ZGB_CShoki* sk = acmdShokiOf(sheet->zum);
+  if (!sk) return 100;
+  const tagACD_RouteSize& round = roundFlag ? *sizeA : *sizeB;
+  const tagACD_RouteSize& rect = roundFlag ? *sizeB : *sizeA;
+  const double dia = round.size1;
+  double len = acmdRouteTaperLength(sheet, std::fabs(rect.size1 - dia), std::fabs(rect.size2 - dia),
+                                    AGB_sCSys.levelRef, hAlign, 1.0);
+  const int t = sk->GetShowScaleFract(acmdSheetScaleDen(sheet));
+  if (roundFlag && t >= 0 && t < 7 && acmdRouteDrawnSingleLine(sheet, ACD_RUN_RECT, sizeB) == 1 &&
       sk->scaleRows[t].rectSymbol == 2)
-    len = 2 * sk->scaleRows[t].rectSymbolA * s;
+    len = 2 * sk->scaleRows[t].rectSymbolA * sheetScale(sheet);
   return len;
 }
 

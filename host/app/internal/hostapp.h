@@ -55,6 +55,14 @@ bool loadPlugin(const std::string& name, std::string& error);
 std::vector<std::string> pluginCommands(const std::string& name);
 std::vector<std::string> commandNames();
 
+// Starts the IFC import of a file as the host does: bimport (from the plug-in folder) opens it
+// with the host's import settings, the session answers its dialog, and it imports into the
+// current drawing. False with the reason when bimport cannot be loaded; the import's own answer
+// (0 done, 2 cancelled, -1 failed ...) is kept for lastIfcImport and logged (kind "import").
+bool runIfcImport(const std::string& path, std::string& error);
+// The answer of the last import; false when none ran.
+bool lastIfcImport(int& result);
+
 // The drawing's JSON (hs::fig::drawingJson) with a "settings" object: the host and plug-in
 // settings the commands change (design mode, rounding, inter-sheet connection mode, settings
 // lock, current application, system kind, usages, sizes and level). `pretty` indents it.

@@ -16,6 +16,7 @@
 #include "hostapp.h"
 #include "wizard.h"
 #include "figstore_internal.h"
+#include "framekit_internal.h"
 #include "win32/win32_internal.h"
 
 namespace hs::app {
@@ -130,6 +131,13 @@ const SetName kSetNames[] = {
      "the next status-matrix check refuses with this last error"},
     {"startAnswer", true, kInt32Min, kInt32Max, [](double v) { wz::queueStartAnswer(int(int64_t(v))); },
      "the next bclbWizdStart answers this value (-1 abandons the run)"},
+    {"bimequip", true, 0, 1, [](double v) { hs::hideModule("bimequip.dll", v == 0); },
+     "1 the building-element plug-in of the IFC import is installed, 0 it is missing"},
+    {"progressCancel", true, -1, kInt32Max, [](double v) { hs::frame::setProgressCancelAfter(int(int64_t(v))); },
+     "progress bars are cancelled by the user after this many steps (-1 never)"},
+    {"curPaper", true, 0, 4, [](double v) { BGB_sCSys.curPaper = int8_t(v); },
+     "current paper-size code: 0 A0 ... 4 A4"},
+    {"curScale", false, 0, 0, [](double v) { BGB_sCSys.curScale = v; }, "current scale denominator"},
 };
 
 // The keys of the command's input.
@@ -460,6 +468,34 @@ struct SessionVerbs {
     name->apply(v);
     return true;
   }
+  static bool import(Session&, const Args& a, std::string& error) {
+    return runIfcImport(sessionPath(a[1]), error);
+  }
+  static bool importResult(const Args& a, std::string& error) {
+    int64_t want = 0;
+    if (a.size() != 3 || !toInt(a[2], want)) return badCheck(a, error);
+    int got = 0;
+    if (!lastIfcImport(got)) {
+      error = "expected import " + a[2] + ", no import ran";
+      return false;
+    }
+    if (got == want) return true;
+    error = "expected import " + a[2] + ", it answered " + std::to_string(got);
+    return false;
+  }
+  static bool sheets(const Args& a, std::string& error) {
+    std::vector<BGB_CSheet*> all = hs::fig::sheets(hs::fig::currentDrawing());
+    int64_t count = 0;
+    if (a[1] == "sheets") {
+      if (a.size() != 3 || !toInt(a[2], count)) return badCheck(a, error);
+      return expectCount("sheets", all.size(), count, error);
+    }
+    if (a.size() != 3) return badCheck(a, error);
+    for (BGB_CSheet* sh : all)
+      if (sh->name == a[2]) return true;
+    error = "expected a sheet named \"" + hs::cp932ToUtf8(a[2]) + "\", there is none";
+    return false;
+  }
   static bool write(Session& s, const Args& a, std::string& error) {
     return writeTextFile(sessionPath(a[1]), a[0] == "json" ? sessionJson(s.m_pretty) : drawingSvg(),
                          error);
@@ -586,6 +622,8 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
      "queue an action for the modal dialog with template ID", 2, 4, dialog},
     {"answer", "answer ANSWER", "queue the answer to the next message box", 1, 1, answer},
     {"set", "set NAME VALUE", "set a host value", 2, 2, set},
+    {"import", "import FILE", "import an IFC file into the current drawing as the host starts it (its dialogs answered by \"dialog\")",
+     1, 1, import},
     {"json", "json FILE", "write the drawing and the session's log as JSON", 1, 1, write},
     {"svg", "svg FILE", "write the drawing as an SVG picture", 1, 1, write},
     {"expect", "expect CHECK ...", "an assertion; a failed one fails the session", 1, kAny, expect},
@@ -602,6 +640,9 @@ const SessionVerbs::Check SessionVerbs::kChecks[] = {
     {"status", "expect status WORD", "the last status word a step answered", status},
     {"command", "expect command NAME", "this command runs", command},
     {"idle", "expect idle", "no command runs", idle},
+    {"import", "expect import N", "the answer of the last IFC import (0 done, 2 cancelled ...)", importResult},
+    {"sheets", "expect sheets N", "sheets of the current drawing", sheets},
+    {"sheet", "expect sheet NAME", "a sheet of this name", sheets},
     {nullptr, nullptr, nullptr, nullptr},
 };
 

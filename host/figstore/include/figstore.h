@@ -320,9 +320,24 @@ class BFGUR_CMark {
   uint64_t m_serial = 0;
 };
 
+// The undo journal of a drawing as the commands reach it: Undo rolls the drawing back by its
+// last closed undo unit (1), or does nothing when it has none or is gone (0).
+class BLI_CNotePilot {
+ public:
+  explicit BLI_CNotePilot(BGB_CZum* zum) : m_zum(zum) {}
+  int Undo();
+ private:
+  BGB_CZum* m_zum;
+};
+
 // Temporary display (previews): a handle per list shown; 1 means the display failed.
 typedef uintptr_t BDP_HTEMP;
 struct BDP_CTempInf;
 class B_CListForm;
 BDP_HTEMP bdspTempFig(int16_t zid, const BDP_CTempInf* info, const B_CListForm* list, int reserved);
 int bdspTempDel(BDP_HTEMP* handle);   // 1 when a display was removed; the handle becomes 1
+// The rubber band of the input under way: the list's figures drawn in the window of the drawing
+// until the next move (recorded with their number); 1, or 0 without a drawing or a list.
+int brubberDraw(int16_t zid, const B_CListForm* list, int a, int b);
+// Highlights a figure (mode 0x10001) or takes the highlight off (0x10000); recorded. 1.
+int bdspVivid(B_FigNode* node, uint32_t mode, int reserved);

@@ -985,3 +985,25 @@ int bdspTempDel(BDP_HTEMP* handle) {
     }
   return 0;
 }
+
+// ---- undo from the commands, rubber band and highlight ----------------------------------------
+
+int BLI_CNotePilot::Undo() {
+  Drawing* d = drawingOf(m_zum);
+  if (!d || d->units.empty()) return 0;
+  d->units.pop_back();
+  windTo(d, d->units.empty() ? 0 : d->units.back());
+  return 1;
+}
+
+int brubberDraw(int16_t zid, const B_CListForm* list, int, int) {
+  if (!list || !hs::fig::drawingById(zid)) return 0;
+  hs::logEvent({"display", int64_t(list->GetEntryNum()), "rubber band", "", "zid=" + std::to_string(zid)});
+  return 1;
+}
+
+int bdspVivid(B_FigNode* node, uint32_t mode, int) {
+  hs::logEvent({"display", int64_t(mode), mode == 0x10001 ? "highlight" : "highlight off", "",
+                node ? "fig#" + std::to_string(node->id) : ""});
+  return 1;
+}

@@ -1,5 +1,5 @@
 // Flexible ducts ("DFLX"): a round duct that follows a polyline of 2 to 10 points. The axis is
-// the polyline itself; end 1 leaves the first point against the first leg, end 2 the last point
+// the polyline itself (and the orientation point after it); end 1 leaves the first point against the first leg, end 2 the last point
 // along the last leg; both take the duct's diameter (the round-duct size group, or the pipe
 // group when the creator filled that one) and join round ducts. The outline is the band of each
 // leg, the centre line and the duct's ribs: short cross lines from the centre line to either
@@ -45,7 +45,10 @@ bool flex(PartState* st, std::string* why) {
   const double d = in.dia[0];
   if (d <= 0 && !in.undecided) return refuse(why, "no size for the part");
 
+  // The axis: the polyline, then the orientation point (above the last point), as every part
+  // keeps it, so that a reshape or a reopened drawing builds the same duct.
   st->axis = pts;
+  st->axis.push_back(add(pts[n - 1], tagRPT3{0, 0, 1}));
   st->length = total;
   const tagRPT3 d1 = unit(sub(pts[first + 1], pts[first]));
   const tagRPT3 d2 = unit(sub(pts[last + 1], pts[last]));

@@ -70,7 +70,8 @@ class BGB_CIFCImportPlan {
 
 class BGB_CIFCImportSet {
  public:
-  // For the file at `path`; the plan is taken from `source` when given (the host's settings).
+  // For the file at `path`: a copy of `source` when given (the host's settings: its plan and
+  // its sites, buildings and storeys with their choices), whose path `path` replaces when given.
   explicit BGB_CIFCImportSet(const char* path = nullptr, const BGB_CIFCImportSet* source = nullptr);
   BGB_CIFCImportSet(const BGB_CIFCImportSet&) = default;
   BGB_CIFCImportSet& operator=(const BGB_CIFCImportSet&) = default;
@@ -95,7 +96,7 @@ class BGB_CIFCImportSet {
   // Empty for an unknown GlobalId.
   CString GetSiteName(const char* guid) const;
   CString GetBuildingName(const char* guid) const;
-  // Marks a storey as imported or not; false for an unknown GlobalId.
+  // Marks a storey as imported (as the current storey) or not; false for an unknown GlobalId.
   bool StoreyReadSet(const char* guid, bool read);
   BGB_CIFCStorey* FindStorey(const char* guid);
 
@@ -120,3 +121,12 @@ struct BGB_CIFCImportStatics {
   static int m_iColumWidth_FL;
   static int m_iColumWidth_BaseZ;
 };
+
+// An element of the host's list of IFC items to check (a site, building or storey it keeps in a
+// drawing): its GlobalId, its name, and whether the file still has it.
+struct BGB_CIFCItem {
+  CString key;
+  CString name;
+  int32_t found = 0;
+};
+using BGB_CIFCItemList = std::vector<BGB_CIFCItem>;

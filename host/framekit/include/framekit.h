@@ -75,6 +75,8 @@ class BGB_CSys_CoordSet {
   void GetMarumeMode(int* on, double* v1, double* v2) const;
   void SetMarumeMode(int on, double v1, double v2, double v3, double v4);
   void SetHoldBase(int16_t zid, const tagRPT3& pt);
+  // The hold base of a drawing's window (the origin while none was set there).
+  tagRPT3 GetHoldBase(int16_t zid) const { return zid == holdZid ? holdBase : tagRPT3{}; }
   int marumeOn = 0;
   double marume[4] = {0, 0, 0, 0};
   int16_t holdZid = 0;

@@ -19,8 +19,9 @@ void resetStatics() {
 const bool g_registered = (hs::registerReset(resetStatics), true);
 }  // namespace
 
-BGB_CIFCImportSet::BGB_CIFCImportSet(const char* path, const BGB_CIFCImportSet* source) : m_path(path ? path : "") {
-  if (source) m_plan = source->m_plan;
+BGB_CIFCImportSet::BGB_CIFCImportSet(const char* path, const BGB_CIFCImportSet* source) {
+  if (source) *this = *source;
+  if (path || !source) m_path = path ? path : "";
 }
 
 void BGB_CIFCImportSet::Clear(bool clearPlan, bool clearPath) {
@@ -84,5 +85,6 @@ bool BGB_CIFCImportSet::StoreyReadSet(const char* guid, bool read) {
   BGB_CIFCStorey* s = FindStorey(guid);
   if (!s) return false;
   s->Read = read;
+  s->AsCurrent = read;
   return true;
 }

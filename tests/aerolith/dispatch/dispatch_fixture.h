@@ -4,6 +4,8 @@
 // segments (the run under way, the member at the current end).
 #pragma once
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 #include "../fittings/fit_fixture.h"
 #include "AcmdRouteDispatch.h"
@@ -104,9 +106,22 @@ class Dispatcher : public Fittings {
         for (const FigPort& p : hs::fig::data(a)->ports)
           for (const FigPort& q : hs::fig::data(b)->ports)
             if (dist(p.pos, q.pos) < 0.01) {
-              EXPECT_EQ(p.partner, b->id) << "figure " << a->id << " and " << b->id;
+              EXPECT_EQ(p.partner, b->id) << "figure " << a->id << " and " << b->id << dumpParts();
             }
       }
+  }
+  // The drawing's parts and their ports, for a failure's trace.
+  std::string dumpParts() {
+    std::string r;
+    for (B_FigNode* n : parts()) {
+      r += "\n" + std::to_string(n->id) + " " + hs::fig::data(n)->code;
+      for (const FigPort& q : hs::fig::data(n)->ports) {
+        char b[96];
+        std::snprintf(b, sizeof b, " (%.1f,%.1f,%.1f)->%u", q.pos.x, q.pos.y, q.pos.z, q.partner);
+        r += b;
+      }
+    }
+    return r;
   }
   // The open ports of the drawing.
   std::vector<tagRPT3> openPorts() {

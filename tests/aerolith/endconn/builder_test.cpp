@@ -94,12 +94,18 @@ TEST_F(Builder, DirectJoinOrSizeChangeJointByPairPermissions) {
       } else {
         expectSameLine(seg, {{0, 0, 0}, {1000, 0, 0}});
       }
-      // The route work record keeps the segment as it reached the member.
-      expectSameLine(work.lastSegment, {{0, 0, 0}, {1000, 0, 0}});
+      // The route work record keeps the segment as it reached the member (or the joint).
+      if (c.direct) {
+        expectSameLine(work.lastSegment, {{0, 0, 0}, {1000, 0, 0}});
+      } else {
+        EXPECT_GE(work.lastSegment.e.x, 1000 - 1e-6);
+      }
       // A direct join adds nothing to the drawing.
       if (c.direct) {
         EXPECT_TRUE(added().empty());
       }
+      // A joint that is laid meets the member and hands the run on.
+      for (B_FigNode* n : added()) expectJoinedPortsMeet(n);
     }
   }
 }
@@ -219,6 +225,23 @@ TEST_F(Builder, RoundBranchOffARectangularDuctSide) {
     EXPECT_EQ(endSize.size1, c.run);
     EXPECT_EQ(endSize.size2, 0);
   }
+}
+
+// The neck of a round branch rounds its facing size up to the diameter step of the run's size.
+TEST_F(Builder, NeckSizeRoundsUpToTheStep) {
+  shoki->marume.roundThreshold1 = 200;
+  shoki->marume.roundThreshold2 = 600;
+  shoki->marume.roundStep1 = 25;
+  shoki->marume.roundStep2 = 50;
+  shoki->marume.roundStep3 = 100;
+  const struct {
+    int16_t run, facing, expected;
+  } cases[] = {{700, 250, 300}, {700, 300, 300}, {650, 1010, 1100}, {300, 260, 300}, {300, 250, 250},
+               {150, 160, 175}, {150, 175, 175}, {199, 201, 225}, {200, 201, 250}, {600, 601, 700}};
+  for (const auto& c : cases)
+    EXPECT_EQ(acmdRouteNeckRoundUp(shoki, c.run, c.facing), c.expected) << c.run << " " << c.facing;
+  shoki->marume.roundStep3 = 0;
+  EXPECT_EQ(acmdRouteNeckRoundUp(shoki, 700, 250), 250);
 }
 
 // A round duct run on the open end of a rectangular duct: the transition at the end, the run

@@ -169,9 +169,12 @@ TEST_F(Replace, RectangularElbowBecomesThe92Fitting) {
     EXPECT_EQ(joinedPorts(n), 1u);
     expectJoinedPortsMeet(n);
   }
-  // The straights keep their far ends.
+  // The straights keep their far ends and are lengthened up to the new fitting's ends, which lie
+  // nearer the corner than the elbow's did.
   EXPECT_LT(dist(accFigPoints(ductA)[0], {0, 0, 0}), 1e-6);
   EXPECT_LT(dist(accFigPoints(ductB)[1], {1000, 1000, 0}), 1e-6);
+  EXPECT_GT(accFigPoints(ductA)[1].x, ports[0].pos.x);
+  EXPECT_LT(accFigPoints(ductB)[0].y, ports[1].pos.y);
   for (const FigPort& p : hs::fig::data(tee)->ports) {
     EXPECT_EQ(p.size[0], 400);
     EXPECT_EQ(p.size[1], 300);

@@ -132,6 +132,34 @@ TEST_F(Turn, OffsetRisesWithTwoElbows) {
   EXPECT_NEAR(seg.e.z, 500, 1e-6);
 }
 
+// Re-laid with a move vector along the segment: the offset's elbows move on by it and a straight
+// fills the gap from the member's end to the first elbow.
+TEST_F(Turn, RelaidOffsetMovesOnAndFillsTheGap) {
+  B_FigNode* pipe = straight({{0, 0, 0}, {0, 1000, 0}}, ACD_RUN_PIPE, size(50));
+  endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
+  state.lastSeg = {{-1000, 0, 0}, {0, 0, 0}};
+  state.moveVec = {0, 200, 0};
+  tagRVCT3 seg{{0, 0, 0}, {0, 1000, 0}};
+  tagRPT3 normal{0, 0, 1};
+  tagACD_RouteSize run = size(50);
+  const tagRPT pick{1000, 1200};
+  B_CListForm f1, f2;
+  mark();
+  acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, 500, 1, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 1, 0, &f2, 0);
+  std::vector<B_FigNode*> elbows, pieces;
+  for (B_FigNode* n : added()) (codeOf(n).substr(4, 3) == "T91" ? elbows : pieces).push_back(n);
+  ASSERT_EQ(elbows.size(), 2u);
+  const FigPort* first = portNear(elbows[0], {0, 1200, 0});
+  EXPECT_LT(dist(first->pos, {0, 1200, 0}), 1e-6);
+  B_FigNode* gap = nullptr;
+  for (B_FigNode* n : pieces)
+    if (dist(accFigPoints(n)[0], {0, 1000, 0}) < 1e-6) gap = n;
+  ASSERT_NE(gap, nullptr);
+  EXPECT_LT(dist(accFigPoints(gap)[1], first->pos), 1e-6);
+  for (B_FigNode* n : added()) expectJoinedPortsMeet(n);
+  EXPECT_EQ(joinedPorts(gap), 2u);
+}
+
 // The 45-degree turn at a member's end: the elbow sits on the member's end and the run leaves at
 // 45 degrees, clockwise for turn side 3 and counter-clockwise for turn side 1.
 TEST_F(Turn, FortyFiveDegreeTurnBySide) {
@@ -204,6 +232,50 @@ TEST_F(Turn, FortyFiveDegreeTurnWithOffsetToTheLevel) {
   EXPECT_NEAR(seg.s.z, c3.z, 1e-6);
   EXPECT_NEAR(seg.e.z, c3.z, 1e-6);
   EXPECT_NEAR((seg.e.y - seg.s.y) / (seg.e.x - seg.s.x), -1, 1e-6);
+}
+
+// Joined directly at the member's open end: the member is laid back so that the elbow's port
+// meets its end, for the 45-degree, any-angle and right-angle turns and the two-elbow offset.
+TEST_F(Turn, DirectJoinLaysTheMemberBackToTheElbow) {
+  for (int handler = 0; handler < 4; ++handler) {
+    SCOPED_TRACE(handler);
+    fresh();
+    B_FigNode* pipe = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
+    endAt(pipe, ACD_RUN_PIPE, ACD_END_OPEN, size(50));
+    tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
+    tagRPT3 normal{0, 0, 1};
+    tagACD_RouteSize run = size(50);
+    B_CListForm f1, f2;
+    mark();
+    if (handler == 0) {
+      state.lastSeg = seg;
+      const tagRPT pick{3000, -2000};
+      acmdRouteEndTurn45(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+    } else if (handler == 1) {
+      state.lastSeg = seg;
+      const tagRPT pick{3000, 1000};
+      acmdRouteEndTurnAny(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+    } else if (handler == 2) {
+      state.lastSeg = seg;
+      const tagRPT pick{1000, 2000};
+      acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
+    } else {
+      state.lastSeg = {{0, -1000, 0}, {0, 0, 0}};
+      const tagRPT pick{1000, 2000};
+      acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, 500, 1, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
+    }
+    B_FigNode* elbow = nullptr;
+    for (B_FigNode* n : added())
+      if (!elbow && codeOf(n).substr(0, 4) == "JNEJ") elbow = n;
+    ASSERT_NE(elbow, nullptr);
+    ASSERT_TRUE(bfigIsAlive(pipe));
+    EXPECT_LT(dist(accFigPoints(pipe)[0], {0, 0, 0}), 1e-6);
+    EXPECT_LT(accFigPoints(pipe)[1].x, 1000 - 1);
+    EXPECT_EQ(portNear(elbow, accFigPoints(pipe)[1])->partner, pipe->id);
+    for (B_FigNode* n : added()) expectJoinedPortsMeet(n);
+    expectJoinedPortsMeet(pipe);
+    EXPECT_EQ(joinedPorts(elbow), 2u);
+  }
 }
 
 // A turn at any angle: one elbow of that angle on the member's end, the run going on towards the

@@ -291,7 +291,8 @@ TEST_F(Engine, AFlexibleConnectionLaysTheFlexibleDuctAlongTheLayout) {
     ASSERT_EQ(all.size(), before + 1);   // only the flexible duct is made
     B_FigNode* flex = all.back();
     EXPECT_EQ(codeOf(flex), "DFLXDFL001");
-    const auto& axis = hs::fit::partOf(flex)->axis;
+    std::vector<tagRPT3> axis = hs::fit::partOf(flex)->axis;
+    axis.pop_back();   // the orientation point
     ASSERT_EQ(axis.size(), 3u);
     EXPECT_LT(dist(axis.front(), {1000, 0, 0}), 0.01);
     EXPECT_LT(dist(axis[1], {2000, 0, 0}), 0.01);
@@ -514,6 +515,37 @@ TEST_F(Engine, DesignModeLaysTheFarEndAtThePanelLevelAndPutsItBack) {
     EXPECT_LT(dist(e.seg.s, kept.s) + dist(e.seg.e, kept.e), 1e-9);
   }
   AGB_sCSys.SetSekkeiMode(0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Engine, RoundEndsTooCloseForSeparateFittingsGetOneSBend) {
+  AGB_sCSys.block.kind = 3;
+  AGB_sCSys.block.diameter[0] = 200;
+  B_FigNode* R1 = straightOf("DSPID01STT", {0, 0, 0}, {1000, 0, 0}, 200, 3, false);
+  B_FigNode* R2 = straightOf("DSPID01STT", {4000, 60, 0}, {3000, 60, 0}, 200, 3, false);
+  ASSERT_TRUE(R1 && R2);
+  tagACD_RootMember s = memberEnd(R1, {0, 0, 0}, {1000, 0, 0}, 1, size(200, 200));
+  tagACD_RootMember e = memberEnd(R2, {4000, 60, 0}, {3000, 60, 0}, 1, size(200, 200));
+  ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW, ACD_RUN_ROUND), ACD_RELAY_OK);
+  ASSERT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_COMMIT, ACD_RUN_ROUND), ACD_RELAY_OK);
+  // Both straights gave way to the runs that continue them.
+  EXPECT_FALSE(bfigIsAlive(R1));
+  EXPECT_FALSE(bfigIsAlive(R2));
+  const std::vector<B_FigNode*> made = members();
+  int elbows = 0, straights = 0;
+  B_FigNode* bends[2] = {nullptr, nullptr};
+  for (B_FigNode* m : made) {
+    if (codeOf(m) == "DSPIDX1S00") bends[elbows++ % 2] = m;
+    else if (codeOf(m) == "DSPID01STT") ++straights;
+  }
+  EXPECT_EQ(elbows, 2);
+  ASSERT_TRUE(bends[0] && bends[1]);
+  // The two elbows meet each other: no straight between them.
+  EXPECT_TRUE(joined(bends[0], bends[1]));
+  EXPECT_EQ(straights, 2);
 }
 
 }  // namespace

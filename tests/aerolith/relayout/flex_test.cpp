@@ -19,7 +19,12 @@ class FlexDuct : public RelayoutTest {
     auto all = members();
     return all.size() > before ? all.back() : nullptr;
   }
-  static std::vector<tagRPT3> axis(B_FigNode* n) { return hs::fit::partOf(n)->axis; }
+  // The duct's polyline: its axis without the orientation point.
+  static std::vector<tagRPT3> axis(B_FigNode* n) {
+    std::vector<tagRPT3> a = hs::fit::partOf(n)->axis;
+    a.pop_back();
+    return a;
+  }
   int last = 0;
 };
 

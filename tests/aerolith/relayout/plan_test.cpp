@@ -199,3 +199,37 @@ TEST_F(Plan, OpenFarEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Plan, SideMeetPointAnswersNothingWithoutABranchLine) {
+  B_FigNode* duct = rectDuct({0, 0, 0}, {4000, 0, 0});
+  B_FigNode* pipe = straightOf("PIPEPSGP", {0, 0, 0}, {4000, 0, 0}, 50, 0, false);
+  const tagRVCT3 line{{3000, 2000, 0}, {3000, 1000, 0}};
+  struct Case {
+    const char* what;
+    bool round;
+    uint8_t state, counter, planCode;
+  };
+  const Case cases[] = {
+      {"a rectangular member's side", false, 2, 3, 1},
+      {"a pipe's open end", true, 1, 3, 1},
+      {"a pipe's side with the straight tee counter", true, 2, 0, 1},
+      {"any geometry with the plan code 2", true, 2, 3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.patternChoice[3] = c.counter;
+    tagACD_RootMember e = end(c.round ? pipe : duct, {{2000, 0, 0}, {2000, 100, 0}}, c.round ? 2 : 0, c.state, size(50));
+    e.figAxis = {{0, 0, 0}, {4000, 0, 0}};
+    tagRPT3 out{7, 7, 7};
+    tagRVCT3 outLine{{7, 7, 7}, {7, 7, 7}};
+    const tagACD_RouteSize s = size(50);
+    EXPECT_EQ(acmdRouteSideMeetPoint(line, e, &acmdRootData, &s, &out, &outLine, c.planCode), 0);
+    EXPECT_LT(dist(out, {7, 7, 7}), 1e-12);   // the outputs are untouched
+    EXPECT_LT(dist(outLine.e, {7, 7, 7}), 1e-12);
+  }
+}
+
+}  // namespace

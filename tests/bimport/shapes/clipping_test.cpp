@@ -211,4 +211,35 @@ TEST_F(Clipping, ItemsThatReferToThemselvesAreCutOff) {
   EXPECT_EQ(log.count("Items Nested Too Deep"), 2);
 }
 
+TEST_F(Clipping, BoxedHalfSpaceCutsByItsPlaneAndNeedsABox) {
+  const struct {
+    const char* enclosure;
+    int halfLevel;
+    const char* logged;
+  } cases[] = {
+      {"#45=IFCBOUNDINGBOX(#1,1000.,1000.,1000.);", 100, nullptr},
+      {"#45=IFCTEXTLITERAL('x',#4,.LEFT.);", 13, "Enclosure Not IfcBoundingBox"},
+      {"#45=IFCBOUNDINGBOX($,1000.,1000.,1000.);", 13, "m_pBoundingBox Illegal IfcBoundingBox"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.enclosure);
+    bifctest::Log log;   // each case its own log: the log reports an entity once
+    Model m(kBox + c.enclosure + "\n#40=IFCBOXEDHALFSPACE(#30,.T.,#45);\n"
+                   "#41=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#11,#40);\n"
+                   "#50=IFCSHAPEREPRESENTATION($,'Body','Clipping',(#41));\n");
+    BIFC_CRepresentation rep(m[50]);
+    const auto* item = static_cast<const BIFC_CBooleanClippingResult_Item*>(rep.GetItem(0));
+    ASSERT_NE(item->SecondOperand(), nullptr);
+    EXPECT_EQ(item->SecondOperand()->m_nKind, BIFC_CHalfSpaceSolid_Item::HALF_BOXED);
+    EXPECT_EQ(item->SecondOperand()->AbilityLevel(), c.halfLevel);
+    BIFC_SweptFigList figs;
+    BIFC_PolyhedronList polys;
+    ASSERT_EQ(A::getFig(rep, 0, figs, polys), 2);
+    EXPECT_NEAR(shapetest::volume(polys[0]), 400.0 * 200 * 1500, 1e-3);   // the box is not used
+    if (c.logged) {
+      EXPECT_EQ(log.count(c.logged), 1);
+    }
+  }
+}
+
 }  // namespace

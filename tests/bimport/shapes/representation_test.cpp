@@ -32,6 +32,12 @@ TEST_F(Representations, TypeTextsAnyCaseAndUnknownTypesGiveNoItems) {
       {"BREP", BIFC_CRepresentation::REP_BREP},             {"Clipping", BIFC_CRepresentation::REP_CLIPPING},
       {"MappedRepresentation", BIFC_CRepresentation::REP_MAPPED}, {"Curve2D", BIFC_CRepresentation::REP_CURVE2D},
       {"BoundingBox", BIFC_CRepresentation::REP_BOUNDING_BOX}, {"Volume", BIFC_CRepresentation::REP_NONE},
+      {"GeometricSet", BIFC_CRepresentation::REP_GEOMETRIC_SET},
+      {"GeometricCurveSet", BIFC_CRepresentation::REP_GEOMETRIC_CURVE_SET},
+      {"Annotation2D", BIFC_CRepresentation::REP_ANNOTATION2D}, {"SurfaceModel", BIFC_CRepresentation::REP_SURFACE_MODEL},
+      {"SolidModel", BIFC_CRepresentation::REP_SOLID_MODEL},     {"csg", BIFC_CRepresentation::REP_CSG},
+      {"AdvancedSweptSolid", BIFC_CRepresentation::REP_ADVANCED_SWEPT_SOLID},
+      {"SectionedSpine", BIFC_CRepresentation::REP_SECTIONED_SPINE},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -368,6 +374,104 @@ TEST_F(Representations, WalkVisitsEveryItemAndStepsBelowTheBaseEnd) {
   EXPECT_TRUE(figs[0].sSweepVect == V(0, 0, 3, 3));
   EXPECT_EQ(A::getFig(rep, 2, figs, polys), -1);
   EXPECT_EQ(A::getFig(rep, 0, figs, polys), 1);
+}
+
+TEST_F(Representations, EveryItemKindIsBuiltForItsEntity) {
+  bifctest::Log log;
+  Model m(extrusion() +
+          "#30=IFCCARTESIANPOINT((100.,0.,0.));\n#31=IFCCARTESIANPOINT((100.,100.,0.));\n"
+          "#32=IFCPOLYLOOP((#1,#30,#31));\n#33=IFCFACEOUTERBOUND(#32,.T.);\n#34=IFCFACE((#33));\n"
+          "#35=IFCOPENSHELL((#34));\n#36=IFCSHELLBASEDSURFACEMODEL((#35));\n#37=IFCCONNECTEDFACESET((#34));\n"
+          "#38=IFCFACEBASEDSURFACEMODEL((#37));\n#39=IFCCLOSEDSHELL((#34));\n#40=IFCFACETEDBREP(#39);\n"
+          "#41=IFCPLANE(#4);\n#42=IFCHALFSPACESOLID(#41,.T.);\n#43=IFCTEXTLITERAL('x',#4,.LEFT.);\n"
+          "#44=IFCGEOMETRICSET((#1));\n#45=IFCBOUNDINGBOX(#1,1.,1.,1.);\n"
+          "#46=IFCBOOLEANCLIPPINGRESULT(.DIFFERENCE.,#11,#42);\n#47=IFCREPRESENTATIONMAP(#4,#20);\n"
+          "#48=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#1,$,$);\n#49=IFCMAPPEDITEM(#47,#48);\n"
+          "#50=IFCPOLYLINE((#1,#30));\n#51=IFCSURFACECURVESWEPTAREASOLID(#10,#4,#50,0.,1.,#41);\n"
+          "#60=IFCSHAPEREPRESENTATION($,'Body','SolidModel',(#11,#36,#38,#40,#42,#43,#44,#45,#46,#49,#51,#50));\n");
+  BIFC_CRepresentation rep(m[60]);
+  const struct {
+    const char* type;
+    int level;
+  } expected[] = {
+      {"IfcSweptAreaSolid", 100}, {"IfcShellBasedSurfaceModel", 90}, {"IfcFaceBasedSurfaceModel", 90},
+      {"IfcManifoldSolidBrep", 90}, {"IfcHalfSpaceSolid", 100}, {"IfcTextLiteral", 1}, {"IfcGeometricSet", 2},
+      {"IfcBoundingBox", 10}, {"IfcBooleanClippingResult", 30}, {"IfcMappedItem", 100}, {"IfcSweptAreaSolid", 0},
+      {"Unknown", 0},
+  };
+  ASSERT_EQ(rep.GetItemNum(), std::size(expected));
+  for (unsigned i = 0; i < rep.GetItemNum(); ++i) {
+    EXPECT_TRUE(rep.GetItem(i)->IsType(expected[i].type)) << i << " " << rep.GetItem(i)->TypeName();
+    EXPECT_EQ(rep.GetItem(i)->AbilityLevel(), expected[i].level) << i;
+  }
+  EXPECT_EQ(rep.GetItem(10)->Reason(), -2);   // a surface-curve sweep is not converted
+  EXPECT_EQ(log.count("m_eMyType-SurfaceCurveSwept"), 1);
+  // Seven of the items give a group: all but the half space, the text, the set, the
+  // surface-curve sweep and the unknown item.
+  BIFC_SweptFigList figs;
+  BIFC_PolyhedronList polys;
+  unsigned groups = 0;
+  for (unsigned step = 0; A::getFig(rep, step, figs, polys) > 0; ++step) ++groups;
+  EXPECT_EQ(groups, 7u);
+}
+
+TEST_F(Representations, MappedCircleWarnsThatItsPathIsUntried) {
+  bifctest::Log log;
+  Model m(std::string(kHead) + "#10=IFCCIRCLEPROFILEDEF(.AREA.,$,#6,50.);\n#11=IFCEXTRUDEDAREASOLID(#10,#4,#2,100.);\n"
+          "#20=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#11));\n#30=IFCREPRESENTATIONMAP(#4,#20);\n"
+          "#21=IFCCARTESIANPOINT((10.,0.,0.));\n#22=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#21,2.,$);\n"
+          "#31=IFCMAPPEDITEM(#30,#22);\n#32=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#31));\n");
+  BIFC_CRepresentation rep(m[32]);
+  BIFC_CSweptFigC c;
+  ASSERT_TRUE(A::sweptCir(rep, c));
+  EXPECT_DOUBLE_EQ(c.dbRadius, 100);   // scaled by 2
+  EXPECT_TRUE(c.sCenter == V(10, 0, 0, 3));
+  EXPECT_TRUE(c.sSweepVect == V(0, 0, 200, 3));
+  EXPECT_EQ(log.count("[CAUTION!!] BIFC_CRepresentation::GetSweptCir() MappedRepresentation Not Traced"), 1);
+  EXPECT_EQ(log.count("[CAUTION!!] BIFC_CMappedItem_Item::GetSweptCir() Not Traced & Debugged Yet."), 1);
+}
+
+TEST_F(Representations, CurvesAndProfilesThatReferToThemselvesAreCutOff) {
+  bifctest::Log log;
+  Model m(std::string(kHead) +
+          "#10=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#11);\n#11=IFCCOMPOSITECURVE((#10),.F.);\n"
+          "#12=IFCARBITRARYCLOSEDPROFILEDEF(.AREA.,$,#11);\n#13=IFCCOMPOSITEPROFILEDEF(.AREA.,$,(#13,#12),$);\n"
+          "#14=IFCCARTESIANTRANSFORMATIONOPERATOR2D($,$,#5,$);\n#15=IFCDERIVEDPROFILEDEF(.AREA.,$,#15,#14,$);\n"
+          "#16=IFCEXTRUDEDAREASOLID(#13,#4,#2,1.);\n#17=IFCEXTRUDEDAREASOLID(#15,#4,#2,1.);\n"
+          "#20=IFCSHAPEREPRESENTATION($,'Body','SweptSolid',(#16,#17));\n");
+  BIFC_CFig curve;
+  EXPECT_LE(curve.SetObject(m[11]), 0);
+  BIFC_CProfileDef composite, derived;
+  EXPECT_LE(composite.SetObject(m[13]), 0);
+  EXPECT_LE(derived.SetObject(m[15]), 0);
+  BIFC_CRepresentation rep(m[20]);
+  EXPECT_EQ(rep.AbilityLevel(), 0);
+  BIFC_SweptFigList figs;
+  BIFC_PolyhedronList polys;
+  EXPECT_LE(A::getFig(rep, 0, figs, polys), 0);
+  const std::string text = log.text();
+  EXPECT_NE(text.find("Curves Nested Too Deep"), std::string::npos);
+  EXPECT_NE(text.find("Profiles Nested Too Deep"), std::string::npos);
+}
+
+TEST_F(Representations, CurvesSharedExponentiallyOftenAreCutOff) {
+  // Thirty levels of composite curves, each holding the one below twice: a full read would
+  // visit the bottom line 2^30 times.
+  std::string s = std::string(kHead) + "#7=IFCCARTESIANPOINT((1.,0.));\n#8=IFCPOLYLINE((#5,#7));\n"
+                                       "#9=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#8);\n";
+  long below = 9, n = 10;
+  for (int k = 0; k < 30; ++k, n += 2) {
+    s += "#" + std::to_string(n) + "=IFCCOMPOSITECURVE((#" + std::to_string(below) + ",#" + std::to_string(below) +
+         "),.F.);\n#" + std::to_string(n + 1) + "=IFCCOMPOSITECURVESEGMENT(.CONTINUOUS.,.T.,#" + std::to_string(n) +
+         ");\n";
+    below = n + 1;
+  }
+  Model m(s);
+  BIFC_CFig curve;
+  EXPECT_LE(curve.SetObject(m[n - 2]), 0);
+  // A curve of the same file read on its own afterwards is not affected.
+  BIFC_CFig line;
+  EXPECT_EQ(line.SetObject(m[8]), 100);
 }
 
 }  // namespace

@@ -72,6 +72,48 @@ TEST_F(SharedShapes, GableWallCutByTwoBoundedHalfSpaces) {
   EXPECT_TRUE(rep.AbilityLevel() == 90 || rep.AbilityLevel() == 55) << rep.AbilityLevel();
 }
 
+TEST_F(SharedShapes, CurvedWallIsAnArcSectionAndItsBoundedCutsAreItsOwnPlanes) {
+  // 06-03-01_windows_in_curved_wall_vw.ifc #9164: the half ring around (3000, 0) between the
+  // radii 2925 and 3075 (from 180 to 360 degrees) extruded 2500 upwards; #9167 clips it by two
+  // polygonal half spaces whose boundary (a fan around (3000, 0) of radius about 6000) holds
+  // the whole footprint, on the planes z = 0 (keeping z >= 0) and z = 2500 (keeping below):
+  // nothing is cut away. Volume of the ring: pi / 2 (3075^2 - 2925^2) 2500, a little less for
+  // the sampled arcs.
+  const auto m = load("06-03-01_windows_in_curved_wall_vw.ifc");
+  ASSERT_NE(m, nullptr);
+  bifctest::Log log;
+  BIFC_CSweptAreaSolid_Item solid(at(m, 9164));
+  EXPECT_EQ(solid.GetSweepBaseKind(), BIFC_CSweptFig::BASE_ARCW);
+  EXPECT_EQ(solid.AbilityLevel(), 80);
+  BIFC_CSweptFigA arc;
+  ASSERT_TRUE(solid.GetSweptArcW(arc));
+  EXPECT_TRUE(arc.sCenter == BIFC_CVect(3000, 0, 0, 3));
+  EXPECT_DOUBLE_EQ(arc.dbRadius, 3075);
+  EXPECT_DOUBLE_EQ(arc.dbRadius2, 2925);
+  const BIFC_CVect ends[] = {{-75, 0, 0, 3}, {6075, 0, 0, 3}};
+  EXPECT_TRUE((arc.sArcStart == ends[0] && arc.sArcEnd == ends[1]) || (arc.sArcStart == ends[1] && arc.sArcEnd == ends[0]));
+  EXPECT_TRUE(arc.sSweepVect == BIFC_CVect(0, 0, 2500, 3));
+
+  BIFC_CRepresentation rep(at(m, 9167));
+  BIFC_SweptFigList figs;
+  BIFC_PolyhedronList polys;
+  ASSERT_EQ(A::getFig(rep, 0, figs, polys), 2);
+  ASSERT_EQ(polys.size(), 1u);
+  EXPECT_TRUE(shapetest::closed(polys[0]));
+  const double ring = M_PI / 2 * (3075.0 * 3075 - 2925.0 * 2925) * 2500;
+  const double v = shapetest::volume(polys[0]);
+  EXPECT_LT(v, ring);
+  EXPECT_GT(v, 0.99 * ring);
+  BIFC_CVect lo, hi;
+  shapetest::bounds(polys[0], lo, hi);
+  EXPECT_NEAR(lo.z, 0, 1e-6);
+  EXPECT_NEAR(hi.z, 2500, 1e-6);
+  EXPECT_NEAR(lo.x, -75, 1e-6);
+  EXPECT_NEAR(hi.x, 6075, 1e-6);
+  EXPECT_EQ(rep.AbilityLevel(), 90);
+  EXPECT_EQ(log.count("Polygonal -> Plane"), 2);
+}
+
 TEST_F(SharedShapes, BrepWallIsOneClosedBox) {
   const auto m = load("WallOnly.ifc");
   ASSERT_NE(m, nullptr);

@@ -13,6 +13,7 @@
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -300,7 +301,10 @@ TEST_F(PartEngine, SavedDrawingOpensWithItsPartsRebuilt) {
   B_FigNode* b = duct({1000, 0, 0}, {2500, 0, 0});
   ASSERT_TRUE(a && b);
   zfigSetBziSetugoInfo(b, 0, 0, nullptr, nullptr);
-  std::string path = ::testing::TempDir() + "parts_reopen.kvo";
+  // A folder of its own: the shuffled second run of this program runs at the same time.
+  TempFolder dir("parts_reopen");
+  ASSERT_FALSE(dir.path.empty());
+  std::string path = dir.file("parts_reopen.kvo");
   std::string err;
   ASSERT_TRUE(hs::fig::saveDrawing(path, &err)) << err;
   ASSERT_TRUE(hs::fig::openDrawing(path, &err)) << err;
@@ -321,7 +325,6 @@ TEST_F(PartEngine, SavedDrawingOpensWithItsPartsRebuilt) {
   chg.form = &form;
   EXPECT_EQ(bobjSend(figs[1], FIT_MSG_NEW_FORM, &chg), 0);
   EXPECT_DOUBLE_EQ(hs::fit::partOf(figs[1])->length, 2000);
-  std::remove(path.c_str());
 }
 
 }  // namespace

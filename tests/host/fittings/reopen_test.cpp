@@ -175,6 +175,8 @@ TEST_F(Reopen, FittingsComeBackWithTheirOwnEndSizesPortsAndConnections) {
        {{400, 300}, {350, 300}, {200, 150}}},
       {"DDCTD93L00", {a, o, o, e, o, {1000, 1000, 0}, o, {1000, -1000, 0}},
        {{400, 300}, {350, 300}, {200, 150}, {250, 150}}},
+      // a flexible duct along a polyline of four points
+      {"DFLXDFL001", {a, o, {1000, 1000, 0}, {2000, 1000, 300}}, {{200}}},
   };
   std::map<uint32_t, Made> before;
   for (const Case& c : cases) {

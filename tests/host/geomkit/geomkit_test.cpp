@@ -253,4 +253,23 @@ TEST(GeomMatrix3d, FrameTurnCarriesOneFrameOntoAnother) {
   EXPECT_EQ(lmtrans3dSetTurn(&sx, &sz, &flat, &flat), 0);   // parallel axes give no frame
 }
 
+TEST(GeomAngles, PlanDirectionAndClimbOfASegment) {
+  struct Case {
+    tagRVCT3 seg;
+    double plan, climb;
+  };
+  const Case cases[] = {
+      {{{0, 0, 0}, {1, 0, 0}}, 0, 0},          {{{0, 0, 0}, {0, 1, 0}}, 90, 0},
+      {{{0, 0, 0}, {-1, -1, 0}}, 225, 0},      {{{0, 0, 0}, {1, 0, 1}}, 0, 45},
+      {{{5, 5, 5}, {5, 4, 4}}, 270, -45},      {{{0, 0, 0}, {0, 0, 3}}, 0, 90},   // vertical: no plan direction
+      {{{1, 1, 1}, {1, 1, 1}}, 0, 0},                                           // no length
+  };
+  for (const Case& c : cases) {
+    double plan = -1, climb = -1;
+    lfig3dGetVctAng(&c.seg, &plan, &climb);
+    EXPECT_NEAR(plan, c.plan, 1e-9);
+    EXPECT_NEAR(climb, c.climb, 1e-9);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,291 @@
+// The first point of a run: the start classification, the panel brought in line with the drawing
+// and the member under the point, the slope, the usage and the machine-room level, and the route
+// records prepared for the following points.
+#include <cmath>
+#include <cstring>
+
+#include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "ACC_RecInit.h"
+#include "ACD_ROT1.h"
+#include "AcmdRolb2.h"
+#include "AcmdRootPoint.h"
+#include "AcmdRootSub.h"
+#include "Acmdrolb.h"
+#include "Acmdrolb_Fit.h"
+#include "Acmdrolb_Relayout.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "syskit.h"
+#include "ventui.h"
+
+namespace {
+
+// The usage category of a usage row of a drawing's settings (duct rows for the duct kinds).
+int usageCategory(const ZGB_CShoki* shoki, int runKind, int row) {
+  if (!shoki || row < 0) return -1;
+  if (runKind == ACD_RUN_RECT || runKind == ACD_RUN_ROUND) return row < 20 ? shoki->ductYoto[row].code : -1;
+  return row < 60 ? shoki->pipeYoto[row].code : -1;
+}
+
+uint8_t sysKindOf(int runKind) {
+  static const uint8_t kSys[5] = {AGB_KIND_RECT_DUCT, AGB_KIND_ROUND_DUCT, AGB_KIND_PIPE, AGB_KIND_PIPE, 4};
+  return runKind >= 0 && runKind <= 4 ? kSys[runKind] : AGB_KIND_PIPE;
+}
+
+// The machine-room flags of a member beside the run: a support part of the right form sets the
+// support flag, a member whose two axis ends differ in only one of plan and level the level flag.
+void machineRoomFlags(const tagACD_RootMember& m) {
+  tagACD_RootRun& run = acmdRootRun;
+  if (acmdIsSupportPart(m.node)) {
+    if (acmdIsSupportUpright(m.node) == 1) run.machineRoomSupport = 1;
+    return;
+  }
+  const tagRPT a{m.seg.e.x, m.seg.e.y}, b{m.seg2.e.x, m.seg2.e.y};
+  const bool samePlan = lchkposPtPt(&a, &b) != 0;
+  const bool sameLevel = lfigCmpr1D(m.seg.e.z, m.seg2.e.z) == 0;
+  if (samePlan != sameLevel) run.machineRoomLevel = 1;
+}
+
+}  // namespace
+
+void acmdRouteMachineRoomFlags(const tagACD_RootMember& m) { machineRoomFlags(m); }
+
+int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
+  tagACD_RootData& st = acmdRootData;
+  tagACD_RootRun& run = acmdRootRun;
+  tagBCD_WIZD_Save* w = &rec->host;
+  ACD_ROT1* p = acmdRoutePanel();
+  const int c1 = run.cancelFlags[0], c2 = run.cancelFlags[1];
+  run.cancelFlags[0] = run.cancelFlags[1] = 0;
+  st.altArmed = 0;
+  st.altDone = st.altRequest = 0;
+  st.altSide = st.altSideMirror = 1;
+
+  const int16_t zid = BGB_sCSys.curZid;
+  ZGB_CShoki* shoki = accGetShoki(zid);
+  const uint32_t event = BGB_sParmData.eventWord;
+  if (event == ACD_EV_PATTERN || event == ACD_EV_ANNOTATION) return ACD_PT_REFUSED;
+  if (!p) return ACD_PT_REFUSED;
+
+  if (rec->switchPending) {
+    if (Acd_RootBaseDlg::IsNoBarOpen()) {
+      p->PostHostCommand();
+      return ACD_PT_REFUSED;
+    }
+    acmdRouteMessage(ACD_MSG_BAR_OPEN);
+    return ACD_PT_POSTED;
+  }
+
+  // A change of drawing since the panel was filled.
+  bool windowChanged = false, earlierGone = false;
+  int earlierCategory = -1;
+  if (zid != run.syncZid) {
+    windowChanged = true;
+    run.runKindKept = p->runKind;
+    if (bclbZidExistChk(run.syncZid)) {
+      const int sel = p->ComboGetCurSel(IDC_ROT1_YOTO);
+      const int row = sel >= 0 && sel < ARot_CComboBox::kMaxItems ? p->yotoCombo.keys[sel] : -1;
+      earlierCategory = usageCategory(accGetShoki(run.syncZid), run.runKindKept, row);
+    } else {
+      earlierGone = true;
+    }
+    run.syncZid = zid;
+    p->InitFromSystem(zid);
+    if (run.runKindKept >= 0 && run.runKindKept <= 4) {
+      p->SelectChoice(IDC_ROT1_KIND, static_cast<unsigned>(run.runKindKept));
+      p->ApplyRunKind(zid);
+    }
+  }
+  if (!p->UpdateData(TRUE)) return ACD_PT_REFUSED;
+
+  st.lastSeg = tagRVCT3{};
+  st.patternKeyFlag = 0;
+  st.patternCounter = 0;
+  if (acmdRouteDesign()) acmdRouteApplyUsageLevel();
+  p->roundToRect = 0;
+  const int kind = p->runKind;
+  acmdRoutePanelToHost(p, kind);
+
+  st.upAxis = tagRVCT3{{0, 0, 0}, {0, 0, 1}};
+  tagACD_RootMember& first = run.member[0];
+  if (kind != ACD_RUN_DRAIN) first.continuation = 1;
+  run.straightCont = 0;
+  run.secondCreator = 0;
+  run.rebuiltJoint = nullptr;
+  run.startTaken = 0;
+  st.curStraight = nullptr;
+
+  // The point and how the start is classified.
+  tagRPT P = BGB_sParmData.point;
+  int mode = 0;
+  B_FigNode* picked = nullptr;
+  if (c1) {
+    picked = run.firstMemberNode;
+    mode = 3;
+    if (run.startCodeKept != 0) {
+      P = tagRPT{run.savedPick[0], run.savedPick[1]};
+      w->inputValue.pt = P;
+      BGB_sParmData.point = P;
+    }
+    acmdRouteShowLevel(run.pickLevel, static_cast<uint8_t>(kind), 0, nullptr);
+  } else {
+    run.savedPick[0] = P.x;
+    run.savedPick[1] = P.y;
+    if (c2) {
+      picked = run.firstMemberNode;
+      mode = 1;
+      run.pickLevel = run.startLevel;
+    } else {
+      run.pickLevel = p->level;
+    }
+  }
+  const uint8_t request = event == ACD_EV_CHOICE ? 0 : 2;
+  const double centre = AGB_sCSys.block.fl[0];
+  if (c2) AGB_sCSys.block.fl[0] = run.startLevel;
+  int code = acmdRouteClassifyStart(item->word1, item->word2, P.x, P.y, w, request, mode, picked, nullptr, 0);
+  if (c2) AGB_sCSys.block.fl[0] = centre;
+  run.startCodeKept = code;
+  if (code == 12) code = 0;
+
+  run.machineRoomLevel = run.machineRoomSupport = 0;
+  if (code == 11) {
+    if (CGB_CSys::GetKikaishitsuOption()) machineRoomFlags(run.member[2]);
+    code = 0;
+  }
+  if (acmdRouteIsEquipRoomMode(shoki) && acmdRouteCapKind(first.node, 1)) {
+    st.patternChoice[0] = 2;
+    st.patternChoice[1] = 2;
+    st.patternChoice[2] = 1;
+  }
+  acmdRouteSetPermissions(shoki);
+
+  if (code == 10 && event != ACD_EV_CHOICE) {
+    p->SelectChoice(IDC_ROT1_KIND, ACD_RUN_REFR);
+    BGB_CZum* z = bgbZidToPtr(item->word1);
+    p->pendingSheet = z ? z->firstSheet : nullptr;
+    p->pendingPoint = P;
+    p->pendingSet = 1;
+    p->TrySwitchCommand();
+    return ACD_PT_REFUSED;
+  }
+
+  run.firstMemberNode = first.node ? first.node : (run.retryNode ? run.retryNode : run.member[2].node);
+  run.trackNode = run.firstMemberNode;
+  run.retryNodeCopy = run.retryNode;
+  run.machineRoomNode = run.member[2].node;
+  acmdGetPlanSheetId(item->word1, &run.secondZid);
+  st.startCode = code;
+  const int planKind = acmdRoutePlanKindOf(item->word1);
+
+  // The slope of a pipe run.
+  if (!acmdRouteDesign() && (kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN)) {
+    p->ApplySlopeCombo();
+    if (p->slopeError >= 1 && p->slopeError <= 4) {
+      acmdRouteMessage(ACD_MSG_SLOPE_ERR1 + p->slopeError - 1);
+      p->SetFocusCtl(IDC_ROT1_SLOPE);
+      p->SetEditSel(IDC_ROT1_SLOPE, 0, -1);
+      return ACD_PT_REFUSED;
+    }
+    if (planKind != 2 && st.startCode == 4 && p->slopeDir == 2) p->SelectChoice(IDC_ROT1_SLOPE_DIR, 1);
+    st.panelSlope.dir = p->slopeDir;
+    st.panelSlope.den = p->slopeDen;
+    st.panelSlope.value = p->slopeDen ? 1.0 / p->slopeDen : 0;
+    if (p->slopeDir == 2) st.panelSlope.value = -st.panelSlope.value;
+  } else if (acmdRouteDesign()) {
+    st.panelSlope = {0, 0, 0};
+  }
+
+  if (planKind == 2) {
+    p->LockSlope(0, 1);
+    p->EnableCtl(IDC_ROT1_FL, false);
+    p->EnableCtl(IDC_ROT1_LEVELREF, false);
+    p->EnableCtl(IDC_ROT1_FL_SPIN, false);
+    p->levelValid = 0;
+  } else if (run.prevPlanKind == 2) {
+    p->EnableCtl(IDC_ROT1_FL, true);
+    p->EnableCtl(IDC_ROT1_FL_SPIN, true);
+    if (kind == ACD_RUN_RECT) p->EnableCtl(IDC_ROT1_LEVELREF, true);
+    p->levelValid = 1;
+    p->EnableCtl(IDC_ROT1_KIND, true);
+  }
+  p->EnableCtl(IDC_ROT1_PATTERN, true);
+  p->offerFlag = first.runKind == ACD_RUN_RECT && first.meeting == 2 ? 1 : 0;
+  run.prevPlanKind = planKind;
+
+  acmdRouteSyncPanelKindYoto(&first, p, 0);
+  if (p->offerFlag) p->OfferTakeOffPattern();
+
+  // The usage.
+  if (shoki && shoki->general.usageLock == 1) {
+    p->SelectChoice(IDC_ROT1_YOTO, static_cast<unsigned>(p->yotoCombo.keys[0]));
+  } else if (windowChanged && !first.node) {
+    const int count = p->ComboCount(IDC_ROT1_YOTO);
+    int hit = 0;
+    if (!earlierGone) {
+      for (int i = 0; i < count && i < ARot_CComboBox::kMaxItems; ++i) {
+        if (usageCategory(shoki, run.runKindKept, p->yotoCombo.keys[i]) == earlierCategory) {
+          hit = i;
+          break;
+        }
+      }
+    }
+    if (count > 0) {
+      p->ComboSetCurSel(IDC_ROT1_YOTO, hit);
+      const int k = run.runKindKept >= 0 && run.runKindKept <= 4 ? run.runKindKept : 0;
+      AGB_sCSys.SetYoto(sysKindOf(k), p->yotoCombo.keys[hit]);
+      if (p->runKind >= 0 && p->runKind < 5) p->usageMemory[p->runKind] = hit;
+    }
+  }
+
+  // The panel from the first member, and the level of a machine-room start.
+  acmdRouteInsulAsked = 0;
+  if (!run.machineRoomLevel && !run.machineRoomSupport) {
+    if (c2 && code == 0) AGB_sCSys.block.fl[0] = run.startLevel;
+    acmdRoutePanelFromMember(code, planKind, &first, p, &run.memberLevel, 0);
+    if (c2 && code == 0) AGB_sCSys.block.fl[0] = centre;
+  } else {
+    const int32_t thick = acmdRouteAskInsulation(shoki, kind);
+    acmdRouteInsulAsked = 1;
+    acmdRoutePanelFromMember(11, planKind, &run.member[2], p, &run.memberLevel, thick);
+    double z = run.memberLevel;
+    if (kind == ACD_RUN_RECT) {
+      if (p->levelRef == 1) z -= p->height / 2;
+      if (p->levelRef == 2) z += p->height / 2;
+    }
+    z = accScaleByView3(z, run.member[2].sheet);
+    first.seg.s.z = first.seg.e.z = first.seg2.s.z = first.seg2.e.z = z;
+    first.sheet = run.member[2].sheet;
+  }
+
+  st.trialLevel = run.memberLevel;
+  acmdRouteHostToPair(kind, st.curSize);
+  p->changed = 0;
+
+  if (acmdRouteDesign() && kind == ACD_RUN_RECT && p->width == 0 && p->height == 0 && first.meeting == 2) {
+    const double ratio = acmdSheetScaleRatio(first.sheet);
+    p->SetFieldValue(IDC_ROT1_FL, ratio != 0 ? first.seg.e.z / ratio : 0, 0, nullptr);
+    p->SelectChoice(IDC_ROT1_LEVELREF, 0);
+    AGB_sCSys.levelRef = 0;
+  }
+
+  run.member[1].meeting = 0;
+  st.startSize = first.size;
+  run.curSeg = first.seg;
+  {
+    ACD_CRouteJointScope scope(shoki, first.size.size1, -1);
+    st.pendingTee = -1;
+    acmdRouteFillFittingLimits(st.screwedMaxSize, st.screwedMinSize, &acmdRootContext);
+  }
+
+  const uint8_t m = first.meeting;
+  run.curPoint = (m == 2 || m == 4 || m == 5 || m == 6) ? first.seg.s : first.seg.e;
+  run.runZid = item->word1;
+  run.startLevel = planKind == 2 ? 0 : run.curPoint.z;
+  run.startSize[0] = st.curSize[0];
+  run.startSize[1] = st.curSize[1];
+  run.moved = 0;
+  if (acmdRouteDesign()) p->PushUpDownPoint();
+  p->SetSwitchEnabled(0);
+  return ACD_PT_FIRST;
+}

@@ -1,0 +1,271 @@
+// The handler of a rectangular run that rises or drops at a corner: the joint at the segment's
+// end, a lower 90-degree elbow into the vertical, the riser, and an upper 90-degree elbow into the
+// new plan direction (straight on, back, or a right angle either way), with the new leg laid
+// towards the pick and the route panel kept in step.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ACC_Geom.h"
+#include "ACC_SourceInfo.h"
+#include "ACD_ROT1.h"
+#include "AcmdRolb2.h"
+#include "AcmdRootStraight.h"
+#include "AcmdRootSub.h"
+#include "AcmdRouteDispatch.h"
+#include "AcmdRouteDispatch_Geom.h"
+#include "AcmdRouteHost.h"
+#include "AcmdRouteSegEnd.h"
+#include "AcmdRootJoin.h"
+#include "AcmdRouteEndConn.h"
+#include "AcmdSteel.h"
+#include "Acmdrolb.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "ventui.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdRouteDispatch_Rise.cpp");
+
+namespace {
+
+using acdDispatch::unitOf;
+bool hasLength(const tagRVCT3& s) { return lfig3dLengPtPt(&s.s, &s.e) >= LFIG_TOL_LEN; }
+bool sameDir(const tagRVCT3& a, const tagRVCT3& b) {
+  const tagRPT3 u = unitOf(a), v = unitOf(b);
+  return lchkpos3dPtPt(&u, &v) != 0;
+}
+using acdDispatch::turnAbout;
+bool isPreview(int32_t mode) { return mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW; }
+
+}  // namespace
+
+// Turn code from the turn angle: 4 straight on, 5 back, 0 and 2 the right angles.
+static uint8_t riseTurnCode(double a) {
+  const double m = std::fabs(a);
+  if (m <= 45 || m >= 315) return 4;
+  if (m >= 135 && m <= 225) return 5;
+  if ((a > 45 && a < 135) || (a > -315 && a < -225)) return 2;
+  return 0;
+}
+
+void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double turn,
+                            double level, uint8_t segClass, B_CListForm* form, int32_t type, int32_t mode,
+                            tagACD_RootMember* end, tagACD_RouteSize* runSize, int32_t relayout, uint8_t side,
+                            int trial) {
+  if (!sheet || !seg || !normal || !picked || !end || !runSize) return;
+  tagACD_RootData& st = acmdRootData;
+  tagACD_RootRun& run = acmdRootRun;
+  const double r = acmdSheetScaleRatio(sheet);
+  tagRVCT3 l = *seg;
+  tagRPT3 n = *normal;
+  tagRPT p = *picked;
+  tagACD_RouteSize startSize = end->size;
+  tagACD_RouteSize runSizes{};
+  runSizes.size1 = runSize->size1;
+  runSizes.size2 = runSize->size2;
+  uint8_t extended = 0, joined = 0;
+  run.cornerElbow = 0;
+  const uint8_t align = AGB_sCSys.levelRef;
+  const uint8_t relay = static_cast<uint8_t>(relayout & 0xFF);
+  const uint8_t code = riseTurnCode(turn);
+  const bool square = code == 0 || code == 2;
+
+  // The level moved for a duct turned on edge in the re-layout.
+  if (relay == 1) {
+    const double a = hasLength(st.previewSeg) ? lfig3dGetVctVctAng(&st.previewSeg, &l) : 0;
+    if (std::fabs(a) > LFIG_TOL_ANG && std::fabs(a - 180) > LFIG_TOL_ANG && end->meeting == ACD_END_SIDE) {
+      const double d = (double(runSize->size1) - runSize->size2) * r * 0.5;
+      if (align == 1) level += d;
+      else if (align == 2) level -= d;
+    }
+  }
+  st.sizeCopy = runSizes;
+
+  // The size the lower elbow and the stretch before it are built with.
+  tagACD_RouteSize inUse = runSizes;
+  const tagACD_RouteSize& vert = end->runSize;
+  if (end->meeting == ACD_END_BEND93 || end->meeting == ACD_END_BEND92) {
+    inUse = *runSize;
+    if (runSize->size2 != vert.size2) level += (double(vert.size2) - runSize->size2) * r * 0.5;
+  } else if (end->meeting == ACD_END_SIDE) {
+    if (runSizes.size1 == vert.size1 && runSizes.size2 == vert.size2) {
+      inUse = vert;
+    } else {
+      inUse = runSizes;
+      if (runSizes.size2 != vert.size2) level += (double(vert.size2) - runSizes.size2) * r * 0.5;
+    }
+  } else if ((runSizes.size1 == end->size.size1 && runSizes.size2 == end->size.size2) || acmdGetShokiKindFlag(0)) {
+    inUse = end->size;
+    // The corner moves by half the height towards the side the run turns to.
+    const bool straight = end->node && bfigIsAlive(end->node) && (bfigHandleID(end->node) & 0xFFFF) != 0x120 &&
+                          bobjSend(end->node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
+    if (straight) {
+      const double d = runSizes.size2 * r * 0.5;
+      if ((code == 2 && side == 1) || (code == 0 && side == 2)) {
+        acmdRoutePointBeyondEnd(&l, d, &l.e);
+      } else if ((code == 2 && side == 2) || (code == 0 && side == 1)) {
+        const tagRVCT3 back{l.e, l.s};
+        const tagRPT3 e = l.e;
+        acmdRouteMoveLine(&e, &back, d, &l.e);
+      }
+      tagRPT3 outPt{}, target = l.e;
+      if (acmdRouteWalkToPoint(&outPt, end->seg, &target, end) == 1) l.s = outPt;
+    }
+  }
+
+  acmdRouteBuildSegmentEnd(sheet, &l, &n, &startSize, form, static_cast<uint8_t>(type), level, segClass, mode,
+                           &extended, &joined, end, &inUse, relayout, side, 0);
+
+  // The legs of the lower elbow.
+  tagRVCT3 leg1 = l;
+  tagRVCT3 leg2{l.e, level >= 0 ? l.e.Add(n) : l.e.Sub(n)};
+  const tagRPT3 u = accPt3Unit(l.s.Sub(l.e));
+  acmdRouteShiftForView(sheet, &leg1, &leg2, &startSize, &runSizes, &u, square ? 0 : side);
+
+  tagRVCT3 k{leg1.s, leg1.s}, rr{joined == 1 ? end->seg.e : l.s, l.s};
+  bool moved = false;
+  if (relay == 1 && square && st.moveVec.Length() > 0) {
+    const tagRVCT3 probe{rr.s, leg1.s.Add(st.moveVec)};
+    if (joined == 1 || sameDir(probe, l)) {
+      ltrans3dMoveLine(&leg1, &st.moveVec, 0);
+      ltrans3dMoveLine(&leg2, &st.moveVec, 0);
+      moved = true;
+    }
+  }
+  tagACD_RootContext* ctx = &acmdRootContext;
+  const int32_t trialMode = acmdRouteNormalizeShapeKind(mode);
+  if (joined == 1) {
+    const tagRVCT3 e = end->seg;
+    tagRVCT3 t1 = leg1, t2 = leg2;
+    tagACD_RouteSize s = inUse, rs = runSizes;
+    acmdRouteMakeElbow90(sheet, &t1, &t2, &s, form, extended, 0, trialMode, ACD_RUN_RECT, 0, 0, ctx, &rs, 1, 0, -1, -1);
+    const tagRVCT3 w{t1.s, e.s};
+    if (hasLength(w) && sameDir(w, l)) {
+      st.lastJoint = acmdRouteRebuildJoint(sheet->zum, end, &e, &t1, mode);
+      k.s = t1.s;
+    } else {
+      st.lastJoint = end->node;
+    }
+  }
+  // The lower elbow.
+  const tagRPT3 u2 = unitOf(leg2);
+  run.lastCreated = nullptr;
+  acmdRouteElbowAtCorner(sheet, 0, &leg1, &leg2, &inUse, form, mode, ACD_RUN_RECT, extended);
+  // The stretch before the corner.
+  if (moved) {
+    rr.e = leg1.s;
+    if (hasLength(rr) && sameDir(rr, leg1)) {
+      B_FigNode* piece = nullptr;
+      if (mode == ACD_BUILD_COMMIT && acmdRouteRebuildPieceHook)
+        piece = acmdRouteRebuildPieceHook(sheet, &rr, &end->orient, &end->size, 1, 0, 0, relayout);
+      acmdRouteMakeStraightRun(piece ? bfigGetNodeSheet(piece) : sheet, piece, &rr, &end->orient, &startSize, form, mode,
+                               0, 0, 0, 1, -1, -1, FIG_KIND_MEMBER, 1, nullptr, 1);
+    }
+  } else {
+    k.e = leg1.s;
+    if (acmdRouteEndsMatch(&end->size, &inUse, ACD_RUN_RECT, nullptr) && segClass != 12 && segClass != 13)
+      acmdRouteMakeOutlineForm(sheet, end, &inUse, k, ACD_RUN_RECT, 0, mode);
+  }
+  if (acmdGetShokiKindFlag(0)) inUse = runSizes;
+
+  const tagRPT3 b = accPt3Unit(leg1.s.Sub(leg1.e));
+  // The new plan direction.
+  tagRPT3 y{};
+  if (code == 4) {
+    acmdRoutePointBeyondEnd(&l, 5000.0, &y);
+  } else if (code == 5) {
+    const tagRVCT3 back{l.e, l.s};
+    acmdRouteMoveLine(&l.e, &back, 5000.0, &y);
+  } else {
+    y = turnAbout(l.s, {l.e, l.e.Add(n)}, code == 2 ? 270 : 90);
+  }
+  const tagRVCT3 h{l.e, y};
+  tagACD_RouteSize z2{};
+  if (square) {
+    z2.size1 = inUse.size2;
+    z2.size2 = inUse.size1;
+    const double d = (double(inUse.size1) - inUse.size2) * r * 0.5;
+    if (align == 1) level -= d;
+    else if (align == 2) level += d;
+  } else {
+    z2.size1 = inUse.size1;
+    z2.size2 = inUse.size2;
+  }
+  // The riser's top lies |level| from the lower elbow's second port; the upper elbow turns there
+  // into the new plan direction.
+  const tagRPT3 port2 = leg2.s;
+  const tagRPT3 t = port2.Add({u2.x * std::fabs(level), u2.y * std::fabs(level), u2.z * std::fabs(level)});
+  const tagRPT3 uh = unitOf(h);
+  tagRVCT3 legA{port2, t}, legB{t, t.Add({uh.x * 1000, uh.y * 1000, uh.z * 1000})};
+  acmdRouteElbowAtCorner(sheet, 0, &legA, &legB, &z2, form, mode, ACD_RUN_RECT, extended);
+  // The riser between the two elbows.
+  if (lfig3dLengPtPt(&port2, &legA.e) > LFIG_TOL_LEN) {
+    tagRVCT3 riser{port2, legA.e};
+    tagRPT3 orient = b;
+    tagACD_RouteSize rs = inUse;
+    acmdRouteMakeStraightPiece(sheet, &riser, &orient, &rs, form, mode == ACD_BUILD_COMMIT ? 0 : 1, ACD_RUN_RECT, 0, 0,
+                               -1, -1, FIG_KIND_MEMBER);
+  }
+  // The new leg runs on from the upper elbow's second port.
+  legB = {legB.s.Sub(uh), legB.s};
+  if (relay == 0) {
+    acmdRouteSegmentGeometry(sheet, &legB, &n, &p, &z2, form, mode, ACD_RUN_RECT, 0, 0, 0, nullptr);
+    // The panel's sizes follow the upper elbow's, turned on edge after a right angle.
+    tagACD_RouteSize copy = *runSize;
+    if (!isPreview(mode)) {
+      st.createdSize[0] = z2.size1;
+      st.createdSize[1] = z2.size2;
+      acmdRouteSetCurrentSize(ACD_RUN_RECT, &z2);
+    } else {
+      tagACD_RouteSize saved{};
+      acmdRouteGetCurrentSize(ACD_RUN_RECT, &saved);
+      acmdRouteSetPanelValue(&copy, z2, 0);
+      st.sizeChanged = saved.size1 != z2.size1 || saved.size2 != z2.size2 ? 1 : 0;
+      int16_t w = z2.size1, hh = z2.size2;
+      st.swapFlag = square ? 1 : 0;
+      if (square) std::swap(w, hh);
+      runSize->size1 = w;
+      runSize->size2 = hh;
+      st.rememberedSize[0] = z2.size1;
+      st.rememberedSize[1] = z2.size2;
+      acmdRouteSetCurrentSize(ACD_RUN_RECT, &saved);
+      if (!(sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION)) {
+        if (st.sizeChanged) acmdRouteSetCurrentSize(ACD_RUN_RECT, &z2);
+        st.trialLevel = acmdRouteAdjustLevel(legB.e.z / r, 0, segClass, &st.trialLevel);
+        if (st.sizeChanged) acmdRouteSetCurrentSize(ACD_RUN_RECT, &saved);
+        ACD_ROT1* panel = acmdRootContext.panel;
+        const double shown = panel ? panel->level : st.trialLevel;
+        st.levelChanged = shown == st.trialLevel ? 0 : 1;
+        if (st.levelChanged) st.newLevel = shown;
+      }
+    }
+  } else if (relay == 1 && !trial) {
+    *runSize = z2;
+  }
+  if (isPreview(mode) && !trial) st.previewSeg = legB;
+  if (mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT || relay == 1 || relay == 2) {
+    *seg = legB;
+    *normal = accSeg3UnitLen({{0, 0, 0}, n}).e;
+  }
+}
+
+double acmdRouteAdjustLevel(double level, int panelFlag, uint8_t, const double* compare) {
+  // A rectangular duct's level is shown at the side the alignment names.
+  if (panelFlag == 0 && acmdCurSysClass() == ACD_SYS_RECT) {
+    tagACD_RouteSize cur{};
+    acmdRouteGetCurrentSize(ACD_RUN_RECT, &cur);
+    if (AGB_sCSys.levelRef == 1) level += cur.size2 * 0.5;
+    else if (AGB_sCSys.levelRef == 2) level -= cur.size2 * 0.5;
+  }
+  ACD_ROT1* panel = acmdRootContext.panel;
+  if (panel && (!compare || std::fabs(level - *compare) > 0.1)) {
+    panel->level = level;
+    if (panel->GetSafeHwnd()) panel->SetFieldValue(IDC_ROT1_FL, level, 0, nullptr);
+  }
+  return level;
+}

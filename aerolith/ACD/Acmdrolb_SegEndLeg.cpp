@@ -1,0 +1,147 @@
+// The rise/drop leg of a rectangular run with two 45-degree elbows: a lower elbow turns the run
+// into an incline in its own vertical plane, the incline climbs (or drops) the height asked for,
+// an upper elbow turns it back; the incline's straight is laid and the rise/drop text placed.
+#include <cmath>
+
+#include "ACC_BziAccess.h"
+#include "ACC_Geom.h"
+#include "AcmdRolb2.h"
+#include "AcmdRootJoin.h"
+#include "AcmdRootStraight.h"
+#include "AcmdRootSub.h"
+#include "AcmdRouteHost.h"
+#include "AcmdRouteSegEnd.h"
+#include "Acmdrolb.h"
+#include "codekit.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "geomkit.h"
+#include "zbzi.h"
+
+static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_SegEndLeg");
+
+namespace {
+
+constexpr double kGap = 0.001;
+
+tagRPT3 unitOf(const tagRVCT3& l) {
+  tagRPT3 u{};
+  zlm3dVctToPosVctUnit(&l, &u);
+  return u;
+}
+bool sameDir(const tagRPT3& a, const tagRPT3& b) { return lchkpos3dPtPt(&a, &b) == 1; }
+tagRPT3 scaled(const tagRPT3& v, double k) { return {v.x * k, v.y * k, v.z * k}; }
+
+// The text angle brought below 90 degrees.
+double textAngle(double a) {
+  if (lfigCmpr1D(a, 0) >= 0 && lfigCmpr1D(a, 90) < 0) return a;
+  if (lfigCmpr1D(a, 90) >= 0 && lfigCmpr1D(a, 270) < 0) return a - 180;
+  return a - 360;
+}
+
+}  // namespace
+
+void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal, tagACD_RouteSize* firstSize,
+                         double level, int turnType, B_CListForm* form, uint8_t* extended, uint8_t* joined,
+                         int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* secondSize, uint8_t side) {
+  if (!sheet || !seg || !normal || !firstSize || !extended || !joined || !end || !secondSize) return;
+  tagACD_RootData& st = acmdRootData;
+  tagACD_RootRun& run = acmdRootRun;
+  tagACD_RootContext local{&acmdRootRun, &acmdRootData, acmdRoutePanel()};
+  tagACD_RootContext* ctx = acmdRootContext.run ? &acmdRootContext : &local;
+  // 1. The 45-degree line that goes on along the run and climbs (or drops) as far.
+  tagRVCT3 s = *seg;
+  const double m = s.Length();
+  tagACD_RouteSize b = *secondSize;
+  const double h = std::fabs(level);
+  const tagRPT3 rise = scaled(*normal, level >= 0 ? m : -m);
+  tagRVCT3 t{s.e, s.e.Add(s.e.Sub(s.s)).Add(rise)};
+  // 2. The normal of the vertical plane of the run, the same sense for a climb and a drop.
+  const tagRVCT3 c = accSeg3CrossPerp(t, s);
+  tagRPT3 q = lfigCmpr0D(t.e.z - t.s.z) < 0 ? unitOf(accSeg3CrossPerp(c, t)) : unitOf(accSeg3CrossPerp(t, c));
+  // 3.-5. Alignment, and the joint at the end giving way to the lower elbow.
+  acmdRouteShiftForView(sheet, &s, &t, firstSize, &b, &q, side);
+  tagRVCT3 u{s.s, s.s};
+  if (*joined == 1) {
+    const tagRVCT3 e = *seg;
+    tagRVCT3 ts = s, tt = t;
+    tagACD_RouteSize tb = b;
+    acmdRouteMakeElbow45(sheet, &ts, &tt, firstSize, form, *extended, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx,
+                         &tb, 1, 0, -1, -1);
+    // The trial leaves S ending at the lower elbow's start.
+    const tagRVCT3 w{ts.e, seg->s};
+    if (w.Length() > 0 && sameDir(unitOf(w), unitOf(*seg))) {
+      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &ts, mode);
+      u.s = ts.e;
+    } else {
+      st.curStraight = end->node;
+    }
+  }
+  // 6.-9. The lower elbow, and the outline up to it.
+  acmdRouteMakeElbow45(sheet, &s, &t, firstSize, form, *extended, 0, mode, 0, 0, 0, ctx, &b, 1, 0, -1, -1);
+  B_FigNode* node1 = nullptr;
+  tagRPT p1{}, p2{};
+  if (mode == ACD_BUILD_COMMIT) {
+    node1 = run.lastCreated;
+    p1 = {s.s.x, s.s.y};
+  }
+  *firstSize = b;
+  *extended = 0;
+  u.e = s.s;
+  if ((acmdRouteEndsMatch(&end->size, secondSize, 0, nullptr) || acmdGetShokiKindFlag(0)) && turnType == 4)
+    acmdRouteMakeOutlineForm(sheet, end, firstSize, u, 0, 0, mode);
+  // 10. The incline: as long along the 45-degree line as the height takes.
+  const tagRPT3 z = t.e;
+  const tagRVCT3 vl{s.s, s.e.Add(t.Vector())};
+  tagRPT3 v = unitOf(vl);
+  const double l = t.Length();
+  tagRPT3 y;
+  acmdRoutePointBeyondEnd(&t, std::sqrt(2.0) * h - l, &y);
+  const tagRVCT3 oldS = s;
+  s = {t.s, y};
+  t = {y, y.Add(oldS.Vector())};
+  // 11.-12. The upper elbow, tried first where the settings ask for it.
+  if ((st.elbowRetry == 1 || acmdGetShokiKindFlag(0)) &&
+      (mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW)) {
+    tagRVCT3 ts = s, tt = t;
+    tagACD_RouteSize tf = *firstSize;
+    acmdRouteMakeElbow45(sheet, &ts, &tt, &tf, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx, nullptr, 0,
+                         0, -1, -1);
+    // The trial leaves S ending at the upper elbow's start; the incline must reach it from Z.
+    const tagRVCT3 zs{z, ts.e};
+    if (zs.Length() > 0 && !sameDir(unitOf(zs), unitOf(s))) {
+      const tagRPT3 d = z.Sub(ts.e);
+      ltrans3dMoveSeg(&s, &d, 1);
+      ltrans3dMoveSeg(&t, &d, 1);
+    }
+  }
+  acmdRouteMakeElbow45(sheet, &s, &t, firstSize, form, 0, 1, mode, 0, 0, 0, ctx, nullptr, 0, 0, -1, -1);
+  // 13.-14. The incline's straight; the run goes on level after the upper elbow.
+  B_FigNode* node2 = nullptr;
+  if (mode == ACD_BUILD_COMMIT) {
+    p2 = {t.e.x, t.e.y};
+    node2 = run.lastCreated;
+    if (s.Length() > kGap)
+      acmdRouteMakeStraightPiece(sheet, &s, &v, firstSize, form, mode, mode, mode, mode, -1, -1, FIG_KIND_MEMBER);
+  }
+  *seg = t;
+  // 15. The rise/drop text beside the incline.
+  const ZGB_CShoki* shoki = acmdShokiOf(sheet->zum);
+  if (mode != ACD_BUILD_COMMIT || !shoki || !shoki->general.riseDropSymbol || !node1 || !bfigIsAlive(node1)) return;
+  if (p2.x < p1.x || (std::fabs(p2.x - p1.x) < 0.0002 && p2.y < p1.y)) std::swap(p1, p2);
+  const double a = textAngle(lfigGetPtPtAng(&p1, &p2));
+  Z_CBzi bzi(node1, 1);
+  double width = bzi.GetDdctSizeW(1);
+  BGB_CSheet* s1 = bfigGetNodeSheet(node1);
+  accDestroyBzi(&bzi);
+  const double k = s1 && s1->zum ? s1->zum->scale1 : 1.0;
+  if (s1) width = accScaleByView2(width, s1);
+  const tagRPT mid{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
+  const double len = std::hypot(p2.x - p1.x, p2.y - p1.y);
+  const double d = k + 0.5 * width;
+  tagRPT toward = mid;
+  if (len > 0) toward = {mid.x + (p2.x - p1.x) / len * d, mid.y + (p2.y - p1.y) / len * d};
+  // Turned by 90 degrees about the midpoint.
+  const tagRPT anchor{mid.x - (toward.y - mid.y), mid.y + (toward.x - mid.x)};
+  acmdRouteMakeUpDownText(anchor.x, anchor.y, node1, node2, p1.x, p1.y, a);
+}

@@ -1,0 +1,617 @@
+// Turn handlers of rectangular duct runs: the run segment that ends at the corner is joined to
+// the member it leaves, the corner is built (nothing for a straight continuation, a 90-degree,
+// a 45-degree or a free-angle elbow), the straight pieces are laid, a rise/drop leg or a duct
+// socket is added for the offset classes, and during the preview the route panel's size and
+// level follow what would be built.
+#include <cmath>
+#include <utility>
+
+#include "ACC_BziAccess.h"
+#include "ACC_Geom.h"
+#include "ACC_MainDataGuard.h"
+#include "AcmdRolb2.h"
+#include "AcmdRootJoin.h"
+#include "AcmdRootStraight.h"
+#include "AcmdRootSub.h"
+#include "AcmdRouteHost.h"
+#include "AcmdRouteSegEnd.h"
+#include "ACD_ROT1.h"
+#include "Acmdrolb.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "ventui.h"
+#include "zbzi.h"
+
+static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_SegEndTurn");
+
+namespace {
+
+constexpr double kGap = 0.001;
+enum class Corner { Straight, Turn90, Turn45, Any, FromVertical };
+
+bool committing(int32_t mode) { return mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT; }
+bool previewing(int32_t mode) { return mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW; }
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+tagRPT3 unitOf(const tagRVCT3& l) {
+  tagRPT3 u{};
+  zlm3dVctToPosVctUnit(&l, &u);
+  return u;
+}
+bool sameDir(const tagRPT3& a, const tagRPT3& b) { return lchkpos3dPtPt(&a, &b) == 1; }
+tagRPT3 scaled(const tagRPT3& v, double k) { return {v.x * k, v.y * k, v.z * k}; }
+tagRPT3 beyondEnd(const tagRVCT3& l, double d) {
+  tagRPT3 out;
+  acmdRoutePointBeyondEnd(&l, d, &out);
+  return out;
+}
+tagRPT3 turnedAbout(const tagRVCT3& axis, const tagRPT3& p, double deg) {
+  if (deg == 0) return p;
+  lmtrans3dPush();
+  lmtrans3dSetTurn(&axis, deg);
+  tagRPT3 r;
+  lmtrans3dPt(&p, &r);
+  lmtrans3dPop();
+  return r;
+}
+bool sectionSheet(BGB_CSheet* sheet) {
+  return sheet && sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
+}
+// A line moved to start at p, keeping its direction and length.
+tagRVCT3 startingAt(const tagRVCT3& l, const tagRPT3& p) { return {p, p.Add(l.Vector())}; }
+
+tagACD_RootContext* routeContext(tagACD_RootContext* local) {
+  *local = {&acmdRootRun, &acmdRootData, acmdRoutePanel()};
+  return acmdRootContext.run ? &acmdRootContext : local;
+}
+
+// The route panel's level after it was asked to show one, and whether it moved.
+void panelLevel(double level, uint8_t cls) {
+  tagACD_RootData& st = acmdRootData;
+  acmdRouteShowLevel(level, 0, cls, &st.newLevel);
+  ACD_ROT1* panel = acmdRootContext.panel;
+  const double shown = panel ? panel->level : level;
+  if (shown == st.newLevel) {
+    st.levelChanged = 0;
+  } else {
+    st.levelChanged = 1;
+    st.pickLevel = shown;
+  }
+}
+
+// Everything the four handlers share.
+struct Turn {
+  Corner corner;
+  BGB_CSheet* sheet;
+  tagRVCT3* segArg;
+  tagRPT3* normalArg;
+  const tagRPT* picked;
+  double level;
+  uint8_t cls;
+  B_CListForm* form;
+  int turnType;
+  int32_t mode;
+  tagACD_RootMember* end;
+  tagACD_RouteSize* runSize;
+  int32_t relayout;
+  uint8_t side;
+
+  double r = 1.0;
+  tagACD_RouteSize start{}, run{};
+  tagRVCT3 L{}, K{}, leg1{}, leg2{}, w{};
+  tagRPT3 n{};
+  tagRPT P{};
+  uint8_t extended = 0, joined = 0;
+  tagACD_RootContext local{}, *ctx = nullptr;
+
+  void elbow(int append, int32_t m) {
+    if (corner == Corner::Turn90)
+      acmdRouteMakeElbow90(sheet, &leg1, &leg2, &start, form, extended, append, m, 0, 0, 0, ctx, runSize, 0, 0, -1, -1);
+    else if (corner == Corner::Turn45)
+      acmdRouteMakeElbow45(sheet, &leg1, &leg2, &start, form, extended, append, m, 0, 0, 0, ctx, runSize, 0, 0, -1, -1);
+    else
+      acmdRouteMakeElbowAny(sheet, &leg1, &leg2, &start, form, extended, append, m, 0, 0, 0, ctx, runSize, 0, -1, -1);
+  }
+
+  // The straight handler keeps the new run's top or bottom flush with the member's.
+  void alignLevel() {
+    const uint8_t k = end->meeting;
+    const ZGB_CShoki* shoki = acmdShokiOf(sheet->zum);
+    if (k == ACD_END_BEND93 || k == ACD_END_BEND92) return;
+    if (k == ACD_END_SIDE && shoki && shoki->general.rectTakeOff == 2) return;
+    if (acmdRootData.routeMode == 8 || !acmdGetShokiKindFlag(0) || cls == 12 || cls == 13) return;
+    if (acmdRootRun.noAlign) return;
+    const double d = (runSize->size2 - end->size.size2) * acmdSheetScaleRatio(sheet) * 0.5;
+    const uint8_t align = acmdCurAlignment();
+    if (align == 1) level -= d;
+    if (align == 2) level += d;
+  }
+
+  void joinAtEnd() {
+    int32_t compare = 0;
+    if (corner == Corner::Straight) {
+      const tagACD_RootData& st = acmdRootData;
+      compare = st.routeMode != 8 && st.relayoutFlag == 0 && cls != 1 && cls != 3 && cls != 4 && cls != 12 && cls != 13
+                    ? 1
+                    : 0;
+    }
+    acmdRouteBuildSegmentEnd(sheet, &L, &n, &start, form, uint8_t(corner == Corner::Straight ? 4 : turnType), level,
+                             cls, mode, &extended, &joined, end, runSize, relayout, side, compare);
+  }
+
+  // The 45-degree and free-angle joint check: the joint member gives way to the elbow's leg.
+  void jointCheck() {
+    const tagRVCT3 e = end->seg;
+    const tagRVCT3 a0 = leg1, b0 = leg2;
+    elbow(0, acmdRouteNormalizeShapeKind(mode));
+    // The trial leaves leg 1 ending at the elbow's start; when that lies behind the joint's end
+    // the joint gives way to it.
+    const tagRVCT3 wl{leg1.e, e.s};
+    if (wl.Length() != 0 && sameDir(unitOf(wl), unitOf(L))) {
+      const tagRPT3 before = leg1.e;
+      acmdRootData.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &leg1, mode);
+      // The elbow is made on the legs as they came; the free angle's outgoing leg follows a
+      // rebuilt joint that moved the incoming one.
+      const tagRPT3 mv = leg1.e.Sub(before);
+      leg1 = a0;
+      leg2 = corner == Corner::Any ? startingAt(b0, b0.s.Add(mv)) : b0;
+    } else {
+      acmdRootData.curStraight = end->node;
+      leg1 = a0;
+      leg2 = b0;
+    }
+  }
+
+  // The 90-degree joint check; true when the elbow is merged with the previous corner's.
+  bool jointCheck90(const tagRVCT3& v, const tagRPT3& f) {
+    tagACD_RootData& st = acmdRootData;
+    tagACD_RootRun& work = acmdRootRun;
+    const tagRVCT3 a0 = leg1, b0 = leg2;
+    elbow(0, acmdRouteNormalizeShapeKind(mode));
+    const tagRVCT3 trimmed = leg1;
+    // The elbow itself is made on the legs as they came.
+    leg1 = a0;
+    leg2 = b0;
+    const tagRVCT3 wl{trimmed.e, end->seg.s};
+    if (wl.Length() == 0 || !sameDir(unitOf(wl), unitOf(L))) {
+      st.curStraight = end->node;
+      return false;
+    }
+    if (work.cornerElbow == 1 && alive(end->node)) {
+      ZFG_BziLinkInfo info;
+      tagRVCT3 g = wl;
+      if (bobjSend(end->node, ZFG_MSG_LINK_INFO, &info) == 0 && info.linkedCount > 0) {
+        const tagRPT3 farPt = lchkpos3dPtPt(&info.pt[1], &end->seg.e) ? info.pt[0] : info.pt[1];
+        g = {trimmed.e, farPt};
+      }
+      zfigBziLinkInfoFree(&info);
+      if (sameDir(unitOf(leg2), unitOf(v)) && g.Length() > 0 && sameDir(unitOf(g), unitOf(wl))) {
+        if (work.secondCreator == 0) {
+          st.curStraight = nullptr;
+          leg2 = startingAt(leg2, f);
+        }
+        return true;
+      }
+    }
+    if (relayout == 1 && st.relayoutKind == 3) {
+      st.curStraight = end->node;
+    } else {
+      tagRVCT3 t = trimmed;
+      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &end->seg, &t, mode);
+    }
+    return false;
+  }
+
+  // The merge of two 90-degree elbows that turn the run back: one socket in place of both.
+  void mergeElbows(const tagRVCT3& v) {
+    tagACD_RootRun& work = acmdRootRun;
+    leg1 = v;
+    tagRPT3 sp = v.s.Add(scaled(end->orient, 300.0));
+    tagACD_RouteSize p1{};
+    if (alive(work.lastCreated)) {
+      Z_CBzi bzi(work.lastCreated, 1);
+      const bool section = sectionSheet(sheet);
+      p1.size1 = section ? bzi.GetDdctSizeH(1) : bzi.GetDdctSizeW(1);
+      p1.size2 = section ? bzi.GetDdctSizeW(1) : bzi.GetDdctSizeH(1);
+      accDestroyBzi(&bzi);
+    }
+    if (previewing(mode)) {
+      acmdRouteMakeDuctSocket(sheet, &leg1, &leg2, &sp, &p1, form, 1, 1, 0, ctx->run, runSize, -1, -1, 0);
+      return;
+    }
+    B_FigNode* joint = acmdRootData.curStraight;
+    {
+      ACC_CMainDataGuard guard(0, 1);
+      if (alive(work.lastCreated)) bobjDelete(work.lastCreated, 0);
+      acmdRouteMakeDuctSocket(sheet, &leg1, &leg2, &sp, &p1, form, 1, ACD_BUILD_COMMIT, 0, ctx->run, runSize, -1, -1,
+                              0);
+    }
+    if (!alive(joint)) return;
+    ZFG_BziLinkInfo info;
+    std::vector<B_FigNode*> linked;
+    if (bobjSend(joint, ZFG_MSG_LINK_INFO, &info) == 0)
+      for (int32_t i = 0; i < info.linkedCount; ++i) linked.push_back(info.linked[i]);
+    zfigBziLinkInfoFree(&info);
+    ACC_CMainDataGuard guard(0, 1);
+    for (B_FigNode* m : linked)
+      if (alive(m)) bobjDelete(m, 0);
+  }
+
+  // The re-layout moves the corner by its offset; the piece before the elbow is laid again.
+  bool relayoutMove(tagRVCT3* rl) {
+    const tagACD_RootData& st = acmdRootData;
+    rl->s = joined == 1 ? end->seg.e : L.s;
+    const tagRPT3 off = st.moveVec;
+    if (relayout != 1 || off.Length() == 0) return false;
+    tagRPT3 test = leg1.s;
+    ltrans3dMovePt(&test, &off);
+    if (joined != 1 && !sameDir(unitOf({rl->s, test}), unitOf(L))) return false;
+    ltrans3dMoveLine(&leg1, &off, 1);
+    ltrans3dMoveLine(&leg2, &off, 1);
+    return true;
+  }
+
+  void relaidPiece(tagRVCT3 rl) {
+    rl.e = leg1.s;
+    tagRPT3 dir = end->orient;
+    B_FigNode* piece = nullptr;
+    int32_t runMode = 0;
+    uint8_t pick = 0;
+    const bool aligned = rl.Length() > 0 && sameDir(unitOf(rl), unitOf(leg1));
+    if (aligned && mode == ACD_BUILD_COMMIT) {
+      if (acmdRouteRebuildPieceHook) piece = acmdRouteRebuildPieceHook(sheet, &rl, &dir, &end->size, 1, 0, 0, relayout);
+    } else if (!aligned && committing(mode)) {
+      if (acmdRouteRebuildPieceHook)
+        piece = acmdRouteRebuildPieceHook(sheet, &rl, &dir, &end->size, 0, 0, mode, relayout);
+      runMode = mode;
+      pick = end->joint1;
+    }
+    BGB_CSheet* ps = piece ? bfigGetNodeSheet(piece) : nullptr;
+    acmdRouteMakeStraightRun(ps ? ps : sheet, piece, &rl, &dir, &start, form, runMode, 0, 0, pick, 1, -1, -1,
+                             FIG_KIND_MEMBER, 1, nullptr, 1);
+  }
+
+  void outline() {
+    if ((acmdRouteEndsMatch(&end->size, runSize, 0, nullptr) || acmdGetShokiKindFlag(0)) && cls != 12 && cls != 13)
+      acmdRouteMakeOutlineForm(sheet, end, &start, K, 0, 0, mode);
+  }
+
+  // Class 3: a duct socket offsets the run by the level value at the end of the line.
+  void socketTail(const tagRVCT3& t, tagRVCT3* g, tagRVCT3* out, tagACD_RouteSize* first, tagACD_RouteSize* second) {
+    const tagRPT3 x = t.e.Add(scaled(unitOf(t), r * 1000 * 0.5));
+    *g = {t.e, x};
+    const tagRPT3 d = scaled(n, level);
+    *out = {x.Add(d), t.e.Add(scaled(x.Sub(t.e), 2)).Add(d)};
+    tagRPT3 sp = t.e.Add(d);
+    if (corner == Corner::Straight) acmdRouteShiftForView(sheet, g, out, first, runSize, &n, side);
+    acmdRouteMakeDuctSocket(sheet, g, out, &sp, first, form, 1, mode, 0, ctx->run, second, -1, -1, 1);
+  }
+
+  void panelUpkeep(const tagRVCT3& last, uint8_t levelClass) {
+    tagACD_RootData& st = acmdRootData;
+    const bool fromStart = corner == Corner::Straight || !acmdGetShokiKindFlag(0);
+    const tagACD_RouteSize src = fromStart ? start : *runSize;
+    if (!previewing(mode)) {
+      st.createdSize[0] = src.size1;
+      st.createdSize[1] = src.size2;
+    } else {
+      tagACD_RouteSize shown = *runSize;
+      acmdRouteSetPanelValue(&shown, src, 0);
+      st.sizeChanged = st.curSize[0] != src.size1 || st.curSize[1] != src.size2 ? 1 : 0;
+      st.rememberedSize[0] = src.size1;
+      st.rememberedSize[1] = src.size2;
+      if (fromStart) {
+        runSize->size1 = start.size1;
+        runSize->size2 = start.size2;
+      }
+      if (corner != Corner::Straight) {
+        AGB_sCSys.block.wh[0][0] = st.curSize[0];
+        AGB_sCSys.block.wh[0][1] = st.curSize[1];
+      }
+    }
+    if (!sectionSheet(sheet) && previewing(mode)) {
+      if (st.sizeChanged == 1) {
+        AGB_sCSys.block.wh[0][0] = st.rememberedSize[0];
+        AGB_sCSys.block.wh[0][1] = st.rememberedSize[1];
+      }
+      panelLevel(last.e.z / r, levelClass);
+      if (st.sizeChanged == 1) {
+        AGB_sCSys.block.wh[0][0] = st.curSize[0];
+        AGB_sCSys.block.wh[0][1] = st.curSize[1];
+      }
+    }
+  }
+
+  void handBack(const tagRVCT3& last) {
+    if (committing(mode) || (relayout & 0xFF) == 1 || (relayout & 0xFF) == 2) {
+      *segArg = last;
+      *normalArg = accPt3Unit(n);
+    }
+  }
+
+  void run90or45orAny() {
+    tagACD_RootRun& work = acmdRootRun;
+    joinAtEnd();
+    bool swapped = false;
+    if (joined == 1 && work.secondCreator == 0) {
+      K.s = L.s;
+      L = {L.e, beyondEnd(L, 100.0)};
+      swapped = true;
+      extended = 1;
+      joined = 0;
+    }
+    const tagRVCT3 axis{L.e, L.e.Add(n)};
+    tagRPT3 f{};
+    leg1 = L;
+    if (corner == Corner::Turn45) {
+      tagRPT3 y;
+      acmdRouteMoveLine(&L.e, &L, 500.0, &y);
+      leg2 = {L.e, turnedAbout(axis, y, turnType == 1 ? 45 : 315)};
+    } else if (corner == Corner::Turn90) {
+      const tagRPT3 pp{P.x, P.y, 0};
+      lpt3dVertToLine(&pp, &L, &f);
+      leg2 = {L.e, turnedAbout(axis, L.s, turnType == 0 ? 270 : 90)};
+    } else {
+      tagRPT3 y;
+      acmdProjectPointToPlaneZ(&L.e, &n, &P, &y);
+      leg2 = {L.e, y};
+    }
+    acmdRouteShiftForView(sheet, &leg1, &leg2, &start, runSize, normalArg, side);
+    if (!swapped) K.s = leg1.s;
+    const tagRVCT3 v = work.lastCornerLeg;
+    bool merged = false;
+    if (joined == 1) {
+      if (corner == Corner::Turn90)
+        merged = jointCheck90(v, f);
+      else
+        jointCheck();
+    }
+    bool moved = false;
+    tagRVCT3 rl{};
+    if (merged) {
+      mergeElbows(v);
+    } else {
+      if (corner == Corner::Turn90) moved = relayoutMove(&rl);
+      elbow(1, mode);
+    }
+    if (committing(mode)) {
+      work.lastCornerLeg = leg1;
+      work.lastCornerDir = end->orient;
+    }
+    if (moved) {
+      relaidPiece(rl);
+    } else {
+      K.e = leg1.s;
+      outline();
+    }
+    if (mode == ACD_BUILD_COMMIT && corner != Corner::Any) work.cornerElbow = 0;
+    if (corner == Corner::Turn90 && mode != ACD_BUILD_PREVIEW) work.cornerElbow = 0;
+    if (cls == 4) {
+      leg1 = {leg2.e, beyondEnd(leg2, 100.0)};
+      extended = 1;
+      acmdRouteLevelLeg45(sheet, &leg1, &n, runSize, level, turnType, form, &extended, &joined, mode, end, runSize,
+                          side);
+      leg2 = leg1;
+    } else if (cls == 3) {
+      const tagRVCT3 t = leg2;
+      socketTail(t, &leg1, &leg2, &run, nullptr);
+    }
+    if (corner == Corner::Turn90 && !merged && mode == ACD_BUILD_COMMIT && cls != 3 && cls != 4) work.cornerElbow = 1;
+    if (relayout == 0) acmdRouteSegmentGeometry(sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+    panelUpkeep(leg2, cls);
+    handBack(leg2);
+  }
+
+  void runStraight() {
+    tagACD_RootData& st = acmdRootData;
+    tagACD_RootRun& work = acmdRootRun;
+    joinAtEnd();
+    if (st.routeMode == 8) {
+      w = L;
+      if (!sectionSheet(sheet) && previewing(mode)) {
+        double lv = w.e.z / r;
+        if (lfigCmpr1D(w.s.z, w.e.z) != 0 && AGB_sCSys.block.kind == AGB_KIND_RECT_DUCT) {
+          const double h = AGB_sCSys.block.wh[0][1];
+          if (acmdCurAlignment() == 1) lv -= h * 0.5;
+          if (acmdCurAlignment() == 2) lv += h * 0.5;
+        }
+        panelLevel(lv, cls);
+      }
+      handBack(w);
+      return;
+    }
+    if (mode != ACD_BUILD_PREVIEW) work.cornerElbow = 0;
+    if (cls == 4) {
+      acmdRouteLevelLeg45(sheet, &L, &n, &start, level, 4, form, &extended, &joined, mode, end, runSize, side);
+      w = L;
+      if (relayout == 0) acmdRouteSegmentGeometry(sheet, &w, &n, &P, &start, form, mode, 0, 0, 0, 0, nullptr);
+    } else if (cls == 3) {
+      tagRVCT3 g{};
+      socketTail(L, &g, &w, &start, runSize);
+      if (relayout == 0) st.curStraight = end->node;
+      if (acmdRouteEndsMatch(&end->size, runSize, 0, nullptr) && alive(st.curStraight) &&
+          bobjSend(st.curStraight, ZFG_MSG_IS_STRAIGHT, nullptr) == 1)
+        acmdRouteMakeOutlineForm(sheet, end, &start, L, 0, 0, mode);
+      if (relayout == 0) acmdRouteSegmentGeometry(sheet, &w, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+      start = *runSize;
+    } else {
+      if (relayout == 0)
+        acmdRouteSegmentGeometry(sheet, &L, &n, &P, &start, form, mode, 0, 0, 1, 1, end->groupAttr);
+      w = L;
+    }
+    if (relayout == 0) panelUpkeep(w, cls);
+    handBack(w);
+  }
+
+  // The run leaves a vertical stretch: the joint at its end faces the pick, a 90-degree elbow at
+  // the level turns it into the horizontal, the vertical piece is laid up to the elbow.
+  void runFromVertical() {
+    tagACD_RootData& st = acmdRootData;
+    tagACD_RootRun& work = acmdRootRun;
+    tagRVCT3 v = L;
+    joined = alive(end->node) ? 0 : 1;
+    tagRPT pp = P;
+    tagRVCT3 d{{v.e.x, v.e.y, 0}, {pp.x, pp.y, 0}};
+    if (d.Length() == 0) {
+      pp.x += 1.0;
+      d.e.x += 1.0;
+    }
+    const tagRPT3 du = unitOf(d);
+    tagRPT3 n2 = du;
+    if (end->runKind == ACD_RUN_ROUND) {
+      n2 = scaled(du, -1);
+    } else if (alive(end->node)) {
+      tagRPT3 q;
+      acmdProjectPointToPlaneZ(&v.e, &n, &P, &q);
+      const tagRPT3 base = v.e.Add(n);
+      int best = 0;
+      double bestDist = 0;
+      tagRPT3 bestEnd = base;
+      for (int i = 0; i < 4; ++i) {
+        const tagRPT3 e = i == 0 ? base : turnedAbout(v, base, 90.0 * i);
+        const double dd = e.Sub(q).Length();
+        if (i == 0 || dd < bestDist) {
+          best = i;
+          bestDist = dd;
+          bestEnd = e;
+        }
+      }
+      if (best % 2 == 1) {
+        std::swap(end->size.size1, end->size.size2);
+        std::swap(runSize->size1, runSize->size2);
+      }
+      AGB_sCSys.block.wh[0][0] = runSize->size1;
+      AGB_sCSys.block.wh[0][1] = runSize->size2;
+      end->orient = unitOf({v.e, bestEnd});
+      n2 = end->orient;
+      start = end->size;
+    }
+    const tagRVCT3 passedIn = *segArg;
+    acmdRouteBuildSegmentEnd(sheet, &v, &n2, &start, form, 4, level, 11, mode, &extended, &joined, end, runSize,
+                             relayout, side, 0);
+    if (end->runKind == ACD_RUN_ROUND) work.lastSegment = passedIn;
+    if (st.routeMode == 8) {
+      if (!sectionSheet(sheet) && previewing(mode)) panelLevel(v.e.z / r, 1);
+      if (!st.curStraight && !sectionSheet(sheet) && mode == ACD_BUILD_COMMIT)
+        acmdRouteShowLevel(v.e.z / r, uint8_t(mode), 1, &st.newLevel);
+      return;
+    }
+    // The elbow at the level.
+    tagRPT3 c0 = v.e;
+    const tagRMEN3 plane{0, 0, 1, -level};
+    zlmGeom3dXLineMenInfLineMen(&v, &plane, &c0);
+    tagRPT3 ls;
+    acmdRouteMoveLine(&c0, &v, -100.0, &ls);
+    leg1 = {ls, c0};
+    leg2 = {c0, {c0.x + pp.x - v.e.x, c0.y + pp.y - v.e.y, c0.z}};
+    tagRPT3 u = accPt3Unit(leg1.Vector());
+    acmdRouteShiftForView(sheet, &leg1, &leg2, &start, runSize, &u, side);
+    const tagRVCT3 a0 = leg1, b0 = leg2;
+    acmdRouteMakeElbow90(sheet, &leg1, &leg2, &start, form, 0, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx,
+                         runSize, 1, 0, -1, -1);
+    // Where the trial put the elbow's start decides the move; the elbow is made on the legs as
+    // they came, moved as far.
+    const tagRPT3 trialStart = leg1.e;   // the trial leaves leg 1 ending at the elbow's start
+    leg1 = a0;
+    leg2 = b0;
+    tagRVCT3 rl = v;
+    if (alive(st.curStraight)) {
+      ZFG_BziLinkInfo info;
+      if (bobjSend(st.curStraight, ZFG_MSG_LINK_INFO, &info) == 0) {
+        if (lchkpos3dPtPt(&info.pt[1], &v.e)) rl = {info.pt[0], info.pt[1]};
+        else if (lchkpos3dPtPt(&info.pt[0], &v.e)) rl = {info.pt[1], info.pt[0]};
+      }
+      zfigBziLinkInfoFree(&info);
+    }
+    const tagRPT3 rd = unitOf(rl);
+    tagRPT3 mv{0, 0, 0};
+    if (!lchkpos3dPtPt(&trialStart, &rl.e)) {
+      if (joined == 0 && !sameDir(unitOf({rl.e, trialStart}), rd))
+        mv = rl.e.Sub(trialStart);
+      else if (!lchkpos3dPtPt(&trialStart, &rl.s) && joined == 1 && !sameDir(unitOf({rl.s, trialStart}), rd))
+        mv = rl.s.Sub(trialStart);
+    }
+    ltrans3dMoveSeg(&leg1, &mv, 1);
+    ltrans3dMoveSeg(&leg2, &mv, 1);
+    const tagRPT3 elbowStart = trialStart.Add(mv);
+    acmdRouteMakeElbow90(sheet, &leg1, &leg2, &start, form, 0, 1, mode, 0, 0, 0, ctx, runSize, 1, 0, -1, -1);
+    if (mode == ACD_BUILD_COMMIT) {
+      tagRVCT3 piece{v.e, elbowStart};
+      if (piece.Length() > kGap) {
+        B_FigNode* rebuilt = acmdRouteRebuildPieceHook
+                                 ? acmdRouteRebuildPieceHook(sheet, &piece, &n2, &start, 1, mode, mode, relayout)
+                                 : nullptr;
+        BGB_CSheet* ps = rebuilt ? bfigGetNodeSheet(rebuilt) : nullptr;
+        acmdRouteMakeStraightRun(ps ? ps : sheet, rebuilt, &piece, &n2, &start, form, 0, 0, 0, 0, 1, -1, -1,
+                                 FIG_KIND_MEMBER, 1, nullptr, 1);
+      }
+    }
+    n = {0, 0, 1};
+    if (relayout == 0) {
+      acmdRouteSegmentGeometry(sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
+      panelUpkeep(leg2, 1);
+    }
+    handBack(leg2);
+  }
+
+  void go() {
+    if (!sheet || !segArg || !normalArg || !picked || !end || !runSize) return;
+    ctx = routeContext(&local);
+    if (corner == Corner::Straight) alignLevel();
+    r = acmdSheetScaleRatio(sheet);
+    start = end->size;
+    run = *runSize;
+    L = *segArg;
+    P = *picked;
+    n = *normalArg;
+    if (corner == Corner::Straight)
+      runStraight();
+    else if (corner == Corner::FromVertical)
+      runFromVertical();
+    else
+      run90or45orAny();
+  }
+};
+
+}  // namespace
+
+void acmdRouteSegStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                          uint8_t segClass, B_CListForm* form, int32_t mode, tagACD_RootMember* end,
+                          tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
+  Turn{Corner::Straight, sheet, seg, normal, picked, level, segClass, form, 4, mode, end, runSize, relayout,
+       side}
+      .go();
+}
+
+void acmdRouteSegTurn90(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                        uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
+                        tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
+  Turn{Corner::Turn90, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
+       relayout, side}
+      .go();
+}
+
+void acmdRouteSegTurn45(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                        uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
+                        tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
+  Turn{Corner::Turn45, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
+       relayout, side}
+      .go();
+}
+
+void acmdRouteSegTurnAny(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                         uint8_t segClass, B_CListForm* form, int32_t turnType, int32_t mode, tagACD_RootMember* end,
+                         tagACD_RouteSize* runSize, int32_t relayout, uint8_t side, int) {
+  Turn{Corner::Any, sheet, seg, normal, picked, level, segClass, form, turnType, mode, end, runSize,
+       relayout, side}
+      .go();
+}
+
+void acmdRouteSegFromVertical(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double level,
+                              B_CListForm* form, int32_t mode, tagACD_RootMember* end, tagACD_RouteSize* runSize,
+                              int32_t relayout, uint8_t side, int) {
+  Turn{Corner::FromVertical, sheet, seg, normal, picked, level, 11, form, 4, mode, end, runSize, relayout, side}.go();
+}

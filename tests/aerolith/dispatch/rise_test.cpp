@@ -1,0 +1,72 @@
+// The rise or drop at a corner of a rectangular run (segment class 1): the lower elbow into the
+// vertical, the riser, the upper elbow into the new plan direction, read back from the drawing.
+#include "dispatch_fixture.h"
+
+namespace {
+
+class RiseCorner : public Dispatcher {
+ protected:
+  void fresh() {
+    reset();
+    AGB_sCSys.block.kind = ACD_SYS_RECT;
+    AGB_sCSys.SetAllLevels(0);
+    tagACD_RouteSize s = size(400, 300);
+    member = straight({{0, 0, 0}, {3000, 0, 0}}, ACD_RUN_RECT, s);
+    ASSERT_TRUE(member);
+    ASSERT_EQ(acmdRouteClassifyStart(zum->zid, zum->zid, 3000, 0, nullptr, 1, 0, nullptr, sheet, 0), 3);
+    seg = end().seg;
+  }
+  int count(const char* k) {
+    int n = 0;
+    for (B_FigNode* f : parts()) n += hs::fig::data(f)->code.find(k) != std::string::npos;
+    return n;
+  }
+  B_FigNode* member = nullptr;
+  tagRVCT3 seg;
+};
+
+TEST_F(RiseCorner, TurnCodesByTheTurnAngle) {
+  struct Case {
+    double turn, level;
+    double dx, dy;   // plan direction of the new leg
+  };
+  // 45 keeps the plan direction, 135 and 225 send the leg back, 46 and 90 turn it by a right angle.
+  const Case cases[] = {{45, 1000, 1, 0},  {315, -800, 1, 0}, {135, 1000, -1, 0}, {225, 1000, -1, 0},
+                        {90, 1000, 0, 1},  {46, 1000, 0, 1},  {-90, 1000, 0, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "turn " << c.turn << " level " << c.level);
+    fresh();
+    tagRPT3 n{0, 0, 1};
+    tagRPT pick{3000 + 3000 * c.dx, 3000 * c.dy};
+    tagACD_RouteSize run = size(400, 300);
+    B_CListForm form;
+    acmdRouteSegRiseCorner(sheet, &seg, &n, &pick, c.turn, c.level, 1, &form, 6, ACD_BUILD_COMMIT, &end(), &run, 0, 1,
+                           0);
+    EXPECT_EQ(count("D91"), 2) << dumpParts();
+    expectMeetingPortsJoined();
+    // The new leg runs level at the riser's top, in the plan direction of the turn code.
+    EXPECT_NEAR(seg.s.z, seg.e.z, 1e-6);
+    EXPECT_GT(c.level > 0 ? seg.s.z : -seg.s.z, std::fabs(c.level) - 1);
+    const tagRPT3 d = seg.e.Sub(seg.s);
+    const double l = std::hypot(d.x, d.y);
+    ASSERT_GT(l, 0);
+    EXPECT_NEAR(d.x / l, c.dx, 1e-6);
+    EXPECT_NEAR(d.y / l, c.dy, 1e-6);
+  }
+}
+
+TEST_F(RiseCorner, PreviewLeavesTheDrawing) {
+  fresh();
+  const auto before = parts().size();
+  tagRPT3 n{0, 0, 1};
+  tagRPT pick{3000, 3000};
+  tagACD_RouteSize run = size(400, 300);
+  B_CListForm form;
+  acmdRouteSegRiseCorner(sheet, &seg, &n, &pick, 90, 1000, 1, &form, 6, ACD_BUILD_PREVIEW, &end(), &run, 0, 1, 0);
+  EXPECT_EQ(parts().size(), before);
+  EXPECT_GT(form.GetEntryNum(), 0u);
+  // After a right angle the panel's pair is the size turned on edge; the swap flag says so.
+  EXPECT_EQ(acmdRootData.swapFlag, 1);
+}
+
+}  // namespace
