@@ -185,6 +185,14 @@ void windTo(Drawing* d, uint64_t pos) {
   while (!d->units.empty() && d->units.back() > pos) d->units.pop_back();
 }
 
+// Rolls back the last closed unit of a drawing; false when it has none.
+bool undoUnit(Drawing* d) {
+  if (d->units.empty()) return false;
+  d->units.pop_back();
+  windTo(d, d->units.empty() ? d->journalBase : d->units.back());
+  return true;
+}
+
 // Forgets the oldest closed units beyond the undo depth, freeing what only they kept.
 void trimJournal(Drawing* d) {
   while (d->units.size() > st().undoDepth) {
@@ -700,13 +708,7 @@ size_t undoUnits() {
   return d->units.size();
 }
 
-bool undoLast() {
-  Drawing* d = static_cast<Drawing*>(currentDrawing());
-  if (d->units.empty()) return false;
-  d->units.pop_back();
-  windTo(d, d->units.empty() ? d->journalBase : d->units.back());
-  return true;
-}
+bool undoLast() { return undoUnit(static_cast<Drawing*>(currentDrawing())); }
 
 const std::vector<TempDisplay>& tempDisplays() { return st().temps; }
 
@@ -990,10 +992,7 @@ int bdspTempDel(BDP_HTEMP* handle) {
 
 int BLI_CNotePilot::Undo() {
   Drawing* d = drawingOf(m_zum);
-  if (!d || d->units.empty()) return 0;
-  d->units.pop_back();
-  windTo(d, d->units.empty() ? 0 : d->units.back());
-  return 1;
+  return d && undoUnit(d) ? 1 : 0;
 }
 
 int brubberDraw(int16_t zid, const B_CListForm* list, int, int) {
