@@ -7,9 +7,12 @@
 // file's length units, until BIFC_CRepresentation::ToWorldCoord carries it to world
 // millimetres (its radii too). A figure is converted once.
 #pragma once
+#include <cstdint>
 #include <vector>
+#include "BIFC_CFig.h"
 #include "BIFC_CGeometry.h"
 #include "BIFC_Export.h"
+#include "mfc/afxstr.h"
 
 using BIFC_Face = std::vector<BIFC_CVect>;
 using BIFC_Polyhedron = std::vector<BIFC_Face>;
@@ -70,3 +73,21 @@ class BIFC_API BIFC_CSweptFigA : public BIFC_CSweptFig {
 };
 
 using BIFC_SweptFigList = std::vector<BIFC_CSweptFigP>;
+
+// A text of the model as a value: its curve, two colours (the host's colour words), the text, a
+// number and two blocks of bytes copied as they are. The import itself fills none of it.
+class BIFC_API BIFC_CText {
+ public:
+  BIFC_CText() = default;
+  BIFC_CText(const BIFC_CText&) = default;
+  BIFC_CText& operator=(const BIFC_CText&) = default;
+  ~BIFC_CText() = default;
+
+  BIFC_CFig m_sFig;
+  uint32_t m_nColor1 = 0;
+  uint32_t m_nColor2 = 0;
+  CString m_strText;
+  int m_nValue = 0;
+  uint8_t m_aBlock1[40] = {};
+  uint8_t m_aBlock2[56] = {};
+};
