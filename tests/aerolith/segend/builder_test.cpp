@@ -28,7 +28,7 @@ class SegEnd : public Fittings {
     shoki->marume.transByLength = 0;
     AGB_sCSys.transAngle = 30;
     AGB_sCSys.levelRef = 0;
-    acmdRootData.lastSeg = {{-1000, 0, 0}, {0, 0, 0}};
+    acmdRootData.upAxis = {{-1000, 0, 0}, {0, 0, 0}};
   }
   void TearDown() override {
     acmdRootDataInit(&acmdRootData);
