@@ -421,6 +421,51 @@ void CancelOppositeFaces(BIFC_Polyhedron& group, BIFC_Polyhedron& out) {
   group.clear();
 }
 
+namespace {
+
+// Faces with their normals, computed once: the cleaning steps compare every face with every
+// other one.
+struct NormalFaces {
+  BIFC_Polyhedron faces;
+  std::vector<BIFC_CVect> normals;
+  explicit NormalFaces(BIFC_Polyhedron f = {}) : faces(std::move(f)) {
+    normals.resize(faces.size());
+    for (size_t i = 0; i < faces.size(); ++i) BIFC_CGeometry::GetFaceNormal(faces[i], normals[i]);
+  }
+};
+
+// The last face taken out with the faces in its plane of the same (or the opposite)
+// orientation, as GetSamePlane gathers them; false (nothing else taken) when its plane has no
+// constants or a face is too short to have one.
+bool takeCoplanar(NormalFaces& nf, bool sameOrientation, BIFC_Polyhedron& group) {
+  group.assign(1, std::move(nf.faces.back()));
+  nf.faces.pop_back();
+  nf.normals.pop_back();
+  BIFC_CAxis2Placement pos;
+  double a, b, c, d;
+  if (!BIFC_CGeometry::GetPlaneConstants(group.front(), pos, a, b, c, d)) {
+    BIFC_CLogManager::Failed(kClip, "GetSamePlane", "BIFC_CGeometry::GetPlaneConstants()", -1);
+    return false;
+  }
+  for (const BIFC_Face& q : nf.faces)
+    if (q.size() < 4) return false;
+  NormalFaces rest;
+  for (size_t i = 0; i < nf.faces.size(); ++i) {
+    const BIFC_CVect qn = sameOrientation ? nf.normals[i] : nf.normals[i] * -1.0;
+    const BIFC_CVect& p = nf.faces[i].front();
+    if (qn == pos.Axis && lfigCmpr0D(a * p.x + b * p.y + c * zOf(p) + d) == 0) {
+      group.push_back(std::move(nf.faces[i]));
+    } else {
+      rest.faces.push_back(std::move(nf.faces[i]));
+      rest.normals.push_back(nf.normals[i]);
+    }
+  }
+  nf = std::move(rest);
+  return true;
+}
+
+}  // namespace
+
 bool TrimPolyhedron(BIFC_Polyhedron& polyhedron) {
   const char* m = "TrimPolyhedron";
   auto trimAll = [&](BIFC_Polyhedron& faces, const char* report) {
@@ -438,13 +483,11 @@ bool TrimPolyhedron(BIFC_Polyhedron& polyhedron) {
   if (faces.empty()) return false;
   // Coplanar faces of opposite orientation cancel where they overlap.
   BIFC_Polyhedron cancelled;
-  size_t rounds = 0;
-  while (!faces.empty() && ++rounds < kMaxRounds) {
-    BIFC_Face last = faces.back();
-    faces.pop_back();
-    BIFC_Polyhedron group{last};
-    if (!GetSamePlane(last, faces, false, group)) {
-      cancelled.push_back(last);
+  NormalFaces work(std::move(faces));
+  while (!work.faces.empty()) {
+    BIFC_Polyhedron group;
+    if (!takeCoplanar(work, false, group)) {
+      cancelled.push_back(std::move(group.front()));
       continue;
     }
     CancelOppositeFaces(group, cancelled);
@@ -452,13 +495,11 @@ bool TrimPolyhedron(BIFC_Polyhedron& polyhedron) {
   trimAll(cancelled, "Cut Invalid Face(2).");
   if (cancelled.empty()) return false;
   // Coplanar faces of one orientation are joined.
-  BIFC_Polyhedron rest = cancelled, joined;
-  rounds = 0;
-  while (!rest.empty() && ++rounds < kMaxRounds) {
-    BIFC_Face last = rest.back();
-    rest.pop_back();
-    BIFC_Polyhedron group{last};
-    if (!GetSamePlane(last, rest, true, group)) {
+  BIFC_Polyhedron joined;
+  NormalFaces rest(cancelled);
+  while (!rest.faces.empty()) {
+    BIFC_Polyhedron group;
+    if (!takeCoplanar(rest, true, group)) {
       polyhedron = cancelled;
       return true;
     }

@@ -4,6 +4,7 @@
 // what the picture shows. Strokes and letters are sized in drawing units for the picture's pixel
 // width, so every renderer shows them.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -34,16 +35,29 @@ struct Box {
   }
 };
 
-std::string n2(double v) {
-  char buf[32];
+// A number with two decimals, as printf's "%.2f" writes it.
+void put2(std::string& o, double v) {
   v = std::isfinite(v) ? std::round(v * 100) / 100 + 0.0 : 0.0;   // no "-0.00"
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  return buf;
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+  if (r.ec == std::errc()) {
+    o.append(buf, r.ptr);
+    return;
+  }
+  char big[400];   // beyond 10^29: printf's room for any double
+  std::snprintf(big, sizeof big, "%.2f", v);
+  o += big;
+}
+
+std::string n2(double v) {
+  std::string o;
+  put2(o, v);
+  return o;
 }
 
 std::string escaped(const std::string& cp932) {
   std::string o;
-  for (char c : hs::cp932ToUtf8(cp932)) {
+  for (char c : hs::fig::textUtf8(cp932)) {
     switch (c) {
       case '<': o += "&lt;"; break;
       case '>': o += "&gt;"; break;
@@ -134,7 +148,13 @@ std::pair<std::vector<tagRPT3>, std::vector<tagRPT3>> band(const std::vector<tag
 
 std::string points(const std::vector<tagRPT3>& v, double dx) {
   std::string o;
-  for (size_t i = 0; i < v.size(); ++i) o += (i ? " " : "") + n2(v[i].x + dx) + "," + n2(-v[i].y);
+  o.reserve(v.size() * 16);
+  for (size_t i = 0; i < v.size(); ++i) {
+    if (i) o += ' ';
+    put2(o, v[i].x + dx);
+    o += ',';
+    put2(o, -v[i].y);
+  }
   return o;
 }
 

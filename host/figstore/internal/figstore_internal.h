@@ -166,6 +166,8 @@ bool openDrawing(const std::string& path, std::string* error);
 void setSaveFaultAfter(int rows, bool abandon = false);
 
 // Exports (UTF-8).
+// A CP932 text in UTF-8; a text of ASCII letters only is taken as it stands.
+std::string textUtf8(const std::string& cp932);
 std::string drawingJson();     // figures with the session's messages, posted texts, diagnostics
 
 }  // namespace hs::fig

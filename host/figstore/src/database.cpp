@@ -10,6 +10,13 @@
 namespace hs::fig::detail {
 namespace {
 
+// The last handle box() answered for, so that the calls on one figure that usually follow
+// each other look it up once; forgotten whenever a box is freed.
+struct LastBox {
+  const B_FigNode* handle = nullptr;
+  NodeBox* box = nullptr;
+} s_last;
+
 // Freed boxes, held back before their memory is given back (see NodeBox).
 struct HeldBoxes {
   static constexpr size_t kHeld = 4096;
@@ -18,6 +25,7 @@ struct HeldBoxes {
     for (void* p : boxes) ::operator delete(p);
   }
   void release(NodeBox* n) {
+    s_last = {};
     n->~NodeBox();
     boxes.push_back(n);
     if (boxes.size() > kHeld) {
@@ -123,7 +131,7 @@ void takeTopSlot(NodeBox* n) {
 
 void revive(NodeBox* n) {
   n->alive = true;
-  n->dwg->byId[n->id] = n;
+  n->dwg->byId.put(n->id, n);
   if (isTop(n)) takeTopSlot(n);
 }
 
@@ -175,6 +183,14 @@ void windTo(Drawing* d, uint64_t pos) {
     reindex(e.node);
   }
   while (!d->units.empty() && d->units.back() > pos) d->units.pop_back();
+}
+
+// Rolls back the last closed unit of a drawing; false when it has none.
+bool undoUnit(Drawing* d) {
+  if (d->units.empty()) return false;
+  d->units.pop_back();
+  windTo(d, d->units.empty() ? d->journalBase : d->units.back());
+  return true;
 }
 
 // Forgets the oldest closed units beyond the undo depth, freeing what only they kept.
@@ -246,14 +262,118 @@ Drawing* drawingOf(BGB_CZum* zum) {
   return nullptr;
 }
 
+void IdTable::rehash(size_t size) {
+  std::vector<Slot> old = std::move(m_slots);
+  m_slots.assign(size, Slot{0, nullptr});
+  m_used = m_live = 0;
+  for (const Slot& o : old)
+    if (o.node) put(o.id, o.node);
+}
+
+void IdTable::reserve(size_t count) {
+  size_t size = 16;
+  while (size * 7 < (count + 1) * 10) size *= 2;
+  if (size > m_slots.size()) rehash(size);
+}
+
+void IdTable::put(uint32_t id, NodeBox* n) {
+  if ((m_used + 1) * 10 > m_slots.size() * 7) {
+    size_t size = 16;
+    while (size < (m_live + 1) * 2) size *= 2;   // half full after a rebuild
+    rehash(size);
+  }
+  for (size_t i = hash(id) & mask();; i = (i + 1) & mask()) {
+    Slot& s = m_slots[i];
+    if (s.id == id) {
+      if (!s.node) ++m_live;
+      s.node = n;
+      return;
+    }
+    if (!s.id) {
+      s = Slot{id, n};
+      ++m_used;
+      ++m_live;
+      return;
+    }
+  }
+}
+
+void IdTable::erase(uint32_t id) {
+  if (m_slots.empty() || !id) return;
+  for (size_t i = hash(id) & mask();; i = (i + 1) & mask()) {
+    Slot& s = m_slots[i];
+    if (!s.id) return;
+    if (s.id == id) {
+      if (s.node) --m_live;
+      s.node = nullptr;
+      return;
+    }
+  }
+}
+
+void NodeSet::rehash(size_t size) {
+  std::vector<uintptr_t> old = std::move(m_slots);
+  m_slots.assign(size, kEmpty);
+  m_gone = 0;
+  for (uintptr_t k : old)
+    if (k != kEmpty && k != kGone)
+      for (size_t i = hash(k) & mask();; i = (i + 1) & mask())
+        if (m_slots[i] == kEmpty) {
+          m_slots[i] = k;
+          break;
+        }
+}
+
+// The table is kept at most 70% used (removed entries count until it is rebuilt).
+void NodeSet::reserve(size_t count) {
+  size_t size = 16;
+  while (size * 7 < (count + 1) * 10) size *= 2;
+  if (size > m_slots.size()) rehash(size);
+}
+
+void NodeSet::insert(NodeBox* p) {
+  if ((m_count + m_gone + 1) * 10 > m_slots.size() * 7) {
+    size_t size = 16;
+    while (size < (m_count + 1) * 2) size *= 2;   // half full after a rebuild
+    rehash(size);
+  }
+  const uintptr_t k = reinterpret_cast<uintptr_t>(p);
+  for (size_t i = hash(k) & mask();; i = (i + 1) & mask()) {
+    if (m_slots[i] == k) return;
+    if (m_slots[i] == kEmpty) {
+      m_slots[i] = k;
+      ++m_count;
+      return;
+    }
+  }
+}
+
+void NodeSet::erase(const NodeBox* p) {
+  if (m_slots.empty()) return;
+  const uintptr_t k = reinterpret_cast<uintptr_t>(p);
+  for (size_t i = hash(k) & mask();; i = (i + 1) & mask()) {
+    if (m_slots[i] == kEmpty) return;
+    if (m_slots[i] == k) {
+      m_slots[i] = kGone;
+      --m_count;
+      ++m_gone;
+      return;
+    }
+  }
+}
+
 Drawing::~Drawing() {
-  for (const B_FigNode* n : owned) held().release(static_cast<NodeBox*>(const_cast<B_FigNode*>(n)));
+  owned.forEach([](NodeBox* n) { held().release(n); });
 }
 
 NodeBox* box(B_FigNode* node) {
   if (!node) return nullptr;
+  if (node == s_last.handle) return s_last.box;
   for (auto& p : st().drawings)
-    if (p->owned.count(node)) return static_cast<NodeBox*>(node);
+    if (p->owned.contains(node)) {
+      s_last = {node, static_cast<NodeBox*>(node)};
+      return s_last.box;
+    }
   return nullptr;
 }
 
@@ -314,7 +434,7 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
   else {
     d->tops.push_back(TopSlot{n->seq, n});
   }
-  d->byId[n->id] = n;
+  d->byId.put(n->id, n);
   if (n->id >= d->nextId) d->nextId = n->id + 1;
   return n;
 }
@@ -569,9 +689,7 @@ void disconnect(B_FigNode* a, int port) {
   if (!x || port < 0 || size_t(port) >= x->fig.ports.size()) return;
   FigPort& p = x->fig.ports[size_t(port)];
   if (!p.partner) return;
-  auto it = x->dwg->byId.find(p.partner);
-  if (it != x->dwg->byId.end()) {
-    NodeBox* y = it->second;
+  if (NodeBox* y = x->dwg->byId.get(p.partner)) {
     int16_t pp = p.partnerPort;
     if (pp >= 0 && size_t(pp) < y->fig.ports.size() && y->fig.ports[size_t(pp)].partner == x->id &&
         y->fig.ports[size_t(pp)].partnerPort == port) {
@@ -590,13 +708,7 @@ size_t undoUnits() {
   return d->units.size();
 }
 
-bool undoLast() {
-  Drawing* d = static_cast<Drawing*>(currentDrawing());
-  if (d->units.empty()) return false;
-  d->units.pop_back();
-  windTo(d, d->units.empty() ? d->journalBase : d->units.back());
-  return true;
-}
+bool undoLast() { return undoUnit(static_cast<Drawing*>(currentDrawing())); }
 
 const std::vector<TempDisplay>& tempDisplays() { return st().temps; }
 
@@ -667,8 +779,7 @@ B_FigNode* bfigNodeFounder(B_FigNode* node) {
 B_FigNode* bfigNode(BGB_CZum* zum, uint32_t id) {
   Drawing* d = drawingOf(zum ? zum : hs::fig::currentDrawing());
   if (!d) return nullptr;
-  auto it = d->byId.find(id & 0x7FFFFFFu);
-  return it == d->byId.end() ? nullptr : it->second;
+  return d->byId.get(id & 0x7FFFFFFu);
 }
 
 B_FigNode* bfigNodeChild(B_FigNode* node, int index) {
@@ -881,10 +992,7 @@ int bdspTempDel(BDP_HTEMP* handle) {
 
 int BLI_CNotePilot::Undo() {
   Drawing* d = drawingOf(m_zum);
-  if (!d || d->units.empty()) return 0;
-  d->units.pop_back();
-  windTo(d, d->units.empty() ? 0 : d->units.back());
-  return 1;
+  return d && undoUnit(d) ? 1 : 0;
 }
 
 int brubberDraw(int16_t zid, const B_CListForm* list, int, int) {

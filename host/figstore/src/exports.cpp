@@ -6,14 +6,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <set>
+#include <string_view>
 #include "store.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 
 namespace hs::fig::detail {
 
-std::string toUtf8(const std::string& cp932) { return hs::cp932ToUtf8(cp932); }
+bool isAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+std::string toUtf8(const std::string& cp932) { return isAscii(cp932) ? cp932 : hs::cp932ToUtf8(cp932); }
 
 }  // namespace hs::fig::detail
 
@@ -31,9 +37,23 @@ void num(std::string& o, double v) {
   o.append(buf, r.ptr);
 }
 
-void str(std::string& o, const std::string& cp932) {
-  std::string s = toUtf8(cp932);
-  o += '"';
+template <class Int>
+void whole(std::string& o, Int v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  o.append(buf, r.ptr);
+}
+
+// "0x" and the value in capital hexadecimal digits.
+void hexTo(std::string& o, uint64_t v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, 16);
+  std::transform(buf, r.ptr, buf, [](char c) { return c >= 'a' && c <= 'f' ? char(c - 'a' + 'A') : c; });
+  o += "0x";
+  o.append(buf, r.ptr);
+}
+
+void escapeTo(std::string& o, std::string_view s) {
   for (unsigned char c : s) {
     switch (c) {
       case '"': o += "\\\""; break;
@@ -51,13 +71,14 @@ void str(std::string& o, const std::string& cp932) {
         }
     }
   }
-  o += '"';
 }
 
-std::string hex(int64_t v) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "0x%llX", (unsigned long long)(v >= 0 && v <= 0xFFFFFFFFll ? v : uint64_t(v)));
-  return buf;
+// A text as a JSON string; only texts with other than ASCII letters are converted.
+void str(std::string& o, std::string_view cp932) {
+  o += '"';
+  if (isAscii(cp932)) escapeTo(o, cp932);
+  else escapeTo(o, hs::cp932ToUtf8(std::string(cp932)));
+  o += '"';
 }
 
 void pt(std::string& o, const tagRPT3& p) {
@@ -98,24 +119,36 @@ void blocks(std::string& o, const std::map<uint32_t, std::vector<uint8_t>>& m) {
   for (auto& [kind, bytes] : m) {
     if (!first) o += ',';
     first = false;
-    o += "{\"kind\":" + std::to_string(kind) + ",\"size\":" + std::to_string(bytes.size()) + "}";
+    o += "{\"kind\":";
+    whole(o, kind);
+    o += ",\"size\":";
+    whole(o, bytes.size());
+    o += '}';
   }
   o += ']';
 }
 
 void figure(std::string& o, const NodeBox* n) {
   const FigData& f = n->fig;
-  char kind[16];
-  std::snprintf(kind, sizeof kind, "0x%X", extKind(n->kind));
-  o += "{\"id\":" + std::to_string(n->id) + ",\"kind\":\"" + kind + "\"";
+  o += "{\"id\":";
+  whole(o, n->id);
+  o += ",\"kind\":\"";
+  hexTo(o, extKind(n->kind));
+  o += '"';
   if (!f.code.empty()) {
     o += ",\"code\":";
     str(o, f.code);
   }
   BGB_CSheet* s = sheetOf(const_cast<NodeBox*>(n));
-  o += ",\"sheet\":" + std::to_string(s ? s->sheetNo : 0);
-  o += ",\"layer\":" + std::to_string(f.layer);
-  if (n->flags) o += ",\"flags\":\"" + hex(n->flags) + "\"";
+  o += ",\"sheet\":";
+  whole(o, s ? s->sheetNo : 0);
+  o += ",\"layer\":";
+  whole(o, f.layer);
+  if (n->flags) {
+    o += ",\"flags\":\"";
+    hexTo(o, n->flags);
+    o += '"';
+  }
   if (n->kind & STDATTR_TEMPORARY) o += ",\"display\":\"temporary\"";
   if (isMember(n->kind)) {
     o += ",\"axis\":";
@@ -129,7 +162,10 @@ void figure(std::string& o, const NodeBox* n) {
     str(o, f.text);
   }
   o += ",\"ports\":[";
-  std::set<uint32_t> connected;
+  // The partners, in ascending order without repeats; written before the children are, so
+  // one list serves every figure.
+  static thread_local std::vector<uint32_t> partners;
+  partners.clear();
   for (size_t i = 0; i < f.ports.size(); ++i) {
     const FigPort& p = f.ports[i];
     if (i) o += ',';
@@ -143,17 +179,24 @@ void figure(std::string& o, const NodeBox* n) {
       num(o, p.size[k]);
     }
     o += "],\"family\":";
-    str(o, std::string(p.family, strnlen(p.family, sizeof p.family)));
-    o += ",\"joint\":" + std::to_string(p.joint);
-    o += ",\"partner\":" + std::to_string(p.partner) + ",\"partnerPort\":" + std::to_string(p.partnerPort) + "}";
-    if (p.partner) connected.insert(p.partner);
+    str(o, std::string_view(p.family, strnlen(p.family, sizeof p.family)));
+    o += ",\"joint\":";
+    whole(o, p.joint);
+    o += ",\"partner\":";
+    whole(o, p.partner);
+    o += ",\"partnerPort\":";
+    whole(o, p.partnerPort);
+    o += '}';
+    if (p.partner) partners.push_back(p.partner);
   }
+  std::sort(partners.begin(), partners.end());
+  partners.erase(std::unique(partners.begin(), partners.end()), partners.end());
   o += "],\"connected\":[";
   bool first = true;
-  for (uint32_t c : connected) {
+  for (uint32_t c : partners) {
     if (!first) o += ',';
     first = false;
-    o += std::to_string(c);
+    whole(o, c);
   }
   o += "],\"attributes\":";
   blocks(o, f.attrs);
@@ -183,8 +226,13 @@ void eventList(std::string& o, const char* name, std::initializer_list<const cha
     o += "{\"kind\":";
     str(o, e.kind);
     o += ",\"code\":";
-    if (hexCode) o += "\"" + hex(e.code) + "\"";
-    else o += std::to_string(e.code);
+    if (hexCode) {
+      o += '"';
+      hexTo(o, uint64_t(e.code));   // a negative code shows its 64-bit pattern
+      o += '"';
+    } else {
+      whole(o, e.code);
+    }
     o += ",\"text\":";
     str(o, e.text);
     if (withAnswer) {
@@ -205,7 +253,11 @@ void eventList(std::string& o, const char* name, std::initializer_list<const cha
 
 std::string drawingJson() {
   Drawing* d = static_cast<Drawing*>(currentDrawing());
-  std::string o = "{\"drawing\":{\"zid\":" + std::to_string(d->zid) + ",\"scale\":";
+  std::string o;
+  o.reserve(4096 + (d->tops.size() - d->emptyTops) * 512);   // a figure takes a few hundred bytes
+  o += "{\"drawing\":{\"zid\":";
+  whole(o, d->zid);
+  o += ",\"scale\":";
   num(o, d->scaleDen);
   o += ",\"paper\":" + std::to_string(d->paperCode) + ",\"paperArea\":[";
   num(o, d->paperArea.x1);
@@ -247,5 +299,7 @@ std::string drawingJson() {
   o += "}\n";
   return o;
 }
+
+std::string textUtf8(const std::string& cp932) { return toUtf8(cp932); }
 
 }  // namespace hs::fig

@@ -608,12 +608,12 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
     if (!prepare(db, T.select().c_str(), st, why)) return false;
     while (nextRow(db, st, why)) {
       int64_t fig, key, same, zid, target;
-      if (!intOf(st.s, T.at("figure"), 1, 0x7FFFFFF, fig) || !d->byId.count(uint32_t(fig)) ||
+      if (!intOf(st.s, T.at("figure"), 1, 0x7FFFFFF, fig) || !d->byId.get(uint32_t(fig)) ||
           !intOf(st.s, T.at("key"), 0, U32_MAX, key) || !intOf(st.s, T.at("same"), 0, 1, same) ||
           !intOf(st.s, T.at("zid"), INT16_MIN, INT16_MAX, zid) || !intOf(st.s, T.at("target"), 0, 0x7FFFFFF, target))
         return *why = "damaged (link row)", false;
       FigLink l{same ? d->zid : int16_t(zid), uint32_t(target)};
-      d->byId[uint32_t(fig)]->fig.links[uint32_t(key)] = l;
+      d->byId.get(uint32_t(fig))->fig.links[uint32_t(key)] = l;
     }
     if (!why->empty()) return false;
   }
@@ -737,10 +737,10 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, uint64_t fileBytes, s
       *why = "damaged (figure row " + std::to_string(row) + ": " + what + ")";
       return nullptr;
     };
-    if (!intOf(st.s, T.at("id"), 1, 0x7FFFFFF, id) || d->byId.count(uint32_t(id))) return bad("id");
-    if (!intOf(st.s, T.at("parent"), 0, 0x7FFFFFF, parent) || (parent && !d->byId.count(uint32_t(parent))))
+    if (!intOf(st.s, T.at("id"), 1, 0x7FFFFFF, id) || d->byId.get(uint32_t(id))) return bad("id");
+    if (!intOf(st.s, T.at("parent"), 0, 0x7FFFFFF, parent) || (parent && !d->byId.get(uint32_t(parent))))
       return bad("parent");
-    if (parent && d->byId[uint32_t(parent)]->depth >= kMaxFigureDepth) return bad("figures nested too deep");
+    if (parent && d->byId.get(uint32_t(parent))->depth >= kMaxFigureDepth) return bad("figures nested too deep");
     if (!intOf(st.s, T.at("sheet"), 0, int64_t(sheetList.size()) - 1, sheet)) return bad("sheet");
     if (!intOf(st.s, T.at("flags"), 0, U32_MAX, flags) || !intOf(st.s, T.at("kind"), 0, U32_MAX, kind))
       return bad("kind");
@@ -763,7 +763,7 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, uint64_t fileBytes, s
     f.color = uint32_t(color);
     f.lineType = int32_t(lineType);
     f.lineWidth = int32_t(lineWidth);
-    NodeBox* par = parent ? d->byId[uint32_t(parent)] : nullptr;
+    NodeBox* par = parent ? d->byId.get(uint32_t(parent)) : nullptr;
     NodeBox* node = makeNode(d.get(), sheetList[size_t(sheet)], par, uint32_t(id), uint32_t(kind), uint32_t(flags));
     node->fig = std::move(f);
     ++row;

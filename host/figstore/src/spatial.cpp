@@ -23,6 +23,11 @@ int64_t cellOf(double v) {
 // The extent of a figure and every live figure below it, walked with a list of its own, so
 // that the nesting depth of a drawing never meets the depth of the stack.
 void extentOf(const NodeBox* root, Extent& e) {
+  if (root->kids.empty()) {   // most figures: no list needed
+    for (const tagRPT3& p : root->fig.points) e.add(p.x, p.y);
+    for (const FigPort& p : root->fig.ports) e.add(p.pos.x, p.pos.y);
+    return;
+  }
   std::vector<const NodeBox*> todo{root};
   while (!todo.empty()) {
     const NodeBox* n = todo.back();
@@ -61,7 +66,7 @@ Grid::Slot& Grid::slot(uint64_t k) {
   for (size_t i = mix(k) & mask;; i = (i + 1) & mask) {
     Slot& s = m_slots[i];
     if (s.count == kFree) {
-      s = Slot{k, kNone, 0, {}};
+      s = Slot{k, kNone, 0};
       ++m_used;
       return s;
     }
@@ -69,8 +74,7 @@ Grid::Slot& Grid::slot(uint64_t k) {
   }
 }
 
-// A table at most half full is rebuilt at most three eighths full (a cell is a cache line, so
-// it is not made roomier than that), without the emptied cells.
+// A table at most half full is rebuilt at most three eighths full, without the emptied cells.
 size_t Grid::roomFor(size_t cells) {
   size_t size = 1024;
   while ((cells + 1) * 8 > size * 3) size *= 2;
@@ -86,7 +90,7 @@ void Grid::grow() {
 
 void Grid::rehash(size_t size) {
   auto old = std::move(m_slots);
-  m_slots.assign(size, Slot{0, kNone, kFree, {}});
+  m_slots.assign(size, Slot{0, kNone, kFree});
   m_used = 0;
   size_t mask = size - 1;
   for (const Slot& o : old) {
@@ -125,8 +129,7 @@ void Grid::insert(NodeBox* n) {
     for (int64_t cx = n->cx0; cx <= n->cx1; ++cx)
       for (int64_t cy = n->cy0; cy <= n->cy1; ++cy) {
         Slot& s = slot(key(cx, cy));
-        if (s.count == 0) s.first = Entry{n->ext.x0, n->ext.y0, n->ext.x1, n->ext.y1, n, uint32_t(n->seq), kNone};
-        else s.more = newEntry(n, s.more);
+        s.more = newEntry(n, s.more);
         ++s.count;
       }
   n->allPos = m_all.size();
@@ -154,19 +157,6 @@ void Grid::remove(NodeBox* n) {
           m_free = i;
           --s->count;
         };
-        if (s->first.node == n) {
-          // The first of the others moves into the slot.
-          if (s->more != kNone) {
-            uint32_t i = s->more;
-            s->first = m_pool[i];
-            s->more = m_pool[i].next;
-            release(i);
-          } else {
-            s->first.node = nullptr;
-            --s->count;
-          }
-          continue;
-        }
         for (uint32_t* link = &s->more; *link != kNone; link = &m_pool[*link].next) {
           uint32_t i = *link;
           if (m_pool[i].node != n) continue;
@@ -185,7 +175,7 @@ void Grid::remove(NodeBox* n) {
 
 void Grid::reserve(size_t figures) {
   m_all.reserve(figures);
-  m_pool.reserve(figures / 4);
+  m_pool.reserve(figures + figures / 2);
   // Figures mostly meet one or two cells, and neighbours share some.
   size_t size = roomFor(figures + figures / 2);
   if (size > m_slots.size()) rehash(size);
@@ -216,7 +206,6 @@ std::vector<B_FigNode*> Grid::query(double x0, double y0, double x1, double y1) 
     for (int64_t cx = cx0; cx <= cx1; ++cx)
       for (int64_t cy = cy0; cy <= cy1; ++cy)
         if (const Slot* s = find(key(cx, cy))) {
-          take(s->first);
           for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) take(m_pool[i]);
         }
     for (const Entry& e : m_big) take(e);

@@ -104,12 +104,11 @@ class Grid {
     uint32_t seq;    // creation order within the drawing (for the order of answers)
     uint32_t next;   // next entry of the same cell, or kNone
   };
-  // One cache line: the cell's key, its first entry inline and the list of the others.
-  struct alignas(64) Slot {
+  // A cell: its key and the list of its entries (four cells to a cache line).
+  struct Slot {
     uint64_t key;
-    uint32_t more;    // further entries, or kNone
+    uint32_t more;    // its entries, or kNone
     uint32_t count;   // entries; kFree for a slot never used
-    Entry first;
   };
   static uint64_t key(int64_t cx, int64_t cy) {
     return (uint64_t(uint32_t(int32_t(cx))) << 32) | uint32_t(int32_t(cy));
@@ -126,6 +125,66 @@ class Grid {
   uint32_t m_free = kNone;     // free entries, linked through next
   std::vector<Entry> m_big;
   std::vector<NodeBox*> m_all;   // for queries wider than the grid is worth
+};
+
+// A set of node addresses: open addressing in one array, so that asking whether an address is a
+// node of the drawing touches one or two cache lines and a node costs a few words.
+class NodeSet {
+ public:
+  bool contains(const B_FigNode* p) const {
+    if (m_slots.empty()) return false;
+    const uintptr_t k = reinterpret_cast<uintptr_t>(p);
+    for (size_t i = hash(k) & mask();; i = (i + 1) & mask()) {
+      if (m_slots[i] == k) return true;
+      if (m_slots[i] == kEmpty) return false;
+    }
+  }
+  void insert(NodeBox* p);
+  void erase(const NodeBox* p);
+  void reserve(size_t count);
+  size_t size() const { return m_count; }
+  template <class F>
+  void forEach(F&& f) const {
+    for (uintptr_t s : m_slots)
+      if (s != kEmpty && s != kGone) f(reinterpret_cast<NodeBox*>(s));
+  }
+
+ private:
+  static constexpr uintptr_t kEmpty = 0, kGone = 1;   // never a node's address
+  static size_t hash(uintptr_t k) {
+    k = (k >> 4) * 0x9E3779B97F4A7C15ull;
+    return size_t(k ^ (k >> 29));
+  }
+  size_t mask() const { return m_slots.size() - 1; }
+  void rehash(size_t size);
+  std::vector<uintptr_t> m_slots;   // power-of-two size
+  size_t m_count = 0, m_gone = 0;
+};
+
+// Live nodes by figure number, open addressing in one array.
+class IdTable {
+ public:
+  NodeBox* get(uint32_t id) const {
+    if (m_slots.empty() || !id) return nullptr;
+    for (size_t i = hash(id) & mask();; i = (i + 1) & mask()) {
+      if (m_slots[i].id == id) return m_slots[i].node;
+      if (!m_slots[i].id) return nullptr;
+    }
+  }
+  void put(uint32_t id, NodeBox* n);
+  void erase(uint32_t id);
+  void reserve(size_t count);
+
+ private:
+  struct Slot {
+    uint32_t id;      // 0: never used
+    NodeBox* node;    // null once its node left (the slot stays in the probe chains)
+  };
+  static size_t hash(uint32_t id) { return size_t((uint64_t(id) * 0x9E3779B97F4A7C15ull) >> 20); }
+  size_t mask() const { return m_slots.size() - 1; }
+  void rehash(size_t size);
+  std::vector<Slot> m_slots;   // power-of-two size
+  size_t m_used = 0, m_live = 0;
 };
 
 // One undo record: what to restore when a mark is wound back. A connection change keeps the
@@ -159,8 +218,8 @@ struct Drawing : BGB_CZum {
   std::vector<std::unique_ptr<BGB_CSheet>> sheetStore;
   std::vector<TopSlot> tops;                     // top-level figures by creation number
   size_t emptyTops = 0;                          // slots of tops whose figure is dead
-  std::unordered_set<const B_FigNode*> owned;    // every box of this drawing, alive or kept for undo
-  std::unordered_map<uint32_t, NodeBox*> byId;   // live nodes
+  NodeSet owned;                                  // every box of this drawing, alive or kept for undo
+  IdTable byId;                                  // live nodes
   uint32_t nextId = 1;
   uint64_t nextSeq = 1;
   std::vector<Layer> layerTable;

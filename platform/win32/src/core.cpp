@@ -1,5 +1,6 @@
 // Last error, the event log and the reset registry: the smallest services every other part of
 // the platform and the host stands on.
+#include <deque>
 #include <mutex>
 #include <vector>
 #include "win32/win32.h"
@@ -7,8 +8,8 @@
 
 namespace {
 thread_local DWORD t_lastError = 0;
-std::vector<hs::Event>& eventList() {
-  static std::vector<hs::Event> list;
+std::deque<hs::Event>& eventList() {
+  static std::deque<hs::Event> list;
   return list;
 }
 std::vector<void (*)()>& resetList() {
@@ -23,8 +24,8 @@ void SetLastError(DWORD code) { t_lastError = code; }
 namespace hs {
 
 void logEvent(Event e) { eventList().push_back(std::move(e)); }
-const std::vector<Event>& events() { return eventList(); }
-void clearEvents() { eventList().clear(); }
+const std::deque<Event>& events() { return eventList(); }
+void clearEvents() { std::deque<Event>().swap(eventList()); }   // gives its blocks back
 
 void registerReset(void (*fn)()) { resetList().push_back(fn); }
 void resetAll() {

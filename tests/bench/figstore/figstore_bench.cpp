@@ -8,6 +8,7 @@
 #include <string>
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "hostapp.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -81,18 +82,33 @@ void BM_Save(benchmark::State& state) {
 }
 BENCHMARK(BM_Save)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_Open(benchmark::State& state) {
+// Open into a fresh host (the empty drawing of a reset is replaced), and open over a drawing
+// of the same size, which is freed on the way.
+void openBench(benchmark::State& state, bool replacing) {
   const size_t n = size_t(state.range(0));
   buildDrawing(int(n));
   std::string file = benchFile(), err;
   if (!hs::fig::saveDrawing(file, &err)) state.SkipWithError(err.c_str());
-  for (auto _ : state)
+  if (!replacing) hs::resetAll();
+  for (auto _ : state) {
     if (!hs::fig::openDrawing(file, &err)) state.SkipWithError(err.c_str());
+    if (replacing) continue;
+    state.PauseTiming();
+    hs::resetAll();
+    state.ResumeTiming();
+  }
+  if (!replacing || hs::fig::figures(hs::fig::currentDrawing()).size() != n) {
+    hs::resetAll();
+    if (!hs::fig::openDrawing(file, &err) || hs::fig::figures(hs::fig::currentDrawing()).size() != n)
+      state.SkipWithError("figures lost");
+  }
   std::remove(file.c_str());
-  if (hs::fig::figures(hs::fig::currentDrawing()).size() != n) state.SkipWithError("figures lost");
   hs::resetAll();
 }
+void BM_Open(benchmark::State& state) { openBench(state, false); }
+void BM_OpenReplacing(benchmark::State& state) { openBench(state, true); }
 BENCHMARK(BM_Open)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenReplacing)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Memory a member takes: the growth of the heap while a drawing of a million members
 // is made, and while one is opened from a file into an empty host.
@@ -130,5 +146,18 @@ void BM_JsonExport(benchmark::State& state) {
   hs::resetAll();
 }
 BENCHMARK(BM_JsonExport)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_SvgExport(benchmark::State& state) {
+  buildDrawing(int(state.range(0)));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string svg = hs::app::drawingSvg();
+    bytes = svg.size();
+    benchmark::DoNotOptimize(svg.data());
+  }
+  state.counters["MB"] = double(bytes) / 1e6;
+  hs::resetAll();
+}
+BENCHMARK(BM_SvgExport)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

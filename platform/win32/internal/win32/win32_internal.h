@@ -4,6 +4,7 @@
 // The host, hostsim and the tests use them; a deliverable sees only win32.h.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -146,8 +147,10 @@ struct Event {
   std::string detail;
   bool byDefault = false;   // a box or dialog that nobody answered took its default
 };
+// The log grows by blocks of a few events: it never holds room for more than it recorded and
+// never copies what it holds.
 void logEvent(Event e);
-const std::vector<Event>& events();
+const std::deque<Event>& events();
 void clearEvents();
 
 // ---- reset ----------------------------------------------------------------------------------
