@@ -8,6 +8,7 @@
 
 #include "ACC_FigNode.h"
 #include "AcmdRolb2.h"
+#include "AcmdRootSize.h"
 #include "AcmdRootStraight.h"
 #include "codekit.h"
 #include "corekit.h"
@@ -131,9 +132,14 @@ void acmdRouteJointGeometry(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagAC
                             tagACD_RouteSize* runSize, double length, uint8_t kind, int runFlag, uint8_t jointStyle,
                             uint8_t side, B_CListForm* form, int8_t kindIndex, int16_t usage, int32_t mode, int force,
                             double* level, int capValue) {
-  (void)length, (void)jointStyle, (void)force, (void)capValue;
-  if (kind != ACD_RUN_RECT) return;   // round ducts and pipes: see the header
   if (!sheet || !seg || !up || !endSize || !runSize) return;
+  if (kind != ACD_RUN_RECT) {
+    // Round ducts and pipes take the socket (or the cap joint) of the size-change fitting.
+    acmdRouteMakeSizeChange(sheet, seg, up, endSize, runSize, length, kind, runFlag, jointStyle, side, form, kindIndex,
+                            usage, mode, force, nullptr, capValue);
+    if (level) *level = seg->e.z;
+    return;
+  }
   if (endSize->size1 == runSize->size1 && endSize->size2 == runSize->size2) return;
   const double ratio = acmdSheetScaleRatio(sheet);
   const uint8_t vAlign = AGB_sCSys.levelRef;

@@ -44,10 +44,11 @@ int acmdRouteMakeRectTaper(BGB_CSheet* sheet, tagRVCT3* first, tagRVCT3* second,
 // as the taper needs, whose far end keeps the run's alignment: moved sideways by half the width
 // difference towards `side`, and up or down by half the height difference with the level
 // reference; with `level` given, it receives the run's new height. Equal rectangular sizes make
-// nothing. Round ducts and pipes are not joined here yet: their size-change socket
-// (acmdRouteMakeSizeChange) hands a growing pipe's line back the other way, and the callers
-// still lay their runs on without it; `length`, the joint style, `force` and the last value
-// belong to that socket.
+// nothing. Round ducts and pipes take the size-change socket of acmdRouteMakeSizeChange, placed
+// `length` / 2 beyond the run end (joint style 2: the cap joint, `capValue` its last value),
+// and `seg` comes back ending at its far port; the run size takes the socket's far size. For
+// pipes an equivalent nominal pair needs no socket unless `force` is set: the end size then
+// takes the run's size and `seg` stays as it is.
 void acmdRouteJointGeometry(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagACD_RouteSize* endSize,
                             tagACD_RouteSize* runSize, double length, uint8_t kind, int runFlag, uint8_t jointStyle,
                             uint8_t side, B_CListForm* form, int8_t kindIndex, int16_t usage, int32_t mode, int force,

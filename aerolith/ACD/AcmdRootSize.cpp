@@ -153,12 +153,12 @@ void acmdRouteMakeSizeChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tag
     translate(&a, d);
     translate(seg, d);
     if (pipe && exchanged) {
-      const double la = a.Length(), ls = seg->Length();
-      const tagRPT3 su = unitOf(*seg);
-      a.e = along(seg->e, su, -la);
-      seg->s = a.e;
-      seg->e = along(seg->s, su, -ls);
+      // The larger size goes first, so the fitting is laid from the run's far side back to the
+      // run end; the run itself goes on from the translated line, the way it came.
       keptSeg = *seg;
+      const tagRVCT3 oa = a, os = *seg;
+      a = {os.e, os.s};
+      *seg = {oa.e, oa.s};
       swapSeg = true;
     } else if (refr && (toSize->sizeA < fromSize->sizeA || toSize->sizeB < fromSize->sizeB)) {
       keptSeg = *seg;

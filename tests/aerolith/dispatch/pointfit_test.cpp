@@ -213,3 +213,38 @@ TEST_F(ElbowLeg, AnElbowThatCannotBeMadeAnswersTheLargestDouble) {
 }
 
 }  // namespace
+TEST_F(SizeChange, TheRunGoesOnTheWayItCameFromTheFittingsFarPort) {
+  // Shrinking and growing runs of every round kind: the fitting's port at the run end takes the
+  // member's size, its far port the run's, and the line handed back runs along +x to that port.
+  struct Case {
+    uint8_t kind;
+    int16_t from, to;
+  };
+  const Case cases[] = {
+      {ACD_RUN_ROUND, 200, 125}, {ACD_RUN_ROUND, 125, 200}, {ACD_RUN_PIPE, 40, 25},
+      {ACD_RUN_PIPE, 25, 40},    {ACD_RUN_DRAIN, 40, 25},   {ACD_RUN_DRAIN, 25, 40},
+  };
+  setFamily(0, "JNEJ");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " " << c.from << "->" << c.to);
+    clear();
+    change(c.kind, size(c.from), size(c.to));
+    const auto figs = parts();
+    ASSERT_EQ(figs.size(), 1u);
+    const FigData* d = hs::fig::data(figs[0]);
+    ASSERT_EQ(d->ports.size(), 2u);
+    const FigPort* atEnd = nullptr;
+    const FigPort* far = nullptr;
+    for (const FigPort& p : d->ports) (dist(p.pos, {1000, 0, 0}) < 0.01 ? atEnd : far) = &p;
+    ASSERT_NE(atEnd, nullptr);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(atEnd->size[0], c.from);
+    EXPECT_EQ(far->size[0], c.to);
+    EXPECT_GT(far->pos.x, 1000);
+    EXPECT_GT(seg.e.x, seg.s.x);
+    EXPECT_NEAR(seg.s.y, 0, 1e-9);
+    EXPECT_NEAR(seg.e.y, 0, 1e-9);
+    EXPECT_LT(dist(seg.e, far->pos), 0.01);
+    EXPECT_EQ(toSz.size1, c.to);
+  }
+}

@@ -104,7 +104,8 @@ TEST_F(Builder, DirectJoinOrSizeChangeJointByPairPermissions) {
       if (c.direct) {
         EXPECT_TRUE(added().empty());
       }
-      // A joint that is laid meets the member and hands the run on.
+      // A joint that is laid meets the member and hands the run on from its far port.
+      if (!c.direct && c.member != c.run) expectSizeChangeJoint(member, {1000, 0, 0}, c.member, c.run, seg.s);
       for (B_FigNode* n : added()) expectJoinedPortsMeet(n);
     }
   }
@@ -121,8 +122,10 @@ TEST_F(Builder, RefrigerantPipesJoinDirectlyOnEqualDiameters) {
   endAt(member, ACD_RUN_REFR, ACD_END_OPEN, size(0, 0, 12.7, 6.35));
   build(ACD_RUN_REFR, size(0, 0, 15.88, 9.52));
   EXPECT_EQ(joined, 0);
-  EXPECT_EQ(endSize.sizeA, 15.88);
-  EXPECT_EQ(endSize.sizeB, 9.52);
+  // The run's diameters, as the reducing socket's far end takes them.
+  EXPECT_NEAR(endSize.sizeA, 15.88, 1e-4);
+  EXPECT_NEAR(endSize.sizeB, 9.52, 1e-4);
+  expectSizeChangeJoint(member, {1000, 0, 0}, 12.7, 15.88, seg.s);
   // Nothing met (state 0): the end takes the run's diameters.
   endAt(member, ACD_RUN_REFR, ACD_END_NONE, size(0, 0, 12.7, 6.35));
   build(ACD_RUN_REFR, size(0, 0, 15.88, 9.52));

@@ -69,6 +69,34 @@ class EndConnDrawing : public TeeDrawing {
       EXPECT_LT(dot(p.dir, q.dir), -0.9999);
     }
   }
+  // The size-change joint the connection added: the one new member with a port at `at` joined
+  // to `member`; that port has the member's size and meets its partner, the other port has the
+  // run's size and lies at `onward`, where the run goes on. Answers the joint.
+  B_FigNode* expectSizeChangeJoint(B_FigNode* member, const tagRPT3& at, double memberSize, double runSize,
+                                   const tagRPT3& onward, const char* codeEnd = "SCT") {
+    B_FigNode* joint = nullptr;
+    for (B_FigNode* n : added())
+      for (const FigPort& p : hs::fig::data(n)->ports)
+        if (dist(p.pos, at) < 0.01 && p.partner == member->id) joint = n;
+    EXPECT_NE(joint, nullptr) << "no joint member meets the member at the run end";
+    if (!joint) return nullptr;
+    const std::string code = codeOf(joint);
+    EXPECT_GE(code.size(), std::strlen(codeEnd));
+    if (code.size() >= std::strlen(codeEnd)) {
+      EXPECT_EQ(code.substr(code.size() - std::strlen(codeEnd)), codeEnd);
+    }
+    const std::vector<FigPort>& ports = hs::fig::data(joint)->ports;
+    EXPECT_EQ(ports.size(), 2u);
+    for (const FigPort& p : ports) {
+      const bool near = dist(p.pos, at) < 0.01;
+      EXPECT_NEAR(p.size[0], near ? memberSize : runSize, 1e-4) << (near ? "port at the member" : "far port");
+      if (!near) {
+        EXPECT_LT(dist(p.pos, onward), 0.01) << "the run does not go on from the far port";
+      }
+    }
+    expectJoinedPortsMeet(joint);
+    return joint;
+  }
   static size_t joinedPorts(B_FigNode* n) {
     size_t k = 0;
     for (const FigPort& p : hs::fig::data(n)->ports) k += p.partner ? 1 : 0;

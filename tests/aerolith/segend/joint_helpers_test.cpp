@@ -217,3 +217,71 @@ TEST_F(JointHelpers, RectangularSizeChangeTapersAndKeepsTheAlignment) {
 }
 
 }  // namespace
+
+namespace {
+
+// Round ducts and pipes: the reducing socket at the end of a straight of the end's size, both
+// ways round; the run goes on from its far port. Equivalent pipe sizes need a socket only when
+// the caller forces one.
+TEST_F(JointHelpers, RoundAndPipeSizeChangeLaysTheSocketAtTheRunEnd) {
+  struct Row {
+    uint8_t kind;
+    int16_t endSize, runSize;
+    int force;
+    const char* code;   // null: no socket
+  } rows[] = {
+      {ACD_RUN_ROUND, 250, 200, 0, "DSPID01SCT"}, {ACD_RUN_ROUND, 200, 250, 0, "DSPID01SCT"},
+      {ACD_RUN_PIPE, 50, 40, 0, "JNEJT01SCT"},    {ACD_RUN_PIPE, 40, 50, 0, "JNEJT01SCT"},
+      {ACD_RUN_DRAIN, 65, 50, 0, "JNEJT01SCT"},   {ACD_RUN_DRAIN, 50, 65, 0, "JNEJT01SCT"},
+      {ACD_RUN_PIPE, 15, 13, 0, nullptr},         {ACD_RUN_PIPE, 13, 15, 1, "JNEJT01SCT"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "kind " << int(r.kind) << " " << r.endSize << "->" << r.runSize << " force "
+                                    << r.force);
+    hs::resetAll();
+    open();
+    acmdRouteBindContext();
+    setFamily(0, "JNEJ");
+    B_FigNode* member = straight({{-1000, 0, 0}, {100, 0, 0}}, r.kind, size(r.endSize));
+    ASSERT_NE(member, nullptr);
+    const size_t before = hs::fig::figures(zum).size();
+    tagRVCT3 seg{{0, 0, 0}, {100, 0, 0}};
+    tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize e = size(r.endSize), run = size(r.runSize);
+    double level = -1;
+    acmdRootRun.lastCreated = nullptr;
+    acmdRouteJointGeometry(sheet, &seg, &up, &e, &run, 10.0, r.kind, 0, 0, 0, nullptr, -1, -1, ACD_BUILD_COMMIT,
+                           r.force, &level, 0);
+    if (!r.code) {
+      EXPECT_EQ(hs::fig::figures(zum).size(), before);
+      EXPECT_EQ(e.size1, r.runSize);   // the end takes the run's designation
+      expectSameLine(seg, {{0, 0, 0}, {100, 0, 0}});
+      continue;
+    }
+    ASSERT_EQ(hs::fig::figures(zum).size(), before + 1);
+    B_FigNode* t = acmdRootRun.lastCreated;
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(hs::fig::data(t)->code, r.code);
+    const auto& ports = hs::fig::data(t)->ports;
+    ASSERT_EQ(ports.size(), 2u);
+    const FigPort& near = dist(ports[0].pos, {100, 0, 0}) < dist(ports[1].pos, {100, 0, 0}) ? ports[0] : ports[1];
+    const FigPort& far = &near == &ports[0] ? ports[1] : ports[0];
+    // The socket meets the straight at the run end with the end's size.
+    EXPECT_LT(dist(near.pos, {100, 0, 0}), 1e-6);
+    EXPECT_EQ(near.size[0], r.endSize);
+    EXPECT_EQ(near.partner, member->id);
+    const FigPort& partner = hs::fig::data(member)->ports.at(near.partnerPort);
+    EXPECT_LT(dist(partner.pos, near.pos), 1e-6);
+    EXPECT_LT(dot(partner.dir, near.dir), -0.9999);
+    // Its far port has the run's size, ahead on the run, and the run goes on from it.
+    EXPECT_EQ(far.size[0], r.runSize);
+    EXPECT_GT(far.pos.x, 100);
+    EXPECT_NEAR(far.pos.y, 0, 1e-9);
+    EXPECT_LT(dist(seg.e, far.pos), 1e-6);
+    EXPECT_GT(seg.e.x, seg.s.x);
+    EXPECT_EQ(run.size1, r.runSize);
+    EXPECT_NEAR(level, 0, 1e-9);
+  }
+}
+
+}  // namespace
