@@ -256,6 +256,16 @@ void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjust
     BGB_sCSys.coordSet.SetHoldBase(sheet->zum->zid, {adjusted->x, adjusted->y, 0});
 }
 
+// The dispatcher's end reference point: the start of the new segment against the end's member,
+// by the segment class, from the run's current segment and the run size (the segment class is
+// the connection code, the re-layout flag the level flag).
+void acmdRouteEndRefPoint(BGB_CSheet* sheet, BGB_CSheet*, tagRPT* picked, tagRPT* pointUsed, uint8_t segClass,
+                          double value, tagACD_RootMember* end, tagACD_RouteSize* size, uint8_t kind, uint8_t side,
+                          int32_t mode, int32_t relayout) {
+  acmdRouteAdjustStartPoint(sheet, picked, pointUsed, segClass, value, end, size, kind, side,
+                            static_cast<uint8_t>(mode), static_cast<uint8_t>(relayout));
+}
+
 void acmdRouteAdjustEndPoint(BGB_CSheet* sheet, tagRVCT3* memberSeg, const tagRPT3* orient, tagRPT* pickedEnd,
                              const tagRPT* start, tagRVCT3* projected, double offset, tagRPT3 arrow[3], uint8_t code,
                              int planKind, const tagACD_RootMember* member, const tagACD_RouteSize* runSize,
