@@ -93,7 +93,7 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
     if (zlmGetKobai2(seg) && (relayout == 1 || lfigCmpr1D(*change, z) != 0)) copy.s.z = copy.e.z;
   }
   // 3. The turn; a bend pair on a member's side counts as a right angle.
-  double angle = lfig3dGetVctVctAng(&st.lastSeg, &copy);
+  double angle = lfig3dGetVctVctAng(&st.upAxis, &copy);
   uint8_t& counter4 = st.patternChoice[3];
   const uint8_t mk = end->runKind;
   bool bendPair = end->meeting == ACD_END_SIDE && mk >= 1 && mk <= 3 && (counter4 == 3 || counter4 == 4);

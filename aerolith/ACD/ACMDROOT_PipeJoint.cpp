@@ -7,6 +7,7 @@
 #include "ACC_Geom.h"
 #include "AcmdRolb2.h"
 #include "AcmdRootScrew.h"
+#include "AcmdRouteDispatch.h"
 #include "AcmdRootTee.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_Fit.h"
@@ -123,6 +124,19 @@ int acmdRoutePipeTeeWithJoint45(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* li
                                 int, uint8_t selector, uint8_t* decision) {
   return teeWithJoint(acmdRouteMakePipeTee45, 2, sheet, line1, line2, a, b, list, move, append, mode, selector,
                       decision);
+}
+
+// The drain screwed-pipe elbows of the segment builder: the screwed tee with its joint, or the
+// two-ended elbow, by the joint code; no move of the lines beyond the fitting and no decision
+// handed back.
+int acmdRouteDrainElbow90(BGB_CSheet* sheet, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s1, tagACD_RouteSize* s2,
+                          B_CListForm* list, int add, int32_t mode, uint8_t kind, int drawRequest, uint8_t levelRef) {
+  return acmdRoutePipeTeeWithJoint90(sheet, a, b, s1, s2, list, 0, add, mode, kind, drawRequest, levelRef, nullptr);
+}
+
+int acmdRouteDrainElbow45(BGB_CSheet* sheet, tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s1, tagACD_RouteSize* s2,
+                          B_CListForm* list, int add, int32_t mode, uint8_t kind, int drawRequest, uint8_t levelRef) {
+  return acmdRoutePipeTeeWithJoint45(sheet, a, b, s1, s2, list, 0, add, mode, kind, drawRequest, levelRef, nullptr);
 }
 
 void acmdRouteElbowLegLengths(BGB_CSheet* sheet, tagACD_RouteSize size, uint8_t runKind, double* leg90,

@@ -8,6 +8,7 @@
 #include "ACC_Geom.h"
 #include "AcmdRolb2.h"
 #include "AcmdRolb2_Frame.h"
+#include "AcmdRouteDispatch.h"
 #include "AcmdRootSvc.h"
 #include "Acmdrolb.h"
 #include "codekit.h"
@@ -220,6 +221,16 @@ int acmdRouteMakeEndCap(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* line2, int
   acmdRouteFitReadEnd(node, 1, size1);
   if (size2) acmdRouteFitReadEnd(node, 2, size2);
   return 1;
+}
+
+// The cap joint of a pipe run's size change is the pipe end cap: the exchanged flag of the
+// size change asks for the cap's size retry. The run kind, the reserved value and the cap value
+// do not change the part (a cap is always a pipe part, drawn as the scale asks).
+int acmdRouteMakeCapJoint(BGB_CSheet* sheet, tagRVCT3* axis, tagRVCT3* seg, tagRPT3*, tagACD_RouteSize* s1,
+                          tagACD_RouteSize* s2, B_CListForm* form, int addFlag, int32_t mode, uint8_t, int,
+                          tagACD_RootContext* ctx, uint8_t exchanged, int8_t sysKind, int16_t usage, int) {
+  return acmdRouteMakeEndCap(sheet, axis, seg, 0, s1, s2, form, addFlag, mode, 0, 0, ctx, exchanged, sysKind, usage,
+                             nullptr);
 }
 
 int acmdRouteMakeSpiralCollar(BGB_CSheet* sheet, tagRVCT3* line, tagACD_RouteSize* size, B_CListForm* list,

@@ -108,7 +108,7 @@ struct tagACD_RootData {
   double relayoutD;
   uint8_t relayoutB[2];
   double relayoutD2[2];
-  tagRVCT3 upAxis;            // vertical reference of every creator
+  tagRVCT3 upAxis;            // vertical reference of every creator; the engine's reference segment
   tagRPT3 relayoutPts2[2];
   uint8_t slopeLock;
   uint8_t faceFlag;
@@ -155,8 +155,10 @@ struct tagACD_RootData {
   uint8_t relayoutByte;
   int32_t transitionRefresh;
   int16_t pendingTee;         // -1 at load
-  // Kept by the segment engine: the reference normal of the previous segment (lastSeg is the
-  // reference segment), the re-layout's hold flag (slopes are not flattened for the turn), the
+  // Kept by the segment engine: the reference normal that goes with the reference segment (the
+  // up axis above: the engine measures every turn against it, so a level run stands at right
+  // angles to it and a riser along it; lastSeg is only the segment last laid, which the point
+  // step clears after each segment), the re-layout's hold flag (slopes are not flattened for the turn), the
   // family-3 refresh byte set by the point step, and the form bookkeeping of the height-change
   // classification.
   tagRPT3 refNormal;

@@ -699,6 +699,29 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
       .Build(mode, reshape, doLinkCheck, jointInfo);
 }
 
+B_FigNode* acmdRouteRebuildPiece(BGB_CSheet*, tagRVCT3* line, tagRPT3*, tagACD_RouteSize*, int, int, int, int) {
+  if (!line) return nullptr;
+  B_FigNode* piece = acmdRootData.curStraight;
+  if (!piece || !bfigIsAlive(piece) || bobjSend(piece, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return nullptr;
+  tagRVCT3 axis;
+  if (!axisOf(piece, &axis)) return nullptr;
+  auto at = [](const tagRPT3& a, const tagRPT3& b) { return segLen({a, b}) < kLenTol; };
+  tagRPT3 far;
+  if (at(axis.e, line->s)) far = axis.s;
+  else if (at(axis.s, line->s)) far = axis.e;
+  else return nullptr;
+  // The new end must stay beyond the far end, on the piece's line.
+  const tagRPT3 u = unitDir({far, line->s});
+  const tagRPT3 v{line->e.x - far.x, line->e.y - far.y, line->e.z - far.z};
+  const double t = u.x * v.x + u.y * v.y + u.z * v.z;
+  if (t < kLenTol || segLen({along(far, u, t), line->e}) >= kLenTol) return nullptr;
+  *line = {far, line->e};
+  return piece;
+}
+
+// The route command hands its piece rebuild to the segment engine.
+ACD_RouteRebuildHook acmdRouteRebuildPieceHook = acmdRouteRebuildPiece;
+
 void acmdRouteExtendStraight(BGB_CSheet* sheet, tagACD_RootMember* member, tagACD_RouteSize* size, tagRVCT3 stretch,
                              int runKind, int passed, int mode) {
   if (!member || member->state == 2 || member->state == 3) return;

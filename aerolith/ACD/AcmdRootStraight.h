@@ -21,6 +21,16 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
                                     int drawRequest, uint8_t reshape, char sysKind, int16_t usage, uint32_t figKind,
                                     int linkCheck, ZFG_CHGroupAttInf* groupAttr, int jointInfo);
 
+// The straight piece of the run that ends where the line starts (the route's current straight
+// piece), taken as the template for laying it anew up to the line's end: the line becomes the
+// piece's whole new axis, from its far end to the line's end, so that laying a straight run on it
+// with the piece as template extends or trims the piece in place and keeps its other joint. The
+// same-direction flag says whether the line goes on ahead of the piece (1) or back into it (0).
+// Null, the line as it was, when no live straight piece ends there or the line's end does not
+// lie on the piece's side of its far end. The drawing is not changed.
+B_FigNode* acmdRouteRebuildPiece(BGB_CSheet* sheet, tagRVCT3* line, tagRPT3* normal, tagACD_RouteSize* size,
+                                 int sameDirection, int runKind, int mode, int relayout);
+
 void acmdRouteExtendStraight(BGB_CSheet* sheet, tagACD_RootMember* member, tagACD_RouteSize* size, tagRVCT3 stretch,
                              int runKind, int passed, int mode);
 

@@ -326,10 +326,10 @@ void Dispatch::reread() {
   B_FigNode* m = acmdRoutePickMember(sheet, q.pt);
   code = static_cast<int16_t>(zfigBziGetSize(m, 1, 1, &q, nullptr));
   const uint8_t panelKind = acmdRootContext.panel ? static_cast<uint8_t>(acmdRootContext.panel->runKind) : kind;
-  acmdRouteEndFromPick(&q, section ? 2 : 0, &code, end, st.lastSeg, panelKind, &acmdRootContext);
+  acmdRouteEndFromPick(&q, section ? 2 : 0, &code, end, st.upAxis, panelKind, &acmdRootContext);
   if (q.node && code == 0) {
     code = static_cast<int16_t>(zfigBziGetSize(q.node, 0, 0, &q, nullptr));
-    acmdRouteEndFromPick(&q, section ? 2 : 0, &code, end, st.lastSeg, panelKind, &acmdRootContext);
+    acmdRouteEndFromPick(&q, section ? 2 : 0, &code, end, st.upAxis, panelKind, &acmdRootContext);
   }
   // The level must lie within the member's height range (outside design mode).
   double lv = argLevel;
@@ -375,7 +375,7 @@ void Dispatch::runUnderWay() {
   // Turn from the previous segment.
   tagRVCT3 flat = end->seg;
   if (slopeMode && !st.relayoutHold && zlmGetKobai2(&flat)) flat.s.z = flat.e.z;
-  double turn = lfig3dGetVctVctAng(&st.lastSeg, &flat);
+  double turn = lfig3dGetVctVctAng(&st.upAxis, &flat);
 
   const bool equipment = alive(end->node) && bfigHandleID(end->node) == 0x50120;
   if (equipment && end->runKind == ACD_RUN_RECT && (eq(turn, 0) || eq(turn, 180))) {
@@ -387,7 +387,7 @@ void Dispatch::runUnderWay() {
   }
 
   const tagRPT3 axisDir = unitOf(end->figAxis);
-  const tagRPT3 refDir = unitOf(st.lastSeg);
+  const tagRPT3 refDir = unitOf(st.upAxis);
   const tagRPT3 refBack{-refDir.x, -refDir.y, -refDir.z};
   const bool sideTouch = end->meeting == ACD_END_SIDE && (lchkpos3dPtPt(&axisDir, &refDir) || lchkpos3dPtPt(&axisDir, &refBack));
   const bool levelTouch = end->meeting == ACD_END_OPEN && (eq(turn, 0) || eq(turn, 180));
@@ -397,7 +397,7 @@ void Dispatch::runUnderWay() {
   } else if (panel && panel->rereadFlag) {
     panel->rereadFlag = 0;
     reread();
-    turn = lfig3dGetVctVctAng(&st.lastSeg, &end->seg);
+    turn = lfig3dGetVctVctAng(&st.upAxis, &end->seg);
   }
 
   if (end->meeting == ACD_END_SIDE) {
@@ -450,7 +450,7 @@ void Dispatch::runUnderWay() {
     std::swap(end->seg, end->seg2);
     side = side == 1 ? 2 : side == 2 ? 1 : side;
     const double before = turn;
-    turn = lfig3dGetVctVctAng(&st.lastSeg, &end->seg);
+    turn = lfig3dGetVctVctAng(&st.upAxis, &end->seg);
     if (end->meeting != ACD_END_SIDE && (!near(before, 90, LFIG_TOL_ANG) || !near(turn, 90, LFIG_TOL_ANG))) {
       levelA = st.newLevel = level;
       if (kind != ACD_RUN_RECT || !(eq(turn, 0) || eq(turn, 180))) {

@@ -14,8 +14,6 @@
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\AcmdRouteSegGeom");
 
-ACD_RouteRebuildHook acmdRouteRebuildPieceHook = nullptr;
-
 namespace {
 
 // The size record of the route library and the route command's are one layout.

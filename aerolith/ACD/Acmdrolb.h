@@ -248,7 +248,7 @@ int acmdRouteHitMemberKind(BGB_CSheet* sheet, tagRVCT3 line, tagRPT3* up, tagACD
 // The size-2 word that the straight creator leaves for a unit trial with the current settings.
 uint16_t acmdRouteCanCreateStraight();
 // The piece rebuild of the route command (sheet, line, normal, size, same-direction flag, run
-// kind, creation mode, re-layout flag); unset until the route command provides it.
+// kind, creation mode, re-layout flag), provided by the route command (acmdRouteRebuildPiece).
 using ACD_RouteRebuildHook = B_FigNode* (*)(BGB_CSheet*, tagRVCT3*, tagRPT3*, tagACD_RouteSize*, int, int, int,
                                             int);
 extern ACD_RouteRebuildHook acmdRouteRebuildPieceHook;

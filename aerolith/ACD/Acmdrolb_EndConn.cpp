@@ -262,7 +262,7 @@ void acmdRouteBuildRunSub(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* axis, c
   bool parallel = false;
   if (end->meeting == ACD_END_SIDE) {
     const tagRPT3 u = unitOf(end->figAxis);
-    const tagRPT3 ref = state().lastSeg.e;
+    const tagRPT3 ref = state().upAxis.e;
     const tagRPT3 neg{-ref.x, -ref.y, -ref.z};
     parallel = sameDir(u, ref) || sameDir(u, neg);
   }

@@ -89,7 +89,7 @@ void acmdRouteEndFramePreamble(tagACD_EndTurnFrame* fp, uint8_t legMode, int var
       copy.s.z = f.W.e.z;
       f.N = {0, 0, 1};
     }
-    f.refAngle = lfig3dGetVctVctAng(&st.lastSeg, &copy);
+    f.refAngle = lfig3dGetVctVctAng(&st.upAxis, &copy);
   }
   // 7. Size records.
   f.A = firstAndPair(f.end->size);

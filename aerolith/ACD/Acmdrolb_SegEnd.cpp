@@ -239,6 +239,22 @@ void trimNeighbours(SegEndWork& w, B_FigNode* member) {
   accDestroyBzi(&now);
 }
 
+// The port of a fitting whose flange faces the direction u.
+bool facingPort(B_FigNode* fitting, const tagRPT3& u, tagRPT3* port) {
+  if (!alive(fitting)) return false;
+  Z_CBzi bzi(fitting, 1);
+  bool found = false;
+  for (int j = 0; j < bzi.GetFlngCnt() && !found; ++j) {
+    tagRPT3 pp{}, c{};
+    if (bzi.GetVectPoi(bzi.GetCtrNo(j), &pp) && bzi.GetCtrVct(j, &c) && sameDir(c, u)) {
+      *port = pp;
+      found = true;
+    }
+  }
+  accDestroyBzi(&bzi);
+  return found;
+}
+
 // The legs of a tee or bend member from its figure: pairs of points from the centre.
 std::vector<tagRVCT3> memberLegs(B_FigNode* member) {
   std::vector<tagRVCT3> legs;
@@ -330,9 +346,21 @@ void caseB(SegEndWork& w) {
 // P: a rectangular 92 pair in place of a bend picked at its corner.
 void caseP(SegEndWork& w) {
   B_FigNode* member = w.end->node;
-  std::vector<tagRVCT3> legs = memberLegs(member);
-  if (legs.size() < 2) return;
+  // A bend's figure holds each leg as its port and its far point; the new pair's legs run from
+  // the corner (where the segment starts) out to those far points.
+  const std::vector<tagRPT3> pts = accFigPoints(member);
+  if (pts.size() < 4) return;
+  std::vector<tagRVCT3> legs = {{w.seg->s, pts[1]}, {w.seg->s, pts[3]}};
   tagACD_RouteSize e1 = connectSize(member, 1), e3 = connectSize(member, 3);
+  // Ends the member does not number 1 and 3 take the sizes of its two ends in port order.
+  const std::vector<ZBA_DuctEnd> ends = acmdQueryAttrList<ZBA_DuctEnd>(member, BZA_DUCT_ENDS);
+  auto byPort = [&](size_t i, tagACD_RouteSize* s) {
+    if (s->size1 != 0 || s->size2 != 0 || i >= ends.size() || ends[i].noSize == 1) return;
+    s->size1 = ends[i].size1;
+    s->size2 = ends[i].size2;
+  };
+  byPort(0, &e1);
+  byPort(1, &e3);
   const tagRPT3 back = unitFrom(w.seg->e, w.seg->s);
   if (sameDir(unitOf(legs[1]), back)) {
     std::swap(legs[0], legs[1]);
@@ -356,6 +384,12 @@ void caseP(SegEndWork& w) {
   else
     b = legToPort(givenB, b, w.mode);
   if (committing(w.mode)) {
+    // The pair's creator hands back its main and branch runs only; the segment's leg ends at
+    // the new fitting's port that faces the segment's way.
+    tagRVCT3& held = order ? a : b;
+    const tagRVCT3 given = order ? givenA : givenB;
+    tagRPT3 port{};
+    if (facingPort(acmdRootRun.lastCreated, unitOf(given), &port)) held = {given.s, port};
     trimNeighbours(w, member);
     replaceMember(member, noted);
   }
@@ -406,9 +440,12 @@ void caseE(SegEndWork& w) {
   for (B_FigNode* n : neighbours) {
     if (!alive(n) || bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
     const std::vector<tagRPT3> pts = accFigPoints(n);
-    if (pts.empty()) continue;
-    const tagRPT3 to = dist(pts[0], b.e) < dist(pts[0], atM) ? b.e : atM;
-    tagRVCT3 line{pts[0], to};
+    if (pts.size() < 2) continue;
+    // The straight keeps its far end: a straight drawn away from the bend has its first point
+    // at the bend, and laying it from there would leave no length.
+    const tagRPT3 from = dist(pts[0], p0) >= dist(pts[1], p0) ? pts[0] : pts[1];
+    const tagRPT3 to = dist(from, b.e) < dist(from, atM) ? b.e : atM;
+    tagRVCT3 line{from, to};
     tagRPT3 up = *w.up;
     tagACD_RouteSize none{};
     BGB_CSheet* sheet = bfigGetNodeSheet(n);

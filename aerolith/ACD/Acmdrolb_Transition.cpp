@@ -92,7 +92,7 @@ void acmdRouteMakeTransition(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3
   const bool section = sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
 
   // The run meets a straight member on its side, along the previous segment.
-  const tagRPT3 axisDir = unitOf(end->figAxis), refDir = unitOf(state->lastSeg);
+  const tagRPT3 axisDir = unitOf(end->figAxis), refDir = unitOf(state->upAxis);
   const tagRPT3 refBack{-refDir.x, -refDir.y, -refDir.z};
   const bool parallel = (lchkpos3dPtPt(&axisDir, &refDir) || lchkpos3dPtPt(&axisDir, &refBack)) &&
                         end->meeting == ACD_END_SIDE;
@@ -122,7 +122,7 @@ void acmdRouteMakeTransition(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3
 
   // A run that leaves at right angles (or straight on) keeps the rectangular size as it is;
   // at any other angle its two sides change places.
-  const double ang = lfig3dGetVctVctAng(&state->lastSeg, run);
+  const double ang = lfig3dGetVctVctAng(&state->upAxis, run);
   const bool square = within(ang, 0) || within(ang, 90) || within(ang, 180);
   tagACD_RouteSize& rectSide = roundFlag ? *sizeB : *sizeA;
   tagACD_RouteSize& roundSide = roundFlag ? *sizeA : *sizeB;

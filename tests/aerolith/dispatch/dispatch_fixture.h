@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 #include "../fittings/fit_fixture.h"
+#include "ACC_FigNode.h"
 #include "AcmdRouteDispatch.h"
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"
+#include "geomkit.h"
 
 class Dispatcher : public Fittings {
  protected:
@@ -72,23 +74,30 @@ class Dispatcher : public Fittings {
     acmdRouteDispatchSegment(sheet, kind, 0, &s, level, p, &end(), &form, 0, mode, &segOut, &usedOut, 0, &form2);
     previewFigures = form.GetEntryNum() + form2.GetEntryNum();
     if (mode != ACD_BUILD_COMMIT) return;
-    // The run is under way; the next segment starts on the open end of the piece laid last.
-    acmdRootData.startCode = 3;
-    acmdRootData.lastSeg = {};
-    if (acmdRootData.builtFlag && acmdRootData.curStraight) {
-      tagACD_RootMember& e = end();
-      e.node = acmdRootData.curStraight;
+    // The step's bookkeeping after the segment: the run is under way, the route state's last
+    // segment is cleared, and the next segment starts on the piece laid last, from its far end.
+    tagACD_RootData& st = acmdRootData;
+    tagACD_RootMember& e = end();
+    st.startCode = 3;
+    st.routeMode = 0;
+    st.patternKeyFlag = 0;
+    st.lastSeg = {};
+    e.runKind = kind;
+    e.sheet = sheet;
+    const bool length = lfigCmpr0D(lfig3dLengPtPt(&e.seg.s, &e.seg.e)) != 0;
+    if (st.curStraight && length) {
+      e.node = st.curStraight;
       e.meeting = ACD_END_OPEN;
-      e.runKind = kind;
-      e.size = s;
-      e.sheet = sheet;
+      const std::vector<tagRPT3> pts = accFigPoints(st.curStraight);
+      if (pts.size() >= 2) e.seg.s = lfigCmpr1D(lfig3dLengPtPt(&pts[0], &e.seg.e), 0) == 0 ? pts[1] : pts[0];
+      acmdRootRun.curSeg = e.seg;
+      const tagRPT3 upward{0, 0, 1};
+      acmdRouteSideVector(&e.seg, &upward, 0, 0, 0, 0, &e.orient);
+    } else if (!st.curStraight && length) {
+      e.node = acmdRootRun.rebuiltJoint;
+      e.meeting = acmdRootRun.secondCreator == 1 ? ACD_END_OPEN : 3;
     }
-  }
-  // A reference segment at right angles to the end's segment (as the re-layout leaves one): the
-  // class of the end connection then goes by the turn to the pick.
-  void referenceAcross() {
-    const tagRPT3 e = end().seg.e;
-    acmdRootData.lastSeg = {{e.x, e.y - 1000, e.z}, e};
+    e.size = s;
   }
   // The preview of a point, then its commit.
   void fix(tagRPT p) {

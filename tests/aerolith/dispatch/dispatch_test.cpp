@@ -63,10 +63,8 @@ TEST_F(Dispatcher, RoundDuctAndPipeRunsStraightOnAreLaidAndJoined) {
     EXPECT_NEAR(end().seg.e.x, segOut.e.x, 1e-9);   // the commit wrote the segment into the end record
 
     // A second point straight on: the next piece starts at the first one's end and is joined to it.
-    referenceAcross();
     dispatch({5000, 0}, ACD_BUILD_PREVIEW);
     EXPECT_EQ(parts().size(), 1u);
-    referenceAcross();
     dispatch({5000, 0}, ACD_BUILD_COMMIT);
     ASSERT_EQ(parts().size(), 2u);
     expectMeetingPortsJoined();
@@ -105,10 +103,8 @@ TEST_F(Dispatcher, TurnsOfTheWindowsThatBuildNothingAndUTurnsAreRefused) {
       const tagACD_RouteSize kept = panelSize;
       if (t.size) panelSize.size1 = t.size;
       end() = first;
-      referenceAcross();
       dispatch(t.p, ACD_BUILD_PREVIEW);
       end() = first;
-      referenceAcross();
       dispatch(t.p, ACD_BUILD_COMMIT);
       EXPECT_EQ(parts().size(), 1u);
       EXPECT_EQ(acmdRootData.builtFlag, t.built);
@@ -184,7 +180,6 @@ TEST_F(Dispatcher, SlopeOfTheEndSegmentShownAsRoundedDenominator) {
     fix({3000, 0});
     // The end segment rises or falls by the slope; the next point goes straight on.
     end().seg.s.z = end().seg.e.z - (end().seg.e.x - end().seg.s.x) / c.reciprocal;
-    referenceAcross();
     dispatch({5000, 0}, ACD_BUILD_PREVIEW);
     EXPECT_EQ(acmdRootData.usedSlope.den, c.den);
     EXPECT_EQ(acmdRootData.usedSlope.dir, c.dir);

@@ -164,9 +164,9 @@ TEST_F(SizeChange, RefrigerantCopiesChangePlacesWhenTheRunIsSmaller) {
 }
 
 TEST_F(SizeChange, AFailingCreatorLeavesTheSegmentAsItCame) {
-  // The cap joint of pipes (joint style 2) is not in the part tables.
-  setFamily(0, "JNEJ");
-  change(ACD_RUN_PIPE, size(50), size(40), 0, 0, 2);
+  // The part tables hold no sockets of the family.
+  setFamily(0, "JMRJ");
+  change(ACD_RUN_PIPE, size(50), size(40));
   EXPECT_TRUE(parts().empty());
   EXPECT_EQ(seg.s.x, 0);
   EXPECT_EQ(seg.e.x, 1000);

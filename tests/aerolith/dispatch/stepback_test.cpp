@@ -56,14 +56,12 @@ TEST_F(StepBack, UndoesExactlyTheLastSegmentAndRestartsAtThePreviousPick) {
   pickAndFix({3000, 0});
   const auto afterFirst = snapshot();
   ASSERT_FALSE(afterFirst.empty());
-  // The second segment starts from the first piece's end (a right-angle reference leaves the turn
-  // to the straight handler).
+  // The second segment starts from the first piece's end and goes straight on.
   tagBCD_PickRec r{};
   r.zid = zum->zid;
   r.point = {6000, 0, 0};
   picks.Add(r);
   rec.pickCount = 3;
-  referenceAcross();
   dispatch({6000, 0}, ACD_BUILD_COMMIT);
   burPartition();
   ASSERT_NE(snapshot(), afterFirst);

@@ -21,7 +21,7 @@ TEST_F(Turn, RiserTurnsAtTheLevel) {
   B_FigNode* riser = straight({{1000, 0, -1000}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
   ASSERT_NE(riser, nullptr);
   endAt(riser, ACD_RUN_PIPE, ACD_END_OPEN, size(50));
-  state.lastSeg = {{1000, 0, -1000}, {1000, 0, 0}};
+  state.upAxis = {{1000, 0, -1000}, {1000, 0, 0}};
   tagRVCT3 seg{{1000, 0, -1000}, {1000, 0, 0}};
   tagRPT3 normal{0, 0, 1};
   tagACD_RouteSize run = size(50);
@@ -69,7 +69,7 @@ TEST_F(Turn, FallingRiserFromAConnectionPointGetsAFireDamper) {
   end.meeting = ACD_END_POINT;
   end.size = size(50);
   end.sheet = sheet;
-  state.lastSeg = {{1000, 0, 1000}, {1000, 0, 0}};
+  state.upAxis = {{1000, 0, 1000}, {1000, 0, 0}};
   tagRVCT3 seg{{1000, 0, 1000}, {1000, 0, 0}};
   tagRPT3 normal{0, 0, 1};
   tagACD_RouteSize run = size(50);
@@ -97,7 +97,7 @@ TEST_F(Turn, FallingRiserFromAConnectionPointGetsAFireDamper) {
 TEST_F(Turn, OffsetRisesWithTwoElbows) {
   B_FigNode* pipe = straight({{0, 0, 0}, {0, 1000, 0}}, ACD_RUN_PIPE, size(50));
   endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
-  state.lastSeg = {{-1000, 0, 0}, {0, 0, 0}};
+  state.upAxis = {{-1000, 0, 0}, {0, 0, 0}};
   tagRVCT3 seg{{0, 0, 0}, {0, 1000, 0}};
   tagRPT3 normal{0, 0, 1};
   tagACD_RouteSize run = size(50);
@@ -137,7 +137,7 @@ TEST_F(Turn, OffsetRisesWithTwoElbows) {
 TEST_F(Turn, RelaidOffsetMovesOnAndFillsTheGap) {
   B_FigNode* pipe = straight({{0, 0, 0}, {0, 1000, 0}}, ACD_RUN_PIPE, size(50));
   endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
-  state.lastSeg = {{-1000, 0, 0}, {0, 0, 0}};
+  state.upAxis = {{-1000, 0, 0}, {0, 0, 0}};
   state.moveVec = {0, 200, 0};
   tagRVCT3 seg{{0, 0, 0}, {0, 1000, 0}};
   tagRPT3 normal{0, 0, 1};
@@ -168,7 +168,7 @@ TEST_F(Turn, FortyFiveDegreeTurnBySide) {
     fresh();
     B_FigNode* pipe = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
     endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
-    state.lastSeg = {{0, 0, 0}, {1000, 0, 0}};
+    state.upAxis = {{0, 0, 0}, {1000, 0, 0}};
     tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
     tagRPT3 normal{0, 0, 1};
     tagACD_RouteSize run = size(50);
@@ -203,7 +203,7 @@ TEST_F(Turn, FortyFiveDegreeTurnBySide) {
 TEST_F(Turn, FortyFiveDegreeTurnWithOffsetToTheLevel) {
   B_FigNode* pipe = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
   endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
-  state.lastSeg = {{0, 0, 0}, {1000, 0, 0}};
+  state.upAxis = {{0, 0, 0}, {1000, 0, 0}};
   tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
   tagRPT3 normal{0, 0, 1};
   tagACD_RouteSize run = size(50);
@@ -248,19 +248,19 @@ TEST_F(Turn, DirectJoinLaysTheMemberBackToTheElbow) {
     B_CListForm f1, f2;
     mark();
     if (handler == 0) {
-      state.lastSeg = seg;
+      state.upAxis = seg;
       const tagRPT pick{3000, -2000};
       acmdRouteEndTurn45(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
     } else if (handler == 1) {
-      state.lastSeg = seg;
+      state.upAxis = seg;
       const tagRPT pick{3000, 1000};
       acmdRouteEndTurnAny(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
     } else if (handler == 2) {
-      state.lastSeg = seg;
+      state.upAxis = seg;
       const tagRPT pick{1000, 2000};
       acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
     } else {
-      state.lastSeg = {{0, -1000, 0}, {0, 0, 0}};
+      state.upAxis = {{0, -1000, 0}, {0, 0, 0}};
       const tagRPT pick{1000, 2000};
       acmdRouteEndTurnAtLevel(sheet, &seg, &normal, &pick, 500, 1, &f1, ACD_RUN_PIPE, 0, 0, &end, &run, 0, 0, &f2, 0);
     }
@@ -286,7 +286,7 @@ TEST_F(Turn, AnyAngleTurnAimsAtThePick) {
     fresh();
     B_FigNode* pipe = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
     endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
-    state.lastSeg = {{0, 0, 0}, {1000, 0, 0}};
+    state.upAxis = {{0, 0, 0}, {1000, 0, 0}};
     tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
     tagRPT3 normal{0, 0, 1};
     tagACD_RouteSize run = size(50);
@@ -321,7 +321,7 @@ TEST_F(Turn, AnyAngleTurnAimsAtThePick) {
 TEST_F(Turn, AnyAngleRolledOffsetToTheLevel) {
   B_FigNode* pipe = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
   endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
-  state.lastSeg = {{0, 0, 0}, {1000, 0, 0}};
+  state.upAxis = {{0, 0, 0}, {1000, 0, 0}};
   tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
   tagRPT3 normal{0, 0, 1};
   tagACD_RouteSize run = size(50);

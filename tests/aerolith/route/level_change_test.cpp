@@ -27,7 +27,7 @@ class LevelChange : public ::testing::Test, protected RouteDrawing {
     acmdRootDataInit(&acmdRootData);
     acmdKikiWizWorkInit(&acmdRootRun);
     acmdRootContext = {&acmdRootRun, &acmdRootData, nullptr};
-    acmdRootData.lastSeg = {{-2000, 0, 0}, {0, 0, 0}};   // the run so far goes along x
+    acmdRootData.upAxis = {{-2000, 0, 0}, {0, 0, 0}};   // the reference: the run so far goes along x
   }
   void TearDown() override { hs::resetAll(); }
   // The end record of a member met at its open end (state 1) or on its side (state 2).

@@ -28,7 +28,7 @@ class SegEnd : public Fittings {
     shoki->marume.transByLength = 0;
     AGB_sCSys.transAngle = 30;
     AGB_sCSys.levelRef = 0;
-    acmdRootData.lastSeg = {{-1000, 0, 0}, {0, 0, 0}};
+    acmdRootData.upAxis = {{-1000, 0, 0}, {0, 0, 0}};
   }
   void TearDown() override {
     acmdRootDataInit(&acmdRootData);
@@ -299,6 +299,45 @@ class SegEndCases : public SegEnd {
     }
     return tee;
   }
+  // A bend at the origin from leg 1 (towards -x) round to leg 2 (towards +y, or along (1, 1)
+  // for a 45-degree bend), with a straight joined to each leg: the one on leg 1 drawn towards
+  // the bend, the one on leg 2 drawn away from it. Answers the bend; the straights are kept as
+  // "leg1" and "leg2".
+  B_FigNode* bendWithRuns(bool round, bool deg45 = false) {
+    const tagRPT3 far2 = deg45 ? tagRPT3{1000, 1000, 0} : tagRPT3{0, 1000, 0};
+    tagRVCT3 l1{{-1000, 0, 0}, {0, 0, 0}}, l2{{0, 0, 0}, far2};
+    tagACD_RouteSize a = round ? Fittings::size(300) : Fittings::size(600, 300), b = a;
+    acmdRootRun.lastCreated = nullptr;
+    const uint8_t kind = round ? ACD_RUN_ROUND : ACD_RUN_RECT;
+    if (deg45)
+      acmdRouteMakeElbow45(sheet, &l1, &l2, &a, nullptr, 0, 1, 0, kind, 0, 0, &acmdRootContext, &b, 0, 0, 0, 0);
+    else
+      acmdRouteMakeElbow90(sheet, &l1, &l2, &a, nullptr, 0, 1, 0, kind, 0, 0, &acmdRootContext, &b, 0, 0, 0, 0);
+    B_FigNode* bend = acmdRootRun.lastCreated;
+    if (!bend) return nullptr;
+    const std::vector<FigPort> p = hs::fig::data(bend)->ports;
+    keep["leg1"] = round ? this->round({-1000, 0, 0}, p[0].pos) : rect({-1000, 0, 0}, p[0].pos);
+    keep["leg2"] = round ? this->round(p[1].pos, far2) : rect(p[1].pos, far2);
+    return bend;
+  }
+  // The member that a straight's near end is joined to; the straight's far end must be where
+  // it was.
+  B_FigNode* legJoin(const char* leg, const tagRPT3& farEnd) {
+    B_FigNode* n = keep[leg];
+    if (!n || !bfigIsAlive(n)) return nullptr;
+    const auto& p = hs::fig::data(n)->ports;
+    EXPECT_EQ(p.size(), 2u);
+    if (p.size() != 2) return nullptr;
+    const bool farFirst = dist(p[0].pos, farEnd) < 1e-6, farSecond = dist(p[1].pos, farEnd) < 1e-6;
+    EXPECT_TRUE(farFirst || farSecond) << leg << " lost its far end";
+    const FigPort& near = farFirst ? p[1] : p[0];
+    return near.partner ? bfigNode(zum, near.partner) : nullptr;
+  }
+  B_FigNode* madeOf(const std::string& c) {
+    for (B_FigNode* n : made())
+      if (code(n) == c) return n;
+    return nullptr;
+  }
   void runRow(const CaseRow& r, int32_t mode) {
     open();
     for (auto& row : shoki->scaleRows) row.flangeWidth = 0;
@@ -458,6 +497,87 @@ TEST_F(SegEndCases, EveryCaseOfTheTable) {
            EXPECT_TRUE(joined) << k;
          }
          EXPECT_LT(t.seg.s.y, 0);   // the run goes on from the new leg's port
+       }},
+      // The run goes on straight along leg 1's line out of a round right-angle bend: the bend
+      // becomes a 92 tee whose main run takes leg 1 and the run, whose branch takes leg 2.
+      {"E round 92 on the corner of a round bend, then R", [](SegEndCases& t) {
+         t.keep["duct"] = t.bendWithRuns(true);
+         t.meet(t.keep["duct"], ACD_RUN_ROUND, ACD_END_BEND92, Fittings::size(300, 0));
+         t.end.seg = {{0, 0, 0}, {1000, 0, 0}};     // on along leg 1's line
+         t.end.seg2 = {{0, 0, 0}, {0, -1000, 0}};   // away from leg 2
+         return tagRVCT3{{0, 0, 0}, {300, 0, 0}};
+       },
+       Fittings::size(400, 300), {"DSPID92S00", "DDCTD01DTS"}, 1, 1, 0,
+       [](SegEndCases& t) {
+         B_FigNode* tee = t.madeOf("DSPID92S00");
+         B_FigNode* trans = t.madeOf("DDCTD01DTS");
+         ASSERT_TRUE(tee && trans);
+         // Both straights keep their far ends and meet the tee; the tee's third port takes the
+         // transition, from whose far end the run goes on along +x.
+         EXPECT_EQ(t.legJoin("leg1", {-1000, 0, 0}), tee);
+         EXPECT_EQ(t.legJoin("leg2", {0, 1000, 0}), tee);
+         size_t teeJoins = 0;
+         const FigPort* out = nullptr;
+         for (const FigPort& p : hs::fig::data(tee)->ports) {
+           teeJoins += p.partner != 0;
+           if (p.dir.x > 0.99) out = &p;
+         }
+         EXPECT_EQ(teeJoins, 3u);
+         ASSERT_NE(out, nullptr);
+         EXPECT_EQ(out->partner, trans->id);
+         EXPECT_NEAR(t.seg.s.y, 0, 1e-6);
+         EXPECT_GT(t.seg.s.x, out->pos.x);
+         EXPECT_NEAR(t.seg.e.x - t.seg.s.x, 100, 1e-6);
+       }},
+      // A round 45-degree bend asked to branch becomes a 42 fitting on the member's axis; the
+      // run leaves by the branch.
+      {"F round 42 in place of a round 45-degree bend, then R", [](SegEndCases& t) {
+         t.keep["duct"] = t.bendWithRuns(true, true);
+         t.meet(t.keep["duct"], ACD_RUN_ROUND, ACD_END_BEND42, Fittings::size(300, 0));
+         t.end.figAxis = {{-1000, 0, 0}, {1000, 0, 0}};
+         return tagRVCT3{{0, 0, 0}, {300, -300, 0}};
+       },
+       Fittings::size(400, 300), {"DSPID42S00", "DDCTD01DTS"}, 1, 1, 0,
+       [](SegEndCases& t) {
+         B_FigNode* y = t.madeOf("DSPID42S00");
+         B_FigNode* trans = t.madeOf("DDCTD01DTS");
+         ASSERT_TRUE(y && trans);
+         // The branch port faces the run and takes the transition, beyond which the run goes
+         // on along the segment's way.
+         const FigPort* branch = nullptr;
+         for (const FigPort& p : hs::fig::data(y)->ports)
+           if (p.dir.x > 0.7 && p.dir.y < -0.7) branch = &p;
+         ASSERT_NE(branch, nullptr);
+         EXPECT_EQ(branch->partner, trans->id);
+         EXPECT_GT(t.seg.s.x, branch->pos.x);
+         EXPECT_NEAR(t.seg.s.x + t.seg.s.y, 0, 1e-6);
+         // The bend's straights stay, keep their far ends and are joined to nothing deleted;
+         // nothing lays them again up to the new fitting's ports.
+         for (const char* leg : {"leg1", "leg2"}) EXPECT_TRUE(bfigIsAlive(t.keep[leg])) << leg;
+         t.legJoin("leg1", {-1000, 0, 0});
+         t.legJoin("leg2", {1000, 1000, 0});
+       }},
+      // The run goes on straight along leg 1's line out of a rectangular right-angle bend: the
+      // bend becomes a 92 pair whose main run takes leg 1 and the run, whose branch takes leg 2.
+      {"P rectangular 92 pair in place of a rectangular bend", [](SegEndCases& t) {
+         t.keep["duct"] = t.bendWithRuns(false);
+         t.meet(t.keep["duct"], ACD_RUN_RECT, ACD_END_BEND92, Fittings::size(600, 300));
+         return tagRVCT3{{0, 0, 0}, {300, 0, 0}};
+       },
+       Fittings::size(600, 300), {"DDCTD92L00"}, 1, 1, 0,
+       [](SegEndCases& t) {
+         B_FigNode* tee = t.madeOf("DDCTD92L00");
+         ASSERT_NE(tee, nullptr);
+         EXPECT_EQ(t.legJoin("leg1", {-1000, 0, 0}), tee);
+         EXPECT_EQ(t.legJoin("leg2", {0, 1000, 0}), tee);
+         const FigPort* out = nullptr;
+         for (const FigPort& p : hs::fig::data(tee)->ports)
+           if (p.dir.x > 0.99) out = &p;
+         ASSERT_NE(out, nullptr);
+         EXPECT_EQ(out->partner, 0u);
+         // The run goes on from that free port as a 100 stub along +x.
+         EXPECT_LT(Fittings::dist(t.seg.s, out->pos), 1e-6);
+         EXPECT_LT(Fittings::dist(t.seg.e, out->pos.Add({100, 0, 0})), 1e-6);
        }},
       {"R round open end", [](SegEndCases& t) {
          t.keep["duct"] = t.round({-1000, 0, 0}, {0, 0, 0});

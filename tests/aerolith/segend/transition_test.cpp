@@ -15,7 +15,7 @@ class Transition : public Fittings {
     AGB_sCSys.transAngle = 30;
     AGB_sCSys.transLength = 300;
     AGB_sCSys.levelRef = 0;
-    state.lastSeg = {{-1000, 0, 0}, {0, 0, 0}};
+    state.upAxis = {{-1000, 0, 0}, {0, 0, 0}};
     acmdRouteEndInit(&end);
     end.figAxis = {{0, 0, 0}, {0, 1000, 0}};
     end.meeting = 1;

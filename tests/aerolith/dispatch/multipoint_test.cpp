@@ -1,0 +1,124 @@
+// Runs of several points through the dispatcher, driven as the point step drives it: the route
+// state's last segment cleared after every segment, the vertical up axis kept for the run. Every
+// corner turns with an elbow from the piece before it (no riser handling of a level run), and
+// the run ends at the last pick.
+#include "dispatch_fixture.h"
+#include "AcmdRootStraight.h"
+
+namespace {
+
+struct RunCase {
+  const char* what;
+  uint8_t kind;
+  tagACD_RouteSize size;
+  std::vector<tagRPT> points;   // the run's start, then the picked points
+  int elbows;                   // one per corner
+  const char* elbowCode;        // what the corner's part code carries
+};
+
+class MultiPoint : public Dispatcher {
+ protected:
+  void draw(const RunCase& c) {
+    reset();
+    acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
+    start(c.kind, c.size, c.points[0]);
+    for (size_t i = 1; i < c.points.size(); ++i) fix(c.points[i]);
+  }
+  int count(const char* code) {
+    int n = 0;
+    for (B_FigNode* f : parts()) n += hs::fig::data(f)->code.find(code) != std::string::npos;
+    return n;
+  }
+};
+
+TEST_F(MultiPoint, EveryCornerTurnsWithAnElbowAndTheRunEndsAtTheLastPick) {
+  const RunCase cases[] = {
+      {"rectangular, two 90-degree turns", ACD_RUN_RECT, size(400, 300),
+       {{0, 0}, {3000, 0}, {3000, 3000}, {6000, 3000}}, 2, "D91"},
+      {"round, a 45-degree turn", ACD_RUN_ROUND, size(200), {{0, 0}, {3000, 0}, {5000, 2000}}, 1, "D41"},
+      {"pipe, two 90-degree turns", ACD_RUN_PIPE, size(50), {{0, 0}, {3000, 0}, {3000, 3000}, {6000, 3000}}, 2,
+       "T91"},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    draw(c);
+    EXPECT_EQ(count(c.elbowCode), c.elbows) << dumpParts();
+    // The last piece reaches the last pick (the rectangular run's axis lies half its width
+    // beside the drawn line).
+    const tagRPT last = c.points.back();
+    bool reached = false;
+    for (const tagRPT3& p : openPorts())
+      reached = reached || std::hypot(p.x - last.x, p.y - last.y) < (c.kind == ACD_RUN_RECT ? 200 * ratio + 1 : 1);
+    EXPECT_TRUE(reached) << dumpParts();
+    // No piece doubles back along the first leg from the first corner: the straights on its line
+    // add up to no more than the leg.
+    double along = 0;
+    for (B_FigNode* f : parts()) {
+      const auto& ports = hs::fig::data(f)->ports;
+      if (ports.size() != 2 || hs::fig::data(f)->code.find(c.elbowCode) != std::string::npos) continue;
+      const tagRPT3 a = ports[0].pos, b = ports[1].pos;
+      if (std::fabs(a.y - b.y) < 1 && std::fabs(a.y) < 250 * ratio) along += std::fabs(a.x - b.x);
+    }
+    EXPECT_LE(along, c.points[1].x - c.points[0].x + 1) << dumpParts();
+  }
+}
+
+TEST_F(MultiPoint, RoundDuctRunWithA45DegreeTurnIsJoinedThroughout) {
+  const RunCase c{"round", ACD_RUN_ROUND, size(200), {{0, 0}, {3000, 0}, {5000, 2000}}, 1, "D41"};
+  draw(c);
+  expectMeetingPortsJoined();
+  const auto open = openPorts();
+  ASSERT_EQ(open.size(), 2u) << dumpParts();
+  // The first piece is trimmed to the elbow, which sits at the corner; the run ends at the pick.
+  for (B_FigNode* f : parts()) {
+    const auto& ports = hs::fig::data(f)->ports;
+    if (hs::fig::data(f)->code.find("D41") == std::string::npos) continue;
+    for (const FigPort& p : ports) EXPECT_LT(std::hypot(p.pos.x - 3000, p.pos.y), 200);
+  }
+  EXPECT_TRUE((std::hypot(open[0].x, open[0].y) < 0.01 && std::hypot(open[1].x - 5000, open[1].y - 2000) < 0.01) ||
+              (std::hypot(open[1].x, open[1].y) < 0.01 && std::hypot(open[0].x - 5000, open[0].y - 2000) < 0.01))
+      << dumpParts();
+}
+
+}  // namespace
+
+namespace {
+
+// The route command's piece rebuild: the current straight piece ending where the line starts
+// becomes the template, and the line its whole new axis.
+TEST_F(MultiPoint, PieceRebuildTakesTheCurrentStraightFromItsFarEnd) {
+  tagACD_RouteSize p = size(50);
+  B_FigNode* piece = straight({{0, 0, 0}, {2000, 0, 0}}, ACD_RUN_PIPE, p);
+  ASSERT_TRUE(piece);
+  acmdRootData.curStraight = piece;
+  ASSERT_EQ(acmdRouteRebuildPieceHook, &acmdRouteRebuildPiece);
+  struct Case {
+    tagRVCT3 line;
+    bool rebuilt;
+    double endX;   // of the line afterwards
+  };
+  const Case cases[] = {
+      {{{2000, 0, 0}, {2600, 0, 0}}, true, 2600},    // on ahead
+      {{{2000, 0, 0}, {1400, 0, 0}}, true, 1400},    // back into the piece
+      {{{0, 0, 0}, {-500, 0, 0}}, true, -500},       // from its other end
+      {{{1000, 0, 0}, {2600, 0, 0}}, false, 2600},   // not at an end of the piece
+      {{{2000, 0, 0}, {2000, 500, 0}}, false, 2000}, // off its line
+      {{{2000, 0, 0}, {-100, 0, 0}}, false, -100},   // past its far end
+  };
+  tagRPT3 up{0, 0, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.line.s.x << " -> " << c.line.e.x << "," << c.line.e.y);
+    tagRVCT3 line = c.line;
+    B_FigNode* got = acmdRouteRebuildPieceHook(sheet, &line, &up, &p, 1, ACD_RUN_PIPE, 0, 0);
+    EXPECT_EQ(got, c.rebuilt ? piece : nullptr);
+    EXPECT_NEAR(line.e.x, c.endX, 1e-9);
+    if (c.rebuilt) EXPECT_NEAR(line.s.x, c.line.s.x == 0 ? 2000 : 0, 1e-9);
+    else EXPECT_LT(dist(line.s, c.line.s), 1e-9);
+  }
+  EXPECT_EQ(parts().size(), 1u);   // nothing drawn or removed
+  acmdRootData.curStraight = nullptr;
+  tagRVCT3 line = cases[0].line;
+  EXPECT_EQ(acmdRouteRebuildPieceHook(sheet, &line, &up, &p, 1, ACD_RUN_PIPE, 0, 0), nullptr);
+}
+
+}  // namespace
