@@ -219,6 +219,11 @@ TEST_F(Builder, RoundBranchOffARectangularDuctSide) {
       // The collar is 100 long at the sheet's scale and as wide as the branch.
       EXPECT_NEAR(out.pos.y, 300 + 100 * ratio, 1e-6);
       EXPECT_EQ(face.size[0], double(c.branch));
+      // A run of another size goes on from the reducing socket on the collar's far end.
+      if (c.branch != c.run) {
+        expectSizeChangeJoint(piece, out.pos, c.branch, c.run, seg.s);
+        EXPECT_EQ(made.size(), 2u);
+      }
     } else {
       // The transition's rectangular end is 200 wider than the branch.
       EXPECT_EQ(std::max(face.size[0], face.size[1]), double(c.branch + 200));
