@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
 #include "AcmdRolb2.h"
 #include "AcmdRootSize.h"
 #include "AcmdRootStraight.h"
@@ -70,24 +71,60 @@ B_FigNode* acmdRouteRebuildJoint(BGB_CZum* zum, tagACD_RootMember* end, const ta
   B_FigNode* member = end->node;
   if (!alive(member) || !oldSeg || !leg) return member;
   if (zum && bfigGetNodeZum(member) != zum) return member;
-  if (bobjSend(member, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return member;
-  const std::vector<tagRPT3> pts = accFigPoints(member);
-  if (pts.size() < 2) return member;
-  // The open end is the one the old segment starts at; the far end stays where it is.
-  tagRPT3 open = pts[0], far = pts[1];
-  if (far.Sub(oldSeg->s).Length() < open.Sub(oldSeg->s).Length()) std::swap(open, far);
-  const tagRVCT3 axis{far, open};
-  const double total = axis.Length();
-  if (total < kGap) return member;
-  const tagRPT3 u = unitOf(axis);
-  const tagRPT3 rel = leg->e.Sub(far);
-  const double t = dot(rel, u);
-  const double off = rel.Sub({u.x * t, u.y * t, u.z * t}).Length();
+  const bool commit = mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT;
+  // A straight and where the leg's end lies on it: its open end (the one nearer `openRef`), its
+  // far end, the leg end's distance from the far end along the axis and the axis length.
+  struct OnAxis {
+    tagRPT3 open, far;
+    int farIndex;
+    double t, total;
+  };
+  const auto measure = [&](B_FigNode* m, const tagRPT3& openRef, OnAxis* a) {
+    if (bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return false;
+    const std::vector<tagRPT3> pts = accFigPoints(m);
+    if (pts.size() < 2) return false;
+    a->open = pts[0];
+    a->far = pts[1];
+    a->farIndex = 1;
+    if (a->far.Sub(openRef).Length() < a->open.Sub(openRef).Length()) {
+      std::swap(a->open, a->far);
+      a->farIndex = 0;
+    }
+    const tagRVCT3 axis{a->far, a->open};
+    a->total = axis.Length();
+    if (a->total < kGap) return false;
+    const tagRPT3 u = unitOf(axis);
+    const tagRPT3 rel = leg->e.Sub(a->far);
+    a->t = dot(rel, u);
+    return rel.Sub({u.x * a->t, u.y * a->t, u.z * a->t}).Length() <= kGap;
+  };
+  OnAxis a{};
+  if (!measure(member, oldSeg->s, &a)) return member;
+  // A leg ending behind the member's far end reaches into the straights that the run laid before
+  // it on the same line: in the committing modes the members it passes over give way, up to the
+  // one the leg ends in.
+  while (a.t <= kGap && commit) {
+    ZFG_BziLinkInfo info;
+    B_FigNode* before = nullptr;
+    if (bobjSend(member, ZFG_MSG_LINK_INFO, &info) == 0) before = info.tapLinked[a.farIndex];
+    zfigBziLinkInfoFree(&info);
+    OnAxis b{};
+    if (!alive(before) || before == member || !measure(before, a.far, &b) || b.open.Sub(a.far).Length() > kGap)
+      break;
+    {
+      ACC_CMainDataGuard guard(0, 1);
+      bobjDelete(member, 0);
+    }
+    member = before;
+    end->node = before;
+    a = b;
+    if (a.t >= a.total - kGap && a.t <= a.total + kGap) return member;   // the leg ends at its open end
+  }
   // Only a point on the axis strictly inside the member moves its open end back.
-  if (off > kGap || t < kGap || t > total - kGap) return member;
-  if (mode != ACD_BUILD_COMMIT && mode != ACD_BUILD_RELAY_COMMIT) return member;
+  if (a.t < kGap || a.t > a.total - kGap) return member;
+  if (!commit) return member;
   BGB_CSheet* sheet = end->sheet ? end->sheet : bfigGetNodeSheet(member);
-  tagRVCT3 stretch{far, along(far, u, t)};
+  tagRVCT3 stretch{a.far, along(a.far, unitOf({a.far, a.open}), a.t)};
   tagRPT3 up = upOf(*end);
   tagACD_RouteSize none{};
   B_FigNode* laid = acmdRouteMakeStraightRun(sheet, member, &stretch, &up, &none, nullptr, mode, end->runKind, 0,

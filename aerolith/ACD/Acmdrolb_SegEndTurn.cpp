@@ -142,9 +142,13 @@ struct Turn {
                              cls, mode, &extended, &joined, end, runSize, relayout, side, compare);
   }
 
+  // The end's segment runs along the member to its open end, where the corner lies; the joint
+  // rebuild takes it from that open end, which moves back to the elbow's first port.
+  tagRVCT3 fromOpenEnd() const { return {end->seg.e, end->seg.s}; }
+
   // The 45-degree and free-angle joint check: the joint member gives way to the elbow's leg.
   void jointCheck() {
-    const tagRVCT3 e = end->seg;
+    const tagRVCT3 e = fromOpenEnd();
     const tagRVCT3 a0 = leg1, b0 = leg2;
     elbow(0, acmdRouteNormalizeShapeKind(mode));
     // The trial leaves leg 1 ending at the elbow's start; when that lies behind the joint's end
@@ -175,7 +179,8 @@ struct Turn {
     // The elbow itself is made on the legs as they came.
     leg1 = a0;
     leg2 = b0;
-    const tagRVCT3 wl{trimmed.e, end->seg.s};
+    const tagRVCT3 open = fromOpenEnd();
+    const tagRVCT3 wl{trimmed.e, open.s};
     if (wl.Length() == 0 || !sameDir(unitOf(wl), unitOf(L))) {
       st.curStraight = end->node;
       return false;
@@ -200,7 +205,7 @@ struct Turn {
       st.curStraight = end->node;
     } else {
       tagRVCT3 t = trimmed;
-      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &end->seg, &t, mode);
+      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &open, &t, mode);
     }
     return false;
   }
@@ -361,6 +366,7 @@ struct Turn {
     }
     acmdRouteShiftForView(sheet, &leg1, &leg2, &start, runSize, normalArg, side);
     if (!swapped) K.s = leg1.s;
+    const tagRPT3 outDir = unitOf(leg2);
     const tagRVCT3 v = work.lastCornerLeg;
     bool merged = false;
     if (joined == 1) {
@@ -400,6 +406,8 @@ struct Turn {
       socketTail(t, &leg1, &leg2, &run, nullptr);
     }
     if (corner == Corner::Turn90 && !merged && mode == ACD_BUILD_COMMIT && cls != 3 && cls != 4) work.cornerElbow = 1;
+    // The elbow left the outgoing leg starting at its second port: the run goes on from there.
+    if (!merged && cls != 3 && cls != 4 && outDir.Length() > 0) leg2 = {leg2.s.Sub(outDir), leg2.s};
     if (relayout == 0) acmdRouteSegmentGeometry(sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
     panelUpkeep(leg2, cls);
     handBack(leg2);

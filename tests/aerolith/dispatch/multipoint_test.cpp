@@ -5,6 +5,8 @@
 #include "dispatch_fixture.h"
 #include "AcmdRootStraight.h"
 
+#include <algorithm>
+
 namespace {
 
 struct RunCase {
@@ -78,6 +80,45 @@ TEST_F(MultiPoint, RoundDuctRunWithA45DegreeTurnIsJoinedThroughout) {
   EXPECT_TRUE((std::hypot(open[0].x, open[0].y) < 0.01 && std::hypot(open[1].x - 5000, open[1].y - 2000) < 0.01) ||
               (std::hypot(open[1].x, open[1].y) < 0.01 && std::hypot(open[0].x - 5000, open[0].y - 2000) < 0.01))
       << dumpParts();
+}
+
+// The rectangular run: each corner's elbow is joined to the piece before it (trimmed to the
+// elbow's in port) and to the piece after it (starting at its out port).
+TEST_F(MultiPoint, RectangularDuctRunWithTwo90DegreeTurnsIsJoinedThroughout) {
+  const RunCase c{"rectangular", ACD_RUN_RECT, size(400, 300), {{0, 0}, {3000, 0}, {3000, 3000}, {6000, 3000}},
+                  2, "D91"};
+  draw(c);
+  expectMeetingPortsJoined();
+  const auto open = openPorts();
+  ASSERT_EQ(open.size(), 2u) << dumpParts();
+  // The run's ends lie at the first and the last pick, the axis half the width beside the line.
+  const double off = 200 * ratio + 1;
+  const auto near = [&](const tagRPT3& p, const tagRPT& q) { return std::hypot(p.x - q.x, p.y - q.y) < off; };
+  EXPECT_TRUE((near(open[0], c.points.front()) && near(open[1], c.points.back())) ||
+              (near(open[1], c.points.front()) && near(open[0], c.points.back())))
+      << dumpParts();
+  // The pieces of the first leg stop at the first elbow's in port: the last of them ends there,
+  // none runs on into the elbow.
+  const tagRPT start = c.points.front();
+  const auto onFirstLeg = [&](const tagRPT3& p) { return std::fabs(p.y - start.y) < off; };
+  double port = -1;
+  for (B_FigNode* f : parts()) {
+    if (hs::fig::data(f)->code.find("D91") == std::string::npos) continue;
+    for (const FigPort& p : hs::fig::data(f)->ports)
+      if (onFirstLeg(p.pos)) port = p.pos.x;
+  }
+  ASSERT_GT(port, 0) << dumpParts();
+  EXPECT_LT(port, c.points[1].x) << dumpParts();   // the elbow sits inside the corner
+  bool endsAtPort = false;
+  for (B_FigNode* f : parts()) {
+    const auto& ports = hs::fig::data(f)->ports;
+    if (ports.size() != 2 || hs::fig::data(f)->code.find("D91") != std::string::npos) continue;
+    if (!onFirstLeg(ports[0].pos) || !onFirstLeg(ports[1].pos)) continue;
+    const double reach = std::max(ports[0].pos.x, ports[1].pos.x);
+    EXPECT_LE(reach, port + 0.01) << dumpParts();
+    endsAtPort = endsAtPort || std::fabs(reach - port) < 0.01;
+  }
+  EXPECT_TRUE(endsAtPort) << dumpParts();
 }
 
 }  // namespace
