@@ -102,23 +102,29 @@ B_FigNode* acmdRouteRebuildJoint(BGB_CZum* zum, tagACD_RootMember* end, const ta
   if (!measure(member, oldSeg->s, &a)) return member;
   // A leg ending behind the member's far end reaches into the straights that the run laid before
   // it on the same line: in the committing modes the members it passes over give way, up to the
-  // one the leg ends in.
-  while (a.t <= kGap && commit) {
+  // one the leg ends in. A leg ending beyond them all changes nothing.
+  std::vector<B_FigNode*> passed;
+  while (a.t <= kGap && passed.size() < 1000) {
     ZFG_BziLinkInfo info;
     B_FigNode* before = nullptr;
     if (bobjSend(member, ZFG_MSG_LINK_INFO, &info) == 0) before = info.tapLinked[a.farIndex];
     zfigBziLinkInfoFree(&info);
     OnAxis b{};
-    if (!alive(before) || before == member || !measure(before, a.far, &b) || b.open.Sub(a.far).Length() > kGap)
-      break;
+    if (!alive(before) || before == end->node || !measure(before, a.far, &b) || b.open.Sub(a.far).Length() > kGap)
+      return end->node;
+    passed.push_back(member);
+    member = before;
+    a = b;
+  }
+  if (!passed.empty()) {
+    if (a.t <= kGap || !commit) return end->node;
     {
       ACC_CMainDataGuard guard(0, 1);
-      bobjDelete(member, 0);
+      for (B_FigNode* m : passed)
+        if (alive(m)) bobjDelete(m, 0);
     }
-    member = before;
-    end->node = before;
-    a = b;
-    if (a.t >= a.total - kGap && a.t <= a.total + kGap) return member;   // the leg ends at its open end
+    end->node = member;
+    if (a.t >= a.total - kGap) return member;   // the leg ends at its open end
   }
   // Only a point on the axis strictly inside the member moves its open end back.
   if (a.t < kGap || a.t > a.total - kGap) return member;

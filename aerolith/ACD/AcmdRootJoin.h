@@ -19,7 +19,10 @@ void acmdRouteReattachNoted(const std::vector<tagACD_MemberConnect>& noted, cons
 // The joint member at a run end rebuilt for a new incoming leg (as the fitting creators leave
 // it: ending at the fitting's first port): when the end's member is a straight whose open end
 // (the one at the old segment's start) must move back along its axis to the leg's end, the
-// committing modes (0 and 3) lay it again from its far end to that point.
+// committing modes (0 and 3) lay it again from its far end to that point. A leg ending behind
+// the far end, in a straight that the run laid before on the same line, deletes the members it
+// passes over in those modes and moves that straight's open end instead (the end record then
+// names it); one ending beyond them all changes nothing.
 // Answers the member that now forms the joint (the end's member when nothing changed, null
 // without one). The leg is not changed.
 B_FigNode* acmdRouteRebuildJoint(BGB_CZum* zum, tagACD_RootMember* end, const tagRVCT3* oldSeg, tagRVCT3* leg,

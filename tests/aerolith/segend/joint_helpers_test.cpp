@@ -79,7 +79,8 @@ TEST_F(JointHelpers, RebuiltJointEndsWhereTheNewLegStarts) {
       {ACD_BUILD_PREVIEW, {-300, 0, 0}, 0},
       {ACD_BUILD_RELAY_PREVIEW, {-300, 0, 0}, 0},
       {ACD_BUILD_COMMIT, {-300, 80, 0}, 0},     // off the axis
-      {ACD_BUILD_COMMIT, {-1200, 0, 0}, 0},     // beyond the member's far end
+      {ACD_BUILD_PREVIEW, {-1200, 0, 0}, 0},    // beyond the member's far end, previewed
+      {ACD_BUILD_COMMIT, {-2300, 0, 0}, 0},     // beyond the run laid before it
       {ACD_BUILD_COMMIT, {200, 0, 0}, 0},       // ahead of its open end
   };
   for (const Row& r : rows) {
@@ -112,6 +113,34 @@ TEST_F(JointHelpers, RebuiltJointEndsWhereTheNewLegStarts) {
   acmdRouteEndInit(&none);
   tagRVCT3 leg{{-1300, 0, 0}, {-300, 0, 0}};
   EXPECT_EQ(acmdRouteRebuildJoint(zum, &none, &old, &leg, ACD_BUILD_COMMIT), nullptr);
+}
+
+// A leg ending behind the member, in the straight the run laid before it: the member gives way
+// and that straight's open end moves back to the leg's end (or stays, when the leg ends there).
+TEST_F(JointHelpers, RebuiltJointReachesIntoTheStraightLaidBefore) {
+  const tagRVCT3 old{{0, 0, 0}, {0, 1000, 0}};
+  for (const double x : {-1200.0, -1000.0}) {
+    SCOPED_TRACE(x);
+    open();
+    B_FigNode* first = rectDuct({-3000, 0, 0}, {-2000, 0, 0}, 400, 300, 0, true);
+    B_FigNode* far = rectDuct({-2000, 0, 0}, {-1000, 0, 0}, 400, 300, 0, true);
+    B_FigNode* member = rectDuct({-1000, 0, 0}, {0, 0, 0}, 400, 300, 0, true);
+    ASSERT_TRUE(joined(first, far));
+    ASSERT_TRUE(joined(far, member));
+    end.node = member;
+    end.sheet = sheet;
+    end.meeting = ACD_END_OPEN;
+    end.orient = {0, 0, 1};
+    tagRVCT3 leg{{x - 1000, 0, 0}, {x, 0, 0}};
+    B_FigNode* joint = acmdRouteRebuildJoint(zum, &end, &old, &leg, ACD_BUILD_COMMIT);
+    ASSERT_TRUE(joint && bfigIsAlive(joint));
+    EXPECT_FALSE(bfigIsAlive(member));
+    EXPECT_EQ(end.node, joint);
+    auto [a, b] = ends(joint);
+    EXPECT_NEAR(std::min(a.x, b.x), -2000, 1e-6);
+    EXPECT_NEAR(std::max(a.x, b.x), x, 1e-6);
+    EXPECT_TRUE(joined(first, joint));
+  }
 }
 
 TEST_F(JointHelpers, OutlineOnlyAtAnOpenEndOfTheRunsKindWhenCommitting) {
