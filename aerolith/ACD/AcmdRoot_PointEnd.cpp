@@ -127,6 +127,7 @@ struct EndFrame {
   uint8_t joint = 0, rebuilt = 0;
   B_FigNode* doomed = nullptr;
   bool endMoved = false;
+  tagRVCT3 given{};      // the segment as it was handed in, before the run builder laid the approach
   tagRVCT3 approach{};   // as the run builder laid it, trimmed to the first fitting
 
   void prepare(uint8_t way) {
@@ -154,13 +155,17 @@ struct EndFrame {
     }
     st.altArmed = 0;
     st.altSide = static_cast<uint8_t>(member->alternation);
-    const tagRVCT3 before = *seg;
+    given = *seg;
     acmdRouteBuildRunSub(sheet, seg, dir, pick, &memberRound, kind, style, form, way, offset, code, mode, &joint,
                          &rebuilt, levelFlag, member, runSize, static_cast<uint8_t>(side),
                          static_cast<B_CListForm*>(extra), prep ? 1 : 0);
-    if (prep) endMoved = !lchkpos3dPtPt(&before.e, &seg->e);
+    if (prep) endMoved = !lchkpos3dPtPt(&given.e, &seg->e);
     approach = *seg;
   }
+
+  // A rebuilt approach whose start the run builder moved is put back at the start it was handed
+  // in with; the approach that still starts there stays as it is.
+  bool approachStartMoved() const { return rebuilt && !lchkpos3dPtPt(&approach.s, &given.s); }
 
   bool metAtSide() const { return member->meeting == ACD_END_SIDE; }
   bool kindsMatch() const { return acmdRouteShapeKindsMatch(kind, member->runKind) != 0; }
@@ -298,8 +303,8 @@ void acmdRouteOffsetEndHandler(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, t
     elbow(sheet, bend, &f.approach, &diag, &s1, form, mode, kind, f.joint);
     elbow(sheet, bend, &diag, &out, &s2, form, mode, kind, f.joint);
     piece(sheet, diag, *dir, runSize, form, mode, kind);
-    if (f.rebuilt && !lchkpos3dPtPt(&f.approach.s, &seg->s))
-      f.st.curStraight = acmdRoutePrepareRunStart(sheet->zum, member, &f.st.lastSeg, &f.approach, mode);
+    if (f.approachStartMoved())
+      f.st.curStraight = acmdRoutePrepareRunStart(sheet->zum, member, &f.given, &f.approach, mode);
     else if (!f.st.curStraight)
       f.st.curStraight = member->node;
     // The last straight runs on from the second bend's port.
@@ -374,8 +379,8 @@ void acmdRouteEndHandlerB(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT
       elbow(sheet, Bend::k90, &f.approach, &out, &s1, form, mode, kind, f.joint);
     }
     *seg = {out.s.Sub(sidewise), out.s};
-    if (f.rebuilt && !lchkpos3dPtPt(&f.approach.s, &seg->s)) {
-      if (B_FigNode* n = acmdRoutePrepareRunStart(sheet->zum, member, &f.st.lastSeg, &f.approach, mode))
+    if (f.approachStartMoved()) {
+      if (B_FigNode* n = acmdRoutePrepareRunStart(sheet->zum, member, &f.given, &f.approach, mode))
         f.st.curStraight = n;
     }
   }

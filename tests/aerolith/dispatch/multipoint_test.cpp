@@ -121,6 +121,23 @@ TEST_F(MultiPoint, RectangularDuctRunWithTwo90DegreeTurnsIsJoinedThroughout) {
   EXPECT_TRUE(endsAtPort) << dumpParts();
 }
 
+// A pipe run with two right-angle corners: the second straight leaves the first elbow up the y
+// axis, never from the run's start, and every piece is joined to the next.
+TEST_F(MultiPoint, PipeRunWithTwoCornersIsJoinedThroughout) {
+  const RunCase c{"pipe", ACD_RUN_PIPE, size(50), {{0, 0}, {3000, 0}, {3000, 3000}, {6000, 3000}}, 2, "T91"};
+  draw(c);
+  for (B_FigNode* f : parts())
+    for (const FigPort& p : hs::fig::data(f)->ports)
+      EXPECT_GT(std::hypot(p.pos.x, p.pos.y - 2818), 200) << "a piece on the y axis at the run's start\n"
+                                                          << dumpParts();
+  expectMeetingPortsJoined();
+  const auto open = openPorts();
+  ASSERT_EQ(open.size(), 2u) << dumpParts();
+  EXPECT_TRUE((std::hypot(open[0].x, open[0].y) < 0.01 && std::hypot(open[1].x - 6000, open[1].y - 3000) < 0.01) ||
+              (std::hypot(open[1].x, open[1].y) < 0.01 && std::hypot(open[0].x - 6000, open[0].y - 3000) < 0.01))
+      << dumpParts();
+}
+
 }  // namespace
 
 namespace {
