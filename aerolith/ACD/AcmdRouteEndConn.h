@@ -125,6 +125,15 @@ tagACD_RootData& state();
 // ---- the shared frame of the end-connection handlers ------------------------------------------
 struct ZGB_CShoki;
 struct tagACD_EndTurnFrame {
+  // The handler's own arguments, as every end-turn handler receives them.
+  tagACD_EndTurnFrame(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, const tagRPT* picked, double level,
+                      uint8_t segClass, B_CListForm* form, uint8_t runKind, int runFlag, int32_t createMode,
+                      tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout, uint8_t side,
+                      B_CListForm* altForm)
+      : sheet(sheet), segment(segment), normal(normal), picked(picked), level(level), segClass(segClass),
+        form(form), runKind(runKind), runFlag(runFlag), createMode(createMode), end(end), runSize(runSize),
+        relayout(relayout), side(side), altForm(altForm) {}
+
   BGB_CSheet* sheet = nullptr;
   tagRVCT3* segment = nullptr;
   tagRPT3* normal = nullptr;

@@ -67,22 +67,8 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
                         int32_t createMode, tagACD_RootMember* end, tagACD_RouteSize* runSize, uint8_t relayout,
                         uint8_t side, B_CListForm* altForm, int) {
   if (!sheet || !segment || !end || !runSize) return;
-  tagACD_EndTurnFrame f;
-  f.sheet = sheet;
-  f.segment = segment;
-  f.normal = normal;
-  f.picked = picked;
-  f.level = level;
-  f.segClass = segClass;
-  f.form = form;
-  f.runKind = runKind;
-  f.runFlag = runFlag;
-  f.createMode = createMode;
-  f.end = end;
-  f.runSize = runSize;
-  f.relayout = relayout;
-  f.side = side;
-  f.altForm = altForm;
+  tagACD_EndTurnFrame f(sheet, segment, normal, picked, level, segClass, form, runKind, runFlag, createMode, end,
+                        runSize, relayout, side, altForm);
   tagACD_RootData& st = state();
   tagACD_RootContext* ctx = &acmdRootContext;
   // Preamble; a gentle slope of a pipe turns about the vertical.
