@@ -79,6 +79,9 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   tagACD_RootMember* end = job->end;
   st.socketDone = 0;
   st.relayoutB[0] = 0;
+  // The layout's up axis is the reference of every angle; a route state that has none yet
+  // (no run drawn) takes the vertical.
+  if (!(st.upAxis.Length() > 0)) st.upAxis = kUpAxis;
   job->sheet = start->sheet ? start->sheet : (end->sheet ? end->sheet : (job->zum ? job->zum->firstSheet : nullptr));
   job->ratio = acmdSheetScaleRatio(job->sheet);
   job->planKind = job->zum ? job->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
