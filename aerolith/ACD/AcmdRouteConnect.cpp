@@ -47,6 +47,8 @@ struct StatusKeep {
 };
 
 // The host usage slot of a system kind: 0 for kind 0, 3 for kind 3, 2 for any other.
+constexpr int16_t kStepNo = 504;
+
 int slotOf(uint8_t kind) { return kind == 0 ? 0 : (kind == 3 ? 3 : 2); }
 
 void saveHostKind(uint8_t* kind, int16_t* usage) {
@@ -88,7 +90,9 @@ int32_t phaseStart(tagBCD_IF_Item* item) {
   std::memset(st.patternFlags, 0, sizeof st.patternFlags);
   st.panelSlope.dir = -1;
   w.sizeChanged = 0;
-  if (!(item->reqStep & 0x300)) saveHostKind(&w.hostKind, &w.hostUsage);
+  // The host's kind and usage are saved unless the start word carries bit 8 or 9; the host gives
+  // a plain start the step number itself (504 has bit 8 set), which is no such flag.
+  if (item->reqStep == kStepNo || !(item->reqStep & 0x300)) saveHostKind(&w.hostKind, &w.hostUsage);
 
   uint8_t switching = 0;
   if (w.panelOpened == 0) acmdRouteCreatePanel();
@@ -132,6 +136,7 @@ int32_t phaseStart(tagBCD_IF_Item* item) {
 int32_t phaseEnd() {
   tagACD_RouteWork& w = acmdRouteWork;
   acmdRouteConnectDropPreview();
+  acmdRouteConnectFreeLists();
   if (s_bar) {
     if (s_bar->HasWindow()) s_bar->DestroyWindow();
     delete s_bar;
@@ -284,4 +289,4 @@ int acmdRouteConnectStep(tagBCD_IF_Item* item) {
   return bclbWizdEndTrue(item, w, answer, 0, 0);
 }
 
-ACMD_STEP(route, 504, acmdRouteConnectStep);
+ACMD_STEP(route, kStepNo, acmdRouteConnectStep);

@@ -65,6 +65,8 @@ int32_t acmdRouteConnectThird(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int32_t acmdRouteConnectCreate(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Deletes the two preview figures of the work record and frees its two lists.
 void acmdRouteConnectDropPreview();
+// Frees the work record's two lists and the route state's piece array.
+void acmdRouteConnectFreeLists();
 // Draws a list as the temporary figure of a handle (colour entity) in a drawing; frees nothing.
 void acmdRouteConnectDraw(int16_t zid, B_CListForm* list, intptr_t* handle, uint32_t colour);
 

@@ -236,6 +236,8 @@ bool acmdRouteIsReibaiPipe(B_FigNode* node) {
   return k == 0x3000 || k == 0x7000;
 }
 
+void acmdRouteConnectFreeLists() { freeWorkLists(true); }
+
 void acmdRouteConnectDropPreview() {
   tagACD_RouteWork& w = acmdRouteWork;
   for (intptr_t* d : {&w.tempDisp1, &w.tempDisp2}) {
