@@ -699,8 +699,10 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
   // 14.-15. Closing.
   if (found) {
     end->bendPt = end->seg.e;
-    tagRPT3 pp{q->pt.x, q->pt.y, 0};
-    acmdRouteSideVector(&end->seg, &pp, 0, 0, 0, 0, &end->orient);
+    // The section's up direction: at right angles to the end's line, in the vertical plane
+    // through it ((0, 0, 1) for a level member); a vertical line has none and falls back below.
+    const tagRPT3 vertical{0, 0, 1};
+    acmdRouteSideVector(&end->seg, &vertical, 0, 0, 0, 0, &end->orient);
     const tagRPT3 zero{0, 0, 0};
     if (end->runKind == ACD_RUN_RECT && lchkpos3dPtPt(&end->orient, &zero)) {
       tagRVCT3 l{q->p[0], q->p[4]};
