@@ -345,7 +345,7 @@ std::string sqlName(const std::string& s) {
 // ---- the stand-in's services ------------------------------------------------------------------
 namespace hs::msi {
 
-bool writePackage(const std::string& path, const PackageSpec& spec) {
+bool writePackage(const std::string& path, const PackageContents& contents) {
   std::remove(path.c_str());
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
@@ -364,9 +364,9 @@ bool writePackage(const std::string& path, const PackageSpec& spec) {
     if (sqlite3_step(st) != SQLITE_DONE) ok = false;
     sqlite3_finalize(st);
   };
-  for (const auto& [pid, value] : spec.summary)
+  for (const auto& [pid, value] : contents.summary)
     run("INSERT INTO _SummaryInformation VALUES (" + std::to_string(pid) + ", ?)", {value});
-  for (const Table& t : spec.tables) {
+  for (const Table& t : contents.tables) {
     std::string cols, marks;
     for (size_t i = 0; i < t.columns.size(); ++i) {
       cols += (i ? ", " : "") + sqlName(t.columns[i]) + " TEXT";

@@ -18,12 +18,12 @@ struct Table {
   std::vector<std::string> columns;
   std::vector<std::vector<std::string>> rows;
 };
-struct PackageSpec {
+struct PackageContents {
   std::vector<Table> tables;
   std::map<int, std::string> summary;
 };
 // Writes the file (a path of this machine, UTF-8 texts); false when it cannot be written.
-bool writePackage(const std::string& path, const PackageSpec& spec);
+bool writePackage(const std::string& path, const PackageContents& contents);
 
 // One log line or message of an installation: the kind (INSTALLMESSAGE_...) and its fields
 // (field 0 first), UTF-8.
