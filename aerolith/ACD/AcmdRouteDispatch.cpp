@@ -410,7 +410,9 @@ void Dispatch::runUnderWay() {
     } else {
       // The face of the rectangular duct nearest the pick.
       const tagRPT3 pk{picked.x, picked.y, end->seg.s.z};
-      const tagRPT3 ax = end->figAxis.e;
+      // Measured from where the pick meets the duct's axis (the end segment's start), so that
+      // the run leaves the duct there and not at the end of the piece.
+      const tagRPT3 ax = end->seg.s;
       const tagRPT3 top = along(ax, end->orient, 1.0);
       int best = 0;
       double bestD = 0;
@@ -883,7 +885,7 @@ void Dispatch::handlerRound() {
           (st.patternChoice[3] == 3 || st.patternChoice[3] == 4)) {
         if (commit()) {
           end->meeting = ACD_END_POINT;
-          st.lastJoint = nullptr;
+          st.curStraight = nullptr;
         }
         st.builtFlag = 1;
       }
@@ -912,7 +914,7 @@ void Dispatch::handlerRound() {
           if (end->meeting == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind) &&
               (st.patternChoice[3] == 3 || st.patternChoice[3] == 4) && commit()) {
             end->meeting = ACD_END_POINT;
-            st.lastJoint = nullptr;
+            st.curStraight = nullptr;
           }
         }
         break;
