@@ -885,7 +885,7 @@ void Dispatch::handlerRound() {
           (st.patternChoice[3] == 3 || st.patternChoice[3] == 4)) {
         if (commit()) {
           end->meeting = ACD_END_POINT;
-          st.lastJoint = nullptr;
+          st.curStraight = nullptr;
         }
         st.builtFlag = 1;
       }
@@ -914,7 +914,7 @@ void Dispatch::handlerRound() {
           if (end->meeting == ACD_END_SIDE && acmdRouteKindIsRoundOrPipe(end->runKind) &&
               (st.patternChoice[3] == 3 || st.patternChoice[3] == 4) && commit()) {
             end->meeting = ACD_END_POINT;
-            st.lastJoint = nullptr;
+            st.curStraight = nullptr;
           }
         }
         break;
