@@ -113,7 +113,9 @@ struct tagACD_RootData {
   uint8_t slopeLock;
   uint8_t faceFlag;
   uint8_t faceRec[2][32];
-  B_FigNode* curStraight;     // last straight piece made or rebuilt at the run's end
+  B_FigNode* curStraight;     // last straight piece made or rebuilt at the run's end; the
+                              // end-connection builders and the rectangular handlers keep the
+                              // joint member they rebuilt (or the end's member) here too
   uint8_t trackBytes[2];
   uint8_t patternChoice[4];   // 2, 2, 0, 0 at load
   uint8_t patternSelector;
@@ -170,10 +172,9 @@ struct tagACD_RootData {
   uint8_t elbowRetry;         // 1 = the level-leg handlers rerun their upper elbow as a trial
   int16_t prevRunSize[2];     // size of the previous run (its 90-degree leg is a threshold)
   // Kept by the end-connection builders: the outline flag (1 = the end's outline point may
-  // serve as reference point, and the end's outline is drawn), the member made last at a joint,
-  // the route direction flag and the leg-order flags of a replaced fitting (ducts, pipes).
+  // serve as reference point, and the end's outline is drawn), the route direction flag and
+  // the leg-order flags of a replaced fitting (ducts, pipes).
   uint8_t outlineFlag;
-  B_FigNode* lastJoint;
   uint8_t routeDir;
   uint8_t legOrder[2];
   // Kept by the segment end builder and the rectangular handlers: the side of the run (0 none,

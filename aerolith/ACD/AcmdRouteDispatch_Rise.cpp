@@ -146,10 +146,10 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
     acmdRouteMakeElbow90(sheet, &t1, &t2, &s, form, extended, 0, trialMode, ACD_RUN_RECT, 0, 0, ctx, &rs, 1, 0, -1, -1);
     const tagRVCT3 w{t1.s, e.s};
     if (hasLength(w) && sameDir(w, l)) {
-      st.lastJoint = acmdRouteRebuildJoint(sheet->zum, end, &e, &t1, mode);
+      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &t1, mode);
       k.s = t1.s;
     } else {
-      st.lastJoint = end->node;
+      st.curStraight = end->node;
     }
   }
   // The lower elbow.

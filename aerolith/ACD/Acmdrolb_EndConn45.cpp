@@ -153,15 +153,15 @@ void acmdRouteEndTurn45(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, c
           kept = k == runSize->size1;
         }
         if (!lchkpos3dPtPt(&S.s, &f.W.s) && sameDir(unitFrom(S.s, f.W.s), unitOf(f.W))) {
-          st.lastJoint = acmdRouteRebuildJoint(sheet->zum, end, &J, &S, createMode);
+          st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &J, &S, createMode);
           tagRPT3 e;
           acmdRouteMoveLine(&S.e, &O, O.Length(), &e);
           O = {S.e, e};
           R0 = S.s;
         } else if (f.joined == 1) {
-          st.lastJoint = acmdRouteEndFrameTrimForElbow(&f, f.W, S.s);
+          st.curStraight = acmdRouteEndFrameTrimForElbow(&f, f.W, S.s);
         } else {
-          st.lastJoint = end->node;
+          st.curStraight = end->node;
         }
       }
       const tagRPT3 sStart = S.s;

@@ -127,15 +127,15 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
     auto rebuildJoint = [&](tagRVCT3& S, tagRVCT3& O, tagRPT3& R0) {
       tagRVCT3 J = f.W;
       if (!lchkpos3dPtPt(&S.s, &f.W.s) && sameDir(unitFrom(S.s, f.W.s), unitOf(f.W))) {
-        st.lastJoint = acmdRouteRebuildJoint(sheet->zum, end, &J, &S, createMode);
+        st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &J, &S, createMode);
         tagRPT3 e;
         acmdRouteMoveLine(&S.e, &O, O.Length(), &e);
         O = {S.e, e};
         R0 = S.s;
       } else if (f.joined == 1) {
-        st.lastJoint = acmdRouteEndFrameTrimForElbow(&f, f.W, S.s);
+        st.curStraight = acmdRouteEndFrameTrimForElbow(&f, f.W, S.s);
       } else {
-        st.lastJoint = end->node;
+        st.curStraight = end->node;
       }
     };
     if (segClass == 4 || segClass == 19) {
@@ -226,7 +226,7 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
         acmdRouteSideVector(&between, &vert, 0, 0, 0, 0, &n0);
         B_FigNode* piece = acmdRouteMakeStraightPiece(sheet, &between, &n0, runSize, form, createMode, runKind, runFlag,
                                                       0, -1, -1, FIG_KIND_MEMBER);
-        if (!goOn) st.lastJoint = piece;
+        if (!goOn) st.curStraight = piece;
       }
       acmdRouteEndFrameTail(&f, goOn, goOn ? nullptr : &n0);
       return;

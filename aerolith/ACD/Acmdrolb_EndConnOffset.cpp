@@ -112,14 +112,14 @@ B_FigNode* acmdRouteConnectHandler(BGB_CSheet* sheet, tagRVCT3* segment, tagRVCT
       const tagRVCT3 J{W.s, segment->s};
       if (J.Length() > 0 && sameDir(unitOf(J), unitOf(*segment))) {
         tagRVCT3 old = *segment;
-        st.lastJoint = acmdRouteRebuildJoint(sheet->zum, end, &old, &W, createMode);
+        st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &old, &W, createMode);
         L = {W.e, W.e.Add(D)};
         if (relayout == 1 && st.relayoutKind == 3) st.relayoutPt = W.s.Sub(segment->s);
       } else {
         // The member's open end is laid back to the elbow's port where the port lies inside it.
         const tagRVCT3 fromOpenEnd{segment->e, segment->s};
         tagRVCT3 leg{segment->e, W.s};
-        st.lastJoint = acmdRouteRebuildJoint(sheet->zum, end, &fromOpenEnd, &leg, createMode);
+        st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &fromOpenEnd, &leg, createMode);
       }
     }
     // Stage C: the first elbow.

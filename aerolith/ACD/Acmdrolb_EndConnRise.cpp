@@ -153,10 +153,10 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
   if (!lchkpos3dPtPt(&q, &seg.e)) {
     if (*w.joinedDirectly == 1 && !sameDir(unitFrom(seg.s, q), fwd)) {
       const tagRPT3 before = in.s;
-      st.lastJoint = acmdRouteRebuildJoint(w.sheet->zum, end, &seg, &in, w.createMode);
+      st.curStraight = acmdRouteRebuildJoint(w.sheet->zum, end, &seg, &in, w.createMode);
       moveSeg(&nl, in.s.Sub(before));
     } else {
-      st.lastJoint = end->node;
+      st.curStraight = end->node;
     }
     if (*w.joinedDirectly == 0 && !sameDir(unitFrom(seg.e, q), fwd)) {
       const tagRPT3 d = seg.e.Sub(q);

@@ -334,11 +334,11 @@ void acmdRouteEndTurnAtLevel(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* norm
       kept = runSize->size1 == before;
     }
     // A member joined directly whose end the elbow covers is laid back to the elbow's port.
-    if (f.joined == 1) st.lastJoint = acmdRouteEndFrameTrimForElbow(&f, f.W, stub.s);
+    if (f.joined == 1) st.curStraight = acmdRouteEndFrameTrimForElbow(&f, f.W, stub.s);
     // The line of the last joint member, when it is a straight.
     tagRVCT3 J = f.W;
-    if (st.lastJoint && bfigIsAlive(st.lastJoint) && bobjSend(st.lastJoint, ZFG_MSG_IS_STRAIGHT, nullptr) != 0) {
-      const std::vector<tagRPT3> pts = accFigPoints(st.lastJoint);
+    if (st.curStraight && bfigIsAlive(st.curStraight) && bobjSend(st.curStraight, ZFG_MSG_IS_STRAIGHT, nullptr) != 0) {
+      const std::vector<tagRPT3> pts = accFigPoints(st.curStraight);
       if (pts.size() >= 2) {
         if (lchkpos3dPtPt(&pts[0], &f.W.e))
           J = {pts[1], pts[0]};
