@@ -591,17 +591,20 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
       const tagRVCT3 none{};
       const bool haveAxis = !lchkpos3dPtPt(&end->figAxis.s, &none.s) || !lchkpos3dPtPt(&end->figAxis.e, &none.e);
       tagRVCT3 mainLine = haveAxis ? end->figAxis : end->seg, branch = end->seg2;
+      // A trial into the temporary list only: whether the fitting can be made at the bend's
+      // size. The segment end builder puts the fitting in place of the bend when the run is
+      // committed; a fitting made here would stay beside it, joined to nothing.
       B_CListForm scratch;
       int r;
       const int8_t sk = static_cast<int8_t>(end->sysKind);
       if (tee93)
-        r = acmdRouteMakeFitting93(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_COMMIT, end->runKind, 0,
+        r = acmdRouteMakeFitting93(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
                                    end->state, ctx, sk, end->usage, nullptr);
       else if (end->meeting == ACD_END_BEND92)
-        r = acmdRouteMakeFitting92(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_COMMIT, end->runKind, 0,
+        r = acmdRouteMakeFitting92(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
                                    end->state, ctx, sk, end->usage, nullptr);
       else
-        r = acmdRouteMakeFitting42(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_COMMIT, end->runKind, 0,
+        r = acmdRouteMakeFitting42(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
                                    end->state, ctx, sk, end->usage, nullptr);
       const bool pipe = end->runKind == ACD_RUN_PIPE || end->runKind == ACD_RUN_DRAIN;
       const bool changed = s1.size1 != before;
