@@ -188,6 +188,10 @@ struct Builder {
       for (tagACD_RootMember* e : {atA, atB}) {
         if (!e || !e->node || !bfigIsAlive(e->node) || e->meeting != ACD_END_OPEN) continue;
         if (bobjSend(e->node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1) continue;
+        // Only a member of the run's own size is continued: one of another size keeps its size
+        // and the run starts at its end.
+        if (e->size.size1 != job->work.size1 || (job->runKind == ACD_RUN_RECT && e->size.size2 != job->work.size2))
+          continue;
         // The member's axis runs from its far end to the junction.
         if (e == atA) stretch.s = e->seg.s;
         else stretch.e = e->seg.s;
