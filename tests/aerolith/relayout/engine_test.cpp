@@ -396,15 +396,12 @@ TEST_F(Engine, PipeEndsAtTwoLevelsInOneSlopedPlaneAskForTheInclinedPlaneOnce) {
   // The axis and the ends' up vectors are given back after the layout.
   EXPECT_LT(dist(acmdRootData.upAxis.e, {0, 0, 1}), 1e-9);
   EXPECT_LT(dist(s.orient, {0, 0, 1}), 1e-9);
-  // A re-layout keeps the accepted plane without asking again. (The reference segment is the
-  // route step's previous segment; this run has none.)
-  acmdRootData.lastSeg = {};
+  // A re-layout keeps the accepted plane without asking again.
   ends(&s, &e);
   ASSERT_EQ(run(&s, &e, ACD_RELAY_VALUE, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_OK);
   EXPECT_EQ(answer.asked, 1);
   // Refused on a fresh layout: the ends are laid level and cannot meet at their heights.
   answer.reply = IDNO;
-  acmdRootData.lastSeg = {};
   ends(&s, &e);
   EXPECT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_HEIGHT);
   EXPECT_EQ(answer.asked, 2);

@@ -1,0 +1,159 @@
+// The refrigerant command's records and services that the route command's member connection
+// step shares: the refrigerant route work block, the refrigerant size bar, the start reader, the
+// route solver that lays the lines between a start and an end, the cursor follow, the clean-up of
+// back-tracking points, the pipe sizes and the flexible-duct selection dialog.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ACC_ReibaiBranch.h"
+#include "Acd_RotD.h"
+#include "adl_dialog.h"
+#include "bliCAEAR.h"
+#include "forms.h"
+#include "geomtypes.h"
+#include "stepkit.h"
+
+// The refrigerant route work block (one instance, owned by route step 504).
+struct tagACD_ReibaiWork {
+  std::vector<B_CFormVctPt>* lines = nullptr;   // the point-list array: one form per pipe line
+  B_CFormVctPt* route = nullptr;                // the route form
+  B_CFormVctPt* varEquip = nullptr;             // saved variants: equipment start, plain, branch
+  B_CFormVctPt* varPlain = nullptr;
+  B_CFormVctPt* varBranch = nullptr;
+  B_CAEAR<uint8_t>* flags = nullptr;            // vertex flags in step with the forms above
+  B_CAEAR<uint8_t>* flagsEquip = nullptr;
+  B_CAEAR<uint8_t>* flagsPlain = nullptr;
+  B_CAEAR<uint8_t>* flagsBranch = nullptr;
+  B_FigNode* startPipe = nullptr;               // a refrigerant pipe that the route re-shapes
+  B_FigNode* startEquip = nullptr;
+  int32_t startTap = -1;
+  B_FigNode* branchStart = nullptr;             // the member the route starts at (anchor)
+  B_FigNode* endPipe = nullptr;
+  B_FigNode* endEquip = nullptr;
+  int32_t endTap = -1;
+  B_FigNode* endNodes[2] = {nullptr, nullptr};  // further end-side nodes
+  B_FigNode* startResult = nullptr;
+  B_FigNode* endResult = nullptr;
+  int32_t reversed = 0;
+  int32_t reversedSaved = 0;
+  int32_t solverResult = 0;                     // -1 error, 0 nothing, above 0 a route
+  int32_t endSide = 1;
+  tagRPT3 startPick;
+  tagRPT3 endPick;
+  double lastPick[2] = {0, 0};
+  double refPoint[2] = {0, 0};
+  ACC_CReibaiBranch* startBranch = nullptr;
+  ACC_CReibaiBranch* endBranch = nullptr;
+  int32_t startOnEquip = 0, endOnEquip = 0;
+  int32_t startVariants = 3, endVariants = 3;
+  int32_t startTapChoice = 0, endTapChoice = 0;   // kept across runs of the step
+  int32_t startKit = 0;
+  tagRPT3 startLead[2];
+  double kitPoint[2] = {0, 0};
+  int32_t startIsKit = 0;
+  int16_t zid = 0, zid2 = 0;
+  uint8_t returnBend = 0;                       // 0 "９０返し", 1 "４５返し", 2 "任意"
+  uint8_t optionCounter = 0;
+  uint8_t optionToggle = 1;
+  double work1[2] = {0, 0};
+  double work2[2] = {0, 0};
+  int32_t offLine = 0;
+  int32_t equipLead = 1;
+  uint8_t solverState = 0;                      // 2: the solver refused the last change
+  int32_t undoPending = 0;
+  BGB_CSheet* startSheet = nullptr;
+  tagBCD_PickRec* startPickRec = nullptr;
+  tagBCD_PickRec* endPickRec = nullptr;
+  int16_t startSizeWord = 0, endSizeWord = 0;
+  double gas = 0, liquid = 0;                   // the start's refrigerant sizes
+};
+
+// Frees what the block holds; with `keepTaps` the two tap choices survive the clearing.
+void acmdReibaiWorkReset(tagACD_ReibaiWork* w, bool keepTaps);
+// Creates the block's containers: the point-list array, the four forms, two branch objects, four
+// flag arrays (growth 20 and 10) and two pick records; variant counters 3, end-side and
+// equipment-lead flags 1, size words 0.
+void acmdReibaiWorkCreate(tagACD_ReibaiWork* w);
+// Empties the forms and flag arrays and clears the start state.
+void acmdReibaiWorkClearStart(tagACD_ReibaiWork* w);
+// Copies a form with its flag array into another pair.
+void acmdReibaiCopyVariant(const B_CFormVctPt* from, const B_CAEAR<uint8_t>* fromFlags, B_CFormVctPt* to,
+                           B_CAEAR<uint8_t>* toFlags);
+
+// ---- the refrigerant size bar ---------------------------------------------------------------
+enum : int {
+  IDC_REIB_LINES = 1042,      // line composition
+  IDC_REIB_BEND = 3114,       // return-bend choice
+  IDC_REIB_BOKI = 3639,       // annotation choice
+  IDC_REIB_CONN = 1817,       // the connection choice
+};
+constexpr int ACD_BZISIZEREIBAI_TEMPLATE = 4552;
+
+class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
+ public:
+  ACD_BziSizeReibai(HWND parent, int flag);
+  ~ACD_BziSizeReibai() override;
+  BOOL DestroyWindow() override;
+
+  uint8_t lineComposition = 18;   // 16 "ガスのみ", 17 "液のみ", 18 "ガス・液"
+  int32_t returnBend = 0;         // 0 "９０返し", 1 "４５返し", 2 "任意"
+  uint8_t connectChoice = 1;      // 1 shows "通常接続", 0 "接続なし"
+  int16_t heightIndex = 0;        // the host height value the bar uses
+  int32_t windowExists = 0;
+  std::vector<uint8_t> upDown;    // the UP/DOWN history
+
+  // The annotation choice from the drawing's annotation mode (0: the current drawing).
+  void RefreshFromDrawing(int16_t zid);
+  // Enables the bar for the current drawing.
+  void EnableFromDrawing();
+  // Empties the UP/DOWN history and appends the start mark 254.
+  void ResetUpDownPoints();
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+};
+// The default height of the usage of the bar into the host's height value at the bar's height
+// index; 0.
+int acmdReibaiPrepareBar(ACD_BziSizeReibai* bar);
+
+// ---- the route --------------------------------------------------------------------------------
+// The refrigerant pipe line part.
+constexpr const char* ACD_REIBAI_PIPE_CODE = "ZCU1HFK001";
+// Reads a refrigerant start at a pick (a refrigerant pipe's end or an equipment figure's free
+// refrigerant port) into the block; 0 when the pick cannot start a refrigerant route.
+int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar);
+// Lays the route from the start to the end pick: -1 error, 0 no route, above 0 the number of
+// vertices; a refused change sets the solver state to 2.
+int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVctPt* route, B_CAEAR<uint8_t>* flags,
+                         double refX, double refY, int16_t zid, int16_t zid2, int32_t reversed, double* work1,
+                         double* work2, int a, int b, int c, int d, int e);
+// Moves the free end of the form to the cursor point; 1 when it moved the end along the last leg
+// or had nothing to do, else the result of adding the bends (0).
+int acmdReibaiFollowCursor(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, double x, double y, double z,
+                           int32_t reversed, int unused, int returnBend, int unused2, tagRPT* out);
+// Removes the middle points where the route turns back on itself.
+void acmdRoutePtsDropBacktrack(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags);
+// Writes the sizes of the line composition to a refrigerant pipe.
+void acmdReibaiSetPipeSizes(B_FigNode* pipe, double gas, double liquid, int16_t zid, uint8_t composition);
+// Re-makes a refrigerant branch part with the sizes of the pipes at its ends.
+void acmdReibaiFinishBranch(int16_t zid, B_FigNode* branch);
+// The refrigerant sizes of a line composition: 16 the single gas size and 0, 17 0 and the single
+// liquid size, any other the pair.
+void acmdReibaiCompositionSizes(uint8_t composition, double* gas, double* liquid);
+
+// ---- the flexible-duct selection dialog ----------------------------------------------------
+constexpr int ACD_FLXSEL_TEMPLATE = 4170;
+enum : int { IDC_FLXSEL_CODE = 1290 };
+class ACD_FlxSel : public ADL_CDialog {
+ public:
+  explicit ACD_FlxSel(HWND parent);
+  int32_t choice = 0;             // the index of the chosen part
+  std::string code;               // the chosen part code after OK
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+};

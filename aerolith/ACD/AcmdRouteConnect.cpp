@@ -1,0 +1,292 @@
+// Step 504 of the route command: the member connection step. Its wizard record, the phases that
+// start, end, suspend and resume it, and the hand-off of each input to the ordinary or the
+// refrigerant mode. The host's current sizes are saved at the start and given back at the end.
+#include "AcmdRouteConnect.h"
+
+#include <cstring>
+
+#include "ACC_FigNode.h"
+#include "ACC_RecInit.h"
+#include "ACD_ROT1.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdReib.h"
+#include "AcmdRootDrv.h"
+#include "AcmdRootPoint.h"
+#include "AcmdRootSub.h"
+#include "Acmdrolb_Relayout.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "ventui.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdRouteConnect");
+
+tagACD_RouteConnectState acmdRouteConnectState;
+
+namespace {
+
+tagBCD_PromptDef s_prompts[3] = {{1, 0, 0, 0, 0, 0x4212, 0}, {1, 0, 0, 0, 0, ACD_CONN_PROMPT_END, 0},
+                                 {1, 0, 0, 0, 0, 0x4214, 0}};
+tagBCD_PickDef s_picks[3] = {{1, 0, 0, 1, nullptr, 0, 0}, {1, 0, 0, 1, nullptr, 0x00FF0500, 0},
+                             {1, 1, 0xFF, 0xFF, nullptr, 0x00FF0700, 0}};
+tagBCD_InputDef s_inputs[3] = {{{0, 1, 0, 0}, 0x101, &acmdRouteConnectShowStart, nullptr, 0, 0},
+                               {{0, 1, 0, 0}, 0x101, &acmdRouteConnectTrackEnd, nullptr, 0, 0},
+                               {{0, 1, 0, 0}, 0x101, &acmdRouteConnectTrackRoute, nullptr, 0, 0}};
+tagBCD_InputWork s_work[3] = {};
+tagBCD_SelDef s_sel[3] = {};
+tagBCD_InputItem s_items[3] = {};
+
+tagACD_ReibaiWork s_reibai;
+ACD_BziSizeReibai* s_bar = nullptr;
+
+// The part system's status word is 1 while the step runs.
+struct StatusKeep {
+  int32_t kept = ZGB_sCSys.statusWord;
+  StatusKeep() { ZGB_sCSys.statusWord = 1; }
+  ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
+};
+
+// The host usage slot of a system kind: 0 for kind 0, 3 for kind 3, 2 for any other.
+constexpr int16_t kStepNo = 504;
+
+int slotOf(uint8_t kind) { return kind == 0 ? 0 : (kind == 3 ? 3 : 2); }
+
+void saveHostKind(uint8_t* kind, int16_t* usage) {
+  *kind = AGB_sCSys.block.kind;
+  *usage = AGB_sCSys.block.yoto[slotOf(*kind)];
+}
+
+void putHostKind(uint8_t kind, int16_t usage) {
+  AGB_sCSys.block.kind = kind;
+  AGB_sCSys.block.yoto[slotOf(kind)] = usage;
+}
+
+uint8_t branchDivision(int16_t zid) {
+  const ZGB_CShoki* shoki = accGetShoki(zid);
+  return shoki ? shoki->reibai.GetBunkiKbn() : 0;
+}
+
+void clampChoice(uint8_t& c, uint8_t limit) {
+  if (c >= limit) c = 0;
+}
+
+int32_t phaseStart(tagBCD_IF_Item* item) {
+  tagACD_RootData& st = acmdRootData;
+  tagACD_RouteWork& w = acmdRouteWork;
+  uint8_t choices[4];
+  std::memcpy(choices, st.patternChoice, sizeof choices);
+  acmdRouteSaveSizes();
+  acmdRootDataInit(&st);
+  st.upAxis = tagRVCT3{{0, 0, 0}, {0, 0, 1}};
+  std::memcpy(st.patternChoice, choices, sizeof choices);
+  clampChoice(st.patternChoice[0], 3);
+  clampChoice(st.patternChoice[1], 3);
+  clampChoice(st.patternChoice[2], 2);
+  clampChoice(st.patternChoice[3], 5);
+
+  if (w.startByte == 0) w.startByte = 1;
+  st.trackBytes[0] = st.trackBytes[1] = 0;
+  st.patternSelector = 0;
+  std::memset(st.patternFlags, 0, sizeof st.patternFlags);
+  st.panelSlope.dir = -1;
+  w.sizeChanged = 0;
+  // The host's kind and usage are saved unless the start word carries bit 8 or 9; the host gives
+  // a plain start the step number itself (504 has bit 8 set), which is no such flag.
+  if (item->reqStep == kStepNo || !(item->reqStep & 0x300)) saveHostKind(&w.hostKind, &w.hostUsage);
+
+  uint8_t switching = 0;
+  if (w.panelOpened == 0) acmdRouteCreatePanel();
+  acmdRouteBindContext();
+  if (w.panelOpened == 0) {
+    int index = -1;
+    if (ACD_ROT1* p = acmdRoutePanel()) switching = p->IsSwitchingToRefrigerant(&index) ? 1 : 0;
+    if (!acmdRoutePanelOpen(1, nullptr)) return ACD_PT_DONE;
+    w.panelOpened = 1;
+  }
+  w.member1 = tagACD_RootMember{};
+  w.member2 = tagACD_RootMember{};
+  acmdRouteEndInit(&w.member1);
+  acmdRouteEndInit(&w.member2);
+
+  acmdReibaiWorkReset(&s_reibai, true);
+
+  if (!s_bar) s_bar = new ACD_BziSizeReibai(accMainWnd(), switching);
+  s_bar->lineComposition = AGB_sCSys.block.tubeKind >= 16 && AGB_sCSys.block.tubeKind <= 18
+                               ? AGB_sCSys.block.tubeKind
+                               : static_cast<uint8_t>(18);
+  s_bar->connectChoice = 1;
+  s_bar->SetSwitchEnabled(0);
+  if (s_bar->HasWindow()) {
+    s_bar->RefreshFromDrawing(0);
+  } else {
+    s_bar->Create(ACD_BZISIZEREIBAI_TEMPLATE, bwndGetMainFrame());
+    if (s_bar->HasWindow()) ShowWindow(s_bar->GetSafeHwnd(), SW_HIDE);
+  }
+  accFocusMainWnd();
+  s_bar->EnableFromDrawing();
+  if (acmdRouteDesign()) acmdReibaiPrepareBar(s_bar);
+
+  acmdReibaiWorkCreate(&s_reibai);
+  if (acmdRouteDesign())
+    if (ACD_ROT1* p = acmdRoutePanel()) p->EnableUpDown(1);
+  acmdRouteConnectState.previewFailed = 0;
+  return ACD_PT_STARTED;
+}
+
+int32_t phaseEnd() {
+  tagACD_RouteWork& w = acmdRouteWork;
+  acmdRouteConnectDropPreview();
+  acmdRouteConnectFreeLists();
+  if (s_bar) {
+    if (s_bar->HasWindow()) s_bar->DestroyWindow();
+    delete s_bar;
+    s_bar = nullptr;
+  }
+  putHostKind(w.hostKind, w.hostUsage);
+  acmdRouteRestoreSizes();
+  delete acmdRootData.pieceArray;
+  acmdRootData.pieceArray = nullptr;
+  if (w.panelOpened) {
+    if (ACD_ROT1* p = acmdRoutePanel()) {
+      w.panelRunKind = p->runKind;
+      if (p->HasWindow()) p->DestroyWindow();
+    }
+    w.panelOpened = 0;
+  }
+  acmdRouteDestroyPanel();
+  acmdRouteBindContext();
+  acmdReibaiWorkReset(&s_reibai, false);
+  acmdRouteConnectInputs = 0;
+  return ACD_PT_ENDED;
+}
+
+int32_t phaseSuspend() {
+  tagACD_RouteWork& w = acmdRouteWork;
+  ACD_ROT1* p = acmdRoutePanel();
+  if (p && p->HasWindow()) {
+    w.panelRunKind = p->runKind;
+    ShowWindow(p->GetSafeHwnd(), SW_HIDE);
+    p->hidden = 1;
+  }
+  if (s_reibai.zid > 0) acmdRouteConnectState.branchAtSuspend = branchDivision(s_reibai.zid);
+  saveHostKind(&w.stepKind, &w.stepUsage);
+  acmdRouteSaveSizes2();
+  acmdRouteRestoreSizes();
+  return ACD_PT_SUSPENDED;
+}
+
+bool memberGone(B_FigNode* n) { return n && !bfigIsAlive(n); }
+
+int32_t phaseResume(tagBCD_WIZD_Save* rec) {
+  tagACD_RouteWork& w = acmdRouteWork;
+  tagACD_RouteConnectState& cs = acmdRouteConnectState;
+  acmdRouteSaveSizes();
+  acmdRouteRestoreSizes2();
+  if (BGB_sCSys.curZid == 0) return ACD_PT_RESUMED;
+  ACD_ROT1* p = acmdRoutePanel();
+  if (rec->inputGiven == 0) {
+    if (p && p->HasWindow()) {
+      p->InitFromSystem(0);
+      if (acmdRouteDesign()) {
+        ShowWindow(p->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+        p->hidden = 0;
+      }
+    }
+    if (s_bar && s_bar->HasWindow()) s_bar->RefreshFromDrawing(0);
+  } else {
+    if (memberGone(w.member1.node) || memberGone(w.member2.node)) {
+      acmdRouteConnectDropPreview();
+      w.member1.node = w.member2.node = nullptr;
+      return ACD_CONN_RESTART;
+    }
+    if (p && p->HasWindow()) {
+      const tagBCD_PickRec* first = rec->pickList && rec->pickCount > 0 ? rec->pickList->GetAt(0) : nullptr;
+      const int16_t zid = first ? first->zid : BGB_sCSys.curZid;
+      p->InitFromSystem(zid);
+      if (w.panelRunKind >= 0 && w.panelRunKind <= 4) {
+        p->SelectChoice(IDC_ROT1_KIND, static_cast<unsigned>(w.panelRunKind));
+        p->ApplyRunKind(zid);
+      }
+      if (acmdRouteDesign()) {
+        ShowWindow(p->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+        p->hidden = 0;
+      }
+    }
+    if (s_bar && s_bar->HasWindow()) s_bar->RefreshFromDrawing(s_reibai.zid);
+  }
+  putHostKind(w.stepKind, w.stepUsage);
+  if (cs.refrigerant && (rec->inputGiven == 1 || rec->inputGiven == 2)) {
+    cs.branchAtResume = branchDivision(s_reibai.zid);
+    if (cs.branchAtResume != cs.branchAtSuspend) {
+      const int32_t r = acmdRouteReibaiRereadStart(rec);
+      if (r != 0) return r;
+    }
+  }
+  cs.branchAtSuspend = cs.branchAtResume = 0;
+  return ACD_PT_RESUMED;
+}
+
+int32_t phaseInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  const bool refr = acmdRouteConnectState.refrigerant != 0;
+  switch (rec->inputGiven) {
+    case 0: return acmdRouteConnectFirst(item, rec);
+    case 1: {
+      if (refr || acmdRouteConnectState.startRefrPorts) {
+        const int32_t r = acmdRouteReibaiSecond(item, rec);
+        if (r != 0) return r;
+      }
+      return acmdRouteConnectSecond(item, rec);
+    }
+    case 2: return refr ? acmdRouteReibaiThird(item, rec) : acmdRouteConnectThird(item, rec);
+    default: return refr ? acmdRouteReibaiCreate(item, rec) : acmdRouteConnectCreate(item, rec);
+  }
+}
+
+}  // namespace
+
+tagACD_RouteConnectRec acmdRouteConnectRec = [] {
+  tagACD_RouteConnectRec r{};
+  tagBCD_WIZD_Save& w = r.host;
+  w.inputCount = 3;
+  w.initFunc = &acmdStepRecordInit;
+  w.recordSize = static_cast<int32_t>(sizeof(tagACD_RouteConnectRec));
+  w.stepNoPtr = &acmdSteps_route.stepNo;
+  w.statusPtr = &acmdSteps_route.status;
+  w.matrixPtr = acmdSteps_route.matrix;
+  w.promptDefs = s_prompts;
+  w.pickDefs = s_picks;
+  w.inputDefs = s_inputs;
+  w.inputWork = s_work;
+  w.selDefs = s_sel;
+  w.inputItems = s_items;
+  return r;
+}();
+
+ACD_BziSizeReibai* acmdRouteConnectBar() { return s_bar; }
+tagACD_ReibaiWork& acmdRouteConnectWork() { return s_reibai; }
+
+void acmdRouteConnectSetEndPrompt(int16_t prompt) { s_prompts[1].guidance = prompt; }
+
+int acmdRouteConnectStep(tagBCD_IF_Item* item) {
+  StatusKeep keep;
+  tagBCD_WIZD_Save* w = &acmdRouteConnectRec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START: answer = phaseStart(item); break;
+    case BCD_PHASE_INPUT: answer = phaseInput(item, w); break;
+    case BCD_PHASE_EXEC:
+      answer = acmdRouteConnectState.refrigerant ? acmdRouteReibaiCreate(item, w) : acmdRouteConnectCreate(item, w);
+      break;
+    case BCD_PHASE_END: answer = phaseEnd(); break;
+    case BCD_PHASE_SUSPEND: answer = phaseSuspend(); break;
+    case BCD_PHASE_RESUME: answer = phaseResume(w); break;
+    default: return 0;
+  }
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+ACMD_STEP(route, kStepNo, acmdRouteConnectStep);
