@@ -155,11 +155,12 @@ int zboUpDnMakeText(ZBO_CUpDnMakeTextParm* parm) {
   const auto& pts = hs::fig::data(parm->member)->points;
   if (pts.size() < 2) return 0;
   double dz = pts[1].z - pts[0].z;   // the axis runs from point 0 to point 1
-  // An elbow that turns a level run into the vertical: its point farthest above or below the
+  // An elbow that turns a level run into the vertical: its port farthest above or below the
   // first tells a rise from a drop.
-  if (std::fabs(dz) < kTol)
-    for (const tagRPT3& p : pts)
-      if (std::fabs(p.z - pts[0].z) > std::fabs(dz)) dz = p.z - pts[0].z;
+  const auto& ports = hs::fig::data(parm->member)->ports;
+  if (std::fabs(dz) < kTol && !ports.empty())
+    for (const FigPort& p : ports)
+      if (std::fabs(p.pos.z - ports[0].pos.z) > std::fabs(dz)) dz = p.pos.z - ports[0].pos.z;
   if (std::fabs(dz) < kTol) return 0;
   parm->rise = dz > 0 ? 1 : -1;
   std::snprintf(parm->text, sizeof parm->text, "%s", dz > 0 ? ZBO_UPDN_RISE_TEXT : ZBO_UPDN_DROP_TEXT);
