@@ -545,4 +545,46 @@ TEST_F(Engine, RoundEndsTooCloseForSeparateFittingsGetOneSBend) {
   EXPECT_EQ(straights, 2);
 }
 
+TEST_F(Engine, DrainScrewCornersAreTheScrewedTeeOfTheirConnectionKind) {
+  // A drain-screw pipe end along x; the far end meets it at a right angle or at 45 degrees at
+  // (2000, 0). Each corner marks its connection kind possible (kind 2 at a right angle, 3 at 45
+  // degrees) and goes into the second list while that kind is the selected one.
+  B_FigNode* P = straightOf("PIPEPSGP", {0, 0, 0}, {1000, 0, 0}, 50, 0, false);
+  B_FigNode* Q = straightOf("PIPEPSGP", {2000, 2000, 0}, {2000, 1000, 0}, 50, 0, false);
+  B_FigNode* S = straightOf("PIPEPSGP", {3707.107, 1707.107, 0}, {3000, 1000, 0}, 50, 0, false);
+  ASSERT_TRUE(P && Q && S);
+  struct Case {
+    const char* what;
+    B_FigNode* far;
+    tagRPT3 from, at;
+    uint8_t selected;
+    int flag;          // index of the flag in the order of kinds 2, 3, 1, 4
+    bool intoSecond;
+  };
+  const Case cases[] = {
+      {"right angle", Q, {2000, 2000, 0}, {2000, 1000, 0}, 0, 0, false},
+      {"right angle, kind 2 selected", Q, {2000, 2000, 0}, {2000, 1000, 0}, 2, 0, true},
+      {"45 degrees", S, {3707.107, 1707.107, 0}, {3000, 1000, 0}, 0, 1, false},
+      {"45 degrees, kind 3 selected", S, {3707.107, 1707.107, 0}, {3000, 1000, 0}, 3, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
+    acmdRootData.patternSelector = c.selected;
+    tagACD_RootMember s = memberEnd(P, {0, 0, 0}, {1000, 0, 0}, ACD_RUN_DRAIN, size(50, 50));
+    tagACD_RootMember e = memberEnd(c.far, c.from, c.at, ACD_RUN_DRAIN, size(50, 50));
+    tagACD_RouteSize sz = size(50, 50);
+    listA.DelAll();
+    listB.DelAll();
+    ASSERT_EQ(acmdRouteRelayoutRun(zum, &s, &e, ACD_RUN_DRAIN, 0, &sz, &listA, 0, ACD_RELAY_VALUE, ACD_BUILD_PREVIEW,
+                                   &listB),
+              ACD_RELAY_OK);
+    EXPECT_EQ(acmdRootData.patternFlags[c.flag], 1);
+    EXPECT_EQ(acmdRootData.patternFlags[1 - c.flag], 0);
+    EXPECT_GT(listA.GetEntryNum(), 0u);   // the straights
+    EXPECT_EQ(listB.GetEntryNum() > 0, c.intoSecond);
+  }
+}
+
 }  // namespace
