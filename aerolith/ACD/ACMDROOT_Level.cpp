@@ -248,17 +248,27 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
       }
       st.family3Refresh = 0;
       bendPair = counter4 == 3 || counter4 == 4;
-      // 14. The corner at the member.
+      // 14. The corner at the member. A committing call makes the tee for good (the member is cut
+      // back to it below, so a corner that were only previewed would leave the member cut open);
+      // the bend pair builds its own corner further on, so there it stays a trial.
+      const bool committing = callMode == ACD_BUILD_COMMIT || callMode == ACD_BUILD_RELAY_COMMIT;
+      const int32_t cornerMode = committing && !bendPair ? callMode : acmdRouteNormalizeShapeKind(callMode);
+      acmdRootRun.lastCreated = nullptr;
       if (mk >= 1 && mk <= 3) {
         acmdRouteBuildCorner(sheet, &counter4, &axisCopy, &copy, &memberSize, &runSize, end->usageCategory, end->usage,
-                             form, 0, acmdRouteNormalizeShapeKind(callMode), end->joint1, mk, nullptr);
+                             form, 0, cornerMode, end->joint1, mk, nullptr);
       } else if (mk == ACD_RUN_REFR) {
         tagACD_RouteSize es = end->size, rs = *size;
-        acmdRouteMakeFitting92(sheet, &axisCopy, &copy, &es, &rs, form, 0, acmdRouteNormalizeShapeKind(callMode), mk,
-                               arg92, end->joint1, &acmdRootContext, static_cast<int8_t>(end->usageCategory),
-                               end->usage, nullptr);
+        acmdRouteMakeFitting92(sheet, &axisCopy, &copy, &es, &rs, form, 0, cornerMode, mk, arg92, end->joint1,
+                               &acmdRootContext, static_cast<int8_t>(end->usageCategory), end->usage, nullptr);
       }
       t = len(copy);
+      // The run goes on from the corner's branch port: the segment handed back is the branch line
+      // as the creator left it (from the corner on the member's axis to that port).
+      if (!bendPair && t > 0.001) {
+        *seg = copy;
+        end->seg2 = copy;
+      }
       if (runSize.size1 != d && mk != ACD_RUN_REFR) {
         tagACD_RouteSize shown = *size;
         acmdRouteSetPanelValue(&shown, runSize, mk);
@@ -417,6 +427,8 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
   ZGB_CShoki* shokiRec = ZGB_sCSys.GetShoki(zum);
   if (!zum || !sheet || !shoki || !shokiRec) return;
   tagACD_RootRun& run = acmdRootRun;
+  // The corner fitting just made on the axis: it is joined to the pieces laid beside it.
+  B_FigNode* corner = liveNode(run.lastCreated) && run.lastCreated != member ? run.lastCreated : nullptr;
   // 1. The corner's span on the axis, and the straights that continue the member on it.
   const tagRPT3 a0 = axisLine.s, a1 = axisLine.e;
   tagRVCT3 line = axisLine;
@@ -583,6 +595,13 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
         }
       }
       ZGB_sCSys.statusWord = savedType;
+    }
+    if (liveNode(corner)) {
+      B_FigNode* pieces[3] = {nullptr, nullptr, nullptr};
+      int np = 0;
+      for (B_FigNode* p : run.relaidPiece)
+        if (liveNode(p)) pieces[np++] = p;
+      if (np) zfigSetBziSetugoInfo(corner, 0, 0, pieces, nullptr);
     }
   }
 }

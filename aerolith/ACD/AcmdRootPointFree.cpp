@@ -243,11 +243,14 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   st.patternKeyFlag = 0;
   st.lastSeg = tagRVCT3{};
 
-  // The new start of the run.
+  // The new start of the run. When it is a piece this run laid, the end no longer stands for the
+  // member the run started from: how that member was read (its level taken, the automatic
+  // start) is forgotten, so that the next segment trims and continues the piece it leaves.
   const bool segLength = lfigCmpr0D(lfig3dLengPtPt(&first.seg.s, &first.seg.e)) != 0;
   if (st.curStraight && segLength) {
     first.node = st.curStraight;
     first.meeting = 1;
+    first.state = 0;
     const std::vector<tagRPT3> pts = accFigPoints(st.curStraight);
     // The piece's axis runs from its first to its second point; the run goes on from the end
     // it met, so the segment starts at the piece's other end.
@@ -260,6 +263,7 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
   } else if (!st.curStraight && segLength) {
     first.node = run.rebuiltJoint;
     first.meeting = run.secondCreator == 1 ? 1 : 3;
+    first.state = 0;
   } else if (!st.curStraight) {
     tagZFG_BziGetSizeParm q{};
     q.zid = zid;

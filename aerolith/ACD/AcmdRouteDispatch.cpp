@@ -410,7 +410,9 @@ void Dispatch::runUnderWay() {
     } else {
       // The face of the rectangular duct nearest the pick.
       const tagRPT3 pk{picked.x, picked.y, end->seg.s.z};
-      const tagRPT3 ax = end->figAxis.e;
+      // Measured from where the pick meets the duct's axis (the end segment's start), so that
+      // the run leaves the duct there and not at the end of the piece.
+      const tagRPT3 ax = end->seg.s;
       const tagRPT3 top = along(ax, end->orient, 1.0);
       int best = 0;
       double bestD = 0;
@@ -589,8 +591,22 @@ void Dispatch::runUnderWay() {
   up = sideEntry ? savedUp : end->orient;
   tagRVCT3 trialCopy = seg;
   if ((side == 1 || side == 2) && kind == ACD_RUN_RECT && !sideEntry) {
-    // The drawn line is the section's edge: the side marker shows which way the section lies.
-    if (relayout == 0) sideMarker(end->joint1 == 1 ? end->seg.s : end->seg.e, unitOf(seg));
+    // The drawn line is the duct's edge: the trial copy runs towards the pick, and the strip
+    // between the edge and the axis shows which way the duct lies.
+    const double across = end->meeting == ACD_END_SIDE ? (section ? end->runSize.size2 : end->runSize.size1)
+                                                       : (section ? H() : W());
+    tagRPT3 outline[4];
+    const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : 0;
+    if (acmdRouteSideOutline(sheet, &seg, &up, &picked, &used, &trialCopy, across * ratio * 0.5, outline, segClass,
+                             planKind, end, size, 0, side) &&
+        relayout == 0 && form) {
+      B_CFormVctPt f;
+      f.SetDefault(56);
+      f.color = 1;
+      f.lineType = 10;
+      for (int k : {0, 2, 3, 0}) f.Add(outline[k]);
+      form->Entry(f);
+    }
   } else if (kind == ACD_RUN_RECT && relayout == 0 && style == 2 && !sideEntry) {
     sideMarker(end->joint1 == 1 ? end->seg.s : end->seg.e, unitOf(seg));
   }

@@ -50,6 +50,17 @@ void acmdRouteDispatchSegment(BGB_CSheet* sheet, uint8_t kind, int32_t pass, tag
                               int32_t mode, tagRVCT3* segOut, tagRPT* pointOut, uint8_t side,
                               B_CListForm* secondForm);
 
+// The side outline of a rectangular segment drawn along one of its edges (side 1 or 2): the drawn
+// line runs from the edge point half the width (`half`) across from `seg`'s end towards the
+// picked point on the plane of `up`; the trial copy becomes that line moved to start at `seg`'s
+// end, and `outline` receives the edge point and the axis point at the run's end, then the pick
+// and the axis point across from it. False, with nothing written, when the pick lies on the edge
+// point.
+bool acmdRouteSideOutline(BGB_CSheet* sheet, const tagRVCT3* seg, const tagRPT3* up, const tagRPT* picked,
+                          const tagRPT* used, tagRVCT3* trial, double half, tagRPT3 outline[4], uint8_t segClass,
+                          int planKind, const tagACD_RootMember* end, const tagACD_RouteSize* size, int reserved,
+                          uint8_t side);
+
 // The class-1 handler of rectangular runs: a rise or drop at a corner, the lower and the upper
 // 90-degree elbow and the riser between them.
 void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double turn,

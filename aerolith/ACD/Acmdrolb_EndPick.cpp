@@ -591,17 +591,20 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
       const tagRVCT3 none{};
       const bool haveAxis = !lchkpos3dPtPt(&end->figAxis.s, &none.s) || !lchkpos3dPtPt(&end->figAxis.e, &none.e);
       tagRVCT3 mainLine = haveAxis ? end->figAxis : end->seg, branch = end->seg2;
+      // A trial into the temporary list only: whether the fitting can be made at the bend's
+      // size. The segment end builder puts the fitting in place of the bend when the run is
+      // committed; a fitting made here would stay beside it, joined to nothing.
       B_CListForm scratch;
       int r;
       const int8_t sk = static_cast<int8_t>(end->sysKind);
       if (tee93)
-        r = acmdRouteMakeFitting93(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_COMMIT, end->runKind, 0,
+        r = acmdRouteMakeFitting93(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
                                    end->state, ctx, sk, end->usage, nullptr);
       else if (end->meeting == ACD_END_BEND92)
-        r = acmdRouteMakeFitting92(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_COMMIT, end->runKind, 0,
+        r = acmdRouteMakeFitting92(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
                                    end->state, ctx, sk, end->usage, nullptr);
       else
-        r = acmdRouteMakeFitting42(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_COMMIT, end->runKind, 0,
+        r = acmdRouteMakeFitting42(cs, &mainLine, &branch, &s1, &s2, &scratch, 1, ACD_BUILD_PREVIEW, end->runKind, 0,
                                    end->state, ctx, sk, end->usage, nullptr);
       const bool pipe = end->runKind == ACD_RUN_PIPE || end->runKind == ACD_RUN_DRAIN;
       const bool changed = s1.size1 != before;
@@ -699,8 +702,10 @@ int acmdRouteEndFromPick(tagZFG_BziGetSizeParm* q, uint8_t side, int16_t* code, 
   // 14.-15. Closing.
   if (found) {
     end->bendPt = end->seg.e;
-    tagRPT3 pp{q->pt.x, q->pt.y, 0};
-    acmdRouteSideVector(&end->seg, &pp, 0, 0, 0, 0, &end->orient);
+    // The section's up direction: at right angles to the end's line, in the vertical plane
+    // through it ((0, 0, 1) for a level member); a vertical line has none and falls back below.
+    const tagRPT3 vertical{0, 0, 1};
+    acmdRouteSideVector(&end->seg, &vertical, 0, 0, 0, 0, &end->orient);
     const tagRPT3 zero{0, 0, 0};
     if (end->runKind == ACD_RUN_RECT && lchkpos3dPtPt(&end->orient, &zero)) {
       tagRVCT3 l{q->p[0], q->p[4]};

@@ -13,6 +13,7 @@
 #include "AcmdRolb2.h"
 #include "AcmdRootSide.h"
 #include "AcmdRootStraight.h"
+#include "AcmdRouteDispatch.h"
 #include "AcmdRouteHost.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -64,6 +65,18 @@ bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
   return lfigCmpr0D(dist3(a, p) + dist3(p, b) - dist3(a, b)) == 0;
 }
 
+// The turn at an end whose run line rises or drops: from its open end along its own way up to
+// the run's level, where the level leg starts.
+struct Rise {
+  bool on = false;
+  bool side = false;        // the end lies on a vertical member's side: no turn fitting
+  tagRPT3 from;             // the end's own point
+  tagRPT3 way;              // the way the run leaves it
+  tagRPT3 corner;           // the turn at the run's level
+  tagRPT3 start;            // where the level leg's straight begins (the turn's level port)
+  tagRPT3 memberPort;       // the turn's port toward the end
+};
+
 // The builder of one attempt: pass mode, lists and the pieces it has made.
 struct Builder {
   tagACD_RelayoutJob* job;
@@ -82,11 +95,69 @@ struct Builder {
     tagACD_RouteSize s = job->work;
     const uint8_t rk = job->runKind;
     int r = 0;
+    if (rk == ACD_RUN_DRAIN && (kind == 90 || kind == 45)) {
+      // A drain-screw pipe turns through its screwed tee with the joint: connection kind 2 at a
+      // right angle, 3 at 45 degrees; drawn into the second list while that kind is selected.
+      tagACD_RootData& st = *ctx->data;
+      const uint8_t connect = kind == 90 ? 2 : 3;
+      const int k = connect == 2 ? 0 : 1;
+      st.patternFlags[k] = 1;
+      acmdRouteResolveJointKind(&st.patternChoice[k], static_cast<uint8_t>(k + 1), job->start, st.routeDir, 0);
+      B_CListForm* into = st.patternSelector == connect && job->listB ? job->listB : list;
+      tagACD_RouteSize s2 = s;
+      const uint8_t ref = acmdRouteLevelRefCode(&st, 1, job->start->meeting);
+      r = kind == 90 ? acmdRouteDrainElbow90(job->sheet, a, b, &s, &s2, into, 1, mode, 3, 0, ref)
+                     : acmdRouteDrainElbow45(job->sheet, a, b, &s, &s2, into, 1, mode, 3, 0, ref);
+      point(at);
+      return r;
+    }
     if (kind == 90) r = acmdRouteMakeElbow90(job->sheet, a, b, &s, list, 0, 1, mode, rk, 0, 0, ctx, nullptr, 0, 0, -1, -1);
     else if (kind == 45) r = acmdRouteMakeElbow45(job->sheet, a, b, &s, list, 0, 1, mode, rk, 0, 0, ctx, nullptr, 0, 0, -1, -1);
     else r = acmdRouteMakeElbowAny(job->sheet, a, b, &s, list, 0, 1, mode, rk, 0, 0, ctx, nullptr, 0, -1, -1);
     point(at);
     return r;
+  }
+
+  // How far a right-angle turn of the working size reaches along each of its lines (measured by
+  // a trial into a scratch list); the largest double when none can be made.
+  double elbowLeg() const {
+    B_CListForm scratch;
+    tagRVCT3 a{{0, 0, -1000}, {0, 0, 0}}, z{{0, 0, 0}, {1000, 0, 0}};
+    tagACD_RouteSize s = job->work, s2 = job->work;
+    const int32_t trial = acmdRouteNormalizeShapeKind(mode);
+    int r = 0;
+    if (job->runKind == ACD_RUN_DRAIN)
+      r = acmdRouteDrainElbow90(job->sheet, &a, &z, &s, &s2, &scratch, 1, trial, 3, 0, 0);
+    else
+      r = acmdRouteMakeElbow90(job->sheet, &a, &z, &s, &scratch, 0, 1, trial, job->runKind, 0, 0, ctx, nullptr, 0, 0,
+                               -1, -1);
+    scratch.DelAll();
+    if (!r) return LFIG_NO_VALUE;
+    const tagRPT3 c{0, 0, 0};
+    const tagRPT3 port = lfigCmpr0D(dist3(a.e, c)) == 0 ? a.s : a.e;
+    return dist3(port, c);
+  }
+
+  // The turn at a rising end onto the level leg along u (length: how far the leg runs), with
+  // its two ports; false when it does not fit between the end and the leg.
+  bool rise(Rise* r, const tagRPT3& u, double length, bool first) const {
+    if (r->side) return true;
+    const tagRPT3 c = r->corner, far = c.Add(mul(u, length));
+    tagRVCT3 a = first ? tagRVCT3{r->from, c} : tagRVCT3{far, c};
+    tagRVCT3 z = first ? tagRVCT3{c, far} : tagRVCT3{c, r->from};
+    if (!corner(90, &a, &z)) return false;
+    const tagRPT3 pa = lfigCmpr0D(dist3(a.e, c)) == 0 ? a.s : a.e;
+    const tagRPT3 pz = lfigCmpr0D(dist3(z.s, c)) == 0 ? z.e : z.s;
+    if (first) {
+      if (!onSegment(pa, r->from, c) || !onSegment(pz, c, far)) return false;
+      r->memberPort = pa;
+      r->start = pz;
+    } else {
+      if (!onSegment(pa, far, c) || !onSegment(pz, c, r->from)) return false;
+      r->start = pa;
+      r->memberPort = pz;
+    }
+    return true;
   }
 
   // The straight run from a to b; an end at a straight member's open end is continued: the member
@@ -114,6 +185,7 @@ struct Builder {
     if (stretch.Length() < 0.001) return;
     tagRPT3 up = accPt3Unit(job->start->orient);
     if (up.Length() == 0 || std::fabs(dot(up, dirOf(stretch))) > 0.999) up = {0, 0, 1};
+    if (std::fabs(dot(up, dirOf(stretch))) > 0.999) up = {1, 0, 0};   // a riser
     tagACD_RouteSize s = job->work;
     tagACD_RootData& st = *ctx->data;
     B_FigNode* made = acmdRouteMakeStraightRun(job->sheet, nullptr, &stretch, &up, &s, list, mode, job->runKind, 0, 0,
@@ -169,12 +241,78 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   if (ctx->run) ctx->run->startTaken = w1.meeting == ACD_END_OPEN ? 1 : 0;
   if (job->runKind > ACD_RUN_REFR) return ACD_RELAY_GAP;
 
-  // 7. The directions along which the legs leave the two ends.
+  // 7. The directions along which the legs leave the two ends. An end whose run line rises or
+  // drops (a riser's open end) turns at the run's level onto a level leg toward the other end:
+  // that leg's start replaces the working end for the rest of the attempt.
+  const Builder b{job, ctx, job->pass == ACD_BUILD_RELAY_COMMIT ? ACD_BUILD_RELAY_PREVIEW : job->pass, job->listA};
+  tagACD_RootMember own1 = w1, own2 = w2;
+  tagRPT3 u1 = dirOf(w1.seg), u2 = dirOf(w2.seg);
+  tagRPT3 p1 = w1.seg.e, p2 = w2.seg.e;
+  const tagRPT3 up = accPt3Unit(st.upAxis.Vector());
+  auto isVertical = [&](const tagRPT3& u) { return std::fabs(dot(u, up)) > 0.9999; };
+  Rise rise[2];
+  rise[0].on = isVertical(u1);
+  rise[1].on = isVertical(u2);
+  if (rise[0].on || rise[1].on) {
+    const double leg = b.elbowLeg();
+    if (!(leg < LFIG_NO_VALUE)) return ACD_RELAY_ANGLE;
+    // A rising end that gives the run its level turns just beyond its open end.
+    const bool sourceIsSecond = (order & 2) != 0;
+    const Rise& src = rise[sourceIsSecond ? 1 : 0];
+    if (src.on) level += dot(sourceIsSecond ? u2 : u1, up) * leg;
+    tagRPT3* pts[2] = {&p1, &p2};
+    tagRPT3* dirs[2] = {&u1, &u2};
+    const tagACD_RootMember* ends[2] = {&w1, &w2};
+    for (int k = 0; k < 2; ++k) {
+      if (!rise[k].on) continue;
+      Rise& r = rise[k];
+      r.from = *pts[k];
+      r.way = *dirs[k];
+      r.side = ends[k]->meeting == ACD_END_SIDE;
+      r.corner = r.from.Add(mul(up, level - dot(r.from, up)));
+      // The run cannot turn back into the member it leaves.
+      if (!r.side && dot(r.corner.Sub(r.from), r.way) < leg - 0.001) return ACD_RELAY_GAP;
+    }
+    if (rise[0].on && rise[1].on) {
+      // Both ends rise or drop: one level leg between their turns.
+      tagRPT3 v = rise[1].corner.Sub(rise[0].corner);
+      v = v.Sub(mul(up, dot(v, up)));
+      if (v.Length() < 0.001) return ACD_RELAY_GAP;
+      u1 = accPt3Unit(v);
+      u2 = mul(u1, -1);
+    } else {
+      // The turning point is the foot of the turn on the other end's line; when the riser stands
+      // on that line the leg runs straight at the other end.
+      const int k = rise[0].on ? 0 : 1;
+      const tagRPT3 c = rise[k].corner;
+      const tagRPT3 q = *pts[1 - k], w = *dirs[1 - k];
+      tagRPT3 foot = q.Add(mul(w, dot(c.Sub(q), w)));
+      tagRPT3 v = foot.Sub(c);
+      v = v.Sub(mul(up, dot(v, up)));
+      if (v.Length() < 0.001) {
+        v = q.Sub(c);
+        v = v.Sub(mul(up, dot(v, up)));
+      }
+      if (v.Length() < 0.001) return ACD_RELAY_GAP;
+      *dirs[k] = accPt3Unit(v);
+    }
+    tagACD_RootMember* work[2] = {&w1, &w2};
+    for (int k = 0; k < 2; ++k) {
+      if (!rise[k].on) continue;
+      Rise& r = rise[k];
+      // The vertical leg goes through the leg builder too: its line moved 10 toward the turn,
+      // its probe 100 along the turn.
+      const tagRPT3 at = r.from.Add(mul(*dirs[k], 10));
+      b.leg(work[k], {at, at.Add(mul(*dirs[k], 100))}, 0);
+      // The leg's far end takes the working end's place: a level end at the turn.
+      *pts[k] = r.corner;
+      work[k]->seg = {r.corner.Sub(mul(*dirs[k], 100)), r.corner};
+      work[k]->seg2 = work[k]->seg;
+      work[k]->meeting = ACD_END_POINT;
+      r.start = r.side ? r.corner.Add(mul(*dirs[k], ends[k]->size.size1 * job->ratio / 2)) : r.corner;
+    }
+  }
   const tagRVCT3 d1 = w1.seg, d2 = w2.seg;
-  const tagRPT3 u1 = dirOf(d1), u2 = dirOf(d2);
-  const tagRPT3 p1 = w1.seg.e, p2 = w2.seg.e;
-  const bool vert1 = std::fabs(u1.z) > 0.9999, vert2 = std::fabs(u2.z) > 0.9999;
-  if (vert1 || vert2) return ACD_RELAY_GAP;   // a vertical leg needs the leg builder's rise
 
   // 8., 9. Classification and the angle class.
   tagRVCT3 la = d1, lb = d2;
@@ -190,12 +328,10 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
 
   // 10. The legs from both ends, along the probe from the first and along its own line from the
   // second.
-  const int32_t mode = job->pass == ACD_BUILD_RELAY_COMMIT ? ACD_BUILD_RELAY_PREVIEW : job->pass;
-  const Builder b{job, ctx, mode, job->listA};
   const tagRVCT3 probe{p1, {p1.x + u1.x * 5000, p1.y + u1.y * 5000, p1.z + u1.z * 5000}};
   st.lastSeg = probe;
   if (ctx->run) ctx->run->curSeg = probe;
-  b.point(p1);
+  b.point(rise[0].on ? rise[0].from : p1);
   st.legInProgress[0] = static_cast<uint8_t>(acmdGetShokiKindFlag(job->runKind) ? 1 : 0);
   b.leg(&w1, probe, 0);
   b.leg(&w2, d2, 0);
@@ -218,15 +354,51 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
 
   const bool parallel = near(theta, 0) || near(theta, 180);
   const tagRPT3 gapV{p2.x - p1.x, p2.y - p1.y, 0};
+  // The turns at the rising ends, built once the layout is known; `length` is how far the level
+  // leg runs from the turn. False when a turn does not fit.
+  auto turns = [&](double length1, double length2) {
+    if (rise[0].on && !b.rise(&rise[0], u1, length1, true)) return false;
+    if (rise[1].on && !b.rise(&rise[1], u2, length2, false)) return false;
+    return true;
+  };
+  // The straight pieces up the rising ends: each continues the member it leaves.
+  auto risers = [&]() {
+    if (rise[0].on && !rise[0].side) b.straight(rise[0].from, rise[0].memberPort, &own1, nullptr);
+    if (rise[1].on && !rise[1].side) b.straight(rise[1].memberPort, rise[1].from, nullptr, &own2);
+  };
+  const tagRPT3 s1 = p1, s2 = p2;   // where the level legs meet the ends (or their turns)
+  auto start1 = [&]() { return rise[0].on ? rise[0].start : s1; };
+  auto start2 = [&]() { return rise[1].on ? rise[1].start : s2; };
+  tagACD_RootMember* end1 = rise[0].on ? nullptr : &w1;
+  tagACD_RootMember* end2 = rise[1].on ? nullptr : &w2;
+
+  if (parallel && dot(u1, u2) < -0.9999) {
+    const double along = dot(gapV, u1);
+    const tagRPT3 sideV = gapV.Sub(mul(u1, along));
+    if (along > 0 && sideV.Length() < 0.001) {
+      // Facing ends on one line: their offset lines coincide. After a turn at a rising end the
+      // level leg runs straight on; two member ends on one line are left to the fallbacks.
+      job->offsetsCoincide = true;
+      if (!rise[0].on && !rise[1].on) return ACD_RELAY_GAP;
+      if (!arrives(along)) return ACD_RELAY_HEIGHT;
+      if (!turns(along, along)) return ACD_RELAY_GAP;
+      if (dot(start2().Sub(start1()), u1) < 0) return ACD_RELAY_GAP;
+      risers();
+      b.straight(start1(), start2(), end1, end2);
+      b.point(rise[1].on ? rise[1].from : p2);
+      return ACD_RELAY_OK;
+    }
+  }
   if (parallel && cls != ACD_PLAN_CLOSE && cls != ACD_PLAN_OFFSET) {
     // Facing parallel ends that the plan did not place: an offset when they lie apart sideways.
     const double along = dot(gapV, u1);
     const tagRPT3 side = gapV.Sub(mul(u1, along));
     cls = side.Length() >= 0.001 ? ACD_PLAN_OFFSET : ACD_PLAN_OTHER;
   }
-
   // Parallel ends are joined by two bends (an offset), others by one corner where the legs meet.
+  const int32_t mode = b.mode;
   if (cls == ACD_PLAN_CLOSE || (cls == ACD_PLAN_OFFSET && parallel)) {
+    if (rise[0].on || rise[1].on) return ACD_RELAY_GAP;
     if (!parallel || dot(u1, u2) > -0.9999) return ACD_RELAY_GAP;
     const double along = dot(gapV, u1);
     if (along <= 0) return ACD_RELAY_GAP;
@@ -317,9 +489,9 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     if (!(cornerAngle > 0 && cornerAngle <= 90)) return ACD_RELAY_ANGLE;
     kind = 0;
   }
-  if (job->runKind == ACD_RUN_DRAIN) return ACD_RELAY_ANGLE;   // the drain-screw corner needs its offset drawer
   tagRVCT3 a{p1, C}, z{C, p2};
   if (dist3(p1, C) < 0.001 || dist3(C, p2) < 0.001) return ACD_RELAY_GAP;
+  if (!turns(dist3(p1, C), dist3(C, p2))) return ACD_RELAY_GAP;
   if (!b.corner(kind, &a, &z)) return ACD_RELAY_ANGLE;
   // The elbow's two ports: the ends of the lines the creator handed back that are not the corner
   // (some creators hand back the elbow's own legs, others the run lines up to its ports).
@@ -327,8 +499,10 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   const tagRPT3 port2 = lfigCmpr0D(dist3(z.s, C)) == 0 ? z.e : z.s;
   // Each port lies on its leg, or the run would not reach the far end.
   if (!onSegment(port1, p1, C) || !onSegment(port2, C, p2)) return ACD_RELAY_GAP;
-  b.straight(p1, port1, &w1, nullptr);
-  b.straight(port2, p2, nullptr, &w2);
-  b.point(p2);
+  if (!onSegment(start1(), p1, port1) || !onSegment(start2(), port2, p2)) return ACD_RELAY_GAP;
+  risers();
+  b.straight(start1(), port1, end1, nullptr);
+  b.straight(port2, start2(), nullptr, end2);
+  b.point(rise[1].on ? rise[1].from : p2);
   return ACD_RELAY_OK;
 }

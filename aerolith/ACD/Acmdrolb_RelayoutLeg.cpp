@@ -88,7 +88,7 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
   }
   const double s = st.usedSlope.value;
   tagRPT3 u{0, 0, 1};
-  zlm3dVctToPosVctUnit(&st.lastSeg, &u);
+  zlm3dVctToPosVctUnit(&st.upAxis, &u);
   const tagRVCT3& axis = end->figAxis;
 
   // The elbow fit: the legs turned through the rise or drop to the level z, then the corner

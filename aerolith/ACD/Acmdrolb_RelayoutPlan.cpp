@@ -98,7 +98,7 @@ uint8_t acmdRouteCornerPlan(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_RootMe
   tagACD_RootData& st = ctx && ctx->data ? *ctx->data : acmdRootData;
   st.legCase = ACD_LEG_NONE;
   if (!a->node && !b->node) return ACD_PLAN_OTHER;
-  const tagRVCT3 L = st.lastSeg;
+  const tagRVCT3 L = st.upAxis;   // the route's reference: the up axis of the layout
   tagRPT3 u{0, 0, 0};
   zlm3dVctToPosVctUnit(&L, &u);
   const double alpha = ang(L, *lineA), beta = ang(L, *lineB);
@@ -203,7 +203,7 @@ uint8_t acmdRouteAlignSideEnds(tagACD_RootMember* a, tagRVCT3* lineA, tagACD_Roo
   const tagACD_RootMember* m = a->node ? a : b;
   const double r = acmdSheetScaleRatio(m->sheet);
   const int planKind = m->sheet && m->sheet->zum ? m->sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
-  const tagRVCT3 L = st.lastSeg;
+  const tagRVCT3 L = st.upAxis;   // the route's reference: the up axis of the layout
   tagRPT3 u{0, 0, 0};
   zlm3dVctToPosVctUnit(&L, &u);
 

@@ -79,6 +79,9 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
   tagACD_RootMember* end = job->end;
   st.socketDone = 0;
   st.relayoutB[0] = 0;
+  // The layout's up axis is the reference of every angle; a route state that has none yet
+  // (no run drawn) takes the vertical.
+  if (!(st.upAxis.Length() > 0)) st.upAxis = kUpAxis;
   job->sheet = start->sheet ? start->sheet : (end->sheet ? end->sheet : (job->zum ? job->zum->firstSheet : nullptr));
   job->ratio = acmdSheetScaleRatio(job->sheet);
   job->planKind = job->zum ? job->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
@@ -327,6 +330,26 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
   return result;
 }
 
+// The one attempt of a confirming pass: laid out first as a preview into scratch lists, and
+// built only when that succeeds, so that an attempt that fails half-way leaves no parts behind.
+uint8_t confirmingAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
+  const int32_t pass = job->pass;
+  B_CListForm* const lists[2] = {job->listA, job->listB};
+  B_CListForm trialA, trialB;
+  job->pass = acmdRouteNormalizeShapeKind(pass);
+  job->listA = &trialA;
+  job->listB = lists[1] ? &trialB : nullptr;
+  const uint8_t r = acmdRouteRelayoutAttempt(job, pattern);
+  job->pass = pass;
+  job->listA = lists[0];
+  job->listB = lists[1];
+  trialA.DelAll();
+  trialB.DelAll();
+  job->points.RemoveAll();
+  if (r != ACD_RELAY_OK) return r;
+  return acmdRouteRelayoutAttempt(job, pattern);
+}
+
 }  // namespace
 
 uint8_t acmdRouteRelayoutRun(BGB_CZum* drawing, tagACD_RootMember* start, tagACD_RootMember* end, uint8_t runKind,
@@ -371,7 +394,7 @@ uint8_t acmdRouteRelayoutRun(BGB_CZum* drawing, tagACD_RootMember* start, tagACD
   bool flippedLast = false;
   if (preview || st.segValid == 1) {
     for (int attempt = 0;; ++attempt) {
-      uint8_t r = acmdRouteRelayoutAttempt(&job, pattern);
+      uint8_t r = preview ? acmdRouteRelayoutAttempt(&job, pattern) : confirmingAttempt(&job, pattern);
       if (r == ACD_RELAY_OFFLINE) r = ACD_RELAY_GAP;
       if (r == ACD_RELAY_OK) {
         result = ACD_RELAY_OK;

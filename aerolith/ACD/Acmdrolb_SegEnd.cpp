@@ -405,14 +405,44 @@ void caseDF(SegEndWork& w, bool tee93) {
   tagACD_RouteSize endSize = connectSize(member, 1), rs = connectSize(member, tee93 ? 3 : 2);
   tagRVCT3 a = w.end->figAxis, b = *w.seg;
   if (tee93 && acmdRootData.legOrder[1]) std::swap(a.s, a.e);
+  // A 45-degree bend whose run goes straight on along one leg's line becomes a 42 whose main
+  // run is that leg and the run, and whose branch is the other leg: both of the bend's
+  // straights keep a port to meet, and the run leaves by the main run's far port.
+  bool onLeg = false;
+  if (!tee93) {
+    // The bend's figure holds the corner and a point out along each leg.
+    const tagRPT3 c = w.seg->s;
+    std::vector<tagRPT3> far;
+    for (const tagRPT3& q : accFigPoints(member))
+      if (!samePt(q, c) && far.size() < 2) far.push_back(q);
+    for (size_t i = 0; i < far.size() && far.size() == 2 && !onLeg; ++i) {
+      if (!sameDir(unitFrom(far[i], c), unitOf(*w.seg))) continue;
+      onLeg = true;
+      a = {far[i], c.Add(c.Sub(far[i]))};
+      b = {c, far[1 - i]};
+      if (i == 1) std::swap(endSize, rs);
+    }
+  }
   std::vector<tagACD_MemberConnect> noted;
   if (committing(w.mode)) acmdCollectMemberConnections(member, &noted);
+  const tagRVCT3 given = *w.seg;
   auto make = tee93 ? acmdRouteMakeFitting93 : acmdRouteMakeFitting42;
   make(memberSheet(w), &a, &b, &endSize, &rs, w.form, 1, w.mode, ACD_RUN_ROUND, 0, w.end->joint1, w.ctx,
        int8_t(w.end->sysKind), w.end->usage, tee93 ? w.end->groupAttr : nullptr);
-  if (committing(w.mode)) replaceMember(member, noted);
-  *w.seg = b;
-  w.keptEnd = rs;
+  if (onLeg) {
+    // The run goes on from the main run's far port, at the main run's size.
+    *w.seg = {given.s, a.e};
+    tagRPT3 port{};
+    if (committing(w.mode) && facingPort(acmdRootRun.lastCreated, unitOf(given), &port)) w.seg->e = port;
+    w.keptEnd = endSize;
+  } else {
+    *w.seg = b;
+    w.keptEnd = rs;
+  }
+  if (committing(w.mode)) {
+    if (onLeg) trimNeighbours(w, member);
+    replaceMember(member, noted);
+  }
   acmdRootRun.lastSegment = *w.seg;
 }
 

@@ -151,6 +151,12 @@ struct Turn {
     const tagRVCT3 e = fromOpenEnd();
     const tagRVCT3 a0 = leg1, b0 = leg2;
     elbow(0, acmdRouteNormalizeShapeKind(mode));
+    // A rectangular 45-degree elbow's trial trims only the outgoing leg; its two legs are equally
+    // long, so its start lies as far before the corner as its end lies after it.
+    if (corner == Corner::Turn45 && lchkpos3dPtPt(&leg1.e, &a0.e) && !lchkpos3dPtPt(&leg2.s, &a0.e)) {
+      const double leg = lfig3dLengPtPt(&a0.e, &leg2.s);
+      if (leg < lfig3dLengPtPt(&a0.s, &a0.e)) leg1.e = a0.e.Sub(scaled(unitOf(a0), leg));
+    }
     // The trial leaves leg 1 ending at the elbow's start; when that lies behind the joint's end
     // the joint gives way to it.
     const tagRVCT3 wl{leg1.e, e.s};
@@ -186,9 +192,12 @@ struct Turn {
       return false;
     }
     if (work.cornerElbow == 1 && alive(end->node)) {
+      // The elbows merge only when the straight between them is shorter than the new elbow's
+      // leg: the far end of that straight's run lies beyond the new elbow's start. A lone
+      // straight's far point is its own other end, so it counts like a linked run.
       ZFG_BziLinkInfo info;
       tagRVCT3 g = wl;
-      if (bobjSend(end->node, ZFG_MSG_LINK_INFO, &info) == 0 && info.linkedCount > 0) {
+      if (bobjSend(end->node, ZFG_MSG_LINK_INFO, &info) == 0) {
         const tagRPT3 farPt = lchkpos3dPtPt(&info.pt[1], &end->seg.e) ? info.pt[0] : info.pt[1];
         g = {trimmed.e, farPt};
       }

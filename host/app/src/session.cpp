@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "syskit.h"
@@ -138,6 +139,11 @@ const SetName kSetNames[] = {
     {"curPaper", true, 0, 4, [](double v) { BGB_sCSys.curPaper = int8_t(v); },
      "current paper-size code: 0 A0 ... 4 A4"},
     {"curScale", false, 0, 0, [](double v) { BGB_sCSys.curScale = v; }, "current scale denominator"},
+    {"divideStraight", true, 0, 1,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.divideStraight = uint8_t(v);
+     },
+     "1 straight runs of the current drawing are cut at the standard lengths, 0 they are not"},
 };
 
 // The keys of the command's input.

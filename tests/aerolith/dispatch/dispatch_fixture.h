@@ -51,19 +51,27 @@ class Dispatcher : public Fittings {
     acmdKikiWizWorkInit(&acmdRootRun);
   }
 
-  // The run starts at a free point of the panel's kind and size.
+  // The run starts at a free point of the panel's kind and size, with the end record as the point
+  // step's start classification leaves it: the panel's kind and size, the automatic start's state.
   void start(uint8_t runKind, tagACD_RouteSize s, tagRPT p, double fl = 0) {
     kind = runKind;
     panelSize = s;
+    if (kind != ACD_RUN_RECT && kind != ACD_RUN_REFR) panelSize.size2 = 0;
     level = fl;
     tagACD_RootMember& e = end();
     acmdRouteEndInit(&e);
     e.sheet = sheet;
-    e.runKind = 255;
-    e.size = s;
+    e.runKind = kind;
+    e.size = e.runSize = panelSize;
+    e.state = 3;
+    e.usage = -1;
+    e.sysKind = kind == ACD_RUN_RECT ? ACD_SYS_RECT : kind == ACD_RUN_ROUND ? ACD_SYS_ROUND : ACD_SYS_PIPING;
     const tagRPT3 at{p.x, p.y, fl * ratio};
     e.seg = e.seg2 = {at, at};
+    e.orient = {0, 0, 1};
     e.continuation = 1;
+    acmdRootData.curSize[0] = panelSize.size1;
+    acmdRootData.curSize[1] = panelSize.size2;
   }
   tagACD_RootMember& end() { return acmdRootRun.member[0]; }
 
@@ -71,11 +79,15 @@ class Dispatcher : public Fittings {
   void dispatch(tagRPT p, int32_t mode) {
     B_CListForm form, form2;
     tagACD_RouteSize s = panelSize;
-    acmdRouteDispatchSegment(sheet, kind, 0, &s, level, p, &end(), &form, 0, mode, &segOut, &usedOut, 0, &form2);
+    // The step hands the route state's side to every segment; the first segment of a
+    // rectangular run sets it.
+    acmdRouteDispatchSegment(sheet, kind, 0, &s, level, p, &end(), &form, 0, mode, &segOut, &usedOut,
+                             static_cast<uint8_t>(acmdRootData.sideAlternation), &form2);
     previewFigures = form.GetEntryNum() + form2.GetEntryNum();
     if (mode != ACD_BUILD_COMMIT) return;
     // The step's bookkeeping after the segment: the run is under way, the route state's last
-    // segment is cleared, and the next segment starts on the piece laid last, from its far end.
+    // segment is cleared, and the next segment starts on the piece laid last, from its far end,
+    // with the state of the run's first end forgotten and the panel's size.
     tagACD_RootData& st = acmdRootData;
     tagACD_RootMember& e = end();
     st.startCode = 3;
@@ -88,6 +100,7 @@ class Dispatcher : public Fittings {
     if (st.curStraight && length) {
       e.node = st.curStraight;
       e.meeting = ACD_END_OPEN;
+      e.state = 0;
       const std::vector<tagRPT3> pts = accFigPoints(st.curStraight);
       if (pts.size() >= 2) e.seg.s = lfigCmpr1D(lfig3dLengPtPt(&pts[0], &e.seg.e), 0) == 0 ? pts[1] : pts[0];
       acmdRootRun.curSeg = e.seg;
@@ -96,8 +109,9 @@ class Dispatcher : public Fittings {
     } else if (!st.curStraight && length) {
       e.node = acmdRootRun.rebuiltJoint;
       e.meeting = acmdRootRun.secondCreator == 1 ? ACD_END_OPEN : 3;
+      e.state = 0;
     }
-    e.size = s;
+    e.size = panelSize;
   }
   // The preview of a point, then its commit.
   void fix(tagRPT p) {

@@ -4,6 +4,7 @@
 // the run ends at the last pick.
 #include "dispatch_fixture.h"
 #include "AcmdRootStraight.h"
+#include "codekit.h"
 
 #include <algorithm>
 
@@ -23,7 +24,8 @@ class MultiPoint : public Dispatcher {
   void draw(const RunCase& c) {
     reset();
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
-    start(c.kind, c.size, c.points[0]);
+    // At the panel's level, as the point step starts a run.
+    start(c.kind, c.size, c.points[0], 2800);
     for (size_t i = 1; i < c.points.size(); ++i) fix(c.points[i]);
   }
   int count(const char* code) {
@@ -121,21 +123,82 @@ TEST_F(MultiPoint, RectangularDuctRunWithTwo90DegreeTurnsIsJoinedThroughout) {
   EXPECT_TRUE(endsAtPort) << dumpParts();
 }
 
-// A pipe run with two right-angle corners: the second straight leaves the first elbow up the y
-// axis, never from the run's start, and every piece is joined to the next.
-TEST_F(MultiPoint, PipeRunWithTwoCornersIsJoinedThroughout) {
-  const RunCase c{"pipe", ACD_RUN_PIPE, size(50), {{0, 0}, {3000, 0}, {3000, 3000}, {6000, 3000}}, 2, "T91"};
-  draw(c);
-  for (B_FigNode* f : parts())
-    for (const FigPort& p : hs::fig::data(f)->ports)
-      EXPECT_GT(std::hypot(p.pos.x, p.pos.y - 2818), 200) << "a piece on the y axis at the run's start\n"
-                                                          << dumpParts();
-  expectMeetingPortsJoined();
-  const auto open = openPorts();
-  ASSERT_EQ(open.size(), 2u) << dumpParts();
-  EXPECT_TRUE((std::hypot(open[0].x, open[0].y) < 0.01 && std::hypot(open[1].x - 6000, open[1].y - 3000) < 0.01) ||
-              (std::hypot(open[1].x, open[1].y) < 0.01 && std::hypot(open[0].x - 6000, open[0].y - 3000) < 0.01))
-      << dumpParts();
+// Rectangular corners of every kind, with the straights cut at the standard length and laid
+// whole: one elbow of the corner's kind, every piece joined to the next, the run open only at
+// its two ends, and every straight of the panel's size. The drawn line is the duct's edge, so the
+// turn is measured on it: a 45-degree line drawn from the corner takes the 45-degree elbow.
+TEST_F(MultiPoint, RectangularCornersOfEveryKindAreJoinedThroughout) {
+  struct Case {
+    RunCase run;
+    bool divided;
+  };
+  const Case cases[] = {
+      {{"two 90-degree turns", ACD_RUN_RECT, size(400, 300), {{0, 0}, {3000, 0}, {3000, 3000}, {6000, 3000}}, 2, "D91"},
+       false},
+      {{"two 90-degree turns, divided", ACD_RUN_RECT, size(400, 300),
+        {{0, 0}, {3000, 0}, {3000, 3000}, {6000, 3000}}, 2, "D91"},
+       true},
+      {{"a 45-degree turn", ACD_RUN_RECT, size(400, 300), {{0, 0}, {3000, 0}, {5000, 2000}}, 1, "D41"}, false},
+      {{"a 45-degree turn, divided", ACD_RUN_RECT, size(400, 300), {{0, 0}, {3000, 0}, {5000, 2000}}, 1, "D41"}, true},
+      {{"a free-angle turn", ACD_RUN_RECT, size(400, 300), {{0, 0}, {3000, 0}, {5000, 3000}}, 1, "DX1"}, false},
+  };
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
+  ASSERT_TRUE(shoki);
+  const uint8_t divideBefore = shoki->general.divideStraight;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.run.what);
+    shoki->general.divideStraight = c.divided ? 1 : 0;
+    draw(c.run);
+    EXPECT_EQ(count(c.run.elbowCode), c.run.elbows) << dumpParts();
+    expectMeetingPortsJoined();
+    const auto open = openPorts();
+    ASSERT_EQ(open.size(), 2u) << dumpParts();
+    // The run's ends lie at the first and the last pick, the axis half the width beside the line.
+    const double off = 200 * ratio + 1;
+    const auto near = [&](const tagRPT3& p, const tagRPT& q) { return std::hypot(p.x - q.x, p.y - q.y) < off; };
+    EXPECT_TRUE((near(open[0], c.run.points.front()) && near(open[1], c.run.points.back())) ||
+                (near(open[1], c.run.points.front()) && near(open[0], c.run.points.back())))
+        << dumpParts();
+    double longest = 0;
+    for (B_FigNode* f : parts()) {
+      const auto* d = hs::fig::data(f);
+      if (d->code.find("D01STT") == std::string::npos) continue;
+      for (const FigPort& p : d->ports) {
+        EXPECT_EQ(p.size[0], 400) << dumpParts();
+        EXPECT_EQ(p.size[1], 300) << dumpParts();
+      }
+      longest = std::max(longest, dist(d->ports[0].pos, d->ports[1].pos));
+    }
+    // Divided, no piece is longer than the standard length; whole, the first leg is one piece.
+    if (c.divided) EXPECT_LE(longest, shoki->general.stdLenRect * ratio + 0.01) << dumpParts();
+    else EXPECT_GT(longest, shoki->general.stdLenRect * ratio) << dumpParts();
+  }
+  shoki->general.divideStraight = divideBefore;
+}
+
+// Round duct and pipe runs with a left and then a right right-angle corner: the piece before each
+// corner is trimmed to its elbow and joined to it, the second straight leaves the first elbow up
+// the y axis (never from the run's start), and only the run's two ends stay open.
+TEST_F(MultiPoint, RoundAndPipeRunsWithRightAngleTurnsBothWaysAreJoinedThroughout) {
+  const RunCase cases[] = {
+      {"round", ACD_RUN_ROUND, size(250), {{0, 0}, {3000, 0}, {3000, 3000}, {6000, 3000}}, 2, "D91"},
+      {"pipe", ACD_RUN_PIPE, size(50), {{0, 0}, {3000, 0}, {3000, 3000}, {6000, 3000}}, 2, "T91"},
+  };
+  for (const RunCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    draw(c);
+    EXPECT_EQ(count(c.elbowCode), c.elbows) << dumpParts();
+    for (B_FigNode* f : parts())
+      for (const FigPort& p : hs::fig::data(f)->ports)
+        EXPECT_FALSE(std::fabs(p.pos.x) < 1 && p.pos.y > 1) << "a piece on the y axis at the run's start\n"
+                                                             << dumpParts();
+    expectMeetingPortsJoined();
+    const auto open = openPorts();
+    ASSERT_EQ(open.size(), 2u) << dumpParts();
+    EXPECT_TRUE((std::hypot(open[0].x, open[0].y) < 0.01 && std::hypot(open[1].x - 6000, open[1].y - 3000) < 0.01) ||
+                (std::hypot(open[1].x, open[1].y) < 0.01 && std::hypot(open[0].x - 6000, open[0].y - 3000) < 0.01))
+        << dumpParts();
+  }
 }
 
 }  // namespace

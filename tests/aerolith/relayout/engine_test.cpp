@@ -396,15 +396,12 @@ TEST_F(Engine, PipeEndsAtTwoLevelsInOneSlopedPlaneAskForTheInclinedPlaneOnce) {
   // The axis and the ends' up vectors are given back after the layout.
   EXPECT_LT(dist(acmdRootData.upAxis.e, {0, 0, 1}), 1e-9);
   EXPECT_LT(dist(s.orient, {0, 0, 1}), 1e-9);
-  // A re-layout keeps the accepted plane without asking again. (The reference segment is the
-  // route step's previous segment; this run has none.)
-  acmdRootData.lastSeg = {};
+  // A re-layout keeps the accepted plane without asking again.
   ends(&s, &e);
   ASSERT_EQ(run(&s, &e, ACD_RELAY_VALUE, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_OK);
   EXPECT_EQ(answer.asked, 1);
   // Refused on a fresh layout: the ends are laid level and cannot meet at their heights.
   answer.reply = IDNO;
-  acmdRootData.lastSeg = {};
   ends(&s, &e);
   EXPECT_EQ(run(&s, &e, ACD_RELAY_NEW, ACD_BUILD_PREVIEW, ACD_RUN_PIPE), ACD_RELAY_HEIGHT);
   EXPECT_EQ(answer.asked, 2);
@@ -546,6 +543,48 @@ TEST_F(Engine, RoundEndsTooCloseForSeparateFittingsGetOneSBend) {
   // The two elbows meet each other: no straight between them.
   EXPECT_TRUE(joined(bends[0], bends[1]));
   EXPECT_EQ(straights, 2);
+}
+
+TEST_F(Engine, DrainScrewCornersAreTheScrewedTeeOfTheirConnectionKind) {
+  // A drain-screw pipe end along x; the far end meets it at a right angle or at 45 degrees at
+  // (2000, 0). Each corner marks its connection kind possible (kind 2 at a right angle, 3 at 45
+  // degrees) and goes into the second list while that kind is the selected one.
+  B_FigNode* P = straightOf("PIPEPSGP", {0, 0, 0}, {1000, 0, 0}, 50, 0, false);
+  B_FigNode* Q = straightOf("PIPEPSGP", {2000, 2000, 0}, {2000, 1000, 0}, 50, 0, false);
+  B_FigNode* S = straightOf("PIPEPSGP", {3707.107, 1707.107, 0}, {3000, 1000, 0}, 50, 0, false);
+  ASSERT_TRUE(P && Q && S);
+  struct Case {
+    const char* what;
+    B_FigNode* far;
+    tagRPT3 from, at;
+    uint8_t selected;
+    int flag;          // index of the flag in the order of kinds 2, 3, 1, 4
+    bool intoSecond;
+  };
+  const Case cases[] = {
+      {"right angle", Q, {2000, 2000, 0}, {2000, 1000, 0}, 0, 0, false},
+      {"right angle, kind 2 selected", Q, {2000, 2000, 0}, {2000, 1000, 0}, 2, 0, true},
+      {"45 degrees", S, {3707.107, 1707.107, 0}, {3000, 1000, 0}, 0, 1, false},
+      {"45 degrees, kind 3 selected", S, {3707.107, 1707.107, 0}, {3000, 1000, 0}, 3, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
+    acmdRootData.patternSelector = c.selected;
+    tagACD_RootMember s = memberEnd(P, {0, 0, 0}, {1000, 0, 0}, ACD_RUN_DRAIN, size(50, 50));
+    tagACD_RootMember e = memberEnd(c.far, c.from, c.at, ACD_RUN_DRAIN, size(50, 50));
+    tagACD_RouteSize sz = size(50, 50);
+    listA.DelAll();
+    listB.DelAll();
+    ASSERT_EQ(acmdRouteRelayoutRun(zum, &s, &e, ACD_RUN_DRAIN, 0, &sz, &listA, 0, ACD_RELAY_VALUE, ACD_BUILD_PREVIEW,
+                                   &listB),
+              ACD_RELAY_OK);
+    EXPECT_EQ(acmdRootData.patternFlags[c.flag], 1);
+    EXPECT_EQ(acmdRootData.patternFlags[1 - c.flag], 0);
+    EXPECT_GT(listA.GetEntryNum(), 0u);   // the straights
+    EXPECT_EQ(listB.GetEntryNum() > 0, c.intoSecond);
+  }
 }
 
 }  // namespace

@@ -34,38 +34,38 @@ TEST_F(Plan, CornerPlanCodes) {
   B_FigNode* r1 = straightOf("DSPID01STT", {0, 0, 0}, {1000, 0, 0}, 200, 3, false);
   B_FigNode* r2 = straightOf("DSPID01STT", {3000, 5000, 0}, {2000, 5000, 0}, 200, 3, false);
   ASSERT_TRUE(m1 && m2 && r1 && r2);
-  const tagRVCT3 none{}, up{{0, 0, 0}, {0, 0, 1}};
+  const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
   struct Case {
     const char* what;
     bool members;
-    tagRVCT3 ref, segA, segB;
+    tagRVCT3 segA, segB;
     uint8_t kindA, kindB, runKind, hold;
     int16_t size1;
     uint8_t expect;
   };
   const Case cases[] = {
-      {"no members", false, none, {{0, 0, 0}, {1000, 0, 0}}, {{0, 600, 0}, {1000, 600, 0}}, 0, 0, 0, 0, 400, 4},
-      {"stacked rectangular ends 600 apart", true, none, {{0, 0, 0}, {1000, 0, 0}}, {{0, 600, 0}, {1000, 600, 0}}, 0,
+      {"no members", false, {{0, 0, 0}, {1000, 0, 0}}, {{0, 600, 0}, {1000, 600, 0}}, 0, 0, 0, 0, 400, 4},
+      {"stacked rectangular ends 600 apart", true, {{0, 0, 0}, {1000, 0, 0}}, {{0, 600, 0}, {1000, 600, 0}}, 0,
        0, 0, 0, 400, 1},
-      {"stacked rectangular ends 800 apart", true, none, {{0, 0, 0}, {1000, 0, 0}}, {{0, 800, 0}, {1000, 800, 0}}, 0,
+      {"stacked rectangular ends 800 apart", true, {{0, 0, 0}, {1000, 0, 0}}, {{0, 800, 0}, {1000, 800, 0}}, 0,
        0, 0, 0, 400, 4},
-      {"stacked, heights differ", true, none, {{0, 0, 0}, {1000, 0, 0}}, {{0, 600, 5}, {1000, 600, 5}}, 0, 0, 0, 0,
+      {"stacked, heights differ", true, {{0, 0, 0}, {1000, 0, 0}}, {{0, 600, 5}, {1000, 600, 5}}, 0, 0, 0, 0,
        400, 4},
-      {"level right angle to each other and to the reference", true, up, {{0, 0, 0}, {1000, 0, 0}},
+      {"level right angle to each other and to the reference", true, {{0, 0, 0}, {1000, 0, 0}},
        {{2000, -1000, 0}, {2000, 0, 0}}, 0, 0, 0, 0, 400, 3},
-      {"sloped pipe end flattened for the test", true, up, {{0, 0, 0}, {1000, 0, 10}}, {{2000, -1000, 10}, {2000, 0, 10}},
+      {"sloped pipe end flattened for the test", true, {{0, 0, 0}, {1000, 0, 10}}, {{2000, -1000, 10}, {2000, 0, 10}},
        2, 2, 2, 0, 50, 3},
-      {"sloped pipe end kept by the hold flag", true, up, {{0, 0, 0}, {1000, 0, 10}},
+      {"sloped pipe end kept by the hold flag", true, {{0, 0, 0}, {1000, 0, 10}},
        {{2000, -1000, 10}, {2000, 0, 10}}, 2, 2, 2, 1, 50, 4},
-      {"round ends facing, 10 apart sideways: two 45-degree elbows too long", true, none, {{0, 0, 0}, {1000, 0, 0}},
+      {"round ends facing, 10 apart sideways: two 45-degree elbows too long", true, {{0, 0, 0}, {1000, 0, 0}},
        {{3000, 10, 0}, {2000, 10, 0}}, 1, 1, 1, 0, 200, 1},
-      {"round ends facing far apart sideways", true, none, {{0, 0, 0}, {1000, 0, 0}}, {{3000, 5000, 0}, {2000, 5000, 0}},
+      {"round ends facing far apart sideways", true, {{0, 0, 0}, {1000, 0, 0}}, {{3000, 5000, 0}, {2000, 5000, 0}},
        1, 1, 1, 0, 200, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     acmdRootDataInit(&acmdRootData);
-    acmdRootData.lastSeg = c.ref;
+    acmdRootData.upAxis = up;
     acmdRootData.relayoutHold = c.hold;
     acmdRootData.legCase = 9;
     const bool round = c.kindA == 1;
@@ -81,7 +81,7 @@ TEST_F(Plan, CornerPlanCodes) {
 TEST_F(Plan, AlignmentOfEndsAtRightAnglesToTheReferenceAnd60DegreesApart) {
   B_FigNode* m1 = rectDuct({0, 0, 0}, {1000, 0, 0});
   B_FigNode* m2 = rectDuct({3000, 3000, 0}, {2000, 1000, 0});
-  acmdRootData.lastSeg = {{0, 0, 0}, {0, 0, 1}};
+  acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
   tagACD_RootMember a = end(m1, {{0, 0, 0}, {1000, 0, 0}}, 0, 2, size(400, 300));
   tagACD_RootMember b = end(m2, {{2000, 0, 0}, {2500, 866.0254037844386, 0}}, 0, 2, size(400, 300));
   const tagACD_RootMember keepA = a, keepB = b;
@@ -97,7 +97,7 @@ TEST_F(Plan, AlignmentOfEndsAtRightAnglesToTheReferenceAnd60DegreesApart) {
 TEST_F(Plan, SideEndLegs) {
   B_FigNode* pipe = straightOf("PIPEPSGP", {0, 0, 0}, {4000, 0, 0}, 50, 0, false);
   ASSERT_NE(pipe, nullptr);
-  acmdRootData.lastSeg = {{0, 0, 0}, {0, 0, 1}};
+  acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
   const tagRVCT3 q0{{2000, 0, 0}, {2000, 1000, 0}};
   const tagRPT3 target{2000, 3000, 0};
   tagACD_RouteSize s = size(50);
@@ -129,7 +129,7 @@ TEST_F(Plan, SideEndLegs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     acmdRootDataInit(&acmdRootData);
-    acmdRootData.lastSeg = {{0, 0, 0}, {0, 0, 1}};
+    acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
     acmdRootData.patternChoice[3] = c.fam4;
     tagACD_RootMember e = end(pipe, {{2000, 0, 0}, {2000, 100, 0}}, 2, 2, size(50));
     e.figAxis = {{0, 0, 0}, {4000, 0, 0}};

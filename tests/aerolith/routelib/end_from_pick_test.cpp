@@ -139,7 +139,7 @@ TEST_F(EndFromPick, BendsAskedToBranchBecomeBranchingFittingsOrAreRefused) {
     const char* bend;
     int16_t code;
     uint8_t meeting;   // 0: refused
-    const char* made;
+    const char* tried;   // the branching fitting the pick tries
   } cases[] = {
       {"DSPID91S00", 6, ACD_END_BEND92, "DSPID92S00"},
       {"DSPID41S00", 6, ACD_END_BEND42, "DSPID42S00"},
@@ -165,7 +165,11 @@ TEST_F(EndFromPick, BendsAskedToBranchBecomeBranchingFittingsOrAreRefused) {
     }
     EXPECT_NE(g.code, 0);
     EXPECT_EQ(g.end.meeting, c.meeting);
-    EXPECT_EQ(count(c.made), 1);
+    // The pick only tries the fitting: the drawing still holds the bend and nothing beside it
+    // (the segment end builder replaces the bend when the run is committed).
+    EXPECT_EQ(count(c.tried), 0);
+    EXPECT_EQ(count(c.bend), 1);
+    EXPECT_EQ(hs::fig::figures(zum).size(), 1u);
     EXPECT_EQ(g.end.continuation, 1);
   }
 }

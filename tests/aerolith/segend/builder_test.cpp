@@ -11,6 +11,7 @@
 #include "AcmdRootDrv.h"
 #include "AcmdRouteSegEnd.h"
 #include "Acmdrolb.h"
+#include "member_msgs.h"
 
 namespace {
 
@@ -529,8 +530,37 @@ TEST_F(SegEndCases, EveryCaseOfTheTable) {
          EXPECT_GT(t.seg.s.x, out->pos.x);
          EXPECT_NEAR(t.seg.e.x - t.seg.s.x, 100, 1e-6);
        }},
-      // A round 45-degree bend asked to branch becomes a 42 fitting on the member's axis; the
-      // run leaves by the branch.
+      // The run goes on straight along leg 1's line out of a round 45-degree bend: the bend
+      // becomes a 42 whose main run takes leg 1 and the run, whose branch takes leg 2, so both
+      // straights stay joined.
+      {"F round 42 in place of a round 45-degree bend, run on along leg 1, then R", [](SegEndCases& t) {
+         t.keep["duct"] = t.bendWithRuns(true, true);
+         t.meet(t.keep["duct"], ACD_RUN_ROUND, ACD_END_BEND42, Fittings::size(300, 0));
+         t.end.figAxis = {{-1000, 0, 0}, {1000, 0, 0}};
+         return tagRVCT3{{0, 0, 0}, {300, 0, 0}};
+       },
+       Fittings::size(400, 300), {"DSPID42S00", "DDCTD01DTS"}, 1, 1, 0,
+       [](SegEndCases& t) {
+         B_FigNode* y = t.madeOf("DSPID42S00");
+         B_FigNode* trans = t.madeOf("DDCTD01DTS");
+         ASSERT_TRUE(y && trans);
+         EXPECT_EQ(t.legJoin("leg1", {-1000, 0, 0}), y);
+         EXPECT_EQ(t.legJoin("leg2", {1000, 1000, 0}), y);
+         const FigPort* out = nullptr;
+         size_t joins = 0;
+         for (const FigPort& p : hs::fig::data(y)->ports) {
+           joins += p.partner != 0;
+           if (p.dir.x > 0.99) out = &p;
+         }
+         EXPECT_EQ(joins, 3u);
+         ASSERT_NE(out, nullptr);
+         EXPECT_EQ(out->partner, trans->id);
+         // The run goes on along +x beyond the transition.
+         EXPECT_NEAR(t.seg.s.y, 0, 1e-6);
+         EXPECT_GT(t.seg.s.x, out->pos.x);
+       }},
+      // A run that leaves the 45-degree bend along neither leg's line: the 42 lies on the
+      // member's axis and the run leaves by its branch.
       {"F round 42 in place of a round 45-degree bend, then R", [](SegEndCases& t) {
          t.keep["duct"] = t.bendWithRuns(true, true);
          t.meet(t.keep["duct"], ACD_RUN_ROUND, ACD_END_BEND42, Fittings::size(300, 0));
@@ -616,6 +646,56 @@ TEST_F(SegEndCases, EveryCaseOfTheTable) {
       EXPECT_EQ(removed, r.removed);
       r.check(*this);
     }
+  }
+}
+
+// A bend picked at its corner to branch: the pick only tries the branching fitting, and the
+// committed segment end leaves one fitting in place of the bend, with both straights on it.
+TEST_F(SegEndCases, ABendPickedToBranchEndsAsOneFitting) {
+  struct Case {
+    bool deg45;
+    const char* made;
+    tagRPT3 far2;   // leg 2's far end
+  } cases[] = {{false, "DSPID92S00", {0, 1000, 0}}, {true, "DSPID42S00", {1000, 1000, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.made);
+    open();
+    for (auto& row : shoki->scaleRows) row.flangeWidth = 0;
+    shoki->marume.transByLength = 0;
+    keep.clear();
+    B_FigNode* bend = bendWithRuns(true, c.deg45);
+    ASSERT_NE(bend, nullptr);
+    BGB_sCSys.curZid = bfigGetNodeZum(bend)->zid;
+    // The host's answer to a branch pick at the bend's corner.
+    tagZFG_BziGetSizeParm q{};
+    const tagRPT3 p = hs::fig::data(bend)->ports[1].pos;
+    q.pt = {p.x, p.y};
+    q.zid = BGB_sCSys.curZid;
+    int16_t pick = zfigBziGetSize(bend, 1, 1, &q, nullptr);
+    ASSERT_NE(pick, 0);
+    pick = 6;
+    acmdRouteEndInit(&end);
+    ASSERT_EQ(acmdRouteEndFromPick(&q, 1, &pick, &end, {{0, 0, 0}, {0, -1000, 0}}, 255, &acmdRootContext), 0);
+    ASSERT_EQ(end.meeting, c.deg45 ? ACD_END_BEND42 : ACD_END_BEND92);
+    auto count = [&](const std::string& code) {
+      int n = 0;
+      for (B_FigNode* f : hs::fig::figures(hs::fig::currentDrawing())) n += code == this->code(f);
+      return n;
+    };
+    EXPECT_EQ(count(c.made), 0) << "the pick put a fitting into the drawing";
+    // The run goes on straight along leg 1's line, as the dispatcher hands the end on.
+    end.seg = {{0, 0, 0}, {1000, 0, 0}};
+    end.seg2 = {{0, 0, 0}, {-c.far2.x, -c.far2.y, 0}};   // away from leg 2
+    end.figAxis = {{-1000, 0, 0}, {1000, 0, 0}};
+    end.orient = kUp;
+    build({{0, 0, 0}, {300, 0, 0}}, ACD_BUILD_COMMIT, size(400, 300));
+    EXPECT_EQ(count(c.made), 1);
+    EXPECT_FALSE(bfigIsAlive(bend));
+    B_FigNode* fit = madeOf(c.made);
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(legJoin("leg1", {-1000, 0, 0}), fit);
+    EXPECT_EQ(legJoin("leg2", c.far2), fit);
+    expectSoundDrawing();
   }
 }
 

@@ -1,0 +1,176 @@
+// The re-layout from an end whose run line rises or drops: the run turns at the level onto a
+// level leg toward the other end, the riser is continued up to the turn, and a confirming pass
+// that cannot be laid out leaves the drawing as it was.
+#include "relayout_fixture.h"
+#include "forms.h"
+#include "partengine_internal.h"
+
+namespace {
+
+class Rise : public RelayoutTest {
+ protected:
+  void SetUp() override {
+    RelayoutTest::SetUp();
+    AGB_sCSys.block.kind = 3;
+    AGB_sCSys.block.diameter[0] = 200;
+    AGB_sCSys.levelRef = 0;
+    acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
+  }
+  // The end record of a straight member at its end `at`, its line coming from `from`.
+  tagACD_RootMember memberEnd(B_FigNode* n, tagRPT3 from, tagRPT3 at, uint8_t kind, tagACD_RouteSize s) {
+    tagACD_RootMember e;
+    acmdRouteEndInit(&e);
+    e.node = n;
+    e.sheet = sheet;
+    e.seg = {from, at};
+    e.seg2 = {at, from};
+    e.figAxis = {from, at};
+    e.orient = {1, 0, 0};
+    e.runKind = kind;
+    e.meeting = ACD_END_OPEN;
+    e.size = s;
+    e.runSize = s;
+    e.bendPt = at;
+    return e;
+  }
+  tagACD_RootMember freeEnd(tagRPT3 p) {
+    tagACD_RootMember e;
+    acmdRouteEndInit(&e);
+    e.sheet = sheet;
+    e.seg = {p, p};
+    return e;
+  }
+  uint8_t run(tagACD_RootMember* s, tagACD_RootMember* e, int32_t pass, uint8_t runKind = ACD_RUN_ROUND,
+              int16_t d = 200) {
+    tagACD_RouteSize sz = size(d, d);
+    listA.DelAll();
+    listB.DelAll();
+    return acmdRouteRelayoutRun(zum, s, e, runKind, 0, &sz, &listA, 0, ACD_RELAY_NEW, pass, &listB);
+  }
+  // The members whose ports include a point near p.
+  std::vector<B_FigNode*> at(const tagRPT3& p) const {
+    std::vector<B_FigNode*> r;
+    for (B_FigNode* m : members())
+      for (const FigPort& q : ports(m))
+        if (dist(q.pos, p) < 0.01) {
+          r.push_back(m);
+          break;
+        }
+    return r;
+  }
+  B_CListForm listA, listB;
+};
+
+TEST_F(Rise, ARiserTurnsAtTheFarPointsLevelAndRunsLevelToIt) {
+  struct Case {
+    const char* code;
+    uint8_t runKind;
+    int16_t size;
+  };
+  for (const Case& c : {Case{"DSPID01STT", ACD_RUN_ROUND, 200}, Case{"PIPEPSGP", ACD_RUN_PIPE, 50}}) {
+    SCOPED_TRACE(c.code);
+    open();
+    AGB_sCSys.block.kind = c.runKind == ACD_RUN_ROUND ? 3 : 0;
+    AGB_sCSys.block.diameter[0] = c.size;
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
+    // A riser from 0 to 1000 high continues a riser below it; the user's point lies 3000 away
+    // at the height 2000.
+    B_FigNode* below = straightOf(c.code, {0, 0, -1000}, {0, 0, 0}, c.size, 3, false);
+    B_FigNode* riser = straightOf(c.code, {0, 0, 0}, {0, 0, 1000}, c.size, 3, false);
+    ASSERT_TRUE(below && riser);
+    zfigSetBziSetugoInfo(riser, 0, 0, nullptr, nullptr);
+    ASSERT_TRUE(joined(below, riser));
+    const tagRPT3 target{3000, 0, 2000};
+    auto ends = [&](tagACD_RootMember* s, tagACD_RootMember* e) {
+      *s = memberEnd(riser, {0, 0, 0}, {0, 0, 1000}, c.runKind, size(c.size, c.size));
+      *e = freeEnd(target);
+    };
+    tagACD_RootMember s, e;
+    ends(&s, &e);
+    acmdRootData.segValid = 1;
+    ASSERT_EQ(run(&s, &e, ACD_BUILD_PREVIEW, c.runKind, c.size), ACD_RELAY_OK);
+    EXPECT_GT(listA.GetEntryNum(), 0u);
+    EXPECT_EQ(members().size(), 2u);   // a preview makes nothing
+    ends(&s, &e);
+    ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT, c.runKind, c.size), ACD_RELAY_OK);
+    // The riser gives way to one riser from its foot up to the turn; the turn sits at the
+    // point's height right above the riser, and a level run reaches the point.
+    EXPECT_FALSE(bfigIsAlive(riser));
+    B_FigNode *up = nullptr, *turn = nullptr, *level = nullptr;
+    for (B_FigNode* m : members()) {
+      if (m == below) continue;
+      const std::vector<FigPort>& q = ports(m);
+      ASSERT_EQ(q.size(), 2u);
+      const bool vertical = std::fabs(q[0].pos.x - q[1].pos.x) < 0.01 && std::fabs(q[0].pos.y - q[1].pos.y) < 0.01;
+      const bool flat = std::fabs(q[0].pos.z - q[1].pos.z) < 0.01;
+      if (vertical) up = m;
+      else if (flat) level = m;
+      else turn = m;
+    }
+    ASSERT_TRUE(up && turn && level);
+    EXPECT_EQ(members().size(), 4u);
+    EXPECT_FALSE(at({0, 0, 0}).empty());
+    bool fromFoot = false, toPoint = false;
+    for (const FigPort& p : ports(up)) fromFoot |= dist(p.pos, {0, 0, 0}) < 0.01;
+    for (const FigPort& p : ports(level)) toPoint |= dist(p.pos, target) < 0.01;
+    EXPECT_TRUE(fromFoot);
+    EXPECT_TRUE(toPoint);
+    for (const FigPort& p : ports(turn)) {
+      EXPECT_LE(p.pos.z, 2000 + 0.01);
+      EXPECT_NEAR(p.pos.y, 0, 0.01);
+    }
+    EXPECT_TRUE(joined(below, up));
+    EXPECT_TRUE(joined(up, turn));
+    EXPECT_TRUE(joined(turn, level));
+  }
+}
+
+TEST_F(Rise, TwoRisersAreJoinedByOneLevelLegOnTheirTops) {
+  B_FigNode* r1 = straightOf("DSPID01STT", {0, 0, 0}, {0, 0, 1000}, 200, 3, false);
+  B_FigNode* r2 = straightOf("DSPID01STT", {2000, 0, 0}, {2000, 0, 1000}, 200, 3, false);
+  ASSERT_TRUE(r1 && r2);
+  tagACD_RootMember s = memberEnd(r1, {0, 0, 0}, {0, 0, 1000}, ACD_RUN_ROUND, size(200, 200));
+  tagACD_RootMember e = memberEnd(r2, {2000, 0, 0}, {2000, 0, 1000}, ACD_RUN_ROUND, size(200, 200));
+  acmdRootData.segValid = 1;
+  ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT), ACD_RELAY_OK);
+  // Each riser top carries a turn, and one level run at a single height joins the two turns.
+  std::vector<B_FigNode*> top1 = at({0, 0, 1000}), top2 = at({2000, 0, 1000});
+  B_FigNode *t1 = nullptr, *t2 = nullptr, *level = nullptr;
+  for (B_FigNode* m : top1)
+    if (codeOf(m) != "DSPID01STT") t1 = m;
+  for (B_FigNode* m : top2)
+    if (codeOf(m) != "DSPID01STT") t2 = m;
+  ASSERT_TRUE(t1 && t2);
+  for (B_FigNode* m : members()) {
+    const std::vector<FigPort>& q = ports(m);
+    if (codeOf(m) == "DSPID01STT" && std::fabs(q[0].pos.z - q[1].pos.z) < 0.01 && q[0].pos.z > 1000) level = m;
+  }
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(joined(t1, level));
+  EXPECT_TRUE(joined(level, t2));
+  for (B_FigNode* t : {t1, t2})
+    for (const FigPort& p : ports(t)) EXPECT_TRUE(std::fabs(p.pos.z - 1000) < 0.01 || std::fabs(p.pos.z - ports(level)[0].pos.z) < 0.01);
+}
+
+TEST_F(Rise, AConfirmingPassThatCannotBeLaidOutLeavesTheDrawingAsItWas) {
+  // A level duct ending at x = 1000 and a point only 100 further on, 1000 to the side: the turn
+  // does not fit between them.
+  AGB_sCSys.block.kind = 2;
+  AGB_sCSys.block.wh[0][0] = 400;
+  AGB_sCSys.block.wh[0][1] = 300;
+  B_FigNode* A = rectDuct({0, 0, 0}, {1000, 0, 0}, 400, 300, 2, false);
+  ASSERT_NE(A, nullptr);
+  const size_t before = hs::fig::figures(zum).size();
+  tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, ACD_RUN_RECT, size(400, 300));
+  s.orient = {0, 0, 1};
+  tagACD_RootMember e = freeEnd({1100, 1000, 0});
+  acmdRootData.segValid = 1;
+  tagACD_RouteSize sz = size(400, 300);
+  EXPECT_NE(acmdRouteRelayoutRun(zum, &s, &e, ACD_RUN_RECT, 0, &sz, &listA, 0, ACD_RELAY_NEW, ACD_BUILD_COMMIT, &listB),
+            ACD_RELAY_OK);
+  EXPECT_EQ(hs::fig::figures(zum).size(), before);
+  EXPECT_TRUE(bfigIsAlive(A));
+}
+
+}  // namespace
