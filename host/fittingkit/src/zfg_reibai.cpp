@@ -134,6 +134,9 @@ struct Registrar {
   Registrar() {
     hs::fig::registerKindMsg(FIG_KIND_PORT, ZFG_MSG_PORT_RECORD_GET, onRecordGet);
     hs::fig::registerKindMsg(FIG_KIND_PORT, ZFG_MSG_PORT_RECORD_SET, onRecordSet);
+    // Figures of other kinds have no port record.
+    for (uint32_t code : {uint32_t(ZFG_MSG_PORT_RECORD_GET), uint32_t(ZFG_MSG_PORT_RECORD_SET)})
+      hs::fig::registerMsg(code, [](B_FigNode*, uint32_t, void*) { return FIG_MSG_REFUSED; });
     hs::fig::registerMsg(ZFG_MSG_OMIT_LINKS, onOmitLinks);
     hs::fig::registerMsg(ZFG_MSG_DISPLAY_CONTROL, onDisplayControl);
     hs::fig::registerMsg(ZFG_MSG_REIB_SIZES, onReibSizes);
