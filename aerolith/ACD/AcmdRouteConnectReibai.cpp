@@ -302,7 +302,7 @@ int32_t acmdRouteReibaiRereadStart(tagBCD_WIZD_Save* rec) {
     bdspTempDel(&h);
   }
   rw.tempDisp1 = 0;
-  if (rec->inputGiven == 2) {
+  if (rec->curInput == 2) {
     const int32_t keep = w.endOnEquip;
     w.endOnEquip = 0;
     tagBCD_IF_Item item{};

@@ -255,3 +255,52 @@ TEST_F(ConnectReibai, BacktrackingMiddlePointsAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConnectReibai, PipeLinesThatCannotBeMadeFailThePreviewOnceAndTheThirdInputGoesBack) {
+  ASSERT_TRUE(line({{0, 0, 0}, {2000, 0, 0}}));
+  ASSERT_TRUE(line({{4000, 3000, 0}, {4000, 5000, 0}}));
+  ASSERT_TRUE(startWithSizes());
+  AGB_sCSys.block.gas[0] = AGB_sCSys.block.liquid[0] = 0;   // no size: no part can be made
+  ASSERT_TRUE(pick(1900, 0));
+  const int before = keyed(ACD_MSG_CONN_PARTS);
+  ASSERT_TRUE(hs::wizard::move({3000, 1500, 0}));
+  EXPECT_EQ(keyed(ACD_MSG_CONN_PARTS), before + 1);
+  EXPECT_EQ(acmdRouteConnectState.previewFailed, 1);
+  EXPECT_EQ(acmdRouteWork.tempDisp1, 0);
+  ASSERT_TRUE(pick(4000, 3100));
+  ASSERT_EQ(input(), 2);
+  // Whatever comes at the third input takes the step back to the second.
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(status(), 0x10000001);
+  EXPECT_EQ(input(), 1);
+  EXPECT_EQ(acmdRouteConnectState.previewFailed, 0);
+  EXPECT_EQ(members().size(), 2u);
+}
+
+TEST_F(ConnectReibai, AChangedBranchDivisionWhileSuspendedReadsTheStartAgainAndSolvesTheRouteAgain) {
+  ASSERT_TRUE(line({{0, 0, 0}, {2000, 0, 0}}));
+  ASSERT_TRUE(line({{4000, 3000, 0}, {4000, 5000, 0}}));
+  ASSERT_TRUE(startWithSizes());
+  ASSERT_TRUE(pick(1900, 0));
+  ASSERT_TRUE(pick(4000, 3100));
+  const std::vector<tagRPT3> solved = work().route->Points();
+  for (uint8_t division : {uint8_t(0), uint8_t(2)}) {
+    SCOPED_TRACE(int(division));
+    ASSERT_TRUE(hs::wizard::suspend());
+    work().route->SetNum(0);   // what the resume works out again shows here
+    work().route->Add({0, 0, 0});
+    shoki->reibai.SetBunkiKbn(division);
+    ASSERT_TRUE(hs::wizard::resume());
+    EXPECT_EQ(status(), 0x2000025);
+    if (division == 0) {
+      EXPECT_EQ(work().route->GetNum(), 1u);   // unchanged division: nothing read again
+    } else {
+      expectPoints(work().route->Points(), solved);
+    }
+  }
+  EXPECT_EQ(input(), 2);
+}
+
+}  // namespace
