@@ -21,6 +21,7 @@
 #include "zbzi.h"
 #include "ventui.h"
 #include "zfg_reibai.h"
+#include "zomt.h"
 
 namespace {
 
@@ -33,10 +34,8 @@ void display(B_FigNode* n, int16_t code) {
   bobjSend(n, ZFG_MSG_DISPLAY_CONTROL, &rec);
 }
 
-Z_COmitBziGetLinkAttr omitLinks(B_FigNode* n) {
-  Z_COmitBziGetLinkAttr links;
-  if (alive(n)) bobjSend(n, ZFG_MSG_OMIT_LINKS, &links);
-  return links;
+void omitLinks(B_FigNode* n, Z_COmitBziGetLinkAttr* links) {
+  if (alive(n)) bobjSend(n, ZFG_MSG_OMIT_LINK_ATTR, links);
 }
 
 void refreshBoki(B_FigNode* n, int16_t zid) {
@@ -108,7 +107,8 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     // The start pipe takes the first line.
     if (alive(w.endPipe) && w.endPipe != w.startPipe) bobjDelete(w.endPipe, 0);
     display(w.startPipe, 1);
-    const Z_COmitBziGetLinkAttr links = omitLinks(w.startPipe);
+    Z_COmitBziGetLinkAttr links;
+    omitLinks(w.startPipe, &links);
     B_CFormVctPt form;
     form.Copy((*w.lines)[0]);
     const tagRPT3 last = form.GetPt(form.GetNum() - 1);
@@ -120,7 +120,7 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     if (bobjSend(w.startPipe, FIT_MSG_NEW_FORM, &chg) == FIG_MSG_REFUSED) return finish(w, false);
     refreshBoki(w.startPipe, w.zid);
     display(w.startPipe, 0x1E12);
-    if (links.count > 0) zomtSubOmitHide(w.startPipe, &links, 1, 1);
+    if (links.GetSize() > 0) zomtSubOmitHide(w.startPipe, &links, 1, 1);
     acmdReibaiSetPipeSizes(w.startPipe, gas, liquid, w.zid, acmdRouteConnectBar() ? acmdRouteConnectBar()->lineComposition : 18);
     made.push_back(w.startPipe);
   }
@@ -137,7 +137,7 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   Z_COmitBziGetLinkAttr replacedLinks;
   if (!alive(w.startPipe) && alive(w.endPipe)) {
     display(w.endPipe, 1);
-    replacedLinks = omitLinks(w.endPipe);
+    omitLinks(w.endPipe, &replacedLinks);
     replaced = true;
     bobjDelete(w.endPipe, 0);
     w.endPipe = nullptr;
@@ -155,7 +155,7 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     refreshBoki(node, w.zid);
     if (replaced) {
       display(node, 0x1E12);
-      if (replacedLinks.count > 0) zomtSubOmitHide(node, &replacedLinks, 1, 1);
+      if (replacedLinks.GetSize() > 0) zomtSubOmitHide(node, &replacedLinks, 1, 1);
     }
     made.push_back(node);
   }

@@ -1,7 +1,6 @@
 // What the part engine offers for refrigerant routes: the connection-port record of a library
 // part's port (read and written through its port figure), a component's port figure by its tap
-// number, the omission links of a member and their hiding, the display-control bracket of a
-// change, a member's form set from a point form, the split of a route into pipe lines, and the
+// number, the display-control bracket of a change, a member's form set from a point form, the split of a route into pipe lines, and the
 // part creator that outlines and creates a part from a creation record.
 #pragma once
 #include <cstddef>
@@ -16,7 +15,6 @@
 enum : uint32_t {
   ZFG_MSG_PORT_RECORD_GET = 0xC005520Cu,   // data: ZOB_CConnectAttrParm, read from a port figure
   ZFG_MSG_PORT_RECORD_SET = 0x5520Du,      // data: ZOB_CConnectAttrParm, written to a port figure
-  ZFG_MSG_OMIT_LINKS = 0xC0052F45u,        // data: Z_COmitBziGetLinkAttr
   ZFG_MSG_DISPLAY_CONTROL = 0x52795u,      // data: tagZFG_DisplayControl
   ZFG_MSG_REIB_SIZES = 0x52712u,           // data: tagZFG_ReibSizes, the sizes of a refrigerant pipe
 };
@@ -64,17 +62,6 @@ class Z_CComp {
  private:
   B_FigNode* m_comp;
 };
-
-// The omission links of a member: the omitted parts hidden with it.
-class Z_COmitBziGetLinkAttr {
- public:
-  int32_t count = 0;
-  std::vector<uint32_t> ids;   // the linked figures
-};
-// The attribute group that keeps a member's omission links (32-bit figure ids).
-constexpr uint32_t ZFG_OMIT_LINK_GROUP = 0x2F45;
-// Hides the linked omitted parts again; the number hidden.
-int zomtSubOmitHide(B_FigNode* node, const Z_COmitBziGetLinkAttr* links, int a, int b);
 
 // The display-control record of the change bracket: the code is 1 before a member changes,
 // 0x1E12 after it changed, 0x2000 at the end of a change.

@@ -1,5 +1,5 @@
 // The part engine's services for refrigerant routes: the port record of a port figure, the tap
-// node of a component, omission links and their hiding, the display-control bracket, the sizes of
+// node of a component, the display-control bracket, the sizes of
 // a refrigerant pipe, the split of a route into pipe lines and the part creator.
 #include "zfg_reibai.h"
 
@@ -93,22 +93,6 @@ int onRecordSet(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
-// 0xC0052F45: the member's omission links.
-int onOmitLinks(B_FigNode* node, uint32_t, void* data) {
-  auto* out = static_cast<Z_COmitBziGetLinkAttr*>(data);
-  if (!out || !alive(node)) return FIG_MSG_REFUSED;
-  out->ids.clear();
-  auto it = node->data->attrs.find(ZFG_OMIT_LINK_GROUP);
-  if (it != node->data->attrs.end())
-    for (size_t k = 0; k + 4 <= it->second.size(); k += 4) {
-      uint32_t id = 0;
-      std::memcpy(&id, it->second.data() + k, 4);
-      out->ids.push_back(id);
-    }
-  out->count = static_cast<int32_t>(out->ids.size());
-  return 0;
-}
-
 // 0x52795: the change bracket; the host keeps nothing of it but the record in its log.
 int onDisplayControl(B_FigNode* node, uint32_t, void* data) {
   const auto* rec = static_cast<const tagZFG_DisplayControl*>(data);
@@ -137,7 +121,6 @@ struct Registrar {
     // Figures of other kinds have no port record.
     for (uint32_t code : {uint32_t(ZFG_MSG_PORT_RECORD_GET), uint32_t(ZFG_MSG_PORT_RECORD_SET)})
       hs::fig::registerMsg(code, [](B_FigNode*, uint32_t, void*) { return FIG_MSG_REFUSED; });
-    hs::fig::registerMsg(ZFG_MSG_OMIT_LINKS, onOmitLinks);
     hs::fig::registerMsg(ZFG_MSG_DISPLAY_CONTROL, onDisplayControl);
     hs::fig::registerMsg(ZFG_MSG_REIB_SIZES, onReibSizes);
   }
@@ -151,19 +134,6 @@ B_FigNode* Z_CComp::GetTapNode(int tap) const {
   if (!alive(m_comp) || tap < 0) return nullptr;
   std::vector<B_FigNode*> figs = portFigures(m_comp);
   return static_cast<size_t>(tap) < figs.size() ? figs[static_cast<size_t>(tap)] : nullptr;
-}
-
-int zomtSubOmitHide(B_FigNode* node, const Z_COmitBziGetLinkAttr* links, int, int) {
-  if (!alive(node) || !links) return 0;
-  BGB_CZum* zum = bfigGetNodeZum(node);
-  int hidden = 0;
-  for (uint32_t id : links->ids) {
-    B_FigNode* f = zum ? bfigNode(zum, id) : nullptr;
-    if (!alive(f)) continue;
-    bobjSend(f, FIG_MSG_DISPLAY_STATE, reinterpret_cast<void*>(intptr_t{1}));
-    ++hidden;
-  }
-  return hidden;
 }
 
 int zfigReibaiCreatePramPt(const B_CFormVctPt* route, std::vector<B_CFormVctPt>* lines, int reversed) {

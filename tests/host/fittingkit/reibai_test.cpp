@@ -1,6 +1,6 @@
 // The part engine's refrigerant services: the port record of a port figure with its tenths of a
 // millimetre, the pipe line part along a polyline, the split of a route into pipe lines, the
-// form and sizes of a pipe line set afterwards, and the omission links.
+// form and sizes of a pipe line set afterwards.
 #include <gtest/gtest.h>
 #include <cstring>
 #include <vector>
@@ -225,22 +225,6 @@ TEST_F(Reibai, AFormAndSizesSetAfterwardsRebuildThePipeLine) {
   B_FigNode* d = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(bobjSend(d, ZFG_MSG_REIB_SIZES, &sz), FIG_MSG_REFUSED);
-}
-
-TEST_F(Reibai, OmissionLinksAreReadAndTheLinkedPartsHiddenAgain) {
-  B_FigNode* a = line({{0, 0, 0}, {1000, 0, 0}});
-  B_FigNode* mark = hs::fig::createFigure(sheet, 8);
-  ASSERT_TRUE(a && mark);
-  Z_COmitBziGetLinkAttr links;
-  ASSERT_EQ(bobjSend(a, ZFG_MSG_OMIT_LINKS, &links), 0);
-  EXPECT_EQ(links.count, 0);
-  const uint32_t ids[2] = {mark->id, 999999};
-  const auto* b = reinterpret_cast<const uint8_t*>(ids);
-  hs::fig::data(a)->attrs[ZFG_OMIT_LINK_GROUP] = std::vector<uint8_t>(b, b + sizeof ids);
-  ASSERT_EQ(bobjSend(a, ZFG_MSG_OMIT_LINKS, &links), 0);
-  EXPECT_EQ(links.count, 2);
-  // The figure that no longer exists is passed over.
-  EXPECT_EQ(zomtSubOmitHide(a, &links, 1, 1), 1);
 }
 
 }  // namespace
