@@ -332,7 +332,9 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     const tagRPT3 F = st.relayoutPts[0], J = st.relayoutPts[1];
     const tagRPT3 um = dirOf(farW->seg);
     const double leg = b.elbowLeg();
-    if (std::fabs(J.z - F.z) > 0.001 && !isVertical(um) && leg < LFIG_NO_VALUE) {
+    // Only the far end it was prepared for takes it.
+    const bool same = lfigCmpr0D(dist3(F, farW->seg.e)) == 0;
+    if (same && std::fabs(J.z - F.z) > 0.001 && !isVertical(um) && leg < LFIG_NO_VALUE) {
       const tagRPT3 E = F.Add(mul(um, leg));
       const tagRPT3 way = mul(up, J.z > F.z ? 1 : -1);
       farW->seg = farW->seg2 = {E.Sub(way), E};
