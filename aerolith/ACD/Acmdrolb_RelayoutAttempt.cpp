@@ -419,15 +419,19 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     const double along = dot(gapV, u1);
     const tagRPT3 sideV = gapV.Sub(mul(u1, along));
     if (along > 0 && sideV.Length() < 0.001) {
-      // Facing ends on one line: their offset lines coincide. After a turn at a rising end the
-      // level leg runs straight on; two member ends on one line are left to the fallbacks.
+      // Facing ends on one line: their offset lines coincide, and one straight run joins them
+      // (after the turns at rising ends, from the tee at a duct's side). Rectangular ducts on one
+      // line are left to the collinear fallback.
       job->offsetsCoincide = true;
-      if (!rise[0].on && !rise[1].on) return ACD_RELAY_GAP;
+      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT) return ACD_RELAY_GAP;
       if (!arrives(along)) return ACD_RELAY_HEIGHT;
       if (!turns(along, along)) return ACD_RELAY_GAP;
-      if (dot(start2().Sub(start1()), u1) < 0) return ACD_RELAY_GAP;
+      tagRPT3 from1 = start1(), to2 = start2();
+      if (!rise[0].on && !b.sideJoint(&w1, u1, p1, to2, &from1)) return ACD_RELAY_GAP;
+      if (!rise[1].on && !b.sideJoint(&w2, u2, p2, from1, &to2)) return ACD_RELAY_GAP;
+      if (dot(to2.Sub(from1), u1) < 0) return ACD_RELAY_GAP;
       risers();
-      b.straight(start1(), start2(), end1, end2);
+      b.straight(from1, to2, end1, end2);
       b.point(rise[1].on ? rise[1].from : p2);
       return ACD_RELAY_OK;
     }

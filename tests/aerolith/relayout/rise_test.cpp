@@ -249,4 +249,40 @@ TEST_F(Rise, ARunFromADuctsSideLeavesItThroughATee) {
   }
 }
 
+TEST_F(Rise, EndsFacingOnOneLineAreJoinedByOneStraight) {
+  B_FigNode* M = straightOf("DSPID01STT", {0, 0, 0}, {2000, 0, 0}, 200, 3, false);
+  B_FigNode* R1 = straightOf("DSPID01STT", {0, 3000, 0}, {1000, 3000, 0}, 200, 3, false);
+  B_FigNode* R2 = straightOf("DSPID01STT", {4000, 3000, 0}, {3000, 3000, 0}, 200, 3, false);
+  ASSERT_TRUE(M && R1 && R2);
+  acmdRootData.segValid = 1;
+  // From the side of M at x = 1000 to the point (1000, 2000) straight ahead: the tee, then one
+  // straight from its branch port to the point.
+  tagACD_RootMember s = memberEnd(M, {1000, 0, 0}, {1000, 1, 0}, ACD_RUN_ROUND, size(200, 200));
+  s.meeting = ACD_END_SIDE;
+  s.figAxis = {{0, 0, 0}, {2000, 0, 0}};
+  s.orient = {0, 0, 1};
+  tagACD_RootMember e = freeEnd({1000, 2000, 0});
+  ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT), ACD_RELAY_OK);
+  B_FigNode* tee = nullptr;
+  for (B_FigNode* m : members())
+    if (ports(m).size() == 3) tee = m;
+  ASSERT_NE(tee, nullptr);
+  std::vector<B_FigNode*> atPoint = at({1000, 2000, 0});
+  ASSERT_EQ(atPoint.size(), 1u);
+  EXPECT_TRUE(joined(tee, atPoint[0]));
+  // Two round ends facing each other on y = 3000: the first gives way to one run from its far
+  // end to the second, which is joined to it.
+  s = memberEnd(R1, {0, 3000, 0}, {1000, 3000, 0}, ACD_RUN_ROUND, size(200, 200));
+  e = memberEnd(R2, {4000, 3000, 0}, {3000, 3000, 0}, ACD_RUN_ROUND, size(200, 200));
+  ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT), ACD_RELAY_OK);
+  EXPECT_FALSE(bfigIsAlive(R1));
+  std::vector<B_FigNode*> atStart = at({0, 3000, 0});
+  ASSERT_EQ(atStart.size(), 1u);
+  B_FigNode* through = atStart[0];
+  bool reaches = false;
+  for (const FigPort& p : ports(through)) reaches |= dist(p.pos, {3000, 3000, 0}) < 0.01;
+  EXPECT_TRUE(reaches);
+  EXPECT_TRUE(joined(through, R2));
+}
+
 }  // namespace
