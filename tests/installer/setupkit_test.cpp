@@ -12,11 +12,13 @@ const char* const kActions[] = {
     "CA_ProcessExistCheck", "CA_ChkOSDiskFreeSize", "CA_HideCancelButton", "CA_InstDirCheck", "CA_ChkInstKido",
     "CA_DelAtom",           "CA_DelTempDir",        "CA_Stopall",           "CA_InitSilentInstall",
     "CA_InitSilentInstallUI", "CA_MsiCache",        "CA_InstGlimpse",       "CA_SetInstllPath",
-    "CA_SendMsg",           "CA_CopyFileBackup",    "CA_CopyFileRestore",
+    "CA_SendMsg",           "CA_CopyFileBackup",    "CA_CopyFileRestore",   "CA_CopyVerShiftFile",
 };
 // Steps of the silent road that the tests answer through the stub library.
 const char* const kStubbed[] = {"GetInstallInfoData", "CreateVerShiftFile", "Upkeeper_Backup"};
-const char* const kDeferred[] = {"CA_SetAppPath"};
+// Actions that a test may run itself instead of their stand-in.
+const char* const kOwnSteps[] = {"CA_CreateVerShiftFile"};
+const char* const kDeferred[] = {"CA_SetAppPath", "CA_OptAddVerShiftFile"};
 
 class SetupkitTest : public InstallerTest {
  protected:
@@ -31,6 +33,7 @@ class SetupkitTest : public InstallerTest {
     for (const char* a : kDeferred) actions.rows.push_back({a, "1025", "setupkit.dll", a});
     for (const char* a : kStubbed)
       actions.rows.push_back({std::string("CA_") + a, "1", "installerstub.dll", std::string("Stub_") + a});
+    for (const char* a : kOwnSteps) actions.rows.push_back({std::string(a) + "_Own", "1", "setupkit.dll", a});
     hs::msi::PackageContents c{{props, actions}, summary};
     for (auto& t : more) c.tables.push_back(std::move(t));
     if (programTable) c.tables.push_back({"ExeChkTable", {"Key", "FileName"}, {{"1", "Kovo.exe"}, {"2", "KovoCad.exe"}}});
@@ -625,6 +628,128 @@ TEST_F(SetupkitTest, ARestoreWithNothingBackedUpOnlyLogs) {
     if (l.find("CopyFolderNone：") != std::string::npos) ++none;
   EXPECT_EQ(none, 2u);
   EXPECT_TRUE(logged("    MsiDatabaseOpenView-Fail：SELECT * FROM DCopyTable") == false);
+}
+
+// ---- version shift ---------------------------------------------------------------------------
+
+class VerShiftTest : public SetupkitTest {
+ protected:
+  // A form file of a user, below the user's folder of the application "App".
+  void form(const std::string& user, const std::string& rel, const std::string& bytes = "f") {
+    writeFile(machine + "/Users/" + user + "/AppData/Roaming/Velmor/App/" + rel, bytes);
+  }
+  std::vector<std::string> lines(const std::string& path) {
+    std::vector<std::string> out;
+    std::string text = readFile(path), cur;
+    for (char c : text) {
+      if (c == '\n') {
+        out.push_back(cur);
+        cur.clear();
+      } else {
+        cur += c;
+      }
+    }
+    return out;
+  }
+  bool logHas(const std::string& text) {
+    std::string log = readFile(installTemp() + "/VerShift.log");
+    return log.find(text) != std::string::npos;
+  }
+  std::string backupFolder() const { return machine + "/ProgramData/Velmor/App/BK_Frm/"; }
+  std::map<std::string, std::string> upgrade(const std::string& appVer) {
+    std::filesystem::create_directories(tmp.path + "/old");
+    return {{"OLDINSTALLPATH", win(tmp.path + "/old")}, {"VerShiftVer", "2.0"}, {"VerShiftKidoApp", "7"},
+            {"VerShiftFrm", "App"}, {"VerShiftRec1", "r"}, {"VerShiftRec2", "z"}, {"VERSHIFTNO", "3,5"},
+            {"DAPPVER", appVer}};
+  }
+};
+
+TEST_F(VerShiftTest, AnUpgradeRecordsEachFormFromItsHighestVersionFolder) {
+  package();
+  form("alice", "a.frm", "own");
+  form("alice", "900/a.frm", "900");
+  form("alice", "950/a.frm", "950");
+  form("alice", "BK_Frm/b.frm");
+  form("bob", "a.frm");
+  open(upgrade("9.5"));
+  EXPECT_EQ(action("CA_CreateVerShiftFile_Own"), 0u);
+  EXPECT_EQ(lines(installTemp() + "/VerShift.kmt"),
+            (std::vector<std::string>{"2.0\r", "7\r", "\"r\" a.frm 3,5 9.5 z\r", "\"r\" a.frm 3,5 9.5 z\r"}));
+  EXPECT_TRUE(logHas("Rep Data Frm：\"r\" a.frm 3,5 9.5 z\r\n"));
+  EXPECT_TRUE(logHas("Folder Ver：950\r\n"));
+  EXPECT_TRUE(logHas("Folder Ver Error：0\r\n"));
+  EXPECT_FALSE(logHas("Folder Ver Error：950"));
+  // Every form found is backed up; of equal names the last copied stays.
+  EXPECT_EQ(readFile(backupFolder() + "a.frm"), "f");
+  EXPECT_TRUE(exists(backupFolder() + "VerShift.kmt"));
+  EXPECT_EQ(readFile(backupFolder() + "VerShift.log"), readFile(installTemp() + "/VerShift.log"));
+
+  // Check version 9.0: the folder 950 is passed over and its form neither read nor backed up.
+  std::filesystem::remove_all(backupFolder());
+  std::filesystem::remove_all(machine + "/Users/bob");
+  open(upgrade("9.0"));
+  EXPECT_EQ(action("CA_CreateVerShiftFile_Own"), 0u);
+  EXPECT_TRUE(logHas("Folder Ver Error：950\r\n"));
+  EXPECT_TRUE(logHas("Folder Ver：900\r\n"));
+  EXPECT_FALSE(logHas("Rep Data Frm"));
+  EXPECT_FALSE(logHas("CopyFileFrom：" + win(machine) + "\\Users\\alice\\AppData\\Roaming\\Velmor\\App\\950\\a.frm"));
+}
+
+TEST_F(VerShiftTest, WithoutAnyUserFolderTheFileHasItsTwoHeaderLines) {
+  package();
+  open(upgrade("9.5"));
+  EXPECT_EQ(action("CA_CreateVerShiftFile_Own"), 0u);
+  EXPECT_EQ(lines(installTemp() + "/VerShift.kmt"), (std::vector<std::string>{"2.0\r", "7\r"}));
+  EXPECT_TRUE(logHas("Err：390\r\n"));
+}
+
+TEST_F(VerShiftTest, AFreshInstallationWritesTheHeaderAndDeletesTheFormsItBackedUp) {
+  package();
+  form("alice", "a.frm");
+  writeFile(installTemp() + "/InstInfo.dat", "[Kovo_11]\r\nVerShiftNo=x:1\r\n");
+  open({{"DInstallVer", "Kovo_11"}, {"VerShiftVer", "2.0"}, {"VerShiftKidoApp", "7"}, {"VerShiftFrm", "App"},
+        {"VerShiftRec1", "none"}, {"RegVer", "9.5"}});
+  EXPECT_EQ(action("CA_CreateVerShiftFile_Own"), 0u);
+  EXPECT_EQ(readFile(installTemp() + "/VerShift.kmt"), "2.0\r\n7\r\n");
+  EXPECT_FALSE(exists(machine + "/Users/alice/AppData/Roaming/Velmor/App/a.frm"));
+  EXPECT_EQ(readFile(backupFolder() + "a.frm"), "f");
+  EXPECT_TRUE(logHas("Delete File："));
+}
+
+TEST_F(VerShiftTest, AnAddedRecordIsMergedIntoThePlacedFileUnlessItsFormIsThere) {
+  package();
+  form("alice", "a.frm");
+  form("alice", "b.frm");
+  const std::string base = tmp.path + "/app/";
+  writeFile(base + "B.txt");
+  writeFile(installTemp() + "/InstInfo.dat", "[Kovo_Info]\r\nVerShiftNo=A.txt:3/B.txt:5/C.txt\r\n[Kovo_11]\r\n");
+  const std::string placed = machine + "/ProgramData/Velmor/Shift/VerShift.kmt";
+  writeFile(placed, "1.0\r\n2\r\n\"r\" a.frm 3 1.0 f\r\n");
+  const std::string data = "DInstallVer,Kovo_11,VerShiftPath,Velmor\\Shift,APPROOTDIR,@$@" + win(base) +
+                           "@$@,VerShiftVer,3.0,VerShiftKidoApp,7,VerShiftFrm,App,VerShiftRec1,r,RegVer,2.0";
+  open({{"CA_OptAddVerShiftFile", data}});
+  EXPECT_EQ(action("CA_OptAddVerShiftFile"), 0u);
+  EXPECT_EQ(readFile(placed), "3.0\r\n7\r\n\"r\" a.frm 3 1.0 f\r\n\"r\" b.frm 5 2.0 f\r\n");
+  EXPECT_TRUE(logged("    FindFile：" + win(base) + "A.txt"));
+  EXPECT_TRUE(logged("    File Not Found"));
+
+  // A place outside the application-data folder is refused.
+  open({{"CA_OptAddVerShiftFile", "DInstallVer,Kovo_11,VerShiftPath,..\\..\\Evil,APPROOTDIR,@$@" + win(base) +
+                                      "@$@,VerShiftFrm,App"}});
+  EXPECT_EQ(action("CA_OptAddVerShiftFile"), 0u);
+  EXPECT_FALSE(exists(machine + "/../Evil"));
+  EXPECT_TRUE(logged("    Path Refused：..\\..\\Evil"));
+}
+
+TEST_F(VerShiftTest, CopyingAMissingFileIsLoggedAndTheInstallationGoesOn) {
+  package();
+  open({{"VerShiftPath", "Velmor\\Shift"}});
+  EXPECT_EQ(action("CA_CopyVerShiftFile"), 0u);
+  EXPECT_TRUE(logged("    CreateDirectory：" + win(machine) + "\\ProgramData\\Velmor\\Shift\\"));
+  bool failed = false;
+  for (const std::string& l : log())
+    if (l.rfind("    CopyFile-Fail：ErrCode = 2,", 0) == 0) failed = true;
+  EXPECT_TRUE(failed);
 }
 
 }  // namespace

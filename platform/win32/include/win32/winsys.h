@@ -77,6 +77,7 @@ void Sleep(DWORD milliseconds);
 #define CSIDL_COMMON_APPDATA 0x0023
 #define CSIDL_COMMON_DOCUMENTS 0x002e
 #define CSIDL_PROFILE 0x0028
+#define CSIDL_APPDATA 0x001a
 #define SHGFP_TYPE_CURRENT 0
 #define S_OK 0
 #define E_FAIL ((LONG)0x80004005)
