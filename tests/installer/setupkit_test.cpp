@@ -13,12 +13,13 @@ const char* const kActions[] = {
     "CA_DelAtom",           "CA_DelTempDir",        "CA_Stopall",           "CA_InitSilentInstall",
     "CA_InitSilentInstallUI", "CA_MsiCache",        "CA_InstGlimpse",       "CA_SetInstllPath",
     "CA_SendMsg",           "CA_CopyFileBackup",    "CA_CopyFileRestore",   "CA_CopyVerShiftFile",
+    "CA_AppUnInstall",
 };
 // Steps of the silent road that the tests answer through the stub library.
 const char* const kStubbed[] = {"GetInstallInfoData", "CreateVerShiftFile", "Upkeeper_Backup"};
 // Actions that a test may run itself instead of their stand-in.
 const char* const kOwnSteps[] = {"CA_CreateVerShiftFile"};
-const char* const kDeferred[] = {"CA_SetAppPath", "CA_OptAddVerShiftFile"};
+const char* const kDeferred[] = {"CA_SetAppPath", "CA_OptAddVerShiftFile", "CA_SetInstallInfo", "CA_DelInstallInfo"};
 
 class SetupkitTest : public InstallerTest {
  protected:
@@ -750,6 +751,106 @@ TEST_F(VerShiftTest, CopyingAMissingFileIsLoggedAndTheInstallationGoesOn) {
   for (const std::string& l : log())
     if (l.rfind("    CopyFile-Fail：ErrCode = 2,", 0) == 0) failed = true;
   EXPECT_TRUE(failed);
+}
+
+// ---- installation-information key and the old product --------------------------------------
+
+TEST_F(SetupkitTest, TheInstallationInformationKeyIsWrittenAndDeletedPerBuildKind) {
+  package();
+  const std::string root = "SOFTWARE\\VelmorG\\InstallInfo\\";
+  const std::string data = "DInstallVer,Kovo_11,InstVer,1,ProductName,Velmor Kovo,RegVer,11.0,APPROOTDIR,C:\\K,DExeName,kovo.exe";
+  open({{"CA_SetInstallInfo", data}});
+  EXPECT_EQ(action("CA_SetInstallInfo"), 0u);
+  const std::string beta = root + "Kovo_Beta";
+  struct Value {
+    const char* name;
+    std::string value;
+  };
+  for (const Value& v : {Value{"DInstallVer", "Kovo_11"}, Value{"Beta", "1"}, Value{"Title", "Velmor Kovo"},
+                         Value{"GUID", kProduct}, Value{"AppVer", "11.0"}, Value{"Path", "C:\\K\\"},
+                         Value{"GetFilePathReg", beta + ",Path"}, Value{"AppPathExe", "kovo.exe"}})
+    EXPECT_EQ(regString(beta, v.name), v.value) << v.name;
+
+  // The ordinary build beside it, without a folder: no Path and no GetFilePathReg.
+  open({{"CA_SetInstallInfo", "DInstallVer,Kovo_11,APPROOTDIR,"}});
+  EXPECT_EQ(action("CA_SetInstallInfo"), 0u);
+  EXPECT_EQ(regString(root + "Kovo", "Beta"), "0");
+  EXPECT_FALSE(regString(root + "Kovo", "Path"));
+  EXPECT_FALSE(regString(root + "Kovo", "GetFilePathReg"));
+
+  open({{"CA_DelInstallInfo", data}});
+  EXPECT_EQ(action("CA_DelInstallInfo"), 0u);
+  EXPECT_FALSE(hs::registryKeyExists(HKEY_LOCAL_MACHINE, beta));
+  EXPECT_TRUE(hs::registryKeyExists(HKEY_LOCAL_MACHINE, root + "Kovo"));
+}
+
+class UninstallTest : public SetupkitTest {
+ protected:
+  void SetUp() override {
+    SetupkitTest::SetUp();
+    package();
+    oldDir = tmp.path + "/old/";
+    writeFile(oldDir + "kovo.exe");
+    writeFile(tmp.path + "/media/uninst.exe");
+  }
+  void info(const std::string& section) { writeFile(installTemp() + "/InstInfo.dat", section); }
+  std::string full() const {
+    return "[Kovo_Info]\r\nChkFile=kovo.exe\r\n[Kovo_10]\r\nGUID={OLD}\r\nUninstallExe={@TEMPDIR@}uninst.exe\r\n"
+           "UninstallCmdLine=/x {@GUID@} /qb\r\nUninstallCopyFrom=" + win(tmp.path) + "\\media\\uninst.exe\r\n"
+           "UninstallCopyTo={@TEMPDIR@}uninst.exe\r\n";
+  }
+  std::string oldDir;
+};
+
+TEST_F(UninstallTest, TheOldProductsUninstallerRunsAndItsCheckFileMustBeGone) {
+  info(full());
+  onRun = [&](const std::vector<std::string>&) { std::filesystem::remove(oldDir + "kovo.exe"); };
+  GlobalAddAtomA(SingleInstallerAtom);
+  open({{"DInstallVer", "Kovo_11"}, {"OldInstallVer", "Kovo_10"}, {"OLDINSTALLPATH", win(oldDir)}});
+  EXPECT_EQ(action("CA_AppUnInstall"), 0u);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0], (std::vector<std::string>{installTempWin() + "uninst.exe", "/x", "{OLD}", "/qb"}));
+  EXPECT_NE(GlobalFindAtomA(SingleInstallerAtom), 0);
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(UninstallTest, EachMissingPieceFailsWithItsStatus) {
+  struct Case {
+    std::string info;
+    std::map<std::string, std::string> props;
+    int status;
+  };
+  const std::string noCopy = "[Kovo_10]\r\nUninstallExe={@TEMPDIR@}uninst.exe\r\n";
+  const Case cases[] = {
+      {full(), {{"OldInstallVer", ""}}, 200280},
+      {"[Kovo_10]\r\nGUID={OLD}\r\n", {}, 200288},
+      {noCopy, {}, 200319},
+      {full(), {{"OLDINSTALLPATH", ""}}, 200329},
+      {"[Kovo_10]\r\nUninstallExe=" + win(tmp.path) + "\\media\\uninst.exe\r\n", {}, 200334},
+      {full(), {}, 200341},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    ui.boxes.clear();
+    info(c.info);
+    std::map<std::string, std::string> props = {
+        {"DInstallVer", "Kovo_11"}, {"OldInstallVer", "Kovo_10"}, {"OLDINSTALLPATH", win(oldDir)}};
+    for (const auto& [k, v] : c.props) props[k] = v;
+    open(props);
+    std::filesystem::remove(installTemp() + "/uninst.exe");
+    EXPECT_EQ(action("CA_AppUnInstall"), 1603u);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "旧製品のアンインストールに失敗しました。\n《ステータス：" + std::to_string(c.status) + "》");
+  }
+}
+
+TEST_F(UninstallTest, ACopyTargetOutsideItsFolderIsRefused) {
+  info("[Kovo_10]\r\nUninstallExe=" + win(tmp.path) + "\\media\\uninst.exe\r\nUninstallCopyFrom=" + win(tmp.path) +
+       "\\media\\uninst.exe\r\nUninstallCopyTo={@TEMPDIR@}..\\..\\evil.exe\r\nChkFile=gone.exe\r\n");
+  open({{"DInstallVer", "Kovo_11"}, {"OldInstallVer", "Kovo_10"}, {"OLDINSTALLPATH", win(oldDir)}});
+  EXPECT_EQ(action("CA_AppUnInstall"), 0u);
+  EXPECT_TRUE(logged("    Path Refused：{@TEMPDIR@}..\\..\\evil.exe"));
+  EXPECT_FALSE(exists(machine + "/evil.exe"));
 }
 
 }  // namespace
