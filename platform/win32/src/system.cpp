@@ -79,6 +79,7 @@ const char* folderOf(int csidl) {
     case CSIDL_COMMON_DOCUMENTS: return "Public\\Documents";
     case CSIDL_PROFILE: return "Users\\User";
     case CSIDL_APPDATA: return "Users\\User\\AppData\\Roaming";
+    case CSIDL_PERSONAL: return "Users\\User\\Documents";
   }
   return nullptr;
 }
