@@ -11,8 +11,10 @@
 #include "Acmdrolb.h"
 #include "Acmdrolb_Relayout.h"
 #include "AcmdRolb2.h"
+#include "Acmdrolb_Fit.h"
 #include "AcmdRootSide.h"
 #include "AcmdRootStraight.h"
+#include "ACMDROOT_Level.h"
 #include "AcmdRouteDispatch.h"
 #include "AcmdRouteHost.h"
 #include "codekit.h"
@@ -160,6 +162,21 @@ struct Builder {
     return true;
   }
 
+  // Where the run's straight begins at an end: the tee's branch port when the end lies on a
+  // round duct's or pipe's side (the tee laid toward the leg), else the end's point. False when
+  // the tee reaches past `limit` (the next fitting's port).
+  bool sideJoint(tagACD_RootMember* w, const tagRPT3& u, const tagRPT3& at, const tagRPT3& limit, tagRPT3* out) const {
+    *out = at;
+    if (w->meeting != ACD_END_SIDE) return true;
+    const tagRPT3 base = w->seg.s;
+    tagRVCT3 branch{base, base.Add(mul(u, dist3(base, limit)))};
+    tagACD_RouteSize s = job->work;
+    if (!acmdRouteBuildTeeRun(job->sheet, w, &branch, &s, list, mode, job->runKind)) return true;
+    if (!onSegment(branch.e, base, limit)) return false;
+    *out = branch.e;
+    return true;
+  }
+
   // The straight run from a to b; an end at a straight member's open end is continued: the member
   // gives way to one run from its far end, and the members that were joined to it are joined to
   // the new run.
@@ -171,6 +188,10 @@ struct Builder {
       for (tagACD_RootMember* e : {atA, atB}) {
         if (!e || !e->node || !bfigIsAlive(e->node) || e->meeting != ACD_END_OPEN) continue;
         if (bobjSend(e->node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1) continue;
+        // Only a member of the run's own size is continued: one of another size keeps its size
+        // and the run starts at its end.
+        if (e->size.size1 != job->work.size1 || (job->runKind == ACD_RUN_RECT && e->size.size2 != job->work.size2))
+          continue;
         // The member's axis runs from its far end to the junction.
         if (e == atA) stretch.s = e->seg.s;
         else stretch.e = e->seg.s;
@@ -222,6 +243,28 @@ struct Builder {
 };
 
 }  // namespace
+
+int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch, tagACD_RouteSize* size,
+                         B_CListForm* list, int32_t mode, uint8_t runKind) {
+  if (!sheet || !end || !branch || !size) return 0;
+  const uint8_t mk = end->runKind;
+  if (end->meeting != ACD_END_SIDE || !end->node || !bfigIsAlive(end->node) || mk < ACD_RUN_ROUND || mk > ACD_RUN_DRAIN)
+    return 0;
+  tagACD_RootData& st = acmdRootContext.data ? *acmdRootContext.data : acmdRootData;
+  uint8_t counter = st.patternChoice[3];
+  tagRVCT3 axis = end->figAxis, line = *branch;
+  tagACD_RouteSize memberSize, runSize;
+  memberSize.size1 = end->size.size1;
+  runSize.size1 = size->size1;
+  acmdRootRun.lastCreated = nullptr;
+  acmdRouteBuildCorner(sheet, &counter, &axis, &line, &memberSize, &runSize, end->usageCategory, end->usage, list, 0,
+                       mode, end->joint1, mk, nullptr);
+  if (line.Length() < 0.001) return 0;
+  if (mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT)
+    acmdRouteRelayMemberAroundCorner(end, axis, size, list, runKind, 0);
+  *branch = line;
+  return 1;
+}
 
 uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   tagACD_RootContext* ctx = &acmdRootContext;
@@ -376,15 +419,19 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     const double along = dot(gapV, u1);
     const tagRPT3 sideV = gapV.Sub(mul(u1, along));
     if (along > 0 && sideV.Length() < 0.001) {
-      // Facing ends on one line: their offset lines coincide. After a turn at a rising end the
-      // level leg runs straight on; two member ends on one line are left to the fallbacks.
+      // Facing ends on one line: their offset lines coincide, and one straight run joins them
+      // (after the turns at rising ends, from the tee at a duct's side). Rectangular ducts on one
+      // line are left to the collinear fallback.
       job->offsetsCoincide = true;
-      if (!rise[0].on && !rise[1].on) return ACD_RELAY_GAP;
+      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT) return ACD_RELAY_GAP;
       if (!arrives(along)) return ACD_RELAY_HEIGHT;
       if (!turns(along, along)) return ACD_RELAY_GAP;
-      if (dot(start2().Sub(start1()), u1) < 0) return ACD_RELAY_GAP;
+      tagRPT3 from1 = start1(), to2 = start2();
+      if (!rise[0].on && !b.sideJoint(&w1, u1, p1, to2, &from1)) return ACD_RELAY_GAP;
+      if (!rise[1].on && !b.sideJoint(&w2, u2, p2, from1, &to2)) return ACD_RELAY_GAP;
+      if (dot(to2.Sub(from1), u1) < 0) return ACD_RELAY_GAP;
       risers();
-      b.straight(start1(), start2(), end1, end2);
+      b.straight(from1, to2, end1, end2);
       b.point(rise[1].on ? rise[1].from : p2);
       return ACD_RELAY_OK;
     }
@@ -500,9 +547,12 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   // Each port lies on its leg, or the run would not reach the far end.
   if (!onSegment(port1, p1, C) || !onSegment(port2, C, p2)) return ACD_RELAY_GAP;
   if (!onSegment(start1(), p1, port1) || !onSegment(start2(), port2, p2)) return ACD_RELAY_GAP;
+  tagRPT3 from1 = start1(), to2 = start2();
+  if (!rise[0].on && !b.sideJoint(&w1, u1, p1, port1, &from1)) return ACD_RELAY_GAP;
+  if (!rise[1].on && !b.sideJoint(&w2, u2, p2, port2, &to2)) return ACD_RELAY_GAP;
   risers();
-  b.straight(start1(), port1, end1, nullptr);
-  b.straight(port2, start2(), nullptr, end2);
+  b.straight(from1, port1, end1, nullptr);
+  b.straight(port2, to2, nullptr, end2);
   b.point(rise[1].on ? rise[1].from : p2);
   return ACD_RELAY_OK;
 }
