@@ -11,6 +11,7 @@
 #include "Acmdrolb.h"
 #include "Acmdrolb_Relayout.h"
 #include "AcmdRolb2.h"
+#include "AcmdRootJoin.h"
 #include "AcmdRootSide.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRouteDispatch.h"
@@ -204,6 +205,38 @@ struct Builder {
     ZGB_sCSys.statusWord = savedType;
   }
 
+  // Of two facing ends on one line, the one that is a member's end when the other is a free
+  // point (null otherwise; rectangular runs keep their collinear socket).
+  tagACD_RootMember* memberFacingFreePoint(tagACD_RootMember* w1, tagACD_RootMember* w2) const {
+    auto atEnd = [](const tagACD_RootMember* e) {
+      return e->node && bfigIsAlive(e->node) && (e->meeting == ACD_END_OPEN || e->meeting == ACD_END_POINT);
+    };
+    if (job->runKind == ACD_RUN_RECT) return nullptr;
+    if (atEnd(w1) && !w2->node) return w1;
+    if (atEnd(w2) && !w1->node) return w2;
+    return nullptr;
+  }
+
+  // The straight run from the member's end m to the free point: a member of the run's size is
+  // continued; one of another size keeps its size, and the size change set at its end carries
+  // the run on to the free point.
+  void joinFacing(tagACD_RootMember* m, tagACD_RootMember* w1, tagACD_RootMember* w2, const tagRPT3& p1,
+                  const tagRPT3& p2) const {
+    const bool sameSize = job->runKind == ACD_RUN_REFR
+                              ? m->size.sizeA == job->work.sizeA && m->size.sizeB == job->work.sizeB
+                              : m->size.size1 == job->work.size1;
+    if (sameSize) {
+      straight(p1, p2, w1, w2);
+      return;
+    }
+    tagRVCT3 seg = m->seg;   // the member's line, ending at the joint
+    tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize memberSize = m->size, runSize = job->work;
+    acmdRouteJointGeometry(job->sheet, &seg, &up, &memberSize, &runSize, 10.0, job->runKind, 0, 0, 0, list, -1, -1,
+                           mode, 1, nullptr, 0);
+    straight(seg.e, m == w1 ? p2 : p1, nullptr, nullptr);
+  }
+
   // A leg through the leg builder, when one is linked: it may build the joint at the member and
   // hand back the leg's far end in the working end.
   void leg(tagACD_RootMember* w, const tagRVCT3& probe, double slope) const {
@@ -376,10 +409,18 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     const double along = dot(gapV, u1);
     const tagRPT3 sideV = gapV.Sub(mul(u1, along));
     if (along > 0 && sideV.Length() < 0.001) {
-      // Facing ends on one line: their offset lines coincide. After a turn at a rising end the
-      // level leg runs straight on; two member ends on one line are left to the fallbacks.
+      // Facing ends on one line: their offset lines coincide. A free point facing a member's end
+      // is joined to it by one straight; after a turn at a rising end the level leg runs straight
+      // on; two member ends on one line are left to the fallbacks.
       job->offsetsCoincide = true;
-      if (!rise[0].on && !rise[1].on) return ACD_RELAY_GAP;
+      if (!rise[0].on && !rise[1].on) {
+        tagACD_RootMember* m = b.memberFacingFreePoint(&w1, &w2);
+        if (!m) return ACD_RELAY_GAP;
+        if (!arrives(along)) return ACD_RELAY_HEIGHT;
+        b.joinFacing(m, &w1, &w2, p1, p2);
+        b.point(p2);
+        return ACD_RELAY_OK;
+      }
       if (!arrives(along)) return ACD_RELAY_HEIGHT;
       if (!turns(along, along)) return ACD_RELAY_GAP;
       if (dot(start2().Sub(start1()), u1) < 0) return ACD_RELAY_GAP;
