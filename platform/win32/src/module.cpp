@@ -5,6 +5,7 @@
 #include <string>
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
+#include "win32/winsys_internal.h"
 
 namespace {
 std::set<std::string>& hidden() {
@@ -57,6 +58,11 @@ HMODULE LoadLibraryA(LPCSTR fileName) {
 }
 
 FARPROC GetProcAddress(HMODULE module, LPCSTR name) {
+  if (hs::isKernel32(module)) {
+    FARPROC p = hs::kernel32Proc(module, name);
+    if (!p) SetLastError(ERROR_PROC_NOT_FOUND);
+    return p;
+  }
   if (!module || !name) {
     SetLastError(ERROR_PROC_NOT_FOUND);
     return nullptr;

@@ -1,0 +1,60 @@
+// The stand-in's own services behind winsys.h: where the machine's folders lie, who runs a
+// started program, the free disk space, the process list, the processor and the program path.
+// All of it returns to its start with hs::resetAll().
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+#include "win32/winsys.h"
+
+namespace hs {
+
+// The folder of this machine that stands for the Windows machine: "Windows\System32",
+// "Temp" (the user's temporary folder), "ProgramData" (common application data),
+// "Public\Documents" (common documents), "Program Files" below it. By default the environment
+// variable HS_MACHINE_ROOT, else "hs_machine" in the system's temporary folder. A path of this
+// machine (UTF-8); the folders are made when asked for.
+void setMachineRoot(const std::string& root);
+std::string machineRoot();
+
+// A started program: the argument vector (the program's path first, as it was asked for, then
+// its parameters), the show mode and the launch flags. The runner answers the exit code, or
+// nothing when the program could not be started.
+struct ProgramRun {
+  std::vector<std::string> argv;   // UTF-8
+  int show = 0;
+  unsigned long flags = 0;
+};
+using ProgramRunner = std::function<std::optional<int>(const ProgramRun&)>;
+// Without a runner a program is started as a process of this machine (no shell), and waited for.
+void setProgramRunner(ProgramRunner runner);
+// Every run asked for since the last reset, in order, whether it started or not.
+const std::vector<ProgramRun>& programRuns();
+
+// Free space answered by GetDiskFreeSpaceEx for every folder; nothing: the real file system's.
+// failWith: the call fails with this error.
+void setFreeDiskSpace(std::optional<uint64_t> bytes, DWORD failWith = 0);
+
+// The running processes: each with the full paths of its modules (the program first). A process
+// with no modules cannot be opened.
+void setProcesses(const std::vector<std::vector<std::string>>& modules);
+
+// The processor the system reports: native 64-bit (GetNativeSystemInfo answers x64) and whether
+// this process runs under WOW64; `lookups` false hides the run-time WOW64 and native-information
+// functions from GetProcAddress, as on a system that lacks them.
+void setProcessor(bool native64, bool wow64, bool lookups = true);
+
+// The program's own file as GetModuleFileName(null) answers it (a Windows path).
+void setProgramPath(const std::string& path);
+
+// GetProcAddress on the handle GetModuleHandle("kernel32") answers: the run-time lookups.
+bool isKernel32(HMODULE module);
+FARPROC kernel32Proc(HMODULE module, LPCSTR name);
+
+// Registry state for tests: whether a key exists (below a root key, without case).
+bool registryKeyExists(HKEY root, const std::string& subKey);
+
+}  // namespace hs
