@@ -153,6 +153,14 @@ using ACD_RelayoutLegHook = void (*)(BGB_CSheet* sheet, uint8_t runKind, uint8_t
                                      double slope);
 extern ACD_RelayoutLegHook acmdRelayoutLegHook;
 
+// The tee where the re-laid run leaves the side of a straight round duct or pipe: the corner tee
+// on the member's axis toward the branch line (from the axis point along the leg), and in a
+// confirming pass the member re-laid on both sides of it with its neighbours joined again. The
+// branch line comes back from the corner on the axis to the tee's branch port. 1 when the tee
+// was laid, 0 when the end is not on such a member's side.
+int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch, tagACD_RouteSize* size,
+                         B_CListForm* list, int32_t mode, uint8_t runKind);
+
 // ---- inside the engine ----------------------------------------------------------------------
 // What one call of the engine prepares for its attempts and its completion.
 struct tagACD_RelayoutJob {

@@ -11,9 +11,11 @@
 #include "Acmdrolb.h"
 #include "Acmdrolb_Relayout.h"
 #include "AcmdRolb2.h"
+#include "Acmdrolb_Fit.h"
 #include "AcmdRootJoin.h"
 #include "AcmdRootSide.h"
 #include "AcmdRootStraight.h"
+#include "ACMDROOT_Level.h"
 #include "AcmdRouteDispatch.h"
 #include "AcmdRouteHost.h"
 #include "codekit.h"
@@ -161,6 +163,21 @@ struct Builder {
     return true;
   }
 
+  // Where the run's straight begins at an end: the tee's branch port when the end lies on a
+  // round duct's or pipe's side (the tee laid toward the leg), else the end's point. False when
+  // the tee reaches past `limit` (the next fitting's port).
+  bool sideJoint(tagACD_RootMember* w, const tagRPT3& u, const tagRPT3& at, const tagRPT3& limit, tagRPT3* out) const {
+    *out = at;
+    if (w->meeting != ACD_END_SIDE) return true;
+    const tagRPT3 base = w->seg.s;
+    tagRVCT3 branch{base, base.Add(mul(u, dist3(base, limit)))};
+    tagACD_RouteSize s = job->work;
+    if (!acmdRouteBuildTeeRun(job->sheet, w, &branch, &s, list, mode, job->runKind)) return true;
+    if (!onSegment(branch.e, base, limit)) return false;
+    *out = branch.e;
+    return true;
+  }
+
   // The straight run from a to b; an end at a straight member's open end is continued: the member
   // gives way to one run from its far end, and the members that were joined to it are joined to
   // the new run.
@@ -172,6 +189,10 @@ struct Builder {
       for (tagACD_RootMember* e : {atA, atB}) {
         if (!e || !e->node || !bfigIsAlive(e->node) || e->meeting != ACD_END_OPEN) continue;
         if (bobjSend(e->node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1) continue;
+        // Only a member of the run's own size is continued: one of another size keeps its size
+        // and the run starts at its end.
+        if (e->size.size1 != job->work.size1 || (job->runKind == ACD_RUN_RECT && e->size.size2 != job->work.size2))
+          continue;
         // The member's axis runs from its far end to the junction.
         if (e == atA) stretch.s = e->seg.s;
         else stretch.e = e->seg.s;
@@ -205,36 +226,23 @@ struct Builder {
     ZGB_sCSys.statusWord = savedType;
   }
 
-  // Of two facing ends on one line, the one that is a member's end when the other is a free
-  // point (null otherwise; rectangular runs keep their collinear socket).
-  tagACD_RootMember* memberFacingFreePoint(tagACD_RootMember* w1, tagACD_RootMember* w2) const {
-    auto atEnd = [](const tagACD_RootMember* e) {
-      return e->node && bfigIsAlive(e->node) && (e->meeting == ACD_END_OPEN || e->meeting == ACD_END_POINT);
-    };
-    if (job->runKind == ACD_RUN_RECT) return nullptr;
-    if (atEnd(w1) && !w2->node) return w1;
-    if (atEnd(w2) && !w1->node) return w2;
-    return nullptr;
-  }
-
-  // The straight run from the member's end m to the free point: a member of the run's size is
-  // continued; one of another size keeps its size, and the size change set at its end carries
-  // the run on to the free point.
-  void joinFacing(tagACD_RootMember* m, tagACD_RootMember* w1, tagACD_RootMember* w2, const tagRPT3& p1,
-                  const tagRPT3& p2) const {
-    const bool sameSize = job->runKind == ACD_RUN_REFR
-                              ? m->size.sizeA == job->work.sizeA && m->size.sizeB == job->work.sizeB
-                              : m->size.size1 == job->work.size1;
-    if (sameSize) {
-      straight(p1, p2, w1, w2);
-      return;
-    }
-    tagRVCT3 seg = m->seg;   // the member's line, ending at the joint
+  // At a member's open end (or a fitting's end) whose size is not the run's: the size change
+  // between the two sizes, set at the end; `at` becomes its far port, where the run goes on.
+  // False (nothing made) when the end is no such member's or the sizes agree.
+  bool sizeChangeAt(tagACD_RootMember* e, tagRPT3* at) const {
+    if (!e->node || !bfigIsAlive(e->node) || (e->meeting != ACD_END_OPEN && e->meeting != ACD_END_POINT)) return false;
+    if (job->runKind == ACD_RUN_RECT) return false;
+    const bool same = job->runKind == ACD_RUN_REFR
+                          ? e->size.sizeA == job->work.sizeA && e->size.sizeB == job->work.sizeB
+                          : e->size.size1 == job->work.size1;
+    if (same) return false;
+    tagRVCT3 seg = e->seg;   // the member's line, ending at the joint
     tagRPT3 up{0, 0, 1};
-    tagACD_RouteSize memberSize = m->size, runSize = job->work;
+    tagACD_RouteSize memberSize = e->size, runSize = job->work;
     acmdRouteJointGeometry(job->sheet, &seg, &up, &memberSize, &runSize, 10.0, job->runKind, 0, 0, 0, list, -1, -1,
                            mode, 1, nullptr, 0);
-    straight(seg.e, m == w1 ? p2 : p1, nullptr, nullptr);
+    *at = seg.e;
+    return true;
   }
 
   // A leg through the leg builder, when one is linked: it may build the joint at the member and
@@ -255,6 +263,28 @@ struct Builder {
 };
 
 }  // namespace
+
+int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch, tagACD_RouteSize* size,
+                         B_CListForm* list, int32_t mode, uint8_t runKind) {
+  if (!sheet || !end || !branch || !size) return 0;
+  const uint8_t mk = end->runKind;
+  if (end->meeting != ACD_END_SIDE || !end->node || !bfigIsAlive(end->node) || mk < ACD_RUN_ROUND || mk > ACD_RUN_DRAIN)
+    return 0;
+  tagACD_RootData& st = acmdRootContext.data ? *acmdRootContext.data : acmdRootData;
+  uint8_t counter = st.patternChoice[3];
+  tagRVCT3 axis = end->figAxis, line = *branch;
+  tagACD_RouteSize memberSize, runSize;
+  memberSize.size1 = end->size.size1;
+  runSize.size1 = size->size1;
+  acmdRootRun.lastCreated = nullptr;
+  acmdRouteBuildCorner(sheet, &counter, &axis, &line, &memberSize, &runSize, end->usageCategory, end->usage, list, 0,
+                       mode, end->joint1, mk, nullptr);
+  if (line.Length() < 0.001) return 0;
+  if (mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT)
+    acmdRouteRelayMemberAroundCorner(end, axis, size, list, runKind, 0);
+  *branch = line;
+  return 1;
+}
 
 uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   tagACD_RootContext* ctx = &acmdRootContext;
@@ -409,23 +439,25 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     const double along = dot(gapV, u1);
     const tagRPT3 sideV = gapV.Sub(mul(u1, along));
     if (along > 0 && sideV.Length() < 0.001) {
-      // Facing ends on one line: their offset lines coincide. A free point facing a member's end
-      // is joined to it by one straight; after a turn at a rising end the level leg runs straight
-      // on; two member ends on one line are left to the fallbacks.
+      // Facing ends on one line: their offset lines coincide, and one straight run joins them
+      // (after the turns at rising ends, from the tee at a duct's side). Rectangular ducts on one
+      // line are left to the collinear fallback.
       job->offsetsCoincide = true;
-      if (!rise[0].on && !rise[1].on) {
-        tagACD_RootMember* m = b.memberFacingFreePoint(&w1, &w2);
-        if (!m) return ACD_RELAY_GAP;
-        if (!arrives(along)) return ACD_RELAY_HEIGHT;
-        b.joinFacing(m, &w1, &w2, p1, p2);
-        b.point(p2);
-        return ACD_RELAY_OK;
-      }
+      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT) return ACD_RELAY_GAP;
       if (!arrives(along)) return ACD_RELAY_HEIGHT;
       if (!turns(along, along)) return ACD_RELAY_GAP;
-      if (dot(start2().Sub(start1()), u1) < 0) return ACD_RELAY_GAP;
+      tagRPT3 from1 = start1(), to2 = start2();
+      if (!rise[0].on && !b.sideJoint(&w1, u1, p1, to2, &from1)) return ACD_RELAY_GAP;
+      if (!rise[1].on && !b.sideJoint(&w2, u2, p2, from1, &to2)) return ACD_RELAY_GAP;
+      if (dot(to2.Sub(from1), u1) < 0) return ACD_RELAY_GAP;
       risers();
-      b.straight(start1(), start2(), end1, end2);
+      // A member's open end of another size keeps its size: the size change set at its end
+      // carries the run on from its far port.
+      tagACD_RootMember* e1 = end1;
+      tagACD_RootMember* e2 = end2;
+      if (!rise[0].on && b.sizeChangeAt(&w1, &from1)) e1 = nullptr;
+      if (!rise[1].on && b.sizeChangeAt(&w2, &to2)) e2 = nullptr;
+      b.straight(from1, to2, e1, e2);
       b.point(rise[1].on ? rise[1].from : p2);
       return ACD_RELAY_OK;
     }
@@ -541,9 +573,12 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   // Each port lies on its leg, or the run would not reach the far end.
   if (!onSegment(port1, p1, C) || !onSegment(port2, C, p2)) return ACD_RELAY_GAP;
   if (!onSegment(start1(), p1, port1) || !onSegment(start2(), port2, p2)) return ACD_RELAY_GAP;
+  tagRPT3 from1 = start1(), to2 = start2();
+  if (!rise[0].on && !b.sideJoint(&w1, u1, p1, port1, &from1)) return ACD_RELAY_GAP;
+  if (!rise[1].on && !b.sideJoint(&w2, u2, p2, port2, &to2)) return ACD_RELAY_GAP;
   risers();
-  b.straight(start1(), port1, end1, nullptr);
-  b.straight(port2, start2(), nullptr, end2);
+  b.straight(from1, port1, end1, nullptr);
+  b.straight(port2, to2, nullptr, end2);
   b.point(rise[1].on ? rise[1].from : p2);
   return ACD_RELAY_OK;
 }

@@ -30,7 +30,10 @@ std::string num(double v) {
 template <class T>
 std::string list(const T* v, size_t n) {
   std::string o = "[";
-  for (size_t i = 0; i < n; ++i) o += (i ? "," : "") + num(double(v[i]));
+  for (size_t i = 0; i < n; ++i) {
+    if (i) o += ',';
+    o += num(double(v[i]));
+  }
   return o + "]";
 }
 
@@ -46,9 +49,20 @@ std::string settingsJson() {
   o += ",\"systemKind\":" + std::to_string(b.kind);
   o += ",\"usage\":" + list(b.yoto, 6);
   o += ",\"sizes\":{\"widthHeight\":[";
-  for (int i = 0; i < 4; ++i) o += (i ? "," : "") + list(b.wh[i], 2);
-  o += "],\"diameter\":" + list(b.diameter, 4) + ",\"pipe\":" + list(b.pipe, 8) + ",\"gas\":" + list(b.gas, 4) +
-       ",\"liquid\":" + list(b.liquid, 4) + "}";
+  // appended piece by piece: GCC 12 takes a literal + std::string for an overlapping copy (-Wrestrict)
+  for (int i = 0; i < 4; ++i) {
+    if (i) o += ',';
+    o += list(b.wh[i], 2);
+  }
+  o += "],\"diameter\":";
+  o += list(b.diameter, 4);
+  o += ",\"pipe\":";
+  o += list(b.pipe, 8);
+  o += ",\"gas\":";
+  o += list(b.gas, 4);
+  o += ",\"liquid\":";
+  o += list(b.liquid, 4);
+  o += '}';
   o += ",\"level\":" + num(b.fl[0]);
   o += ",\"athreedFlag\":" + std::to_string(AGB_sCSys.athreedFlag);
   return o + "}";

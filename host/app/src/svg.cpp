@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <set>
+#include <span>
 #include <string>
 #include <vector>
 #include "figstore.h"
@@ -75,8 +75,7 @@ bool isMember(uint32_t kind) {
 }
 
 // A member's axis: its own points, else those of its path child.
-std::vector<tagRPT3> axisOf(B_FigNode* node) {
-  const FigData& f = *hs::fig::data(node);
+std::span<const tagRPT3> axisOf(B_FigNode* node, const FigData& f) {
   if (!f.points.empty()) return f.points;
   for (B_FigNode* k : hs::fig::children(node))
     if ((k->kind & 0xFFFF) == FIG_KIND_PATH) return hs::fig::data(k)->points;
@@ -86,32 +85,33 @@ std::vector<tagRPT3> axisOf(B_FigNode* node) {
 // How a figure is drawn.
 enum class Style { Duct, Pipe, Fitting, Member, Text, Other };
 
+// A figure to draw. The points are those the database and the part engine keep, not copies.
 struct Shape {
   B_FigNode* node;
+  const FigData* fig;
   Style style;
-  std::vector<tagRPT3> line;                 // axis or points
-  double width = 0;                          // duct width
-  std::vector<std::vector<tagRPT3>> outline;  // fitting outline pieces
+  std::span<const tagRPT3> line;                        // axis or points
+  double width = 0;                                     // duct width
+  const std::vector<hs::fit::PartForm>* outline = nullptr;   // fitting outline pieces
 };
 
 Shape shapeOf(B_FigNode* node) {
   const FigData& f = *hs::fig::data(node);
-  Shape s{node, Style::Other, f.points, 0, {}};
+  Shape s{node, &f, Style::Other, f.points};
   if ((node->kind & 0xFFFF) == FIG_KIND_TEXT && !f.text.empty()) {
     s.style = Style::Text;
     return s;
   }
   if (!isMember(node->kind)) return s;
-  s.line = axisOf(node);
+  s.line = axisOf(node, f);
   s.style = Style::Member;
   // The axis is the polyline without its orientation point (the last one) for parts.
   if (const hs::fit::PartState* st = hs::fit::partOf(node)) {
     const uint32_t flags = st->srch.flags;
     const size_t ends = size_t(st->in.segCount) + 1;
-    if (st->axis.size() > ends) s.line.assign(st->axis.begin(), st->axis.begin() + long(ends));
+    if (st->axis.size() > ends) s.line = std::span<const tagRPT3>(st->axis.data(), ends);
     if ((flags & BZI_FLAG_FITTING) || !(flags & BZI_FLAG_STRAIGHT)) {
-      for (const hs::fit::PartForm& form : st->outline) s.outline.push_back(form.pts);
-      if (!s.outline.empty()) s.style = Style::Fitting;
+      if (!st->outline.empty()) s.style = Style::Fitting, s.outline = &st->outline;
     } else if (flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND)) {
       s.style = Style::Duct;
       s.width = st->ports.empty() ? 0 : st->ports[0].size[0];
@@ -127,8 +127,9 @@ Shape shapeOf(B_FigNode* node) {
 }
 
 // The two sides of a band of width w along a polyline, mitred at its bends.
-std::pair<std::vector<tagRPT3>, std::vector<tagRPT3>> band(const std::vector<tagRPT3>& line, double w) {
-  std::vector<tagRPT3> left, right;
+void band(std::span<const tagRPT3> line, double w, std::vector<tagRPT3>& left, std::vector<tagRPT3>& right) {
+  left.clear();
+  right.clear();
   const size_t n = line.size();
   auto normal = [&](size_t i) {   // of segment i -> i+1
     double dx = line[i + 1].x - line[i].x, dy = line[i + 1].y - line[i].y, l = std::hypot(dx, dy);
@@ -143,29 +144,42 @@ std::pair<std::vector<tagRPT3>, std::vector<tagRPT3>> band(const std::vector<tag
     left.push_back({line[i].x + m.x * k, line[i].y + m.y * k, 0});
     right.push_back({line[i].x - m.x * k, line[i].y - m.y * k, 0});
   }
-  return {left, right};
 }
 
-std::string points(const std::vector<tagRPT3>& v, double dx) {
-  std::string o;
-  o.reserve(v.size() * 16);
+// The points of an SVG polyline or polygon: "x,y x,y ...", y turned up.
+void points(std::string& o, std::span<const tagRPT3> v, double dx) {
   for (size_t i = 0; i < v.size(); ++i) {
     if (i) o += ' ';
     put2(o, v[i].x + dx);
     o += ',';
     put2(o, -v[i].y);
   }
-  return o;
+}
+
+// The same backwards, after points already written.
+void pointsBack(std::string& o, std::span<const tagRPT3> v, double dx, bool after) {
+  for (size_t i = v.size(); i-- > 0;) {
+    if (after || i + 1 < v.size()) o += ' ';
+    put2(o, v[i].x + dx);
+    o += ',';
+    put2(o, -v[i].y);
+  }
+}
+
+void putInt(std::string& o, uint64_t v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  o.append(buf, r.ptr);
 }
 
 void collectShapes(B_FigNode* node, std::vector<Shape>& out) {
   Shape s = shapeOf(node);
   out.push_back(s);
   if (s.style == Style::Text) return;
+  // a member's path child is its axis, drawn with it; a part's pieces are its outline
+  if (s.style == Style::Fitting || s.style == Style::Duct || s.style == Style::Pipe) return;
   for (B_FigNode* k : hs::fig::children(node)) {
-    // a member's path child is its axis, drawn with it; a part's pieces are its outline
     if (isMember(node->kind) && (k->kind & 0xFFFF) == FIG_KIND_PATH) continue;
-    if (s.style == Style::Fitting || s.style == Style::Duct || s.style == Style::Pipe) continue;
     collectShapes(k, out);
   }
 }
@@ -173,9 +187,10 @@ void collectShapes(B_FigNode* node, std::vector<Shape>& out) {
 void extentOf(const Shape& s, Box& b) {
   double r = s.width / 2;
   for (const tagRPT3& p : s.line) b.add(p.x - r, p.y - r), b.add(p.x + r, p.y + r);
-  for (const auto& piece : s.outline)
-    for (const tagRPT3& p : piece) b.add(p.x, p.y);
-  for (const FigPort& p : hs::fig::data(s.node)->ports) b.add(p.pos.x, p.pos.y);
+  if (s.outline)
+    for (const auto& piece : *s.outline)
+      for (const tagRPT3& p : piece.pts) b.add(p.x, p.y);
+  for (const FigPort& p : s.fig->ports) b.add(p.pos.x, p.pos.y);
 }
 
 // 1, 2 or 5 times a power of ten, near a fifth of the width.
@@ -237,7 +252,11 @@ std::string drawingSvg() {
   const double vx = -gap, vy = -y1 - gap - top, vw = contentW + 2 * gap, vh = contentH + 2 * gap + top + legendH;
   const double pxH = std::round(vh / unit);
 
-  std::string o = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n2(kPictureWidth) + "\" height=\"" +
+  size_t shapeCount = 0;
+  for (const auto& list : shapes) shapeCount += list.size();
+  std::string o;
+  o.reserve(4096 + shapeCount * 256);   // a member with two ports takes about 220 bytes
+  o += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n2(kPictureWidth) + "\" height=\"" +
                   n2(pxH) + "\" viewBox=\"" + n2(vx) + " " + n2(vy) + " " + n2(vw) + " " + n2(vh) + "\">\n";
   const std::string sw = n2(1.5 * unit), thin = n2(0.8 * unit), bold = n2(2.5 * unit);
   o += "<style>"
@@ -261,7 +280,9 @@ std::string drawingSvg() {
        "\" fill=\"#fff\"/>\n";
 
   const double portR = 3.5 * unit;
-  std::set<Style> seen;
+  const std::string fontPx = n2(font), dotR = n2(portR / 2), portRText = n2(portR);
+  std::vector<tagRPT3> left, right;   // the sides of a duct, kept for the next one
+  bool seen[6] = {};   // by Style
   bool ports = false, joined = false, temporary = false;
   for (size_t i = 0; i < sheetList.size(); ++i) {
     const BGB_CSheet* sheet = sheetList[i];
@@ -275,52 +296,104 @@ std::string drawingSvg() {
     o += "<rect class=\"frame\" x=\"" + n2(bx0 + dx - gap / 3) + "\" y=\"" + n2(-y1 - gap / 3) + "\" width=\"" +
          n2(bx1 - bx0 + gap * 2 / 3) + "\" height=\"" + n2(y1 - y0 + gap * 2 / 3) + "\"/>\n";
     for (const Shape& s : shapes[i]) {
-      const FigData& f = *hs::fig::data(s.node);
-      const std::string id = std::to_string(s.node->id);
-      const std::string temp = (s.node->kind & STDATTR_TEMPORARY) ? " temporary" : "";
-      temporary |= !temp.empty();
-      seen.insert(s.style);
+      const FigData& f = *s.fig;
+      const bool isTemp = (s.node->kind & STDATTR_TEMPORARY) != 0;
+      const char* temp = isTemp ? " temporary" : "";
+      temporary |= isTemp;
+      seen[int(s.style)] = true;
+      auto putId = [&] { putInt(o, s.node->id); };
       switch (s.style) {
         case Style::Text:
-          o += "<text class=\"" + std::string(temp.empty() ? "" : "temporary") + "\" x=\"" +
-               n2((s.line.empty() ? 0 : s.line[0].x) + dx) + "\" y=\"" + n2(s.line.empty() ? 0 : -s.line[0].y) +
-               "\" font-size=\"" + n2(font) + "px\" data-id=\"" + id + "\">" + escaped(f.text) + "</text>\n";
+          o += "<text class=\"";
+          o += isTemp ? "temporary" : "";
+          o += "\" x=\"";
+          put2(o, (s.line.empty() ? 0 : s.line[0].x) + dx);
+          o += "\" y=\"";
+          put2(o, s.line.empty() ? 0 : -s.line[0].y);
+          o += "\" font-size=\"";
+          o += fontPx;
+          o += "px\" data-id=\"";
+          putId();
+          o += "\">";
+          o += escaped(f.text);
+          o += "</text>\n";
           break;
         case Style::Duct: {
           if (s.line.size() < 2) break;
-          auto [l, r] = band(s.line, s.width);
-          std::vector<tagRPT3> body = l;
-          body.insert(body.end(), r.rbegin(), r.rend());
-          o += "<g data-id=\"" + id + "\" data-width=\"" + n2(s.width) + "\"><polygon class=\"duct" + temp +
-               "\" points=\"" + points(body, dx) + "\"/><polyline class=\"duct-side" + temp + "\" points=\"" +
-               points(l, dx) + "\"/><polyline class=\"duct-side" + temp + "\" points=\"" + points(r, dx) +
-               "\"/><polyline class=\"duct-axis\" points=\"" + points(s.line, dx) + "\"/></g>\n";
+          band(s.line, s.width, left, right);
+          o += "<g data-id=\"";
+          putId();
+          o += "\" data-width=\"";
+          put2(o, s.width);
+          o += "\"><polygon class=\"duct";
+          o += temp;
+          o += "\" points=\"";
+          points(o, left, dx);
+          pointsBack(o, right, dx, !left.empty());
+          o += "\"/><polyline class=\"duct-side";
+          o += temp;
+          o += "\" points=\"";
+          points(o, left, dx);
+          o += "\"/><polyline class=\"duct-side";
+          o += temp;
+          o += "\" points=\"";
+          points(o, right, dx);
+          o += "\"/><polyline class=\"duct-axis\" points=\"";
+          points(o, s.line, dx);
+          o += "\"/></g>\n";
           break;
         }
         case Style::Fitting:
-          o += "<g class=\"fitting" + temp + "\" data-id=\"" + id + "\">";
-          for (const auto& piece : s.outline)
-            if (piece.size() > 1) o += "<polyline points=\"" + points(piece, dx) + "\"/>";
+          o += "<g class=\"fitting";
+          o += temp;
+          o += "\" data-id=\"";
+          putId();
+          o += "\">";
+          for (const auto& piece : *s.outline)
+            if (piece.pts.size() > 1) {
+              o += "<polyline points=\"";
+              points(o, piece.pts, dx);
+              o += "\"/>";
+            }
           o += "</g>\n";
           break;
         case Style::Pipe:
         case Style::Member:
         case Style::Other:
           if (s.line.size() == 1) {
-            o += "<circle class=\"point" + temp + "\" cx=\"" + n2(s.line[0].x + dx) + "\" cy=\"" + n2(-s.line[0].y) +
-                 "\" r=\"" + n2(portR / 2) + "\" data-id=\"" + id + "\"/>\n";
+            o += "<circle class=\"point";
+            o += temp;
+            o += "\" cx=\"";
+            put2(o, s.line[0].x + dx);
+            o += "\" cy=\"";
+            put2(o, -s.line[0].y);
+            o += "\" r=\"";
+            o += dotR;
+            o += "\" data-id=\"";
+            putId();
+            o += "\"/>\n";
           } else if (s.line.size() > 1) {
-            const char* cls = s.style == Style::Pipe ? "pipe" : s.style == Style::Member ? "member" : "figure";
-            o += std::string("<polyline class=\"") + cls + temp + "\" data-id=\"" + id + "\" points=\"" +
-                 points(s.line, dx) + "\"/>\n";
+            o += "<polyline class=\"";
+            o += s.style == Style::Pipe ? "pipe" : s.style == Style::Member ? "member" : "figure";
+            o += temp;
+            o += "\" data-id=\"";
+            putId();
+            o += "\" points=\"";
+            points(o, s.line, dx);
+            o += "\"/>\n";
           }
           break;
       }
       for (const FigPort& p : f.ports) {
         ports = true;
         joined |= p.partner != 0;
-        o += std::string("<circle class=\"port") + (p.partner ? " joined" : "") + "\" cx=\"" + n2(p.pos.x + dx) +
-             "\" cy=\"" + n2(-p.pos.y) + "\" r=\"" + n2(portR) + "\"/>\n";
+        o += p.partner ? "<circle class=\"port joined\" cx=\"" : "<circle class=\"port\" cx=\"";
+        put2(o, p.pos.x + dx);
+        o += "\" cy=\"";
+        put2(o, -p.pos.y);
+        o += "\" r=\"";
+        o += portRText;
+        o += "\"/>\n";
       }
     }
     o += "</g>\n";
@@ -338,11 +411,11 @@ std::string drawingSvg() {
     const char* label;
   };
   const Entry entries[] = {
-      {seen.count(Style::Duct) > 0, "duct-side", "band", "duct (double line at its width)"},
-      {seen.count(Style::Pipe) > 0, "pipe", "line", "pipe (single line)"},
-      {seen.count(Style::Fitting) > 0, "fitting", "line", "fitting (outline)"},
-      {seen.count(Style::Member) > 0, "member", "line", "member"},
-      {seen.count(Style::Other) > 0, "figure", "line", "other figure"},
+      {seen[int(Style::Duct)], "duct-side", "band", "duct (double line at its width)"},
+      {seen[int(Style::Pipe)], "pipe", "line", "pipe (single line)"},
+      {seen[int(Style::Fitting)], "fitting", "line", "fitting (outline)"},
+      {seen[int(Style::Member)], "member", "line", "member"},
+      {seen[int(Style::Other)], "figure", "line", "other figure"},
       {ports, "port", "dot", "open port"},
       {joined, "port joined", "dot", "joined port"},
       {temporary, "figure temporary", "line", "temporary display"},

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 #include <unordered_set>
 #include "store.h"
@@ -620,16 +621,22 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
   return true;
 }
 
+// SQLite's check of the file's structure, on a connection of its own.
+bool checkIntegrity(const std::string& path, std::string* why) {
+  Db db;
+  if (sqlite3_open_v2(path.c_str(), &db.h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+    return *why = db.h ? sqlite3_errmsg(db.h) : "cannot be read", false;
+  Stmt st;
+  if (!prepare(db.h, "PRAGMA quick_check", st, why)) return false;
+  if (!nextRow(db.h, st, why)) return *why = why->empty() ? "damaged" : *why, false;
+  const unsigned char* r = sqlite3_column_text(st.s, 0);
+  if (!r || std::strcmp(reinterpret_cast<const char*>(r), "ok") != 0)
+    return *why = std::string("damaged (") + (r ? reinterpret_cast<const char*>(r) : "?") + ")", false;
+  return true;
+}
+
 std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, uint64_t fileBytes, std::string* why) {
   constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
-  {
-    Stmt st;
-    if (!prepare(db, "PRAGMA quick_check", st, why)) return nullptr;
-    if (!nextRow(db, st, why)) return *why = why->empty() ? "damaged" : *why, nullptr;
-    const unsigned char* r = sqlite3_column_text(st.s, 0);
-    if (!r || std::strcmp(reinterpret_cast<const char*>(r), "ok") != 0)
-      return *why = std::string("damaged (") + (r ? reinterpret_cast<const char*>(r) : "?") + ")", nullptr;
-  }
   {
     constexpr auto& T = kFormatTable;
     Stmt st;
@@ -888,11 +895,24 @@ bool openDrawing(const std::string& path, std::string* error) {
   int16_t zid = currentDrawing()->zid;
   std::error_code ec;
   const uint64_t bytes = std::filesystem::file_size(path, ec);
-  auto d = readAll(db.h, zid, ec ? 0 : bytes, &why);
+  std::unique_ptr<Drawing> d;
+  {
+    // The integrity check runs beside the reading, which builds the drawing aside and checks
+    // every row itself: a file that fails the check is refused whatever the reading found.
+    std::string checkWhy;
+    bool sound = false;
+    std::jthread check([&] { sound = checkIntegrity(path, &checkWhy); });
+    d = readAll(db.h, zid, ec ? 0 : bytes, &why);
+    check.join();
+    if (!sound) {
+      why = checkWhy;
+      return fail();
+    }
+  }
   if (!d) return fail();
   Drawing* raw = d.get();
   installCurrent(std::move(d));
-  forEachTop(raw, [](NodeBox* n) { reindex(n); });
+  raw->grid.build(raw);
   afterOpen(raw);
   return true;
 }

@@ -10,12 +10,27 @@ namespace hs::fig::detail {
 namespace {
 
 // The cell of a coordinate. Coordinates are checked where they come in; a value that got past
-// that anyway is held to a range where cell counts cannot overflow (NaN counts as 0).
-int64_t cellOf(double v) {
-  constexpr double kMax = 1e15;
+// that anyway is held to a range where cell numbers fit 32 bits and cell counts cannot overflow
+// (NaN counts as 0).
+int32_t cellOf(double v) {
+  constexpr double kMax = 1e9;
   double c = std::floor(v / Grid::kCell);
   if (!(c == c)) return 0;
-  return int64_t(std::clamp(c, -kMax, kMax));
+  return int32_t(std::clamp(c, -kMax, kMax));
+}
+
+// Single precision rounded down / up, so that the rounded extent holds the exact one.
+float below(double v) {
+  float f = float(v);
+  return double(f) > v ? std::nextafter(f, -INFINITY) : f;
+}
+float above(double v) {
+  float f = float(v);
+  return double(f) < v ? std::nextafter(f, INFINITY) : f;
+}
+
+bool meets(const Extent& e, double x0, double y0, double x1, double y1) {
+  return e.x0 <= x1 && e.x1 >= x0 && e.y0 <= y1 && e.y1 >= y0;
 }
 
 }  // namespace
@@ -48,29 +63,35 @@ static uint64_t mix(uint64_t k) {
   return k;
 }
 
-// A slot once used keeps its key (an emptied cell has count 0 but stays in the probe chains);
-// emptied cells are dropped when the table grows. A free slot has count kFree.
-const Grid::Slot* Grid::find(uint64_t k) const {
+// Four neighbouring cells of a row share a run of slots, so that a figure over two cells and
+// the next figure of a run mostly find their cells in the same cache line.
+size_t Grid::home(uint32_t cx, uint32_t cy) {
+  return size_t(mix((uint64_t(cx >> 2) << 32) | cy) << 2) | (cx & 3u);
+}
+
+const Grid::Slot* Grid::find(uint32_t cx, uint32_t cy) const {
   if (m_slots.empty()) return nullptr;
   size_t mask = m_slots.size() - 1;
-  for (size_t i = mix(k) & mask;; i = (i + 1) & mask) {
+  for (size_t i = home(cx, cy) & mask;; i = (i + 1) & mask) {
     const Slot& s = m_slots[i];
-    if (s.count == kFree) return nullptr;
-    if (s.key == k) return s.count ? &s : nullptr;
+    if (s.more == kFree) return nullptr;
+    if (s.cx == cx && s.cy == cy) return s.more != kNone ? &s : nullptr;
   }
 }
 
-Grid::Slot& Grid::slot(uint64_t k) {
+// A slot once used keeps its key (an emptied cell has no entries but stays in the probe chains);
+// emptied cells are dropped when the table grows.
+Grid::Slot& Grid::slot(uint32_t cx, uint32_t cy) {
   if ((m_used + 1) * 2 > m_slots.size()) grow();
   size_t mask = m_slots.size() - 1;
-  for (size_t i = mix(k) & mask;; i = (i + 1) & mask) {
+  for (size_t i = home(cx, cy) & mask;; i = (i + 1) & mask) {
     Slot& s = m_slots[i];
-    if (s.count == kFree) {
-      s = Slot{k, kNone, 0};
+    if (s.more == kFree) {
+      s = Slot{cx, cy, kNone};
       ++m_used;
       return s;
     }
-    if (s.key == k) return s;
+    if (s.cx == cx && s.cy == cy) return s;
   }
 }
 
@@ -84,19 +105,19 @@ size_t Grid::roomFor(size_t cells) {
 void Grid::grow() {
   size_t live = 0;
   for (const Slot& o : m_slots)
-    if (o.count != kFree && o.count) ++live;
+    if (o.more != kFree && o.more != kNone) ++live;
   rehash(roomFor(live));
 }
 
 void Grid::rehash(size_t size) {
   auto old = std::move(m_slots);
-  m_slots.assign(size, Slot{0, kNone, kFree});
+  m_slots.assign(size, Slot{0, 0, kFree});
   m_used = 0;
   size_t mask = size - 1;
   for (const Slot& o : old) {
-    if (o.count == kFree || !o.count) continue;
-    for (size_t i = mix(o.key) & mask;; i = (i + 1) & mask)
-      if (m_slots[i].count == kFree) {
+    if (o.more == kFree || o.more == kNone) continue;
+    for (size_t i = home(o.cx, o.cy) & mask;; i = (i + 1) & mask)
+      if (m_slots[i].more == kFree) {
         m_slots[i] = o;
         ++m_used;
         break;
@@ -104,8 +125,15 @@ void Grid::rehash(size_t size) {
   }
 }
 
+Grid::Entry Grid::entryOf(NodeBox* n, uint32_t next) {
+  const Extent& e = n->ext;
+  Entry r{below(e.x0), below(e.y0), above(e.x1), above(e.y1), n, uint32_t(n->seq) & ~kRounded, next};
+  if (r.x0 != e.x0 || r.y0 != e.y0 || r.x1 != e.x1 || r.y1 != e.y1) r.seq |= kRounded;
+  return r;
+}
+
 uint32_t Grid::newEntry(NodeBox* n, uint32_t next) {
-  Entry e{n->ext.x0, n->ext.y0, n->ext.x1, n->ext.y1, n, uint32_t(n->seq), next};
+  Entry e = entryOf(n, next);
   if (m_free != kNone) {
     uint32_t i = m_free;
     m_free = m_pool[i].next;
@@ -116,25 +144,33 @@ uint32_t Grid::newEntry(NodeBox* n, uint32_t next) {
   return uint32_t(m_pool.size() - 1);
 }
 
-void Grid::insert(NodeBox* n) {
-  if (n->indexed || !n->ext.valid) return;
+size_t Grid::cellsOf(NodeBox* n) {
   n->cx0 = cellOf(n->ext.x0);
   n->cy0 = cellOf(n->ext.y0);
   n->cx1 = cellOf(n->ext.x1);
   n->cy1 = cellOf(n->ext.y1);
-  // counted in floating point, as a query counts them: the product of two spans can pass int64
-  n->big = double(n->cx1 - n->cx0 + 1) * double(n->cy1 - n->cy0 + 1) > double(kMaxCells);
-  if (n->big) m_big.push_back(Entry{n->ext.x0, n->ext.y0, n->ext.x1, n->ext.y1, n, uint32_t(n->seq), kNone});
+  // counted in floating point, as a query counts them
+  double cells = (double(n->cx1) - n->cx0 + 1) * (double(n->cy1) - n->cy0 + 1);
+  n->big = cells > double(kMaxCells);
+  return n->big ? 0 : size_t(cells);
+}
+
+void Grid::place(NodeBox* n) {
+  if (cellsOf(n) == 0) m_big.push_back(entryOf(n, kNone));
   else
     for (int64_t cx = n->cx0; cx <= n->cx1; ++cx)
       for (int64_t cy = n->cy0; cy <= n->cy1; ++cy) {
-        Slot& s = slot(key(cx, cy));
+        Slot& s = slot(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)));
         s.more = newEntry(n, s.more);
-        ++s.count;
       }
-  n->allPos = m_all.size();
+  n->allPos = uint32_t(m_all.size());
   m_all.push_back(n);
   n->indexed = true;
+}
+
+void Grid::insert(NodeBox* n) {
+  if (n->indexed || !n->ext.valid) return;
+  place(n);
 }
 
 void Grid::remove(NodeBox* n) {
@@ -149,19 +185,15 @@ void Grid::remove(NodeBox* n) {
   } else {
     for (int64_t cx = n->cx0; cx <= n->cx1; ++cx)
       for (int64_t cy = n->cy0; cy <= n->cy1; ++cy) {
-        Slot* s = const_cast<Slot*>(find(key(cx, cy)));
+        Slot* s = const_cast<Slot*>(find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
         if (!s) continue;
-        auto release = [&](uint32_t i) {
-          m_pool[i].node = nullptr;
-          m_pool[i].next = m_free;
-          m_free = i;
-          --s->count;
-        };
         for (uint32_t* link = &s->more; *link != kNone; link = &m_pool[*link].next) {
           uint32_t i = *link;
           if (m_pool[i].node != n) continue;
           *link = m_pool[i].next;
-          release(i);
+          m_pool[i].node = nullptr;
+          m_pool[i].next = m_free;
+          m_free = i;
           break;
         }
       }
@@ -175,10 +207,23 @@ void Grid::remove(NodeBox* n) {
 
 void Grid::reserve(size_t figures) {
   m_all.reserve(figures);
-  m_pool.reserve(figures + figures / 2);
   // Figures mostly meet one or two cells, and neighbours share some.
   size_t size = roomFor(figures + figures / 2);
   if (size > m_slots.size()) rehash(size);
+}
+
+void Grid::build(Drawing* d) {
+  size_t entries = 0, figures = 0;
+  forEachTop(d, [&](NodeBox* n) {
+    n->ext = Extent{};
+    extentOf(n, n->ext);
+    if (n->ext.valid && !n->indexed) entries += cellsOf(n), ++figures;
+  });
+  m_all.reserve(m_all.size() + figures);
+  m_pool.reserve(m_pool.size() + entries);
+  forEachTop(d, [&](NodeBox* n) {
+    if (n->ext.valid && !n->indexed) place(n);
+  });
 }
 
 void Grid::clear() {
@@ -196,16 +241,19 @@ std::vector<B_FigNode*> Grid::query(double x0, double y0, double x1, double y1) 
   static thread_local std::vector<std::pair<uint32_t, NodeBox*>> hits;
   hits.clear();
   auto take = [&](const Entry& e) {
-    if (e.x0 <= x1 && e.x1 >= x0 && e.y0 <= y1 && e.y1 >= y0) hits.emplace_back(e.seq, e.node);
+    if (e.x0 <= x1 && e.x1 >= x0 && e.y0 <= y1 && e.y1 >= y0 &&
+        (!(e.seq & kRounded) || meets(e.node->ext, x0, y0, x1, y1)))
+      hits.emplace_back(e.seq & ~kRounded, e.node);
   };
   int64_t cx0 = cellOf(x0), cy0 = cellOf(y0), cx1 = cellOf(x1), cy1 = cellOf(y1);
   double cells = double(cx1 - cx0 + 1) * double(cy1 - cy0 + 1);
   if (!std::isfinite(cells) || cells > double(m_used) || cells > 1e6) {
-    for (NodeBox* n : m_all) take(Entry{n->ext.x0, n->ext.y0, n->ext.x1, n->ext.y1, n, uint32_t(n->seq), kNone});
+    for (NodeBox* n : m_all)
+      if (meets(n->ext, x0, y0, x1, y1)) hits.emplace_back(uint32_t(n->seq) & ~kRounded, n);
   } else {
     for (int64_t cx = cx0; cx <= cx1; ++cx)
       for (int64_t cy = cy0; cy <= cy1; ++cy)
-        if (const Slot* s = find(key(cx, cy))) {
+        if (const Slot* s = find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)))) {
           for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) take(m_pool[i]);
         }
     for (const Entry& e : m_big) take(e);

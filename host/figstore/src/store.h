@@ -42,16 +42,16 @@ struct NodeBox : B_FigNode {
   FigData fig;
   std::vector<NodeBox*> kids;   // in creation order; dead ones only while the journal keeps them
   uint64_t seq = 0;
-  int depth = 0;                // 0 for a top-level figure, at most kMaxFigureDepth
-  bool alive = true;
-  bool rebuildPending = false;  // opened from a file: the part engine's state is built when first asked
   Drawing* dwg = nullptr;
   // spatial index
   Extent ext;
+  int32_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;   // the cells the extent meets
+  uint32_t allPos = 0;
+  int32_t depth = 0;            // 0 for a top-level figure, at most kMaxFigureDepth
+  bool alive = true;
+  bool rebuildPending = false;  // opened from a file: the part engine's state is built when first asked
   bool indexed = false;
   bool big = false;
-  int64_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
-  size_t allPos = 0;
 };
 
 // Memory for the large tables of the index: blocks of 2 MiB and more are asked for in huge
@@ -82,8 +82,9 @@ T* BigPageAllocator<T>::allocate(size_t n) {
 
 // Uniform grid over the plan: each top-level figure sits in every cell its extent meets;
 // figures that would cover very many cells are kept apart and always checked. The cells are an
-// open-addressing table of list heads into one pool of entries that hold the extents
-// themselves, so the index stays compact and a query touches a node only when it is a hit.
+// open-addressing table of list heads into one pool of entries. An entry holds the figure's
+// extent rounded outward to single precision, so that the index stays compact and a query
+// looks at a node's exact extent only when the entry says it may be a hit.
 class Grid {
  public:
   static constexpr double kCell = 2000.0;
@@ -92,33 +93,38 @@ class Grid {
   void remove(NodeBox* n);
   void clear();
   void reserve(size_t figures);   // room for about this many figures of a cell or two each
+  // Indexes the top-level figures of a drawing that has none indexed yet (an opened one),
+  // with room for their entries taken at once.
+  void build(Drawing* d);
   std::vector<B_FigNode*> query(double x0, double y0, double x1, double y1) const;
   size_t size() const { return m_all.size(); }
 
  private:
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
-  static constexpr uint32_t kFree = 0xFFFFFFFFu;
+  static constexpr uint32_t kFree = 0xFFFFFFFEu;   // a slot never used
+  static constexpr uint32_t kRounded = 0x80000000u;
   struct Entry {
-    double x0, y0, x1, y1;
+    float x0, y0, x1, y1;   // the extent, rounded outward
     NodeBox* node;
-    uint32_t seq;    // creation order within the drawing (for the order of answers)
+    uint32_t seq;    // creation order within the drawing (for the order of answers); kRounded set
+                     // when the extent did not fit single precision exactly
     uint32_t next;   // next entry of the same cell, or kNone
   };
-  // A cell: its key and the list of its entries (four cells to a cache line).
+  // A cell: its key and the list of its entries (kNone: emptied, kFree: never used).
   struct Slot {
-    uint64_t key;
-    uint32_t more;    // its entries, or kNone
-    uint32_t count;   // entries; kFree for a slot never used
+    uint32_t cx, cy;
+    uint32_t more;
   };
-  static uint64_t key(int64_t cx, int64_t cy) {
-    return (uint64_t(uint32_t(int32_t(cx))) << 32) | uint32_t(int32_t(cy));
-  }
-  const Slot* find(uint64_t k) const;
-  Slot& slot(uint64_t k);
+  static size_t home(uint32_t cx, uint32_t cy);
+  const Slot* find(uint32_t cx, uint32_t cy) const;
+  Slot& slot(uint32_t cx, uint32_t cy);
   static size_t roomFor(size_t cells);
   void grow();
   void rehash(size_t size);
   uint32_t newEntry(NodeBox* n, uint32_t next);
+  static Entry entryOf(NodeBox* n, uint32_t next);
+  void place(NodeBox* n);   // n->ext set, not yet indexed
+  size_t cellsOf(NodeBox* n);   // sets the node's cell range; 0 for a figure kept apart
   std::vector<Slot, BigPageAllocator<Slot>> m_slots;   // power-of-two size
   size_t m_used = 0;
   std::vector<Entry, BigPageAllocator<Entry>> m_pool;
@@ -151,9 +157,12 @@ class NodeSet {
 
  private:
   static constexpr uintptr_t kEmpty = 0, kGone = 1;   // never a node's address
+  // Nodes made one after the other mostly lie near each other: those of one 8 KiB block of
+  // memory share a run of 32 slots (a node takes more than 256 bytes), so that a walk over
+  // them meets a few cache lines of the table, not one for each.
   static size_t hash(uintptr_t k) {
-    k = (k >> 4) * 0x9E3779B97F4A7C15ull;
-    return size_t(k ^ (k >> 29));
+    uint64_t b = (k >> 13) * 0x9E3779B97F4A7C15ull;
+    return size_t(((b ^ (b >> 29)) << 5) | ((k >> 8) & 31));
   }
   size_t mask() const { return m_slots.size() - 1; }
   void rehash(size_t size);
@@ -180,7 +189,12 @@ class IdTable {
     uint32_t id;      // 0: never used
     NodeBox* node;    // null once its node left (the slot stays in the probe chains)
   };
-  static size_t hash(uint32_t id) { return size_t((uint64_t(id) * 0x9E3779B97F4A7C15ull) >> 20); }
+  // Figure numbers are mostly handed out in order: sixteen neighbouring numbers share a run of
+  // slots (four cache lines), the runs spread over the table.
+  static size_t hash(uint32_t id) {
+    uint64_t b = uint64_t(id >> 4) * 0x9E3779B97F4A7C15ull;
+    return size_t(((b ^ (b >> 29)) << 4) | (id & 15));
+  }
   size_t mask() const { return m_slots.size() - 1; }
   void rehash(size_t size);
   std::vector<Slot> m_slots;   // power-of-two size

@@ -82,7 +82,8 @@ bool load(const std::string& path, Profile& p, bool& missing) {
   ss << in.rdbuf();
   std::string data = ss.str();
   size_t firstNl = data.find('\n');
-  if (firstNl != std::string::npos && (firstNl == 0 || data[firstNl - 1] != '\r')) p.eol = "\n";
+  if (firstNl != std::string::npos && (firstNl == 0 || data[firstNl - 1] != '\r'))
+    p.eol.assign(1, '\n');   // not = "\n": GCC 12 warns of an overlapping copy there (-Wrestrict)
   size_t i = 0;
   while (i < data.size()) {
     size_t j = data.find('\n', i);

@@ -181,17 +181,25 @@ TEST_F(ConnectMembers, StartKeepsValidPatternChoicesAndEndGivesTheHostItsKindUsa
 }
 
 TEST_F(ConnectMembers, ResumeAfterAPickedMemberWasDeletedStartsAgain) {
-  crossingRounds();
-  ASSERT_TRUE(start());
-  ASSERT_TRUE(pick(2900, 0));
-  ASSERT_TRUE(pick(5000, 3100));
-  ASSERT_TRUE(hs::wizard::suspend());
-  EXPECT_EQ(status(), 0x2000024);
-  bobjDelete(B, 0);
-  ASSERT_TRUE(hs::wizard::resume());
-  EXPECT_EQ(status(), 0x10000000);
-  EXPECT_EQ(acmdRouteWork.tempDisp1, 0);
-  EXPECT_EQ(acmdRouteWork.member1.node, nullptr);
+  // Deleted after the first pick (the first member) or after the second (the second member).
+  for (int picks : {1, 2}) {
+    SCOPED_TRACE(picks);
+    crossingRounds();
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(pick(2900, 0));
+    if (picks == 2) {
+      ASSERT_TRUE(pick(5000, 3100));
+    }
+    ASSERT_TRUE(hs::wizard::suspend());
+    EXPECT_EQ(status(), 0x2000024);
+    bobjDelete(picks == 1 ? A : B, 0);
+    ASSERT_TRUE(hs::wizard::resume());
+    EXPECT_EQ(status(), 0x10000000);
+    EXPECT_EQ(acmdRouteWork.tempDisp1, 0);
+    EXPECT_EQ(acmdRouteWork.member1.node, nullptr);
+    hs::wizard::end();
+    for (B_FigNode* m : members()) bobjDelete(m, 0);
+  }
 }
 
 TEST_F(ConnectMembers, ResumeWithoutADrawingOnlyExchangesTheSizes) {

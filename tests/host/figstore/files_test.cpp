@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -118,6 +119,53 @@ TEST_F(Files, RoundTripKeepsEverything) {
   EXPECT_EQ(hs::fig::queryPoint(z, {1000, 0, 0}, 1), std::vector<B_FigNode*>{duct});
   B_FigNode* fresh = hs::fig::createFigure(z->firstSheet, 8);
   EXPECT_GT(fresh->id, labelId);
+}
+
+// The index keeps its extents in single precision rounded outward; a query just past a
+// figure's exact edge, closer than single precision can tell, finds nothing, one on the edge
+// finds it: in the drawing as made and as opened from its file.
+TEST_F(Files, IndexIsExactAtTheEdgesOfFigures) {
+  struct Case {
+    double x0, y0, x1, y1;
+  };
+  const Case cases[] = {
+      {0.1, 0.2, 1000.3, 0.7},                           // fractions single precision cannot hold
+      {16777217.0, -33554433.0, 16777219.0, -33554431.0},   // integers past its 24 bits
+      {-123456.789, 98765.4321, -120000.001, 98765.4321},   // a plan line along x
+      {3000, 2800, 5000, 2800},                           // exact: the entry alone decides
+  };
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  for (const Case& c : cases) {
+    B_FigNode* n = hs::fig::createFigure(zum->firstSheet, 16);
+    hs::fig::data(n)->points = {{c.x0, c.y0, 0}, {c.x1, c.y1, 0}};
+    hs::fig::touch(n);
+  }
+  auto check = [&](const char* when) {
+    BGB_CZum* z = hs::fig::currentDrawing();
+    std::vector<B_FigNode*> figs = hs::fig::figures(z);
+    ASSERT_EQ(figs.size(), std::size(cases)) << when;
+    for (size_t i = 0; i < figs.size(); ++i) {
+      const Case& c = cases[i];
+      auto box = [&](double x0, double y0, double x1, double y1) {
+        return hs::fig::queryBox(z, {x0, y0, 0}, {x1, y1, 0});
+      };
+      const std::vector<B_FigNode*> hit{figs[i]}, none;
+      const double lo = std::nextafter(c.x0, -1e300), hi = std::nextafter(c.x1, 1e300);
+      const double below = std::nextafter(c.y0, -1e300), above = std::nextafter(c.y1, 1e300);
+      EXPECT_EQ(box(c.x1, c.y0, c.x1, c.y0), hit) << when << " case " << i;
+      EXPECT_EQ(box(c.x0, c.y1, c.x0, c.y1), hit) << when << " case " << i;
+      EXPECT_EQ(box(hi, c.y0, hi + 1e-3, c.y1), none) << when << " case " << i;
+      EXPECT_EQ(box(lo - 1e-3, c.y0, lo, c.y1), none) << when << " case " << i;
+      EXPECT_EQ(box(c.x0, above, c.x1, above + 1e-3), none) << when << " case " << i;
+      EXPECT_EQ(box(c.x0, below - 1e-3, c.x1, below), none) << when << " case " << i;
+    }
+  };
+  check("made");
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  hs::resetAll();
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  check("opened");
 }
 
 TEST_F(Files, LinksViewAndSheetPlacesComeBack) {
