@@ -71,6 +71,12 @@ int acmdRouteBackFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // refrigerant command (then no window is made). 1.
 int acmdRoutePanelOpen(uint8_t refrigerantStep, uint8_t* out);
 
+// After a committed segment: no mode pending, the route state's last segment cleared, and the
+// run's new start (`first`) on what the segment left at its end: the straight laid last, from
+// its far end (its orientation turned from the up vector when `turnOrient`), or the joint
+// rebuilt last. Answers whether the end's segment has a length; without one nothing is taken.
+bool acmdRouteStartAfterSegment(tagACD_RootMember* first, bool turnOrient);
+
 // ---- the pieces of phase 1200 (each answers the status word of the event) -----------------------
 int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec);
 int32_t acmdRoutePointNext(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec);

@@ -117,6 +117,38 @@ double machineRoomLevel(ACD_ROT1* p, const ZGB_CShoki* shoki, const tagRPT& P) {
 
 }  // namespace
 
+bool acmdRouteStartAfterSegment(tagACD_RootMember* first, bool turnOrient) {
+  tagACD_RootData& st = acmdRootData;
+  tagACD_RootRun& run = acmdRootRun;
+  st.routeMode = 0;
+  st.patternKeyFlag = 0;
+  st.lastSeg = tagRVCT3{};
+  // The new start of the run. When it is a piece this run laid, the end no longer stands for the
+  // member the run started from: how that member was read (its level taken, the automatic
+  // start) is forgotten, so that the next segment trims and continues the piece it leaves.
+  const bool segLength = lfigCmpr0D(lfig3dLengPtPt(&first->seg.s, &first->seg.e)) != 0;
+  if (st.curStraight && segLength) {
+    first->node = st.curStraight;
+    first->meeting = 1;
+    first->state = 0;
+    const std::vector<tagRPT3> pts = accFigPoints(st.curStraight);
+    // The piece's axis runs from its first to its second point; the run goes on from the end
+    // it met, so the segment starts at the piece's other end.
+    if (pts.size() >= 2)
+      first->seg.s = lfigCmpr1D(lfig3dLengPtPt(&pts[0], &first->seg.e), 0) == 0 ? pts[1] : pts[0];
+    run.curSeg = first->seg;
+    if (turnOrient) {
+      const tagRPT3 upward{0, 0, 1};
+      acmdRouteSideVector(&first->seg, &upward, 0, 0, 0, 0, &first->orient);
+    }
+  } else if (!st.curStraight && segLength) {
+    first->node = run.rebuiltJoint;
+    first->meeting = run.secondCreator == 1 ? 1 : 3;
+    first->state = 0;
+  }
+  return segLength;
+}
+
 int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int c1, bool note12, uint8_t oldMode,
                            const tagRPT3& endPoint) {
   (void)endPoint;
@@ -239,32 +271,8 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
     acmdRouteDropLists(false);
     return ACD_PT_FINISHED;
   }
-  st.routeMode = 0;
-  st.patternKeyFlag = 0;
-  st.lastSeg = tagRVCT3{};
-
-  // The new start of the run. When it is a piece this run laid, the end no longer stands for the
-  // member the run started from: how that member was read (its level taken, the automatic
-  // start) is forgotten, so that the next segment trims and continues the piece it leaves.
-  const bool segLength = lfigCmpr0D(lfig3dLengPtPt(&first.seg.s, &first.seg.e)) != 0;
-  if (st.curStraight && segLength) {
-    first.node = st.curStraight;
-    first.meeting = 1;
-    first.state = 0;
-    const std::vector<tagRPT3> pts = accFigPoints(st.curStraight);
-    // The piece's axis runs from its first to its second point; the run goes on from the end
-    // it met, so the segment starts at the piece's other end.
-    if (pts.size() >= 2) first.seg.s = lfigCmpr1D(lfig3dLengPtPt(&pts[0], &first.seg.e), 0) == 0 ? pts[1] : pts[0];
-    run.curSeg = first.seg;
-    if (!trialGoesOn) {
-      const tagRPT3 upward{0, 0, 1};
-      acmdRouteSideVector(&first.seg, &upward, 0, 0, 0, 0, &first.orient);
-    }
-  } else if (!st.curStraight && segLength) {
-    first.node = run.rebuiltJoint;
-    first.meeting = run.secondCreator == 1 ? 1 : 3;
-    first.state = 0;
-  } else if (!st.curStraight) {
+  const bool segLength = acmdRouteStartAfterSegment(&first, !trialGoesOn);
+  if (!segLength && !st.curStraight) {
     tagZFG_BziGetSizeParm q{};
     q.zid = zid;
     q.sheetWord = item->word2;

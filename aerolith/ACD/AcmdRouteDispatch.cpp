@@ -17,6 +17,7 @@
 #include "AcmdRouteDispatch_Geom.h"
 #include "AcmdRouteEndConn.h"
 #include "AcmdRouteHost.h"
+#include "AcmdRouteOmit.h"
 #include "AcmdRouteSegEnd.h"
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"
@@ -109,6 +110,7 @@ struct Dispatch {
   uint8_t savedState = 0;
   double refLevel = 0, levelA = 0, levelB = 0, secondOffset = 0;
   int32_t bendRoom = 1;
+  tagACD_RouteOmitLists omit{};   // what the commit hides
 
   bool commit() const { return mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT; }
   bool preview() const { return mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW; }
@@ -201,6 +203,7 @@ struct Dispatch {
     }
     if (style == 1) side = 0;
     used = {end->seg.e.x, end->seg.e.y};
+    acmdRouteCollectOmitLinks(end->node, &omit);
   }
 
   // A side marker: a closed outline from the base along the direction, 70 long, with its head.
@@ -964,10 +967,8 @@ void Dispatch::finish() {
   if (commit()) {
     end->seg = end->seg2 = seg;
     end->orient = up;
-    if (savedState == ACD_END_SIDE || end->meeting == ACD_END_SIDE) {
-      ACC_CMainDataGuard guard(0, 1);
-      run.hidden[0] = run.hidden[1] = nullptr;
-    }
+    acmdRouteHideOmitMarks(end->node, savedState == ACD_END_SIDE || end->meeting == ACD_END_SIDE, run.hidden,
+                           run.omitLink, &omit);
   }
   for (ACD_CRouteTempObj*& o : run.groups) {
     delete o;

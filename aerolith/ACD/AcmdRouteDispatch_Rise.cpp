@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ACC_BziAccess.h"
 #include "ACC_Geom.h"
 #include "ACC_SourceInfo.h"
 #include "ACD_ROT1.h"
@@ -28,6 +29,7 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "ventui.h"
+#include "zbzi.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRouteDispatch_Rise.cpp");
 
@@ -41,6 +43,50 @@ bool sameDir(const tagRVCT3& a, const tagRVCT3& b) {
 }
 using acdDispatch::turnAbout;
 bool isPreview(int32_t mode) { return mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW; }
+
+// The rise/drop text's angle, read left to right: kept within [0, 90], turned half a turn up to
+// 270, a whole turn beyond.
+double riseTextAngle(double a) {
+  if (lfigCmpr1D(a, 0) >= 0 && lfigCmpr1D(a, 90) <= 0) return a;
+  if (lfigCmpr1D(a, 90) > 0 && lfigCmpr1D(a, 270) <= 0) return a - 180;
+  return a - 360;
+}
+
+// The rise/drop text beside the riser: p1 and p2 are the plan ends of the leg into the lower
+// elbow (node1), q2 the plan end of the leg out of the upper elbow (node2). The text goes on the
+// side of the corner away from the new leg, clear of the lower elbow's width.
+void riseDropText(B_FigNode* node1, B_FigNode* node2, const tagRPT& p1, const tagRPT& p2, const tagRPT& q2,
+                  const ZGB_CShoki*) {
+  if (!node1 || !bfigIsAlive(node1)) return;
+  tagRPT a = p1, b = p2;
+  if (b.x < a.x || (std::fabs(b.x - a.x) < LFIG_TOL_ANG && a.y > b.y)) std::swap(a, b);
+  const double ang = riseTextAngle(lfigGetPtPtAng(&a, &b));
+  const double theta = lfigGetPtPtAng(&p1, &p2);
+  BGB_CSheet* s1 = bfigGetNodeSheet(node1);
+  Z_CBzi bzi(node1, 1);
+  double w = bzi.GetDdctSizeW(3);
+  accDestroyBzi(&bzi);
+  if (s1) w = accScaleByView3(w, s1);
+  const double k = s1 && s1->zum ? s1->zum->scale1 : 1.0;
+  // The annotation text height: the host's default string attribute (the settings keep no
+  // annotation text attributes of their own here).
+  const double h = BGB_sCSys.word.GetStringAttr(0).height;
+  const tagRPT x{q2.x - (p2.x - p1.x), q2.y - (p2.y - p1.y)};
+  double beta = lfigGetPtPtPtAng(&p2, &p1, &x);
+  if (beta >= 360) beta -= 360;
+  int side = 1;
+  if (lfigCmpr0D(beta) != 0) {
+    const bool r = theta > 90 && theta <= 270;
+    side = beta > 180 ? (r ? 2 : 1) : (r ? 1 : 2);
+  }
+  const double len = std::hypot(b.x - a.x, b.y - a.y);
+  const tagRPT e = len > 0 ? tagRPT{(b.x - a.x) / len, (b.y - a.y) / len} : tagRPT{1, 0};
+  const double d = side == 1 ? k + 0.5 * w : -((h + 1.0) * k + 0.5 * w);
+  const tagRPT q{p2.x + d * e.x, p2.y + d * e.y};
+  // Turned by 90 degrees about p2.
+  const tagRPT anchor{p2.x - (q.y - p2.y), p2.y + (q.x - p2.x)};
+  acmdRouteMakeUpDownText(anchor.x, anchor.y, node1, node2, p1.x, p1.y, ang);
+}
 
 }  // namespace
 
@@ -156,6 +202,13 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
   const tagRPT3 u2 = unitOf(leg2);
   run.lastCreated = nullptr;
   acmdRouteElbowAtCorner(sheet, 0, &leg1, &leg2, &inUse, form, mode, ACD_RUN_RECT, extended);
+  B_FigNode* node1 = nullptr;
+  tagRPT p1{}, p2{};
+  if (mode == ACD_BUILD_COMMIT) {
+    node1 = run.lastCreated;
+    p1 = {leg1.s.x, leg1.s.y};
+    p2 = {leg1.e.x, leg1.e.y};
+  }
   // The stretch before the corner.
   if (moved) {
     rr.e = leg1.s;
@@ -202,7 +255,14 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
   const tagRPT3 t = port2.Add({u2.x * std::fabs(level), u2.y * std::fabs(level), u2.z * std::fabs(level)});
   const tagRPT3 uh = unitOf(h);
   tagRVCT3 legA{port2, t}, legB{t, t.Add({uh.x * 1000, uh.y * 1000, uh.z * 1000})};
+  run.lastCreated = nullptr;
   acmdRouteElbowAtCorner(sheet, 0, &legA, &legB, &z2, form, mode, ACD_RUN_RECT, extended);
+  B_FigNode* node2 = nullptr;
+  tagRPT q2{};
+  if (mode == ACD_BUILD_COMMIT) {
+    node2 = run.lastCreated;
+    q2 = {legB.e.x, legB.e.y};
+  }
   // The riser between the two elbows.
   if (lfig3dLengPtPt(&port2, &legA.e) > LFIG_TOL_LEN) {
     tagRVCT3 riser{port2, legA.e};
@@ -252,6 +312,9 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
     *seg = legB;
     *normal = accSeg3UnitLen({{0, 0, 0}, n}).e;
   }
+  const ZGB_CShoki* shoki = acmdShokiOf(sheet->zum);
+  if (relay == 0 && mode == ACD_BUILD_COMMIT && shoki && shoki->general.riseDropSymbol)
+    riseDropText(node1, node2, p1, p2, q2, shoki);
 }
 
 double acmdRouteAdjustLevel(double level, int panelFlag, uint8_t, const double* compare) {

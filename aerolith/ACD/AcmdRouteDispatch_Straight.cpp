@@ -17,7 +17,9 @@ void acmdRouteEndStraight(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, const t
   const bool commit = mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT;
   if (end->node && bfigIsAlive(end->node)) {
     uint8_t continues = 0, joined = 0;
-    tagACD_RouteSize endSize = *size;
+    // The member's own size at the joint: the run builder compares it with the run's and makes
+    // the size change where they differ.
+    tagACD_RouteSize endSize = end->size;
     acmdRouteBuildRunSub(sheet, seg, up, picked, &endSize, kind, pass, form, 4, value, segClass, mode, &continues,
                          &joined, relayout, end, size, side, secondForm, 1);
     *size = endSize;

@@ -144,14 +144,22 @@ int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start
 int acmdRouteConnectRelayout(BGB_CZum* drawing, int32_t cause, int32_t returnMode);
 extern int32_t acmdRouteConnectInputs;
 
-// The leg builder that every leg of an attempt goes through: builds the leg from the working end
-// along the probe, writes the leg's far end record back into the working end and adds its
-// forms to the list. Until the segment dispatcher is linked, the leg is taken as it stands: the
-// working end's run line is aimed along the probe and nothing is built.
+// The leg builder that every leg of an attempt goes through (each leg along its probe, in the
+// preview mode of the pass, its forms into a scratch list). None is linked by default: the
+// attempt measures its legs itself and builds the fittings at the ends (the tee at a duct's
+// side, the turns at rising ends) once its checks have passed.
 using ACD_RelayoutLegHook = void (*)(BGB_CSheet* sheet, uint8_t runKind, uint8_t subKind, tagACD_RouteSize* size,
                                      const tagRVCT3* probe, tagACD_RootMember* end, B_CListForm* list, int32_t pass,
                                      double slope);
 extern ACD_RelayoutLegHook acmdRelayoutLegHook;
+
+// The tee where the re-laid run leaves the side of a straight round duct or pipe: the corner tee
+// on the member's axis toward the branch line (from the axis point along the leg), and in a
+// confirming pass the member re-laid on both sides of it with its neighbours joined again. The
+// branch line comes back from the corner on the axis to the tee's branch port. 1 when the tee
+// was laid, 0 when the end is not on such a member's side.
+int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch, tagACD_RouteSize* size,
+                         B_CListForm* list, int32_t mode, uint8_t runKind);
 
 // ---- inside the engine ----------------------------------------------------------------------
 // What one call of the engine prepares for its attempts and its completion.

@@ -32,6 +32,7 @@
 #include "partengine.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "zomt.h"
 #include "ACD_ROT1.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_SegEnd");
@@ -155,6 +156,11 @@ void splitAroundTee(SegEndWork& w, const tagRVCT3& tee, uint8_t memberKind) {
   std::vector<uint32_t> ids;
   acmdRouteCollectConnected(zum, &line, member, &ids);
   ids.push_back(member->id & kIdMask);
+  // The work record's omission-link array (made on first use, kept with the record) takes the
+  // member's omission links before the member goes.
+  static Z_COmitBziGetLinkAttr omitLinks;
+  if (!run.omitLink) run.omitLink = &omitLinks;
+  bobjSend(member, ZFG_MSG_OMIT_LINK_ATTR, run.omitLink);
   std::vector<tagACD_MemberConnect> noted;
   for (uint32_t id : ids) {
     B_FigNode* n = bfigNode(zum, id);

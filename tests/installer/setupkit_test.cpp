@@ -10,23 +10,32 @@ namespace {
 const std::string kProduct = "{12345678-ABCD-EF01-2345-6789ABCDEF01}";
 const char* const kActions[] = {
     "CA_ProcessExistCheck", "CA_ChkOSDiskFreeSize", "CA_HideCancelButton", "CA_InstDirCheck", "CA_ChkInstKido",
-    "CA_DelAtom",           "CA_DelTempDir",        "CA_Stopall",
+    "CA_DelAtom",           "CA_DelTempDir",        "CA_Stopall",           "CA_InitSilentInstall",
+    "CA_InitSilentInstallUI", "CA_MsiCache",        "CA_InstGlimpse",       "CA_SetInstllPath",
+    "CA_SendMsg",           "CA_CopyFileBackup",    "CA_CopyFileRestore",
 };
+// Steps of the silent road that the tests answer through the stub library.
+const char* const kStubbed[] = {"GetInstallInfoData", "CreateVerShiftFile", "Upkeeper_Backup"};
 const char* const kDeferred[] = {"CA_SetAppPath"};
 
 class SetupkitTest : public InstallerTest {
  protected:
   // The package: its properties, its custom actions (all of setupkit, or without the given one)
   // and the program table unless it is left out.
-  void package(bool programTable = true, const std::string& without = "") {
+  void package(bool programTable = true, const std::string& without = "", std::vector<hs::msi::Table> more = {},
+               std::map<int, std::string> summary = {}) {
     hs::msi::Table props{"Property", {"Property", "Value"}, {{"ProductCode", kProduct}, {"ProductName", "Velmor Kovo"}}};
     hs::msi::Table actions{"CustomAction", {"Action", "Type", "Source", "Target"}, {}};
     for (const char* a : kActions)
       if (a != without) actions.rows.push_back({a, "1", "setupkit.dll", a});
     for (const char* a : kDeferred) actions.rows.push_back({a, "1025", "setupkit.dll", a});
-    hs::msi::PackageContents c{{props, actions}, {}};
+    for (const char* a : kStubbed)
+      actions.rows.push_back({std::string("CA_") + a, "1", "installerstub.dll", std::string("Stub_") + a});
+    hs::msi::PackageContents c{{props, actions}, summary};
+    for (auto& t : more) c.tables.push_back(std::move(t));
     if (programTable) c.tables.push_back({"ExeChkTable", {"Key", "FileName"}, {{"1", "Kovo.exe"}, {"2", "KovoCad.exe"}}});
-    packagePath = tmp.path + "/product.msi";
+    packagePath = tmp.path + "/src/product.msi";
+    std::filesystem::create_directories(tmp.path + "/src");
     ASSERT_TRUE(hs::msi::writePackage(packagePath, c));
   }
   // Opens the installation with these properties (CP932 texts); UILevel 5 unless given.
@@ -308,6 +317,314 @@ TEST_F(SetupkitTest, TheStopProgramIsRunOncePerResidentProgram) {
     names.push_back(r[1]);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"KovoAgent.exe", "KovoLicense.exe", "KovoUpdate.exe"}));
+}
+
+// ---- the silent installation --------------------------------------------------------------
+
+const std::string kCannotGoOn = "現在の設定ではインストールを続行することができません。\n\nインストールを中断します。";
+
+TEST_F(SetupkitTest, TheSilentRoadRunsItsStepsInOrder) {
+  package();
+  open({{"DInstallVer", "Kovo_11"}, {"USERNAME", "u"}, {"ChgInstDir", "0"}, {"DOSYSMENT", "1 "}});
+  EXPECT_EQ(action("CA_InitSilentInstall"), 0u);
+  EXPECT_TRUE(ui.boxes.empty());
+  EXPECT_EQ(actionsRun(), (std::vector<std::string>{"CA_GetInstallInfoData=0", "CA_InitSilentInstallUI=0",
+                                                    "CA_CreateVerShiftFile=0"}));
+  open({{"DInstallVer", "Kovo_11"}, {"USERNAME", "u"}, {"ChgInstDir", "0"}, {"DOSYSMENT", "1"}});
+  EXPECT_EQ(action("CA_InitSilentInstall"), 0u);
+  EXPECT_EQ(actionsRun().back(), "CA_Upkeeper_Backup=0");
+}
+
+TEST_F(SetupkitTest, EachFailingStepOfTheSilentRoadShowsOneBoxWithItsStatus) {
+  struct Case {
+    std::map<std::string, std::string> props;
+    int status;
+    std::string message;
+  };
+  const std::map<std::string, std::string> ok = {
+      {"DInstallVer", "Kovo_11"}, {"USERNAME", "u"}, {"ChgInstDir", "0"}, {"DOSYSMENT", "1"}};
+  auto with = [&](std::map<std::string, std::string> change) {
+    auto p = ok;
+    for (auto& [k, v] : change) p[k] = v;
+    return p;
+  };
+  const Case cases[] = {
+      {with({{"StubResult_GetInstallInfoData", "1603"}}), 200441, kCannotGoOn},
+      {with({{"OldInstallVer", "Kovo_9"}}), 200451,
+       "旧製品がインストールされています。旧製品をアンインストール後、インストールを実行してください。\n\nインストールを中断します。"},
+      {with({{"DInstallVer", ""}}), 200514, kCannotGoOn},
+      {with({{"USERNAME", ""}}), 200519, kCannotGoOn},
+      {with({{"ChgInstDir", ""}}), 200526, kCannotGoOn},
+      {with({{"StubResult_CreateVerShiftFile", "1603"}}), 200475, kCannotGoOn},
+      {with({{"StubResult_Upkeeper_Backup", "1603"}}), 200481, kCannotGoOn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    hs::resetAll();
+    ui.boxes.clear();
+    SetUp();
+    package();
+    open(c.props);
+    EXPECT_EQ(action("CA_InitSilentInstall"), 1603u);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, c.message + "\n《ステータス：" + std::to_string(c.status) + "》");
+    EXPECT_EQ(actionsRun().back(), "CA_DelTempDir=0");
+  }
+}
+
+TEST_F(SetupkitTest, ARefusedFolderFailsTheSilentRoadThroughErrorMsg) {
+  package();
+  writeFile(tmp.path + "/apps/Kovo.exe");
+  open({{"DInstallVer", "Kovo_11"}, {"USERNAME", "u"}, {"ChgInstDir", "1"}, {"APPROOTDIR", win(tmp.path + "/apps")},
+        {"UILevel", "2"}});
+  EXPECT_EQ(action("CA_InitSilentInstall"), 1603u);
+  EXPECT_EQ(actionsRun(), (std::vector<std::string>{"CA_GetInstallInfoData=0", "CA_InstDirCheck=0",
+                                                    "CA_DelTempDir=0", "CA_InitSilentInstallUI=1603",
+                                                    "CA_DelTempDir=0"}));
+  // The refusal and the inner action's failure are logged; the outer action adds nothing.
+  size_t silent = 0;
+  for (const std::string& l : log())
+    if (l.find("SilentInstallMode：") != std::string::npos) ++silent;
+  EXPECT_EQ(silent, 2u);
+  EXPECT_TRUE(logged("        SilentInstallMode：" + kCannotGoOn + "\n《ステータス：200533》, Ret = 1"));
+}
+
+// ---- package cache, viewer package, application paths ---------------------------------------
+
+class PackageCacheTest : public SetupkitTest {
+ protected:
+  void SetUp() override {
+    SetupkitTest::SetUp();
+    hs::setFreeDiskSpace(uint64_t(4) << 30);
+    package(true, "", {}, {{9, "{AAAAAAAA-0000-0000-0000-000000000001}"}});
+    writeFile(tmp.path + "/src/product.cab", "cab");
+    cache = machine + "/ProgramData/VELMOR/Cache/" + kProduct + "/";
+    cacheWin = win(machine) + "\\ProgramData\\VELMOR\\Cache\\" + kProduct + "\\";
+  }
+  std::string netKey() const {
+    return "SOFTWARE\\Classes\\Installer\\Products\\" + hs::msi::packedCode(kProduct) + "\\SourceList\\Net";
+  }
+  std::optional<std::string> regValue(const std::string& key, const std::string& name) {
+    HKEY k = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return std::nullopt;
+    char buf[1024] = {};
+    DWORD size = sizeof buf, type = 0;
+    LONG r = RegQueryValueExA(k, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buf), &size);
+    RegCloseKey(k);
+    if (r != ERROR_SUCCESS) return std::nullopt;
+    return std::string(buf);
+  }
+  void setRegValue(const std::string& key, const std::string& name, const std::string& value) {
+    HKEY k = nullptr;
+    std::u16string wkey = hs::cp932ToUtf16(key), wname = hs::cp932ToUtf16(name), wvalue = hs::cp932ToUtf16(value);
+    ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, wkey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExW(k, wname.c_str(), 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(wvalue.c_str()),
+                   DWORD((wvalue.size() + 1) * 2));
+    RegCloseKey(k);
+  }
+  std::string cache, cacheWin;
+};
+
+TEST_F(PackageCacheTest, ThePackageAndItsCabinetAreCachedAndTheSourceListPointsThere) {
+  for (int i = 1; i <= 21; ++i) setRegValue(netKey(), std::to_string(i), "old");
+  open();
+  EXPECT_EQ(action("CA_MsiCache"), 0u);
+  EXPECT_EQ(readFile(cache + "product.cab"), "cab");
+  EXPECT_TRUE(exists(cache + "product.msi"));
+  EXPECT_EQ(regValue(netKey(), "1"), cacheWin);
+  for (int i = 2; i <= 20; ++i) EXPECT_FALSE(regValue(netKey(), std::to_string(i))) << i;
+  EXPECT_EQ(regValue(netKey(), "21"), "old");
+  EXPECT_EQ(regValue(netKey().substr(0, netKey().size() - 4), "LastUsedSource"), "n;1;" + cacheWin);
+  EXPECT_TRUE(GetFileAttributesW(hs::cp932ToUtf16(win(machine) + "\\ProgramData\\VELMOR\\Cache\\").c_str()) &
+              FILE_ATTRIBUTE_HIDDEN);
+
+  // The same package again: the cached one has its package code, in other letters.
+  std::filesystem::remove(cache + "product.cab");
+  ASSERT_TRUE(hs::msi::writePackage(cache + "product.msi", {{}, {{9, "{aaaaaaaa-0000-0000-0000-000000000001}"}}}));
+  EXPECT_EQ(action("CA_MsiCache"), 0u);
+  EXPECT_TRUE(logged("    Install Code=201464"));
+  EXPECT_TRUE(logged("    Cache File Found"));
+  EXPECT_FALSE(exists(cache + "product.cab"));
+}
+
+TEST_F(PackageCacheTest, NothingIsCopiedBelowOneGibibyteOrWhenThePackageRunsFromTheCache) {
+  struct Case {
+    uint64_t free;
+    bool copied;
+  };
+  for (const Case& c : {Case{1073741823, false}, Case{1073741824, true}}) {
+    SCOPED_TRACE(c.free);
+    std::filesystem::remove_all(machine + "/ProgramData");
+    hs::setFreeDiskSpace(c.free);
+    open();
+    EXPECT_EQ(action("CA_MsiCache"), 0u);
+    EXPECT_EQ(exists(cache + "product.msi"), c.copied);
+    EXPECT_EQ(logged("    Disk Size Error"), !c.copied);
+  }
+  // Maintenance runs the cached package itself.
+  open({{"OriginalDatabase", cacheWin + "product.msi"}});
+  EXPECT_EQ(action("CA_MsiCache"), 0u);
+  EXPECT_TRUE(logged("    Install Code=201417"));
+  EXPECT_TRUE(logged("    Cache File Found"));
+  EXPECT_FALSE(logged("    Copy File"));
+}
+
+TEST_F(PackageCacheTest, APackageWithoutCabinetIsStillCached) {
+  std::filesystem::remove(tmp.path + "/src/product.cab");
+  open();
+  EXPECT_EQ(action("CA_MsiCache"), 0u);
+  EXPECT_TRUE(logged("    CAB File Not Found：" + win(tmp.path) + "\\src\\product.cab"));
+  EXPECT_TRUE(exists(cache + "product.msi"));
+  EXPECT_EQ(regValue(netKey(), "1"), cacheWin);
+}
+
+TEST_F(SetupkitTest, TheViewerPackageFollowsTheProcessorAndWhatIsInstalled) {
+  struct Case {
+    bool wow64, lookups;
+    const char* package;
+  };
+  const Case cases[] = {{true, true, "glimpseX64.msi"}, {false, true, "glimpseX86.msi"}, {true, false, "glimpseX86.msi"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.package);
+    hs::resetAll();
+    runs.clear();
+    SetUp();
+    hs::setProcessor(true, c.wow64, c.lookups);
+    writeFile(systemFolder() + "/msiexec.exe");
+    package();
+    const std::string viewer = tmp.path + "/src/glimpse/" + c.package;
+    std::filesystem::create_directories(tmp.path + "/src/glimpse");
+    ASSERT_TRUE(hs::msi::writePackage(viewer, {{}, {}}));
+    open();
+    EXPECT_EQ(action("CA_InstGlimpse"), 0u);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0], (std::vector<std::string>{win(systemFolder()) + "\\msiexec.exe", "/i", win(viewer), "/qn", "/l*v",
+                                                 win(tempFolder()) + "\\D_glimpseInstall.log"}));
+  }
+  // Installed from another build: reinstalled over it.
+  const std::string viewer = tmp.path + "/src/glimpse/glimpseX86.msi";
+  const std::string product = "{99999999-0000-0000-0000-000000000009}";
+  ASSERT_TRUE(hs::msi::writePackage(viewer, {{{"Property", {"Property", "Value"}, {{"ProductCode", product}}}},
+                                             {{9, "{11111111-0000-0000-0000-000000000001}"}}}));
+  ASSERT_TRUE(hs::msi::writePackage(tmp.path + "/old.msi", {{}, {{9, "{22222222-0000-0000-0000-000000000001}"}}}));
+  hs::msi::registerProduct(product, "P", win(tmp.path + "/old.msi"));
+  runs.clear();
+  EXPECT_EQ(action("CA_InstGlimpse"), 0u);
+  ASSERT_EQ(runs.size(), 1u);
+  ASSERT_EQ(runs[0].size(), 8u);
+  EXPECT_EQ(runs[0][3], "REINSTALL=ALL");
+  EXPECT_EQ(runs[0][4], "REINSTALLMODE=vamus");
+}
+
+TEST_F(SetupkitTest, TheApplicationPathComesFromTheActionData) {
+  package();
+  const std::string key = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\kovo.exe";
+  auto appPath = [&]() -> std::string {
+    HKEY k = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return "<none>";
+    char buf[512] = {};
+    DWORD size = sizeof buf;
+    RegQueryValueExA(k, "", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size);
+    RegCloseKey(k);
+    RegDeleteKeyW(HKEY_LOCAL_MACHINE, hs::cp932ToUtf16(key).c_str());
+    return buf;
+  };
+  struct Case {
+    const char* data;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"@$@APPROOTDIR@$@,@$@C:\\A,B@$@,DExeName,kovo.exe", "C:\\A,B\\kovo.exe"},
+      {"APPROOTDIR,C:\\Kovo\\,DExeName,kovo.exe,Extra", "C:\\Kovo\\kovo.exe"},
+      // A double quote in a value is a character of that value: it neither swallows the next
+      // key nor lets the value start a key of its own.
+      {"APPROOTDIR,C:\\a\"b,DExeName,kovo.exe", "C:\\a\"b\\kovo.exe"},
+      {"@$@APPROOTDIR@$@,@$@C:\\\"q\"@$@,DExeName,kovo.exe", "C:\\\"q\"\\kovo.exe"},
+      {"APPROOTDIR,C:\\X,DExeName", "<none>"},
+      {"", "<none>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    open({{"CA_SetAppPath", c.data}});
+    EXPECT_EQ(action("CA_SetAppPath"), 0u);
+    EXPECT_EQ(appPath(), c.path);
+  }
+  EXPECT_FALSE(hs::msi::hasProperty(install, "CustomActionData"));
+}
+
+TEST_F(SetupkitTest, TheInstalledPathsAreWrittenOnlyIntoAnExistingProductKey) {
+  package();
+  const std::string key = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Installer\\UserData\\S-1-5-18\\Products\\" +
+                          hs::msi::packedCode(kProduct);
+  open({{"APPROOTDIR", "C:\\Velmor\\Kovo"}, {"DExeName", "kovo.exe"}});
+  EXPECT_EQ(action("CA_SetInstllPath"), 0u);
+  EXPECT_FALSE(hs::registryKeyExists(HKEY_LOCAL_MACHINE, key));
+  hs::msi::registerProduct(kProduct, "P", "C:\\p.msi");
+  EXPECT_EQ(action("CA_SetInstllPath"), 0u);
+  HKEY k = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &k), ERROR_SUCCESS);
+  char buf[256] = {};
+  DWORD size = sizeof buf;
+  EXPECT_EQ(RegQueryValueExA(k, "DInstDir", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size), ERROR_SUCCESS);
+  EXPECT_STREQ(buf, "C:\\Velmor\\Kovo\\");
+  size = sizeof buf;
+  EXPECT_EQ(RegQueryValueExA(k, "DChkEXE", nullptr, nullptr, reinterpret_cast<BYTE*>(buf), &size), ERROR_SUCCESS);
+  EXPECT_STREQ(buf, "kovo.exe");
+  RegCloseKey(k);
+}
+
+// ---- backup and restore across an upgrade -------------------------------------------------
+
+TEST_F(SetupkitTest, FilesOfTheOldInstallationAreBackedUpAndRestored) {
+  const std::string oldDir = tmp.path + "/old/", newDir = tmp.path + "/new/";
+  writeFile(oldDir + "Data/user.ini", "ini");
+  writeFile(oldDir + "x.txt");
+  writeFile(oldDir + "y.txt");
+  writeFile(machine + "/ProgramData/Velmor/Forms/a.frm", "frm");
+  writeFile(tmp.path + "/secret.txt");
+  writeFile(oldDir + "z.txt");
+  hs::msi::Table copy{"DCopyTable", {"Key", "Source", "Backup", "FolderType", "AppVer"}, {
+      {"1", "@$PF@$Data\\user.ini", "@$PF@$Data\\user.ini", "1", "0"},
+      {"2", "@$CA@$Velmor\\Forms", "@$CA@$Velmor\\Forms", "1", "10.0"},
+      {"3", "@$PF@$x.txt", "@$PF@$x.txt", "2", "0"},
+      {"4", "@$PF@$y.txt", "@$PF@$y.txt", "1", "10.00"},
+      {"5", "@$PF@$..\\secret.txt", "@$PF@$secret.txt", "1", "0"},
+      {"6", "@$PF@$z.txt", "@$PF@$..\\..\\evil.txt", "1", "0"},
+      {"7", "@$PF@$missing.txt", "@$PF@$missing.txt", "1", "0"},
+  }};
+  package(true, "", {copy});
+  writeFile(installTemp() + "/InstInfo.dat", "[Kovo_Info]\r\nAppVer=9.0\r\n[Kovo_10]\r\nOldFolderType=1\r\nAppVer=10.0\r\n");
+  open({{"DInstallVer", "Kovo_11"}, {"OldInstallVer", "Kovo_10"}, {"OLDINSTALLPATH", win(oldDir)}});
+  EXPECT_EQ(action("CA_CopyFileBackup"), 0u);
+  const std::string area = installTemp() + "/BackUpFile/";
+  EXPECT_EQ(readFile(area + "PF/Data/user.ini"), "ini");
+  EXPECT_EQ(readFile(area + "CA/Velmor/Forms/a.frm"), "frm");
+  EXPECT_FALSE(exists(area + "PF/x.txt"));
+  EXPECT_TRUE(logged("        TypeNone：1"));
+  EXPECT_FALSE(exists(area + "PF/y.txt"));
+  EXPECT_TRUE(logged("        AppVerDiff：10.0"));
+  EXPECT_FALSE(exists(area + "PF/secret.txt"));
+  EXPECT_FALSE(exists(installTemp() + "/evil.txt"));
+  EXPECT_TRUE(logged("        File Not Found：" + win(oldDir) + "missing.txt"));
+
+  open({{"APPROOTDIR", win(newDir)}});
+  std::filesystem::remove_all(machine + "/ProgramData/Velmor");
+  EXPECT_EQ(action("CA_CopyFileRestore"), 0u);
+  EXPECT_EQ(readFile(newDir + "Data/user.ini"), "ini");
+  EXPECT_EQ(readFile(machine + "/ProgramData/Velmor/Forms/a.frm"), "frm");
+  EXPECT_TRUE(logged("        CopyFolderNone：" + installTempWin() + "BackUpFile\\CD\\"));
+}
+
+TEST_F(SetupkitTest, ARestoreWithNothingBackedUpOnlyLogs) {
+  package();
+  open();
+  EXPECT_EQ(action("CA_CopyFileRestore"), 0u);
+  size_t none = 0;
+  for (const std::string& l : log())
+    if (l.find("CopyFolderNone：") != std::string::npos) ++none;
+  EXPECT_EQ(none, 2u);
+  EXPECT_TRUE(logged("    MsiDatabaseOpenView-Fail：SELECT * FROM DCopyTable") == false);
 }
 
 }  // namespace

@@ -154,7 +154,13 @@ int zboUpDnMakeText(ZBO_CUpDnMakeTextParm* parm) {
   if (!liveMember(parm->member)) return 0;
   const auto& pts = hs::fig::data(parm->member)->points;
   if (pts.size() < 2) return 0;
-  const double dz = pts[1].z - pts[0].z;   // the axis runs from point 0 to point 1
+  double dz = pts[1].z - pts[0].z;   // the axis runs from point 0 to point 1
+  // An elbow that turns a level run into the vertical: its port farthest above or below the
+  // first tells a rise from a drop.
+  const auto& ports = hs::fig::data(parm->member)->ports;
+  if (std::fabs(dz) < kTol && !ports.empty())
+    for (const FigPort& p : ports)
+      if (std::fabs(p.pos.z - ports[0].pos.z) > std::fabs(dz)) dz = p.pos.z - ports[0].pos.z;
   if (std::fabs(dz) < kTol) return 0;
   parm->rise = dz > 0 ? 1 : -1;
   std::snprintf(parm->text, sizeof parm->text, "%s", dz > 0 ? ZBO_UPDN_RISE_TEXT : ZBO_UPDN_DROP_TEXT);

@@ -9,6 +9,7 @@
 #include <vector>
 #include "../fittings/fit_fixture.h"
 #include "ACC_FigNode.h"
+#include "AcmdRootPoint.h"
 #include "AcmdRouteDispatch.h"
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"
@@ -85,32 +86,13 @@ class Dispatcher : public Fittings {
                              static_cast<uint8_t>(acmdRootData.sideAlternation), &form2);
     previewFigures = form.GetEntryNum() + form2.GetEntryNum();
     if (mode != ACD_BUILD_COMMIT) return;
-    // The step's bookkeeping after the segment: the run is under way, the route state's last
-    // segment is cleared, and the next segment starts on the piece laid last, from its far end,
-    // with the state of the run's first end forgotten and the panel's size.
-    tagACD_RootData& st = acmdRootData;
+    // The step's bookkeeping after the segment, through the step's own code: the run is under
+    // way and goes on from what the segment left at its end.
     tagACD_RootMember& e = end();
-    st.startCode = 3;
-    st.routeMode = 0;
-    st.patternKeyFlag = 0;
-    st.lastSeg = {};
+    acmdRootData.startCode = 3;
     e.runKind = kind;
     e.sheet = sheet;
-    const bool length = lfigCmpr0D(lfig3dLengPtPt(&e.seg.s, &e.seg.e)) != 0;
-    if (st.curStraight && length) {
-      e.node = st.curStraight;
-      e.meeting = ACD_END_OPEN;
-      e.state = 0;
-      const std::vector<tagRPT3> pts = accFigPoints(st.curStraight);
-      if (pts.size() >= 2) e.seg.s = lfigCmpr1D(lfig3dLengPtPt(&pts[0], &e.seg.e), 0) == 0 ? pts[1] : pts[0];
-      acmdRootRun.curSeg = e.seg;
-      const tagRPT3 upward{0, 0, 1};
-      acmdRouteSideVector(&e.seg, &upward, 0, 0, 0, 0, &e.orient);
-    } else if (!st.curStraight && length) {
-      e.node = acmdRootRun.rebuiltJoint;
-      e.meeting = acmdRootRun.secondCreator == 1 ? ACD_END_OPEN : 3;
-      e.state = 0;
-    }
+    acmdRouteStartAfterSegment(&e, true);
     e.size = panelSize;
   }
   // The preview of a point, then its commit.

@@ -1,6 +1,10 @@
 // The rise or drop at a corner of a rectangular run (segment class 1): the lower elbow into the
 // vertical, the riser, the upper elbow into the new plan direction, read back from the drawing.
 #include "dispatch_fixture.h"
+#include "AcmdRouteHost.h"
+#include "codekit.h"
+#include "member_msgs.h"
+#include "zbo_updn.h"
 
 namespace {
 
@@ -67,6 +71,66 @@ TEST_F(RiseCorner, PreviewLeavesTheDrawing) {
   EXPECT_GT(form.GetEntryNum(), 0u);
   // After a right angle the panel's pair is the size turned on edge; the swap flag says so.
   EXPECT_EQ(acmdRootData.swapFlag, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A rectangular run whose next point lies at another level, driven as the point step drives the
+// dispatcher: the corner rises with two elbows and a riser; in commit mode, with the settings'
+// rise/drop text switch on, the text hangs on the two elbows.
+class RiseThroughDispatcher : public Dispatcher {
+ protected:
+  std::vector<B_FigNode*> ofCode(const char* k) {
+    std::vector<B_FigNode*> r;
+    for (B_FigNode* f : parts())
+      if (hs::fig::data(f)->code.find(k) != std::string::npos) r.push_back(f);
+    return r;
+  }
+  std::vector<B_FigNode*> texts() {
+    std::vector<B_FigNode*> r;
+    for (B_FigNode* f : hs::fig::figures(zum))
+      if (!hs::fig::data(f)->text.empty()) r.push_back(f);
+    return r;
+  }
+};
+
+TEST_F(RiseThroughDispatcher, ARiseAtACornerGetsItsTextOnlyWhenTheSettingsAskForIt) {
+  for (uint8_t textOn : {1, 0}) {
+    SCOPED_TRACE(int(textOn));
+    reset();
+    AGB_sCSys.block.kind = ACD_SYS_RECT;
+    AGB_sCSys.SetAllLevels(0);
+    acmdShokiOfMutable(zum)->general.riseDropSymbol = textOn;
+    start(ACD_RUN_RECT, size(400, 300), {0, 0});
+    fix({3000, 0});
+    // The threshold of two right-angle elbows takes the previous run's size.
+    acmdRootData.prevRunSize[0] = 400;
+    acmdRootData.prevRunSize[1] = 300;
+    level = 6000;
+    dispatch({3000, 3000}, ACD_BUILD_PREVIEW);
+    EXPECT_TRUE(texts().empty()) << "a preview placed a text";
+    dispatch({3000, 3000}, ACD_BUILD_COMMIT);
+    const auto elbows = ofCode("D91");
+    ASSERT_EQ(elbows.size(), 2u) << dumpParts();
+    B_FigNode* lower = hs::fig::data(elbows[0])->ports[0].pos.z < hs::fig::data(elbows[1])->ports[0].pos.z
+                           ? elbows[0] : elbows[1];
+    B_FigNode* upper = lower == elbows[0] ? elbows[1] : elbows[0];
+    // The run goes on level, the riser's height above the lower elbow's upper port.
+    double top = 0;
+    for (const FigPort& p : hs::fig::data(lower)->ports) top = std::max(top, p.pos.z);
+    EXPECT_NEAR(segOut.s.z, segOut.e.z, 1e-6);
+    EXPECT_NEAR(segOut.e.z, top + 6000 * ratio, 2) << dumpParts();
+    const auto ts = texts();
+    if (!textOn) {
+      EXPECT_TRUE(ts.empty());
+      continue;
+    }
+    ASSERT_EQ(ts.size(), 1u);
+    EXPECT_EQ(bfigGetConnect(ts[0], ZBO_LINK_FIRST), lower);
+    EXPECT_EQ(bfigGetConnect(ts[0], ZBO_LINK_SECOND), upper);
+  }
 }
 
 }  // namespace

@@ -233,6 +233,26 @@ TEST_F(Engine, RightAngleFromAPickedMemberRebuildsItAndJoinsItsNeighbours) {
   EXPECT_EQ(acmdRootData.relayoutWidth, -1);
 }
 
+TEST_F(Engine, AMemberOfAnotherSizeKeepsItsSizeWhenTheRunLeavesIt) {
+  // The run is 500 x 300, the picked member 400 x 300: the member is not rebuilt at the run's
+  // size; the new run starts at its end.
+  twoStraights();
+  tagACD_RootMember s = memberEnd(A, {0, 0, 0}, {1000, 0, 0}, 0, size(400, 300));
+  tagACD_RootMember e = freeEnd({2000, 1000, 0});
+  acmdRootData.segValid = 1;
+  tagACD_RouteSize sz = size(500, 300);
+  ASSERT_EQ(acmdRouteRelayoutRun(zum, &s, &e, ACD_RUN_RECT, 0, &sz, &listA, 0, ACD_RELAY_NEW, ACD_BUILD_COMMIT, &listB),
+            ACD_RELAY_OK);
+  ASSERT_TRUE(bfigIsAlive(A));
+  EXPECT_TRUE(joined(N, A));
+  for (const FigPort& p : ports(A)) EXPECT_NEAR(p.size[0], 400, 1e-9);
+  bool startsAtItsEnd = false;
+  for (B_FigNode* m : members())
+    if (m != A && m != N && codeOf(m) == "DDCTD01STT")
+      for (const FigPort& p : ports(m)) startsAtItsEnd |= dist(p.pos, {1000, 0, 0}) < 0.01;
+  EXPECT_TRUE(startsAtItsEnd);
+}
+
 TEST_F(Engine, CollinearRectangularEndsFallBackToASocket) {
   B_FigNode* A1 = rectDuct({0, 0, 0}, {1000, 0, 0}, 400, 300, 2, false);
   B_FigNode* C = rectDuct({3000, 0, 0}, {2000, 0, 0}, 400, 500, 2, false);

@@ -1,0 +1,130 @@
+// Keeping user files of an older installation across an upgrade: the rows of DCopyTable are
+// copied into the backup area of the temporary folder and copied back into the new installation.
+#include "ActionRunner.h"
+
+namespace {
+
+LString CommonFolder(int csidl) { return launchAppendBackslash(launchShellFolderPath(csidl, u"")); }
+
+LString BackupArea(CActionFrame& frame) { return frame.GetTempFolder(true) + u"BackUpFile\\"; }
+
+// An entry of the old product in "InstInfo.dat": its version section, then the "_Info" section.
+LString OldEntry(CActionFrame& frame, const LString& key) {
+  LString version, value;
+  frame.GetProperty(u"OldInstallVer", version);
+  std::pair<LString, LString> file{frame.GetInstInfoPath(), u""};
+  frame.ReadVersionEntry(file, version, key, value);
+  return value;
+}
+
+// Replaces the tokens of a table path. The path must begin with one of the tokens and may not
+// climb out of the folder it names, so that a row can only reach below its base folder.
+bool ResolvePath(CActionFrame& frame, LString path, const std::pair<LString, LString> (&tokens)[4], LString& out) {
+  bool rooted = false, climbs = false;
+  for (const auto& [token, value] : tokens) {
+    if (path.compare(0, token.size(), token) != 0 || value.empty()) continue;
+    rooted = true;
+    LString rest = path.substr(token.size());
+    for (char16_t& c : rest)
+      if (c == u'/') c = u'\\';
+    climbs = (u"\\" + rest + u"\\").find(u"\\..\\") != LString::npos;
+  }
+  for (const auto& [token, value] : tokens)
+    for (size_t at = path.find(token); at != LString::npos; at = path.find(token, at + value.size()))
+      path.replace(at, token.size(), value);
+  frame.WriteLog(u"Path：" + path);
+  if (!rooted || climbs) {
+    frame.WriteLog(u"Path Refused：" + path);
+    return false;
+  }
+  out = path;
+  return true;
+}
+
+void CopyFolderLogged(CActionFrame& frame, const LString& source, const LString& destination) {
+  CLogScope scope(u"CopyFolder", frame);
+  if (launchPathKind(source) != 1) {
+    frame.WriteLog(u"CopyFolderNone：" + source);
+    return;
+  }
+  frame.WriteLog(u"From：" + source);
+  frame.WriteLog(u"To：" + destination);
+  frame.WriteLog(u"CopyLog：" + Num(launchCopyFolder(destination, source)));
+}
+
+void BackupRow(CActionFrame& frame, const LString (&col)[6]) {
+  const LString folderType = OldEntry(frame, u"OldFolderType");
+  if (col[4] != folderType) {
+    frame.WriteLog(u"TypeNone：" + folderType);
+    return;
+  }
+  if (col[5] != u"0") {
+    const LString appVer = OldEntry(frame, u"AppVer");
+    if (col[5] != appVer) {
+      frame.WriteLog(u"AppVerDiff：" + appVer);
+      return;
+    }
+  }
+  LString oldPath;
+  frame.GetProperty(u"OLDINSTALLPATH", oldPath);
+  const LString base = OldEntry(frame, u"BaseDir");
+  const LString area = BackupArea(frame);
+  const std::pair<LString, LString> sourceTokens[4] = {{u"@$PF@$", launchAppendBackslash(oldPath)},
+                                                       {u"@$CA@$", CommonFolder(CSIDL_COMMON_APPDATA)},
+                                                       {u"@$CD@$", CommonFolder(CSIDL_COMMON_DOCUMENTS)},
+                                                       {u"@$Base@$", base}};
+  const std::pair<LString, LString> backupTokens[4] = {
+      {u"@$PF@$", area + u"PF\\"}, {u"@$CA@$", area + u"CA\\"}, {u"@$CD@$", area + u"CD\\"}, {u"@$Base@$", base}};
+  LString source, backup;
+  if (!ResolvePath(frame, col[2], sourceTokens, source) || !ResolvePath(frame, col[3], backupTokens, backup)) return;
+  switch (launchPathKind(source)) {
+    case -1: frame.WriteLog(u"File Not Found：" + source); return;
+    case 1:
+      backup = launchAppendBackslash(backup);
+      if (launchPathKind(backup) != 1) MakeSureDirectoryPathExistsW(backup.c_str());
+      CopyFolderLogged(frame, source, backup);
+      return;
+    default: {
+      LString drive, folder;
+      SplitPath(backup, &drive, &folder, nullptr, nullptr);
+      if (launchPathKind(drive + folder) != 1) MakeSureDirectoryPathExistsW((drive + folder).c_str());
+      frame.CopyFileLogged(source, backup);
+    }
+  }
+}
+
+}  // namespace
+
+SETUPKIT_ACTION CA_CopyFileBackup(MSIHANDLE install) {
+  CActionFrame frame(u"CA_CopyFileBackup", install);
+  MSIHANDLE db = MsiGetActiveDatabase(install), view = 0;
+  const LString query = u"SELECT * FROM DCopyTable";
+  if (MsiDatabaseOpenViewW(db, query.c_str(), &view) != ERROR_SUCCESS) {
+    frame.WriteLog(u"MsiDatabaseOpenView-Fail：" + query);
+    MsiCloseHandle(db);
+    return ERROR_SUCCESS;
+  }
+  frame.WriteLog(u"MsiDatabaseOpenView-Success：" + query);
+  MsiViewExecute(view, 0);
+  MSIHANDLE record = 0;
+  while (MsiViewFetch(view, &record) == ERROR_SUCCESS) {
+    CLogScope scope(u"Backup Data", frame);
+    LString col[6];
+    for (UINT f = 2; f <= 5; ++f) frame.ReadRecordField(record, f, col[f]);
+    MsiCloseHandle(record);
+    BackupRow(frame, col);
+  }
+  MsiCloseHandle(view);
+  MsiCloseHandle(db);
+  return ERROR_SUCCESS;
+}
+
+SETUPKIT_ACTION CA_CopyFileRestore(MSIHANDLE install) {
+  CActionFrame frame(u"CA_CopyFileRestore", install);
+  const LString area = BackupArea(frame);
+  LString root;
+  if (frame.GetProperty(u"APPROOTDIR", root) == 1) CopyFolderLogged(frame, area + u"PF\\", root);
+  CopyFolderLogged(frame, area + u"CA\\", CommonFolder(CSIDL_COMMON_APPDATA));
+  CopyFolderLogged(frame, area + u"CD\\", CommonFolder(CSIDL_COMMON_DOCUMENTS));
+  return ERROR_SUCCESS;
+}
