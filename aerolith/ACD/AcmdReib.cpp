@@ -447,10 +447,12 @@ void acmdRoutePtsDropBacktrack(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags) {
 
 void acmdReibaiSetPipeSizes(B_FigNode* pipe, double gas, double liquid, int16_t, uint8_t composition) {
   if (!live(pipe)) return;
-  tagZFG_ReibSizes s;
-  s.gas = composition == 17 ? 0 : gas;
-  s.liquid = composition == 16 ? 0 : liquid;
-  bobjSend(pipe, ZFG_MSG_REIB_SIZES, &s);
+  tagZFG_BziRegenParm s;
+  for (int k = 0; k < 4; ++k) {
+    s.gas[k] = composition == 17 ? 0 : gas;
+    s.liquid[k] = composition == 16 ? 0 : liquid;
+  }
+  bobjSend(pipe, ZFG_MSG_REBUILD, &s);
 }
 
 void acmdReibaiFinishBranch(int16_t, B_FigNode* branch) {
