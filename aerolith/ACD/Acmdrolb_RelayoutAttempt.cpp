@@ -18,6 +18,7 @@
 #include "ACMDROOT_Level.h"
 #include "AcmdRouteDispatch.h"
 #include "AcmdRouteHost.h"
+#include "AcmdRouteSegEnd.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
@@ -186,6 +187,21 @@ struct Builder {
   bool sideJoint(tagACD_RootMember* w, const tagRPT3& u, const tagRPT3& at, const tagRPT3& limit, tagRPT3* out) const {
     *out = at;
     if (w->meeting != ACD_END_SIDE) return true;
+    if (w->runKind == ACD_RUN_RECT && job->runKind == ACD_RUN_RECT && w->node && bfigIsAlive(w->node)) {
+      // A rectangular duct's side: the take-off the drawing's branch method asks for (a collar
+      // on the face, or a tee cut into the duct), from the segment end builder.
+      tagRVCT3 seg = w->seg;
+      tagRPT3 upVec = w->orient;
+      tagACD_RouteSize startSize = w->size, runSize = job->work;
+      tagACD_RootMember e = *w;
+      e.runSize = job->work;
+      uint8_t extended = 0, joined = 0;
+      acmdRouteBuildSegmentEnd(job->sheet, &seg, &upVec, &startSize, list, 0, w->seg.e.z, 0, mode, &extended, &joined,
+                               &e, &runSize, 1, 0, 1);
+      if (!onSegment(seg.s, w->seg.s, limit)) return false;
+      *out = seg.s;
+      return true;
+    }
     const tagRPT3 base = w->seg.s;
     tagRVCT3 branch{base, base.Add(mul(u, dist3(base, limit)))};
     tagACD_RouteSize s = job->work;
@@ -513,10 +529,10 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     const tagRPT3 sideV = gapV.Sub(mul(u1, along));
     if (along > 0 && sideV.Length() < 0.001) {
       // Facing ends on one line: their offset lines coincide, and one straight run joins them
-      // (after the turns at rising ends, from the tee at a duct's side). Rectangular ducts on one
-      // line are left to the collinear fallback.
+      // (after the turns at rising ends, from the take-off at a duct's side). Rectangular ends on
+      // one line that are no duct's side are left to the collinear fallback.
       job->offsetsCoincide = true;
-      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT) return ACD_RELAY_GAP;
+      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT && job->collinear) return ACD_RELAY_GAP;
       if (!arrives(along)) return missed();
       if (!turns(along, along)) return ACD_RELAY_GAP;
       tagRPT3 from1 = start1(), to2 = start2();
