@@ -122,6 +122,9 @@ TEST_F(RiseThroughDispatcher, ARiseAtACornerGetsItsTextOnlyWhenTheSettingsAskFor
     for (const FigPort& p : hs::fig::data(lower)->ports) top = std::max(top, p.pos.z);
     EXPECT_NEAR(segOut.s.z, segOut.e.z, 1e-6);
     EXPECT_NEAR(segOut.e.z, top + 6000 * ratio, 2) << dumpParts();
+    // Joined throughout: only the run's two ends are open.
+    expectMeetingPortsJoined();
+    EXPECT_EQ(openPorts().size(), 2u) << dumpParts();
     const auto ts = texts();
     if (!textOn) {
       EXPECT_TRUE(ts.empty());
