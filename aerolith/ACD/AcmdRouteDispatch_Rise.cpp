@@ -48,22 +48,15 @@ bool isPreview(int32_t mode) { return mode == ACD_BUILD_PREVIEW || mode == ACD_B
 // In the drawing the legs end exactly at the elbow's ports: the one nearest where each leg
 // was trimmed to.
 void toPorts(B_FigNode* elbow, tagRVCT3* in, tagRVCT3* out) {
-  if (!elbow || !bfigIsAlive(elbow)) return;
-  Z_CBzi bzi(elbow, 1);
-  std::vector<tagRPT3> ports;
-  for (int j = 0; j < bzi.GetFlngCnt(); ++j) {
-    tagRPT3 p{};
-    if (bzi.GetVectPoi(bzi.GetCtrNo(j), &p)) ports.push_back(p);
-  }
-  accDestroyBzi(&bzi);
+  const std::vector<tagACC_PartPort> ports = accPartPorts(elbow);
   auto nearest = [&](tagRPT3* at) {
     double best = -1;
     tagRPT3 got = *at;
-    for (const tagRPT3& p : ports) {
-      const double d = lfig3dLengPtPt(&p, at);
+    for (const tagACC_PartPort& p : ports) {
+      const double d = lfig3dLengPtPt(&p.pos, at);
       if (best < 0 || d < best) {
         best = d;
-        got = p;
+        got = p.pos;
       }
     }
     *at = got;

@@ -122,7 +122,7 @@ class Dispatcher : public Fittings {
       r += "\n" + std::to_string(n->id) + " " + hs::fig::data(n)->code;
       for (const FigPort& q : hs::fig::data(n)->ports) {
         char b[96];
-        std::snprintf(b, sizeof b, " (%.1f,%.1f,%.1f)->%u [%d %d]", q.pos.x, q.pos.y, q.pos.z, q.partner, int(q.size[0]), int(q.size[1]));
+        std::snprintf(b, sizeof b, " (%.1f,%.1f,%.1f)->%u", q.pos.x, q.pos.y, q.pos.z, q.partner);
         r += b;
       }
     }
