@@ -2,13 +2,19 @@
 // refrigerant size bar and the flexible-duct selection dialog.
 #include "AcmdReib.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <strings.h>
 
 #include "ACC_FigNode.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
 #include "codekit.h"
 #include "framekit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "zfg_reibai.h"
 #include "ventui.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdReib");
@@ -236,4 +242,218 @@ void ACD_FlxSel::OnOK() {
   choice = sel >= 0 && sel < 4 ? sel : 0;
   code = kFlexCodes[choice];
   ADL_CDialog::OnOK();
+}
+
+// ---- the route --------------------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t kEquip = 0x50120;
+constexpr double kTol = 0.001;
+
+bool live(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+bool refrPortFamily(uint16_t family) { return family == 0x3000 || family == 0x2000; }
+
+// The free port of a figure nearest to a plan point, of the refrigerant families only when asked.
+int nearestFreePort(B_FigNode* node, const tagRPT3& at, bool refrOnly, ZFG_PortEntry* out) {
+  ZFG_PortListReply r;
+  if (!live(node) || bobjSend(node, ZFG_MSG_PORT_LIST, &r) != 0) return -1;
+  int best = -1;
+  double bestD = 0;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i) {
+    const ZFG_PortEntry& e = r.ports[i];
+    if (e.conn != 0xFF || (refrOnly && !refrPortFamily(e.family))) continue;
+    const double d = std::hypot(e.point.x - at.x, e.point.y - at.y);
+    if (best < 0 || d < bestD) {
+      best = static_cast<int>(i);
+      bestD = d;
+      if (out) *out = e;
+    }
+  }
+  return best;
+}
+
+// The vertices of a part (its axis without the orientation point).
+std::vector<tagRPT3> vertices(B_FigNode* node) {
+  B_CFormVctPt f;
+  if (!live(node) || !bobjGetForm(node, &f) || f.GetNum() < 3) return {};
+  std::vector<tagRPT3> v = f.Points();
+  v.pop_back();
+  return v;
+}
+
+bool isLinePart(B_FigNode* node) {
+  char code[16] = {};
+  return live(node) && zfigBziGetBziCode(node, code) && strncasecmp(code, ACD_REIBAI_PIPE_CODE, 10) == 0;
+}
+
+double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+bool samePlan(const tagRPT3& a, const tagRPT3& b) { return std::hypot(a.x - b.x, a.y - b.y) < kTol; }
+bool same(const tagRPT3& a, const tagRPT3& b) { return samePlan(a, b) && std::fabs(a.z - b.z) < kTol; }
+
+// The number of leading vertices the route keeps (flag 1): the start's own.
+uint32_t fixedCount(const B_CAEAR<uint8_t>* flags, uint32_t n) {
+  uint32_t k = 0;
+  while (flags && k < flags->GetSize() && k < n && (*flags)[k] == 1) ++k;
+  return k ? k : (n ? 1 : 0);
+}
+
+void truncate(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, uint32_t n) {
+  std::vector<tagRPT3> pts = form->Points();
+  pts.resize(std::min<size_t>(n, pts.size()));
+  form->SetNum(0);
+  for (const tagRPT3& p : pts) form->Add(p);
+  if (flags)
+    while (flags->GetSize() > n) flags->RemoveAt(flags->GetSize() - 1);
+}
+
+void append(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& p, uint8_t flag) {
+  const uint32_t n = form->GetNum();
+  if (n && same(form->GetPt(n - 1), p)) return;
+  form->Add(p);
+  if (flags) flags->Add(flag);
+}
+
+// The legs from the route's end to a target: straight when they are in line in plan, else one
+// corner, x first (choice 1) or y first (choice 2); a change of height is a vertical leg at the
+// target.
+void layTo(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int choice) {
+  const uint32_t n = form->GetNum();
+  if (!n) return;
+  const tagRPT3 s = form->GetPt(n - 1);
+  if (std::fabs(s.x - t.x) >= kTol && std::fabs(s.y - t.y) >= kTol) {
+    const tagRPT3 c = choice == 2 ? tagRPT3{s.x, t.y, s.z} : tagRPT3{t.x, s.y, s.z};
+    append(form, flags, c, 0);
+  }
+  append(form, flags, {t.x, t.y, s.z}, 0);
+  append(form, flags, t, 0);
+}
+
+}  // namespace
+
+int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai*) {
+  if (!pick || !w || !w->route || !w->flags) return 0;
+  B_FigNode* node = pick->node;
+  if (!live(node)) return 0;
+  const bool equip = bfigHandleID(node) == kEquip;
+  ZFG_PortEntry port{};
+  const int tap = nearestFreePort(node, pick->point, equip, &port);
+  if (tap < 0) return 0;
+  w->route->SetNum(0);
+  w->flags->RemoveAll();
+  w->startSheet = bfigGetNodeSheet(node);
+  w->zid = pick->zid;
+  w->zid2 = pick->zid2;
+  if (equip) {
+    w->startEquip = node;
+    w->startTap = port.tap;
+    w->startOnEquip = 1;
+    append(w->route, w->flags, port.point, 1);
+    acmdReibaiCopyVariant(w->route, w->flags, w->varEquip, w->flagsEquip);
+  } else {
+    std::vector<tagRPT3> v = vertices(node);
+    if (v.size() < 2) return 0;
+    // The route runs from the pipe's far end through the free end that was picked.
+    if (!same(v.back(), port.point)) std::reverse(v.begin(), v.end());
+    if (isLinePart(node)) {
+      w->startPipe = node;
+      for (const tagRPT3& p : v) append(w->route, w->flags, p, 1);
+    } else {
+      w->branchStart = node;
+      append(w->route, w->flags, port.point, 1);
+    }
+    acmdReibaiCopyVariant(w->route, w->flags, w->varPlain, w->flagsPlain);
+  }
+  w->startPick = port.point;
+  w->startVariants = 0;
+  if (sizeWord && *sizeWord == 0) *sizeWord = 1;
+  return 1;
+}
+
+int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt* route, B_CAEAR<uint8_t>* flags,
+                         double, double, int16_t, int16_t, int32_t, double*, double*, int endSide, int toggle, int,
+                         int, int) {
+  if (!w || !route || route->GetNum() == 0) return -1;
+  truncate(route, flags, fixedCount(flags, route->GetNum()));
+  const tagRPT3 s = route->GetPt(route->GetNum() - 1);
+  tagRPT3 target{};
+  std::vector<tagRPT3> beyond;   // the end pipe's own vertices after the target
+  if (live(w->endEquip)) {
+    ZFG_PortListReply r;
+    if (bobjSend(w->endEquip, ZFG_MSG_PORT_LIST, &r) != 0) return -1;
+    bool found = false;
+    for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
+      if (r.ports[i].tap == w->endTap) {
+        target = r.ports[i].point;
+        found = true;
+      }
+    if (!found) return -1;
+  } else if (live(w->endPipe)) {
+    std::vector<tagRPT3> v = vertices(w->endPipe);
+    if (v.size() < 2) return -1;
+    // End side 1 meets the pipe at its end nearer the pick, 0 at the other end.
+    const double d0 = std::hypot(v.front().x - w->endPick.x, v.front().y - w->endPick.y);
+    const double d1 = std::hypot(v.back().x - w->endPick.x, v.back().y - w->endPick.y);
+    if ((d1 < d0) == (endSide != 0)) std::reverse(v.begin(), v.end());
+    target = v.front();
+    beyond.assign(v.begin() + 1, v.end());
+  } else {
+    return -1;
+  }
+  if (same(s, target)) return 0;
+  layTo(route, flags, target, toggle);
+  for (const tagRPT3& p : beyond) append(route, flags, p, 1);
+  return static_cast<int>(route->GetNum());
+}
+
+int acmdReibaiFollowCursor(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, double x, double y, double z, int32_t,
+                           int, int returnBend, int, tagRPT* out) {
+  if (!form || form->GetNum() == 0) return 1;
+  truncate(form, flags, fixedCount(flags, form->GetNum()));
+  const tagRPT3 s = form->GetPt(form->GetNum() - 1);
+  if (out) *out = tagRPT{s.x, s.y};
+  if (samePlan(s, {x, y, z})) return 1;
+  layTo(form, flags, {x, y, z}, returnBend == 1 ? 2 : 1);
+  return 0;
+}
+
+void acmdRoutePtsDropBacktrack(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags) {
+  if (!form) return;
+  std::vector<tagRPT3> pts = form->Points();
+  for (size_t i = 1; i + 1 < pts.size();) {
+    const tagRPT3 a = pts[i - 1], b = pts[i], c = pts[i + 1];
+    const tagRPT3 ab = b.Sub(a), bc = c.Sub(b), ba = a.Sub(b);
+    const double lab = ab.Length(), lbc = bc.Length();
+    // On the line through its neighbours, the next leg not shorter, and turning back.
+    const tagRPT3 ac = c.Sub(a);
+    const double lac = ac.Length();
+    const double off = lac > kTol ? cross(ab, ac).Length() / lac : lab;
+    const bool backtrack = lab > kTol && lbc > kTol && off < kTol && lbc >= lab && dot(ba, bc) > 0;
+    if (!backtrack) {
+      ++i;
+      continue;
+    }
+    pts.erase(pts.begin() + static_cast<long>(i));
+    if (flags && i < flags->GetSize()) flags->RemoveAt(static_cast<uint32_t>(i));
+  }
+  form->SetNum(0);
+  for (const tagRPT3& p : pts) form->Add(p);
+}
+
+void acmdReibaiSetPipeSizes(B_FigNode* pipe, double gas, double liquid, int16_t, uint8_t composition) {
+  if (!live(pipe)) return;
+  tagZFG_ReibSizes s;
+  s.gas = composition == 17 ? 0 : gas;
+  s.liquid = composition == 16 ? 0 : liquid;
+  bobjSend(pipe, ZFG_MSG_REIB_SIZES, &s);
+}
+
+void acmdReibaiFinishBranch(int16_t, B_FigNode* branch) {
+  // This step makes no branch parts of its own: only a live refrigerant part is looked at.
+  if (!live(branch)) return;
 }

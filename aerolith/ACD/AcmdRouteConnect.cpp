@@ -184,7 +184,9 @@ int32_t phaseResume(tagBCD_WIZD_Save* rec) {
   acmdRouteRestoreSizes2();
   if (BGB_sCSys.curZid == 0) return ACD_PT_RESUMED;
   ACD_ROT1* p = acmdRoutePanel();
-  if (rec->inputGiven == 0) {
+  // While the step is suspended the host's current input is the number of inputs given.
+  const int32_t given = rec->curInput;
+  if (given == 0) {
     if (p && p->HasWindow()) {
       p->InitFromSystem(0);
       if (acmdRouteDesign()) {
@@ -215,7 +217,7 @@ int32_t phaseResume(tagBCD_WIZD_Save* rec) {
     if (s_bar && s_bar->HasWindow()) s_bar->RefreshFromDrawing(s_reibai.zid);
   }
   putHostKind(w.stepKind, w.stepUsage);
-  if (cs.refrigerant && (rec->inputGiven == 1 || rec->inputGiven == 2)) {
+  if (cs.refrigerant && (given == 1 || given == 2)) {
     cs.branchAtResume = branchDivision(s_reibai.zid);
     if (cs.branchAtResume != cs.branchAtSuspend) {
       const int32_t r = acmdRouteReibaiRereadStart(rec);

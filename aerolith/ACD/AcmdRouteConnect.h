@@ -8,6 +8,9 @@
 #include "stepkit.h"
 
 class ACD_BziSizeReibai;
+class B_CFormVctPt;
+struct tagACD_BziCreateParm;
+struct tagACD_BziAttrRec;
 struct tagACD_ReibaiWork;
 
 // The step's wizard record: the host part only.
@@ -83,9 +86,14 @@ int32_t acmdRouteReibaiThird(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int32_t acmdRouteReibaiRereadStart(tagBCD_WIZD_Save* rec);
 // The going back from the third input that both modes share (0x10000001).
 int32_t acmdRouteConnectBackToSecond(tagBCD_WIZD_Save* rec);
+// The same for the refrigerant mode: the start's route variant back and the solver's change undone.
+int32_t acmdRouteConnectBackToRefrigerantStart(tagBCD_WIZD_Save* rec);
 // The refrigerant preview engine (mode 1 start, 2 end, 3 route); 0, or -1 when the pipe parts
 // cannot be made.
 int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode);
+// The creation record of one pipe line of the refrigerant pipe part at the given sizes.
+void acmdRouteReibaiFillParm(tagACD_BziCreateParm* parm, tagACD_BziAttrRec* attr, const B_CFormVctPt& line,
+                             BGB_CSheet* sheet, BGB_CZum* zum, double gas, double liquid);
 // The creation of the refrigerant route (phase 1300); 0x2000022.
 int32_t acmdRouteReibaiCreate(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The equipment figure's free refrigerant-capable ports (kinds 0x3000 and 0x2000) and other

@@ -292,8 +292,11 @@ int32_t acmdRouteConnectFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   w.member1.node = r.q.node;
   w.member1.sheet = sheet;
 
-  if (acmdRouteIsReibaiPipe(r.q.node)) return acmdRouteReibaiStartPick(item, rec, *pick);
-  if (alive(r.q.node) && bfigHandleID(r.q.node) == kEquipAir) {
+  // A member the size query does not answer for (a refrigerant pipe line, equipment) is the
+  // figure that was picked.
+  B_FigNode* picked = r.q.node ? r.q.node : pick->node;
+  if (acmdRouteIsReibaiPipe(picked)) return acmdRouteReibaiStartPick(item, rec, *pick);
+  if (alive(picked) && bfigHandleID(picked) == kEquipAir) {
     const int32_t a = acmdRouteReibaiEquipStart(item, rec, *pick);
     if (a != 0) return a;
   }

@@ -1,6 +1,175 @@
-// The creation of a refrigerant route of the member connection step.
-#include "AcmdReib.h"
-#include "AcmdRootPoint.h"
-#include "AcmdRouteConnect.h"
+// The creation of a refrigerant route of the member connection step: the route is split into pipe
+// lines, a refrigerant pipe line the route starts from is re-shaped to the first line (or new
+// pipe parts are made), every further line becomes a new pipe part, a pipe the route ends on
+// gives way to the new parts, and the sizes of the line composition go to the pipes and to the
+// equipment ports at both ends.
+#include <cstring>
 
-int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return ACD_PT_DONE; }
+#include "ACC_BokiReattach.h"
+#include "ACC_FigNode.h"
+#include "ACC_RecInit.h"
+#include "ACD_ROT1.h"
+#include "AcmdReib.h"
+#include "AcmdRootData.h"
+#include "AcmdRootPoint.h"
+#include "AcmdRootSub.h"
+#include "AcmdRouteConnect.h"
+#include "Acmdrolb_Relayout.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "partengine.h"
+#include "zbzi.h"
+#include "ventui.h"
+#include "zfg_reibai.h"
+#include "zomt.h"
+
+namespace {
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+void display(B_FigNode* n, int16_t code) {
+  if (!alive(n)) return;
+  tagZFG_DisplayControl rec;
+  rec.code = code;
+  bobjSend(n, ZFG_MSG_DISPLAY_CONTROL, &rec);
+}
+
+void omitLinks(B_FigNode* n, Z_COmitBziGetLinkAttr* links) {
+  if (alive(n)) bobjSend(n, ZFG_MSG_OMIT_LINK_ATTR, links);
+}
+
+void refreshBoki(B_FigNode* n, int16_t zid) {
+  static const uint8_t kFlags[6] = {1, 1, 1, 1, 1, 1};
+  acmdRefreshMemberBoki(n, zid, kFlags, nullptr, nullptr, 0, 0);
+}
+
+// The gas and liquid sizes of the route by the bar's line composition.
+void routeSizes(double* gas, double* liquid) {
+  ACD_BziSizeReibai* bar = acmdRouteConnectBar();
+  acmdReibaiCompositionSizes(bar ? bar->lineComposition : 18, gas, liquid);
+}
+
+// The refrigerant sizes into the tap of an equipment figure: kind 4, the usage category of the
+// route's first pipe, gas and liquid in tenths of a millimetre.
+void portSizes(B_FigNode* equip, int tap, B_FigNode* firstPipe, const ZGB_CShoki* shoki, double gas, double liquid) {
+  if (!alive(equip)) return;
+  B_FigNode* port = Z_CComp(equip).GetTapNode(tap);
+  if (!port) return;
+  int16_t category = 254;
+  if (shoki && alive(firstPipe)) {
+    const int16_t usage = Z_CBziComn(firstPipe).GetBziYoto();
+    if (usage >= 0 && usage < 60) category = static_cast<int8_t>(shoki->pipeYoto[usage].code);
+  }
+  ZOB_CConnectAttrParm rec;
+  std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+  if (bobjSend(port, ZFG_MSG_PORT_RECORD_GET, &rec) != 0) return;
+  rec.kind = 4;
+  rec.usage = category;
+  rec.SetReibSize2(liquid);
+  rec.SetReibSize1(gas);
+  bobjSend(port, ZFG_MSG_PORT_RECORD_SET, &rec);
+}
+
+// What every path out of the creation does.
+int32_t finish(tagACD_ReibaiWork& w, bool clearUpDown) {
+  for (B_CFormVctPt* f : {w.route, w.varEquip, w.varPlain, w.varBranch})
+    if (f) f->SetNum(0);
+  for (B_CAEAR<uint8_t>* f : {w.flags, w.flagsEquip, w.flagsPlain, w.flagsBranch})
+    if (f) f->RemoveAll();
+  if (w.lines) w.lines->clear();
+  if (clearUpDown) Acd_RootBaseDlg::ClearUpDownMode();
+  acmdRouteRestoreSizes();
+  acmdRouteConnectInputs = 0;
+  return ACD_PT_DONE;
+}
+
+}  // namespace
+
+int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagACD_ReibaiWork& w = acmdRouteConnectWork();
+  acmdRouteConnectDropPreview();
+  acmdRouteConnectFreeLists();
+  if (acmdRouteDesign())
+    if (ACD_BziSizeReibai* bar = acmdRouteConnectBar()) bar->ResetUpDownPoints();
+  // No branch parts are made on this host: the ends are ports and pipe ends.
+  w.startOnEquip = w.startOnEquip ? 1 : 0;
+  if (!w.route || !w.lines) return finish(w, true);
+  BGB_CZum* zum = bgbZidToPtr(w.zid);
+  ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  double gas = 0, liquid = 0;
+  routeSizes(&gas, &liquid);
+
+  acmdRoutePtsDropBacktrack(w.route, w.flags);
+  if (zfigReibaiCreatePramPt(w.route, w.lines, w.reversed) == 0) return finish(w, true);
+  std::vector<B_FigNode*> made;
+
+  if (alive(w.startPipe)) {
+    // The start pipe takes the first line.
+    if (alive(w.endPipe) && w.endPipe != w.startPipe) bobjDelete(w.endPipe, 0);
+    display(w.startPipe, 1);
+    Z_COmitBziGetLinkAttr links;
+    omitLinks(w.startPipe, &links);
+    B_CFormVctPt form;
+    form.Copy((*w.lines)[0]);
+    const tagRPT3 last = form.GetPt(form.GetNum() - 1);
+    form.Add({last.x, last.y, last.z + 1});
+    tagZFG_BziChgRec chg{};
+    chg.fig = w.startPipe;
+    chg.mode = 3;
+    chg.form = &form;
+    if (bobjSend(w.startPipe, FIT_MSG_NEW_FORM, &chg) == FIG_MSG_REFUSED) return finish(w, false);
+    refreshBoki(w.startPipe, w.zid);
+    display(w.startPipe, 0x1E12);
+    if (links.GetSize() > 0) zomtSubOmitHide(w.startPipe, &links, 1, 1);
+    acmdReibaiSetPipeSizes(w.startPipe, gas, liquid, w.zid, acmdRouteConnectBar() ? acmdRouteConnectBar()->lineComposition : 18);
+    made.push_back(w.startPipe);
+  }
+
+  BGB_CSheet* sheet = nullptr;
+  if (alive(w.startPipe)) sheet = bfigGetNodeSheet(w.startPipe);
+  else if (alive(w.endPipe)) sheet = bfigGetNodeSheet(w.endPipe);
+  else if (alive(w.branchStart)) sheet = bfigGetNodeSheet(w.branchStart);
+  else if (alive(w.startEquip)) sheet = bfigGetNodeSheet(w.startEquip);
+  else if (zum) sheet = zum->firstSheet;
+  if (ACD_BziSizeReibai* bar = acmdRouteConnectBar()) AGB_sCSys.block.tubeKind = bar->lineComposition;
+
+  bool replaced = false;
+  Z_COmitBziGetLinkAttr replacedLinks;
+  if (!alive(w.startPipe) && alive(w.endPipe)) {
+    display(w.endPipe, 1);
+    omitLinks(w.endPipe, &replacedLinks);
+    replaced = true;
+    bobjDelete(w.endPipe, 0);
+    w.endPipe = nullptr;
+  }
+  ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, shoki);
+  for (size_t i = made.empty() ? 0 : 1; i < w.lines->size(); ++i) {
+    tagACD_BziCreateParm parm;
+    tagACD_BziAttrRec attr;
+    acmdRouteReibaiFillParm(&parm, &attr, (*w.lines)[i], sheet, zum, gas, liquid);
+    B_FigNode* node = creator.BziCreate(&parm);
+    if (!node) {
+      if (made.empty()) return finish(w, true);   // no first part: nothing more is made
+      continue;                                   // a further line that cannot be made is skipped
+    }
+    refreshBoki(node, w.zid);
+    if (replaced) {
+      display(node, 0x1E12);
+      if (replacedLinks.GetSize() > 0) zomtSubOmitHide(node, &replacedLinks, 1, 1);
+    }
+    made.push_back(node);
+  }
+  if (made.empty()) return finish(w, true);
+  display(made.front(), 0x2000);
+
+  // Port sizes at both ends, then the joints of every pipe made or re-shaped.
+  if (alive(w.startEquip)) portSizes(w.startEquip, w.startTap, made.front(), shoki, gas, liquid);
+  if (alive(w.endEquip)) portSizes(w.endEquip, w.endTap, made.front(), shoki, gas, liquid);
+  for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  acmdReibaiFinishBranch(w.zid, w.startResult);
+  acmdReibaiFinishBranch(w.zid, w.endResult);
+  w.startOnEquip = w.endOnEquip = 0;
+  if (acmdRouteDesign())
+    if (ACD_ROT1* p = acmdRoutePanel()) p->EnableUpDown(1);
+  return finish(w, true);
+}

@@ -2,7 +2,16 @@
 // cursor. In ordinary mode they draw the lists the re-layout left in the work record; in
 // refrigerant mode the preview engine first makes the route follow the cursor and outlines its
 // pipe lines.
+#include <algorithm>
+#include <cstdio>
+
 #include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_RecInit.h"
+#include "codekit.h"
+#include "ventui.h"
+#include "zfg_reibai.h"
 #include "AcmdReib.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRouteConnect.h"
@@ -92,4 +101,98 @@ int acmdRouteConnectShowStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 int acmdRouteConnectTrackEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return track(item, rec, 2); }
 int acmdRouteConnectTrackRoute(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return track(item, rec, 3); }
 
-int acmdRouteReibaiPreview(tagBCD_WIZD_Save*, int) { return 0; }
+
+void acmdRouteReibaiFillParm(tagACD_BziCreateParm* parm, tagACD_BziAttrRec* attr, const B_CFormVctPt& line,
+                             BGB_CSheet* sheet, BGB_CZum* zum, double gas, double liquid) {
+  accInitSettingsParm(parm);
+  accCopyAgbSettings(attr);
+  attr->sysKind = 0;
+  for (int k = 0; k < 4; ++k) {
+    attr->refr1[k] = gas;
+    attr->refr2[k] = liquid;
+  }
+  std::snprintf(parm->code, sizeof parm->code, "%s", ACD_REIBAI_PIPE_CODE);
+  parm->zum = zum;
+  parm->sheet = sheet;
+  parm->shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  parm->attr = attr;
+  const uint32_t n = std::min<uint32_t>(line.GetNum(), 19);
+  if (n < 2) return;
+  parm->start = line.GetPt(0);
+  for (uint32_t k = 1; k < n; ++k) parm->pts[k - 1] = line.GetPt(k);
+  const tagRPT3 last = line.GetPt(n - 1);
+  parm->pts[n - 1] = {last.x, last.y, last.z + 1};
+  parm->segCount = static_cast<uint8_t>(n - 1);
+}
+
+int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
+  tagACD_ReibaiWork& w = acmdRouteConnectWork();
+  tagACD_RouteWork& rw = acmdRouteWork;
+  if (mode == 1 && !w.startOnEquip && w.startVariants <= 1) return 0;
+  if (!w.route || !w.flags || w.route->GetNum() == 0) return 0;
+  const int16_t zid = picksZid(rec);
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  BGB_CSheet* sheet = w.startSheet ? w.startSheet : (zum ? zum->firstSheet : nullptr);
+  B_CFormVctPt local;
+  local.Copy(*w.route);
+  B_CAEAR<uint8_t> flags(20, 10);
+  acmdReibaiCopyVariant(nullptr, w.flags, nullptr, &flags);
+
+  // The cursor at the height the bar chooses.
+  ACD_BziSizeReibai* bar = acmdRouteConnectBar();
+  const int16_t hi = bar ? bar->heightIndex : 0;
+  const double h = accScaleByView3(hi >= 0 && hi < 20 ? AGB_sCSys.block.fl[hi] : AGB_sCSys.GetLevel(), sheet);
+  tagRPT followed{0, 0};
+  int follow = 1;
+  if (w.solverResult <= 0) {
+    const int bend = local.GetNum() == 1 && w.returnBend != 2 ? 0 : w.returnBend;
+    follow = acmdReibaiFollowCursor(&local, &flags, BGB_sCSys.curPoint.x, BGB_sCSys.curPoint.y, h, w.reversed, 0,
+                                    bend, 1, &followed);
+  }
+  acmdRoutePtsDropBacktrack(&local, nullptr);
+  B_CListForm preview;
+  if (w.lines) zfigReibaiCreatePramPt(&local, w.lines, w.reversed);
+  const bool parts = mode != 1 && w.lines && !w.lines->empty();
+  if (parts) {
+    double gas = 0, liquid = 0;
+    acmdReibaiCompositionSizes(bar ? bar->lineComposition : 18, &gas, &liquid);
+    ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+    ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, shoki);
+    for (size_t i = 0; i < w.lines->size(); ++i) {
+      tagACD_BziCreateParm parm;
+      tagACD_BziAttrRec attr;
+      acmdRouteReibaiFillParm(&parm, &attr, (*w.lines)[i], sheet, zum, gas, liquid);
+      parm.flag552 = 1;
+      parm.flag553 = 1;
+      if (creator.PreBziCreate(&parm) != 0) {
+        if (i > 0) continue;
+        if (mode == 2) {
+          acmdRouteConnectState.previewFailed = 1;
+          bmsgSet(ACD_MSG_CONN_PARTS, 4, nullptr, 0);
+          bmsgDispMsgBox(0);
+          if (w.undoPending && zum) {
+            ACC_CMainDataGuard guard(1, 1);
+            BLI_CNotePilot pilot(zum);
+            if (!pilot.Undo()) MessageBeep(0);
+            BGB_sCSys.redraw = 1;
+            w.undoPending = 0;
+          }
+        }
+        preview.DelAll();
+        return -1;
+      }
+      creator.GetFig(&preview);
+    }
+  }
+  if (!rw.list1) rw.list1 = new B_CListForm;
+  *rw.list1 += preview;
+  preview.DelAll();
+  // The next pick is held at the vertex next to the free end.
+  const uint32_t n = local.GetNum();
+  if (n >= 2) {
+    tagRPT3 base = w.reversed ? local.GetPt(1) : local.GetPt(n - 2);
+    if (follow == 0 && mode != 1) base = {followed.x, followed.y, base.z};
+    BGB_sCSys.coordSet.SetHoldBase(zid, base);
+  }
+  return 0;
+}

@@ -243,15 +243,20 @@ struct Turn {
       acmdRouteMakeDuctSocket(sheet, &leg1, &leg2, &sp, &p1, form, 1, ACD_BUILD_COMMIT, 0, ctx->run, runSize, -1, -1,
                               0);
     }
-    if (!alive(joint)) return;
+    // The straight between the two corners lies inside the socket (the elbows merge only when it
+    // is shorter than an elbow's leg): it goes with the pieces linked to it, and the run goes on
+    // from the socket's far port.
+    B_FigNode* between = alive(joint) ? joint : end->node;
+    if (!alive(between) || bobjSend(between, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return;
     ZFG_BziLinkInfo info;
-    std::vector<B_FigNode*> linked;
-    if (bobjSend(joint, ZFG_MSG_LINK_INFO, &info) == 0)
+    std::vector<B_FigNode*> linked{between};
+    if (bobjSend(between, ZFG_MSG_LINK_INFO, &info) == 0)
       for (int32_t i = 0; i < info.linkedCount; ++i) linked.push_back(info.linked[i]);
     zfigBziLinkInfoFree(&info);
     ACC_CMainDataGuard guard(0, 1);
     for (B_FigNode* m : linked)
       if (alive(m)) bobjDelete(m, 0);
+    acmdRootData.curStraight = nullptr;
   }
 
   // The re-layout moves the corner by its offset; the piece before the elbow is laid again.
@@ -415,8 +420,9 @@ struct Turn {
       socketTail(t, &leg1, &leg2, &run, nullptr);
     }
     if (corner == Corner::Turn90 && !merged && mode == ACD_BUILD_COMMIT && cls != 3 && cls != 4) work.cornerElbow = 1;
-    // The elbow left the outgoing leg starting at its second port: the run goes on from there.
-    if (!merged && cls != 3 && cls != 4 && outDir.Length() > 0) leg2 = {leg2.s.Sub(outDir), leg2.s};
+    // The elbow (or the socket that took the place of two) left the outgoing leg starting at its
+    // far port: the run goes on from there.
+    if (cls != 3 && cls != 4 && outDir.Length() > 0) leg2 = {leg2.s.Sub(outDir), leg2.s};
     if (relayout == 0) acmdRouteSegmentGeometry(sheet, &leg2, &n, &P, runSize, form, mode, 0, 0, 0, 0, nullptr);
     panelUpkeep(leg2, cls);
     handBack(leg2);

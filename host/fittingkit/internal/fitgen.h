@@ -27,6 +27,7 @@ bool ductBranch(PartState* st, std::string* why);   // rectangular branch pieces
 bool support(PartState* st, std::string* why);      // supports under a run (no ports)
 bool damper(PartState* st, std::string* why);       // fire dampers in a run
 bool flex(PartState* st, std::string* why);         // flexible ducts along a polyline
+bool reibaiLine(PartState* st, std::string* why);   // refrigerant pipe lines along a polyline
 
 // Sizes the engine makes a fitting code in: nominal pipe sizes, diameters or widths. False when
 // the code has no limits (every size is made).

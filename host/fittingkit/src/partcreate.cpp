@@ -489,6 +489,11 @@ bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
   if (!cur) return false;
   PartInput in = cur->in;
   in.pts = pts;
+  return rebuild(node, in);
+}
+
+bool rebuild(B_FigNode* node, PartInput in) {
+  if (!partOf(node)) return false;
   if (const BGB_CSheet* sheet = bfigGetNodeSheet(node)) in.viewFactor = viewFactor(sheet);
   PartState st;
   std::string why;

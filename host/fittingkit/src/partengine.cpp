@@ -144,7 +144,7 @@ int portClass(const char* family) {
   if (!family) return 0;
   if (std::strncmp(family, "DDCT", 4) == 0) return 1;
   if (std::strncmp(family, "DSPI", 4) == 0 || std::strncmp(family, "DFLX", 4) == 0) return 2;
-  if (std::strncmp(family, "JREI", 4) == 0) return 4;
+  if (std::strncmp(family, "JREI", 4) == 0 || std::strncmp(family, "ZCU1", 4) == 0) return 4;
   if (std::strncmp(family, "PIPE", 4) == 0 || family[0] == 'J') return 3;
   return 0;
 }
@@ -169,6 +169,7 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
     case hs::parts::Gen::Support: ok = gen::support(&st, why); break;
     case hs::parts::Gen::Damper: ok = gen::damper(&st, why); break;
     case hs::parts::Gen::Flex: ok = gen::flex(&st, why); break;
+    case hs::parts::Gen::ReibaiLine: ok = gen::reibaiLine(&st, why); break;
     default: return refuse(why, "no geometry for this kind of part");
   }
   if (!ok) return false;

@@ -28,6 +28,7 @@ enum class Gen : uint8_t {
   Support = 15,
   Damper = 16,
   Flex = 17,        // flexible ducts along a polyline
+  ReibaiLine = 18,  // refrigerant pipe lines along a polyline
 };
 
 // Pipe tables: outside diameter of a nominal size and the piece lengths that a pipe code is

@@ -33,6 +33,8 @@ constexpr FamilyDef kFamilies[] = {
     {"JREI", BZI_SUB_REFR, BZI_FLAG_REFR, 3},  {"PIPE", BZI_SUB_PIPE, BZI_FLAG_PIPE, 2},
     // flexible ducts join round ducts
     {"DFLX", BZI_SUB_ROUND, BZI_FLAG_ROUND, 1},
+    // refrigerant pipe lines (a gas and a liquid pipe along one polyline) join refrigerant pipes
+    {"ZCU1", BZI_SUB_REFR, BZI_FLAG_REFR, 3},
     // fittings: support families
     {"DSNT", BZI_SUB_RECT, 0, 5},              {"ZPMP", BZI_SUB_PIPE, 0, 5},
 };
@@ -75,6 +77,7 @@ constexpr KindDef kKinds[] = {
     {"DFLX", "DFL002", Gen::Flex, 1602, 70, 2, 0, "フレキシブルダクト（カラー付）"},
     {"DFLX", "DFL003", Gen::Flex, 1603, 71, 2, 0, "フレキシブルダクトＬ形"},
     {"DFLX", "DFL004", Gen::Flex, 1604, 71, 2, 0, "フレキシブルダクトＬ形（カラー付）"},
+    {"ZCU1", "HFK001", Gen::ReibaiLine, 1700, 72, 2, 0, "冷媒配管"},
 };
 
 struct PipeDef {

@@ -124,7 +124,7 @@ TEST_F(MultiPoint, RectangularDuctRunWithTwo90DegreeTurnsIsJoinedThroughout) {
 }
 
 // Rectangular corners of every kind, with the straights cut at the standard length and laid
-// whole: one elbow of the corner's kind, every piece joined to the next, the run open only at
+// whole: one fitting of the corner's kind, every piece joined to the next, the run open only at
 // its two ends, and every straight of the panel's size. The drawn line is the duct's edge, so the
 // turn is measured on it: a 45-degree line drawn from the corner takes the 45-degree elbow.
 TEST_F(MultiPoint, RectangularCornersOfEveryKindAreJoinedThroughout) {
@@ -141,6 +141,20 @@ TEST_F(MultiPoint, RectangularCornersOfEveryKindAreJoinedThroughout) {
       {{"a 45-degree turn", ACD_RUN_RECT, size(400, 300), {{0, 0}, {3000, 0}, {5000, 2000}}, 1, "D41"}, false},
       {{"a 45-degree turn, divided", ACD_RUN_RECT, size(400, 300), {{0, 0}, {3000, 0}, {5000, 2000}}, 1, "D41"}, true},
       {{"a free-angle turn", ACD_RUN_RECT, size(400, 300), {{0, 0}, {3000, 0}, {5000, 3000}}, 1, "DX1"}, false},
+      // Drawn towards -x the duct lies on the other side of the line.
+      {{"a 45-degree turn drawn the other way", ACD_RUN_RECT, size(400, 300), {{6000, 0}, {3000, 0}, {1000, 2000}},
+        1, "D41"},
+       false},
+      {{"two 90-degree turns drawn the other way", ACD_RUN_RECT, size(400, 300),
+        {{6000, 0}, {3000, 0}, {3000, 3000}, {0, 3000}}, 2, "D91"},
+       false},
+      // Two right-angle corners closer than two elbows' legs: one socket takes their place.
+      {{"a crank too short for two elbows", ACD_RUN_RECT, size(400, 300),
+        {{0, 0}, {3000, 0}, {3000, 900}, {6000, 900}}, 1, "D01SCV"},
+       false},
+      {{"a crank too short for two elbows, divided", ACD_RUN_RECT, size(400, 300),
+        {{0, 0}, {3000, 0}, {3000, 900}, {6000, 900}}, 1, "D01SCV"},
+       true},
   };
   ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
   ASSERT_TRUE(shoki);

@@ -249,4 +249,99 @@ TEST_F(Rise, ARunFromADuctsSideLeavesItThroughATee) {
   }
 }
 
+TEST_F(Rise, EndsFacingOnOneLineAreJoinedByOneStraight) {
+  B_FigNode* M = straightOf("DSPID01STT", {0, 0, 0}, {2000, 0, 0}, 200, 3, false);
+  B_FigNode* R1 = straightOf("DSPID01STT", {0, 3000, 0}, {1000, 3000, 0}, 200, 3, false);
+  B_FigNode* R2 = straightOf("DSPID01STT", {4000, 3000, 0}, {3000, 3000, 0}, 200, 3, false);
+  ASSERT_TRUE(M && R1 && R2);
+  acmdRootData.segValid = 1;
+  // From the side of M at x = 1000 to the point (1000, 2000) straight ahead: the tee, then one
+  // straight from its branch port to the point.
+  tagACD_RootMember s = memberEnd(M, {1000, 0, 0}, {1000, 1, 0}, ACD_RUN_ROUND, size(200, 200));
+  s.meeting = ACD_END_SIDE;
+  s.figAxis = {{0, 0, 0}, {2000, 0, 0}};
+  s.orient = {0, 0, 1};
+  tagACD_RootMember e = freeEnd({1000, 2000, 0});
+  ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT), ACD_RELAY_OK);
+  B_FigNode* tee = nullptr;
+  for (B_FigNode* m : members())
+    if (ports(m).size() == 3) tee = m;
+  ASSERT_NE(tee, nullptr);
+  std::vector<B_FigNode*> atPoint = at({1000, 2000, 0});
+  ASSERT_EQ(atPoint.size(), 1u);
+  EXPECT_TRUE(joined(tee, atPoint[0]));
+  // Two round ends facing each other on y = 3000: the first gives way to one run from its far
+  // end to the second, which is joined to it.
+  s = memberEnd(R1, {0, 3000, 0}, {1000, 3000, 0}, ACD_RUN_ROUND, size(200, 200));
+  e = memberEnd(R2, {4000, 3000, 0}, {3000, 3000, 0}, ACD_RUN_ROUND, size(200, 200));
+  ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT), ACD_RELAY_OK);
+  EXPECT_FALSE(bfigIsAlive(R1));
+  std::vector<B_FigNode*> atStart = at({0, 3000, 0});
+  ASSERT_EQ(atStart.size(), 1u);
+  B_FigNode* through = atStart[0];
+  bool reaches = false;
+  for (const FigPort& p : ports(through)) reaches |= dist(p.pos, {3000, 3000, 0}) < 0.01;
+  EXPECT_TRUE(reaches);
+  EXPECT_TRUE(joined(through, R2));
+}
+
+TEST_F(Rise, AFarMemberEndAtAnotherHeightIsReachedByARiseBesideIt) {
+  // A round duct ends at (1000, 0) at the height 1000; the far duct's open end points back along
+  // y at (3000, 1000), 1000 higher, or only 10 higher.
+  struct Case {
+    double farZ;
+    uint8_t result;
+  };
+  for (const Case& c : {Case{2000, ACD_RELAY_OK}, Case{1010, ACD_RELAY_HEIGHT}}) {
+    SCOPED_TRACE(c.farZ);
+    open();
+    AGB_sCSys.block.kind = 3;
+    AGB_sCSys.block.diameter[0] = 200;
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
+    B_FigNode* A = straightOf("DSPID01STT", {0, 0, 1000}, {1000, 0, 1000}, 200, 3, false);
+    B_FigNode* B = straightOf("DSPID01STT", {3000, 3000, c.farZ}, {3000, 1000, c.farZ}, 200, 3, false);
+    ASSERT_TRUE(A && B);
+    const tagRPT3 F{3000, 1000, c.farZ};
+    auto ends = [&](tagACD_RootMember* s, tagACD_RootMember* e) {
+      *s = memberEnd(A, {0, 0, 1000}, {1000, 0, 1000}, ACD_RUN_ROUND, size(200, 200));
+      s->orient = {0, 0, 1};
+      *e = memberEnd(B, {3000, 3000, c.farZ}, F, ACD_RUN_ROUND, size(200, 200));
+      e->orient = {0, 0, 1};
+    };
+    tagACD_RootMember s, e;
+    ends(&s, &e);
+    ASSERT_EQ(run(&s, &e, ACD_BUILD_PREVIEW), c.result);
+    if (c.result != ACD_RELAY_OK) {
+      EXPECT_EQ(members().size(), 2u);
+      continue;
+    }
+    ends(&s, &e);
+    ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT), ACD_RELAY_OK);
+    // The far duct stays and meets a turn at its open end; the run climbs right beside it and
+    // turns twice more on the way to A, which it continues; everything is one joined run.
+    ASSERT_TRUE(bfigIsAlive(B));
+    std::vector<B_FigNode*> atF = at(F);
+    ASSERT_EQ(atF.size(), 2u);
+    B_FigNode* top = atF[0] == B ? atF[1] : atF[0];
+    EXPECT_TRUE(joined(top, B));
+    int turns = 0;
+    B_FigNode* climb = nullptr;
+    for (B_FigNode* m : members()) {
+      if (codeOf(m) != "DSPID01STT") ++turns;
+      const std::vector<FigPort>& q = ports(m);
+      if (codeOf(m) == "DSPID01STT" && std::fabs(q[0].pos.x - q[1].pos.x) < 0.01 &&
+          std::fabs(q[0].pos.y - q[1].pos.y) < 0.01)
+        climb = m;
+    }
+    EXPECT_EQ(turns, 3);
+    ASSERT_NE(climb, nullptr);
+    EXPECT_TRUE(joined(top, climb));
+    for (const FigPort& p : ports(climb)) EXPECT_NEAR(p.pos.x, 3000, 0.01);
+    std::vector<B_FigNode*> atStart = at({0, 0, 1000});
+    ASSERT_EQ(atStart.size(), 1u);
+    EXPECT_FALSE(bfigIsAlive(A));
+  }
+}
+
 }  // namespace

@@ -1,0 +1,101 @@
+// What the part engine offers for refrigerant routes: the connection-port record of a library
+// part's port (read and written through its port figure), a component's port figure by its tap
+// number, the display-control bracket of a change, a member's form set from a point form, the split of a route into pipe lines, and the
+// part creator that outlines and creates a part from a creation record.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "bzicreate.h"
+#include "figstore.h"
+#include "forms.h"
+
+// Figure messages.
+enum : uint32_t {
+  ZFG_MSG_PORT_RECORD_GET = 0xC005520Cu,   // data: ZOB_CConnectAttrParm, read from a port figure
+  ZFG_MSG_PORT_RECORD_SET = 0x5520Du,      // data: ZOB_CConnectAttrParm, written to a port figure
+  ZFG_MSG_DISPLAY_CONTROL = 0x52795u,      // data: tagZFG_DisplayControl
+  ZFG_MSG_REIB_SIZES = 0x52712u,           // data: tagZFG_ReibSizes, the sizes of a refrigerant pipe
+};
+// A member's form is set with FIT_MSG_NEW_FORM (partengine.h): the form's points are the axis
+// points and the orientation point after them; FIG_MSG_REFUSED when the engine cannot make it.
+
+// The connection-port record of a library part (48 bytes). Refrigerant sizes are tenths of a
+// millimetre.
+struct ZOB_CConnectAttrParm {
+  uint8_t kind;               // 0: 0 pipe, 2 rectangular duct, 3 round duct, 4 refrigerant, 5 sheath
+  uint8_t pad1;
+  int16_t usage;              // 2: use code, 254 none
+  int16_t size1;              // 4
+  int16_t size2;              // 6
+  uint8_t pad8[2];
+  uint8_t refrSubtype;        // 10
+  uint8_t pad11[5];
+  double flow;                // 16: air volume or flow
+  uint8_t rest24[24];         // 24: the host's
+
+  double GetReibSize1() const { return kind == 4 ? size1 / 10.0 : -1.0; }
+  double GetReibSize2() const { return kind == 4 ? size2 / 10.0 : -1.0; }
+  int SetReibSize1(double mm) { return kind == 4 ? (size1 = tenths(mm), 1) : 0; }
+  int SetReibSize2(double mm) { return kind == 4 ? (size2 = tenths(mm), 1) : 0; }
+  int SetSayaSize1(int16_t v) { return kind == 5 ? (size1 = v, 1) : 0; }
+  int SetSayaSize2(int16_t v) { return kind == 5 ? (size2 = v, 1) : 0; }
+
+ private:
+  static int16_t tenths(double mm) { return static_cast<int16_t>((mm + 0.051) * 10.0); }
+};
+static_assert(sizeof(ZOB_CConnectAttrParm) == 48);
+static_assert(offsetof(ZOB_CConnectAttrParm, usage) == 2 && offsetof(ZOB_CConnectAttrParm, size1) == 4 &&
+              offsetof(ZOB_CConnectAttrParm, size2) == 6 && offsetof(ZOB_CConnectAttrParm, refrSubtype) == 10 &&
+              offsetof(ZOB_CConnectAttrParm, flow) == 16);
+// The attribute group a port figure keeps its record in.
+constexpr uint32_t ZFG_PORT_RECORD_GROUP = 0x5520C;
+
+// A component (equipment) and its port figures.
+class Z_CComp {
+ public:
+  explicit Z_CComp(B_FigNode* comp) : m_comp(comp) {}
+  // The port figure of a tap number (the tap-th port of the component), or null.
+  B_FigNode* GetTapNode(int tap) const;
+
+ private:
+  B_FigNode* m_comp;
+};
+
+// The display-control record of the change bracket: the code is 1 before a member changes,
+// 0x1E12 after it changed, 0x2000 at the end of a change.
+struct tagZFG_DisplayControl {
+  int32_t word0 = 0;
+  int16_t code = 0;
+};
+
+// The gas and liquid diameters of a refrigerant pipe (every end).
+struct tagZFG_ReibSizes {
+  double gas = 0;
+  double liquid = 0;
+};
+
+// Splits a route into pipe lines of at most 19 vertices (consecutive lines share their joint
+// vertex), reversed when the flag is set; the number of lines (0 below two vertices).
+int zfigReibaiCreatePramPt(const B_CFormVctPt* route, std::vector<B_CFormVctPt>* lines, int reversed);
+
+// The part creator of one figure kind on a sheet: outlines (PreBziCreate, 0 = outline made, then
+// GetFig) and creates (BziCreate) the part a creation record describes.
+class ZFG_CBziCreateNormal {
+ public:
+  ZFG_CBziCreateNormal(uint32_t kind, BGB_CSheet* sheet, const void* supply, ZGB_CShoki* shoki);
+  ~ZFG_CBziCreateNormal();
+  ZFG_CBziCreateNormal(const ZFG_CBziCreateNormal&) = delete;
+  ZFG_CBziCreateNormal& operator=(const ZFG_CBziCreateNormal&) = delete;
+  int PreBziCreate(tagACD_BziCreateParm* parm);
+  // Appends the figures of the last outline to the list; non-zero when there were any.
+  int GetFig(B_CListForm* list);
+  B_FigNode* BziCreate(tagACD_BziCreateParm* parm);
+
+ private:
+  uint32_t m_kind;
+  BGB_CSheet* m_sheet;
+  ZGB_CShoki* m_shoki;
+  B_CListForm m_figs;
+};

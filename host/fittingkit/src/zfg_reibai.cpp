@@ -1,0 +1,182 @@
+// The part engine's services for refrigerant routes: the port record of a port figure, the tap
+// node of a component, the display-control bracket, the sizes of
+// a refrigerant pipe, the split of a route into pipe lines and the part creator.
+#include "zfg_reibai.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "corekit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "figstore_internal.h"
+#include "fittingkit_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) && n->data; }
+
+// The port figures (kind 0x540) of a component, in port order.
+std::vector<B_FigNode*> portFigures(B_FigNode* owner) {
+  std::vector<B_FigNode*> out;
+  for (B_FigNode* k : hs::fig::children(owner))
+    if ((k->kind & 0xFFFF) == FIG_KIND_PORT) out.push_back(k);
+  return out;
+}
+
+// The owner of a port figure and the port's index, or null.
+B_FigNode* ownerOf(B_FigNode* portFig, size_t* index) {
+  if (!alive(portFig) || (portFig->kind & 0xFFFF) != FIG_KIND_PORT || (portFig->link & 1)) return nullptr;
+  B_FigNode* owner = reinterpret_cast<B_FigNode*>(portFig->link);
+  if (!alive(owner)) return nullptr;
+  std::vector<B_FigNode*> figs = portFigures(owner);
+  for (size_t i = 0; i < figs.size() && i < owner->data->ports.size(); ++i)
+    if (figs[i] == portFig) {
+      *index = i;
+      return owner;
+    }
+  return nullptr;
+}
+
+uint8_t recordKind(const FigPort& p) {
+  switch (hs::fig::portFamilyGroup(p)) {
+    case 0x0000: return 2;
+    case 0x1000: return 3;
+    case 0x3000: return 4;
+    default: return 0;
+  }
+}
+
+// 0xC005520C: the record the port figure keeps, else one made from its port.
+int onRecordGet(B_FigNode* node, uint32_t, void* data) {
+  auto* rec = static_cast<ZOB_CConnectAttrParm*>(data);
+  size_t i = 0;
+  B_FigNode* owner = rec ? ownerOf(node, &i) : nullptr;
+  if (!owner) return FIG_MSG_REFUSED;
+  auto it = node->data->attrs.find(ZFG_PORT_RECORD_GROUP);
+  if (it != node->data->attrs.end() && it->second.size() == sizeof *rec) {
+    std::memcpy(static_cast<void*>(rec), it->second.data(), sizeof *rec);
+    return 0;
+  }
+  const FigPort& p = owner->data->ports[i];
+  std::memset(static_cast<void*>(rec), 0, sizeof *rec);
+  rec->kind = recordKind(p);
+  rec->usage = 254;
+  if (rec->kind == 4) {
+    rec->SetReibSize1(p.size[0]);
+    rec->SetReibSize2(p.size[1]);
+  } else {
+    rec->size1 = static_cast<int16_t>(p.size[0]);
+    rec->size2 = static_cast<int16_t>(p.size[1]);
+  }
+  return 0;
+}
+
+// 0x5520D: the port figure keeps the record; a refrigerant record also sizes the port itself.
+int onRecordSet(B_FigNode* node, uint32_t, void* data) {
+  const auto* rec = static_cast<const ZOB_CConnectAttrParm*>(data);
+  size_t i = 0;
+  B_FigNode* owner = rec ? ownerOf(node, &i) : nullptr;
+  if (!owner) return FIG_MSG_REFUSED;
+  hs::fig::noteChange(node);
+  const auto* b = reinterpret_cast<const uint8_t*>(rec);
+  node->data->attrs[ZFG_PORT_RECORD_GROUP] = std::vector<uint8_t>(b, b + sizeof *rec);
+  if (rec->kind == 4) {
+    hs::fig::noteChange(owner);
+    FigPort& p = owner->data->ports[i];
+    std::memcpy(p.family, "JREI", 4);
+    p.size[0] = rec->GetReibSize1();
+    p.size[1] = rec->GetReibSize2();
+  }
+  return 0;
+}
+
+// 0x52795: the change bracket; the host keeps nothing of it but the record in its log.
+int onDisplayControl(B_FigNode* node, uint32_t, void* data) {
+  const auto* rec = static_cast<const tagZFG_DisplayControl*>(data);
+  if (!rec || !alive(node)) return FIG_MSG_REFUSED;
+  hs::logEvent({"display-control", rec->code, "", "", "figure " + std::to_string(node->id)});
+  return 0;
+}
+
+// 0x52712: the gas and liquid diameters of every end of a refrigerant pipe.
+int onReibSizes(B_FigNode* node, uint32_t, void* data) {
+  const auto* sz = static_cast<const tagZFG_ReibSizes*>(data);
+  const hs::fit::PartState* st = sz ? hs::fit::partOf(node) : nullptr;
+  if (!st || hs::fit::portClass(st->srch.family) != 4) return FIG_MSG_REFUSED;
+  hs::fit::PartInput in = st->in;
+  for (int k = 0; k < 4; ++k) {
+    in.refr1[k] = sz->gas;
+    in.refr2[k] = sz->liquid;
+  }
+  return hs::fit::rebuild(node, in) ? 0 : FIG_MSG_REFUSED;
+}
+
+struct Registrar {
+  Registrar() {
+    hs::fig::registerKindMsg(FIG_KIND_PORT, ZFG_MSG_PORT_RECORD_GET, onRecordGet);
+    hs::fig::registerKindMsg(FIG_KIND_PORT, ZFG_MSG_PORT_RECORD_SET, onRecordSet);
+    // Figures of other kinds have no port record.
+    for (uint32_t code : {uint32_t(ZFG_MSG_PORT_RECORD_GET), uint32_t(ZFG_MSG_PORT_RECORD_SET)})
+      hs::fig::registerMsg(code, [](B_FigNode*, uint32_t, void*) { return FIG_MSG_REFUSED; });
+    hs::fig::registerMsg(ZFG_MSG_DISPLAY_CONTROL, onDisplayControl);
+    hs::fig::registerMsg(ZFG_MSG_REIB_SIZES, onReibSizes);
+  }
+} registrar;
+
+constexpr size_t kLineVertices = 19;
+
+}  // namespace
+
+B_FigNode* Z_CComp::GetTapNode(int tap) const {
+  if (!alive(m_comp) || tap < 0) return nullptr;
+  std::vector<B_FigNode*> figs = portFigures(m_comp);
+  return static_cast<size_t>(tap) < figs.size() ? figs[static_cast<size_t>(tap)] : nullptr;
+}
+
+int zfigReibaiCreatePramPt(const B_CFormVctPt* route, std::vector<B_CFormVctPt>* lines, int reversed) {
+  if (!lines) return 0;
+  lines->clear();
+  if (!route || route->GetNum() < 2) return 0;
+  std::vector<tagRPT3> pts = route->Points();
+  if (reversed) std::reverse(pts.begin(), pts.end());
+  for (size_t s = 0; s + 1 < pts.size(); s += kLineVertices - 1) {
+    B_CFormVctPt line;
+    for (size_t k = s; k < pts.size() && k < s + kLineVertices; ++k) line.Add(pts[k]);
+    lines->push_back(line);
+  }
+  return static_cast<int>(lines->size());
+}
+
+ZFG_CBziCreateNormal::ZFG_CBziCreateNormal(uint32_t kind, BGB_CSheet* sheet, const void*, ZGB_CShoki* shoki)
+    : m_kind(kind), m_sheet(sheet), m_shoki(shoki) {}
+
+ZFG_CBziCreateNormal::~ZFG_CBziCreateNormal() { m_figs.DelAll(); }
+
+int ZFG_CBziCreateNormal::PreBziCreate(tagACD_BziCreateParm* parm) {
+  m_figs.DelAll();
+  if (!parm) return FIG_MSG_REFUSED;
+  if (!parm->sheet) parm->sheet = m_sheet;
+  if (!parm->shoki) parm->shoki = m_shoki;
+  ZFG_PreBziQuery q;
+  q.parm = parm;
+  q.figTable = &m_figs;
+  const int r = bobjSendStatic(m_kind, m_sheet, ZFG_MSG_PRE_BZI, &q);
+  zfigPrePointsFree(&q.points);
+  return r == 0 && m_figs.GetEntryNum() > 0 ? 0 : FIG_MSG_REFUSED;
+}
+
+int ZFG_CBziCreateNormal::GetFig(B_CListForm* list) {
+  if (!list || m_figs.GetEntryNum() == 0) return 0;
+  *list += m_figs;
+  return 1;
+}
+
+B_FigNode* ZFG_CBziCreateNormal::BziCreate(tagACD_BziCreateParm* parm) {
+  if (!parm || !m_sheet) return nullptr;
+  if (!parm->sheet) parm->sheet = m_sheet;
+  if (!parm->shoki) parm->shoki = m_shoki;
+  return bobjCreate(m_sheet, m_kind, 6, parm, 1);
+}

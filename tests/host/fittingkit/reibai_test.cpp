@@ -1,0 +1,230 @@
+// The part engine's refrigerant services: the port record of a port figure with its tenths of a
+// millimetre, the pipe line part along a polyline, the split of a route into pipe lines, the
+// form and sizes of a pipe line set afterwards.
+#include <gtest/gtest.h>
+#include <cstring>
+#include <vector>
+#include "figstore.h"
+#include "forms.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "zfg_reibai.h"
+#include "figstore_internal.h"
+#include "fittingkit_internal.h"
+#include "partengine_internal.h"
+#include "host_test.h"
+
+namespace {
+
+class Reibai : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    zum = hs::fig::currentDrawing();
+    sheet = zum->firstSheet;
+  }
+  // A pipe line along the points with the two diameters.
+  B_FigNode* line(const std::vector<tagRPT3>& pts, double gas = 15.88, double liquid = 9.52) {
+    tagACD_BziCreateParm rec{};
+    tagACD_BziAttrRec attr{};
+    rec.unsetMarker = 255;
+    std::strncpy(rec.code, "ZCU1HFK001", 12);
+    attr.refr1[0] = gas;
+    attr.refr2[0] = liquid;
+    rec.start = pts[0];
+    for (size_t k = 1; k < pts.size(); ++k) rec.pts[k - 1] = pts[k];
+    rec.pts[pts.size() - 1] = {pts.back().x, pts.back().y, pts.back().z + 1};
+    rec.segCount = static_cast<uint8_t>(pts.size() - 1);
+    rec.attr = &attr;
+    rec.sheet = sheet;
+    rec.zum = zum;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  static std::vector<tagRPT3> axis(B_FigNode* n) {
+    std::vector<tagRPT3> v = hs::fit::partOf(n)->axis;
+    v.pop_back();
+    return v;
+  }
+  // A unit with one port of the family and its port figure.
+  B_FigNode* unit(const char* family, double s1, double s2) {
+    B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
+    FigPort p;
+    p.pos = {0, 0, 0};
+    p.dir = {1, 0, 0};
+    p.size[0] = s1;
+    p.size[1] = s2;
+    std::memcpy(p.family, family, 4);
+    hs::fig::data(u)->ports = {p};
+    hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+    return u;
+  }
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet* sheet = nullptr;
+};
+
+TEST_F(Reibai, RefrigerantPortSizesAreTenthsOfAMillimetre) {
+  struct Case {
+    double mm;
+    int16_t tenths;
+    double back;
+  };
+  for (const Case& c : {Case{15.88, 159, 15.9}, Case{9.52, 95, 9.5}, Case{6.35, 64, 6.4}, Case{0, 0, 0}}) {
+    ZOB_CConnectAttrParm r{};
+    r.kind = 4;
+    EXPECT_EQ(r.SetReibSize1(c.mm), 1);
+    EXPECT_EQ(r.SetReibSize2(c.mm), 1);
+    EXPECT_EQ(r.size1, c.tenths) << c.mm;
+    EXPECT_EQ(r.size2, c.tenths) << c.mm;
+    EXPECT_DOUBLE_EQ(r.GetReibSize1(), c.back);
+  }
+  // Another kind keeps its sizes: the setters answer 0, the getters -1; a sheath port takes its
+  // sizes as they are.
+  for (uint8_t kind : {uint8_t(0), uint8_t(2), uint8_t(3), uint8_t(5)}) {
+    ZOB_CConnectAttrParm r{};
+    r.kind = kind;
+    r.size1 = 7;
+    EXPECT_EQ(r.SetReibSize1(15.88), 0);
+    EXPECT_EQ(r.SetReibSize2(15.88), 0);
+    EXPECT_EQ(r.size1, 7);
+    EXPECT_EQ(r.GetReibSize1(), -1.0);
+    EXPECT_EQ(r.GetReibSize2(), -1.0);
+    EXPECT_EQ(r.SetSayaSize1(25), kind == 5 ? 1 : 0);
+    EXPECT_EQ(r.size1, kind == 5 ? 25 : 7);
+  }
+}
+
+TEST_F(Reibai, APortRecordReadsFromThePortAndAWrittenRefrigerantRecordSizesThePort) {
+  struct Case {
+    const char* family;
+    uint8_t kind;
+  };
+  for (const Case& c : {Case{"DDCT", 2}, Case{"DSPI", 3}, Case{"PIPE", 0}, Case{"JREI", 4}}) {
+    SCOPED_TRACE(c.family);
+    B_FigNode* u = unit(c.family, 250, 200);
+    B_FigNode* port = Z_CComp(u).GetTapNode(0);
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(Z_CComp(u).GetTapNode(1), nullptr);
+    ZOB_CConnectAttrParm r{};
+    ASSERT_EQ(bobjSend(port, ZFG_MSG_PORT_RECORD_GET, &r), 0);
+    EXPECT_EQ(r.kind, c.kind);
+    EXPECT_EQ(r.usage, 254);
+    EXPECT_EQ(r.size1, c.kind == 4 ? 2500 : 250);
+    r.kind = 4;
+    r.usage = 21;
+    r.SetReibSize1(15.88);
+    r.SetReibSize2(9.52);
+    ASSERT_EQ(bobjSend(port, ZFG_MSG_PORT_RECORD_SET, &r), 0);
+    ZOB_CConnectAttrParm back{};
+    ASSERT_EQ(bobjSend(port, ZFG_MSG_PORT_RECORD_GET, &back), 0);
+    EXPECT_EQ(std::memcmp(&back, &r, sizeof r), 0);
+    const FigPort& p = hs::fig::data(u)->ports[0];
+    EXPECT_DOUBLE_EQ(p.size[0], 15.9);
+    EXPECT_DOUBLE_EQ(p.size[1], 9.5);
+    EXPECT_EQ(hs::fig::portFamilyGroup(p), 0x3000);
+  }
+  // Only a port figure answers.
+  ZOB_CConnectAttrParm r{};
+  EXPECT_EQ(bobjSend(unit("JREI", 1, 1), ZFG_MSG_PORT_RECORD_GET, &r), FIG_MSG_REFUSED);
+}
+
+TEST_F(Reibai, APipeLineFollowsItsPolylineAndJoinsRefrigerantPipesOnly) {
+  B_FigNode* a = line({{0, 0, 0}, {1000, 0, 0}, {1000, 800, 0}});
+  ASSERT_NE(a, nullptr);
+  const auto& ports = hs::fig::data(a)->ports;
+  ASSERT_EQ(ports.size(), 2u);
+  EXPECT_LT(ports[0].pos.Sub({0, 0, 0}).Length(), 1e-9);
+  EXPECT_LT(ports[0].dir.Sub({-1, 0, 0}).Length(), 1e-9);
+  EXPECT_LT(ports[1].pos.Sub({1000, 800, 0}).Length(), 1e-9);
+  EXPECT_LT(ports[1].dir.Sub({0, 1, 0}).Length(), 1e-9);
+  EXPECT_DOUBLE_EQ(ports[1].size[0], 15.88);
+  EXPECT_DOUBLE_EQ(ports[1].size[1], 9.52);
+  EXPECT_NEAR(hs::fit::partOf(a)->length, 1800, 1e-9);
+  // A refrigerant straight at its end is joined; a round duct there is not.
+  tagACD_BziCreateParm rec{};
+  tagACD_BziAttrRec attr{};
+  std::strncpy(rec.code, "JREIR01STT", 12);
+  rec.segCount = 1;
+  rec.start = {1000, 800, 0};
+  rec.pts[0] = {1000, 2000, 0};
+  rec.pts[1] = {1000, 800, 1};
+  for (int k = 0; k < 4; ++k) attr.refr1[k] = 15.88, attr.refr2[k] = 9.52;
+  rec.attr = &attr;
+  B_FigNode* s = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(zfigSetBziSetugoInfo(a, 0, 0, nullptr, nullptr) >= 0, true);
+  EXPECT_EQ(hs::fig::data(a)->ports[1].partner, s->id);
+  // Too few points, or none of the sizes, are refused.
+  EXPECT_EQ(line({{0, 0, 0}, {0, 0, 0}}), nullptr);
+  EXPECT_EQ(line({{0, 0, 0}, {500, 0, 0}}, 0, 0), nullptr);
+}
+
+TEST_F(Reibai, ARouteIsSplitIntoLinesOfAtMostNineteenVerticesSharingTheirJoints) {
+  struct Case {
+    size_t vertices;
+    int lines;
+  };
+  for (const Case& c : {Case{1, 0}, Case{2, 1}, Case{19, 1}, Case{20, 2}, Case{37, 2}, Case{38, 3}}) {
+    SCOPED_TRACE(c.vertices);
+    B_CFormVctPt route;
+    for (size_t k = 0; k < c.vertices; ++k) route.Add({double(k) * 100, double(k % 2) * 50, 0});
+    std::vector<B_CFormVctPt> lines;
+    ASSERT_EQ(zfigReibaiCreatePramPt(&route, &lines, 0), c.lines);
+    size_t covered = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_LE(lines[i].GetNum(), 19u);
+      EXPECT_GE(lines[i].GetNum(), 2u);
+      if (i) {
+        EXPECT_LT(lines[i].GetPt(0).Sub(lines[i - 1].GetPt(lines[i - 1].GetNum() - 1)).Length(), 1e-9);
+      }
+      covered += lines[i].GetNum() - 1;
+    }
+    if (c.lines) {
+      EXPECT_EQ(covered, c.vertices - 1);
+    }
+    // Reversed, the first line starts at the route's last vertex.
+    if (c.lines) {
+      ASSERT_EQ(zfigReibaiCreatePramPt(&route, &lines, 1), c.lines);
+      EXPECT_LT(lines[0].GetPt(0).Sub(route.GetPt(route.GetNum() - 1)).Length(), 1e-9);
+    }
+  }
+}
+
+TEST_F(Reibai, AFormAndSizesSetAfterwardsRebuildThePipeLine) {
+  B_FigNode* a = line({{0, 0, 0}, {1000, 0, 0}});
+  ASSERT_NE(a, nullptr);
+  B_CFormVctPt form;
+  for (tagRPT3 p : {tagRPT3{0, 0, 0}, tagRPT3{1000, 0, 0}, tagRPT3{1000, 500, 0}, tagRPT3{2000, 500, 0},
+                    tagRPT3{2000, 500, 1}})
+    form.Add(p);
+  tagZFG_BziChgRec chg{};
+  chg.fig = a;
+  chg.mode = 3;
+  chg.form = &form;
+  ASSERT_EQ(bobjSend(a, FIT_MSG_NEW_FORM, &chg), 0);
+  ASSERT_EQ(axis(a).size(), 4u);
+  EXPECT_LT(axis(a).back().Sub({2000, 500, 0}).Length(), 1e-9);
+  tagZFG_ReibSizes sz;
+  sz.gas = 12.7;
+  sz.liquid = 0;
+  ASSERT_EQ(bobjSend(a, ZFG_MSG_REIB_SIZES, &sz), 0);
+  for (const FigPort& p : hs::fig::data(a)->ports) {
+    EXPECT_DOUBLE_EQ(p.size[0], 12.7);
+    EXPECT_DOUBLE_EQ(p.size[1], 0);
+  }
+  EXPECT_EQ(axis(a).size(), 4u);
+  // A duct takes no refrigerant sizes.
+  tagACD_BziCreateParm rec{};
+  tagACD_BziAttrRec attr{};
+  std::strncpy(rec.code, "DSPID01STT", 12);
+  rec.segCount = 1;
+  rec.start = {0, 3000, 0};
+  rec.pts[0] = {1000, 3000, 0};
+  rec.pts[1] = {0, 3000, 1};
+  for (auto& d : attr.dia) d = 200;
+  rec.attr = &attr;
+  B_FigNode* d = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(bobjSend(d, ZFG_MSG_REIB_SIZES, &sz), FIG_MSG_REFUSED);
+}
+
+}  // namespace
