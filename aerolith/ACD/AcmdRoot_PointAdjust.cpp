@@ -252,8 +252,13 @@ void acmdRouteAdjustStartPoint(BGB_CSheet* sheet, tagRPT* picked, tagRPT* adjust
     }
     if (changed) write();
   }
-  if ((mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW) && sheet->zum)
+  if ((mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW) && sheet->zum) {
     BGB_sCSys.coordSet.SetHoldBase(sheet->zum->zid, {adjusted->x, adjusted->y, 0});
+    if (picked) {
+      tagRPT t = *picked;
+      if (brevsTempPt(sheet->zum->zid, &t, 0)) *picked = t;
+    }
+  }
 }
 
 // The dispatcher's end reference point: the start of the new segment against the end's member,
@@ -315,7 +320,7 @@ void acmdRouteAdjustEndPoint(BGB_CSheet* sheet, tagRVCT3* memberSeg, const tagRP
     }
     const tagRVCT3 u{p2, o};
     const double diff = planAngle(s) - planAngle(l);
-    bool general = false;
+    bool general = false, turned = false;   // the general case; a 90- or 45-degree band
     if (code == 10) {
       yy = p1;
     } else if (!flag) {
@@ -327,13 +332,17 @@ void acmdRouteAdjustEndPoint(BGB_CSheet* sheet, tagRVCT3* memberSeg, const tagRP
       } else if (in(diff, 225, 271) || in(diff, -135, -89)) {
         wPt = along(l.e, l, side == 1 ? -offset : offset);
         yy = p1.Add(wPt.Sub(l.e));
+        turned = true;
       } else if (in(diff, 89, 135) || in(diff, -271, -225)) {
         wPt = along(l.e, l, side == 1 ? offset : -offset);
         yy = p1.Add(wPt.Sub(l.e));
+        turned = true;
       } else if (inCO(diff, 44, 46) || inCO(diff, -316, -314)) {
         wPt = along(l.e, l, side == 1 ? c45 : -c45);
+        turned = true;
       } else if (inOC(diff, 314, 316) || inOC(diff, -46, -44)) {
         wPt = along(l.e, l, side == 1 ? -c45 : c45);
+        turned = true;
       } else if (inOO(diff, 135, 225) || inOO(diff, -225, -135)) {
         wPt = l.e;
       } else {
@@ -350,7 +359,27 @@ void acmdRouteAdjustEndPoint(BGB_CSheet* sheet, tagRVCT3* memberSeg, const tagRP
         }
       }
     }
-    (void)general;
+    if (continueFlag && (turned || general)) {
+      // The corner may lie behind the member segment's start, on a straight joined behind it:
+      // the member segment then starts on that straight.
+      const tagRPT picked{pickedEnd->x, pickedEnd->y};
+      const tagRPT from{p2.x, p2.y};
+      const bool tied = acmdRouteWalkToPoint(&memberSeg->s, l, &wPt, member) == 1;
+      if (general && !tied) {
+        const tagRPT3 t = p2.Add(l.s.Sub(l.e));
+        s = {t, p1};
+        tagRVCT3 moved = s;
+        const tagRPT3 shift = k.Sub(p2);
+        ltrans3dMoveSeg(&moved, &shift, 0);
+        tagRPT3 r2{};
+        lpt3dVertToLine(&t, &moved, &r2);
+        yy = p1.Add(r2.Sub(t));
+      }
+      if (general && lfigLengPtPt(&from, &picked) < offset) {
+        const tagRPT3 u = unitOf(s);
+        yy = {wPt.x + u.x, wPt.y + u.y, yy.z};
+      }
+    }
     if (continueFlag) memberSeg->e = wPt;
     if (code != 1) y = {yy.x, yy.y};
     base = l.e;

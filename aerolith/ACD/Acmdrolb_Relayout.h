@@ -144,10 +144,10 @@ int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start
 int acmdRouteConnectRelayout(BGB_CZum* drawing, int32_t cause, int32_t returnMode);
 extern int32_t acmdRouteConnectInputs;
 
-// The leg builder that every leg of an attempt goes through: builds the leg from the working end
-// along the probe, writes the leg's far end record back into the working end and adds its
-// forms to the list. Until the segment dispatcher is linked, the leg is taken as it stands: the
-// working end's run line is aimed along the probe and nothing is built.
+// The leg builder that every leg of an attempt goes through (each leg along its probe, in the
+// preview mode of the pass, its forms into a scratch list). None is linked by default: the
+// attempt measures its legs itself and builds the fittings at the ends (the tee at a duct's
+// side, the turns at rising ends) once its checks have passed.
 using ACD_RelayoutLegHook = void (*)(BGB_CSheet* sheet, uint8_t runKind, uint8_t subKind, tagACD_RouteSize* size,
                                      const tagRVCT3* probe, tagACD_RootMember* end, B_CListForm* list, int32_t pass,
                                      double slope);

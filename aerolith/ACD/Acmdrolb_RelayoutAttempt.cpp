@@ -12,11 +12,13 @@
 #include "Acmdrolb_Relayout.h"
 #include "AcmdRolb2.h"
 #include "Acmdrolb_Fit.h"
+#include "AcmdRootJoin.h"
 #include "AcmdRootSide.h"
 #include "AcmdRootStraight.h"
 #include "ACMDROOT_Level.h"
 #include "AcmdRouteDispatch.h"
 #include "AcmdRouteHost.h"
+#include "AcmdRouteSegEnd.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
@@ -77,6 +79,8 @@ struct Rise {
   tagRPT3 corner;           // the turn at the run's level
   tagRPT3 start;            // where the level leg's straight begins (the turn's level port)
   tagRPT3 memberPort;       // the turn's port toward the end
+  bool base = false;        // a level member's open end that first turns up or down beside it
+  tagRPT3 memberEnd;        // that open end
 };
 
 // The builder of one attempt: pass mode, lists and the pieces it has made.
@@ -145,6 +149,21 @@ struct Builder {
   bool rise(Rise* r, const tagRPT3& u, double length, bool first) const {
     if (r->side) return true;
     const tagRPT3 c = r->corner, far = c.Add(mul(u, length));
+    if (r->base) {
+      // The turn beside the member's open end into the rise or drop; the rise then runs from
+      // its port.
+      const tagRPT3 e = r->from, f = r->memberEnd;
+      tagRVCT3 a = first ? tagRVCT3{f, e} : tagRVCT3{c, e};
+      tagRVCT3 z = first ? tagRVCT3{e, c} : tagRVCT3{e, f};
+      if (!corner(90, &a, &z)) return false;
+      const tagRPT3 pa = lfigCmpr0D(dist3(a.e, e)) == 0 ? a.s : a.e;
+      const tagRPT3 pz = lfigCmpr0D(dist3(z.s, e)) == 0 ? z.e : z.s;
+      const tagRPT3 atMember = first ? pa : pz, atRise = first ? pz : pa;
+      if (!onSegment(atMember, f, e) || !onSegment(atRise, e, c)) return false;
+      if (first) straight(f, atMember, nullptr, nullptr);
+      else straight(atMember, f, nullptr, nullptr);
+      r->from = atRise;
+    }
     tagRVCT3 a = first ? tagRVCT3{r->from, c} : tagRVCT3{far, c};
     tagRVCT3 z = first ? tagRVCT3{c, far} : tagRVCT3{c, r->from};
     if (!corner(90, &a, &z)) return false;
@@ -168,6 +187,21 @@ struct Builder {
   bool sideJoint(tagACD_RootMember* w, const tagRPT3& u, const tagRPT3& at, const tagRPT3& limit, tagRPT3* out) const {
     *out = at;
     if (w->meeting != ACD_END_SIDE) return true;
+    if (w->runKind == ACD_RUN_RECT && job->runKind == ACD_RUN_RECT && w->node && bfigIsAlive(w->node)) {
+      // A rectangular duct's side: the take-off the drawing's branch method asks for (a collar
+      // on the face, or a tee cut into the duct), from the segment end builder.
+      tagRVCT3 seg = w->seg;
+      tagRPT3 upVec = w->orient;
+      tagACD_RouteSize startSize = w->size, runSize = job->work;
+      tagACD_RootMember e = *w;
+      e.runSize = job->work;
+      uint8_t extended = 0, joined = 0;
+      acmdRouteBuildSegmentEnd(job->sheet, &seg, &upVec, &startSize, list, 0, w->seg.e.z, 0, mode, &extended, &joined,
+                               &e, &runSize, 1, 0, 1);
+      if (!onSegment(seg.s, w->seg.s, limit)) return false;
+      *out = seg.s;
+      return true;
+    }
     const tagRPT3 base = w->seg.s;
     tagRVCT3 branch{base, base.Add(mul(u, dist3(base, limit)))};
     tagACD_RouteSize s = job->work;
@@ -225,6 +259,25 @@ struct Builder {
     ZGB_sCSys.statusWord = savedType;
   }
 
+  // At a member's open end (or a fitting's end) whose size is not the run's: the size change
+  // between the two sizes, set at the end; `at` becomes its far port, where the run goes on.
+  // False (nothing made) when the end is no such member's or the sizes agree.
+  bool sizeChangeAt(tagACD_RootMember* e, tagRPT3* at) const {
+    if (!e->node || !bfigIsAlive(e->node) || (e->meeting != ACD_END_OPEN && e->meeting != ACD_END_POINT)) return false;
+    if (job->runKind == ACD_RUN_RECT) return false;
+    const bool same = job->runKind == ACD_RUN_REFR
+                          ? e->size.sizeA == job->work.sizeA && e->size.sizeB == job->work.sizeB
+                          : e->size.size1 == job->work.size1;
+    if (same) return false;
+    tagRVCT3 seg = e->seg;   // the member's line, ending at the joint
+    tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize memberSize = e->size, runSize = job->work;
+    acmdRouteJointGeometry(job->sheet, &seg, &up, &memberSize, &runSize, 10.0, job->runKind, 0, 0, 0, list, -1, -1,
+                           mode, 1, nullptr, 0);
+    *at = seg.e;
+    return true;
+  }
+
   // A leg through the leg builder, when one is linked: it may build the joint at the member and
   // hand back the leg's far end in the working end.
   void leg(tagACD_RootMember* w, const tagRVCT3& probe, double slope) const {
@@ -266,7 +319,23 @@ int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* br
   return 1;
 }
 
+namespace {
+uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern);
+}  // namespace
+
 uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
+  tagACD_RootData& st = acmdRootContext.data ? *acmdRootContext.data : acmdRootData;
+  const bool pendingRise = st.relayoutBytes[0] != 0;
+  const uint8_t r = attemptOnce(job, pattern);
+  // A pending rise that did not make the layout work is dropped, so that the next attempts go
+  // on with the next patterns.
+  if (r != ACD_RELAY_OK && pendingRise) st.relayoutBytes[0] = 0;
+  return r;
+}
+
+namespace {
+
+uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   tagACD_RootContext* ctx = &acmdRootContext;
   if (!ctx->data) ctx->data = &acmdRootData;
   tagACD_RootData& st = *ctx->data;
@@ -284,16 +353,38 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   if (ctx->run) ctx->run->startTaken = w1.meeting == ACD_END_OPEN ? 1 : 0;
   if (job->runKind > ACD_RUN_REFR) return ACD_RELAY_GAP;
 
+  const Builder b{job, ctx, job->pass == ACD_BUILD_RELAY_COMMIT ? ACD_BUILD_RELAY_PREVIEW : job->pass, job->listA};
+  const tagRPT3 up = accPt3Unit(st.upAxis.Vector());
+  auto isVertical = [&](const tagRPT3& u) { return std::fabs(dot(u, up)) > 0.9999; };
+  // Which working end is the far end, and whether it gives the run its level.
+  const int farK = (order & 1) ? 0 : 1;
+  tagACD_RootMember* farW = farK == 0 ? &w1 : &w2;
+  const bool farIsSource = (farK == 1) == ((order & 2) != 0);
+  Rise rise[2];
+  // 5. A pending rise at the far end (a level member's open end at another height than the run
+  // arrives at): the run turns up or down right beside that open end, so the far end becomes a
+  // rising end there.
+  if (st.relayoutBytes[0] && !farIsSource) {
+    const tagRPT3 F = st.relayoutPts[0], J = st.relayoutPts[1];
+    const tagRPT3 um = dirOf(farW->seg);
+    const double leg = b.elbowLeg();
+    // Only the far end it was prepared for takes it.
+    const bool same = lfigCmpr0D(dist3(F, farW->seg.e)) == 0;
+    if (same && std::fabs(J.z - F.z) > 0.001 && !isVertical(um) && leg < LFIG_NO_VALUE) {
+      const tagRPT3 E = F.Add(mul(um, leg));
+      const tagRPT3 way = mul(up, J.z > F.z ? 1 : -1);
+      farW->seg = farW->seg2 = {E.Sub(way), E};
+      rise[farK].base = true;
+      rise[farK].memberEnd = F;
+    }
+  }
+
   // 7. The directions along which the legs leave the two ends. An end whose run line rises or
   // drops (a riser's open end) turns at the run's level onto a level leg toward the other end:
   // that leg's start replaces the working end for the rest of the attempt.
-  const Builder b{job, ctx, job->pass == ACD_BUILD_RELAY_COMMIT ? ACD_BUILD_RELAY_PREVIEW : job->pass, job->listA};
   tagACD_RootMember own1 = w1, own2 = w2;
   tagRPT3 u1 = dirOf(w1.seg), u2 = dirOf(w2.seg);
   tagRPT3 p1 = w1.seg.e, p2 = w2.seg.e;
-  const tagRPT3 up = accPt3Unit(st.upAxis.Vector());
-  auto isVertical = [&](const tagRPT3& u) { return std::fabs(dot(u, up)) > 0.9999; };
-  Rise rise[2];
   rise[0].on = isVertical(u1);
   rise[1].on = isVertical(u2);
   if (rise[0].on || rise[1].on) {
@@ -395,6 +486,22 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     return st.slopeLock || std::fabs(p1.z + runSlope * planLength - p2.z) < kHeightTol;
   };
 
+  // The run misses the far end's height: when the far end is a level member's open end, the
+  // next attempt turns the run up or down beside it (the pending rise from the run's level to
+  // that open end).
+  auto missed = [&]() -> uint8_t {
+    tagACD_RootMember* far = job->end;
+    const tagRPT3 F = far->seg.e;
+    if (!st.relayoutBytes[0] && !st.relayoutB[0] && !farIsSource && runSlope == 0 && !rise[farK].on &&
+        far->meeting == ACD_END_OPEN && far->node && bfigIsAlive(far->node) && !isVertical(dirOf(far->seg)) &&
+        std::fabs(level - F.z) > 0.001) {
+      st.relayoutPts[0] = F;
+      st.relayoutPts[1] = {F.x, F.y, level};
+      st.relayoutBytes[0] = 1;
+    }
+    return ACD_RELAY_HEIGHT;
+  };
+
   const bool parallel = near(theta, 0) || near(theta, 180);
   const tagRPT3 gapV{p2.x - p1.x, p2.y - p1.y, 0};
   // The turns at the rising ends, built once the layout is known; `length` is how far the level
@@ -406,8 +513,10 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   };
   // The straight pieces up the rising ends: each continues the member it leaves.
   auto risers = [&]() {
-    if (rise[0].on && !rise[0].side) b.straight(rise[0].from, rise[0].memberPort, &own1, nullptr);
-    if (rise[1].on && !rise[1].side) b.straight(rise[1].memberPort, rise[1].from, nullptr, &own2);
+    if (rise[0].on && !rise[0].side)
+      b.straight(rise[0].from, rise[0].memberPort, rise[0].base ? nullptr : &own1, nullptr);
+    if (rise[1].on && !rise[1].side)
+      b.straight(rise[1].memberPort, rise[1].from, nullptr, rise[1].base ? nullptr : &own2);
   };
   const tagRPT3 s1 = p1, s2 = p2;   // where the level legs meet the ends (or their turns)
   auto start1 = [&]() { return rise[0].on ? rise[0].start : s1; };
@@ -420,18 +529,24 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     const tagRPT3 sideV = gapV.Sub(mul(u1, along));
     if (along > 0 && sideV.Length() < 0.001) {
       // Facing ends on one line: their offset lines coincide, and one straight run joins them
-      // (after the turns at rising ends, from the tee at a duct's side). Rectangular ducts on one
-      // line are left to the collinear fallback.
+      // (after the turns at rising ends, from the take-off at a duct's side). Rectangular ends on
+      // one line that are no duct's side are left to the collinear fallback.
       job->offsetsCoincide = true;
-      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT) return ACD_RELAY_GAP;
-      if (!arrives(along)) return ACD_RELAY_HEIGHT;
+      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT && job->collinear) return ACD_RELAY_GAP;
+      if (!arrives(along)) return missed();
       if (!turns(along, along)) return ACD_RELAY_GAP;
       tagRPT3 from1 = start1(), to2 = start2();
       if (!rise[0].on && !b.sideJoint(&w1, u1, p1, to2, &from1)) return ACD_RELAY_GAP;
       if (!rise[1].on && !b.sideJoint(&w2, u2, p2, from1, &to2)) return ACD_RELAY_GAP;
       if (dot(to2.Sub(from1), u1) < 0) return ACD_RELAY_GAP;
       risers();
-      b.straight(from1, to2, end1, end2);
+      // A member's open end of another size keeps its size: the size change set at its end
+      // carries the run on from its far port.
+      tagACD_RootMember* e1 = end1;
+      tagACD_RootMember* e2 = end2;
+      if (!rise[0].on && b.sizeChangeAt(&w1, &from1)) e1 = nullptr;
+      if (!rise[1].on && b.sizeChangeAt(&w2, &to2)) e2 = nullptr;
+      b.straight(from1, to2, e1, e2);
       b.point(rise[1].on ? rise[1].from : p2);
       return ACD_RELAY_OK;
     }
@@ -453,7 +568,7 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     const double off = side.Length();
     if (cls == ACD_PLAN_CLOSE && job->runKind == ACD_RUN_RECT) {
       // A short rectangular offset: one duct socket between the two ends.
-      if (!arrives(0)) return ACD_RELAY_HEIGHT;
+      if (!arrives(0)) return missed();
       if (job->listA) job->listA->DelAll();
       if (job->listB) job->listB->DelAll();
       const double span = dist3(p1, p2);
@@ -494,7 +609,7 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
     tagRPT3 c1 = p1.Add(mul(u1, before));
     tagRPT3 c2 = c1.Add(mul(n, off)).Add(mul(u1, midAlong));
     const double l1 = planDist(p1, c1), l2 = planDist(c1, c2);
-    if (!arrives(l1 + l2 + planDist(c2, p2))) return ACD_RELAY_HEIGHT;
+    if (!arrives(l1 + l2 + planDist(c2, p2))) return missed();
     if (!st.slopeLock) {
       c1.z = p1.z + runSlope * l1;
       c2.z = c1.z + runSlope * l2;
@@ -522,7 +637,7 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   tagRPT3 C;
   if (st.slopeLock ? !meetInSpace(p1, u1, p2, u2, &C) : !meetInPlan(p1, u1, p2, u2, &C)) return ACD_RELAY_GAP;
   if (!st.slopeLock) {
-    if (!arrives(planDist(p1, C) + planDist(C, p2))) return ACD_RELAY_HEIGHT;
+    if (!arrives(planDist(p1, C) + planDist(C, p2))) return missed();
     C.z = p1.z + runSlope * planDist(p1, C);
   }
   if (dot(C.Sub(p1), u1) < -0.001 || dot(C.Sub(p2), u2) < -0.001) return ACD_RELAY_GAP;
@@ -556,3 +671,5 @@ uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   b.point(rise[1].on ? rise[1].from : p2);
   return ACD_RELAY_OK;
 }
+
+}  // namespace

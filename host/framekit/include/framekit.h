@@ -231,6 +231,11 @@ BGB_CZum* bgbZidToPtr(int16_t zid);
 
 // The host's main frame window: the parent of modeless panels and modal dialogs.
 HWND bwndGetMainFrame(void* reserved = nullptr);
+// The temporary point of a pick in the drawing of this id (flag 0: a picked point): the host
+// turns a point of its input coordinates back into the drawing's. The headless host takes every
+// input in the drawing's own coordinates, so the point stays as it is; 1, or 0 when no such
+// drawing exists.
+int brevsTempPt(int16_t zid, tagRPT* pt, int flag);
 // Redraws the drawing of this id (the headless host records the redraw in the session log); 1,
 // or 0 when no such drawing exists.
 int bwndRedrawCmd(int16_t zid);

@@ -72,6 +72,8 @@ void BGB_CSys_CoordSet::SetHoldBase(int16_t zid, const tagRPT3& pt) {
   holdBase = pt;
 }
 
+int brevsTempPt(int16_t zid, tagRPT* pt, int) { return pt && bgbZidToPtr(zid) ? 1 : 0; }
+
 // ---- keyed messages ---------------------------------------------------------------------------
 
 int bmsgSet(uint32_t code, int kind, const char* const* inserts, int /*reserved*/) {

@@ -138,6 +138,36 @@ TEST_F(EndPoint, TurnBandsTakeTheirBoundsAsThePartsTableGives) {
   }
 }
 
+// A straight run of the member's size whose corner falls behind the member's own start: the
+// member segment then starts on the straight joined behind it, and ends at the corner.
+TEST_F(EndPoint, ACornerBehindTheMemberStartsOnTheStraightJoinedBehindIt) {
+  const double off = 200 * ratio;
+  const tagRPT3 joint{1000 - off / 2, 0, 0};
+  B_FigNode* behind = straight({{0, 0, 0}, joint}, ACD_RUN_RECT, size(400, 300));
+  B_FigNode* member = straight({joint, {1000, 0, 0}}, ACD_RUN_RECT, size(400, 300));
+  ASSERT_TRUE(behind && member);
+  zfigSetBziSetugoInfo(member, 0, 0, nullptr, nullptr);
+  m.node = member;
+  m.seg = {joint, {1000, 0, 0}};
+  acmdRootRun.straightCont = 1;
+  struct Case {
+    double deg;
+    double cornerX;   // where the run turns
+    double startX;    // where the member segment starts afterwards
+  };
+  const Case cases[] = {
+      {270, 1000 - off, 0},          // back by the offset: behind the member, on the straight behind
+      {90, 1000 + off, joint.x},     // on by the offset: the member itself
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deg);
+    run(c.deg, 0);
+    EXPECT_NEAR(seg.e.x, c.cornerX, 1e-6);
+    EXPECT_NEAR(seg.s.x, c.startX, 1e-6);
+    EXPECT_NEAR(seg.s.y, 0, 1e-6);
+  }
+}
+
 TEST_F(EndPoint, CodeOneKeepsTheEndAndTheMemberButGivesTheArrow) {
   const tagRPT before{1000, 1000};
   pick = before;

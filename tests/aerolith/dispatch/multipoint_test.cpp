@@ -141,6 +141,13 @@ TEST_F(MultiPoint, RectangularCornersOfEveryKindAreJoinedThroughout) {
       {{"a 45-degree turn", ACD_RUN_RECT, size(400, 300), {{0, 0}, {3000, 0}, {5000, 2000}}, 1, "D41"}, false},
       {{"a 45-degree turn, divided", ACD_RUN_RECT, size(400, 300), {{0, 0}, {3000, 0}, {5000, 2000}}, 1, "D41"}, true},
       {{"a free-angle turn", ACD_RUN_RECT, size(400, 300), {{0, 0}, {3000, 0}, {5000, 3000}}, 1, "DX1"}, false},
+      // Drawn towards -x the duct lies on the other side of the line.
+      {{"a 45-degree turn drawn the other way", ACD_RUN_RECT, size(400, 300), {{6000, 0}, {3000, 0}, {1000, 2000}},
+        1, "D41"},
+       false},
+      {{"two 90-degree turns drawn the other way", ACD_RUN_RECT, size(400, 300),
+        {{6000, 0}, {3000, 0}, {3000, 3000}, {0, 3000}}, 2, "D91"},
+       false},
       // Two right-angle corners closer than two elbows' legs: one socket takes their place.
       {{"a crank too short for two elbows", ACD_RUN_RECT, size(400, 300),
         {{0, 0}, {3000, 0}, {3000, 900}, {6000, 900}}, 1, "D01SCV"},

@@ -35,9 +35,16 @@ class BoxAnswer : public hs::UiSession {
     ++asked;
     return reply;
   }
-  bool nextDialogAction(int, hs::DialogAction&) override { return false; }
+  bool nextDialogAction(int id, hs::DialogAction& out) override {
+    if (id != dialog || actions.empty()) return false;
+    out = actions.front();
+    actions.erase(actions.begin());
+    return true;
+  }
   int reply = IDYES;
   int asked = 0;
+  int dialog = 0;                            // the template whose actions are queued
+  std::vector<hs::DialogAction> actions;
 };
 
 class ConnectStep : public HostTest, protected RouteDrawing {

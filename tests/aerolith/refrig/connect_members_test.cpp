@@ -218,3 +218,81 @@ TEST_F(ConnectMembers, ResumeWithoutADrawingOnlyExchangesTheSizes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A unit with a free round port at the origin facing +x and a round duct ahead of it, off its line.
+class ConnectFlex : public ConnectStep {
+ protected:
+  void SetUp() override {
+    ConnectStep::SetUp();
+    U = hs::fig::createFigure(sheet, 0x50120);
+    FigPort p;
+    p.pos = {0, 0, 0};
+    p.dir = {1, 0, 0};
+    p.size[0] = 250;
+    std::memcpy(p.family, "DSPI", 4);
+    hs::fig::data(U)->ports = {p};
+    hs::fig::data(U)->points = {p.pos};
+    hs::fig::createFigure(sheet, FIG_KIND_PORT, U);
+    R = straightOf("DSPID01STT", {3000, 0, 0}, {6000, 0, 0}, 250, 3, false);
+    ASSERT_TRUE(R);
+  }
+  B_FigNode* U = nullptr;
+  B_FigNode* R = nullptr;
+};
+
+TEST_F(ConnectFlex, RoundEndsAtAUnitAskForAFlexibleDuct) {
+  for (int reply : {IDNO, IDYES}) {
+    SCOPED_TRACE(reply);
+    BoxAnswer box;
+    box.reply = reply;
+    hs::setUiSession(&box);
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(hs::wizard::pickId(U->id));
+    ASSERT_EQ(status(), 0xC300001);
+    EXPECT_EQ(acmdRouteConnectState.refrigerant, 0);
+    const int asked = keyed(ACD_MSG_CONN_FLEX);
+    ASSERT_TRUE(pick(3100, 0));
+    EXPECT_EQ(keyed(ACD_MSG_CONN_FLEX), asked + 1);
+    EXPECT_EQ(acmdRootData.flexible, reply == IDYES ? 1 : 0);
+    hs::wizard::end();
+    hs::setUiSession(nullptr);
+  }
+}
+
+TEST_F(ConnectMembers, AFlexibleConnectionAsksForTheFlexibleDuctAtCreation) {
+  crossingRounds();
+  BoxAnswer box;
+  hs::setUiSession(&box);
+  box.dialog = ACD_FLXSEL_TEMPLATE;
+  // Closed without OK: the step finishes and nothing is made.
+  ASSERT_TRUE(start());
+  ASSERT_TRUE(pick(2900, 0));
+  ASSERT_TRUE(pick(5000, 3100));
+  acmdRootData.flexible = 1;   // as the answer yes to the flexible question at a unit sets it
+  box.actions = {{hs::DialogAction::Cancel, 0, ""}};
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(status(), 0x2000022);
+  EXPECT_TRUE(box.actions.empty());
+  EXPECT_EQ(members().size(), 2u);
+  // With OK and the second item: that flexible duct runs from A's end to B's end.
+  ASSERT_TRUE(pick(2900, 0));
+  ASSERT_TRUE(pick(5000, 3100));
+  acmdRootData.flexible = 1;
+  box.actions = {{hs::DialogAction::Set, IDC_FLXSEL_CODE, "#1"}, {hs::DialogAction::Ok, 0, ""}};
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(status(), 0x2000022);
+  EXPECT_TRUE(box.actions.empty());
+  EXPECT_EQ(acmdRouteConnectState.flexChoice, 1);
+  EXPECT_STREQ(acmdRootData.flexCode, "DFLXDFL002");
+  ASSERT_EQ(membersOf("DFLXDFL002").size(), 1u);
+  const std::vector<FigPort>& fp = ports(membersOf("DFLXDFL002")[0]);
+  ASSERT_EQ(fp.size(), 2u);
+  const bool ends = (dist(fp[0].pos, {3000, 0, 0}) < 0.01 && dist(fp[1].pos, {5000, 3000, 0}) < 0.01) ||
+                    (dist(fp[1].pos, {3000, 0, 0}) < 0.01 && dist(fp[0].pos, {5000, 3000, 0}) < 0.01);
+  EXPECT_TRUE(ends) << fp[0].pos.x << "," << fp[0].pos.y << " " << fp[1].pos.x << "," << fp[1].pos.y;
+  EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {5000, 6000, 0}}));
+}
+
+}  // namespace

@@ -304,3 +304,26 @@ TEST_F(ConnectReibai, AChangedBranchDivisionWhileSuspendedReadsTheStartAgainAndS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConnectReibai, TheSecondPromptAsksForAChoiceOnlyAfterAnEquipmentStart) {
+  B_FigNode* u = unit({{"JREI", {0, 0, 0}, {1, 0, 0}}});
+  ASSERT_TRUE(line({{0, 3000, 0}, {2000, 3000, 0}}));
+  auto lastPrompt = [] {
+    int64_t code = 0;
+    for (const auto& ev : hs::events())
+      if (ev.kind == "prompt") code = ev.code;
+    return code;
+  };
+  ASSERT_TRUE(startWithSizes());
+  EXPECT_EQ(lastPrompt(), 0x4212);
+  ASSERT_TRUE(hs::wizard::pickId(u->id));
+  EXPECT_EQ(lastPrompt(), 0x4239);
+  hs::wizard::end();
+  ASSERT_TRUE(startWithSizes());
+  ASSERT_TRUE(pick(1900, 3000));
+  EXPECT_EQ(lastPrompt(), 0x4213);
+}
+
+}  // namespace

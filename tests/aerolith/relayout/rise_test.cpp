@@ -285,4 +285,63 @@ TEST_F(Rise, EndsFacingOnOneLineAreJoinedByOneStraight) {
   EXPECT_TRUE(joined(through, R2));
 }
 
+TEST_F(Rise, AFarMemberEndAtAnotherHeightIsReachedByARiseBesideIt) {
+  // A round duct ends at (1000, 0) at the height 1000; the far duct's open end points back along
+  // y at (3000, 1000), 1000 higher, or only 10 higher.
+  struct Case {
+    double farZ;
+    uint8_t result;
+  };
+  for (const Case& c : {Case{2000, ACD_RELAY_OK}, Case{1010, ACD_RELAY_HEIGHT}}) {
+    SCOPED_TRACE(c.farZ);
+    open();
+    AGB_sCSys.block.kind = 3;
+    AGB_sCSys.block.diameter[0] = 200;
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
+    B_FigNode* A = straightOf("DSPID01STT", {0, 0, 1000}, {1000, 0, 1000}, 200, 3, false);
+    B_FigNode* B = straightOf("DSPID01STT", {3000, 3000, c.farZ}, {3000, 1000, c.farZ}, 200, 3, false);
+    ASSERT_TRUE(A && B);
+    const tagRPT3 F{3000, 1000, c.farZ};
+    auto ends = [&](tagACD_RootMember* s, tagACD_RootMember* e) {
+      *s = memberEnd(A, {0, 0, 1000}, {1000, 0, 1000}, ACD_RUN_ROUND, size(200, 200));
+      s->orient = {0, 0, 1};
+      *e = memberEnd(B, {3000, 3000, c.farZ}, F, ACD_RUN_ROUND, size(200, 200));
+      e->orient = {0, 0, 1};
+    };
+    tagACD_RootMember s, e;
+    ends(&s, &e);
+    ASSERT_EQ(run(&s, &e, ACD_BUILD_PREVIEW), c.result);
+    if (c.result != ACD_RELAY_OK) {
+      EXPECT_EQ(members().size(), 2u);
+      continue;
+    }
+    ends(&s, &e);
+    ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT), ACD_RELAY_OK);
+    // The far duct stays and meets a turn at its open end; the run climbs right beside it and
+    // turns twice more on the way to A, which it continues; everything is one joined run.
+    ASSERT_TRUE(bfigIsAlive(B));
+    std::vector<B_FigNode*> atF = at(F);
+    ASSERT_EQ(atF.size(), 2u);
+    B_FigNode* top = atF[0] == B ? atF[1] : atF[0];
+    EXPECT_TRUE(joined(top, B));
+    int turns = 0;
+    B_FigNode* climb = nullptr;
+    for (B_FigNode* m : members()) {
+      if (codeOf(m) != "DSPID01STT") ++turns;
+      const std::vector<FigPort>& q = ports(m);
+      if (codeOf(m) == "DSPID01STT" && std::fabs(q[0].pos.x - q[1].pos.x) < 0.01 &&
+          std::fabs(q[0].pos.y - q[1].pos.y) < 0.01)
+        climb = m;
+    }
+    EXPECT_EQ(turns, 3);
+    ASSERT_NE(climb, nullptr);
+    EXPECT_TRUE(joined(top, climb));
+    for (const FigPort& p : ports(climb)) EXPECT_NEAR(p.pos.x, 3000, 0.01);
+    std::vector<B_FigNode*> atStart = at({0, 0, 1000});
+    ASSERT_EQ(atStart.size(), 1u);
+    EXPECT_FALSE(bfigIsAlive(A));
+  }
+}
+
 }  // namespace
