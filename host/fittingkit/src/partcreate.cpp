@@ -536,7 +536,9 @@ int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigN
     bool done = false;
     for (B_FigNode* c : hs::fig::queryPoint(zum, ports[i].pos, kJoinTolerance)) {
       if (done) break;
-      if (c == node || !bfigIsAlive(c) || !partOf(c)) continue;
+      // Members join members; a refrigerant pipe also joins the refrigerant port of a unit.
+      const bool unitPort = cls == 4 && c->data && (bfigHandleID(c) == 0x50120 || bfigHandleID(c) == 0x60120);
+      if (c == node || !bfigIsAlive(c) || (!partOf(c) && !unitPort)) continue;
       if (members && std::find(members->begin(), members->end(), c) == members->end()) continue;
       std::vector<FigPort>& cp = c->data->ports;
       for (size_t j = 0; j < cp.size(); ++j) {
