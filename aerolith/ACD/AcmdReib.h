@@ -67,7 +67,7 @@ struct tagACD_ReibaiWork {
   tagBCD_PickRec* startPickRec = nullptr;
   tagBCD_PickRec* endPickRec = nullptr;
   int16_t startSizeWord = 0, endSizeWord = 0;
-  double gas = 0, liquid = 0;                   // the start's refrigerant sizes
+  tagRPT3 startDir;                             // the way the route leaves its start (zero: free)
 };
 
 // Frees what the block holds; with `keepTaps` the two tap choices survive the clearing.
@@ -133,7 +133,8 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVc
 // Moves the free end of the form to the cursor point; 1 when it moved the end along the last leg
 // or had nothing to do, else the result of adding the bends (0).
 int acmdReibaiFollowCursor(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, double x, double y, double z,
-                           int32_t reversed, int unused, int returnBend, int unused2, tagRPT* out);
+                           int32_t reversed, int unused, int returnBend, int unused2, tagRPT* out,
+                           const tagRPT3* leave = nullptr);
 // Removes the middle points where the route turns back on itself.
 void acmdRoutePtsDropBacktrack(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags);
 // Writes the sizes of the line composition to a refrigerant pipe.

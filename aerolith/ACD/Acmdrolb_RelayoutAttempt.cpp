@@ -12,11 +12,13 @@
 #include "Acmdrolb_Relayout.h"
 #include "AcmdRolb2.h"
 #include "Acmdrolb_Fit.h"
+#include "AcmdRootJoin.h"
 #include "AcmdRootSide.h"
 #include "AcmdRootStraight.h"
 #include "ACMDROOT_Level.h"
 #include "AcmdRouteDispatch.h"
 #include "AcmdRouteHost.h"
+#include "AcmdRouteSegEnd.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
@@ -185,6 +187,21 @@ struct Builder {
   bool sideJoint(tagACD_RootMember* w, const tagRPT3& u, const tagRPT3& at, const tagRPT3& limit, tagRPT3* out) const {
     *out = at;
     if (w->meeting != ACD_END_SIDE) return true;
+    if (w->runKind == ACD_RUN_RECT && job->runKind == ACD_RUN_RECT && w->node && bfigIsAlive(w->node)) {
+      // A rectangular duct's side: the take-off the drawing's branch method asks for (a collar
+      // on the face, or a tee cut into the duct), from the segment end builder.
+      tagRVCT3 seg = w->seg;
+      tagRPT3 upVec = w->orient;
+      tagACD_RouteSize startSize = w->size, runSize = job->work;
+      tagACD_RootMember e = *w;
+      e.runSize = job->work;
+      uint8_t extended = 0, joined = 0;
+      acmdRouteBuildSegmentEnd(job->sheet, &seg, &upVec, &startSize, list, 0, w->seg.e.z, 0, mode, &extended, &joined,
+                               &e, &runSize, 1, 0, 1);
+      if (!onSegment(seg.s, w->seg.s, limit)) return false;
+      *out = seg.s;
+      return true;
+    }
     const tagRPT3 base = w->seg.s;
     tagRVCT3 branch{base, base.Add(mul(u, dist3(base, limit)))};
     tagACD_RouteSize s = job->work;
@@ -240,6 +257,25 @@ struct Builder {
     for (const tagACD_MemberConnect& c : notes)
       if (c.member && bfigIsAlive(c.member)) zfigSetBziSetugoInfo(c.member, 0, 0, pieces, nullptr);
     ZGB_sCSys.statusWord = savedType;
+  }
+
+  // At a member's open end (or a fitting's end) whose size is not the run's: the size change
+  // between the two sizes, set at the end; `at` becomes its far port, where the run goes on.
+  // False (nothing made) when the end is no such member's or the sizes agree.
+  bool sizeChangeAt(tagACD_RootMember* e, tagRPT3* at) const {
+    if (!e->node || !bfigIsAlive(e->node) || (e->meeting != ACD_END_OPEN && e->meeting != ACD_END_POINT)) return false;
+    if (job->runKind == ACD_RUN_RECT) return false;
+    const bool same = job->runKind == ACD_RUN_REFR
+                          ? e->size.sizeA == job->work.sizeA && e->size.sizeB == job->work.sizeB
+                          : e->size.size1 == job->work.size1;
+    if (same) return false;
+    tagRVCT3 seg = e->seg;   // the member's line, ending at the joint
+    tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize memberSize = e->size, runSize = job->work;
+    acmdRouteJointGeometry(job->sheet, &seg, &up, &memberSize, &runSize, 10.0, job->runKind, 0, 0, 0, list, -1, -1,
+                           mode, 1, nullptr, 0);
+    *at = seg.e;
+    return true;
   }
 
   // A leg through the leg builder, when one is linked: it may build the joint at the member and
@@ -493,10 +529,10 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     const tagRPT3 sideV = gapV.Sub(mul(u1, along));
     if (along > 0 && sideV.Length() < 0.001) {
       // Facing ends on one line: their offset lines coincide, and one straight run joins them
-      // (after the turns at rising ends, from the tee at a duct's side). Rectangular ducts on one
-      // line are left to the collinear fallback.
+      // (after the turns at rising ends, from the take-off at a duct's side). Rectangular ends on
+      // one line that are no duct's side are left to the collinear fallback.
       job->offsetsCoincide = true;
-      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT) return ACD_RELAY_GAP;
+      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT && job->collinear) return ACD_RELAY_GAP;
       if (!arrives(along)) return missed();
       if (!turns(along, along)) return ACD_RELAY_GAP;
       tagRPT3 from1 = start1(), to2 = start2();
@@ -504,7 +540,13 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
       if (!rise[1].on && !b.sideJoint(&w2, u2, p2, from1, &to2)) return ACD_RELAY_GAP;
       if (dot(to2.Sub(from1), u1) < 0) return ACD_RELAY_GAP;
       risers();
-      b.straight(from1, to2, end1, end2);
+      // A member's open end of another size keeps its size: the size change set at its end
+      // carries the run on from its far port.
+      tagACD_RootMember* e1 = end1;
+      tagACD_RootMember* e2 = end2;
+      if (!rise[0].on && b.sizeChangeAt(&w1, &from1)) e1 = nullptr;
+      if (!rise[1].on && b.sizeChangeAt(&w2, &to2)) e2 = nullptr;
+      b.straight(from1, to2, e1, e2);
       b.point(rise[1].on ? rise[1].from : p2);
       return ACD_RELAY_OK;
     }

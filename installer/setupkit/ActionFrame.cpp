@@ -103,6 +103,24 @@ LString Hex(unsigned long value) {
   return out;
 }
 
+LString FromCodePage(const std::string& bytes) {
+  if (bytes.empty()) return {};
+  int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+  if (n <= 0) return {};
+  LString out(size_t(n), u'\0');
+  MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), out.data(), n);
+  return out;
+}
+
+std::string ToCodePage(const LString& text) {
+  if (text.empty()) return {};
+  int n = WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return {};
+  std::string out(size_t(n), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
+
 LString Upper(LString text) {
   for (char16_t& c : text)
     if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
@@ -537,6 +555,15 @@ bool CActionFrame::DeleteFileLogged(const LString& path) {
   }
   WriteLog(u"DeleteFile-Success");
   return true;
+}
+
+bool StaysBelow(const LString& relative) {
+  if (relative.find(u':') != LString::npos) return false;
+  if (!relative.empty() && (relative[0] == u'\\' || relative[0] == u'/')) return false;
+  LString parts = u"\\" + relative + u"\\";
+  for (char16_t& c : parts)
+    if (c == u'/') c = u'\\';
+  return parts.find(u"\\..\\") == LString::npos;
 }
 
 bool DeleteDirectory(CActionFrame& frame, const LString& folder) {

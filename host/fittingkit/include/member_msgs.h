@@ -179,6 +179,8 @@ enum : int16_t {
   ZFG_SIZE_SIDE = 1,
   ZFG_SIZE_END0 = 2,
   ZFG_SIZE_END = 3,
+  ZFG_SIZE_TEE_CENTRE = 5,    // the centre of a tee: a branch there makes it a cross (93)
+  ZFG_SIZE_BEND_CORNER = 6,   // the corner of a bend: a branch there makes it a branch fitting
   ZFG_SIZE_PORT = 0x7FFF,
 };
 

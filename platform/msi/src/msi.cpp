@@ -2,6 +2,7 @@
 // information and installations; the installation's properties, log and custom actions; installed
 // products and patches read from the machine's registry.
 #include <sqlite3.h>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -360,7 +361,9 @@ bool writePackage(const std::string& path, const PackageContents& contents) {
       ok = false;
       return;
     }
-    for (size_t i = 0; i < values.size(); ++i) sqlite3_bind_text(st, int(i + 1), values[i].c_str(), -1, SQLITE_TRANSIENT);
+    // Bytes as they stand: a stream column may hold any byte, a null included.
+    for (size_t i = 0; i < values.size(); ++i)
+      sqlite3_bind_text(st, int(i + 1), values[i].data(), int(values[i].size()), SQLITE_TRANSIENT);
     if (sqlite3_step(st) != SQLITE_DONE) ok = false;
     sqlite3_finalize(st);
   };
@@ -570,8 +573,10 @@ UINT MsiViewFetch(MSIHANDLE view, MSIHANDLE* record) {
   int n = sqlite3_column_count(v->stmt);
   r->fields.resize(size_t(n) + 1);
   for (int i = 0; i < n; ++i) {
-    const unsigned char* t = sqlite3_column_text(v->stmt, i);
-    if (t) r->fields[size_t(i) + 1] = reinterpret_cast<const char*>(t);
+    if (sqlite3_column_type(v->stmt, i) == SQLITE_NULL) continue;
+    const void* b = sqlite3_column_blob(v->stmt, i);
+    int bytes = sqlite3_column_bytes(v->stmt, i);
+    r->fields[size_t(i) + 1] = std::string(b ? static_cast<const char*>(b) : "", size_t(bytes));
   }
   *record = add(r);
   return ERROR_SUCCESS;
@@ -630,6 +635,28 @@ UINT MsiRecordSetInteger(MSIHANDLE record, UINT f, int value) {
   if (r) r->fields[f] = std::to_string(value);
   return err;
 }
+UINT MsiRecordDataSize(MSIHANDLE record, UINT f) {
+  UINT err;
+  auto r = field(record, f, err);
+  return r && r->fields[f] ? UINT(r->fields[f]->size()) : 0;
+}
+
+UINT MsiRecordReadStream(MSIHANDLE record, UINT f, char* buf, DWORD* bytes) {
+  UINT err;
+  auto r = field(record, f, err);
+  if (!r) return err;
+  if (!bytes) return ERROR_INVALID_PARAMETER;
+  const std::string data = r->fields[f].value_or("");
+  if (!buf) {
+    *bytes = DWORD(data.size());
+    return ERROR_SUCCESS;
+  }
+  DWORD n = std::min<DWORD>(*bytes, DWORD(data.size()));
+  std::memcpy(buf, data.data(), n);
+  *bytes = n;
+  return ERROR_SUCCESS;
+}
+
 int MsiRecordGetInteger(MSIHANDLE record, UINT f) {
   UINT err;
   auto r = field(record, f, err);

@@ -61,6 +61,7 @@ class ConnectReibai : public ConnectStep {
     hs::fig::data(u)->ports = ports;
     hs::fig::data(u)->points = {defs[0].at};
     for (size_t i = 0; i < defs.size(); ++i) hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+    hs::fig::touch(u);
     return u;
   }
   static ZOB_CConnectAttrParm portRecord(B_FigNode* equip, int tap) {
@@ -132,11 +133,17 @@ TEST_F(ConnectReibai, BetweenTwoUnitsANewPipeIsMadeAndBothPortsTakeTheSizesOfThe
     EXPECT_EQ(status(), 0x2000022);
     std::vector<B_FigNode*> pipes = membersOf("ZCU1HFK001");
     ASSERT_EQ(pipes.size(), 1u);
-    expectPoints(vertices(pipes[0]), {{0, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}});
+    // It leaves the first port along its direction and arrives at the second against its
+    // direction: two corners half way.
+    expectPoints(vertices(pipes[0]), {{0, 0, 0}, {1500, 0, 0}, {1500, 2000, 0}, {3000, 2000, 0}});
     for (const FigPort& p : ports(pipes[0])) {
       EXPECT_NEAR(p.size[0], c.gas, 1e-9);
       EXPECT_NEAR(p.size[1], c.liquid, 1e-9);
     }
+    // The pipe's ends are joined to the two units' ports.
+    EXPECT_EQ(ports(pipes[0])[0].partner, u1->id);
+    EXPECT_EQ(ports(pipes[0])[1].partner, u2->id);
+    EXPECT_EQ(ports(u1)[0].partner, pipes[0]->id);
     for (B_FigNode* u : {u1, u2}) {
       const ZOB_CConnectAttrParm r = portRecord(u, 0);
       EXPECT_EQ(r.kind, 4);
@@ -226,9 +233,10 @@ TEST_F(ConnectReibai, FromARefrigerantStraightNewPipesAreMadeAndJoinedToIt) {
   std::vector<B_FigNode*> pipes = membersOf("ZCU1HFK001");
   ASSERT_EQ(pipes.size(), 1u);
   EXPECT_TRUE(bfigIsAlive(S));
-  expectPoints(vertices(pipes[0]), {{2000, 0, 0}, {5000, 0, 0}, {5000, 1000, 0}});
-  // The new pipe's first end is joined to the straight's end it starts from.
+  expectPoints(vertices(pipes[0]), {{2000, 0, 0}, {3500, 0, 0}, {3500, 1000, 0}, {5000, 1000, 0}});
+  // The new pipe's ends are joined to the straight's end it starts from and to the unit's port.
   EXPECT_EQ(ports(pipes[0])[0].partner, S->id);
+  EXPECT_EQ(ports(pipes[0])[1].partner, u->id);
 }
 
 TEST_F(ConnectReibai, BacktrackingMiddlePointsAreDropped) {

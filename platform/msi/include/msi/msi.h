@@ -69,6 +69,10 @@ UINT MsiRecordSetStringA(MSIHANDLE record, UINT field, LPCSTR value);
 UINT MsiRecordSetStringW(MSIHANDLE record, UINT field, LPCWSTR value);
 UINT MsiRecordSetInteger(MSIHANDLE record, UINT field, int value);
 int MsiRecordGetInteger(MSIHANDLE record, UINT field);
+// A field's bytes as a stream: its size, and a read of up to *bytes bytes (a null buffer asks
+// for the size).
+UINT MsiRecordDataSize(MSIHANDLE record, UINT field);
+UINT MsiRecordReadStream(MSIHANDLE record, UINT field, char* buf, DWORD* bytes);
 
 // The summary information of a database handle, or of a file by path when the handle is 0.
 UINT MsiGetSummaryInformationA(MSIHANDLE db, LPCSTR path, UINT updateCount, MSIHANDLE* info);
