@@ -1,6 +1,7 @@
 // The rise/drop leg of a rectangular run with two 45-degree elbows: a lower elbow turns the run
 // into an incline in its own vertical plane, the incline climbs (or drops) the height asked for,
 // an upper elbow turns it back; the incline's straight is laid and the rise/drop text placed.
+#include <algorithm>
 #include <cmath>
 
 #include "ACC_BziAccess.h"
@@ -77,7 +78,10 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
       st.curStraight = end->node;
     }
   }
-  // 6.-9. The lower elbow, and the outline up to it.
+  // 6.-9. The lower elbow, and the outline up to it. The incline goes on from the elbow's out
+  // port the way T was laid: the creator hands T back from that port to T's own end, which lies
+  // behind the port when T is shorter than the elbow's leg.
+  const tagRPT3 tu = unitOf(t), runDir = unitOf(s);
   acmdRouteMakeElbow45(sheet, &s, &t, firstSize, form, *extended, 0, mode, 0, 0, 0, ctx, &b, 1, 0, -1, -1);
   B_FigNode* node1 = nullptr;
   tagRPT p1{}, p2{};
@@ -91,15 +95,17 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
   if ((acmdRouteEndsMatch(&end->size, secondSize, 0, nullptr) || acmdGetShokiKindFlag(0)) && turnType == 4)
     acmdRouteMakeOutlineForm(sheet, end, firstSize, u, 0, 0, mode);
   // 10. The incline: as long along the 45-degree line as the height takes.
-  const tagRPT3 z = t.e;
-  const tagRVCT3 vl{s.s, s.e.Add(t.Vector())};
+  const double ahead = std::max(0.0, t.e.Sub(t.s).x * tu.x + t.e.Sub(t.s).y * tu.y + t.e.Sub(t.s).z * tu.z);
+  const tagRPT3 z = t.s.Add(scaled(tu, ahead));
+  const tagRVCT3 vl{s.s, s.e.Add(scaled(tu, ahead))};
   tagRPT3 v = unitOf(vl);
-  const double l = t.Length();
-  tagRPT3 y;
-  acmdRoutePointBeyondEnd(&t, std::sqrt(2.0) * h - l, &y);
-  const tagRVCT3 oldS = s;
+  // The upper corner: as far from T's start (the lower elbow's out port) along T as the height
+  // takes.
+  const tagRPT3 y = t.s.Add(scaled(tu, std::sqrt(2.0) * h));
   s = {t.s, y};
-  t = {y, y.Add(oldS.Vector())};
+  // The level continuation: in the run's direction and as long as the segment was (the creator
+  // hands S back from its far point to the elbow's port, which may lie the other way round).
+  t = {y, y.Add(scaled(runDir, m))};
   // 11.-12. The upper elbow, tried first where the settings ask for it.
   if ((st.elbowRetry == 1 || acmdGetShokiKindFlag(0)) &&
       (mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW)) {
@@ -125,6 +131,12 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
       acmdRouteMakeStraightPiece(sheet, &s, &v, firstSize, form, mode, mode, mode, mode, -1, -1, FIG_KIND_MEMBER);
   }
   *seg = t;
+  if (mode == ACD_BUILD_COMMIT) {
+    // The run goes on level from the upper elbow's port that faces the run's way: the segment
+    // comes back ending there, in the run's direction.
+    for (const tagACC_PartPort& p : accPartPorts(node2))
+      if (sameDir(p.dir, runDir)) *seg = {p.pos.Sub(scaled(runDir, std::max(m, 1.0))), p.pos};
+  }
   // 15. The rise/drop text beside the incline.
   const ZGB_CShoki* shoki = acmdShokiOf(sheet->zum);
   if (mode != ACD_BUILD_COMMIT || !shoki || !shoki->general.riseDropSymbol || !node1 || !bfigIsAlive(node1)) return;
