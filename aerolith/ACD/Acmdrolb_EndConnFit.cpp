@@ -236,7 +236,7 @@ void pipeReplacement(tagACD_RunSubWork& w) {
   std::vector<tagACD_MemberConnect> noted;
   if (commits(w.createMode)) acmdCollectMemberConnections(oldFit, &noted);
   clearLastMade();
-  tagRVCT3 second;
+  tagRVCT3 second, onward;   // onward: the new fitting's leg on which the run goes on
   ZFG_CHGroupAttInf* group = end->groupAttr;
   if (end->meeting == ACD_END_BEND93) {
     w.a = connectInfo(oldFit, 1);
@@ -246,6 +246,7 @@ void pipeReplacement(tagACD_RunSubWork& w) {
     second = *w.segment;
     acmdRouteMakeFitting93(sheet, &first, &second, &w.a, &w.b, w.form, 1, w.createMode, w.runKind, w.runFlag,
                            end->joint1, &acmdRootContext, static_cast<int8_t>(end->usageCategory), end->usage, group);
+    onward = second;
     B_FigNode* made = lastMade();
     if (commits(w.createMode) && made) {
       relayNeighbours(oldFit, made, w, w.runKind, w.runFlag, false, group);
@@ -256,6 +257,7 @@ void pipeReplacement(tagACD_RunSubWork& w) {
     w.a = connectInfo(oldFit, 1);
     w.b = connectInfo(oldFit, 2);
     const tagRPT3 S = w.segment->s, r1 = end->seg.e, r2 = end->seg2.e;
+    const tagRPT3 runWay = w.segment->e.Sub(S);   // the way the run leaves the fitting
     const tagRPT3 m1{2 * S.x - r1.x, 2 * S.y - r1.y, 2 * S.z - r1.z};
     const tagRPT3 m2{2 * S.x - r2.x, 2 * S.y - r2.y, 2 * S.z - r2.z};
     const bool fromR1 = !is42 && state().legOrder[1];
@@ -270,9 +272,22 @@ void pipeReplacement(tagACD_RunSubWork& w) {
                              end->joint1, &acmdRootContext, static_cast<int8_t>(end->usageCategory), end->usage,
                              group);
     w.segment->e = fromR1 ? first.s : first.e;
+    // The run goes on from the new fitting's leg that points its way: the branch when it leaves
+    // a coupling sideways, the main line's far port when it goes on through a bend's first leg
+    // (the branch then takes the bend's other leg).
+    auto toward = [&](const tagRPT3& p) {
+      const tagRPT3 v = p.Sub(S);
+      const double l = v.Length() * runWay.Length();
+      return l > 0 ? (v.x * runWay.x + v.y * runWay.y + v.z * runWay.z) / l : -2.0;
+    };
+    onward = toward(w.segment->e) > toward(second.e) ? *w.segment : second;
     // The straights at the old fitting's connections 1 and 2 are laid again from their far end
-    // to the new fitting's end nearest to them, in every mode.
-    const tagRPT3 ends[3] = {first.s, first.e, second.e};
+    // to the nearest of the new fitting's ends other than the one the run leaves from, in every
+    // mode.
+    std::vector<tagRPT3> ends;
+    for (const tagRPT3& e : {first.s, first.e, second.e})
+      if (lfig3dLengPtPt(&e, &onward.e) > 0.001) ends.push_back(e);
+    if (ends.empty()) ends.push_back(first.s);
     Z_CBzi oldBzi(oldFit, 1);
     std::vector<B_FigNode*> pieces;
     for (int k = 0; k < 2 && k < oldBzi.GetConnectNum(); ++k) pieces.push_back(oldBzi.GetConnectNode(k));
@@ -290,7 +305,7 @@ void pipeReplacement(tagACD_RunSubWork& w) {
     if (commits(w.createMode)) deleteAndHandOver(oldFit, lastMade(), noted);
   }
   // The common end.
-  *w.segment = second;
+  *w.segment = onward;
   w.a = w.b;
   if (memberS != runS) {
     w.b = tagACD_RouteSize{};

@@ -12,11 +12,13 @@
 #include "Acmdrolb_Relayout.h"
 #include "AcmdRolb2.h"
 #include "Acmdrolb_Fit.h"
+#include "AcmdRootJoin.h"
 #include "AcmdRootSide.h"
 #include "AcmdRootStraight.h"
 #include "ACMDROOT_Level.h"
 #include "AcmdRouteDispatch.h"
 #include "AcmdRouteHost.h"
+#include "AcmdRouteSegEnd.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
@@ -24,7 +26,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 
-ACD_RelayoutLegHook acmdRelayoutLegHook = nullptr;
+ACD_RelayoutLegHook acmdRelayoutLegHook = acmdRouteRelayoutMeasureLeg;
 
 namespace {
 
@@ -65,6 +67,19 @@ bool meetInSpace(const tagRPT3& p, const tagRPT3& u, const tagRPT3& q, const tag
 // True when p lies on the segment from a to b (ends included).
 bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
   return lfigCmpr0D(dist3(a, p) + dist3(p, b) - dist3(a, b)) == 0;
+}
+
+// True when the measured leg runs along u (in plan, about the up axis) and starts on the line
+// from p along u, not behind p: the leg leaves that end where the attempt lays it.
+bool leavesAlong(const tagRVCT3& leg, const tagRPT3& p, const tagRPT3& u, const tagRPT3& up) {
+  auto flat = [&](const tagRPT3& v) { return v.Sub(mul(up, dot(v, up))); };
+  const tagRPT3 d = flat(leg.Vector()), w = flat(u);
+  if (d.Length() < 0.001 || w.Length() < 0.001) return true;
+  if (dot(accPt3Unit(d), accPt3Unit(w)) < 1 - kAngTol) return false;
+  const tagRPT3 off = flat(leg.s.Sub(p));
+  const tagRPT3 uw = accPt3Unit(w);
+  const double along = dot(off, uw);
+  return along > -0.01 && off.Sub(mul(uw, along)).Length() < 0.01;
 }
 
 // The turn at an end whose run line rises or drops: from its open end along its own way up to
@@ -185,6 +200,21 @@ struct Builder {
   bool sideJoint(tagACD_RootMember* w, const tagRPT3& u, const tagRPT3& at, const tagRPT3& limit, tagRPT3* out) const {
     *out = at;
     if (w->meeting != ACD_END_SIDE) return true;
+    if (w->runKind == ACD_RUN_RECT && job->runKind == ACD_RUN_RECT && w->node && bfigIsAlive(w->node)) {
+      // A rectangular duct's side: the take-off the drawing's branch method asks for (a collar
+      // on the face, or a tee cut into the duct), from the segment end builder.
+      tagRVCT3 seg = w->seg;
+      tagRPT3 upVec = w->orient;
+      tagACD_RouteSize startSize = w->size, runSize = job->work;
+      tagACD_RootMember e = *w;
+      e.runSize = job->work;
+      uint8_t extended = 0, joined = 0;
+      acmdRouteBuildSegmentEnd(job->sheet, &seg, &upVec, &startSize, list, 0, w->seg.e.z, 0, mode, &extended, &joined,
+                               &e, &runSize, 1, 0, 1);
+      if (!onSegment(seg.s, w->seg.s, limit)) return false;
+      *out = seg.s;
+      return true;
+    }
     const tagRPT3 base = w->seg.s;
     tagRVCT3 branch{base, base.Add(mul(u, dist3(base, limit)))};
     tagACD_RouteSize s = job->work;
@@ -242,20 +272,31 @@ struct Builder {
     ZGB_sCSys.statusWord = savedType;
   }
 
-  // A leg through the leg builder, when one is linked: it may build the joint at the member and
-  // hand back the leg's far end in the working end.
-  void leg(tagACD_RootMember* w, const tagRVCT3& probe, double slope) const {
-    if (!acmdRelayoutLegHook) return;
-    tagACD_RootData& st = *ctx->data;
-    uint8_t saved[4];
-    acmdRouteSavePatternCounters(&st, saved);
-    B_CListForm forms;
-    acmdRelayoutLegHook(job->sheet, job->runKind, job->subKind, &job->work, &probe, w, &forms,
-                        acmdRouteNormalizeShapeKind(mode), slope);
-    if (list) *list += forms;
-    forms.DelAll();
-    uint8_t out[4];
-    acmdRouteRestorePatternCounters(&st, out, saved, 1);
+  // At a member's open end (or a fitting's end) whose size is not the run's: the size change
+  // between the two sizes, set at the end; `at` becomes its far port, where the run goes on.
+  // False (nothing made) when the end is no such member's or the sizes agree.
+  bool sizeChangeAt(tagACD_RootMember* e, tagRPT3* at) const {
+    if (!e->node || !bfigIsAlive(e->node) || (e->meeting != ACD_END_OPEN && e->meeting != ACD_END_POINT)) return false;
+    if (job->runKind == ACD_RUN_RECT) return false;
+    const bool same = job->runKind == ACD_RUN_REFR
+                          ? e->size.sizeA == job->work.sizeA && e->size.sizeB == job->work.sizeB
+                          : e->size.size1 == job->work.size1;
+    if (same) return false;
+    tagRVCT3 seg = e->seg;   // the member's line, ending at the joint
+    tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize memberSize = e->size, runSize = job->work;
+    acmdRouteJointGeometry(job->sheet, &seg, &up, &memberSize, &runSize, 10.0, job->runKind, 0, 0, 0, list, -1, -1,
+                           mode, 1, nullptr, 0);
+    *at = seg.e;
+    return true;
+  }
+
+  // A leg through the leg builder: the leg from the end along the probe at the level given,
+  // measured without building anything. False when none is linked or no leg can be laid.
+  bool leg(const tagACD_RootMember* w, const tagRVCT3& probe, double level, tagRVCT3* out) const {
+    if (!acmdRelayoutLegHook) return false;
+    tagACD_RouteSize s = job->work;
+    return acmdRelayoutLegHook(job->sheet, job->runKind, &s, &probe, level, w, mode, out) == 1;
   }
 };
 
@@ -401,7 +442,10 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
       // The vertical leg goes through the leg builder too: its line moved 10 toward the turn,
       // its probe 100 along the turn.
       const tagRPT3 at = r.from.Add(mul(*dirs[k], 10));
-      b.leg(work[k], {at, at.Add(mul(*dirs[k], 100))}, 0);
+      tagRVCT3 measured{};
+      if (b.leg(work[k], {at, at.Add(mul(*dirs[k], 100))}, level, &measured) &&
+          !leavesAlong(measured, r.corner, *dirs[k], up))
+        return ACD_RELAY_GAP;
       // The leg's far end takes the working end's place: a level end at the turn.
       *pts[k] = r.corner;
       work[k]->seg = {r.corner.Sub(mul(*dirs[k], 100)), r.corner};
@@ -431,8 +475,14 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   if (ctx->run) ctx->run->curSeg = probe;
   b.point(rise[0].on ? rise[0].from : p1);
   st.legInProgress[0] = static_cast<uint8_t>(acmdGetShokiKindFlag(job->runKind) ? 1 : 0);
-  b.leg(&w1, probe, 0);
-  b.leg(&w2, d2, 0);
+  // Each leg as the dispatcher lays it must leave its end along the attempt's line, at the end's
+  // level; a leg it turns elsewhere cannot be laid along that line.
+  {
+    const tagRVCT3 probe2{p2, p2.Add(mul(u2, 5000))};
+    tagRVCT3 measured{};
+    if (b.leg(&w1, probe, p1.z, &measured) && !leavesAlong(measured, p1, u1, up)) return ACD_RELAY_GAP;
+    if (b.leg(&w2, probe2, p2.z, &measured) && !leavesAlong(measured, p2, u2, up)) return ACD_RELAY_GAP;
+  }
 
   // The slope of the legs: the route's slope when it applies and the far end is a free point or
   // lies at another level (without an inclined plane); the end slopes follow the order.
@@ -493,10 +543,10 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     const tagRPT3 sideV = gapV.Sub(mul(u1, along));
     if (along > 0 && sideV.Length() < 0.001) {
       // Facing ends on one line: their offset lines coincide, and one straight run joins them
-      // (after the turns at rising ends, from the tee at a duct's side). Rectangular ducts on one
-      // line are left to the collinear fallback.
+      // (after the turns at rising ends, from the take-off at a duct's side). Rectangular ends on
+      // one line that are no duct's side are left to the collinear fallback.
       job->offsetsCoincide = true;
-      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT) return ACD_RELAY_GAP;
+      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT && job->collinear) return ACD_RELAY_GAP;
       if (!arrives(along)) return missed();
       if (!turns(along, along)) return ACD_RELAY_GAP;
       tagRPT3 from1 = start1(), to2 = start2();
@@ -504,7 +554,13 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
       if (!rise[1].on && !b.sideJoint(&w2, u2, p2, from1, &to2)) return ACD_RELAY_GAP;
       if (dot(to2.Sub(from1), u1) < 0) return ACD_RELAY_GAP;
       risers();
-      b.straight(from1, to2, end1, end2);
+      // A member's open end of another size keeps its size: the size change set at its end
+      // carries the run on from its far port.
+      tagACD_RootMember* e1 = end1;
+      tagACD_RootMember* e2 = end2;
+      if (!rise[0].on && b.sizeChangeAt(&w1, &from1)) e1 = nullptr;
+      if (!rise[1].on && b.sizeChangeAt(&w2, &to2)) e2 = nullptr;
+      b.straight(from1, to2, e1, e2);
       b.point(rise[1].on ? rise[1].from : p2);
       return ACD_RELAY_OK;
     }

@@ -34,32 +34,6 @@ void replaceAll(LString& text, const LString& from, const LString& to) {
     text.replace(at, from.size(), to);
 }
 
-// Splits action data: commas separate fields, "@$@" opens and closes a quoted field in which
-// commas are kept; every other character, a double quote included, is taken as it stands, so
-// that no character of a value can end its field early or start another.
-LStringList splitActionData(const LString& text) {
-  LStringList out;
-  LString field;
-  bool quoted = false;
-  const LString mark = u"@$@";
-  for (size_t i = 0; i < text.size();) {
-    if (text.compare(i, mark.size(), mark) == 0) {
-      quoted = !quoted;
-      i += mark.size();
-      continue;
-    }
-    if (text[i] == u',' && !quoted) {
-      out.push_back(field);
-      field.clear();
-    } else {
-      field += text[i];
-    }
-    ++i;
-  }
-  out.push_back(field);
-  return out;
-}
-
 bool exists(const LString& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 bool deleteTree(CActionFrame& frame, LString folder) {
@@ -88,6 +62,32 @@ bool plainName(const LString& name) {
 
 }  // namespace
 
+// Splits action data: commas separate fields, "@$@" opens and closes a quoted field in which
+// commas are kept; every other character, a double quote included, is taken as it stands, so
+// that no character of a value can end its field early or start another.
+LStringList SplitActionData(const LString& text) {
+  LStringList out;
+  LString field;
+  bool quoted = false;
+  const LString mark = u"@$@";
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, mark.size(), mark) == 0) {
+      quoted = !quoted;
+      i += mark.size();
+      continue;
+    }
+    if (text[i] == u',' && !quoted) {
+      out.push_back(field);
+      field.clear();
+    } else {
+      field += text[i];
+    }
+    ++i;
+  }
+  out.push_back(field);
+  return out;
+}
+
 LString Num(long long value) {
   std::string s = std::to_string(value);
   return LString(s.begin(), s.end());
@@ -100,6 +100,24 @@ LString Hex(unsigned long value) {
     out.insert(out.begin(), digits[value & 0xF]);
     value >>= 4;
   } while (value);
+  return out;
+}
+
+LString FromCodePage(const std::string& bytes) {
+  if (bytes.empty()) return {};
+  int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+  if (n <= 0) return {};
+  LString out(size_t(n), u'\0');
+  MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), out.data(), n);
+  return out;
+}
+
+std::string ToCodePage(const LString& text) {
+  if (text.empty()) return {};
+  int n = WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return {};
+  std::string out(size_t(n), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), out.data(), n, nullptr, nullptr);
   return out;
 }
 
@@ -239,7 +257,7 @@ bool CActionFrame::GetActionData(const LString& key, LString& value) {
     WriteLog(LString(kActionData) + u"プロパティ：" + shown);
     m_actionData.clear();
     if (!text.empty()) {
-      LStringList fields = splitActionData(text);
+      LStringList fields = SplitActionData(text);
       for (size_t i = 0; i + 1 < fields.size(); i += 2) m_actionData.push_back({fields[i], fields[i + 1]});
     }
     m_actionDataParsed = true;
@@ -537,6 +555,15 @@ bool CActionFrame::DeleteFileLogged(const LString& path) {
   }
   WriteLog(u"DeleteFile-Success");
   return true;
+}
+
+bool StaysBelow(const LString& relative) {
+  if (relative.find(u':') != LString::npos) return false;
+  if (!relative.empty() && (relative[0] == u'\\' || relative[0] == u'/')) return false;
+  LString parts = u"\\" + relative + u"\\";
+  for (char16_t& c : parts)
+    if (c == u'/') c = u'\\';
+  return parts.find(u"\\..\\") == LString::npos;
 }
 
 bool DeleteDirectory(CActionFrame& frame, const LString& folder) {

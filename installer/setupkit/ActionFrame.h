@@ -106,8 +106,15 @@ LString AccessMaskText(REGSAM mask);
 LString Num(long long value);
 LString Hex(unsigned long value);
 LString Upper(LString text);
+// Texts of files in the system's code page (932).
+LString FromCodePage(const std::string& bytes);
+std::string ToCodePage(const LString& text);
 
 bool DeleteDirectory(CActionFrame& frame, const LString& folder);
+// A path that stays below the folder it is joined to: relative, without a drive and without a
+// ".." component. Package and action-data paths are checked with it before files are written,
+// copied or deleted below their base folder.
+bool StaysBelow(const LString& relative);
 void SplitPath(const LString& path, LString* drive, LString* folder, LString* name, LString* extension);
 bool GetProfileSectionNames(const LString& file, LStringList& out);
 bool ReadProfileValue(const std::pair<LString, LString>& fileSection, const LString& key, const LString& fallback,
@@ -116,3 +123,6 @@ bool GetEntry(CActionFrame& frame, std::pair<LString, LString>& fileSection, con
               const LString& key, LString& value);
 void ReplaceStr(CActionFrame& frame, LString& text, const LString* program, const LString* guid);
 bool CsvData_s_v(const LString& text, LStringList& out);
+// The fields of a deferred action's data: commas separate them, "@$@" opens and closes a field
+// in which commas are kept.
+LStringList SplitActionData(const LString& text);

@@ -26,24 +26,6 @@ bool existingFile(const LString& path) {
   return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-LString fromCodePage(const std::string& bytes) {
-  if (bytes.empty()) return {};
-  int n = MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), nullptr, 0);
-  if (n <= 0) return {};
-  LString out(size_t(n), u'\0');
-  MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), out.data(), n);
-  return out;
-}
-
-std::string toCodePage(const LString& text) {
-  if (text.empty()) return {};
-  int n = WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-  if (n <= 0) return {};
-  std::string out(size_t(n), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), int(text.size()), out.data(), n, nullptr, nullptr);
-  return out;
-}
-
 }  // namespace
 
 bool RunProgramLogged(CActionFrame& frame, const LString& program, const LString& parameters, int show, ULONG flags) {
@@ -110,7 +92,7 @@ bool FindRunningProgram(CActionFrame& frame, const ProgramCheckList& list, LStri
     const LString batch = folder + u"PChk.bat", log = folder + u"PChk.log";
     FILE* f = _wfsopen(batch.c_str(), u"wt", _SH_DENYRW);
     if (!f) return false;
-    std::string line = toCodePage(u"tasklist.exe > \"" + log + u"\"") + "\r\n";
+    std::string line = ToCodePage(u"tasklist.exe > \"" + log + u"\"") + "\r\n";
     std::fwrite(line.data(), 1, line.size(), f);
     std::fclose(f);
     RunProgramLogged(frame, batch, u"", SW_HIDE, SEE_MASK_NOCLOSEPROCESS);
@@ -119,7 +101,7 @@ bool FindRunningProgram(CActionFrame& frame, const ProgramCheckList& list, LStri
     char buf[4096];
     bool found = false;
     while (!found && std::fgets(buf, sizeof buf, in)) {
-      const LString text = Upper(fromCodePage(buf));
+      const LString text = Upper(FromCodePage(buf));
       for (const auto& [pattern, shown] : list) {
         if (text.compare(0, pattern.size(), Upper(pattern)) != 0) continue;
         result = shown;

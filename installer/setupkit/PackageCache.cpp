@@ -80,8 +80,10 @@ void CopyIntoCache(CActionFrame& frame, const LString& file, const LString& cach
 
 }  // namespace
 
-LString CacheFolderPath(const LString& productCode) {
-  return launchShellFolderPath(CSIDL_COMMON_APPDATA, u"VELMOR\\Cache\\" + productCode + u"\\");
+LString CacheFolderPath(const LString& name) {
+  LString common = launchShellFolderPath(CSIDL_COMMON_APPDATA, u"");
+  if (common.empty()) return {};
+  return common + u"VELMOR\\Cache\\" + (name.empty() ? LString() : name + u"\\");
 }
 
 SETUPKIT_ACTION CA_MsiCache(MSIHANDLE install) {

@@ -3,5 +3,6 @@
 
 #include "ActionFrame.h"
 
-// The common application-data folder, "VELMOR\Cache\", the product code and a backslash.
-LString CacheFolderPath(const LString& productCode);
+// The common application-data folder, "VELMOR\Cache\", then the name and a backslash when the
+// name is not empty; empty when the shell cannot give the folder.
+LString CacheFolderPath(const LString& name);

@@ -3,11 +3,9 @@
 // button, the stop of the resident programs, and the clean-up of the temporary folder.
 #include "ActionRunner.h"
 #include "ProductRecords.h"
-#include "SingleInstallerAtom.h"
+#include "InstallerAtom.h"
 
 namespace {
-
-const char16_t* kAtom = u"" SingleInstallerAtom;
 
 // The programs of the product family from the package table ExeChkTable (column 2, as the name
 // to look for and the name to show).
@@ -34,16 +32,6 @@ bool ReadProgramTable(CActionFrame& frame, ProgramCheckList& list) {
   MsiCloseHandle(view);
   MsiCloseHandle(db);
   return true;
-}
-
-bool MakeSureAtom() {
-  if (!GlobalFindAtomW(kAtom)) GlobalAddAtomW(kAtom);
-  return GlobalFindAtomW(kAtom) != 0;
-}
-
-void RemoveAtom() {
-  for (ATOM a = GlobalFindAtomW(kAtom); a; a = GlobalFindAtomW(kAtom))
-    if (GlobalDeleteAtom(a) != 0) break;
 }
 
 // The three resident programs of the product family, stopped in this order.
@@ -139,7 +127,7 @@ SETUPKIT_ACTION CA_InstDirCheck(MSIHANDLE install) {
 
 SETUPKIT_ACTION CA_ChkInstKido(MSIHANDLE install) {
   CActionFrame frame(u"CA_ChkInstKido", install);
-  if (GlobalFindAtomW(kAtom)) {
+  if (InstallerAtomExists()) {
     frame.SetProperty(u"DATOMDELSTOP", u"1");
     frame.WriteLog(u"Find ATOM Error");
     frame.ShowErrorBox(0,
@@ -147,14 +135,14 @@ SETUPKIT_ACTION CA_ChkInstKido(MSIHANDLE install) {
                        MB_OK | MB_ICONWARNING, IDOK);
     return CleanupAndReturn(ERROR_INSTALL_USEREXIT, frame);
   }
-  if (MakeSureAtom()) frame.WriteLog(u"ATOM Set-OK");
+  if (MakeSureInstallerAtom()) frame.WriteLog(u"ATOM Set-OK");
   else frame.LogError(GetLastError(), u"ATOM Set-Fail");
   return ERROR_SUCCESS;
 }
 
 SETUPKIT_ACTION CA_DelAtom(MSIHANDLE install) {
   CActionFrame frame(u"CA_DelAtom", install);
-  RemoveAtom();
+  RemoveInstallerAtom();
   return ERROR_SUCCESS;
 }
 

@@ -6,6 +6,8 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include "msi/msi_internal.h"
@@ -64,6 +66,17 @@ class InstallerTest : public ::testing::Test {
   static std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // A text value of a key below HKEY_LOCAL_MACHINE (CP932); nothing when the key or value is missing.
+  static std::optional<std::string> regString(const std::string& key, const std::string& name) {
+    HKEY k = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &k) != ERROR_SUCCESS) return std::nullopt;
+    char buf[1024] = {};
+    DWORD size = sizeof buf, type = 0;
+    LONG r = RegQueryValueExA(k, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buf), &size);
+    RegCloseKey(k);
+    if (r != ERROR_SUCCESS) return std::nullopt;
+    return std::string(buf);
   }
   std::string systemFolder() const { return machine + "/Windows/System32"; }
   std::string tempFolder() const { return machine + "/Temp"; }

@@ -3,6 +3,7 @@
 // log line by the installation's user-interface level.
 #include <algorithm>
 #include "installer_fixture.h"
+#include "win32/win32_internal.h"
 #include "SingleInstallerAtom.h"
 
 namespace {
@@ -12,11 +13,17 @@ const char* const kActions[] = {
     "CA_ProcessExistCheck", "CA_ChkOSDiskFreeSize", "CA_HideCancelButton", "CA_InstDirCheck", "CA_ChkInstKido",
     "CA_DelAtom",           "CA_DelTempDir",        "CA_Stopall",           "CA_InitSilentInstall",
     "CA_InitSilentInstallUI", "CA_MsiCache",        "CA_InstGlimpse",       "CA_SetInstllPath",
-    "CA_SendMsg",           "CA_CopyFileBackup",    "CA_CopyFileRestore",
+    "CA_SendMsg",           "CA_CopyFileBackup",    "CA_CopyFileRestore",   "CA_CopyVerShiftFile",
+    "CA_AppUnInstall",      "CA_RegistServer",      "CA_LoadDLL",           "CA_SetProperty",
+    "CA_RemoveFile",        "CA_BitCreate",         "CA_ACLGRANT",          "CA_SetProgress",
+    "CA_ChgEditStyle",      "CA_Upkeeper_Restore",
 };
 // Steps of the silent road that the tests answer through the stub library.
 const char* const kStubbed[] = {"GetInstallInfoData", "CreateVerShiftFile", "Upkeeper_Backup"};
-const char* const kDeferred[] = {"CA_SetAppPath"};
+// Actions that a test may run itself instead of their stand-in.
+const char* const kOwnSteps[] = {"CA_CreateVerShiftFile", "CA_Upkeeper_Backup", "CA_GetInstallInfoData"};
+const char* const kDeferred[] = {"CA_SetAppPath",   "CA_OptAddVerShiftFile", "CA_SetInstallInfo", "CA_DelInstallInfo",
+                                 "CA_BitDelete",    "CA_SetUserName",        "CA_DelUserName"};
 
 class SetupkitTest : public InstallerTest {
  protected:
@@ -31,6 +38,7 @@ class SetupkitTest : public InstallerTest {
     for (const char* a : kDeferred) actions.rows.push_back({a, "1025", "setupkit.dll", a});
     for (const char* a : kStubbed)
       actions.rows.push_back({std::string("CA_") + a, "1", "installerstub.dll", std::string("Stub_") + a});
+    for (const char* a : kOwnSteps) actions.rows.push_back({std::string(a) + "_Own", "1", "setupkit.dll", a});
     hs::msi::PackageContents c{{props, actions}, summary};
     for (auto& t : more) c.tables.push_back(std::move(t));
     if (programTable) c.tables.push_back({"ExeChkTable", {"Key", "FileName"}, {{"1", "Kovo.exe"}, {"2", "KovoCad.exe"}}});
@@ -625,6 +633,650 @@ TEST_F(SetupkitTest, ARestoreWithNothingBackedUpOnlyLogs) {
     if (l.find("CopyFolderNone：") != std::string::npos) ++none;
   EXPECT_EQ(none, 2u);
   EXPECT_TRUE(logged("    MsiDatabaseOpenView-Fail：SELECT * FROM DCopyTable") == false);
+}
+
+// ---- version shift ---------------------------------------------------------------------------
+
+class VerShiftTest : public SetupkitTest {
+ protected:
+  // A form file of a user, below the user's folder of the application "App".
+  void form(const std::string& user, const std::string& rel, const std::string& bytes = "f") {
+    writeFile(machine + "/Users/" + user + "/AppData/Roaming/Velmor/App/" + rel, bytes);
+  }
+  std::vector<std::string> lines(const std::string& path) {
+    std::vector<std::string> out;
+    std::string text = readFile(path), cur;
+    for (char c : text) {
+      if (c == '\n') {
+        out.push_back(cur);
+        cur.clear();
+      } else {
+        cur += c;
+      }
+    }
+    return out;
+  }
+  bool logHas(const std::string& text) {
+    std::string log = readFile(installTemp() + "/VerShift.log");
+    return log.find(text) != std::string::npos;
+  }
+  std::string backupFolder() const { return machine + "/ProgramData/Velmor/App/BK_Frm/"; }
+  std::map<std::string, std::string> upgrade(const std::string& appVer) {
+    std::filesystem::create_directories(tmp.path + "/old");
+    return {{"OLDINSTALLPATH", win(tmp.path + "/old")}, {"VerShiftVer", "2.0"}, {"VerShiftKidoApp", "7"},
+            {"VerShiftFrm", "App"}, {"VerShiftRec1", "r"}, {"VerShiftRec2", "z"}, {"VERSHIFTNO", "3,5"},
+            {"DAPPVER", appVer}};
+  }
+};
+
+TEST_F(VerShiftTest, AnUpgradeRecordsEachFormFromItsHighestVersionFolder) {
+  package();
+  form("alice", "a.frm", "own");
+  form("alice", "900/a.frm", "900");
+  form("alice", "950/a.frm", "950");
+  form("alice", "BK_Frm/b.frm");
+  form("bob", "a.frm");
+  open(upgrade("9.5"));
+  EXPECT_EQ(action("CA_CreateVerShiftFile_Own"), 0u);
+  EXPECT_EQ(lines(installTemp() + "/VerShift.kmt"),
+            (std::vector<std::string>{"2.0\r", "7\r", "\"r\" a.frm 3,5 9.5 z\r", "\"r\" a.frm 3,5 9.5 z\r"}));
+  EXPECT_TRUE(logHas("Rep Data Frm：\"r\" a.frm 3,5 9.5 z\r\n"));
+  EXPECT_TRUE(logHas("Folder Ver：950\r\n"));
+  EXPECT_TRUE(logHas("Folder Ver Error：0\r\n"));
+  EXPECT_FALSE(logHas("Folder Ver Error：950"));
+  // Every form found is backed up; of equal names the last copied stays.
+  EXPECT_EQ(readFile(backupFolder() + "a.frm"), "f");
+  EXPECT_TRUE(exists(backupFolder() + "VerShift.kmt"));
+  EXPECT_EQ(readFile(backupFolder() + "VerShift.log"), readFile(installTemp() + "/VerShift.log"));
+
+  // Check version 9.0: the folder 950 is passed over and its form neither read nor backed up.
+  std::filesystem::remove_all(backupFolder());
+  std::filesystem::remove_all(machine + "/Users/bob");
+  open(upgrade("9.0"));
+  EXPECT_EQ(action("CA_CreateVerShiftFile_Own"), 0u);
+  EXPECT_TRUE(logHas("Folder Ver Error：950\r\n"));
+  EXPECT_TRUE(logHas("Folder Ver：900\r\n"));
+  EXPECT_FALSE(logHas("Rep Data Frm"));
+  EXPECT_FALSE(logHas("CopyFileFrom：" + win(machine) + "\\Users\\alice\\AppData\\Roaming\\Velmor\\App\\950\\a.frm"));
+}
+
+TEST_F(VerShiftTest, WithoutAnyUserFolderTheFileHasItsTwoHeaderLines) {
+  package();
+  open(upgrade("9.5"));
+  EXPECT_EQ(action("CA_CreateVerShiftFile_Own"), 0u);
+  EXPECT_EQ(lines(installTemp() + "/VerShift.kmt"), (std::vector<std::string>{"2.0\r", "7\r"}));
+  EXPECT_TRUE(logHas("Err：390\r\n"));
+}
+
+TEST_F(VerShiftTest, AFreshInstallationWritesTheHeaderAndDeletesTheFormsItBackedUp) {
+  package();
+  form("alice", "a.frm");
+  writeFile(installTemp() + "/InstInfo.dat", "[Kovo_11]\r\nVerShiftNo=x:1\r\n");
+  open({{"DInstallVer", "Kovo_11"}, {"VerShiftVer", "2.0"}, {"VerShiftKidoApp", "7"}, {"VerShiftFrm", "App"},
+        {"VerShiftRec1", "none"}, {"RegVer", "9.5"}});
+  EXPECT_EQ(action("CA_CreateVerShiftFile_Own"), 0u);
+  EXPECT_EQ(readFile(installTemp() + "/VerShift.kmt"), "2.0\r\n7\r\n");
+  EXPECT_FALSE(exists(machine + "/Users/alice/AppData/Roaming/Velmor/App/a.frm"));
+  EXPECT_EQ(readFile(backupFolder() + "a.frm"), "f");
+  EXPECT_TRUE(logHas("Delete File："));
+}
+
+TEST_F(VerShiftTest, AnAddedRecordIsMergedIntoThePlacedFileUnlessItsFormIsThere) {
+  package();
+  form("alice", "a.frm");
+  form("alice", "b.frm");
+  const std::string base = tmp.path + "/app/";
+  writeFile(base + "B.txt");
+  writeFile(installTemp() + "/InstInfo.dat", "[Kovo_Info]\r\nVerShiftNo=A.txt:3/B.txt:5/C.txt\r\n[Kovo_11]\r\n");
+  const std::string placed = machine + "/ProgramData/Velmor/Shift/VerShift.kmt";
+  writeFile(placed, "1.0\r\n2\r\n\"r\" a.frm 3 1.0 f\r\n");
+  const std::string data = "DInstallVer,Kovo_11,VerShiftPath,Velmor\\Shift,APPROOTDIR,@$@" + win(base) +
+                           "@$@,VerShiftVer,3.0,VerShiftKidoApp,7,VerShiftFrm,App,VerShiftRec1,r,RegVer,2.0";
+  open({{"CA_OptAddVerShiftFile", data}});
+  EXPECT_EQ(action("CA_OptAddVerShiftFile"), 0u);
+  EXPECT_EQ(readFile(placed), "3.0\r\n7\r\n\"r\" a.frm 3 1.0 f\r\n\"r\" b.frm 5 2.0 f\r\n");
+  EXPECT_TRUE(logged("    FindFile：" + win(base) + "A.txt"));
+  EXPECT_TRUE(logged("    File Not Found"));
+
+  // A place outside the application-data folder is refused.
+  open({{"CA_OptAddVerShiftFile", "DInstallVer,Kovo_11,VerShiftPath,..\\..\\Evil,APPROOTDIR,@$@" + win(base) +
+                                      "@$@,VerShiftFrm,App"}});
+  EXPECT_EQ(action("CA_OptAddVerShiftFile"), 0u);
+  EXPECT_FALSE(exists(machine + "/../Evil"));
+  EXPECT_TRUE(logged("    Path Refused：..\\..\\Evil"));
+}
+
+TEST_F(VerShiftTest, CopyingAMissingFileIsLoggedAndTheInstallationGoesOn) {
+  package();
+  open({{"VerShiftPath", "Velmor\\Shift"}});
+  EXPECT_EQ(action("CA_CopyVerShiftFile"), 0u);
+  EXPECT_TRUE(logged("    CreateDirectory：" + win(machine) + "\\ProgramData\\Velmor\\Shift\\"));
+  bool failed = false;
+  for (const std::string& l : log())
+    if (l.rfind("    CopyFile-Fail：ErrCode = 2,", 0) == 0) failed = true;
+  EXPECT_TRUE(failed);
+}
+
+// ---- installation-information key and the old product --------------------------------------
+
+TEST_F(SetupkitTest, TheInstallationInformationKeyIsWrittenAndDeletedPerBuildKind) {
+  package();
+  const std::string root = "SOFTWARE\\VelmorG\\InstallInfo\\";
+  const std::string data = "DInstallVer,Kovo_11,InstVer,1,ProductName,Velmor Kovo,RegVer,11.0,APPROOTDIR,C:\\K,DExeName,kovo.exe";
+  open({{"CA_SetInstallInfo", data}});
+  EXPECT_EQ(action("CA_SetInstallInfo"), 0u);
+  const std::string beta = root + "Kovo_Beta";
+  struct Value {
+    const char* name;
+    std::string value;
+  };
+  for (const Value& v : {Value{"DInstallVer", "Kovo_11"}, Value{"Beta", "1"}, Value{"Title", "Velmor Kovo"},
+                         Value{"GUID", kProduct}, Value{"AppVer", "11.0"}, Value{"Path", "C:\\K\\"},
+                         Value{"GetFilePathReg", beta + ",Path"}, Value{"AppPathExe", "kovo.exe"}})
+    EXPECT_EQ(regString(beta, v.name), v.value) << v.name;
+
+  // The ordinary build beside it, without a folder: no Path and no GetFilePathReg.
+  open({{"CA_SetInstallInfo", "DInstallVer,Kovo_11,APPROOTDIR,"}});
+  EXPECT_EQ(action("CA_SetInstallInfo"), 0u);
+  EXPECT_EQ(regString(root + "Kovo", "Beta"), "0");
+  EXPECT_FALSE(regString(root + "Kovo", "Path"));
+  EXPECT_FALSE(regString(root + "Kovo", "GetFilePathReg"));
+
+  open({{"CA_DelInstallInfo", data}});
+  EXPECT_EQ(action("CA_DelInstallInfo"), 0u);
+  EXPECT_FALSE(hs::registryKeyExists(HKEY_LOCAL_MACHINE, beta));
+  EXPECT_TRUE(hs::registryKeyExists(HKEY_LOCAL_MACHINE, root + "Kovo"));
+}
+
+class UninstallTest : public SetupkitTest {
+ protected:
+  void SetUp() override {
+    SetupkitTest::SetUp();
+    package();
+    oldDir = tmp.path + "/old/";
+    writeFile(oldDir + "kovo.exe");
+    writeFile(tmp.path + "/media/uninst.exe");
+  }
+  void info(const std::string& section) { writeFile(installTemp() + "/InstInfo.dat", section); }
+  std::string full() const {
+    return "[Kovo_Info]\r\nChkFile=kovo.exe\r\n[Kovo_10]\r\nGUID={OLD}\r\nUninstallExe={@TEMPDIR@}uninst.exe\r\n"
+           "UninstallCmdLine=/x {@GUID@} /qb\r\nUninstallCopyFrom=" + win(tmp.path) + "\\media\\uninst.exe\r\n"
+           "UninstallCopyTo={@TEMPDIR@}uninst.exe\r\n";
+  }
+  std::string oldDir;
+};
+
+TEST_F(UninstallTest, TheOldProductsUninstallerRunsAndItsCheckFileMustBeGone) {
+  info(full());
+  onRun = [&](const std::vector<std::string>&) { std::filesystem::remove(oldDir + "kovo.exe"); };
+  GlobalAddAtomA(SingleInstallerAtom);
+  open({{"DInstallVer", "Kovo_11"}, {"OldInstallVer", "Kovo_10"}, {"OLDINSTALLPATH", win(oldDir)}});
+  EXPECT_EQ(action("CA_AppUnInstall"), 0u);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0], (std::vector<std::string>{installTempWin() + "uninst.exe", "/x", "{OLD}", "/qb"}));
+  EXPECT_NE(GlobalFindAtomA(SingleInstallerAtom), 0);
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(UninstallTest, EachMissingPieceFailsWithItsStatus) {
+  struct Case {
+    std::string info;
+    std::map<std::string, std::string> props;
+    int status;
+  };
+  const std::string noCopy = "[Kovo_10]\r\nUninstallExe={@TEMPDIR@}uninst.exe\r\n";
+  const Case cases[] = {
+      {full(), {{"OldInstallVer", ""}}, 200280},
+      {"[Kovo_10]\r\nGUID={OLD}\r\n", {}, 200288},
+      {noCopy, {}, 200319},
+      {full(), {{"OLDINSTALLPATH", ""}}, 200329},
+      {"[Kovo_10]\r\nUninstallExe=" + win(tmp.path) + "\\media\\uninst.exe\r\n", {}, 200334},
+      {full(), {}, 200341},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    ui.boxes.clear();
+    info(c.info);
+    std::map<std::string, std::string> props = {
+        {"DInstallVer", "Kovo_11"}, {"OldInstallVer", "Kovo_10"}, {"OLDINSTALLPATH", win(oldDir)}};
+    for (const auto& [k, v] : c.props) props[k] = v;
+    open(props);
+    std::filesystem::remove(installTemp() + "/uninst.exe");
+    EXPECT_EQ(action("CA_AppUnInstall"), 1603u);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "旧製品のアンインストールに失敗しました。\n《ステータス：" + std::to_string(c.status) + "》");
+  }
+}
+
+TEST_F(UninstallTest, ACopyTargetOutsideItsFolderIsRefused) {
+  info("[Kovo_10]\r\nUninstallExe=" + win(tmp.path) + "\\media\\uninst.exe\r\nUninstallCopyFrom=" + win(tmp.path) +
+       "\\media\\uninst.exe\r\nUninstallCopyTo={@TEMPDIR@}..\\..\\evil.exe\r\nChkFile=gone.exe\r\n");
+  open({{"DInstallVer", "Kovo_11"}, {"OldInstallVer", "Kovo_10"}, {"OLDINSTALLPATH", win(oldDir)}});
+  EXPECT_EQ(action("CA_AppUnInstall"), 0u);
+  EXPECT_TRUE(logged("    Path Refused：{@TEMPDIR@}..\\..\\evil.exe"));
+  EXPECT_FALSE(exists(machine + "/evil.exe"));
+}
+
+// ---- table-driven actions -------------------------------------------------------------------
+
+TEST_F(SetupkitTest, StoredFilesAreWrittenIntoTheTemporaryFolderOnce) {
+  const std::string bytes("MZ\0\x01\xff", 5);
+  package(true, "", {{"LoadDLLTable", {"Key", "FileName", "Data"},
+                      {{"1", "stopall.exe", bytes}, {"2", "..\\evil.dll", "x"}, {"3", "sub\\x.dll", "y"}}}});
+  writeFile(installTemp() + "/old.txt");
+  open();
+  EXPECT_EQ(action("CA_LoadDLL"), 0u);
+  EXPECT_EQ(readFile(installTemp() + "/stopall.exe"), bytes);
+  EXPECT_FALSE(exists(installTemp() + "/old.txt"));
+  EXPECT_FALSE(exists(tempFolder() + "/evil.dll"));
+  EXPECT_TRUE(logged("        Path Refused：..\\evil.dll"));
+  EXPECT_TRUE(logged("        ファイル名 = stopall.exe,ファイルサイズ = 5"));
+  EXPECT_EQ(prop("DCREATEFOLDER"), "1");
+  std::filesystem::remove(installTemp() + "/stopall.exe");
+  EXPECT_EQ(action("CA_LoadDLL"), 0u);
+  EXPECT_FALSE(exists(installTemp() + "/stopall.exe"));
+}
+
+TEST_F(SetupkitTest, AMissingPackageTableStopsTheTableActions) {
+  struct Case {
+    const char* action;
+    int status;
+  };
+  for (const Case& c : {Case{"CA_RegistServer", 100911}, Case{"CA_LoadDLL", 101022}, Case{"CA_SetProperty", 101184}}) {
+    SCOPED_TRACE(c.action);
+    ui.boxes.clear();
+    package();
+    open();
+    EXPECT_EQ(action(c.action), 1603u);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "テーブル読み込み失敗\n《ステータス：" + std::to_string(c.status) + "》");
+    EXPECT_EQ(actionsRun().back(), "CA_DelTempDir=0");
+  }
+}
+
+TEST_F(SetupkitTest, ServersAreRegisteredSilentlyFromTheFolderTheirPropertyNames) {
+  package(true, "", {{"RegFileTable", {"Key", "File", "Property"}, {{"1", "a b.dll", "SRVDIR"}, {"2", "none.dll", "UNSET"}}}});
+  writeFile(systemFolder() + "/regsvr32.exe");
+  writeFile(tmp.path + "/srv/a b.dll");
+  open({{"SRVDIR", win(tmp.path + "/srv")}});
+  EXPECT_EQ(action("CA_RegistServer"), 0u);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0], (std::vector<std::string>{win(systemFolder()) + "\\regsvr32.exe", "/s", win(tmp.path) + "\\srv\\a b.dll"}));
+  EXPECT_TRUE(logged("    File Not Found：none.dll"));
+}
+
+TEST_F(SetupkitTest, PathTemplatesSetFolderProperties) {
+  package(true, "", {{"PathCnvTable", {"Property", "Template"}, {
+      {"DATA1", "[APPROOTDIR]Data"}, {"DATA2", "CSIDL_COMMON_DOCUMENTSData"}, {"DATA3", "x]y[z"},
+      {"DATA4", "[UNSET]x"}, {"DATA5", "[APPROOTDIR][APPROOTDIR]"}}}});
+  open({{"APPROOTDIR", "C:\\Kovo"}});
+  EXPECT_EQ(action("CA_SetProperty"), 0u);
+  EXPECT_EQ(prop("DATA1"), "C:\\Kovo\\Data\\");
+  EXPECT_EQ(prop("DATA2"), win(machine) + "\\Public\\Documents\\Data\\");
+  EXPECT_EQ(prop("DATA3"), "x]y[z\\");
+  EXPECT_FALSE(hs::msi::hasProperty(install, "DATA4"));
+  EXPECT_EQ(prop("DATA5"), "C:\\Kovo\\C:\\Kovo\\");
+}
+
+TEST_F(SetupkitTest, RemovingFilesKeepsTheNewestLogsAndOtherProductsCaches) {
+  package();
+  for (int i = 1; i <= 7; ++i) writeFile(tempFolder() + "/Install_Kovo_2026_010" + std::to_string(i) + "_120000.log");
+  const std::string cacheRoot = machine + "/ProgramData/VELMOR/Cache/";
+  writeFile(cacheRoot + kProduct + "/product.msi");
+  writeFile(cacheRoot + "{OTHER}/other.msi");
+  open({{"DInstallVer", "Kovo_11"}});
+  EXPECT_EQ(action("CA_RemoveFile"), 0u);
+  EXPECT_TRUE(logged("    DeleteFile：" + win(tempFolder()) + "\\Install_Kovo_2026_0101_120000.log"));
+  EXPECT_FALSE(exists(tempFolder() + "/Install_Kovo_2026_0102_120000.log"));
+  EXPECT_TRUE(exists(tempFolder() + "/Install_Kovo_2026_0103_120000.log"));
+  EXPECT_FALSE(exists(cacheRoot + kProduct));
+  EXPECT_TRUE(exists(cacheRoot + "{OTHER}/other.msi"));
+  std::filesystem::remove_all(cacheRoot + "{OTHER}");
+  writeFile(cacheRoot + kProduct + "/product.msi");
+  EXPECT_EQ(action("CA_RemoveFile"), 0u);
+  EXPECT_FALSE(exists(cacheRoot));
+  EXPECT_TRUE(logged("    RemoveDirectory：" + win(machine) + "\\ProgramData\\VELMOR\\Cache\\"));
+}
+
+// ---- application path-setting files ----------------------------------------------------------
+
+TEST_F(SetupkitTest, ThePathSettingFilesNameTheProductsFolders) {
+  struct Case {
+    const char* version;
+    const char* a;
+    const char* b;
+  };
+  const std::string root = tmp.path + "/Kovo/";
+  const std::string m = win(machine);
+  for (const Case& c : {Case{"Kovo_11", "VELMOR\\Kovo_3\\", "VELMOR\\Kovo_3_3D\\"},
+                        Case{"KovoE_2", "VELMOR\\Kovo_3E\\", "VELMOR\\Kovo_3E_3D\\"}, Case{"RILL_9", "", ""}}) {
+    SCOPED_TRACE(c.version);
+    hs::resetAll();
+    SetUp();
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root + "Kovo3D");
+    package();
+    open({{"DInstallVer", c.version}, {"APPROOTDIR", win(root)}});
+    EXPECT_EQ(action("CA_BitCreate"), 0u);
+    if (!*c.a) {
+      EXPECT_FALSE(exists(root + "___PathSetting___.txt"));
+      EXPECT_FALSE(exists(root + "Kovo3D/Path.tb"));
+      continue;
+    }
+    const std::string a = c.a, b = m + "\\ProgramData\\" + c.b;
+    EXPECT_EQ(readFile(root + "___PathSetting___.txt"),
+              win(root) + "\r\n" + m + "\\ProgramData\\" + a + "\r\n" + m + "\\Users\\User\\AppData\\Roaming\\" + a +
+                  "\r\n" + m + "\\Public\\Documents\\" + a + "\r\n" + m + "\\Users\\User\\Documents\\" + a + "\r\n");
+    std::string tb = b + "\r\n";
+    for (const char* sub : {"UKIT\\", "UKIT\\TMP\\", "USER\\", "PLATE\\", "TABLE\\", "ユーザー部材\\", "SPEC\\", "TOOL\\",
+                            "BUZAI\\", "CUSTOM\\"})
+      tb += b + sub + "\r\n";
+    EXPECT_EQ(readFile(root + "Kovo3D/Path.tb"), tb);
+    std::string folder = c.a;
+    for (char& ch : folder)
+      if (ch == '\\') ch = '/';
+    EXPECT_TRUE(std::filesystem::is_directory(machine + "/Users/User/AppData/Roaming/" + folder));
+    EXPECT_TRUE(std::filesystem::is_directory(machine + "/Users/User/Documents/" + folder));
+    EXPECT_FALSE(exists(machine + "/ProgramData/" + folder));   // the common folders are not made here
+
+    open({{"CA_BitDelete", "APPROOTDIR," + win(root)}});
+    EXPECT_EQ(action("CA_BitDelete"), 0u);
+    EXPECT_FALSE(exists(root + "___PathSetting___.txt"));
+    EXPECT_FALSE(exists(root + "Kovo3D/Path.tb"));
+  }
+}
+
+// ---- user names, access rights, the installer window, the maintenance program ------------------
+
+TEST_F(SetupkitTest, TheUserNameGoesIntoBothKeysAndStopsAtTheFirstFailure) {
+  package();
+  const std::string k1 = "SOFTWARE\\Velmor\\K\\11.0", k2 = "SOFTWARE\\Velmor\\K2\\11.0";
+  open({{"CA_SetUserName", "RegPathUserName1," + k1 + ",USERNAME,Taro,RegPathUserName2," + k2}});
+  EXPECT_EQ(action("CA_SetUserName"), 0u);
+  EXPECT_EQ(regString(k1, "User Name"), "Taro");
+  EXPECT_EQ(regString(k1, "Company Name"), "");
+  EXPECT_EQ(regString(k2, "User Name"), "Taro");
+
+  open({{"CA_DelUserName", "RegPathUserName1," + k1 + ",RegPathUserName2," + k2}});
+  EXPECT_EQ(action("CA_DelUserName"), 0u);
+  EXPECT_FALSE(hs::registryKeyExists(HKEY_LOCAL_MACHINE, k1));
+  EXPECT_FALSE(hs::registryKeyExists(HKEY_LOCAL_MACHINE, k2));
+
+  struct Case {
+    std::string data;
+    int status;
+    bool firstWritten;
+  };
+  const Case cases[] = {
+      {"USERNAME,Taro", 101315, false},
+      {"RegPathUserName1," + k1, 101323, false},
+      {"RegPathUserName1," + k1 + ",USERNAME,Taro,COMPANYNAME,Velmor", 101349, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    ui.boxes.clear();
+    RegDeleteKeyW(HKEY_LOCAL_MACHINE, hs::cp932ToUtf16(k1).c_str());
+    open({{"CA_SetUserName", c.data}});
+    EXPECT_EQ(action("CA_SetUserName"), 1603u);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].text, "名前の設定に失敗しました。\n《ステータス：" + std::to_string(c.status) + "》");
+    EXPECT_EQ(regString(k1, "User Name").has_value(), c.firstWritten);
+  }
+}
+
+TEST_F(SetupkitTest, TheMaintenanceProgramBacksUpFromTheOldFolderAndRestoresIntoTheNew) {
+  package();
+  const std::string oldDir = tmp.path + "/old/", newDir = tmp.path + "/new/";
+  writeFile(oldDir + "UPKEEPER.EXE");
+  writeFile(newDir + "UPKEEPER.EXE");
+  const std::string file = win(machine) + "\\ProgramData\\VELMOR\\Kovo_upkeeper_back.mnt";
+  open({{"DInstallVer", "Kovo_11"}, {"OLDINSTALLPATH", win(oldDir)}, {"APPROOTDIR", win(newDir)}, {"DAPPVER", "10.0"},
+        {"VERSHIFTNO", "3,5"}});
+  EXPECT_EQ(action("CA_Upkeeper_Backup_Own"), 0u);
+  EXPECT_EQ(action("CA_Upkeeper_Restore"), 0u);   // no backup file yet: nothing runs
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0], (std::vector<std::string>{win(oldDir) + "UPKEEPER.EXE", "upkeeper", "-func", "save", "-file", file,
+                                               "-ver", "10.0"}));
+  EXPECT_TRUE(logged("    Upkeeper File Not Found：" + file));
+  writeFile(machine + "/ProgramData/VELMOR/Kovo_upkeeper_back.mnt");
+  EXPECT_EQ(action("CA_Upkeeper_Restore"), 0u);
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1], (std::vector<std::string>{win(newDir) + "UPKEEPER.EXE", "upkeeper", "-func", "restore", "-file",
+                                               file, "-equip", "3,5", "-restore", "i"}));
+  open({{"DInstallVer", "Kovo_11"}, {"OLDINSTALLPATH", win(oldDir)}});
+  EXPECT_EQ(action("CA_Upkeeper_Backup_Own"), 1603u);
+  EXPECT_EQ(action("CA_Upkeeper_Restore"), 1603u);
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(SetupkitTest, AccessRightsGoThroughTheSystemProgramAndOtherwiseTheBuiltInCheck) {
+  package();
+  open();
+  EXPECT_EQ(action("CA_ACLGRANT"), 0u);
+  // Without the system program the built-in editor takes the command line, and this machine
+  // cannot change access lists.
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[0].caption, "ﾌｧｲﾙｾｷｭﾘﾃｨ変更");
+  EXPECT_EQ(ui.boxes[0].text, "This function is not supported on this system.\r\n");
+  EXPECT_TRUE(logged("    ACLGRANT CmdLine：\"" + win(machine) + "\\ProgramData\\VELMOR\" /T /C /E /G FullCtlG Everyone:F"));
+
+  writeFile(systemFolder() + "/CACLS.exe");
+  ui.boxes.clear();
+  EXPECT_EQ(action("CA_ACLGRANT"), 0u);
+  EXPECT_TRUE(ui.boxes.empty());
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[1], (std::vector<std::string>{win(systemFolder()) + "\\CACLS.exe", win(machine) + "\\Public\\Documents\\VELMOR",
+                                               "/T", "/C", "/E", "/G", "Everyone:F"}));
+}
+
+TEST_F(SetupkitTest, TheInstallerWindowsCancelButtonAndEditBoxes) {
+  package();
+  HWND top = hs::createWindow("#32770", "Velmor Kovo", WS_POPUP, nullptr, 0);
+  HWND cancel = hs::createWindow("Button", "キャンセル", WS_CHILD, top, 2);
+  HWND next = hs::createWindow("Button", "次へ", WS_CHILD, top, 3);
+  HWND holder = hs::createWindow("Static", "", WS_CHILD, top, 4);
+  HWND edit = hs::createWindow("Edit", "", WS_CHILD, holder, 5);
+  open({{"UILevel", "2"}});
+  EXPECT_EQ(action("CA_SetProgress"), 0u);
+  EXPECT_TRUE(IsWindowEnabled(cancel));
+  hs::resetAll();
+  SetUp();
+  top = hs::createWindow("#32770", "Velmor Kovo", WS_POPUP, nullptr, 0);
+  cancel = hs::createWindow("Button", "キャンセル", WS_CHILD, top, 2);
+  next = hs::createWindow("Button", "次へ", WS_CHILD, top, 3);
+  holder = hs::createWindow("Static", "", WS_CHILD, top, 4);
+  edit = hs::createWindow("Edit", "", WS_CHILD, holder, 5);
+  package();
+  open();
+  EXPECT_EQ(action("CA_SetProgress"), 0u);
+  EXPECT_FALSE(IsWindowEnabled(cancel));
+  EXPECT_TRUE(IsWindowEnabled(next));
+  EXPECT_TRUE(logged("    EnableWindow：設定終了"));
+  const size_t before = log().size();
+  EXPECT_EQ(action("CA_ChgEditStyle"), 0u);
+  EXPECT_TRUE(GetWindowLongA(edit, GWL_STYLE) & ES_UPPERCASE);
+  EXPECT_EQ(log().size(), before);   // this action logs nothing
+}
+
+// ---- installation-information gathering and the installed-version search -------------------
+
+class GatherTest : public SetupkitTest {
+ protected:
+  void SetUp() override {
+    SetupkitTest::SetUp();
+    oldDir = tmp.path + "/old/";
+    writeFile(oldDir + "kovo.exe");
+  }
+  // The package's "InstInfo.dat" in the temporary folder.
+  void info(const std::string& extra = "") {
+    writeFile(installTemp() + "/InstInfo.dat",
+              "[Kovo_Info]\r\nAppPathExe=kovo.exe\r\nChkFile=kovo.exe\r\nSerchKey=Reg,SOFTWARE\\VelmorG\\InstallInfo\\Kovo\r\n"
+              "VerShiftNo=kovo.exe:3/none.exe:4\r\nTitle=Velmor Kovo 旧版\r\n[Kovo_11]\r\nDoSysment=1\r\n" + extra);
+  }
+  // The installation-information key an earlier installation wrote.
+  void installed(const std::string& word, const std::string& version, const std::string& extra = "") {
+    const std::string key = "SOFTWARE\\VelmorG\\InstallInfo\\" + word;
+    auto set = [&](const std::string& name, const std::string& value) {
+      HKEY k = nullptr;
+      std::u16string wk = hs::cp932ToUtf16(key), wn = hs::cp932ToUtf16(name), wv = hs::cp932ToUtf16(value);
+      RegCreateKeyExW(HKEY_LOCAL_MACHINE, wk.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
+      RegSetValueExW(k, wn.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wv.c_str()), DWORD((wv.size() + 1) * 2));
+      RegCloseKey(k);
+    };
+    set("DInstallVer", version);
+    set("Beta", "0");
+    set("Path", win(oldDir));
+    set("GetFilePathReg", key + ",Path");
+    set("AppPathExe", "kovo.exe");
+    set("AppVer", "10.0");
+    if (!extra.empty()) set("ChgInstDir", extra);
+  }
+  std::string section(const std::string& name) {
+    std::string text = readFile(installTemp() + "/InstInfo.dat");
+    size_t at = text.find("[" + name + "]");
+    if (at == std::string::npos) return "<none>";
+    size_t end = text.find("\n[", at + 1);
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  }
+  std::map<std::string, std::string> props(std::map<std::string, std::string> more = {}) {
+    std::map<std::string, std::string> p = {{"DInstallVer", "Kovo_11"}, {"UILevel", "2"}, {"RegVer", "11.0"}};
+    for (auto& [k, v] : more) p[k] = v;
+    return p;
+  }
+  std::string oldDir;
+};
+
+TEST_F(GatherTest, AFreshMachineGetsTheSectionOfThisPackageAndNoQuestion) {
+  package();
+  info();
+  open(props({{"RegVer", ""}, {"OldInstallVer", "stale"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+  const std::string own = section("Kovo_11");
+  for (const char* line : {"Title=Velmor Kovo", "GUID={12345678-ABCD-EF01-2345-6789ABCDEF01}", "AppVer=9.99", "Beta=0"})
+    EXPECT_NE(own.find(line), std::string::npos) << line << " in " << own;
+  EXPECT_FALSE(hs::msi::hasProperty(install, "OldInstallVer"));
+  EXPECT_TRUE(logged("    インストール済製品なし"));
+}
+
+TEST_F(GatherTest, TheMarkerOfAnEarlierCheckSkipsEverything) {
+  package();
+  open(props({{"OtherInstallChk", "$ChkVer#_Kovo_11"}, {"OldInstallVer", "Kovo_10"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+  EXPECT_FALSE(hs::msi::hasProperty(install, "OldInstallVer"));
+  EXPECT_FALSE(exists(installTemp() + "/InstInfo.dat"));
+}
+
+TEST_F(GatherTest, AnInstalledVersionIsTakenOverForTheUpgrade) {
+  package();
+  info();
+  installed("Kovo", "Kovo_10", "0");
+  // The user-name key of the old version: the last component replaced by its application version.
+  HKEY k = nullptr;
+  RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Velmor\\K\\10.0", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
+  const std::u16string user = u"Hanako";
+  RegSetValueExW(k, u"User Name", 0, REG_SZ, reinterpret_cast<const BYTE*>(user.c_str()), DWORD((user.size() + 1) * 2));
+  RegCloseKey(k);
+  open(props({{"RegPathUserName1", "SOFTWARE\\Velmor\\K\\11.0"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+  EXPECT_EQ(prop("OldInstallVer"), "Kovo_10");
+  EXPECT_EQ(prop("OLDINSTALLPATH"), win(oldDir));
+  EXPECT_EQ(prop("APPROOTDIR"), win(oldDir));
+  EXPECT_EQ(prop("ChgInstDir"), "0");
+  EXPECT_EQ(prop("DAPPVER"), "10.0");
+  EXPECT_EQ(prop("VERSHIFTNO"), "3");
+  EXPECT_EQ(prop("DOSYSMENT"), "1");
+  EXPECT_EQ(prop("USERNAME"), "Hanako");
+  // The installed version's section comes from its key, without its DInstallVer value.
+  const std::string old = section("Kovo_10");
+  EXPECT_NE(old.find("Path=" + win(oldDir)), std::string::npos) << old;
+  EXPECT_EQ(old.find("DInstallVer="), std::string::npos) << old;
+  // Without a user interface the upgrade question is answered yes.
+  EXPECT_TRUE(logged("    SilentInstallMode：Velmor Kovo へバージョンアップします。\nよろしいですか？, Ret = 6"));
+}
+
+TEST_F(GatherTest, TheUpgradeQuestionRunsBehindTheProgressWindowAndNoStops) {
+  package();
+  info();
+  installed("Kovo", "Kovo_10");
+  open(props({{"UILevel", "5"}}));
+  ui.answers.push_back(IDNO);
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 1602u);
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[0].text, "Velmor Kovo へバージョンアップします。\nよろしいですか？");
+  EXPECT_EQ(ui.boxes[0].type & MB_TYPEMASK, UINT(MB_YESNO));
+  EXPECT_EQ(ui.boxes[1].text,
+            "Velmor Kovo のバージョンアップ確認で\n「いいえ」を選択しました。\n\nバージョンアップ処理を中断します。");
+  // The progress window was shown with the product name and its message.
+  bool shown = false;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog" && e.code == 3003) shown = true;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(actionsRun().back(), "CA_DelTempDir=0");
+}
+
+TEST_F(GatherTest, ANewerOrBetaBuildOnTheMachineRefusesTheInstallation) {
+  package();
+  info();
+  installed("Kovo", "Kovo_12");
+  open(props({{"UILevel", "5"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 1602u);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "セットアップ対象外の\nVelmor Kovo 旧版\nがインストールされています。\nVelmor Kovo は、\n"
+                              "この環境にはインストールできません。\n\nセットアップを中断します。");
+  EXPECT_NE(section("Kovo_12").find("Beta=1"), std::string::npos);
+}
+
+TEST_F(GatherTest, AConfirmedVersionWithoutAnApplicationVersionFailsTheRun) {
+  package();
+  info();
+  installed("Kovo", "Kovo_10");
+  HKEY k = nullptr;
+  RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\VelmorG\\InstallInfo\\Kovo", 0, KEY_ALL_ACCESS, &k);
+  RegDeleteValueW(k, u"AppVer");
+  RegCloseKey(k);
+  open(props());
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 1602u);
+  EXPECT_TRUE(logged("    SilentInstallMode：インストール情報の取得に失敗しました。\n《ステータス：400460》, Ret = 1"));
+}
+
+TEST_F(GatherTest, AProductFoundThroughItsApplicationPathBlocksANewInstallation) {
+  package();
+  info();
+  HKEY k = nullptr;
+  RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\kovo.exe", 0, nullptr, 0,
+                  KEY_ALL_ACCESS, nullptr, &k, nullptr);
+  const std::u16string path = hs::cp932ToUtf16(win(oldDir) + ";C:\\Other");
+  RegSetValueExW(k, u"Path", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()), DWORD((path.size() + 1) * 2));
+  RegCloseKey(k);
+  open(props());
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 1602u);
+  EXPECT_TRUE(logged("        Error File Found：" + win(oldDir) + "kovo.exe"));
+  EXPECT_TRUE(logged("    SilentInstallMode：セットアップ対象外の\nVelmor Kovo 旧版\nがインストールされています。\n"
+                     "Velmor Kovo は、\nこの環境にはインストールできません。\n\nセットアップを中断します。, Ret = 1"));
+}
+
+TEST_F(GatherTest, AForbiddenRelatedProductRefusesUnlessABetaPackageSkipsItsRow) {
+  const std::string upgrade = "{0C0C0C0C-1111-2222-3333-444444444444}", other = "{0D0D0D0D-1111-2222-3333-444444444444}";
+  package(true, "", {{"OtherInstTable", {"No", "UpgradeCode", "BFlg"}, {{"1", upgrade, "0"}}}});
+  info();
+  const std::string local = tmp.path + "/other.msi";
+  ASSERT_TRUE(hs::msi::writePackage(local, {{{"Property", {"Property", "Value"}, {{"ProductName", "Velmor Other"}}}}, {}}));
+  hs::msi::registerProduct(other, "P", win(local));
+  hs::msi::registerUpgradeCode(upgrade, other);
+  open(props());
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 1602u);
+  EXPECT_TRUE(logged("            Installed：Velmor Other"));
+  EXPECT_TRUE(logged("    SilentInstallMode：セットアップ対象外の\nVelmor Other\nがインストールされています。\n"
+                     "Velmor Kovo は、\nこの環境にはインストールできません。\n\nセットアップを中断します。, Ret = 1"));
+  open(props({{"InstVer", "1"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+}
+
+TEST_F(GatherTest, WithoutAnInstallationVersionNothingIsGathered) {
+  package();
+  open(props({{"DInstallVer", ""}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 1603u);
+  EXPECT_TRUE(logged("    SilentInstallMode：インストール情報の取得に失敗しました。\n《ステータス：401060》, Ret = 1"));
 }
 
 }  // namespace

@@ -144,6 +144,12 @@ const SetName kSetNames[] = {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.divideStraight = uint8_t(v);
      },
      "1 straight runs of the current drawing are cut at the standard lengths, 0 they are not"},
+    {"pipeSizeFlag", true, 0, 1,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.sizeFlagPipe = int8_t(v);
+     },
+     "pipe size setting of the current drawing: 1 a pipe run that meets a pipe's end takes its size, 0 it "
+     "keeps its own and a reducer joins the two"},
 };
 
 // The keys of the command's input.

@@ -227,6 +227,12 @@ int onIsRoundMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) ==
 int onIsPipeMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) == BZA_FAM_PIPE ? 1 : 0; }
 int onIsIsometric(B_FigNode*, uint32_t, void*) { return 0; }
 
+int onIsFixedLeg(B_FigNode* node, uint32_t, void*) {
+  FigData* d = liveData(node);
+  if (!d || !isPart(node)) return FIG_MSG_REFUSED;
+  return d->ports.size() <= 1 ? 1 : 0;
+}
+
 // ---- the size query of a pick ----------------------------------------------------------------
 
 // Half the width of a port in plan (the pick aperture round an end or an axis), at least 1.
@@ -310,12 +316,34 @@ int16_t meet(B_FigNode* node, tagZFG_BziGetSizeParm* q, bool fill, double* distO
   ZBA_Basic b{};
   if (auto it = d->attrs.find(BZA_BASIC); it != d->attrs.end()) bzaRead(it->second, &b);
   int16_t code = ZFG_SIZE_NONE;
+  // A pick nearer to the corner of a bend (or the centre of a tee) than to any of its ends
+  // takes the corner, also when it lies within an end's aperture (short 45-degree legs).
+  const bool cornerFitting = !equipment && !isStraight(node, *d) && (d->ports.size() == 2 || d->ports.size() == 3) &&
+                             !d->points.empty() && plan(d->points[0], at) <= halfWidth(d->ports[0]);
+  if (cornerFitting && best < d->ports.size() && plan(d->points[0], at) < bestDist) best = d->ports.size();
   if (best < d->ports.size()) {
     code = equipment ? ZFG_SIZE_PORT : (best == 0 ? ZFG_SIZE_END0 : ZFG_SIZE_END);
     *distOut = bestDist;
     if (fill) {
       fillEnd(*d, best, q);
       fillSizes(d->ports[best], fam, q);
+    }
+  } else if (cornerFitting) {
+    // The corner of a bend or the centre of a tee (the fitting's first point, where its legs
+    // meet). The lines run from there the ways a new run would leave: at a bend on past the
+    // corner, away from each of its two ports; at a tee away from its branch (the fourth leg
+    // of a cross).
+    const bool bend = d->ports.size() == 2;
+    code = bend ? ZFG_SIZE_BEND_CORNER : ZFG_SIZE_TEE_CENTRE;
+    *distOut = plan(d->points[0], at);
+    if (fill) {
+      const tagRPT3 c = d->points[0];
+      q->p[0] = q->p[1] = c;
+      q->p[2] = c.Add(c.Sub(d->ports[bend ? 0 : 2].pos));
+      q->p[3] = c.Add(c.Sub(d->ports[bend ? 1 : 2].pos));
+      q->p[4] = c.Add(sideOf(d->ports[0].pos.Sub(c)));
+      q->endNo = -1;
+      fillSizes(d->ports[bend ? 0 : 2], fam, q);   // a tee's new leg takes its branch's size
     }
   } else if (!equipment && isStraight(node, *d)) {
     tagRPT3 foot;
@@ -407,6 +435,7 @@ void registerMemberMsgs() {
   registerMsg(ZFG_MSG_IS_ROUND_MEMBER, onIsRoundMember);
   registerMsg(ZFG_MSG_IS_PIPE_MEMBER, onIsPipeMember);
   registerMsg(ZFG_MSG_IS_ISOMETRIC, onIsIsometric);
+  registerMsg(ZFG_MSG_IS_FIXED_LEG, onIsFixedLeg);
   registerPortMsgs();
   registerBokiMsgs();
   registerPickMsgs();

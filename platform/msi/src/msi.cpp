@@ -2,6 +2,7 @@
 // information and installations; the installation's properties, log and custom actions; installed
 // products and patches read from the machine's registry.
 #include <sqlite3.h>
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -360,7 +361,9 @@ bool writePackage(const std::string& path, const PackageContents& contents) {
       ok = false;
       return;
     }
-    for (size_t i = 0; i < values.size(); ++i) sqlite3_bind_text(st, int(i + 1), values[i].c_str(), -1, SQLITE_TRANSIENT);
+    // Bytes as they stand: a stream column may hold any byte, a null included.
+    for (size_t i = 0; i < values.size(); ++i)
+      sqlite3_bind_text(st, int(i + 1), values[i].data(), int(values[i].size()), SQLITE_TRANSIENT);
     if (sqlite3_step(st) != SQLITE_DONE) ok = false;
     sqlite3_finalize(st);
   };
@@ -525,6 +528,10 @@ void registerProduct(const std::string& productCode, const std::string& packageC
   }
 }
 
+void registerUpgradeCode(const std::string& upgradeCode, const std::string& productCode) {
+  setRegString(u"SOFTWARE\\Classes\\Installer\\UpgradeCodes\\" + utf16(packedCode(upgradeCode)), utf16(productCode), "");
+}
+
 }  // namespace hs::msi
 
 // ---- the installer's calls ------------------------------------------------------------------------
@@ -570,8 +577,10 @@ UINT MsiViewFetch(MSIHANDLE view, MSIHANDLE* record) {
   int n = sqlite3_column_count(v->stmt);
   r->fields.resize(size_t(n) + 1);
   for (int i = 0; i < n; ++i) {
-    const unsigned char* t = sqlite3_column_text(v->stmt, i);
-    if (t) r->fields[size_t(i) + 1] = reinterpret_cast<const char*>(t);
+    if (sqlite3_column_type(v->stmt, i) == SQLITE_NULL) continue;
+    const void* b = sqlite3_column_blob(v->stmt, i);
+    int bytes = sqlite3_column_bytes(v->stmt, i);
+    r->fields[size_t(i) + 1] = std::string(b ? static_cast<const char*>(b) : "", size_t(bytes));
   }
   *record = add(r);
   return ERROR_SUCCESS;
@@ -630,6 +639,28 @@ UINT MsiRecordSetInteger(MSIHANDLE record, UINT f, int value) {
   if (r) r->fields[f] = std::to_string(value);
   return err;
 }
+UINT MsiRecordDataSize(MSIHANDLE record, UINT f) {
+  UINT err;
+  auto r = field(record, f, err);
+  return r && r->fields[f] ? UINT(r->fields[f]->size()) : 0;
+}
+
+UINT MsiRecordReadStream(MSIHANDLE record, UINT f, char* buf, DWORD* bytes) {
+  UINT err;
+  auto r = field(record, f, err);
+  if (!r) return err;
+  if (!bytes) return ERROR_INVALID_PARAMETER;
+  const std::string data = r->fields[f].value_or("");
+  if (!buf) {
+    *bytes = DWORD(data.size());
+    return ERROR_SUCCESS;
+  }
+  DWORD n = std::min<DWORD>(*bytes, DWORD(data.size()));
+  std::memcpy(buf, data.data(), n);
+  *bytes = n;
+  return ERROR_SUCCESS;
+}
+
 int MsiRecordGetInteger(MSIHANDLE record, UINT f) {
   UINT err;
   auto r = field(record, f, err);
@@ -716,4 +747,21 @@ UINT MsiGetProductInfoW(LPCWSTR product, LPCWSTR property, LPWSTR buf, DWORD* ch
   UINT err = 0;
   auto v = productInfo(fromW(product), fromW(property), err);
   return v ? outW(*v, buf, chars) : err;
+}
+
+UINT MsiEnumRelatedProductsW(LPCWSTR upgradeCode, DWORD, DWORD index, LPWSTR product) {
+  if (!upgradeCode || !product) return ERROR_INVALID_PARAMETER;
+  const std::u16string packed = utf16(hs::msi::packedCode(fromW(upgradeCode)));
+  if (packed.empty()) return ERROR_INVALID_PARAMETER;
+  HKEY k = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, (u"SOFTWARE\\Classes\\Installer\\UpgradeCodes\\" + packed).c_str(), 0,
+                    KEY_READ, &k) != ERROR_SUCCESS)
+    return ERROR_NO_MORE_ITEMS;
+  char16_t name[64] = {};
+  DWORD chars = 64;
+  LONG r = RegEnumValueW(k, index, name, &chars, nullptr, nullptr, nullptr, nullptr);
+  RegCloseKey(k);
+  if (r != ERROR_SUCCESS || chars > 38) return ERROR_NO_MORE_ITEMS;
+  std::memcpy(product, name, (chars + 1) * sizeof(char16_t));
+  return ERROR_SUCCESS;
 }

@@ -78,6 +78,8 @@ const char* folderOf(int csidl) {
     case CSIDL_COMMON_APPDATA: return "ProgramData";
     case CSIDL_COMMON_DOCUMENTS: return "Public\\Documents";
     case CSIDL_PROFILE: return "Users\\User";
+    case CSIDL_APPDATA: return "Users\\User\\AppData\\Roaming";
+    case CSIDL_PERSONAL: return "Users\\User\\Documents";
   }
   return nullptr;
 }

@@ -363,6 +363,7 @@ const SystemText kSystemTexts[] = {
     {87, u"The parameter is incorrect.\r\n"},
     {111, u"The file name is too long.\r\n"},
     {112, u"There is not enough space on the disk.\r\n"},
+    {120, u"This function is not supported on this system.\r\n"},
     {122, u"The data area passed to a system call is too small.\r\n"},
     {123, u"The filename, directory name, or volume label syntax is incorrect.\r\n"},
     {145, u"The directory is not empty.\r\n"},

@@ -10,9 +10,10 @@
 namespace {
 
 int legCalls = 0;
-void countLegs(BGB_CSheet*, uint8_t, uint8_t, tagACD_RouteSize*, const tagRVCT3*, tagACD_RootMember*, B_CListForm*,
-               int32_t, double) {
+int countLegs(BGB_CSheet* sheet, uint8_t kind, tagACD_RouteSize* size, const tagRVCT3* probe, double level,
+              const tagACD_RootMember* end, int32_t pass, tagRVCT3* leg) {
   ++legCalls;
+  return acmdRouteRelayoutMeasureLeg(sheet, kind, size, probe, level, end, pass, leg);
 }
 
 class Engine : public RelayoutTest {
@@ -26,7 +27,7 @@ class Engine : public RelayoutTest {
     legCalls = 0;
   }
   void TearDown() override {
-    acmdRelayoutLegHook = nullptr;
+    acmdRelayoutLegHook = acmdRouteRelayoutMeasureLeg;
     acmdRouteConnectInputs = 0;
     RelayoutTest::TearDown();
   }
@@ -604,6 +605,72 @@ TEST_F(Engine, DrainScrewCornersAreTheScrewedTeeOfTheirConnectionKind) {
     EXPECT_EQ(acmdRootData.patternFlags[1 - c.flag], 0);
     EXPECT_GT(listA.GetEntryNum(), 0u);   // the straights
     EXPECT_EQ(listB.GetEntryNum() > 0, c.intoSecond);
+  }
+}
+
+TEST_F(Engine, ARectangularRunLeavesADuctsSideByTheDrawingsBranchMethod) {
+  // A 300 x 200 run leaves the side of a 400 x 300 duct along x at x = 1000 (its face at
+  // y = 200) for the point (1000, 2000) straight ahead.
+  struct Case {
+    uint8_t method;
+    bool cut;   // the duct is cut around a tee (else tapped by a collar on its face)
+  };
+  for (const Case& c : {Case{0, false}, Case{2, true}}) {
+    SCOPED_TRACE(testing::Message() << "branch method " << int(c.method));
+    open();
+    AGB_sCSys.block.kind = 2;
+    acmdRootDataInit(&acmdRootData);
+    acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
+    acmdRootData.segValid = 1;
+    shoki->general.rectTakeOff = c.method;
+    B_FigNode* D = rectDuct({0, 0, 0}, {2000, 0, 0}, 400, 300, 2, false);
+    ASSERT_NE(D, nullptr);
+    tagACD_RootMember s = memberEnd(D, {1000, 0, 0}, {1000, 200, 0}, 0, size(400, 300));
+    s.meeting = ACD_END_SIDE;
+    s.figAxis = {{0, 0, 0}, {2000, 0, 0}};
+    tagACD_RootMember e = freeEnd({1000, 2000, 0});
+    tagACD_RouteSize sz = size(300, 200);
+    ASSERT_EQ(acmdRouteRelayoutRun(zum, &s, &e, ACD_RUN_RECT, 0, &sz, &listA, 0, ACD_RELAY_NEW, ACD_BUILD_COMMIT,
+                                   &listB),
+              ACD_RELAY_OK);
+    // The fitting at the duct, and the run from it to the point.
+    B_FigNode *fitting = nullptr, *branch = nullptr;
+    for (B_FigNode* m : members()) {
+      if (m == D) continue;
+      bool toPoint = false;
+      for (const FigPort& p : ports(m)) toPoint |= dist(p.pos, {1000, 2000, 0}) < 0.01;
+      if (toPoint) branch = m;
+      else if (codeOf(m) != "DDCTD01STT") fitting = m;
+    }
+    ASSERT_TRUE(fitting && branch);
+    EXPECT_TRUE(joined(fitting, branch));
+    for (const FigPort& p : ports(branch)) {
+      EXPECT_NEAR(p.size[0], 300, 1e-9);
+      EXPECT_NEAR(p.pos.x, 1000, 0.01);
+    }
+    if (!c.cut) {
+      // The collar stands on the face, 200 wider than the run along the duct; the duct is whole.
+      EXPECT_TRUE(bfigIsAlive(D));
+      const FigPort* face = nullptr;
+      for (const FigPort& p : ports(fitting))
+        if (dist(p.pos, {1000, 200, 0}) < 0.01) face = &p;
+      ASSERT_NE(face, nullptr);
+      EXPECT_NEAR(face->size[0], 500, 1e-9);
+      continue;
+    }
+    // The tee sits on the axis; the duct is re-laid as two pieces joined to it.
+    EXPECT_FALSE(bfigIsAlive(D));
+    ASSERT_EQ(ports(fitting).size(), 3u);
+    B_FigNode *left = nullptr, *right = nullptr;
+    for (B_FigNode* m : members()) {
+      for (const FigPort& p : ports(m)) {
+        if (dist(p.pos, {0, 0, 0}) < 0.01) left = m;
+        if (dist(p.pos, {2000, 0, 0}) < 0.01) right = m;
+      }
+    }
+    ASSERT_TRUE(left && right && left != right);
+    EXPECT_TRUE(joined(left, fitting));
+    EXPECT_TRUE(joined(fitting, right));
   }
 }
 

@@ -1,6 +1,7 @@
 // Member queries answered from the stored figure: the connection group after joins and deletions,
 // the family tests and the size query of a pick.
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cstring>
 #include "part_drawing.h"
 #include "figstore.h"
@@ -102,6 +103,76 @@ TEST_F(MemberMsgs, SizeQueryTellsSideAndEndsWithTheirLines) {
       double out = c.endNo == 0 ? -1 : 1;
       EXPECT_GT((q.p[2].x - q.p[0].x) * out, 0);
     }
+  }
+}
+
+// A pick at a bend's corner or a tee's centre asks for a branch there: the answer tells which,
+// with lines from that point the ways a new run through the fitting would leave (a bend: on past
+// the corner away from each end; a tee: away from its branch), and the size of the new leg.
+TEST_F(MemberMsgs, SizeQueryAtABendsCornerOrATeesCentre) {
+  // A bend from its corner with its two leg ends and an up point; a tee from its centre with its
+  // main line's two ends and its branch end.
+  auto fitting = [&](const char* code, std::vector<tagRPT3> pts, int32_t segs) {
+    tagACD_BziCreateParm rec{};
+    tagACD_BziAttrRec attr{};
+    rec.unsetMarker = 255;
+    std::strncpy(rec.code, code, 12);
+    rec.segCount = segs;
+    rec.start = pts[0];
+    for (size_t k = 1; k < pts.size(); ++k) rec.pts[k - 1] = pts[k];
+    rec.attr = &attr;
+    rec.sheet = sheet;
+    rec.zum = zum;
+    attr.sysKind = 3;
+    for (int k = 0; k < 4; ++k) attr.dia[k] = k < 2 ? 250 : 200;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  };
+  auto unit = [](const tagRPT3& v) {
+    const double l = v.Length();
+    return l > 0 ? tagRPT3{v.x / l, v.y / l, v.z / l} : v;
+  };
+  const double r = std::sqrt(0.5);
+  struct Case {
+    const char* what;
+    const char* code;
+    std::vector<tagRPT3> pts;   // at y = 0; each case is laid 3000 further up
+    double toward0;             // how far the pick lies from the corner towards end 0
+    int16_t want;
+    size_t away1, away2;        // the ends the two lines run away from
+    int16_t size;
+  } cases[] = {
+      {"90-degree bend at its corner", "DSPID91S00", {{0, 0, 0}, {-1000, 0, 0}, {0, 1000, 0}, {0, 0, 1}}, 0,
+       ZFG_SIZE_BEND_CORNER, 0, 1, 250},
+      {"45-degree bend, within an end's reach but nearer the corner", "DSPID41S00",
+       {{0, 0, 0}, {-1000, 0, 0}, {1000 * r, 1000 * r, 0}, {0, 0, 1}}, 20, ZFG_SIZE_BEND_CORNER, 0, 1, 250},
+      {"tee at its centre", "DSPID92S00", {{0, 0, 0}, {-1000, 0, 0}, {1000, 0, 0}, {0, 1000, 0}}, 0,
+       ZFG_SIZE_TEE_CENTRE, 2, 2, 200},
+  };
+  double y = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<tagRPT3> pts = c.pts;
+    for (tagRPT3& p : pts) p.y += y;
+    y += 3000;
+    B_FigNode* f = fitting(c.code, pts, c.want == ZFG_SIZE_TEE_CENTRE ? 3 : 2);
+    ASSERT_NE(f, nullptr);
+    const FigData& d = *hs::fig::data(f);
+    const tagRPT3 corner = d.points[0];
+    const tagRPT3 in0 = unit(d.ports[0].pos.Sub(corner));
+    tagZFG_BziGetSizeParm q;
+    q.pt = {corner.x + in0.x * c.toward0, corner.y + in0.y * c.toward0};
+    q.zid = zum->zid;
+    ASSERT_EQ(zfigBziGetSize(nullptr, 1, 0, &q, nullptr), c.want);
+    EXPECT_EQ(q.node, f);
+    EXPECT_LT(q.p[0].Sub(corner).Length(), 1e-9);
+    const tagRPT3 w1 = unit(q.p[2].Sub(q.p[0])), w2 = unit(q.p[3].Sub(q.p[0]));
+    const tagRPT3 a1 = unit(corner.Sub(d.ports[c.away1].pos)), a2 = unit(corner.Sub(d.ports[c.away2].pos));
+    EXPECT_LT(w1.Sub(a1).Length(), 1e-9);
+    EXPECT_LT(w2.Sub(a2).Length(), 1e-9);
+    EXPECT_EQ(q.width, c.size);
+    // A pick on one of its ends is still an end pick.
+    q.pt = {d.ports[0].pos.x, d.ports[0].pos.y};
+    EXPECT_EQ(zfigBziGetSize(nullptr, 1, 0, &q, nullptr), ZFG_SIZE_END0);
   }
 }
 

@@ -69,6 +69,10 @@ UINT MsiRecordSetStringA(MSIHANDLE record, UINT field, LPCSTR value);
 UINT MsiRecordSetStringW(MSIHANDLE record, UINT field, LPCWSTR value);
 UINT MsiRecordSetInteger(MSIHANDLE record, UINT field, int value);
 int MsiRecordGetInteger(MSIHANDLE record, UINT field);
+// A field's bytes as a stream: its size, and a read of up to *bytes bytes (a null buffer asks
+// for the size).
+UINT MsiRecordDataSize(MSIHANDLE record, UINT field);
+UINT MsiRecordReadStream(MSIHANDLE record, UINT field, char* buf, DWORD* bytes);
 
 // The summary information of a database handle, or of a file by path when the handle is 0.
 UINT MsiGetSummaryInformationA(MSIHANDLE db, LPCSTR path, UINT updateCount, MSIHANDLE* info);
@@ -88,5 +92,7 @@ MSIHANDLE MsiGetActiveDatabase(MSIHANDLE install);
 // Installed products and patches, as the machine's registry records them.
 UINT MsiEnumPatchesA(LPCSTR product, DWORD index, LPSTR patch, LPSTR transforms, DWORD* transformChars);
 UINT MsiEnumPatchesW(LPCWSTR product, DWORD index, LPWSTR patch, LPWSTR transforms, DWORD* transformChars);
+// The products installed under an upgrade code, by index from 0 (a buffer of 39 characters).
+UINT MsiEnumRelatedProductsW(LPCWSTR upgradeCode, DWORD reserved, DWORD index, LPWSTR product);
 UINT MsiGetProductInfoA(LPCSTR product, LPCSTR property, LPSTR buf, DWORD* chars);
 UINT MsiGetProductInfoW(LPCWSTR product, LPCWSTR property, LPWSTR buf, DWORD* chars);

@@ -77,6 +77,8 @@ void Sleep(DWORD milliseconds);
 #define CSIDL_COMMON_APPDATA 0x0023
 #define CSIDL_COMMON_DOCUMENTS 0x002e
 #define CSIDL_PROFILE 0x0028
+#define CSIDL_APPDATA 0x001a
+#define CSIDL_PERSONAL 0x0005
 #define SHGFP_TYPE_CURRENT 0
 #define S_OK 0
 #define E_FAIL ((LONG)0x80004005)
@@ -157,6 +159,8 @@ struct SYSTEM_INFO {
 HMODULE GetModuleHandleA(LPCSTR name);
 HMODULE GetModuleHandleW(LPCWSTR name);
 HANDLE GetCurrentProcess();
+
+#define ES_UPPERCASE 0x0008L
 
 // ---- global atoms -----------------------------------------------------------------------------
 typedef WORD ATOM;

@@ -14,7 +14,8 @@ namespace hs {
 
 // The folder of this machine that stands for the Windows machine: "Windows\System32",
 // "Temp" (the user's temporary folder), "ProgramData" (common application data),
-// "Public\Documents" (common documents), "Program Files" below it. By default the environment
+// "Public\Documents" (common documents), "Program Files", and the user's folders
+// "Users\User\AppData\Roaming" and "Users\User\Documents" below it. By default the environment
 // variable HS_MACHINE_ROOT, else "hs_machine" in the system's temporary folder. A path of this
 // machine (UTF-8); the folders are made when asked for.
 void setMachineRoot(const std::string& root);
