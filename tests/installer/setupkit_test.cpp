@@ -557,8 +557,20 @@ TEST_F(SetupkitTest, TheApplicationPathComesFromTheActionData) {
     open({{"CA_SetAppPath", c.data}});
     EXPECT_EQ(action("CA_SetAppPath"), 0u);
     EXPECT_EQ(appPath(), c.path);
+    if (std::string(c.path) != "<none>") {
+      EXPECT_TRUE(logged("    レジストリキーオープン  ：HLM\\" + key + ",KEY_ALL_ACCESS"));
+    }
   }
   EXPECT_FALSE(hs::msi::hasProperty(install, "CustomActionData"));
+}
+
+TEST_F(SetupkitTest, TheTestMessageNamesItself) {
+  package();
+  open();
+  EXPECT_EQ(action("CA_SendMsg"), 0u);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "CA_SendMsg");
+  EXPECT_EQ(ui.boxes[0].caption, "CA_SendMsg");
 }
 
 TEST_F(SetupkitTest, TheInstalledPathsAreWrittenOnlyIntoAnExistingProductKey) {
@@ -1270,6 +1282,17 @@ TEST_F(GatherTest, AForbiddenRelatedProductRefusesUnlessABetaPackageSkipsItsRow)
                      "Velmor Kovo は、\nこの環境にはインストールできません。\n\nセットアップを中断します。, Ret = 1"));
   open(props({{"InstVer", "1"}}));
   EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+}
+
+TEST_F(GatherTest, AMissingSearchKeyIsTriedAgainInTheSixtyFourBitViewWhereThereIsOne) {
+  package();
+  info();
+  open(props({{"ProgramFiles64Folder", "C:\\Program Files\\"}}));
+  writeFile(installTemp() + "/InstInfo.dat", readFile(installTemp() + "/InstInfo.dat") + "[Kovo_9]\r\nAppVer=9.0\r\n");
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+  EXPECT_TRUE(logged("        レジストリキーオープン  ：HLM\\SOFTWARE\\VelmorG\\InstallInfo\\Kovo,KEY_READ"));
+  EXPECT_TRUE(logged("        レジストリキーオープン  ：HLM\\SOFTWARE\\VelmorG\\InstallInfo\\Kovo,KEY_WOW64_64KEY|KEY_READ"));
+  EXPECT_FALSE(hs::msi::hasProperty(install, "OldInstallVer"));
 }
 
 TEST_F(GatherTest, WithoutAnInstallationVersionNothingIsGathered) {
