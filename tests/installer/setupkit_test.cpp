@@ -1061,15 +1061,28 @@ TEST_F(SetupkitTest, TheMaintenanceProgramBacksUpFromTheOldFolderAndRestoresInto
   EXPECT_TRUE(ui.boxes.empty());
 }
 
-TEST_F(SetupkitTest, AccessRightsGoThroughTheSystemProgramAndOtherwiseTheBuiltInCheck) {
+TEST_F(SetupkitTest, AccessRightsGoThroughTheSystemProgramAndOtherwiseTheBuiltInEditor) {
   package();
+  auto entries = [&](const std::string& path) {
+    std::u16string p = hs::cp932ToUtf16(win(path));
+    DWORD needed = 0;
+    GetFileSecurityW(p.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    std::vector<BYTE> buf(needed);
+    GetFileSecurityW(p.c_str(), DACL_SECURITY_INFORMATION, buf.data(), needed, &needed);
+    BOOL present = FALSE;
+    PACL dacl = nullptr;
+    GetSecurityDescriptorDacl(buf.data(), &present, &dacl, nullptr);
+    return dacl ? int(dacl->AceCount) : -1;
+  };
+  writeFile(machine + "/ProgramData/VELMOR/Kovo_3/a.frm");
   open();
+  // Without the system program the built-in editor grants Everyone full control; the common
+  // documents have no maker folder yet, which the editor reports.
   EXPECT_EQ(action("CA_ACLGRANT"), 0u);
-  // Without the system program the built-in editor takes the command line, and this machine
-  // cannot change access lists.
-  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(entries(machine + "/ProgramData/VELMOR/Kovo_3/a.frm"), 3);
+  ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].caption, "ﾌｧｲﾙｾｷｭﾘﾃｨ変更");
-  EXPECT_EQ(ui.boxes[0].text, "This function is not supported on this system.\r\n");
+  EXPECT_EQ(ui.boxes[0].text, "The system cannot find the file specified.\r\n");
   EXPECT_TRUE(logged("    ACLGRANT CmdLine：\"" + win(machine) + "\\ProgramData\\VELMOR\" /T /C /E /G FullCtlG Everyone:F"));
 
   writeFile(systemFolder() + "/CACLS.exe");
