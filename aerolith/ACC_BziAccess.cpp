@@ -1,6 +1,7 @@
 // Readings of the part-access object.
 #include "ACC_BziAccess.h"
 #include "ACC_SourceInfo.h"
+#include "figstore.h"
 #include "ventui.h"
 #include "zbzi.h"
 
@@ -28,4 +29,16 @@ int accBziAccessColor(const ZbaBziAccess* access, uint8_t color[4]) {
 
 void accDestroyBzi(Z_CBzi* bzi) {
   if (bzi) bzi->Clear();
+}
+
+std::vector<tagACC_PartPort> accPartPorts(B_FigNode* part) {
+  std::vector<tagACC_PartPort> r;
+  if (!part || !bfigIsAlive(part)) return r;
+  Z_CBzi bzi(part, 1);
+  for (int j = 0; j < bzi.GetFlngCnt(); ++j) {
+    tagACC_PartPort p{};
+    if (bzi.GetVectPoi(bzi.GetCtrNo(j), &p.pos) && bzi.GetCtrVct(j, &p.dir)) r.push_back(p);
+  }
+  accDestroyBzi(&bzi);
+  return r;
 }

@@ -2,10 +2,13 @@
 // share: the current value and the member colour.
 #pragma once
 #include <cstdint>
+#include <vector>
 
+#include "geomtypes.h"
 #include "zbaaccess.h"
 
 class Z_CBzi;
+struct B_FigNode;
 
 // The current value when the current index lies between 1 and the count, else 0xFFFD.
 uint16_t accBziAccessCurNo(const ZbaBziAccess* access);
@@ -20,3 +23,11 @@ uint8_t& accAgbMemberColorFlag();
 // Ends the use of a part object held by value: it lets go of the member it was built on, so it
 // reads nothing more and its own destruction at the end of its scope has nothing left to do.
 void accDestroyBzi(Z_CBzi* bzi);
+
+// The ports of a part, flange by flange: each port's point and its outward unit direction (empty
+// for a dead member or one that is not a part).
+struct tagACC_PartPort {
+  tagRPT3 pos;
+  tagRPT3 dir;
+};
+std::vector<tagACC_PartPort> accPartPorts(B_FigNode* part);

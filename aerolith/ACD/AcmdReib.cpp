@@ -274,6 +274,25 @@ int nearestFreePort(B_FigNode* node, const tagRPT3& at, bool refrOnly, ZFG_PortE
   return best;
 }
 
+}  // namespace
+
+int acmdReibaiUnitTap(B_FigNode* unit, const tagRPT3& at, int choice, ZFG_PortEntry* out) {
+  ZFG_PortListReply r;
+  if (!live(unit) || bobjSend(unit, ZFG_MSG_PORT_LIST, &r) != 0) return -1;
+  std::vector<ZFG_PortEntry> taps;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
+    if (r.ports[i].conn == 0xFF && refrPortFamily(r.ports[i].family)) taps.push_back(r.ports[i]);
+  if (taps.empty()) return -1;
+  std::stable_sort(taps.begin(), taps.end(), [&](const ZFG_PortEntry& a, const ZFG_PortEntry& b) {
+    return std::hypot(a.point.x - at.x, a.point.y - at.y) < std::hypot(b.point.x - at.x, b.point.y - at.y);
+  });
+  const ZFG_PortEntry& e = taps[static_cast<size_t>(choice < 0 ? 0 : choice) % taps.size()];
+  if (out) *out = e;
+  return e.tap;
+}
+
+namespace {
+
 // The vertices of a part (its axis without the orientation point).
 std::vector<tagRPT3> vertices(B_FigNode* node) {
   B_CFormVctPt f;
@@ -319,19 +338,49 @@ void append(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& p, uint8
   if (flags) flags->Add(flag);
 }
 
+// The plan axis a direction runs along: 1 for x, 2 for y, 0 for none (vertical or none given).
+int planAxis(const tagRPT3* d) {
+  if (!d || (std::fabs(d->x) < kTol && std::fabs(d->y) < kTol)) return 0;
+  return std::fabs(d->x) >= std::fabs(d->y) ? 1 : 2;
+}
+
 // The legs from the route's end to a target: straight when they are in line in plan, else one
-// corner, x first (choice 1) or y first (choice 2); a change of height is a vertical leg at the
-// target.
-void layTo(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int choice) {
+// corner, x first (choice 1) or y first (choice 2), or, when the route must leave its start along
+// one axis (the start port's direction) and arrive along the same axis (the end port's), two
+// corners half way; a change of height is a vertical leg at the target.
+void layTo(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int choice, const tagRPT3* leave = nullptr,
+           const tagRPT3* arrive = nullptr) {
   const uint32_t n = form->GetNum();
   if (!n) return;
   const tagRPT3 s = form->GetPt(n - 1);
   if (std::fabs(s.x - t.x) >= kTol && std::fabs(s.y - t.y) >= kTol) {
-    const tagRPT3 c = choice == 2 ? tagRPT3{s.x, t.y, s.z} : tagRPT3{t.x, s.y, s.z};
-    append(form, flags, c, 0);
+    const int first = planAxis(leave), last = planAxis(arrive);
+    if (first && last && first == last) {
+      if (first == 1) {
+        const double m = (s.x + t.x) / 2;
+        append(form, flags, {m, s.y, s.z}, 0);
+        append(form, flags, {m, t.y, s.z}, 0);
+      } else {
+        const double m = (s.y + t.y) / 2;
+        append(form, flags, {s.x, m, s.z}, 0);
+        append(form, flags, {t.x, m, s.z}, 0);
+      }
+    } else {
+      if (first) choice = first;
+      else if (last) choice = last == 1 ? 2 : 1;
+      const tagRPT3 c = choice == 2 ? tagRPT3{s.x, t.y, s.z} : tagRPT3{t.x, s.y, s.z};
+      append(form, flags, c, 0);
+    }
   }
   append(form, flags, {t.x, t.y, s.z}, 0);
   append(form, flags, t, 0);
+}
+
+// The outward direction of a port entry.
+tagRPT3 portDir(const ZFG_PortEntry& e) {
+  tagRPT3 d = e.point.Sub(e.body);
+  const double l = d.Length();
+  return l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
 }
 
 }  // namespace
@@ -342,7 +391,9 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
   if (!live(node)) return 0;
   const bool equip = bfigHandleID(node) == kEquip;
   ZFG_PortEntry port{};
-  const int tap = nearestFreePort(node, pick->point, equip, &port);
+  // A unit offers its free refrigerant ports nearest first; the tap choice steps through them.
+  const int tap = equip ? acmdReibaiUnitTap(node, pick->point, w->startTapChoice, &port)
+                        : nearestFreePort(node, pick->point, false, &port);
   if (tap < 0) return 0;
   w->route->SetNum(0);
   w->flags->RemoveAll();
@@ -370,6 +421,9 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
     acmdReibaiCopyVariant(w->route, w->flags, w->varPlain, w->flagsPlain);
   }
   w->startPick = port.point;
+  // A port or a straight's end that the route joins fixes the way the route leaves it; a pipe
+  // line the route re-shapes turns where it likes.
+  w->startDir = w->startPipe ? tagRPT3{} : portDir(port);
   w->startVariants = 0;
   if (sizeWord && *sizeWord == 0) *sizeWord = 1;
   return 1;
@@ -382,6 +436,7 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
   truncate(route, flags, fixedCount(flags, route->GetNum()));
   const tagRPT3 s = route->GetPt(route->GetNum() - 1);
   tagRPT3 target{};
+  tagRPT3 arrive{};              // the way the route arrives at a port: against its direction
   std::vector<tagRPT3> beyond;   // the end pipe's own vertices after the target
   if (live(w->endEquip)) {
     ZFG_PortListReply r;
@@ -390,6 +445,7 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
     for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
       if (r.ports[i].tap == w->endTap) {
         target = r.ports[i].point;
+        arrive = portDir(r.ports[i]);
         found = true;
       }
     if (!found) return -1;
@@ -406,19 +462,19 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
     return -1;
   }
   if (same(s, target)) return 0;
-  layTo(route, flags, target, toggle);
+  layTo(route, flags, target, toggle, &w->startDir, &arrive);
   for (const tagRPT3& p : beyond) append(route, flags, p, 1);
   return static_cast<int>(route->GetNum());
 }
 
 int acmdReibaiFollowCursor(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, double x, double y, double z, int32_t,
-                           int, int returnBend, int, tagRPT* out) {
+                           int, int returnBend, int, tagRPT* out, const tagRPT3* leave) {
   if (!form || form->GetNum() == 0) return 1;
   truncate(form, flags, fixedCount(flags, form->GetNum()));
   const tagRPT3 s = form->GetPt(form->GetNum() - 1);
   if (out) *out = tagRPT{s.x, s.y};
   if (samePlan(s, {x, y, z})) return 1;
-  layTo(form, flags, {x, y, z}, returnBend == 1 ? 2 : 1);
+  layTo(form, flags, {x, y, z}, returnBend == 1 ? 2 : 1, leave);
   return 0;
 }
 
@@ -447,10 +503,12 @@ void acmdRoutePtsDropBacktrack(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags) {
 
 void acmdReibaiSetPipeSizes(B_FigNode* pipe, double gas, double liquid, int16_t, uint8_t composition) {
   if (!live(pipe)) return;
-  tagZFG_ReibSizes s;
-  s.gas = composition == 17 ? 0 : gas;
-  s.liquid = composition == 16 ? 0 : liquid;
-  bobjSend(pipe, ZFG_MSG_REIB_SIZES, &s);
+  tagZFG_BziRegenParm s;
+  for (int k = 0; k < 4; ++k) {
+    s.gas[k] = composition == 17 ? 0 : gas;
+    s.liquid[k] = composition == 16 ? 0 : liquid;
+  }
+  bobjSend(pipe, ZFG_MSG_REBUILD, &s);
 }
 
 void acmdReibaiFinishBranch(int16_t, B_FigNode* branch) {

@@ -67,7 +67,7 @@ struct tagACD_ReibaiWork {
   tagBCD_PickRec* startPickRec = nullptr;
   tagBCD_PickRec* endPickRec = nullptr;
   int16_t startSizeWord = 0, endSizeWord = 0;
-  double gas = 0, liquid = 0;                   // the start's refrigerant sizes
+  tagRPT3 startDir;                             // the way the route leaves its start (zero: free)
 };
 
 // Frees what the block holds; with `keepTaps` the two tap choices survive the clearing.
@@ -125,6 +125,10 @@ constexpr const char* ACD_REIBAI_PIPE_CODE = "ZCU1HFK001";
 // Reads a refrigerant start at a pick (a refrigerant pipe's end or an equipment figure's free
 // refrigerant port) into the block; 0 when the pick cannot start a refrigerant route.
 int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar);
+// The free refrigerant port of a unit that a tap choice names: the ports nearest to the point
+// first, the choice counted round them; its tap number (the entry into `out`), -1 when none.
+struct ZFG_PortEntry;
+int acmdReibaiUnitTap(B_FigNode* unit, const tagRPT3& at, int choice, ZFG_PortEntry* out);
 // Lays the route from the start to the end pick: -1 error, 0 no route, above 0 the number of
 // vertices; a refused change sets the solver state to 2.
 int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVctPt* route, B_CAEAR<uint8_t>* flags,
@@ -133,7 +137,8 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVc
 // Moves the free end of the form to the cursor point; 1 when it moved the end along the last leg
 // or had nothing to do, else the result of adding the bends (0).
 int acmdReibaiFollowCursor(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, double x, double y, double z,
-                           int32_t reversed, int unused, int returnBend, int unused2, tagRPT* out);
+                           int32_t reversed, int unused, int returnBend, int unused2, tagRPT* out,
+                           const tagRPT3* leave = nullptr);
 // Removes the middle points where the route turns back on itself.
 void acmdRoutePtsDropBacktrack(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags);
 // Writes the sizes of the line composition to a refrigerant pipe.

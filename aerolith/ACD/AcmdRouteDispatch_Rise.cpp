@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "ACC_BziAccess.h"
 #include "ACC_Geom.h"
@@ -43,6 +44,26 @@ bool sameDir(const tagRVCT3& a, const tagRVCT3& b) {
 }
 using acdDispatch::turnAbout;
 bool isPreview(int32_t mode) { return mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW; }
+
+// In the drawing the legs end exactly at the elbow's ports: the one nearest where each leg
+// was trimmed to.
+void toPorts(B_FigNode* elbow, tagRVCT3* in, tagRVCT3* out) {
+  const std::vector<tagACC_PartPort> ports = accPartPorts(elbow);
+  auto nearest = [&](tagRPT3* at) {
+    double best = -1;
+    tagRPT3 got = *at;
+    for (const tagACC_PartPort& p : ports) {
+      const double d = lfig3dLengPtPt(&p.pos, at);
+      if (best < 0 || d < best) {
+        best = d;
+        got = p.pos;
+      }
+    }
+    *at = got;
+  };
+  nearest(&in->e);
+  nearest(&out->s);
+}
 
 // The rise/drop text's angle, read left to right: kept within [0, 90], turned half a turn up to
 // 270, a whole turn beyond.
@@ -186,11 +207,13 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
   tagACD_RootContext* ctx = &acmdRootContext;
   const int32_t trialMode = acmdRouteNormalizeShapeKind(mode);
   if (joined == 1) {
-    const tagRVCT3 e = end->seg;
+    // The end's segment taken from its open end, where the corner lies (as the turn handlers
+    // take it): when the elbow starts behind that end, the joint member gives way to it.
+    const tagRVCT3 e{end->seg.e, end->seg.s};
     tagRVCT3 t1 = leg1, t2 = leg2;
     tagACD_RouteSize s = inUse, rs = runSizes;
     acmdRouteMakeElbow90(sheet, &t1, &t2, &s, form, extended, 0, trialMode, ACD_RUN_RECT, 0, 0, ctx, &rs, 1, 0, -1, -1);
-    const tagRVCT3 w{t1.s, e.s};
+    const tagRVCT3 w{t1.e, e.s};
     if (hasLength(w) && sameDir(w, l)) {
       st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &t1, mode);
       k.s = t1.s;
@@ -206,6 +229,7 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
   tagRPT p1{}, p2{};
   if (mode == ACD_BUILD_COMMIT) {
     node1 = run.lastCreated;
+    toPorts(node1, &leg1, &leg2);
     p1 = {leg1.s.x, leg1.s.y};
     p2 = {leg1.e.x, leg1.e.y};
   }
@@ -261,6 +285,7 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
   tagRPT q2{};
   if (mode == ACD_BUILD_COMMIT) {
     node2 = run.lastCreated;
+    toPorts(node2, &legA, &legB);
     q2 = {legB.e.x, legB.e.y};
   }
   // The riser between the two elbows.

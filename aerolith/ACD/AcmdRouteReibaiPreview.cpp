@@ -147,7 +147,7 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
   if (w.solverResult <= 0) {
     const int bend = local.GetNum() == 1 && w.returnBend != 2 ? 0 : w.returnBend;
     follow = acmdReibaiFollowCursor(&local, &flags, BGB_sCSys.curPoint.x, BGB_sCSys.curPoint.y, h, w.reversed, 0,
-                                    bend, 1, &followed);
+                                    bend, 1, &followed, &w.startDir);
   }
   acmdRoutePtsDropBacktrack(&local, nullptr);
   B_CListForm preview;

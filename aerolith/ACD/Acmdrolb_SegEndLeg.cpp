@@ -1,9 +1,11 @@
 // The rise/drop leg of a rectangular run with two 45-degree elbows: a lower elbow turns the run
 // into an incline in its own vertical plane, the incline climbs (or drops) the height asked for,
 // an upper elbow turns it back; the incline's straight is laid and the rise/drop text placed.
+#include <algorithm>
 #include <cmath>
 
 #include "ACC_BziAccess.h"
+#include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "AcmdRolb2.h"
 #include "AcmdRootJoin.h"
@@ -16,6 +18,7 @@
 #include "corekit.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "member_msgs.h"
 #include "zbzi.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_SegEndLeg");
@@ -30,6 +33,7 @@ tagRPT3 unitOf(const tagRVCT3& l) {
   return u;
 }
 bool sameDir(const tagRPT3& a, const tagRPT3& b) { return lchkpos3dPtPt(&a, &b) == 1; }
+bool samePt(const tagRPT3& a, const tagRPT3& b) { return lchkpos3dPtPt(&a, &b) == 1; }
 tagRPT3 scaled(const tagRPT3& v, double k) { return {v.x * k, v.y * k, v.z * k}; }
 
 // The text angle brought below 90 degrees.
@@ -62,22 +66,43 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
   // 3.-5. Alignment, and the joint at the end giving way to the lower elbow.
   acmdRouteShiftForView(sheet, &s, &t, firstSize, &b, &q, side);
   tagRVCT3 u{s.s, s.s};
-  if (*joined == 1) {
+  {
+    // Where the lower elbow begins: a trial of it. The trial trims the outgoing leg; when it
+    // leaves the incoming one at the corner, the rectangular elbow's equal legs put its start as
+    // far before the corner as its out port lies after it.
     const tagRVCT3 e = *seg;
     tagRVCT3 ts = s, tt = t;
-    tagACD_RouteSize tb = b;
-    acmdRouteMakeElbow45(sheet, &ts, &tt, firstSize, form, *extended, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx,
+    tagACD_RouteSize tf = *firstSize, tb = b;
+    acmdRouteMakeElbow45(sheet, &ts, &tt, &tf, form, *extended, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx,
                          &tb, 1, 0, -1, -1);
-    // The trial leaves S ending at the lower elbow's start.
+    if (samePt(ts.e, s.e)) ts.e = s.e.Sub(scaled(unitOf(s), lfig3dLengPtPt(&s.e, &tt.s)));
     const tagRVCT3 w{ts.e, seg->s};
-    if (w.Length() > 0 && sameDir(unitOf(w), unitOf(*seg))) {
-      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &ts, mode);
-      u.s = ts.e;
-    } else {
-      st.curStraight = end->node;
+    const bool behind = w.Length() > kGap && sameDir(unitOf(w), unitOf(*seg));
+    // The straight the segment leaves gives way to the elbow; anything else stays, and the elbow
+    // moves on so that it begins at the segment's start.
+    bool gaveWay = false;
+    if (*joined == 1) {
+      bool endsThere = false;
+      if (end->node && bfigIsAlive(end->node) && bobjSend(end->node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1)
+        for (const tagRPT3& p : accFigPoints(end->node)) endsThere = endsThere || samePt(p, seg->s);
+      if (behind && endsThere) {
+        st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &ts, mode);
+        u.s = ts.e;
+        gaveWay = true;
+      } else {
+        st.curStraight = end->node;
+      }
+    }
+    if (behind && !gaveWay) {
+      const tagRPT3 d = w.Vector();
+      ltrans3dMoveSeg(&s, &d, 1);
+      ltrans3dMoveSeg(&t, &d, 1);
     }
   }
-  // 6.-9. The lower elbow, and the outline up to it.
+  // 6.-9. The lower elbow, and the outline up to it. The incline goes on from the elbow's out
+  // port the way T was laid: the creator hands T back from that port to T's own end, which lies
+  // behind the port when T is shorter than the elbow's leg.
+  const tagRPT3 tu = unitOf(t), runDir = unitOf(s);
   acmdRouteMakeElbow45(sheet, &s, &t, firstSize, form, *extended, 0, mode, 0, 0, 0, ctx, &b, 1, 0, -1, -1);
   B_FigNode* node1 = nullptr;
   tagRPT p1{}, p2{};
@@ -91,15 +116,17 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
   if ((acmdRouteEndsMatch(&end->size, secondSize, 0, nullptr) || acmdGetShokiKindFlag(0)) && turnType == 4)
     acmdRouteMakeOutlineForm(sheet, end, firstSize, u, 0, 0, mode);
   // 10. The incline: as long along the 45-degree line as the height takes.
-  const tagRPT3 z = t.e;
-  const tagRVCT3 vl{s.s, s.e.Add(t.Vector())};
+  const double ahead = std::max(0.0, t.e.Sub(t.s).x * tu.x + t.e.Sub(t.s).y * tu.y + t.e.Sub(t.s).z * tu.z);
+  const tagRPT3 z = t.s.Add(scaled(tu, ahead));
+  const tagRVCT3 vl{s.s, s.e.Add(scaled(tu, ahead))};
   tagRPT3 v = unitOf(vl);
-  const double l = t.Length();
-  tagRPT3 y;
-  acmdRoutePointBeyondEnd(&t, std::sqrt(2.0) * h - l, &y);
-  const tagRVCT3 oldS = s;
+  // The upper corner: as far from T's start (the lower elbow's out port) along T as the height
+  // takes.
+  const tagRPT3 y = t.s.Add(scaled(tu, std::sqrt(2.0) * h));
   s = {t.s, y};
-  t = {y, y.Add(oldS.Vector())};
+  // The level continuation: in the run's direction and as long as the segment was (the creator
+  // hands S back from its far point to the elbow's port, which may lie the other way round).
+  t = {y, y.Add(scaled(runDir, m))};
   // 11.-12. The upper elbow, tried first where the settings ask for it.
   if ((st.elbowRetry == 1 || acmdGetShokiKindFlag(0)) &&
       (mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW)) {
@@ -125,6 +152,12 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
       acmdRouteMakeStraightPiece(sheet, &s, &v, firstSize, form, mode, mode, mode, mode, -1, -1, FIG_KIND_MEMBER);
   }
   *seg = t;
+  if (mode == ACD_BUILD_COMMIT) {
+    // The run goes on level from the upper elbow's port that faces the run's way: the segment
+    // comes back ending there, in the run's direction.
+    for (const tagACC_PartPort& p : accPartPorts(node2))
+      if (sameDir(p.dir, runDir)) *seg = {p.pos.Sub(scaled(runDir, std::max(m, 1.0))), p.pos};
+  }
   // 15. The rise/drop text beside the incline.
   const ZGB_CShoki* shoki = acmdShokiOf(sheet->zum);
   if (mode != ACD_BUILD_COMMIT || !shoki || !shoki->general.riseDropSymbol || !node1 || !bfigIsAlive(node1)) return;

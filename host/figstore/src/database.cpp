@@ -167,16 +167,16 @@ void windTo(Drawing* d, uint64_t pos) {
         freeTree(e.node);
         continue;
       case UndoEntry::Delete:
-        for (NodeBox* k : *e.killed) revive(k);
+        for (NodeBox* k : e.killed()) revive(k);
         break;
       case UndoEntry::Change:
-        e.node->fig = std::move(*e.before);
+        e.node->fig = std::move(e.before());
         break;
       case UndoEntry::Port:
-        if (size_t(e.port) < e.node->fig.ports.size()) {
-          FigPort& p = e.node->fig.ports[size_t(e.port)];
-          p.partner = e.partner;
-          p.partnerPort = e.partnerPort;
+        if (size_t(e.port()) < e.node->fig.ports.size()) {
+          FigPort& p = e.node->fig.ports[size_t(e.port())];
+          p.partner = e.partner();
+          p.partnerPort = e.partnerPort();
         }
         continue;   // nothing moved
     }
@@ -210,9 +210,7 @@ void trimJournal(Drawing* d) {
 void notePort(NodeBox* n, int port) {
   const FigPort& p = n->fig.ports[size_t(port)];
   UndoEntry e(UndoEntry::Port, n);
-  e.port = int16_t(port);
-  e.partnerPort = p.partnerPort;
-  e.partner = p.partner;
+  e.setPort(port, p.partner, p.partnerPort);
   n->dwg->journal.push_back(std::move(e));
 }
 
@@ -262,53 +260,24 @@ Drawing* drawingOf(BGB_CZum* zum) {
   return nullptr;
 }
 
-void IdTable::rehash(size_t size) {
-  std::vector<Slot> old = std::move(m_slots);
-  m_slots.assign(size, Slot{0, nullptr});
-  m_used = m_live = 0;
-  for (const Slot& o : old)
-    if (o.node) put(o.id, o.node);
-}
-
-void IdTable::reserve(size_t count) {
-  size_t size = 16;
-  while (size * 7 < (count + 1) * 10) size *= 2;
-  if (size > m_slots.size()) rehash(size);
-}
-
 void IdTable::put(uint32_t id, NodeBox* n) {
-  if ((m_used + 1) * 10 > m_slots.size() * 7) {
-    size_t size = 16;
-    while (size < (m_live + 1) * 2) size *= 2;   // half full after a rebuild
-    rehash(size);
+  const size_t page = id >> kShift;
+  if (page >= m_pages.size()) m_pages.resize(page + 1);
+  if (!m_pages[page]) {
+    if (!n) return;
+    m_pages[page] = std::make_unique<NodeBox*[]>(size_t(1) << kShift);   // all null
   }
-  for (size_t i = hash(id) & mask();; i = (i + 1) & mask()) {
-    Slot& s = m_slots[i];
-    if (s.id == id) {
-      if (!s.node) ++m_live;
-      s.node = n;
-      return;
-    }
-    if (!s.id) {
-      s = Slot{id, n};
-      ++m_used;
-      ++m_live;
-      return;
-    }
-  }
+  m_pages[page][id & kMask] = n;
 }
 
 void IdTable::erase(uint32_t id) {
-  if (m_slots.empty() || !id) return;
-  for (size_t i = hash(id) & mask();; i = (i + 1) & mask()) {
-    Slot& s = m_slots[i];
-    if (!s.id) return;
-    if (s.id == id) {
-      if (s.node) --m_live;
-      s.node = nullptr;
-      return;
-    }
-  }
+  const size_t page = id >> kShift;
+  if (page >= m_pages.size() || !m_pages[page]) return;
+  NodeBox** slots = m_pages[page].get();
+  slots[id & kMask] = nullptr;
+  for (uint32_t i = 0; i <= kMask; ++i)
+    if (slots[i]) return;
+  m_pages[page].reset();
 }
 
 void NodeSet::rehash(size_t size) {
@@ -605,8 +574,8 @@ bool deleteFigure(B_FigNode* node) {
       if (t->fig.ports[i].partner) disconnect(t, int(i));
   });
   UndoEntry e(UndoEntry::Delete, n);
-  e.killed = std::make_unique<std::vector<NodeBox*>>();
-  killTree(n, e.killed.get());
+  e.setKilled(std::make_unique<std::vector<NodeBox*>>());
+  killTree(n, &e.killed());
   reindex(n);
   d->journal.push_back(std::move(e));
   return true;
@@ -646,7 +615,7 @@ void noteChange(B_FigNode* node) {
   if (!n) return;
   rebuildIfPending(n);   // from the data as it was opened
   UndoEntry e(UndoEntry::Change, n);
-  e.before = std::make_unique<FigData>(n->fig);
+  e.setBefore(std::make_unique<FigData>(n->fig));
   n->dwg->journal.push_back(std::move(e));
 }
 

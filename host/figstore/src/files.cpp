@@ -37,31 +37,6 @@ bool s_saveFaultAbandons = false;
 constexpr const char* kTempMark = ".saving-";
 
 // ---- little-endian byte blocks ----
-template <class T>
-void putLE(std::vector<uint8_t>& b, T v) {
-  uint8_t bytes[sizeof(T)];
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(bytes, &v, sizeof v);
-  } else {
-    std::make_unsigned_t<T> u;
-    std::memcpy(&u, &v, sizeof v);
-    for (size_t i = 0; i < sizeof v; ++i) bytes[i] = uint8_t(u >> (8 * i));
-  }
-  b.insert(b.end(), bytes, bytes + sizeof bytes);
-}
-void putU32(std::vector<uint8_t>& b, uint32_t v) { putLE(b, v); }
-void putU16(std::vector<uint8_t>& b, uint16_t v) { putLE(b, v); }
-void putF64(std::vector<uint8_t>& b, double d) {
-  uint64_t v;
-  std::memcpy(&v, &d, 8);
-  putLE(b, v);
-}
-void putPt(std::vector<uint8_t>& b, const tagRPT3& p) {
-  putF64(b, p.x);
-  putF64(b, p.y);
-  putF64(b, p.z);
-}
-
 struct Reader {
   const uint8_t* p;
   size_t left;
@@ -113,34 +88,68 @@ struct Reader {
 };
 
 // The encoders fill a buffer the caller keeps, so that a save of many rows does not allocate
-// for each.
+// for each. Each writes into room taken at once.
+struct Writer {
+  uint8_t* p;
+  template <class T>
+  void le(T v) {
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(p, &v, sizeof v);
+    } else {
+      std::make_unsigned_t<T> u;
+      std::memcpy(&u, &v, sizeof v);
+      for (size_t i = 0; i < sizeof v; ++i) p[i] = uint8_t(u >> (8 * i));
+    }
+    p += sizeof v;
+  }
+  void f64(double d) {
+    uint64_t v;
+    std::memcpy(&v, &d, 8);
+    le(v);
+  }
+  void pt(const tagRPT3& q) {
+    f64(q.x);
+    f64(q.y);
+    f64(q.z);
+  }
+  void bytes(const void* src, size_t n) {
+    if (n) std::memcpy(p, src, n);
+    p += n;
+  }
+};
+
 const std::vector<uint8_t>& encodePoints(const std::vector<tagRPT3>& pts, std::vector<uint8_t>& b) {
-  b.clear();
-  for (auto& p : pts) putPt(b, p);
+  b.resize(pts.size() * kPointBytes);
+  Writer w{b.data()};
+  for (auto& p : pts) w.pt(p);
   return b;
 }
 
 const std::vector<uint8_t>& encodePorts(const std::vector<FigPort>& ports, std::vector<uint8_t>& b) {
-  b.clear();
+  b.resize(ports.size() * kPortBytes);
+  Writer w{b.data()};
   for (auto& p : ports) {
-    putPt(b, p.pos);
-    putPt(b, p.dir);
-    for (double s : p.size) putF64(b, s);
-    b.insert(b.end(), p.family, p.family + sizeof p.family);
-    b.push_back(p.joint);
-    putU32(b, p.partner);
-    putU16(b, uint16_t(p.partnerPort));
-    putU16(b, uint16_t(p.tap));
+    w.pt(p.pos);
+    w.pt(p.dir);
+    for (double s : p.size) w.f64(s);
+    w.bytes(p.family, sizeof p.family);
+    w.le(p.joint);
+    w.le(p.partner);
+    w.le(uint16_t(p.partnerPort));
+    w.le(uint16_t(p.tap));
   }
   return b;
 }
 
 const std::vector<uint8_t>& encodeBlocks(const std::map<uint32_t, std::vector<uint8_t>>& m, std::vector<uint8_t>& b) {
-  b.clear();
+  size_t n = 0;
+  for (auto& entry : m) n += 8 + entry.second.size();
+  b.resize(n);
+  Writer w{b.data()};
   for (auto& [kind, bytes] : m) {
-    putU32(b, kind);
-    putU32(b, uint32_t(bytes.size()));
-    b.insert(b.end(), bytes.begin(), bytes.end());
+    w.le(kind);
+    w.le(uint32_t(bytes.size()));
+    w.bytes(bytes.data(), bytes.size());
   }
   return b;
 }
@@ -238,10 +247,14 @@ struct Table {
     for (size_t i = 0; i < N; ++i) ((o += i ? ", " : "") += cols[i].name) += " ", o += cols[i].type;
     return o + ");";
   }
-  std::string insert() const {
-    std::string o = "INSERT INTO " + std::string(name) + "(" + names() + ") VALUES(";
-    for (size_t i = 0; i < N; ++i) o += i ? ",?" : "?";
-    return o + ")";
+  std::string insert(int rows = 1) const {
+    std::string o = "INSERT INTO " + std::string(name) + "(" + names() + ") VALUES";
+    for (int r = 0; r < rows; ++r) {
+      o += r ? ",(" : "(";
+      for (size_t i = 0; i < N; ++i) o += i ? ",?" : "?";
+      o += ')';
+    }
+    return o;
   }
   std::string select() const {
     std::string o = "SELECT " + names() + " FROM " + std::string(name);
@@ -319,14 +332,17 @@ std::string schema() {
          kFigureTable.create() + kLinkTable.create() + kViewTable.create();
 }
 
-// One prepared INSERT of a table; columns are bound by their index in the table.
+// One prepared INSERT of a table, of one row or of several; columns are bound by their index
+// in the table (and the row of a several-row INSERT, see at()).
 class Insert {
  public:
   template <size_t N>
-  Insert(sqlite3* db, const Table<N>& t, std::string* why) : m_db(db), m_why(why) {
-    if (sqlite3_prepare_v2(db, t.insert().c_str(), -1, &m_st.s, nullptr) != SQLITE_OK) *why = sqlite3_errmsg(db);
+  Insert(sqlite3* db, const Table<N>& t, std::string* why, int rows = 1) : m_db(db), m_why(why), m_width(int(N)) {
+    if (sqlite3_prepare_v2(db, t.insert(rows).c_str(), -1, &m_st.s, nullptr) != SQLITE_OK) *why = sqlite3_errmsg(db);
   }
   bool ok() const { return m_st.s != nullptr; }
+  // The index of a column of the given row.
+  int at(int row, int col) const { return row * m_width + col; }
   void i64(int col, int64_t v) { sqlite3_bind_int64(m_st.s, col + 1, v); }
   void f64(int col, double v) { sqlite3_bind_double(m_st.s, col + 1, v); }
   void text(int col, const char* v) { sqlite3_bind_text(m_st.s, col + 1, v, -1, SQLITE_STATIC); }
@@ -346,6 +362,7 @@ class Insert {
  private:
   sqlite3* m_db;
   std::string* m_why;
+  int m_width;
   Stmt m_st;
 };
 
@@ -384,8 +401,9 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
     int ord = 0;
     for (BGB_CSheet* s = d->firstSheet; s; s = s->next, ++ord) {
       sheetOrd[s] = ord;
-      std::vector<uint8_t> grp;
-      for (uint32_t w : s->grpId.w) putU32(grp, w);
+      std::vector<uint8_t> grp(sizeof s->grpId.w);
+      Writer gw{grp.data()};
+      for (uint32_t w : s->grpId.w) gw.le(w);
       in.i64(T.at("ord"), ord);
       in.i64(T.at("sheetNo"), s->sheetNo);
       in.blob(T.at("name"), s->name);
@@ -417,37 +435,55 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
   order.reserve(d->owned.size());
   forEachTop(d, [&](NodeBox* top) { forEachLive(top, [&](NodeBox* n) { order.push_back(n); }); });
   {
+    // Rows go in groups of kGroup through one INSERT (fewer statements to run); a group that
+    // the save-fault hook falls into, and the last rows, go one by one.
     constexpr auto& T = kFigureTable;
-    Insert in(db, T, why);
-    if (!in.ok()) return false;
-    std::vector<uint8_t> points, ports, attrs, alts;
-    int ord = 0;
-    for (NodeBox* n : order) {
-      if (s_saveFault >= 0 && ord >= s_saveFault) {
-        if (s_saveFaultAbandons) ::_exit(70);
-        return *why = "interrupted", false;
-      }
+    constexpr int kGroup = 32;
+    Insert one(db, T, why), group(db, T, why, kGroup);
+    if (!one.ok() || !group.ok()) return false;
+    struct Blobs {
+      std::vector<uint8_t> points, ports, attrs, alts;
+    };
+    std::vector<Blobs> blobs(kGroup);
+    auto bind = [&](Insert& in, int row, NodeBox* n, int ord, Blobs& b) {
       NodeBox* parent = (n->link & 1) ? nullptr : static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(n->link));
       BGB_CSheet* sheet = sheetOf(n);
       auto so = sheet ? sheetOrd.find(sheet) : sheetOrd.end();
       const FigData& f = n->fig;
-      in.i64(T.at("ord"), ord++);
-      in.i64(T.at("id"), n->id);
-      in.i64(T.at("parent"), parent ? parent->id : 0);
-      in.i64(T.at("sheet"), so != sheetOrd.end() ? so->second : 0);
-      in.i64(T.at("flags"), n->flags);
-      in.i64(T.at("kind"), n->kind);
-      in.blob(T.at("code"), f.code);
-      in.i64(T.at("layer"), f.layer);
-      in.i64(T.at("color"), f.color);
-      in.i64(T.at("lineType"), f.lineType);
-      in.i64(T.at("lineWidth"), f.lineWidth);
-      in.blob(T.at("text"), f.text);
-      in.blob(T.at("points"), encodePoints(f.points, points));
-      in.blob(T.at("ports"), encodePorts(f.ports, ports));
-      in.blob(T.at("attrs"), encodeBlocks(f.attrs, attrs));
-      in.blob(T.at("alts"), encodeBlocks(f.altAttrs, alts));
-      if (!in.row()) return false;
+      in.i64(in.at(row, T.at("ord")), ord);
+      in.i64(in.at(row, T.at("id")), n->id);
+      in.i64(in.at(row, T.at("parent")), parent ? parent->id : 0);
+      in.i64(in.at(row, T.at("sheet")), so != sheetOrd.end() ? so->second : 0);
+      in.i64(in.at(row, T.at("flags")), n->flags);
+      in.i64(in.at(row, T.at("kind")), n->kind);
+      in.blob(in.at(row, T.at("code")), f.code);
+      in.i64(in.at(row, T.at("layer")), f.layer);
+      in.i64(in.at(row, T.at("color")), f.color);
+      in.i64(in.at(row, T.at("lineType")), f.lineType);
+      in.i64(in.at(row, T.at("lineWidth")), f.lineWidth);
+      in.blob(in.at(row, T.at("text")), f.text);
+      in.blob(in.at(row, T.at("points")), encodePoints(f.points, b.points));
+      in.blob(in.at(row, T.at("ports")), encodePorts(f.ports, b.ports));
+      in.blob(in.at(row, T.at("attrs")), encodeBlocks(f.attrs, b.attrs));
+      in.blob(in.at(row, T.at("alts")), encodeBlocks(f.altAttrs, b.alts));
+    };
+    const size_t rows = order.size();
+    for (size_t start = 0; start < rows; start += kGroup) {
+      const size_t end = std::min(rows, start + kGroup);
+      const bool faultHere = s_saveFault >= 0 && size_t(s_saveFault) < end;
+      if (end - start == size_t(kGroup) && !faultHere) {
+        for (size_t i = start; i < end; ++i) bind(group, int(i - start), order[i], int(i), blobs[i - start]);
+        if (!group.row()) return false;
+        continue;
+      }
+      for (size_t i = start; i < end; ++i) {
+        if (s_saveFault >= 0 && i >= size_t(s_saveFault)) {
+          if (s_saveFaultAbandons) ::_exit(70);
+          return *why = "interrupted", false;
+        }
+        bind(one, 0, order[i], int(i), blobs[0]);
+        if (!one.row()) return false;
+      }
     }
   }
   {

@@ -82,7 +82,7 @@ const Grid::Slot* Grid::find(uint32_t cx, uint32_t cy) const {
 // A slot once used keeps its key (an emptied cell has no entries but stays in the probe chains);
 // emptied cells are dropped when the table grows.
 Grid::Slot& Grid::slot(uint32_t cx, uint32_t cy) {
-  if ((m_used + 1) * 2 > m_slots.size()) grow();
+  if ((m_used + 1) * 4 > m_slots.size() * 3) grow();
   size_t mask = m_slots.size() - 1;
   for (size_t i = home(cx, cy) & mask;; i = (i + 1) & mask) {
     Slot& s = m_slots[i];
@@ -95,10 +95,11 @@ Grid::Slot& Grid::slot(uint32_t cx, uint32_t cy) {
   }
 }
 
-// A table at most half full is rebuilt at most three eighths full, without the emptied cells.
+// A table at most three quarters full (the runs of a probe stay within a cache line or two) is
+// rebuilt at most half full, without the emptied cells.
 size_t Grid::roomFor(size_t cells) {
   size_t size = 1024;
-  while ((cells + 1) * 8 > size * 3) size *= 2;
+  while ((cells + 1) * 2 > size) size *= 2;
   return size;
 }
 
@@ -163,8 +164,6 @@ void Grid::place(NodeBox* n) {
         Slot& s = slot(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)));
         s.more = newEntry(n, s.more);
       }
-  n->allPos = uint32_t(m_all.size());
-  m_all.push_back(n);
   n->indexed = true;
 }
 
@@ -198,45 +197,32 @@ void Grid::remove(NodeBox* n) {
         }
       }
   }
-  NodeBox* last = m_all.back();
-  m_all[n->allPos] = last;
-  last->allPos = n->allPos;
-  m_all.pop_back();
   n->indexed = false;
 }
 
 void Grid::reserve(size_t figures) {
-  m_all.reserve(figures);
-  // Figures mostly meet one or two cells, and neighbours share some.
-  size_t size = roomFor(figures + figures / 2);
+  // Figures mostly meet one or two cells, and neighbours share some: about one and a half
+  // cells a figure, in a table up to three quarters full.
+  size_t size = 1024;
+  while ((figures + figures / 2 + 1) * 4 > size * 3) size *= 2;
   if (size > m_slots.size()) rehash(size);
 }
 
 void Grid::build(Drawing* d) {
-  size_t entries = 0, figures = 0;
+  size_t entries = 0;
   forEachTop(d, [&](NodeBox* n) {
     n->ext = Extent{};
     extentOf(n, n->ext);
-    if (n->ext.valid && !n->indexed) entries += cellsOf(n), ++figures;
+    if (n->ext.valid && !n->indexed) entries += cellsOf(n);
   });
-  m_all.reserve(m_all.size() + figures);
   m_pool.reserve(m_pool.size() + entries);
   forEachTop(d, [&](NodeBox* n) {
     if (n->ext.valid && !n->indexed) place(n);
   });
 }
 
-void Grid::clear() {
-  for (NodeBox* n : m_all) n->indexed = false;
-  m_slots.clear();
-  m_used = 0;
-  m_pool.clear();
-  m_free = kNone;
-  m_big.clear();
-  m_all.clear();
-}
 
-std::vector<B_FigNode*> Grid::query(double x0, double y0, double x1, double y1) const {
+std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, double x1, double y1) const {
   // Hits with their creation numbers; a figure over several cells is found more than once.
   static thread_local std::vector<std::pair<uint32_t, NodeBox*>> hits;
   hits.clear();
@@ -248,8 +234,9 @@ std::vector<B_FigNode*> Grid::query(double x0, double y0, double x1, double y1) 
   int64_t cx0 = cellOf(x0), cy0 = cellOf(y0), cx1 = cellOf(x1), cy1 = cellOf(y1);
   double cells = double(cx1 - cx0 + 1) * double(cy1 - cy0 + 1);
   if (!std::isfinite(cells) || cells > double(m_used) || cells > 1e6) {
-    for (NodeBox* n : m_all)
-      if (meets(n->ext, x0, y0, x1, y1)) hits.emplace_back(uint32_t(n->seq) & ~kRounded, n);
+    forEachTop(d, [&](NodeBox* n) {   // the indexed figures are the live top-level ones
+      if (n->indexed && meets(n->ext, x0, y0, x1, y1)) hits.emplace_back(uint32_t(n->seq) & ~kRounded, n);
+    });
   } else {
     for (int64_t cx = cx0; cx <= cx1; ++cx)
       for (int64_t cy = cy0; cy <= cy1; ++cy)
@@ -295,7 +282,7 @@ namespace {
 std::vector<B_FigNode*> run(BGB_CZum* zum, double x0, double y0, double x1, double y1) {
   Drawing* d = drawingOf(zum);
   if (!d || !(x0 <= x1) || !(y0 <= y1)) return {};
-  return d->grid.query(x0, y0, x1, y1);
+  return d->grid.query(d, x0, y0, x1, y1);
 }
 }  // namespace
 

@@ -34,19 +34,46 @@ struct Extent {
   }
 };
 
+struct NodeBox;
+
+// The members of a node, in a list made when the first one joins (most figures have none, and
+// a drawing holds millions of them).
+class KidList {
+ public:
+  bool empty() const { return !m_v || m_v->empty(); }
+  size_t size() const { return m_v ? m_v->size() : 0; }
+  NodeBox** begin() { return m_v ? m_v->data() : nullptr; }
+  NodeBox** end() { return m_v ? m_v->data() + m_v->size() : nullptr; }
+  NodeBox* const* begin() const { return m_v ? m_v->data() : nullptr; }
+  NodeBox* const* end() const { return m_v ? m_v->data() + m_v->size() : nullptr; }
+  NodeBox* operator[](size_t i) const { return (*m_v)[i]; }
+  void push_back(NodeBox* n) {
+    if (!m_v) m_v = std::make_unique<std::vector<NodeBox*>>();
+    m_v->push_back(n);
+  }
+  // Drops [first, last) of this list, as std::vector::erase.
+  void erase(NodeBox** first, NodeBox** last) {
+    if (!m_v || first == last) return;
+    m_v->erase(m_v->begin() + (first - m_v->data()), m_v->begin() + (last - m_v->data()));
+    if (m_v->empty()) m_v.reset();
+  }
+
+ private:
+  std::unique_ptr<std::vector<NodeBox*>> m_v;
+};
+
 // A node and everything kept with it. A box lives while its figure is alive or while the undo
 // journal can still bring it back; then it is freed (see freeTree). Freed boxes are held back a
 // while before their memory is given back, so that a handle to a figure that is gone is not
 // soon taken by a new figure and stays safe to ask.
 struct NodeBox : B_FigNode {
   FigData fig;
-  std::vector<NodeBox*> kids;   // in creation order; dead ones only while the journal keeps them
+  KidList kids;                 // in creation order; dead ones only while the journal keeps them
   uint64_t seq = 0;
   Drawing* dwg = nullptr;
   // spatial index
   Extent ext;
   int32_t cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;   // the cells the extent meets
-  uint32_t allPos = 0;
   int32_t depth = 0;            // 0 for a top-level figure, at most kMaxFigureDepth
   bool alive = true;
   bool rebuildPending = false;  // opened from a file: the part engine's state is built when first asked
@@ -91,13 +118,12 @@ class Grid {
   static constexpr int64_t kMaxCells = 256;
   void insert(NodeBox* n);
   void remove(NodeBox* n);
-  void clear();
   void reserve(size_t figures);   // room for about this many figures of a cell or two each
   // Indexes the top-level figures of a drawing that has none indexed yet (an opened one),
   // with room for their entries taken at once.
   void build(Drawing* d);
-  std::vector<B_FigNode*> query(double x0, double y0, double x1, double y1) const;
-  size_t size() const { return m_all.size(); }
+  // The figures of drawing d (whose index this is) that meet the box.
+  std::vector<B_FigNode*> query(const Drawing* d, double x0, double y0, double x1, double y1) const;
 
  private:
   static constexpr uint32_t kNone = 0xFFFFFFFFu;
@@ -130,7 +156,6 @@ class Grid {
   std::vector<Entry, BigPageAllocator<Entry>> m_pool;
   uint32_t m_free = kNone;     // free entries, linked through next
   std::vector<Entry> m_big;
-  std::vector<NodeBox*> m_all;   // for queries wider than the grid is worth
 };
 
 // A set of node addresses: open addressing in one array, so that asking whether an address is a
@@ -170,49 +195,73 @@ class NodeSet {
   size_t m_count = 0, m_gone = 0;
 };
 
-// Live nodes by figure number, open addressing in one array.
+// Live nodes by figure number: pages of 64 numbers, made when a number of theirs is first
+// used and given back when their last node leaves. Numbers are handed out in order, so a page
+// is mostly full and a node costs about a word.
 class IdTable {
  public:
   NodeBox* get(uint32_t id) const {
-    if (m_slots.empty() || !id) return nullptr;
-    for (size_t i = hash(id) & mask();; i = (i + 1) & mask()) {
-      if (m_slots[i].id == id) return m_slots[i].node;
-      if (!m_slots[i].id) return nullptr;
-    }
+    const size_t page = id >> kShift;
+    if (page >= m_pages.size() || !m_pages[page]) return nullptr;
+    return m_pages[page][id & kMask];
   }
   void put(uint32_t id, NodeBox* n);
   void erase(uint32_t id);
-  void reserve(size_t count);
+  void reserve(size_t count) { m_pages.reserve((count >> kShift) + 1); }
 
  private:
-  struct Slot {
-    uint32_t id;      // 0: never used
-    NodeBox* node;    // null once its node left (the slot stays in the probe chains)
-  };
-  // Figure numbers are mostly handed out in order: sixteen neighbouring numbers share a run of
-  // slots (four cache lines), the runs spread over the table.
-  static size_t hash(uint32_t id) {
-    uint64_t b = uint64_t(id >> 4) * 0x9E3779B97F4A7C15ull;
-    return size_t(((b ^ (b >> 29)) << 4) | (id & 15));
-  }
-  size_t mask() const { return m_slots.size() - 1; }
-  void rehash(size_t size);
-  std::vector<Slot> m_slots;   // power-of-two size
-  size_t m_used = 0, m_live = 0;
+  static constexpr unsigned kShift = 6;
+  static constexpr uint32_t kMask = (1u << kShift) - 1;
+  std::vector<std::unique_ptr<NodeBox*[]>> m_pages;
 };
 
 // One undo record: what to restore when a mark is wound back. A connection change keeps the
 // port it changed and that port's partner before; a change of anything else keeps a copy of the
-// figure's data.
+// figure's data; a deletion the nodes that died with the figure. A record holds one of the
+// three (journals of a million creations are common), and owns what it holds.
 struct UndoEntry {
   enum Kind : uint8_t { Create, Delete, Change, Port } kind;
+  NodeBox* node;
+
   UndoEntry(Kind k, NodeBox* n) : kind(k), node(n) {}
-  int16_t port = -1;                            // Port: the port index
-  int16_t partnerPort = -1;                     // Port: its partner port before
-  uint32_t partner = 0;                         // Port: its partner before
-  NodeBox* node = nullptr;
-  std::unique_ptr<FigData> before;              // Change: the data before
-  std::unique_ptr<std::vector<NodeBox*>> killed;   // Delete: the nodes that died with it
+  UndoEntry(UndoEntry&& o) noexcept : kind(o.kind), node(o.node), m_u(o.m_u) { o.kind = Create; }
+  UndoEntry& operator=(UndoEntry&& o) noexcept {
+    if (this != &o) {
+      release();
+      kind = o.kind, node = o.node, m_u = o.m_u;
+      o.kind = Create;
+    }
+    return *this;
+  }
+  UndoEntry(const UndoEntry&) = delete;
+  UndoEntry& operator=(const UndoEntry&) = delete;
+  ~UndoEntry() { release(); }
+
+  // Port: the port index, its partner and the partner's port before.
+  void setPort(int port, uint32_t partner, int16_t partnerPort) { m_u.port = {partner, int16_t(port), partnerPort}; }
+  int port() const { return m_u.port.index; }
+  uint32_t partner() const { return m_u.port.partner; }
+  int16_t partnerPort() const { return m_u.port.partnerPort; }
+  // Change: the data before.
+  void setBefore(std::unique_ptr<FigData> d) { m_u.before = d.release(); }
+  FigData& before() const { return *m_u.before; }
+  // Delete: the nodes that died with the figure.
+  void setKilled(std::unique_ptr<std::vector<NodeBox*>> k) { m_u.killed = k.release(); }
+  std::vector<NodeBox*>& killed() const { return *m_u.killed; }
+
+ private:
+  void release() {
+    if (kind == Change) delete m_u.before;
+    if (kind == Delete) delete m_u.killed;
+  }
+  union Held {
+    struct {
+      uint32_t partner;
+      int16_t index, partnerPort;
+    } port;
+    FigData* before;
+    std::vector<NodeBox*>* killed;
+  } m_u{};
 };
 
 // The top-level figures of a drawing in creation order. A slot keeps its creation number while
@@ -255,6 +304,10 @@ void forEachTop(const Drawing* d, F&& f) {
 // A figure and every live figure below it, parents before children.
 template <class F>
 void forEachLive(NodeBox* root, F&& f) {
+  if (root->kids.empty()) {   // most figures: no list needed
+    f(root);
+    return;
+  }
   std::vector<NodeBox*> todo{root};
   while (!todo.empty()) {
     NodeBox* n = todo.back();

@@ -16,7 +16,7 @@ enum : uint32_t {
   ZFG_MSG_PORT_RECORD_GET = 0xC005520Cu,   // data: ZOB_CConnectAttrParm, read from a port figure
   ZFG_MSG_PORT_RECORD_SET = 0x5520Du,      // data: ZOB_CConnectAttrParm, written to a port figure
   ZFG_MSG_DISPLAY_CONTROL = 0x52795u,      // data: tagZFG_DisplayControl
-  ZFG_MSG_REIB_SIZES = 0x52712u,           // data: tagZFG_ReibSizes, the sizes of a refrigerant pipe
+  ZFG_MSG_REBUILD = 0x52713u,              // data: tagZFG_BziRegenParm, the part rebuilt (0 = rebuilt)
 };
 // A member's form is set with FIT_MSG_NEW_FORM (partengine.h): the form's points are the axis
 // points and the orientation point after them; FIG_MSG_REFUSED when the engine cannot make it.
@@ -70,10 +70,14 @@ struct tagZFG_DisplayControl {
   int16_t code = 0;
 };
 
-// The gas and liquid diameters of a refrigerant pipe (every end).
-struct tagZFG_ReibSizes {
-  double gas = 0;
-  double liquid = 0;
+// The part regeneration block of a rebuild. Of its kinds the stand-in rebuilds the sizes of a
+// refrigerant pipe (kind 1285: the gas and the liquid diameter of ends 1 to 4); other kinds are
+// refused.
+constexpr int16_t ZFG_REGEN_REIB_SIZES = 1285;
+struct tagZFG_BziRegenParm {
+  int16_t kind = ZFG_REGEN_REIB_SIZES;
+  double gas[4] = {0, 0, 0, 0};
+  double liquid[4] = {0, 0, 0, 0};
 };
 
 // Splits a route into pipe lines of at most 19 vertices (consecutive lines share their joint

@@ -338,9 +338,12 @@ bool portOpen(BGB_CZum* zum, B_FigNode* self, const FigPort& p) {
 }
 
 bool sizesMatch(const FigPort& a, const FigPort& b) {
-  for (int i = 0; i < 2; ++i)
-    if (std::fabs(a.size[i] - b.size[i]) > 0.5) return false;
-  return true;
+  auto same = [&](int i, int j) { return std::fabs(a.size[i] - b.size[j]) <= 0.5; };
+  if (same(0, 0) && same(1, 1)) return true;
+  // A port that faces up or down keeps no horizontal reference for its width and height: a
+  // riser reads its face against its own orientation, the elbow that turns it into a level run
+  // against the level run's, so the same face may come as either pair.
+  return std::fabs(a.dir.z) > 0.9999 && same(0, 1) && same(1, 0);
 }
 
 // The input points a part was built from, recovered from the axis polyline the database
@@ -533,7 +536,9 @@ int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigN
     bool done = false;
     for (B_FigNode* c : hs::fig::queryPoint(zum, ports[i].pos, kJoinTolerance)) {
       if (done) break;
-      if (c == node || !bfigIsAlive(c) || !partOf(c)) continue;
+      // Members join members; a refrigerant pipe also joins the refrigerant port of a unit.
+      const bool unitPort = cls == 4 && c->data && (bfigHandleID(c) == 0x50120 || bfigHandleID(c) == 0x60120);
+      if (c == node || !bfigIsAlive(c) || (!partOf(c) && !unitPort)) continue;
       if (members && std::find(members->begin(), members->end(), c) == members->end()) continue;
       std::vector<FigPort>& cp = c->data->ports;
       for (size_t j = 0; j < cp.size(); ++j) {

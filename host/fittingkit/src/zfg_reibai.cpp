@@ -1,6 +1,6 @@
 // The part engine's services for refrigerant routes: the port record of a port figure, the tap
-// node of a component, the display-control bracket, the sizes of
-// a refrigerant pipe, the split of a route into pipe lines and the part creator.
+// node of a component, the display-control bracket, the rebuild of a refrigerant pipe at new
+// sizes, the split of a route into pipe lines and the part creator.
 #include "zfg_reibai.h"
 
 #include <algorithm>
@@ -101,15 +101,15 @@ int onDisplayControl(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
-// 0x52712: the gas and liquid diameters of every end of a refrigerant pipe.
-int onReibSizes(B_FigNode* node, uint32_t, void* data) {
-  const auto* sz = static_cast<const tagZFG_ReibSizes*>(data);
+// 0x52713: a refrigerant pipe rebuilt with the gas and liquid diameters of its ends.
+int onRebuild(B_FigNode* node, uint32_t, void* data) {
+  const auto* sz = static_cast<const tagZFG_BziRegenParm*>(data);
   const hs::fit::PartState* st = sz ? hs::fit::partOf(node) : nullptr;
-  if (!st || hs::fit::portClass(st->srch.family) != 4) return FIG_MSG_REFUSED;
+  if (!st || sz->kind != ZFG_REGEN_REIB_SIZES || hs::fit::portClass(st->srch.family) != 4) return FIG_MSG_REFUSED;
   hs::fit::PartInput in = st->in;
   for (int k = 0; k < 4; ++k) {
-    in.refr1[k] = sz->gas;
-    in.refr2[k] = sz->liquid;
+    in.refr1[k] = sz->gas[k];
+    in.refr2[k] = sz->liquid[k];
   }
   return hs::fit::rebuild(node, in) ? 0 : FIG_MSG_REFUSED;
 }
@@ -122,7 +122,7 @@ struct Registrar {
     for (uint32_t code : {uint32_t(ZFG_MSG_PORT_RECORD_GET), uint32_t(ZFG_MSG_PORT_RECORD_SET)})
       hs::fig::registerMsg(code, [](B_FigNode*, uint32_t, void*) { return FIG_MSG_REFUSED; });
     hs::fig::registerMsg(ZFG_MSG_DISPLAY_CONTROL, onDisplayControl);
-    hs::fig::registerMsg(ZFG_MSG_REIB_SIZES, onReibSizes);
+    hs::fig::registerMsg(ZFG_MSG_REBUILD, onRebuild);
   }
 } registrar;
 

@@ -122,6 +122,9 @@ TEST_F(RiseThroughDispatcher, ARiseAtACornerGetsItsTextOnlyWhenTheSettingsAskFor
     for (const FigPort& p : hs::fig::data(lower)->ports) top = std::max(top, p.pos.z);
     EXPECT_NEAR(segOut.s.z, segOut.e.z, 1e-6);
     EXPECT_NEAR(segOut.e.z, top + 6000 * ratio, 2) << dumpParts();
+    // Joined throughout: only the run's two ends are open.
+    expectMeetingPortsJoined();
+    EXPECT_EQ(openPorts().size(), 2u) << dumpParts();
     const auto ts = texts();
     if (!textOn) {
       EXPECT_TRUE(ts.empty());
@@ -130,6 +133,51 @@ TEST_F(RiseThroughDispatcher, ARiseAtACornerGetsItsTextOnlyWhenTheSettingsAskFor
     ASSERT_EQ(ts.size(), 1u);
     EXPECT_EQ(bfigGetConnect(ts[0], ZBO_LINK_FIRST), lower);
     EXPECT_EQ(bfigGetConnect(ts[0], ZBO_LINK_SECOND), upper);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A smaller rise at the corner takes the leg with two 45-degree elbows: the incline climbs from
+// the lower elbow's port by the level value, and the run goes on at that height from the upper
+// elbow up to the pick, each piece joined to the next.
+TEST_F(RiseThroughDispatcher, AShortRiseClimbsBetweenTwo45DegreeElbowsAndGoesOnToThePick) {
+  AGB_sCSys.block.kind = ACD_SYS_RECT;
+  AGB_sCSys.SetAllLevels(0);
+  start(ACD_RUN_RECT, size(400, 300), {0, 0});
+  fix({3000, 0});
+  acmdRootData.prevRunSize[0] = 400;
+  acmdRootData.prevRunSize[1] = 300;
+  level = 1000;
+  fix({3000, 5000});
+  const auto elbows = ofCode("D41");
+  ASSERT_EQ(elbows.size(), 2u) << dumpParts();
+  B_FigNode* lower = hs::fig::data(elbows[0])->ports[0].pos.z < hs::fig::data(elbows[1])->ports[0].pos.z
+                         ? elbows[0] : elbows[1];
+  B_FigNode* upper = lower == elbows[0] ? elbows[1] : elbows[0];
+  double from = 0;
+  for (const FigPort& p : hs::fig::data(lower)->ports) from = std::max(from, p.pos.z);
+  // The upper elbow's ports: one joined to the incline, one to the run on at the new height.
+  for (const FigPort& p : hs::fig::data(upper)->ports) EXPECT_NE(p.partner, 0u) << dumpParts();
+  for (const FigPort& p : hs::fig::data(lower)->ports)
+    if (p.pos.z > 1) {
+      EXPECT_NE(p.partner, 0u) << dumpParts();
+    }
+  EXPECT_NEAR(segOut.e.z, from + 1000 * ratio, 1e-6) << dumpParts();
+  // Joined throughout, from the run's start to the pick: only those two ends are open.
+  expectMeetingPortsJoined();
+  EXPECT_EQ(openPorts().size(), 2u) << dumpParts();
+  EXPECT_NEAR(segOut.s.z, segOut.e.z, 1e-6);
+  EXPECT_NEAR(segOut.e.x, 3000, 1e-6);
+  EXPECT_NEAR(segOut.e.y, 5000, 1e-6);
+  // Level beyond the upper elbow and on towards the pick.
+  for (B_FigNode* f : parts()) {
+    const auto& p = hs::fig::data(f)->ports;
+    if (f == upper || p.size() != 2 || p[0].pos.z < from + 1000 * ratio - 1) continue;
+    EXPECT_NEAR(p[0].pos.z, p[1].pos.z, 1e-6) << dumpParts();
+    EXPECT_GE(std::min(p[0].pos.y, p[1].pos.y), hs::fig::data(upper)->ports[1].pos.y - 1e-6) << dumpParts();
   }
 }
 

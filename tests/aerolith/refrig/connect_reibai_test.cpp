@@ -61,6 +61,7 @@ class ConnectReibai : public ConnectStep {
     hs::fig::data(u)->ports = ports;
     hs::fig::data(u)->points = {defs[0].at};
     for (size_t i = 0; i < defs.size(); ++i) hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+    hs::fig::touch(u);
     return u;
   }
   static ZOB_CConnectAttrParm portRecord(B_FigNode* equip, int tap) {
@@ -132,11 +133,17 @@ TEST_F(ConnectReibai, BetweenTwoUnitsANewPipeIsMadeAndBothPortsTakeTheSizesOfThe
     EXPECT_EQ(status(), 0x2000022);
     std::vector<B_FigNode*> pipes = membersOf("ZCU1HFK001");
     ASSERT_EQ(pipes.size(), 1u);
-    expectPoints(vertices(pipes[0]), {{0, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}});
+    // It leaves the first port along its direction and arrives at the second against its
+    // direction: two corners half way.
+    expectPoints(vertices(pipes[0]), {{0, 0, 0}, {1500, 0, 0}, {1500, 2000, 0}, {3000, 2000, 0}});
     for (const FigPort& p : ports(pipes[0])) {
       EXPECT_NEAR(p.size[0], c.gas, 1e-9);
       EXPECT_NEAR(p.size[1], c.liquid, 1e-9);
     }
+    // The pipe's ends are joined to the two units' ports.
+    EXPECT_EQ(ports(pipes[0])[0].partner, u1->id);
+    EXPECT_EQ(ports(pipes[0])[1].partner, u2->id);
+    EXPECT_EQ(ports(u1)[0].partner, pipes[0]->id);
     for (B_FigNode* u : {u1, u2}) {
       const ZOB_CConnectAttrParm r = portRecord(u, 0);
       EXPECT_EQ(r.kind, 4);
@@ -226,9 +233,10 @@ TEST_F(ConnectReibai, FromARefrigerantStraightNewPipesAreMadeAndJoinedToIt) {
   std::vector<B_FigNode*> pipes = membersOf("ZCU1HFK001");
   ASSERT_EQ(pipes.size(), 1u);
   EXPECT_TRUE(bfigIsAlive(S));
-  expectPoints(vertices(pipes[0]), {{2000, 0, 0}, {5000, 0, 0}, {5000, 1000, 0}});
-  // The new pipe's first end is joined to the straight's end it starts from.
+  expectPoints(vertices(pipes[0]), {{2000, 0, 0}, {3500, 0, 0}, {3500, 1000, 0}, {5000, 1000, 0}});
+  // The new pipe's ends are joined to the straight's end it starts from and to the unit's port.
   EXPECT_EQ(ports(pipes[0])[0].partner, S->id);
+  EXPECT_EQ(ports(pipes[0])[1].partner, u->id);
 }
 
 TEST_F(ConnectReibai, BacktrackingMiddlePointsAreDropped) {
@@ -324,6 +332,42 @@ TEST_F(ConnectReibai, TheSecondPromptAsksForAChoiceOnlyAfterAnEquipmentStart) {
   ASSERT_TRUE(startWithSizes());
   ASSERT_TRUE(pick(1900, 3000));
   EXPECT_EQ(lastPrompt(), 0x4213);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConnectReibai, TheChoiceKeyStepsToTheUnitsOtherRefrigerantPort) {
+  B_FigNode* u1 = unit({{"JREI", {0, 0, 0}, {1, 0, 0}}, {"JREI", {0, -400, 0}, {1, 0, 0}}});
+  B_FigNode* u2 = unit({{"JREI", {3000, 2000, 0}, {-1, 0, 0}}, {"JREI", {3000, 2400, 0}, {-1, 0, 0}}});
+  ASSERT_TRUE(startWithSizes());
+  ASSERT_TRUE(hs::wizard::pickId(u1->id));
+  EXPECT_EQ(work().startTap, 0);
+  // At the second input the start steps to the unit's other port.
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Choice));
+  EXPECT_EQ(status(), 0x8300000);
+  EXPECT_EQ(work().startTap, 1);
+  ASSERT_TRUE(hs::wizard::pickId(u2->id));
+  ASSERT_EQ(input(), 2);
+  EXPECT_EQ(work().endTap, 0);
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Choice));
+  EXPECT_EQ(status(), 0xC300000);
+  EXPECT_EQ(work().endTap, 1);
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(status(), 0x2000022);
+  std::vector<B_FigNode*> pipes = membersOf("ZCU1HFK001");
+  ASSERT_EQ(pipes.size(), 1u);
+  const std::vector<tagRPT3> v = vertices(pipes[0]);
+  EXPECT_LT(dist(v.front(), {0, -400, 0}), 0.01);
+  EXPECT_LT(dist(v.back(), {3000, 2400, 0}), 0.01);
+  // Only the ports the route joins take its sizes.
+  EXPECT_EQ(portRecord(u1, 1).size1, 159);
+  EXPECT_EQ(portRecord(u2, 1).size1, 159);
+  EXPECT_EQ(portRecord(u1, 0).size1, 2000);
+  EXPECT_EQ(portRecord(u2, 0).size1, 2000);
+  EXPECT_EQ(ports(u2)[1].partner, pipes[0]->id);
+  EXPECT_EQ(ports(u2)[0].partner, 0u);
 }
 
 }  // namespace

@@ -75,13 +75,14 @@ TEST_F(Leg45, InclineClimbsOrDropsByTheLevelValue) {
       B_FigNode* e = bfigNode(zum, p.partner);
       EXPECT_TRUE(e == elbows[0] || e == elbows[1]);
     }
-    EXPECT_NEAR(seg.s.z - lowEnd.pos.z, level, 1e-6);
+    EXPECT_NEAR(seg.e.z - lowEnd.pos.z, level, 1e-6);
     EXPECT_NEAR(seg.s.z, seg.e.z, 1e-9);
     EXPECT_GT(seg.e.x, seg.s.x);
-    bool fromUpper = false;
+    // The segment comes back ending at the upper elbow's free port, where the run goes on.
+    bool atUpper = false;
     for (B_FigNode* e : elbows)
-      for (const FigPort& p : hs::fig::data(e)->ports) fromUpper = fromUpper || dist(p.pos, seg.s) < 1e-6;
-    EXPECT_TRUE(fromUpper);
+      for (const FigPort& p : hs::fig::data(e)->ports) atUpper = atUpper || (dist(p.pos, seg.e) < 1e-6 && !p.partner);
+    EXPECT_TRUE(atUpper);
     // The lower elbow sits on the run's own level, its corner where the segment ended.
     double lowest = 1e9;
     for (const FigPort& p : hs::fig::data(lowEnd.partner == elbows[0]->id ? elbows[0] : elbows[1])->ports)

@@ -265,6 +265,49 @@ TEST_F(Files, InterruptedSaveKeepsTheOldFile) {
   EXPECT_EQ(describe(), saved);
 }
 
+// A drawing of many figures, more than the writer puts in one statement and not a multiple of
+// it, each with data of its own and some with children, comes back figure for figure; a save
+// interrupted anywhere, also at the edges of those statements, leaves the old file.
+TEST_F(Files, ManyFiguresComeBackAndInterruptedSavesOfThemKeepTheOldFile) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  for (int i = 0; i < 75; ++i) {
+    B_FigNode* n = hs::fig::createFigure(zum->firstSheet, FIG_KIND_MEMBER);
+    FigData& d = *hs::fig::data(n);
+    d.code = "CODE" + std::to_string(i);
+    d.layer = i % 7;
+    d.color = uint32_t(i * 1000);
+    d.points = {{double(i), 0.5 * i, 1}, {double(i) + 10, 0.25 * i, 2}};
+    d.ports.resize(size_t(i % 3));
+    for (size_t k = 0; k < d.ports.size(); ++k) d.ports[k].size[0] = double(i) + double(k);
+    if (i % 4 == 0) d.attrs[1280] = std::vector<uint8_t>(size_t(i % 9 + 1), uint8_t(i));
+    if (i % 5 == 0) d.altAttrs[uint32_t(70 + i)] = {uint8_t(i), 2, 3};
+    if (i % 10 == 0) {
+      B_FigNode* kid = hs::fig::createFigure(nullptr, FIG_KIND_PATH, n);
+      hs::fig::data(kid)->points = {{double(i), -1, 0}};
+    }
+    hs::fig::touch(n);
+  }
+  const std::string made = describe();
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  const std::string bytes = slurp(file);
+  hs::resetAll();
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(describe(), made);
+
+  hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 8);
+  for (int rows : {0, 31, 32, 40, 64, 82}) {   // 83 rows: 75 figures and 8 children
+    hs::fig::setSaveFaultAfter(rows);
+    EXPECT_FALSE(hs::fig::saveDrawing(file, &err)) << rows;
+    hs::fig::setSaveFaultAfter(-1);
+    EXPECT_EQ(slurp(file), bytes) << rows;
+    EXPECT_EQ(filesInDir(), 1u) << rows;
+  }
+  hs::resetAll();
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(describe(), made);
+}
+
 TEST_F(Files, AFolderIsNamedAFolder) {
   std::string err;
   EXPECT_FALSE(hs::fig::openDrawing(dir.string(), &err));

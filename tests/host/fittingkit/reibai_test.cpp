@@ -203,10 +203,9 @@ TEST_F(Reibai, AFormAndSizesSetAfterwardsRebuildThePipeLine) {
   ASSERT_EQ(bobjSend(a, FIT_MSG_NEW_FORM, &chg), 0);
   ASSERT_EQ(axis(a).size(), 4u);
   EXPECT_LT(axis(a).back().Sub({2000, 500, 0}).Length(), 1e-9);
-  tagZFG_ReibSizes sz;
-  sz.gas = 12.7;
-  sz.liquid = 0;
-  ASSERT_EQ(bobjSend(a, ZFG_MSG_REIB_SIZES, &sz), 0);
+  tagZFG_BziRegenParm sz;
+  for (double& g : sz.gas) g = 12.7;
+  ASSERT_EQ(bobjSend(a, ZFG_MSG_REBUILD, &sz), 0);
   for (const FigPort& p : hs::fig::data(a)->ports) {
     EXPECT_DOUBLE_EQ(p.size[0], 12.7);
     EXPECT_DOUBLE_EQ(p.size[1], 0);
@@ -224,7 +223,10 @@ TEST_F(Reibai, AFormAndSizesSetAfterwardsRebuildThePipeLine) {
   rec.attr = &attr;
   B_FigNode* d = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   ASSERT_NE(d, nullptr);
-  EXPECT_EQ(bobjSend(d, ZFG_MSG_REIB_SIZES, &sz), FIG_MSG_REFUSED);
+  EXPECT_EQ(bobjSend(d, ZFG_MSG_REBUILD, &sz), FIG_MSG_REFUSED);
+  // A regeneration block of another kind is not the stand-in's.
+  sz.kind = 1280;
+  EXPECT_EQ(bobjSend(a, ZFG_MSG_REBUILD, &sz), FIG_MSG_REFUSED);
 }
 
 }  // namespace
