@@ -13,6 +13,9 @@
 //   0xC005277D  pipe member test: 1 for a part of the pipe family
 //   0xC00527E5  isometric member test: 1 for a member drawn in an isometric drawing; parts of
 //               a plan or section answer 0 (the isometric drawing keeps no members here)
+//   0xC00527A2  fixed-leg test of a member at the end of a moved section: 0 when the member's
+//               legs may stretch so that the section slides along them, 1 when they may not (a
+//               part with a single connection end)
 //   0xC00527FF  corner list: the eight corners (8 x tagRPT3, 192 bytes) of the box that holds the
 //               part: its outline and ports in plan, its height across its ends in z
 // Group 1281 (connections) is answered from the figure's ports as they stand, so it follows
@@ -44,6 +47,7 @@ enum : uint32_t {
   ZFG_MSG_IS_PIPE_MEMBER = 0xC005277Du,
   ZFG_MSG_IS_ISOMETRIC = 0xC00527E5u,
   ZFG_MSG_CORNERS = 0xC00527FFu,
+  ZFG_MSG_IS_FIXED_LEG = 0xC00527A2u,
 };
 // The reply of ZFG_MSG_CORNERS: the lower four corners, then the upper four.
 struct ZFG_BziCorners {

@@ -227,6 +227,12 @@ int onIsRoundMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) ==
 int onIsPipeMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) == BZA_FAM_PIPE ? 1 : 0; }
 int onIsIsometric(B_FigNode*, uint32_t, void*) { return 0; }
 
+int onIsFixedLeg(B_FigNode* node, uint32_t, void*) {
+  FigData* d = liveData(node);
+  if (!d || !isPart(node)) return FIG_MSG_REFUSED;
+  return d->ports.size() <= 1 ? 1 : 0;
+}
+
 // ---- the size query of a pick ----------------------------------------------------------------
 
 // Half the width of a port in plan (the pick aperture round an end or an axis), at least 1.
@@ -429,6 +435,7 @@ void registerMemberMsgs() {
   registerMsg(ZFG_MSG_IS_ROUND_MEMBER, onIsRoundMember);
   registerMsg(ZFG_MSG_IS_PIPE_MEMBER, onIsPipeMember);
   registerMsg(ZFG_MSG_IS_ISOMETRIC, onIsIsometric);
+  registerMsg(ZFG_MSG_IS_FIXED_LEG, onIsFixedLeg);
   registerPortMsgs();
   registerBokiMsgs();
   registerPickMsgs();

@@ -59,6 +59,9 @@ double lcalcAcosClamped(double x);
 // ---- planes and feet ----------------------------------------------------------------------
 // Plane through three points; 0 on success, 1 when the points are on one line (out untouched).
 int lfig3dMakeMen(const tagRPT3* p1, const tagRPT3* p2, const tagRPT3* p3, tagRMEN3* out);
+// Foot of the perpendicular from p on a plane; 0 on success, 0x80000000 for a plane without a
+// normal (foot untouched).
+uint32_t lpt3dVertToMen(const tagRPT3* p, const tagRMEN3* men, tagRPT3* foot);
 // Foot of the perpendicular from p to the line through a and b (plan); 0 on success, 1 when a
 // and b are one point (foot := a).
 int lptVertToLine(const tagRPT* p, const tagRPT* a, const tagRPT* b, tagRPT* foot);

@@ -212,6 +212,14 @@ int lfig3dMakeMen(const tagRPT3* p1, const tagRPT3* p2, const tagRPT3* p3, tagRM
   return 0;
 }
 
+uint32_t lpt3dVertToMen(const tagRPT3* p, const tagRMEN3* men, tagRPT3* foot) {
+  double n2 = men->a * men->a + men->b * men->b + men->c * men->c;
+  if (n2 == 0) return 0x80000000u;
+  double k = (men->a * p->x + men->b * p->y + men->c * p->z + men->d) / n2;
+  *foot = {p->x - k * men->a, p->y - k * men->b, p->z - k * men->c};
+  return 0;
+}
+
 int lptVertToLine(const tagRPT* p, const tagRPT* a, const tagRPT* b, tagRPT* foot) {
   double dx = b->x - a->x, dy = b->y - a->y;
   double l2 = dx * dx + dy * dy;

@@ -1,0 +1,305 @@
+// The route-section move family: move record, helpers, exports, section analysis and move
+// geometry (see ACC_RMov.h).
+#include "ACC_RMov.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "bziattr.h"
+#include "zbzi.h"
+#include "zomt.h"
+
+bool accIsMemberKind(uint16_t kind) {
+  return kind == FIG_KIND_MEMBER_480 || kind == FIG_KIND_MEMBER || kind == FIG_KIND_MEMBER_600;
+}
+
+// ---- the move record -----------------------------------------------------------------------------
+
+ACC_CRouteMove& ACC_CRouteMove::operator=(const ACC_CRouteMove& o) {
+  if (this == &o) return *this;
+  startPattern = o.startPattern;
+  endPattern = o.endPattern;
+  keepFlag = o.keepFlag;
+  sectionNodes.Copy(o.sectionNodes);
+  alignA.Copy(o.alignA);
+  alignAIn.Copy(o.alignAIn);
+  alignB.Copy(o.alignB);
+  alignBIn.Copy(o.alignBIn);
+  moveNodes.Copy(o.moveNodes);
+  answerFlag = o.answerFlag;
+  normal = o.normal;
+  pickPt = o.pickPt;
+  cursorPt = o.cursorPt;
+  sectionSeg = o.sectionSeg;
+  bziNode = o.bziNode;
+  startNode = o.startNode;
+  startCtrNo = o.startCtrNo;
+  endNode = o.endNode;
+  endCtrNo = o.endCtrNo;
+  startForms = o.startForms;
+  endForms = o.endForms;
+  moveEnds = o.moveEnds;
+  linkedNodes.Copy(o.linkedNodes);
+  isFlex = o.isFlex;
+  flexIndex = o.flexIndex;
+  startLinkNode = o.startLinkNode;
+  endLinkNode = o.endLinkNode;
+  startIsEnd = o.startIsEnd;
+  endIsEnd = o.endIsEnd;
+  startPt = o.startPt;
+  endPt = o.endPt;
+  return *this;
+}
+
+void ACC_CRouteMove::Reset() {
+  startPattern = 2;
+  endPattern = 2;
+  keepFlag = 0;
+  sectionNodes.RemoveAll();
+  alignA.RemoveAll();
+  alignAIn.RemoveAll();
+  alignB.RemoveAll();
+  alignBIn.RemoveAll();
+  moveNodes.RemoveAll();
+  answerFlag = 0;
+  normal = {0, 0, 1};
+  pickPt = {};
+  cursorPt = {};
+  sectionSeg = {};
+  bziNode = nullptr;
+  startNode = nullptr;
+  startCtrNo = -1;
+  endNode = nullptr;
+  endCtrNo = -1;
+  moveEnds = 0;
+  linkedNodes.RemoveAll();
+  isFlex = 0;
+  flexIndex = 0;
+  startLinkNode = nullptr;
+  endLinkNode = nullptr;
+  startIsEnd = 1;
+  endIsEnd = 1;
+  startPt = {};
+  endPt = {};
+}
+
+// ---- helpers ---------------------------------------------------------------------------------------
+
+void accPt3Divide(const tagRPT3& P, tagRPT3* out, const tagRPT3& Q, double a, double b) {
+  const double w = a + b;
+  if (lfigCmpr0D(w) == 0) {
+    *out = Q;
+    return;
+  }
+  *out = {(a * Q.x + b * P.x) / w, (a * Q.y + b * P.y) / w, (a * Q.z + b * P.z) / w};
+}
+
+void accSeg3ToDivPoint(const tagRVCT3& seg, tagRVCT3* out, double a, double b) {
+  tagRPT3 d;
+  accPt3Divide(seg.s, &d, seg.e, a, b);
+  *out = {seg.s, d};
+}
+
+uint16_t accFigNodeKind(B_FigNode* node) { return node ? static_cast<uint16_t>(accFigNodeKindEx(node) & 0xFFFF) : 0; }
+
+BGB_CZum* accFigNodeGetZum(B_FigNode* node) {
+  if (!node) return nullptr;
+  B_FigNode* founder = bfigNodeFounder(node);
+  return bfigGetNodeZum(founder ? founder : node);
+}
+
+ZGB_CShoki* accGetNodeShoki(ZGB_CSys* sys, B_FigNode* node) {
+  BGB_CZum* zum = accFigNodeGetZum(node);
+  return sys && zum ? sys->GetShoki(zum) : nullptr;
+}
+
+int16_t accBziCtrNoAtPt(B_FigNode* part, const tagRPT3& point) {
+  Z_CBzi bzi(part, 1);
+  int16_t found = -1;
+  for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+    tagRPT3 at;
+    if (!bzi.GetVectPoi(bzi.GetCtrNo(bzi.GetConnectOwnNo(i)), &at) || !lchkpos3dPtPt(&at, &point)) continue;
+    B_FigNode* other = bzi.GetConnectNode(i);
+    found = accIsMemberKind(accFigNodeKind(other)) ? bzi.GetConnectCtrNo(i) : bzi.GetConnectTap(i);
+  }
+  return found;
+}
+
+// ---- exports ---------------------------------------------------------------------------------------
+
+int accRMovePickPtHosei(const tagRPT& pick, const tagRVCT3& seg, tagRPT3& out) {
+  const tagRPT a{seg.s.x, seg.s.y}, b{seg.e.x, seg.e.y};
+  tagRPT foot;
+  if (lptVertToLine(&pick, &a, &b, &foot) != 0) return 0;
+  const double d1 = std::hypot(foot.x - a.x, foot.y - a.y);
+  const double d2 = std::hypot(foot.x - b.x, foot.y - b.y);
+  tagRPT3 d;
+  accPt3Divide(seg.s, &d, seg.e, d1, d2);
+  out = {pick.x, pick.y, d.z};
+  return 1;
+}
+
+void accRMoveOmit(CArray<B_FigNode*, B_FigNode*>* nodes) {
+  if (!nodes) return;
+  std::vector<B_FigNode*> refresh;
+  for (INT_PTR i = 0; i < nodes->GetSize(); ++i) {
+    B_FigNode* node = (*nodes)[i];
+    if (!node) continue;
+    ZFG_BziAttrQuery q;
+    q.code = static_cast<int16_t>(BZA_CONNECT);
+    bobjSend(node, ZFG_MSG_ATTR_QUERY, &q);
+    if (!q.data) continue;
+    // Each entry starts with the id of a figure joined to the member.
+    std::vector<int32_t> ids;
+    const size_t entries = q.dataBytes / sizeof(ZBA_ConnEntry);
+    for (size_t k = 0; k < entries; ++k) ids.push_back(static_cast<const ZBA_ConnEntry*>(q.data)[k].id);
+    zfigBziAttrQueryFree(&q);
+    BGB_CZum* zum = accFigNodeGetZum(node);
+    for (int32_t id : ids) {
+      B_FigNode* mark = zum && id > 0 ? bfigNode(zum, static_cast<uint32_t>(id)) : nullptr;
+      if (!mark) continue;
+      ZFG_BziLinkInfo info;
+      bobjSend(mark, ZFG_MSG_LINK_INFO, &info);
+      for (int32_t k = 0; k < info.linkedCount; ++k) refresh.push_back(info.linked[k]);
+      zfigBziLinkInfoFree(&info);
+    }
+  }
+  for (B_FigNode* n : refresh) {
+    Z_COmitBziGetLinkAttr links;
+    bobjSend(n, ZFG_MSG_OMIT_LINK_ATTR, &links);
+    zomtSubOmitHide(n, &links, 1, 0);
+  }
+}
+
+// ---- section analysis -------------------------------------------------------------------------------
+
+namespace {
+
+// The point of the part's axis at a connection number of its own; false without one.
+bool portPoint(const Z_CBzi& bzi, int port, tagRPT3* out) { return bzi.GetVectPoi(bzi.GetCtrNo(port), out) == 1; }
+
+// The member or equipment joined to a part at a point, with its connection there.
+void joinedAt(B_FigNode* part, const tagRPT3& at, B_FigNode** node, int16_t* ctrNo) {
+  Z_CBzi bzi(part, 1);
+  for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+    tagRPT3 p;
+    if (!portPoint(bzi, bzi.GetConnectOwnNo(i), &p) || !lchkpos3dPtPt(&p, &at)) continue;
+    if (B_FigNode* other = bzi.GetConnectNode(i)) {
+      *node = other;
+      *ctrNo = accBziCtrNoAtPt(part, at);
+    }
+  }
+}
+
+}  // namespace
+
+int accRMoveSetSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index, const tagRPT3* pick) {
+  (void)index;
+  (void)pick;
+  if (!node || !accIsMemberKind(accFigNodeKind(node))) return 0;
+  const bool flex = bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1;
+  move.isFlex = flex ? 1 : 0;
+  // The stand-in's part engine reports no sections of a flexible duct; fittings do not move.
+  if (flex || bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return 0;
+  Z_CBzi bzi(node, 1);
+  if (bzi.ChkTate() != 0) return 0;
+  move.flexIndex = index;
+  move.bziNode = node;
+
+  ZFG_BziLinkInfo info;
+  if (bobjSend(node, ZFG_MSG_LINK_INFO, &info) != 0) return 0;
+  // The linked straights run from the far side of end 0 to the far side of end 1, the picked
+  // piece not counted: the section starts at the first of them when end 0 has any.
+  B_FigNode* first = info.tapLinked[0] && info.linkedCount > 0 ? info.linked[0] : node;
+  B_FigNode* last = info.tapLinked[1] && info.linkedCount > 0 ? info.linked[info.linkedCount - 1] : node;
+  move.sectionNodes.RemoveAll();
+  if (!bzi.GetVectPoi(0, &move.sectionSeg.s) || !bzi.GetVectPoi(1, &move.sectionSeg.e)) {
+    zfigBziLinkInfoFree(&info);
+    return 0;
+  }
+  joinedAt(first, info.pt[0], &move.startNode, &move.startCtrNo);
+  joinedAt(last, info.pt[1], &move.endNode, &move.endCtrNo);
+  move.startPt = info.pt[0];
+  move.endPt = info.pt[1];
+  zfigBziLinkInfoFree(&info);
+  return 1;
+}
+
+// ---- move geometry ------------------------------------------------------------------------------------
+
+namespace {
+
+tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+bool parallel(const tagRPT3& a, const tagRPT3& b) { return lfigCmpr0D(cross(accPt3Unit(a), accPt3Unit(b)).Length()) == 0; }
+
+// Crossing of the line from p along v with a plane, when the host accepts it.
+bool crossMen(const tagRPT3& p, const tagRPT3& v, const tagRMEN3& men, tagRPT3* out) {
+  const tagRVCT3 line{p, p.Add(v)};
+  const int r = zlmGeom3dXLineMenInfLineMen(&line, &men, out);
+  return r == 0 || r == 2;
+}
+
+}  // namespace
+
+uint8_t accBziGetOtherLeg(B_FigNode* node, int16_t ctrNo, tagRVCT3* out) {
+  if (!node || bfigIsAlive(node) != 1 || !accIsMemberKind(accFigNodeKind(node))) return 0;
+  Z_CBzi bzi(node, 1);
+  tagRPT3 v;
+  if (!bzi.GetCtrVct(ctrNo, &v)) return 0;
+  for (int port = 0; port < bzi.GetFlngCnt(); ++port) {
+    if (port == ctrNo || bzi.GetCtrNo(port) < 0) continue;
+    tagRPT3 d, p;
+    if (!bzi.GetCtrVct(port, &d) || !portPoint(bzi, port, &p)) continue;
+    if (lfigCmpr0D(d.Length()) == 0 || parallel(d, v)) continue;
+    // The leg's centre line, from the member towards the connection.
+    *out = {p.Add({-d.x, -d.y, -d.z}), p};
+    return 1;
+  }
+  return 0;
+}
+
+void accRMoveSectionShift(const ACC_CRouteMove& move, const tagRVCT3& seg, const tagRPT3& cursor,
+                          const tagRPT3* moveVec, tagRVCT3* out) {
+  const tagRPT3 V = seg.Vector();
+  tagRMEN3 K;
+  const tagRPT3 c1 = cursor.Add(V), c2 = cursor.Add({0, 0, 100});
+  tagRPT3 F;
+  if (lfig3dMakeMen(&cursor, &c1, &c2, &K) != 0 || lpt3dVertToMen(&seg.s, &K, &F) != 0) {
+    tagRPT3 p;
+    accRMovePickPtHosei(tagRPT{cursor.x, cursor.y}, seg, p);
+    *out = {p, cursor};
+    return;
+  }
+  *out = {seg.s, F};
+  if (moveVec && !move.isFlex) {
+    tagRMEN3 L;
+    const tagRPT3 l2 = out->s.Add({0, 0, 100});
+    if (lfig3dMakeMen(&out->s, &out->e, &l2, &L) != 0) return;
+    tagRPT3 X1, X2;
+    if (!crossMen(seg.s.Add(*moveVec), V, L, &X1)) return;
+    if (!crossMen(seg.s, X1.Sub(seg.s), K, &X2)) return;
+    out->e = X2;
+    return;
+  }
+  if (moveVec || move.isFlex) return;   // flexible-duct sections keep the square move here
+  B_FigNode* s = move.startNode;
+  B_FigNode* e = move.endNode;
+  if (!s || !e || bobjSend(s, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0 || bobjSend(e, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0)
+    return;
+  tagRVCT3 A, B;
+  if (!accBziGetOtherLeg(s, move.startCtrNo, &A) || !accBziGetOtherLeg(e, move.endCtrNo, &B)) return;
+  if (!parallel(A.Vector(), B.Vector())) return;
+  if (lfigCmpr1D(A.s.z, A.e.z) != 0 || lfigCmpr1D(B.s.z, B.e.z) != 0) return;
+  const tagRPT3 m = A.Vector();
+  if (lfigCmpr0D(m.Length()) == 0) return;
+  tagRPT3 X;
+  if (crossMen(seg.s, m, K, &X)) out->e = X;
+}

@@ -1,0 +1,378 @@
+// The route-section move family on runs drawn by the route command through the host's session
+// engine: the section analysis of a picked straight, the displacement of a dragged section, the
+// pick-point correction, the omission refresh and the movable-section checks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "ACC_RMov.h"
+#include "ACMDROOT2.h"
+#include "ACMDSRCH.h"
+#include "AcmdRootData.h"
+#include "AcmdRootSub.h"
+#include "Acd_RotD.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "session.h"
+#include "wizard.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+namespace wz = hs::wizard;
+
+std::string code(B_FigNode* n) {
+  char buf[13] = {};
+  zfigBziGetBziCode(n, buf);
+  return buf;
+}
+
+class RouteSection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootDataInit(&acmdRootData);
+    Acd_RootBaseDlg::SetSwitchCode(0);
+    session = std::make_unique<hs::app::Session>();
+    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+  }
+  void TearDown() override {
+    wz::end();
+    acmdRouteDestroyPanel();
+    session.reset();
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootDataInit(&acmdRootData);
+    hs::resetAll();
+  }
+  // A 400 x 300 rectangular duct run drawn by "route" through the plan points, its straights
+  // whole or cut at the standard length.
+  void draw(const std::vector<tagRPT>& pts, bool divide = false) {
+    std::ostringstream s;
+    s << "new\nset divideStraight " << (divide ? 1 : 0) << "\nrun route\npanel 1031 400\npanel 1032 300\n";
+    for (size_t i = 0; i < pts.size(); ++i) {
+      if (i) s << "move " << pts[i].x << " " << pts[i].y << "\n";
+      s << "point " << pts[i].x << " " << pts[i].y << "\n";
+    }
+    s << "key escape\nkey escape\nexpect idle\n";
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("run", s.str(), err)) << err.str();
+    zum = hs::fig::currentDrawing();
+  }
+  std::vector<B_FigNode*> members() const {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(zum))
+      if (accIsMemberKind(accFigNodeKind(n))) out.push_back(n);
+    return out;
+  }
+  // The straight pieces whose axis runs along x (the section of the Z runs below).
+  std::vector<B_FigNode*> straightsAlongX() const {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : members()) {
+      std::vector<tagRPT3> p = accFigPoints(n);
+      if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 && p.size() >= 2 && std::fabs(p[0].y - p[1].y) < 1e-6 &&
+          std::fabs(p[0].x - p[1].x) > 1)
+        out.push_back(n);
+    }
+    return out;
+  }
+  static uint32_t idOf(B_FigNode* n) { return n ? n->id : 0; }
+  // The port of `fitting` joined to `member`, -1 when none.
+  static int portJoinedTo(B_FigNode* fitting, B_FigNode* member) {
+    std::vector<ZFG_PortEntry> ports = accPortList(fitting);
+    for (size_t i = 0; i < ports.size(); ++i)
+      if (ports[i].joinedId == static_cast<int32_t>(idOf(member))) return static_cast<int>(i);
+    return -1;
+  }
+  std::unique_ptr<hs::app::Session> session;
+  BGB_CZum* zum = nullptr;
+};
+
+// A run whose middle stretch along x lies between two 45-degree legs that both point along
+// (1, 1): the legs are parallel and level.
+const std::vector<tagRPT> kZRun{{0, 0}, {2000, 2000}, {5000, 2000}, {7000, 4000}};
+
+TEST_F(RouteSection, APickedStraightBecomesItsWholeSectionBetweenTheTwoElbows) {
+  struct Case {
+    bool divide;
+    size_t pieces;   // straight pieces of the stretch along x
+  };
+  for (const Case c : {Case{false, 1}, Case{true, 2}}) {
+    SCOPED_TRACE(c.divide);
+    draw(kZRun, c.divide);
+    std::vector<B_FigNode*> section = straightsAlongX();
+    ASSERT_EQ(section.size(), c.pieces);
+    for (B_FigNode* picked : section) {
+      ACC_CRouteMove move;
+      ASSERT_EQ(accRMoveSetSection(move, picked, 0, nullptr), 1);
+      EXPECT_EQ(move.GetBziNode(), picked);
+      EXPECT_EQ(move.IsFlex(), 0);
+      EXPECT_EQ(move.startIsEnd, 1);
+      EXPECT_EQ(move.endIsEnd, 1);
+      // The section's ends are the two 45-degree elbows, each with the connection number of its
+      // port joined to the first or last piece of the stretch.
+      ASSERT_NE(move.GetStartNode(), nullptr);
+      ASSERT_NE(move.GetEndNode(), nullptr);
+      EXPECT_NE(move.GetStartNode(), move.GetEndNode());
+      for (B_FigNode* elbow : {move.GetStartNode(), move.GetEndNode()}) EXPECT_EQ(code(elbow).substr(4, 3), "D41");
+      int startPort = -1, endPort = -1;
+      for (B_FigNode* piece : section) {
+        if (portJoinedTo(move.GetStartNode(), piece) >= 0) startPort = portJoinedTo(move.GetStartNode(), piece);
+        if (portJoinedTo(move.GetEndNode(), piece) >= 0) endPort = portJoinedTo(move.GetEndNode(), piece);
+      }
+      EXPECT_EQ(move.GetStartCtrNo(), startPort);
+      EXPECT_EQ(move.GetEndCtrNo(), endPort);
+      // The section line is the picked piece's own axis, along x at the run's height.
+      tagRVCT3 seg;
+      move.GetSectionSeg(&seg);
+      std::vector<tagRPT3> axis = accFigPoints(picked);
+      EXPECT_DOUBLE_EQ(seg.s.y, axis[0].y);
+      EXPECT_DOUBLE_EQ(seg.e.x, axis[1].x);
+    }
+  }
+}
+
+TEST_F(RouteSection, FittingsRisersAndNoMembersAreRefused) {
+  draw(kZRun);
+  for (B_FigNode* n : members()) {
+    if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) continue;
+    ACC_CRouteMove move;
+    EXPECT_EQ(accRMoveSetSection(move, n, 0, nullptr), 0) << code(n);
+  }
+  ACC_CRouteMove move;
+  EXPECT_EQ(accRMoveSetSection(move, nullptr, 0, nullptr), 0);
+  tagACD_BziAttrRec attr{};
+  for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+  tagACD_BziCreateParm rec{};
+  std::memcpy(rec.code, "DDCTD01STT", 10);
+  rec.segCount = 1;
+  rec.start = {0, 0, 0};
+  rec.pts[0] = {0, 0, 3000};
+  rec.pts[1] = {1, 0, 0};
+  rec.attr = &attr;
+  B_FigNode* riser = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(riser, nullptr);
+  EXPECT_EQ(accRMoveSetSection(move, riser, 0, nullptr), 0);
+  EXPECT_EQ(acmdRouteMoveCheckMember(riser), 1);
+}
+
+// Dragging the stretch sideways: between the parallel level legs it slides along them; at an
+// open end it moves square to itself. Either way its line passes through the cursor.
+TEST_F(RouteSection, ADraggedSectionSlidesAlongParallelLegsElseMovesSquare) {
+  struct Case {
+    std::vector<tagRPT> run;
+    bool slides;
+  };
+  const Case cases[] = {{kZRun, true}, {{{0, 0}, {2000, 2000}, {5000, 2000}}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slides);
+    draw(c.run);
+    std::vector<B_FigNode*> section = straightsAlongX();
+    ASSERT_EQ(section.size(), 1u);
+    ACC_CRouteMove move;
+    ASSERT_EQ(accRMoveSetSection(move, section[0], 0, nullptr), 1);
+    tagRVCT3 seg;
+    move.GetSectionSeg(&seg);
+    const tagRPT3 cursor{3500, seg.s.y + 1000, 0};
+    tagRVCT3 out;
+    accRMoveSectionShift(move, seg, cursor, nullptr, &out);
+    EXPECT_DOUBLE_EQ(out.s.x, seg.s.x);
+    EXPECT_DOUBLE_EQ(out.s.y, seg.s.y);
+    EXPECT_NEAR(out.e.y, cursor.y, 1e-6);
+    EXPECT_NEAR(out.e.z, seg.s.z, 1e-6);
+    EXPECT_NEAR(out.e.x - out.s.x, c.slides ? 1000 : 0, 1e-6) << "the legs run along (1, 1)";
+    // A cursor on the section's own line moves nothing.
+    accRMoveSectionShift(move, seg, {4000, seg.s.y, 0}, nullptr, &out);
+    EXPECT_NEAR(out.e.x, out.s.x, 1e-6);
+    EXPECT_NEAR(out.e.y, out.s.y, 1e-6);
+    // A slope handed in by the step (a neighbour's direction) wins over the legs: the section
+    // moves square to itself in plan and climbs with the slope; the part of the direction along
+    // the section does not count.
+    const tagRPT3 slope{-1, 1, 0.1};
+    accRMoveSectionShift(move, seg, cursor, &slope, &out);
+    EXPECT_NEAR(out.e.x - out.s.x, 0, 1e-6);
+    EXPECT_NEAR(out.e.y - out.s.y, 1000, 1e-6);
+    EXPECT_NEAR(out.e.z - out.s.z, 100, 1e-6);
+  }
+}
+
+TEST_F(RouteSection, AVerticalSectionFallsBackToTheCursor) {
+  ACC_CRouteMove move;
+  const tagRVCT3 seg{{100, 100, 0}, {100, 100, 3000}};
+  const tagRPT3 cursor{500, 700, 0};
+  tagRVCT3 out;
+  accRMoveSectionShift(move, seg, cursor, nullptr, &out);
+  EXPECT_DOUBLE_EQ(out.e.x, cursor.x);
+  EXPECT_DOUBLE_EQ(out.e.y, cursor.y);
+}
+
+TEST_F(RouteSection, LegsOfTheEndElbowsAreFoundAwayFromTheSection) {
+  draw(kZRun);
+  ACC_CRouteMove move;
+  ASSERT_EQ(accRMoveSetSection(move, straightsAlongX()[0], 0, nullptr), 1);
+  tagRVCT3 leg;
+  ASSERT_EQ(accBziGetOtherLeg(move.GetStartNode(), move.GetStartCtrNo(), &leg), 1);
+  const tagRPT3 v = accPt3Unit(leg.Vector());
+  EXPECT_NEAR(std::fabs(v.x), std::sqrt(0.5), 1e-9);
+  EXPECT_NEAR(std::fabs(v.y), std::sqrt(0.5), 1e-9);
+  EXPECT_EQ(accBziGetOtherLeg(nullptr, 0, &leg), 0);
+  EXPECT_EQ(accBziGetOtherLeg(move.GetBziNode(), 0, &leg), 0) << "a straight has no other leg";
+}
+
+TEST_F(RouteSection, ThePickIsCorrectedToTheRunsHeightAtItsFoot) {
+  struct Case {
+    tagRPT pick;
+    tagRVCT3 seg;
+    int result;
+    double z;
+  };
+  const Case cases[] = {
+      {{500, 0}, {{0, 0, 2800}, {1000, 0, 2800}}, 1, 2800},      // on a level run
+      {{250, 40}, {{0, 0, 0}, {1000, 0, 400}}, 1, 100},         // a quarter up a sloped run
+      {{1500, 0}, {{0, 0, 0}, {1000, 0, 400}}, 1, 300},         // beyond its end: between the ends
+      {{0, 0}, {{0, 0, 0}, {0, 0, 3000}}, 0, -1},               // a vertical run has no foot
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pick.x << "," << c.pick.y);
+    tagRPT3 out{-1, -1, -1};
+    EXPECT_EQ(accRMovePickPtHosei(c.pick, c.seg, out), c.result);
+    EXPECT_DOUBLE_EQ(out.z, c.z);
+    if (c.result) {
+      EXPECT_DOUBLE_EQ(out.x, c.pick.x);
+      EXPECT_DOUBLE_EQ(out.y, c.pick.y);
+    }
+  }
+  tagRPT3 d;
+  accPt3Divide({0, 0, 0}, &d, {10, 20, 30}, 0, 0);
+  EXPECT_DOUBLE_EQ(d.z, 30);
+  accPt3Divide({1, 2, 3}, &d, {10, 20, 30}, 0, 5);
+  EXPECT_DOUBLE_EQ(d.x, 1);
+}
+
+TEST_F(RouteSection, TheRecordResetsToItsInitialValuesButKeepsItsFigureLists) {
+  ACC_CRouteMove move;
+  move.startPattern = 1;
+  move.startCtrNo = 4;
+  move.startIsEnd = 0;
+  move.normal = {1, 0, 0};
+  move.sectionNodes.Add(nullptr);
+  B_CFormVctPt form;
+  form.Add({0, 0, 0});
+  move.startForms.Entry(form);
+  move.Reset();
+  EXPECT_EQ(move.startPattern, 2);
+  EXPECT_EQ(move.endPattern, 2);
+  EXPECT_EQ(move.startCtrNo, -1);
+  EXPECT_EQ(move.endCtrNo, -1);
+  EXPECT_EQ(move.startIsEnd, 1);
+  EXPECT_EQ(move.endIsEnd, 1);
+  EXPECT_EQ(move.normal.z, 1);
+  EXPECT_EQ(move.normal.x, 0);
+  EXPECT_EQ(move.sectionNodes.GetSize(), 0);
+  EXPECT_EQ(move.startForms.GetEntryNum(), 1u);
+  ACC_CRouteMove copy;
+  copy = move;
+  EXPECT_EQ(copy.startForms.GetEntryNum(), move.startForms.GetEntryNum());
+}
+
+// A straight of the part engine from s to e: a 400 x 300 rectangular duct, or a pipe of 50.
+B_FigNode* straight(BGB_CZum* zum, bool pipe, tagRPT3 s, tagRPT3 e) {
+  tagACD_BziAttrRec attr{};
+  for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+  for (auto& v : attr.pipe) v = 50;
+  tagACD_BziCreateParm rec{};
+  const char* c = pipe ? "PIPEPSGP" : "DDCTD01STT";
+  std::memcpy(rec.code, c, std::strlen(c));
+  rec.segCount = 1;
+  rec.start = s;
+  rec.pts[0] = e;
+  rec.pts[1] = std::fabs(e.z - s.z) > std::hypot(e.x - s.x, e.y - s.y) ? tagRPT3{s.x + 1, s.y, s.z}
+                                                                        : tagRPT3{s.x, s.y, s.z + 1};
+  rec.attr = &attr;
+  return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+}
+
+TEST_F(RouteSection, OnlyLevelPiecesAreMovableAndPipesMayAlsoSlopeInTheMoveStep) {
+  draw(kZRun);
+  // The drawn run's level elbows and straights may all be moved.
+  for (B_FigNode* n : members()) EXPECT_EQ(acmdRouteMoveCheckMember(n), 0) << code(n);
+  struct Case {
+    const char* what;
+    bool pipe;
+    tagRPT3 s, e;
+    uint8_t move, space;
+  };
+  const Case cases[] = {
+      {"level duct", false, {0, 5000, 0}, {3000, 5000, 0}, 0, 0},
+      {"level pipe", true, {0, 6000, 0}, {3000, 6000, 0}, 0, 0},
+      {"sloped pipe", true, {0, 7000, 0}, {3000, 7000, 300}, 0, 1},
+      {"sloped duct", false, {0, 8000, 0}, {3000, 8000, 300}, 1, 1},
+      {"riser pipe", true, {0, 9000, 0}, {0, 9000, 3000}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    B_FigNode* n = straight(zum, c.pipe, c.s, c.e);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(acmdRouteMoveCheckMember(n), c.move);
+    EXPECT_EQ(acmdRouteSpaceCheckMember(n), c.space);
+  }
+  EXPECT_EQ(acmdRouteSpaceCheckMember(nullptr), 1);
+}
+
+TEST_F(RouteSection, FurtherRunsOfTheSpacingChangeMustBeParallelToTheBaseRun) {
+  draw(kZRun);
+  B_FigNode* base = straight(zum, false, {0, 5000, 0}, {3000, 5000, 0});
+  struct Case {
+    const char* what;
+    tagRPT3 s, e;
+    uint8_t want;
+  };
+  const Case cases[] = {
+      {"parallel", {0, 6000, 0}, {3000, 6000, 0}, 0},
+      {"opposite", {3000, 7000, 0}, {0, 7000, 0}, 0},
+      {"across", {5000, 5000, 0}, {5000, 8000, 0}, 1},
+      {"riser", {6000, 5000, 0}, {6000, 5000, 3000}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    B_FigNode* n = straight(zum, false, c.s, c.e);
+    ASSERT_NE(n, nullptr);
+    int16_t section = 0;
+    const tagRPT pick{c.s.x, c.s.y};
+    EXPECT_EQ(acmdRouteSpaceCheckRun(base, 0, n, &pick, &section), c.want);
+  }
+}
+
+TEST_F(RouteSection, TheOmissionDisplayIsRefreshedThroughTheMovedMembersJoins) {
+  auto omissions = [] {
+    std::vector<std::string> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "omission") out.push_back(e.detail.substr(0, e.detail.find(' ')));
+    return out;
+  };
+  draw(kZRun, true);
+  std::vector<B_FigNode*> stretch = straightsAlongX();
+  ASSERT_EQ(stretch.size(), 2u);
+  hs::clearEvents();
+  CArray<B_FigNode*, B_FigNode*> nodes;
+  accRMoveOmit(&nodes);
+  EXPECT_TRUE(omissions().empty());
+  // The first piece is joined to an elbow (no run of its own) and to the second piece, whose
+  // run in line holds the first piece: the first piece is refreshed, once.
+  nodes.Add(stretch[0]);
+  accRMoveOmit(&nodes);
+  EXPECT_EQ(omissions(), std::vector<std::string>{"fig#" + std::to_string(stretch[0]->id)});
+}
+
+}  // namespace
