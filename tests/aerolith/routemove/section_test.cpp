@@ -58,6 +58,7 @@ class RouteSection : public ::testing::Test {
   void TearDown() override {
     wz::end();
     acmdRouteDestroyPanel();
+    acmdSteps_route.stepNo = 0;   // the next "route" starts at its drawing step again
     session.reset();
     acmdKikiWizWorkInit(&acmdRootRun);
     acmdRootDataInit(&acmdRootData);
@@ -475,6 +476,49 @@ TEST_F(RouteSection, ThePreviewShowsTheMoveAndLeavesTheDrawingAsItWas) {
   std::vector<tagRPT3> now = accFigPoints(picked);
   EXPECT_TRUE(samePoint(shown->Points()[0], now[0]));
   EXPECT_TRUE(samePoint(shown->Points()[1], now[1]));
+}
+
+// Route step 502 run by the wizard engine: the stretch is picked and a destination 1000 to the
+// side is given; the stretch ends up through the destination with the elbows following, as the
+// move itself does above.
+TEST_F(RouteSection, Step502MovesThePickedSectionToTheDestination) {
+  draw(kZRun);
+  B_FigNode* picked = straightsAlongX()[0];
+  std::vector<tagRPT3> was = accFigPoints(picked);
+  ASSERT_TRUE(wz::start("route 502"));
+  ASSERT_TRUE(wz::pickId(picked->id));
+  EXPECT_EQ(wz::lastStatus(), 0xC300001);
+  ASSERT_TRUE(wz::move({3500, was[0].y + 600, 0}));
+  for (const auto& [id, pts] : axes(members())) EXPECT_TRUE(samePoint(pts[0], accFigPoints(bfigNode(zum, id))[0]));
+  ASSERT_TRUE(wz::point({3500, was[0].y + 1000, 0}));
+  EXPECT_EQ(wz::lastStatus(), 0x2000022);
+  std::vector<tagRPT3> now = accFigPoints(picked);
+  EXPECT_TRUE(samePoint(now[0], was[0].Add({1000, 1000, 0})));
+  EXPECT_TRUE(samePoint(now[1], was[1].Add({1000, 1000, 0})));
+  EXPECT_EQ(ZGB_sCSys.statusWord, 0) << "the mode word is given back";
+}
+
+TEST_F(RouteSection, Step502RefusesFittingsAndRisersWithItsMessage) {
+  draw(kZRun);
+  B_FigNode* riser = straight(zum, false, {9000, 0, 0}, {9000, 0, 3000});
+  B_FigNode* elbow = nullptr;
+  for (B_FigNode* n : members())
+    if (code(n).substr(4, 3) == "D41") elbow = n;
+  ASSERT_NE(elbow, nullptr);
+  ASSERT_TRUE(wz::start("route 502"));
+  struct Case {
+    B_FigNode* node;
+    size_t messages;
+  };
+  for (const Case c : {Case{elbow, 0}, Case{riser, 1}}) {
+    SCOPED_TRACE(code(c.node));
+    hs::clearEvents();
+    ASSERT_TRUE(wz::pickId(c.node->id));
+    EXPECT_EQ(wz::currentInput(), 0) << "the pick is refused";
+    size_t boxes = 0;
+    for (const hs::Event& e : hs::events()) boxes += e.kind == "msgbox" && e.text == "移動できないパターンです。";
+    EXPECT_EQ(boxes, c.messages);
+  }
 }
 
 }  // namespace
