@@ -274,6 +274,25 @@ int nearestFreePort(B_FigNode* node, const tagRPT3& at, bool refrOnly, ZFG_PortE
   return best;
 }
 
+}  // namespace
+
+int acmdReibaiUnitTap(B_FigNode* unit, const tagRPT3& at, int choice, ZFG_PortEntry* out) {
+  ZFG_PortListReply r;
+  if (!live(unit) || bobjSend(unit, ZFG_MSG_PORT_LIST, &r) != 0) return -1;
+  std::vector<ZFG_PortEntry> taps;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
+    if (r.ports[i].conn == 0xFF && refrPortFamily(r.ports[i].family)) taps.push_back(r.ports[i]);
+  if (taps.empty()) return -1;
+  std::stable_sort(taps.begin(), taps.end(), [&](const ZFG_PortEntry& a, const ZFG_PortEntry& b) {
+    return std::hypot(a.point.x - at.x, a.point.y - at.y) < std::hypot(b.point.x - at.x, b.point.y - at.y);
+  });
+  const ZFG_PortEntry& e = taps[static_cast<size_t>(choice < 0 ? 0 : choice) % taps.size()];
+  if (out) *out = e;
+  return e.tap;
+}
+
+namespace {
+
 // The vertices of a part (its axis without the orientation point).
 std::vector<tagRPT3> vertices(B_FigNode* node) {
   B_CFormVctPt f;
@@ -372,7 +391,9 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
   if (!live(node)) return 0;
   const bool equip = bfigHandleID(node) == kEquip;
   ZFG_PortEntry port{};
-  const int tap = nearestFreePort(node, pick->point, equip, &port);
+  // A unit offers its free refrigerant ports nearest first; the tap choice steps through them.
+  const int tap = equip ? acmdReibaiUnitTap(node, pick->point, w->startTapChoice, &port)
+                        : nearestFreePort(node, pick->point, false, &port);
   if (tap < 0) return 0;
   w->route->SetNum(0);
   w->flags->RemoveAll();

@@ -125,6 +125,10 @@ constexpr const char* ACD_REIBAI_PIPE_CODE = "ZCU1HFK001";
 // Reads a refrigerant start at a pick (a refrigerant pipe's end or an equipment figure's free
 // refrigerant port) into the block; 0 when the pick cannot start a refrigerant route.
 int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar);
+// The free refrigerant port of a unit that a tap choice names: the ports nearest to the point
+// first, the choice counted round them; its tap number (the entry into `out`), -1 when none.
+struct ZFG_PortEntry;
+int acmdReibaiUnitTap(B_FigNode* unit, const tagRPT3& at, int choice, ZFG_PortEntry* out);
 // Lays the route from the start to the end pick: -1 error, 0 no route, above 0 the number of
 // vertices; a refused change sets the solver state to 2.
 int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai* bar, B_CFormVctPt* route, B_CAEAR<uint8_t>* flags,

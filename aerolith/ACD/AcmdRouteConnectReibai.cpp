@@ -135,7 +135,17 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   }
   if (ev == ACD_EV_CHOICE) {
     if (!cs.refrigerant) return 0;
-    // The start offers no branch variants on this host: only the start preview is drawn again.
+    // A unit start steps to its other refrigerant port (a pipe start offers no branch variants
+    // on this host); the start preview is drawn again.
+    if (w.startOnEquip && w.startPickRec) {
+      w.startTapChoice = w.startTapChoice ? 0 : 1;
+      int16_t size = w.startSizeWord;
+      acmdReibaiReadStart(w.startPickRec, &size, &w, acmdRouteConnectBar());
+      w.lastPick[0] = w.startPick.x;
+      w.lastPick[1] = w.startPick.y;
+      w.refPoint[0] = w.lastPick[0];
+      w.refPoint[1] = w.lastPick[1];
+    }
     tagBCD_IF_Item item{};
     acmdRouteConnectShowStart(&item, rec);
     return ACD_PT_REFUSED;
@@ -176,19 +186,8 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (w.endPickRec) *w.endPickRec = *pick;
   w.endSizeWord = 1;
   if (equip) {
-    tagRPT3 at = pick->point;
-    ZFG_PortListReply r;
-    bobjSend(node, ZFG_MSG_PORT_LIST, &r);
-    int tap = -1;
-    double best = 0;
-    for (uint32_t i = 0; i < r.ports.GetSize(); ++i) {
-      const ZFG_PortEntry& e = r.ports[i];
-      if (e.conn != 0xFF || (e.family != 0x3000 && e.family != 0x2000)) continue;
-      const double d = std::hypot(e.point.x - at.x, e.point.y - at.y);
-      if (tap < 0 || d < best) tap = e.tap, best = d;
-    }
     w.endEquip = node;
-    w.endTap = tap;
+    w.endTap = acmdReibaiUnitTap(node, pick->point, w.endTapChoice, nullptr);
     w.endOnEquip = 1;
   } else {
     w.endPipe = node;
@@ -264,6 +263,7 @@ int32_t acmdRouteReibaiThird(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
       if (w.endOnEquip) {
         w.endTapChoice = w.endTapChoice ? 0 : 1;
         if (w.endBranch) w.endBranch->variant = w.endTapChoice;
+        w.endTap = acmdReibaiUnitTap(w.endEquip, w.endPick, w.endTapChoice, nullptr);
       } else if (w.endVariants != 0) {
         w.endVariants = w.endVariants % 3 + 1;
       } else {

@@ -701,6 +701,12 @@ void Dispatch::handlerRect() {
           v = adjusted(value);
         }
         acmdRouteSegStraight(sheet, &seg, &up, &picked, v, segClass, form, mode, end, size, relayout, side, 0);
+        // The re-layout only measures: the straight handler builds nothing and hands back the
+        // member's line up to its port, so the leg is the line from that port on toward the pick.
+        if (relayout == 1 && segClass == 0) {
+          const tagRPT3 to{picked.x, picked.y, seg.e.z};
+          if (!lchkpos3dPtPt(&seg.e, &to)) seg = {seg.e, to};
+        }
         break;
       }
       case ACD_HANDLER_TURN90:

@@ -144,13 +144,18 @@ int acmdRouteRelayout(BGB_CZum* drawing, uint8_t cause, tagACD_RootMember* start
 int acmdRouteConnectRelayout(BGB_CZum* drawing, int32_t cause, int32_t returnMode);
 extern int32_t acmdRouteConnectInputs;
 
-// The leg builder that every leg of an attempt goes through (each leg along its probe, in the
-// preview mode of the pass, its forms into a scratch list). None is linked by default: the
-// attempt measures its legs itself and builds the fittings at the ends (the tee at a duct's
-// side, the turns at rising ends) once its checks have passed.
-using ACD_RelayoutLegHook = void (*)(BGB_CSheet* sheet, uint8_t runKind, uint8_t subKind, tagACD_RouteSize* size,
-                                     const tagRVCT3* probe, tagACD_RootMember* end, B_CListForm* list, int32_t pass,
-                                     double slope);
+// The leg builder that every leg of an attempt goes through: the leg from the end along its
+// probe, at the level given, measured in the preview mode of the pass. 1 with the leg as it
+// would be built (from where the run leaves the end toward the probe's far point), 0 when none
+// can be laid there. The attempt builds the fittings at the ends (the tee at a duct's side, the
+// turns at rising ends) itself once its checks have passed.
+using ACD_RelayoutLegHook = int (*)(BGB_CSheet* sheet, uint8_t runKind, tagACD_RouteSize* size, const tagRVCT3* probe,
+                                    double level, const tagACD_RootMember* end, int32_t pass, tagRVCT3* leg);
+// The leg builder linked by default: the segment dispatcher in its re-layout mode on copies of
+// the end and the size, with fresh form lists that are dropped, the route state and the run
+// record as they were afterwards; nothing in the drawing changes.
+int acmdRouteRelayoutMeasureLeg(BGB_CSheet* sheet, uint8_t runKind, tagACD_RouteSize* size, const tagRVCT3* probe,
+                                double level, const tagACD_RootMember* end, int32_t pass, tagRVCT3* leg);
 extern ACD_RelayoutLegHook acmdRelayoutLegHook;
 
 // The tee where the re-laid run leaves the side of a straight round duct or pipe: the corner tee

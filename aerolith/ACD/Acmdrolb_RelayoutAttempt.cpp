@@ -26,7 +26,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 
-ACD_RelayoutLegHook acmdRelayoutLegHook = nullptr;
+ACD_RelayoutLegHook acmdRelayoutLegHook = acmdRouteRelayoutMeasureLeg;
 
 namespace {
 
@@ -67,6 +67,19 @@ bool meetInSpace(const tagRPT3& p, const tagRPT3& u, const tagRPT3& q, const tag
 // True when p lies on the segment from a to b (ends included).
 bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
   return lfigCmpr0D(dist3(a, p) + dist3(p, b) - dist3(a, b)) == 0;
+}
+
+// True when the measured leg runs along u (in plan, about the up axis) and starts on the line
+// from p along u, not behind p: the leg leaves that end where the attempt lays it.
+bool leavesAlong(const tagRVCT3& leg, const tagRPT3& p, const tagRPT3& u, const tagRPT3& up) {
+  auto flat = [&](const tagRPT3& v) { return v.Sub(mul(up, dot(v, up))); };
+  const tagRPT3 d = flat(leg.Vector()), w = flat(u);
+  if (d.Length() < 0.001 || w.Length() < 0.001) return true;
+  if (dot(accPt3Unit(d), accPt3Unit(w)) < 1 - kAngTol) return false;
+  const tagRPT3 off = flat(leg.s.Sub(p));
+  const tagRPT3 uw = accPt3Unit(w);
+  const double along = dot(off, uw);
+  return along > -0.01 && off.Sub(mul(uw, along)).Length() < 0.01;
 }
 
 // The turn at an end whose run line rises or drops: from its open end along its own way up to
@@ -278,20 +291,12 @@ struct Builder {
     return true;
   }
 
-  // A leg through the leg builder, when one is linked: it may build the joint at the member and
-  // hand back the leg's far end in the working end.
-  void leg(tagACD_RootMember* w, const tagRVCT3& probe, double slope) const {
-    if (!acmdRelayoutLegHook) return;
-    tagACD_RootData& st = *ctx->data;
-    uint8_t saved[4];
-    acmdRouteSavePatternCounters(&st, saved);
-    B_CListForm forms;
-    acmdRelayoutLegHook(job->sheet, job->runKind, job->subKind, &job->work, &probe, w, &forms,
-                        acmdRouteNormalizeShapeKind(mode), slope);
-    if (list) *list += forms;
-    forms.DelAll();
-    uint8_t out[4];
-    acmdRouteRestorePatternCounters(&st, out, saved, 1);
+  // A leg through the leg builder: the leg from the end along the probe at the level given,
+  // measured without building anything. False when none is linked or no leg can be laid.
+  bool leg(const tagACD_RootMember* w, const tagRVCT3& probe, double level, tagRVCT3* out) const {
+    if (!acmdRelayoutLegHook) return false;
+    tagACD_RouteSize s = job->work;
+    return acmdRelayoutLegHook(job->sheet, job->runKind, &s, &probe, level, w, mode, out) == 1;
   }
 };
 
@@ -437,7 +442,10 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
       // The vertical leg goes through the leg builder too: its line moved 10 toward the turn,
       // its probe 100 along the turn.
       const tagRPT3 at = r.from.Add(mul(*dirs[k], 10));
-      b.leg(work[k], {at, at.Add(mul(*dirs[k], 100))}, 0);
+      tagRVCT3 measured{};
+      if (b.leg(work[k], {at, at.Add(mul(*dirs[k], 100))}, level, &measured) &&
+          !leavesAlong(measured, r.corner, *dirs[k], up))
+        return ACD_RELAY_GAP;
       // The leg's far end takes the working end's place: a level end at the turn.
       *pts[k] = r.corner;
       work[k]->seg = {r.corner.Sub(mul(*dirs[k], 100)), r.corner};
@@ -467,8 +475,14 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   if (ctx->run) ctx->run->curSeg = probe;
   b.point(rise[0].on ? rise[0].from : p1);
   st.legInProgress[0] = static_cast<uint8_t>(acmdGetShokiKindFlag(job->runKind) ? 1 : 0);
-  b.leg(&w1, probe, 0);
-  b.leg(&w2, d2, 0);
+  // Each leg as the dispatcher lays it must leave its end along the attempt's line, at the end's
+  // level; a leg it turns elsewhere cannot be laid along that line.
+  {
+    const tagRVCT3 probe2{p2, p2.Add(mul(u2, 5000))};
+    tagRVCT3 measured{};
+    if (b.leg(&w1, probe, p1.z, &measured) && !leavesAlong(measured, p1, u1, up)) return ACD_RELAY_GAP;
+    if (b.leg(&w2, probe2, p2.z, &measured) && !leavesAlong(measured, p2, u2, up)) return ACD_RELAY_GAP;
+  }
 
   // The slope of the legs: the route's slope when it applies and the far end is a free point or
   // lies at another level (without an inclined plane); the end slopes follow the order.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ACC_BziAccess.h"
+#include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "AcmdRolb2.h"
 #include "AcmdRootJoin.h"
@@ -17,6 +18,7 @@
 #include "corekit.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "member_msgs.h"
 #include "zbzi.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_SegEndLeg");
@@ -31,6 +33,7 @@ tagRPT3 unitOf(const tagRVCT3& l) {
   return u;
 }
 bool sameDir(const tagRPT3& a, const tagRPT3& b) { return lchkpos3dPtPt(&a, &b) == 1; }
+bool samePt(const tagRPT3& a, const tagRPT3& b) { return lchkpos3dPtPt(&a, &b) == 1; }
 tagRPT3 scaled(const tagRPT3& v, double k) { return {v.x * k, v.y * k, v.z * k}; }
 
 // The text angle brought below 90 degrees.
@@ -63,19 +66,37 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
   // 3.-5. Alignment, and the joint at the end giving way to the lower elbow.
   acmdRouteShiftForView(sheet, &s, &t, firstSize, &b, &q, side);
   tagRVCT3 u{s.s, s.s};
-  if (*joined == 1) {
+  {
+    // Where the lower elbow begins: a trial of it. The trial trims the outgoing leg; when it
+    // leaves the incoming one at the corner, the rectangular elbow's equal legs put its start as
+    // far before the corner as its out port lies after it.
     const tagRVCT3 e = *seg;
     tagRVCT3 ts = s, tt = t;
-    tagACD_RouteSize tb = b;
-    acmdRouteMakeElbow45(sheet, &ts, &tt, firstSize, form, *extended, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx,
+    tagACD_RouteSize tf = *firstSize, tb = b;
+    acmdRouteMakeElbow45(sheet, &ts, &tt, &tf, form, *extended, 0, acmdRouteNormalizeShapeKind(mode), 0, 0, 0, ctx,
                          &tb, 1, 0, -1, -1);
-    // The trial leaves S ending at the lower elbow's start.
+    if (samePt(ts.e, s.e)) ts.e = s.e.Sub(scaled(unitOf(s), lfig3dLengPtPt(&s.e, &tt.s)));
     const tagRVCT3 w{ts.e, seg->s};
-    if (w.Length() > 0 && sameDir(unitOf(w), unitOf(*seg))) {
-      st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &ts, mode);
-      u.s = ts.e;
-    } else {
-      st.curStraight = end->node;
+    const bool behind = w.Length() > kGap && sameDir(unitOf(w), unitOf(*seg));
+    // The straight the segment leaves gives way to the elbow; anything else stays, and the elbow
+    // moves on so that it begins at the segment's start.
+    bool gaveWay = false;
+    if (*joined == 1) {
+      bool endsThere = false;
+      if (end->node && bfigIsAlive(end->node) && bobjSend(end->node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1)
+        for (const tagRPT3& p : accFigPoints(end->node)) endsThere = endsThere || samePt(p, seg->s);
+      if (behind && endsThere) {
+        st.curStraight = acmdRouteRebuildJoint(sheet->zum, end, &e, &ts, mode);
+        u.s = ts.e;
+        gaveWay = true;
+      } else {
+        st.curStraight = end->node;
+      }
+    }
+    if (behind && !gaveWay) {
+      const tagRPT3 d = w.Vector();
+      ltrans3dMoveSeg(&s, &d, 1);
+      ltrans3dMoveSeg(&t, &d, 1);
     }
   }
   // 6.-9. The lower elbow, and the outline up to it. The incline goes on from the elbow's out

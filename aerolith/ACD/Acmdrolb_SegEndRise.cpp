@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ACC_BziAccess.h"
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "AcmdRolb2.h"
@@ -93,6 +94,8 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
   uint8_t code = 0;
   acmdRouteBendPattern(&copy, &v, level, &leg, &code);
   bool bent = false;
+  bool atPort = false;   // the bend made in the drawing: its port towards the level
+  tagRPT3 upperPort{};
   if (code != 1 && code != 4) {
     // 5. No bend: a size change where the joint needs one.
     if (incompatible) {
@@ -198,7 +201,14 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
       }
     }
     // 10. The bend itself, and the size change it could not take.
+    acmdRootRun.lastCreated = nullptr;
     bend(1, mode, false);
+    if (mode == ACD_BUILD_COMMIT)
+      for (const tagACC_PartPort& p : accPartPorts(acmdRootRun.lastCreated))
+        if (sameDir(p.dir, unitOf(leg0))) {
+          upperPort = p.pos;
+          atPort = true;
+        }
     if (incompatible && sizeChanged && !sizeKept) {
       const int32_t force = acmdRouteJointPairAllowed(endSize->size1, runCopy.size1, end, 1) == 0 ? 1 : 0;
       acmdRouteJointGeometry(sheet, &leg, axis, endSize, &runCopy, 10.0, runKind, runFlag, 0, side, form, -1, -1, mode,
@@ -227,7 +237,7 @@ void acmdRouteRiseDropBendPair(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVC
   } else {
     // The straight starts where the bend's upper port is (as the trial placed it), so that it
     // meets the bend.
-    tagRVCT3 l2{bent ? trialLeg.s : leg.e, k};
+    tagRVCT3 l2{atPort ? upperPort : bent ? trialLeg.s : leg.e, k};
     if (bent) {
       tagRPT3 p = incoming.s;
       if (runKind == ACD_RUN_RECT) p = p.Add(leg.s.Sub(incoming.e));

@@ -410,7 +410,8 @@ struct Turn {
     if (mode == ACD_BUILD_COMMIT && corner != Corner::Any) work.cornerElbow = 0;
     if (corner == Corner::Turn90 && mode != ACD_BUILD_PREVIEW) work.cornerElbow = 0;
     if (cls == 4) {
-      leg1 = {leg2.e, beyondEnd(leg2, 100.0)};
+      // The rise/drop leg starts where the elbow's outgoing leg leaves it: its second port.
+      leg1 = {leg2.s, leg2.s.Add(scaled(unitOf(leg2), 100.0))};
       extended = 1;
       acmdRouteLevelLeg45(sheet, &leg1, &n, runSize, level, turnType, form, &extended, &joined, mode, end, runSize,
                           side);

@@ -34,32 +34,6 @@ void replaceAll(LString& text, const LString& from, const LString& to) {
     text.replace(at, from.size(), to);
 }
 
-// Splits action data: commas separate fields, "@$@" opens and closes a quoted field in which
-// commas are kept; every other character, a double quote included, is taken as it stands, so
-// that no character of a value can end its field early or start another.
-LStringList splitActionData(const LString& text) {
-  LStringList out;
-  LString field;
-  bool quoted = false;
-  const LString mark = u"@$@";
-  for (size_t i = 0; i < text.size();) {
-    if (text.compare(i, mark.size(), mark) == 0) {
-      quoted = !quoted;
-      i += mark.size();
-      continue;
-    }
-    if (text[i] == u',' && !quoted) {
-      out.push_back(field);
-      field.clear();
-    } else {
-      field += text[i];
-    }
-    ++i;
-  }
-  out.push_back(field);
-  return out;
-}
-
 bool exists(const LString& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 bool deleteTree(CActionFrame& frame, LString folder) {
@@ -87,6 +61,32 @@ bool plainName(const LString& name) {
 }
 
 }  // namespace
+
+// Splits action data: commas separate fields, "@$@" opens and closes a quoted field in which
+// commas are kept; every other character, a double quote included, is taken as it stands, so
+// that no character of a value can end its field early or start another.
+LStringList SplitActionData(const LString& text) {
+  LStringList out;
+  LString field;
+  bool quoted = false;
+  const LString mark = u"@$@";
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, mark.size(), mark) == 0) {
+      quoted = !quoted;
+      i += mark.size();
+      continue;
+    }
+    if (text[i] == u',' && !quoted) {
+      out.push_back(field);
+      field.clear();
+    } else {
+      field += text[i];
+    }
+    ++i;
+  }
+  out.push_back(field);
+  return out;
+}
 
 LString Num(long long value) {
   std::string s = std::to_string(value);
@@ -257,7 +257,7 @@ bool CActionFrame::GetActionData(const LString& key, LString& value) {
     WriteLog(LString(kActionData) + u"プロパティ：" + shown);
     m_actionData.clear();
     if (!text.empty()) {
-      LStringList fields = splitActionData(text);
+      LStringList fields = SplitActionData(text);
       for (size_t i = 0; i + 1 < fields.size(); i += 2) m_actionData.push_back({fields[i], fields[i + 1]});
     }
     m_actionDataParsed = true;

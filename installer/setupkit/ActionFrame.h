@@ -123,3 +123,6 @@ bool GetEntry(CActionFrame& frame, std::pair<LString, LString>& fileSection, con
               const LString& key, LString& value);
 void ReplaceStr(CActionFrame& frame, LString& text, const LString* program, const LString* guid);
 bool CsvData_s_v(const LString& text, LStringList& out);
+// The fields of a deferred action's data: commas separate them, "@$@" opens and closes a field
+// in which commas are kept.
+LStringList SplitActionData(const LString& text);

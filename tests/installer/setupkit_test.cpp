@@ -21,7 +21,7 @@ const char* const kActions[] = {
 // Steps of the silent road that the tests answer through the stub library.
 const char* const kStubbed[] = {"GetInstallInfoData", "CreateVerShiftFile", "Upkeeper_Backup"};
 // Actions that a test may run itself instead of their stand-in.
-const char* const kOwnSteps[] = {"CA_CreateVerShiftFile", "CA_Upkeeper_Backup"};
+const char* const kOwnSteps[] = {"CA_CreateVerShiftFile", "CA_Upkeeper_Backup", "CA_GetInstallInfoData"};
 const char* const kDeferred[] = {"CA_SetAppPath",   "CA_OptAddVerShiftFile", "CA_SetInstallInfo", "CA_DelInstallInfo",
                                  "CA_BitDelete",    "CA_SetUserName",        "CA_DelUserName"};
 
@@ -1096,6 +1096,187 @@ TEST_F(SetupkitTest, TheInstallerWindowsCancelButtonAndEditBoxes) {
   EXPECT_EQ(action("CA_ChgEditStyle"), 0u);
   EXPECT_TRUE(GetWindowLongA(edit, GWL_STYLE) & ES_UPPERCASE);
   EXPECT_EQ(log().size(), before);   // this action logs nothing
+}
+
+// ---- installation-information gathering and the installed-version search -------------------
+
+class GatherTest : public SetupkitTest {
+ protected:
+  void SetUp() override {
+    SetupkitTest::SetUp();
+    oldDir = tmp.path + "/old/";
+    writeFile(oldDir + "kovo.exe");
+  }
+  // The package's "InstInfo.dat" in the temporary folder.
+  void info(const std::string& extra = "") {
+    writeFile(installTemp() + "/InstInfo.dat",
+              "[Kovo_Info]\r\nAppPathExe=kovo.exe\r\nChkFile=kovo.exe\r\nSerchKey=Reg,SOFTWARE\\VelmorG\\InstallInfo\\Kovo\r\n"
+              "VerShiftNo=kovo.exe:3/none.exe:4\r\nTitle=Velmor Kovo 旧版\r\n[Kovo_11]\r\nDoSysment=1\r\n" + extra);
+  }
+  // The installation-information key an earlier installation wrote.
+  void installed(const std::string& word, const std::string& version, const std::string& extra = "") {
+    const std::string key = "SOFTWARE\\VelmorG\\InstallInfo\\" + word;
+    auto set = [&](const std::string& name, const std::string& value) {
+      HKEY k = nullptr;
+      std::u16string wk = hs::cp932ToUtf16(key), wn = hs::cp932ToUtf16(name), wv = hs::cp932ToUtf16(value);
+      RegCreateKeyExW(HKEY_LOCAL_MACHINE, wk.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
+      RegSetValueExW(k, wn.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wv.c_str()), DWORD((wv.size() + 1) * 2));
+      RegCloseKey(k);
+    };
+    set("DInstallVer", version);
+    set("Beta", "0");
+    set("Path", win(oldDir));
+    set("GetFilePathReg", key + ",Path");
+    set("AppPathExe", "kovo.exe");
+    set("AppVer", "10.0");
+    if (!extra.empty()) set("ChgInstDir", extra);
+  }
+  std::string section(const std::string& name) {
+    std::string text = readFile(installTemp() + "/InstInfo.dat");
+    size_t at = text.find("[" + name + "]");
+    if (at == std::string::npos) return "<none>";
+    size_t end = text.find("\n[", at + 1);
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+  }
+  std::map<std::string, std::string> props(std::map<std::string, std::string> more = {}) {
+    std::map<std::string, std::string> p = {{"DInstallVer", "Kovo_11"}, {"UILevel", "2"}, {"RegVer", "11.0"}};
+    for (auto& [k, v] : more) p[k] = v;
+    return p;
+  }
+  std::string oldDir;
+};
+
+TEST_F(GatherTest, AFreshMachineGetsTheSectionOfThisPackageAndNoQuestion) {
+  package();
+  info();
+  open(props({{"RegVer", ""}, {"OldInstallVer", "stale"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+  const std::string own = section("Kovo_11");
+  for (const char* line : {"Title=Velmor Kovo", "GUID={12345678-ABCD-EF01-2345-6789ABCDEF01}", "AppVer=9.99", "Beta=0"})
+    EXPECT_NE(own.find(line), std::string::npos) << line << " in " << own;
+  EXPECT_FALSE(hs::msi::hasProperty(install, "OldInstallVer"));
+  EXPECT_TRUE(logged("    インストール済製品なし"));
+}
+
+TEST_F(GatherTest, TheMarkerOfAnEarlierCheckSkipsEverything) {
+  package();
+  open(props({{"OtherInstallChk", "$ChkVer#_Kovo_11"}, {"OldInstallVer", "Kovo_10"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+  EXPECT_FALSE(hs::msi::hasProperty(install, "OldInstallVer"));
+  EXPECT_FALSE(exists(installTemp() + "/InstInfo.dat"));
+}
+
+TEST_F(GatherTest, AnInstalledVersionIsTakenOverForTheUpgrade) {
+  package();
+  info();
+  installed("Kovo", "Kovo_10", "0");
+  // The user-name key of the old version: the last component replaced by its application version.
+  HKEY k = nullptr;
+  RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\Velmor\\K\\10.0", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
+  const std::u16string user = u"Hanako";
+  RegSetValueExW(k, u"User Name", 0, REG_SZ, reinterpret_cast<const BYTE*>(user.c_str()), DWORD((user.size() + 1) * 2));
+  RegCloseKey(k);
+  open(props({{"RegPathUserName1", "SOFTWARE\\Velmor\\K\\11.0"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+  EXPECT_EQ(prop("OldInstallVer"), "Kovo_10");
+  EXPECT_EQ(prop("OLDINSTALLPATH"), win(oldDir));
+  EXPECT_EQ(prop("APPROOTDIR"), win(oldDir));
+  EXPECT_EQ(prop("ChgInstDir"), "0");
+  EXPECT_EQ(prop("DAPPVER"), "10.0");
+  EXPECT_EQ(prop("VERSHIFTNO"), "3");
+  EXPECT_EQ(prop("DOSYSMENT"), "1");
+  EXPECT_EQ(prop("USERNAME"), "Hanako");
+  // The installed version's section comes from its key, without its DInstallVer value.
+  const std::string old = section("Kovo_10");
+  EXPECT_NE(old.find("Path=" + win(oldDir)), std::string::npos) << old;
+  EXPECT_EQ(old.find("DInstallVer="), std::string::npos) << old;
+  // Without a user interface the upgrade question is answered yes.
+  EXPECT_TRUE(logged("    SilentInstallMode：Velmor Kovo へバージョンアップします。\nよろしいですか？, Ret = 6"));
+}
+
+TEST_F(GatherTest, TheUpgradeQuestionRunsBehindTheProgressWindowAndNoStops) {
+  package();
+  info();
+  installed("Kovo", "Kovo_10");
+  open(props({{"UILevel", "5"}}));
+  ui.answers.push_back(IDNO);
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 1602u);
+  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(ui.boxes[0].text, "Velmor Kovo へバージョンアップします。\nよろしいですか？");
+  EXPECT_EQ(ui.boxes[0].type & MB_TYPEMASK, UINT(MB_YESNO));
+  EXPECT_EQ(ui.boxes[1].text,
+            "Velmor Kovo のバージョンアップ確認で\n「いいえ」を選択しました。\n\nバージョンアップ処理を中断します。");
+  // The progress window was shown with the product name and its message.
+  bool shown = false;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog" && e.code == 3003) shown = true;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(actionsRun().back(), "CA_DelTempDir=0");
+}
+
+TEST_F(GatherTest, ANewerOrBetaBuildOnTheMachineRefusesTheInstallation) {
+  package();
+  info();
+  installed("Kovo", "Kovo_12");
+  open(props({{"UILevel", "5"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 1602u);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "セットアップ対象外の\nVelmor Kovo 旧版\nがインストールされています。\nVelmor Kovo は、\n"
+                              "この環境にはインストールできません。\n\nセットアップを中断します。");
+  EXPECT_NE(section("Kovo_12").find("Beta=1"), std::string::npos);
+}
+
+TEST_F(GatherTest, AConfirmedVersionWithoutAnApplicationVersionFailsTheRun) {
+  package();
+  info();
+  installed("Kovo", "Kovo_10");
+  HKEY k = nullptr;
+  RegOpenKeyExW(HKEY_LOCAL_MACHINE, u"SOFTWARE\\VelmorG\\InstallInfo\\Kovo", 0, KEY_ALL_ACCESS, &k);
+  RegDeleteValueW(k, u"AppVer");
+  RegCloseKey(k);
+  open(props());
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 1602u);
+  EXPECT_TRUE(logged("    SilentInstallMode：インストール情報の取得に失敗しました。\n《ステータス：400460》, Ret = 1"));
+}
+
+TEST_F(GatherTest, AProductFoundThroughItsApplicationPathBlocksANewInstallation) {
+  package();
+  info();
+  HKEY k = nullptr;
+  RegCreateKeyExW(HKEY_LOCAL_MACHINE, u"Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\kovo.exe", 0, nullptr, 0,
+                  KEY_ALL_ACCESS, nullptr, &k, nullptr);
+  const std::u16string path = hs::cp932ToUtf16(win(oldDir) + ";C:\\Other");
+  RegSetValueExW(k, u"Path", 0, REG_SZ, reinterpret_cast<const BYTE*>(path.c_str()), DWORD((path.size() + 1) * 2));
+  RegCloseKey(k);
+  open(props());
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 1602u);
+  EXPECT_TRUE(logged("        Error File Found：" + win(oldDir) + "kovo.exe"));
+  EXPECT_TRUE(logged("    SilentInstallMode：セットアップ対象外の\nVelmor Kovo 旧版\nがインストールされています。\n"
+                     "Velmor Kovo は、\nこの環境にはインストールできません。\n\nセットアップを中断します。, Ret = 1"));
+}
+
+TEST_F(GatherTest, AForbiddenRelatedProductRefusesUnlessABetaPackageSkipsItsRow) {
+  const std::string upgrade = "{0C0C0C0C-1111-2222-3333-444444444444}", other = "{0D0D0D0D-1111-2222-3333-444444444444}";
+  package(true, "", {{"OtherInstTable", {"No", "UpgradeCode", "BFlg"}, {{"1", upgrade, "0"}}}});
+  info();
+  const std::string local = tmp.path + "/other.msi";
+  ASSERT_TRUE(hs::msi::writePackage(local, {{{"Property", {"Property", "Value"}, {{"ProductName", "Velmor Other"}}}}, {}}));
+  hs::msi::registerProduct(other, "P", win(local));
+  hs::msi::registerUpgradeCode(upgrade, other);
+  open(props());
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 1602u);
+  EXPECT_TRUE(logged("            Installed：Velmor Other"));
+  EXPECT_TRUE(logged("    SilentInstallMode：セットアップ対象外の\nVelmor Other\nがインストールされています。\n"
+                     "Velmor Kovo は、\nこの環境にはインストールできません。\n\nセットアップを中断します。, Ret = 1"));
+  open(props({{"InstVer", "1"}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+}
+
+TEST_F(GatherTest, WithoutAnInstallationVersionNothingIsGathered) {
+  package();
+  open(props({{"DInstallVer", ""}}));
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 1603u);
+  EXPECT_TRUE(logged("    SilentInstallMode：インストール情報の取得に失敗しました。\n《ステータス：401060》, Ret = 1"));
 }
 
 }  // namespace

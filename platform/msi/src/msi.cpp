@@ -528,6 +528,10 @@ void registerProduct(const std::string& productCode, const std::string& packageC
   }
 }
 
+void registerUpgradeCode(const std::string& upgradeCode, const std::string& productCode) {
+  setRegString(u"SOFTWARE\\Classes\\Installer\\UpgradeCodes\\" + utf16(packedCode(upgradeCode)), utf16(productCode), "");
+}
+
 }  // namespace hs::msi
 
 // ---- the installer's calls ------------------------------------------------------------------------
@@ -743,4 +747,21 @@ UINT MsiGetProductInfoW(LPCWSTR product, LPCWSTR property, LPWSTR buf, DWORD* ch
   UINT err = 0;
   auto v = productInfo(fromW(product), fromW(property), err);
   return v ? outW(*v, buf, chars) : err;
+}
+
+UINT MsiEnumRelatedProductsW(LPCWSTR upgradeCode, DWORD, DWORD index, LPWSTR product) {
+  if (!upgradeCode || !product) return ERROR_INVALID_PARAMETER;
+  const std::u16string packed = utf16(hs::msi::packedCode(fromW(upgradeCode)));
+  if (packed.empty()) return ERROR_INVALID_PARAMETER;
+  HKEY k = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, (u"SOFTWARE\\Classes\\Installer\\UpgradeCodes\\" + packed).c_str(), 0,
+                    KEY_READ, &k) != ERROR_SUCCESS)
+    return ERROR_NO_MORE_ITEMS;
+  char16_t name[64] = {};
+  DWORD chars = 64;
+  LONG r = RegEnumValueW(k, index, name, &chars, nullptr, nullptr, nullptr, nullptr);
+  RegCloseKey(k);
+  if (r != ERROR_SUCCESS || chars > 38) return ERROR_NO_MORE_ITEMS;
+  std::memcpy(product, name, (chars + 1) * sizeof(char16_t));
+  return ERROR_SUCCESS;
 }

@@ -232,3 +232,33 @@ TEST_F(Adjust, StartPointWithoutSideKeepsTheRunsCurrentPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// The point used as the segment's plan reference, through the dispatcher: on a rectangular run
+// under way with a side, the start of the next segment lies on the drawn edge, half the run's
+// width from the member segment's end, turned to the run's side.
+TEST_F(Dispatcher, TheNextSegmentStartsOnTheDrawnEdgeAtTheSide) {
+  for (const tagRPT second : {tagRPT{3000, 3000}, tagRPT{3000, -3000}}) {
+    SCOPED_TRACE(second.y);
+    reset();
+    start(ACD_RUN_RECT, size(400, 300), {0, 0});
+    fix({3000, 0});
+    const uint8_t side = acmdRootData.sideAlternation;
+    ASSERT_TRUE(side == 1 || side == 2);
+    const tagRVCT3 memberSeg = end().seg;
+    dispatch(second, ACD_BUILD_PREVIEW);
+    // Half the width beyond the member segment's end, turned by 90 degrees (side 1) or 270
+    // (side 2) about the vertical through that end.
+    const double half = 400 * ratio * 0.5;
+    const tagRPT3 u = memberSeg.e.Sub(memberSeg.s);
+    const double l = std::hypot(u.x, u.y);
+    ASSERT_GT(l, 0);
+    const double sgn = side == 1 ? 1 : -1;
+    const tagRPT want{memberSeg.e.x - sgn * u.y / l * half, memberSeg.e.y + sgn * u.x / l * half};
+    EXPECT_NEAR(usedOut.x, want.x, 1e-6);
+    EXPECT_NEAR(usedOut.y, want.y, 1e-6);
+  }
+}
+
+}  // namespace

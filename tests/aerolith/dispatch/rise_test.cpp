@@ -166,6 +166,9 @@ TEST_F(RiseThroughDispatcher, AShortRiseClimbsBetweenTwo45DegreeElbowsAndGoesOnT
       EXPECT_NE(p.partner, 0u) << dumpParts();
     }
   EXPECT_NEAR(segOut.e.z, from + 1000 * ratio, 1e-6) << dumpParts();
+  // Joined throughout, from the run's start to the pick: only those two ends are open.
+  expectMeetingPortsJoined();
+  EXPECT_EQ(openPorts().size(), 2u) << dumpParts();
   EXPECT_NEAR(segOut.s.z, segOut.e.z, 1e-6);
   EXPECT_NEAR(segOut.e.x, 3000, 1e-6);
   EXPECT_NEAR(segOut.e.y, 5000, 1e-6);

@@ -296,3 +296,24 @@ TEST_F(ConnectMembers, AFlexibleConnectionAsksForTheFlexibleDuctAtCreation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConnectMembers, ADrawingClosedWhileTheStepWaitsFinishesTheStep) {
+  BGB_CZum* work = hs::fig::addDrawing();
+  ASSERT_NE(work, nullptr);
+  sheet = work->firstSheet;
+  BGB_sCSys.curZid = work->zid;
+  A = straightOf("DSPID01STT", {0, 0, 0}, {3000, 0, 0}, 250, 3, false);
+  ASSERT_TRUE(A);
+  ASSERT_TRUE(start());
+  ASSERT_TRUE(pick(2900, 0));
+  ASSERT_EQ(status(), 0xC300001);
+  BGB_sCSys.curZid = zum->zid;
+  hs::fig::closeDrawing(work);
+  ASSERT_TRUE(hs::wizard::move({1000, 1000, 0}));
+  EXPECT_EQ(status(), 0x2000022);
+  EXPECT_EQ(acmdRouteWork.list1, nullptr);
+}
+
+}  // namespace

@@ -335,3 +335,39 @@ TEST_F(ConnectReibai, TheSecondPromptAsksForAChoiceOnlyAfterAnEquipmentStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConnectReibai, TheChoiceKeyStepsToTheUnitsOtherRefrigerantPort) {
+  B_FigNode* u1 = unit({{"JREI", {0, 0, 0}, {1, 0, 0}}, {"JREI", {0, -400, 0}, {1, 0, 0}}});
+  B_FigNode* u2 = unit({{"JREI", {3000, 2000, 0}, {-1, 0, 0}}, {"JREI", {3000, 2400, 0}, {-1, 0, 0}}});
+  ASSERT_TRUE(startWithSizes());
+  ASSERT_TRUE(hs::wizard::pickId(u1->id));
+  EXPECT_EQ(work().startTap, 0);
+  // At the second input the start steps to the unit's other port.
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Choice));
+  EXPECT_EQ(status(), 0x8300000);
+  EXPECT_EQ(work().startTap, 1);
+  ASSERT_TRUE(hs::wizard::pickId(u2->id));
+  ASSERT_EQ(input(), 2);
+  EXPECT_EQ(work().endTap, 0);
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Choice));
+  EXPECT_EQ(status(), 0xC300000);
+  EXPECT_EQ(work().endTap, 1);
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(status(), 0x2000022);
+  std::vector<B_FigNode*> pipes = membersOf("ZCU1HFK001");
+  ASSERT_EQ(pipes.size(), 1u);
+  const std::vector<tagRPT3> v = vertices(pipes[0]);
+  EXPECT_LT(dist(v.front(), {0, -400, 0}), 0.01);
+  EXPECT_LT(dist(v.back(), {3000, 2400, 0}), 0.01);
+  // Only the ports the route joins take its sizes.
+  EXPECT_EQ(portRecord(u1, 1).size1, 159);
+  EXPECT_EQ(portRecord(u2, 1).size1, 159);
+  EXPECT_EQ(portRecord(u1, 0).size1, 2000);
+  EXPECT_EQ(portRecord(u2, 0).size1, 2000);
+  EXPECT_EQ(ports(u2)[1].partner, pipes[0]->id);
+  EXPECT_EQ(ports(u2)[0].partner, 0u);
+}
+
+}  // namespace

@@ -10,9 +10,10 @@
 namespace {
 
 int legCalls = 0;
-void countLegs(BGB_CSheet*, uint8_t, uint8_t, tagACD_RouteSize*, const tagRVCT3*, tagACD_RootMember*, B_CListForm*,
-               int32_t, double) {
+int countLegs(BGB_CSheet* sheet, uint8_t kind, tagACD_RouteSize* size, const tagRVCT3* probe, double level,
+              const tagACD_RootMember* end, int32_t pass, tagRVCT3* leg) {
   ++legCalls;
+  return acmdRouteRelayoutMeasureLeg(sheet, kind, size, probe, level, end, pass, leg);
 }
 
 class Engine : public RelayoutTest {
@@ -26,7 +27,7 @@ class Engine : public RelayoutTest {
     legCalls = 0;
   }
   void TearDown() override {
-    acmdRelayoutLegHook = nullptr;
+    acmdRelayoutLegHook = acmdRouteRelayoutMeasureLeg;
     acmdRouteConnectInputs = 0;
     RelayoutTest::TearDown();
   }

@@ -167,3 +167,48 @@ TEST_F(Riser, BendPairRisesToTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pipe end of one size and a run of another (the settings compare pipe sizes): the bend at the
+// end goes from the end's size to the run's, and the straight up to the level leaves the bend's
+// upper port at the run's size, joined to it.
+TEST_F(Riser, BendPairBetweenTwoPipeSizesJoinsTheRisingStraight) {
+  struct Case {
+    int16_t endSize, runSize;
+  } cases[] = {{50, 32}, {50, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.endSize << " -> " << c.runSize);
+    for (B_FigNode* f : hs::fig::figures(zum)) bobjDelete(f, 0);
+    shoki->general.sizeFlagPipe = 1;
+    acmdKikiWizWorkInit(&acmdRootRun);
+    end.size = end.runSize = size(c.endSize);
+    end.runKind = ACD_RUN_PIPE;
+    mark();
+    tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
+    tagRPT3 axis{0, 0, 1};
+    tagACD_RouteSize endSize = size(c.endSize), run = size(c.runSize);
+    uint8_t joined = 1;
+    acmdRouteRiseDropBendPair(sheet, &end, &seg, &axis, &endSize, 1500, &forms, &joined, ACD_BUILD_COMMIT,
+                              ACD_RUN_PIPE, 0, &run, 0);
+    const std::vector<B_FigNode*> bends = made("JNEJT91L00");
+    const std::vector<B_FigNode*> pipes = made("PIPEPSGP");
+    ASSERT_EQ(bends.size(), 1u);
+    ASSERT_EQ(pipes.size(), 1u);
+    const auto& bp = hs::fig::data(bends[0])->ports;
+    const FigPort& up = bp[0].pos.z > bp[1].pos.z ? bp[0] : bp[1];
+    const FigPort& in = &up == &bp[0] ? bp[1] : bp[0];
+    EXPECT_NEAR(in.pos.z, 0, 1e-6);
+    EXPECT_EQ(in.size[0], c.endSize);
+    EXPECT_EQ(up.size[0], c.runSize);
+    // The rising pipe: from the bend's upper port to the level, at the run's size, joined.
+    const auto& pp = hs::fig::data(pipes[0])->ports;
+    EXPECT_NEAR(std::min(pp[0].pos.z, pp[1].pos.z), up.pos.z, 1e-6);
+    EXPECT_NEAR(std::max(pp[0].pos.z, pp[1].pos.z), 1500, 1e-6);
+    EXPECT_EQ(pp[0].size[0], c.runSize);
+    EXPECT_EQ(up.partner, pipes[0]->id);
+    EXPECT_NEAR(seg.e.z, 1500, 1e-6);
+  }
+}
+
+}  // namespace

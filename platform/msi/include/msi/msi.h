@@ -92,5 +92,7 @@ MSIHANDLE MsiGetActiveDatabase(MSIHANDLE install);
 // Installed products and patches, as the machine's registry records them.
 UINT MsiEnumPatchesA(LPCSTR product, DWORD index, LPSTR patch, LPSTR transforms, DWORD* transformChars);
 UINT MsiEnumPatchesW(LPCWSTR product, DWORD index, LPWSTR patch, LPWSTR transforms, DWORD* transformChars);
+// The products installed under an upgrade code, by index from 0 (a buffer of 39 characters).
+UINT MsiEnumRelatedProductsW(LPCWSTR upgradeCode, DWORD reserved, DWORD index, LPWSTR product);
 UINT MsiGetProductInfoA(LPCSTR product, LPCSTR property, LPSTR buf, DWORD* chars);
 UINT MsiGetProductInfoW(LPCWSTR product, LPCWSTR property, LPWSTR buf, DWORD* chars);

@@ -67,4 +67,7 @@ struct InstalledPatch {
 void registerProduct(const std::string& productCode, const std::string& packageCode,
                      const std::string& localPackage, const std::vector<InstalledPatch>& patches = {});
 
+// Records a product as installed under an upgrade code (the related products of that code).
+void registerUpgradeCode(const std::string& upgradeCode, const std::string& productCode);
+
 }  // namespace hs::msi
