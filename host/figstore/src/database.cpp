@@ -449,10 +449,7 @@ void installCurrent(std::unique_ptr<Drawing> d) {
   BGB_sCSys.curZid = s.current->zid;   // the new or opened drawing is the current one
 }
 
-void afterOpen(Drawing* d) {
-  if (handlers().afterOpen.empty()) return;
-  forEachTop(d, [](NodeBox* top) { forEachLive(top, [](NodeBox* n) { n->rebuildPending = true; }); });
-}
+bool rebuildsAfterOpen() { return !handlers().afterOpen.empty(); }
 
 }  // namespace hs::fig::detail
 

@@ -770,6 +770,7 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, uint64_t fileBytes, s
     }
     if (!why->empty()) return nullptr;
   }
+  const bool rebuild = rebuildsAfterOpen();
   size_t row = 0;
   while (nextRow(db, st, why)) {
     int64_t id, parent, sheet, flags, kind, layer, color, lineType, lineWidth;
@@ -809,6 +810,8 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, uint64_t fileBytes, s
     NodeBox* par = parent ? d->byId.get(uint32_t(parent)) : nullptr;
     NodeBox* node = makeNode(d.get(), sheetList[size_t(sheet)], par, uint32_t(id), uint32_t(kind), uint32_t(flags));
     node->fig = std::move(f);
+    node->rebuildPending = rebuild;
+    if (!par) extentOf(node, node->ext);   // while its data is at hand; the index takes it from here
     ++row;
   }
   if (!why->empty()) return nullptr;
@@ -949,7 +952,6 @@ bool openDrawing(const std::string& path, std::string* error) {
   Drawing* raw = d.get();
   installCurrent(std::move(d));
   raw->grid.build(raw);
-  afterOpen(raw);
   return true;
 }
 

@@ -211,8 +211,10 @@ void Grid::reserve(size_t figures) {
 void Grid::build(Drawing* d) {
   size_t entries = 0;
   forEachTop(d, [&](NodeBox* n) {
-    n->ext = Extent{};
-    extentOf(n, n->ext);
+    if (!n->kids.empty()) {
+      n->ext = Extent{};
+      extentOf(n, n->ext);
+    }
     if (n->ext.valid && !n->indexed) entries += cellsOf(n);
   });
   m_pool.reserve(m_pool.size() + entries);

@@ -119,8 +119,9 @@ class Grid {
   void insert(NodeBox* n);
   void remove(NodeBox* n);
   void reserve(size_t figures);   // room for about this many figures of a cell or two each
-  // Indexes the top-level figures of a drawing that has none indexed yet (an opened one),
-  // with room for their entries taken at once.
+  // Indexes the top-level figures of a drawing just read from a file, none indexed yet, with
+  // room for their entries taken at once. A figure without members has its extent set already
+  // (the reader sets it while the figure's data is at hand); the others' are worked out here.
   void build(Drawing* d);
   // The figures of drawing d (whose index this is) that meet the box.
   std::vector<B_FigNode*> query(const Drawing* d, double x0, double y0, double x1, double y1) const;
@@ -338,7 +339,8 @@ void reserveNodes(Drawing* d, size_t count);       // room for this many nodes
 void reindex(NodeBox* n);                          // recompute a founder's extent
 // The plan extent of a figure and every live figure below it.
 void extentOf(const NodeBox* root, Extent& e);
-void afterOpen(Drawing* d);
+// Whether engines rebuild their state of figures opened from a file (see NodeBox::rebuildPending).
+bool rebuildsAfterOpen();
 
 // The log of a session, converted for the exports.
 std::string toUtf8(const std::string& cp932);

@@ -278,7 +278,10 @@ TEST_F(Files, ManyFiguresComeBackAndInterruptedSavesOfThemKeepTheOldFile) {
     d.color = uint32_t(i * 1000);
     d.points = {{double(i), 0.5 * i, 1}, {double(i) + 10, 0.25 * i, 2}};
     d.ports.resize(size_t(i % 3));
-    for (size_t k = 0; k < d.ports.size(); ++k) d.ports[k].size[0] = double(i) + double(k);
+    for (size_t k = 0; k < d.ports.size(); ++k) {
+      d.ports[k].pos = d.points[k];
+      d.ports[k].size[0] = double(i) + double(k);
+    }
     if (i % 4 == 0) d.attrs[1280] = std::vector<uint8_t>(size_t(i % 9 + 1), uint8_t(i));
     if (i % 5 == 0) d.altAttrs[uint32_t(70 + i)] = {uint8_t(i), 2, 3};
     if (i % 10 == 0) {
@@ -294,6 +297,12 @@ TEST_F(Files, ManyFiguresComeBackAndInterruptedSavesOfThemKeepTheOldFile) {
   hs::resetAll();
   ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
   EXPECT_EQ(describe(), made);
+  // The index of the opened drawing holds each figure by its own points and its children's.
+  BGB_CZum* opened = hs::fig::currentDrawing();
+  const std::vector<B_FigNode*> tops = hs::fig::figures(opened);
+  ASSERT_EQ(tops.size(), 75u);
+  EXPECT_EQ(hs::fig::queryPoint(opened, {15, -1, 0}, 0.01), std::vector<B_FigNode*>{tops[10]});   // by its child
+  EXPECT_EQ(hs::fig::queryPoint(opened, {84, 18.5, 0}, 0.01), std::vector<B_FigNode*>{tops[74]});
 
   hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 8);
   for (int rows : {0, 31, 32, 40, 64, 82}) {   // 83 rows: 75 figures and 8 children
