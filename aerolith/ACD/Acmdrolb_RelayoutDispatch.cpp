@@ -17,7 +17,7 @@ namespace {
 
 // What one dispatch may change outside its own records: the route state, the run record (its
 // temporary objects put aside, the dispatcher frees its own), the panel's level override and
-// start flags, and the host's alignment byte. Put back as they were on leaving.
+// start flags and kept alignment, and the host's alignment byte. Put back as they were on leaving.
 class DispatchState {
  public:
   DispatchState() : data_(acmdRootData), run_(acmdRootRun), levelRef_(AGB_sCSys.levelRef) {
@@ -28,6 +28,7 @@ class DispatchState {
       level_ = p->overrideLevel;
       start_ = p->startFlag;
       reread_ = p->rereadFlag;
+      panelRef_ = p->levelRef;
     }
   }
   ~DispatchState() {
@@ -44,6 +45,7 @@ class DispatchState {
       p->overrideLevel = level_;
       p->startFlag = start_;
       p->rereadFlag = reread_;
+      p->levelRef = panelRef_;
     }
   }
   DispatchState(const DispatchState&) = delete;
@@ -56,7 +58,7 @@ class DispatchState {
   int32_t override_ = 0;
   uint32_t height_ = 0;
   double level_ = 0;
-  int32_t start_ = 0, reread_ = 0;
+  int32_t start_ = 0, reread_ = 0, panelRef_ = 0;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // measuring leaves the drawing, the end record and the route state as they were.
 #include <cstring>
 #include "relayout_fixture.h"
+#include "ACD_ROT1.h"
 #include "forms.h"
 
 namespace {
@@ -165,6 +166,36 @@ TEST_F(Legs, OnlyAPreviewIsMeasured) {
     EXPECT_LT(dist(leg.s, {1000, 0, 0}), 1e-6);
     EXPECT_EQ(drawing(), drawn);
   }
+}
+
+// With the route panel open, the dispatcher's panel bookkeeping (the level override it clears,
+// the alignment it resets for a run's first piece) is put back after the measuring.
+TEST_F(Legs, ThePanelIsAsItWasAfterTheMeasuring) {
+  ACD_ROT1 panel;
+  panel.startFlag = 1;
+  panel.levelRef = 2;
+  panel.levelOverride = 1;
+  panel.overrideHeight = 300;
+  panel.overrideLevel = 1200;
+  acmdRootContext.panel = &panel;
+  AGB_sCSys.levelRef = 2;
+  AGB_sCSys.block.kind = 2;
+  AGB_sCSys.block.wh[0][0] = 400;
+  AGB_sCSys.block.wh[0][1] = 300;
+  B_FigNode* m = rectDuct({0, 0, 0}, {1000, 0, 0}, 400, 300);
+  ASSERT_NE(m, nullptr);
+  const tagACD_RootMember e = memberEnd(m, {0, 0, 0}, {1000, 0, 0}, ACD_RUN_RECT, size(400, 300));
+  const tagRVCT3 probe{{1000, 0, 0}, {6000, 0, 0}};
+  tagACD_RouteSize s = size(400, 300);
+  tagRVCT3 leg{};
+  EXPECT_EQ(acmdRouteRelayoutMeasureLeg(sheet, ACD_RUN_RECT, &s, &probe, 0, &e, ACD_BUILD_RELAY_PREVIEW, &leg), 1);
+  EXPECT_EQ(panel.startFlag, 1);
+  EXPECT_EQ(panel.levelRef, 2);
+  EXPECT_EQ(panel.levelOverride, 1);
+  EXPECT_EQ(panel.overrideHeight, 300u);
+  EXPECT_EQ(panel.overrideLevel, 1200);
+  EXPECT_EQ(AGB_sCSys.levelRef, 2);
+  acmdRootContext.panel = nullptr;
 }
 
 // A leg that the dispatcher lays along another line than the attempt's refuses the layout; the
