@@ -303,3 +303,197 @@ void accRMoveSectionShift(const ACC_CRouteMove& move, const tagRVCT3& seg, const
   tagRPT3 X;
   if (crossMen(seg.s, m, K, &X)) out->e = X;
 }
+
+// ---- section move and preview ---------------------------------------------------------------------
+
+namespace {
+
+// The straight pieces of the section: the picked piece and the straights in line with it.
+std::vector<B_FigNode*> sectionPieces(B_FigNode* node) {
+  std::vector<B_FigNode*> out{node};
+  ZFG_BziLinkInfo info;
+  if (node && bobjSend(node, ZFG_MSG_LINK_INFO, &info) == 0)
+    for (int32_t k = 0; k < info.linkedCount; ++k) out.push_back(info.linked[k]);
+  zfigBziLinkInfoFree(&info);
+  return out;
+}
+
+// One end's follow request for a move v of the end's point.
+void fillEndRequest(const ACC_CRouteMove& move, bool start, const tagRPT3& v, const CArray<B_FigNode*>& moving,
+                    tagACC_BziMoveParm* r) {
+  r->from = start ? move.startPt : move.endPt;
+  r->to = r->from.Add(v);
+  r->pattern = start ? move.startPattern : move.endPattern;
+  const uint8_t mine = start ? 1 : 2;
+  r->endCode = move.moveEnds == mine ? 1 : move.moveEnds == 3 ? 2 : 0;
+  r->ctrNo = start ? move.startCtrNo : move.endCtrNo;
+  r->normal = move.normal;
+  r->moveVec = v;
+  r->figs = const_cast<B_CListForm*>(start ? &move.startForms : &move.endForms);
+  r->option = move.keepFlag;
+  r->sectionNodes.Copy(move.sectionNodes);
+  r->answerA.RemoveAll();
+  r->answerB.RemoveAll();
+  r->inputA.Copy(move.alignAIn);
+  r->inputB.Copy(move.alignBIn);
+  r->nodes.Copy(moving);
+}
+
+// The negotiation of both ends: at most three passes while an end changes the move. Returns the
+// offsets that the start and end members answered.
+struct Negotiated {
+  tagACC_BziMoveParm start, end;
+  tagRPT3 startOff, endOff;
+};
+
+void negotiate(ACC_CRouteMove& move, const tagRVCT3& target, const CArray<B_FigNode*>& callerNodes, bool preview,
+               Negotiated* n) {
+  tagRPT3 v = target.Vector();
+  n->startOff = n->endOff = v;
+  CArray<B_FigNode*> moving;
+  moving.Copy(callerNodes);
+  for (int pass = 0; pass < 3; ++pass) {
+    move.startForms.DelAll();
+    if (preview) {
+      move.endForms.DelAll();
+      move.alignA.RemoveAll();
+      move.alignB.RemoveAll();
+    }
+    const double before = v.Length();
+    if (move.startNode) {
+      fillEndRequest(move, true, v, moving, &n->start);
+      bobjSend(move.startNode, ZFG_MSG_MOVE_QUERY, &n->start);
+      moving.Copy(n->start.nodes);
+      v = n->start.answerPt.Sub(n->start.from);
+      if (n->start.answer != 1 && n->start.answer != 2) v = n->start.to.Sub(n->start.from);
+      n->startOff = v;
+    }
+    if (move.endNode) {
+      fillEndRequest(move, false, v, moving, &n->end);
+      bobjSend(move.endNode, ZFG_MSG_MOVE_QUERY, &n->end);
+      moving.Copy(n->end.nodes);
+      v = n->end.answerPt.Sub(n->end.from);
+      if (n->end.answer != 1 && n->end.answer != 2) v = n->end.to.Sub(n->end.from);
+      n->endOff = v;
+    }
+    if (preview) {
+      move.alignA.Append(n->start.answerA);
+      move.alignA.Append(n->end.answerA);
+      move.alignB.Append(n->start.answerB);
+      move.alignB.Append(n->end.answerB);
+    }
+    if (lfigCmpr1D(before, v.Length()) == 0) break;
+  }
+  if (!move.startNode) n->startOff = v;
+  if (!move.endNode) n->endOff = v;
+}
+
+// The moved section: its ends shifted by the offsets the two ends answered; a section dragged
+// through itself collapses to its start.
+tagRVCT3 movedSection(const ACC_CRouteMove& move, const Negotiated& n) {
+  tagRVCT3 T{move.sectionSeg.s.Add(n.startOff), move.sectionSeg.e.Add(n.endOff)};
+  if (lfig3dGetVctVctAng(&move.sectionSeg, &T) > 90.0) T.e = T.s;
+  return T;
+}
+
+bool contains(const CArray<B_FigNode*>& a, B_FigNode* n) {
+  for (INT_PTR i = 0; i < a.GetSize(); ++i)
+    if (a[i] == n) return true;
+  return false;
+}
+
+void addForm(B_CListForm* list, const std::vector<tagRPT3>& pts) {
+  if (!list || pts.size() < 2) return;
+  B_CFormVctPt form;
+  for (const tagRPT3& p : pts) form.Add(p);
+  list->Entry(form);
+}
+
+}  // namespace
+
+void accRMoveCommit(ACC_CRouteMove& move, const tagRVCT3& target, CArray<B_FigNode*>* nodes, tagRVCT3* segOut) {
+  if (!move.bziNode || move.isFlex) return;
+  CArray<B_FigNode*> local;
+  CArray<B_FigNode*>& out = nodes ? *nodes : local;
+  out.Append(move.moveNodes);
+  Negotiated n;
+  negotiate(move, target, out, false, &n);
+  const ZGB_CShoki* shoki = accGetNodeShoki(&ZGB_sCSys, move.bziNode);
+  const uint8_t sheetByte = shoki ? shoki->general.interSheet : 0;
+  move.answerFlag = 0;
+  for (auto [node, req] : {std::pair{move.startNode, &n.start}, std::pair{move.endNode, &n.end}}) {
+    if (!node) continue;
+    req->shokiByte = sheetByte;
+    req->linkedNodes.Copy(move.linkedNodes);
+    bobjSend(node, ZFG_MSG_MOVE_FOLLOW, req);
+    move.alignB.Append(req->answerB);
+    out.Append(req->answerNodes);
+    if (req->answerFlag) move.answerFlag = req->answerFlag;
+  }
+  tagRVCT3 T = movedSection(move, n);
+  if (contains(out, move.bziNode)) T.e = T.s;
+  if (lfigCmpr0D(T.Length()) != 0) {
+    tagACC_ChknRelayParm relay;
+    relay.oldStart = move.sectionSeg.s;
+    relay.oldEnd = move.sectionSeg.e;
+    relay.newStart = T.s;
+    relay.newEnd = T.e;
+    relay.normal = move.normal;
+    relay.shokiByte = sheetByte;
+    relay.linkedNodes.Copy(move.linkedNodes);
+    const std::vector<B_FigNode*> pieces = sectionPieces(move.bziNode);
+    bobjSend(move.bziNode, ZFG_MSG_MOVE_RELAY, &relay);
+    for (B_FigNode* p : pieces) out.Add(p);
+  } else {
+    for (B_FigNode* p : sectionPieces(move.bziNode)) bobjDelete(p, 0);
+  }
+  if (segOut) *segOut = T;
+}
+
+void accRMovePreview(ACC_CRouteMove& move, const tagRVCT3& target, B_CListForm* figs, B_CListForm* figs2,
+                     B_CListForm* composed, CArray<B_FigNode*>* nodes, tagRVCT3* segOut) {
+  if (!move.bziNode || move.isFlex) return;
+  CArray<B_FigNode*> local;
+  CArray<B_FigNode*>& out = nodes ? *nodes : local;
+  out.Append(move.moveNodes);
+  Negotiated n;
+  negotiate(move, target, out, true, &n);
+  const tagRVCT3 T = movedSection(move, n);
+  // The re-laid section as its centre line; the members that follow shifted by their end's
+  // offset (a straight that stretches keeps its far end).
+  B_CListForm* runs = composed ? composed : figs;
+  if (lfigCmpr0D(T.Length()) != 0)
+    for (B_FigNode* p : sectionPieces(move.bziNode)) {
+      std::vector<tagRPT3> a = accFigPoints(p);
+      if (a.size() >= 2) addForm(runs, {a[0].Add(n.startOff), a[1].Add(n.startOff)});
+    }
+  for (auto [req, off] : {std::pair{&n.start, n.startOff}, std::pair{&n.end, n.endOff}}) {
+    if (req->answer != 1 && req->answer != 2) continue;
+    for (INT_PTR i = 0; i < req->answerNodes.GetSize(); ++i) {
+      B_FigNode* m = req->answerNodes[i];
+      std::vector<tagRPT3> a = accFigPoints(m);
+      if (a.size() < 2) continue;
+      a.pop_back();   // the orientation point
+      if (bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) {
+        // The end met by the moving member follows, the far end stays.
+        const tagRPT3& near = req->from;
+        tagRPT3& moving = a[0].Sub(near).Length() < a[1].Sub(near).Length() ? a[0] : a[1];
+        moving = moving.Add(off);
+      } else {
+        for (tagRPT3& p : a) p = p.Add(off);
+      }
+      (req == &n.start ? move.startForms : move.endForms).Entry([&] {
+        B_CFormVctPt f;
+        for (const tagRPT3& p : a) f.Add(p);
+        return f;
+      }());
+      out.Add(m);
+    }
+  }
+  if (figs) *figs += move.startForms;
+  if (figs2)
+    *figs2 += move.endForms;
+  else if (figs)
+    *figs += move.endForms;
+  if (segOut) *segOut = T;
+}

@@ -8,6 +8,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "geomtypes.h"
+#include "member_move.h"
 #include "mfc/afxcoll.h"
 
 struct B_FigNode;
@@ -16,14 +17,8 @@ struct B_FigNode;
 // joined to a member is equipment.
 bool accIsMemberKind(uint16_t kind);
 
-// An alignment answer of the part engine (a member and a point it lines up with).
-struct tagZOB_BziRouteSoroeInfo {
-  B_FigNode* node = nullptr;
-  uint8_t flag = 0;
-  tagRPT3 pt;
-};
 
-using Z_CNodeArray = CArray<B_FigNode*>;
+
 
 class ACC_CRouteMove {
  public:
@@ -49,7 +44,7 @@ class ACC_CRouteMove {
   void GetCursorPt(tagRPT3* out) const { *out = cursorPt; }
   void SetCursorPt(const tagRPT3* p) { cursorPt = *p; }
   void SetMoveEnds(int ends) { moveEnds = static_cast<uint8_t>(ends & 0xFF); }
-  void SetLinkedNodes(const Z_CNodeArray& nodes) { linkedNodes.Copy(nodes); }
+  void SetLinkedNodes(const CArray<B_FigNode*>& nodes) { linkedNodes.Copy(nodes); }
 
   int16_t startPattern = 2;
   int16_t endPattern = 2;
@@ -70,7 +65,7 @@ class ACC_CRouteMove {
   B_CListForm startForms;
   B_CListForm endForms;
   uint8_t moveEnds = 0;
-  Z_CNodeArray linkedNodes;
+  CArray<B_FigNode*> linkedNodes;
   uint8_t isFlex = 0;
   int16_t flexIndex = 0;
   B_FigNode* startLinkNode = nullptr;
@@ -111,6 +106,14 @@ __attribute__((visibility("default"))) void accRMoveOmit(CArray<B_FigNode*, B_Fi
 int accRMoveSetSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index, const tagRPT3* pick);
 // A leg of a member that is not parallel to its connection ctrNo; 1 and the leg's centre line.
 uint8_t accBziGetOtherLeg(B_FigNode* node, int16_t ctrNo, tagRVCT3* out);
+// Moves the section onto `target` (its wanted centre line) with the members at its ends
+// following; `nodes` receives the record's further moving members and the members moved.
+// `segOut`, when given, receives the section's final centre line.
+void accRMoveCommit(ACC_CRouteMove& move, const tagRVCT3& target, CArray<B_FigNode*>* nodes, tagRVCT3* segOut);
+// The same move worked out without changing the drawing: `figs` receives the moved section's
+// centre lines and those of the straights that stretch at its ends; nodes and segOut as above.
+void accRMovePreview(ACC_CRouteMove& move, const tagRVCT3& target, B_CListForm* figs, B_CListForm* figs2,
+                     B_CListForm* composed, CArray<B_FigNode*>* nodes, tagRVCT3* segOut);
 // The displacement of a section dragged to the cursor: out runs from seg's start to its new
 // position (square to the section in plan, along the end legs when both are parallel and level,
 // along moveVec when given).

@@ -296,15 +296,11 @@ void ACD_ROT1::ApplyRunKind(int16_t zid) {
     }
   }
   runKind = prevRunKind = rk;
-  // The host keeps the centre; a rectangular duct's field shows the level of its reference, so
-  // the centre is turned into it before it is shown (and read back as typed). Shown as it is, a
-  // bottom reference would read the centre as the bottom and lift the duct by half its height at
-  // every change of run kind.
-  if (rk == 0) {
-    const double h = AGB_sCSys.block.wh[0][1];
-    if (levelRef == 1) level += h / 2;
-    if (levelRef == 2) level -= h / 2;
-  }
+  // The host keeps the centre, while a rectangular duct's field (its reference set to the bottom
+  // above) shows the bottom: the centre is turned into it before it is shown and read back as
+  // typed. Shown as it is, the centre would be read as the bottom and lift the duct by half its
+  // height at every change of run kind and every refill of the panel.
+  if (rk == 0) level -= AGB_sCSys.block.wh[0][1] / 2;
   if (IsCtlEnabled(IDC_ROT1_FL)) SetCtlText(IDC_ROT1_FL, fmt0(level));
   FillUsageCombo(zid);
   FillPatternCombo();

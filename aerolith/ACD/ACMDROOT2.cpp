@@ -2,8 +2,16 @@
 #include "ACMDROOT2.h"
 
 #include <cmath>
+#include <cstring>
 
+#include "ACC_FigNode.h"
 #include "ACC_Geom.h"
+#include "ACMDSRCH.h"
+#include "Acd_Rot2.h"
+#include "AcmdDriver.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "mfc/afxwin.h"
 #include "ACC_RMov.h"
 #include "figstore.h"
 #include "geomkit.h"
@@ -158,3 +166,309 @@ uint8_t acmdRouteSpaceCheckRun(B_FigNode* base, int16_t baseSection, B_FigNode* 
   const tagRPT3 c{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   return lfigCmpr0D(c.Length()) == 0 ? 0 : 1;
 }
+
+// ---- route step 502 ---------------------------------------------------------------------------------
+
+namespace {
+
+struct StatusKeep {
+  int32_t kept = ZGB_sCSys.statusWord;
+  StatusKeep() { ZGB_sCSys.statusWord = 1; }
+  ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
+};
+
+constexpr int32_t kNext = 0xC300001;
+constexpr int32_t kRefuse = 0x8300000;
+
+struct MoveStepRecord {
+  tagBCD_WIZD_Save host;
+  uint8_t own[64];
+};
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_work[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
+
+MoveStepRecord s_rec = [] {
+  MoveStepRecord r{};
+  tagBCD_WIZD_Save& w = r.host;
+  w.inputCount = 2;
+  w.initFunc = &acmdStepRecordInit;
+  w.recordSize = static_cast<int32_t>(sizeof(MoveStepRecord));
+  w.stepNoPtr = &acmdSteps_route.stepNo;
+  w.statusPtr = &acmdSteps_route.status;
+  w.matrixPtr = acmdSteps_route.matrix;
+  for (int i = 0; i < 2; ++i) {
+    s_prompts[i].enable = 1;
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+  }
+  s_sel[0] = {1, &acmdSelCondMembers, &acmdRouteMovePickFilter, nullptr, nullptr, 0};
+  s_inputs[1].mode = 0x100;
+  s_inputs[1].func1 = &acmdRouteMovePreview;
+  w.promptDefs = s_prompts;
+  w.pickDefs = s_picks;
+  w.inputDefs = s_inputs;
+  w.inputWork = s_work;
+  w.selDefs = s_sel;
+  w.inputItems = s_items;
+  return r;
+}();
+
+ACC_CRouteMove s_move;
+ACD_CRot2MovPtnDlg* s_panel = nullptr;
+// End-pattern candidates of each end (up to three codes, 0 after the last) and the current ones.
+int16_t s_candidates[2][4] = {};
+int s_candidate[2] = {0, 0};
+
+void deletePanel() {
+  if (!s_panel) return;
+  if (s_panel->GetSafeHwnd()) s_panel->DestroyWindow();
+  delete s_panel;
+  s_panel = nullptr;
+}
+
+bool panelInUse() { return s_panel && s_panel->GetUseFlag(); }
+
+// The displacement of the section for the destination `to`, starting at the picked point.
+void sectionMove(const tagRPT3& to, tagRVCT3* out) {
+  tagRVCT3 axis;
+  s_move.GetSectionSeg(&axis);
+  tagRPT3 from;
+  s_move.GetPickPt(&from);
+  const tagRVCT3 guide{from, from.Add(axis.Vector())};
+  const tagRPT3* slope = nullptr;
+  tagACD_RouteMovePanelState& st = acmdRouteMoveState;
+  if (panelInUse() && st.pattern == 0) {
+    const tagRPT3& v = st.switchEnd == 0 ? st.startVector : st.endVector;
+    if (lfigCmpr0D(v.Length()) != 0) slope = &v;
+  }
+  accRMoveSectionShift(s_move, guide, to, slope, out);
+  const tagRPT3 d = from.Sub(out->s);
+  *out = {out->s.Add(d), out->e.Add(d)};
+  int ends = 0;
+  if (panelInUse() && st.pattern == 0) ends = st.switchEnd == 0 ? 1 : 2;
+  if (panelInUse() && st.pattern == 2) ends = 3;
+  s_move.SetMoveEnds(ends);
+}
+
+void cycleCandidates() {
+  const bool startMore = s_candidates[0][1] != 0, endMore = s_candidates[1][1] != 0;
+  auto step = [](int e) {
+    ++s_candidate[e];
+    if (s_candidate[e] >= 3 || s_candidates[e][s_candidate[e]] == 0) {
+      s_candidate[e] = 0;
+      return true;
+    }
+    return false;
+  };
+  if (startMore && endMore) {
+    if (step(0)) step(1);
+  } else if (startMore) {
+    step(0);
+  } else if (endMore) {
+    step(1);
+  }
+  s_move.startPattern = s_candidates[0][s_candidate[0]];
+  s_move.endPattern = s_candidates[1][s_candidate[1]];
+}
+
+int32_t pickMember(tagBCD_WIZD_Save* rec) {
+  B_FigNode* node = rec->inputItems[0].node;
+  const tagRPT pick = BGB_sParmData.point;
+  int16_t section = 0;
+  const uint8_t check = bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1
+                            ? acmdRouteMoveFindFlexSection(node, &pick, &section)
+                            : acmdRouteMoveCheckMember(node);
+  bool ok = check == 0;
+  if (check == 1) AfxMessageBox("移動できないパターンです。");
+  tagRPT3 corrected;
+  if (ok) {
+    s_move.Reset();
+    const tagRPT3 p3{pick.x, pick.y, 0};
+    ok = accRMoveSetSection(s_move, node, section, &p3) == 1;
+    tagRVCT3 seg;
+    s_move.GetSectionSeg(&seg);
+    if (ok && check == 0 && accRMovePickPtHosei(pick, seg, corrected) == 0) ok = false;
+    if (!ok && check == 0 && !s_move.GetBziNode()) AfxMessageBox("移動できないパターンです。");
+  }
+  if (!ok) {
+    bdspVivid(node, 0x10000, 0);
+    return kRefuse;
+  }
+  s_move.SetPickPt(&corrected);
+  acmdRouteMoveState.member = node;
+  BGB_sParmData.hasPoint2 = 1;
+  BGB_sParmData.point2 = {corrected.x, corrected.y};
+  acmdRouteMovePrepareEnds();
+  s_prompts[1].guidance = 4;
+  if (panelInUse()) {
+    tagACD_MemberRef ref{0, 0, node};
+    tagACD_MovePtnParm parm{acmdRouteMoveState.pattern, acmdRouteMoveState.switchEnd, &ref,
+                            acmdRouteMoveState.startSlope, acmdRouteMoveState.endSlope,
+                            acmdRouteMoveState.startKeepFl, acmdRouteMoveState.endKeepFl, {}, {}};
+    if (s_panel->Open(ACD_ROT2_TEMPLATE, accMainWnd(), &parm, 1)) {
+      accFocusMainWnd();
+      s_prompts[1].guidance = 17554;
+    }
+  }
+  return kNext;
+}
+
+int32_t pickDestination() {
+  if (s_panel && s_panel->GetSafeHwnd()) s_panel->GetMoveValues(&acmdRouteMoveState.pattern, &acmdRouteMoveState.switchEnd);
+  if (BGB_sParmData.eventWord == 0x90001) {
+    cycleCandidates();
+    return kRefuse;
+  }
+  if (BGB_sParmData.eventWord == 0x50001) return kRefuse;
+  const tagRPT3 to{BGB_sParmData.point.x, BGB_sParmData.point.y, 0.0};
+  s_move.SetCursorPt(&to);
+  if (s_panel && s_panel->GetSafeHwnd()) ShowWindow(s_panel->GetSafeHwnd(), SW_HIDE);
+  return kNext;
+}
+
+int32_t doMove() {
+  tagRPT3 to;
+  s_move.GetCursorPt(&to);
+  tagRVCT3 m;
+  sectionMove(to, &m);
+  CArray<B_FigNode*> moved;
+  accRMoveCommit(s_move, m, &moved, nullptr);
+  CArray<B_FigNode*, B_FigNode*> refresh;
+  for (INT_PTR i = 0; i < moved.GetSize(); ++i) refresh.Add(moved[i]);
+  accRMoveOmit(&refresh);
+  deletePanel();
+  return ACMD_ANS_EXEC;
+}
+
+}  // namespace
+
+tagACD_RouteMovePanelState acmdRouteMoveState;
+ACC_CRouteMove& acmdRouteMoveRecord() { return s_move; }
+
+int acmdSelCondMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  return 0;
+}
+
+int acmdRouteMovePickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  B_FigNode* node = pr ? pr->node : nullptr;
+  if (!pr || !bclbZidExistChk(pr->zid) || !alive(node)) return kRefuse;
+  if (!accIsMemberKind(accFigNodeKind(node))) return kRefuse;
+  if (bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 && bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) != 1)
+    return kRefuse;
+  return bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1 ? kRefuse : 0;
+}
+
+int acmdRouteMovePreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0 || !s_move.GetBziNode()) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT3 mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  tagRPT3 from;
+  s_move.GetPickPt(&from);
+  mouse.z = from.z;
+  tagRVCT3 m;
+  sectionMove(mouse, &m);
+  B_CListForm figs, ends;
+  accRMovePreview(s_move, m, &figs, &ends, nullptr, nullptr, nullptr);
+  figs += ends;
+  brubberDraw(pr->zid, &figs, 0, 0);
+  BGB_sCSys.coordSet.SetHoldBase(pr->zid, tagRPT3{from.x, from.y, 0});
+  return 0;
+}
+
+int acmdRouteMovePrepareEnds() {
+  std::memset(s_candidates, 0, sizeof s_candidates);
+  s_candidate[0] = s_candidate[1] = 0;
+  tagRPT3 n;
+  s_move.GetNormal(&n);
+  tagACD_RouteMovePanelState& st = acmdRouteMoveState;
+  for (int e = 0; e < 2; ++e) {
+    uint8_t& slope = e == 0 ? st.startSlope : st.endSlope;
+    uint8_t& keep = e == 0 ? st.startKeepFl : st.endKeepFl;
+    tagRPT3& vec = e == 0 ? st.startVector : st.endVector;
+    slope = keep = 0;
+    vec = {};
+    B_FigNode* neighbour = e == 0 ? s_move.GetStartNode() : s_move.GetEndNode();
+    if (!neighbour) continue;
+    tagRVCT3 axis;
+    s_move.GetSectionSeg(&axis);
+    const tagRPT3 d = axis.Vector();
+    tagACC_BziMoveParm r;
+    s_move.GetPickPt(&r.from);
+    r.to = r.from.Add({-d.y, d.x, 0});
+    r.pattern = 2;
+    r.endCode = 0;
+    r.ctrNo = e == 0 ? s_move.GetStartCtrNo() : s_move.GetEndCtrNo();
+    r.normal = n;
+    r.moveVec = r.to.Sub(r.from);
+    bobjSend(neighbour, ZFG_MSG_MOVE_QUERY, &r);
+    int16_t* list = s_candidates[e];
+    list[0] = (r.answerFlag & 1) ? 1 : 2;
+    list[1] = (r.answerFlag & 1) ? 2 : 1;
+    if (r.answerFlag & 2) list[2] = 3;
+    (e == 0 ? s_move.startPattern : s_move.endPattern) = list[0];
+    if (r.answer == 1 || r.answer == 2) {
+      slope = 1;
+      vec = r.answerPt;
+      keep = r.answer == 2 ? 1 : 0;
+      if (r.answer == 1 && e == 1) st.startKeepFl = 0;
+    }
+  }
+  if (s_panel) s_panel->SetUseFlag(st.startSlope == 1 || st.endSlope == 1 ? 1 : 0);
+  return 1;
+}
+
+int acmdRouteMoveStep(tagBCD_IF_Item* item) {
+  StatusKeep keep;
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
+        if (w->inputGiven == 1 && s_panel && s_panel->GetSafeHwnd()) s_panel->DestroyWindow();
+        answer = ACMD_ANS_CANCELLED;
+      } else {
+        answer = w->inputGiven == 0 ? pickMember(w) : w->inputGiven == 1 ? pickDestination() : doMove();
+      }
+      break;
+    case BCD_PHASE_START:
+      if (!s_panel) s_panel = new ACD_CRot2MovPtnDlg(nullptr);
+      answer = ACMD_ANS_START;
+      break;
+    case BCD_PHASE_EXEC: answer = doMove(); break;
+    case BCD_PHASE_END:
+      deletePanel();
+      answer = ACMD_ANS_END;
+      break;
+    case BCD_PHASE_SUSPEND:
+      if (w->inputGiven == 1 && s_panel && s_panel->GetSafeHwnd()) {
+        s_panel->GetMoveValues(&acmdRouteMoveState.pattern, &acmdRouteMoveState.switchEnd);
+        ShowWindow(s_panel->GetSafeHwnd(), SW_HIDE);
+      }
+      answer = ACMD_ANS_SUSPEND;
+      break;
+    case BCD_PHASE_RESUME:
+      if (w->inputGiven == 1 && panelInUse() && s_panel->GetSafeHwnd()) {
+        ShowWindow(s_panel->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+        accFocusMainWnd();
+      }
+      answer = ACMD_ANS_RESUME;
+      break;
+    default: return 0;
+  }
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+ACMD_STEP(route, 502, acmdRouteMoveStep);

@@ -1,7 +1,9 @@
-// The access-control editor (see AclGrant.h). This machine has no file security descriptors, so
-// after its checks the built-in editor answers that the function is not supported; the system
-// program, when it can be started, does the work.
+// The access-control editor (see AclGrant.h): the system program when it can be started, else
+// the built-in editor over the file security functions.
 #include "AclGrant.h"
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -149,9 +151,13 @@ DWORD BuildAclEntries(const LStringList& args, const AclArgs& parsed, std::vecto
         e.aceType = 1;
       }
       if (out.size() >= 64) return ERROR_BUFFER_OVERFLOW;
-      // Accounts are told apart by name, without case, as the account lookup of the machine does.
+      DWORD sidBytes = sizeof(SID), domainChars = 256;
+      char16_t domain[256] = {};
+      SID_NAME_USE use{};
+      if (!LookupAccountNameW(nullptr, e.account.c_str(), &e.sid, &sidBytes, domain, &domainChars, &use))
+        return GetLastError();
       for (const AclEntry& earlier : out)
-        if (Upper(earlier.account) == Upper(e.account)) return ERROR_BAD_ARGUMENTS;
+        if (EqualSid(const_cast<SID*>(&earlier.sid), &e.sid)) return ERROR_BAD_ARGUMENTS;
       out.push_back(e);
     }
   }
@@ -175,7 +181,195 @@ int RunAclGrant(const LString& commandLine) {
   }
   std::vector<AclEntry> entries;
   DWORD result = BuildAclEntries(args, parsed, entries);
-  if (result == 0) result = ERROR_CALL_NOT_IMPLEMENTED;
-  MessageBoxW(nullptr, SystemErrorText(result).c_str(), kCaption, MB_OK | MB_ICONERROR);
+  if (result == 0) result = EditAcls(args, parsed, entries);
+  if (result != 0) MessageBoxW(nullptr, SystemErrorText(result).c_str(), kCaption, MB_OK | MB_ICONERROR);
   return 0;
+}
+
+namespace {
+
+void Debug(const LString&) {}   // progress lines go to the debugger output, which is not kept here
+
+// The new access list of one item, in a buffer that holds it.
+DWORD NewDacl(PACL current, bool folder, int mode, const std::vector<AclEntry>& entries, std::vector<BYTE>& out) {
+  const BYTE added = folder ? BYTE(OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE) : BYTE(0);
+  struct Ace {
+    BYTE type, flags;
+    DWORD mask;
+    SID sid;
+  };
+  std::vector<Ace> denied, kept, allowed;
+  for (const AclEntry& e : entries)
+    if (e.kind == 4) denied.push_back({ACCESS_DENIED_ACE_TYPE, added, e.mask, e.sid});
+  if (mode == 1) {
+    for (const AclEntry& e : entries)
+      if (e.kind != 4) allowed.push_back({ACCESS_ALLOWED_ACE_TYPE, added, e.mask, e.sid});
+  } else {
+    std::vector<Ace> current_aces;
+    for (DWORD i = 0; current && i < current->AceCount; ++i) {
+      void* p = nullptr;
+      if (!GetAce(current, i, &p)) return GetLastError();
+      auto* a = static_cast<ACCESS_ALLOWED_ACE*>(p);
+      Ace ace{a->Header.AceType, a->Header.AceFlags, a->Mask, {}};
+      std::memcpy(&ace.sid, &a->SidStart, std::min<size_t>(sizeof(SID), GetLengthSid(&a->SidStart)));
+      current_aces.push_back(ace);
+    }
+    std::vector<bool> needsAce(entries.size(), false);
+    for (size_t n = 0; n < entries.size(); ++n) {
+      const AclEntry& e = entries[n];
+      if (e.kind != 8) continue;
+      bool foundAllowed = false;
+      BYTE cover = 0;   // 4 the folder itself, 2 sub-folders, 1 files
+      for (Ace& a : current_aces) {
+        if (!EqualSid(&a.sid, const_cast<SID*>(&e.sid))) continue;
+        if (a.type == ACCESS_ALLOWED_ACE_TYPE) {
+          a.mask |= e.mask;
+          foundAllowed = true;
+          if (!(a.flags & NO_PROPAGATE_INHERIT_ACE)) {
+            if (!(a.flags & INHERIT_ONLY_ACE)) cover |= 4;
+            if (a.flags & CONTAINER_INHERIT_ACE) cover |= 2;
+            if (a.flags & OBJECT_INHERIT_ACE) cover |= 1;
+          }
+        } else if (a.type == ACCESS_DENIED_ACE_TYPE) {
+          a.mask &= ~e.mask;
+        } else {
+          return ERROR_INVALID_DATA;
+        }
+      }
+      if (foundAllowed && folder && cover != 7) return ERROR_INVALID_DATA;
+      needsAce[n] = !foundAllowed;
+    }
+    bool seenAllowed = false;
+    for (const Ace& a : current_aces) {
+      bool dropped = false;
+      for (const AclEntry& e : entries)
+        if ((e.kind == 1 || e.kind == 2 || e.kind == 4) && EqualSid(const_cast<SID*>(&a.sid), const_cast<SID*>(&e.sid)))
+          dropped = true;
+      if (dropped) continue;
+      if (a.type == ACCESS_DENIED_ACE_TYPE && seenAllowed) return ERROR_INVALID_DATA;
+      if (a.type == ACCESS_ALLOWED_ACE_TYPE) seenAllowed = true;
+      kept.push_back(a);
+    }
+    for (size_t n = 0; n < entries.size(); ++n) {
+      const AclEntry& e = entries[n];
+      if (e.kind == 1 || (e.kind == 8 && needsAce[n])) allowed.push_back({ACCESS_ALLOWED_ACE_TYPE, added, e.mask, e.sid});
+    }
+  }
+  size_t bytes = sizeof(ACL);
+  for (const auto* list : {&denied, &kept, &allowed})
+    for (const Ace& a : *list) bytes += offsetof(ACCESS_ALLOWED_ACE, SidStart) + GetLengthSid(const_cast<SID*>(&a.sid));
+  out.assign(bytes, 0);
+  PACL acl = reinterpret_cast<PACL>(out.data());
+  if (!InitializeAcl(acl, DWORD(bytes), current ? current->AclRevision : ACL_REVISION)) return ERROR_NOT_ENOUGH_MEMORY;
+  for (const auto* list : {&denied, &kept, &allowed})
+    for (const Ace& a : *list) {
+      SID sid = a.sid;
+      BOOL ok = a.type == ACCESS_DENIED_ACE_TYPE ? AddAccessDeniedAceEx(acl, ACL_REVISION, a.flags, a.mask, &sid)
+                                                 : AddAccessAllowedAceEx(acl, ACL_REVISION, a.flags, a.mask, &sid);
+      if (!ok) return ERROR_NOT_ENOUGH_MEMORY;
+    }
+  return 0;
+}
+
+DWORD EditItem(const LString& path, bool folder, int mode, const std::vector<AclEntry>& entries) {
+  DWORD needed = 0;
+  GetFileSecurityW(path.c_str(), OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION,
+                   nullptr, 0, &needed);
+  if (needed == 0) return GetLastError() == ERROR_INSUFFICIENT_BUFFER ? ERROR_NO_SECURITY_ON_OBJECT : GetLastError();
+  std::vector<BYTE> buffer(needed);
+  if (!GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, buffer.data(), needed, &needed))
+    return ERROR_NO_SECURITY_ON_OBJECT;
+  BOOL present = FALSE;
+  PACL dacl = nullptr;
+  if (!GetSecurityDescriptorDacl(buffer.data(), &present, &dacl, nullptr) || !present) return ERROR_NO_SECURITY_ON_OBJECT;
+  std::vector<BYTE> list;
+  if (DWORD r = NewDacl(dacl, folder, mode, entries, list)) return r;
+  SECURITY_DESCRIPTOR sd{};
+  InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION);
+  SetSecurityDescriptorDacl(&sd, TRUE, reinterpret_cast<PACL>(list.data()), FALSE);
+  if (!SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, &sd)) return GetLastError();
+  Debug((folder ? u"処理ディレクトリ=" : u"処理ファイル=") + path + u"\n");
+  return 0;
+}
+
+struct Walk {
+  int mode;
+  bool recurse, go_on;
+  const std::vector<AclEntry>& entries;
+
+  // 0 to go on, or the error that ends the walk.
+  DWORD item(const LString& path, bool folder) {
+    DWORD r = EditItem(path, folder, mode, entries);
+    if ((r == ERROR_ACCESS_DENIED || r == ERROR_SHARING_VIOLATION) && go_on) {
+      Debug((r == ERROR_ACCESS_DENIED ? u"Error: Access Denied(" : u"Error: Sharing Violation(") + path + u")\n");
+      return 0;
+    }
+    return r;
+  }
+  // The entries of folder + pattern, each an item; sub-folders listed in `subfolders`.
+  DWORD list(const LString& folder, const LString& pattern, LStringList* subfolders) {
+    WIN32_FIND_DATAW data{};
+    HANDLE h = FindFirstFileW((folder + pattern).c_str(), &data);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    DWORD r = 0;
+    do {
+      const LString name = data.cFileName;
+      if (name == u"." || name == u"..") continue;
+      const bool isFolder = data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY;
+      r = item(folder + name, isFolder);
+      if (isFolder && subfolders) subfolders->push_back(folder + name + u"\\");
+    } while (r == 0 && FindNextFileW(h, &data));
+    FindClose(h);
+    return r;
+  }
+  // Every entry below a folder, depth first.
+  DWORD tree(const LString& folder) {
+    LStringList subs;
+    if (DWORD r = list(folder, u"*.*", &subs)) return r;
+    for (const LString& s : subs)
+      if (DWORD r = tree(s)) return r;
+    return 0;
+  }
+  // The matches of a pattern in a folder and, with /T, in every folder below it.
+  DWORD matches(const LString& folder, const LString& pattern) {
+    if (DWORD r = list(folder, pattern, nullptr)) return r;
+    if (!recurse) return 0;
+    LStringList subs;
+    WIN32_FIND_DATAW data{};
+    HANDLE h = FindFirstFileW((folder + u"*.*").c_str(), &data);
+    if (h != INVALID_HANDLE_VALUE) {
+      do {
+        const LString name = data.cFileName;
+        if (name != u"." && name != u".." && (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+          subs.push_back(folder + name + u"\\");
+      } while (FindNextFileW(h, &data));
+      FindClose(h);
+    }
+    for (const LString& s : subs)
+      if (DWORD r = matches(s, pattern)) return r;
+    return 0;
+  }
+};
+
+}  // namespace
+
+DWORD EditAcls(const LStringList& args, const AclArgs& parsed, const std::vector<AclEntry>& entries) {
+  char16_t full[260] = {};
+  if (args.empty() || GetFullPathNameW(args[0].c_str(), 260, full, nullptr) == 0 ||
+      std::char_traits<char16_t>::length(full) >= 259)
+    return ERROR_INVALID_NAME;
+  LString target = full;
+  while (target.size() > 1 && target.back() == u'\\' && target[target.size() - 2] != u':') target.pop_back();
+  Walk walk{parsed.mode, (parsed.bits & 0x10) != 0, (parsed.bits & 0x20) != 0, entries};
+  if (target.size() >= 2 && target.compare(target.size() - 2, 2, u":\\") == 0) return walk.item(target, true);
+  const size_t cut = target.rfind(u'\\');
+  const LString folder = target.substr(0, cut + 1), pattern = target.substr(cut + 1);
+  const bool wildcard = pattern.find_first_of(u"*?") != LString::npos;
+  if (!wildcard && launchPathKind(target) == -1) return ERROR_FILE_NOT_FOUND;
+  // A folder named exactly: the folder, then with /T everything below it.
+  if (!wildcard && launchPathKind(target) == 1 && walk.recurse) {
+    if (DWORD r = walk.list(folder, pattern, nullptr)) return r;
+    return walk.tree(target + u"\\");
+  }
+  return walk.matches(folder, pattern);
 }

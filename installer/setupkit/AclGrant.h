@@ -23,8 +23,12 @@ LStringList ExpandAccountTokens(const LStringList& args);
 struct AclEntry {
   unsigned kind = 0;   // the option bit; /P with N becomes /D
   LString account;
+  SID sid{};
   DWORD mask = 0;
   int aceType = 0;     // 0 allowed, 1 denied
 };
-// Builds the entry list in the order /P, /R, /D, /G and checks the target: 0, 160, 111 or 123.
+// Builds the entry list in the order /P, /R, /D, /G (accounts looked up on the machine) and
+// checks the target: 0, 160, 111, 123 or the lookup's error.
 DWORD BuildAclEntries(const LStringList& args, const AclArgs& parsed, std::vector<AclEntry>& out);
+// Edits the access lists of the target's items (mode 1 replace, 2 edit): 0 or a system error.
+DWORD EditAcls(const LStringList& args, const AclArgs& parsed, const std::vector<AclEntry>& entries);

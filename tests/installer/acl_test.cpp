@@ -2,6 +2,7 @@
 // errors it answers.
 #include <gtest/gtest.h>
 #include "AclGrant.h"
+#include "installer_fixture.h"
 
 namespace {
 
@@ -9,6 +10,111 @@ LStringList split(const char16_t* line) {
   LStringList out;
   for (const std::u16string& a : CommandLineToArgvList(line)) out.push_back(a);
   return out;
+}
+
+class AclEdit : public InstallerTest {
+ protected:
+  // The access list of a file or folder as (account index, type, flags, mask) in list order;
+  // the accounts are those of the machine, in the order it was given them.
+  struct Ace {
+    int account, type, flags;
+    DWORD mask;
+    bool operator==(const Ace& o) const {
+      return account == o.account && type == o.type && flags == o.flags && mask == o.mask;
+    }
+  };
+  std::vector<Ace> acl(const std::string& path) {
+    std::u16string p = hs::cp932ToUtf16(win(path));
+    DWORD needed = 0;
+    GetFileSecurityW(p.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    std::vector<BYTE> buf(needed);
+    EXPECT_TRUE(GetFileSecurityW(p.c_str(), DACL_SECURITY_INFORMATION, buf.data(), needed, &needed));
+    BOOL present = FALSE;
+    PACL dacl = nullptr;
+    GetSecurityDescriptorDacl(buf.data(), &present, &dacl, nullptr);
+    std::vector<Ace> out;
+    for (DWORD i = 0; dacl && i < dacl->AceCount; ++i) {
+      void* a = nullptr;
+      GetAce(dacl, i, &a);
+      auto* ace = static_cast<ACCESS_ALLOWED_ACE*>(a);
+      const SID* sid = reinterpret_cast<const SID*>(&ace->SidStart);
+      out.push_back({int(sid->SubAuthority[0]) - 1000, ace->Header.AceType, ace->Header.AceFlags, ace->Mask});
+    }
+    return out;
+  }
+  void grant(const std::string& line) { RunAclGrant(hs::cp932ToUtf16(line)); }
+  // Accounts of the default machine: Everyone 0, SYSTEM 1, Administrators 2, Users 3, Guest 4.
+  const Ace kSystem{1, 0, 3, 0x1F01FF}, kAdmins{2, 0, 3, 0x1F01FF};
+};
+
+TEST_F(AclEdit, AGrantOverATreeAddsOneInheritableEntryToFoldersAndAPlainOneToFiles) {
+  const std::string data = tmp.path + "/Data";
+  writeFile(data + "/f.txt");
+  writeFile(data + "/sub/g.txt");
+  grant("\"" + win(data) + "\" /T /C /E /G FullCtlG Everyone:F");
+  EXPECT_TRUE(ui.boxes.empty());
+  const Ace folder{0, 0, 3, 0x1F01FF}, file{0, 0, 0, 0x1F01FF};
+  EXPECT_EQ(acl(data), (std::vector<Ace>{kSystem, kAdmins, folder}));
+  EXPECT_EQ(acl(data + "/sub"), (std::vector<Ace>{kSystem, kAdmins, folder}));
+  EXPECT_EQ(acl(data + "/f.txt"), (std::vector<Ace>{kSystem, kAdmins, file}));
+  EXPECT_EQ(acl(data + "/sub/g.txt"), (std::vector<Ace>{kSystem, kAdmins, file}));
+}
+
+TEST_F(AclEdit, EditingAGrantChangesTheAccountsEntryAndReplacingStartsAfresh) {
+  const std::string file = tmp.path + "/a.txt";
+  writeFile(file);
+  grant("\"" + win(file) + "\" /G Guest:R");   // replace: only Guest, no inheritance on a file
+  EXPECT_EQ(acl(file), (std::vector<Ace>{{4, 0, 0, 0x1200A9}}));
+  grant("\"" + win(file) + "\" /E /G Guest:W");
+  EXPECT_EQ(acl(file), (std::vector<Ace>{{4, 0, 0, 0x1200A9 | 0x120136}}));
+  grant("\"" + win(file) + "\" /E /P Guest:N /G Users:C");
+  EXPECT_EQ(acl(file), (std::vector<Ace>{{4, 1, 0, GENERIC_ALL}, {3, 0, 0, 0x1301BF}}));
+  grant("\"" + win(file) + "\" /E /R Guest");
+  EXPECT_EQ(acl(file), (std::vector<Ace>{{3, 0, 0, 0x1301BF}}));
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+TEST_F(AclEdit, AListWithADenialAfterAGrantIsNotEdited) {
+  const std::string file = tmp.path + "/a.txt";
+  writeFile(file);
+  std::vector<BYTE> list(256);
+  PACL dacl = reinterpret_cast<PACL>(list.data());
+  InitializeAcl(dacl, DWORD(list.size()), ACL_REVISION);
+  DWORD sidBytes = sizeof(SID), domainChars = 64;
+  char16_t domain[64];
+  SID_NAME_USE use;
+  SID guest{}, users{};
+  LookupAccountNameW(nullptr, u"Guest", &guest, &sidBytes, domain, &domainChars, &use);
+  domainChars = 64;
+  LookupAccountNameW(nullptr, u"Users", &users, &sidBytes, domain, &domainChars, &use);
+  AddAccessAllowedAceEx(dacl, ACL_REVISION, 0, 0x1200A9, &guest);
+  AddAccessDeniedAceEx(dacl, ACL_REVISION, 0, 0x120136, &users);
+  SECURITY_DESCRIPTOR sd{};
+  InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION);
+  SetSecurityDescriptorDacl(&sd, TRUE, dacl, FALSE);
+  ASSERT_TRUE(SetFileSecurityW(hs::cp932ToUtf16(win(file)).c_str(), DACL_SECURITY_INFORMATION, &sd));
+  grant("\"" + win(file) + "\" /E /G Everyone:R");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].caption, "ﾌｧｲﾙｾｷｭﾘﾃｨ変更");
+  EXPECT_EQ(ui.boxes[0].text, "The data is invalid.\r\n");
+  EXPECT_EQ(acl(file).size(), 2u);
+}
+
+TEST_F(AclEdit, TheSystemProgramIsUsedWhenItCanBeStarted) {
+  writeFile(systemFolder() + "/CACLS.exe");
+  const std::string data = tmp.path + "/Data";
+  writeFile(data + "/f.txt");
+  grant("\"" + win(data) + "\" /T /C /E /G FullCtlG Everyone:F");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0], (std::vector<std::string>{win(systemFolder()) + "\\CACLS.exe", win(data), "/T", "/C", "/E", "/G",
+                                               "Everyone:F"}));
+  EXPECT_EQ(acl(data + "/f.txt"), (std::vector<Ace>{kSystem, kAdmins}));   // nothing edited here
+}
+
+TEST_F(AclEdit, ABadCommandLineShowsTheUsage) {
+  grant("C:\\Data /E /R");
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text.rfind("パラメータの指定誤り\n\nACLGRANT.EXE ﾌｧｲﾙ名", 0), 0u);
 }
 
 TEST(AclGrant, CommandLinesAreParsedAsTheSystemProgramReadsThem) {
@@ -43,8 +149,8 @@ TEST(AclGrant, CommandLinesAreParsedAsTheSystemProgramReadsThem) {
   }
 }
 
-TEST(AclGrant, EntriesComeInTheOrderReplaceRevokeDenyGrant) {
-  const LStringList args = split(u"C:\\Data /E /G Users:R /D Bad /P Guest:N Admin:F");
+TEST_F(AclEdit, EntriesComeInTheOrderReplaceRevokeDenyGrant) {
+  const LStringList args = split(u"C:\\Data /E /G Users:R /D Everyone /P Guest:N Administrators:F");
   AclArgs parsed;
   ASSERT_EQ(ParseAclArgs(args, parsed), 0u);
   std::vector<AclEntry> entries;
@@ -55,14 +161,14 @@ TEST(AclGrant, EntriesComeInTheOrderReplaceRevokeDenyGrant) {
   EXPECT_EQ(entries[0].kind, 4u);
   EXPECT_EQ(entries[0].aceType, 1);
   EXPECT_EQ(entries[0].mask, 0x10000000u);
-  EXPECT_EQ(entries[1].account, u"Admin");
+  EXPECT_EQ(entries[1].account, u"Administrators");
   EXPECT_EQ(entries[1].mask, 0x1F01FFu);
-  EXPECT_EQ(entries[2].account, u"Bad");
+  EXPECT_EQ(entries[2].account, u"Everyone");
   EXPECT_EQ(entries[3].account, u"Users");
   EXPECT_EQ(entries[3].mask, 0x1200A9u);
 }
 
-TEST(AclGrant, BadEntriesAreRefused) {
+TEST_F(AclEdit, BadEntriesAreRefused) {
   struct Case {
     const char16_t* line;
     DWORD error;
@@ -81,9 +187,22 @@ TEST(AclGrant, BadEntriesAreRefused) {
     std::vector<AclEntry> entries;
     EXPECT_EQ(BuildAclEntries(args, parsed, entries), c.error);
   }
+  // An account the machine does not know.
+  {
+    const LStringList args = split(u"C:\\Data /G Nobody:R");
+    AclArgs parsed;
+    ASSERT_EQ(ParseAclArgs(args, parsed), 0u);
+    std::vector<AclEntry> entries;
+    EXPECT_EQ(BuildAclEntries(args, parsed, entries), DWORD(ERROR_NONE_MAPPED));
+  }
   // More than 64 entries.
+  std::vector<std::string> names;
   LString line = u"C:\\Data /G";
-  for (int i = 0; i < 65; ++i) line += u" u" + Num(i) + u":R";
+  for (int i = 0; i < 65; ++i) {
+    names.push_back("u" + std::to_string(i));
+    line += u" u" + Num(i) + u":R";
+  }
+  hs::setAccounts(names);
   const LStringList args = split(line.c_str());
   AclArgs parsed;
   ASSERT_EQ(ParseAclArgs(args, parsed), 0u);

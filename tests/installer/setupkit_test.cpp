@@ -557,8 +557,20 @@ TEST_F(SetupkitTest, TheApplicationPathComesFromTheActionData) {
     open({{"CA_SetAppPath", c.data}});
     EXPECT_EQ(action("CA_SetAppPath"), 0u);
     EXPECT_EQ(appPath(), c.path);
+    if (std::string(c.path) != "<none>") {
+      EXPECT_TRUE(logged("    レジストリキーオープン  ：HLM\\" + key + ",KEY_ALL_ACCESS"));
+    }
   }
   EXPECT_FALSE(hs::msi::hasProperty(install, "CustomActionData"));
+}
+
+TEST_F(SetupkitTest, TheTestMessageNamesItself) {
+  package();
+  open();
+  EXPECT_EQ(action("CA_SendMsg"), 0u);
+  ASSERT_EQ(ui.boxes.size(), 1u);
+  EXPECT_EQ(ui.boxes[0].text, "CA_SendMsg");
+  EXPECT_EQ(ui.boxes[0].caption, "CA_SendMsg");
 }
 
 TEST_F(SetupkitTest, TheInstalledPathsAreWrittenOnlyIntoAnExistingProductKey) {
@@ -1049,15 +1061,28 @@ TEST_F(SetupkitTest, TheMaintenanceProgramBacksUpFromTheOldFolderAndRestoresInto
   EXPECT_TRUE(ui.boxes.empty());
 }
 
-TEST_F(SetupkitTest, AccessRightsGoThroughTheSystemProgramAndOtherwiseTheBuiltInCheck) {
+TEST_F(SetupkitTest, AccessRightsGoThroughTheSystemProgramAndOtherwiseTheBuiltInEditor) {
   package();
+  auto entries = [&](const std::string& path) {
+    std::u16string p = hs::cp932ToUtf16(win(path));
+    DWORD needed = 0;
+    GetFileSecurityW(p.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &needed);
+    std::vector<BYTE> buf(needed);
+    GetFileSecurityW(p.c_str(), DACL_SECURITY_INFORMATION, buf.data(), needed, &needed);
+    BOOL present = FALSE;
+    PACL dacl = nullptr;
+    GetSecurityDescriptorDacl(buf.data(), &present, &dacl, nullptr);
+    return dacl ? int(dacl->AceCount) : -1;
+  };
+  writeFile(machine + "/ProgramData/VELMOR/Kovo_3/a.frm");
   open();
+  // Without the system program the built-in editor grants Everyone full control; the common
+  // documents have no maker folder yet, which the editor reports.
   EXPECT_EQ(action("CA_ACLGRANT"), 0u);
-  // Without the system program the built-in editor takes the command line, and this machine
-  // cannot change access lists.
-  ASSERT_EQ(ui.boxes.size(), 2u);
+  EXPECT_EQ(entries(machine + "/ProgramData/VELMOR/Kovo_3/a.frm"), 3);
+  ASSERT_EQ(ui.boxes.size(), 1u);
   EXPECT_EQ(ui.boxes[0].caption, "ﾌｧｲﾙｾｷｭﾘﾃｨ変更");
-  EXPECT_EQ(ui.boxes[0].text, "This function is not supported on this system.\r\n");
+  EXPECT_EQ(ui.boxes[0].text, "The system cannot find the file specified.\r\n");
   EXPECT_TRUE(logged("    ACLGRANT CmdLine：\"" + win(machine) + "\\ProgramData\\VELMOR\" /T /C /E /G FullCtlG Everyone:F"));
 
   writeFile(systemFolder() + "/CACLS.exe");
@@ -1270,6 +1295,17 @@ TEST_F(GatherTest, AForbiddenRelatedProductRefusesUnlessABetaPackageSkipsItsRow)
                      "Velmor Kovo は、\nこの環境にはインストールできません。\n\nセットアップを中断します。, Ret = 1"));
   open(props({{"InstVer", "1"}}));
   EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+}
+
+TEST_F(GatherTest, AMissingSearchKeyIsTriedAgainInTheSixtyFourBitViewWhereThereIsOne) {
+  package();
+  info();
+  open(props({{"ProgramFiles64Folder", "C:\\Program Files\\"}}));
+  writeFile(installTemp() + "/InstInfo.dat", readFile(installTemp() + "/InstInfo.dat") + "[Kovo_9]\r\nAppVer=9.0\r\n");
+  EXPECT_EQ(action("CA_GetInstallInfoData_Own"), 0u);
+  EXPECT_TRUE(logged("        レジストリキーオープン  ：HLM\\SOFTWARE\\VelmorG\\InstallInfo\\Kovo,KEY_READ"));
+  EXPECT_TRUE(logged("        レジストリキーオープン  ：HLM\\SOFTWARE\\VelmorG\\InstallInfo\\Kovo,KEY_WOW64_64KEY|KEY_READ"));
+  EXPECT_FALSE(hs::msi::hasProperty(install, "OldInstallVer"));
 }
 
 TEST_F(GatherTest, WithoutAnInstallationVersionNothingIsGathered) {

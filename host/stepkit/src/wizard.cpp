@@ -710,10 +710,20 @@ bool move(const tagRPT3& p) {
   if (!r.active || !r.waiting || !r.rec || !r.rec->inputDefs) return true;
   tagBCD_InputDef& def = r.rec->inputDefs[r.cur];
   tagBCD_IF_Item item = callbackItem();
+  // A tracking callback may end the input with a status word (a drawing that is gone finishes
+  // the step); the host follows it as the answer of an input.
+  const EventResult before = e.current;
+  e.current = EventResult{};
   ++e.depth;
   if (def.func1) def.func1(&item, r.rec);
   if (def.func2) def.func2(&item, r.rec);
   --e.depth;
+  const EventResult res = e.current;
+  e.current = before;
+  if (res.answered && !res.failed) {
+    r.waiting = false;
+    follow(res, BCD_PHASE_INPUT);
+  }
   return true;
 }
 

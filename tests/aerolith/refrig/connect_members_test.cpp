@@ -314,6 +314,8 @@ TEST_F(ConnectMembers, ADrawingClosedWhileTheStepWaitsFinishesTheStep) {
   ASSERT_TRUE(hs::wizard::move({1000, 1000, 0}));
   EXPECT_EQ(status(), 0x2000022);
   EXPECT_EQ(acmdRouteWork.list1, nullptr);
+  // The step stands at its first input again.
+  EXPECT_EQ(input(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -32,6 +33,12 @@ namespace {
 
 namespace wz = hs::wizard;
 
+bool contains(const CArray<B_FigNode*>& a, B_FigNode* n) {
+  for (INT_PTR i = 0; i < a.GetSize(); ++i)
+    if (a[i] == n) return true;
+  return false;
+}
+
 std::string code(B_FigNode* n) {
   char buf[13] = {};
   zfigBziGetBziCode(n, buf);
@@ -51,6 +58,7 @@ class RouteSection : public ::testing::Test {
   void TearDown() override {
     wz::end();
     acmdRouteDestroyPanel();
+    acmdSteps_route.stepNo = 0;   // the next "route" starts at its drawing step again
     session.reset();
     acmdKikiWizWorkInit(&acmdRootRun);
     acmdRootDataInit(&acmdRootData);
@@ -373,6 +381,144 @@ TEST_F(RouteSection, TheOmissionDisplayIsRefreshedThroughTheMovedMembersJoins) {
   nodes.Add(stretch[0]);
   accRMoveOmit(&nodes);
   EXPECT_EQ(omissions(), std::vector<std::string>{"fig#" + std::to_string(stretch[0]->id)});
+}
+
+// Every member's axis points, by figure id.
+std::map<uint32_t, std::vector<tagRPT3>> axes(const std::vector<B_FigNode*>& members) {
+  std::map<uint32_t, std::vector<tagRPT3>> out;
+  for (B_FigNode* n : members) out[n->id] = accFigPoints(n);
+  return out;
+}
+
+bool samePoint(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length() < 1e-6; }
+
+// The stretch of the Z run dragged 1000 sideways: it slides along the parallel 45-degree legs,
+// the elbows go with it, the legs stretch and shrink along their own lines, and every join holds.
+TEST_F(RouteSection, ACommittedMoveTakesTheElbowsAlongAndStretchesTheLegs) {
+  draw(kZRun);
+  std::vector<B_FigNode*> before = members();
+  ASSERT_EQ(before.size(), 5u);
+  const auto old = axes(before);
+  B_FigNode* picked = straightsAlongX()[0];
+  ACC_CRouteMove move;
+  ASSERT_EQ(accRMoveSetSection(move, picked, 0, nullptr), 1);
+  B_FigNode* elbows[2] = {move.GetStartNode(), move.GetEndNode()};
+  tagRVCT3 seg, shift;
+  move.GetSectionSeg(&seg);
+  accRMoveSectionShift(move, seg, {3500, seg.s.y + 1000, 0}, nullptr, &shift);
+  CArray<B_FigNode*> moved;
+  tagRVCT3 final;
+  accRMoveCommit(move, shift, &moved, &final);
+  const tagRPT3 v{1000, 1000, 0};
+  ASSERT_EQ(members().size(), 5u);
+  // The section and both elbows moved by (1000, 1000) as a whole.
+  for (B_FigNode* n : {picked, elbows[0], elbows[1]}) {
+    SCOPED_TRACE(code(n));
+    std::vector<tagRPT3> now = accFigPoints(n);
+    ASSERT_EQ(now.size(), old.at(n->id).size());
+    for (size_t i = 0; i < now.size(); ++i) EXPECT_TRUE(samePoint(now[i], old.at(n->id)[i].Add(v))) << i;
+  }
+  EXPECT_TRUE(samePoint(final.s, seg.s.Add(v)));
+  EXPECT_TRUE(samePoint(final.e, seg.e.Add(v)));
+  // The legs keep their far ends and run along (1, 1) to the moved elbows.
+  int legs = 0;
+  for (B_FigNode* n : before) {
+    if (n == picked || n == elbows[0] || n == elbows[1]) continue;
+    ++legs;
+    std::vector<tagRPT3> was = old.at(n->id), now = accFigPoints(n);
+    const bool first = samePoint(now[0], was[0]);
+    EXPECT_TRUE(first ? samePoint(now[1], was[1].Add(v)) : samePoint(now[0], was[0].Add(v)) && samePoint(now[1], was[1]));
+    EXPECT_NEAR(now[1].x - now[0].x, now[1].y - now[0].y, 1e-6);
+    EXPECT_TRUE(contains(moved, n));
+  }
+  EXPECT_EQ(legs, 2);
+  // Every join of the run holds: each member's ports meet their partners' ports.
+  for (B_FigNode* n : members()) {
+    std::vector<ZFG_PortEntry> ports = accPortList(n);
+    int joined = 0;
+    for (const ZFG_PortEntry& p : ports) {
+      if (p.joinedId <= 0) continue;
+      ++joined;
+      B_FigNode* other = bfigNode(zum, static_cast<uint32_t>(p.joinedId));
+      ASSERT_NE(other, nullptr);
+      bool meets = false;
+      for (const ZFG_PortEntry& q : accPortList(other)) meets = meets || samePoint(q.point, p.point);
+      EXPECT_TRUE(meets) << code(n);
+    }
+    EXPECT_EQ(joined, bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 && n != picked ? 1 : 2) << code(n);
+  }
+}
+
+TEST_F(RouteSection, ThePreviewShowsTheMoveAndLeavesTheDrawingAsItWas) {
+  draw(kZRun);
+  const auto old = axes(members());
+  B_FigNode* picked = straightsAlongX()[0];
+  ACC_CRouteMove move;
+  ASSERT_EQ(accRMoveSetSection(move, picked, 0, nullptr), 1);
+  tagRVCT3 seg, shift, previewed;
+  move.GetSectionSeg(&seg);
+  accRMoveSectionShift(move, seg, {3500, seg.s.y + 1000, 0}, nullptr, &shift);
+  B_CListForm figs, composed;
+  CArray<B_FigNode*> nodes;
+  accRMovePreview(move, shift, &figs, nullptr, &composed, &nodes, &previewed);
+  for (const auto& [id, pts] : axes(members())) {
+    ASSERT_EQ(pts.size(), old.at(id).size());
+    for (size_t i = 0; i < pts.size(); ++i) EXPECT_TRUE(samePoint(pts[i], old.at(id)[i])) << id << " " << i;
+  }
+  EXPECT_EQ(composed.GetEntryNum(), 1u) << "the re-laid section";
+  EXPECT_EQ(figs.GetEntryNum(), 4u) << "two elbows and two stretched legs";
+  // The committed move ends where the preview showed it.
+  tagRVCT3 committed;
+  accRMoveCommit(move, shift, nullptr, &committed);
+  EXPECT_TRUE(samePoint(committed.s, previewed.s));
+  EXPECT_TRUE(samePoint(committed.e, previewed.e));
+  const B_CFormVctPt* shown = composed.GetFirstNode()->form;
+  std::vector<tagRPT3> now = accFigPoints(picked);
+  EXPECT_TRUE(samePoint(shown->Points()[0], now[0]));
+  EXPECT_TRUE(samePoint(shown->Points()[1], now[1]));
+}
+
+// Route step 502 run by the wizard engine: the stretch is picked and a destination 1000 to the
+// side is given; the stretch ends up through the destination with the elbows following, as the
+// move itself does above.
+TEST_F(RouteSection, Step502MovesThePickedSectionToTheDestination) {
+  draw(kZRun);
+  B_FigNode* picked = straightsAlongX()[0];
+  std::vector<tagRPT3> was = accFigPoints(picked);
+  ASSERT_TRUE(wz::start("route 502"));
+  ASSERT_TRUE(wz::pickId(picked->id));
+  EXPECT_EQ(wz::lastStatus(), 0xC300001);
+  ASSERT_TRUE(wz::move({3500, was[0].y + 600, 0}));
+  for (const auto& [id, pts] : axes(members())) EXPECT_TRUE(samePoint(pts[0], accFigPoints(bfigNode(zum, id))[0]));
+  ASSERT_TRUE(wz::point({3500, was[0].y + 1000, 0}));
+  EXPECT_EQ(wz::lastStatus(), 0x2000022);
+  std::vector<tagRPT3> now = accFigPoints(picked);
+  EXPECT_TRUE(samePoint(now[0], was[0].Add({1000, 1000, 0})));
+  EXPECT_TRUE(samePoint(now[1], was[1].Add({1000, 1000, 0})));
+  EXPECT_EQ(ZGB_sCSys.statusWord, 0) << "the mode word is given back";
+}
+
+TEST_F(RouteSection, Step502RefusesFittingsAndRisersWithItsMessage) {
+  draw(kZRun);
+  B_FigNode* riser = straight(zum, false, {9000, 0, 0}, {9000, 0, 3000});
+  B_FigNode* elbow = nullptr;
+  for (B_FigNode* n : members())
+    if (code(n).substr(4, 3) == "D41") elbow = n;
+  ASSERT_NE(elbow, nullptr);
+  ASSERT_TRUE(wz::start("route 502"));
+  struct Case {
+    B_FigNode* node;
+    size_t messages;
+  };
+  for (const Case c : {Case{elbow, 0}, Case{riser, 1}}) {
+    SCOPED_TRACE(code(c.node));
+    hs::clearEvents();
+    ASSERT_TRUE(wz::pickId(c.node->id));
+    EXPECT_EQ(wz::currentInput(), 0) << "the pick is refused";
+    size_t boxes = 0;
+    for (const hs::Event& e : hs::events()) boxes += e.kind == "msgbox" && e.text == "移動できないパターンです。";
+    EXPECT_EQ(boxes, c.messages);
+  }
 }
 
 }  // namespace

@@ -202,6 +202,36 @@ TEST_F(PartEngine, PortsJoinOnlyWhereTheyMeetFacingAndMatch) {
   EXPECT_EQ(zfigSetBziSetugoInfo(nullptr, 0, 0, nullptr, nullptr), 0);
 }
 
+// Width and height read the other way round: a level end keeps its up direction, so 400 x 300
+// and 300 x 400 are two faces and do not join; a vertical end has no up direction of its own, so
+// the same pair exchanged is the same face and joins.
+TEST_F(PartEngine, ExchangedWidthAndHeightJoinOnlyAtVerticalEnds) {
+  B_FigNode* a = duct({0, 0, 0}, {2000, 0, 0}, 400, 300);
+  B_FigNode* b = duct({2000, 0, 0}, {4000, 0, 0}, 300, 400);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(zfigSetBziSetugoInfo(b, 0, 0, nullptr, nullptr), 1);
+  EXPECT_EQ(hs::fig::data(b)->ports[0].partner, 0u);
+  auto riser = [&](double z0, double z1, uint16_t w, uint16_t h) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    record("DDCTD01STT", {0, 5000, z0}, {0, 5000, z1}, &rec, &attr);
+    rec.pts[1] = {1, 5000, z0};   // the orientation point beside the vertical axis
+    for (auto& p : attr.wh) {
+      p[0] = w;
+      p[1] = h;
+    }
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  };
+  B_FigNode* low = riser(0, 1000, 400, 300);
+  B_FigNode* high = riser(1000, 2000, 300, 400);
+  B_FigNode* other = riser(2000, 3000, 500, 300);
+  ASSERT_TRUE(low && high && other);
+  zfigSetBziSetugoInfo(high, 0, 0, nullptr, nullptr);
+  zfigSetBziSetugoInfo(other, 0, 0, nullptr, nullptr);
+  EXPECT_EQ(hs::fig::data(high)->ports[0].partner, low->id);
+  EXPECT_EQ(hs::fig::data(other)->ports[0].partner, 0u);   // another size stays apart
+}
+
 TEST_F(PartEngine, ReshapeKeepsTheUnmovedJointAndCopiesFollowTheTemplate) {
   B_FigNode* a = duct({0, 0, 0}, {1000, 0, 0});
   B_FigNode* b = duct({1000, 0, 0}, {2000, 0, 0});

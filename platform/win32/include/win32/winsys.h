@@ -256,3 +256,82 @@ void* LocalFree(void* memory);
 #define _SH_DENYWR 0x20
 #define _SH_DENYNO 0x40
 FILE* _wfsopen(LPCWSTR path, LPCWSTR mode, int shareFlag);
+
+// ---- file security ---------------------------------------------------------------------------
+// Accounts and access lists of the headless machine: the accounts are those the stand-in
+// knows (winsys_internal.h); a security identifier is the usual record of revision, one
+// authority and one sub-authority; access lists have the usual layout. A file's discretionary
+// list is kept by the machine while the file exists; a file that never had one set has the
+// machine's default list (Administrators and SYSTEM with full control).
+typedef DWORD ACCESS_MASK;
+typedef void* PSID;
+struct SID_IDENTIFIER_AUTHORITY {
+  BYTE Value[6];
+};
+struct SID {
+  BYTE Revision;
+  BYTE SubAuthorityCount;
+  SID_IDENTIFIER_AUTHORITY IdentifierAuthority;
+  DWORD SubAuthority[1];
+};
+struct ACL {
+  BYTE AclRevision;
+  BYTE Sbz1;
+  WORD AclSize;
+  WORD AceCount;
+  WORD Sbz2;
+};
+typedef ACL* PACL;
+struct ACE_HEADER {
+  BYTE AceType;
+  BYTE AceFlags;
+  WORD AceSize;
+};
+struct ACCESS_ALLOWED_ACE {
+  ACE_HEADER Header;
+  ACCESS_MASK Mask;
+  DWORD SidStart;
+};
+typedef ACCESS_ALLOWED_ACE ACCESS_DENIED_ACE;
+#define ACL_REVISION 2
+#define ACCESS_ALLOWED_ACE_TYPE 0
+#define ACCESS_DENIED_ACE_TYPE 1
+#define SYSTEM_AUDIT_ACE_TYPE 2
+#define OBJECT_INHERIT_ACE 0x1
+#define CONTAINER_INHERIT_ACE 0x2
+#define NO_PROPAGATE_INHERIT_ACE 0x4
+#define INHERIT_ONLY_ACE 0x8
+#define GENERIC_ALL 0x10000000
+typedef DWORD SECURITY_INFORMATION;
+#define OWNER_SECURITY_INFORMATION 0x1
+#define GROUP_SECURITY_INFORMATION 0x2
+#define DACL_SECURITY_INFORMATION 0x4
+#define SECURITY_DESCRIPTOR_REVISION 1
+// The absolute form; the descriptors GetFileSecurity answers are in this form too, their lists
+// inside the caller's buffer.
+struct SECURITY_DESCRIPTOR {
+  BYTE Revision;
+  BYTE Sbz1;
+  WORD Control;
+  PSID Owner;
+  PSID Group;
+  PACL Sacl;
+  PACL Dacl;
+};
+typedef void* PSECURITY_DESCRIPTOR;
+enum SID_NAME_USE { SidTypeUser = 1, SidTypeGroup, SidTypeDomain, SidTypeAlias, SidTypeWellKnownGroup };
+#define ERROR_NONE_MAPPED 1332
+BOOL LookupAccountNameW(LPCWSTR system, LPCWSTR name, PSID sid, DWORD* sidBytes, LPWSTR domain, DWORD* domainChars,
+                        SID_NAME_USE* use);
+BOOL EqualSid(PSID a, PSID b);
+DWORD GetLengthSid(PSID sid);
+BOOL InitializeAcl(PACL acl, DWORD bytes, DWORD revision);
+BOOL AddAccessAllowedAceEx(PACL acl, DWORD revision, DWORD flags, DWORD mask, PSID sid);
+BOOL AddAccessDeniedAceEx(PACL acl, DWORD revision, DWORD flags, DWORD mask, PSID sid);
+BOOL GetAce(PACL acl, DWORD index, void** ace);
+BOOL InitializeSecurityDescriptor(PSECURITY_DESCRIPTOR sd, DWORD revision);
+BOOL SetSecurityDescriptorDacl(PSECURITY_DESCRIPTOR sd, BOOL present, PACL dacl, BOOL defaulted);
+BOOL GetSecurityDescriptorDacl(PSECURITY_DESCRIPTOR sd, BOOL* present, PACL* dacl, BOOL* defaulted);
+BOOL GetFileSecurityW(LPCWSTR path, SECURITY_INFORMATION what, PSECURITY_DESCRIPTOR sd, DWORD bytes, DWORD* needed);
+BOOL SetFileSecurityW(LPCWSTR path, SECURITY_INFORMATION what, PSECURITY_DESCRIPTOR sd);
+DWORD GetFullPathNameW(LPCWSTR path, DWORD chars, LPWSTR out, LPWSTR* filePart);

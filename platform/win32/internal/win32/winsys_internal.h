@@ -55,6 +55,10 @@ void setProgramPath(const std::string& path);
 bool isKernel32(HMODULE module);
 FARPROC kernel32Proc(HMODULE module, LPCSTR name);
 
+// The accounts the machine knows (names without case), each with its own identifier:
+// "Everyone", "SYSTEM", "Administrators", "Users" and "Guest" unless set otherwise.
+void setAccounts(const std::vector<std::string>& names);
+
 // Registry state for tests: whether a key exists (below a root key, without case).
 bool registryKeyExists(HKEY root, const std::string& subKey);
 

@@ -1,0 +1,77 @@
+// How members follow a route section that is moved: the requests the part engine answers for
+// the members at the ends of a moved section and for the section's own straight run.
+//
+//   0xC00527D7  follow query (tagACC_BziMoveParm): how the member at one end of the section
+//               follows when its connection ctrNo moves from `from` to `to`. The answer code is
+//               1 when the member can follow (it moves with the end and the straight beyond its
+//               other connection stretches along its own line), 3 when it cannot (its other leg
+//               does not run along the move, it has no other leg, or it has more than one); the
+//               reached point is `to` and the line is accepted as sent. Nothing changes.
+//   0x000527D6  follow: the member is moved with the end and the straight beyond its other
+//               connection is stretched, as the query answered; the moved members go into the
+//               answered node list. Refused (nothing changed) where the query answers 3.
+//   0x000527DD  re-lay (tagACC_ChknRelayParm), sent to a straight of the section: the
+//               straights of its run in line are moved from the old line onto the new one.
+// The members joined at moved ports are joined again where they meet.
+#pragma once
+#include <cstdint>
+#include "forms.h"
+#include "geomtypes.h"
+#include "mfc/afxcoll.h"
+
+struct B_FigNode;
+
+enum : uint32_t {
+  ZFG_MSG_MOVE_QUERY = 0xC00527D7u,
+  ZFG_MSG_MOVE_FOLLOW = 0x000527D6u,
+  ZFG_MSG_MOVE_RELAY = 0x000527DDu,
+};
+
+// An alignment answer of the part engine (a member and a point it lines up with).
+struct tagZOB_BziRouteSoroeInfo {
+  B_FigNode* node = nullptr;
+  uint8_t flag = 0;
+  tagRPT3 pt;
+};
+
+// Member move request (fields in the request's order; the host-filled link blocks after the
+// alignment lists are not kept by the stand-in).
+struct tagACC_BziMoveParm {
+  tagRPT3 from;                        // the end's present point
+  tagRPT3 to;                          // the end's new point
+  int16_t pattern = -1;                // the end's move pattern
+  uint8_t endCode = 0;                 // 1 only this end moves, 2 both ends move
+  int16_t ctrNo = -1;                  // connection number of the member at this end
+  int16_t word54 = -1;
+  tagRPT3 normal;                      // normal of the move plane
+  tagRPT3 pt80;
+  uint8_t shokiByte = 0;               // inter-sheet setting of the drawing (carried-out requests)
+  CArray<B_FigNode*> linkedNodes;      // members of other sheets kept connected
+  tagRPT3 moveVec;                     // to minus from
+  tagRPT3 pt152;
+  CArray<B_FigNode*> nodes;            // nodes that move
+  B_CListForm* figs = nullptr;         // list that receives the figures made
+  int32_t word200 = 0, word204 = 0;
+  int32_t answer = -1;                 // 1 or 2: the member can follow
+  CArray<B_FigNode*> answerNodes;      // nodes affected
+  tagRPT3 answerPt;                    // the point reached
+  uint8_t answerFlag = 0;
+  uint8_t option = 0;
+  CArray<B_FigNode*> sectionNodes;
+  CArray<tagZOB_BziRouteSoroeInfo> answerA, inputA, answerB, inputB;
+  uint8_t byte360 = 0;
+  int32_t word872 = 0;
+};
+
+// Straight-run re-lay request.
+struct tagACC_ChknRelayParm {
+  tagRPT3 oldStart, oldEnd, newStart, newEnd;
+  tagRPT3 normal{0, 0, 1};
+  CArray<B_FigNode*> nodes;
+  int32_t word140 = 0;
+  uint8_t byte144 = 0;
+  uint8_t shokiByte = 0;
+  CArray<B_FigNode*> linkedNodes;
+  uint8_t byte168 = 0, byte169 = 0, byte170 = 0;
+  int32_t word172 = 0, word176 = 0;
+};
