@@ -562,7 +562,9 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   };
 
   const bool parallel = near(theta, 0) || near(theta, 180);
-  const tagRPT3 gapV{p2.x - p1.x, p2.y - p1.y, 0};
+  // The way from the first end to the second: in plan, or in the inclined work plane when one
+  // is active (both ends lie in it, so the offset between parallel ends runs across the plane).
+  const tagRPT3 gapV = st.slopeLock ? p2.Sub(p1) : tagRPT3{p2.x - p1.x, p2.y - p1.y, 0};
   // The turns at the rising ends, built once the layout is known; `length` is how far the level
   // leg runs from the turn. False when a turn does not fit.
   auto turns = [&](double length1, double length2) {
