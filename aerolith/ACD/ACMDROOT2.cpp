@@ -12,6 +12,7 @@
 #include "codekit.h"
 #include "framekit.h"
 #include "mfc/afxwin.h"
+#include "propkit.h"
 #include "ACC_RMov.h"
 #include "figstore.h"
 #include "geomkit.h"
@@ -277,7 +278,12 @@ void cycleCandidates() {
 
 int32_t pickMember(tagBCD_WIZD_Save* rec) {
   B_FigNode* node = rec->inputItems[0].node;
-  const tagRPT pick = BGB_sParmData.point;
+  tagRPT pick = BGB_sParmData.point;
+  // The picked point snapped onto the member's centre line.
+  BRV_CEntRev snap;
+  const tagRPT3 picked{pick.x, pick.y, 0};
+  tagRPT3 snapped;
+  if (snap.Set(0, 0, &picked, 14, node, 0, nullptr) == 1 && snap.GetPt(&snapped) == 1) pick = {snapped.x, snapped.y};
   int16_t section = 0;
   const uint8_t check = bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1
                             ? acmdRouteMoveFindFlexSection(node, &pick, &section)
@@ -353,6 +359,16 @@ int acmdSelCondMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  return 0;
+}
+
+int acmdRubberFromLastPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  const tagRPT from{pr->point.x, pr->point.y};
+  bclbSetRubSeg(pr->zid, &from, &mouse, 0);
   return 0;
 }
 
