@@ -12,6 +12,7 @@
 #include "ACMDROOT2.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
 #include "AcmdRoot5.h"
 #include "codekit.h"
 #include "framekit.h"
@@ -47,13 +48,8 @@ tagBCD_InputItem s_items[3];
 
 SpaceStepRecord s_rec = [] {
   SpaceStepRecord r{};
-  tagBCD_WIZD_Save& w = r.host;
-  w.inputCount = 3;
-  w.initFunc = &acmdStepRecordInit;
-  w.recordSize = static_cast<int32_t>(sizeof(SpaceStepRecord));
-  w.stepNoPtr = &acmdSteps_route.stepNo;
-  w.statusPtr = &acmdSteps_route.status;
-  w.matrixPtr = acmdSteps_route.matrix;
+  acmdBindStepRecord(r.host, acmdSteps_route, sizeof(SpaceStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
   for (int i = 0; i < 3; ++i) {
     s_prompts[i].enable = 1;
     s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
@@ -61,12 +57,6 @@ SpaceStepRecord s_rec = [] {
   }
   s_sel[0] = {1, &acmdSelCondMembers, &acmdRouteSpaceBaseFilter, nullptr, nullptr, 0};
   s_sel[1] = {1, &acmdSelCondMembers, &acmdRouteSpaceRunFilter, nullptr, nullptr, 0};
-  w.promptDefs = s_prompts;
-  w.pickDefs = s_picks;
-  w.inputDefs = s_inputs;
-  w.inputWork = s_work;
-  w.selDefs = s_sel;
-  w.inputItems = s_items;
   return r;
 }();
 
