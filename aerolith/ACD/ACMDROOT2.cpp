@@ -9,9 +9,11 @@
 #include "ACMDSRCH.h"
 #include "Acd_Rot2.h"
 #include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "mfc/afxwin.h"
+#include "propkit.h"
 #include "ACC_RMov.h"
 #include "figstore.h"
 #include "geomkit.h"
@@ -193,13 +195,8 @@ tagBCD_InputItem s_items[2];
 
 MoveStepRecord s_rec = [] {
   MoveStepRecord r{};
-  tagBCD_WIZD_Save& w = r.host;
-  w.inputCount = 2;
-  w.initFunc = &acmdStepRecordInit;
-  w.recordSize = static_cast<int32_t>(sizeof(MoveStepRecord));
-  w.stepNoPtr = &acmdSteps_route.stepNo;
-  w.statusPtr = &acmdSteps_route.status;
-  w.matrixPtr = acmdSteps_route.matrix;
+  acmdBindStepRecord(r.host, acmdSteps_route, sizeof(MoveStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
   for (int i = 0; i < 2; ++i) {
     s_prompts[i].enable = 1;
     s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
@@ -208,12 +205,6 @@ MoveStepRecord s_rec = [] {
   s_sel[0] = {1, &acmdSelCondMembers, &acmdRouteMovePickFilter, nullptr, nullptr, 0};
   s_inputs[1].mode = 0x100;
   s_inputs[1].func1 = &acmdRouteMovePreview;
-  w.promptDefs = s_prompts;
-  w.pickDefs = s_picks;
-  w.inputDefs = s_inputs;
-  w.inputWork = s_work;
-  w.selDefs = s_sel;
-  w.inputItems = s_items;
   return r;
 }();
 
@@ -277,7 +268,12 @@ void cycleCandidates() {
 
 int32_t pickMember(tagBCD_WIZD_Save* rec) {
   B_FigNode* node = rec->inputItems[0].node;
-  const tagRPT pick = BGB_sParmData.point;
+  tagRPT pick = BGB_sParmData.point;
+  // The picked point snapped onto the member's centre line.
+  BRV_CEntRev snap;
+  const tagRPT3 picked{pick.x, pick.y, 0};
+  tagRPT3 snapped;
+  if (snap.Set(0, 0, &picked, 14, node, 0, nullptr) == 1 && snap.GetPt(&snapped) == 1) pick = {snapped.x, snapped.y};
   int16_t section = 0;
   const uint8_t check = bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1
                             ? acmdRouteMoveFindFlexSection(node, &pick, &section)
@@ -353,6 +349,16 @@ int acmdSelCondMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  return 0;
+}
+
+int acmdRubberFromLastPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  const tagRPT from{pr->point.x, pr->point.y};
+  bclbSetRubSeg(pr->zid, &from, &mouse, 0);
   return 0;
 }
 

@@ -22,6 +22,9 @@ struct tagBCD_WIZD_Save;
 // Selection conditions of the member picks of the route editing steps: duct and pipe members.
 int acmdSelCondMembers(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
+// Rubber band of the second point of a measurement: from the last picked point to the mouse.
+int acmdRubberFromLastPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
 // Route step 502: one horizontal section of a run is picked and moved to a picked destination,
 // the members at its two ends following.
 int acmdRouteMoveStep(tagBCD_IF_Item* item);

@@ -14,8 +14,10 @@
 #include "ACD_ROT1.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
+#include "AcmdReib.h"
 #include "AcmdRootDrv.h"
 #include "AcmdRootSub.h"
+#include "AcmdRouteShared.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_Fit.h"
 #include "Acmdrolb_Relayout.h"
@@ -242,20 +244,8 @@ int32_t dispatchPhase(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
 tagACD_RoutePointRec acmdRoutePointRec = [] {
   tagACD_RoutePointRec r{};
   tagBCD_WIZD_Save& w = r.host;
-  w.inputCount = 2;
-  w.stepMode = 0;
-  w.initFunc = &acmdStepRecordInit;
-  w.recordSize = static_cast<int32_t>(sizeof(tagACD_RoutePointRec));
-  w.selMode = 0;
-  w.stepNoPtr = &acmdSteps_route.stepNo;
-  w.statusPtr = &acmdSteps_route.status;
-  w.matrixPtr = acmdSteps_route.matrix;
-  w.promptDefs = s_prompts;
-  w.pickDefs = s_picks;
-  w.inputDefs = s_inputs;
-  w.inputWork = s_work;
-  w.selDefs = s_sel;
-  w.inputItems = s_items;
+  acmdBindStepRecord(w, acmdSteps_route, sizeof(tagACD_RoutePointRec), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
   w.optionWord = 178;
   w.optionWord2 = 0;
   r.run = &acmdRootRun;
@@ -315,23 +305,8 @@ int16_t acmdRouteTransitionForDiff(const ZGB_CShoki* shoki, int diff) {
 }
 
 void acmdRouteSetPermissions(const ZGB_CShoki* shoki) {
-  tagACD_RootRun& run = acmdRootRun;
-  for (int m = 0; m < 2; ++m)
-    for (int32_t& f : run.member[m].permit) f = 1;
-  const int16_t usage = run.member[0].usage;
-  if (!shoki || usage < 0 || usage >= 60) return;
-  const ZGB_CPipeYoto& row = shoki->pipeYoto[usage];
-  const bool pfre = strncasecmp(row.pipeFamily, "PFRE", 4) == 0;
-  const bool pstp = strncasecmp(row.pipeFamily, "PSTP", 4) == 0;
-  if (!pfre && !pstp) return;
-  const bool joint = strncasecmp(row.jointFamily, "JSAS", 4) == 0 || strncasecmp(row.jointFamily, "JTNY", 4) == 0 ||
-                     strncasecmp(row.jointFamily, "JMRJ", 4) == 0;
-  for (int m = 0; m < 2; ++m) {
-    int32_t* f = run.member[m].permit;
-    if (pfre) f[0] = f[1] = 0;
-    f[3] = 0;
-    if (joint) f[7] = 0;
-  }
+  tagACD_RootMember* both[2] = {&acmdRootRun.member[0], &acmdRootRun.member[1]};
+  acmdRouteFamilyPermits(shoki, acmdRootRun.member[0].usage, both, 2);
 }
 
 bool acmdRoutePanelValid(const ACD_ROT1* p, int planKind, bool withTransition) {
@@ -396,20 +371,7 @@ void acmdRouteHostToPair(int runKind, int16_t pair[2]) {
 }
 
 void acmdRouteHostRefrigerant(double* gas, double* liquid) {
-  switch (AGB_sCSys.block.tubeKind) {
-    case 16:
-      *gas = AGB_sCSys.block.gasOnly;
-      *liquid = 0;
-      break;
-    case 17:
-      *gas = 0;
-      *liquid = AGB_sCSys.block.liquidOnly;
-      break;
-    default:
-      *gas = AGB_sCSys.block.gas[0];
-      *liquid = AGB_sCSys.block.liquid[0];
-      break;
-  }
+  acmdReibaiCompositionSizes(AGB_sCSys.block.tubeKind, gas, liquid);
 }
 
 int32_t acmdRouteAskInsulation(const ZGB_CShoki* shoki, int runKind) {

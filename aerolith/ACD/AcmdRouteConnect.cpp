@@ -14,6 +14,7 @@
 #include "AcmdRootDrv.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRootSub.h"
+#include "AcmdRouteShared.h"
 #include "Acmdrolb_Relayout.h"
 #include "codekit.h"
 #include "framekit.h"
@@ -248,19 +249,8 @@ int32_t phaseInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
 
 tagACD_RouteConnectRec acmdRouteConnectRec = [] {
   tagACD_RouteConnectRec r{};
-  tagBCD_WIZD_Save& w = r.host;
-  w.inputCount = 3;
-  w.initFunc = &acmdStepRecordInit;
-  w.recordSize = static_cast<int32_t>(sizeof(tagACD_RouteConnectRec));
-  w.stepNoPtr = &acmdSteps_route.stepNo;
-  w.statusPtr = &acmdSteps_route.status;
-  w.matrixPtr = acmdSteps_route.matrix;
-  w.promptDefs = s_prompts;
-  w.pickDefs = s_picks;
-  w.inputDefs = s_inputs;
-  w.inputWork = s_work;
-  w.selDefs = s_sel;
-  w.inputItems = s_items;
+  acmdBindStepRecord(r.host, acmdSteps_route, sizeof(tagACD_RouteConnectRec), s_prompts, s_picks, s_inputs, s_work,
+                     s_sel, s_items);
   return r;
 }();
 

@@ -15,6 +15,7 @@
 #include "AcmdRootPoint.h"
 #include "AcmdRootSub.h"
 #include "AcmdRouteConnect.h"
+#include "AcmdRouteShared.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_Fit.h"
 #include "Acmdrolb_Relayout.h"
@@ -86,25 +87,6 @@ void readEnd(PickRead* r, tagACD_RootMember* end, BGB_CSheet* sheet) {
                          acmdRootData.upAxis, 0xFF, &acmdRootContext);
   else
     r->code = 0;
-}
-
-// The family rule of the fitting permissions from the end's usage row.
-void familyRule(const ZGB_CShoki* shoki, int16_t usage, tagACD_RootMember* const* ends, int count) {
-  for (int m = 0; m < count; ++m)
-    for (int32_t& f : ends[m]->permit) f = 1;
-  if (!shoki || usage < 0 || usage >= 60) return;
-  const ZGB_CPipeYoto& row = shoki->pipeYoto[usage];
-  const bool pfre = strncasecmp(row.pipeFamily, "PFRE", 4) == 0;
-  const bool pstp = strncasecmp(row.pipeFamily, "PSTP", 4) == 0;
-  if (!pfre && !pstp) return;
-  const bool joint = strncasecmp(row.jointFamily, "JSAS", 4) == 0 || strncasecmp(row.jointFamily, "JTNY", 4) == 0 ||
-                     strncasecmp(row.jointFamily, "JMRJ", 4) == 0;
-  for (int m = 0; m < count; ++m) {
-    int32_t* f = ends[m]->permit;
-    if (pfre) f[0] = f[1] = 0;
-    f[3] = 0;
-    if (joint) f[7] = 0;
-  }
 }
 
 void refillJointSizes() {
@@ -308,7 +290,7 @@ int32_t acmdRouteConnectFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     return ACD_PT_FIRST;
   }
   tagACD_RootMember* both[2] = {&w.member1, &w.member2};
-  familyRule(shoki, w.member1.usage, both, 2);
+  acmdRouteFamilyPermits(shoki, w.member1.usage, both, 2);
   if (r.code == 0) return ACD_PT_REFUSED;
 
   const uint8_t kind = w.member1.runKind;
@@ -380,7 +362,7 @@ int32_t acmdRouteConnectSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   w.member2.node = r.q.node;
   w.member2Kind = w.member2.runKind;
   tagACD_RootMember* second[1] = {&w.member2};
-  familyRule(shoki, w.member2.usage, second, 1);
+  acmdRouteFamilyPermits(shoki, w.member2.usage, second, 1);
   if (r.code == 0) return refuse(codeBefore ? uint32_t(ACD_MSG_CONN_REFUSED) : 0u);
 
   int reason = 0;

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include <cstdint>
 #include "win32/win32.h"
 
 struct BGB_CZum;
@@ -70,3 +71,34 @@ class BBATRIF_CDrawItemWrapper {
   BBATRIF_DrawItem* m_item;
   std::vector<std::string> m_cells;
 };
+
+// ---- point snapping onto a figure -------------------------------------------------------------
+struct B_FigNode;
+struct tagRPT3;
+class B_CListForm;
+struct tagRPT;
+// The entity snap of a picked point: Set takes the step record's two words, the picked point,
+// the mode (14 or 15: onto the figure's centre line), the picked figure and a segment (unused);
+// GetPt answers the point of the figure's centre line nearest to the pick in plan, at the
+// line's height there. Both answer 1 when a point was found, 0 without a figure with a line.
+class BRV_CEntRev {
+ public:
+  int Set(int16_t word1, int16_t word2, const tagRPT3* pick, int mode, B_FigNode* node, int reserved,
+          const void* seg);
+  int GetPt(tagRPT3* out) const;
+
+ private:
+  B_FigNode* m_node = nullptr;
+  double m_x = 0, m_y = 0;
+  bool m_set = false;
+};
+
+// ---- drag image of the input under way --------------------------------------------------------
+// The image is a copy of the figures handed to bdragStartEntry, moved from its base point to the
+// cursor; the headless host keeps it and records each drawing in the event log ("display").
+int bdragStartEntry(const B_CListForm* list, void* reserved, int a, int color, int b, int c);
+int bdragSetBasePoint(const tagRPT* base);
+int bdragDraw(const tagRPT* at, int16_t zid);
+int bdragErase();
+// The figures of the drag image (0 when none is entered) and the offset it was last drawn at.
+uint32_t bdragEntryCount();

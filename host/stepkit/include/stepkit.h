@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <vector>
 #include "bliCAEAR.h"
+#include "figstore.h"
 #include "geomtypes.h"
 #include "win32/win32.h"
 
@@ -224,3 +225,13 @@ class BCLB_CPickOut2 {
   std::vector<tagBCLB_PickFig> m_hits;
   size_t m_pos = 0;
 };
+
+// ---- rubber band and temporary displays of an input -------------------------------------------
+// The id of the current drawing's window.
+int16_t bclbGetZid();
+// A rubber rectangle (two corners) or a rubber segment in the window of a drawing; the headless
+// host records them in the event log ("display"). 1 drawn, 0 for a window that does not exist.
+int bclbSetRubArea(int16_t zid, const tagRPT* p1, const tagRPT* p2, int a, int b, int c);
+int bclbSetRubSeg(int16_t zid, const tagRPT* start, const tagRPT* end, int a);
+// Removes a temporary display (figstore's bdspTempDel); a failed display (handle 1) is kept.
+int bclbDspTempDel(BDP_HTEMP* handle);

@@ -13,7 +13,9 @@
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "ACC_RMov.h"
+#include "ACD_Rot5.h"
 #include "ACMDROOT2.h"
+#include "AcmdRoot5.h"
 #include "ACMDSRCH.h"
 #include "AcmdRootData.h"
 #include "AcmdRootSub.h"
@@ -24,6 +26,8 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "propkit.h"
+#include "stepkit.h"
 #include "session.h"
 #include "wizard.h"
 #include "figstore_internal.h"
@@ -392,6 +396,12 @@ std::map<uint32_t, std::vector<tagRPT3>> axes(const std::vector<B_FigNode*>& mem
 
 bool samePoint(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length() < 1e-6; }
 
+void addFormOf(B_CListForm* list, B_FigNode* n) {
+  B_CFormVctPt form;
+  for (const tagRPT3& p : accFigPoints(n)) form.Add(p);
+  list->Entry(form);
+}
+
 // The stretch of the Z run dragged 1000 sideways: it slides along the parallel 45-degree legs,
 // the elbows go with it, the legs stretch and shrink along their own lines, and every join holds.
 TEST_F(RouteSection, ACommittedMoveTakesTheElbowsAlongAndStretchesTheLegs) {
@@ -488,7 +498,13 @@ TEST_F(RouteSection, Step502MovesThePickedSectionToTheDestination) {
   ASSERT_TRUE(wz::start("route 502"));
   ASSERT_TRUE(wz::pickId(picked->id));
   EXPECT_EQ(wz::lastStatus(), 0xC300001);
+  hs::clearEvents();
   ASSERT_TRUE(wz::move({3500, was[0].y + 600, 0}));
+  // The cursor move draws the moved stretch, both elbows and both legs as a rubber band.
+  int64_t rubber = -1;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "display" && e.text == "rubber band") rubber = e.code;
+  EXPECT_EQ(rubber, 5);
   for (const auto& [id, pts] : axes(members())) EXPECT_TRUE(samePoint(pts[0], accFigPoints(bfigNode(zum, id))[0]));
   ASSERT_TRUE(wz::point({3500, was[0].y + 1000, 0}));
   EXPECT_EQ(wz::lastStatus(), 0x2000022);
@@ -519,6 +535,106 @@ TEST_F(RouteSection, Step502RefusesFittingsAndRisersWithItsMessage) {
     for (const hs::Event& e : hs::events()) boxes += e.kind == "msgbox" && e.text == "移動できないパターンです。";
     EXPECT_EQ(boxes, c.messages);
   }
+}
+
+TEST_F(RouteSection, APickIsSnappedOntoTheMembersCentreLine) {
+  draw(kZRun);
+  B_FigNode* picked = straightsAlongX()[0];
+  const std::vector<tagRPT3> axis = accFigPoints(picked);
+  struct Case {
+    tagRPT3 pick;
+    tagRPT3 want;
+  };
+  const Case cases[] = {
+      {{3000, axis[0].y + 150, 0}, {3000, axis[0].y, axis[0].z}},   // beside the line: its foot
+      {{axis[1].x + 500, axis[1].y - 80, 0}, axis[1]},             // beyond the end: the end
+  };
+  for (const Case& c : cases) {
+    BRV_CEntRev snap;
+    ASSERT_EQ(snap.Set(0, 0, &c.pick, 14, picked, 0, nullptr), 1);
+    tagRPT3 out;
+    ASSERT_EQ(snap.GetPt(&out), 1);
+    EXPECT_TRUE(samePoint(out, c.want)) << out.x << "," << out.y << "," << out.z;
+  }
+  BRV_CEntRev none;
+  tagRPT3 out;
+  EXPECT_EQ(none.Set(0, 0, &cases[0].pick, 14, nullptr, 0, nullptr), 0);
+  EXPECT_EQ(none.GetPt(&out), 0);
+}
+
+TEST_F(RouteSection, TheDragImageKeepsItsFiguresUntilErased) {
+  draw(kZRun);
+  B_CListForm list;
+  for (B_FigNode* n : members()) addFormOf(&list, n);
+  ASSERT_EQ(bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0), 1);
+  const tagRPT base{100, 100}, at{350, 50};
+  EXPECT_EQ(bdragSetBasePoint(&base), 1);
+  hs::clearEvents();
+  EXPECT_EQ(bdragDraw(&at, zum->zid), 1);
+  EXPECT_EQ(bdragEntryCount(), 5u);
+  ASSERT_EQ(hs::events().size(), 1u);
+  EXPECT_NE(hs::events()[0].detail.find("offset=250.000000,-50.000000"), std::string::npos);
+  EXPECT_EQ(bdragErase(), 1);
+  EXPECT_EQ(bdragEntryCount(), 0u);
+  EXPECT_EQ(bdragDraw(&at, zum->zid), 0);
+  const tagRPT a{0, 0}, b{10, 10};
+  EXPECT_EQ(bclbSetRubSeg(zum->zid, &a, &b, 0), 1);
+  EXPECT_EQ(bclbSetRubSeg(12345, &a, &b, 0), 0);
+}
+
+// Route step 505 on three parallel ducts along x at y = 0 (the base run), 1000 and 2500, in a
+// drawing of scale value 50: the base run is moved to pass through y = 500 and the further runs
+// follow at the chosen spacing (5 output millimetres, 250 in the drawing) in pick order, or all
+// by the base run's move when the spacing is kept.
+TEST_F(RouteSection, Step505RespacesParallelRunsFromTheBaseRun) {
+  struct Case {
+    bool keep;
+    double want[3];
+  };
+  for (const Case c : {Case{false, {500, 750, 1000}}, Case{true, {500, 1500, 3000}}}) {
+    SCOPED_TRACE(c.keep);
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("new", "new\n", err)) << err.str();
+    zum = hs::fig::currentDrawing();
+    zum->scale2 = 50;
+    B_FigNode* runs[3] = {straight(zum, false, {0, 0, 0}, {3000, 0, 0}),
+                          straight(zum, false, {0, 1000, 0}, {3000, 1000, 0}),
+                          straight(zum, false, {3000, 2500, 0}, {0, 2500, 0})};
+    acmdRouteSpaceParm().keep = c.keep ? 1 : 0;
+    ASSERT_TRUE(wz::start("route 505"));
+    for (B_FigNode* r : runs) ASSERT_TRUE(wz::pickId(r->id));
+    EXPECT_EQ(wz::lastStatus(), 0xC300000);
+    ASSERT_TRUE(wz::key(wz::Key::Enter));
+    EXPECT_EQ(wz::currentInput(), 2);
+    ASSERT_EQ(acmdRouteSpaceParm().list, std::vector<double>{5.0});
+    ASSERT_TRUE(wz::point({1500, 500, 0}));
+    EXPECT_EQ(wz::lastStatus(), 0x2000022);
+    for (int i = 0; i < 3; ++i) {
+      std::vector<tagRPT3> a = accFigPoints(runs[i]);
+      EXPECT_NEAR(a[0].y, c.want[i], 1e-6) << i;
+      EXPECT_NEAR(a[1].y, c.want[i], 1e-6) << i;
+      EXPECT_NEAR(std::fabs(a[1].x - a[0].x), 3000, 1e-6) << i;
+    }
+    wz::end();
+    acmdSteps_route.stepNo = 0;
+  }
+  acmdRouteSpaceParm().keep = 0;
+}
+
+TEST_F(RouteSection, Step505RefusesARunAcrossTheBaseRunWithTheHostsMessage) {
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("new", "new\n", err)) << err.str();
+  zum = hs::fig::currentDrawing();
+  B_FigNode* base = straight(zum, false, {0, 0, 0}, {3000, 0, 0});
+  B_FigNode* across = straight(zum, false, {4000, 0, 0}, {4000, 3000, 0});
+  ASSERT_TRUE(wz::start("route 505"));
+  ASSERT_TRUE(wz::pickId(base->id));
+  hs::clearEvents();
+  ASSERT_TRUE(wz::pickId(across->id));
+  EXPECT_EQ(wz::currentInput(), 1);
+  size_t keyed = 0;
+  for (const hs::Event& e : hs::events()) keyed += e.kind == "keyed" && e.code == 0x5004004C;
+  EXPECT_EQ(keyed, 1u);
 }
 
 }  // namespace

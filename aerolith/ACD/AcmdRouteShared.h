@@ -1,0 +1,35 @@
+// Pieces the route command's steps share: the binding of a step's wizard record to its input
+// tables and to the command's step table, and the family rule of the fitting permissions.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include "AcmdDriver.h"
+#include "AcmdRootData.h"
+#include "stepkit.h"
+
+struct ZGB_CShoki;
+
+// Points a step's wizard record at the command's step table and at the step's N input tables
+// (one entry per input, so the input count is N); the record size is that of the step's own
+// record, which starts with `w`.
+template <std::size_t N>
+void acmdBindStepRecord(tagBCD_WIZD_Save& w, tagACMD_CmdSteps& steps, std::size_t recordSize,
+                        tagBCD_PromptDef (&prompts)[N], tagBCD_PickDef (&picks)[N], tagBCD_InputDef (&inputs)[N],
+                        tagBCD_InputWork (&work)[N], tagBCD_SelDef (&sel)[N], tagBCD_InputItem (&items)[N]) {
+  w.inputCount = static_cast<int32_t>(N);
+  w.initFunc = &acmdStepRecordInit;
+  w.recordSize = static_cast<int32_t>(recordSize);
+  w.stepNoPtr = &steps.stepNo;
+  w.statusPtr = &steps.status;
+  w.matrixPtr = steps.matrix;
+  w.promptDefs = prompts;
+  w.pickDefs = picks;
+  w.inputDefs = inputs;
+  w.inputWork = work;
+  w.selDefs = sel;
+  w.inputItems = items;
+}
+
+// The fitting permissions of `count` ends from the usage row of `usage`: all allowed, then
+// polyethylene and stainless families lose the kinds their pipes cannot take.
+void acmdRouteFamilyPermits(const ZGB_CShoki* shoki, int16_t usage, tagACD_RootMember* const* ends, int count);
