@@ -390,7 +390,7 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   const uint8_t order = static_cast<uint8_t>((pattern & 1) | (st.memberKeyToggle ? 2 : 0));
   tagACD_RootMember w1, w2;
   double level = 0;
-  acmdRouteOrderEndPair(job->start, job->end, &w1, &w2, &level, order, job->designShift);
+  acmdRouteOrderEndPair(job->start, job->farEnd ? job->farEnd : job->end, &w1, &w2, &level, order, job->designShift);
   if (ctx->run) ctx->run->startTaken = w1.meeting == ACD_END_OPEN ? 1 : 0;
   if (job->runKind > ACD_RUN_REFR) return ACD_RELAY_GAP;
 
