@@ -18,7 +18,8 @@ double acmdRouteElbowLegLength(BGB_CSheet* sheet, const tagACD_RouteSize* size, 
   tagACD_RouteSize copy = *size;
   B_CListForm list;
   tagRVCT3 in{{-1, 0, 0}, {0, 0, 0}};
-  tagRVCT3 out{{0, 0, 0}, fortyFive ? tagRPT3{1, 1, 0} : tagRPT3{0, 1, 0}};
+  const tagRPT3 out0 = fortyFive ? tagRPT3{1, 1, 0} : tagRPT3{0, 1, 0};
+  tagRVCT3 out{{0, 0, 0}, out0};
   const int32_t trial = acmdRouteNormalizeShapeKind(mode);
   int ok = 0;
   if (kind == ACD_RUN_DRAIN && variant != 1 && variant != 2) {
@@ -43,6 +44,28 @@ double acmdRouteElbowLegLength(BGB_CSheet* sheet, const tagACD_RouteSize* size, 
   }
   list.DelAll();
   if (!ok) return DBL_MAX;
-  const tagRVCT3& l = measureInlet ? in : out;
-  return lfig3dLengPtPt(&l.s, &l.e);
+  // The leg is what the elbow takes from its corner: the distance from the corner to the port
+  // the line was trimmed to. Round and pipe elbows hand their lines back as the elbow's own legs
+  // (port to corner), rectangular ones as the runs cut back to the ports (the far end kept), so
+  // the port is the line's end that is neither the corner nor the unit leg's far end. A line
+  // that comes back with neither (the rectangular 45-degree preview keeps its first line whole)
+  // takes the other line's port: both legs of an elbow of one size are alike.
+  const tagRPT3 corner{0, 0, 0}, farIn{-1, 0, 0}, farOut = out0;
+  auto portOf = [&](const tagRVCT3& l, const tagRPT3& far, tagRPT3* port) {
+    for (const tagRPT3* p : {&l.s, &l.e}) {
+      if (lfig3dLengPtPt(p, &corner) > 1e-6 && lfig3dLengPtPt(p, &far) > 1e-6) {
+        *port = *p;
+        return true;
+      }
+    }
+    return false;
+  };
+  tagRPT3 port{};
+  const bool found = measureInlet ? portOf(in, farIn, &port) || portOf(out, farOut, &port)
+                                  : portOf(out, farOut, &port) || portOf(in, farIn, &port);
+  if (!found) {
+    const tagRVCT3& l = measureInlet ? in : out;
+    return lfig3dLengPtPt(&l.s, &l.e);
+  }
+  return lfig3dLengPtPt(&corner, &port);
 }

@@ -45,26 +45,6 @@ bool sameDir(const tagRVCT3& a, const tagRVCT3& b) {
 using acdDispatch::turnAbout;
 bool isPreview(int32_t mode) { return mode == ACD_BUILD_PREVIEW || mode == ACD_BUILD_RELAY_PREVIEW; }
 
-// In the drawing the legs end exactly at the elbow's ports: the one nearest where each leg
-// was trimmed to.
-void toPorts(B_FigNode* elbow, tagRVCT3* in, tagRVCT3* out) {
-  const std::vector<tagACC_PartPort> ports = accPartPorts(elbow);
-  auto nearest = [&](tagRPT3* at) {
-    double best = -1;
-    tagRPT3 got = *at;
-    for (const tagACC_PartPort& p : ports) {
-      const double d = lfig3dLengPtPt(&p.pos, at);
-      if (best < 0 || d < best) {
-        best = d;
-        got = p.pos;
-      }
-    }
-    *at = got;
-  };
-  nearest(&in->e);
-  nearest(&out->s);
-}
-
 // The rise/drop text's angle, read left to right: kept within [0, 90], turned half a turn up to
 // 270, a whole turn beyond.
 double riseTextAngle(double a) {
@@ -229,7 +209,6 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
   tagRPT p1{}, p2{};
   if (mode == ACD_BUILD_COMMIT) {
     node1 = run.lastCreated;
-    toPorts(node1, &leg1, &leg2);
     p1 = {leg1.s.x, leg1.s.y};
     p2 = {leg1.e.x, leg1.e.y};
   }
@@ -285,7 +264,6 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
   tagRPT q2{};
   if (mode == ACD_BUILD_COMMIT) {
     node2 = run.lastCreated;
-    toPorts(node2, &legA, &legB);
     q2 = {legB.e.x, legB.e.y};
   }
   // The riser between the two elbows.

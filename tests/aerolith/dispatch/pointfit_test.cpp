@@ -248,3 +248,54 @@ TEST_F(SizeChange, TheRunGoesOnTheWayItCameFromTheFittingsFarPort) {
     EXPECT_EQ(toSz.size1, c.to);
   }
 }
+
+namespace {
+
+// The measured leg is the distance from the elbow's corner to its port: an elbow committed at a
+// drawn corner is read back from the drawing, for each kind of elbow and several sizes.
+TEST_F(ElbowLeg, MeasuredLegIsTheCornerToPortDistanceOfTheElbowInTheDrawing) {
+  setFamily(0, "JNEJ");
+  struct Case {
+    uint8_t kind;
+    tagACD_RouteSize size;
+    uint8_t fortyFive;
+  };
+  const Case cases[] = {
+      {ACD_RUN_RECT, size(400, 300), 0},  {ACD_RUN_RECT, size(400, 300), 1},
+      {ACD_RUN_RECT, size(800, 500), 0},  {ACD_RUN_ROUND, size(200), 0},
+      {ACD_RUN_ROUND, size(200), 1},      {ACD_RUN_ROUND, size(400), 0},
+      {ACD_RUN_PIPE, size(50), 0},        {ACD_RUN_PIPE, size(50), 1},
+      {ACD_RUN_PIPE, size(100), 0},       {ACD_RUN_DRAIN, size(50), 0},
+      {ACD_RUN_DRAIN, size(50), 1},       {ACD_RUN_REFR, size(0, 0, 15.88, 9.52), 0},
+      {ACD_RUN_REFR, size(0, 0, 15.88, 9.52), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << int(c.kind) << " size " << c.size.size1 << " 45 " << int(c.fortyFive));
+    clear();
+    const double leg = acmdRouteElbowLegLength(sheet, &c.size, c.kind, c.fortyFive, 0, 0, 0, 0, 0, 0xFF, 1);
+    const double legOut = acmdRouteElbowLegLength(sheet, &c.size, c.kind, c.fortyFive, 0, 0, 0, 0, 0, 0xFF, 0);
+    ASSERT_LT(leg, DBL_MAX);
+    // The corner the user drew at (5000, 3000, 2000); the legs reach well past the elbow.
+    const tagRPT3 corner{5000, 3000, 2000};
+    tagRVCT3 a{{corner.x - 3000, corner.y, corner.z}, corner};
+    tagRVCT3 b{corner, c.fortyFive ? tagRPT3{corner.x + 3000, corner.y + 3000, corner.z}
+                                   : tagRPT3{corner.x, corner.y + 3000, corner.z}};
+    tagACD_RouteSize s = c.size;
+    const int ok = c.fortyFive ? acmdRouteMakeElbow45(sheet, &a, &b, &s, &forms, 0, 1, 0, c.kind, 0, 0,
+                                                      &acmdRootContext, nullptr, 0, 0, -1, -1)
+                               : acmdRouteMakeElbow90(sheet, &a, &b, &s, &forms, 0, 1, 0, c.kind, 0, 0,
+                                                      &acmdRootContext, nullptr, 0, 0, -1, -1);
+    ASSERT_NE(ok, 0);
+    const auto figs = parts();
+    ASSERT_EQ(figs.size(), 1u);
+    const FigData* d = hs::fig::data(figs[0]);
+    ASSERT_GE(d->ports.size(), 2u);
+    // Port 1 lies on the incoming line, port 2 on the outgoing one.
+    const tagRPT3 p1 = d->ports[0].pos, p2 = d->ports[1].pos;
+    EXPECT_NEAR(p1.y, corner.y, 1e-6);
+    EXPECT_NEAR(leg, lfig3dLengPtPt(&corner, &p1), 1e-6);
+    EXPECT_NEAR(legOut, lfig3dLengPtPt(&corner, &p2), 1e-6);
+  }
+}
+
+}  // namespace
