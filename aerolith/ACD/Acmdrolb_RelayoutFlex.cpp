@@ -35,7 +35,7 @@ double planeDistance(const tagRPT3& p, const tagRPT3& o, const tagRPT3& n) { ret
 
 double acmdRouteFlexEndLength(const char* code, double width, int16_t diameter) {
   char c[11] = {0};
-  if (code) std::strncpy(c, code, 10);
+  if (code) std::memcpy(c, code, strnlen(code, 10));
   for (char& ch : c) ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
   if (!std::strcmp(c, "DFLXDFL002") || !std::strcmp(c, "DFLXDFL004")) return width / 2 + 75;
   if (!std::strcmp(c, "DFLXDFL001") || !std::strcmp(c, "DFLXDFL003")) return width / 2;

@@ -646,7 +646,10 @@ void ModelImpl::resolveComplex(uint32_t index, const char* begin, const char* en
   }
   if (leaf < 0) {
     std::string names;
-    for (const Part& c : parts) names += (names.empty() ? "" : "+") + std::string(c.type >= 0 ? schema::kEntities[c.type].upper : "?");
+    for (const Part& c : parts) {
+      if (!names.empty()) names.push_back('+');
+      names.append(c.type >= 0 ? schema::kEntities[c.type].upper : "?");
+    }
     unknownNames_.emplace(index, names.empty() ? "?" : names);
   }
   entities_[index] = EntityImpl(this, entities_[index].number(), entities_[index].begin(), entities_[index].end(), leaf);

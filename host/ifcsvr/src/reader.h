@@ -27,7 +27,11 @@ class EntityImpl final : public Entity {
 
   const char* type() const override;
   long p21Id() const override { return static_cast<long>(number_); }
-  std::string oid() const override { return "#" + std::to_string(number_); }
+  std::string oid() const override {
+    std::string s(1, '#');
+    s += std::to_string(number_);
+    return s;
+  }
   std::string guid() const override;
   bool isA(std::string_view typeName) const override;
   long attributeCount() const override;

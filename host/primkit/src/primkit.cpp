@@ -49,7 +49,7 @@ bool bstreamLoad(B_CStreamStructLoad& s, uint32_t& value) { return getWord(s.Str
 bool bstreamLoad(B_CStreamStructLoad& s, CString& text) {
   B_CMemoryStream& m = s.Stream();
   if (m.Remaining() < 4) return false;
-  uint32_t len;
+  uint32_t len = 0;
   B_CMemoryStream probe = m;
   getWord(probe, len);
   if (len > probe.Remaining()) return false;   // a length past the end of the stream

@@ -362,10 +362,15 @@ LRESULT listBoxProc(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
 // ---- spin -----------------------------------------------------------------------------------
 
 std::string groupedNumber(int v, bool thousands) {
-  std::string digits = std::to_string(v < 0 ? -static_cast<long long>(v) : static_cast<long long>(v));
-  if (thousands)
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-  return (v < 0 ? "-" : "") + digits;
+  const std::string digits = std::to_string(v < 0 ? -static_cast<long long>(v) : static_cast<long long>(v));
+  std::string out;
+  out.reserve(digits.size() + digits.size() / 3 + 1);
+  if (v < 0) out.push_back('-');
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (thousands && i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+    out.push_back(digits[i]);
+  }
+  return out;
 }
 
 void showBuddyInt(Wnd& w) {

@@ -197,7 +197,7 @@ std::string mapPath(std::string_view windowsPath) {
   std::string out;
   size_t i = 0;
   if (!p.empty() && p[0] == '/') {
-    out = "/";
+    out.push_back('/');
     i = 1;
   }
   bool matching = true;
