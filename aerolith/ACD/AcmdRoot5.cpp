@@ -58,6 +58,8 @@ SpaceStepRecord s_rec = [] {
   }
   s_sel[0] = {1, &acmdSelCondMembers, &acmdRouteSpaceBaseFilter, nullptr, nullptr, 0};
   s_sel[1] = {1, &acmdSelCondMembers, &acmdRouteSpaceRunFilter, nullptr, nullptr, 0};
+  s_inputs[2].mode = 0x100;
+  s_inputs[2].func1 = &acmdRouteSpacePreview;
   s_inputs[4].mode = 0x101;
   s_inputs[4].func1 = &acmdRubberFromLastPick;
   return r;
@@ -288,20 +290,20 @@ tagRPT3 stackDirection() {
   return v;
 }
 
-int32_t respace() {
-  if (s_runs.empty()) return ACMD_ANS_EXEC;
+// The moves of every run for the destination `to`, in list order; each run's move is handed to
+// `apply` (commit or preview), which answers the moved members.
+template <class Apply>
+bool placeRuns(const tagRPT3& to, Apply apply) {
   const int n = static_cast<int>(s_parm.list.size());
   double s = 0;
   tagRPT3 v{};
   if (!s_parm.keep) {
-    if (s_parm.selection < 0 || s_parm.selection >= n) return ACMD_ANS_EXEC;
+    if (s_parm.selection < 0 || s_parm.selection >= n) return false;
     BGB_CZum* zum = accFigNodeGetZum(s_runs[0].GetBziNode());
     s = s_parm.list[static_cast<size_t>(s_parm.selection)] * (zum ? zum->scale2 : 1.0);
     v = stackDirection();
   }
-  tagRPT3 to;
-  s_runs[0].GetCursorPt(&to);
-  tagRVCT3 B = baseMove(to);
+  const tagRVCT3 B = baseMove(to);
   ACC_CRMoveJointScope joints;
   double a = 0;
   for (size_t k = 0; k < s_runs.size(); ++k) {
@@ -323,18 +325,28 @@ int32_t respace() {
     accRMoveSectionShift(run, guide, P.e, nullptr, &moved);
     const tagRPT3 d = q.Sub(moved.s);
     P = {moved.s.Add(d), moved.e.Add(d)};
-    run.keepFlag = 0;
     CArray<B_FigNode*> members;
-    tagRVCT3 R = P;
-    accRMoveCommit(run, P, &members, &R);
-    CArray<B_FigNode*, B_FigNode*> refresh;
-    for (INT_PTR i = 0; i < members.GetSize(); ++i) refresh.Add(members[i]);
-    accRMoveOmit(&refresh);
+    apply(run, P, members);
     for (size_t later = k + 1; later < s_runs.size(); ++later) {
       if (members.GetSize()) s_runs[later].moveNodes.Copy(members);
       if (run.alignB.GetSize()) s_runs[later].alignBIn.Append(run.alignB);
     }
   }
+  return true;
+}
+
+int32_t respace() {
+  if (s_runs.empty()) return ACMD_ANS_EXEC;
+  tagRPT3 to;
+  s_runs[0].GetCursorPt(&to);
+  placeRuns(to, [](ACC_CRouteMove& run, const tagRVCT3& P, CArray<B_FigNode*>& members) {
+    run.keepFlag = 0;
+    tagRVCT3 R = P;
+    accRMoveCommit(run, P, &members, &R);
+    CArray<B_FigNode*, B_FigNode*> refresh;
+    for (INT_PTR i = 0; i < members.GetSize(); ++i) refresh.Add(members[i]);
+    accRMoveOmit(&refresh);
+  });
   return ACMD_ANS_EXEC;
 }
 
@@ -362,6 +374,32 @@ int acmdRouteSpaceOffsetMove(int k, double s, double a, tagRVCT3* in, tagRPT3* v
   const double far = s * k + a;
   out->e = E.Add({u.x * far, u.y * far, u.z * far});
   return 1;
+}
+
+int acmdRouteSpacePreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (s_runs.empty() || !rec || !rec->pickList || rec->pickCount <= 0) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT3 mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  tagRPT3 from;
+  s_runs[0].GetPickPt(&from);
+  mouse.z = from.z;
+  readPanel();
+  B_CListForm rubber;
+  // Every run stays as it is: the preview works on copies of the run records.
+  const std::vector<ACC_CRouteMove> kept = s_runs;
+  const bool placed = placeRuns(mouse, [&](ACC_CRouteMove& run, const tagRVCT3& P, CArray<B_FigNode*>& members) {
+    run.keepFlag = 1;
+    B_CListForm figs, composed;
+    accRMovePreview(run, P, &figs, nullptr, &composed, &members, nullptr);
+    rubber += figs;
+    rubber += composed;
+  });
+  s_runs = kept;
+  if (!placed) return 0;
+  brubberDraw(pr->zid, &rubber, 0, 0);
+  BGB_sCSys.coordSet.SetHoldBase(pr->zid, tagRPT3{from.x, from.y, 0});
+  return 0;
 }
 
 int acmdRouteSpaceBaseFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return canStart(lastPick(rec)) ? 0 : kRefuse; }

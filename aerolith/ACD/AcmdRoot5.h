@@ -8,6 +8,8 @@ struct tagBCD_WIZD_Save;
 struct tagACD_Rot5Parm;
 
 int acmdRouteSpaceStep(tagBCD_IF_Item* item);
+// Drag callback of the destination: the runs' moves drawn as a rubber band, nothing changed.
+int acmdRouteSpacePreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdRouteSpaceBaseFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdRouteSpaceRunFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // Sets the end patterns of every run and shares the members the ends' answers name; 0 without

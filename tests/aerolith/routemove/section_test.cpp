@@ -607,6 +607,15 @@ TEST_F(RouteSection, Step505RespacesParallelRunsFromTheBaseRun) {
     ASSERT_TRUE(wz::key(wz::Key::Enter));
     EXPECT_EQ(wz::currentInput(), 2);
     ASSERT_EQ(acmdRouteSpaceParm().list, std::vector<double>{5.0});
+    // A cursor move previews the three moved runs and changes nothing.
+    hs::clearEvents();
+    ASSERT_TRUE(wz::move({1500, 500, 0}));
+    int64_t rubber = -1;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "display" && e.text == "rubber band") rubber = e.code;
+    EXPECT_EQ(rubber, 3);
+    EXPECT_NEAR(accFigPoints(runs[1])[0].y, 1000, 1e-9);
+    EXPECT_NEAR(accFigPoints(runs[2])[0].y, 2500, 1e-9);
     ASSERT_TRUE(wz::point({1500, 500, 0}));
     EXPECT_EQ(wz::lastStatus(), 0x2000022);
     for (int i = 0; i < 3; ++i) {
