@@ -9,6 +9,7 @@
 #include "ACMDSRCH.h"
 #include "Acd_Rot2.h"
 #include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "mfc/afxwin.h"
@@ -194,13 +195,8 @@ tagBCD_InputItem s_items[2];
 
 MoveStepRecord s_rec = [] {
   MoveStepRecord r{};
-  tagBCD_WIZD_Save& w = r.host;
-  w.inputCount = 2;
-  w.initFunc = &acmdStepRecordInit;
-  w.recordSize = static_cast<int32_t>(sizeof(MoveStepRecord));
-  w.stepNoPtr = &acmdSteps_route.stepNo;
-  w.statusPtr = &acmdSteps_route.status;
-  w.matrixPtr = acmdSteps_route.matrix;
+  acmdBindStepRecord(r.host, acmdSteps_route, sizeof(MoveStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
   for (int i = 0; i < 2; ++i) {
     s_prompts[i].enable = 1;
     s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
@@ -209,12 +205,6 @@ MoveStepRecord s_rec = [] {
   s_sel[0] = {1, &acmdSelCondMembers, &acmdRouteMovePickFilter, nullptr, nullptr, 0};
   s_inputs[1].mode = 0x100;
   s_inputs[1].func1 = &acmdRouteMovePreview;
-  w.promptDefs = s_prompts;
-  w.pickDefs = s_picks;
-  w.inputDefs = s_inputs;
-  w.inputWork = s_work;
-  w.selDefs = s_sel;
-  w.inputItems = s_items;
   return r;
 }();
 

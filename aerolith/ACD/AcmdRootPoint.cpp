@@ -440,13 +440,7 @@ void acmdRouteNewLists() {
 
 void acmdRouteDropDisplays() {
   tagACD_RootRun& run = acmdRootRun;
-  for (intptr_t* d : {&run.tempDisp1, &run.tempDisp2}) {
-    if (*d != 1 && *d != 0) {
-      BDP_HTEMP h = static_cast<BDP_HTEMP>(*d);
-      bdspTempDel(&h);
-    }
-    *d = 0;
-  }
+  for (intptr_t* d : {&run.tempDisp1, &run.tempDisp2}) acmdDropTempDisplay(d);
 }
 
 namespace {

@@ -222,21 +222,11 @@ void acmdRouteConnectFreeLists() { freeWorkLists(true); }
 
 void acmdRouteConnectDropPreview() {
   tagACD_RouteWork& w = acmdRouteWork;
-  for (intptr_t* d : {&w.tempDisp1, &w.tempDisp2}) {
-    if (*d != 0 && *d != 1) {
-      BDP_HTEMP h = static_cast<BDP_HTEMP>(*d);
-      bdspTempDel(&h);
-    }
-    *d = 0;
-  }
+  for (intptr_t* d : {&w.tempDisp1, &w.tempDisp2}) acmdDropTempDisplay(d);
 }
 
 void acmdRouteConnectDraw(int16_t zid, B_CListForm* list, intptr_t* handle, uint32_t colour) {
-  if (*handle != 0 && *handle != 1) {
-    BDP_HTEMP h = static_cast<BDP_HTEMP>(*handle);
-    bdspTempDel(&h);
-  }
-  *handle = 0;
+  acmdDropTempDisplay(handle);
   if (!list || list->GetEntryNum() == 0) return;
   BDP_CTempInf style;
   style.SetLockColor(colour);

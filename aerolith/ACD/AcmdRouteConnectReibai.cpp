@@ -12,6 +12,7 @@
 #include "AcmdRootPoint.h"
 #include "AcmdRootSub.h"
 #include "AcmdRouteConnect.h"
+#include "AcmdRouteShared.h"
 #include "Acmdrolb_Relayout.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -297,11 +298,7 @@ int32_t acmdRouteReibaiRereadStart(tagBCD_WIZD_Save* rec) {
   restoreStartVariant(w);
   acmdRouteConnectSetEndPrompt(!w.startOnEquip && !w.startVariants ? ACD_CONN_PROMPT_END : ACD_CONN_PROMPT_END_CHOICE);
   tagACD_RouteWork& rw = acmdRouteWork;
-  if (rw.tempDisp1 != 0 && rw.tempDisp1 != 1) {
-    BDP_HTEMP h = static_cast<BDP_HTEMP>(rw.tempDisp1);
-    bdspTempDel(&h);
-  }
-  rw.tempDisp1 = 0;
+  acmdDropTempDisplay(&rw.tempDisp1);
   if (rec->curInput == 2) {
     const int32_t keep = w.endOnEquip;
     w.endOnEquip = 0;

@@ -1,9 +1,11 @@
-// The family rule of the fitting permissions the route command's steps share.
+// The family rule of the fitting permissions and the removal of a preview figure that the route
+// command's steps share.
 #include "AcmdRouteShared.h"
 
 #include <strings.h>
 
 #include "codekit.h"
+#include "figstore.h"
 
 void acmdRouteFamilyPermits(const ZGB_CShoki* shoki, int16_t usage, tagACD_RootMember* const* ends, int count) {
   for (int m = 0; m < count; ++m)
@@ -21,4 +23,12 @@ void acmdRouteFamilyPermits(const ZGB_CShoki* shoki, int16_t usage, tagACD_RootM
     f[3] = 0;
     if (joint) f[7] = 0;
   }
+}
+
+void acmdDropTempDisplay(intptr_t* handle) {
+  if (*handle != 0 && *handle != 1) {
+    BDP_HTEMP h = static_cast<BDP_HTEMP>(*handle);
+    bdspTempDel(&h);
+  }
+  *handle = 0;
 }

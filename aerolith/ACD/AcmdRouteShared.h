@@ -1,5 +1,6 @@
 // Pieces the route command's steps share: the binding of a step's wizard record to its input
-// tables and to the command's step table, and the family rule of the fitting permissions.
+// tables and to the command's step table, the family rule of the fitting permissions and the
+// removal of a preview figure.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -33,3 +34,7 @@ void acmdBindStepRecord(tagBCD_WIZD_Save& w, tagACMD_CmdSteps& steps, std::size_
 // The fitting permissions of `count` ends from the usage row of `usage`: all allowed, then
 // polyethylene and stainless families lose the kinds their pipes cannot take.
 void acmdRouteFamilyPermits(const ZGB_CShoki* shoki, int16_t usage, tagACD_RootMember* const* ends, int count);
+
+// Deletes the temporary figure a preview handle holds (0: none, 1: none yet, both left as they
+// are) and clears the handle.
+void acmdDropTempDisplay(intptr_t* handle);

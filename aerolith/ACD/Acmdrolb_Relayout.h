@@ -15,6 +15,8 @@ class B_CXptArr;
 class ACD_ROT1;
 struct BGB_CZum;
 struct tagZFG_BziGetSizeParm;
+struct ZFG_PortEntry;
+struct ZFG_PortListReply;
 
 // ---- size comparison and offsets ------------------------------------------------------------
 // Bit 0: the run's size differs from end A's, bit 1: from end B's (with the exceptions of the
@@ -166,6 +168,15 @@ extern ACD_RelayoutLegHook acmdRelayoutLegHook;
 int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch, tagACD_RouteSize* size,
                          B_CListForm* list, int32_t mode, uint8_t runKind);
 
+// ---- machine-room re-level ------------------------------------------------------------------
+// Reads the member's lead entries (its port list, figure message 0xC0055208) into the record and
+// gives the index of the free entry nearest in plan to the record's point; 1 when one is free.
+// When none is free the keyed message 0x500400C8 names the record's usage class, and 0.
+int acmdRouteReadLeadEntries(B_FigNode* member, ZFG_PortListReply* rec, int* index);
+// Sets the level of the member (figure message 347698 in a main-data guard) so that the entry's
+// connection point comes to the height; 1 when the host did it.
+int acmdRouteSetMemberLevel(B_FigNode* member, const ZFG_PortEntry* entry, double height);
+
 // ---- inside the engine ----------------------------------------------------------------------
 // What one call of the engine prepares for its attempts and its completion.
 struct tagACD_RelayoutJob {
@@ -196,6 +207,11 @@ struct tagACD_RelayoutJob {
   int32_t savedLow = 0;
   uint8_t savedHigh = 0;
   bool offsetsCoincide = false;           // the last attempt found its two offset lines on one line
+  bool machineRoom = false;               // the far end may be re-levelled (equipment in a machine room)
+  B_FigNode* relevelNode = nullptr;       // the equipment re-levelled by an attempt
+  int16_t relevelTap = -1;                // its entry
+  double relevelOld = 0;                  // the entry's height before, in the member's units
+  double relevelShift = 0;                // how far the far end's record was moved
 };
 // One attempt with one pattern; its result byte (5 inside the attempt only).
 uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern);

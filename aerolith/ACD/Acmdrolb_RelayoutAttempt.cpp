@@ -8,6 +8,7 @@
 
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
+#include "ACC_RecInit.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_Relayout.h"
 #include "AcmdRolb2.h"
@@ -331,14 +332,49 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern);
 uint8_t acmdRouteRelayoutAttempt(tagACD_RelayoutJob* job, int32_t pattern) {
   tagACD_RootData& st = acmdRootContext.data ? *acmdRootContext.data : acmdRootData;
   const bool pendingRise = st.relayoutBytes[0] != 0;
+  const bool pendingLevel = st.relayoutB[0] != 0;
   const uint8_t r = attemptOnce(job, pattern);
-  // A pending rise that did not make the layout work is dropped, so that the next attempts go
-  // on with the next patterns.
+  // A pending rise or re-level that did not make the layout work is dropped, so that the next
+  // attempts go on with the next patterns (the re-levelled equipment stays where it is until the
+  // layout as a whole fails).
   if (r != ACD_RELAY_OK && pendingRise) st.relayoutBytes[0] = 0;
+  if (r != ACD_RELAY_OK && pendingLevel) st.relayoutB[0] = 0;
   return r;
 }
 
 namespace {
+
+// Sets the far end's equipment to the height (in the drawing's units at the sheet) at the free
+// lead entry the run meets, and moves the far end's record with it; the first height is kept so
+// that a failed layout can put the equipment back. False when no entry is free or the host
+// refused.
+bool relevel(tagACD_RelayoutJob* job, double height) {
+  tagACD_RootMember* far = job->end;
+  ZFG_PortListReply rec;
+  accBziPtListReplyInit(&rec);
+  rec.at = {far->seg.e.x, far->seg.e.y};
+  rec.portMode = 0;
+  int k = -1;
+  bool done = false;
+  if (acmdRouteReadLeadEntries(far->node, &rec, &k) && k >= 0) {
+    const ZFG_PortEntry entry = rec.ports[static_cast<uint32_t>(k)];
+    const double ratio = job->ratio > 0 ? job->ratio : 1;
+    const double before = entry.point.z;
+    if (acmdRouteSetMemberLevel(far->node, &entry, height / ratio)) {
+      if (!job->relevelNode) {
+        job->relevelNode = far->node;
+        job->relevelTap = entry.tap;
+        job->relevelOld = before;
+      }
+      const double dz = height - far->seg.e.z;
+      acmdRouteEndShiftLevel(far, dz, 0);
+      job->relevelShift += dz;
+      done = true;
+    }
+  }
+  accBziPtListReplyFree(&rec);
+  return done;
+}
 
 uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   tagACD_RootContext* ctx = &acmdRootContext;
@@ -503,9 +539,18 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   // The run misses the far end's height: when the far end is a level member's open end, the
   // next attempt turns the run up or down beside it (the pending rise from the run's level to
   // that open end).
-  auto missed = [&]() -> uint8_t {
+  auto missed = [&](double planLength) -> uint8_t {
     tagACD_RootMember* far = job->end;
     const tagRPT3 F = far->seg.e;
+    // Equipment in a machine room at the far end is set to the height at which the run arrives
+    // there, and the next attempt lays the run out to it.
+    if (job->machineRoom && !st.relayoutB[0] && !st.relayoutBytes[0]) {
+      const double arrival = farK == 1 ? p1.z + runSlope * planLength : p2.z - runSlope * planLength;
+      if (std::fabs(arrival - F.z) > 0.001 && relevel(job, arrival)) {
+        st.relayoutB[0] = 1;
+        return ACD_RELAY_HEIGHT;
+      }
+    }
     if (!st.relayoutBytes[0] && !st.relayoutB[0] && !farIsSource && runSlope == 0 && !rise[farK].on &&
         far->meeting == ACD_END_OPEN && far->node && bfigIsAlive(far->node) && !isVertical(dirOf(far->seg)) &&
         std::fabs(level - F.z) > 0.001) {
@@ -517,7 +562,9 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   };
 
   const bool parallel = near(theta, 0) || near(theta, 180);
-  const tagRPT3 gapV{p2.x - p1.x, p2.y - p1.y, 0};
+  // The way from the first end to the second: in plan, or in the inclined work plane when one
+  // is active (both ends lie in it, so the offset between parallel ends runs across the plane).
+  const tagRPT3 gapV = st.slopeLock ? p2.Sub(p1) : tagRPT3{p2.x - p1.x, p2.y - p1.y, 0};
   // The turns at the rising ends, built once the layout is known; `length` is how far the level
   // leg runs from the turn. False when a turn does not fit.
   auto turns = [&](double length1, double length2) {
@@ -547,7 +594,7 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
       // one line that are no duct's side are left to the collinear fallback.
       job->offsetsCoincide = true;
       if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT && job->collinear) return ACD_RELAY_GAP;
-      if (!arrives(along)) return missed();
+      if (!arrives(along)) return missed(along);
       if (!turns(along, along)) return ACD_RELAY_GAP;
       tagRPT3 from1 = start1(), to2 = start2();
       if (!rise[0].on && !b.sideJoint(&w1, u1, p1, to2, &from1)) return ACD_RELAY_GAP;
@@ -582,7 +629,7 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     const double off = side.Length();
     if (cls == ACD_PLAN_CLOSE && job->runKind == ACD_RUN_RECT) {
       // A short rectangular offset: one duct socket between the two ends.
-      if (!arrives(0)) return missed();
+      if (!arrives(0)) return missed(0);
       if (job->listA) job->listA->DelAll();
       if (job->listB) job->listB->DelAll();
       const double span = dist3(p1, p2);
@@ -623,7 +670,7 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     tagRPT3 c1 = p1.Add(mul(u1, before));
     tagRPT3 c2 = c1.Add(mul(n, off)).Add(mul(u1, midAlong));
     const double l1 = planDist(p1, c1), l2 = planDist(c1, c2);
-    if (!arrives(l1 + l2 + planDist(c2, p2))) return missed();
+    if (!arrives(l1 + l2 + planDist(c2, p2))) return missed(l1 + l2 + planDist(c2, p2));
     if (!st.slopeLock) {
       c1.z = p1.z + runSlope * l1;
       c2.z = c1.z + runSlope * l2;
@@ -651,7 +698,7 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   tagRPT3 C;
   if (st.slopeLock ? !meetInSpace(p1, u1, p2, u2, &C) : !meetInPlan(p1, u1, p2, u2, &C)) return ACD_RELAY_GAP;
   if (!st.slopeLock) {
-    if (!arrives(planDist(p1, C) + planDist(C, p2))) return missed();
+    if (!arrives(planDist(p1, C) + planDist(C, p2))) return missed(planDist(p1, C) + planDist(C, p2));
     C.z = p1.z + runSlope * planDist(p1, C);
   }
   if (dot(C.Sub(p1), u1) < -0.001 || dot(C.Sub(p2), u2) < -0.001) return ACD_RELAY_GAP;

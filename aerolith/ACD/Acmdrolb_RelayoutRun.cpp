@@ -23,6 +23,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "member_msgs.h"
 #include "ventui.h"
 
 namespace {
@@ -170,6 +171,13 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
       planeFound = true;
     }
   }
+  // 13. Equipment at the far end in a machine room may be set to the run's height.
+  {
+    const ZGB_CShoki* sh = acmdShokiOf(job->zum ? job->zum : (end->node ? bfigGetNodeZum(end->node) : nullptr));
+    job->machineRoom = job->slopeApplies && end->node && bfigIsAlive(end->node) &&
+                       accFigNodeKindEx(end->node) == kRiserKind && end->meeting == ACD_END_POINT && sh &&
+                       sh->general.machineRoomBranch == 1 && st.machineRoomValue != 0;
+  }
   // 11. The up vectors of both ends.
   job->savedUp[0] = start->orient;
   job->savedUp[1] = end->orient;
@@ -316,7 +324,15 @@ uint8_t complete(tagACD_RelayoutJob* job, tagACD_RootData& st, uint8_t result, i
                                start->usageCategory, start->usage, &why))
       result = why == 1 ? ACD_RELAY_FLEX_CODE : why == 2 ? ACD_RELAY_FLEX_MADE : ACD_RELAY_ANGLE;
   }
-  // 5. A failure leaves the route state and a completed free start as they were.
+  // 5. A failure leaves the route state and a completed free start as they were, and equipment
+  // that an attempt re-levelled goes back to its height.
+  if (result != ACD_RELAY_OK && job->relevelNode) {
+    ZFG_PortEntry entry{};
+    entry.tap = job->relevelTap;
+    acmdRouteSetMemberLevel(job->relevelNode, &entry, job->relevelOld);
+    acmdRouteEndShiftLevel(end, -job->relevelShift, 0);
+    job->relevelNode = nullptr;
+  }
   if (result != ACD_RELAY_OK) {
     std::memcpy(st.patternChoice, job->savedVariant, 4);
     st.sideAlternation = job->savedLow;

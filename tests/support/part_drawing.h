@@ -9,6 +9,7 @@
 #include "bzicreate.h"
 #include "figstore.h"
 #include "host_test.h"
+#include "part_record.h"
 #include "partengine.h"
 #include "win32/win32.h"
 #include "figstore_internal.h"
@@ -25,23 +26,19 @@ class PartDrawing : public HostTest {
   // A part made by the part engine along a segment (the orientation point above the start).
   B_FigNode* part(const char* code, tagRPT3 s, tagRPT3 e, uint16_t w, uint16_t h = 0, uint8_t sysKind = 2,
                   int16_t usage = 0, uint32_t kind = FIG_KIND_MEMBER) {
-    tagACD_BziCreateParm rec{};
-    tagACD_BziAttrRec attr{};
-    rec.unsetMarker = 255;
-    std::strncpy(rec.code, code, 12);
-    rec.segCount = 1;
-    rec.start = s;
-    rec.pts[0] = e;
-    rec.pts[1] = {s.x, s.y, s.z + 1};
-    rec.attr = &attr;
-    rec.sheet = sheet;
-    rec.zum = zum;
-    attr.sysKind = sysKind;
-    attr.usage[sysKind] = usage;
-    for (auto& p : attr.wh) p[0] = w, p[1] = h;
-    for (auto& d : attr.dia) d = w;
-    for (auto& p : attr.pipe) p = w;
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, code, s, {e, {s.x, s.y, s.z + 1}});
+    sizes(&attr, w, h, sysKind, usage);
     return bobjCreate(sheet, kind, 6, &rec, 1);
+  }
+  // The system kind and its usage, and every size slot of ducts and pipes at w (and h).
+  static void sizes(tagACD_BziAttrRec* attr, uint16_t w, uint16_t h, uint8_t sysKind, int16_t usage) {
+    attr->sysKind = sysKind;
+    attr->usage[sysKind] = usage;
+    for (auto& p : attr->wh) p[0] = w, p[1] = h;
+    for (auto& d : attr->dia) d = w;
+    for (auto& p : attr->pipe) p = w;
   }
   B_FigNode* duct(tagRPT3 s, tagRPT3 e, uint16_t w = 400, uint16_t h = 300) {
     return part("DDCTD01STT", s, e, w, h);

@@ -557,11 +557,14 @@ bool checkHeader(const std::string& path, std::string* why) {
   return true;
 }
 
+// A row's fields are read through their values: one call into the statement for each field.
+// The values are the connection's own, read on the thread that steps it.
 bool blobOf(sqlite3_stmt* s, int col, const uint8_t*& p, size_t& n) {
-  int t = sqlite3_column_type(s, col);
+  sqlite3_value* v = sqlite3_column_value(s, col);
+  int t = sqlite3_value_type(v);
   if (t != SQLITE_BLOB && t != SQLITE_NULL) return false;
-  p = static_cast<const uint8_t*>(sqlite3_column_blob(s, col));
-  int len = sqlite3_column_bytes(s, col);
+  p = static_cast<const uint8_t*>(sqlite3_value_blob(v));
+  int len = sqlite3_value_bytes(v);
   if (len < 0 || (len > 0 && !p)) return false;
   n = size_t(len);
   return true;
@@ -574,14 +577,16 @@ bool stringOf(sqlite3_stmt* s, int col, std::string& out) {
   return true;
 }
 bool intOf(sqlite3_stmt* s, int col, int64_t lo, int64_t hi, int64_t& out) {
-  if (sqlite3_column_type(s, col) != SQLITE_INTEGER) return false;
-  out = sqlite3_column_int64(s, col);
+  sqlite3_value* v = sqlite3_column_value(s, col);
+  if (sqlite3_value_type(v) != SQLITE_INTEGER) return false;
+  out = sqlite3_value_int64(v);
   return out >= lo && out <= hi;
 }
 bool realOf(sqlite3_stmt* s, int col, double& out) {
-  int t = sqlite3_column_type(s, col);
+  sqlite3_value* v = sqlite3_column_value(s, col);
+  int t = sqlite3_value_type(v);
   if (t != SQLITE_FLOAT && t != SQLITE_INTEGER) return false;
-  out = sqlite3_column_double(s, col);
+  out = sqlite3_value_double(v);
   return true;
 }
 

@@ -32,6 +32,7 @@
 #include "bziattr.h"
 #include "figstore.h"
 #include "geomtypes.h"
+#include "ventui.h"
 
 struct B_FigNode;
 
@@ -261,6 +262,21 @@ struct ZFG_PortListReply {
   B_CAEAR<ZFG_PortEntry> ports{10, 5};   // 36 (holds addresses: positions after it are names)
 };
 static_assert(offsetof(ZFG_PortListReply, portMode) == 24 && offsetof(ZFG_PortListReply, family) == 28);
+
+// 347698 to equipment: sets the level of the figure. The figure, its ports and its child
+// figures move up or down together so that the connection point of the port that `region`
+// names (its tap number) comes to `height` (mode 1). Refused for a figure without that port, a
+// height out of range, another mode, or a figure with a joined port (the members joined there
+// would be left apart from it).
+constexpr uint32_t ZFG_MSG_SET_LEVEL = 347698u;
+struct ZFG_SetLevelRec {
+  ZFG_PortEntry region;        // the port entry (the lead entry) whose level is set
+  int32_t mode = 1;            // 1: the entry's connection point goes to the height
+  uint8_t shokiByte = 0;       // the initial settings' machine-room byte of the caller
+  uint8_t reserved[3] = {};
+  AGB_CSettingsBlock sys{};    // a copy of the host system settings block
+  double height = 0;           // the new height of the entry's connection point
+};
 
 // The reply of 0xC0054E40.
 struct ZFG_PortClass {

@@ -71,6 +71,20 @@ PartForm band(const tagRPT3& a, const tagRPT3& b, const tagRPT3& side, double wi
 PartForm line(const std::vector<tagRPT3>& pts);
 // True when the part is drawn single line.
 bool singleLine(const PartState& st);
+
+// Parts along a polyline (flexible ducts, refrigerant pipe lines). Legs of no length carry no
+// direction: the ends take the first and the last leg that has one (first < 0: none has).
+struct PolyLegs {
+  int first = -1;
+  int last = -1;
+  double length = 0;   // the sum of the legs
+};
+PolyLegs polylineLegs(const std::vector<tagRPT3>& pts);
+// The axis (the points, then the orientation point above the last), the length, end 1 leaving
+// the first point against the first leg, end 2 the last point along the last leg, and the
+// outline started anew with the centre line as a polyline (a single leg gets its midpoint, so
+// that the centre line is never a segment). `legs` comes from polylineLegs and has a leg.
+void polylineBody(PartState* st, const std::vector<tagRPT3>& pts, const PolyLegs& legs);
 // False with the reason.
 bool refuse(std::string* why, const char* text);
 

@@ -146,6 +146,33 @@ PartForm line(const std::vector<tagRPT3>& pts) {
   return f;
 }
 
+PolyLegs polylineLegs(const std::vector<tagRPT3>& pts) {
+  PolyLegs legs;
+  for (size_t k = 0; k + 1 < pts.size(); ++k) {
+    const double l = dist(pts[k], pts[k + 1]);
+    legs.length += l;
+    if (l >= 0.001) {
+      if (legs.first < 0) legs.first = static_cast<int>(k);
+      legs.last = static_cast<int>(k);
+    }
+  }
+  return legs;
+}
+
+void polylineBody(PartState* st, const std::vector<tagRPT3>& pts, const PolyLegs& legs) {
+  const size_t n = pts.size();
+  st->axis = pts;
+  st->axis.push_back(add(pts[n - 1], tagRPT3{0, 0, 1}));
+  st->length = legs.length;
+  const tagRPT3 d1 = unit(sub(pts[legs.first + 1], pts[legs.first]));
+  const tagRPT3 d2 = unit(sub(pts[legs.last + 1], pts[legs.last]));
+  st->ports = {port(*st, pts[0], mul(d1, -1), 0, 0), port(*st, pts[n - 1], d2, 1, static_cast<int>(n - 1))};
+  st->outline.clear();
+  std::vector<tagRPT3> centre = pts;
+  if (centre.size() == 2) centre.insert(centre.begin() + 1, mul(add(pts[0], pts[1]), 0.5));
+  st->outline.push_back(PartForm{56, centre});
+}
+
 bool singleLine(const PartState& st) {
   if (st.in.drawStyle == 1 || portClass(st.srch.family) == 4) return true;
   // A part of no size (not decided yet) has no width: its centre line is drawn.

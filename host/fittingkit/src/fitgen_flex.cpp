@@ -25,18 +25,8 @@ bool flex(PartState* st, std::string* why) {
   if (n < 2) return refuse(why, "a flexible duct needs two points");
   if (n > kMaxPoints) return refuse(why, "a flexible duct has at most ten points");
   std::vector<tagRPT3> pts(in.pts.begin(), in.pts.begin() + static_cast<long>(n));
-  // Legs of no length carry no direction: the ends take the first and last leg that has one.
-  int first = -1, last = -1;
-  double total = 0;
-  for (size_t k = 0; k + 1 < n; ++k) {
-    const double l = dist(pts[k], pts[k + 1]);
-    total += l;
-    if (l >= 0.001) {
-      if (first < 0) first = static_cast<int>(k);
-      last = static_cast<int>(k);
-    }
-  }
-  if (first < 0) return refuse(why, "the flexible duct has no extent");
+  const PolyLegs legs = polylineLegs(pts);
+  if (legs.first < 0) return refuse(why, "the flexible duct has no extent");
   // The diameter of the group the creator filled goes into both groups.
   for (int k = 0; k < 4; ++k) {
     if (!in.dia[k]) in.dia[k] = in.dia[0] ? in.dia[0] : in.pipe[0];
@@ -45,21 +35,9 @@ bool flex(PartState* st, std::string* why) {
   const double d = in.dia[0];
   if (d <= 0 && !in.undecided) return refuse(why, "no size for the part");
 
-  // The axis: the polyline, then the orientation point (above the last point), as every part
-  // keeps it, so that a reshape or a reopened drawing builds the same duct.
-  st->axis = pts;
-  st->axis.push_back(add(pts[n - 1], tagRPT3{0, 0, 1}));
-  st->length = total;
-  const tagRPT3 d1 = unit(sub(pts[first + 1], pts[first]));
-  const tagRPT3 d2 = unit(sub(pts[last + 1], pts[last]));
-  st->ports = {port(*st, pts[0], mul(d1, -1), 0, 0), port(*st, pts[n - 1], d2, 1, static_cast<int>(n - 1))};
-
-  st->outline.clear();
-  // The centre line as a polyline, also for a single leg (its midpoint added), so that the only
-  // segments of the figure are the ribs.
-  std::vector<tagRPT3> centre = pts;
-  if (centre.size() == 2) centre.insert(centre.begin() + 1, mul(add(pts[0], pts[1]), 0.5));
-  st->outline.push_back(PartForm{56, centre});
+  // The axis keeps the orientation point as every part does, so that a reshape or a reopened
+  // drawing builds the same duct; the only segments of the figure are the ribs.
+  polylineBody(st, pts, legs);
   const bool single = singleLine(*st);
   for (size_t k = 0; k + 1 < n; ++k) {
     const double l = dist(pts[k], pts[k + 1]);

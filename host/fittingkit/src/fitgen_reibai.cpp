@@ -26,17 +26,8 @@ bool reibaiLine(PartState* st, std::string* why) {
   std::vector<tagRPT3> pts(in.pts.begin(), in.pts.begin() + static_cast<long>(n));
   in.pts.resize(n);
   in.pts.push_back(tagRPT3{pts.back().x, pts.back().y, pts.back().z + 1});
-  int first = -1, last = -1;
-  double total = 0;
-  for (size_t k = 0; k + 1 < n; ++k) {
-    const double l = dist(pts[k], pts[k + 1]);
-    total += l;
-    if (l >= 0.001) {
-      if (first < 0) first = static_cast<int>(k);
-      last = static_cast<int>(k);
-    }
-  }
-  if (first < 0) return refuse(why, "the refrigerant pipe line has no extent");
+  const PolyLegs legs = polylineLegs(pts);
+  if (legs.first < 0) return refuse(why, "the refrigerant pipe line has no extent");
   // Both ends carry the sizes of the first slot the creator filled.
   for (int k = 1; k < 4; ++k) {
     if (in.refr1[k] <= 0) in.refr1[k] = in.refr1[0];
@@ -44,18 +35,9 @@ bool reibaiLine(PartState* st, std::string* why) {
   }
   if (in.refr1[0] <= 0 && in.refr2[0] <= 0 && !in.undecided) return refuse(why, "no size for the part");
 
-  st->axis = pts;
-  st->axis.push_back(add(pts[n - 1], tagRPT3{0, 0, 1}));
-  st->length = total;
-  const tagRPT3 d1 = unit(sub(pts[first + 1], pts[first]));
-  const tagRPT3 d2 = unit(sub(pts[last + 1], pts[last]));
-  st->ports = {port(*st, pts[0], mul(d1, -1), 0, 0), port(*st, pts[n - 1], d2, 1, static_cast<int>(n - 1))};
+  polylineBody(st, pts, legs);
   for (PartPort& p : st->ports) std::memcpy(p.family, "JREI", 4);
 
-  st->outline.clear();
-  std::vector<tagRPT3> centre = pts;
-  if (centre.size() == 2) centre.insert(centre.begin() + 1, mul(add(pts[0], pts[1]), 0.5));
-  st->outline.push_back(PartForm{56, centre});
   const double width = std::max(in.refr1[0], in.refr2[0]);
   if (!singleLine(*st) && width > 0)
     for (size_t k = 0; k + 1 < n; ++k) {

@@ -114,11 +114,41 @@ int onPortClass(B_FigNode* node, uint32_t, void* rec) {
   return FIG_MSG_REFUSED;
 }
 
+// Moves a figure and everything below it up or down by dz.
+void shiftDown(B_FigNode* node, double dz, int depth) {
+  if (depth > hs::fig::kMaxFigureDepth) return;
+  hs::fig::noteChange(node);
+  FigData* d = hs::fig::data(node);
+  for (tagRPT3& p : d->points) p.z += dz;
+  for (FigPort& p : d->ports) p.pos.z += dz;
+  for (B_FigNode* k : hs::fig::children(node)) shiftDown(k, dz, depth + 1);
+}
+
+int onSetLevel(B_FigNode* node, uint32_t, void* rec) {
+  auto* r = static_cast<const ZFG_SetLevelRec*>(rec);
+  if (!r || !node || !bfigIsAlive(node) || !node->data || r->mode != 1) return FIG_MSG_REFUSED;
+  if (bfigHandleID(node) != 0x50120 && bfigHandleID(node) != 0x60120) return FIG_MSG_REFUSED;
+  std::vector<FigPort>& ports = node->data->ports;
+  if (r->region.tap < 0 || static_cast<size_t>(r->region.tap) >= ports.size()) return FIG_MSG_REFUSED;
+  if (!hs::fig::coordinateOk(r->height)) return FIG_MSG_REFUSED;
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  for (const FigPort& p : ports) {
+    B_FigNode* other = p.partner ? bfigNode(zum, p.partner) : nullptr;
+    if (other && bfigIsAlive(other)) return FIG_MSG_REFUSED;
+  }
+  const double dz = r->height - ports[static_cast<size_t>(r->region.tap)].pos.z;
+  if (dz == 0) return 0;
+  shiftDown(node, dz, 0);
+  hs::fig::touch(node);
+  return 0;
+}
+
 }  // namespace
 
 namespace hs::fig {
 void registerPortMsgs() {
   registerMsg(ZFG_MSG_PORT_LIST, onPortList);
   registerMsg(ZFG_MSG_PORT_CLASS, onPortClass);
+  registerMsg(ZFG_MSG_SET_LEVEL, onSetLevel);
 }
 }  // namespace hs::fig

@@ -97,6 +97,26 @@ TEST_F(PanelTest, TopReferenceStoresCentreAndBottomAndFollowsTheHeight) {
   EXPECT_DOUBLE_EQ(p->rectLevels[usage], 2400);
 }
 
+// The duct's height stays where it is when the run kind is applied again or changed: the
+// rectangular field shows the bottom of the centre the host keeps.
+TEST_F(PanelTest, ChangingTheRunKindKeepsTheDuctsHeight) {
+  ACD_ROT1* p = open();
+  const int16_t usage = AGB_sCSys.GetYoto(AGB_KIND_RECT_DUCT);
+  struct Step {
+    int kind;   // 0 rectangular duct, 1 round duct, 2 pipe
+    const char* shown;
+    double centre;
+  } steps[] = {{0, "2500", 2650}, {1, "2650", 2650}, {0, "2500", 2650}, {2, "2650", 2650}, {0, "2500", 2650}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.kind);
+    p->ComboSetCurSel(IDC_ROT1_KIND, s.kind);
+    p->ApplyRunKind(0);
+    EXPECT_EQ(text(p, IDC_ROT1_FL), s.shown);
+    for (double v : AGB_sCSys.block.fl) EXPECT_DOUBLE_EQ(v, s.centre);
+  }
+  EXPECT_DOUBLE_EQ(p->rectLevels[usage], 2500);
+}
+
 TEST_F(PanelTest, ASectionViewKeepsTheLevelReferenceDisabled) {
   for (int32_t plan : {BGB_PLAN_PLAIN, BGB_PLAN_SECTION}) {
     bgbZidToPtr(BGB_sCSys.curZid)->GetSide()->SetKindOfPlan(plan);

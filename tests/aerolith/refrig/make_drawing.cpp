@@ -9,29 +9,22 @@
 #include "bzicreate.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "part_record.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 
 namespace {
 
 B_FigNode* part(BGB_CSheet* sheet, const char* code, tagRPT3 s, tagRPT3 e, bool refrigerant) {
-  tagACD_BziCreateParm rec{};
-  tagACD_BziAttrRec attr{};
-  rec.unsetMarker = 255;
-  std::strncpy(rec.code, code, 12);
-  rec.segCount = 1;
-  rec.start = s;
-  rec.pts[0] = e;
-  rec.pts[1] = {e.x, e.y, e.z + 1};
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, sheet->zum, sheet, code, s, {e, {e.x, e.y, e.z + 1}});
   for (int k = 0; k < 4; ++k) {
     attr.refr1[k] = refrigerant ? 15.88 : 0;
     attr.refr2[k] = refrigerant ? 9.52 : 0;
     attr.dia[k] = 250;
   }
   attr.sysKind = refrigerant ? 0 : 3;
-  rec.attr = &attr;
-  rec.sheet = sheet;
-  rec.zum = sheet->zum;
   return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
 }
 

@@ -47,10 +47,10 @@ TEST(RouteDriver, ResumeSwitchesTheStepBeforeTheAnalysisAndReportsWithTheSourceB
   acmdSteps_route.stepNo = 501;
   tagBCD_IF_Item item{};
   item.counter = BCD_PHASE_RESUME;
-  item.reqStep = 505;
-  // Step 505 has no handler in this library yet: the event fails as a failed step does.
+  item.reqStep = 503;
+  // Step 503 stays empty: the event fails as a failed step does.
   EXPECT_EQ(acmdRouteDriver(&item), 0);
-  EXPECT_EQ(acmdSteps_route.stepNo, 505);
+  EXPECT_EQ(acmdSteps_route.stepNo, 503);
   EXPECT_EQ(item.counter, BCD_PHASE_RESUME + 1);
   const uint32_t base = LDE_CSourceInfo(".\\ACD\\ACMDROOT").base();
   bool reported = std::any_of(hs::events().begin(), hs::events().end(), [&](const hs::Event& e) {

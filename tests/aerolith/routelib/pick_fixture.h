@@ -16,23 +16,12 @@ class PickDrawing : public PartDrawing {
   // joined to the members that meet its ends.
   B_FigNode* at(const char* code, tagRPT3 s, tagRPT3 e, uint16_t w, uint16_t h = 0, uint8_t sysKind = 0,
                 int16_t usage = 0, bool join = true) {
-    tagACD_BziCreateParm rec{};
-    tagACD_BziAttrRec attr{};
-    rec.unsetMarker = 255;
-    std::strncpy(rec.code, code, 12);
-    rec.segCount = 1;
-    rec.start = s;
-    rec.pts[0] = e;
-    bool vertical = s.x == e.x && s.y == e.y;
-    rec.pts[1] = vertical ? tagRPT3{s.x + 1, s.y, s.z} : tagRPT3{s.x, s.y, s.z + 1};
-    rec.attr = &attr;
-    rec.sheet = sheet;
-    rec.zum = zum;
-    attr.sysKind = sysKind;
-    attr.usage[sysKind] = usage;
-    for (auto& p : attr.wh) p[0] = w, p[1] = h;
-    for (auto& d : attr.dia) d = w;
-    for (auto& p : attr.pipe) p = w;
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    const bool vertical = s.x == e.x && s.y == e.y;
+    const tagRPT3 orient = vertical ? tagRPT3{s.x + 1, s.y, s.z} : tagRPT3{s.x, s.y, s.z + 1};
+    partRecord(&rec, &attr, zum, sheet, code, s, {e, orient});
+    sizes(&attr, w, h, sysKind, usage);
     for (double& d : attr.refr1) d = 9.52;
     for (double& d : attr.refr2) d = 15.88;
     B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
@@ -42,22 +31,10 @@ class PickDrawing : public PartDrawing {
   B_FigNode* pipe(tagRPT3 s, tagRPT3 e, bool join = true) { return at("PIPEPSGP", s, e, 50, 0, 0, 0, join); }
   // An elbow between two lines that meet at the corner (made through the part engine).
   B_FigNode* fitting(const char* code, tagRPT3 corner, tagRPT3 a, tagRPT3 b, uint16_t w, uint8_t sysKind) {
-    tagACD_BziCreateParm rec{};
-    tagACD_BziAttrRec attr{};
-    rec.unsetMarker = 255;
-    std::strncpy(rec.code, code, 12);
-    rec.segCount = 2;
-    rec.start = corner;
-    rec.pts[0] = a;
-    rec.pts[1] = b;
-    rec.pts[2] = {corner.x, corner.y, corner.z + 1};
-    rec.attr = &attr;
-    rec.sheet = sheet;
-    rec.zum = zum;
-    attr.sysKind = sysKind;
-    for (auto& p : attr.wh) p[0] = w, p[1] = w;
-    for (auto& d : attr.dia) d = w;
-    for (auto& p : attr.pipe) p = w;
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, code, corner, {a, b, {corner.x, corner.y, corner.z + 1}});
+    sizes(&attr, w, w, sysKind, 0);
     B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
     if (n) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
     return n;

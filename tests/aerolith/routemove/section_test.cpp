@@ -13,7 +13,9 @@
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "ACC_RMov.h"
+#include "ACD_Rot5.h"
 #include "ACMDROOT2.h"
+#include "AcmdRoot5.h"
 #include "ACMDSRCH.h"
 #include "AcmdRootData.h"
 #include "AcmdRootSub.h"
@@ -578,6 +580,61 @@ TEST_F(RouteSection, TheDragImageKeepsItsFiguresUntilErased) {
   const tagRPT a{0, 0}, b{10, 10};
   EXPECT_EQ(bclbSetRubSeg(zum->zid, &a, &b, 0), 1);
   EXPECT_EQ(bclbSetRubSeg(12345, &a, &b, 0), 0);
+}
+
+// Route step 505 on three parallel ducts along x at y = 0 (the base run), 1000 and 2500, in a
+// drawing of scale value 50: the base run is moved to pass through y = 500 and the further runs
+// follow at the chosen spacing (5 output millimetres, 250 in the drawing) in pick order, or all
+// by the base run's move when the spacing is kept.
+TEST_F(RouteSection, Step505RespacesParallelRunsFromTheBaseRun) {
+  struct Case {
+    bool keep;
+    double want[3];
+  };
+  for (const Case c : {Case{false, {500, 750, 1000}}, Case{true, {500, 1500, 3000}}}) {
+    SCOPED_TRACE(c.keep);
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("new", "new\n", err)) << err.str();
+    zum = hs::fig::currentDrawing();
+    zum->scale2 = 50;
+    B_FigNode* runs[3] = {straight(zum, false, {0, 0, 0}, {3000, 0, 0}),
+                          straight(zum, false, {0, 1000, 0}, {3000, 1000, 0}),
+                          straight(zum, false, {3000, 2500, 0}, {0, 2500, 0})};
+    acmdRouteSpaceParm().keep = c.keep ? 1 : 0;
+    ASSERT_TRUE(wz::start("route 505"));
+    for (B_FigNode* r : runs) ASSERT_TRUE(wz::pickId(r->id));
+    EXPECT_EQ(wz::lastStatus(), 0xC300000);
+    ASSERT_TRUE(wz::key(wz::Key::Enter));
+    EXPECT_EQ(wz::currentInput(), 2);
+    ASSERT_EQ(acmdRouteSpaceParm().list, std::vector<double>{5.0});
+    ASSERT_TRUE(wz::point({1500, 500, 0}));
+    EXPECT_EQ(wz::lastStatus(), 0x2000022);
+    for (int i = 0; i < 3; ++i) {
+      std::vector<tagRPT3> a = accFigPoints(runs[i]);
+      EXPECT_NEAR(a[0].y, c.want[i], 1e-6) << i;
+      EXPECT_NEAR(a[1].y, c.want[i], 1e-6) << i;
+      EXPECT_NEAR(std::fabs(a[1].x - a[0].x), 3000, 1e-6) << i;
+    }
+    wz::end();
+    acmdSteps_route.stepNo = 0;
+  }
+  acmdRouteSpaceParm().keep = 0;
+}
+
+TEST_F(RouteSection, Step505RefusesARunAcrossTheBaseRunWithTheHostsMessage) {
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("new", "new\n", err)) << err.str();
+  zum = hs::fig::currentDrawing();
+  B_FigNode* base = straight(zum, false, {0, 0, 0}, {3000, 0, 0});
+  B_FigNode* across = straight(zum, false, {4000, 0, 0}, {4000, 3000, 0});
+  ASSERT_TRUE(wz::start("route 505"));
+  ASSERT_TRUE(wz::pickId(base->id));
+  hs::clearEvents();
+  ASSERT_TRUE(wz::pickId(across->id));
+  EXPECT_EQ(wz::currentInput(), 1);
+  size_t keyed = 0;
+  for (const hs::Event& e : hs::events()) keyed += e.kind == "keyed" && e.code == 0x5004004C;
+  EXPECT_EQ(keyed, 1u);
 }
 
 }  // namespace

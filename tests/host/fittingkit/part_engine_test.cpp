@@ -12,31 +12,16 @@
 #include "figstore_internal.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
-#include "host_test.h"
+#include "part_drawing.h"
 #include "temp_folder.h"
 
 namespace {
 
-class PartEngine : public HostTest {
+class PartEngine : public PartDrawing {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    zum = hs::fig::currentDrawing();
-    sheet = zum->firstSheet;
-  }
-  // A creation record of a straight (or cap) over a segment with the given sizes.
+  // A creation record of a straight (or cap) over a segment, the sizes left to the test.
   void record(const char* code, tagRPT3 s, tagRPT3 e, tagACD_BziCreateParm* rec, tagACD_BziAttrRec* attr) {
-    *rec = tagACD_BziCreateParm{};
-    *attr = tagACD_BziAttrRec{};
-    rec->unsetMarker = 255;
-    std::strncpy(rec->code, code, 12);
-    rec->segCount = 1;
-    rec->start = s;
-    rec->pts[0] = e;
-    rec->pts[1] = {s.x, s.y, s.z + 1};
-    rec->attr = attr;
-    rec->sheet = sheet;
-    rec->zum = zum;
+    partRecord(rec, attr, zum, sheet, code, s, {e, {s.x, s.y, s.z + 1}});
   }
   B_FigNode* duct(tagRPT3 s, tagRPT3 e, uint16_t w = 400, uint16_t h = 300) {
     tagACD_BziCreateParm rec;
@@ -58,8 +43,6 @@ class PartEngine : public HostTest {
   static bool same(const tagRPT3& a, const tagRPT3& b) {
     return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9 && std::fabs(a.z - b.z) < 1e-9;
   }
-  BGB_CZum* zum = nullptr;
-  BGB_CSheet* sheet = nullptr;
 };
 
 TEST_F(PartEngine, CreationWritesTheLengthAndKeepsAxisPortsAndGroups) {

@@ -12,32 +12,21 @@
 #include "figstore_internal.h"
 #include "fittingkit_internal.h"
 #include "partengine_internal.h"
-#include "host_test.h"
+#include "part_drawing.h"
 
 namespace {
 
-class Reibai : public HostTest {
+class Reibai : public PartDrawing {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    zum = hs::fig::currentDrawing();
-    sheet = zum->firstSheet;
-  }
   // A pipe line along the points with the two diameters.
   B_FigNode* line(const std::vector<tagRPT3>& pts, double gas = 15.88, double liquid = 9.52) {
-    tagACD_BziCreateParm rec{};
-    tagACD_BziAttrRec attr{};
-    rec.unsetMarker = 255;
-    std::strncpy(rec.code, "ZCU1HFK001", 12);
+    std::vector<tagRPT3> after(pts.begin() + 1, pts.end());
+    after.push_back({pts.back().x, pts.back().y, pts.back().z + 1});
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, "ZCU1HFK001", pts[0], after);
     attr.refr1[0] = gas;
     attr.refr2[0] = liquid;
-    rec.start = pts[0];
-    for (size_t k = 1; k < pts.size(); ++k) rec.pts[k - 1] = pts[k];
-    rec.pts[pts.size() - 1] = {pts.back().x, pts.back().y, pts.back().z + 1};
-    rec.segCount = static_cast<uint8_t>(pts.size() - 1);
-    rec.attr = &attr;
-    rec.sheet = sheet;
-    rec.zum = zum;
     return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   }
   static std::vector<tagRPT3> axis(B_FigNode* n) {
@@ -58,8 +47,6 @@ class Reibai : public HostTest {
     hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
     return u;
   }
-  BGB_CZum* zum = nullptr;
-  BGB_CSheet* sheet = nullptr;
 };
 
 TEST_F(Reibai, RefrigerantPortSizesAreTenthsOfAMillimetre) {
@@ -140,15 +127,10 @@ TEST_F(Reibai, APipeLineFollowsItsPolylineAndJoinsRefrigerantPipesOnly) {
   EXPECT_DOUBLE_EQ(ports[1].size[1], 9.52);
   EXPECT_NEAR(hs::fit::partOf(a)->length, 1800, 1e-9);
   // A refrigerant straight at its end is joined; a round duct there is not.
-  tagACD_BziCreateParm rec{};
-  tagACD_BziAttrRec attr{};
-  std::strncpy(rec.code, "JREIR01STT", 12);
-  rec.segCount = 1;
-  rec.start = {1000, 800, 0};
-  rec.pts[0] = {1000, 2000, 0};
-  rec.pts[1] = {1000, 800, 1};
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "JREIR01STT", {1000, 800, 0}, {{1000, 2000, 0}, {1000, 800, 1}});
   for (int k = 0; k < 4; ++k) attr.refr1[k] = 15.88, attr.refr2[k] = 9.52;
-  rec.attr = &attr;
   B_FigNode* s = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(zfigSetBziSetugoInfo(a, 0, 0, nullptr, nullptr) >= 0, true);
@@ -212,15 +194,10 @@ TEST_F(Reibai, AFormAndSizesSetAfterwardsRebuildThePipeLine) {
   }
   EXPECT_EQ(axis(a).size(), 4u);
   // A duct takes no refrigerant sizes.
-  tagACD_BziCreateParm rec{};
-  tagACD_BziAttrRec attr{};
-  std::strncpy(rec.code, "DSPID01STT", 12);
-  rec.segCount = 1;
-  rec.start = {0, 3000, 0};
-  rec.pts[0] = {1000, 3000, 0};
-  rec.pts[1] = {0, 3000, 1};
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "DSPID01STT", {0, 3000, 0}, {{1000, 3000, 0}, {0, 3000, 1}});
   for (auto& d : attr.dia) d = 200;
-  rec.attr = &attr;
   B_FigNode* d = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(bobjSend(d, ZFG_MSG_REBUILD, &sz), FIG_MSG_REFUSED);

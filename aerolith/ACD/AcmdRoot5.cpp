@@ -1,0 +1,450 @@
+// Route step 505: parallel runs moved sideways to a chosen spacing from a base run (or all by
+// the base run's move, keeping their spacing). Input 1 picks the base run, input 2 the further
+// runs (ended by the end of the selection), input 3 the base run's new place; the spacing comes
+// from the spacing bar.
+#include <cmath>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "ACC_RMov.h"
+#include "ACD_Rot5.h"
+#include "ACMDROOT2.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "AcmdRoot5.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "propkit.h"
+
+namespace {
+
+struct StatusKeep {
+  int32_t kept = ZGB_sCSys.statusWord;
+  StatusKeep() { ZGB_sCSys.statusWord = 1; }
+  ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
+};
+
+constexpr int32_t kNext = 0xC300001;
+constexpr int32_t kStay = 0xC300000;
+constexpr int32_t kToWork = 0xC300003;
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kOnWithoutPick = 0x8300001;
+constexpr uint32_t kMsgCannotMove = 0x5004004C;
+
+struct SpaceStepRecord {
+  tagBCD_WIZD_Save host;
+  uint8_t own[64];
+};
+tagBCD_PromptDef s_prompts[3];
+tagBCD_PickDef s_picks[3];
+tagBCD_InputDef s_inputs[3];
+tagBCD_InputWork s_work[3];
+tagBCD_SelDef s_sel[3];
+tagBCD_InputItem s_items[3];
+
+SpaceStepRecord s_rec = [] {
+  SpaceStepRecord r{};
+  acmdBindStepRecord(r.host, acmdSteps_route, sizeof(SpaceStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
+  for (int i = 0; i < 3; ++i) {
+    s_prompts[i].enable = 1;
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+  }
+  s_sel[0] = {1, &acmdSelCondMembers, &acmdRouteSpaceBaseFilter, nullptr, nullptr, 0};
+  s_sel[1] = {1, &acmdSelCondMembers, &acmdRouteSpaceRunFilter, nullptr, nullptr, 0};
+  return r;
+}();
+
+ACD_CDlgRot5* s_panel = nullptr;
+tagACD_Rot5Parm s_parm;
+tagACD_MemberRef s_baseRef{0, 0, nullptr};
+int16_t s_baseSection = 0;
+tagRPT s_basePt;
+std::vector<B_FigNode*> s_runNodes;
+std::vector<int16_t> s_sections;
+std::vector<tagRPT> s_points;
+uint8_t s_flip = 0;
+std::vector<ACC_CRouteMove> s_runs;
+
+void deletePanel() {
+  if (!s_panel) return;
+  if (s_panel->GetSafeHwnd()) s_panel->DestroyWindow();
+  delete s_panel;
+  s_panel = nullptr;
+}
+
+void showPanel() {
+  if (!s_panel) return;
+  if (!s_panel->GetSafeHwnd()) {
+    if (s_panel->Open(ACD_ROT5_TEMPLATE, accMainWnd(), &s_parm)) accFocusMainWnd();
+  } else {
+    ShowWindow(s_panel->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+    accFocusMainWnd();
+  }
+}
+
+void hidePanel() {
+  if (s_panel && s_panel->GetSafeHwnd()) ShowWindow(s_panel->GetSafeHwnd(), SW_HIDE);
+}
+
+void readPanel() {
+  if (s_panel && s_panel->GetSafeHwnd()) s_panel->GetResult(&s_parm);
+}
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+bool canStart(B_FigNode* node) {
+  if (!alive(node)) return false;
+  const uint16_t k = accFigNodeKind(node);
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return false;
+  if (bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 && bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) != 1)
+    return false;
+  return bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) != 1;
+}
+
+B_FigNode* lastPick(tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return nullptr;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  return pr && bclbZidExistChk(pr->zid) ? pr->node : nullptr;
+}
+
+// The picked point snapped onto the member's centre line.
+tagRPT snapped(B_FigNode* node, tagRPT pick) {
+  BRV_CEntRev snap;
+  const tagRPT3 p{pick.x, pick.y, 0};
+  tagRPT3 out;
+  if (snap.Set(0, 0, &p, 14, node, 0, nullptr) == 1 && snap.GetPt(&out) == 1) return {out.x, out.y};
+  return pick;
+}
+
+void refuse(B_FigNode* node, uint8_t check) {
+  if (check == 1 && bmsgSet(kMsgCannotMove, 4, nullptr, 0)) bmsgDispMsgBox(0);
+  bdspVivid(node, 0x10000, 0);
+}
+
+// The spacing list keeps ascending values without two equal ones; the position of the value.
+int insertSpacing(double value) {
+  std::vector<double>& l = s_parm.list;
+  for (size_t i = 0; i < l.size(); ++i) {
+    const int c = lfigCmpr1D(l[i], value);
+    if (c == 0) return static_cast<int>(i);
+    if (c > 0) {
+      l.insert(l.begin() + static_cast<long>(i), value);
+      return static_cast<int>(i);
+    }
+  }
+  l.push_back(value);
+  return static_cast<int>(l.size()) - 1;
+}
+
+tagRPT3 foot(const tagRPT3& p, const tagRVCT3& line) {
+  tagRPT3 f = line.s;
+  lpt3dVertToLine(&p, &line, &f);
+  return f;
+}
+
+int32_t pickBase(tagBCD_WIZD_Save* rec) {
+  B_FigNode* node = rec->inputItems[0].node;
+  const tagRPT pick = snapped(node, BGB_sParmData.point);
+  int16_t section = 0;
+  const uint8_t check = bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1
+                            ? acmdRouteSpaceFindFlexSection(node, &pick, &section)
+                            : acmdRouteSpaceCheckMember(node);
+  if (check != 0) {
+    refuse(node, check);
+    return kRefuse;
+  }
+  s_baseRef.node = node;
+  s_baseSection = section;
+  s_basePt = pick;
+  s_runNodes.clear();
+  s_sections.clear();
+  s_points.clear();
+  return kNext;
+}
+
+int32_t pickRuns(tagBCD_WIZD_Save* rec) {
+  if (BGB_sParmData.eventWord & 0x400) {
+    s_runs.clear();
+    ACC_CRouteMove work;
+    const tagRPT3 p0{s_basePt.x, s_basePt.y, 0};
+    accRMoveSetSection(work, s_baseRef.node, s_baseSection, &p0);
+    s_runs.push_back(work);
+    for (size_t i = 0; i < s_runNodes.size(); ++i) {
+      work.Reset();
+      const tagRPT3 p{s_points[i].x, s_points[i].y, 0};
+      accRMoveSetSection(work, s_runNodes[i], s_sections[i], &p);
+      tagRPT3 at;
+      tagRVCT3 seg;
+      work.GetSectionSeg(&seg);
+      if (accRMovePickPtHosei(s_points[i], seg, at)) work.SetPickPt(&at);
+      s_runs.push_back(work);
+    }
+    tagRVCT3 seg;
+    s_runs[0].GetSectionSeg(&seg);
+    tagRPT3 corrected;
+    if (accRMovePickPtHosei(s_basePt, seg, corrected)) s_runs[0].SetPickPt(&corrected);
+    s_runs[0].GetPickPt(&corrected);
+    BGB_sParmData.hasPoint2 = 1;
+    BGB_sParmData.point2 = {corrected.x, corrected.y};
+    acmdRouteSpacePrepareEnds();
+    s_flip = 0;
+    showPanel();
+    return kOnWithoutPick;
+  }
+  B_FigNode* node = rec->inputItems[1].node;
+  const tagRPT pick = snapped(node, BGB_sParmData.point);
+  int16_t section = 0;
+  const uint8_t check = acmdRouteSpaceCheckRun(s_baseRef.node, s_baseSection, node, &pick, &section);
+  if (check != 0) {
+    refuse(node, check);
+    return kRefuse;
+  }
+  s_runNodes.push_back(node);
+  s_sections.push_back(section);
+  s_points.push_back(pick);
+  return kStay;
+}
+
+int32_t pickDestination() {
+  readPanel();
+  if (BGB_sParmData.eventWord == 0x90001) {
+    if (s_parm.keep == 0) s_flip ^= 1;
+    return kRefuse;
+  }
+  if (BGB_sParmData.eventWord == 0x50001) return kRefuse;
+  const int n = static_cast<int>(s_parm.list.size());
+  if (s_parm.selection < 0 || s_parm.selection >= n) {
+    if (s_parm.keep) {
+      s_parm.selection = 0;
+    } else {
+      if (!acdIsDecimalText(s_parm.text.c_str())) return kRefuse;
+      const double v = acdRoundToScale(s_parm.text.c_str(), s_parm.unitMode == 1 ? 0 : 2, &s_baseRef);
+      s_parm.selection = insertSpacing(v);
+    }
+  }
+  hidePanel();
+  tagRPT3 to;
+  if (BGB_sParmData.eventWord & 0x400)
+    s_runs[0].GetPickPt(&to);
+  else
+    to = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0.0};
+  s_runs[0].SetCursorPt(&to);
+  return kToWork;
+}
+
+// The move of the base run: from its picked point, the part of the way to `to` that is square to
+// its axis.
+tagRVCT3 baseMove(const tagRPT3& to) {
+  tagRVCT3 axis;
+  s_runs[0].GetSectionSeg(&axis);
+  tagRPT3 from;
+  s_runs[0].GetPickPt(&from);
+  const tagRPT3 F = foot(to, {from, from.Add(axis.Vector())});
+  return {from, to.Add(from.Sub(F))};
+}
+
+// The stacking direction: from the base axis towards the first further run off its line.
+tagRPT3 stackDirection() {
+  tagRVCT3 axis;
+  s_runs[0].GetSectionSeg(&axis);
+  tagRPT3 v{};
+  for (size_t l = 1; l < s_runs.size(); ++l) {
+    tagRVCT3 other;
+    s_runs[l].GetSectionSeg(&other);
+    const tagRPT3 G = foot(axis.s, other);
+    v = {G.x - axis.s.x, G.y - axis.s.y, 0};
+    if (lfigCmpr0D(v.Length()) != 0) break;
+  }
+  if (s_runs.size() > 1 && lfigCmpr0D(v.Length()) == 0) {
+    const tagRPT3 d = axis.Vector();
+    v = {-d.y, d.x, 0};
+  }
+  if (s_flip) v = {-v.x, -v.y, -v.z};
+  return v;
+}
+
+int32_t respace() {
+  if (s_runs.empty()) return ACMD_ANS_EXEC;
+  const int n = static_cast<int>(s_parm.list.size());
+  double s = 0;
+  tagRPT3 v{};
+  if (!s_parm.keep) {
+    if (s_parm.selection < 0 || s_parm.selection >= n) return ACMD_ANS_EXEC;
+    BGB_CZum* zum = accFigNodeGetZum(s_runs[0].GetBziNode());
+    s = s_parm.list[static_cast<size_t>(s_parm.selection)] * (zum ? zum->scale2 : 1.0);
+    v = stackDirection();
+  }
+  tagRPT3 to;
+  s_runs[0].GetCursorPt(&to);
+  tagRVCT3 B = baseMove(to);
+  double a = 0;
+  for (size_t k = 0; k < s_runs.size(); ++k) {
+    ACC_CRouteMove& run = s_runs[k];
+    tagRVCT3 P = B;
+    run.alignA.RemoveAll();
+    run.alignB.RemoveAll();
+    if (!s_parm.keep && k > 0) {
+      double size = 0;
+      acmdRouteSpaceOffsetMove(static_cast<int>(k), s, a, &P, &v, &P, &size);
+      a += size;
+    }
+    tagRVCT3 axis;
+    run.GetSectionSeg(&axis);
+    tagRPT3 q = axis.s;
+    if (k == 0) run.GetPickPt(&q);
+    const tagRVCT3 guide{P.s, P.s.Add(axis.Vector())};
+    tagRVCT3 moved;
+    accRMoveSectionShift(run, guide, P.e, nullptr, &moved);
+    const tagRPT3 d = q.Sub(moved.s);
+    P = {moved.s.Add(d), moved.e.Add(d)};
+    run.keepFlag = 0;
+    CArray<B_FigNode*> members;
+    tagRVCT3 R = P;
+    accRMoveCommit(run, P, &members, &R);
+    CArray<B_FigNode*, B_FigNode*> refresh;
+    for (INT_PTR i = 0; i < members.GetSize(); ++i) refresh.Add(members[i]);
+    accRMoveOmit(&refresh);
+    for (size_t later = k + 1; later < s_runs.size(); ++later) {
+      if (members.GetSize()) s_runs[later].moveNodes.Copy(members);
+      if (run.alignB.GetSize()) s_runs[later].alignBIn.Append(run.alignB);
+    }
+  }
+  return ACMD_ANS_EXEC;
+}
+
+}  // namespace
+
+tagACD_Rot5Parm& acmdRouteSpaceParm() { return s_parm; }
+
+int acmdRouteSpaceOffsetMove(int k, double s, double a, tagRVCT3* in, tagRPT3* v, tagRVCT3* out, double* size) {
+  const tagRVCT3 src = *in;
+  *out = src;
+  if (size) *size = 0;
+  if (k == 0) return 1;
+  if (k < 0 || static_cast<size_t>(k) >= s_runs.size()) return 0;
+  tagRVCT3 base, axis;
+  s_runs[0].GetSectionSeg(&base);
+  s_runs[static_cast<size_t>(k)].GetSectionSeg(&axis);
+  const tagRPT3 A = base.s;
+  const tagRPT3 F1 = foot(A, axis);
+  const tagRPT3 F2 = lfigCmpr0D(F1.Sub(A).Length()) == 0 ? A : foot(src.s, {A, F1});
+  const tagRPT3 shift = F2.Sub(A);
+  const tagRPT3 S = src.s.Add(shift), E = src.e.Add(shift);
+  out->s = {S.x + F1.x - A.x, S.y + F1.y - A.y, S.z};
+  const tagRPT3 u = accPt3Unit(*v);
+  const double far = s * k + a;
+  out->e = E.Add({u.x * far, u.y * far, u.z * far});
+  return 1;
+}
+
+int acmdRouteSpaceBaseFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return canStart(lastPick(rec)) ? 0 : kRefuse; }
+
+int acmdRouteSpaceRunFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* node = lastPick(rec);
+  if (!canStart(node) || node == s_baseRef.node) return kRefuse;
+  return lfigCmpr1D(accViewScale2(accNodeSheet(node)), accViewScale2(accNodeSheet(s_baseRef.node))) == 0 ? 0 : kRefuse;
+}
+
+int acmdRouteSpacePrepareEnds() {
+  if (s_runs.empty()) return 0;
+  tagRPT3 n;
+  s_runs[0].GetNormal(&n);
+  std::vector<B_FigNode*> common;
+  for (ACC_CRouteMove& run : s_runs) {
+    for (int e = 0; e < 2; ++e) {
+      B_FigNode* neighbour = e == 0 ? run.GetStartNode() : run.GetEndNode();
+      if (!neighbour) continue;
+      tagRVCT3 axis;
+      run.GetSectionSeg(&axis);
+      const tagRPT3 d = axis.Vector();
+      tagACC_BziMoveParm r;
+      run.GetPickPt(&r.from);
+      r.to = r.from.Add({-d.y, d.x, d.z});
+      r.pattern = 2;
+      r.ctrNo = e == 0 ? run.GetStartCtrNo() : run.GetEndCtrNo();
+      r.normal = n;
+      r.moveVec = r.to.Sub(r.from);
+      bobjSend(neighbour, ZFG_MSG_MOVE_QUERY, &r);
+      (e == 0 ? run.startPattern : run.endPattern) = (r.answerFlag & 1) ? 1 : 2;
+      for (INT_PTR i = 0; i < r.answerA.GetSize(); ++i) {
+        B_FigNode* m = r.answerA[i].node;
+        bool seen = false;
+        for (B_FigNode* c : common) seen = seen || c == m;
+        if (!seen) common.push_back(m);
+      }
+    }
+  }
+  for (ACC_CRouteMove& run : s_runs) {
+    run.sectionNodes.RemoveAll();
+    for (B_FigNode* c : common) run.sectionNodes.Add(c);
+  }
+  return 1;
+}
+
+int acmdRouteSpaceStep(tagBCD_IF_Item* item) {
+  StatusKeep keep;
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      if (!s_panel) s_panel = new ACD_CDlgRot5(nullptr);
+      if (s_parm.list.empty()) {
+        s_parm.list.push_back(5.0);
+        s_parm.selection = 0;
+      } else if (s_parm.selection == -1) {
+        s_parm.text.clear();
+        s_parm.selection = 0;
+      }
+      answer = ACMD_ANS_START;
+      break;
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
+        if (w->inputGiven == 2) {
+          bdragErase();
+          hidePanel();
+        }
+        answer = ACMD_ANS_CANCELLED;
+      } else if (w->inputGiven == 0) {
+        answer = pickBase(w);
+      } else if (w->inputGiven == 1) {
+        answer = pickRuns(w);
+      } else if (w->inputGiven == 2) {
+        bdragErase();
+        answer = pickDestination();
+      } else {
+        answer = respace();
+      }
+      break;
+    case BCD_PHASE_EXEC: answer = respace(); break;
+    case BCD_PHASE_END:
+      bdragErase();
+      deletePanel();
+      answer = ACMD_ANS_END;
+      break;
+    case BCD_PHASE_SUSPEND:
+      if (w->inputGiven == 2) {
+        bdragErase();
+        readPanel();
+        hidePanel();
+      }
+      answer = ACMD_ANS_SUSPEND;
+      break;
+    case BCD_PHASE_RESUME:
+      if (w->inputGiven == 2) showPanel();
+      answer = ACMD_ANS_RESUME;
+      break;
+    default: return 0;
+  }
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+ACMD_STEP(route, 505, acmdRouteSpaceStep);
