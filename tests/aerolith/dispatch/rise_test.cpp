@@ -137,9 +137,9 @@ TEST_F(RiseThroughDispatcher, ARiseAtACornerGetsItsTextOnlyWhenTheSettingsAskFor
 
 namespace {
 
-// A smaller rise at the corner takes the leg with two 45-degree elbows: the incline climbs from
-// the lower elbow's port by the level value, and the run goes on at that height from the upper
-// elbow up to the pick, each piece joined to the next.
+// A smaller rise at the corner takes the leg with two 45-degree elbows: the incline climbs
+// between them, and the run goes on at the level given from the upper elbow up to the pick, each
+// piece joined to the next.
 TEST_F(RiseThroughDispatcher, AShortRiseClimbsBetweenTwo45DegreeElbowsAndGoesOnToThePick) {
   AGB_sCSys.block.kind = ACD_SYS_RECT;
   AGB_sCSys.SetAllLevels(0);
@@ -152,15 +152,13 @@ TEST_F(RiseThroughDispatcher, AShortRiseClimbsBetweenTwo45DegreeElbowsAndGoesOnT
   B_FigNode* lower = hs::fig::data(elbows[0])->ports[0].pos.z < hs::fig::data(elbows[1])->ports[0].pos.z
                          ? elbows[0] : elbows[1];
   B_FigNode* upper = lower == elbows[0] ? elbows[1] : elbows[0];
-  double from = 0;
-  for (const FigPort& p : hs::fig::data(lower)->ports) from = std::max(from, p.pos.z);
   // The upper elbow's ports: one joined to the incline, one to the run on at the new height.
   for (const FigPort& p : hs::fig::data(upper)->ports) EXPECT_NE(p.partner, 0u) << dumpParts();
   for (const FigPort& p : hs::fig::data(lower)->ports)
     if (p.pos.z > 1) {
       EXPECT_NE(p.partner, 0u) << dumpParts();
     }
-  EXPECT_NEAR(segOut.e.z, from + 1000 * ratio, 1e-6) << dumpParts();
+  EXPECT_NEAR(segOut.e.z, 1000 * ratio, 1e-6) << dumpParts();
   // Joined throughout, from the run's start to the pick: only those two ends are open.
   expectMeetingPortsJoined();
   EXPECT_EQ(openPorts().size(), 2u) << dumpParts();
@@ -170,7 +168,7 @@ TEST_F(RiseThroughDispatcher, AShortRiseClimbsBetweenTwo45DegreeElbowsAndGoesOnT
   // Level beyond the upper elbow and on towards the pick.
   for (B_FigNode* f : parts()) {
     const auto& p = hs::fig::data(f)->ports;
-    if (f == upper || p.size() != 2 || p[0].pos.z < from + 1000 * ratio - 1) continue;
+    if (f == upper || p.size() != 2 || p[0].pos.z < 1000 * ratio - 1) continue;
     EXPECT_NEAR(p[0].pos.z, p[1].pos.z, 1e-6) << dumpParts();
     EXPECT_GE(std::min(p[0].pos.y, p[1].pos.y), hs::fig::data(upper)->ports[1].pos.y - 1e-6) << dumpParts();
   }
