@@ -8,6 +8,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
+#include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "bziattr.h"
@@ -128,6 +129,24 @@ int16_t accBziCtrNoAtPt(B_FigNode* part, const tagRPT3& point) {
     found = accIsMemberKind(accFigNodeKind(other)) ? bzi.GetConnectCtrNo(i) : bzi.GetConnectTap(i);
   }
   return found;
+}
+
+ACC_CRMoveJointScope::ACC_CRMoveJointScope() {
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  ZGB_CZZumGblPair* pair = zum ? ZGB_sCSys.GetZZumGbl(zum, 0) : nullptr;
+  if (!pair) return;
+  ZGB_CZZumGbl* gbl[2] = {pair->first, pair->second};
+  for (int i = 0; i < 2; ++i) {
+    if (!gbl[i]) continue;
+    m_shoki[i] = &gbl[i]->shoki;
+    m_saved[i] = m_shoki[i]->bziDisp.jointSwitchOn;
+    m_shoki[i]->bziDisp.jointSwitchOn = 0;
+  }
+}
+
+ACC_CRMoveJointScope::~ACC_CRMoveJointScope() {
+  for (int i = 0; i < 2; ++i)
+    if (m_shoki[i]) m_shoki[i]->bziDisp.jointSwitchOn = m_saved[i];
 }
 
 // ---- exports ---------------------------------------------------------------------------------------

@@ -91,6 +91,20 @@ ZGB_CShoki* accGetNodeShoki(ZGB_CSys* sys, B_FigNode* node);
 // or the tap of the equipment joined there; the last match wins, -1 when none.
 int16_t accBziCtrNoAtPt(B_FigNode* part, const tagRPT3& point);
 
+// Keeps the size-dependent joint-family switch of both initial-settings records of the current
+// drawing off for its lifetime, so that members rebuilt by a section move keep their joint family.
+class ACC_CRMoveJointScope {
+ public:
+  ACC_CRMoveJointScope();
+  ~ACC_CRMoveJointScope();
+  ACC_CRMoveJointScope(const ACC_CRMoveJointScope&) = delete;
+  ACC_CRMoveJointScope& operator=(const ACC_CRMoveJointScope&) = delete;
+
+ private:
+  ZGB_CShoki* m_shoki[2] = {nullptr, nullptr};
+  uint8_t m_saved[2] = {0, 0};
+};
+
 // ---- exports -----------------------------------------------------------------------------------
 // Corrects a plan point picked on a run to the run's height at the foot of the pick on the
 // segment; 0 (out unchanged) when the segment has no plan length.

@@ -59,7 +59,8 @@ double acdRoundToScale(const char* text, int mode, const tagACD_MemberRef* membe
   BGB_CSheet* sheet = member && member->node ? accNodeSheet(member->node) : nullptr;
   double scale = accViewScale2(sheet);
   if (mode == 0) return scale != 0 ? v / scale : v;
-  return v * scale;
+  if (mode == 1) return v * scale;
+  return v;   // any other mode: the value as typed, rounded
 }
 
 ACD_CDlgRot5::ACD_CDlgRot5(HWND parent) : ADL_CDialog("aerolith.DLL", 1, &kRot5Template, parent) {}

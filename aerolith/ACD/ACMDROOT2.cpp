@@ -332,7 +332,10 @@ int32_t doMove() {
   tagRVCT3 m;
   sectionMove(to, &m);
   CArray<B_FigNode*> moved;
-  accRMoveCommit(s_move, m, &moved, nullptr);
+  {
+    ACC_CRMoveJointScope joints;
+    accRMoveCommit(s_move, m, &moved, nullptr);
+  }
   CArray<B_FigNode*, B_FigNode*> refresh;
   for (INT_PTR i = 0; i < moved.GetSize(); ++i) refresh.Add(moved[i]);
   accRMoveOmit(&refresh);
@@ -384,7 +387,10 @@ int acmdRouteMovePreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagRVCT3 m;
   sectionMove(mouse, &m);
   B_CListForm figs, ends;
-  accRMovePreview(s_move, m, &figs, &ends, nullptr, nullptr, nullptr);
+  {
+    ACC_CRMoveJointScope joints;
+    accRMovePreview(s_move, m, &figs, &ends, nullptr, nullptr, nullptr);
+  }
   figs += ends;
   brubberDraw(pr->zid, &figs, 0, 0);
   BGB_sCSys.coordSet.SetHoldBase(pr->zid, tagRPT3{from.x, from.y, 0});

@@ -39,24 +39,27 @@ struct SpaceStepRecord {
   tagBCD_WIZD_Save host;
   uint8_t own[64];
 };
-tagBCD_PromptDef s_prompts[3];
-tagBCD_PickDef s_picks[3];
-tagBCD_InputDef s_inputs[3];
-tagBCD_InputWork s_work[3];
-tagBCD_SelDef s_sel[3];
-tagBCD_InputItem s_items[3];
+constexpr int kInputs = 5;
+tagBCD_PromptDef s_prompts[kInputs];
+tagBCD_PickDef s_picks[kInputs];
+tagBCD_InputDef s_inputs[kInputs];
+tagBCD_InputWork s_work[kInputs];
+tagBCD_SelDef s_sel[kInputs];
+tagBCD_InputItem s_items[kInputs];
 
 SpaceStepRecord s_rec = [] {
   SpaceStepRecord r{};
   acmdBindStepRecord(r.host, acmdSteps_route, sizeof(SpaceStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
                      s_items);
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kInputs; ++i) {
     s_prompts[i].enable = 1;
     s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
     s_inputs[i].head[1] = 1;
   }
   s_sel[0] = {1, &acmdSelCondMembers, &acmdRouteSpaceBaseFilter, nullptr, nullptr, 0};
   s_sel[1] = {1, &acmdSelCondMembers, &acmdRouteSpaceRunFilter, nullptr, nullptr, 0};
+  s_inputs[4].mode = 0x101;
+  s_inputs[4].func1 = &acmdRubberFromLastPick;
   return r;
 }();
 
@@ -70,6 +73,8 @@ std::vector<int16_t> s_sections;
 std::vector<tagRPT> s_points;
 uint8_t s_flip = 0;
 std::vector<ACC_CRouteMove> s_runs;
+tagRPT s_firstSpacingPt;
+constexpr int32_t kBackTwo = 0xC2FFFFE;
 
 void deletePanel() {
   if (!s_panel) return;
@@ -79,13 +84,13 @@ void deletePanel() {
 }
 
 void showPanel() {
+  s_parm.acquire = 0;
   if (!s_panel) return;
-  if (!s_panel->GetSafeHwnd()) {
-    if (s_panel->Open(ACD_ROT5_TEMPLATE, accMainWnd(), &s_parm)) accFocusMainWnd();
-  } else {
-    ShowWindow(s_panel->GetSafeHwnd(), SW_SHOWNOACTIVATE);
-    accFocusMainWnd();
-  }
+  // The bar is opened afresh from the step's values, so that a measured spacing shows selected.
+  if (s_panel->GetSafeHwnd()) s_panel->DestroyWindow();
+  if (!s_panel->Open(ACD_ROT5_TEMPLATE, accMainWnd(), &s_parm)) return;
+  ShowWindow(s_panel->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+  accFocusMainWnd();
 }
 
 void hidePanel() {
@@ -229,6 +234,7 @@ int32_t pickDestination() {
     }
   }
   hidePanel();
+  if (s_parm.acquire == 1) return kNext;   // the spacing is measured in the drawing first
   tagRPT3 to;
   if (BGB_sParmData.eventWord & 0x400)
     s_runs[0].GetPickPt(&to);
@@ -236,6 +242,19 @@ int32_t pickDestination() {
     to = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0.0};
   s_runs[0].SetCursorPt(&to);
   return kToWork;
+}
+
+// The second point of a measured spacing: the plan distance, rounded to hundredths, at the base
+// drawing's scale value becomes the selected spacing.
+int32_t measuredSpacing() {
+  const tagRPT p = BGB_sParmData.point;
+  const double d = p.Distance(s_firstSpacingPt);
+  const double n = std::floor(d * 100 + 0.50001);
+  BGB_CZum* zum = accFigNodeGetZum(s_baseRef.node);
+  const double scale = zum && zum->scale2 != 0 ? zum->scale2 : 1.0;
+  s_parm.selection = insertSpacing(n / 100 / scale);
+  showPanel();
+  return kBackTwo;
 }
 
 // The move of the base run: from its picked point, the part of the way to `to` that is square to
@@ -283,6 +302,7 @@ int32_t respace() {
   tagRPT3 to;
   s_runs[0].GetCursorPt(&to);
   tagRVCT3 B = baseMove(to);
+  ACC_CRMoveJointScope joints;
   double a = 0;
   for (size_t k = 0; k < s_runs.size(); ++k) {
     ACC_CRouteMove& run = s_runs[k];
@@ -321,6 +341,7 @@ int32_t respace() {
 }  // namespace
 
 tagACD_Rot5Parm& acmdRouteSpaceParm() { return s_parm; }
+ACD_CDlgRot5* acmdRouteSpacePanel() { return s_panel; }
 
 int acmdRouteSpaceOffsetMove(int k, double s, double a, tagRVCT3* in, tagRPT3* v, tagRVCT3* out, double* size) {
   const tagRVCT3 src = *in;
@@ -412,6 +433,7 @@ int acmdRouteSpaceStep(tagBCD_IF_Item* item) {
           bdragErase();
           hidePanel();
         }
+        if (w->inputGiven == 3) showPanel();
         answer = ACMD_ANS_CANCELLED;
       } else if (w->inputGiven == 0) {
         answer = pickBase(w);
@@ -420,6 +442,11 @@ int acmdRouteSpaceStep(tagBCD_IF_Item* item) {
       } else if (w->inputGiven == 2) {
         bdragErase();
         answer = pickDestination();
+      } else if (w->inputGiven == 3) {
+        s_firstSpacingPt = BGB_sParmData.point;
+        answer = kNext;
+      } else if (w->inputGiven == 4) {
+        answer = measuredSpacing();
       } else {
         answer = respace();
       }

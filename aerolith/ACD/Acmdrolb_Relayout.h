@@ -207,6 +207,8 @@ struct tagACD_RelayoutJob {
   int32_t savedLow = 0;
   uint8_t savedHigh = 0;
   bool offsetsCoincide = false;           // the last attempt found its two offset lines on one line
+  tagACD_RootMember* farEnd = nullptr;    // the far end the attempts start from (the caller's, or farCopy)
+  tagACD_RootMember farCopy;              // the far end taken along its member's slope in a section view
   bool machineRoom = false;               // the far end may be re-levelled (equipment in a machine room)
   B_FigNode* relevelNode = nullptr;       // the equipment re-levelled by an attempt
   int16_t relevelTap = -1;                // its entry

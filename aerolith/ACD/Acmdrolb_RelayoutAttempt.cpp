@@ -390,7 +390,7 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   const uint8_t order = static_cast<uint8_t>((pattern & 1) | (st.memberKeyToggle ? 2 : 0));
   tagACD_RootMember w1, w2;
   double level = 0;
-  acmdRouteOrderEndPair(job->start, job->end, &w1, &w2, &level, order, job->designShift);
+  acmdRouteOrderEndPair(job->start, job->farEnd ? job->farEnd : job->end, &w1, &w2, &level, order, job->designShift);
   if (ctx->run) ctx->run->startTaken = w1.meeting == ACD_END_OPEN ? 1 : 0;
   if (job->runKind > ACD_RUN_REFR) return ACD_RELAY_GAP;
 
@@ -591,9 +591,16 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     if (along > 0 && sideV.Length() < 0.001) {
       // Facing ends on one line: their offset lines coincide, and one straight run joins them
       // (after the turns at rising ends, from the take-off at a duct's side). Rectangular ends on
-      // one line that are no duct's side are left to the collinear fallback.
+      // one line where a duct's end differs from the run's size are left to the collinear
+      // fallback's socket; of one size, the straight runs on from the duct's end.
       job->offsetsCoincide = true;
-      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT && job->collinear) return ACD_RELAY_GAP;
+      auto otherSize = [&](const tagACD_RootMember& w) {
+        return w.node && bfigIsAlive(w.node) &&
+               (w.size.size1 != job->work.size1 || w.size.size2 != job->work.size2);
+      };
+      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT && job->collinear &&
+          (otherSize(w1) || otherSize(w2)))
+        return ACD_RELAY_GAP;
       if (!arrives(along)) return missed(along);
       if (!turns(along, along)) return ACD_RELAY_GAP;
       tagRPT3 from1 = start1(), to2 = start2();

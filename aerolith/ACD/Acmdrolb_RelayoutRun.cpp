@@ -46,6 +46,21 @@ double slopeOf(const tagRVCT3& l) {
   return plan > 0 ? (l.e.z - l.s.z) / plan : 0;
 }
 
+// A line taken into the frame of a section (origin at the section line's start, turned about
+// Y for a section of kind 2, else about Z, by the section line's plan angle), or back out of it.
+bool sectionFrame(const tagBGB_Danmen* dm, const tagRVCT3* in, tagRVCT3* out, bool back) {
+  const tagRPT a{dm->axis.s.x, dm->axis.s.y}, b{dm->axis.e.x, dm->axis.e.y};
+  const double angle = lchkposPtPt(&a, &b) ? 0.0 : lfigGetPtPtAng(&a, &b);
+  lmtrans3dPush();
+  lmtrans3dSetMove(&dm->axis.s, 0);
+  if (dm->kind == 2) lmtrans3dOpeTurnY(angle);
+  else lmtrans3dOpeTurnZ(angle);
+  const bool ok = back || lmtrans3dInverse() == 0;
+  if (ok) lmtrans3dSeg(in, out);
+  lmtrans3dPop();
+  return ok;
+}
+
 // Index of a connection kind (1 to 4) in the route state's four variant bytes (kinds 2, 3, 4, 1),
 // and the largest variant of each.
 int variantIndex(uint8_t kind) {
@@ -169,6 +184,34 @@ void prepare(tagACD_RelayoutJob* job, tagACD_RootData& st) {
       normal = m->c < 0 ? tagRPT3{-m->a, -m->b, -m->c} : tagRPT3{m->a, m->b, m->c};
       std::memcpy(st.faceRec[0], m, sizeof(tagRMEN3));
       planeFound = true;
+    }
+  }
+  // 12. In a section view, a level run line at equipment whose member line is sloped along the
+  // same line (in the section's frame) takes the member line's slope; the attempts start from
+  // that copy, the caller's record keeps its line.
+  job->farEnd = end;
+  if (job->planKind == BGB_PLAN_SECTION && !job->design &&
+      (job->runKind == ACD_RUN_PIPE || job->runKind == ACD_RUN_DRAIN) && end->node && bfigIsAlive(end->node) &&
+      accFigNodeKindEx(end->node) == kRiserKind && end->meeting == ACD_END_POINT) {
+    BGB_CZum* mz = bfigGetNodeZum(end->node);
+    const tagBGB_Danmen* dm = mz ? mz->side.GetDanmenInf() : nullptr;
+    tagRVCT3 r, m;
+    if (dm && sectionFrame(dm, &end->seg, &r, false) && sectionFrame(dm, &end->seg2, &m, false) &&
+        !zlmGetKobai2(&r) && zlmGetKobai2(&m)) {
+      const tagRPT ru{r.e.x - r.s.x, r.e.y - r.s.y}, mu{m.e.x - m.s.x, m.e.y - m.s.y};
+      const double rl = std::hypot(ru.x, ru.y), ml = std::hypot(mu.x, mu.y);
+      const double cross = rl > 0 && ml > 0 ? (ru.x * mu.y - ru.y * mu.x) / (rl * ml) : 1;
+      if (std::fabs(cross) < 1e-9) {
+        // The member's rise per plan length, taken in the run line's direction.
+        const double along = (m.e.z - m.s.z) / ml * ((ru.x * mu.x + ru.y * mu.y) > 0 ? 1 : -1);
+        r.s.z = r.e.z - rl * along;
+        tagRVCT3 back;
+        if (sectionFrame(dm, &r, &back, true)) {
+          job->farCopy = *end;
+          job->farCopy.seg = back;
+          job->farEnd = &job->farCopy;
+        }
+      }
     }
   }
   // 13. Equipment at the far end in a machine room may be set to the run's height.

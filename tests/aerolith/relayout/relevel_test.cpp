@@ -111,6 +111,7 @@ TEST_F(Relevel, EquipmentComesToTheRunsHeightOnlyInAMachineRoomWithAFreePort) {
       EXPECT_EQ(hs::frame::lastKeyedCode(), 0x500400C8u);
     }
     if (c.result != ACD_RELAY_OK) continue;
+    EXPECT_EQ(acmdRootData.relayoutWord, 0);   // the attempt after the re-level kept the pattern
     // The confirming pass lays the run at 1000 from the pipe (continued to the corner) to the
     // unit's port, turning at (2000,0): every port lies on one of the two legs.
     EXPECT_GT(listA.GetEntryNum(), 0u);

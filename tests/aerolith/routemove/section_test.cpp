@@ -637,4 +637,75 @@ TEST_F(RouteSection, Step505RefusesARunAcrossTheBaseRunWithTheHostsMessage) {
   EXPECT_EQ(keyed, 1u);
 }
 
+TEST_F(RouteSection, TheJointFamilySwitchIsOffWhileASectionMovesAndComesBackAfter) {
+  draw(kZRun);
+  BGB_sCSys.curZid = zum->zid;
+  ZGB_CZZumGblPair* pair = ZGB_sCSys.GetZZumGbl(zum, 0);
+  ASSERT_NE(pair, nullptr);
+  ASSERT_NE(pair->second, nullptr);
+  pair->first->shoki.bziDisp.jointSwitchOn = 1;
+  pair->second->shoki.bziDisp.jointSwitchOn = 1;
+  {
+    ACC_CRMoveJointScope joints;
+    EXPECT_EQ(pair->first->shoki.bziDisp.jointSwitchOn, 0);
+    EXPECT_EQ(pair->second->shoki.bziDisp.jointSwitchOn, 0);
+  }
+  EXPECT_EQ(pair->first->shoki.bziDisp.jointSwitchOn, 1);
+  EXPECT_EQ(pair->second->shoki.bziDisp.jointSwitchOn, 1);
+}
+
+// The spacing comes from the bar's list, a value typed into it, or a length measured in the
+// drawing with two points; the list stays ascending without repeats.
+TEST_F(RouteSection, Step505TakesATypedOrAMeasuredSpacingIntoItsSortedList) {
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("new", "new\n", err)) << err.str();
+  zum = hs::fig::currentDrawing();
+  zum->scale2 = 50;
+  B_FigNode* base = straight(zum, false, {0, 0, 0}, {3000, 0, 0});
+  B_FigNode* further = straight(zum, false, {0, 1000, 0}, {3000, 1000, 0});
+  tagACD_Rot5Parm& parm = acmdRouteSpaceParm();
+  parm = tagACD_Rot5Parm{};
+  auto toDestination = [&] {
+    ASSERT_TRUE(wz::start("route 505"));
+    ASSERT_TRUE(wz::pickId(base->id));
+    ASSERT_TRUE(wz::pickId(further->id));
+    ASSERT_TRUE(wz::key(wz::Key::Enter));
+    ASSERT_EQ(wz::currentInput(), 2);
+  };
+  // Measured: 1234.567 drawing units at scale value 50 is 1234.57 / 50.
+  toDestination();
+  ASSERT_NE(acmdRouteSpacePanel(), nullptr);
+  ASSERT_NE(acmdRouteSpacePanel()->GetSafeHwnd(), nullptr) << "the bar is shown for the destination";
+  acmdRouteSpacePanel()->OnAcquire();   // the bar's "取得"
+  ASSERT_TRUE(wz::point({0, 0, 0}));
+  EXPECT_EQ(wz::currentInput(), 3) << std::hex << wz::lastStatus();
+  ASSERT_TRUE(wz::point({0, 0, 0}));
+  ASSERT_TRUE(wz::point({1234.567, 0, 0}));
+  EXPECT_EQ(wz::currentInput(), 2) << "back to the destination";
+  ASSERT_EQ(parm.list.size(), 2u);
+  EXPECT_DOUBLE_EQ(parm.list[1], 1234.57 / 50);
+  EXPECT_EQ(parm.selection, 1);
+  ASSERT_TRUE(wz::point({1500, 0, 0}));
+  EXPECT_EQ(wz::lastStatus(), 0x2000022);
+  // The further run stands the measured length from the unmoved base run.
+  EXPECT_NEAR(accFigPoints(further)[0].y, 1234.57, 1e-6);
+  wz::end();
+  // Typed: 12.345 at output size is kept as 12.35 in its sorted place; letters are refused.
+  struct Case {
+    const char* text;
+    bool taken;
+  };
+  for (const Case c : {Case{"12a", false}, Case{"12.345", true}, Case{"12.35", true}}) {
+    SCOPED_TRACE(c.text);
+    toDestination();
+    std::string why;
+    ASSERT_TRUE(session->runLine(std::string("panel 3178 ") + c.text, why)) << why;
+    ASSERT_TRUE(wz::point({1500, 0, 0}));
+    EXPECT_EQ(wz::lastStatus(), c.taken ? 0x2000022 : 0x8300000);
+    wz::end();
+  }
+  EXPECT_EQ(parm.list, (std::vector<double>{5.0, 12.35, 1234.57 / 50}));
+  parm = tagACD_Rot5Parm{};
+}
+
 }  // namespace
