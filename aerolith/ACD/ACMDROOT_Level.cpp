@@ -168,7 +168,9 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
     const double Tm = mk == ACD_RUN_RECT ? (S2 / 2.0 + s) * ratio + L1 : kBig;
     double o = 0;
     if (planKind != BGB_PLAN_SECTION && onSide && m == 2) o = (S2 - H) * ratio / 2 * (alignment == 1 ? -1 : 1);
-    const double T1 = legOf(sheet, st.prevRunSize[0], st.prevRunSize[1], ACD_RUN_RECT, false, relayout, end->meeting,
+    // The run's current size (the size the run came with, as the point step keeps it) gives
+    // the lower of the two right-angle elbows its leg.
+    const double T1 = legOf(sheet, st.curSize[0], st.curSize[1], ACD_RUN_RECT, false, relayout, end->meeting,
                             callMode) + L1;
     const double T2 = 2 * L2 / kSqrt2;
     // 8.-9. The class.

@@ -170,7 +170,6 @@ struct tagACD_RootData {
   uint8_t formLock;           // 1 = the form chosen earlier holds
   uint8_t lockedForm;
   uint8_t elbowRetry;         // 1 = the level-leg handlers rerun their upper elbow as a trial
-  int16_t prevRunSize[2];     // size of the previous run (its 90-degree leg is a threshold)
   // Kept by the end-connection builders: the outline flag (1 = the end's outline point may
   // serve as reference point, and the end's outline is drawn), the route direction flag and
   // the leg-order flags of a replaced fitting (ducts, pipes).

@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include "AcmdRolb2.h"
+#include "AcmdRouteDispatch.h"
 #include "forms.h"
 #include "geomkit.h"
 
@@ -21,6 +22,5 @@ double acmdRouteSideLength(BGB_CSheet* sheet, const tagACD_RouteSize* size, uint
                                             &acmdRootContext, nullptr, 0, 0, -1, -1);
   list.DelAll();
   if (!ok) return DBL_MAX;
-  const tagRVCT3& l = firstLine ? a : b;
-  return lfig3dLengPtPt(&l.s, &l.e);
+  return acmdRouteTrialLegLength(a, b, form45 == 1 ? 1 : 0, firstLine ? 1 : 0);
 }

@@ -556,7 +556,10 @@ void Dispatch::runUnderWay() {
   } else if (secondOffset != before) {
     value = secondOffset;
   } else if (segClass == 1 && acmdGetShokiKindFlag(0) != 0) {
-    value = levelB;
+    // The rise at the corner climbs by level B's height above the end (the handler measures
+    // the riser from the corner, so an absolute level would lift the run by the end's own
+    // height).
+    value = !eq(levelB, refLevel) && c != 0 ? (levelB - refLevel) / c : 0;
   }
 
   if (slopeMode && relayout == 0 && (end->meeting == ACD_END_OPEN || end->meeting == ACD_END_POINT) && segClass == 13 &&
@@ -675,9 +678,12 @@ void Dispatch::handlerRect() {
         tagACD_RouteSize z = *size;
         acmdRouteSegRiseCorner(sheet, s, u, p, D, value, segClass, f, 6, m, e, &z, relayout, side, 1);
       });
-      // The level the trial ends at, with the halves of the new and the current height.
+      // The level the trial ends at, with the halves of the new and the current height. Only a
+      // trial that found the panel's level differing moves the value: the panel level is the
+      // one the trial left (the state keeps no panel level otherwise).
       const double newHalf = st.rememberedSize[1] / 2, curHalf = st.curSize[1] / 2;
-      if (align == 1) v = ((st.trialLevel - newHalf) - (st.newLevel - curHalf)) * ratio + value;
+      if (!st.levelChanged) v = value;
+      else if (align == 1) v = ((st.trialLevel - newHalf) - (st.newLevel - curHalf)) * ratio + value;
       else if (align == 2) v = ((st.trialLevel + newHalf) - (st.newLevel + curHalf)) * ratio + value;
     }
     acmdRouteSegRiseCorner(sheet, &seg, &up, &picked, D, v, segClass, form, 6, mode, end, size, relayout, side, 0);

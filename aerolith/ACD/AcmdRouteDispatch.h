@@ -16,9 +16,13 @@ struct tagBCD_IF_Item;
 struct BGB_CZum;
 
 // ---- elbow leg measurement -----------------------------------------------------------------
-// How much of a run a 90-degree (fortyFive 0) or 45-degree elbow of the size takes: the length
-// of the incoming (measureInlet non-zero) or outgoing unit leg after a trial elbow trimmed it.
+// How much of a run a 90-degree (fortyFive 0) or 45-degree elbow of the size takes: the distance
+// from its corner to the port of the incoming (measureInlet non-zero) or outgoing leg, measured
+// on two unit legs that a trial elbow trimmed.
 // Nothing enters the drawing. The largest double when the elbow cannot be made.
+// The leg a trial elbow took from two unit legs that met at the origin (incoming from (-1, 0, 0),
+// outgoing to (0, 1, 0), or (1, 1, 0) for a 45-degree elbow), as the creator handed them back.
+double acmdRouteTrialLegLength(const tagRVCT3& in, const tagRVCT3& out, uint8_t fortyFive, uint8_t measureInlet);
 double acmdRouteElbowLegLength(BGB_CSheet* sheet, const tagACD_RouteSize* size, uint8_t kind, uint8_t fortyFive,
                                int drawRequest, int levelFlag, int meetWay, int32_t mode, uint8_t variant,
                                uint8_t levelRef, uint8_t measureInlet);

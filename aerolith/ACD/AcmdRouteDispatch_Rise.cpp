@@ -202,7 +202,7 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
     }
   }
   // The lower elbow.
-  const tagRPT3 u2 = unitOf(leg2);
+  const tagRPT3 u2 = unitOf(leg2), lowerCorner = leg2.s;
   run.lastCreated = nullptr;
   acmdRouteElbowAtCorner(sheet, 0, &leg1, &leg2, &inUse, form, mode, ACD_RUN_RECT, extended);
   B_FigNode* node1 = nullptr;
@@ -252,10 +252,11 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
     z2.size1 = inUse.size1;
     z2.size2 = inUse.size2;
   }
-  // The riser's top lies |level| from the lower elbow's second port; the upper elbow turns there
-  // into the new plan direction.
+  // The riser's top lies |level| above (or below) the lower elbow's corner, so that the run after
+  // the upper elbow lies at the level asked for; the upper elbow turns there into the new plan
+  // direction. The riser itself starts at the lower elbow's second port.
   const tagRPT3 port2 = leg2.s;
-  const tagRPT3 t = port2.Add({u2.x * std::fabs(level), u2.y * std::fabs(level), u2.z * std::fabs(level)});
+  const tagRPT3 t = lowerCorner.Add({u2.x * std::fabs(level), u2.y * std::fabs(level), u2.z * std::fabs(level)});
   const tagRPT3 uh = unitOf(h);
   tagRVCT3 legA{port2, t}, legB{t, t.Add({uh.x * 1000, uh.y * 1000, uh.z * 1000})};
   run.lastCreated = nullptr;

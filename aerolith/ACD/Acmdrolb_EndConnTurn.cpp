@@ -163,7 +163,7 @@ void acmdRouteEndFrameTail(tagACD_EndTurnFrame* fp, bool continueRun, const tagR
     if (previews(f.createMode)) {
       tagACD_RouteSize shown = f.B;
       acmdRouteSetPanelValue(&shown, *f.runSize, f.runKind);
-      if (s1 != st.prevRunSize[0]) {
+      if (s1 != st.curSize[0]) {
         st.sizeChanged = 1;
       } else {
         st.sizeChanged = 0;

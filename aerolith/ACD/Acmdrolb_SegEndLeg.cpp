@@ -102,7 +102,7 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
   // 6.-9. The lower elbow, and the outline up to it. The incline goes on from the elbow's out
   // port the way T was laid: the creator hands T back from that port to T's own end, which lies
   // behind the port when T is shorter than the elbow's leg.
-  const tagRPT3 tu = unitOf(t), runDir = unitOf(s);
+  const tagRPT3 tu = unitOf(t), runDir = unitOf(s), lowerCorner = t.s;
   acmdRouteMakeElbow45(sheet, &s, &t, firstSize, form, *extended, 0, mode, 0, 0, 0, ctx, &b, 1, 0, -1, -1);
   B_FigNode* node1 = nullptr;
   tagRPT p1{}, p2{};
@@ -120,9 +120,10 @@ void acmdRouteLevelLeg45(BGB_CSheet* sheet, tagRVCT3* seg, const tagRPT3* normal
   const tagRPT3 z = t.s.Add(scaled(tu, ahead));
   const tagRVCT3 vl{s.s, s.e.Add(scaled(tu, ahead))};
   tagRPT3 v = unitOf(vl);
-  // The upper corner: as far from T's start (the lower elbow's out port) along T as the height
-  // takes.
-  const tagRPT3 y = t.s.Add(scaled(tu, std::sqrt(2.0) * h));
+  // The upper corner: as far from the lower elbow's corner along T as the height takes, so that
+  // the run after the upper elbow lies the height above (or below) the run before the lower one;
+  // the incline starts at the lower elbow's out port.
+  const tagRPT3 y = lowerCorner.Add(scaled(tu, std::sqrt(2.0) * h));
   s = {t.s, y};
   // The level continuation: in the run's direction and as long as the segment was (the creator
   // hands S back from its far point to the elbow's port, which may lie the other way round).

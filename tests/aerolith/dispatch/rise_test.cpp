@@ -35,8 +35,9 @@ TEST_F(RiseCorner, TurnCodesByTheTurnAngle) {
     double dx, dy;   // plan direction of the new leg
   };
   // 45 keeps the plan direction, 135 and 225 send the leg back, 46 and 90 turn it by a right angle.
-  const Case cases[] = {{45, 1000, 1, 0},  {315, -800, 1, 0}, {135, 1000, -1, 0}, {225, 1000, -1, 0},
-                        {90, 1000, 0, 1},  {46, 1000, 0, 1},  {-90, 1000, 0, -1}};
+  // The rises leave room for both elbows (each takes 600 of a 400-wide duct).
+  const Case cases[] = {{45, 2000, 1, 0},  {315, -1600, 1, 0}, {135, 2000, -1, 0}, {225, 2000, -1, 0},
+                        {90, 2000, 0, 1},  {46, 2000, 0, 1},   {-90, 2000, 0, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "turn " << c.turn << " level " << c.level);
     fresh();
@@ -48,9 +49,10 @@ TEST_F(RiseCorner, TurnCodesByTheTurnAngle) {
                            0);
     EXPECT_EQ(count("D91"), 2) << dumpParts();
     expectMeetingPortsJoined();
-    // The new leg runs level at the riser's top, in the plan direction of the turn code.
+    // The new leg runs level, the level value above (or below) the run it left, in the plan
+    // direction of the turn code.
     EXPECT_NEAR(seg.s.z, seg.e.z, 1e-6);
-    EXPECT_GT(c.level > 0 ? seg.s.z : -seg.s.z, std::fabs(c.level) - 1);
+    EXPECT_NEAR(seg.s.z, c.level, 1e-6);
     const tagRPT3 d = seg.e.Sub(seg.s);
     const double l = std::hypot(d.x, d.y);
     ASSERT_GT(l, 0);
@@ -105,9 +107,6 @@ TEST_F(RiseThroughDispatcher, ARiseAtACornerGetsItsTextOnlyWhenTheSettingsAskFor
     acmdShokiOfMutable(zum)->general.riseDropSymbol = textOn;
     start(ACD_RUN_RECT, size(400, 300), {0, 0});
     fix({3000, 0});
-    // The threshold of two right-angle elbows takes the previous run's size.
-    acmdRootData.prevRunSize[0] = 400;
-    acmdRootData.prevRunSize[1] = 300;
     level = 6000;
     dispatch({3000, 3000}, ACD_BUILD_PREVIEW);
     EXPECT_TRUE(texts().empty()) << "a preview placed a text";
@@ -117,11 +116,9 @@ TEST_F(RiseThroughDispatcher, ARiseAtACornerGetsItsTextOnlyWhenTheSettingsAskFor
     B_FigNode* lower = hs::fig::data(elbows[0])->ports[0].pos.z < hs::fig::data(elbows[1])->ports[0].pos.z
                            ? elbows[0] : elbows[1];
     B_FigNode* upper = lower == elbows[0] ? elbows[1] : elbows[0];
-    // The run goes on level, the riser's height above the lower elbow's upper port.
-    double top = 0;
-    for (const FigPort& p : hs::fig::data(lower)->ports) top = std::max(top, p.pos.z);
+    // The run goes on level at the level given, the riser between the elbows' ports.
     EXPECT_NEAR(segOut.s.z, segOut.e.z, 1e-6);
-    EXPECT_NEAR(segOut.e.z, top + 6000 * ratio, 2) << dumpParts();
+    EXPECT_NEAR(segOut.e.z, 6000 * ratio, 1e-6) << dumpParts();
     // Joined throughout: only the run's two ends are open.
     expectMeetingPortsJoined();
     EXPECT_EQ(openPorts().size(), 2u) << dumpParts();
@@ -140,16 +137,14 @@ TEST_F(RiseThroughDispatcher, ARiseAtACornerGetsItsTextOnlyWhenTheSettingsAskFor
 
 namespace {
 
-// A smaller rise at the corner takes the leg with two 45-degree elbows: the incline climbs from
-// the lower elbow's port by the level value, and the run goes on at that height from the upper
-// elbow up to the pick, each piece joined to the next.
+// A smaller rise at the corner takes the leg with two 45-degree elbows: the incline climbs
+// between them, and the run goes on at the level given from the upper elbow up to the pick, each
+// piece joined to the next.
 TEST_F(RiseThroughDispatcher, AShortRiseClimbsBetweenTwo45DegreeElbowsAndGoesOnToThePick) {
   AGB_sCSys.block.kind = ACD_SYS_RECT;
   AGB_sCSys.SetAllLevels(0);
   start(ACD_RUN_RECT, size(400, 300), {0, 0});
   fix({3000, 0});
-  acmdRootData.prevRunSize[0] = 400;
-  acmdRootData.prevRunSize[1] = 300;
   level = 1000;
   fix({3000, 5000});
   const auto elbows = ofCode("D41");
@@ -157,15 +152,13 @@ TEST_F(RiseThroughDispatcher, AShortRiseClimbsBetweenTwo45DegreeElbowsAndGoesOnT
   B_FigNode* lower = hs::fig::data(elbows[0])->ports[0].pos.z < hs::fig::data(elbows[1])->ports[0].pos.z
                          ? elbows[0] : elbows[1];
   B_FigNode* upper = lower == elbows[0] ? elbows[1] : elbows[0];
-  double from = 0;
-  for (const FigPort& p : hs::fig::data(lower)->ports) from = std::max(from, p.pos.z);
   // The upper elbow's ports: one joined to the incline, one to the run on at the new height.
   for (const FigPort& p : hs::fig::data(upper)->ports) EXPECT_NE(p.partner, 0u) << dumpParts();
   for (const FigPort& p : hs::fig::data(lower)->ports)
     if (p.pos.z > 1) {
       EXPECT_NE(p.partner, 0u) << dumpParts();
     }
-  EXPECT_NEAR(segOut.e.z, from + 1000 * ratio, 1e-6) << dumpParts();
+  EXPECT_NEAR(segOut.e.z, 1000 * ratio, 1e-6) << dumpParts();
   // Joined throughout, from the run's start to the pick: only those two ends are open.
   expectMeetingPortsJoined();
   EXPECT_EQ(openPorts().size(), 2u) << dumpParts();
@@ -175,7 +168,7 @@ TEST_F(RiseThroughDispatcher, AShortRiseClimbsBetweenTwo45DegreeElbowsAndGoesOnT
   // Level beyond the upper elbow and on towards the pick.
   for (B_FigNode* f : parts()) {
     const auto& p = hs::fig::data(f)->ports;
-    if (f == upper || p.size() != 2 || p[0].pos.z < from + 1000 * ratio - 1) continue;
+    if (f == upper || p.size() != 2 || p[0].pos.z < 1000 * ratio - 1) continue;
     EXPECT_NEAR(p[0].pos.z, p[1].pos.z, 1e-6) << dumpParts();
     EXPECT_GE(std::min(p[0].pos.y, p[1].pos.y), hs::fig::data(upper)->ports[1].pos.y - 1e-6) << dumpParts();
   }

@@ -90,8 +90,8 @@ TEST_F(LevelChange, TurnsOtherThanARightAngleAreOnlyNamed) {
 TEST_F(LevelChange, RectangularRunClassesAtEachThreshold) {
   B_FigNode* d = rectDuct({-2000, 0, 0}, {0, 0, 0});
   tagACD_RootMember e = endOn(d, ACD_RUN_RECT, ACD_END_OPEN, sz(400, 300));
-  acmdRootData.prevRunSize[0] = 300;
-  acmdRootData.prevRunSize[1] = 400;
+  acmdRootData.curSize[0] = 300;
+  acmdRootData.curSize[1] = 400;
   // Two 90-degree bends need the previous run's leg and the new one; two 45-degree bends twice
   // the 45-degree leg over the square root of two.
   const double L1 = leg(sz(300, 400), ACD_RUN_RECT, false), L2 = leg(sz(300, 400), ACD_RUN_RECT, true);

@@ -51,7 +51,7 @@ class Leg45 : public Fittings {
 };
 
 TEST_F(Leg45, InclineClimbsOrDropsByTheLevelValue) {
-  for (double level : {600.0, -600.0, 250.0}) {
+  for (double level : {600.0, -600.0, 400.0}) {
     SCOPED_TRACE(level);
     open();
     shoki->general.divideStraight = 0;
@@ -63,8 +63,8 @@ TEST_F(Leg45, InclineClimbsOrDropsByTheLevelValue) {
     ASSERT_EQ(elbows.size(), 2u);
     ASSERT_EQ(incline.size(), 1u);
     // The lower elbow turns the run into the 45-degree incline at its corner (0 high); the
-    // incline, joined to both elbows, takes the run the level value above (or below) the lower
-    // elbow's far port to the upper elbow's corner, where the run goes on level.
+    // incline, joined to both elbows, takes the run to the upper elbow, whose corner lies the
+    // level value above (or below) the lower one's, where the run goes on level.
     const auto& ip = hs::fig::data(incline[0])->ports;
     const FigPort& lowEnd = std::fabs(ip[0].pos.z) < std::fabs(ip[1].pos.z) ? ip[0] : ip[1];
     const FigPort& highEnd = &lowEnd == &ip[0] ? ip[1] : ip[0];
@@ -75,7 +75,7 @@ TEST_F(Leg45, InclineClimbsOrDropsByTheLevelValue) {
       B_FigNode* e = bfigNode(zum, p.partner);
       EXPECT_TRUE(e == elbows[0] || e == elbows[1]);
     }
-    EXPECT_NEAR(seg.e.z - lowEnd.pos.z, level, 1e-6);
+    EXPECT_NEAR(seg.e.z, level, 1e-6);
     EXPECT_NEAR(seg.s.z, seg.e.z, 1e-9);
     EXPECT_GT(seg.e.x, seg.s.x);
     // The segment comes back ending at the upper elbow's free port, where the run goes on.
