@@ -17,6 +17,12 @@ int acmdRouteEndLevelChange(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, doubl
                             tagACD_RootMember* end, tagACD_RouteSize* size, int32_t relayout, B_CListForm* form2,
                             uint8_t side);
 
+// The rise a rectangular run needs at a corner for two right-angle elbows whose upper elbow
+// keeps the run's size unturned (the run goes on straight or back): the leg of the lower elbow
+// (the route state's previous-run size) and that of the upper one (the run size as it stands).
+double acmdRouteRiseCornerUnturnedRoom(BGB_CSheet* sheet, const tagACD_RouteSize* size, int32_t relayout,
+                                       uint8_t endState, int32_t mode);
+
 // Re-lays the end's member on both sides of the corner the axis line was cut to: the straight
 // parts from the member's old ends to the corner become new straight runs (the member as
 // template; no piece for a part of no length), the member's annotations are carried over or

@@ -652,6 +652,19 @@ void Dispatch::runUnderWay() {
     D = 0;
     value = level;
   }
+  // The class-1 threshold allows for an upper elbow of the size turned on edge, as a right-angle
+  // turn builds it; a run that goes on straight or back keeps its size through the upper elbow,
+  // whose leg is then longer. A rise straight on that is too short for those two elbows takes the
+  // 45-degree incline instead of two elbows that would overlap.
+  if (segClass == 1 && kind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT && relayout == 0 &&
+      st.forcedForm == 0 && st.formLock != 1) {
+    const uint8_t code = acmdRouteRiseTurnCode(D);
+    if (code == 4 &&
+        std::fabs(value) < acmdRouteRiseCornerUnturnedRoom(sheet, size, relayout, end->meeting, mode)) {
+      segClass = 4;
+      st.lockedForm = 1;
+    }
+  }
 }
 
 

@@ -65,6 +65,10 @@ bool acmdRouteSideOutline(BGB_CSheet* sheet, const tagRVCT3* seg, const tagRPT3*
                           int planKind, const tagACD_RootMember* end, const tagACD_RouteSize* size, int reserved,
                           uint8_t side);
 
+// The turn code of a rise at a corner from the turn angle (degrees): 4 straight on, 5 back, 0 and
+// 2 the right angles.
+uint8_t acmdRouteRiseTurnCode(double turn);
+
 // The class-1 handler of rectangular runs: a rise or drop at a corner, the lower and the upper
 // 90-degree elbow and the riser between them.
 void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, tagRPT* picked, double turn,

@@ -91,8 +91,7 @@ void riseDropText(B_FigNode* node1, B_FigNode* node2, const tagRPT& p1, const ta
 
 }  // namespace
 
-// Turn code from the turn angle: 4 straight on, 5 back, 0 and 2 the right angles.
-static uint8_t riseTurnCode(double a) {
+uint8_t acmdRouteRiseTurnCode(double a) {
   const double m = std::fabs(a);
   if (m <= 45 || m >= 315) return 4;
   if (m >= 135 && m <= 225) return 5;
@@ -119,7 +118,7 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
   run.cornerElbow = 0;
   const uint8_t align = AGB_sCSys.levelRef;
   const uint8_t relay = static_cast<uint8_t>(relayout & 0xFF);
-  const uint8_t code = riseTurnCode(turn);
+  const uint8_t code = acmdRouteRiseTurnCode(turn);
   const bool square = code == 0 || code == 2;
 
   // The level moved for a duct turned on edge in the re-layout.

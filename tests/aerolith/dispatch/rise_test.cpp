@@ -175,3 +175,57 @@ TEST_F(RiseThroughDispatcher, AShortRiseClimbsBetweenTwo45DegreeElbowsAndGoesOnT
 }
 
 }  // namespace
+
+namespace {
+
+// Rises around the point where two right-angle elbows take over from the 45-degree incline: each
+// rise either fits its two right-angle elbows, joined through the riser, or climbs the incline
+// between two 45-degree elbows; the run goes on level at the level given either way.
+TEST_F(RiseThroughDispatcher, EveryRiseAtACornerFitsTheFormItTakes) {
+  struct Case {
+    const char* turn;
+    tagRPT pick;  // from the corner at (3000, 0)
+    double rise;
+  };
+  // A 400 x 300 run: each right-angle elbow of the duct as it lies takes 600, of the duct turned
+  // on edge 450. After a right-angle turn the upper elbow is turned on edge (1050 for the pair);
+  // straight on or back it is not (1200).
+  const Case cases[] = {
+      {"left", {3000, 3000}, 1000},      {"left", {3000, 3000}, 1100},      {"left", {3000, 3000}, 1250},
+      {"left", {3000, 3000}, 2200},      {"left", {3000, 3000}, -1100},     {"right", {3000, -3000}, 1000},
+      {"right", {3000, -3000}, 1100},    {"right", {3000, -3000}, 2200},    {"straight on", {6000, 0}, 1100},
+      {"straight on", {6000, 0}, 1150},  {"straight on", {6000, 0}, -1100}, {"straight on", {6000, 0}, 1250},
+      {"straight on", {6000, 0}, 2200},  {"back", {0, 1}, 1250},            {"back", {0, 1}, 2200},
+  };
+  for (uint8_t align : {0, 1, 2})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.turn << " alignment " << int(align) << " rise " << c.rise);
+      reset();
+      AGB_sCSys.block.kind = ACD_SYS_RECT;
+      AGB_sCSys.SetAllLevels(0);
+      AGB_sCSys.levelRef = align;
+      start(ACD_RUN_RECT, size(400, 300), {0, 0});
+      fix({3000, 0});
+      level = c.rise;
+      fix(c.pick);
+      const size_t square = ofCode("D91").size(), incline = ofCode("D41").size();
+      // Two right-angle elbows up the riser, or the two 45-degree elbows of the incline (after
+      // the plan corner's right-angle elbow when the run turns).
+      EXPECT_TRUE((square == 2 && incline == 0) || (square <= 1 && incline == 2)) << dumpParts();
+      // No two parts overlap: every port that meets another part's port is joined to it, and
+      // only the run's two ends are open.
+      expectMeetingPortsJoined();
+      EXPECT_EQ(openPorts().size(), 2u) << dumpParts();
+      // The run goes on level, the rise above (or below) the run it left, measured at the side
+      // the alignment names: the duct's axis moves by half the height it gains when the two
+      // right-angle elbows turn it on edge (300 -> 400) against the top or the bottom.
+      EXPECT_NEAR(segOut.s.z, segOut.e.z, 1e-6);
+      const auto open = openPorts();
+      ASSERT_EQ(open.size(), 2u);
+      const bool turned = c.pick.x == 3000 && square == 2;
+      const double gain = turned ? 50 : 0, shift = align == 1 ? -gain : align == 2 ? gain : 0;
+      EXPECT_NEAR(std::fabs(open[0].z - open[1].z), std::fabs((c.rise + shift) * ratio), 1e-6) << dumpParts();
+    }
+}
+
+}  // namespace
