@@ -33,27 +33,7 @@ class Engine : public RelayoutTest {
   }
   // The end record of a picked straight member at its end `at`, its line coming from `from`.
   tagACD_RootMember memberEnd(B_FigNode* n, tagRPT3 from, tagRPT3 at, uint8_t kind, tagACD_RouteSize s) {
-    tagACD_RootMember e;
-    acmdRouteEndInit(&e);
-    e.node = n;
-    e.sheet = sheet;
-    e.seg = {from, at};
-    e.seg2 = {at, from};
-    e.figAxis = {from, at};
-    e.orient = {0, 0, 1};
-    e.runKind = kind;
-    e.meeting = ACD_END_OPEN;
-    e.size = s;
-    e.runSize = s;
-    e.bendPt = at;
-    return e;
-  }
-  tagACD_RootMember freeEnd(tagRPT3 p) {
-    tagACD_RootMember e;
-    acmdRouteEndInit(&e);
-    e.sheet = sheet;
-    e.seg = {p, p};
-    return e;
+    return straightEnd(n, from, at, kind, s, {0, 0, 1});
   }
   // A drawing with a rectangular run N (-1000..0) joined to A (0..1000) along x.
   void twoStraights() {

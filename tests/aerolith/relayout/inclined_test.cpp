@@ -31,20 +31,7 @@ class Inclined : public RelayoutTest {
     RelayoutTest::TearDown();
   }
   tagACD_RootMember pipeEnd(B_FigNode* n, tagRPT3 from, tagRPT3 at, uint8_t meeting) {
-    tagACD_RootMember e;
-    acmdRouteEndInit(&e);
-    e.node = n;
-    e.sheet = sheet;
-    e.seg = {from, at};
-    e.seg2 = {at, from};
-    e.figAxis = {from, at};
-    e.orient = {0, 0, 1};
-    e.runKind = ACD_RUN_PIPE;
-    e.meeting = meeting;
-    e.size = size(50, 50);
-    e.runSize = e.size;
-    e.bendPt = at;
-    return e;
+    return straightEnd(n, from, at, ACD_RUN_PIPE, size(50, 50), {0, 0, 1}, meeting);
   }
   uint8_t run(tagACD_RootMember* s, tagACD_RootMember* e, int32_t pass, uint8_t cause = ACD_RELAY_NEW) {
     tagACD_RouteSize sz = size(50, 50);

@@ -21,19 +21,7 @@ class Legs : public RelayoutTest {
     RelayoutTest::TearDown();
   }
   tagACD_RootMember memberEnd(B_FigNode* n, tagRPT3 from, tagRPT3 at, uint8_t kind, tagACD_RouteSize s) const {
-    tagACD_RootMember e;
-    acmdRouteEndInit(&e);
-    e.node = n;
-    e.sheet = sheet;
-    e.seg = {from, at};
-    e.seg2 = {at, from};
-    e.figAxis = {from, at};
-    e.orient = {0, 0, 1};
-    e.runKind = kind;
-    e.meeting = ACD_END_OPEN;
-    e.size = e.runSize = s;
-    e.bendPt = at;
-    return e;
+    return straightEnd(n, from, at, kind, s, {0, 0, 1});
   }
   // Every part of the drawing with its code and its ports (place and partner), as text.
   std::string drawing() const {

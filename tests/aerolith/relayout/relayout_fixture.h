@@ -39,6 +39,31 @@ class RelayoutTest : public HostTest, protected RouteDrawing {
     s.size2 = b;
     return s;
   }
+  // The end record of a straight member at its end `at`, its line coming from `from`.
+  tagACD_RootMember straightEnd(B_FigNode* n, tagRPT3 from, tagRPT3 at, uint8_t kind, tagACD_RouteSize s,
+                                tagRPT3 orient, uint8_t meeting = ACD_END_OPEN) const {
+    tagACD_RootMember e;
+    acmdRouteEndInit(&e);
+    e.node = n;
+    e.sheet = sheet;
+    e.seg = {from, at};
+    e.seg2 = {at, from};
+    e.figAxis = {from, at};
+    e.orient = orient;
+    e.runKind = kind;
+    e.meeting = meeting;
+    e.size = e.runSize = s;
+    e.bendPt = at;
+    return e;
+  }
+  // The end record of a free point.
+  tagACD_RootMember freeEnd(tagRPT3 p) const {
+    tagACD_RootMember e;
+    acmdRouteEndInit(&e);
+    e.sheet = sheet;
+    e.seg = {p, p};
+    return e;
+  }
   // The live members of the drawing with a part code, in creation order.
   std::vector<B_FigNode*> members() const {
     std::vector<B_FigNode*> r;

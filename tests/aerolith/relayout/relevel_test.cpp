@@ -32,20 +32,7 @@ class Relevel : public RelayoutTest {
     return u;
   }
   tagACD_RootMember pipeEnd(B_FigNode* n, tagRPT3 from, tagRPT3 at) {
-    tagACD_RootMember e;
-    acmdRouteEndInit(&e);
-    e.node = n;
-    e.sheet = sheet;
-    e.seg = {from, at};
-    e.seg2 = {at, from};
-    e.figAxis = {from, at};
-    e.orient = {1, 0, 0};
-    e.runKind = ACD_RUN_PIPE;
-    e.meeting = ACD_END_OPEN;
-    e.size = size(50, 50);
-    e.runSize = e.size;
-    e.bendPt = at;
-    return e;
+    return straightEnd(n, from, at, ACD_RUN_PIPE, size(50, 50), {1, 0, 0});
   }
   // The far end at the unit's port, its line leaving the port along the port's direction.
   tagACD_RootMember unitEnd(B_FigNode* u) {

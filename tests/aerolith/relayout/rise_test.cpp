@@ -18,27 +18,7 @@ class Rise : public RelayoutTest {
   }
   // The end record of a straight member at its end `at`, its line coming from `from`.
   tagACD_RootMember memberEnd(B_FigNode* n, tagRPT3 from, tagRPT3 at, uint8_t kind, tagACD_RouteSize s) {
-    tagACD_RootMember e;
-    acmdRouteEndInit(&e);
-    e.node = n;
-    e.sheet = sheet;
-    e.seg = {from, at};
-    e.seg2 = {at, from};
-    e.figAxis = {from, at};
-    e.orient = {1, 0, 0};
-    e.runKind = kind;
-    e.meeting = ACD_END_OPEN;
-    e.size = s;
-    e.runSize = s;
-    e.bendPt = at;
-    return e;
-  }
-  tagACD_RootMember freeEnd(tagRPT3 p) {
-    tagACD_RootMember e;
-    acmdRouteEndInit(&e);
-    e.sheet = sheet;
-    e.seg = {p, p};
-    return e;
+    return straightEnd(n, from, at, kind, s, {1, 0, 0});
   }
   uint8_t run(tagACD_RootMember* s, tagACD_RootMember* e, int32_t pass, uint8_t runKind = ACD_RUN_ROUND,
               int16_t d = 200) {
