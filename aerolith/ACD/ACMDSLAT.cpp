@@ -190,6 +190,7 @@ int32_t changeRun() {
   unmark(st.first);
   if (st.endCode != ACD_SLAT_END_OK) return ACMD_ANS_EXEC;
   std::vector<B_FigNode*> changed;
+  std::vector<ZFG_CChkFlngPos> flanges;
   if (d.sameMember) {
     B_FigNode* piece = st.first;
     if (st.startCut) {
@@ -197,6 +198,7 @@ int32_t changeRun() {
         return ACMD_ANS_EXEC;
       piece = acmdSlatCutSingle();
     }
+    if (piece) flanges.emplace_back(piece);
     if (!piece || !acmdSlatChangeMember(piece, 0, nullptr, &changed)) {
       ACMD_ERR(st.startCut ? 0x345 : 0x356);
       return -ACD_SLAT_ERR_MEMBER;
@@ -214,6 +216,9 @@ int32_t changeRun() {
       st.endPiece = acmdSlatCutMember(run.back(), st.endMark, run[run.size() - 2], &run.back());
       if (!st.endPiece) return -ACD_SLAT_ERR_RUN;
     }
+    // Every record is made before the first member changes: a member that moves leaves the
+    // joints of its neighbours.
+    for (B_FigNode* m : run) flanges.emplace_back(m);
     for (size_t i = 0; i < run.size(); ++i) {
       B_FigNode* m = run[i];
       const bool end = i == 0 || i + 1 == run.size();
@@ -226,7 +231,7 @@ int32_t changeRun() {
       }
     }
   }
-  acmdSlatShowWarnings(changed);
+  acmdSlatShowWarnings(changed, flanges);
   return ACMD_ANS_EXEC;
 }
 

@@ -13,6 +13,7 @@ struct B_FigNode;
 struct BGB_CZum;
 class ACD_SLAT;
 class ACD_SLAT_SET;
+class ZFG_CChkFlngPos;
 
 // The settings record of step 501: what the panels show and take, and what the engines apply.
 struct tagACD_SlatData {
@@ -98,8 +99,10 @@ B_FigNode* acmdSlatCutMember(B_FigNode* member, const tagRPT mark[2], B_FigNode*
 int acmdSlatOpenSizePanel();
 int acmdSlatCheckRun(uint8_t sameMember, const std::vector<B_FigNode*>& run);
 
-// Warnings after the change.
-void acmdSlatShowWarnings(const std::vector<B_FigNode*>& changed);
+// Warnings after the change: the joints of the members that moved are renewed from the flange
+// check records made before the change; every joint that no longer fits is marked with a circle
+// on the layer "警告表示" and the user is told.
+void acmdSlatShowWarnings(const std::vector<B_FigNode*>& changed, std::vector<ZFG_CChkFlngPos>& flanges);
 
 // The engines.
 int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,

@@ -412,15 +412,16 @@ int drawWarnings(const ZOB_SetugoErrParmArray& errors) {
 
 }  // namespace
 
-void acmdSlatShowWarnings(const std::vector<B_FigNode*>& changed) {
+void acmdSlatShowWarnings(const std::vector<B_FigNode*>& changed, std::vector<ZFG_CChkFlngPos>& flanges) {
   if (changed.empty()) return;
   ZOB_SetugoErrParmArray errors;
   std::set<B_FigNode*> members;
-  for (B_FigNode* m : changed) {
-    if (!alive(m)) continue;
-    // Open ports are joined first where the sizes now fit.
-    zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
-  }
+  // The joints of ports that moved are renewed first (joined straights follow their ports), so the
+  // checks below see the run as it now lies.
+  for (ZFG_CChkFlngPos& f : flanges)
+    if (alive(f.GetNode())) f.Renew();
+  for (const ZFG_CChkFlngPos& f : flanges)
+    if (alive(f.GetNode())) f.GetLost(&errors);
   for (B_FigNode* m : changed) {
     if (!alive(m)) continue;
     ZOB_CBziCnctParm rec;

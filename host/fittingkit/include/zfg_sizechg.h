@@ -10,9 +10,9 @@
 //   0xC0052747                             the member's taps (ports) into a tap list
 //   0x52713    regeneration (tagZFG_BziRegenReq): request kind 1285 rebuilds the member with the
 //              sizes of the size list, 1294 with the code and sizes of the conversion block. The
-//              member keeps its axis; a port that moves takes the straight joined there with it
-//              (the straight's end follows along its own axis). Answer 0, or FIG_MSG_REFUSED with
-//              the member unchanged.
+//              member keeps its axis (its ports that move leave their partners; the flange check
+//              record below renews those joints). Answer 0, or FIG_MSG_REFUSED with the member
+//              unchanged.
 //   0xC005272A dry run of a regeneration (tagZFG_BziRegenCheck): the sizes the part would take,
 //              nothing changed. Answer 0 when the part can be made, FIG_MSG_REFUSED otherwise.
 //   0x527CC    keep check (ZOB_CBziCnctParm): every port of the member whose partner (joined, or
@@ -130,6 +130,31 @@ class ZOB_CBziCnctParm {
   int32_t checked = 0;
   std::vector<B_FigNode*> figs[3];
   ZOB_SetugoErrParmArray errors;
+};
+
+// The flange check record of a member, made before the member changes: where its ports were and
+// what they were joined to.
+class ZFG_CChkFlngPos {
+ public:
+  explicit ZFG_CChkFlngPos(B_FigNode* node);
+  B_FigNode* GetNode() const { return m_node; }
+  // The ports that moved since the record was made (their numbers into `out`); their count.
+  int GetChgCtrlNo(std::vector<uint16_t>* out) const;
+  // Renews the joints of the ports that moved: a straight that was joined there follows the port
+  // along its own axis and is joined again. Answers the number of moved ports.
+  int Renew();
+  // The ports that moved away from their former partner for good (the partner's port lies
+  // elsewhere), appended to `lost` as errors of the member's ports; their count.
+  int GetLost(ZOB_SetugoErrParmArray* lost) const;
+
+ private:
+  struct Port {
+    tagRPT3 pos;
+    uint32_t partner;
+    int16_t partnerPort;
+  };
+  B_FigNode* m_node = nullptr;
+  std::vector<Port> m_ports;
 };
 
 // The member kind code of a part (0x0000 rectangular duct, 0x1000 round duct, 0x2000 pipe,

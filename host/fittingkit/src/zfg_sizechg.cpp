@@ -160,6 +160,7 @@ bool followPort(B_FigNode* straight, int port, const tagRPT3& to) {
   const PartState* st = memberState(straight);
   if (!st || !st->straight() || port < 0 || size_t(port) >= st->ports.size() || st->axis.size() < 2) return false;
   const tagRPT3 from = st->ports[size_t(port)].pt;
+  if (dist3(from, to) < hs::fit::kJoinTolerance) return true;
   const tagRPT3 a = st->axis[0], b = st->axis[1];
   const tagRPT3 d{b.x - a.x, b.y - a.y, b.z - a.z};
   const double L = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
@@ -183,26 +184,7 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   if (!rq || !st) return FIG_MSG_REFUSED;
   PartInput in;
   if (!requestedInput(*st, *rq, &in)) return FIG_MSG_REFUSED;
-  struct Joint {
-    int port;
-    B_FigNode* other;
-    int otherPort;
-    tagRPT3 was;
-  };
-  std::vector<Joint> joints;
-  BGB_CZum* zum = bfigGetNodeZum(node);
-  for (size_t i = 0; i < node->data->ports.size(); ++i) {
-    const FigPort& p = node->data->ports[i];
-    if (!p.partner || p.partnerPort < 0) continue;
-    if (B_FigNode* o = bfigNode(zum, p.partner); o && bfigIsAlive(o))
-      joints.push_back({static_cast<int>(i), o, p.partnerPort, p.pos});
-  }
   if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
-  for (const Joint& j : joints) {
-    if (size_t(j.port) >= node->data->ports.size()) continue;
-    const tagRPT3 now = node->data->ports[size_t(j.port)].pos;
-    if (dist3(now, j.was) >= hs::fit::kJoinTolerance) followPort(j.other, j.otherPort, now);
-  }
   hs::fit::join(node);
   return 0;
 }
@@ -269,6 +251,65 @@ struct Registrar {
 } g_registrar;
 
 }  // namespace
+
+ZFG_CChkFlngPos::ZFG_CChkFlngPos(B_FigNode* node) : m_node(node) {
+  if (!memberState(node)) return;
+  for (const FigPort& p : node->data->ports) m_ports.push_back({p.pos, p.partner, p.partnerPort});
+}
+
+int ZFG_CChkFlngPos::GetChgCtrlNo(std::vector<uint16_t>* out) const {
+  if (out) out->clear();
+  if (!memberState(m_node)) return 0;
+  const std::vector<FigPort>& now = m_node->data->ports;
+  int n = 0;
+  for (size_t i = 0; i < m_ports.size() && i < now.size(); ++i)
+    if (dist3(m_ports[i].pos, now[i].pos) >= hs::fit::kJoinTolerance) {
+      if (out) out->push_back(static_cast<uint16_t>(i));
+      ++n;
+    }
+  return n;
+}
+
+int ZFG_CChkFlngPos::GetLost(ZOB_SetugoErrParmArray* lost) const {
+  if (!memberState(m_node)) return 0;
+  BGB_CZum* zum = bfigGetNodeZum(m_node);
+  std::vector<uint16_t> moved;
+  GetChgCtrlNo(&moved);
+  int n = 0;
+  for (uint16_t i : moved) {
+    const Port& was = m_ports[i];
+    B_FigNode* other = was.partner ? bfigNode(zum, was.partner) : nullptr;
+    if (!memberState(other) || was.partnerPort < 0 || size_t(was.partnerPort) >= other->data->ports.size()) continue;
+    if (dist3(other->data->ports[size_t(was.partnerPort)].pos, m_node->data->ports[i].pos) < hs::fit::kJoinTolerance) continue;
+    if (lost) lost->push_back({m_node, static_cast<int32_t>(i)});
+    ++n;
+  }
+  return n;
+}
+
+int ZFG_CChkFlngPos::Renew() {
+  if (!memberState(m_node)) return 0;
+  BGB_CZum* zum = bfigGetNodeZum(m_node);
+  std::vector<uint16_t> moved;
+  GetChgCtrlNo(&moved);
+  for (uint16_t i : moved) {
+    const Port& was = m_ports[i];
+    if (!was.partner || was.partnerPort < 0) continue;
+    B_FigNode* other = bfigNode(zum, was.partner);
+    if (!memberState(other)) continue;
+    const tagRPT3 at = m_node->data->ports[i].pos;
+    if (size_t(was.partnerPort) < other->data->ports.size() &&
+        dist3(other->data->ports[size_t(was.partnerPort)].pos, at) < hs::fit::kJoinTolerance)
+      continue;
+    followPort(other, was.partnerPort, at);
+  }
+  hs::fit::join(m_node);
+  for (uint16_t i : moved) {
+    const Port& was = m_ports[i];
+    if (B_FigNode* other = was.partner ? bfigNode(zum, was.partner) : nullptr; memberState(other)) hs::fit::join(other);
+  }
+  return static_cast<int>(moved.size());
+}
 
 uint16_t zfigBziKindCode(B_FigNode* node) {
   const PartState* st = memberState(node);
