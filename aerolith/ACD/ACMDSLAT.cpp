@@ -32,7 +32,10 @@ constexpr int32_t kNext1 = 0x0C300001;
 constexpr int32_t kNext2 = 0x0C300002;
 constexpr int32_t kAgain = 0x8300000;
 constexpr int32_t kBack = 0x2000001;
-constexpr int32_t kBackAtPick = 0x42000001;
+// Back to the previous input (the host's "one input back"; its 0x2000001 backs out to the first
+// input), plain and with a redraw.
+constexpr int32_t kBackOne = 0x082FFFFF;
+constexpr int32_t kBackOneRedraw = 0x482FFFFF;
 constexpr int32_t kResumeRefused = 0x082FFFFF;
 constexpr uint32_t kBackFlag = 0x20000;
 constexpr uint32_t kPanelEnded = 0x400;
@@ -168,7 +171,7 @@ int32_t backToLast(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   if (cls == 0x90 || cls == 0x6090) st.firstKind = acdSlatData.kind = 0;
   if (st.first != st.last && st.startEnd >= 0) unmark(st.first);
   openDisplay();
-  const int r = bclbWizdEndTrue(item, rec, kBack, 0, 0);
+  const int r = bclbWizdEndTrue(item, rec, kBackOne, 0, 0);
   if (st.first == st.last) mark(st.first);
   return r;
 }
@@ -363,11 +366,10 @@ int acmdSlattrStep501(tagBCD_IF_Item* item) {
           if (s_size && s_size->HasWindow()) return end(kAgain);
           return end(acmdSlatOpenSizePanel() ? kAgain : kBack);
         case 3:
-          if (back) return end(kBackAtPick);
-          takeSizeMember(rec);
-          // The size panel opens again with the entered sizes.
+          if (!back) takeSizeMember(rec);
+          // The size panel opens again (with the entered sizes when a member was taken).
           if (s_size) s_size->Open(ACD_SLAT_SET_TEMPLATE, bwndGetMainFrame(), &d, st.bendInRun);
-          return end(kBack);
+          return end(back ? kBackOneRedraw : kBackOne);
         default:
           if (back) return end(kBack);
           return end(changeRun());

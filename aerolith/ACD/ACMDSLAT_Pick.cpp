@@ -227,7 +227,12 @@ int acmdSlatPickLast(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   }
   s_chain.FlagInitAll();
   if (s_chain.ScanSetFigNo(m, 0) != 0) {
-    if (item->counter != BCD_PHASE_RESUME) st.messagePending = 1;
+    // The user is told at once: this host asks the input again without calling the step, so a
+    // message kept for the step's next call would never be shown.
+    if (item->counter != BCD_PHASE_RESUME) {
+      bmsgSet(ACD_SLAT_MSG_NOT_RUN, 4, nullptr, 0);
+      bmsgDispMsgBox(0);
+    }
     st.point2Stored = 0;
     return kRefuse;
   }
