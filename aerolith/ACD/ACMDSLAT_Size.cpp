@@ -68,8 +68,8 @@ Ends readEnds(B_FigNode* m, uint16_t group) {
 
 int16_t word(double v) { return static_cast<int16_t>(std::clamp(std::trunc(v), -32768.0, 32767.0)); }
 
-void prepareRequest(B_FigNode* m, tagZFG_BziRegenReq* rq, tagZFG_BziSizeList* sizes) {
-  *rq = tagZFG_BziRegenReq{};
+void prepareRequest(B_FigNode* m, tagZFG_BziRegenParm* rq, tagZFG_BziSizeList* sizes) {
+  *rq = tagZFG_BziRegenParm{};
   std::memset(sizes, 0, sizeof *sizes);
   rq->kind = ZFG_REGEN_SIZES;
   rq->zum = bfigGetNodeZum(m);
@@ -102,11 +102,11 @@ double verticalShift(B_FigNode* m, double newH) {
   return base == 2 ? s : -s;
 }
 
-int regenerate(B_FigNode* m, tagZFG_BziRegenReq* rq, std::vector<B_FigNode*>* changed) {
+int regenerate(B_FigNode* m, tagZFG_BziRegenParm* rq, std::vector<B_FigNode*>* changed) {
   rq->singleLine = zfigGetSizeChgTansenFlg(m, static_cast<uint16_t>(rq->sizes ? rq->sizes->slot[0] : 0) |
                                                  static_cast<uint32_t>(static_cast<uint16_t>(rq->sizes ? rq->sizes->slot[1] : 0)) << 16);
   rq->sizeChange = 1;
-  if (bobjSend(m, ZFG_MSG_REGENERATE, rq) == FIG_MSG_REFUSED) return 0;
+  if (bobjSend(m, ZFG_MSG_REBUILD, rq) == FIG_MSG_REFUSED) return 0;
   if (changed) changed->push_back(m);
   return 1;
 }
@@ -130,7 +130,7 @@ int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_
   const uint16_t kind = static_cast<uint16_t>(acdSlatState.firstKind >= 0 ? acdSlatState.firstKind : d.kind);
   if ((kind == 0x0000 || kind == 0x4000) && d.heightBase != 0)
     return acmdSlatRefitBziSize(member, prevIndex, run, changed);
-  tagZFG_BziRegenReq rq;
+  tagZFG_BziRegenParm rq;
   tagZFG_BziSizeList sizes;
   prepareRequest(member, &rq, &sizes);
   Z_CBzi bzi(member, 1);
@@ -195,7 +195,7 @@ int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_
 int acmdSlatRefitBziSize(B_FigNode* member, int, const std::vector<B_FigNode*>*, std::vector<B_FigNode*>* changed) {
   tagACD_SlatData& d = acdSlatData;
   if (!alive(member)) return 1;
-  tagZFG_BziRegenReq rq;
+  tagZFG_BziRegenParm rq;
   tagZFG_BziSizeList sizes;
   prepareRequest(member, &rq, &sizes);
   Ends e = readEnds(member, BZA_DUCT_ENDS);
@@ -289,13 +289,13 @@ int acmdSlatConvertDuct(B_FigNode* member, int, const std::vector<B_FigNode*>*, 
   bobjGetForm(member, &points);
   conv.points = &points;
   conv.attached = 1;
-  tagZFG_BziRegenReq rq;
+  tagZFG_BziRegenParm rq;
   tagZFG_BziSizeList sizes;
   prepareRequest(member, &rq, &sizes);
   rq.kind = ZFG_REGEN_CONVERT;
   rq.convert = &conv;
   rq.baseForm = member;
-  if (bobjSend(member, ZFG_MSG_REGENERATE, &rq) != 0) return 0;
+  if (bobjSend(member, ZFG_MSG_REBUILD, &rq) != 0) return 0;
   if (changed) changed->push_back(member);
   return 1;
 }

@@ -8,8 +8,10 @@
 //   0xC0052734                             a round duct member that a conversion can make
 //                                          rectangular (its kind has a rectangular twin)
 //   0xC0052747                             the member's taps (ports) into a tap list
-//   0x52713    regeneration (tagZFG_BziRegenReq): request kind 1285 rebuilds the member with the
-//              sizes of the size list, 1294 with the code and sizes of the conversion block. The
+//   0x52713    regeneration (ZFG_MSG_REBUILD with tagZFG_BziRegenParm, zfg_reibai.h): request kind
+//              1285 rebuilds the member with the sizes of the size list (a refrigerant pipe
+//              without one with the block's gas and liquid diameters), 1294 with the code and
+//              sizes of the conversion block. The
 //              member keeps its axis (its ports that move leave their partners; the flange check
 //              record below renews those joints). Answer 0, or FIG_MSG_REFUSED with the member
 //              unchanged.
@@ -23,6 +25,7 @@
 #include <cstdint>
 #include <vector>
 #include "geomtypes.h"
+#include "zfg_reibai.h"
 
 struct B_FigNode;
 struct BGB_CZum;
@@ -40,13 +43,12 @@ enum : uint32_t {
   ZFG_MSG_IS_ROUND_SLEEVE = 0xC00527D3u,
   ZFG_MSG_IS_ROUND_TO_RECT = 0xC0052734u,
   ZFG_MSG_TAPS = 0xC0052747u,
-  ZFG_MSG_REGENERATE = 0x52713u,
   ZFG_MSG_REGENERATE_CHECK = 0xC005272Au,
   ZFG_MSG_KEEP_CHECK = 0x527CCu,
 };
 
-// Request kinds of the regeneration.
-enum : int32_t { ZFG_REGEN_SIZES = 1285, ZFG_REGEN_CONVERT = 1294 };
+// Request kinds of the regeneration (ZFG_MSG_REBUILD, zfg_reibai.h).
+enum : int16_t { ZFG_REGEN_SIZES = 1285, ZFG_REGEN_CONVERT = 1294 };
 
 #pragma pack(push, 1)
 // The 102-byte size list of a regeneration. Rectangular members: four (W, H) pairs in the eight
@@ -72,29 +74,10 @@ struct tagACD_SlatConvertParm {
   uint8_t attached = 0;
 };
 
-// The regeneration request.
-struct tagZFG_BziRegenReq {
-  int32_t kind = 0;                          // ZFG_REGEN_...
-  ZGB_CShoki* shoki = nullptr;               // initial settings of the drawing
-  const void* global = nullptr;              // the drawing's global part record
-  tagZFG_BziSizeList* sizes = nullptr;       // kind 1285
-  double lead = 0;                           // the first real of the member's route data
-  uint8_t bendFlag[2] = {0, 0};              // keep flange position, keep curvature off
-  uint8_t colorGiven = 0;
-  uint8_t color = 0;
-  BGB_CZum* zum = nullptr;                   // drawing of the member
-  tagACD_SlatConvertParm* convert = nullptr; // kind 1294
-  B_FigNode* baseForm = nullptr;             // base figure of a conversion
-  uint8_t lineKind = 0;                      // line representation of a conversion
-  uint8_t prepared = 0;
-  uint8_t singleLine = 0;
-  uint8_t sizeChange = 0;
-};
-
 // The dry run's block: the request, the outline the part would have (when given) and the sizes it
 // would take (rectangular: four (W, H) pairs; round: D twice per port; pipes: ports 1 to 4).
 struct tagZFG_BziRegenCheck {
-  tagZFG_BziRegenReq req;
+  tagZFG_BziRegenParm req;
   B_CFormVctPt* outline = nullptr;
   int16_t sizes[8] = {};
   double first[4] = {};

@@ -72,7 +72,7 @@ int onTaps(B_FigNode* node, uint32_t, void* data) {
 
 // The input a request asks for, from the member's own; false when the request is not one the
 // engine serves.
-bool requestedInput(const PartState& st, const tagZFG_BziRegenReq& rq, PartInput* in) {
+bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInput* in) {
   *in = st.in;
   if (rq.kind == ZFG_REGEN_CONVERT) {
     if (!rq.convert || !rq.convert->code[0]) return false;
@@ -94,7 +94,13 @@ bool requestedInput(const PartState& st, const tagZFG_BziRegenReq& rq, PartInput
     in->sysKind = toRound ? 3 : 2;
     return true;
   }
-  if (rq.kind != ZFG_REGEN_SIZES || !rq.sizes) return false;
+  if (rq.kind != ZFG_REGEN_SIZES) return false;
+  if (!rq.sizes) {
+    // The gas and liquid diameters of a refrigerant pipe.
+    if (classOf(st) != 4) return false;
+    for (int k = 0; k < 4; ++k) in->refr1[k] = rq.gas[k], in->refr2[k] = rq.liquid[k];
+    return true;
+  }
   const tagZFG_BziSizeList& s = *rq.sizes;
   auto word = [](int16_t v) { return static_cast<uint16_t>(v > 0 ? v : 0); };
   switch (classOf(st)) {
@@ -179,7 +185,7 @@ bool followPort(B_FigNode* straight, int port, const tagRPT3& to) {
 }
 
 int onRegenerate(B_FigNode* node, uint32_t, void* data) {
-  auto* rq = static_cast<tagZFG_BziRegenReq*>(data);
+  auto* rq = static_cast<tagZFG_BziRegenParm*>(data);
   const PartState* st = memberState(node);
   if (!rq || !st) return FIG_MSG_REFUSED;
   PartInput in;
@@ -244,7 +250,7 @@ struct Registrar {
     hs::fig::registerMsg(ZFG_MSG_IS_ROUND_SLEEVE, onNone);
     hs::fig::registerMsg(ZFG_MSG_IS_ROUND_TO_RECT, onRoundToRect);
     hs::fig::registerMsg(ZFG_MSG_TAPS, onTaps);
-    hs::fig::registerMsg(ZFG_MSG_REGENERATE, onRegenerate);
+    hs::fig::registerMsg(ZFG_MSG_REBUILD, onRegenerate);
     hs::fig::registerMsg(ZFG_MSG_REGENERATE_CHECK, onRegenerateCheck);
     hs::fig::registerMsg(ZFG_MSG_KEEP_CHECK, onKeepCheck);
   }
