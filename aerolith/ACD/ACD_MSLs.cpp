@@ -41,18 +41,7 @@ BOOL ACD_CLsunpouMS::CreatePage(CWnd* parent) {
   return Create(ACD_TMPL_LSUNPOU, parent);
 }
 
-void ACD_CLsunpouMS::PlaceInFrame(int placeholderId) {
-  CWnd* frame = m_parent ? m_parent->GetDlgItem(placeholderId) : nullptr;
-  if (!frame) return;
-  RECT r, own;
-  frame->GetWindowRect(&r);
-  POINT p{r.left, r.top};
-  m_parent->ScreenToClient(&p);
-  GetClientRect(&own);
-  MoveWindow(p.x, p.y, own.right - own.left, own.bottom - own.top, TRUE);
-  frame->ShowWindow(SW_HIDE);
-  ShowWindow(SW_SHOW);
-}
+void ACD_CLsunpouMS::PlaceInFrame(int placeholderId) { acdMsmPlacePage(this, m_parent, placeholderId); }
 
 void ACD_CLsunpouMS::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ACD_MSLs.h"
+#include "ACD_MSTk.h"
 #include "ACD_MSMT_Builtin.h"
 #include "ACD_MSMT_Code.h"
 #include "framekit.h"
@@ -78,6 +79,19 @@ int acdMsmMessage(uint32_t code, const char* insert) {
   const char* inserts[2] = {insert, nullptr};
   if (!bmsgSet(code, 4, insert ? inserts : nullptr, 0)) return 0;
   return bmsgDispMsgBox(0);
+}
+
+void acdMsmPlacePage(CWnd* page, CWnd* parent, int placeholderId) {
+  CWnd* frame = parent && page ? parent->GetDlgItem(placeholderId) : nullptr;
+  if (!frame) return;
+  RECT r, own;
+  frame->GetWindowRect(&r);
+  POINT p{r.left, r.top};
+  parent->ScreenToClient(&p);
+  page->GetClientRect(&own);
+  page->MoveWindow(p.x, p.y, own.right - own.left, own.bottom - own.top, TRUE);
+  frame->ShowWindow(SW_HIDE);
+  page->ShowWindow(SW_SHOW);
 }
 
 LRESULT ACD_CMSMInitBtn::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -194,6 +208,11 @@ bool ACD_CMSMenteBase::FirstCheck(bool messages) {
     if (messages) acdMsmMessage(0x50040095);
     return false;
   }
+  int column = 0;
+  if (m_page == Tyokkan && m_tkPage && !m_tkPage->CheckInput(&column)) {
+    if (messages) acdMsmMessage(column == 2 ? 0x5004009B : (column == 3 ? 0x5004009C : 0x5004009A));
+    return false;
+  }
   return true;
 }
 
@@ -224,6 +243,10 @@ void ACD_CMSMenteBase::DestroyPages() {
   if (m_lsPage) {
     if (m_lsPage->m_hWnd) m_lsPage->DestroyWindow();
     m_lsPage.reset();
+  }
+  if (m_tkPage) {
+    if (m_tkPage->m_hWnd) m_tkPage->DestroyWindow();
+    m_tkPage.reset();
   }
   m_page = None;
 }
@@ -302,6 +325,11 @@ void ACD_CMSMenteBase::ShowPage(HTREEITEM item) {
     m_lsPage->SetData(m_files.teijak.get(), m_files.tyokuKinds);
     m_lsPage->CreatePage(this);
     m_lsPage->PlaceInFrame(ACD_MSM_PLACE);
+  } else if (page == Tyokkan) {
+    m_tkPage = std::make_unique<ACD_CTyokkansyuMS>();
+    m_tkPage->SetData(m_files.tyokuKinds, m_files.tyokuList, m_files.tyokuCount);
+    m_tkPage->CreatePage(this);
+    m_tkPage->PlaceInFrame(ACD_MSM_PLACE);
   }
   if (page == FlexDuct)
     for (int id : {ACD_MSM_ADD, ACD_MSM_DELETE}) enable(id, false);
@@ -317,8 +345,10 @@ void ACD_CMSMenteBase::Restore() {
     m_lsPage->SetData(m_files.teijak.get(), m_files.tyokuKinds);
     m_lsPage->ShowData();
     m_lsPage->StoreGrid();
-  } else if (m_page == Tyokkan) {
+  } else if (m_page == Tyokkan && m_tkPage) {
     acdRestoreStraightPipeKinds(m_files);
+    m_tkPage->SetData(m_files.tyokuKinds, m_files.tyokuList, m_files.tyokuCount);
+    m_tkPage->ShowData();
   }
   if (CWnd* b = GetDlgItem(ACD_MSM_APPLY)) b->EnableWindow(TRUE);
 }
@@ -331,6 +361,7 @@ bool ACD_CMSMenteBase::Validate() {
 
 void ACD_CMSMenteBase::Collect() {
   if (m_page == Lsunpou && m_lsPage) m_lsPage->GetData(m_files.teijak.get());
+  if (m_page == Tyokkan && m_tkPage) m_tkPage->GetData(m_files.tyokuKinds, m_files.tyokuList);
 }
 
 bool ACD_CMSMenteBase::Write() {

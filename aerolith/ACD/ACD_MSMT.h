@@ -11,6 +11,7 @@
 #include "mfc/afxcmn.h"
 
 class ACD_CLsunpouMS;
+class ACD_CTyokkansyuMS;
 
 constexpr UINT ACD_TMPL_MSMENTE = 4297;
 constexpr int ACD_MSM_TREE = 1964;
@@ -27,6 +28,10 @@ constexpr int ACD_MSM_IMPORT_CODES = 32782;
 // Shows a keyed message of the master maintenance (kind 4) with an optional inserted text;
 // the button pressed.
 int acdMsmMessage(uint32_t code, const char* insert = nullptr);
+
+// Moves a page onto the screen rectangle of the dialog's placeholder control (keeping the
+// page's own client size), hides the placeholder and shows the page.
+void acdMsmPlacePage(CWnd* page, CWnd* parent, int placeholderId);
 
 // The initialise button: remembers whether the left mouse button is down on it.
 class ACD_CMSMInitBtn : public CButton {
@@ -49,6 +54,7 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   CTreeCtrl& Tree() { return m_tree; }
   ACD_CMSMInitBtn& InitButton() { return m_initBtn; }
   ACD_CLsunpouMS* LsunpouPage() const { return m_lsPage.get(); }
+  ACD_CTyokkansyuMS* TyokkansyuPage() const { return m_tkPage.get(); }
   const std::string& DialogState() const { return m_state; }
   const std::string& FileState() const { return m_fileState; }
   const std::string& CurrentLabel() const { return m_label; }
@@ -96,6 +102,7 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   CImageList m_images;
   TreeRecord m_records[11];
   std::unique_ptr<ACD_CLsunpouMS> m_lsPage;
+  std::unique_ptr<ACD_CTyokkansyuMS> m_tkPage;
   Page m_page = None;
   std::string m_state;
   std::string m_fileState;

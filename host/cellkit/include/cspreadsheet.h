@@ -56,6 +56,8 @@ class __attribute__((visibility("default"))) C_CSpreadSheet : public CWnd {
   void SetBackColor(int col, int row, COLORREF colour);
   COLORREF GetBackColor(int col, int row) const;
   void SetBorder(int col, int row, int border);
+  // A cell that shows the letters typed into it in upper case.
+  void SetUpperCase(int col, int row, bool on);
   // Removes every cell below the title row.
   void ClearData();
 
@@ -77,6 +79,7 @@ class __attribute__((visibility("default"))) C_CSpreadSheet : public CWnd {
     int align = 0;
     COLORREF back = 0xFFFFFF;
     int border = 0;
+    bool upper = false;
   };
   const Cell* find(int col, int row) const;
   std::map<std::pair<int, int>, Cell> m_cells;   // (row, col)

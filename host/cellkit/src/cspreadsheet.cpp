@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "win32/win32.h"
+
 #include "win32/win32_internal.h"
 
 void C_CSpreadSheet::SetMaxRows(int rows) {
@@ -76,6 +78,10 @@ void C_CSpreadSheet::SetBorder(int col, int row, int border) {
   if (col >= 1 && row >= 1) m_cells[{row, col}].border = border;
 }
 
+void C_CSpreadSheet::SetUpperCase(int col, int row, bool on) {
+  if (col >= 1 && row >= 1) m_cells[{row, col}].upper = on;
+}
+
 void C_CSpreadSheet::ClearData() {
   for (auto it = m_cells.begin(); it != m_cells.end();) it = it->first.first > 1 ? m_cells.erase(it) : ++it;
 }
@@ -94,7 +100,16 @@ bool C_CSpreadSheet::UserEdit(int col, int row, const std::string& text) {
     std::strtod(text.c_str(), &end);
     if (*end) return false;
   }
-  m_cells[{row, col}].text = text;
+  std::string shown = text;
+  if (c && c->upper)
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (IsDBCSLeadByte(static_cast<BYTE>(shown[i]))) {
+        ++i;   // the trail byte of a double-byte character stays
+        continue;
+      }
+      if (shown[i] >= 'a' && shown[i] <= 'z') shown[i] = static_cast<char>(shown[i] - 'a' + 'A');
+    }
+  m_cells[{row, col}].text = shown;
   m_activeCol = col;
   m_activeRow = row;
   tagCSS_NOTIFY nm{};

@@ -223,3 +223,82 @@ TEST_F(MastersSession, ABadMasterIsNeverWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+class SymbolsSession : public MastersSession {
+ protected:
+  // Runs the page of the straight-pipe kinds with these grid edits, then `end` (UTF-8 session
+  // lines).
+  bool edit(const std::vector<std::string>& cells, const std::string& end) {
+    std::string text = utf8(u8"load aerolith\nnew\ndialog 4297 set 1964 \"直管種マスタ\"\n");
+    for (const std::string& c : cells) text += "dialog 4297 set 2190 \"" + c + "\"\n";
+    return runText(text + end + "run msmente\nkey enter\n");
+  }
+  // Columns from..to of line `line` of the straight-pipe master.
+  std::string column(int line, size_t from, size_t to) const {
+    return read(kmt("KANSHUMS.KMT")).substr(64 + 64 * static_cast<size_t>(line) + from, to - from);
+  }
+};
+
+TEST_F(SymbolsSession, AnEditedSymbolIsWrittenInUpperCaseToEveryRecordOfItsKind) {
+  // A second record of the kind PSGP.
+  writeMaster(ACD_MS_KANSHUMS, kanshuLine(' ', "フリー", "PFRE", "PIPE", "GP", "015000") +
+                                   kanshuLine(' ', "配管用炭素鋼鋼管", "PSGP", "SGP", "GP", "015000") +
+                                   kanshuLine(' ', "水道用亜鉛鋼管", "SGPW", "SGP", "GP", "015000") +
+                                   kanshuLine('2', "配管用炭素鋼鋼管２", "PSGP", "SGP", "GP", "020000"));
+  ASSERT_TRUE(edit({"3 2 sgp(b)"}, "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(column(1, 26, 32), "SGP(B)");
+  EXPECT_EQ(column(3, 26, 32), "SGP(B)");
+  EXPECT_EQ(column(0, 26, 32), "PIPE  ");
+  // The kind's row shows the last record of the kind, and its values go to both records.
+  EXPECT_EQ(column(1, 36, 42), "020000");
+  EXPECT_EQ(column(3, 36, 42), "020000");
+}
+
+TEST_F(SymbolsSession, RefusedCellsAndLockedColumns) {
+  struct Case {
+    const char* cell;
+    uint32_t message;   // 0: the grid itself refuses the edit
+  };
+  const Case cases[] = {
+      {"2 2 SGP-1", 0x5004009B},
+      {"2 2 ABCDEFG", 0x5004009B},
+      {"2 2 ", 0x5004009B},
+      {"2 3 X", 0},     // the material column is locked
+      {"2 4 0.5", 0},   // so is the roughness
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    writeMasters();
+    hs::clearEvents();
+    const auto before = snapshot();
+    std::string end = c.message ? "answer ok\n" : "";
+    ASSERT_TRUE(edit({c.cell, "3 2 SGPW1"}, end + "dialog 4297 cancel\n"));
+    EXPECT_EQ(keyed(), c.message ? std::vector<uint32_t>{c.message} : std::vector<uint32_t>{});
+    EXPECT_EQ(snapshot(), before);
+  }
+}
+
+TEST_F(SymbolsSession, ARoughnessOutOfRangeKeepsThePage) {
+  writeMaster(ACD_MS_KANSHUMS, kanshuLine(' ', "フリー", "PFRE", "PIPE", "GP", "00") +
+                                   kanshuLine(' ', "配管用炭素鋼鋼管", "PSGP", "SGP", "GP", "01000000"));
+  const auto before = snapshot();
+  // Roughness 0 and 10: leaving the page is refused at the first row's roughness.
+  ASSERT_TRUE(edit({}, utf8(u8"dialog 4297 set 1964 \"継手\"\nanswer ok\ndialog 4297 ok\nanswer ok\ndialog 4297 cancel\n")));
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x5004009A, 0x5004009A}));
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(SymbolsSession, TheInitialiseButtonPutsTheDeliveredSymbolsBack) {
+  writeMaster(ACD_MS_KANSHUMS, kanshuLine(' ', "フリー", "PFRE", "OWN", "XX", "015000") +
+                                   kanshuLine(' ', "独自", "ZZZZ", "MINE", "MY", "015000"));
+  ASSERT_TRUE(edit({}, "dialog 4297 press 2195\ndialog 4297 ok\n"));
+  EXPECT_EQ(column(0, 26, 36), "PIPE  GP  ");
+  EXPECT_EQ(column(1, 26, 36), "MINE  MY  ");   // not a delivered kind: its symbols stay
+  EXPECT_EQ(column(0, 36, 42), "030000");
+  EXPECT_EQ(column(1, 36, 42), "030000");
+}
+
+}  // namespace
