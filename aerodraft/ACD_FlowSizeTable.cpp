@@ -13,7 +13,7 @@
 #include "bcmnreg.h"
 #include "framekit.h"
 #include "geomkit.h"
-#include "lcalcround.h"
+#include "lschk.h"
 #include "mfc/afxfile.h"
 
 ACMD_SOURCE_INFO(".\\ACD_FlowSizeTable.cpp");
