@@ -124,21 +124,6 @@ double narrowed(double v) {
   return double(float(v));
 }
 
-// Byte index of the file name within a Windows path (after the last "\", "/" or ":"), stepping
-// over the second bytes of CP932 characters, which may be a backslash.
-size_t fileNameStart(std::string_view path) {
-  size_t start = 0;
-  for (size_t i = 0; i < path.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(path[i]);
-    if (IsDBCSLeadByte(c) && i + 1 < path.size()) {
-      ++i;
-      continue;
-    }
-    if (c == '\\' || c == '/' || c == ':') start = i + 1;
-  }
-  return start;
-}
-
 }  // namespace
 
 // ---- folders and names ----------------------------------------------------------------------------
@@ -149,11 +134,8 @@ void GetFlowMasterDefaultPath(CString* folder) {
 
 void CreateFlowMasterFileInfoFromPath(const char* path, tagFLOW_MasterFileInfo* info) {
   if (!info) return;
-  std::string_view p = path ? path : "";
-  info->path = CString(p);
-  std::string_view name = p.substr(fileNameStart(p));
-  size_t dot = name.rfind('.');
-  info->title = CString(dot == std::string_view::npos ? name : name.substr(0, dot));
+  info->path = path ? path : "";
+  bfileSplitPath(path, nullptr, nullptr, &info->title, nullptr);
 }
 
 CString acmdFlowJyogaiMasterPath() {
@@ -173,15 +155,13 @@ CString acmdFlowHistoryPath() {
 
 // ---- pipe-size tables -------------------------------------------------------------------------------
 
-double acmdFlowRoundFlow(double flow) {
-  int decimals = 0;
-  if (lfigCmpr1D(flow, 0.0) >= 0 && lfigCmpr1D(flow, 1.0) < 0) {
-    decimals = 2;
-  } else if (lfigCmpr1D(flow, 1.0) >= 0 && lfigCmpr1D(flow, 100.0) < 0) {
-    decimals = 1;
-  }
-  return lcalcRoundDouble(flow, decimals);
+int acmdFlowFlowDecimals(double flow) {
+  if (lfigCmpr1D(flow, 0.0) >= 0 && lfigCmpr1D(flow, 1.0) < 0) return 2;
+  if (lfigCmpr1D(flow, 1.0) >= 0 && lfigCmpr1D(flow, 100.0) < 0) return 1;
+  return 0;
 }
+
+double acmdFlowRoundFlow(double flow) { return lcalcRoundDouble(flow, acmdFlowFlowDecimals(flow)); }
 
 uint32_t acmdFlowParseSizeTable(std::string_view text, FLOW_SizeTableRows& rows, CStringArray* notes) {
   if (!rows.handle && !rows.Create(50, 10)) return FLOW_ERR_READ;
@@ -352,7 +332,9 @@ uint32_t SaveFlowSizeTblHistoryInFile(const CStringArray* paths) {
   CString path = acmdFlowHistoryPath();
   if (path.IsEmpty()) return FLOW_ERR_OPEN;
   // The equipment's folder below the user-data folder is made on the first save.
-  CString folder = path.Left(int(fileNameStart(path.str())) - 1);
+  CString drive, folder;
+  bfileSplitPath(path, &drive, &folder, nullptr, nullptr);
+  folder = drive + folder;
   if (GetFileAttributesA(folder) == INVALID_FILE_ATTRIBUTES) CreateDirectoryA(folder, nullptr);
   std::string text;
   if (paths)

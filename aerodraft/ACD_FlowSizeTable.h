@@ -91,8 +91,10 @@ CString acmdFlowHistoryPath();
 uint32_t acmdFlowParseSizeTable(std::string_view text, FLOW_SizeTableRows& rows, CStringArray* notes);
 uint32_t acmdFlowParseJyogai(std::string_view text, FLOW_SizeHenkoJyogaiMasterArray& rows);
 
-// A flow rounded as the tables keep it: 2 decimals below 1, 1 decimal below 100, whole numbers
-// from 100 (and below 0).
+// The decimals a flow is kept and shown with: 2 in [0, 1), 1 in [1, 100), none otherwise (the
+// bounds compared with the host's tolerance).
+int acmdFlowFlowDecimals(double flow);
+// A flow rounded to those decimals.
 double acmdFlowRoundFlow(double flow);
 
 // Fills rows and notes (emptied first) with the built-in 400 Pa/m table.
