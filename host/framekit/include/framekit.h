@@ -134,6 +134,9 @@ class BGB_CSys {
   int16_t guiMode = 1;
   int8_t curPaper = 3;
   double curScale = 50.0;
+  // Raised to 1 by a command's bar after the user changed something through it (a table chosen,
+  // an editor run), so the host knows that input happened outside the step's own picks.
+  int32_t interactionFlag = 0;
   BGB_CWord word;                     // word patterns (string attributes)
   void SetLastPick(const int32_t word[4], double x, double y, int16_t zid, int16_t zid2) {
     for (int i = 0; i < 4; ++i) lastPick.word[i] = word ? word[i] : 0;
