@@ -97,5 +97,12 @@ int acmdFlowFlowDecimals(double flow);
 // A flow rounded to those decimals.
 double acmdFlowRoundFlow(double flow);
 
+// Appends the nominal sizes that the member's pipe kind offers: the sizes of the record of the
+// joint family of the member's usage in the standard-length master "Bzi_kmt\TEIJAKMS.KMT" of the
+// current equipment (the record "PFLG" when the family has none), except 175. Nothing for no
+// member, a member without pipe attributes, or a master that cannot be read.
+struct B_FigNode;
+ADFT_EXPORT void GetPipeSizeList(B_FigNode* member, CArray<int>* sizes);
+
 // Fills rows and notes (emptied first) with the built-in 400 Pa/m table.
 void acmdFlowSetSystemSizeTable(FLOW_SizeTableRows* rows, CStringArray* notes);
