@@ -310,7 +310,11 @@ class ZFG_CShConnMessageConnect : public BFG_CConnect {
 // keeps its record (group ZBO_BOKI_GROUP) and is linked both ways with its member under a key
 // from 0x5500: the member's key names the annotation, the annotation's key 0x5500 the member.
 //   0xC0059C4A  leader data: {pointer, 0}: the pointer receives a malloc'd copy of the
-//               annotation record (freed by the caller); answer 0, FIG_MSG_REFUSED for others
+//               annotation record (freed by the caller); answer 0, FIG_MSG_REFUSED for others.
+//               The record's byte 0 is the item kind: 1 name, 2 usage symbol, 3 size, 4 level
+//               (rise/drop), 5 air volume or flow, 6 L dimension, 7 R value
+// Creation 0x59C41 writes the member's size (item 3), or its usage symbol (item 2) when the
+// record's byte `b224` is 1; 0x59C44 writes the record's text under the record's kind.
 //   0xC0059C71  1 for an annotation placed by hand, 0 for one the host placed
 //   0x59C48     leader target {member, word, 1, 0, -1}: the annotation hangs on that member
 //   0x59C70     deletes the annotation (and its links)
@@ -324,6 +328,14 @@ enum : uint32_t {
   ZBO_BOKI_GROUP = 0x59C4A,
   ZBO_LINK_FIRST = 0x5500,
   ZBO_LINK_LAST = 0x55FF,
+  ZBO_LEAD_FIRST = 0x5800,   // a member's annotation leaders
+  ZBO_LEAD_LAST = 0x58FF,
+};
+enum : uint8_t {
+  ZBO_ITEM_NAME = 1,
+  ZBO_ITEM_USAGE = 2,
+  ZBO_ITEM_SIZE = 3,
+  ZBO_ITEM_LEVEL = 4,
 };
 #pragma pack(push, 1)
 struct ZBO_BokiRec {
@@ -374,7 +386,8 @@ static_assert(offsetof(tagACD_TextPlaceParm, x) == 8 && offsetof(tagACD_TextPlac
 class Z_CBokiBziCone {
  public:
   explicit Z_CBokiBziCone(B_FigNode* member);
-  // Annotations of a kind (-1 every kind) and connection byte (-1 every connection).
+  // Annotations of an item kind (-1 or 1: every annotation text of the member) and connection
+  // byte (-1 every connection).
   int GetConeCnt(int kind, int conn) const;
   B_FigNode* GetCone(int i) const;   // the i-th annotation of the member, null past the end
   int GetCnt() const { return static_cast<int>(m_nodes.size()); }
