@@ -66,6 +66,26 @@ int acmdBatdStraightStep(tagBCD_IF_Item* item);   // 504
 int acmdBatdYotoStep(tagBCD_IF_Item* item);       // 506
 int acmdBatdPlaceSetStep(tagBCD_IF_Item* item);   // 509
 
+int acmdBatdTextChangeStep(tagBCD_IF_Item* item);   // 508
+
+// Step 508: the pick check (an annotation text becomes the current annotation), the dispatch by
+// item kind, the size change and its writing, the run of straights a member belongs to, the
+// reconnection of a rebuilt member and the R-expression test of a member.
+struct tagACD_BatcSizeParm;
+class ZOB_CBziCnctParm;
+extern B_FigNode* acdBatcCurrentText;
+extern int32_t acdBatcKeepFlange;       // kept choices of the size dialog (0 and 1 at load)
+extern int32_t acdBatcKeepCurvature;
+int acmdBatdTextChangeCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acdBatcChangeText();
+int acdBatcChangeSize();
+int acdBatcApplySize(tagACD_BatcSizeParm* p);
+// Appends the member, then the straights joined end to end at its end 0 in walking order, then
+// those at its end 1; 1.
+int acdBatcCollectLinkedRun(B_FigNode* member, B_CAEAR<B_FigNode*>* list);
+int acdBatcReconnectMember(B_FigNode* member, ZOB_CBziCnctParm* rec);
+int acdHasRExpression(B_FigNode* member);
+
 // Pick callbacks and previews of the steps.
 int acmdBatdLeadPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdBatdLeadDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

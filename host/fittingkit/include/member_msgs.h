@@ -382,6 +382,40 @@ struct tagACD_TextPlaceParm {
 };
 static_assert(offsetof(tagACD_TextPlaceParm, x) == 8 && offsetof(tagACD_TextPlaceParm, member) == 40);
 
+// Item records of an annotation text, each asked with a {pointer, int32} reply block preset to
+// {null, 0}; the pointer receives a malloc'd record (freed by the caller), answer 0, or
+// FIG_MSG_REFUSED for a text without that item:
+//   0xC0059C4F  size of form 0 (16 bytes): uint16 member kind at 8 (1 rectangular duct, 2 round
+//               duct, 3 pipe), int16 first size at 10, int16 second size at 12, from the first
+//               port of the text's member
+// A size text follows its member: when the member is rebuilt at new sizes the host writes the
+// member's size into each of its size texts.
+//   0xC0052799  R-expression test of a bend: 0 (the host's parts carry no R expression)
+enum : uint32_t { ZBO_MSG_SIZE_ITEM = 0xC0059C4Fu, ZFG_MSG_HAS_R_EXPRESSION = 0xC0052799u };
+#pragma pack(push, 1)
+struct ZBO_SizeItem {
+  uint8_t reserved0[8];
+  uint16_t memberKind;    // 8
+  int16_t size1;          // 10
+  int16_t size2;          // 12
+  uint8_t reserved14[2];
+};
+#pragma pack(pop)
+static_assert(sizeof(ZBO_SizeItem) == 16 && offsetof(ZBO_SizeItem, memberKind) == 8);
+
+// The keys under which an annotation names its members: the host keeps one list of member links
+// for every item group, key 0x5500 + i for the i-th member (i from 0 to 15).
+class Z_CBokiKey {
+ public:
+  void MakeKey(int group, int i) {
+    (void)group;
+    m_key = i >= 0 && i < 16 ? ZBO_LINK_FIRST + static_cast<uint32_t>(i) : 0;
+  }
+  uint32_t GetKey() const { return m_key; }
+ private:
+  uint32_t m_key = 0;
+};
+
 // The annotations of a member (linked under 0x5500..0x55FF), in key order.
 class Z_CBokiBziCone {
  public:

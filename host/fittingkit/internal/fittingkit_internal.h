@@ -21,6 +21,8 @@ uint16_t portFamilyGroup(const FigPort& p);
 // The size text the host writes for a member: "WxH" for a rectangular duct, "φD" for a round
 // duct, "φG/φL" for a refrigerant pair, "NA" for a pipe (from its first port); empty without one.
 std::string memberSizeText(B_FigNode* member);
+// Writes a member's size into each of its size annotations (after a rebuild at new sizes).
+void refreshSizeTexts(B_FigNode* member);
 }  // namespace hs::fig
 
 namespace hs::fig {

@@ -138,6 +138,30 @@ int onDelete(B_FigNode* node, uint32_t, void*) {
   return bobjDelete(node, 0) == 0 ? 0 : FIG_MSG_REFUSED;
 }
 
+// 0xC0059C4F: the size item of a size text, from its member's first port.
+int onSizeItem(B_FigNode* node, uint32_t, void* rec) {
+  auto** out = static_cast<void**>(rec);
+  if (!out || !isAnnotation(node) || recordOf(node).kind != ZBO_ITEM_SIZE) return FIG_MSG_REFUSED;
+  B_FigNode* member = bfigGetConnect(node, ZBO_LINK_FIRST);
+  const FigData* d = member && bfigIsAlive(member) ? hs::fig::data(member) : nullptr;
+  if (!d || d->ports.empty()) return FIG_MSG_REFUSED;
+  const FigPort& p = d->ports[0];
+  ZBO_SizeItem item{};
+  switch (hs::fig::portFamilyGroup(p)) {
+    case 0x0000: item.memberKind = 1; break;
+    case 0x1000: item.memberKind = 2; break;
+    case 0x2000: item.memberKind = 3; break;
+    default: return FIG_MSG_REFUSED;   // refrigerant sizes are items of another form
+  }
+  item.size1 = static_cast<int16_t>(std::lround(p.size[0]));
+  item.size2 = static_cast<int16_t>(item.memberKind == 1 ? std::lround(p.size[1]) : 0);
+  auto* copy = static_cast<ZBO_SizeItem*>(std::malloc(sizeof item));
+  if (!copy) return FIG_MSG_REFUSED;
+  *copy = item;
+  *out = copy;
+  return 0;
+}
+
 int onMemberUpdate(B_FigNode* node, uint32_t, void*) {
   if (!node || !bfigIsAlive(node)) return FIG_MSG_REFUSED;
   hs::logEvent({"display", int64_t(node->id), "annotations refreshed", "", ""});
@@ -214,6 +238,19 @@ std::string memberSizeText(B_FigNode* member) {
   return buf;
 }
 
+void refreshSizeTexts(B_FigNode* member) {
+  if (!member || !bfigIsAlive(member)) return;
+  const std::string text = memberSizeText(member);
+  if (text.empty()) return;
+  for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k) {
+    B_FigNode* t = bfigGetConnect(member, k);
+    if (!isAnnotation(t) || recordOf(t).kind != ZBO_ITEM_SIZE || data(t)->text == text) continue;
+    noteChange(t);
+    data(t)->text = text;
+    touch(t);
+  }
+}
+
 void registerBokiMsgs() {
   registerCreate(ZBO_CREATE_SIZE, createAnnotation);
   registerCreate(ZBO_CREATE_TEXT, createAnnotation);
@@ -222,5 +259,7 @@ void registerBokiMsgs() {
   registerMsg(ZBO_MSG_LEAD_TARGET, onLeadTarget);
   registerMsg(ZBO_MSG_DELETE, onDelete);
   registerMsg(ZBO_MSG_MEMBER_UPDATE, onMemberUpdate);
+  registerMsg(ZBO_MSG_SIZE_ITEM, onSizeItem);
+  registerMsg(ZFG_MSG_HAS_R_EXPRESSION, [](B_FigNode*, uint32_t, void*) { return 0; });
 }
 }  // namespace hs::fig

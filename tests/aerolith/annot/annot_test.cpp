@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "../panel/kmt_fixture.h"
 #include "bziattr.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "session.h"
+#include "temp_folder.h"
 #include "wizard.h"
 #include "ventui.h"
 #include "figstore_internal.h"
@@ -320,6 +324,129 @@ TEST_F(Annot, PlacementTriggerDialogStoresTheChoiceUnlessCancelled) {
   bool plain = false;
   for (size_t i = before; i < hs::events().size(); ++i) plain |= hs::events()[i].kind == "prompt" && hs::events()[i].code == 16711;
   EXPECT_TRUE(plain);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- step 508: a size text changed through its member ------------------------------------
+
+class AnnotSize : public Annot {
+ protected:
+  // Draws a run of 5000 cut into straights at the standard length, annotates its first piece at
+  // (1500, 800) and changes the text with the dialog actions given.
+  void annotateAndChange(const MemberRun& r, const std::string& actions) {
+    ASSERT_TRUE(run("set divideStraight 1\n" + drawRun5000(r)));
+    ASSERT_TRUE(run("run batdisp 504\npick " + std::to_string(memberId()) + "\npoint 1500 800\nkey escape\n"));
+    ASSERT_EQ(figures("0x50070").size(), 1u);
+    ASSERT_TRUE(run(actions + "run batdisp 508\npick 1500 800\nkey escape\n"));
+  }
+  static std::string drawRun5000(const MemberRun& r) {
+    std::ostringstream s;
+    s << "run route\npanel 1039 \"" << r.kind << "\"\n" << r.sizes
+      << "point 0 0\nmove 5000 0\npoint 5000 0\nkey escape\nkey escape\n";
+    return s.str();
+  }
+};
+
+TEST_F(AnnotSize, NewSizeRebuildsTheWholeRunStillJoinedAndTheTextFollows) {
+  struct Case {
+    const MemberRun* run;
+    const char* actions;
+    double w, h;              // the ports' sizes after the change (h 0: not looked at)
+    const char8_t* text;
+  };
+  const Case cases[] = {
+      {&kRect, "dialog 4129 set 1293 600\ndialog 4129 set 1294 250\ndialog 4129 ok\n", 600, 250, u8"600x250"},
+      {&kRound, "dialog 4129 set 1293 300\ndialog 4129 ok\n", 300, 0, u8"φ300"},
+      {&kPipe, "dialog 4129 set 1684 65\ndialog 4129 ok\n", 65, 0, u8"65A"},
+      // a nominal size above 80 up to 90 is not made: it becomes 100
+      {&kPipe, "dialog 4129 set 1684 85\ndialog 4129 ok\n", 100, 0, u8"100A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.actions);
+    SetUp();
+    annotateAndChange(*c.run, c.actions);
+    const std::vector<json> members = figures("0x500");
+    ASSERT_GE(members.size(), 2u);   // cut at the standard length
+    for (size_t i = 0; i < members.size(); ++i) {
+      const json& ports = members[i]["ports"];
+      for (const json& p : ports) {
+        EXPECT_EQ(p["size"][0], c.w);
+        if (c.h) {
+          EXPECT_EQ(p["size"][1], c.h);
+        }
+      }
+      // inner joints kept: each piece is joined to the next
+      if (i + 1 < members.size()) {
+        EXPECT_EQ(ports[1]["partner"], members[i + 1]["id"]);
+      }
+    }
+    const std::vector<json> texts = figures("0x50070");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]["text"], utf8(c.text));
+    EXPECT_EQ(linked(texts[0], "0x5500"), members[0]["id"]);
+  }
+}
+
+TEST_F(AnnotSize, RefusedSizeKeepsTheDialogOpenAndCancelChangesNothing) {
+  struct Case {
+    int design;
+    const char* w;
+    const char* h;
+    const char* code;
+  };
+  for (const Case& c : {Case{0, "70000", "300", "0x5004001D"}, Case{1, "0", "300", "0x500400D3"}}) {
+    SCOPED_TRACE(c.code);
+    SetUp();
+    AGB_sCSys.SetSekkeiMode(c.design);
+    annotateAndChange(kRect, std::string("dialog 4129 set 1293 ") + c.w + "\ndialog 4129 set 1294 " + c.h +
+                                 "\ndialog 4129 ok\ndialog 4129 cancel\n");
+    AGB_sCSys.SetSekkeiMode(0);
+    const json msgs = drawing()["messages"];
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_EQ(msgs.back()["code"], c.code);
+    for (const json& m : figures("0x500")) EXPECT_EQ(m["ports"][0]["size"][0], 400);
+    EXPECT_EQ(figures("0x50070")[0]["text"], "400x300");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The pipe sizes of the size dialog come from the standard-length master of the member's pipe
+// kind; the master's "PFLG" block stands in for a missing kind.
+TEST_F(AnnotSize, PipeSizesAreTheMastersSizesOfThePipeKind) {
+  struct Case {
+    bool ownKind;        // the file has a block of the pipe's own kind (written in lower case)
+    const char* pick;    // the list row chosen
+    double size;
+  };
+  for (const Case& c : {Case{true, "#2", 32}, Case{false, "#1", 65}}) {
+    SCOPED_TRACE(c.ownKind);
+    SetUp();
+    ASSERT_TRUE(run("set divideStraight 1\n" + drawRun5000(kPipe)));
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    ZBA_Route route{};
+    ASSERT_TRUE(bzaRead(hs::fig::data(bfigNode(zum, memberId()))->attrs[BZA_ROUTE], &route));
+    std::string code(ZGB_sCSys.GetShoki(zum)->pipeYoto[route.usage].pipeFamily, 4);
+    for (char& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    std::vector<KmtRecordSpec> blocks = {{"PXXX", {15, 20}}, {"PFLG", {50, 65, 80}}};
+    if (c.ownKind) blocks.insert(blocks.begin() + 1, KmtRecordSpec{code, {20, 25, 32, 40}});
+    TempFolder dir("annot_kmt");
+    std::filesystem::create_directories(dir.path + "/Bzi_kmt");
+    dir.write("Bzi_kmt/TEIJAKMS.KMT", kmtBytes(blocks));
+    const std::string keepCommon = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+    const std::string keepProgram = BGB_sCSys.pathData.GetDir_ProgramFile_CurrentEquip();
+    BGB_sCSys.pathData.SetDirs(dir.path + "/", keepProgram);
+    ASSERT_TRUE(run("run batdisp 504\npick " + std::to_string(memberId()) + "\npoint 1500 800\nkey escape\n"));
+    ASSERT_TRUE(run(std::string("dialog 4129 set 1684 \"") + c.pick + "\"\ndialog 4129 ok\n" +
+                    "run batdisp 508\npick 1500 800\nkey escape\n"));
+    BGB_sCSys.pathData.SetDirs(keepCommon, keepProgram);
+    for (const json& m : figures("0x500")) EXPECT_EQ(m["ports"][0]["size"][0], c.size);
+  }
 }
 
 }  // namespace
