@@ -391,7 +391,18 @@ static_assert(offsetof(tagACD_TextPlaceParm, x) == 8 && offsetof(tagACD_TextPlac
 // A size text follows its member: when the member is rebuilt at new sizes the host writes the
 // member's size into each of its size texts.
 //   0xC0052799  R-expression test of a bend: 0 (the host's parts carry no R expression)
-enum : uint32_t { ZBO_MSG_SIZE_ITEM = 0xC0059C4Fu, ZFG_MSG_HAS_R_EXPRESSION = 0xC0052799u };
+//   0xC0052756  L-dimension or R-value check of a member (ZFG_LRValueCheck): 0 when the part can
+//               take the value (any value above 0), FIG_MSG_REFUSED otherwise
+enum : uint32_t {
+  ZBO_MSG_SIZE_ITEM = 0xC0059C4Fu,
+  ZFG_MSG_HAS_R_EXPRESSION = 0xC0052799u,
+  ZFG_MSG_LR_CHECK = 0xC0052756u,
+};
+struct ZFG_LRValueCheck {
+  double value = 0;
+  double zero = 0;
+  int32_t word0 = 0, word1 = 0;
+};
 #pragma pack(push, 1)
 struct ZBO_SizeItem {
   uint8_t reserved0[8];

@@ -5,17 +5,24 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <vector>
 #include <cstring>
 #include <string>
 
+#include "ACD_BATC.h"
 #include "ACMDBATD.h"
 #include "AcmdSelCheck.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "host_test.h"
+#include "part_drawing.h"
+#include "session.h"
 #include "zbl_connect.h"
 #include "zlm_trans3d.h"
 #include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -137,6 +144,157 @@ TEST_F(AnnotBlocks, SanitaryFiguresTakeTheSecondSettingsBlock) {
   pair->second = nullptr;
   EXPECT_EQ(acmdBatdSettingsBlock(sanitary, false), nullptr);   // null, not 520
   pair->second = keep;
+}
+
+}  // namespace
+
+// ---- the text-change dialogs, answered as a session answers them ---------------------------
+
+namespace {
+
+class AnnotDialogs : public PartDrawing {
+ protected:
+  void SetUp() override {
+    PartDrawing::SetUp();
+    session = std::make_unique<hs::app::Session>();
+  }
+  void TearDown() override {
+    session.reset();
+    PartDrawing::TearDown();
+  }
+  void queue(const std::string& lines) {
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("dialogs", lines, err)) << err.str();
+  }
+  // The keyed messages shown so far, by code.
+  std::vector<std::pair<int64_t, std::string>> keyed() {
+    std::vector<std::pair<int64_t, std::string>> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "keyed") out.emplace_back(e.code, e.text);
+    return out;
+  }
+  std::unique_ptr<hs::app::Session> session;
+};
+
+TEST_F(AnnotDialogs, FlowDialogShowsTwoDecimalsAndTakesOnlyItsRange) {
+  struct Case {
+    double value;          // the current value (-1: none)
+    const char* typed;     // null: left as shown
+    double expected;       // the record's new value after the dialog
+    int64_t refusal;       // the message of a refused OK (0: accepted)
+  };
+  const Case cases[] = {
+      {-1.0, nullptr, 0.0, 0},
+      {12.5, nullptr, 12.5, 0},
+      {12.5, "9999999.99", 9999999.99, 0},
+      {12.5, "9999999.995", 12.5, 0x500400AF},
+      {12.5, "-1", 12.5, 0x500400AF},
+      {12.5, "12a", 12.5, 0x5004000C},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed ? c.typed : "as shown");
+    hs::clearEvents();
+    std::string lines;
+    if (c.typed) lines += std::string("dialog 4128 set 1312 ") + c.typed + "\n";
+    lines += "dialog 4128 ok\n";
+    if (c.refusal) lines += "dialog 4128 cancel\n";
+    queue(lines);
+    ACD_BATC_RYOU dlg;
+    tagACD_BatcRyouParm p;
+    p.kind = 1;
+    p.value = c.value;
+    const INT_PTR r = dlg.Run(ACD_BATC_RYOU_TEMPLATE, nullptr, &p);
+    EXPECT_EQ(r, c.refusal ? IDCANCEL : IDOK);
+    EXPECT_DOUBLE_EQ(p.newValue, c.expected);
+    if (!c.typed) {
+      EXPECT_STREQ(dlg.valueText, c.value < 0 ? "0.0" : "12.50");
+    }
+    const auto msgs = keyed();
+    if (c.refusal) {
+      ASSERT_EQ(msgs.size(), 1u);
+      EXPECT_EQ(msgs[0].first, c.refusal);
+      if (c.refusal == 0x500400AF) {
+        EXPECT_EQ(msgs[0].second, "0.0 から 9999999.99の数値を入力してください。");
+      }
+    } else {
+      EXPECT_TRUE(msgs.empty());
+    }
+  }
+}
+
+TEST_F(AnnotDialogs, RValueMustExceedHalfTheCheckSizeOnARoundDuct) {
+  B_FigNode* round = part("DSPID01STT", {0, 0, 0}, {2000, 0, 0}, 200, 0, 3);
+  B_FigNode* rect = duct({0, 1000, 0}, {2000, 1000, 0});
+  struct Case {
+    B_FigNode* member;
+    const char* typed;
+    int16_t check;
+    int64_t refusal;
+  };
+  const Case cases[] = {
+      {round, "100", 200, 0x5004007A},   // 100 / 200 is not above one half: 101 is the least
+      {round, "101", 200, 0},
+      {rect, "100", 200, 0},             // only round ducts are held to it
+      {round, "5", 0, 0},                // no check size: only the range
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " / " + std::to_string(c.check));
+    hs::clearEvents();
+    queue(std::string("dialog 4126 set 1311 ") + c.typed + "\ndialog 4126 ok\n" + (c.refusal ? "dialog 4126 cancel\n" : ""));
+    ACD_BATC_LSUN dlg;
+    tagACD_BatcLsunParm p;
+    p.member = c.member;
+    p.value = 300;
+    p.checkSize = c.check;
+    p.mode = 1;
+    const INT_PTR r = dlg.Run(ACD_BATC_LSUN_TEMPLATE, nullptr, &p);
+    EXPECT_EQ(r, c.refusal ? IDCANCEL : 1);
+    const auto msgs = keyed();
+    if (c.refusal) {
+      ASSERT_EQ(msgs.size(), 1u);
+      EXPECT_EQ(msgs[0].first, c.refusal);
+      EXPECT_EQ(msgs[0].second, "101");
+    } else {
+      EXPECT_TRUE(msgs.empty());
+      EXPECT_DOUBLE_EQ(p.newValue, std::atof(c.typed));
+    }
+  }
+}
+
+TEST_F(AnnotDialogs, LDimensionOpensRoundedAndNameTakesTwentyBytes) {
+  B_FigNode* member = duct({0, 0, 0}, {2000, 0, 0});
+  queue("dialog 4126 ok\n");
+  ACD_BATC_LSUN l;
+  tagACD_BatcLsunParm lp;
+  lp.member = member;
+  lp.value = 1499.6;
+  EXPECT_EQ(l.Run(ACD_BATC_LSUN_TEMPLATE, nullptr, &lp), 1);
+  EXPECT_DOUBLE_EQ(lp.newValue, 1500);
+  // no value: the edit opens with 0, which the range refuses
+  queue("dialog 4126 ok\ndialog 4126 cancel\n");
+  ACD_BATC_LSUN none;
+  tagACD_BatcLsunParm np;
+  np.member = member;
+  EXPECT_EQ(none.Run(ACD_BATC_LSUN_TEMPLATE, nullptr, &np), IDCANCEL);
+  EXPECT_DOUBLE_EQ(np.newValue, 0);
+
+  queue("dialog 4127 set 1299 ABCDEFGHIJKLMNOPQRST\ndialog 4127 ok\n");
+  ACD_BATC_NAME name;
+  CString pair[2] = {"OLD", ""};
+  EXPECT_EQ(name.Run(ACD_BATC_NAME_TEMPLATE, nullptr, pair), IDOK);
+  EXPECT_STREQ(pair[1], "ABCDEFGHIJKLMNOPQRST");
+  // a member's name edit takes no more than 20 bytes
+  queue("dialog 4127 set 1299 ABCDEFGHIJKLMNOPQRSTU\ndialog 4127 ok\n");
+  ACD_BATC_NAME tooLong;
+  CString pair2[2] = {"OLD", ""};
+  EXPECT_EQ(tooLong.Run(ACD_BATC_NAME_TEMPLATE, nullptr, pair2), IDOK);
+  EXPECT_STREQ(pair2[1], "ABCDEFGHIJKLMNOPQRST");
+  queue("dialog 4127 set 1299 ABCDEFGHIJKLMNOPQRSTU\ndialog 4127 ok\n");
+  ACD_BATC_NAME part;
+  part.partMode = 1;   // a part's name may be longer
+  CString pair3[2] = {"", ""};
+  EXPECT_EQ(part.Run(ACD_BATC_NAME_TEMPLATE, nullptr, pair3), IDOK);
+  EXPECT_STREQ(pair3[1], "ABCDEFGHIJKLMNOPQRSTU");
 }
 
 }  // namespace
