@@ -174,22 +174,22 @@ class BGB_CSel {
   void InitSelCnd();                       // every kind allowed (the check stays as set)
   void OverLapDefSelCnd();                 // the default conditions over the current ones
   void AddSelFigCnd(uint32_t kind, int allow);
-  // (mode, check, enable): with enable 0 the check is switched off.
+  // (mode, check, enable): with enable 0 the check is switched off. When the mark word is 1 the
+  // first condition is marked as changed; the mark word keeps its value.
   void SetSelCheckFunc(int mode, BGB_SelCheckFunc fn, int enable) {
+    checkOn = enable;
     checkMode = mode;
     checkFunc = fn;
-    checkOn = enable;
+    if (markWord == 1) pickModeMarked = 1;
   }
-  // Switches the check off: mode, function and enable word cleared; a marked first entry of
-  // the second list passes its mark to the item.
+  // Switches the check off (enable, mode and function 0): a marked first entry of the second
+  // list (mark word 1) passes its mark to the item; the mark word becomes 0 in every case.
   void ClearSelCheckFunc() {
+    checkOn = 0;
     checkMode = 0;
     checkFunc = nullptr;
-    checkOn = 0;
-    if (markWord == 1) {
-      pickModeMarked = 1;
-      markWord = 0;
-    }
+    if (markWord == 1) pickModeMarked = 1;
+    markWord = 0;
   }
   void SetPickMode(int mode) { pickMode = mode; }
   // Pick mode with a mark: refused (0) while bit 0 of the lock flags is set. Otherwise the mode is
