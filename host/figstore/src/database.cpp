@@ -383,13 +383,26 @@ BGB_CSheet* addSheetTo(Drawing* d, const std::string& name) {
   return raw;
 }
 
+NodeBox* newBox() { return new (::operator new(sizeof(NodeBox))) NodeBox; }
+
+void dropBox(NodeBox* n) {
+  n->~NodeBox();
+  ::operator delete(n);
+}
+
 NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, uint32_t kindWord,
                   uint32_t flags) {
-  NodeBox* n = new (::operator new(sizeof(NodeBox))) NodeBox;
-  d->owned.insert(n);
-  n->id = id & 0x7FFFFFFu;
+  NodeBox* n = newBox();
   n->flags = flags;
   n->kind = kindWord;
+  attachNode(d, n, sheet, parent, id);
+  return n;
+}
+
+void attachNode(Drawing* d, NodeBox* n, BGB_CSheet* sheet, NodeBox* parent, uint32_t id) {
+  d->owned.insert(n);
+  n->id = id & 0x7FFFFFFu;
+  const uint32_t flags = n->flags;
   n->reserved = (uint32_t(uint16_t(d->zid)) << 16) | (n->id & 0xFFFFu);
   n->link = parent ? reinterpret_cast<uintptr_t>(static_cast<B_FigNode*>(parent))
                    : (reinterpret_cast<uintptr_t>(sheet) | 1u);
@@ -405,7 +418,6 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
   }
   d->byId.put(n->id, n);
   if (n->id >= d->nextId) d->nextId = n->id + 1;
-  return n;
 }
 
 void becameTop(NodeBox* n) {

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <array>
+#include <atomic>
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -662,6 +664,181 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
   return true;
 }
 
+// ---- the figure rows ----
+// A large drawing's figure rows are read by several threads, each on a connection of its own
+// over a range of row numbers, into boxes that have not joined the drawing yet. The calling
+// thread then takes the ranges in order and joins their boxes to the drawing row by row,
+// checking what one row cannot tell alone (numbers taken twice, parents, nesting), so that a
+// damaged file is refused with the same first fault as when read in one go.
+constexpr size_t kRowsPerRange = 65536;
+size_t s_rowsPerRange = kRowsPerRange;
+
+// One figure row as read.
+struct RowRead {
+  NodeBox* node;   // null for the row that failed
+  uint32_t id, parent, sheet;
+};
+// Where a row that failed its own checks failed: at its number, at its parent's number, or
+// after both were read (see joinRows).
+enum class Failed : uint8_t { None, Id, Parent, Later };
+
+struct Range {
+  int64_t lo = 0, hi = 0;       // row numbers, both included
+  std::vector<RowRead> rows;    // in row order; the failed row, if any, last
+  Failed failed = Failed::None;
+  const char* what = nullptr;   // the failed row's fault
+  std::string readError;        // the reading stopped on this
+  size_t joined = 0;            // rows whose box the drawing owns
+  std::atomic<bool> done{false};
+  ~Range() {
+    for (size_t i = joined; i < rows.size(); ++i)
+      if (rows[i].node) dropBox(rows[i].node);
+  }
+};
+
+// Reads the rows of one range and checks each by itself.
+void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuild, const std::atomic<bool>& stop) {
+  constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
+  constexpr auto& T = kFigureTable;
+  Stmt st;
+  std::string q = "SELECT " + T.names() + " FROM " + std::string(T.name) + " WHERE ord >= ?1 AND ord <= ?2 ORDER BY ord";
+  if (!prepare(db, q.c_str(), st, &r.readError)) return;
+  sqlite3_bind_int64(st.s, 1, r.lo);
+  sqlite3_bind_int64(st.s, 2, r.hi);
+  while (!stop.load(std::memory_order_relaxed) && nextRow(db, st, &r.readError)) {
+    int64_t id, parent, sheet, flags, kind, layer, color, lineType, lineWidth;
+    auto fail = [&](Failed f, const char* what) {
+      r.rows.push_back({nullptr, uint32_t(id), uint32_t(parent), 0});
+      r.failed = f;
+      r.what = what;
+    };
+    id = parent = 0;
+    if (!intOf(st.s, T.at("id"), 1, 0x7FFFFFF, id)) return fail(Failed::Id, "id");
+    if (!intOf(st.s, T.at("parent"), 0, 0x7FFFFFF, parent)) return fail(Failed::Parent, "parent");
+    if (!intOf(st.s, T.at("sheet"), 0, int64_t(sheets) - 1, sheet)) return fail(Failed::Later, "sheet");
+    if (!intOf(st.s, T.at("flags"), 0, U32_MAX, flags) || !intOf(st.s, T.at("kind"), 0, U32_MAX, kind))
+      return fail(Failed::Later, "kind");
+    NodeBox* node = newBox();
+    r.rows.push_back({node, uint32_t(id), uint32_t(parent), uint32_t(sheet)});
+    auto bad = [&](const char* what) {
+      dropBox(node);
+      r.rows.back().node = nullptr;
+      r.failed = Failed::Later;
+      r.what = what;
+    };
+    FigData& f = node->fig;
+    const uint8_t* p;
+    size_t n;
+    if (!stringOf(st.s, T.at("code"), f.code) || !stringOf(st.s, T.at("text"), f.text)) return bad("text");
+    if (!intOf(st.s, T.at("layer"), I32_MIN, I32_MAX, layer) || !intOf(st.s, T.at("color"), 0, U32_MAX, color) ||
+        !intOf(st.s, T.at("lineType"), I32_MIN, I32_MAX, lineType) ||
+        !intOf(st.s, T.at("lineWidth"), I32_MIN, I32_MAX, lineWidth))
+      return bad("attribute");
+    if (!blobOf(st.s, T.at("points"), p, n) || !decodePoints(p, n, f.points)) return bad("points");
+    if (!pointsOk(f.points)) return bad("coordinates out of range");
+    if (!blobOf(st.s, T.at("ports"), p, n) || !decodePorts(p, n, f.ports)) return bad("ports");
+    for (const FigPort& port : f.ports)
+      if (!pointOk(port.pos) || !finite({port.dir.x, port.dir.y, port.dir.z}) ||
+          !finite({port.size[0], port.size[1], port.size[2], port.size[3]}))
+        return bad("port out of range");
+    if (!blobOf(st.s, T.at("attrs"), p, n) || !decodeBlocks(p, n, f.attrs)) return bad("attribute groups");
+    if (!blobOf(st.s, T.at("alts"), p, n) || !decodeBlocks(p, n, f.altAttrs)) return bad("alternate attributes");
+    if (id >= nextId) return bad("id beyond the next number");
+    f.layer = int32_t(layer);
+    f.color = uint32_t(color);
+    f.lineType = int32_t(lineType);
+    f.lineWidth = int32_t(lineWidth);
+    node->flags = uint32_t(flags);
+    node->kind = uint32_t(kind);
+    node->rebuildPending = rebuild;
+    if (!parent) extentOf(node, node->ext);   // while its data is at hand; the index takes it from here
+  }
+}
+
+// Joins the rows of a range to the drawing, in order; false (with `why`) at the first row
+// that is at fault. `row` counts the rows of the file so far.
+bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, size_t& row, std::string* why) {
+  for (; r.joined < r.rows.size(); ++r.joined, ++row) {
+    RowRead& x = r.rows[r.joined];
+    auto bad = [&](const char* what) {
+      *why = "damaged (figure row " + std::to_string(row) + ": " + what + ")";
+      return false;
+    };
+    if (r.failed == Failed::Id && !x.node) return bad(r.what);
+    if (d->byId.get(x.id)) return bad("id");
+    if (r.failed == Failed::Parent && !x.node) return bad(r.what);
+    NodeBox* par = x.parent ? d->byId.get(x.parent) : nullptr;
+    if (x.parent && !par) return bad("parent");
+    if (par && par->depth >= kMaxFigureDepth) return bad("figures nested too deep");
+    if (!x.node) return bad(r.what);
+    attachNode(d, x.node, sheetList[x.sheet], par, x.id);
+  }
+  if (!r.readError.empty()) return *why = r.readError, false;
+  return true;
+}
+
+bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::vector<BGB_CSheet*>& sheetList,
+                 int64_t nextId, uint64_t fileBytes, std::string* why) {
+  // The first and last row numbers (each looked up at an end of the table: asked for
+  // together, as two sums of one query, they would take a walk over it); room for the figures at once: a damaged file cannot make
+  // it more than its size could hold (a row takes 24 bytes at least).
+  int64_t first = 0, last = -1;
+  {
+    Stmt span;
+    if (!prepare(db, "SELECT (SELECT min(ord) FROM figures), (SELECT max(ord) FROM figures)", span, why)) return false;
+    if (nextRow(db, span, why) && sqlite3_column_type(span.s, 0) == SQLITE_INTEGER) {
+      first = sqlite3_column_int64(span.s, 0);
+      last = sqlite3_column_int64(span.s, 1);
+    }
+    if (!why->empty()) return false;
+  }
+  if (last < first) return true;
+  const uint64_t span = uint64_t(last) - uint64_t(first) + 1;
+  reserveNodes(d, size_t(std::min<uint64_t>(span, fileBytes / 24)));
+  const bool rebuild = rebuildsAfterOpen();
+  std::atomic<bool> stop{false};
+
+  // Ranges of about s_rowsPerRange row numbers, at most a few hundred of them.
+  const uint64_t width = std::max<uint64_t>(s_rowsPerRange, span / 256 + 1);
+  const size_t count = size_t((span + width - 1) / width);
+  std::vector<Range> ranges(count);
+  for (size_t i = 0; i < count; ++i) {
+    ranges[i].lo = first + int64_t(i * width);
+    ranges[i].hi = i + 1 == count ? last : ranges[i].lo + int64_t(width) - 1;
+  }
+  size_t row = 0;
+  if (count == 1) {
+    readRange(db, ranges[0], sheetList.size(), nextId, rebuild, stop);
+    return joinRows(d, sheetList, ranges[0], row, why);
+  }
+  std::atomic<size_t> next{0};
+  const unsigned workers = std::min<unsigned>(unsigned(count), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  std::vector<std::jthread> threads;
+  for (unsigned w = 0; w < workers; ++w)
+    threads.emplace_back([&] {
+      Db own;
+      bool opened = sqlite3_open_v2(path.c_str(), &own.h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+      for (size_t i; !stop.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < count;) {
+        Range& r = ranges[i];
+        if (!opened) r.readError = "cannot be read";
+        else readRange(own.h, r, sheetList.size(), nextId, rebuild, stop);
+        r.done.store(true, std::memory_order_release);
+        r.done.notify_all();
+      }
+    });
+  bool ok = true;
+  for (Range& r : ranges) {
+    r.done.wait(false, std::memory_order_acquire);
+    if (!joinRows(d, sheetList, r, row, why)) {
+      ok = false;
+      break;
+    }
+  }
+  stop = true;
+  threads.clear();   // joins them before the ranges go
+  return ok;
+}
+
 // SQLite's check of the file's structure, on a connection of its own.
 bool checkIntegrity(const std::string& path, std::string* why) {
   Db db;
@@ -676,7 +853,8 @@ bool checkIntegrity(const std::string& path, std::string* why) {
   return true;
 }
 
-std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, uint64_t fileBytes, std::string* why) {
+std::unique_ptr<Drawing> readAll(sqlite3* db, const std::string& path, int16_t zid, uint64_t fileBytes,
+                                  std::string* why) {
   constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
   {
     constexpr auto& T = kFormatTable;
@@ -761,65 +939,7 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, uint64_t fileBytes, s
     }
     if (!why->empty()) return nullptr;
   }
-  constexpr auto& T = kFigureTable;
-  Stmt st;
-  if (!prepare(db, T.select().c_str(), st, why)) return nullptr;
-  {
-    // Room for the figures at once: the highest row number tells how many there are, and a
-    // damaged file cannot make it more than its size could hold (a row takes 24 bytes at least).
-    Stmt count;
-    if (!prepare(db, "SELECT max(ord) FROM figures", count, why)) return nullptr;
-    if (nextRow(db, count, why) && sqlite3_column_type(count.s, 0) == SQLITE_INTEGER) {
-      int64_t top = sqlite3_column_int64(count.s, 0);
-      if (top >= 0) reserveNodes(d.get(), size_t(std::min<uint64_t>(uint64_t(top) + 1, fileBytes / 24)));
-    }
-    if (!why->empty()) return nullptr;
-  }
-  const bool rebuild = rebuildsAfterOpen();
-  size_t row = 0;
-  while (nextRow(db, st, why)) {
-    int64_t id, parent, sheet, flags, kind, layer, color, lineType, lineWidth;
-    FigData f;
-    const uint8_t* p;
-    size_t n;
-    auto bad = [&](const char* what) {
-      *why = "damaged (figure row " + std::to_string(row) + ": " + what + ")";
-      return nullptr;
-    };
-    if (!intOf(st.s, T.at("id"), 1, 0x7FFFFFF, id) || d->byId.get(uint32_t(id))) return bad("id");
-    if (!intOf(st.s, T.at("parent"), 0, 0x7FFFFFF, parent) || (parent && !d->byId.get(uint32_t(parent))))
-      return bad("parent");
-    if (parent && d->byId.get(uint32_t(parent))->depth >= kMaxFigureDepth) return bad("figures nested too deep");
-    if (!intOf(st.s, T.at("sheet"), 0, int64_t(sheetList.size()) - 1, sheet)) return bad("sheet");
-    if (!intOf(st.s, T.at("flags"), 0, U32_MAX, flags) || !intOf(st.s, T.at("kind"), 0, U32_MAX, kind))
-      return bad("kind");
-    if (!stringOf(st.s, T.at("code"), f.code) || !stringOf(st.s, T.at("text"), f.text)) return bad("text");
-    if (!intOf(st.s, T.at("layer"), I32_MIN, I32_MAX, layer) || !intOf(st.s, T.at("color"), 0, U32_MAX, color) ||
-        !intOf(st.s, T.at("lineType"), I32_MIN, I32_MAX, lineType) ||
-        !intOf(st.s, T.at("lineWidth"), I32_MIN, I32_MAX, lineWidth))
-      return bad("attribute");
-    if (!blobOf(st.s, T.at("points"), p, n) || !decodePoints(p, n, f.points)) return bad("points");
-    if (!pointsOk(f.points)) return bad("coordinates out of range");
-    if (!blobOf(st.s, T.at("ports"), p, n) || !decodePorts(p, n, f.ports)) return bad("ports");
-    for (const FigPort& port : f.ports)
-      if (!pointOk(port.pos) || !finite({port.dir.x, port.dir.y, port.dir.z}) ||
-          !finite({port.size[0], port.size[1], port.size[2], port.size[3]}))
-        return bad("port out of range");
-    if (!blobOf(st.s, T.at("attrs"), p, n) || !decodeBlocks(p, n, f.attrs)) return bad("attribute groups");
-    if (!blobOf(st.s, T.at("alts"), p, n) || !decodeBlocks(p, n, f.altAttrs)) return bad("alternate attributes");
-    if (id >= nextId) return bad("id beyond the next number");
-    f.layer = int32_t(layer);
-    f.color = uint32_t(color);
-    f.lineType = int32_t(lineType);
-    f.lineWidth = int32_t(lineWidth);
-    NodeBox* par = parent ? d->byId.get(uint32_t(parent)) : nullptr;
-    NodeBox* node = makeNode(d.get(), sheetList[size_t(sheet)], par, uint32_t(id), uint32_t(kind), uint32_t(flags));
-    node->fig = std::move(f);
-    node->rebuildPending = rebuild;
-    if (!par) extentOf(node, node->ext);   // while its data is at hand; the index takes it from here
-    ++row;
-  }
-  if (!why->empty()) return nullptr;
+  if (!readFigures(db, path, d.get(), sheetList, nextId, fileBytes, why)) return nullptr;
   d->nextId = uint32_t(nextId);
   if (!readViewAndLinks(db, d.get(), sheetList, why)) return nullptr;
   return d;
@@ -870,6 +990,8 @@ void removeStaleTemps(const std::string& target) {
 }
 
 }  // namespace
+
+void setOpenRangeRows(size_t rows) { s_rowsPerRange = rows ? rows : kRowsPerRange; }
 
 void setSaveFaultAfter(int rows, bool abandon) {
   s_saveFault = rows;
@@ -946,7 +1068,7 @@ bool openDrawing(const std::string& path, std::string* error) {
     std::string checkWhy;
     bool sound = false;
     std::jthread check([&] { sound = checkIntegrity(path, &checkWhy); });
-    d = readAll(db.h, zid, ec ? 0 : bytes, &why);
+    d = readAll(db.h, path, zid, ec ? 0 : bytes, &why);
     check.join();
     if (!sound) {
       why = checkWhy;

@@ -330,6 +330,11 @@ std::unique_ptr<Drawing> makeDrawing(int16_t zid, bool withSheet);
 BGB_CSheet* addSheetTo(Drawing* d, const std::string& name);
 NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, uint32_t kindWord,
                   uint32_t flags);
+// A box not yet in any drawing (its flags, kind and data may be filled on any thread), the
+// joining of such a box to a drawing as makeNode does, and the freeing of one that never joined.
+NodeBox* newBox();
+void attachNode(Drawing* d, NodeBox* n, BGB_CSheet* sheet, NodeBox* parent, uint32_t id);
+void dropBox(NodeBox* n);
 void installCurrent(std::unique_ptr<Drawing> d);   // replaces the current drawing
 // A live figure that became top-level (its owner let it go) or stopped being one (it joined
 // an owner): the list of top-level figures follows.

@@ -75,6 +75,7 @@ class Files : public HostTest {
   }
   void TearDown() override {
     hs::fig::setSaveFaultAfter(-1);
+    hs::fig::setOpenRangeRows(0);
     fs::remove_all(dir);
     HostTest::TearDown();
   }
@@ -304,6 +305,19 @@ TEST_F(Files, ManyFiguresComeBackAndInterruptedSavesOfThemKeepTheOldFile) {
   EXPECT_EQ(hs::fig::queryPoint(opened, {15, -1, 0}, 0.01), std::vector<B_FigNode*>{tops[10]});   // by its child
   EXPECT_EQ(hs::fig::queryPoint(opened, {84, 18.5, 0}, 0.01), std::vector<B_FigNode*>{tops[74]});
 
+  // Read in ranges of a few rows at once, the drawing is the same, figure for figure.
+  for (size_t rows : {1, 7, 82, 83}) {
+    SCOPED_TRACE(rows);
+    hs::fig::setOpenRangeRows(rows);
+    hs::resetAll();
+    ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+    EXPECT_EQ(describe(), made);
+    const std::vector<B_FigNode*> again = hs::fig::figures(hs::fig::currentDrawing());
+    ASSERT_EQ(again.size(), 75u);
+    EXPECT_EQ(hs::fig::queryPoint(hs::fig::currentDrawing(), {15, -1, 0}, 0.01), std::vector<B_FigNode*>{again[10]});
+  }
+  hs::fig::setOpenRangeRows(0);
+
   hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 8);
   for (int rows : {0, 31, 32, 40, 64, 82}) {   // 83 rows: 75 figures and 8 children
     hs::fig::setSaveFaultAfter(rows);
@@ -461,22 +475,66 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
        },
        "nested too deep"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    spoiled(file, c.spoil);
-    hs::fig::newDrawing();
-    B_FigNode* mine = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 8);
-    BGB_CZum* current = hs::fig::currentDrawing();
-    std::string err;
-    EXPECT_FALSE(hs::fig::openDrawing(file, &err));
-    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
-    EXPECT_EQ(hs::fig::currentDrawing(), current);
-    EXPECT_EQ(hs::fig::figures(current), std::vector<B_FigNode*>{mine});
-    EXPECT_EQ(bfigIsAlive(mine), 1);
-  }
+  for (const Case& c : cases)
+    for (size_t rows : {0, 1}) {   // the figure rows read in one go, and a row at a time
+      SCOPED_TRACE(std::string(c.name) + (rows ? " (in ranges)" : ""));
+      spoiled(file, c.spoil);
+      hs::fig::setOpenRangeRows(rows);
+      hs::fig::newDrawing();
+      B_FigNode* mine = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 8);
+      BGB_CZum* current = hs::fig::currentDrawing();
+      std::string err;
+      EXPECT_FALSE(hs::fig::openDrawing(file, &err));
+      EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+      EXPECT_EQ(hs::fig::currentDrawing(), current);
+      EXPECT_EQ(hs::fig::figures(current), std::vector<B_FigNode*>{mine});
+      EXPECT_EQ(bfigIsAlive(mine), 1);
+      hs::fig::setOpenRangeRows(0);
+    }
   std::string err;
   EXPECT_FALSE(hs::fig::openDrawing((dir / "missing.drw").string(), &err));
   EXPECT_NE(err.find("missing.drw"), std::string::npos);
+}
+
+// A file with faults in two figure rows is refused for the one that comes first in the file,
+// whether the rows are read in one go or a range of rows at a time: a fault a row shows by
+// itself (its points, its text) and one only the rows before it tell (a number taken twice, a
+// parent that is not there). Rows: 0 the duct, 1 its path, 2 the elbow, 3 the label.
+TEST_F(Files, TheFirstFaultyRowIsNamed) {
+  struct Case {
+    const char* name;
+    const char* spoil;
+    const char* reason;
+  } cases[] = {
+      {"taken number before bad text",
+       "UPDATE figures SET id = (SELECT id FROM figures WHERE ord = 0) WHERE ord = 2;"
+       "UPDATE figures SET code = 5 WHERE ord = 3",
+       "figure row 2: id)"},
+      {"bad points before a missing parent",
+       "UPDATE figures SET points = x'0011' WHERE ord = 1; UPDATE figures SET parent = 999 WHERE ord = 2",
+       "figure row 1: points)"},
+      {"a missing parent before bad ports",
+       "UPDATE figures SET parent = 999 WHERE ord = 1; UPDATE figures SET ports = x'00' WHERE ord = 2",
+       "figure row 1: parent)"},
+      {"a number out of range after a good row",
+       "UPDATE figures SET id = 0 WHERE ord = 3; UPDATE figures SET kind = -1 WHERE ord = 3",
+       "figure row 3: id)"},
+  };
+  for (const Case& c : cases)
+    for (size_t rows : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(c.name) + " in ranges of " + std::to_string(rows));
+      hs::fig::setOpenRangeRows(0);
+      hs::resetAll();
+      SampleDrawing s;
+      s.build();
+      std::string err;
+      ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+      sql(file, c.spoil);
+      hs::fig::setOpenRangeRows(rows);
+      hs::fig::newDrawing();
+      EXPECT_FALSE(hs::fig::openDrawing(file, &err));
+      EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    }
 }
 
 }  // namespace
