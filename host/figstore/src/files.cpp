@@ -670,7 +670,7 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
 // thread then takes the ranges in order and joins their boxes to the drawing row by row,
 // checking what one row cannot tell alone (numbers taken twice, parents, nesting), so that a
 // damaged file is refused with the same first fault as when read in one go.
-constexpr size_t kRowsPerRange = 65536;
+constexpr size_t kRowsPerRange = 8192;
 size_t s_rowsPerRange = kRowsPerRange;
 
 // One figure row as read.
@@ -757,7 +757,10 @@ void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuil
 
 // Joins the rows of a range to the drawing, in order; false (with `why`) at the first row
 // that is at fault. `row` counts the rows of the file so far.
-bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, size_t& row, std::string* why) {
+// `tops` and `late` are lists the caller keeps for the joining of all ranges: room for the
+// range's top-level figures, and the figures that gained a member after they were indexed.
+bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, size_t& row,
+              std::vector<NodeBox*>& tops, std::vector<NodeBox*>& late, std::string* why) {
   for (; r.joined < r.rows.size(); ++r.joined, ++row) {
     RowRead& x = r.rows[r.joined];
     auto bad = [&](const char* what) {
@@ -772,8 +775,20 @@ bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, s
     if (par && par->depth >= kMaxFigureDepth) return bad("figures nested too deep");
     if (!x.node) return bad(r.what);
     attachNode(d, x.node, sheetList[x.sheet], par, x.id);
+    if (!par) {
+      tops.push_back(x.node);
+      continue;
+    }
+    // A member of a figure indexed with an earlier range: the figure is indexed again at the end.
+    if (NodeBox* f = founder(par); f->indexed) {
+      d->grid.remove(f);
+      late.push_back(f);
+    }
   }
   if (!r.readError.empty()) return *why = r.readError, false;
+  // The range's top-level figures are indexed while the next ranges are read.
+  d->grid.placeAll(tops.data(), tops.size());
+  tops.clear();
   return true;
 }
 
@@ -807,9 +822,17 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
     ranges[i].hi = i + 1 == count ? last : ranges[i].lo + int64_t(width) - 1;
   }
   size_t row = 0;
+  std::vector<NodeBox*> tops, late;
+  auto indexLate = [&] {
+    std::sort(late.begin(), late.end());
+    late.erase(std::unique(late.begin(), late.end()), late.end());
+    d->grid.placeAll(late.data(), late.size());
+  };
   if (count == 1) {
     readRange(db, ranges[0], sheetList.size(), nextId, rebuild, stop);
-    return joinRows(d, sheetList, ranges[0], row, why);
+    if (!joinRows(d, sheetList, ranges[0], row, tops, late, why)) return false;
+    indexLate();
+    return true;
   }
   std::atomic<size_t> next{0};
   const unsigned workers = std::min<unsigned>(unsigned(count), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
@@ -829,13 +852,14 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
   bool ok = true;
   for (Range& r : ranges) {
     r.done.wait(false, std::memory_order_acquire);
-    if (!joinRows(d, sheetList, r, row, why)) {
+    if (!joinRows(d, sheetList, r, row, tops, late, why)) {
       ok = false;
       break;
     }
   }
   stop = true;
   threads.clear();   // joins them before the ranges go
+  if (ok) indexLate();
   return ok;
 }
 
@@ -1076,9 +1100,7 @@ bool openDrawing(const std::string& path, std::string* error) {
     }
   }
   if (!d) return fail();
-  Drawing* raw = d.get();
   installCurrent(std::move(d));
-  raw->grid.build(raw);
   return true;
 }
 

@@ -119,10 +119,10 @@ class Grid {
   void insert(NodeBox* n);
   void remove(NodeBox* n);
   void reserve(size_t figures);   // room for about this many figures of a cell or two each
-  // Indexes the top-level figures of a drawing just read from a file, none indexed yet, with
-  // room for their entries taken at once. A figure without members has its extent set already
-  // (the reader sets it while the figure's data is at hand); the others' are worked out here.
-  void build(Drawing* d);
+  // Indexes top-level figures of a drawing being read from a file, not indexed yet, with room
+  // for their entries taken at once. A figure without members has its extent set already (the
+  // reader sets it while the figure's data is at hand); the others' are worked out here.
+  void placeAll(NodeBox* const* tops, size_t count);
   // The figures of drawing d (whose index this is) that meet the box.
   std::vector<B_FigNode*> query(const Drawing* d, double x0, double y0, double x1, double y1) const;
 
