@@ -4,6 +4,8 @@
 // header and size, integrity, format table, every row's fields and blob lengths) and builds
 // the drawing aside; only a drawing read completely replaces the current one.
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -120,16 +122,19 @@ struct Writer {
   }
 };
 
-const std::vector<uint8_t>& encodePoints(const std::vector<tagRPT3>& pts, std::vector<uint8_t>& b) {
-  b.resize(pts.size() * kPointBytes);
-  Writer w{b.data()};
+// Each encoder appends its block to `out` and answers where it starts.
+size_t appendPoints(const std::vector<tagRPT3>& pts, std::vector<uint8_t>& out) {
+  const size_t at = out.size();
+  out.resize(at + pts.size() * kPointBytes);
+  Writer w{out.data() + at};
   for (auto& p : pts) w.pt(p);
-  return b;
+  return at;
 }
 
-const std::vector<uint8_t>& encodePorts(const std::vector<FigPort>& ports, std::vector<uint8_t>& b) {
-  b.resize(ports.size() * kPortBytes);
-  Writer w{b.data()};
+size_t appendPorts(const std::vector<FigPort>& ports, std::vector<uint8_t>& out) {
+  const size_t at = out.size();
+  out.resize(at + ports.size() * kPortBytes);
+  Writer w{out.data() + at};
   for (auto& p : ports) {
     w.pt(p.pos);
     w.pt(p.dir);
@@ -140,20 +145,27 @@ const std::vector<uint8_t>& encodePorts(const std::vector<FigPort>& ports, std::
     w.le(uint16_t(p.partnerPort));
     w.le(uint16_t(p.tap));
   }
-  return b;
+  return at;
 }
 
-const std::vector<uint8_t>& encodeBlocks(const std::map<uint32_t, std::vector<uint8_t>>& m, std::vector<uint8_t>& b) {
+size_t appendBlocks(const std::map<uint32_t, std::vector<uint8_t>>& m, std::vector<uint8_t>& out) {
   size_t n = 0;
   for (auto& entry : m) n += 8 + entry.second.size();
-  b.resize(n);
-  Writer w{b.data()};
+  const size_t at = out.size();
+  out.resize(at + n);
+  Writer w{out.data() + at};
   for (auto& [kind, bytes] : m) {
     w.le(kind);
     w.le(uint32_t(bytes.size()));
     w.bytes(bytes.data(), bytes.size());
   }
-  return b;
+  return at;
+}
+
+size_t appendBytes(const std::string& s, std::vector<uint8_t>& out) {
+  const size_t at = out.size();
+  out.insert(out.end(), s.begin(), s.end());
+  return at;
 }
 
 bool decodePoints(const uint8_t* p, size_t n, std::vector<tagRPT3>& out) {
@@ -368,6 +380,173 @@ class Insert {
   Stmt m_st;
 };
 
+// ---- the figure rows ----
+// The rows of the figures are made ready in batches on a thread of their own (their numbers
+// looked up, their blocks encoded into the batch's bytes) while the calling thread hands the
+// batches before to SQLite, which takes most of a save's time.
+struct RowData {
+  int64_t id, parent, sheet, flags, kind, layer, color, lineType, lineWidth;
+  size_t at[6];   // code, text, points, ports, attrs, alts: where each starts in the bytes
+  size_t end;     // where the alternate attributes end
+};
+
+struct Batch {
+  static constexpr size_t kRows = 1024;
+  std::vector<RowData> rows;
+  std::vector<uint8_t> bytes;
+  size_t first = 0;                    // the number of its first row
+  std::atomic<int64_t> holds{-1};      // the batch it holds, -1 while free
+};
+
+// The live figures of a drawing in the order of their rows: parents before children,
+// top-level figures in creation order (the order forEachTop and forEachLive visit them in).
+class RowWalk {
+ public:
+  explicit RowWalk(const Drawing* d) : m_d(d) {}
+  NodeBox* next() {
+    while (m_todo.empty()) {
+      while (m_top < m_d->tops.size() && !m_d->tops[m_top].node) ++m_top;
+      if (m_top == m_d->tops.size()) return nullptr;
+      m_todo.push_back(m_d->tops[m_top++].node);
+    }
+    NodeBox* n = m_todo.back();
+    m_todo.pop_back();
+    for (size_t i = n->kids.size(); i-- > 0;)
+      if (n->kids[i]->alive) m_todo.push_back(n->kids[i]);
+    return n;
+  }
+
+ private:
+  const Drawing* m_d;
+  size_t m_top = 0;
+  std::vector<NodeBox*> m_todo;
+};
+
+// Fills a batch with the next rows of the walk; the figures with links are noted in `linked`.
+void fillBatch(Batch& b, RowWalk& walk, size_t first, const std::unordered_map<const BGB_CSheet*, int>& sheetOrd,
+               std::vector<NodeBox*>& linked) {
+  b.rows.clear();
+  b.bytes.clear();
+  b.first = first;
+  for (size_t i = 0; i < Batch::kRows; ++i) {
+    NodeBox* n = walk.next();
+    if (!n) break;
+    if (!n->fig.links.empty()) linked.push_back(n);
+    NodeBox* parent = (n->link & 1) ? nullptr : static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(n->link));
+    BGB_CSheet* sheet = sheetOf(n);
+    auto so = sheet ? sheetOrd.find(sheet) : sheetOrd.end();
+    const FigData& f = n->fig;
+    RowData r{n->id, parent ? parent->id : 0, so != sheetOrd.end() ? so->second : 0, n->flags, n->kind,
+              f.layer, f.color, f.lineType, f.lineWidth, {}, 0};
+    r.at[0] = appendBytes(f.code, b.bytes);
+    r.at[1] = appendBytes(f.text, b.bytes);
+    r.at[2] = appendPoints(f.points, b.bytes);
+    r.at[3] = appendPorts(f.ports, b.bytes);
+    r.at[4] = appendBlocks(f.attrs, b.bytes);
+    r.at[5] = appendBlocks(f.altAttrs, b.bytes);
+    r.end = b.bytes.size();
+    b.rows.push_back(r);
+  }
+}
+
+bool writeFigures(sqlite3* db, const Drawing* d, const std::unordered_map<const BGB_CSheet*, int>& sheetOrd,
+                  std::vector<NodeBox*>& linked, std::string* why) {
+  // Rows go in groups of kGroup through one INSERT (fewer statements to run); a group that
+  // the save-fault hook falls into, and the last rows, go one by one.
+  constexpr auto& T = kFigureTable;
+  constexpr int kGroup = 32;
+  static_assert(Batch::kRows % kGroup == 0);
+  Insert one(db, T, why), group(db, T, why, kGroup);
+  if (!one.ok() || !group.ok()) return false;
+  auto bind = [&](Insert& in, int row, const Batch& b, size_t i) {
+    const RowData& r = b.rows[i - b.first];
+    const uint8_t* bytes = b.bytes.data();
+    auto blob = [&](int col, int k) {
+      const size_t to = k < 5 ? r.at[k + 1] : r.end;
+      in.blob(in.at(row, col), bytes + r.at[k], to - r.at[k]);
+    };
+    in.i64(in.at(row, T.at("ord")), int64_t(i));
+    in.i64(in.at(row, T.at("id")), r.id);
+    in.i64(in.at(row, T.at("parent")), r.parent);
+    in.i64(in.at(row, T.at("sheet")), r.sheet);
+    in.i64(in.at(row, T.at("flags")), r.flags);
+    in.i64(in.at(row, T.at("kind")), r.kind);
+    blob(T.at("code"), 0);
+    in.i64(in.at(row, T.at("layer")), r.layer);
+    in.i64(in.at(row, T.at("color")), r.color);
+    in.i64(in.at(row, T.at("lineType")), r.lineType);
+    in.i64(in.at(row, T.at("lineWidth")), r.lineWidth);
+    blob(T.at("text"), 1);
+    blob(T.at("points"), 2);
+    blob(T.at("ports"), 3);
+    blob(T.at("attrs"), 4);
+    blob(T.at("alts"), 5);
+  };
+  // A ring of batches: the maker fills batch k into slot k % kRing once that slot is free; the
+  // batch with fewer than Batch::kRows rows is the last. A small drawing is made ready in place.
+  constexpr size_t kRing = 4;
+  std::array<Batch, kRing> ring;
+  std::atomic<bool> stop{false};
+  RowWalk walk(d);
+  auto make = [&] {
+    for (size_t k = 0;; ++k) {
+      Batch& b = ring[k % kRing];
+      for (int64_t v; (v = b.holds.load(std::memory_order_acquire)) != -1;) {
+        if (stop.load()) return;
+        b.holds.wait(v);
+      }
+      if (stop.load()) return;
+      fillBatch(b, walk, k * Batch::kRows, sheetOrd, linked);
+      b.holds.store(int64_t(k), std::memory_order_release);
+      b.holds.notify_all();
+      if (b.rows.size() < Batch::kRows) return;
+    }
+  };
+  const bool inPlace = d->owned.size() < Batch::kRows;   // every row fits one batch
+  std::thread maker;
+  if (!inPlace) maker = std::thread(make);
+  auto finish = [&] {
+    stop = true;
+    for (Batch& b : ring) {
+      b.holds.store(-1);
+      b.holds.notify_all();
+    }
+    if (maker.joinable()) maker.join();
+  };
+  for (size_t k = 0;; ++k) {
+    Batch& b = ring[k % kRing];
+    if (inPlace) {
+      fillBatch(b, walk, 0, sheetOrd, linked);
+    } else {
+      for (int64_t v; (v = b.holds.load(std::memory_order_acquire)) != int64_t(k);) b.holds.wait(v);
+    }
+    const size_t last = b.first + b.rows.size();
+    for (size_t start = b.first; start < last; start += kGroup) {
+      const size_t end = std::min(last, start + kGroup);
+      const bool faultHere = s_saveFault >= 0 && size_t(s_saveFault) < end;
+      if (end - start == size_t(kGroup) && !faultHere) {
+        for (size_t i = start; i < end; ++i) bind(group, int(i - start), b, i);
+        if (!group.row()) return finish(), false;
+        continue;
+      }
+      for (size_t i = start; i < end; ++i) {
+        if (s_saveFault >= 0 && i >= size_t(s_saveFault)) {
+          if (s_saveFaultAbandons) ::_exit(70);
+          finish();
+          return *why = "interrupted", false;
+        }
+        bind(one, 0, b, i);
+        if (!one.row()) return finish(), false;
+      }
+    }
+    if (b.rows.size() < Batch::kRows) break;
+    b.holds.store(-1, std::memory_order_release);
+    b.holds.notify_all();
+  }
+  finish();
+  return true;
+}
+
 bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
   // No rollback journal: the file is a fresh temporary one that is thrown away on failure.
   // Large drawings are written in large pages: fewer pages to write and to read again.
@@ -433,66 +612,13 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
       if (!in.row()) return false;
     }
   }
-  std::vector<NodeBox*> order;   // parents before children, top-level figures in creation order
-  order.reserve(d->owned.size());
-  forEachTop(d, [&](NodeBox* top) { forEachLive(top, [&](NodeBox* n) { order.push_back(n); }); });
-  {
-    // Rows go in groups of kGroup through one INSERT (fewer statements to run); a group that
-    // the save-fault hook falls into, and the last rows, go one by one.
-    constexpr auto& T = kFigureTable;
-    constexpr int kGroup = 32;
-    Insert one(db, T, why), group(db, T, why, kGroup);
-    if (!one.ok() || !group.ok()) return false;
-    struct Blobs {
-      std::vector<uint8_t> points, ports, attrs, alts;
-    };
-    std::vector<Blobs> blobs(kGroup);
-    auto bind = [&](Insert& in, int row, NodeBox* n, int ord, Blobs& b) {
-      NodeBox* parent = (n->link & 1) ? nullptr : static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(n->link));
-      BGB_CSheet* sheet = sheetOf(n);
-      auto so = sheet ? sheetOrd.find(sheet) : sheetOrd.end();
-      const FigData& f = n->fig;
-      in.i64(in.at(row, T.at("ord")), ord);
-      in.i64(in.at(row, T.at("id")), n->id);
-      in.i64(in.at(row, T.at("parent")), parent ? parent->id : 0);
-      in.i64(in.at(row, T.at("sheet")), so != sheetOrd.end() ? so->second : 0);
-      in.i64(in.at(row, T.at("flags")), n->flags);
-      in.i64(in.at(row, T.at("kind")), n->kind);
-      in.blob(in.at(row, T.at("code")), f.code);
-      in.i64(in.at(row, T.at("layer")), f.layer);
-      in.i64(in.at(row, T.at("color")), f.color);
-      in.i64(in.at(row, T.at("lineType")), f.lineType);
-      in.i64(in.at(row, T.at("lineWidth")), f.lineWidth);
-      in.blob(in.at(row, T.at("text")), f.text);
-      in.blob(in.at(row, T.at("points")), encodePoints(f.points, b.points));
-      in.blob(in.at(row, T.at("ports")), encodePorts(f.ports, b.ports));
-      in.blob(in.at(row, T.at("attrs")), encodeBlocks(f.attrs, b.attrs));
-      in.blob(in.at(row, T.at("alts")), encodeBlocks(f.altAttrs, b.alts));
-    };
-    const size_t rows = order.size();
-    for (size_t start = 0; start < rows; start += kGroup) {
-      const size_t end = std::min(rows, start + kGroup);
-      const bool faultHere = s_saveFault >= 0 && size_t(s_saveFault) < end;
-      if (end - start == size_t(kGroup) && !faultHere) {
-        for (size_t i = start; i < end; ++i) bind(group, int(i - start), order[i], int(i), blobs[i - start]);
-        if (!group.row()) return false;
-        continue;
-      }
-      for (size_t i = start; i < end; ++i) {
-        if (s_saveFault >= 0 && i >= size_t(s_saveFault)) {
-          if (s_saveFaultAbandons) ::_exit(70);
-          return *why = "interrupted", false;
-        }
-        bind(one, 0, order[i], int(i), blobs[0]);
-        if (!one.row()) return false;
-      }
-    }
-  }
+  std::vector<NodeBox*> linked;   // the figures with links, in the order of their rows
+  if (!writeFigures(db, d, sheetOrd, linked, why)) return false;
   {
     constexpr auto& T = kLinkTable;
     Insert in(db, T, why);
     if (!in.ok()) return false;
-    for (NodeBox* n : order)
+    for (NodeBox* n : linked)
       for (auto& [key, link] : n->fig.links) {
         in.i64(T.at("figure"), n->id);
         in.i64(T.at("key"), key);
@@ -509,15 +635,50 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
     std::vector<tagRPT3> places;
     for (BGB_CSheet* sh = d->firstSheet; sh; sh = sh->next) places.push_back(sh->place);
     std::vector<uint8_t> bytes;
+    appendPoints(places, bytes);
     in.i64(T.at("kind"), d->side.GetKindOfPlan());
     in.f64(T.at("depth"), d->side.GetDepth());
     in.f64(T.at("baseX"), d->baseX);
     in.f64(T.at("baseY"), d->baseY);
-    in.blob(T.at("places"), encodePoints(places, bytes));
+    in.blob(T.at("places"), bytes);
     if (!in.row()) return false;
   }
   return exec(db, "COMMIT;", why);
 }
+
+// Sends the written pages of a file to the disk every few milliseconds, without waiting for
+// them, while the file grows (a thread of its own, from construction to destruction).
+class Flusher {
+ public:
+  explicit Flusher(int fd) : m_wake(::eventfd(0, EFD_CLOEXEC)) {
+    if (m_wake >= 0) m_thread = std::thread([this, fd] { run(fd); });
+  }
+  ~Flusher() {
+    if (m_wake < 0) return;
+    const uint64_t one = 1;
+    if (::write(m_wake, &one, sizeof one) != ssize_t(sizeof one)) {}
+    m_thread.join();
+    ::close(m_wake);
+  }
+  Flusher(const Flusher&) = delete;
+  Flusher& operator=(const Flusher&) = delete;
+
+ private:
+  void run(int fd) const {
+    constexpr off_t kStep = off_t(8) << 20;
+    off_t sent = 0;
+    pollfd p{m_wake, POLLIN, 0};
+    while (::poll(&p, 1, 20) == 0) {
+      struct stat now;
+      if (::fstat(fd, &now) != 0) return;
+      if (now.st_size - sent < kStep) continue;
+      ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+      sent = now.st_size;
+    }
+  }
+  int m_wake;
+  std::thread m_thread;
+};
 
 bool syncFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY);
@@ -1054,6 +1215,9 @@ bool saveDrawing(const std::string& path, std::string* error) {
   std::string tmp(name.data());
   bool ok;
   {
+    // While SQLite writes, what it has written so far is sent on its way to the disk, so that
+    // the sync at the end finds little left to write.
+    Flusher flusher(fd);
     Db db;
     ok = sqlite3_open_v2(tmp.c_str(), &db.h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
     if (!ok) why = db.h ? sqlite3_errmsg(db.h) : "cannot open the temporary file";

@@ -331,6 +331,66 @@ TEST_F(Files, ManyFiguresComeBackAndInterruptedSavesOfThemKeepTheOldFile) {
   EXPECT_EQ(describe(), made);
 }
 
+// A drawing of more rows than the writer makes ready at once (a thousand and some), with
+// children and links here and there, comes back figure for figure and link for link, read in
+// one go and in ranges; saves interrupted at the edges of what is made ready at once leave the
+// old file.
+TEST_F(Files, ALargeDrawingComesBackAndInterruptedSavesOfItKeepTheOldFile) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  std::vector<std::pair<uint32_t, FigLink>> links;   // figure number, link
+  B_FigNode* before = nullptr;
+  for (int i = 0; i < 2300; ++i) {
+    B_FigNode* n = hs::fig::createFigure(zum->firstSheet, FIG_KIND_MEMBER);
+    FigData& d = *hs::fig::data(n);
+    d.code = "M" + std::to_string(i);
+    d.points = {{3.0 * i, 1, 0}, {3.0 * i + 2, 1, 0}};
+    d.ports.resize(size_t(i % 2 + 1));
+    d.ports[0].pos = d.points[0];
+    d.ports[0].size[0] = i;
+    d.attrs[1280] = std::vector<uint8_t>(size_t(i % 5), uint8_t(i));
+    if (i % 7 == 0) hs::fig::data(hs::fig::createFigure(nullptr, FIG_KIND_PATH, n))->points = {{3.0 * i, -4, 0}};
+    if (i % 97 == 3 && before) {
+      d.links[uint32_t(i)] = FigLink{zum->zid, before->id};
+      links.push_back({n->id, d.links[uint32_t(i)]});
+    }
+    hs::fig::touch(n);
+    before = n;
+  }
+  const std::string made = describe();
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  const std::string bytes = slurp(file);
+  for (size_t rows : {0, 700}) {
+    SCOPED_TRACE(rows);
+    hs::fig::setOpenRangeRows(rows);
+    hs::resetAll();
+    ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+    EXPECT_EQ(describe(), made);
+    BGB_CZum* opened = hs::fig::currentDrawing();
+    size_t found = 0;
+    for (B_FigNode* n : hs::fig::figures(opened))
+      for (auto& [key, link] : hs::fig::data(n)->links) {
+        ASSERT_LT(found, links.size());
+        EXPECT_EQ(n->id, links[found].first);
+        EXPECT_EQ(link.id, links[found].second.id);
+        EXPECT_EQ(link.zid, opened->zid);
+        ++found;
+      }
+    EXPECT_EQ(found, links.size());
+    // the last figure, by the point of its child
+    EXPECT_EQ(hs::fig::queryPoint(opened, {3.0 * 2296, -4, 0}, 0.1).size(), 1u);
+  }
+  hs::fig::setOpenRangeRows(0);
+  const size_t rows = 2300 + 2300 / 7 + 1;
+  for (size_t at : {size_t(1023), size_t(1024), size_t(1025), size_t(2048), rows - 1}) {
+    hs::fig::setSaveFaultAfter(int(at));
+    EXPECT_FALSE(hs::fig::saveDrawing(file, &err)) << at;
+    hs::fig::setSaveFaultAfter(-1);
+    EXPECT_EQ(slurp(file), bytes) << at;
+    EXPECT_EQ(filesInDir(), 1u) << at;
+  }
+}
+
 TEST_F(Files, AFolderIsNamedAFolder) {
   std::string err;
   EXPECT_FALSE(hs::fig::openDrawing(dir.string(), &err));
