@@ -1219,7 +1219,8 @@ bool saveDrawing(const std::string& path, std::string* error) {
     // the sync at the end finds little left to write.
     Flusher flusher(fd);
     Db db;
-    ok = sqlite3_open_v2(tmp.c_str(), &db.h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+    ok = sqlite3_open_v2(tmp.c_str(), &db.h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, writeBehindVfs()) ==
+         SQLITE_OK;
     if (!ok) why = db.h ? sqlite3_errmsg(db.h) : "cannot open the temporary file";
     else ok = writeAll(db.h, d, &why);
     if (db.h && sqlite3_close(db.h) != SQLITE_OK && ok) ok = false, why = "cannot close the file";

@@ -1,10 +1,12 @@
 // Save and open of drawing files: round trips, interrupted saves and damaged files.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -389,6 +391,38 @@ TEST_F(Files, ALargeDrawingComesBackAndInterruptedSavesOfItKeepTheOldFile) {
     EXPECT_EQ(slurp(file), bytes) << at;
     EXPECT_EQ(filesInDir(), 1u) << at;
   }
+}
+
+// A save whose writes the system refuses half-way (here: a limit on the size of the files the
+// process may write) fails and leaves the old file as it was, also when the pages are written
+// after SQLite handed them over.
+TEST_F(Files, ASaveTheDiskRefusesFailsAndKeepsTheOldFile) {
+  SampleDrawing s;
+  s.build();
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  const std::string bytes = slurp(file);
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  for (int i = 0; i < 4000; ++i) {
+    B_FigNode* n = hs::fig::createFigure(zum->firstSheet, FIG_KIND_MEMBER);
+    hs::fig::data(n)->attrs[1280] = std::vector<uint8_t>(200, uint8_t(i));
+  }
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails instead of ending the process
+    rlimit limit{off_t(256) << 10, off_t(256) << 10};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string why;
+    const bool saved = hs::fig::saveDrawing(file, &why);
+    _exit(!saved && !why.empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);   // the save said it failed
+  EXPECT_EQ(slurp(file), bytes);
+  EXPECT_EQ(filesInDir(), 1u);
 }
 
 TEST_F(Files, AFolderIsNamedAFolder) {
