@@ -351,18 +351,33 @@ std::string schema() {
 class Insert {
  public:
   template <size_t N>
-  Insert(sqlite3* db, const Table<N>& t, std::string* why, int rows = 1) : m_db(db), m_why(why), m_width(int(N)) {
+  Insert(sqlite3* db, const Table<N>& t, std::string* why, int rows = 1)
+      : m_db(db), m_why(why), m_width(int(N)), m_ints(size_t(rows) * N) {
     if (sqlite3_prepare_v2(db, t.insert(rows).c_str(), -1, &m_st.s, nullptr) != SQLITE_OK) *why = sqlite3_errmsg(db);
   }
   bool ok() const { return m_st.s != nullptr; }
   // The index of a column of the given row.
   int at(int row, int col) const { return row * m_width + col; }
-  void i64(int col, int64_t v) { sqlite3_bind_int64(m_st.s, col + 1, v); }
-  void f64(int col, double v) { sqlite3_bind_double(m_st.s, col + 1, v); }
-  void text(int col, const char* v) { sqlite3_bind_text(m_st.s, col + 1, v, -1, SQLITE_STATIC); }
+  // A value stays bound through the statement's reset: a number the column already holds is
+  // not bound again (most figures share their layer, colour, kind ... with the one before).
+  void i64(int col, int64_t v) {
+    Bound& b = m_ints[size_t(col)];
+    if (b.set && b.v == v) return;
+    sqlite3_bind_int64(m_st.s, col + 1, v);
+    b = {v, true};
+  }
+  void f64(int col, double v) {
+    m_ints[size_t(col)].set = false;
+    sqlite3_bind_double(m_st.s, col + 1, v);
+  }
+  void text(int col, const char* v) {
+    m_ints[size_t(col)].set = false;
+    sqlite3_bind_text(m_st.s, col + 1, v, -1, SQLITE_STATIC);
+  }
   // The bytes must stay as they are until the row is written.
   void blob(int col, const void* p, size_t n) {
     static const uint8_t none = 0;
+    m_ints[size_t(col)].set = false;
     sqlite3_bind_blob(m_st.s, col + 1, n ? p : &none, int(n), SQLITE_STATIC);
   }
   void blob(int col, const std::vector<uint8_t>& v) { blob(col, v.data(), v.size()); }
@@ -374,9 +389,14 @@ class Insert {
   }
 
  private:
+  struct Bound {
+    int64_t v = 0;
+    bool set = false;
+  };
   sqlite3* m_db;
   std::string* m_why;
   int m_width;
+  std::vector<Bound> m_ints;
   Stmt m_st;
 };
 
@@ -549,10 +569,11 @@ bool writeFigures(sqlite3* db, const Drawing* d, const std::unordered_map<const 
 
 bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
   // No rollback journal: the file is a fresh temporary one that is thrown away on failure.
-  // Large drawings are written in large pages: fewer pages to write and to read again.
+  // Large drawings are written in large pages: fewer pages to write and to read again. A small
+  // page cache lets SQLite hand its pages over to be written all along, not all at the end.
   const char* pages = d->owned.size() > 20000 ? "PRAGMA page_size=65536;" : "";
   if (!exec(db, pages, why) ||
-      !exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536; BEGIN;", why))
+      !exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-16384; BEGIN;", why))
     return false;
   if (!exec(db, schema().c_str(), why)) return false;
   {
