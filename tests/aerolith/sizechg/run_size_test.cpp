@@ -516,4 +516,17 @@ TEST_F(SizeChange, ASuspendedSizeEntryComesBackWithTheSizeTyped) {
     for (const FigPort& p : ports(m)) EXPECT_EQ(p.size[0], 320);
 }
 
+TEST_F(SizeChange, AFirstPickOnTheEndThatLeadsIntoTheRunStartsItAtTheNextMember) {
+  draw("#1", kTurn, 250);
+  std::vector<B_FigNode*> run = members();
+  // A pick on the first straight, within its end's frame at the elbow.
+  const tagRPT3 joint = ports(run[0])[1].pos;
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(joint.x - 10) + " " + std::to_string(joint.y) + "\npick " +
+                   std::to_string(run[2]->id) + "\npanel 1068 300\npanel 1 press\n"));
+  EXPECT_EQ(ports(run[0])[0].size[0], 250);
+  EXPECT_EQ(ports(run[1])[0].size[0], 300);
+  EXPECT_EQ(ports(run[2])[1].size[0], 300);
+  EXPECT_EQ(lastMessage(), ACD_SLAT_MSG_WARNINGS);
+}
+
 }  // namespace
