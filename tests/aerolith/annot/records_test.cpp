@@ -363,3 +363,19 @@ TEST_F(AnnotDialogs, DesignationsAreSetThroughTheirButtonOnlyWhileTheyAreOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnnotHelpers, SettingsValuesAreRoundedToFourDecimalsAndKeepOne) {
+  struct Case {
+    double in;
+    const char* out;
+  };
+  for (const Case& c : {Case{1.23456, "1.2346"}, Case{0, "0.0"}, Case{0.5, "0.5"}, Case{2, "2.0"},
+                        Case{-3.25, "-3.25"}, Case{1.99999, "2.0"}, Case{1234.00004, "1234.0"}}) {
+    CString s;
+    EXPECT_STREQ(acdFormatRounded(s, c.in), c.out) << c.in;
+  }
+}
+
+}  // namespace
