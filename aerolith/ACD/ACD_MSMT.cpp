@@ -5,6 +5,7 @@
 
 #include "ACD_MSLs.h"
 #include "ACD_MSTk.h"
+#include "ACD_MSTn.h"
 #include "ACD_MSMT_Builtin.h"
 #include "ACD_MSMT_Code.h"
 #include "framekit.h"
@@ -248,6 +249,10 @@ void ACD_CMSMenteBase::DestroyPages() {
     if (m_tkPage->m_hWnd) m_tkPage->DestroyWindow();
     m_tkPage.reset();
   }
+  if (m_tnPage) {
+    if (m_tnPage->m_hWnd) m_tnPage->DestroyWindow();
+    m_tnPage.reset();
+  }
   m_page = None;
 }
 
@@ -330,6 +335,11 @@ void ACD_CMSMenteBase::ShowPage(HTREEITEM item) {
     m_tkPage->SetData(m_files.tyokuKinds, m_files.tyokuList, m_files.tyokuCount);
     m_tkPage->CreatePage(this);
     m_tkPage->PlaceInFrame(ACD_MSM_PLACE);
+  } else if (page == TugiteNej) {
+    m_tnPage = std::make_unique<ACD_CTugitenejikomiMS>();
+    m_tnPage->SetData(m_files.tnText, m_files.tnList);
+    m_tnPage->CreatePage(this);
+    m_tnPage->PlaceInFrame(ACD_MSM_PLACE);
   }
   if (page == FlexDuct)
     for (int id : {ACD_MSM_ADD, ACD_MSM_DELETE}) enable(id, false);
@@ -349,6 +359,8 @@ void ACD_CMSMenteBase::Restore() {
     acdRestoreStraightPipeKinds(m_files);
     m_tkPage->SetData(m_files.tyokuKinds, m_files.tyokuList, m_files.tyokuCount);
     m_tkPage->ShowData();
+  } else if (m_page == TugiteNej && m_tnPage) {
+    if (m_tnPage->ResetToDefault(m_files.tnList)) m_tnPage->ShowData();
   }
   if (CWnd* b = GetDlgItem(ACD_MSM_APPLY)) b->EnableWindow(TRUE);
 }
@@ -362,6 +374,7 @@ bool ACD_CMSMenteBase::Validate() {
 void ACD_CMSMenteBase::Collect() {
   if (m_page == Lsunpou && m_lsPage) m_lsPage->GetData(m_files.teijak.get());
   if (m_page == Tyokkan && m_tkPage) m_tkPage->GetData(m_files.tyokuKinds, m_files.tyokuList);
+  if (m_page == TugiteNej && m_tnPage) m_tnPage->GetData(m_files.tnList);
 }
 
 bool ACD_CMSMenteBase::Write() {
@@ -395,7 +408,11 @@ BOOL ACD_CMSMenteBase::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED || lParam == 0) {
     switch (LOWORD(wParam)) {
       case ACD_MSM_ADD:
-      case ACD_MSM_DELETE: return TRUE;   // the pages with rows to add are not built here
+        if (m_page == TugiteNej && m_tnPage) m_tnPage->AddRow();
+        return TRUE;
+      case ACD_MSM_DELETE:
+        if (m_page == TugiteNej && m_tnPage) m_tnPage->DeleteRow();
+        return TRUE;
       case ACD_MSM_INIT: Restore(); return TRUE;
       case ACD_MSM_APPLY: Apply(); return TRUE;
       case ACD_MSM_HELP: return TRUE;

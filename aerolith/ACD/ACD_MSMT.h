@@ -12,6 +12,7 @@
 
 class ACD_CLsunpouMS;
 class ACD_CTyokkansyuMS;
+class ACD_CTugitenejikomiMS;
 
 constexpr UINT ACD_TMPL_MSMENTE = 4297;
 constexpr int ACD_MSM_TREE = 1964;
@@ -55,6 +56,7 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   ACD_CMSMInitBtn& InitButton() { return m_initBtn; }
   ACD_CLsunpouMS* LsunpouPage() const { return m_lsPage.get(); }
   ACD_CTyokkansyuMS* TyokkansyuPage() const { return m_tkPage.get(); }
+  ACD_CTugitenejikomiMS* TugitePage() const { return m_tnPage.get(); }
   const std::string& DialogState() const { return m_state; }
   const std::string& FileState() const { return m_fileState; }
   const std::string& CurrentLabel() const { return m_label; }
@@ -103,6 +105,7 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   TreeRecord m_records[11];
   std::unique_ptr<ACD_CLsunpouMS> m_lsPage;
   std::unique_ptr<ACD_CTyokkansyuMS> m_tkPage;
+  std::unique_ptr<ACD_CTugitenejikomiMS> m_tnPage;
   Page m_page = None;
   std::string m_state;
   std::string m_fileState;

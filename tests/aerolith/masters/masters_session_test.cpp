@@ -302,3 +302,127 @@ TEST_F(SymbolsSession, TheInitialiseButtonPutsTheDeliveredSymbolsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+tagZMF_MS_TugiteNejikomi_Data screwIn(const char* code, int16_t d, int16_t l) {
+  tagZMF_MS_TugiteNejikomi_Data r{};
+  std::memcpy(r.code, code, std::strlen(code));
+  r.diameter = d;
+  r.length = l;
+  return r;
+}
+tagZMF_TugiteMaster jointKind(const char* code, const char* name) {
+  tagZMF_TugiteMaster j{};
+  std::memcpy(j.code, code, std::strlen(code));
+  std::memcpy(j.name, name, std::strlen(name));
+  return j;
+}
+
+class JointSession : public MastersSession {
+ protected:
+  void SetUp() override {
+    MastersSession::SetUp();
+    writeMaster(ACD_MS_TUGITEMS, bytesOf(jointKind("TSGE", "エルボ")) + bytesOf(jointKind("TSGF", "チーズ")) +
+                                     bytesOf(jointKind("TSGG", "ソケット")));
+    writeMaster(ACD_MS_NEJTG, rows({screwIn("TSGE", 15, 11), screwIn("TSGE", 20, 13), screwIn("TSGE", 25, 15),
+                                    screwIn("tsgf", 15, 10)}));
+  }
+  static std::string rows(const std::vector<tagZMF_MS_TugiteNejikomi_Data>& rs) {
+    std::string s;
+    for (const auto& r : rs) s += bytesOf(r);
+    return s;
+  }
+  // The joint master as the part engine writes it: its header and the records.
+  std::string written(const std::vector<tagZMF_MS_TugiteNejikomi_Data>& rs) const {
+    std::string h = goodHead(ACD_MS_NEJTG);
+    h[10] = 1;
+    return h + rows(rs);
+  }
+  // The joint page of the first joint in use, these lines, then `end`.
+  bool onPage(const std::string& lines, const std::string& end) {
+    return runText(utf8(u8"load aerolith\nnew\ndialog 4297 set 1964 \"継手\"\n") + lines + end + "run msmente\nkey enter\n");
+  }
+};
+
+TEST_F(JointSession, AnEditedDiameterIsSortedAndTheJointsRowsMoveToTheEnd) {
+  ASSERT_TRUE(onPage("dialog 4297 set 2184 \"2 1 30\"\ndialog 4297 set 2184 \"3 2 0\"\n", "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  // 15 became 30: the rows are 20, 25, 30; the length of the row that is now second became 0.
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")),
+            written({screwIn("tsgf", 15, 10), screwIn("TSGE", 20, 13), screwIn("TSGE", 25, 0), screwIn("TSGE", 30, 11)}));
+}
+
+TEST_F(JointSession, RefusedCellsKeepTheTable) {
+  struct Case {
+    const char* cell;
+    uint32_t message;
+  };
+  const Case cases[] = {
+      {"2 1 0", 0x500400EB},     {"2 1 10000", 0x500400EB}, {"2 1 20", 0x500400F0},
+      {"2 2 30001", 0x50040096}, {"2 2 -1", 0x50040096},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    SetUp();
+    ASSERT_TRUE(onPage("dialog 4297 set 2184 \"" + std::string(c.cell) + "\"\nanswer ok\n", "dialog 4297 ok\n"));
+    EXPECT_EQ(keyed(), (std::vector<uint32_t>{c.message}));
+    EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), written({screwIn("TSGE", 15, 11), screwIn("TSGE", 20, 13), screwIn("TSGE", 25, 15),
+                                                   screwIn("tsgf", 15, 10)}));
+  }
+  // 30000 and 0 are lengths.
+  SetUp();
+  ASSERT_TRUE(onPage("dialog 4297 set 2184 \"2 2 30000\"\ndialog 4297 set 2184 \"3 2 0\"\n", "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")),
+            written({screwIn("tsgf", 15, 10), screwIn("TSGE", 15, 30000), screwIn("TSGE", 20, 0), screwIn("TSGE", 25, 15)}));
+}
+
+TEST_F(JointSession, AddedRowsGoInDiameterOrderAndTheAddDialogRefusesBadValues) {
+  const std::string lines =
+      "dialog 4503 set 2011 0\ndialog 4503 set 2012 5\ndialog 4503 ok\nanswer ok\n"     // diameter 0
+      "dialog 4503 set 2011 20\ndialog 4503 ok\nanswer ok\n"                            // shown already
+      "dialog 4503 set 2011 22\ndialog 4503 set 2012 30001\ndialog 4503 ok\nanswer ok\n" // length too long
+      "dialog 4503 set 2012 14\ndialog 4503 ok\n"                                       // 22, 14
+      "dialog 4297 press 2193\n";
+  ASSERT_TRUE(onPage(lines, "dialog 4297 ok\n"));
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x500400EB, 0x500400E3, 0x50040096}));
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), written({screwIn("TSGE", 15, 11), screwIn("TSGE", 20, 13), screwIn("TSGE", 22, 14),
+                                                 screwIn("TSGE", 25, 15), screwIn("tsgf", 15, 10)}));
+}
+
+TEST_F(JointSession, DeletingAsksFirst) {
+  // The second row made active, deleting cancelled, then confirmed.
+  ASSERT_TRUE(onPage("dialog 4297 set 2184 \"3 1\"\nanswer cancel\ndialog 4297 press 2194\nanswer ok\ndialog 4297 press 2194\n",
+                     "dialog 4297 ok\n"));
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x500400F1, 0x500400F1}));
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), written({screwIn("TSGE", 15, 11), screwIn("TSGE", 25, 15), screwIn("tsgf", 15, 10)}));
+}
+
+TEST_F(JointSession, AJointTakenOutOfUseLosesItsRowsAfterOneQuestion) {
+  const std::string lines = utf8(u8"dialog 4590 set 3456 \"エルボ\"\ndialog 4590 press 3459\n"
+                                 u8"dialog 4590 set 3457 \"ソケット\"\ndialog 4590 press 3458\n"
+                                 u8"answer no\ndialog 4590 ok\nanswer yes\ndialog 4590 ok\n"
+                                 u8"dialog 4297 press 3455\n");
+  ASSERT_TRUE(onPage(lines, "dialog 4297 ok\n"));
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x500400EF, 0x500400EF}));
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), written({screwIn("tsgf", 15, 10)}));
+}
+
+TEST_F(JointSession, TheInitialiseButtonRestoresOnlyTheShownJoint) {
+  // Without a factory copy the button is disabled.
+  const std::string before = read(kmt("NEJTG_MS.KMT"));
+  ASSERT_TRUE(onPage("dialog 4297 press 2195\n", "dialog 4297 cancel\n"));
+  size_t refused = 0;
+  for (const hs::Event& e : hs::events()) refused += e.kind == "note" && e.code == 2195;
+  EXPECT_EQ(refused, 1u);
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), before);
+
+  hs::clearEvents();
+  write(common + "Bzi_kmt/NEJTG_MS.ORG", goodHead(ACD_MS_NEJTG) + rows({screwIn("TSGE", 15, 20), screwIn("TSGF", 15, 99),
+                                                                       screwIn("TSGE", 50, 30)}));
+  ASSERT_TRUE(onPage("dialog 4297 press 2195\n", "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), written({screwIn("tsgf", 15, 10), screwIn("TSGE", 15, 20), screwIn("TSGE", 50, 30)}));
+}
+
+}  // namespace
