@@ -6,6 +6,7 @@
 #include "ACD_MSLs.h"
 #include "ACD_MSTk.h"
 #include "ACD_MSTn.h"
+#include "ACD_MSPt.h"
 #include "ACD_MSMT_Builtin.h"
 #include "ACD_MSMT_Code.h"
 #include "framekit.h"
@@ -253,6 +254,10 @@ void ACD_CMSMenteBase::DestroyPages() {
     if (m_tnPage->m_hWnd) m_tnPage->DestroyWindow();
     m_tnPage.reset();
   }
+  if (m_ptPage) {
+    if (m_ptPage->m_hWnd) m_ptPage->DestroyWindow();
+    m_ptPage.reset();
+  }
   m_page = None;
 }
 
@@ -340,6 +345,11 @@ void ACD_CMSMenteBase::ShowPage(HTREEITEM item) {
     m_tnPage->SetData(m_files.tnText, m_files.tnList);
     m_tnPage->CreatePage(this);
     m_tnPage->PlaceInFrame(ACD_MSM_PLACE);
+  } else if (page == PipeTugite) {
+    m_ptPage = std::make_unique<ACD_CPipeTugiteMS>();
+    m_ptPage->SetData(m_files.ptList, m_files.ptCount);
+    m_ptPage->CreatePage(this);
+    m_ptPage->PlaceInFrame(ACD_MSM_PLACE);
   }
   if (page == FlexDuct)
     for (int id : {ACD_MSM_ADD, ACD_MSM_DELETE}) enable(id, false);
@@ -361,6 +371,8 @@ void ACD_CMSMenteBase::Restore() {
     m_tkPage->ShowData();
   } else if (m_page == TugiteNej && m_tnPage) {
     if (m_tnPage->ResetToDefault(m_files.tnList)) m_tnPage->ShowData();
+  } else if (m_page == PipeTugite && m_ptPage) {
+    m_ptPage->ResetToDefault();
   }
   if (CWnd* b = GetDlgItem(ACD_MSM_APPLY)) b->EnableWindow(TRUE);
 }
@@ -375,6 +387,10 @@ void ACD_CMSMenteBase::Collect() {
   if (m_page == Lsunpou && m_lsPage) m_lsPage->GetData(m_files.teijak.get());
   if (m_page == Tyokkan && m_tkPage) m_tkPage->GetData(m_files.tyokuKinds, m_files.tyokuList);
   if (m_page == TugiteNej && m_tnPage) m_tnPage->GetData(m_files.tnList);
+  if (m_page == PipeTugite && m_ptPage) {
+    m_ptPage->GetData(m_files.ptList);
+    m_files.ptCount = static_cast<int>(m_files.ptList.count);
+  }
 }
 
 bool ACD_CMSMenteBase::Write() {

@@ -13,6 +13,7 @@
 class ACD_CLsunpouMS;
 class ACD_CTyokkansyuMS;
 class ACD_CTugitenejikomiMS;
+class ACD_CPipeTugiteMS;
 
 constexpr UINT ACD_TMPL_MSMENTE = 4297;
 constexpr int ACD_MSM_TREE = 1964;
@@ -57,6 +58,7 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   ACD_CLsunpouMS* LsunpouPage() const { return m_lsPage.get(); }
   ACD_CTyokkansyuMS* TyokkansyuPage() const { return m_tkPage.get(); }
   ACD_CTugitenejikomiMS* TugitePage() const { return m_tnPage.get(); }
+  ACD_CPipeTugiteMS* PipeTugitePage() const { return m_ptPage.get(); }
   const std::string& DialogState() const { return m_state; }
   const std::string& FileState() const { return m_fileState; }
   const std::string& CurrentLabel() const { return m_label; }
@@ -106,6 +108,7 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   std::unique_ptr<ACD_CLsunpouMS> m_lsPage;
   std::unique_ptr<ACD_CTyokkansyuMS> m_tkPage;
   std::unique_ptr<ACD_CTugitenejikomiMS> m_tnPage;
+  std::unique_ptr<ACD_CPipeTugiteMS> m_ptPage;
   Page m_page = None;
   std::string m_state;
   std::string m_fileState;

@@ -256,6 +256,10 @@ int zmfReadVNMaster(B_CAEAR<tagZMF_MS_ValveNejikomi_Data>* list, const char* pat
 int zmfWriteVNMaster(B_CAEAR<tagZMF_MS_ValveNejikomi_Data>* list, const char* path = nullptr);
 int zmfReadPTMaster(B_CAEAR<tagZMF_PTMaster>* list, const char* path = nullptr);
 int zmfWritePTMaster(B_CAEAR<tagZMF_PTMaster>* list, const char* path = nullptr);
+// The joint kinds that belong to each straight-pipe kind, for assigning a pipe kind to a
+// usage: the rows of the delivered straight-pipe/joint kind master (the factory copy
+// "APTMS.ORG" in the program folder's "Bzi_kmt\").
+int zmfReadPTMasterAddData(B_CAEAR<tagZMF_PTMaster>* list);
 int zmfReadFSMaster(ZMF_CMsFlex* master, const char* path, int flag);
 int zmfWriteFSMaster(ZMF_CMsFlex* master, const char* path, int flag);
 int zmfReadFDSMaster(ZMF_CMsFlexD* master, const char* path);

@@ -159,6 +159,11 @@ int zmfWritePTMaster(B_CAEAR<tagZMF_PTMaster>* list, const char* path) {
   return writeRecords(list, pathOr(path, "APTMS.KMT"), ZMF_TYPE_APTMS);
 }
 
+int zmfReadPTMasterAddData(B_CAEAR<tagZMF_PTMaster>* list) {
+  std::string path = std::string(BGB_sCSys.pathData.GetDir_ProgramFile_CurrentEquip()) + "Bzi_kmt\\APTMS.ORG";
+  return readRecords(list, path, ZMF_TYPE_APTMS);
+}
+
 // ---- flexible-pipe sizes ------------------------------------------------------------------
 
 int zmfCompareFlexRow(const void* a, const void* b) {

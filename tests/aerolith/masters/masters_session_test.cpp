@@ -8,6 +8,7 @@
 
 #include "masters_fixture.h"
 #include "session.h"
+#include "zflcode.h"
 
 namespace {
 
@@ -423,6 +424,111 @@ TEST_F(JointSession, TheInitialiseButtonRestoresOnlyTheShownJoint) {
                                                                        screwIn("TSGE", 50, 30)}));
   ASSERT_TRUE(onPage("dialog 4297 press 2195\n", "dialog 4297 ok\n"));
   EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), written({screwIn("tsgf", 15, 10), screwIn("TSGE", 15, 20), screwIn("TSGE", 50, 30)}));
+}
+
+}  // namespace
+
+namespace {
+
+tagZMF_PTMaster pt(const char* u, const char* p, const char* j, char fig = 0) {
+  tagZMF_PTMaster r{};
+  std::memcpy(r.yoto, u, std::strlen(u));
+  std::memcpy(r.pipe, p, std::strlen(p));
+  std::memcpy(r.joint, j, std::strlen(j));
+  r.fig = fig;
+  return r;
+}
+
+template <class T>
+std::string recordBytes(const std::vector<T>& rs) {
+  std::string s;
+  for (const T& r : rs) s += bytesOf(r);
+  return s;
+}
+
+class KindsSession : public MastersSession {
+ protected:
+  void SetUp() override {
+    MastersSession::SetUp();
+    // The code tables: usages, straight pipes, joints.
+    std::string codes = headBytes(24334, {2, 0, 3, 3});
+    auto section = [](int16_t n) {
+      tagZFL_CodeMS_Section s{};
+      s.count = n;
+      return bytesOf(s);
+    };
+    auto usage = [](const char* code, const char* name, char fig) {
+      tagZFL_CodeMS_Yoto r{};
+      std::memcpy(r.code, code, std::strlen(code));
+      std::memcpy(r.name, name, std::strlen(name));
+      r.fig = fig;
+      return bytesOf(r);
+    };
+    auto pipe = [](const char* code, const char* name) {
+      tagZFL_CodeMS_Pipe r{};
+      std::memcpy(r.code, code, std::strlen(code));
+      std::memcpy(r.name, name, std::strlen(name));
+      return bytesOf(r);
+    };
+    auto joint = [](const char* code, const char* name) {
+      tagZFL_CodeMS_Tugite r{};
+      std::memcpy(r.code, code, std::strlen(code));
+      std::memcpy(r.name, name, std::strlen(name));
+      return bytesOf(r);
+    };
+    codes += section(2) + usage("KYU", "給水", 'W') + usage("HAI", "排水", 0);
+    codes += section(3) + pipe("PSGP", "白ガス管") + pipe("SGPW", "水道管") + pipe("VP00", "塩ビ管");
+    codes += section(3) + joint("TSGE", "エルボ") + joint("TSGF", "チーズ") + joint("TSGG", "ソケット");
+    write(kmt("ACODETBL.KMT"), codes);
+    writeMaster(ACD_MS_APTMS, recordBytes(std::vector<tagZMF_PTMaster>{pt("KYU", "PSGP", "TSGE"), pt("KYU", "PSGP", "TSGF"),
+                                                                        pt("HAI", "VP00", "TSGG")}));
+    // The delivered rows, which are also the joints that belong to each pipe kind.
+    write(kmt("APTMS.ORG"), goodHead(ACD_MS_APTMS) + recordBytes(std::vector<tagZMF_PTMaster>{
+                                pt("KYU", "SGPW", "TSGE"), pt("HAI", "SGPW", "TSGG", 'X'), pt("KYU", "VP00", "TSGF", 'W')}));
+  }
+  std::string apt(const std::vector<tagZMF_PTMaster>& rs) const {
+    std::string h = goodHead(ACD_MS_APTMS);
+    h[10] = 1;
+    return h + recordBytes(rs);
+  }
+  bool onPage(const std::string& lines, const std::string& end) {
+    return runText(utf8(u8"load aerolith\nnew\ndialog 4297 set 1964 \"直管種類・継手種類マスタ\"\n") + lines + end +
+                   "run msmente\nkey enter\n");
+  }
+};
+
+TEST_F(KindsSession, AnAssignedPipeKindTakesTheJointsThatBelongToItAndTheUsage) {
+  // SGPW for 給水: of its joints only those without a mark or with the usage's mark.
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4297 set 3129 \"水道管\"\ndialog 4297 press 3132\n"), "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("APTMS.KMT")),
+            apt({pt("KYU", "PSGP", "TSGE"), pt("KYU", "SGPW", "TSGE"), pt("KYU", "PSGP", "TSGF"), pt("HAI", "VP00", "TSGG")}));
+}
+
+TEST_F(KindsSession, JointKindsAreAssignedAfterTheSelectedOneAndRemoved) {
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4297 set 3130 \"ソケット\"\ndialog 4297 press 3134\n"
+                          u8"dialog 4297 set 3131 \"チーズ\"\ndialog 4297 press 3135\n"),
+                     "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("APTMS.KMT")),
+            apt({pt("KYU", "PSGP", "TSGE"), pt("KYU", "PSGP", "TSGG"), pt("HAI", "VP00", "TSGG")}));
+}
+
+TEST_F(KindsSession, TheOnlyPipeKindOfAUsageCannotBeRemovedButAnotherCan) {
+  // 排水 has one pipe kind: its remove button is disabled, the press refused.
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4297 set 1290 \"排水\"\ndialog 4297 press 3133\n"), "dialog 4297 cancel\n"));
+  size_t refused = 0;
+  for (const hs::Event& e : hs::events()) refused += e.kind == "note" && e.code == 3133;
+  EXPECT_EQ(refused, 1u);
+  // 給水 with a second pipe kind: the first is removed with all its rows.
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4297 set 3129 \"水道管\"\ndialog 4297 press 3132\n"
+                          u8"dialog 4297 set 3128 \"白ガス管\"\ndialog 4297 press 3133\n"),
+                     "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("APTMS.KMT")), apt({pt("KYU", "SGPW", "TSGE"), pt("HAI", "VP00", "TSGG")}));
+}
+
+TEST_F(KindsSession, TheInitialiseButtonTakesTheDeliveredRows) {
+  ASSERT_TRUE(onPage("dialog 4297 press 2195\n", "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("APTMS.KMT")),
+            apt({pt("KYU", "SGPW", "TSGE"), pt("HAI", "SGPW", "TSGG", 'X'), pt("KYU", "VP00", "TSGF", 'W')}));
 }
 
 }  // namespace
