@@ -258,6 +258,10 @@ void ACD_CMSMenteBase::DestroyPages() {
     if (m_ptPage->m_hWnd) m_ptPage->DestroyWindow();
     m_ptPage.reset();
   }
+  if (m_vnPage) {
+    if (m_vnPage->m_hWnd) m_vnPage->DestroyWindow();
+    m_vnPage.reset();
+  }
   m_page = None;
 }
 
@@ -345,6 +349,11 @@ void ACD_CMSMenteBase::ShowPage(HTREEITEM item) {
     m_tnPage->SetData(m_files.tnText, m_files.tnList);
     m_tnPage->CreatePage(this);
     m_tnPage->PlaceInFrame(ACD_MSM_PLACE);
+  } else if (page == ValveNej) {
+    m_vnPage = std::make_unique<ACD_CValvenejikomiMS>();
+    m_vnPage->SetData(m_files.vnText, m_files.vnList);
+    m_vnPage->CreatePage(this);
+    m_vnPage->PlaceInFrame(ACD_MSM_PLACE);
   } else if (page == PipeTugite) {
     m_ptPage = std::make_unique<ACD_CPipeTugiteMS>();
     m_ptPage->SetData(m_files.ptList, m_files.ptCount);
@@ -371,6 +380,8 @@ void ACD_CMSMenteBase::Restore() {
     m_tkPage->ShowData();
   } else if (m_page == TugiteNej && m_tnPage) {
     if (m_tnPage->ResetToDefault(m_files.tnList)) m_tnPage->ShowData();
+  } else if (m_page == ValveNej && m_vnPage) {
+    if (m_vnPage->ResetToDefault(m_files.vnList)) m_vnPage->ShowData();
   } else if (m_page == PipeTugite && m_ptPage) {
     m_ptPage->ResetToDefault();
   }
@@ -387,6 +398,7 @@ void ACD_CMSMenteBase::Collect() {
   if (m_page == Lsunpou && m_lsPage) m_lsPage->GetData(m_files.teijak.get());
   if (m_page == Tyokkan && m_tkPage) m_tkPage->GetData(m_files.tyokuKinds, m_files.tyokuList);
   if (m_page == TugiteNej && m_tnPage) m_tnPage->GetData(m_files.tnList);
+  if (m_page == ValveNej && m_vnPage) m_vnPage->GetData(m_files.vnList);
   if (m_page == PipeTugite && m_ptPage) {
     m_ptPage->GetData(m_files.ptList);
     m_files.ptCount = static_cast<int>(m_files.ptList.count);
@@ -425,9 +437,11 @@ BOOL ACD_CMSMenteBase::OnCommand(WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
       case ACD_MSM_ADD:
         if (m_page == TugiteNej && m_tnPage) m_tnPage->AddRow();
+        if (m_page == ValveNej && m_vnPage) m_vnPage->AddRow();
         return TRUE;
       case ACD_MSM_DELETE:
         if (m_page == TugiteNej && m_tnPage) m_tnPage->DeleteRow();
+        if (m_page == ValveNej && m_vnPage) m_vnPage->DeleteRow();
         return TRUE;
       case ACD_MSM_INIT: Restore(); return TRUE;
       case ACD_MSM_APPLY: Apply(); return TRUE;

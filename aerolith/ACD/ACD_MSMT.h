@@ -13,6 +13,7 @@
 class ACD_CLsunpouMS;
 class ACD_CTyokkansyuMS;
 class ACD_CTugitenejikomiMS;
+class ACD_CValvenejikomiMS;
 class ACD_CPipeTugiteMS;
 
 constexpr UINT ACD_TMPL_MSMENTE = 4297;
@@ -108,6 +109,7 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   std::unique_ptr<ACD_CLsunpouMS> m_lsPage;
   std::unique_ptr<ACD_CTyokkansyuMS> m_tkPage;
   std::unique_ptr<ACD_CTugitenejikomiMS> m_tnPage;
+  std::unique_ptr<ACD_CValvenejikomiMS> m_vnPage;
   std::unique_ptr<ACD_CPipeTugiteMS> m_ptPage;
   Page m_page = None;
   std::string m_state;

@@ -532,3 +532,61 @@ TEST_F(KindsSession, TheInitialiseButtonTakesTheDeliveredRows) {
 }
 
 }  // namespace
+
+namespace {
+
+tagZMF_MS_ValveNejikomi_Data valveLen(const char* code, int16_t d, int16_t l) {
+  tagZMF_MS_ValveNejikomi_Data r{};
+  std::memcpy(r.code, code, std::strlen(code));
+  r.diameter = d;
+  r.length = l;
+  return r;
+}
+
+class ValveSession : public MastersSession {
+ protected:
+  void SetUp() override {
+    MastersSession::SetUp();
+    write(kmt("NEJVL_NM.TXT"), "仕切弁類,ねじ込み,仕切弁,GATEVALVE01\r\n仕切弁類,ねじ込み,玉形弁,GLOBEVALVE1\r\n"
+                               "逆止弁類,ねじ込み,逆止弁,CHECKVALVE1\r\n");
+    writeMaster(ACD_MS_NEJVL, recordBytes(std::vector<tagZMF_MS_ValveNejikomi_Data>{
+                                  valveLen("GATEVALVE01", 15, 12), valveLen("GATEVALVE01", 20, 14), valveLen("checkvalve1", 15, 11)}));
+  }
+  std::string valves(const std::vector<tagZMF_MS_ValveNejikomi_Data>& rs) const {
+    std::string h = goodHead(ACD_MS_NEJVL);
+    h[10] = 1;
+    return h + recordBytes(rs);
+  }
+  bool onPage(const std::string& lines, const std::string& end) {
+    return runText(utf8(u8"load aerolith\nnew\ndialog 4297 set 1964 \"バルブ類\"\n") + lines + end + "run msmente\nkey enter\n");
+  }
+};
+
+TEST_F(ValveSession, TheFirstClassPairShowsItsValveAndAnEditIsWritten) {
+  ASSERT_TRUE(onPage("dialog 4297 set 3462 \"2 2 13\"\n", "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(read(kmt("NEJVL_MS.KMT")),
+            valves({valveLen("checkvalve1", 15, 11), valveLen("GATEVALVE01", 15, 13), valveLen("GATEVALVE01", 20, 14)}));
+}
+
+TEST_F(ValveSession, AnotherClassShowsItsValvesAndRowsAreAddedToThem) {
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4297 set 2198 \"逆止弁類\"\n"
+                          u8"dialog 4503 set 2011 25\ndialog 4503 set 2012 16\ndialog 4503 ok\ndialog 4297 press 2193\n"
+                          u8"dialog 4297 set 3462 \"2 2 40000\"\nanswer ok\n"),
+                     "dialog 4297 ok\n"));
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x50040096}));
+  EXPECT_EQ(read(kmt("NEJVL_MS.KMT")), valves({valveLen("GATEVALVE01", 15, 12), valveLen("GATEVALVE01", 20, 14),
+                                               valveLen("checkvalve1", 15, 11), valveLen("CHECKVALVE1", 25, 16)}));
+}
+
+TEST_F(ValveSession, AValveTakenIntoUseOfItsClassPairGetsRows) {
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4591 set 3457 \"玉形弁\"\ndialog 4591 press 3458\ndialog 4591 ok\ndialog 4297 press 3461\n"
+                          u8"dialog 4297 set 3460 \"玉形弁\"\n"
+                          u8"dialog 4503 set 2011 15\ndialog 4503 set 2012 9\ndialog 4503 ok\ndialog 4297 press 2193\n"),
+                     "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(read(kmt("NEJVL_MS.KMT")), valves({valveLen("GATEVALVE01", 15, 12), valveLen("GATEVALVE01", 20, 14),
+                                               valveLen("checkvalve1", 15, 11), valveLen("GLOBEVALVE1", 15, 9)}));
+}
+
+}  // namespace
