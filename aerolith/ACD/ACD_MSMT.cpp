@@ -7,6 +7,7 @@
 #include "ACD_MSTk.h"
 #include "ACD_MSTn.h"
 #include "ACD_MSPt.h"
+#include "ACD_MSfds.h"
 #include "ACD_MSMT_Builtin.h"
 #include "ACD_MSMT_Code.h"
 #include "framekit.h"
@@ -262,6 +263,10 @@ void ACD_CMSMenteBase::DestroyPages() {
     if (m_vnPage->m_hWnd) m_vnPage->DestroyWindow();
     m_vnPage.reset();
   }
+  if (m_fdPage) {
+    if (m_fdPage->m_hWnd) m_fdPage->DestroyWindow();
+    m_fdPage.reset();
+  }
   m_page = None;
 }
 
@@ -354,6 +359,11 @@ void ACD_CMSMenteBase::ShowPage(HTREEITEM item) {
     m_vnPage->SetData(m_files.vnText, m_files.vnList);
     m_vnPage->CreatePage(this);
     m_vnPage->PlaceInFrame(ACD_MSM_PLACE);
+  } else if (page == FlexDuct) {
+    m_fdPage = std::make_unique<ACD_CFlexductsizeMS>();
+    m_fdPage->SetData(m_files.flexD);
+    m_fdPage->CreatePage(this);
+    m_fdPage->PlaceInFrame(ACD_MSM_PLACE);
   } else if (page == PipeTugite) {
     m_ptPage = std::make_unique<ACD_CPipeTugiteMS>();
     m_ptPage->SetData(m_files.ptList, m_files.ptCount);
@@ -384,6 +394,8 @@ void ACD_CMSMenteBase::Restore() {
     if (m_vnPage->ResetToDefault(m_files.vnList)) m_vnPage->ShowData();
   } else if (m_page == PipeTugite && m_ptPage) {
     m_ptPage->ResetToDefault();
+  } else if (m_page == FlexDuct && m_fdPage) {
+    if (m_fdPage->ResetToDefault()) m_fdPage->ShowData();
   }
   if (CWnd* b = GetDlgItem(ACD_MSM_APPLY)) b->EnableWindow(TRUE);
 }
@@ -391,6 +403,14 @@ void ACD_CMSMenteBase::Restore() {
 bool ACD_CMSMenteBase::Validate() {
   for (int m : neededMasters(m_page))
     if (!m_files.Usable(m)) return true;   // a page without its masters has nothing to check
+  if (m_page == FlexDuct && m_fdPage) {
+    if (!m_fdPage->Refresh()) return false;
+    if (m_fdPage->CheckRadii() == 5) {
+      acdMsmMessage(0x500400E4);
+      return false;
+    }
+    return true;
+  }
   return FirstCheck(true) && SecondCheck(true);
 }
 
@@ -399,6 +419,7 @@ void ACD_CMSMenteBase::Collect() {
   if (m_page == Tyokkan && m_tkPage) m_tkPage->GetData(m_files.tyokuKinds, m_files.tyokuList);
   if (m_page == TugiteNej && m_tnPage) m_tnPage->GetData(m_files.tnList);
   if (m_page == ValveNej && m_vnPage) m_vnPage->GetData(m_files.vnList);
+  if (m_page == FlexDuct && m_fdPage) m_fdPage->GetData(m_files.flexD);
   if (m_page == PipeTugite && m_ptPage) {
     m_ptPage->GetData(m_files.ptList);
     m_files.ptCount = static_cast<int>(m_files.ptList.count);
@@ -452,6 +473,19 @@ BOOL ACD_CMSMenteBase::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
   }
   return BDL_CDialog::OnCommand(wParam, lParam);
+}
+
+LRESULT ACD_CMSMenteBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The wheel over the flexible-duct page moves through its kinds.
+  if (message == WM_MOUSEWHEEL && m_page == FlexDuct && m_fdPage && m_fdPage->m_hWnd) {
+    const int x = static_cast<int16_t>(LOWORD(lParam)), y = static_cast<int16_t>(HIWORD(lParam));
+    RECT r;
+    m_fdPage->GetWindowRect(&r);
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom)
+      return m_fdPage->WheelSelect(LOWORD(wParam), static_cast<int16_t>(HIWORD(wParam)), x, y);
+  }
+  if (message == WM_CONTEXTMENU) return 0;
+  return BDL_CDialog::WindowProc(message, wParam, lParam);
 }
 
 BOOL ACD_CMSMenteBase::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {

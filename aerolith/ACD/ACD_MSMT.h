@@ -14,6 +14,7 @@ class ACD_CLsunpouMS;
 class ACD_CTyokkansyuMS;
 class ACD_CTugitenejikomiMS;
 class ACD_CValvenejikomiMS;
+class ACD_CFlexductsizeMS;
 class ACD_CPipeTugiteMS;
 
 constexpr UINT ACD_TMPL_MSMENTE = 4297;
@@ -74,6 +75,7 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   void OnCancel() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   struct TreeRecord {
@@ -110,6 +112,7 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   std::unique_ptr<ACD_CTyokkansyuMS> m_tkPage;
   std::unique_ptr<ACD_CTugitenejikomiMS> m_tnPage;
   std::unique_ptr<ACD_CValvenejikomiMS> m_vnPage;
+  std::unique_ptr<ACD_CFlexductsizeMS> m_fdPage;
   std::unique_ptr<ACD_CPipeTugiteMS> m_ptPage;
   Page m_page = None;
   std::string m_state;
