@@ -9,6 +9,8 @@
 #include "masters_fixture.h"
 #include "session.h"
 #include "zflcode.h"
+#include "codekit.h"
+#include "framekit.h"
 
 namespace {
 
@@ -587,6 +589,113 @@ TEST_F(ValveSession, AValveTakenIntoUseOfItsClassPairGetsRows) {
   EXPECT_TRUE(keyed().empty());
   EXPECT_EQ(read(kmt("NEJVL_MS.KMT")), valves({valveLen("GATEVALVE01", 15, 12), valveLen("GATEVALVE01", 20, 14),
                                                valveLen("checkvalve1", 15, 11), valveLen("GLOBEVALVE1", 15, 9)}));
+}
+
+}  // namespace
+
+namespace {
+
+tagZMF_MsFlexDItem radii(const char* code, int32_t maxR, int16_t phi, int32_t below, int32_t from) {
+  tagZMF_MsFlexDItem it{};
+  std::memcpy(it.partCode, code, std::strlen(code));
+  it.maxR = maxR;
+  it.phi = phi;
+  it.minRBelow = below;
+  it.minRFrom = from;
+  return it;
+}
+
+class FlexDuctSession : public MastersSession {
+ protected:
+  void SetUp() override {
+    MastersSession::SetUp();
+    writeRadii(1, radii("", 500, 200, 300, 600));
+  }
+  // The master: mode, common item, then kinds: a listed one, one the part table lacks, another
+  // listed one.
+  void writeRadii(uint8_t mode, const tagZMF_MsFlexDItem& all) {
+    writeMaster(ACD_MS_FLEXDMST, std::string(1, static_cast<char>(mode)) + bytesOf(all) +
+                                     bytesOf(radii("DFLXDFL001", 1000, 150, 200, 300)) +
+                                     bytesOf(radii("DFLXZZZ999", 10, 1, 1, 1)) +
+                                     bytesOf(radii("DFLXDFL002", 2000, 250, 400, 500)));
+  }
+  tagZMF_MsFlexDItem item(int index) const {   // -1: the common item
+    tagZMF_MsFlexDItem it;
+    std::memcpy(&it, read(kmt("FLEXDMST.KMT")).data() + 64 + 1 + 72 * static_cast<size_t>(index + 1), sizeof it);
+    return it;
+  }
+  uint8_t mode() const { return static_cast<uint8_t>(read(kmt("FLEXDMST.KMT"))[64]); }
+  bool onPage(const std::string& lines, const std::string& end) {
+    std::ostringstream err;
+    bool ok = session->runText("open", "load aerolith\nnew\n", err);
+    // The spin steps of the new drawing's settings.
+    if (ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid))) {
+      shoki->marume.roundThreshold1 = 100;
+      shoki->marume.roundThreshold2 = 1000;
+      shoki->marume.roundStep1 = 10;
+      shoki->marume.roundStep2 = 50;
+      shoki->marume.roundStep3 = 100;
+    }
+    ok = ok && session->runText("text", utf8(u8"dialog 4297 set 1964 \"フレキダクトＲ値マスタ\"\n") + lines + end +
+                                              "run msmente\nkey enter\n", err) &&
+         session->finish("text", err);
+    EXPECT_TRUE(ok) << err.str();
+    return ok;
+  }
+};
+
+TEST_F(FlexDuctSession, SwitchingModeIsRefusedWhileTheMaximumIsBelowAMinimum) {
+  const auto before = snapshot();
+  ASSERT_TRUE(onPage("answer ok\ndialog 4297 press 3857\nanswer ok\ndialog 4297 ok\n", "dialog 4297 cancel\n"));
+  // The switch is refused, and so is OK with the same values.
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x500400E4, 0x500400E4}));
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(FlexDuctSession, CommonValuesAreWrittenAndAMaximumEqualToTheMinimaIsAccepted) {
+  ASSERT_TRUE(onPage("dialog 4297 set 3863 600\ndialog 4297 set 3867 600\n", "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(mode(), 1);
+  EXPECT_EQ(item(-1).maxR, 600);
+  EXPECT_EQ(item(-1).minRBelow, 600);
+  EXPECT_EQ(item(0).maxR, 1000);
+}
+
+TEST_F(FlexDuctSession, PerKindValuesGoToTheKindShownAndUnlistedKindsStay) {
+  ASSERT_TRUE(onPage("dialog 4297 set 3868 400\ndialog 4297 press 3857\n"
+                     "dialog 4297 set 3878 1500\ndialog 4297 set 3872 \"#1\"\ndialog 4297 set 3884 450\n",
+                     "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(mode(), 0);
+  EXPECT_EQ(item(-1).minRFrom, 400);   // the common values stored on the switch
+  EXPECT_EQ(item(0).maxR, 1500);       // stored when the second kind was chosen
+  EXPECT_EQ(item(1).maxR, 10);         // not in the part table: kept, never shown
+  EXPECT_EQ(item(2).maxR, 2000);
+  EXPECT_EQ(item(2).minRFrom, 450);
+}
+
+TEST_F(FlexDuctSession, SpinStepsFollowTheDrawingsLimits) {
+  struct Case {
+    int edit, spin;
+    const char* start;
+    const char* dir;
+    int32_t want;   // the common maximum R, or φ for the φ spin
+  };
+  const Case cases[] = {
+      {3863, 3864, "100", "up", 150},   {3863, 3864, "100", "down", 90},     {3863, 3864, "1000", "up", 1100},
+      {3863, 3864, "1000", "down", 950}, {3863, 3864, "1000000", "up", 1000000}, {3865, 3866, "32700", "up", 32700},
+      {3865, 3866, "5", "down", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " " + c.dir);
+    SetUp();
+    writeRadii(1, radii("", 100, 200, 0, 0));
+    std::string lines = "dialog 4297 set " + std::to_string(c.edit) + " " + c.start + "\n" + "dialog 4297 set " +
+                        std::to_string(c.spin) + " " + c.dir + "\n";
+    ASSERT_TRUE(onPage(lines, "dialog 4297 ok\n"));
+    EXPECT_TRUE(keyed().empty());
+    EXPECT_EQ(c.edit == 3863 ? item(-1).maxR : item(-1).phi, c.want);
+  }
 }
 
 }  // namespace
