@@ -8,6 +8,7 @@
 #include "ACD_MSTn.h"
 #include "ACD_MSPt.h"
 #include "ACD_MSfds.h"
+#include "ACD_MSfs.h"
 #include "ACD_MSMT_Builtin.h"
 #include "ACD_MSMT_Code.h"
 #include "framekit.h"
@@ -211,6 +212,7 @@ bool ACD_CMSMenteBase::FirstCheck(bool messages) {
     if (messages) acdMsmMessage(0x50040095);
     return false;
   }
+  if (m_page == FlexKan && m_fkPage && !m_fkPage->Refresh()) return false;   // the framework told the user
   int column = 0;
   if (m_page == Tyokkan && m_tkPage && !m_tkPage->CheckInput(&column)) {
     if (messages) acdMsmMessage(column == 2 ? 0x5004009B : (column == 3 ? 0x5004009C : 0x5004009A));
@@ -220,6 +222,11 @@ bool ACD_CMSMenteBase::FirstCheck(bool messages) {
 }
 
 bool ACD_CMSMenteBase::SecondCheck(bool messages) {
+  if (m_page == FlexKan && m_fkPage) {
+    int code = m_fkPage->Refresh() ? m_fkPage->CheckRange() : -1;
+    if (code > 0 && messages) acdFlexRangeMessage(code, true);
+    if (code != 0) return false;
+  }
   if (m_page == Lsunpou && m_lsPage && !m_lsPage->CheckOrder()) {
     if (messages) acdMsmMessage(0x50040089);
     return false;
@@ -266,6 +273,10 @@ void ACD_CMSMenteBase::DestroyPages() {
   if (m_fdPage) {
     if (m_fdPage->m_hWnd) m_fdPage->DestroyWindow();
     m_fdPage.reset();
+  }
+  if (m_fkPage) {
+    if (m_fkPage->m_hWnd) m_fkPage->DestroyWindow();
+    m_fkPage.reset();
   }
   m_page = None;
 }
@@ -359,6 +370,11 @@ void ACD_CMSMenteBase::ShowPage(HTREEITEM item) {
     m_vnPage->SetData(m_files.vnText, m_files.vnList);
     m_vnPage->CreatePage(this);
     m_vnPage->PlaceInFrame(ACD_MSM_PLACE);
+  } else if (page == FlexKan) {
+    m_fkPage = std::make_unique<ACD_CFlexkansizeMS>();
+    m_fkPage->SetData(m_files.flex);
+    m_fkPage->CreatePage(this);
+    m_fkPage->PlaceInFrame(ACD_MSM_PLACE);
   } else if (page == FlexDuct) {
     m_fdPage = std::make_unique<ACD_CFlexductsizeMS>();
     m_fdPage->SetData(m_files.flexD);
@@ -396,6 +412,8 @@ void ACD_CMSMenteBase::Restore() {
     m_ptPage->ResetToDefault();
   } else if (m_page == FlexDuct && m_fdPage) {
     if (m_fdPage->ResetToDefault()) m_fdPage->ShowData();
+  } else if (m_page == FlexKan && m_fkPage) {
+    if (m_fkPage->ResetToDefault()) m_fkPage->ShowData();
   }
   if (CWnd* b = GetDlgItem(ACD_MSM_APPLY)) b->EnableWindow(TRUE);
 }
@@ -403,6 +421,18 @@ void ACD_CMSMenteBase::Restore() {
 bool ACD_CMSMenteBase::Validate() {
   for (int m : neededMasters(m_page))
     if (!m_files.Usable(m)) return true;   // a page without its masters has nothing to check
+  if (m_page == FlexKan && m_fkPage) {
+    if (!m_fkPage->Refresh()) return false;
+    if (int code = m_fkPage->CheckRange()) {
+      acdFlexRangeMessage(code, false);
+      return false;
+    }
+    if (m_fkPage->CheckEntries(m_fkPage->Master()) != 0) {
+      acdMsmMessage(0x50040089);
+      return false;
+    }
+    return true;
+  }
   if (m_page == FlexDuct && m_fdPage) {
     if (!m_fdPage->Refresh()) return false;
     if (m_fdPage->CheckRadii() == 5) {
@@ -420,6 +450,7 @@ void ACD_CMSMenteBase::Collect() {
   if (m_page == TugiteNej && m_tnPage) m_tnPage->GetData(m_files.tnList);
   if (m_page == ValveNej && m_vnPage) m_vnPage->GetData(m_files.vnList);
   if (m_page == FlexDuct && m_fdPage) m_fdPage->GetData(m_files.flexD);
+  if (m_page == FlexKan && m_fkPage) m_fkPage->GetData(m_files.flex);
   if (m_page == PipeTugite && m_ptPage) {
     m_ptPage->GetData(m_files.ptList);
     m_files.ptCount = static_cast<int>(m_files.ptList.count);
@@ -459,10 +490,12 @@ BOOL ACD_CMSMenteBase::OnCommand(WPARAM wParam, LPARAM lParam) {
       case ACD_MSM_ADD:
         if (m_page == TugiteNej && m_tnPage) m_tnPage->AddRow();
         if (m_page == ValveNej && m_vnPage) m_vnPage->AddRow();
+        if (m_page == FlexKan && m_fkPage) m_fkPage->AddRow();
         return TRUE;
       case ACD_MSM_DELETE:
         if (m_page == TugiteNej && m_tnPage) m_tnPage->DeleteRow();
         if (m_page == ValveNej && m_vnPage) m_vnPage->DeleteRow();
+        if (m_page == FlexKan && m_fkPage) m_fkPage->DeleteRow();
         return TRUE;
       case ACD_MSM_INIT: Restore(); return TRUE;
       case ACD_MSM_APPLY: Apply(); return TRUE;

@@ -15,6 +15,7 @@ class ACD_CTyokkansyuMS;
 class ACD_CTugitenejikomiMS;
 class ACD_CValvenejikomiMS;
 class ACD_CFlexductsizeMS;
+class ACD_CFlexkansizeMS;
 class ACD_CPipeTugiteMS;
 
 constexpr UINT ACD_TMPL_MSMENTE = 4297;
@@ -113,6 +114,7 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   std::unique_ptr<ACD_CTugitenejikomiMS> m_tnPage;
   std::unique_ptr<ACD_CValvenejikomiMS> m_vnPage;
   std::unique_ptr<ACD_CFlexductsizeMS> m_fdPage;
+  std::unique_ptr<ACD_CFlexkansizeMS> m_fkPage;
   std::unique_ptr<ACD_CPipeTugiteMS> m_ptPage;
   Page m_page = None;
   std::string m_state;

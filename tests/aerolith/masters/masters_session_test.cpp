@@ -699,3 +699,108 @@ TEST_F(FlexDuctSession, SpinStepsFollowTheDrawingsLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FlexRow {
+  int16_t size, outerTenths, minR;
+};
+
+std::string flexEntry(const char* code, const char* boki, int16_t maxR, const std::vector<FlexRow>& rows) {
+  tagZMF_MsFlexBlock b{};
+  std::memcpy(b.partCode, code, std::strlen(code));
+  std::memcpy(b.bokiName, boki, std::strlen(boki));
+  b.maxR = maxR;
+  b.rowCount = static_cast<int16_t>(rows.size());
+  std::string s = bytesOf(b);
+  for (const FlexRow& r : rows) {
+    tagZMF_MsFlexFileRow f{};
+    f.size = r.size;
+    f.outerTenths = r.outerTenths;
+    f.minR = r.minR;
+    s += bytesOf(f);
+  }
+  return s;
+}
+
+class FlexPipeSession : public MastersSession {
+ protected:
+  void SetUp() override {
+    MastersSession::SetUp();
+    writeMaster(ACD_MS_FLEXMAST, entries({{15, 215, 60}, {20, 272, 80}}));
+  }
+  // A listed entry, one the part table lacks, another listed one.
+  static std::string entries(const std::vector<FlexRow>& first, const char* boki = "フレキ管", int16_t maxR = 300) {
+    return flexEntry("DFLXDFL001", boki, maxR, first) + flexEntry("PFLXUNKNWN", "", 100, {{10, 100, 10}}) +
+           flexEntry("DFLXDFL002", "", 400, {{25, 340, 100}});
+  }
+  std::string written(const std::string& body) const {
+    std::string h = goodHead(ACD_MS_FLEXMAST);
+    h[10] = 1;
+    return h + body;
+  }
+  bool onPage(const std::string& lines, const std::string& end) {
+    return runText(utf8(u8"load aerolith\nnew\ndialog 4297 set 1964 \"フレキ管サイズマスタ\"\n") + lines + end +
+                   "run msmente\nkey enter\n");
+  }
+};
+
+TEST_F(FlexPipeSession, EditedSizesAreWrittenInOrderOfNominalSize) {
+  ASSERT_TRUE(onPage("dialog 4297 set 3277 \"2 2 22.0\"\ndialog 4297 set 3277 \"3 3 90\"\ndialog 4297 set 3277 \"2 1 25\"\n",
+                     "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(read(kmt("FLEXMAST.KMT")), written(entries({{20, 272, 90}, {25, 220, 60}})));
+}
+
+TEST_F(FlexPipeSession, RefusedCellsLeaveTheEntry) {
+  struct Case {
+    const char* cell;
+    uint32_t message;   // 0: the grid refuses the text itself
+    const char* inserts;
+  };
+  const Case cases[] = {
+      {"2 1 0", 0x500400E1, ""},           {"2 1 20", 0x500400E3, ""},  {"2 2 3000.5", 0x5004007B, "1.0\t3000.0"},
+      {"2 2 0.5", 0x5004007B, "1.0\t3000.0"}, {"2 3 301", 0x500400E4, ""}, {"2 3 3001", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    SetUp();
+    std::string lines = "dialog 4297 set 3277 \"" + std::string(c.cell) + "\"\n" + (c.message ? "answer ok\n" : "");
+    ASSERT_TRUE(onPage(lines, "dialog 4297 ok\n"));
+    // The refused text stays in its cell, so OK is refused with the same message and the
+    // dialog, left open, is cancelled: the file stays as it was.
+    const std::vector<uint32_t> twice{c.message, c.message};
+    EXPECT_EQ(keyed(), c.message ? twice : std::vector<uint32_t>{});
+    if (c.message) {
+      EXPECT_EQ(keyedText(c.message), c.inserts);
+    }
+    EXPECT_EQ(read(kmt("FLEXMAST.KMT")), c.message ? goodHead(ACD_MS_FLEXMAST) + entries({{15, 215, 60}, {20, 272, 80}})
+                                                   : written(entries({{15, 215, 60}, {20, 272, 80}})));
+  }
+}
+
+TEST_F(FlexPipeSession, RowsAreAddedInOrderAndDeletedAfterAQuestion) {
+  const std::string lines =
+      "dialog 4554 set 3278 20\ndialog 4554 ok\nanswer ok\n"                                  // shown already
+      "dialog 4554 set 3278 40\ndialog 4554 set 3279 48.6\ndialog 4554 set 3280 120\ndialog 4554 ok\n"
+      "dialog 4297 press 2193\n"
+      "dialog 4297 set 3277 \"2 1\"\nanswer cancel\ndialog 4297 press 2194\n"                  // not deleted
+      "dialog 4297 set 3277 \"3 1\"\nanswer ok\ndialog 4297 press 2194\n";                     // 20 deleted
+  ASSERT_TRUE(onPage(lines, "dialog 4297 ok\n"));
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x500400E3}));
+  EXPECT_EQ(read(kmt("FLEXMAST.KMT")), written(entries({{15, 215, 60}, {40, 486, 120}})));
+}
+
+TEST_F(FlexPipeSession, TheAnnotationNameAndMaximumAreStoredAndTheFactoryEntryRestored) {
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4297 set 3278 \"新名称  \"\ndialog 4297 set 3275 500\n"), "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("FLEXMAST.KMT")), written(entries({{15, 215, 60}, {20, 272, 80}}, "新名称", 500)));
+
+  write(kmt("FLEXMAST.ORG"), goodHead(ACD_MS_FLEXMAST) + flexEntry("DFLXDFL001", "工場", 350, {{32, 420, 130}}) +
+                                 flexEntry("DFLXDFL002", "", 400, {{50, 600, 10}}));
+  ASSERT_TRUE(onPage("dialog 4297 press 2195\n", "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("FLEXMAST.KMT")), written(flexEntry("DFLXDFL001", "工場", 350, {{32, 420, 130}}) +
+                                               flexEntry("PFLXUNKNWN", "", 100, {{10, 100, 10}}) +
+                                               flexEntry("DFLXDFL002", "", 400, {{25, 340, 100}})));
+}
+
+}  // namespace
