@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ACD_MSPt.h"
+#include "ACD_MSfds.h"
 #include "masters_fixture.h"
 #include "win32/win32_internal.h"
 
@@ -60,6 +61,72 @@ TEST_F(KindsText, ExportWritesFixedColumnsAndImportReadsThemBack) {
   EXPECT_EQ(lastKeyed(), 0xA0003u);
   page.GetData(back);
   EXPECT_EQ(back.count, 4u);
+}
+
+}  // namespace
+
+namespace {
+
+tagZMF_MsFlexDItem radii(const char* code, int32_t maxR) {
+  tagZMF_MsFlexDItem it{};
+  std::memcpy(it.partCode, code, std::strlen(code));
+  it.maxR = maxR;
+  it.phi = 100;
+  return it;
+}
+
+class FlexDuctWheel : public MasterFolder {
+ protected:
+  // A page over a master with two listed kinds, in the mode given.
+  void open(uint8_t mode) {
+    write(kmt("FLEXDMST.KMT"), goodHead(ACD_MS_FLEXDMST) + std::string(1, static_cast<char>(mode)) +
+                                   bytesOf(radii("", 500)) + bytesOf(radii("DFLXDFL001", 1000)) +
+                                   bytesOf(radii("DFLXDFL002", 2000)));
+    ASSERT_EQ(zmfReadFDSMaster(&master, kmt("FLEXDMST.KMT").c_str()), 1);
+    frame = hs::createWindow(WC_DIALOGA, "", WS_POPUP, nullptr, 0);
+    page.SetData(master);
+    ASSERT_TRUE(page.CreatePage(CWnd::FromHandle(frame)));
+    page.GetDlgItem(3872)->GetWindowRect(&list);
+  }
+  int shownMaxR() {
+    CString text;
+    page.GetDlgItemText(3878, text);
+    return std::atoi(text.str().c_str());
+  }
+  ZMF_CMsFlexD master;
+  HWND frame = nullptr;
+  ACD_CFlexductsizeMS page;
+  RECT list{};
+};
+
+TEST_F(FlexDuctWheel, TheWheelOverTheNameListMovesThroughTheKinds) {
+  open(0);
+  EXPECT_EQ(shownMaxR(), 1000);
+  EXPECT_EQ(page.WheelSelect(0, -120, list.left, list.top), 1);
+  EXPECT_EQ(shownMaxR(), 2000);
+  EXPECT_EQ(page.WheelSelect(0, -120, list.left, list.top), 1);   // the last kind: no move
+  EXPECT_EQ(shownMaxR(), 2000);
+  EXPECT_EQ(page.WheelSelect(MK_LBUTTON, 120, list.left, list.top), 1);   // a button held
+  EXPECT_EQ(shownMaxR(), 2000);
+  EXPECT_EQ(page.WheelSelect(0, 120, list.right + 5, list.top), 1);       // beside the list
+  EXPECT_EQ(shownMaxR(), 2000);
+  // A kind whose maximum is below its minimum keeps the wheel from moving.
+  page.SetDlgItemText(3882, "3000");
+  EXPECT_EQ(page.WheelSelect(0, 120, list.left, list.top), 0);
+  EXPECT_EQ(shownMaxR(), 2000);
+  page.SetDlgItemText(3882, "0");
+  EXPECT_EQ(page.WheelSelect(0, 120, list.left, list.top), 1);
+  EXPECT_EQ(shownMaxR(), 1000);
+}
+
+TEST_F(FlexDuctWheel, InCommonModeTheWheelDoesNothing) {
+  open(1);
+  EXPECT_EQ(page.WheelSelect(0, -120, list.left, list.top), 1);
+  page.SetDlgItemText(3863, "700");
+  ZMF_CMsFlexD out;
+  ASSERT_EQ(page.GetData(out), 1);
+  EXPECT_EQ(out.GetFlexAll()->maxR, 700);
+  EXPECT_EQ(out.GetHyoujiFlex(0)->maxR, 1000);
 }
 
 }  // namespace
