@@ -1,0 +1,10 @@
+// corekit: number texts and rounding.
+#pragma once
+
+// 1 when the text is an integer: an optional sign and at least one decimal digit, nothing else.
+int lschkDigit(const char* text);
+// 1 when the text is a decimal number: an optional sign, digits with at most one decimal point,
+// at least one digit, nothing else.
+int lschkFdigit(const char* text);
+// The value rounded half away from zero to the given number of decimals.
+double lcalcRoundDouble(double value, int decimals);
