@@ -109,14 +109,15 @@ BOOL ACD_CSubsetSizePanel::OnInitDialog() {
 
 void ACD_CSubsetSizePanel::ShowValues() {
   if (!HasWindow()) return;
-  const int keep = m_changed;
+  // The program's own writes are no user change: the edits' notifications are not taken.
+  m_filling = true;
   SetCtlText(IDC_SBS_L, std::to_string(m_L));
   SetCtlText(IDC_SBS_W, std::to_string(m_W));
   SetCtlText(IDC_SBS_H, std::to_string(m_H));
   SetCtlText(IDC_SBS_FL, std::to_string(m_FL));
   CheckCtl(IDC_SBS_POPIN, m_popIn ? 1 : 0);
   CheckCtl(IDC_SBS_MIRROR, m_mirror ? 1 : 0);
-  m_changed = keep;   // the program's own writes are no user change
+  m_filling = false;
 }
 
 void ACD_CSubsetSizePanel::ReadPartSize(B_FigNode* part, ZCO_CCompDisp* display) {
@@ -188,9 +189,9 @@ void ACD_CSubsetSizePanel::EnableSizeEdits(B_FigNode* part) {
     if (*fields[i] <= 0) {
       EnableCtl(ids[i], false);
       *fields[i] = 0;
-      const int keep = m_changed;
+      m_filling = true;
       SetCtlText(ids[i], "0");
-      m_changed = keep;
+      m_filling = false;
     }
   }
 }
@@ -272,7 +273,7 @@ bool ACD_CSubsetSizePanel::OnCtlNotify(int id, int code, intptr_t arg) {
     case IDC_SBS_W:
     case IDC_SBS_H:
     case IDC_SBS_FL:
-      if (code == EN_CHANGE) {
+      if (code == EN_CHANGE && !m_filling) {
         m_changed = 1;
         ReadSizeEdits();
       }

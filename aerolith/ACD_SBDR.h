@@ -70,6 +70,7 @@ class ACD_CSubsetSizePanel : public ADL_CDialog {
   double m_partLevel = 0;
 
  protected:
+  bool m_filling = false;   // the panel writes its own fields
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
   // Mirror check clicked: the part's figure follows the check.
