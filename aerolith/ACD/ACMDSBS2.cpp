@@ -500,8 +500,11 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   switch (item->counter) {
     case BCD_PHASE_START:
       if (st.firstRun) {
-        st.placeMode = ACD_SBS_MODE_FREE;
-        st.defaultMode = ACD_SBS_MODE_FREE;
+        // A mode step that started the very first run has set its mode already; it stays.
+        if (st.placeMode == ACD_SBS_MODE_UNSET) {
+          st.placeMode = ACD_SBS_MODE_FREE;
+          st.defaultMode = ACD_SBS_MODE_FREE;
+        }
         st.popIn = 1;
         st.mirror = 0;
         st.firstRun = 0;

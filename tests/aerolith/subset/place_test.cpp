@@ -11,6 +11,7 @@
 
 #include "figstore.h"
 #include "framekit.h"
+#include "hostapp.h"
 #include "library_fixture.h"
 #include "part_drawing.h"
 #include "session.h"
@@ -298,6 +299,87 @@ TEST_F(SubsetPlace, SearchByNameAndByCallCode) {
                   "key escape\n"));
   ASSERT_EQ(components().size(), 2u);
   EXPECT_EQ(components()[1]["code"], "GRL-01");
+}
+
+// Free mode with the mirror box on: the part is reflected, a given direction point places it at
+// the point angle less 180 degrees, a confirmation without a point at the coordinate angle.
+TEST_F(SubsetPlace, MirroredFreePlacement) {
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 AHU-02\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "panel 3162 1\n"
+                  "move 0 0\n"
+                  "point 0 0\n"
+                  "point 1000 0\n"   // 0 degrees given: the part lies at 180
+                  "key enter\n"
+                  "move 0 5000\n"
+                  "point 0 5000\n"
+                  "key enter\n"      // no point: the coordinate angle 0
+                  "key escape\n"));
+  const std::vector<json> c = components();
+  ASSERT_EQ(c.size(), 2u);
+  // The port (1000, 300) of the unit's own frame, mirrored to (-1000, 300).
+  expectAt(c[0]["ports"][0]["pos"], 1000, -300, 400);   // turned by 180
+  expectAt(c[0]["ports"][0]["dir"], 1, 0, 0);
+  expectAt(c[1]["ports"][0]["pos"], -1000, 5300, 400);  // at 0
+  expectAt(c[1]["ports"][0]["dir"], -1, 0, 0);
+}
+
+// Step 507 with no mode set starts the placement in stamp mode and proposes stamp in the
+// dialog; step 506 after that places the last chosen part in free mode without the dialog.
+TEST_F(SubsetPlace, ModeStepsPresetTheModeAndRepeatTheLastPart) {
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 507\n"
+                  "key enter\n"
+                  "move 0 0\n"
+                  "point 0 0\n"
+                  "key escape\n"));
+  const hs::Event* dialog = nullptr;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog" && e.code == 4105) dialog = &e;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_NE(dialog->detail.find("method=1"), std::string::npos) << dialog->detail;
+  ASSERT_TRUE(run("run subset 506\n"
+                  "key enter\n"
+                  "move 2000 0\n"
+                  "point 2000 0\n"
+                  "point 2000 1000\n"
+                  "key escape\n"));
+  EXPECT_EQ(count("dialog", 4105), 1u);
+  const std::vector<json> c = components();
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[1]["code"], "FAN-01");
+  expectAt(c[1]["ports"][1]["pos"], 2000, 500, 150);   // free, turned to 90 degrees
+}
+
+// The first start of the placement turns the pop-in box on; its last state is kept after that.
+TEST_F(SubsetPlace, PopInIsOnAtTheFirstStartAndKeptAfter) {
+  auto popIn = [] {
+    HWND panel = hs::app::openPanel();
+    HWND box = panel ? hs::findControl(panel, 1963) : nullptr;
+    return box ? int(SendMessageA(box, BM_GETCHECK, 0, 0)) : (panel ? -2 : -1);
+  };
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"));
+  EXPECT_EQ(popIn(), 1);
+  ASSERT_TRUE(run("panel 1963 0\n"
+                  "move 0 0\n"
+                  "point 0 0\n"
+                  "key enter\n"
+                  "key escape\n"
+                  "dialog 4105 set 601 FAN-01\n"   // a new run of step 502 asks for its part again
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"));
+  EXPECT_EQ(popIn(), 0);
+  ASSERT_TRUE(run("key escape\n"));
 }
 
 }  // namespace
