@@ -38,7 +38,7 @@ inline hs::dao::FieldDef field(const char* name, int16_t type) {
   hs::dao::FieldDef f;
   f.name = name;
   f.type = type;
-  f.size = hs::dao::defaultFieldSize(type);
+  f.size = type == dbText ? 255 : hs::dao::defaultFieldSize(type);
   f.allowZeroLength = true;
   return f;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -316,6 +318,106 @@ TEST_F(SubsetPanel, MirrorCheckReflectsThePartOnce) {
   EXPECT_EQ(reply.ports.GetAt(0)->point.x, 500);   // the port at -500 is now at +500
   stamp.UserClick(IDC_SBS_MIRROR);
   EXPECT_EQ(acdSubsetIsMirrored(part), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the searches into the desk ---------------------------------------------------------------
+
+class SearchProbe : public AIF_Subset_Sel {
+ public:
+  using AIF_Subset_Sel::Query;
+};
+
+class SubsetSearch : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_FALSE(dir.path.empty());
+    subset_fixture::writeLibrary(dir.file("ASS0000001.MDB"), {{{"A", "1", "1"}, "FAN-01", "送風機", "FAN"},
+                                                              {{"Q", "1", "1"}, "GRL-01", "送風口", "FANGRL"}});
+    subset_fixture::writeLibrary(dir.file("ASS0000002.MDB"), {{{"B", "2", "1"}, "FAN-02", "送風機小", "FAN2"}});
+    ASSERT_TRUE(CIF_SDB::CreateFile(dir.file("DESK.MDB").c_str()));
+  }
+  CIF_SUBSETKANRIINFO lib(const char* code) const {
+    CIF_SUBSETKANRIINFO k;
+    k.type = code[2];
+    std::snprintf(k.code, sizeof k.code, "%s", code);
+    std::snprintf(k.path, sizeof k.path, "%s", dir.file(std::string(code) + ".MDB").c_str());
+    return k;
+  }
+  struct Hit {
+    std::string code, cls, fileKey;
+    int no;
+  };
+  std::vector<Hit> hitsOf() const {
+    std::vector<Hit> out;
+    CIF_SDB d;
+    if (!d.Open(dir.file("DESK.MDB").c_str(), 0, 0, nullptr)) return out;
+    for (d.MoveFirst(); !d.IsEOF(); d.MoveNext())
+      out.push_back({std::string(d.m_PartCode), std::string(d.m_BunruiName), std::string(d.m_FileKey), d.m_No});
+    return out;
+  }
+  TempFolder dir{"hs_subset_search"};
+  SearchProbe dlg;
+};
+
+TEST_F(SubsetSearch, NameSearchLeavesOutExcludedClassificationsAndNumbersOnAcrossLibraries) {
+  dlg.m_aExclude = {CString("*P"), CString("*Q"), CString("*R")};
+  const std::string desk = dir.file("DESK.MDB");
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000001"), "*送風*", 8, 1), 1);
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000002"), "*送風*", 8, 2), 1);
+  const std::vector<Hit> hits = hitsOf();
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].code, "FAN-01");
+  EXPECT_EQ(hits[0].no, 1);
+  EXPECT_EQ(hits[0].cls, "A/1/1");   // no classification table: the letters
+  EXPECT_EQ(hits[0].fileKey, "ASS0000001");
+  EXPECT_EQ(hits[1].code, "FAN-02");
+  EXPECT_EQ(hits[1].no, 2);
+  // The call-code search has no exclusion: the grille of classification Q is found.
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000001"), "*GRL*", 5, 3), 1);
+  EXPECT_EQ(hitsOf().back().code, "GRL-01");
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000001"), "*", 3, 1), -1);   // no such search
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("NOSUCHLIB0"), "*", 8, 1), 0);
+}
+
+TEST_F(SubsetSearch, ClassificationTextOfTheDesk) {
+  // A library that is itself a search desk keeps its records' text; a long text is cut to 254
+  // bytes where byte 254 starts a double-byte character, else to 255.
+  {
+    hs::dao::Database db;
+    db.open(dir.file("ASS0000002.MDB"), false);
+    hs::dao::FieldDef name;
+    name.name = "名称";
+    name.size = 50;
+    name.allowZeroLength = true;
+    db.createTable("ﾏｽﾀ", {name});
+    db.execute("INSERT INTO [ﾏｽﾀ] ([名称]) VALUES ('検索結果ﾃﾞｽｸ')");
+  }
+  struct Case {
+    std::string text, kept;
+  } cases[] = {
+      {"分類/小", "分類/小"},
+      {std::string(254, 'a') + "分類", std::string(254, 'a')},
+      {std::string(255, 'a') + "分類", std::string(255, 'a')},
+  };
+  for (const Case& c : cases) {
+    {
+      hs::dao::Database db;
+      db.open(dir.file("ASS0000002.MDB"), false);
+      db.execute("UPDATE [ｻﾌﾞｾｯﾄ] SET [分類名称] = '" + c.text + "'");
+    }
+    const std::string desk = dir.file("DESK.MDB");
+    std::filesystem::remove(desk);
+    ASSERT_TRUE(CIF_SDB::CreateFile(desk.c_str()));
+    ASSERT_EQ(dlg.Query(desk.c_str(), lib("ASS0000002"), "*送風*", 8, 1), 1);
+    const std::vector<Hit> hits = hitsOf();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].cls, c.kept) << c.text.size();
+  }
 }
 
 }  // namespace
