@@ -5,16 +5,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string>
 
 #include "ACD/ACMDSBST.h"
+#include "ACC_SbsFitWork.h"
 #include "ACD_SBDR.h"
 #include "AIF_Sub1.h"
 #include "cif_subset_sel.h"
 #include "figplace.h"
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "host_test.h"
@@ -418,6 +421,68 @@ TEST_F(SubsetSearch, ClassificationTextOfTheDesk) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].cls, c.kept) << c.text.size();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the fit work record ----------------------------------------------------------------------
+
+class SubsetFitWork : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    w.Init();
+  }
+  void TearDown() override {
+    w.Release();
+    HostTest::TearDown();
+  }
+  tagACC_SbsFitWork w;
+};
+
+TEST_F(SubsetFitWork, PlacementTurnsBackWhenMirroredAndNeedsALiveMember) {
+  double a = 0;
+  tagRPT p;
+  EXPECT_EQ(w.GetPlacement(&p, &a), 0);
+  w.member = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, FIG_KIND_MEMBER);
+  w.place = {100, 200};
+  struct Case {
+    double angle;
+    int mirrored;
+    double want;
+  } cases[] = {{200, 1, 20}, {90, 1, 270}, {180, 1, 0}, {90, 0, 90}};
+  for (const Case& c : cases) {
+    w.angle = c.angle;
+    w.mirrored = c.mirrored;
+    ASSERT_EQ(w.GetPlacement(&p, &a), 1);
+    EXPECT_EQ(a, c.want) << c.angle;
+    EXPECT_EQ(p.x, 100);
+  }
+  bobjDelete(w.member, 0);
+  EXPECT_EQ(w.GetPlacement(&p, &a), 0);
+}
+
+TEST_F(SubsetFitWork, ReverseOfTheFirstCandidate) {
+  EXPECT_EQ(w.FindReverse(1), 0);
+  w.candidates.Add(tagACC_SbsPortPair{3, 7});
+  EXPECT_EQ(w.FindReverse(1), 0);   // one candidate
+  w.candidates.Add(tagACC_SbsPortPair{1, 2});
+  w.candidates.Add(tagACC_SbsPortPair{7, 3});
+  EXPECT_EQ(w.FindReverse(1), 2);
+  EXPECT_EQ(w.FindReverse(0), 0);
+  w.Clear();
+  EXPECT_EQ(w.candidates.GetSize(), 0u);
+  EXPECT_EQ(w.FindReverse(1), 0);
+}
+
+TEST(SubsetNodeQuery, InitClearsEveryByte) {
+  tagACC_SbsNodeQuery q;
+  std::memset(static_cast<void*>(&q), 0xAB, sizeof q);
+  accSbsNodeQueryInit(&q);
+  const unsigned char* b = reinterpret_cast<const unsigned char*>(&q);
+  for (size_t i = 0; i < sizeof q; ++i) EXPECT_EQ(b[i], 0) << i;
 }
 
 }  // namespace
