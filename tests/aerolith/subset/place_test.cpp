@@ -382,4 +382,23 @@ TEST_F(SubsetPlace, PopInIsOnAtTheFirstStartAndKeptAfter) {
   ASSERT_TRUE(run("key escape\n"));
 }
 
+// Another command taking over for a while hides the panel; coming back shows it again and the
+// placement goes on.
+TEST_F(SubsetPlace, SuspendHidesThePanelAndResumeShowsIt) {
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"));
+  ASSERT_NE(hs::app::openPanel(), nullptr);
+  ASSERT_TRUE(run("suspend\n"));
+  EXPECT_EQ(hs::app::openPanel(), nullptr);
+  ASSERT_TRUE(run("resume\n"
+                  "move 0 0\n"
+                  "point 0 0\n"
+                  "key enter\n"
+                  "key escape\n"));
+  EXPECT_EQ(components().size(), 1u);
+}
+
 }  // namespace
