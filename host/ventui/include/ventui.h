@@ -105,6 +105,8 @@ class AGB_CSys {
   int32_t handOff;              // hand-off word of the steel and placement commands
   int32_t athreedFlag;          // set by athreed before it posts "subset 502"
   CString subsetLibrary;        // library text handed to the library dialogs (CP932)
+  CString subsetRegData;        // the library dialogs' registration text (CIF_SUBSET_REGDATA)
+  uint8_t subsetClass[3];       // classification bytes kept while athreed places a part
 
   int GetSekkeiMode() const { return sekkeiMode; }
   // Switching design mode on keeps the block's supply sizes of the moment, for ResetSuplySize.
