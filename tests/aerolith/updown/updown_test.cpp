@@ -580,4 +580,141 @@ TEST_F(UpdownMarker, AThroughMarkerHasTwoHalvesOnEitherSideOfTheCentre) {
   EXPECT_NEAR(std::min(ms[1].shaft[0].y, ms[1].piece[0].y), heights[1] - 1000 * std::sin(M_PI / 3), 1e-6);
 }
 
+// ---- step 503: automatic arrows over several risers ----------------------------------------------
+
+// Two runs that rise at their corners: a pipe rising at (3000, 0) and a run of `second` rising
+// at its corner (3500, 500).
+std::string twoRisers(const char* second) {
+  std::ostringstream s;
+  s << "new\nset divideStraight 0\nrun route\npanel 1039 \"#2\"\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
+       "panel 1014 4000\nmove 3000 3000\npoint 3000 3000\nkey escape\nkey escape\n"
+       "run route\npanel 1039 \"" << second << "\"\n";
+  if (std::string(second) == "#0") s << "panel 1031 400\npanel 1032 300\n";
+  s << "panel 1014 2650\npoint 0 500\nmove 3500 500\npoint 3500 500\npanel 1014 4000\nmove 3500 3000\n"
+       "point 3500 3000\nkey escape\nkey escape\nexpect idle\n";
+  return s.str();
+}
+
+class UpdownAuto : public UpdownMarker {
+ protected:
+  std::vector<B_FigNode*> risers() {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
+      const FigData* d = hs::fig::data(n);
+      if (!d || d->ports.size() != 2 || (n->kind & 0xFFFF) != 0x500) continue;
+      const tagRPT3 a = d->ports[0].pos, b = d->ports[1].pos;
+      if (std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6 && std::fabs(a.z - b.z) > 1) out.push_back(n);
+    }
+    return out;
+  }
+  // The picks of the two risers (the usage dialog confirmed for each), the base point at the
+  // first riser and one lead point above it; `panel` is run once the panel is open.
+  std::string layout(const tagRPT& a, const tagRPT& b, const char* dialogA, const char* dialogB,
+                     const char* panel = "") {
+    std::ostringstream s;
+    s << "run updownsy 503\n" << dialogA << "point " << a.x << " " << a.y << "\n" << dialogB << "point " << b.x << " "
+      << b.y << "\nkey enter\npoint " << a.x << " " << a.y << "\n" << panel << "move " << a.x << " " << a.y + 1500
+      << "\npoint " << a.x << " " << a.y + 1500 << "\nanswer no\nkey enter\nexpect status 0x2000022\n";
+    return s.str();
+  }
+  struct Arrow {
+    B_FigNode* node;
+    std::vector<tagRPT3> tip, body;
+    std::string text;
+    uint32_t linked;
+  };
+  // The set of the drawing: its lead, horizontal line and arrows.
+  bool readSet(std::vector<tagRPT3>* lead, std::vector<tagRPT3>* hline, std::vector<Arrow>* arrows) {
+    B_FigNode* set = nullptr;
+    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+      if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) set = n;
+    if (!set) return false;
+    for (B_FigNode* k : hs::fig::children(set)) {
+      const uint32_t kind = k->kind & 0xFFFF;
+      if (kind == 56) *lead = hs::fig::data(k)->points;
+      if (kind == 16) *hline = hs::fig::data(k)->points;
+      if (kind != 336) continue;
+      Arrow a{k, {}, {}, "", 0};
+      for (B_FigNode* p : hs::fig::children(k)) {
+        const FigData* d = hs::fig::data(p);
+        if ((p->kind & 0xFFFF) == 56) (d->points.size() == 4 ? a.tip : a.body) = d->points;
+        if ((p->kind & 0xFFFF) == 0x70) a.text = d->text;
+      }
+      BFG_AttrInfo info;
+      const auto* link = static_cast<const uint8_t*>(bfigAttr(k, Z_ATTRKEY_GRP_UPDOWN_LINK, &info));
+      if (link && info.length == 8) std::memcpy(&a.linked, link, 4);
+      arrows->push_back(a);
+    }
+    return true;
+  }
+};
+
+TEST_F(UpdownAuto, OneArrowPerPickedRiserStandsOnTheLeadsLineLinkedToItsMember) {
+  struct Case {
+    const char* order;   // item of the order list
+    double step;         // the next base's x offset: the 5 mm spacing at 1:50, either way
+  };
+  const Case cases[] = {{"#0", 250}, {"#1", -250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    std::string why;
+    ASSERT_TRUE(run(twoRisers("#0"), &why)) << why;
+    const std::vector<B_FigNode*> up = risers();
+    ASSERT_EQ(up.size(), 2u);
+    const tagRPT a = plan(up[0]), b = plan(up[1]);
+    // The pipe keeps its usage's symbol; the duct's is chosen as a duct usage in the dialog.
+    const std::string panel = std::string("panel 3152 \"") + c.order + "\"\n";
+    ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 press 3146\ndialog 4530 ok\n", panel.c_str()), &why))
+        << why;
+    std::vector<tagRPT3> lead, hline;
+    std::vector<Arrow> arrows;
+    ASSERT_TRUE(readSet(&lead, &hline, &arrows));
+    ASSERT_EQ(lead.size(), 2u);
+    EXPECT_TRUE(samePt(lead[0], {a.x, a.y, 0}));
+    EXPECT_TRUE(samePt(lead[1], {a.x, a.y + 1500, 0}));
+    ASSERT_EQ(hline.size(), 2u);
+    EXPECT_TRUE(samePt(hline[1], {a.x + c.step, a.y + 1500, 0}));
+    ASSERT_EQ(arrows.size(), 2u);
+    const std::string symbols[2] = {usageSymbol(up[0]), usageSymbol(up[1])};
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      const Arrow& ar = arrows[static_cast<size_t>(i)];
+      const tagRPT3 base{a.x + i * c.step, a.y + 1500, 0};
+      const tagRPT3 far{base.x + 1000 * std::cos(M_PI / 3), base.y + 1000 * std::sin(M_PI / 3), 0};
+      // Linked to a member of that riser: the riser or an elbow with an end on its plan point.
+      B_FigNode* member = bfigGetConnect(ar.node, 7);
+      ASSERT_NE(member, nullptr);
+      EXPECT_EQ(ar.linked, member->id);
+      const tagRPT r = plan(up[static_cast<size_t>(i)]);
+      bool touches = false;
+      for (const FigPort& port : hs::fig::data(member)->ports)
+        touches = touches || (std::fabs(port.pos.x - r.x) < 1e-6 && std::fabs(port.pos.y - r.y) < 1e-6);
+      EXPECT_TRUE(touches);
+      EXPECT_EQ(ar.text, " " + symbols[i] + " ");
+      ASSERT_EQ(ar.tip.size(), 4u);
+      // The water pipe drops: its tip stands on the line; the duct rises: its tip is the far end.
+      EXPECT_TRUE(samePt(ar.tip[0], i == 0 ? base : far));
+      ASSERT_EQ(ar.body.size(), 2u);
+      EXPECT_TRUE(samePt(ar.body[1], i == 0 ? base : far));
+    }
+    wz::end();
+  }
+}
+
+TEST_F(UpdownAuto, WithoutMembersOrWithTheUsageDialogCancelledNothingIsLaidOut) {
+  std::string why;
+  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+  const tagRPT a = plan(risers()[0]);
+  std::ostringstream s;
+  s << "run updownsy 503\npoint 9000 9000\nexpect status 0x8300000\n"
+    << "dialog 4530 cancel\npoint " << a.x << " " << a.y << "\nexpect status 0x8300000\n"
+    << "key enter\nexpect status 0x8300003\n";
+  ASSERT_TRUE(run(s.str(), &why)) << why;
+  ASSERT_NE(acmdUpdnMemberRows(), nullptr);
+  EXPECT_EQ(acmdUpdnMemberRows()->GetSize(), 0u);
+  std::vector<tagRPT3> lead, hline;
+  std::vector<Arrow> arrows;
+  EXPECT_FALSE(readSet(&lead, &hline, &arrows));
+}
+
 }  // namespace
