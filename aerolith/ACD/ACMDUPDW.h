@@ -134,6 +134,29 @@ int acmdUpdnLayOutArrows(const B_CAEAR<tagRPT>* points, int side, const tagACD_U
 int acmdUpdnLayOutThroughArrows(const tagACD_UpDownArrowSetting* v);
 int acmdUpdnAutoPreviewHook(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
+// ---- step 505: the arrow change -----------------------------------------------------------------
+// The arrow being rebuilt: its row of settings, the arrow group and its set, the linked member,
+// the lead's two ends and the direction 0..3.
+struct tagACMD_UpdnArrowContext {
+  tagACD_UpDownArrowRow row;
+  B_FigNode* oldArrow = nullptr;       // the top figure: the set the arrow stands in
+  B_FigNode* pickedFigure = nullptr;   // the arrow group
+  B_FigNode* linkedMember = nullptr;
+  tagRPT leadStart{}, leadEnd{};
+  int32_t direction = 0;
+  uint8_t usageKind = 2;               // 0 pipe, 1 duct, 2 no part member
+  int32_t ownTextColor = 0;
+  uint32_t textColor = AGB_COLOR_DEFAULT;
+};
+tagACMD_UpdnArrowContext& acmdUpdnArrowContext();
+int acmdUpdnStep505(tagBCD_IF_Item* item);
+int acmdUpdnSetArrowPickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdUpdnLoadPickedArrow(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The reading of the arrow picked at the point on the figure: 0 taken, 0x8300000 refused.
+int acmdUpdnLoadPickedArrowAt(B_FigNode* top, const tagRPT& point, int16_t zid);
+// Rebuilds the arrow of the context with its own sizes: 1 rebuilt, 0 nothing usable built.
+int acmdUpdnBuildArrow(int useSizeSettings);
+
 // ---- member helpers ----------------------------------------------------------------------------
 // The member code (the first word of the member's basic attribute block): 1 when read.
 int acmdUpdnMemberCode(B_FigNode* member, uint16_t* code);
