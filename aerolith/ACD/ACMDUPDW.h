@@ -156,6 +156,11 @@ int acmdUpdnLoadPickedArrow(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdUpdnLoadPickedArrowAt(B_FigNode* top, const tagRPT& point, int16_t zid);
 // Rebuilds the arrow of the context with its own sizes: 1 rebuilt, 0 nothing usable built.
 int acmdUpdnBuildArrow(int useSizeSettings);
+// The arrow change dialog over the context's arrow; true when OK took the choices into it.
+bool acmdUpdnRunArrowChange();
+// The rebuild inside an undo mark, rolled back when it fails; the command view is redrawn. The
+// builder's result.
+int acmdUpdnRebuildInMark();
 
 // ---- member helpers ----------------------------------------------------------------------------
 // The member code (the first word of the member's basic attribute block): 1 when read.

@@ -63,6 +63,7 @@ Record s_rec = [] {
   s_picks[1] = {1, 0, 0, 3, &input2Back, 0xFF0500, 0};
   s_picks[2] = {0xFF, 0xFF, 1, 3, &input3Back, 0xFF0500, 0};
   s_picks[3] = {0xFF, 0xFF, 0, 0, nullptr, 0xFF0700, 0};
+  s_sel[3] = {1, &acmdUpdnSetArrowPickCond, &acmdUpdnLoadPickedArrow, nullptr, nullptr, 0};
   for (auto& in : s_inputs) in.mode = 0x100;
   s_inputs[2].func1 = &acmdUpdnAutoPreviewHook;
   r.host.optionWord = 0xB2;
@@ -670,6 +671,22 @@ int32_t leadPointsInput(tagBCD_IF_Item* item) {
   return leadCount() == 3 ? create(item) : prompt(item);
 }
 
+// The fourth input: an existing arrow picked (read by the selection callback) is changed in the
+// arrow change dialog and rebuilt.
+int32_t editArrow(tagBCD_IF_Item* item) {
+  const uint32_t flags = BGB_sParmData.eventWord;
+  if (flags & ACMD_EVENT_CANCELLED) return answer(item, showKeyed(0x500400C1) == IDYES ? kRefuse : 0x8300001);
+  if (flags & kFlagEnd) return answer(item, 0x8300001);
+  tagACMD_UpdnArrowContext& c = acmdUpdnArrowContext();
+  if (!alive(c.pickedFigure)) return answer(item, kRefuse);
+  bdspVivid(c.pickedFigure, 0x10001, 0);
+  const bool ok = acmdUpdnRunArrowChange();
+  bdspVivid(c.pickedFigure, 0x10000, 0);
+  if (ok && !acmdUpdnRebuildInMark()) return answer(item, 0xC300000);
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  return answer(item, showKeyed(0x500400C2) == IDYES ? 0xC300000 : 0x8300001);
+}
+
 }  // namespace
 
 int acmdUpdnStep503(tagBCD_IF_Item* item) {
@@ -700,11 +717,7 @@ int acmdUpdnStep503(tagBCD_IF_Item* item) {
         case 0: return pickMembers(item);
         case 1: return basePoint(item);
         case 2: return leadPointsInput(item);
-        case 3:
-          // Editing a picked arrow is not offered: the input only ends.
-          if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)
-            return answer(item, showKeyed(0x500400C1) == IDYES ? 0x8300000 : 0x8300001);
-          return answer(item, (BGB_sParmData.eventWord & kFlagEnd) ? 0x8300001 : kRefuse);
+        case 3: return editArrow(item);
         default: break;
       }
       [[fallthrough]];

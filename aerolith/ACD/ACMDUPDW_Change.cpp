@@ -259,6 +259,68 @@ int acmdUpdnBuildArrow(int) {
   return 1;
 }
 
+bool acmdUpdnRunArrowChange() {
+  tagACMD_UpdnArrowContext& c = s_ctx;
+  ACD_ArrowChange dlg(bfigGetNodeZum(c.pickedFigure), nullptr);
+  dlg.m_pFigure = c.pickedFigure;
+  dlg.m_nDirection = c.direction;
+  dlg.m_bArrow = c.row.arrowShown;
+  dlg.m_Color = c.row.lineColor;
+  dlg.m_Width = c.row.lineWidth;
+  std::memcpy(dlg.m_szSymbol, c.row.symbol, sizeof dlg.m_szSymbol);
+  if (c.usageKind == 2) {
+    dlg.m_nUsage = acmdUpdnUsageKind(c.row.symbol);
+    dlg.m_bUsageFixed = 0;
+  } else {
+    dlg.m_nUsage = c.usageKind;
+  }
+  if (acmdUpdnPipeSymbols().GetSize() == 0 || acmdUpdnDuctSymbols().GetSize() == 0) {
+    acmdUpdnPipeSymbols().RemoveAll();
+    acmdUpdnDuctSymbols().RemoveAll();
+    acmdUpdnLoadUsageDefaults(bfigGetNodeZum(c.pickedFigure));
+  }
+  acdUpdnCopySymbols(acmdUpdnDuctSymbols(), dlg.m_DuctSymbols);
+  acdUpdnCopySymbols(acmdUpdnPipeSymbols(), dlg.m_PipeSymbols);
+  if (c.row.tipColor != c.row.lineColor) {
+    dlg.m_TipColor = c.row.tipColor;
+    dlg.m_bTipColorSame = 0;
+  } else {
+    dlg.m_TipColor = c.row.lineColor;
+  }
+  if (c.row.tipWidth != c.row.lineWidth) {
+    dlg.m_TipWidth = c.row.tipWidth;
+    dlg.m_bTipWidthSame = 0;
+  } else {
+    dlg.m_TipWidth = c.row.lineWidth;
+  }
+  if (dlg.DoModal() == IDOK) {
+    c.direction = dlg.m_nDirection;
+    c.row.arrowShown = dlg.m_bArrow;
+    c.row.lineColor = dlg.m_Color;
+    c.row.lineWidth = dlg.m_Width;
+    c.row.tipColor = dlg.m_bTipColorSame ? dlg.m_Color : dlg.m_TipColor;
+    c.row.tipWidth = dlg.m_bTipWidthSame ? dlg.m_Width : dlg.m_TipWidth;
+    std::memcpy(c.row.symbol, dlg.m_szSymbol, sizeof c.row.symbol);
+    acmdUpdnRememberUsage(c.row.symbol, dlg.m_nUsage);
+    return true;
+  }
+  return false;
+}
+
+int acmdUpdnRebuildInMark() {
+  BFGUR_CMark mark;
+  mark.Now(0);
+  int built;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    built = acmdUpdnBuildArrow(0);
+  }
+  if (!built) mark.Wind();
+  else burPartition();
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  return built;
+}
+
 int acmdUpdnStep505(tagBCD_IF_Item* item) {
   const int a = bclbWizdStart(item, &s_rec);
   if (a == -1) return bclbWizdEndFalse(item, &s_rec, 0, 0);
@@ -271,67 +333,14 @@ int acmdUpdnStep505(tagBCD_IF_Item* item) {
       if (s_rec.curInput == 0 && s_rec.inputGiven == 0) {
         if (!alive(c.pickedFigure)) return answer(item, kRefuse);
         bdspVivid(c.pickedFigure, 0x10001, 0);
-        ACD_ArrowChange dlg(bfigGetNodeZum(c.pickedFigure), nullptr);
-        dlg.m_pFigure = c.pickedFigure;
-        dlg.m_nDirection = c.direction;
-        dlg.m_bArrow = c.row.arrowShown;
-        dlg.m_Color = c.row.lineColor;
-        dlg.m_Width = c.row.lineWidth;
-        std::memcpy(dlg.m_szSymbol, c.row.symbol, sizeof dlg.m_szSymbol);
-        if (c.usageKind == 2) {
-          dlg.m_nUsage = acmdUpdnUsageKind(c.row.symbol);
-          dlg.m_bUsageFixed = 0;
-        } else {
-          dlg.m_nUsage = c.usageKind;
-        }
-        if (acmdUpdnPipeSymbols().GetSize() == 0 || acmdUpdnDuctSymbols().GetSize() == 0) {
-          acmdUpdnPipeSymbols().RemoveAll();
-          acmdUpdnDuctSymbols().RemoveAll();
-          acmdUpdnLoadUsageDefaults(bfigGetNodeZum(c.pickedFigure));
-        }
-        acdUpdnCopySymbols(acmdUpdnDuctSymbols(), dlg.m_DuctSymbols);
-        acdUpdnCopySymbols(acmdUpdnPipeSymbols(), dlg.m_PipeSymbols);
-        if (c.row.tipColor != c.row.lineColor) {
-          dlg.m_TipColor = c.row.tipColor;
-          dlg.m_bTipColorSame = 0;
-        } else {
-          dlg.m_TipColor = c.row.lineColor;
-        }
-        if (c.row.tipWidth != c.row.lineWidth) {
-          dlg.m_TipWidth = c.row.tipWidth;
-          dlg.m_bTipWidthSame = 0;
-        } else {
-          dlg.m_TipWidth = c.row.lineWidth;
-        }
-        if (dlg.DoModal() == IDOK) {
-          c.direction = dlg.m_nDirection;
-          c.row.arrowShown = dlg.m_bArrow;
-          c.row.lineColor = dlg.m_Color;
-          c.row.lineWidth = dlg.m_Width;
-          c.row.tipColor = dlg.m_bTipColorSame ? dlg.m_Color : dlg.m_TipColor;
-          c.row.tipWidth = dlg.m_bTipWidthSame ? dlg.m_Width : dlg.m_TipWidth;
-          std::memcpy(c.row.symbol, dlg.m_szSymbol, sizeof c.row.symbol);
-          acmdUpdnRememberUsage(c.row.symbol, dlg.m_nUsage);
-          bdspVivid(c.pickedFigure, 0x10000, 0);
-          return answer(item, 0xC300001);
-        }
+        const bool ok = acmdUpdnRunArrowChange();
         bdspVivid(c.pickedFigure, 0x10000, 0);
-        return answer(item, kRefuse);
+        return answer(item, ok ? 0xC300001 : kRefuse);
       }
       [[fallthrough]];
-    case BCD_PHASE_EXEC: {
-      BFGUR_CMark mark;
-      mark.Now(0);
-      int built;
-      {
-        ACC_CMainDataGuard guard(0, 1);
-        built = acmdUpdnBuildArrow(0);
-      }
-      if (!built) mark.Wind();
-      else burPartition();
-      bwndRedrawCmd(BGB_sCSys.curZid);
+    case BCD_PHASE_EXEC:
+      acmdUpdnRebuildInMark();
       return answer(item, 0x2000022);
-    }
     case BCD_PHASE_END: return answer(item, 0x2000023);
     case BCD_PHASE_SUSPEND: return answer(item, 0x2000024);
     case BCD_PHASE_RESUME: return answer(item, 0x2000025);

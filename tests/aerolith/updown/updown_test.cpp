@@ -763,4 +763,37 @@ TEST_F(UpdownAuto, APickOnSomethingThatIsNoArrowIsRefused) {
   EXPECT_NE(wz::lastStatus(), 0x2000022);
 }
 
+TEST_F(UpdownAuto, AfterALayoutTheFourthInputChangesAPickedArrowOfTheSet) {
+  std::string why;
+  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+  const std::vector<B_FigNode*> up = risers();
+  const tagRPT a = plan(up[0]), b = plan(up[1]);
+  std::ostringstream s;
+  // The layout asks whether to change an arrow: yes. The first arrow's body is picked and its
+  // symbol changed; asked whether to change another: no, and the step has done its work.
+  s << "run updownsy 503\ndialog 4530 ok\npoint " << a.x << " " << a.y << "\ndialog 4530 ok\npoint " << b.x << " "
+    << b.y << "\nkey enter\npoint " << a.x << " " << a.y << "\nmove " << a.x << " " << a.y + 1500 << "\npoint "
+    << a.x << " " << a.y + 1500 << "\nanswer yes\nkey enter\nexpect status 0x8300001\n";
+  ASSERT_TRUE(run(s.str(), &why)) << why;
+  std::vector<tagRPT3> lead, hline;
+  std::vector<Arrow> before;
+  ASSERT_TRUE(readSet(&lead, &hline, &before));
+  ASSERT_EQ(before.size(), 2u);
+  const tagRPT3 mid{(before[0].body[0].x + before[0].body[1].x) / 2, (before[0].body[0].y + before[0].body[1].y) / 2, 0};
+  std::ostringstream t;
+  t << "dialog 4531 set 3150 CDS\ndialog 4531 ok\nanswer no\npick " << mid.x << " " << mid.y
+    << "\nexpect message 0x500400C2 no\nexpect status 0x2000022\n";
+  ASSERT_TRUE(run(t.str(), &why)) << why;
+  std::vector<Arrow> after;
+  ASSERT_TRUE(readSet(&lead, &hline, &after));
+  ASSERT_EQ(after.size(), 2u);
+  // The rebuilt arrow joins the set after the one left as it was.
+  EXPECT_EQ(after[0].node, before[1].node);
+  const Arrow& changed = after[1];
+  EXPECT_EQ(changed.linked, before[0].linked);
+  EXPECT_EQ(changed.text, " CDS ");
+  ASSERT_EQ(changed.tip.size(), 4u);
+  EXPECT_TRUE(samePt(changed.tip[0], before[0].tip[0]));
+}
+
 }  // namespace
