@@ -104,6 +104,10 @@ ACD_UpdnSymbolList& acmdUpdnDuctSymbols();
 ACD_UpdnSymbolList& acmdUpdnPipeSymbols();
 // Fills the empty lists from the in-use usages of the drawing's initial settings; 0.
 int acmdUpdnLoadUsageDefaults(BGB_CZum* zum);
+// Puts the user's saved symbols (the host's usage block) at the front of both lists; 0.
+int acmdUpdnLoadSavedUsages();
+// Saves the symbols of the lists that the drawing's initial settings do not offer.
+void acmdUpdnSaveUsages(const ACD_UpdnSymbolList& duct, const ACD_UpdnSymbolList& pipe, BGB_CZum* zum);
 // 0 when the pipe list holds the symbol, else 1 when the duct list holds it, else 0.
 uint8_t acmdUpdnUsageKind(const char* symbol);
 // Moves the symbol to the front of the duct (kind 1) or pipe list, adding it when new.

@@ -567,6 +567,7 @@ int32_t pickMembers(tagBCD_IF_Item* item) {
     acmdUpdnDuctSymbols().RemoveAll();
     acmdUpdnPipeSymbols().RemoveAll();
     acmdUpdnLoadUsageDefaults(bgbZidToPtr(item->word1));
+    acmdUpdnLoadSavedUsages();
   }
   if (rowCount() && bfigGetNodeSheet((*sh.rows)[0].member) != bfigGetNodeSheet(found)) {
     showKeyed(0x840415, 8);

@@ -278,6 +278,7 @@ bool acmdUpdnRunArrowChange() {
     acmdUpdnPipeSymbols().RemoveAll();
     acmdUpdnDuctSymbols().RemoveAll();
     acmdUpdnLoadUsageDefaults(bfigGetNodeZum(c.pickedFigure));
+    acmdUpdnLoadSavedUsages();
   }
   acdUpdnCopySymbols(acmdUpdnDuctSymbols(), dlg.m_DuctSymbols);
   acdUpdnCopySymbols(acmdUpdnPipeSymbols(), dlg.m_PipeSymbols);

@@ -189,6 +189,53 @@ int acmdUpdnLoadUsageDefaults(BGB_CZum* zum) {
   return 0;
 }
 
+int acmdUpdnLoadSavedUsages() {
+  tagAGB_UpdnYoto saved;
+  AGB_sCSys.GetUpdnYoto(&saved);
+  // The saved names go to the front in their saved order, as many as the list has room for.
+  auto load = [](ACD_UpdnSymbolList& list, const char (*names)[9], int cap) {
+    const int room = cap - static_cast<int>(list.GetSize());
+    for (int i = room - 1; i >= 0; --i) {
+      const std::string s(names[i], strnlen(names[i], 9));
+      if (s.empty() || s == kNone || s.size() > 8) continue;
+      tagACD_UpdnSymbol e{};
+      std::memcpy(e.text, s.data(), s.size());
+      list.Insert(&e, 0);
+    }
+  };
+  load(shared().ductSymbols, saved.duct, 20);
+  load(shared().pipeSymbols, saved.pipe, 60);
+  return 0;
+}
+
+void acmdUpdnSaveUsages(const ACD_UpdnSymbolList& duct, const ACD_UpdnSymbolList& pipe, BGB_CZum* zum) {
+  tagAGB_UpdnYoto block;
+  ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  auto settingsName = [&](const std::string& s, bool isDuct) {
+    if (!shoki) return false;
+    if (isDuct) {
+      for (const ZGB_CDuctYoto& r : shoki->ductYoto)
+        if (r.inUse == 1 && s == trimmedSymbol(r.symbol)) return true;
+    } else {
+      for (const ZGB_CPipeYoto& r : shoki->pipeYoto)
+        if (r.inUse == 1 && s == trimmedSymbol(r.symbol)) return true;
+    }
+    return false;
+  };
+  // Only the user's own symbols are kept: those the initial settings do not offer.
+  auto save = [&](const ACD_UpdnSymbolList& list, char (*slots)[9], int count, bool isDuct) {
+    int next = 0;
+    for (uint32_t i = 0; i < list.GetSize() && next < count; ++i) {
+      const std::string s(list[i].text, strnlen(list[i].text, 8));
+      if (s.empty() || settingsName(s, isDuct)) continue;
+      std::memcpy(slots[next++], s.data(), s.size());
+    }
+  };
+  save(duct, block.duct, 20, true);
+  save(pipe, block.pipe, 60, false);
+  AGB_sCSys.SetUpdnYoto(&block);
+}
+
 ACD_UpdnSymbolList& acmdUpdnDuctSymbols() { return shared().ductSymbols; }
 ACD_UpdnSymbolList& acmdUpdnPipeSymbols() { return shared().pipeSymbols; }
 
@@ -210,6 +257,7 @@ void acmdUpdnRememberUsage(const char* symbol, uint8_t kind) {
   std::memcpy(e.text, symbol, std::strlen(symbol));
   list.Insert(&e, 0);
   while (list.GetSize() > cap) list.RemoveAt(0xFFFFFFFFu);
+  acmdUpdnSaveUsages(shared().ductSymbols, shared().pipeSymbols, bgbZidToPtr(BGB_sCSys.curZid));
 }
 
 int acmdUpdnSetArrowLink(B_FigNode* arrow, B_FigNode* member, const char* symbol) {
@@ -220,8 +268,10 @@ int acmdUpdnSetArrowLink(B_FigNode* arrow, B_FigNode* member, const char* symbol
   } else if (std::strcmp(symbol, kSewage) == 0) {
     kind = 1;
   } else {
-    if (shared().ductSymbols.GetSize() == 0 || shared().pipeSymbols.GetSize() == 0)
+    if (shared().ductSymbols.GetSize() == 0 || shared().pipeSymbols.GetSize() == 0) {
       acmdUpdnLoadUsageDefaults(member ? bfigGetNodeZum(member) : nullptr);
+      acmdUpdnLoadSavedUsages();
+    }
     kind = holds(shared().pipeSymbols, symbol) ? 0 : holds(shared().ductSymbols, symbol) ? 1 : 2;
   }
   uint8_t rec[8] = {};
@@ -345,6 +395,7 @@ int acmdUpdnPickCandidate(tagBCD_IF_Item* item, tagACMD_UpdnMarkerRec* rec) {
     sh.ductSymbols.RemoveAll();
     sh.pipeSymbols.RemoveAll();
     acmdUpdnLoadUsageDefaults(bgbZidToPtr(zid));
+    acmdUpdnLoadSavedUsages();
   }
   if (panel) {
     if (panel->m_aDuctSymbols.GetSize() == 0) acdUpdnCopySymbols(sh.ductSymbols, panel->m_aDuctSymbols);
@@ -681,6 +732,7 @@ int32_t complete(tagBCD_IF_Item* item) {
   }
   if (!ok) return answer(item, 0x2000022, kNoMarker);
   panel->ReadUsageLists();
+  acmdUpdnSaveUsages(panel->m_aDuctSymbols, panel->m_aPipeSymbols, bgbZidToPtr(item->word1));
   unhighlightCandidate();
   return answer(item, 0x2000022);
 }

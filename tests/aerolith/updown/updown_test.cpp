@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -833,6 +834,58 @@ TEST_F(UpdownAuto, ACentreMarkLayoutLaysOneSetOnEachSideOfTheCentre) {
     ASSERT_EQ(tips.size(), 2u);
     EXPECT_NEAR(tips[1].x - tips[0].x, 250, 1e-6);
   }
+}
+
+// ---- the usage-symbol lists ------------------------------------------------------------------------
+
+TEST_F(UpdownMarker, TheUsersOwnSymbolsAreSavedInTheHostAndComeFirstWhenTheListsAreFilledAgain) {
+  std::string why;
+  ASSERT_TRUE(run("new\n", &why)) << why;
+  acmdUpdnDuctSymbols().RemoveAll();
+  acmdUpdnPipeSymbols().RemoveAll();
+  acmdUpdnLoadUsageDefaults(hs::fig::currentDrawing());
+  const uint32_t defaults = acmdUpdnDuctSymbols().GetSize();
+  ASSERT_GT(defaults, 1u);
+  const std::string second = acmdUpdnDuctSymbols()[1].text;
+  // A new symbol goes to the front and is saved; a known one only moves to the front and, being
+  // a symbol of the settings, is not saved.
+  acmdUpdnRememberUsage("XA", 1);
+  acmdUpdnRememberUsage(second.c_str(), 1);
+  EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[0].text), second);
+  EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[1].text), "XA");
+  EXPECT_EQ(acmdUpdnDuctSymbols().GetSize(), defaults + 1);
+  tagAGB_UpdnYoto saved;
+  AGB_sCSys.GetUpdnYoto(&saved);
+  EXPECT_STREQ(saved.duct[0], "XA");
+  EXPECT_STREQ(saved.duct[1], "");
+  // Filled again: the settings' symbols, then the saved ones in front of them.
+  acmdUpdnDuctSymbols().RemoveAll();
+  acmdUpdnPipeSymbols().RemoveAll();
+  acmdUpdnLoadUsageDefaults(hs::fig::currentDrawing());
+  acmdUpdnLoadSavedUsages();
+  EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[0].text), "XA");
+  EXPECT_EQ(acmdUpdnDuctSymbols().GetSize(), defaults + 1);
+  // With 18 duct names listed only the first two saved names find room.
+  tagAGB_UpdnYoto many;
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "U" + std::to_string(i);
+    std::memcpy(many.duct[i], name.data(), name.size());
+  }
+  AGB_sCSys.SetUpdnYoto(&many);
+  acmdUpdnDuctSymbols().RemoveAll();
+  for (int i = 0; i < 18; ++i) {
+    tagACD_UpdnSymbol e{};
+    const std::string name = "D" + std::to_string(i);
+    std::memcpy(e.text, name.data(), name.size());
+    acmdUpdnDuctSymbols().Add(e);
+  }
+  acmdUpdnLoadSavedUsages();
+  ASSERT_EQ(acmdUpdnDuctSymbols().GetSize(), 20u);
+  EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[0].text), "U0");
+  EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[1].text), "U1");
+  EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[2].text), "D0");
+  acmdUpdnDuctSymbols().RemoveAll();
+  acmdUpdnPipeSymbols().RemoveAll();
 }
 
 }  // namespace
