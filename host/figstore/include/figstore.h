@@ -99,6 +99,9 @@ struct BGB_CSheet {
   // shows, and the path of the item log written for it (empty when none).
   std::string ifcGlobalId;
   std::string importLogPath;
+  // Whether the sheet is shown (framekit's sheet display switch); new sheets are shown.
+  bool dispEnabled = true;
+  void DispEnable(int on) { dispEnabled = on != 0; }
   // The sheet's name (CP932); the two further words of the host are kept for the callers.
   void SetSheetName(const char* text, int mode, int reserved);
   const char* GetSheetName() const { return name.c_str(); }
