@@ -79,6 +79,7 @@ static_assert(offsetof(AGB_CSettingsBlock, branchLimit) == 472);
 
 struct tagZGB_UpDownPrm;
 struct UpdnArrowSetting;
+struct tagAGB_UpdnYoto;
 
 // The air-conditioning system record. The settings block sits at byte 72 and the placement
 // trigger at 592; the fields after it hold addresses (the size lists), so from there on the
@@ -135,6 +136,9 @@ class AGB_CSys {
   void SetUpdnLineData(const tagZGB_UpDownPrm* in);
   int GetUpdnArrowSetting(UpdnArrowSetting* out) const;
   void SetUpdnArrowSetting(const UpdnArrowSetting* in);
+  // The user's own rise/drop usage symbols, kept likewise.
+  int GetUpdnYoto(tagAGB_UpdnYoto* out) const;
+  void SetUpdnYoto(const tagAGB_UpdnYoto* in);
 
   // The supply sizes kept by SetSekkeiMode for ResetSuplySize (public, so that the record
   // keeps its fixed layout).
