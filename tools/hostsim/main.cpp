@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -82,6 +83,21 @@ int listCommands(const std::vector<std::string>& plugins) {
         ++runs;
       } else if (size_t at = error.find("is not built yet"); at != std::string::npos) {
         state = error.substr(at + 3);   // "not built yet (step N)"
+        // A command whose first step is missing may still have later steps that another
+        // command or a posted text starts ("subset 502"): name the ones that start.
+        size_t stepAt = error.find("(step ", at);
+        int first = stepAt == std::string::npos ? 0 : std::atoi(error.c_str() + stepAt + 6);
+        std::string later;
+        for (int step = first + 1; first > 0 && step < first + 12; ++step) {
+          hs::wizard::end();
+          hs::resetAll();
+          hs::app::Session probe;
+          std::string probeError;
+          probe.runLine("load " + plugin, probeError);
+          if (probe.runLine("new", probeError) && probe.runLine("run " + name + " " + std::to_string(step), probeError))
+            later += (later.empty() ? "" : ", ") + std::to_string(step);
+        }
+        if (!later.empty()) state += "; step" + std::string(later.find(',') == std::string::npos ? " " : "s ") + later + " run";
       } else {
         const std::string prefix = "command \"" + name + "\" ";
         state = error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : "does not start: " + error;
