@@ -400,7 +400,7 @@ class Insert {
   Stmt m_st;
 };
 
-// ---- the figure rows ----
+// ---- writing the figure rows ----
 // The rows of the figures are made ready in batches on a thread of their own (their numbers
 // looked up, their blocks encoded into the batch's bytes) while the calling thread hands the
 // batches before to SQLite, which takes most of a save's time.
@@ -847,7 +847,7 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
   return true;
 }
 
-// ---- the figure rows ----
+// ---- reading the figure rows ----
 // A large drawing's figure rows are read by several threads, each on a connection of its own
 // over a range of row numbers, into boxes that have not joined the drawing yet. The calling
 // thread then takes the ranges in order and joins their boxes to the drawing row by row,
