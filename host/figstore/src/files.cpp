@@ -996,8 +996,9 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
   const bool rebuild = rebuildsAfterOpen();
   std::atomic<bool> stop{false};
 
-  // Ranges of about s_rowsPerRange row numbers, at most a few hundred of them.
-  const uint64_t width = std::max<uint64_t>(s_rowsPerRange, span / 256 + 1);
+  // Ranges of about s_rowsPerRange row numbers, at most a few hundred of them; one range with
+  // an SQLite built for one thread only.
+  const uint64_t width = sqlite3_threadsafe() ? std::max<uint64_t>(s_rowsPerRange, span / 256 + 1) : span;
   const size_t count = size_t((span + width - 1) / width);
   std::vector<Range> ranges(count);
   for (size_t i = 0; i < count; ++i) {
