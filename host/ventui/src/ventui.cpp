@@ -103,6 +103,8 @@ void AGB_CSys::SetDefaults() {
   handOff = 0;
   athreedFlag = 0;
   subsetLibrary.Empty();
+  subsetRegData.Empty();
+  subsetClass[0] = subsetClass[1] = subsetClass[2] = 0;
 }
 
 int agbMsgNotify(int code, intptr_t a, intptr_t b) {
