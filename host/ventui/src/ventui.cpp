@@ -103,6 +103,7 @@ void AGB_CSys::SetDefaults() {
   handOff = 0;
   athreedFlag = 0;
   subsetLibrary.Empty();
+  // The calculator's window is its own to close (its module does so when the host ends).
 }
 
 int agbMsgNotify(int code, intptr_t a, intptr_t b) {
