@@ -9,18 +9,7 @@
 
 int acdCheckMasterHead(int, const BFL_StdHead* head, uint16_t type) {
   int32_t want[4];
-  if (type == 24327 || type == 24329 || type == 24332 || type == 24334 || type == 24335) {
-    const int32_t v[4] = {2, 0, 3, 3};
-    std::memcpy(want, v, sizeof(want));
-  } else if (type == 24321) {
-    const int32_t v[4] = {2, 10, 1, 1};
-    std::memcpy(want, v, sizeof(want));
-  } else if (type == 20737 || (type >= 24322 && type <= 24338)) {
-    const int32_t v[4] = {2, 0, 1, 1};
-    std::memcpy(want, v, sizeof(want));
-  } else {
-    return 0;
-  }
+  if (!bfileStdVersion(type, want)) return 0;
   if (!head) return 0;
   if (std::memcmp(head->magic, "KOVO", 4) != 0) return 0;
   for (uint8_t z : head->zero) {

@@ -6,18 +6,8 @@
 #include <string>
 #include <vector>
 
-// The 64-byte header at the head of every equipment master file.
-struct BFL_StdHead {
-  char magic[4];            // 0: "KOVO"
-  uint8_t zero[4];          // 4
-  uint16_t type;            // 8: file type
-  uint8_t hostData[6];      // 10
-  int32_t version[4];       // 16: version record
-  char versionText[32];     // 32
-};
-static_assert(sizeof(BFL_StdHead) == 64);
-static_assert(offsetof(BFL_StdHead, type) == 8);
-static_assert(offsetof(BFL_StdHead, version) == 16);
+#include "bfilehead.h"
+
 
 // One record of the standard-length master (48 bytes).
 struct ACD_StdLenRecord {
@@ -34,7 +24,9 @@ static_assert(offsetof(ACD_StdLenRecord, itemCount) == 44);
 // One item of a record (40 bytes).
 struct ACD_StdLenItem {
   int16_t size;             // 0: nominal size
-  uint8_t reserved2[38];
+  int16_t lengths[10];      // 2: standard lengths in mm, 0 = none
+  int16_t dims[7];          // 22: size values in tenths of a mm (outer diameter first, inner last)
+  int16_t tail[2];          // 36: kept as read
 };
 static_assert(sizeof(ACD_StdLenItem) == 40);
 

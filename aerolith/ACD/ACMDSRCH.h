@@ -3,37 +3,13 @@
 #pragma once
 #include <cstdint>
 #include "AcmdDriver.h"
+#include "AcmdSearch.h"
 
-// The host's lookup request: code 1000 in, 1001 out; error 0 or the lookup's error; the
-// command name inline; the driver out (written only on success).
-struct tagACMD_SearchItem {
-  int16_t code;
-  int32_t error;
-  char name[12];
-  BCD_StepFunc driver;
-};
-static_assert(offsetof(tagACMD_SearchItem, error) == offsetof(BCD_CmdSearchItem, error) &&
-              offsetof(tagACMD_SearchItem, name) == offsetof(BCD_CmdSearchItem, name) &&
-              offsetof(tagACMD_SearchItem, driver) == offsetof(BCD_CmdSearchItem, driver) &&
-              sizeof(tagACMD_SearchItem) == sizeof(BCD_CmdSearchItem));
-
-// One row of a command table: the name padded with NULs (at most 11 characters) and its driver.
-struct tagACMD_CmdEntry {
-  char name[12];
-  BCD_StepFunc driver;
-};
-
-constexpr int16_t ACMD_SEARCH_CODE_IN = 1000;
-constexpr int16_t ACMD_SEARCH_CODE_OUT = 1001;
 constexpr uint32_t ACMD_ERR_SEARCH_CODE = 0x25010001;   // the request's code was not 1000
 constexpr uint32_t ACMD_ERR_SEARCH_DUP = 0x25010002;    // the table holds a name twice
 constexpr uint32_t ACMD_ERR_SEARCH_NAME = 0x25010003;   // no row has the name
 
-// Search state of a table: 0 names not compared yet, 1 all distinct, 2 a name occurs twice
-// (every lookup fails from then on).
-enum : int16_t { ACMD_SEARCH_UNCHECKED = 0, ACMD_SEARCH_DISTINCT = 1, ACMD_SEARCH_DUPLICATE = 2 };
-
-// The lookup over one table with its own search state.
+// The lookup over one table with its own search state, with aerolith's error codes and marks.
 int acmdSearchTable(tagACMD_SearchItem* item, const tagACMD_CmdEntry* table, int rows, int16_t* state);
 
 constexpr int ACMD_CMD_COUNT = 63;

@@ -6,8 +6,8 @@
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdDriver.cpp");
 
-bool acmdSetStep(tagACMD_CmdSteps& steps, int stepNo, BCD_StepFunc func) {
-  int k = stepNo - (ACMD_STEP_BASE + 1);
+bool acmdSetStep(tagACMD_CmdSteps& steps, int stepNo, BCD_StepFunc func, int16_t stepBase) {
+  int k = stepNo - (stepBase + 1);
   if (k < 0 || k >= steps.count || k >= ACMD_MAX_STEPS) return false;
   if (steps.emptyMask & (1u << k)) return false;
   steps.funcs[k] = func;
@@ -20,17 +20,17 @@ bool acmdSetStepSource(tagACMD_CmdSteps& steps, const LDE_CSourceInfo* source) {
 }
 
 int acmdRunDriver(tagBCD_IF_Item* item, uint8_t* status, int16_t* stepNo, const int32_t* matrix,
-                  BCD_StepFunc const* funcs, int16_t count, uint32_t base, uint32_t site) {
+                  BCD_StepFunc const* funcs, int16_t count, uint32_t base, uint32_t site, int16_t stepBase) {
   if (item->counter == BCD_PHASE_RESUME) *stepNo = item->reqStep;
 
-  if (!bclbIfAnalyze(item, status, stepNo, count, ACMD_STEP_BASE)) {
+  if (!bclbIfAnalyze(item, status, stepNo, count, stepBase)) {
     ldbgSetErr(base | site);
     item->counter++;
     return 0;
   }
   // The analysis promises a step of this command; one outside it is refused like an event
   // that cannot be served rather than read past the tables.
-  int k = *stepNo - (ACMD_STEP_BASE + 1);
+  int k = *stepNo - (stepBase + 1);
   if (k < 0 || k >= count) {
     ldbgSetErr(base | site);
     item->counter++;
@@ -52,6 +52,22 @@ int acmdRunDriver(tagBCD_IF_Item* item, uint8_t* status, int16_t* stepNo, const 
   }
   item->counter++;
   return 1;
+}
+
+int acmdRunCommandAt(tagBCD_IF_Item* item, tagACMD_CmdSteps& steps, int16_t stepBase,
+                     const LDE_CSourceInfo& fallback) {
+  uint32_t base = steps.source ? steps.source->base() : fallback.base();
+  int result = acmdRunDriver(item, &steps.status, &steps.stepNo, steps.matrix, steps.funcs, steps.count, base,
+                             steps.site, stepBase);
+  // A step whose handler this build does not carry yet (one that is not meant to stay empty)
+  // tells the host so through the event's error, apart from a step that failed.
+  int k = steps.stepNo - (stepBase + 1);
+  if (result == 0 && item->error == 0 && k >= 0 && k < steps.count && !steps.funcs[k] &&
+      !(steps.emptyMask & (1u << k))) {
+    item->error = ERROR_CALL_NOT_IMPLEMENTED;
+    SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+  }
+  return result;
 }
 
 int32_t acmdPhaseAnswer(int16_t phase) {

@@ -43,9 +43,10 @@ struct tagACMD_CmdSteps {
 // stepNoPtr, statusPtr, matrixPtr.
 #define ACMD_STEP_PTRS(steps) &(steps).stepNo, &(steps).status, (steps).matrix
 
-// Fills step `stepNo` (501..500+N) of a command; false for a step outside the command or one
-// that stays empty. Other files fill their command's steps at load with ACMD_STEP.
-bool acmdSetStep(tagACMD_CmdSteps& steps, int stepNo, BCD_StepFunc func);
+// Fills step `stepNo` (stepBase+1..stepBase+N; 501..500+N in aerolith) of a command; false for a
+// step outside the command or one that stays empty. Other files fill their command's steps at
+// load with ACMD_STEP.
+bool acmdSetStep(tagACMD_CmdSteps& steps, int stepNo, BCD_StepFunc func, int16_t stepBase = ACMD_STEP_BASE);
 // Makes the driver's reports carry the error base of the command's own source file.
 bool acmdSetStepSource(tagACMD_CmdSteps& steps, const LDE_CSourceInfo* source);
 
@@ -61,11 +62,18 @@ bool acmdSetStepSource(tagACMD_CmdSteps& steps, const LDE_CSourceInfo* source);
 // The driver sequence for one event: the step number (from the event at 1600), the analysis,
 // the state matrix, the step handler. Reports at site, site+9 and site+17 with `base`; the
 // counter grows by 1 on every path; 1 only when the handler returned 1. A null handler is not
-// called: the event fails as a failed step does.
+// called: the event fails as a failed step does. `stepBase` is the library's step base given to
+// the analysis (steps stepBase+1..stepBase+N).
 int acmdRunDriver(tagBCD_IF_Item* item, uint8_t* status, int16_t* stepNo, const int32_t* matrix,
-                  BCD_StepFunc const* funcs, int16_t count, uint32_t base, uint32_t site);
-// The same over a command's step table.
+                  BCD_StepFunc const* funcs, int16_t count, uint32_t base, uint32_t site,
+                  int16_t stepBase = ACMD_STEP_BASE);
+// The same over a command's step table (aerolith's step base).
 int acmdRunCommand(tagBCD_IF_Item* item, tagACMD_CmdSteps& steps);
+// The same with a library's step base; the reports carry the base of the command's own source
+// file, else of `fallback` (the library's command table file). A step the build does not carry
+// yet (empty, not meant to stay empty) sets ERROR_CALL_NOT_IMPLEMENTED as the event's error.
+int acmdRunCommandAt(tagBCD_IF_Item* item, tagACMD_CmdSteps& steps, int16_t stepBase,
+                     const LDE_CSourceInfo& fallback);
 
 // The work of a step for one phase: `phase` is 1100..1600 (1200 only while no input was given
 // yet; with input given the step works as at 1300). It answers the status word to end the event

@@ -25,6 +25,10 @@ struct Windows {
 Windows g_wnd;
 
 void resetApp() { g_wnd = Windows{}; }
+
+// The message a command-bar panel posts to the main window when it closes on its own.
+constexpr UINT kPanelEndedMessage = 1500;
+constexpr WPARAM kPanelEndedCode = 13;
 const bool g_registered = (hs::registerReset(resetApp), true);
 
 // Enter pressed in the command edit, sent rather than posted, is queued like a posted one so
@@ -122,6 +126,10 @@ int deliverPosted() {
     bool toMain = m.wnd == nullptr || m.wnd == g_wnd.main;
     if (m.msg == hs::kCommandTextMessage && m.wp == 2 && toMain) {
       runCommandText(m.text);
+    } else if (m.msg == kPanelEndedMessage && m.wp == kPanelEndedCode && toMain) {
+      // A command-bar panel closed on its own: the running step is called again with the
+      // panel-ended flag.
+      if (hs::wizard::active()) hs::wizard::event(hs::wizard::EV_CONFIRM);
     } else if (m.msg == WM_COMMAND && toMain) {
       hs::logEvent({"menu", int64_t(LOWORD(m.wp)), "", "", ""});
     } else if (m.msg == WM_KEYDOWN && m.wp == VK_RETURN && m.wnd == g_wnd.edit) {

@@ -70,14 +70,31 @@ struct tagZFG_DisplayControl {
   int16_t code = 0;
 };
 
-// The part regeneration block of a rebuild. Of its kinds the stand-in rebuilds the sizes of a
-// refrigerant pipe (kind 1285: the gas and the liquid diameter of ends 1 to 4); other kinds are
-// refused.
+// The part regeneration block of a rebuild (figure message 0x52713, answered in zfg_sizechg.cpp).
+// Kind 1285 rebuilds the sizes of a member: with a size list (zfg_sizechg.h) the sizes of every
+// family; without one the gas and the liquid diameter of ends 1 to 4 of a refrigerant pipe. Kind
+// 1294 converts a duct to the code and sizes of its conversion block. Other kinds are refused.
 constexpr int16_t ZFG_REGEN_REIB_SIZES = 1285;
+struct tagZFG_BziSizeList;
+struct tagACD_SlatConvertParm;
 struct tagZFG_BziRegenParm {
   int16_t kind = ZFG_REGEN_REIB_SIZES;
   double gas[4] = {0, 0, 0, 0};
   double liquid[4] = {0, 0, 0, 0};
+  ZGB_CShoki* shoki = nullptr;               // initial settings of the drawing
+  const void* global = nullptr;              // the drawing's global part record
+  tagZFG_BziSizeList* sizes = nullptr;       // the size list of a size change
+  double lead = 0;                           // the first real of the member's route data
+  uint8_t bendFlag[2] = {0, 0};              // keep flange position, keep curvature off
+  uint8_t colorGiven = 0;
+  uint8_t color = 0;
+  BGB_CZum* zum = nullptr;                   // drawing of the member
+  tagACD_SlatConvertParm* convert = nullptr; // kind 1294
+  B_FigNode* baseForm = nullptr;             // base figure of a conversion
+  uint8_t lineKind = 0;                      // line representation of a conversion
+  uint8_t prepared = 0;
+  uint8_t singleLine = 0;
+  uint8_t sizeChange = 0;
 };
 
 // Splits a route into pipe lines of at most 19 vertices (consecutive lines share their joint

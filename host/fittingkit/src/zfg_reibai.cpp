@@ -101,19 +101,6 @@ int onDisplayControl(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
-// 0x52713: a refrigerant pipe rebuilt with the gas and liquid diameters of its ends.
-int onRebuild(B_FigNode* node, uint32_t, void* data) {
-  const auto* sz = static_cast<const tagZFG_BziRegenParm*>(data);
-  const hs::fit::PartState* st = sz ? hs::fit::partOf(node) : nullptr;
-  if (!st || sz->kind != ZFG_REGEN_REIB_SIZES || hs::fit::portClass(st->srch.family) != 4) return FIG_MSG_REFUSED;
-  hs::fit::PartInput in = st->in;
-  for (int k = 0; k < 4; ++k) {
-    in.refr1[k] = sz->gas[k];
-    in.refr2[k] = sz->liquid[k];
-  }
-  return hs::fit::rebuild(node, in) ? 0 : FIG_MSG_REFUSED;
-}
-
 struct Registrar {
   Registrar() {
     hs::fig::registerKindMsg(FIG_KIND_PORT, ZFG_MSG_PORT_RECORD_GET, onRecordGet);
@@ -122,7 +109,6 @@ struct Registrar {
     for (uint32_t code : {uint32_t(ZFG_MSG_PORT_RECORD_GET), uint32_t(ZFG_MSG_PORT_RECORD_SET)})
       hs::fig::registerMsg(code, [](B_FigNode*, uint32_t, void*) { return FIG_MSG_REFUSED; });
     hs::fig::registerMsg(ZFG_MSG_DISPLAY_CONTROL, onDisplayControl);
-    hs::fig::registerMsg(ZFG_MSG_REBUILD, onRebuild);
   }
 } registrar;
 

@@ -160,6 +160,17 @@ class BGB_CSel {
     checkFunc = fn;
     checkOn = enable;
   }
+  // Switches the check off: mode, function and enable word cleared; a marked first entry of
+  // the second list passes its mark to the item.
+  void ClearSelCheckFunc() {
+    checkMode = 0;
+    checkFunc = nullptr;
+    checkOn = 0;
+    if (markWord == 1) {
+      pickModeMarked = 1;
+      markWord = 0;
+    }
+  }
   void SetPickMode(int mode) { pickMode = mode; }
   // Pick mode with a mark: refused (0) while bit 0 of the lock flags is set. Otherwise the mode is
   // stored, the item is marked when the mark word is already 1, the mark word becomes 1 when

@@ -79,6 +79,9 @@ static_assert(offsetof(AGB_CSettingsBlock, levelMode) == 468);
 static_assert(offsetof(AGB_CSettingsBlock, tubeKind) == 469);
 static_assert(offsetof(AGB_CSettingsBlock, branchLimit) == 472);
 
+struct tagZGB_UpDownPrm;
+struct UpdnArrowSetting;
+
 // The air-conditioning system record. The settings block sits at byte 72 and the placement
 // trigger at 592; the fields after it hold addresses (the size lists), so from there on the
 // layout is by name.
@@ -130,6 +133,13 @@ class AGB_CSys {
 
   // Back to the values of a started host.
   void SetDefaults();
+
+  // The stored rise/drop line settings and the rise/drop arrow setting (agb_updn.h); kept for
+  // the host session, a started host has their defaults. Get answers 1.
+  int GetUpdnLineData(tagZGB_UpDownPrm* out) const;
+  void SetUpdnLineData(const tagZGB_UpDownPrm* in);
+  int GetUpdnArrowSetting(UpdnArrowSetting* out) const;
+  void SetUpdnArrowSetting(const UpdnArrowSetting* in);
 
   // The supply sizes kept by SetSekkeiMode for ResetSuplySize (public, so that the record
   // keeps its fixed layout).

@@ -1,0 +1,40 @@
+// Rise/drop line data: the combined settings that step 504 of the rise/drop command edits, the
+// direction code shared by the marker and arrow panels, the conversion between the combined
+// record and the marker and arrow halves, and the storing of both halves in the host.
+// The halves and the stored record are the host's (agb_updn.h); their defaults are set where
+// they are declared.
+#pragma once
+#include <cstdint>
+
+#include "agb_updn.h"
+
+// Combined settings of the manual rise/drop step.
+struct tagACC_UpdnLineData {
+  uint32_t shown = 0;            // arrow shown: 0 "有り", 1 "無し"
+  double length = 20.0;
+  uint32_t order = 1;            // 1 left to right
+  uint32_t horizontal = 1;       // horizontal line shown
+  uint32_t bodyColour = AGB_COLOR_DEFAULT;
+  int16_t bodyWidth = agbLineWidthMm(0.3);
+  uint32_t tipColourSame = 1;
+  uint32_t tipWidthSame = 1;
+  uint32_t tipColour = AGB_COLOR_DEFAULT;
+  int16_t tipWidth = agbLineWidthMm(0.1);
+  double spacing = 5.0;
+  uint32_t leadColour = AGB_COLOR_DEFAULT;
+  int16_t leadWidth = agbLineWidthMm(0.1);
+  uint32_t direction = 0;        // direction code 0..7
+};
+
+// The three flags of a direction code: even (bit 0 clear), bit 1 and bit 2; a code outside 0..7
+// has every flag clear.
+void accUpdnSplitDirection(int32_t direction, int32_t* even, int32_t* bit1, int32_t* bit2);
+int32_t accUpdnJoinDirection(int32_t even, int32_t bit1, int32_t bit2);
+
+// The marker half of the combined record; returns the even flag of the direction.
+int32_t accUpdnLineToMarker(const tagACC_UpdnLineData* line, tagACD_CUp_DownSetting* marker);
+// The arrow half of the combined record.
+void accUpdnLineToArrow(const tagACC_UpdnLineData* line, tagACD_UpDownArrowSetting* arrow);
+// Merge one half into the combined record and store both halves in the host.
+void accUpdnStoreArrowSetting(tagACC_UpdnLineData* line, const tagACD_UpDownArrowSetting* arrow);
+void accUpdnStoreMarkerSetting(tagACC_UpdnLineData* line, const tagACD_CUp_DownSetting* marker);

@@ -1,0 +1,442 @@
+// "slattr" step 501: the run model and the opening of the size panel, the member size change
+// engines (sizes per port, vertical shift for a kept top or bottom, rectangular <-> round
+// conversion) and the warnings after the change.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "ACC_FigNode.h"
+#include "ACD_SLAT.h"
+#include "ACMDSLAT.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "ventui.h"
+#include "zbzi.h"
+#include "zfg_sizechg.h"
+
+namespace {
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+void keyed(uint32_t key) {
+  bmsgSet(key, 4, nullptr, 0);
+  bmsgDispMsgBox(0);
+}
+
+// The end records of a member as (first, second) sizes per port (rectangular W/H as the member
+// holds them, turned ends read back), with the first end's turned mark.
+struct Ends {
+  std::vector<double> a, b;
+  bool turned = false;
+};
+Ends readEnds(B_FigNode* m, uint16_t group) {
+  Ends out;
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(group);
+  if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data) {
+    const auto* p = static_cast<const uint8_t*>(q.data);
+    for (int i = 0; i < q.count; ++i) {
+      if (group == BZA_PIPE_ENDS) {
+        ZBA_PipeEnd e;
+        std::memcpy(&e, p + i * sizeof e, sizeof e);
+        out.a.push_back(e.noSize == 1 ? 0 : e.size);
+        out.b.push_back(0);
+      } else if (group == BZA_REIB_ENDS) {
+        ZBA_ReibEnd e;
+        std::memcpy(&e, p + i * sizeof e, sizeof e);
+        out.a.push_back(e.noSize == 1 ? 0 : e.sizeA);
+        out.b.push_back(e.noSize == 1 ? 0 : e.sizeB);
+      } else {
+        ZBA_DuctEnd e;
+        std::memcpy(&e, p + i * sizeof e, sizeof e);
+        if (i == 0) out.turned = e.orient == 2;
+        out.a.push_back(e.noSize == 1 ? 0 : e.size1);
+        out.b.push_back(e.noSize == 1 ? 0 : e.size2);
+      }
+    }
+  }
+  zfigBziAttrQueryFree(&q);
+  return out;
+}
+
+int16_t word(double v) { return static_cast<int16_t>(std::clamp(std::trunc(v), -32768.0, 32767.0)); }
+
+void prepareRequest(B_FigNode* m, tagZFG_BziRegenParm* rq, tagZFG_BziSizeList* sizes) {
+  *rq = tagZFG_BziRegenParm{};
+  std::memset(sizes, 0, sizeof *sizes);
+  rq->kind = ZFG_REGEN_SIZES;
+  rq->zum = bfigGetNodeZum(m);
+  rq->shoki = ZGB_sCSys.GetShoki(rq->zum);
+  rq->sizes = sizes;
+  rq->prepared = 1;
+}
+
+// The port flags of the size panel for a member: which ports take the new size.
+bool portFlags(B_FigNode* m, uint8_t flags[4]) {
+  ACD_SLAT_SET* panel = acmdSlatSizePanel();
+  return panel && panel->GetPortFlags(m, flags) == 1;
+}
+
+// Ports 1 and 2 (and 3 and 4) change together when either is flagged.
+void tiePorts(uint8_t flags[4], int ports) {
+  if (flags[0] || flags[1]) flags[0] = flags[1] = 1;
+  if (ports == 4 && (flags[2] || flags[3])) flags[2] = flags[3] = 1;
+}
+
+// The kept face of a rectangular member whose height base is its top (1) or bottom (2): the
+// member moves up or down by half its growth so that face stays where it was.
+double verticalShift(B_FigNode* m, double newH) {
+  const uint8_t base = acdSlatData.heightBase;
+  if (base != 1 && base != 2) return 0;
+  Ends e = readEnds(m, BZA_DUCT_ENDS);
+  if (e.a.empty()) return 0;
+  const double oldH = e.turned ? e.a[0] : e.b[0];
+  const double s = (newH - oldH) * 0.5;
+  return base == 2 ? s : -s;
+}
+
+int regenerate(B_FigNode* m, tagZFG_BziRegenParm* rq, std::vector<B_FigNode*>* changed) {
+  rq->singleLine = zfigGetSizeChgTansenFlg(m, static_cast<uint16_t>(rq->sizes ? rq->sizes->slot[0] : 0) |
+                                                 static_cast<uint32_t>(static_cast<uint16_t>(rq->sizes ? rq->sizes->slot[1] : 0)) << 16);
+  rq->sizeChange = 1;
+  if (bobjSend(m, ZFG_MSG_REBUILD, rq) == FIG_MSG_REFUSED) return 0;
+  if (changed) changed->push_back(m);
+  return 1;
+}
+
+// The part code of a member (13 bytes).
+std::string codeOf(B_FigNode* m) {
+  char buf[16] = {};
+  zfigBziGetBziCode(m, buf);
+  return std::string(buf, strnlen(buf, sizeof buf));
+}
+
+}  // namespace
+
+// ---- the engine -----------------------------------------------------------------------------
+
+int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,
+                          std::vector<B_FigNode*>* changed) {
+  tagACD_SlatData& d = acdSlatData;
+  if (!alive(member)) return 0;
+  if (d.mode == 1) return acmdSlatConvertDuct(member, prevIndex, run, changed);
+  const uint16_t kind = static_cast<uint16_t>(acdSlatState.firstKind >= 0 ? acdSlatState.firstKind : d.kind);
+  if ((kind == 0x0000 || kind == 0x4000) && d.heightBase != 0)
+    return acmdSlatRefitBziSize(member, prevIndex, run, changed);
+  tagZFG_BziRegenParm rq;
+  tagZFG_BziSizeList sizes;
+  prepareRequest(member, &rq, &sizes);
+  Z_CBzi bzi(member, 1);
+  const int ports = std::min(4, bzi.GetFlngCnt());
+  uint8_t flags[4] = {0, 0, 0, 0};
+  const bool flagged = portFlags(member, flags);
+  switch (kind) {
+    case 0x1000: {
+      const int16_t D = word(d.new1);
+      if (!flagged) {
+        for (int16_t& s : sizes.slot) s = D;
+        break;
+      }
+      Ends e = readEnds(member, BZA_DUCT_ENDS);
+      tiePorts(flags, ports);
+      for (int k = 0; k < 4; ++k) {
+        const bool keep = k < ports && !flags[k] && size_t(k) < e.a.size();
+        sizes.slot[2 * k] = sizes.slot[2 * k + 1] = keep ? word(e.a[size_t(k)]) : D;
+      }
+      break;
+    }
+    case 0x2000:
+    case 0x5000: {
+      double a = d.new1;
+      if (kind == 0x2000 && a > 80 && a <= 90) a = 100;
+      const int16_t A = word(a);
+      if (!flagged) {
+        for (int16_t& s : sizes.slot) s = A;
+        break;
+      }
+      Ends e = readEnds(member, BZA_PIPE_ENDS);
+      tiePorts(flags, ports);
+      for (int k = 0; k < 4; ++k) {
+        const bool keep = k < ports && !flags[k] && size_t(k) < e.a.size();
+        sizes.slot[k] = keep ? word(e.a[size_t(k)]) : A;
+        sizes.slot[k + 4] = A;
+      }
+      break;
+    }
+    case 0x3000:
+    case 0x7000:
+    case 0x8000:
+      for (int k = 0; k < 4; ++k) sizes.first[k] = d.new1, sizes.second[k] = d.new2;
+      break;
+    default: {
+      Ends e = readEnds(member, BZA_DUCT_ENDS);
+      const int16_t W = word(e.turned ? d.new2 : d.new1), H = word(e.turned ? d.new1 : d.new2);
+      if (flagged && ports == 2) tiePorts(flags, ports);
+      for (int k = 0; k < 4; ++k) {
+        const bool keep = flagged && k < ports && !flags[k] && size_t(k) < e.a.size();
+        sizes.slot[2 * k] = keep ? word(e.a[size_t(k)]) : W;
+        sizes.slot[2 * k + 1] = keep ? word(e.b[size_t(k)]) : H;
+      }
+      break;
+    }
+  }
+  return regenerate(member, &rq, changed);
+}
+
+// The vertical shift with re-fitting: the member is regenerated at the new size and then moves up
+// or down so that its top (height base 1) or bottom (height base 2) stays where it was.
+int acmdSlatRefitBziSize(B_FigNode* member, int, const std::vector<B_FigNode*>*, std::vector<B_FigNode*>* changed) {
+  tagACD_SlatData& d = acdSlatData;
+  if (!alive(member)) return 1;
+  tagZFG_BziRegenParm rq;
+  tagZFG_BziSizeList sizes;
+  prepareRequest(member, &rq, &sizes);
+  Ends e = readEnds(member, BZA_DUCT_ENDS);
+  const int16_t W = word(e.turned ? d.new2 : d.new1), H = word(e.turned ? d.new1 : d.new2);
+  for (int k = 0; k < 4; ++k) sizes.slot[2 * k] = W, sizes.slot[2 * k + 1] = H;
+  // The part engine's standard sizes win (its dry run answers the sizes the part takes).
+  tagZFG_BziRegenCheck check;
+  check.req = rq;
+  check.req.sizeChange = 1;
+  if (bobjSend(member, ZFG_MSG_REGENERATE_CHECK, &check) == 0)
+    for (int k = 0; k < 8; ++k) sizes.slot[k] = check.sizes[k];
+  const double newH = e.turned ? sizes.slot[0] : sizes.slot[1];
+  const double shift = verticalShift(member, newH);
+  std::vector<B_FigNode*> none;
+  if (!regenerate(member, &rq, &none)) return 1;
+  if (lfigCmpr0D(shift) != 0) {
+    tagRPT3 by{0, 0, shift};
+    bobjSend(member, FIT_MSG_MOVE_PART, &by);
+    zfigSetBziSetugoInfo(member, 0, 0, nullptr, nullptr);
+  }
+  if (changed) changed->push_back(member);
+  return 1;
+}
+
+// ---- rectangular <-> round conversion --------------------------------------------------------
+
+namespace {
+
+struct KindMap {
+  const char* rect;
+  const char* round;
+};
+// Kinds of rectangular members and the round kinds they become, and back.
+const KindMap kToRound[] = {{"D01STT", "D01STT"}, {"D01SCT", "D01SCT"}, {"D01DTS", "D01SCT"}, {"D41L00", "D41S00"},
+                            {"D91L00", "D91S00"}, {"D91SSR", "D91S00"}, {"D91L01", "D91S00"}, {"D91LBN", "D91S00"},
+                            {"D91SBN", "D91S00"}, {"D91SIR", "D91S00"}, {"D91SOR", "D91S00"}, {"D91SS3", "D91SSL"},
+                            {"D91SSL", "D91SSL"}, {"D92L00", "D92S00"}, {"D93L00", "D93S00"}};
+const KindMap kToRect[] = {{"D01STT", "D01STT"}, {"D01SCT", "D01SCT"}, {"D41L00", "D41S00"}, {"D91L00", "D91S00"},
+                           {"D91SSL", "D91SSL"}, {"D92L00", "D92S00"}, {"D93L00", "D93S00"}};
+
+bool convertible(B_FigNode* m) {
+  char code[16];
+  if (bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1) return acmdSlatConvertCode(m, code) == 1;
+  return bobjSend(m, ZFG_MSG_IS_ROUND_TO_RECT, nullptr) == 1;
+}
+
+}  // namespace
+
+int acmdSlatConvertCode(B_FigNode* member, char* out) {
+  const std::string code = codeOf(member);
+  if (code.size() < 10) return 0;
+  const bool rect = bobjSend(member, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1;
+  const bool round = bobjSend(member, ZFG_MSG_IS_ROUND_DUCT, nullptr) == 1;
+  if (!rect && !round) return 0;
+  // The family: the initial settings keep none per size class here, so the defaults apply.
+  const std::string family = rect ? "DSPI" : "DDCT";
+  std::string kind = code.substr(4, 6);
+  if (kind.size() > 1 && kind[1] >= '0' && kind[1] <= '9') {
+    std::string mapped;
+    if (rect) {
+      for (const KindMap& k : kToRound)
+        if (kind == k.rect) mapped = k.round;
+    } else {
+      for (const KindMap& k : kToRect)
+        if (kind == k.round) mapped = k.rect;
+    }
+    if (mapped.empty()) return 0;
+    kind = mapped;
+  } else if (kind == "DX1L00") {
+    kind = "DX1S00";
+  } else if (kind == "DX1S00") {
+    kind = "DX1L00";
+  }
+  const std::string result = family + kind;
+  std::memset(out, 0, 13);
+  std::memcpy(out, result.data(), std::min<size_t>(12, result.size()));
+  return 1;
+}
+
+int acmdSlatConvertDuct(B_FigNode* member, int, const std::vector<B_FigNode*>*, std::vector<B_FigNode*>* changed) {
+  tagACD_SlatData& d = acdSlatData;
+  if (!alive(member) || !convertible(member)) return 0;
+  const bool rect = bobjSend(member, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1;
+  tagACD_SlatConvertParm conv;
+  for (int k = 0; k < 4; ++k) {
+    conv.sizes[2 * k] = word(d.new1);
+    conv.sizes[2 * k + 1] = rect ? word(d.new1) : word(d.new2);
+  }
+  if (!acmdSlatConvertCode(member, conv.code)) return 0;
+  B_CFormVctPt points;
+  bobjGetForm(member, &points);
+  conv.points = &points;
+  conv.attached = 1;
+  tagZFG_BziRegenParm rq;
+  tagZFG_BziSizeList sizes;
+  prepareRequest(member, &rq, &sizes);
+  rq.kind = ZFG_REGEN_CONVERT;
+  rq.convert = &conv;
+  rq.baseForm = member;
+  if (bobjSend(member, ZFG_MSG_REBUILD, &rq) != 0) return 0;
+  if (changed) changed->push_back(member);
+  return 1;
+}
+
+int acmdSlatCanConvertDuct(B_FigNode* member) {
+  if (!alive(member) || !convertible(member)) return 0;
+  ZFG_BziTapList taps;
+  if (bobjSend(member, ZFG_MSG_TAPS, &taps) != 0 || taps.taps.empty()) return 0;
+  tagACD_SlatConvertParm conv;
+  for (int16_t& s : conv.sizes) s = word(taps.taps[0].size[0]);
+  if (!acmdSlatConvertCode(member, conv.code)) return 0;
+  tagZFG_BziRegenCheck check;
+  tagZFG_BziSizeList sizes;
+  prepareRequest(member, &check.req, &sizes);
+  check.req.kind = ZFG_REGEN_CONVERT;
+  check.req.convert = &conv;
+  return bobjSend(member, ZFG_MSG_REGENERATE_CHECK, &check) == 0 ? 1 : 0;
+}
+
+// ---- the run and the size panel ---------------------------------------------------------------
+
+int acmdSlatCheckRun(uint8_t sameMember, const std::vector<B_FigNode*>& run) {
+  auto memberKind = [](B_FigNode* m) {
+    const uint32_t k = accFigNodeKindEx(m) & 0xFFFF;
+    return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600;
+  };
+  if (run.empty()) return 0;
+  if (sameMember) return memberKind(run.front()) ? 1 : 0;
+  for (B_FigNode* m : run)
+    if (!memberKind(m)) return 0;
+  const uint16_t kind = static_cast<uint16_t>(acdSlatState.firstKind);
+  if (kind == 0x0000 || kind == 0x1000) {
+    const bool rect = bobjSend(run.front(), ZFG_MSG_IS_RECT_DUCT, nullptr) == 1;
+    for (size_t i = 1; i < run.size(); ++i) {
+      if (rect && bobjSend(run[i], ZFG_MSG_IS_ROUND_DUCT, nullptr) == 1) return 0;
+      if (!rect && bobjSend(run[i], ZFG_MSG_IS_RECT_DUCT, nullptr) == 1) return 0;
+    }
+    acdSlatState.firstKind = static_cast<int16_t>(rect ? 0x0000 : 0x1000);
+    acdSlatData.kindCopy = acdSlatState.firstKind;
+  }
+  return 1;
+}
+
+int acmdSlatOpenSizePanel() {
+  tagACD_SlatState& st = acdSlatState;
+  tagACD_SlatData& d = acdSlatData;
+  if (d.sameMember || st.run.empty()) st.run = {st.first};
+  st.bendInRun = 0;
+  auto reopen = [&]() {
+    ACD_SLAT* display = acmdSlatDisplayPanel();
+    if (display) {
+      display->Open(ACD_SLAT_TEMPLATE, accMainWnd(), &d);
+      accFocusMainWnd();
+    }
+    return 0;
+  };
+  if (!acmdSlatCheckRun(d.sameMember, st.run)) return reopen();
+  d.run = &st.run;
+  // The present size at the run's side: a first member joined to the run at its second end
+  // starts from that end's size.
+  const uint16_t kind = static_cast<uint16_t>(st.firstKind);
+  if (!d.sameMember && st.run.size() > 1 && kind != 0x3000 && kind != 0x7000 && kind != 0x8000) {
+    Z_CBzi bzi(st.first, 1);
+    for (int c = 0; c < bzi.GetConnectNum(); ++c)
+      if (bzi.GetConnectNode(c) == st.run[1] && bzi.GetConnectOwnNo(c) >= 1) {
+        d.present1 = st.firstSizes[2];
+        d.present2 = st.firstSizes[3];
+      }
+  }
+  // The duct shape may switch when every member of the run can be converted.
+  if ((accFigNodeKindEx(st.first) & 0xFFFF) == 0x600) {
+    d.shapeSwitch = 0;
+  } else if (kind == 0x0000 || kind == 0x1000) {
+    int ok = 1;
+    for (B_FigNode* m : st.run)
+      if ((accFigNodeKindEx(m) & 0xFFFF) != 0x500 || !acmdSlatCanConvertDuct(m)) ok = 0;
+    d.shapeSwitch = ok;
+  }
+  ACD_SLAT_SET* panel = acmdSlatSizePanel();
+  if (!panel) return 0;
+  panel->Open(ACD_SLAT_SET_TEMPLATE, bwndGetMainFrame(), &d, st.bendInRun);
+  return 1;
+}
+
+// ---- warnings after the change ----------------------------------------------------------------
+
+namespace {
+
+int drawWarnings(const ZOB_SetugoErrParmArray& errors) {
+  for (const tagZOB_SetugoErrParm& e : errors) {
+    B_FigNode* m = e.node;
+    if (!alive(m)) break;
+    const uint32_t fk = accFigNodeKindEx(m) & 0xFFFF;
+    if (fk != FIG_KIND_MEMBER && fk != FIG_KIND_MEMBER_600) break;
+    BGB_CSheet* sheet = bfigGetNodeSheet(m);
+    if (!sheet) continue;
+    ZFG_BziTapList taps;
+    if (bobjSend(m, ZFG_MSG_TAPS, &taps) != 0 || e.port < 0 || size_t(e.port) >= taps.taps.size()) continue;
+    const tagZOB_BziTappInfo& t = taps.taps[size_t(e.port)];
+    double r = t.size[0] / 0.75;
+    if (lfigCmpr1D(r, 0) == 0) r = 150.0;
+    B_CFormVctPt circle;
+    circle.SetCurrent(64, bfigGetNodeZum(m), 1);
+    circle.ColorIF().StandardColorNo(5);
+    circle.lineType = 0;
+    circle.LayerIF().SetEntity(1, "警告表示", fk == FIG_KIND_MEMBER ? 4 : 5);
+    const tagRPT3 c{t.seg[1].x, t.seg[1].y, t.seg[1].z};
+    circle.Add(c);
+    circle.Add(tagRPT3{c.x + r, c.y, c.z});
+    bobjCreate(sheet, 64, 5, &circle, 1);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void acmdSlatShowWarnings(const std::vector<B_FigNode*>& changed, std::vector<ZFG_CChkFlngPos>& flanges) {
+  if (changed.empty()) return;
+  ZOB_SetugoErrParmArray errors;
+  std::set<B_FigNode*> members;
+  // The joints of ports that moved are renewed first (joined straights follow their ports), so the
+  // checks below see the run as it now lies.
+  for (ZFG_CChkFlngPos& f : flanges)
+    if (alive(f.GetNode())) f.Renew();
+  for (const ZFG_CChkFlngPos& f : flanges)
+    if (alive(f.GetNode())) f.GetLost(&errors);
+  for (B_FigNode* m : changed) {
+    if (!alive(m)) continue;
+    ZOB_CBziCnctParm rec;
+    rec.flag[0] = 0;
+    rec.index = 0;
+    rec.word2[1] = 1;
+    bobjSend(m, ZFG_MSG_KEEP_CHECK, &rec);
+    errors.insert(errors.end(), rec.errors.begin(), rec.errors.end());
+    members.insert(m);
+    for (B_FigNode* o : rec.figs[1]) members.insert(o);
+  }
+  for (B_FigNode* m : members)
+    if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  if (!errors.empty()) {
+    drawWarnings(errors);
+    keyed(ACD_SLAT_MSG_WARNINGS);
+  }
+}

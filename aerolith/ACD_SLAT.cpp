@@ -1,0 +1,423 @@
+// The display panel and the size panel of the size change's run step (see ACD_SLAT.h).
+#include "ACD_SLAT.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ACC_FigNode.h"
+#include "ACD/ACMDSLAT.h"
+#include "framekit.h"
+#include "ventui.h"
+#include "zbzi.h"
+
+namespace {
+
+using K = ADL_CtlKind;
+
+const ADL_CtlDef kSlatControls[] = {
+    {1067, K::Static, "角ダクト", 4, 3, 40, 10, true, nullptr, false},
+    {1081, K::Static, "丸ダクト", 4, 3, 40, 10, true, nullptr, false},
+    {1082, K::Static, "配管", 4, 3, 40, 10, true, nullptr, false},
+    {1076, K::Static, "冷媒管", 4, 3, 40, 10, true, nullptr, false},
+    {1077, K::Static, "角ｽﾘｰﾌﾞ", 4, 3, 40, 10, true, nullptr, false},
+    {1078, K::Static, "丸ｽﾘｰﾌﾞ", 4, 3, 40, 10, true, nullptr, false},
+    {3175, K::Static, "さや管", 4, 3, 40, 10, true, nullptr, false},
+    {3748, K::Static, "フレキ管", 4, 3, 40, 10, true, nullptr, false},
+    {1069, K::Static, "Ｗ：", 48, 3, 14, 10, true, nullptr, false},
+    {1079, K::Static, "D：", 48, 3, 14, 10, true, nullptr, false},
+    {1080, K::Static, "A：", 48, 3, 14, 10, true, nullptr, false},
+    {1072, K::Static, "Ｇ：", 48, 3, 14, 10, true, nullptr, false},
+    {IDC_SLAT_FIRST, K::Edit, nullptr, 62, 2, 36, 11, true, nullptr, false},
+    {1071, K::Static, "Ｈ：", 102, 3, 14, 10, true, nullptr, false},
+    {1075, K::Static, "Ｌ：", 102, 3, 14, 10, true, nullptr, false},
+    {IDC_SLAT_SECOND, K::Edit, nullptr, 116, 2, 36, 11, true, nullptr, false},
+    {1073, K::Static, "ＦＬ：", 156, 3, 20, 10, true, nullptr, false},
+    {IDC_SLAT_HBASE, K::ComboList, nullptr, 176, 2, 50, 60, true, "中心\n上端\n下端", false},
+    {57670, K::Button, "ﾍﾙﾌﾟ", 240, 1, 40, 12, false, nullptr, false},
+};
+const ADL_DlgTemplate kSlatTemplate = {ACD_SLAT_TEMPLATE, nullptr, 283, 14, "ＭＳ Ｐゴシック", 10, kSlatControls,
+                                       static_cast<int>(sizeof(kSlatControls) / sizeof(kSlatControls[0]))};
+
+const ADL_CtlDef kSetControls[] = {
+    {1067, K::Static, "角ダクト", 4, 3, 40, 10, true, nullptr, false},
+    {1081, K::Static, "丸ダクト", 4, 3, 40, 10, true, nullptr, false},
+    {1082, K::Static, "配管", 4, 3, 40, 10, true, nullptr, false},
+    {3748, K::Static, "フレキ管", 4, 3, 40, 10, true, nullptr, false},
+    {1076, K::Static, "冷媒管", 4, 3, 40, 10, true, nullptr, false},
+    {1077, K::Static, "角ｽﾘｰﾌﾞ", 4, 3, 40, 10, true, nullptr, false},
+    {1078, K::Static, "丸ｽﾘｰﾌﾞ", 4, 3, 40, 10, true, nullptr, false},
+    {3175, K::Static, "さや管", 4, 3, 40, 10, true, nullptr, false},
+    {IDC_SLAT_SHAPE, K::ComboList, nullptr, 4, 2, 44, 60, true, "角ダクト\n丸ダクト", false},
+    {1069, K::Static, "Ｗ：", 50, 3, 14, 10, true, nullptr, false},
+    {1079, K::Static, "Ｄ：", 50, 3, 14, 10, true, nullptr, false},
+    {1080, K::Static, "Ａ：", 50, 3, 14, 10, true, nullptr, false},
+    {1072, K::Static, "Ｇ：", 50, 3, 14, 10, true, nullptr, false},
+    {IDC_SLAT_FIRST, K::Edit, nullptr, 64, 2, 36, 11, false, nullptr, false},
+    {1071, K::Static, "Ｈ：", 104, 3, 14, 10, true, nullptr, false},
+    {1075, K::Static, "Ｌ：", 104, 3, 14, 10, true, nullptr, false},
+    {IDC_SLAT_SECOND, K::Edit, nullptr, 118, 2, 36, 11, true, nullptr, false},
+    {1073, K::Static, "ＦＬ：", 158, 3, 20, 10, true, nullptr, false},
+    {IDC_SLAT_SET_HBASE, K::ComboList, nullptr, 178, 2, 50, 60, true, "中心\n上端\n下端", false},
+    {IDC_SLAT_R_GROUP, K::Group, "Ｒ表現：", 4, 40, 240, 22, true, nullptr, false},
+    {IDC_SLAT_KEEP_FLANGE, K::Check, "フランジ位置を保持する", 10, 48, 100, 10, true, nullptr, false},
+    {IDC_SLAT_KEEP_CURVE, K::Check, "曲率を保持する", 120, 48, 80, 10, true, nullptr, false},
+    {1, K::Button, "OK", 4, 20, 36, 13, false, nullptr, false},
+    {IDC_SLAT_CANCEL, K::Button, "ｷｬﾝｾﾙ", 44, 20, 36, 13, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ", 84, 20, 36, 13, false, nullptr, false},
+    {IDC_SLAT_BS, K::Button, "BS", 124, 20, 36, 13, false, nullptr, false},
+    {IDC_SLAT_SIZE_GET, K::Button, "ｻｲｽﾞ取得", 164, 20, 44, 13, false, nullptr, false},
+};
+const ADL_DlgTemplate kSetTemplate = {ACD_SLAT_SET_TEMPLATE, nullptr, 251, 63, "ＭＳ Ｐゴシック", 10, kSetControls,
+                                      static_cast<int>(sizeof(kSetControls) / sizeof(kSetControls[0]))};
+
+std::string fmt0(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", v);
+  return buf;
+}
+std::string fmt1(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", v);
+  return buf;
+}
+
+bool rectKind(int16_t k) { return k == 0x0000 || k == 0x4000; }
+bool roundKind(int16_t k) { return k == 0x1000 || k == 0x5000; }
+bool tubeKind(int16_t k) {
+  const uint16_t u = static_cast<uint16_t>(k);
+  return u == 0x3000 || u == 0x7000 || u == 0x8000;
+}
+
+void keyed(uint32_t key) {
+  bmsgSet(key, 4, nullptr, 0);
+  bmsgDispMsgBox(0);
+}
+
+}  // namespace
+
+int acdSlatKindCaption(int16_t kind) {
+  switch (static_cast<uint16_t>(kind)) {
+    case 0x0000: return 1067;
+    case 0x1000: return 1081;
+    case 0x2000: return 1082;
+    case 0x3000:
+    case 0x7000: return 1076;
+    case 0x4000: return 1077;
+    case 0x5000: return 1078;
+    case 0x8000: return 3175;
+  }
+  return 0;
+}
+
+// ---- the display panel ----------------------------------------------------------------------
+
+ACD_SLAT::ACD_SLAT(HWND parent) : ADL_CDialog("aerolith.DLL", 1, &kSlatTemplate, parent) {}
+
+bool ACD_SLAT::Open(int dialog, HWND parent, const tagACD_SlatData* data) {
+  if (!data) return false;
+  kind = data->kind;
+  heightBase = data->heightBase;
+  sizeActive = data->sizeActive;
+  present1 = size1 = data->present1;
+  present2 = size2 = data->present2;
+  tubeKbn = data->tubeKbn;
+  if (HasWindow()) DestroyWindow();
+  if (!Create(dialog, parent)) return false;
+  ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+  return true;
+}
+
+BOOL ACD_SLAT::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  const int caption = acdSlatKindCaption(kind);
+  if (caption) ShowCtl(caption, true);
+  auto showSize = [&](int label, int edit, double v) {
+    ShowCtl(label, true);
+    ShowCtl(edit, true);
+    SetCtlText(edit, tubeKind(kind) ? fmt1(v) : fmt0(v));
+    EnableCtl(edit, false);
+  };
+  if (rectKind(kind)) {
+    showSize(1069, IDC_SLAT_FIRST, size1);
+    showSize(1071, IDC_SLAT_SECOND, size2);
+    ShowCtl(1073, true);
+    ShowCtl(IDC_SLAT_HBASE, true);
+    ComboSetCurSel(IDC_SLAT_HBASE, heightBase);
+    EnableCtl(IDC_SLAT_HBASE, false);
+    SetHelpId(kind == 0 ? 4181 : 4506);
+  } else if (roundKind(kind)) {
+    showSize(1079, IDC_SLAT_FIRST, size1);
+    SetHelpId(kind == 0x1000 ? 4197 : 4507);
+  } else if (kind == 0x2000) {
+    showSize(1080, IDC_SLAT_FIRST, size1);
+    SetHelpId(4198);
+  } else if (tubeKind(kind)) {
+    showSize(1072, IDC_SLAT_FIRST, size1);
+    showSize(1075, IDC_SLAT_SECOND, size2);
+    SetHelpId(4231);
+  }
+  return TRUE;
+}
+
+void ACD_SLAT::GetData(tagACD_SlatData* data) {
+  if (!data) return;
+  data->heightBase = heightBase;
+  data->sizeActive = static_cast<uint8_t>(sizeActive);
+  data->new1 = size1;
+  data->new2 = size2;
+  data->changed = sizeActive && (size1 != data->present1 || size2 != data->present2) ? 1 : 0;
+}
+
+// ---- the size panel -------------------------------------------------------------------------
+
+ACD_SLAT_SET::ACD_SLAT_SET(HWND parent) : AIF_CForWardDialog("aerolith.DLL", 1, &kSetTemplate, parent) {}
+
+bool ACD_SLAT_SET::Open(int dialog, HWND parent, const tagACD_SlatData* data, int rAllow) {
+  if (!data) return false;
+  kind = data->kind;
+  heightBase = data->heightBase;
+  sizeActive = 1;
+  size1 = data->entered1 != 0 ? data->entered1 : data->present1;
+  size2 = data->entered2 != 0 ? data->entered2 : data->present2;
+  sameMember = data->sameMember;
+  startKind = data->kindCopy;
+  shapeSwitch = data->shapeSwitch;
+  mode = data->mode;
+  keepFlange = data->keepFlange;
+  keepCurvature = data->keepCurvature;
+  rAllowed = rAllow;
+  figKind = data->first ? static_cast<uint16_t>(accFigNodeKindEx(data->first) & 0xFFFF) : 0x500;
+  m_endCode = ACD_SLAT_END_OK;
+  SetRunModel(data->run);
+  if (HasWindow()) DestroyWindow();
+  if (!Create(dialog, parent)) return false;
+  ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+  return true;
+}
+
+void ACD_SLAT_SET::ShowKind() {
+  static const int kKindControls[] = {1067, 1081, 1082, 3748, 1076, 1077, 1078, 3175, 1069,
+                                      1079, 1080, 1072, 1071, 1075, 1073, IDC_SLAT_SECOND, IDC_SLAT_SET_HBASE};
+  for (int id : kKindControls)
+    ShowCtl(id, false);
+  const bool sanitary = figKind == 0x600;
+  const bool shapeCombo = !sanitary && (kind == 0x0000 || kind == 0x1000);
+  ShowCtl(IDC_SLAT_SHAPE, shapeCombo);
+  if (!shapeCombo && acdSlatKindCaption(kind)) ShowCtl(acdSlatKindCaption(kind), true);
+  SetCtlText(IDC_SLAT_FIRST, tubeKind(kind) ? fmt1(size1) : fmt0(size1));
+  SetCtlText(IDC_SLAT_SECOND, tubeKind(kind) ? fmt1(size2) : fmt0(size2));
+  if (rectKind(kind)) {
+    ShowCtl(1069, true);
+    ShowCtl(1071, true);
+    ShowCtl(IDC_SLAT_SECOND, true);
+    ShowCtl(1073, true);
+    ShowCtl(IDC_SLAT_SET_HBASE, true);
+    ComboSetCurSel(IDC_SLAT_SET_HBASE, heightBase);
+    SetHelpId(kind == 0 ? 4182 : 4508);
+  } else if (roundKind(kind)) {
+    ShowCtl(kind == 0x1000 ? 1079 : 1080, true);
+    SetHelpId(kind == 0x1000 ? 4199 : 4509);
+  } else if (kind == 0x2000) {
+    ShowCtl(1080, true);
+    SetHelpId(4200);
+  } else if (tubeKind(kind)) {
+    ShowCtl(1072, true);
+    ShowCtl(1075, true);
+    ShowCtl(IDC_SLAT_SECOND, true);
+    SetHelpId(4232);
+  }
+}
+
+BOOL ACD_SLAT_SET::OnInitDialog() {
+  AIF_CForWardDialog::OnInitDialog();
+  if (figKind == 0x600) {
+    mode = 0;
+  } else if (kind == 0x0000 || kind == 0x1000) {
+    const uint8_t present = kind == 0x1000 ? 1 : 0;
+    shape = present;
+    initialShape = mode == 0 ? present : static_cast<uint8_t>(1 - present);
+    ComboSetCurSel(IDC_SLAT_SHAPE, shape);
+  }
+  ShowKind();
+  const bool group = figKind != 0x600 && rAllowed && kind == 0x0000;
+  ShowCtl(IDC_SLAT_R_GROUP, group);
+  ShowCtl(IDC_SLAT_KEEP_FLANGE, group);
+  if (group) ShowOptions();
+  else ShowCtl(IDC_SLAT_KEEP_CURVE, false);
+  return TRUE;
+}
+
+void ACD_SLAT_SET::ShowOptions() {
+  CheckCtl(IDC_SLAT_KEEP_FLANGE, keepFlange ? BST_CHECKED : BST_UNCHECKED);
+  ShowCtl(IDC_SLAT_KEEP_CURVE, keepFlange != 0);
+  if (keepFlange) CheckCtl(IDC_SLAT_KEEP_CURVE, keepCurvature ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void ACD_SLAT_SET::ReadControls() {
+  size1 = std::atof(CtlText(IDC_SLAT_FIRST).c_str());
+  size2 = std::atof(CtlText(IDC_SLAT_SECOND).c_str());
+  if (IsCtlVisible(IDC_SLAT_SET_HBASE)) {
+    const int hb = ComboGetCurSel(IDC_SLAT_SET_HBASE);
+    if (hb >= 0 && hb <= 2) heightBase = static_cast<uint8_t>(hb);
+  }
+}
+
+bool ACD_SLAT_SET::Check() {
+  const bool design = AGB_sCSys.GetSekkeiMode() != 0;
+  auto refuse = [&](uint32_t key, int focus) {
+    keyed(key);
+    if (focus) SetFocusCtl(focus);
+    return false;
+  };
+  auto inRange = [](double v, double lo) { return v >= lo && v <= 32767; };
+  if (rectKind(kind)) {
+    if (!inRange(size1, 0)) return refuse(0x5004001D, IDC_SLAT_FIRST);
+    if (!inRange(size2, 0)) return refuse(0x5004001D, IDC_SLAT_SECOND);
+    if (design && ((size1 == 0) != (size2 == 0))) return refuse(0x500400D3, 0);
+  } else if (roundKind(kind) || kind == 0x2000) {
+    if (!inRange(size1, 0)) return refuse(0x5004001D, IDC_SLAT_FIRST);
+  } else if (tubeKind(kind)) {
+    const double lo = design ? 0 : 0.1;
+    if (!inRange(size1, lo)) return refuse(design ? 0x5004001D : 0x5004001E, IDC_SLAT_FIRST);
+    if (!inRange(size2, lo)) return refuse(design ? 0x5004001D : 0x5004001E, IDC_SLAT_SECOND);
+    if (figKind != 0x600 && size1 < size2) {
+      SetCtlText(IDC_SLAT_FIRST, fmt1(acdSlatData.present1));
+      SetCtlText(IDC_SLAT_SECOND, fmt1(acdSlatData.present2));
+      return refuse(0x5004000A, IDC_SLAT_FIRST);
+    }
+    if (figKind == 0x600 && size1 > size2) return refuse(0x5004000B, IDC_SLAT_FIRST);
+  }
+  return true;
+}
+
+void ACD_SLAT_SET::OnOK() {
+  ReadControls();
+  if (figKind == 0x500 && shapeSwitch && shape != initialShape) mode = 1;
+  else if (shape == initialShape) mode = 0;
+  if (!Check()) return;
+  Close(ACD_SLAT_END_OK);
+}
+
+void ACD_SLAT_SET::Close(int32_t code) {
+  m_endCode = code;
+  ReadControls();
+  DestroyWindow();
+  ::PostMessageA(accMainWnd(), 1500, 13, 0);
+}
+
+bool ACD_SLAT_SET::OnCtlNotify(int id, int code, intptr_t) {
+  if (id == IDC_SLAT_SHAPE && code == CBN_SELCHANGE) {
+    const int sel = ComboGetCurSel(IDC_SLAT_SHAPE);
+    if (sel == initialShape || shapeSwitch) {
+      shape = static_cast<uint8_t>(sel);
+      kind = sel == 1 ? 0x1000 : 0x0000;
+      ShowKind();
+    } else {
+      keyed(0x500400B0);
+      ComboSetCurSel(IDC_SLAT_SHAPE, initialShape);
+    }
+    return true;
+  }
+  if (code != BN_CLICKED) return false;
+  switch (id) {
+    case 1: OnOK(); return true;
+    case IDC_SLAT_CANCEL: Close(ACD_SLAT_END_CANCEL); return true;
+    case IDC_SLAT_BS:
+      kind = startKind;
+      Close(ACD_SLAT_END_BS);
+      return true;
+    case IDC_SLAT_SIZE_GET:
+      ReadControls();
+      if (figKind == 0x500 && shapeSwitch && shape != initialShape) mode = 1;
+      Close(ACD_SLAT_END_SIZE_GET);
+      return true;
+    case IDC_SLAT_KEEP_FLANGE:
+      keepFlange = IsCtlChecked(IDC_SLAT_KEEP_FLANGE) == BST_CHECKED ? 1 : 0;
+      ShowOptions();
+      return true;
+    case IDC_SLAT_KEEP_CURVE:
+      keepCurvature = IsCtlChecked(IDC_SLAT_KEEP_CURVE) == BST_CHECKED ? 1 : 0;
+      ShowOptions();
+      return true;
+    default: return false;
+  }
+}
+
+int32_t ACD_SLAT_SET::GetData(tagACD_SlatData* data) {
+  const bool open = HasWindow();
+  if (open) ReadControls();
+  if (data) {
+    if (rectKind(kind)) data->heightBase = heightBase;
+    data->sizeActive = sizeActive;
+    data->new1 = size1;
+    data->new2 = (roundKind(kind) || kind == 0x2000) ? 0 : size2;
+    data->changed = sizeActive && (data->new1 != data->present1 || data->new2 != data->present2) ? 1 : 0;
+    data->kind = kind;
+    data->mode = mode;
+    data->keepFlange = keepFlange;
+    data->keepCurvature = keepCurvature;
+  }
+  accFocusMainWnd();
+  if (open) {
+    DestroyWindow();
+    return 1;
+  }
+  return m_endCode;
+}
+
+int ACD_SLAT_SET::SetRunModel(const std::vector<B_FigNode*>* run) {
+  m_entries.clear();
+  m_run = run;
+  if (!run) return 0;
+  if (sameMember) return 1;
+  for (size_t i = 0; i < run->size(); ++i) {
+    B_FigNode* m = (*run)[i];
+    Z_CBzi bzi(m, 1);
+    const int ports = bzi.GetFlngCnt();
+    if (ports <= 2) continue;
+    Entry e{m, {0, 0, 0, 0}};
+    B_FigNode* prev = i > 0 ? (*run)[i - 1] : nullptr;
+    B_FigNode* next = i + 1 < run->size() ? (*run)[i + 1] : nullptr;
+    for (int c = 0; c < bzi.GetConnectNum(); ++c) {
+      B_FigNode* o = bzi.GetConnectNode(c);
+      const int own = bzi.GetConnectOwnNo(c);
+      if ((o == prev || o == next) && o && own >= 0 && own < 4) e.flags[own] = 1;
+    }
+    m_entries.push_back(e);
+  }
+  return 1;
+}
+
+int ACD_SLAT_SET::GetPortFlags(B_FigNode* member, uint8_t out[4]) const {
+  for (const Entry& e : m_entries)
+    if (e.member == member) {
+      for (int k = 0; k < 4; ++k) out[k] = e.flags[k];
+      return 1;
+    }
+  return 0;
+}
+
+void ACD_SLAT_SET::Release() {
+  m_run = nullptr;
+  m_entries.clear();
+}
+
+void ACD_SLAT_SET::ForWardSize(tagAIF_ForWardParm* parm) {
+  if (!parm) return;
+  AIF_ForWardSizeSuply(parm);
+  if (kind == 0x0000 && parm->kind == 1) {
+    size1 = parm->size1;
+    size2 = parm->size2;
+  } else if (kind == 0x1000 && parm->kind == 2) {
+    size1 = parm->size1;
+  } else if (kind == 0x2000 && parm->kind == 3) {
+    size1 = parm->size1;
+  } else {
+    return;
+  }
+  if (HasWindow()) {
+    SetCtlText(IDC_SLAT_FIRST, fmt0(size1));
+    SetCtlText(IDC_SLAT_SECOND, fmt0(size2));
+  }
+}

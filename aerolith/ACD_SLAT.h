@@ -1,0 +1,103 @@
+// The panels of the size change's run step: the display panel ACD_SLAT (kind and present size of
+// the first member, shown while the run is picked) and the size panel ACD_SLAT_SET (the new size,
+// the height base, the duct shape and the bend options).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "adl_dialog.h"
+#include "aif_forward.h"
+
+struct tagACD_SlatData;
+struct B_FigNode;
+struct BGB_CZum;
+
+constexpr int ACD_SLAT_TEMPLATE = 4181;
+constexpr int ACD_SLAT_SET_TEMPLATE = 4182;
+
+// Controls of the two panels.
+enum : int {
+  IDC_SLAT_FIRST = 1068,      // first size edit
+  IDC_SLAT_SECOND = 1070,     // second size edit
+  IDC_SLAT_HBASE = 1074,      // height base (display panel)
+  IDC_SLAT_SET_HBASE = 1085,  // height base (size panel)
+  IDC_SLAT_SHAPE = 1819,      // duct shape
+  IDC_SLAT_KEEP_FLANGE = 3578,
+  IDC_SLAT_KEEP_CURVE = 3579,
+  IDC_SLAT_R_GROUP = 3580,
+  IDC_SLAT_CANCEL = 3304,
+  IDC_SLAT_BS = 1087,
+  IDC_SLAT_SIZE_GET = 1092,
+};
+// End codes of the size panel.
+enum : int32_t { ACD_SLAT_END_OK = 1, ACD_SLAT_END_CANCEL = 2, ACD_SLAT_END_BS = 1087, ACD_SLAT_END_SIZE_GET = 1092 };
+
+// The caption control that names a member kind code on both panels (0 for an unknown kind).
+int acdSlatKindCaption(int16_t kind);
+
+class ACD_SLAT : public ADL_CDialog {
+ public:
+  explicit ACD_SLAT(HWND parent);
+  bool Open(int dialog, HWND parent, const tagACD_SlatData* data);
+  void GetData(tagACD_SlatData* data);
+  int16_t kind = 0;
+  uint8_t heightBase = 0;
+  int32_t sizeActive = 1;
+  double present1 = 0, present2 = 0;
+  double size1 = 0, size2 = 0;
+  int32_t tubeKbn = 0;
+
+ protected:
+  BOOL OnInitDialog() override;
+};
+
+class ACD_SLAT_SET : public AIF_CForWardDialog {
+ public:
+  explicit ACD_SLAT_SET(HWND parent);
+  // Opens the panel with the settings (sizes entered by a size pick win over the present ones)
+  // and the run (its members' port flags are worked out now).
+  bool Open(int dialog, HWND parent, const tagACD_SlatData* data, int rAllowed);
+  // Takes the panel's values into the settings and answers the end code (1 when the window was
+  // still open: it is read and closed).
+  int32_t GetData(tagACD_SlatData* data);
+  // The four port flags of a member of the run (1: the new size applies to that port); 0 when
+  // the member has none (every port changes).
+  int GetPortFlags(B_FigNode* member, uint8_t out[4]) const;
+  int SetRunModel(const std::vector<B_FigNode*>* run);
+  void Release();
+  void ForWardSize(tagAIF_ForWardParm* parm) override;
+  int32_t EndCode() const { return m_endCode; }
+
+  int16_t kind = 0;
+  int16_t startKind = 0;
+  uint8_t heightBase = 2;
+  uint8_t sizeActive = 1;
+  uint8_t sameMember = 0;
+  uint8_t initialShape = 0, shape = 0;
+  int32_t rAllowed = 0;
+  int32_t shapeSwitch = 0;
+  int32_t mode = 0;
+  int32_t keepFlange = 0, keepCurvature = 1;
+  double size1 = 0, size2 = 0;
+  uint16_t figKind = 0x500;
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  struct Entry {
+    B_FigNode* member;
+    uint8_t flags[4];
+  };
+  void OnOK();
+  void Close(int32_t code);
+  void ShowOptions();
+  void ShowKind();
+  bool Check();
+  void ReadControls();
+  const std::vector<B_FigNode*>* m_run = nullptr;
+  std::vector<Entry> m_entries;
+  int32_t m_endCode = ACD_SLAT_END_OK;
+};

@@ -1,0 +1,58 @@
+// The chain object: the connected run of members that holds a given member, with every member's
+// connections, a marked path from that member to another, and the cut segment at a point inside
+// a member of the chain.
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "geomtypes.h"
+
+struct B_FigNode;
+
+class Z_CChainInfo {
+ public:
+  // One connection of a chain member.
+  struct Cnct {
+    int16_t next = -1;       // table number of the neighbour
+    int16_t nextCnct = -1;   // the connection's number on the neighbour
+    int16_t ownEnd = -1;     // end (port) number on this member
+    int16_t hisEnd = -1;     // end number on the neighbour
+    tagRPT3 ref[2];          // the joint point on this member and this member's end's inner point
+    uint8_t kind = 0;        // 0 an ordinary joint
+    uint8_t flag = 0;
+  };
+  struct Entry {
+    B_FigNode* node = nullptr;
+    uint16_t figKind = 0;
+    uint16_t classWord = 0;  // the member's family and kind word (1280)
+    uint16_t kindCode = 0;   // member kind code
+    std::vector<Cnct> cncts;
+    int16_t lower = -1;      // connection leading on along the marked path
+    int16_t upper = -1;      // connection leading back along it
+    bool marked = false;
+  };
+
+  // The number of members the next build takes in at most.
+  void SetKeyScan(int limit) { m_limit = limit > 0 ? limit : 1; }
+  // Builds the chain of members joined to `start` (members of kinds 0x500 and 0x600 only). 0 when
+  // built, 1 when the start is no member.
+  int GetChainInfoData(B_FigNode* start, void* reserved, int mode);
+  int GetCount() const { return static_cast<int>(m_table.size()); }
+  const Entry* GetEntry(int table) const;
+  int GetTableNo(B_FigNode* node) const;   // -1 when not in the chain
+  // Clears every mark and path link.
+  void FlagInitAll();
+  // Marks the path from the chain's start to `target`: 0 when the target lies on the chain.
+  int ScanSetFigNo(B_FigNode* target, int mode);
+  // The connection of a member that leads on along the marked path (toward the target), and the
+  // one that leads back; -1 at the path's end or for a member off the path.
+  int GetCnctLower(int table, int mode) const;
+  int GetCnctUpper(int table, int mode) const;
+  // The cut segment at a plan point inside a straight member of the chain: a segment across the
+  // member at the foot of the point on its axis, as long as the member is wide. 0 when the point
+  // lies inside the member away from its ends; 1 otherwise (out untouched).
+  int GetCutChknSeg(int table, const tagRPT* point, tagRPT out[2]) const;
+
+ private:
+  std::vector<Entry> m_table;
+  int m_limit = 1000;
+};

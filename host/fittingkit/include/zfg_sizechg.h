@@ -1,0 +1,151 @@
+// The part engine's side of a member size change: the kind queries a member answers, the
+// regeneration of a member in place with new sizes or a new code, its dry run, and the keep check
+// that reports the joints a change left unfit.
+//
+//   0xC0052738 / 0xC0052739 / 0xC0052737   rectangular duct / round duct / pipe (1 when it is one)
+//   0xC005278E / 0xC00527E6 / 0xC00527DF   twin tube / refrigerant pipe / sheath pipe
+//   0xC00527D2 / 0xC00527D3                rectangular / round sleeve
+//   0xC0052734                             a round duct member that a conversion can make
+//                                          rectangular (its kind has a rectangular twin)
+//   0xC0052747                             the member's taps (ports) into a tap list
+//   0x52713    regeneration (ZFG_MSG_REBUILD with tagZFG_BziRegenParm, zfg_reibai.h): request kind
+//              1285 rebuilds the member with the sizes of the size list (a refrigerant pipe
+//              without one with the block's gas and liquid diameters), 1294 with the code and
+//              sizes of the conversion block. The
+//              member keeps its axis (its ports that move leave their partners; the flange check
+//              record below renews those joints). Answer 0, or FIG_MSG_REFUSED with the member
+//              unchanged.
+//   0xC005272A dry run of a regeneration (tagZFG_BziRegenCheck): the sizes the part would take,
+//              nothing changed. Answer 0 when the part can be made, FIG_MSG_REFUSED otherwise.
+//   0x527CC    keep check (ZOB_CBziCnctParm): every port of the member whose partner (joined, or
+//              an open port of another member at the same place) is of another class or size is
+//              an error entry; the partners met go to the record's second figure list.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+#include "geomtypes.h"
+#include "zfg_reibai.h"
+
+struct B_FigNode;
+struct BGB_CZum;
+struct ZGB_CShoki;
+class B_CFormVctPt;
+
+enum : uint32_t {
+  ZFG_MSG_IS_RECT_DUCT = 0xC0052738u,
+  ZFG_MSG_IS_ROUND_DUCT = 0xC0052739u,
+  ZFG_MSG_IS_PIPE = 0xC0052737u,
+  ZFG_MSG_IS_TWIN_TUBE = 0xC005278Eu,
+  ZFG_MSG_IS_REIB_PIPE = 0xC00527E6u,
+  ZFG_MSG_IS_SHEATH_PIPE = 0xC00527DFu,
+  ZFG_MSG_IS_RECT_SLEEVE = 0xC00527D2u,
+  ZFG_MSG_IS_ROUND_SLEEVE = 0xC00527D3u,
+  ZFG_MSG_IS_ROUND_TO_RECT = 0xC0052734u,
+  ZFG_MSG_TAPS = 0xC0052747u,
+  ZFG_MSG_REGENERATE_CHECK = 0xC005272Au,
+  ZFG_MSG_KEEP_CHECK = 0x527CCu,
+};
+
+// Request kinds of the regeneration (ZFG_MSG_REBUILD, zfg_reibai.h).
+enum : int16_t { ZFG_REGEN_SIZES = 1285, ZFG_REGEN_CONVERT = 1294 };
+
+#pragma pack(push, 1)
+// The 102-byte size list of a regeneration. Rectangular members: four (W, H) pairs in the eight
+// slots, ports 1 to 4; round ducts the same with D in both; pipes the sizes of ports 1 to 4 in
+// slots 1 to 4 and the new size in slots 5 to 8; refrigerant kinds their two sizes per port as
+// reals behind the slots.
+struct tagZFG_BziSizeList {
+  int16_t slot[8];
+  double first[4];
+  double second[4];
+  uint8_t rest[22];
+};
+#pragma pack(pop)
+static_assert(sizeof(tagZFG_BziSizeList) == 102 && offsetof(tagZFG_BziSizeList, first) == 16 &&
+              offsetof(tagZFG_BziSizeList, second) == 48);
+
+// The conversion block of request kind 1294: the new code, eight sizes (ports 1 to 4, first and
+// second size each) and the member's reference points.
+struct tagACD_SlatConvertParm {
+  char code[13] = {};
+  int16_t sizes[8] = {};
+  B_CFormVctPt* points = nullptr;
+  uint8_t attached = 0;
+};
+
+// The dry run's block: the request, the outline the part would have (when given) and the sizes it
+// would take (rectangular: four (W, H) pairs; round: D twice per port; pipes: ports 1 to 4).
+struct tagZFG_BziRegenCheck {
+  tagZFG_BziRegenParm req;
+  B_CFormVctPt* outline = nullptr;
+  int16_t sizes[8] = {};
+  double first[4] = {};
+  double second[4] = {};
+};
+
+// One tap of a member (reply of 0xC0052747): the port's segment (from the body into the joint)
+// and its sizes.
+struct tagZOB_BziTappInfo {
+  int32_t port = 0;
+  int32_t reserved = 0;
+  tagRPT3 seg[2];          // 8
+  double size[3] = {0, 0, 0};   // 56
+};
+struct ZFG_BziTapList {
+  std::vector<tagZOB_BziTappInfo> taps;
+};
+
+// One error of a joint check: the member and its port.
+struct tagZOB_SetugoErrParm {
+  B_FigNode* node = nullptr;
+  int32_t port = 0;
+};
+using ZOB_SetugoErrParmArray = std::vector<tagZOB_SetugoErrParm>;
+
+// The joint-update (keep check) record of 0x527CC.
+class ZOB_CBziCnctParm {
+ public:
+  int32_t flag[4] = {1, 1, 1, 1};
+  int32_t word = 0;
+  int32_t index = -1;
+  int32_t word2[2] = {0, 0};
+  int32_t checked = 0;
+  std::vector<B_FigNode*> figs[3];
+  ZOB_SetugoErrParmArray errors;
+};
+
+// The flange check record of a member, made before the member changes: where its ports were and
+// what they were joined to.
+class ZFG_CChkFlngPos {
+ public:
+  explicit ZFG_CChkFlngPos(B_FigNode* node);
+  B_FigNode* GetNode() const { return m_node; }
+  // The ports that moved since the record was made (their numbers into `out`); their count.
+  int GetChgCtrlNo(std::vector<uint16_t>* out) const;
+  // Renews the joints of the ports that moved: a straight that was joined there follows the port
+  // along its own axis and is joined again. Answers the number of moved ports.
+  int Renew();
+  // The ports that moved away from their former partner for good (the partner's port lies
+  // elsewhere), appended to `lost` as errors of the member's ports; their count.
+  int GetLost(ZOB_SetugoErrParmArray* lost) const;
+
+ private:
+  struct Port {
+    tagRPT3 pos;
+    uint32_t partner;
+    int16_t partnerPort;
+  };
+  B_FigNode* m_node = nullptr;
+  std::vector<Port> m_ports;
+};
+
+// The member kind code of a part (0x0000 rectangular duct, 0x1000 round duct, 0x2000 pipe,
+// 0x3000 twin tube, 0x7000 refrigerant pipe, 0x8000 sheath pipe, 0x4000 and 0x5000 sleeves),
+// 0xFFFF for a figure that is no member.
+uint16_t zfigBziKindCode(B_FigNode* node);
+// The tube class of a member (0 pair tube ...); 0 for a member that has none.
+int32_t zfigBziTubeKbn(B_FigNode* node);
+// The single-line flag of a size change: 1 when the member is drawn single-line at the new
+// sizes (slot 1 in the low word, slot 2 in the high word), else 0.
+uint8_t zfigGetSizeChgTansenFlg(B_FigNode* node, uint32_t sizes);

@@ -1,0 +1,148 @@
+// The chain object (see zchain.h).
+#include "zchain.h"
+
+#include <cmath>
+#include <deque>
+
+#include "figstore.h"
+#include "zfg_sizechg.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+
+namespace {
+
+bool chainMember(B_FigNode* n) {
+  if (!n || !bfigIsAlive(n)) return false;
+  const uint32_t k = n->kind & 0xFFFF;
+  return (k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600) && hs::fit::partOf(n);
+}
+
+}  // namespace
+
+int Z_CChainInfo::GetChainInfoData(B_FigNode* start, void*, int) {
+  m_table.clear();
+  if (!chainMember(start)) return 1;
+  BGB_CZum* zum = bfigGetNodeZum(start);
+  auto add = [&](B_FigNode* n) {
+    Entry e;
+    e.node = n;
+    e.figKind = static_cast<uint16_t>(n->kind & 0xFFFF);
+    e.kindCode = zfigBziKindCode(n);
+    if (const hs::fit::PartState* st = hs::fit::partOf(n)) e.classWord = st->srch.subId;
+    m_table.push_back(e);
+  };
+  add(start);
+  for (size_t t = 0; t < m_table.size(); ++t) {
+    B_FigNode* n = m_table[t].node;
+    const hs::fit::PartState* st = hs::fit::partOf(n);
+    const std::vector<FigPort>& ports = n->data->ports;
+    for (size_t i = 0; i < ports.size(); ++i) {
+      const FigPort& p = ports[i];
+      if (!p.partner || p.partnerPort < 0) continue;
+      B_FigNode* o = bfigNode(zum, p.partner);
+      if (!chainMember(o)) continue;
+      int no = GetTableNo(o);
+      if (no < 0) {
+        if (GetCount() >= m_limit) continue;
+        add(o);
+        no = GetCount() - 1;
+      }
+      Cnct c;
+      c.next = static_cast<int16_t>(no);
+      c.ownEnd = static_cast<int16_t>(i);
+      c.hisEnd = p.partnerPort;
+      c.ref[0] = p.pos;
+      c.ref[1] = p.pos;
+      if (st && i < st->ports.size()) {
+        const int inner = st->innerPoint(st->ports[i].ctr);
+        if (inner >= 0 && size_t(inner) < st->axis.size()) c.ref[1] = st->axis[size_t(inner)];
+      }
+      m_table[t].cncts.push_back(c);
+    }
+  }
+  // The connection numbers on the neighbours.
+  for (Entry& e : m_table)
+    for (Cnct& c : e.cncts) {
+      const Entry& o = m_table[size_t(c.next)];
+      for (size_t k = 0; k < o.cncts.size(); ++k)
+        if (o.cncts[k].ownEnd == c.hisEnd && m_table[size_t(o.cncts[k].next)].node == e.node) c.nextCnct = static_cast<int16_t>(k);
+    }
+  return 0;
+}
+
+const Z_CChainInfo::Entry* Z_CChainInfo::GetEntry(int table) const {
+  return table >= 0 && table < GetCount() ? &m_table[size_t(table)] : nullptr;
+}
+
+int Z_CChainInfo::GetTableNo(B_FigNode* node) const {
+  for (size_t i = 0; i < m_table.size(); ++i)
+    if (m_table[i].node == node) return static_cast<int>(i);
+  return -1;
+}
+
+void Z_CChainInfo::FlagInitAll() {
+  for (Entry& e : m_table) {
+    e.marked = false;
+    e.lower = e.upper = -1;
+  }
+}
+
+int Z_CChainInfo::ScanSetFigNo(B_FigNode* target, int) {
+  const int goal = GetTableNo(target);
+  if (goal < 0 || m_table.empty()) return 1;
+  // Breadth first from the start, so the path is the shortest run of joints.
+  std::vector<int> from(m_table.size(), -2), via(m_table.size(), -1);
+  std::deque<int> queue{0};
+  from[0] = -1;
+  while (!queue.empty()) {
+    const int t = queue.front();
+    queue.pop_front();
+    if (t == goal) break;
+    for (size_t k = 0; k < m_table[size_t(t)].cncts.size(); ++k) {
+      const int n = m_table[size_t(t)].cncts[k].next;
+      if (from[size_t(n)] != -2) continue;
+      from[size_t(n)] = t;
+      via[size_t(n)] = static_cast<int>(k);
+      queue.push_back(n);
+    }
+  }
+  if (from[size_t(goal)] == -2) return 1;
+  for (int t = goal; t >= 0; t = from[size_t(t)]) {
+    m_table[size_t(t)].marked = true;
+    const int prev = from[size_t(t)];
+    if (prev < 0) break;
+    m_table[size_t(prev)].lower = static_cast<int16_t>(via[size_t(t)]);
+    m_table[size_t(t)].upper = m_table[size_t(prev)].cncts[size_t(via[size_t(t)])].nextCnct;
+  }
+  return 0;
+}
+
+int Z_CChainInfo::GetCnctLower(int table, int) const {
+  const Entry* e = GetEntry(table);
+  return e && e->marked ? e->lower : -1;
+}
+
+int Z_CChainInfo::GetCnctUpper(int table, int) const {
+  const Entry* e = GetEntry(table);
+  return e && e->marked ? e->upper : -1;
+}
+
+int Z_CChainInfo::GetCutChknSeg(int table, const tagRPT* point, tagRPT out[2]) const {
+  const Entry* e = GetEntry(table);
+  if (!e || !point || !chainMember(e->node)) return 1;
+  const hs::fit::PartState* st = hs::fit::partOf(e->node);
+  if (!st || !st->straight() || st->ports.size() < 2) return 1;
+  const tagRPT3 a = st->ports[0].pt, b = st->ports[1].pt;
+  const double dx = b.x - a.x, dy = b.y - a.y, L = std::hypot(dx, dy);
+  if (L < 1e-6) return 1;
+  const double t = ((point->x - a.x) * dx + (point->y - a.y) * dy) / L;
+  if (t <= hs::fit::kJoinTolerance * 100 || t >= L - hs::fit::kJoinTolerance * 100) return 1;
+  const tagRPT foot{a.x + dx * t / L, a.y + dy * t / L};
+  double across = st->ports[0].size[0];
+  if (hs::fit::portClass(st->srch.family) == 3) across = st->ports[0].size[1] > 0 ? st->ports[0].size[1] : across;
+  const double r = std::max(across / 2, 50.0);
+  const double nx = -dy / L, ny = dx / L;
+  out[0] = {foot.x + nx * r, foot.y + ny * r};
+  out[1] = {foot.x - nx * r, foot.y - ny * r};
+  return 0;
+}

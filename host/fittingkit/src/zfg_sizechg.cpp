@@ -1,0 +1,340 @@
+// The part engine's side of a member size change (see zfg_sizechg.h).
+#include "zfg_sizechg.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "figstore.h"
+#include "forms.h"
+#include "member_msgs.h"
+#include "partindex.h"
+#include "figstore_internal.h"
+#include "fittingkit_internal.h"
+#include "partengine_internal.h"
+
+namespace {
+
+using hs::fit::PartInput;
+using hs::fit::PartState;
+
+bool isMemberKind(B_FigNode* n) {
+  const uint32_t k = n->kind & 0xFFFF;
+  return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600 || k == FIG_KIND_MEMBER_480;
+}
+
+const PartState* memberState(B_FigNode* n) {
+  if (!n || !bfigIsAlive(n) || !isMemberKind(n)) return nullptr;
+  return hs::fit::partOf(n);
+}
+
+// Port class of a part: 1 rectangular, 2 round, 3 pipe, 4 refrigerant.
+int classOf(const PartState& st) { return hs::fit::portClass(st.srch.family); }
+
+double dist3(const tagRPT3& a, const tagRPT3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
+
+// The kind queries: 1 when the member is of the kind asked.
+template <uint16_t Code>
+int onKind(B_FigNode* node, uint32_t, void*) {
+  return zfigBziKindCode(node) == Code ? 1 : 0;
+}
+
+int onNone(B_FigNode*, uint32_t, void*) { return 0; }
+
+// A round kind that has a rectangular twin in the conversion table.
+int onRoundToRect(B_FigNode* node, uint32_t, void*) {
+  const PartState* st = memberState(node);
+  if (!st || classOf(*st) != 2 || st->in.code.size() < 10) return 0;
+  static const char* const kinds[] = {"D01STT", "D01SCT", "D41S00", "D91S00", "D91SSL", "D92S00", "D93S00"};
+  const std::string kind = st->in.code.substr(4, 6);
+  for (const char* k : kinds)
+    if (kind == k) return 1;
+  return 0;
+}
+
+int onTaps(B_FigNode* node, uint32_t, void* data) {
+  auto* out = static_cast<ZFG_BziTapList*>(data);
+  const PartState* st = memberState(node);
+  if (!out || !st) return FIG_MSG_REFUSED;
+  out->taps.clear();
+  for (size_t i = 0; i < st->ports.size(); ++i) {
+    const hs::fit::PartPort& p = st->ports[i];
+    tagZOB_BziTappInfo t;
+    t.port = static_cast<int32_t>(i);
+    const int inner = st->innerPoint(p.ctr);
+    t.seg[0] = inner >= 0 && size_t(inner) < st->axis.size() ? st->axis[size_t(inner)] : p.pt;
+    t.seg[1] = p.pt;
+    for (int k = 0; k < 3; ++k) t.size[k] = p.size[k];
+    out->taps.push_back(t);
+  }
+  return 0;
+}
+
+// The input a request asks for, from the member's own; false when the request is not one the
+// engine serves.
+bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInput* in) {
+  *in = st.in;
+  if (rq.kind == ZFG_REGEN_CONVERT) {
+    if (!rq.convert || !rq.convert->code[0]) return false;
+    std::string code(rq.convert->code, strnlen(rq.convert->code, sizeof rq.convert->code));
+    for (char& c : code) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    in->code = code;
+    const bool toRound = code.compare(0, 4, "DSPI") == 0;
+    for (int k = 0; k < 4; ++k) {
+      const int16_t a = rq.convert->sizes[2 * k], b = rq.convert->sizes[2 * k + 1];
+      if (toRound) {
+        in->dia[k] = static_cast<uint16_t>(a > 0 ? a : 0);
+        in->wh[k][0] = in->wh[k][1] = 0;
+      } else {
+        in->wh[k][0] = static_cast<uint16_t>(a > 0 ? a : 0);
+        in->wh[k][1] = static_cast<uint16_t>(b > 0 ? b : 0);
+        in->dia[k] = 0;
+      }
+    }
+    in->sysKind = toRound ? 3 : 2;
+    return true;
+  }
+  if (rq.kind != ZFG_REGEN_SIZES) return false;
+  if (!rq.sizes) {
+    // The gas and liquid diameters of a refrigerant pipe.
+    if (classOf(st) != 4) return false;
+    for (int k = 0; k < 4; ++k) in->refr1[k] = rq.gas[k], in->refr2[k] = rq.liquid[k];
+    return true;
+  }
+  const tagZFG_BziSizeList& s = *rq.sizes;
+  auto word = [](int16_t v) { return static_cast<uint16_t>(v > 0 ? v : 0); };
+  switch (classOf(st)) {
+    case 1:
+      for (int k = 0; k < 4; ++k) in->wh[k][0] = word(s.slot[2 * k]), in->wh[k][1] = word(s.slot[2 * k + 1]);
+      return true;
+    case 2:
+      for (int k = 0; k < 4; ++k) in->dia[k] = word(s.slot[2 * k]);
+      return true;
+    case 3:
+      for (int k = 0; k < 8; ++k) in->pipe[k] = word(s.slot[k]);
+      return true;
+    case 4:
+      for (int k = 0; k < 4; ++k) in->refr1[k] = s.first[k], in->refr2[k] = s.second[k];
+      return true;
+  }
+  return false;
+}
+
+void answerSizes(const PartState& st, tagZFG_BziRegenCheck* ck) {
+  for (int k = 0; k < 4; ++k) {
+    const hs::fit::PartPort* p = size_t(k) < st.ports.size() ? &st.ports[size_t(k)] : nullptr;
+    switch (classOf(st)) {
+      case 1:
+        ck->sizes[2 * k] = static_cast<int16_t>(p ? p->size[0] : st.in.wh[k][0]);
+        ck->sizes[2 * k + 1] = static_cast<int16_t>(p ? p->size[1] : st.in.wh[k][1]);
+        break;
+      case 2:
+        ck->sizes[2 * k] = ck->sizes[2 * k + 1] = static_cast<int16_t>(p ? p->size[0] : st.in.dia[k]);
+        break;
+      case 3:
+        ck->sizes[k] = static_cast<int16_t>(p ? p->size[0] : st.in.pipe[k]);
+        ck->sizes[k + 4] = static_cast<int16_t>(st.in.pipe[k + 4]);
+        break;
+      case 4:
+        ck->first[k] = p ? p->size[0] : st.in.refr1[k];
+        ck->second[k] = p ? p->size[1] : st.in.refr2[k];
+        break;
+    }
+  }
+}
+
+int onRegenerateCheck(B_FigNode* node, uint32_t, void* data) {
+  auto* ck = static_cast<tagZFG_BziRegenCheck*>(data);
+  const PartState* st = memberState(node);
+  if (!ck || !st) return FIG_MSG_REFUSED;
+  PartInput in;
+  if (!requestedInput(*st, ck->req, &in)) return FIG_MSG_REFUSED;
+  if (const BGB_CSheet* sheet = bfigGetNodeSheet(node)) in.viewFactor = hs::fit::viewFactor(sheet);
+  PartState trial;
+  if (!hs::fit::build(in, &trial)) return FIG_MSG_REFUSED;
+  answerSizes(trial, ck);
+  if (ck->outline) {
+    ck->outline->SetNum(0);
+    for (const tagRPT3& p : trial.axis) ck->outline->Add(p);
+  }
+  return 0;
+}
+
+// A straight follows a port of its partner that moved: the end that met the port moves to the
+// port's new place when that lies on the straight's own axis line.
+bool followPort(B_FigNode* straight, int port, const tagRPT3& to) {
+  const PartState* st = memberState(straight);
+  if (!st || !st->straight() || port < 0 || size_t(port) >= st->ports.size() || st->axis.size() < 2) return false;
+  const tagRPT3 from = st->ports[size_t(port)].pt;
+  if (dist3(from, to) < hs::fit::kJoinTolerance) return true;
+  const tagRPT3 a = st->axis[0], b = st->axis[1];
+  const tagRPT3 d{b.x - a.x, b.y - a.y, b.z - a.z};
+  const double L = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  if (L < 1e-9) return false;
+  const tagRPT3 v{to.x - a.x, to.y - a.y, to.z - a.z};
+  const tagRPT3 c{v.y * d.z - v.z * d.y, v.z * d.x - v.x * d.z, v.x * d.y - v.y * d.x};
+  if (std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z) / L > hs::fit::kJoinTolerance) return false;
+  std::vector<tagRPT3> pts = st->in.pts;
+  bool moved = false;
+  for (tagRPT3& p : pts)
+    if (!moved && dist3(p, from) < hs::fit::kJoinTolerance) {
+      p = to;
+      moved = true;
+    }
+  return moved && hs::fit::reshape(straight, pts);
+}
+
+int onRegenerate(B_FigNode* node, uint32_t, void* data) {
+  auto* rq = static_cast<tagZFG_BziRegenParm*>(data);
+  const PartState* st = memberState(node);
+  if (!rq || !st) return FIG_MSG_REFUSED;
+  PartInput in;
+  if (!requestedInput(*st, *rq, &in)) return FIG_MSG_REFUSED;
+  if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
+  hs::fit::join(node);
+  return 0;
+}
+
+bool sameSizes(const FigPort& a, const FigPort& b) {
+  auto same = [&](int i, int j) { return std::fabs(a.size[i] - b.size[j]) <= 0.5; };
+  if (same(0, 0) && same(1, 1)) return true;
+  return std::fabs(a.dir.z) > 0.9999 && same(0, 1) && same(1, 0);
+}
+
+int onKeepCheck(B_FigNode* node, uint32_t, void* data) {
+  auto* rec = static_cast<ZOB_CBziCnctParm*>(data);
+  if (!rec || !memberState(node)) return FIG_MSG_REFUSED;
+  rec->checked = 1;
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  const std::vector<FigPort>& ports = node->data->ports;
+  for (size_t i = 0; i < ports.size(); ++i) {
+    const FigPort& p = ports[i];
+    B_FigNode* other = nullptr;
+    const FigPort* q = nullptr;
+    if (p.partner && p.partnerPort >= 0) {
+      other = bfigNode(zum, p.partner);
+      if (other && bfigIsAlive(other) && other->data && size_t(p.partnerPort) < other->data->ports.size())
+        q = &other->data->ports[size_t(p.partnerPort)];
+    } else {
+      for (B_FigNode* c : hs::fig::queryPoint(zum, p.pos, hs::fit::kJoinTolerance)) {
+        if (c == node || !memberState(c)) continue;
+        for (const FigPort& cp : c->data->ports) {
+          if (cp.partner || dist3(cp.pos, p.pos) >= hs::fit::kJoinTolerance) continue;
+          if (cp.dir.x * p.dir.x + cp.dir.y * p.dir.y + cp.dir.z * p.dir.z > -0.9999) continue;
+          other = c;
+          q = &cp;
+          break;
+        }
+        if (q) break;
+      }
+    }
+    if (!q) continue;
+    const bool fits = hs::fit::portClass(q->family) == hs::fit::portClass(p.family) && sameSizes(p, *q);
+    if (fits) continue;
+    rec->errors.push_back({node, static_cast<int32_t>(i)});
+    rec->figs[1].push_back(other);
+  }
+  return 0;
+}
+
+struct Registrar {
+  Registrar() {
+    hs::fig::registerMsg(ZFG_MSG_IS_RECT_DUCT, onKind<0x0000>);
+    hs::fig::registerMsg(ZFG_MSG_IS_ROUND_DUCT, onKind<0x1000>);
+    hs::fig::registerMsg(ZFG_MSG_IS_PIPE, onKind<0x2000>);
+    hs::fig::registerMsg(ZFG_MSG_IS_TWIN_TUBE, onKind<0x3000>);
+    hs::fig::registerMsg(ZFG_MSG_IS_REIB_PIPE, onKind<0x7000>);
+    hs::fig::registerMsg(ZFG_MSG_IS_SHEATH_PIPE, onKind<0x8000>);
+    // The catalogue holds no sleeves.
+    hs::fig::registerMsg(ZFG_MSG_IS_RECT_SLEEVE, onNone);
+    hs::fig::registerMsg(ZFG_MSG_IS_ROUND_SLEEVE, onNone);
+    hs::fig::registerMsg(ZFG_MSG_IS_ROUND_TO_RECT, onRoundToRect);
+    hs::fig::registerMsg(ZFG_MSG_TAPS, onTaps);
+    hs::fig::registerMsg(ZFG_MSG_REBUILD, onRegenerate);
+    hs::fig::registerMsg(ZFG_MSG_REGENERATE_CHECK, onRegenerateCheck);
+    hs::fig::registerMsg(ZFG_MSG_KEEP_CHECK, onKeepCheck);
+  }
+} g_registrar;
+
+}  // namespace
+
+ZFG_CChkFlngPos::ZFG_CChkFlngPos(B_FigNode* node) : m_node(node) {
+  if (!memberState(node)) return;
+  for (const FigPort& p : node->data->ports) m_ports.push_back({p.pos, p.partner, p.partnerPort});
+}
+
+int ZFG_CChkFlngPos::GetChgCtrlNo(std::vector<uint16_t>* out) const {
+  if (out) out->clear();
+  if (!memberState(m_node)) return 0;
+  const std::vector<FigPort>& now = m_node->data->ports;
+  int n = 0;
+  for (size_t i = 0; i < m_ports.size() && i < now.size(); ++i)
+    if (dist3(m_ports[i].pos, now[i].pos) >= hs::fit::kJoinTolerance) {
+      if (out) out->push_back(static_cast<uint16_t>(i));
+      ++n;
+    }
+  return n;
+}
+
+int ZFG_CChkFlngPos::GetLost(ZOB_SetugoErrParmArray* lost) const {
+  if (!memberState(m_node)) return 0;
+  BGB_CZum* zum = bfigGetNodeZum(m_node);
+  std::vector<uint16_t> moved;
+  GetChgCtrlNo(&moved);
+  int n = 0;
+  for (uint16_t i : moved) {
+    const Port& was = m_ports[i];
+    B_FigNode* other = was.partner ? bfigNode(zum, was.partner) : nullptr;
+    if (!memberState(other) || was.partnerPort < 0 || size_t(was.partnerPort) >= other->data->ports.size()) continue;
+    if (dist3(other->data->ports[size_t(was.partnerPort)].pos, m_node->data->ports[i].pos) < hs::fit::kJoinTolerance) continue;
+    if (lost) lost->push_back({m_node, static_cast<int32_t>(i)});
+    ++n;
+  }
+  return n;
+}
+
+int ZFG_CChkFlngPos::Renew() {
+  if (!memberState(m_node)) return 0;
+  BGB_CZum* zum = bfigGetNodeZum(m_node);
+  std::vector<uint16_t> moved;
+  GetChgCtrlNo(&moved);
+  for (uint16_t i : moved) {
+    const Port& was = m_ports[i];
+    if (!was.partner || was.partnerPort < 0) continue;
+    B_FigNode* other = bfigNode(zum, was.partner);
+    if (!memberState(other)) continue;
+    const tagRPT3 at = m_node->data->ports[i].pos;
+    if (size_t(was.partnerPort) < other->data->ports.size() &&
+        dist3(other->data->ports[size_t(was.partnerPort)].pos, at) < hs::fit::kJoinTolerance)
+      continue;
+    followPort(other, was.partnerPort, at);
+  }
+  hs::fit::join(m_node);
+  for (uint16_t i : moved) {
+    const Port& was = m_ports[i];
+    if (B_FigNode* other = was.partner ? bfigNode(zum, was.partner) : nullptr; memberState(other)) hs::fit::join(other);
+  }
+  return static_cast<int>(moved.size());
+}
+
+uint16_t zfigBziKindCode(B_FigNode* node) {
+  const PartState* st = memberState(node);
+  if (!st) return 0xFFFF;
+  switch (classOf(*st)) {
+    case 1: return 0x0000;
+    case 2: return 0x1000;
+    case 3: return 0x2000;
+    case 4: return 0x3000;
+  }
+  return 0xFFFF;
+}
+
+int32_t zfigBziTubeKbn(B_FigNode* node) {
+  (void)node;
+  return 0;   // the refrigerant pairs of the catalogue are pair tubes
+}
+
+uint8_t zfigGetSizeChgTansenFlg(B_FigNode* node, uint32_t) {
+  const PartState* st = memberState(node);
+  return st && st->in.drawStyle == 1 ? 1 : 0;
+}

@@ -1,0 +1,478 @@
+// "slattr" step 501 on runs drawn by the route command, driven through the host's session engine:
+// the new size of every member of the picked stretch, the joints inside it, the warnings where
+// it meets members of the old size, cuts at picks inside a member, the shape conversion, the size
+// panel's checks and buttons and the size pick.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ACD/ACD_ROT1.h"
+#include "ACD/ACMDSLAT.h"
+#include "ACD/AcmdRootData.h"
+#include "ACD/AcmdRootSub.h"
+#include "ACD/Acd_RotD.h"
+#include "ACD_SLAT.h"
+#include "ACMDSRCH.h"
+#include "bzicreate.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "part_record.h"
+#include "partengine.h"
+#include "session.h"
+#include "ventui.h"
+#include "wizard.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+namespace wz = hs::wizard;
+
+std::string codeOf(B_FigNode* n) {
+  char buf[13] = {};
+  zfigBziGetBziCode(n, buf);
+  return buf;
+}
+
+double dist(const tagRPT3& a, const tagRPT3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
+
+class SizeChange : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    acmdSlatReset();
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootDataInit(&acmdRootData);
+    Acd_RootBaseDlg::SetSwitchCode(0);
+    session = std::make_unique<hs::app::Session>();
+    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+  }
+  void TearDown() override {
+    wz::end();
+    acmdSlatReset();
+    acmdRouteDestroyPanel();
+    acmdSteps_route.stepNo = 0;
+    acmdSteps_slattr.stepNo = 0;
+    session.reset();
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootDataInit(&acmdRootData);
+    hs::resetAll();
+  }
+
+  bool play(const std::string& text) {
+    std::ostringstream err;
+    const bool ok = session->runText("test", text, err);
+    if (!ok) ADD_FAILURE() << err.str();
+    zum = hs::fig::currentDrawing();
+    return ok;
+  }
+  // A run drawn by "route" through plan points: kind "#0" rectangular (w x h), "#1" round (w),
+  // "#2" pipe (w); straights laid whole.
+  void draw(const std::string& kind, const std::vector<tagRPT>& pts, int w, int h = 0, bool fresh = true) {
+    std::ostringstream s;
+    if (fresh) s << "new\nset divideStraight 0\n";
+    s << "run route\npanel 1039 \"" << kind << "\"\n";
+    if (kind == "#0") s << "panel 1031 " << w << "\npanel 1032 " << h << "\n";
+    if (kind == "#1") s << "panel 1040 " << w << "\n";
+    if (kind == "#2") s << "panel 1669 " << w << "\n";
+    for (size_t i = 0; i < pts.size(); ++i) {
+      if (i) s << "move " << pts[i].x << " " << pts[i].y << "\n";
+      s << "point " << pts[i].x << " " << pts[i].y << "\n";
+    }
+    s << "key escape\nkey escape\nexpect idle\n";
+    ASSERT_TRUE(play(s.str()));
+  }
+  std::vector<B_FigNode*> members() const {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(zum))
+      if ((n->kind & 0xFFFF) == FIG_KIND_MEMBER) out.push_back(n);
+    return out;
+  }
+  std::vector<B_FigNode*> circles() const {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(zum))
+      if ((n->kind & 0xFFFF) == 64) out.push_back(n);
+    return out;
+  }
+  static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  // Every joined port meets its partner's port at one point, and the partner points back.
+  void expectJoinsMeet() const {
+    for (B_FigNode* m : members())
+      for (size_t i = 0; i < ports(m).size(); ++i) {
+        const FigPort& p = ports(m)[i];
+        if (!p.partner) continue;
+        B_FigNode* o = bfigNode(zum, p.partner);
+        ASSERT_NE(o, nullptr);
+        const FigPort& q = ports(o).at(size_t(p.partnerPort));
+        EXPECT_LT(dist(p.pos, q.pos), 0.01) << codeOf(m) << " port " << i;
+        EXPECT_EQ(q.partner, m->id);
+      }
+  }
+  // The open ports of the drawing's members.
+  std::vector<tagRPT3> openEnds() const {
+    std::vector<tagRPT3> out;
+    for (B_FigNode* m : members())
+      for (const FigPort& p : ports(m))
+        if (!p.partner) out.push_back(p.pos);
+    return out;
+  }
+  uint32_t lastMessage() const {
+    uint32_t code = 0;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "keyed") code = static_cast<uint32_t>(e.code);
+    return code;
+  }
+  bool panelOpen() const { return acmdSlatSizePanel() && acmdSlatSizePanel()->HasWindow(); }
+
+  std::unique_ptr<hs::app::Session> session;
+  BGB_CZum* zum = nullptr;
+};
+
+const std::vector<tagRPT> kTurn{{0, 0}, {3000, 0}, {3000, 3000}};
+
+TEST_F(SizeChange, EveryMemberOfAPickedRunTakesTheNewSizeAndStaysJoined) {
+  struct Case {
+    const char* kind;
+    int w, h;            // drawn size
+    const char* sizes;   // panel lines of the new size
+    double want0, want1; // port sizes wanted (W and H; D; nominal size)
+    const char* straight;
+    const char* elbow;
+  };
+  const Case cases[] = {
+      {"#0", 400, 300, "panel 1068 500\npanel 1070 200\npanel 1085 \"#0\"\n", 500, 200, "DDCTD01STT", "DDCTD91L00"},
+      {"#1", 250, 0, "panel 1068 300\n", 300, 0, "DSPID01STT", "DSPID91S00"},
+      // A pipe entered between 80 and 90 is made as 100.
+      {"#2", 50, 0, "panel 1068 85\n", 100, 114.3, "PIPEPSGP", "JNEJT91L00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    draw(c.kind, kTurn, c.w, c.h);
+    std::vector<B_FigNode*> run = members();
+    ASSERT_EQ(run.size(), 3u);
+    const std::vector<tagRPT3> endsBefore = openEnds();
+    ASSERT_TRUE(play("run slattr\npick " + std::to_string(run.front()->id) + "\npick " + std::to_string(run.back()->id) +
+                    "\n" + c.sizes + "panel 1 press\n"));
+    ASSERT_EQ(members().size(), 3u);
+    EXPECT_EQ(codeOf(members()[0]), c.straight);
+    EXPECT_EQ(codeOf(members()[1]), c.elbow);
+    for (B_FigNode* m : members())
+      for (const FigPort& p : ports(m)) {
+        EXPECT_DOUBLE_EQ(p.size[0], c.want0) << codeOf(m);
+        if (c.want1 > 0) {
+          EXPECT_NEAR(p.size[1], c.want1, 0.05) << codeOf(m);
+        }
+      }
+    expectJoinsMeet();
+    // The run's open ends stay where the user's run ended.
+    const std::vector<tagRPT3> endsAfter = openEnds();
+    ASSERT_EQ(endsAfter.size(), 2u);
+    EXPECT_LT(dist(endsAfter[0], endsBefore[0]), 0.01);
+    EXPECT_LT(dist(endsAfter[1], endsBefore[1]), 0.01);
+    EXPECT_TRUE(circles().empty());
+    EXPECT_EQ(lastMessage(), 0u);
+    ASSERT_TRUE(play("key escape\nexpect idle\n"));
+  }
+}
+
+TEST_F(SizeChange, TheHeightBaseKeepsTheCentreTheTopOrTheBottomOfARectangularRun) {
+  struct Case {
+    int base;
+    double face;   // -1 bottom, 0 centre, 1 top: the face that stays
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, -1}}) {
+    SCOPED_TRACE(c.base);
+    draw("#0", kTurn, 400, 300);
+    const double zBefore = ports(members()[0])[0].pos.z;
+    const double faceBefore = zBefore + c.face * 150;
+    ASSERT_TRUE(play("run slattr\npick " + std::to_string(members()[0]->id) + "\npick " +
+                    std::to_string(members()[2]->id) + "\npanel 1068 400\npanel 1070 500\npanel 1085 \"#" +
+                    std::to_string(c.base) + "\"\npanel 1 press\n"));
+    for (B_FigNode* m : members())
+      for (const FigPort& p : ports(m)) {
+        EXPECT_DOUBLE_EQ(p.size[1], 500);
+        EXPECT_NEAR(p.pos.z + c.face * 250, faceBefore, 0.01) << codeOf(m);
+      }
+    expectJoinsMeet();
+    EXPECT_TRUE(circles().empty());
+    ASSERT_TRUE(play("key escape\nexpect idle\n"));
+  }
+}
+
+TEST_F(SizeChange, AStretchMeetingMembersOfTheOldSizeIsMarkedThere) {
+  draw("#1", kTurn, 250);
+  B_FigNode* elbow = members()[1];
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(elbow->id) + "\npick " + std::to_string(elbow->id) +
+                  "\npanel 1068 300\npanel 1 press\n"));
+  EXPECT_EQ(ports(members()[0])[0].size[0], 250);
+  EXPECT_EQ(ports(members()[2])[0].size[0], 250);
+  EXPECT_EQ(ports(elbow)[0].size[0], 300);
+  EXPECT_EQ(ports(elbow)[1].size[0], 300);
+  // The straights follow the larger elbow's ends, but a joint of two sizes is no joint: each end
+  // of the elbow gets a circle of radius 300 / 0.75 on the warning layer, and the user is told.
+  EXPECT_LT(dist(ports(members()[0])[1].pos, ports(elbow)[0].pos), 0.01);
+  EXPECT_LT(dist(ports(members()[2])[0].pos, ports(elbow)[1].pos), 0.01);
+  std::vector<B_FigNode*> marks = circles();
+  ASSERT_EQ(marks.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const std::vector<tagRPT3>& pts = hs::fig::data(marks[i])->points;
+    ASSERT_GE(pts.size(), 2u);
+    EXPECT_LT(dist(pts[0], ports(elbow)[i].pos), 0.01);
+    EXPECT_NEAR(dist(pts[0], pts[1]), 400, 0.01);
+    const hs::fig::Layer* layer = hs::fig::findLayer(zum, hs::fig::data(marks[i])->layer);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->name, "警告表示");
+  }
+  EXPECT_EQ(lastMessage(), ACD_SLAT_MSG_WARNINGS);
+}
+
+TEST_F(SizeChange, PicksInsideOneStraightChangeOnlyThePieceBetweenThem) {
+  draw("#1", {{0, 0}, {3000, 0}}, 250);
+  ASSERT_TRUE(play("run slattr\npick 1000 0\npick 2000 0\npanel 1068 200\npanel 1 press\n"));
+  std::vector<B_FigNode*> pieces = members();
+  ASSERT_EQ(pieces.size(), 3u);
+  // The pieces by where they lie along the run.
+  auto at = [&](double x) -> B_FigNode* {
+    for (B_FigNode* m : pieces)
+      if (std::fabs(ports(m)[0].pos.x - x) < 0.01 || std::fabs(ports(m)[1].pos.x - x) < 0.01) {
+        const double lo = std::min(ports(m)[0].pos.x, ports(m)[1].pos.x);
+        if (std::fabs(lo - x) < 0.01) return m;
+      }
+    return nullptr;
+  };
+  ASSERT_NE(at(0), nullptr);
+  ASSERT_NE(at(1000), nullptr);
+  ASSERT_NE(at(2000), nullptr);
+  EXPECT_EQ(ports(at(0))[0].size[0], 250);
+  EXPECT_EQ(ports(at(1000))[0].size[0], 200);
+  EXPECT_EQ(ports(at(1000))[1].size[0], 200);
+  EXPECT_EQ(ports(at(2000))[0].size[0], 250);
+  expectJoinsMeet();
+  EXPECT_EQ(circles().size(), 2u);
+  EXPECT_EQ(lastMessage(), ACD_SLAT_MSG_WARNINGS);
+}
+
+TEST_F(SizeChange, APickInsideTheFirstMemberOfARunLeavesItsOuterPartAtTheOldSize) {
+  draw("#1", kTurn, 250);
+  B_FigNode* last = members()[2];
+  ASSERT_TRUE(play("run slattr\npick 1000 0\npick " + std::to_string(last->id) + "\npanel 1068 300\npanel 1 press\n"));
+  std::vector<B_FigNode*> now = members();
+  ASSERT_EQ(now.size(), 4u);
+  int old = 0, changedCount = 0;
+  for (B_FigNode* m : now) {
+    const double s = ports(m)[0].size[0];
+    if (s == 250) {
+      ++old;
+      // The outer part runs from the run's start to the pick.
+      const double lo = std::min(ports(m)[0].pos.x, ports(m)[1].pos.x), hi = std::max(ports(m)[0].pos.x, ports(m)[1].pos.x);
+      EXPECT_NEAR(lo, 0, 0.01);
+      EXPECT_NEAR(hi, 1000, 0.01);
+    } else {
+      EXPECT_EQ(s, 300);
+      ++changedCount;
+    }
+  }
+  EXPECT_EQ(old, 1);
+  EXPECT_EQ(changedCount, 3);
+  expectJoinsMeet();
+  EXPECT_EQ(circles().size(), 1u);
+}
+
+TEST_F(SizeChange, TheShapeComboConvertsTheRunBetweenRectangularAndRound) {
+  struct Case {
+    const char* kind;
+    int w, h;
+    const char* entry;
+    const char* straight;
+    const char* elbow;
+    double s0, s1;
+  };
+  const Case cases[] = {
+      {"#1", 250, 0, "panel 1819 \"#0\"\npanel 1068 400\npanel 1070 300\n", "DDCTD01STT", "DDCTD91L00", 400, 300},
+      {"#0", 400, 300, "panel 1819 \"#1\"\npanel 1068 350\n", "DSPID01STT", "DSPID91S00", 350, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    draw(c.kind, kTurn, c.w, c.h);
+    ASSERT_TRUE(play("run slattr\npick " + std::to_string(members()[0]->id) + "\npick " +
+                    std::to_string(members()[2]->id) + "\n" + c.entry + "panel 1 press\n"));
+    ASSERT_EQ(members().size(), 3u);
+    EXPECT_EQ(codeOf(members()[0]), c.straight);
+    EXPECT_EQ(codeOf(members()[1]), c.elbow);
+    EXPECT_EQ(codeOf(members()[2]), c.straight);
+    for (B_FigNode* m : members())
+      for (const FigPort& p : ports(m)) {
+        EXPECT_DOUBLE_EQ(p.size[0], c.s0);
+        EXPECT_DOUBLE_EQ(p.size[1], c.s1);
+      }
+    expectJoinsMeet();
+    EXPECT_TRUE(circles().empty());
+    ASSERT_TRUE(play("key escape\nexpect idle\n"));
+  }
+}
+
+TEST_F(SizeChange, TheConvertedCodeFollowsTheKindTable) {
+  struct Case {
+    const char* code;
+    const char* want;
+  };
+  const Case cases[] = {{"DDCTD01STT", "DSPID01STT"}, {"DDCTD91L00", "DSPID91S00"}, {"DDCTD41L00", "DSPID41S00"},
+                        {"DDCTDX1L00", "DSPIDX1S00"}, {"DSPID91S00", "DDCTD91L00"}, {"DSPID41S00", "DDCTD41L00"},
+                        {"DSPIDX1S00", "DDCTDX1L00"}, {"DSPID01STT", "DDCTD01STT"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    hs::resetAll();
+    zum = hs::fig::currentDrawing();
+    const bool rect = std::strncmp(c.code, "DDCT", 4) == 0;
+    // A member of the code: a straight piece, or a fitting at a corner.
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, c.code, {2000, 0, 0}, {{0, 0, 0}, {2000, 2000, 0}, {2000, 4000, 0}});
+    attr.sysKind = rect ? 2 : 3;
+    for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+    for (auto& d : attr.dia) d = 250;
+    if (std::strstr(c.code, "STT")) {
+      partRecord(&rec, &attr, zum, zum->firstSheet, c.code, {0, 0, 0}, {{2000, 0, 0}, {0, 0, 1}});
+      attr.sysKind = rect ? 2 : 3;
+      for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+      for (auto& d : attr.dia) d = 250;
+    }
+    B_FigNode* m = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_NE(m, nullptr) << c.code;
+    char out[16] = {};
+    EXPECT_EQ(acmdSlatConvertCode(m, out), 1);
+    EXPECT_STREQ(out, c.want);
+  }
+}
+
+TEST_F(SizeChange, ARefrigerantPairTakesBothSizesAndTheOrderIsChecked) {
+  hs::resetAll();
+  session = std::make_unique<hs::app::Session>();
+  if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+  zum = hs::fig::currentDrawing();
+  auto pair = [&](tagRPT3 s, tagRPT3 e) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, "JREIR01STT", s, {e, {s.x, s.y, s.z + 1}});
+    attr.sysKind = 4;
+    for (double& v : attr.refr1) v = 15.88;
+    for (double& v : attr.refr2) v = 9.52;
+    return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  };
+  B_FigNode* a = pair({0, 0, 2500}, {2000, 0, 2500});
+  B_FigNode* b = pair({2000, 0, 2500}, {4000, 0, 2500});
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  zfigSetBziSetugoInfo(a, 0, 0, nullptr, nullptr);
+  ASSERT_EQ(ports(a)[1].partner, b->id);
+  // Gas smaller than liquid is refused on an air-conditioning figure; the panel stays open.
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(a->id) + "\npick " + std::to_string(b->id) +
+                  "\npanel 1068 9.52\npanel 1070 22.22\npanel 1 press\n"));
+  EXPECT_EQ(lastMessage(), 0x5004000Au);
+  EXPECT_TRUE(panelOpen());
+  EXPECT_DOUBLE_EQ(ports(a)[0].size[0], 15.88);
+  ASSERT_TRUE(play("panel 1068 22.22\npanel 1070 9.52\npanel 1 press\n"));
+  for (B_FigNode* m : {a, b})
+    for (const FigPort& p : ports(m)) {
+      EXPECT_NEAR(p.size[0], 22.22, 1e-9);
+      EXPECT_NEAR(p.size[1], 9.52, 1e-9);
+    }
+  expectJoinsMeet();
+  EXPECT_TRUE(circles().empty());
+}
+
+TEST_F(SizeChange, TheSizePanelRefusesAnEntryAndKeepsTheRunAsItWas) {
+  draw("#0", kTurn, 400, 300);
+  AGB_sCSys.sekkeiMode = 1;
+  const std::string picks = "run slattr\npick " + std::to_string(members()[0]->id) + "\npick " + std::to_string(members()[2]->id) + "\n";
+  // In design mode a width without a height (or the other way round) is refused.
+  ASSERT_TRUE(play(picks + "panel 1068 300\npanel 1070 0\npanel 1 press\n"));
+  EXPECT_EQ(lastMessage(), 0x500400D3u);
+  EXPECT_TRUE(panelOpen());
+  ASSERT_TRUE(play("panel 1068 40000\npanel 1 press\n"));
+  EXPECT_EQ(lastMessage(), 0x5004001Du);
+  EXPECT_TRUE(panelOpen());
+  // Cancel ends the inputs with nothing changed.
+  ASSERT_TRUE(play("panel 3304 press\n"));
+  EXPECT_FALSE(panelOpen());
+  for (B_FigNode* m : members())
+    for (const FigPort& p : ports(m)) {
+      EXPECT_DOUBLE_EQ(p.size[0], 400);
+      EXPECT_DOUBLE_EQ(p.size[1], 300);
+    }
+  EXPECT_EQ(wz::currentInput(), 0);
+}
+
+TEST_F(SizeChange, BSReturnsToTheLastPickWithTheDisplayPanel) {
+  draw("#1", kTurn, 250);
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(members()[0]->id) + "\npick " + std::to_string(members()[2]->id) +
+                  "\npanel 1087 press\n"));
+  EXPECT_FALSE(panelOpen());
+  EXPECT_EQ(wz::currentInput(), 1);
+  ASSERT_NE(acmdSlatDisplayPanel(), nullptr);
+  EXPECT_TRUE(acmdSlatDisplayPanel()->HasWindow());
+  EXPECT_EQ(acmdSlatDisplayPanel()->CtlText(IDC_SLAT_FIRST), "250");
+  // A new last pick opens the size panel again and the change goes on.
+  ASSERT_TRUE(play("pick " + std::to_string(members()[1]->id) + "\npanel 1068 200\npanel 1 press\n"));
+  EXPECT_EQ(ports(members()[0])[0].size[0], 200);
+  EXPECT_EQ(ports(members()[1])[0].size[0], 200);
+  EXPECT_EQ(ports(members()[2])[0].size[0], 250);
+  EXPECT_EQ(circles().size(), 1u);
+}
+
+TEST_F(SizeChange, TheSizePickTakesTheSizeOfAMemberOfTheSameKind) {
+  draw("#1", kTurn, 250);
+  draw("#1", {{0, 6000}, {3000, 6000}}, 400, 0, false);
+  draw("#2", {{0, 9000}, {3000, 9000}}, 50, 0, false);
+  std::vector<B_FigNode*> all = members();
+  ASSERT_EQ(all.size(), 5u);
+  B_FigNode* round400 = all[3];
+  B_FigNode* pipe = all[4];
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(all[0]->id) + "\npick " + std::to_string(all[2]->id) +
+                  "\npanel 1092 press\n"));
+  EXPECT_EQ(wz::currentInput(), 3);
+  // A pipe is not of the run's kind: refused, the input is asked again.
+  ASSERT_TRUE(play("pick " + std::to_string(pipe->id) + "\n"));
+  EXPECT_EQ(wz::currentInput(), 3);
+  ASSERT_TRUE(play("pick 2900 6000\n"));
+  ASSERT_TRUE(panelOpen());
+  EXPECT_EQ(acmdSlatSizePanel()->CtlText(IDC_SLAT_FIRST), "400");
+  ASSERT_TRUE(play("panel 1 press\n"));
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(ports(all[i])[0].size[0], 400);
+  EXPECT_EQ(ports(round400)[0].size[0], 400);
+  expectJoinsMeet();
+}
+
+TEST_F(SizeChange, ALastPickOffTheFirstMembersRunIsRefusedAndReported) {
+  draw("#1", {{0, 0}, {3000, 0}}, 250);
+  draw("#1", {{0, 5000}, {3000, 5000}}, 250, 0, false);
+  std::vector<B_FigNode*> all = members();
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(all[0]->id) + "\npick " + std::to_string(all[1]->id) + "\n"));
+  EXPECT_EQ(wz::currentInput(), 1);
+  EXPECT_EQ(lastMessage(), ACD_SLAT_MSG_NOT_RUN);
+  EXPECT_FALSE(panelOpen());
+}
+
+TEST_F(SizeChange, ARunOfDuctsAndPipesIsRefusedAtTheLastPick) {
+  // A round duct run that goes on as a pipe: the pipe is not a partner kind of the round duct.
+  draw("#1", {{0, 0}, {3000, 0}}, 250);
+  B_FigNode* duct = members()[0];
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, zum->firstSheet, "PIPEPSGP", ports(duct)[1].pos, {{6000, 0, ports(duct)[1].pos.z}, {3000, 0, 3000}});
+  attr.sysKind = 0;
+  for (auto& p : attr.pipe) p = 50;
+  B_FigNode* pipe = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(pipe, nullptr);
+  hs::fig::connect(duct, 1, pipe, 0);
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(duct->id) + "\npick " + std::to_string(pipe->id) + "\n"));
+  EXPECT_EQ(wz::currentInput(), 1);
+  EXPECT_FALSE(panelOpen());
+}
+
+}  // namespace
