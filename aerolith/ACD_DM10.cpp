@@ -44,12 +44,7 @@ const ADL_CtlDef kDetailControls[] = {
     {1532, K::Edit, "", 110, 10, 40, 12, false, nullptr, false},
     {1534, K::Edit, "", 60, 26, 40, 12, true, nullptr, false},
     {1536, K::Edit, "", 110, 26, 40, 12, true, nullptr, false},
-    {1525, K::Edit, "", 60, 42, 40, 12, false, nullptr, false},
-    {1526, K::Edit, "", 60, 58, 40, 12, false, nullptr, false},
-    {1527, K::Edit, "", 60, 74, 40, 12, false, nullptr, false},
-    {2044, K::Button, "初期化", 10, 94, 40, 14, false, nullptr, false},
-    {IDOK, K::Button, "OK", 60, 94, 40, 14, false, nullptr, false},
-    {IDCANCEL, K::Button, "キャンセル", 110, 94, 40, 14, false, nullptr, false},
+    ACD_DMAS_PROPS_CONTROLS(42),
 };
 const ADL_DlgTemplate kDetail{4157, "角ダクト詳細設定", 160, 112, "ＭＳ Ｐゴシック", 9, kDetailControls,
                               static_cast<int>(std::size(kDetailControls))};
@@ -57,6 +52,8 @@ const ADL_DlgTemplate kDetail{4157, "角ダクト詳細設定", 160, 112, "Ｍ�
 double textValue(const std::string& t) { return std::atof(t.c_str()); }
 
 }  // namespace
+
+const ACD_DMasProps acdDMasDuctProps{{2, 2, 2}, {0.01, 0.01, 0.01}, {9.99, 9.99, 99.99}, {"0.18", "1.20", "15.18"}, 1e6};
 
 // ---- the detail dialogs' checks ---------------------------------------------------------------
 
@@ -91,6 +88,25 @@ bool acdDMasDetailInt(ADL_CDialog* dlg, int id, int lower, int upper, int* out) 
   }
   acdDMasDetailRefuse(dlg, id, acdDMasFormat("%d", lower), acdDMasFormat("%d", upper));
   return false;
+}
+
+void acdDMasShowProps(ADL_CDialog* dlg, const ACD_DMasProps& p, double rough, double rho, double nu) {
+  const double v[3] = {rough, rho, nu * p.nuScale};
+  for (int i = 0; i < 3; ++i) dlg->SetCtlText(1525 + i, acdDMasFormat("%-.*f", p.decimals[i], v[i]));
+}
+
+void acdDMasResetProps(ADL_CDialog* dlg, const ACD_DMasProps& p) {
+  for (int i = 0; i < 3; ++i) dlg->SetCtlText(1525 + i, p.defaults[i]);
+}
+
+bool acdDMasCheckProps(ADL_CDialog* dlg, const ACD_DMasProps& p, double* rough, double* rho, double* nu) {
+  double v[3] = {};
+  for (int i = 0; i < 3; ++i)
+    if (!acdDMasDetailDecimal(dlg, 1525 + i, p.lower[i], p.upper[i], p.decimals[i], &v[i])) return false;
+  *rough = v[0];
+  *rho = v[1];
+  *nu = v[2] / p.nuScale;
+  return true;
 }
 
 // ---- the duct pages' shared part ----------------------------------------------------------------
@@ -622,9 +638,7 @@ BOOL ACD_CDMasSyosaiKD::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   SetCtlText(1529, acdDMasFormat("%-d", static_cast<int>(m_page->m_wStart)));
   SetCtlText(1532, acdDMasFormat("%-d", static_cast<int>(m_page->m_wPitch)));
-  SetCtlText(1525, acdDMasFormat("%-.*f", 2, m_page->m_rough));
-  SetCtlText(1526, acdDMasFormat("%-.*f", 2, m_page->m_rho));
-  SetCtlText(1527, acdDMasFormat("%-.*f", 2, m_page->m_nu * 1e6));
+  acdDMasShowProps(this, acdDMasDuctProps, m_page->m_rough, m_page->m_rho, m_page->m_nu);
   return TRUE;
 }
 
@@ -632,9 +646,7 @@ bool ACD_CDMasSyosaiKD::OnCtlNotify(int id, int code, intptr_t) {
   if (id == 2044 && code == BN_CLICKED) {
     SetCtlText(1529, "150");
     SetCtlText(1532, "50");
-    SetCtlText(1525, "0.18");
-    SetCtlText(1526, "1.20");
-    SetCtlText(1527, "15.18");
+    acdDMasResetProps(this, acdDMasDuctProps);
     return true;
   }
   return false;
@@ -644,14 +656,12 @@ void ACD_CDMasSyosaiKD::OnOK() {
   int start = 0, pitch = 0;
   double rough = 0, rho = 0, nu = 0;
   if (!acdDMasDetailInt(this, 1529, 1, 9999, &start) || !acdDMasDetailInt(this, 1532, 1, 9999, &pitch) ||
-      !acdDMasDetailDecimal(this, 1525, 0.01, 9.99, 2, &rough) ||
-      !acdDMasDetailDecimal(this, 1526, 0.01, 9.99, 2, &rho) ||
-      !acdDMasDetailDecimal(this, 1527, 0.01, 99.99, 2, &nu))
+      !acdDMasCheckProps(this, acdDMasDuctProps, &rough, &rho, &nu))
     return;
   m_page->m_wStart = m_page->m_hStart = start;
   m_page->m_wPitch = m_page->m_hPitch = pitch;
   m_page->m_rough = rough;
   m_page->m_rho = rho;
-  m_page->m_nu = nu / 1e6;
+  m_page->m_nu = nu;
   EndDialog(IDOK);
 }

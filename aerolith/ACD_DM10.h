@@ -207,6 +207,30 @@ class ACD_CDMasSyosaiKD : public ADL_CDialog {
   ACD_CDMasKakuDuct* m_page;
 };
 
+// The property fields of the detail dialogs: roughness 1525, density 1526 and viscosity 1527
+// (the viscosity shown times `nuScale`), each with its decimals, bounds and "初期化" text.
+struct ACD_DMasProps {
+  int decimals[3];
+  double lower[3];
+  double upper[3];
+  const char* defaults[3];
+  double nuScale;
+};
+// Roughness, density and viscosity of air (both duct pages).
+extern const ACD_DMasProps acdDMasDuctProps;
+void acdDMasShowProps(ADL_CDialog* dlg, const ACD_DMasProps& p, double rough, double rho, double nu);
+void acdDMasResetProps(ADL_CDialog* dlg, const ACD_DMasProps& p);
+// The three fields in order; false after the first refusal (the values stay).
+bool acdDMasCheckProps(ADL_CDialog* dlg, const ACD_DMasProps& p, double* rough, double* rho, double* nu);
+// The property rows, "初期化", OK and Cancel of a detail dialog's template, from row y down.
+#define ACD_DMAS_PROPS_CONTROLS(y)                                                              \
+  {1525, ADL_CtlKind::Edit, "", 60, (y), 40, 12, false, nullptr, false},                       \
+  {1526, ADL_CtlKind::Edit, "", 60, (y) + 16, 40, 12, false, nullptr, false},                  \
+  {1527, ADL_CtlKind::Edit, "", 60, (y) + 32, 40, 12, false, nullptr, false},                  \
+  {2044, ADL_CtlKind::Button, "初期化", 10, (y) + 50, 40, 14, false, nullptr, false},          \
+  {IDOK, ADL_CtlKind::Button, "OK", 60, (y) + 50, 40, 14, false, nullptr, false},              \
+  {IDCANCEL, ADL_CtlKind::Button, "キャンセル", 110, (y) + 50, 40, 14, false, nullptr, false}
+
 // The detail dialogs' refusal: message 0x14004A (kind 8) with the bounds, the focus on the field.
 void acdDMasDetailRefuse(ADL_CDialog* dlg, int id, const std::string& lower, const std::string& upper);
 // A decimal field within the bounds; false after refusing it.

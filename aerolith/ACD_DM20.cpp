@@ -37,10 +37,7 @@ const ADL_CtlDef kDetailControls[] = {
     {1529, K::Edit, "", 60, 10, 40, 12, false, nullptr, false},  {1532, K::Edit, "", 110, 10, 40, 12, false, nullptr, false},
     {1534, K::Edit, "", 60, 26, 40, 12, false, nullptr, false},  {1536, K::Edit, "", 110, 26, 40, 12, false, nullptr, false},
     {1538, K::Edit, "", 60, 42, 40, 12, false, nullptr, false},  {1540, K::Edit, "", 110, 42, 40, 12, false, nullptr, false},
-    {1525, K::Edit, "", 60, 58, 40, 12, false, nullptr, false},  {1526, K::Edit, "", 60, 74, 40, 12, false, nullptr, false},
-    {1527, K::Edit, "", 60, 90, 40, 12, false, nullptr, false},  {2044, K::Button, "初期化", 10, 108, 40, 14, false, nullptr, false},
-    {IDOK, K::Button, "OK", 60, 108, 40, 14, false, nullptr, false},
-    {IDCANCEL, K::Button, "キャンセル", 110, 108, 40, 14, false, nullptr, false},
+    ACD_DMAS_PROPS_CONTROLS(58),
 };
 const ADL_DlgTemplate kDetail{4158, "丸ダクト詳細設定", 160, 126, "ＭＳ Ｐゴシック", 9, kDetailControls,
                               static_cast<int>(std::size(kDetailControls))};
@@ -263,17 +260,15 @@ BOOL ACD_CDMasSyosaiMD::OnInitDialog() {
     SetCtlText(kRangeIds[i][0], acdDMasFormat("%-d", static_cast<int>(m_page->m_ranges[i].start)));
     SetCtlText(kRangeIds[i][1], acdDMasFormat("%-d", static_cast<int>(m_page->m_ranges[i].step)));
   }
-  SetCtlText(1525, acdDMasFormat("%-.*f", 2, m_page->m_rough));
-  SetCtlText(1526, acdDMasFormat("%-.*f", 2, m_page->m_rho));
-  SetCtlText(1527, acdDMasFormat("%-.*f", 2, m_page->m_nu * 1e6));
+  acdDMasShowProps(this, acdDMasDuctProps, m_page->m_rough, m_page->m_rho, m_page->m_nu);
   return TRUE;
 }
 
 bool ACD_CDMasSyosaiMD::OnCtlNotify(int id, int code, intptr_t) {
   if (id != 2044 || code != BN_CLICKED) return false;
-  const char* texts[9] = {"100", "25", "350", "50", "1100", "100", "0.18", "1.20", "15.18"};
-  const int ids[9] = {1529, 1532, 1534, 1536, 1538, 1540, 1525, 1526, 1527};
-  for (int i = 0; i < 9; ++i) SetCtlText(ids[i], texts[i]);
+  const char* texts[6] = {"100", "25", "350", "50", "1100", "100"};
+  for (int i = 0; i < 6; ++i) SetCtlText(kRangeIds[i / 2][i % 2], texts[i]);
+  acdDMasResetProps(this, acdDMasDuctProps);
   return true;
 }
 
@@ -299,12 +294,10 @@ void ACD_CDMasSyosaiMD::OnOK() {
   });
   deriveEnds(r, 9999);
   double rough = 0, rho = 0, nu = 0;
-  if (!acdDMasDetailDecimal(this, 1525, 0.01, 9.99, 2, &rough) || !acdDMasDetailDecimal(this, 1526, 0.01, 9.99, 2, &rho) ||
-      !acdDMasDetailDecimal(this, 1527, 0.01, 99.99, 2, &nu))
-    return;
+  if (!acdDMasCheckProps(this, acdDMasDuctProps, &rough, &rho, &nu)) return;
   for (int i = 0; i < 3; ++i) m_page->m_ranges[i] = r[i];
   m_page->m_rough = rough;
   m_page->m_rho = rho;
-  m_page->m_nu = nu / 1e6;
+  m_page->m_nu = nu;
   EndDialog(IDOK);
 }

@@ -53,14 +53,8 @@ const ADL_DlgTemplate kWide{4152, "水配管", 415, 72, "ＭＳ Ｐゴシック"
 const ADL_DlgTemplate kCompact{4153, "水配管", 257, 72, "ＭＳ Ｐゴシック", 9, kCompactControls,
                                static_cast<int>(std::size(kCompactControls))};
 
-const ADL_CtlDef kDetailControls[] = {
-    {1525, K::Edit, "", 60, 10, 40, 12, false, nullptr, false},
-    {1526, K::Edit, "", 60, 26, 40, 12, false, nullptr, false},
-    {1527, K::Edit, "", 60, 42, 40, 12, false, nullptr, false},
-    {2044, K::Button, "初期化", 10, 60, 40, 14, false, nullptr, false},
-    {IDOK, K::Button, "OK", 60, 60, 40, 14, false, nullptr, false},
-    {IDCANCEL, K::Button, "キャンセル", 110, 60, 40, 14, false, nullptr, false},
-};
+const ADL_CtlDef kDetailControls[] = {ACD_DMAS_PROPS_CONTROLS(10)};
+const ACD_DMasProps kWaterProps{{2, 1, 2}, {0.01, 0.1, 0.01}, {99.99, 9999.9, 99.99}, {"0.30", "998.2", "1.00"}, 1e6};
 const ADL_DlgTemplate kDetail{4159, "水配管詳細設定", 160, 78, "ＭＳ Ｐゴシック", 9, kDetailControls,
                               static_cast<int>(std::size(kDetailControls))};
 
@@ -236,6 +230,52 @@ void ACD_CDMasPipePage::Forward() {
     size = Row(sel).size;
   }
   acdDMasForwardPipeSize(::GetActiveWindow(), std::min(size, 32767));
+}
+
+bool ACD_CDMasPipePage::OnCtlNotify(int id, int code, intptr_t) {
+  if (!m_ready) return false;
+  const bool list = IsInputList(id);
+  if ((list || id == IDC_DMAS_SIZELIST) && code == ADL_CBN_SETFOCUS) {
+    m_focus = id;
+    return true;
+  }
+  if (id == IDC_DMAS_SIZELIST && code == CBN_SELCHANGE) {
+    TakeListSelection();
+    return true;
+  }
+  if (list && code == CBN_SELCHANGE) {
+    if (CheckSelection(id)) {
+      Pick();
+      RedrawPanel();
+    }
+    return true;
+  }
+  if (list && code == CBN_EDITCHANGE) {
+    EnableCtl(IDC_DMAS_FORWARD, false);
+    RedrawPanel();
+    return true;
+  }
+  if (code != BN_CLICKED) return false;
+  switch (id) {
+    case IDC_DMAS_DETAIL:
+    case IDC_DMAS_VLIMIT:
+      if (id == IDC_DMAS_DETAIL ? RunDetail() : RunLimit()) {
+        CheckInputs();
+        RedrawPanel();
+      }
+      return true;
+    case IDC_DMAS_FORWARD:
+      Forward();
+      return true;
+    case IDC_DMAS_LEFT:
+      OnScroll(-1);
+      return true;
+    case IDC_DMAS_RIGHT:
+      OnScroll(1);
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool ACD_CDMasPipePage::PreTranslateMessage(ADL_Msg* msg) {
@@ -417,77 +457,39 @@ void ACD_CDMasMizuPipe::OnEnter(int focus) {
     SetFocusCtl(IDC_DMAS_FLOW);
 }
 
-bool ACD_CDMasMizuPipe::OnCtlNotify(int id, int code, intptr_t) {
-  if (!m_ready) return false;
-  const bool list = id == IDC_DMAS_FLOW || id == IDC_DMAS_LOSS;
-  if ((list || id == IDC_DMAS_SIZELIST) && code == ADL_CBN_SETFOCUS) {
-    m_focus = id;
-    return true;
-  }
-  if (id == IDC_DMAS_SIZELIST && code == CBN_SELCHANGE) {
-    TakeListSelection();
-    return true;
-  }
-  if (list && code == CBN_SELCHANGE) {
-    const bool ok = id == IDC_DMAS_FLOW ? acdDMasCheckSelInt(this, id, &m_q, m_unit, 1, 999999) != 0 : CheckLossSelection();
-    if (ok) {
-      Pick();
-      RedrawPanel();
+bool ACD_CDMasMizuPipe::CheckSelection(int id) {
+  return id == IDC_DMAS_FLOW ? acdDMasCheckSelInt(this, id, &m_q, m_unit, 1, 999999) != 0 : CheckLossSelection();
+}
+
+bool ACD_CDMasMizuPipe::RunDetail() {
+  ACD_CDMasSyosaiMP dlg(this);
+  return dlg.DoModal() == IDOK;
+}
+
+bool ACD_CDMasMizuPipe::RunLimit() {
+  ACD_CDMasRyusokuMP dlg(this);
+  return dlg.DoModal() == IDOK;
+}
+
+bool ACD_CDMasMizuPipe::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (m_ready && code == BN_CLICKED && (id == IDC_DMAS_LOSS_CHECK || id == IDC_DMAS_VLIMIT_CHECK)) {
+    const int on = IsCtlChecked(id) ? 1 : 0;
+    if (id == IDC_DMAS_LOSS_CHECK) {
+      m_slopeOn = on;
+      EnableCtl(IDC_DMAS_LOSS, on);
+      EnableCtl(IDC_DMAS_LOSS_UNIT, on);
+    } else {
+      m_velOn = on;
+      EnableCtl(IDC_DMAS_VLIMIT, on);
+      EnableCtl(IDC_DMAS_VLIMIT_LABEL, on);
+      EnableCtl(IDC_DMAS_VLIMIT_UNIT, on);
     }
-    return true;
-  }
-  if (list && code == CBN_EDITCHANGE) {
-    EnableCtl(IDC_DMAS_FORWARD, false);
+    // A refused entry has been put back; the check runs once more with it.
+    if (!CheckInputs()) CheckInputs();
     RedrawPanel();
     return true;
   }
-  if (code != BN_CLICKED) return false;
-  switch (id) {
-    case IDC_DMAS_LOSS_CHECK:
-    case IDC_DMAS_VLIMIT_CHECK: {
-      const int on = IsCtlChecked(id) ? 1 : 0;
-      if (id == IDC_DMAS_LOSS_CHECK) {
-        m_slopeOn = on;
-        EnableCtl(IDC_DMAS_LOSS, on);
-        EnableCtl(IDC_DMAS_LOSS_UNIT, on);
-      } else {
-        m_velOn = on;
-        EnableCtl(IDC_DMAS_VLIMIT, on);
-        EnableCtl(IDC_DMAS_VLIMIT_LABEL, on);
-        EnableCtl(IDC_DMAS_VLIMIT_UNIT, on);
-      }
-      if (!CheckInputs()) CheckInputs();
-      RedrawPanel();
-      return true;
-    }
-    case IDC_DMAS_DETAIL: {
-      ACD_CDMasSyosaiMP dlg(this);
-      if (dlg.DoModal() == IDOK) {
-        CheckInputs();
-        RedrawPanel();
-      }
-      return true;
-    }
-    case IDC_DMAS_VLIMIT: {
-      ACD_CDMasRyusokuMP dlg(this);
-      if (dlg.DoModal() == IDOK) {
-        CheckInputs();
-        RedrawPanel();
-      }
-      return true;
-    }
-    case IDC_DMAS_FORWARD:
-      Forward();
-      return true;
-    case IDC_DMAS_LEFT:
-      OnScroll(-1);
-      return true;
-    case IDC_DMAS_RIGHT:
-      OnScroll(1);
-      return true;
-    default:
-      return false;
-  }
+  return ACD_CDMasPipePage::OnCtlNotify(id, code, arg);
 }
 
 // ---- detail dialog --------------------------------------------------------------------------------
@@ -497,28 +499,22 @@ ACD_CDMasSyosaiMP::ACD_CDMasSyosaiMP(ACD_CDMasMizuPipe* page)
 
 BOOL ACD_CDMasSyosaiMP::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  SetCtlText(1525, acdDMasFormat("%-.*f", 2, m_page->m_rough));
-  SetCtlText(1526, acdDMasFormat("%-.*f", 1, m_page->m_rho));
-  SetCtlText(1527, acdDMasFormat("%-.*f", 2, m_page->m_nu * 1e6));
+  acdDMasShowProps(this, kWaterProps, m_page->m_rough, m_page->m_rho, m_page->m_nu);
   return TRUE;
 }
 
 bool ACD_CDMasSyosaiMP::OnCtlNotify(int id, int code, intptr_t) {
   if (id != 2044 || code != BN_CLICKED) return false;
-  SetCtlText(1525, "0.30");
-  SetCtlText(1526, "998.2");
-  SetCtlText(1527, "1.00");
+  acdDMasResetProps(this, kWaterProps);
   return true;
 }
 
 void ACD_CDMasSyosaiMP::OnOK() {
   double rough = 0, rho = 0, nu = 0;
-  if (!acdDMasDetailDecimal(this, 1525, 0.01, 99.99, 2, &rough) || !acdDMasDetailDecimal(this, 1526, 0.1, 9999.9, 1, &rho) ||
-      !acdDMasDetailDecimal(this, 1527, 0.01, 99.99, 2, &nu))
-    return;
+  if (!acdDMasCheckProps(this, kWaterProps, &rough, &rho, &nu)) return;
   m_page->m_rough = rough;
   m_page->m_rho = rho;
-  m_page->m_nu = nu / 1e6;
+  m_page->m_nu = nu;
   EndDialog(IDOK);
 }
 

@@ -56,6 +56,15 @@ class ACD_CDMasPipePage : public ACD_CDMasPage {
   RECT ScaleRect() const;
   bool PreTranslateMessage(ADL_Msg* msg) override;
   virtual void OnEnter(int focus) = 0;
+  // The page's input lists, their checks and its two dialogs (true after OK).
+  virtual bool IsInputList(int id) const = 0;
+  virtual bool CheckSelection(int id) = 0;
+  virtual bool CheckInputs() = 0;
+  virtual bool RunDetail() = 0;
+  virtual bool RunLimit() = 0;
+  // What the pipe pages handle alike: focus and selection of the lists, the transfer, the
+  // scrolling and the two dialogs.
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
   std::string m_path;
   int m_medium;
@@ -69,7 +78,7 @@ class ACD_CDMasMizuPipe : public ACD_CDMasPipePage {
   void SetUnitMode(int unit) override;
   void SaveSettings() override;
   // Checks the two lists and picks; false after a refusal.
-  bool CheckInputs();
+  bool CheckInputs() override;
 
   double m_q = 200;           // L/min
   double m_loss = 40;         // mmAq/m
@@ -90,6 +99,10 @@ class ACD_CDMasMizuPipe : public ACD_CDMasPipePage {
   void ShowValues(int index) override;
   void ShowLimit(int size) override;
   void OnEnter(int focus) override;
+  bool IsInputList(int id) const override { return id == IDC_DMAS_FLOW || id == IDC_DMAS_LOSS; }
+  bool CheckSelection(int id) override;
+  bool RunDetail() override;
+  bool RunLimit() override;
   // The typed loss (an integer in the shown unit); false after a refusal.
   bool CheckLossText();
   bool CheckLossSelection();

@@ -55,14 +55,8 @@ const ADL_DlgTemplate kWide{4144, "蒸気配管", 415, 72, "ＭＳ Ｐゴシッ�
 const ADL_DlgTemplate kCompact{4145, "蒸気配管", 257, 72, "ＭＳ Ｐゴシック", 9, kCompactControls,
                                static_cast<int>(std::size(kCompactControls))};
 
-const ADL_CtlDef kDetailControls[] = {
-    {1525, K::Edit, "", 60, 10, 40, 12, false, nullptr, false},
-    {1526, K::Edit, "", 60, 26, 40, 12, false, nullptr, false},
-    {1527, K::Edit, "", 60, 42, 40, 12, false, nullptr, false},
-    {2044, K::Button, "初期化", 10, 60, 40, 14, false, nullptr, false},
-    {IDOK, K::Button, "OK", 60, 60, 40, 14, false, nullptr, false},
-    {IDCANCEL, K::Button, "キャンセル", 110, 60, 40, 14, false, nullptr, false},
-};
+const ADL_CtlDef kDetailControls[] = {ACD_DMAS_PROPS_CONTROLS(10)};
+const ACD_DMasProps kSteamProps{{3, 3, 2}, {0.001, 0.001, 0.01}, {99.999, 99.999, 99.99}, {"0.045", "0.598", "0.20"}, 1e4};
 const ADL_DlgTemplate kDetail{4156, "蒸気配管詳細設定", 160, 78, "ＭＳ Ｐゴシック", 9, kDetailControls,
                               static_cast<int>(std::size(kDetailControls))};
 
@@ -246,71 +240,30 @@ void ACD_CDMasJyokiPipe::OnEnter(int focus) {
     SetFocusCtl(IDC_DMAS_FLOW);
 }
 
-bool ACD_CDMasJyokiPipe::OnCtlNotify(int id, int code, intptr_t) {
-  if (!m_ready) return false;
-  const bool list = id == IDC_DMAS_FLOW || id == IDC_DMAS_LOSS || id == IDC_DMAS_PRESSURE;
-  if ((list || id == IDC_DMAS_SIZELIST) && code == ADL_CBN_SETFOCUS) {
-    m_focus = id;
-    return true;
-  }
-  if (id == IDC_DMAS_SIZELIST && code == CBN_SELCHANGE) {
-    TakeListSelection();
-    return true;
-  }
-  if (list && code == CBN_SELCHANGE) {
-    bool ok = false;
-    if (id == IDC_DMAS_FLOW)
-      ok = acdDMasCheckSelInt(this, id, &m_q, m_unit, 1, 999999) != 0;
-    else if (id == IDC_DMAS_LOSS)
-      ok = acdDMasCheckSelDecimal(this, id, &m_loss, 0, 99.99);
-    else
-      ok = acdDMasCheckSelDecimal(this, id, &m_pressure, 0.01, 99.99);
-    if (ok) {
-      Pick();
-      RedrawPanel();
-    }
-    return true;
-  }
-  if (list && code == CBN_EDITCHANGE) {
-    EnableCtl(IDC_DMAS_FORWARD, false);
-    RedrawPanel();
-    return true;
-  }
-  if (code != BN_CLICKED) return false;
-  for (int k = 0; k < 3; ++k)
-    if (id == kModeButtons[k]) {
-      SetSlopeMode(k);
-      return true;
-    }
-  switch (id) {
-    case IDC_DMAS_DETAIL: {
-      ACD_CDMasSyosaiJP dlg(this);
-      if (dlg.DoModal() == IDOK) {
-        CheckInputs();
-        RedrawPanel();
+bool ACD_CDMasJyokiPipe::CheckSelection(int id) {
+  if (id == IDC_DMAS_FLOW) return acdDMasCheckSelInt(this, id, &m_q, m_unit, 1, 999999) != 0;
+  if (id == IDC_DMAS_LOSS) return acdDMasCheckSelDecimal(this, id, &m_loss, 0, 99.99);
+  return acdDMasCheckSelDecimal(this, id, &m_pressure, 0.01, 99.99);
+}
+
+bool ACD_CDMasJyokiPipe::RunDetail() {
+  ACD_CDMasSyosaiJP dlg(this);
+  return dlg.DoModal() == IDOK;
+}
+
+bool ACD_CDMasJyokiPipe::RunLimit() {
+  ACD_CDMasRyusokuJP dlg(this);
+  return dlg.DoModal() == IDOK;
+}
+
+bool ACD_CDMasJyokiPipe::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (m_ready && code == BN_CLICKED)
+    for (int k = 0; k < 3; ++k)
+      if (id == kModeButtons[k]) {
+        SetSlopeMode(k);
+        return true;
       }
-      return true;
-    }
-    case IDC_DMAS_VLIMIT: {
-      ACD_CDMasRyusokuJP dlg(this);
-      if (dlg.DoModal() == IDOK) {
-        CheckInputs();
-        RedrawPanel();
-      }
-      return true;
-    }
-    case IDC_DMAS_FORWARD:
-      Forward();
-      return true;
-    case IDC_DMAS_LEFT:
-      OnScroll(-1);
-      return true;
-    case IDC_DMAS_RIGHT:
-      OnScroll(1);
-      return true;
-    default:
-      return false;
-  }
+  return ACD_CDMasPipePage::OnCtlNotify(id, code, arg);
 }
 
 // ---- detail dialog -----------------------------------------------------------------------------
@@ -320,28 +273,22 @@ ACD_CDMasSyosaiJP::ACD_CDMasSyosaiJP(ACD_CDMasJyokiPipe* page)
 
 BOOL ACD_CDMasSyosaiJP::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  SetCtlText(1525, acdDMasFormat("%-.*f", 3, m_page->m_rough));
-  SetCtlText(1526, acdDMasFormat("%-.*f", 3, m_page->m_rho));
-  SetCtlText(1527, acdDMasFormat("%-.*f", 2, m_page->m_nu * 1e4));
+  acdDMasShowProps(this, kSteamProps, m_page->m_rough, m_page->m_rho, m_page->m_nu);
   return TRUE;
 }
 
 bool ACD_CDMasSyosaiJP::OnCtlNotify(int id, int code, intptr_t) {
   if (id != 2044 || code != BN_CLICKED) return false;
-  SetCtlText(1525, "0.045");
-  SetCtlText(1526, "0.598");
-  SetCtlText(1527, "0.20");
+  acdDMasResetProps(this, kSteamProps);
   return true;
 }
 
 void ACD_CDMasSyosaiJP::OnOK() {
   double rough = 0, rho = 0, nu = 0;
-  if (!acdDMasDetailDecimal(this, 1525, 0.001, 99.999, 3, &rough) ||
-      !acdDMasDetailDecimal(this, 1526, 0.001, 99.999, 3, &rho) || !acdDMasDetailDecimal(this, 1527, 0.01, 99.99, 2, &nu))
-    return;
+  if (!acdDMasCheckProps(this, kSteamProps, &rough, &rho, &nu)) return;
   m_page->m_rough = rough;
   m_page->m_rho = rho;
-  m_page->m_nu = nu / 1e4;
+  m_page->m_nu = nu;
   EndDialog(IDOK);
 }
 

@@ -15,7 +15,7 @@ class ACD_CDMasJyokiPipe : public ACD_CDMasPipePage {
   void SetUnitMode(int unit) override;
   void SaveSettings() override;
   // Checks the three lists and picks; false after a refusal.
-  bool CheckInputs();
+  bool CheckInputs() override;
   // The slope mode's button pushed, the others released, and a new pick.
   void SetSlopeMode(int mode);
 
@@ -36,6 +36,12 @@ class ACD_CDMasJyokiPipe : public ACD_CDMasPipePage {
   void ShowValues(int index) override;
   void ShowLimit(int size) override;
   void OnEnter(int focus) override;
+  bool IsInputList(int id) const override {
+    return id == IDC_DMAS_FLOW || id == IDC_DMAS_LOSS || id == IDC_DMAS_PRESSURE;
+  }
+  bool CheckSelection(int id) override;
+  bool RunDetail() override;
+  bool RunLimit() override;
   bool CheckTyped();
 };
 
