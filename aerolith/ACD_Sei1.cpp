@@ -1,0 +1,330 @@
+// The static-pressure trace: picks, system recognition, rows and their hand-off.
+#include "ACD_Sei1.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ACC_FigNode.h"
+#include "ACC_SourceInfo.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "lschk.h"
+#include "stepkit.h"
+#include "zbzi.h"
+#include "zchain.h"
+
+ACMD_SOURCE_INFO(".\\ACD_Sei1.cpp");
+
+SeiatuState acmdSeiatuState;
+
+namespace {
+
+SeiatuState& S() { return acmdSeiatuState; }
+
+ZTPB_CIfFormData straightRow(const CString& length) {
+  ZTPB_CIfFormData r;
+  r.Clear();
+  r.m_code = "0001";
+  r.m_name = "直管";
+  r.m_name2 = "直管";
+  r.m_shape = S().shape;
+  r.m_length = length;
+  return r;
+}
+
+ZTPB_CIfFormData elbowRow() {
+  ZTPB_CIfFormData r;
+  r.Clear();
+  if (S().shape == 1) {
+    r.m_code = "1006";
+    r.m_name = "角ダクトエルボ";
+    r.m_name2 = "便覧13版 A6 角ダクトエルボ";
+  } else {
+    r.m_code = "1001";
+    r.m_name = "丸ダクトエルボ";
+    r.m_name2 = "便覧13版 A5 丸ダクトエルボ";
+  }
+  r.m_shape = S().shape;
+  r.m_count52 = "1";
+  return r;
+}
+
+// Rows of the figure data into a segment.
+void figRows(const ZTPB_CIfFigData& f, SeiatuSegment& s) { ZTPF_CFigMain(f).GetFigData(s.rows); }
+
+}  // namespace
+
+// ---- picking ------------------------------------------------------------------------------------
+
+int acmdSeiatuIsTarget(B_FigNode* figure) {
+  if (!figure) return 0;
+  if ((accFigNodeKindEx(figure) & 0xFFFF) == FIG_KIND_MEMBER) {
+    // Ducts of the air-conditioning product: rectangular and round members.
+    Z_CBzi part(figure, 1);
+    return part.IsRectDuct() || part.IsRoundDuct() ? 1 : 0;
+  }
+  return 0;
+}
+
+int acmdSeiatuMemberKind(B_FigNode* figure) {
+  if (!figure) return SEIATU_FREE;
+  if (bobjSend(figure, 0xC005277C, reinterpret_cast<void*>(intptr_t(1)))) return SEIATU_STRAIGHT;
+  if (bobjSend(figure, 0xC00527A2, nullptr)) return SEIATU_KIND2;
+  if (accFigNodeKindEx(figure) == 0x50120) return SEIATU_OUTLET;
+  return SEIATU_OTHER;
+}
+
+B_FigNode* acmdSeiatuPickMember(BGB_CZum* window, uint16_t aperture, tagRPT point) {
+  if (!window) return nullptr;
+  BGB_sCSel.SaveActSelCnd();
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x120, 1);
+  BGB_sCSel.AddSelFigCnd(0x500, 1);
+  BCLB_CPickOut2 out(1);
+  B_FigNode* found = nullptr;
+  if (out.Set(window->zid, aperture, point)) {
+    tagBCLB_PickFig hit;
+    B_FigNode* first = nullptr;
+    while (out.Get(&hit, 0)) {
+      if (!first)
+        first = hit.fig;
+      else if (hit.fig == first)
+        break;
+      const bool kind = accFigNodeKindEx(hit.fig) == 0x50120 || (accFigNodeKindEx(hit.fig) & 0xFFFF) == 0x500;
+      if (kind && acmdSeiatuIsTarget(hit.fig)) {
+        found = hit.fig;
+        break;
+      }
+    }
+  }
+  BGB_sCSel.LoadActSelCnd(0);
+  return found;
+}
+
+int16_t acmdSeiatuNearestTap(B_FigNode* figure, tagRPT point) {
+  if (!figure || (accFigNodeKindEx(figure) & 0xFFFF) != 0x500) return -1;
+  Z_CBziComn part(figure);
+  int16_t best = -1;
+  double bestD = 0;
+  for (int v = 0; v < part.GetVectPoiNum(); ++v) {
+    tagRPT3 p{};
+    if (!part.GetVectPoi(v, &p)) continue;
+    const double d = std::hypot(p.x - point.x, p.y - point.y);
+    if (best < 0 || d < bestD) {
+      best = static_cast<int16_t>(v);
+      bestD = d;
+    }
+  }
+  return best;
+}
+
+int acmdSeiatuStraightDistance(B_FigNode* figure, tagRPT point, int16_t tap, double* out) {
+  *out = 0;
+  if (tap != 0 && tap != 1) return 0;
+  Z_CBziComn part(figure);
+  tagRPT3 a{}, b{};
+  if (!part.GetVectPoi(0, &a) || !part.GetVectPoi(1, &b)) return 0;
+  const double len = std::hypot(b.x - a.x, b.y - a.y);
+  if (lfigCmpr0D(len) < 1) return 0;
+  // The point's section across the duct lies at its foot on the axis; it must lie on the duct.
+  const double t = ((point.x - a.x) * (b.x - a.x) + (point.y - a.y) * (b.y - a.y)) / (len * len);
+  if (t < 0 || t > 1) return 0;
+  *out = tap == 0 ? t * len : (1 - t) * len;
+  return 1;
+}
+
+bool acmdSeiatuRecognise(B_FigNode* member, SeiatuPick& system) {
+  Z_CChainInfo chain;
+  chain.SetKeyScan(1000);
+  if (chain.GetChainInfoData(member, nullptr, 0) != 0) return false;
+  system = SeiatuPick{};
+  for (int i = 0; i < chain.GetCount(); ++i) {
+    SeiatuSegment s;
+    s.kind = SEIATU_OTHER;
+    s.member = chain.GetEntry(i)->node;
+    s.rows.push_back(ZTPB_CIfFormData());
+    system.segments.push_back(std::move(s));
+  }
+  return true;
+}
+
+int acmdSeiatuListHasMember(const SeiatuPicks& list, B_FigNode* member) {
+  for (const SeiatuPick& p : list)
+    for (const SeiatuSegment& s : p.segments)
+      if (s.member == member) return 1;
+  return 0;
+}
+
+// ---- the trace ----------------------------------------------------------------------------------
+
+int acmdSeiatuPickFirst(BGB_CZum* window, uint16_t aperture, tagRPT point) {
+  B_FigNode* figure = acmdSeiatuPickMember(window, aperture, point);
+  SeiatuPick p;
+  p.figure = figure;
+  p.point = point;
+  SeiatuSegment s;
+  s.kind = acmdSeiatuMemberKind(figure);
+  s.point = point;
+  s.member = figure;
+  p.segments.push_back(std::move(s));
+  S().picks.push_back(std::move(p));
+  if (!figure) {
+    bwndRedrawCmd(window ? window->zid : 0);
+    return 1;
+  }
+  SeiatuPick system;
+  if (!acmdSeiatuRecognise(figure, system)) return 0;
+  S().system.clear();
+  S().system.push_back(std::move(system));
+  bwndRedrawCmd(window->zid);
+  return 1;
+}
+
+void acmdSeiatuFreeRunRows(const SeiatuSegment& prev, tagRPT point, SeiatuSegment& run) {
+  CString length;
+  const double d = lfigLengPtPt(&prev.point, &point);
+  if (lfigCmpr0D(d) >= 1) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1lf", lcalcRoundDouble(d / 1000.0, 1));
+    length = buf;
+  }
+  run.kind = SEIATU_FREE;
+  run.point = point;
+  run.member = nullptr;
+  const bool fromFree = prev.kind == SEIATU_FREE;
+  if (fromFree && !S().straightFlag) {
+    run.rows.push_back(straightRow(length));
+  } else if (!fromFree && !S().straightFlag) {
+    run.rows.push_back(straightRow(length));
+    run.rows.push_back(elbowRow());
+  } else {
+    run.rows.push_back(elbowRow());
+    run.rows.push_back(straightRow(length));
+  }
+}
+
+int acmdSeiatuPickNext(BGB_CZum* window, uint16_t aperture, tagRPT point) {
+  if (!window || S().picks.empty() || S().picks.back().segments.empty()) return -1;
+  SeiatuSegment& prev = S().picks.back().segments.back();
+  B_FigNode* figure = acmdSeiatuPickMember(window, aperture, point);
+  SeiatuPick r;
+  r.figure = figure;
+  r.point = point;
+  SeiatuSegment s;
+  s.kind = acmdSeiatuMemberKind(figure);
+  s.point = point;
+  s.member = figure;
+  int result = 1;
+  if (!figure) {
+    // A free run: when it starts on a straight duct that has no rows yet, the rest of that duct
+    // goes first.
+    if (prev.kind == SEIATU_STRAIGHT && prev.rows.empty()) {
+      SeiatuSegment rest = prev;
+      ZTPB_CIfFigData f;
+      f.fig = prev.member;
+      f.tap1 = 0;
+      f.tap2 = acmdSeiatuNearestTap(prev.member, point);
+      if (!acmdSeiatuStraightDistance(prev.member, prev.point, static_cast<int16_t>(f.tap2), &f.len1)) return -1;
+      figRows(f, rest);
+      r.segments.push_back(std::move(rest));
+    }
+    SeiatuSegment run;
+    acmdSeiatuFreeRunRows(prev, point, run);
+    r.segments.push_back(std::move(run));
+  } else if (figure == prev.member) {
+    ZTPB_CIfFigData f;
+    f.fig = figure;
+    if (prev.kind == SEIATU_STRAIGHT) {
+      f.tap1 = f.tap2 = 0;
+      if (!acmdSeiatuStraightDistance(figure, prev.point, 0, &f.len1) ||
+          !acmdSeiatuStraightDistance(figure, point, 0, &f.len2))
+        return -1;
+    } else {
+      f.tap1 = 0;
+      f.tap2 = acmdSeiatuNearestTap(figure, point);
+    }
+    figRows(f, s);
+    result = prev.kind == SEIATU_OUTLET ? 0 : 1;
+    r.segments.push_back(std::move(s));
+  } else if (prev.kind == SEIATU_FREE && acmdSeiatuListHasMember(S().system, figure)) {
+    // From a free point onto a member of the system: the straight piece to it, then the member.
+    SeiatuSegment t;
+    t.kind = SEIATU_FREE;
+    t.point = point;
+    CString length;
+    const double d = lfigLengPtPt(&prev.point, &point);
+    if (lfigCmpr0D(d) >= 1) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%.1lf", lcalcRoundDouble(d / 1000.0, 1));
+      length = buf;
+    }
+    t.rows.push_back(straightRow(length));
+    ZTPB_CIfFigData f;
+    f.fig = figure;
+    f.tap1 = acmdSeiatuNearestTap(figure, prev.point);
+    if (s.kind == SEIATU_STRAIGHT) {
+      if (!acmdSeiatuStraightDistance(figure, point, static_cast<int16_t>(f.tap1), &f.len2)) return -1;
+    } else {
+      f.tap2 = acmdSeiatuNearestTap(figure, point);
+    }
+    figRows(f, s);
+    r.segments.push_back(std::move(t));
+    r.segments.push_back(std::move(s));
+  } else {
+    // Paths between members and jumps between systems are not traced: the pick is asked again.
+    ldbgSetMarkErr(acmdSourceInfo.base() | 0x80000000u | 0x31);
+    return -1;
+  }
+  if (!acmdSeiatuSendSegments(r.segments)) return -1;
+  S().picks.push_back(std::move(r));
+  bwndRedrawCmd(window->zid);
+  return result;
+}
+
+// ---- hand-off -----------------------------------------------------------------------------------
+
+int acmdSeiatuSendRows(ZTPB_CIfKeitoData& rows) {
+  ZTPB_CDDE link;
+  return link.DispData(rows);
+}
+
+int acmdSeiatuSendSegments(const SeiatuSegments& segments) {
+  if (segments.empty()) return 0;
+  ZTPB_CIfKeitoData all;
+  for (const SeiatuSegment& s : segments)
+    for (const ZTPB_CIfFormData& row : s.rows) all.push_back(row);
+  return acmdSeiatuSendRows(all);
+}
+
+int acmdSeiatuRowCount(const SeiatuPick& pick) {
+  int n = 0;
+  for (const SeiatuSegment& s : pick.segments) n += static_cast<int>(s.rows.size());
+  return n;
+}
+
+void acmdSeiatuTakeBack() {
+  if (S().picks.empty()) return;
+  const int n = acmdSeiatuRowCount(S().picks.back());
+  S().picks.pop_back();
+  ZTPB_CDDE link;
+  link.DeleteRowFoward(n);
+  if (S().picks.empty()) S().system.clear();
+}
+
+void acmdSeiatuRefreshLastRow() {
+  if (S().picks.empty() || S().picks.back().segments.empty() || S().picks.back().segments.back().rows.empty()) {
+    S().straightFlag = 0;
+    S().shape = 2;
+    return;
+  }
+  const ZTPB_CIfFormData& last = S().picks.back().segments.back().rows.back();
+  S().straightFlag = last.IsChkn();
+  S().shape = last.m_shape;
+}
+
+void acmdSeiatuClear() {
+  S().picks.clear();
+  S().system.clear();
+}
