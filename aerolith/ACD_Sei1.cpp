@@ -80,6 +80,8 @@ B_FigNode* acmdSeiatuPickMember(BGB_CZum* window, uint16_t aperture, tagRPT poin
   if (!window) return nullptr;
   BGB_sCSel.SaveActSelCnd();
   BGB_sCSel.InitSelCnd();
+  // The target test below decides; a figure check another command left set does not.
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
   BGB_sCSel.AddSelFigCnd(0x120, 1);
   BGB_sCSel.AddSelFigCnd(0x500, 1);
   BCLB_CPickOut2 out(1);
@@ -148,6 +150,65 @@ bool acmdSeiatuRecognise(B_FigNode* member, SeiatuPick& system) {
     system.segments.push_back(std::move(s));
   }
   return true;
+}
+
+int acmdSeiatuBuildPath(const SeiatuSegment& previous, const SeiatuSegment& current, SeiatuSegments& path) {
+  path.clear();
+  Z_CChainInfo chain;
+  chain.SetKeyScan(1000);
+  if (!previous.member || chain.GetChainInfoData(previous.member, nullptr, 0) != 0) return -1;
+  chain.FlagInitAll();
+  if (chain.ScanSetFigNo(current.member, 0) != 0) return -1;
+  // From the previous member (the chain's start) along the connections that lead on.
+  for (int t = 0, guard = 0; t >= 0 && guard <= chain.GetCount(); ++guard) {
+    const Z_CChainInfo::Entry* e = chain.GetEntry(t);
+    if (!e) break;
+    if (e->node == current.member) {
+      path.push_back(current);
+      break;
+    }
+    SeiatuSegment s;
+    s.kind = acmdSeiatuMemberKind(e->node);
+    s.member = e->node;
+    path.push_back(std::move(s));
+    const int k = chain.GetCnctLower(t, 0);
+    t = k >= 0 && k < static_cast<int>(e->cncts.size()) ? e->cncts[static_cast<size_t>(k)].next : -1;
+  }
+  return path.empty() ? 0 : 1;
+}
+
+namespace {
+bool pathHolds(const SeiatuSegments& path, B_FigNode* n) {
+  for (const SeiatuSegment& s : path)
+    if (s.member == n) return true;
+  return false;
+}
+}  // namespace
+
+int16_t acmdSeiatuTapTowardPath(B_FigNode* figure, const SeiatuSegments& path) {
+  if (!figure || (accFigNodeKindEx(figure) & 0xFFFF) != 0x500) return -1;
+  Z_CBziComn part(figure);
+  int16_t found = -1;
+  for (int i = 0; i < part.GetConnectNum(); ++i)
+    if (B_FigNode* n = part.GetConnectNode(i); n && n != figure && pathHolds(path, n)) found = part.GetConnectOwnNo(i);
+  return found;
+}
+
+int acmdSeiatuPathTaps(B_FigNode* figure, const SeiatuSegments& path, int* toPrevious, int* toNext) {
+  *toPrevious = *toNext = -1;
+  size_t at = path.size();
+  for (size_t i = 0; i < path.size(); ++i)
+    if (path[i].member == figure) at = i;
+  if (at == path.size()) return 0;
+  B_FigNode* before = at > 0 ? path[at - 1].member : nullptr;
+  B_FigNode* after = at + 1 < path.size() ? path[at + 1].member : nullptr;
+  Z_CBziComn part(figure);
+  for (int i = 0; i < part.GetConnectNum(); ++i) {
+    B_FigNode* n = part.GetConnectNode(i);
+    if (n && n == before) *toPrevious = part.GetConnectOwnNo(i);
+    if (n && n == after) *toNext = part.GetConnectOwnNo(i);
+  }
+  return *toPrevious >= 0 && *toNext >= 0 ? 1 : 0;
 }
 
 int acmdSeiatuListHasMember(const SeiatuPicks& list, B_FigNode* member) {
@@ -272,8 +333,49 @@ int acmdSeiatuPickNext(BGB_CZum* window, uint16_t aperture, tagRPT point) {
     figRows(f, s);
     r.segments.push_back(std::move(t));
     r.segments.push_back(std::move(s));
+  } else if (prev.kind != SEIATU_FREE && acmdSeiatuListHasMember(S().system, figure)) {
+    // Along the system from the previous member to this one.
+    SeiatuSegments path;
+    acmdSeiatuBuildPath(prev, s, path);
+    for (SeiatuSegment& e : path) {
+      ZTPB_CIfFigData f;
+      f.fig = e.member;
+      if (e.member == prev.member) {
+        if (prev.kind != SEIATU_STRAIGHT && !prev.rows.empty()) {
+          e.rows.Clear();
+          continue;
+        }
+        if (e.kind == SEIATU_STRAIGHT) {
+          f.tap2 = acmdSeiatuTapTowardPath(e.member, path);
+          if (!acmdSeiatuStraightDistance(e.member, prev.point, static_cast<int16_t>(f.tap2), &f.len1)) return -1;
+        } else {
+          f.tap1 = prev.kind == SEIATU_OUTLET ? -1 : acmdSeiatuNearestTap(e.member, prev.point);
+          f.tap2 = acmdSeiatuTapTowardPath(e.member, path);
+        }
+      } else if (e.member == figure) {
+        f.tap1 = acmdSeiatuTapTowardPath(e.member, path);
+        if (e.kind == SEIATU_STRAIGHT) {
+          if (!acmdSeiatuStraightDistance(e.member, point, static_cast<int16_t>(f.tap1), &f.len2)) return -1;
+        } else if (e.kind == SEIATU_OUTLET) {
+          f.tap1 = f.tap2 = 0;
+          result = 0;
+        } else {
+          f.tap2 = acmdSeiatuNearestTap(e.member, point);
+        }
+      } else {
+        int toPrev = -1, toNext = -1;
+        acmdSeiatuPathTaps(e.member, path, &toPrev, &toNext);
+        f.tap1 = toPrev;
+        f.tap2 = toNext;
+        e.kind = SEIATU_OTHER;
+      }
+      e.rows.Clear();
+      figRows(f, e);
+    }
+    r.segments = std::move(path);
   } else {
-    // Paths between members and jumps between systems are not traced: the pick is asked again.
+    // A member of another system (or none): the trace is not carried across systems here, so
+    // the pick is asked again.
     ldbgSetMarkErr(acmdSourceInfo.base() | 0x80000000u | 0x31);
     return -1;
   }

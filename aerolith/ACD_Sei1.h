@@ -60,6 +60,14 @@ int acmdSeiatuStraightDistance(B_FigNode* figure, tagRPT point, int16_t tap, dou
 // The members of the system that holds `member`, in chain order; false when it cannot be read.
 bool acmdSeiatuRecognise(B_FigNode* member, SeiatuPick& system);
 
+// The members from the previous segment's member to the current one along their connections, in
+// order (the current entry a copy of the current segment): 1 found, 0 empty, -1 chain failure.
+int acmdSeiatuBuildPath(const SeiatuSegment& previous, const SeiatuSegment& current, SeiatuSegments& path);
+// The member's own port whose connection leads to a member of the path, -1 none (the last wins).
+int16_t acmdSeiatuTapTowardPath(B_FigNode* figure, const SeiatuSegments& path);
+// The member's ports toward its previous and next neighbours on the path; 1 when both exist.
+int acmdSeiatuPathTaps(B_FigNode* figure, const SeiatuSegments& path, int* toPrevious, int* toNext);
+
 int acmdSeiatuPickFirst(BGB_CZum* window, uint16_t aperture, tagRPT point);
 // 1 rows sent and the trace goes on, 0 the trace ends here, -1 the pick is refused.
 int acmdSeiatuPickNext(BGB_CZum* window, uint16_t aperture, tagRPT point);

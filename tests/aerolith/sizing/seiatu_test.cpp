@@ -100,6 +100,26 @@ TEST_F(Seiatu, PicksAlongOneStraightDuct) {
   run("key escape\nkey escape\nexpect idle\n");
 }
 
+TEST_F(Seiatu, PicksAlongARunOfJoinedStraights) {
+  start();
+  // A rectangular run of 5000 cut at the standard length 1820: pieces 0-1820, 1820-3640, 3640-5000.
+  run("set divideStraight 1\nrun route\npanel 1031 400\npanel 1032 300\npoint 0 0\nmove 5000 0\npoint 5000 0\n"
+      "key escape\nkey escape\nexpect idle\n");
+  // The run's axis lies 200 to the side of the drawn line (its width's half).
+  run("run seiatu 502\npoint 500 200\nexpect status 0xC300001\npoint 4500 200\nexpect status 0xC300000\n");
+  ASSERT_EQ(acmdSeiatuState.system.size(), 1u);
+  EXPECT_EQ(acmdSeiatuState.system[0].segments.size(), 3u);
+  // The rest of the first piece from the pick (1.32 m), the whole middle piece (1.82 m), the
+  // third piece up to the pick (0.86 m): together the 4 m between the picks.
+  EXPECT_EQ(rows(), (std::vector<std::string>{"0001 直管 1.3 1", "0001 直管 1.8 1", "0001 直管 0.9 1"}));
+  ASSERT_EQ(acmdSeiatuState.picks.size(), 2u);
+  EXPECT_EQ(acmdSeiatuRowCount(acmdSeiatuState.picks[1]), 3);
+  // Back: the three rows leave the program again.
+  run("key back\n");
+  EXPECT_TRUE(rows().empty());
+  run("key escape\nexpect idle\n");
+}
+
 TEST_F(Seiatu, RowStateSetsTheElbowOfTheNextFreeRun) {
   start();
   // 0 and 0: not a straight, round: the next free run from a free point starts with its straight
