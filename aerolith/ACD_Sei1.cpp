@@ -56,6 +56,40 @@ void figRows(const ZTPB_CIfFigData& f, SeiatuSegment& s) { ZTPF_CFigMain(f).GetF
 
 }  // namespace
 
+namespace {
+// From a free point onto a member: the straight piece to the member, then the member's part.
+// The length text of a free run: metres to one decimal, empty for no length.
+CString freeLength(tagRPT from, tagRPT to) {
+  CString length;
+  const double d = lfigLengPtPt(&from, &to);
+  if (lfigCmpr0D(d) >= 1) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1lf", lcalcRoundDouble(d / 1000.0, 1));
+    length = buf;
+  }
+  return length;
+}
+
+bool freeToMember(const SeiatuSegment& prev, tagRPT point, SeiatuSegment& s, SeiatuPick& r) {
+  SeiatuSegment t;
+  t.kind = SEIATU_FREE;
+  t.point = point;
+  t.rows.push_back(straightRow(freeLength(prev.point, point)));
+  ZTPB_CIfFigData f;
+  f.fig = s.member;
+  f.tap1 = acmdSeiatuNearestTap(s.member, prev.point);
+  if (s.kind == SEIATU_STRAIGHT) {
+    if (!acmdSeiatuStraightDistance(s.member, point, static_cast<int16_t>(f.tap1), &f.len2)) return false;
+  } else {
+    f.tap2 = acmdSeiatuNearestTap(s.member, point);
+  }
+  figRows(f, s);
+  r.segments.push_back(std::move(t));
+  r.segments.push_back(std::move(s));
+  return true;
+}
+}  // namespace
+
 // ---- picking ------------------------------------------------------------------------------------
 
 int acmdSeiatuIsTarget(B_FigNode* figure) {
@@ -244,13 +278,7 @@ int acmdSeiatuPickFirst(BGB_CZum* window, uint16_t aperture, tagRPT point) {
 }
 
 void acmdSeiatuFreeRunRows(const SeiatuSegment& prev, tagRPT point, SeiatuSegment& run) {
-  CString length;
-  const double d = lfigLengPtPt(&prev.point, &point);
-  if (lfigCmpr0D(d) >= 1) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1lf", lcalcRoundDouble(d / 1000.0, 1));
-    length = buf;
-  }
+  const CString length = freeLength(prev.point, point);
   run.kind = SEIATU_FREE;
   run.point = point;
   run.member = nullptr;
@@ -310,29 +338,7 @@ int acmdSeiatuPickNext(BGB_CZum* window, uint16_t aperture, tagRPT point) {
     result = prev.kind == SEIATU_OUTLET ? 0 : 1;
     r.segments.push_back(std::move(s));
   } else if (prev.kind == SEIATU_FREE && acmdSeiatuListHasMember(S().system, figure)) {
-    // From a free point onto a member of the system: the straight piece to it, then the member.
-    SeiatuSegment t;
-    t.kind = SEIATU_FREE;
-    t.point = point;
-    CString length;
-    const double d = lfigLengPtPt(&prev.point, &point);
-    if (lfigCmpr0D(d) >= 1) {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%.1lf", lcalcRoundDouble(d / 1000.0, 1));
-      length = buf;
-    }
-    t.rows.push_back(straightRow(length));
-    ZTPB_CIfFigData f;
-    f.fig = figure;
-    f.tap1 = acmdSeiatuNearestTap(figure, prev.point);
-    if (s.kind == SEIATU_STRAIGHT) {
-      if (!acmdSeiatuStraightDistance(figure, point, static_cast<int16_t>(f.tap1), &f.len2)) return -1;
-    } else {
-      f.tap2 = acmdSeiatuNearestTap(figure, point);
-    }
-    figRows(f, s);
-    r.segments.push_back(std::move(t));
-    r.segments.push_back(std::move(s));
+    if (!freeToMember(prev, point, s, r)) return -1;
   } else if (prev.kind != SEIATU_FREE && acmdSeiatuListHasMember(S().system, figure)) {
     // Along the system from the previous member to this one.
     SeiatuSegments path;
@@ -374,10 +380,41 @@ int acmdSeiatuPickNext(BGB_CZum* window, uint16_t aperture, tagRPT point) {
     }
     r.segments = std::move(path);
   } else {
-    // A member of another system (or none): the trace is not carried across systems here, so
-    // the pick is asked again.
-    ldbgSetMarkErr(acmdSourceInfo.base() | 0x80000000u | 0x31);
-    return -1;
+    // A member of another system: that system is recognised in place of the old one.
+    SeiatuPick system;
+    S().system.clear();
+    if (!acmdSeiatuRecognise(figure, system)) return 0;
+    S().system.push_back(std::move(system));
+    if (prev.kind == SEIATU_OUTLET) return -1;
+    if (prev.kind == SEIATU_FREE) {
+      if (!freeToMember(prev, point, s, r)) return -1;
+    } else {
+      // The rest of the previous member goes into its own rows, then the new member's part.
+      ZTPB_CIfFigData f;
+      f.fig = prev.member;
+      if (prev.kind == SEIATU_STRAIGHT) {
+        f.tap2 = acmdSeiatuNearestTap(prev.member, point);
+        if (!acmdSeiatuStraightDistance(prev.member, prev.point, static_cast<int16_t>(f.tap2), &f.len1)) return -1;
+      } else {
+        f.tap1 = acmdSeiatuNearestTap(prev.member, prev.point);
+        f.tap2 = acmdSeiatuNearestTap(prev.member, point);
+      }
+      prev.rows.Clear();
+      figRows(f, prev);
+      r.segments.push_back(prev);
+      ZTPB_CIfFigData f2;
+    f2.fig = figure;
+    if (s.kind == SEIATU_STRAIGHT) {
+      f2.tap1 = acmdSeiatuNearestTap(figure, point);
+      if (!acmdSeiatuStraightDistance(figure, point, static_cast<int16_t>(f2.tap1), &f2.len2)) return -1;
+    } else {
+      f2.tap1 = acmdSeiatuNearestTap(figure, prev.point);
+      if (s.kind == SEIATU_KIND2) f2.tap2 = acmdSeiatuNearestTap(figure, point);
+      if (s.kind == SEIATU_OUTLET) result = 0;
+    }
+      figRows(f2, s);
+      r.segments.push_back(std::move(s));
+    }
   }
   if (!acmdSeiatuSendSegments(r.segments)) return -1;
   S().picks.push_back(std::move(r));

@@ -120,6 +120,23 @@ TEST_F(Seiatu, PicksAlongARunOfJoinedStraights) {
   run("key escape\nexpect idle\n");
 }
 
+TEST_F(Seiatu, AFreeRunOntoAnotherSystem) {
+  start();
+  B_FigNode* a = duct({0, 0, 2800}, {4000, 0, 2800});
+  B_FigNode* b = duct({0, 5000, 2800}, {4000, 5000, 2800});
+  ASSERT_TRUE(a && b);
+  // On A at 1000, a free point 2500 to the side, then onto B: A's rest toward its nearer end
+  // (1.0 m), the free straight and its elbow, then the free straight onto B (2.5 m) and B from
+  // its nearer end to the pick (1.0 m). B's system takes the place of A's.
+  run("run seiatu 502\npoint 1000 0\npoint 1000 2500\npoint 1000 5000\nexpect status 0xC300000\n");
+  EXPECT_EQ(rows(), (std::vector<std::string>{"0001 直管 1.0 1", "0001 直管 2.5 1", "1006 角ダクトエルボ  1",
+                                              "0001 直管 2.5 1", "0001 直管 1.0 1"}));
+  ASSERT_EQ(acmdSeiatuState.system.size(), 1u);
+  ASSERT_EQ(acmdSeiatuState.system[0].segments.size(), 1u);
+  EXPECT_EQ(acmdSeiatuState.system[0].segments[0].member, b);
+  run("key escape\nkey escape\nexpect idle\n");
+}
+
 TEST_F(Seiatu, RowStateSetsTheElbowOfTheNextFreeRun) {
   start();
   // 0 and 0: not a straight, round: the next free run from a free point starts with its straight
