@@ -110,14 +110,22 @@ void endTrace() {
 int acmdSeiatuStartCalc(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_start.rec.host, startPhase); }
 int acmdSeiatuSingleRow(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_single.rec.host, singlePhase); }
 
-int acmdSeiatuSetRowState(tagBCD_IF_Item* item) {
-  tagBCD_WIZD_Save* rec = &s_state.rec.host;
+namespace {
+
+// The wizard protocol with every input seen at 1200 as it comes (the frame's shape turns each
+// input after the first into 1300): `work` gets the phase and its default answer.
+using RawPhase = int32_t (*)(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer);
+int rawStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, RawPhase work) {
   int v = bclbWizdStart(item, rec);
   if (v == -1) return bclbWizdEndFalse(item, rec, 0, 0);
   if (v != 0) return bclbWizdEndTrue(item, rec, v, 0, 0);
   const int16_t phase = item->counter;
-  int32_t answer = acmdPhaseAnswer(phase);
+  const int32_t answer = acmdPhaseAnswer(phase);
   if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, rec, work(rec, phase, answer), 0, 0);
+}
+
+int32_t rowStatePhase(tagBCD_WIZD_Save*, int16_t phase, int32_t answer) {
   if (phase == BCD_PHASE_START) s_numbers.clear();
   if (phase == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) {
     answer = ACMD_ANS_CANCELLED;
@@ -137,17 +145,10 @@ int acmdSeiatuSetRowState(tagBCD_IF_Item* item) {
     }
     s_numbers.clear();
   }
-  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+  return answer;
 }
 
-int acmdSeiatuTrace(tagBCD_IF_Item* item) {
-  tagBCD_WIZD_Save* rec = &s_trace.host;
-  int v = bclbWizdStart(item, rec);
-  if (v == -1) return bclbWizdEndFalse(item, rec, 0, 0);
-  if (v != 0) return bclbWizdEndTrue(item, rec, v, 0, 0);
-  const int16_t phase = item->counter;
-  int32_t answer = acmdPhaseAnswer(phase);
-  if (answer == 0) return 0;
+int32_t tracePhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
   const uint32_t word = BGB_sParmData.eventWord;
   const tagRPT point = BGB_sParmData.point;
   switch (phase) {
@@ -198,8 +199,13 @@ int acmdSeiatuTrace(tagBCD_IF_Item* item) {
     default:
       break;
   }
-  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+  return answer;
 }
+
+}  // namespace
+
+int acmdSeiatuSetRowState(tagBCD_IF_Item* item) { return rawStep(item, &s_state.rec.host, rowStatePhase); }
+int acmdSeiatuTrace(tagBCD_IF_Item* item) { return rawStep(item, &s_trace.host, tracePhase); }
 
 ACMD_STEP(seiatu, 501, acmdSeiatuStartCalc);
 ACMD_STEP(seiatu, 502, acmdSeiatuTrace);
