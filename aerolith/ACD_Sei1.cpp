@@ -99,6 +99,12 @@ int acmdSeiatuIsTarget(B_FigNode* figure) {
     Z_CBzi part(figure, 1);
     return part.IsRectDuct() || part.IsRoundDuct() ? 1 : 0;
   }
+  if (accFigNodeKindEx(figure) == 0x50120) {
+    // An air-conditioning part is an air outlet when it carries the outlet attribute.
+    BFG_AttrInfo info;
+    const auto* a = static_cast<const uint8_t*>(bfigAttr(figure, 0x503, &info));
+    return a && info.length >= 2 && a[0] != 0 && a[1] <= 3 ? 1 : 0;
+  }
   return 0;
 }
 

@@ -137,6 +137,26 @@ TEST_F(Seiatu, AFreeRunOntoAnotherSystem) {
   run("key escape\nkey escape\nexpect idle\n");
 }
 
+TEST_F(Seiatu, TargetsAreDuctsAndAirOutlets) {
+  run("new\n");
+  B_FigNode* a = duct({0, 0, 2800}, {4000, 0, 2800});
+  EXPECT_EQ(acmdSeiatuIsTarget(a), 1);
+  EXPECT_EQ(acmdSeiatuMemberKind(a), SEIATU_STRAIGHT);
+  EXPECT_EQ(acmdSeiatuMemberKind(nullptr), SEIATU_FREE);
+  // Air-conditioning part figures by their outlet attribute: a nonzero first byte and a second
+  // byte of 0 to 3.
+  struct Case {
+    std::vector<uint8_t> attr;
+    int target;
+  } cases[] = {{{1, 0}, 1}, {{1, 3}, 1}, {{1, 4}, 0}, {{0, 1}, 0}, {{}, 0}};
+  for (const Case& c : cases) {
+    B_FigNode* n = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 0x120);
+    n->kind |= 5u << 18;   // the air-conditioning product's part figure
+    if (!c.attr.empty()) hs::fig::data(n)->attrs[0x503] = c.attr;
+    EXPECT_EQ(acmdSeiatuIsTarget(n), c.target);
+  }
+}
+
 TEST_F(Seiatu, RowStateSetsTheElbowOfTheNextFreeRun) {
   start();
   // 0 and 0: not a straight, round: the next free run from a free point starts with its straight
