@@ -93,6 +93,10 @@ int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMa
 int acmdUpdnMarkerRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 // ---- member helpers ----------------------------------------------------------------------------
+// The member code (the first word of the member's basic attribute block): 1 when read.
+int acmdUpdnMemberCode(B_FigNode* member, uint16_t* code);
+// The member class of a member code (0, 0x1000, 0x2000, 0x3000, 0x7000): 0 for no class.
+int acmdUpdnClassOfCode(uint16_t code, uint16_t* cls);
 // The plan position of the member's vertical part nearest to p: 0 and *out, or -1.
 int acmdUpdnRiserPoint(B_FigNode* figure, const tagRPT* p, tagRPT* out);
 // Keeps Q when R and Q stand on one plan position and Q is the first found, higher at the same

@@ -8,3 +8,6 @@ int lschkDigit(const char* text);
 int lschkFdigit(const char* text);
 // The value rounded half away from zero to the given number of decimals.
 double lcalcRoundDouble(double value, int decimals);
+// 1 when the text is a number as a size field takes it: a decimal number (lschkFdigit) with
+// blanks allowed before and after it.
+int lschkGdigit(const char* text);

@@ -42,7 +42,10 @@ enum : uint32_t {
   FIG_MSG_HIT_TEST = 0xC000000C,       // data: a plan box {lo, hi}
   FIG_MSG_TRANSFORM = 21,              // carries the figure by the current planar transform
   FIG_MSG_DISPLAY_STATE = 60,          // data: the value itself, 1 temporary display, 0 real display
+  FIG_MSG_GROUP_TYPE = 0x8005AFCA,     // to a group, data: a 64-byte record whose first int16 is the type
 };
+// The attribute group in which a group keeps its type (one int16).
+constexpr uint32_t FIG_ATTR_GROUP_TYPE = 0xAFCA;
 
 // The data of message 57: the layer the figure (and every figure below it) goes to.
 struct BFG_LayerChoice {
@@ -96,6 +99,9 @@ struct BGB_CSheet {
   // shows, and the path of the item log written for it (empty when none).
   std::string ifcGlobalId;
   std::string importLogPath;
+  // Whether the sheet is shown (framekit's sheet display switch); new sheets are shown.
+  bool dispEnabled = true;
+  void DispEnable(int on) { dispEnabled = on != 0; }
   // The sheet's name (CP932); the two further words of the host are kept for the callers.
   void SetSheetName(const char* text, int mode, int reserved);
   const char* GetSheetName() const { return name.c_str(); }

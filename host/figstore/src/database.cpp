@@ -377,8 +377,10 @@ BGB_CSheet* addSheetTo(Drawing* d, const std::string& name) {
   sh->name = name;
   sh->sheetNo = int16_t(d->sheetStore.size() + 1);
   BGB_CSheet* raw = sh.get();
-  if (!d->sheetStore.empty()) d->sheetStore.back()->next = raw;
-  else d->firstSheet = raw;
+  // Appended to the drawing's chain of sheets (a deleted sheet stays in the store, off the chain).
+  BGB_CSheet** tail = &d->firstSheet;
+  while (*tail) tail = &(*tail)->next;
+  *tail = raw;
   d->sheetStore.push_back(std::move(sh));
   return raw;
 }

@@ -198,7 +198,23 @@ void figure(std::string& o, const NodeBox* n) {
     first = false;
     whole(o, c);
   }
-  o += "],\"attributes\":";
+  o += ']';
+  // Keyed links (an annotation and its member, a member and its leaders ...), by key.
+  if (!f.links.empty()) {
+    o += ",\"links\":[";
+    first = true;
+    for (const auto& [key, link] : f.links) {
+      if (!first) o += ',';
+      first = false;
+      o += "{\"key\":\"";
+      hexTo(o, key);
+      o += "\",\"to\":";
+      whole(o, link.id);
+      o += '}';
+    }
+    o += ']';
+  }
+  o += ",\"attributes\":";
   blocks(o, f.attrs);
   o += ",\"alternates\":";
   blocks(o, f.altAttrs);

@@ -120,8 +120,23 @@ B_FigNode* createText(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int
   return node;
 }
 
+// Message 0x8005AFCA to a group: its group type, the first 16-bit word of a 64-byte record,
+// kept as the group's attribute group FIG_ATTR_GROUP_TYPE. Figures that are no group refuse it.
+int setGroupType(B_FigNode* node, uint32_t, void* data) {
+  if (!data || (node->kind & 0xFFFF) != FIG_KIND_GROUP) return FIG_MSG_REFUSED;
+  int16_t type;
+  std::memcpy(&type, data, sizeof type);
+  hs::fig::noteChange(node);
+  auto* p = reinterpret_cast<const uint8_t*>(&type);
+  hs::fig::data(node)->attrs[FIG_ATTR_GROUP_TYPE] = std::vector<uint8_t>(p, p + sizeof type);
+  return 0;
+}
+
 struct Registrar {
-  Registrar() { hs::fig::registerKindCreate(FIG_KIND_TEXT, 5, &createText); }
+  Registrar() {
+    hs::fig::registerKindCreate(FIG_KIND_TEXT, 5, &createText);
+    hs::fig::registerMsg(FIG_MSG_GROUP_TYPE, &setGroupType);
+  }
 } s_registrar;
 
 }  // namespace

@@ -310,7 +310,11 @@ class ZFG_CShConnMessageConnect : public BFG_CConnect {
 // keeps its record (group ZBO_BOKI_GROUP) and is linked both ways with its member under a key
 // from 0x5500: the member's key names the annotation, the annotation's key 0x5500 the member.
 //   0xC0059C4A  leader data: {pointer, 0}: the pointer receives a malloc'd copy of the
-//               annotation record (freed by the caller); answer 0, FIG_MSG_REFUSED for others
+//               annotation record (freed by the caller); answer 0, FIG_MSG_REFUSED for others.
+//               The record's byte 0 is the item kind: 1 name, 2 usage symbol, 3 size, 4 level
+//               (rise/drop), 5 air volume or flow, 6 L dimension, 7 R value
+// Creation 0x59C41 writes the member's size (item 3), or its usage symbol (item 2) when the
+// record's byte `b224` is 1; 0x59C44 writes the record's text under the record's kind.
 //   0xC0059C71  1 for an annotation placed by hand, 0 for one the host placed
 //   0x59C48     leader target {member, word, 1, 0, -1}: the annotation hangs on that member
 //   0x59C70     deletes the annotation (and its links)
@@ -324,6 +328,14 @@ enum : uint32_t {
   ZBO_BOKI_GROUP = 0x59C4A,
   ZBO_LINK_FIRST = 0x5500,
   ZBO_LINK_LAST = 0x55FF,
+  ZBO_LEAD_FIRST = 0x5800,   // a member's annotation leaders
+  ZBO_LEAD_LAST = 0x58FF,
+};
+enum : uint8_t {
+  ZBO_ITEM_NAME = 1,
+  ZBO_ITEM_USAGE = 2,
+  ZBO_ITEM_SIZE = 3,
+  ZBO_ITEM_LEVEL = 4,
 };
 #pragma pack(push, 1)
 struct ZBO_BokiRec {
@@ -370,11 +382,57 @@ struct tagACD_TextPlaceParm {
 };
 static_assert(offsetof(tagACD_TextPlaceParm, x) == 8 && offsetof(tagACD_TextPlaceParm, member) == 40);
 
+// Item records of an annotation text, each asked with a {pointer, int32} reply block preset to
+// {null, 0}; the pointer receives a malloc'd record (freed by the caller), answer 0, or
+// FIG_MSG_REFUSED for a text without that item:
+//   0xC0059C4F  size of form 0 (16 bytes): uint16 member kind at 8 (1 rectangular duct, 2 round
+//               duct, 3 pipe), int16 first size at 10, int16 second size at 12, from the first
+//               port of the text's member
+// A size text follows its member: when the member is rebuilt at new sizes the host writes the
+// member's size into each of its size texts.
+//   0xC0052799  R-expression test of a bend: 0 (the host's parts carry no R expression)
+//   0xC0052756  L-dimension or R-value check of a member (ZFG_LRValueCheck): 0 when the part can
+//               take the value (any value above 0), FIG_MSG_REFUSED otherwise
+enum : uint32_t {
+  ZBO_MSG_SIZE_ITEM = 0xC0059C4Fu,
+  ZFG_MSG_HAS_R_EXPRESSION = 0xC0052799u,
+  ZFG_MSG_LR_CHECK = 0xC0052756u,
+};
+struct ZFG_LRValueCheck {
+  double value = 0;
+  double zero = 0;
+  int32_t word0 = 0, word1 = 0;
+};
+#pragma pack(push, 1)
+struct ZBO_SizeItem {
+  uint8_t reserved0[8];
+  uint16_t memberKind;    // 8
+  int16_t size1;          // 10
+  int16_t size2;          // 12
+  uint8_t reserved14[2];
+};
+#pragma pack(pop)
+static_assert(sizeof(ZBO_SizeItem) == 16 && offsetof(ZBO_SizeItem, memberKind) == 8);
+
+// The keys under which an annotation names its members: the host keeps one list of member links
+// for every item group, key 0x5500 + i for the i-th member (i from 0 to 15).
+class Z_CBokiKey {
+ public:
+  void MakeKey(int group, int i) {
+    (void)group;
+    m_key = i >= 0 && i < 16 ? ZBO_LINK_FIRST + static_cast<uint32_t>(i) : 0;
+  }
+  uint32_t GetKey() const { return m_key; }
+ private:
+  uint32_t m_key = 0;
+};
+
 // The annotations of a member (linked under 0x5500..0x55FF), in key order.
 class Z_CBokiBziCone {
  public:
   explicit Z_CBokiBziCone(B_FigNode* member);
-  // Annotations of a kind (-1 every kind) and connection byte (-1 every connection).
+  // Annotations of an item kind (-1 or 1: every annotation text of the member) and connection
+  // byte (-1 every connection).
   int GetConeCnt(int kind, int conn) const;
   B_FigNode* GetCone(int i) const;   // the i-th annotation of the member, null past the end
   int GetCnt() const { return static_cast<int>(m_nodes.size()); }

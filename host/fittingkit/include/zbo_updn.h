@@ -25,9 +25,13 @@
 #include <string>
 #include "figstore.h"
 #include "geomtypes.h"
+#include "bliCAEAR.h"
+#include "framekit.h"
+#include "mfc/afxcoll.h"
 
 struct B_FigNode;
 struct BGB_CSheet;
+struct ZGB_CShoki;
 
 inline constexpr const char* ZBO_UPDN_RISE_TEXT = "↑立上り";
 inline constexpr const char* ZBO_UPDN_DROP_TEXT = "↓立下り";
@@ -80,25 +84,48 @@ struct ZBO_LinkNotice {
   B_FigNode* text = nullptr;
 };
 
-// The annotation-draw record of a member annotation.
+// The annotation-draw record of a member annotation (ventlib's aclBuzaiBokiDraw). The first
+// words keep their byte places; after the first address the fields are named, in their order.
 struct tagZBO_BuzaiBokiDraw {
   tagZBO_BuzaiBokiDraw();
   ~tagZBO_BuzaiBokiDraw();
   tagZBO_BuzaiBokiDraw(const tagZBO_BuzaiBokiDraw&) = delete;
   tagZBO_BuzaiBokiDraw& operator=(const tagZBO_BuzaiBokiDraw&) = delete;
 
-  double x, y;                  // text position (in: wished; after the line-up: placed)
-  B_FigNode* member;            // the annotated member
+  double x, y;                  // 0: base point of the texts (in: wished; after a rise/drop line-up: placed)
+  double leadX, leadY;          // 16: leader start on the member
+  B_FigNode* member;            // 32: the annotated member (or part)
+  const ZGB_CShoki* shoki;      // the drawing's initial settings
+  const void* block;            // the annotation settings block of the member's product
+  uint32_t sizeType;            // text size type of the drawing's annotation strings
+  uint8_t placement;            // 1; 3 when the texts stand on the far side of the base point
+  uint8_t flag49;               // always 0
+  uint8_t narabiValid;          // 1 once the line-up block is filled
+  uint8_t angleGiven;           // 1: `param` is the angle to use
+  uint8_t memberTexts;          // 1 when the leader step computes the texts of a member
+  uint8_t narabi[6];            // line-up block: a 32-bit and a 16-bit word
+  uint8_t hide;                 // the member line is hidden under the texts
+  uint8_t flag60;
+  B_CAEAR<B_FigNode*> figures;  // out of a drawing call: the figures made (texts, then the leader)
+  CStringArray lines;           // out of a computing call: the text lines (CP932)
+  CArray<tagRPT, const tagRPT&> offsets;   // out: each line's offset from the base point, unturned
+  double rowSpacing;            // row spacing of the text lines
+  int32_t leaderOn;             // 1: a leader from the leader start to the texts
+  double leaderLength;          // out of a computing call: length of the leader's last leg
+  int32_t farSide;              // 1: the texts stand on the far side of the base point
+  B_CIfTip tip;                 // arrow tip of the leader
+
   B_FigNode* second;            // a second member the text is tied to, or null
   double value1, value2;        // the caller's two values (kept)
-  double param;                 // annotation parameter: the text angle in degrees
+  double param;                 // the text angle in degrees (in when `angleGiven`, else out)
   int32_t mode;                 // 1 create
-  int32_t sizeType;             // text size type
   int32_t riseDrop;             // 1 when the drawing shows rise/drop texts
-  int32_t kind;                 // annotation kind (4 rise/drop)
+  int32_t kind;                 // item kind of a single named text (4 rise/drop); 0: the member's lines
   int32_t condition;            // arrangement condition of the line-up
-  B_FigNode* text;              // the annotation made
+  B_FigNode* text;              // the (first) annotation text made
 };
+// (The record holds arrays, so its places are not asserted; the two points come first, the
+// member third, as the declaration shows.)
 
 // The host's arrangement of an annotation next to its member.
 class ZBO_CBokiNarabi {
@@ -106,9 +133,14 @@ class ZBO_CBokiNarabi {
   // Takes the arrangement condition (a negative value: the gap, in sheet units, between the
   // member's outline and the text).
   void MakeCondition(tagZBO_BuzaiBokiDraw* rec, int condition);
-  // Places the text beside the member: the wished point moved in x past the member's outline
-  // (half its first port's size) by the condition's gap. 1 when placed, 0 with no live member.
+  // Lines the texts up with the member: a rise/drop text (item kind 4) is placed beside the
+  // member, its wished point moved in x past the member's outline (half its first port's size)
+  // by the condition's gap; other texts keep their point. The line-up words (`word`, `word2`)
+  // take the condition and 0. 1 when lined up, 0 with no live member.
   int LineUp(tagZBO_BuzaiBokiDraw* rec);
+  int32_t word = 0;       // the line-up block's 32-bit word
+  int16_t word2 = 0;      // and its 16-bit word
+  int32_t condWord = 0;   // condition bits of the line-up (bits 1 and 2: the texts overlap others)
  private:
   int m_condition = 0;
 };

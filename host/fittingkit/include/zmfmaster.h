@@ -222,7 +222,8 @@ using ZMF_CValveNejikomiTextArr = std::vector<ZMF_ValveNejikomiText>;
 // The straight-pipe and joint kinds of the current equipment as the part engine holds them.
 class __attribute__((visibility("default"))) ZMF_Kan_And_Tugi_Master {
  public:
-  // 2: reads the straight-pipe kinds (KANSHUMS); 3: the joint kinds (TUGITEMS). 1 when read.
+  // 2: reads the straight-pipe kinds (KANSHUMS: the first record of each kind code); 3: the
+  // joint kinds (TUGITEMS). 1 when read.
   int Set(int what);
   ZMF_CTyokukanMasterArr& Tyokukan() { return m_tyokukan; }
   ZMF_CTugiteMasterArr& Tugite() { return m_tugite; }

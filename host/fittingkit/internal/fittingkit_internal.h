@@ -3,6 +3,7 @@
 // group of a kept port.
 #pragma once
 #include <cstdint>
+#include <string>
 #include "figstore_internal.h"
 #include "member_msgs.h"
 #include "zbo_updn.h"
@@ -17,6 +18,11 @@ void registerPickMsgs();
 // Family group of a port by its joint family (0x0000 rectangular, 0x1000 round, 0x2000 pipe,
 // 0x3000 refrigerant).
 uint16_t portFamilyGroup(const FigPort& p);
+// The size text the host writes for a member: "WxH" for a rectangular duct, "φD" for a round
+// duct, "φG/φL" for a refrigerant pair, "NA" for a pipe (from its first port); empty without one.
+std::string memberSizeText(B_FigNode* member);
+// Writes a member's size into each of its size annotations (after a rebuild at new sizes).
+void refreshSizeTexts(B_FigNode* member);
 }  // namespace hs::fig
 
 namespace hs::fig {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "bziattr.h"
+#include "codekit.h"
 #include "figstore.h"
 #include "win32/win32.h"
 #include "member_msgs.h"
@@ -34,19 +36,28 @@ void writeRecord(B_FigNode* n, const ZBO_BokiRec& r) {
   std::memcpy(b.data(), &r, sizeof r);
 }
 
-// The size text of a member: its first port's sizes by family.
-std::string sizeText(B_FigNode* member) {
+// The usage symbol of a member: the short name of its usage row, from the duct usage table for
+// ducts and the pipe usage table for the rest; empty when the member names no listed usage.
+std::string usageText(B_FigNode* member) {
   const FigData* d = member ? hs::fig::data(member) : nullptr;
-  if (!d || d->ports.empty()) return std::string();
-  const FigPort& p = d->ports[0];
-  char buf[64];
-  switch (hs::fig::portFamilyGroup(p)) {
-    case 0x0000: std::snprintf(buf, sizeof buf, "%.0fx%.0f", p.size[0], p.size[1]); break;
-    case 0x1000: std::snprintf(buf, sizeof buf, "φ%.0f", p.size[0]); break;
-    case 0x3000: std::snprintf(buf, sizeof buf, "φ%g/φ%g", p.size[0], p.size[1]); break;
-    default: std::snprintf(buf, sizeof buf, "%.0fA", p.size[0]); break;
+  if (!d) return std::string();
+  auto it = d->attrs.find(BZA_ROUTE);
+  ZBA_Route route{};
+  if (it == d->attrs.end() || !bzaRead(it->second, &route)) return std::string();
+  const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(bfigGetNodeZum(member));
+  if (!shoki || route.usage < 0) return std::string();
+  const char* sym = nullptr;
+  size_t cap = 0;
+  if (route.sysClass == 2 || route.sysClass == 3) {
+    if (route.usage >= 20) return std::string();
+    sym = shoki->ductYoto[route.usage].symbol;
+    cap = sizeof shoki->ductYoto[0].symbol;
+  } else {
+    if (route.usage >= 60) return std::string();
+    sym = shoki->pipeYoto[route.usage].symbol;
+    cap = sizeof shoki->pipeYoto[0].symbol;
   }
-  return buf;
+  return std::string(sym, strnlen(sym, cap));
 }
 
 // Hangs the annotation on a member: the member's first free key from 0x5500 names it, its own
@@ -73,8 +84,11 @@ B_FigNode* createAnnotation(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, voi
   if (!sheet || !p || kind != 0x50070) return nullptr;
   B_FigNode* member = p->member && bfigIsAlive(p->member) ? p->member : nullptr;
   if (mode == ZBO_CREATE_SIZE && !member) return nullptr;
+  // Creation 0x59C41 makes the member's size text (item kind 3) or, with byte 224 set, its usage
+  // symbol (item kind 2); 0x59C44 the record's text under the record's kind.
+  const bool usage = mode == ZBO_CREATE_SIZE && p->b224 == 1;
   std::string text(p->text, strnlen(p->text, sizeof p->text));
-  if (text.empty()) text = sizeText(member);
+  if (text.empty()) text = usage ? usageText(member) : hs::fig::memberSizeText(member);
   if (text.empty()) return nullptr;
   B_FigNode* n = hs::fig::createFigure(sheet, 0x50070);
   if (!n) return nullptr;
@@ -83,7 +97,7 @@ B_FigNode* createAnnotation(BGB_CSheet* sheet, uint32_t kind, uint32_t mode, voi
   double z = member && !member->data->points.empty() ? member->data->points[0].z : 0.0;
   d->points = {tagRPT3{p->x, p->y, z}};
   ZBO_BokiRec r{};
-  r.kind = mode == ZBO_CREATE_SIZE ? 1 : static_cast<uint8_t>(p->kind);
+  r.kind = mode == ZBO_CREATE_SIZE ? static_cast<uint8_t>(usage ? ZBO_ITEM_USAGE : ZBO_ITEM_SIZE) : static_cast<uint8_t>(p->kind);
   r.group = p->group;
   r.cone = p->coneFlag ? 1 : 0;
   r.memberId = member ? static_cast<int32_t>(member->id) : 0;
@@ -122,6 +136,30 @@ int onDelete(B_FigNode* node, uint32_t, void*) {
     for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k)
       if (bfigGetConnect(member, k) == node) bfigSetConnect(member, k, nullptr);
   return bobjDelete(node, 0) == 0 ? 0 : FIG_MSG_REFUSED;
+}
+
+// 0xC0059C4F: the size item of a size text, from its member's first port.
+int onSizeItem(B_FigNode* node, uint32_t, void* rec) {
+  auto** out = static_cast<void**>(rec);
+  if (!out || !isAnnotation(node) || recordOf(node).kind != ZBO_ITEM_SIZE) return FIG_MSG_REFUSED;
+  B_FigNode* member = bfigGetConnect(node, ZBO_LINK_FIRST);
+  const FigData* d = member && bfigIsAlive(member) ? hs::fig::data(member) : nullptr;
+  if (!d || d->ports.empty()) return FIG_MSG_REFUSED;
+  const FigPort& p = d->ports[0];
+  ZBO_SizeItem item{};
+  switch (hs::fig::portFamilyGroup(p)) {
+    case 0x0000: item.memberKind = 1; break;
+    case 0x1000: item.memberKind = 2; break;
+    case 0x2000: item.memberKind = 3; break;
+    default: return FIG_MSG_REFUSED;   // refrigerant sizes are items of another form
+  }
+  item.size1 = static_cast<int16_t>(std::lround(p.size[0]));
+  item.size2 = static_cast<int16_t>(item.memberKind == 1 ? std::lround(p.size[1]) : 0);
+  auto* copy = static_cast<ZBO_SizeItem*>(std::malloc(sizeof item));
+  if (!copy) return FIG_MSG_REFUSED;
+  *copy = item;
+  *out = copy;
+  return 0;
 }
 
 int onMemberUpdate(B_FigNode* node, uint32_t, void*) {
@@ -170,7 +208,7 @@ int Z_CBokiBziCone::GetConeCnt(int kind, int conn) const {
   for (B_FigNode* t : m_nodes) {
     if (!bfigIsAlive(t)) continue;
     ZBO_BokiRec r = recordOf(t);
-    if ((kind < 0 || r.kind == kind) && (conn < 0 || r.conn == conn)) ++n;
+    if ((kind < 0 || kind == 1 || r.kind == kind) && (conn < 0 || r.conn == conn)) ++n;
   }
   return n;
 }
@@ -186,6 +224,33 @@ bool zboBokiRecord(B_FigNode* text, ZBO_BokiRec* out) {
 }
 
 namespace hs::fig {
+std::string memberSizeText(B_FigNode* member) {
+  const FigData* d = member ? hs::fig::data(member) : nullptr;
+  if (!d || d->ports.empty()) return std::string();
+  const FigPort& p = d->ports[0];
+  char buf[64];
+  switch (hs::fig::portFamilyGroup(p)) {
+    case 0x0000: std::snprintf(buf, sizeof buf, "%.0fx%.0f", p.size[0], p.size[1]); break;
+    case 0x1000: std::snprintf(buf, sizeof buf, "φ%.0f", p.size[0]); break;
+    case 0x3000: std::snprintf(buf, sizeof buf, "φ%g/φ%g", p.size[0], p.size[1]); break;
+    default: std::snprintf(buf, sizeof buf, "%.0fA", p.size[0]); break;
+  }
+  return buf;
+}
+
+void refreshSizeTexts(B_FigNode* member) {
+  if (!member || !bfigIsAlive(member)) return;
+  const std::string text = memberSizeText(member);
+  if (text.empty()) return;
+  for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k) {
+    B_FigNode* t = bfigGetConnect(member, k);
+    if (!isAnnotation(t) || recordOf(t).kind != ZBO_ITEM_SIZE || data(t)->text == text) continue;
+    noteChange(t);
+    data(t)->text = text;
+    touch(t);
+  }
+}
+
 void registerBokiMsgs() {
   registerCreate(ZBO_CREATE_SIZE, createAnnotation);
   registerCreate(ZBO_CREATE_TEXT, createAnnotation);
@@ -194,5 +259,11 @@ void registerBokiMsgs() {
   registerMsg(ZBO_MSG_LEAD_TARGET, onLeadTarget);
   registerMsg(ZBO_MSG_DELETE, onDelete);
   registerMsg(ZBO_MSG_MEMBER_UPDATE, onMemberUpdate);
+  registerMsg(ZBO_MSG_SIZE_ITEM, onSizeItem);
+  registerMsg(ZFG_MSG_HAS_R_EXPRESSION, [](B_FigNode*, uint32_t, void*) { return 0; });
+  registerMsg(ZFG_MSG_LR_CHECK, [](B_FigNode* node, uint32_t, void* data) {
+    const auto* c = static_cast<const ZFG_LRValueCheck*>(data);
+    return node && bfigIsAlive(node) && c && c->value > 0 ? 0 : FIG_MSG_REFUSED;
+  });
 }
 }  // namespace hs::fig

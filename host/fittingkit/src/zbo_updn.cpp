@@ -129,10 +129,17 @@ struct Registrar {
 }  // namespace
 
 tagZBO_BuzaiBokiDraw::tagZBO_BuzaiBokiDraw()
-    : x(0), y(0), member(nullptr), second(nullptr), value1(0), value2(0), param(0), mode(0), sizeType(0),
-      riseDrop(0), kind(0), condition(0), text(nullptr) {}
+    : x(0), y(0), leadX(0), leadY(0), member(nullptr), shoki(nullptr), block(nullptr), sizeType(0), placement(0),
+      flag49(0), narabiValid(0), angleGiven(0), memberTexts(0), narabi{}, hide(0), flag60(0), figures(6, 2),
+      rowSpacing(0), leaderOn(0), leaderLength(0), farSide(0), second(nullptr), value1(0), value2(0), param(0),
+      mode(0), riseDrop(0), kind(0), condition(0), text(nullptr) {}
 
-tagZBO_BuzaiBokiDraw::~tagZBO_BuzaiBokiDraw() = default;
+tagZBO_BuzaiBokiDraw::~tagZBO_BuzaiBokiDraw() {
+  figures.RemoveAll();
+  figures.Destroy();
+  offsets.RemoveAll();
+  lines.RemoveAll();
+}
 
 void ZBO_CBokiNarabi::MakeCondition(tagZBO_BuzaiBokiDraw* rec, int condition) {
   m_condition = condition;
@@ -141,6 +148,10 @@ void ZBO_CBokiNarabi::MakeCondition(tagZBO_BuzaiBokiDraw* rec, int condition) {
 
 int ZBO_CBokiNarabi::LineUp(tagZBO_BuzaiBokiDraw* rec) {
   if (!rec || !liveMember(rec->member)) return 0;
+  word = m_condition;
+  word2 = 0;
+  condWord = 0;
+  if (rec->kind != 4) return 1;
   const FigData* d = hs::fig::data(rec->member);
   const double half = d->ports.empty() ? 0.0 : std::max(d->ports[0].size[0], d->ports[0].size[1]) / 2;
   rec->x += half + std::fabs(static_cast<double>(m_condition));

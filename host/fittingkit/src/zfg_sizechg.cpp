@@ -192,6 +192,7 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   if (!requestedInput(*st, *rq, &in)) return FIG_MSG_REFUSED;
   if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
   hs::fit::join(node);
+  hs::fig::refreshSizeTexts(node);
   return 0;
 }
 

@@ -296,7 +296,22 @@ int zmfWriteFDSMaster(ZMF_CMsFlexD* master, const char* path) {
 // ---- kinds and names ----------------------------------------------------------------------
 
 int ZMF_Kan_And_Tugi_Master::Set(int what) {
-  if (what == 2) return zmfReadTyokuMaster(&m_tyokukan);
+  if (what == 2) {
+    // The kinds: the first record of each kind code, in file order.
+    ZMF_CTyokukanMasterArr all;
+    if (!zmfReadTyokuMaster(&all)) {
+      m_tyokukan.RemoveAll();
+      return 0;
+    }
+    m_tyokukan.RemoveAll();
+    for (uint32_t i = 0; i < all.count; ++i) {
+      bool seen = false;
+      for (uint32_t j = 0; j < m_tyokukan.count && !seen; ++j)
+        seen = std::memcmp(m_tyokukan[j].code, all[i].code, sizeof all[i].code) == 0;
+      if (!seen) m_tyokukan.Add(all.GetAt(i));
+    }
+    return 1;
+  }
   if (what == 3) return zmfReadTugiteMaster(&m_tugite);
   return 0;
 }

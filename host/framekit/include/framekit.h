@@ -56,6 +56,18 @@ class BGB_CSys_PathData {
     m_commonData = commonData;
     m_program = program;
   }
+  // The host's base folder (the first folder of the path data: the installation, with the
+  // programs that come with the host below it), the "other" common-data folder (data of outside
+  // programs installed with the host) and the per-user data folder of the host (below which each
+  // equipment keeps its folder). Each ends with a backslash; empty while not set.
+  const char* GetDir_Base() const { return m_base.c_str(); }
+  const char* GetDir_CommonData_Other() const { return m_commonOther.c_str(); }
+  const char* GetDir_UserData() const { return m_userData.c_str(); }
+  void SetHostDirs(const std::string& base, const std::string& commonOther, const std::string& userData) {
+    m_base = withSeparator(base);
+    m_commonOther = withSeparator(commonOther);
+    m_userData = withSeparator(userData);
+  }
   // The work folder, where commands and imports keep their temporary files (logs); it ends with
   // a separator, so a file name is appended directly. The machine's temporary folder by default.
   const char* GetDir_Work() const { return m_work.c_str(); }
@@ -67,6 +79,11 @@ class BGB_CSys_PathData {
   std::string m_commonData;
   std::string m_program;
   std::string m_work = "/tmp/";
+  std::string m_base, m_commonOther, m_userData;
+  static std::string withSeparator(std::string dir) {
+    if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '\\';
+    return dir;
+  }
 };
 
 // Coordinate settings: rounding unit and hold base.
@@ -117,6 +134,9 @@ class BGB_CSys {
   int16_t guiMode = 1;
   int8_t curPaper = 3;
   double curScale = 50.0;
+  // Raised to 1 by a command's bar after the user changed something through it (a table chosen,
+  // an editor run), so the host knows that input happened outside the step's own picks.
+  int32_t interactionFlag = 0;
   BGB_CWord word;                     // word patterns (string attributes)
   void SetLastPick(const int32_t word[4], double x, double y, int16_t zid, int16_t zid2) {
     for (int i = 0; i < 4; ++i) lastPick.word[i] = word ? word[i] : 0;
@@ -154,22 +174,22 @@ class BGB_CSel {
   void InitSelCnd();                       // every kind allowed (the check stays as set)
   void OverLapDefSelCnd();                 // the default conditions over the current ones
   void AddSelFigCnd(uint32_t kind, int allow);
-  // (mode, check, enable): with enable 0 the check is switched off.
+  // (mode, check, enable): with enable 0 the check is switched off. When the mark word is 1 the
+  // first condition is marked as changed; the mark word keeps its value.
   void SetSelCheckFunc(int mode, BGB_SelCheckFunc fn, int enable) {
+    checkOn = enable;
     checkMode = mode;
     checkFunc = fn;
-    checkOn = enable;
+    if (markWord == 1) pickModeMarked = 1;
   }
-  // Switches the check off: mode, function and enable word cleared; a marked first entry of
-  // the second list passes its mark to the item.
+  // Switches the check off (enable, mode and function 0): a marked first entry of the second
+  // list (mark word 1) passes its mark to the item; the mark word becomes 0 in every case.
   void ClearSelCheckFunc() {
+    checkOn = 0;
     checkMode = 0;
     checkFunc = nullptr;
-    checkOn = 0;
-    if (markWord == 1) {
-      pickModeMarked = 1;
-      markWord = 0;
-    }
+    if (markWord == 1) pickModeMarked = 1;
+    markWord = 0;
   }
   void SetPickMode(int mode) { pickMode = mode; }
   // Pick mode with a mark: refused (0) while bit 0 of the lock flags is set. Otherwise the mode is

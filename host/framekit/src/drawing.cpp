@@ -113,10 +113,19 @@ void bfileSplitPath(const char* path, CString* drive, CString* dir, CString* tit
     d = p.substr(0, 2);
     p = p.substr(2);
   }
-  size_t slash = p.find_last_of("\\/");
+  // Separators are found character by character: the second byte of a CP932 character may be
+  // the byte of a backslash ("表", "ソ").
+  size_t slash = std::string::npos;
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (IsDBCSLeadByte(static_cast<BYTE>(p[i])) && i + 1 < p.size()) {
+      ++i;
+    } else if (p[i] == '\\' || p[i] == '/') {
+      slash = i;
+    }
+  }
   std::string folder = slash == std::string::npos ? "" : p.substr(0, slash + 1);
   std::string file = slash == std::string::npos ? p : p.substr(slash + 1);
-  size_t dot = file.find_last_of('.');
+  size_t dot = file.find_last_of('.');   // a dot is never the second byte of a character
   std::string t = dot == std::string::npos ? file : file.substr(0, dot);
   std::string e = dot == std::string::npos ? "" : file.substr(dot);
   if (drive) *drive = d.c_str();

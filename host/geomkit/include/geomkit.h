@@ -180,3 +180,12 @@ class B_CFormBezSpl;
 // a step out of range, LHOKAN_SHORT_BUFFER when the result does not fit.
 enum : int { LHOKAN_BAD_SPLINE = 1, LHOKAN_SHORT_BUFFER = 2 };
 int lhokanBezSpl(const B_CFormBezSpl* spline, const void* area, double step, void* info, void* buffer);
+
+// Side of a plan point against the directed line from `line->s` to `line->e`: 1 on its left,
+// -1 on its right, 0 on the line (within the tolerance of lfigCmpr0D on the cross product
+// scaled by the line's length); 0 for a line of no length.
+int lchkposPtLine(const tagRLINE* line, const tagRPT* p);
+// How two 3-D vectors stand to each other: 0x100000 when they are parallel, with 0x20000 when
+// they point opposite ways and 0x10000 when they point the same way; 0 for a zero vector or
+// vectors that are not parallel.
+uint32_t zlmGeom3dChkVect(const tagRPT3* a, const tagRPT3* b);

@@ -1,13 +1,139 @@
 // Member annotation drawing (see ventlib.h).
 #include "ventlib.h"
 
+#include <cmath>
+#include <cstring>
+#include <string>
+
 #include "figstore.h"
+#include "geomkit.h"
 #include "member_msgs.h"
+#include "fittingkit_internal.h"
+#include "figstore_internal.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+// The text lines of a figure: a member's size, a part's code.
+std::vector<std::string> linesOf(B_FigNode* fig) {
+  std::vector<std::string> out;
+  const FigData* d = hs::fig::data(fig);
+  if (!d) return out;
+  std::string t = (bfigHandleID(fig) & 0xFFFF) == 0x120 ? d->code : hs::fig::memberSizeText(fig);
+  if (!t.empty()) out.push_back(t);
+  return out;
+}
+
+// The plan direction of a member's axis brought to reading direction (above -90, up to 90); 0
+// for a member without a level axis.
+double readingAngle(B_FigNode* fig) {
+  const FigData* d = hs::fig::data(fig);
+  if (!d || d->points.size() < 2) return 0;
+  const tagRPT a{d->points[0].x, d->points[0].y}, b{d->points[1].x, d->points[1].y};
+  if (std::hypot(b.x - a.x, b.y - a.y) < 1e-6) return 0;
+  double t = std::atan2(b.y - a.y, b.x - a.x) * 180 / kPi;
+  if (t < 0) t += 360;
+  if (t > 90 && t <= 270) t -= 180;
+  else if (t > 270) t -= 360;
+  return t;
+}
+
+tagRPT turned(const tagRPT& base, double dx, double dy, double deg) {
+  const double r = deg * kPi / 180, c = std::cos(r), s = std::sin(r);
+  return tagRPT{base.x + dx * c - dy * s, base.y + dx * s + dy * c};
+}
+
+// The computing call: lines, offsets (one row spacing apart, downwards), the angle unless given,
+// and the leader's last leg as long as the longest line is wide.
+int compute(tagZBO_BuzaiBokiDraw* rec) {
+  rec->lines.RemoveAll();
+  rec->offsets.RemoveAll();
+  if (!alive(rec->member)) return 0;
+  std::vector<std::string> lines = linesOf(rec->member);
+  if (lines.empty()) return 0;
+  BGB_CSheet* sheet = bfigGetNodeSheet(rec->member);
+  const double h = zboTextHeight(sheet);
+  const double row = rec->rowSpacing > 0 ? rec->rowSpacing : h * 0.5;
+  size_t widest = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    rec->lines.Add(CString(lines[i].c_str()));
+    rec->offsets.Add(tagRPT{0, -static_cast<double>(i) * (h + row)});
+    widest = std::max(widest, lines[i].size());
+  }
+  if (!rec->angleGiven) rec->param = readingAngle(rec->member);
+  rec->leaderLength = h / 2 * static_cast<double>(widest);
+  return 1;
+}
+
+// Hangs a leader on the member under its first free leader key and names the member from the
+// leader's own first leader key.
+void hangLeader(B_FigNode* lead, B_FigNode* member) {
+  for (uint32_t k = ZBO_LEAD_FIRST; k <= ZBO_LEAD_LAST; ++k)
+    if (!bfigGetConnect(member, k)) {
+      bfigSetConnect(member, k, lead);
+      bfigSetConnect(lead, ZBO_LEAD_FIRST, member);
+      return;
+    }
+}
+
+// The drawing call for the member's lines: one annotation text per line at the base point plus
+// its offset turned by the angle (moved back by the leader length on the far side), then the
+// leader through the leader start, the base point and the end of its last leg.
+int draw(tagZBO_BuzaiBokiDraw* rec) {
+  rec->figures.RemoveAll();
+  if (!alive(rec->member)) return 0;
+  BGB_CSheet* sheet = bfigGetNodeSheet(rec->member);
+  if (!sheet) return 0;
+  if (rec->lines.GetSize() == 0 && !compute(rec)) return 0;
+  const tagRPT base{rec->x, rec->y};
+  const double angle = rec->param;
+  const double back = rec->leaderOn && rec->farSide ? -rec->leaderLength : 0.0;
+  const bool part = (bfigHandleID(rec->member) & 0xFFFF) == 0x120;
+  for (int i = 0; i < rec->lines.GetSize(); ++i) {
+    const tagRPT off = i < rec->offsets.GetSize() ? rec->offsets[i] : tagRPT{0, 0};
+    tagACD_TextPlaceParm place;
+    place.kind = i == 0 ? (part ? ZBO_ITEM_NAME : ZBO_ITEM_SIZE) : ZBO_ITEM_NAME;
+    const tagRPT at = turned(base, off.x + back, off.y, angle);
+    place.x = at.x;
+    place.y = at.y;
+    place.member = rec->member;
+    place.sizeType = static_cast<int32_t>(rec->sizeType);
+    place.angle = angle;
+    place.coneFlag = rec->leaderOn ? 1 : 0;
+    std::snprintf(place.text, sizeof place.text, "%s", static_cast<const char*>(rec->lines[i]));
+    B_FigNode* t = bobjCreate(sheet, 0x50070, ZBO_CREATE_TEXT, &place, 1);
+    if (!t) return 0;
+    rec->figures.Add(t);
+    if (!rec->text) rec->text = t;
+  }
+  if (rec->leaderOn) {
+    B_FigNode* lead = hs::fig::createFigure(sheet, 0x60150);
+    if (!lead) return 0;
+    const double len = rec->farSide ? -rec->leaderLength : rec->leaderLength;
+    const tagRPT end = turned(base, len, 0, angle);
+    const double z = hs::fig::data(rec->member)->points.empty() ? 0.0 : hs::fig::data(rec->member)->points[0].z;
+    hs::fig::data(lead)->points = {tagRPT3{rec->leadX, rec->leadY, z}, tagRPT3{base.x, base.y, z},
+                                   tagRPT3{end.x, end.y, z}};
+    hs::fig::touch(lead);
+    hangLeader(lead, rec->member);
+    rec->figures.Add(lead);
+  }
+  return 1;
+}
+
+}  // namespace
 
 int aclBuzaiBokiDraw(tagZBO_BuzaiBokiDraw* rec, int mode) {
-  if (!rec || mode != 1) return 0;
+  if (!rec) return 0;
+  if (mode == 0) return compute(rec);
+  if (mode != 1) return 0;
   rec->text = nullptr;
-  if (!rec->member || !bfigIsAlive(rec->member)) return 0;
+  if (rec->kind == 0) return draw(rec);
+  // A single text of a named item kind (the rise/drop text): its text is set by the caller.
+  if (!alive(rec->member)) return 0;
   BGB_CSheet* sheet = bfigGetNodeSheet(rec->member);
   if (!sheet) return 0;
   tagACD_TextPlaceParm place;
@@ -15,8 +141,9 @@ int aclBuzaiBokiDraw(tagZBO_BuzaiBokiDraw* rec, int mode) {
   place.x = rec->x;
   place.y = rec->y;
   place.member = rec->member;
-  place.sizeType = rec->sizeType;
+  place.sizeType = static_cast<int32_t>(rec->sizeType);
   place.angle = rec->param;
   rec->text = bobjCreate(sheet, 0x50070, ZBO_CREATE_TEXT, &place, 1);
+  if (rec->text) rec->figures.Add(rec->text);
   return rec->text ? 1 : 0;
 }

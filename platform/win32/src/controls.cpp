@@ -670,9 +670,10 @@ bool setControlValue(HWND control, const std::string& value) {
       if (value.empty() || *end || n == 0 || n < -10000 || n > 10000) return false;
       return spinControl(control, static_cast<int>(n));
     }
+    case WndKind::Generic:
+      return SendMessageA(control, WM_HS_SESSION_VALUE, 0, reinterpret_cast<LPARAM>(value.c_str())) == 1;
     case WndKind::Static:
-    case WndKind::Dialog:
-    case WndKind::Generic: break;
+    case WndKind::Dialog: break;
   }
   return false;
 }

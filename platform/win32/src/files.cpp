@@ -108,6 +108,14 @@ BOOL MoveFileA(LPCSTR from, LPCSTR to) {
   return std::rename(src.c_str(), dst.c_str()) == 0 ? TRUE : fail(errno);
 }
 
+BOOL MoveFileExA(LPCSTR from, LPCSTR to, DWORD flags) {
+  if (!(flags & MOVEFILE_REPLACE_EXISTING)) return MoveFileA(from, to);
+  if (!from || !to) return fail(EINVAL);
+  std::string src = hs::mapPath(from), dst = hs::mapPath(to);
+  if (access(src.c_str(), F_OK) != 0) return fail(errno);
+  return std::rename(src.c_str(), dst.c_str()) == 0 ? TRUE : fail(errno);
+}
+
 BOOL CreateDirectoryA(LPCSTR path, void*) {
   if (!path) return fail(EINVAL);
   return mkdir(hs::mapPath(path).c_str(), 0777) == 0 ? TRUE : fail(errno);

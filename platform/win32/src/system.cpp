@@ -31,6 +31,8 @@ struct Machine {
   bool native64 = true, wow64 = true, lookups = true;
   std::string programPath;
   std::map<std::u16string, std::pair<ATOM, int>> atoms;   // upper-cased name -> (atom, references)
+  std::map<std::string, int> mutexes;                     // name -> open handles
+  std::vector<pid_t> detached;                            // started and not waited for
   ATOM nextAtom = 0xC000;
 };
 Machine& m() {
@@ -99,7 +101,7 @@ std::set<Process*>& processHandles() {
   return set;
 }
 
-std::optional<int> spawnProgram(const hs::ProgramRun& run) {
+std::optional<int> spawnProgram(const hs::ProgramRun& run, bool wait = true) {
   if (run.argv.empty()) return std::nullopt;
   std::vector<std::string> args = run.argv;
   args[0] = hs::mapPath(hs::utf8ToCp932(args[0]));
@@ -108,6 +110,12 @@ std::optional<int> spawnProgram(const hs::ProgramRun& run) {
   argv.push_back(nullptr);
   pid_t pid = 0;
   if (posix_spawn(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), environ) != 0) return std::nullopt;
+  if (!wait) {
+    // Programs that were not waited for are collected once they have ended.
+    std::erase_if(m().detached, [](pid_t p) { return waitpid(p, nullptr, WNOHANG) == p; });
+    m().detached.push_back(pid);
+    return 0;
+  }
   int status = 0;
   if (waitpid(pid, &status, 0) < 0) return std::nullopt;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
@@ -400,6 +408,70 @@ BOOL ShellExecuteExA(SHELLEXECUTEINFOA* info) {
                             info->hInstApp, info->hProcess);
 }
 
+BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void*, void*, BOOL, DWORD creationFlags, void*,
+                    LPCSTR, STARTUPINFOA* startupInfo, PROCESS_INFORMATION* processInformation) {
+  if (processInformation) *processInformation = PROCESS_INFORMATION{};
+  const std::u16string line = hs::cp932ToUtf16(commandLine ? commandLine : "");
+  std::vector<std::u16string> words = CommandLineToArgvList(line);
+  std::u16string program;
+  if (applicationName && *applicationName) {
+    program = hs::cp932ToUtf16(applicationName);
+  } else if (!words.empty()) {
+    program = words.front();
+    words.erase(words.begin());
+  } else {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  hs::ProgramRun run;
+  run.argv.push_back(hs::cp932ToUtf8(hs::utf16ToCp932(program)));
+  for (const std::u16string& w : words) run.argv.push_back(hs::cp932ToUtf8(hs::utf16ToCp932(w)));
+  run.show = startupInfo ? startupInfo->wShowWindow : 0;
+  run.flags = creationFlags;
+  run.commandLine = hs::cp932ToUtf8(commandLine ? commandLine : "");
+  m().runs.push_back(run);
+  if (access(hs::mapPath(hs::utf16ToCp932(program)).c_str(), X_OK) != 0) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return FALSE;
+  }
+  std::optional<int> code = m().runner ? m().runner(run) : spawnProgram(run, false);
+  if (!code) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return FALSE;
+  }
+  return TRUE;
+}
+
+namespace {
+struct NamedMutex {
+  std::string name;
+};
+std::set<NamedMutex*>& mutexHandles() {
+  static std::set<NamedMutex*> set;
+  return set;
+}
+HANDLE openMutex(const std::string& name) {
+  auto* h = new NamedMutex{name};
+  mutexHandles().insert(h);
+  m().mutexes[name] += 1;
+  return h;
+}
+}  // namespace
+
+HANDLE CreateMutexA(void*, BOOL, LPCSTR name) {
+  const std::string key = name ? name : "";
+  SetLastError(!key.empty() && m().mutexes.count(key) ? ERROR_ALREADY_EXISTS : 0);
+  return openMutex(key);
+}
+
+HANDLE OpenMutexA(DWORD, BOOL, LPCSTR name) {
+  if (!name || !m().mutexes.count(name)) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return nullptr;
+  }
+  return openMutex(name);
+}
+
 DWORD WaitForSingleObject(HANDLE h, DWORD) {
   if (!processHandles().count(static_cast<Process*>(h))) {
     SetLastError(ERROR_INVALID_HANDLE);
@@ -430,6 +502,13 @@ BOOL CloseHandle(HANDLE h) {
     return TRUE;
   }
   if (openedProcesses().erase(reinterpret_cast<uintptr_t>(h))) return TRUE;
+  auto* mutex = static_cast<NamedMutex*>(h);
+  if (mutexHandles().erase(mutex)) {
+    auto it = m().mutexes.find(mutex->name);
+    if (it != m().mutexes.end() && --it->second <= 0) m().mutexes.erase(it);
+    delete mutex;
+    return TRUE;
+  }
   SetLastError(ERROR_INVALID_HANDLE);
   return FALSE;
 }

@@ -41,7 +41,7 @@ TEST_F(MasterFiles, HeaderCheckRefusesWrongMagicVersionAndType) {
     SCOPED_TRACE(c.what);
     ACD_CMSMenteFiles f;
     f.BuildPaths();
-    write(kmt(acdMasterInfo(c.master).file), c.head.size() < 64 ? c.head : c.head + std::string(100, '\0'));
+    write(kmt(kMasterSpec[c.master].file), c.head.size() < 64 ? c.head : c.head + std::string(100, '\0'));
     EXPECT_EQ(f.CheckMasterHeader(c.master), c.accepted);
     EXPECT_EQ(f.valid[c.master], c.accepted);
     if (c.accepted) {
@@ -215,7 +215,7 @@ TEST_F(MasterFiles, PartEngineMastersRoundTripInTheirOwnFormats) {
   write(kmt("FLEXDMST.KMT"), fdsFile);
   open();
   for (int m : {ACD_MS_NEJTG, ACD_MS_NEJVL, ACD_MS_APTMS, ACD_MS_FLEXMAST, ACD_MS_FLEXDMST})
-    EXPECT_TRUE(files.Usable(m)) << acdMasterInfo(m).file;
+    EXPECT_TRUE(files.Usable(m)) << kMasterSpec[m].file;
   ASSERT_EQ(files.tnList.count, 2u);
   EXPECT_EQ(files.vnList[0].length, 30000);
   EXPECT_EQ(files.ptCount, 3);

@@ -26,12 +26,39 @@ inline std::string headBytes(uint16_t type, std::vector<int32_t> version, const 
   return std::string(reinterpret_cast<const char*>(&h), sizeof h);
 }
 
+// The masters' files and types, in the order of AcdMaster.
+struct MasterSpec {
+  const char* file;
+  uint16_t type;
+};
+inline const MasterSpec kMasterSpec[ACD_MS_COUNT] = {
+    {"ATKEISET.KMT", 24328}, {"RYUTAI.KMT", 24331},   {"TEIJAKMS.KMT", 24327}, {"KANSHUMS.KMT", 24329},
+    {"TUGITEMS.KMT", 24332}, {"NEJTG_MS.KMT", 24330}, {"NEJVL_MS.KMT", 24330}, {"APTMS.KMT", 24335},
+    {"FLEXMAST.KMT", 24325}, {"FLEXDMST.KMT", 24337},
+};
+
 // The header that each master carries when it is well formed.
 inline std::string goodHead(int master) {
-  const AcdMasterInfo& info = acdMasterInfo(master);
+  const uint16_t type = kMasterSpec[master].type;
   int32_t v[4];
-  bfileStdVersion(info.type, v);
-  return headBytes(info.type, {v[0], v[1], v[2], v[3]});
+  bfileStdVersion(type, v);
+  return headBytes(type, {v[0], v[1], v[2], v[3]});
+}
+
+// A line of the straight-pipe master: flag, name, code, symbols and the roughness digits in
+// their columns.
+inline std::string kanshuLine(char flag, const std::string& name, const std::string& code, const std::string& sym,
+                              const std::string& mat, const std::string& digits) {
+  std::string line(64, ' ');
+  line[0] = flag;
+  line.replace(1, name.size(), name);
+  line.replace(22, code.size(), code);
+  line.replace(26, sym.size(), sym);
+  line.replace(32, mat.size(), mat);
+  line.replace(36, digits.size(), digits);
+  line[62] = '\r';
+  line[63] = '\n';
+  return line;
 }
 
 template <class T>
@@ -88,7 +115,7 @@ class MasterFolder : public HostTest {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  void writeMaster(int master, const std::string& body) const { write(kmt(acdMasterInfo(master).file), goodHead(master) + body); }
+  void writeMaster(int master, const std::string& body) const { write(kmt(kMasterSpec[master].file), goodHead(master) + body); }
 
   TempFolder tmp{"hs_masters"};
   std::string common, program;

@@ -20,6 +20,10 @@
 #include "session.h"
 #include "ventui.h"
 #include "wizard.h"
+#include "zbzi.h"
+#include "codekit.h"
+#include "bziattr.h"
+#include "member_msgs.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 
@@ -311,6 +315,269 @@ TEST_F(Updown, TakingTheSizesOfAPickedArrowRefillsTheDialog) {
   EXPECT_EQ(got.yLength, 3.5);
   EXPECT_EQ(got.apex, 12.0);
   EXPECT_EQ(got.lineAngle, 50.0);
+}
+
+// ---- step 501: markers at risers ---------------------------------------------------------------
+
+// A run drawn by "route" that rises at its corner (3000, 0) and goes on to (3000, 3000) at
+// 4800; kind "#0" rectangular 400 x 300, "#1" round 250, "#2" pipe.
+std::string riserRun(const char* kind) {
+  std::ostringstream s;
+  s << "new\nset divideStraight 0\nrun route\npanel 1039 \"" << kind << "\"\n";
+  if (std::string(kind) == "#0") s << "panel 1031 400\npanel 1032 300\n";
+  s << "point 0 0\nmove 3000 0\npoint 3000 0\npanel 1014 4800\nmove 3000 3000\npoint 3000 3000\n"
+       "key escape\nkey escape\nexpect idle\n";
+  return s.str();
+}
+
+struct Marker {
+  B_FigNode* group = nullptr;
+  std::vector<tagRPT3> lead, head, shaft, piece;
+  std::vector<std::vector<tagRPT3>> circles;
+  std::string text;
+};
+
+class UpdownMarker : public Updown {
+ protected:
+  void TearDown() override {
+    wz::end();
+    acmdUpdnPointMarkOn() = 0;
+    Updown::TearDown();
+  }
+  // The riser of the drawing: the member whose two ports stand on one plan point at two heights.
+  B_FigNode* riser() {
+    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
+      const FigData* d = hs::fig::data(n);
+      if (!d || d->ports.size() != 2 || (n->kind & 0xFFFF) != 0x500) continue;
+      const tagRPT3 a = d->ports[0].pos, b = d->ports[1].pos;
+      if (std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6 && std::fabs(a.z - b.z) > 1) return n;
+    }
+    return nullptr;
+  }
+  static tagRPT plan(B_FigNode* n) {
+    const tagRPT3 p = hs::fig::data(n)->ports[0].pos;
+    return {p.x, p.y};
+  }
+  // The symbol of the member's usage in the drawing's settings.
+  static std::string usageSymbol(B_FigNode* member) {
+    BFG_AttrInfo info;
+    const auto* route = static_cast<const ZBA_Route*>(bfigAttr(member, BZA_ROUTE, &info));
+    if (!route) return "";
+    ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(hs::fig::currentDrawing());
+    const bool pipe = route->sysClass == 0 || route->sysClass == 1;
+    const char* sym = pipe ? shoki->pipeYoto[route->usage].symbol : shoki->ductYoto[route->usage].symbol;
+    return std::string(sym, strnlen(sym, 7));
+  }
+  std::vector<Marker> markers() {
+    std::vector<Marker> out;
+    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
+      if (!bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) continue;
+      Marker m;
+      m.group = n;
+      bool first = true;
+      for (B_FigNode* k : hs::fig::children(n)) {
+        const FigData* d = hs::fig::data(k);
+        const uint32_t kind = k->kind & 0xFFFF;
+        if (kind == 56 && first) m.lead = d->points;
+        else if (kind == 56 && d->points.size() == 4) m.head = d->points;
+        else if (kind == 56) m.shaft = d->points;
+        else if (kind == 16) m.piece = d->points;
+        else if (kind == 64) m.circles.push_back(d->points);
+        else if (kind == 0x70) m.text = d->text;
+        first = false;
+      }
+      out.push_back(m);
+    }
+    return out;
+  }
+  // Lead picks after the riser: (riser + 300, + 400), then (riser + 800, + 1000).
+  std::string leadPicks(const tagRPT& r, const char* before = "") {
+    std::ostringstream s;
+    s << "run updownsy\npoint " << r.x << " " << r.y << "\n" << before << "move " << r.x + 300 << " " << r.y + 400
+      << "\npoint " << r.x + 300 << " " << r.y + 400 << "\nmove " << r.x + 800 << " " << r.y + 1000 << "\npoint "
+      << r.x + 800 << " " << r.y + 1000 << "\nkey enter\n";
+    return s.str();
+  }
+};
+
+double angleOf(const tagRPT3& from, const tagRPT3& to) {
+  double a = std::atan2(to.y - from.y, to.x - from.x) * 180 / M_PI;
+  return a < 0 ? a + 360 : a;
+}
+double dist(const tagRPT3& a, const tagRPT3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+bool samePt(const tagRPT3& a, const tagRPT3& b) { return dist(a, b) < 1e-6; }
+
+TEST_F(UpdownMarker, AMarkerStandsAtTheRiserOfEachRunKindWithItsUsageAndItsTipWhereItRisesOrDrops) {
+  struct Case {
+    const char* kind;
+    bool rise;   // the usage leaves the panel's rise, or (a water pipe) turns it into a drop
+  };
+  const Case cases[] = {{"#0", true}, {"#1", true}, {"#2", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::string why;
+    ASSERT_TRUE(run(riserRun(c.kind), &why)) << why;
+    B_FigNode* up = riser();
+    ASSERT_NE(up, nullptr);
+    const tagRPT r = plan(up);
+    ASSERT_TRUE(run(leadPicks(r) + "expect status 0x2000022\n", &why)) << why;
+    const std::vector<Marker> ms = markers();
+    ASSERT_EQ(ms.size(), 1u);
+    const Marker& m = ms[0];
+    // The lead line runs from the riser's plan point through the picks.
+    ASSERT_EQ(m.lead.size(), 3u);
+    EXPECT_TRUE(samePt(m.lead[0], {r.x, r.y, 0}));
+    EXPECT_TRUE(samePt(m.lead[2], {r.x + 800, r.y + 1000, 0}));
+    // The shaft leaves the lead's end up to the right at the setting's 60 degrees, 20 paper
+    // millimetres long at the drawing's 1:50, cut around the usage text.
+    const tagRPT3 anchor{r.x + 800, r.y + 1000, 0};
+    const tagRPT3 far{anchor.x + 1000 * std::cos(M_PI / 3), anchor.y + 1000 * std::sin(M_PI / 3), 0};
+    const std::string sym = usageSymbol(up);
+    ASSERT_FALSE(sym.empty());
+    EXPECT_EQ(m.text, " " + sym + " ");
+    ASSERT_EQ(m.shaft.size(), 2u);
+    ASSERT_EQ(m.piece.size(), 2u);
+    const tagRPT3 tip = c.rise ? far : anchor;
+    const tagRPT3 tail = c.rise ? anchor : far;
+    EXPECT_TRUE(samePt(m.shaft[1], tip));
+    EXPECT_TRUE(samePt(m.piece[0], tail));
+    EXPECT_NEAR(dist(m.shaft[0], m.piece[1]), (sym.size() + 2) * 75.0, 1e-6);   // the text's width
+    // The head: a closed triangle from the tip with a horizontal base 2.4 x cos 30 paper
+    // millimetres from the tip, towards the tail.
+    ASSERT_EQ(m.head.size(), 4u);
+    EXPECT_TRUE(samePt(m.head[0], tip));
+    EXPECT_TRUE(samePt(m.head[3], tip));
+    EXPECT_NEAR(m.head[1].y, m.head[2].y, 1e-9);
+    EXPECT_NEAR(std::fabs(m.head[1].y - tip.y), 2.4 * std::cos(M_PI / 6) * 50, 1e-6);
+    EXPECT_EQ(m.head[1].y < tip.y, c.rise);
+    // The base's end on the shaft.
+    EXPECT_NEAR(angleOf(anchor, m.head[2]), 60.0, 1e-6);
+    BFG_AttrInfo info;
+    const auto* a = static_cast<const tagZ_UpdnArrowAttr*>(bfigAttr(m.group, Z_ATTRKEY_GRP_UPDOWN_ARROW, &info));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->invalid, 0);
+    EXPECT_EQ(a->upLength, a->downLength);
+    EXPECT_TRUE(keyed().empty());
+    wz::end();
+  }
+}
+
+TEST_F(UpdownMarker, TheSpecTurnsTheBarbOfARiseButLeavesADrop) {
+  // The barb's direction from the tip: 180 + 60 -+ 20 for Arrow_01 (RILL, SHASE), 360 - (60 -+ 20)
+  // for Arrow_03, 60 + 20 for the drop Arrow_02 whatever the spec.
+  struct Case {
+    int spec;
+    int button;
+    double barb;
+  };
+  const Case cases[] = {{0, 1067, 220}, {1, 1067, 260}, {0, 1069, 320}, {1, 1069, 280}, {0, 1068, 80}, {1, 1068, 80}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.spec << " " << c.button);
+    std::string why;
+    ASSERT_TRUE(run(riserRun("#0"), &why)) << why;
+    UpdnArrowSetting set;
+    set.spec = c.spec;
+    AGB_sCSys.SetUpdnArrowSetting(&set);
+    const tagRPT r = plan(riser());
+    const std::string press = "panel " + std::to_string(c.button) + " 1\n";
+    ASSERT_TRUE(run(leadPicks(r, press.c_str()), &why)) << why;
+    const std::vector<Marker> ms = markers();
+    ASSERT_EQ(ms.size(), 1u);
+    const Marker& m = ms[0];
+    ASSERT_EQ(m.head.size(), 4u);
+    EXPECT_NEAR(angleOf(m.head[0], m.head[1]), c.barb, 1e-6);
+    const auto* a = static_cast<const tagZ_UpdnArrowAttr*>(bfigAttr(m.group, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr));
+    EXPECT_EQ(a->spec, c.spec);
+    wz::end();
+  }
+}
+
+TEST_F(UpdownMarker, WithoutArrowheadTheMarkerHasNoHeadAndIsMarkedInvalid) {
+  std::string why;
+  ASSERT_TRUE(run(riserRun("#1"), &why)) << why;
+  ASSERT_TRUE(run(leadPicks(plan(riser()), "panel 1054 1\n"), &why)) << why;
+  const std::vector<Marker> ms = markers();
+  ASSERT_EQ(ms.size(), 1u);
+  EXPECT_TRUE(ms[0].head.empty());
+  EXPECT_EQ(static_cast<const tagZ_UpdnArrowAttr*>(bfigAttr(ms[0].group, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr))->invalid,
+            1);
+}
+
+TEST_F(UpdownMarker, PointMarksAreTwoCirclesAtTheRiserSizedByTheMemberClass) {
+  struct Case {
+    const char* kind;
+    double big, small;   // in paper millimetres
+  };
+  const Case cases[] = {{"#0", 0.5, 0.25}, {"#2", 0.25, 0.1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    std::string why;
+    ASSERT_TRUE(run(riserRun(c.kind), &why)) << why;
+    const tagRPT r = plan(riser());
+    acmdUpdnPointMarkOn() = 0;
+    ASSERT_TRUE(run(leadPicks(r, "key choice\n"), &why)) << why;
+    const std::vector<Marker> ms = markers();
+    ASSERT_EQ(ms.size(), 1u);
+    ASSERT_EQ(ms[0].circles.size(), 2u);
+    for (const auto& circle : ms[0].circles) EXPECT_TRUE(samePt(circle[0], {r.x, r.y, 0}));
+    EXPECT_NEAR(dist(ms[0].circles[0][0], ms[0].circles[0][1]), c.big * 50, 1e-9);
+    EXPECT_NEAR(dist(ms[0].circles[1][0], ms[0].circles[1][1]), c.small * 50, 1e-9);
+    wz::end();
+  }
+}
+
+TEST_F(UpdownMarker, RefusalsKeepTheDrawingAsItWas) {
+  std::string why;
+  ASSERT_TRUE(run(riserRun("#0"), &why)) << why;
+  const size_t before = hs::fig::figures(hs::fig::currentDrawing()).size();
+  const tagRPT r = plan(riser());
+  // Nothing at the first pick: the pick is refused and asked for again.
+  ASSERT_TRUE(run("run updownsy\npoint 9000 9000\nexpect status 0x8300000\n", &why)) << why;
+  // A horizontal straight alone is no candidate: its level part has no vertical part.
+  ASSERT_TRUE(run("point 1500 200\nexpect status 0x8300000\n", &why)) << why;
+  // A length out of range refuses the lead picks with its message.
+  std::ostringstream s;
+  s << "point " << r.x << " " << r.y << "\npanel 1063 5\npoint " << r.x + 300 << " " << r.y + 400
+    << "\nexpect status 0x8300000\nexpect message 0x50040078\n";
+  ASSERT_TRUE(run(s.str(), &why)) << why;
+  // A usage text wider than the shaft: the marker is deleted with its message.
+  std::ostringstream t;
+  t << "panel 1063 10\npanel 1066 ABCDEFGH\npoint " << r.x + 300 << " " << r.y + 400 << "\nkey enter\n"
+    << "expect status 0x2000022\nexpect message 0x500400CE\n";
+  ASSERT_TRUE(run(t.str(), &why)) << why;
+  EXPECT_TRUE(markers().empty());
+  EXPECT_EQ(hs::fig::figures(hs::fig::currentDrawing()).size(), before);
+}
+
+TEST_F(UpdownMarker, AThroughMarkerHasTwoHalvesOnEitherSideOfTheCentre) {
+  std::string why;
+  ASSERT_TRUE(run(riserRun("#0"), &why)) << why;
+  const tagRPT r = plan(riser());
+  std::ostringstream s;
+  // Arrow_05 switches to a through marker: the input restarts; then the upper end, the lower end.
+  s << "run updownsy\npoint " << r.x << " " << r.y << "\npanel 3504 1\n"
+    << "move " << r.x << " " << r.y + 600 << "\npoint " << r.x << " " << r.y + 600 << "\n"
+    << "move " << r.x << " " << r.y - 900 << "\npoint " << r.x << " " << r.y - 900 << "\n"
+    << "expect status 0x2000022\n";
+  ASSERT_TRUE(run(s.str(), &why)) << why;
+  const std::vector<Marker> ms = markers();
+  ASSERT_EQ(ms.size(), 2u);
+  // Each half's lead runs from the centre along the 60 degree slant to the end's height.
+  const double heights[2] = {r.y + 600, r.y - 900};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(ms[i].lead.size(), 2u);
+    EXPECT_TRUE(samePt(ms[i].lead[0], {r.x, r.y, 0}));
+    EXPECT_NEAR(ms[i].lead[1].y, heights[i], 1e-6);
+    EXPECT_NEAR(std::fmod(angleOf(ms[i].lead[0], ms[i].lead[1]), 180.0), 60.0, 1e-6);
+  }
+  // The first half's shaft runs up from its end to its tip; the second half's shaft runs down
+  // from its end, where its tip stands.
+  ASSERT_EQ(ms[0].head.size(), 4u);
+  ASSERT_EQ(ms[1].head.size(), 4u);
+  EXPECT_NEAR(ms[0].head[0].y, heights[0] + 1000 * std::sin(M_PI / 3), 1e-6);
+  EXPECT_NEAR(ms[1].head[0].y, heights[1], 1e-6);
+  EXPECT_NEAR(std::min(ms[1].shaft[0].y, ms[1].piece[0].y), heights[1] - 1000 * std::sin(M_PI / 3), 1e-6);
 }
 
 }  // namespace

@@ -132,6 +132,34 @@ DWORD WaitForSingleObject(HANDLE, DWORD milliseconds);
 BOOL GetExitCodeProcess(HANDLE, DWORD* code);
 BOOL CloseHandle(HANDLE);
 
+// A process started with an application name and a command line. The program is the
+// application name; the command line, split by the Windows rules, gives its parameters (and is
+// kept as it was given). The new process is not waited for.
+#define CREATE_DEFAULT_ERROR_MODE 0x04000000
+struct STARTUPINFOA {
+  DWORD cb;
+  LPSTR lpReserved, lpDesktop, lpTitle;
+  DWORD dwX, dwY, dwXSize, dwYSize, dwXCountChars, dwYCountChars, dwFillAttribute, dwFlags;
+  WORD wShowWindow, cbReserved2;
+  BYTE* lpReserved2;
+  HANDLE hStdInput, hStdOutput, hStdError;
+};
+struct PROCESS_INFORMATION {
+  HANDLE hProcess;
+  HANDLE hThread;
+  DWORD dwProcessId;
+  DWORD dwThreadId;
+};
+BOOL CreateProcessA(LPCSTR applicationName, LPSTR commandLine, void* processAttributes, void* threadAttributes,
+                    BOOL inheritHandles, DWORD creationFlags, void* environment, LPCSTR currentDirectory,
+                    STARTUPINFOA* startupInfo, PROCESS_INFORMATION* processInformation);
+
+// Named mutexes of this process (names compared exactly). OpenMutex of a name that no one
+// created fails with ERROR_FILE_NOT_FOUND; CloseHandle gives a handle back.
+#define MUTEX_ALL_ACCESS 0x001F0001
+HANDLE CreateMutexA(void* attributes, BOOL initialOwner, LPCSTR name);
+HANDLE OpenMutexA(DWORD access, BOOL inheritHandle, LPCSTR name);
+
 // Splits a command line by the Windows rules (blanks separate, double quotes group, a backslash
 // run before a quote halves). The first argument is read like any other.
 std::vector<std::u16string> CommandLineToArgvList(std::u16string_view commandLine);

@@ -59,6 +59,10 @@ HWND mainWindow();
 // False (and nothing sent) when the control is disabled, read-only, hidden behind a disabled
 // parent, or the value does not fit the control.
 bool setControlValue(HWND control, const std::string& value);
+// A control of a class that the platform does not know (a tree view, a grid) takes a session's
+// value through this message: lParam is the value (const char*, CP932); the control answers 1
+// when it took the value as a user's input.
+constexpr UINT WM_HS_SESSION_VALUE = 0x8FF0;
 bool pressControl(HWND control);                 // BN_CLICKED (with the auto check/radio change)
 bool spinControl(HWND spin, int steps);          // positive = up
 bool selectControlItem(HWND control, int index); // combo or list box, with the notifications

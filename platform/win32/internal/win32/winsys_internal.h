@@ -28,6 +28,7 @@ struct ProgramRun {
   std::vector<std::string> argv;   // UTF-8
   int show = 0;
   unsigned long flags = 0;
+  std::string commandLine;         // CreateProcess: the command line as it was given (UTF-8)
 };
 using ProgramRunner = std::function<std::optional<int>(const ProgramRun&)>;
 // Without a runner a program is started as a process of this machine (no shell), and waited for.

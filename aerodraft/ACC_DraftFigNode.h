@@ -1,0 +1,35 @@
+// Small answers about the host's figure nodes for the drawing commands: the sheet and drawing
+// that own a node, its kind with the kind extension, deletion whatever the node is, the
+// initial settings of a drawing or of a node's equipment, and the first figure of a walk.
+#pragma once
+#include <cstdint>
+#include "codekit.h"
+#include "figstore.h"
+
+// Node flag of an alternate figure (a figure without data of its own).
+constexpr uint32_t ACD_NODE_ALTERNATE = 0x40000000u;
+
+// The sheet that owns the node: the node's own owner word when it is tagged (bit 0), else its
+// founder's. Null for no node.
+BGB_CSheet* acdFigNodeSheet(B_FigNode* node);
+// The drawing of that sheet (the owner record's first word); null for no node.
+BGB_CZum* acdFigNodeZum(B_FigNode* node);
+// The same lookup, always through the founder when the node's owner word is not tagged.
+BGB_CZum* acdFigNodeOwnerZum(B_FigNode* node);
+// The figure kind code: ((kind word >> 2) & 0xF0000) | the 16-bit kind; 0 for no node.
+uint32_t acdFigNodeKind(const B_FigNode* node);
+// Deletes the node: an alternate figure through bfrmAltDel (result 0), any other through
+// bobjDelete with the option (its result).
+int acdFigNodeDelete(B_FigNode* node, uint32_t option);
+// The initial settings of the drawing of this id, or of the equipment of the node's kind.
+ZGB_CShoki* acdZidShoki(int16_t zid);
+ZGB_CShoki* acdFigNodeShokiEqup(B_FigNode* node);
+
+// A walk of top-level figures: mode 0 starts at the first figure of the drawing that owns the
+// node, mode 1 at the first figure of the node's own sheet.
+struct tagACD_WalkTop {
+  B_FigNode* node;
+  int16_t mode;
+};
+// Stores the first figure in the record and returns it; null for no node or another mode.
+B_FigNode* acdWalkTopFirst(tagACD_WalkTop* walk);

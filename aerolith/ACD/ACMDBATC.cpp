@@ -1,0 +1,290 @@
+// "batdisp" steps 508 and 509: the annotation text change and the placement-trigger dialog.
+// Step 508 changes the value an annotation shows by changing its member: for a size text the
+// member (or the run of straights it belongs to) is rebuilt at the new size, and the texts that
+// show the member's size follow it; the annotation figure itself is not edited.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "ACD_BAT5.h"
+#include "ACD_BATC_SIZE.h"
+#include "ACMDBATD.h"
+#include "ACMDSRCH.h"
+#include "AcmdSelCond.h"
+#include "Acmdrolb.h"
+#include "bziattr.h"
+#include "codekit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "stepkit.h"
+#include "zbzi.h"
+#include "zfg_sizechg.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDBATC");
+ACMD_STEP(batdisp, 508, acmdBatdTextChangeStep);
+
+B_FigNode* acdBatcCurrentText = nullptr;
+int32_t acdBatcKeepFlange = 0;
+int32_t acdBatcKeepCurvature = 1;
+
+namespace {
+
+AcmdBatdStepRec<1> s_changeRec;
+[[maybe_unused]] const bool s_changeInit = acmdBatdInitRec(
+    s_changeRec, {AcmdBatdInput{16938, acmdSelCondTextFigure, acmdBatdTextChangeCheck, nullptr}});
+
+AcmdBatdStepRec<1> s_placeRec;
+[[maybe_unused]] const bool s_placeInit = acmdBatdInitRec(s_placeRec, {AcmdBatdInput{0, nullptr, nullptr, nullptr}});
+
+// An item record of the current annotation (malloc'd by the host, freed here).
+template <class T>
+bool itemRecord(uint32_t msg, T* out) {
+  struct {
+    void* data = nullptr;
+    int32_t zero = 0;
+  } q;
+  if (!acdBatcCurrentText || bobjSend(acdBatcCurrentText, msg, &q) != 0 || !q.data) return false;
+  std::memcpy(out, q.data, sizeof(T));
+  std::free(q.data);
+  return true;
+}
+
+// The figures linked to the annotation under the keys of an item group, in key order.
+std::vector<B_FigNode*> linkedFigures(int group) {
+  std::vector<B_FigNode*> out;
+  if (!acdBatcCurrentText) return out;
+  for (int i = 0; i < 16; ++i) {
+    Z_CBokiKey key;
+    key.MakeKey(group, i);
+    if (B_FigNode* f = bfigGetConnect(acdBatcCurrentText, key.GetKey())) out.push_back(f);
+  }
+  return out;
+}
+
+// The member of a size change: the first linked figure of group 2 that is a member of either
+// product not drawn in an isometric drawing.
+B_FigNode* sizeMember() {
+  for (B_FigNode* f : linkedFigures(2)) {
+    const uint32_t k = acmdBatdFullKind(f) & 0xFFFF;
+    if ((k == 0x500 || k == 0x600) && bobjSend(f, ZFG_MSG_IS_ISOMETRIC, nullptr) == 0) return f;
+  }
+  return nullptr;
+}
+
+int16_t truncWord(double v) { return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)); }
+
+// A rectangular member whose ends report orientation 2 takes its sizes as H, W.
+bool turnedEnds(B_FigNode* m) {
+  std::vector<uint8_t> b;
+  int32_t n = 0;
+  return acmdQueryAttrBytes(m, BZA_DUCT_ENDS, &b, &n) && b.size() > 20 && b[20] == 2;
+}
+
+void rectSlots(B_FigNode* m, const tagACD_BatcSizeParm& p, tagZFG_BziSizeList* s) {
+  const int16_t w = truncWord(p.newSize1), h = truncWord(p.newSize2);
+  const bool turned = turnedEnds(m);
+  for (int k = 0; k < 4; ++k) {
+    s->slot[2 * k] = turned ? h : w;
+    s->slot[2 * k + 1] = turned ? w : h;
+  }
+}
+
+// Rebuilds one member at the new sizes and reconnects it; false when the part engine refused.
+bool regenerate(B_FigNode* m, tagZFG_BziRegenParm& rq, std::vector<B_FigNode*>& touched) {
+  if (bobjSend(m, ZFG_MSG_REBUILD, &rq) != 0) return false;
+  ZOB_CBziCnctParm cn;
+  acdBatcReconnectMember(m, &cn);
+  touched.push_back(m);
+  for (B_FigNode* f : cn.figs[1]) touched.push_back(f);
+  return true;
+}
+
+int32_t changeWork(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
+  switch (phase) {
+    case BCD_PHASE_INPUT:
+      if (acmdBatdFlags(ACMD_EVENT_CANCELLED)) return ACMD_ANS_CANCELLED;
+      if (stage == 0) return ACMD_ANS_TAKEN;
+      [[fallthrough]];
+    case BCD_PHASE_EXEC:
+      acdBatcChangeText();
+      return ACMD_ANS_EXEC;
+    default: return acmdPhaseAnswer(phase);
+  }
+}
+
+int32_t placeWork(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase, int stage) {
+  switch (phase) {
+    case BCD_PHASE_INPUT:
+      if (acmdBatdFlags(ACMD_EVENT_CANCELLED)) return ACMD_ANS_CANCELLED;
+      if (stage == 0) return ACMD_ANS_TAKEN;
+      [[fallthrough]];
+    case BCD_PHASE_EXEC:
+      acdBatcPlaceSetDialog();
+      return ACMD_ANS_EXEC;
+    default: return acmdPhaseAnswer(phase);
+  }
+}
+
+}  // namespace
+
+int acmdBatdTextChangeCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* fig = nullptr;
+  int16_t zid = 0;
+  if (!acmdBatdCurrentPick(rec, &fig, &zid, nullptr)) return BCD_CB_REFUSE;
+  if (!bclbZidExistChk(zid) || !fig || !bfigIsAlive(fig) || (acmdBatdFullKind(fig) & 0xFFFF) != 112 ||
+      bfigHandleID(fig) != 0x50070)
+    return BCD_CB_REFUSE;
+  acdBatcCurrentText = fig;
+  return BCD_CB_ACCEPT;
+}
+
+int acdBatcChangeText() {
+  ZBO_BokiRec item{};
+  if (!itemRecord(ZBO_MSG_LEAD_DATA, &item)) return 1;
+  if (item.kind == ZBO_ITEM_SIZE) acdBatcChangeSize();
+  return 1;
+}
+
+int acdHasRExpression(B_FigNode* member) {
+  if (!member || bobjSend(member, ZFG_MSG_IS_RECT_DUCT, nullptr) == 0) return 0;
+  if (bobjSend(member, ZFG_MSG_IS_FIXED_LEG, nullptr) != 0) return 1;
+  return bobjSend(member, ZFG_MSG_HAS_R_EXPRESSION, nullptr) != 0 ? 1 : 0;
+}
+
+int acdBatcChangeSize() {
+  B_FigNode* member = sizeMember();
+  if (!member) return 0;
+  ZBO_BokiRec item{};
+  if (!itemRecord(ZBO_MSG_LEAD_DATA, &item)) return 0;
+  // The form word follows the kind byte and the group byte: only form 0 has a size record here.
+  if (item.reserved2 != 0) return 0;
+  ZBO_SizeItem size{};
+  if (!itemRecord(ZBO_MSG_SIZE_ITEM, &size)) return 0;
+  tagACD_BatcSizeParm p;
+  p.memberKind = static_cast<int16_t>(size.memberKind);
+  p.form = 0;
+  p.member = member;
+  p.size1 = size.size1;
+  p.size2 = size.size2;
+  p.keepFlange = acdBatcKeepFlange;
+  p.keepCurvature = acdBatcKeepCurvature;
+  ACD_BATC_SIZE dlg(bwndGetMainFrame(nullptr));
+  const INT_PTR r = dlg.Run(ACD_BATC_SIZE_TEMPLATE, nullptr, &p, acdHasRExpression(member));
+  acdBatcKeepFlange = p.keepFlange;
+  acdBatcKeepCurvature = p.keepCurvature;
+  if (r == IDOK) acdBatcApplySize(&p);
+  return 1;
+}
+
+int acdBatcApplySize(tagACD_BatcSizeParm* p) {
+  std::vector<B_FigNode*> linked = linkedFigures(2);
+  B_FigNode* member = linked.empty() ? nullptr : linked.front();
+  if (!p || !member) return 0;
+  tagZFG_BziSizeList sizes;
+  std::memset(&sizes, 0, sizeof sizes);
+  tagZFG_BziRegenParm rq;
+  rq.kind = ZFG_REGEN_SIZES;
+  rq.zum = bfigGetNodeZum(member);
+  rq.shoki = ZGB_sCSys.GetShoki(rq.zum);
+  rq.sizes = &sizes;
+  switch (p->memberKind) {
+    case 3:
+      // Nominal sizes above 80 up to 90 are not made: they become 100.
+      if (p->newSize1 > 80 && p->newSize1 <= 90) p->newSize1 = 100;
+      [[fallthrough]];
+    case 2:
+    case 8:
+      for (int16_t& s : sizes.slot) s = truncWord(p->newSize1);
+      break;
+    case 4:
+    case 6:
+      for (int k = 0; k < 4; ++k) sizes.first[k] = p->newSize1, sizes.second[k] = p->newSize2;
+      break;
+    case 5:
+      for (int k = 0; k < 4; ++k) sizes.first[k] = p->newInner, sizes.second[k] = p->newSheath;
+      break;
+    default: break;
+  }
+  std::vector<B_FigNode*> touched;
+  if (bobjSend(member, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) == 1) {
+    B_CAEAR<B_FigNode*> run(5, 1);
+    acdBatcCollectLinkedRun(member, &run);
+    for (uint32_t i = 0; i < run.GetSize(); ++i) {
+      B_FigNode* m = *run.GetAt(i);
+      if (!m || !bfigIsAlive(m)) continue;
+      if (p->memberKind == 1) rectSlots(m, *p, &sizes);
+      if (!regenerate(m, rq, touched)) return 0;
+    }
+  } else {
+    if (p->memberKind == 1 || p->memberKind == 7) rectSlots(member, *p, &sizes);
+    if (p->memberKind == 1) {
+      rq.bendFlag[0] = p->keepFlange != 0 ? 1 : 0;
+      rq.bendFlag[1] = p->keepFlange == 1 && p->keepCurvature == 0 ? 1 : 0;
+    }
+    if (!regenerate(member, rq, touched)) return 0;
+  }
+  std::sort(touched.begin(), touched.end());
+  touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+  for (B_FigNode* m : touched)
+    if (bfigIsAlive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  return 1;
+}
+
+int acdBatcCollectLinkedRun(B_FigNode* member, B_CAEAR<B_FigNode*>* list) {
+  if (!member || !list) return 1;
+  list->Add(member);
+  // From each end of the member, along the straights joined end to end: the host's part keeps
+  // its joints as a connection list (own end, partner, partner's end).
+  auto contains = [&](B_FigNode* n) {
+    for (uint32_t i = 0; i < list->GetSize(); ++i)
+      if (*list->GetAt(i) == n) return true;
+    return false;
+  };
+  for (int end = 0; end < 2; ++end) {
+    B_FigNode* cur = member;
+    int curEnd = end;
+    for (int guard = 0; guard < 10000; ++guard) {
+      Z_CBziComn c(cur);
+      B_FigNode* next = nullptr;
+      int nextEnd = -1;
+      for (int i = 0; i < c.GetConnectNum(); ++i)
+        if (c.GetConnectOwnNo(i) == curEnd) {
+          next = c.GetConnectNode(i);
+          nextEnd = c.GetConnectCtrNo(i);
+        }
+      if (!next || !bfigIsAlive(next) || contains(next) ||
+          bobjSend(next, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1)
+        break;
+      list->Add(next);
+      cur = next;
+      curEnd = nextEnd == 0 ? 1 : 0;   // walk on from the far end of the straight
+    }
+  }
+  return 1;
+}
+
+int acdBatcReconnectMember(B_FigNode* member, ZOB_CBziCnctParm* rec) {
+  if (!member || !rec) return 0;
+  const uint32_t k = acmdBatdFullKind(member) & 0xFFFF;
+  if (k != 0x500 && k != 0x600 && k != 0x480) return 0;
+  rec->word = 0;
+  rec->index = 0;
+  tagZFG_DisplayControl mode;
+  mode.code = 17;
+  bobjSend(member, ZFG_MSG_DISPLAY_CONTROL, &mode);
+  const int answer = bobjSend(member, ZFG_MSG_KEEP_CHECK, rec);
+  mode.code = 2;
+  bobjSend(member, ZFG_MSG_DISPLAY_CONTROL, &mode);
+  return answer;
+}
+
+int acmdBatdTextChangeStep(tagBCD_IF_Item* item) {
+  const int32_t saved = ZGB_sCSys.statusWord;
+  ZGB_sCSys.statusWord = 1;
+  const int r = acmdBatdWizard(item, &s_changeRec.host, changeWork);
+  ZGB_sCSys.statusWord = saved;
+  return r;
+}
+
+int acmdBatdPlaceSetStep(tagBCD_IF_Item* item) { return acmdBatdWizard(item, &s_placeRec.host, placeWork); }

@@ -1,0 +1,168 @@
+// "batdisp": the member annotation command. Its steps: 501 leader annotation of a picked member
+// or part, 504 annotation of a straight member at a given point, 506 usage symbol on a member,
+// 509 the placement-trigger dialog; the shared records and helpers of the steps are here.
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+#include "AcmdDriver.h"
+#include "figstore.h"
+#include "forms.h"
+#include "mfc/afxstr.h"
+#include "framekit.h"
+#include "geomtypes.h"
+#include "zbo_updn.h"
+
+struct ZGB_CShoki;
+class ZGB_CSys;
+
+// The step record of a step with N inputs: the host part and the definition arrays of its
+// inputs (one element per input).
+template <int N>
+struct AcmdBatdStepRec {
+  tagBCD_WIZD_Save host;
+  tagBCD_PromptDef prompt[N];
+  tagBCD_PickDef pick[N];
+  tagBCD_InputDef input[N];
+  tagBCD_InputWork work[N];
+  tagBCD_SelDef sel[N];
+  tagBCD_InputItem item[N];
+};
+
+// One input of a step record: its guidance, selection condition, pick callback and drag preview.
+struct AcmdBatdInput {
+  int16_t guidance;
+  BCD_WizdFunc selCond;
+  BCD_WizdFunc pick;
+  BCD_WizdFunc drag;
+};
+
+// Fills a step record of `n` inputs of the batdisp step table; true, for static initialisers.
+bool acmdBatdInitRec(tagBCD_WIZD_Save& host, tagBCD_PromptDef* prompt, tagBCD_PickDef* pick,
+                     tagBCD_InputDef* input, tagBCD_InputWork* work, tagBCD_SelDef* sel,
+                     tagBCD_InputItem* item, int n, const AcmdBatdInput* inputs, int32_t size);
+template <int N>
+bool acmdBatdInitRec(AcmdBatdStepRec<N>& r, const AcmdBatdInput (&inputs)[N]) {
+  std::memset(static_cast<void*>(&r), 0, sizeof r);
+  return acmdBatdInitRec(r.host, r.prompt, r.pick, r.input, r.work, r.sel, r.item, N, inputs,
+                         int32_t(sizeof r));
+}
+
+// The wizard protocol of a step with several inputs: bclbWizdStart, the host's own answers, then
+// `work` with the phase and the step's input stage (the index of the input being answered) and
+// the end call; an unknown phase returns 0 without an end call. `work` answers the status word
+// (ACMD_ANS_FALSE: end through bclbWizdEndFalse); it handles a cancelled input itself.
+using AcmdBatdWork = int32_t (*)(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int stage);
+int acmdBatdWizard(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdBatdWork work);
+// Whether the event of the input under way carries these input flags (all of them).
+bool acmdBatdFlags(uint32_t flags);
+
+// The pick of the input being taken: the figure and its drawing id (false without a record).
+bool acmdBatdCurrentPick(tagBCD_WIZD_Save* rec, B_FigNode** fig, int16_t* zid, tagRPT* point);
+
+// Step handlers.
+int acmdBatdLeadStep(tagBCD_IF_Item* item);       // 501
+int acmdBatdStraightStep(tagBCD_IF_Item* item);   // 504
+int acmdBatdYotoStep(tagBCD_IF_Item* item);       // 506
+int acmdBatdPlaceSetStep(tagBCD_IF_Item* item);   // 509
+
+int acmdBatdTextChangeStep(tagBCD_IF_Item* item);   // 508
+
+// Step 508: the pick check (an annotation text becomes the current annotation), the dispatch by
+// item kind, the size change and its writing, the run of straights a member belongs to, the
+// reconnection of a rebuilt member and the R-expression test of a member.
+struct tagACD_BatcSizeParm;
+class ZOB_CBziCnctParm;
+extern B_FigNode* acdBatcCurrentText;
+extern int32_t acdBatcKeepFlange;       // kept choices of the size dialog (0 and 1 at load)
+extern int32_t acdBatcKeepCurvature;
+int acmdBatdTextChangeCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acdBatcChangeText();
+int acdBatcChangeSize();
+int acdBatcApplySize(tagACD_BatcSizeParm* p);
+// Appends the member, then the straights joined end to end at its end 0 in walking order, then
+// those at its end 1; 1.
+int acdBatcCollectLinkedRun(B_FigNode* member, B_CAEAR<B_FigNode*>* list);
+int acdBatcReconnectMember(B_FigNode* member, ZOB_CBziCnctParm* rec);
+int acdHasRExpression(B_FigNode* member);
+
+// Pick callbacks and previews of the steps.
+int acmdBatdLeadPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdLeadDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdLeadSideDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdStraightPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdStraightFilter(B_FigNode* fig);
+int acmdBatdStraightText(B_FigNode* member);
+int acmdBatdStraightDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdYotoSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBatdYotoPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+// The full kind of a figure: its 16-bit kind with the product class above it (0x50070 for an
+// annotation text); 0 for null.
+uint32_t acmdBatdFullKind(B_FigNode* fig);
+// The annotation settings block of a figure's product: the second block of the drawing's pair
+// for a figure of kind 0x600 (or, with `partsToo`, of full kind 0x60120), else the first, each
+// 520 bytes into its product settings; null when the pair or the chosen pointer is null.
+const void* acmdBatdSettingsBlock(B_FigNode* fig, bool partsToo);
+// The drawing's initial settings of a figure's drawing; null without one.
+const ZGB_CShoki* acmdBatdShoki(B_FigNode* fig);
+// The kind word of a member (first word of its basic attributes); false when it cannot be read.
+bool acmdBatdKindWord(B_FigNode* fig, uint16_t* kind);
+// The kind word of a member as the annotation steps class it: a straight piece (one that answers
+// the straight test 0xC005277C) of the rectangular, round, pipe or refrigerant family has the
+// family's own word (0, 0x1000, 0x2000, 0x3000), since the host's part tables give straights a
+// shape code within the family; other members keep their kind word. False when unreadable.
+bool acmdBatdMemberKind(B_FigNode* fig, uint16_t* kind);
+// Fills the fields every computing or drawing call of a step shares: member, settings, block,
+// size type, placement 1.
+void acmdBatdDrawRecInit(tagZBO_BuzaiBokiDraw& rec, B_FigNode* member, bool partsToo);
+// Adds one preview text to the rubber list: `text` at `at`, turned by `angle`.
+void acmdBatdPreviewText(B_CListForm* rubber, BGB_CSheet* sheet, const char* text, const tagRPT& at, double angle);
+
+// 1 when bit 1 of the object's word at byte 228 is set, else that word's bit 0 (whether a
+// selection made something usable).
+int acdTestFlags12(const void* object);
+// Letters and digits of a text in half width when the drawing's annotation strings are
+// single-byte; the host's annotation strings here are single-byte, so a text with settings
+// keeps its half-width letters; without settings the text is returned as it is.
+void acmdBatdConvertWidth(const ZGB_CShoki* settings, CString& out, const CString& text);
+// lfigCmprAng of the two angles: the compare callback of sorted angle lists.
+int acmdCmprAngCallback(const double* a, const double* b);
+// Whether the sheets of two figures are connected (inter-sheet connection).
+int acdNodesSheetConnect(ZGB_CSys* sys, B_FigNode* a, B_FigNode* b, int* out);
+// The reading direction of a 2-D angle in degrees: [0, 90] stays, (90, 270] loses 180, the
+// rest loses 360.
+double acmdBatdReadingAngle(double deg);
+
+// Status-bar message 0x40018 of kind 8 with a text.
+void acmdBatdStatusText(const char* text);
+
+// Work state of step 501 and the leader settings shared with its bar (process-wide).
+struct tagACMD_BatdLead {
+  B_FigNode* fig = nullptr;
+  int16_t zid = 0;
+  tagRPT leadStart{};
+  uint8_t leadGiven = 0;
+  tagRPT base{};
+  char lines[6][128] = {};
+  tagRPT offsets[6] = {};
+  int lineCount = 0;
+  double angle = 0;
+  double leaderLength = 0;
+  double cand[10] = {};
+  int candCount = 0;
+  int candIndex = 0;
+  uint8_t hide = 0;
+  int suspended = 0;
+  int side = 0;
+};
+extern tagACMD_BatdLead acmdBatdLead;
+extern int acmdBatdLeaderOn;   // 0 at load: no leader
+extern B_CIfTip acmdBatdLeaderTip;
+
+// The leader bar (template 4657) in the command bar.
+void acmdBatdLeadBarOpen();
+void acmdBatdLeadBarShow();
+void acmdBatdLeadBarHide();
+void acmdBatdLeadBarClose();
+bool acmdBatdLeadBarIsOpen();

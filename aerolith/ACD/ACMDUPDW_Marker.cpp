@@ -1,0 +1,809 @@
+// Step 501 of the rise/drop command: one rise/drop marker per run of its inputs. The first pick
+// finds the figures at a point and offers them one after the other, snapped to a member's
+// vertical part; the marker panel opens; the further picks give the lead line (or the two ends
+// of a through marker) while the rubber band previews the marker; completion builds the marker
+// from host figures, groups it and gives it the two rise/drop attributes.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACMDSRCH.h"
+#include "ACMDUPDW.h"
+#include "AcmdRouteShared.h"
+#include "acd_updw.h"
+#include "bform.h"
+#include "codekit.h"
+#include "corekit.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "stepkit.h"
+#include "ventui.h"
+#include "zbo_updn.h"
+#include "zbzi.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDUPDW_Marker");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kTakeNext = 0xC300001;
+constexpr int32_t kTakeStay = 0xC300000;
+constexpr uint32_t kFlagCycle = 0x400000;
+constexpr uint32_t kFlagEnd = 0x400;
+constexpr uint32_t kWordPointMark = 0x90001;
+constexpr int32_t kNoMarker = 0x2103000F;
+const char kNone[] = "なし";
+const char kSewage[] = "汚水ﾏｰｸ";
+
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_work[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
+
+tagACMD_UpdnMarkerRec s_rec = [] {
+  tagACMD_UpdnMarkerRec r;
+  std::memset(static_cast<void*>(&r.host), 0, sizeof r.host);
+  acmdBindStepRecord(r.host, acmdSteps_updownsy, 0x1E8, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  s_prompts[0] = {1, 0, 0, 0, 1, 16920, 0};
+  s_prompts[1] = {1, 6, 0, 1, 1, 16921, 0};
+  s_picks[0] = {1, 0, 0, 3, &acmdUpdnCloseMarkerPanel, 0, 0};
+  s_picks[1] = {0xFF, 0xFF, 1, 1, nullptr, 0xFF0500, 0};
+  s_inputs[0].mode = 0x100;
+  s_inputs[1].mode = 0x201;
+  s_inputs[1].func1 = &acmdUpdnNoOp;
+  s_inputs[1].func2 = &acmdUpdnMarkerRubber;
+  r.host.optionWord = 0xB2;
+  return r;
+}();
+
+struct Shared {
+  ACD_CUp_Down* panel = nullptr;
+  int32_t pointMarkOn = 0;
+  uint16_t keptClass = 0;
+  RECT panelRect{};
+  ACD_UpdnSymbolList ductSymbols{10, 10};
+  ACD_UpdnSymbolList pipeSymbols{10, 10};
+  tagACD_CUp_DownSetting panelData;
+  bool keptLeadSet = false;
+  uint32_t keptLeadColor = AGB_COLOR_DEFAULT;
+  int16_t keptLeadWidth = agbLineWidthMm(0.1);
+};
+Shared& shared() {
+  static Shared s;
+  return s;
+}
+
+// The module's state goes back to its load-time values when the host restarts.
+const bool s_reset = [] {
+  lsysRegisterExitProc([] {
+    Shared& s = shared();
+    delete s.panel;
+    s.panel = nullptr;
+    s.pointMarkOn = 0;
+    s.keptClass = 0;
+    s.panelRect = RECT{};
+    s.ductSymbols.RemoveAll();
+    s.pipeSymbols.RemoveAll();
+    s.panelData = tagACD_CUp_DownSetting{};
+    s.keptLeadSet = false;
+    s_rec.CandidateFig = nullptr;
+    s_rec.MemberClass = 0;
+    s_rec.CandidateIndex = 0;
+  });
+  return true;
+}();
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+bool panelLives() { return shared().panel && shared().panel->HasWindow(); }
+uint16_t kind16(B_FigNode* n) { return static_cast<uint16_t>(n->kind & 0xFFFF); }
+bool isMember(B_FigNode* n) { return kind16(n) == 0x500 || kind16(n) == 0x600; }
+
+int32_t answer(tagBCD_IF_Item* item, int32_t status, int32_t msg = 0) {
+  return bclbWizdEndTrue(item, &s_rec.host, status, msg, 0);
+}
+
+void showKeyed(uint32_t code) {
+  if (bmsgSet(code, 4, nullptr, 0)) bmsgDispMsgBox(0);
+}
+
+void setGuidance(int16_t n) {
+  s_prompts[1].guidance = n;
+  s_rec.host.promptNo = n;
+}
+
+bool throughKind() { return shared().panel && shared().panel->IsThroughKind(); }
+
+tagBCD_PickRec* pickAt(int i) {
+  if (!s_rec.host.pickList || i < 0 || i >= s_rec.host.pickCount) return nullptr;
+  return s_rec.host.pickList->GetAt(static_cast<uint32_t>(i));
+}
+tagRPT pickPoint(int i) {
+  tagBCD_PickRec* p = pickAt(i);
+  return p ? tagRPT{p->point.x, p->point.y} : tagRPT{};
+}
+bool isPointEvent() { return BGB_sParmData.eventWord == 0x1 || BGB_sParmData.eventWord == 0x10001; }
+// The picks of input 2 taken before the event in hand.
+int takenInInput2() {
+  const int n = s_rec.host.pickCount - 1 - (isPointEvent() ? 1 : 0);
+  return n < 0 ? 0 : n;
+}
+
+void setHoldBase() {
+  if (throughKind()) {
+    BGB_sCSys.coordSet.SetHoldBase(0, tagRPT3{});
+    return;
+  }
+  const int last = s_rec.host.pickCount - 1;
+  tagBCD_PickRec* p0 = pickAt(0);
+  if (!p0 || last < 0) return;
+  const tagRPT p = pickPoint(last);
+  BGB_sCSys.coordSet.SetHoldBase(p0->zid, tagRPT3{p.x, p.y, 0});
+}
+
+void unhighlightCandidate() {
+  if (alive(s_rec.CandidateFig)) bdspVivid(s_rec.CandidateFig, 0x10000, 0);
+}
+
+// ---- usage lists -------------------------------------------------------------------------------
+
+std::string trimmedSymbol(const char* p) {
+  std::string s(p, strnlen(p, 7));
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  size_t b = 0;
+  while (b < s.size() && s[b] == ' ') ++b;
+  return s.substr(b);
+}
+
+bool holds(const ACD_UpdnSymbolList& list, const std::string& s) {
+  for (uint32_t i = 0; i < list.GetSize(); ++i)
+    if (s == list[i].text) return true;
+  return false;
+}
+
+void addSymbol(ACD_UpdnSymbolList& list, const std::string& s) {
+  if (s.empty() || s.size() > 8 || holds(list, s)) return;
+  tagACD_UpdnSymbol e{};
+  std::memcpy(e.text, s.data(), s.size());
+  list.Add(e);
+}
+
+// Fills the empty lists with the in-use usage symbols of the drawing's initial settings.
+void loadUsageDefaults(BGB_CZum* zum) {
+  ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  if (!shoki) return;
+  Shared& s = shared();
+  if (s.ductSymbols.GetSize() == 0)
+    for (const ZGB_CDuctYoto& r : shoki->ductYoto)
+      if (r.inUse == 1) addSymbol(s.ductSymbols, trimmedSymbol(r.symbol));
+  if (s.pipeSymbols.GetSize() == 0)
+    for (const ZGB_CPipeYoto& r : shoki->pipeYoto)
+      if (r.inUse == 1) addSymbol(s.pipeSymbols, trimmedSymbol(r.symbol));
+}
+
+// ---- the candidate -------------------------------------------------------------------------------
+
+uint32_t figureColor(B_FigNode* n) {
+  for (BFG_CWalkNode walk(n, 48, -1); B_FigNode* f = walk.Next();) {
+    if (accFigNodeData(f) == nullptr) continue;
+    B_CFormVctPt form;
+    if (bobjGetForm(f, &form) == 1) return form.color;
+  }
+  return AGB_COLOR_DEFAULT;
+}
+
+int32_t figureLayer(B_FigNode* n) {
+  int32_t layer = 0;
+  bobjSend(n, FIG_MSG_GET_LAYER, &layer);
+  return layer;
+}
+
+// The point of a figure's outline nearest to p.
+tagRPT nearestOnFigure(B_FigNode* n, const tagRPT& p) {
+  tagRPT best = p;
+  double bestD = -1;
+  for (BFG_CWalkNode walk(n, 48, -1); B_FigNode* f = walk.Next();) {
+    const std::vector<tagRPT3> pts = accFigPoints(f);
+    for (size_t i = 0; i < pts.size(); ++i) {
+      tagRPT near{pts[i].x, pts[i].y};
+      if (i + 1 < pts.size()) {
+        const tagRLINE seg{{pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}};
+        if (lptNearToSeg(&p, &seg, &near) == LFIG_POS_FAILED) near = {pts[i].x, pts[i].y};
+      }
+      const double d = lfigLengPtPt(&p, &near);
+      if (bestD < 0 || d < bestD) {
+        bestD = d;
+        best = near;
+      }
+    }
+  }
+  return best;
+}
+
+bool neverCandidate(uint16_t k) {
+  switch (k) {
+    case 0x70: case 0x111: case 0x112: case 0x113: case 0x114: case 0x116: case 0x117: case 0x180: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+tagACMD_UpdnMarkerRec& acmdUpdnMarkerRecord() { return s_rec; }
+ACD_CUp_Down* acmdUpdnMarkerPanel() { return shared().panel; }
+tagACD_CUp_DownSetting& acmdUpdnMarkerPanelData() { return shared().panelData; }
+int32_t& acmdUpdnPointMarkOn() { return shared().pointMarkOn; }
+uint16_t& acmdUpdnKeptMemberClass() { return shared().keptClass; }
+
+int acmdUpdnCloseMarkerPanel(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (panelLives()) shared().panel->DestroyWindow();
+  return 0;
+}
+
+int acmdUpdnPickCandidate(tagBCD_IF_Item* item, tagACMD_UpdnMarkerRec* rec) {
+  Shared& sh = shared();
+  ACD_CUp_Down* panel = sh.panel;
+  const int16_t zid = item ? item->word1 : BGB_sCSys.curZid;
+  BGB_sCSel.SaveActSelCnd();
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  BGB_sCSel.SetPickMode(2);
+  std::vector<B_FigNode*> members, others;
+  BCLB_CPickOut2 pick(1);
+  if (pick.Set(zid, static_cast<int32_t>(std::ceil(rec->PickHalfSize)), rec->PickPoint)) {
+    B_FigNode* first = nullptr;
+    tagBCLB_PickFig hit;
+    while (pick.Get(&hit, 0)) {
+      B_FigNode* f = hit.fig;
+      if (!alive(f)) continue;
+      if (!first) first = f;
+      else if (f == first) break;
+      tagRPT riser;
+          if (isMember(f)) {
+        if (acmdUpdnRiserPoint(f, &rec->PickPoint, &riser) == 0) members.push_back(f);
+      } else if (!neverCandidate(kind16(f))) {
+        others.push_back(f);
+      }
+    }
+  }
+  BGB_sCSel.LoadActSelCnd();
+  members.insert(members.end(), others.begin(), others.end());
+  if (members.empty()) return kRefuse;
+  if (rec->CandidateIndex < 0 || rec->CandidateIndex >= static_cast<int32_t>(members.size())) rec->CandidateIndex = 0;
+  unhighlightCandidate();
+  B_FigNode* cand = members[static_cast<size_t>(rec->CandidateIndex)];
+  rec->CandidateFig = cand;
+  BGB_CZum* zum = bfigGetNodeZum(cand);
+  if (panel) {
+    panel->m_pRefZum = zum;
+    panel->m_nMemberClass = rec->MemberClass;
+    panel->m_pRefFig = cand;
+    panel->m_wArrow = agbLineWidthMm(0.3);
+  }
+  const bool member = isMember(cand);
+  if (member && !bfigGetNodeSheet(cand)) {
+    bdspVivid(cand, 0x10001, 0);
+    return 0;
+  }
+  if (sh.ductSymbols.GetSize() == 0 || sh.pipeSymbols.GetSize() == 0) {
+    sh.ductSymbols.RemoveAll();
+    sh.pipeSymbols.RemoveAll();
+    loadUsageDefaults(bgbZidToPtr(zid));
+  }
+  if (panel) {
+    if (panel->m_aDuctSymbols.GetSize() == 0) acdUpdnCopySymbols(sh.ductSymbols, panel->m_aDuctSymbols);
+    if (panel->m_aPipeSymbols.GetSize() == 0) acdUpdnCopySymbols(sh.pipeSymbols, panel->m_aPipeSymbols);
+  }
+  int16_t usage = -1;
+  uint32_t color = AGB_COLOR_DEFAULT;
+  bool usageColor = false;
+  if (!member) {
+    rec->MemberClass = 0x3000;
+  } else {
+    uint16_t code = 0, cls = 0;
+    if (!acmdUpdnMemberCode(cand, &code) || !acmdUpdnClassOfCode(code, &cls)) return kRefuse;
+    Z_CBziComn part(cand);
+    if (!part.GetNode()) return kRefuse;
+    usage = part.GetBziYoto();
+    rec->MemberClass = cls;
+    ZGB_CShoki* shoki = acmdUpdnShokiOfFig(zum, cand);
+    if (panel && (cls == 0x3000 || cls == 0x7000)) panel->SetArrowOff(1);
+    if (shoki && usage >= 0 && usage < ZGB_PIPE_YOTO_COUNT && cls != 0 && cls != 0x1000) {
+      const ZGB_CPipeYoto& row = shoki->pipeYoto[usage];
+      if (cls == 0x2000 && row.inUse == 1 && panel) {
+        if (row.code == 2 || row.code == 26) {
+          panel->SetArrowOff(1);
+        } else if (row.code == 0 || row.code == 1 || row.code == 24 || row.code == 28) {
+          panel->SetArrowOff(0);
+          panel->SetDirection(panel->m_nDirection | 1);
+        }
+      }
+      if (row.inUse == 1) {
+        color = acmdUpdnPipeUsageColor(shoki, usage);
+        usageColor = true;
+      }
+    } else if (shoki && usage >= 0 && usage < ZGB_DUCT_YOTO_COUNT && shoki->ductYoto[usage].inUse == 1) {
+      color = acmdUpdnDuctUsageColor(shoki, usage);
+      usageColor = true;
+    }
+  }
+  if (!usageColor) color = figureColor(cand);
+  tagRPT snap = rec->PickPoint;
+  if (member) acmdUpdnRiserPoint(cand, &rec->PickPoint, &snap);
+  else snap = nearestOnFigure(cand, rec->PickPoint);
+  if (panel) {
+    panel->m_nMemberClass = rec->MemberClass;
+    panel->m_nUsage = usage;
+    panel->m_clrArrow = color;
+  }
+  // The first pick stands at the snapped point: the lead line starts there.
+  if (tagBCD_PickRec* p0 = pickAt(0)) {
+    p0->point.x = snap.x;
+    p0->point.y = snap.y;
+  }
+  s_rec.host.inputValue.pt = snap;
+  if (panelLives()) panel->RefreshControls();
+  bdspVivid(cand, 0x10001, 0);
+  return 0;
+}
+
+// ---- the marker ----------------------------------------------------------------------------------
+
+namespace {
+
+bool firstGroup(int b) { return b == 0 || b == 1 || b == 4 || b == 5; }
+
+tagRPT polar(const tagRPT& from, double length, double deg) {
+  return {from.x + length * lcalcCos(deg), from.y + length * lcalcSin(deg)};
+}
+tagRPT mid(const tagRPT& a, const tagRPT& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+// The shaft, tip and barb of a marker whose lead line ends at a.
+struct Shaft {
+  tagRPT a, b, tip, tail;
+  bool barb = false;
+  tagRPT k, j;
+};
+
+Shaft shaftOf(const tagRPT& a, int side, int b, double length, const UpdnArrowSetting& set, double k) {
+  Shaft s;
+  s.a = a;
+  const double L = set.lineAngle;
+  const double theta = side == 1 ? (firstGroup(b) ? L : 180 - L) : (firstGroup(b) ? L + 180 : 360 - L);
+  s.b = polar(a, length, theta);
+  const bool tipAtB = (side == 1) == (b % 2 == 0);
+  s.tip = tipAtB ? s.b : s.a;
+  s.tail = tipAtB ? s.a : s.b;
+  const double hA = set.apex;
+  double dir;
+  switch (b) {
+    case 0: case 4: dir = set.spec != 0 ? 180 + L + hA : 180 + L - hA; break;
+    case 1: case 5: dir = L + hA; break;
+    case 2: case 6: dir = set.spec != 0 ? 360 - (L + hA) : 360 - (L - hA); break;
+    default: dir = 180 - (L + hA); break;
+  }
+  // The barb lies the arrow's Y length below or above the tip, on the tail's side.
+  const double sn = lcalcSin(dir);
+  if (lfigCmpr0D(sn) == 0) return s;
+  const double reach = std::fabs(set.yLength * k / sn);
+  s.k = polar(s.tip, reach, dir);
+  const double dy = s.b.y - s.a.y;
+  if (lfigCmpr0D(dy) == 0) return s;
+  const double t = (s.k.y - s.a.y) / dy;
+  if (t < -1e-9 || t > 1 + 1e-9) return s;
+  s.j = {s.a.x + t * (s.b.x - s.a.x), s.k.y};
+  s.barb = true;
+  return s;
+}
+
+B_CFormVctPt formOf(uint32_t kind, BGB_CZum* zum, int32_t layer, uint32_t color, int16_t width,
+                    std::initializer_list<tagRPT> pts) {
+  B_CFormVctPt f;
+  f.SetCurrent(zum, 1);
+  f.kind = kind;
+  f.layer = layer;
+  f.color = color;
+  f.lineWidth = width;
+  f.lineType = 0;
+  f.flags &= 0x0FFFFFFFu;
+  for (const tagRPT& p : pts) f.Add({p.x, p.y, 0});
+  return f;
+}
+
+B_FigNode* create(BGB_CSheet* sheet, B_CFormVctPt& form) { return bobjCreate(sheet, form.kind, 5, &form, 1); }
+
+double drawingScale(BGB_CZum* zum) { return zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0; }
+
+}  // namespace
+
+int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMarkerRec* rec) {
+  Shared& sh = shared();
+  ACD_CUp_Down* panel = sh.panel;
+  if (!panel || !points || count < 1 || !alive(rec->CandidateFig)) return 0;
+  BGB_CSheet* sheet = bfigGetNodeSheet(rec->CandidateFig);
+  if (!sheet) return 0;
+  BGB_CZum* zum = sheet->zum;
+  const int32_t layer = figureLayer(rec->CandidateFig);
+  std::vector<B_FigNode*> made;
+
+  B_CFormVctPt lead = formOf(56, zum, layer, panel->GetLeadColor(), panel->GetLeadWidth(), {});
+  for (int i = 0; i < count; ++i) lead.Add({points[i].x, points[i].y, 0});
+  B_FigNode* leadFig = create(sheet, lead);
+  if (!leadFig) return 0;
+  made.push_back(leadFig);
+
+  const int u = panel->m_nArrowOff;
+  const double length = panel->GetLength();
+  const int b = panel->m_nDirection;
+  CString symbol;
+  panel->GetUsageSymbol(&symbol);
+  rec->MemberClass = panel->UpdateMemberClass();
+  sh.keptClass = rec->MemberClass;
+  const double k = drawingScale(zum);
+  UpdnArrowSetting set;
+  AGB_sCSys.GetUpdnArrowSetting(&set);
+  const Shaft s = shaftOf(points[count - 1], side, b, length * k, set, k);
+
+  // The usage symbol written along the middle of the shaft; the shaft is cut around it.
+  const std::string text = symbol.GetString();
+  const bool withText = text != kNone && text != kSewage;
+  B_FigNode* textFig = nullptr;
+  bool framed = false;
+  tagRPT edgeTip{}, edgeTail{};
+  if (withText) {
+    B_CFormString str(" " + text + " ");
+    str.attr.SetCurrent(112, zum, 1);
+    str.attr.layer = layer;
+    str.attr.color = panel->GetArrowColor();
+    str.attr.flags &= 0x0FFFFFFFu;
+    const tagRPT m = mid(s.a, s.b);
+    str.str.x = m.x;
+    str.str.y = m.y;
+    str.str.angle = firstGroup(b) ? set.lineAngle : -set.lineAngle;
+    str.str.flags = (str.str.flags & ~(0x10000u | 0x20000u | 0x80000u)) | 0x40000u | BSTR_ALIGN_CENTRE;
+    textFig = bobjCreate(sheet, 112, 5, &str, 1);
+    if (!textFig) return 0;
+    tagRPT box[4];
+    if (bwoExistString(sheet, str.text.c_str(), m.x, m.y, 2, str.str.angle, box) == 1 &&
+        lfigExistPoly(box, 4) == 1) {
+      const tagRPT x1 = mid(box[0], box[3]), x2 = mid(box[1], box[2]);
+      const bool x1NearTip = lfigLengPtPt(&x1, &s.tip) < lfigLengPtPt(&x2, &s.tip);
+      edgeTip = x1NearTip ? x1 : x2;
+      edgeTail = x1NearTip ? x2 : x1;
+      framed = true;
+    }
+  }
+
+  const int16_t shaftWidth = panel->GetArrowWidth();
+  const uint32_t shaftColor = panel->GetArrowColor();
+  if (u == 0 && s.barb) {
+    const uint32_t tipColor = panel->m_bTipColorSame ? shaftColor : panel->m_clrTip;
+    const int16_t tipWidth = panel->m_bTipWidthSame ? shaftWidth : panel->m_wTip;
+    B_CFormVctPt head = formOf(56, zum, layer, tipColor, tipWidth, {s.tip, s.k, s.j, s.tip});
+    B_FigNode* headFig = create(sheet, head);
+    if (!headFig) return 0;
+    made.push_back(headFig);
+  }
+  B_CFormVctPt shaft = formOf(56, zum, layer, shaftColor, shaftWidth, {framed ? edgeTip : s.tail, s.tip});
+  B_FigNode* shaftFig = create(sheet, shaft);
+  if (!shaftFig) return 0;
+  made.push_back(shaftFig);
+  if (framed) {
+    B_CFormVctPt piece = formOf(16, zum, layer, shaftColor, shaftWidth, {s.tail, edgeTail});
+    B_FigNode* pieceFig = create(sheet, piece);
+    if (!pieceFig) return 0;
+    made.push_back(pieceFig);
+  }
+  if (sh.pointMarkOn) {
+    const bool small = rec->MemberClass == 0x2000 || panel->m_nUsage == -1;
+    const double radii[2] = {small ? 0.25 * k : 0.5 * k, small ? 0.1 * k : 0.25 * k};
+    for (double r : radii) {
+      const tagRPT c = points[0];
+      B_CFormVctPt circle = formOf(64, zum, layer, panel->GetLeadColor(), panel->GetLeadWidth(), {c, {c.x + r, c.y}});
+      B_FigNode* f = create(sheet, circle);
+      if (!f) return 0;
+      made.push_back(f);
+    }
+  }
+  if (textFig) made.push_back(textFig);
+
+  std::vector<B_FigNode*> same;
+  for (B_FigNode* f : made)
+    if (bfigGetNodeSheet(f) == bfigGetNodeSheet(made.front())) same.push_back(f);
+  B_FigNode* group = same.front();
+  if (same.size() > 1) {
+    group = bobjGroup(0x60150, static_cast<int>(same.size()), same.data());
+    if (!group) return 0;
+    uint8_t typeRec[64] = {};
+    const int16_t type = 5;
+    std::memcpy(typeRec, &type, sizeof type);
+    bobjSend(group, FIG_MSG_GROUP_TYPE, typeRec);
+  }
+  acmdUpdnSetArrowAttrsFromSettings(group, &set, u);
+  if (framed && lfigCmpr1D(length * k, lfigLengPtPt(&edgeTip, &edgeTail)) <= 0) {
+    bobjDelete(group, 0);
+    showKeyed(0x500400CE);
+    return 1;
+  }
+  if (u == 0 && !s.barb) {
+    bobjDelete(group, 0);
+    showKeyed(0x50040127);
+    return 0;
+  }
+  return 1;
+}
+
+// ---- the preview ---------------------------------------------------------------------------------
+
+namespace {
+
+// The lead line, shaft and head of a marker ending at `anchor`, as temporary forms.
+void previewMarker(const std::vector<tagRPT>& lead, int side, B_CListForm* list) {
+  ACD_CUp_Down* panel = shared().panel;
+  if (!panel || lead.empty() || !alive(s_rec.CandidateFig) || !bfigGetNodeSheet(s_rec.CandidateFig)) return;
+  BGB_CZum* zum = bfigGetNodeZum(s_rec.CandidateFig);
+  const double k = drawingScale(zum);
+  UpdnArrowSetting set;
+  AGB_sCSys.GetUpdnArrowSetting(&set);
+  s_rec.MarkerSide = side;
+  s_rec.MemberClass = panel->UpdateMemberClass();
+  const int16_t w = agbLineWidthMm(0.1);
+  if (lead.size() > 1) {
+    B_CFormVctPt f = formOf(56, zum, 0, AGB_COLOR_DEFAULT, w, {});
+    for (const tagRPT& p : lead) f.Add({p.x, p.y, 0});
+    list->Entry(f);
+  }
+  const Shaft s = shaftOf(lead.back(), side, panel->m_nDirection, panel->GetLength() * k, set, k);
+  list->Entry(formOf(56, zum, 0, AGB_COLOR_DEFAULT, w, {s.tail, s.tip}));
+  if (panel->m_nArrowOff == 0 && s.barb) list->Entry(formOf(56, zum, 0, AGB_COLOR_DEFAULT, w, {s.tip, s.k, s.j, s.tip}));
+}
+
+}  // namespace
+
+int acmdUpdnMarkerRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  ACD_CUp_Down* panel = shared().panel;
+  if (!panel || !panel->HasWindow() || !panel->CheckLength() || s_rec.host.pickCount < 1) return 0;
+  tagBCD_PickRec* p0 = pickAt(0);
+  tagRPT mouse;
+  if (!p0 || !bclbGetMousePos(&mouse, p0->zid)) return 0;
+  const int n = s_rec.host.pickCount;
+  const tagRPT last = pickPoint(n - 1);
+  B_CListForm list;
+  if (!panel->IsThroughKind()) {
+    std::vector<tagRPT> lead;
+    for (int i = 0; i < n; ++i) lead.push_back(pickPoint(i));
+    lead.push_back(mouse);
+    previewMarker(lead, mouse.y >= last.y ? 1 : 0, &list);
+    setGuidance(16921);
+  } else {
+    const tagRPT r = pickPoint(0);
+    tagRPT q;
+    if (n == 1) {
+      s_rec.ThroughSide = r.y <= mouse.y ? 1 : 0;
+      if (acmdUpdnPtOnSlant(panel->m_nDirection, &r, &mouse, &q)) previewMarker({r, q}, s_rec.ThroughSide, &list);
+      setGuidance(17503);
+    } else {
+      const tagRPT first = pickPoint(1);
+      tagRPT q1;
+      if (acmdUpdnPtOnSlant(panel->m_nDirection, &r, &first, &q1)) previewMarker({r, q1}, s_rec.ThroughSide, &list);
+      const bool otherSide = s_rec.ThroughSide == 1 ? mouse.y <= r.y : mouse.y >= r.y;
+      const tagRPT h = otherSide ? mouse : r;
+      if (acmdUpdnPtOnSlant(panel->m_nDirection, &r, &h, &q)) previewMarker({r, q}, 1 - s_rec.ThroughSide, &list);
+      setGuidance(17504);
+    }
+  }
+  brubberDraw(p0->zid, &list, 0, 0);
+  return 0;
+}
+
+// ---- the step ------------------------------------------------------------------------------------
+
+namespace {
+
+int32_t firstPick(tagBCD_IF_Item* item) {
+  Shared& sh = shared();
+  if (panelLives()) sh.panel->DestroyWindow();
+  BGB_CZum* zum = bgbZidToPtr(item->word1);
+  s_rec.PickHalfSize = zum ? zum->pickAperture : 10.0;
+  s_rec.PickPoint = BGB_sParmData.point;
+  if (acmdUpdnPickCandidate(item, &s_rec) != 0) return answer(item, kRefuse);
+  sh.panelData.bodyColor = sh.panel->m_clrArrow;
+  sh.panelData.bodyWidth = sh.panel->m_wArrow;
+  sh.panelData.arrowOff = static_cast<uint32_t>(sh.panel->m_nArrowOff);
+  sh.panelData.direction = static_cast<uint32_t>(sh.panel->m_nDirection);
+  sh.panel->ShowPanel(bwndGetMainFrame(nullptr), &sh.panelData, 0);
+  setGuidance(throughKind() ? 17503 : 16921);
+  const int32_t r = answer(item, kTakeNext);
+  setHoldBase();
+  return r;
+}
+
+int32_t furtherPick(tagBCD_IF_Item* item) {
+  Shared& sh = shared();
+  ACD_CUp_Down* panel = sh.panel;
+  const uint32_t flags = BGB_sParmData.eventWord;
+  if (flags & kFlagCycle) {
+    s_rec.CandidateIndex += 1;
+    acmdUpdnPickCandidate(item, &s_rec);
+    return answer(item, kRefuse);
+  }
+  if ((flags & kFlagEnd) && panel && panel->m_bRestart) {
+    panel->m_bRestart = 0;
+    const int32_t r = answer(item, 0x10000001);
+    setHoldBase();
+    return r;
+  }
+  if (panel && !panel->CheckLength()) {
+    showKeyed(0x50040078);
+    return answer(item, kRefuse);
+  }
+  const bool through = throughKind();
+  if (flags == kWordPointMark) {
+    sh.pointMarkOn = sh.pointMarkOn ? 0 : 1;
+    return answer(item, kRefuse);
+  }
+  if (flags & kFlagEnd) {
+    if (!through) return answer(item, kTakeNext);
+    const int last = s_rec.host.pickCount - 1;
+    s_rec.host.inputValue.pt = pickPoint(last);
+    if (takenInInput2() == 1) return answer(item, kTakeNext);
+  }
+  if (through) {
+    if (isPointEvent() && takenInInput2() == 1) return answer(item, kTakeNext);
+    setGuidance(takenInInput2() + (isPointEvent() ? 1 : 0) == 0 ? 17503 : 17504);
+  } else {
+    setGuidance(16921);
+  }
+  const int32_t r = answer(item, kTakeStay);
+  setHoldBase();
+  return r;
+}
+
+// The end of a through marker's half: the pick on the half's side of the centre, else the centre.
+tagRPT halfEnd(int pick, int side, const tagRPT& centre) {
+  const tagRPT e = pick < s_rec.host.pickCount ? pickPoint(pick) : pickPoint(s_rec.host.pickCount - 1);
+  const bool onSide = side == 1 ? lfigCmpr1D(e.y, centre.y) >= 0 : lfigCmpr1D(e.y, centre.y) <= 0;
+  return onSide ? e : centre;
+}
+
+int32_t complete(tagBCD_IF_Item* item) {
+  Shared& sh = shared();
+  ACD_CUp_Down* panel = sh.panel;
+  if (!panel || !panel->CheckLength()) {
+    showKeyed(0x50040078);
+    return answer(item, 0x2000001);
+  }
+  if (panel->HasWindow()) panel->GetPanelData(&sh.panelData);
+  int ok = 0;
+  if (!panel->IsThroughKind()) {
+    std::vector<tagRPT> pts;
+    for (int i = 0; i < s_rec.host.pickCount; ++i) pts.push_back(pickPoint(i));
+    ok = acmdUpdnMakeMarker(pts.data(), static_cast<int>(pts.size()), s_rec.MarkerSide, &s_rec);
+  } else {
+    const tagRPT centre = pickPoint(0);
+    ok = 1;
+    for (int half = 0; half < 2 && ok; ++half) {
+      const int side = half == 0 ? s_rec.ThroughSide : 1 - s_rec.ThroughSide;
+      const tagRPT e = halfEnd(1 + half, side, centre);
+      tagRPT q;
+      if (!acmdUpdnPtOnSlant(panel->m_nDirection, &centre, &e, &q)) {
+        ok = 0;
+        break;
+      }
+      const tagRPT two[2] = {centre, q};
+      ok = acmdUpdnMakeMarker(two, 2, side, &s_rec);
+    }
+  }
+  if (!ok) return answer(item, 0x2000022, kNoMarker);
+  panel->ReadUsageLists();
+  unhighlightCandidate();
+  return answer(item, 0x2000022);
+}
+
+}  // namespace
+
+int acmdUpdnStep501(tagBCD_IF_Item* item) {
+  Shared& sh = shared();
+  if (!sh.keptLeadSet) {
+    sh.keptLeadSet = true;
+    sh.keptLeadColor = AGB_COLOR_DEFAULT;
+    sh.keptLeadWidth = agbLineWidthMm(0.1);
+  }
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int a = bclbWizdStart(item, w);
+  if (a == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (a != 0) return answer(item, a);
+  if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) {
+    if (BGB_sParmData.eventWord & kFlagCycle) return answer(item, kRefuse);
+    if (alive(s_rec.CandidateFig) && w->pickCount == 1) {
+      bdspVivid(s_rec.CandidateFig, 0x10000, 0);
+      s_rec.PickPoint = {};
+      s_rec.PickHalfSize = 0;
+      s_rec.CandidateFig = nullptr;
+      s_rec.CandidateIndex = 0;
+    }
+    const bool second = w->inputGiven == 1;
+    const int32_t r = answer(item, 0x2000001);
+    if (second) setHoldBase();
+    return r;
+  }
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_rec.PickPoint = {};
+      s_rec.PickHalfSize = 0;
+      s_rec.CandidateFig = nullptr;
+      s_rec.MemberClass = sh.keptClass;
+      s_rec.CandidateIndex = 0;
+      if (!sh.panel) {
+        sh.panel = new ACD_CUp_Down();
+        sh.panel->SetRectPtr(&sh.panelRect);
+        sh.panel->SetArrowOff(0);
+        sh.panel->SetDirection(0);
+        sh.panel->m_clrArrow = AGB_COLOR_DEFAULT;
+        sh.panel->m_wArrow = agbLineWidthMm(0.3);
+        sh.panel->m_clrLead = sh.keptLeadColor;
+        sh.panel->m_wLead = sh.keptLeadWidth;
+      }
+      setGuidance(16921);
+      s_prompts[0].guidance = 16920;
+      return answer(item, 0x2000021);
+    case BCD_PHASE_INPUT:
+      if (w->inputGiven == 0) return firstPick(item);
+      if (w->inputGiven == 1) return furtherPick(item);
+      return complete(item);
+    case BCD_PHASE_EXEC: return complete(item);
+    case BCD_PHASE_END: {
+      if (sh.panel) {
+        sh.keptLeadColor = sh.panel->GetLeadColor();
+        sh.keptLeadWidth = sh.panel->GetLeadWidth();
+        acdUpdnCopySymbols(sh.panel->m_aDuctSymbols, sh.ductSymbols);
+        acdUpdnCopySymbols(sh.panel->m_aPipeSymbols, sh.pipeSymbols);
+        if (sh.panel->HasWindow()) sh.panel->GetPanelData(&sh.panelData);
+        delete sh.panel;
+        sh.panel = nullptr;
+      }
+      sh.keptClass = s_rec.MemberClass;
+      tagBCD_PickRec* p0 = pickAt(0);
+      if ((!p0 || bclbZidExistChk(p0->zid)) && alive(s_rec.CandidateFig)) unhighlightCandidate();
+      return answer(item, 0x2000023);
+    }
+    case BCD_PHASE_SUSPEND:
+      if (panelLives()) ShowWindow(sh.panel->GetSafeHwnd(), SW_HIDE);
+      sh.keptClass = s_rec.MemberClass;
+      unhighlightCandidate();
+      return answer(item, 0x2000024);
+    case BCD_PHASE_RESUME: {
+      if (w->curInput != 1) return answer(item, 0x2000025);
+      if (panelLives()) ShowWindow(sh.panel->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+      else if (sh.panel) sh.panel->ShowPanel(bwndGetMainFrame(nullptr), &sh.panelData, 0);
+      if (throughKind()) setGuidance(w->pickCount > 1 ? 17504 : 17503);
+      else setGuidance(16921);
+      if (alive(s_rec.CandidateFig)) {
+        const int32_t r = answer(item, 0x2000025);
+        bdspVivid(s_rec.CandidateFig, 0x10001, 0);
+        setHoldBase();
+        return r;
+      }
+      s_rec.CandidateIndex = s_rec.CandidateIndex > 0 ? s_rec.CandidateIndex - 1 : 0;
+      if (acmdUpdnPickCandidate(item, &s_rec) != 0) {
+        s_rec.PickPoint = {};
+        s_rec.PickHalfSize = 0;
+        s_rec.CandidateFig = nullptr;
+        s_rec.CandidateIndex = 0;
+        s_prompts[0].guidance = 16920;
+        return answer(item, 0x10000000);
+      }
+      const int32_t r = answer(item, 0x2000025);
+      setHoldBase();
+      return r;
+    }
+    default: return 0;
+  }
+}
+
+ACMD_STEP(updownsy, 501, acmdUpdnStep501);

@@ -1,0 +1,90 @@
+// cellkit's spreadsheet grid: cells by column and row (both from 1; row 1 holds the titles),
+// each with its text, type, lock, alignment and colour. The grid is a control window of class
+// "CellSheet" in its dialog; the program reads and writes the cells, and a user's edit of a
+// cell tells the parent with a WM_NOTIFY of code CSS_EVENT_CHANGE (the grid's event 4) that
+// carries the column and the row. A session edits a cell with the value "ROW COL TEXT".
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+
+#include "mfc/afxwin.h"
+
+#define WC_CELLSHEETA "CellSheet"
+
+enum : UINT {
+  CSS_EVENT_CHANGE = 4,      // a cell was edited: col, row
+};
+
+// What the grid tells its parent.
+struct tagCSS_NOTIFY {
+  NMHDR hdr;                 // code: CSS_EVENT_...
+  int col;
+  int row;
+};
+
+enum class CSS_CellType { Text, Integer, Float };
+
+// What Enter does after an edit.
+enum : int {
+  CSS_ENTER_NEXT = 0,
+  CSS_ENTER_SAME = 5,
+};
+
+class __attribute__((visibility("default"))) C_CSpreadSheet : public CWnd {
+ public:
+  void SetMaxRows(int rows);
+  int GetMaxRows() const { return m_maxRows; }
+  void SetMaxCols(int cols) { m_maxCols = cols < 0 ? 0 : cols; }
+  int GetMaxCols() const { return m_maxCols; }
+  void SetText(int col, int row, const std::string& text);
+  std::string GetText(int col, int row) const;
+  void SetActiveCell(int col, int row);
+  void GetActiveCell(int* col, int* row) const;
+  void SetReDraw(bool on) { m_redraw = on; }
+  bool GetReDraw() const { return m_redraw; }
+  void SetProcessTab(bool on) { m_processTab = on; }
+  void SetEditEnterAction(int action) { m_enterAction = action; }
+  int GetEditEnterAction() const { return m_enterAction; }
+  // Cell attributes: a type (integer cells take whole numbers between min and max), a lock
+  // (a locked cell takes no user edit), alignment, colours and a border.
+  void SetCellType(int col, int row, CSS_CellType type, double min = 0, double max = 0, int decimals = 0);
+  CSS_CellType GetCellType(int col, int row) const;
+  void SetLock(int col, int row, bool locked);
+  bool GetLock(int col, int row) const;
+  void SetAlign(int col, int row, int align);
+  void SetBackColor(int col, int row, COLORREF colour);
+  COLORREF GetBackColor(int col, int row) const;
+  void SetBorder(int col, int row, int border);
+  // A cell that shows the letters typed into it in upper case.
+  void SetUpperCase(int col, int row, bool on);
+  // Removes every cell below the title row.
+  void ClearData();
+
+  // A user's edit of a cell: refused (false) for a cell outside the grid or locked, or an
+  // integer cell given text that is not a whole number in its range; else the text is set and
+  // the parent is told.
+  bool UserEdit(int col, int row, const std::string& text);
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  struct Cell {
+    std::string text;
+    CSS_CellType type = CSS_CellType::Text;
+    double min = 0, max = 0;
+    int decimals = 0;
+    bool locked = false;
+    int align = 0;
+    COLORREF back = 0xFFFFFF;
+    int border = 0;
+    bool upper = false;
+  };
+  const Cell* find(int col, int row) const;
+  std::map<std::pair<int, int>, Cell> m_cells;   // (row, col)
+  int m_maxRows = 1, m_maxCols = 0;
+  int m_activeCol = 1, m_activeRow = 1;
+  bool m_redraw = true, m_processTab = false;
+  int m_enterAction = CSS_ENTER_NEXT;
+};

@@ -1,0 +1,143 @@
+// The spreadsheet grid.
+#include "cspreadsheet.h"
+
+#include <cstdlib>
+
+#include "win32/win32.h"
+
+#include "win32/win32_internal.h"
+
+void C_CSpreadSheet::SetMaxRows(int rows) {
+  m_maxRows = rows < 1 ? 1 : rows;
+  for (auto it = m_cells.begin(); it != m_cells.end();) it = it->first.first > m_maxRows ? m_cells.erase(it) : ++it;
+}
+
+const C_CSpreadSheet::Cell* C_CSpreadSheet::find(int col, int row) const {
+  auto it = m_cells.find({row, col});
+  return it == m_cells.end() ? nullptr : &it->second;
+}
+
+void C_CSpreadSheet::SetText(int col, int row, const std::string& text) {
+  if (col < 1 || row < 1 || row > m_maxRows) return;
+  if (col > m_maxCols) m_maxCols = col;
+  m_cells[{row, col}].text = text;
+}
+
+std::string C_CSpreadSheet::GetText(int col, int row) const {
+  const Cell* c = find(col, row);
+  return c ? c->text : std::string();
+}
+
+void C_CSpreadSheet::SetActiveCell(int col, int row) {
+  m_activeCol = col;
+  m_activeRow = row;
+}
+
+void C_CSpreadSheet::GetActiveCell(int* col, int* row) const {
+  if (col) *col = m_activeCol;
+  if (row) *row = m_activeRow;
+}
+
+void C_CSpreadSheet::SetCellType(int col, int row, CSS_CellType type, double min, double max, int decimals) {
+  if (col < 1 || row < 1) return;
+  Cell& c = m_cells[{row, col}];
+  c.type = type;
+  c.min = min;
+  c.max = max;
+  c.decimals = decimals;
+}
+
+CSS_CellType C_CSpreadSheet::GetCellType(int col, int row) const {
+  const Cell* c = find(col, row);
+  return c ? c->type : CSS_CellType::Text;
+}
+
+void C_CSpreadSheet::SetLock(int col, int row, bool locked) {
+  if (col >= 1 && row >= 1) m_cells[{row, col}].locked = locked;
+}
+
+bool C_CSpreadSheet::GetLock(int col, int row) const {
+  const Cell* c = find(col, row);
+  return c && c->locked;
+}
+
+void C_CSpreadSheet::SetAlign(int col, int row, int align) {
+  if (col >= 1 && row >= 1) m_cells[{row, col}].align = align;
+}
+
+void C_CSpreadSheet::SetBackColor(int col, int row, COLORREF colour) {
+  if (col >= 1 && row >= 1) m_cells[{row, col}].back = colour;
+}
+
+COLORREF C_CSpreadSheet::GetBackColor(int col, int row) const {
+  const Cell* c = find(col, row);
+  return c ? c->back : 0xFFFFFF;
+}
+
+void C_CSpreadSheet::SetBorder(int col, int row, int border) {
+  if (col >= 1 && row >= 1) m_cells[{row, col}].border = border;
+}
+
+void C_CSpreadSheet::SetUpperCase(int col, int row, bool on) {
+  if (col >= 1 && row >= 1) m_cells[{row, col}].upper = on;
+}
+
+void C_CSpreadSheet::ClearData() {
+  for (auto it = m_cells.begin(); it != m_cells.end();) it = it->first.first > 1 ? m_cells.erase(it) : ++it;
+}
+
+bool C_CSpreadSheet::UserEdit(int col, int row, const std::string& text) {
+  if (col < 1 || row < 2 || row > m_maxRows || col > m_maxCols) return false;
+  const Cell* c = find(col, row);
+  if (c && c->locked) return false;
+  if (c && c->type == CSS_CellType::Integer && !text.empty()) {
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (*end || v < c->min || v > c->max) return false;
+  }
+  if (c && c->type == CSS_CellType::Float && !text.empty()) {
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    if (*end) return false;
+  }
+  std::string shown = text;
+  if (c && c->upper)
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (IsDBCSLeadByte(static_cast<BYTE>(shown[i]))) {
+        ++i;   // the trail byte of a double-byte character stays
+        continue;
+      }
+      if (shown[i] >= 'a' && shown[i] <= 'z') shown[i] = static_cast<char>(shown[i] - 'a' + 'A');
+    }
+  m_cells[{row, col}].text = shown;
+  m_activeCol = col;
+  m_activeRow = row;
+  tagCSS_NOTIFY nm{};
+  nm.hdr.hwndFrom = m_hWnd;
+  nm.hdr.idFrom = static_cast<UINT_PTR>(m_hWnd ? GetDlgCtrlID() : 0);
+  nm.hdr.code = CSS_EVENT_CHANGE;
+  nm.col = col;
+  nm.row = row;
+  if (HWND parent = m_hWnd ? ::GetParent(m_hWnd) : nullptr)
+    ::SendMessageA(parent, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
+  return true;
+}
+
+LRESULT C_CSpreadSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == hs::WM_HS_SESSION_VALUE) {
+    // "ROW COL TEXT": the text is everything after the second blank (it may be empty).
+    std::string v = reinterpret_cast<const char*>(lParam);
+    size_t a = v.find(' ');
+    size_t b = a == std::string::npos ? std::string::npos : v.find(' ', a + 1);
+    if (b == std::string::npos) return 0;
+    const std::string rowText = v.substr(0, a), colText = v.substr(a + 1, b - a - 1);
+    char* end = nullptr;
+    long row = std::strtol(rowText.c_str(), &end, 10);
+    if (*end || rowText.empty()) return 0;
+    long col = std::strtol(colText.c_str(), &end, 10);
+    if (*end || colText.empty()) return 0;
+    ::SetFocus(m_hWnd);
+    return UserEdit(static_cast<int>(col), static_cast<int>(row), v.substr(b + 1)) ? 1 : 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,27 @@
+// Side of a point against a line and the relation of two vectors (see geomkit.h).
+#include <cmath>
+
+#include "geomkit.h"
+
+int lchkposPtLine(const tagRLINE* line, const tagRPT* p) {
+  if (!line || !p) return 0;
+  const double dx = line->e.x - line->s.x, dy = line->e.y - line->s.y;
+  const double len = std::hypot(dx, dy);
+  if (len < 1e-12) return 0;
+  const double cross = (dx * (p->y - line->s.y) - dy * (p->x - line->s.x)) / len;
+  if (lfigCmpr0D(cross) == 0) return 0;
+  return cross > 0 ? 1 : -1;
+}
+
+uint32_t zlmGeom3dChkVect(const tagRPT3* a, const tagRPT3* b) {
+  if (!a || !b) return 0;
+  const double la = std::sqrt(a->x * a->x + a->y * a->y + a->z * a->z);
+  const double lb = std::sqrt(b->x * b->x + b->y * b->y + b->z * b->z);
+  if (la < 1e-12 || lb < 1e-12) return 0;
+  const double cx = (a->y * b->z - a->z * b->y) / (la * lb);
+  const double cy = (a->z * b->x - a->x * b->z) / (la * lb);
+  const double cz = (a->x * b->y - a->y * b->x) / (la * lb);
+  if (std::sqrt(cx * cx + cy * cy + cz * cz) > 1e-9) return 0;
+  const double dot = a->x * b->x + a->y * b->y + a->z * b->z;
+  return 0x100000u | (dot < 0 ? 0x20000u : 0x10000u);
+}

@@ -1,0 +1,110 @@
+// Common controls of the class library: the tree view and the image list. The tree keeps its
+// items in its object (the window is a plain control window of class "SysTreeView32"); a
+// selection change notifies the parent with TVN_SELCHANGING and TVN_SELCHANGED, as the
+// control does, also when the program selects an item. A session selects an item by its text
+// (the first item with that text, in tree order) or by its path of texts separated by "/".
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mfc/afxwin.h"
+
+#define WC_TREEVIEWA "SysTreeView32"
+
+struct _TREEITEM;
+typedef _TREEITEM* HTREEITEM;
+#define TVI_ROOT (reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x10000)))
+#define TVI_FIRST (reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFF)))
+#define TVI_LAST (reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFE)))
+
+#define TVN_SELCHANGINGA (0U - 401U)
+#define TVN_SELCHANGEDA (0U - 402U)
+#define TVN_SELCHANGING TVN_SELCHANGINGA
+#define TVN_SELCHANGED TVN_SELCHANGEDA
+#define TVC_UNKNOWN 0x0000
+#define TVC_BYMOUSE 0x0001
+#define TVE_EXPAND 0x0002
+#define TVSIL_NORMAL 0
+
+struct TVITEMA {
+  UINT mask = 0;
+  HTREEITEM hItem = nullptr;
+  UINT state = 0;
+  UINT stateMask = 0;
+  LPSTR pszText = nullptr;
+  int cchTextMax = 0;
+  int iImage = 0;
+  int iSelectedImage = 0;
+  int cChildren = 0;
+  LPARAM lParam = 0;
+};
+struct NMTREEVIEWA {
+  NMHDR hdr;
+  UINT action;
+  TVITEMA itemOld;
+  TVITEMA itemNew;
+  POINT ptDrag;
+};
+typedef NMTREEVIEWA NMTREEVIEW;
+typedef NMTREEVIEWA* LPNMTREEVIEW;
+
+// An image list: the images are not drawn here, only counted.
+class HS_MFC_API CImageList {
+ public:
+  BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
+  // Adds a bitmap of the named resource with a mask colour; the index of the image.
+  int Add(int bitmapId, COLORREF mask);
+  int GetImageCount() const { return static_cast<int>(m_images.size()); }
+  BOOL DeleteImageList();
+  SIZE ImageSize() const { return m_size; }
+
+ private:
+  SIZE m_size{0, 0};
+  std::vector<int> m_images;
+};
+#define ILC_MASK 0x0001
+#define ILC_COLOR 0x0000
+
+class HS_MFC_API CTreeCtrl : public CWnd {
+ public:
+  CTreeCtrl();
+  ~CTreeCtrl() override;
+
+  HTREEITEM InsertItem(LPCTSTR text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
+                       HTREEITEM after = TVI_LAST);
+  HTREEITEM InsertItem(LPCTSTR text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST) {
+    return InsertItem(text, 0, 0, parent, after);
+  }
+  BOOL DeleteAllItems();
+  CString GetItemText(HTREEITEM item) const;
+  BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
+  BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
+  BOOL ItemHasChildren(HTREEITEM item) const;
+  HTREEITEM GetParentItem(HTREEITEM item) const;
+  HTREEITEM GetChildItem(HTREEITEM item) const;
+  HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
+  HTREEITEM GetRootItem() const;
+  // Every item in tree order (depth first).
+  std::vector<HTREEITEM> AllItems() const;
+  BOOL Expand(HTREEITEM item, UINT code);
+  BOOL IsExpanded(HTREEITEM item) const;
+  HTREEITEM GetSelectedItem() const { return m_selected; }
+  // Selects an item (null clears the selection), with the notifications of the control.
+  BOOL SelectItem(HTREEITEM item);
+  CImageList* SetImageList(CImageList* list, int which);
+  CImageList* GetImageList(int which) const;
+  // The item with this text, or with this path of texts separated by "/"; null when none.
+  HTREEITEM FindItem(const std::string& textOrPath) const;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  struct Item;
+  Item* item(HTREEITEM h) const;
+  BOOL Select(HTREEITEM item, UINT action);
+  std::vector<std::unique_ptr<Item>> m_items;
+  HTREEITEM m_selected = nullptr;
+  CImageList* m_images = nullptr;
+};

@@ -1,0 +1,97 @@
+// The figure-node and sheet helpers over figures of the host's drawing database.
+#include <gtest/gtest.h>
+#include <vector>
+#include "ACC_DraftFigNode.h"
+#include "ACD_SheetIter.h"
+#include "figstore_internal.h"
+#include "host_test.h"
+
+namespace {
+
+class DraftFigNode : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    zum = hs::fig::newDrawing();
+    first = zum->firstSheet;
+    second = hs::fig::addSheet(zum, "2");
+    third = hs::fig::addSheet(zum, "3");
+  }
+  BGB_CZum* zum = nullptr;
+  BGB_CSheet *first = nullptr, *second = nullptr, *third = nullptr;
+};
+
+TEST_F(DraftFigNode, TheKindCodeJoinsTheExtensionToTheKind) {
+  EXPECT_EQ(acdFigNodeKind(nullptr), 0u);
+  struct Case {
+    uint32_t word;
+    uint32_t code;
+  };
+  // The node keeps the extension in bits 18-21: 0x50070 is stored as 0x140070.
+  const Case cases[] = {{0x0550, 0x0550}, {0x140070, 0x50070}, {0x3C0500, 0xF0500}, {0x400500, 0x0500}};
+  for (const Case& c : cases) {
+    B_FigNode node{};
+    node.kind = c.word;
+    EXPECT_EQ(acdFigNodeKind(&node), c.code) << std::hex << c.word;
+  }
+}
+
+TEST_F(DraftFigNode, ANodeFindsItsSheetAndDrawingAlsoBelowAnotherFigure) {
+  B_FigNode* top = hs::fig::createFigure(second, FIG_KIND_GROUP);
+  B_FigNode* child = hs::fig::createFigure(second, FIG_KIND_TEXT, top);
+  B_FigNode* grandchild = hs::fig::createFigure(second, FIG_KIND_TEXT, child);
+  for (B_FigNode* n : {top, child, grandchild}) {
+    EXPECT_EQ(acdFigNodeSheet(n), second);
+    EXPECT_EQ(acdFigNodeZum(n), zum);
+    EXPECT_EQ(acdFigNodeOwnerZum(n), zum);
+  }
+  EXPECT_EQ(acdFigNodeSheet(nullptr), nullptr);
+  EXPECT_EQ(acdFigNodeZum(nullptr), nullptr);
+}
+
+TEST_F(DraftFigNode, DeletionTellsAlternateFiguresFromOthers) {
+  B_FigNode* plain = hs::fig::createFigure(first, FIG_KIND_TEXT);
+  B_FigNode* alternate = hs::fig::createFigure(first, FIG_KIND_TEXT);
+  hs::fig::setFlags(alternate, alternate->flags | ACD_NODE_ALTERNATE);
+  EXPECT_EQ(acdFigNodeDelete(alternate, 0), 0);
+  EXPECT_FALSE(bfigIsAlive(alternate));
+  EXPECT_EQ(acdFigNodeDelete(plain, 0), 0);
+  EXPECT_FALSE(bfigIsAlive(plain));
+  EXPECT_NE(acdFigNodeDelete(nullptr, 0), 0);   // the host refuses a missing figure
+}
+
+TEST_F(DraftFigNode, TheSheetIteratorSkipsSheetsOfAnotherGroupWhenFiltering) {
+  first->grpId.w[0] = 7;
+  second->grpId.w[0] = 8;
+  third->grpId.w[0] = 7;
+  ACD_CSheetIter all(zum);
+  EXPECT_EQ(all.current, first);
+  EXPECT_EQ(all.Next(), second);
+  EXPECT_EQ(all.Next(), third);
+  EXPECT_EQ(all.Next(), nullptr);
+  EXPECT_EQ(all.Next(), nullptr);   // stays at the end
+
+  ACD_CSheetIter group(zum);
+  group.filterOn = 1;
+  group.groupId = first->GetGrpID();
+  EXPECT_EQ(group.Next(), third);
+  EXPECT_EQ(group.Next(), nullptr);
+}
+
+TEST_F(DraftFigNode, AWalkStartsAtTheDrawingsOrTheSheetsFirstFigure) {
+  B_FigNode* a = hs::fig::createFigure(first, FIG_KIND_TEXT);
+  B_FigNode* b = hs::fig::createFigure(third, FIG_KIND_TEXT);
+  B_FigNode* c = hs::fig::createFigure(third, FIG_KIND_TEXT);
+  tagACD_WalkTop walk{c, 0};
+  EXPECT_EQ(acdWalkTopFirst(&walk), a);
+  EXPECT_EQ(walk.node, a);
+  walk = {c, 1};
+  EXPECT_EQ(acdWalkTopFirst(&walk), b);
+  walk = {c, 2};
+  EXPECT_EQ(acdWalkTopFirst(&walk), nullptr);
+  EXPECT_EQ(walk.node, c);
+  walk = {nullptr, 0};
+  EXPECT_EQ(acdWalkTopFirst(&walk), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,452 @@
+// "batdisp" through the host's session engine with the built module loaded as the host loads
+// it: members are drawn with the route command and annotated; the drawing's JSON is checked
+// against the points the session gave and the sizes it drew.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../panel/kmt_fixture.h"
+#include "bziattr.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "session.h"
+#include "temp_folder.h"
+#include "wizard.h"
+#include "ventui.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+
+using nlohmann::json;
+
+namespace {
+
+// A straight run of one kind from (0, y) to (3000, y): the route panel's kind, its sizes.
+struct MemberRun {
+  const char* kind;       // "#0" rectangular, "#1" round, "#2" pipe
+  const char* sizes;      // the panel lines that set the sizes
+  const char8_t* text;    // the size text of the annotation
+};
+const MemberRun kRect{"#0", "panel 1031 400\npanel 1032 300\n", u8"400x300"};
+const MemberRun kRound{"#1", "panel 1040 250\n", u8"φ250"};
+const MemberRun kPipe{"#2", "", u8"50A"};
+
+// A UTF-8 text as the drawing's JSON holds it.
+std::string utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+std::string drawRun(const MemberRun& r, double y) {
+  std::ostringstream s;
+  s << "run route\npanel 1039 \"" << r.kind << "\"\n" << r.sizes << "point 0 " << y << "\nmove 3000 " << y
+    << "\npoint 3000 " << y << "\nkey escape\nkey escape\n";
+  return s.str();
+}
+
+class Annot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    session = std::make_unique<hs::app::Session>();
+    ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"));
+  }
+  void TearDown() override {
+    session.reset();
+    hs::resetAll();
+  }
+  bool run(const std::string& text) {
+    std::ostringstream err;
+    bool ok = session->runText("annot", text, err);
+    EXPECT_TRUE(ok) << err.str();
+    return ok;
+  }
+  json drawing() { return json::parse(hs::fig::drawingJson()); }
+  // The top-level figures of an extended kind.
+  std::vector<json> figures(const char* kind) {
+    std::vector<json> out;
+    const json d = drawing();
+    for (const json& f : d["figures"])
+      if (f["kind"] == kind) out.push_back(f);
+    return out;
+  }
+  // The id linked from a figure under a key, 0 when none.
+  static uint32_t linked(const json& f, const char* key) {
+    if (!f.contains("links")) return 0;
+    for (const json& l : f["links"])
+      if (l["key"] == key) return l["to"];
+    return 0;
+  }
+  // The first member drawn.
+  uint32_t memberId() { return figures("0x500").at(0)["id"]; }
+  std::unique_ptr<hs::app::Session> session;
+};
+
+// ---- step 504: a straight member annotated at a point ---------------------------------------
+
+TEST_F(Annot, StraightMemberOfEveryKindGetsItsSizeTextAtTheGivenPoint) {
+  for (const MemberRun* r : {&kRect, &kRound, &kPipe}) {
+    SCOPED_TRACE(r->kind);
+    SetUp();
+    ASSERT_TRUE(run(drawRun(*r, 0)));
+    const uint32_t member = memberId();
+    ASSERT_TRUE(run("run batdisp 504\npick " + std::to_string(member) +
+                    "\nmove 1200 900\nmove 1500 800\npoint 1500 800\nkey escape\n"));
+    const std::vector<json> texts = figures("0x50070");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]["text"], utf8(r->text));
+    EXPECT_EQ(texts[0]["points"][0][0], 1500);
+    EXPECT_EQ(texts[0]["points"][0][1], 800);
+    // linked both ways: the text names its member, the member the text
+    EXPECT_EQ(linked(texts[0], "0x5500"), member);
+    EXPECT_EQ(linked(figures("0x500").at(0), "0x5500"), texts[0]["id"]);
+    EXPECT_TRUE(figures("0x60150").empty());   // no leader
+  }
+}
+
+TEST_F(Annot, StraightStepRefusesFittingsAndAsksAgainForThePoint) {
+  // a round run with a 45-degree turn: straight, elbow, straight
+  ASSERT_TRUE(run("run route\npanel 1039 \"#1\"\npanel 1040 250\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
+                  "move 5000 2000\npoint 5000 2000\nkey escape\nkey escape\n"));
+  uint32_t elbow = 0;
+  for (const json& f : figures("0x500"))
+    if (f["code"] != "DSPID01STT") elbow = f["id"];
+  ASSERT_NE(elbow, 0u);
+  ASSERT_TRUE(run("run batdisp 504\npick " + std::to_string(elbow) + "\n"));
+  EXPECT_EQ(hs::wizard::currentInput(), 0);   // still asking for the member
+  // the first straight is taken; a typed value is no point: the point is asked again
+  ASSERT_TRUE(run("pick " + std::to_string(memberId()) + "\nvalue 5\n"));
+  EXPECT_EQ(hs::wizard::currentInput(), 1);
+  const json msgs = drawing()["messages"];
+  ASSERT_FALSE(msgs.empty());
+  EXPECT_EQ(msgs.back()["kind"], "statusbar");
+  EXPECT_EQ(msgs.back()["text"], utf8(u8"座標値を入力"));
+  ASSERT_TRUE(run("point 1000 700\nkey escape\n"));
+  ASSERT_EQ(figures("0x50070").size(), 1u);
+  EXPECT_EQ(figures("0x50070")[0]["text"], utf8(u8"φ250"));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- step 501: annotation at a base point, with or without a leader ----------------------
+
+class AnnotLead : public Annot {
+ protected:
+  static void expectPoint(const json& p, double x, double y) {
+    EXPECT_NEAR(p[0].get<double>(), x, 1e-6);
+    EXPECT_NEAR(p[1].get<double>(), y, 1e-6);
+  }
+};
+
+TEST_F(AnnotLead, WithoutALeaderTheBasePointEndsTheInputs) {
+  ASSERT_TRUE(run(drawRun(kRect, 0)));
+  ASSERT_TRUE(run("run batdisp 501\npick " + std::to_string(memberId()) +
+                  "\npanel 3783 1\nmove 900 1400\npoint 1000 1500\n"));
+  EXPECT_EQ(hs::wizard::currentInput(), 0);   // executed: the step asks for the next member
+  ASSERT_TRUE(run("key escape\n"));
+  const std::vector<json> texts = figures("0x50070");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]["text"], "400x300");
+  expectPoint(texts[0]["points"][0], 1000, 1500);
+  EXPECT_EQ(linked(texts[0], "0x5500"), memberId());
+  EXPECT_TRUE(figures("0x60150").empty());
+}
+
+TEST_F(AnnotLead, LeaderRunsFromThePickThroughTheBaseAlongTheTextsOnTheChosenSide) {
+  struct Case {
+    const char* side;     // the point that chooses the side
+    double sign;          // +1: texts after the base; -1: on the far side of it
+  };
+  for (const Case& c : {Case{"2000 1400", 1}, Case{"0 2000", -1}}) {
+    SCOPED_TRACE(c.side);
+    SetUp();
+    ASSERT_TRUE(run(drawRun(kRect, 0)));
+    const uint32_t member = memberId();
+    const json axis = figures("0x500")[0]["axis"][0];
+    ASSERT_TRUE(run("run batdisp 501\npick " + std::to_string(member) + "\npanel 3784 1\npoint 1000 1500\n"));
+    EXPECT_EQ(hs::wizard::currentInput(), 2);   // the leader is on: the side is asked
+    ASSERT_TRUE(run(std::string("move ") + c.side + "\npoint " + c.side + "\nkey escape\n"));
+    // the last leg is as long as the text is wide: half a text height (3 mm on paper) a byte
+    const double len = 3.0 * hs::fig::currentDrawing()->scaleDen / 2 * 7;   // "400x300"
+    const std::vector<json> leads = figures("0x60150");
+    ASSERT_EQ(leads.size(), 1u);
+    const json& pts = leads[0]["points"];
+    ASSERT_EQ(pts.size(), 3u);
+    expectPoint(pts[0], axis[0], axis[1]);   // the picked point on the member
+    expectPoint(pts[1], 1000, 1500);
+    expectPoint(pts[2], 1000 + c.sign * len, 1500);
+    EXPECT_EQ(linked(leads[0], "0x5800"), member);
+    EXPECT_EQ(linked(figures("0x500")[0], "0x5800"), leads[0]["id"]);
+    const std::vector<json> texts = figures("0x50070");
+    ASSERT_EQ(texts.size(), 1u);
+    expectPoint(texts[0]["points"][0], c.sign > 0 ? 1000 : 1000 - len, 1500);
+  }
+}
+
+TEST_F(AnnotLead, AngleCandidatesComeFromTheMemberAndCycleBackToTheFirst) {
+  // a round run turning toward (5000, 2000): the second straight runs at the elbow's angle
+  // (about 45 degrees), so its candidates are 0, its own direction and 90, and it prefers its
+  // own direction; -1 stands for that direction below
+  struct Case {
+    int choices;
+    double angle;
+  };
+  const double r = 3.14159265358979323846 / 180;
+  for (const Case& c : {Case{0, -1}, Case{1, 90}, Case{2, 0}, Case{3, -1}}) {
+    SCOPED_TRACE(c.choices);
+    SetUp();
+    ASSERT_TRUE(run("run route\npanel 1039 \"#1\"\npanel 1040 250\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
+                    "move 5000 2000\npoint 5000 2000\nkey escape\nkey escape\n"));
+    uint32_t second = 0;
+    double own = 0;
+    for (const json& f : figures("0x500"))
+      if (f["code"] == "DSPID01STT") {
+        second = f["id"];
+        const json& a = f["axis"];
+        own = std::atan2(a[1][1].get<double>() - a[0][1].get<double>(), a[1][0].get<double>() - a[0][0].get<double>()) / r;
+      }
+    ASSERT_GT(own, 30);
+    ASSERT_LT(own, 60);
+    const double angle = c.angle < 0 ? own : c.angle;
+    std::string keys;
+    for (int i = 0; i < c.choices; ++i) keys += "key choice\n";
+    // the side is given ahead along the angle: the texts stand after the base
+    const std::string side = std::to_string(6000 + 1000 * std::cos(angle * r)) + " " +
+                             std::to_string(500 + 1000 * std::sin(angle * r));
+    ASSERT_TRUE(run("run batdisp 501\npick " + std::to_string(second) + "\npanel 3784 1\n" + keys +
+                    "point 6000 500\npoint " + side + "\nkey escape\n"));
+    const double len = 3.0 * hs::fig::currentDrawing()->scaleDen / 2 * 5;   // "φ250": φ is two bytes
+    const std::vector<json> leads = figures("0x60150");
+    ASSERT_EQ(leads.size(), 1u);
+    expectPoint(leads[0]["points"][2], 6000 + len * std::cos(angle * r), 500 + len * std::sin(angle * r));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- step 506: usage symbols -----------------------------------------------------------
+
+class AnnotYoto : public Annot {
+ protected:
+  // The usage symbol the drawing's usage table gives the member's usage row.
+  std::string usageSymbol(uint32_t id) {
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    B_FigNode* m = bfigNode(zum, id);
+    ZBA_Route route{};
+    EXPECT_TRUE(bzaRead(hs::fig::data(m)->attrs[BZA_ROUTE], &route));
+    const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum);
+    const bool duct = route.sysClass == 2 || route.sysClass == 3;
+    std::string cp932 = duct ? shoki->ductYoto[route.usage].symbol : shoki->pipeYoto[route.usage].symbol;
+    return hs::cp932ToUtf8(cp932);
+  }
+};
+
+TEST_F(AnnotYoto, SymbolStandsOnTheCentreLineAtTheFootOfThePick) {
+  for (const MemberRun* r : {&kRect, &kRound, &kPipe}) {
+    SCOPED_TRACE(r->kind);
+    SetUp();
+    ASSERT_TRUE(run(drawRun(*r, 0)));
+    const uint32_t member = memberId();
+    const std::string symbol = usageSymbol(member);
+    ASSERT_FALSE(symbol.empty());
+    // picked just beside the centre line (a rectangular duct's runs 200 above the drawn edge)
+    const json start = figures("0x500")[0]["axis"][0];
+    const double x = start[0].get<double>() + 1700.4, y = start[1].get<double>();
+    std::ostringstream pick;
+    pick << "run batdisp 506\npick " << x << " " << y + 0.6 << "\nkey escape\n";
+    ASSERT_TRUE(run(pick.str()));
+    const std::vector<json> texts = figures("0x50070");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]["text"], symbol);
+    EXPECT_NEAR(texts[0]["points"][0][0].get<double>(), x, 1e-6);
+    EXPECT_NEAR(texts[0]["points"][0][1].get<double>(), y, 1e-6);
+    EXPECT_EQ(linked(texts[0], "0x5500"), member);
+  }
+}
+
+TEST_F(AnnotYoto, FittingPickedOffASegmentIsRefusedWithAMessage) {
+  ASSERT_TRUE(run("run route\npanel 1039 \"#1\"\npanel 1040 250\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
+                  "move 5000 2000\npoint 5000 2000\nkey escape\nkey escape\n"));
+  uint32_t elbow = 0;
+  for (const json& f : figures("0x500"))
+    if (f["code"] != "DSPID01STT") elbow = f["id"];
+  ASSERT_TRUE(run("run batdisp 506\npick " + std::to_string(elbow) + "\nkey escape\n"));
+  EXPECT_TRUE(figures("0x50070").empty());
+  const json msgs = drawing()["messages"];
+  ASSERT_FALSE(msgs.empty());
+  EXPECT_EQ(msgs.back()["code"], "0x5004008F");
+}
+
+TEST_F(AnnotYoto, SeventeenthHiddenSymbolAsksFirstAndNoLeavesTheMember) {
+  ASSERT_TRUE(run(drawRun(kRound, 0)));
+  const json start = figures("0x500")[0]["axis"][0];
+  auto at = [&](double dx) {
+    std::ostringstream s;
+    s << "pick " << start[0].get<double>() + dx << " " << start[1].get<double>() << "\n";
+    return s.str();
+  };
+  std::string picks = "run batdisp 506\n";
+  for (int i = 0; i < 16; ++i) picks += at(100 + 150 * i);
+  ASSERT_TRUE(run(picks));
+  EXPECT_EQ(figures("0x50070").size(), 16u);
+  EXPECT_TRUE(drawing()["messages"].empty());   // up to 15 others: no question
+  ASSERT_TRUE(run("answer no\n" + at(2600)));
+  EXPECT_EQ(figures("0x50070").size(), 16u);
+  ASSERT_TRUE(run("answer yes\n" + at(2700) + "key escape\n"));
+  EXPECT_EQ(figures("0x50070").size(), 17u);
+  const json msgs = drawing()["messages"];
+  ASSERT_EQ(msgs.size(), 2u);
+  EXPECT_EQ(msgs[0]["code"], "0x500400BE");
+  EXPECT_EQ(msgs[0]["text"], utf8(u8"用途記号"));
+}
+
+// ---- step 509: the placement trigger --------------------------------------------------
+
+TEST_F(Annot, PlacementTriggerDialogStoresTheChoiceUnlessCancelled) {
+  AGB_sCSys.placementTrigger = 0;
+  ASSERT_TRUE(run("dialog 4532 press 1269\ndialog 4532 ok\nrun batdisp 509\npoint 0 0\nkey escape\n"));
+  EXPECT_EQ(AGB_sCSys.placementTrigger, 1);
+  ASSERT_TRUE(run("dialog 4532 press 1270\ndialog 4532 cancel\nrun batdisp 509\npoint 0 0\nkey escape\n"));
+  EXPECT_EQ(AGB_sCSys.placementTrigger, 1);
+  ASSERT_TRUE(run("dialog 4532 press 1270\ndialog 4532 ok\nrun batdisp 509\npoint 0 0\nkey escape\n"));
+  EXPECT_EQ(AGB_sCSys.placementTrigger, 0);
+  // the trigger decides the guidance of the usage-symbol step
+  size_t before = hs::events().size();
+  ASSERT_TRUE(run("run batdisp 506\nkey escape\n"));
+  bool plain = false;
+  for (size_t i = before; i < hs::events().size(); ++i) plain |= hs::events()[i].kind == "prompt" && hs::events()[i].code == 16711;
+  EXPECT_TRUE(plain);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- step 508: a size text changed through its member ------------------------------------
+
+class AnnotSize : public Annot {
+ protected:
+  // Draws a run of 5000 cut into straights at the standard length, annotates its first piece at
+  // (1500, 800) and changes the text with the dialog actions given.
+  void annotateAndChange(const MemberRun& r, const std::string& actions) {
+    ASSERT_TRUE(run("set divideStraight 1\n" + drawRun5000(r)));
+    ASSERT_TRUE(run("run batdisp 504\npick " + std::to_string(memberId()) + "\npoint 1500 800\nkey escape\n"));
+    ASSERT_EQ(figures("0x50070").size(), 1u);
+    ASSERT_TRUE(run(actions + "run batdisp 508\npick 1500 800\nkey escape\n"));
+  }
+  static std::string drawRun5000(const MemberRun& r) {
+    std::ostringstream s;
+    s << "run route\npanel 1039 \"" << r.kind << "\"\n" << r.sizes
+      << "point 0 0\nmove 5000 0\npoint 5000 0\nkey escape\nkey escape\n";
+    return s.str();
+  }
+};
+
+TEST_F(AnnotSize, NewSizeRebuildsTheWholeRunStillJoinedAndTheTextFollows) {
+  struct Case {
+    const MemberRun* run;
+    const char* actions;
+    double w, h;              // the ports' sizes after the change (h 0: not looked at)
+    const char8_t* text;
+  };
+  const Case cases[] = {
+      {&kRect, "dialog 4129 set 1293 600\ndialog 4129 set 1294 250\ndialog 4129 ok\n", 600, 250, u8"600x250"},
+      {&kRound, "dialog 4129 set 1293 300\ndialog 4129 ok\n", 300, 0, u8"φ300"},
+      {&kPipe, "dialog 4129 set 1684 65\ndialog 4129 ok\n", 65, 0, u8"65A"},
+      // a nominal size above 80 up to 90 is not made: it becomes 100
+      {&kPipe, "dialog 4129 set 1684 85\ndialog 4129 ok\n", 100, 0, u8"100A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.actions);
+    SetUp();
+    annotateAndChange(*c.run, c.actions);
+    const std::vector<json> members = figures("0x500");
+    ASSERT_GE(members.size(), 2u);   // cut at the standard length
+    for (size_t i = 0; i < members.size(); ++i) {
+      const json& ports = members[i]["ports"];
+      for (const json& p : ports) {
+        EXPECT_EQ(p["size"][0], c.w);
+        if (c.h) {
+          EXPECT_EQ(p["size"][1], c.h);
+        }
+      }
+      // inner joints kept: each piece is joined to the next
+      if (i + 1 < members.size()) {
+        EXPECT_EQ(ports[1]["partner"], members[i + 1]["id"]);
+      }
+    }
+    const std::vector<json> texts = figures("0x50070");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]["text"], utf8(c.text));
+    EXPECT_EQ(linked(texts[0], "0x5500"), members[0]["id"]);
+  }
+}
+
+TEST_F(AnnotSize, RefusedSizeKeepsTheDialogOpenAndCancelChangesNothing) {
+  struct Case {
+    int design;
+    const char* w;
+    const char* h;
+    const char* code;
+  };
+  for (const Case& c : {Case{0, "70000", "300", "0x5004001D"}, Case{1, "0", "300", "0x500400D3"}}) {
+    SCOPED_TRACE(c.code);
+    SetUp();
+    AGB_sCSys.SetSekkeiMode(c.design);
+    annotateAndChange(kRect, std::string("dialog 4129 set 1293 ") + c.w + "\ndialog 4129 set 1294 " + c.h +
+                                 "\ndialog 4129 ok\ndialog 4129 cancel\n");
+    AGB_sCSys.SetSekkeiMode(0);
+    const json msgs = drawing()["messages"];
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_EQ(msgs.back()["code"], c.code);
+    for (const json& m : figures("0x500")) EXPECT_EQ(m["ports"][0]["size"][0], 400);
+    EXPECT_EQ(figures("0x50070")[0]["text"], "400x300");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The pipe sizes of the size dialog come from the standard-length master of the member's pipe
+// kind; the master's "PFLG" block stands in for a missing kind.
+TEST_F(AnnotSize, PipeSizesAreTheMastersSizesOfThePipeKind) {
+  struct Case {
+    bool ownKind;        // the file has a block of the pipe's own kind (written in lower case)
+    const char* pick;    // the list row chosen
+    double size;
+  };
+  for (const Case& c : {Case{true, "#2", 32}, Case{false, "#1", 65}}) {
+    SCOPED_TRACE(c.ownKind);
+    SetUp();
+    ASSERT_TRUE(run("set divideStraight 1\n" + drawRun5000(kPipe)));
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    ZBA_Route route{};
+    ASSERT_TRUE(bzaRead(hs::fig::data(bfigNode(zum, memberId()))->attrs[BZA_ROUTE], &route));
+    std::string code(ZGB_sCSys.GetShoki(zum)->pipeYoto[route.usage].pipeFamily, 4);
+    for (char& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    std::vector<KmtRecordSpec> blocks = {{"PXXX", {15, 20}}, {"PFLG", {50, 65, 80}}};
+    if (c.ownKind) blocks.insert(blocks.begin() + 1, KmtRecordSpec{code, {20, 25, 32, 40}});
+    TempFolder dir("annot_kmt");
+    std::filesystem::create_directories(dir.path + "/Bzi_kmt");
+    dir.write("Bzi_kmt/TEIJAKMS.KMT", kmtBytes(blocks));
+    const std::string keepCommon = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+    const std::string keepProgram = BGB_sCSys.pathData.GetDir_ProgramFile_CurrentEquip();
+    BGB_sCSys.pathData.SetDirs(dir.path + "/", keepProgram);
+    ASSERT_TRUE(run("run batdisp 504\npick " + std::to_string(memberId()) + "\npoint 1500 800\nkey escape\n"));
+    ASSERT_TRUE(run(std::string("dialog 4129 set 1684 \"") + c.pick + "\"\ndialog 4129 ok\n" +
+                    "run batdisp 508\npick 1500 800\nkey escape\n"));
+    BGB_sCSys.pathData.SetDirs(keepCommon, keepProgram);
+    for (const json& m : figures("0x500")) EXPECT_EQ(m["ports"][0]["size"][0], c.size);
+  }
+}
+
+}  // namespace

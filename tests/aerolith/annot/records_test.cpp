@@ -1,0 +1,300 @@
+// The annotation command's small shared pieces: the selection check of the host's selection
+// object, the records whose copy operators the library exports, the helpers of the steps.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <vector>
+#include <cstring>
+#include <string>
+
+#include "ACD_BATC.h"
+#include "ACMDBATD.h"
+#include "AcmdSelCheck.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "host_test.h"
+#include "part_drawing.h"
+#include "session.h"
+#include "zbl_connect.h"
+#include "zlm_trans3d.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+int acceptAll(B_FigNode*, void*) { return 1; }
+
+TEST(AnnotSelCheck, SettingTheCheckMarksTheConditionOnlyUnderTheMarkWord) {
+  struct Case {
+    int markWord;
+    int markedAfterSet;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 1}}) {
+    SCOPED_TRACE(c.markWord);
+    BGB_CSel sel;
+    sel.markWord = c.markWord;
+    sel.SetSelCheckFunc(0, acceptAll, 1);
+    EXPECT_EQ(sel.checkOn, 1);
+    EXPECT_EQ(sel.checkFunc, acceptAll);
+    EXPECT_EQ(sel.pickModeMarked, c.markedAfterSet);
+    EXPECT_EQ(sel.markWord, c.markWord);   // the mark word keeps its value
+    sel.pickModeMarked = 0;
+    sel.ClearSelCheckFunc();
+    EXPECT_EQ(sel.checkOn, 0);
+    EXPECT_EQ(sel.checkFunc, nullptr);
+    EXPECT_EQ(sel.pickModeMarked, c.markedAfterSet);
+    EXPECT_EQ(sel.markWord, 0);   // cleared in every case
+  }
+}
+
+TEST(AnnotSelCheck, SegmentsDifferUnlessStartMeetsStartAndEndMeetsEnd) {
+  const tagRPT3 s[2] = {{0, 0, 0}, {100, 50, 10}};
+  const tagRPT3 same[2] = {{0, 0, 0}, {100, 50, 10}};
+  const tagRPT3 reversed[2] = {{100, 50, 10}, {0, 0, 0}};
+  const tagRPT3 moved[2] = {{0, 0, 0}, {100, 50, 11}};
+  EXPECT_EQ(acdSeg3Differs(s, s), 0);
+  EXPECT_EQ(acdSeg3Differs(s, same), 0);
+  EXPECT_EQ(acdSeg3Differs(s, reversed), 1);
+  EXPECT_EQ(acdSeg3Differs(s, moved), 1);
+}
+
+TEST(AnnotRecords, CopyOperatorsCopyEveryWordAndLeaveASelfAssignmentAlone) {
+  ZBL_CBuzaiToBokiLeadMoveConnect a, b;
+  a.field = 7;
+  for (int i = 0; i < 18; ++i) a.block[i] = 100 + i;
+  b = a;
+  EXPECT_EQ(b.field, 7);
+  EXPECT_EQ(std::memcmp(a.block, b.block, sizeof a.block), 0);
+  ZBL_CBuzaiToBokiLeadMoveConnect& self = b;
+  b = self;
+  EXPECT_EQ(b.block[17], 117);
+
+  ZBL_CBuzaiToBokiLeadRemakeConnect r, s;
+  for (int i = 0; i < 255; ++i) r.words[i] = i * 3;
+  s = r;
+  EXPECT_EQ(s.words[0], 0);
+  EXPECT_EQ(s.words[254], 762);
+  ZBL_CBuzaiToBokiLeadRemakeConnect& selfR = s;
+  s = selfR;
+  EXPECT_EQ(s.words[254], 762);
+
+  ZLM_Trans3d t, u;
+  for (int i = 0; i < 34; ++i) t.words[i] = -i;
+  u = t;
+  EXPECT_EQ(std::memcmp(t.words, u.words, sizeof t.words), 0);
+  ZLM_Trans3d& selfT = u;
+  u = selfT;
+  EXPECT_EQ(u.words[33], -33);
+}
+
+TEST(AnnotRecords, LibraryExportsTheCopyOperators) {
+  const char* dir = std::getenv("HS_LIB_DIR");
+  ASSERT_NE(dir, nullptr);
+  void* lib = dlopen((std::string(dir) + "/libaerolith.so").c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);   // its static registrations stay valid
+  ASSERT_NE(lib, nullptr) << dlerror();
+  for (const char* n : {"_ZN31ZBL_CBuzaiToBokiLeadMoveConnectaSERKS_", "_ZN33ZBL_CBuzaiToBokiLeadRemakeConnectaSERKS_",
+                        "_ZN11ZLM_Trans3daSERKS_"})
+    EXPECT_NE(dlsym(lib, n), nullptr) << n;
+  dlclose(lib);
+}
+
+TEST(AnnotHelpers, SelectionFlagsTellAUsableSelection) {
+  struct Case {
+    uint32_t word;
+    int usable;
+  };
+  for (const Case& c : {Case{3, 1}, Case{2, 1}, Case{1, 1}, Case{0, 0}, Case{4, 0}}) {
+    uint8_t object[232] = {};
+    std::memcpy(object + 228, &c.word, sizeof c.word);
+    EXPECT_EQ(acdTestFlags12(object), c.usable) << c.word;
+  }
+}
+
+TEST(AnnotHelpers, AnglesComeToReadingDirection) {
+  struct Case {
+    double in, out;
+  };
+  for (const Case& c : {Case{0, 0}, Case{90, 90}, Case{135, -45}, Case{180, 0}, Case{225, 45}, Case{270, 90},
+                        Case{300, -60}, Case{359, -1}})
+    EXPECT_DOUBLE_EQ(acmdBatdReadingAngle(c.in), c.out) << c.in;
+}
+
+class AnnotBlocks : public HostTest {};
+
+TEST_F(AnnotBlocks, SanitaryFiguresTakeTheSecondSettingsBlock) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CSheet* sheet = hs::fig::sheets(zum).at(0);
+  B_FigNode* air = hs::fig::createFigure(sheet, 0x500);
+  B_FigNode* sanitary = hs::fig::createFigure(sheet, 0x600);
+  B_FigNode* part = hs::fig::createFigure(sheet, 0x60120);
+  ZGB_CZZumGblPair* pair = ZGB_sCSys.GetZZumGbl(zum, 0);
+  ASSERT_NE(pair, nullptr);
+  ASSERT_NE(pair->first, nullptr);
+  ASSERT_NE(pair->second, nullptr);
+  auto at520 = [](const void* g) { return static_cast<const void*>(static_cast<const uint8_t*>(g) + 520); };
+  EXPECT_EQ(acmdBatdSettingsBlock(air, false), at520(pair->first));
+  EXPECT_EQ(acmdBatdSettingsBlock(sanitary, false), at520(pair->second));
+  EXPECT_EQ(acmdBatdSettingsBlock(part, false), at520(pair->first));   // parts only for the leader step
+  EXPECT_EQ(acmdBatdSettingsBlock(part, true), at520(pair->second));
+  ZGB_CZZumGbl* keep = pair->second;
+  pair->second = nullptr;
+  EXPECT_EQ(acmdBatdSettingsBlock(sanitary, false), nullptr);   // null, not 520
+  pair->second = keep;
+}
+
+}  // namespace
+
+// ---- the text-change dialogs, answered as a session answers them ---------------------------
+
+namespace {
+
+class AnnotDialogs : public PartDrawing {
+ protected:
+  void SetUp() override {
+    PartDrawing::SetUp();
+    session = std::make_unique<hs::app::Session>();
+  }
+  void TearDown() override {
+    session.reset();
+    PartDrawing::TearDown();
+  }
+  void queue(const std::string& lines) {
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("dialogs", lines, err)) << err.str();
+  }
+  // The keyed messages shown so far, by code.
+  std::vector<std::pair<int64_t, std::string>> keyed() {
+    std::vector<std::pair<int64_t, std::string>> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "keyed") out.emplace_back(e.code, e.text);
+    return out;
+  }
+  std::unique_ptr<hs::app::Session> session;
+};
+
+TEST_F(AnnotDialogs, FlowDialogShowsTwoDecimalsAndTakesOnlyItsRange) {
+  struct Case {
+    double value;          // the current value (-1: none)
+    const char* typed;     // null: left as shown
+    double expected;       // the record's new value after the dialog
+    int64_t refusal;       // the message of a refused OK (0: accepted)
+  };
+  const Case cases[] = {
+      {-1.0, nullptr, 0.0, 0},
+      {12.5, nullptr, 12.5, 0},
+      {12.5, "9999999.99", 9999999.99, 0},
+      {12.5, "9999999.995", 12.5, 0x500400AF},
+      {12.5, "-1", 12.5, 0x500400AF},
+      {12.5, "12a", 12.5, 0x5004000C},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed ? c.typed : "as shown");
+    hs::clearEvents();
+    std::string lines;
+    if (c.typed) lines += std::string("dialog 4128 set 1312 ") + c.typed + "\n";
+    lines += "dialog 4128 ok\n";
+    if (c.refusal) lines += "dialog 4128 cancel\n";
+    queue(lines);
+    ACD_BATC_RYOU dlg;
+    tagACD_BatcRyouParm p;
+    p.kind = 1;
+    p.value = c.value;
+    const INT_PTR r = dlg.Run(ACD_BATC_RYOU_TEMPLATE, nullptr, &p);
+    EXPECT_EQ(r, c.refusal ? IDCANCEL : IDOK);
+    EXPECT_DOUBLE_EQ(p.newValue, c.expected);
+    if (!c.typed) {
+      EXPECT_STREQ(dlg.valueText, c.value < 0 ? "0.0" : "12.50");
+    }
+    const auto msgs = keyed();
+    if (c.refusal) {
+      ASSERT_EQ(msgs.size(), 1u);
+      EXPECT_EQ(msgs[0].first, c.refusal);
+      if (c.refusal == 0x500400AF) {
+        EXPECT_EQ(msgs[0].second, "0.0 から 9999999.99の数値を入力してください。");
+      }
+    } else {
+      EXPECT_TRUE(msgs.empty());
+    }
+  }
+}
+
+TEST_F(AnnotDialogs, RValueMustExceedHalfTheCheckSizeOnARoundDuct) {
+  B_FigNode* round = part("DSPID01STT", {0, 0, 0}, {2000, 0, 0}, 200, 0, 3);
+  B_FigNode* rect = duct({0, 1000, 0}, {2000, 1000, 0});
+  struct Case {
+    B_FigNode* member;
+    const char* typed;
+    int16_t check;
+    int64_t refusal;
+  };
+  const Case cases[] = {
+      {round, "100", 200, 0x5004007A},   // 100 / 200 is not above one half: 101 is the least
+      {round, "101", 200, 0},
+      {rect, "100", 200, 0},             // only round ducts are held to it
+      {round, "5", 0, 0},                // no check size: only the range
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typed) + " / " + std::to_string(c.check));
+    hs::clearEvents();
+    queue(std::string("dialog 4126 set 1311 ") + c.typed + "\ndialog 4126 ok\n" + (c.refusal ? "dialog 4126 cancel\n" : ""));
+    ACD_BATC_LSUN dlg;
+    tagACD_BatcLsunParm p;
+    p.member = c.member;
+    p.value = 300;
+    p.checkSize = c.check;
+    p.mode = 1;
+    const INT_PTR r = dlg.Run(ACD_BATC_LSUN_TEMPLATE, nullptr, &p);
+    EXPECT_EQ(r, c.refusal ? IDCANCEL : 1);
+    const auto msgs = keyed();
+    if (c.refusal) {
+      ASSERT_EQ(msgs.size(), 1u);
+      EXPECT_EQ(msgs[0].first, c.refusal);
+      EXPECT_EQ(msgs[0].second, "101");
+    } else {
+      EXPECT_TRUE(msgs.empty());
+      EXPECT_DOUBLE_EQ(p.newValue, std::atof(c.typed));
+    }
+  }
+}
+
+TEST_F(AnnotDialogs, LDimensionOpensRoundedAndNameTakesTwentyBytes) {
+  B_FigNode* member = duct({0, 0, 0}, {2000, 0, 0});
+  queue("dialog 4126 ok\n");
+  ACD_BATC_LSUN l;
+  tagACD_BatcLsunParm lp;
+  lp.member = member;
+  lp.value = 1499.6;
+  EXPECT_EQ(l.Run(ACD_BATC_LSUN_TEMPLATE, nullptr, &lp), 1);
+  EXPECT_DOUBLE_EQ(lp.newValue, 1500);
+  // no value: the edit opens with 0, which the range refuses
+  queue("dialog 4126 ok\ndialog 4126 cancel\n");
+  ACD_BATC_LSUN none;
+  tagACD_BatcLsunParm np;
+  np.member = member;
+  EXPECT_EQ(none.Run(ACD_BATC_LSUN_TEMPLATE, nullptr, &np), IDCANCEL);
+  EXPECT_DOUBLE_EQ(np.newValue, 0);
+
+  queue("dialog 4127 set 1299 ABCDEFGHIJKLMNOPQRST\ndialog 4127 ok\n");
+  ACD_BATC_NAME name;
+  CString pair[2] = {"OLD", ""};
+  EXPECT_EQ(name.Run(ACD_BATC_NAME_TEMPLATE, nullptr, pair), IDOK);
+  EXPECT_STREQ(pair[1], "ABCDEFGHIJKLMNOPQRST");
+  // a member's name edit takes no more than 20 bytes
+  queue("dialog 4127 set 1299 ABCDEFGHIJKLMNOPQRSTU\ndialog 4127 ok\n");
+  ACD_BATC_NAME tooLong;
+  CString pair2[2] = {"OLD", ""};
+  EXPECT_EQ(tooLong.Run(ACD_BATC_NAME_TEMPLATE, nullptr, pair2), IDOK);
+  EXPECT_STREQ(pair2[1], "ABCDEFGHIJKLMNOPQRST");
+  queue("dialog 4127 set 1299 ABCDEFGHIJKLMNOPQRSTU\ndialog 4127 ok\n");
+  ACD_BATC_NAME part;
+  part.partMode = 1;   // a part's name may be longer
+  CString pair3[2] = {"", ""};
+  EXPECT_EQ(part.Run(ACD_BATC_NAME_TEMPLATE, nullptr, pair3), IDOK);
+  EXPECT_STREQ(pair3[1], "ABCDEFGHIJKLMNOPQRSTU");
+}
+
+}  // namespace

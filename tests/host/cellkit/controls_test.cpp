@@ -1,0 +1,156 @@
+// The tree view and the spreadsheet grid in a modal dialog driven by the session: selection
+// changes notify the dialog before and after, also when the dialog undoes a change from its
+// handler; a grid cell takes a user's edit only where the grid allows it, and tells the dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cspreadsheet.h"
+#include "host_test.h"
+#include "mfc/afxcmn.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+constexpr int kDlg = 4901, kTree = 1001, kGrid = 1002;
+
+HS_DIALOG_TEMPLATE({kDlg, "", WS_POPUP | WS_CAPTION, {
+    {kTree, WC_TREEVIEWA, ""},
+    {kGrid, WC_CELLSHEETA, ""},
+    {IDOK, WC_BUTTONA, "OK", BS_DEFPUSHBUTTON},
+}});
+
+class Session : public hs::UiSession {
+ public:
+  std::vector<hs::DialogAction> actions;
+  size_t next = 0;
+  int answerMessageBox(const std::string&, const std::string&, UINT) override { return 0; }
+  bool nextDialogAction(int, hs::DialogAction& out) override {
+    if (next >= actions.size()) return false;
+    out = actions[next++];
+    return true;
+  }
+};
+
+class TreeGridDialog : public CDialog {
+ public:
+  TreeGridDialog() : CDialog(kDlg) {}
+  CTreeCtrl tree;
+  C_CSpreadSheet grid;
+  HTREEITEM top = nullptr, a = nullptr, b = nullptr, other = nullptr;
+  std::vector<std::string> log;
+  std::string refuse;   // the item whose selection is undone
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, kTree, tree);
+    DDX_Control(pDX, kGrid, grid);
+  }
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    top = tree.InsertItem("配管", TVI_ROOT);
+    a = tree.InsertItem("継手", top);
+    b = tree.InsertItem("バルブ", top);
+    other = tree.InsertItem("ダクト", TVI_ROOT);
+    tree.InsertItem("継手", other);   // a second item of the same text, under another parent
+    grid.SetMaxCols(2);
+    grid.SetMaxRows(3);
+    grid.SetText(1, 1, "呼径");
+    grid.SetLock(1, 2, true);
+    grid.SetCellType(2, 2, CSS_CellType::Integer, 0, 100);
+    return TRUE;
+  }
+  BOOL OnNotify(WPARAM w, LPARAM l, LRESULT* r) override {
+    auto* nm = reinterpret_cast<NMHDR*>(l);
+    if (nm->idFrom == kTree) {
+      auto* tv = reinterpret_cast<NMTREEVIEWA*>(l);
+      std::string to = tree.GetItemText(tv->itemNew.hItem).str();
+      if (nm->code == TVN_SELCHANGING) log.push_back("leave->" + to);
+      if (nm->code == TVN_SELCHANGED) {
+        log.push_back("show " + to);
+        if (to == refuse && tv->itemOld.hItem) tree.SelectItem(tv->itemOld.hItem);
+      }
+      return TRUE;
+    }
+    if (nm->idFrom == kGrid && nm->code == CSS_EVENT_CHANGE) {
+      auto* c = reinterpret_cast<tagCSS_NOTIFY*>(l);
+      log.push_back("cell " + std::to_string(c->row) + "," + std::to_string(c->col) + "=" + grid.GetText(c->col, c->row));
+      return TRUE;
+    }
+    return CDialog::OnNotify(w, l, r);
+  }
+};
+
+class Controls : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    hs::setUiSession(&session);
+  }
+  void TearDown() override {
+    hs::setUiSession(nullptr);
+    HostTest::TearDown();
+  }
+  void set(int control, const std::string& v) { session.actions.push_back({hs::DialogAction::Set, control, v}); }
+  std::vector<std::string> refusals() const {
+    std::vector<std::string> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "note" && e.text.find("refused") != std::string::npos) out.push_back(e.detail);
+    return out;
+  }
+  Session session;
+};
+
+TEST_F(Controls, TreeSelectsByTextOrPathAndNotifiesAroundEveryChange) {
+  set(kTree, "バルブ");
+  set(kTree, "ダクト/継手");
+  set(kTree, "無い項目");
+  session.actions.push_back({hs::DialogAction::Ok, 0, {}});
+  TreeGridDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.log, (std::vector<std::string>{"leave->バルブ", "show バルブ", "leave->継手", "show 継手"}));
+  EXPECT_EQ(refusals().size(), 1u);
+  EXPECT_EQ(dlg.tree.GetParentItem(dlg.a), dlg.top);
+  EXPECT_EQ(dlg.tree.GetNextSiblingItem(dlg.top), dlg.other);
+  EXPECT_TRUE(dlg.tree.ItemHasChildren(dlg.top));
+  EXPECT_FALSE(dlg.tree.ItemHasChildren(dlg.b));
+}
+
+TEST_F(Controls, ASelectionUndoneByTheHandlerLeavesTheOldItem) {
+  set(kTree, "継手");
+  set(kTree, "バルブ");
+  session.actions.push_back({hs::DialogAction::Ok, 0, {}});
+  TreeGridDialog dlg;
+  dlg.refuse = "バルブ";
+  dlg.DoModal();
+  EXPECT_EQ(dlg.log, (std::vector<std::string>{"leave->継手", "show 継手", "leave->バルブ", "show バルブ", "leave->継手",
+                                               "show 継手"}));
+  EXPECT_EQ(dlg.tree.GetSelectedItem(), dlg.a);
+}
+
+TEST_F(Controls, GridCellsTakeEditsWhereTheGridAllows) {
+  set(kGrid, "2 2 55");    // accepted
+  set(kGrid, "2 2 101");   // above the integer cell's range
+  set(kGrid, "2 1 1");     // locked
+  set(kGrid, "1 2 1");     // the title row
+  set(kGrid, "4 2 1");     // past the last row
+  set(kGrid, "3 2 ");      // an empty text is an edit too
+  set(kGrid, "3 x 1");     // not a cell
+  session.actions.push_back({hs::DialogAction::Ok, 0, {}});
+  TreeGridDialog dlg;
+  dlg.DoModal();
+  EXPECT_EQ(dlg.log, (std::vector<std::string>{"cell 2,2=55", "cell 3,2="}));
+  EXPECT_EQ(refusals().size(), 5u);
+  EXPECT_EQ(dlg.grid.GetText(1, 1), "呼径");
+  int col = 0, row = 0;
+  dlg.grid.GetActiveCell(&col, &row);
+  EXPECT_EQ(col, 2);
+  EXPECT_EQ(row, 3);
+  dlg.grid.SetMaxRows(2);
+  EXPECT_EQ(dlg.grid.GetText(2, 3), "");
+  EXPECT_EQ(dlg.grid.GetText(2, 2), "55");
+}
+
+}  // namespace
