@@ -2,7 +2,7 @@
 // condensate return pipe, chosen by pressure class and shown in a grid.
 #pragma once
 #include "ACD_DM00.h"
-#include "spreadsheet.h"
+#include "cspreadsheet.h"
 
 enum : int {
   IDC_DMAS_GRID = 1592,

@@ -193,25 +193,26 @@ TEST_F(Calculator, CondensateTables) {
     EXPECT_EQ(g.GetColsFrozen(), c.frozenCols);
     EXPECT_EQ(g.GetColWidth(1), c.width1);
     EXPECT_EQ(g.GetColWidth(3), c.width3);
-    EXPECT_EQ(g.GetCellText(c.r, c.c), c.text);
+    EXPECT_EQ(g.GetText(c.c, c.r), c.text);
     // The header row and the first two columns are grey static cells, also where the second
     // column holds numbers.
-    for (int col = 1; col <= c.cols; ++col) EXPECT_EQ(g.GetCellBackColor(1, col), 0xC0C0C0u);
+    for (int col = 1; col <= c.cols; ++col) EXPECT_EQ(g.GetBackColor(col, 1), 0xC0C0C0u);
     for (int row = 1; row <= c.rows; ++row) {
-      EXPECT_EQ(g.GetCellType(row, 2), SS_CELL_TYPE_STATIC_TEXT);
-      EXPECT_EQ(g.GetCellBackColor(row, 2), 0xC0C0C0u);
+      EXPECT_TRUE(g.GetLock(2, row));   // static
+      EXPECT_EQ(g.GetBackColor(2, row), 0xC0C0C0u);
     }
-    EXPECT_EQ(g.GetCellBackColor(2, 3), 0xFFFFFFu);
+    EXPECT_EQ(g.GetBackColor(3, 2), 0xFFFFFFu);
+    EXPECT_FALSE(g.GetLock(3, 2));
   }
-  EXPECT_EQ(g.GetCellText(2, 1), "    0.01");
+  EXPECT_EQ(g.GetText(1, 2), "    0.01");
   p->UserClick(IDC_DMAS_LOW_HORIZONTAL);
-  EXPECT_EQ(g.GetCellText(2, 1), "   0.007");
-  EXPECT_EQ(g.GetCellText(1, 3), "    20");
-  EXPECT_EQ(g.GetCellText(1, 1), "圧力降下");
+  EXPECT_EQ(g.GetText(1, 2), "   0.007");
+  EXPECT_EQ(g.GetText(3, 1), "    20");
+  EXPECT_EQ(g.GetText(1, 1), "圧力降下");
   sheet()->ApplyDrawSetting(0);
   EXPECT_EQ(p->CtlText(IDC_DMAS_HIGH1), "高圧(200kPa)");
   EXPECT_EQ(p->CtlText(IDC_DMAS_HIGH3), "高圧(1000kPa)");
-  EXPECT_EQ(g.GetCellText(1, 3), "    20");
+  EXPECT_EQ(g.GetText(3, 1), "    20");
 }
 
 }  // namespace
