@@ -120,3 +120,39 @@ ACD_SLAT* acmdSlatDisplayPanel();
 ACD_SLAT_SET* acmdSlatSizePanel();
 // Resets the step's module state and destroys its panels (the step's end; tests).
 void acmdSlatReset();
+
+// ---- step 502: the size change of selected members by kind, on the tab panel ----------------
+class ACD_SzChSel;
+
+// A member of a batch (members of the selection joined end to end): the end-member byte, which
+// ends are joined to selected members, and the unselected members joined at the others.
+struct tagACD_SizeRemakeFlgPrm2 {
+  B_FigNode* member = nullptr;
+  uint8_t end = 0;
+  uint8_t neighbourSel[4] = {0, 0, 0, 0};
+  B_FigNode* outside[4] = {nullptr, nullptr, nullptr, nullptr};
+};
+
+int acmdSlattrStep502(tagBCD_IF_Item* item);
+int acmdSlat2InitSelection(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSlat2SelectionCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSlat2PickSizeMember(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+bool acmdSlat2IsSizeGetKind(B_FigNode* member);
+int acmdSlatSizeSelCheck(B_FigNode* member, void* picked);
+// The page (0 to 11) of a member by its kind, -1 when it has none.
+int acmdSlatPageOfBzi(B_FigNode* member);
+// Sorts the host selection into the twelve kind lists; 0 when it cannot be read or is empty.
+int acmdSlatSplitSelection(std::vector<B_FigNode*> lists[12]);
+int acmdSlatNextBatch(std::vector<B_FigNode*>* selection, std::vector<tagACD_SizeRemakeFlgPrm2>* batch);
+int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int prevIndex,
+                              const std::vector<tagACD_SizeRemakeFlgPrm2>* batch, std::vector<B_FigNode*>* changed,
+                              std::vector<B_FigNode*>* differing, uint8_t allowConvert);
+void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed,
+                                   const std::vector<tagACD_SizeRemakeFlgPrm2>& batch,
+                                   std::vector<ZFG_CChkFlngPos>& flanges);
+// Reads a member's end sizes into a page of the tab panel.
+void acmdSlatReadMember(B_FigNode* member, int page);
+// The tab panel of step 502 (null when not made), and the members whose size came out otherwise
+// than asked at the last change.
+ACD_SzChSel* acmdSlatTabPanel();
+std::vector<B_FigNode*>& acmdSlatDifferList();

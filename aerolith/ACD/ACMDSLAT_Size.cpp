@@ -9,6 +9,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACD_SLAT.h"
+#include "ACD_SzChSel.h"
 #include "ACMDSLAT.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -17,6 +18,7 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "partindex.h"
 #include "ventui.h"
 #include "zbzi.h"
 #include "zfg_sizechg.h"
@@ -439,4 +441,211 @@ void acmdSlatShowWarnings(const std::vector<B_FigNode*>& changed, std::vector<ZF
     drawWarnings(errors);
     keyed(ACD_SLAT_MSG_WARNINGS);
   }
+}
+
+// ---- the port-wise engines of step 502 --------------------------------------------------------
+
+namespace {
+
+// Whether every value of the four rows (both columns) is negative: nothing changes.
+bool allKept(const double a[4], const double b[4]) {
+  for (int k = 0; k < 4; ++k)
+    if (a[k] >= 0 || b[k] >= 0) return false;
+  return true;
+}
+
+void noteDiffer(std::vector<B_FigNode*>* differing, B_FigNode* m) {
+  if (differing && std::find(differing->begin(), differing->end(), m) == differing->end()) differing->push_back(m);
+}
+
+// The dry run of a size list: the sizes the part engine takes replace the asked ones; a member
+// whose sizes come out otherwise joins the difference list.
+void dryRun(B_FigNode* m, tagZFG_BziRegenParm* rq, tagZFG_BziSizeList* sizes, bool refr, std::vector<B_FigNode*>* differing) {
+  tagZFG_BziRegenCheck check;
+  check.req = *rq;
+  check.req.sizeChange = 1;
+  if (bobjSend(m, ZFG_MSG_REGENERATE_CHECK, &check) != 0) return;
+  const int ports = std::min(4, Z_CBzi(m, 1).GetFlngCnt());
+  bool differ = false;
+  if (refr) {
+    for (int k = 0; k < ports; ++k)
+      if (lfigCmpr1D(check.first[k], sizes->first[k]) != 0 || lfigCmpr1D(check.second[k], sizes->second[k]) != 0) differ = true;
+  } else {
+    const bool pipe = bobjSend(m, ZFG_MSG_IS_PIPE, nullptr) == 1;
+    for (int k = 0; k < (pipe ? ports : 2 * ports); ++k)
+      if (check.sizes[k] != sizes->slot[k]) {
+        differ = true;
+        sizes->slot[k] = check.sizes[k];
+      }
+  }
+  if (differ) noteDiffer(differing, m);
+}
+
+}  // namespace
+
+int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const std::vector<tagACD_SizeRemakeFlgPrm2>*,
+                              std::vector<B_FigNode*>* changed, std::vector<B_FigNode*>* differing, uint8_t allowConvert) {
+  B_FigNode* m = item.member;
+  ACD_SzChSel* panel = acmdSlatTabPanel();
+  if (!alive(m) || !panel) return 1;
+  ACD_SzChPage* pg = panel->pages;
+  Z_CBzi bzi(m, 1);
+  const int ports = std::min(4, bzi.GetFlngCnt());
+  const bool straight = bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
+  const bool oneEnd = (bzi.GetFlag() & BZI_FLAG_ONE_END) != 0;
+  const bool rect = bobjSend(m, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1;
+  const bool round = bobjSend(m, ZFG_MSG_IS_ROUND_DUCT, nullptr) == 1;
+  // Conversion between rectangular and round.
+  if (allowConvert && ((rect && pg[ACD_SZCH_RECT].convert) || (round && pg[ACD_SZCH_ROUND].convert))) {
+    const ACD_SzChPage& p = pg[rect ? ACD_SZCH_RECT : ACD_SZCH_ROUND];
+    Ends e = readEnds(m, BZA_DUCT_ENDS);
+    tagACD_SlatConvertParm conv;
+    double a[4], b[4];
+    for (int k = 0; k < 4; ++k) a[k] = p.first[k], b[k] = p.second[k];
+    if (straight) a[1] = a[0], b[1] = b[0];
+    for (int k = 0; k < 4; ++k) {
+      const bool has = size_t(k) < e.a.size();
+      const double cur1 = has ? e.a[size_t(k)] : 0, cur2 = has ? (rect ? e.a[size_t(k)] : e.b[size_t(k)]) : 0;
+      const double d = a[k] >= 0 ? a[k] : cur1;
+      conv.sizes[2 * k] = word(d);
+      conv.sizes[2 * k + 1] = rect ? word(d) : word(b[k] >= 0 ? b[k] : (a[k] >= 0 ? a[k] : cur2));
+    }
+    if (!acmdSlatConvertCode(m, conv.code)) return 0;
+    tagZFG_BziRegenParm rq;
+    tagZFG_BziSizeList sizes;
+    prepareRequest(m, &rq, &sizes);
+    rq.kind = ZFG_REGEN_CONVERT;
+    rq.convert = &conv;
+    rq.baseForm = m;
+    if (bobjSend(m, ZFG_MSG_REBUILD, &rq) != 0) return 0;
+    if (changed) changed->push_back(m);
+    return 1;
+  }
+  tagZFG_BziRegenParm rq;
+  tagZFG_BziSizeList sizes;
+  prepareRequest(m, &rq, &sizes);
+  bool refr = false;
+  double shift = 0;
+  if (bobjSend(m, ZFG_MSG_IS_PIPE, nullptr) == 1 || bobjSend(m, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1) {
+    ACD_SzChPage& p = pg[bobjSend(m, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1 ? ACD_SZCH_FLEX : ACD_SZCH_PIPE];
+    double a[4];
+    for (int k = 0; k < 4; ++k) a[k] = p.first[k];
+    if (straight) a[1] = a[0];
+    const double none[4] = {-1, -1, -1, -1};
+    if (allKept(a, none)) return 1;
+    Ends e = readEnds(m, BZA_PIPE_ENDS);
+    for (int k = 0; k < 4; ++k) {
+      if (a[k] > 80 && a[k] <= 90) a[k] = 100;
+      const bool has = size_t(k) < e.a.size();
+      sizes.slot[k] = word(a[k] >= 0 ? a[k] : (has ? e.a[size_t(k)] : 0));
+      sizes.slot[k + 4] = sizes.slot[k];
+    }
+  } else if (bobjSend(m, ZFG_MSG_IS_REIB_PIPE, nullptr) == 1 || bobjSend(m, ZFG_MSG_IS_TWIN_TUBE, nullptr) == 1) {
+    refr = true;
+    const ACD_SzChPage& p = pg[ACD_SZCH_REIB_BOTH];
+    double g[4], l[4];
+    for (int k = 0; k < 4; ++k) g[k] = p.first[k], l[k] = p.second[k];
+    if (!oneEnd) g[1] = g[0], l[1] = l[0], g[3] = g[2], l[3] = l[2];
+    if (allKept(g, l)) return 1;
+    Ends e = readEnds(m, BZA_REIB_ENDS);
+    bool order = true;
+    for (int k = 0; k < 4; ++k) {
+      const bool has = size_t(k) < e.a.size();
+      sizes.first[k] = g[k] >= 0 ? g[k] : (has ? e.a[size_t(k)] : 0);
+      sizes.second[k] = l[k] >= 0 ? l[k] : (has ? e.b[size_t(k)] : 0);
+      if (k < ports && lfigCmpr1D(sizes.second[k], sizes.first[k]) > 0) order = false;
+    }
+    // Liquid larger than gas is no refrigerant pair: the member stays as it is.
+    if (!order) {
+      noteDiffer(differing, m);
+      return 1;
+    }
+  } else if (round) {
+    const ACD_SzChPage& p = pg[ACD_SZCH_ROUND];
+    double a[4];
+    for (int k = 0; k < 4; ++k) a[k] = p.first[k];
+    if (!oneEnd) a[1] = a[0], a[3] = a[2];
+    const double none[4] = {-1, -1, -1, -1};
+    if (allKept(a, none)) return 1;
+    Ends e = readEnds(m, BZA_DUCT_ENDS);
+    for (int k = 0; k < 4; ++k) {
+      const bool has = size_t(k) < e.a.size();
+      sizes.slot[2 * k] = sizes.slot[2 * k + 1] = word(a[k] >= 0 ? a[k] : (has ? e.a[size_t(k)] : 0));
+    }
+  } else {
+    const ACD_SzChPage& p = pg[ACD_SZCH_RECT];
+    double a[4], b[4];
+    for (int k = 0; k < 4; ++k) a[k] = p.first[k], b[k] = p.second[k];
+    if (straight) a[1] = a[0], b[1] = b[0];
+    if (allKept(a, b)) return 1;
+    Ends e = readEnds(m, BZA_DUCT_ENDS);
+    for (int k = 0; k < 4; ++k) {
+      const bool has = size_t(k) < e.a.size();
+      const double w = e.turned ? b[k] : a[k], h = e.turned ? a[k] : b[k];
+      sizes.slot[2 * k] = word(w >= 0 ? w : (has ? e.a[size_t(k)] : 0));
+      sizes.slot[2 * k + 1] = word(h >= 0 ? h : (has ? e.b[size_t(k)] : 0));
+    }
+    if (p.heightBase == 1 || p.heightBase == 2) {
+      const double oldH = e.b.empty() ? 0 : (e.turned ? e.a[0] : e.b[0]);
+      const double s = ((e.turned ? sizes.slot[0] : sizes.slot[1]) - oldH) * 0.5;
+      shift = p.heightBase == 2 ? s : -s;
+    }
+  }
+  dryRun(m, &rq, &sizes, refr, differing);
+  rq.kind = ZFG_REGEN_SIZES;
+  if (!regenerate(m, &rq, nullptr)) return 0;
+  if (lfigCmpr0D(shift) != 0) {
+    tagRPT3 by{0, 0, shift};
+    bobjSend(m, FIT_MSG_MOVE_PART, &by);
+    zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  }
+  if (changed) changed->push_back(m);
+  return 1;
+}
+
+void acmdSlatUpdateConnectionsPort(const std::vector<B_FigNode*>& changed, const std::vector<tagACD_SizeRemakeFlgPrm2>& batch,
+                                   std::vector<ZFG_CChkFlngPos>& flanges) {
+  if (changed.empty()) return;
+  ACD_SzChSel* panel = acmdSlatTabPanel();
+  std::set<B_FigNode*> members(changed.begin(), changed.end());
+  // Unselected fittings joined to the batch take the new size at the joined end.
+  for (const tagACD_SizeRemakeFlgPrm2& b : batch) {
+    B_FigNode* m = b.member;
+    if (!alive(m) || !panel) continue;
+    for (B_FigNode* n : b.outside) {
+      if (!alive(n) || bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) continue;
+      const uint32_t fk = accFigNodeKindEx(n) & 0xFFFF;
+      if (fk != FIG_KIND_MEMBER && fk != FIG_KIND_MEMBER_600) continue;
+      if (bobjSend(n, ZFG_MSG_IS_RECT_DUCT, nullptr) != 1) continue;
+      Z_CBzi zm(m, 1), zn(n, 1);
+      int own = -1, r = -1;
+      for (int c = 0; c < zm.GetConnectNum(); ++c)
+        if (zm.GetConnectNode(c) == n) own = zm.GetConnectOwnNo(c), r = zm.GetConnectCtrNo(c);
+      if (own < 0 || r < 0 || r > 3) continue;
+      ACD_SzChPage saved = panel->pages[ACD_SZCH_RECT];
+      ACD_SzChPage& p = panel->pages[ACD_SZCH_RECT];
+      for (int k = 0; k < 4; ++k) p.first[k] = p.second[k] = -1;
+      p.heightBase = 0;
+      p.convert = 0;
+      p.first[r] = zm.GetDdctSizeW(own);
+      p.second[r] = zm.GetDdctSizeH(own);
+      tagACD_SizeRemakeFlgPrm2 alone;
+      alone.member = n;
+      std::vector<B_FigNode*> own2;
+      acmdSlatChangeBziSizePort(alone, 0, nullptr, &own2, nullptr, 0);
+      panel->pages[ACD_SZCH_RECT] = saved;
+      members.insert(n);
+    }
+  }
+  // Joints of ports that moved are renewed, then every member around the batch is joined again.
+  for (ZFG_CChkFlngPos& f : flanges)
+    if (alive(f.GetNode())) f.Renew();
+  for (const tagACD_SizeRemakeFlgPrm2& b : batch) {
+    if (!alive(b.member)) continue;
+    members.insert(b.member);
+    for (B_FigNode* n : b.outside)
+      if (alive(n)) members.insert(n);
+  }
+  for (B_FigNode* m : members)
+    if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
 }

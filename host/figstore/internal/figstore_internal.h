@@ -164,6 +164,9 @@ bool openDrawing(const std::string& path, std::string* error);
 // Test hook: a save fails after writing this many figure rows (-1: never); with `abandon` the
 // process ends there at once, as a killed one would, leaving its temporary file.
 void setSaveFaultAfter(int rows, bool abandon = false);
+// Test hook: an open reads the figure rows in ranges of this many row numbers (0: the usual
+// size), several ranges at once on threads of their own when there is more than one.
+void setOpenRangeRows(size_t rows);
 
 // Exports (UTF-8).
 // A CP932 text in UTF-8; a text of ASCII letters only is taken as it stands.

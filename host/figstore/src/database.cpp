@@ -1,7 +1,9 @@
 // The drawing database: drawings, sheets, the figure tree, the handler table and its dispatch,
 // the connection scope, the undo journal and the temporary displays.
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
+#include <thread>
 #include "framekit.h"
 #include "store.h"
 #include "figstore_internal.h"
@@ -39,6 +41,35 @@ HeldBoxes& held() {
   return h;
 }
 
+// The figures of a large drawing that is replaced are given back on a thread of their own, so
+// that the drawing opened or made in its place is ready without waiting for that. One such
+// freeing runs at a time; the next waits for it, and so does the end of the process.
+constexpr size_t kFreeAsideFrom = 20000;   // boxes; smaller drawings go at once, as any other
+class BoxReaper {
+ public:
+  ~BoxReaper() { finish(); }
+  void take(std::vector<NodeBox*> boxes) {
+    finish();
+    m_owner = ::getpid();
+    m_thread = std::thread([b = std::move(boxes)] {
+      for (NodeBox* n : b) dropBox(n);
+    });
+  }
+  void finish() {
+    if (!m_thread.joinable()) return;
+    if (::getpid() == m_owner) m_thread.join();
+    else m_thread.detach();   // a copy of the process (fork): the thread did not come with it
+  }
+
+ private:
+  std::thread m_thread;
+  pid_t m_owner = 0;
+};
+BoxReaper& reaper() {
+  static BoxReaper r;
+  return r;
+}
+
 struct State {
   std::vector<std::unique_ptr<Drawing>> drawings;
   Drawing* current = nullptr;
@@ -56,6 +87,7 @@ struct State {
 };
 State& st() {
   held();   // made first, so it outlives the drawings
+  reaper();
   static State s;
   return s;
 }
@@ -385,13 +417,26 @@ BGB_CSheet* addSheetTo(Drawing* d, const std::string& name) {
   return raw;
 }
 
+NodeBox* newBox() { return new (::operator new(sizeof(NodeBox))) NodeBox; }
+
+void dropBox(NodeBox* n) {
+  n->~NodeBox();
+  ::operator delete(n);
+}
+
 NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, uint32_t kindWord,
                   uint32_t flags) {
-  NodeBox* n = new (::operator new(sizeof(NodeBox))) NodeBox;
-  d->owned.insert(n);
-  n->id = id & 0x7FFFFFFu;
+  NodeBox* n = newBox();
   n->flags = flags;
   n->kind = kindWord;
+  attachNode(d, n, sheet, parent, id);
+  return n;
+}
+
+void attachNode(Drawing* d, NodeBox* n, BGB_CSheet* sheet, NodeBox* parent, uint32_t id) {
+  d->owned.insert(n);
+  n->id = id & 0x7FFFFFFu;
+  const uint32_t flags = n->flags;
   n->reserved = (uint32_t(uint16_t(d->zid)) << 16) | (n->id & 0xFFFFu);
   n->link = parent ? reinterpret_cast<uintptr_t>(static_cast<B_FigNode*>(parent))
                    : (reinterpret_cast<uintptr_t>(sheet) | 1u);
@@ -407,7 +452,6 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
   }
   d->byId.put(n->id, n);
   if (n->id >= d->nextId) d->nextId = n->id + 1;
-  return n;
 }
 
 void becameTop(NodeBox* n) {
@@ -444,7 +488,17 @@ void installCurrent(std::unique_ptr<Drawing> d) {
     forgetInViews(s.current);
     auto it = std::find_if(s.drawings.begin(), s.drawings.end(),
                            [&](auto& p) { return p.get() == s.current; });
-    if (it != s.drawings.end()) s.drawings.erase(it);
+    if (it != s.drawings.end()) {
+      if (Drawing* old = it->get(); old->owned.size() >= kFreeAsideFrom) {
+        std::vector<NodeBox*> boxes;
+        boxes.reserve(old->owned.size());
+        old->owned.forEach([&](NodeBox* n) { boxes.push_back(n); });
+        old->owned = NodeSet{};   // the drawing goes without its boxes, which go aside
+        s_last = {};
+        reaper().take(std::move(boxes));
+      }
+      s.drawings.erase(it);
+    }
   }
   s.current = d.get();
   s.drawings.insert(s.drawings.begin(), std::move(d));

@@ -4,11 +4,15 @@
 // header and size, integrity, format table, every row's fields and blob lengths) and builds
 // the drawing aside; only a drawing read completely replaces the current one.
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <array>
+#include <atomic>
+#include <algorithm>
 #include <bit>
 #include <cctype>
 #include <cerrno>
@@ -118,16 +122,19 @@ struct Writer {
   }
 };
 
-const std::vector<uint8_t>& encodePoints(const std::vector<tagRPT3>& pts, std::vector<uint8_t>& b) {
-  b.resize(pts.size() * kPointBytes);
-  Writer w{b.data()};
+// Each encoder appends its block to `out` and answers where it starts.
+size_t appendPoints(const std::vector<tagRPT3>& pts, std::vector<uint8_t>& out) {
+  const size_t at = out.size();
+  out.resize(at + pts.size() * kPointBytes);
+  Writer w{out.data() + at};
   for (auto& p : pts) w.pt(p);
-  return b;
+  return at;
 }
 
-const std::vector<uint8_t>& encodePorts(const std::vector<FigPort>& ports, std::vector<uint8_t>& b) {
-  b.resize(ports.size() * kPortBytes);
-  Writer w{b.data()};
+size_t appendPorts(const std::vector<FigPort>& ports, std::vector<uint8_t>& out) {
+  const size_t at = out.size();
+  out.resize(at + ports.size() * kPortBytes);
+  Writer w{out.data() + at};
   for (auto& p : ports) {
     w.pt(p.pos);
     w.pt(p.dir);
@@ -138,20 +145,27 @@ const std::vector<uint8_t>& encodePorts(const std::vector<FigPort>& ports, std::
     w.le(uint16_t(p.partnerPort));
     w.le(uint16_t(p.tap));
   }
-  return b;
+  return at;
 }
 
-const std::vector<uint8_t>& encodeBlocks(const std::map<uint32_t, std::vector<uint8_t>>& m, std::vector<uint8_t>& b) {
+size_t appendBlocks(const std::map<uint32_t, std::vector<uint8_t>>& m, std::vector<uint8_t>& out) {
   size_t n = 0;
   for (auto& entry : m) n += 8 + entry.second.size();
-  b.resize(n);
-  Writer w{b.data()};
+  const size_t at = out.size();
+  out.resize(at + n);
+  Writer w{out.data() + at};
   for (auto& [kind, bytes] : m) {
     w.le(kind);
     w.le(uint32_t(bytes.size()));
     w.bytes(bytes.data(), bytes.size());
   }
-  return b;
+  return at;
+}
+
+size_t appendBytes(const std::string& s, std::vector<uint8_t>& out) {
+  const size_t at = out.size();
+  out.insert(out.end(), s.begin(), s.end());
+  return at;
 }
 
 bool decodePoints(const uint8_t* p, size_t n, std::vector<tagRPT3>& out) {
@@ -337,18 +351,33 @@ std::string schema() {
 class Insert {
  public:
   template <size_t N>
-  Insert(sqlite3* db, const Table<N>& t, std::string* why, int rows = 1) : m_db(db), m_why(why), m_width(int(N)) {
+  Insert(sqlite3* db, const Table<N>& t, std::string* why, int rows = 1)
+      : m_db(db), m_why(why), m_width(int(N)), m_ints(size_t(rows) * N) {
     if (sqlite3_prepare_v2(db, t.insert(rows).c_str(), -1, &m_st.s, nullptr) != SQLITE_OK) *why = sqlite3_errmsg(db);
   }
   bool ok() const { return m_st.s != nullptr; }
   // The index of a column of the given row.
   int at(int row, int col) const { return row * m_width + col; }
-  void i64(int col, int64_t v) { sqlite3_bind_int64(m_st.s, col + 1, v); }
-  void f64(int col, double v) { sqlite3_bind_double(m_st.s, col + 1, v); }
-  void text(int col, const char* v) { sqlite3_bind_text(m_st.s, col + 1, v, -1, SQLITE_STATIC); }
+  // A value stays bound through the statement's reset: a number the column already holds is
+  // not bound again (most figures share their layer, colour, kind ... with the one before).
+  void i64(int col, int64_t v) {
+    Bound& b = m_ints[size_t(col)];
+    if (b.set && b.v == v) return;
+    sqlite3_bind_int64(m_st.s, col + 1, v);
+    b = {v, true};
+  }
+  void f64(int col, double v) {
+    m_ints[size_t(col)].set = false;
+    sqlite3_bind_double(m_st.s, col + 1, v);
+  }
+  void text(int col, const char* v) {
+    m_ints[size_t(col)].set = false;
+    sqlite3_bind_text(m_st.s, col + 1, v, -1, SQLITE_STATIC);
+  }
   // The bytes must stay as they are until the row is written.
   void blob(int col, const void* p, size_t n) {
     static const uint8_t none = 0;
+    m_ints[size_t(col)].set = false;
     sqlite3_bind_blob(m_st.s, col + 1, n ? p : &none, int(n), SQLITE_STATIC);
   }
   void blob(int col, const std::vector<uint8_t>& v) { blob(col, v.data(), v.size()); }
@@ -360,18 +389,191 @@ class Insert {
   }
 
  private:
+  struct Bound {
+    int64_t v = 0;
+    bool set = false;
+  };
   sqlite3* m_db;
   std::string* m_why;
   int m_width;
+  std::vector<Bound> m_ints;
   Stmt m_st;
 };
 
+// ---- the figure rows ----
+// The rows of the figures are made ready in batches on a thread of their own (their numbers
+// looked up, their blocks encoded into the batch's bytes) while the calling thread hands the
+// batches before to SQLite, which takes most of a save's time.
+struct RowData {
+  int64_t id, parent, sheet, flags, kind, layer, color, lineType, lineWidth;
+  size_t at[6];   // code, text, points, ports, attrs, alts: where each starts in the bytes
+  size_t end;     // where the alternate attributes end
+};
+
+struct Batch {
+  static constexpr size_t kRows = 1024;
+  std::vector<RowData> rows;
+  std::vector<uint8_t> bytes;
+  size_t first = 0;                    // the number of its first row
+  std::atomic<int64_t> holds{-1};      // the batch it holds, -1 while free
+};
+
+// The live figures of a drawing in the order of their rows: parents before children,
+// top-level figures in creation order (the order forEachTop and forEachLive visit them in).
+class RowWalk {
+ public:
+  explicit RowWalk(const Drawing* d) : m_d(d) {}
+  NodeBox* next() {
+    while (m_todo.empty()) {
+      while (m_top < m_d->tops.size() && !m_d->tops[m_top].node) ++m_top;
+      if (m_top == m_d->tops.size()) return nullptr;
+      m_todo.push_back(m_d->tops[m_top++].node);
+    }
+    NodeBox* n = m_todo.back();
+    m_todo.pop_back();
+    for (size_t i = n->kids.size(); i-- > 0;)
+      if (n->kids[i]->alive) m_todo.push_back(n->kids[i]);
+    return n;
+  }
+
+ private:
+  const Drawing* m_d;
+  size_t m_top = 0;
+  std::vector<NodeBox*> m_todo;
+};
+
+// Fills a batch with the next rows of the walk; the figures with links are noted in `linked`.
+void fillBatch(Batch& b, RowWalk& walk, size_t first, const std::unordered_map<const BGB_CSheet*, int>& sheetOrd,
+               std::vector<NodeBox*>& linked) {
+  b.rows.clear();
+  b.bytes.clear();
+  b.first = first;
+  for (size_t i = 0; i < Batch::kRows; ++i) {
+    NodeBox* n = walk.next();
+    if (!n) break;
+    if (!n->fig.links.empty()) linked.push_back(n);
+    NodeBox* parent = (n->link & 1) ? nullptr : static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(n->link));
+    BGB_CSheet* sheet = sheetOf(n);
+    auto so = sheet ? sheetOrd.find(sheet) : sheetOrd.end();
+    const FigData& f = n->fig;
+    RowData r{n->id, parent ? parent->id : 0, so != sheetOrd.end() ? so->second : 0, n->flags, n->kind,
+              f.layer, f.color, f.lineType, f.lineWidth, {}, 0};
+    r.at[0] = appendBytes(f.code, b.bytes);
+    r.at[1] = appendBytes(f.text, b.bytes);
+    r.at[2] = appendPoints(f.points, b.bytes);
+    r.at[3] = appendPorts(f.ports, b.bytes);
+    r.at[4] = appendBlocks(f.attrs, b.bytes);
+    r.at[5] = appendBlocks(f.altAttrs, b.bytes);
+    r.end = b.bytes.size();
+    b.rows.push_back(r);
+  }
+}
+
+bool writeFigures(sqlite3* db, const Drawing* d, const std::unordered_map<const BGB_CSheet*, int>& sheetOrd,
+                  std::vector<NodeBox*>& linked, std::string* why) {
+  // Rows go in groups of kGroup through one INSERT (fewer statements to run); a group that
+  // the save-fault hook falls into, and the last rows, go one by one.
+  constexpr auto& T = kFigureTable;
+  constexpr int kGroup = 32;
+  static_assert(Batch::kRows % kGroup == 0);
+  Insert one(db, T, why), group(db, T, why, kGroup);
+  if (!one.ok() || !group.ok()) return false;
+  auto bind = [&](Insert& in, int row, const Batch& b, size_t i) {
+    const RowData& r = b.rows[i - b.first];
+    const uint8_t* bytes = b.bytes.data();
+    auto blob = [&](int col, int k) {
+      const size_t to = k < 5 ? r.at[k + 1] : r.end;
+      in.blob(in.at(row, col), bytes + r.at[k], to - r.at[k]);
+    };
+    in.i64(in.at(row, T.at("ord")), int64_t(i));
+    in.i64(in.at(row, T.at("id")), r.id);
+    in.i64(in.at(row, T.at("parent")), r.parent);
+    in.i64(in.at(row, T.at("sheet")), r.sheet);
+    in.i64(in.at(row, T.at("flags")), r.flags);
+    in.i64(in.at(row, T.at("kind")), r.kind);
+    blob(T.at("code"), 0);
+    in.i64(in.at(row, T.at("layer")), r.layer);
+    in.i64(in.at(row, T.at("color")), r.color);
+    in.i64(in.at(row, T.at("lineType")), r.lineType);
+    in.i64(in.at(row, T.at("lineWidth")), r.lineWidth);
+    blob(T.at("text"), 1);
+    blob(T.at("points"), 2);
+    blob(T.at("ports"), 3);
+    blob(T.at("attrs"), 4);
+    blob(T.at("alts"), 5);
+  };
+  // A ring of batches: the maker fills batch k into slot k % kRing once that slot is free; the
+  // batch with fewer than Batch::kRows rows is the last. A small drawing is made ready in place.
+  constexpr size_t kRing = 4;
+  std::array<Batch, kRing> ring;
+  std::atomic<bool> stop{false};
+  RowWalk walk(d);
+  auto make = [&] {
+    for (size_t k = 0;; ++k) {
+      Batch& b = ring[k % kRing];
+      for (int64_t v; (v = b.holds.load(std::memory_order_acquire)) != -1;) {
+        if (stop.load()) return;
+        b.holds.wait(v);
+      }
+      if (stop.load()) return;
+      fillBatch(b, walk, k * Batch::kRows, sheetOrd, linked);
+      b.holds.store(int64_t(k), std::memory_order_release);
+      b.holds.notify_all();
+      if (b.rows.size() < Batch::kRows) return;
+    }
+  };
+  const bool inPlace = d->owned.size() < Batch::kRows;   // every row fits one batch
+  std::thread maker;
+  if (!inPlace) maker = std::thread(make);
+  auto finish = [&] {
+    stop = true;
+    for (Batch& b : ring) {
+      b.holds.store(-1);
+      b.holds.notify_all();
+    }
+    if (maker.joinable()) maker.join();
+  };
+  for (size_t k = 0;; ++k) {
+    Batch& b = ring[k % kRing];
+    if (inPlace) {
+      fillBatch(b, walk, 0, sheetOrd, linked);
+    } else {
+      for (int64_t v; (v = b.holds.load(std::memory_order_acquire)) != int64_t(k);) b.holds.wait(v);
+    }
+    const size_t last = b.first + b.rows.size();
+    for (size_t start = b.first; start < last; start += kGroup) {
+      const size_t end = std::min(last, start + kGroup);
+      const bool faultHere = s_saveFault >= 0 && size_t(s_saveFault) < end;
+      if (end - start == size_t(kGroup) && !faultHere) {
+        for (size_t i = start; i < end; ++i) bind(group, int(i - start), b, i);
+        if (!group.row()) return finish(), false;
+        continue;
+      }
+      for (size_t i = start; i < end; ++i) {
+        if (s_saveFault >= 0 && i >= size_t(s_saveFault)) {
+          if (s_saveFaultAbandons) ::_exit(70);
+          finish();
+          return *why = "interrupted", false;
+        }
+        bind(one, 0, b, i);
+        if (!one.row()) return finish(), false;
+      }
+    }
+    if (b.rows.size() < Batch::kRows) break;
+    b.holds.store(-1, std::memory_order_release);
+    b.holds.notify_all();
+  }
+  finish();
+  return true;
+}
+
 bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
   // No rollback journal: the file is a fresh temporary one that is thrown away on failure.
-  // Large drawings are written in large pages: fewer pages to write and to read again.
+  // Large drawings are written in large pages: fewer pages to write and to read again. A small
+  // page cache lets SQLite hand its pages over to be written all along, not all at the end.
   const char* pages = d->owned.size() > 20000 ? "PRAGMA page_size=65536;" : "";
   if (!exec(db, pages, why) ||
-      !exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-65536; BEGIN;", why))
+      !exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-16384; BEGIN;", why))
     return false;
   if (!exec(db, schema().c_str(), why)) return false;
   {
@@ -431,66 +633,13 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
       if (!in.row()) return false;
     }
   }
-  std::vector<NodeBox*> order;   // parents before children, top-level figures in creation order
-  order.reserve(d->owned.size());
-  forEachTop(d, [&](NodeBox* top) { forEachLive(top, [&](NodeBox* n) { order.push_back(n); }); });
-  {
-    // Rows go in groups of kGroup through one INSERT (fewer statements to run); a group that
-    // the save-fault hook falls into, and the last rows, go one by one.
-    constexpr auto& T = kFigureTable;
-    constexpr int kGroup = 32;
-    Insert one(db, T, why), group(db, T, why, kGroup);
-    if (!one.ok() || !group.ok()) return false;
-    struct Blobs {
-      std::vector<uint8_t> points, ports, attrs, alts;
-    };
-    std::vector<Blobs> blobs(kGroup);
-    auto bind = [&](Insert& in, int row, NodeBox* n, int ord, Blobs& b) {
-      NodeBox* parent = (n->link & 1) ? nullptr : static_cast<NodeBox*>(reinterpret_cast<B_FigNode*>(n->link));
-      BGB_CSheet* sheet = sheetOf(n);
-      auto so = sheet ? sheetOrd.find(sheet) : sheetOrd.end();
-      const FigData& f = n->fig;
-      in.i64(in.at(row, T.at("ord")), ord);
-      in.i64(in.at(row, T.at("id")), n->id);
-      in.i64(in.at(row, T.at("parent")), parent ? parent->id : 0);
-      in.i64(in.at(row, T.at("sheet")), so != sheetOrd.end() ? so->second : 0);
-      in.i64(in.at(row, T.at("flags")), n->flags);
-      in.i64(in.at(row, T.at("kind")), n->kind);
-      in.blob(in.at(row, T.at("code")), f.code);
-      in.i64(in.at(row, T.at("layer")), f.layer);
-      in.i64(in.at(row, T.at("color")), f.color);
-      in.i64(in.at(row, T.at("lineType")), f.lineType);
-      in.i64(in.at(row, T.at("lineWidth")), f.lineWidth);
-      in.blob(in.at(row, T.at("text")), f.text);
-      in.blob(in.at(row, T.at("points")), encodePoints(f.points, b.points));
-      in.blob(in.at(row, T.at("ports")), encodePorts(f.ports, b.ports));
-      in.blob(in.at(row, T.at("attrs")), encodeBlocks(f.attrs, b.attrs));
-      in.blob(in.at(row, T.at("alts")), encodeBlocks(f.altAttrs, b.alts));
-    };
-    const size_t rows = order.size();
-    for (size_t start = 0; start < rows; start += kGroup) {
-      const size_t end = std::min(rows, start + kGroup);
-      const bool faultHere = s_saveFault >= 0 && size_t(s_saveFault) < end;
-      if (end - start == size_t(kGroup) && !faultHere) {
-        for (size_t i = start; i < end; ++i) bind(group, int(i - start), order[i], int(i), blobs[i - start]);
-        if (!group.row()) return false;
-        continue;
-      }
-      for (size_t i = start; i < end; ++i) {
-        if (s_saveFault >= 0 && i >= size_t(s_saveFault)) {
-          if (s_saveFaultAbandons) ::_exit(70);
-          return *why = "interrupted", false;
-        }
-        bind(one, 0, order[i], int(i), blobs[0]);
-        if (!one.row()) return false;
-      }
-    }
-  }
+  std::vector<NodeBox*> linked;   // the figures with links, in the order of their rows
+  if (!writeFigures(db, d, sheetOrd, linked, why)) return false;
   {
     constexpr auto& T = kLinkTable;
     Insert in(db, T, why);
     if (!in.ok()) return false;
-    for (NodeBox* n : order)
+    for (NodeBox* n : linked)
       for (auto& [key, link] : n->fig.links) {
         in.i64(T.at("figure"), n->id);
         in.i64(T.at("key"), key);
@@ -507,15 +656,50 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
     std::vector<tagRPT3> places;
     for (BGB_CSheet* sh = d->firstSheet; sh; sh = sh->next) places.push_back(sh->place);
     std::vector<uint8_t> bytes;
+    appendPoints(places, bytes);
     in.i64(T.at("kind"), d->side.GetKindOfPlan());
     in.f64(T.at("depth"), d->side.GetDepth());
     in.f64(T.at("baseX"), d->baseX);
     in.f64(T.at("baseY"), d->baseY);
-    in.blob(T.at("places"), encodePoints(places, bytes));
+    in.blob(T.at("places"), bytes);
     if (!in.row()) return false;
   }
   return exec(db, "COMMIT;", why);
 }
+
+// Sends the written pages of a file to the disk every few milliseconds, without waiting for
+// them, while the file grows (a thread of its own, from construction to destruction).
+class Flusher {
+ public:
+  explicit Flusher(int fd) : m_wake(::eventfd(0, EFD_CLOEXEC)) {
+    if (m_wake >= 0) m_thread = std::thread([this, fd] { run(fd); });
+  }
+  ~Flusher() {
+    if (m_wake < 0) return;
+    const uint64_t one = 1;
+    if (::write(m_wake, &one, sizeof one) != ssize_t(sizeof one)) {}
+    m_thread.join();
+    ::close(m_wake);
+  }
+  Flusher(const Flusher&) = delete;
+  Flusher& operator=(const Flusher&) = delete;
+
+ private:
+  void run(int fd) const {
+    constexpr off_t kStep = off_t(8) << 20;
+    off_t sent = 0;
+    pollfd p{m_wake, POLLIN, 0};
+    while (::poll(&p, 1, 20) == 0) {
+      struct stat now;
+      if (::fstat(fd, &now) != 0) return;
+      if (now.st_size - sent < kStep) continue;
+      ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+      sent = now.st_size;
+    }
+  }
+  int m_wake;
+  std::thread m_thread;
+};
 
 bool syncFile(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY);
@@ -662,6 +846,205 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
   return true;
 }
 
+// ---- the figure rows ----
+// A large drawing's figure rows are read by several threads, each on a connection of its own
+// over a range of row numbers, into boxes that have not joined the drawing yet. The calling
+// thread then takes the ranges in order and joins their boxes to the drawing row by row,
+// checking what one row cannot tell alone (numbers taken twice, parents, nesting), so that a
+// damaged file is refused with the same first fault as when read in one go.
+constexpr size_t kRowsPerRange = 8192;
+size_t s_rowsPerRange = kRowsPerRange;
+
+// One figure row as read.
+struct RowRead {
+  NodeBox* node;   // null for the row that failed
+  uint32_t id, parent, sheet;
+};
+// Where a row that failed its own checks failed: at its number, at its parent's number, or
+// after both were read (see joinRows).
+enum class Failed : uint8_t { None, Id, Parent, Later };
+
+struct Range {
+  int64_t lo = 0, hi = 0;       // row numbers, both included
+  std::vector<RowRead> rows;    // in row order; the failed row, if any, last
+  Failed failed = Failed::None;
+  const char* what = nullptr;   // the failed row's fault
+  std::string readError;        // the reading stopped on this
+  size_t joined = 0;            // rows whose box the drawing owns
+  std::atomic<bool> done{false};
+  ~Range() {
+    for (size_t i = joined; i < rows.size(); ++i)
+      if (rows[i].node) dropBox(rows[i].node);
+  }
+};
+
+// Reads the rows of one range and checks each by itself.
+void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuild, const std::atomic<bool>& stop) {
+  constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
+  constexpr auto& T = kFigureTable;
+  Stmt st;
+  std::string q = "SELECT " + T.names() + " FROM " + std::string(T.name) + " WHERE ord >= ?1 AND ord <= ?2 ORDER BY ord";
+  if (!prepare(db, q.c_str(), st, &r.readError)) return;
+  sqlite3_bind_int64(st.s, 1, r.lo);
+  sqlite3_bind_int64(st.s, 2, r.hi);
+  while (!stop.load(std::memory_order_relaxed) && nextRow(db, st, &r.readError)) {
+    int64_t id, parent, sheet, flags, kind, layer, color, lineType, lineWidth;
+    auto fail = [&](Failed f, const char* what) {
+      r.rows.push_back({nullptr, uint32_t(id), uint32_t(parent), 0});
+      r.failed = f;
+      r.what = what;
+    };
+    id = parent = 0;
+    if (!intOf(st.s, T.at("id"), 1, 0x7FFFFFF, id)) return fail(Failed::Id, "id");
+    if (!intOf(st.s, T.at("parent"), 0, 0x7FFFFFF, parent)) return fail(Failed::Parent, "parent");
+    if (!intOf(st.s, T.at("sheet"), 0, int64_t(sheets) - 1, sheet)) return fail(Failed::Later, "sheet");
+    if (!intOf(st.s, T.at("flags"), 0, U32_MAX, flags) || !intOf(st.s, T.at("kind"), 0, U32_MAX, kind))
+      return fail(Failed::Later, "kind");
+    NodeBox* node = newBox();
+    r.rows.push_back({node, uint32_t(id), uint32_t(parent), uint32_t(sheet)});
+    auto bad = [&](const char* what) {
+      dropBox(node);
+      r.rows.back().node = nullptr;
+      r.failed = Failed::Later;
+      r.what = what;
+    };
+    FigData& f = node->fig;
+    const uint8_t* p;
+    size_t n;
+    if (!stringOf(st.s, T.at("code"), f.code) || !stringOf(st.s, T.at("text"), f.text)) return bad("text");
+    if (!intOf(st.s, T.at("layer"), I32_MIN, I32_MAX, layer) || !intOf(st.s, T.at("color"), 0, U32_MAX, color) ||
+        !intOf(st.s, T.at("lineType"), I32_MIN, I32_MAX, lineType) ||
+        !intOf(st.s, T.at("lineWidth"), I32_MIN, I32_MAX, lineWidth))
+      return bad("attribute");
+    if (!blobOf(st.s, T.at("points"), p, n) || !decodePoints(p, n, f.points)) return bad("points");
+    if (!pointsOk(f.points)) return bad("coordinates out of range");
+    if (!blobOf(st.s, T.at("ports"), p, n) || !decodePorts(p, n, f.ports)) return bad("ports");
+    for (const FigPort& port : f.ports)
+      if (!pointOk(port.pos) || !finite({port.dir.x, port.dir.y, port.dir.z}) ||
+          !finite({port.size[0], port.size[1], port.size[2], port.size[3]}))
+        return bad("port out of range");
+    if (!blobOf(st.s, T.at("attrs"), p, n) || !decodeBlocks(p, n, f.attrs)) return bad("attribute groups");
+    if (!blobOf(st.s, T.at("alts"), p, n) || !decodeBlocks(p, n, f.altAttrs)) return bad("alternate attributes");
+    if (id >= nextId) return bad("id beyond the next number");
+    f.layer = int32_t(layer);
+    f.color = uint32_t(color);
+    f.lineType = int32_t(lineType);
+    f.lineWidth = int32_t(lineWidth);
+    node->flags = uint32_t(flags);
+    node->kind = uint32_t(kind);
+    node->rebuildPending = rebuild;
+    if (!parent) extentOf(node, node->ext);   // while its data is at hand; the index takes it from here
+  }
+}
+
+// Joins the rows of a range to the drawing, in order; false (with `why`) at the first row
+// that is at fault. `row` counts the rows of the file so far.
+// `tops` and `late` are lists the caller keeps for the joining of all ranges: room for the
+// range's top-level figures, and the figures that gained a member after they were indexed.
+bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, size_t& row,
+              std::vector<NodeBox*>& tops, std::vector<NodeBox*>& late, std::string* why) {
+  for (; r.joined < r.rows.size(); ++r.joined, ++row) {
+    RowRead& x = r.rows[r.joined];
+    auto bad = [&](const char* what) {
+      *why = "damaged (figure row " + std::to_string(row) + ": " + what + ")";
+      return false;
+    };
+    if (r.failed == Failed::Id && !x.node) return bad(r.what);
+    if (d->byId.get(x.id)) return bad("id");
+    if (r.failed == Failed::Parent && !x.node) return bad(r.what);
+    NodeBox* par = x.parent ? d->byId.get(x.parent) : nullptr;
+    if (x.parent && !par) return bad("parent");
+    if (par && par->depth >= kMaxFigureDepth) return bad("figures nested too deep");
+    if (!x.node) return bad(r.what);
+    attachNode(d, x.node, sheetList[x.sheet], par, x.id);
+    if (!par) {
+      tops.push_back(x.node);
+      continue;
+    }
+    // A member of a figure indexed with an earlier range: the figure is indexed again at the end.
+    if (NodeBox* f = founder(par); f->indexed) {
+      d->grid.remove(f);
+      late.push_back(f);
+    }
+  }
+  if (!r.readError.empty()) return *why = r.readError, false;
+  // The range's top-level figures are indexed while the next ranges are read.
+  d->grid.placeAll(tops.data(), tops.size());
+  tops.clear();
+  return true;
+}
+
+bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::vector<BGB_CSheet*>& sheetList,
+                 int64_t nextId, uint64_t fileBytes, std::string* why) {
+  // The first and last row numbers (each looked up at an end of the table: asked for
+  // together, as two sums of one query, they would take a walk over it); room for the figures at once: a damaged file cannot make
+  // it more than its size could hold (a row takes 24 bytes at least).
+  int64_t first = 0, last = -1;
+  {
+    Stmt span;
+    if (!prepare(db, "SELECT (SELECT min(ord) FROM figures), (SELECT max(ord) FROM figures)", span, why)) return false;
+    if (nextRow(db, span, why) && sqlite3_column_type(span.s, 0) == SQLITE_INTEGER) {
+      first = sqlite3_column_int64(span.s, 0);
+      last = sqlite3_column_int64(span.s, 1);
+    }
+    if (!why->empty()) return false;
+  }
+  if (last < first) return true;
+  const uint64_t span = uint64_t(last) - uint64_t(first) + 1;
+  reserveNodes(d, size_t(std::min<uint64_t>(span, fileBytes / 24)));
+  const bool rebuild = rebuildsAfterOpen();
+  std::atomic<bool> stop{false};
+
+  // Ranges of about s_rowsPerRange row numbers, at most a few hundred of them.
+  const uint64_t width = std::max<uint64_t>(s_rowsPerRange, span / 256 + 1);
+  const size_t count = size_t((span + width - 1) / width);
+  std::vector<Range> ranges(count);
+  for (size_t i = 0; i < count; ++i) {
+    ranges[i].lo = first + int64_t(i * width);
+    ranges[i].hi = i + 1 == count ? last : ranges[i].lo + int64_t(width) - 1;
+  }
+  size_t row = 0;
+  std::vector<NodeBox*> tops, late;
+  auto indexLate = [&] {
+    std::sort(late.begin(), late.end());
+    late.erase(std::unique(late.begin(), late.end()), late.end());
+    d->grid.placeAll(late.data(), late.size());
+  };
+  if (count == 1) {
+    readRange(db, ranges[0], sheetList.size(), nextId, rebuild, stop);
+    if (!joinRows(d, sheetList, ranges[0], row, tops, late, why)) return false;
+    indexLate();
+    return true;
+  }
+  std::atomic<size_t> next{0};
+  const unsigned workers = std::min<unsigned>(unsigned(count), std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  std::vector<std::jthread> threads;
+  for (unsigned w = 0; w < workers; ++w)
+    threads.emplace_back([&] {
+      Db own;
+      bool opened = sqlite3_open_v2(path.c_str(), &own.h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+      for (size_t i; !stop.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < count;) {
+        Range& r = ranges[i];
+        if (!opened) r.readError = "cannot be read";
+        else readRange(own.h, r, sheetList.size(), nextId, rebuild, stop);
+        r.done.store(true, std::memory_order_release);
+        r.done.notify_all();
+      }
+    });
+  bool ok = true;
+  for (Range& r : ranges) {
+    r.done.wait(false, std::memory_order_acquire);
+    if (!joinRows(d, sheetList, r, row, tops, late, why)) {
+      ok = false;
+      break;
+    }
+  }
+  stop = true;
+  threads.clear();   // joins them before the ranges go
+  if (ok) indexLate();
+  return ok;
+}
+
 // SQLite's check of the file's structure, on a connection of its own.
 bool checkIntegrity(const std::string& path, std::string* why) {
   Db db;
@@ -676,7 +1059,8 @@ bool checkIntegrity(const std::string& path, std::string* why) {
   return true;
 }
 
-std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, uint64_t fileBytes, std::string* why) {
+std::unique_ptr<Drawing> readAll(sqlite3* db, const std::string& path, int16_t zid, uint64_t fileBytes,
+                                  std::string* why) {
   constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
   {
     constexpr auto& T = kFormatTable;
@@ -761,65 +1145,7 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, int16_t zid, uint64_t fileBytes, s
     }
     if (!why->empty()) return nullptr;
   }
-  constexpr auto& T = kFigureTable;
-  Stmt st;
-  if (!prepare(db, T.select().c_str(), st, why)) return nullptr;
-  {
-    // Room for the figures at once: the highest row number tells how many there are, and a
-    // damaged file cannot make it more than its size could hold (a row takes 24 bytes at least).
-    Stmt count;
-    if (!prepare(db, "SELECT max(ord) FROM figures", count, why)) return nullptr;
-    if (nextRow(db, count, why) && sqlite3_column_type(count.s, 0) == SQLITE_INTEGER) {
-      int64_t top = sqlite3_column_int64(count.s, 0);
-      if (top >= 0) reserveNodes(d.get(), size_t(std::min<uint64_t>(uint64_t(top) + 1, fileBytes / 24)));
-    }
-    if (!why->empty()) return nullptr;
-  }
-  const bool rebuild = rebuildsAfterOpen();
-  size_t row = 0;
-  while (nextRow(db, st, why)) {
-    int64_t id, parent, sheet, flags, kind, layer, color, lineType, lineWidth;
-    FigData f;
-    const uint8_t* p;
-    size_t n;
-    auto bad = [&](const char* what) {
-      *why = "damaged (figure row " + std::to_string(row) + ": " + what + ")";
-      return nullptr;
-    };
-    if (!intOf(st.s, T.at("id"), 1, 0x7FFFFFF, id) || d->byId.get(uint32_t(id))) return bad("id");
-    if (!intOf(st.s, T.at("parent"), 0, 0x7FFFFFF, parent) || (parent && !d->byId.get(uint32_t(parent))))
-      return bad("parent");
-    if (parent && d->byId.get(uint32_t(parent))->depth >= kMaxFigureDepth) return bad("figures nested too deep");
-    if (!intOf(st.s, T.at("sheet"), 0, int64_t(sheetList.size()) - 1, sheet)) return bad("sheet");
-    if (!intOf(st.s, T.at("flags"), 0, U32_MAX, flags) || !intOf(st.s, T.at("kind"), 0, U32_MAX, kind))
-      return bad("kind");
-    if (!stringOf(st.s, T.at("code"), f.code) || !stringOf(st.s, T.at("text"), f.text)) return bad("text");
-    if (!intOf(st.s, T.at("layer"), I32_MIN, I32_MAX, layer) || !intOf(st.s, T.at("color"), 0, U32_MAX, color) ||
-        !intOf(st.s, T.at("lineType"), I32_MIN, I32_MAX, lineType) ||
-        !intOf(st.s, T.at("lineWidth"), I32_MIN, I32_MAX, lineWidth))
-      return bad("attribute");
-    if (!blobOf(st.s, T.at("points"), p, n) || !decodePoints(p, n, f.points)) return bad("points");
-    if (!pointsOk(f.points)) return bad("coordinates out of range");
-    if (!blobOf(st.s, T.at("ports"), p, n) || !decodePorts(p, n, f.ports)) return bad("ports");
-    for (const FigPort& port : f.ports)
-      if (!pointOk(port.pos) || !finite({port.dir.x, port.dir.y, port.dir.z}) ||
-          !finite({port.size[0], port.size[1], port.size[2], port.size[3]}))
-        return bad("port out of range");
-    if (!blobOf(st.s, T.at("attrs"), p, n) || !decodeBlocks(p, n, f.attrs)) return bad("attribute groups");
-    if (!blobOf(st.s, T.at("alts"), p, n) || !decodeBlocks(p, n, f.altAttrs)) return bad("alternate attributes");
-    if (id >= nextId) return bad("id beyond the next number");
-    f.layer = int32_t(layer);
-    f.color = uint32_t(color);
-    f.lineType = int32_t(lineType);
-    f.lineWidth = int32_t(lineWidth);
-    NodeBox* par = parent ? d->byId.get(uint32_t(parent)) : nullptr;
-    NodeBox* node = makeNode(d.get(), sheetList[size_t(sheet)], par, uint32_t(id), uint32_t(kind), uint32_t(flags));
-    node->fig = std::move(f);
-    node->rebuildPending = rebuild;
-    if (!par) extentOf(node, node->ext);   // while its data is at hand; the index takes it from here
-    ++row;
-  }
-  if (!why->empty()) return nullptr;
+  if (!readFigures(db, path, d.get(), sheetList, nextId, fileBytes, why)) return nullptr;
   d->nextId = uint32_t(nextId);
   if (!readViewAndLinks(db, d.get(), sheetList, why)) return nullptr;
   return d;
@@ -871,6 +1197,8 @@ void removeStaleTemps(const std::string& target) {
 
 }  // namespace
 
+void setOpenRangeRows(size_t rows) { s_rowsPerRange = rows ? rows : kRowsPerRange; }
+
 void setSaveFaultAfter(int rows, bool abandon) {
   s_saveFault = rows;
   s_saveFaultAbandons = abandon;
@@ -908,8 +1236,12 @@ bool saveDrawing(const std::string& path, std::string* error) {
   std::string tmp(name.data());
   bool ok;
   {
+    // While SQLite writes, what it has written so far is sent on its way to the disk, so that
+    // the sync at the end finds little left to write.
+    Flusher flusher(fd);
     Db db;
-    ok = sqlite3_open_v2(tmp.c_str(), &db.h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+    ok = sqlite3_open_v2(tmp.c_str(), &db.h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, writeBehindVfs()) ==
+         SQLITE_OK;
     if (!ok) why = db.h ? sqlite3_errmsg(db.h) : "cannot open the temporary file";
     else ok = writeAll(db.h, d, &why);
     if (db.h && sqlite3_close(db.h) != SQLITE_OK && ok) ok = false, why = "cannot close the file";
@@ -946,7 +1278,7 @@ bool openDrawing(const std::string& path, std::string* error) {
     std::string checkWhy;
     bool sound = false;
     std::jthread check([&] { sound = checkIntegrity(path, &checkWhy); });
-    d = readAll(db.h, zid, ec ? 0 : bytes, &why);
+    d = readAll(db.h, path, zid, ec ? 0 : bytes, &why);
     check.join();
     if (!sound) {
       why = checkWhy;
@@ -954,9 +1286,7 @@ bool openDrawing(const std::string& path, std::string* error) {
     }
   }
   if (!d) return fail();
-  Drawing* raw = d.get();
   installCurrent(std::move(d));
-  raw->grid.build(raw);
   return true;
 }
 

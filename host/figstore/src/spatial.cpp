@@ -208,21 +208,21 @@ void Grid::reserve(size_t figures) {
   if (size > m_slots.size()) rehash(size);
 }
 
-void Grid::build(Drawing* d) {
+void Grid::placeAll(NodeBox* const* tops, size_t count) {
   size_t entries = 0;
-  forEachTop(d, [&](NodeBox* n) {
+  for (size_t i = 0; i < count; ++i) {
+    NodeBox* n = tops[i];
     if (!n->kids.empty()) {
       n->ext = Extent{};
       extentOf(n, n->ext);
     }
     if (n->ext.valid && !n->indexed) entries += cellsOf(n);
-  });
-  m_pool.reserve(m_pool.size() + entries);
-  forEachTop(d, [&](NodeBox* n) {
-    if (n->ext.valid && !n->indexed) place(n);
-  });
+  }
+  const size_t need = m_pool.size() + entries;
+  if (need > m_pool.capacity()) m_pool.reserve(std::max(need, m_pool.capacity() * 2));
+  for (size_t i = 0; i < count; ++i)
+    if (tops[i]->ext.valid && !tops[i]->indexed) place(tops[i]);
 }
-
 
 std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, double x1, double y1) const {
   // Hits with their creation numbers; a figure over several cells is found more than once.

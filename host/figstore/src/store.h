@@ -119,10 +119,10 @@ class Grid {
   void insert(NodeBox* n);
   void remove(NodeBox* n);
   void reserve(size_t figures);   // room for about this many figures of a cell or two each
-  // Indexes the top-level figures of a drawing just read from a file, none indexed yet, with
-  // room for their entries taken at once. A figure without members has its extent set already
-  // (the reader sets it while the figure's data is at hand); the others' are worked out here.
-  void build(Drawing* d);
+  // Indexes top-level figures of a drawing being read from a file, not indexed yet, with room
+  // for their entries taken at once. A figure without members has its extent set already (the
+  // reader sets it while the figure's data is at hand); the others' are worked out here.
+  void placeAll(NodeBox* const* tops, size_t count);
   // The figures of drawing d (whose index this is) that meet the box.
   std::vector<B_FigNode*> query(const Drawing* d, double x0, double y0, double x1, double y1) const;
 
@@ -330,6 +330,11 @@ std::unique_ptr<Drawing> makeDrawing(int16_t zid, bool withSheet);
 BGB_CSheet* addSheetTo(Drawing* d, const std::string& name);
 NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, uint32_t kindWord,
                   uint32_t flags);
+// A box not yet in any drawing (its flags, kind and data may be filled on any thread), the
+// joining of such a box to a drawing as makeNode does, and the freeing of one that never joined.
+NodeBox* newBox();
+void attachNode(Drawing* d, NodeBox* n, BGB_CSheet* sheet, NodeBox* parent, uint32_t id);
+void dropBox(NodeBox* n);
 void installCurrent(std::unique_ptr<Drawing> d);   // replaces the current drawing
 // A live figure that became top-level (its owner let it go) or stopped being one (it joined
 // an owner): the list of top-level figures follows.
@@ -341,6 +346,10 @@ void reindex(NodeBox* n);                          // recompute a founder's exte
 void extentOf(const NodeBox* root, Extent& e);
 // Whether engines rebuild their state of figures opened from a file (see NodeBox::rebuildPending).
 bool rebuildsAfterOpen();
+
+// The name of the SQLite file layer a save writes its new file through (pages are written on a
+// thread of their own while SQLite makes the next ones); null when it could not be set up.
+const char* writeBehindVfs();
 
 // The log of a session, converted for the exports.
 std::string toUtf8(const std::string& cp932);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include "figstore.h"
+#include "bsel.h"
 #include "framekit.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
@@ -418,7 +419,13 @@ bool giveInput(Given kind, uint32_t word, const tagRPT3& p, B_FigNode* node, dou
       ps.inputOf.push_back(r.cur);
       ps.pending.push_back(true);
       syncPickFields(rec);
+      // A step that works on a pre-selection takes its picks into the host selection (before its
+      // selection check looks at it; a refused pick leaves it again).
+      const bool selects = rec->selMode && r.cur == 0 && node &&
+                           BGB_sCSel.Accepts(node, ps.list.GetAt(ps.list.GetSize() - 1)) &&
+                           bselExecSelect(zid, node, 1) == 1;
       if (!pickAccepted(rec, node, ps.list.GetSize() ? ps.list.GetAt(ps.list.GetSize() - 1) : nullptr)) {
+        if (selects) bselExecSelect(zid, node, 0);
         dropPicks(rec, true, 0);
         beginInput();
         return true;

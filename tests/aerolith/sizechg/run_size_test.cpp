@@ -475,4 +475,58 @@ TEST_F(SizeChange, ARunOfDuctsAndPipesIsRefusedAtTheLastPick) {
   EXPECT_FALSE(panelOpen());
 }
 
+
+TEST_F(SizeChange, TheDisplayPanelNamesTheFirstMembersKindAndSize) {
+  struct Case {
+    const char* kind;
+    int w, h;
+    int caption;
+    const char* first;
+    const char* second;   // null: not shown
+  };
+  const Case cases[] = {{"#0", 400, 300, 1067, "400", "300"}, {"#1", 250, 0, 1081, "250", nullptr}, {"#2", 50, 0, 1082, "50", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    draw(c.kind, kTurn, c.w, c.h);
+    ASSERT_TRUE(play("run slattr\npick " + std::to_string(members()[0]->id) + "\n"));
+    ACD_SLAT* display = acmdSlatDisplayPanel();
+    ASSERT_TRUE(display && display->HasWindow());
+    EXPECT_TRUE(display->IsCtlVisible(c.caption));
+    EXPECT_EQ(display->CtlText(IDC_SLAT_FIRST), c.first);
+    EXPECT_FALSE(display->IsCtlEnabled(IDC_SLAT_FIRST));
+    EXPECT_EQ(display->IsCtlVisible(IDC_SLAT_SECOND), c.second != nullptr);
+    if (c.second) {
+      EXPECT_EQ(display->CtlText(IDC_SLAT_SECOND), c.second);
+    }
+    ASSERT_TRUE(play("key escape\nkey escape\n"));
+    EXPECT_FALSE(wz::active());
+  }
+}
+
+TEST_F(SizeChange, ASuspendedSizeEntryComesBackWithTheSizeTyped) {
+  draw("#1", kTurn, 250);
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(members()[0]->id) + "\npick " +
+                   std::to_string(members()[2]->id) + "\npanel 1068 320\nsuspend\n"));
+  EXPECT_FALSE(panelOpen());
+  ASSERT_TRUE(play("resume\n"));
+  ASSERT_TRUE(panelOpen());
+  EXPECT_EQ(acmdSlatSizePanel()->CtlText(IDC_SLAT_FIRST), "320");
+  ASSERT_TRUE(play("panel 1 press\n"));
+  for (B_FigNode* m : members())
+    for (const FigPort& p : ports(m)) EXPECT_EQ(p.size[0], 320);
+}
+
+TEST_F(SizeChange, AFirstPickOnTheEndThatLeadsIntoTheRunStartsItAtTheNextMember) {
+  draw("#1", kTurn, 250);
+  std::vector<B_FigNode*> run = members();
+  // A pick on the first straight, within its end's frame at the elbow.
+  const tagRPT3 joint = ports(run[0])[1].pos;
+  ASSERT_TRUE(play("run slattr\npick " + std::to_string(joint.x - 10) + " " + std::to_string(joint.y) + "\npick " +
+                   std::to_string(run[2]->id) + "\npanel 1068 300\npanel 1 press\n"));
+  EXPECT_EQ(ports(run[0])[0].size[0], 250);
+  EXPECT_EQ(ports(run[1])[0].size[0], 300);
+  EXPECT_EQ(ports(run[2])[1].size[0], 300);
+  EXPECT_EQ(lastMessage(), ACD_SLAT_MSG_WARNINGS);
+}
+
 }  // namespace

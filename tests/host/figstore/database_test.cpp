@@ -103,6 +103,30 @@ TEST_F(Database, NodesStayPutAndDeletedHandlesStaySafe) {
   EXPECT_EQ(bfigIsAlive(nullptr), 0);
 }
 
+// A large drawing replaced by a new one (its figures given back aside) leaves handles to its
+// figures that answer as gone, twice over; the new drawing works at once.
+TEST_F(Database, HandlesOfAReplacedLargeDrawingAnswerAsGone) {
+  for (int round = 0; round < 2; ++round) {
+    BGB_CZum* big = hs::fig::currentDrawing();
+    std::vector<B_FigNode*> old;
+    for (int i = 0; i < 25000; ++i) {
+      B_FigNode* n = hs::fig::createFigure(big->firstSheet, FIG_KIND_MEMBER);
+      hs::fig::data(n)->points = {{double(i), 0, 0}, {double(i) + 1, 0, 0}};
+      hs::fig::data(n)->attrs[1280] = {1, 2, 3};
+      if (i % 1000 == 0) old.push_back(n);
+    }
+    BGB_CZum* fresh = hs::fig::newDrawing();
+    EXPECT_TRUE(hs::fig::figures(fresh).empty());
+    for (B_FigNode* n : old) {
+      EXPECT_EQ(bfigIsAlive(n), 0);
+      EXPECT_EQ(hs::fig::data(n), nullptr);
+      EXPECT_EQ(bobjSend(n, FIG_MSG_GET_LAYER, nullptr), FIG_MSG_REFUSED);
+    }
+    B_FigNode* mine = hs::fig::createFigure(fresh->firstSheet, 8);
+    EXPECT_EQ(hs::fig::figures(fresh), std::vector<B_FigNode*>{mine});
+  }
+}
+
 TEST_F(Database, NoDataFlagHidesTheData) {
   B_FigNode* n = hs::fig::createFigure(sheet, 336);
   EXPECT_NE(bfigGetNodeData(n), nullptr);

@@ -1,10 +1,12 @@
 // Save and open of drawing files: round trips, interrupted saves and damaged files.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,7 @@ class Files : public HostTest {
   }
   void TearDown() override {
     hs::fig::setSaveFaultAfter(-1);
+    hs::fig::setOpenRangeRows(0);
     fs::remove_all(dir);
     HostTest::TearDown();
   }
@@ -304,6 +307,19 @@ TEST_F(Files, ManyFiguresComeBackAndInterruptedSavesOfThemKeepTheOldFile) {
   EXPECT_EQ(hs::fig::queryPoint(opened, {15, -1, 0}, 0.01), std::vector<B_FigNode*>{tops[10]});   // by its child
   EXPECT_EQ(hs::fig::queryPoint(opened, {84, 18.5, 0}, 0.01), std::vector<B_FigNode*>{tops[74]});
 
+  // Read in ranges of a few rows at once, the drawing is the same, figure for figure.
+  for (size_t rows : {1, 7, 82, 83}) {
+    SCOPED_TRACE(rows);
+    hs::fig::setOpenRangeRows(rows);
+    hs::resetAll();
+    ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+    EXPECT_EQ(describe(), made);
+    const std::vector<B_FigNode*> again = hs::fig::figures(hs::fig::currentDrawing());
+    ASSERT_EQ(again.size(), 75u);
+    EXPECT_EQ(hs::fig::queryPoint(hs::fig::currentDrawing(), {15, -1, 0}, 0.01), std::vector<B_FigNode*>{again[10]});
+  }
+  hs::fig::setOpenRangeRows(0);
+
   hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 8);
   for (int rows : {0, 31, 32, 40, 64, 82}) {   // 83 rows: 75 figures and 8 children
     hs::fig::setSaveFaultAfter(rows);
@@ -315,6 +331,98 @@ TEST_F(Files, ManyFiguresComeBackAndInterruptedSavesOfThemKeepTheOldFile) {
   hs::resetAll();
   ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
   EXPECT_EQ(describe(), made);
+}
+
+// A drawing of more rows than the writer makes ready at once (a thousand and some), with
+// children and links here and there, comes back figure for figure and link for link, read in
+// one go and in ranges; saves interrupted at the edges of what is made ready at once leave the
+// old file.
+TEST_F(Files, ALargeDrawingComesBackAndInterruptedSavesOfItKeepTheOldFile) {
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  std::vector<std::pair<uint32_t, FigLink>> links;   // figure number, link
+  B_FigNode* before = nullptr;
+  for (int i = 0; i < 2300; ++i) {
+    B_FigNode* n = hs::fig::createFigure(zum->firstSheet, FIG_KIND_MEMBER);
+    FigData& d = *hs::fig::data(n);
+    d.code = "M" + std::to_string(i);
+    d.points = {{3.0 * i, 1, 0}, {3.0 * i + 2, 1, 0}};
+    d.ports.resize(size_t(i % 2 + 1));
+    d.ports[0].pos = d.points[0];
+    d.ports[0].size[0] = i;
+    d.attrs[1280] = std::vector<uint8_t>(size_t(i % 5), uint8_t(i));
+    if (i % 7 == 0) hs::fig::data(hs::fig::createFigure(nullptr, FIG_KIND_PATH, n))->points = {{3.0 * i, -4, 0}};
+    if (i % 97 == 3 && before) {
+      d.links[uint32_t(i)] = FigLink{zum->zid, before->id};
+      links.push_back({n->id, d.links[uint32_t(i)]});
+    }
+    hs::fig::touch(n);
+    before = n;
+  }
+  const std::string made = describe();
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  const std::string bytes = slurp(file);
+  for (size_t rows : {0, 700}) {
+    SCOPED_TRACE(rows);
+    hs::fig::setOpenRangeRows(rows);
+    hs::resetAll();
+    ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+    EXPECT_EQ(describe(), made);
+    BGB_CZum* opened = hs::fig::currentDrawing();
+    size_t found = 0;
+    for (B_FigNode* n : hs::fig::figures(opened))
+      for (auto& [key, link] : hs::fig::data(n)->links) {
+        ASSERT_LT(found, links.size());
+        EXPECT_EQ(n->id, links[found].first);
+        EXPECT_EQ(link.id, links[found].second.id);
+        EXPECT_EQ(link.zid, opened->zid);
+        ++found;
+      }
+    EXPECT_EQ(found, links.size());
+    // the last figure, by the point of its child
+    EXPECT_EQ(hs::fig::queryPoint(opened, {3.0 * 2296, -4, 0}, 0.1).size(), 1u);
+  }
+  hs::fig::setOpenRangeRows(0);
+  const size_t rows = 2300 + 2300 / 7 + 1;
+  for (size_t at : {size_t(1023), size_t(1024), size_t(1025), size_t(2048), rows - 1}) {
+    hs::fig::setSaveFaultAfter(int(at));
+    EXPECT_FALSE(hs::fig::saveDrawing(file, &err)) << at;
+    hs::fig::setSaveFaultAfter(-1);
+    EXPECT_EQ(slurp(file), bytes) << at;
+    EXPECT_EQ(filesInDir(), 1u) << at;
+  }
+}
+
+// A save whose writes the system refuses half-way (here: a limit on the size of the files the
+// process may write) fails and leaves the old file as it was, also when the pages are written
+// after SQLite handed them over.
+TEST_F(Files, ASaveTheDiskRefusesFailsAndKeepsTheOldFile) {
+  SampleDrawing s;
+  s.build();
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  const std::string bytes = slurp(file);
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  for (int i = 0; i < 4000; ++i) {
+    B_FigNode* n = hs::fig::createFigure(zum->firstSheet, FIG_KIND_MEMBER);
+    hs::fig::data(n)->attrs[1280] = std::vector<uint8_t>(200, uint8_t(i));
+  }
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails instead of ending the process
+    rlimit limit{off_t(256) << 10, off_t(256) << 10};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string why;
+    const bool saved = hs::fig::saveDrawing(file, &why);
+    _exit(!saved && !why.empty() ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);   // the save said it failed
+  EXPECT_EQ(slurp(file), bytes);
+  EXPECT_EQ(filesInDir(), 1u);
 }
 
 TEST_F(Files, AFolderIsNamedAFolder) {
@@ -461,22 +569,66 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
        },
        "nested too deep"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    spoiled(file, c.spoil);
-    hs::fig::newDrawing();
-    B_FigNode* mine = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 8);
-    BGB_CZum* current = hs::fig::currentDrawing();
-    std::string err;
-    EXPECT_FALSE(hs::fig::openDrawing(file, &err));
-    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
-    EXPECT_EQ(hs::fig::currentDrawing(), current);
-    EXPECT_EQ(hs::fig::figures(current), std::vector<B_FigNode*>{mine});
-    EXPECT_EQ(bfigIsAlive(mine), 1);
-  }
+  for (const Case& c : cases)
+    for (size_t rows : {0, 1}) {   // the figure rows read in one go, and a row at a time
+      SCOPED_TRACE(std::string(c.name) + (rows ? " (in ranges)" : ""));
+      spoiled(file, c.spoil);
+      hs::fig::setOpenRangeRows(rows);
+      hs::fig::newDrawing();
+      B_FigNode* mine = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 8);
+      BGB_CZum* current = hs::fig::currentDrawing();
+      std::string err;
+      EXPECT_FALSE(hs::fig::openDrawing(file, &err));
+      EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+      EXPECT_EQ(hs::fig::currentDrawing(), current);
+      EXPECT_EQ(hs::fig::figures(current), std::vector<B_FigNode*>{mine});
+      EXPECT_EQ(bfigIsAlive(mine), 1);
+      hs::fig::setOpenRangeRows(0);
+    }
   std::string err;
   EXPECT_FALSE(hs::fig::openDrawing((dir / "missing.drw").string(), &err));
   EXPECT_NE(err.find("missing.drw"), std::string::npos);
+}
+
+// A file with faults in two figure rows is refused for the one that comes first in the file,
+// whether the rows are read in one go or a range of rows at a time: a fault a row shows by
+// itself (its points, its text) and one only the rows before it tell (a number taken twice, a
+// parent that is not there). Rows: 0 the duct, 1 its path, 2 the elbow, 3 the label.
+TEST_F(Files, TheFirstFaultyRowIsNamed) {
+  struct Case {
+    const char* name;
+    const char* spoil;
+    const char* reason;
+  } cases[] = {
+      {"taken number before bad text",
+       "UPDATE figures SET id = (SELECT id FROM figures WHERE ord = 0) WHERE ord = 2;"
+       "UPDATE figures SET code = 5 WHERE ord = 3",
+       "figure row 2: id)"},
+      {"bad points before a missing parent",
+       "UPDATE figures SET points = x'0011' WHERE ord = 1; UPDATE figures SET parent = 999 WHERE ord = 2",
+       "figure row 1: points)"},
+      {"a missing parent before bad ports",
+       "UPDATE figures SET parent = 999 WHERE ord = 1; UPDATE figures SET ports = x'00' WHERE ord = 2",
+       "figure row 1: parent)"},
+      {"a number out of range after a good row",
+       "UPDATE figures SET id = 0 WHERE ord = 3; UPDATE figures SET kind = -1 WHERE ord = 3",
+       "figure row 3: id)"},
+  };
+  for (const Case& c : cases)
+    for (size_t rows : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(c.name) + " in ranges of " + std::to_string(rows));
+      hs::fig::setOpenRangeRows(0);
+      hs::resetAll();
+      SampleDrawing s;
+      s.build();
+      std::string err;
+      ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+      sql(file, c.spoil);
+      hs::fig::setOpenRangeRows(rows);
+      hs::fig::newDrawing();
+      EXPECT_FALSE(hs::fig::openDrawing(file, &err));
+      EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    }
 }
 
 }  // namespace

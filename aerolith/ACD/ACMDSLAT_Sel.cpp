@@ -1,0 +1,539 @@
+// "slattr" step 502: the size change of selected members, kind by kind on the tab panel. The
+// selection is sorted into the panel's pages; on confirmation every group of selected members
+// joined end to end is changed together with the sizes of its pages, port by port, and the
+// joints around the group are put in order.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+
+#include "ACC_FigNode.h"
+#include "ACC_RMov.h"
+#include "ACD_SzChSel.h"
+#include "ACMDSLAT.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "bsel.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "partindex.h"
+#include "ventui.h"
+#include "zbzi.h"
+#include "zfg_sizechg.h"
+
+
+namespace {
+
+constexpr int32_t kAgain = 0x8300000;
+constexpr int32_t kBack = 0x2000001;
+constexpr int32_t kBackTwo = 0x082FFFFE;
+constexpr int32_t kFirstInput = 0x10000000;
+constexpr uint32_t kBackFlag = 0x20000;
+constexpr uint32_t kPanelEnded = 0x400;
+
+struct Step502Record {
+  tagBCD_WIZD_Save host;
+  uint8_t own[464 - sizeof(tagBCD_WIZD_Save)];
+};
+static_assert(sizeof(Step502Record) == 464);
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_work[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
+
+Step502Record s_rec = [] {
+  Step502Record r{};
+  acmdBindStepRecord(r.host, acmdSteps_slattr, sizeof(Step502Record), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
+  r.host.selMode = 5;
+  r.host.selStartFunc = &acmdSlat2InitSelection;
+  r.host.selEndFunc = &acmdSlat2SelectionCheck;
+  for (int i = 0; i < 2; ++i) {
+    s_prompts[i].enable = 1;
+    s_prompts[i].kind = 4;
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+    s_inputs[i].mode = 0x100;
+  }
+  s_prompts[0].hostWord = 1;
+  s_prompts[0].guidance = 16939;
+  s_prompts[1].guidance = 16898;
+  s_picks[1].host1 = 0x00FF0500;
+  s_sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  s_sel[1] = {1, &acmdAddSelDuctsPipes, &acmdSlat2PickSizeMember, nullptr, nullptr, 0};
+  return r;
+}();
+
+ACD_SzChSel* s_panel = nullptr;
+RECT s_rect{0, 0, 0, 0};
+uint8_t s_heightBase = 2;
+int32_t s_keepFlange = 0, s_keepCurvature = 1;
+uint8_t s_reopen = 0;
+int32_t s_bendInSel = 0;
+std::vector<B_FigNode*> s_differ;
+
+struct ModeGuard {
+  int32_t kept = ZGB_sCSys.statusWord;
+  ModeGuard() { ZGB_sCSys.statusWord = 1; }
+  ~ModeGuard() { ZGB_sCSys.statusWord = kept; }
+};
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+bool says(B_FigNode* n, uint32_t msg) { return bobjSend(n, msg, nullptr) == 1; }
+
+void closeWindow() {
+  if (s_panel && s_panel->HasWindow()) s_panel->DestroyWindow();
+}
+void makePanel() {
+  if (s_panel) return;
+  s_panel = new ACD_SzChSel();
+  s_panel->SetRectPtr(&s_rect);
+}
+void showPanel() {
+  if (!s_panel) return;
+  s_panel->pages[ACD_SZCH_RECT].heightBase = s_heightBase;
+  s_panel->pages[ACD_SZCH_RECT_SLEEVE].heightBase = s_heightBase;
+  s_panel->Open(bwndGetMainFrame());
+}
+void takeBackRemembered() {
+  if (!s_panel) return;
+  s_heightBase = s_panel->pages[ACD_SZCH_RECT].heightBase;
+  s_keepFlange = s_panel->pages[ACD_SZCH_RECT].keepFlange;
+  s_keepCurvature = s_panel->pages[ACD_SZCH_RECT].keepCurvature;
+}
+void deletePanel() {
+  if (!s_panel) return;
+  closeWindow();
+  delete s_panel;
+  s_panel = nullptr;
+}
+
+int endCount(B_FigNode* m) {
+  Z_CBzi bzi(m, 1);
+  return bzi.GetFlngCnt();
+}
+
+// The largest number of ends among a list's members, and of separately sized ends.
+int listEndCount(const std::vector<B_FigNode*>& list) {
+  int n = 0;
+  for (B_FigNode* m : list) n = std::max(n, endCount(m));
+  return n;
+}
+int listSizeRows(const std::vector<B_FigNode*>& list) {
+  int n = 0;
+  for (B_FigNode* m : list) n = std::max(n, bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 || says(m, ZFG_MSG_IS_REIB_PIPE) ? 1 : endCount(m));
+  return n;
+}
+
+int prepareSizePanel(int keepValues) {
+  std::vector<B_FigNode*> lists[ACD_SZCH_PAGES];
+  if (!acmdSlatSplitSelection(lists)) return 0;
+  makePanel();
+  for (int p = 0; p < ACD_SZCH_PAGES; ++p) {
+    s_panel->present[p] = lists[p].empty() ? 0 : 1;
+    ACD_SzChPage& page = s_panel->pages[p];
+    page.single = lists[p].size() == 1 ? lists[p][0] : nullptr;
+    if (lists[p].size() == 1 && !keepValues) acmdSlatReadMember(lists[p][0], p);
+    if (!lists[p].empty()) {
+      page.rows = listEndCount(lists[p]);
+      page.sizedRows = listSizeRows(lists[p]);
+    }
+  }
+  ACD_SzChPage& rect = s_panel->pages[ACD_SZCH_RECT];
+  rect.bendFlag = s_bendInSel;
+  rect.heightBase = s_heightBase;
+  rect.keepFlange = s_keepFlange;
+  rect.keepCurvature = s_keepCurvature;
+  for (int p : {ACD_SZCH_RECT, ACD_SZCH_ROUND}) {
+    uint8_t disabled = 0;
+    for (B_FigNode* m : lists[p])
+      if ((accFigNodeKindEx(m) & 0xFFFF) == FIG_KIND_MEMBER_600 || !acmdSlatCanConvertDuct(m)) disabled = 1;
+    s_panel->pages[p].convertDisabled = disabled;
+  }
+  s_panel->pages[ACD_SZCH_ROUND].heightBase = s_heightBase;
+  s_panel->pages[ACD_SZCH_RECT_SLEEVE].heightBase = s_heightBase;
+  s_panel->pages[ACD_SZCH_ROUND_SLEEVE].heightBase = s_heightBase;
+  return 1;
+}
+
+bool inList(const std::vector<B_FigNode*>& list, B_FigNode* n) { return std::find(list.begin(), list.end(), n) != list.end(); }
+
+// The members joined at each end of a member (null for an open end), end by end.
+std::vector<B_FigNode*> joinedEnds(B_FigNode* m) {
+  Z_CBzi bzi(m, 1);
+  std::vector<B_FigNode*> out(static_cast<size_t>(std::max(0, bzi.GetFlngCnt())), nullptr);
+  for (int c = 0; c < bzi.GetConnectNum(); ++c) {
+    const int own = bzi.GetConnectOwnNo(c);
+    if (own >= 0 && size_t(own) < out.size()) out[size_t(own)] = bzi.GetConnectNode(c);
+  }
+  return out;
+}
+
+void addConnected(B_FigNode* m, const std::vector<B_FigNode*>& selection, std::vector<tagACD_SizeRemakeFlgPrm2>* batch) {
+  tagACD_SizeRemakeFlgPrm2 item;
+  item.member = m;
+  Z_CBzi bzi(m, 1);
+  item.end = bzi.GetConnectNum() <= 1 ? 1 : 0;
+  const size_t at = batch->size();
+  batch->push_back(item);
+  const std::vector<B_FigNode*> ends = joinedEnds(m);
+  for (size_t i = 0; i < ends.size() && i < 4; ++i) {
+    B_FigNode* o = ends[i];
+    if (!o) continue;
+    if (inList(selection, o)) {
+      item.neighbourSel[i] = 1;
+      bool before = false;
+      for (size_t k = 0; k < at; ++k)
+        if ((*batch)[k].member == o) before = true;
+      bool anywhere = false;
+      for (const tagACD_SizeRemakeFlgPrm2& b : *batch)
+        if (b.member == o) anywhere = true;
+      if (!before && !anywhere) addConnected(o, selection, batch);
+    } else {
+      item.outside[i] = o;
+    }
+  }
+  (*batch)[at] = item;
+}
+
+// The engine's page values for one member: its own page's values are put into the pages the
+// engine reads for the length of the call.
+struct PageSwap {
+  ACD_SzChPage saved[ACD_SZCH_PAGES];
+  PageSwap() {
+    for (int p = 0; p < ACD_SZCH_PAGES; ++p) saved[p] = s_panel->pages[p];
+  }
+  ~PageSwap() {
+    for (int p = 0; p < ACD_SZCH_PAGES; ++p) s_panel->pages[p] = saved[p];
+  }
+};
+
+int changeBatchMember(const tagACD_SizeRemakeFlgPrm2& item, int prev, const std::vector<tagACD_SizeRemakeFlgPrm2>& batch,
+                      std::vector<B_FigNode*>* changed) {
+  PageSwap swap;
+  ACD_SzChPage* pg = s_panel->pages;
+  B_FigNode* m = item.member;
+  const int page = acmdSlatPageOfBzi(m);
+  for (int r = 0; r < 4; ++r) {
+    if (page == ACD_SZCH_RECT_SLEEVE) pg[ACD_SZCH_RECT].first[r] = pg[page].first[r], pg[ACD_SZCH_RECT].second[r] = pg[page].second[r];
+    if (page == ACD_SZCH_ROUND_SLEEVE) pg[ACD_SZCH_PIPE].first[r] = pg[page].first[r];
+    if (page == ACD_SZCH_REIB_GAS) pg[ACD_SZCH_REIB_BOTH].first[r] = pg[page].first[r], pg[ACD_SZCH_REIB_BOTH].second[r] = 0;
+    if (page == ACD_SZCH_REIB_LIQ) pg[ACD_SZCH_REIB_BOTH].first[r] = 0, pg[ACD_SZCH_REIB_BOTH].second[r] = pg[page].first[r];
+    if (page == ACD_SZCH_PAIR || page == ACD_SZCH_SINGLE)
+      pg[ACD_SZCH_REIB_BOTH].first[r] = pg[page].first[r], pg[ACD_SZCH_REIB_BOTH].second[r] = pg[page].second[r];
+    if (page == ACD_SZCH_COPPER) pg[ACD_SZCH_REIB_BOTH].first[r] = pg[page].first[r], pg[ACD_SZCH_REIB_BOTH].second[r] = 0;
+  }
+  if (page == ACD_SZCH_RECT_SLEEVE) pg[ACD_SZCH_RECT].heightBase = pg[page].heightBase;
+  // Outside design mode a size of 0 is made as 1.
+  if (AGB_sCSys.GetSekkeiMode() == 0)
+    for (int p : {ACD_SZCH_RECT, ACD_SZCH_ROUND, ACD_SZCH_PIPE, ACD_SZCH_FLEX})
+      for (int r = 0; r < 4; ++r) {
+        if (pg[p].first[r] == 0) pg[p].first[r] = 1;
+        if (pg[p].second[r] == 0 && p == ACD_SZCH_RECT) pg[p].second[r] = 1;
+      }
+  return acmdSlatChangeBziSizePort(item, prev, &batch, changed, &s_differ, 1);
+}
+
+// Phase 1300 (and the inputs after the last): the change.
+int32_t change() {
+  s_differ.clear();
+  std::vector<B_FigNode*> lists[ACD_SZCH_PAGES];
+  if (!s_panel || !acmdSlatSplitSelection(lists)) return ACMD_ANS_EXEC;
+  std::vector<B_FigNode*> selection;
+  for (auto& l : lists)
+    for (B_FigNode* m : l)
+      if (alive(m)) selection.push_back(m);
+  std::vector<tagACD_SizeRemakeFlgPrm2> batch;
+  while (acmdSlatNextBatch(&selection, &batch) > 0) {
+    std::vector<B_FigNode*> changed;
+    std::vector<ZFG_CChkFlngPos> flanges;
+    for (const tagACD_SizeRemakeFlgPrm2& b : batch) {
+      flanges.emplace_back(b.member);
+      for (B_FigNode* o : b.outside)
+        if (alive(o)) flanges.emplace_back(o);
+    }
+    for (size_t j = 0; j < batch.size(); ++j)
+      if (!changeBatchMember(batch[j], static_cast<int>(j) - 1, batch, &changed)) return ACMD_ANS_EXEC;
+    acmdSlatUpdateConnectionsPort(changed, batch, flanges);
+  }
+  takeBackRemembered();
+  deletePanel();
+  bselExecSelFreeAll();
+  s_differ.erase(std::remove_if(s_differ.begin(), s_differ.end(), [](B_FigNode* n) { return !alive(n); }), s_differ.end());
+  s_reopen = 0;
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  s_prompts[1].guidance = 16898;
+  return ACMD_ANS_EXEC;
+}
+
+// The panel closed with a result: the answer for input 0 or input 1.
+int32_t panelEnded(int input) {
+  int32_t answer = 0;
+  const int32_t r = s_panel ? s_panel->result : ACD_SZCH_CANCELLED;
+  switch (r) {
+    case ACD_SZCH_SIZE_GET:
+      if (input == 1) s_prompts[1].guidance = 16898;
+      answer = input == 0 ? 0xC300001 : kAgain;
+      break;
+    case ACD_SZCH_BACK: answer = input == 0 ? kBack : kBackTwo; break;
+    case ACD_SZCH_CANCELLED:
+      bselExecSelFreeAll();
+      answer = kFirstInput;
+      break;
+    case ACD_SZCH_OK: answer = input == 0 ? 0xC300002 : 0xC300001; break;
+    default: break;
+  }
+  takeBackRemembered();
+  closeWindow();
+  return answer;
+}
+
+}  // namespace
+
+ACD_SzChSel* acmdSlatTabPanel() { return s_panel; }
+std::vector<B_FigNode*>& acmdSlatDifferList() { return s_differ; }
+
+int acmdSlatSizeSelCheck(B_FigNode* member, void*) {
+  if (!alive(member) || says(member, ZFG_MSG_IS_ISOMETRIC)) return 0;
+  return endCount(member) >= 1 ? 1 : 0;
+}
+
+int acmdSlat2InitSelection(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &acmdSlatSizeSelCheck, 1);
+  return 0;
+}
+
+int acmdSlat2SelectionCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) {
+    bselExecSelFreeAll();
+    return -1;
+  }
+  B_FigNode* f = nullptr;
+  const bool empty = bselGetSelFigInf(h, 1, &f, nullptr) != 0;
+  if (bselGetSelFigEnd(h) != 0) {
+    bselExecSelFreeAll();
+    return -1;
+  }
+  return empty ? kAgain : 0;
+}
+
+bool acmdSlat2IsSizeGetKind(B_FigNode* member) {
+  const int page = acmdSlatPageOfBzi(member);
+  return page != -1 && s_panel && page == s_panel->sizeGetKind;
+}
+
+int acmdSlat2PickSizeMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  B_FigNode* m = it.node;
+  if (!m || !bclbZidExistChk(it.zid) || !alive(m)) return kAgain;
+  const uint32_t k = accFigNodeKindEx(m) & 0xFFFF;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return kAgain;
+  if (says(m, ZFG_MSG_IS_ISOMETRIC) || !acmdSlat2IsSizeGetKind(m)) return kAgain;
+  return 0;
+}
+
+int acmdSlatPageOfBzi(B_FigNode* m) {
+  if (!alive(m)) return -1;
+  if (says(m, ZFG_MSG_IS_RECT_DUCT)) return ACD_SZCH_RECT;
+  if (says(m, ZFG_MSG_IS_ROUND_DUCT)) return ACD_SZCH_ROUND;
+  if (says(m, ZFG_MSG_IS_PIPE)) return says(m, ZFG_MSG_IS_STRAIGHT2) ? ACD_SZCH_FLEX : ACD_SZCH_PIPE;
+  if (says(m, ZFG_MSG_IS_REIB_PIPE)) {
+    switch (zfigBziTubeKbn(m)) {
+      case 16: return ACD_SZCH_REIB_GAS;
+      case 17: return ACD_SZCH_REIB_LIQ;
+      case 18: return ACD_SZCH_REIB_BOTH;
+      default: return -1;
+    }
+  }
+  if (says(m, ZFG_MSG_IS_TWIN_TUBE)) {
+    if ((accFigNodeKindEx(m) & 0xFFFF) != FIG_KIND_MEMBER_600) return ACD_SZCH_REIB_BOTH;
+    switch (zfigBziTubeKbn(m)) {
+      case 0: return ACD_SZCH_PAIR;
+      case 1: return ACD_SZCH_SINGLE;
+      case 2: return ACD_SZCH_COPPER;
+      default: return -1;
+    }
+  }
+  if (says(m, ZFG_MSG_IS_RECT_SLEEVE)) return ACD_SZCH_RECT_SLEEVE;
+  if (says(m, ZFG_MSG_IS_ROUND_SLEEVE)) return ACD_SZCH_ROUND_SLEEVE;
+  return -1;
+}
+
+int acmdSlatSplitSelection(std::vector<B_FigNode*> lists[12]) {
+  s_bendInSel = 0;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 0, nullptr) != 0) {
+    bselExecSelFreeAll();
+    return 0;
+  }
+  int n = 0;
+  B_FigNode* f = nullptr;
+  while (bselGetSelFigInf(h, 1, &f, nullptr) == 0) {
+    const int page = acmdSlatPageOfBzi(f);
+    if (page < 0) continue;
+    lists[page].push_back(f);
+    ++n;
+    if (page == ACD_SZCH_RECT && bobjSend(f, ZFG_MSG_IS_FIXED_LEG, nullptr) == 1 && bobjSend(f, ZFG_MSG_IS_STRAIGHT, nullptr) != 1)
+      s_bendInSel = 1;
+  }
+  bselGetSelFigEnd(h);
+  return n > 0 ? 1 : 0;
+}
+
+int acmdSlatNextBatch(std::vector<B_FigNode*>* selection, std::vector<tagACD_SizeRemakeFlgPrm2>* batch) {
+  batch->clear();
+  if (selection->empty() || !alive(selection->front())) return 0;
+  B_FigNode* first = selection->front();
+  Z_CBzi bzi(first, 1);
+  if (bzi.GetConnectNum() == 0) {
+    tagACD_SizeRemakeFlgPrm2 item;
+    item.member = first;
+    item.end = 1;
+    for (uint8_t& b : item.neighbourSel) b = 1;
+    batch->push_back(item);
+    selection->erase(selection->begin());
+    return 1;
+  }
+  addConnected(first, *selection, batch);
+  for (const tagACD_SizeRemakeFlgPrm2& b : *batch) {
+    auto it = std::find(selection->begin(), selection->end(), b.member);
+    if (it != selection->end()) selection->erase(it);
+  }
+  return static_cast<int>(batch->size());
+}
+
+void acmdSlatReadMember(B_FigNode* m, int page) {
+  if (!s_panel || page < 0 || page >= ACD_SZCH_PAGES || !alive(m)) return;
+  ACD_SzChPage& p = s_panel->pages[page];
+  ZFG_BziAttrQuery q;
+  const bool tube = (page >= ACD_SZCH_REIB_GAS && page <= ACD_SZCH_REIB_BOTH) || page >= ACD_SZCH_PAIR;
+  q.code = page == ACD_SZCH_PIPE || page == ACD_SZCH_FLEX || page == ACD_SZCH_ROUND_SLEEVE ? BZA_PIPE_ENDS
+           : tube                                                                           ? BZA_REIB_ENDS
+                                                                                            : BZA_DUCT_ENDS;
+  if (bobjSend(m, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data) {
+    const auto* b = static_cast<const uint8_t*>(q.data);
+    for (int i = 0; i < q.count && i < 4; ++i) {
+      if (q.code == BZA_PIPE_ENDS) {
+        ZBA_PipeEnd e;
+        std::memcpy(&e, b + i * sizeof e, sizeof e);
+        p.first[i] = e.noSize == 1 ? 0 : e.size;
+      } else if (q.code == BZA_REIB_ENDS) {
+        ZBA_ReibEnd e;
+        std::memcpy(&e, b + i * sizeof e, sizeof e);
+        p.first[i] = e.noSize == 1 ? 0 : e.sizeA;
+        p.second[i] = e.noSize == 1 ? 0 : e.sizeB;
+        if (page == ACD_SZCH_REIB_LIQ) p.first[i] = e.noSize == 1 ? 0 : e.sizeB;
+      } else {
+        ZBA_DuctEnd e;
+        std::memcpy(&e, b + i * sizeof e, sizeof e);
+        double w = e.noSize == 1 ? 0 : e.size1, h = e.noSize == 1 ? 0 : e.size2;
+        if (page == ACD_SZCH_RECT && e.orient == 2) std::swap(w, h);
+        p.first[i] = w;
+        p.second[i] = page == ACD_SZCH_ROUND ? (e.noSize == 1 ? 0 : e.size2) : h;
+        if (page == ACD_SZCH_ROUND && p.second[i] == 0) p.second[i] = -1;
+      }
+    }
+  }
+  zfigBziAttrQueryFree(&q);
+}
+
+int acmdSlattrStep502(tagBCD_IF_Item* item) {
+  ModeGuard mode;
+  tagBCD_WIZD_Save* rec = &s_rec.host;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) {
+    if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & kBackFlag) && rec->curInput == 0) closeWindow();
+    return bclbWizdEndTrue(item, rec, a == 0x2000012 ? 0x42000012 : a, 0, 0);
+  }
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  const uint32_t ev = BGB_sParmData.eventWord;
+  const bool back = (ev & kBackFlag) && ev != 0x10001;
+  switch (item->counter) {
+    case BCD_PHASE_START: {
+      if (!s_differ.empty()) {
+        bmsgSet(0x500400E8, 4, nullptr, 0);
+        if (bmsgDispMsgBox(0) == IDYES)
+          for (B_FigNode* m : s_differ)
+            if (alive(m)) bselExecSelect(accFigNodeGetZum(m) ? accFigNodeGetZum(m)->zid : 0, m, 1);
+      }
+      return end(bselGetSelCount() > 0 ? 0x42000021 : ACMD_ANS_START);
+    }
+    case BCD_PHASE_INPUT:
+      if (back) {
+        if (rec->curInput == 0) {
+          closeWindow();
+          return end(kBack);
+        }
+        if (rec->curInput == 1) {
+          makePanel();
+          if (s_panel->HasWindow()) {
+            closeWindow();
+            return end(kBackTwo);
+          }
+          s_prompts[1].guidance = 0;
+          showPanel();
+          return end(kBack);
+        }
+        return end(kBack);
+      }
+      if (rec->curInput == 0) {
+        if (ev & kPanelEnded) return end(panelEnded(0));
+        if (!prepareSizePanel(0)) return end(kBack);
+        closeWindow();
+        showPanel();
+        return end(kAgain);
+      }
+      if (rec->curInput == 1) {
+        if (ev & kPanelEnded) return end(panelEnded(1));
+        B_FigNode* m = rec->inputItems[1].node;
+        acmdSlatReadMember(m, acmdSlatPageOfBzi(m));
+        makePanel();
+        if (!s_panel->HasWindow()) {
+          s_prompts[1].guidance = 16939;
+          showPanel();
+          if (s_panel->rememberedTab >= 0) s_panel->SelectPage(s_panel->rememberedTab);
+        }
+        return end(kAgain);
+      }
+      return end(change());
+    case BCD_PHASE_EXEC:
+      return end(change());
+    case BCD_PHASE_END:
+      deletePanel();
+      s_differ.clear();
+      s_reopen = 0;
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      s_prompts[1].guidance = 16898;
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      if (s_panel && s_panel->HasWindow()) {
+        takeBackRemembered();
+        s_reopen = 1;
+        s_panel->GetValues();
+        closeWindow();
+      }
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (prepareSizePanel(1) && s_reopen && s_panel && !s_panel->HasWindow()) showPanel();
+      return end(ACMD_ANS_RESUME);
+    default:
+      return 0;
+  }
+}
+
+ACMD_STEP(slattr, 502, acmdSlattrStep502);

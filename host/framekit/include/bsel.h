@@ -1,0 +1,21 @@
+// The host selection: the figures the user has selected in a drawing's window, in the order they
+// were selected. Steps read it through a handle (init, one figure at a time, end) and select or
+// free figures themselves.
+#pragma once
+#include <cstdint>
+
+struct B_FigNode;
+
+// Selects (on 1) or deselects (on 0) a figure in the window of drawing zid; 1 when done, 0 for a
+// dead figure or a drawing that does not exist.
+int bselExecSelect(int16_t zid, B_FigNode* node, int on);
+// Frees every selection of the window of drawing zid (0: of every window); 1.
+int bselExecSelFreeAll(int16_t zid = 0);
+// Reading the selection of the current window (zid 0) or of drawing zid: the handle walks a copy
+// taken at the init call. Init answers 0 when the selection can be read; Inf answers 0 with the
+// next live figure (picking order) and non-zero at the end; End releases the handle (0).
+int bselGetSelFigInit(void** handle, int16_t zid, int mode, void* reserved);
+int bselGetSelFigInf(void* handle, int count, B_FigNode** figure, void* reserved);
+int bselGetSelFigEnd(void* handle);
+// The number of live figures selected in the window of drawing zid (0: every window).
+int bselGetSelCount(int16_t zid = 0);

@@ -1,0 +1,286 @@
+// "slattr" step 502 on members drawn by the route command and selected by picks, driven through
+// the host's session engine: the tab panel's pages by the kinds selected, the rows per end, the
+// batches of joined members, the unselected fittings that take the new size at a joined end,
+// the conversion box and the panel's buttons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ACD/ACMDSLAT.h"
+#include "ACD/AcmdRootData.h"
+#include "ACD/AcmdRootSub.h"
+#include "ACD/Acd_RotD.h"
+#include "ACD_SzChSel.h"
+#include "ACMDSRCH.h"
+#include "bsel.h"
+#include "bzicreate.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "part_record.h"
+#include "partengine.h"
+#include "session.h"
+#include "ventui.h"
+#include "wizard.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+namespace wz = hs::wizard;
+
+std::string codeOf(B_FigNode* n) {
+  char buf[13] = {};
+  zfigBziGetBziCode(n, buf);
+  return buf;
+}
+
+double dist(const tagRPT3& a, const tagRPT3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
+
+class SelectionSize : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    acmdSlatReset();
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootDataInit(&acmdRootData);
+    Acd_RootBaseDlg::SetSwitchCode(0);
+    session = std::make_unique<hs::app::Session>();
+    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+  }
+  void TearDown() override {
+    wz::end();
+    acmdSlatReset();
+    acmdRouteDestroyPanel();
+    acmdSteps_route.stepNo = 0;
+    acmdSteps_slattr.stepNo = 0;
+    session.reset();
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootDataInit(&acmdRootData);
+    hs::resetAll();
+  }
+  bool play(const std::string& text) {
+    std::ostringstream err;
+    const bool ok = session->runText("test", text, err);
+    if (!ok) ADD_FAILURE() << err.str();
+    zum = hs::fig::currentDrawing();
+    return ok;
+  }
+  void draw(const std::string& kind, const std::vector<tagRPT>& pts, int w, int h = 0, bool fresh = true) {
+    std::ostringstream s;
+    if (fresh) s << "new\nset divideStraight 0\n";
+    s << "run route\npanel 1039 \"" << kind << "\"\n";
+    if (kind == "#0") s << "panel 1031 " << w << "\npanel 1032 " << h << "\n";
+    if (kind == "#1") s << "panel 1040 " << w << "\n";
+    for (size_t i = 0; i < pts.size(); ++i) {
+      if (i) s << "move " << pts[i].x << " " << pts[i].y << "\n";
+      s << "point " << pts[i].x << " " << pts[i].y << "\n";
+    }
+    s << "key escape\nkey escape\nexpect idle\n";
+    ASSERT_TRUE(play(s.str()));
+  }
+  std::vector<B_FigNode*> members() const {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(zum))
+      if ((n->kind & 0xFFFF) == FIG_KIND_MEMBER) out.push_back(n);
+    return out;
+  }
+  static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  void expectJoinsMeet() const {
+    for (B_FigNode* m : members())
+      for (size_t i = 0; i < ports(m).size(); ++i) {
+        const FigPort& p = ports(m)[i];
+        if (!p.partner) continue;
+        B_FigNode* o = bfigNode(zum, p.partner);
+        ASSERT_NE(o, nullptr);
+        const FigPort& q = ports(o).at(size_t(p.partnerPort));
+        EXPECT_LT(dist(p.pos, q.pos), 0.01) << codeOf(m) << " port " << i;
+        EXPECT_EQ(q.partner, m->id);
+      }
+  }
+  static std::string select(const std::vector<B_FigNode*>& picks) {
+    std::string s = "run slattr 502\n";
+    for (B_FigNode* m : picks) s += "pick " + std::to_string(m->id) + "\n";
+    return s;
+  }
+  ACD_SzChSel* panel() const { return acmdSlatTabPanel(); }
+  uint32_t lastMessage() const {
+    uint32_t code = 0;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "keyed") code = static_cast<uint32_t>(e.code);
+    return code;
+  }
+
+  std::unique_ptr<hs::app::Session> session;
+  BGB_CZum* zum = nullptr;
+};
+
+const std::vector<tagRPT> kTurn{{0, 0}, {3000, 0}, {3000, 3000}};
+
+TEST_F(SelectionSize, ASelectedStraightChangesAndAnUnselectedElbowTakesItsSizeAtTheJoinedEnd) {
+  draw("#0", kTurn, 400, 300);
+  std::vector<B_FigNode*> run = members();
+  ASSERT_TRUE(play(select({run[0]})));
+  ASSERT_NE(panel(), nullptr);
+  ASSERT_TRUE(panel()->HasWindow());
+  // The one member's sizes are on its page; a straight has one row.
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "400");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND), "300");
+  EXPECT_FALSE(panel()->IsCtlVisible(IDC_SZCH_FIRST + 1));
+  ASSERT_TRUE(play("panel 3305 500\npanel 3309 200\npanel 1085 \"#0\"\npanel 1 press\n"));
+  EXPECT_EQ(ports(run[0])[0].size[0], 500);
+  EXPECT_EQ(ports(run[0])[1].size[1], 200);
+  // The elbow's end at the straight takes 500 x 200, its other end keeps 400 x 300, and the
+  // straight beyond it keeps its size.
+  EXPECT_EQ(ports(run[1])[0].size[0], 500);
+  EXPECT_EQ(ports(run[1])[0].size[1], 200);
+  EXPECT_EQ(ports(run[1])[1].size[0], 400);
+  EXPECT_EQ(ports(run[1])[1].size[1], 300);
+  EXPECT_EQ(ports(run[2])[0].size[0], 400);
+  for (B_FigNode* m : run)
+    for (const FigPort& p : ports(m)) EXPECT_NE(p.partner == 0, dist(p.pos, {0, 200, 2650}) > 1 && dist(p.pos, {3000, 3000, 2650}) > 1);
+  expectJoinsMeet();
+  EXPECT_EQ(bselGetSelCount(), 0);
+}
+
+TEST_F(SelectionSize, EachKindOfTheSelectionHasItsPageAndIsChangedByIt) {
+  draw("#0", {{0, 0}, {3000, 0}}, 400, 300);
+  draw("#1", {{0, 5000}, {3000, 5000}}, 250, 0, false);
+  std::vector<B_FigNode*> all = members();
+  ASSERT_EQ(all.size(), 2u);
+  // Picked round first: the tabs still follow the page order.
+  ASSERT_TRUE(play(select({all[1], all[0]})));
+  ASSERT_TRUE(panel() && panel()->HasWindow());
+  ASSERT_EQ(panel()->ComboCount(IDC_SZCH_TAB), 2);
+  EXPECT_EQ(panel()->ComboItemText(IDC_SZCH_TAB, 0), "角ダクト");
+  EXPECT_EQ(panel()->ComboItemText(IDC_SZCH_TAB, 1), "丸ダクト");
+  EXPECT_EQ(panel()->HelpId(), 4572);
+  ASSERT_TRUE(play("panel 3305 600\npanel 3309 250\npanel 1962 \"#1\"\n"));
+  EXPECT_EQ(panel()->CurrentPage(), ACD_SZCH_ROUND);
+  EXPECT_EQ(panel()->HelpId(), 4573);
+  EXPECT_FALSE(panel()->IsCtlVisible(IDC_SZCH_SECOND));
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "250");
+  ASSERT_TRUE(play("panel 3305 350\npanel 1 press\n"));
+  for (const FigPort& p : ports(all[0])) {
+    EXPECT_EQ(p.size[0], 600);
+    EXPECT_EQ(p.size[1], 250);
+  }
+  for (const FigPort& p : ports(all[1])) EXPECT_EQ(p.size[0], 350);
+}
+
+TEST_F(SelectionSize, AnEmptyRowKeepsItsEnd) {
+  draw("#1", kTurn, 250);
+  std::vector<B_FigNode*> run = members();
+  ASSERT_TRUE(play(select({run[1]})));
+  ASSERT_TRUE(panel() && panel()->HasWindow());
+  // An elbow has a row per end, filled with its sizes.
+  EXPECT_TRUE(panel()->IsCtlVisible(IDC_SZCH_FIRST + 1));
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST + 1), "250");
+  ASSERT_TRUE(play("panel 3305 \"\"\npanel 3306 \"\"\npanel 1 press\n"));
+  // Both rows empty: nothing changes.
+  for (B_FigNode* m : run)
+    for (const FigPort& p : ports(m)) EXPECT_EQ(p.size[0], 250);
+  // A round duct's rows change together: the one row given sizes both ends of the elbow.
+  ASSERT_TRUE(play(select({run[1]}) + "panel 3305 300\npanel 3306 \"\"\npanel 1 press\n"));
+  EXPECT_EQ(ports(run[1])[0].size[0], 300);
+  EXPECT_EQ(ports(run[1])[1].size[0], 300);
+  EXPECT_EQ(ports(run[0])[0].size[0], 250);
+  expectJoinsMeet();
+}
+
+TEST_F(SelectionSize, JoinedSelectedMembersFormOneBatchAndOthersTheirOwn) {
+  draw("#1", kTurn, 250);
+  draw("#1", {{0, 6000}, {3000, 6000}}, 250, 0, false);
+  std::vector<B_FigNode*> all = members();
+  ASSERT_EQ(all.size(), 4u);
+  for (B_FigNode* m : all) ASSERT_EQ(bselExecSelect(zum->zid, m, 1), 1);
+  std::vector<B_FigNode*> selection = all;
+  std::vector<tagACD_SizeRemakeFlgPrm2> batch;
+  ASSERT_EQ(acmdSlatNextBatch(&selection, &batch), 3);
+  EXPECT_EQ(batch[0].member, all[0]);
+  EXPECT_EQ(batch[0].end, 1);
+  EXPECT_EQ(batch[0].neighbourSel[1], 1);
+  EXPECT_EQ(batch[0].neighbourSel[0], 0);
+  EXPECT_EQ(batch[1].member, all[1]);
+  EXPECT_EQ(batch[1].end, 0);
+  EXPECT_EQ(batch[1].neighbourSel[0], 1);
+  EXPECT_EQ(batch[1].neighbourSel[1], 1);
+  // The lone straight of the second run: a batch of its own with every flag set.
+  ASSERT_EQ(acmdSlatNextBatch(&selection, &batch), 1);
+  EXPECT_EQ(batch[0].member, all[3]);
+  EXPECT_EQ(batch[0].end, 1);
+  for (uint8_t f : batch[0].neighbourSel) EXPECT_EQ(f, 1);
+  EXPECT_EQ(acmdSlatNextBatch(&selection, &batch), 0);
+  // Leaving out the run's middle member leaves its two straights with it as outside neighbour.
+  selection = {all[0], all[2]};
+  ASSERT_EQ(acmdSlatNextBatch(&selection, &batch), 1);
+  EXPECT_EQ(batch[0].outside[1], all[1]);
+}
+
+TEST_F(SelectionSize, TheConvertBoxTurnsTheSelectedRunRound) {
+  draw("#0", kTurn, 400, 300);
+  std::vector<B_FigNode*> run = members();
+  ASSERT_TRUE(play(select(run)));
+  ASSERT_TRUE(panel() && panel()->HasWindow());
+  ASSERT_TRUE(play("panel 3321 1\n"));
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_LABEL1), "D");
+  EXPECT_FALSE(panel()->IsCtlVisible(IDC_SZCH_SECOND));
+  EXPECT_FALSE(panel()->IsCtlVisible(IDC_SZCH_HBASE));
+  ASSERT_TRUE(play("panel 3305 300\npanel 3306 300\npanel 1 press\n"));
+  EXPECT_EQ(codeOf(run[0]), "DSPID01STT");
+  EXPECT_EQ(codeOf(run[1]), "DSPID91S00");
+  EXPECT_EQ(codeOf(run[2]), "DSPID01STT");
+  for (B_FigNode* m : run)
+    for (const FigPort& p : ports(m)) EXPECT_EQ(p.size[0], 300);
+  expectJoinsMeet();
+}
+
+TEST_F(SelectionSize, CancelAndBSLeaveTheMembersAsTheyWere) {
+  draw("#1", kTurn, 250);
+  std::vector<B_FigNode*> run = members();
+  ASSERT_TRUE(play(select({run[0]}) + "panel 3305 300\npanel 3304 press\n"));
+  EXPECT_EQ(bselGetSelCount(), 0);
+  EXPECT_EQ(wz::currentInput(), 0);
+  ASSERT_TRUE(play("pick " + std::to_string(run[2]->id) + "\npanel 3305 300\npanel 1776 press\n"));
+  EXPECT_FALSE(panel() && panel()->HasWindow());
+  for (B_FigNode* m : run)
+    for (const FigPort& p : ports(m)) EXPECT_EQ(p.size[0], 250);
+}
+
+TEST_F(SelectionSize, ThePageRefusesABadEntryAndKeepsThePanelOpen) {
+  draw("#0", {{0, 0}, {3000, 0}}, 400, 300);
+  ASSERT_TRUE(play(select(members()) + "panel 3305 abc\npanel 1 press\n"));
+  EXPECT_EQ(lastMessage(), 0x50040008u);
+  EXPECT_TRUE(panel() && panel()->HasWindow());
+  ASSERT_TRUE(play("panel 3305 40000\npanel 1 press\n"));
+  EXPECT_EQ(lastMessage(), 0x5004001Du);
+  EXPECT_TRUE(panel() && panel()->HasWindow());
+  AGB_sCSys.sekkeiMode = 1;
+  ASSERT_TRUE(play("panel 3305 300\npanel 3309 0\npanel 1 press\n"));
+  EXPECT_EQ(lastMessage(), 0x500400D3u);
+  EXPECT_TRUE(panel() && panel()->HasWindow());
+  EXPECT_EQ(ports(members()[0])[0].size[0], 400);
+}
+
+TEST_F(SelectionSize, TheSizePickFillsThePageOfItsKind) {
+  draw("#1", {{0, 0}, {3000, 0}}, 250);
+  draw("#1", {{0, 6000}, {3000, 6000}}, 400, 0, false);
+  std::vector<B_FigNode*> all = members();
+  ASSERT_TRUE(play(select({all[0]}) + "panel 3303 press\n"));
+  EXPECT_EQ(wz::currentInput(), 1);
+  ASSERT_TRUE(play("pick " + std::to_string(all[1]->id) + "\n"));
+  ASSERT_TRUE(panel() && panel()->HasWindow());
+  EXPECT_EQ(panel()->CurrentPage(), ACD_SZCH_ROUND);
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "400");
+  ASSERT_TRUE(play("panel 1 press\n"));
+  EXPECT_EQ(ports(all[0])[0].size[0], 400);
+  EXPECT_EQ(ports(all[0])[1].size[0], 400);
+  // The member whose size was taken is not part of the change.
+  EXPECT_EQ(ports(all[1])[0].size[0], 400);
+}
+
+}  // namespace
