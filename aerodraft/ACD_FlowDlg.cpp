@@ -45,11 +45,6 @@ const ADL_CtlDef kYokeiControls[] = {
 const ADL_DlgTemplate kYokeiTemplate = {ACD_FLOW_YOKEI_TEMPLATE, "呼径／流量追加", 166, 62, "ＭＳ Ｐゴシック", 9,
                                         kYokeiControls, int(std::size(kYokeiControls))};
 
-void keyed(uint32_t code, const char* a, const char* b) {
-  const char* inserts[] = {a, b, nullptr};
-  if (bmsgSet(code, 4, a ? inserts : nullptr, 0)) bmsgDispMsgBox(0);
-}
-
 CString oneDecimal(double v) {
   CString s;
   s.Format("%.1f", v);
@@ -85,7 +80,7 @@ BOOL ACD_FlowInputDlg::OnInitDialog() {
 void ACD_FlowInputDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
   if (m_dFlow < 0.0 || m_dFlow > 999999.0) {
-    keyed(adftMsg(0x5004007B), " 0.00", "999999");
+    acmdFlowShowMessage(adftMsg(0x5004007B), " 0.00", "999999");
     SetFocusCtl(IDC_FLOW_VALUE);
     return;
   }
@@ -120,7 +115,7 @@ bool ACD_FlowCheckDlg::OnCtlNotify(int id, int code, intptr_t) {
     if (!lschkFdigit(text.c_str()) || v < 0.0 || v > 100.0) {
       CString message;
       message.Format("%.1f から %.1fの数値を入力してください。", 0.0, 100.0);
-      keyed(adftMsg(0x500400AF), message, nullptr);
+      acmdFlowShowMessage(adftMsg(0x500400AF), message, nullptr);
       m_guard = true;
       SetCtlText(id, oneDecimal(m_dTolerance).str());
       m_guard = false;
@@ -154,12 +149,12 @@ void ACD_FlowYokeiFlowInputDlg::OnOK() {
   const double flow = std::atof(flowText.c_str());
   const long size = std::strtol(sizeText.c_str(), nullptr, 10);
   if (lfigCmpr1D(flow, 0.0) < 0 || lfigCmpr1D(flow, 999999.0) > 0) {
-    keyed(FLOW_MSG_FLOW, nullptr, nullptr);
+    acmdFlowShowMessage(FLOW_MSG_FLOW, nullptr, nullptr);
     SetFocusCtl(IDC_FLOW_YOKEI_FLOW);
     return;
   }
   if (size < 1 || size > 9999) {
-    keyed(FLOW_MSG_SIZE, nullptr, nullptr);
+    acmdFlowShowMessage(FLOW_MSG_SIZE, nullptr, nullptr);
     SetFocusCtl(IDC_FLOW_YOKEI_SIZE);
     return;
   }

@@ -8,9 +8,11 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include "ACC_SourceInfo.h"
 #include "bcmnreg.h"
+#include "bfiledlg.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "lschk.h"
@@ -251,6 +253,36 @@ uint32_t acmdFlowSaveSizeTableMaster(const char* path, const FLOW_SizeTableRows*
   return writeTextFile(path, text.str());
 }
 
+uint32_t FlowSizeFileOpen(FLOW_MasterFileInfoArray* known, tagFLOW_MasterFileInfo* info, FLOW_SizeTableRows* rows,
+                          CStringArray* notes, int allowNew) {
+  B_CFileDialog dlg(TRUE, "csv", nullptr, OFN_HIDEREADONLY | (allowNew ? OFN_CREATEPROMPT : OFN_FILEMUSTEXIST),
+                    "CSVﾌｧｲﾙ (*.csv)|*.csv||", nullptr, 0);
+  dlg.SetTitle("配管サイズ選定テーブルの選択");
+  CString folder;
+  if (!known || known->IsEmpty()) {
+    GetFlowMasterDefaultPath(&folder);
+  } else {
+    CString drive, dir;
+    bfileSplitPath(known->GetAt(0).path, &drive, &dir, nullptr, nullptr);
+    folder = drive + dir;
+  }
+  dlg.SetInitialDir(folder);
+  if (dlg.DoModal() != IDOK) return 0;
+  const CString path = dlg.GetPathName();
+  if (std::strcmp(dlg.GetFileExt(), "csv") != 0) return FLOW_MSG_FORMAT;
+  uint32_t result = 0;
+  CFileStatus status;
+  if (CFile::GetStatus(path, status) && status.m_size > 0) {
+    if (!rows) lsysThrowStandard(kNullTarget, "ACD_FlowSizeTable.cpp");
+    result = acmdFlowReadSizeTableMaster(rows, path, notes);
+  }
+  if (info) {
+    info->path = path;
+    info->title = dlg.GetFileTitle();
+  }
+  return result;
+}
+
 // ---- the size-change exclusion master -------------------------------------------------------------
 
 uint32_t acmdFlowParseJyogai(std::string_view text, FLOW_SizeHenkoJyogaiMasterArray& rows) {
@@ -352,6 +384,12 @@ uint32_t GetFlowSizeTblHistoryFromFile(CStringArray* paths) {
     return true;
   });
   return 0;
+}
+
+int acmdFlowShowMessage(uint32_t code, const char* first, const char* second) {
+  const char* inserts[] = {first, second, nullptr};
+  if (!bmsgSet(code, 4, first ? inserts : nullptr, 0)) return 0;
+  return bmsgDispMsgBox(0);
 }
 
 // ---- the built-in table -------------------------------------------------------------------------------

@@ -97,12 +97,24 @@ int acmdFlowFlowDecimals(double flow);
 // A flow rounded to those decimals.
 double acmdFlowRoundFlow(double flow);
 
+// Lets the user choose a table file (the host's file dialog, "csv" files; a new name is offered
+// to be created when allowNew is set, else the file must exist) and reads it into rows and notes.
+// 0 when cancelled (nothing changed) or when a new or empty file was chosen; FLOW_MSG_FORMAT
+// when the name does not end in "csv" (nothing changed); else the reader's result. info takes the
+// chosen path and title whenever a csv file was chosen.
+ADFT_EXPORT uint32_t FlowSizeFileOpen(FLOW_MasterFileInfoArray* known, tagFLOW_MasterFileInfo* info,
+                                      FLOW_SizeTableRows* rows, CStringArray* notes, int allowNew);
+
 // Appends the nominal sizes that the member's pipe kind offers: the sizes of the record of the
 // joint family of the member's usage in the standard-length master "Bzi_kmt\TEIJAKMS.KMT" of the
 // current equipment (the record "PFLG" when the family has none), except 175. Nothing for no
 // member, a member without pipe attributes, or a master that cannot be read.
 struct B_FigNode;
 ADFT_EXPORT void GetPipeSizeList(B_FigNode* member, CArray<int>* sizes);
+
+// Shows a keyed message of the host (kind 4) with up to two inserted texts (a null first text:
+// none) and returns the button pressed.
+int acmdFlowShowMessage(uint32_t code, const char* first = nullptr, const char* second = nullptr);
 
 // Fills rows and notes (emptied first) with the built-in 400 Pa/m table.
 void acmdFlowSetSystemSizeTable(FLOW_SizeTableRows* rows, CStringArray* notes);

@@ -26,11 +26,6 @@ bool exists(const CString& path) {
   return !path.IsEmpty() && CFile::GetStatus(path, status);
 }
 
-void keyed(uint32_t code, const char* a, const char* b) {
-  const char* inserts[] = {a, b, nullptr};
-  if (bmsgSet(code, 4, a ? inserts : nullptr, 0)) bmsgDispMsgBox(0);
-}
-
 tagFLOW_MasterFileInfo infoOf(const CString& path) {
   tagFLOW_MasterFileInfo info;
   CreateFlowMasterFileInfoFromPath(path, &info);
@@ -135,7 +130,7 @@ void ACD_FlowSizeTableDlg::FillTableList() {
       // None of them exists: the built-in table is written and becomes the current table.
       tagFLOW_MasterFileInfo info = acmdFlowKnownTables[0];
       acmdFlowSetSystemSizeTable(&m_rows, &m_notes);
-      if (uint32_t r = acmdFlowSaveSizeTableMaster(info.path, &m_rows, &m_notes)) keyed(r, nullptr, nullptr);
+      if (uint32_t r = acmdFlowSaveSizeTableMaster(info.path, &m_rows, &m_notes)) acmdFlowShowMessage(r, nullptr, nullptr);
       m_current = info;
       ShowCombo();
       return;
@@ -159,10 +154,10 @@ bool ACD_FlowSizeTableDlg::ReadTable(const CString& path) {
   CStringArray notes;
   uint32_t r = acmdFlowReadSizeTableMaster(&rows, path, &notes);
   if (r == FLOW_ERR_OPEN) {
-    keyed(adftMsg(0x500A8817), "\n", path);
+    acmdFlowShowMessage(adftMsg(0x500A8817), "\n", path);
     return false;
   }
-  if (r) keyed(r, nullptr, nullptr);
+  if (r) acmdFlowShowMessage(r, nullptr, nullptr);
   m_rows = rows;
   m_notes.Copy(notes);
   m_current = infoOf(path);
@@ -217,9 +212,38 @@ void ACD_FlowSizeTableDlg::OnSelectTable() {
   }
 }
 
+void ACD_FlowSizeTableDlg::OnBrowse() {
+  tagFLOW_MasterFileInfo chosen;
+  FLOW_SizeTableRows rows(50, 10);
+  CStringArray notes;
+  const uint32_t r = FlowSizeFileOpen(&acmdFlowKnownTables, &chosen, &rows, &notes, 0);
+  if (r == FLOW_ERR_OPEN) {
+    acmdFlowShowMessage(adftMsg(0x500A8817), "\n", chosen.path);
+    return;
+  }
+  if (r == FLOW_MSG_FORMAT) {
+    acmdFlowShowMessage(r, nullptr, nullptr);
+    return;
+  }
+  if (r) acmdFlowShowMessage(r, nullptr, nullptr);
+  if (chosen.path.IsEmpty()) {
+    RefillCombo();
+    return;
+  }
+  m_rows = rows;
+  m_notes.Copy(notes);
+  m_current = chosen;
+  MoveToFront(chosen);
+  BGB_sCSys.interactionFlag = 1;
+}
+
 bool ACD_FlowSizeTableDlg::OnCtlNotify(int id, int code, intptr_t) {
   if (id == IDC_FLOWTBL_COMBO && code == CBN_SELCHANGE) {
     OnSelectTable();
+    return true;
+  }
+  if (id == IDC_FLOWTBL_BROWSE && code == BN_CLICKED) {
+    OnBrowse();
     return true;
   }
   return false;

@@ -54,6 +54,7 @@ class ACD_FlowSizeTableDlg : public ADL_CDialog {
 
  private:
   void OnSelectTable();
+  void OnBrowse();
   void DropMissing();
   void ShowCombo();
 

@@ -96,3 +96,188 @@ void accUpdnStoreMarkerSetting(tagACC_UpdnLineData* line, const tagACD_CUp_DownS
   accUpdnLineToArrow(line, &rec.arrow);
   storeBoth(rec);
 }
+
+// ---- analysis of an existing rise/drop line -------------------------------------------------------
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "bziattr.h"
+#include "bform.h"
+#include "forms.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+
+namespace {
+
+constexpr uint32_t kLinkKey = 1281;
+constexpr uint32_t kMemberLink = 7;
+
+uint16_t kindOf(B_FigNode* n) { return static_cast<uint16_t>(n->kind & 0xFFFF); }
+
+B_FigNode* ownerNode(B_FigNode* n) { return n && n->link && !(n->link & 1) ? reinterpret_cast<B_FigNode*>(n->link) : nullptr; }
+
+std::vector<tagRPT3> pointsOf(B_FigNode* n) {
+  B_CFormVctPt form;
+  if (bobjGetForm(n, &form) != 1) return {};
+  return form.Points();
+}
+
+// A line of the chain: a segment, or a polyline of two points (the stand-in keeps two-point
+// polylines as polylines where the host would keep a segment).
+bool isLine(B_FigNode* n) {
+  if (!n) return false;
+  if (kindOf(n) == 16) return true;
+  return kindOf(n) == 56 && pointsOf(n).size() == 2;
+}
+
+bool isClosedTriangle(B_FigNode* n) {
+  const std::vector<tagRPT3> p = pointsOf(n);
+  if (kindOf(n) != 56 || p.size() != 4) return false;
+  const tagRPT a{p[0].x, p[0].y}, b{p[3].x, p[3].y};
+  return lchkposPtPt(&a, &b) == 1;
+}
+
+uint32_t colourOf(B_FigNode* n) {
+  B_CFormVctPt form;
+  return bobjGetForm(n, &form) == 1 ? form.color : AGB_COLOR_DEFAULT;
+}
+int16_t widthOf(B_FigNode* n) {
+  B_CFormVctPt form;
+  return bobjGetForm(n, &form) == 1 ? static_cast<int16_t>(form.lineWidth) : 0;
+}
+
+}  // namespace
+
+int accUpdnMatchLineGroup(ACC_CUpdnLineInfo* info, B_FigNode* first) {
+  if (!info || !first) return 0;
+  std::vector<B_FigNode*> chain;
+  for (B_FigNode* p = ownerNode(first); p;) {
+    for (int i = 0; B_FigNode* k = bfigNodeChild(p, i); ++i) chain.push_back(k);
+    break;
+  }
+  size_t i = 0;
+  if (i < chain.size() && isClosedTriangle(chain[i])) {
+    info->arrow = chain[i++];
+    if (i >= chain.size()) return 0;
+  }
+  if (i >= chain.size() || !isLine(chain[i])) return 0;
+  info->line1 = chain[i++];
+  if (i == chain.size()) return 1;
+  if (!isLine(chain[i])) return 0;
+  info->line2 = chain[i++];
+  if (i >= chain.size() || (kindOf(chain[i]) != 112 && kindOf(chain[i]) != 72)) return 0;
+  info->textFig = chain[i++];
+  return i == chain.size() ? 1 : 0;
+}
+
+int accUpdnLineDerive(ACC_CUpdnLineInfo* info) {
+  if (!info || !info->line1) return 0;
+  info->memberSort = 2;
+  if (info->member && (kindOf(info->member) == 0x500 || kindOf(info->member) == 0x600 || kindOf(info->member) == 1152)) {
+    ZFG_BziAttrQuery q;
+    q.code = BZA_BASIC;
+    if (bobjSend(info->member, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0 && q.data && q.dataBytes >= 2) {
+      uint16_t c;
+      std::memcpy(&c, q.data, sizeof c);
+      const uint16_t cls = c & 0xF000, grp = c & 0xFF00;
+      if (cls == 0 || cls == 0x1000 || grp == 0x6000 || grp == 0x6100) info->memberSort = 1;
+      else if (cls == 0x2000 || cls == 0x3000 || cls == 0x7000 || grp == 0x6200) info->memberSort = 0;
+      else {
+        zfigBziAttrQueryFree(&q);
+        return 0;
+      }
+    }
+    zfigBziAttrQueryFree(&q);
+  }
+  B_FigNode* chosen = info->line1;
+  if (info->line2 && info->picked == info->line2) chosen = info->line2;
+  else if (info->line2 && info->picked != info->line1) {
+    auto upper = [](B_FigNode* n) {
+      const std::vector<tagRPT3> p = pointsOf(n);
+      return p.size() < 2 ? 0.0 : (p[1].y >= p[0].y ? p[1].y : p[0].y);
+    };
+    if (upper(info->line2) >= upper(info->line1)) chosen = info->line2;
+  }
+  info->lineColour = colourOf(chosen);
+  info->lineWidth = widthOf(chosen);
+  info->arrowColour = info->arrow ? colourOf(info->arrow) : info->lineColour;
+  info->arrowWidth = info->arrow ? widthOf(info->arrow) : info->lineWidth;
+  info->textColourOwn = 0;
+  if (info->textFig) {
+    const uint32_t tc = colourOf(info->textFig);
+    info->textColourOwn = tc == colourOf(info->line1) || (info->line2 && tc == colourOf(info->line2)) ? 0 : 1;
+    if (info->textColourOwn) info->textColour = tc;
+    if (kindOf(info->textFig) == 112) {
+      B_CFormString s;
+      if (bobjGetFormString(info->textFig, &s) != 1) return 0;
+      std::string t = s.text;
+      while (!t.empty() && t.back() == ' ') t.pop_back();
+      size_t b = 0;
+      while (b < t.size() && t[b] == ' ') ++b;
+      info->text = t.substr(b);
+    } else if (kindOf(info->textFig) == 72) {
+      info->text = "汚水ﾏｰｸ";
+    } else {
+      return 0;
+    }
+  }
+  const std::vector<tagRPT3> l1 = pointsOf(info->line1);
+  const std::vector<tagRPT3> l2 = info->line2 ? pointsOf(info->line2) : std::vector<tagRPT3>{};
+  if (l1.size() < 2 || (info->line2 && l2.empty())) return 0;
+  info->base = info->line2 ? tagRPT{l2[0].x, l2[0].y} : tagRPT{l1[0].x, l1[0].y};
+  if (info->arrow) {
+    const std::vector<tagRPT3> a = pointsOf(info->arrow);
+    info->tip = {a[0].x, a[0].y};
+  } else {
+    info->tip = {l1[1].x, l1[1].y};
+  }
+  info->hasArrow = info->arrow ? 1 : 0;
+  const double a = lfigGetPtPtAng(&info->base, &info->tip);
+  if (lfigCmprAng(a, 90) == 0 || lfigCmprAng(a, 180) == 0 || lfigCmprAng(a, 270) == 0) return 0;
+  if (a < 90) info->quadrant = 0;
+  else if (a < 180) info->quadrant = 2;
+  else if (a < 270) info->quadrant = 1;
+  else info->quadrant = 3;
+  info->upward = info->quadrant == 0 || info->quadrant == 2 ? 1 : 0;
+  if (info->picked == info->line2) {
+    info->outPicked = info->line2;
+    info->outArrow = info->arrow;
+    info->outOther = info->line1;
+    info->outLine2 = nullptr;
+  } else {
+    info->outPicked = info->line1;
+    info->outArrow = info->arrow;
+    info->outOther = nullptr;
+    info->outLine2 = info->line2;
+  }
+  return 1;
+}
+
+int accUpdnLineAnalyze(ACC_CUpdnLineInfo* info, B_FigNode* picked, int) {
+  if (!info || !picked || !bfigIsAlive(picked)) return 0;
+  info->Reset();
+  info->picked = picked;
+  info->top = bfigNodeFounder(picked);
+  info->group = ownerNode(picked);
+  if (info->group) {
+    info->member = bfigGetConnect(info->group, kMemberLink);
+    info->attr = bfigAttr(info->group, kLinkKey, nullptr);
+  }
+  if (!info->member && !info->attr) {
+    info->group = picked;
+    info->member = bfigGetConnect(picked, kMemberLink);
+    info->attr = bfigAttr(picked, kLinkKey, nullptr);
+  }
+  if (!info->member && !info->attr) return 0;
+  if (kindOf(info->group) == 336) {
+    B_FigNode* first = bfigNodeChild(info->group, 0);
+    if (!first || !accUpdnMatchLineGroup(info, first)) return 0;
+  } else if (kindOf(info->group) == 16) {
+    info->line1 = info->group;
+  } else {
+    return 0;
+  }
+  return accUpdnLineDerive(info);
+}

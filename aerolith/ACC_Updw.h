@@ -38,3 +38,47 @@ void accUpdnLineToArrow(const tagACC_UpdnLineData* line, tagACD_UpDownArrowSetti
 // Merge one half into the combined record and store both halves in the host.
 void accUpdnStoreArrowSetting(tagACC_UpdnLineData* line, const tagACD_UpDownArrowSetting* arrow);
 void accUpdnStoreMarkerSetting(tagACC_UpdnLineData* line, const tagACD_CUp_DownSetting* marker);
+
+// ---- analysis of an existing rise/drop line -------------------------------------------------------
+#include <string>
+#include "figstore.h"
+#include "geomtypes.h"
+
+// What the analysis finds of a rise/drop line (an arrow polyline, one or two lines and a text or
+// sewage mark at the end) from any of its figures.
+struct ACC_CUpdnLineInfo {
+  B_FigNode* picked = nullptr;
+  B_FigNode* top = nullptr;
+  B_FigNode* group = nullptr;
+  B_FigNode* arrow = nullptr;
+  B_FigNode* line1 = nullptr;
+  B_FigNode* line2 = nullptr;
+  B_FigNode* textFig = nullptr;
+  B_FigNode* member = nullptr;
+  const void* attr = nullptr;
+  tagRPT runStart{}, runEnd{};
+  uint8_t memberSort = 2;        // 1 duct, 0 pipe, 2 no part member
+  int32_t textColourOwn = 0;
+  uint32_t textColour = AGB_COLOR_DEFAULT;
+  std::string text;
+  uint32_t lineColour = AGB_COLOR_DEFAULT;
+  int16_t lineWidth = 0;
+  uint32_t arrowColour = AGB_COLOR_DEFAULT;
+  int16_t arrowWidth = 0;
+  uint32_t hasArrow = 0;
+  int32_t quadrant = 0;
+  int32_t upward = 0;
+  tagRPT base{}, tip{};
+  B_FigNode* outArrow = nullptr;
+  B_FigNode* outOther = nullptr;
+  B_FigNode* outLine2 = nullptr;
+  B_FigNode* outPicked = nullptr;
+  void Reset() { *this = ACC_CUpdnLineInfo{}; }
+};
+
+// 1 when the picked figure belongs to a rise/drop line that could be analysed. Lines found only
+// through the sizes at a line's end (figures without link and member) are not analysed: 0.
+int accUpdnLineAnalyze(ACC_CUpdnLineInfo* info, B_FigNode* picked, int noText);
+// The chain of a line group from its first member: [arrow polyline] line1 [line2 text-or-mark].
+int accUpdnMatchLineGroup(ACC_CUpdnLineInfo* info, B_FigNode* first);
+int accUpdnLineDerive(ACC_CUpdnLineInfo* info);

@@ -306,35 +306,45 @@ void ACD_CUp_Down::fillUsageCombo(int id, bool duct) {
   }
 }
 
+void acdUpdnFillColorPicker(ADL_CDialog* dlg, int id, uint32_t current) {
+  dlg->ComboReset(id);
+  for (int c = 0; c < 16; ++c) dlg->ComboAdd(id, std::to_string(c), static_cast<uintptr_t>(c));
+  int at = -1;
+  for (int i = 0; i < dlg->ComboCount(id); ++i)
+    if (dlg->ComboItemData(id, i) == current) at = i;
+  if (at < 0) at = dlg->ComboAdd(id, std::to_string(current), current);
+  dlg->ComboSetCurSel(id, at);
+}
+
+void acdUpdnFillWidthPicker(ADL_CDialog* dlg, int id, int16_t current) {
+  dlg->ComboReset(id);
+  for (double w : kWidths) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%g", w);
+    dlg->ComboAdd(id, buf, static_cast<uintptr_t>(agbLineWidthMm(w)));
+  }
+  int at = -1;
+  for (int i = 0; i < dlg->ComboCount(id); ++i)
+    if (dlg->ComboItemData(id, i) == static_cast<uintptr_t>(current)) at = i;
+  if (at < 0) at = dlg->ComboAdd(id, std::to_string(current / 100.0), static_cast<uintptr_t>(current));
+  dlg->ComboSetCurSel(id, at);
+}
+
+void acdUpdnSpinEdit(ADL_CDialog* dlg, int edit, int delta, int lo, int hi) {
+  const double v = std::atof(dlg->CtlText(edit).c_str());
+  const auto inside = [&](double x) { return x * 10 >= lo && x * 10 <= hi; };
+  double next = v + delta / 10.0;
+  if (!inside(v) || !inside(next)) next = v * 10 < lo || next * 10 < lo ? lo / 10.0 : hi / 10.0;
+  dlg->SetCtlText(edit, oneDecimal(next).GetString());
+}
+
 void ACD_CUp_Down::fillPickers() {
-  auto colors = [&](int id, uint32_t current) {
-    ComboReset(id);
-    for (int c = 0; c < 16; ++c) ComboAdd(id, std::to_string(c), static_cast<uintptr_t>(c));
-    int at = -1;
-    for (int i = 0; i < ComboCount(id); ++i)
-      if (ComboItemData(id, i) == current) at = i;
-    if (at < 0) at = ComboAdd(id, std::to_string(current), current);
-    ComboSetCurSel(id, at);
-  };
-  auto widths = [&](int id, int16_t current) {
-    ComboReset(id);
-    for (double w : kWidths) {
-      char buf[16];
-      std::snprintf(buf, sizeof buf, "%g", w);
-      ComboAdd(id, buf, static_cast<uintptr_t>(agbLineWidthMm(w)));
-    }
-    int at = -1;
-    for (int i = 0; i < ComboCount(id); ++i)
-      if (ComboItemData(id, i) == static_cast<uintptr_t>(current)) at = i;
-    if (at < 0) at = ComboAdd(id, std::to_string(current / 100.0), static_cast<uintptr_t>(current));
-    ComboSetCurSel(id, at);
-  };
-  colors(IDC_UPDW_ARROW_COLOR, m_clrArrow);
-  widths(IDC_UPDW_ARROW_WIDTH, m_wArrow);
-  colors(IDC_UPDW_LEAD_COLOR, m_clrLead);
-  widths(IDC_UPDW_LEAD_WIDTH, m_wLead);
-  colors(IDC_UPDW_TIP_COLOR, m_clrTip);
-  widths(IDC_UPDW_TIP_WIDTH, m_wTip);
+  acdUpdnFillColorPicker(this, IDC_UPDW_ARROW_COLOR, m_clrArrow);
+  acdUpdnFillWidthPicker(this, IDC_UPDW_ARROW_WIDTH, m_wArrow);
+  acdUpdnFillColorPicker(this, IDC_UPDW_LEAD_COLOR, m_clrLead);
+  acdUpdnFillWidthPicker(this, IDC_UPDW_LEAD_WIDTH, m_wLead);
+  acdUpdnFillColorPicker(this, IDC_UPDW_TIP_COLOR, m_clrTip);
+  acdUpdnFillWidthPicker(this, IDC_UPDW_TIP_WIDTH, m_wTip);
 }
 
 void ACD_CUp_Down::RefreshControls() {
@@ -389,16 +399,7 @@ BOOL ACD_CUp_Down::OnInitDialog() {
   return TRUE;
 }
 
-void ACD_CUp_Down::onLengthSpin(int delta) {
-  const double v = std::atof(CtlText(IDC_UPDW_LENGTH).c_str());
-  double next = v + delta / 10.0;
-  if (inSpin(v) && inSpin(next)) {
-    SetCtlText(IDC_UPDW_LENGTH, oneDecimal(next).GetString());
-    return;
-  }
-  next = v * 10 < kSpinLo || next * 10 < kSpinLo ? kSpinLo / 10.0 : kSpinHi / 10.0;
-  SetCtlText(IDC_UPDW_LENGTH, oneDecimal(next).GetString());
-}
+void ACD_CUp_Down::onLengthSpin(int delta) { acdUpdnSpinEdit(this, IDC_UPDW_LENGTH, delta, kSpinLo, kSpinHi); }
 
 bool ACD_CUp_Down::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == ADL_UDN_DELTAPOS && id == IDC_UPDW_LENGTH_SPIN) {

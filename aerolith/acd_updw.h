@@ -42,6 +42,14 @@ using ACD_UpdnSymbolList = B_CAEAR<tagACD_UpdnSymbol>;
 // Copies one list into another (the target made when it has no array yet).
 void acdUpdnCopySymbols(const ACD_UpdnSymbolList& from, ACD_UpdnSymbolList& to);
 
+// The colour and width pickers of the rise/drop panels: the host's colours 0..15 and the usual
+// widths, the current value added when it is none of them and selected.
+void acdUpdnFillColorPicker(ADL_CDialog* dlg, int id, uint32_t current);
+void acdUpdnFillWidthPicker(ADL_CDialog* dlg, int id, int16_t current);
+// A spin step of a one-decimal edit with the spin's range lo..hi in tenths: the value moves by
+// the step, or the edit shows the nearer bound when the value or its next one lies outside.
+void acdUpdnSpinEdit(ADL_CDialog* dlg, int edit, int delta, int lo, int hi);
+
 class ACD_CUp_Down : public ADL_CDialog {
  public:
   ACD_CUp_Down();

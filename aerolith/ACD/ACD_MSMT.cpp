@@ -5,6 +5,10 @@
 
 #include "ACD_MSLs.h"
 #include "ACD_MSTk.h"
+#include "ACD_MSTn.h"
+#include "ACD_MSPt.h"
+#include "ACD_MSfds.h"
+#include "ACD_MSfs.h"
 #include "ACD_MSMT_Builtin.h"
 #include "ACD_MSMT_Code.h"
 #include "framekit.h"
@@ -208,6 +212,7 @@ bool ACD_CMSMenteBase::FirstCheck(bool messages) {
     if (messages) acdMsmMessage(0x50040095);
     return false;
   }
+  if (m_page == FlexKan && m_fkPage && !m_fkPage->Refresh()) return false;   // the framework told the user
   int column = 0;
   if (m_page == Tyokkan && m_tkPage && !m_tkPage->CheckInput(&column)) {
     if (messages) acdMsmMessage(column == 2 ? 0x5004009B : (column == 3 ? 0x5004009C : 0x5004009A));
@@ -217,6 +222,11 @@ bool ACD_CMSMenteBase::FirstCheck(bool messages) {
 }
 
 bool ACD_CMSMenteBase::SecondCheck(bool messages) {
+  if (m_page == FlexKan && m_fkPage) {
+    int code = m_fkPage->Refresh() ? m_fkPage->CheckRange() : -1;
+    if (code > 0 && messages) acdFlexRangeMessage(code, true);
+    if (code != 0) return false;
+  }
   if (m_page == Lsunpou && m_lsPage && !m_lsPage->CheckOrder()) {
     if (messages) acdMsmMessage(0x50040089);
     return false;
@@ -247,6 +257,26 @@ void ACD_CMSMenteBase::DestroyPages() {
   if (m_tkPage) {
     if (m_tkPage->m_hWnd) m_tkPage->DestroyWindow();
     m_tkPage.reset();
+  }
+  if (m_tnPage) {
+    if (m_tnPage->m_hWnd) m_tnPage->DestroyWindow();
+    m_tnPage.reset();
+  }
+  if (m_ptPage) {
+    if (m_ptPage->m_hWnd) m_ptPage->DestroyWindow();
+    m_ptPage.reset();
+  }
+  if (m_vnPage) {
+    if (m_vnPage->m_hWnd) m_vnPage->DestroyWindow();
+    m_vnPage.reset();
+  }
+  if (m_fdPage) {
+    if (m_fdPage->m_hWnd) m_fdPage->DestroyWindow();
+    m_fdPage.reset();
+  }
+  if (m_fkPage) {
+    if (m_fkPage->m_hWnd) m_fkPage->DestroyWindow();
+    m_fkPage.reset();
   }
   m_page = None;
 }
@@ -330,6 +360,31 @@ void ACD_CMSMenteBase::ShowPage(HTREEITEM item) {
     m_tkPage->SetData(m_files.tyokuKinds, m_files.tyokuList, m_files.tyokuCount);
     m_tkPage->CreatePage(this);
     m_tkPage->PlaceInFrame(ACD_MSM_PLACE);
+  } else if (page == TugiteNej) {
+    m_tnPage = std::make_unique<ACD_CTugitenejikomiMS>();
+    m_tnPage->SetData(m_files.tnText, m_files.tnList);
+    m_tnPage->CreatePage(this);
+    m_tnPage->PlaceInFrame(ACD_MSM_PLACE);
+  } else if (page == ValveNej) {
+    m_vnPage = std::make_unique<ACD_CValvenejikomiMS>();
+    m_vnPage->SetData(m_files.vnText, m_files.vnList);
+    m_vnPage->CreatePage(this);
+    m_vnPage->PlaceInFrame(ACD_MSM_PLACE);
+  } else if (page == FlexKan) {
+    m_fkPage = std::make_unique<ACD_CFlexkansizeMS>();
+    m_fkPage->SetData(m_files.flex);
+    m_fkPage->CreatePage(this);
+    m_fkPage->PlaceInFrame(ACD_MSM_PLACE);
+  } else if (page == FlexDuct) {
+    m_fdPage = std::make_unique<ACD_CFlexductsizeMS>();
+    m_fdPage->SetData(m_files.flexD);
+    m_fdPage->CreatePage(this);
+    m_fdPage->PlaceInFrame(ACD_MSM_PLACE);
+  } else if (page == PipeTugite) {
+    m_ptPage = std::make_unique<ACD_CPipeTugiteMS>();
+    m_ptPage->SetData(m_files.ptList, m_files.ptCount);
+    m_ptPage->CreatePage(this);
+    m_ptPage->PlaceInFrame(ACD_MSM_PLACE);
   }
   if (page == FlexDuct)
     for (int id : {ACD_MSM_ADD, ACD_MSM_DELETE}) enable(id, false);
@@ -349,6 +404,16 @@ void ACD_CMSMenteBase::Restore() {
     acdRestoreStraightPipeKinds(m_files);
     m_tkPage->SetData(m_files.tyokuKinds, m_files.tyokuList, m_files.tyokuCount);
     m_tkPage->ShowData();
+  } else if (m_page == TugiteNej && m_tnPage) {
+    if (m_tnPage->ResetToDefault(m_files.tnList)) m_tnPage->ShowData();
+  } else if (m_page == ValveNej && m_vnPage) {
+    if (m_vnPage->ResetToDefault(m_files.vnList)) m_vnPage->ShowData();
+  } else if (m_page == PipeTugite && m_ptPage) {
+    m_ptPage->ResetToDefault();
+  } else if (m_page == FlexDuct && m_fdPage) {
+    if (m_fdPage->ResetToDefault()) m_fdPage->ShowData();
+  } else if (m_page == FlexKan && m_fkPage) {
+    if (m_fkPage->ResetToDefault()) m_fkPage->ShowData();
   }
   if (CWnd* b = GetDlgItem(ACD_MSM_APPLY)) b->EnableWindow(TRUE);
 }
@@ -356,12 +421,40 @@ void ACD_CMSMenteBase::Restore() {
 bool ACD_CMSMenteBase::Validate() {
   for (int m : neededMasters(m_page))
     if (!m_files.Usable(m)) return true;   // a page without its masters has nothing to check
+  if (m_page == FlexKan && m_fkPage) {
+    if (!m_fkPage->Refresh()) return false;
+    if (int code = m_fkPage->CheckRange()) {
+      acdFlexRangeMessage(code, false);
+      return false;
+    }
+    if (m_fkPage->CheckEntries(m_fkPage->Master()) != 0) {
+      acdMsmMessage(0x50040089);
+      return false;
+    }
+    return true;
+  }
+  if (m_page == FlexDuct && m_fdPage) {
+    if (!m_fdPage->Refresh()) return false;
+    if (m_fdPage->CheckRadii() == 5) {
+      acdMsmMessage(0x500400E4);
+      return false;
+    }
+    return true;
+  }
   return FirstCheck(true) && SecondCheck(true);
 }
 
 void ACD_CMSMenteBase::Collect() {
   if (m_page == Lsunpou && m_lsPage) m_lsPage->GetData(m_files.teijak.get());
   if (m_page == Tyokkan && m_tkPage) m_tkPage->GetData(m_files.tyokuKinds, m_files.tyokuList);
+  if (m_page == TugiteNej && m_tnPage) m_tnPage->GetData(m_files.tnList);
+  if (m_page == ValveNej && m_vnPage) m_vnPage->GetData(m_files.vnList);
+  if (m_page == FlexDuct && m_fdPage) m_fdPage->GetData(m_files.flexD);
+  if (m_page == FlexKan && m_fkPage) m_fkPage->GetData(m_files.flex);
+  if (m_page == PipeTugite && m_ptPage) {
+    m_ptPage->GetData(m_files.ptList);
+    m_files.ptCount = static_cast<int>(m_files.ptList.count);
+  }
 }
 
 bool ACD_CMSMenteBase::Write() {
@@ -395,7 +488,15 @@ BOOL ACD_CMSMenteBase::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (HIWORD(wParam) == BN_CLICKED || lParam == 0) {
     switch (LOWORD(wParam)) {
       case ACD_MSM_ADD:
-      case ACD_MSM_DELETE: return TRUE;   // the pages with rows to add are not built here
+        if (m_page == TugiteNej && m_tnPage) m_tnPage->AddRow();
+        if (m_page == ValveNej && m_vnPage) m_vnPage->AddRow();
+        if (m_page == FlexKan && m_fkPage) m_fkPage->AddRow();
+        return TRUE;
+      case ACD_MSM_DELETE:
+        if (m_page == TugiteNej && m_tnPage) m_tnPage->DeleteRow();
+        if (m_page == ValveNej && m_vnPage) m_vnPage->DeleteRow();
+        if (m_page == FlexKan && m_fkPage) m_fkPage->DeleteRow();
+        return TRUE;
       case ACD_MSM_INIT: Restore(); return TRUE;
       case ACD_MSM_APPLY: Apply(); return TRUE;
       case ACD_MSM_HELP: return TRUE;
@@ -405,6 +506,19 @@ BOOL ACD_CMSMenteBase::OnCommand(WPARAM wParam, LPARAM lParam) {
     }
   }
   return BDL_CDialog::OnCommand(wParam, lParam);
+}
+
+LRESULT ACD_CMSMenteBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // The wheel over the flexible-duct page moves through its kinds.
+  if (message == WM_MOUSEWHEEL && m_page == FlexDuct && m_fdPage && m_fdPage->m_hWnd) {
+    const int x = static_cast<int16_t>(LOWORD(lParam)), y = static_cast<int16_t>(HIWORD(lParam));
+    RECT r;
+    m_fdPage->GetWindowRect(&r);
+    if (x >= r.left && x < r.right && y >= r.top && y < r.bottom)
+      return m_fdPage->WheelSelect(LOWORD(wParam), static_cast<int16_t>(HIWORD(wParam)), x, y);
+  }
+  if (message == WM_CONTEXTMENU) return 0;
+  return BDL_CDialog::WindowProc(message, wParam, lParam);
 }
 
 BOOL ACD_CMSMenteBase::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {

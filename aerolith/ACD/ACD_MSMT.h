@@ -12,6 +12,11 @@
 
 class ACD_CLsunpouMS;
 class ACD_CTyokkansyuMS;
+class ACD_CTugitenejikomiMS;
+class ACD_CValvenejikomiMS;
+class ACD_CFlexductsizeMS;
+class ACD_CFlexkansizeMS;
+class ACD_CPipeTugiteMS;
 
 constexpr UINT ACD_TMPL_MSMENTE = 4297;
 constexpr int ACD_MSM_TREE = 1964;
@@ -55,6 +60,8 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   ACD_CMSMInitBtn& InitButton() { return m_initBtn; }
   ACD_CLsunpouMS* LsunpouPage() const { return m_lsPage.get(); }
   ACD_CTyokkansyuMS* TyokkansyuPage() const { return m_tkPage.get(); }
+  ACD_CTugitenejikomiMS* TugitePage() const { return m_tnPage.get(); }
+  ACD_CPipeTugiteMS* PipeTugitePage() const { return m_ptPage.get(); }
   const std::string& DialogState() const { return m_state; }
   const std::string& FileState() const { return m_fileState; }
   const std::string& CurrentLabel() const { return m_label; }
@@ -69,6 +76,7 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   void OnCancel() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   struct TreeRecord {
@@ -103,6 +111,11 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   TreeRecord m_records[11];
   std::unique_ptr<ACD_CLsunpouMS> m_lsPage;
   std::unique_ptr<ACD_CTyokkansyuMS> m_tkPage;
+  std::unique_ptr<ACD_CTugitenejikomiMS> m_tnPage;
+  std::unique_ptr<ACD_CValvenejikomiMS> m_vnPage;
+  std::unique_ptr<ACD_CFlexductsizeMS> m_fdPage;
+  std::unique_ptr<ACD_CFlexkansizeMS> m_fkPage;
+  std::unique_ptr<ACD_CPipeTugiteMS> m_ptPage;
   Page m_page = None;
   std::string m_state;
   std::string m_fileState;

@@ -1,6 +1,8 @@
 // The code tables of the current equipment as text: export and import.
 #include "ACD_MSMT_Code.h"
 
+#include "ACD_MSMT_Files.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "framekit.h"
-#include "mfc/afxfile.h"
 #include "win32/win32.h"
 #include "zflcode.h"
 #include "zmfmaster.h"
@@ -144,24 +145,12 @@ uint32_t ImportCodeTableText() {
   const std::string binaryPath = zflCodeTablePath();
   const std::string textPath = acdCodeTextPath(binaryPath);
   std::string text;
-  {
-    CFile f;
-    if (!f.Open(textPath.c_str(), CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary))
-      return show(ACD_MSG_CODETEXT_OPEN);
-    char buf[4096];
-    for (UINT n; (n = f.Read(buf, sizeof buf)) > 0;) text.append(buf, n);
-  }
+  if (!acdReadWholeFile(textPath, text)) return show(ACD_MSG_CODETEXT_OPEN);
 
   BFL_StdHead head = zmfMakeHead(ZMF_TYPE_CODETBL);
   std::string out(reinterpret_cast<const char*>(&head), sizeof head);
   enum Section { None, Yoto, Pipe, Tugi } section = None;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    at = end + 1;
-    if (!line.empty() && line.back() == '\r') line.pop_back();   // a text saved with CR LF
+  for (const std::string& line : acdTextLines(text)) {
     if (line.size() > 1 && line.compare(0, 2, "//") == 0) continue;
     if (!line.empty() && line[0] == '[') {
       Section s = line.compare(0, 7, "[YOTO]=") == 0   ? Yoto

@@ -25,8 +25,16 @@ const AcdMasterInfo kMasters[ACD_MS_COUNT] = {
     {"FLEXDMST.KMT", "フレキダクトＲ値マスタ", ZMF_TYPE_FLEXDMST, 1},
 };
 
-// The whole file; false when it cannot be opened.
-bool readFile(const std::string& path, std::string& out) {
+bool readFile(const std::string& path, std::string& out) { return acdReadWholeFile(path, out); }
+
+bool present(const std::string& path) {
+  DWORD a = GetFileAttributesA(path.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+}  // namespace
+
+bool acdReadWholeFile(const std::string& path, std::string& out) {
   CFile f;
   if (!f.Open(path.c_str(), CFile::modeRead | CFile::shareDenyNone | CFile::typeBinary)) return false;
   out.clear();
@@ -35,12 +43,19 @@ bool readFile(const std::string& path, std::string& out) {
   return true;
 }
 
-bool present(const std::string& path) {
-  DWORD a = GetFileAttributesA(path.c_str());
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+std::vector<std::string> acdTextLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();   // a text saved with CR LF
+    lines.push_back(std::move(line));
+    at = end + 1;
+  }
+  return lines;
 }
-
-}  // namespace
 
 const AcdMasterInfo& acdMasterInfo(int master) {
   return kMasters[master >= 0 && master < ACD_MS_COUNT ? master : 0];

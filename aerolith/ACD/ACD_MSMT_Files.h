@@ -49,6 +49,11 @@ static_assert(sizeof(ACD_TeijakBlock) == 2048);
 // The kind code of a block: the text from byte 4 of its head up to the first zero byte.
 std::string acdTeijakCode(const ACD_TeijakBlock& block);
 
+// The whole of a file by its Windows path; false when it cannot be opened.
+bool acdReadWholeFile(const std::string& path, std::string& out);
+// The lines of a text, each without its line feed and a carriage return before it.
+std::vector<std::string> acdTextLines(const std::string& text);
+
 // Clears the read-only attribute of a file (its times stay).
 void acdMakeWritable(const std::string& path);
 

@@ -9,6 +9,7 @@
 #include "codekit.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "lschk.h"
 #include "member_msgs.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDBATD");
@@ -144,6 +145,14 @@ double acmdBatdReadingAngle(double t) {
   if (t > 90 && t < 180) return t - 180;
   if (t >= 180 && t <= 270) return t - 180;
   return t - 360;
+}
+
+CString& acdFormatRounded(CString& out, double x) {
+  char text[400], trimmed[400];
+  std::snprintf(text, sizeof text, "%f", bdlRoundDouble(x, 4));
+  bdlRoundDecLevel(trimmed, text, 1);
+  out = trimmed;
+  return out;
 }
 
 void acmdBatdStatusText(const char* text) {

@@ -134,6 +134,10 @@ int acdNodesSheetConnect(ZGB_CSys* sys, B_FigNode* a, B_FigNode* b, int* out);
 // rest loses 360.
 double acmdBatdReadingAngle(double deg);
 
+// A value as the settings pages show it: rounded to 4 decimals, written with "%f" and trimmed to
+// at least one decimal (1.23456 -> "1.2346", 0 -> "0.0"). Returns `out`.
+CString& acdFormatRounded(CString& out, double x);
+
 // Status-bar message 0x40018 of kind 8 with a text.
 void acmdBatdStatusText(const char* text);
 

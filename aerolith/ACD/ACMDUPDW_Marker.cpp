@@ -173,10 +173,12 @@ void addSymbol(ACD_UpdnSymbolList& list, const std::string& s) {
   list.Add(e);
 }
 
+}  // namespace
+
 // Fills the empty lists with the in-use usage symbols of the drawing's initial settings.
-void loadUsageDefaults(BGB_CZum* zum) {
+int acmdUpdnLoadUsageDefaults(BGB_CZum* zum) {
   ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
-  if (!shoki) return;
+  if (!shoki) return 0;
   Shared& s = shared();
   if (s.ductSymbols.GetSize() == 0)
     for (const ZGB_CDuctYoto& r : shoki->ductYoto)
@@ -184,7 +186,106 @@ void loadUsageDefaults(BGB_CZum* zum) {
   if (s.pipeSymbols.GetSize() == 0)
     for (const ZGB_CPipeYoto& r : shoki->pipeYoto)
       if (r.inUse == 1) addSymbol(s.pipeSymbols, trimmedSymbol(r.symbol));
+  return 0;
 }
+
+int acmdUpdnLoadSavedUsages() {
+  tagAGB_UpdnYoto saved;
+  AGB_sCSys.GetUpdnYoto(&saved);
+  // The saved names go to the front in their saved order, as many as the list has room for.
+  auto load = [](ACD_UpdnSymbolList& list, const char (*names)[9], int cap) {
+    const int room = cap - static_cast<int>(list.GetSize());
+    for (int i = room - 1; i >= 0; --i) {
+      const std::string s(names[i], strnlen(names[i], 9));
+      if (s.empty() || s == kNone || s.size() > 8) continue;
+      tagACD_UpdnSymbol e{};
+      std::memcpy(e.text, s.data(), s.size());
+      list.Insert(&e, 0);
+    }
+  };
+  load(shared().ductSymbols, saved.duct, 20);
+  load(shared().pipeSymbols, saved.pipe, 60);
+  return 0;
+}
+
+void acmdUpdnSaveUsages(const ACD_UpdnSymbolList& duct, const ACD_UpdnSymbolList& pipe, BGB_CZum* zum) {
+  tagAGB_UpdnYoto block;
+  ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  auto settingsName = [&](const std::string& s, bool isDuct) {
+    if (!shoki) return false;
+    if (isDuct) {
+      for (const ZGB_CDuctYoto& r : shoki->ductYoto)
+        if (r.inUse == 1 && s == trimmedSymbol(r.symbol)) return true;
+    } else {
+      for (const ZGB_CPipeYoto& r : shoki->pipeYoto)
+        if (r.inUse == 1 && s == trimmedSymbol(r.symbol)) return true;
+    }
+    return false;
+  };
+  // Only the user's own symbols are kept: those the initial settings do not offer.
+  auto save = [&](const ACD_UpdnSymbolList& list, char (*slots)[9], int count, bool isDuct) {
+    int next = 0;
+    for (uint32_t i = 0; i < list.GetSize() && next < count; ++i) {
+      const std::string s(list[i].text, strnlen(list[i].text, 8));
+      if (s.empty() || settingsName(s, isDuct)) continue;
+      std::memcpy(slots[next++], s.data(), s.size());
+    }
+  };
+  save(duct, block.duct, 20, true);
+  save(pipe, block.pipe, 60, false);
+  AGB_sCSys.SetUpdnYoto(&block);
+}
+
+ACD_UpdnSymbolList& acmdUpdnDuctSymbols() { return shared().ductSymbols; }
+ACD_UpdnSymbolList& acmdUpdnPipeSymbols() { return shared().pipeSymbols; }
+
+uint8_t acmdUpdnUsageKind(const char* symbol) {
+  if (holds(shared().pipeSymbols, symbol)) return 0;
+  return holds(shared().ductSymbols, symbol) ? 1 : 0;
+}
+
+void acmdUpdnRememberUsage(const char* symbol, uint8_t kind) {
+  if (!symbol || !*symbol || std::strcmp(symbol, kNone) == 0 || std::strlen(symbol) > 8) return;
+  ACD_UpdnSymbolList& list = kind == 1 ? shared().ductSymbols : shared().pipeSymbols;
+  const uint32_t cap = kind == 1 ? 20 : 60;
+  for (uint32_t i = 0; i < list.GetSize() && i < cap; ++i)
+    if (std::strcmp(list[i].text, symbol) == 0) {
+      list.RemoveAt(i);
+      break;
+    }
+  tagACD_UpdnSymbol e{};
+  std::memcpy(e.text, symbol, std::strlen(symbol));
+  list.Insert(&e, 0);
+  while (list.GetSize() > cap) list.RemoveAt(0xFFFFFFFFu);
+  acmdUpdnSaveUsages(shared().ductSymbols, shared().pipeSymbols, bgbZidToPtr(BGB_sCSys.curZid));
+}
+
+int acmdUpdnSetArrowLink(B_FigNode* arrow, B_FigNode* member, const char* symbol) {
+  if (!arrow) return 0;
+  uint8_t kind;
+  if (!symbol || !*symbol || std::strcmp(symbol, kNone) == 0) {
+    kind = 2;
+  } else if (std::strcmp(symbol, kSewage) == 0) {
+    kind = 1;
+  } else {
+    if (shared().ductSymbols.GetSize() == 0 || shared().pipeSymbols.GetSize() == 0) {
+      acmdUpdnLoadUsageDefaults(member ? bfigGetNodeZum(member) : nullptr);
+      acmdUpdnLoadSavedUsages();
+    }
+    kind = holds(shared().pipeSymbols, symbol) ? 0 : holds(shared().ductSymbols, symbol) ? 1 : 2;
+  }
+  uint8_t rec[8] = {};
+  const uint32_t id = member ? (member->id & 0x7FFFFFFu) : 0;
+  std::memcpy(rec, &id, sizeof id);
+  rec[4] = kind;
+  BFG_AttrInfo header;
+  header.length = 8;
+  header.kind = Z_ATTRKEY_GRP_UPDOWN_LINK;
+  header.value = 0;
+  return bfigAltAttrAdd(arrow, &header, rec);
+}
+
+namespace {
 
 // ---- the candidate -------------------------------------------------------------------------------
 
@@ -293,7 +394,8 @@ int acmdUpdnPickCandidate(tagBCD_IF_Item* item, tagACMD_UpdnMarkerRec* rec) {
   if (sh.ductSymbols.GetSize() == 0 || sh.pipeSymbols.GetSize() == 0) {
     sh.ductSymbols.RemoveAll();
     sh.pipeSymbols.RemoveAll();
-    loadUsageDefaults(bgbZidToPtr(zid));
+    acmdUpdnLoadUsageDefaults(bgbZidToPtr(zid));
+    acmdUpdnLoadSavedUsages();
   }
   if (panel) {
     if (panel->m_aDuctSymbols.GetSize() == 0) acdUpdnCopySymbols(sh.ductSymbols, panel->m_aDuctSymbols);
@@ -356,67 +458,6 @@ int acmdUpdnPickCandidate(tagBCD_IF_Item* item, tagACMD_UpdnMarkerRec* rec) {
 
 namespace {
 
-bool firstGroup(int b) { return b == 0 || b == 1 || b == 4 || b == 5; }
-
-tagRPT polar(const tagRPT& from, double length, double deg) {
-  return {from.x + length * lcalcCos(deg), from.y + length * lcalcSin(deg)};
-}
-tagRPT mid(const tagRPT& a, const tagRPT& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-
-// The shaft, tip and barb of a marker whose lead line ends at a.
-struct Shaft {
-  tagRPT a, b, tip, tail;
-  bool barb = false;
-  tagRPT k, j;
-};
-
-Shaft shaftOf(const tagRPT& a, int side, int b, double length, const UpdnArrowSetting& set, double k) {
-  Shaft s;
-  s.a = a;
-  const double L = set.lineAngle;
-  const double theta = side == 1 ? (firstGroup(b) ? L : 180 - L) : (firstGroup(b) ? L + 180 : 360 - L);
-  s.b = polar(a, length, theta);
-  const bool tipAtB = (side == 1) == (b % 2 == 0);
-  s.tip = tipAtB ? s.b : s.a;
-  s.tail = tipAtB ? s.a : s.b;
-  const double hA = set.apex;
-  double dir;
-  switch (b) {
-    case 0: case 4: dir = set.spec != 0 ? 180 + L + hA : 180 + L - hA; break;
-    case 1: case 5: dir = L + hA; break;
-    case 2: case 6: dir = set.spec != 0 ? 360 - (L + hA) : 360 - (L - hA); break;
-    default: dir = 180 - (L + hA); break;
-  }
-  // The barb lies the arrow's Y length below or above the tip, on the tail's side.
-  const double sn = lcalcSin(dir);
-  if (lfigCmpr0D(sn) == 0) return s;
-  const double reach = std::fabs(set.yLength * k / sn);
-  s.k = polar(s.tip, reach, dir);
-  const double dy = s.b.y - s.a.y;
-  if (lfigCmpr0D(dy) == 0) return s;
-  const double t = (s.k.y - s.a.y) / dy;
-  if (t < -1e-9 || t > 1 + 1e-9) return s;
-  s.j = {s.a.x + t * (s.b.x - s.a.x), s.k.y};
-  s.barb = true;
-  return s;
-}
-
-B_CFormVctPt formOf(uint32_t kind, BGB_CZum* zum, int32_t layer, uint32_t color, int16_t width,
-                    std::initializer_list<tagRPT> pts) {
-  B_CFormVctPt f;
-  f.SetCurrent(zum, 1);
-  f.kind = kind;
-  f.layer = layer;
-  f.color = color;
-  f.lineWidth = width;
-  f.lineType = 0;
-  f.flags &= 0x0FFFFFFFu;
-  for (const tagRPT& p : pts) f.Add({p.x, p.y, 0});
-  return f;
-}
-
-B_FigNode* create(BGB_CSheet* sheet, B_CFormVctPt& form) { return bobjCreate(sheet, form.kind, 5, &form, 1); }
-
 double drawingScale(BGB_CZum* zum) { return zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0; }
 
 }  // namespace
@@ -431,9 +472,9 @@ int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMa
   const int32_t layer = figureLayer(rec->CandidateFig);
   std::vector<B_FigNode*> made;
 
-  B_CFormVctPt lead = formOf(56, zum, layer, panel->GetLeadColor(), panel->GetLeadWidth(), {});
+  B_CFormVctPt lead = acmdUpdnForm(56, zum, layer, panel->GetLeadColor(), panel->GetLeadWidth(), {});
   for (int i = 0; i < count; ++i) lead.Add({points[i].x, points[i].y, 0});
-  B_FigNode* leadFig = create(sheet, lead);
+  B_FigNode* leadFig = acmdUpdnCreateForm(sheet, lead);
   if (!leadFig) return 0;
   made.push_back(leadFig);
 
@@ -447,7 +488,7 @@ int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMa
   const double k = drawingScale(zum);
   UpdnArrowSetting set;
   AGB_sCSys.GetUpdnArrowSetting(&set);
-  const Shaft s = shaftOf(points[count - 1], side, b, length * k, set, k);
+  const tagACMD_UpdnShaft s = acmdUpdnShaftOf(points[count - 1], side, b, length * k, set, k);
 
   // The usage symbol written along the middle of the shaft; the shaft is cut around it.
   const std::string text = symbol.GetString();
@@ -461,17 +502,17 @@ int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMa
     str.attr.layer = layer;
     str.attr.color = panel->GetArrowColor();
     str.attr.flags &= 0x0FFFFFFFu;
-    const tagRPT m = mid(s.a, s.b);
+    const tagRPT m = acmdUpdnMid(s.a, s.b);
     str.str.x = m.x;
     str.str.y = m.y;
-    str.str.angle = firstGroup(b) ? set.lineAngle : -set.lineAngle;
+    str.str.angle = acmdUpdnFirstGroup(b) ? set.lineAngle : -set.lineAngle;
     str.str.flags = (str.str.flags & ~(0x10000u | 0x20000u | 0x80000u)) | 0x40000u | BSTR_ALIGN_CENTRE;
     textFig = bobjCreate(sheet, 112, 5, &str, 1);
     if (!textFig) return 0;
     tagRPT box[4];
     if (bwoExistString(sheet, str.text.c_str(), m.x, m.y, 2, str.str.angle, box) == 1 &&
         lfigExistPoly(box, 4) == 1) {
-      const tagRPT x1 = mid(box[0], box[3]), x2 = mid(box[1], box[2]);
+      const tagRPT x1 = acmdUpdnMid(box[0], box[3]), x2 = acmdUpdnMid(box[1], box[2]);
       const bool x1NearTip = lfigLengPtPt(&x1, &s.tip) < lfigLengPtPt(&x2, &s.tip);
       edgeTip = x1NearTip ? x1 : x2;
       edgeTail = x1NearTip ? x2 : x1;
@@ -484,18 +525,18 @@ int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMa
   if (u == 0 && s.barb) {
     const uint32_t tipColor = panel->m_bTipColorSame ? shaftColor : panel->m_clrTip;
     const int16_t tipWidth = panel->m_bTipWidthSame ? shaftWidth : panel->m_wTip;
-    B_CFormVctPt head = formOf(56, zum, layer, tipColor, tipWidth, {s.tip, s.k, s.j, s.tip});
-    B_FigNode* headFig = create(sheet, head);
+    B_CFormVctPt head = acmdUpdnForm(56, zum, layer, tipColor, tipWidth, {s.tip, s.k, s.j, s.tip});
+    B_FigNode* headFig = acmdUpdnCreateForm(sheet, head);
     if (!headFig) return 0;
     made.push_back(headFig);
   }
-  B_CFormVctPt shaft = formOf(56, zum, layer, shaftColor, shaftWidth, {framed ? edgeTip : s.tail, s.tip});
-  B_FigNode* shaftFig = create(sheet, shaft);
+  B_CFormVctPt shaft = acmdUpdnForm(56, zum, layer, shaftColor, shaftWidth, {framed ? edgeTip : s.tail, s.tip});
+  B_FigNode* shaftFig = acmdUpdnCreateForm(sheet, shaft);
   if (!shaftFig) return 0;
   made.push_back(shaftFig);
   if (framed) {
-    B_CFormVctPt piece = formOf(16, zum, layer, shaftColor, shaftWidth, {s.tail, edgeTail});
-    B_FigNode* pieceFig = create(sheet, piece);
+    B_CFormVctPt piece = acmdUpdnForm(16, zum, layer, shaftColor, shaftWidth, {s.tail, edgeTail});
+    B_FigNode* pieceFig = acmdUpdnCreateForm(sheet, piece);
     if (!pieceFig) return 0;
     made.push_back(pieceFig);
   }
@@ -504,26 +545,16 @@ int acmdUpdnMakeMarker(const tagRPT* points, int count, int side, tagACMD_UpdnMa
     const double radii[2] = {small ? 0.25 * k : 0.5 * k, small ? 0.1 * k : 0.25 * k};
     for (double r : radii) {
       const tagRPT c = points[0];
-      B_CFormVctPt circle = formOf(64, zum, layer, panel->GetLeadColor(), panel->GetLeadWidth(), {c, {c.x + r, c.y}});
-      B_FigNode* f = create(sheet, circle);
+      B_CFormVctPt circle = acmdUpdnForm(64, zum, layer, panel->GetLeadColor(), panel->GetLeadWidth(), {c, {c.x + r, c.y}});
+      B_FigNode* f = acmdUpdnCreateForm(sheet, circle);
       if (!f) return 0;
       made.push_back(f);
     }
   }
   if (textFig) made.push_back(textFig);
 
-  std::vector<B_FigNode*> same;
-  for (B_FigNode* f : made)
-    if (bfigGetNodeSheet(f) == bfigGetNodeSheet(made.front())) same.push_back(f);
-  B_FigNode* group = same.front();
-  if (same.size() > 1) {
-    group = bobjGroup(0x60150, static_cast<int>(same.size()), same.data());
-    if (!group) return 0;
-    uint8_t typeRec[64] = {};
-    const int16_t type = 5;
-    std::memcpy(typeRec, &type, sizeof type);
-    bobjSend(group, FIG_MSG_GROUP_TYPE, typeRec);
-  }
+  B_FigNode* group = acmdUpdnGroup(made);
+  if (!group) return 0;
   acmdUpdnSetArrowAttrsFromSettings(group, &set, u);
   if (framed && lfigCmpr1D(length * k, lfigLengPtPt(&edgeTip, &edgeTail)) <= 0) {
     bobjDelete(group, 0);
@@ -554,13 +585,13 @@ void previewMarker(const std::vector<tagRPT>& lead, int side, B_CListForm* list)
   s_rec.MemberClass = panel->UpdateMemberClass();
   const int16_t w = agbLineWidthMm(0.1);
   if (lead.size() > 1) {
-    B_CFormVctPt f = formOf(56, zum, 0, AGB_COLOR_DEFAULT, w, {});
+    B_CFormVctPt f = acmdUpdnForm(56, zum, 0, AGB_COLOR_DEFAULT, w, {});
     for (const tagRPT& p : lead) f.Add({p.x, p.y, 0});
     list->Entry(f);
   }
-  const Shaft s = shaftOf(lead.back(), side, panel->m_nDirection, panel->GetLength() * k, set, k);
-  list->Entry(formOf(56, zum, 0, AGB_COLOR_DEFAULT, w, {s.tail, s.tip}));
-  if (panel->m_nArrowOff == 0 && s.barb) list->Entry(formOf(56, zum, 0, AGB_COLOR_DEFAULT, w, {s.tip, s.k, s.j, s.tip}));
+  const tagACMD_UpdnShaft s = acmdUpdnShaftOf(lead.back(), side, panel->m_nDirection, panel->GetLength() * k, set, k);
+  list->Entry(acmdUpdnForm(56, zum, 0, AGB_COLOR_DEFAULT, w, {s.tail, s.tip}));
+  if (panel->m_nArrowOff == 0 && s.barb) list->Entry(acmdUpdnForm(56, zum, 0, AGB_COLOR_DEFAULT, w, {s.tip, s.k, s.j, s.tip}));
 }
 
 }  // namespace
@@ -701,6 +732,7 @@ int32_t complete(tagBCD_IF_Item* item) {
   }
   if (!ok) return answer(item, 0x2000022, kNoMarker);
   panel->ReadUsageLists();
+  acmdUpdnSaveUsages(panel->m_aDuctSymbols, panel->m_aPipeSymbols, bgbZidToPtr(item->word1));
   unhighlightCandidate();
   return answer(item, 0x2000022);
 }

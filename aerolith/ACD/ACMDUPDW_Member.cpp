@@ -154,3 +154,78 @@ uint32_t acmdUpdnPipeUsageColor(const ZGB_CShoki* shoki, int usage) {
   std::memcpy(&c, reinterpret_cast<const uint8_t*>(&shoki->pipeYoto[usage]) + 208, sizeof c);
   return c;
 }
+
+// ---- the geometry of one rise/drop symbol -------------------------------------------------------
+
+namespace {
+tagRPT polar(const tagRPT& from, double length, double deg) {
+  return {from.x + length * lcalcCos(deg), from.y + length * lcalcSin(deg)};
+}
+}  // namespace
+
+bool acmdUpdnFirstGroup(int b) { return b == 0 || b == 1 || b == 4 || b == 5; }
+
+tagRPT acmdUpdnMid(const tagRPT& a, const tagRPT& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+tagACMD_UpdnShaft acmdUpdnShaftOf(const tagRPT& a, int side, int b, double length, const UpdnArrowSetting& set,
+                                  double k) {
+  tagACMD_UpdnShaft s;
+  s.a = a;
+  const double L = set.lineAngle;
+  const bool first = acmdUpdnFirstGroup(b);
+  const double theta = side == 1 ? (first ? L : 180 - L) : (first ? L + 180 : 360 - L);
+  s.b = polar(a, length, theta);
+  const bool tipAtB = (side == 1) == (b % 2 == 0);
+  s.tip = tipAtB ? s.b : s.a;
+  s.tail = tipAtB ? s.a : s.b;
+  const double hA = set.apex;
+  double dir;
+  switch (b) {
+    case 0: case 4: dir = set.spec != 0 ? 180 + L + hA : 180 + L - hA; break;
+    case 1: case 5: dir = L + hA; break;
+    case 2: case 6: dir = set.spec != 0 ? 360 - (L + hA) : 360 - (L - hA); break;
+    default: dir = 180 - (L + hA); break;
+  }
+  // The barb lies the arrow's Y length below or above the tip, on the tail's side.
+  const double sn = lcalcSin(dir);
+  if (lfigCmpr0D(sn) == 0) return s;
+  s.k = polar(s.tip, std::fabs(set.yLength * k / sn), dir);
+  const double dy = s.b.y - s.a.y;
+  if (lfigCmpr0D(dy) == 0) return s;
+  const double t = (s.k.y - s.a.y) / dy;
+  if (t < -1e-9 || t > 1 + 1e-9) return s;
+  s.j = {s.a.x + t * (s.b.x - s.a.x), s.k.y};
+  s.barb = true;
+  return s;
+}
+
+B_CFormVctPt acmdUpdnForm(uint32_t kind, BGB_CZum* zum, int32_t layer, uint32_t color, int16_t width,
+                          std::initializer_list<tagRPT> pts) {
+  B_CFormVctPt f;
+  f.SetCurrent(zum, 1);
+  f.kind = kind;
+  f.layer = layer;
+  f.color = color;
+  f.lineWidth = width;
+  f.lineType = 0;
+  f.flags &= 0x0FFFFFFFu;
+  for (const tagRPT& p : pts) f.Add({p.x, p.y, 0});
+  return f;
+}
+
+B_FigNode* acmdUpdnCreateForm(BGB_CSheet* sheet, B_CFormVctPt& form) { return bobjCreate(sheet, form.kind, 5, &form, 1); }
+
+B_FigNode* acmdUpdnGroup(const std::vector<B_FigNode*>& parts) {
+  if (parts.empty()) return nullptr;
+  std::vector<B_FigNode*> same;
+  for (B_FigNode* f : parts)
+    if (bfigGetNodeSheet(f) == bfigGetNodeSheet(parts.front())) same.push_back(f);
+  if (same.size() == 1) return same.front();
+  B_FigNode* group = bobjGroup(0x60150, static_cast<int>(same.size()), same.data());
+  if (!group) return nullptr;
+  uint8_t typeRec[64] = {};
+  const int16_t type = 5;
+  std::memcpy(typeRec, &type, sizeof type);
+  bobjSend(group, FIG_MSG_GROUP_TYPE, typeRec);
+  return group;
+}

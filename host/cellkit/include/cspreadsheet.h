@@ -2,7 +2,8 @@
 // each with its text, type, lock, alignment and colour. The grid is a control window of class
 // "CellSheet" in its dialog; the program reads and writes the cells, and a user's edit of a
 // cell tells the parent with a WM_NOTIFY of code CSS_EVENT_CHANGE (the grid's event 4) that
-// carries the column and the row. A session edits a cell with the value "ROW COL TEXT".
+// carries the column and the row. A session edits a cell with the value "ROW COL TEXT" and
+// makes a cell the active one with "ROW COL".
 #pragma once
 #include <map>
 #include <string>

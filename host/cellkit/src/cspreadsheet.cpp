@@ -136,11 +136,14 @@ bool C_CSpreadSheet::UserEdit(int col, int row, const std::string& text) {
 
 LRESULT C_CSpreadSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == hs::WM_HS_SESSION_VALUE) {
-    // "ROW COL TEXT": the text is everything after the second blank (it may be empty).
+    // "ROW COL TEXT": the text is everything after the second blank (it may be empty);
+    // "ROW COL" alone makes the cell the active one, as a click on it does.
     std::string v = reinterpret_cast<const char*>(lParam);
     size_t a = v.find(' ');
-    size_t b = a == std::string::npos ? std::string::npos : v.find(' ', a + 1);
-    if (b == std::string::npos) return 0;
+    if (a == std::string::npos) return 0;
+    size_t b = v.find(' ', a + 1);
+    const bool click = b == std::string::npos;
+    if (click) b = v.size();
     const std::string rowText = v.substr(0, a), colText = v.substr(a + 1, b - a - 1);
     char* end = nullptr;
     long row = std::strtol(rowText.c_str(), &end, 10);
@@ -148,6 +151,11 @@ LRESULT C_CSpreadSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     long col = std::strtol(colText.c_str(), &end, 10);
     if (*end || colText.empty()) return 0;
     ::SetFocus(m_hWnd);
+    if (click) {
+      if (col < 1 || row < 1 || row > m_maxRows || col > m_maxCols) return 0;
+      SetActiveCell(static_cast<int>(col), static_cast<int>(row));
+      return 1;
+    }
     return UserEdit(static_cast<int>(col), static_cast<int>(row), v.substr(b + 1)) ? 1 : 0;
   }
   return CWnd::WindowProc(message, wParam, lParam);

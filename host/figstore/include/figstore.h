@@ -166,6 +166,10 @@ int bfigGetChildren(B_FigNode* node, B_CAEAR<B_FigNode*>* out);   // appends the
 // figure, or a null form.
 class B_CFormVctPt;
 int bobjGetForm(B_FigNode* node, B_CFormVctPt* form);
+// The text of a text figure (kind 0x70) with its attribute and insertion point; 1 when done, 0
+// for a figure that is no text.
+class B_CFormString;
+int bobjGetFormString(B_FigNode* node, B_CFormString* out);
 
 // Attribute groups and alternate attributes. The header describes one block.
 struct BFG_AttrInfo {

@@ -570,7 +570,8 @@ bool writeFigures(sqlite3* db, const Drawing* d, const std::unordered_map<const 
 bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
   // No rollback journal: the file is a fresh temporary one that is thrown away on failure.
   // Large drawings are written in large pages: fewer pages to write and to read again. A small
-  // page cache lets SQLite hand its pages over to be written all along, not all at the end.
+  // page cache lets SQLite write its pages all along, not all at the end, and the flusher send
+  // them on to the disk meanwhile.
   const char* pages = d->owned.size() > 20000 ? "PRAGMA page_size=65536;" : "";
   if (!exec(db, pages, why) ||
       !exec(db, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-16384; BEGIN;", why))
@@ -1240,8 +1241,7 @@ bool saveDrawing(const std::string& path, std::string* error) {
     // the sync at the end finds little left to write.
     Flusher flusher(fd);
     Db db;
-    ok = sqlite3_open_v2(tmp.c_str(), &db.h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, writeBehindVfs()) ==
-         SQLITE_OK;
+    ok = sqlite3_open_v2(tmp.c_str(), &db.h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
     if (!ok) why = db.h ? sqlite3_errmsg(db.h) : "cannot open the temporary file";
     else ok = writeAll(db.h, d, &why);
     if (db.h && sqlite3_close(db.h) != SQLITE_OK && ok) ok = false, why = "cannot close the file";

@@ -141,6 +141,23 @@ struct Registrar {
 
 }  // namespace
 
+int bobjGetFormString(B_FigNode* node, B_CFormString* out) {
+  if (!out || !node || !bfigIsAlive(node) || (node->kind & 0xFFFF) != FIG_KIND_TEXT) return 0;
+  const FigData* d = hs::fig::data(node);
+  if (!d) return 0;
+  out->attr.SetDefault(FIG_KIND_TEXT);
+  out->attr.layer = d->layer;
+  out->attr.color = d->color;
+  out->attr.lineType = d->lineType;
+  out->attr.lineWidth = d->lineWidth;
+  out->text = d->text;
+  if (!d->points.empty()) {
+    out->str.x = d->points[0].x;
+    out->str.y = d->points[0].y;
+  }
+  return 1;
+}
+
 B_FigNode* bobjGroup(uint32_t kind, int count, B_FigNode* const* figures) {
   if (count < 1 || !figures) return nullptr;
   std::vector<NodeBox*> members;

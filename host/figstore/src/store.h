@@ -347,10 +347,6 @@ void extentOf(const NodeBox* root, Extent& e);
 // Whether engines rebuild their state of figures opened from a file (see NodeBox::rebuildPending).
 bool rebuildsAfterOpen();
 
-// The name of the SQLite file layer a save writes its new file through (pages are written on a
-// thread of their own while SQLite makes the next ones); null when it could not be set up.
-const char* writeBehindVfs();
-
 // The log of a session, converted for the exports.
 std::string toUtf8(const std::string& cp932);
 

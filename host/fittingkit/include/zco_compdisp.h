@@ -1,11 +1,62 @@
-// The component display holder of the part engine: the figures of a component loaded for
-// display, as a node list with the index of the current one (the figure of the last build).
+// The component display of the part engine: the figures of a component loaded for display, as
+// a node list with the index of the current one (the figure of the last build); and a library
+// part loaded from its component file for placement, held by a base point, dragged, previewed
+// and drawn into a sheet.
+//
+// A component file ("<library>.NCP") is a Jet database: table "[部品]" with one row per part
+// ("[部品コード]", its plan box "[X1]" "[Y1]" "[X2]" "[Y2]" about its base point and its height
+// "[H]"), table "[接続口]" with its ports ("[部品コード]", "[番号]", position "[X]" "[Y]" "[Z]"
+// above the part's level, outward direction "[DX]" "[DY]" "[DZ]", "[種別]" 0 pipe, 2
+// rectangular duct, 3 round duct, 4 refrigerant, "[系統]" the joint family such as "DDCT",
+// sizes "[S1]" "[S2]").
+//
+// A placed part is a figure of kind 0x50120: its points are its base point, the ends of its unit
+// x and y axes (so its turn and mirroring can be read back), then the four corners of its plan
+// box, all at its level; its ports are the file's ports carried to the place, and it has one
+// port figure (kind 0x540) per port.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "geomtypes.h"
+
 struct B_FigNode;
+struct BGB_CSheet;
+struct BGB_CZum;
+class ZSA_CSiyoAttr;
+
+// Figure messages of a component (kind 0x50120).
+enum : uint32_t {
+  ZCO_MSG_LEVEL_GET = 0xC0054E2Du,     // data: double, the part's level
+  ZCO_MSG_LEVEL_SET = 0x54E2Eu,        // data: ZCO_LevelRec
+  ZCO_MSG_SCALE = 0x54E28u,            // data: ZCO_ScaleRec, sizes scaled about the base point
+  ZCO_MSG_SIZE_FIXED = 0xC0054E46u,    // no data: 0x40000 when its sizes cannot change, else 0
+};
+struct ZCO_LevelRec {
+  double level = 0;
+  uint8_t flag = 1;
+};
+struct ZCO_ScaleRec {
+  double fx = 1, fy = 1, fz = 1;
+  int32_t reserved = 0;
+};
+constexpr int ZCO_SIZE_FIXED = 0x40000;
+
+// The plan box and height of a component (about its base point, before any turn).
+class ZCO_CCompArea {
+ public:
+  ZCO_CCompArea(B_FigNode* part, const void* display);
+  bool IsValid() const { return m_valid; }
+  double Length() const { return x2 - x1; }
+  double Width() const { return y2 - y1; }
+  double Height() const { return h; }
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0, h = 0;
+
+ private:
+  bool m_valid = false;
+};
 
 class ZCO_CCompDisp {
  public:
@@ -19,4 +70,39 @@ class ZCO_CCompDisp {
 
   std::vector<B_FigNode*> nodes;   // figures of the loaded component
   int32_t curIndex;                // index into nodes, -1 none
+
+  // ---- a library part for placement
+  // Loads the part of the code from its component file into the display's own drawing (the
+  // part before it is dropped); 1 done, 0 when the file cannot be read or has no such part.
+  int SeqFileToNodeLink(const char* code, const char* file);
+  // The loaded part (in the display's own drawing), null when none is loaded.
+  B_FigNode* GetPartNode() const;
+  // Keeps the specification attributes for the parts drawn from now on.
+  int AddSiyoAttr(const ZSA_CSiyoAttr* attr);
+  // The base point by which the part is held: its own base point again, or a point of the part
+  // (in its own coordinates).
+  void MoveBasePt();
+  void Offset(const tagRPT& pt, int reserved);
+  tagRPT GetBasePt() const { return m_base; }
+  // The drag image of the part turned by the angle (degrees) about the base point, held at the
+  // base point; 1 done, 0 without a part.
+  int DragSetUp(BGB_CSheet* sheet, const tagRPT& at, double angle, int flag);
+  int DragSetUp(BGB_CSheet* sheet, const tagRPT& at, int flag) { return DragSetUp(sheet, at, 0.0, flag); }
+  // A temporary figure of the part at a place (shown until TempFigDelete).
+  int TempFigSetUp(BGB_CSheet* sheet, const tagRPT& at, double angle);
+  void TempFigDelete();
+  // Draws the part into the sheet with its base point at the point, turned by the angle; its
+  // ports that meet open ports of members are joined. The new figure, null on failure.
+  B_FigNode* DrawProc(BGB_CSheet* sheet, const tagRPT& at, double angle);
+  // Breaks a placed part into its pieces where it has any (a part of one piece stays); 1.
+  int ExplodeComp(B_FigNode* placed);
+
+ private:
+  BGB_CZum* m_work = nullptr;
+  uint64_t m_workSerial = 0;
+  B_FigNode* m_part = nullptr;
+  tagRPT m_base{0, 0};
+  intptr_t m_temp = 0;
+  std::vector<std::pair<std::string, std::string>> m_siyo;
+  void dropPart();
 };

@@ -144,6 +144,21 @@ static_assert(sizeof(tagZMF_MsFlexDItem) == 72);
 static_assert(offsetof(tagZMF_MsFlexDItem, maxR) == 56 && offsetof(tagZMF_MsFlexDItem, phi) == 60 &&
               offsetof(tagZMF_MsFlexDItem, minRBelow) == 64 && offsetof(tagZMF_MsFlexDItem, minRFrom) == 68);
 
+// ---- the part table as the master pages see it ------------------------------------------
+
+// Part codes looked up in the host's part table: the position of a known code, and its name.
+class __attribute__((visibility("default"))) ZbaSupportBzi {
+ public:
+  // The position of the code in the table, -1 when the table does not hold it.
+  int GetAgrreBziCodePos(const char* code);
+  // The part's name at a position, null for another position.
+  const char* GetBziName(int pos) const;
+
+ private:
+  std::vector<std::string> m_names;
+  std::vector<std::string> m_codes;
+};
+
 // ---- master objects -----------------------------------------------------------------------
 
 // Orders flexible-pipe sizes by nominal size.
@@ -179,7 +194,8 @@ class __attribute__((visibility("default"))) ZMF_CMsFlexD {
 
   tagZMF_MsFlexDItem* GetFlexAll() { return &m_all; }
   tagZMF_MsFlexDItem* GetFlex(int i) { return i >= 0 && i < kKinds ? &m_kinds[i] : nullptr; }
-  // The kinds that are shown: the items that carry a part code, in master order.
+  // The kinds that are shown: the items whose part code the part table knows, in master
+  // order.
   int GetHyoujiCount() const;
   tagZMF_MsFlexDItem* GetHyoujiFlex(int i);
   // Stores an item over the shown kind item i; false when there is none.
@@ -256,6 +272,10 @@ int zmfReadVNMaster(B_CAEAR<tagZMF_MS_ValveNejikomi_Data>* list, const char* pat
 int zmfWriteVNMaster(B_CAEAR<tagZMF_MS_ValveNejikomi_Data>* list, const char* path = nullptr);
 int zmfReadPTMaster(B_CAEAR<tagZMF_PTMaster>* list, const char* path = nullptr);
 int zmfWritePTMaster(B_CAEAR<tagZMF_PTMaster>* list, const char* path = nullptr);
+// The joint kinds that belong to each straight-pipe kind, for assigning a pipe kind to a
+// usage: the rows of the delivered straight-pipe/joint kind master (the factory copy
+// "APTMS.ORG" in the program folder's "Bzi_kmt\").
+int zmfReadPTMasterAddData(B_CAEAR<tagZMF_PTMaster>* list);
 int zmfReadFSMaster(ZMF_CMsFlex* master, const char* path, int flag);
 int zmfWriteFSMaster(ZMF_CMsFlex* master, const char* path, int flag);
 int zmfReadFDSMaster(ZMF_CMsFlexD* master, const char* path);

@@ -108,7 +108,7 @@ const PartState* partOf(B_FigNode* node);
 bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts);
 // Rebuilds a member from a whole input (code, points and sizes); false when the engine refuses.
 bool rebuild(B_FigNode* node, PartInput in);
-// Joins the member's open ports to the members that touch them (same point within tolerance,
+// Joins the open ports of a member (or of a placed component) to the members that touch them (same point within tolerance,
 // opposite directions, same class and size). With a port list only those ports are joined.
 // Returns the number of joins made.
 int join(B_FigNode* node, const std::vector<int>* onlyPorts = nullptr,

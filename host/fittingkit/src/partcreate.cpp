@@ -524,8 +524,9 @@ std::vector<int32_t>& rejoinTypeWords() {
 }
 
 int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigNode*>* members) {
-  const PartState* st = partOf(node);
-  if (!st || !bfigIsAlive(node)) return 0;
+  // A member, or a placed component (equipment), which joins the members its ports meet.
+  const bool equipment = node && node->data && (bfigHandleID(node) == 0x50120 || bfigHandleID(node) == 0x60120);
+  if ((!partOf(node) && !equipment) || !bfigIsAlive(node)) return 0;
   BGB_CZum* zum = bfigGetNodeZum(node);
   int made = 0;
   std::vector<FigPort>& ports = node->data->ports;
@@ -537,7 +538,7 @@ int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigN
     for (B_FigNode* c : hs::fig::queryPoint(zum, ports[i].pos, kJoinTolerance)) {
       if (done) break;
       // Members join members; a refrigerant pipe also joins the refrigerant port of a unit.
-      const bool unitPort = cls == 4 && c->data && (bfigHandleID(c) == 0x50120 || bfigHandleID(c) == 0x60120);
+      const bool unitPort = !equipment && cls == 4 && c->data && (bfigHandleID(c) == 0x50120 || bfigHandleID(c) == 0x60120);
       if (c == node || !bfigIsAlive(c) || (!partOf(c) && !unitPort)) continue;
       if (members && std::find(members->begin(), members->end(), c) == members->end()) continue;
       std::vector<FigPort>& cp = c->data->ports;

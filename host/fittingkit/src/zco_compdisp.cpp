@@ -1,15 +1,304 @@
-// Component display holder: starts empty and forgets its figures when it goes. The figures it
-// names live in the drawing they were loaded into; the holder does not delete them.
+// The component display: the holder of a component's figures, and a library part loaded from
+// its component file into a drawing of the display's own, dragged, previewed and drawn.
 #include "zco_compdisp.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "dao/jet.h"
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "forms.h"
+#include "geomkit.h"
+#include "partengine_internal.h"
+#include "propkit.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+constexpr uint32_t kComponentKind = 0x50120;
+// The attribute group in which a component keeps its plan box, height and level.
+constexpr uint32_t kInfoGroup = 0x54E39;
+struct CompInfo {
+  double x1, y1, x2, y2, h, level;
+};
+
+bool isComponent(B_FigNode* node) {
+  return node && bfigIsAlive(node) && node->data && bfigHandleID(node) == kComponentKind;
+}
+
+bool readInfo(B_FigNode* node, CompInfo* out) {
+  FigData* d = hs::fig::data(node);
+  auto it = d->attrs.find(kInfoGroup);
+  if (it == d->attrs.end() || it->second.size() != sizeof(CompInfo)) return false;
+  std::memcpy(out, it->second.data(), sizeof(CompInfo));
+  return true;
+}
+
+void writeInfo(B_FigNode* node, const CompInfo& info) {
+  std::vector<uint8_t>& b = hs::fig::data(node)->attrs[kInfoGroup];
+  b.resize(sizeof(CompInfo));
+  std::memcpy(b.data(), &info, sizeof(CompInfo));
+}
+
+// The points of a part in its own coordinates: base point, unit axis ends, plan box corners.
+std::vector<tagRPT3> ownPoints(const CompInfo& c) {
+  const double z = c.level;
+  return {{0, 0, z}, {1, 0, z}, {0, 1, z}, {c.x1, c.y1, z}, {c.x2, c.y1, z}, {c.x2, c.y2, z}, {c.x1, c.y2, z}};
+}
+
+void shiftLevel(B_FigNode* node, double dz, int depth) {
+  if (depth > hs::fig::kMaxFigureDepth) return;
+  FigData* d = hs::fig::data(node);
+  for (tagRPT3& p : d->points) p.z += dz;
+  for (FigPort& p : d->ports) p.pos.z += dz;
+  for (B_FigNode* k : hs::fig::children(node)) shiftLevel(k, dz, depth + 1);
+}
+
+int onLevelGet(B_FigNode* node, uint32_t, void* data) {
+  CompInfo c;
+  if (!isComponent(node) || !data || !readInfo(node, &c)) return FIG_MSG_REFUSED;
+  *static_cast<double*>(data) = c.level;
+  return 0;
+}
+
+int onLevelSet(B_FigNode* node, uint32_t, void* data) {
+  CompInfo c;
+  auto* r = static_cast<const ZCO_LevelRec*>(data);
+  if (!isComponent(node) || !r || !readInfo(node, &c) || !hs::fig::coordinateOk(r->level)) return FIG_MSG_REFUSED;
+  hs::fig::noteChange(node);
+  shiftLevel(node, r->level - c.level, 0);
+  c.level = r->level;
+  writeInfo(node, c);
+  hs::fig::touch(node);
+  return 0;
+}
+
+int onScale(B_FigNode* node, uint32_t, void* data) {
+  CompInfo c;
+  auto* r = static_cast<const ZCO_ScaleRec*>(data);
+  if (!isComponent(node) || !r || !readInfo(node, &c)) return FIG_MSG_REFUSED;
+  for (double f : {r->fx, r->fy, r->fz})
+    if (!(f > 0) || f > 1e6) return FIG_MSG_REFUSED;
+  hs::fig::noteChange(node);
+  FigData* d = hs::fig::data(node);
+  // Sizes are scaled in the part's own frame (the axis points carry its turn and mirroring).
+  const tagRPT3 o = d->points.size() >= 3 ? d->points[0] : tagRPT3{0, 0, c.level};
+  const tagRPT ux = d->points.size() >= 3 ? tagRPT{d->points[1].x - o.x, d->points[1].y - o.y} : tagRPT{1, 0};
+  const tagRPT uy = d->points.size() >= 3 ? tagRPT{d->points[2].x - o.x, d->points[2].y - o.y} : tagRPT{0, 1};
+  auto carry = [&](tagRPT3& p) {
+    const double dx = p.x - o.x, dy = p.y - o.y;
+    const double a = dx * ux.x + dy * ux.y, b = dx * uy.x + dy * uy.y;
+    p.x = o.x + a * r->fx * ux.x + b * r->fy * uy.x;
+    p.y = o.y + a * r->fx * ux.y + b * r->fy * uy.y;
+    p.z = c.level + (p.z - c.level) * r->fz;
+  };
+  c.x1 *= r->fx, c.x2 *= r->fx, c.y1 *= r->fy, c.y2 *= r->fy, c.h *= r->fz;
+  for (size_t i = 3; i < d->points.size(); ++i) carry(d->points[i]);
+  for (FigPort& p : d->ports) carry(p.pos);
+  writeInfo(node, c);
+  hs::fig::touch(node);
+  return 0;
+}
+
+int onSizeFixed(B_FigNode* node, uint32_t, void*) { return isComponent(node) ? 0 : FIG_MSG_REFUSED; }
+
+const bool g_registered = [] {
+  hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_LEVEL_GET, onLevelGet);
+  hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_LEVEL_SET, onLevelSet);
+  hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_SCALE, onScale);
+  hs::fig::registerKindMsg(kComponentKind, ZCO_MSG_SIZE_FIXED, onSizeFixed);
+  return true;
+}();
+
+// A coordinate or size read from a component file: finite and within the drawing's range.
+bool fileNumber(const hs::dao::Value& v, double* out) {
+  if (v.isNull()) return false;
+  const double d = v.asDouble();
+  if (!hs::fig::coordinateOk(d)) return false;
+  *out = d;
+  return true;
+}
+
+tagRPT3 turn(const tagRPT& at, double angle, const tagRPT& base, const tagRPT3& p) {
+  const double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+  const double dx = p.x - base.x, dy = p.y - base.y;
+  return {at.x + c * dx - s * dy, at.y + s * dx + c * dy, p.z};
+}
+
+// The plan box of a part as a closed polygon, turned about the base point and held at `at`.
+B_CFormVctPt outline(B_FigNode* part, const tagRPT& at, double angle, const tagRPT& base) {
+  B_CFormVctPt f;
+  f.SetDefault(56);
+  const FigData* d = hs::fig::data(part);
+  for (size_t i = 3; i < d->points.size(); ++i) f.Add(turn(at, angle, base, d->points[i]));
+  if (d->points.size() > 3) f.Add(turn(at, angle, base, d->points[3]));
+  return f;
+}
+
+}  // namespace
+
+ZCO_CCompArea::ZCO_CCompArea(B_FigNode* part, const void*) {
+  CompInfo c;
+  if (!isComponent(part) || !readInfo(part, &c)) return;
+  x1 = c.x1, y1 = c.y1, x2 = c.x2, y2 = c.y2, h = c.h;
+  m_valid = true;
+}
 
 ZCO_CCompDisp::ZCO_CCompDisp() : curIndex(-1) {}
 
 ZCO_CCompDisp::~ZCO_CCompDisp() {
   nodes.clear();
   curIndex = -1;
+  TempFigDelete();
+  dropPart();
 }
 
 B_FigNode* ZCO_CCompDisp::GetCurNode() const {
   if (curIndex < 0 || static_cast<std::size_t>(curIndex) >= nodes.size()) return nullptr;
   return nodes[static_cast<std::size_t>(curIndex)];
 }
+
+void ZCO_CCompDisp::dropPart() {
+  // The work drawing may already be gone when the host was reset under the display.
+  if (m_work && hs::fig::drawingSerial(m_work) == m_workSerial) hs::fig::closeDrawing(m_work);
+  m_work = nullptr;
+  m_workSerial = 0;
+  m_part = nullptr;
+  m_base = {0, 0};
+}
+
+B_FigNode* ZCO_CCompDisp::GetPartNode() const {
+  if (!m_work || hs::fig::drawingSerial(m_work) != m_workSerial) return nullptr;
+  return isComponent(m_part) ? m_part : nullptr;
+}
+
+int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
+  dropPart();
+  if (!code || !*code || !file || !*file) return 0;
+  CompInfo info{0, 0, 0, 0, 0, 0};
+  std::vector<FigPort> ports;
+  try {
+    hs::dao::Database db;
+    db.open(file, true);
+    hs::dao::Recordset part(db);
+    part.open(dbOpenSnapshot, "[部品]", 0);
+    bool found = false;
+    for (part.moveFirst(); !part.isEOF() && !found; part.moveNext()) {
+      if (part.getField("部品コード").asText() != code) continue;
+      if (!fileNumber(part.getField("X1"), &info.x1) || !fileNumber(part.getField("Y1"), &info.y1) ||
+          !fileNumber(part.getField("X2"), &info.x2) || !fileNumber(part.getField("Y2"), &info.y2) ||
+          !fileNumber(part.getField("H"), &info.h))
+        return 0;
+      found = true;
+    }
+    if (!found || info.x2 < info.x1 || info.y2 < info.y1 || info.h < 0) return 0;
+    if (db.hasTable("接続口")) {
+      hs::dao::Recordset pr(db);
+      pr.open(dbOpenSnapshot, "[接続口]", 0, "", "[番号]");
+      for (pr.moveFirst(); !pr.isEOF(); pr.moveNext()) {
+        if (pr.getField("部品コード").asText() != code) continue;
+        FigPort p;
+        double s1 = 0, s2 = 0;
+        if (!fileNumber(pr.getField("X"), &p.pos.x) || !fileNumber(pr.getField("Y"), &p.pos.y) ||
+            !fileNumber(pr.getField("Z"), &p.pos.z) || !fileNumber(pr.getField("DX"), &p.dir.x) ||
+            !fileNumber(pr.getField("DY"), &p.dir.y) || !fileNumber(pr.getField("DZ"), &p.dir.z) ||
+            !fileNumber(pr.getField("S1"), &s1) || !fileNumber(pr.getField("S2"), &s2))
+          return 0;
+        const double l = std::sqrt(p.dir.x * p.dir.x + p.dir.y * p.dir.y + p.dir.z * p.dir.z);
+        if (l < 1e-9 || ports.size() >= 64) return 0;
+        p.dir = {p.dir.x / l, p.dir.y / l, p.dir.z / l};
+        p.size[0] = s1;
+        p.size[1] = s2;
+        const std::string fam = pr.getField("系統").asText();
+        std::snprintf(p.family, sizeof p.family, "%.4s", fam.c_str());
+        p.tap = int16_t(ports.size());
+        ports.push_back(p);
+      }
+    }
+  } catch (const hs::dao::Error& e) {
+    hs::logEvent({"diag", e.code(), std::string("component file: ") + e.what(), "", ""});
+    return 0;
+  }
+  m_work = hs::fig::addDrawing();
+  m_workSerial = hs::fig::drawingSerial(m_work);
+  m_part = hs::fig::createFigure(m_work->firstSheet, kComponentKind);
+  if (!m_part) {
+    dropPart();
+    return 0;
+  }
+  FigData* d = hs::fig::data(m_part);
+  d->code = code;
+  d->points = ownPoints(info);
+  d->ports = ports;
+  writeInfo(m_part, info);
+  for (size_t i = 0; i < ports.size(); ++i) hs::fig::createFigure(m_work->firstSheet, FIG_KIND_PORT, m_part);
+  hs::fig::touch(m_part);
+  return 1;
+}
+
+int ZCO_CCompDisp::AddSiyoAttr(const ZSA_CSiyoAttr*) { return GetPartNode() ? 1 : 0; }
+
+void ZCO_CCompDisp::MoveBasePt() { m_base = {0, 0}; }
+
+void ZCO_CCompDisp::Offset(const tagRPT& pt, int) { m_base = pt; }
+
+int ZCO_CCompDisp::DragSetUp(BGB_CSheet*, const tagRPT& at, double angle, int) {
+  B_FigNode* part = GetPartNode();
+  if (!part) return 0;
+  B_CListForm list;
+  list.Entry(outline(part, at, angle, m_base));
+  bdragStartEntry(&list, nullptr, 0, 0, 0, 0);
+  bdragSetBasePoint(&at);
+  return 1;
+}
+
+int ZCO_CCompDisp::TempFigSetUp(BGB_CSheet* sheet, const tagRPT& at, double angle) {
+  B_FigNode* part = GetPartNode();
+  if (!part || !sheet) return 0;
+  TempFigDelete();
+  B_CListForm list;
+  list.Entry(outline(part, at, angle, m_base));
+  BDP_CTempInf info;
+  m_temp = intptr_t(bdspTempFig(sheet->zum ? sheet->zum->zid : 0, &info, &list, 0));
+  return m_temp != 1 ? 1 : 0;
+}
+
+void ZCO_CCompDisp::TempFigDelete() {
+  if (m_temp == 0 || m_temp == 1) {
+    m_temp = 0;
+    return;
+  }
+  BDP_HTEMP h = BDP_HTEMP(m_temp);
+  bdspTempDel(&h);
+  m_temp = 0;
+}
+
+B_FigNode* ZCO_CCompDisp::DrawProc(BGB_CSheet* sheet, const tagRPT& at, double angle) {
+  B_FigNode* part = GetPartNode();
+  if (!part || !sheet || !hs::fig::coordinateOk(at.x) || !hs::fig::coordinateOk(at.y) || !std::isfinite(angle))
+    return nullptr;
+  const FigData& src = *hs::fig::data(part);
+  B_FigNode* node = hs::fig::createFigure(sheet, kComponentKind);
+  if (!node) return nullptr;
+  FigData* d = hs::fig::data(node);
+  d->code = src.code;
+  d->attrs = src.attrs;
+  d->layer = src.layer;
+  for (const tagRPT3& p : src.points) d->points.push_back(turn(at, angle, m_base, p));
+  const double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+  for (FigPort p : src.ports) {
+    p.pos = turn(at, angle, m_base, p.pos);
+    p.dir = {c * p.dir.x - s * p.dir.y, s * p.dir.x + c * p.dir.y, p.dir.z};
+    p.partner = 0;
+    p.partnerPort = -1;
+    d->ports.push_back(p);
+  }
+  for (size_t i = 0; i < src.ports.size(); ++i) hs::fig::createFigure(sheet, FIG_KIND_PORT, node);
+  hs::fig::touch(node);
+  hs::fit::join(node);
+  return node;
+}
+
+int ZCO_CCompDisp::ExplodeComp(B_FigNode* placed) { return isComponent(placed) ? 1 : 0; }

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "framekit.h"
+#include "partindex.h"
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
 
@@ -159,6 +160,11 @@ int zmfWritePTMaster(B_CAEAR<tagZMF_PTMaster>* list, const char* path) {
   return writeRecords(list, pathOr(path, "APTMS.KMT"), ZMF_TYPE_APTMS);
 }
 
+int zmfReadPTMasterAddData(B_CAEAR<tagZMF_PTMaster>* list) {
+  std::string path = std::string(BGB_sCSys.pathData.GetDir_ProgramFile_CurrentEquip()) + "Bzi_kmt\\APTMS.ORG";
+  return readRecords(list, path, ZMF_TYPE_APTMS);
+}
+
 // ---- flexible-pipe sizes ------------------------------------------------------------------
 
 int zmfCompareFlexRow(const void* a, const void* b) {
@@ -242,16 +248,38 @@ int zmfWriteFSMaster(ZMF_CMsFlex* master, const char* path, int) {
 
 // ---- flexible-duct radii ------------------------------------------------------------------
 
+int ZbaSupportBzi::GetAgrreBziCodePos(const char* code) {
+  if (!code || !*code) return -1;
+  for (size_t i = 0; i < m_codes.size(); ++i)
+    if (m_codes[i] == code) return static_cast<int>(i);
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(code)) return -1;
+  m_codes.emplace_back(code);
+  m_names.emplace_back(srch.Data().name, strnlen(srch.Data().name, sizeof srch.Data().name));
+  return static_cast<int>(m_codes.size()) - 1;
+}
+
+const char* ZbaSupportBzi::GetBziName(int pos) const {
+  return pos >= 0 && pos < static_cast<int>(m_names.size()) ? m_names[static_cast<size_t>(pos)].c_str() : nullptr;
+}
+
+namespace {
+bool knownPart(const tagZMF_MsFlexDItem& item) {
+  ZbaSupportBzi parts;
+  return parts.GetAgrreBziCodePos(std::string(item.partCode, strnlen(item.partCode, sizeof item.partCode)).c_str()) >= 0;
+}
+}  // namespace
+
 int ZMF_CMsFlexD::GetHyoujiCount() const {
   int n = 0;
   for (int i = 0; i < m_kindCount; ++i)
-    if (m_kinds[i].partCode[0]) ++n;
+    if (knownPart(m_kinds[i])) ++n;
   return n;
 }
 
 tagZMF_MsFlexDItem* ZMF_CMsFlexD::GetHyoujiFlex(int i) {
   for (int k = 0; k < m_kindCount; ++k) {
-    if (!m_kinds[k].partCode[0]) continue;
+    if (!knownPart(m_kinds[k])) continue;
     if (i-- == 0) return &m_kinds[k];
   }
   return nullptr;

@@ -40,7 +40,15 @@ class BGB_CSys_ExecStatus {
   const std::vector<std::string>& InputHistory() const { return m_history; }
   void SetCurZid(int16_t zid) { m_curZid = zid; }
   int16_t CurZid() const { return m_curZid; }
-  void Clear() { m_history.clear(); m_curZid = 0; }
+  void Clear() {
+    m_history.clear();
+    m_curZid = 0;
+    repeatName.clear();
+    repeatStep = 0;
+  }
+  // The command (and its step) the host repeats when the user asks for the last command again.
+  std::string repeatName;
+  uint16_t repeatStep = 0;
  private:
   std::vector<std::string> m_history;
   int16_t m_curZid = 0;
@@ -120,6 +128,7 @@ class BGB_CSys {
   uint8_t assistMode = 0, assistMode2 = 0;
   HWND viewWnd = nullptr;             // the view window that gets the focus back
   HWND cmdWnd = nullptr;              // registered command window
+  int32_t cmdBarWord = 0;             // set to 1 by a command that opened a command-bar panel
   BGB_CSys_ExecStatus execStatus;
   BGB_CSys_PathData pathData;
   BGB_CSys_CoordSet coordSet;

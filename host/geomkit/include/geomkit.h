@@ -108,6 +108,9 @@ void lmtransSetTurn(double deg, const tagRPT* centre);
 void lmtransOpeTurn(double deg, const tagRPT* centre);
 void lmtransSetMove(const tagRPT* v, int mode);
 void lmtransOpeMove(const tagRPT* v, int mode);
+// The reflection about the line through the axis's two points (the identity for an axis
+// without length).
+void lmtransSetRev(const tagRLINE* axis);
 void lmtransPt(const tagRPT* in, tagRPT* out);
 void lmtransLine(const tagRLINE* in, tagRLINE* out);
 tagRMATX lmtransGet();

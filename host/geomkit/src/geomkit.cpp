@@ -542,6 +542,19 @@ void lmtransSetTurn(double d, const tagRPT* centre) { g_plan.cur = planTurn(d, c
 void lmtransOpeTurn(double d, const tagRPT* centre) { g_plan.cur = planMul(planTurn(d, centre), g_plan.cur); }
 void lmtransSetMove(const tagRPT* v, int) { g_plan.cur = tagRMATX{1, 0, 0, 1, v->x, v->y}; }
 void lmtransOpeMove(const tagRPT* v, int) { g_plan.cur = planMul(tagRMATX{1, 0, 0, 1, v->x, v->y}, g_plan.cur); }
+void lmtransSetRev(const tagRLINE* axis) {
+  const double dx = axis->e.x - axis->s.x, dy = axis->e.y - axis->s.y, l2 = dx * dx + dy * dy;
+  if (!(l2 > 0)) {
+    g_plan.cur = tagRMATX{};
+    return;
+  }
+  // p' = s + R (p - s) with R the reflection matrix of the direction (dx, dy).
+  const double a = (dx * dx - dy * dy) / l2, b = 2 * dx * dy / l2;
+  tagRMATX m{a, b, b, -a, 0, 0};
+  m.e = axis->s.x - (a * axis->s.x + b * axis->s.y);
+  m.f = axis->s.y - (b * axis->s.x - a * axis->s.y);
+  g_plan.cur = m;
+}
 void lmtransPt(const tagRPT* in, tagRPT* out) { lfigMatxPt(&g_plan.cur, in, out); }
 void lmtransLine(const tagRLINE* in, tagRLINE* out) {
   tagRLINE r;

@@ -100,5 +100,7 @@ int bdragStartEntry(const B_CListForm* list, void* reserved, int a, int color, i
 int bdragSetBasePoint(const tagRPT* base);
 int bdragDraw(const tagRPT* at, int16_t zid);
 int bdragErase();
+// The turn (degrees) of the drag image about its base point while it is drawn; 0 none.
+int bdragRotateBaseAngle(double deg);
 // The figures of the drag image (0 when none is entered) and the offset it was last drawn at.
 uint32_t bdragEntryCount();

@@ -50,6 +50,7 @@ struct Drag {
   B_CListForm image;
   bool entered = false;
   tagRPT base;
+  double angle = 0;   // the image's turn about its base point (degrees)
 };
 Drag& drag() {
   static Drag d;
@@ -59,6 +60,7 @@ void resetDrag() {
   drag().image.DelAll();
   drag().entered = false;
   drag().base = {};
+  drag().angle = 0;
 }
 [[maybe_unused]] const bool s_registered = (hs::registerReset(&resetDrag), true);
 }  // namespace
@@ -83,7 +85,12 @@ int bdragDraw(const tagRPT* at, int16_t zid) {
   if (!at || !d.entered) return 0;
   hs::logEvent({"display", int64_t(d.image.GetEntryNum()), "drag image", "",
                 "zid=" + std::to_string(zid) + " offset=" + std::to_string(at->x - d.base.x) + "," +
-                    std::to_string(at->y - d.base.y)});
+                    std::to_string(at->y - d.base.y) + (d.angle != 0 ? " angle=" + std::to_string(d.angle) : "")});
+  return 1;
+}
+
+int bdragRotateBaseAngle(double deg) {
+  drag().angle = deg;
   return 1;
 }
 

@@ -87,3 +87,11 @@ struct UpdnArrowSetting {
 static_assert(sizeof(UpdnArrowSetting) == 32);
 static_assert(offsetof(UpdnArrowSetting, yLength) == 8 && offsetof(UpdnArrowSetting, apex) == 16 &&
               offsetof(UpdnArrowSetting, lineAngle) == 24);
+
+// The user's own rise/drop usage symbols (720 bytes): 20 duct names, then 60 pipe names, 9 bytes
+// each (at most 8 bytes of text and a terminator); an empty name is a free slot.
+struct tagAGB_UpdnYoto {
+  char duct[20][9] = {};
+  char pipe[60][9] = {};
+};
+static_assert(sizeof(tagAGB_UpdnYoto) == 720);

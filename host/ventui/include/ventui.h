@@ -81,6 +81,7 @@ static_assert(offsetof(AGB_CSettingsBlock, branchLimit) == 472);
 
 struct tagZGB_UpDownPrm;
 struct UpdnArrowSetting;
+struct tagAGB_UpdnYoto;
 
 // The air-conditioning system record. The settings block sits at byte 72 and the placement
 // trigger at 592; the fields after it hold addresses (the size lists), so from there on the
@@ -107,6 +108,8 @@ class AGB_CSys {
   int32_t handOff;              // hand-off word of the steel and placement commands
   int32_t athreedFlag;          // set by athreed before it posts "subset 502"
   CString subsetLibrary;        // library text handed to the library dialogs (CP932)
+  CString subsetRegData;        // the library dialogs' registration text (CIF_SUBSET_REGDATA)
+  uint8_t subsetClass[3];       // classification bytes kept while athreed places a part
   // The sizing calculator: its property sheet, its frame window, and 1 while a window of it
   // exists and is usable (0 while it is closed or being torn down).
   CWnd* dmeasSheet = nullptr;
@@ -140,6 +143,9 @@ class AGB_CSys {
   void SetUpdnLineData(const tagZGB_UpDownPrm* in);
   int GetUpdnArrowSetting(UpdnArrowSetting* out) const;
   void SetUpdnArrowSetting(const UpdnArrowSetting* in);
+  // The user's own rise/drop usage symbols, kept likewise.
+  int GetUpdnYoto(tagAGB_UpdnYoto* out) const;
+  void SetUpdnYoto(const tagAGB_UpdnYoto* in);
 
   // The supply sizes kept by SetSekkeiMode for ResetSuplySize (public, so that the record
   // keeps its fixed layout).

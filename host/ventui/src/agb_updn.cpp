@@ -10,6 +10,7 @@ namespace {
 struct Stored {
   tagZGB_UpDownPrm line;
   UpdnArrowSetting arrow;
+  tagAGB_UpdnYoto yoto;
 };
 Stored& stored() {
   static Stored s;
@@ -41,4 +42,14 @@ int AGB_CSys::GetUpdnArrowSetting(UpdnArrowSetting* out) const {
 
 void AGB_CSys::SetUpdnArrowSetting(const UpdnArrowSetting* in) {
   if (in) stored().arrow = *in;
+}
+
+int AGB_CSys::GetUpdnYoto(tagAGB_UpdnYoto* out) const {
+  if (!out) return 0;
+  *out = stored().yoto;
+  return 1;
+}
+
+void AGB_CSys::SetUpdnYoto(const tagAGB_UpdnYoto* in) {
+  if (in) stored().yoto = *in;
 }

@@ -103,6 +103,8 @@ void AGB_CSys::SetDefaults() {
   handOff = 0;
   athreedFlag = 0;
   subsetLibrary.Empty();
+  subsetRegData.Empty();
+  subsetClass[0] = subsetClass[1] = subsetClass[2] = 0;
   // The calculator's window is its own to close (its module does so when the host ends).
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "ACD_FlowSizeTableDlg.h"
+#include "bfiledlg.h"
 #include "framekit.h"
 #include "hostapp.h"
 #include "platform/mfc/session.h"
@@ -204,6 +205,127 @@ TEST(TableMerge, NewSizesAreInsertedInOrderWithoutFlow) {
   for (uint32_t i = 0; i < rows.GetSize(); ++i) got.emplace_back(rows[i].size, rows[i].flow);
   EXPECT_EQ(got, (std::vector<std::pair<int, double>>{{15, 0}, {20, 13}, {25, 26}, {32, 0}, {40, 77}, {50, 0}}));
   hs::resetAll();
+}
+
+}  // namespace
+
+namespace {
+
+class TableFileChoice : public TableBar {
+ protected:
+  // The session types a name into the file dialog and presses OK, then (if it stays open)
+  // cancels.
+  void choose(const std::string& name) {
+    session.set(BFL_FILEDLG_TEMPLATE, BFL_FILEDLG_NAME, name);
+    session.ok(BFL_FILEDLG_TEMPLATE);
+    session.cancel(BFL_FILEDLG_TEMPLATE);
+  }
+  uint32_t open(int allowNew) {
+    rows.RemoveAll();
+    notes.RemoveAll();
+    info = tagFLOW_MasterFileInfo{};
+    info.path = "untouched";
+    uint32_t r = FlowSizeFileOpen(&acmdFlowKnownTables, &info, &rows, &notes, allowNew);
+    session.actions.clear();
+    return r;
+  }
+  tagFLOW_MasterFileInfo info;
+  FLOW_SizeTableRows rows{50, 10};
+  CStringArray notes;
+};
+
+TEST_F(TableFileChoice, AChosenCsvFileIsReadFromTheDefaultFolder) {
+  table("t", 20, true);
+  choose("t.csv");
+  EXPECT_EQ(open(0), 0u);
+  EXPECT_EQ(std::string(info.path), dir + "/common/t.csv");
+  EXPECT_EQ(std::string(info.title), "t");
+  ASSERT_EQ(rows.GetSize(), 1u);
+  EXPECT_EQ(rows[0].size, 20);
+
+  choose("t");   // the default extension
+  EXPECT_EQ(open(0), 0u);
+  EXPECT_EQ(std::string(info.path), dir + "/common/t.csv");
+
+  // With known tables the dialog starts in the first one's folder.
+  const std::string other = table("u", 25);
+  tagFLOW_MasterFileInfo known;
+  CreateFlowMasterFileInfoFromPath(other.c_str(), &known);
+  acmdFlowKnownTables.Add(known);
+  choose("u.csv");
+  EXPECT_EQ(open(0), 0u);
+  EXPECT_EQ(std::string(info.path), other);
+  EXPECT_EQ(rows[0].size, 25);
+}
+
+TEST_F(TableFileChoice, CancelOrAnotherExtensionChangesNothing) {
+  std::ofstream(dir + "/common/t.txt") << "x";
+  std::ofstream(dir + "/common/T.CSV") << "ファイル識別子,KOVO_SIZETABLE\n";
+  struct Case {
+    const char* name;   // null: cancel
+    uint32_t result;
+  };
+#if defined(ADFT_SANITARY)
+  constexpr uint32_t kFormat = 0x60048809;
+#else
+  constexpr uint32_t kFormat = 0x50048809;
+#endif
+  const Case cases[] = {{nullptr, 0}, {"t.txt", kFormat}, {"T.CSV", kFormat}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name ? c.name : "cancel");
+    if (c.name) {
+      choose(c.name);
+    } else {
+      session.cancel(BFL_FILEDLG_TEMPLATE);
+    }
+    EXPECT_EQ(open(0), c.result);
+    EXPECT_EQ(std::string(info.path), "untouched");
+    EXPECT_EQ(rows.GetSize(), 0u);
+  }
+}
+
+TEST_F(TableFileChoice, AMissingFileIsRefusedOrOfferedAsANewTable) {
+  choose("new.csv");
+  EXPECT_EQ(open(0), 0u);   // must exist: the dialog stays open, then is cancelled
+  EXPECT_EQ(std::string(info.path), "untouched");
+  ASSERT_EQ(eventsOf("msgbox").size(), 1u);
+
+  session.answers.push_back(IDYES);   // create it
+  choose("new.csv");
+  EXPECT_EQ(open(1), 0u);
+  EXPECT_EQ(std::string(info.path), dir + "/common/new.csv");
+  EXPECT_EQ(std::string(info.title), "new");
+  EXPECT_EQ(rows.GetSize(), 0u);
+
+  std::ofstream(dir + "/common/empty.csv").flush();
+  choose("empty.csv");
+  EXPECT_EQ(open(0), 0u);
+  EXPECT_EQ(std::string(info.path), dir + "/common/empty.csv");
+}
+
+TEST_F(TableFileChoice, TheBarsBrowseButtonMakesTheChosenTableCurrent) {
+  const std::string a = table("a", 20);
+  table("b", 32, true);
+  tagFLOW_MasterFileInfo known;
+  CreateFlowMasterFileInfoFromPath(a.c_str(), &known);
+  acmdFlowKnownTables.Add(known);
+  ACD_FlowSizeTableDlg bar;
+  ASSERT_TRUE(bar.Create(ACD_FLOW_SIZE_TABLE_TEMPLATE, hs::app::mainFrame()));
+  bar.FillTableList();
+  EXPECT_EQ(std::string(bar.Current().path), a);
+
+  choose(dir + "/common/b.csv");
+  bar.UserClick(IDC_FLOWTBL_BROWSE);
+  EXPECT_EQ(std::string(bar.Current().path), dir + "/common/b.csv");
+  EXPECT_EQ(bar.Rows()[0].size, 32);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(bar.ComboItemText(IDC_FLOWTBL_COMBO, 0), "b");
+
+  session.actions.clear();
+  session.cancel(BFL_FILEDLG_TEMPLATE);
+  bar.UserClick(IDC_FLOWTBL_BROWSE);
+  EXPECT_EQ(std::string(bar.Current().path), dir + "/common/b.csv");
+  bar.DestroyWindow();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "ACD_BAT2.h"
 #include "ACD_BATC.h"
 #include "ACMDBATD.h"
 #include "AcmdSelCheck.h"
@@ -295,6 +296,86 @@ TEST_F(AnnotDialogs, LDimensionOpensRoundedAndNameTakesTwentyBytes) {
   CString pair3[2] = {"", ""};
   EXPECT_EQ(part.Run(ACD_BATC_NAME_TEMPLATE, nullptr, pair3), IDOK);
   EXPECT_STREQ(pair3[1], "ABCDEFGHIJKLMNOPQRSTU");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AnnotDialogs, DetailSettingsKeepEachEndNumberingAndTheFirstFourLevelBytes) {
+  struct Case {
+    const char* actions;
+    int32_t rect, round, pipe;   // in
+    int32_t rectOut, roundOut, pipeOut;
+    const char* level;
+  };
+  const Case cases[] = {
+      // untouched: every value comes back as it went in, 3 being "なし" for a rectangular duct
+      // and "中心" for the others
+      {"", 3, 3, 3, 3, 3, 3, "FL"},
+      // the fourth row is "なし" in every combo: 3 for a rectangular duct, 0 for the others
+      {"dialog 4107 set 1069 \"#3\"\ndialog 4107 set 1072 \"#3\"\n", 0, 1, 1, 3, 1, 0, "FL"},
+      // a value no item has leaves its combo without a selection: saved as -1
+      {"dialog 4107 set 1068 ABCDE\n", 7, 2, 2, -1, 2, 2, "ABCD"},
+      {"dialog 4107 set 1068 \"\"\n", 1, 0, 0, 1, 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.actions);
+    queue(std::string(c.actions) + "dialog 4107 ok\n");
+    ACD_BAT2 dlg;
+    std::strcpy(dlg.levelRef, "FL");
+    dlg.rectEnd = c.rect;
+    dlg.roundEnd = c.round;
+    dlg.pipeEnd = c.pipe;
+    dlg.parenSize = 1;
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.rectEnd, c.rectOut);
+    EXPECT_EQ(dlg.roundEnd, c.roundOut);
+    EXPECT_EQ(dlg.pipeEnd, c.pipeOut);
+    EXPECT_STREQ(dlg.levelRef, c.level);
+    EXPECT_EQ(dlg.parenSize, 1);
+    EXPECT_EQ(dlg.parenName, 0);
+  }
+}
+
+TEST_F(AnnotDialogs, DesignationsAreSetThroughTheirButtonOnlyWhileTheyAreOn) {
+  // on: the designation dialog offers the drawing's own texts; "なし" stores an empty text
+  queue("dialog 4621 set 1670 \"#0\"\ndialog 4621 press 3655\ndialog 4621 ok\n"
+        "dialog 4107 press 3652\ndialog 4107 ok\n");
+  ACD_BAT2 on;
+  on.kosyoOn = 1;
+  on.kosyo[0] = "SGP";
+  on.kosyo[1] = "SPR";
+  ASSERT_EQ(on.DoModal(), IDOK);
+  EXPECT_STREQ(on.kosyo[0], "SGP");   // not in the host's list, still offered and kept
+  EXPECT_STREQ(on.kosyo[1], "");
+  EXPECT_EQ(on.kosyoFront[2], 1);
+  // switched off: the button is disabled at once and the texts stay as they were
+  hs::clearEvents();
+  queue("dialog 4107 press 1065\ndialog 4107 press 3652\ndialog 4107 ok\n");
+  ACD_BAT2 off;
+  off.kosyoOn = 1;
+  off.kosyo[0] = "SGP";
+  ASSERT_EQ(off.DoModal(), IDOK);
+  EXPECT_EQ(off.kosyoOn, 0);
+  EXPECT_STREQ(off.kosyo[0], "SGP");
+  for (const hs::Event& e : hs::events()) EXPECT_FALSE(e.kind == "dialog" && e.code == ACD_BAT_KOSYO_TEMPLATE);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnnotHelpers, SettingsValuesAreRoundedToFourDecimalsAndKeepOne) {
+  struct Case {
+    double in;
+    const char* out;
+  };
+  for (const Case& c : {Case{1.23456, "1.2346"}, Case{0, "0.0"}, Case{0.5, "0.5"}, Case{2, "2.0"},
+                        Case{-3.25, "-3.25"}, Case{1.99999, "2.0"}, Case{1234.00004, "1234.0"}}) {
+    CString s;
+    EXPECT_STREQ(acdFormatRounded(s, c.in), c.out) << c.in;
+  }
 }
 
 }  // namespace

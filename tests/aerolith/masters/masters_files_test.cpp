@@ -204,7 +204,7 @@ TEST_F(MasterFiles, PartEngineMastersRoundTripInTheirOwnFormats) {
   all.phi = 200;
   all.minRBelow = 150;
   all.minRFrom = 300;
-  std::strcpy(kind.partCode, "DFLX000001");
+  std::strcpy(kind.partCode, "DFLXDFL001");
   kind.maxR = 2000;
   const std::string fdsFile = goodHead(ACD_MS_FLEXDMST) + std::string(1, '\1') + bytesOf(all) + bytesOf(kind);
 

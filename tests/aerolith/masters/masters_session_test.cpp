@@ -8,6 +8,9 @@
 
 #include "masters_fixture.h"
 #include "session.h"
+#include "zflcode.h"
+#include "codekit.h"
+#include "framekit.h"
 
 namespace {
 
@@ -299,6 +302,505 @@ TEST_F(SymbolsSession, TheInitialiseButtonPutsTheDeliveredSymbolsBack) {
   EXPECT_EQ(column(1, 26, 36), "MINE  MY  ");   // not a delivered kind: its symbols stay
   EXPECT_EQ(column(0, 36, 42), "030000");
   EXPECT_EQ(column(1, 36, 42), "030000");
+}
+
+}  // namespace
+
+namespace {
+
+tagZMF_MS_TugiteNejikomi_Data screwIn(const char* code, int16_t d, int16_t l) {
+  tagZMF_MS_TugiteNejikomi_Data r{};
+  std::memcpy(r.code, code, std::strlen(code));
+  r.diameter = d;
+  r.length = l;
+  return r;
+}
+tagZMF_TugiteMaster jointKind(const char* code, const char* name) {
+  tagZMF_TugiteMaster j{};
+  std::memcpy(j.code, code, std::strlen(code));
+  std::memcpy(j.name, name, std::strlen(name));
+  return j;
+}
+
+class JointSession : public MastersSession {
+ protected:
+  void SetUp() override {
+    MastersSession::SetUp();
+    writeMaster(ACD_MS_TUGITEMS, bytesOf(jointKind("TSGE", "エルボ")) + bytesOf(jointKind("TSGF", "チーズ")) +
+                                     bytesOf(jointKind("TSGG", "ソケット")));
+    writeMaster(ACD_MS_NEJTG, rows({screwIn("TSGE", 15, 11), screwIn("TSGE", 20, 13), screwIn("TSGE", 25, 15),
+                                    screwIn("tsgf", 15, 10)}));
+  }
+  static std::string rows(const std::vector<tagZMF_MS_TugiteNejikomi_Data>& rs) {
+    std::string s;
+    for (const auto& r : rs) s += bytesOf(r);
+    return s;
+  }
+  // The joint master as the part engine writes it: its header and the records.
+  std::string written(const std::vector<tagZMF_MS_TugiteNejikomi_Data>& rs) const {
+    std::string h = goodHead(ACD_MS_NEJTG);
+    h[10] = 1;
+    return h + rows(rs);
+  }
+  // The joint page of the first joint in use, these lines, then `end`.
+  bool onPage(const std::string& lines, const std::string& end) {
+    return runText(utf8(u8"load aerolith\nnew\ndialog 4297 set 1964 \"継手\"\n") + lines + end + "run msmente\nkey enter\n");
+  }
+};
+
+TEST_F(JointSession, AnEditedDiameterIsSortedAndTheJointsRowsMoveToTheEnd) {
+  ASSERT_TRUE(onPage("dialog 4297 set 2184 \"2 1 30\"\ndialog 4297 set 2184 \"3 2 0\"\n", "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  // 15 became 30: the rows are 20, 25, 30; the length of the row that is now second became 0.
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")),
+            written({screwIn("tsgf", 15, 10), screwIn("TSGE", 20, 13), screwIn("TSGE", 25, 0), screwIn("TSGE", 30, 11)}));
+}
+
+TEST_F(JointSession, RefusedCellsKeepTheTable) {
+  struct Case {
+    const char* cell;
+    uint32_t message;
+  };
+  const Case cases[] = {
+      {"2 1 0", 0x500400EB},     {"2 1 10000", 0x500400EB}, {"2 1 20", 0x500400F0},
+      {"2 2 30001", 0x50040096}, {"2 2 -1", 0x50040096},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    SetUp();
+    ASSERT_TRUE(onPage("dialog 4297 set 2184 \"" + std::string(c.cell) + "\"\nanswer ok\n", "dialog 4297 ok\n"));
+    EXPECT_EQ(keyed(), (std::vector<uint32_t>{c.message}));
+    EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), written({screwIn("TSGE", 15, 11), screwIn("TSGE", 20, 13), screwIn("TSGE", 25, 15),
+                                                   screwIn("tsgf", 15, 10)}));
+  }
+  // 30000 and 0 are lengths.
+  SetUp();
+  ASSERT_TRUE(onPage("dialog 4297 set 2184 \"2 2 30000\"\ndialog 4297 set 2184 \"3 2 0\"\n", "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")),
+            written({screwIn("tsgf", 15, 10), screwIn("TSGE", 15, 30000), screwIn("TSGE", 20, 0), screwIn("TSGE", 25, 15)}));
+}
+
+TEST_F(JointSession, AddedRowsGoInDiameterOrderAndTheAddDialogRefusesBadValues) {
+  const std::string lines =
+      "dialog 4503 set 2011 0\ndialog 4503 set 2012 5\ndialog 4503 ok\nanswer ok\n"     // diameter 0
+      "dialog 4503 set 2011 20\ndialog 4503 ok\nanswer ok\n"                            // shown already
+      "dialog 4503 set 2011 22\ndialog 4503 set 2012 30001\ndialog 4503 ok\nanswer ok\n" // length too long
+      "dialog 4503 set 2012 14\ndialog 4503 ok\n"                                       // 22, 14
+      "dialog 4297 press 2193\n";
+  ASSERT_TRUE(onPage(lines, "dialog 4297 ok\n"));
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x500400EB, 0x500400E3, 0x50040096}));
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), written({screwIn("TSGE", 15, 11), screwIn("TSGE", 20, 13), screwIn("TSGE", 22, 14),
+                                                 screwIn("TSGE", 25, 15), screwIn("tsgf", 15, 10)}));
+}
+
+TEST_F(JointSession, DeletingAsksFirst) {
+  // The second row made active, deleting cancelled, then confirmed.
+  ASSERT_TRUE(onPage("dialog 4297 set 2184 \"3 1\"\nanswer cancel\ndialog 4297 press 2194\nanswer ok\ndialog 4297 press 2194\n",
+                     "dialog 4297 ok\n"));
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x500400F1, 0x500400F1}));
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), written({screwIn("TSGE", 15, 11), screwIn("TSGE", 25, 15), screwIn("tsgf", 15, 10)}));
+}
+
+TEST_F(JointSession, AJointTakenOutOfUseLosesItsRowsAfterOneQuestion) {
+  const std::string lines = utf8(u8"dialog 4590 set 3456 \"エルボ\"\ndialog 4590 press 3459\n"
+                                 u8"dialog 4590 set 3457 \"ソケット\"\ndialog 4590 press 3458\n"
+                                 u8"answer no\ndialog 4590 ok\nanswer yes\ndialog 4590 ok\n"
+                                 u8"dialog 4297 press 3455\n");
+  ASSERT_TRUE(onPage(lines, "dialog 4297 ok\n"));
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x500400EF, 0x500400EF}));
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), written({screwIn("tsgf", 15, 10)}));
+}
+
+TEST_F(JointSession, TheInitialiseButtonRestoresOnlyTheShownJoint) {
+  // Without a factory copy the button is disabled.
+  const std::string before = read(kmt("NEJTG_MS.KMT"));
+  ASSERT_TRUE(onPage("dialog 4297 press 2195\n", "dialog 4297 cancel\n"));
+  size_t refused = 0;
+  for (const hs::Event& e : hs::events()) refused += e.kind == "note" && e.code == 2195;
+  EXPECT_EQ(refused, 1u);
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), before);
+
+  hs::clearEvents();
+  write(common + "Bzi_kmt/NEJTG_MS.ORG", goodHead(ACD_MS_NEJTG) + rows({screwIn("TSGE", 15, 20), screwIn("TSGF", 15, 99),
+                                                                       screwIn("TSGE", 50, 30)}));
+  ASSERT_TRUE(onPage("dialog 4297 press 2195\n", "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), written({screwIn("tsgf", 15, 10), screwIn("TSGE", 15, 20), screwIn("TSGE", 50, 30)}));
+}
+
+}  // namespace
+
+namespace {
+
+tagZMF_PTMaster pt(const char* u, const char* p, const char* j, char fig = 0) {
+  tagZMF_PTMaster r{};
+  std::memcpy(r.yoto, u, std::strlen(u));
+  std::memcpy(r.pipe, p, std::strlen(p));
+  std::memcpy(r.joint, j, std::strlen(j));
+  r.fig = fig;
+  return r;
+}
+
+template <class T>
+std::string recordBytes(const std::vector<T>& rs) {
+  std::string s;
+  for (const T& r : rs) s += bytesOf(r);
+  return s;
+}
+
+class KindsSession : public MastersSession {
+ protected:
+  void SetUp() override {
+    MastersSession::SetUp();
+    // The code tables: usages, straight pipes, joints.
+    std::string codes = headBytes(24334, {2, 0, 3, 3});
+    auto section = [](int16_t n) {
+      tagZFL_CodeMS_Section s{};
+      s.count = n;
+      return bytesOf(s);
+    };
+    auto usage = [](const char* code, const char* name, char fig) {
+      tagZFL_CodeMS_Yoto r{};
+      std::memcpy(r.code, code, std::strlen(code));
+      std::memcpy(r.name, name, std::strlen(name));
+      r.fig = fig;
+      return bytesOf(r);
+    };
+    auto pipe = [](const char* code, const char* name) {
+      tagZFL_CodeMS_Pipe r{};
+      std::memcpy(r.code, code, std::strlen(code));
+      std::memcpy(r.name, name, std::strlen(name));
+      return bytesOf(r);
+    };
+    auto joint = [](const char* code, const char* name) {
+      tagZFL_CodeMS_Tugite r{};
+      std::memcpy(r.code, code, std::strlen(code));
+      std::memcpy(r.name, name, std::strlen(name));
+      return bytesOf(r);
+    };
+    codes += section(2) + usage("KYU", "給水", 'W') + usage("HAI", "排水", 0);
+    codes += section(3) + pipe("PSGP", "白ガス管") + pipe("SGPW", "水道管") + pipe("VP00", "塩ビ管");
+    codes += section(3) + joint("TSGE", "エルボ") + joint("TSGF", "チーズ") + joint("TSGG", "ソケット");
+    write(kmt("ACODETBL.KMT"), codes);
+    writeMaster(ACD_MS_APTMS, recordBytes(std::vector<tagZMF_PTMaster>{pt("KYU", "PSGP", "TSGE"), pt("KYU", "PSGP", "TSGF"),
+                                                                        pt("HAI", "VP00", "TSGG")}));
+    // The delivered rows, which are also the joints that belong to each pipe kind.
+    write(kmt("APTMS.ORG"), goodHead(ACD_MS_APTMS) + recordBytes(std::vector<tagZMF_PTMaster>{
+                                pt("KYU", "SGPW", "TSGE"), pt("HAI", "SGPW", "TSGG", 'X'), pt("KYU", "VP00", "TSGF", 'W')}));
+  }
+  std::string apt(const std::vector<tagZMF_PTMaster>& rs) const {
+    std::string h = goodHead(ACD_MS_APTMS);
+    h[10] = 1;
+    return h + recordBytes(rs);
+  }
+  bool onPage(const std::string& lines, const std::string& end) {
+    return runText(utf8(u8"load aerolith\nnew\ndialog 4297 set 1964 \"直管種類・継手種類マスタ\"\n") + lines + end +
+                   "run msmente\nkey enter\n");
+  }
+};
+
+TEST_F(KindsSession, AnAssignedPipeKindTakesTheJointsThatBelongToItAndTheUsage) {
+  // SGPW for 給水: of its joints only those without a mark or with the usage's mark.
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4297 set 3129 \"水道管\"\ndialog 4297 press 3132\n"), "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("APTMS.KMT")),
+            apt({pt("KYU", "PSGP", "TSGE"), pt("KYU", "SGPW", "TSGE"), pt("KYU", "PSGP", "TSGF"), pt("HAI", "VP00", "TSGG")}));
+}
+
+TEST_F(KindsSession, JointKindsAreAssignedAfterTheSelectedOneAndRemoved) {
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4297 set 3130 \"ソケット\"\ndialog 4297 press 3134\n"
+                          u8"dialog 4297 set 3131 \"チーズ\"\ndialog 4297 press 3135\n"),
+                     "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("APTMS.KMT")),
+            apt({pt("KYU", "PSGP", "TSGE"), pt("KYU", "PSGP", "TSGG"), pt("HAI", "VP00", "TSGG")}));
+}
+
+TEST_F(KindsSession, TheOnlyPipeKindOfAUsageCannotBeRemovedButAnotherCan) {
+  // 排水 has one pipe kind: its remove button is disabled, the press refused.
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4297 set 1290 \"排水\"\ndialog 4297 press 3133\n"), "dialog 4297 cancel\n"));
+  size_t refused = 0;
+  for (const hs::Event& e : hs::events()) refused += e.kind == "note" && e.code == 3133;
+  EXPECT_EQ(refused, 1u);
+  // 給水 with a second pipe kind: the first is removed with all its rows.
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4297 set 3129 \"水道管\"\ndialog 4297 press 3132\n"
+                          u8"dialog 4297 set 3128 \"白ガス管\"\ndialog 4297 press 3133\n"),
+                     "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("APTMS.KMT")), apt({pt("KYU", "SGPW", "TSGE"), pt("HAI", "VP00", "TSGG")}));
+}
+
+TEST_F(KindsSession, TheInitialiseButtonTakesTheDeliveredRows) {
+  ASSERT_TRUE(onPage("dialog 4297 press 2195\n", "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("APTMS.KMT")),
+            apt({pt("KYU", "SGPW", "TSGE"), pt("HAI", "SGPW", "TSGG", 'X'), pt("KYU", "VP00", "TSGF", 'W')}));
+}
+
+}  // namespace
+
+namespace {
+
+tagZMF_MS_ValveNejikomi_Data valveLen(const char* code, int16_t d, int16_t l) {
+  tagZMF_MS_ValveNejikomi_Data r{};
+  std::memcpy(r.code, code, std::strlen(code));
+  r.diameter = d;
+  r.length = l;
+  return r;
+}
+
+class ValveSession : public MastersSession {
+ protected:
+  void SetUp() override {
+    MastersSession::SetUp();
+    write(kmt("NEJVL_NM.TXT"), "仕切弁類,ねじ込み,仕切弁,GATEVALVE01\r\n仕切弁類,ねじ込み,玉形弁,GLOBEVALVE1\r\n"
+                               "逆止弁類,ねじ込み,逆止弁,CHECKVALVE1\r\n");
+    writeMaster(ACD_MS_NEJVL, recordBytes(std::vector<tagZMF_MS_ValveNejikomi_Data>{
+                                  valveLen("GATEVALVE01", 15, 12), valveLen("GATEVALVE01", 20, 14), valveLen("checkvalve1", 15, 11)}));
+  }
+  std::string valves(const std::vector<tagZMF_MS_ValveNejikomi_Data>& rs) const {
+    std::string h = goodHead(ACD_MS_NEJVL);
+    h[10] = 1;
+    return h + recordBytes(rs);
+  }
+  bool onPage(const std::string& lines, const std::string& end) {
+    return runText(utf8(u8"load aerolith\nnew\ndialog 4297 set 1964 \"バルブ類\"\n") + lines + end + "run msmente\nkey enter\n");
+  }
+};
+
+TEST_F(ValveSession, TheFirstClassPairShowsItsValveAndAnEditIsWritten) {
+  ASSERT_TRUE(onPage("dialog 4297 set 3462 \"2 2 13\"\n", "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(read(kmt("NEJVL_MS.KMT")),
+            valves({valveLen("checkvalve1", 15, 11), valveLen("GATEVALVE01", 15, 13), valveLen("GATEVALVE01", 20, 14)}));
+}
+
+TEST_F(ValveSession, AnotherClassShowsItsValvesAndRowsAreAddedToThem) {
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4297 set 2198 \"逆止弁類\"\n"
+                          u8"dialog 4503 set 2011 25\ndialog 4503 set 2012 16\ndialog 4503 ok\ndialog 4297 press 2193\n"
+                          u8"dialog 4297 set 3462 \"2 2 40000\"\nanswer ok\n"),
+                     "dialog 4297 ok\n"));
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x50040096}));
+  EXPECT_EQ(read(kmt("NEJVL_MS.KMT")), valves({valveLen("GATEVALVE01", 15, 12), valveLen("GATEVALVE01", 20, 14),
+                                               valveLen("checkvalve1", 15, 11), valveLen("CHECKVALVE1", 25, 16)}));
+}
+
+TEST_F(ValveSession, AValveTakenIntoUseOfItsClassPairGetsRows) {
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4591 set 3457 \"玉形弁\"\ndialog 4591 press 3458\ndialog 4591 ok\ndialog 4297 press 3461\n"
+                          u8"dialog 4297 set 3460 \"玉形弁\"\n"
+                          u8"dialog 4503 set 2011 15\ndialog 4503 set 2012 9\ndialog 4503 ok\ndialog 4297 press 2193\n"),
+                     "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(read(kmt("NEJVL_MS.KMT")), valves({valveLen("GATEVALVE01", 15, 12), valveLen("GATEVALVE01", 20, 14),
+                                               valveLen("checkvalve1", 15, 11), valveLen("GLOBEVALVE1", 15, 9)}));
+}
+
+}  // namespace
+
+namespace {
+
+tagZMF_MsFlexDItem radii(const char* code, int32_t maxR, int16_t phi, int32_t below, int32_t from) {
+  tagZMF_MsFlexDItem it{};
+  std::memcpy(it.partCode, code, std::strlen(code));
+  it.maxR = maxR;
+  it.phi = phi;
+  it.minRBelow = below;
+  it.minRFrom = from;
+  return it;
+}
+
+class FlexDuctSession : public MastersSession {
+ protected:
+  void SetUp() override {
+    MastersSession::SetUp();
+    writeRadii(1, radii("", 500, 200, 300, 600));
+  }
+  // The master: mode, common item, then kinds: a listed one, one the part table lacks, another
+  // listed one.
+  void writeRadii(uint8_t mode, const tagZMF_MsFlexDItem& all) {
+    writeMaster(ACD_MS_FLEXDMST, std::string(1, static_cast<char>(mode)) + bytesOf(all) +
+                                     bytesOf(radii("DFLXDFL001", 1000, 150, 200, 300)) +
+                                     bytesOf(radii("DFLXZZZ999", 10, 1, 1, 1)) +
+                                     bytesOf(radii("DFLXDFL002", 2000, 250, 400, 500)));
+  }
+  tagZMF_MsFlexDItem item(int index) const {   // -1: the common item
+    tagZMF_MsFlexDItem it;
+    std::memcpy(&it, read(kmt("FLEXDMST.KMT")).data() + 64 + 1 + 72 * static_cast<size_t>(index + 1), sizeof it);
+    return it;
+  }
+  uint8_t mode() const { return static_cast<uint8_t>(read(kmt("FLEXDMST.KMT"))[64]); }
+  bool onPage(const std::string& lines, const std::string& end) {
+    std::ostringstream err;
+    bool ok = session->runText("open", "load aerolith\nnew\n", err);
+    // The spin steps of the new drawing's settings.
+    if (ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid))) {
+      shoki->marume.roundThreshold1 = 100;
+      shoki->marume.roundThreshold2 = 1000;
+      shoki->marume.roundStep1 = 10;
+      shoki->marume.roundStep2 = 50;
+      shoki->marume.roundStep3 = 100;
+    }
+    ok = ok && session->runText("text", utf8(u8"dialog 4297 set 1964 \"フレキダクトＲ値マスタ\"\n") + lines + end +
+                                              "run msmente\nkey enter\n", err) &&
+         session->finish("text", err);
+    EXPECT_TRUE(ok) << err.str();
+    return ok;
+  }
+};
+
+TEST_F(FlexDuctSession, SwitchingModeIsRefusedWhileTheMaximumIsBelowAMinimum) {
+  const auto before = snapshot();
+  ASSERT_TRUE(onPage("answer ok\ndialog 4297 press 3857\nanswer ok\ndialog 4297 ok\n", "dialog 4297 cancel\n"));
+  // The switch is refused, and so is OK with the same values.
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x500400E4, 0x500400E4}));
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(FlexDuctSession, CommonValuesAreWrittenAndAMaximumEqualToTheMinimaIsAccepted) {
+  ASSERT_TRUE(onPage("dialog 4297 set 3863 600\ndialog 4297 set 3867 600\n", "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(mode(), 1);
+  EXPECT_EQ(item(-1).maxR, 600);
+  EXPECT_EQ(item(-1).minRBelow, 600);
+  EXPECT_EQ(item(0).maxR, 1000);
+}
+
+TEST_F(FlexDuctSession, PerKindValuesGoToTheKindShownAndUnlistedKindsStay) {
+  ASSERT_TRUE(onPage("dialog 4297 set 3868 400\ndialog 4297 press 3857\n"
+                     "dialog 4297 set 3878 1500\ndialog 4297 set 3872 \"#1\"\ndialog 4297 set 3884 450\n",
+                     "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(mode(), 0);
+  EXPECT_EQ(item(-1).minRFrom, 400);   // the common values stored on the switch
+  EXPECT_EQ(item(0).maxR, 1500);       // stored when the second kind was chosen
+  EXPECT_EQ(item(1).maxR, 10);         // not in the part table: kept, never shown
+  EXPECT_EQ(item(2).maxR, 2000);
+  EXPECT_EQ(item(2).minRFrom, 450);
+}
+
+TEST_F(FlexDuctSession, SpinStepsFollowTheDrawingsLimits) {
+  struct Case {
+    int edit, spin;
+    const char* start;
+    const char* dir;
+    int32_t want;   // the common maximum R, or φ for the φ spin
+  };
+  const Case cases[] = {
+      {3863, 3864, "100", "up", 150},   {3863, 3864, "100", "down", 90},     {3863, 3864, "1000", "up", 1100},
+      {3863, 3864, "1000", "down", 950}, {3863, 3864, "1000000", "up", 1000000}, {3865, 3866, "32700", "up", 32700},
+      {3865, 3866, "5", "down", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " " + c.dir);
+    SetUp();
+    writeRadii(1, radii("", 100, 200, 0, 0));
+    std::string lines = "dialog 4297 set " + std::to_string(c.edit) + " " + c.start + "\n" + "dialog 4297 set " +
+                        std::to_string(c.spin) + " " + c.dir + "\n";
+    ASSERT_TRUE(onPage(lines, "dialog 4297 ok\n"));
+    EXPECT_TRUE(keyed().empty());
+    EXPECT_EQ(c.edit == 3863 ? item(-1).maxR : item(-1).phi, c.want);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+struct FlexRow {
+  int16_t size, outerTenths, minR;
+};
+
+std::string flexEntry(const char* code, const char* boki, int16_t maxR, const std::vector<FlexRow>& rows) {
+  tagZMF_MsFlexBlock b{};
+  std::memcpy(b.partCode, code, std::strlen(code));
+  std::memcpy(b.bokiName, boki, std::strlen(boki));
+  b.maxR = maxR;
+  b.rowCount = static_cast<int16_t>(rows.size());
+  std::string s = bytesOf(b);
+  for (const FlexRow& r : rows) {
+    tagZMF_MsFlexFileRow f{};
+    f.size = r.size;
+    f.outerTenths = r.outerTenths;
+    f.minR = r.minR;
+    s += bytesOf(f);
+  }
+  return s;
+}
+
+class FlexPipeSession : public MastersSession {
+ protected:
+  void SetUp() override {
+    MastersSession::SetUp();
+    writeMaster(ACD_MS_FLEXMAST, entries({{15, 215, 60}, {20, 272, 80}}));
+  }
+  // A listed entry, one the part table lacks, another listed one.
+  static std::string entries(const std::vector<FlexRow>& first, const char* boki = "フレキ管", int16_t maxR = 300) {
+    return flexEntry("DFLXDFL001", boki, maxR, first) + flexEntry("PFLXUNKNWN", "", 100, {{10, 100, 10}}) +
+           flexEntry("DFLXDFL002", "", 400, {{25, 340, 100}});
+  }
+  std::string written(const std::string& body) const {
+    std::string h = goodHead(ACD_MS_FLEXMAST);
+    h[10] = 1;
+    return h + body;
+  }
+  bool onPage(const std::string& lines, const std::string& end) {
+    return runText(utf8(u8"load aerolith\nnew\ndialog 4297 set 1964 \"フレキ管サイズマスタ\"\n") + lines + end +
+                   "run msmente\nkey enter\n");
+  }
+};
+
+TEST_F(FlexPipeSession, EditedSizesAreWrittenInOrderOfNominalSize) {
+  ASSERT_TRUE(onPage("dialog 4297 set 3277 \"2 2 22.0\"\ndialog 4297 set 3277 \"3 3 90\"\ndialog 4297 set 3277 \"2 1 25\"\n",
+                     "dialog 4297 ok\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(read(kmt("FLEXMAST.KMT")), written(entries({{20, 272, 90}, {25, 220, 60}})));
+}
+
+TEST_F(FlexPipeSession, RefusedCellsLeaveTheEntry) {
+  struct Case {
+    const char* cell;
+    uint32_t message;   // 0: the grid refuses the text itself
+    const char* inserts;
+  };
+  const Case cases[] = {
+      {"2 1 0", 0x500400E1, ""},           {"2 1 20", 0x500400E3, ""},  {"2 2 3000.5", 0x5004007B, "1.0\t3000.0"},
+      {"2 2 0.5", 0x5004007B, "1.0\t3000.0"}, {"2 3 301", 0x500400E4, ""}, {"2 3 3001", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    SetUp();
+    std::string lines = "dialog 4297 set 3277 \"" + std::string(c.cell) + "\"\n" + (c.message ? "answer ok\n" : "");
+    ASSERT_TRUE(onPage(lines, "dialog 4297 ok\n"));
+    // The refused text stays in its cell, so OK is refused with the same message and the
+    // dialog, left open, is cancelled: the file stays as it was.
+    const std::vector<uint32_t> twice{c.message, c.message};
+    EXPECT_EQ(keyed(), c.message ? twice : std::vector<uint32_t>{});
+    if (c.message) {
+      EXPECT_EQ(keyedText(c.message), c.inserts);
+    }
+    EXPECT_EQ(read(kmt("FLEXMAST.KMT")), c.message ? goodHead(ACD_MS_FLEXMAST) + entries({{15, 215, 60}, {20, 272, 80}})
+                                                   : written(entries({{15, 215, 60}, {20, 272, 80}})));
+  }
+}
+
+TEST_F(FlexPipeSession, RowsAreAddedInOrderAndDeletedAfterAQuestion) {
+  const std::string lines =
+      "dialog 4554 set 3278 20\ndialog 4554 ok\nanswer ok\n"                                  // shown already
+      "dialog 4554 set 3278 40\ndialog 4554 set 3279 48.6\ndialog 4554 set 3280 120\ndialog 4554 ok\n"
+      "dialog 4297 press 2193\n"
+      "dialog 4297 set 3277 \"2 1\"\nanswer cancel\ndialog 4297 press 2194\n"                  // not deleted
+      "dialog 4297 set 3277 \"3 1\"\nanswer ok\ndialog 4297 press 2194\n";                     // 20 deleted
+  ASSERT_TRUE(onPage(lines, "dialog 4297 ok\n"));
+  EXPECT_EQ(keyed(), (std::vector<uint32_t>{0x500400E3}));
+  EXPECT_EQ(read(kmt("FLEXMAST.KMT")), written(entries({{15, 215, 60}, {40, 486, 120}})));
+}
+
+TEST_F(FlexPipeSession, TheAnnotationNameAndMaximumAreStoredAndTheFactoryEntryRestored) {
+  ASSERT_TRUE(onPage(utf8(u8"dialog 4297 set 3278 \"新名称  \"\ndialog 4297 set 3275 500\n"), "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("FLEXMAST.KMT")), written(entries({{15, 215, 60}, {20, 272, 80}}, "新名称", 500)));
+
+  write(kmt("FLEXMAST.ORG"), goodHead(ACD_MS_FLEXMAST) + flexEntry("DFLXDFL001", "工場", 350, {{32, 420, 130}}) +
+                                 flexEntry("DFLXDFL002", "", 400, {{50, 600, 10}}));
+  ASSERT_TRUE(onPage("dialog 4297 press 2195\n", "dialog 4297 ok\n"));
+  EXPECT_EQ(read(kmt("FLEXMAST.KMT")), written(flexEntry("DFLXDFL001", "工場", 350, {{32, 420, 130}}) +
+                                               flexEntry("PFLXUNKNWN", "", 100, {{10, 100, 10}}) +
+                                               flexEntry("DFLXDFL002", "", 400, {{25, 340, 100}})));
 }
 
 }  // namespace

@@ -81,9 +81,8 @@ TEST_F(ModeSwitchSession, ComphDialogIsAnsweredByTheSession) {
 }
 
 TEST_F(ModeSwitchSession, AthreedLeavesTheFlagForThePlacementStepItPosts) {
-  std::ostringstream err;
-  EXPECT_FALSE(session->runFile(sessionFile("athreed.session"), err));
-  EXPECT_NE(err.str().find("command \"subset\" is not built yet (step 502)"), std::string::npos) << err.str();
+  ASSERT_TRUE(run("athreed.session"));
+  // The placement step it posted has started and waits for the part's choice.
   EXPECT_EQ(AGB_sCSys.athreedFlag, 1);
   bool posted = false;
   for (const hs::Event& e : hs::events()) posted |= e.kind == "posted" && e.code == 1724 && e.text == "subset 502";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -578,6 +579,313 @@ TEST_F(UpdownMarker, AThroughMarkerHasTwoHalvesOnEitherSideOfTheCentre) {
   EXPECT_NEAR(ms[0].head[0].y, heights[0] + 1000 * std::sin(M_PI / 3), 1e-6);
   EXPECT_NEAR(ms[1].head[0].y, heights[1], 1e-6);
   EXPECT_NEAR(std::min(ms[1].shaft[0].y, ms[1].piece[0].y), heights[1] - 1000 * std::sin(M_PI / 3), 1e-6);
+}
+
+// ---- step 503: automatic arrows over several risers ----------------------------------------------
+
+// Two runs that rise at their corners: a pipe rising at (3000, 0) and a run of `second` rising
+// at its corner (3500, 500).
+std::string twoRisers(const char* second) {
+  std::ostringstream s;
+  s << "new\nset divideStraight 0\nrun route\npanel 1039 \"#2\"\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
+       "panel 1014 4000\nmove 3000 3000\npoint 3000 3000\nkey escape\nkey escape\n"
+       "run route\npanel 1039 \"" << second << "\"\n";
+  if (std::string(second) == "#0") s << "panel 1031 400\npanel 1032 300\n";
+  s << "panel 1014 2650\npoint 0 500\nmove 3500 500\npoint 3500 500\npanel 1014 4000\nmove 3500 3000\n"
+       "point 3500 3000\nkey escape\nkey escape\nexpect idle\n";
+  return s.str();
+}
+
+class UpdownAuto : public UpdownMarker {
+ protected:
+  std::vector<B_FigNode*> risers() {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing())) {
+      const FigData* d = hs::fig::data(n);
+      if (!d || d->ports.size() != 2 || (n->kind & 0xFFFF) != 0x500) continue;
+      const tagRPT3 a = d->ports[0].pos, b = d->ports[1].pos;
+      if (std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6 && std::fabs(a.z - b.z) > 1) out.push_back(n);
+    }
+    return out;
+  }
+  // The picks of the two risers (the usage dialog confirmed for each), the base point at the
+  // first riser and one lead point above it; `panel` is run once the panel is open.
+  std::string layout(const tagRPT& a, const tagRPT& b, const char* dialogA, const char* dialogB,
+                     const char* panel = "") {
+    std::ostringstream s;
+    s << "run updownsy 503\n" << dialogA << "point " << a.x << " " << a.y << "\n" << dialogB << "point " << b.x << " "
+      << b.y << "\nkey enter\npoint " << a.x << " " << a.y << "\n" << panel << "move " << a.x << " " << a.y + 1500
+      << "\npoint " << a.x << " " << a.y + 1500 << "\nanswer no\nkey enter\nexpect status 0x2000022\n";
+    return s.str();
+  }
+  struct Arrow {
+    B_FigNode* node;
+    std::vector<tagRPT3> tip, body;
+    std::string text;
+    uint32_t linked;
+  };
+  // The set of the drawing: its lead, horizontal line and arrows.
+  bool readSet(std::vector<tagRPT3>* lead, std::vector<tagRPT3>* hline, std::vector<Arrow>* arrows) {
+    B_FigNode* set = nullptr;
+    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+      if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) set = n;
+    if (!set) return false;
+    for (B_FigNode* k : hs::fig::children(set)) {
+      const uint32_t kind = k->kind & 0xFFFF;
+      if (kind == 56) *lead = hs::fig::data(k)->points;
+      if (kind == 16) *hline = hs::fig::data(k)->points;
+      if (kind != 336) continue;
+      Arrow a{k, {}, {}, "", 0};
+      for (B_FigNode* p : hs::fig::children(k)) {
+        const FigData* d = hs::fig::data(p);
+        if ((p->kind & 0xFFFF) == 56) (d->points.size() == 4 ? a.tip : a.body) = d->points;
+        if ((p->kind & 0xFFFF) == 0x70) a.text = d->text;
+      }
+      BFG_AttrInfo info;
+      const auto* link = static_cast<const uint8_t*>(bfigAttr(k, Z_ATTRKEY_GRP_UPDOWN_LINK, &info));
+      if (link && info.length == 8) std::memcpy(&a.linked, link, 4);
+      arrows->push_back(a);
+    }
+    return true;
+  }
+};
+
+TEST_F(UpdownAuto, OneArrowPerPickedRiserStandsOnTheLeadsLineLinkedToItsMember) {
+  struct Case {
+    const char* order;   // item of the order list
+    double step;         // the next base's x offset: the 5 mm spacing at 1:50, either way
+  };
+  const Case cases[] = {{"#0", 250}, {"#1", -250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    std::string why;
+    ASSERT_TRUE(run(twoRisers("#0"), &why)) << why;
+    const std::vector<B_FigNode*> up = risers();
+    ASSERT_EQ(up.size(), 2u);
+    const tagRPT a = plan(up[0]), b = plan(up[1]);
+    // The pipe keeps its usage's symbol; the duct's is chosen as a duct usage in the dialog.
+    const std::string panel = std::string("panel 3152 \"") + c.order + "\"\n";
+    ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 press 3146\ndialog 4530 ok\n", panel.c_str()), &why))
+        << why;
+    std::vector<tagRPT3> lead, hline;
+    std::vector<Arrow> arrows;
+    ASSERT_TRUE(readSet(&lead, &hline, &arrows));
+    ASSERT_EQ(lead.size(), 2u);
+    EXPECT_TRUE(samePt(lead[0], {a.x, a.y, 0}));
+    EXPECT_TRUE(samePt(lead[1], {a.x, a.y + 1500, 0}));
+    ASSERT_EQ(hline.size(), 2u);
+    EXPECT_TRUE(samePt(hline[1], {a.x + c.step, a.y + 1500, 0}));
+    ASSERT_EQ(arrows.size(), 2u);
+    const std::string symbols[2] = {usageSymbol(up[0]), usageSymbol(up[1])};
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      const Arrow& ar = arrows[static_cast<size_t>(i)];
+      const tagRPT3 base{a.x + i * c.step, a.y + 1500, 0};
+      const tagRPT3 far{base.x + 1000 * std::cos(M_PI / 3), base.y + 1000 * std::sin(M_PI / 3), 0};
+      // Linked to a member of that riser: the riser or an elbow with an end on its plan point.
+      B_FigNode* member = bfigGetConnect(ar.node, 7);
+      ASSERT_NE(member, nullptr);
+      EXPECT_EQ(ar.linked, member->id);
+      const tagRPT r = plan(up[static_cast<size_t>(i)]);
+      bool touches = false;
+      for (const FigPort& port : hs::fig::data(member)->ports)
+        touches = touches || (std::fabs(port.pos.x - r.x) < 1e-6 && std::fabs(port.pos.y - r.y) < 1e-6);
+      EXPECT_TRUE(touches);
+      EXPECT_EQ(ar.text, " " + symbols[i] + " ");
+      ASSERT_EQ(ar.tip.size(), 4u);
+      // The water pipe drops: its tip stands on the line; the duct rises: its tip is the far end.
+      EXPECT_TRUE(samePt(ar.tip[0], i == 0 ? base : far));
+      ASSERT_EQ(ar.body.size(), 2u);
+      EXPECT_TRUE(samePt(ar.body[1], i == 0 ? base : far));
+    }
+    wz::end();
+  }
+}
+
+TEST_F(UpdownAuto, WithoutMembersOrWithTheUsageDialogCancelledNothingIsLaidOut) {
+  std::string why;
+  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+  const tagRPT a = plan(risers()[0]);
+  std::ostringstream s;
+  s << "run updownsy 503\npoint 9000 9000\nexpect status 0x8300000\n"
+    << "dialog 4530 cancel\npoint " << a.x << " " << a.y << "\nexpect status 0x8300000\n"
+    << "key enter\nexpect status 0x8300003\n";
+  ASSERT_TRUE(run(s.str(), &why)) << why;
+  ASSERT_NE(acmdUpdnMemberRows(), nullptr);
+  EXPECT_EQ(acmdUpdnMemberRows()->GetSize(), 0u);
+  std::vector<tagRPT3> lead, hline;
+  std::vector<Arrow> arrows;
+  EXPECT_FALSE(readSet(&lead, &hline, &arrows));
+}
+
+// ---- step 505: changing a picked arrow ----------------------------------------------------------
+
+TEST_F(UpdownAuto, AChangedArrowIsRebuiltInItsPlaceWithTheDialogsChoices) {
+  std::string why;
+  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+  const std::vector<B_FigNode*> up = risers();
+  const tagRPT a = plan(up[0]), b = plan(up[1]);
+  ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
+  wz::end();
+  std::vector<tagRPT3> lead, hline;
+  std::vector<Arrow> before;
+  ASSERT_TRUE(readSet(&lead, &hline, &before));
+  ASSERT_EQ(before.size(), 2u);
+  B_FigNode* member = bfigGetConnect(before[1].node, 7);
+  ASSERT_NE(member, nullptr);
+  // The second arrow's body, halfway up: cancelled once, then no tip and the symbol "HW".
+  const tagRPT3 mid{(before[1].body[0].x + before[1].body[1].x) / 2, (before[1].body[0].y + before[1].body[1].y) / 2, 0};
+  std::ostringstream s;
+  s << "run updownsy 505\ndialog 4531 cancel\npick " << mid.x << " " << mid.y << "\nexpect status 0x8300000\n"
+    << "dialog 4531 set 1054 1\ndialog 4531 set 3150 HW\ndialog 4531 ok\npick " << mid.x << " " << mid.y
+    << "\nexpect status 0x2000022\n";
+  ASSERT_TRUE(run(s.str(), &why)) << why;
+  std::vector<Arrow> after;
+  ASSERT_TRUE(readSet(&lead, &hline, &after));
+  ASSERT_EQ(after.size(), 2u);
+  // The first arrow is untouched; the second stands on the same lead, drops to the same base,
+  // has no tip and carries the new symbol, still linked to its riser.
+  EXPECT_EQ(after[0].node, before[0].node);
+  const Arrow& changed = after[1];
+  EXPECT_NE(changed.node, before[1].node);
+  EXPECT_TRUE(changed.tip.empty());
+  EXPECT_EQ(changed.text, " HW ");
+  ASSERT_EQ(changed.body.size(), 2u);
+  EXPECT_TRUE(samePt(changed.body[1], before[1].body[1]));
+  EXPECT_EQ(changed.linked, before[1].linked);
+  EXPECT_EQ(bfigGetConnect(changed.node, 7), member);
+}
+
+TEST_F(UpdownAuto, APickOnSomethingThatIsNoArrowIsRefused) {
+  std::string why;
+  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+  ASSERT_TRUE(run("run updownsy 505\npick 1500 0\n", &why)) << why;
+  EXPECT_EQ(wz::currentInput(), 0);
+  EXPECT_NE(wz::lastStatus(), 0x2000022);
+}
+
+TEST_F(UpdownAuto, AfterALayoutTheFourthInputChangesAPickedArrowOfTheSet) {
+  std::string why;
+  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+  const std::vector<B_FigNode*> up = risers();
+  const tagRPT a = plan(up[0]), b = plan(up[1]);
+  std::ostringstream s;
+  // The layout asks whether to change an arrow: yes. The first arrow's body is picked and its
+  // symbol changed; asked whether to change another: no, and the step has done its work.
+  s << "run updownsy 503\ndialog 4530 ok\npoint " << a.x << " " << a.y << "\ndialog 4530 ok\npoint " << b.x << " "
+    << b.y << "\nkey enter\npoint " << a.x << " " << a.y << "\nmove " << a.x << " " << a.y + 1500 << "\npoint "
+    << a.x << " " << a.y + 1500 << "\nanswer yes\nkey enter\nexpect status 0x8300001\n";
+  ASSERT_TRUE(run(s.str(), &why)) << why;
+  std::vector<tagRPT3> lead, hline;
+  std::vector<Arrow> before;
+  ASSERT_TRUE(readSet(&lead, &hline, &before));
+  ASSERT_EQ(before.size(), 2u);
+  const tagRPT3 mid{(before[0].body[0].x + before[0].body[1].x) / 2, (before[0].body[0].y + before[0].body[1].y) / 2, 0};
+  std::ostringstream t;
+  t << "dialog 4531 set 3150 CDS\ndialog 4531 ok\nanswer no\npick " << mid.x << " " << mid.y
+    << "\nexpect message 0x500400C2 no\nexpect status 0x2000022\n";
+  ASSERT_TRUE(run(t.str(), &why)) << why;
+  std::vector<Arrow> after;
+  ASSERT_TRUE(readSet(&lead, &hline, &after));
+  ASSERT_EQ(after.size(), 2u);
+  // The rebuilt arrow joins the set after the one left as it was.
+  EXPECT_EQ(after[0].node, before[1].node);
+  const Arrow& changed = after[1];
+  EXPECT_EQ(changed.linked, before[0].linked);
+  EXPECT_EQ(changed.text, " CDS ");
+  ASSERT_EQ(changed.tip.size(), 4u);
+  EXPECT_TRUE(samePt(changed.tip[0], before[0].tip[0]));
+}
+
+TEST_F(UpdownAuto, ACentreMarkLayoutLaysOneSetOnEachSideOfTheCentre) {
+  std::string why;
+  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+  const std::vector<B_FigNode*> up = risers();
+  const tagRPT a = plan(up[0]), b = plan(up[1]);
+  std::ostringstream s;
+  // Arrow_05 switches to the centre-mark angle once the panel is open: the lead input restarts;
+  // then a point above the centre and one below it.
+  s << "run updownsy 503\ndialog 4530 ok\npoint " << a.x << " " << a.y << "\ndialog 4530 ok\npoint " << b.x << " "
+    << b.y << "\nkey enter\npoint " << a.x << " " << a.y << "\npanel 3504 1\nmove " << a.x << " " << a.y + 600
+    << "\npoint " << a.x << " " << a.y + 600 << "\nmove " << a.x << " " << a.y - 900 << "\nanswer no\npoint " << a.x
+    << " " << a.y - 900 << "\nexpect status 0x2000022\n";
+  ASSERT_TRUE(run(s.str(), &why)) << why;
+  std::vector<B_FigNode*> sets;
+  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+    if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) sets.push_back(n);
+  ASSERT_EQ(sets.size(), 2u);
+  // Each half's lead runs from the centre along the 60-degree slant to its point's height; its
+  // arrows stand from the lead's end at the 250 spacing, so their tips lie 250 apart.
+  const double heights[2] = {a.y + 600, a.y - 900};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    std::vector<tagRPT3> lead;
+    std::vector<tagRPT3> tips;   // the tips of the arrows, one per row
+    for (B_FigNode* k : hs::fig::children(sets[static_cast<size_t>(i)])) {
+      if ((k->kind & 0xFFFF) == 56) lead = hs::fig::data(k)->points;
+      if ((k->kind & 0xFFFF) != 336) continue;
+      for (B_FigNode* p : hs::fig::children(k))
+        if ((p->kind & 0xFFFF) == 56 && hs::fig::data(p)->points.size() == 4) tips.push_back(hs::fig::data(p)->points[0]);
+    }
+    ASSERT_EQ(lead.size(), 2u);
+    EXPECT_TRUE(samePt(lead[0], {a.x, a.y, 0}));
+    const tagRPT3 end{a.x + (heights[i] - a.y) / std::tan(M_PI / 3), heights[i], 0};
+    EXPECT_TRUE(samePt(lead[1], end));
+    ASSERT_EQ(tips.size(), 2u);
+    EXPECT_NEAR(tips[1].x - tips[0].x, 250, 1e-6);
+  }
+}
+
+// ---- the usage-symbol lists ------------------------------------------------------------------------
+
+TEST_F(UpdownMarker, TheUsersOwnSymbolsAreSavedInTheHostAndComeFirstWhenTheListsAreFilledAgain) {
+  std::string why;
+  ASSERT_TRUE(run("new\n", &why)) << why;
+  acmdUpdnDuctSymbols().RemoveAll();
+  acmdUpdnPipeSymbols().RemoveAll();
+  acmdUpdnLoadUsageDefaults(hs::fig::currentDrawing());
+  const uint32_t defaults = acmdUpdnDuctSymbols().GetSize();
+  ASSERT_GT(defaults, 1u);
+  const std::string second = acmdUpdnDuctSymbols()[1].text;
+  // A new symbol goes to the front and is saved; a known one only moves to the front and, being
+  // a symbol of the settings, is not saved.
+  acmdUpdnRememberUsage("XA", 1);
+  acmdUpdnRememberUsage(second.c_str(), 1);
+  EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[0].text), second);
+  EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[1].text), "XA");
+  EXPECT_EQ(acmdUpdnDuctSymbols().GetSize(), defaults + 1);
+  tagAGB_UpdnYoto saved;
+  AGB_sCSys.GetUpdnYoto(&saved);
+  EXPECT_STREQ(saved.duct[0], "XA");
+  EXPECT_STREQ(saved.duct[1], "");
+  // Filled again: the settings' symbols, then the saved ones in front of them.
+  acmdUpdnDuctSymbols().RemoveAll();
+  acmdUpdnPipeSymbols().RemoveAll();
+  acmdUpdnLoadUsageDefaults(hs::fig::currentDrawing());
+  acmdUpdnLoadSavedUsages();
+  EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[0].text), "XA");
+  EXPECT_EQ(acmdUpdnDuctSymbols().GetSize(), defaults + 1);
+  // With 18 duct names listed only the first two saved names find room.
+  tagAGB_UpdnYoto many;
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "U" + std::to_string(i);
+    std::memcpy(many.duct[i], name.data(), name.size());
+  }
+  AGB_sCSys.SetUpdnYoto(&many);
+  acmdUpdnDuctSymbols().RemoveAll();
+  for (int i = 0; i < 18; ++i) {
+    tagACD_UpdnSymbol e{};
+    const std::string name = "D" + std::to_string(i);
+    std::memcpy(e.text, name.data(), name.size());
+    acmdUpdnDuctSymbols().Add(e);
+  }
+  acmdUpdnLoadSavedUsages();
+  ASSERT_EQ(acmdUpdnDuctSymbols().GetSize(), 20u);
+  EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[0].text), "U0");
+  EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[1].text), "U1");
+  EXPECT_EQ(std::string(acmdUpdnDuctSymbols()[2].text), "D0");
+  acmdUpdnDuctSymbols().RemoveAll();
+  acmdUpdnPipeSymbols().RemoveAll();
 }
 
 }  // namespace

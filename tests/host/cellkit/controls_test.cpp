@@ -138,15 +138,17 @@ TEST_F(Controls, GridCellsTakeEditsWhereTheGridAllows) {
   set(kGrid, "4 2 1");     // past the last row
   set(kGrid, "3 2 ");      // an empty text is an edit too
   set(kGrid, "3 x 1");     // not a cell
+  set(kGrid, "3 1");       // a click: the cell becomes the active one
+  set(kGrid, "5 1");       // no such row
   session.actions.push_back({hs::DialogAction::Ok, 0, {}});
   TreeGridDialog dlg;
   dlg.DoModal();
   EXPECT_EQ(dlg.log, (std::vector<std::string>{"cell 2,2=55", "cell 3,2="}));
-  EXPECT_EQ(refusals().size(), 5u);
+  EXPECT_EQ(refusals().size(), 6u);
   EXPECT_EQ(dlg.grid.GetText(1, 1), "呼径");
   int col = 0, row = 0;
   dlg.grid.GetActiveCell(&col, &row);
-  EXPECT_EQ(col, 2);
+  EXPECT_EQ(col, 1);
   EXPECT_EQ(row, 3);
   dlg.grid.SetMaxRows(2);
   EXPECT_EQ(dlg.grid.GetText(2, 3), "");

@@ -394,8 +394,7 @@ TEST_F(Files, ALargeDrawingComesBackAndInterruptedSavesOfItKeepTheOldFile) {
 }
 
 // A save whose writes the system refuses half-way (here: a limit on the size of the files the
-// process may write) fails and leaves the old file as it was, also when the pages are written
-// after SQLite handed them over.
+// process may write) says it failed and leaves the old file as it was.
 TEST_F(Files, ASaveTheDiskRefusesFailsAndKeepsTheOldFile) {
   SampleDrawing s;
   s.build();

@@ -115,6 +115,8 @@ void SetLastError(DWORD code);
 #define WM_VSCROLL 0x0115
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
+#define WM_MOUSEWHEEL 0x020A
+#define WM_CONTEXTMENU 0x007B
 #define WM_APP 0x8000
 #define WM_USER 0x0400
 

@@ -1,0 +1,69 @@
+// The work record of the step that fits a placed part onto a run member: the member and the
+// part, the candidate port pairs of the fit, the placement a candidate gives; and the record of
+// figure message 0xC0055209.
+//
+// Measuring the candidates, applying one and re-connecting the part belong to the inline part
+// fitting of the subset command, which this library does not carry yet; the record keeps what
+// they will fill.
+#pragma once
+#include <cstdint>
+
+#include "bliCAEAR.h"
+#include "geomtypes.h"
+
+struct B_FigNode;
+
+// One candidate: a pair of port numbers (part, member).
+struct tagACC_SbsPortPair {
+  int32_t a = 0;
+  int32_t b = 0;
+};
+
+struct tagACC_SbsFitWork {
+  B_FigNode* member = nullptr;   // the run member (kind 1280)
+  B_FigNode* part = nullptr;     // the placed part (kind 0x50120)
+  int32_t fit1 = 0, fit2 = 0;    // the four fit parameters
+  B_FigNode* fitNode = nullptr;
+  int32_t fit4 = 0;
+  uint8_t pickBlock[16] = {};    // filled from the pick record, rewritten by the fit
+  tagRPT place{0, 0};            // placement point
+  double angle = 0;              // placement angle (degrees)
+  int32_t mirrored = 0;
+  B_CAEAR<tagACC_SbsPortPair> candidates;
+  B_CAEAR<int32_t> second;
+  uint8_t result[64] = {};       // the fit's result block
+
+  // Builds both lists (growth 5/2) and clears the record.
+  void Init();
+  // Destroys both lists.
+  void Release();
+  // Forgets member, part, fit and placement; empties both lists.
+  void Clear();
+  // 1 while the member is set and alive.
+  int IsAlive() const;
+  // The placement, the angle turned by 180 degrees when mirrored; 0 when the member is gone.
+  int GetPlacement(tagRPT* pt, double* angle) const;
+  // With the flag and at least two candidates: the first candidate that is the first one
+  // reversed; 0 otherwise.
+  int FindReverse(int flag) const;
+};
+
+// The record of figure message 0xC0055209 (80 bytes).
+#pragma pack(push, 4)
+struct tagACC_SbsNodeQuery {
+  int32_t id;
+  int16_t w1, w2;
+  uint8_t b1;
+  uint8_t pad9;
+  int16_t w3, w4;
+  uint8_t b2;
+  uint8_t pad15;
+  tagRPT3 p1;
+  tagRPT3 p2;
+  int32_t v[4];
+};
+#pragma pack(pop)
+static_assert(sizeof(tagACC_SbsNodeQuery) == 80);
+static_assert(offsetof(tagACC_SbsNodeQuery, p1) == 16 && offsetof(tagACC_SbsNodeQuery, v) == 64);
+// Clears every field of the record (points to 0.0).
+tagACC_SbsNodeQuery* accSbsNodeQueryInit(tagACC_SbsNodeQuery* rec);

@@ -1,0 +1,113 @@
+// "subset": the command's placement state, the mode steps 506 to 508, the mode-word guard, the
+// registration data of the library dialog and the library choice of the placement step.
+#include "ACMDSBST.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "ACD_SBDR.h"
+#include "ACMDSRCH.h"
+#include "AIF_Sub1.h"
+#include "codekit.h"
+#include "corekit.h"
+#include "framekit.h"
+#include "ventui.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDSBST");
+ACMD_STEP_SOURCE(subset);
+
+tagACD_SubsetPlaceState acdSubsetState;
+
+namespace {
+
+// The state is the library's own: a host reset (a new session) starts it afresh.
+const bool s_reset = [] {
+  lsysRegisterExitProc([] {
+    acmdSubsetPlaceObjectsDestroy();
+    delete acdSubsetState.stampPanel;
+    acdSubsetState.~tagACD_SubsetPlaceState();
+    new (&acdSubsetState) tagACD_SubsetPlaceState();
+  });
+  return true;
+}();
+
+const char kDefaultRegData[] = "100 0 1 0 1 F 0 ASS0000001";
+const char kAthreedDesk[] = "ASS0000003";
+
+int modeStep(tagBCD_IF_Item* item, int32_t mode) {
+  if (acdSubsetState.placeMode == ACD_SBS_MODE_UNSET) {
+    acdSubsetState.placeMode = mode;
+    acdSubsetState.defaultMode = mode;
+  }
+  return acmdSubsetPlaceStep(item);
+}
+
+}  // namespace
+
+acmdSaveModeFlagGuard::~acmdSaveModeFlagGuard() { ZGB_sCSys.statusWord = m_saved; }
+
+int acmdSubsetPlaceFree(tagBCD_IF_Item* item) { return modeStep(item, ACD_SBS_MODE_FREE); }
+int acmdSubsetPlaceStamp(tagBCD_IF_Item* item) { return modeStep(item, ACD_SBS_MODE_STAMP); }
+int acmdSubsetPlaceArea(tagBCD_IF_Item* item) { return modeStep(item, ACD_SBS_MODE_AREA); }
+
+ACMD_STEP(subset, 502, acmdSubsetPlaceStep);
+ACMD_STEP(subset, 506, acmdSubsetPlaceFree);
+ACMD_STEP(subset, 507, acmdSubsetPlaceStamp);
+ACMD_STEP(subset, 508, acmdSubsetPlaceArea);
+
+void acmdSubsetRegDataLoad(CIF_SUBSET_REGDATA* reg) {
+  if (!reg->Load(AGB_sCSys.subsetRegData)) reg->Load(kDefaultRegData);
+  if (AGB_sCSys.athreedFlag) {
+    std::memcpy(reg->cls, AGB_sCSys.subsetClass, sizeof reg->cls);
+    std::snprintf(reg->deskCode, sizeof reg->deskCode, "%s", kAthreedDesk);
+  }
+}
+
+void acmdSubsetRegDataSave(const CIF_SUBSET_REGDATA& reg) {
+  if (AGB_sCSys.athreedFlag)
+    std::memcpy(AGB_sCSys.subsetClass, reg.cls, sizeof reg.cls);
+  else
+    AGB_sCSys.subsetRegData = reg.Save();
+}
+
+void acmdSetRepeatCommandName(const char* name) {
+  BGB_sCSys.execStatus.repeatName = name ? name : "";
+  bgbMsgNotify(41, 0, 0);
+}
+
+void acmdSetRepeatCommandStep(uint16_t step) {
+  BGB_sCSys.execStatus.repeatStep = step;
+  bgbMsgNotify(42, 0, 0);
+}
+
+int acmdSubsetChoosePart() {
+  tagACD_SubsetPlaceState& st = acdSubsetState;
+  for (;;) {
+    AIF_Subset_Sel dlg(CWnd::FromHandle(bwndGetMainFrame()), 1);
+    dlg.m_strCaption = "機器配置";
+    dlg.m_bKanri = 1;
+    dlg.m_bCaller2 = 1;
+    dlg.m_bSiyoAttr = st.specSheetOption;
+    dlg.m_nHaitiMode = st.defaultMode < 0 ? 0 : st.defaultMode;
+    acmdSubsetRegDataLoad(&dlg.m_RegData);
+    if (dlg.DoModal() != IDOK) return 0;
+    st.specSheetOption = dlg.m_bSiyoAttr;
+    st.keyCode = dlg.GetKeyCode();
+    int fromMenu = 0;
+    const int mode = dlg.GetHaitiMode(fromMenu);
+    st.placeMode = mode;
+    if (!fromMenu) st.defaultMode = mode;
+    acmdSubsetRegDataSave(dlg.m_RegData);
+    const CString& code = dlg.GetPartCode();
+    if (code.GetLength() >= int(sizeof st.partCode)) {
+      // A code that does not fit the part code cannot be placed: the dialog is shown again.
+      ACMD_MARK(__LINE__);
+      continue;
+    }
+    std::snprintf(st.partCode, sizeof st.partCode, "%s", static_cast<const char*>(code));
+    st.componentFile = dlg.GetCompFile();
+    // The specification sheet of the part is not offered: its attribute sheet belongs to the
+    // component attribute commands.
+    return 1;
+  }
+}

@@ -1,0 +1,163 @@
+// "subset": the parts-library command. Its step table (twelve steps), the static placement
+// state that step 502 and the mode steps 506 to 508 share and keep from one run to the next,
+// and the functions of the placement (library choice, preview and snapping, commit).
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "AcmdDriver.h"
+#include "cif_subset_sel.h"
+#include "figstore.h"
+#include "mfc/afxstr.h"
+#include "win32/win32.h"
+#include "zco_compdisp.h"
+
+class ACD_CSubsetDrag;
+class ACD_CCompDrawBody;
+
+// Placement modes.
+enum : int32_t {
+  ACD_SBS_MODE_HANDED = -3,   // handed over to the host (the dialog's command)
+  ACD_SBS_MODE_UNSET = -2,
+  ACD_SBS_MODE_FREE = 0,
+  ACD_SBS_MODE_STAMP = 1,
+  ACD_SBS_MODE_AREA = 2,
+};
+
+// The values of a free or stamp panel kept between placements: L, W, H, FL (millimetres) and
+// the base-point switch.
+struct tagACD_SubsetSizeSet {
+  int32_t length = 0, width = 0, height = 0, floorLevel = 0, baseSel = 0;
+};
+
+// The area panel's settings record (kept for the area placement).
+struct tagACD_SubsetAreaSet {
+  int32_t distanceMode = 0;
+  double angle = 0.0;
+  int32_t pattern = 0, centre = 0, mirror = 0;
+  int32_t countDown = 2, countAcross = 2;
+  int32_t ratioDown = 2, ratioAcross = 2;
+  double distDown = 1000.0, distAcross = 1000.0;
+  double spaceDown = 2000.0, spaceAcross = 2000.0;
+};
+
+// One position of an area layout.
+struct tagACD_CompInfo {
+  double x = 0, y = 0, angle = 0;
+};
+
+// The placement into a run of members under the cursor. Fitting a library part into a run
+// belongs to the inline fitting of the member placement, which this library does not carry
+// yet: the engine finds no run, so every part is placed where it is pointed.
+struct tagACD_SubsetPopIn {
+  B_FigNode* member = nullptr;
+  int HasMember() const { return member && bfigIsAlive(member) ? 1 : 0; }
+  int Find(int16_t zid, const tagRPT& pt, const tagRPT& baseOffset, B_FigNode* part);
+  void Reset() { member = nullptr; }
+};
+
+struct tagACD_SubsetPlaceState {
+  // options kept for the life of the library
+  int32_t placeMode = ACD_SBS_MODE_UNSET;
+  int32_t defaultMode = ACD_SBS_MODE_UNSET;
+  int32_t firstRun = 1;
+  int32_t popIn = 0;
+  int32_t mirror = 0;
+  tagACD_SubsetAreaSet areaSettings;
+  RECT panelRect{0, 0, 0, 0};
+  int32_t specSheetOption = 0;
+  tagACD_SubsetSizeSet savedPanel;
+  int32_t partChanged = 0;
+  // the part being placed
+  char partCode[24] = {0};
+  CString componentFile;
+  CString keyCode;
+  CString loadedCode;
+  int32_t partLoaded = 0;
+  // placement objects (made together, destroyed together)
+  std::unique_ptr<ZCO_CCompDisp> compDisp;
+  std::unique_ptr<tagACD_SubsetPopIn> popInEngine;
+  std::unique_ptr<std::vector<uint16_t>> warnedWindows;
+  ACD_CCompDrawBody* freePanel = nullptr;
+  ACD_CSubsetDrag* stampPanel = nullptr;
+  // placement geometry
+  tagRPT placePoint{0, 0};
+  double placeAngle = 0, stampRotation = 0, defaultAngle = 0;
+  int32_t angleStepSel = 0;
+  tagRPT basePointOffset{0, 0};
+  int32_t portIndex = 0, outlineIndex = 0;
+  std::vector<tagRPT> portPoints, outlinePoints;
+  BGB_CSheet* lastSheet = nullptr;
+  double lastCoordAngle = 0;
+  int32_t redrawPending = 0;
+  int32_t popInCount = 0;
+  B_FigNode* popInHead = nullptr;
+  tagRPT corner1{0, 0}, corner2{0, 0};
+  uint16_t cornerZid = 0;
+  B_FigNode* areaNode = nullptr;
+  std::vector<tagACD_CompInfo> areaLayout;
+  uint16_t startZid = 0;
+  int32_t handedOver = 0;
+  // the figure that gave the default angle
+  B_FigNode* highlight = nullptr;
+  int16_t highlightZid = 0;
+  int32_t highlightState = 0;
+  bool initialised = false;
+};
+extern tagACD_SubsetPlaceState acdSubsetState;
+
+// Puts the codekit mode word back on leaving its scope; the step sets the word to 1 for the
+// length of its call.
+class acmdSaveModeFlagGuard {
+ public:
+  explicit acmdSaveModeFlagGuard(int32_t saved) : m_saved(saved) {}
+  ~acmdSaveModeFlagGuard();
+  acmdSaveModeFlagGuard(const acmdSaveModeFlagGuard&) = delete;
+  acmdSaveModeFlagGuard& operator=(const acmdSaveModeFlagGuard&) = delete;
+
+ private:
+  int32_t m_saved;
+};
+
+// Step 502 and the mode steps.
+int acmdSubsetPlaceStep(tagBCD_IF_Item* item);
+int acmdSubsetPlaceFree(tagBCD_IF_Item* item);
+int acmdSubsetPlaceStamp(tagBCD_IF_Item* item);
+int acmdSubsetPlaceArea(tagBCD_IF_Item* item);
+
+// The library choice: 0 cancelled, 1 chosen (code, component file and key code in the state).
+int acmdSubsetChoosePart();
+// The registration data of the library dialog to and from the air-conditioning settings.
+void acmdSubsetRegDataLoad(CIF_SUBSET_REGDATA* reg);
+void acmdSubsetRegDataSave(const CIF_SUBSET_REGDATA& reg);
+// Stores a command name (notification 41) or a step number (notification 42) in the host's
+// execution status, so the host can repeat the command.
+void acmdSetRepeatCommandName(const char* name);
+void acmdSetRepeatCommandStep(uint16_t step);
+
+// Placement objects and base points (preview and snapping).
+int acmdSubsetPlaceObjectsReady();
+void acmdSubsetPlaceObjectsCreate();
+void acmdSubsetPlaceObjectsDestroy();
+int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::vector<tagRPT>* outline,
+                             BGB_CSheet* sheet);
+int acmdScaleClassIndex(double numerator, double denominator);
+// The base point by the current panel's switch (after the lists were built again); `next` moves
+// on to the next point of the selected list first.
+void acmdSubsetReevaluateBasePoint(BGB_CSheet* sheet, bool next);
+// The base-point switch of the open panel of the current mode (0 when none is open).
+int acmdSubsetBaseSel();
+// Drag callbacks and the start callback of the free point.
+int acmdSubsetDragFreePoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSubsetDragFreeDirection(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSubsetDragStampPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSubsetDragStampDirection(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSubsetAreaRubberBand(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSubsetFreePointStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The pick of the figure that gives the stamp default angle; 0 accepts, 0x8300000 refuses.
+int acmdSubsetAnglePickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+void acmdSubsetHighlightOff(bool forget);
+
+// Phase 1300: the part drawn into the drawing; the answer word.
+int32_t acmdSubsetCommit(tagBCD_IF_Item* item);

@@ -1,0 +1,352 @@
+// Step 505 of the rise/drop command: one picked rise/drop arrow changed through the arrow change
+// dialog and rebuilt with its own sizes; the reading of the picked arrow into the arrow context
+// and the arrow builder.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_Updw.h"
+#include "ACD_AROW.h"
+#include "ACMDSRCH.h"
+#include "ACMDUPDW.h"
+#include "AcmdRouteShared.h"
+#include "bform.h"
+#include "corekit.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "stepkit.h"
+#include "ventui.h"
+#include "zbo_updn.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDUPDW_Change");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+const char kNone[] = "なし";
+const char kSewage[] = "汚水ﾏｰｸ";
+
+tagBCD_PromptDef s_prompts[1];
+tagBCD_PickDef s_picks[1];
+tagBCD_InputDef s_inputs[1];
+tagBCD_InputWork s_work[1];
+tagBCD_SelDef s_sel[1];
+tagBCD_InputItem s_items[1];
+
+int pickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdUpdnSetArrowPickCond(item, rec); }
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_updownsy, 0x1C0, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  s_prompts[0] = {1, 0, 0, 0, 0, 17556, 0};
+  s_picks[0] = {0xFF, 0xFF, 0, 1, nullptr, 0, 0};
+  s_inputs[0].mode = 0x100;
+  s_sel[0] = {1, &pickCond, &acmdUpdnLoadPickedArrow, nullptr, nullptr, 0};
+  w.optionWord = 0xB2;
+  return w;
+}();
+
+tagACMD_UpdnArrowContext s_ctx;
+
+const bool s_reset = [] {
+  lsysRegisterExitProc([] { s_ctx = tagACMD_UpdnArrowContext{}; });
+  return true;
+}();
+
+int32_t answer(tagBCD_IF_Item* item, int32_t status) { return bclbWizdEndTrue(item, &s_rec, status, 0, 0); }
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+std::vector<tagRPT3> pointsOf(B_FigNode* n) {
+  B_CFormVctPt f;
+  return bobjGetForm(n, &f) == 1 ? f.Points() : std::vector<tagRPT3>{};
+}
+
+// The primitive under the picked figure nearest to the point.
+B_FigNode* nearestPrimitive(B_FigNode* top, const tagRPT& p) {
+  B_FigNode* best = nullptr;
+  double bestD = 0;
+  for (BFG_CWalkNode walk(top, 48, -1); B_FigNode* f = walk.Next();) {
+    if (!accFigNodeData(f) || (f->kind & 0xFFFF) == 336) continue;
+    const std::vector<tagRPT3> pts = pointsOf(f);
+    for (size_t i = 0; i < pts.size(); ++i) {
+      double d = std::hypot(pts[i].x - p.x, pts[i].y - p.y);
+      if (i + 1 < pts.size() && (f->kind & 0xFFFF) != 0x70) {
+        const tagRLINE seg{{pts[i].x, pts[i].y}, {pts[i + 1].x, pts[i + 1].y}};
+        tagRPT near;
+        if (lptNearToSeg(&p, &seg, &near) != LFIG_POS_FAILED) d = std::min(d, lfigLengPtPt(&p, &near));
+      }
+      if (!best || d < bestD) best = f, bestD = d;
+    }
+  }
+  return best;
+}
+
+void showKeyed(uint32_t code) {
+  if (bmsgSet(code, 4, nullptr, 0)) bmsgDispMsgBox(0);
+}
+
+}  // namespace
+
+tagACMD_UpdnArrowContext& acmdUpdnArrowContext() { return s_ctx; }
+
+int acmdUpdnSetArrowPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->inputItems) {
+    tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+    it.words[4] = 0;
+    it.words[7] = 1;
+    it.words[5] = 2;
+  }
+  return 0;
+}
+
+int acmdUpdnLoadPickedArrowAt(B_FigNode* top, const tagRPT& point, int16_t zid) {
+  if (!bclbZidExistChk(zid) || !alive(top)) return kRefuse;
+  B_FigNode* element = nearestPrimitive(top, point);
+  ACC_CUpdnLineInfo info;
+  if (!element || !accUpdnLineAnalyze(&info, element, 0)) return kRefuse;
+  if (!info.member || !info.group) return kRefuse;
+  tagACMD_UpdnArrowContext& c = s_ctx;
+  c = tagACMD_UpdnArrowContext{};
+  c.usageKind = info.memberSort;
+  c.pickedFigure = info.group;
+  c.linkedMember = info.member;
+  c.oldArrow = info.top;
+  c.row.member = info.line1;
+  const std::string sym = info.text;
+  std::memcpy(c.row.symbol, sym.data(), sym.size() < 8 ? sym.size() : 8);
+  c.row.arrowShown = info.hasArrow ? 1 : 0;
+  B_CFormVctPt body;
+  if (bobjGetForm(info.line1, &body) == 1) {
+    c.row.lineColor = body.color;
+    c.row.lineWidth = static_cast<int16_t>(body.lineWidth);
+  }
+  c.row.tipColor = info.hasArrow ? info.arrowColour : c.row.lineColor;
+  c.row.tipWidth = info.hasArrow ? info.arrowWidth : c.row.lineWidth;
+  c.ownTextColor = info.textColourOwn;
+  c.textColor = info.textColour;
+  c.leadStart = info.base;
+  c.leadEnd = info.tip;
+  UpdnArrowSetting set;
+  AGB_sCSys.GetUpdnArrowSetting(&set);
+  const double a = lfigGetPtPtAng(&info.base, &info.tip), n = set.lineAngle;
+  if (lfigCmprAng(a, n) == 0) c.direction = 0, c.row.rise = 1;
+  else if (lfigCmprAng(a, 180 - n) == 0) c.direction = 2, c.row.rise = 1;
+  else if (lfigCmprAng(a, n + 180) == 0) c.direction = 1, c.row.rise = 0;
+  else c.direction = 3, c.row.rise = 0;
+  return 0;
+}
+
+int acmdUpdnLoadPickedArrow(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  return acmdUpdnLoadPickedArrowAt(it.node, tagRPT{it.point.x, it.point.y}, it.zid);
+}
+
+int acmdUpdnBuildArrow(int) {
+  tagACMD_UpdnArrowContext& c = s_ctx;
+  tagACD_UpDownArrowRow& row = c.row;
+  if (!alive(row.member)) return 0;
+  BGB_CSheet* sheet = bfigGetNodeSheet(row.member);
+  if (!sheet) return 0;
+  BGB_CZum* zum = sheet->zum;
+  const double s = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
+  // The arrow's own sizes: its set's attributes, else the defaults.
+  UpdnArrowSetting set;
+  set.spec = 0;
+  set.yLength = 2.4 * std::cos(M_PI / 6);
+  double down = 3 * std::cos(M_PI / 6);
+  set.apex = 20;
+  set.lineAngle = 60;
+  BFG_AttrInfo info;
+  if (const auto* a = static_cast<const tagZ_UpdnArrowAttr*>(bfigAttr(c.oldArrow, Z_ATTRKEY_GRP_UPDOWN_ARROW, &info));
+      a && info.length >= 32) {
+    set.spec = a->spec;
+    set.yLength = a->upLength;
+    down = a->downLength;
+    set.apex = a->apex;
+  }
+  if (const auto* b = static_cast<const tagZ_UpdnArrowAttr2*>(bfigAttr(c.oldArrow, Z_ATTRKEY_GRP_UPDOWN_ARROW2, &info));
+      b && info.length >= 8)
+    set.lineAngle = b->angle;
+  const int dir = c.direction;
+  if (dir < 0 || dir > 7) return 0;
+  const bool firstKind = dir == 0 || dir == 2;
+  const double a = set.lineAngle;
+  // Sizes too large for the lead are reduced, and the user is told after the build.
+  bool reduced = false;
+  if (set.apex >= a) set.apex = a * 0.25, reduced = true;
+  const double d = lfigLengPtPt(&c.leadStart, &c.leadEnd) * lcalcSin(a) / s;
+  if (set.yLength >= d) set.yLength = 0.15 * d, reduced = true;
+  if (down >= d) down = 0.15 * d, reduced = true;
+  if (!firstKind) set.yLength = down;
+  tagRPT q0 = c.leadStart, q1 = c.leadEnd;
+  if ((firstKind && !row.rise) || (!firstKind && row.rise)) std::swap(q0, q1);
+  const int32_t layer = [&] {
+    int32_t l = 0;
+    bobjSend(row.member, FIG_MSG_GET_LAYER, &l);
+    return l;
+  }();
+  const std::string sym(row.symbol, strnlen(row.symbol, 8));
+  std::vector<B_FigNode*> parts;
+  B_FigNode* textFig = nullptr;
+  bool framed = false;
+  tagRPT frameTip{}, frameTail{};
+  if (sym != kNone && sym != kSewage) {
+    B_CFormString str(" " + sym + " ");
+    str.attr.SetCurrent(112, zum, 1);
+    str.attr.layer = layer;
+    str.attr.color = c.ownTextColor ? c.textColor : row.lineColor;
+    str.attr.flags &= 0x0FFFFFFFu;
+    const tagRPT m = acmdUpdnMid(q0, q1);
+    str.str.x = m.x;
+    str.str.y = m.y;
+    str.str.angle = dir == 0 || dir == 1 ? a : -a;
+    str.str.flags = (str.str.flags & ~0xB0000u) | 0x40000u | BSTR_ALIGN_CENTRE;
+    textFig = bobjCreate(sheet, 112, 5, &str, 1);
+    if (!textFig) return 0;
+    tagRPT box[4];
+    if (bwoExistString(sheet, str.text.c_str(), m.x, m.y, 2, str.str.angle, box) == 1 && lfigExistPoly(box, 4) == 1) {
+      const tagRPT t0 = acmdUpdnMid(box[0], box[3]), t1 = acmdUpdnMid(box[1], box[2]);
+      const bool t0NearTip = lfigLengPtPt(&t0, &q1) < lfigLengPtPt(&t1, &q1);
+      frameTip = t0NearTip ? t0 : t1;
+      frameTail = t0NearTip ? t1 : t0;
+      framed = true;
+    }
+  }
+  std::vector<B_CFormVctPt> forms;
+  if (row.arrowShown) {
+    // The barb: the arrow's Y length from the tip towards the tail, turned by the apex angle.
+    const tagRPT k = acmdUpdnShaftOf(q1, 1, dir, 0, set, s).k;
+    const double dy = q1.y - q0.y;
+    if (lfigCmpr0D(dy) == 0) return 0;
+    const double t = (k.y - q0.y) / dy;
+    if (t < -1e-9 || t > 1 + 1e-9) return 0;
+    const tagRPT j{q0.x + t * (q1.x - q0.x), k.y};
+    forms.push_back(acmdUpdnForm(56, zum, layer, row.tipColor, row.tipWidth, {q1, k, j, q1}));
+  }
+  forms.push_back(acmdUpdnForm(56, zum, layer, row.lineColor, row.lineWidth, {framed ? frameTip : q0, q1}));
+  if (framed) forms.push_back(acmdUpdnForm(16, zum, layer, row.lineColor, row.lineWidth, {q0, frameTail}));
+  if (framed && lfigCmpr1D(lfigLengPtPt(&c.leadStart, &c.leadEnd), lfigLengPtPt(&frameTip, &frameTail)) <= 0) {
+    showKeyed(0x500400CE);
+    return 0;
+  }
+  for (B_CFormVctPt& f : forms) {
+    B_FigNode* n = acmdUpdnCreateForm(sheet, f);
+    if (!n) return 0;
+    parts.push_back(n);
+  }
+  if (textFig) parts.push_back(textFig);
+  B_FigNode* arrow = acmdUpdnGroup(parts);
+  if (!arrow) return 0;
+  if (c.linkedMember) bfigSetConnect(arrow, 7, c.linkedMember);
+  acmdUpdnSetArrowLink(arrow, c.linkedMember, sym.c_str());
+  // The new arrow takes the old one's place in its set; the set keeps its attributes.
+  B_FigNode* set2 = accNodeParent(c.pickedFigure);
+  B_FigNode* result = arrow;
+  if (set2 && baltAttach(set2, arrow, 0) == 1) result = set2;
+  bobjDelete(c.pickedFigure, 0);
+  c.pickedFigure = arrow;
+  if (result == arrow) acmdUpdnSetArrowAttrs(arrow, static_cast<uint8_t>(set.spec), set.yLength, down, set.apex, a, row.arrowShown ? 0 : 1);
+  if (reduced) {
+    const char* inserts[] = {"\n", nullptr};
+    if (bmsgSet(0x50040130, 4, inserts, 0)) bmsgDispMsgBox(0);
+  }
+  return 1;
+}
+
+bool acmdUpdnRunArrowChange() {
+  tagACMD_UpdnArrowContext& c = s_ctx;
+  ACD_ArrowChange dlg(bfigGetNodeZum(c.pickedFigure), nullptr);
+  dlg.m_pFigure = c.pickedFigure;
+  dlg.m_nDirection = c.direction;
+  dlg.m_bArrow = c.row.arrowShown;
+  dlg.m_Color = c.row.lineColor;
+  dlg.m_Width = c.row.lineWidth;
+  std::memcpy(dlg.m_szSymbol, c.row.symbol, sizeof dlg.m_szSymbol);
+  if (c.usageKind == 2) {
+    dlg.m_nUsage = acmdUpdnUsageKind(c.row.symbol);
+    dlg.m_bUsageFixed = 0;
+  } else {
+    dlg.m_nUsage = c.usageKind;
+  }
+  if (acmdUpdnPipeSymbols().GetSize() == 0 || acmdUpdnDuctSymbols().GetSize() == 0) {
+    acmdUpdnPipeSymbols().RemoveAll();
+    acmdUpdnDuctSymbols().RemoveAll();
+    acmdUpdnLoadUsageDefaults(bfigGetNodeZum(c.pickedFigure));
+    acmdUpdnLoadSavedUsages();
+  }
+  acdUpdnCopySymbols(acmdUpdnDuctSymbols(), dlg.m_DuctSymbols);
+  acdUpdnCopySymbols(acmdUpdnPipeSymbols(), dlg.m_PipeSymbols);
+  if (c.row.tipColor != c.row.lineColor) {
+    dlg.m_TipColor = c.row.tipColor;
+    dlg.m_bTipColorSame = 0;
+  } else {
+    dlg.m_TipColor = c.row.lineColor;
+  }
+  if (c.row.tipWidth != c.row.lineWidth) {
+    dlg.m_TipWidth = c.row.tipWidth;
+    dlg.m_bTipWidthSame = 0;
+  } else {
+    dlg.m_TipWidth = c.row.lineWidth;
+  }
+  if (dlg.DoModal() == IDOK) {
+    c.direction = dlg.m_nDirection;
+    c.row.arrowShown = dlg.m_bArrow;
+    c.row.lineColor = dlg.m_Color;
+    c.row.lineWidth = dlg.m_Width;
+    c.row.tipColor = dlg.m_bTipColorSame ? dlg.m_Color : dlg.m_TipColor;
+    c.row.tipWidth = dlg.m_bTipWidthSame ? dlg.m_Width : dlg.m_TipWidth;
+    std::memcpy(c.row.symbol, dlg.m_szSymbol, sizeof c.row.symbol);
+    acmdUpdnRememberUsage(c.row.symbol, dlg.m_nUsage);
+    return true;
+  }
+  return false;
+}
+
+int acmdUpdnRebuildInMark() {
+  BFGUR_CMark mark;
+  mark.Now(0);
+  int built;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    built = acmdUpdnBuildArrow(0);
+  }
+  if (!built) mark.Wind();
+  else burPartition();
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  return built;
+}
+
+int acmdUpdnStep505(tagBCD_IF_Item* item) {
+  const int a = bclbWizdStart(item, &s_rec);
+  if (a == -1) return bclbWizdEndFalse(item, &s_rec, 0, 0);
+  if (a != 0) return answer(item, a);
+  if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) return answer(item, 0x2000001);
+  tagACMD_UpdnArrowContext& c = s_ctx;
+  switch (item->counter) {
+    case BCD_PHASE_START: return answer(item, 0x2000021);
+    case BCD_PHASE_INPUT:
+      if (s_rec.curInput == 0 && s_rec.inputGiven == 0) {
+        if (!alive(c.pickedFigure)) return answer(item, kRefuse);
+        bdspVivid(c.pickedFigure, 0x10001, 0);
+        const bool ok = acmdUpdnRunArrowChange();
+        bdspVivid(c.pickedFigure, 0x10000, 0);
+        return answer(item, ok ? 0xC300001 : kRefuse);
+      }
+      [[fallthrough]];
+    case BCD_PHASE_EXEC:
+      acmdUpdnRebuildInMark();
+      return answer(item, 0x2000022);
+    case BCD_PHASE_END: return answer(item, 0x2000023);
+    case BCD_PHASE_SUSPEND: return answer(item, 0x2000024);
+    case BCD_PHASE_RESUME: return answer(item, 0x2000025);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(updownsy, 505, acmdUpdnStep505);

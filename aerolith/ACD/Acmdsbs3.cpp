@@ -1,0 +1,286 @@
+// Step 502 of "subset": the objects that hold the part while it is placed, the base points by
+// which it can be held (its ports and four outline points), the drag callbacks of the free and
+// stamp inputs, the area rubber band and the pick of the figure that gives the stamp angle.
+#include <cmath>
+
+#include "ACC_MainDataGuard.h"
+#include "ACD_SBDR.h"
+#include "ACMDSBST.h"
+#include "figplace.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "propkit.h"
+#include "stepkit.h"
+#include "ventui.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\Acmdsbs3");
+
+namespace {
+
+tagACD_SubsetPlaceState& S() { return acdSubsetState; }
+
+B_FigNode* partNode() { return S().compDisp ? S().compDisp->GetPartNode() : nullptr; }
+
+bool samePoint(const tagRPT& a, const tagRPT& b, double tol) { return std::hypot(a.x - b.x, a.y - b.y) <= tol; }
+
+// The cursor's window: its sheet and coordinate angle; false without a window.
+bool cursorWindow(BGB_CSheet** sheet, double* angle) {
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  if (!zum) return false;
+  *sheet = zum->firstSheet;
+  *angle = BGB_sCSys.GetCoordAngle();
+  return true;
+}
+
+bool panelMirror(const ACD_CSubsetSizePanel* panel) { return panel && panel->IsCtlChecked(IDC_SBS_MIRROR); }
+
+// The panel's fields into the part when the user changed one; false when nothing changed.
+bool takePanelChange(ACD_CSubsetSizePanel* panel) {
+  tagACD_SubsetPlaceState& st = S();
+  if (!panel || !panel->m_changed) return false;
+  panel->ReadSizeEdits();
+  const int mirror = panelMirror(panel) ? 1 : 0;
+  if (mirror != st.mirror) {
+    ++st.popInCount;
+    st.mirror = mirror;
+  }
+  panel->m_changed = 0;
+  st.partChanged = 0;
+  ACC_CMainDataGuard guard(0, 1);
+  panel->ApplyPartSize(partNode(), st.compDisp.get());
+  return true;
+}
+
+// The point drag of the free and stamp inputs.
+int dragPoint(ACD_CSubsetSizePanel* panel, bool stamp) {
+  tagACD_SubsetPlaceState& st = S();
+  if (!acmdSubsetPlaceObjectsReady() && !stamp) return 0;
+  if (!st.compDisp || !partNode()) return 0;
+  BGB_CSheet* sheet = nullptr;
+  double angle = 0;
+  if (!cursorWindow(&sheet, &angle)) return 0;
+  if (takePanelChange(panel)) st.lastSheet = nullptr;
+  const tagRPT at = BGB_sCSys.curPoint;
+  double turn = 0;
+  if (stamp) {
+    auto* sp = static_cast<ACD_CSubsetDrag*>(panel);
+    turn = sp->m_curAngle;
+    if (turn != st.stampRotation) st.lastSheet = nullptr;
+    st.stampRotation = sp->m_curAngle;
+    st.defaultAngle = sp->m_defAngle;
+    st.angleStepSel = sp->m_stepSel;
+  }
+  if (sheet != st.lastSheet || angle != st.lastCoordAngle || bdragEntryCount() == 0) {
+    ACC_CMainDataGuard guard(0, 1);
+    acmdSubsetReevaluateBasePoint(sheet, false);
+    st.lastCoordAngle = angle;
+    st.lastSheet = sheet;
+    if (!st.compDisp->DragSetUp(sheet, at, angle + turn, 0)) return -1;
+  }
+  if (!stamp) bdragRotateBaseAngle(panelMirror(panel) ? 180.0 : 0.0);
+  bdragDraw(&at, BGB_sCSys.curZid);
+  return 0;
+}
+
+// The direction drag: the part turns about the placement point toward the cursor.
+int dragDirection(ACD_CSubsetSizePanel* panel, bool stamp) {
+  tagACD_SubsetPlaceState& st = S();
+  if (!st.compDisp || !partNode()) return 0;
+  BGB_CSheet* sheet = nullptr;
+  double angle = 0;
+  if (!cursorWindow(&sheet, &angle) || !st.lastSheet) return 0;
+  if (takePanelChange(panel)) st.redrawPending = 1;
+  const tagRPT at = BGB_sCSys.curPoint;
+  const double toward = samePoint(at, st.placePoint, 1e-9) ? angle : lfigGetPtPtAng(&st.placePoint, &at);
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    if (st.redrawPending) acmdSubsetReevaluateBasePoint(st.lastSheet, false);
+    if (!st.compDisp->DragSetUp(st.lastSheet, st.placePoint, toward, 1)) return -1;
+    st.redrawPending = 0;
+  }
+  if (!stamp) bdragRotateBaseAngle(panelMirror(panel) ? 180.0 : 0.0);
+  bdragDraw(&st.placePoint, BGB_sCSys.curZid);
+  return 0;
+}
+
+}  // namespace
+
+int tagACD_SubsetPopIn::Find(int16_t, const tagRPT&, const tagRPT&, B_FigNode*) {
+  member = nullptr;
+  return 0;
+}
+
+int acmdSubsetPlaceObjectsReady() {
+  const tagACD_SubsetPlaceState& st = S();
+  return st.compDisp && st.popInEngine && st.warnedWindows && st.freePanel ? 1 : 0;
+}
+
+void acmdSubsetPlaceObjectsCreate() {
+  tagACD_SubsetPlaceState& st = S();
+  if (!st.compDisp) st.compDisp = std::make_unique<ZCO_CCompDisp>();
+  if (!st.popInEngine) st.popInEngine = std::make_unique<tagACD_SubsetPopIn>();
+  if (!st.warnedWindows) st.warnedWindows = std::make_unique<std::vector<uint16_t>>();
+  if (!st.freePanel) {
+    st.freePanel = new ACD_CCompDrawBody();
+    st.freePanel->SetRectPtr(&st.panelRect);
+  }
+}
+
+void acmdSubsetPlaceObjectsDestroy() {
+  tagACD_SubsetPlaceState& st = S();
+  st.compDisp.reset();
+  st.popInEngine.reset();
+  st.warnedWindows.reset();
+  if (st.freePanel) {
+    if (st.placeMode == ACD_SBS_MODE_FREE && st.freePanel->HasWindow())
+      st.mirror = st.freePanel->IsCtlChecked(IDC_SBS_MIRROR) ? 1 : 0;
+    if (st.freePanel->HasWindow()) st.freePanel->DestroyWindow();
+    delete st.freePanel;
+    st.freePanel = nullptr;
+  }
+}
+
+int acmdScaleClassIndex(double numerator, double denominator) {
+  if (!(numerator > 0)) return 0;
+  const double ratio = denominator / numerator;
+  if (ratio >= 150) return 2;
+  if (ratio >= 70) return 1;
+  return 0;
+}
+
+int acmdSubsetBuildSnapLists(B_FigNode* part, std::vector<tagRPT>* ports, std::vector<tagRPT>* outline,
+                             BGB_CSheet*) {
+  ports->clear();
+  outline->clear();
+  if (!part) return 1;
+  ZFG_PortListReply reply;
+  if (bobjSend(part, ZFG_MSG_PORT_LIST, &reply) == 0) {
+    for (uint32_t i = 0; i < uint32_t(reply.ports.GetSize()); ++i) {
+      const ZFG_PortEntry* e = reply.ports.GetAt(i);
+      const tagRPT p{e->point.x, e->point.y};
+      if (ports->empty() || !samePoint(ports->back(), p, 1e-6)) ports->push_back(p);
+    }
+  }
+  ZCO_CCompArea area(part, S().compDisp.get());
+  if (area.IsValid()) {
+    bool mirrored = false;
+    if (S().placeMode == ACD_SBS_MODE_STAMP) mirrored = panelMirror(S().stampPanel);
+    else if (S().placeMode == ACD_SBS_MODE_AREA) mirrored = S().areaSettings.mirror != 0;
+    else mirrored = panelMirror(S().freePanel);
+    const tagRPT pts[4] = {{0, area.y2}, {mirrored ? area.x2 : area.x1, 0}, {0, area.y1},
+                           {mirrored ? area.x1 : area.x2, 0}};
+    for (const tagRPT& p : pts)
+      if (outline->empty() || !samePoint(outline->back(), p, 1.0)) outline->push_back(p);
+    if (outline->size() > 1 && samePoint(outline->back(), outline->front(), 1.0)) outline->pop_back();
+  }
+  return 1;
+}
+
+int acmdSubsetBaseSel() {
+  const tagACD_SubsetPlaceState& st = S();
+  const ACD_CSubsetSizePanel* panel = st.placeMode == ACD_SBS_MODE_STAMP ? static_cast<ACD_CSubsetSizePanel*>(st.stampPanel)
+                                                                          : st.freePanel;
+  return panel && panel->HasWindow() ? panel->GetBaseSel() : 0;
+}
+
+void acmdSubsetReevaluateBasePoint(BGB_CSheet* sheet, bool next) {
+  tagACD_SubsetPlaceState& st = S();
+  if (!st.compDisp) return;
+  st.compDisp->MoveBasePt();
+  st.basePointOffset = {0, 0};
+  acmdSubsetBuildSnapLists(partNode(), &st.portPoints, &st.outlinePoints, sheet);
+  const int sel = acmdSubsetBaseSel();
+  std::vector<tagRPT>* list = sel == 1 ? &st.portPoints : (sel == 2 ? &st.outlinePoints : nullptr);
+  int32_t* index = sel == 1 ? &st.portIndex : (sel == 2 ? &st.outlineIndex : nullptr);
+  if (!list || list->empty()) return;
+  if (next) *index += 1;
+  if (*index >= int32_t(list->size()) || *index < 0) *index = 0;
+  const tagRPT p = (*list)[size_t(*index)];
+  st.compDisp->Offset(p, 0);
+  st.basePointOffset = p;
+}
+
+int acmdSubsetDragFreePoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return dragPoint(S().freePanel, false); }
+int acmdSubsetDragFreeDirection(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return dragDirection(S().freePanel, false); }
+int acmdSubsetDragStampPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return dragPoint(S().stampPanel, true); }
+int acmdSubsetDragStampDirection(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return dragDirection(S().stampPanel, true); }
+
+int acmdSubsetAreaRubberBand(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return 0;
+  const tagBCD_PickRec* first = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
+  tagRPT m;
+  if (!first || !bclbGetMousePos(&m, first->zid) || (item && first->zid != item->word1)) return 0;
+  const tagRPT c{first->point.x, first->point.y};
+  const double a = BGB_sCSys.GetCoordAngle();
+  tagRPT mt;
+  ltransTurnPt(&m, &c, -a, &mt);
+  const tagRPT corners[4] = {{c.x, c.y}, {c.x, mt.y}, {mt.x, mt.y}, {mt.x, c.y}};
+  B_CFormVctPt form;
+  form.SetDefault(56);
+  for (const tagRPT& p : corners) {
+    tagRPT q;
+    ltransTurnPt(&p, &c, a, &q);
+    form.Add(tagRPT3{q.x, q.y, 0});
+  }
+  B_CListForm list;
+  list.Entry(form);
+  brubberDraw(first->zid, &list, 0, 0);
+  return 0;
+}
+
+int acmdSubsetFreePointStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagACD_SubsetPlaceState& st = S();
+  if (!acmdSubsetPlaceObjectsReady()) return 0;
+  ACC_CMainDataGuard guard(0, 1);
+  st.lastSheet = nullptr;
+  ACD_CCompDrawBody* panel = st.freePanel;
+  if (panel->HasWindow() && !panel->IsCtlEnabled(IDC_SBS_FL)) {
+    panel->EnableCtl(IDC_SBS_FL, true);
+    if (B_FigNode* part = partNode()) {
+      ZCO_LevelRec r;
+      r.level = panel->m_FL;
+      bobjSend(part, ZCO_MSG_LEVEL_SET, &r);
+    }
+  }
+  if (st.popInEngine->HasMember()) {
+    st.popInEngine->Reset();
+    st.compDisp->TempFigDelete();
+    st.compDisp->MoveBasePt();
+  }
+  return 0;
+}
+
+int acmdSubsetAnglePickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  tagACD_SubsetPlaceState& st = S();
+  if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return BCD_CB_REFUSE;
+  const tagBCD_PickRec* pick = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
+  if (!pick || !bclbZidExistChk(pick->zid) || !pick->node || !bfigIsAlive(pick->node)) return BCD_CB_REFUSE;
+  const uint32_t kind = bfigHandleID(pick->node);
+  if (kind != 0x50120 && kind != 0x60120) return BCD_CB_REFUSE;
+  B_CFormVctPt form;
+  if (!bobjGetForm(pick->node, &form) || form.GetNum() < 3) return BCD_CB_REFUSE;
+  const tagRPT pts[3] = {{form.GetPt(0).x, form.GetPt(0).y}, {form.GetPt(1).x, form.GetPt(1).y},
+                         {form.GetPt(2).x, form.GetPt(2).y}};
+  tagBCO_DisposInfo info;
+  if (!bcompDispositionInfo(pts, &info)) return BCD_CB_REFUSE;
+  st.defaultAngle = info.normal == 1 ? info.angle : lfigNormlzAng(info.angle + 180.0);
+  acmdSubsetHighlightOff(true);
+  st.highlight = pick->node;
+  st.highlightZid = pick->zid;
+  st.highlightState = 1;
+  bdspVivid(pick->node, 0x10001, 0);
+  return BCD_CB_ACCEPT;
+}
+
+void acmdSubsetHighlightOff(bool forget) {
+  tagACD_SubsetPlaceState& st = S();
+  if ((st.highlightState == 1 || st.highlightState == 2) && st.highlight && bclbZidExistChk(st.highlightZid) &&
+      bfigIsAlive(st.highlight))
+    bdspVivid(st.highlight, 0x10000, 0);
+  if (forget) {
+    st.highlightState = 0;
+    st.highlight = nullptr;
+  }
+}

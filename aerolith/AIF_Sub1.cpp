@@ -1,0 +1,121 @@
+// The parts-library placement dialog: template 4105, construction, the method combo and the
+// method commands, the log button and the library change.
+#include "AIF_Sub1.h"
+
+#include <cstring>
+
+#include "syskit.h"
+#include "ventui.h"
+
+namespace {
+
+// Template 4105: the browser's controls with the placement method.
+HS_DIALOG_TEMPLATE({AIF_SUBSET_SEL_TEMPLATE,
+                    "部品配置",
+                    WS_POPUP | WS_CAPTION,
+                    {{IDC_AIF_LIBRARY_LABEL, WC_STATICA, "ﾗｲﾌﾞﾗﾘ：", 0},
+                     {CIF_IDC_LIBRARY, WC_COMBOBOXA, "", CBS_DROPDOWNLIST},
+                     {IDC_AIF_METHOD_LABEL, WC_STATICA, "配置方法(&F)：", 0},
+                     {IDC_AIF_METHOD, WC_COMBOBOXA, "", CBS_DROPDOWNLIST, false, {"フリー", "スタンプ", "領域"}},
+                     {CIF_IDC_SPEC, WC_BUTTONA, "仕様属性入力", BS_AUTOCHECKBOX},
+                     {CIF_IDC_PARTS, WC_LISTBOXA, "", LBS_NOTIFY},
+                     {CIF_IDC_SEARCH_TEXT, WC_EDITA, "", ES_AUTOHSCROLL},
+                     {CIF_IDC_SEARCH_KIND, WC_COMBOBOXA, "", CBS_DROPDOWNLIST},
+                     {CIF_IDC_FIND, WC_BUTTONA, "検索", BS_PUSHBUTTON},
+                     {501, WC_BUTTONA, "表示設定", BS_PUSHBUTTON},
+                     {502, WC_BUTTONA, "リスト表示", BS_PUSHBUTTON},
+                     {IDOK, WC_BUTTONA, "OK", BS_DEFPUSHBUTTON},
+                     {IDCANCEL, WC_BUTTONA, "ｷｬﾝｾﾙ", BS_PUSHBUTTON},
+                     {57670, WC_BUTTONA, "ﾍﾙﾌﾟ(&H)", BS_PUSHBUTTON}}});
+
+bool findButtonKept(UINT id) { return id == 4105 || id == 4194 || id == 4272 || id == 4680; }
+
+}  // namespace
+
+AIF_Subset_Sel::AIF_Subset_Sel(CWnd* parent, int mode)
+    : CIF_Subset_Sel(parent, AIF_SUBSET_SEL_TEMPLATE, "aerolith.DLL", 31, 0), m_bShowHaiti(mode) {
+  m_strLibrary = AGB_sCSys.subsetLibrary;
+  m_RegData.Load(AGB_sCSys.subsetRegData);
+  m_cKind = 'A';
+  m_byFlag = 0;
+  m_bSiyoAttr = 0;
+  m_strCaption = "サブセット配置";
+  m_bKanri = 0;
+  m_setLibCode.insert(CString("ASS0090000"));
+}
+
+AIF_Subset_Sel::~AIF_Subset_Sel() = default;
+
+BEGIN_MESSAGE_MAP(AIF_Subset_Sel, CIF_Subset_Sel)
+ON_COMMAND(AIF_CMD_FREE, OnCommandFree)
+ON_COMMAND(AIF_CMD_STAMP, OnCommandStamp)
+ON_COMMAND(AIF_CMD_AREA, OnCommandArea)
+ON_BN_CLICKED(CIF_IDC_FIND, OnButtonFind)
+ON_CBN_SELCHANGE(CIF_IDC_LIBRARY, OnSelchangeComboSubsetSel2)
+END_MESSAGE_MAP()
+
+CString AIF_Subset_Sel::GetSubsetDB() const { return m_strSubsetDB; }
+
+int AIF_Subset_Sel::GetHaitiMode(int& fromMenu) {
+  if (m_nMenuHaiti == -1) {
+    fromMenu = 0;
+    return m_nHaitiMode;
+  }
+  fromMenu = 1;
+  return m_nMenuHaiti;
+}
+
+void AIF_Subset_Sel::DoDataExchange(CDataExchange* pDX) {
+  CIF_Subset_Sel::DoDataExchange(pDX);
+  DDX_CBIndex(pDX, IDC_AIF_METHOD, m_nHaitiMode);
+}
+
+BOOL AIF_Subset_Sel::OnInitDialog() {
+  if (m_cKind != 'Z' && CGB_CSys::GetKikaishitsuOption() == 0)
+    for (const char* p : {"*P", "*Q", "*R"}) m_aExclude.push_back(CString(p));
+  const BOOL result = CIF_Subset_Sel::OnInitDialog();
+  m_nIDHelp = UINT(ADL_ConvHelpID(int(m_nContextId)));
+  SetLogButton();
+  if (!findButtonKept(m_nContextId))
+    if (CWnd* find = GetDlgItem(CIF_IDC_FIND)) find->ShowWindow(SW_HIDE);
+  for (int id : {IDC_AIF_METHOD, IDC_AIF_METHOD_LABEL})
+    if (CWnd* w = GetDlgItem(id)) w->ShowWindow(m_bShowHaiti ? SW_SHOW : SW_HIDE);
+  return result;
+}
+
+int AIF_Subset_Sel::DeleteSubset(CString*) {
+  CString scratch;
+  const int r = CIF_Subset_Sel::DeleteSubset(&scratch);
+  if (r) SetLogButton();
+  return r;
+}
+
+// The import log of the library: the stand-in library keeps none, so the log button has
+// nothing to enable.
+void AIF_Subset_Sel::SetLogButton() {}
+
+void AIF_Subset_Sel::OnCommandFree() {
+  m_nMenuHaiti = 0;
+  RefreshList();
+}
+void AIF_Subset_Sel::OnCommandStamp() {
+  m_nMenuHaiti = 1;
+  RefreshList();
+}
+void AIF_Subset_Sel::OnCommandArea() {
+  m_nMenuHaiti = 2;
+  RefreshList();
+}
+
+void AIF_Subset_Sel::OnButtonFind() { PlayQuery(0, 0, 1, 0, 1); }
+
+void AIF_Subset_Sel::OnSelchangeComboSubsetSel2() {
+  CIF_Subset_Sel::OnSelchangeComboSubsetSel();
+  SetLogButton();
+}
+
+std::string AIF_Subset_Sel::GetLogDetail() const {
+  std::string d = CIF_Subset_Sel::GetLogDetail();
+  if (m_bShowHaiti) d += (d.empty() ? "" : " ") + std::string("method=") + std::to_string(m_nHaitiMode);
+  return d;
+}

@@ -1,0 +1,213 @@
+// cellkit: the parts library of the host. A library is a Jet database ("<code>.MDB") in the
+// folder "SUBSET" of the current equipment's common data; its table "[ｻﾌﾞｾｯﾄ]" lists the parts,
+// and a library whose file name has 'S' as its third character keeps the component file of its
+// parts beside it ("<code>.NCP"). The library browser `CIF_Subset_Sel` shows the libraries and
+// their parts; a product derives its own dialog from it and answers the searches (`Query`).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "mfc/afxstr.h"
+#include "mfc/afxwin.h"
+#include "win32/win32.h"
+
+// The registration data of the library dialogs: the browser's list width, the classification
+// it opened last (large, middle, small), its view mode and sort letter, its history position
+// and the library (desk) it opens on. Its text form is the eight words
+// "100 0 1 0 1 F 0 ASS0000001".
+struct CIF_SUBSET_REGDATA {
+  int32_t listWidth = 100;
+  uint8_t cls[3] = {0, 1, 0};
+  int32_t viewMode = 1;
+  char sortKey = 'F';
+  int32_t history = 0;
+  char deskCode[11] = "ASS0000001";
+
+  // Reads the text form; FALSE (the record unchanged) for a text that is not eight words of
+  // that shape (numbers 0..32767, one letter, a library code of ten characters).
+  BOOL Load(const char* text);
+  CString Save() const;
+};
+
+// The management record of one library (byte 3 its type letter, byte 4 its code, byte 52 its
+// file path).
+struct CIF_SUBSETKANRIINFO {
+  char head[3] = {0, 0, 0};
+  char type = 0;          // 'S': the library keeps its component files beside it
+  char code[48] = {0};    // library code, e.g. "ASS0000001"
+  char path[260] = {0};   // the library file (Windows path)
+};
+static_assert(offsetof(CIF_SUBSETKANRIINFO, type) == 3 && offsetof(CIF_SUBSETKANRIINFO, code) == 4 &&
+              offsetof(CIF_SUBSETKANRIINFO, path) == 52);
+
+// The libraries of the current equipment, in file-name order.
+class CIF_Subset_DB {
+ public:
+  // Reads the library folder again; the number of libraries.
+  int Load();
+  int GetSubsetNum() const { return static_cast<int>(m_list.size()); }
+  const CIF_SUBSETKANRIINFO* GetSubsetPtr(int index) const;
+  // The index of a library code (case-insensitive), -1 when none.
+  int Find(const char* code) const;
+
+ private:
+  std::vector<CIF_SUBSETKANRIINFO> m_list;
+};
+// The library folder of the current equipment ("<common data>SUBSET\").
+CString cifSubsetFolder();
+
+// A walk of the management list (the list kind and the GetFirst words are the caller's).
+class CIF_SUBMANAccess {
+ public:
+  explicit CIF_SUBMANAccess(int listKind);
+  // 0 with the first or next entry current, non-zero at the end.
+  int GetFirst(int fields, int a, int b);
+  int GetNext(int b);
+  const CIF_SUBSETKANRIINFO* Current() const;
+
+ private:
+  CIF_Subset_DB m_db;
+  int m_pos = -1;
+};
+
+// One record of a library's table "[ｻﾌﾞｾｯﾄ]" and its recordset. The text members are CP932.
+class CIF_SDB {
+ public:
+  // (fields, mode, database, flag): the stand-in always opens its own database.
+  CIF_SDB(int fields = 0x3fff, int mode = 1, void* db = nullptr, int flag = 0);
+  ~CIF_SDB();
+  CIF_SDB(const CIF_SDB&) = delete;
+  CIF_SDB& operator=(const CIF_SDB&) = delete;
+
+  // Opens the library's table (writable with mode 1); the selection is not used by the stand-in
+  // (callers filter the records themselves). FALSE when the file or its table is missing.
+  BOOL Open(const char* path, int mode, int flag, const char* selection);
+  void Close();
+  BOOL IsOpen() const;
+  // Creates a library (or desk) file with an empty table; FALSE when it cannot be made.
+  static BOOL CreateFile(const char* path);
+
+  // Record walk: MoveFirst/MoveNext load the members; IsEOF past the last.
+  void MoveFirst();
+  void MoveNext();
+  BOOL IsEOF() const;
+  long GetRecordCount() const;
+  // The records of one classification (kind 2: large, middle and small letters); 0 with the
+  // first one current, non-zero when there is none. GetNext the next one of it.
+  int GetFirst(int kind, const char* large, const char* middle, const char* small, unsigned filter);
+  int GetNext();
+  // A new record from the members (AddNew, set members, Update).
+  void AddNew();
+  void Update();
+  // Removes every record (a desk is emptied before a search).
+  void DeleteAll();
+
+  // The library's master name (its table "[ﾏｽﾀ]", empty when it has none) and the full name of a
+  // classification (its table "[分類]"; the letters themselves when it has none), joined by sep.
+  CString GetSubsetMasterName() const;
+  CString GetFullBunruiName(const char* large, const char* middle, const char* small, const char* sep) const;
+  // The long name of a display code (table "[型式名称]"); FALSE when there is none.
+  BOOL GetLongName(const char* dispCode, CString& name) const;
+  BOOL HasLongNameTable() const;
+  BOOL SetLongName(const char* dispCode, const char* name);
+
+  CString m_Dai, m_Chu, m_Sho;   // classification letters
+  short m_No = 0;                // sequence number
+  CString m_Biko;                // the text after the sequence number
+  CString m_DispCode;            // display code
+  CString m_PartCode;            // part code
+  CString m_FileKey;             // library code of the library that holds the component file
+  CString m_SrcLib;              // source library code
+  CString m_Name;                // name
+  CString m_BunruiName;          // classification text
+  CString m_CallCode;            // call code
+  long m_RecKind = 4;            // record kind (4: a part)
+
+ private:
+  struct Impl;
+  void load();
+  std::unique_ptr<Impl> m_impl;
+};
+
+// Jet's LIKE of a pattern against a text (both CP932): * ? # [..] [!..], letters without case.
+bool cifLikeMatch(const char* pattern, const char* text);
+
+// The parts-library browser: library combo 301, part list 601, search text 801, search kind
+// combo 305 ("名称", "呼出しコード"), find button 3153, specification check 701. On OK the chosen
+// part's code, key code, display code, name and component file are kept.
+class CIF_Subset_Sel : public CDialog {
+ public:
+  CIF_Subset_Sel(CWnd* parent, UINT templateId, const char* module, int fields, int flag);
+  ~CIF_Subset_Sel() override;
+
+  // The chosen part (after OK).
+  CString GetKeyCode() const { return m_strKeyCode; }
+  const CString& GetPartCode() const { return m_strPartCode; }
+  const CString& GetCompFile() const { return m_strCompFile; }
+  const CString& GetDispName() const { return m_strName; }
+
+  char m_cKind = 'A';                        // library kind letter
+  CString m_strLibrary;                      // library text
+  CIF_SUBSET_REGDATA m_RegData;              // registration data
+  CString m_strCaption;                      // caption shown
+  int m_bKanri = 0;                          // management flag
+  int m_bCaller2 = 0;                        // second caller flag
+  int m_bSiyoAttr = 0;                       // "仕様属性入力" check
+  uint8_t m_byFlag = 0;
+  std::vector<CString> m_aExclude;           // exclusion patterns of the searches
+  struct NoCase {
+    bool operator()(const CString& a, const CString& b) const;
+  };
+  std::set<CString, NoCase> m_setExcludeLib;   // libraries left out of the searches
+  std::set<CString> m_setLibCode;            // library codes of the product
+  CString m_strSubsetDB;                     // current library path
+  int m_nCurSubset = -1;                     // current library index
+  CIF_Subset_DB m_SubsetDB;
+  int m_nRefresh = 0;
+  int m_nPopupFlag = 0;
+  int16_t m_nPopupCount = 0;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnOK() override;
+  std::string GetLogDetail() const override;
+
+  // The product's search of one library into the desk: the records copied, 0 none, -1 error.
+  virtual int Query(const char* desk, const CIF_SUBSETKANRIINFO& lib, const char* text, int kind, int first);
+  virtual int DeleteSubset(CString* out);
+  virtual void DispLog();
+  // Runs the search of the search text over every library into the search desk, which then
+  // becomes the current list; the number of hits.
+  int PlayQuery(int a, int b, int c, int d, int e);
+  void OnSelchangeComboSubsetSel();
+  // Shows the parts of the current library (or of the desk after a search).
+  void RefreshList();
+  // The search desk of this browser (a file in the common-data folder, beside the library folder).
+  CString DeskPath() const;
+
+ private:
+  struct Entry {
+    CString code, key, disp, name, compFile;
+  };
+  std::vector<Entry> m_entries;
+  CString m_strPartCode, m_strCompFile, m_strKeyCode, m_strName;
+  CString m_strModule;
+  bool m_inDesk = false;
+  DECLARE_MESSAGE_MAP()
+};
+
+// Control ids of the browser.
+enum : int {
+  CIF_IDC_LIBRARY = 301,
+  CIF_IDC_SEARCH_KIND = 305,
+  CIF_IDC_TREE = 401,
+  CIF_IDC_PARTS = 601,
+  CIF_IDC_SPEC = 701,
+  CIF_IDC_SEARCH_TEXT = 801,
+  CIF_IDC_FIND = 3153,
+};

@@ -1,0 +1,520 @@
+// The parts library of the host: registration data, the library list, the recordset of a
+// library's parts and the library browser.
+#include "cif_subset_sel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "dao/jet.h"
+#include "framekit.h"
+#include "mfc/afxwin_internal.h"
+#include "win32/win32_internal.h"
+#include "win32/winsys.h"
+
+namespace {
+
+const char kTable[] = "ｻﾌﾞｾｯﾄ";
+const char kMasterTable[] = "ﾏｽﾀ";
+const char kClassTable[] = "分類";
+const char kLongNameTable[] = "型式名称";
+
+// The columns of "[ｻﾌﾞｾｯﾄ]" in their order.
+const char* const kColumns[] = {"大分類", "中分類", "小分類", "連番", "備考", "部品コード(表示用)", "部品コード",
+                                "部品ファイルキー", "元ライブラリコード", "名称", "分類名称", "呼出しコード", "レコード区分"};
+constexpr int kColumnCount = int(sizeof(kColumns) / sizeof(kColumns[0]));
+
+std::vector<hs::dao::FieldDef> tableFields() {
+  std::vector<hs::dao::FieldDef> f;
+  for (int i = 0; i < kColumnCount; ++i) {
+    hs::dao::FieldDef d;
+    d.name = kColumns[i];
+    d.type = (i == 3) ? dbInteger : (i == 12 ? dbLong : dbText);
+    d.size = (i == 9 || i == 10) ? 255 : hs::dao::defaultFieldSize(d.type);
+    d.allowZeroLength = true;
+    d.ordinal = int16_t(i + 1);
+    f.push_back(d);
+  }
+  return f;
+}
+
+bool isNumber(const std::string& w) {
+  if (w.empty() || w.size() > 5) return false;
+  for (char c : w)
+    if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+  return std::stol(w) <= 32767;
+}
+
+std::string upper(std::string s) {
+  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+void copyField(char* out, size_t size, const std::string& text) {
+  std::snprintf(out, size, "%s", text.c_str());
+}
+
+}  // namespace
+
+// ---- registration data ------------------------------------------------------------------------
+
+BOOL CIF_SUBSET_REGDATA::Load(const char* text) {
+  if (!text) return FALSE;
+  std::vector<std::string> w;
+  std::string cur;
+  for (const char* p = text;; ++p) {
+    if (*p == ' ' || *p == '\0') {
+      if (!cur.empty()) w.push_back(cur);
+      cur.clear();
+      if (!*p) break;
+    } else {
+      cur += *p;
+    }
+    if (w.size() > 8) return FALSE;
+  }
+  if (w.size() != 8) return FALSE;
+  for (int i : {0, 1, 2, 3, 4, 6})
+    if (!isNumber(w[size_t(i)])) return FALSE;
+  if (w[1].size() > 3 || std::stol(w[1]) > 255 || std::stol(w[2]) > 255 || std::stol(w[3]) > 255) return FALSE;
+  if (w[5].size() != 1 || !std::isalpha(static_cast<unsigned char>(w[5][0]))) return FALSE;
+  if (w[7].size() != 10) return FALSE;
+  listWidth = std::stoi(w[0]);
+  cls[0] = uint8_t(std::stoi(w[1]));
+  cls[1] = uint8_t(std::stoi(w[2]));
+  cls[2] = uint8_t(std::stoi(w[3]));
+  viewMode = std::stoi(w[4]);
+  sortKey = w[5][0];
+  history = std::stoi(w[6]);
+  copyField(deskCode, sizeof deskCode, w[7]);
+  return TRUE;
+}
+
+CString CIF_SUBSET_REGDATA::Save() const {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%d %d %d %d %d %c %d %s", int(listWidth), int(cls[0]), int(cls[1]), int(cls[2]),
+                int(viewMode), sortKey, int(history), deskCode);
+  return CString(buf);
+}
+
+// ---- libraries --------------------------------------------------------------------------------
+
+CString cifSubsetFolder() {
+  std::string dir = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+  if (!dir.empty() && dir.back() != '\\' && dir.back() != '/') dir += '\\';
+  return CString((dir + "SUBSET\\").c_str());
+}
+
+int CIF_Subset_DB::Load() {
+  m_list.clear();
+  const std::string folder = static_cast<const char*>(cifSubsetFolder());
+  WIN32_FIND_DATAA fd;
+  HANDLE h = FindFirstFileA((folder + "*.MDB").c_str(), &fd);
+  if (h == INVALID_HANDLE_VALUE) return 0;
+  std::vector<std::string> names;
+  do {
+    std::string n = fd.cFileName;
+    if (n == "." || n == "..") continue;
+    const std::string stem = n.size() > 4 ? n.substr(0, n.size() - 4) : "";
+    if (stem.empty() || stem.size() >= sizeof(CIF_SUBSETKANRIINFO::code)) continue;
+    if (folder.size() + n.size() >= sizeof(CIF_SUBSETKANRIINFO::path)) continue;
+    names.push_back(n);
+  } while (FindNextFileA(h, &fd));
+  FindClose(h);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return upper(a) < upper(b); });
+  for (const std::string& n : names) {
+    CIF_SUBSETKANRIINFO info;
+    const std::string stem = upper(n.substr(0, n.size() - 4));
+    info.type = stem.size() > 2 ? stem[2] : 0;
+    copyField(info.code, sizeof info.code, stem);
+    copyField(info.path, sizeof info.path, folder + n);
+    m_list.push_back(info);
+  }
+  return GetSubsetNum();
+}
+
+const CIF_SUBSETKANRIINFO* CIF_Subset_DB::GetSubsetPtr(int index) const {
+  return index >= 0 && index < GetSubsetNum() ? &m_list[size_t(index)] : nullptr;
+}
+
+int CIF_Subset_DB::Find(const char* code) const {
+  if (!code) return -1;
+  for (size_t i = 0; i < m_list.size(); ++i)
+    if (upper(m_list[i].code) == upper(code)) return int(i);
+  return -1;
+}
+
+CIF_SUBMANAccess::CIF_SUBMANAccess(int) { m_db.Load(); }
+int CIF_SUBMANAccess::GetFirst(int, int, int) {
+  m_pos = 0;
+  return m_db.GetSubsetNum() > 0 ? 0 : 1;
+}
+int CIF_SUBMANAccess::GetNext(int) {
+  if (m_pos < 0) return 1;
+  ++m_pos;
+  return m_pos < m_db.GetSubsetNum() ? 0 : 1;
+}
+const CIF_SUBSETKANRIINFO* CIF_SUBMANAccess::Current() const { return m_db.GetSubsetPtr(m_pos); }
+
+bool cifLikeMatch(const char* pattern, const char* text) {
+  if (!pattern || !text) return false;
+  return hs::dao::jetLike(hs::cp932ToUtf8(pattern), hs::cp932ToUtf8(text));
+}
+
+// ---- the recordset of a library -------------------------------------------------------------
+
+struct CIF_SDB::Impl {
+  hs::dao::Database db;
+  std::unique_ptr<hs::dao::Recordset> rs;
+  std::string cls[3];   // classification of GetFirst/GetNext
+  bool byClass = false;
+};
+
+CIF_SDB::CIF_SDB(int, int, void*, int) : m_impl(std::make_unique<Impl>()) {}
+CIF_SDB::~CIF_SDB() { Close(); }
+
+BOOL CIF_SDB::Open(const char* path, int mode, int, const char*) {
+  Close();
+  if (!path || !*path) return FALSE;
+  try {
+    m_impl->db.open(path, mode != 1);
+    if (!m_impl->db.hasTable(kTable)) {
+      m_impl->db.close();
+      return FALSE;
+    }
+    m_impl->rs = std::make_unique<hs::dao::Recordset>(m_impl->db);
+    m_impl->rs->open(dbOpenDynaset, std::string("[") + kTable + "]", 0);
+  } catch (const hs::dao::Error&) {
+    m_impl->rs.reset();
+    if (m_impl->db.isOpen()) m_impl->db.close();
+    return FALSE;
+  }
+  load();
+  return TRUE;
+}
+
+void CIF_SDB::Close() {
+  if (!m_impl) return;
+  m_impl->rs.reset();
+  if (m_impl->db.isOpen()) m_impl->db.close();
+}
+
+BOOL CIF_SDB::IsOpen() const { return m_impl->rs && m_impl->rs->isOpen(); }
+
+BOOL CIF_SDB::CreateFile(const char* path) {
+  try {
+    hs::dao::Database db;
+    db.create(path);
+    db.createTable(kTable, tableFields());
+    db.close();
+    return TRUE;
+  } catch (const hs::dao::Error&) {
+    return FALSE;
+  }
+}
+
+void CIF_SDB::load() {
+  if (!IsOpen() || m_impl->rs->isEOF()) return;
+  hs::dao::Recordset& r = *m_impl->rs;
+  auto text = [&](int i) { return CString(r.getField(kColumns[i]).asText().c_str()); };
+  m_Dai = text(0);
+  m_Chu = text(1);
+  m_Sho = text(2);
+  m_No = short(r.getField(kColumns[3]).asLong());
+  m_Biko = text(4);
+  m_DispCode = text(5);
+  m_PartCode = text(6);
+  m_FileKey = text(7);
+  m_SrcLib = text(8);
+  m_Name = text(9);
+  m_BunruiName = text(10);
+  m_CallCode = text(11);
+  m_RecKind = long(r.getField(kColumns[12]).asLong());
+}
+
+void CIF_SDB::MoveFirst() {
+  if (!IsOpen()) return;
+  m_impl->rs->moveFirst();
+  load();
+}
+void CIF_SDB::MoveNext() {
+  if (!IsOpen() || m_impl->rs->isEOF()) return;
+  m_impl->rs->moveNext();
+  load();
+}
+BOOL CIF_SDB::IsEOF() const { return !IsOpen() || m_impl->rs->isEOF(); }
+long CIF_SDB::GetRecordCount() const { return IsOpen() ? long(m_impl->rs->recordCount()) : 0; }
+
+int CIF_SDB::GetFirst(int, const char* large, const char* middle, const char* small, unsigned) {
+  if (!IsOpen()) return 1;
+  m_impl->cls[0] = large ? large : "";
+  m_impl->cls[1] = middle ? middle : "";
+  m_impl->cls[2] = small ? small : "";
+  m_impl->byClass = true;
+  m_impl->rs->moveFirst();
+  load();
+  while (!IsEOF() && !(std::string(m_Dai) == m_impl->cls[0] && std::string(m_Chu) == m_impl->cls[1] &&
+                       std::string(m_Sho) == m_impl->cls[2])) {
+    m_impl->rs->moveNext();
+    load();
+  }
+  return IsEOF() ? 1 : 0;
+}
+
+int CIF_SDB::GetNext() {
+  if (!IsOpen() || !m_impl->byClass || IsEOF()) return 1;
+  do {
+    m_impl->rs->moveNext();
+    load();
+  } while (!IsEOF() && !(std::string(m_Dai) == m_impl->cls[0] && std::string(m_Chu) == m_impl->cls[1] &&
+                         std::string(m_Sho) == m_impl->cls[2]));
+  return IsEOF() ? 1 : 0;
+}
+
+void CIF_SDB::AddNew() {
+  if (!IsOpen()) throw hs::dao::Error(JET_ERR_NOT_OPEN, "library not open");
+  m_impl->rs->addNew();
+}
+
+void CIF_SDB::Update() {
+  hs::dao::Recordset& r = *m_impl->rs;
+  const CString* texts[] = {&m_Dai, &m_Chu, &m_Sho, nullptr, &m_Biko, &m_DispCode, &m_PartCode,
+                            &m_FileKey, &m_SrcLib, &m_Name, &m_BunruiName, &m_CallCode, nullptr};
+  for (int i = 0; i < kColumnCount; ++i)
+    if (texts[i]) r.setField(kColumns[i], hs::dao::Value(std::string(*texts[i])));
+  r.setField(kColumns[3], hs::dao::Value(int(m_No)));
+  r.setField(kColumns[12], hs::dao::Value(int64_t(m_RecKind)));
+  r.update();
+}
+
+void CIF_SDB::DeleteAll() {
+  if (!IsOpen()) return;
+  m_impl->db.execute(std::string("DELETE FROM [") + kTable + "]");
+  m_impl->rs->close();
+  m_impl->rs->open(dbOpenDynaset, std::string("[") + kTable + "]", 0);
+}
+
+CString CIF_SDB::GetSubsetMasterName() const {
+  if (!IsOpen() || !m_impl->db.hasTable(kMasterTable)) return CString();
+  try {
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenSnapshot, std::string("[") + kMasterTable + "]", 0);
+    if (r.isEOF()) return CString();
+    return CString(r.getField("名称").asText().c_str());
+  } catch (const hs::dao::Error&) {
+    return CString();
+  }
+}
+
+CString CIF_SDB::GetFullBunruiName(const char* large, const char* middle, const char* small, const char* sep) const {
+  const std::string l = large ? large : "", m = middle ? middle : "", s = small ? small : "";
+  const std::string j = sep ? sep : "";
+  std::string names[3] = {l, m, s};
+  if (IsOpen() && m_impl->db.hasTable(kClassTable)) {
+    try {
+      hs::dao::Recordset r(m_impl->db);
+      r.open(dbOpenSnapshot, std::string("[") + kClassTable + "]", 0);
+      for (r.moveFirst(); !r.isEOF(); r.moveNext()) {
+        const std::string a = r.getField("大分類").asText(), b = r.getField("中分類").asText(),
+                          c = r.getField("小分類").asText(), name = r.getField("名称").asText();
+        if (a == l && b == "0" && c == "0") names[0] = name;
+        if (a == l && b == m && c == "0") names[1] = name;
+        if (a == l && b == m && c == s) names[2] = name;
+      }
+    } catch (const hs::dao::Error&) {
+    }
+  }
+  return CString((names[0] + j + names[1] + j + names[2]).c_str());
+}
+
+BOOL CIF_SDB::HasLongNameTable() const { return IsOpen() && m_impl->db.hasTable(kLongNameTable); }
+
+BOOL CIF_SDB::GetLongName(const char* dispCode, CString& name) const {
+  if (!HasLongNameTable() || !dispCode) return FALSE;
+  try {
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenSnapshot, std::string("[") + kLongNameTable + "]", 0);
+    for (r.moveFirst(); !r.isEOF(); r.moveNext())
+      if (r.getField("部品コード").asText() == dispCode) {
+        name = CString(r.getField("ロング部品名称").asText().c_str());
+        return TRUE;
+      }
+  } catch (const hs::dao::Error&) {
+  }
+  return FALSE;
+}
+
+BOOL CIF_SDB::SetLongName(const char* dispCode, const char* name) {
+  if (!IsOpen() || !dispCode || !name) return FALSE;
+  try {
+    if (!m_impl->db.hasTable(kLongNameTable)) {
+      hs::dao::FieldDef a, b;
+      a.name = "部品コード";
+      a.size = 50;
+      b.name = "ロング部品名称";
+      b.size = 255;
+      a.allowZeroLength = b.allowZeroLength = true;
+      m_impl->db.createTable(kLongNameTable, {a, b});
+    }
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenDynaset, std::string("[") + kLongNameTable + "]", 0);
+    r.addNew();
+    r.setField("部品コード", hs::dao::Value(std::string(dispCode)));
+    r.setField("ロング部品名称", hs::dao::Value(std::string(name)));
+    r.update();
+    return TRUE;
+  } catch (const hs::dao::Error&) {
+    return FALSE;
+  }
+}
+
+// ---- the browser ------------------------------------------------------------------------------
+
+namespace {
+
+// The component file of a part: beside a library that keeps them, else beside the library that
+// the part's file key names; empty when that library is not in the list.
+std::string componentFile(const CIF_Subset_DB& db, const CIF_SUBSETKANRIINFO& lib, const std::string& fileKey) {
+  auto ncp = [](const std::string& path) { return path.size() > 4 ? path.substr(0, path.size() - 4) + ".NCP" : ""; };
+  if (lib.type == 'S' && fileKey.empty()) return ncp(lib.path);
+  const int k = db.Find(fileKey.empty() ? lib.code : fileKey.c_str());
+  if (const CIF_SUBSETKANRIINFO* other = db.GetSubsetPtr(k)) return ncp(other->path);
+  return lib.type == 'S' ? ncp(lib.path) : "";
+}
+
+}  // namespace
+
+bool CIF_Subset_Sel::NoCase::operator()(const CString& a, const CString& b) const {
+  return upper(std::string(a)) < upper(std::string(b));
+}
+
+CIF_Subset_Sel::CIF_Subset_Sel(CWnd* parent, UINT templateId, const char* module, int, int)
+    : CDialog(templateId, parent), m_strModule(module ? module : "") {}
+
+CIF_Subset_Sel::~CIF_Subset_Sel() = default;
+
+BEGIN_MESSAGE_MAP(CIF_Subset_Sel, CDialog)
+ON_CBN_SELCHANGE(CIF_IDC_LIBRARY, OnSelchangeComboSubsetSel)
+END_MESSAGE_MAP()
+
+BOOL CIF_Subset_Sel::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (!m_strCaption.IsEmpty()) SetWindowText(m_strCaption);
+  m_SubsetDB.Load();
+  HWND lib = hs::findControl(m_hWnd, CIF_IDC_LIBRARY);
+  for (int i = 0; i < m_SubsetDB.GetSubsetNum(); ++i)
+    ::SendMessageA(lib, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m_SubsetDB.GetSubsetPtr(i)->code));
+  m_nCurSubset = m_SubsetDB.Find(m_RegData.deskCode);
+  if (m_nCurSubset < 0 && m_SubsetDB.GetSubsetNum() > 0) m_nCurSubset = 0;
+  ::SendMessageA(lib, CB_SETCURSEL, WPARAM(m_nCurSubset), 0);
+  HWND kind = hs::findControl(m_hWnd, CIF_IDC_SEARCH_KIND);
+  if (kind && ::SendMessageA(kind, CB_GETCOUNT, 0, 0) <= 0) {
+    ::SendMessageA(kind, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("名称"));
+    ::SendMessageA(kind, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("呼出しコード"));
+    ::SendMessageA(kind, CB_SETCURSEL, 0, 0);
+  }
+  RefreshList();
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CIF_Subset_Sel::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  if (hs::findControl(m_hWnd, CIF_IDC_SPEC)) DDX_Check(pDX, CIF_IDC_SPEC, m_bSiyoAttr);
+}
+
+void CIF_Subset_Sel::RefreshList() {
+  m_entries.clear();
+  HWND list = hs::findControl(m_hWnd, CIF_IDC_PARTS);
+  if (list) ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
+  const CIF_SUBSETKANRIINFO* lib = m_SubsetDB.GetSubsetPtr(m_nCurSubset);
+  const std::string path = m_inDesk ? std::string(DeskPath()) : (lib ? std::string(lib->path) : "");
+  m_strSubsetDB = m_inDesk ? DeskPath() : CString(path.c_str());
+  CIF_SDB rs;
+  if (path.empty() || !rs.Open(path.c_str(), 0, 0, nullptr)) return;
+  for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+    if (rs.m_RecKind != 4 || rs.m_PartCode.IsEmpty()) continue;
+    Entry e;
+    e.code = rs.m_PartCode;
+    e.disp = rs.m_DispCode.IsEmpty() ? rs.m_PartCode : rs.m_DispCode;
+    e.name = rs.m_Name;
+    // The desk keeps the library code of each hit in its file key.
+    const CIF_SUBSETKANRIINFO* home = m_inDesk ? m_SubsetDB.GetSubsetPtr(m_SubsetDB.Find(rs.m_FileKey)) : lib;
+    if (!home) continue;
+    e.key = CString((std::string(home->code) + ":" + std::string(e.disp)).c_str());
+    e.compFile = CString(componentFile(m_SubsetDB, *home, m_inDesk ? "" : std::string(rs.m_FileKey)).c_str());
+    m_entries.push_back(e);
+    if (list) ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<const char*>(e.disp)));
+  }
+}
+
+void CIF_Subset_Sel::OnSelchangeComboSubsetSel() {
+  HWND lib = hs::findControl(m_hWnd, CIF_IDC_LIBRARY);
+  const int sel = int(::SendMessageA(lib, CB_GETCURSEL, 0, 0));
+  if (sel < 0 || sel >= m_SubsetDB.GetSubsetNum()) return;
+  m_nCurSubset = sel;
+  m_inDesk = false;
+  copyField(m_RegData.deskCode, sizeof m_RegData.deskCode, m_SubsetDB.GetSubsetPtr(sel)->code);
+  RefreshList();
+}
+
+CString CIF_Subset_Sel::DeskPath() const {
+  std::string dir = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+  if (!dir.empty() && dir.back() != '\\' && dir.back() != '/') dir += '\\';
+  return CString((dir + "SUBSETDESK.MDB").c_str());
+}
+
+int CIF_Subset_Sel::PlayQuery(int, int, int, int, int) {
+  char text[256] = {0};
+  GetDlgItemText(CIF_IDC_SEARCH_TEXT, text, sizeof text);
+  HWND kindCtl = hs::findControl(m_hWnd, CIF_IDC_SEARCH_KIND);
+  const int kind = kindCtl && ::SendMessageA(kindCtl, CB_GETCURSEL, 0, 0) == 1 ? 5 : 8;
+  const std::string desk = static_cast<const char*>(DeskPath());
+  {
+    CIF_SDB d;
+    if (!d.Open(desk.c_str(), 1, 0, nullptr)) {
+      DeleteFileA(desk.c_str());
+      if (!CIF_SDB::CreateFile(desk.c_str())) return 0;
+    } else {
+      d.DeleteAll();
+    }
+  }
+  // The user's text matches anywhere in the name or call code.
+  const std::string pattern = std::string("*") + text + "*";
+  int hits = 0;
+  for (int i = 0; i < m_SubsetDB.GetSubsetNum(); ++i) {
+    const CIF_SUBSETKANRIINFO& lib = *m_SubsetDB.GetSubsetPtr(i);
+    if (m_setExcludeLib.count(CString(lib.code))) continue;
+    const int n = Query(desk.c_str(), lib, pattern.c_str(), kind, hits + 1);
+    if (n > 0) hits += n;
+  }
+  m_inDesk = true;
+  RefreshList();
+  return hits;
+}
+
+int CIF_Subset_Sel::Query(const char*, const CIF_SUBSETKANRIINFO&, const char*, int, int) { return -1; }
+int CIF_Subset_Sel::DeleteSubset(CString*) { return 0; }
+void CIF_Subset_Sel::DispLog() {}
+
+void CIF_Subset_Sel::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  HWND list = hs::findControl(m_hWnd, CIF_IDC_PARTS);
+  const int sel = list ? int(::SendMessageA(list, LB_GETCURSEL, 0, 0)) : -1;
+  // OK needs a chosen part; without one the browser stays open.
+  if (sel < 0 || sel >= int(m_entries.size())) {
+    hs::logEvent({"dialog", int(m_nIDTemplate), "no part chosen", "", "ok refused"});
+    return;
+  }
+  const Entry& e = m_entries[size_t(sel)];
+  m_strPartCode = e.code;
+  m_strKeyCode = e.key;
+  m_strName = e.name;
+  m_strCompFile = e.compFile;
+  CDialog::OnOK();
+}
+
+std::string CIF_Subset_Sel::GetLogDetail() const {
+  return m_strPartCode.IsEmpty() ? std::string() : std::string("part=") + std::string(m_strPartCode);
+}

@@ -1,0 +1,32 @@
+// figstore's placement helpers: the placement-group object of the host and the placement of a
+// component read from its outline.
+#pragma once
+#include <cstdint>
+#include "geomtypes.h"
+
+// The placement group of the host: the mode in which newly placed parts are grouped (0 or 1)
+// and the replacement of the group after a placement. One instance per process.
+class BPG_CPlaceGroup {
+ public:
+  static BPG_CPlaceGroup* Instance();
+  static void DeleteInstance();
+  void SetMode(int mode);
+  int GetMode() const { return m_mode; }
+  // Ends the placement under way: the group made so far is taken as it stands.
+  void Replace();
+  int ReplaceCount() const { return m_replaced; }
+
+ private:
+  int m_mode = 0;
+  int m_replaced = 0;
+};
+
+// The placement of a component: its base point, its turn (degrees, 0 to 360) and whether it is
+// drawn as made (normal 1) or mirrored (0), read from the first three points of its outline
+// (the base point, then the ends of its unit x and y axes); 1 done, 0 when they make no frame.
+struct tagBCO_DisposInfo {
+  tagRPT origin{0, 0};
+  double angle = 0;
+  int32_t normal = 1;
+};
+int bcompDispositionInfo(const tagRPT pts[3], tagBCO_DisposInfo* out);

@@ -1,0 +1,37 @@
+// Writes the placement sessions' data folder: the parts library of library_fixture.h and a
+// drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150).
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "bzicreate.h"
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "library_fixture.h"
+#include "part_record.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_library DIR\n");
+    return 2;
+  }
+  const std::string dir = argv[1];
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  std::filesystem::create_directories(dir, ec);
+  subset_fixture::write(dir);
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  BGB_CSheet* sheet = zum->firstSheet;
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "DDCTD01STT", {0, 0, 150}, {{3000, 0, 150}, {0, 0, 151}});
+  attr.sysKind = 2;
+  for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+  if (!bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1)) return 1;
+  std::string error;
+  if (!hs::fig::saveDrawing(dir + "/duct.db", &error)) {
+    std::fprintf(stderr, "make_library: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}

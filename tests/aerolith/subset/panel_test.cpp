@@ -1,0 +1,488 @@
+// The pieces of the parts placement below the step: the registration text, the search's
+// exclusion patterns, the placement panels' size section and turns, the base-point lists, the
+// component file reader and the placement read back from a component's outline.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "ACD/ACMDSBST.h"
+#include "ACC_SbsFitWork.h"
+#include "ACD_SBDR.h"
+#include "AIF_Sub1.h"
+#include "cif_subset_sel.h"
+#include "figplace.h"
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "host_test.h"
+#include "library_fixture.h"
+#include "member_msgs.h"
+#include "temp_folder.h"
+#include "ventui.h"
+#include "win32/win32_internal.h"
+#include "zco_compdisp.h"
+
+namespace {
+
+// ---- registration text ----------------------------------------------------------------------
+
+TEST(SubsetRegData, ReadsAndWritesItsEightWords) {
+  CIF_SUBSET_REGDATA r;
+  ASSERT_TRUE(r.Load("120 3 2 1 0 N 4 ASS0000007"));
+  EXPECT_EQ(r.listWidth, 120);
+  EXPECT_EQ(r.cls[0], 3);
+  EXPECT_EQ(r.cls[1], 2);
+  EXPECT_EQ(r.cls[2], 1);
+  EXPECT_EQ(r.sortKey, 'N');
+  EXPECT_STREQ(r.deskCode, "ASS0000007");
+  EXPECT_EQ(std::string(r.Save()), "120 3 2 1 0 N 4 ASS0000007");
+}
+
+TEST(SubsetRegData, RefusesTextOfAnotherShapeAndKeepsWhatItHad) {
+  const char* bad[] = {"", "100 0 1 0 1 F 0", "100 0 1 0 1 F 0 ASS0000001 X", "100 0 1 0 1 7 0 ASS0000001",
+                       "100 0 1 0 1 F 0 ASS000001", "99999 0 1 0 1 F 0 ASS0000001", "100 300 1 0 1 F 0 ASS0000001",
+                       "100 -1 1 0 1 F 0 ASS0000001", "1e2 0 1 0 1 F 0 ASS0000001"};
+  for (const char* text : bad) {
+    CIF_SUBSET_REGDATA r;
+    r.Load("120 3 2 1 0 N 4 ASS0000007");
+    EXPECT_FALSE(r.Load(text)) << text;
+    EXPECT_EQ(std::string(r.Save()), "120 3 2 1 0 N 4 ASS0000007") << text;
+  }
+  CIF_SUBSET_REGDATA r;
+  EXPECT_FALSE(r.Load(nullptr));
+}
+
+// ---- exclusion patterns -----------------------------------------------------------------------
+
+TEST(SubsetExclude, StarNamesTheLargeClassificationAfterTheLibraryCode) {
+  const std::vector<CString> pq{CString("*P"), CString("*Q")};
+  const std::vector<CString> lib{CString("ASS009")};
+  struct Case {
+    const std::vector<CString>* list;
+    const char* text;
+    int start;
+    bool match;
+  } cases[] = {
+      {&pq, "ASS0000001Q11", -1, true},   {&pq, "ASS0000001A11", -1, false},
+      {&pq, "ASS000000Q1A11", -1, false},  // a Q inside the library code is no classification
+      {&pq, "ASS00000", -1, false},        {&lib, "ASS0090000A11", -1, true},
+      {&lib, "XASS009000A11", -1, false},  {&lib, "ASS0090000A11", 1, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(aifMatchExcludePattern(*c.list, CString(c.text), c.start), c.match) << c.text;
+}
+
+// ---- placement read back from an outline ----------------------------------------------------
+
+TEST(SubsetDisposition, TurnAndMirrorFromTheAxisPoints) {
+  struct Case {
+    tagRPT p[3];
+    double angle;
+    int normal;
+  } cases[] = {
+      {{{10, 20}, {11, 20}, {10, 21}}, 0, 1},
+      {{{10, 20}, {10, 21}, {9, 20}}, 90, 1},
+      {{{0, 0}, {0, -1}, {-1, 0}}, 270, 0},
+      {{{0, 0}, {-1, 0}, {0, 1}}, 180, 0},
+  };
+  for (const Case& c : cases) {
+    tagBCO_DisposInfo info;
+    ASSERT_EQ(bcompDispositionInfo(c.p, &info), 1);
+    EXPECT_NEAR(info.angle, c.angle, 1e-9);
+    EXPECT_EQ(info.normal, c.normal);
+    EXPECT_EQ(info.origin.x, c.p[0].x);
+  }
+  const tagRPT flat[3] = {{0, 0}, {1, 0}, {2, 0}};
+  tagBCO_DisposInfo info;
+  EXPECT_EQ(bcompDispositionInfo(flat, &info), 0);
+}
+
+TEST(SubsetDisposition, ReflectionAboutALine) {
+  struct Case {
+    tagRLINE axis;
+    tagRPT in, out;
+  } cases[] = {
+      {{{0, 0}, {0, 5}}, {1, 2}, {-1, 2}},
+      {{{0, 0}, {3, 3}}, {1, 0}, {0, 1}},
+      {{{5, 1}, {7, 1}}, {6, 4}, {6, -2}},
+  };
+  for (const Case& c : cases) {
+    LFG_CMtrans scope;
+    lmtransSetRev(&c.axis);
+    tagRPT out;
+    lmtransPt(&c.in, &out);
+    EXPECT_NEAR(out.x, c.out.x, 1e-9);
+    EXPECT_NEAR(out.y, c.out.y, 1e-9);
+  }
+}
+
+TEST(SubsetScaleClass, ByTheScaleRatio) {
+  EXPECT_EQ(acmdScaleClassIndex(1, 69.9), 0);
+  EXPECT_EQ(acmdScaleClassIndex(1, 70), 1);
+  EXPECT_EQ(acmdScaleClassIndex(1, 149), 1);
+  EXPECT_EQ(acmdScaleClassIndex(1, 150), 2);
+  EXPECT_EQ(acmdScaleClassIndex(2, 150), 1);
+  EXPECT_EQ(acmdScaleClassIndex(0, 150), 0);
+}
+
+// ---- a loaded part ----------------------------------------------------------------------------
+
+class SubsetPart : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_FALSE(dir.path.empty());
+    subset_fixture::writeComponents(file(), {{"EDGE-01", 0, -100, 200, 0, 0}, {"FAN-01", -500, -300, 500, 300, 300}},
+                                    {{"FAN-01", -500, 0, 150, -1, 0, 0, 2, "DDCT", 400, 300}});
+  }
+  std::string file() const { return dir.file("T.NCP"); }
+  TempFolder dir{"hs_subset_part"};
+};
+
+TEST_F(SubsetPart, ComponentFileRefusesWhatItCannotPlace) {
+  ZCO_CCompDisp disp;
+  EXPECT_EQ(disp.SeqFileToNodeLink("FAN-01", dir.file("NONE.NCP").c_str()), 0);
+  EXPECT_EQ(disp.SeqFileToNodeLink("NONE-01", file().c_str()), 0);
+  EXPECT_EQ(disp.GetPartNode(), nullptr);
+  // A port beyond the drawing's range makes the part unreadable, not a figure far away.
+  subset_fixture::writeComponents(dir.file("BIG.NCP"), {{"BIG-01", 0, 0, 1, 1, 1}},
+                                  {{"BIG-01", 1e300, 0, 0, 1, 0, 0, 2, "DDCT", 1, 1}});
+  EXPECT_EQ(disp.SeqFileToNodeLink("BIG-01", dir.file("BIG.NCP").c_str()), 0);
+  ASSERT_EQ(disp.SeqFileToNodeLink("FAN-01", file().c_str()), 1);
+  ASSERT_NE(disp.GetPartNode(), nullptr);
+  // The loaded part lives in the display's own drawing, not in the user's.
+  EXPECT_NE(bfigGetNodeZum(disp.GetPartNode()), bgbZidToPtr(BGB_sCSys.curZid));
+}
+
+TEST_F(SubsetPart, BaseListsOfAPartWithoutPortsAndOfZeroWidth) {
+  ZCO_CCompDisp disp;
+  ASSERT_EQ(disp.SeqFileToNodeLink("EDGE-01", file().c_str()), 1);
+  std::vector<tagRPT> ports, outline;
+  acmdSubsetBuildSnapLists(disp.GetPartNode(), &ports, &outline, nullptr);
+  EXPECT_TRUE(ports.empty());
+  // (0, y2) and (x1, 0) are one point: the outline keeps (0, 0), (0, -100), (200, 0).
+  ASSERT_EQ(outline.size(), 3u);
+  EXPECT_EQ(outline[0].x, 0);
+  EXPECT_EQ(outline[0].y, 0);
+  EXPECT_EQ(outline[1].y, -100);
+  EXPECT_EQ(outline[2].x, 200);
+  ASSERT_EQ(disp.SeqFileToNodeLink("FAN-01", file().c_str()), 1);
+  acmdSubsetBuildSnapLists(disp.GetPartNode(), &ports, &outline, nullptr);
+  ASSERT_EQ(ports.size(), 1u);
+  EXPECT_EQ(ports[0].x, -500);
+  EXPECT_EQ(outline.size(), 4u);
+}
+
+class SubsetPanel : public SubsetPart {
+ protected:
+  void SetUp() override {
+    SubsetPart::SetUp();
+    ASSERT_EQ(disp.SeqFileToNodeLink("FAN-01", file().c_str()), 1);
+    part = disp.GetPartNode();
+  }
+  void TearDown() override {
+    if (stamp.HasWindow()) stamp.DestroyWindow();
+    SubsetPart::TearDown();
+  }
+  void open() { ASSERT_TRUE(stamp.Create(ACD_SBDR_TEMPLATE, bwndGetMainFrame())); }
+  static size_t keyed(int64_t code) {
+    size_t n = 0;
+    for (const hs::Event& e : hs::events()) n += e.kind == "keyed" && e.code == code;
+    return n;
+  }
+  ZCO_CCompDisp disp;
+  B_FigNode* part = nullptr;
+  ACD_CSubsetDrag stamp;
+};
+
+TEST_F(SubsetPanel, TurnsStayNormalised) {
+  stamp.m_mode = 0;
+  open();
+  stamp.SetAngle(90, 2);   // step 180
+  stamp.RotateLeft();
+  EXPECT_EQ(stamp.m_curAngle, 270);
+  stamp.RotateLeft();
+  EXPECT_EQ(stamp.m_curAngle, 90);
+  stamp.SetAngle(0, 0);    // step 45
+  stamp.RotateRight();
+  EXPECT_EQ(stamp.m_curAngle, 315);
+}
+
+TEST_F(SubsetPanel, AnAngleOutOfRangeIsRefusedAndTheDefaultComesBack) {
+  stamp.m_mode = 0;
+  open();
+  stamp.SetAngle(45, 0);
+  stamp.UserFocus(IDC_SBS_ANGLE);
+  stamp.UserSetText(IDC_SBS_ANGLE, "400");
+  stamp.UserFocus(IDC_SBS_L);
+  EXPECT_EQ(keyed(0x500400CF), 1u);
+  EXPECT_EQ(stamp.CtlText(IDC_SBS_ANGLE), "45");
+  EXPECT_EQ(stamp.m_defAngle, 45);
+  stamp.UserFocus(IDC_SBS_ANGLE);
+  stamp.UserSetText(IDC_SBS_ANGLE, "120");
+  stamp.UserFocus(IDC_SBS_L);
+  EXPECT_EQ(keyed(0x500400CF), 1u);
+  EXPECT_EQ(stamp.m_defAngle, 120);
+}
+
+TEST_F(SubsetPanel, SizesFromThePartAndBackIntoIt) {
+  stamp.m_mode = 0;
+  open();
+  stamp.ReadPartSize(part, &disp);
+  EXPECT_EQ(stamp.m_L, 1000);
+  EXPECT_EQ(stamp.m_W, 600);
+  EXPECT_EQ(stamp.m_H, 300);
+  EXPECT_EQ(stamp.CtlText(IDC_SBS_L), "1000");
+  // A saved record equal to the part's rounded sizes changes nothing; another one is taken.
+  tagACD_SubsetSizeSet same{1000, 600, 300, 0, 0};
+  stamp.m_changed = 0;
+  stamp.RestorePartSize(part, &disp, &same);
+  EXPECT_EQ(stamp.m_changed, 0);
+  tagACD_SubsetSizeSet other{1200, 600, 300, 2500, 0};
+  stamp.RestorePartSize(part, &disp, &other);
+  EXPECT_EQ(stamp.m_changed, 1);
+  EXPECT_EQ(stamp.m_L, 1200);
+  EXPECT_EQ(stamp.m_FL, 2500);
+  stamp.ApplyPartSize(part, &disp);
+  ZCO_CCompArea area(part, &disp);
+  EXPECT_DOUBLE_EQ(area.Length(), 1200);
+  EXPECT_DOUBLE_EQ(area.Width(), 600);
+  double level = 0;
+  bobjSend(part, ZCO_MSG_LEVEL_GET, &level);
+  EXPECT_EQ(level, 2500);
+}
+
+TEST_F(SubsetPanel, EditsTakeOnlyValuesInRange) {
+  stamp.m_mode = 0;
+  open();
+  stamp.ReadPartSize(part, &disp);
+  struct Case {
+    int id;
+    const char* text;
+    int32_t ACD_CSubsetSizePanel::*field;
+    int32_t want;
+  } cases[] = {
+      {IDC_SBS_L, "99999", &ACD_CSubsetSizePanel::m_L, 99999},
+      {IDC_SBS_L, "100000", &ACD_CSubsetSizePanel::m_L, 10000},   // the edit takes five characters
+      {IDC_SBS_W, "0", &ACD_CSubsetSizePanel::m_W, 600},       {IDC_SBS_W, "12a", &ACD_CSubsetSizePanel::m_W, 600},
+      {IDC_SBS_FL, "-99999", &ACD_CSubsetSizePanel::m_FL, -99999},
+      {IDC_SBS_FL, "999999", &ACD_CSubsetSizePanel::m_FL, 999999},
+  };
+  for (const Case& c : cases) {
+    stamp.UserSetText(c.id, c.text);
+    stamp.ReadSizeEdits();
+    EXPECT_EQ(stamp.*c.field, c.want) << c.text;
+  }
+  EXPECT_EQ(stamp.m_changed, 1);
+}
+
+TEST_F(SubsetPanel, AZeroWidthIsShownAsZeroAndKept) {
+  ZCO_CCompDisp edge;
+  ASSERT_EQ(edge.SeqFileToNodeLink("EDGE-01", file().c_str()), 1);
+  stamp.m_mode = 0;
+  open();
+  stamp.ReadPartSize(edge.GetPartNode(), &edge);
+  stamp.EnableSizeEdits(edge.GetPartNode());
+  EXPECT_TRUE(stamp.IsCtlEnabled(IDC_SBS_L));
+  EXPECT_FALSE(stamp.IsCtlEnabled(IDC_SBS_H));   // height 0
+  EXPECT_EQ(stamp.CtlText(IDC_SBS_H), "0");
+  stamp.m_L = 400;
+  stamp.ApplyPartSize(edge.GetPartNode(), &edge);
+  ZCO_CCompArea area(edge.GetPartNode(), &edge);
+  EXPECT_DOUBLE_EQ(area.Length(), 400);
+  EXPECT_DOUBLE_EQ(area.Height(), 0);
+}
+
+TEST_F(SubsetPanel, DesignModeShowsNoFloorLevel) {
+  AGB_sCSys.SetSekkeiMode(1);
+  stamp.m_mode = 0;
+  open();
+  EXPECT_EQ(stamp.m_FL, 0);
+  EXPECT_FALSE(stamp.IsCtlVisible(IDC_SBS_FL));
+  EXPECT_TRUE(stamp.IsCtlVisible(IDC_SBS_FL_NONE));
+  EXPECT_EQ(stamp.CtlText(IDC_SBS_FL_NONE), "設定なし");
+}
+
+TEST_F(SubsetPanel, MirrorCheckReflectsThePartOnce) {
+  stamp.m_mode = 0;
+  open();
+  stamp.m_part = part;
+  EXPECT_EQ(acdSubsetIsMirrored(part), 0);
+  stamp.UserClick(IDC_SBS_MIRROR);
+  EXPECT_EQ(acdSubsetIsMirrored(part), 1);
+  EXPECT_EQ(stamp.m_changed, 1);
+  ZFG_PortListReply reply;
+  ASSERT_EQ(bobjSend(part, ZFG_MSG_PORT_LIST, &reply), 0);
+  EXPECT_EQ(reply.ports.GetAt(0)->point.x, 500);   // the port at -500 is now at +500
+  stamp.UserClick(IDC_SBS_MIRROR);
+  EXPECT_EQ(acdSubsetIsMirrored(part), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the searches into the desk ---------------------------------------------------------------
+
+class SearchProbe : public AIF_Subset_Sel {
+ public:
+  using AIF_Subset_Sel::Query;
+};
+
+class SubsetSearch : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_FALSE(dir.path.empty());
+    subset_fixture::writeLibrary(dir.file("ASS0000001.MDB"), {{{"A", "1", "1"}, "FAN-01", "送風機", "FAN"},
+                                                              {{"Q", "1", "1"}, "GRL-01", "送風口", "FANGRL"}});
+    subset_fixture::writeLibrary(dir.file("ASS0000002.MDB"), {{{"B", "2", "1"}, "FAN-02", "送風機小", "FAN2"}});
+    ASSERT_TRUE(CIF_SDB::CreateFile(dir.file("DESK.MDB").c_str()));
+  }
+  CIF_SUBSETKANRIINFO lib(const char* code) const {
+    CIF_SUBSETKANRIINFO k;
+    k.type = code[2];
+    std::snprintf(k.code, sizeof k.code, "%s", code);
+    std::snprintf(k.path, sizeof k.path, "%s", dir.file(std::string(code) + ".MDB").c_str());
+    return k;
+  }
+  struct Hit {
+    std::string code, cls, fileKey;
+    int no;
+  };
+  std::vector<Hit> hitsOf() const {
+    std::vector<Hit> out;
+    CIF_SDB d;
+    if (!d.Open(dir.file("DESK.MDB").c_str(), 0, 0, nullptr)) return out;
+    for (d.MoveFirst(); !d.IsEOF(); d.MoveNext())
+      out.push_back({std::string(d.m_PartCode), std::string(d.m_BunruiName), std::string(d.m_FileKey), d.m_No});
+    return out;
+  }
+  TempFolder dir{"hs_subset_search"};
+  SearchProbe dlg;
+};
+
+TEST_F(SubsetSearch, NameSearchLeavesOutExcludedClassificationsAndNumbersOnAcrossLibraries) {
+  dlg.m_aExclude = {CString("*P"), CString("*Q"), CString("*R")};
+  const std::string desk = dir.file("DESK.MDB");
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000001"), "*送風*", 8, 1), 1);
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000002"), "*送風*", 8, 2), 1);
+  const std::vector<Hit> hits = hitsOf();
+  ASSERT_EQ(hits.size(), 2u);
+  EXPECT_EQ(hits[0].code, "FAN-01");
+  EXPECT_EQ(hits[0].no, 1);
+  EXPECT_EQ(hits[0].cls, "A/1/1");   // no classification table: the letters
+  EXPECT_EQ(hits[0].fileKey, "ASS0000001");
+  EXPECT_EQ(hits[1].code, "FAN-02");
+  EXPECT_EQ(hits[1].no, 2);
+  // The call-code search has no exclusion: the grille of classification Q is found.
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000001"), "*GRL*", 5, 3), 1);
+  EXPECT_EQ(hitsOf().back().code, "GRL-01");
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("ASS0000001"), "*", 3, 1), -1);   // no such search
+  EXPECT_EQ(dlg.Query(desk.c_str(), lib("NOSUCHLIB0"), "*", 8, 1), 0);
+}
+
+TEST_F(SubsetSearch, ClassificationTextOfTheDesk) {
+  // A library that is itself a search desk keeps its records' text; a long text is cut to 254
+  // bytes where byte 254 starts a double-byte character, else to 255.
+  {
+    hs::dao::Database db;
+    db.open(dir.file("ASS0000002.MDB"), false);
+    hs::dao::FieldDef name;
+    name.name = "名称";
+    name.size = 50;
+    name.allowZeroLength = true;
+    db.createTable("ﾏｽﾀ", {name});
+    db.execute("INSERT INTO [ﾏｽﾀ] ([名称]) VALUES ('検索結果ﾃﾞｽｸ')");
+  }
+  struct Case {
+    std::string text, kept;
+  } cases[] = {
+      {"分類/小", "分類/小"},
+      {std::string(254, 'a') + "分類", std::string(254, 'a')},
+      {std::string(255, 'a') + "分類", std::string(255, 'a')},
+  };
+  for (const Case& c : cases) {
+    {
+      hs::dao::Database db;
+      db.open(dir.file("ASS0000002.MDB"), false);
+      db.execute("UPDATE [ｻﾌﾞｾｯﾄ] SET [分類名称] = '" + c.text + "'");
+    }
+    const std::string desk = dir.file("DESK.MDB");
+    std::filesystem::remove(desk);
+    ASSERT_TRUE(CIF_SDB::CreateFile(desk.c_str()));
+    ASSERT_EQ(dlg.Query(desk.c_str(), lib("ASS0000002"), "*送風*", 8, 1), 1);
+    const std::vector<Hit> hits = hitsOf();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].cls, c.kept) << c.text.size();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the fit work record ----------------------------------------------------------------------
+
+class SubsetFitWork : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    w.Init();
+  }
+  void TearDown() override {
+    w.Release();
+    HostTest::TearDown();
+  }
+  tagACC_SbsFitWork w;
+};
+
+TEST_F(SubsetFitWork, PlacementTurnsBackWhenMirroredAndNeedsALiveMember) {
+  double a = 0;
+  tagRPT p;
+  EXPECT_EQ(w.GetPlacement(&p, &a), 0);
+  w.member = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, FIG_KIND_MEMBER);
+  w.place = {100, 200};
+  struct Case {
+    double angle;
+    int mirrored;
+    double want;
+  } cases[] = {{200, 1, 20}, {90, 1, 270}, {180, 1, 0}, {90, 0, 90}};
+  for (const Case& c : cases) {
+    w.angle = c.angle;
+    w.mirrored = c.mirrored;
+    ASSERT_EQ(w.GetPlacement(&p, &a), 1);
+    EXPECT_EQ(a, c.want) << c.angle;
+    EXPECT_EQ(p.x, 100);
+  }
+  bobjDelete(w.member, 0);
+  EXPECT_EQ(w.GetPlacement(&p, &a), 0);
+}
+
+TEST_F(SubsetFitWork, ReverseOfTheFirstCandidate) {
+  EXPECT_EQ(w.FindReverse(1), 0);
+  w.candidates.Add(tagACC_SbsPortPair{3, 7});
+  EXPECT_EQ(w.FindReverse(1), 0);   // one candidate
+  w.candidates.Add(tagACC_SbsPortPair{1, 2});
+  w.candidates.Add(tagACC_SbsPortPair{7, 3});
+  EXPECT_EQ(w.FindReverse(1), 2);
+  EXPECT_EQ(w.FindReverse(0), 0);
+  w.Clear();
+  EXPECT_EQ(w.candidates.GetSize(), 0u);
+  EXPECT_EQ(w.FindReverse(1), 0);
+}
+
+TEST(SubsetNodeQuery, InitClearsEveryByte) {
+  tagACC_SbsNodeQuery q;
+  std::memset(static_cast<void*>(&q), 0xAB, sizeof q);
+  accSbsNodeQueryInit(&q);
+  const unsigned char* b = reinterpret_cast<const unsigned char*>(&q);
+  for (size_t i = 0; i < sizeof q; ++i) EXPECT_EQ(b[i], 0) << i;
+}
+
+}  // namespace

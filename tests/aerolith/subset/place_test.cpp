@@ -1,0 +1,404 @@
+// Step 502 of "subset" through the host's session engine with the built module loaded as the
+// host loads it: a library part chosen in the library dialog and placed in the drawing. The
+// expected places come from the library fixture's numbers and the points the session gives.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "figstore.h"
+#include "framekit.h"
+#include "hostapp.h"
+#include "library_fixture.h"
+#include "part_drawing.h"
+#include "session.h"
+#include "temp_folder.h"
+#include "ventui.h"
+
+namespace {
+
+using nlohmann::json;
+
+class SubsetPlace : public PartDrawing {
+ protected:
+  void SetUp() override {
+    PartDrawing::SetUp();
+    ASSERT_FALSE(folder.path.empty());
+    subset_fixture::write(folder.path);
+    session = std::make_unique<hs::app::Session>();
+    session->setDataDir(folder.path);
+  }
+  void TearDown() override {
+    session.reset();
+    PartDrawing::TearDown();
+  }
+  bool run(const std::string& text) {
+    std::ostringstream err;
+    const bool ok = session->runText("subset", text, err);
+    EXPECT_TRUE(ok) << err.str();
+    return ok;
+  }
+  // The placed components of the drawing, in creation order.
+  static std::vector<json> components() {
+    std::vector<json> out;
+    const json j = json::parse(hs::fig::drawingJson());
+    for (const json& f : j["figures"])
+      if (f["kind"] == "0x50120") out.push_back(f);
+    return out;
+  }
+  static json figure(uint32_t id) {
+    const json j = json::parse(hs::fig::drawingJson());
+    for (const json& f : j["figures"])
+      if (f["id"] == id) return f;
+    return json();
+  }
+  static size_t count(const char* kind, int64_t code) {
+    size_t n = 0;
+    for (const hs::Event& e : hs::events()) n += e.kind == kind && e.code == code;
+    return n;
+  }
+  static void expectAt(const json& p, double x, double y, double z) {
+    EXPECT_NEAR(p[0].get<double>(), x, 1e-6) << p;
+    EXPECT_NEAR(p[1].get<double>(), y, 1e-6) << p;
+    EXPECT_NEAR(p[2].get<double>(), z, 1e-6) << p;
+  }
+
+  TempFolder folder{"hs_subset"};
+  std::unique_ptr<hs::app::Session> session;
+};
+
+// Free mode: the first point is the base point, the second gives the direction. The unit's
+// port at (1000, 300, 400) of its own frame turns with it.
+TEST_F(SubsetPlace, FreePlacementByPointAndDirection) {
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 AHU-02\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "move 5000 2000\n"
+                  "point 5000 2000\n"
+                  "point 5000 3000\n"
+                  "key escape\n"));
+  const std::vector<json> c = components();
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0]["code"], "AHU-02");
+  expectAt(c[0]["points"][0], 5000, 2000, 0);
+  // Turned by 90 degrees: +x of the part runs along +y.
+  expectAt(c[0]["points"][1], 5000, 2001, 0);
+  ASSERT_EQ(c[0]["ports"].size(), 1u);
+  expectAt(c[0]["ports"][0]["pos"], 5000 - 300, 2000 + 1000, 400);
+  expectAt(c[0]["ports"][0]["dir"], 0, 1, 0);
+  EXPECT_EQ(c[0]["ports"][0]["partner"], 0);
+  EXPECT_EQ(c[0]["children"].size(), 1u);   // one port figure
+  EXPECT_EQ(count("dialog", 4105), 1u);
+}
+
+// The part held by its port ("接続口") and put on the open end of a duct: the port meets the
+// duct's end and both are joined. Confirming without a point takes the coordinate angle.
+TEST_F(SubsetPlace, PortOnADuctEndIsJoined) {
+  B_FigNode* d = duct({0, 0, 150}, {3000, 0, 150});
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "panel 3042 \"#1\"\n"
+                  "move 3000 0\n"
+                  "point 3000 0\n"
+                  "key enter\n"
+                  "key escape\n"));
+  const std::vector<json> c = components();
+  ASSERT_EQ(c.size(), 1u);
+  // Its first port (-500, 0) lies on the pick, so its base point is 500 further along +x.
+  expectAt(c[0]["points"][0], 3500, 0, 0);
+  expectAt(c[0]["ports"][0]["pos"], 3000, 0, 150);
+  EXPECT_EQ(c[0]["ports"][0]["partner"], d->id);
+  EXPECT_EQ(c[0]["ports"][1]["partner"], 0);
+  const json duct = figure(d->id);
+  EXPECT_EQ(duct["ports"][1]["partner"], c[0]["id"]);
+}
+
+// A port that does not meet a member end (another size) stays open.
+TEST_F(SubsetPlace, PortOnADuctOfAnotherSizeStaysOpen) {
+  B_FigNode* d = duct({0, 0, 150}, {3000, 0, 150}, 500, 300);
+  ASSERT_NE(d, nullptr);
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "panel 3042 \"#1\"\n"
+                  "move 3000 0\n"
+                  "point 3000 0\n"
+                  "key enter\n"
+                  "key escape\n"));
+  const std::vector<json> c = components();
+  ASSERT_EQ(c.size(), 1u);
+  expectAt(c[0]["ports"][0]["pos"], 3000, 0, 150);
+  EXPECT_EQ(c[0]["ports"][0]["partner"], 0);
+  EXPECT_EQ(figure(d->id)["ports"][1]["partner"], 0);
+}
+
+// Stamp mode, chosen in the dialog's method combo: each point places a copy turned by the
+// panel's angle; the step repeats with the part still loaded, without the dialog.
+TEST_F(SubsetPlace, StampPlacesTurnedCopiesAgainAndAgain) {
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 3171 \"#1\"\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "panel 1025 press\n"
+                  "move 1000 1000\n"
+                  "point 1000 1000\n"
+                  "key enter\n"
+                  "move 4000 0\n"
+                  "point 4000 0\n"
+                  "key escape\n"));
+  const std::vector<json> c = components();
+  ASSERT_EQ(c.size(), 2u);
+  const double r = 500 * std::sqrt(0.5);
+  for (size_t i = 0; i < 2; ++i) {
+    const double x = i == 0 ? 1000 : 4000, y = i == 0 ? 1000 : 0;
+    expectAt(c[i]["points"][0], x, y, 0);
+    expectAt(c[i]["ports"][1]["pos"], x + r, y + r, 150);   // (500, 0) turned by 45 degrees
+  }
+  EXPECT_EQ(count("dialog", 4105), 1u);
+}
+
+// The stamp's default angle taken from a placed component (input 5); a pick of a duct is refused
+// and leaves the angle as it was.
+TEST_F(SubsetPlace, StampAngleFromAPickedComponent) {
+  B_FigNode* d = duct({0, 5000, 150}, {3000, 5000, 150});
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 AHU-02\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "move 0 0\n"
+                  "point 0 0\n"
+                  "point 0 -1000\n"   // 270 degrees
+                  "key escape\n"));
+  const uint32_t placed = components().at(0)["id"];
+  ASSERT_TRUE(run("dialog 4105 set 3171 \"#1\"\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "panel 1027 press\n"
+                  "key enter\n"
+                  "pick " + std::to_string(d->id) + "\n"
+                  "pick " + std::to_string(placed) + "\n"
+                  "move 8000 0\n"
+                  "point 8000 0\n"
+                  "key escape\n"));
+  const std::vector<json> c = components();
+  ASSERT_EQ(c.size(), 2u);
+  // The fan lies turned by the unit's 270 degrees: its port (500, 0) at (8000, -500).
+  expectAt(c[1]["ports"][1]["pos"], 8000, -500, 150);
+}
+
+// A listed part missing from its component file is refused with message 0x50040037 and the
+// dialog comes again; cancelling it leaves the step at its first input with nothing drawn.
+TEST_F(SubsetPlace, UnknownPartIsRefusedAndTheDialogReturns) {
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 BAD-01\n"
+                  "dialog 4105 ok\n"
+                  "answer ok\n"
+                  "dialog 4105 cancel\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "key escape\n"));
+  EXPECT_EQ(count("keyed", 0x50040037), 1u);
+  EXPECT_EQ(count("dialog", 4105), 2u);
+  EXPECT_EQ(count("notify", 63), 1u);
+  EXPECT_TRUE(components().empty());
+}
+
+// Backing out of the free point forgets the part (the dialog comes again); backing out of the
+// direction returns to the point. Nothing is drawn and the duct's end stays open.
+TEST_F(SubsetPlace, StepBackAndEscapeLeaveTheDrawingAsItWas) {
+  B_FigNode* d = duct({0, 0, 150}, {3000, 0, 150});
+  const std::string before = hs::fig::drawingJson();
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "move 3000 0\n"
+                  "point 3000 0\n"
+                  "key escape\n"      // back from the direction
+                  "key enter\n"       // the part is still loaded: straight to the point
+                  "key escape\n"      // back out of the point: the part is forgotten
+                  "key enter\n"       // the dialog again
+                  "key escape\n"
+                  "key escape\n"));
+  EXPECT_EQ(count("dialog", 4105), 2u);
+  EXPECT_TRUE(components().empty());
+  EXPECT_EQ(figure(d->id)["ports"][1]["partner"], 0);
+  EXPECT_EQ(json::parse(hs::fig::drawingJson())["figures"], json::parse(before)["figures"]);
+}
+
+// "athreed" posts "subset 502": the dialog opens on the library it keeps for it, the part is
+// placed, and the end of the step clears the flag; the dialog's classification goes to the
+// settings' own copy, not to the registration text.
+TEST_F(SubsetPlace, AthreedHandsOverToThePlacementStep) {
+  AGB_sCSys.subsetRegData = "100 0 1 0 1 F 0 ASS0000001";
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 ATH-01\n"
+                  "dialog 4105 ok\n"
+                  "run athreed\n"
+                  "point 0 0\n"
+                  "key enter\n"
+                  "move 100 100\n"
+                  "point 100 100\n"
+                  "key enter\n"));
+  EXPECT_EQ(AGB_sCSys.athreedFlag, 1);   // still placing
+  const std::vector<json> c = components();
+  ASSERT_EQ(c.size(), 1u);
+  EXPECT_EQ(c[0]["code"], "ATH-01");
+  expectAt(c[0]["ports"][0]["pos"], 200, 100, 50);
+  ASSERT_TRUE(run("key escape\n"));
+  EXPECT_EQ(AGB_sCSys.athreedFlag, 0);
+  EXPECT_EQ(std::string(AGB_sCSys.subsetRegData), "100 0 1 0 1 F 0 ASS0000001");
+}
+
+// The name search covers every library but leaves out the large classifications P, Q and R;
+// the call-code search does not.
+TEST_F(SubsetPlace, SearchByNameAndByCallCode) {
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 801 \xe9\x80\x81\xe9\xa2\xa8\n"
+                  "dialog 4105 press 3153\n"
+                  "dialog 4105 set 601 GRL-01\n"   // not among the hits: refused
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "move 0 0\n"
+                  "point 0 0\n"
+                  "key enter\n"
+                  "key escape\n"));
+  ASSERT_EQ(components().size(), 1u);
+  EXPECT_EQ(components()[0]["code"], "FAN-01");
+  ASSERT_TRUE(run("dialog 4105 set 305 \"#1\"\n"
+                  "dialog 4105 set 801 GRL\n"
+                  "dialog 4105 press 3153\n"
+                  "dialog 4105 set 601 GRL-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "move 0 3000\n"
+                  "point 0 3000\n"
+                  "key enter\n"
+                  "key escape\n"));
+  ASSERT_EQ(components().size(), 2u);
+  EXPECT_EQ(components()[1]["code"], "GRL-01");
+}
+
+// Free mode with the mirror box on: the part is reflected, a given direction point places it at
+// the point angle less 180 degrees, a confirmation without a point at the coordinate angle.
+TEST_F(SubsetPlace, MirroredFreePlacement) {
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 AHU-02\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"
+                  "panel 3162 1\n"
+                  "move 0 0\n"
+                  "point 0 0\n"
+                  "point 1000 0\n"   // 0 degrees given: the part lies at 180
+                  "key enter\n"
+                  "move 0 5000\n"
+                  "point 0 5000\n"
+                  "key enter\n"      // no point: the coordinate angle 0
+                  "key escape\n"));
+  const std::vector<json> c = components();
+  ASSERT_EQ(c.size(), 2u);
+  // The port (1000, 300) of the unit's own frame, mirrored to (-1000, 300).
+  expectAt(c[0]["ports"][0]["pos"], 1000, -300, 400);   // turned by 180
+  expectAt(c[0]["ports"][0]["dir"], 1, 0, 0);
+  expectAt(c[1]["ports"][0]["pos"], -1000, 5300, 400);  // at 0
+  expectAt(c[1]["ports"][0]["dir"], -1, 0, 0);
+}
+
+// Step 507 with no mode set starts the placement in stamp mode and proposes stamp in the
+// dialog; step 506 after that places the last chosen part in free mode without the dialog.
+TEST_F(SubsetPlace, ModeStepsPresetTheModeAndRepeatTheLastPart) {
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 507\n"
+                  "key enter\n"
+                  "move 0 0\n"
+                  "point 0 0\n"
+                  "key escape\n"));
+  const hs::Event* dialog = nullptr;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog" && e.code == 4105) dialog = &e;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_NE(dialog->detail.find("method=1"), std::string::npos) << dialog->detail;
+  ASSERT_TRUE(run("run subset 506\n"
+                  "key enter\n"
+                  "move 2000 0\n"
+                  "point 2000 0\n"
+                  "point 2000 1000\n"
+                  "key escape\n"));
+  EXPECT_EQ(count("dialog", 4105), 1u);
+  const std::vector<json> c = components();
+  ASSERT_EQ(c.size(), 2u);
+  EXPECT_EQ(c[1]["code"], "FAN-01");
+  expectAt(c[1]["ports"][1]["pos"], 2000, 500, 150);   // free, turned to 90 degrees
+}
+
+// The first start of the placement turns the pop-in box on; its last state is kept after that.
+TEST_F(SubsetPlace, PopInIsOnAtTheFirstStartAndKeptAfter) {
+  auto popIn = [] {
+    HWND panel = hs::app::openPanel();
+    HWND box = panel ? hs::findControl(panel, 1963) : nullptr;
+    return box ? int(SendMessageA(box, BM_GETCHECK, 0, 0)) : (panel ? -2 : -1);
+  };
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"));
+  EXPECT_EQ(popIn(), 1);
+  ASSERT_TRUE(run("panel 1963 0\n"
+                  "move 0 0\n"
+                  "point 0 0\n"
+                  "key enter\n"
+                  "key escape\n"
+                  "dialog 4105 set 601 FAN-01\n"   // a new run of step 502 asks for its part again
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"));
+  EXPECT_EQ(popIn(), 0);
+  ASSERT_TRUE(run("key escape\n"));
+}
+
+// Another command taking over for a while hides the panel; coming back shows it again and the
+// placement goes on.
+TEST_F(SubsetPlace, SuspendHidesThePanelAndResumeShowsIt) {
+  ASSERT_TRUE(run("load aerolith\n"
+                  "dialog 4105 set 601 FAN-01\n"
+                  "dialog 4105 ok\n"
+                  "run subset 502\n"
+                  "key enter\n"));
+  ASSERT_NE(hs::app::openPanel(), nullptr);
+  ASSERT_TRUE(run("suspend\n"));
+  EXPECT_EQ(hs::app::openPanel(), nullptr);
+  ASSERT_TRUE(run("resume\n"
+                  "move 0 0\n"
+                  "point 0 0\n"
+                  "key enter\n"
+                  "key escape\n"));
+  EXPECT_EQ(components().size(), 1u);
+}
+
+}  // namespace
