@@ -196,7 +196,10 @@ void acmdRouteRunSizeAtEnd(uint8_t runKind, tagACD_RootMember* end, tagACD_Route
   if (!end || !out) return;
   const bool crossed = (runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_ROUND) ||
                        (runKind == ACD_RUN_ROUND && end->runKind == ACD_RUN_RECT);
-  if (end->meeting != ACD_END_SIDE && !crossed && acmdGetShokiKindFlag(runKind)) {
+  // A rectangular run that meets a rectangular duct's end keeps its own size: a transition joins
+  // the two sizes, as at the end a run starts from.
+  const bool rectEnd = runKind == ACD_RUN_RECT && end->runKind == ACD_RUN_RECT;
+  if (end->meeting != ACD_END_SIDE && !crossed && !rectEnd && acmdGetShokiKindFlag(runKind)) {
     *out = end->size;
     return;
   }

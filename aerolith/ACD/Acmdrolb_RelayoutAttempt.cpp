@@ -276,18 +276,22 @@ struct Builder {
   // At a member's open end (or a fitting's end) whose size is not the run's: the size change
   // between the two sizes, set at the end; `at` becomes its far port, where the run goes on.
   // False (nothing made) when the end is no such member's or the sizes agree.
-  bool sizeChangeAt(tagACD_RootMember* e, tagRPT3* at) const {
+  // With `trial` the size change is only tried in outline, to tell where the run goes on from.
+  bool sizeChangeAt(tagACD_RootMember* e, tagRPT3* at, bool trial = false) const {
     if (!e->node || !bfigIsAlive(e->node) || (e->meeting != ACD_END_OPEN && e->meeting != ACD_END_POINT)) return false;
-    if (job->runKind == ACD_RUN_RECT) return false;
-    const bool same = job->runKind == ACD_RUN_REFR
-                          ? e->size.sizeA == job->work.sizeA && e->size.sizeB == job->work.sizeB
+    const bool same = job->runKind == ACD_RUN_REFR ? e->size.sizeA == job->work.sizeA && e->size.sizeB == job->work.sizeB
+                      : job->runKind == ACD_RUN_RECT
+                          ? e->size.size1 == job->work.size1 && e->size.size2 == job->work.size2
                           : e->size.size1 == job->work.size1;
     if (same) return false;
     tagRVCT3 seg = e->seg;   // the member's line, ending at the joint
     tagRPT3 up{0, 0, 1};
     tagACD_RouteSize memberSize = e->size, runSize = job->work;
-    acmdRouteJointGeometry(job->sheet, &seg, &up, &memberSize, &runSize, 10.0, job->runKind, 0, 0, 0, list, -1, -1,
-                           mode, 1, nullptr, 0);
+    B_CListForm scratch;
+    acmdRouteJointGeometry(job->sheet, &seg, &up, &memberSize, &runSize, 10.0, job->runKind, 0, 0, 0,
+                           trial ? &scratch : list, -1, -1, trial ? acmdRouteNormalizeShapeKind(mode) : mode, 1,
+                           nullptr, 0);
+    scratch.DelAll();
     *at = seg.e;
     return true;
   }
@@ -590,18 +594,26 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     const tagRPT3 sideV = gapV.Sub(mul(u1, along));
     if (along > 0 && sideV.Length() < 0.001) {
       // Facing ends on one line: their offset lines coincide, and one straight run joins them
-      // (after the turns at rising ends, from the take-off at a duct's side). Rectangular ends on
-      // one line where a duct's end differs from the run's size are left to the collinear
-      // fallback's socket; of one size, the straight runs on from the duct's end.
+      // (after the turns at rising ends, from the take-off at a duct's side). Two rectangular
+      // ducts' ends on one line where one differs from the run's size are left to the collinear
+      // fallback's socket; a run from a free point to a duct's end of another size gets a
+      // transition there; of one size, the straight runs on from the duct's end.
       job->offsetsCoincide = true;
       auto otherSize = [&](const tagACD_RootMember& w) {
         return w.node && bfigIsAlive(w.node) &&
                (w.size.size1 != job->work.size1 || w.size.size2 != job->work.size2);
       };
-      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT && job->collinear &&
+      if (!rise[0].on && !rise[1].on && job->runKind == ACD_RUN_RECT && job->collinear && w1.node && w2.node &&
           (otherSize(w1) || otherSize(w2)))
         return ACD_RELAY_GAP;
-      if (!arrives(along)) return missed(along);
+      // A rectangular duct's end of another size: the transition at it keeps the run's top or
+      // bottom flush with the duct, so the run arrives at the level the transition hands on.
+      tagRPT3 q1 = p1, q2 = p2;
+      if (job->runKind == ACD_RUN_RECT && !rise[0].on && !rise[1].on) {
+        b.sizeChangeAt(&w1, &q1, true);
+        b.sizeChangeAt(&w2, &q2, true);
+      }
+      if (!st.slopeLock && std::fabs(q1.z + runSlope * along - q2.z) >= kHeightTol) return missed(along);
       if (!turns(along, along)) return ACD_RELAY_GAP;
       tagRPT3 from1 = start1(), to2 = start2();
       if (!rise[0].on && !b.sideJoint(&w1, u1, p1, to2, &from1)) return ACD_RELAY_GAP;

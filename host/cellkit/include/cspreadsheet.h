@@ -26,6 +26,9 @@ struct tagCSS_NOTIFY {
 
 enum class CSS_CellType { Text, Integer, Float };
 
+// The cell type word of the current-cell calls: a static cell shows its text and takes no edit.
+constexpr int SS_CELL_TYPE_STATIC_TEXT = 5;
+
 // What Enter does after an edit.
 enum : int {
   CSS_ENTER_NEXT = 0,
@@ -62,6 +65,20 @@ class __attribute__((visibility("default"))) C_CSpreadSheet : public CWnd {
   // Removes every cell below the title row.
   void ClearData();
 
+  // Frozen rows and columns (kept in view while the grid scrolls) and column widths.
+  void SetRowsFrozen(int rows) { m_rowsFrozen = rows; }
+  void SetColsFrozen(int cols) { m_colsFrozen = cols; }
+  int GetRowsFrozen() const { return m_rowsFrozen; }
+  int GetColsFrozen() const { return m_colsFrozen; }
+  void SetColWidth(int col, double width) { m_widths[col] = width; }
+  double GetColWidth(int col) const;
+  // The current cell, and the calls on it: its type word (SS_CELL_TYPE_...), colour and text.
+  void SetRow(int row) { m_activeRow = row; }
+  void SetCol(int col) { m_activeCol = col; }
+  void SetCellType(int type);
+  void SetBackColor(COLORREF colour) { SetBackColor(m_activeCol, m_activeRow, colour); }
+  void SetText(const char* text) { SetText(m_activeCol, m_activeRow, text ? text : ""); }
+
   // A user's edit of a cell: refused (false) for a cell outside the grid or locked, or an
   // integer cell given text that is not a whole number in its range; else the text is set and
   // the parent is told.
@@ -88,4 +105,6 @@ class __attribute__((visibility("default"))) C_CSpreadSheet : public CWnd {
   int m_activeCol = 1, m_activeRow = 1;
   bool m_redraw = true, m_processTab = false;
   int m_enterAction = CSS_ENTER_NEXT;
+  int m_rowsFrozen = 0, m_colsFrozen = 0;
+  std::map<int, double> m_widths;
 };

@@ -52,6 +52,17 @@ CSS_CellType C_CSpreadSheet::GetCellType(int col, int row) const {
   return c ? c->type : CSS_CellType::Text;
 }
 
+void C_CSpreadSheet::SetCellType(int type) {
+  if (m_activeCol < 1 || m_activeRow < 1) return;
+  SetCellType(m_activeCol, m_activeRow, CSS_CellType::Text);
+  SetLock(m_activeCol, m_activeRow, type == SS_CELL_TYPE_STATIC_TEXT);
+}
+
+double C_CSpreadSheet::GetColWidth(int col) const {
+  auto it = m_widths.find(col);
+  return it == m_widths.end() ? 0.0 : it->second;
+}
+
 void C_CSpreadSheet::SetLock(int col, int row, bool locked) {
   if (col >= 1 && row >= 1) m_cells[{row, col}].locked = locked;
 }

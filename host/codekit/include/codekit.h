@@ -165,7 +165,7 @@ struct ZGB_CGeneral {
                                // 1 temporary display, 2 main display)
   uint8_t riseDropSymbol;      // 103 (33823): rise/drop text
   uint8_t reserved104[11];
-  uint8_t flowUnitStyle;       // 115 (33835): display units
+  uint8_t flowUnitStyle;       // 115 (33835): display units (1 CMH and mmAq, 0 m3/h and Pa)
   uint8_t rectWOnly;           // 116
   uint8_t levelPriority;       // 117
   uint8_t usageLock;           // 118 (33838): 1 = the usage is not chosen when drawing (the

@@ -158,6 +158,7 @@ void ZGB_CShoki::SetDefaults() {
   general.roundTakeOff = 0;
   general.bokiOn = 1;
   general.bokiMode = 1;
+  general.flowUnitStyle = 1;   // air volume in CMH, friction loss in mmAq/m
   general.levelPriority = 1;
   general.sizePriority = 1;
   general.divideStraight = 1;

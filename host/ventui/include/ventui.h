@@ -7,6 +7,8 @@
 #include "bliCAEAR.h"
 #include "mfc/afxstr.h"
 
+class CWnd;
+
 // System kinds of the settings block.
 constexpr uint8_t AGB_KIND_PIPE = 0;
 constexpr uint8_t AGB_KIND_RECT_DUCT = 2;
@@ -108,6 +110,11 @@ class AGB_CSys {
   CString subsetLibrary;        // library text handed to the library dialogs (CP932)
   CString subsetRegData;        // the library dialogs' registration text (CIF_SUBSET_REGDATA)
   uint8_t subsetClass[3];       // classification bytes kept while athreed places a part
+  // The sizing calculator: its property sheet, its frame window, and 1 while a window of it
+  // exists and is usable (0 while it is closed or being torn down).
+  CWnd* dmeasSheet = nullptr;
+  CWnd* dmeasFrame = nullptr;
+  int dmeasOpen = 0;
 
   int GetSekkeiMode() const { return sekkeiMode; }
   // Switching design mode on keeps the block's supply sizes of the moment, for ResetSuplySize.

@@ -105,6 +105,7 @@ void AGB_CSys::SetDefaults() {
   subsetLibrary.Empty();
   subsetRegData.Empty();
   subsetClass[0] = subsetClass[1] = subsetClass[2] = 0;
+  // The calculator's window is its own to close (its module does so when the host ends).
 }
 
 int agbMsgNotify(int code, intptr_t a, intptr_t b) {

@@ -138,25 +138,40 @@ TEST_F(Corner, TrialLengthsMatchTheFittingMade) {
   EXPECT_LT(len, 1000);
 }
 
-// A rectangular run takes the current size; an end that is no side meeting keeps its own size.
+// The size a run takes at the member it ends on: its own (the current) size at a side, across
+// rectangular and round, and at a rectangular duct's end (a transition joins the two); a pipe's
+// end hands on its size while the pipe setting asks for it.
 TEST_F(Corner, RunSizeAtAnEnd) {
-  tagACD_RootMember end;
-  acmdRouteEndInit(&end);
-  end.sheet = sheet;
-  end.runKind = ACD_RUN_RECT;
-  end.size = size(600, 400);
-  end.meeting = ACD_END_SIDE;
-  tagACD_RouteSize out;
-  acmdRouteRunSizeAtEnd(ACD_RUN_RECT, &end, &out, &ctx);
-  tagACD_RouteSize cur;
-  acmdRouteGetCurrentSize(ACD_RUN_RECT, &cur);
-  EXPECT_EQ(out.size1, cur.size1);
-  EXPECT_EQ(out.size2, cur.size2);
-  end.meeting = ACD_END_OPEN;
-  if (acmdGetShokiKindFlag(ACD_RUN_RECT)) {
-    acmdRouteRunSizeAtEnd(ACD_RUN_RECT, &end, &out, &ctx);
-    EXPECT_EQ(out.size1, 600);
-    EXPECT_EQ(out.size2, 400);
+  struct Case {
+    uint8_t runKind, memberKind, meeting;
+    int8_t pipeFlag;
+    bool takesMembers;
+  };
+  const Case cases[] = {{ACD_RUN_RECT, ACD_RUN_RECT, ACD_END_SIDE, 1, false},
+                        {ACD_RUN_RECT, ACD_RUN_RECT, ACD_END_OPEN, 1, false},
+                        {ACD_RUN_ROUND, ACD_RUN_RECT, ACD_END_OPEN, 1, false},
+                        {ACD_RUN_PIPE, ACD_RUN_PIPE, ACD_END_OPEN, 1, true},
+                        {ACD_RUN_PIPE, ACD_RUN_PIPE, ACD_END_OPEN, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "run " << int(c.runKind) << " member " << int(c.memberKind) << " meeting "
+                                    << int(c.meeting) << " flag " << int(c.pipeFlag));
+    shoki->general.sizeFlagRect = 1;
+    shoki->general.sizeFlagPipe = c.pipeFlag;
+    tagACD_RootMember end;
+    acmdRouteEndInit(&end);
+    end.sheet = sheet;
+    end.runKind = c.memberKind;
+    end.size = size(600, 400);
+    end.meeting = c.meeting;
+    tagACD_RouteSize cur;
+    acmdRouteGetCurrentSize(c.runKind, &cur);
+    ASSERT_NE(cur.size1, 600);
+    tagACD_RouteSize out;
+    acmdRouteRunSizeAtEnd(c.runKind, &end, &out, &ctx);
+    EXPECT_EQ(out.size1, c.takesMembers ? 600 : cur.size1);
+    if (c.runKind == ACD_RUN_RECT) {
+      EXPECT_EQ(out.size2, cur.size2);
+    }
   }
   EXPECT_TRUE(codes().empty());
 }

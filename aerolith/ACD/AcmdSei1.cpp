@@ -1,0 +1,214 @@
+// "seiatu": starts the static-pressure calculation program (step 501), traces a duct run and
+// hands its rows over pick by pick (step 502), sends one row typed into the single-row dialog
+// (step 503) and sets the last-row state from numbers (step 505).
+#include <cstring>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACD_Sei1.h"
+#include "ACMDSRCH.h"
+#include "AcmdModeSwitch.h"
+#include "figstore.h"
+#include "formprops.h"
+#include "framekit.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdSei1.cpp");
+
+namespace {
+
+constexpr uint32_t kEnded = 0x400;   // the user ended the input without a point
+
+// The step records: one confirming input (guidance 66) for steps 501 and 503, a number input
+// for step 505, and the two pick inputs of the trace.
+constexpr AcmdOneInputDesc kConfirm{0, 0, 0, {1, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}};
+constexpr AcmdOneInputDesc kNumbers{0, 0, 0, {1, 0, 0, 0}, 0x402, 66, {1, 0, 0xFF, 0xFF}, {}};
+AcmdOneInputStep s_start, s_single, s_state;
+
+struct TraceStep {
+  tagBCD_WIZD_Save host;
+  uint8_t own[8];
+  tagBCD_PromptDef prompt[2];
+  tagBCD_PickDef pick[2];
+  tagBCD_InputDef input[2];
+  tagBCD_InputWork work[2];
+  tagBCD_SelDef sel[2];
+  tagBCD_InputItem item[2];
+};
+TraceStep s_trace;
+
+bool initTrace() {
+  std::memset(static_cast<void*>(&s_trace), 0, sizeof s_trace);
+  tagBCD_WIZD_Save& r = s_trace.host;
+  r.inputCount = 2;
+  r.initFunc = acmdStepRecordInit;
+  r.recordSize = int32_t(sizeof(tagBCD_WIZD_Save) + 8);
+  r.stepNoPtr = &acmdSteps_seiatu.stepNo;
+  r.statusPtr = &acmdSteps_seiatu.status;
+  r.matrixPtr = acmdSteps_seiatu.matrix;
+  const int16_t guidance[2] = {17496, 17497};
+  for (int i = 0; i < 2; ++i) {
+    s_trace.prompt[i].enable = 1;
+    s_trace.prompt[i].hostWord = 1;
+    s_trace.prompt[i].guidance = guidance[i];
+    s_trace.pick[i].b0 = 1;
+    s_trace.pick[i].b3 = 1;
+    s_trace.input[i].head[1] = 1;
+  }
+  r.promptDefs = s_trace.prompt;
+  r.pickDefs = s_trace.pick;
+  r.inputDefs = s_trace.input;
+  r.inputWork = s_trace.work;
+  r.selDefs = s_trace.sel;
+  r.inputItems = s_trace.item;
+  return true;
+}
+
+[[maybe_unused]] const bool s_init = acmdInitOneInputStep(s_start, acmdSteps_seiatu, kConfirm) &&
+                                     acmdInitOneInputStep(s_single, acmdSteps_seiatu, kConfirm) &&
+                                     acmdInitOneInputStep(s_state, acmdSteps_seiatu, kNumbers) && initTrace();
+
+// The numbers typed for step 505, in order.
+std::vector<int32_t> s_numbers;
+
+int32_t startPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+  if (phase != BCD_PHASE_EXEC) return acmdPhaseAnswer(phase);
+  ZTPB_CDDE link;
+  link.CreateProcessA();
+  return ACMD_ANS_EXEC;
+}
+
+int32_t singlePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+  if (phase != BCD_PHASE_EXEC) return acmdPhaseAnswer(phase);
+  ZTPB_CIfFormData row;
+  row.Clear();
+  row.m_code = "0001";
+  row.m_name = "直管";
+  row.m_name2 = "直管";
+  row.m_shape = 2;
+  row.m_text28 = "350";
+  ZTPR_CDlgKobetuBase dlg(bwndGetMainFrame(nullptr));
+  dlg.SetRecData(row);
+  if (dlg.DoModal() == 1 && dlg.GetRecData(row)) {
+    ZTPB_CIfKeitoData one;
+    one.push_back(row);
+    ZTPB_CDDE link;
+    link.DispData(one);
+    acmdSeiatuState.straightFlag = row.IsChkn();
+    acmdSeiatuState.shape = row.m_shape;
+  }
+  return ACMD_ANS_EXEC;
+}
+
+// The trace's lists go; the window is redrawn when it is still there.
+void endTrace() {
+  acmdSeiatuClear();
+  bwndRedrawCmd(acmdSeiatuState.window);
+}
+
+}  // namespace
+
+int acmdSeiatuStartCalc(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_start.rec.host, startPhase); }
+int acmdSeiatuSingleRow(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_single.rec.host, singlePhase); }
+
+namespace {
+
+// The wizard protocol with every input seen at 1200 as it comes (the frame's shape turns each
+// input after the first into 1300): `work` gets the phase and its default answer.
+using RawPhase = int32_t (*)(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer);
+int rawStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, RawPhase work) {
+  int v = bclbWizdStart(item, rec);
+  if (v == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, rec, v, 0, 0);
+  const int16_t phase = item->counter;
+  const int32_t answer = acmdPhaseAnswer(phase);
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, rec, work(rec, phase, answer), 0, 0);
+}
+
+int32_t rowStatePhase(tagBCD_WIZD_Save*, int16_t phase, int32_t answer) {
+  if (phase == BCD_PHASE_START) s_numbers.clear();
+  if (phase == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) {
+    answer = ACMD_ANS_CANCELLED;
+  } else if (phase == BCD_PHASE_INPUT) {
+    // A number is taken and the next asked, until the list ends.
+    const int32_t n = static_cast<int32_t>(BGB_sParmData.point.x);
+    if ((BGB_sParmData.eventWord & kEnded) || n < 0) {
+      answer = 0x8300001;
+    } else {
+      s_numbers.push_back(n);
+      answer = 0xC300000;
+    }
+  } else if (phase == BCD_PHASE_EXEC) {
+    if (s_numbers.size() >= 2) {
+      acmdSeiatuState.straightFlag = s_numbers[0] ? 1 : 0;
+      acmdSeiatuState.shape = s_numbers[1] ? 1 : 2;
+    }
+    s_numbers.clear();
+  }
+  return answer;
+}
+
+int32_t tracePhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
+  const uint32_t word = BGB_sParmData.eventWord;
+  const tagRPT point = BGB_sParmData.point;
+  switch (phase) {
+    case BCD_PHASE_START:
+      acmdSeiatuClear();
+      acmdSeiatuState.straightFlag = 0;
+      acmdSeiatuState.shape = 1;
+      break;
+    case BCD_PHASE_INPUT:
+      if (rec->inputGiven == 0) {
+        ACC_CMainDataGuard guard(0, true);
+        acmdSeiatuState.window = BGB_sCSys.curZid;
+        if (word & ACMD_EVENT_CANCELLED) {
+          answer = ACMD_ANS_CANCELLED;
+        } else {
+          const int r = acmdSeiatuPickFirst(bgbZidToPtr(acmdSeiatuState.window), 0, point);
+          answer = r == 1 ? 0xC300001 : 0x8300000;
+        }
+      } else if (rec->inputGiven == 1) {
+        ACC_CMainDataGuard guard(0, true);
+        BGB_CZum* window = bgbZidToPtr(acmdSeiatuState.window);
+        if (word & ACMD_EVENT_CANCELLED) {
+          acmdSeiatuTakeBack();
+          acmdSeiatuRefreshLastRow();
+          bwndRedrawCmd(acmdSeiatuState.window);
+          answer = ACMD_ANS_CANCELLED;
+        } else if (word & kEnded) {
+          answer = 0x8300001;
+        } else {
+          const int r = window ? acmdSeiatuPickNext(window, 0, point) : -1;
+          acmdSeiatuRefreshLastRow();
+          answer = r == 1 ? 0xC300000 : (r == 0 ? 0x8300001 : 0x8300000);
+        }
+      } else {
+        endTrace();
+        answer = ACMD_ANS_EXEC;
+      }
+      break;
+    case BCD_PHASE_EXEC:
+      endTrace();
+      break;
+    case BCD_PHASE_END: {
+      ACC_CMainDataGuard guard(0, true);
+      endTrace();
+      acmdSeiatuState.window = 0;
+      break;
+    }
+    default:
+      break;
+  }
+  return answer;
+}
+
+}  // namespace
+
+int acmdSeiatuSetRowState(tagBCD_IF_Item* item) { return rawStep(item, &s_state.rec.host, rowStatePhase); }
+int acmdSeiatuTrace(tagBCD_IF_Item* item) { return rawStep(item, &s_trace.host, tracePhase); }
+
+ACMD_STEP(seiatu, 501, acmdSeiatuStartCalc);
+ACMD_STEP(seiatu, 502, acmdSeiatuTrace);
+ACMD_STEP(seiatu, 503, acmdSeiatuSingleRow);
+ACMD_STEP(seiatu, 505, acmdSeiatuSetRowState);
+ACMD_STEP_SOURCE(seiatu);

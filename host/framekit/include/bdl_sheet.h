@@ -1,0 +1,89 @@
+// framekit's tool-window bases: a property sheet of tabbed pages and the small mini frame that
+// floats over the main window and holds such a sheet.
+#pragma once
+#include <string>
+#include <vector>
+#include "mfc/afxwin.h"
+
+// Styles of the sheet's tab control.
+#define TCS_MULTILINE 0x0200
+#define TCS_FIXEDWIDTH 0x0400
+#define WC_TABCONTROLA "SysTabControl32"
+// System commands of a window's system menu.
+#define SC_SIZE 0xF000
+#define SC_MOVE 0xF010
+#define SC_MINIMIZE 0xF020
+#define SC_MAXIMIZE 0xF030
+#define SC_CLOSE 0xF060
+#define SC_RESTORE 0xF120
+
+// What a sheet needs of its pages: the page's window is built when the page first becomes the
+// active one (its initialisation runs then), and the page is asked before it is left.
+class BDL_CSheetPage {
+ public:
+  virtual ~BDL_CSheetPage() = default;
+  // Builds the page's window as a child of the sheet; FALSE when it cannot be built.
+  virtual BOOL CreatePage(HWND sheet) = 0;
+  virtual HWND PageWnd() const = 0;
+  virtual BOOL OnSetActive() { return TRUE; }
+  // FALSE keeps the page active.
+  virtual BOOL OnKillActive() { return TRUE; }
+  // The tab's text.
+  virtual std::string PageCaption() const = 0;
+};
+
+// A property sheet without a button row: a tab control over the active page.
+class BDL_CPropertySheet : public CWnd {
+ public:
+  // The trailing two numbers are kept for the host's own use.
+  BDL_CPropertySheet(const char* caption, CWnd* parent, UINT selectPage, const char* moduleName, int a, int b);
+  ~BDL_CPropertySheet() override;
+
+  void AddPage(BDL_CSheetPage* page);
+  // Takes the page out; its window is destroyed (the object stays the caller's).
+  void RemovePage(BDL_CSheetPage* page);
+  int GetPageCount() const { return static_cast<int>(m_pages.size()); }
+  BDL_CSheetPage* GetPage(int index) const;
+  BDL_CSheetPage* GetActivePage() const;
+  int GetActiveIndex() const { return m_active; }
+  // The active page is asked to be left (a refusal keeps it), the new one is built when it has
+  // no window yet, shown and told it is active. FALSE when refused or out of range.
+  BOOL SetActivePage(int index);
+  CWnd* GetTabControl() const { return m_tab.m_hWnd ? const_cast<CWnd*>(&m_tab) : nullptr; }
+  // The sheet's window as a child of `parent` with its tab control, and the start page.
+  virtual BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE);
+  virtual BOOL OnInitDialog();
+  const std::string& Caption() const { return m_caption; }
+
+ private:
+  std::string m_caption;
+  std::string m_module;
+  CWnd* m_parent;
+  UINT m_startPage;
+  int m_active = -1;
+  std::vector<BDL_CSheetPage*> m_pages;
+  CWnd m_tab;
+};
+
+// The mini frame around a sheet: a captioned popup with a system menu of Move and Close once
+// the tool has taken out the other entries.
+class BDL_CMiniFrameWnd : public CWnd {
+ public:
+  BDL_CMiniFrameWnd(BDL_CPropertySheet* sheet, int reserved);
+  // The frame's window, then the sheet inside it; FALSE when either fails (the frame's create
+  // handler then answers -1 and no window is left).
+  BOOL Create(LPCTSTR className, LPCTSTR caption, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+              void* context = nullptr) override;
+  BDL_CPropertySheet* Sheet() const { return m_sheet; }
+  // The system menu's commands; deleting one that is not there answers FALSE.
+  BOOL DeleteSystemCommand(UINT command);
+  const std::vector<UINT>& SystemCommands() const { return m_sysCommands; }
+
+ protected:
+  // 0 when the sheet's window was built, -1 when not.
+  virtual int OnCreate();
+
+ private:
+  BDL_CPropertySheet* m_sheet;
+  std::vector<UINT> m_sysCommands;
+};
