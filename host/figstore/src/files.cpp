@@ -400,7 +400,7 @@ class Insert {
   Stmt m_st;
 };
 
-// ---- the figure rows ----
+// ---- writing the figure rows ----
 // The rows of the figures are made ready in batches on a thread of their own (their numbers
 // looked up, their blocks encoded into the batch's bytes) while the calling thread hands the
 // batches before to SQLite, which takes most of a save's time.
@@ -847,7 +847,7 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
   return true;
 }
 
-// ---- the figure rows ----
+// ---- reading the figure rows ----
 // A large drawing's figure rows are read by several threads, each on a connection of its own
 // over a range of row numbers, into boxes that have not joined the drawing yet. The calling
 // thread then takes the ranges in order and joins their boxes to the drawing row by row,
@@ -996,8 +996,9 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
   const bool rebuild = rebuildsAfterOpen();
   std::atomic<bool> stop{false};
 
-  // Ranges of about s_rowsPerRange row numbers, at most a few hundred of them.
-  const uint64_t width = std::max<uint64_t>(s_rowsPerRange, span / 256 + 1);
+  // Ranges of about s_rowsPerRange row numbers, at most a few hundred of them; one range with
+  // an SQLite built for one thread only.
+  const uint64_t width = sqlite3_threadsafe() ? std::max<uint64_t>(s_rowsPerRange, span / 256 + 1) : span;
   const size_t count = size_t((span + width - 1) / width);
   std::vector<Range> ranges(count);
   for (size_t i = 0; i < count; ++i) {
