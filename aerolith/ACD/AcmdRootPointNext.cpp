@@ -12,6 +12,7 @@
 #include "AcmdRootDrv.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRootSub.h"
+#include "AcmdRouteDispatch.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_Fit.h"
 #include "Acmdrolb_Relayout.h"
@@ -261,6 +262,33 @@ int32_t acmdRoutePointNext(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
 
 namespace {
 
+// A rectangular run from a free start that meets a member at its second pick: the first stretch
+// is drawn along the duct's edge, so the start lies half the width off the centre line that the
+// re-layout joins to the member. When the pick lies on one of the met end's edges (the pick moved
+// half the width across lands on the member's end), the start moves across with it; a run picked
+// on the centre line already meets the end and is left as it is.
+void startOnCentreLine(tagACD_RootMember& first, const tagACD_RootMember& second, const tagRPT& pick, int kind) {
+  if (kind != ACD_RUN_RECT || acmdRootRun.noSide || first.node || first.state != 3 || !first.sheet) return;
+  const bool section = first.sheet->zum && first.sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
+  const double half = (section ? first.size.size2 : first.size.size1) * acmdSheetScaleRatio(first.sheet) * 0.5;
+  if (lfigCmpr0D(half) == 0) return;
+  const tagRPT3& start = first.seg.e;
+  const tagRPT3 towards{pick.x - start.x, pick.y - start.y, 0};
+  if (lfigCmpr0D(towards.Length()) == 0) return;
+  const tagRVCT3 lead{start.Sub(towards), start};
+  const tagRPT3 across = acmdRouteEdgeToAxis(lead, half, acmdRouteEdgeSide(pick, start));
+  const auto landsOnEnd = [&](const tagRPT3& m) {
+    return std::hypot(pick.x + m.x - second.seg.e.x, pick.y + m.y - second.seg.e.y) < 1.0;
+  };
+  // The met duct's edge may be the one on the far side from the run's own: the run then moves
+  // the other way across.
+  tagRPT3 v = across;
+  if (!landsOnEnd(v)) v = tagRPT3{-across.x, -across.y, -across.z};
+  if (!landsOnEnd(v)) return;
+  ltrans3dMoveSeg(&first.seg, &v, 0);
+  ltrans3dMoveSeg(&first.seg2, &v, 0);
+}
+
 // The transition of a junction; nothing when neither end is a rectangular duct.
 void junctionTransition(ACD_ROT1* p, const ZGB_CShoki* shoki) {
   tagACD_RootRun& run = acmdRootRun;
@@ -426,6 +454,7 @@ int32_t acmdRoutePointPick(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
       p->LockSlope(st.panelSlope.dir, 1);
       if (st.panelSlope.den != 0) p->SetFieldValue(IDC_ROT1_SLOPE, std::abs(st.panelSlope.den), 0, nullptr);
     }
+    startOnCentreLine(first, second, BGB_sParmData.point, kind);
     junctionTransition(p, shoki);
     const int r = acmdRouteRelayoutFromPanel(drawing, 0, 1, 0);
     if (st.transitionRefresh) p->ShowTransitionField(false, 0, 0, 0);

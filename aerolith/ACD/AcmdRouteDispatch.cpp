@@ -68,6 +68,19 @@ ACD_ROT1* panelWithWindow() {
   return p && p->GetSafeHwnd() ? p : nullptr;
 }
 
+}  // namespace
+
+uint8_t acmdRouteEdgeSide(const tagRPT& picked, const tagRPT3& start) { return picked.x - start.x > 0 ? 1 : 2; }
+
+tagRPT3 acmdRouteEdgeToAxis(const tagRVCT3& lead, double half, uint8_t side) {
+  tagRPT3 back{};
+  const tagRVCT3 rev = reversed(lead);
+  acmdRouteMoveLine(&lead.e, &rev, half, &back);
+  return lead.e.Sub(turnVertical(back, lead.e, side == 1 ? 90 : 270));
+}
+
+namespace {
+
 struct Dispatch {
   // Arguments.
   BGB_CSheet* sheet;
@@ -248,16 +261,13 @@ struct Dispatch {
     up = {0, 0, 1};
 
     if (relayout == 0 && kind == ACD_RUN_RECT && !run.noSide && style != 1) {
-      side = picked.x - seg.e.x > 0 ? 1 : 2;
+      side = acmdRouteEdgeSide(picked, seg.e);
       st.sideAlternation = side;
     }
     if (side == 1 || side == 2) {
       const double half = (section ? memberH() : memberW()) * ratio * 0.5;
-      tagRPT3 back{};
-      const tagRVCT3 rev = reversed(seg);
-      acmdRouteMoveLine(&seg.e, &rev, half, &back);
-      const tagRPT3 sidePt = turnVertical(back, seg.e, side == 1 ? 90 : 270);
-      const tagRPT3 v = seg.e.Sub(sidePt);
+      const tagRPT3 v = acmdRouteEdgeToAxis(seg, half, side);
+      const tagRPT3 sidePt = seg.e.Sub(v);
       ltrans3dMoveSeg(&seg, &v, 0);
       if (relayout == 0) sideMarker(sidePt, unitOf(seg));
       if (end->meeting != ACD_END_POINT) end->seg.e.z = seg.e.z;

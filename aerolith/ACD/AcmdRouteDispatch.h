@@ -54,6 +54,13 @@ void acmdRouteDispatchSegment(BGB_CSheet* sheet, uint8_t kind, int32_t pass, tag
                               int32_t mode, tagRVCT3* segOut, tagRPT* pointOut, uint8_t side,
                               B_CListForm* secondForm);
 
+// The first stretch of a rectangular run is drawn along one of the duct's edges: side 1 when the
+// pick lies towards +x of the run's start, else side 2. `acmdRouteEdgeToAxis` gives the move from
+// the drawn line to the duct's centre line, half the width (`half`) across towards the side;
+// `lead` ends at the run's start and points along the run, towards the pick.
+uint8_t acmdRouteEdgeSide(const tagRPT& picked, const tagRPT3& start);
+tagRPT3 acmdRouteEdgeToAxis(const tagRVCT3& lead, double half, uint8_t side);
+
 // The side outline of a rectangular segment drawn along one of its edges (side 1 or 2): the drawn
 // line runs from the edge point half the width (`half`) across from `seg`'s end towards the
 // picked point on the plane of `up`; the trial copy becomes that line moved to start at `seg`'s
