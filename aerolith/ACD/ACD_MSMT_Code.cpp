@@ -89,6 +89,13 @@ void append(std::string& out, const T& rec) {
   out.append(reinterpret_cast<const char*>(&rec), sizeof rec);
 }
 
+// The rows a code table has now, for a table the text does not mention.
+template <class Table>
+void keepRows(const Table& table, std::string& out, int& count) {
+  count = std::min(table.GetNum(), static_cast<int>(INT16_MAX));
+  for (int i = 0; i < count; ++i) append(out, *table.GetData(i));
+}
+
 }  // namespace
 
 std::string acdCodeTextPath(const std::string& binaryPath) {
@@ -147,9 +154,14 @@ uint32_t ImportCodeTableText() {
   std::string text;
   if (!acdReadWholeFile(textPath, text)) return show(ACD_MSG_CODETEXT_OPEN);
 
-  BFL_StdHead head = zmfMakeHead(ZMF_TYPE_CODETBL);
-  std::string out(reinterpret_cast<const char*>(&head), sizeof head);
-  enum Section { None, Yoto, Pipe, Tugi } section = None;
+  // codekit finds its tables by their place in the file (usage, straight pipe, joint), so the
+  // rows are gathered per section head and written in that order whatever order the text has.
+  // A table the text has no section for keeps the rows it has now; a section's count is the
+  // number of rows under its heads, so a stale count in the text cannot shift the next table.
+  enum Section { None = -1, Yoto, Pipe, Tugi } section = None;
+  std::string rows[3];
+  int counts[3] = {0, 0, 0};
+  bool seen[3] = {false, false, false};
   for (const std::string& line : acdTextLines(text)) {
     if (line.size() > 1 && line.compare(0, 2, "//") == 0) continue;
     if (!line.empty() && line[0] == '[') {
@@ -161,12 +173,12 @@ uint32_t ImportCodeTableText() {
       long count = 0;
       if (!parseInt(line.substr(7), count) || count < 0 || count > INT16_MAX) return show(ACD_MSG_CODETEXT_READ);
       section = s;
-      tagZFL_CodeMS_Section rec{};
-      rec.count = static_cast<int16_t>(count);
-      append(out, rec);
+      seen[s] = true;
       continue;
     }
     if (section == None || line.empty()) continue;
+    if (counts[section] == INT16_MAX) return show(ACD_MSG_CODETEXT_READ);
+    ++counts[section];
     if (section == Yoto) {
       tagZFL_CodeMS_Yoto rec{};
       long number = 0;
@@ -175,7 +187,7 @@ uint32_t ImportCodeTableText() {
       put(rec.code, columns(line, 3, 7));
       put(rec.name, columns(line, 8, 28));
       rec.fig = line.size() > 29 && line[29] != ' ' ? line[29] : 0;
-      append(out, rec);
+      append(rows[Yoto], rec);
     } else if (section == Pipe) {
       tagZFL_CodeMS_Pipe rec{};
       double value = 0;
@@ -185,13 +197,25 @@ uint32_t ImportCodeTableText() {
       put(rec.code2, columns(line, 40, 46));
       put(rec.code3, columns(line, 47, 51));
       rec.value = static_cast<float>(value);
-      append(out, rec);
+      append(rows[Pipe], rec);
     } else {
       tagZFL_CodeMS_Tugite rec{};
       put(rec.code, columns(line, 0, 4));
       put(rec.name, columns(line, 5, 25));
-      append(out, rec);
+      append(rows[Tugi], rec);
     }
+  }
+  if (!seen[Yoto]) keepRows(ZFL_CYotoCode(-1), rows[Yoto], counts[Yoto]);
+  if (!seen[Pipe]) keepRows(ZFL_CPipeCode(-1), rows[Pipe], counts[Pipe]);
+  if (!seen[Tugi]) keepRows(ZFL_CTugiteCode(-1), rows[Tugi], counts[Tugi]);
+
+  BFL_StdHead head = zmfMakeHead(ZMF_TYPE_CODETBL);
+  std::string out(reinterpret_cast<const char*>(&head), sizeof head);
+  for (int t = 0; t < 3; ++t) {
+    tagZFL_CodeMS_Section rec{};
+    rec.count = static_cast<int16_t>(counts[t]);
+    append(out, rec);
+    out += rows[t];
   }
   if (!zmfReplaceMasterFile(binaryPath.c_str(), out.data(), out.size())) return show(ACD_MSG_CODETEXT_OPEN);
   return show(ACD_MSG_CODETEXT_DONE);

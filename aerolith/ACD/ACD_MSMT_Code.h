@@ -17,5 +17,6 @@ std::string acdCodeTextPath(const std::string& binaryPath);
 uint32_t ExportCodeTableText();
 // A line the import cannot read (a row whose number is not a number, a section head without a
 // count) refuses the whole text: the binary file is left as it was and 0xA0006 is shown. The
-// binary file is replaced only once the whole text has been read.
+// binary file is replaced only once the whole text has been read. Sections are known by their
+// heads and may stand in any order; a table the text has no section for keeps its rows.
 uint32_t ImportCodeTableText();

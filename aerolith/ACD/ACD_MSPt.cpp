@@ -8,11 +8,13 @@
 
 #include "ACD_MSMT.h"
 #include "ACD_MSMT_Code.h"
+#include "bfiledlg.h"
 #include "framekit.h"
 
 namespace {
 constexpr int kUsage = 1290, kPipeIn = 3128, kPipeOut = 3129, kPipeAdd = 3132, kPipeRemove = 3133;
 constexpr int kPipeOfJoints = 1291, kJointIn = 3131, kJointOut = 3130, kJointAdd = 3134, kJointRemove = 3135;
+constexpr int kImport = 3137, kExport = 3138;
 
 HS_DIALOG_TEMPLATE({static_cast<int>(ACD_TMPL_PIPETUGITE), "", WS_CHILD, {
     {-1, WC_STATICA, "用途分類(&Y)：", 0, false, {}, {7, 7, 50, 10}},
@@ -29,6 +31,8 @@ HS_DIALOG_TEMPLATE({static_cast<int>(ACD_TMPL_PIPETUGITE), "", WS_CHILD, {
     {kJointAdd, WC_BUTTONA, "←追加", BS_PUSHBUTTON, false, {}, {130, 180, 36, 14}},
     {kJointRemove, WC_BUTTONA, "削除→", BS_PUSHBUTTON, false, {}, {130, 200, 36, 14}},
     {kJointOut, WC_LISTBOXA, "", 0, false, {}, {172, 162, 110, 72}},
+    {kImport, WC_BUTTONA, "ｲﾝﾎﾟｰﾄ(&I)...", BS_PUSHBUTTON, false, {}, {172, 245, 58, 14}},
+    {kExport, WC_BUTTONA, "ｴｸｽﾎﾟｰﾄ(&E)...", BS_PUSHBUTTON, false, {}, {235, 245, 58, 14}},
 }, {0, 0, 300, 264}});
 
 template <size_t N>
@@ -313,6 +317,45 @@ uint32_t ACD_CPipeTugiteMS::ImportText() {
   return ACD_MSG_CODETEXT_DONE;
 }
 
+// The path the user chose in the host's file dialog for a master file; empty when cancelled.
+// `*chosen` tells an OK apart from a cancel.
+static std::string askMasterFile(CWnd* parent, bool open, const char* title, bool* chosen) {
+  B_CFileDialog dlg(open, "kmt", nullptr, OFN_HIDEREADONLY, "KMTﾌｧｲﾙ (*.kmt)|*.kmt||", parent, 0);
+  dlg.SetTitle(title);
+  dlg.SetInitialDir(zmfMasterPath("").c_str());
+  *chosen = dlg.DoModal() == IDOK;
+  return *chosen ? dlg.GetPathName().str() : std::string();
+}
+
+uint32_t ACD_CPipeTugiteMS::ExportMaster() {
+  bool chosen = false;
+  const std::string path = askMasterFile(this, false, "エクスポート処理", &chosen);
+  if (!chosen) return 0;
+  if (path.empty() || !zmfWritePTMaster(&m_rows, path.c_str())) {
+    acdMsmMessage(ACD_MSG_CODETEXT_WRITE);
+    return ACD_MSG_CODETEXT_WRITE;
+  }
+  return 0;
+}
+
+uint32_t ACD_CPipeTugiteMS::ImportMaster() {
+  bool chosen = false;
+  const std::string path = askMasterFile(this, true, "インポート処理", &chosen);
+  if (!chosen) return 0;
+  B_CAEAR<tagZMF_PTMaster> rows(50, 10);
+  if (path.empty() || !zmfReadPTMaster(&rows, path.c_str())) {
+    acdMsmMessage(ACD_MSG_CODETEXT_READ);
+    return ACD_MSG_CODETEXT_READ;
+  }
+  m_rows = rows;
+  m_count = static_cast<int>(m_rows.count);
+  if (m_count > 0) {
+    SelectFirstUsageOf(m_rows.GetAt(0));
+    EnableApply();
+  }
+  return 0;
+}
+
 BOOL ACD_CPipeTugiteMS::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam), code = HIWORD(wParam);
   if (id == kUsage && code == CBN_SELCHANGE) {
@@ -333,6 +376,8 @@ BOOL ACD_CPipeTugiteMS::OnCommand(WPARAM wParam, LPARAM lParam) {
       case kPipeRemove: RemovePipe(); return TRUE;
       case kJointAdd: AddJoint(); return TRUE;
       case kJointRemove: RemoveJoint(); return TRUE;
+      case kImport: ImportMaster(); return TRUE;
+      case kExport: ExportMaster(); return TRUE;
       case ACD_MSM_EXPORT_CODES: ExportText(); return TRUE;
       case ACD_MSM_IMPORT_CODES: ImportText(); return TRUE;
       default: break;

@@ -23,6 +23,11 @@ class ACD_CPipeTugiteMS : public CDialog {
   // The text file of the master (commands 32780 and 32782); the message shown.
   uint32_t ExportText();
   uint32_t ImportText();
+  // Another master file of this kind, chosen in the host's file dialog: written from the page's
+  // rows, or read into the page (a file that cannot be read leaves the page as it was). The
+  // message shown, 0 when none.
+  uint32_t ExportMaster();
+  uint32_t ImportMaster();
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

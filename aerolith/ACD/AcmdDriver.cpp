@@ -57,6 +57,7 @@ int acmdRunDriver(tagBCD_IF_Item* item, uint8_t* status, int16_t* stepNo, const 
 int acmdRunCommandAt(tagBCD_IF_Item* item, tagACMD_CmdSteps& steps, int16_t stepBase,
                      const LDE_CSourceInfo& fallback) {
   uint32_t base = steps.source ? steps.source->base() : fallback.base();
+  const bool ending = item && item->counter == BCD_PHASE_END;
   int result = acmdRunDriver(item, &steps.status, &steps.stepNo, steps.matrix, steps.funcs, steps.count, base,
                              steps.site, stepBase);
   // A step whose handler this build does not carry yet (one that is not meant to stay empty)
@@ -67,6 +68,10 @@ int acmdRunCommandAt(tagBCD_IF_Item* item, tagACMD_CmdSteps& steps, int16_t step
     item->error = ERROR_CALL_NOT_IMPLEMENTED;
     SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
   }
+  // A command that has ended starts again at its first step, as in a fresh process: the step
+  // it ended in (one it was started at by number, e.g. "route 505") is not where the next
+  // plain start begins.
+  if (ending) steps.stepNo = 0;
   return result;
 }
 

@@ -106,6 +106,13 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
   p->roundToRect = 0;
   const int kind = p->runKind;
   acmdRoutePanelToHost(p, kind);
+  // The side a rectangular run chose (its drawn line is the duct's edge) is no side for a run of
+  // another kind: a round duct or pipe run starts with none, as in a fresh process, or it would
+  // be laid beside its picks. A rectangular run carried on from a duct's end keeps it.
+  if (kind != ACD_RUN_RECT) {
+    st.sideAlternation = 0;
+    st.secondAlternation = 0;
+  }
 
   st.upAxis = tagRVCT3{{0, 0, 0}, {0, 0, 1}};
   tagACD_RootMember& first = run.member[0];

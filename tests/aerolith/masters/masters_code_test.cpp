@@ -137,8 +137,78 @@ TEST_F(CodeText, UnknownSectionHeadsSkipTheirRows) {
   std::string text = "[KIKI]=3\n 9 XXX  機器                  \n[TUGI]=1\nTSGE ねじ込み\n[OTHER]\nTSGF フランジ\n";
   write(textFile(), text);
   EXPECT_EQ(ImportCodeTableText(), ACD_MSG_CODETEXT_DONE);
-  // The unknown head and its row are skipped; the second unknown head leaves the joint section on.
-  EXPECT_EQ(read(binary()), codeHead() + section(1) + bytesOf(joint("TSGE", "ねじ込み")) + bytesOf(joint("TSGF", "フランジ")));
+  // The unknown head and its row are skipped; the second unknown head leaves the joint section
+  // on. The file has no tables yet, so the two the text lacks stay empty; the joint count is the
+  // rows that follow its head, not the stale 1 written in it.
+  EXPECT_EQ(read(binary()), codeHead() + section(0) + section(0) + section(2) + bytesOf(joint("TSGE", "ねじ込み")) +
+                                bytesOf(joint("TSGF", "フランジ")));
+}
+
+// Texts lacking a section or with their sections in another order: every table is read back
+// from the binary file in its own place, and a table the text lacks keeps the rows it had.
+TEST_F(CodeText, SectionsAreKnownByTheirHeadsInAnyOrder) {
+  const tagZFL_CodeMS_Yoto oldUsage = usage(7, "OLD", "旧用途", 'O');
+  const tagZFL_CodeMS_Pipe oldPipe = pipeCode("OLDP", "旧直管", "OP", "O", 2.0f);
+  const tagZFL_CodeMS_Tugite oldJoint = joint("OLDJ", "旧継手");
+  const std::string before = codeHead() + section(1) + bytesOf(oldUsage) + section(1) + bytesOf(oldPipe) + section(1) +
+                             bytesOf(oldJoint);
+  const std::string yoto = "[YOTO]=2\n 1 KYU  給水                 W\n 2 HAI  排水                  \n";
+  const std::string pipe = "[PIPE]=1\nPSGP 配管用炭素鋼鋼管                   SGP    GP   1.500000\n";
+  const std::string tugi = "[TUGI]=1\nTSGE ねじ込み継手\n";
+  const tagZFL_CodeMS_Yoto newUsages[] = {usage(1, "KYU", "給水", 'W'), usage(2, "HAI", "排水", 0)};
+  const tagZFL_CodeMS_Pipe newPipe = pipeCode("PSGP", "配管用炭素鋼鋼管", "SGP", "GP", 1.5f);
+  const tagZFL_CodeMS_Tugite newJoint = joint("TSGE", "ねじ込み継手");
+  struct Case {
+    const char* what;
+    std::string text;
+    bool newYoto, newPipe, newTugi;
+  };
+  const Case cases[] = {
+      {"no usages", pipe + tugi, false, true, true},
+      {"no pipes", yoto + tugi, true, false, true},
+      {"no joints", yoto + pipe, true, true, false},
+      {"joints, usages, pipes", tugi + yoto + pipe, true, true, true},
+      {"pipes, joints", pipe + tugi, false, true, true},
+      {"only joints", tugi, false, false, true},
+      {"no section at all", "// nothing\n", false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write(binary(), before);
+    write(textFile(), headLines() + c.text);
+    EXPECT_EQ(ImportCodeTableText(), ACD_MSG_CODETEXT_DONE);
+    std::string want = codeHead();
+    want += c.newYoto ? section(2) + bytesOf(newUsages[0]) + bytesOf(newUsages[1]) : section(1) + bytesOf(oldUsage);
+    want += section(1) + (c.newPipe ? bytesOf(newPipe) : bytesOf(oldPipe));
+    want += section(1) + (c.newTugi ? bytesOf(newJoint) : bytesOf(oldJoint));
+    EXPECT_EQ(read(binary()), want);
+
+    ZFL_CYotoCode usages(-1);
+    ZFL_CPipeCode pipes(-1);
+    ZFL_CTugiteCode joints(-1);
+    ASSERT_EQ(usages.GetNum(), c.newYoto ? 2 : 1);
+    ASSERT_EQ(pipes.GetNum(), 1);
+    ASSERT_EQ(joints.GetNum(), 1);
+    EXPECT_STREQ(usages.GetData(0)->code, c.newYoto ? "KYU" : "OLD");
+    EXPECT_STREQ(pipes.GetData(0)->code, c.newPipe ? "PSGP" : "OLDP");
+    EXPECT_FLOAT_EQ(pipes.GetData(0)->value, c.newPipe ? 1.5f : 2.0f);
+    EXPECT_STREQ(joints.GetData(0)->name, c.newTugi ? "ねじ込み継手" : "旧継手");
+  }
+}
+
+// A count in a head that does not match its rows: the rows under the head are what counts, so
+// the next table does not start inside this one.
+TEST_F(CodeText, AStaleCountDoesNotShiftTheNextTable) {
+  write(textFile(), headLines() + "[YOTO]=1\n 1 KYU  給水                 W\n 2 HAI  排水                  \n" +
+                        "[TUGI]=3\nTSGE ねじ込み継手\n");
+  EXPECT_EQ(ImportCodeTableText(), ACD_MSG_CODETEXT_DONE);
+  ZFL_CYotoCode usages(-1);
+  ZFL_CTugiteCode joints(-1);
+  ASSERT_EQ(usages.GetNum(), 2);
+  EXPECT_STREQ(usages.GetData(1)->code, "HAI");
+  EXPECT_EQ(ZFL_CPipeCode(-1).GetNum(), 0);
+  ASSERT_EQ(joints.GetNum(), 1);
+  EXPECT_STREQ(joints.GetData(0)->code, "TSGE");
 }
 
 TEST_F(CodeText, BadLinesAreRefusedAndTheBinaryFileStays) {

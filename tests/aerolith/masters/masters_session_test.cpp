@@ -527,6 +527,56 @@ TEST_F(KindsSession, TheOnlyPipeKindOfAUsageCannotBeRemovedButAnotherCan) {
   EXPECT_EQ(read(kmt("APTMS.KMT")), apt({pt("KYU", "SGPW", "TSGE"), pt("HAI", "VP00", "TSGG")}));
 }
 
+TEST_F(KindsSession, AnExportedMasterFileIsImportedBackAndApplied) {
+  // Exported under a name without extension: the master folder and ".kmt" complete it.
+  ASSERT_TRUE(onPage(utf8(u8"dialog 1536 set 1152 \"OWN\"\ndialog 1536 ok\ndialog 4297 press 3138\n"), "dialog 4297 cancel\n"));
+  EXPECT_TRUE(keyed().empty());
+  const auto original = {pt("KYU", "PSGP", "TSGE"), pt("KYU", "PSGP", "TSGF"), pt("HAI", "VP00", "TSGG")};
+  EXPECT_EQ(read(kmt("OWN.kmt")), apt(original));
+
+  // Another table in use; importing the exported file and applying puts it back.
+  writeMaster(ACD_MS_APTMS, recordBytes(std::vector<tagZMF_PTMaster>{pt("HAI", "SGPW", "TSGE")}));
+  ASSERT_TRUE(onPage(utf8(u8"dialog 1536 set 1152 \"OWN.kmt\"\ndialog 1536 ok\ndialog 4297 press 3137\n"
+                          u8"dialog 4297 press 2196\n"),
+                     "dialog 4297 cancel\n"));
+  EXPECT_TRUE(keyed().empty());
+  EXPECT_EQ(read(kmt("APTMS.KMT")), apt(original));
+  size_t refused = 0;
+  for (const hs::Event& e : hs::events()) refused += e.kind == "note" && e.code == 2196;
+  EXPECT_EQ(refused, 0u);   // the import enabled 適用
+}
+
+TEST_F(KindsSession, AMasterFileThatCannotBeReadOrWrittenLeavesThePage) {
+  write(kmt("JOINTS.kmt"), goodHead(ACD_MS_TUGITEMS) + bytesOf(jointKind("TSGE", "エルボ")));
+  struct Case {
+    const char* what;
+    const char8_t* lines;
+    uint32_t message;   // 0: none
+  };
+  const Case cases[] = {
+      {"a missing file", u8"dialog 1536 set 1152 \"NOSUCH.kmt\"\ndialog 1536 ok\ndialog 4297 press 3137\nanswer ok\n", 0xA0006},
+      {"another master", u8"dialog 1536 set 1152 \"JOINTS.kmt\"\ndialog 1536 ok\ndialog 4297 press 3137\nanswer ok\n", 0xA0006},
+      {"import cancelled", u8"dialog 1536 cancel\ndialog 4297 press 3137\n", 0},
+      {"a folder that is not there", u8"dialog 1536 set 1152 \"NODIR\\OWN.kmt\"\ndialog 1536 ok\ndialog 4297 press 3138\nanswer ok\n",
+       0xA0007},
+      {"export cancelled", u8"dialog 1536 cancel\ndialog 4297 press 3138\n", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    hs::clearEvents();
+    // After the refused file the page still holds the master's rows: a joint kind assigned then
+    // lands among them.
+    ASSERT_TRUE(onPage(utf8(c.lines) +
+                           utf8(u8"dialog 4297 set 3130 \"ソケット\"\ndialog 4297 press 3134\n"),
+                       "dialog 4297 ok\n"));
+    EXPECT_EQ(keyed(), c.message ? std::vector<uint32_t>{c.message} : std::vector<uint32_t>{});
+    EXPECT_EQ(read(kmt("APTMS.KMT")),
+              apt({pt("KYU", "PSGP", "TSGE"), pt("KYU", "PSGP", "TSGG"), pt("KYU", "PSGP", "TSGF"), pt("HAI", "VP00", "TSGG")}));
+    EXPECT_FALSE(std::filesystem::exists(kmt("NODIR")));
+  }
+}
+
 TEST_F(KindsSession, TheInitialiseButtonTakesTheDeliveredRows) {
   ASSERT_TRUE(onPage("dialog 4297 press 2195\n", "dialog 4297 ok\n"));
   EXPECT_EQ(read(kmt("APTMS.KMT")),
