@@ -56,7 +56,7 @@ ACD_UpdnArrowSize::ACD_UpdnArrowSize(HWND parent) : ADL_CDialog("aerolith.DLL", 
 void ACD_UpdnArrowSize::SetValues(uint8_t mode, const UpdnArrowSetting* sizes) {
   m_nMode = mode;
   if (!sizes) return;
-  m_nSpec = sizes->spec;
+  m_nArrowStyle = sizes->arrowStyle;
   m_dLength = sizes->yLength;
   m_dApex = sizes->apex;
   m_dAngle = sizes->lineAngle;
@@ -64,7 +64,7 @@ void ACD_UpdnArrowSize::SetValues(uint8_t mode, const UpdnArrowSetting* sizes) {
 
 void ACD_UpdnArrowSize::GetValues(UpdnArrowSetting* sizes) const {
   if (!sizes) return;
-  sizes->spec = m_nSpec;
+  sizes->arrowStyle = m_nArrowStyle;
   sizes->yLength = m_dLength;
   sizes->apex = m_dApex;
   sizes->lineAngle = m_dAngle;
@@ -91,17 +91,17 @@ BOOL ACD_UpdnArrowSize::OnInitDialog() {
   if (m_nMode == 1) {
     SetWindowText("矢印サイズ設定");
     SetHelpId(4648);
-    m_bSpecUnset = m_bLUnset = m_bAUnset = m_bNUnset = 0;
+    m_bStyleUnset = m_bLUnset = m_bAUnset = m_bNUnset = 0;
   } else {
     SetWindowText("矢印サイズ変更");
     SetHelpId(4647);
-    m_bSpecUnset = m_nSpec == -1;
+    m_bStyleUnset = m_nArrowStyle == -1;
     m_bLUnset = m_dLength == ACD_UPDN_SIZE_MARK;
     m_bAUnset = m_dApex == ACD_UPDN_SIZE_MARK;
     m_bNUnset = m_dAngle == ACD_UPDN_SIZE_MARK;
   }
-  // Any spec other than the two patterns checks no button.
-  m_nPattern = m_bSpecUnset || (m_nSpec != 0 && m_nSpec != 1) ? -1 : m_nSpec;
+  // Any arrow style other than the two patterns checks no button.
+  m_nPattern = m_bStyleUnset || (m_nArrowStyle != 0 && m_nArrowStyle != 1) ? -1 : m_nArrowStyle;
   m_strL = m_bLUnset ? CString() : twoDecimals(m_dLength);
   m_strA = m_bAUnset ? CString() : twoDecimals(m_dApex);
   m_strN = m_bNUnset ? CString() : twoDecimals(m_dAngle);
@@ -143,7 +143,7 @@ bool ACD_UpdnArrowSize::readSize(const CString& text, int32_t unset, int ctl, do
 
 int ACD_UpdnArrowSize::CheckValues() {
   if (!UpdateData(TRUE)) return 0;
-  m_nSpec = m_nPattern;
+  m_nArrowStyle = m_nPattern;
   if (!readSize(m_strL, m_bLUnset, IDC_UPD6_LENGTH, 0.5, 50, false, 0x5004007B, "0.50", "50.00", &m_dLength)) return 0;
   if (!readSize(m_strA, m_bAUnset, IDC_UPD6_APEX, 1, 45, false, 0x5004007B, "1.00", "45.00", &m_dApex)) return 0;
   if (!readSize(m_strN, m_bNUnset, IDC_UPD6_ANGLE, 1, 90, true, 0x0004043B, "1.00", "90.00", &m_dAngle)) return 0;

@@ -32,10 +32,10 @@ class ACD_UpdnArrowSize : public ADL_CDialog {
 
   int32_t m_nPattern = -1;
   CString m_strL, m_strA, m_strN;
-  int32_t m_nSpec = 0;
+  int32_t m_nArrowStyle = 0;
   double m_dLength = 0, m_dApex = 0, m_dAngle = 0;
   uint8_t m_nMode = 0;
-  int32_t m_bSpecUnset = 0, m_bLUnset = 0, m_bAUnset = 0, m_bNUnset = 0;
+  int32_t m_bStyleUnset = 0, m_bLUnset = 0, m_bAUnset = 0, m_bNUnset = 0;
   int32_t m_bEnable = 1;
   int32_t m_nResult = 0;
 

@@ -106,7 +106,7 @@ int acmdSubsetChoosePart() {
     }
     std::snprintf(st.partCode, sizeof st.partCode, "%s", static_cast<const char*>(code));
     st.componentFile = dlg.GetCompFile();
-    // The specification sheet of the part is not offered: its attribute sheet belongs to the
+    // The part's design-data (仕様) sheet is not offered: its attribute sheet belongs to the
     // component attribute commands.
     return 1;
   }

@@ -39,12 +39,12 @@ CString format(const char* pattern, int v) {
 
 }  // namespace
 
-int acmdUpdnSetArrowAttrs(B_FigNode* node, uint8_t spec, double up, double down, double apex, double angle,
+int acmdUpdnSetArrowAttrs(B_FigNode* node, uint8_t arrowStyle, double up, double down, double apex, double angle,
                           int invalid) {
   tagZ_UpdnArrowAttr a;
   std::memset(&a, 0, sizeof a);
   a.invalid = invalid ? 1 : 0;
-  a.spec = spec;
+  a.arrowStyle = arrowStyle;
   a.upLength = up;
   a.downLength = down;
   a.apex = apex;
@@ -58,7 +58,7 @@ int acmdUpdnSetArrowAttrs(B_FigNode* node, uint8_t spec, double up, double down,
 
 int acmdUpdnSetArrowAttrsFromSettings(B_FigNode* node, const UpdnArrowSetting* setting, int invalid) {
   if (!setting) return 0;
-  return acmdUpdnSetArrowAttrs(node, static_cast<uint8_t>(setting->spec & 0xFF), setting->yLength, setting->yLength,
+  return acmdUpdnSetArrowAttrs(node, static_cast<uint8_t>(setting->arrowStyle & 0xFF), setting->yLength, setting->yLength,
                                setting->apex, setting->lineAngle, invalid);
 }
 
@@ -72,7 +72,7 @@ int BCM_CDebugFigAttr_Implement24168::DumpAttr(const void* data, const BFG_AttrI
     tagZ_UpdnArrowAttr a;
     std::memcpy(&a, bytes + 32 * i, sizeof a);
     lines->Add(format("属性値無効フラグ　　　　：%d", int(a.invalid)) + (a.invalid ? "（無効）" : "（有効）"));
-    lines->Add(format("矢印向き　　　　　　　　：%d", int(a.spec)) + (a.spec ? "（SHASE仕様）" : "（RILL仕様）"));
+    lines->Add(format("矢印向き　　　　　　　　：%d", int(a.arrowStyle)) + (a.arrowStyle ? "（SHASE仕様）" : "（RILL仕様）"));
     lines->Add(format("上向き矢印のＹ方向長さ　：%f", a.upLength));
     lines->Add(format("下向き矢印のＹ方向長さ　：%f", a.downLength));
     lines->Add(format("矢印の三角頂点の角度　　：%f", a.apex));

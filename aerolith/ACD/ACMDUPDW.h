@@ -26,7 +26,7 @@ constexpr uint32_t Z_ATTRKEY_GRP_UPDOWN_LINK = 1281;
 #pragma pack(push, 1)
 struct tagZ_UpdnArrowAttr {
   uint8_t invalid;        // 1: drawn without arrowhead
-  uint8_t spec;           // nonzero SHASE, 0 RILL
+  uint8_t arrowStyle;     // nonzero SHASE, 0 RILL
   uint8_t zero2[6];
   double upLength;        // Y length of the upward arrow (before the drawing scale)
   double downLength;      // Y length of the downward arrow
@@ -42,7 +42,7 @@ static_assert(sizeof(tagZ_UpdnArrowAttr) == 32 && offsetof(tagZ_UpdnArrowAttr, u
 static_assert(sizeof(tagZ_UpdnArrowAttr2) == 32);
 
 // Writes both attributes (0x502 first); 1 when both were added.
-int acmdUpdnSetArrowAttrs(B_FigNode* node, uint8_t spec, double up, double down, double apex, double angle,
+int acmdUpdnSetArrowAttrs(B_FigNode* node, uint8_t arrowStyle, double up, double down, double apex, double angle,
                           int invalid);
 int acmdUpdnSetArrowAttrsFromSettings(B_FigNode* node, const UpdnArrowSetting* setting, int invalid);
 

@@ -157,7 +157,7 @@ int acmdUpdnBuildArrow(int) {
   const double s = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
   // The arrow's own sizes: its set's attributes, else the defaults.
   UpdnArrowSetting set;
-  set.spec = 0;
+  set.arrowStyle = 0;
   set.yLength = 2.4 * std::cos(M_PI / 6);
   double down = 3 * std::cos(M_PI / 6);
   set.apex = 20;
@@ -165,7 +165,7 @@ int acmdUpdnBuildArrow(int) {
   BFG_AttrInfo info;
   if (const auto* a = static_cast<const tagZ_UpdnArrowAttr*>(bfigAttr(c.oldArrow, Z_ATTRKEY_GRP_UPDOWN_ARROW, &info));
       a && info.length >= 32) {
-    set.spec = a->spec;
+    set.arrowStyle = a->arrowStyle;
     set.yLength = a->upLength;
     down = a->downLength;
     set.apex = a->apex;
@@ -251,7 +251,7 @@ int acmdUpdnBuildArrow(int) {
   if (set2 && baltAttach(set2, arrow, 0) == 1) result = set2;
   bobjDelete(c.pickedFigure, 0);
   c.pickedFigure = arrow;
-  if (result == arrow) acmdUpdnSetArrowAttrs(arrow, static_cast<uint8_t>(set.spec), set.yLength, down, set.apex, a, row.arrowShown ? 0 : 1);
+  if (result == arrow) acmdUpdnSetArrowAttrs(arrow, static_cast<uint8_t>(set.arrowStyle), set.yLength, down, set.apex, a, row.arrowShown ? 0 : 1);
   if (reduced) {
     const char* inserts[] = {"\n", nullptr};
     if (bmsgSet(0x50040130, 4, inserts, 0)) bmsgDispMsgBox(0);

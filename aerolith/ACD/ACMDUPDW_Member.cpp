@@ -181,9 +181,9 @@ tagACMD_UpdnShaft acmdUpdnShaftOf(const tagRPT& a, int side, int b, double lengt
   const double hA = set.apex;
   double dir;
   switch (b) {
-    case 0: case 4: dir = set.spec != 0 ? 180 + L + hA : 180 + L - hA; break;
+    case 0: case 4: dir = set.arrowStyle != 0 ? 180 + L + hA : 180 + L - hA; break;
     case 1: case 5: dir = L + hA; break;
-    case 2: case 6: dir = set.spec != 0 ? 360 - (L + hA) : 360 - (L - hA); break;
+    case 2: case 6: dir = set.arrowStyle != 0 ? 360 - (L + hA) : 360 - (L - hA); break;
     default: dir = 180 - (L + hA); break;
   }
   // The barb lies the arrow's Y length below or above the tip, on the tail's side.

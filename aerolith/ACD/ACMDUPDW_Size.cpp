@@ -83,7 +83,7 @@ int acmdUpdnArrowSizePickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 int acmdUpdnReadArrowSizes(B_FigNode* top, B_FigNode* element, UpdnArrowSetting* out) {
   if (!top || !out) return 0;
-  int32_t spec = 0;
+  int32_t arrowStyle = 0;
   double up = 2.4 * kCos30, down = 3.0 * kCos30, apex = 20.0, angle = 60.0;
   BFG_AttrInfo info;
   const void* a = bfigAttr(top, Z_ATTRKEY_GRP_UPDOWN_ARROW, &info);
@@ -91,7 +91,7 @@ int acmdUpdnReadArrowSizes(B_FigNode* top, B_FigNode* element, UpdnArrowSetting*
     tagZ_UpdnArrowAttr attr;
     std::memcpy(&attr, a, sizeof attr);
     if (attr.invalid) return 0;
-    spec = attr.spec;
+    arrowStyle = attr.arrowStyle;
     up = attr.upLength;
     down = attr.downLength;
     apex = attr.apex;
@@ -101,7 +101,7 @@ int acmdUpdnReadArrowSizes(B_FigNode* top, B_FigNode* element, UpdnArrowSetting*
   // Different up and down lengths need the direction of the drawn line, which only the line
   // analysis gives: such an arrow is refused.
   if (lfigCmpr1D(up, down) != 0 || !element) return 0;
-  out->spec = spec;
+  out->arrowStyle = arrowStyle;
   out->yLength = up;
   out->apex = apex;
   out->lineAngle = angle;

@@ -137,7 +137,7 @@ class CIF_SDB {
 bool cifLikeMatch(const char* pattern, const char* text);
 
 // The parts-library browser: library combo 301, part list 601, search text 801, search kind
-// combo 305 ("名称", "呼出しコード"), find button 3153, specification check 701. On OK the chosen
+// combo 305 ("名称", "呼出しコード"), find button 3153, design-data (仕様) check 701. On OK the chosen
 // part's code, key code, display code, name and component file are kept.
 class CIF_Subset_Sel : public CDialog {
  public:

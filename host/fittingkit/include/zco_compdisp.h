@@ -77,7 +77,7 @@ class ZCO_CCompDisp {
   int SeqFileToNodeLink(const char* code, const char* file);
   // The loaded part (in the display's own drawing), null when none is loaded.
   B_FigNode* GetPartNode() const;
-  // Keeps the specification attributes for the parts drawn from now on.
+  // Keeps the design-data (仕様) attributes for the parts drawn from now on.
   int AddSiyoAttr(const ZSA_CSiyoAttr* attr);
   // The base point by which the part is held: its own base point again, or a point of the part
   // (in its own coordinates).

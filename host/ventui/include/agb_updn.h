@@ -74,11 +74,11 @@ struct tagZGB_UpDownPrm {
 static_assert(sizeof(tagZGB_UpDownPrm) == 120);
 static_assert(offsetof(tagZGB_UpDownPrm, marker) == 8 && offsetof(tagZGB_UpDownPrm, arrow) == 64);
 
-// The rise/drop arrow setting (32 bytes): the spec (0 RILL, otherwise SHASE), the Y length of
+// The rise/drop arrow setting (32 bytes): the arrow style (0 RILL, otherwise SHASE), the Y length of
 // the tip triangle (paper millimetres), its apex angle and the angle of the slanted line
 // (degrees). A started host: RILL, 2.4 x cos 30, 20 and 60.
 struct UpdnArrowSetting {
-  int32_t spec = 0;
+  int32_t arrowStyle = 0;
   uint8_t reserved4[4] = {};
   double yLength = 2.4 * 0.86602540378443865;
   double apex = 20.0;

@@ -184,7 +184,7 @@ TEST_F(UpdnStore, BothAttributesAreWrittenFromTheArrowSettingAndDumpedByTheirHan
   B_FigNode* line = bobjCreate(zum->firstSheet, 56, 5, &form, 1);
   ASSERT_NE(line, nullptr);
   UpdnArrowSetting s;
-  s.spec = 0x101;   // only the low byte is stored
+  s.arrowStyle = 0x101;   // only the low byte is stored
   s.yLength = 2.5;
   s.apex = 15;
   s.lineAngle = 45;
@@ -194,7 +194,7 @@ TEST_F(UpdnStore, BothAttributesAreWrittenFromTheArrowSettingAndDumpedByTheirHan
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(info.length, 32u);
   EXPECT_EQ(a->invalid, 1);
-  EXPECT_EQ(a->spec, 1);
+  EXPECT_EQ(a->arrowStyle, 1);
   EXPECT_EQ(a->upLength, 2.5);
   EXPECT_EQ(a->downLength, 2.5);
   EXPECT_EQ(a->apex, 15.0);
@@ -255,7 +255,7 @@ TEST_F(Updown, TheSettingModeDialogWritesRoundedSizesIntoTheHostSetting) {
                   "expect status 0x2000022\n"));
   UpdnArrowSetting s;
   AGB_sCSys.GetUpdnArrowSetting(&s);
-  EXPECT_EQ(s.spec, 1);
+  EXPECT_EQ(s.arrowStyle, 1);
   EXPECT_EQ(s.yLength, 50.0);
   EXPECT_EQ(s.apex, 20.0);
   EXPECT_EQ(s.lineAngle, 60.0);
@@ -312,7 +312,7 @@ TEST_F(Updown, TakingTheSizesOfAPickedArrowRefillsTheDialog) {
   ASSERT_TRUE(run(s.str()));
   UpdnArrowSetting got;
   AGB_sCSys.GetUpdnArrowSetting(&got);
-  EXPECT_EQ(got.spec, 1);
+  EXPECT_EQ(got.arrowStyle, 1);
   EXPECT_EQ(got.yLength, 3.5);
   EXPECT_EQ(got.apex, 12.0);
   EXPECT_EQ(got.lineAngle, 50.0);
@@ -463,21 +463,21 @@ TEST_F(UpdownMarker, AMarkerStandsAtTheRiserOfEachRunKindWithItsUsageAndItsTipWh
   }
 }
 
-TEST_F(UpdownMarker, TheSpecTurnsTheBarbOfARiseButLeavesADrop) {
+TEST_F(UpdownMarker, TheArrowStyleTurnsTheBarbOfARiseButLeavesADrop) {
   // The barb's direction from the tip: 180 + 60 -+ 20 for Arrow_01 (RILL, SHASE), 360 - (60 -+ 20)
-  // for Arrow_03, 60 + 20 for the drop Arrow_02 whatever the spec.
+  // for Arrow_03, 60 + 20 for the drop Arrow_02 whatever the arrow style.
   struct Case {
-    int spec;
+    int arrowStyle;
     int button;
     double barb;
   };
   const Case cases[] = {{0, 1067, 220}, {1, 1067, 260}, {0, 1069, 320}, {1, 1069, 280}, {0, 1068, 80}, {1, 1068, 80}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.spec << " " << c.button);
+    SCOPED_TRACE(testing::Message() << c.arrowStyle << " " << c.button);
     std::string why;
     ASSERT_TRUE(run(riserRun("#0"), &why)) << why;
     UpdnArrowSetting set;
-    set.spec = c.spec;
+    set.arrowStyle = c.arrowStyle;
     AGB_sCSys.SetUpdnArrowSetting(&set);
     const tagRPT r = plan(riser());
     const std::string press = "panel " + std::to_string(c.button) + " 1\n";
@@ -488,7 +488,7 @@ TEST_F(UpdownMarker, TheSpecTurnsTheBarbOfARiseButLeavesADrop) {
     ASSERT_EQ(m.head.size(), 4u);
     EXPECT_NEAR(angleOf(m.head[0], m.head[1]), c.barb, 1e-6);
     const auto* a = static_cast<const tagZ_UpdnArrowAttr*>(bfigAttr(m.group, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr));
-    EXPECT_EQ(a->spec, c.spec);
+    EXPECT_EQ(a->arrowStyle, c.arrowStyle);
     wz::end();
   }
 }
