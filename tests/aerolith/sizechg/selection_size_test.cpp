@@ -17,6 +17,7 @@
 #include "ACD/Acd_RotD.h"
 #include "ACD_SzChSel.h"
 #include "ACMDSRCH.h"
+#include "slattr_fixture.h"
 #include "bsel.h"
 #include "bzicreate.h"
 #include "figstore.h"
@@ -31,64 +32,10 @@
 
 namespace {
 
-namespace wz = hs::wizard;
+using namespace sizechg;
 
-std::string codeOf(B_FigNode* n) {
-  char buf[13] = {};
-  zfigBziGetBziCode(n, buf);
-  return buf;
-}
-
-double dist(const tagRPT3& a, const tagRPT3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
-
-class SelectionSize : public ::testing::Test {
+class SelectionSize : public SlattrSessionTest {
  protected:
-  void SetUp() override {
-    hs::resetAll();
-    acmdSlatReset();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
-    Acd_RootBaseDlg::SetSwitchCode(0);
-    session = std::make_unique<hs::app::Session>();
-    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
-  }
-  void TearDown() override {
-    wz::end();
-    acmdSlatReset();
-    acmdRouteDestroyPanel();
-    acmdSteps_route.stepNo = 0;
-    acmdSteps_slattr.stepNo = 0;
-    session.reset();
-    acmdKikiWizWorkInit(&acmdRootRun);
-    acmdRootDataInit(&acmdRootData);
-    hs::resetAll();
-  }
-  bool play(const std::string& text) {
-    std::ostringstream err;
-    const bool ok = session->runText("test", text, err);
-    if (!ok) ADD_FAILURE() << err.str();
-    zum = hs::fig::currentDrawing();
-    return ok;
-  }
-  void draw(const std::string& kind, const std::vector<tagRPT>& pts, int w, int h = 0, bool fresh = true) {
-    std::ostringstream s;
-    if (fresh) s << "new\nset divideStraight 0\n";
-    s << "run route\npanel 1039 \"" << kind << "\"\n";
-    if (kind == "#0") s << "panel 1031 " << w << "\npanel 1032 " << h << "\n";
-    if (kind == "#1") s << "panel 1040 " << w << "\n";
-    for (size_t i = 0; i < pts.size(); ++i) {
-      if (i) s << "move " << pts[i].x << " " << pts[i].y << "\n";
-      s << "point " << pts[i].x << " " << pts[i].y << "\n";
-    }
-    s << "key escape\nkey escape\nexpect idle\n";
-    ASSERT_TRUE(play(s.str()));
-  }
-  std::vector<B_FigNode*> members() const {
-    std::vector<B_FigNode*> out;
-    for (B_FigNode* n : hs::fig::figures(zum))
-      if ((n->kind & 0xFFFF) == FIG_KIND_MEMBER) out.push_back(n);
-    return out;
-  }
   static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
   void expectJoinsMeet() const {
     for (B_FigNode* m : members())
@@ -115,8 +62,6 @@ class SelectionSize : public ::testing::Test {
     return code;
   }
 
-  std::unique_ptr<hs::app::Session> session;
-  BGB_CZum* zum = nullptr;
 };
 
 const std::vector<tagRPT> kTurn{{0, 0}, {3000, 0}, {3000, 3000}};
