@@ -14,6 +14,7 @@
 #include "ACMDSRCH.h"
 #include "ACMDUPDW.h"
 #include "acd_upd6.h"
+#include "agb_updn.h"
 #include "bcm_debugattr.h"
 #include "figstore.h"
 #include "forms.h"
@@ -721,39 +722,60 @@ TEST_F(UpdownAuto, WithoutMembersOrWithTheUsageDialogCancelledNothingIsLaidOut) 
 // ---- step 505: changing a picked arrow ----------------------------------------------------------
 
 TEST_F(UpdownAuto, AChangedArrowIsRebuiltInItsPlaceWithTheDialogsChoices) {
-  std::string why;
-  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
-  const std::vector<B_FigNode*> up = risers();
-  const tagRPT a = plan(up[0]), b = plan(up[1]);
-  ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
-  wz::end();
-  std::vector<tagRPT3> lead, hline;
-  std::vector<Arrow> before;
-  ASSERT_TRUE(readSet(&lead, &hline, &before));
-  ASSERT_EQ(before.size(), 2u);
-  B_FigNode* member = bfigGetConnect(before[1].node, 7);
-  ASSERT_NE(member, nullptr);
-  // The second arrow's body, halfway up: cancelled once, then no tip and the symbol "HW".
-  const tagRPT3 mid{(before[1].body[0].x + before[1].body[1].x) / 2, (before[1].body[0].y + before[1].body[1].y) / 2, 0};
-  std::ostringstream s;
-  s << "run updownsy 505\ndialog 4531 cancel\npick " << mid.x << " " << mid.y << "\nexpect status 0x8300000\n"
-    << "dialog 4531 set 1054 1\ndialog 4531 set 3150 HW\ndialog 4531 ok\npick " << mid.x << " " << mid.y
-    << "\nexpect status 0x2000022\n";
-  ASSERT_TRUE(run(s.str(), &why)) << why;
-  std::vector<Arrow> after;
-  ASSERT_TRUE(readSet(&lead, &hline, &after));
-  ASSERT_EQ(after.size(), 2u);
-  // The first arrow is untouched; the second stands on the same lead, drops to the same base,
-  // has no tip and carries the new symbol, still linked to its riser.
-  EXPECT_EQ(after[0].node, before[0].node);
-  const Arrow& changed = after[1];
-  EXPECT_NE(changed.node, before[1].node);
-  EXPECT_TRUE(changed.tip.empty());
-  EXPECT_EQ(changed.text, " HW ");
-  ASSERT_EQ(changed.body.size(), 2u);
-  EXPECT_TRUE(samePt(changed.body[1], before[1].body[1]));
-  EXPECT_EQ(changed.linked, before[1].linked);
-  EXPECT_EQ(bfigGetConnect(changed.node, 7), member);
+  // With the settings' arrow angle as the arrows were drawn, and with another angle set since:
+  // the picked arrow's direction is the quadrant of its own line, and a tip left on is rebuilt
+  // as it stood.
+  struct Case {
+    double angle;
+    bool tipOff;
+  };
+  for (const Case& c : {Case{60.0, true}, Case{45.0, false}}) {
+    SCOPED_TRACE(c.angle);
+    std::string why;
+    ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+    const std::vector<B_FigNode*> up = risers();
+    const tagRPT a = plan(up[0]), b = plan(up[1]);
+    ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
+    wz::end();
+    UpdnArrowSetting setting;
+    AGB_sCSys.GetUpdnArrowSetting(&setting);
+    setting.lineAngle = c.angle;
+    AGB_sCSys.SetUpdnArrowSetting(&setting);
+    std::vector<tagRPT3> lead, hline;
+    std::vector<Arrow> before;
+    ASSERT_TRUE(readSet(&lead, &hline, &before));
+    ASSERT_EQ(before.size(), 2u);
+    B_FigNode* member = bfigGetConnect(before[1].node, 7);
+    ASSERT_NE(member, nullptr);
+    // The second arrow's body, halfway up: cancelled once, then the symbol "HW" (and no tip).
+    const tagRPT3 mid{(before[1].body[0].x + before[1].body[1].x) / 2, (before[1].body[0].y + before[1].body[1].y) / 2, 0};
+    std::ostringstream s;
+    s << "run updownsy 505\ndialog 4531 cancel\npick " << mid.x << " " << mid.y << "\nexpect status 0x8300000\n"
+      << (c.tipOff ? "dialog 4531 set 1054 1\n" : "") << "dialog 4531 set 3150 HW\ndialog 4531 ok\npick " << mid.x
+      << " " << mid.y
+      << "\nexpect status 0x2000022\n";
+    ASSERT_TRUE(run(s.str(), &why)) << why;
+    std::vector<Arrow> after;
+    ASSERT_TRUE(readSet(&lead, &hline, &after));
+    ASSERT_EQ(after.size(), 2u);
+    // The first arrow is untouched; the second stands on the same lead, drops to the same base,
+    // has its tip or none and carries the new symbol, still linked to its riser.
+    EXPECT_EQ(after[0].node, before[0].node);
+    const Arrow& changed = after[1];
+    EXPECT_NE(changed.node, before[1].node);
+    if (c.tipOff) {
+      EXPECT_TRUE(changed.tip.empty());
+    } else {
+      ASSERT_EQ(changed.tip.size(), before[1].tip.size());
+      for (size_t i = 0; i < changed.tip.size(); ++i) EXPECT_TRUE(samePt(changed.tip[i], before[1].tip[i])) << i;
+    }
+    EXPECT_EQ(changed.text, " HW ");
+    ASSERT_EQ(changed.body.size(), 2u);
+    EXPECT_TRUE(samePt(changed.body[1], before[1].body[1]));
+    EXPECT_EQ(changed.linked, before[1].linked);
+    EXPECT_EQ(bfigGetConnect(changed.node, 7), member);
+    wz::end();
+  }
 }
 
 TEST_F(UpdownAuto, APickOnSomethingThatIsNoArrowIsRefused) {
