@@ -109,7 +109,7 @@ SETUPKIT_ACTION CA_LoadDLL(MSIHANDLE install) {
     const LString path = folder + name;
     frame.WriteLog(u"CreateFile：ファイル名 = " + path);
     // A stored file lands in the temporary folder itself, never beside or above it.
-    if (name.empty() || name.find_first_of(u"\\/:") != LString::npos || name == u"..") {
+    if (name.find_first_of(u"\\/") != LString::npos || !StaysBelow(name)) {
       frame.WriteLog(u"Path Refused：" + name);
       return;
     }

@@ -677,6 +677,7 @@ TEST_F(SetupkitTest, FilesOfTheOldInstallationAreBackedUpAndRestored) {
   writeFile(machine + "/ProgramData/Velmor/Forms/a.frm", "frm");
   writeFile(tmp.path + "/secret.txt");
   writeFile(oldDir + "z.txt");
+  writeFile(machine + "/Public/Documents/doc.txt");
   hs::msi::Table copy{"DCopyTable", {"Key", "Source", "Backup", "FolderType", "AppVer"}, {
       {"1", "@$PF@$Data\\user.ini", "@$PF@$Data\\user.ini", "1", "0"},
       {"2", "@$CA@$Velmor\\Forms", "@$CA@$Velmor\\Forms", "1", "10.0"},
@@ -685,6 +686,7 @@ TEST_F(SetupkitTest, FilesOfTheOldInstallationAreBackedUpAndRestored) {
       {"5", "@$PF@$..\\secret.txt", "@$PF@$secret.txt", "1", "0"},
       {"6", "@$PF@$z.txt", "@$PF@$..\\..\\evil.txt", "1", "0"},
       {"7", "@$PF@$missing.txt", "@$PF@$missing.txt", "1", "0"},
+      {"8", "@$CD@$", "@$CD@$", "1", "0"},   // the base folder itself
   }};
   package(true, "", {copy});
   writeFile(installTemp() + "/InstInfo.dat", "[Kovo_Info]\r\nAppVer=9.0\r\n[Kovo_10]\r\nOldFolderType=1\r\nAppVer=10.0\r\n");
@@ -700,6 +702,8 @@ TEST_F(SetupkitTest, FilesOfTheOldInstallationAreBackedUpAndRestored) {
   EXPECT_FALSE(exists(area + "PF/secret.txt"));
   EXPECT_FALSE(exists(installTemp() + "/evil.txt"));
   EXPECT_TRUE(logged("        File Not Found：" + win(oldDir) + "missing.txt"));
+  EXPECT_FALSE(exists(area + "CD/doc.txt"));
+  EXPECT_TRUE(logged("        Path Refused：" + win(machine) + "\\Public\\Documents\\"));
 
   open({{"APPROOTDIR", win(newDir)}});
   std::filesystem::remove_all(machine + "/ProgramData/Velmor");
@@ -947,7 +951,8 @@ TEST_F(UninstallTest, ACopyTargetOutsideItsFolderIsRefused) {
 TEST_F(SetupkitTest, StoredFilesAreWrittenIntoTheTemporaryFolderOnce) {
   const std::string bytes("MZ\0\x01\xff", 5);
   package(true, "", {{"LoadDLLTable", {"Key", "FileName", "Data"},
-                      {{"1", "stopall.exe", bytes}, {"2", "..\\evil.dll", "x"}, {"3", "sub\\x.dll", "y"}}}});
+                      {{"1", "stopall.exe", bytes}, {"2", "..\\evil.dll", "x"}, {"3", "sub\\x.dll", "y"},
+                       {"4", ". .", "z"}}}});
   writeFile(installTemp() + "/old.txt");
   open();
   EXPECT_EQ(action("CA_LoadDLL"), 0u);
@@ -955,6 +960,7 @@ TEST_F(SetupkitTest, StoredFilesAreWrittenIntoTheTemporaryFolderOnce) {
   EXPECT_FALSE(exists(installTemp() + "/old.txt"));
   EXPECT_FALSE(exists(tempFolder() + "/evil.dll"));
   EXPECT_TRUE(logged("        Path Refused：..\\evil.dll"));
+  EXPECT_TRUE(logged("        Path Refused：. ."));
   EXPECT_TRUE(logged("        ファイル名 = stopall.exe,ファイルサイズ = 5"));
   EXPECT_EQ(prop("DCREATEFOLDER"), "1");
   std::filesystem::remove(installTemp() + "/stopall.exe");
