@@ -567,6 +567,40 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
                 " UPDATE drawing SET nextId = 300000");
        },
        "nested too deep"},
+      // row numbers from the least to the greatest 64-bit number: more than can be counted
+      {"row numbers of the whole range",
+       [](const std::string& f) {
+         sql(f, "UPDATE figures SET ord = -9223372036854775808 WHERE ord = 0;"
+                " UPDATE figures SET ord = 9223372036854775807 WHERE ord = 3");
+       },
+       "figure row numbers"},
+      {"row numbers that are not numbers",
+       [](const std::string& f) {
+         sql(f, "ALTER TABLE figures RENAME TO old; CREATE TABLE figures(ord TEXT, id, parent, sheet, flags, kind,"
+                " code, layer, color, lineType, lineWidth, text, points, ports, attrs, alts);"
+                " INSERT INTO figures SELECT * FROM old; UPDATE figures SET ord = 'z' WHERE ord = 3; DROP TABLE old");
+       },
+       "figure row numbers"},
+      // a table the reader reads that is a view over a query without end, or a virtual table
+      {"figures a view without end",
+       [](const std::string& f) {
+         sql(f, "DROP TABLE figures; CREATE VIEW figures AS WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL"
+                " SELECT i + 1 FROM n) SELECT i AS ord, i + 1 AS id, 0 AS parent, 0 AS sheet, 0 AS flags, 8 AS kind,"
+                " x'' AS code, 0 AS layer, 0 AS color, 0 AS lineType, 0 AS lineWidth, x'' AS text, x'' AS points,"
+                " x'' AS ports, x'' AS attrs, x'' AS alts FROM n");
+       },
+       "figures is not a table"},
+      {"format a view without end",
+       [](const std::string& f) {
+         sql(f, "DROP TABLE format; CREATE VIEW Format AS WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL"
+                " SELECT i + 1 FROM n) SELECT 'figstore drawing' AS name, 1 AS version FROM n ORDER BY i DESC");
+       },
+       "Format is not a table"},
+      {"links a virtual table",
+       [](const std::string& f) {
+         sql(f, "DROP TABLE links; CREATE VIRTUAL TABLE links USING rtree(figure, key, same, zid, target)");
+       },
+       "links is not a table"},
   };
   for (const Case& c : cases)
     for (size_t rows : {0, 1}) {   // the figure rows read in one go, and a row at a time
@@ -587,6 +621,58 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
   std::string err;
   EXPECT_FALSE(hs::fig::openDrawing((dir / "missing.drw").string(), &err));
   EXPECT_NE(err.find("missing.drw"), std::string::npos);
+}
+
+// The limits a file is held to, on either side of each: figures nested as deep as the host
+// keeps them and one deeper, figure numbers below the file's next number and one at it, and
+// row numbers as far apart as they can be counted.
+TEST_F(Files, FileLimitsHoldAtTheirEdges) {
+  // A chain of `count` figures, each a member of the one before: the last lies count - 1 deep.
+  auto chain = [](int count) {
+    return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) +
+           ") INSERT INTO figures SELECT 1000 + i, 100 + i, CASE WHEN i = 1 THEN 0 ELSE 99 + i END,"
+           " 0, 0, 8, x'', 0, 0, 0, 0, x'', x'', x'', x'', x'' FROM n; UPDATE drawing SET nextId = 1000";
+  };
+  const int deepest = hs::fig::kMaxFigureDepth;
+  struct Case {
+    std::string name, spoil;
+    const char* reason;   // null: the file opens
+    size_t figures = 0;   // figures of the opened drawing, members included
+  } cases[] = {
+      {"nested as deep as kept", chain(deepest + 1), nullptr, 4 + size_t(deepest) + 1},
+      {"nested one deeper", chain(deepest + 2), "nested too deep"},
+      {"numbers below the next", "UPDATE drawing SET nextId = (SELECT max(id) + 1 FROM figures)", nullptr, 4},
+      {"a number at the next", "UPDATE drawing SET nextId = (SELECT max(id) FROM figures)", "id beyond the next number"},
+      {"a number past the next", "UPDATE figures SET id = 99 WHERE ord = 3", "id beyond the next number"},
+      {"row numbers one short of the whole range",
+       "UPDATE figures SET ord = -9223372036854775807 WHERE ord = 0;"
+       " UPDATE figures SET ord = 9223372036854775807 WHERE ord = 3",
+       nullptr, 4},
+  };
+  for (const Case& c : cases)
+    for (size_t rows : {0, 1}) {
+      SCOPED_TRACE(c.name + (rows ? " (in ranges)" : ""));
+      hs::fig::setOpenRangeRows(0);
+      hs::resetAll();
+      SampleDrawing s;
+      s.build();
+      std::string err;
+      ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+      sql(file, c.spoil.c_str());
+      hs::fig::setOpenRangeRows(rows);
+      hs::fig::newDrawing();
+      const bool opened = hs::fig::openDrawing(file, &err);
+      if (c.reason) {
+        EXPECT_FALSE(opened);
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        continue;
+      }
+      ASSERT_TRUE(opened) << err;
+      std::vector<B_FigNode*> all = hs::fig::figures(hs::fig::currentDrawing());
+      for (size_t i = 0; i < all.size(); ++i)
+        for (B_FigNode* k : hs::fig::children(all[i])) all.push_back(k);
+      EXPECT_EQ(all.size(), c.figures);
+    }
 }
 
 // A file with faults in two figure rows is refused for the one that comes first in the file,
