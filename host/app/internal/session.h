@@ -9,7 +9,8 @@
 //
 // Every step ends by delivering the posted messages. A step fails on a wrong verb or argument,
 // a failed expectation, a failure of the wizard loop, or a figure message nobody handles. A
-// session also fails when an `answer` or `dialog` action it queued was never taken.
+// session also fails when an `answer` or `dialog` action it queued was never taken, and when an
+// IFC import failed and no `expect import` check followed it.
 #pragma once
 #include <deque>
 #include <map>
@@ -69,6 +70,8 @@ class Session : public hs::UiSession {
   std::deque<QueuedAnswer> m_answers;
   std::map<int, std::deque<QueuedAction>> m_dialogs;
   std::string m_where;            // the line being run
+  std::ostream* m_err = nullptr;  // the error output of the script being run
+  std::string m_importFailure;    // a failed import not yet checked by `expect import`
   std::ostream* m_trace = nullptr;
   bool m_pretty = false;
 };

@@ -342,6 +342,10 @@ void becameTop(NodeBox* n);
 void leftTop(NodeBox* n);
 void reserveNodes(Drawing* d, size_t count);       // room for this many nodes
 void reindex(NodeBox* n);                          // recompute a founder's extent
+// After `added` was attached below `owner`: the founder's extent grows by the added subtree's
+// alone (a full recompute when the founder is not indexed yet), so that attaching the members
+// of a group one by one costs each member once.
+void reindexGrown(NodeBox* owner, NodeBox* added);
 // The plan extent of a figure and every live figure below it.
 void extentOf(const NodeBox* root, Extent& e);
 // Whether engines rebuild their state of figures opened from a file (see NodeBox::rebuildPending).
