@@ -224,10 +224,19 @@ int32_t phaseResume(tagACD_RoutePointRec* rec) {
   return ACD_PT_RESUMED;
 }
 
+// A pick (not a key) of the first or a following point.
+bool isPick(uint32_t event) {
+  return event != ACD_EV_PATTERN && event != ACD_EV_CHOICE && event != ACD_EV_ANNOTATION && !(event & ACD_EV_FLAG_400);
+}
+
 int32_t dispatchPhase(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
   switch (item->counter) {
     case BCD_PHASE_START: return phaseStart(rec);
     case BCD_PHASE_INPUT:
+      if (rec->host.inputGiven <= 1 && isPick(BGB_sParmData.eventWord) && !acmdRoutePointInArea(BGB_sParmData.point)) {
+        acmdRouteMessage(ACD_MSG_INVALID);
+        return ACD_PT_REFUSED;
+      }
       if (rec->host.inputGiven == 0) return acmdRoutePointFirst(item, rec);
       if (rec->host.inputGiven == 1) return acmdRoutePointNext(item, rec);
       return phaseExecute();
@@ -283,6 +292,10 @@ int acmdRoutePointStep(tagBCD_IF_Item* item) {
 ACMD_STEP(route, 501, acmdRoutePointStep);
 
 // ---- shared rules -----------------------------------------------------------------------------
+
+bool acmdRoutePointInArea(const tagRPT& p) {
+  return std::fabs(p.x) <= ACD_ROUTE_AREA && std::fabs(p.y) <= ACD_ROUTE_AREA;   // false for NaN
+}
 
 bool acmdRouteDesign() { return AGB_sCSys.GetSekkeiMode() != 0; }
 

@@ -88,6 +88,10 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
                            uint8_t oldMode, const tagRPT3& endPoint);
 
 // ---- rules shared by the pieces and the tracking callback ---------------------------------------
+// The working area of a run: plan coordinates within +-10 km of the origin (in millimetres). A
+// pick beyond it (a mistyped coordinate) is refused before anything is laid or previewed.
+constexpr double ACD_ROUTE_AREA = 1.0e7;
+bool acmdRoutePointInArea(const tagRPT& p);
 bool acmdRouteDesign();
 // The drawing of a window id and its plan kind (0 without a drawing).
 int acmdRoutePlanKindOf(int16_t zid);
