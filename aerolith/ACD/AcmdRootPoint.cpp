@@ -333,6 +333,17 @@ bool acmdRoutePanelValid(const ACD_ROT1* p, int planKind, bool withTransition) {
   return true;
 }
 
+bool acmdRouteSizeUsable(const ACD_ROT1* p) {
+  if (!p) return false;
+  switch (p->runKind) {
+    case ACD_RUN_RECT: return p->width >= 1 && p->height >= 1;
+    case ACD_RUN_ROUND: return p->diameter >= 1;
+    case ACD_RUN_PIPE:
+    case ACD_RUN_DRAIN: return p->pipeSize >= 1;
+    default: return true;
+  }
+}
+
 void acmdRoutePanelToHost(const ACD_ROT1* p, int runKind) {
   if (!p) return;
   switch (runKind) {

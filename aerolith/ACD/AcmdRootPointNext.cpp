@@ -388,6 +388,11 @@ int32_t acmdRoutePointPick(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
     return ACD_PT_REFUSED;
   }
 
+  // A size that can make no piece (a width of 0) is refused before the point moves the run.
+  if (!acmdRouteSizeUsable(p)) {
+    acmdRouteMessage(ACD_MSG_INVALID);
+    return ACD_PT_REFUSED;
+  }
   int source = c1 ? 3 : 0;
   for (;;) {
     st.sameLevel = 0;
