@@ -148,6 +148,19 @@ void commitPicks(tagBCD_WIZD_Save* rec) {
   for (size_t i = 0; i < ps.pending.size(); ++i) ps.pending[i] = false;
 }
 
+// Removes the last taken pick when it belongs to `input`; whether there was one.
+bool dropLastPickOf(tagBCD_WIZD_Save* rec, int input) {
+  if (!rec) return false;
+  PickStore& ps = picksOf(rec);
+  const uint32_t n = ps.list.GetSize();
+  if (n == 0 || ps.pending[n - 1] || ps.inputOf[n - 1] != input) return false;
+  ps.list.RemoveAt(n - 1);
+  ps.inputOf.pop_back();
+  ps.pending.pop_back();
+  syncPickFields(rec);
+  return true;
+}
+
 bool hasCommittedPicks(tagBCD_WIZD_Save* rec) {
   if (!rec) return false;
   PickStore& ps = picksOf(rec);
@@ -699,6 +712,14 @@ bool key(Key k) {
       if (r.rec && r.rec->pickDefs && r.rec->pickDefs[r.cur].callback) {
         tagBCD_IF_Item item = callbackItem();
         r.rec->pickDefs[r.cur].callback(&item, r.rec);
+        // An input that gathers several points (each taken with its picks kept) steps back
+        // over its last point: the back callback undid what that point made, the point is
+        // dropped and the same input goes on from the one before. An input that holds none of
+        // its own points backs out as a cancel does.
+        if (dropLastPickOf(r.rec, r.cur)) {
+          beginInput();
+          return true;
+        }
       }
       return event(EV_CANCEL);
     case Key::Pattern: return event(EV_PATTERN);

@@ -451,6 +451,50 @@ TEST_F(Wizard, CallbacksOfTheInputs) {
   EXPECT_GE(countEvents("prompt"), 3);
 }
 
+int g_picksAtBack = -1;
+// An input that gathers points (each taken with its picks kept) steps back over its last point:
+// the back callback sees the pick list as it was, the last point goes and the same input goes
+// on with the others; with none of its own points left the back key backs out as a cancel does.
+TEST_F(Wizard, BackKeyTakesBackTheLastPointOfAGatheringInput) {
+  g_pickDefs[1].callback = [](tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+    ++g_backCalls;
+    g_picksAtBack = rec->pickCount;
+    return 0;
+  };
+  g_backCalls = 0;
+  g_answer = [](tagBCD_IF_Item* it) -> int32_t {
+    if (it->counter != 1200) return genericAnswer(it);
+    return g_rec.inputGiven == 0 ? 0xC300001 : 0xC300000;   // one point, then points gathered
+  };
+  ASSERT_TRUE(wz::start("tcmd"));
+  wz::point({0, 0, 0});
+  wz::point({1, 0, 0});
+  wz::point({2, 0, 0});
+  wz::point({3, 0, 0});
+  ASSERT_EQ(wz::currentInput(), 1);
+  ASSERT_EQ(g_rec.pickCount, 4);
+  const size_t events = g_seen.size();
+  ASSERT_TRUE(wz::key(wz::Key::Back));
+  EXPECT_EQ(g_picksAtBack, 4);
+  EXPECT_EQ(g_seen.size(), events);   // the step is not told of a cancel
+  EXPECT_EQ(wz::currentInput(), 1);
+  ASSERT_EQ(g_rec.pickCount, 3);
+  EXPECT_EQ(g_rec.pickList->GetAt(2)->point.x, 2);
+  wz::point({5, 0, 0});
+  EXPECT_EQ(g_rec.pickCount, 4);
+  EXPECT_EQ(g_rec.pickList->GetAt(3)->point.x, 5);
+  // Back to the first point, then a back with no point of the input's own: a cancel.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(wz::key(wz::Key::Back));
+  EXPECT_EQ(g_rec.pickCount, 1);
+  EXPECT_EQ(wz::currentInput(), 1);
+  ASSERT_TRUE(wz::key(wz::Key::Back));
+  EXPECT_EQ(g_seen.back().eventWord, wz::EV_CANCEL);
+  EXPECT_EQ(wz::currentInput(), 0);
+  EXPECT_EQ(g_rec.pickCount, 0);
+  EXPECT_EQ(g_backCalls, 5);
+  EXPECT_TRUE(wz::active());
+}
+
 int g_filterAnswer = 0;
 int g_filterCalls = 0;
 int pickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
