@@ -150,6 +150,11 @@ const SetName kSetNames[] = {
      },
      "pipe size setting of the current drawing: 1 a pipe run that meets a pipe's end takes its size, 0 it "
      "keeps its own and a reducer joins the two"},
+    {"drawingLevelStep", true, 1, 65535,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.levelStep = uint16_t(v);
+     },
+     "level step of the current drawing's settings (1 to 65535): the step of a rise or drop on the route panel"},
 };
 
 // The keys of the command's input.
