@@ -155,6 +155,11 @@ const SetName kSetNames[] = {
      "keeps its own and a reducer joins the two"},
     {"workFolder", false, 0, 0, nullptr,
      "the host's work folder, where the IFC import writes its logs (a folder, made when missing)"},
+    {"drawingLevelStep", true, 1, 65535,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.levelStep = uint16_t(v);
+     },
+     "level step of the current drawing's settings (1 to 65535): the step of a rise or drop on the route panel"},
 };
 
 // The keys of the command's input.

@@ -57,10 +57,18 @@ struct EventResult {
   int32_t error = 0;         // the event's error as the driver left it
 };
 
+// A suspended run that another command interrupted: it waits, with the records it had
+// initialised, until the command run inside it has ended.
+struct HeldRun {
+  Run run;
+  std::set<tagBCD_WIZD_Save*> initialised;
+};
+
 struct Engine {
   std::vector<std::pair<std::string, BCD_SearchFunc>> lookups;
   Run run;
   std::set<tagBCD_WIZD_Save*> initialised;
+  std::vector<HeldRun> held;
   // Pick lists are kept for the life of the process: the step records that point at them are
   // static data of the plug-ins.
   std::map<tagBCD_WIZD_Save*, std::unique_ptr<PickStore>> picks;
@@ -89,6 +97,7 @@ void resetWizard() {
   e.lookups.clear();
   e.run = Run{};
   e.initialised.clear();
+  e.held.clear();
   for (auto& kv : e.picks) {
     clearPicks(*kv.second);
     kv.first->pickCount = 0;
@@ -202,13 +211,22 @@ EventResult sendEvent(int16_t phase) {
 }
 
 void finishRun(const char* why) {
-  Run& r = E().run;
+  Engine& e = E();
+  Run& r = e.run;
   if (!r.active) return;
   note("command \"" + r.name + "\" " + why);
   if (r.rec) {
     dropPicks(r.rec, false, 0);
   }
   r = Run{};
+  // The command that this one interrupted is the current one again, still suspended: it goes
+  // on when it is resumed.
+  if (!e.held.empty()) {
+    e.run = std::move(e.held.back().run);
+    e.initialised = std::move(e.held.back().initialised);
+    e.held.pop_back();
+    note("command \"" + e.run.name + "\" is suspended");
+  }
 }
 
 void follow(const EventResult& res, int phase);
@@ -578,7 +596,13 @@ bool start(const std::string& commandText) {
     fail("command \"" + name + "\": no plug-in is loaded");
     return false;
   }
-  if (e.run.active) end();
+  // A command typed while another is suspended runs inside it; any other running command ends.
+  if (e.run.active && !e.run.suspended) endWithPhase();
+  if (e.run.active && e.run.suspended) {
+    e.held.push_back({std::move(e.run), std::move(e.initialised)});
+    e.run = Run{};
+    e.initialised.clear();
+  }
   size_t errorsBefore = e.errors.size();
 
   BCD_StepFunc driver = nullptr;
@@ -629,8 +653,12 @@ bool start(const std::string& commandText) {
 }
 
 bool end() {
-  if (!E().run.active) return true;
-  endWithPhase();
+  // The run and every suspended run it was started in, innermost first.
+  while (E().run.active) {
+    const size_t held = E().held.size();
+    endWithPhase();
+    if (E().run.active && E().held.size() == held) break;   // it did not end
+  }
   return true;
 }
 

@@ -198,7 +198,8 @@ TEST_F(Driver, TheHostSeesAFailingStepEndTheStartWithoutAnAnswer) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("did not start (step 502)"), std::string::npos) << errors[0];
   EXPECT_EQ(g_calls502, 1);
-  EXPECT_EQ(acmdSteps_frametest.stepNo, 502);
+  // The run that did not start leaves no step behind for the next one.
+  EXPECT_EQ(acmdSteps_frametest.stepNo, 0);
   EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{base() | (kSite + 17)}));
   EXPECT_TRUE(statusWords().empty());
   EXPECT_FALSE(hs::wizard::active());

@@ -291,6 +291,64 @@ TEST_F(SizeChange, TheConvertedCodeFollowsTheKindTable) {
   }
 }
 
+// Every kind the conversion table turns into the other family is made by the part engine: its
+// dry run accepts it, and the conversion makes the member in the other family at the sizes
+// asked, with as many ports as it had.
+TEST_F(SizeChange, EveryConvertibleKindIsMadeInTheOtherFamily) {
+  struct Case {
+    const char* code;
+    std::vector<tagRPT3> pts;   // the part's defining points
+    const char* want;
+  };
+  const Case cases[] = {
+      {"DDCTD01STT", {{0, 0, 0}, {2000, 0, 0}, {0, 0, 1}}, "DSPID01STT"},
+      {"DSPID01STT", {{0, 0, 0}, {2000, 0, 0}, {0, 0, 1}}, "DDCTD01STT"},
+      {"DDCTD91L00", {{2000, 0, 0}, {0, 0, 0}, {2000, 2000, 0}}, "DSPID91S00"},
+      {"DSPID91S00", {{2000, 0, 0}, {0, 0, 0}, {2000, 2000, 0}}, "DDCTD91L00"},
+      {"DDCTD41L00", {{2000, 0, 0}, {0, 0, 0}, {4000, 2000, 0}}, "DSPID41S00"},
+      {"DSPID41S00", {{2000, 0, 0}, {0, 0, 0}, {4000, 2000, 0}}, "DDCTD41L00"},
+      // Sockets and the transition: rectangular ones from the first run's end to the second run's
+      // start, round ones on their joint.
+      {"DDCTD01SCT", {{1000, 0, 0}, {0, 0, 0}, {1100, 0, 0}, {2000, 0, 0}}, "DSPID01SCT"},
+      {"DDCTD01DTS", {{1000, 0, 0}, {0, 0, 0}, {1300, 0, 0}, {2000, 0, 0}}, "DSPID01SCT"},
+      {"DSPID01SCT", {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}, "DDCTD01SCT"},
+      // Tees and crosses.
+      {"DSPID92S00", {{1000, 0, 0}, {0, 0, 0}, {2000, 0, 0}, {1000, 1000, 0}}, "DDCTD92L00"},
+      {"DDCTD92L00", {{1000, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {1000, 300, 0}, {1000, 1000, 0}}, "DSPID92S00"},
+      {"DSPID93S00", {{1000, 0, 0}, {0, 0, 0}, {2000, 0, 0}, {1000, -1000, 0}, {1000, 1000, 0}}, "DDCTD93L00"},
+      {"DDCTD93L00",
+       {{0, 0, 0}, {800, 0, 0}, {1200, 0, 0}, {2000, 0, 0}, {1000, 200, 0}, {1000, 1000, 0}, {1000, -200, 0}, {1000, -1000, 0}},
+       "DSPID93S00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    hs::resetAll();
+    acmdSlatReset();
+    zum = hs::fig::currentDrawing();
+    const bool rect = std::strncmp(c.code, "DDCT", 4) == 0;
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, c.code, c.pts.front(), std::vector<tagRPT3>(c.pts.begin() + 1, c.pts.end()));
+    attr.sysKind = rect ? 2 : 3;
+    for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+    for (auto& d : attr.dia) d = 250;
+    B_FigNode* m = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_NE(m, nullptr);
+    const size_t portCount = ports(m).size();
+    EXPECT_EQ(acmdSlatCanConvertDuct(m), 1);
+    acdSlatData.new1 = rect ? 300 : 500;
+    acdSlatData.new2 = rect ? 0 : 200;
+    std::vector<B_FigNode*> changed;
+    ASSERT_EQ(acmdSlatConvertDuct(m, -1, nullptr, &changed), 1);
+    EXPECT_EQ(codeOf(m), c.want);
+    ASSERT_EQ(ports(m).size(), portCount);
+    for (const FigPort& p : ports(m)) {
+      EXPECT_DOUBLE_EQ(p.size[0], rect ? 300 : 500);
+      EXPECT_DOUBLE_EQ(p.size[1], rect ? 0 : 200);
+    }
+  }
+}
+
 TEST_F(SizeChange, ARefrigerantPairTakesBothSizesAndTheOrderIsChecked) {
   hs::resetAll();
   session = std::make_unique<hs::app::Session>();

@@ -374,6 +374,32 @@ TEST_F(Wizard, StartingAnotherCommandEndsTheRunningOne) {
   EXPECT_EQ(g_steps.back(), 502);
 }
 
+// A command typed while another is suspended runs inside it: the suspended one is not ended, is
+// the current command again (still suspended) once the inner one ends, and goes on when resumed.
+TEST_F(Wizard, ACommandStartedWhileAnotherIsSuspendedRunsInsideIt) {
+  ASSERT_TRUE(wz::start("tcmd"));
+  ASSERT_TRUE(wz::suspend());
+  ASSERT_TRUE(wz::start("tcmd 502"));
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1500, 1100}));
+  ASSERT_TRUE(wz::key(wz::Key::Escape));   // the inner command ends
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1500, 1100, 1400}));
+  EXPECT_TRUE(wz::active());
+  EXPECT_EQ(wz::currentStep(), 501);
+  EXPECT_FALSE(wz::point({1, 1, 0}));      // still suspended
+  EXPECT_NE(wz::takeErrors().back().find("is suspended"), std::string::npos);
+  ASSERT_TRUE(wz::resume());
+  ASSERT_TRUE(wz::point({1, 1, 0}));
+  EXPECT_EQ(g_seen.back().phase, 1200);
+  EXPECT_EQ(g_initCalls, 2);               // the outer record was not initialised again
+  // Ending while a command runs inside a suspended one ends both, the inner one first.
+  ASSERT_TRUE(wz::suspend());
+  ASSERT_TRUE(wz::start("tcmd 502"));
+  g_seen.clear();
+  wz::end();
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1400, 1400}));
+  EXPECT_FALSE(wz::active());
+}
+
 TEST_F(Wizard, MatrixRefusalSetsTheLastError) {
   wz::refuseMatrix(0x2103000F);
   wz::start("tcmd");
