@@ -99,6 +99,9 @@ void geometry(const std::shared_ptr<const ifcsvr::Model>& model) {
 void project(std::string_view bytes) {
   static const bool workFolder = (BGB_sCSys.pathData.SetDir_Work(fuzzScratch() + "/"), true);
   (void)workFolder;
+  // the test build of the element plug-in, over the same test library of bimport this program
+  // links (the shipped plug-in would bring the shipped bimport in beside it)
+  BIFC_CProject::m_pszPluginName = "bimequip_test.dll";
   const std::string path = fuzzFile("fuzz.ifc");
   fuzzWrite(path, bytes);
   BGB_CIFCImportSet set(path.c_str());
