@@ -88,8 +88,10 @@ TEST_F(SizeChange, EveryMemberOfAPickedRunTakesTheNewSizeAndStaysJoined) {
   const Case cases[] = {
       {"#0", 400, 300, "panel 1068 500\npanel 1070 200\npanel 1085 \"#0\"\n", 500, 200, "DDCTD01STT", "DDCTD91L00"},
       {"#1", 250, 0, "panel 1068 300\n", 300, 0, "DSPID01STT", "DSPID91S00"},
-      // A pipe entered between 80 and 90 is made as 100.
+      // A pipe entered above 80 and up to 90 is made as 100; 80 itself stays.
       {"#2", 50, 0, "panel 1068 85\n", 100, 114.3, "PIPEPSGP", "JNEJT91L00"},
+      {"#2", 50, 0, "panel 1068 90\n", 100, 114.3, "PIPEPSGP", "JNEJT91L00"},
+      {"#2", 50, 0, "panel 1068 80\n", 80, 89.1, "PIPEPSGP", "JNEJT91L00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -222,6 +224,39 @@ TEST_F(SizeChange, APickInsideTheFirstMemberOfARunLeavesItsOuterPartAtTheOldSize
   EXPECT_EQ(changedCount, 3);
   expectJoinsMeet();
   EXPECT_EQ(circles().size(), 1u);
+}
+
+// The cut mark of a pick inside a straight lies across it at the pick: as long as the member is
+// wide (at least 100), twice that for a pipe and half that for a refrigerant pair.
+TEST_F(SizeChange, TheCutMarkIsScaledByTheMembersKind) {
+  struct Case {
+    const char* kind;   // route's kind, or null for a refrigerant pair
+    int size;
+    double length;
+  };
+  const Case cases[] = {{"#1", 250, 250}, {"#2", 50, 200}, {nullptr, 0, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    if (c.kind) {
+      draw(c.kind, {{0, 0}, {3000, 0}}, c.size);
+    } else {
+      ASSERT_TRUE(play("new\n"));
+      tagACD_BziCreateParm rec;
+      tagACD_BziAttrRec attr;
+      partRecord(&rec, &attr, zum, zum->firstSheet, "JREIR01STT", {0, 0, 2500}, {{3000, 0, 2500}, {0, 0, 2501}});
+      attr.sysKind = 4;
+      for (double& v : attr.refr1) v = 15.88;
+      for (double& v : attr.refr2) v = 9.52;
+      ASSERT_NE(bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1), nullptr);
+    }
+    ASSERT_TRUE(play("run slattr\npick 1000 0\n"));
+    const tagRPT* mark = acdSlatState.startMark;
+    EXPECT_EQ(acdSlatState.startCut, 1);
+    EXPECT_NEAR(std::hypot(mark[0].x - mark[1].x, mark[0].y - mark[1].y), c.length, 0.01);
+    EXPECT_NEAR((mark[0].x + mark[1].x) / 2, 1000, 0.01);
+    EXPECT_NEAR(mark[0].x, mark[1].x, 0.01);   // across the run
+    ASSERT_TRUE(play("key escape\nkey escape\n"));
+  }
 }
 
 TEST_F(SizeChange, TheShapeComboConvertsTheRunBetweenRectangularAndRound) {
