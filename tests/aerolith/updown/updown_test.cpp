@@ -625,6 +625,10 @@ class UpdownAuto : public UpdownMarker {
     std::string text;
     uint32_t linked;
   };
+  // The middle of an arrow's body, where a pick finds the arrow.
+  static tagRPT3 bodyMiddle(const Arrow& a) {
+    return {(a.body[0].x + a.body[1].x) / 2, (a.body[0].y + a.body[1].y) / 2, 0};
+  }
   // The set of the drawing: its lead, horizontal line and arrows.
   bool readSet(std::vector<tagRPT3>* lead, std::vector<tagRPT3>* hline, std::vector<Arrow>* arrows) {
     B_FigNode* set = nullptr;
@@ -748,12 +752,11 @@ TEST_F(UpdownAuto, AChangedArrowIsRebuiltInItsPlaceWithTheDialogsChoices) {
     B_FigNode* member = bfigGetConnect(before[1].node, 7);
     ASSERT_NE(member, nullptr);
     // The second arrow's body, halfway up: cancelled once, then the symbol "HW" (and no tip).
-    const tagRPT3 mid{(before[1].body[0].x + before[1].body[1].x) / 2, (before[1].body[0].y + before[1].body[1].y) / 2, 0};
+    const tagRPT3 mid = bodyMiddle(before[1]);
     std::ostringstream s;
     s << "run updownsy 505\ndialog 4531 cancel\npick " << mid.x << " " << mid.y << "\nexpect status 0x8300000\n"
       << (c.tipOff ? "dialog 4531 set 1054 1\n" : "") << "dialog 4531 set 3150 HW\ndialog 4531 ok\npick " << mid.x
-      << " " << mid.y
-      << "\nexpect status 0x2000022\n";
+      << " " << mid.y << "\nexpect status 0x2000022\n";
     ASSERT_TRUE(run(s.str(), &why)) << why;
     std::vector<Arrow> after;
     ASSERT_TRUE(readSet(&lead, &hline, &after));
@@ -802,7 +805,7 @@ TEST_F(UpdownAuto, AfterALayoutTheFourthInputChangesAPickedArrowOfTheSet) {
   std::vector<Arrow> before;
   ASSERT_TRUE(readSet(&lead, &hline, &before));
   ASSERT_EQ(before.size(), 2u);
-  const tagRPT3 mid{(before[0].body[0].x + before[0].body[1].x) / 2, (before[0].body[0].y + before[0].body[1].y) / 2, 0};
+  const tagRPT3 mid = bodyMiddle(before[0]);
   std::ostringstream t;
   t << "dialog 4531 set 3150 CDS\ndialog 4531 ok\nanswer no\npick " << mid.x << " " << mid.y
     << "\nexpect message 0x500400C2 no\nexpect status 0x2000022\n";
