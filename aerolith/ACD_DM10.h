@@ -193,20 +193,6 @@ class ACD_CDMasKakuDuctS : public ACD_CDMasKakuDuct {
   int CheckEdit(int id, double* value, double start);
 };
 
-// The detail dialog of the rectangular pages: the size series and the air properties.
-class ACD_CDMasSyosaiKD : public ADL_CDialog {
- public:
-  explicit ACD_CDMasSyosaiKD(ACD_CDMasKakuDuct* page);
-
- protected:
-  BOOL OnInitDialog() override;
-  void OnOK() override;
-  bool OnCtlNotify(int id, int code, intptr_t arg) override;
-
- private:
-  ACD_CDMasKakuDuct* m_page;
-};
-
 // The property fields of the detail dialogs: roughness 1525, density 1526 and viscosity 1527
 // (the viscosity shown times `nuScale`), each with its decimals, bounds and "初期化" text.
 struct ACD_DMasProps {
@@ -237,3 +223,45 @@ void acdDMasDetailRefuse(ADL_CDialog* dlg, int id, const std::string& lower, con
 bool acdDMasDetailDecimal(ADL_CDialog* dlg, int id, double lower, double upper, int decimals, double* out);
 // An integer field within the bounds; false after refusing it.
 bool acdDMasDetailInt(ADL_CDialog* dlg, int id, int lower, int upper, int* out);
+
+// A detail dialog of the pages: the page's own fields, if it has any, then the three property
+// fields of the page's medium. "初期化" (2044) puts them all back to their defaults; OK checks
+// the own fields first, then the properties, and stores them into the page only when all pass.
+class ACD_CDMasDetailDialog : public ADL_CDialog {
+ public:
+  ACD_CDMasDetailDialog(const ADL_DlgTemplate* tmpl, HWND parent, const ACD_DMasProps& props, double* rough,
+                        double* rho, double* nu);
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // The page's own fields: shown, put back to their defaults, checked (false after a refusal,
+  // nothing stored) and stored.
+  virtual void ShowOwn() {}
+  virtual void ResetOwn() {}
+  virtual bool CheckOwn() { return true; }
+  virtual void StoreOwn() {}
+
+ private:
+  const ACD_DMasProps& m_props;
+  double* m_rough;
+  double* m_rho;
+  double* m_nu;
+};
+
+// The detail dialog of the rectangular pages: the size series and the air properties.
+class ACD_CDMasSyosaiKD : public ACD_CDMasDetailDialog {
+ public:
+  explicit ACD_CDMasSyosaiKD(ACD_CDMasKakuDuct* page);
+
+ protected:
+  void ShowOwn() override;
+  void ResetOwn() override;
+  bool CheckOwn() override;
+  void StoreOwn() override;
+
+ private:
+  ACD_CDMasKakuDuct* m_page;
+  int m_start = 0, m_pitch = 0;
+};

@@ -495,28 +495,8 @@ bool ACD_CDMasMizuPipe::OnCtlNotify(int id, int code, intptr_t arg) {
 // ---- detail dialog --------------------------------------------------------------------------------
 
 ACD_CDMasSyosaiMP::ACD_CDMasSyosaiMP(ACD_CDMasMizuPipe* page)
-    : ADL_CDialog("aerolith.DLL", 0, &kDetail, page ? page->m_hWnd : nullptr), m_page(page) {}
-
-BOOL ACD_CDMasSyosaiMP::OnInitDialog() {
-  ADL_CDialog::OnInitDialog();
-  acdDMasShowProps(this, kWaterProps, m_page->m_rough, m_page->m_rho, m_page->m_nu);
-  return TRUE;
-}
-
-bool ACD_CDMasSyosaiMP::OnCtlNotify(int id, int code, intptr_t) {
-  if (id != 2044 || code != BN_CLICKED) return false;
-  acdDMasResetProps(this, kWaterProps);
-  return true;
-}
-
-void ACD_CDMasSyosaiMP::OnOK() {
-  double rough = 0, rho = 0, nu = 0;
-  if (!acdDMasCheckProps(this, kWaterProps, &rough, &rho, &nu)) return;
-  m_page->m_rough = rough;
-  m_page->m_rho = rho;
-  m_page->m_nu = nu;
-  EndDialog(IDOK);
-}
+    : ACD_CDMasDetailDialog(&kDetail, page ? page->m_hWnd : nullptr, kWaterProps, &page->m_rough, &page->m_rho,
+                            &page->m_nu) {}
 
 // ---- velocity-limit dialog ---------------------------------------------------------------------
 

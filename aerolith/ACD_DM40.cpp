@@ -269,28 +269,8 @@ bool ACD_CDMasJyokiPipe::OnCtlNotify(int id, int code, intptr_t arg) {
 // ---- detail dialog -----------------------------------------------------------------------------
 
 ACD_CDMasSyosaiJP::ACD_CDMasSyosaiJP(ACD_CDMasJyokiPipe* page)
-    : ADL_CDialog("aerolith.DLL", 0, &kDetail, page ? page->m_hWnd : nullptr), m_page(page) {}
-
-BOOL ACD_CDMasSyosaiJP::OnInitDialog() {
-  ADL_CDialog::OnInitDialog();
-  acdDMasShowProps(this, kSteamProps, m_page->m_rough, m_page->m_rho, m_page->m_nu);
-  return TRUE;
-}
-
-bool ACD_CDMasSyosaiJP::OnCtlNotify(int id, int code, intptr_t) {
-  if (id != 2044 || code != BN_CLICKED) return false;
-  acdDMasResetProps(this, kSteamProps);
-  return true;
-}
-
-void ACD_CDMasSyosaiJP::OnOK() {
-  double rough = 0, rho = 0, nu = 0;
-  if (!acdDMasCheckProps(this, kSteamProps, &rough, &rho, &nu)) return;
-  m_page->m_rough = rough;
-  m_page->m_rho = rho;
-  m_page->m_nu = nu;
-  EndDialog(IDOK);
-}
+    : ACD_CDMasDetailDialog(&kDetail, page ? page->m_hWnd : nullptr, kSteamProps, &page->m_rough, &page->m_rho,
+                            &page->m_nu) {}
 
 // ---- velocity-limit dialog ---------------------------------------------------------------------
 
