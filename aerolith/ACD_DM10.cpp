@@ -64,6 +64,13 @@ void acdDMasDetailRefuse(ADL_CDialog* dlg, int id, const std::string& lower, con
   dlg->SetFocusCtl(id);
 }
 
+void acdDMasRefuseRow(ADL_CDialog* dlg, uint32_t code, int kind, int id) {
+  bmsgSet(code, kind, nullptr, 0);
+  bmsgDispMsgBox(0);
+  dlg->SetFocusCtl(id);
+  dlg->SetEditSel(id, 0, -1);
+}
+
 bool acdDMasDetailDecimal(ADL_CDialog* dlg, int id, double lower, double upper, int decimals, double* out) {
   const std::string t = dlg->CtlText(id);
   if (lschkFdigit(t.c_str())) {

@@ -219,6 +219,9 @@ bool acdDMasCheckProps(ADL_CDialog* dlg, const ACD_DMasProps& p, double* rough, 
 
 // The detail dialogs' refusal: message 0x14004A (kind 8) with the bounds, the focus on the field.
 void acdDMasDetailRefuse(ADL_CDialog* dlg, int id, const std::string& lower, const std::string& upper);
+// A refused row of a detail dialog: the keyed message (kind) shown, the focus on the field with
+// its text selected.
+void acdDMasRefuseRow(ADL_CDialog* dlg, uint32_t code, int kind, int id);
 // A decimal field within the bounds; false after refusing it.
 bool acdDMasDetailDecimal(ADL_CDialog* dlg, int id, double lower, double upper, int decimals, double* out);
 // An integer field within the bounds; false after refusing it.

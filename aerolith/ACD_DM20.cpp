@@ -280,10 +280,7 @@ bool ACD_CDMasSyosaiMD::CheckOwn() {
   for (int i = 1; i < 3; ++i)
     for (int j = 0; j < i; ++j)
       if (r[i].start == r[j].start) {
-        bmsgSet(0x50040017, 4, nullptr, 0);
-        bmsgDispMsgBox(0);
-        SetFocusCtl(kRangeIds[i][0]);
-        SetEditSel(kRangeIds[i][0], 0, -1);
+        acdDMasRefuseRow(this, 0x50040017, 4, kRangeIds[i][0]);
         return false;
       }
   std::sort(r, r + 3, [](const MaruDuctSize& a, const MaruDuctSize& b) {

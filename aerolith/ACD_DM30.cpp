@@ -538,18 +538,12 @@ void ACD_CDMasRyusokuMP::OnOK() {
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
       if (rows[static_cast<size_t>(i)].size > 0 && rows[static_cast<size_t>(i)].size == rows[static_cast<size_t>(j)].size) {
-        bmsgSet(0x50040017, 4, nullptr, 0);
-        bmsgDispMsgBox(0);
-        SetFocusCtl(kLimitSize[i]);
-        SetEditSel(kLimitSize[i], 0, -1);
+        acdDMasRefuseRow(this, 0x50040017, 4, kLimitSize[i]);
         return;
       }
   std::erase_if(rows, [](const Row& r) { return r.size <= 0; });
   if (rows.empty()) {
-    bmsgSet(0x14001A, 8, nullptr, 0);
-    bmsgDispMsgBox(0);
-    SetFocusCtl(kLimitSize[0]);
-    SetEditSel(kLimitSize[0], 0, -1);
+    acdDMasRefuseRow(this, 0x14001A, 8, kLimitSize[0]);
     return;
   }
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {

@@ -339,18 +339,12 @@ void ACD_CDMasRyusokuJP::OnOK() {
     for (int i = 0; i < j; ++i)
       if (rows[static_cast<size_t>(j)].limit.size > 0 &&
           rows[static_cast<size_t>(j)].limit.size == rows[static_cast<size_t>(i)].limit.size) {
-        bmsgSet(0x50040017, 4, nullptr, 0);
-        bmsgDispMsgBox(0);
-        SetFocusCtl(kRowIds[j][0]);
-        SetEditSel(kRowIds[j][0], 0, -1);
+        acdDMasRefuseRow(this, 0x50040017, 4, kRowIds[j][0]);
         return;
       }
   std::erase_if(rows, [](const Row& r) { return r.limit.size == 0; });
   if (rows.empty()) {
-    bmsgSet(0x14001A, 8, nullptr, 0);
-    bmsgDispMsgBox(0);
-    SetFocusCtl(kRowIds[0][0]);
-    SetEditSel(kRowIds[0][0], 0, -1);
+    acdDMasRefuseRow(this, 0x14001A, 8, kRowIds[0][0]);
     return;
   }
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
