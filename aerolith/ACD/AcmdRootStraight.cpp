@@ -193,12 +193,8 @@ class StraightBuilder {
     planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
   }
 
-  // A pipe of the trial modes 3 and 4 takes the usage of the system's kind 25.
   void TakeUsage() {
-    if ((mode == 3 || mode == 4) && rk == ACD_RUN_PIPE) {
-      sysKind = 0;
-      usage = static_cast<int16_t>(acmdFindYotoIndex(cur, 0, 25));
-    }
+    if (acmdTrialPipeUsage(cur, mode, rk == ACD_RUN_PIPE, &usage)) sysKind = 0;
     uint8_t sk = static_cast<uint8_t>(sysKind);
     acmdSetPartYotoDefault(&sk, &usage, &rec);
   }
@@ -706,10 +702,7 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
   const int16_t equip = figKind == FIG_KIND_MEMBER ? 5 : figKind == FIG_KIND_MEMBER_600 ? 6 : 0;
   ZGB_CShoki* shoki = alive ? ZGB_sCSys.GetShokiFigEqup(figKind, zum) : ZGB_sCSys.GetShoki(zum);
   // Pipes laid by the re-layout take the flow-less usage.
-  if ((mode == 3 || mode == 4) && (runKind & 0xFF) == ACD_RUN_PIPE) {
-    sysKind = 0;
-    usage = static_cast<int16_t>(acmdFindYotoIndex(zum, 0, 25));
-  }
+  if (acmdTrialPipeUsage(zum, mode, (runKind & 0xFF) == ACD_RUN_PIPE, &usage)) sysKind = 0;
   const bool modifies = mode == 0 || mode == 3;
   // A stretch without length removes the piece.
   if (modifies && alive && segLen(*stretch) < kLenTol) {
