@@ -1040,9 +1040,13 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
   const bool rebuild = rebuildsAfterOpen();
   std::atomic<bool> stop{false};
 
-  // Ranges of about s_rowsPerRange row numbers, at most a few hundred of them; one range with
-  // an SQLite built for one thread only.
-  const uint64_t width = sqlite3_threadsafe() ? std::max<uint64_t>(s_rowsPerRange, span / 256 + 1) : span;
+  // Ranges of about s_rowsPerRange row numbers, at most a few hundred of them, and no more than
+  // the rows the file can hold would fill (numbers far apart leave most of a range empty); one
+  // range with an SQLite built for one thread only.
+  const uint64_t rowsHeld = std::max<uint64_t>(fileBytes / 24, 1);
+  const uint64_t parts = std::min<uint64_t>(256, rowsHeld / s_rowsPerRange + (rowsHeld % s_rowsPerRange != 0));
+  const uint64_t width =
+      sqlite3_threadsafe() ? std::max<uint64_t>(s_rowsPerRange, span / parts + (span % parts != 0)) : span;
   const size_t count = size_t(span / width + (span % width != 0));
   std::vector<Range> ranges(count);
   // Each bound lies between the first and the last number: reckoned in unsigned arithmetic,
