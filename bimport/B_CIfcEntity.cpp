@@ -135,6 +135,17 @@ B_CIfcEntity& B_CIfcEntity::operator=(const B_CIfcEntity& other) {
   return *this;
 }
 
+B_CIfcEntity& B_CIfcEntity::operator=(B_CIfcEntity&& other) noexcept {
+  if (this != &other) {
+    Clear();
+    m_pHandle = other.m_pHandle;
+    m_nState = other.m_nState;
+    other.m_pHandle = nullptr;
+    other.m_nState = 0;
+  }
+  return *this;
+}
+
 B_CIfcEntity& B_CIfcEntity::operator=(const void* holder) {
   if (holder != m_pHandle) Set(holder);
   return *this;

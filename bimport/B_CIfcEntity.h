@@ -23,8 +23,15 @@ class BIFC_API B_CIfcEntity {
   // From the handle of another entity (Handle()), or null for an empty one.
   B_CIfcEntity(const void* holder);  // NOLINT: converting, as the handles are passed around
   B_CIfcEntity(const B_CIfcEntity& other);
+  // A moved entity hands its holder over (no copy of it): lists of entities grow without
+  // copying each member's holder.
+  B_CIfcEntity(B_CIfcEntity&& other) noexcept : m_pHandle(other.m_pHandle), m_nState(other.m_nState) {
+    other.m_pHandle = nullptr;
+    other.m_nState = 0;
+  }
   ~B_CIfcEntity();
   B_CIfcEntity& operator=(const B_CIfcEntity& other);
+  B_CIfcEntity& operator=(B_CIfcEntity&& other) noexcept;
   B_CIfcEntity& operator=(const void* holder);
 
   // State above 0 and a handle present.
