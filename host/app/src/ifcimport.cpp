@@ -58,11 +58,12 @@ std::string fileText(const std::string& path) {
   return ss.str();
 }
 
-// The failures the import logged since `from` (the log's length before the import; the log is
-// continued when it was written a short while ago): the text of each line of the levels failed,
-// illegal and unexpected error, without its indentation, level and "Class::Method() : " prefix.
-std::vector<std::string> loggedFailures(const std::string& log, size_t from) {
-  if (from > log.size()) from = 0;   // the log was started anew
+// The failures the import logged (`before`: the log as it was before the import; bimport
+// continues a log written a short while ago and starts an older one anew): the text of each
+// line of the levels failed, illegal and unexpected error, without its indentation, level and
+// "Class::Method() : " prefix.
+std::vector<std::string> loggedFailures(const std::string& log, const std::string& before) {
+  const size_t from = log.compare(0, before.size(), before) == 0 ? before.size() : 0;
   std::vector<std::string> out;
   std::istringstream in(log.substr(from));
   std::string line;
@@ -110,7 +111,7 @@ bool runIfcImport(const std::string& path, std::string& error) {
     return false;
   }
   const std::string logPath = importLogPath(path);
-  const size_t logBefore = fileText(logPath).size();
+  const std::string logBefore = fileText(logPath);
   BGB_CZum* drawing = hs::fig::currentDrawing();
   const size_t sheetsBefore = hs::fig::sheets(drawing).size();
   void* handle = open(path.c_str(), &s.settings);

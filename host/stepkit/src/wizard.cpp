@@ -47,6 +47,7 @@ struct Run {
   int cur = 0;
   bool waiting = false;
   bool suspended = false;
+  size_t firstEvent = 0;     // the log's length when the run started
 };
 
 struct EventResult {
@@ -288,6 +289,16 @@ void endWithPhase() {
   finishRun("ended");
 }
 
+// Why a step answered its start with no status word, for a reader: the last diagnostic the
+// command logged since it started (the source and site of the report), else the event's error.
+std::string whyNotStarted(const EventResult& res) {
+  const auto& ev = hs::events();
+  for (size_t i = ev.size(); i > E().run.firstEvent; --i)
+    if (ev[i - 1].kind == "diag") return "the step reported " + ev[i - 1].text;
+  if (res.error) return "the step ended its start without an answer, with error " + hex(uint32_t(res.error));
+  return "the step ended its start without an answer";
+}
+
 void follow(const EventResult& res, int phase) {
   Engine& e = E();
   Run& r = e.run;
@@ -302,7 +313,7 @@ void follow(const EventResult& res, int phase) {
       const bool unbuilt = res.error == ERROR_CALL_NOT_IMPLEMENTED;
       const std::string step = " (step " + std::to_string(r.step) + ")";
       if (unbuilt) fail("command \"" + r.name + "\" is not built yet" + step, res.error);
-      else if (!res.refused) fail("command \"" + r.name + "\" did not start" + step);
+      else if (!res.refused) fail("command \"" + r.name + "\" did not start" + step + ": " + whyNotStarted(res));
       finishRun(unbuilt ? "is not built yet" : "did not start");
     } else {
       dropPicks(r.rec, true, 0);
@@ -629,6 +640,7 @@ bool start(const std::string& commandText) {
   e.run.name = name;
   e.run.driver = driver;
   e.run.step = step;
+  e.run.firstEvent = hs::events().size();
   e.initialised.clear();
   EventResult res = sendEvent(BCD_PHASE_START);
   follow(res, BCD_PHASE_START);

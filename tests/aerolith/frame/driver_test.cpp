@@ -212,8 +212,11 @@ TEST_F(Driver, TheHostNamesAStepThatIsNotBuiltYet) {
     const char* error;
   } cases[] = {
       {"frametest 505", "command \"frametest\" is not built yet (step 505)"},
-      {"frametest 503", "command \"frametest\" did not start (step 503)"},
-      {"frametest 502", "command \"frametest\" did not start (step 502)"},
+      // a step that failed names the report it logged: its source file and site
+      {"frametest 503", "command \"frametest\" did not start (step 503): the step reported error at site 0x51 of "
+                        ".\\ACD\\AcmdFrameTest.cpp"},
+      {"frametest 502", "command \"frametest\" did not start (step 502): the step reported error at site 0x51 of "
+                        ".\\ACD\\AcmdFrameTest.cpp"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
