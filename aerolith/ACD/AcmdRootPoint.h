@@ -105,7 +105,7 @@ void acmdRouteSetPermissions(const ZGB_CShoki* shoki);
 // Validity of the panel's values (with the transition flag for the tracking callback).
 bool acmdRoutePanelValid(const ACD_ROT1* panel, int planKind, bool withTransition);
 // Whether the panel's size for its run kind can make a piece: a width, height, diameter or pipe
-// size of 0 (which the panel accepts as typed) cannot.
+// size of 0 (which the panel accepts as typed) cannot, outside design mode.
 bool acmdRouteSizeUsable(const ACD_ROT1* panel);
 // Host size slot of a run kind from the panel, from a size pair and into a size pair.
 void acmdRoutePanelToHost(const ACD_ROT1* panel, int runKind);

@@ -411,8 +411,9 @@ int32_t acmdRoutePointPick(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
     return ACD_PT_REFUSED;
   }
 
-  // A size that can make no piece (a width of 0) is refused before the point moves the run.
-  if (!acmdRouteSizeUsable(p)) {
+  // A size that can make no piece (a width of 0) is refused before the point moves the run;
+  // design mode draws runs of no size yet.
+  if (!acmdRouteDesign() && !acmdRouteSizeUsable(p)) {
     acmdRouteMessage(ACD_MSG_INVALID);
     return ACD_PT_REFUSED;
   }

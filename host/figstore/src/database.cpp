@@ -482,8 +482,16 @@ static void forgetInViews(BGB_CZum* gone) {
   }
 }
 
+// The drawing-replaced procedures, for the process's life (a host reset keeps them: the modules
+// that registered them are still loaded).
+static std::vector<void (*)(int16_t)>& replaceProcs() {
+  static std::vector<void (*)(int16_t)> procs;
+  return procs;
+}
+
 void installCurrent(std::unique_ptr<Drawing> d) {
   State& s = st();
+  const bool replacing = s.current != nullptr;
   if (s.current) {
     forgetInViews(s.current);
     auto it = std::find_if(s.drawings.begin(), s.drawings.end(),
@@ -503,6 +511,10 @@ void installCurrent(std::unique_ptr<Drawing> d) {
   s.current = d.get();
   s.drawings.insert(s.drawings.begin(), std::move(d));
   BGB_sCSys.curZid = s.current->zid;   // the new or opened drawing is the current one
+  if (replacing) {
+    const std::vector<void (*)(int16_t)> procs = replaceProcs();   // a procedure may register more
+    for (auto proc : procs) proc(s.current->zid);
+  }
 }
 
 bool rebuildsAfterOpen() { return !handlers().afterOpen.empty(); }
@@ -525,6 +537,17 @@ void registerCreate(uint32_t mode, CreateHandler h) { handlers().create[mode] = 
 void registerKindCreate(uint32_t kind, uint32_t mode, CreateHandler h) { handlers().kindCreate[msgKey(kind, mode)] = h; }
 void registerDelete(uint32_t mode, DeleteHandler h) { handlers().del[mode] = h; }
 void registerAfterOpen(void (*fn)(B_FigNode*)) { handlers().afterOpen.push_back(fn); }
+
+}  // namespace hs::fig
+
+int bgbRegisterZumReplaceProc(void (*proc)(int16_t zid)) {
+  if (!proc) return 0;
+  auto& procs = hs::fig::detail::replaceProcs();
+  if (std::find(procs.begin(), procs.end(), proc) == procs.end()) procs.push_back(proc);
+  return 1;
+}
+
+namespace hs::fig {
 
 BGB_CZum* newDrawing() {
   int16_t zid = st().current ? st().current->zid : 1;

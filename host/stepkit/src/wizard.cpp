@@ -219,6 +219,9 @@ void finishRun(const char* why) {
   if (r.rec) {
     dropPicks(r.rec, false, 0);
   }
+  // The base point a step wrote for its next drag is that command's: the next command starts
+  // without one.
+  BGB_sParmData.hasPoint2 = 0;
   r = Run{};
   // The command that this one interrupted is the current one again, still suspended: it goes
   // on when it is resumed.

@@ -14,6 +14,7 @@
 #include "drawing_fixture.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "framekit.h"
 #include "host_test.h"
 
 namespace {
@@ -127,6 +128,38 @@ TEST_F(Files, RoundTripKeepsEverything) {
 // The index keeps its extents in single precision rounded outward; a query just past a
 // figure's exact edge, closer than single precision can tell, finds nothing, one on the edge
 // finds it: in the drawing as made and as opened from its file.
+std::vector<int16_t> g_replaced;
+void noteReplaced(int16_t zid) { g_replaced.push_back(zid); }
+
+// A module hears of every drawing that replaces the current one, new or opened, once the new one
+// is current (its figures are the new drawing's); the host's own first drawing and a restart of
+// the host are no replacement, and a procedure registered twice is called once.
+TEST_F(Files, ReplacedDrawingIsNoticed) {
+  EXPECT_EQ(bgbRegisterZumReplaceProc(nullptr), 0);
+  ASSERT_EQ(bgbRegisterZumReplaceProc(&noteReplaced), 1);
+  ASSERT_EQ(bgbRegisterZumReplaceProc(&noteReplaced), 1);
+  g_replaced.clear();
+  SampleDrawing s;
+  s.build();
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  const int16_t zid = hs::fig::currentDrawing()->zid;
+  static size_t figuresSeen = 0;
+  ASSERT_EQ(bgbRegisterZumReplaceProc(
+                [](int16_t z) { figuresSeen = hs::fig::figures(bgbZidToPtr(z)).size(); }),
+            1);
+  hs::fig::newDrawing();
+  EXPECT_EQ(g_replaced, (std::vector<int16_t>{zid}));
+  EXPECT_EQ(figuresSeen, 0u);
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(g_replaced, (std::vector<int16_t>{zid, zid}));
+  EXPECT_GT(figuresSeen, 0u);
+  hs::fig::addDrawing();   // a further drawing replaces nothing
+  EXPECT_EQ(g_replaced.size(), 2u);
+  hs::resetAll();
+  EXPECT_EQ(g_replaced.size(), 2u);
+}
+
 TEST_F(Files, IndexIsExactAtTheEdgesOfFigures) {
   struct Case {
     double x0, y0, x1, y1;

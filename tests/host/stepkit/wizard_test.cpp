@@ -266,6 +266,27 @@ TEST_F(Wizard, TakeZeroKeepsPicksAndMoveBackDropsThem) {
   EXPECT_FALSE(wz::hasErrors());
 }
 
+// The base point a step writes for its next drag belongs to its command: a command that ends,
+// by its own answer or by the end phase, leaves none for the next one.
+TEST_F(Wizard, BasePointEndsWithItsCommand) {
+  g_answer = [](tagBCD_IF_Item* it) -> int32_t {
+    if (it->counter == 1200) {
+      BGB_sParmData.hasPoint2 = 1;
+      BGB_sParmData.point2 = tagRPT{7, 8};
+      return 0xC300001;
+    }
+    return genericAnswer(it);
+  };
+  ASSERT_TRUE(wz::start("tcmd"));
+  wz::point({1, 0, 0});
+  EXPECT_EQ(BGB_sParmData.hasPoint2, 1);
+  ASSERT_TRUE(wz::key(wz::Key::Escape));   // back out to the first input: the command goes on
+  EXPECT_TRUE(wz::active());
+  ASSERT_TRUE(wz::key(wz::Key::Escape));   // the end
+  EXPECT_FALSE(wz::active());
+  EXPECT_EQ(BGB_sParmData.hasPoint2, 0);
+}
+
 TEST_F(Wizard, BackOutRestartsThenEnds) {
   ASSERT_TRUE(wz::start("tcmd"));
   wz::point({1, 0, 0});
