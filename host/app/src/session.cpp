@@ -299,6 +299,7 @@ bool Session::nextDialogAction(int templateId, hs::DialogAction& out) {
   auto it = m_dialogs.find(templateId);
   if (it == m_dialogs.end() || it->second.empty()) return false;
   out = it->second.front().action;
+  m_taken.emplace_back(hs::events().size(), it->second.front().where);
   it->second.pop_front();
   return true;
 }
@@ -307,6 +308,10 @@ void Session::setDataDir(const std::string& dir) {
   std::string d = dir;
   if (!d.empty() && d.back() != '/' && d.back() != '\\') d += '\\';
   BGB_sCSys.pathData.SetDirs(d, d);
+  // The host's base folder (the programs that come with it), its common data of outside
+  // programs and its per-user data lie in the same folder: what a command finds below any of
+  // them is found below the data folder.
+  BGB_sCSys.pathData.SetHostDirs(d, d, d);
 }
 
 // ---- the verbs ---------------------------------------------------------------------------------
@@ -370,7 +375,13 @@ struct SessionVerbs {
     tagRPT3 p;
     if (!number(a, 1, p.x, error) || !number(a, 2, p.y, error) || (a.size() > 3 && !number(a, 3, p.z, error)))
       return false;
-    return a[0] == "point" ? wz::point(p) : wz::move(p);
+    if (a[0] == "move") return wz::move(p);
+    // A click has the cursor at the point: the input's tracking (and its preview) sees the
+    // cursor there first, as it does when the user moves to the point and clicks. A cursor
+    // already there makes no move, and a point no drawing holds is refused by the pick itself.
+    const tagRPT3& at = wz::cursor();
+    if (hs::fig::pointOk(p) && (at.x != p.x || at.y != p.y || at.z != p.z) && !wz::move(p)) return false;
+    return wz::point(p);
   }
   static bool value(Session&, const Args& a, std::string&) {
     double v = 0;
@@ -415,7 +426,17 @@ struct SessionVerbs {
     }
     HWND ctl = hs::findControl(panel, int(id));
     if (!ctl) {
-      error = "panel: the open panel has no control " + a[1];
+      error = "panel: the open panel has no control " + a[1] + " (its controls:";
+      std::vector<HWND> all = hs::childWindows(panel);
+      std::vector<int> ids;
+      for (size_t i = 0; i < all.size(); ++i) {
+        if (int cid = ::GetDlgCtrlID(all[i]); cid > 0) ids.push_back(cid);
+        for (HWND k : hs::childWindows(all[i])) all.push_back(k);
+      }
+      std::sort(ids.begin(), ids.end());
+      ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+      for (int cid : ids) error += " " + std::to_string(cid);
+      error += ")";
       return false;
     }
     if (!hs::setControlValue(ctl, a[2])) {
@@ -730,6 +751,7 @@ bool Session::runLine(const std::string& line, std::string& error) {
     if (!(fileVerb && i == 1)) args[i] = hs::utf8ToCp932(args[i]);
   size_t firstEvent = hs::events().size();
   wz::takeErrors();
+  m_taken.clear();
   bool ok = step(args, error);
   deliverPosted();
   std::string hostError;
@@ -739,13 +761,31 @@ bool Session::runLine(const std::string& line, std::string& error) {
     error = hostError;
     ok = false;
   }
+  // An input the command did not take is no failure of the session (the designer is told and
+  // goes on), but it is never silent: it goes to the error output and the diagnostics.
+  std::string refused = ok ? refusal(args, firstEvent) : "";
+  auto report = [&](const std::string& where, const std::string& input, const std::string& why) {
+    hs::logEvent({"diag", 0, "input refused: " + hs::utf8ToCp932(why), "", where + ": " + input});
+    if (m_err) *m_err << where << ": refused: " << input << ": " << why << "\n";
+  };
+  if (!refused.empty()) {
+    const std::string text = hs::cp932ToUtf8(line);
+    report(m_where, text.substr(text.find_first_not_of(" \t")), refused);
+  }
+  // a dialog action the control did not take, as it refuses a user's (disabled, locked)
+  for (size_t i = firstEvent, n = hs::events().size(); ok && i < n; ++i) {
+    const hs::Event& e = hs::events()[i];
+    if (e.kind != "note" || e.text != "dialog action refused") continue;
+    const std::string detail = hs::cp932ToUtf8(e.detail);
+    report(actionWhere(i), detail.substr(0, detail.find(':')), detail.substr(detail.find(':') + 2));
+  }
   // A command name that no plug-in knows: the nearest one that a loaded plug-in has.
   if (!ok && args[0] == "run" && error.find("\" not found (error") != std::string::npos) {
     std::string name = args[1];
     if (!name.empty() && name[0] == '@') name.erase(0, 1);
     error += suggestion(name, commandNames());
   }
-  if (m_trace) trace(m_where, line, firstEvent);
+  if (m_trace) trace(m_where, line, firstEvent, !refused.empty());
   return ok;
 }
 
@@ -761,6 +801,12 @@ bool Session::checkHost(size_t firstEvent, std::string& error) {
       error = "figure message " + hex(ev[i].code) + " has no handler";
       return false;
     }
+    // a dialog action for a control the dialog lacks: the script is wrong where it queued it
+    if (ev[i].kind == "note" && ev[i].text == "dialog action has no control") {
+      error = "the action for " + hs::cp932ToUtf8(ev[i].detail.substr(0, ev[i].detail.find(':'))) + " queued at " +
+              actionWhere(i) + " was not taken:" + hs::cp932ToUtf8(ev[i].detail.substr(ev[i].detail.find(':') + 1));
+      return false;
+    }
     if (ev[i].kind == "wizard" && ev[i].text == kQueueDoesNotSettle) {
       error = kQueueDoesNotSettle;
       return false;
@@ -769,13 +815,52 @@ bool Session::checkHost(size_t firstEvent, std::string& error) {
   return true;
 }
 
-void Session::trace(const std::string& where, const std::string& line, size_t firstEvent) {
+std::string Session::actionWhere(size_t event) const {
+  std::string where = "?";
+  for (const auto& [at, line] : m_taken)
+    if (at <= event) where = line;
+  return where;
+}
+
+std::string Session::refusal(const std::vector<std::string>& args, size_t firstEvent) const {
+  const std::string& verb = args[0];
+  const bool input = verb == "point" || verb == "pick" || verb == "value";
+  if (!input) return "";
+  const auto& ev = hs::events();
+  std::string shown;   // the last message the step showed: the command's own reason
+  std::string why;
+  bool stayed = false;   // the step kept the input open: a refusal when it said why (a step that
+                         // collects picks in a list of its own also stays, without a word)
+  for (size_t i = firstEvent; i < ev.size(); ++i) {
+    const hs::Event& e = ev[i];
+    if (e.kind == "keyed" || e.kind == "statusbar" || e.kind == "msgbox") {
+      const std::string text = hs::cp932ToUtf8(
+          e.kind == "msgbox" ? e.text : hs::frame::messageText(uint32_t(e.code), hs::frame::splitInserts(e.text)));
+      shown = e.kind == "msgbox" ? "message box \"" + text + "\""
+                                 : "message " + hex(e.code) + (text.empty() ? "" : " \"" + text + "\"");
+    } else if (input && e.kind == "wizard" && e.detail == "note" &&
+               (e.text.rfind("pick refused", 0) == 0 || e.text.rfind("selection freed", 0) == 0 ||
+                e.text == "pick: no figure at the point")) {
+      why = e.text;
+    } else if (input && e.kind == "status" && (uint32_t(e.code) & ~0x40000000u) == 0x8300000u &&
+               e.detail.rfind("phase=1200", 0) == 0) {
+      stayed = true;
+    }
+  }
+  if (why.empty() && stayed && !shown.empty()) return "the step kept it out (status 0x08300000): " + shown;
+  if (why.empty()) return "";
+  return shown.empty() ? why : why + "; " + shown;
+}
+
+void Session::trace(const std::string& where, const std::string& line, size_t firstEvent, bool refused) {
   std::ostream& o = *m_trace;
   o << where << ": " << line << "\n";
   const auto& ev = hs::events();
   for (size_t i = firstEvent; i < ev.size(); ++i) {
     const hs::Event& e = ev[i];
-    const std::string text = hs::cp932ToUtf8(e.text);
+    const std::string text = hs::cp932ToUtf8(e.kind == "keyed" || e.kind == "statusbar"
+                                                 ? hs::frame::messageText(uint32_t(e.code), hs::frame::splitInserts(e.text))
+                                                 : e.text);
     const std::string answer = e.answer + (e.byDefault ? " (default)" : "");
     if (e.kind == "command") o << "  command " << hs::cp932ToUtf8(e.detail) << " starts: " << text << "\n";
     else if (e.kind == "prompt") o << "  prompt " << e.code << " (" << e.detail << ")\n";
@@ -783,14 +868,18 @@ void Session::trace(const std::string& where, const std::string& line, size_t fi
     else if (e.kind == "statusbar") o << "  status bar " << hex(e.code) << (text.empty() ? "" : " \"" + text + "\"") << "\n";
     else if (e.kind == "msgbox") o << "  message box \"" << text << "\" (" << hs::cp932ToUtf8(e.detail) << ") -> " << answer << "\n";
     else if (e.kind == "dialog") o << "  dialog " << e.code << " \"" << text << "\" -> " << answer << "\n";
-    else if (e.kind == "status") o << "  status " << hex(e.code) << " " << e.text << "\n";
+    else if (e.kind == "status")
+      o << "  status " << hex(e.code) << " "
+        << (refused && e.text == "move" && (uint32_t(e.code) & ~0x40000000u) == 0x8300000u ? "refused" : e.text) << "\n";
     else if (e.kind == "posted" && !text.empty()) o << "  posted \"" << text << "\"\n";
+    else if (e.kind == "diag" && e.text.rfind("input refused", 0) == 0) o << "  " << text << "\n";
     else if (e.kind == "diag") o << "  diagnostic " << hex(e.code) << " (" << e.detail << ")\n";
     else if (e.kind == "wizard") o << "  host: " << text << "\n";
   }
 }
 
 bool Session::runText(const std::string& name, const std::string& text, std::ostream& err) {
+  m_err = &err;
   // a byte-order mark that an editor put before the first line is no part of the script
   const bool bom = text.rfind("\xEF\xBB\xBF", 0) == 0;
   std::istringstream in(bom ? text.substr(3) : text);

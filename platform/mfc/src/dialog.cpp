@@ -36,8 +36,25 @@ const void* moduleOf(const void* address) {
   return nullptr;
 }
 
-void noteRefused(int templateId, int control, const std::string& what) {
-  hs::logEvent({"note", control, "dialog action refused", "", "dialog " + std::to_string(templateId) + ": " + what});
+// An action the dialog could not carry out is logged with the reason: a control the dialog lacks
+// (the script is wrong; the controls it has are named) or a control that refuses the value or
+// the press as it refuses a user's (disabled, locked, a value it does not hold).
+void noteRefused(HWND dlg, int templateId, int control, const std::string& what) {
+  std::string reason;
+  const bool missing = !hs::findControl(dlg, control);
+  if (missing) {
+    reason = "the dialog has no control " + std::to_string(control) + " (its controls:";
+    std::vector<HWND> todo = hs::childWindows(dlg);
+    for (size_t i = 0; i < todo.size(); ++i) {
+      reason += " " + std::to_string(::GetDlgCtrlID(todo[i]));
+      for (HWND k : hs::childWindows(todo[i])) todo.push_back(k);
+    }
+    reason += ")";
+  } else {
+    reason = "control " + std::to_string(control) + " does not take the action (" + what + ")";
+  }
+  hs::logEvent({"note", control, missing ? "dialog action has no control" : "dialog action refused", "",
+                "dialog " + std::to_string(templateId) + ": " + reason});
 }
 
 RECT pixels(HWND dlg, const hs::DialogUnits& at) {
@@ -172,12 +189,12 @@ INT_PTR CDialog::DoModal() {
     switch (a.kind) {
       case hs::DialogAction::Set: {
         HWND c = hs::findControl(h, a.control);
-        if (!c || !hs::setControlValue(c, a.value)) noteRefused(templateId, a.control, "set " + a.value);
+        if (!c || !hs::setControlValue(c, a.value)) noteRefused(h, templateId, a.control, "set " + a.value);
         break;
       }
       case hs::DialogAction::Press: {
         HWND c = hs::findControl(h, a.control);
-        if (!c || !hs::pressControl(c)) noteRefused(templateId, a.control, "press");
+        if (!c || !hs::pressControl(c)) noteRefused(h, templateId, a.control, "press");
         break;
       }
       case hs::DialogAction::Ok: command(IDOK); break;

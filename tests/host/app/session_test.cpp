@@ -357,9 +357,11 @@ TEST_F(SessionEngine, TraceShowsPromptsMessagesAndStatusWords) {
   s.setTrace(&trace);
   ASSERT_EQ(run(s, "load hstestplug\nrun tline\npoint 0 0\npoint 10 0\n"), "");
   const std::string t = trace.str();
-  for (const char* line : {"t.session:2: run tline\n", "  command tline starts: tline\n", "  prompt 100 (input 0)\n",
-                           "t.session:3: point 0 0\n", "  prompt 101 (input 1)\n",
-                           "  message 0x50040048 \"tline\" -> ok (default)\n", "  status 0x02000022 executed\n"})
+  // a keyed message shows the host's text with the command's insert
+  const std::string message = "  message 0x50040048 \"" + hs::cp932ToUtf8("用途が異なります。接続しますか？") + "tline\" -> ok (default)\n";
+  for (const std::string line : {"t.session:2: run tline\n", "  command tline starts: tline\n", "  prompt 100 (input 0)\n",
+                                 "t.session:3: point 0 0\n", "  prompt 101 (input 1)\n", message.c_str(),
+                                 "  status 0x02000022 executed\n"})
     EXPECT_NE(t.find(line), std::string::npos) << line << "\n" << t;
   EXPECT_LT(t.find("t.session:3: point 0 0"), t.find("prompt 101"));
 }
