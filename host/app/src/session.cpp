@@ -19,6 +19,7 @@
 #include "figstore_internal.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
+#include "mfc/afxwin_internal.h"
 
 namespace hs::app {
 namespace {
@@ -445,6 +446,83 @@ struct SessionVerbs {
     }
     return true;
   }
+  // The window a session reaches by template id ("panel": the open command-bar panel).
+  static HWND windowOf(const Args& a, size_t i, std::string& error) {
+    if (a[i] == "panel") {
+      if (HWND p = openPanel()) return p;
+      error = a[0] + ": no panel is open";
+      return nullptr;
+    }
+    int64_t id = 0;
+    if (!toIntIn(a[i], kInt32Min, kInt32Max, id)) {
+      bad(a, i, "a template id or \"panel\"", error);
+      return nullptr;
+    }
+    if (HWND w = hs::openDialog(int(id))) return w;
+    error = a[0] + ": no window of template " + a[i] + " is open";
+    return nullptr;
+  }
+  static HWND controlOf(const Args& a, HWND w, size_t i, std::string& error) {
+    int64_t id = 0;
+    if (!toIntIn(a[i], kInt32Min, kInt32Max, id)) {
+      bad(a, i, "a control id", error);
+      return nullptr;
+    }
+    if (HWND c = hs::findControl(w, int(id))) return c;
+    error = a[0] + ": the window has no control " + a[i] + " (its controls:" + controlList(w) + ")";
+    return nullptr;
+  }
+  static std::string controlList(HWND w) {
+    std::vector<HWND> all = hs::childWindows(w);
+    std::vector<int> ids;
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (int cid = ::GetDlgCtrlID(all[i]); cid > 0) ids.push_back(cid);
+      for (HWND k : hs::childWindows(all[i])) all.push_back(k);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::string o;
+    for (int cid : ids) o += " " + std::to_string(cid);
+    return o;
+  }
+  // What a user does in an open window: set a control, press a button, or press Enter in a
+  // control (the focus there first, as a user's click in it).
+  static bool window(Session&, const Args& a, std::string& error) {
+    const size_t n = a.size();
+    const bool set = a[2] == "set" && n == 5, press = a[2] == "press" && n == 4, enter = a[2] == "enter" && n == 4;
+    if (!set && !press && !enter) {
+      error = std::string("window: expected ") + form("window");
+      return false;
+    }
+    HWND w = windowOf(a, 1, error);
+    HWND c = w ? controlOf(a, w, 3, error) : nullptr;
+    if (!c) return false;
+    if (set && !hs::setControlValue(c, a[4])) {
+      error = "window: control " + a[3] + " does not take \"" + hs::cp932ToUtf8(a[4]) + "\"";
+      return false;
+    }
+    if (press && !hs::pressControl(c)) {
+      error = "window: control " + a[3] + " cannot be pressed";
+      return false;
+    }
+    if (enter) {
+      ::SetFocus(c);
+      hs::pressKey(c, VK_RETURN);
+    }
+    return true;
+  }
+  static bool controlCheck(const Args& a, std::string& error) {
+    if (a.size() != 5) return badCheck(a, error);
+    Args v(a.begin() + 1, a.end());   // "control WINDOW CONTROL VALUE", the errors name the check
+    HWND w = windowOf(v, 1, error);
+    HWND c = w ? controlOf(v, w, 2, error) : nullptr;
+    if (!c) return false;
+    const std::string got = controlValue(c);
+    if (got == a[4]) return true;
+    error = "expected control " + a[3] + " to hold \"" + hs::cp932ToUtf8(a[4]) + "\", it holds \"" +
+            hs::cp932ToUtf8(got) + "\"";
+    return false;
+  }
   static bool dialog(Session& s, const Args& a, std::string& error) {
     const size_t n = a.size();
     int64_t id = 0;
@@ -653,6 +731,10 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"panel", "panel CONTROL VALUE", "set a control of the open command-bar panel, by its id", 2, 2, panel},
     {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID ok | dialog ID cancel",
      "queue an action for the modal dialog with template ID", 2, 4, dialog},
+    {"window", "window ID set CONTROL VALUE | window ID press CONTROL | window ID enter CONTROL",
+     "act in the open window with template ID (\"panel\": the command-bar panel): set a control, press a button, "
+     "press Enter in a control",
+     3, 4, window},
     {"answer", "answer ANSWER", "queue the answer to the next message box", 1, 1, answer},
     {"set", "set NAME VALUE", "set a host value", 2, 2, set},
     {"import", "import FILE", "import an IFC file into the current drawing as the host starts it (its dialogs answered by \"dialog\")",
@@ -673,6 +755,8 @@ const SessionVerbs::Check SessionVerbs::kChecks[] = {
     {"status", "expect status WORD", "the last status word a step answered", status},
     {"command", "expect command NAME", "this command runs", command},
     {"idle", "expect idle", "no command runs", idle},
+    {"control", "expect control ID CONTROL VALUE", "a control of an open window (ID a template id or \"panel\") holds VALUE",
+     controlCheck},
     {"import", "expect import N", "the answer of the last IFC import (0 done, 2 cancelled ...)", importResult},
     {"sheets", "expect sheets N", "sheets of the current drawing", sheets},
     {"sheet", "expect sheet NAME", "a sheet of this name", sheets},

@@ -6,6 +6,7 @@
 #include "mfc/afx.h"
 #include "win32/win32_internal.h"
 #include "mfc/afxwin_internal.h"
+#include "mfc/opendialogs.h"
 
 namespace {
 
@@ -97,6 +98,14 @@ HWND openDialog(int templateId) {
   for (auto it = d.rbegin(); it != d.rend(); ++it)
     if (it->templateId == templateId) return it->wnd;
   return nullptr;
+}
+
+std::vector<OpenDialogInfo> openDialogList() {
+  auto& d = openDialogs();
+  std::erase_if(d, [](const OpenDialog& o) { return !::IsWindow(o.wnd); });
+  std::vector<OpenDialogInfo> out;
+  for (const OpenDialog& o : d) out.push_back({o.wnd, o.templateId});
+  return out;
 }
 
 }  // namespace hs
