@@ -9,7 +9,8 @@ if(NOT rc EQUAL 0)
 endif()
 foreach(f bin/hostsim bin/patchgate lib/libhost.so lib/libplatform.so lib/libaerolith.so lib/aerolith.commands
           lib/libaerodraft.so lib/libhydrodraft.so lib/libbimport.so lib/libbimequip.so
-          share/aerosuite/examples/demo.session share/aerosuite/examples/data/README.txt)
+          share/aerosuite/examples/demo.session share/aerosuite/examples/data/README.txt
+          share/aerosuite/examples/data/Bzi_kmt/TEIJAKMS.KMT)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
