@@ -124,7 +124,14 @@ TEST_F(SessionEngine, PanelControlsAreSetByIdAsAUserWould) {
   GetWindowTextA(edit, buf, sizeof buf);
   EXPECT_STREQ(buf, "2800");
   EXPECT_NE(run(s, "panel 1032 5\n").find("does not take"), std::string::npos);
-  EXPECT_NE(run(s, "panel 1099 5\n").find("has no control 1099"), std::string::npos);
+  EXPECT_NE(run(s, "panel 1099 5\n").find("has no control 1099 (its controls: 1031 1032)"), std::string::npos);
+  // the same panel through the window verb and read back by expect control
+  EXPECT_EQ(run(s, "expect control panel 1031 2800\nwindow panel set 1031 75\nexpect control panel 1031 75\n"), "");
+  EXPECT_NE(run(s, "expect control panel 1031 99\n").find("expected control 1031 to hold \"99\", it holds \"75\""),
+            std::string::npos);
+  EXPECT_NE(run(s, "window panel press 1099\n").find("has no control 1099 (its controls: 1031 1032)"), std::string::npos);
+  EXPECT_NE(run(s, "window 9999 press 1\n").find("no window of template 9999 is open"), std::string::npos);
+  EXPECT_NE(run(s, "window panel frob 1031\n").find("window: expected window ID set"), std::string::npos);
   ShowWindow(panel, SW_HIDE);
   EXPECT_EQ(hs::app::openPanel(), nullptr);
   // a modeless dialog made with the main window as its parent is a popup that the main frame owns
