@@ -47,7 +47,7 @@ void noteRefused(HWND dlg, int templateId, int control, const std::string& what)
     reason = "the dialog has no control " + std::to_string(control) + " (its controls:";
     std::vector<HWND> todo = hs::childWindows(dlg);
     for (size_t i = 0; i < todo.size(); ++i) {
-      reason += " " + std::to_string(::GetDlgCtrlID(todo[i]));
+      if (int id = ::GetDlgCtrlID(todo[i]); id > 0) reason += " " + std::to_string(id);
       for (HWND k : hs::childWindows(todo[i])) todo.push_back(k);
     }
     reason += ")";
