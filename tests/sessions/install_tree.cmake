@@ -7,16 +7,19 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${rc}):\n${err}")
 endif()
-foreach(f bin/hostsim lib/libhost.so lib/libplatform.so lib/libaerolith.so lib/aerolith.commands
-          share/aerosuite/examples/demo.session share/aerosuite/examples/data/README.txt)
+foreach(f bin/hostsim bin/patchgate lib/libhost.so lib/libplatform.so lib/libaerolith.so lib/aerolith.commands
+          lib/libaerodraft.so lib/libhydrodraft.so lib/libbimport.so lib/libbimequip.so
+          share/aerosuite/examples/demo.session share/aerosuite/examples/data/README.txt
+          share/aerosuite/examples/data/Bzi_kmt/TEIJAKMS.KMT)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=HS_LIB_DIR --unset=LD_LIBRARY_PATH
-                        ${PREFIX}/bin/hostsim --list-commands aerolith
+                        ${PREFIX}/bin/hostsim --list-commands aerolith aerodraft hydrodraft
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0 OR NOT out MATCHES "aerolith: 63 commands")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "aerolith: 63 commands" OR NOT out MATCHES "aerodraft: 9 commands"
+   OR NOT out MATCHES "hydrodraft: 9 commands")
   message(FATAL_ERROR "the installed hostsim does not find its plug-ins (${rc}):\n${out}\n${err}")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=HS_LIB_DIR --unset=LD_LIBRARY_PATH

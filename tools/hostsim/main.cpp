@@ -14,6 +14,7 @@
 #include "session.h"
 #include "wizard.h"
 #include "figstore_internal.h"
+#include "win32/winsys_internal.h"
 
 namespace {
 
@@ -153,6 +154,10 @@ int main(int argc, char** argv) {
   std::error_code ec;
   if (!data.empty() && !std::filesystem::is_directory(data, ec)) return usage("--data " + data + " is no folder");
 
+  // The outside programs the commands start (calculation programs, the pipe-quantity program)
+  // are not on this machine: a program the command finds is handed over, recorded in the JSON,
+  // and never run; a session's data folder cannot make hostsim run a program of its choosing.
+  hs::setProgramRunner([](const hs::ProgramRun&) { return std::optional<int>(0); });
   hs::app::Session session;
   if (trace) session.setTrace(&std::cout);
   session.setPrettyJson(pretty);

@@ -75,6 +75,9 @@ const IfcImportReport& lastIfcImportReport();
 // settings the commands change (design mode, rounding, inter-sheet connection mode, settings
 // lock, current application, system kind, usages, sizes and level). `pretty` indents it.
 std::string sessionJson(bool pretty = false);
+// A control's value as a session reads it: the text of an edit or static, the selected item of a
+// combo or list box (a combo's edit text first), "1"/"0" for a check box or radio button.
+std::string controlValue(HWND control);
 // Indents compact JSON, a member a line.
 std::string prettyJson(const std::string& compact);
 // The current drawing as an SVG picture for a person: each sheet in plan with its name, ducts as

@@ -29,7 +29,8 @@ class Session : public hs::UiSession {
   int answerMessageBox(const std::string& text, const std::string& caption, UINT type) override;
   bool nextDialogAction(int templateId, hs::DialogAction& out) override;
 
-  // The common-data and program folders of the current equipment.
+  // The common-data and program folders of the current equipment, and the host's base,
+  // other common-data and user-data folders: all the one folder.
   void setDataDir(const std::string& dir);
   // Step by step, the line, the prompts the command shows, each message and the status words
   // go to `out` (null: no trace).
@@ -65,12 +66,20 @@ class Session : public hs::UiSession {
 
   bool step(const std::vector<std::string>& args, std::string& error);
   bool checkHost(size_t firstEvent, std::string& error);
-  void trace(const std::string& where, const std::string& line, size_t firstEvent);
+  void trace(const std::string& where, const std::string& line, size_t firstEvent, bool refused);
+  // An input the command or the host did not take (a pick refused, a point the step kept out):
+  // the reason, or "" when the step took it.
+  std::string refusal(const std::vector<std::string>& args, size_t firstEvent) const;
+  // The line that queued the dialog action a refusal logged at `event` belongs to.
+  std::string actionWhere(size_t event) const;
 
   std::deque<QueuedAnswer> m_answers;
   std::map<int, std::deque<QueuedAction>> m_dialogs;
   std::string m_where;            // the line being run
-  std::ostream* m_err = nullptr;  // the error output of the script being run
+  // The dialog actions taken during the step: the event count when each was taken and the line
+  // that queued it (a refusal logged after it is that action's).
+  std::vector<std::pair<size_t, std::string>> m_taken;
+  std::ostream* m_err = nullptr;  // the script's error output: refused inputs and failed imports
   std::string m_importFailure;    // a failed import not yet checked by `expect import`
   std::ostream* m_trace = nullptr;
   bool m_pretty = false;

@@ -1,6 +1,8 @@
 // The session's JSON: the drawing's export with the settings that the commands change, indented
 // on request.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include "codekit.h"
@@ -10,6 +12,8 @@
 #include "hostapp.h"
 #include "syskit.h"
 #include "ventui.h"
+#include "mfc/opendialogs.h"
+#include "win32/winsys_internal.h"
 
 namespace hs::app {
 namespace {
@@ -33,6 +37,79 @@ std::string list(const T* v, size_t n) {
   for (size_t i = 0; i < n; ++i) {
     if (i) o += ',';
     o += num(double(v[i]));
+  }
+  return o + "]";
+}
+
+// A text as a JSON string (the text is CP932).
+std::string jsonText(const std::string& cp932) {
+  std::string o = "\"";
+  for (unsigned char c : hs::cp932ToUtf8(cp932)) {
+    if (c == '"' || c == '\\') o += '\\', o += char(c);
+    else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      o += buf;
+    } else {
+      o += char(c);
+    }
+  }
+  return o + "\"";
+}
+
+std::string className(HWND w) {
+  char cls[64] = {};
+  ::GetClassNameA(w, cls, int(sizeof cls));
+  return cls;
+}
+
+// Every control below a window, depth first; a dialog opened inside it (a page) is listed on its
+// own and not walked into.
+void controlsJson(std::string& o, HWND parent, const std::vector<hs::OpenDialogInfo>& open, bool& first) {
+  for (HWND c : hs::childWindows(parent)) {
+    if (std::any_of(open.begin(), open.end(), [c](const hs::OpenDialogInfo& d) { return d.wnd == c; })) continue;
+    if (!first) o += ',';
+    first = false;
+    o += "{\"id\":" + std::to_string(::GetDlgCtrlID(c)) + ",\"class\":" + jsonText(className(c)) +
+         ",\"value\":" + jsonText(controlValue(c)) + ",\"enabled\":" + (::IsWindowEnabled(c) ? "true" : "false") +
+         ",\"shown\":" + (::IsWindowVisible(c) ? "true" : "false") + "}";
+    controlsJson(o, c, open, first);
+  }
+}
+
+// The open windows of the commands (modeless windows, panels, pages and modal dialogs still
+// open) with their controls' values, and the outside programs the commands asked to start.
+std::string windowsJson() {
+  const std::vector<hs::OpenDialogInfo> open = hs::openDialogList();
+  std::string o = "[";
+  for (size_t i = 0; i < open.size(); ++i) {
+    const HWND w = open[i].wnd;
+    if (i) o += ',';
+    char caption[256] = {};
+    ::GetWindowTextA(w, caption, int(sizeof caption));
+    int parent = 0;
+    for (const hs::OpenDialogInfo& d : open)
+      if (d.wnd == ::GetParent(w)) parent = d.templateId;
+    o += "{\"template\":" + std::to_string(open[i].templateId) + ",\"caption\":" + jsonText(caption);
+    if (parent) o += ",\"in\":" + std::to_string(parent);
+    o += std::string(",\"panel\":") + (w == openPanel() ? "true" : "false") +
+         ",\"shown\":" + (::IsWindowVisible(w) ? "true" : "false") + ",\"controls\":[";
+    bool first = true;
+    controlsJson(o, w, open, first);
+    o += "]}";
+  }
+  return o + "]";
+}
+
+std::string programsJson() {
+  std::string o = "[";
+  bool first = true;
+  for (const hs::ProgramRun& r : hs::programRuns()) {
+    if (!first) o += ',';
+    first = false;
+    o += "{\"argv\":[";
+    for (size_t i = 0; i < r.argv.size(); ++i) o += (i ? "," : "") + jsonText(hs::utf8ToCp932(r.argv[i]));
+    o += "],\"commandLine\":" + jsonText(hs::utf8ToCp932(r.commandLine)) + "}";
   }
   return o + "]";
 }
@@ -69,6 +146,29 @@ std::string settingsJson() {
 }
 
 }  // namespace
+
+std::string controlValue(HWND c) {
+  const std::string cls = className(c);
+  auto item = [&](UINT cur, UINT lenMsg, UINT textMsg) -> std::string {
+    LRESULT sel = ::SendMessageA(c, cur, 0, 0);
+    if (sel < 0) return "";
+    LRESULT n = ::SendMessageA(c, lenMsg, WPARAM(sel), 0);
+    if (n < 0) return "";
+    std::string t(size_t(n) + 1, '\0');
+    ::SendMessageA(c, textMsg, WPARAM(sel), reinterpret_cast<LPARAM>(t.data()));
+    t.resize(std::strlen(t.c_str()));
+    return t;
+  };
+  if (hs::compareNoCase(cls, WC_BUTTONA) == 0) {
+    const LONG type = ::GetWindowLongA(c, GWL_STYLE) & BS_TYPEMASK;
+    if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) return ::SendMessageA(c, BM_GETCHECK, 0, 0) ? "1" : "0";
+  }
+  if (hs::compareNoCase(cls, WC_LISTBOXA) == 0) return item(LB_GETCURSEL, LB_GETTEXTLEN, LB_GETTEXT);
+  char buf[1024] = {};
+  ::GetWindowTextA(c, buf, int(sizeof buf));
+  if (hs::compareNoCase(cls, WC_COMBOBOXA) == 0 && !*buf) return item(CB_GETCURSEL, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+  return buf;
+}
 
 std::string prettyJson(const std::string& compact) {
   std::string o;
@@ -117,7 +217,9 @@ std::string prettyJson(const std::string& compact) {
 std::string sessionJson(bool pretty) {
   std::string o = hs::fig::drawingJson();
   while (!o.empty() && (o.back() == '\n' || o.back() == ' ')) o.pop_back();
-  if (!o.empty() && o.back() == '}') o.insert(o.size() - 1, ",\"settings\":" + settingsJson());
+  if (!o.empty() && o.back() == '}')
+    o.insert(o.size() - 1, ",\"windows\":" + windowsJson() + ",\"programs\":" + programsJson() +
+                               ",\"settings\":" + settingsJson());
   return pretty ? prettyJson(o) : o + "\n";
 }
 

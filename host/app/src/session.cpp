@@ -19,6 +19,7 @@
 #include "figstore_internal.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
+#include "mfc/afxwin_internal.h"
 
 namespace hs::app {
 namespace {
@@ -311,6 +312,7 @@ bool Session::nextDialogAction(int templateId, hs::DialogAction& out) {
   auto it = m_dialogs.find(templateId);
   if (it == m_dialogs.end() || it->second.empty()) return false;
   out = it->second.front().action;
+  m_taken.emplace_back(hs::events().size(), it->second.front().where);
   it->second.pop_front();
   return true;
 }
@@ -319,6 +321,10 @@ void Session::setDataDir(const std::string& dir) {
   std::string d = dir;
   if (!d.empty() && d.back() != '/' && d.back() != '\\') d += '\\';
   BGB_sCSys.pathData.SetDirs(d, d);
+  // The host's base folder (the programs that come with it), its common data of outside
+  // programs and its per-user data lie in the same folder: what a command finds below any of
+  // them is found below the data folder.
+  BGB_sCSys.pathData.SetHostDirs(d, d, d);
 }
 
 // ---- the verbs ---------------------------------------------------------------------------------
@@ -382,7 +388,13 @@ struct SessionVerbs {
     tagRPT3 p;
     if (!number(a, 1, p.x, error) || !number(a, 2, p.y, error) || (a.size() > 3 && !number(a, 3, p.z, error)))
       return false;
-    return a[0] == "point" ? wz::point(p) : wz::move(p);
+    if (a[0] == "move") return wz::move(p);
+    // A click has the cursor at the point: the input's tracking (and its preview) sees the
+    // cursor there first, as it does when the user moves to the point and clicks. A cursor
+    // already there makes no move, and a point no drawing holds is refused by the pick itself.
+    const tagRPT3& at = wz::cursor();
+    if (hs::fig::pointOk(p) && (at.x != p.x || at.y != p.y || at.z != p.z) && !wz::move(p)) return false;
+    return wz::point(p);
   }
   static bool value(Session&, const Args& a, std::string&) {
     double v = 0;
@@ -427,7 +439,17 @@ struct SessionVerbs {
     }
     HWND ctl = hs::findControl(panel, int(id));
     if (!ctl) {
-      error = "panel: the open panel has no control " + a[1];
+      error = "panel: the open panel has no control " + a[1] + " (its controls:";
+      std::vector<HWND> all = hs::childWindows(panel);
+      std::vector<int> ids;
+      for (size_t i = 0; i < all.size(); ++i) {
+        if (int cid = ::GetDlgCtrlID(all[i]); cid > 0) ids.push_back(cid);
+        for (HWND k : hs::childWindows(all[i])) all.push_back(k);
+      }
+      std::sort(ids.begin(), ids.end());
+      ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+      for (int cid : ids) error += " " + std::to_string(cid);
+      error += ")";
       return false;
     }
     if (!hs::setControlValue(ctl, a[2])) {
@@ -435,6 +457,83 @@ struct SessionVerbs {
       return false;
     }
     return true;
+  }
+  // The window a session reaches by template id ("panel": the open command-bar panel).
+  static HWND windowOf(const Args& a, size_t i, std::string& error) {
+    if (a[i] == "panel") {
+      if (HWND p = openPanel()) return p;
+      error = a[0] + ": no panel is open";
+      return nullptr;
+    }
+    int64_t id = 0;
+    if (!toIntIn(a[i], kInt32Min, kInt32Max, id)) {
+      bad(a, i, "a template id or \"panel\"", error);
+      return nullptr;
+    }
+    if (HWND w = hs::openDialog(int(id))) return w;
+    error = a[0] + ": no window of template " + a[i] + " is open";
+    return nullptr;
+  }
+  static HWND controlOf(const Args& a, HWND w, size_t i, std::string& error) {
+    int64_t id = 0;
+    if (!toIntIn(a[i], kInt32Min, kInt32Max, id)) {
+      bad(a, i, "a control id", error);
+      return nullptr;
+    }
+    if (HWND c = hs::findControl(w, int(id))) return c;
+    error = a[0] + ": the window has no control " + a[i] + " (its controls:" + controlList(w) + ")";
+    return nullptr;
+  }
+  static std::string controlList(HWND w) {
+    std::vector<HWND> all = hs::childWindows(w);
+    std::vector<int> ids;
+    for (size_t i = 0; i < all.size(); ++i) {
+      if (int cid = ::GetDlgCtrlID(all[i]); cid > 0) ids.push_back(cid);
+      for (HWND k : hs::childWindows(all[i])) all.push_back(k);
+    }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::string o;
+    for (int cid : ids) o += " " + std::to_string(cid);
+    return o;
+  }
+  // What a user does in an open window: set a control, press a button, or press Enter in a
+  // control (the focus there first, as a user's click in it).
+  static bool window(Session&, const Args& a, std::string& error) {
+    const size_t n = a.size();
+    const bool set = a[2] == "set" && n == 5, press = a[2] == "press" && n == 4, enter = a[2] == "enter" && n == 4;
+    if (!set && !press && !enter) {
+      error = std::string("window: expected ") + form("window");
+      return false;
+    }
+    HWND w = windowOf(a, 1, error);
+    HWND c = w ? controlOf(a, w, 3, error) : nullptr;
+    if (!c) return false;
+    if (set && !hs::setControlValue(c, a[4])) {
+      error = "window: control " + a[3] + " does not take \"" + hs::cp932ToUtf8(a[4]) + "\"";
+      return false;
+    }
+    if (press && !hs::pressControl(c)) {
+      error = "window: control " + a[3] + " cannot be pressed";
+      return false;
+    }
+    if (enter) {
+      ::SetFocus(c);
+      hs::pressKey(c, VK_RETURN);
+    }
+    return true;
+  }
+  static bool controlCheck(const Args& a, std::string& error) {
+    if (a.size() != 5) return badCheck(a, error);
+    Args v(a.begin() + 1, a.end());   // "control WINDOW CONTROL VALUE", the errors name the check
+    HWND w = windowOf(v, 1, error);
+    HWND c = w ? controlOf(v, w, 2, error) : nullptr;
+    if (!c) return false;
+    const std::string got = controlValue(c);
+    if (got == a[4]) return true;
+    error = "expected control " + a[3] + " to hold \"" + hs::cp932ToUtf8(a[4]) + "\", it holds \"" +
+            hs::cp932ToUtf8(got) + "\"";
+    return false;
   }
   static bool dialog(Session& s, const Args& a, std::string& error) {
     const size_t n = a.size();
@@ -667,6 +766,10 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"panel", "panel CONTROL VALUE", "set a control of the open command-bar panel, by its id", 2, 2, panel},
     {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID ok | dialog ID cancel",
      "queue an action for the modal dialog with template ID", 2, 4, dialog},
+    {"window", "window ID set CONTROL VALUE | window ID press CONTROL | window ID enter CONTROL",
+     "act in the open window with template ID (\"panel\": the command-bar panel): set a control, press a button, "
+     "press Enter in a control",
+     3, 4, window},
     {"answer", "answer ANSWER", "queue the answer to the next message box", 1, 1, answer},
     {"set", "set NAME VALUE", "set a host value", 2, 2, set},
     {"import", "import FILE", "import an IFC file into the current drawing as the host starts it (its dialogs answered by \"dialog\")",
@@ -687,6 +790,8 @@ const SessionVerbs::Check SessionVerbs::kChecks[] = {
     {"status", "expect status WORD", "the last status word a step answered", status},
     {"command", "expect command NAME", "this command runs", command},
     {"idle", "expect idle", "no command runs", idle},
+    {"control", "expect control ID CONTROL VALUE", "a control of an open window (ID a template id or \"panel\") holds VALUE",
+     controlCheck},
     {"import", "expect import N", "the answer of the last IFC import (0 done, 2 cancelled ...)", importResult},
     {"sheets", "expect sheets N", "sheets of the current drawing", sheets},
     {"sheet", "expect sheet NAME", "a sheet of this name", sheets},
@@ -770,6 +875,7 @@ bool Session::runLine(const std::string& line, std::string& error) {
     if (!(fileVerb && i == 1)) args[i] = hs::utf8ToCp932(args[i]);
   size_t firstEvent = hs::events().size();
   wz::takeErrors();
+  m_taken.clear();
   bool ok = step(args, error);
   deliverPosted();
   std::string hostError;
@@ -779,13 +885,31 @@ bool Session::runLine(const std::string& line, std::string& error) {
     error = hostError;
     ok = false;
   }
+  // An input the command did not take is no failure of the session (the designer is told and
+  // goes on), but it is never silent: it goes to the error output and the diagnostics.
+  std::string refused = ok ? refusal(args, firstEvent) : "";
+  auto report = [&](const std::string& where, const std::string& input, const std::string& why) {
+    hs::logEvent({"diag", 0, "input refused: " + hs::utf8ToCp932(why), "", where + ": " + input});
+    if (m_err) *m_err << where << ": refused: " << input << ": " << why << "\n";
+  };
+  if (!refused.empty()) {
+    const std::string text = hs::cp932ToUtf8(line);
+    report(m_where, text.substr(text.find_first_not_of(" \t")), refused);
+  }
+  // a dialog action the control did not take, as it refuses a user's (disabled, locked)
+  for (size_t i = firstEvent, n = hs::events().size(); ok && i < n; ++i) {
+    const hs::Event& e = hs::events()[i];
+    if (e.kind != "note" || e.text != "dialog action refused") continue;
+    const std::string detail = hs::cp932ToUtf8(e.detail);
+    report(actionWhere(i), detail.substr(0, detail.find(':')), detail.substr(detail.find(':') + 2));
+  }
   // A command name that no plug-in knows: the nearest one that a loaded plug-in has.
   if (!ok && args[0] == "run" && error.find("\" not found (error") != std::string::npos) {
     std::string name = args[1];
     if (!name.empty() && name[0] == '@') name.erase(0, 1);
     error += suggestion(name, commandNames());
   }
-  if (m_trace) trace(m_where, line, firstEvent);
+  if (m_trace) trace(m_where, line, firstEvent, !refused.empty());
   return ok;
 }
 
@@ -801,6 +925,12 @@ bool Session::checkHost(size_t firstEvent, std::string& error) {
       error = "figure message " + hex(ev[i].code) + " has no handler";
       return false;
     }
+    // a dialog action for a control the dialog lacks: the script is wrong where it queued it
+    if (ev[i].kind == "note" && ev[i].text == "dialog action has no control") {
+      error = "the action for " + hs::cp932ToUtf8(ev[i].detail.substr(0, ev[i].detail.find(':'))) + " queued at " +
+              actionWhere(i) + " was not taken:" + hs::cp932ToUtf8(ev[i].detail.substr(ev[i].detail.find(':') + 1));
+      return false;
+    }
     if (ev[i].kind == "wizard" && ev[i].text == kQueueDoesNotSettle) {
       error = kQueueDoesNotSettle;
       return false;
@@ -809,13 +939,52 @@ bool Session::checkHost(size_t firstEvent, std::string& error) {
   return true;
 }
 
-void Session::trace(const std::string& where, const std::string& line, size_t firstEvent) {
+std::string Session::actionWhere(size_t event) const {
+  std::string where = "?";
+  for (const auto& [at, line] : m_taken)
+    if (at <= event) where = line;
+  return where;
+}
+
+std::string Session::refusal(const std::vector<std::string>& args, size_t firstEvent) const {
+  const std::string& verb = args[0];
+  const bool input = verb == "point" || verb == "pick" || verb == "value";
+  if (!input) return "";
+  const auto& ev = hs::events();
+  std::string shown;   // the last message the step showed: the command's own reason
+  std::string why;
+  bool stayed = false;   // the step kept the input open: a refusal when it said why (a step that
+                         // collects picks in a list of its own also stays, without a word)
+  for (size_t i = firstEvent; i < ev.size(); ++i) {
+    const hs::Event& e = ev[i];
+    if (e.kind == "keyed" || e.kind == "statusbar" || e.kind == "msgbox") {
+      const std::string text = hs::cp932ToUtf8(
+          e.kind == "msgbox" ? e.text : hs::frame::messageText(uint32_t(e.code), hs::frame::splitInserts(e.text)));
+      shown = e.kind == "msgbox" ? "message box \"" + text + "\""
+                                 : "message " + hex(e.code) + (text.empty() ? "" : " \"" + text + "\"");
+    } else if (input && e.kind == "wizard" && e.detail == "note" &&
+               (e.text.rfind("pick refused", 0) == 0 || e.text.rfind("selection freed", 0) == 0 ||
+                e.text == "pick: no figure at the point")) {
+      why = e.text;
+    } else if (input && e.kind == "status" && (uint32_t(e.code) & ~0x40000000u) == 0x8300000u &&
+               e.detail.rfind("phase=1200", 0) == 0) {
+      stayed = true;
+    }
+  }
+  if (why.empty() && stayed && !shown.empty()) return "the step kept it out (status 0x08300000): " + shown;
+  if (why.empty()) return "";
+  return shown.empty() ? why : why + "; " + shown;
+}
+
+void Session::trace(const std::string& where, const std::string& line, size_t firstEvent, bool refused) {
   std::ostream& o = *m_trace;
   o << where << ": " << line << "\n";
   const auto& ev = hs::events();
   for (size_t i = firstEvent; i < ev.size(); ++i) {
     const hs::Event& e = ev[i];
-    const std::string text = hs::cp932ToUtf8(e.text);
+    const std::string text = hs::cp932ToUtf8(e.kind == "keyed" || e.kind == "statusbar"
+                                                 ? hs::frame::messageText(uint32_t(e.code), hs::frame::splitInserts(e.text))
+                                                 : e.text);
     const std::string answer = e.answer + (e.byDefault ? " (default)" : "");
     if (e.kind == "command") o << "  command " << hs::cp932ToUtf8(e.detail) << " starts: " << text << "\n";
     else if (e.kind == "prompt") o << "  prompt " << e.code << " (" << e.detail << ")\n";
@@ -823,8 +992,11 @@ void Session::trace(const std::string& where, const std::string& line, size_t fi
     else if (e.kind == "statusbar") o << "  status bar " << hex(e.code) << (text.empty() ? "" : " \"" + text + "\"") << "\n";
     else if (e.kind == "msgbox") o << "  message box \"" << text << "\" (" << hs::cp932ToUtf8(e.detail) << ") -> " << answer << "\n";
     else if (e.kind == "dialog") o << "  dialog " << e.code << " \"" << text << "\" -> " << answer << "\n";
-    else if (e.kind == "status") o << "  status " << hex(e.code) << " " << e.text << "\n";
+    else if (e.kind == "status")
+      o << "  status " << hex(e.code) << " "
+        << (refused && e.text == "move" && (uint32_t(e.code) & ~0x40000000u) == 0x8300000u ? "refused" : e.text) << "\n";
     else if (e.kind == "posted" && !text.empty()) o << "  posted \"" << text << "\"\n";
+    else if (e.kind == "diag" && e.text.rfind("input refused", 0) == 0) o << "  " << text << "\n";
     else if (e.kind == "diag") o << "  diagnostic " << hex(e.code) << " (" << e.detail << ")\n";
     else if (e.kind == "wizard") o << "  host: " << text << "\n";
   }

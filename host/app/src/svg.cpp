@@ -83,7 +83,7 @@ std::span<const tagRPT3> axisOf(B_FigNode* node, const FigData& f) {
 }
 
 // How a figure is drawn.
-enum class Style { Duct, Pipe, Fitting, Member, Text, Other };
+enum class Style { Duct, Pipe, Fitting, Member, Text, Other, Circle };
 
 // A figure to draw. The points are those the database and the part engine keep, not copies.
 struct Shape {
@@ -93,13 +93,71 @@ struct Shape {
   std::span<const tagRPT3> line;                        // axis or points
   double width = 0;                                     // duct width
   const std::vector<hs::fit::PartForm>* outline = nullptr;   // fitting outline pieces
+  std::vector<tagRPT3> body;                            // a fitting's body from its ports, when its
+                                                        // outline encloses no area
+  double radius = 0;                                    // a circle's
 };
+
+constexpr uint32_t kKindCircle = 64;   // a circle: its centre and a point on it
+
+// Twice the area a polyline encloses in plan (closed back to its first point).
+double area2(std::span<const tagRPT3> v) {
+  double a = 0;
+  for (size_t i = 0; i < v.size(); ++i) {
+    const tagRPT3& p = v[i];
+    const tagRPT3& q = v[(i + 1) % v.size()];
+    a += p.x * q.y - q.x * p.y;
+  }
+  return std::fabs(a);
+}
+
+// The convex hull in plan, counter-clockwise (monotone chain).
+std::vector<tagRPT3> hull(std::vector<tagRPT3> p) {
+  std::sort(p.begin(), p.end(), [](const tagRPT3& a, const tagRPT3& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  if (p.size() < 3) return p;
+  auto cross = [](const tagRPT3& o, const tagRPT3& a, const tagRPT3& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<tagRPT3> h(2 * p.size());
+  size_t k = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    while (k >= 2 && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+    h[k++] = p[i];
+  }
+  for (size_t i = p.size() - 1, t = k + 1; i-- > 0;) {
+    while (k >= t && cross(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+    h[k++] = p[i];
+  }
+  h.resize(k - 1);
+  return h;
+}
+
+// A fitting whose outline pieces enclose nothing in plan (a reducer drawn along its axis) is
+// drawn by the body its ports span: each port's mouth across its direction at its width.
+std::vector<tagRPT3> bodyFromPorts(const FigData& f) {
+  std::vector<tagRPT3> mouths;
+  for (const FigPort& p : f.ports) {
+    double w = p.size[0];
+    double nx = -p.dir.y, ny = p.dir.x, l = std::hypot(nx, ny);
+    if (!(w > 0) || l < 1e-9) continue;
+    nx /= l, ny /= l;
+    mouths.push_back({p.pos.x + nx * w / 2, p.pos.y + ny * w / 2, 0});
+    mouths.push_back({p.pos.x - nx * w / 2, p.pos.y - ny * w / 2, 0});
+  }
+  std::vector<tagRPT3> h = hull(mouths);
+  return area2(h) > 1e-6 ? h : std::vector<tagRPT3>{};
+}
 
 Shape shapeOf(B_FigNode* node) {
   const FigData& f = *hs::fig::data(node);
   Shape s{node, &f, Style::Other, f.points};
   if ((node->kind & 0xFFFF) == FIG_KIND_TEXT && !f.text.empty()) {
     s.style = Style::Text;
+    return s;
+  }
+  if ((node->kind & 0xFFFF) == kKindCircle && f.points.size() >= 2) {
+    s.style = Style::Circle;
+    s.radius = std::hypot(f.points[1].x - f.points[0].x, f.points[1].y - f.points[0].y);
     return s;
   }
   if (!isMember(node->kind)) return s;
@@ -111,7 +169,12 @@ Shape shapeOf(B_FigNode* node) {
     const size_t ends = size_t(st->in.segCount) + 1;
     if (st->axis.size() > ends) s.line = std::span<const tagRPT3>(st->axis.data(), ends);
     if ((flags & BZI_FLAG_FITTING) || !(flags & BZI_FLAG_STRAIGHT)) {
-      if (!st->outline.empty()) s.style = Style::Fitting, s.outline = &st->outline;
+      if (!st->outline.empty()) {
+        s.style = Style::Fitting, s.outline = &st->outline;
+        std::vector<tagRPT3> all;
+        for (const auto& piece : st->outline) all.insert(all.end(), piece.pts.begin(), piece.pts.end());
+        if (area2(hull(all)) <= 1e-6) s.body = bodyFromPorts(f);
+      }
     } else if (flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND)) {
       s.style = Style::Duct;
       s.width = st->ports.empty() ? 0 : st->ports[0].size[0];
@@ -175,7 +238,7 @@ void putInt(std::string& o, uint64_t v) {
 void collectShapes(B_FigNode* node, std::vector<Shape>& out) {
   Shape s = shapeOf(node);
   out.push_back(s);
-  if (s.style == Style::Text) return;
+  if (s.style == Style::Text || s.style == Style::Circle) return;
   // a member's path child is its axis, drawn with it; a part's pieces are its outline
   if (s.style == Style::Fitting || s.style == Style::Duct || s.style == Style::Pipe) return;
   for (B_FigNode* k : hs::fig::children(node)) {
@@ -185,8 +248,9 @@ void collectShapes(B_FigNode* node, std::vector<Shape>& out) {
 }
 
 void extentOf(const Shape& s, Box& b) {
-  double r = s.width / 2;
-  for (const tagRPT3& p : s.line) b.add(p.x - r, p.y - r), b.add(p.x + r, p.y + r);
+  double r = std::max(s.width / 2, s.radius);
+  for (const tagRPT3& p : s.style == Style::Circle ? s.line.first(1) : s.line) b.add(p.x - r, p.y - r), b.add(p.x + r, p.y + r);
+  for (const tagRPT3& p : s.body) b.add(p.x, p.y);
   if (s.outline)
     for (const auto& piece : *s.outline)
       for (const tagRPT3& p : piece.pts) b.add(p.x, p.y);
@@ -282,7 +346,7 @@ std::string drawingSvg() {
   const double portR = 3.5 * unit;
   const std::string fontPx = n2(font), dotR = n2(portR / 2), portRText = n2(portR);
   std::vector<tagRPT3> left, right;   // the sides of a duct, kept for the next one
-  bool seen[6] = {};   // by Style
+  bool seen[7] = {};   // by Style
   bool ports = false, joined = false, temporary = false;
   for (size_t i = 0; i < sheetList.size(); ++i) {
     const BGB_CSheet* sheet = sheetList[i];
@@ -385,6 +449,11 @@ std::string drawingSvg() {
           o += "\" data-id=\"";
           putId();
           o += "\">";
+          if (!s.body.empty()) {
+            o += "<polygon points=\"";
+            points(o, s.body, dx);
+            o += "\"/>";
+          }
           for (const auto& piece : *s.outline)
             if (piece.pts.size() > 1) {
               o += "<polyline points=\"";
@@ -392,6 +461,19 @@ std::string drawingSvg() {
               o += "\"/>";
             }
           o += "</g>\n";
+          break;
+        case Style::Circle:
+          o += "<circle class=\"figure";
+          o += temp;
+          o += "\" cx=\"";
+          put2(o, s.line[0].x + dx);
+          o += "\" cy=\"";
+          put2(o, -s.line[0].y);
+          o += "\" r=\"";
+          put2(o, s.radius);
+          o += "\" data-id=\"";
+          putId();
+          o += "\"/>\n";
           break;
         case Style::Pipe:
         case Style::Member:
@@ -452,6 +534,7 @@ std::string drawingSvg() {
       {seen[int(Style::Fitting)], "fitting", "line", "fitting (outline)"},
       {seen[int(Style::Member)], "member", "line", "member"},
       {seen[int(Style::Other)], "figure", "line", "other figure"},
+      {seen[int(Style::Circle)], "figure", "line", "circle"},
       {ports, "port", "dot", "open port"},
       {joined, "port joined", "dot", "joined port"},
       {temporary, "figure temporary", "line", "temporary display"},

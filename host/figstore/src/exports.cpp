@@ -9,6 +9,7 @@
 #include <string_view>
 #include "store.h"
 #include "figstore_internal.h"
+#include "framekit_internal.h"
 #include "win32/win32_internal.h"
 
 namespace hs::fig::detail {
@@ -250,7 +251,19 @@ void eventList(std::string& o, const char* name, std::initializer_list<const cha
       whole(o, e.code);
     }
     o += ",\"text\":";
-    str(o, e.text);
+    if (e.kind == "keyed" || e.kind == "statusbar") {
+      // a keyed message shows its text from the host's message table, the inserts filled in
+      const std::vector<std::string> inserts = hs::frame::splitInserts(e.text);
+      str(o, hs::frame::messageText(uint32_t(e.code), inserts));
+      o += ",\"inserts\":[";
+      for (size_t i = 0; i < inserts.size(); ++i) {
+        if (i) o += ',';
+        str(o, inserts[i]);
+      }
+      o += ']';
+    } else {
+      str(o, e.text);
+    }
     if (withAnswer) {
       o += ",\"answer\":";
       str(o, e.answer);

@@ -100,12 +100,20 @@ int ZTPB_CDDE::CreateProcessA() {
   const bool ok = ShellExecuteExA(&info) != FALSE;
   if (ok) program().running = true;
   hs::logEvent({"formprops", 0, "CreateProcess", ok ? "ok" : "failed", file});
+  // The user is told that the calculation program is not there: every row handed over later
+  // would go nowhere.
+  if (!ok)
+    ::MessageBoxA(bwndGetMainFrame(), ("静圧計算プログラム「" + file + "」を起動できません。").c_str(), "静圧計算",
+                  MB_OK | MB_ICONEXCLAMATION);
   return ok ? 1 : 0;
 }
 
 int ZTPB_CDDE::DispData(ZTPB_CIfKeitoData& rows) {
   if (!program().running || rows.empty()) {
     hs::logEvent({"formprops", 0, "DispData", "refused", std::to_string(rows.size())});
+    if (!program().running)
+      ::MessageBoxA(bwndGetMainFrame(), "静圧計算プログラムが起動していないため、行を渡せません。", "静圧計算",
+                    MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
   for (const ZTPB_CIfFormData& r : rows) program().rows.push_back(r);

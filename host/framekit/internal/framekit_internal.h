@@ -1,6 +1,8 @@
 // framekit's own services beside framekit.h: the keyed message shown last.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 #include "framekit.h"
 
 namespace hs::frame {
@@ -9,4 +11,14 @@ uint32_t lastKeyedCode();
 // The session's cancel of progress bars: every bar answers a cancel once it has grown this many
 // times (0 at once); -1 never (the default).
 void setProgressCancelAfter(int grows);
+
+// The host's message table: the text of a keyed message (CP932, "%1".."%9" for the inserts),
+// null when the table has none; and every number it holds, in order.
+const char* catalogueText(uint32_t code);
+std::vector<uint32_t> catalogueCodes();
+// The text the user sees: the table's text with the inserts filled in, inserts it does not
+// name added after it; only the inserts when the table has no text.
+std::string messageText(uint32_t code, const std::vector<std::string>& inserts);
+// The inserts of a keyed message as the event log keeps them (joined by tabs).
+std::vector<std::string> splitInserts(const std::string& joined);
 }  // namespace hs::frame

@@ -6,6 +6,7 @@
 #include "mfc/afx.h"
 #include "win32/win32_internal.h"
 #include "mfc/afxwin_internal.h"
+#include "mfc/opendialogs.h"
 
 namespace {
 
@@ -36,8 +37,25 @@ const void* moduleOf(const void* address) {
   return nullptr;
 }
 
-void noteRefused(int templateId, int control, const std::string& what) {
-  hs::logEvent({"note", control, "dialog action refused", "", "dialog " + std::to_string(templateId) + ": " + what});
+// An action the dialog could not carry out is logged with the reason: a control the dialog lacks
+// (the script is wrong; the controls it has are named) or a control that refuses the value or
+// the press as it refuses a user's (disabled, locked, a value it does not hold).
+void noteRefused(HWND dlg, int templateId, int control, const std::string& what) {
+  std::string reason;
+  const bool missing = !hs::findControl(dlg, control);
+  if (missing) {
+    reason = "the dialog has no control " + std::to_string(control) + " (its controls:";
+    std::vector<HWND> todo = hs::childWindows(dlg);
+    for (size_t i = 0; i < todo.size(); ++i) {
+      if (int id = ::GetDlgCtrlID(todo[i]); id > 0) reason += " " + std::to_string(id);
+      for (HWND k : hs::childWindows(todo[i])) todo.push_back(k);
+    }
+    reason += ")";
+  } else {
+    reason = "control " + std::to_string(control) + " does not take the action (" + what + ")";
+  }
+  hs::logEvent({"note", control, missing ? "dialog action has no control" : "dialog action refused", "",
+                "dialog " + std::to_string(templateId) + ": " + reason});
 }
 
 RECT pixels(HWND dlg, const hs::DialogUnits& at) {
@@ -80,6 +98,14 @@ HWND openDialog(int templateId) {
   for (auto it = d.rbegin(); it != d.rend(); ++it)
     if (it->templateId == templateId) return it->wnd;
   return nullptr;
+}
+
+std::vector<OpenDialogInfo> openDialogList() {
+  auto& d = openDialogs();
+  std::erase_if(d, [](const OpenDialog& o) { return !::IsWindow(o.wnd); });
+  std::vector<OpenDialogInfo> out;
+  for (const OpenDialog& o : d) out.push_back({o.wnd, o.templateId});
+  return out;
 }
 
 }  // namespace hs
@@ -172,12 +198,12 @@ INT_PTR CDialog::DoModal() {
     switch (a.kind) {
       case hs::DialogAction::Set: {
         HWND c = hs::findControl(h, a.control);
-        if (!c || !hs::setControlValue(c, a.value)) noteRefused(templateId, a.control, "set " + a.value);
+        if (!c || !hs::setControlValue(c, a.value)) noteRefused(h, templateId, a.control, "set " + a.value);
         break;
       }
       case hs::DialogAction::Press: {
         HWND c = hs::findControl(h, a.control);
-        if (!c || !hs::pressControl(c)) noteRefused(templateId, a.control, "press");
+        if (!c || !hs::pressControl(c)) noteRefused(h, templateId, a.control, "press");
         break;
       }
       case hs::DialogAction::Ok: command(IDOK); break;

@@ -305,7 +305,7 @@ TEST_F(AnnotYoto, SeventeenthHiddenSymbolAsksFirstAndNoLeavesTheMember) {
   const json msgs = drawing()["messages"];
   ASSERT_EQ(msgs.size(), 2u);
   EXPECT_EQ(msgs[0]["code"], "0x500400BE");
-  EXPECT_EQ(msgs[0]["text"], utf8(u8"用途記号"));
+  EXPECT_EQ(msgs[0]["inserts"], json::array({utf8(u8"用途記号")}));
 }
 
 // ---- step 509: the placement trigger --------------------------------------------------

@@ -124,7 +124,14 @@ TEST_F(SessionEngine, PanelControlsAreSetByIdAsAUserWould) {
   GetWindowTextA(edit, buf, sizeof buf);
   EXPECT_STREQ(buf, "2800");
   EXPECT_NE(run(s, "panel 1032 5\n").find("does not take"), std::string::npos);
-  EXPECT_NE(run(s, "panel 1099 5\n").find("has no control 1099"), std::string::npos);
+  EXPECT_NE(run(s, "panel 1099 5\n").find("has no control 1099 (its controls: 1031 1032)"), std::string::npos);
+  // the same panel through the window verb and read back by expect control
+  EXPECT_EQ(run(s, "expect control panel 1031 2800\nwindow panel set 1031 75\nexpect control panel 1031 75\n"), "");
+  EXPECT_NE(run(s, "expect control panel 1031 99\n").find("expected control 1031 to hold \"99\", it holds \"75\""),
+            std::string::npos);
+  EXPECT_NE(run(s, "window panel press 1099\n").find("has no control 1099 (its controls: 1031 1032)"), std::string::npos);
+  EXPECT_NE(run(s, "window 9999 press 1\n").find("no window of template 9999 is open"), std::string::npos);
+  EXPECT_NE(run(s, "window panel frob 1031\n").find("window: expected window ID set"), std::string::npos);
   ShowWindow(panel, SW_HIDE);
   EXPECT_EQ(hs::app::openPanel(), nullptr);
   // a modeless dialog made with the main window as its parent is a popup that the main frame owns
@@ -364,9 +371,11 @@ TEST_F(SessionEngine, TraceShowsPromptsMessagesAndStatusWords) {
   s.setTrace(&trace);
   ASSERT_EQ(run(s, "load hstestplug\nrun tline\npoint 0 0\npoint 10 0\n"), "");
   const std::string t = trace.str();
-  for (const char* line : {"t.session:2: run tline\n", "  command tline starts: tline\n", "  prompt 100 (input 0)\n",
-                           "t.session:3: point 0 0\n", "  prompt 101 (input 1)\n",
-                           "  message 0x50040048 \"tline\" -> ok (default)\n", "  status 0x02000022 executed\n"})
+  // a keyed message shows the host's text with the command's insert
+  const std::string message = "  message 0x50040048 \"" + hs::cp932ToUtf8("用途が異なります。接続しますか？") + "tline\" -> ok (default)\n";
+  for (const std::string line : {"t.session:2: run tline\n", "  command tline starts: tline\n", "  prompt 100 (input 0)\n",
+                                 "t.session:3: point 0 0\n", "  prompt 101 (input 1)\n", message.c_str(),
+                                 "  status 0x02000022 executed\n"})
     EXPECT_NE(t.find(line), std::string::npos) << line << "\n" << t;
   EXPECT_LT(t.find("t.session:3: point 0 0"), t.find("prompt 101"));
 }

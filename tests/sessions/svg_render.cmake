@@ -1,0 +1,26 @@
+# Draws a session's picture, renders it with rsvg-convert (a renderer a person would use) and
+# checks that every figure in it has a shape: area for ducts and fittings, a radius for circles.
+#   HOSTSIM, SESSION (sessions run in turn, separated by "|"), WORKDIR, CHECKER; optional DATA
+#   (hostsim's data folder)
+set(svg ${WORKDIR}/svg_render.svg)
+string(REPLACE "|" ";" sessions "${SESSION}")
+file(REMOVE ${svg})
+set(args)
+if(DEFINED DATA)
+  list(APPEND args --data ${DATA})
+endif()
+execute_process(COMMAND ${HOSTSIM} ${args} --svg ${svg} --json ${WORKDIR}/svg_render.json ${sessions} WORKING_DIRECTORY ${WORKDIR}
+                RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "hostsim failed (${rc}):\n${err}")
+endif()
+find_program(RSVG rsvg-convert REQUIRED)
+execute_process(COMMAND ${RSVG} -o ${WORKDIR}/svg_render.png ${svg} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+  message(FATAL_ERROR "rsvg-convert does not render the picture (${rc}):\n${err}")
+endif()
+find_program(PYTHON python3 REQUIRED)
+execute_process(COMMAND ${PYTHON} ${CHECKER} ${svg} ${WORKDIR}/svg_render.json RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "figures without a shape in the picture:\n${out}")
+endif()
