@@ -165,7 +165,7 @@ Shape shapeOf(B_FigNode* node) {
   s.style = Style::Member;
   // The axis is the polyline without its orientation point (the last one) for parts.
   if (const hs::fit::PartState* st = hs::fit::partOf(node)) {
-    const uint32_t flags = st->srch.flags;
+    const uint32_t flags = st->srch->flags;
     const size_t ends = size_t(st->in.segCount) + 1;
     if (st->axis.size() > ends) s.line = std::span<const tagRPT3>(st->axis.data(), ends);
     if ((flags & BZI_FLAG_FITTING) || !(flags & BZI_FLAG_STRAIGHT)) {

@@ -290,7 +290,9 @@ struct Drawing : BGB_CZum {
   int32_t curLayer = 0;
   Grid grid;
   std::deque<UndoEntry> journal;
-  uint64_t journalBase = 0;                      // position of the first entry kept
+  uint64_t journalBase = 0;                      // position of the first entry still held
+  uint64_t keptFrom = 0;                         // position of the first entry undo can reach;
+                                                 // the ones before it are freed a slice at a time
   std::vector<uint64_t> units;                   // journal positions where closed units end
   uint64_t serial = 0;                           // distinguishes drawings for undo marks
   bool pendingRebuild = false;                   // some node has rebuildPending set

@@ -32,7 +32,7 @@ const PartState* memberState(B_FigNode* n) {
 }
 
 // Port class of a part: 1 rectangular, 2 round, 3 pipe, 4 refrigerant.
-int classOf(const PartState& st) { return hs::fit::portClass(st.srch.family); }
+int classOf(const PartState& st) { return hs::fit::portClass(st.srch->family); }
 
 double dist3(const tagRPT3& a, const tagRPT3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
 
@@ -86,7 +86,7 @@ hs::parts::Gen generatorOf(const std::string& code) {
 std::vector<tagRPT3> convertedPoints(const PartState& st, const std::string& code) {
   using namespace hs::fit::gen::geo;
   using hs::parts::Gen;
-  const Gen from = static_cast<Gen>(st.srch.generator), to = generatorOf(code);
+  const Gen from = static_cast<Gen>(st.srch->generator), to = generatorOf(code);
   const std::vector<hs::fit::PartPort>& P = st.ports;
   const bool toRect = hs::fit::portClass(code.c_str()) == 1;
   // A point beyond port k along its own direction (where the run joined there goes on).
