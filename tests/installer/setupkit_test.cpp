@@ -108,6 +108,16 @@ TEST_F(SetupkitTest, APackageWithViewsIsRefusedAndNoQueryOfItRunsUnbounded) {
     MSIHANDLE db = 0;
     EXPECT_EQ(MsiOpenDatabaseA(win(packagePath).c_str(), MSIDBOPEN_READONLY_A, &db), UINT(ERROR_OPEN_FAILED));
   }
+  // A package of many tables opens: reading its schema is no query without end.
+  package();
+  std::string tables;
+  for (int i = 0; i < 400; ++i) tables += "CREATE TABLE Extra" + std::to_string(i) + " (Key, Value);";
+  sql(packagePath, tables);
+  install = hs::msi::openInstallation(win(packagePath), {{"UILevel", "5"}});
+  ASSERT_NE(install, 0u);
+  EXPECT_EQ(prop("ProductCode"), kProduct);
+  EXPECT_EQ(action("CA_DelAtom"), 0u);
+
   // The package's own tables serve; a query without end fails its fetch instead of running on.
   package();
   MSIHANDLE db = 0, view = 0, record = 0;

@@ -111,6 +111,11 @@ struct Database : Object {
   ~Database() override {
     if (db) sqlite3_close(db);
   }
+  // Preparing reads the file's schema, a query of its own, on the same budget.
+  int prepare(const std::string& sql, sqlite3_stmt** stmt) {
+    ticksLeft = ticksPerStep;
+    return sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), stmt, nullptr);
+  }
   int step(sqlite3_stmt* stmt) {
     ticksLeft = ticksPerStep;
     return sqlite3_step(stmt);
@@ -187,10 +192,9 @@ std::shared_ptr<Database> openDb(const std::string& windowsPath, bool writable) 
   // A file that is no SQLite database fails on its first read. A package holds tables only: a
   // view (or a virtual table) would run a query of the file's own wherever a table is read.
   sqlite3_stmt* st = nullptr;
-  bool tablesOnly = sqlite3_prepare_v2(db,
-                                       "SELECT 1 FROM sqlite_schema WHERE type = 'view' OR"
-                                       " (type = 'table' AND sql NOT LIKE 'CREATE TABLE%')",
-                                       -1, &st, nullptr) == SQLITE_OK &&
+  bool tablesOnly = d->prepare("SELECT 1 FROM sqlite_schema WHERE type = 'view' OR"
+                               " (type = 'table' AND sql NOT LIKE 'CREATE TABLE%')",
+                               &st) == SQLITE_OK &&
                     d->step(st) == SQLITE_DONE;
   sqlite3_finalize(st);
   if (!tablesOnly) return nullptr;
@@ -212,7 +216,7 @@ UINT openView(MSIHANDLE dbh, const std::string& query, MSIHANDLE* out) {
   auto db = get<Database>(dbh);
   if (!db) return ERROR_INVALID_HANDLE;
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db->db, query.c_str(), int(query.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
+  if (db->prepare(query, &stmt) != SQLITE_OK || !stmt) {
     if (stmt) sqlite3_finalize(stmt);
     return ERROR_BAD_QUERY_SYNTAX;
   }
@@ -226,7 +230,7 @@ UINT openView(MSIHANDLE dbh, const std::string& query, MSIHANDLE* out) {
 std::shared_ptr<Summary> readSummary(const std::shared_ptr<Database>& db) {
   auto s = std::make_shared<Summary>();
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db->db, "SELECT PID, Value FROM _SummaryInformation", -1, &stmt, nullptr) != SQLITE_OK) {
+  if (db->prepare("SELECT PID, Value FROM _SummaryInformation", &stmt) != SQLITE_OK) {
     if (stmt) sqlite3_finalize(stmt);
     return s;   // a package without summary rows has an empty summary
   }
@@ -413,7 +417,7 @@ MSIHANDLE openInstallation(const std::string& packagePath, const std::map<std::s
   auto inst = std::make_shared<Installation>();
   inst->packagePath = packagePath;
   sqlite3_stmt* st = nullptr;
-  if (sqlite3_prepare_v2(db->db, "SELECT Property, Value FROM Property", -1, &st, nullptr) == SQLITE_OK) {
+  if (db->prepare("SELECT Property, Value FROM Property", &st) == SQLITE_OK) {
     while (db->step(st) == SQLITE_ROW) {
       const unsigned char* k = sqlite3_column_text(st, 0);
       const unsigned char* v = sqlite3_column_text(st, 1);
@@ -437,8 +441,7 @@ UINT runAction(MSIHANDLE install, const std::string& action) {
   sqlite3_stmt* st = nullptr;
   std::string type, source, target;
   bool found = false;
-  if (sqlite3_prepare_v2(db->db, "SELECT Type, Source, Target FROM CustomAction WHERE Action = ?", -1, &st,
-                         nullptr) == SQLITE_OK) {
+  if (db->prepare("SELECT Type, Source, Target FROM CustomAction WHERE Action = ?", &st) == SQLITE_OK) {
     sqlite3_bind_text(st, 1, action.c_str(), -1, SQLITE_TRANSIENT);
     if (db->step(st) == SQLITE_ROW) {
       auto text = [&](int i) {
