@@ -427,17 +427,7 @@ struct SessionVerbs {
     }
     HWND ctl = hs::findControl(panel, int(id));
     if (!ctl) {
-      error = "panel: the open panel has no control " + a[1] + " (its controls:";
-      std::vector<HWND> all = hs::childWindows(panel);
-      std::vector<int> ids;
-      for (size_t i = 0; i < all.size(); ++i) {
-        if (int cid = ::GetDlgCtrlID(all[i]); cid > 0) ids.push_back(cid);
-        for (HWND k : hs::childWindows(all[i])) all.push_back(k);
-      }
-      std::sort(ids.begin(), ids.end());
-      ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-      for (int cid : ids) error += " " + std::to_string(cid);
-      error += ")";
+      error = "panel: the open panel has no control " + a[1] + " (its controls:" + controlList(panel) + ")";
       return false;
     }
     if (!hs::setControlValue(ctl, a[2])) {
