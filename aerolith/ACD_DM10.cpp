@@ -64,6 +64,13 @@ void acdDMasDetailRefuse(ADL_CDialog* dlg, int id, const std::string& lower, con
   dlg->SetFocusCtl(id);
 }
 
+void acdDMasRefuseRow(ADL_CDialog* dlg, uint32_t code, int kind, int id) {
+  bmsgSet(code, kind, nullptr, 0);
+  bmsgDispMsgBox(0);
+  dlg->SetFocusCtl(id);
+  dlg->SetEditSel(id, 0, -1);
+}
+
 bool acdDMasDetailDecimal(ADL_CDialog* dlg, int id, double lower, double upper, int decimals, double* out) {
   const std::string t = dlg->CtlText(id);
   if (lschkFdigit(t.c_str())) {
@@ -631,37 +638,54 @@ bool ACD_CDMasKakuDuctS::OnCtlNotify(int id, int code, intptr_t arg) {
 
 // ---- detail dialog ---------------------------------------------------------------------------
 
-ACD_CDMasSyosaiKD::ACD_CDMasSyosaiKD(ACD_CDMasKakuDuct* page)
-    : ADL_CDialog("aerolith.DLL", 0, &kDetail, page ? page->m_hWnd : nullptr), m_page(page) {}
+ACD_CDMasDetailDialog::ACD_CDMasDetailDialog(const ADL_DlgTemplate* tmpl, HWND parent, const ACD_DMasProps& props,
+                                             double* rough, double* rho, double* nu)
+    : ADL_CDialog("aerolith.DLL", 0, tmpl, parent), m_props(props), m_rough(rough), m_rho(rho), m_nu(nu) {}
 
-BOOL ACD_CDMasSyosaiKD::OnInitDialog() {
+BOOL ACD_CDMasDetailDialog::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  SetCtlText(1529, acdDMasFormat("%-d", static_cast<int>(m_page->m_wStart)));
-  SetCtlText(1532, acdDMasFormat("%-d", static_cast<int>(m_page->m_wPitch)));
-  acdDMasShowProps(this, acdDMasDuctProps, m_page->m_rough, m_page->m_rho, m_page->m_nu);
+  ShowOwn();
+  acdDMasShowProps(this, m_props, *m_rough, *m_rho, *m_nu);
   return TRUE;
 }
 
-bool ACD_CDMasSyosaiKD::OnCtlNotify(int id, int code, intptr_t) {
-  if (id == 2044 && code == BN_CLICKED) {
-    SetCtlText(1529, "150");
-    SetCtlText(1532, "50");
-    acdDMasResetProps(this, acdDMasDuctProps);
-    return true;
-  }
-  return false;
+bool ACD_CDMasDetailDialog::OnCtlNotify(int id, int code, intptr_t) {
+  if (id != 2044 || code != BN_CLICKED) return false;
+  ResetOwn();
+  acdDMasResetProps(this, m_props);
+  return true;
 }
 
-void ACD_CDMasSyosaiKD::OnOK() {
-  int start = 0, pitch = 0;
+void ACD_CDMasDetailDialog::OnOK() {
   double rough = 0, rho = 0, nu = 0;
-  if (!acdDMasDetailInt(this, 1529, 1, 9999, &start) || !acdDMasDetailInt(this, 1532, 1, 9999, &pitch) ||
-      !acdDMasCheckProps(this, acdDMasDuctProps, &rough, &rho, &nu))
-    return;
-  m_page->m_wStart = m_page->m_hStart = start;
-  m_page->m_wPitch = m_page->m_hPitch = pitch;
-  m_page->m_rough = rough;
-  m_page->m_rho = rho;
-  m_page->m_nu = nu;
+  if (!CheckOwn() || !acdDMasCheckProps(this, m_props, &rough, &rho, &nu)) return;
+  StoreOwn();
+  *m_rough = rough;
+  *m_rho = rho;
+  *m_nu = nu;
   EndDialog(IDOK);
+}
+
+ACD_CDMasSyosaiKD::ACD_CDMasSyosaiKD(ACD_CDMasKakuDuct* page)
+    : ACD_CDMasDetailDialog(&kDetail, page ? page->m_hWnd : nullptr, acdDMasDuctProps, &page->m_rough, &page->m_rho,
+                            &page->m_nu),
+      m_page(page) {}
+
+void ACD_CDMasSyosaiKD::ShowOwn() {
+  SetCtlText(1529, acdDMasFormat("%-d", static_cast<int>(m_page->m_wStart)));
+  SetCtlText(1532, acdDMasFormat("%-d", static_cast<int>(m_page->m_wPitch)));
+}
+
+void ACD_CDMasSyosaiKD::ResetOwn() {
+  SetCtlText(1529, "150");
+  SetCtlText(1532, "50");
+}
+
+bool ACD_CDMasSyosaiKD::CheckOwn() {
+  return acdDMasDetailInt(this, 1529, 1, 9999, &m_start) && acdDMasDetailInt(this, 1532, 1, 9999, &m_pitch);
+}
+
+void ACD_CDMasSyosaiKD::StoreOwn() {
+  m_page->m_wStart = m_page->m_hStart = m_start;
+  m_page->m_wPitch = m_page->m_hPitch = m_pitch;
 }

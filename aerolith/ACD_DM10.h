@@ -193,20 +193,6 @@ class ACD_CDMasKakuDuctS : public ACD_CDMasKakuDuct {
   int CheckEdit(int id, double* value, double start);
 };
 
-// The detail dialog of the rectangular pages: the size series and the air properties.
-class ACD_CDMasSyosaiKD : public ADL_CDialog {
- public:
-  explicit ACD_CDMasSyosaiKD(ACD_CDMasKakuDuct* page);
-
- protected:
-  BOOL OnInitDialog() override;
-  void OnOK() override;
-  bool OnCtlNotify(int id, int code, intptr_t arg) override;
-
- private:
-  ACD_CDMasKakuDuct* m_page;
-};
-
 // The property fields of the detail dialogs: roughness 1525, density 1526 and viscosity 1527
 // (the viscosity shown times `nuScale`), each with its decimals, bounds and "初期化" text.
 struct ACD_DMasProps {
@@ -233,7 +219,52 @@ bool acdDMasCheckProps(ADL_CDialog* dlg, const ACD_DMasProps& p, double* rough, 
 
 // The detail dialogs' refusal: message 0x14004A (kind 8) with the bounds, the focus on the field.
 void acdDMasDetailRefuse(ADL_CDialog* dlg, int id, const std::string& lower, const std::string& upper);
+// A refused row of a detail dialog: the keyed message (kind) shown, the focus on the field with
+// its text selected.
+void acdDMasRefuseRow(ADL_CDialog* dlg, uint32_t code, int kind, int id);
 // A decimal field within the bounds; false after refusing it.
 bool acdDMasDetailDecimal(ADL_CDialog* dlg, int id, double lower, double upper, int decimals, double* out);
 // An integer field within the bounds; false after refusing it.
 bool acdDMasDetailInt(ADL_CDialog* dlg, int id, int lower, int upper, int* out);
+
+// A detail dialog of the pages: the page's own fields, if it has any, then the three property
+// fields of the page's medium. "初期化" (2044) puts them all back to their defaults; OK checks
+// the own fields first, then the properties, and stores them into the page only when all pass.
+class ACD_CDMasDetailDialog : public ADL_CDialog {
+ public:
+  ACD_CDMasDetailDialog(const ADL_DlgTemplate* tmpl, HWND parent, const ACD_DMasProps& props, double* rough,
+                        double* rho, double* nu);
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // The page's own fields: shown, put back to their defaults, checked (false after a refusal,
+  // nothing stored) and stored.
+  virtual void ShowOwn() {}
+  virtual void ResetOwn() {}
+  virtual bool CheckOwn() { return true; }
+  virtual void StoreOwn() {}
+
+ private:
+  const ACD_DMasProps& m_props;
+  double* m_rough;
+  double* m_rho;
+  double* m_nu;
+};
+
+// The detail dialog of the rectangular pages: the size series and the air properties.
+class ACD_CDMasSyosaiKD : public ACD_CDMasDetailDialog {
+ public:
+  explicit ACD_CDMasSyosaiKD(ACD_CDMasKakuDuct* page);
+
+ protected:
+  void ShowOwn() override;
+  void ResetOwn() override;
+  bool CheckOwn() override;
+  void StoreOwn() override;
+
+ private:
+  ACD_CDMasKakuDuct* m_page;
+  int m_start = 0, m_pitch = 0;
+};

@@ -252,52 +252,44 @@ void ACD_CDMasMaruDuctS::OnForward() { acdDMasForwardMaruSize(::GetActiveWindow(
 // ---- detail dialog -----------------------------------------------------------------------------
 
 ACD_CDMasSyosaiMD::ACD_CDMasSyosaiMD(ACD_CDMasMaruDuct* page)
-    : ADL_CDialog("aerolith.DLL", 0, &kDetail, page ? page->m_hWnd : nullptr), m_page(page) {}
+    : ACD_CDMasDetailDialog(&kDetail, page ? page->m_hWnd : nullptr, acdDMasDuctProps, &page->m_rough, &page->m_rho,
+                            &page->m_nu),
+      m_page(page) {}
 
-BOOL ACD_CDMasSyosaiMD::OnInitDialog() {
-  ADL_CDialog::OnInitDialog();
+void ACD_CDMasSyosaiMD::ShowOwn() {
   for (int i = 0; i < 3; ++i) {
     SetCtlText(kRangeIds[i][0], acdDMasFormat("%-d", static_cast<int>(m_page->m_ranges[i].start)));
     SetCtlText(kRangeIds[i][1], acdDMasFormat("%-d", static_cast<int>(m_page->m_ranges[i].step)));
   }
-  acdDMasShowProps(this, acdDMasDuctProps, m_page->m_rough, m_page->m_rho, m_page->m_nu);
-  return TRUE;
 }
 
-bool ACD_CDMasSyosaiMD::OnCtlNotify(int id, int code, intptr_t) {
-  if (id != 2044 || code != BN_CLICKED) return false;
+void ACD_CDMasSyosaiMD::ResetOwn() {
   const char* texts[6] = {"100", "25", "350", "50", "1100", "100"};
   for (int i = 0; i < 6; ++i) SetCtlText(kRangeIds[i / 2][i % 2], texts[i]);
-  acdDMasResetProps(this, acdDMasDuctProps);
-  return true;
 }
 
-void ACD_CDMasSyosaiMD::OnOK() {
-  MaruDuctSize r[3];
+// The three ranges, each start once, in ascending order with their ends.
+bool ACD_CDMasSyosaiMD::CheckOwn() {
+  MaruDuctSize* r = m_ranges;
   for (int i = 0; i < 3; ++i) {
     int start = 0, step = 0;
     if (!acdDMasDetailInt(this, kRangeIds[i][0], 1, 9999, &start) || !acdDMasDetailInt(this, kRangeIds[i][1], 1, 9999, &step))
-      return;
+      return false;
     r[i] = {static_cast<double>(start), 0, static_cast<double>(step)};
   }
   for (int i = 1; i < 3; ++i)
     for (int j = 0; j < i; ++j)
       if (r[i].start == r[j].start) {
-        bmsgSet(0x50040017, 4, nullptr, 0);
-        bmsgDispMsgBox(0);
-        SetFocusCtl(kRangeIds[i][0]);
-        SetEditSel(kRangeIds[i][0], 0, -1);
-        return;
+        acdDMasRefuseRow(this, 0x50040017, 4, kRangeIds[i][0]);
+        return false;
       }
   std::sort(r, r + 3, [](const MaruDuctSize& a, const MaruDuctSize& b) {
     return a.start != b.start ? a.start < b.start : a.step < b.step;
   });
   deriveEnds(r, 9999);
-  double rough = 0, rho = 0, nu = 0;
-  if (!acdDMasCheckProps(this, acdDMasDuctProps, &rough, &rho, &nu)) return;
-  for (int i = 0; i < 3; ++i) m_page->m_ranges[i] = r[i];
-  m_page->m_rough = rough;
-  m_page->m_rho = rho;
-  m_page->m_nu = nu;
-  EndDialog(IDOK);
+  return true;
+}
+
+void ACD_CDMasSyosaiMD::StoreOwn() {
+  for (int i = 0; i < 3; ++i) m_page->m_ranges[i] = m_ranges[i];
 }

@@ -51,15 +51,17 @@ class ACD_CDMasMaruDuctS : public ACD_CDMasMaruDuct {
 };
 
 // The detail dialog of the round pages: three diameter ranges and the air properties.
-class ACD_CDMasSyosaiMD : public ADL_CDialog {
+class ACD_CDMasSyosaiMD : public ACD_CDMasDetailDialog {
  public:
   explicit ACD_CDMasSyosaiMD(ACD_CDMasMaruDuct* page);
 
  protected:
-  BOOL OnInitDialog() override;
-  void OnOK() override;
-  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  void ShowOwn() override;
+  void ResetOwn() override;
+  bool CheckOwn() override;
+  void StoreOwn() override;
 
  private:
   ACD_CDMasMaruDuct* m_page;
+  MaruDuctSize m_ranges[3] = {};
 };

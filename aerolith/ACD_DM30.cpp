@@ -495,28 +495,8 @@ bool ACD_CDMasMizuPipe::OnCtlNotify(int id, int code, intptr_t arg) {
 // ---- detail dialog --------------------------------------------------------------------------------
 
 ACD_CDMasSyosaiMP::ACD_CDMasSyosaiMP(ACD_CDMasMizuPipe* page)
-    : ADL_CDialog("aerolith.DLL", 0, &kDetail, page ? page->m_hWnd : nullptr), m_page(page) {}
-
-BOOL ACD_CDMasSyosaiMP::OnInitDialog() {
-  ADL_CDialog::OnInitDialog();
-  acdDMasShowProps(this, kWaterProps, m_page->m_rough, m_page->m_rho, m_page->m_nu);
-  return TRUE;
-}
-
-bool ACD_CDMasSyosaiMP::OnCtlNotify(int id, int code, intptr_t) {
-  if (id != 2044 || code != BN_CLICKED) return false;
-  acdDMasResetProps(this, kWaterProps);
-  return true;
-}
-
-void ACD_CDMasSyosaiMP::OnOK() {
-  double rough = 0, rho = 0, nu = 0;
-  if (!acdDMasCheckProps(this, kWaterProps, &rough, &rho, &nu)) return;
-  m_page->m_rough = rough;
-  m_page->m_rho = rho;
-  m_page->m_nu = nu;
-  EndDialog(IDOK);
-}
+    : ACD_CDMasDetailDialog(&kDetail, page ? page->m_hWnd : nullptr, kWaterProps, &page->m_rough, &page->m_rho,
+                            &page->m_nu) {}
 
 // ---- velocity-limit dialog ---------------------------------------------------------------------
 
@@ -558,18 +538,12 @@ void ACD_CDMasRyusokuMP::OnOK() {
   for (int i = 0; i < 4; ++i)
     for (int j = i + 1; j < 4; ++j)
       if (rows[static_cast<size_t>(i)].size > 0 && rows[static_cast<size_t>(i)].size == rows[static_cast<size_t>(j)].size) {
-        bmsgSet(0x50040017, 4, nullptr, 0);
-        bmsgDispMsgBox(0);
-        SetFocusCtl(kLimitSize[i]);
-        SetEditSel(kLimitSize[i], 0, -1);
+        acdDMasRefuseRow(this, 0x50040017, 4, kLimitSize[i]);
         return;
       }
   std::erase_if(rows, [](const Row& r) { return r.size <= 0; });
   if (rows.empty()) {
-    bmsgSet(0x14001A, 8, nullptr, 0);
-    bmsgDispMsgBox(0);
-    SetFocusCtl(kLimitSize[0]);
-    SetEditSel(kLimitSize[0], 0, -1);
+    acdDMasRefuseRow(this, 0x14001A, 8, kLimitSize[0]);
     return;
   }
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {

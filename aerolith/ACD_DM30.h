@@ -114,17 +114,9 @@ class ACD_CDMasMizuPipeS : public ACD_CDMasMizuPipe {
 };
 
 // The detail dialog of the water pages: roughness, density, viscosity.
-class ACD_CDMasSyosaiMP : public ADL_CDialog {
+class ACD_CDMasSyosaiMP : public ACD_CDMasDetailDialog {
  public:
   explicit ACD_CDMasSyosaiMP(ACD_CDMasMizuPipe* page);
-
- protected:
-  BOOL OnInitDialog() override;
-  void OnOK() override;
-  bool OnCtlNotify(int id, int code, intptr_t arg) override;
-
- private:
-  ACD_CDMasMizuPipe* m_page;
 };
 
 // The velocity-limit dialog of the water pages: four rows of size and limit velocity.

@@ -269,28 +269,8 @@ bool ACD_CDMasJyokiPipe::OnCtlNotify(int id, int code, intptr_t arg) {
 // ---- detail dialog -----------------------------------------------------------------------------
 
 ACD_CDMasSyosaiJP::ACD_CDMasSyosaiJP(ACD_CDMasJyokiPipe* page)
-    : ADL_CDialog("aerolith.DLL", 0, &kDetail, page ? page->m_hWnd : nullptr), m_page(page) {}
-
-BOOL ACD_CDMasSyosaiJP::OnInitDialog() {
-  ADL_CDialog::OnInitDialog();
-  acdDMasShowProps(this, kSteamProps, m_page->m_rough, m_page->m_rho, m_page->m_nu);
-  return TRUE;
-}
-
-bool ACD_CDMasSyosaiJP::OnCtlNotify(int id, int code, intptr_t) {
-  if (id != 2044 || code != BN_CLICKED) return false;
-  acdDMasResetProps(this, kSteamProps);
-  return true;
-}
-
-void ACD_CDMasSyosaiJP::OnOK() {
-  double rough = 0, rho = 0, nu = 0;
-  if (!acdDMasCheckProps(this, kSteamProps, &rough, &rho, &nu)) return;
-  m_page->m_rough = rough;
-  m_page->m_rho = rho;
-  m_page->m_nu = nu;
-  EndDialog(IDOK);
-}
+    : ACD_CDMasDetailDialog(&kDetail, page ? page->m_hWnd : nullptr, kSteamProps, &page->m_rough, &page->m_rho,
+                            &page->m_nu) {}
 
 // ---- velocity-limit dialog ---------------------------------------------------------------------
 
@@ -359,18 +339,12 @@ void ACD_CDMasRyusokuJP::OnOK() {
     for (int i = 0; i < j; ++i)
       if (rows[static_cast<size_t>(j)].limit.size > 0 &&
           rows[static_cast<size_t>(j)].limit.size == rows[static_cast<size_t>(i)].limit.size) {
-        bmsgSet(0x50040017, 4, nullptr, 0);
-        bmsgDispMsgBox(0);
-        SetFocusCtl(kRowIds[j][0]);
-        SetEditSel(kRowIds[j][0], 0, -1);
+        acdDMasRefuseRow(this, 0x50040017, 4, kRowIds[j][0]);
         return;
       }
   std::erase_if(rows, [](const Row& r) { return r.limit.size == 0; });
   if (rows.empty()) {
-    bmsgSet(0x14001A, 8, nullptr, 0);
-    bmsgDispMsgBox(0);
-    SetFocusCtl(kRowIds[0][0]);
-    SetEditSel(kRowIds[0][0], 0, -1);
+    acdDMasRefuseRow(this, 0x14001A, 8, kRowIds[0][0]);
     return;
   }
   std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {

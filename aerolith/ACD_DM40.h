@@ -53,17 +53,9 @@ class ACD_CDMasJyokiPipeS : public ACD_CDMasJyokiPipe {
 // The default limit rows and inner diameters of the steam pages.
 void acdDMasSteamDefaults(JyoukiKansizeSeigenV* limits, double* inner);
 
-class ACD_CDMasSyosaiJP : public ADL_CDialog {
+class ACD_CDMasSyosaiJP : public ACD_CDMasDetailDialog {
  public:
   explicit ACD_CDMasSyosaiJP(ACD_CDMasJyokiPipe* page);
-
- protected:
-  BOOL OnInitDialog() override;
-  void OnOK() override;
-  bool OnCtlNotify(int id, int code, intptr_t arg) override;
-
- private:
-  ACD_CDMasJyokiPipe* m_page;
 };
 
 class ACD_CDMasRyusokuJP : public ADL_CDialog {

@@ -8,6 +8,7 @@
 #include "ACC_FigNode.h"
 #include "ACD/ACMDSLAT.h"
 #include "framekit.h"
+#include "lschk.h"
 #include "ventui.h"
 #include "zbzi.h"
 
@@ -92,6 +93,14 @@ bool tubeKind(int16_t k) {
 void keyed(uint32_t key) {
   bmsgSet(key, 4, nullptr, 0);
   bmsgDispMsgBox(0);
+}
+
+// A size field's text as a number (blanks around it allowed); false for any other text, the
+// empty one included.
+bool sizeText(const std::string& t, double* v) {
+  if (lschkGdigit(t.c_str()) == 0) return false;
+  *v = std::atof(t.c_str());
+  return true;
 }
 
 }  // namespace
@@ -255,8 +264,9 @@ void ACD_SLAT_SET::ShowOptions() {
 }
 
 void ACD_SLAT_SET::ReadControls() {
-  size1 = std::atof(CtlText(IDC_SLAT_FIRST).c_str());
-  size2 = std::atof(CtlText(IDC_SLAT_SECOND).c_str());
+  // A field that holds no number keeps the size it had.
+  sizeText(CtlText(IDC_SLAT_FIRST), &size1);
+  sizeText(CtlText(IDC_SLAT_SECOND), &size2);
   if (IsCtlVisible(IDC_SLAT_SET_HBASE)) {
     const int hb = ComboGetCurSel(IDC_SLAT_SET_HBASE);
     if (hb >= 0 && hb <= 2) heightBase = static_cast<uint8_t>(hb);
@@ -291,11 +301,40 @@ bool ACD_SLAT_SET::Check() {
   return true;
 }
 
+// Every size field shown holds a number; the sizes of ducts, sleeves and pipes are whole
+// millimetres (the part engine keeps them as 16-bit values), so a fraction there is refused
+// rather than cut off. Refrigerant, twin and sheath tubes take real sizes.
+bool ACD_SLAT_SET::CheckNumbers() {
+  for (int id : {IDC_SLAT_FIRST, IDC_SLAT_SECOND}) {
+    if (id == IDC_SLAT_SECOND && !IsCtlVisible(id)) continue;
+    double v = 0;
+    if (sizeText(CtlText(id), &v) && (tubeKind(kind) || v == std::floor(v))) continue;
+    keyed(ACD_SLAT_MSG_NOT_NUMBER);
+    SetFocusCtl(id);
+    return false;
+  }
+  return true;
+}
+
 void ACD_SLAT_SET::OnOK() {
+  if (!CheckNumbers()) return;
   ReadControls();
   if (figKind == 0x500 && shapeSwitch && shape != initialShape) mode = 1;
   else if (shape == initialShape) mode = 0;
   if (!Check()) return;
+  // A size some member of the run cannot be made at is refused before anything changes: the
+  // run would come apart at that member.
+  tagACD_SlatData trial = acdSlatData;
+  trial.kind = kind;
+  trial.mode = mode;
+  if (rectKind(kind)) trial.heightBase = heightBase;
+  trial.new1 = size1;
+  trial.new2 = (roundKind(kind) || kind == 0x2000) ? 0 : size2;
+  if (!acmdSlatRunTakesSize(trial)) {
+    keyed(0x5004001D);
+    SetFocusCtl(IDC_SLAT_FIRST);
+    return;
+  }
   Close(ACD_SLAT_END_OK);
 }
 

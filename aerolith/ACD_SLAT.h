@@ -96,6 +96,7 @@ class ACD_SLAT_SET : public AIF_CForWardDialog {
   void ShowOptions();
   void ShowKind();
   bool Check();
+  bool CheckNumbers();
   void ReadControls();
   const std::vector<B_FigNode*>* m_run = nullptr;
   std::vector<Entry> m_entries;

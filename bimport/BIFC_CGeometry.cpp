@@ -2,9 +2,11 @@
 #include "BIFC_CGeometry.h"
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 #include "BIFC_CLogManager.h"
 #include "B_CIfcEntity.h"
+#include "B_CIfcHolder.h"
 #include "corekit.h"
 #include "geomkit.h"
 
@@ -319,12 +321,39 @@ bool BIFC_CGeometry::GetRPT3(const B_CIfcEntity& entity, const char* attribute, 
   return true;
 }
 
+namespace {
+// The points read from the model being imported: a solid's corner is shared by the faces that
+// meet there, and a mapped shape is read again for every place it is mapped to, so each
+// IfcCartesianPoint is decoded once. The cache follows one model: another model (or the same
+// address reused by a new one, which the expired reference tells) starts it afresh.
+struct PointCache {
+  std::weak_ptr<const ifcsvr::Model> model;
+  std::unordered_map<const ifcsvr::Entity*, BIFC_CVect> points;
+};
+PointCache& pointCache() {
+  static PointCache c;
+  return c;
+}
+}  // namespace
+
 bool BIFC_CGeometry::GetCartesianPoint(const B_CIfcEntity& entity, BIFC_CVect& out) {
   if (!entity.IsInherit("IfcCartesianPoint")) {
     BIFC_CLogManager::Error(kGeom, "GetCartesianPoint", "Invalid Entity", 515);
     return false;
   }
-  return GetRPT3(entity, "Coordinates", out);
+  const auto* h = static_cast<const BIFC_CEntityHolder*>(entity.Handle());
+  PointCache& cache = pointCache();
+  if (h->model != cache.model.lock()) {
+    cache.points.clear();
+    cache.model = h->model;
+  }
+  if (auto it = cache.points.find(h->entity); it != cache.points.end()) {
+    out = it->second;
+    return true;
+  }
+  if (!GetRPT3(entity, "Coordinates", out)) return false;
+  cache.points.emplace(h->entity, out);
+  return true;
 }
 
 bool BIFC_CGeometry::GetDirection(const B_CIfcEntity& entity, BIFC_CVect& out, double* length) {

@@ -11,6 +11,9 @@ const char kTree[] = "BIFC_CProductTree";
 
 // Chains longer than this are taken as a cycle of PlacementRelTo references.
 constexpr int kMaxChain = 1000;
+// Levels of decomposition below a tree's root: sites, buildings, storeys and their parts take a
+// handful; a file that goes deeper is damaged or crafted.
+constexpr int kMaxDepth = 64;
 }  // namespace
 
 // ---- BIFC_CObjectPlacement ----------------------------------------------------------------------
@@ -105,24 +108,72 @@ BIFC_CProductTree::BIFC_CProductTree(const BIFC_CProduct& element, BIFC_CProduct
   MakeSpatialTree(parent);
 }
 
-BIFC_CProductTree::~BIFC_CProductTree() {
-  for (BIFC_CProductTree* child : m_vChildren) delete child;
-  m_vChildren.clear();
+BIFC_CProductTree::BIFC_CProductTree(const BIFC_CProduct& element, BIFC_CProductTree* parent, ChildTag)
+    : m_Product(element), m_pParent(parent) {
+  m_Product.GetProductAttr(m_Attr);
 }
 
+BIFC_CProductTree::~BIFC_CProductTree() {
+  // The nodes below are freed without recursion: a deep tree must not exhaust the stack.
+  std::vector<BIFC_CProductTree*> pending;
+  pending.swap(m_vChildren);
+  while (!pending.empty()) {
+    BIFC_CProductTree* n = pending.back();
+    pending.pop_back();
+    pending.insert(pending.end(), n->m_vChildren.begin(), n->m_vChildren.end());
+    n->m_vChildren.clear();
+    delete n;
+  }
+}
+
+// The subtree is walked with a stack of its own, so that a deep decomposition cannot exhaust
+// the call stack. Each element becomes one node: a decomposition that names an element already
+// in the tree (a cycle, or two parents sharing a part) is logged and left out, and so is a
+// decomposition deeper than kMaxDepth levels.
 void BIFC_CProductTree::MakeSpatialTree(BIFC_CProductTree* parent) {
   m_pParent = parent;
   if (!m_Product.IsSpatial(false)) {
     BIFC_CLogManager::Error(kTree, "MakeSpatialTree", "Called for Not Spatial Object", 257);
     return;
   }
-  // Guards against a decomposition that comes back to an element on the way to the root.
-  for (BIFC_CProductTree* up = parent; up; up = up->m_pParent)
-    if (up->m_Product == m_Product) return;
-  B_CIfcEntity part;
-  for (unsigned i = 0; m_Product.GetPart(i, part); ++i) {
-    BIFC_CProduct p(part, m_Product.Project());
-    if (p.IsSpatial(false)) m_vChildren.push_back(new BIFC_CProductTree(p, this));
+  std::set<long> visited;
+  for (BIFC_CProductTree* up = this; up; up = up->m_pParent) visited.insert(up->m_Product.GetP21ID());
+  int depth = 0;
+  for (BIFC_CProductTree* up = parent; up; up = up->m_pParent) ++depth;
+  struct Pending {
+    BIFC_CProductTree* node;
+    int depth;
+  };
+  std::vector<Pending> stack{{this, depth}};
+  bool depthLogged = false;
+  while (!stack.empty()) {
+    const Pending at = stack.back();
+    stack.pop_back();
+    BIFC_CProduct& product = at.node->m_Product;
+    B_CIfcEntity part;
+    for (unsigned i = 0; product.GetPart(i, part); ++i) {
+      BIFC_CProduct p(part, product.Project());
+      if (!p.IsSpatial(false)) continue;
+      if (!visited.insert(p.GetP21ID()).second) {
+        BIFC_CLogManager scope(p, false);
+        BIFC_CLogManager::Illegal(kTree, "MakeSpatialTree", "Decomposition Already Read", -1);
+        continue;
+      }
+      if (at.depth + 1 > kMaxDepth) {
+        if (!depthLogged) {
+          BIFC_CLogManager scope(p, false);
+          CString why;
+          why.Format("Decomposition Deeper Than %d Levels", kMaxDepth);
+          BIFC_CLogManager::Illegal(kTree, "MakeSpatialTree", why, -1);
+          depthLogged = true;
+        }
+        continue;
+      }
+      at.node->m_vChildren.push_back(new BIFC_CProductTree(p, at.node, ChildTag{}));
+    }
+    // children are walked in their order: the first child's subtree before the second's
+    for (auto it = at.node->m_vChildren.rbegin(); it != at.node->m_vChildren.rend(); ++it)
+      stack.push_back({*it, at.depth + 1});
   }
 }
 

@@ -10,7 +10,7 @@ class BGB_CIFCImportSet;
 
 class BIFC_API BIFC_CProductTree {
  public:
-  // Copies the element, reads its texts and builds the children below it.
+  // Copies the element, reads its texts and builds the nodes below it (MakeSpatialTree).
   BIFC_CProductTree(const BIFC_CProduct& element, BIFC_CProductTree* parent);
   ~BIFC_CProductTree();
   BIFC_CProductTree(const BIFC_CProductTree&) = delete;
@@ -35,6 +35,10 @@ class BIFC_API BIFC_CProductTree {
   const BIFC_CProductAttr& Attr() const { return m_Attr; }
 
  private:
+  struct ChildTag {};
+  // A node of the walk of MakeSpatialTree: its children are added by the walk.
+  BIFC_CProductTree(const BIFC_CProduct& element, BIFC_CProductTree* parent, ChildTag);
+
   BIFC_CProduct m_Product;
   BIFC_CProductTree* m_pParent = nullptr;
   std::vector<BIFC_CProductTree*> m_vChildren;

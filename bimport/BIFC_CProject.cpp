@@ -104,6 +104,8 @@ int BIFC_CProject::Open(BGB_CIFCImportSet& settings, int mode) {
   Close();
   m_pIfcFile = new B_CIfcFile();
   if (!m_pIfcFile->Load(settings.Path())) {
+    // the reader's reason (the line and what it expected there) before the file object goes
+    BIFC_CLogManager::Failed(kProject, "Open", m_pIfcFile->GetLoadError(), -1);
     Close();
     BIFC_CLogManager::Error(kProject, "Open", "((B_CIfcFile*)m_pIfcFile)->Load()", -1);
     return -2;

@@ -1,6 +1,9 @@
 // Entity and collection handles over the IFC toolkit's entity and collection roles.
 #include "B_CIfcEntity.h"
 
+#include <new>
+#include <utility>
+
 #include "B_CIfcHolder.h"
 #include "geomkit.h"
 
@@ -135,21 +138,47 @@ B_CIfcEntity& B_CIfcEntity::operator=(const B_CIfcEntity& other) {
   return *this;
 }
 
+static_assert(sizeof(BIFC_CEntityHolder) <= 32 && alignof(BIFC_CEntityHolder) <= 8, "the holder fits the entity");
+
+B_CIfcEntity::B_CIfcEntity(B_CIfcEntity&& other) noexcept {
+  if (!other.m_pHandle) return;
+  m_pHandle = new (m_holder) BIFC_CEntityHolder(std::move(*static_cast<BIFC_CEntityHolder*>(other.m_pHandle)));
+  m_nState = other.m_nState;
+  other.Clear();
+}
+
+B_CIfcEntity& B_CIfcEntity::operator=(B_CIfcEntity&& other) noexcept {
+  if (this == &other) return *this;
+  Clear();
+  if (!other.m_pHandle) return *this;
+  m_pHandle = new (m_holder) BIFC_CEntityHolder(std::move(*static_cast<BIFC_CEntityHolder*>(other.m_pHandle)));
+  m_nState = other.m_nState;
+  other.Clear();
+  return *this;
+}
+
 B_CIfcEntity& B_CIfcEntity::operator=(const void* holder) {
   if (holder != m_pHandle) Set(holder);
   return *this;
 }
 
 void B_CIfcEntity::Set(const void* holder) {
-  BIFC_CEntityHolder* copy = holder ? new BIFC_CEntityHolder(*holderOf(holder)) : nullptr;
+  if (holder == m_pHandle && holder) {   // already this one
+    m_nState = holderOf(m_pHandle)->entity ? 1 : 0;
+    return;
+  }
+  if (!holder) {
+    Clear();
+    return;
+  }
+  BIFC_CEntityHolder copy(*holderOf(holder));   // before Clear: the holder may be a member's
   Clear();
-  if (!copy) return;
-  m_pHandle = copy;
-  m_nState = copy->entity ? 1 : 0;
+  m_pHandle = new (m_holder) BIFC_CEntityHolder(std::move(copy));
+  m_nState = holderOf(m_pHandle)->entity ? 1 : 0;
 }
 
 void B_CIfcEntity::Clear() {
-  delete static_cast<BIFC_CEntityHolder*>(m_pHandle);
+  if (m_pHandle) static_cast<BIFC_CEntityHolder*>(m_pHandle)->~BIFC_CEntityHolder();
   m_pHandle = nullptr;
   m_nState = 0;
 }

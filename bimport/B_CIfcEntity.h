@@ -23,8 +23,11 @@ class BIFC_API B_CIfcEntity {
   // From the handle of another entity (Handle()), or null for an empty one.
   B_CIfcEntity(const void* holder);  // NOLINT: converting, as the handles are passed around
   B_CIfcEntity(const B_CIfcEntity& other);
+  // A moved entity hands its holder's references over (no new counts are taken).
+  B_CIfcEntity(B_CIfcEntity&& other) noexcept;
   ~B_CIfcEntity();
   B_CIfcEntity& operator=(const B_CIfcEntity& other);
+  B_CIfcEntity& operator=(B_CIfcEntity&& other) noexcept;
   B_CIfcEntity& operator=(const void* holder);
 
   // State above 0 and a handle present.
@@ -101,8 +104,11 @@ class BIFC_API B_CIfcEntity {
   // The aggregate attribute itself, for the aggregate operations.
   bool GetAggAttributePtr(const char* name, void* attribute) const;
 
-  void* m_pHandle = nullptr;
+  void* m_pHandle = nullptr;   // null, or the holder in m_holder
   int32_t m_nState = 0;  // 1 holds an entity, 0 empty, -1 marked invalid
+  // The holder lives in the entity itself: an entity handle is made and copied very often
+  // during an import, and a holder of its own on the heap for each would cost an allocation.
+  alignas(8) unsigned char m_holder[32];
 };
 
 class BIFC_API B_CIfcEntities {

@@ -46,6 +46,22 @@ std::vector<std::string> commaItems(const std::string& value) {
   return items;
 }
 
+// The program's path is relative to the host's base folder and must stay below it: no drive,
+// no leading separator, and no name of dots alone ("..", or what Windows cuts to it). Split at
+// every backslash byte, which may also end a double-byte character: that can only refuse more.
+bool staysBelowBase(const std::string& relative) {
+  if (relative.empty() || relative.find(':') != std::string::npos || relative[0] == '\\' || relative[0] == '/')
+    return false;
+  size_t start = 0;
+  for (size_t i = 0; i <= relative.size(); ++i) {
+    if (i < relative.size() && relative[i] != '\\' && relative[i] != '/') continue;
+    const std::string part = relative.substr(start, i - start);
+    start = i + 1;
+    if (part != "." && !part.empty() && part.find_first_not_of(". ") == std::string::npos) return false;
+  }
+  return true;
+}
+
 AcmdOneInputStep s_step;
 [[maybe_unused]] const bool s_init = acmdInitOneInputStep(
     s_step, adftSteps_pipcalc, {0, 178, 0, {1, 0, 0, 0}, 1, int16_t(adftPrompt(0x4E80)), {1, 0, 0, 1}, {}});
@@ -79,6 +95,7 @@ void acmdPipcalcStartProgram() {
   std::string value = n ? std::string(buf.data(), n) : std::string(kDefaultApp);
   std::vector<std::string> items = commaItems(value);
   if (items.empty()) items.push_back(kDefaultApp);
+  if (!staysBelowBase(items[0])) return;
 
   const std::string program = base + items[0];
   std::string args;

@@ -307,30 +307,59 @@ BOOL ACD_CNejikomiPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) 
   return CDialog::OnNotify(wParam, lParam, result);
 }
 
-// ---- the joint page -----------------------------------------------------------------------
+// ---- what the joint and the valve page share -------------------------------------------------
 
-ACD_CTugitenejikomiMS::ACD_CTugitenejikomiMS(CWnd* parent) : ACD_CNejikomiPage(ACD_TMPL_TUGITENEJ, kJointGrid, 4, false) {
+template <class Names, class Record>
+ACD_CNejikomiNamedPage<Names, Record>::ACD_CNejikomiNamedPage(UINT templateId, int gridId, size_t codeMax,
+                                                              bool applyBeforeTest, CWnd* parent, Reader read,
+                                                              const char* factoryName)
+    : ACD_CNejikomiPage(templateId, gridId, codeMax, applyBeforeTest), m_read(read), m_factoryName(factoryName) {
   m_parent = parent;
 }
 
-void ACD_CTugitenejikomiMS::SetData(const ZMF_CTugiteNejikomiTextArr& names,
-                                    const B_CAEAR<tagZMF_MS_TugiteNejikomi_Data>& records) {
+template <class Names, class Record>
+void ACD_CNejikomiNamedPage<Names, Record>::SetData(const Names& names, const B_CAEAR<Record>& records) {
   m_names = names;
-  m_rows = rowsOf(records, &tagZMF_MS_TugiteNejikomi_Data::code);
+  m_rows = rowsOf(records, &Record::code);
 }
 
-void ACD_CTugitenejikomiMS::GetData(B_CAEAR<tagZMF_MS_TugiteNejikomi_Data>& records) const {
-  recordsOf(m_rows, &tagZMF_MS_TugiteNejikomi_Data::code, records);
+template <class Names, class Record>
+void ACD_CNejikomiNamedPage<Names, Record>::GetData(B_CAEAR<Record>& records) const {
+  recordsOf(m_rows, &Record::code, records);
 }
 
-int ACD_CTugitenejikomiMS::ResetToDefault(B_CAEAR<tagZMF_MS_TugiteNejikomi_Data>& records) {
+template <class Names, class Record>
+int ACD_CNejikomiNamedPage<Names, Record>::ResetToDefault(B_CAEAR<Record>& records) {
   if (SelectedCode().empty()) return 0;
-  B_CAEAR<tagZMF_MS_TugiteNejikomi_Data> factory(100, 100);
-  zmfReadTNMaster(&factory, ACD_CMSMenteFiles::FactoryPath("NEJTG_MS").c_str());
-  RestoreShown(rowsOf(factory, &tagZMF_MS_TugiteNejikomi_Data::code));
+  B_CAEAR<Record> factory(100, 100);
+  m_read(&factory, ACD_CMSMenteFiles::FactoryPath(m_factoryName).c_str());
+  RestoreShown(rowsOf(factory, &Record::code));
   GetData(records);
   return 1;
 }
+
+template <class Names, class Record>
+std::string ACD_CNejikomiNamedPage<Names, Record>::SelectedCode() const {
+  int sel = m_list.m_hWnd ? m_list.GetCurSel() : -1;
+  if (sel < 0) return {};
+  size_t idx = static_cast<size_t>(m_list.GetItemData(sel));
+  return idx < m_names.size() ? m_names[idx].code : std::string();
+}
+
+template <class Names, class Record>
+void ACD_CNejikomiNamedPage<Names, Record>::MarkInUse() {
+  m_inUse.clear();
+  for (size_t i = 0; i < m_names.size(); ++i)
+    if (HasRows(m_names[i].code)) m_inUse.push_back(static_cast<int>(i));
+}
+
+template class ACD_CNejikomiNamedPage<ZMF_CTugiteNejikomiTextArr, tagZMF_MS_TugiteNejikomi_Data>;
+template class ACD_CNejikomiNamedPage<ZMF_CValveNejikomiTextArr, tagZMF_MS_ValveNejikomi_Data>;
+
+// ---- the joint page -----------------------------------------------------------------------
+
+ACD_CTugitenejikomiMS::ACD_CTugitenejikomiMS(CWnd* parent)
+    : ACD_CNejikomiNamedPage(ACD_TMPL_TUGITENEJ, kJointGrid, 4, false, parent, &zmfReadTNMaster, "NEJTG_MS") {}
 
 void ACD_CTugitenejikomiMS::DoDataExchange(CDataExchange* pDX) {
   ACD_CNejikomiPage::DoDataExchange(pDX);
@@ -340,9 +369,7 @@ void ACD_CTugitenejikomiMS::DoDataExchange(CDataExchange* pDX) {
 BOOL ACD_CTugitenejikomiMS::OnInitDialog() {
   CDialog::OnInitDialog();
   InitGrid();
-  m_inUse.clear();
-  for (size_t i = 0; i < m_names.size(); ++i)
-    if (HasRows(m_names[i].code)) m_inUse.push_back(static_cast<int>(i));
+  MarkInUse();
   FillNames("");
   ShowJoint();
   return FALSE;
@@ -357,13 +384,6 @@ void ACD_CTugitenejikomiMS::FillNames(const std::string& keep) {
     if (!keep.empty() && m_names[static_cast<size_t>(idx)].name == keep) select = at;
   }
   m_list.SetCurSel(m_list.GetCount() > 0 ? select : -1);
-}
-
-std::string ACD_CTugitenejikomiMS::SelectedCode() const {
-  int sel = m_list.m_hWnd ? m_list.GetCurSel() : -1;
-  if (sel < 0) return {};
-  size_t idx = static_cast<size_t>(m_list.GetItemData(sel));
-  return idx < m_names.size() ? m_names[idx].code : std::string();
 }
 
 void ACD_CTugitenejikomiMS::ChangeNames() {
@@ -395,28 +415,8 @@ BOOL ACD_CTugitenejikomiMS::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 // ---- the valve page -----------------------------------------------------------------------
 
-ACD_CValvenejikomiMS::ACD_CValvenejikomiMS(CWnd* parent) : ACD_CNejikomiPage(ACD_TMPL_VALVENEJ, kValveGrid, 12, true) {
-  m_parent = parent;
-}
-
-void ACD_CValvenejikomiMS::SetData(const ZMF_CValveNejikomiTextArr& names,
-                                   const B_CAEAR<tagZMF_MS_ValveNejikomi_Data>& records) {
-  m_names = names;
-  m_rows = rowsOf(records, &tagZMF_MS_ValveNejikomi_Data::code);
-}
-
-void ACD_CValvenejikomiMS::GetData(B_CAEAR<tagZMF_MS_ValveNejikomi_Data>& records) const {
-  recordsOf(m_rows, &tagZMF_MS_ValveNejikomi_Data::code, records);
-}
-
-int ACD_CValvenejikomiMS::ResetToDefault(B_CAEAR<tagZMF_MS_ValveNejikomi_Data>& records) {
-  if (SelectedCode().empty()) return 0;
-  B_CAEAR<tagZMF_MS_ValveNejikomi_Data> factory(100, 100);
-  zmfReadVNMaster(&factory, ACD_CMSMenteFiles::FactoryPath("NEJVL_MS").c_str());
-  RestoreShown(rowsOf(factory, &tagZMF_MS_ValveNejikomi_Data::code));
-  GetData(records);
-  return 1;
-}
+ACD_CValvenejikomiMS::ACD_CValvenejikomiMS(CWnd* parent)
+    : ACD_CNejikomiNamedPage(ACD_TMPL_VALVENEJ, kValveGrid, 12, true, parent, &zmfReadVNMaster, "NEJVL_MS") {}
 
 void ACD_CValvenejikomiMS::DoDataExchange(CDataExchange* pDX) {
   ACD_CNejikomiPage::DoDataExchange(pDX);
@@ -428,9 +428,7 @@ void ACD_CValvenejikomiMS::DoDataExchange(CDataExchange* pDX) {
 BOOL ACD_CValvenejikomiMS::OnInitDialog() {
   CDialog::OnInitDialog();
   InitGrid();
-  m_inUse.clear();
-  for (size_t i = 0; i < m_names.size(); ++i)
-    if (HasRows(m_names[i].code)) m_inUse.push_back(static_cast<int>(i));
+  MarkInUse();
   FillClass1();
   ShowJoint();
   return FALSE;
@@ -481,13 +479,6 @@ void ACD_CValvenejikomiMS::FillNames(const std::string& keepCode) {
     if (!keepCode.empty() && n.code == keepCode) select = at;
   }
   m_list.SetCurSel(m_list.GetCount() > 0 ? select : -1);
-}
-
-std::string ACD_CValvenejikomiMS::SelectedCode() const {
-  int sel = m_list.m_hWnd ? m_list.GetCurSel() : -1;
-  if (sel < 0) return {};
-  size_t idx = static_cast<size_t>(m_list.GetItemData(sel));
-  return idx < m_names.size() ? m_names[idx].code : std::string();
 }
 
 void ACD_CValvenejikomiMS::ChangeNames() {

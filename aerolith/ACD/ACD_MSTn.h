@@ -75,40 +75,57 @@ class ACD_CNejikomiPage : public CDialog {
   ADL_CSpreadSheet m_grid;
 };
 
-class ACD_CTugitenejikomiMS : public ACD_CNejikomiPage {
+// What the joint page and the valve page share beyond the grid: the master's names, those in
+// use, the list of names shown and the exchange with the master's records. `Read` reads the
+// factory master named `factoryName`.
+template <class Names, class Record>
+class ACD_CNejikomiNamedPage : public ACD_CNejikomiPage {
+ public:
+  using Reader = int (*)(B_CAEAR<Record>*, const char*);
+  void SetData(const Names& names, const B_CAEAR<Record>& records);
+  void GetData(B_CAEAR<Record>& records) const;
+  // The shown joint's or valve's rows back to the factory master's; 0 when none is shown.
+  int ResetToDefault(B_CAEAR<Record>& records);
+
+ protected:
+  ACD_CNejikomiNamedPage(UINT templateId, int gridId, size_t codeMax, bool applyBeforeTest, CWnd* parent, Reader read,
+                         const char* factoryName);
+  std::string SelectedCode() const override;
+  // In use: the names that have rows, in the order of the names.
+  void MarkInUse();
+
+  Names m_names;
+  std::vector<int> m_inUse;   // indices into m_names
+  CComboBox m_list;
+
+ private:
+  Reader m_read;
+  const char* m_factoryName;
+};
+
+class ACD_CTugitenejikomiMS
+    : public ACD_CNejikomiNamedPage<ZMF_CTugiteNejikomiTextArr, tagZMF_MS_TugiteNejikomi_Data> {
  public:
   explicit ACD_CTugitenejikomiMS(CWnd* parent = nullptr);
-  void SetData(const ZMF_CTugiteNejikomiTextArr& names, const B_CAEAR<tagZMF_MS_TugiteNejikomi_Data>& records);
-  void GetData(B_CAEAR<tagZMF_MS_TugiteNejikomi_Data>& records) const;
-  int ResetToDefault(B_CAEAR<tagZMF_MS_TugiteNejikomi_Data>& records);
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  std::string SelectedCode() const override;
 
  private:
   void FillNames(const std::string& keep);
   void ChangeNames();
-
-  ZMF_CTugiteNejikomiTextArr m_names;
-  std::vector<int> m_inUse;   // indices into m_names
-  CComboBox m_list;
 };
 
-class ACD_CValvenejikomiMS : public ACD_CNejikomiPage {
+class ACD_CValvenejikomiMS : public ACD_CNejikomiNamedPage<ZMF_CValveNejikomiTextArr, tagZMF_MS_ValveNejikomi_Data> {
  public:
   explicit ACD_CValvenejikomiMS(CWnd* parent = nullptr);
-  void SetData(const ZMF_CValveNejikomiTextArr& names, const B_CAEAR<tagZMF_MS_ValveNejikomi_Data>& records);
-  void GetData(B_CAEAR<tagZMF_MS_ValveNejikomi_Data>& records) const;
-  int ResetToDefault(B_CAEAR<tagZMF_MS_ValveNejikomi_Data>& records);
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  std::string SelectedCode() const override;
 
  private:
   void FillClass1();
@@ -117,9 +134,7 @@ class ACD_CValvenejikomiMS : public ACD_CNejikomiPage {
   std::string Text(const CComboBox& list) const;
   void ChangeNames();
 
-  ZMF_CValveNejikomiTextArr m_names;
-  std::vector<int> m_inUse;   // indices into m_names
-  CComboBox m_class1, m_class2, m_list;
+  CComboBox m_class1, m_class2;
 };
 
 // The add dialog: a nominal diameter not yet shown and its engagement length.

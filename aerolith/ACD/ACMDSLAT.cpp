@@ -186,6 +186,14 @@ void takeSizeMember(tagBCD_WIZD_Save* rec) {
   }
 }
 
+// A round end member of the run that a conversion leaves as it is (a fixed leg joined to the
+// run's end).
+bool keptAtConversion(B_FigNode* m, size_t i, size_t count) {
+  const bool end = i == 0 || i + 1 == count;
+  return (accFigNodeKindEx(m) & 0xFFFF) == 0x500 && acdSlatData.mode == 1 && end &&
+         bobjSend(m, ZFG_MSG_IS_ROUND_TO_RECT, nullptr) == 1 && bobjSend(m, ZFG_MSG_IS_FIXED_LEG, nullptr) == 1;
+}
+
 // Phase 1300: the change.
 int32_t changeRun() {
   tagACD_SlatState& st = acdSlatState;
@@ -224,10 +232,7 @@ int32_t changeRun() {
     for (B_FigNode* m : run) flanges.emplace_back(m);
     for (size_t i = 0; i < run.size(); ++i) {
       B_FigNode* m = run[i];
-      const bool end = i == 0 || i + 1 == run.size();
-      if ((accFigNodeKindEx(m) & 0xFFFF) == 0x500 && d.mode == 1 && end &&
-          bobjSend(m, ZFG_MSG_IS_ROUND_TO_RECT, nullptr) == 1 && bobjSend(m, ZFG_MSG_IS_FIXED_LEG, nullptr) == 1)
-        continue;
+      if (keptAtConversion(m, i, run.size())) continue;
       if (!acmdSlatChangeMember(m, static_cast<int>(i) - 1, &run, &changed)) {
         ACMD_ERR(0x39E);
         return -ACD_SLAT_ERR_MEMBER;
@@ -250,6 +255,31 @@ void acmdSlatReset() {
 }
 
 B_FigNode* acmdSlatFirstMember() { return acdSlatState.first; }
+
+bool acmdSlatRunTakesSize(const tagACD_SlatData& trial) {
+  tagACD_SlatState& st = acdSlatState;
+  tagACD_SlatData& d = acdSlatData;
+  const tagACD_SlatData kept = d;
+  const int16_t keptKind = st.firstKind;
+  d.kind = trial.kind;
+  d.mode = trial.mode;
+  d.heightBase = trial.heightBase;
+  d.new1 = trial.new1;
+  d.new2 = trial.new2;
+  st.firstKind = trial.kind;
+  std::vector<B_FigNode*> single{st.first};
+  const std::vector<B_FigNode*>& run = d.sameMember || st.run.empty() ? single : st.run;
+  acmdSlatDryRun(true);
+  bool refused = false;
+  for (size_t i = 0; i < run.size(); ++i)
+    if (!keptAtConversion(run[i], i, run.size()) &&
+        !acmdSlatChangeMember(run[i], static_cast<int>(i) - 1, d.sameMember ? nullptr : &run, nullptr))
+      refused = true;
+  if (acmdSlatDryRun(false)) refused = true;
+  d = kept;
+  st.firstKind = keptKind;
+  return !refused;
+}
 
 int acmdSlatChangeMember(B_FigNode* member, int prevIndex, const std::vector<B_FigNode*>* run,
                          std::vector<B_FigNode*>* changed) {

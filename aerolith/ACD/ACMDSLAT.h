@@ -69,6 +69,7 @@ constexpr int32_t ACD_SLAT_ERR_RUN = 0x2103FFFF;
 // Keyed messages.
 constexpr uint32_t ACD_SLAT_MSG_NOT_RUN = 0x5004005B;   // the last member is not on the run
 constexpr uint32_t ACD_SLAT_MSG_WARNINGS = 0x50040077;  // joints that no longer fit were marked
+constexpr uint32_t ACD_SLAT_MSG_NOT_NUMBER = 0x50040008; // a size field holds no number
 
 // Step 501 and its callbacks.
 int acmdSlattrStep501(tagBCD_IF_Item* item);
@@ -114,6 +115,13 @@ int acmdSlatConvertDuct(B_FigNode* member, int prevIndex, const std::vector<B_Fi
 // The converted part code of a member (family + kind, 13 bytes); 1 when it has one.
 int acmdSlatConvertCode(B_FigNode* member, char* out);
 int acmdSlatCanConvertDuct(B_FigNode* member);
+// The dry run of the change with the sizes, kind, mode and height base of `trial`: true when the
+// part engine makes every member of the run at the sizes asked (nothing is changed).
+bool acmdSlatRunTakesSize(const tagACD_SlatData& trial);
+// Switches the engines' dry run on (they ask the part engine what each member would become and
+// change nothing) or off; switching it off answers whether a member was refused or would take
+// other sizes than asked.
+bool acmdSlatDryRun(bool on);
 
 // The two panels of the step (null when not made).
 ACD_SLAT* acmdSlatDisplayPanel();

@@ -104,7 +104,52 @@ double verticalShift(B_FigNode* m, double newH) {
   return base == 2 ? s : -s;
 }
 
+// The dry run of the engines: each regeneration is only asked of the part engine, and a member
+// it refuses or would make at other sizes than asked is noted.
+bool s_dryRun = false;
+bool s_dryRefused = false;
+
+// The part engine's answer to a request matches the sizes asked, port by port.
+bool sameSizesAnswered(B_FigNode* m, const tagZFG_BziRegenCheck& check, const int16_t asked[8], const double* first,
+                       const double* second) {
+  const int ports = std::min(4, Z_CBzi(m, 1).GetFlngCnt());
+  switch (zfigBziKindCode(m)) {
+    case 0x2000:
+      for (int k = 0; k < ports; ++k)
+        if (check.sizes[k] != asked[k]) return false;
+      return true;
+    case 0x3000:
+      for (int k = 0; k < ports && first && second; ++k)
+        if (lfigCmpr1D(check.first[k], first[k]) != 0 || lfigCmpr1D(check.second[k], second[k]) != 0) return false;
+      return true;
+    case 0x1000:
+      for (int k = 0; k < ports; ++k)
+        if (check.sizes[2 * k] != asked[2 * k]) return false;
+      return true;
+    default:
+      for (int k = 0; k < 2 * ports; ++k)
+        if (check.sizes[k] != asked[k]) return false;
+      return true;
+  }
+}
+
+// Sends a request as a dry run; false (and noted) when the part engine would not make it.
+bool dryRegenerate(B_FigNode* m, const tagZFG_BziRegenParm& rq, const int16_t asked[8], const double* first,
+                   const double* second) {
+  tagZFG_BziRegenCheck check;
+  check.req = rq;
+  check.req.sizeChange = 1;
+  const bool ok = bobjSend(m, ZFG_MSG_REGENERATE_CHECK, &check) == 0 && sameSizesAnswered(m, check, asked, first, second);
+  if (!ok) s_dryRefused = true;
+  return ok;
+}
+
 int regenerate(B_FigNode* m, tagZFG_BziRegenParm* rq, std::vector<B_FigNode*>* changed) {
+  if (s_dryRun) {
+    const tagZFG_BziSizeList* s = rq->sizes;
+    const int16_t none[8] = {};
+    return dryRegenerate(m, *rq, s ? s->slot : none, s ? s->first : nullptr, s ? s->second : nullptr) ? 1 : 0;
+  }
   rq->singleLine = zfigGetSizeChgTansenFlg(m, static_cast<uint16_t>(rq->sizes ? rq->sizes->slot[0] : 0) |
                                                  static_cast<uint32_t>(static_cast<uint16_t>(rq->sizes ? rq->sizes->slot[1] : 0)) << 16);
   rq->sizeChange = 1;
@@ -213,6 +258,7 @@ int acmdSlatRefitBziSize(B_FigNode* member, int, const std::vector<B_FigNode*>*,
   const double shift = verticalShift(member, newH);
   std::vector<B_FigNode*> none;
   if (!regenerate(member, &rq, &none)) return 1;
+  if (s_dryRun) return 1;
   if (lfigCmpr0D(shift) != 0) {
     tagRPT3 by{0, 0, shift};
     bobjSend(member, FIT_MSG_MOVE_PART, &by);
@@ -297,9 +343,31 @@ int acmdSlatConvertDuct(B_FigNode* member, int, const std::vector<B_FigNode*>*, 
   rq.kind = ZFG_REGEN_CONVERT;
   rq.convert = &conv;
   rq.baseForm = member;
+  if (s_dryRun) {
+    // The converted member answers in its new family: a round one D at every port, a
+    // rectangular one W and H.
+    int16_t asked[8];
+    for (int k = 0; k < 4; ++k) asked[2 * k] = conv.sizes[2 * k], asked[2 * k + 1] = conv.sizes[2 * k + 1];
+    tagZFG_BziRegenCheck check;
+    check.req = rq;
+    check.req.sizeChange = 1;
+    bool ok = bobjSend(member, ZFG_MSG_REGENERATE_CHECK, &check) == 0;
+    const int ports = std::min(4, Z_CBzi(member, 1).GetFlngCnt());
+    for (int k = 0; ok && k < 2 * ports; ++k)
+      if (check.sizes[k] != asked[k]) ok = false;
+    if (!ok) s_dryRefused = true;
+    return ok ? 1 : 0;
+  }
   if (bobjSend(member, ZFG_MSG_REBUILD, &rq) != 0) return 0;
   if (changed) changed->push_back(member);
   return 1;
+}
+
+bool acmdSlatDryRun(bool on) {
+  const bool refused = s_dryRefused;
+  s_dryRun = on;
+  s_dryRefused = false;
+  return refused;
 }
 
 int acmdSlatCanConvertDuct(B_FigNode* member) {

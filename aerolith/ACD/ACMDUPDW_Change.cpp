@@ -131,13 +131,9 @@ int acmdUpdnLoadPickedArrowAt(B_FigNode* top, const tagRPT& point, int16_t zid) 
   c.textColor = info.textColour;
   c.leadStart = info.base;
   c.leadEnd = info.tip;
-  UpdnArrowSetting set;
-  AGB_sCSys.GetUpdnArrowSetting(&set);
-  const double a = lfigGetPtPtAng(&info.base, &info.tip), n = set.lineAngle;
-  if (lfigCmprAng(a, n) == 0) c.direction = 0, c.row.rise = 1;
-  else if (lfigCmprAng(a, 180 - n) == 0) c.direction = 2, c.row.rise = 1;
-  else if (lfigCmprAng(a, n + 180) == 0) c.direction = 1, c.row.rise = 0;
-  else c.direction = 3, c.row.rise = 0;
+  // The direction is the quadrant of the arrow's own line, whatever angle the settings hold now.
+  c.direction = info.quadrant;
+  c.row.rise = info.upward;
   return 0;
 }
 

@@ -20,7 +20,9 @@ bool acmdSetStepSource(tagACMD_CmdSteps& steps, const LDE_CSourceInfo* source) {
 }
 
 int acmdRunDriver(tagBCD_IF_Item* item, uint8_t* status, int16_t* stepNo, const int32_t* matrix,
-                  BCD_StepFunc const* funcs, int16_t count, uint32_t base, uint32_t site, int16_t stepBase) {
+                  BCD_StepFunc const* funcs, int16_t count, uint32_t base, uint32_t site, int16_t stepBase,
+                  bool* analysed) {
+  if (analysed) *analysed = false;
   if (item->counter == BCD_PHASE_RESUME) *stepNo = item->reqStep;
 
   if (!bclbIfAnalyze(item, status, stepNo, count, stepBase)) {
@@ -36,6 +38,7 @@ int acmdRunDriver(tagBCD_IF_Item* item, uint8_t* status, int16_t* stepNo, const 
     item->counter++;
     return 0;
   }
+  if (analysed) *analysed = true;
   if (!bclbStatusMatrix(item->counter, *status, matrix[k])) {
     *status = 1;
     item->error = int32_t(GetLastError());
@@ -58,12 +61,15 @@ int acmdRunCommandAt(tagBCD_IF_Item* item, tagACMD_CmdSteps& steps, int16_t step
                      const LDE_CSourceInfo& fallback) {
   uint32_t base = steps.source ? steps.source->base() : fallback.base();
   const bool ending = item && item->counter == BCD_PHASE_END;
+  const bool starting = item && item->counter == BCD_PHASE_START;
+  bool analysed = false;
   int result = acmdRunDriver(item, &steps.status, &steps.stepNo, steps.matrix, steps.funcs, steps.count, base,
-                             steps.site, stepBase);
+                             steps.site, stepBase, &analysed);
   // A step whose handler this build does not carry yet (one that is not meant to stay empty)
-  // tells the host so through the event's error, apart from a step that failed.
+  // tells the host so through the event's error, apart from a step that failed. Only the step
+  // this event's analysis named counts: the slot may still hold the step of an earlier run.
   int k = steps.stepNo - (stepBase + 1);
-  if (result == 0 && item->error == 0 && k >= 0 && k < steps.count && !steps.funcs[k] &&
+  if (result == 0 && analysed && item->error == 0 && k >= 0 && k < steps.count && !steps.funcs[k] &&
       !(steps.emptyMask & (1u << k))) {
     item->error = ERROR_CALL_NOT_IMPLEMENTED;
     SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
@@ -71,7 +77,8 @@ int acmdRunCommandAt(tagBCD_IF_Item* item, tagACMD_CmdSteps& steps, int16_t step
   // A command that has ended starts again at its first step, as in a fresh process: the step
   // it ended in (one it was started at by number, e.g. "route 505") is not where the next
   // plain start begins.
-  if (ending) steps.stepNo = 0;
+  // A run that did not start ends here as well: its step is not where the next run begins.
+  if (ending || (starting && result == 0)) steps.stepNo = 0;
   return result;
 }
 

@@ -63,10 +63,11 @@ bool acmdSetStepSource(tagACMD_CmdSteps& steps, const LDE_CSourceInfo* source);
 // the state matrix, the step handler. Reports at site, site+9 and site+17 with `base`; the
 // counter grows by 1 on every path; 1 only when the handler returned 1. A null handler is not
 // called: the event fails as a failed step does. `stepBase` is the library's step base given to
-// the analysis (steps stepBase+1..stepBase+N).
+// the analysis (steps stepBase+1..stepBase+N). `analysed` (when given) tells whether the
+// analysis named a step of the command for this event.
 int acmdRunDriver(tagBCD_IF_Item* item, uint8_t* status, int16_t* stepNo, const int32_t* matrix,
                   BCD_StepFunc const* funcs, int16_t count, uint32_t base, uint32_t site,
-                  int16_t stepBase = ACMD_STEP_BASE);
+                  int16_t stepBase = ACMD_STEP_BASE, bool* analysed = nullptr);
 // The same over a command's step table (aerolith's step base).
 int acmdRunCommand(tagBCD_IF_Item* item, tagACMD_CmdSteps& steps);
 // The same with a library's step base; the reports carry the base of the command's own source

@@ -111,12 +111,8 @@ class ElbowBuilder {
   }
 
  private:
-  // A pipe elbow of the trial modes 3 and 4 takes the usage of the system's kind 25.
   void TakeUsage() {
-    if ((c.mode == 3 || c.mode == 4) && c.runKind == ACD_RUN_PIPE) {
-      c.sysKind = 0;
-      c.usage = static_cast<int16_t>(acmdFindYotoIndex(f.zum, 0, 25));
-    }
+    if (acmdTrialPipeUsage(f.zum, c.mode, c.runKind == ACD_RUN_PIPE, &c.usage)) c.sysKind = 0;
     f.Usage(c.sysKind, c.usage);
   }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include "codekit.h"
+#include "figstore.h"
 #include "framekit.h"
 #include "stepkit.h"
 #include "ventui.h"
@@ -49,12 +50,52 @@ void acmdRouteWorkInit(tagACD_RouteWork* w) {
 }
 
 namespace {
+// A new or opened drawing replaced the one the route worked in: the records start afresh, as at
+// load, so that nothing of the old drawing (its members, its runs, the modes and choices of the
+// runs drawn there) steers the runs of the new one. Kept are what is not the drawing's: whether
+// the panel is open and what it showed last, the sizes the member connection put aside, and the
+// objects the records own (their lists and displays, freed where they always are).
+void forgetDrawing(int16_t) {
+  tagACD_RootData& st = acmdRootData;
+  B_CAEAR<tagRPT3>* pieces = st.pieceArray;
+  acmdRootDataInit(&st);
+  st.pieceArray = pieces;
+
+  tagACD_RootRun& run = acmdRootRun;
+  const tagACD_RootRun was = run;
+  acmdKikiWizWorkInit(&run);
+  run.panelOpen = was.panelOpen;
+  run.runKindKept = was.runKindKept;
+  run.levelRefKept = was.levelRefKept;
+  run.tempDisp1 = was.tempDisp1;
+  run.tempDisp2 = was.tempDisp2;
+  run.list1 = was.list1;
+  run.list2 = was.list2;
+  run.groups[0] = was.groups[0];
+  run.groups[1] = was.groups[1];
+  run.omitLink = was.omitLink;
+  run.bokiGroups = was.bokiGroups;
+
+  tagACD_RouteWork& w = acmdRouteWork;
+  const tagACD_RouteWork wwas = w;
+  acmdRouteWorkInit(&w);
+  w.tempDisp1 = wwas.tempDisp1;
+  w.tempDisp2 = wwas.tempDisp2;
+  w.list1 = wwas.list1;
+  w.list2 = wwas.list2;
+  w.panelOpened = wwas.panelOpened;
+  w.panelRunKind = wwas.panelRunKind;
+  w.slot1 = wwas.slot1;
+  w.slot2 = wwas.slot2;
+}
+
 // The records are built at load, in the route sources' order.
 struct LoadInit {
   LoadInit() {
     acmdRouteWorkInit(&acmdRouteWork);
     acmdKikiWizWorkInit(&acmdRootRun);
     acmdRootDataInit(&acmdRootData);
+    bgbRegisterZumReplaceProc(&forgetDrawing);
   }
 } loadInit;
 

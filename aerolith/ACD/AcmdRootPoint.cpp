@@ -224,10 +224,19 @@ int32_t phaseResume(tagACD_RoutePointRec* rec) {
   return ACD_PT_RESUMED;
 }
 
+// A pick (not a key) of the first or a following point.
+bool isPick(uint32_t event) {
+  return event != ACD_EV_PATTERN && event != ACD_EV_CHOICE && event != ACD_EV_ANNOTATION && !(event & ACD_EV_FLAG_400);
+}
+
 int32_t dispatchPhase(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
   switch (item->counter) {
     case BCD_PHASE_START: return phaseStart(rec);
     case BCD_PHASE_INPUT:
+      if (rec->host.inputGiven <= 1 && isPick(BGB_sParmData.eventWord) && !acmdRoutePointInArea(BGB_sParmData.point)) {
+        acmdRouteMessage(ACD_MSG_INVALID);
+        return ACD_PT_REFUSED;
+      }
       if (rec->host.inputGiven == 0) return acmdRoutePointFirst(item, rec);
       if (rec->host.inputGiven == 1) return acmdRoutePointNext(item, rec);
       return phaseExecute();
@@ -284,6 +293,10 @@ ACMD_STEP(route, 501, acmdRoutePointStep);
 
 // ---- shared rules -----------------------------------------------------------------------------
 
+bool acmdRoutePointInArea(const tagRPT& p) {
+  return std::fabs(p.x) <= ACD_ROUTE_AREA && std::fabs(p.y) <= ACD_ROUTE_AREA;   // false for NaN
+}
+
 bool acmdRouteDesign() { return AGB_sCSys.GetSekkeiMode() != 0; }
 
 int acmdRoutePlanKindOf(int16_t zid) {
@@ -318,6 +331,17 @@ bool acmdRoutePanelValid(const ACD_ROT1* p, int planKind, bool withTransition) {
   if (planKind != 2 && !p->levelValid) return false;
   if (withTransition && !p->transValid) return false;
   return true;
+}
+
+bool acmdRouteSizeUsable(const ACD_ROT1* p) {
+  if (!p) return false;
+  switch (p->runKind) {
+    case ACD_RUN_RECT: return p->width >= 1 && p->height >= 1;
+    case ACD_RUN_ROUND: return p->diameter >= 1;
+    case ACD_RUN_PIPE:
+    case ACD_RUN_DRAIN: return p->pipeSize >= 1;
+    default: return true;
+  }
 }
 
 void acmdRoutePanelToHost(const ACD_ROT1* p, int runKind) {

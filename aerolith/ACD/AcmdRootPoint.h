@@ -88,6 +88,10 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
                            uint8_t oldMode, const tagRPT3& endPoint);
 
 // ---- rules shared by the pieces and the tracking callback ---------------------------------------
+// The working area of a run: plan coordinates within +-10 km of the origin (in millimetres). A
+// pick beyond it (a mistyped coordinate) is refused before anything is laid or previewed.
+constexpr double ACD_ROUTE_AREA = 1.0e7;
+bool acmdRoutePointInArea(const tagRPT& p);
 bool acmdRouteDesign();
 // The drawing of a window id and its plan kind (0 without a drawing).
 int acmdRoutePlanKindOf(int16_t zid);
@@ -100,6 +104,9 @@ int16_t acmdRouteTransitionForDiff(const ZGB_CShoki* shoki, int diff);
 void acmdRouteSetPermissions(const ZGB_CShoki* shoki);
 // Validity of the panel's values (with the transition flag for the tracking callback).
 bool acmdRoutePanelValid(const ACD_ROT1* panel, int planKind, bool withTransition);
+// Whether the panel's size for its run kind can make a piece: a width, height, diameter or pipe
+// size of 0 (which the panel accepts as typed) cannot, outside design mode.
+bool acmdRouteSizeUsable(const ACD_ROT1* panel);
 // Host size slot of a run kind from the panel, from a size pair and into a size pair.
 void acmdRoutePanelToHost(const ACD_ROT1* panel, int runKind);
 void acmdRoutePairToHost(int runKind, const int16_t pair[2]);

@@ -108,7 +108,8 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
   acmdRoutePanelToHost(p, kind);
   // The side a rectangular run chose (its drawn line is the duct's edge) is no side for a run of
   // another kind: a round duct or pipe run starts with none, as in a fresh process, or it would
-  // be laid beside its picks. A rectangular run carried on from a duct's end keeps it.
+  // be laid beside its picks. A rectangular run carried on from a duct's end keeps it only when
+  // it is picked on the duct's edge (below).
   if (kind != ACD_RUN_RECT) {
     st.sideAlternation = 0;
     st.secondAlternation = 0;
@@ -154,6 +155,13 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
   if (c2) AGB_sCSys.block.fl[0] = centre;
   run.startCodeKept = code;
   if (code == 12) code = 0;
+  // A rectangular run picked on the centre of a duct's open end goes on along the duct's own
+  // line: a side kept from an earlier run would lay it beside the end (a gap, unjoined).
+  if (kind == ACD_RUN_RECT && first.node && first.meeting == ACD_END_OPEN &&
+      std::hypot(P.x - first.seg.e.x, P.y - first.seg.e.y) < 1.0) {
+    st.sideAlternation = 0;
+    st.secondAlternation = 0;
+  }
 
   run.machineRoomLevel = run.machineRoomSupport = 0;
   if (code == 11) {

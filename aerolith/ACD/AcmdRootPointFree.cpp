@@ -9,6 +9,7 @@
 #include "ACC_RecInit.h"
 #include "ACD_ROT1.h"
 #include "AcmdRootPoint.h"
+#include "AcmdRouteDispatch.h"
 #include "AcmdRootSub.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_Relayout.h"
@@ -213,7 +214,15 @@ int32_t acmdRoutePointFree(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
     }
     if (std::round(end) == std::trunc(L)) {
       acmdRouteDropLists(false);
-      return run.levelKeep ? ACD_PT_FINISHED : ACD_PT_NO_POINT;
+      if (run.levelKeep) return ACD_PT_FINISHED;
+      // A level trial at the run's own level (the run's end clicked twice, then a point with
+      // the level unchanged) has nothing to lay: it is refused with a word and the run restarts
+      // at its end as after a step back, drawing on normally from the next point.
+      st.routeMode = 0;
+      const tagRPT end2{first.seg.e.x, first.seg.e.y};
+      acmdRouteRestartAtPoint(drawing, &end2, 0);
+      acmdRouteMessage(ACD_MSG_INVALID);
+      return ACD_PT_REFUSED;
     }
   }
 

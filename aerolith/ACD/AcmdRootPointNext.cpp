@@ -290,6 +290,29 @@ void startOnCentreLine(tagACD_RootMember& first, const tagACD_RootMember& second
 }
 
 // The transition of a junction; nothing when neither end is a rectangular duct.
+// A run from a free first point that meets the open end of a round duct or pipe of its kind in
+// line with it, before any piece is laid, has no height of its own yet (a new start takes the
+// usage's default level, which need not be the member's): it comes in at the end's level, so
+// that it is laid and joined rather than refused for a change of height it never asked for.
+void levelOfEndInLine(tagACD_RootMember& first, const tagACD_RootMember& second, int kind) {
+  if (first.node || acmdRootData.startCode != 0 || second.meeting != ACD_END_OPEN) return;
+  const bool round = kind == ACD_RUN_ROUND && second.runKind == ACD_RUN_ROUND;
+  const bool pipe = (kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN) &&
+                    (second.runKind == ACD_RUN_PIPE || second.runKind == ACD_RUN_DRAIN);
+  if (!round && !pipe) return;
+  const double z = second.seg.e.z;
+  if (std::fabs(z - first.seg.e.z) < 1.0 || std::fabs(second.seg.s.z - z) >= 1.0) return;
+  const double mx = second.seg.e.x - second.seg.s.x, my = second.seg.e.y - second.seg.s.y;
+  const double rx = second.seg.e.x - first.seg.e.x, ry = second.seg.e.y - first.seg.e.y;
+  const double lm = std::hypot(mx, my), lr = std::hypot(rx, ry);
+  if (lm < 1.0 || lr < 1.0) return;
+  if (std::fabs(mx * ry - my * rx) > 0.0002 * lm * lr || mx * rx + my * ry >= 0) return;
+  first.seg.s.z = first.seg.e.z = first.seg2.s.z = first.seg2.e.z = z;
+  acmdRootRun.curPoint.z = z;
+  const double ratio = acmdSheetScaleRatio(first.sheet);
+  acmdRouteShowLevel(ratio != 0 ? z / ratio : z, static_cast<uint8_t>(kind), 0, nullptr);
+}
+
 void junctionTransition(ACD_ROT1* p, const ZGB_CShoki* shoki) {
   tagACD_RootRun& run = acmdRootRun;
   const tagACD_RootMember& a = run.member[0];
@@ -388,6 +411,12 @@ int32_t acmdRoutePointPick(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
     return ACD_PT_REFUSED;
   }
 
+  // A size that can make no piece (a width of 0) is refused before the point moves the run;
+  // design mode draws runs of no size yet.
+  if (!acmdRouteDesign() && !acmdRouteSizeUsable(p)) {
+    acmdRouteMessage(ACD_MSG_INVALID);
+    return ACD_PT_REFUSED;
+  }
   int source = c1 ? 3 : 0;
   for (;;) {
     st.sameLevel = 0;
@@ -454,6 +483,7 @@ int32_t acmdRoutePointPick(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
       p->LockSlope(st.panelSlope.dir, 1);
       if (st.panelSlope.den != 0) p->SetFieldValue(IDC_ROT1_SLOPE, std::abs(st.panelSlope.den), 0, nullptr);
     }
+    levelOfEndInLine(first, second, kind);
     startOnCentreLine(first, second, BGB_sParmData.point, kind);
     junctionTransition(p, shoki);
     const int r = acmdRouteRelayoutFromPanel(drawing, 0, 1, 0);

@@ -271,7 +271,7 @@ int acmdRouteTrackPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
   if (st.routeMode == 0 && zid != run.runZid && !followIntoDrawing(w, zid, &carriedLevel, &carriedValid)) return 0;
 
   tagRPT cursor;
-  if (!bclbGetMousePos(&cursor, zid)) return 0;
+  if (!bclbGetMousePos(&cursor, zid) || !acmdRoutePointInArea(cursor)) return 0;
   const tagRPT e1{first.seg.e.x, first.seg.e.y}, e2{first.seg2.e.x, first.seg2.e.y};
   if ((cursor.x == e1.x && cursor.y == e1.y) || (cursor.x == e2.x && cursor.y == e2.y)) return 0;
 

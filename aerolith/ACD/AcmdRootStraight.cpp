@@ -27,6 +27,16 @@ namespace {
 constexpr double kLargest = 1.7976931348623157e308;
 constexpr double kLenTol = 0.001;
 constexpr double kRemTol = 0.0002;
+// The most pieces one stretch is cut into (a straight of the route's whole working area at the
+// shortest usual standard length stays below it): a stretch that needs more is refused with the
+// invalid-value message rather than filling the drawing (and the memory) with pieces.
+constexpr double kMaxPieces = 20000;
+bool pieceCountOk(double count) {
+  if (count < kMaxPieces) return true;   // false for NaN
+  bmsgSet(0x50040046, 4, nullptr, 0);
+  bmsgDispMsgBox(0);
+  return false;
+}
 
 double segLen(const tagRVCT3& s) {
   return std::sqrt((s.e.x - s.s.x) * (s.e.x - s.s.x) + (s.e.y - s.s.y) * (s.e.y - s.s.y) + (s.e.z - s.s.z) * (s.e.z - s.s.z));
@@ -47,16 +57,28 @@ bool shorter(double a, double b) { return a < b - kLenTol; }
 // The listed lengths are already in sheet units (the host answers each piece as it makes it on
 // the sheet and the list's last entry is what remains of the stretch), so they are taken as they
 // stand.
-void divideStretch(double total, double stdLen, B_CAEAR<double>* listed, bool remFirst, int* n, double* r,
+// False when the stretch would make more than kMaxPieces pieces.
+bool divideStretch(double total, double stdLen, B_CAEAR<double>* listed, bool remFirst, int* n, double* r,
                    double* L) {
   *L = stdLen;
+  *n = 0;
+  *r = total;
+  if (listed && listed->count > 0) {
+    if (!pieceCountOk(listed->count)) return false;
+    *n = static_cast<int>(listed->count) - 1;
+    *r = listed->data[listed->count - 1];
+    *L = listed->data[0];
+    if (remFirst) std::reverse(listed->data, listed->data + listed->count);
+    return true;
+  }
+  if (!(stdLen > 0)) {
+    *L = total;   // no standard length: the stretch is one piece
+    return true;
+  }
+  if (!pieceCountOk(total / stdLen)) return false;
   *n = static_cast<int>(total / stdLen);
   *r = std::fmod(total, stdLen);
-  if (!listed || listed->count == 0) return;
-  *n = static_cast<int>(listed->count) - 1;
-  *r = listed->data[listed->count - 1];
-  *L = listed->data[0];
-  if (remFirst) std::reverse(listed->data, listed->data + listed->count);
+  return true;
 }
 bool sameDir(const tagRPT3& a, const tagRPT3& b) {
   return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6 && std::fabs(a.z - b.z) < 1e-6;
@@ -171,12 +193,8 @@ class StraightBuilder {
     planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
   }
 
-  // A pipe of the trial modes 3 and 4 takes the usage of the system's kind 25.
   void TakeUsage() {
-    if ((mode == 3 || mode == 4) && rk == ACD_RUN_PIPE) {
-      sysKind = 0;
-      usage = static_cast<int16_t>(acmdFindYotoIndex(cur, 0, 25));
-    }
+    if (acmdTrialPipeUsage(cur, mode, rk == ACD_RUN_PIPE, &usage)) sysKind = 0;
     uint8_t sk = static_cast<uint8_t>(sysKind);
     acmdSetPartYotoDefault(&sk, &usage, &rec);
   }
@@ -235,7 +253,7 @@ class StraightBuilder {
     rec.flag552 = 0;
     rec.flag553 = 0;
     if (outline) return outlineInto(sheet, &rec, list, rk);
-    if (divide) DivideFirstPiece();
+    if (divide && !DivideFirstPiece()) return false;
     last = createPiece(sheet, figKind, &rec);
     if (!last) return false;
     acmdUpdateMemberBoki(last, stretch, 0, 0);
@@ -243,13 +261,14 @@ class StraightBuilder {
     return true;
   }
 
-  void DivideFirstPiece() {
+  bool DivideFirstPiece() {
     bool remFirst = fromEnd;
     if (st.reverseLayout == 1) remFirst = !remFirst;
     if (tablePipe) acmdListPieceLengths(rec, &lengths, figKind);
-    divideStretch(total, accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet), tablePipe ? &lengths : nullptr,
-                  remFirst, &n, &r, &L);
-    if (!shorter(L, total)) return;
+    if (!divideStretch(total, accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet), tablePipe ? &lengths : nullptr,
+                       remFirst, &n, &r, &L))
+      return false;
+    if (!shorter(L, total)) return true;
     rec.pts[0] = along(stretch->s, dir, L);
     run.stdLength = L;
     if (remFirst && std::fabs(r) > kRemTol) {
@@ -258,6 +277,7 @@ class StraightBuilder {
     } else {
       --n;
     }
+    return true;
   }
 
   // The host reports a created piece's length in the drawing's own units; on the sheet it is
@@ -274,6 +294,7 @@ class StraightBuilder {
     run.stdLength = kLargest;
     if (!shorter(P, total) || P <= kLenTol) return true;
     if (!divide) {
+      if (!pieceCountOk(total / P)) return false;
       run.stdLength = rec.length;
       n = static_cast<int>(total / P) - 1;
       r = std::fmod(total, P);
@@ -496,8 +517,7 @@ class StraightReshape {
   B_FigNode* Build(int mode, uint8_t reshape, int doLinkCheck, int jointInfo) {
     TakeDirection();
     TakeOrientation();
-    FirstWorkAxis();
-    B_FigNode* made = ShapeFirst(reshape) && JoinFirst(reshape, jointInfo) ? LayFollowing() : nullptr;
+    B_FigNode* made = FirstWorkAxis() && ShapeFirst(reshape) && JoinFirst(reshape, jointInfo) ? LayFollowing() : nullptr;
     *orient = callerOrient;
     if (!made) return nullptr;
     if (doLinkCheck && mode == 0) LinkCheckLast();
@@ -531,13 +551,14 @@ class StraightReshape {
 
   // The first piece's axis: the whole stretch, or the standard length (the rest when it comes
   // first) of a divided one.
-  void FirstWorkAxis() {
+  bool FirstWorkAxis() {
     work = *stretch;
-    if (!divide) return;
+    if (!divide) return true;
     if (tablePipe) acmdListMemberPieceLengths(piece, stretch, &lengths);
-    divideStretch(total, accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet), tablePipe ? &lengths : nullptr,
-                  remFirst, &n, &r, &L);
-    if (!shorter(L, total)) return;
+    if (!divideStretch(total, accScaleByView3(acmdGetShokiKindValue(rk, equip), sheet), tablePipe ? &lengths : nullptr,
+                       remFirst, &n, &r, &L))
+      return false;
+    if (!shorter(L, total)) return true;
     work.e = along(work.s, dir, L);
     acmdRootRun.stdLength = L;
     if (remFirst && std::fabs(r) > kRemTol) {
@@ -546,6 +567,7 @@ class StraightReshape {
     } else {
       --n;
     }
+    return true;
   }
 
   // The piece reshaped onto the work axis, or a copy of it laid there, and its annotation.
@@ -680,10 +702,7 @@ B_FigNode* acmdRouteMakeStraightRun(BGB_CSheet* sheet, B_FigNode* piece, tagRVCT
   const int16_t equip = figKind == FIG_KIND_MEMBER ? 5 : figKind == FIG_KIND_MEMBER_600 ? 6 : 0;
   ZGB_CShoki* shoki = alive ? ZGB_sCSys.GetShokiFigEqup(figKind, zum) : ZGB_sCSys.GetShoki(zum);
   // Pipes laid by the re-layout take the flow-less usage.
-  if ((mode == 3 || mode == 4) && (runKind & 0xFF) == ACD_RUN_PIPE) {
-    sysKind = 0;
-    usage = static_cast<int16_t>(acmdFindYotoIndex(zum, 0, 25));
-  }
+  if (acmdTrialPipeUsage(zum, mode, (runKind & 0xFF) == ACD_RUN_PIPE, &usage)) sysKind = 0;
   const bool modifies = mode == 0 || mode == 3;
   // A stretch without length removes the piece.
   if (modifies && alive && segLen(*stretch) < kLenTol) {

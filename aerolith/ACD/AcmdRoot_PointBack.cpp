@@ -115,6 +115,7 @@ void acmdRouteRestartAtPoint(BGB_CZum* zum, const tagRPT* pt, int pickCount) {
       bobjSend(start.node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) {
     st.curStraight = start.node;
     run.straightCont = 1;
+    start.state = 0;   // goes on from the piece as from one the run laid, as a fresh start does
   }
   if (code == ZFG_SIZE_END0 || code == ZFG_SIZE_END || code == ZFG_SIZE_PORT) {
     st.startCode = 3;

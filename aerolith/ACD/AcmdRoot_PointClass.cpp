@@ -189,6 +189,10 @@ int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD
   if (start.node && (code == ZFG_SIZE_END0 || code == ZFG_SIZE_END) && bobjSend(start.node, 0xC005277Cu, nullptr) == 1) {
     st.curStraight = start.node;
     run.straightCont = 1;
+    // The run goes on from this piece as from one it laid itself: what the member's reader left
+    // in the state byte (the joint sub-kind of its route attributes) must not keep the next
+    // segment from cutting the piece back for a corner or laying it on.
+    start.state = 0;
   }
   switch (code) {
     case 1: return 4;

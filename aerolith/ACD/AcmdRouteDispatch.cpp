@@ -945,8 +945,10 @@ void Dispatch::handlerRound() {
     switch (pick.handler) {
       case ACD_HANDLER_STRAIGHT:
         if (relayout != 1) run.straightCont = 1;
-        slopeUpdate(true);
+        // The lock is released before the handler as before every other, and the slope update
+        // then locks it again while it shows the slope: the lock holds move after move.
         slopeLockRelease();
+        slopeUpdate(true);
         pipeSize();
         straightRound(true);
         break;

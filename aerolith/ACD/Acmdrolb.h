@@ -53,6 +53,9 @@ int acmdAlwaysFalse(int);
 uint16_t acmdFindYotoIndex(BGB_CZum* zum, uint8_t sysClass, uint8_t code);
 uint16_t acmdFindYotoIndexIn(const ZGB_CShoki* shoki, uint8_t sysClass, uint8_t code);
 uint16_t acmdFindDuctYoto24(BGB_CZum* zum);
+// A pipe laid in the trial modes 3 and 4 takes the usage of the system's kind 25 (under system
+// kind 0): true with that usage in `usage`; false, leaving it alone, for anything else.
+bool acmdTrialPipeUsage(BGB_CZum* zum, int32_t mode, bool pipe, int16_t* usage);
 uint16_t acmdFindDuctYoto21(BGB_CZum* zum);
 double acmdGetShokiKindValue(uint8_t kind, int16_t equip);
 double acmdGetShokiKindValueIn(const ZGB_CShoki* shoki, uint8_t kind, int32_t equip);

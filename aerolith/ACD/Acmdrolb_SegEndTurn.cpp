@@ -355,7 +355,13 @@ struct Turn {
     tagACD_RootRun& work = acmdRootRun;
     joinAtEnd();
     bool swapped = false;
-    if (joined == 1 && work.secondCreator == 0) {
+    // A straight the run goes on from (one it laid, or an existing straight whose open end it
+    // started on) is cut back for the elbow; any other member keeps its end and the corner
+    // lies beyond it.
+    const bool goesOnFromStraight = work.secondCreator != 0 ||
+                                    (alive(end->node) && end->node == acmdRootData.curStraight &&
+                                     end->meeting == ACD_END_OPEN && bobjSend(end->node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1);
+    if (joined == 1 && !goesOnFromStraight) {
       K.s = L.s;
       L = {L.e, beyondEnd(L, 100.0)};
       swapped = true;

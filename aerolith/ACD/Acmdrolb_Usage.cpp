@@ -37,6 +37,12 @@ uint16_t acmdFindYotoIndex(BGB_CZum* zum, uint8_t sysClass, uint8_t code) {
   return acmdFindYotoIndexIn(zum ? acmdShokiOf(zum) : nullptr, sysClass, code);
 }
 
+bool acmdTrialPipeUsage(BGB_CZum* zum, int32_t mode, bool pipe, int16_t* usage) {
+  if (!pipe || (mode != 3 && mode != 4)) return false;
+  *usage = static_cast<int16_t>(acmdFindYotoIndex(zum, 0, 25));
+  return true;
+}
+
 uint16_t acmdFindDuctYoto24(BGB_CZum* zum) { return acmdFindYotoIndex(zum, 0, 24); }
 uint16_t acmdFindDuctYoto21(BGB_CZum* zum) { return acmdFindYotoIndex(zum, 0, 21); }
 

@@ -2,6 +2,7 @@
 // wrapper, records, files and folders, profile files, placeholders and the progress step.
 #include "ActionFrame.h"
 #include <cstring>
+#include <iterator>
 #include "ProductRecords.h"
 
 namespace {
@@ -560,10 +561,30 @@ bool CActionFrame::DeleteFileLogged(const LString& path) {
 bool StaysBelow(const LString& relative) {
   if (relative.find(u':') != LString::npos) return false;
   if (!relative.empty() && (relative[0] == u'\\' || relative[0] == u'/')) return false;
-  LString parts = u"\\" + relative + u"\\";
-  for (char16_t& c : parts)
-    if (c == u'/') c = u'\\';
-  return parts.find(u"\\..\\") == LString::npos;
+  // Component by component: "." stays where it is, and a name of dots and blanks alone (which
+  // Windows cuts to "." or "..") never passes. At least one name must lead below the base.
+  bool below = false;
+  size_t start = 0;
+  for (size_t i = 0; i <= relative.size(); ++i) {
+    if (i < relative.size() && relative[i] != u'\\' && relative[i] != u'/') continue;
+    const LString part = relative.substr(start, i - start);
+    start = i + 1;
+    if (part.empty() || part == u".") continue;
+    if (part.find_first_not_of(u". ") == LString::npos) return false;
+    below = true;
+  }
+  return below;
+}
+
+bool IsGuid(const LString& text) {
+  static constexpr char16_t kShape[] = u"{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}";
+  if (text.size() != std::size(kShape) - 1) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    const bool hex = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+    if (kShape[i] == u'X' ? !hex : c != kShape[i]) return false;
+  }
+  return true;
 }
 
 bool DeleteDirectory(CActionFrame& frame, const LString& folder) {

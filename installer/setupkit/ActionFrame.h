@@ -111,10 +111,13 @@ LString FromCodePage(const std::string& bytes);
 std::string ToCodePage(const LString& text);
 
 bool DeleteDirectory(CActionFrame& frame, const LString& folder);
-// A path that stays below the folder it is joined to: relative, without a drive and without a
-// ".." component. Package and action-data paths are checked with it before files are written,
-// copied or deleted below their base folder.
+// A path that stays strictly below the folder it is joined to: relative, without a drive,
+// without a ".." component, and naming something other than the folder itself. Package and
+// action-data paths are checked with it before files are written, copied or deleted below
+// their base folder.
 bool StaysBelow(const LString& relative);
+// A GUID in braces, "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" of hexadecimal digits (a product code).
+bool IsGuid(const LString& text);
 void SplitPath(const LString& path, LString* drive, LString* folder, LString* name, LString* extension);
 bool GetProfileSectionNames(const LString& file, LStringList& out);
 bool ReadProfileValue(const std::pair<LString, LString>& fileSection, const LString& key, const LString& fallback,

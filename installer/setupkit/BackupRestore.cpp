@@ -17,17 +17,14 @@ LString OldEntry(CActionFrame& frame, const LString& key) {
   return value;
 }
 
-// Replaces the tokens of a table path. The path must begin with one of the tokens and may not
-// climb out of the folder it names, so that a row can only reach below its base folder.
+// Replaces the tokens of a table path. The path must begin with one of the tokens and name
+// something strictly below the folder it names, so that a row can only reach below its base.
 bool ResolvePath(CActionFrame& frame, LString path, const std::pair<LString, LString> (&tokens)[4], LString& out) {
   bool rooted = false, climbs = false;
   for (const auto& [token, value] : tokens) {
     if (path.compare(0, token.size(), token) != 0 || value.empty()) continue;
     rooted = true;
-    LString rest = path.substr(token.size());
-    for (char16_t& c : rest)
-      if (c == u'/') c = u'\\';
-    climbs = (u"\\" + rest + u"\\").find(u"\\..\\") != LString::npos;
+    climbs = !StaysBelow(path.substr(token.size()));
   }
   for (const auto& [token, value] : tokens)
     for (size_t at = path.find(token); at != LString::npos; at = path.find(token, at + value.size()))

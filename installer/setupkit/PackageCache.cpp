@@ -90,6 +90,11 @@ SETUPKIT_ACTION CA_MsiCache(MSIHANDLE install) {
   CActionFrame frame(u"CA_MsiCache", install);
   LString code, package;
   if (frame.GetProperty(u"ProductCode", code) != 1) return ERROR_SUCCESS;
+  // The product code names the cache folder: anything but a GUID could name another folder.
+  if (!IsGuid(code)) {
+    frame.WriteLog(u"Path Refused：" + code);
+    return ERROR_SUCCESS;
+  }
   const LString cache = CacheFolderPath(code);
   if (frame.GetProperty(u"OriginalDatabase", package) != 1) return ERROR_SUCCESS;
   if (!ShouldCache(frame, cache, package)) {

@@ -69,6 +69,11 @@ SETUPKIT_ACTION CA_RegistServer(MSIHANDLE install) {
     frame.ReadRecordField(record, 3, property);
     frame.WriteLog(u"ファイル名 = " + file + u",フォルダ取得用プロパティ名 = " + property);
     frame.GetProperty(property, folder);
+    // The server is a file of the folder its property names, never one beside or above it.
+    if (!StaysBelow(file)) {
+      frame.WriteLog(u"Path Refused：" + file);
+      return;
+    }
     const LString path = launchAppendBackslash(folder) + file;
     frame.WriteLog(u"regsvr32実行EXE = " + path);
     paths.push_back(path);
@@ -104,7 +109,7 @@ SETUPKIT_ACTION CA_LoadDLL(MSIHANDLE install) {
     const LString path = folder + name;
     frame.WriteLog(u"CreateFile：ファイル名 = " + path);
     // A stored file lands in the temporary folder itself, never beside or above it.
-    if (name.empty() || name.find_first_of(u"\\/:") != LString::npos || name == u"..") {
+    if (name.find_first_of(u"\\/") != LString::npos || !StaysBelow(name)) {
       frame.WriteLog(u"Path Refused：" + name);
       return;
     }
@@ -138,8 +143,12 @@ SETUPKIT_ACTION CA_RemoveFile(MSIHANDLE install) {
   LStringList deleted;
   launchDeleteOldLogs(ProductVariantWord(frame.GetInstallVersion()), &deleted);
   for (const LString& path : deleted) frame.WriteLog(u"DeleteFile：" + path);
+  // The product code names the cache folder that goes: anything but a GUID could name another.
   LString code;
-  if (frame.GetProperty(u"ProductCode", code) == 1 && StaysBelow(code)) {
+  const bool named = frame.GetProperty(u"ProductCode", code) == 1;
+  if (named && !IsGuid(code)) {
+    frame.WriteLog(u"Path Refused：" + code);
+  } else if (named) {
     const LString folder = CacheFolderPath(code);
     DeleteDirectory(frame, folder);
     LString parent = folder;

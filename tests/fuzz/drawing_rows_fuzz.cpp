@@ -33,6 +33,12 @@ const Table kTables[] = {
 const std::string& sample() {
   static const std::string bytes = [] {
     hs::resetAll();
+    // The store holds the memory of a few thousand deleted figures back before giving it up
+    // (a stale pointer then still finds a dead figure). Filled once here, it gives back as much
+    // as each run hands it, so that no run ends with more memory taken than given back, which
+    // would make the fuzzing engine look for a leak after every run.
+    for (int i = 0; i < 5000; ++i) hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 8);
+    hs::resetAll();
     SampleDrawing s;
     s.build();
     hs::fig::data(s.duct)->links[7] = FigLink{s.zum->zid, s.elbow->id};
@@ -96,8 +102,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     sqlite3* db = nullptr;
     if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) fuzzFail("the sample does not open in SQLite");
+    // The changes as one transaction that is not synced to the disk: the file is scratch.
+    sqlite3_exec(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY; BEGIN", nullptr, nullptr, nullptr);
     FuzzInput in(data, size);
     for (int i = 0; i < 16 && !in.empty(); ++i) change(db, in);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
   }
   hs::resetAll();

@@ -1,4 +1,5 @@
-// A scratch folder for one fuzz target process, removed when the process ends.
+// A scratch folder for one fuzz target process, removed when the process ends: in shared
+// memory where the system has it, so that the syncs of the drawing saves cost no disk writes.
 #pragma once
 #include <unistd.h>
 #include <cstdio>
@@ -12,7 +13,11 @@ inline const std::string& fuzzScratch() {
   struct Folder {
     std::string path;
     Folder() {
-      std::string tmpl = (std::filesystem::temp_directory_path() / "hs-fuzz-XXXXXX").string();
+      std::error_code ec;
+      std::filesystem::path base = "/dev/shm";
+      if (!std::filesystem::is_directory(base, ec) || ::access(base.c_str(), W_OK) != 0)
+        base = std::filesystem::temp_directory_path();
+      std::string tmpl = (base / "hs-fuzz-XXXXXX").string();
       if (::mkdtemp(tmpl.data())) path = tmpl;
     }
     ~Folder() {

@@ -1,16 +1,20 @@
 // IFC files: the input is a whole file's bytes, loaded by the toolkit. A refused file must say
 // why; a loaded one must answer every instance by its number, decode every attribute of every
 // instance, answer inverse lookups, and carry the import's geometry layer over its
-// representations and profiles (sweeps, faces, mapped items, clipping) without fault.
+// representations and profiles (sweeps, faces, mapped items, clipping) and open as a project
+// (units, contexts, the spatial trees) without fault.
 #include <cmath>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include "BIFC_CProfileDef.h"
+#include "BIFC_CProject.h"
 #include "BIFC_CRepresentation.h"
 #include "B_CIfcEntity.h"
 #include "B_CIfcHolder.h"
+#include "bgbifc.h"
+#include "framekit.h"
 #include "fuzz_scratch.h"
 #include "ifcsvr.h"
 
@@ -90,6 +94,21 @@ void geometry(const std::shared_ptr<const ifcsvr::Model>& model) {
   }
 }
 
+// The project's set-up over the file as the import's survey does it: units, model context and
+// the spatial trees, with the import log in the scratch folder.
+void project(std::string_view bytes) {
+  static const bool workFolder = (BGB_sCSys.pathData.SetDir_Work(fuzzScratch() + "/"), true);
+  (void)workFolder;
+  // the test build of the element plug-in, over the same test library of bimport this program
+  // links (the shipped plug-in would bring the shipped bimport in beside it)
+  BIFC_CProject::m_pszPluginName = "bimequip_test.dll";
+  const std::string path = fuzzFile("fuzz.ifc");
+  fuzzWrite(path, bytes);
+  BGB_CIFCImportSet set(path.c_str());
+  BIFC_CProject p;
+  p.Open(set, 2);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -132,5 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   geometry(model);
+  if (model->schemaKnown()) project(bytes);
   return 0;
 }

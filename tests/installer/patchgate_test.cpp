@@ -167,6 +167,20 @@ TEST_F(PatchgateTest, RefusalsLeaveNoSettingsCopyBehind) {
   EXPECT_TRUE(runs.empty());
 }
 
+// A temporary folder too long for a temporary file's name in a MAX_PATH buffer: no copy of the
+// settings is made, so no build matches, as without a settings file.
+TEST_F(PatchgateTest, ATemporaryFolderTooLongForATemporaryNameMakesNoSettingsCopy) {
+  medium(true, true, "[Install]\nPackageCode=PKG-1\n");
+  installed();
+  machine = tmp.path + "/" + std::string(150, 'm') + "/" + std::string(150, 'n');
+  std::filesystem::create_directories(machine);
+  hs::setMachineRoot(machine);
+  run({IDYES});
+  EXPECT_EQ(boxTexts(), (std::vector<std::string>{kConfirm, kNoTarget}));
+  EXPECT_TRUE(runs.empty());
+  EXPECT_TRUE(tempCopies().empty());
+}
+
 TEST_F(PatchgateTest, WithoutTheMainPatchTheMainStepFailsAndTheIfcPatchStillRuns) {
   medium(false, true, "[Install]\nPackageCode=PKG-1\n");
   installed();

@@ -1,6 +1,7 @@
 // setupkit's custom actions run by the stand-in installer on a package fixture: the properties,
 // files, registry, messages and log each action leaves, its result, and the error box or the
 // log line by the installation's user-interface level.
+#include <sqlite3.h>
 #include <algorithm>
 #include "installer_fixture.h"
 #include "win32/win32_internal.h"
@@ -73,9 +74,61 @@ class SetupkitTest : public InstallerTest {
     return out;
   }
 
+  // Runs SQL on a package file, as a hand that crafts one.
+  static void sql(const std::string& file, const std::string& statements) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, statements.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+
   std::string packagePath;
   MSIHANDLE install = 0;
 };
+
+// ---- package files ---------------------------------------------------------------------------
+
+// A package holds tables only: one whose property or action table is a view (here over a query
+// without end) is refused as it opens, and no query of a package runs without bound.
+TEST_F(SetupkitTest, APackageWithViewsIsRefusedAndNoQueryOfItRunsUnbounded) {
+  const char* endless = "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n)";
+  const std::string spoils[] = {
+      std::string("DROP TABLE Property; CREATE VIEW Property AS ") + endless +
+          " SELECT 'P' || i AS Property, 'v' AS Value FROM n",
+      std::string("DROP TABLE CustomAction; CREATE VIEW customaction AS ") + endless +
+          " SELECT 'CA_DelAtom' AS Action, '1' AS Type, 'setupkit.dll' AS Source, 'CA_DelAtom' AS Target FROM n"
+          " ORDER BY i DESC",
+      "DROP TABLE Property; CREATE VIRTUAL TABLE Property USING rtree(Property, a, b)",
+  };
+  for (const std::string& spoil : spoils) {
+    SCOPED_TRACE(spoil);
+    package();
+    sql(packagePath, spoil);
+    EXPECT_EQ(hs::msi::openInstallation(win(packagePath), {{"UILevel", "5"}}), 0u);
+    MSIHANDLE db = 0;
+    EXPECT_EQ(MsiOpenDatabaseA(win(packagePath).c_str(), MSIDBOPEN_READONLY_A, &db), UINT(ERROR_OPEN_FAILED));
+  }
+  // The package's own tables serve; a query without end fails its fetch instead of running on.
+  package();
+  MSIHANDLE db = 0, view = 0, record = 0;
+  ASSERT_EQ(MsiOpenDatabaseA(win(packagePath).c_str(), MSIDBOPEN_READONLY_A, &db), UINT(ERROR_SUCCESS));
+  ASSERT_EQ(MsiDatabaseOpenViewA(db, (std::string(endless) + " SELECT max(i) FROM n").c_str(), &view),
+            UINT(ERROR_SUCCESS));
+  ASSERT_EQ(MsiViewExecute(view, 0), UINT(ERROR_SUCCESS));
+  EXPECT_EQ(MsiViewFetch(view, &record), UINT(ERROR_FUNCTION_FAILED));
+  MsiCloseHandle(view);
+  ASSERT_EQ(MsiDatabaseOpenViewA(db, "SELECT Value FROM Property WHERE Property = 'ProductCode'", &view),
+            UINT(ERROR_SUCCESS));
+  ASSERT_EQ(MsiViewExecute(view, 0), UINT(ERROR_SUCCESS));
+  ASSERT_EQ(MsiViewFetch(view, &record), UINT(ERROR_SUCCESS));
+  char code[64] = {};
+  DWORD chars = sizeof code;
+  EXPECT_EQ(MsiRecordGetStringA(record, 1, code, &chars), UINT(ERROR_SUCCESS));
+  EXPECT_EQ(std::string(code), kProduct);
+  MsiCloseHandle(record);
+  MsiCloseHandle(view);
+  MsiCloseHandle(db);
+}
 
 // ---- the frame -----------------------------------------------------------------------------
 
@@ -478,6 +531,26 @@ TEST_F(PackageCacheTest, NothingIsCopiedBelowOneGibibyteOrWhenThePackageRunsFrom
   EXPECT_FALSE(logged("    Copy File"));
 }
 
+// The product code names the cache folder: one that is no GUID (a path that climbs out of the
+// cache, or the cache itself) caches nothing anywhere and leaves the user's files alone.
+TEST_F(PackageCacheTest, AProductCodeThatIsNoGuidCachesNothing) {
+  const std::string documents = machine + "/Users/User/Documents";
+  const char* codes[] = {"..\\..\\..\\Users\\User\\Documents", ".", "{12345678-ABCD-EF01-2345-6789ABCDEF0}",
+                         "{12345678-ABCD-EF01-2345-6789ABCDEF01}\\..\\..\\..\\..\\Users\\User\\Documents",
+                         "{12345678-ABCD-EF01-2345_6789ABCDEF01}"};
+  for (const char* code : codes) {
+    SCOPED_TRACE(code);
+    std::filesystem::remove_all(machine + "/ProgramData");
+    writeFile(documents + "/product.msi", "mine");
+    open({{"ProductCode", code}});
+    EXPECT_EQ(action("CA_MsiCache"), 0u);
+    EXPECT_EQ(readFile(documents + "/product.msi"), "mine");
+    EXPECT_FALSE(exists(documents + "/product.cab"));
+    EXPECT_FALSE(exists(machine + "/ProgramData/VELMOR/Cache"));
+    EXPECT_TRUE(logged(std::string("    Path Refused：") + code));
+  }
+}
+
 TEST_F(PackageCacheTest, APackageWithoutCabinetIsStillCached) {
   std::filesystem::remove(tmp.path + "/src/product.cab");
   open();
@@ -604,6 +677,7 @@ TEST_F(SetupkitTest, FilesOfTheOldInstallationAreBackedUpAndRestored) {
   writeFile(machine + "/ProgramData/Velmor/Forms/a.frm", "frm");
   writeFile(tmp.path + "/secret.txt");
   writeFile(oldDir + "z.txt");
+  writeFile(machine + "/Public/Documents/doc.txt");
   hs::msi::Table copy{"DCopyTable", {"Key", "Source", "Backup", "FolderType", "AppVer"}, {
       {"1", "@$PF@$Data\\user.ini", "@$PF@$Data\\user.ini", "1", "0"},
       {"2", "@$CA@$Velmor\\Forms", "@$CA@$Velmor\\Forms", "1", "10.0"},
@@ -612,6 +686,7 @@ TEST_F(SetupkitTest, FilesOfTheOldInstallationAreBackedUpAndRestored) {
       {"5", "@$PF@$..\\secret.txt", "@$PF@$secret.txt", "1", "0"},
       {"6", "@$PF@$z.txt", "@$PF@$..\\..\\evil.txt", "1", "0"},
       {"7", "@$PF@$missing.txt", "@$PF@$missing.txt", "1", "0"},
+      {"8", "@$CD@$", "@$CD@$", "1", "0"},   // the base folder itself
   }};
   package(true, "", {copy});
   writeFile(installTemp() + "/InstInfo.dat", "[Kovo_Info]\r\nAppVer=9.0\r\n[Kovo_10]\r\nOldFolderType=1\r\nAppVer=10.0\r\n");
@@ -627,6 +702,8 @@ TEST_F(SetupkitTest, FilesOfTheOldInstallationAreBackedUpAndRestored) {
   EXPECT_FALSE(exists(area + "PF/secret.txt"));
   EXPECT_FALSE(exists(installTemp() + "/evil.txt"));
   EXPECT_TRUE(logged("        File Not Found：" + win(oldDir) + "missing.txt"));
+  EXPECT_FALSE(exists(area + "CD/doc.txt"));
+  EXPECT_TRUE(logged("        Path Refused：" + win(machine) + "\\Public\\Documents\\"));
 
   open({{"APPROOTDIR", win(newDir)}});
   std::filesystem::remove_all(machine + "/ProgramData/Velmor");
@@ -874,7 +951,8 @@ TEST_F(UninstallTest, ACopyTargetOutsideItsFolderIsRefused) {
 TEST_F(SetupkitTest, StoredFilesAreWrittenIntoTheTemporaryFolderOnce) {
   const std::string bytes("MZ\0\x01\xff", 5);
   package(true, "", {{"LoadDLLTable", {"Key", "FileName", "Data"},
-                      {{"1", "stopall.exe", bytes}, {"2", "..\\evil.dll", "x"}, {"3", "sub\\x.dll", "y"}}}});
+                      {{"1", "stopall.exe", bytes}, {"2", "..\\evil.dll", "x"}, {"3", "sub\\x.dll", "y"},
+                       {"4", ". .", "z"}}}});
   writeFile(installTemp() + "/old.txt");
   open();
   EXPECT_EQ(action("CA_LoadDLL"), 0u);
@@ -882,6 +960,7 @@ TEST_F(SetupkitTest, StoredFilesAreWrittenIntoTheTemporaryFolderOnce) {
   EXPECT_FALSE(exists(installTemp() + "/old.txt"));
   EXPECT_FALSE(exists(tempFolder() + "/evil.dll"));
   EXPECT_TRUE(logged("        Path Refused：..\\evil.dll"));
+  EXPECT_TRUE(logged("        Path Refused：. ."));
   EXPECT_TRUE(logged("        ファイル名 = stopall.exe,ファイルサイズ = 5"));
   EXPECT_EQ(prop("DCREATEFOLDER"), "1");
   std::filesystem::remove(installTemp() + "/stopall.exe");
@@ -917,6 +996,39 @@ TEST_F(SetupkitTest, ServersAreRegisteredSilentlyFromTheFolderTheirPropertyNames
   EXPECT_TRUE(logged("    File Not Found：none.dll"));
 }
 
+// A server name that leaves the folder its property names (or names the folder itself) is not
+// registered: regsvr32 runs on files of the folder only.
+TEST_F(SetupkitTest, ServersOutsideTheirFolderAreNotRegistered) {
+  package(true, "", {{"RegFileTable", {"Key", "File", "Property"},
+                      {{"1", "..\\evil.dll", "SRVDIR"}, {"2", "sub\\..\\..\\evil.dll", "SRVDIR"},
+                       {"3", "sub/../../evil.dll", "SRVDIR"}, {"4", "\\evil.dll", "SRVDIR"}, {"5", ".", "SRVDIR"},
+                       {"6", "sub\\b.dll", "SRVDIR"}}}});
+  writeFile(systemFolder() + "/regsvr32.exe");
+  writeFile(tmp.path + "/evil.dll");
+  writeFile(tmp.path + "/srv/sub/b.dll");
+  open({{"SRVDIR", win(tmp.path + "/srv")}});
+  EXPECT_EQ(action("CA_RegistServer"), 0u);
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].back(), win(tmp.path) + "\\srv\\sub\\b.dll");
+  for (const char* name : {"..\\evil.dll", "sub\\..\\..\\evil.dll", "sub/../../evil.dll", "\\evil.dll", "."})
+    EXPECT_TRUE(logged(std::string("        Path Refused：") + name)) << name;
+}
+
+// A custom action runs a module of the installed modules only, never a library of that name
+// from the system's search path.
+TEST_F(SetupkitTest, ACustomActionFromAModuleOutsideTheInstalledOnesFails) {
+  package();
+  sql(packagePath,
+      "INSERT INTO CustomAction VALUES ('CA_System', '1', 'sqlite3', 'sqlite3_libversion_number'),"
+      " ('CA_SystemDll', '1', 'libc.dll', 'getpid')");
+  open();
+  EXPECT_EQ(action("CA_System"), UINT(ERROR_INSTALL_FAILURE));
+  EXPECT_EQ(action("CA_SystemDll"), UINT(ERROR_INSTALL_FAILURE));
+  EXPECT_EQ(LoadLibraryA("sqlite3.dll"), nullptr);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_MOD_NOT_FOUND));
+  EXPECT_EQ(action("CA_DelAtom"), 0u);   // the installed module still serves
+}
+
 TEST_F(SetupkitTest, PathTemplatesSetFolderProperties) {
   package(true, "", {{"PathCnvTable", {"Property", "Template"}, {
       {"DATA1", "[APPROOTDIR]Data"}, {"DATA2", "CSIDL_COMMON_DOCUMENTSData"}, {"DATA3", "x]y[z"},
@@ -948,6 +1060,25 @@ TEST_F(SetupkitTest, RemovingFilesKeepsTheNewestLogsAndOtherProductsCaches) {
   EXPECT_EQ(action("CA_RemoveFile"), 0u);
   EXPECT_FALSE(exists(cacheRoot));
   EXPECT_TRUE(logged("    RemoveDirectory：" + win(machine) + "\\ProgramData\\VELMOR\\Cache\\"));
+}
+
+// A product code that is no GUID names no cache folder: "." would name the cache of every
+// product, a climbing path a folder outside it.
+TEST_F(SetupkitTest, RemovingFilesWithAProductCodeThatIsNoGuidRemovesNoCache) {
+  package();
+  const std::string cacheRoot = machine + "/ProgramData/VELMOR/Cache/";
+  for (const char* code : {".", ".\\", "..\\..\\..\\Users\\User", "{OTHER}"}) {
+    SCOPED_TRACE(code);
+    writeFile(cacheRoot + kProduct + "/product.msi");
+    writeFile(cacheRoot + "{OTHER}/other.msi");
+    writeFile(machine + "/Users/User/mine.txt");
+    open({{"ProductCode", code}});
+    EXPECT_EQ(action("CA_RemoveFile"), 0u);
+    EXPECT_TRUE(exists(cacheRoot + kProduct + "/product.msi"));
+    EXPECT_TRUE(exists(cacheRoot + "{OTHER}/other.msi"));
+    EXPECT_TRUE(exists(machine + "/Users/User/mine.txt"));
+    EXPECT_TRUE(logged(std::string("    Path Refused：") + code));
+  }
 }
 
 // ---- application path-setting files ----------------------------------------------------------

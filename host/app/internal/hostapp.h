@@ -62,6 +62,14 @@ std::vector<std::string> commandNames();
 bool runIfcImport(const std::string& path, std::string& error);
 // The answer of the last import; false when none ran.
 bool lastIfcImport(int& result);
+// What the host showed of the last import when it failed (answer -1: the open-failure message
+// and a diagnostic per reason) or made no sheet: the reasons, from the import's log (the line of
+// the file the reader stopped at, a missing spatial structure ...).
+struct IfcImportReport {
+  bool failed = false;
+  std::vector<std::string> reasons;   // CP932; empty when the import went through
+};
+const IfcImportReport& lastIfcImportReport();
 
 // The drawing's JSON (hs::fig::drawingJson) with a "settings" object: the host and plug-in
 // settings the commands change (design mode, rounding, inter-sheet connection mode, settings

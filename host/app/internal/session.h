@@ -9,7 +9,8 @@
 //
 // Every step ends by delivering the posted messages. A step fails on a wrong verb or argument,
 // a failed expectation, a failure of the wizard loop, or a figure message nobody handles. A
-// session also fails when an `answer` or `dialog` action it queued was never taken.
+// session also fails when an `answer` or `dialog` action it queued was never taken, and when an
+// IFC import failed and no `expect import` check followed it.
 #pragma once
 #include <deque>
 #include <map>
@@ -78,7 +79,8 @@ class Session : public hs::UiSession {
   // The dialog actions taken during the step: the event count when each was taken and the line
   // that queued it (a refusal logged after it is that action's).
   std::vector<std::pair<size_t, std::string>> m_taken;
-  std::ostream* m_err = nullptr;  // where refused inputs are reported (the script's error stream)
+  std::ostream* m_err = nullptr;  // the script's error output: refused inputs and failed imports
+  std::string m_importFailure;    // a failed import not yet checked by `expect import`
   std::ostream* m_trace = nullptr;
   bool m_pretty = false;
 };

@@ -102,6 +102,9 @@ bool toIntIn(const std::string& s, int64_t lo, int64_t hi, int64_t& v) {
   return toInt(s, v) && v >= lo && v <= hi;
 }
 
+// Ends the report of a failed import that the session did not expect.
+constexpr const char kUnexpectedImportFailure[] = " and the session did not check it (expect import -1)";
+
 constexpr int64_t kInt16Min = -32768, kInt16Max = 32767;
 constexpr int64_t kInt32Min = -2147483648ll, kInt32Max = 2147483647ll, kUint32Max = 0xFFFFFFFFll;
 
@@ -151,6 +154,13 @@ const SetName kSetNames[] = {
      },
      "pipe size setting of the current drawing: 1 a pipe run that meets a pipe's end takes its size, 0 it "
      "keeps its own and a reducer joins the two"},
+    {"workFolder", false, 0, 0, nullptr,
+     "the host's work folder, where the IFC import writes its logs (a folder, made when missing)"},
+    {"drawingLevelStep", true, 1, 65535,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.levelStep = uint16_t(v);
+     },
+     "level step of the current drawing's settings (1 to 65535): the step of a rise or drop on the route panel"},
 };
 
 // The keys of the command's input.
@@ -189,10 +199,12 @@ std::string suggestion(const std::string& word, const std::vector<std::string>& 
   return near.empty() ? "" : "; did you mean \"" + near + "\"?";
 }
 
+// UTF-8 text of a session; a NUL byte is refused too (it would cut a word short, and a file
+// saved as UTF-16 is full of them).
 bool validUtf8(const std::string& s, size_t& bad) {
   for (size_t i = 0; i < s.size();) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    size_t n = c == 0 ? 0 : c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
     if (n == 0 || (n == 2 && c < 0xC2) || (n == 4 && c > 0xF4) || i + n > s.size()) return bad = i, false;
     for (size_t k = 1; k < n; ++k)
       if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return bad = i, false;
@@ -558,6 +570,17 @@ struct SessionVerbs {
               " (names: " + joined(namesOf(kSetNames)) + ")";
       return false;
     }
+    if (!name->apply) {   // a folder
+      const std::string dir = sessionPath(hs::cp932ToUtf8(a[2]));
+      std::error_code ec;
+      std::filesystem::create_directories(dir, ec);
+      if (!std::filesystem::is_directory(dir, ec)) {
+        error = "set: " + a[1] + ": cannot make the folder " + hs::cp932ToUtf8(a[2]);
+        return false;
+      }
+      BGB_sCSys.pathData.SetDir_Work(hs::utf8ToCp932(dir) + "/");
+      return true;
+    }
     double v = 0;
     if (!number(a, 2, v, error)) return false;
     int64_t w = 0;
@@ -569,8 +592,19 @@ struct SessionVerbs {
     name->apply(v);
     return true;
   }
-  static bool import(Session&, const Args& a, std::string& error) {
-    return runIfcImport(sessionPath(a[1]), error);
+  // A failed import fails the session unless the next check is `expect import` (its answer);
+  // what the host showed of a failed or empty import goes to the error output in any case.
+  static bool import(Session& s, const Args& a, std::string& error) {
+    if (!runIfcImport(sessionPath(a[1]), error)) return false;
+    const IfcImportReport& r = lastIfcImportReport();
+    if (r.reasons.empty()) return true;
+    std::string why;
+    for (const std::string& reason : r.reasons) why += (why.empty() ? "" : "; ") + hs::cp932ToUtf8(reason);
+    const std::string line = s.m_where + ": import " + hs::cp932ToUtf8(a[1]) +
+                             (r.failed ? ": the file could not be imported: " : ": nothing was imported: ") + why;
+    if (s.m_err) *s.m_err << line << "\n";
+    if (r.failed) s.m_importFailure = s.m_where + ": the import of " + hs::cp932ToUtf8(a[1]) + " failed";
+    return true;
   }
   static bool importResult(const Args& a, std::string& error) {
     int64_t want = 0;
@@ -601,7 +635,8 @@ struct SessionVerbs {
     return writeTextFile(sessionPath(a[1]), a[0] == "json" ? sessionJson(s.m_pretty) : drawingSvg(),
                          error);
   }
-  static bool expect(Session&, const Args& a, std::string& error) {
+  static bool expect(Session& s, const Args& a, std::string& error) {
+    if (a[1] == "import") s.m_importFailure.clear();
     for (const Check* c = kChecks; c->name; ++c)
       if (a[1] == c->name) return c->run(a, error);
     std::vector<std::string> names;
@@ -806,6 +841,11 @@ bool Session::step(const std::vector<std::string>& a, std::string& error) {
             " (hostsim --help lists the verbs)";
     return false;
   }
+  if (!m_importFailure.empty() && verb != "expect") {
+    error = m_importFailure + kUnexpectedImportFailure;
+    m_importFailure.clear();
+    return false;
+  }
   const size_t n = a.size() - 1;
   if (n < v->lo || n > v->hi) {
     error = verb + ": wrong number of arguments (expected " + v->form + ")";
@@ -997,6 +1037,11 @@ bool Session::finish(const std::string& lastScript, std::ostream& note) {
       note << lastScript << ": ending the command failed" << (error.empty() ? "" : ": " + error) << "\n";
       ok = false;
     }
+  }
+  if (!m_importFailure.empty()) {
+    note << m_importFailure << kUnexpectedImportFailure << "\n";
+    m_importFailure.clear();
+    ok = false;
   }
   // What the script queued and nobody took: the script expected a box or dialog that never came.
   for (const QueuedAnswer& q : m_answers) {

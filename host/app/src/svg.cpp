@@ -165,7 +165,7 @@ Shape shapeOf(B_FigNode* node) {
   s.style = Style::Member;
   // The axis is the polyline without its orientation point (the last one) for parts.
   if (const hs::fit::PartState* st = hs::fit::partOf(node)) {
-    const uint32_t flags = st->srch.flags;
+    const uint32_t flags = st->srch->flags;
     const size_t ends = size_t(st->in.segCount) + 1;
     if (st->axis.size() > ends) s.line = std::span<const tagRPT3>(st->axis.data(), ends);
     if ((flags & BZI_FLAG_FITTING) || !(flags & BZI_FLAG_STRAIGHT)) {
@@ -367,21 +367,57 @@ std::string drawingSvg() {
       seen[int(s.style)] = true;
       auto putId = [&] { putInt(o, s.node->id); };
       switch (s.style) {
-        case Style::Text:
+        case Style::Text: {
+          // A text figure keeps its insertion point and the two corners of its box: the box
+          // tells how the text hangs from the point (a right-aligned text ends there, a text
+          // aligned at its top starts one line below it). Each line is a line of its own.
+          const double x = s.line.empty() ? 0 : s.line[0].x, y = s.line.empty() ? 0 : s.line[0].y;
+          const char* anchor = "start";
+          bool fromTop = false;
+          if (s.line.size() >= 3) {
+            const double lo = s.line[1].x, hi = s.line[2].x;
+            if (hi > lo && x == hi) anchor = "end";
+            else if (hi > lo && x == (lo + hi) / 2) anchor = "middle";
+            fromTop = s.line[2].y > s.line[1].y && y == s.line[2].y;
+          }
           o += "<text class=\"";
           o += isTemp ? "temporary" : "";
           o += "\" x=\"";
-          put2(o, (s.line.empty() ? 0 : s.line[0].x) + dx);
+          put2(o, x + dx);
           o += "\" y=\"";
-          put2(o, s.line.empty() ? 0 : -s.line[0].y);
+          put2(o, -y);
+          o += "\" text-anchor=\"";
+          o += anchor;
           o += "\" font-size=\"";
           o += fontPx;
           o += "px\" data-id=\"";
           putId();
           o += "\">";
-          o += escaped(f.text);
+          // leading empty lines move the first line down
+          std::string text = f.text;
+          int skip = fromTop ? 1 : 0;
+          while (!text.empty() && text.front() == '\n') text.erase(0, 1), ++skip;
+          if (skip == 0 && text.find('\n') == std::string::npos) {
+            o += escaped(text);
+            o += "</text>\n";
+            break;
+          }
+          size_t from = 0;
+          for (int line = 0; from <= text.size(); ++line) {
+            size_t end = text.find('\n', from);
+            if (end == std::string::npos) end = text.size();
+            o += "<tspan x=\"";
+            put2(o, x + dx);
+            o += "\" dy=\"";
+            put2(o, 1.2 * (line == 0 ? skip : 1));
+            o += "em\">";
+            o += escaped(text.substr(from, end - from));
+            o += "</tspan>";
+            from = end + 1;
+          }
           o += "</text>\n";
           break;
+        }
         case Style::Duct: {
           if (s.line.size() < 2) break;
           band(s.line, s.width, left, right);

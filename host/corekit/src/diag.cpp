@@ -14,17 +14,13 @@ int lsysRegisterExitProc(void (*proc)()) {
   return 1;
 }
 
-void ldbgSetErr(uint32_t code) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "0x%08X", code);
-  hs::logEvent({"diag", int64_t(code), buf, "", "error"});
-}
+namespace {
+std::string describe(uint32_t code, bool mark);
+}  // namespace
 
-void ldbgSetMarkErr(uint32_t code) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "0x%08X", code);
-  hs::logEvent({"diag", int64_t(code), buf, "", "mark"});
-}
+void ldbgSetErr(uint32_t code) { hs::logEvent({"diag", int64_t(code), describe(code, false), "", "error"}); }
+
+void ldbgSetMarkErr(uint32_t code) { hs::logEvent({"diag", int64_t(code), describe(code, true), "", "mark"}); }
 
 namespace {
 // Paths compare case-insensitively, with either slash, as Windows paths do.
@@ -42,10 +38,27 @@ struct Registered {
   uint32_t base = 0;
   int instances = 0;
   bool probed = false;
+  std::string path;   // as the source file gave it
 };
 std::map<std::string, Registered>& bases() {
   static std::map<std::string, Registered> m;
   return m;
+}
+// What a logged code means to a reader: the source file whose error base it carries (the high
+// half, without the mark bit) and the site within that file (the low half, a source line or a
+// number of its own), e.g. "error at site 0x97 of .\ACD\ACMDROOT.cpp".
+std::string describe(uint32_t code, bool mark) {
+  const uint32_t base = code & 0x7FFF0000u, site = code & 0xFFFFu;
+  char text[64];
+  std::snprintf(text, sizeof text, "%s at site 0x%X of ", mark ? "diagnostic mark" : "error", site);
+  for (const auto& [path, r] : bases())
+    if (r.base == base && base != 0) {
+      const std::string own = r.path.empty() ? path : r.path;
+      return text + own;
+    }
+  char unknown[32];
+  std::snprintf(unknown, sizeof unknown, "a source of base 0x%08X", base);
+  return text + std::string(unknown);
 }
 }  // namespace
 
@@ -76,7 +89,7 @@ LDE_CSourceInfo::LDE_CSourceInfo(const char* relativePath) : m_path(relativePath
     hi = (hi % 0x7FFF) + 1;
     probed = true;
   }
-  m.emplace(key, Registered{m_base, 1, probed});
+  m.emplace(key, Registered{m_base, 1, probed, relativePath ? relativePath : ""});
 }
 
 std::vector<hs::core::SourceInfoEntry> hs::core::sourceInfos() {

@@ -278,6 +278,14 @@ class BFG_CWalkTop {
   uint64_t m_end = 0;   // figures made from here on are not walked
 };
 
+// ---- drawing-replaced notice ------------------------------------------------------------------
+// Registers a procedure that the host calls with the window id whenever the drawing of a window is
+// replaced by a new or an opened one (the old drawing and its figures are gone), once the new
+// drawing is current: a module drops there what it kept of the old drawing. Procedures stay
+// registered for the process's life; registering one again has no effect. 1 when registered, 0
+// for a null procedure.
+int bgbRegisterZumReplaceProc(void (*proc)(int16_t zid));
+
 // ---- groups, attachment and areas -------------------------------------------------------------
 // A group figure (kind 336) holding the figures, which leave their former owners; made on the
 // sheet of the first figure. Null (nothing changed) for a count below 1, a dead figure, figures

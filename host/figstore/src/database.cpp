@@ -221,22 +221,42 @@ void windTo(Drawing* d, uint64_t pos) {
 bool undoUnit(Drawing* d) {
   if (d->units.empty()) return false;
   d->units.pop_back();
-  windTo(d, d->units.empty() ? d->journalBase : d->units.back());
+  windTo(d, d->units.empty() ? d->keptFrom : d->units.back());
   return true;
 }
 
-// Forgets the oldest closed units beyond the undo depth, freeing what only they kept.
-void trimJournal(Drawing* d) {
-  while (d->units.size() > st().undoDepth) {
-    uint64_t end = d->units.front();
-    d->units.erase(d->units.begin());
-    while (d->journalBase < end && !d->journal.empty()) {
-      UndoEntry& e = d->journal.front();
-      if (e.kind == UndoEntry::Delete && !e.node->alive) freeTree(e.node);
-      d->journal.pop_front();
-      ++d->journalBase;
-    }
+// Entries a trim frees at least, beyond the unit just closed: a unit that falls past the undo
+// depth is given back over the following commands, a slice each, so that no command pays at
+// once for a history of a million entries.
+constexpr size_t kTrimSlice = 4096;
+
+// Frees up to `count` entries before the first one undo can still reach, with what only they
+// kept, oldest first.
+void freeForgotten(Drawing* d, size_t count) {
+  while (count-- > 0 && d->journalBase < d->keptFrom && !d->journal.empty()) {
+    UndoEntry& e = d->journal.front();
+    if (e.kind == UndoEntry::Delete && !e.node->alive) freeTree(e.node);
+    d->journal.pop_front();
+    ++d->journalBase;
   }
+}
+
+// Forgets the oldest closed units beyond the undo depth. What they held is freed in slices:
+// each call frees as many entries as the newest unit holds and a slice more, so the backlog
+// never grows and drains while commands go on.
+void trimJournal(Drawing* d) {
+  size_t forget = d->units.size() > st().undoDepth ? d->units.size() - st().undoDepth : 0;
+  if (forget) {
+    d->keptFrom = std::max(d->keptFrom, d->units[forget - 1]);
+    d->units.erase(d->units.begin(), d->units.begin() + ptrdiff_t(forget));
+  }
+  if (d->journalBase >= d->keptFrom) return;
+  uint64_t newest = 0;
+  if (!d->units.empty()) {
+    const uint64_t start = d->units.size() > 1 ? d->units[d->units.size() - 2] : d->keptFrom;
+    newest = d->units.back() - std::min(start, d->units.back());
+  }
+  freeForgotten(d, kTrimSlice + size_t(newest));
 }
 
 void notePort(NodeBox* n, int port) {
@@ -482,8 +502,16 @@ static void forgetInViews(BGB_CZum* gone) {
   }
 }
 
+// The drawing-replaced procedures, for the process's life (a host reset keeps them: the modules
+// that registered them are still loaded).
+static std::vector<void (*)(int16_t)>& replaceProcs() {
+  static std::vector<void (*)(int16_t)> procs;
+  return procs;
+}
+
 void installCurrent(std::unique_ptr<Drawing> d) {
   State& s = st();
+  const bool replacing = s.current != nullptr;
   if (s.current) {
     forgetInViews(s.current);
     auto it = std::find_if(s.drawings.begin(), s.drawings.end(),
@@ -503,6 +531,10 @@ void installCurrent(std::unique_ptr<Drawing> d) {
   s.current = d.get();
   s.drawings.insert(s.drawings.begin(), std::move(d));
   BGB_sCSys.curZid = s.current->zid;   // the new or opened drawing is the current one
+  if (replacing) {
+    const std::vector<void (*)(int16_t)> procs = replaceProcs();   // a procedure may register more
+    for (auto proc : procs) proc(s.current->zid);
+  }
 }
 
 bool rebuildsAfterOpen() { return !handlers().afterOpen.empty(); }
@@ -525,6 +557,17 @@ void registerCreate(uint32_t mode, CreateHandler h) { handlers().create[mode] = 
 void registerKindCreate(uint32_t kind, uint32_t mode, CreateHandler h) { handlers().kindCreate[msgKey(kind, mode)] = h; }
 void registerDelete(uint32_t mode, DeleteHandler h) { handlers().del[mode] = h; }
 void registerAfterOpen(void (*fn)(B_FigNode*)) { handlers().afterOpen.push_back(fn); }
+
+}  // namespace hs::fig
+
+int bgbRegisterZumReplaceProc(void (*proc)(int16_t zid)) {
+  if (!proc) return 0;
+  auto& procs = hs::fig::detail::replaceProcs();
+  if (std::find(procs.begin(), procs.end(), proc) == procs.end()) procs.push_back(proc);
+  return 1;
+}
+
+namespace hs::fig {
 
 BGB_CZum* newDrawing() {
   int16_t zid = st().current ? st().current->zid : 1;
@@ -964,7 +1007,7 @@ int BFG_CPortJoin::Apply() { return hs::fig::connect(m_a, m_pa, m_b, m_pb) ? 1 :
 
 int burPartition() {
   Drawing* d = static_cast<Drawing*>(hs::fig::currentDrawing());
-  uint64_t last = d->units.empty() ? d->journalBase : d->units.back();
+  uint64_t last = d->units.empty() ? d->keptFrom : d->units.back();
   if (journalEnd(d) > last) {
     d->units.push_back(journalEnd(d));
     trimJournal(d);
@@ -983,7 +1026,7 @@ int BFGUR_CMark::Now(int) {
 int BFGUR_CMark::Wind() {
   Drawing* d = drawingOf(m_zum);
   // A mark older than the journal keeps cannot be wound back to.
-  if (!d || d->serial != m_serial || m_pos > journalEnd(d) || m_pos < d->journalBase) return 0;
+  if (!d || d->serial != m_serial || m_pos > journalEnd(d) || m_pos < d->keptFrom) return 0;
   windTo(d, m_pos);
   return 1;
 }

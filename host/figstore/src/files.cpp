@@ -804,6 +804,45 @@ bool hasTable(sqlite3* db, const char* name) {
   return sqlite3_step(st.s) == SQLITE_ROW;
 }
 
+// Every table the reader reads must be a plain table of the file: a view (or a virtual table)
+// of that name would run whatever query the file holds each time it is read.
+bool onlyPlainTables(sqlite3* db, std::string* why) {
+  Stmt st;
+  if (!prepare(db, "SELECT name FROM sqlite_schema WHERE name COLLATE NOCASE IN"
+                   " ('format', 'drawing', 'sheets', 'layers', 'figures', 'links', 'view')"
+                   " AND NOT (type = 'table' AND sql LIKE 'CREATE TABLE%')",
+               st, why))
+    return false;
+  if (nextRow(db, st, why)) {
+    const unsigned char* name = sqlite3_column_text(st.s, 0);
+    *why = std::string("damaged (") + (name ? reinterpret_cast<const char*>(name) : "?") + " is not a table)";
+    return false;
+  }
+  return why->empty();
+}
+
+// A budget of SQLite's virtual-machine steps for the reading of one file, shared by all its
+// connections: ample for any file of its size, so that a file made to keep a query running
+// (a recursive query hidden where a table is read) is refused instead of hanging the reader.
+class StepBudget {
+ public:
+  static constexpr int kStepsPerTick = 1000;
+  explicit StepBudget(uint64_t fileBytes)
+      : m_ticks(int64_t(std::min<uint64_t>(fileBytes, uint64_t(1) << 50) / 16) + 10000) {}
+  void watch(sqlite3* db) { sqlite3_progress_handler(db, kStepsPerTick, &StepBudget::tick, this); }
+  bool spent() const { return m_spent.load(std::memory_order_relaxed); }
+
+ private:
+  static int tick(void* self) {
+    auto* b = static_cast<StepBudget*>(self);
+    if (b->m_ticks.fetch_sub(1, std::memory_order_relaxed) > 0) return 0;
+    b->m_spent.store(true, std::memory_order_relaxed);
+    return 1;
+  }
+  std::atomic<int64_t> m_ticks;
+  std::atomic<bool> m_spent{false};
+};
+
 // The view record, sheet placements and figure links, when the file has them.
 bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& sheetList, std::string* why) {
   constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
@@ -976,7 +1015,7 @@ bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, s
 }
 
 bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::vector<BGB_CSheet*>& sheetList,
-                 int64_t nextId, uint64_t fileBytes, std::string* why) {
+                 int64_t nextId, uint64_t fileBytes, StepBudget& budget, std::string* why) {
   // The first and last row numbers (each looked up at an end of the table: asked for
   // together, as two sums of one query, they would take a walk over it); room for the figures at once: a damaged file cannot make
   // it more than its size could hold (a row takes 24 bytes at least).
@@ -984,26 +1023,38 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
   {
     Stmt span;
     if (!prepare(db, "SELECT (SELECT min(ord) FROM figures), (SELECT max(ord) FROM figures)", span, why)) return false;
-    if (nextRow(db, span, why) && sqlite3_column_type(span.s, 0) == SQLITE_INTEGER) {
+    if (nextRow(db, span, why) && sqlite3_column_type(span.s, 0) != SQLITE_NULL) {
+      // Row numbers are whole numbers; a file whose numbers are anything else cannot be read in order.
+      if (sqlite3_column_type(span.s, 0) != SQLITE_INTEGER || sqlite3_column_type(span.s, 1) != SQLITE_INTEGER)
+        return *why = "damaged (figure row numbers)", false;
       first = sqlite3_column_int64(span.s, 0);
       last = sqlite3_column_int64(span.s, 1);
     }
     if (!why->empty()) return false;
   }
   if (last < first) return true;
+  // The count of row numbers from the first to the last, which the whole 64-bit range exceeds.
   const uint64_t span = uint64_t(last) - uint64_t(first) + 1;
+  if (span == 0) return *why = "damaged (figure row numbers)", false;
   reserveNodes(d, size_t(std::min<uint64_t>(span, fileBytes / 24)));
   const bool rebuild = rebuildsAfterOpen();
   std::atomic<bool> stop{false};
 
-  // Ranges of about s_rowsPerRange row numbers, at most a few hundred of them; one range with
-  // an SQLite built for one thread only.
-  const uint64_t width = sqlite3_threadsafe() ? std::max<uint64_t>(s_rowsPerRange, span / 256 + 1) : span;
-  const size_t count = size_t((span + width - 1) / width);
+  // Ranges of about s_rowsPerRange row numbers, at most a few hundred of them, and no more than
+  // the rows the file can hold would fill (numbers far apart leave most of a range empty); one
+  // range with an SQLite built for one thread only.
+  const uint64_t rowsHeld = std::max<uint64_t>(fileBytes / 24, 1);
+  const uint64_t parts = std::min<uint64_t>(256, rowsHeld / s_rowsPerRange + (rowsHeld % s_rowsPerRange != 0));
+  const uint64_t width =
+      sqlite3_threadsafe() ? std::max<uint64_t>(s_rowsPerRange, span / parts + (span % parts != 0)) : span;
+  const size_t count = size_t(span / width + (span % width != 0));
   std::vector<Range> ranges(count);
+  // Each bound lies between the first and the last number: reckoned in unsigned arithmetic,
+  // whose wrap-around gives it exactly, however far apart the two ends lie.
   for (size_t i = 0; i < count; ++i) {
-    ranges[i].lo = first + int64_t(i * width);
-    ranges[i].hi = i + 1 == count ? last : ranges[i].lo + int64_t(width) - 1;
+    const uint64_t lo = uint64_t(first) + i * width;
+    ranges[i].lo = int64_t(lo);
+    ranges[i].hi = i + 1 == count ? last : int64_t(lo + width - 1);
   }
   size_t row = 0;
   std::vector<NodeBox*> tops, late;
@@ -1025,6 +1076,7 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
     threads.emplace_back([&] {
       Db own;
       bool opened = sqlite3_open_v2(path.c_str(), &own.h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+      if (opened) budget.watch(own.h);
       for (size_t i; !stop.load(std::memory_order_relaxed) && (i = next.fetch_add(1)) < count;) {
         Range& r = ranges[i];
         if (!opened) r.readError = "cannot be read";
@@ -1048,10 +1100,11 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
 }
 
 // SQLite's check of the file's structure, on a connection of its own.
-bool checkIntegrity(const std::string& path, std::string* why) {
+bool checkIntegrity(const std::string& path, StepBudget& budget, std::string* why) {
   Db db;
   if (sqlite3_open_v2(path.c_str(), &db.h, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
     return *why = db.h ? sqlite3_errmsg(db.h) : "cannot be read", false;
+  budget.watch(db.h);
   Stmt st;
   if (!prepare(db.h, "PRAGMA quick_check", st, why)) return false;
   if (!nextRow(db.h, st, why)) return *why = why->empty() ? "damaged" : *why, false;
@@ -1062,8 +1115,9 @@ bool checkIntegrity(const std::string& path, std::string* why) {
 }
 
 std::unique_ptr<Drawing> readAll(sqlite3* db, const std::string& path, int16_t zid, uint64_t fileBytes,
-                                  std::string* why) {
+                                  StepBudget& budget, std::string* why) {
   constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
+  if (!onlyPlainTables(db, why)) return nullptr;
   {
     constexpr auto& T = kFormatTable;
     Stmt st;
@@ -1147,7 +1201,7 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, const std::string& path, int16_t z
     }
     if (!why->empty()) return nullptr;
   }
-  if (!readFigures(db, path, d.get(), sheetList, nextId, fileBytes, why)) return nullptr;
+  if (!readFigures(db, path, d.get(), sheetList, nextId, fileBytes, budget, why)) return nullptr;
   d->nextId = uint32_t(nextId);
   if (!readViewAndLinks(db, d.get(), sheetList, why)) return nullptr;
   return d;
@@ -1278,9 +1332,15 @@ bool openDrawing(const std::string& path, std::string* error) {
     // every row itself: a file that fails the check is refused whatever the reading found.
     std::string checkWhy;
     bool sound = false;
-    std::jthread check([&] { sound = checkIntegrity(path, &checkWhy); });
-    d = readAll(db.h, path, zid, ec ? 0 : bytes, &why);
+    StepBudget budget(ec ? 0 : bytes);
+    budget.watch(db.h);
+    std::jthread check([&] { sound = checkIntegrity(path, budget, &checkWhy); });
+    d = readAll(db.h, path, zid, ec ? 0 : bytes, budget, &why);
     check.join();
+    if (budget.spent()) {
+      why = "damaged (a query of the file does not end)";
+      return fail();
+    }
     if (!sound) {
       why = checkWhy;
       return fail();

@@ -2,6 +2,7 @@
 // figures and drawings, the clean-up of hanging groups and the work period of an import.
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 #include "bform.h"
 #include "store.h"
 #include "figstore_internal.h"
@@ -65,7 +66,7 @@ bool attach(NodeBox* owner, NodeBox* n) {
   n->link = reinterpret_cast<uintptr_t>(static_cast<B_FigNode*>(owner));
   owner->kids.push_back(n);
   setDepth(n, owner->depth + 1);
-  reindex(owner);
+  reindexGrown(owner, n);
   return true;
 }
 
@@ -161,15 +162,17 @@ int bobjGetFormString(B_FigNode* node, B_CFormString* out) {
 B_FigNode* bobjGroup(uint32_t kind, int count, B_FigNode* const* figures) {
   if (count < 1 || !figures) return nullptr;
   std::vector<NodeBox*> members;
+  std::unordered_set<const NodeBox*> chosen;
   for (int i = 0; i < count; ++i) {
     NodeBox* n = liveBox(figures[i]);
     if (!n || (!members.empty() && n->dwg != members.front()->dwg)) return nullptr;
-    if (std::find(members.begin(), members.end(), n) != members.end()) return nullptr;
+    if (!chosen.insert(n).second) return nullptr;   // named twice
     members.push_back(n);
   }
-  for (NodeBox* a : members)
-    for (NodeBox* b : members)
-      if (a != b && isBelow(a, b)) return nullptr;
+  // No member may lie below another: each member's owners are looked up among the chosen.
+  for (NodeBox* n : members)
+    for (NodeBox* p = parentOf(n); p; p = parentOf(p))
+      if (chosen.count(p)) return nullptr;
   BGB_CSheet* sheet = sheetOf(members.front());
   B_FigNode* g = hs::fig::createFigure(sheet, kind);
   if (!g) return nullptr;

@@ -275,6 +275,26 @@ void reindex(NodeBox* n) {
   g.insert(f);
 }
 
+void reindexGrown(NodeBox* owner, NodeBox* added) {
+  NodeBox* f = founder(owner);
+  if (!f) return;
+  if (!f->alive || !f->indexed || !f->ext.valid) {
+    reindex(owner);
+    return;
+  }
+  Extent more;
+  extentOf(added, more);
+  if (!more.valid) return;
+  Extent e = f->ext;
+  e.add(more.x0, more.y0);
+  e.add(more.x1, more.y1);
+  if (e.x0 == f->ext.x0 && e.y0 == f->ext.y0 && e.x1 == f->ext.x1 && e.y1 == f->ext.y1) return;
+  Grid& g = f->dwg->grid;
+  g.remove(f);
+  f->ext = e;
+  g.insert(f);
+}
+
 }  // namespace hs::fig::detail
 
 namespace hs::fig {

@@ -290,7 +290,9 @@ struct Drawing : BGB_CZum {
   int32_t curLayer = 0;
   Grid grid;
   std::deque<UndoEntry> journal;
-  uint64_t journalBase = 0;                      // position of the first entry kept
+  uint64_t journalBase = 0;                      // position of the first entry still held
+  uint64_t keptFrom = 0;                         // position of the first entry undo can reach;
+                                                 // the ones before it are freed a slice at a time
   std::vector<uint64_t> units;                   // journal positions where closed units end
   uint64_t serial = 0;                           // distinguishes drawings for undo marks
   bool pendingRebuild = false;                   // some node has rebuildPending set
@@ -342,6 +344,10 @@ void becameTop(NodeBox* n);
 void leftTop(NodeBox* n);
 void reserveNodes(Drawing* d, size_t count);       // room for this many nodes
 void reindex(NodeBox* n);                          // recompute a founder's extent
+// After `added` was attached below `owner`: the founder's extent grows by the added subtree's
+// alone (a full recompute when the founder is not indexed yet), so that attaching the members
+// of a group one by one costs each member once.
+void reindexGrown(NodeBox* owner, NodeBox* added);
 // The plan extent of a figure and every live figure below it.
 void extentOf(const NodeBox* root, Extent& e);
 // Whether engines rebuild their state of figures opened from a file (see NodeBox::rebuildPending).

@@ -127,7 +127,9 @@ class ZFG_CChkFlngPos {
   // along its own axis and is joined again. Answers the number of moved ports.
   int Renew();
   // The ports that moved away from their former partner for good (the partner's port lies
-  // elsewhere), appended to `lost` as errors of the member's ports; their count.
+  // elsewhere), appended to `lost` as errors of the member's ports, and the take-offs that stood
+  // on a face of the rectangular straight and no longer do (the duct grew over them or shrank
+  // away from them), appended as errors of the take-off's port; their count.
   int GetLost(ZOB_SetugoErrParmArray* lost) const;
 
  private:
@@ -136,8 +138,14 @@ class ZFG_CChkFlngPos {
     uint32_t partner;
     int16_t partnerPort;
   };
+  // An open port of another member that stands on a face of the straight.
+  struct TakeOff {
+    uint32_t member;
+    int16_t port;
+  };
   B_FigNode* m_node = nullptr;
   std::vector<Port> m_ports;
+  std::vector<TakeOff> m_takeOffs;
 };
 
 // The member kind code of a part (0x0000 rectangular duct, 0x1000 round duct, 0x2000 pipe,

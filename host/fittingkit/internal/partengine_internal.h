@@ -49,9 +49,13 @@ struct PartPort {
   int ctr = 0;                       // index of the port's point in the axis polyline
 };
 
+// The search record of a state not built from a code.
+inline const tagZ_BziSrchData kNoSearchRecord{};
+
 struct PartState {
   PartInput in;                      // as built (sizes as used)
-  tagZ_BziSrchData srch{};           // search record of the code
+  const tagZ_BziSrchData* srch = &kNoSearchRecord;   // search record of the code: one stored
+                                                     // copy shared by every part it describes
   std::vector<tagRPT3> axis;         // axis polyline: start, end ..., orientation point last
   std::vector<PartPort> ports;
   std::vector<PartForm> outline;
@@ -60,7 +64,7 @@ struct PartState {
                                      // 0 none
   std::vector<tagRPT3> answer;       // the points the engine answers in a creation record and to
                                      // the part figure message when they are not the axis
-  bool straight() const { return (srch.flags & BZI_FLAG_STRAIGHT) != 0; }
+  bool straight() const { return (srch->flags & BZI_FLAG_STRAIGHT) != 0; }
   // The axis point an end's line comes from: the second point for the first end, else the
   // point before the end's own; -1 when the part has a single point.
   int innerPoint(int ctr) const {
@@ -68,7 +72,7 @@ struct PartState {
     if (ctr < 0 || ctr >= n) return -1;
     return ctr == 0 ? (n > 1 ? 1 : -1) : ctr - 1;
   }
-  uint16_t subGroup() const { return srch.subId & 0xF000; }
+  uint16_t subGroup() const { return srch->subId & 0xF000; }
 };
 
 // The factor by which a sheet that scales by its view shows the drawing's lengths; 1 on every

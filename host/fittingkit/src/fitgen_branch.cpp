@@ -88,7 +88,7 @@ bool tee(PartState* st, std::string* why) {
 
 bool ductBranch(PartState* st, std::string* why) {
   PartInput& in = st->in;
-  if (portClass(st->srch.family) != 1) return refuse(why, "rectangular branches only");
+  if (portClass(st->srch->family) != 1) return refuse(why, "rectangular branches only");
   branchSizeDefaults(&in);
   double sz[4], wm = 0, wb = 0;
   if (!slotSize(*st, 0, sz, &wm) || !slotSize(*st, 2, sz, &wb)) return refuse(why, "no size for the part");

@@ -79,7 +79,7 @@ bool slotSize(const PartState& st, int slot, double out[4], double* width) {
   const PartInput& in = st.in;
   if (slot < 0 || slot > 3) return false;
   out[0] = out[1] = out[2] = out[3] = 0;
-  switch (portClass(st.srch.family)) {
+  switch (portClass(st.srch->family)) {
     case 1:
       if ((!in.wh[slot][0] || !in.wh[slot][1]) && !in.undecided) return false;
       out[0] = in.wh[slot][0];
@@ -125,7 +125,7 @@ PartPort port(const PartState& st, const tagRPT3& pt, const tagRPT3& dir, int sl
   p.dir = unit(dir);
   double w = 0;
   slotSize(st, slot, p.size, &w);
-  std::memcpy(p.family, st.srch.family, 4);
+  std::memcpy(p.family, st.srch->family, 4);
   p.joint = 0;
   p.ctr = ctr;
   return p;
@@ -174,7 +174,7 @@ void polylineBody(PartState* st, const std::vector<tagRPT3>& pts, const PolyLegs
 }
 
 bool singleLine(const PartState& st) {
-  if (st.in.drawStyle == 1 || portClass(st.srch.family) == 4) return true;
+  if (st.in.drawStyle == 1 || portClass(st.srch->family) == 4) return true;
   // A part of no size (not decided yet) has no width: its centre line is drawn.
   double sz[4], w = 0;
   return st.in.undecided && (!slotSize(st, 0, sz, &w) || w <= 0);

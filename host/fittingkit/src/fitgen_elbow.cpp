@@ -49,7 +49,7 @@ std::vector<tagRPT3> arc(const tagRPT3& o, const tagRPT3& u, const tagRPT3& d1, 
 
 bool elbow(PartState* st, std::string* why) {
   PartInput& in = st->in;
-  const bool rect = portClass(st->srch.family) == 1;
+  const bool rect = portClass(st->srch->family) == 1;
   if (in.pts.size() < 3) return refuse(why, "an elbow needs its corner and both runs");
   // A second run of its own (start and end) when a fourth point is given.
   const bool fourPoints = in.pts.size() >= 4 && (in.pts[3].x != 0 || in.pts[3].y != 0 || in.pts[3].z != 0) &&

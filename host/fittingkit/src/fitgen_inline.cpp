@@ -75,7 +75,7 @@ bool socket(PartState* st, std::string* why) {
   PartInput& in = st->in;
   clampSizes(st);
   secondSizeDefaults(&in);
-  const int cls = portClass(st->srch.family);
+  const int cls = portClass(st->srch->family);
   if (cls == 1) return rectInline(st, 100, why);
   if (in.pts.size() < 3) return refuse(why, "a socket needs its joint and both runs");
   tagRPT3 j, d;
@@ -115,7 +115,7 @@ bool socket(PartState* st, std::string* why) {
 }
 
 bool transition(PartState* st, std::string* why) {
-  if (portClass(st->srch.family) != 1) return refuse(why, "transitions are rectangular");
+  if (portClass(st->srch->family) != 1) return refuse(why, "transitions are rectangular");
   // A second end with a width and no height is round (its diameter the width): the piece
   // joins a rectangular duct to a round one, and its round port is a round duct's.
   PartInput& pin = st->in;

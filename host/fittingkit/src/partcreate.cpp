@@ -74,13 +74,13 @@ void clearBackLink(B_FigNode* self, int port) {
 // The attribute groups that follow from the part itself (bziattr.h layouts).
 void writeGroups(FigData* d, const PartState& st) {
   ZBA_Basic b{};
-  b.kind = st.srch.subId;
-  b.shapeId = static_cast<uint16_t>(st.srch.shapeId);
-  b.subId = st.srch.subId;
+  b.kind = st.srch->subId;
+  b.shapeId = static_cast<uint16_t>(st.srch->shapeId);
+  b.subId = st.srch->subId;
   d->attrs[BZA_BASIC] = bzaBlock(b);
   ZBA_Common c{};
   hs::parts::copyText(c.code, st.in.code.c_str(), 12);
-  hs::parts::copyText(c.name, st.srch.name, sizeof(c.name) - 1);
+  hs::parts::copyText(c.name, st.srch->name, sizeof(c.name) - 1);
   d->attrs[BZA_COMMON] = bzaBlock(c);
   ZBA_Route r{};
   r.sysClass = st.in.sysKind;
@@ -95,7 +95,7 @@ void writeGroups(FigData* d, const PartState& st) {
   d->attrs.erase(BZA_PIPE_ENDS);
   d->attrs.erase(BZA_REIB_ENDS);
   // The ends' class is the one of the part's ports (a damper's ends take the run's class).
-  const int cls = st.ports.empty() ? portClass(st.srch.family) : portClass(st.ports[0].family);
+  const int cls = st.ports.empty() ? portClass(st.srch->family) : portClass(st.ports[0].family);
   switch (cls) {
     case 1:
     case 2: {
@@ -265,7 +265,7 @@ void answerSizes(const PartState& st, ZFG_PreBziQuery* q) {
   std::memset(q->sizes, 0, sizeof(q->sizes));
   q->orient = 0;
   for (int k = 0; k < 4; ++k) {
-    switch (portClass(st.srch.family)) {
+    switch (portClass(st.srch->family)) {
       case 1:
         q->sizes[2 * k] = static_cast<int16_t>(st.in.wh[k][0]);
         q->sizes[2 * k + 1] = static_cast<int16_t>(st.in.wh[k][1]);
@@ -318,7 +318,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
   // fittings: the answer holds every point (origin, then the ends)
-  if (st.srch.flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis : st.answer;
+  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis : st.answer;
   zfigPrePointsFree(&q->points);
   q->points.block = static_cast<uint8_t*>(std::calloc(1, 24 + sizeof(tagRPT3) * pts.size()));
   if (!q->points.block) return FIG_MSG_REFUSED;
@@ -620,7 +620,7 @@ int zfigBziGetBziCode(B_FigNode* node, char* buf) {
 
 uint16_t zfigBziGetSubID(B_FigNode* node) {
   const hs::fit::PartState* st = hs::fit::partOf(node);
-  return st ? st->srch.subId : 0xFFFF;
+  return st ? st->srch->subId : 0xFFFF;
 }
 
 int zfigIsFlexLBuzai(int16_t kindNo) { return kindNo == 1603 || kindNo == 1604 ? 1 : 0; }

@@ -8,6 +8,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace hs::fit {
 namespace {
@@ -30,7 +33,7 @@ PartForm segment(const tagRPT3& a, const tagRPT3& b) { return gen::line({a, b});
 // Size of the part's ends by its class; false when a needed size is missing.
 bool endSize(const PartState& st, double out[4], double* across) {
   const PartInput& in = st.in;
-  switch (portClass(st.srch.family)) {
+  switch (portClass(st.srch->family)) {
     case 1:
       if ((!in.wh[0][0] || !in.wh[0][1]) && !in.undecided) return false;
       out[0] = in.wh[0][0];
@@ -78,7 +81,7 @@ PartPort makePort(const PartState& st, const tagRPT3& pt, const tagRPT3& dir, co
   p.pt = pt;
   p.dir = dir;
   std::memcpy(p.size, size, sizeof(p.size));
-  std::memcpy(p.family, st.srch.family, 4);
+  std::memcpy(p.family, st.srch->family, 4);
   p.joint = 0;
   p.ctr = ctr;
   return p;
@@ -101,7 +104,7 @@ bool buildStraight(PartState* st, std::string* why) {
   st->ports = {makePort(*st, s, mul(d, -1), size, 0), makePort(*st, e2, d, size, 1)};
   tagRPT3 side = sideOf(d, sub(orient, s));
   // A straight of no size (not decided yet) has no width: its axis is drawn.
-  bool single = in.drawStyle == 1 || portClass(st->srch.family) == 4 || across <= 0;
+  bool single = in.drawStyle == 1 || portClass(st->srch->family) == 4 || across <= 0;
   if (single) st->outline = {segment(s, e2)};
   else st->outline = {band(s, e2, side, across), segment(s, e2)};
   spreadSizes(st);
@@ -149,14 +152,33 @@ int portClass(const char* family) {
   return 0;
 }
 
+namespace {
+
+// One stored copy of each distinct search record, kept for the life of the process: the states
+// of a drawing's parts point at it instead of each holding a copy. Keyed by the record's bytes,
+// so that a record the tables answer differently later is stored beside the earlier one.
+const tagZ_BziSrchData* sharedRecord(const tagZ_BziSrchData& rec) {
+  static std::mutex guard;
+  static std::unordered_map<std::string, std::unique_ptr<const tagZ_BziSrchData>> stored;
+  std::string key(reinterpret_cast<const char*>(&rec), sizeof rec);
+  std::lock_guard<std::mutex> lock(guard);
+  auto& slot = stored[key];
+  if (!slot) slot = std::make_unique<const tagZ_BziSrchData>(rec);
+  return slot.get();
+}
+
+}  // namespace
+
 bool build(const PartInput& inRaw, PartState* out, std::string* why) {
   PartState st;
   st.in = inRaw;
   for (char& c : st.in.code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (!hs::parts::lookup(st.in.code, &st.srch)) return refuse(why, "the part tables do not hold the code");
+  tagZ_BziSrchData found{};
+  if (!hs::parts::lookup(st.in.code, &found)) return refuse(why, "the part tables do not hold the code");
+  st.srch = sharedRecord(found);
   st.maxLength = longestPiece(st.in);
   bool ok = false;
-  switch (static_cast<hs::parts::Gen>(st.srch.generator)) {
+  switch (static_cast<hs::parts::Gen>(st.srch->generator)) {
     case hs::parts::Gen::Straight: ok = buildStraight(&st, why); break;
     case hs::parts::Gen::Cap: ok = buildCap(&st, false, why); break;
     case hs::parts::Gen::Plug: ok = buildCap(&st, true, why); break;

@@ -38,7 +38,7 @@ void Z_CBziComn::Clear() { m_node = nullptr; }
 
 uint32_t Z_CBziComn::GetFlag() const {
   const auto* st = stateOf(m_node);
-  return st ? st->srch.flags : 0;
+  return st ? st->srch->flags : 0;
 }
 
 int Z_CBziComn::GetVectPoiNum() const {

@@ -28,7 +28,7 @@ int Z_CChainInfo::GetChainInfoData(B_FigNode* start, void*, int) {
     e.node = n;
     e.figKind = static_cast<uint16_t>(n->kind & 0xFFFF);
     e.kindCode = zfigBziKindCode(n);
-    if (const hs::fit::PartState* st = hs::fit::partOf(n)) e.classWord = st->srch.subId;
+    if (const hs::fit::PartState* st = hs::fit::partOf(n)) e.classWord = st->srch->subId;
     m_table.push_back(e);
   };
   add(start);
@@ -139,7 +139,7 @@ int Z_CChainInfo::GetCutChknSeg(int table, const tagRPT* point, tagRPT out[2]) c
   if (t <= hs::fit::kJoinTolerance * 100 || t >= L - hs::fit::kJoinTolerance * 100) return 1;
   const tagRPT foot{a.x + dx * t / L, a.y + dy * t / L};
   double across = st->ports[0].size[0];
-  if (hs::fit::portClass(st->srch.family) == 3) across = st->ports[0].size[1] > 0 ? st->ports[0].size[1] : across;
+  if (hs::fit::portClass(st->srch->family) == 3) across = st->ports[0].size[1] > 0 ? st->ports[0].size[1] : across;
   const double r = std::max(across / 2, 50.0);
   const double nx = -dy / L, ny = dx / L;
   out[0] = {foot.x + nx * r, foot.y + ny * r};

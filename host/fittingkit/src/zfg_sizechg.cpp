@@ -10,8 +10,11 @@
 #include "member_msgs.h"
 #include "partindex.h"
 #include "figstore_internal.h"
+#include "fitgen.h"
 #include "fittingkit_internal.h"
 #include "partengine_internal.h"
+#include "partindex_internal.h"
+#include "ventui.h"
 
 namespace {
 
@@ -29,7 +32,7 @@ const PartState* memberState(B_FigNode* n) {
 }
 
 // Port class of a part: 1 rectangular, 2 round, 3 pipe, 4 refrigerant.
-int classOf(const PartState& st) { return hs::fit::portClass(st.srch.family); }
+int classOf(const PartState& st) { return hs::fit::portClass(st.srch->family); }
 
 double dist3(const tagRPT3& a, const tagRPT3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
 
@@ -70,14 +73,70 @@ int onTaps(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The generator that builds a code (None when the tables do not hold it).
+hs::parts::Gen generatorOf(const std::string& code) {
+  tagZ_BziSrchData srch{};
+  if (!hs::parts::lookup(code, &srch)) return hs::parts::Gen::None;
+  return static_cast<hs::parts::Gen>(srch.generator);
+}
+
+// The defining points of a member converted to a part of another family, from where the member
+// lies now: its ports keep their order (a run joined at port k stays joined at port k) and the
+// new part stands on the same run lines. Parts whose generators read the same points keep them.
+std::vector<tagRPT3> convertedPoints(const PartState& st, const std::string& code) {
+  using namespace hs::fit::gen::geo;
+  using hs::parts::Gen;
+  const Gen from = static_cast<Gen>(st.srch->generator), to = generatorOf(code);
+  const std::vector<hs::fit::PartPort>& P = st.ports;
+  const bool toRect = hs::fit::portClass(code.c_str()) == 1;
+  // A point beyond port k along its own direction (where the run joined there goes on).
+  auto beyond = [&](size_t k) { return add(P[k].pt, mul(P[k].dir, 100)); };
+  // The foot of a point on the main line through ports 0 and 1.
+  auto onMain = [&](const tagRPT3& q) {
+    const tagRPT3 d = unit(sub(P[1].pt, P[0].pt));
+    return add(P[0].pt, mul(d, dot(sub(q, P[0].pt), d)));
+  };
+  const bool inlineFrom = from == Gen::Socket || from == Gen::Transition;
+  const bool inlineTo = to == Gen::Socket || to == Gen::Transition;
+  if (inlineFrom && inlineTo && P.size() >= 2) {
+    // Rectangular pieces run from the first run's end to the second run's start; round sockets
+    // stand on their joint between the two runs.
+    if (toRect) return {P[0].pt, beyond(0), P[1].pt, beyond(1)};
+    const tagRPT3 j = mul(add(P[0].pt, P[1].pt), 0.5);
+    return {add(j, mul(P[0].dir, 100)), j, add(j, mul(P[1].dir, 100))};
+  }
+  const bool branchFrom = from == Gen::Tee || from == Gen::DuctBranch;
+  const bool branchTo = to == Gen::Tee || to == Gen::DuctBranch;
+  if (branchFrom && branchTo && from != to && P.size() >= 3 && dist(P[0].pt, P[1].pt) > 0.001) {
+    const bool cross4 = P.size() >= 4;
+    const tagRPT3 f = onMain(P[2].pt);
+    if (to == Gen::Tee) {
+      // The branch's start on the main run, the main run's ends, (the fourth leg,) the branch.
+      if (cross4) return {f, P[0].pt, P[1].pt, P[3].pt, P[2].pt};
+      return {f, P[0].pt, P[1].pt, P[2].pt};
+    }
+    if (cross4) {
+      // One run per leg: the first arrives at its port, the others leave from theirs.
+      return {beyond(0), P[0].pt, P[1].pt, beyond(1), P[2].pt, beyond(2), P[3].pt, beyond(3)};
+    }
+    // The branch point, the main run's ends about it, the branch from its port outward.
+    return {f, P[0].pt, f, P[1].pt, P[2].pt, beyond(2)};
+  }
+  return st.in.pts;
+}
+
 // The input a request asks for, from the member's own; false when the request is not one the
 // engine serves.
 bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInput* in) {
   *in = st.in;
+  // In design mode a size of 0 is a size not decided yet: the part is drawn on its centre line,
+  // as the parts the route draws in design mode are.
+  in->undecided = AGB_sCSys.GetSekkeiMode() != 0;
   if (rq.kind == ZFG_REGEN_CONVERT) {
     if (!rq.convert || !rq.convert->code[0]) return false;
     std::string code(rq.convert->code, strnlen(rq.convert->code, sizeof rq.convert->code));
     for (char& c : code) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    in->pts = convertedPoints(st, code);
     in->code = code;
     const bool toRound = code.compare(0, 4, "DSPI") == 0;
     for (int k = 0; k < 4; ++k) {
@@ -257,11 +316,48 @@ struct Registrar {
   }
 } g_registrar;
 
+// Whether a port stands on a face of a rectangular straight (facing across it): its sides at
+// half the width from the axis, its top and bottom at half the height, between its two ends.
+bool onRectFace(const PartState& duct, const FigPort& p) {
+  using namespace hs::fit::gen::geo;
+  if (duct.ports.size() < 2) return false;
+  const tagRPT3 a = duct.ports[0].pt, b = duct.ports[1].pt;
+  const double L = dist(a, b);
+  if (L < 1e-6) return false;
+  const tagRPT3 d = mul(sub(b, a), 1.0 / L);
+  if (std::fabs(d.z) > 0.999) return false;
+  const tagRPT3 side = unit(cross(d, tagRPT3{0, 0, 1})), up = cross(side, d);
+  const double tol = hs::fit::kJoinTolerance;
+  const double W = duct.ports[0].size[0], H = duct.ports[0].size[1];
+  const tagRPT3 v = sub(p.pos, a);
+  const double t = dot(v, d), lat = dot(v, side), ver = dot(v, up);
+  if (t <= tol || t >= L - tol) return false;
+  const bool onSide = std::fabs(std::fabs(lat) - W / 2) < tol && std::fabs(ver) <= H / 2 + tol &&
+                      std::fabs(dot(p.dir, side)) > 0.999;
+  const bool onTop = std::fabs(std::fabs(ver) - H / 2) < tol && std::fabs(lat) <= W / 2 + tol &&
+                     std::fabs(dot(p.dir, up)) > 0.999;
+  return onSide || onTop;
+}
+
 }  // namespace
 
 ZFG_CChkFlngPos::ZFG_CChkFlngPos(B_FigNode* node) : m_node(node) {
-  if (!memberState(node)) return;
+  const PartState* st = memberState(node);
+  if (!st) return;
   for (const FigPort& p : node->data->ports) m_ports.push_back({p.pos, p.partner, p.partnerPort});
+  // The take-offs on the faces of a rectangular straight (collars and branch pieces set on its
+  // side): open ports of other members that stand on a face.
+  if (classOf(*st) != 1 || !st->straight() || st->ports.size() < 2) return;
+  const double reach = st->ports[0].size[0] + st->ports[0].size[1] + hs::fit::kJoinTolerance;
+  const tagRPT3 a = st->ports[0].pt, b = st->ports[1].pt;
+  const tagRPT3 lo{std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::min(a.z, b.z) - reach};
+  const tagRPT3 hi{std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach, std::max(a.z, b.z) + reach};
+  for (B_FigNode* c : hs::fig::queryBox(bfigGetNodeZum(node), lo, hi)) {
+    if (c == node || !memberState(c)) continue;
+    const std::vector<FigPort>& ports = c->data->ports;
+    for (size_t i = 0; i < ports.size(); ++i)
+      if (!ports[i].partner && onRectFace(*st, ports[i])) m_takeOffs.push_back({c->id, static_cast<int16_t>(i)});
+  }
 }
 
 int ZFG_CChkFlngPos::GetChgCtrlNo(std::vector<uint16_t>* out) const {
@@ -289,6 +385,15 @@ int ZFG_CChkFlngPos::GetLost(ZOB_SetugoErrParmArray* lost) const {
     if (!memberState(other) || was.partnerPort < 0 || size_t(was.partnerPort) >= other->data->ports.size()) continue;
     if (dist3(other->data->ports[size_t(was.partnerPort)].pos, m_node->data->ports[i].pos) < hs::fit::kJoinTolerance) continue;
     if (lost) lost->push_back({m_node, static_cast<int32_t>(i)});
+    ++n;
+  }
+  const PartState* st = memberState(m_node);
+  for (const TakeOff& t : m_takeOffs) {
+    B_FigNode* other = bfigNode(zum, t.member);
+    if (!memberState(other) || size_t(t.port) >= other->data->ports.size()) continue;
+    const FigPort& p = other->data->ports[size_t(t.port)];
+    if (p.partner || onRectFace(*st, p)) continue;
+    if (lost) lost->push_back({other, static_cast<int32_t>(t.port)});
     ++n;
   }
   return n;

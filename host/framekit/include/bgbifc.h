@@ -93,7 +93,8 @@ class BGB_CIFCImportSet {
   std::vector<BGB_CIFCBasicSpatial>& GetSites() { return m_sites; }
   std::vector<BGB_CIFCBasicSpatial>& GetBuildings() { return m_buildings; }
   std::vector<BGB_CIFCStorey>& GetStoreys() { return m_storeys; }
-  // Empty for an unknown GlobalId.
+  // The name of the site or building of that GlobalId, or of the one above the building or
+  // storey of that GlobalId; empty for an unknown GlobalId.
   CString GetSiteName(const char* guid) const;
   CString GetBuildingName(const char* guid) const;
   // Marks a storey as imported (as the current storey) or not; false for an unknown GlobalId.

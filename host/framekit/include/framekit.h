@@ -77,8 +77,9 @@ class BGB_CSys_PathData {
     m_userData = withSeparator(userData);
   }
   // The work folder, where commands and imports keep their temporary files (logs); it ends with
-  // a separator, so a file name is appended directly. The machine's temporary folder by default.
-  const char* GetDir_Work() const { return m_work.c_str(); }
+  // a separator, so a file name is appended directly. Until it is set, the user's own temporary
+  // folder (GetTempPathA), so that users of one machine keep their files apart.
+  const char* GetDir_Work() const;
   void SetDir_Work(const std::string& dir) {
     m_work = dir;
     if (!m_work.empty() && m_work.back() != '/' && m_work.back() != '\\') m_work += '\\';
@@ -86,7 +87,7 @@ class BGB_CSys_PathData {
  private:
   std::string m_commonData;
   std::string m_program;
-  std::string m_work = "/tmp/";
+  mutable std::string m_work;   // empty: not set
   std::string m_base, m_commonOther, m_userData;
   static std::string withSeparator(std::string dir) {
     if (!dir.empty() && dir.back() != '/' && dir.back() != '\\') dir += '\\';

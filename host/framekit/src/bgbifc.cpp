@@ -67,14 +67,28 @@ bool BGB_CIFCImportSet::AddStorey(const char* parentGuid, const char* guid, cons
   return true;
 }
 
+// A site or building is found by its own GlobalId or by that of an element below it (a
+// building, a storey): the import names a storey's site and building by the storey's parent.
+// The walk up is bounded by the number of elements, so parent keys that form a loop end it.
 CString BGB_CIFCImportSet::GetSiteName(const char* guid) const {
-  const auto* s = findGuid(m_sites, guid);
-  return s ? s->Name : CString();
+  CString g(guid ? guid : "");
+  for (size_t step = 0; step <= m_buildings.size() + m_storeys.size(); ++step) {
+    if (const auto* s = findGuid(m_sites, g)) return s->Name;
+    if (const auto* b = findGuid(m_buildings, g)) g = b->ParentGUID;
+    else if (const auto* st = findGuid(m_storeys, g)) g = st->ParentGUID;
+    else break;
+  }
+  return CString();
 }
 
 CString BGB_CIFCImportSet::GetBuildingName(const char* guid) const {
-  const auto* b = findGuid(m_buildings, guid);
-  return b ? b->Name : CString();
+  CString g(guid ? guid : "");
+  for (size_t step = 0; step <= m_storeys.size(); ++step) {
+    if (const auto* b = findGuid(m_buildings, g)) return b->Name;
+    if (const auto* st = findGuid(m_storeys, g)) g = st->ParentGUID;
+    else break;
+  }
+  return CString();
 }
 
 BGB_CIFCStorey* BGB_CIFCImportSet::FindStorey(const char* guid) {

@@ -1,6 +1,7 @@
 // framekit: the system record, the event parameter record, keyed messages, notifications and
 // the selection conditions.
 #include "framekit.h"
+#include "win32/winsys.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +52,15 @@ bool BGB_CSys_ExecStatus::DeleteInputHistory(const char* text) {
 
 void BGB_CSys_ExecStatus::AddInputHistory(const char* text) {
   if (text && *text) m_history.emplace_back(text);
+}
+
+const char* BGB_CSys_PathData::GetDir_Work() const {
+  if (m_work.empty()) {
+    char buf[MAX_PATH];
+    const DWORD n = GetTempPathA(sizeof buf, buf);
+    if (n > 0 && n < sizeof buf) m_work.assign(buf, n);
+  }
+  return m_work.c_str();
 }
 
 void BGB_CSys_CoordSet::GetMarumeMode(int* on, double* v1, double* v2) const {

@@ -279,6 +279,7 @@ struct Decoder {
         ++p;
         return true;
       }
+      v.members.reserve(4);   // most lists are points, directions and short lists of references
       for (;;) {
         Value m;
         if (!value(p, memberKind, KindNone, m, depth + 1)) return false;
@@ -387,7 +388,7 @@ std::string EntityImpl::guid() const {
   return a.value.text;
 }
 
-bool EntityImpl::isA(std::string_view typeName) const { return schema::isA(type_, schema::findEntity(typeName)); }
+bool EntityImpl::isA(std::string_view typeName) const { return schema::isA(type_, schema::findEntityAsked(typeName)); }
 
 long EntityImpl::attributeCount() const { return type_ >= 0 ? schema::kEntities[type_].attrCount : 0; }
 

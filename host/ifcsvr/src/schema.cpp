@@ -2,6 +2,7 @@
 #include "schema.h"
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "ifc2x3_schema.inc"
@@ -64,6 +65,28 @@ bool equalNoCase(std::string_view a, std::string_view b) {
 }
 
 int findEntity(std::string_view name) { return entityTable().find(name); }
+
+// The callers ask for the same few type names over and over (each IsInherit of the import), most
+// often from the same literal: a small cache by the text's address answers them, its entries
+// checked against a copy of the text so that another text at a reused address is looked up.
+int findEntityAsked(std::string_view name) {
+  struct Entry {
+    const char* at = nullptr;
+    std::size_t size = 0;
+    int index = -1;
+    char text[48];
+  };
+  thread_local Entry cache[64];
+  if (name.size() > sizeof Entry::text) return entityTable().find(name);
+  Entry& e = cache[((reinterpret_cast<std::uintptr_t>(name.data()) >> 3) ^ name.size()) & 63];
+  if (e.at == name.data() && e.size == name.size() && std::memcmp(e.text, name.data(), name.size()) == 0)
+    return e.index;
+  e.at = name.data();
+  e.size = name.size();
+  std::memcpy(e.text, name.data(), name.size());
+  e.index = entityTable().find(name);
+  return e.index;
+}
 
 const TypeDef* findType(std::string_view name) {
   int i = typeTable().find(name);

@@ -40,6 +40,9 @@ extern const int kTypeCount;
 
 // Entity index of a name (any case), -1 when the schema has no such entity.
 int findEntity(std::string_view name);
+// The same for the type names callers ask about (isA): answered from a small cache of the texts
+// asked last.
+int findEntityAsked(std::string_view name);
 // A defined, select or enumeration type by name (any case), null when there is none.
 const TypeDef* findType(std::string_view name);
 // True when entity `e` is `ancestor` or one of its subtypes.

@@ -56,6 +56,11 @@ struct FamilyDecl {
   SizeRange sizes[10];
 };
 
+// The fittings a pipe run is laid with: elbows, size-change and straight joints, tees, crosses.
+constexpr const char* kRunKinds =
+    "T91L00 T91S00 T41L00 T41S00 TX1S00 T01SCT T01SC1 T01NPL T92SFR T92LFR T92S00 T92L00 T42S00 T42L00 T93S00 "
+    "T93L00";
+
 constexpr FamilyDecl kDecls[] = {
     {"JNEJ", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "",
      "T01PLG T01CO1 T01CO0 T91L00 T91S00 T41L00 T41S00 TX1S00 T01SCT T01SC1 T01NPL "
@@ -73,16 +78,15 @@ constexpr FamilyDecl kDecls[] = {
      {{"T01NPL", 20, 150}, {"", 20, 300}}},
     {"JTMR", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", "T01CO1 T01CAP T92S00 T92S01 T92S02 T92S03 T92S04 T42S00",
      {{"", 8, 600}}},
-    {"JCWF", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "フランジ",
-     "T91L00 T91S00 T41L00 T41S00 TX1S00 T01SCT T01SC1 T01NPL T92SFR T92LFR T92S00 T92L00 T42S00 T42L00 T93S00 "
-     "T93L00",
-     {{"", 8, 600}}},
+    {"JCWF", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "フランジ", kRunKinds, {{"", 8, 600}}},
     {"JTNY", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", "T01SC2", {{"", 8, 600}}},
-    {"JSAS", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", "", {{"", 8, 600}}},
-    {"JMRJ", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", "", {{"", 8, 600}}},
+    // The stainless and mechanical joints and the flanged families of other pipe codes: the
+    // elbows, the size-change and straight joints and the branch fittings of a run.
+    {"JSAS", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", kRunKinds, {{"", 8, 600}}},
+    {"JMRJ", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", kRunKinds, {{"", 8, 600}}},
     {"JVRX", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", "", {{"", 8, 600}}},
-    {"JCDS", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", "", {{"", 8, 600}}},
-    {"JCDK", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "", "", {{"", 8, 600}}},
+    {"JCDS", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "フランジ", kRunKinds, {{"", 8, 600}}},
+    {"JCDK", BZI_SUB_PIPE, BZI_FLAG_PIPE, 4, "フランジ", kRunKinds, {{"", 8, 600}}},
     // The fire damper sits in a round duct or pipe run; its ends take the run's class.
     {"ZFDR", BZI_SUB_ROUND, 0, 6, "", "TCOA00", {{"", 50, 1500}}},
 };

@@ -44,11 +44,14 @@ void addLookup(const std::string& module, BCD_SearchFunc fn);
 bool hasLookup();
 
 // Starts a command text "name [step] [argument]" ("route 501", "@subset 502" the same): the
-// running command ends first (phase 1400). An argument "^x,y" is given as a point, a number as
-// a value, anything else as a text. False when the command cannot start (the reason is in
+// running command ends first (phase 1400), unless it is suspended: then the new command runs
+// inside it, and when the new one ends the suspended command is the current one again (still
+// suspended, it goes on with resume()). An argument "^x,y" is given as a point, a number as a
+// value, anything else as a text. False when the command cannot start (the reason is in
 // errors()).
 bool start(const std::string& commandText);
-// Ends the running command with phase 1400; true when none runs.
+// Ends the running command with phase 1400, and every suspended command it runs inside; true
+// when none runs.
 bool end();
 
 // Inputs of the running command. False when no command waits for one, or the run failed.

@@ -47,6 +47,7 @@ struct Run {
   int cur = 0;
   bool waiting = false;
   bool suspended = false;
+  size_t firstEvent = 0;     // the log's length when the run started
 };
 
 struct EventResult {
@@ -57,10 +58,18 @@ struct EventResult {
   int32_t error = 0;         // the event's error as the driver left it
 };
 
+// A suspended run that another command interrupted: it waits, with the records it had
+// initialised, until the command run inside it has ended.
+struct HeldRun {
+  Run run;
+  std::set<tagBCD_WIZD_Save*> initialised;
+};
+
 struct Engine {
   std::vector<std::pair<std::string, BCD_SearchFunc>> lookups;
   Run run;
   std::set<tagBCD_WIZD_Save*> initialised;
+  std::vector<HeldRun> held;
   // Pick lists are kept for the life of the process: the step records that point at them are
   // static data of the plug-ins.
   std::map<tagBCD_WIZD_Save*, std::unique_ptr<PickStore>> picks;
@@ -89,6 +98,7 @@ void resetWizard() {
   e.lookups.clear();
   e.run = Run{};
   e.initialised.clear();
+  e.held.clear();
   for (auto& kv : e.picks) {
     clearPicks(*kv.second);
     kv.first->pickCount = 0;
@@ -148,6 +158,19 @@ void commitPicks(tagBCD_WIZD_Save* rec) {
   for (size_t i = 0; i < ps.pending.size(); ++i) ps.pending[i] = false;
 }
 
+// Removes the last taken pick when it belongs to `input`; whether there was one.
+bool dropLastPickOf(tagBCD_WIZD_Save* rec, int input) {
+  if (!rec) return false;
+  PickStore& ps = picksOf(rec);
+  const uint32_t n = ps.list.GetSize();
+  if (n == 0 || ps.pending[n - 1] || ps.inputOf[n - 1] != input) return false;
+  ps.list.RemoveAt(n - 1);
+  ps.inputOf.pop_back();
+  ps.pending.pop_back();
+  syncPickFields(rec);
+  return true;
+}
+
 bool hasCommittedPicks(tagBCD_WIZD_Save* rec) {
   if (!rec) return false;
   PickStore& ps = picksOf(rec);
@@ -189,13 +212,25 @@ EventResult sendEvent(int16_t phase) {
 }
 
 void finishRun(const char* why) {
-  Run& r = E().run;
+  Engine& e = E();
+  Run& r = e.run;
   if (!r.active) return;
   note("command \"" + r.name + "\" " + why);
   if (r.rec) {
     dropPicks(r.rec, false, 0);
   }
+  // The base point a step wrote for its next drag is that command's: the next command starts
+  // without one.
+  BGB_sParmData.hasPoint2 = 0;
   r = Run{};
+  // The command that this one interrupted is the current one again, still suspended: it goes
+  // on when it is resumed.
+  if (!e.held.empty()) {
+    e.run = std::move(e.held.back().run);
+    e.initialised = std::move(e.held.back().initialised);
+    e.held.pop_back();
+    note("command \"" + e.run.name + "\" is suspended");
+  }
 }
 
 void follow(const EventResult& res, int phase);
@@ -257,6 +292,16 @@ void endWithPhase() {
   finishRun("ended");
 }
 
+// Why a step answered its start with no status word, for a reader: the last diagnostic the
+// command logged since it started (the source and site of the report), else the event's error.
+std::string whyNotStarted(const EventResult& res) {
+  const auto& ev = hs::events();
+  for (size_t i = ev.size(); i > E().run.firstEvent; --i)
+    if (ev[i - 1].kind == "diag") return "the step reported " + ev[i - 1].text;
+  if (res.error) return "the step ended its start without an answer, with error " + hex(uint32_t(res.error));
+  return "the step ended its start without an answer";
+}
+
 void follow(const EventResult& res, int phase) {
   Engine& e = E();
   Run& r = e.run;
@@ -271,7 +316,7 @@ void follow(const EventResult& res, int phase) {
       const bool unbuilt = res.error == ERROR_CALL_NOT_IMPLEMENTED;
       const std::string step = " (step " + std::to_string(r.step) + ")";
       if (unbuilt) fail("command \"" + r.name + "\" is not built yet" + step, res.error);
-      else if (!res.refused) fail("command \"" + r.name + "\" did not start" + step);
+      else if (!res.refused) fail("command \"" + r.name + "\" did not start" + step + ": " + whyNotStarted(res));
       finishRun(unbuilt ? "is not built yet" : "did not start");
     } else {
       dropPicks(r.rec, true, 0);
@@ -565,7 +610,13 @@ bool start(const std::string& commandText) {
     fail("command \"" + name + "\": no plug-in is loaded");
     return false;
   }
-  if (e.run.active) end();
+  // A command typed while another is suspended runs inside it; any other running command ends.
+  if (e.run.active && !e.run.suspended) endWithPhase();
+  if (e.run.active && e.run.suspended) {
+    e.held.push_back({std::move(e.run), std::move(e.initialised)});
+    e.run = Run{};
+    e.initialised.clear();
+  }
   size_t errorsBefore = e.errors.size();
 
   BCD_StepFunc driver = nullptr;
@@ -592,6 +643,7 @@ bool start(const std::string& commandText) {
   e.run.name = name;
   e.run.driver = driver;
   e.run.step = step;
+  e.run.firstEvent = hs::events().size();
   e.initialised.clear();
   EventResult res = sendEvent(BCD_PHASE_START);
   follow(res, BCD_PHASE_START);
@@ -616,8 +668,12 @@ bool start(const std::string& commandText) {
 }
 
 bool end() {
-  if (!E().run.active) return true;
-  endWithPhase();
+  // The run and every suspended run it was started in, innermost first.
+  while (E().run.active) {
+    const size_t held = E().held.size();
+    endWithPhase();
+    if (E().run.active && E().held.size() == held) break;   // it did not end
+  }
   return true;
 }
 
@@ -699,6 +755,14 @@ bool key(Key k) {
       if (r.rec && r.rec->pickDefs && r.rec->pickDefs[r.cur].callback) {
         tagBCD_IF_Item item = callbackItem();
         r.rec->pickDefs[r.cur].callback(&item, r.rec);
+        // An input that gathers several points (each taken with its picks kept) steps back
+        // over its last point: the back callback undid what that point made, the point is
+        // dropped and the same input goes on from the one before. An input that holds none of
+        // its own points backs out as a cancel does.
+        if (dropLastPickOf(r.rec, r.cur)) {
+          beginInput();
+          return true;
+        }
       }
       return event(EV_CANCEL);
     case Key::Pattern: return event(EV_PATTERN);

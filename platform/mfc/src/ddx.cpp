@@ -97,15 +97,18 @@ CString realText(double v, int digits) {
   return s;
 }
 
+// The bounds' texts are made only for the prompt of a refused value: a panel checks its fields
+// at every read, and nearly every value is in range.
 template <class T>
-void checkRange(CDataExchange* pDX, T value, T lo, T hi, const CString& loText, const CString& hiText, bool real) {
-  if (!pDX->m_bSaveAndValidate) return;
-  if (value < lo || value > hi) refuse(pDX, fill(real ? kPromptRealRange : kPromptIntRange, loText, hiText));
+void checkIntRange(CDataExchange* pDX, T value, T lo, T hi) {
+  if (!pDX->m_bSaveAndValidate || !(value < lo || value > hi)) return;
+  refuse(pDX, fill(kPromptIntRange, CString(std::to_string(lo)), CString(std::to_string(hi))));
 }
 
 template <class T>
-void checkIntRange(CDataExchange* pDX, T value, T lo, T hi) {
-  checkRange(pDX, value, lo, hi, CString(std::to_string(lo)), CString(std::to_string(hi)), false);
+void checkRealRange(CDataExchange* pDX, T value, T lo, T hi, int digits) {
+  if (!pDX->m_bSaveAndValidate || !(value < lo || value > hi)) return;
+  refuse(pDX, fill(kPromptRealRange, realText(lo, digits), realText(hi, digits)));
 }
 
 // The radio buttons of the group that starts at first.
@@ -306,10 +309,10 @@ void DDV_MinMaxLongLong(CDataExchange* pDX, long long value, long long minVal, l
   checkIntRange(pDX, value, minVal, maxVal);
 }
 void DDV_MinMaxDouble(CDataExchange* pDX, const double& value, double minVal, double maxVal) {
-  checkRange(pDX, value, minVal, maxVal, realText(minVal, DBL_DIG), realText(maxVal, DBL_DIG), true);
+  checkRealRange(pDX, value, minVal, maxVal, DBL_DIG);
 }
 void DDV_MinMaxFloat(CDataExchange* pDX, const float& value, float minVal, float maxVal) {
-  checkRange(pDX, value, minVal, maxVal, realText(minVal, FLT_DIG), realText(maxVal, FLT_DIG), true);
+  checkRealRange(pDX, value, minVal, maxVal, FLT_DIG);
 }
 
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int maxChars) {

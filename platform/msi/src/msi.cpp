@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -100,11 +101,21 @@ UINT outA(const std::string& u8, LPSTR buf, DWORD* chars) { return copyOut(hs::u
 struct Object {
   virtual ~Object() = default;
 };
+// A package file and the budget of SQLite's virtual-machine steps that each step of one of its
+// queries may take: ample for a table of the file's size, so that no query of an outside file
+// runs unbounded.
 struct Database : Object {
+  static constexpr int kStepsPerTick = 1000;
   sqlite3* db = nullptr;
+  int64_t ticksPerStep = 0, ticksLeft = 0;
   ~Database() override {
     if (db) sqlite3_close(db);
   }
+  int step(sqlite3_stmt* stmt) {
+    ticksLeft = ticksPerStep;
+    return sqlite3_step(stmt);
+  }
+  static int tick(void* self) { return --static_cast<Database*>(self)->ticksLeft < 0; }
 };
 struct Record : Object {
   std::vector<std::optional<std::string>> fields;   // 0 .. count
@@ -167,13 +178,22 @@ std::shared_ptr<Database> openDb(const std::string& windowsPath, bool writable) 
     if (db) sqlite3_close(db);
     return nullptr;
   }
-  // A file that is no SQLite database fails on its first read.
-  if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return nullptr;
-  }
   auto d = std::make_shared<Database>();
   d->db = db;
+  std::error_code ec;
+  const uintmax_t bytes = std::filesystem::file_size(local, ec);
+  d->ticksPerStep = 10000 + int64_t(ec ? 0 : std::min<uintmax_t>(bytes, uintmax_t(1) << 50) / 16);
+  sqlite3_progress_handler(db, Database::kStepsPerTick, &Database::tick, d.get());
+  // A file that is no SQLite database fails on its first read. A package holds tables only: a
+  // view (or a virtual table) would run a query of the file's own wherever a table is read.
+  sqlite3_stmt* st = nullptr;
+  bool tablesOnly = sqlite3_prepare_v2(db,
+                                       "SELECT 1 FROM sqlite_schema WHERE type = 'view' OR"
+                                       " (type = 'table' AND sql NOT LIKE 'CREATE TABLE%')",
+                                       -1, &st, nullptr) == SQLITE_OK &&
+                    d->step(st) == SQLITE_DONE;
+  sqlite3_finalize(st);
+  if (!tablesOnly) return nullptr;
   return d;
 }
 
@@ -210,7 +230,7 @@ std::shared_ptr<Summary> readSummary(const std::shared_ptr<Database>& db) {
     if (stmt) sqlite3_finalize(stmt);
     return s;   // a package without summary rows has an empty summary
   }
-  while (sqlite3_step(stmt) == SQLITE_ROW) {
+  while (db->step(stmt) == SQLITE_ROW) {
     int pid = sqlite3_column_int(stmt, 0);
     const unsigned char* v = sqlite3_column_text(stmt, 1);
     std::string value = v ? reinterpret_cast<const char*>(v) : "";
@@ -394,7 +414,7 @@ MSIHANDLE openInstallation(const std::string& packagePath, const std::map<std::s
   inst->packagePath = packagePath;
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db->db, "SELECT Property, Value FROM Property", -1, &st, nullptr) == SQLITE_OK) {
-    while (sqlite3_step(st) == SQLITE_ROW) {
+    while (db->step(st) == SQLITE_ROW) {
       const unsigned char* k = sqlite3_column_text(st, 0);
       const unsigned char* v = sqlite3_column_text(st, 1);
       if (k && v && *v) inst->props[reinterpret_cast<const char*>(k)] = reinterpret_cast<const char*>(v);
@@ -420,7 +440,7 @@ UINT runAction(MSIHANDLE install, const std::string& action) {
   if (sqlite3_prepare_v2(db->db, "SELECT Type, Source, Target FROM CustomAction WHERE Action = ?", -1, &st,
                          nullptr) == SQLITE_OK) {
     sqlite3_bind_text(st, 1, action.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(st) == SQLITE_ROW) {
+    if (db->step(st) == SQLITE_ROW) {
       auto text = [&](int i) {
         const unsigned char* t = sqlite3_column_text(st, i);
         return std::string(t ? reinterpret_cast<const char*>(t) : "");
@@ -569,9 +589,10 @@ UINT MsiViewFetch(MSIHANDLE view, MSIHANDLE* record) {
   auto v = get<View>(view);
   if (!v) return ERROR_INVALID_HANDLE;
   if (!v->executed) return ERROR_FUNCTION_FAILED;
-  if (v->done || sqlite3_step(v->stmt) != SQLITE_ROW) {
+  if (v->done) return ERROR_NO_MORE_ITEMS;
+  if (int rc = v->db->step(v->stmt); rc != SQLITE_ROW) {
     v->done = true;
-    return ERROR_NO_MORE_ITEMS;
+    return rc == SQLITE_DONE ? ERROR_NO_MORE_ITEMS : ERROR_FUNCTION_FAILED;
   }
   auto r = std::make_shared<Record>();
   int n = sqlite3_column_count(v->stmt);

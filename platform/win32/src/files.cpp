@@ -1,5 +1,6 @@
 // Files and folders by Windows path: attributes, delete, copy, move, folders. Every path goes
 // through hs::mapPath; failures set the Win32 last error.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -26,24 +27,40 @@ DWORD win32ErrorOf(int err) {
   }
   return ERROR_INVALID_PARAMETER;
 }
+// The new contents go to a temporary file of its own beside the target (made afresh, never an
+// existing file or a link someone put there), which then takes the target's place.
 bool replaceFile(const std::string& path, std::string_view data) {
-  std::string tmp = path + ".tmp" + std::to_string(getpid());
-  FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) {
+  std::string tmp = path + ".tmpXXXXXX";
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) {
     // A missing folder is a missing path, as Windows reports it.
     SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : win32ErrorOf(errno));
     return false;
   }
-  bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (fsync(fileno(f)) == 0) && ok;
-  int err = errno;
-  ok = (std::fclose(f) == 0) && ok;
+  bool ok = true;
+  int err = 0;
+  for (size_t done = 0; ok && done < data.size();) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false, err = n < 0 ? errno : ENOSPC;
+    else done += size_t(n);
+  }
+  if (ok && ::fsync(fd) != 0) ok = false, err = errno;
+  // The old file's permissions stay; a new file has the usual ones.
   struct stat st;
-  if (ok && stat(path.c_str(), &st) == 0) chmod(tmp.c_str(), st.st_mode & 07777);   // the old file's permissions stay
+  mode_t mode;
+  if (::stat(path.c_str(), &st) == 0) {
+    mode = st.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
+  if (::close(fd) != 0 && ok) ok = false, err = errno;
   if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
     if (ok) err = errno;
-    std::remove(tmp.c_str());
+    ::unlink(tmp.c_str());
     SetLastError(err ? win32ErrorOf(err) : ERROR_DISK_FULL);
     return false;
   }

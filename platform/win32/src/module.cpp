@@ -1,4 +1,4 @@
-// Loading modules by their Windows file names.
+// Loading modules by their Windows file names, from the folder of the installed modules.
 #include <dlfcn.h>
 #include <unistd.h>
 #include <set>
@@ -45,10 +45,11 @@ HMODULE LoadLibraryA(LPCSTR fileName) {
   std::string stem = name;
   if (lower(stem).size() > 4 && lower(stem).substr(stem.size() - 4) == ".dll") stem.resize(stem.size() - 4);
   const std::string so = "lib" + stem + ".so";
+  // Only the installed modules are loaded: those of the folder this library lies in, never a
+  // library of the same name found on the system's search path.
   void* h = nullptr;
   const std::string local = ownFolder() + "/" + so;
   if (access(local.c_str(), R_OK) == 0) h = dlopen(local.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!h) h = dlopen(so.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!h) {
     SetLastError(ERROR_MOD_NOT_FOUND);
     hs::logEvent({"note", ERROR_MOD_NOT_FOUND, "LoadLibrary", name, "module not found"});

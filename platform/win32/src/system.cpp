@@ -1,7 +1,9 @@
 // The machine behind winsys.h: its folders below the machine root, the temporary folder, shell
 // folders, free disk space, starting programs with an argument vector, the process list, the
 // processor and WOW64 lookups, global atoms, the program's own path and the clock.
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -190,7 +192,22 @@ void setMachineRoot(const std::string& root) { m().root = root; }
 std::string machineRoot() {
   if (!m().root.empty()) return m().root;
   if (const char* env = std::getenv("HS_MACHINE_ROOT"); env && *env) return env;
-  return (std::filesystem::temp_directory_path() / "hs_machine").string();
+  // The user's own folder of the shared temporary folder, which nobody else may enter. Where
+  // another's folder (or a link) stands in its place, this process makes a fresh one instead.
+  static const std::string own = [] {
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec) tmp = "/tmp";
+    const uid_t me = ::geteuid();
+    std::string root = (tmp / ("hs_machine-" + std::to_string(me))).string();
+    struct stat st;
+    if ((::mkdir(root.c_str(), 0700) == 0 || errno == EEXIST) && ::lstat(root.c_str(), &st) == 0 &&
+        S_ISDIR(st.st_mode) && st.st_uid == me && ((st.st_mode & 077) == 0 || ::chmod(root.c_str(), 0700) == 0))
+      return root;
+    std::string fresh = root + "-XXXXXX";
+    return ::mkdtemp(fresh.data()) ? fresh : root;
+  }();
+  return own;
 }
 void setProgramRunner(ProgramRunner runner) { m().runner = std::move(runner); }
 const std::vector<ProgramRun>& programRuns() { return m().runs; }
@@ -287,9 +304,16 @@ DWORD GetLongPathNameW(LPCWSTR path, LPWSTR out, DWORD size) {
   return copyOut(std::u16string(path), out, size);
 }
 
+// The caller's buffer holds MAX_PATH characters; as on Windows, a folder longer than
+// MAX_PATH - 14 fails with ERROR_BUFFER_OVERFLOW before anything is made. Without `unique` a
+// new empty file is made, never an existing name (a link that points nowhere included).
 UINT GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR out) {
   if (!folder || !out) {
     SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  if (std::strlen(folder) > MAX_PATH - 14) {
+    SetLastError(ERROR_BUFFER_OVERFLOW);
     return 0;
   }
   std::string dir = folder;
@@ -299,16 +323,20 @@ UINT GetTempFileNameA(LPCSTR folder, LPCSTR prefix, UINT unique, LPSTR out) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "%X", n);
     std::string name = dir + pre + hex + ".tmp";
-    if (GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES && !unique) continue;
+    if (name.size() >= MAX_PATH) {
+      SetLastError(ERROR_BUFFER_OVERFLOW);
+      return 0;
+    }
     if (!unique) {
-      FILE* f = std::fopen(hs::mapPath(name).c_str(), "wb");
-      if (!f) {
-        SetLastError(ERROR_PATH_NOT_FOUND);
+      int fd = ::open(hs::mapPath(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      if (fd < 0 && errno == EEXIST) continue;
+      if (fd < 0) {
+        SetLastError(errno == ENOENT || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : hs::win32ErrorOf(errno));
         return 0;
       }
-      std::fclose(f);
+      ::close(fd);
     }
-    std::strcpy(out, name.c_str());
+    std::memcpy(out, name.c_str(), name.size() + 1);
     return n;
   }
   SetLastError(ERROR_FILE_EXISTS);
@@ -326,7 +354,7 @@ HRESULT SHGetFolderPathA(HWND, int csidl, HANDLE, DWORD, LPSTR out) {
   if (!f || !out) return E_FAIL;
   std::string p = machineFolder(f);
   if (p.size() >= MAX_PATH) return E_FAIL;
-  std::strcpy(out, p.c_str());
+  std::memcpy(out, p.c_str(), p.size() + 1);
   return S_OK;
 }
 HRESULT SHGetFolderPathW(HWND, int csidl, HANDLE, DWORD, LPWSTR out) {

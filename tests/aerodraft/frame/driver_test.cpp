@@ -106,4 +106,29 @@ TEST_F(DraftDriver, AStepNotBuiltYetTellsTheHost) {
   EXPECT_EQ(DWORD(item.error), DWORD(ERROR_CALL_NOT_IMPLEMENTED));
 }
 
+// The step a run asks for is the run's own: a step that an earlier run left in the command's
+// slot does not answer for a step number the command does not have.
+TEST_F(DraftDriver, OnlyAStepOfTheCommandIsReportedAsNotBuilt) {
+  namespace wz = hs::wizard;
+  if (!wz::hasLookup()) wz::addLookup("draft", reinterpret_cast<BCD_SearchFunc>(&ADFT_SEARCH_EXPORT));
+  for (int k = 0; k < 4; ++k) adftSteps_unit.funcs[k] = nullptr;
+  struct Case {
+    int16_t step;
+    bool notBuilt;   // the report names the step as not built yet
+  };
+  // A step of the command first, then steps it does not have, then the first step again.
+  const Case cases[] = {{int16_t(kFirst + 1), true}, {kOther, false}, {int16_t(kFirst + 4), false}, {kFirst, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    wz::takeErrors();
+    EXPECT_FALSE(wz::start("unit " + std::to_string(c.step)));
+    const std::vector<std::string> errors = wz::takeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string step = "(step " + std::to_string(c.step) + ")";
+    EXPECT_NE(errors[0].find(step), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].find("not built yet") != std::string::npos, c.notBuilt) << errors[0];
+    wz::end();
+  }
+}
+
 }  // namespace

@@ -150,4 +150,31 @@ TEST_F(Pipcalc, AFailedUserDataUpdateEndsTheCommandWithoutStarting) {
   if (hs::wizard::active()) hs::wizard::end();
 }
 
+// The program lies below the base folder: a path that climbs out of it, names a drive or starts
+// at the root starts nothing, even where a program waits at the place it names.
+TEST_F(Pipcalc, AProgramOutsideTheBaseFolderIsNotStarted) {
+  std::ofstream(dir + "/evil.exe") << "#!/bin/sh\n";
+  fs::permissions(dir + "/evil.exe", fs::perms::owner_all);
+  program("Bin/KvSuKei.exe");
+  const std::string escapes[] = {"..\\evil.exe", "Bin\\..\\..\\evil.exe", "Bin/../../evil.exe", ".\\..\\evil.exe",
+                                 "... \\evil.exe", "\\evil.exe", "C:\\evil.exe,/S"};
+  for (const std::string& appPath : escapes) {
+    SCOPED_TRACE(appPath);
+    settings(appPath);
+    started.clear();
+    hs::clearEvents();
+    ASSERT_TRUE(runCommand());
+    EXPECT_TRUE(started.empty());
+    EXPECT_TRUE(hs::programRuns().empty());   // not even tried
+    EXPECT_EQ(statusWords().at(2), 0x2000022u);
+    if (hs::wizard::active()) hs::wizard::end();
+  }
+  // A path through "." and down again stays below.
+  settings(".\\Bin\\KvSuKei.exe");
+  ASSERT_TRUE(runCommand());
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].argv[0], dir + "/base\\.\\Bin\\KvSuKei.exe");
+  if (hs::wizard::active()) hs::wizard::end();
+}
+
 }  // namespace

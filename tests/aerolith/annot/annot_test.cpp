@@ -363,6 +363,16 @@ TEST_F(AnnotSize, NewSizeRebuildsTheWholeRunStillJoinedAndTheTextFollows) {
       {&kPipe, "dialog 4129 set 1684 65\ndialog 4129 ok\n", 65, 0, u8"65A"},
       // a nominal size above 80 up to 90 is not made: it becomes 100
       {&kPipe, "dialog 4129 set 1684 85\ndialog 4129 ok\n", 100, 0, u8"100A"},
+      // The spins step by the drawing settings: W and H by 50 below 1000 and by 100 from it, a
+      // diameter by 25 below 300, by 50 below 600 and by 100 from it. Up adds a step; down
+      // keeps a size that would fall below 0.
+      {&kRect,
+       "dialog 4129 set 1293 950\ndialog 4129 set 1838 2\ndialog 4129 set 1294 950\ndialog 4129 set 1839 2\n"
+       "dialog 4129 ok\n",
+       1100, 1100, u8"1100x1100"},
+      {&kRound, "dialog 4129 set 1293 250\ndialog 4129 set 1838 3\ndialog 4129 ok\n", 350, 0, u8"φ350"},
+      {&kRound, "dialog 4129 set 1293 550\ndialog 4129 set 1838 2\ndialog 4129 ok\n", 700, 0, u8"φ700"},
+      {&kRect, "dialog 4129 set 1293 30\ndialog 4129 set 1838 down\ndialog 4129 ok\n", 30, 300, u8"30x300"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.actions);

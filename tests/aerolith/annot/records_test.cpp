@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -13,6 +14,7 @@
 
 #include "ACD_BAT2.h"
 #include "ACD_BATC.h"
+#include "ACD_BATC_SIZE.h"
 #include "ACMDBATD.h"
 #include "AcmdSelCheck.h"
 #include "codekit.h"
@@ -258,6 +260,82 @@ TEST_F(AnnotDialogs, RValueMustExceedHalfTheCheckSizeOnARoundDuct) {
     } else {
       EXPECT_TRUE(msgs.empty());
       EXPECT_DOUBLE_EQ(p.newValue, std::atof(c.typed));
+    }
+  }
+}
+
+// The size dialog's two remembered values: a refrigerant pipe in the G/L notation (forms 1 and 8)
+// needs the gas size at least the liquid size, a sheathed pipe an inner size above 0 and at most
+// the sheath size. Accepted values join the remembered lists, which hold the current values
+// from the opening on.
+TEST_F(AnnotDialogs, RefrigerantAndSheathedSizesAreCheckedAgainstEachOther) {
+  struct Case {
+    int16_t kind, form;
+    const char* first;
+    const char* second;
+    int64_t refusal;   // 0: accepted
+  };
+  const Case cases[] = {
+      {4, 1, "15.88", "9.52", 0},
+      {4, 1, "9.52", "15.88", 0x5004000A},
+      {6, 8, "9.52", "9.52", 0},
+      {6, 8, "6.35", "9.52", 0x5004000A},
+      {5, 0, "20", "30", 0},
+      {5, 0, "30", "30", 0},
+      {5, 0, "30", "20", 0x5004000B},
+      {5, 0, "0", "20", 0x50040009},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.form) + " " + c.first + " " + c.second);
+    hs::clearEvents();
+    queue(std::string("dialog 4129 set 1683 ") + c.first + "\ndialog 4129 set 1682 " + c.second +
+          "\ndialog 4129 ok\n" + (c.refusal ? "dialog 4129 cancel\n" : ""));
+    B_CAEAR<double> firsts(10, 10), seconds(10, 10);
+    B_CAEAR<int16_t> inners(10, 10), sheaths(10, 10);
+    tagACD_BatcSizeParm p;
+    p.memberKind = c.kind;
+    p.form = c.form;
+    p.size1 = 12.7;
+    p.size2 = 6.35;
+    p.list1 = &firsts;
+    p.list2 = &seconds;
+    p.shortList1 = &inners;
+    p.shortList2 = &sheaths;
+    ACD_BATC_SIZE dlg;
+    EXPECT_EQ(dlg.Run(ACD_BATC_SIZE_TEMPLATE, nullptr, &p, 0), c.refusal ? IDCANCEL : IDOK);
+    const auto msgs = keyed();
+    if (c.refusal) {
+      ASSERT_EQ(msgs.size(), 1u);
+      EXPECT_EQ(msgs[0].first, c.refusal);
+    } else {
+      EXPECT_TRUE(msgs.empty());
+    }
+    auto values = [](auto& list) {
+      std::vector<double> out;
+      for (uint32_t i = 0; i < list.GetSize(); ++i) out.push_back(*list.GetAt(i));
+      return out;
+    };
+    const double s1 = std::atof(c.first), s2 = std::atof(c.second);
+    if (c.kind == 5) {
+      // the sheathed pipe opens at 0 and 0
+      EXPECT_EQ(p.newInner, c.refusal ? 0 : s1);
+      EXPECT_EQ(p.newSheath, c.refusal ? 0 : s2);
+      std::vector<double> inner{0}, sheath{0};
+      if (!c.refusal) inner.push_back(s1), sheath.push_back(s2);
+      EXPECT_EQ(values(inners), inner);
+      EXPECT_EQ(values(sheaths), sheath);
+      EXPECT_EQ(values(firsts), std::vector<double>{});
+    } else {
+      EXPECT_DOUBLE_EQ(p.newSize1, c.refusal ? 12.7 : s1);
+      EXPECT_DOUBLE_EQ(p.newSize2, c.refusal ? 6.35 : s2);
+      // kept in ascending order
+      std::vector<double> gases{12.7}, liquids{6.35};
+      if (!c.refusal) gases.push_back(s1), liquids.push_back(s2);
+      std::sort(gases.begin(), gases.end());
+      std::sort(liquids.begin(), liquids.end());
+      EXPECT_EQ(values(firsts), gases);
+      EXPECT_EQ(values(seconds), liquids);
+      EXPECT_EQ(values(inners), std::vector<double>{});
     }
   }
 }

@@ -185,6 +185,18 @@ TEST_F(Dispatcher, SlopeOfTheEndSegmentShownAsRoundedDenominator) {
     EXPECT_EQ(acmdRootData.usedSlope.dir, c.dir);
     EXPECT_EQ(acmdRootData.slopeLocked, 1);
   }
+  // Cursor moves over the sloped run one after the other: the slope stays shown and locked at
+  // every move, not every second one.
+  reset();
+  start(ACD_RUN_PIPE, pipe, {0, 0});
+  fix({3000, 0});
+  end().seg.s.z = end().seg.e.z - 3000 / 50.0;
+  for (int move = 0; move < 4; ++move) {
+    SCOPED_TRACE(move);
+    dispatch({5000.0 + 100 * move, 0}, ACD_BUILD_PREVIEW);
+    EXPECT_EQ(acmdRootData.slopeLocked, 1);
+    EXPECT_EQ(acmdRootData.usedSlope.den, 50);
+  }
 }
 
 }  // namespace

@@ -45,12 +45,12 @@ TEST_F(SizeChange, EquivalentPipeSizesNeedAFittingOnlyWhereTheFamilyOrTheCallerA
     int force;
     uint8_t jointStyle;
     bool shortcut;   // no fitting needed: the member side takes the run's designation
-    bool fitting;    // a fitting is in the drawing (the catalogue holds no sockets of JMRJ)
+    bool fitting;    // a fitting is in the drawing
   };
   const Case cases[] = {
       {"JNEJ", 15, 13, 0, 0, true, false},   // the same pipe size in two designations
       {"jsas", 15, 13, 0, 0, true, false},   // families compared without case: still only 75/80 counts
-      {"JMRJ", 80, 75, 0, 0, false, false},
+      {"JMRJ", 80, 75, 0, 0, false, true},   // 75 meeting 80 is a change of size under JMRJ
       {"JTNY", 75, 80, 0, 0, false, true},
       {"JNEJ", 80, 75, 0, 0, true, false},
       {"JNEJ", 15, 13, 1, 0, false, true},   // forced
@@ -164,8 +164,8 @@ TEST_F(SizeChange, RefrigerantCopiesChangePlacesWhenTheRunIsSmaller) {
 }
 
 TEST_F(SizeChange, AFailingCreatorLeavesTheSegmentAsItCame) {
-  // The part tables hold no sockets of the family.
-  setFamily(0, "JMRJ");
+  // The part tables hold no sockets of the family (the machine-room family has caps and tees).
+  setFamily(0, "JTMR");
   change(ACD_RUN_PIPE, size(50), size(40));
   EXPECT_TRUE(parts().empty());
   EXPECT_EQ(seg.s.x, 0);

@@ -198,7 +198,8 @@ TEST_F(Driver, TheHostSeesAFailingStepEndTheStartWithoutAnAnswer) {
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("did not start (step 502)"), std::string::npos) << errors[0];
   EXPECT_EQ(g_calls502, 1);
-  EXPECT_EQ(acmdSteps_frametest.stepNo, 502);
+  // The run that did not start leaves no step behind for the next one.
+  EXPECT_EQ(acmdSteps_frametest.stepNo, 0);
   EXPECT_EQ(diagErrors(), (std::vector<uint32_t>{base() | (kSite + 17)}));
   EXPECT_TRUE(statusWords().empty());
   EXPECT_FALSE(hs::wizard::active());
@@ -211,8 +212,11 @@ TEST_F(Driver, TheHostNamesAStepThatIsNotBuiltYet) {
     const char* error;
   } cases[] = {
       {"frametest 505", "command \"frametest\" is not built yet (step 505)"},
-      {"frametest 503", "command \"frametest\" did not start (step 503)"},
-      {"frametest 502", "command \"frametest\" did not start (step 502)"},
+      // a step that failed names the report it logged: its source file and site
+      {"frametest 503", "command \"frametest\" did not start (step 503): the step reported error at site 0x51 of "
+                        ".\\ACD\\AcmdFrameTest.cpp"},
+      {"frametest 502", "command \"frametest\" did not start (step 502): the step reported error at site 0x51 of "
+                        ".\\ACD\\AcmdFrameTest.cpp"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -93,9 +93,11 @@ TEST_F(CodeText, ATableWithoutUsagesKeepsTheSeparators) {
 
 TEST_F(CodeText, ImportBuildsTheBinaryFileAndExportReadsItBack) {
   std::string text = headLines();
-  text += "[YOTO]=2\n";
+  text += "[YOTO]=3\n";
   text += " 1 KYU  給水                 W\n";
   text += " 2 HAI  排水                  \n";
+  // a name that fills its 20 columns, the mark right after the blank that follows them
+  text += " 3 REI  冷温水往還管系統ＡＢ R\n";
   text += "[PIPE]=1\n";
   // A name one byte longer than its 34 columns: its last double-byte character would be cut in
   // two and is dropped.
@@ -108,7 +110,8 @@ TEST_F(CodeText, ImportBuildsTheBinaryFileAndExportReadsItBack) {
   write(textFile(), text);
   EXPECT_EQ(ImportCodeTableText(), ACD_MSG_CODETEXT_DONE);
 
-  std::string want = codeHead() + section(2) + bytesOf(usage(1, "KYU", "給水", 'W')) + bytesOf(usage(2, "HAI", "排水", 0));
+  std::string want = codeHead() + section(3) + bytesOf(usage(1, "KYU", "給水", 'W')) + bytesOf(usage(2, "HAI", "排水", 0)) +
+                     bytesOf(usage(3, "REI", "冷温水往還管系統ＡＢ", 'R'));
   want += section(1);
   std::string name = longName.substr(0, 1 + 16 * 2);
   ZFL_CPipeCode pipes(-1);
@@ -117,7 +120,9 @@ TEST_F(CodeText, ImportBuildsTheBinaryFileAndExportReadsItBack) {
   EXPECT_FLOAT_EQ(pipes.GetData(0)->value, 0.3f);
 
   ZFL_CYotoCode usages(-1);
-  ASSERT_EQ(usages.GetNum(), 2);
+  ASSERT_EQ(usages.GetNum(), 3);
+  EXPECT_STREQ(usages.GetName("REI"), "冷温水往還管系統ＡＢ");
+  EXPECT_EQ(usages.GetFig("REI"), 'R');
   EXPECT_STREQ(usages.GetName("HAI"), "排水");
   EXPECT_EQ(usages.GetFig("KYU"), 'W');
   EXPECT_EQ(usages.GetFig("HAI"), 0);
@@ -127,7 +132,7 @@ TEST_F(CodeText, ImportBuildsTheBinaryFileAndExportReadsItBack) {
 
   // Exported again and imported again: the same binary file.
   const std::string first = read(binary());
-  EXPECT_EQ(first.substr(0, 64 + 32 + 64), want.substr(0, 64 + 32 + 64));
+  EXPECT_EQ(first.substr(0, 64 + 32 + 3 * 32), want.substr(0, 64 + 32 + 3 * 32));
   EXPECT_EQ(ExportCodeTableText(), ACD_MSG_CODETEXT_DONE);
   EXPECT_EQ(ImportCodeTableText(), ACD_MSG_CODETEXT_DONE);
   EXPECT_EQ(read(binary()), first);

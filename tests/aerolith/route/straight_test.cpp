@@ -130,6 +130,7 @@ TEST_F(Straight, StretchesAtAndBelowTheStandardLength) {
   zum = hs::fig::currentDrawing();
   sheet = zum->firstSheet;
   BGB_sCSys.curZid = zum->zid;
+  acmdRootData.buildFromStart = 1;   // the new drawing started the route's records afresh
   ZGB_sCSys.GetShoki(zum)->general.stdLenRect = 4000;
   tagRVCT3 shortOne{{0, 0, 0}, {0, 3000, 0}};
   ASSERT_NE(rect(&shortOne), nullptr);

@@ -61,11 +61,16 @@ TEST_F(BendLegTurn, NoHeightOnlySetsTheLegLength) {
 }
 
 TEST_F(BendLegTurn, ARiseTurnsBothLegsUpAboutTheAxis) {
-  acmdRouteHostHooks.elbowLeg = [](BGB_CSheet*, const tagACD_RouteSize*, uint8_t) { return 150.0; };
+  // The leg of the 90-degree elbow of the end's size, as the route library answers it.
+  end.size.size1 = 400;
+  end.size.size2 = 300;
+  ASSERT_NE(acmdRouteHostHooks.elbowLeg, nullptr);
+  const double leg = acmdRouteHostHooks.elbowLeg(sheet, &end.size, 0);
+  ASSERT_GT(leg, 0);
+  ASSERT_LT(leg, 10000);
   acmdRouteTurnBendLegs(sheet, 3, 100, 250, &end, 0);
-  acmdRouteHostHooks.elbowLeg = nullptr;
   double theta, phi;   // a rectangular end computes with true sizes
-  acmdRouteTurnBendLegsSolve(100, 250, 150, 2, &theta, &phi);
+  acmdRouteTurnBendLegsSolve(100, 250, leg, 2, &theta, &phi);
   ASSERT_GT(phi, 0);
   for (const tagRVCT3* leg : {&end.seg, &end.seg2}) {
     EXPECT_NEAR(lfig3dLengPtPt(&leg->s, &leg->e), 250, 1e-6);

@@ -88,8 +88,10 @@ TEST_F(SizeChange, EveryMemberOfAPickedRunTakesTheNewSizeAndStaysJoined) {
   const Case cases[] = {
       {"#0", 400, 300, "panel 1068 500\npanel 1070 200\npanel 1085 \"#0\"\n", 500, 200, "DDCTD01STT", "DDCTD91L00"},
       {"#1", 250, 0, "panel 1068 300\n", 300, 0, "DSPID01STT", "DSPID91S00"},
-      // A pipe entered between 80 and 90 is made as 100.
+      // A pipe entered above 80 and up to 90 is made as 100; 80 itself stays.
       {"#2", 50, 0, "panel 1068 85\n", 100, 114.3, "PIPEPSGP", "JNEJT91L00"},
+      {"#2", 50, 0, "panel 1068 90\n", 100, 114.3, "PIPEPSGP", "JNEJT91L00"},
+      {"#2", 50, 0, "panel 1068 80\n", 80, 89.1, "PIPEPSGP", "JNEJT91L00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -224,6 +226,39 @@ TEST_F(SizeChange, APickInsideTheFirstMemberOfARunLeavesItsOuterPartAtTheOldSize
   EXPECT_EQ(circles().size(), 1u);
 }
 
+// The cut mark of a pick inside a straight lies across it at the pick: as long as the member is
+// wide (at least 100), twice that for a pipe and half that for a refrigerant pair.
+TEST_F(SizeChange, TheCutMarkIsScaledByTheMembersKind) {
+  struct Case {
+    const char* kind;   // route's kind, or null for a refrigerant pair
+    int size;
+    double length;
+  };
+  const Case cases[] = {{"#1", 250, 250}, {"#2", 50, 200}, {nullptr, 0, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    if (c.kind) {
+      draw(c.kind, {{0, 0}, {3000, 0}}, c.size);
+    } else {
+      ASSERT_TRUE(play("new\n"));
+      tagACD_BziCreateParm rec;
+      tagACD_BziAttrRec attr;
+      partRecord(&rec, &attr, zum, zum->firstSheet, "JREIR01STT", {0, 0, 2500}, {{3000, 0, 2500}, {0, 0, 2501}});
+      attr.sysKind = 4;
+      for (double& v : attr.refr1) v = 15.88;
+      for (double& v : attr.refr2) v = 9.52;
+      ASSERT_NE(bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1), nullptr);
+    }
+    ASSERT_TRUE(play("run slattr\npick 1000 0\n"));
+    const tagRPT* mark = acdSlatState.startMark;
+    EXPECT_EQ(acdSlatState.startCut, 1);
+    EXPECT_NEAR(std::hypot(mark[0].x - mark[1].x, mark[0].y - mark[1].y), c.length, 0.01);
+    EXPECT_NEAR((mark[0].x + mark[1].x) / 2, 1000, 0.01);
+    EXPECT_NEAR(mark[0].x, mark[1].x, 0.01);   // across the run
+    ASSERT_TRUE(play("key escape\nkey escape\n"));
+  }
+}
+
 TEST_F(SizeChange, TheShapeComboConvertsTheRunBetweenRectangularAndRound) {
   struct Case {
     const char* kind;
@@ -288,6 +323,64 @@ TEST_F(SizeChange, TheConvertedCodeFollowsTheKindTable) {
     char out[16] = {};
     EXPECT_EQ(acmdSlatConvertCode(m, out), 1);
     EXPECT_STREQ(out, c.want);
+  }
+}
+
+// Every kind the conversion table turns into the other family is made by the part engine: its
+// dry run accepts it, and the conversion makes the member in the other family at the sizes
+// asked, with as many ports as it had.
+TEST_F(SizeChange, EveryConvertibleKindIsMadeInTheOtherFamily) {
+  struct Case {
+    const char* code;
+    std::vector<tagRPT3> pts;   // the part's defining points
+    const char* want;
+  };
+  const Case cases[] = {
+      {"DDCTD01STT", {{0, 0, 0}, {2000, 0, 0}, {0, 0, 1}}, "DSPID01STT"},
+      {"DSPID01STT", {{0, 0, 0}, {2000, 0, 0}, {0, 0, 1}}, "DDCTD01STT"},
+      {"DDCTD91L00", {{2000, 0, 0}, {0, 0, 0}, {2000, 2000, 0}}, "DSPID91S00"},
+      {"DSPID91S00", {{2000, 0, 0}, {0, 0, 0}, {2000, 2000, 0}}, "DDCTD91L00"},
+      {"DDCTD41L00", {{2000, 0, 0}, {0, 0, 0}, {4000, 2000, 0}}, "DSPID41S00"},
+      {"DSPID41S00", {{2000, 0, 0}, {0, 0, 0}, {4000, 2000, 0}}, "DDCTD41L00"},
+      // Sockets and the transition: rectangular ones from the first run's end to the second run's
+      // start, round ones on their joint.
+      {"DDCTD01SCT", {{1000, 0, 0}, {0, 0, 0}, {1100, 0, 0}, {2000, 0, 0}}, "DSPID01SCT"},
+      {"DDCTD01DTS", {{1000, 0, 0}, {0, 0, 0}, {1300, 0, 0}, {2000, 0, 0}}, "DSPID01SCT"},
+      {"DSPID01SCT", {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}, "DDCTD01SCT"},
+      // Tees and crosses.
+      {"DSPID92S00", {{1000, 0, 0}, {0, 0, 0}, {2000, 0, 0}, {1000, 1000, 0}}, "DDCTD92L00"},
+      {"DDCTD92L00", {{1000, 0, 0}, {0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}, {1000, 300, 0}, {1000, 1000, 0}}, "DSPID92S00"},
+      {"DSPID93S00", {{1000, 0, 0}, {0, 0, 0}, {2000, 0, 0}, {1000, -1000, 0}, {1000, 1000, 0}}, "DDCTD93L00"},
+      {"DDCTD93L00",
+       {{0, 0, 0}, {800, 0, 0}, {1200, 0, 0}, {2000, 0, 0}, {1000, 200, 0}, {1000, 1000, 0}, {1000, -200, 0}, {1000, -1000, 0}},
+       "DSPID93S00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    hs::resetAll();
+    acmdSlatReset();
+    zum = hs::fig::currentDrawing();
+    const bool rect = std::strncmp(c.code, "DDCT", 4) == 0;
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, c.code, c.pts.front(), std::vector<tagRPT3>(c.pts.begin() + 1, c.pts.end()));
+    attr.sysKind = rect ? 2 : 3;
+    for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+    for (auto& d : attr.dia) d = 250;
+    B_FigNode* m = bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_NE(m, nullptr);
+    const size_t portCount = ports(m).size();
+    EXPECT_EQ(acmdSlatCanConvertDuct(m), 1);
+    acdSlatData.new1 = rect ? 300 : 500;
+    acdSlatData.new2 = rect ? 0 : 200;
+    std::vector<B_FigNode*> changed;
+    ASSERT_EQ(acmdSlatConvertDuct(m, -1, nullptr, &changed), 1);
+    EXPECT_EQ(codeOf(m), c.want);
+    ASSERT_EQ(ports(m).size(), portCount);
+    for (const FigPort& p : ports(m)) {
+      EXPECT_DOUBLE_EQ(p.size[0], rect ? 300 : 500);
+      EXPECT_DOUBLE_EQ(p.size[1], rect ? 0 : 200);
+    }
   }
 }
 

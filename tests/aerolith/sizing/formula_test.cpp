@@ -69,6 +69,10 @@ TEST_F(PipeFormulas, SizePicksTable) {
   // 65 A's 22.8. At 2000 L/min 80 A runs at 6.5 m/s with a slope of 696, 100 A at 3.8 with 190.
   const MizuKansizeSeigenV limitOffAt50[4] = {{20, 0, 1.0}, {50, 0, 0.0}, {80, 0, 0.1}, {0, 0, 0.0}};
   const MizuKansizeSeigenV offFrom15[4] = {{15, 0, 0.0}, {50, 0, 2.0}, {0, 0, 0.0}, {0, 0, 0.0}};
+  // All four rows in use, none ending the table: from 100 A on the last row applies. At 2000
+  // L/min 100 A (3.83 m/s) is within its 4.0; under the third row's 2.5 the pick would be 125 A
+  // (130.8 mm, 2.48 m/s).
+  const MizuKansizeSeigenV fourRows[4] = {{20, 0, 1.0}, {50, 0, 2.0}, {80, 0, 2.5}, {100, 0, 4.0}};
   struct Case {
     const char* what;
     double q, maxSlope;
@@ -84,6 +88,7 @@ TEST_F(PipeFormulas, SizePicksTable) {
       {"no velocity limit left and no slope test: no pick", 200, 0, offFrom15, 0, 0},
       {"the slope decides where the velocity limit is zero", 200, 40, offFrom15, 1, 65},
       {"nothing fits", 1e9, 1, kDefaultLimits, 0, 0},
+      {"no row stops the walk: the last row applies from its own size", 2000, 0, fourRows, 1, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -35,6 +35,10 @@ class SubsetPlace : public PartDrawing {
     session.reset();
     PartDrawing::TearDown();
   }
+  // The module loaded, the part chosen in the library dialog and the placement step started.
+  static std::string placing(const char* code) {
+    return std::string("load aerolith\ndialog 4105 set 601 ") + code + "\ndialog 4105 ok\nrun subset 502\nkey enter\n";
+  }
   bool run(const std::string& text) {
     std::ostringstream err;
     const bool ok = session->runText("subset", text, err);
@@ -73,11 +77,7 @@ class SubsetPlace : public PartDrawing {
 // Free mode: the first point is the base point, the second gives the direction. The unit's
 // port at (1000, 300, 400) of its own frame turns with it.
 TEST_F(SubsetPlace, FreePlacementByPointAndDirection) {
-  ASSERT_TRUE(run("load aerolith\n"
-                  "dialog 4105 set 601 AHU-02\n"
-                  "dialog 4105 ok\n"
-                  "run subset 502\n"
-                  "key enter\n"
+  ASSERT_TRUE(run(placing("AHU-02") +
                   "move 5000 2000\n"
                   "point 5000 2000\n"
                   "point 5000 3000\n"
@@ -97,51 +97,34 @@ TEST_F(SubsetPlace, FreePlacementByPointAndDirection) {
 }
 
 // The part held by its port ("接続口") and put on the open end of a duct: the port meets the
-// duct's end and both are joined. Confirming without a point takes the coordinate angle.
-TEST_F(SubsetPlace, PortOnADuctEndIsJoined) {
-  B_FigNode* d = duct({0, 0, 150}, {3000, 0, 150});
-  ASSERT_NE(d, nullptr);
-  ASSERT_TRUE(run("load aerolith\n"
-                  "dialog 4105 set 601 FAN-01\n"
-                  "dialog 4105 ok\n"
-                  "run subset 502\n"
-                  "key enter\n"
-                  "panel 3042 \"#1\"\n"
-                  "move 3000 0\n"
-                  "point 3000 0\n"
-                  "key enter\n"
-                  "key escape\n"));
-  const std::vector<json> c = components();
-  ASSERT_EQ(c.size(), 1u);
-  // Its first port (-500, 0) lies on the pick, so its base point is 500 further along +x.
-  expectAt(c[0]["points"][0], 3500, 0, 0);
-  expectAt(c[0]["ports"][0]["pos"], 3000, 0, 150);
-  EXPECT_EQ(c[0]["ports"][0]["partner"], d->id);
-  EXPECT_EQ(c[0]["ports"][1]["partner"], 0);
-  const json duct = figure(d->id);
-  EXPECT_EQ(duct["ports"][1]["partner"], c[0]["id"]);
-}
+// duct's end and both are joined; on a duct of another size the port stays open. Confirming
+// without a point takes the coordinate angle.
+struct PortCase {
+  uint16_t w, h;   // the duct's size (the fan's port is 400 x 300)
+  bool joined;
+};
+class SubsetPort : public SubsetPlace, public ::testing::WithParamInterface<PortCase> {};
 
-// A port that does not meet a member end (another size) stays open.
-TEST_F(SubsetPlace, PortOnADuctOfAnotherSizeStaysOpen) {
-  B_FigNode* d = duct({0, 0, 150}, {3000, 0, 150}, 500, 300);
+TEST_P(SubsetPort, PortOnADuctEndIsJoinedWhenTheSizesMeet) {
+  const PortCase& c = GetParam();
+  B_FigNode* d = duct({0, 0, 150}, {3000, 0, 150}, c.w, c.h);
   ASSERT_NE(d, nullptr);
-  ASSERT_TRUE(run("load aerolith\n"
-                  "dialog 4105 set 601 FAN-01\n"
-                  "dialog 4105 ok\n"
-                  "run subset 502\n"
-                  "key enter\n"
+  ASSERT_TRUE(run(placing("FAN-01") +
                   "panel 3042 \"#1\"\n"
                   "move 3000 0\n"
                   "point 3000 0\n"
                   "key enter\n"
                   "key escape\n"));
-  const std::vector<json> c = components();
-  ASSERT_EQ(c.size(), 1u);
-  expectAt(c[0]["ports"][0]["pos"], 3000, 0, 150);
-  EXPECT_EQ(c[0]["ports"][0]["partner"], 0);
-  EXPECT_EQ(figure(d->id)["ports"][1]["partner"], 0);
+  const std::vector<json> comps = components();
+  ASSERT_EQ(comps.size(), 1u);
+  // Its first port (-500, 0) lies on the pick, so its base point is 500 further along +x.
+  expectAt(comps[0]["points"][0], 3500, 0, 0);
+  expectAt(comps[0]["ports"][0]["pos"], 3000, 0, 150);
+  EXPECT_EQ(comps[0]["ports"][0]["partner"], c.joined ? d->id : 0);
+  EXPECT_EQ(comps[0]["ports"][1]["partner"], 0);
+  EXPECT_EQ(figure(d->id)["ports"][1]["partner"], c.joined ? comps[0]["id"] : json(0));
 }
+INSTANTIATE_TEST_SUITE_P(Sizes, SubsetPort, ::testing::Values(PortCase{400, 300, true}, PortCase{500, 300, false}));
 
 // Stamp mode, chosen in the dialog's method combo: each point places a copy turned by the
 // panel's angle; the step repeats with the part still loaded, without the dialog.
@@ -174,11 +157,7 @@ TEST_F(SubsetPlace, StampPlacesTurnedCopiesAgainAndAgain) {
 // and leaves the angle as it was.
 TEST_F(SubsetPlace, StampAngleFromAPickedComponent) {
   B_FigNode* d = duct({0, 5000, 150}, {3000, 5000, 150});
-  ASSERT_TRUE(run("load aerolith\n"
-                  "dialog 4105 set 601 AHU-02\n"
-                  "dialog 4105 ok\n"
-                  "run subset 502\n"
-                  "key enter\n"
+  ASSERT_TRUE(run(placing("AHU-02") +
                   "move 0 0\n"
                   "point 0 0\n"
                   "point 0 -1000\n"   // 270 degrees
@@ -304,11 +283,7 @@ TEST_F(SubsetPlace, SearchByNameAndByCallCode) {
 // Free mode with the mirror box on: the part is reflected, a given direction point places it at
 // the point angle less 180 degrees, a confirmation without a point at the coordinate angle.
 TEST_F(SubsetPlace, MirroredFreePlacement) {
-  ASSERT_TRUE(run("load aerolith\n"
-                  "dialog 4105 set 601 AHU-02\n"
-                  "dialog 4105 ok\n"
-                  "run subset 502\n"
-                  "key enter\n"
+  ASSERT_TRUE(run(placing("AHU-02") +
                   "panel 3162 1\n"
                   "move 0 0\n"
                   "point 0 0\n"

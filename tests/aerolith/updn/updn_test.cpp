@@ -71,6 +71,7 @@ TEST_F(UpDn, RiseAndDropTextsAreHungOnTheMemberBesideIt) {
     hs::fig::newDrawing();
     zum = hs::fig::currentDrawing();
     sheet = zum->firstSheet;
+    acmdRootData.buildFromStart = 1;   // the new drawing started the route's records afresh
     B_FigNode* member = pipe(1000, 2000, c.z0, c.z1);
     ASSERT_NE(member, nullptr);
     ASSERT_EQ(acmdRouteMakeUpDownText(1000, 2000, member, nullptr, 1000, 2000, 0), 1);

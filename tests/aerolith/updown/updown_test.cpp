@@ -14,6 +14,7 @@
 #include "ACMDSRCH.h"
 #include "ACMDUPDW.h"
 #include "acd_upd6.h"
+#include "agb_updn.h"
 #include "bcm_debugattr.h"
 #include "figstore.h"
 #include "forms.h"
@@ -624,6 +625,10 @@ class UpdownAuto : public UpdownMarker {
     std::string text;
     uint32_t linked;
   };
+  // The middle of an arrow's body, where a pick finds the arrow.
+  static tagRPT3 bodyMiddle(const Arrow& a) {
+    return {(a.body[0].x + a.body[1].x) / 2, (a.body[0].y + a.body[1].y) / 2, 0};
+  }
   // The set of the drawing: its lead, horizontal line and arrows.
   bool readSet(std::vector<tagRPT3>* lead, std::vector<tagRPT3>* hline, std::vector<Arrow>* arrows) {
     B_FigNode* set = nullptr;
@@ -721,39 +726,59 @@ TEST_F(UpdownAuto, WithoutMembersOrWithTheUsageDialogCancelledNothingIsLaidOut) 
 // ---- step 505: changing a picked arrow ----------------------------------------------------------
 
 TEST_F(UpdownAuto, AChangedArrowIsRebuiltInItsPlaceWithTheDialogsChoices) {
-  std::string why;
-  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
-  const std::vector<B_FigNode*> up = risers();
-  const tagRPT a = plan(up[0]), b = plan(up[1]);
-  ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
-  wz::end();
-  std::vector<tagRPT3> lead, hline;
-  std::vector<Arrow> before;
-  ASSERT_TRUE(readSet(&lead, &hline, &before));
-  ASSERT_EQ(before.size(), 2u);
-  B_FigNode* member = bfigGetConnect(before[1].node, 7);
-  ASSERT_NE(member, nullptr);
-  // The second arrow's body, halfway up: cancelled once, then no tip and the symbol "HW".
-  const tagRPT3 mid{(before[1].body[0].x + before[1].body[1].x) / 2, (before[1].body[0].y + before[1].body[1].y) / 2, 0};
-  std::ostringstream s;
-  s << "run updownsy 505\ndialog 4531 cancel\npick " << mid.x << " " << mid.y << "\nexpect status 0x8300000\n"
-    << "dialog 4531 set 1054 1\ndialog 4531 set 3150 HW\ndialog 4531 ok\npick " << mid.x << " " << mid.y
-    << "\nexpect status 0x2000022\n";
-  ASSERT_TRUE(run(s.str(), &why)) << why;
-  std::vector<Arrow> after;
-  ASSERT_TRUE(readSet(&lead, &hline, &after));
-  ASSERT_EQ(after.size(), 2u);
-  // The first arrow is untouched; the second stands on the same lead, drops to the same base,
-  // has no tip and carries the new symbol, still linked to its riser.
-  EXPECT_EQ(after[0].node, before[0].node);
-  const Arrow& changed = after[1];
-  EXPECT_NE(changed.node, before[1].node);
-  EXPECT_TRUE(changed.tip.empty());
-  EXPECT_EQ(changed.text, " HW ");
-  ASSERT_EQ(changed.body.size(), 2u);
-  EXPECT_TRUE(samePt(changed.body[1], before[1].body[1]));
-  EXPECT_EQ(changed.linked, before[1].linked);
-  EXPECT_EQ(bfigGetConnect(changed.node, 7), member);
+  // With the settings' arrow angle as the arrows were drawn, and with another angle set since:
+  // the picked arrow's direction is the quadrant of its own line, and a tip left on is rebuilt
+  // as it stood.
+  struct Case {
+    double angle;
+    bool tipOff;
+  };
+  for (const Case& c : {Case{60.0, true}, Case{45.0, false}}) {
+    SCOPED_TRACE(c.angle);
+    std::string why;
+    ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+    const std::vector<B_FigNode*> up = risers();
+    const tagRPT a = plan(up[0]), b = plan(up[1]);
+    ASSERT_TRUE(run(layout(a, b, "dialog 4530 ok\n", "dialog 4530 ok\n"), &why)) << why;
+    wz::end();
+    UpdnArrowSetting setting;
+    AGB_sCSys.GetUpdnArrowSetting(&setting);
+    setting.lineAngle = c.angle;
+    AGB_sCSys.SetUpdnArrowSetting(&setting);
+    std::vector<tagRPT3> lead, hline;
+    std::vector<Arrow> before;
+    ASSERT_TRUE(readSet(&lead, &hline, &before));
+    ASSERT_EQ(before.size(), 2u);
+    B_FigNode* member = bfigGetConnect(before[1].node, 7);
+    ASSERT_NE(member, nullptr);
+    // The second arrow's body, halfway up: cancelled once, then the symbol "HW" (and no tip).
+    const tagRPT3 mid = bodyMiddle(before[1]);
+    std::ostringstream s;
+    s << "run updownsy 505\ndialog 4531 cancel\npick " << mid.x << " " << mid.y << "\nexpect status 0x8300000\n"
+      << (c.tipOff ? "dialog 4531 set 1054 1\n" : "") << "dialog 4531 set 3150 HW\ndialog 4531 ok\npick " << mid.x
+      << " " << mid.y << "\nexpect status 0x2000022\n";
+    ASSERT_TRUE(run(s.str(), &why)) << why;
+    std::vector<Arrow> after;
+    ASSERT_TRUE(readSet(&lead, &hline, &after));
+    ASSERT_EQ(after.size(), 2u);
+    // The first arrow is untouched; the second stands on the same lead, drops to the same base,
+    // has its tip or none and carries the new symbol, still linked to its riser.
+    EXPECT_EQ(after[0].node, before[0].node);
+    const Arrow& changed = after[1];
+    EXPECT_NE(changed.node, before[1].node);
+    if (c.tipOff) {
+      EXPECT_TRUE(changed.tip.empty());
+    } else {
+      ASSERT_EQ(changed.tip.size(), before[1].tip.size());
+      for (size_t i = 0; i < changed.tip.size(); ++i) EXPECT_TRUE(samePt(changed.tip[i], before[1].tip[i])) << i;
+    }
+    EXPECT_EQ(changed.text, " HW ");
+    ASSERT_EQ(changed.body.size(), 2u);
+    EXPECT_TRUE(samePt(changed.body[1], before[1].body[1]));
+    EXPECT_EQ(changed.linked, before[1].linked);
+    EXPECT_EQ(bfigGetConnect(changed.node, 7), member);
+    wz::end();
+  }
 }
 
 TEST_F(UpdownAuto, APickOnSomethingThatIsNoArrowIsRefused) {
@@ -780,7 +805,7 @@ TEST_F(UpdownAuto, AfterALayoutTheFourthInputChangesAPickedArrowOfTheSet) {
   std::vector<Arrow> before;
   ASSERT_TRUE(readSet(&lead, &hline, &before));
   ASSERT_EQ(before.size(), 2u);
-  const tagRPT3 mid{(before[0].body[0].x + before[0].body[1].x) / 2, (before[0].body[0].y + before[0].body[1].y) / 2, 0};
+  const tagRPT3 mid = bodyMiddle(before[0]);
   std::ostringstream t;
   t << "dialog 4531 set 3150 CDS\ndialog 4531 ok\nanswer no\npick " << mid.x << " " << mid.y
     << "\nexpect message 0x500400C2 no\nexpect status 0x2000022\n";
@@ -798,41 +823,52 @@ TEST_F(UpdownAuto, AfterALayoutTheFourthInputChangesAPickedArrowOfTheSet) {
 }
 
 TEST_F(UpdownAuto, ACentreMarkLayoutLaysOneSetOnEachSideOfTheCentre) {
-  std::string why;
-  ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
-  const std::vector<B_FigNode*> up = risers();
-  const tagRPT a = plan(up[0]), b = plan(up[1]);
-  std::ostringstream s;
-  // Arrow_05 switches to the centre-mark angle once the panel is open: the lead input restarts;
-  // then a point above the centre and one below it.
-  s << "run updownsy 503\ndialog 4530 ok\npoint " << a.x << " " << a.y << "\ndialog 4530 ok\npoint " << b.x << " "
-    << b.y << "\nkey enter\npoint " << a.x << " " << a.y << "\npanel 3504 1\nmove " << a.x << " " << a.y + 600
-    << "\npoint " << a.x << " " << a.y + 600 << "\nmove " << a.x << " " << a.y - 900 << "\nanswer no\npoint " << a.x
-    << " " << a.y - 900 << "\nexpect status 0x2000022\n";
-  ASSERT_TRUE(run(s.str(), &why)) << why;
-  std::vector<B_FigNode*> sets;
-  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
-    if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) sets.push_back(n);
-  ASSERT_EQ(sets.size(), 2u);
-  // Each half's lead runs from the centre along the 60-degree slant to its point's height; its
-  // arrows stand from the lead's end at the 250 spacing, so their tips lie 250 apart.
-  const double heights[2] = {a.y + 600, a.y - 900};
-  for (int i = 0; i < 2; ++i) {
-    SCOPED_TRACE(i);
-    std::vector<tagRPT3> lead;
-    std::vector<tagRPT3> tips;   // the tips of the arrows, one per row
-    for (B_FigNode* k : hs::fig::children(sets[static_cast<size_t>(i)])) {
-      if ((k->kind & 0xFFFF) == 56) lead = hs::fig::data(k)->points;
-      if ((k->kind & 0xFFFF) != 336) continue;
-      for (B_FigNode* p : hs::fig::children(k))
-        if ((p->kind & 0xFFFF) == 56 && hs::fig::data(p)->points.size() == 4) tips.push_back(hs::fig::data(p)->points[0]);
+  // The first point above the centre, or level with it: the pointer level with the centre puts
+  // the first half on the upper side, so that a point below it still lays the lower half.
+  struct Case {
+    double dx, dy;   // the first point from the centre (the second is 900 below the centre)
+  };
+  for (const Case& c : {Case{0, 600}, Case{400, 0}}) {
+    SCOPED_TRACE(c.dy);
+    std::string why;
+    ASSERT_TRUE(run(twoRisers("#2"), &why)) << why;
+    const std::vector<B_FigNode*> up = risers();
+    const tagRPT a = plan(up[0]), b = plan(up[1]);
+    std::ostringstream s;
+    // Arrow_05 switches to the centre-mark angle once the panel is open: the lead input
+    // restarts; then the first point and one below the centre.
+    s << "run updownsy 503\ndialog 4530 ok\npoint " << a.x << " " << a.y << "\ndialog 4530 ok\npoint " << b.x << " "
+      << b.y << "\nkey enter\npoint " << a.x << " " << a.y << "\npanel 3504 1\nmove " << a.x + c.dx << " "
+      << a.y + c.dy << "\npoint " << a.x + c.dx << " " << a.y + c.dy << "\nmove " << a.x << " " << a.y - 900
+      << "\nanswer no\npoint " << a.x << " " << a.y - 900 << "\nexpect status 0x2000022\n";
+    ASSERT_TRUE(run(s.str(), &why)) << why;
+    std::vector<B_FigNode*> sets;
+    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+      if (bfigAttr(n, Z_ATTRKEY_GRP_UPDOWN_ARROW, nullptr)) sets.push_back(n);
+    ASSERT_EQ(sets.size(), 2u);
+    // Each half's lead runs from the centre along the 60-degree slant to its point's height; its
+    // arrows stand from the lead's end at the 250 spacing, so their tips lie 250 apart.
+    const double heights[2] = {a.y + c.dy, a.y - 900};
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      std::vector<tagRPT3> lead;
+      std::vector<tagRPT3> tips;   // the tips of the arrows, one per row
+      for (B_FigNode* k : hs::fig::children(sets[static_cast<size_t>(i)])) {
+        if ((k->kind & 0xFFFF) == 56) lead = hs::fig::data(k)->points;
+        if ((k->kind & 0xFFFF) != 336) continue;
+        for (B_FigNode* p : hs::fig::children(k))
+          if ((p->kind & 0xFFFF) == 56 && hs::fig::data(p)->points.size() == 4) tips.push_back(hs::fig::data(p)->points[0]);
+      }
+      ASSERT_EQ(tips.size(), 2u);
+      EXPECT_NEAR(tips[1].x - tips[0].x, 250, 1e-6);
+      // a half level with the centre has a lead without length, which is not drawn
+      if (heights[i] == a.y) continue;
+      ASSERT_EQ(lead.size(), 2u);
+      EXPECT_TRUE(samePt(lead[0], {a.x, a.y, 0}));
+      const tagRPT3 end{a.x + (heights[i] - a.y) / std::tan(M_PI / 3), heights[i], 0};
+      EXPECT_TRUE(samePt(lead[1], end));
     }
-    ASSERT_EQ(lead.size(), 2u);
-    EXPECT_TRUE(samePt(lead[0], {a.x, a.y, 0}));
-    const tagRPT3 end{a.x + (heights[i] - a.y) / std::tan(M_PI / 3), heights[i], 0};
-    EXPECT_TRUE(samePt(lead[1], end));
-    ASSERT_EQ(tips.size(), 2u);
-    EXPECT_NEAR(tips[1].x - tips[0].x, 250, 1e-6);
+    wz::end();
   }
 }
 

@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
+#include <algorithm>
+#include <ctime>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -133,6 +135,35 @@ void BM_MemoryPerMember(benchmark::State& state) {
   state.counters["opened_bytes/member"] = opened;
 }
 BENCHMARK(BM_MemoryPerMember)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Small commands after a drawing of a million members was made in one undo unit: once that
+// unit falls past the undo depth, the command that closes the next unit must not pay for it.
+// The mean is a small command's; "worst_ms" is the slowest command of the run.
+double nowMs() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+void BM_CommandsAfterLargeUnit(benchmark::State& state) {
+  buildDrawing(int(state.range(0)));
+  burPartition();
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  double worst = 0, x = -1e6;
+  for (auto _ : state) {
+    const double t0 = nowMs();
+    B_FigNode* node = hs::fig::createFigure(sheet, FIG_KIND_MEMBER);
+    FigData& d = *hs::fig::data(node);
+    d.points = {{x, -5000, 0}, {x + 100, -5000, 0}};
+    hs::fig::touch(node);
+    burPartition();
+    x -= 1000;
+    worst = std::max(worst, nowMs() - t0);
+  }
+  state.counters["worst_ms"] = worst;
+  hs::resetAll();
+}
+BENCHMARK(BM_CommandsAfterLargeUnit)->Arg(1000000)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_JsonExport(benchmark::State& state) {
   buildDrawing(int(state.range(0)));

@@ -5,6 +5,7 @@
 // Laying and undoing the run again and again keeps the memory flat: what an undone creation
 // made is freed.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <cstring>
 #include "AcmdRootStraight.h"
 #include "bzicreate.h"
@@ -84,5 +85,25 @@ void BM_LayAndUndo(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LayAndUndo)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1000);
+
+// Memory a laid duct takes: the growth of the heap while drawings of 10,000, 100,000 and
+// 1,000,000 ducts are laid (each duct a member with its path child, its groups and the part
+// engine's state). Run each size in a process of its own.
+void BM_MemoryPerDuct(benchmark::State& state) {
+  const long n = state.range(0);
+  double perDuct = 0;
+  for (auto _ : state) {
+    g_filled = -1;
+    g_drawing.open();
+    struct mallinfo2 m0 = mallinfo2();
+    prepare(n);
+    struct mallinfo2 m1 = mallinfo2();
+    perDuct = (double(m1.uordblks) + double(m1.hblkhd) - double(m0.uordblks) - double(m0.hblkhd)) / double(n);
+  }
+  state.counters["bytes/duct"] = perDuct;
+  g_filled = -1;
+  g_drawing.open();
+}
+BENCHMARK(BM_MemoryPerDuct)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -73,6 +73,6 @@ void BM_CommitSegment(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Preview)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CommitSegment)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_CommitSegment)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 }  // namespace

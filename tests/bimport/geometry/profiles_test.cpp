@@ -63,6 +63,35 @@ TEST_F(Profiles, EveryParameterisedKindBuildsItsSection) {
   }
 }
 
+// The trapezium's top edge starts TopXOffset to the right of the bottom edge's left end: the
+// offset moves the top corners only (area and the first corner stay as they are).
+TEST_F(Profiles, TrapeziumTopStartsAtItsOffset) {
+  struct Case {
+    const char* step;
+    double topLeft, topRight;   // x of the top corners; the bottom runs from -50 to 50 at y -25
+  } cases[] = {
+      {"IFCTRAPEZIUMPROFILEDEF(.AREA.,$,#2,100.,60.,50.,10.)", -40, 20},
+      {"IFCTRAPEZIUMPROFILEDEF(.AREA.,$,#2,100.,60.,50.,0.)", -50, 10},
+      {"IFCTRAPEZIUMPROFILEDEF(.AREA.,$,#2,100.,60.,50.,-15.)", -65, -5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    Model m(std::string(kPos) + "#10=" + c.step + ";\n");
+    BIFC_CProfileDef def;
+    ASSERT_EQ(def.SetObject(m[10]), 100);
+    BIFC_PointLists lists;
+    ASSERT_TRUE(def.GetBasePoints(lists));
+    ASSERT_EQ(lists.size(), 1u);
+    const auto& p = lists.front();
+    ASSERT_EQ(p.size(), 5u);
+    const double want[4][2] = {{-50, -25}, {50, -25}, {c.topRight, 25}, {c.topLeft, 25}};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(p[i].x, want[i][0], 1e-9) << "corner " << i;
+      EXPECT_NEAR(p[i].y, want[i][1], 1e-9) << "corner " << i;
+    }
+  }
+}
+
 TEST_F(Profiles, PositionCarriesTheOutline) {
   Model m(std::string(kPos) + "#10=IFCRECTANGLEPROFILEDEF(.AREA.,$,#5,300.,200.);\n");
   BIFC_CProfileDef def;

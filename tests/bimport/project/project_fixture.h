@@ -45,11 +45,15 @@ inline std::string model(const std::string& lengthUnit = "#11=IFCSIUNIT(*,.LENGT
 
 class Test : public ::testing::Test {
  protected:
+  // The building-element plug-in's test build: it stands on the bimport test library that this
+  // program links, so that the process holds one bimport. Named before a fixture's members are
+  // made, since a project loads the plug-in when it is made.
+  Test() { BIFC_CProject::m_pszPluginName = "bimequip_test.dll"; }
   void SetUp() override {
     char tmpl[] = "/tmp/bimport_proj_XXXXXX";
     dir = mkdtemp(tmpl);
     BGB_sCSys.pathData.SetDir_Work(dir + "/");
-    BIFC_CProject::m_pszPluginName = "bimequip.dll";
+    BIFC_CProject::m_pszPluginName = "bimequip_test.dll";
   }
   void TearDown() override {
     BIFC_CGeometry::m_vConvToMM.clear();

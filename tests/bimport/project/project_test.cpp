@@ -5,12 +5,22 @@
 #include "BIFC_CProject.h"
 #include "B_CIfcFile.h"
 #include "BIFC_CLogManager.h"
+#include <ctime>
+#include <cstdio>
 #include <memory>
+#include <set>
 #include "bgbifc.h"
 #include "project_fixture.h"
 #include "shared_data.h"
 
 namespace {
+
+// Monotonic seconds (<chrono> cannot be compiled to the code page of the tests).
+double seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 using bifcproj::model;
 class ProjectTest : public bifcproj::Test {};
@@ -170,6 +180,79 @@ TEST_F(ProjectTest, OpenFailures) {
                              .c_str());
   EXPECT_EQ(project.Open(bare, 2), 2);
   EXPECT_NE(log("b").find("No Top Level Building"), std::string::npos);
+}
+
+// A site with a building whose storeys decompose each other: a chain of `levels` storeys (each
+// aggregating the next) or, with `diamond`, `levels` pairs of storeys where both of a pair
+// aggregate both of the next pair. All storeys share the building's placement.
+std::string decomposition(int levels, bool diamond) {
+  std::string m =
+      "#1=IFCPROJECT('0000000000000000000P01',$,'Proj',$,$,$,$,(#20),#10);\n"
+      "#10=IFCUNITASSIGNMENT((#11));\n#11=IFCSIUNIT(*,.LENGTHUNIT.,.MILLI.,.METRE.);\n"
+      "#20=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#21,$);\n"
+      "#21=IFCAXIS2PLACEMENT3D(#22,$,$);\n#22=IFCCARTESIANPOINT((0.,0.,0.));\n"
+      "#30=IFCSITE('0000000000000000000S01',$,'Site',$,$,#31,$,$,.ELEMENT.,$,$,$,$,$);\n"
+      "#31=IFCLOCALPLACEMENT($,#21);\n"
+      "#40=IFCBUILDING('0000000000000000000B01',$,'Bldg',$,$,#41,$,$,.ELEMENT.,$,$,$);\n"
+      "#41=IFCLOCALPLACEMENT(#31,#21);\n"
+      "#70=IFCRELAGGREGATES('0000000000000000000R01',$,$,$,#1,(#30));\n"
+      "#71=IFCRELAGGREGATES('0000000000000000000R02',$,$,$,#30,(#40));\n";
+  const int width = diamond ? 2 : 1;
+  auto storey = [&](int level, int k) { return 1000 + 2 * level + k; };
+  char line[200];
+  for (int level = 0; level < levels; ++level)
+    for (int k = 0; k < width; ++k) {
+      std::snprintf(line, sizeof line, "#%d=IFCBUILDINGSTOREY('S%020d%c',$,'L%d%c',$,$,#41,$,$,.ELEMENT.,0.);\n",
+                    storey(level, k), level, 'a' + k, level, 'a' + k);
+      m += line;
+    }
+  int rel = 100000000;
+  auto aggregate = [&](int from, const std::string& to) {
+    std::snprintf(line, sizeof line, "#%d=IFCRELAGGREGATES('R%020d0',$,$,$,#%d,(%s));\n", rel, rel, from, to.c_str());
+    ++rel;
+    m += line;
+  };
+  aggregate(40, "#" + std::to_string(storey(0, 0)) + (diamond ? ",#" + std::to_string(storey(0, 1)) : ""));
+  for (int level = 0; level + 1 < levels; ++level)
+    for (int k = 0; k < width; ++k)
+      aggregate(storey(level, k),
+                "#" + std::to_string(storey(level + 1, 0)) + (diamond ? ",#" + std::to_string(storey(level + 1, 1)) : ""));
+  return m;
+}
+
+// Deep and repeated decompositions: every element is read once, the depth is capped, and the
+// file still opens quickly.
+TEST_F(ProjectTest, DeepAndRepeatedDecompositionsAreBounded) {
+  struct Case {
+    const char* what;
+    int levels;
+    bool diamond;
+    size_t storeys;
+    const char* logged;
+  } cases[] = {
+      {"short chain", 10, false, 10, nullptr},
+      // site, building, then storeys: the depth below the root is capped at 64 levels
+      {"chain of 20,000", 20000, false, 63, "Decomposition Deeper Than 64 Levels"},
+      {"diamond of 30 levels", 30, true, 60, "Decomposition Already Read"},
+  };
+  for (const Case& c : cases) {
+    const double start = seconds();
+    BIFC_CProject project;
+    BGB_CIFCImportSet set(write(decomposition(c.levels, c.diamond), std::string("d") + (c.diamond ? "d" : "c") +
+                                                                           std::to_string(c.levels) + ".ifc")
+                              .c_str());
+    ASSERT_EQ(project.Open(set, 2), 0) << c.what;
+    const double took = seconds() - start;
+    EXPECT_LT(took, 5.0) << c.what;
+    EXPECT_EQ(set.GetStoreys().size(), c.storeys) << c.what;
+    // every storey once, each under the storey that aggregates it first
+    std::set<std::string> ids;
+    for (const auto& s : set.GetStoreys()) EXPECT_TRUE(ids.insert(static_cast<const char*>(s.GUID)).second) << c.what;
+    if (c.logged) {
+      const std::string text = log(std::string("d") + (c.diamond ? "d" : "c") + std::to_string(c.levels));
+      EXPECT_NE(text.find(c.logged), std::string::npos) << c.what;
+    }
+  }
 }
 
 TEST_F(ProjectTest, MissingPluginLeavesTheEntryEmpty) {

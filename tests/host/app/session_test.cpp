@@ -272,7 +272,8 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
       {"answer yse\n", "answer: unknown answer \"yse\"; did you mean \"yes\"?"},
       {"set curzid 1\n", "set: unknown name \"curzid\"; did you mean \"curZid\"?"},
       {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, "
-                          "startAnswer, bimequip, progressCancel, curPaper, curScale, divideStraight, pipeSizeFlag)"},
+                          "startAnswer, bimequip, progressCancel, curPaper, curScale, divideStraight, pipeSizeFlag, workFolder, "
+                          "drawingLevelStep)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
       {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},
       {"load hstestplug\nrun tlin\n", "command \"tlin\" not found (error 0x25010003); did you mean \"tline\"?"},
@@ -335,6 +336,12 @@ TEST_F(SessionEngine, ASessionThatIsNotUtf8IsNamedAsSuch) {
   std::string err = run(s, "new\nvalue \"\x83\x65\x83\x58\x83\x67\"\n");
   EXPECT_EQ(err, "t.session:2: the session is not UTF-8 text (byte 0x83 at column 8); save it as UTF-8\n");
   EXPECT_EQ(run(s, reinterpret_cast<const char*>(u8"# テスト\nnew\n")), "");
+  // A NUL byte is foreign too (a file saved as UTF-16 is full of them): it neither cuts a word
+  // short nor is echoed back, however many of them there are.
+  err = run(s, std::string("new\nrun tl\0ine\n", 16));
+  EXPECT_EQ(err, "t.session:2: the session is not UTF-8 text (byte 0x00 at column 7); save it as UTF-8\n");
+  err = run(s, std::string(1 << 20, '\0'));
+  EXPECT_EQ(err, "t.session:1: the session is not UTF-8 text (byte 0x00 at column 1); save it as UTF-8\n");
 }
 
 // File names of a session go through the platform's path mapping: backslashes separate folders

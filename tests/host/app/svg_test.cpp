@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 #include <vector>
+#include "bform.h"
 #include "bzicreate.h"
 #include "figstore.h"
 #include "figstore_internal.h"
@@ -142,6 +143,36 @@ TEST_F(Svg, SizeStrokesSheetNamesAndScaleBar) {
   const std::string digits = m[2];
   EXPECT_NE(std::string("125").find(digits[0]), std::string::npos) << digits;
   EXPECT_EQ(digits.find_first_not_of('0', 1), std::string::npos) << digits;
+}
+
+// A text hangs from its insertion point as its alignment says: a note aligned right and at its
+// top (the storey note at a paper's top-right corner) ends at the point and runs down from it,
+// line by line, so that it stays inside the sheet's frame.
+TEST_F(Svg, AlignedTextsHangFromTheirPoint) {
+  part("DDCTD01STT", {{-5000, -3000, 0}, {0, -3000, 0}, {0, 0, 1}}, 400, 300);
+  B_CFormString note;
+  note.attr.SetDefault(FIG_KIND_TEXT);
+  note.str.x = 0;
+  note.str.y = 0;
+  note.str.width = 3;
+  note.str.height = 3;
+  note.str.flags = BSTR_MULTILINE | BSTR_ALIGN_TOP | BSTR_ALIGN_RIGHT;
+  note.text = "\n[ 1F ]\n  FL:        0";
+  ASSERT_NE(bobjCreate(sheet, FIG_KIND_TEXT, 5, &note, 1), nullptr);
+  note.str.flags = 0;
+  note.text = "plain";
+  note.str.x = -4000;
+  ASSERT_NE(bobjCreate(sheet, FIG_KIND_TEXT, 5, &note, 1), nullptr);
+  const std::string svg = hs::app::drawingSvg();
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(svg, m, std::regex("<text class=\"\" x=\"([-0-9.]+)\" y=\"([-0-9.]+)\" text-anchor=\"end\"[^>]*>(.*)</text>"))) << svg;
+  const std::string lines = m[3];
+  EXPECT_NE(lines.find(">[ 1F ]</tspan>"), std::string::npos) << lines;
+  EXPECT_NE(lines.find(">  FL:        0</tspan>"), std::string::npos) << lines;
+  // the first line stands two lines below the point (the text starts with a line break)
+  EXPECT_NE(lines.find("dy=\"2.40em\">[ 1F ]"), std::string::npos) << lines;
+  EXPECT_NE(svg.find("text-anchor=\"start\"" ), std::string::npos);
+  EXPECT_NE(svg.find(">plain</text>"), std::string::npos);
 }
 
 TEST_F(Svg, EmptyDrawingStillMakesAPicture) {

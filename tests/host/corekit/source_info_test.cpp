@@ -50,6 +50,11 @@ TEST(SourceInfo, ErrorsAndMarksGoToTheDiagnosticLog) {
   EXPECT_EQ(ev[0].detail, "error");
   EXPECT_EQ(ev[1].code, int64_t(info.base() | 0x80000000u | 0x18E));
   EXPECT_EQ(ev[1].detail, "mark");
+  // the text says where the code comes from
+  EXPECT_EQ(ev[0].text, "error at site 0x97 of .\\ACD\\ACMDROOT.cpp");
+  EXPECT_EQ(ev[1].text, "diagnostic mark at site 0x18E of .\\ACD\\ACMDROOT.cpp");
+  ldbgSetErr(0x7FFE0001u);
+  EXPECT_EQ(hs::events().back().text, "error at site 0x1 of a source of base 0x7FFE0000");
 }
 
 }  // namespace

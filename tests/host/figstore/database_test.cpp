@@ -468,6 +468,50 @@ TEST_F(Database, UndoDepthBoundsTheJournal) {
   EXPECT_EQ(hs::fig::undoUnits(), 100u);
 }
 
+// A large unit that falls past the undo depth is given back over the commands that follow, a
+// bounded part each, not all at once by one command; undo and marks behave as if it were gone.
+TEST_F(Database, ForgottenLargeUnitIsFreedOverLaterCommands) {
+  hs::fig::setUndoDepth(2);
+  BFGUR_CMark early;
+  early.Now(0);
+  constexpr int kMany = 20000;
+  std::vector<B_FigNode*> doomed;
+  for (int i = 0; i < kMany; ++i) doomed.push_back(member(i * 10.0, i * 10.0 + 5));
+  for (B_FigNode* n : doomed) hs::fig::deleteFigure(n);
+  burPartition();   // one unit: the makings and the deletions
+  auto held = [&] {
+    return size_t(std::count_if(doomed.begin(), doomed.end(), [](B_FigNode* n) { return hs::fig::data(n) != nullptr; }));
+  };
+  std::vector<B_FigNode*> later;
+  for (int unit = 0; unit < 2; ++unit) {
+    later.push_back(member(-100.0 * (unit + 1), -100.0 * unit - 50));
+    burPartition();
+  }
+  // The large unit is past the depth: it can no longer be undone, but not all of it went at once.
+  EXPECT_EQ(hs::fig::undoUnits(), 2u);
+  EXPECT_EQ(early.Wind(), 0);
+  EXPECT_EQ(held(), size_t(kMany));
+  // Each small command gives back a bounded part of it, until all of it is gone.
+  size_t before = held();
+  int commands = 0;
+  while (before > 0 && commands < 100) {
+    later.push_back(member(1e6 + commands * 100.0, 1e6 + commands * 100.0 + 50));
+    burPartition();
+    ++commands;
+    const size_t now = held();
+    EXPECT_LT(before - now, size_t(kMany / 2)) << commands;
+    before = now;
+  }
+  EXPECT_EQ(before, 0u);
+  EXPECT_GT(commands, 2);
+  for (B_FigNode* n : doomed) EXPECT_EQ(bfigIsAlive(n), 0);
+  // The kept units still undo, the forgotten ones do not.
+  EXPECT_TRUE(hs::fig::undoLast());
+  EXPECT_TRUE(hs::fig::undoLast());
+  EXPECT_FALSE(hs::fig::undoLast());
+  EXPECT_EQ(hs::fig::figures(zum), std::vector<B_FigNode*>(later.begin(), later.end() - 2));
+}
+
 TEST_F(Database, SpatialIndexFollowsTheDrawing) {
   B_FigNode* a = member(0, 3000);        // spans several cells
   B_FigNode* b = member(5000, 5100);

@@ -14,6 +14,7 @@
 #include "drawing_fixture.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "framekit.h"
 #include "host_test.h"
 
 namespace {
@@ -127,6 +128,38 @@ TEST_F(Files, RoundTripKeepsEverything) {
 // The index keeps its extents in single precision rounded outward; a query just past a
 // figure's exact edge, closer than single precision can tell, finds nothing, one on the edge
 // finds it: in the drawing as made and as opened from its file.
+std::vector<int16_t> g_replaced;
+void noteReplaced(int16_t zid) { g_replaced.push_back(zid); }
+
+// A module hears of every drawing that replaces the current one, new or opened, once the new one
+// is current (its figures are the new drawing's); the host's own first drawing and a restart of
+// the host are no replacement, and a procedure registered twice is called once.
+TEST_F(Files, ReplacedDrawingIsNoticed) {
+  EXPECT_EQ(bgbRegisterZumReplaceProc(nullptr), 0);
+  ASSERT_EQ(bgbRegisterZumReplaceProc(&noteReplaced), 1);
+  ASSERT_EQ(bgbRegisterZumReplaceProc(&noteReplaced), 1);
+  g_replaced.clear();
+  SampleDrawing s;
+  s.build();
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  const int16_t zid = hs::fig::currentDrawing()->zid;
+  static size_t figuresSeen = 0;
+  ASSERT_EQ(bgbRegisterZumReplaceProc(
+                [](int16_t z) { figuresSeen = hs::fig::figures(bgbZidToPtr(z)).size(); }),
+            1);
+  hs::fig::newDrawing();
+  EXPECT_EQ(g_replaced, (std::vector<int16_t>{zid}));
+  EXPECT_EQ(figuresSeen, 0u);
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(g_replaced, (std::vector<int16_t>{zid, zid}));
+  EXPECT_GT(figuresSeen, 0u);
+  hs::fig::addDrawing();   // a further drawing replaces nothing
+  EXPECT_EQ(g_replaced.size(), 2u);
+  hs::resetAll();
+  EXPECT_EQ(g_replaced.size(), 2u);
+}
+
 TEST_F(Files, IndexIsExactAtTheEdgesOfFigures) {
   struct Case {
     double x0, y0, x1, y1;
@@ -567,6 +600,40 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
                 " UPDATE drawing SET nextId = 300000");
        },
        "nested too deep"},
+      // row numbers from the least to the greatest 64-bit number: more than can be counted
+      {"row numbers of the whole range",
+       [](const std::string& f) {
+         sql(f, "UPDATE figures SET ord = -9223372036854775808 WHERE ord = 0;"
+                " UPDATE figures SET ord = 9223372036854775807 WHERE ord = 3");
+       },
+       "figure row numbers"},
+      {"row numbers that are not numbers",
+       [](const std::string& f) {
+         sql(f, "ALTER TABLE figures RENAME TO old; CREATE TABLE figures(ord TEXT, id, parent, sheet, flags, kind,"
+                " code, layer, color, lineType, lineWidth, text, points, ports, attrs, alts);"
+                " INSERT INTO figures SELECT * FROM old; UPDATE figures SET ord = 'z' WHERE ord = 3; DROP TABLE old");
+       },
+       "figure row numbers"},
+      // a table the reader reads that is a view over a query without end, or a virtual table
+      {"figures a view without end",
+       [](const std::string& f) {
+         sql(f, "DROP TABLE figures; CREATE VIEW figures AS WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL"
+                " SELECT i + 1 FROM n) SELECT i AS ord, i + 1 AS id, 0 AS parent, 0 AS sheet, 0 AS flags, 8 AS kind,"
+                " x'' AS code, 0 AS layer, 0 AS color, 0 AS lineType, 0 AS lineWidth, x'' AS text, x'' AS points,"
+                " x'' AS ports, x'' AS attrs, x'' AS alts FROM n");
+       },
+       "figures is not a table"},
+      {"format a view without end",
+       [](const std::string& f) {
+         sql(f, "DROP TABLE format; CREATE VIEW Format AS WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL"
+                " SELECT i + 1 FROM n) SELECT 'figstore drawing' AS name, 1 AS version FROM n ORDER BY i DESC");
+       },
+       "Format is not a table"},
+      {"links a virtual table",
+       [](const std::string& f) {
+         sql(f, "DROP TABLE links; CREATE VIRTUAL TABLE links USING rtree(figure, key, same, zid, target)");
+       },
+       "links is not a table"},
   };
   for (const Case& c : cases)
     for (size_t rows : {0, 1}) {   // the figure rows read in one go, and a row at a time
@@ -587,6 +654,58 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
   std::string err;
   EXPECT_FALSE(hs::fig::openDrawing((dir / "missing.drw").string(), &err));
   EXPECT_NE(err.find("missing.drw"), std::string::npos);
+}
+
+// The limits a file is held to, on either side of each: figures nested as deep as the host
+// keeps them and one deeper, figure numbers below the file's next number and one at it, and
+// row numbers as far apart as they can be counted.
+TEST_F(Files, FileLimitsHoldAtTheirEdges) {
+  // A chain of `count` figures, each a member of the one before: the last lies count - 1 deep.
+  auto chain = [](int count) {
+    return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) +
+           ") INSERT INTO figures SELECT 1000 + i, 100 + i, CASE WHEN i = 1 THEN 0 ELSE 99 + i END,"
+           " 0, 0, 8, x'', 0, 0, 0, 0, x'', x'', x'', x'', x'' FROM n; UPDATE drawing SET nextId = 1000";
+  };
+  const int deepest = hs::fig::kMaxFigureDepth;
+  struct Case {
+    std::string name, spoil;
+    const char* reason;   // null: the file opens
+    size_t figures = 0;   // figures of the opened drawing, members included
+  } cases[] = {
+      {"nested as deep as kept", chain(deepest + 1), nullptr, 4 + size_t(deepest) + 1},
+      {"nested one deeper", chain(deepest + 2), "nested too deep"},
+      {"numbers below the next", "UPDATE drawing SET nextId = (SELECT max(id) + 1 FROM figures)", nullptr, 4},
+      {"a number at the next", "UPDATE drawing SET nextId = (SELECT max(id) FROM figures)", "id beyond the next number"},
+      {"a number past the next", "UPDATE figures SET id = 99 WHERE ord = 3", "id beyond the next number"},
+      {"row numbers one short of the whole range",
+       "UPDATE figures SET ord = -9223372036854775807 WHERE ord = 0;"
+       " UPDATE figures SET ord = 9223372036854775807 WHERE ord = 3",
+       nullptr, 4},
+  };
+  for (const Case& c : cases)
+    for (size_t rows : {0, 1}) {
+      SCOPED_TRACE(c.name + (rows ? " (in ranges)" : ""));
+      hs::fig::setOpenRangeRows(0);
+      hs::resetAll();
+      SampleDrawing s;
+      s.build();
+      std::string err;
+      ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+      sql(file, c.spoil.c_str());
+      hs::fig::setOpenRangeRows(rows);
+      hs::fig::newDrawing();
+      const bool opened = hs::fig::openDrawing(file, &err);
+      if (c.reason) {
+        EXPECT_FALSE(opened);
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        continue;
+      }
+      ASSERT_TRUE(opened) << err;
+      std::vector<B_FigNode*> all = hs::fig::figures(hs::fig::currentDrawing());
+      for (size_t i = 0; i < all.size(); ++i)
+        for (B_FigNode* k : hs::fig::children(all[i])) all.push_back(k);
+      EXPECT_EQ(all.size(), c.figures);
+    }
 }
 
 // A file with faults in two figure rows is refused for the one that comes first in the file,

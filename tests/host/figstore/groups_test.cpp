@@ -1,6 +1,8 @@
 // Groups and attachment of figures, text figures from a string record, plan areas and the
 // clean-up of hanging groups.
 #include <gtest/gtest.h>
+#include <ctime>
+#include <vector>
 #include "bform.h"
 #include "figstore.h"
 #include "figstore_internal.h"
@@ -9,6 +11,13 @@
 #include "win32/win32_internal.h"
 
 namespace {
+
+// Monotonic seconds (<chrono> cannot be compiled to the code page of the tests).
+double seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 class GroupsTest : public ::testing::Test {
  protected:
@@ -54,6 +63,34 @@ TEST_F(GroupsTest, GroupTakesItsMembersOutOfTheTopLevelAndAttachMovesFigures) {
   EXPECT_EQ(bobjGroup(FIG_KIND_GROUP, 2, twice), nullptr);
   B_FigNode* nested[] = {g, a};
   EXPECT_EQ(bobjGroup(FIG_KIND_GROUP, 2, nested), nullptr);
+}
+
+// A group of many members (an imported solid of many faces) is made in time proportional to
+// its members: its extent grows member by member instead of being walked again for each one,
+// and the index finds it over the whole extent, from the first member to the last.
+TEST_F(GroupsTest, LargeGroupIsMadeInTimeOfItsMembersAndIndexedOverAllOfThem) {
+  constexpr int kMembers = 40000;
+  std::vector<B_FigNode*> faces;
+  for (int i = 0; i < kMembers; ++i) faces.push_back(face(20.0 * (i % 200), 20.0 * (i / 200)));
+  const double start = seconds();
+  B_FigNode* g = bobjGroup(FIG_KIND_GROUP, kMembers, faces.data());
+  const double took = seconds() - start;
+  ASSERT_NE(g, nullptr);
+  EXPECT_LT(took, 2.0);   // walking the group again per member takes minutes here
+  EXPECT_EQ(hs::fig::children(g).size(), size_t(kMembers));
+  EXPECT_EQ(hs::fig::queryPoint(zum, {5, 5, 0}, 1), std::vector<B_FigNode*>{g});
+  EXPECT_EQ(hs::fig::queryPoint(zum, {20.0 * 199 + 5, 20.0 * 199 + 5, 0}, 1), std::vector<B_FigNode*>{g});
+  EXPECT_TRUE(hs::fig::queryPoint(zum, {20.0 * 200 + 50, 5, 0}, 1).empty());
+  tagRAREA area{1e50, 1e50, -1e50, -1e50};
+  ASSERT_EQ(bfigGetNodeArea(g, &area), 1);
+  EXPECT_EQ(area.x2, 20.0 * 199 + 10);
+  EXPECT_EQ(area.y2, 20.0 * 199 + 10);
+  // a member named twice, or a member below another member, makes no group
+  B_FigNode* a = face(9000, 0);
+  B_FigNode* twice[] = {a, a};
+  EXPECT_EQ(bobjGroup(FIG_KIND_GROUP, 2, twice), nullptr);
+  B_FigNode* withOwner[] = {g, faces[7]};
+  EXPECT_EQ(bobjGroup(FIG_KIND_GROUP, 2, withOwner), nullptr);
 }
 
 TEST_F(GroupsTest, HangingGroupsAreDeletedOnceTheirMembersAreGone) {

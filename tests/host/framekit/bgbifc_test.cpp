@@ -1,6 +1,8 @@
 // The IFC import settings: spatial elements without duplicates, storey choice, the plan.
 #include <gtest/gtest.h>
 #include "bgbifc.h"
+#include "framekit.h"
+#include "win32/winsys.h"
 
 namespace {
 
@@ -18,6 +20,15 @@ TEST(IfcImportSet, SpatialElementsAreKeptOnceInTheirOrder) {
   EXPECT_EQ(set.GetSiteName("S1"), "敷地");
   EXPECT_EQ(set.GetBuildingName("B1"), "棟");
   EXPECT_TRUE(set.GetBuildingName("nope").IsEmpty());
+  // through the elements below: a building's or storey's site, a storey's building
+  EXPECT_EQ(set.GetSiteName("B1"), "敷地");
+  EXPECT_EQ(set.GetSiteName("F1"), "敷地");
+  EXPECT_EQ(set.GetBuildingName("F2"), "棟");
+  EXPECT_TRUE(set.GetSiteName("P").IsEmpty());
+  // parent keys that form a loop end the walk
+  EXPECT_TRUE(set.AddBuilding("X2", "X1", "loop"));
+  EXPECT_TRUE(set.AddStorey("X1", "X2", "loop", 0, 0));
+  EXPECT_TRUE(set.GetSiteName("X1").IsEmpty());
   EXPECT_TRUE(set.StoreyReadSet("F1", true));
   EXPECT_FALSE(set.StoreyReadSet("F9", true));
   EXPECT_TRUE(set.GetStoreys()[1].Read);
@@ -45,6 +56,21 @@ TEST(IfcImportSet, PlanIsTakenFromTheSourceAndKeptOnRequest) {
   EXPECT_TRUE(copy.Path().IsEmpty());
   EXPECT_FALSE(copy.Plan().HasProduct(2));
   EXPECT_EQ(set.GetSites().size(), 1u);   // the copy was its own
+}
+
+}  // namespace
+
+namespace {
+
+// The work folder is the user's own temporary folder until it is set, and ends with a separator.
+TEST(WorkFolder, IsTheUsersTemporaryFolderUntilSet) {
+  BGB_CSys_PathData paths;
+  char temp[MAX_PATH];
+  const DWORD n = GetTempPathA(sizeof temp, temp);
+  ASSERT_GT(n, 0u);
+  EXPECT_STREQ(paths.GetDir_Work(), temp);
+  paths.SetDir_Work("/work/x");
+  EXPECT_STREQ(paths.GetDir_Work(), "/work/x\\");
 }
 
 }  // namespace

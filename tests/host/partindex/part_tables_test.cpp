@@ -50,6 +50,22 @@ TEST(PartTables, SearchRecordsOfTheSeedCodes) {
   }
 }
 
+// Every joint family that lays pipe runs holds the size-change joint a run needs where two sizes
+// meet (75 meeting 80 among them), its elbow and its tee.
+TEST(PartTables, JointFamiliesHoldTheFittingsOfARun) {
+  for (const char* family : {"JNEJ", "JTSP", "JCWF", "JSAS", "JMRJ", "JCDS", "JCDK"}) {
+    for (const char* kind : {"T01SCT", "T91S00", "T92S00"}) {
+      const std::string code = std::string(family) + kind;
+      SCOPED_TRACE(code);
+      Z_CBziSrch s;
+      ASSERT_EQ(s.GetBziSrchData(code.c_str()), 1);
+      EXPECT_EQ(s.Data().subId & 0xF000, BZI_SUB_PIPE);
+      EXPECT_LE(s.Data().sizeLo, 75);
+      EXPECT_GE(s.Data().sizeHi, 80);
+    }
+  }
+}
+
 TEST(PartTables, EveryListedCodeIsFound) {
   for (const std::string& code : hs::parts::codes()) {
     EXPECT_TRUE(hs::parts::lookup(code, nullptr)) << code;

@@ -266,6 +266,27 @@ TEST_F(Wizard, TakeZeroKeepsPicksAndMoveBackDropsThem) {
   EXPECT_FALSE(wz::hasErrors());
 }
 
+// The base point a step writes for its next drag belongs to its command: a command that ends,
+// by its own answer or by the end phase, leaves none for the next one.
+TEST_F(Wizard, BasePointEndsWithItsCommand) {
+  g_answer = [](tagBCD_IF_Item* it) -> int32_t {
+    if (it->counter == 1200) {
+      BGB_sParmData.hasPoint2 = 1;
+      BGB_sParmData.point2 = tagRPT{7, 8};
+      return 0xC300001;
+    }
+    return genericAnswer(it);
+  };
+  ASSERT_TRUE(wz::start("tcmd"));
+  wz::point({1, 0, 0});
+  EXPECT_EQ(BGB_sParmData.hasPoint2, 1);
+  ASSERT_TRUE(wz::key(wz::Key::Escape));   // back out to the first input: the command goes on
+  EXPECT_TRUE(wz::active());
+  ASSERT_TRUE(wz::key(wz::Key::Escape));   // the end
+  EXPECT_FALSE(wz::active());
+  EXPECT_EQ(BGB_sParmData.hasPoint2, 0);
+}
+
 TEST_F(Wizard, BackOutRestartsThenEnds) {
   ASSERT_TRUE(wz::start("tcmd"));
   wz::point({1, 0, 0});
@@ -374,6 +395,32 @@ TEST_F(Wizard, StartingAnotherCommandEndsTheRunningOne) {
   EXPECT_EQ(g_steps.back(), 502);
 }
 
+// A command typed while another is suspended runs inside it: the suspended one is not ended, is
+// the current command again (still suspended) once the inner one ends, and goes on when resumed.
+TEST_F(Wizard, ACommandStartedWhileAnotherIsSuspendedRunsInsideIt) {
+  ASSERT_TRUE(wz::start("tcmd"));
+  ASSERT_TRUE(wz::suspend());
+  ASSERT_TRUE(wz::start("tcmd 502"));
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1500, 1100}));
+  ASSERT_TRUE(wz::key(wz::Key::Escape));   // the inner command ends
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1500, 1100, 1400}));
+  EXPECT_TRUE(wz::active());
+  EXPECT_EQ(wz::currentStep(), 501);
+  EXPECT_FALSE(wz::point({1, 1, 0}));      // still suspended
+  EXPECT_NE(wz::takeErrors().back().find("is suspended"), std::string::npos);
+  ASSERT_TRUE(wz::resume());
+  ASSERT_TRUE(wz::point({1, 1, 0}));
+  EXPECT_EQ(g_seen.back().phase, 1200);
+  EXPECT_EQ(g_initCalls, 2);               // the outer record was not initialised again
+  // Ending while a command runs inside a suspended one ends both, the inner one first.
+  ASSERT_TRUE(wz::suspend());
+  ASSERT_TRUE(wz::start("tcmd 502"));
+  g_seen.clear();
+  wz::end();
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1400, 1400}));
+  EXPECT_FALSE(wz::active());
+}
+
 TEST_F(Wizard, MatrixRefusalSetsTheLastError) {
   wz::refuseMatrix(0x2103000F);
   wz::start("tcmd");
@@ -449,6 +496,50 @@ TEST_F(Wizard, CallbacksOfTheInputs) {
   EXPECT_EQ(g_backCalls, 1);
   EXPECT_EQ(g_condCalls, 2);           // input 0 begins again
   EXPECT_GE(countEvents("prompt"), 3);
+}
+
+int g_picksAtBack = -1;
+// An input that gathers points (each taken with its picks kept) steps back over its last point:
+// the back callback sees the pick list as it was, the last point goes and the same input goes
+// on with the others; with none of its own points left the back key backs out as a cancel does.
+TEST_F(Wizard, BackKeyTakesBackTheLastPointOfAGatheringInput) {
+  g_pickDefs[1].callback = [](tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+    ++g_backCalls;
+    g_picksAtBack = rec->pickCount;
+    return 0;
+  };
+  g_backCalls = 0;
+  g_answer = [](tagBCD_IF_Item* it) -> int32_t {
+    if (it->counter != 1200) return genericAnswer(it);
+    return g_rec.inputGiven == 0 ? 0xC300001 : 0xC300000;   // one point, then points gathered
+  };
+  ASSERT_TRUE(wz::start("tcmd"));
+  wz::point({0, 0, 0});
+  wz::point({1, 0, 0});
+  wz::point({2, 0, 0});
+  wz::point({3, 0, 0});
+  ASSERT_EQ(wz::currentInput(), 1);
+  ASSERT_EQ(g_rec.pickCount, 4);
+  const size_t events = g_seen.size();
+  ASSERT_TRUE(wz::key(wz::Key::Back));
+  EXPECT_EQ(g_picksAtBack, 4);
+  EXPECT_EQ(g_seen.size(), events);   // the step is not told of a cancel
+  EXPECT_EQ(wz::currentInput(), 1);
+  ASSERT_EQ(g_rec.pickCount, 3);
+  EXPECT_EQ(g_rec.pickList->GetAt(2)->point.x, 2);
+  wz::point({5, 0, 0});
+  EXPECT_EQ(g_rec.pickCount, 4);
+  EXPECT_EQ(g_rec.pickList->GetAt(3)->point.x, 5);
+  // Back to the first point, then a back with no point of the input's own: a cancel.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(wz::key(wz::Key::Back));
+  EXPECT_EQ(g_rec.pickCount, 1);
+  EXPECT_EQ(wz::currentInput(), 1);
+  ASSERT_TRUE(wz::key(wz::Key::Back));
+  EXPECT_EQ(g_seen.back().eventWord, wz::EV_CANCEL);
+  EXPECT_EQ(wz::currentInput(), 0);
+  EXPECT_EQ(g_rec.pickCount, 0);
+  EXPECT_EQ(g_backCalls, 5);
+  EXPECT_TRUE(wz::active());
 }
 
 int g_filterAnswer = 0;

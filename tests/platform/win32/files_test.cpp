@@ -1,11 +1,17 @@
 // Files and folders by Windows path.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include "win32/win32.h"
 #include "temp_folder.h"
 #include "win32/win32_internal.h"
+#include "win32/winsys.h"
+#include "win32/winsys_internal.h"
 
 namespace {
 
@@ -61,6 +67,72 @@ TEST_F(Files, ReplacingAFileLeavesNoHalfWrittenFile) {
   EXPECT_EQ(read(path), "two\r\n");
   EXPECT_FALSE(hs::replaceFile(dir + "/no/such/x.log", "x"));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+}
+
+// A link planted where a temporary file might be made is neither followed nor replaced: the
+// file it points to keeps its bytes.
+TEST_F(Files, TemporaryFilesNeverFollowAPlantedLink) {
+  const std::string victim = dir + "/victim.txt", path = dir + "/KvSuKeiP.INI";
+  std::ofstream(victim) << "mine";
+  ASSERT_EQ(symlink(victim.c_str(), (path + ".tmp" + std::to_string(getpid())).c_str()), 0);
+  ASSERT_TRUE(hs::replaceFile(path, "[a]\r\n"));
+  EXPECT_EQ(read(path), "[a]\r\n");
+  EXPECT_EQ(read(victim), "mine");
+
+  // A temporary name whose place a link holds (pointing nowhere yet) is passed over.
+  const UINT start = (UINT(std::time(nullptr)) & 0xFFFF) | 1;
+  for (UINT n = start; n < start + 16; ++n) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%X", n);
+    ASSERT_EQ(symlink((dir + "/planted" + hex).c_str(), (dir + "/tmp" + hex + ".tmp").c_str()), 0);
+  }
+  char name[MAX_PATH] = {};
+  const UINT got = GetTempFileNameA(dir.c_str(), "tmp", 0, name);
+  ASSERT_NE(got, 0u);
+  EXPECT_GE(got, start + 16);
+  struct stat st;
+  ASSERT_EQ(lstat(hs::mapPath(name).c_str(), &st), 0) << name;
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    EXPECT_NE(e.path().filename().string().rfind("planted", 0), 0u) << e.path();
+}
+
+// The caller's buffer holds MAX_PATH characters: a folder longer than MAX_PATH - 14 fails as on
+// Windows, and nothing is written into the buffer or made in the folder.
+TEST_F(Files, ATemporaryNameFitsAMaxPathBuffer) {
+  const std::string fits = dir + "/" + std::string(MAX_PATH - 14 - dir.size() - 1, 'f');
+  const std::string longer = fits + "g";
+  std::filesystem::create_directories(fits);
+  std::filesystem::create_directories(longer);
+  char buffer[MAX_PATH + 8];
+  std::memset(buffer, '~', sizeof buffer);
+  EXPECT_EQ(GetTempFileNameA(longer.c_str(), "tmp", 0, buffer), 0u);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_BUFFER_OVERFLOW));
+  EXPECT_EQ(std::string(buffer, sizeof buffer), std::string(sizeof buffer, '~'));
+  EXPECT_TRUE(std::filesystem::is_empty(longer));
+  const UINT n = GetTempFileNameA(fits.c_str(), "tmp", 0, buffer);
+  ASSERT_NE(n, 0u);
+  EXPECT_LT(std::strlen(buffer), size_t(MAX_PATH));
+  EXPECT_EQ(std::string(buffer, fits.size()), fits);
+  EXPECT_TRUE(std::filesystem::is_regular_file(hs::mapPath(buffer)));
+  EXPECT_EQ(std::string(buffer + MAX_PATH, 8), std::string(8, '~'));
+}
+
+// Without a root of its own the machine lies in a folder of the shared temporary folder that is
+// the user's alone.
+TEST_F(Files, TheDefaultMachineIsTheUsersOwn) {
+  const char* env = std::getenv("HS_MACHINE_ROOT");
+  const std::string saved = env ? env : "";
+  unsetenv("HS_MACHINE_ROOT");
+  hs::setMachineRoot("");
+  const std::string root = hs::machineRoot();
+  if (!saved.empty()) setenv("HS_MACHINE_ROOT", saved.c_str(), 1);
+  EXPECT_NE(root, (std::filesystem::temp_directory_path() / "hs_machine").string());
+  struct stat st;
+  ASSERT_EQ(lstat(root.c_str(), &st), 0) << root;
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_uid, geteuid());
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 }  // namespace
