@@ -4,6 +4,7 @@
 // a part agree by construction. The requests it serves are in partengine.h.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 #include "partengine.h"
@@ -49,6 +50,73 @@ struct PartPort {
   int ctr = 0;                       // index of the port's point in the axis polyline
 };
 
+// The axis polyline of a part. While the engine builds a state the list is the state's own;
+// once the state is kept with its member, whose figure holds the same points, the state refers
+// to the figure's list instead of keeping a second copy. A copy of a state owns its points, and
+// a change through the state makes the list its own again first.
+class AxisPoints {
+ public:
+  using List = std::vector<tagRPT3>;
+  AxisPoints() = default;
+  AxisPoints(std::initializer_list<tagRPT3> pts) : m_own(pts) {}
+  AxisPoints(const AxisPoints& o) : m_own(o.get()) {}
+  AxisPoints& operator=(const AxisPoints& o) {
+    if (this != &o) assignList(o.get());
+    return *this;
+  }
+  AxisPoints& operator=(const List& pts) {
+    assignList(pts);
+    return *this;
+  }
+  AxisPoints& operator=(std::initializer_list<tagRPT3> pts) {
+    m_ref = nullptr;
+    m_own.assign(pts);
+    return *this;
+  }
+  const List& get() const { return m_ref ? *m_ref : m_own; }
+  operator const List&() const { return get(); }
+  size_t size() const { return get().size(); }
+  bool empty() const { return get().empty(); }
+  const tagRPT3* data() const { return get().data(); }
+  List::const_iterator begin() const { return get().begin(); }
+  List::const_iterator end() const { return get().end(); }
+  const tagRPT3& operator[](size_t i) const { return get()[i]; }
+  const tagRPT3& front() const { return get().front(); }
+  const tagRPT3& back() const { return get().back(); }
+  void push_back(const tagRPT3& p) { own().push_back(p); }
+  void clear() {
+    m_ref = nullptr;
+    m_own.clear();
+  }
+  template <class It>
+  void assign(It first, It last) {
+    List pts(first, last);
+    assignList(pts);
+  }
+  // Refers to `pts`, which holds the same points and lives as long as the state is used with
+  // it; the state's own copy is given back.
+  void referTo(const List* pts) {
+    m_ref = pts;
+    List().swap(m_own);
+  }
+
+ private:
+  List& own() {
+    if (m_ref) {
+      m_own = *m_ref;
+      m_ref = nullptr;
+    }
+    return m_own;
+  }
+  void assignList(const List& pts) {
+    List copy(pts);   // pts may be the list referred to
+    m_ref = nullptr;
+    m_own = std::move(copy);
+  }
+  List m_own;
+  const List* m_ref = nullptr;
+};
+
 // The search record of a state not built from a code.
 inline const tagZ_BziSrchData kNoSearchRecord{};
 
@@ -56,7 +124,7 @@ struct PartState {
   PartInput in;                      // as built (sizes as used)
   const tagZ_BziSrchData* srch = &kNoSearchRecord;   // search record of the code: one stored
                                                      // copy shared by every part it describes
-  std::vector<tagRPT3> axis;         // axis polyline: start, end ..., orientation point last
+  AxisPoints axis;                   // axis polyline: start, end ..., orientation point last
   std::vector<PartPort> ports;
   std::vector<PartForm> outline;
   double length = 0;                 // length of the part made

@@ -165,7 +165,9 @@ void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
     d->ports.push_back(fp);
   }
   writeGroups(d, st);
-  d->engineState = std::make_shared<PartState>(st);
+  auto kept = std::make_shared<PartState>(st);
+  kept->axis.referTo(&d->points);   // the figure holds the axis: one copy of it
+  d->engineState = std::move(kept);
   // The path child holds the axis as well, for readers that walk the member's children.
   B_CAEAR<B_FigNode*> kids(4, 4);
   if (bfigGetChildren(node, &kids) > 0) {
@@ -318,7 +320,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
   // fittings: the answer holds every point (origin, then the ends)
-  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis : st.answer;
+  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis.get() : st.answer;
   zfigPrePointsFree(&q->points);
   q->points.block = static_cast<uint8_t*>(std::calloc(1, 24 + sizeof(tagRPT3) * pts.size()));
   if (!q->points.block) return FIG_MSG_REFUSED;
@@ -450,7 +452,15 @@ void rebuildAfterOpen(B_FigNode* node) {
     }
   }
   PartState st;
-  if (build(in, &st, nullptr)) d->engineState = std::make_shared<PartState>(st);
+  if (!build(in, &st, nullptr)) return;
+  // The state refers to the figure's axis when that holds the very same points (the axis may be
+  // worked out again from a file; a state whose axis differs keeps its own).
+  auto made = std::make_shared<PartState>(std::move(st));
+  const std::vector<tagRPT3>& axis = made->axis;
+  if (axis.size() == d->points.size() &&
+      (axis.empty() || std::memcmp(axis.data(), d->points.data(), axis.size() * sizeof(tagRPT3)) == 0))
+    made->axis.referTo(&d->points);
+  d->engineState = std::move(made);
 }
 
 struct Registrar {
