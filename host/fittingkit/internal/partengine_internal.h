@@ -18,57 +18,27 @@ struct PartForm {
   std::vector<tagRPT3> pts;
 };
 
-// What a part is built from: code, placement points and sizes of the creation record.
-struct PartInput {
-  std::string code;                  // upper-case
-  std::vector<tagRPT3> pts;          // start point, the axis points, then the orientation point
-  int segCount = 1;                  // axis points after the start point
-  uint16_t wh[4][2] = {};
-  uint16_t dia[4] = {};
-  uint16_t pipe[8] = {};
-  double refr1[4] = {}, refr2[4] = {};
-  uint8_t sysKind = 0;
-  int16_t usage = 0;
-  uint8_t drawStyle = 0;             // 1 single line, 2 double line, 0 by the part
-  uint8_t capByte = 0;               // 1 plug, 2 cap
-  bool undecided = false;            // made in design mode: a size of 0 (not decided yet) is
-                                     // made, with no width, and drawn as its centre line
-  uint8_t levelRef = 0;              // rectangular ducts: where the duct's height lies against
-                                     // the run line (0 centred on it, 1 above it, 2 below it)
-  bool whole = false;                // a straight over its whole axis (outlines), not cut at
-                                     // the longest piece the engine makes
-  double viewFactor = 1;             // the sheet's view factor (viewFactor): the standard
-                                     // lengths are kept in the drawing's units, pieces lie on
-                                     // the sheet at its view's scale
-};
-
-struct PartPort {
-  tagRPT3 pt, dir;                   // position and outward unit direction
-  double size[4] = {0, 0, 0, 0};     // width/height, diameter, nominal size or the two diameters
-  char family[5] = {0};              // part family of the part that owns the port
-  uint8_t joint = 0;                 // joint kind (0 a run joint)
-  int ctr = 0;                       // index of the port's point in the axis polyline
-};
-
-// The axis polyline of a part. While the engine builds a state the list is the state's own;
-// once the state is kept with its member, whose figure holds the same points, the state refers
-// to the figure's list instead of keeping a second copy. A copy of a state owns its points, and
-// a change through the state makes the list its own again first.
-class AxisPoints {
+// A point list of a part's state (its axis, the points it was built from). While the engine
+// builds a state the list is the state's own; once the state is kept with its member, whose
+// figure holds the same points, the list refers to the figure's instead of keeping a second
+// copy. A copy of a state owns its points, and a change through the state makes the list its
+// own again first.
+class PointList {
  public:
   using List = std::vector<tagRPT3>;
-  AxisPoints() = default;
-  AxisPoints(std::initializer_list<tagRPT3> pts) : m_own(pts) {}
-  AxisPoints(const AxisPoints& o) : m_own(o.get()) {}
-  AxisPoints& operator=(const AxisPoints& o) {
+  PointList() = default;
+  PointList(std::initializer_list<tagRPT3> pts) : m_own(pts) {}
+  PointList(const PointList& o) : m_own(o.get()) {}
+  PointList(PointList&& o) : m_own(o.m_ref ? *o.m_ref : std::move(o.m_own)) {}
+  PointList& operator=(const PointList& o) {
     if (this != &o) assignList(o.get());
     return *this;
   }
-  AxisPoints& operator=(const List& pts) {
+  PointList& operator=(const List& pts) {
     assignList(pts);
     return *this;
   }
-  AxisPoints& operator=(std::initializer_list<tagRPT3> pts) {
+  PointList& operator=(std::initializer_list<tagRPT3> pts) {
     m_ref = nullptr;
     m_own.assign(pts);
     return *this;
@@ -84,6 +54,8 @@ class AxisPoints {
   const tagRPT3& front() const { return get().front(); }
   const tagRPT3& back() const { return get().back(); }
   void push_back(const tagRPT3& p) { own().push_back(p); }
+  tagRPT3& operator[](size_t i) { return own()[i]; }
+  void resize(size_t n) { own().resize(n); }
   void clear() {
     m_ref = nullptr;
     m_own.clear();
@@ -117,6 +89,38 @@ class AxisPoints {
   const List* m_ref = nullptr;
 };
 
+// What a part is built from: code, placement points and sizes of the creation record.
+struct PartInput {
+  std::string code;                  // upper-case
+  PointList pts;                     // start point, the axis points, then the orientation point
+  int segCount = 1;                  // axis points after the start point
+  uint16_t wh[4][2] = {};
+  uint16_t dia[4] = {};
+  uint16_t pipe[8] = {};
+  double refr1[4] = {}, refr2[4] = {};
+  uint8_t sysKind = 0;
+  int16_t usage = 0;
+  uint8_t drawStyle = 0;             // 1 single line, 2 double line, 0 by the part
+  uint8_t capByte = 0;               // 1 plug, 2 cap
+  bool undecided = false;            // made in design mode: a size of 0 (not decided yet) is
+                                     // made, with no width, and drawn as its centre line
+  uint8_t levelRef = 0;              // rectangular ducts: where the duct's height lies against
+                                     // the run line (0 centred on it, 1 above it, 2 below it)
+  bool whole = false;                // a straight over its whole axis (outlines), not cut at
+                                     // the longest piece the engine makes
+  double viewFactor = 1;             // the sheet's view factor (viewFactor): the standard
+                                     // lengths are kept in the drawing's units, pieces lie on
+                                     // the sheet at its view's scale
+};
+
+struct PartPort {
+  tagRPT3 pt, dir;                   // position and outward unit direction
+  double size[4] = {0, 0, 0, 0};     // width/height, diameter, nominal size or the two diameters
+  char family[5] = {0};              // part family of the part that owns the port
+  uint8_t joint = 0;                 // joint kind (0 a run joint)
+  int ctr = 0;                       // index of the port's point in the axis polyline
+};
+
 // The search record of a state not built from a code.
 inline const tagZ_BziSrchData kNoSearchRecord{};
 
@@ -124,7 +128,7 @@ struct PartState {
   PartInput in;                      // as built (sizes as used)
   const tagZ_BziSrchData* srch = &kNoSearchRecord;   // search record of the code: one stored
                                                      // copy shared by every part it describes
-  AxisPoints axis;                   // axis polyline: start, end ..., orientation point last
+  PointList axis;                    // axis polyline: start, end ..., orientation point last
   std::vector<PartPort> ports;
   std::vector<PartForm> outline;
   double length = 0;                 // length of the part made

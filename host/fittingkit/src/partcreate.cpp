@@ -141,6 +141,17 @@ void writeGroups(FigData* d, const PartState& st) {
   }
 }
 
+// A kept state's point lists that hold the very same points as its figure refer to the
+// figure's list instead of keeping a copy (an axis worked out again from a file, or the points a
+// fitting was built from, may differ: those stay the state's own).
+void shareFigurePoints(PartState* st, const std::vector<tagRPT3>& pts) {
+  auto same = [&](const std::vector<tagRPT3>& v) {
+    return v.size() == pts.size() && (v.empty() || std::memcmp(v.data(), pts.data(), v.size() * sizeof(tagRPT3)) == 0);
+  };
+  if (same(st->axis)) st->axis.referTo(&pts);
+  if (same(st->in.pts)) st->in.pts.referTo(&pts);
+}
+
 // The figure data that the database keeps of a part: code, axis polyline, ports and the
 // attribute groups that follow from the part (management data 1280, common data 1283).
 void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
@@ -166,7 +177,7 @@ void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
   }
   writeGroups(d, st);
   auto kept = std::make_shared<PartState>(st);
-  kept->axis.referTo(&d->points);   // the figure holds the axis: one copy of it
+  shareFigurePoints(kept.get(), d->points);
   d->engineState = std::move(kept);
   // The path child holds the axis as well, for readers that walk the member's children.
   B_CAEAR<B_FigNode*> kids(4, 4);
@@ -453,13 +464,8 @@ void rebuildAfterOpen(B_FigNode* node) {
   }
   PartState st;
   if (!build(in, &st, nullptr)) return;
-  // The state refers to the figure's axis when that holds the very same points (the axis may be
-  // worked out again from a file; a state whose axis differs keeps its own).
   auto made = std::make_shared<PartState>(std::move(st));
-  const std::vector<tagRPT3>& axis = made->axis;
-  if (axis.size() == d->points.size() &&
-      (axis.empty() || std::memcmp(axis.data(), d->points.data(), axis.size() * sizeof(tagRPT3)) == 0))
-    made->axis.referTo(&d->points);
+  shareFigurePoints(made.get(), d->points);
   d->engineState = std::move(made);
 }
 

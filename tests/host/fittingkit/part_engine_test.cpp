@@ -340,8 +340,8 @@ TEST_F(PartEngine, SavedDrawingOpensWithItsPartsRebuilt) {
   EXPECT_DOUBLE_EQ(hs::fit::partOf(figs[1])->length, 2000);
 }
 
-// The engine's state of a member and the member's figure answer the same axis through reshapes
-// and their undoing, and a copy of a state keeps its points when the member changes after.
+// The engine's state of a member and the member's figure answer the same axis, and the state the
+// points it was built from, through reshapes and their undoing, and a copy of a state keeps its points when the member changes after.
 TEST_F(PartEngine, StateAxisFollowsTheMemberThroughReshapesAndUndo) {
   B_FigNode* n = duct({0, 0, 0}, {2000, 0, 0});
   ASSERT_NE(n, nullptr);
@@ -362,6 +362,9 @@ TEST_F(PartEngine, StateAxisFollowsTheMemberThroughReshapesAndUndo) {
     const std::vector<tagRPT3>& pts = hs::fig::data(n)->points;
     ASSERT_EQ(st->axis.size(), pts.size()) << when;
     for (size_t i = 0; i < pts.size(); ++i) EXPECT_TRUE(same(st->axis[i], pts[i])) << when << " point " << i;
+    ASSERT_GE(st->in.pts.size(), 2u) << when;
+    EXPECT_TRUE(same(st->in.pts[0], {x0, 0, 0})) << when;
+    EXPECT_TRUE(same(st->in.pts[1], {x1, 0, 0})) << when;
     ASSERT_GE(pts.size(), 2u) << when;
     EXPECT_TRUE(same(pts[0], {x0, 0, 0})) << when;
     EXPECT_TRUE(same(pts[1], {x1, 0, 0})) << when;
@@ -378,6 +381,8 @@ TEST_F(PartEngine, StateAxisFollowsTheMemberThroughReshapesAndUndo) {
   // The copy taken before the reshapes still holds the axis it was taken with.
   ASSERT_GE(copied.axis.size(), 2u);
   EXPECT_TRUE(same(copied.axis[1], {2000, 0, 0}));
+  ASSERT_GE(copied.in.pts.size(), 2u);
+  EXPECT_TRUE(same(copied.in.pts[1], {2000, 0, 0}));
   ASSERT_TRUE(middle.Wind());
   expectAxis(500, 2500, "one reshape undone");
   ASSERT_TRUE(start.Wind());
