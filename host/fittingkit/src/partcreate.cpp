@@ -141,6 +141,17 @@ void writeGroups(FigData* d, const PartState& st) {
   }
 }
 
+// A kept state's point lists that hold the very same points as its figure refer to the
+// figure's list instead of keeping a copy (an axis worked out again from a file, or the points a
+// fitting was built from, may differ: those stay the state's own).
+void shareFigurePoints(PartState* st, const std::vector<tagRPT3>& pts) {
+  auto same = [&](const std::vector<tagRPT3>& v) {
+    return v.size() == pts.size() && (v.empty() || std::memcmp(v.data(), pts.data(), v.size() * sizeof(tagRPT3)) == 0);
+  };
+  if (same(st->axis)) st->axis.referTo(&pts);
+  if (same(st->in.pts)) st->in.pts.referTo(&pts);
+}
+
 // The figure data that the database keeps of a part: code, axis polyline, ports and the
 // attribute groups that follow from the part (management data 1280, common data 1283).
 void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
@@ -165,7 +176,9 @@ void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
     d->ports.push_back(fp);
   }
   writeGroups(d, st);
-  d->engineState = std::make_shared<PartState>(st);
+  auto kept = std::make_shared<PartState>(st);
+  shareFigurePoints(kept.get(), d->points);
+  d->engineState = std::move(kept);
   // The path child holds the axis as well, for readers that walk the member's children.
   B_CAEAR<B_FigNode*> kids(4, 4);
   if (bfigGetChildren(node, &kids) > 0) {
@@ -318,7 +331,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
   // fittings: the answer holds every point (origin, then the ends)
-  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis : st.answer;
+  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis.get() : st.answer;
   zfigPrePointsFree(&q->points);
   q->points.block = static_cast<uint8_t*>(std::calloc(1, 24 + sizeof(tagRPT3) * pts.size()));
   if (!q->points.block) return FIG_MSG_REFUSED;
@@ -450,7 +463,10 @@ void rebuildAfterOpen(B_FigNode* node) {
     }
   }
   PartState st;
-  if (build(in, &st, nullptr)) d->engineState = std::make_shared<PartState>(st);
+  if (!build(in, &st, nullptr)) return;
+  auto made = std::make_shared<PartState>(std::move(st));
+  shareFigurePoints(made.get(), d->points);
+  d->engineState = std::move(made);
 }
 
 struct Registrar {

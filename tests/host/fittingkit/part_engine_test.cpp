@@ -340,4 +340,53 @@ TEST_F(PartEngine, SavedDrawingOpensWithItsPartsRebuilt) {
   EXPECT_DOUBLE_EQ(hs::fit::partOf(figs[1])->length, 2000);
 }
 
+// The engine's state of a member and the member's figure answer the same axis, and the state the
+// points it was built from, through reshapes and their undoing, and a copy of a state keeps its points when the member changes after.
+TEST_F(PartEngine, StateAxisFollowsTheMemberThroughReshapesAndUndo) {
+  B_FigNode* n = duct({0, 0, 0}, {2000, 0, 0});
+  ASSERT_NE(n, nullptr);
+  burPartition();
+  auto reshapeTo = [&](double x0, double x1) {
+    B_CFormVctPt form;
+    form.Add({x0, 0, 0});
+    form.Add({x1, 0, 0});
+    form.Add({x0, 0, 1});
+    tagZFG_BziChgRec chg{};
+    chg.fig = n;
+    chg.form = &form;
+    EXPECT_EQ(bobjSend(n, FIT_MSG_NEW_FORM, &chg), 0);
+  };
+  auto expectAxis = [&](double x0, double x1, const char* when) {
+    const auto* st = hs::fit::partOf(n);
+    ASSERT_NE(st, nullptr) << when;
+    const std::vector<tagRPT3>& pts = hs::fig::data(n)->points;
+    ASSERT_EQ(st->axis.size(), pts.size()) << when;
+    for (size_t i = 0; i < pts.size(); ++i) EXPECT_TRUE(same(st->axis[i], pts[i])) << when << " point " << i;
+    ASSERT_GE(st->in.pts.size(), 2u) << when;
+    EXPECT_TRUE(same(st->in.pts[0], {x0, 0, 0})) << when;
+    EXPECT_TRUE(same(st->in.pts[1], {x1, 0, 0})) << when;
+    ASSERT_GE(pts.size(), 2u) << when;
+    EXPECT_TRUE(same(pts[0], {x0, 0, 0})) << when;
+    EXPECT_TRUE(same(pts[1], {x1, 0, 0})) << when;
+    EXPECT_DOUBLE_EQ(st->length, x1 - x0) << when;
+  };
+  const hs::fit::PartState copied = *hs::fit::partOf(n);
+  BFGUR_CMark start;
+  start.Now(0);
+  reshapeTo(500, 2500);
+  BFGUR_CMark middle;
+  middle.Now(0);
+  reshapeTo(1000, 1800);
+  expectAxis(1000, 1800, "after two reshapes");
+  // The copy taken before the reshapes still holds the axis it was taken with.
+  ASSERT_GE(copied.axis.size(), 2u);
+  EXPECT_TRUE(same(copied.axis[1], {2000, 0, 0}));
+  ASSERT_GE(copied.in.pts.size(), 2u);
+  EXPECT_TRUE(same(copied.in.pts[1], {2000, 0, 0}));
+  ASSERT_TRUE(middle.Wind());
+  expectAxis(500, 2500, "one reshape undone");
+  ASSERT_TRUE(start.Wind());
+  expectAxis(0, 2000, "both undone");
+}
+
 }  // namespace
