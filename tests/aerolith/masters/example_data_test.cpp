@@ -130,4 +130,22 @@ TEST_F(ExampleMasters, StraightPipeKindsHaveTheDeliveredSymbols) {
   EXPECT_EQ(bytes.substr(64 + 36, 6), "030000");
 }
 
+
+TEST_F(ExampleMasters, TheMaintenanceWritesEveryMasterBackAsItIs) {
+  ACD_CMSMenteFiles files;
+  files.BuildPaths();
+  files.TestPresence();
+  std::string before[ACD_MS_COUNT];
+  for (int m = 0; m < ACD_MS_COUNT; ++m) {
+    ASSERT_EQ(files.CheckMasterHeader(m), 1) << kMasterSpec[m].file;
+    before[m] = read(kmt(kMasterSpec[m].file));
+  }
+  files.LoadMasters();
+  ASSERT_TRUE(files.WriteMasters());
+  for (int m = 0; m < ACD_MS_COUNT; ++m) {
+    const std::string after = read(kmt(kMasterSpec[m].file));
+    EXPECT_EQ(after.substr(sizeof(BFL_StdHead)), before[m].substr(sizeof(BFL_StdHead))) << kMasterSpec[m].file;
+  }
+}
+
 }  // namespace
