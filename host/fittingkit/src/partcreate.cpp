@@ -3,6 +3,7 @@
 // 0xE0052711, and the joining of ports that meet.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -69,6 +70,30 @@ void clearBackLink(B_FigNode* self, int port) {
   B_FigNode* other = bfigNode(bfigGetNodeZum(self), d->ports[port].partner);
   hs::fig::disconnect(self, port);
   if (other && other->data) syncConnections(other);
+}
+
+// A member all of whose ends face up or down (a riser) has no level reference of its own for
+// its width and height.
+bool allVertical(const FigData* d) {
+  if (!d || d->ports.empty()) return false;
+  for (const FigPort& p : d->ports)
+    if (std::fabs(p.dir.z) <= 0.9999) return false;
+  return true;
+}
+
+// The turned mark of a member's duct ends (byte 20 of each entry; 2 = held height first), 0
+// when it has no duct ends.
+uint8_t turnedMark(const FigData* d) {
+  auto it = d->attrs.find(BZA_DUCT_ENDS);
+  if (it == d->attrs.end() || it->second.size() < sizeof(ZBA_DuctEnd)) return 0;
+  return it->second[offsetof(ZBA_DuctEnd, orient)];
+}
+
+void setTurnedMark(FigData* d, uint8_t mark) {
+  auto it = d->attrs.find(BZA_DUCT_ENDS);
+  if (it == d->attrs.end()) return;
+  for (size_t at = 0; at + sizeof(ZBA_DuctEnd) <= it->second.size(); at += sizeof(ZBA_DuctEnd))
+    it->second[at + offsetof(ZBA_DuctEnd, orient)] = mark;
 }
 
 // The attribute groups that follow from the part itself (bziattr.h layouts).
@@ -200,6 +225,7 @@ bool keepsFacePort(B_FigNode* node, const PartState& st, const FigPort& p) {
 void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
   FigData* d = node->data;
   std::vector<FigPort> old = d->ports;
+  const uint8_t wasTurned = keepLinks ? turnedMark(d) : 0;
   d->code = st.in.code;
   d->points = st.axis;
   d->ports.clear();
@@ -234,6 +260,10 @@ void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
     }
   }
   writeGroups(d, st);
+  // A riser stays turned while it keeps a joint; one that left all its partners is marked again
+  // by the joints it makes.
+  const bool joined = std::any_of(d->ports.begin(), d->ports.end(), [](const FigPort& p) { return p.partner != 0; });
+  if (wasTurned == 2 && joined && allVertical(d)) setTurnedMark(d, 2);
   auto kept = std::make_shared<PartState>(st);
   shareFigurePoints(kept.get(), d->points);
   d->engineState = std::move(kept);
@@ -598,6 +628,20 @@ std::vector<int32_t>& rejoinTypeWords() {
   return words;
 }
 
+// A rectangular riser that meets a fitting with a level end (the elbow that turns it into a level
+// run) holding the same face with width and height the other way round lies turned against that
+// run: its ends are held height first. Two risers have no level reference between them, and a
+// joint that matches as it stands leaves the mark as it is.
+void markTurnedRiser(B_FigNode* a, B_FigNode* b, const FigPort& pa, const FigPort& pb) {
+  if (portClass(pa.family) != 1) return;
+  auto same = [](double x, double y) { return std::fabs(x - y) <= 0.5; };
+  const bool asIs = same(pa.size[0], pb.size[0]) && same(pa.size[1], pb.size[1]);
+  if (asIs || !same(pa.size[0], pb.size[1]) || !same(pa.size[1], pb.size[0])) return;
+  const bool va = allVertical(a->data), vb = allVertical(b->data);
+  if (va && !vb) setTurnedMark(a->data, 2);
+  if (vb && !va) setTurnedMark(b->data, 2);
+}
+
 int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigNode*>* members) {
   // A member, or a placed component (equipment), which joins the members its ports meet.
   const bool equipment = node && node->data && (bfigHandleID(node) == 0x50120 || bfigHandleID(node) == 0x60120);
@@ -623,6 +667,7 @@ int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigN
         double dd = q.dir.x * ports[i].dir.x + q.dir.y * ports[i].dir.y + q.dir.z * ports[i].dir.z;
         if (dd > -0.9999 || portClass(q.family) != cls || !sizesMatch(q, ports[i])) continue;
         if (!hs::fig::connect(node, static_cast<int>(i), c, static_cast<int>(j))) continue;
+        markTurnedRiser(node, c, ports[i], q);
         syncConnections(c);
         ++made;
         done = true;

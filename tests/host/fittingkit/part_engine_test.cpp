@@ -40,6 +40,16 @@ class PartEngine : public PartDrawing {
     for (auto& p : attr.pipe) p = size;
     return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
   }
+  // The turned mark of each duct end, as the member's attribute query answers it.
+  static std::vector<int> ductEndMarks(B_FigNode* n) {
+    std::vector<int> out;
+    ZFG_BziAttrQuery q;
+    q.code = BZA_DUCT_ENDS;
+    if (bobjSend(n, ZFG_MSG_ATTR_QUERY, &q) == 0)
+      for (int i = 0; i < q.count; ++i) out.push_back(static_cast<const ZBA_DuctEnd*>(q.data)[i].orient);
+    zfigBziAttrQueryFree(&q);
+    return out;
+  }
   static bool same(const tagRPT3& a, const tagRPT3& b) {
     return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9 && std::fabs(a.z - b.z) < 1e-9;
   }
@@ -213,6 +223,48 @@ TEST_F(PartEngine, ExchangedWidthAndHeightJoinOnlyAtVerticalEnds) {
   zfigSetBziSetugoInfo(other, 0, 0, nullptr, nullptr);
   EXPECT_EQ(hs::fig::data(high)->ports[0].partner, low->id);
   EXPECT_EQ(hs::fig::data(other)->ports[0].partner, 0u);   // another size stays apart
+  // Two risers have no level reference between them: neither is turned.
+  EXPECT_EQ(ductEndMarks(low), std::vector<int>({0, 0}));
+  EXPECT_EQ(ductEndMarks(high), std::vector<int>({0, 0}));
+}
+
+// A riser under an elbow that turns it into a level run of 400 x 300: one held 300 x 400 lies
+// turned against that run and says so at every end (mark 2 = height first); one held as the run
+// is not turned, nor is the elbow. The mark stays through a rebuild at other sizes while the riser
+// keeps its joint.
+TEST_F(PartEngine, ARiserHeldTheOtherWayRoundUnderAnElbowIsTurned) {
+  struct Case {
+    uint16_t w, h;
+    int mark;
+  };
+  double x = 0;
+  for (const Case c : {Case{300, 400, 2}, Case{400, 300, 0}}) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    x += 10000;   // each case stands apart
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, "DDCTD91L00", {x, 0, 3000}, {{x - 2000, 0, 3000}, {x, 0, 0}});
+    for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+    B_FigNode* elbow = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_NE(elbow, nullptr);
+    ASSERT_EQ(hs::fig::data(elbow)->ports.size(), 2u);
+    const FigPort down = hs::fig::data(elbow)->ports[1];
+    ASSERT_LT(down.dir.z, -0.9999);
+    record("DDCTD01STT", {down.pos.x, down.pos.y, 0}, down.pos, &rec, &attr);
+    rec.pts[1] = {down.pos.x + 1, down.pos.y, 0};
+    for (auto& p : attr.wh) p[0] = c.w, p[1] = c.h;
+    B_FigNode* riser = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_NE(riser, nullptr);
+    zfigSetBziSetugoInfo(riser, 0, 0, nullptr, nullptr);
+    ASSERT_EQ(hs::fig::data(riser)->ports[1].partner, elbow->id);
+    EXPECT_EQ(ductEndMarks(riser), std::vector<int>({c.mark, c.mark}));
+    EXPECT_EQ(ductEndMarks(elbow), std::vector<int>({0, 0}));
+    hs::fit::PartInput in = hs::fit::partOf(riser)->in;
+    for (auto& p : in.wh) p[0] = 500, p[1] = 250;
+    ASSERT_TRUE(hs::fit::rebuild(riser, in));
+    EXPECT_EQ(hs::fig::data(riser)->ports[1].partner, elbow->id);
+    EXPECT_EQ(ductEndMarks(riser), std::vector<int>({c.mark, c.mark}));
+  }
 }
 
 TEST_F(PartEngine, ReshapeKeepsTheUnmovedJointAndCopiesFollowTheTemplate) {
