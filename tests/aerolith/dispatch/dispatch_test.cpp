@@ -2,6 +2,11 @@
 // drawing as it was and free the trial's objects, commits whose pieces meet and are joined, the
 // first segment's side and level, the turn windows that build nothing and the slope display.
 #include "dispatch_fixture.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 
