@@ -336,6 +336,12 @@ PointCache& pointCache() {
 }
 }  // namespace
 
+void BIFC_CGeometry::ForgetPoints() {
+  PointCache& cache = pointCache();
+  std::unordered_map<const ifcsvr::Entity*, BIFC_CVect>().swap(cache.points);
+  cache.model.reset();
+}
+
 bool BIFC_CGeometry::GetCartesianPoint(const B_CIfcEntity& entity, BIFC_CVect& out) {
   if (!entity.IsInherit("IfcCartesianPoint")) {
     BIFC_CLogManager::Error(kGeom, "GetCartesianPoint", "Invalid Entity", 515);

@@ -152,6 +152,9 @@ class BIFC_API BIFC_CGeometry {
   // ---- reading ----------------------------------------------------------------------------
   static bool ValidEntity(const B_CIfcEntity& entity, const char* type);
   static bool GetCartesianPoint(const B_CIfcEntity& entity, BIFC_CVect& out);
+  // Gives back the points GetCartesianPoint keeps of the model last read (a project that
+  // closes its file calls it).
+  static void ForgetPoints();
   static bool GetDirection(const B_CIfcEntity& entity, BIFC_CVect& out, double* length);
   static bool GetQuantityLength(const B_CIfcEntity& entity, const char* name, double& value, bool quiet);
 

@@ -115,9 +115,8 @@ void BIFC_CLogFileUnit::OpenImportLog(const char* ifcPath) {
 bool BIFC_CLogFileUnit::PushEntity(const B_CIfcEntity& entity, bool item) {
   CEntityScope s;
   if (entity.IsValid()) {
-    s.type = entity.GetType();
-    entity.GetAttr("Name", s.name);
-    s.guid = entity.GetGUID();
+    s.entity = entity;
+    s.textsRead = false;
     s.id = static_cast<int32_t>(entity.GetP21ID());
   }
   s.itemNo = item ? 0 : -1;
@@ -165,11 +164,23 @@ void BIFC_CLogFileUnit::WriteItemLog(const CString& line) {
   if (m_pItemLog) writeRetried(*m_pItemLog, line, false);
 }
 
+void BIFC_CLogFileUnit::ReadTexts(CEntityScope& s) {
+  if (s.textsRead) return;
+  s.textsRead = true;
+  if (s.entity.IsValid()) {
+    s.type = s.entity.GetType();
+    s.entity.GetAttr("Name", s.name);
+    s.guid = s.entity.GetGUID();
+  }
+  s.entity = B_CIfcEntity();
+}
+
 // Headers of the scopes [0, end) not yet announced; `indent` ends with one tab per scope.
 void BIFC_CLogFileUnit::WriteHeaders(size_t end, CString& indent) {
   for (size_t i = 0; i < end; ++i) {
     CEntityScope& s = m_vScopes[i];
     if (!s.headerWritten) {
+      ReadTexts(s);
       CString line;
       line.Format("%s<#%d Type[%s] Name[%s] GUID[%s]>\r\n", indent.GetString(), s.id, s.type.GetString(),
                   s.name.GetString(), s.guid.GetString());
@@ -197,6 +208,7 @@ bool BIFC_CLogFileUnit::RepeatSuppresses() {
   CString indent;
   WriteHeaders(i, indent);
   CEntityScope& rep = m_vScopes[i];
+  ReadTexts(rep);
   CString line;
   line.Format("%s<#%d Type[%s] Name[%s] GUID[%s]>\r\n", indent.GetString(), rep.id, rep.type.GetString(),
               rep.name.GetString(), rep.guid.GetString());
@@ -220,6 +232,7 @@ void BIFC_CLogFileUnit::WriteItemHeader(CEntityScope& s, const CString& prefix) 
   if (s.itemNo == 0) s.itemNo = m_nNextItemNo++;
   CString tag;
   if (s.itemNo > 0) tag.Format("[%03d]", s.itemNo);
+  ReadTexts(s);
   CString line;
   line.Format("%s%s %s:<%s> %s:<%s>\r\n", prefix.GetString(), tag.GetString(), "名称", s.name.GetString(),
               "エンティティ種別", s.type.GetString());

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 #include "BIFC_Export.h"
+#include "B_CIfcEntity.h"
 #include "mfc/afxfile.h"
 
 class B_CIfcEntity;
@@ -28,6 +29,10 @@ class BIFC_CLogFileUnit {
     CString type;                // entity type name as the toolkit gives it
     CString name;                // its "Name" attribute; empty when it has none
     CString guid;                // its GlobalId
+    // The three texts above are read from the entity when a line first needs them: most
+    // scopes write no line, and reading them decodes the entity's attributes.
+    B_CIfcEntity entity;
+    bool textsRead = true;
     int32_t id = 0;              // instance number in the step file; 0 for an invalid handle
     int32_t itemNo = -1;         // -1 not an item; 0 an item not yet numbered; above 0 its number
     bool headerWritten = false;        // the opening line is in the import log
@@ -68,6 +73,7 @@ class BIFC_CLogFileUnit {
 
  private:
   bool RepeatSuppresses();
+  void ReadTexts(CEntityScope& s);   // the texts of a scope, read from its entity once
   void WriteHeaders(size_t end, CString& indent);
   void WriteImportLog(const CString& line);
   void WriteItemLog(const CString& line);

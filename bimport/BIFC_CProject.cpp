@@ -61,6 +61,7 @@ BIFC_CProject& BIFC_CProject::operator=(const BIFC_CProject& other) {
 void BIFC_CProject::Close() {
   for (BIFC_CProductTree* t : m_vTrees) delete t;
   m_vTrees.clear();
+  if (m_pIfcFile) BIFC_CGeometry::ForgetPoints();
   delete m_pIfcFile;
   m_pIfcFile = nullptr;
   if (m_bAnglePushed) BIFC_CGeometry::ResetAngleType();

@@ -114,6 +114,9 @@ struct Dispatch {
   bool design = false;
   uint8_t align = 0;
   double argLevel = 0;
+  // How far the run's axis lies from the axis of the member at its end when their tops or
+  // bottoms are flush (a rectangular run on a round duct's end).
+  double alignOffset = 0;
 
   // What reaches the handlers.
   tagRVCT3 seg{};
@@ -181,11 +184,21 @@ struct Dispatch {
           level += H() * ratio * 0.5;
         }
         if (end->runKind == ACD_RUN_ROUND) {
+          // The duct's top (bottom) is flush with the round duct's: its axis lies the alignment
+          // offset from the round duct's.
           const double z = end->seg.e.z;
-          if (section) level = z;
-          else if (align == 1) level = z + 0.5 * ratio * memberW();
-          else if (align == 2) level = z - 0.5 * ratio * memberW();
-          else level = z;
+          const double offset = static_cast<int16_t>(0.5 * ratio * (memberW() - H()));
+          if (section) {
+            level = z;
+          } else if (align == 1) {
+            alignOffset = offset;
+            level = z + 0.5 * ratio * memberW();
+          } else if (align == 2) {
+            alignOffset = -offset;
+            level = z - 0.5 * ratio * memberW();
+          } else {
+            level = z;
+          }
         }
         break;
       }
@@ -534,7 +547,11 @@ void Dispatch::runUnderWay() {
         panel->overrideLevel = end->seg.s.z / ratio;
       }
     }
-    refLevel = u;
+    refLevel = u + alignOffset;
+    // A rectangular run on a round duct's end is laid at the level its alignment gives: its
+    // axis level (level A) is the whole height change, since the half height that level B
+    // still carries is the flush transition's, not a crank's.
+    if (kind == ACD_RUN_RECT && end->runKind == ACD_RUN_ROUND && !section) levelB = levelA;
     value = !eq(levelA, refLevel) && c != 0 ? (levelA - refLevel) / c : 0;
     secondOffset = !eq(levelB, refLevel) && c != 0 ? (levelB - refLevel) / c : 0;
   } else {

@@ -585,7 +585,14 @@ void caseG(SegEndWork& w) {
       acmdRouteShiftRun(&b, w.up, 0.5 * g * w.ratio, &b, w.side);
     }
     if (!equal) {
+      B_FigNode* const before = acmdRootRun.lastCreated;
       acmdRouteMakeRectTaper(w.sheet, &a, &b, w.up, &branch, &rs, w.form, w.mode, 0, -1, -1);
+      // The collar stands on the duct's face: its wide end is joined to the duct there.
+      if (committing(w.mode) && acmdRootRun.lastCreated != before && alive(acmdRootRun.lastCreated) &&
+          alive(end.node)) {
+        ACC_CMainDataGuard guard(0, 1);
+        zfigSetBziFaceSetugo(acmdRootRun.lastCreated, end.node);
+      }
       // What a straight piece of the collar's far size takes, and the rounding of the vertical size.
       tagACD_RouteSize probe = rs;
       {

@@ -141,10 +141,11 @@ void acmdRouteMakeTransition(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3
     tagRVCT3 in{along(half1.s, u, -2 * h), half1.s}, out{run->e, along(run->e, runDir, 2 * h)};
     acmdRouteMakeDuctTransition(sheet, &in, &out, side, &rect, &roundSide, list, 1, mode, 0, work, -1, -1);
   } else {
-    // The round end is the member's: the piece is laid from the run's far point back to it,
-    // and the run goes on from that far point.
-    const tagRVCT3 kept{mid, far};
-    tagRVCT3 in{along(far, u, 2 * h), far}, out{e, along(e, u, -2 * h)};
+    // The round end is the member's: the piece is laid from the run's far point (moved there by
+    // the alignments, so that the duct's side, top or bottom is flush with the round duct's)
+    // back to it, and the run goes on from that far point.
+    const tagRVCT3 kept = *run;
+    tagRVCT3 in{along(run->e, u, 2 * h), run->e}, out{e, along(e, u, -2 * h)};
     acmdRouteMakeDuctTransition(sheet, &in, &out, side, &rect, &roundSide, list, 1, mode, 0, work, -1, -1);
     if (square) rectSide = rect;
     *run = kept;

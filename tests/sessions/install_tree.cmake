@@ -10,7 +10,8 @@ endif()
 foreach(f bin/hostsim bin/patchgate lib/libhost.so lib/libplatform.so lib/libaerolith.so lib/aerolith.commands
           lib/libaerodraft.so lib/libhydrodraft.so lib/libbimport.so lib/libbimequip.so
           share/aerosuite/examples/demo.session share/aerosuite/examples/data/README.txt
-          share/aerosuite/examples/data/Bzi_kmt/TEIJAKMS.KMT)
+          share/aerosuite/examples/data/Bzi_kmt/TEIJAKMS.KMT share/aerosuite/examples/data/Bzi_kmt/KANSHUMS.KMT
+          share/aerosuite/examples/data/SUBSET/ASS0000001.MDB)
   if(NOT EXISTS ${PREFIX}/${f})
     message(FATAL_ERROR "not installed: ${f}")
   endif()

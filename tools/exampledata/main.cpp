@@ -1,43 +1,191 @@
-// Writes the example data folder's master files as the master maintenance's initialise and
-// write-back make them, from the plug-in's delivered tables: the standard-length master
-// "Bzi_kmt\TEIJAKMS.KMT", every pipe kind of the L-dimension page with its delivered nominal
-// sizes, standard lengths and size values. (The other masters' delivered contents are factory
-// files, not tables of the plug-in.)
+// Writes the example data folder a designer starts from, with the project's own writers:
+//   Bzi_kmt\  the ten equipment masters as the master maintenance writes them back, the factory
+//             copies (*.ORG) that its initialise button reads, the valve names "NEJVL_NM.TXT"
+//             and the code tables (ACODETBL.KMT, made by the code-table import from the text
+//             "ACODETBL.txt" beside it);
+//   SUBSET\   a parts library "ASS0000001.MDB" with its component file, the library the
+//             placement command opens first.
+// The standard-length master and the straight-pipe kinds carry the plug-in's delivered tables
+// (the initialise button's contents); the other masters hold a few rows of starting values.
 //   make_example_data FOLDER
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <iostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ACD_MSMT_Builtin.h"
+#include "ACD_MSMT_Code.h"
 #include "ACD_MSMT_Files.h"
 #include "bfilehead.h"
 #include "framekit.h"
+#include "partindex.h"
+#include "parts_library.h"
+#include "zflcode.h"
+#include "zmfmaster.h"
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: make_example_data FOLDER\n";
-    return 2;
-  }
-  std::string folder = std::filesystem::absolute(argv[1]).string();
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(folder) / "Bzi_kmt", ec);
-  if (ec) {
-    std::cerr << "make_example_data: cannot make " << folder << "/Bzi_kmt: " << ec.message() << "\n";
-    return 1;
-  }
-  folder += '/';
-  BGB_sCSys.pathData.SetDirs(folder, folder);
+namespace {
 
-  ACD_CMSMenteFiles files;
-  files.BuildPaths();
-  const int m = ACD_MS_TEIJAKMS;
+// The straight-pipe kinds in the order of the L-dimension page's kind list: the kind code and
+// its name. The flanged lined pipes (positions 31 to 34) have codes of their own; the page
+// shows them from the common flanged blocks.
+struct PipeKind {
+  const char* code;
+  const char* name;
+};
+const PipeKind kPipeKinds[ACD_PIPE_KIND_COUNT] = {
+    {"PFRE", "フリー"},
+    {"PSGP", "配管用炭素鋼鋼管"},
+    {"SGPW", "水道用亜鉛めっき鋼管"},
+    {"SGPB", "配管用炭素鋼鋼管黒"},
+    {"SGPC", "塗覆装鋼管"},
+    {"PLS0", "ライニング鋼管ＬＳ"},
+    {"PLP0", "ポリ粉体鋼管"},
+    {"PL00", "ライニング鋼管"},
+    {"STPG", "圧力配管用鋼管"},
+    {"STP2", "圧力配管用Sch20"},
+    {"STP3", "圧力配管用Sch30"},
+    {"STP4", "圧力配管用Sch40"},
+    {"STP6", "圧力配管用Sch60"},
+    {"STP8", "圧力配管用Sch80"},
+    {"STS0", "ステンレス鋼鋼管"},
+    {"ST06", "ステンレスSch60"},
+    {"ST08", "ステンレスSch80"},
+    {"ST10", "ステンレスSch100"},
+    {"ST12", "ステンレスSch120"},
+    {"ST14", "ステンレスSch140"},
+    {"ST16", "ステンレスSch160"},
+    {"STPT", "高温配管用鋼管"},
+    {"GP02", "高温配管用Sch20"},
+    {"GP03", "高温配管用Sch30"},
+    {"GP04", "高温配管用Sch40"},
+    {"GP06", "高温配管用Sch60"},
+    {"GP08", "高温配管用Sch80"},
+    {"GP10", "高温配管用Sch100"},
+    {"GP12", "高温配管用Sch120"},
+    {"GP14", "高温配管用Sch140"},
+    {"GP16", "高温配管用Sch160"},
+    {"PFLW", "フランジ付ＶＬＰ"},
+    {"PFW2", "フランジ付ＶＬＰ２"},
+    {"PFLS", "フランジ付ＶＬＰＳ"},
+    {"PFS2", "フランジ付ＶＬＰＳ２"},
+    {"PAR1", "排水鋼管ＡＲＦ１"},
+    {"PAR2", "排水鋼管ＡＲＦ２"},
+    {"PELP", "排水用ライニング鋼管"},
+    {"GPVA", "塩ビライニング管ＶＡ"},
+    {"GPVB", "塩ビライニング管ＶＢ"},
+    {"GPVC", "塩ビライニング管ＶＣ"},
+    {"GPVD", "塩ビライニング管ＶＤ"},
+    {"DVLP", "排水用ＤＶＬＰ"},
+    {"HTLP", "耐熱ライニング鋼管"},
+    {"GPLP", "ライニング鋼管ＰＳ"},
+    {"PPEP", "ポリエチレン管"},
+    {"GPPA", "ポリライニング管ＰＡ"},
+    {"GPPB", "ポリライニング管ＰＢ"},
+    {"GPPC", "ポリライニング管ＰＣ"},
+    {"GPPD", "ポリライニング管ＰＤ"},
+    {"PVLP", "硬質塩ビ管"},
+    {"VP00", "硬質塩ビ管ＶＰ"},
+    {"VUVP", "硬質塩ビ管ＶＵ"},
+    {"HIVP", "耐衝撃性塩ビ管"},
+    {"HTVP", "耐熱性塩ビ管"},
+    {"HTCP", "耐熱性ＣＰ管"},
+    {"PTMP", "薄肉塩ビ管ＶＰ２"},
+    {"PSTP", "一般配管用ＳＵＳ管"},
+    {"PS00", "ＳＵＳ管Sch5S"},
+    {"PS01", "ＳＵＳ管"},
+    {"PS02", "ＳＵＳ管Sch20S"},
+    {"PS04", "ＳＵＳ管Sch40"},
+    {"PS08", "ＳＵＳ管Sch80"},
+    {"PS12", "ＳＵＳ管Sch120"},
+    {"PS16", "ＳＵＳ管Sch160"},
+    {"PCDM", "排水用鋳鉄管ＭＤ"},
+    {"PCNM", "排水用鋳鉄管ＮＭ"},
+    {"PCWF", "水道用鋳鉄管"},
+    {"PCDK", "ダクタイル鋳鉄管Ｋ"},
+    {"PCS2", "ダクタイル鋳鉄管Ｓ２"},
+    {"PCDS", "ダクタイル鋳鉄管Ｓ"},
+    {"DOUL", "銅管Ｌタイプ"},
+    {"PDOU", "銅管"},
+    {"DOUM", "銅管Ｍタイプ"},
+    {"PHPB", "ヒューム管"},
+    {"PPLP", "ＰＬＰ管"},
+};
+
+// The joint kinds (their codes are the joint families of the part tables).
+struct Joint {
+  const char* code;
+  const char* name;
+};
+const Joint kJoints[] = {
+    {"JNEJ", "ねじ込み継手"}, {"JTSP", "溶接継手"}, {"JDRN", "排水用ねじ込み継手"},
+    {"JCWF", "フランジ継手"}, {"JMRJ", "メカニカル継手"},
+};
+
+// Engagement lengths of taper pipe threads by nominal size.
+const int16_t kThread[][2] = {{15, 11}, {20, 13}, {25, 15}, {32, 17}, {40, 18}, {50, 20}, {65, 23}, {80, 25}, {100, 28}};
+
+// The valves: two classes, name and code, and the sizes they are screwed in.
+struct Valve {
+  const char* class1;
+  const char* class2;
+  const char* name;
+  const char* code;
+};
+const Valve kValves[] = {
+    {"弁類", "仕切弁", "仕切弁（ねじ込み）", "VGATE"},
+    {"弁類", "玉形弁", "玉形弁（ねじ込み）", "VGLOBE"},
+    {"弁類", "逆止弁", "スイング逆止弁（ねじ込み）", "VCHECK"},
+    {"コック", "ボール弁", "ボール弁（ねじ込み）", "VBALL"},
+};
+
+// The usages of the code tables and the pipe and joint kinds each offers.
+struct Usage {
+  const char* code;
+  const char* name;
+};
+const Usage kUsages[] = {{"KSUI", "給水"}, {"KYUT", "給湯"}, {"HAIS", "排水"}, {"RONS", "冷温水"}, {"RKYK", "冷却水"}};
+struct PipeJoint {
+  const char* usage;
+  const char* pipe;
+  const char* joint;
+};
+const PipeJoint kPipeJoints[] = {
+    {"KSUI", "PLS0", "JNEJ"}, {"KSUI", "PSTP", "JMRJ"}, {"KSUI", "HIVP", "JMRJ"},
+    {"KYUT", "HTLP", "JNEJ"}, {"KYUT", "PSTP", "JMRJ"},
+    {"HAIS", "PELP", "JDRN"}, {"HAIS", "PCDM", "JMRJ"}, {"HAIS", "PVLP", "JMRJ"},
+    {"RONS", "PSGP", "JNEJ"}, {"RONS", "PSGP", "JTSP"}, {"RONS", "STPG", "JTSP"},
+    {"RKYK", "PSGP", "JNEJ"}, {"RKYK", "PSGP", "JTSP"}, {"RKYK", "PCWF", "JCWF"},
+};
+
+template <size_t N>
+void put(char (&dst)[N], const char* text) {
+  std::memset(dst, 0, N);
+  std::strncpy(dst, text, N - 1);
+}
+
+std::string folder;   // with a trailing separator
+
+bool fail(const std::string& what) {
+  std::cerr << "make_example_data: " << what << "\n";
+  return false;
+}
+
+// A text file by its Windows path, written as the masters are.
+bool writeText(const std::string& path, const std::string& text) {
+  return zmfReplaceMasterFile(path.c_str(), text.data(), text.size()) || fail("cannot write " + path);
+}
+
+void markUsable(ACD_CMSMenteFiles& files, int m) {
   files.exists[m] = files.valid[m] = 1;
-  bfileSetHead(&files.head[m], acdMasterInfo(m).type, 0);
-  bfileStdVersion(acdMasterInfo(m).type, files.head[m].version);
+  files.head[m] = zmfMakeHead(acdMasterInfo(m).type);
+}
 
-  // One block for each kind code, in the order of the page's list.
+// The pipe-settings master: one block for each kind code of the page's list, restored to the
+// delivered rows as the initialise button does.
+void fillPipeSettings(ACD_CMSMenteFiles& files) {
   std::set<std::string> codes;
   int block = 0;
   for (int position = 0; position < ACD_PIPE_KIND_COUNT && block < ACD_TEIJAK_BLOCKS; ++position) {
@@ -49,9 +197,225 @@ int main(int argc, char** argv) {
     std::memcpy(b.head.family, code.data(), std::min(code.size(), sizeof b.head.family));
     acdRestorePipeBlock(b, position);
   }
+}
 
-  if (!files.WriteMasters()) {
+// The straight-pipe kinds: their names and codes are written first, then the initialise
+// button's restore reads them back and gives each its delivered symbols and roughness.
+bool fillStraightPipeKinds(ACD_CMSMenteFiles& files) {
+  files.tyokuList.RemoveAll();
+  for (const PipeKind& k : kPipeKinds) {
+    tagZMF_TyokukanMaster rec{};
+    put(rec.name, k.name);
+    put(rec.code, k.code);
+    files.tyokuList.Add(&rec);
+  }
+  files.tyokuCount = static_cast<int>(files.tyokuList.count);
+  if (!files.WriteStraightPipeKinds(files.tyokuList, files.tyokuCount)) return fail("cannot write KANSHUMS.KMT");
+  acdRestoreStraightPipeKinds(files);
+  return files.tyokuKinds.count == files.tyokuList.count || fail("the straight-pipe kinds did not read back");
+}
+
+// The joint kinds master, which the maintenance reads but never writes: its records after the
+// master header.
+bool writeJointKinds() {
+  std::string body;
+  for (const Joint& j : kJoints) {
+    tagZMF_TugiteMaster rec{};
+    put(rec.code, j.code);
+    put(rec.name, j.name);
+    body.append(reinterpret_cast<const char*>(&rec), sizeof rec);
+  }
+  const BFL_StdHead head = zmfMakeHead(ZMF_TYPE_TUGITEMS);
+  std::string bytes(reinterpret_cast<const char*>(&head), sizeof head);
+  bytes += body;
+  return zmfReplaceMasterFile(zmfMasterPath("TUGITEMS.KMT").c_str(), bytes.data(), bytes.size()) ||
+         fail("cannot write TUGITEMS.KMT");
+}
+
+void fillScrewIn(ACD_CMSMenteFiles& files) {
+  files.tnList.RemoveAll();
+  for (const char* code : {"JNEJ", "JDRN"})
+    for (const auto& t : kThread) {
+      tagZMF_MS_TugiteNejikomi_Data rec{};
+      put(rec.code, code);
+      rec.diameter = t[0];
+      rec.length = t[1];
+      files.tnList.Add(&rec);
+    }
+  files.vnList.RemoveAll();
+  for (const Valve& v : kValves)
+    for (const auto& t : kThread) {
+      if (t[0] > 80) break;   // screwed valves up to 80 A
+      tagZMF_MS_ValveNejikomi_Data rec{};
+      put(rec.code, v.code);
+      rec.diameter = t[0];
+      rec.length = t[1];
+      files.vnList.Add(&rec);
+    }
+}
+
+std::string valveNames() {
+  std::string text;
+  for (const Valve& v : kValves) text += std::string(v.class1) + "," + v.class2 + "," + v.name + "," + v.code + "\r\n";
+  return text;
+}
+
+void fillPipeJoints(ACD_CMSMenteFiles& files) {
+  files.ptList.RemoveAll();
+  for (const PipeJoint& r : kPipeJoints) {
+    tagZMF_PTMaster rec{};
+    put(rec.yoto, r.usage);
+    put(rec.pipe, r.pipe);
+    put(rec.joint, r.joint);
+    files.ptList.Add(&rec);
+  }
+  files.ptCount = static_cast<int>(files.ptList.count);
+}
+
+// Flexible pipes: stainless flexible tubes by nominal size (outer diameter, minimum bend radius).
+void fillFlexiblePipes(ACD_CMSMenteFiles& files) {
+  files.flex.RemoveAll();
+  struct Size {
+    uint32_t size;
+    double outer;
+    int32_t minR;
+  };
+  const Size sizes[] = {{10, 17.0, 40}, {15, 21.5, 50}, {20, 27.0, 65}, {25, 33.5, 85}, {32, 42.5, 110}};
+  tagZMF_MsFlexBlock block{};
+  put(block.partCode, "JFLXF01S00");
+  put(block.bokiName, "フレキ管");
+  block.maxR = 1000;
+  tagZMF_CMsFlexData* e = files.flex.AddEntry(block);
+  for (const Size& s : sizes) {
+    tagZMF_MsFlexRow row{s.size, s.minR, s.outer};
+    e->rows->Add(&row);
+  }
+}
+
+// Flexible ducts: one setting for all kinds, and the same for each flexible-duct part.
+void fillFlexibleDucts(ACD_CMSMenteFiles& files) {
+  files.flexD.Clear();
+  files.flexD.mode = 1;
+  auto setting = [](tagZMF_MsFlexDItem& item) {
+    item.maxR = 2000;
+    item.phi = 300;
+    item.minRBelow = 200;
+    item.minRFrom = 400;
+  };
+  setting(*files.flexD.GetFlexAll());
+  const char* parts[] = {"DFLXDFL001", "DFLXDFL002", "DFLXDFL003", "DFLXDFL004"};
+  int n = 0;
+  for (const char* code : parts) {
+    tagZMF_MsFlexDItem& item = *files.flexD.GetFlex(n++);
+    put(item.partCode, code);
+    Z_CBziSrch srch;
+    if (srch.GetBziSrchData(code)) put(item.dispName, srch.Data().name);
+    setting(item);
+  }
+  files.flexD.SetKindCount(n);
+}
+
+// The factory copies of the masters whose pages restore from them: the same contents.
+bool writeFactoryCopies(ACD_CMSMenteFiles& files) {
+  auto org = [](const char* base) { return ACD_CMSMenteFiles::FactoryPath(base); };
+  bool ok = zmfWriteTNMaster(&files.tnList, org("NEJTG_MS").c_str()) && zmfWriteVNMaster(&files.vnList, org("NEJVL_MS").c_str()) &&
+            zmfWritePTMaster(&files.ptList, org("APTMS").c_str()) && zmfWriteFSMaster(&files.flex, org("FLEXMAST").c_str(), 0) &&
+            zmfWriteFDSMaster(&files.flexD, org("FLEXDMST").c_str());
+  return ok || fail("cannot write the factory copies");
+}
+
+// The code tables: their text is read in by the code-table import, and the export then writes
+// the text beside the code file as the maintenance writes it.
+bool writeCodeTables() {
+  std::string text;
+  char line[256];
+  text += "//--+---------+---------+ \n";
+  std::snprintf(line, sizeof line, "[YOTO]=%d\n", int(std::size(kUsages)));
+  text += line;
+  int no = 1;
+  for (const Usage& u : kUsages) {
+    std::snprintf(line, sizeof line, "%2d %-4s %-20s  \n", no++, u.code, u.name);
+    text += line;
+  }
+  text += "//--+---------+---------+ \n";
+  std::snprintf(line, sizeof line, "[PIPE]=%d\n", ACD_PIPE_KIND_COUNT);
+  text += line;
+  for (const PipeKind& k : kPipeKinds) {
+    std::string pipe, material;
+    acdBuiltinPipeSymbols(k.code, pipe, material);
+    std::snprintf(line, sizeof line, "%-4s %-34s %-6s %-4s %f\n", k.code, k.name, pipe.c_str(), material.c_str(),
+                  double(ACD_BUILTIN_ROUGHNESS));
+    text += line;
+  }
+  text += "//--+---------+---------+ \n";
+  std::snprintf(line, sizeof line, "[TUGI]=%d\n", int(std::size(kJoints)));
+  text += line;
+  for (const Joint& j : kJoints) {
+    std::snprintf(line, sizeof line, "%-4s %-20s\n", j.code, j.name);
+    text += line;
+  }
+  text += "//--+----+----+----+----+----+ \n";
+  if (!writeText(acdCodeTextPath(zflCodeTablePath()), text)) return false;
+  if (ImportCodeTableText() != ACD_MSG_CODETEXT_DONE) return fail("the code tables were not read in");
+  return ExportCodeTableText() == ACD_MSG_CODETEXT_DONE || fail("the code tables were not written out");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: make_example_data FOLDER\n";
+    return 2;
+  }
+  folder = std::filesystem::absolute(argv[1]).string();
+  std::error_code ec;
+  for (const char* sub : {"Bzi_kmt", "SUBSET"}) {
+    std::filesystem::create_directories(std::filesystem::path(folder) / sub, ec);
+    if (ec) {
+      std::cerr << "make_example_data: cannot make " << folder << "/" << sub << ": " << ec.message() << "\n";
+      return 1;
+    }
+  }
+  folder += '/';
+  BGB_sCSys.pathData.SetDirs(folder, folder);
+
+  ACD_CMSMenteFiles files;
+  files.BuildPaths();
+  for (int m = 0; m < ACD_MS_COUNT; ++m)
+    if (m != ACD_MS_TUGITEMS) markUsable(files, m);
+  // The automatic-sizing and fluid blocks are written back as they are; no reader gives their
+  // fields a meaning, so they start empty.
+  fillPipeSettings(files);
+  fillScrewIn(files);
+  fillPipeJoints(files);
+  fillFlexiblePipes(files);
+  fillFlexibleDucts(files);
+  bool ok = writeJointKinds() && fillStraightPipeKinds(files);
+  if (!ok || !files.WriteMasters()) {
     std::cerr << "make_example_data: cannot write the masters below " << folder << "Bzi_kmt\n";
+    return 1;
+  }
+  ok = writeFactoryCopies(files) && writeText(zmfMasterPath("NEJVL_NM.TXT"), valveNames()) && writeCodeTables();
+  if (!ok) return 1;
+
+  // The parts library the placement command opens first: a fan box with a duct port at each
+  // end, an air-handling unit with its supply and return ports, and a grille.
+  const std::string lib = folder + "SUBSET/";
+  for (const char* file : {"ASS0000001.MDB", "ASS0000001.NCP"}) std::filesystem::remove(lib + file, ec);
+  try {
+    parts_library::writeLibrary(lib + "ASS0000001.MDB", {{{"A", "1", "1"}, "FAN-01", "送風機ボックス", "FAN"},
+                                                         {{"A", "1", "2"}, "AHU-01", "空調機", "AHU"},
+                                                         {{"Q", "1", "1"}, "GRL-01", "吹出口", "FANGRL"}});
+    parts_library::writeComponents(lib + "ASS0000001.NCP",
+                                   {{"FAN-01", -500, -300, 500, 300, 300},
+                                    {"AHU-01", 0, 0, 1500, 800, 1200},
+                                    {"GRL-01", -200, -200, 200, 200, 50}},
+                                   {{"FAN-01", -500, 0, 150, -1, 0, 0, 2, "DDCT", 400, 300},
+                                    {"FAN-01", 500, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300},
+                                    {"AHU-01", 1500, 200, 900, 1, 0, 0, 2, "DDCT", 500, 300},
+                                    {"AHU-01", 1500, 600, 900, 1, 0, 0, 2, "DDCT", 500, 300}});
+  } catch (const std::exception& e) {
+    std::cerr << "make_example_data: cannot write the parts library below " << lib << ": " << e.what() << "\n";
     return 1;
   }
   return 0;

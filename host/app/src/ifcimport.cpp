@@ -61,9 +61,11 @@ std::string fileText(const std::string& path) {
 // The failures the import logged (`before`: the log as it was before the import; bimport
 // continues a log written a short while ago and starts an older one anew): the text of each
 // line of the levels failed, illegal and unexpected error, without its indentation, level and
-// "Class::Method() : " prefix.
+// "Class::Method() : " prefix. Every import writes lines, so a log no longer than before was
+// started anew, even when its lines are the same as the last import's.
 std::vector<std::string> loggedFailures(const std::string& log, const std::string& before) {
-  const size_t from = log.compare(0, before.size(), before) == 0 ? before.size() : 0;
+  const bool continued = log.size() > before.size() && log.compare(0, before.size(), before) == 0;
+  const size_t from = continued ? before.size() : 0;
   std::vector<std::string> out;
   std::istringstream in(log.substr(from));
   std::string line;

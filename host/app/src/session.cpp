@@ -439,17 +439,7 @@ struct SessionVerbs {
     }
     HWND ctl = hs::findControl(panel, int(id));
     if (!ctl) {
-      error = "panel: the open panel has no control " + a[1] + " (its controls:";
-      std::vector<HWND> all = hs::childWindows(panel);
-      std::vector<int> ids;
-      for (size_t i = 0; i < all.size(); ++i) {
-        if (int cid = ::GetDlgCtrlID(all[i]); cid > 0) ids.push_back(cid);
-        for (HWND k : hs::childWindows(all[i])) all.push_back(k);
-      }
-      std::sort(ids.begin(), ids.end());
-      ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-      for (int cid : ids) error += " " + std::to_string(cid);
-      error += ")";
+      error = "panel: the open panel has no control " + a[1] + " (its controls:" + controlList(panel) + ")";
       return false;
     }
     if (!hs::setControlValue(ctl, a[2])) {
@@ -888,9 +878,13 @@ bool Session::runLine(const std::string& line, std::string& error) {
   // An input the command did not take is no failure of the session (the designer is told and
   // goes on), but it is never silent: it goes to the error output and the diagnostics.
   std::string refused = ok ? refusal(args, firstEvent) : "";
+  // the command and step that refused it, when one still runs
+  const std::string at = wz::active() ? " (" + hs::cp932ToUtf8(wz::commandName()) + " step " +
+                                            std::to_string(wz::currentStep()) + ")"
+                                      : "";
   auto report = [&](const std::string& where, const std::string& input, const std::string& why) {
-    hs::logEvent({"diag", 0, "input refused: " + hs::utf8ToCp932(why), "", where + ": " + input});
-    if (m_err) *m_err << where << ": refused: " << input << ": " << why << "\n";
+    hs::logEvent({"diag", 0, "input refused: " + hs::utf8ToCp932(why), "", hs::utf8ToCp932(where + ": " + input + at)});
+    if (m_err) *m_err << where << ": refused: " << input << at << ": " << why << "\n";
   };
   if (!refused.empty()) {
     const std::string text = hs::cp932ToUtf8(line);

@@ -490,7 +490,7 @@ void leftTop(NodeBox* n) {
 void reserveNodes(Drawing* d, size_t count) {
   d->owned.reserve(count);
   d->byId.reserve(count);
-  d->tops.reserve(count);
+  d->tops.reserve(count + count / 8);   // room for the first figures made after it, as the index has
   d->grid.reserve(count);
 }
 

@@ -218,8 +218,10 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
     }
     if (n->ext.valid && !n->indexed) entries += cellsOf(n);
   }
+  // Room beyond what the opened figures need, so that the first figures made after an open do
+  // not move the whole pool at once.
   const size_t need = m_pool.size() + entries;
-  if (need > m_pool.capacity()) m_pool.reserve(std::max(need, m_pool.capacity() * 2));
+  if (need > m_pool.capacity()) m_pool.reserve(std::max(need + need / 8, m_pool.capacity() * 2));
   for (size_t i = 0; i < count; ++i)
     if (tops[i]->ext.valid && !tops[i]->indexed) place(tops[i]);
 }

@@ -47,6 +47,14 @@ constexpr uint32_t FIT_MSG_PART_FIGURE = 0xE0052711;
 int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int flag, B_FigNode** nodes, uint16_t* words);
 // The value of ZGB_sCSys's type word while members are re-attached to their replacements.
 constexpr int32_t ZGB_SYS_TYPE_REJOIN = 3;
+// Joins the open ports of a fitting that stand on a face of a straight member (a collar on a
+// duct's side): each such port of the fitting, inside the straight's length, at its half width
+// or half height from its axis (at its radius when round) and facing its axis square on, is
+// joined to a face port that the straight takes for it, after its two ends. The straight keeps
+// its face ports while the fittings stand on it (a reshape keeps those still on its face; a
+// cut hands those on the far piece to the copy). The number of ports joined; 0 when the two
+// are not parts of one drawing or no open port stands on the face.
+int zfigSetBziFaceSetugo(B_FigNode* fitting, B_FigNode* straight);
 // Cuts a straight member at a point of its axis into two pieces joined at that point: the
 // member keeps the part from its axis start to the point, a copy of it (same code, sizes and
 // attributes) takes the rest; the neighbours at the far end are joined to the copy. 1 when cut

@@ -4,6 +4,7 @@
 // a part agree by construction. The requests it serves are in partengine.h.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 #include "partengine.h"
@@ -17,10 +18,81 @@ struct PartForm {
   std::vector<tagRPT3> pts;
 };
 
+// A point list of a part's state (its axis, the points it was built from). While the engine
+// builds a state the list is the state's own; once the state is kept with its member, whose
+// figure holds the same points, the list refers to the figure's instead of keeping a second
+// copy. A copy of a state owns its points, and a change through the state makes the list its
+// own again first.
+class PointList {
+ public:
+  using List = std::vector<tagRPT3>;
+  PointList() = default;
+  PointList(std::initializer_list<tagRPT3> pts) : m_own(pts) {}
+  PointList(const PointList& o) : m_own(o.get()) {}
+  PointList(PointList&& o) : m_own(o.m_ref ? *o.m_ref : std::move(o.m_own)) {}
+  PointList& operator=(const PointList& o) {
+    if (this != &o) assignList(o.get());
+    return *this;
+  }
+  PointList& operator=(const List& pts) {
+    assignList(pts);
+    return *this;
+  }
+  PointList& operator=(std::initializer_list<tagRPT3> pts) {
+    m_ref = nullptr;
+    m_own.assign(pts);
+    return *this;
+  }
+  const List& get() const { return m_ref ? *m_ref : m_own; }
+  operator const List&() const { return get(); }
+  size_t size() const { return get().size(); }
+  bool empty() const { return get().empty(); }
+  const tagRPT3* data() const { return get().data(); }
+  List::const_iterator begin() const { return get().begin(); }
+  List::const_iterator end() const { return get().end(); }
+  const tagRPT3& operator[](size_t i) const { return get()[i]; }
+  const tagRPT3& front() const { return get().front(); }
+  const tagRPT3& back() const { return get().back(); }
+  void push_back(const tagRPT3& p) { own().push_back(p); }
+  tagRPT3& operator[](size_t i) { return own()[i]; }
+  void resize(size_t n) { own().resize(n); }
+  void clear() {
+    m_ref = nullptr;
+    m_own.clear();
+  }
+  template <class It>
+  void assign(It first, It last) {
+    List pts(first, last);
+    assignList(pts);
+  }
+  // Refers to `pts`, which holds the same points and lives as long as the state is used with
+  // it; the state's own copy is given back.
+  void referTo(const List* pts) {
+    m_ref = pts;
+    List().swap(m_own);
+  }
+
+ private:
+  List& own() {
+    if (m_ref) {
+      m_own = *m_ref;
+      m_ref = nullptr;
+    }
+    return m_own;
+  }
+  void assignList(const List& pts) {
+    List copy(pts);   // pts may be the list referred to
+    m_ref = nullptr;
+    m_own = std::move(copy);
+  }
+  List m_own;
+  const List* m_ref = nullptr;
+};
+
 // What a part is built from: code, placement points and sizes of the creation record.
 struct PartInput {
   std::string code;                  // upper-case
-  std::vector<tagRPT3> pts;          // start point, the axis points, then the orientation point
+  PointList pts;                     // start point, the axis points, then the orientation point
   int segCount = 1;                  // axis points after the start point
   uint16_t wh[4][2] = {};
   uint16_t dia[4] = {};
@@ -56,7 +128,7 @@ struct PartState {
   PartInput in;                      // as built (sizes as used)
   const tagZ_BziSrchData* srch = &kNoSearchRecord;   // search record of the code: one stored
                                                      // copy shared by every part it describes
-  std::vector<tagRPT3> axis;         // axis polyline: start, end ..., orientation point last
+  PointList axis;                    // axis polyline: start, end ..., orientation point last
   std::vector<PartPort> ports;
   std::vector<PartForm> outline;
   double length = 0;                 // length of the part made

@@ -141,6 +141,60 @@ void writeGroups(FigData* d, const PartState& st) {
   }
 }
 
+// A kept state's point lists that hold the very same points as its figure refer to the
+// figure's list instead of keeping a copy (an axis worked out again from a file, or the points a
+// fitting was built from, may differ: those stay the state's own).
+void shareFigurePoints(PartState* st, const std::vector<tagRPT3>& pts) {
+  auto same = [&](const std::vector<tagRPT3>& v) {
+    return v.size() == pts.size() && (v.empty() || std::memcmp(v.data(), pts.data(), v.size() * sizeof(tagRPT3)) == 0);
+  };
+  if (same(st->axis)) st->axis.referTo(&pts);
+  if (same(st->in.pts)) st->in.pts.referTo(&pts);
+}
+
+// Whether a port at pos facing dir (outward, as the fitting's own port faces) stands on a face
+// of the straight: inside its length, at its half width or half height from its axis (its
+// radius for a round one) and facing its axis square on.
+bool onFace(const PartState& st, const tagRPT3& pos, const tagRPT3& dir) {
+  if (!st.straight() || st.ports.size() < 2) return false;
+  const tagRPT3 a = st.ports[0].pt, b = st.ports[1].pt;
+  const double len = dist(a, b);
+  if (len < kJoinTolerance) return false;
+  const tagRPT3 u{(b.x - a.x) / len, (b.y - a.y) / len, (b.z - a.z) / len};
+  const double t = (pos.x - a.x) * u.x + (pos.y - a.y) * u.y + (pos.z - a.z) * u.z;
+  if (t < kJoinTolerance || t > len - kJoinTolerance) return false;
+  const tagRPT3 r{pos.x - a.x - u.x * t, pos.y - a.y - u.y * t, pos.z - a.z - u.z * t};
+  const double d = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+  if (d < kJoinTolerance) return false;
+  const tagRPT3 n{r.x / d, r.y / d, r.z / d};
+  // The fitting's port faces into the straight.
+  if (dir.x * n.x + dir.y * n.y + dir.z * n.z > -0.9999) return false;
+  const double w = st.ports[0].size[0], h = st.ports[0].size[1];
+  if (portClass(st.ports[0].family) != 1) return std::fabs(d - w / 2) < kJoinTolerance;
+  // The height lies along the straight's orientation point (the last axis point).
+  tagRPT3 up{0, 0, 1};
+  if (st.axis.size() >= 3) {
+    const tagRPT3 o = st.axis.back();
+    tagRPT3 v{o.x - a.x, o.y - a.y, o.z - a.z};
+    const double k = v.x * u.x + v.y * u.y + v.z * u.z;
+    v = {v.x - u.x * k, v.y - u.y * k, v.z - u.z * k};
+    const double vl = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    if (vl > 1e-9) up = {v.x / vl, v.y / vl, v.z / vl};
+  }
+  const double c = std::fabs(n.x * up.x + n.y * up.y + n.z * up.z);
+  if (c > 0.9999) return std::fabs(d - h / 2) < kJoinTolerance;
+  if (c < 1e-6) return std::fabs(d - w / 2) < kJoinTolerance;
+  return false;
+}
+
+// A face port of a straight (past its two ends) that still stands on its face and is joined.
+bool keepsFacePort(B_FigNode* node, const PartState& st, const FigPort& p) {
+  if (!p.partner) return false;
+  B_FigNode* other = bfigNode(bfigGetNodeZum(node), p.partner);
+  if (!other || !bfigIsAlive(other) || !other->data) return false;
+  return onFace(st, p.pos, {-p.dir.x, -p.dir.y, -p.dir.z});
+}
+
 // The figure data that the database keeps of a part: code, axis polyline, ports and the
 // attribute groups that follow from the part (management data 1280, common data 1283).
 void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
@@ -164,8 +218,25 @@ void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
     }
     d->ports.push_back(fp);
   }
+  // A straight keeps the face ports of the fittings that stand on it, while they stand on the
+  // part as it is now; a partner learns the port's new number.
+  if (keepLinks && st.straight()) {
+    for (size_t i = st.ports.size(); i < old.size(); ++i) {
+      if (!keepsFacePort(node, st, old[i])) continue;
+      const int16_t at = static_cast<int16_t>(d->ports.size());
+      d->ports.push_back(old[i]);
+      B_FigNode* other = bfigNode(bfigGetNodeZum(node), old[i].partner);
+      FigPort& back = other->data->ports.at(static_cast<size_t>(old[i].partnerPort));
+      if (back.partner == node->id && back.partnerPort != at) {
+        back.partnerPort = at;
+        syncConnections(other);
+      }
+    }
+  }
   writeGroups(d, st);
-  d->engineState = std::make_shared<PartState>(st);
+  auto kept = std::make_shared<PartState>(st);
+  shareFigurePoints(kept.get(), d->points);
+  d->engineState = std::move(kept);
   // The path child holds the axis as well, for readers that walk the member's children.
   B_CAEAR<B_FigNode*> kids(4, 4);
   if (bfigGetChildren(node, &kids) > 0) {
@@ -318,7 +389,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
   // fittings: the answer holds every point (origin, then the ends)
-  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis : st.answer;
+  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis.get() : st.answer;
   zfigPrePointsFree(&q->points);
   q->points.block = static_cast<uint8_t*>(std::calloc(1, 24 + sizeof(tagRPT3) * pts.size()));
   if (!q->points.block) return FIG_MSG_REFUSED;
@@ -450,7 +521,10 @@ void rebuildAfterOpen(B_FigNode* node) {
     }
   }
   PartState st;
-  if (build(in, &st, nullptr)) d->engineState = std::make_shared<PartState>(st);
+  if (!build(in, &st, nullptr)) return;
+  auto made = std::make_shared<PartState>(std::move(st));
+  shareFigurePoints(made.get(), d->points);
+  d->engineState = std::move(made);
 }
 
 struct Registrar {
@@ -505,7 +579,8 @@ bool rebuild(B_FigNode* node, PartInput in) {
   // Ports that moved leave their partners.
   std::vector<FigPort>& old = node->data->ports;
   for (size_t i = 0; i < old.size(); ++i) {
-    bool moved = i >= st.ports.size() || dist(old[i].pos, st.ports[i].pt) >= kJoinTolerance;
+    bool moved = i >= st.ports.size() ? !keepsFacePort(node, st, old[i])
+                                       : dist(old[i].pos, st.ports[i].pt) >= kJoinTolerance;
     if (moved) clearBackLink(node, static_cast<int>(i));
   }
   writeFigure(node, st, true);
@@ -575,6 +650,37 @@ int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int, B_FigNode** nodes, uint
   return 1;
 }
 
+int zfigSetBziFaceSetugo(B_FigNode* fitting, B_FigNode* straight) {
+  using namespace hs::fit;
+  const PartState* st = partOf(straight);
+  if (!partOf(fitting) || !st || fitting == straight || !bfigIsAlive(fitting) || !bfigIsAlive(straight)) return 0;
+  BGB_CZum* zum = bfigGetNodeZum(fitting);
+  if (zum != bfigGetNodeZum(straight)) return 0;
+  int made = 0;
+  for (size_t i = 0; i < fitting->data->ports.size(); ++i) {
+    const FigPort p = fitting->data->ports[i];
+    if (!portOpen(zum, fitting, p) || !onFace(*st, p.pos, p.dir)) continue;
+    hs::fig::noteChange(straight);
+    FigPort face;
+    face.pos = p.pos;
+    face.dir = {-p.dir.x, -p.dir.y, -p.dir.z};
+    std::memcpy(face.size, p.size, sizeof(face.size));
+    std::memcpy(face.family, p.family, sizeof(face.family));
+    straight->data->ports.push_back(face);
+    const int at = static_cast<int>(straight->data->ports.size()) - 1;
+    if (!hs::fig::connect(fitting, static_cast<int>(i), straight, at)) {
+      straight->data->ports.pop_back();
+      continue;
+    }
+    ++made;
+  }
+  if (made) {
+    syncConnections(fitting);
+    syncConnections(straight);
+  }
+  return made;
+}
+
 int zfigBziCutStraight(B_FigNode* straight, const tagRPT3* at, B_FigNode** first, B_FigNode** second) {
   using namespace hs::fit;
   if (first) *first = nullptr;
@@ -599,12 +705,18 @@ int zfigBziCutStraight(B_FigNode* straight, const tagRPT3* at, B_FigNode** first
   rec.form = &form;
   B_FigNode* copy = bobjCreate(sheet, straight->kind, FIT_MSG_NEW_FORM, &rec, 1);
   if (!copy) return 0;
+  // The fittings on the straight's face: those on the far piece stand on the copy.
+  std::vector<B_FigNode*> onFaces;
+  const std::vector<FigPort>& ports = straight->data->ports;
+  for (size_t i = st->ports.size(); i < ports.size(); ++i)
+    if (B_FigNode* f = bfigNode(bfigGetNodeZum(straight), ports[i].partner)) onFaces.push_back(f);
   if (!reshape(straight, near)) {
     bobjDelete(copy, 0);
     return 0;
   }
   join(copy, nullptr, nullptr);
   join(straight, nullptr, nullptr);
+  for (B_FigNode* f : onFaces) zfigSetBziFaceSetugo(f, copy);
   if (first) *first = straight;
   if (second) *second = copy;
   return 1;

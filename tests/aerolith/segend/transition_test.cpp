@@ -131,19 +131,48 @@ TEST_F(Transition, RoundEndSitsWhereTheAlignmentsPutIt) {
 }
 
 // A round member end met by a rectangular run (flag 1): the transition runs from the member's
-// end, and the run goes on straight from its rectangular end.
+// end, its rectangular end moved by the alignments so that the duct's side, top or bottom is
+// flush with the round duct's, and the run goes on from that rectangular end.
 TEST_F(Transition, RoundSideAOnTheMember) {
+  struct Case {
+    const char* what;
+    int16_t w, h;
+    uint8_t hAlign, vAlign;
+    double sideways, z;   // the rectangular end against the member's axis: |y| and z
+  } cases[] = {
+      {"centred", 600, 300, 0, 0, 0, 0},
+      {"flush one side", 600, 300, 1, 0, 150, 0},
+      {"flush other side", 600, 300, 2, 0, 150, 0},
+      {"flush top, lower duct", 600, 200, 0, 1, 0, 50},
+      {"flush bottom, lower duct", 600, 200, 0, 2, 0, -50},
+      {"flush top, taller duct", 400, 500, 0, 1, 0, -100},
+  };
+  double seen[3] = {0, 0, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AGB_sCSys.levelRef = c.vAlign;
+    make(size(300), size(c.w, c.h), 1, c.hAlign);
+    ASSERT_NE(node, nullptr);
+    EXPECT_NEAR(roundPort.pos.x, 1000, 1e-6);
+    EXPECT_NEAR(roundPort.pos.y, 0, 1e-6);
+    EXPECT_NEAR(roundPort.pos.z, 0, 1e-6);
+    EXPECT_NEAR(std::fabs(rectPort.pos.y), c.sideways, 1e-6);
+    EXPECT_NEAR(rectPort.pos.z, c.z, 1e-6);
+    // The run line is the piece's far half, level with its rectangular end: the run goes on
+    // from there along the member's direction.
+    EXPECT_NEAR(dist(run.e, rectPort.pos), 0, 1e-6);
+    EXPECT_NEAR(run.e.y, run.s.y, 1e-6);
+    EXPECT_NEAR(run.e.z, run.s.z, 1e-6);
+    EXPECT_GT(run.e.x, run.s.x);
+    EXPECT_EQ(b.size1, c.w);
+    EXPECT_EQ(b.size2, c.h);
+    seen[c.hAlign] = rectPort.pos.y;
+  }
+  EXPECT_NEAR(seen[1], -seen[2], 1e-6);
+  // The length of the flush taper on the wider difference.
   AGB_sCSys.levelRef = 1;
   make(size(300), size(600, 300), 1, 1);
-  ASSERT_NE(node, nullptr);
-  const double expected = 300 / std::tan(30 * M_PI / 180);
-  EXPECT_NEAR(roundPort.pos.x, 1000, 1e-6);
-  EXPECT_NEAR(rectPort.pos.x, 1000 + expected, 1e-6);
-  EXPECT_NEAR(dist(run.e, rectPort.pos), 0, 1e-6);
-  EXPECT_NEAR(run.s.y, 0, 1e-9);
-  EXPECT_NEAR(run.s.z, 0, 1e-9);
-  EXPECT_EQ(b.size1, 600);
-  EXPECT_EQ(b.size2, 300);
+  EXPECT_NEAR(rectPort.pos.x, 1000 + 300 / std::tan(30 * M_PI / 180), 1e-6);
 }
 
 TEST_F(Transition, PreviewCreatesNothing) {

@@ -12,113 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "dao/jet.h"
+#include "parts_library.h"
 
 namespace subset_fixture {
 
-struct Row {
-  const char* cls[3];
-  const char* code;
-  const char* name;
-  const char* call;
-};
-struct Port {
-  const char* code;
-  double x, y, z, dx, dy, dz;
-  int kind;
-  const char* family;
-  double s1, s2;
-};
-struct Box {
-  const char* code;
-  double x1, y1, x2, y2, h;
-};
-
-inline hs::dao::FieldDef field(const char* name, int16_t type) {
-  hs::dao::FieldDef f;
-  f.name = name;
-  f.type = type;
-  f.size = type == dbText ? 255 : hs::dao::defaultFieldSize(type);
-  f.allowZeroLength = true;
-  return f;
-}
-
-inline void writeLibrary(const std::string& mdb, const std::vector<Row>& rows) {
-  hs::dao::Database db;
-  db.create(mdb);
-  std::vector<hs::dao::FieldDef> f;
-  for (const char* n : {"大分類", "中分類", "小分類"}) f.push_back(field(n, dbText));
-  f.push_back(field("連番", dbInteger));
-  for (const char* n : {"備考", "部品コード(表示用)", "部品コード", "部品ファイルキー", "元ライブラリコード", "名称",
-                        "分類名称", "呼出しコード"})
-    f.push_back(field(n, dbText));
-  f.push_back(field("レコード区分", dbLong));
-  db.createTable("ｻﾌﾞｾｯﾄ", f);
-  hs::dao::Recordset r(db);
-  r.open(dbOpenDynaset, "[ｻﾌﾞｾｯﾄ]", 0);
-  int no = 1;
-  for (const Row& row : rows) {
-    r.addNew();
-    r.setField("大分類", row.cls[0]);
-    r.setField("中分類", row.cls[1]);
-    r.setField("小分類", row.cls[2]);
-    r.setField("連番", no++);
-    r.setField("部品コード(表示用)", row.code);
-    r.setField("部品コード", row.code);
-    r.setField("名称", row.name);
-    r.setField("呼出しコード", row.call);
-    r.setField("レコード区分", 4);
-    r.update();
-  }
-  db.close();
-}
-
-inline void writeComponents(const std::string& ncp, const std::vector<Box>& boxes, const std::vector<Port>& ports) {
-  hs::dao::Database db;
-  db.create(ncp);
-  std::vector<hs::dao::FieldDef> pf{field("部品コード", dbText)};
-  for (const char* n : {"X1", "Y1", "X2", "Y2", "H"}) pf.push_back(field(n, dbDouble));
-  db.createTable("部品", pf);
-  std::vector<hs::dao::FieldDef> cf{field("部品コード", dbText), field("番号", dbLong)};
-  for (const char* n : {"X", "Y", "Z", "DX", "DY", "DZ"}) cf.push_back(field(n, dbDouble));
-  cf.push_back(field("種別", dbLong));
-  cf.push_back(field("系統", dbText));
-  cf.push_back(field("S1", dbDouble));
-  cf.push_back(field("S2", dbDouble));
-  db.createTable("接続口", cf);
-  hs::dao::Recordset b(db);
-  b.open(dbOpenDynaset, "[部品]", 0);
-  for (const Box& x : boxes) {
-    b.addNew();
-    b.setField("部品コード", x.code);
-    b.setField("X1", x.x1);
-    b.setField("Y1", x.y1);
-    b.setField("X2", x.x2);
-    b.setField("Y2", x.y2);
-    b.setField("H", x.h);
-    b.update();
-  }
-  hs::dao::Recordset c(db);
-  c.open(dbOpenDynaset, "[接続口]", 0);
-  int no = 0;
-  for (const Port& p : ports) {
-    c.addNew();
-    c.setField("部品コード", p.code);
-    c.setField("番号", no++);
-    c.setField("X", p.x);
-    c.setField("Y", p.y);
-    c.setField("Z", p.z);
-    c.setField("DX", p.dx);
-    c.setField("DY", p.dy);
-    c.setField("DZ", p.dz);
-    c.setField("種別", p.kind);
-    c.setField("系統", p.family);
-    c.setField("S1", p.s1);
-    c.setField("S2", p.s2);
-    c.update();
-  }
-  db.close();
-}
+using parts_library::writeComponents;
+using parts_library::writeLibrary;
 
 // Writes the libraries under `dataDir` (a host path).
 inline void write(const std::string& dataDir) {

@@ -136,8 +136,9 @@ void BM_MemoryPerMember(benchmark::State& state) {
 }
 BENCHMARK(BM_MemoryPerMember)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Small commands after a drawing of a million members was made in one undo unit: once that
-// unit falls past the undo depth, the command that closes the next unit must not pay for it.
+// Small commands after a drawing of a million members was made in one undo unit (second
+// argument 0) or opened from a file (1): once that unit falls past the undo depth, the command
+// that closes the next unit must not pay for it.
 // The mean is a small command's; "worst_ms" is the slowest command of the run.
 double nowMs() {
   timespec t{};
@@ -148,6 +149,13 @@ double nowMs() {
 void BM_CommandsAfterLargeUnit(benchmark::State& state) {
   buildDrawing(int(state.range(0)));
   burPartition();
+  if (state.range(1)) {   // the drawing saved and opened again into a fresh host
+    std::string file = benchFile(), err;
+    if (!hs::fig::saveDrawing(file, &err)) state.SkipWithError(err.c_str());
+    hs::resetAll();
+    if (!hs::fig::openDrawing(file, &err)) state.SkipWithError(err.c_str());
+    std::remove(file.c_str());
+  }
   BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
   double worst = 0, x = -1e6;
   for (auto _ : state) {
@@ -163,7 +171,7 @@ void BM_CommandsAfterLargeUnit(benchmark::State& state) {
   state.counters["worst_ms"] = worst;
   hs::resetAll();
 }
-BENCHMARK(BM_CommandsAfterLargeUnit)->Arg(1000000)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_CommandsAfterLargeUnit)->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 void BM_JsonExport(benchmark::State& state) {
   buildDrawing(int(state.range(0)));

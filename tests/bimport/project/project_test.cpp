@@ -10,6 +10,8 @@
 #include <memory>
 #include <set>
 #include "bgbifc.h"
+#include "figstore.h"
+#include "figstore_internal.h"
 #include "project_fixture.h"
 #include "shared_data.h"
 
@@ -221,7 +223,7 @@ std::string decomposition(int levels, bool diamond) {
 }
 
 // Deep and repeated decompositions: every element is read once, the depth is capped, and the
-// file still opens quickly.
+// file still opens and imports quickly.
 TEST_F(ProjectTest, DeepAndRepeatedDecompositionsAreBounded) {
   struct Case {
     const char* what;
@@ -242,9 +244,15 @@ TEST_F(ProjectTest, DeepAndRepeatedDecompositionsAreBounded) {
                                                                            std::to_string(c.levels) + ".ifc")
                               .c_str());
     ASSERT_EQ(project.Open(set, 2), 0) << c.what;
+    EXPECT_EQ(set.GetStoreys().size(), c.storeys) << c.what;
+    // and every storey read imports, a sheet each
+    for (const BGB_CIFCStorey& s : std::vector<BGB_CIFCStorey>(set.GetStoreys())) set.StoreyReadSet(s.GUID, true);
+    set.Plan().Action(3).Value() = 50;
+    BGB_CZum* zum = hs::fig::newDrawing();
+    EXPECT_EQ(project.Import(zum, set, nullptr), 0) << c.what;
+    EXPECT_EQ(hs::fig::sheets(zum).size(), c.storeys + 1) << c.what;
     const double took = seconds() - start;
     EXPECT_LT(took, 5.0) << c.what;
-    EXPECT_EQ(set.GetStoreys().size(), c.storeys) << c.what;
     // every storey once, each under the storey that aggregates it first
     std::set<std::string> ids;
     for (const auto& s : set.GetStoreys()) EXPECT_TRUE(ids.insert(static_cast<const char*>(s.GUID)).second) << c.what;

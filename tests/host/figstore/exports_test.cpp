@@ -80,8 +80,10 @@ TEST_F(Exports, JsonCarriesTheSessionLog) {
   hs::logEvent({"beep", 0, "", "", ""});
   hs::logEvent({"diag", 0x12340005, "0x12340005", "", "error"});
   const json j = json::parse(hs::fig::drawingJson());
+  // a keyed message: the host's text for its number, the insert after it, and the inserts
   EXPECT_EQ(j["messages"], json::parse(std::string("[{\"kind\":\"keyed\",\"code\":\"0x50040076\",\"text\":\"") +
-                                       U(u8"部材を選択して下さい") + "\",\"inserts\":[\"" + U(u8"部材を選択して下さい") +
+                                       U(u8"部材を作成できませんでした。部材を選択して下さい") + "\",\"inserts\":[\"" +
+                                       U(u8"部材を選択して下さい") +
                                        "\"],\"answer\":\"6\"},{\"kind\":\"msgbox\",\"code\":\"0x0\",\"text\":\"" +
                                        U(u8"保存しますか") + "\",\"answer\":\"no\",\"default\":true}]"));
   EXPECT_EQ(j["dialogs"], json::parse(std::string("[{\"kind\":\"dialog\",\"code\":4229,\"text\":\"") + U(u8"ﾗｲﾌﾞﾗﾘ") +

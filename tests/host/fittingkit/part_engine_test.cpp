@@ -262,6 +262,98 @@ TEST_F(PartEngine, ReshapeKeepsTheUnmovedJointAndCopiesFollowTheTemplate) {
   EXPECT_TRUE(same(hs::fig::data(cp)->ports[1].dir, {0, 1, 0}));
 }
 
+// A fitting that stands on a straight's face (a branch whose end meets the duct's side) is
+// joined to a face port the straight takes for it; an end off the face, beyond the straight's
+// ends or not facing its axis is left open.
+TEST_F(PartEngine, FittingOnAStraightsFaceJoinsAFacePort) {
+  B_FigNode* main = duct({0, 0, 0}, {4000, 0, 0}, 400, 300);   // sides at y = +-200, top at z 150
+  ASSERT_NE(main, nullptr);
+  struct Case {
+    const char* what;
+    tagRPT3 s, e;
+    int joined;
+  } cases[] = {
+      {"on the side face", {1000, 200, 0}, {1000, 2000, 0}, 1},
+      {"on the other side face", {2000, -200, 0}, {2000, -2000, 0}, 1},
+      {"on the top face", {3000, 0, 150}, {3000, 0, 2000}, 1},
+      {"off the face", {1500, 250, 0}, {1500, 2000, 0}, 0},
+      {"beyond the straight's end", {4100, 200, 0}, {4100, 2000, 0}, 0},
+      {"at the side's height, not facing the axis", {500, 200, 0}, {2500, 200, 0}, 0},
+      {"at the top's height across the side", {3500, 150, 0}, {3500, 2000, 0}, 0},
+  };
+  size_t faces = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    B_FigNode* branch = duct(c.s, c.e, 300, 200);
+    ASSERT_NE(branch, nullptr);
+    EXPECT_EQ(zfigSetBziFaceSetugo(branch, main), c.joined);
+    const FigData* dm = hs::fig::data(main);
+    const FigPort& end = hs::fig::data(branch)->ports[0];
+    if (!c.joined) {
+      EXPECT_EQ(end.partner, 0u);
+      EXPECT_EQ(dm->ports.size(), faces);
+      continue;
+    }
+    ASSERT_EQ(dm->ports.size(), ++faces);
+    const FigPort& face = dm->ports.back();
+    EXPECT_EQ(end.partner, main->id);
+    EXPECT_EQ(end.partnerPort, static_cast<int16_t>(faces - 1));
+    EXPECT_EQ(face.partner, branch->id);
+    EXPECT_EQ(face.partnerPort, 0);
+    EXPECT_TRUE(same(face.pos, c.s));
+    EXPECT_TRUE(same(face.dir, {-end.dir.x, -end.dir.y, -end.dir.z}));
+  }
+  // Joined once: a second call finds no open port on the face.
+  B_FigNode* last = duct({1200, 200, 0}, {1200, 2000, 0}, 300, 200);
+  EXPECT_EQ(zfigSetBziFaceSetugo(last, main), 1);
+  EXPECT_EQ(zfigSetBziFaceSetugo(last, main), 0);
+  EXPECT_EQ(zfigSetBziFaceSetugo(nullptr, main), 0);
+  EXPECT_EQ(zfigSetBziFaceSetugo(main, main), 0);
+  // The connection group of the straight lists the fittings on its face.
+  ZFG_BziAttrQuery q;
+  q.code = BZA_CONNECT;
+  ASSERT_EQ(bobjSend(main, ZFG_MSG_ATTR_QUERY, &q), 0);
+  EXPECT_EQ(q.count, 4);
+  zfigBziAttrQueryFree(&q);
+}
+
+// The face ports follow the straight: a reshape keeps those still on its face (renumbered when
+// one before them is dropped) and lets the others go; a cut hands those on the far piece to
+// the copy.
+TEST_F(PartEngine, FacePortsFollowReshapesAndCuts) {
+  B_FigNode* main = duct({0, 0, 0}, {4000, 0, 0}, 400, 300);
+  B_FigNode* near = duct({3500, 200, 0}, {3500, 2000, 0}, 300, 200);
+  B_FigNode* far = duct({1000, 200, 0}, {1000, 2000, 0}, 300, 200);
+  ASSERT_TRUE(main && near && far);
+  ASSERT_EQ(zfigSetBziFaceSetugo(near, main), 1);
+  ASSERT_EQ(zfigSetBziFaceSetugo(far, main), 1);
+  // Shortened to 3000: the branch at 3500 stands off it, the one at 1000 keeps its joint.
+  B_CFormVctPt form;
+  form.Add({0, 0, 0});
+  form.Add({3000, 0, 0});
+  form.Add({0, 0, 1});
+  tagZFG_BziChgRec chg{};
+  chg.fig = main;
+  chg.mode = 3;
+  chg.form = &form;
+  ASSERT_EQ(bobjSend(main, FIT_MSG_NEW_FORM, &chg), 0);
+  const FigData* dm = hs::fig::data(main);
+  ASSERT_EQ(dm->ports.size(), 3u);
+  EXPECT_TRUE(same(dm->ports[2].pos, {1000, 200, 0}));
+  EXPECT_EQ(dm->ports[2].partner, far->id);
+  EXPECT_EQ(hs::fig::data(far)->ports[0].partnerPort, 2);
+  EXPECT_EQ(hs::fig::data(near)->ports[0].partner, 0u);
+  // Cut at 500: the branch at 1000 stands on the far piece.
+  B_FigNode *first = nullptr, *second = nullptr;
+  const tagRPT3 at{500, 0, 0};
+  ASSERT_EQ(zfigBziCutStraight(main, &at, &first, &second), 1);
+  EXPECT_EQ(hs::fig::data(first)->ports.size(), 2u);
+  ASSERT_EQ(hs::fig::data(second)->ports.size(), 3u);
+  EXPECT_EQ(hs::fig::data(second)->ports[2].partner, far->id);
+  EXPECT_EQ(hs::fig::data(far)->ports[0].partner, second->id);
+  EXPECT_EQ(hs::fig::data(far)->ports[0].partnerPort, 2);
+}
+
 TEST_F(PartEngine, CapsSitOnThePipeEndAndFaceIt) {
   B_FigNode* p = pipe({0, 0, 0}, {1000, 0, 0}, 50);
   tagACD_BziCreateParm rec;
@@ -338,6 +430,55 @@ TEST_F(PartEngine, SavedDrawingOpensWithItsPartsRebuilt) {
   chg.form = &form;
   EXPECT_EQ(bobjSend(figs[1], FIT_MSG_NEW_FORM, &chg), 0);
   EXPECT_DOUBLE_EQ(hs::fit::partOf(figs[1])->length, 2000);
+}
+
+// The engine's state of a member and the member's figure answer the same axis, and the state the
+// points it was built from, through reshapes and their undoing, and a copy of a state keeps its points when the member changes after.
+TEST_F(PartEngine, StateAxisFollowsTheMemberThroughReshapesAndUndo) {
+  B_FigNode* n = duct({0, 0, 0}, {2000, 0, 0});
+  ASSERT_NE(n, nullptr);
+  burPartition();
+  auto reshapeTo = [&](double x0, double x1) {
+    B_CFormVctPt form;
+    form.Add({x0, 0, 0});
+    form.Add({x1, 0, 0});
+    form.Add({x0, 0, 1});
+    tagZFG_BziChgRec chg{};
+    chg.fig = n;
+    chg.form = &form;
+    EXPECT_EQ(bobjSend(n, FIT_MSG_NEW_FORM, &chg), 0);
+  };
+  auto expectAxis = [&](double x0, double x1, const char* when) {
+    const auto* st = hs::fit::partOf(n);
+    ASSERT_NE(st, nullptr) << when;
+    const std::vector<tagRPT3>& pts = hs::fig::data(n)->points;
+    ASSERT_EQ(st->axis.size(), pts.size()) << when;
+    for (size_t i = 0; i < pts.size(); ++i) EXPECT_TRUE(same(st->axis[i], pts[i])) << when << " point " << i;
+    ASSERT_GE(st->in.pts.size(), 2u) << when;
+    EXPECT_TRUE(same(st->in.pts[0], {x0, 0, 0})) << when;
+    EXPECT_TRUE(same(st->in.pts[1], {x1, 0, 0})) << when;
+    ASSERT_GE(pts.size(), 2u) << when;
+    EXPECT_TRUE(same(pts[0], {x0, 0, 0})) << when;
+    EXPECT_TRUE(same(pts[1], {x1, 0, 0})) << when;
+    EXPECT_DOUBLE_EQ(st->length, x1 - x0) << when;
+  };
+  const hs::fit::PartState copied = *hs::fit::partOf(n);
+  BFGUR_CMark start;
+  start.Now(0);
+  reshapeTo(500, 2500);
+  BFGUR_CMark middle;
+  middle.Now(0);
+  reshapeTo(1000, 1800);
+  expectAxis(1000, 1800, "after two reshapes");
+  // The copy taken before the reshapes still holds the axis it was taken with.
+  ASSERT_GE(copied.axis.size(), 2u);
+  EXPECT_TRUE(same(copied.axis[1], {2000, 0, 0}));
+  ASSERT_GE(copied.in.pts.size(), 2u);
+  EXPECT_TRUE(same(copied.in.pts[1], {2000, 0, 0}));
+  ASSERT_TRUE(middle.Wind());
+  expectAxis(500, 2500, "one reshape undone");
+  ASSERT_TRUE(start.Wind());
+  expectAxis(0, 2000, "both undone");
 }
 
 }  // namespace

@@ -69,8 +69,8 @@ TEST(WorkFolder, IsTheUsersTemporaryFolderUntilSet) {
   const DWORD n = GetTempPathA(sizeof temp, temp);
   ASSERT_GT(n, 0u);
   EXPECT_STREQ(paths.GetDir_Work(), temp);
-  paths.SetDir_Work("/work/x");
-  EXPECT_STREQ(paths.GetDir_Work(), "/work/x\\");
+  paths.SetDir_Work("/data/x");
+  EXPECT_STREQ(paths.GetDir_Work(), "/data/x\\");
 }
 
 }  // namespace
