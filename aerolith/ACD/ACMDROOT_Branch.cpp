@@ -6,6 +6,8 @@
 #include "AcmdRootTee.h"
 #include "Acmdrolb.h"
 #include "forms.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -20,6 +20,12 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\ACMDROOT_Join");
 

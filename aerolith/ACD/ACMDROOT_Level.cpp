@@ -24,6 +24,12 @@
 #include "AcmdRootTake.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 #include <vector>
 
 namespace {

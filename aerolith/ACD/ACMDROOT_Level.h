@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 class B_CListForm;
 

@@ -13,6 +13,10 @@
 #include "Acmdrolb_Fit.h"
 #include "forms.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -15,6 +15,11 @@
 #include "figstore.h"
 #include "forms.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -23,6 +23,11 @@
 #include "ventui.h"
 #include "corekit.h"
 #include "ACC_FigNode.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 
 // ---- joint-family scope ------------------------------------------------------------------

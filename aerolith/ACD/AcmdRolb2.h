@@ -11,6 +11,10 @@
 #include "AcmdRootRec.h"
 #include "bzicreate.h"
 #include "geomtypes.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
 
 struct ZGB_CShoki;
 struct ZGB_CPipeYoto;

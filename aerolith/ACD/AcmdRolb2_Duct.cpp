@@ -17,6 +17,11 @@
 #include "geomkit.h"
 #include "partengine.h"
 #include "ventui.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 // The rise/drop text of a member (text position, member, second member or none, the member's
 // plan point and the angle); 1 when placed.

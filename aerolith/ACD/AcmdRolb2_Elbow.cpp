@@ -17,6 +17,11 @@
 #include "partengine.h"
 #include "partindex.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

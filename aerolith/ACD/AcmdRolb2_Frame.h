@@ -8,6 +8,9 @@
 #include "AcmdRolb2.h"
 #include "bzicreate.h"
 #include "codekit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRouteSizeRec.h"
 
 class B_CListForm;
 class ZFG_CHGroupAttInf;

@@ -13,6 +13,11 @@
 #include "partindex.h"
 #include "ventui.h"
 #include "corekit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "AcmdRolb2.h"
 #include "AcmdRolb2_Frame.h"
 #include "figstore.h"
+#include "AcmdRunKind.h"
 
 int acmdRouteMakeSupportSet(tagACD_SupportArgs a) {
   ACD_CRouteFitFrame f;

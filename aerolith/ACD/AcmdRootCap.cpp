@@ -16,6 +16,7 @@
 #include "zfg_hgroup.h"
 #include "corekit.h"
 #include "ACC_FigNode.h"
+#include "AcmdRouteSizeRec.h"
 
 unsigned acmdRouteMakePipeEndCap(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* orient, tagACD_RouteSize* size,
                                  B_CListForm* list, int append, int mode, int runKind, int drawRequest, char* style,

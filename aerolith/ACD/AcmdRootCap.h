@@ -1,7 +1,11 @@
 // End caps of pipe runs: a plug or cap of the run's joint family closes a pipe end.
 #pragma once
 #include <cstdint>
-#include "AcmdRootData.h"
+#include "AcmdRouteSizeRec.h"
+#include "geomtypes.h"
+#include "figstore.h"
+
+class ZFG_CHGroupAttInf;
 
 class B_CListForm;
 

@@ -7,6 +7,12 @@
 #include "framekit.h"
 #include "stepkit.h"
 #include "ventui.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteWork.h"
+#include "AcmdRootMember.h"
+#include "AcmdRunKind.h"
+#include "AcmdRootPick.h"
 
 tagACD_RootData acmdRootData;
 tagACD_RootRun acmdRootRun;

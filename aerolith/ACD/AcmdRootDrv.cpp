@@ -13,6 +13,9 @@
 #include "zbzi.h"
 #include "codekit.h"
 #include "framekit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDROOT");
 // The driver of "route" is the frame's driver sequence over the command's step table

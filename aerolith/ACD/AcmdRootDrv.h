@@ -2,7 +2,10 @@
 // source that the route steps, the segment builder and the re-layout call.
 #pragma once
 #include <cstdint>
-#include "AcmdRootData.h"
+#include "geomtypes.h"
+#include "figstore.h"
+
+struct ZGB_CShoki;
 
 // True while a run is being drawn (the route state's mode byte is neither 0 nor 8).
 bool acmdRouteIsDrawing();

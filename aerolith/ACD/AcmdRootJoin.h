@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 #include "Acmdrolb.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 class B_CListForm;
 

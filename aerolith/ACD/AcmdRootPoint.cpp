@@ -27,6 +27,13 @@
 #include "zfg_hgroup.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
+#include "AcmdRouteTempObj.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRootPoint");
 

@@ -3,7 +3,9 @@
 // the tracking callback of its second input, and the rules its pieces share.
 #pragma once
 #include <cstdint>
-#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 #include "stepkit.h"
 // The classification, the step back and the segment dispatcher that the step hands points to.
 #include "AcmdRouteDispatch.h"

@@ -18,6 +18,11 @@
 #include "framekit.h"
 #include "syskit.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

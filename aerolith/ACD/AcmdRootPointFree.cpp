@@ -20,6 +20,12 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

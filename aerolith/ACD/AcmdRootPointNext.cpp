@@ -25,6 +25,12 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 void acmdRouteMachineRoomFlags(const tagACD_RootMember& m);
 

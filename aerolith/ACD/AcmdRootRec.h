@@ -1,15 +1,15 @@
 // Codes shared by the segment engine, the route library and the route command, and the record of
 // a connection noted before a member is deleted. The records themselves (size, member, run,
-// route state, creator context) are the route command's static ones in AcmdRootData.h.
+// route state, creator context) are the route command's static ones (AcmdRouteSizeRec.h,
+// AcmdRootMember.h, AcmdRootRun.h, AcmdRootData.h, AcmdRootContext.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include "AcmdRootData.h"
 #include "geomtypes.h"
 
 struct B_FigNode;
 
-// Run kinds (ACD_RUN_RECT ... ACD_RUN_REFR) are those of the route state's header.
+// Run kinds (ACD_RUN_RECT ... ACD_RUN_REFR) are those of AcmdRunKind.h.
 
 // System class of a member or of the current setting; 255 in an argument = the current class.
 enum : uint8_t {

@@ -5,6 +5,10 @@
 #include "AcmdRolb2_Frame.h"
 #include "AcmdRootSub.h"
 #include "forms.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 int acmdRouteMakeScrewedJoint(BGB_CSheet* sheet, tagRVCT3* line, const tagRPT3*, tagACD_RouteSize* size,
                               B_CListForm* list, int append, int32_t mode, uint8_t runKind, uint8_t override,

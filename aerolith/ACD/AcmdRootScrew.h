@@ -4,6 +4,8 @@
 #include <cstdint>
 #include "AcmdRootRec.h"
 #include "geomtypes.h"
+#include "AcmdRouteSizeRec.h"
+#include "figstore.h"
 
 class B_CListForm;
 class ZFG_CHGroupAttInf;

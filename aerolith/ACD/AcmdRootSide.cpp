@@ -8,6 +8,8 @@
 #include "AcmdRouteHost.h"
 #include "forms.h"
 #include "geomkit.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
 
 double acmdRouteSideLength(BGB_CSheet* sheet, const tagACD_RouteSize* size, uint8_t runKind, uint8_t form45,
                            int32_t, int32_t, int32_t, uint8_t, int32_t, uint8_t, int32_t firstLine) {

@@ -3,7 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "AcmdRootData.h"
+#include "AcmdRouteSizeRec.h"
+#include "figstore.h"
 
 // A trial 90-degree (form45 0) or 45-degree (form45 1) elbow of the size and run kind between the
 // line (-1, 0, 0)-(0, 0, 0) and the line from the origin to (0, 1, 0) or (1, 1, 0); the length of

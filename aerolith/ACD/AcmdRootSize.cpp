@@ -22,6 +22,10 @@
 #include "forms.h"
 #include "geomkit.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRootSize.cpp");
 

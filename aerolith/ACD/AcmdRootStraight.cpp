@@ -21,6 +21,11 @@
 #include "ventui.h"
 #include "corekit.h"
 #include "ACC_FigNode.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 // continues an existing straight piece, and the continuation of the route's current straight.
 #pragma once
 #include <cstdint>
-#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 class B_CListForm;
 

@@ -13,6 +13,10 @@
 #include "framekit.h"
 #include "ventui.h"
 #include "corekit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 uint8_t acmdRoutePanelConnKind = 1;
 int32_t acmdRoutePanelUsageMemory[5] = {0, 0, 0, 0, 0};

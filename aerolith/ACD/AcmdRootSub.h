@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "AcmdRootData.h"
+#include "AcmdRouteSizeRec.h"
 #include "figstore.h"
 #include "forms.h"
 

@@ -15,6 +15,7 @@
 #include "member_msgs.h"
 #include "partindex.h"
 #include "win32/win32.h"
+#include "AcmdRootContext.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // builder of the panel source (defined in AcmdRootSub.cpp).
 #pragma once
 #include <cstdint>
-#include "AcmdRootData.h"
+#include "AcmdRouteSizeRec.h"
 #include "ACC_RecInit.h"
 #include "AcmdRootSub.h"
 #include "Acmdrolb.h"

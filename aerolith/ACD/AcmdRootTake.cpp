@@ -16,6 +16,9 @@
 #include "stepkit.h"
 #include "ventui.h"
 #include "ACC_FigNode.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <vector>
-#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
 
 // The straight found at the segment's start, or null; the segment's start moves to the far end
 // of the piece (or of the last merged piece). With the representation check on, pieces drawn

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include "AcmdRootRec.h"
 #include "geomtypes.h"
+#include "AcmdRouteSizeRec.h"
 
 class B_CListForm;
 class ZFG_CHGroupAttInf;

@@ -16,6 +16,12 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRoot_PointAdjust.cpp");
 

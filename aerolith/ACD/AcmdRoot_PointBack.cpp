@@ -21,6 +21,12 @@
 #include "stepkit.h"
 #include "ventui.h"
 #include "win32/win32.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRoot_PointBack.cpp");
 

@@ -26,6 +26,11 @@
 #include "forms.h"
 #include "geomkit.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRoot_PointEnd.cpp");
 

@@ -8,6 +8,10 @@
 #include "Acmdrolb.h"
 #include "forms.h"
 #include "geomkit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRoot_PointFit.cpp");
 

@@ -19,6 +19,9 @@
 #include "codekit.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRouteWork.h"
+#include "AcmdRootMember.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRouteConnect");
 

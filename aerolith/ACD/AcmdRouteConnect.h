@@ -4,7 +4,6 @@
 // with the callbacks that preview the run while the cursor moves.
 #pragma once
 #include <cstdint>
-#include "AcmdRootData.h"
 #include "stepkit.h"
 
 class ACD_BziSizeReibai;

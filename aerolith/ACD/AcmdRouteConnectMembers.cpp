@@ -29,6 +29,14 @@
 #include "ventui.h"
 #include "zbzi.h"
 #include "zfg_hgroup.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteWork.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
+#include "AcmdRootPick.h"
 
 namespace {
 

@@ -29,6 +29,13 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
+#include "AcmdRouteTempObj.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRouteDispatch.cpp");
 

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include "AcmdRootRec.h"
 #include "geomtypes.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 class B_CListForm;
 struct tagBCD_WIZD_Save;

@@ -31,6 +31,12 @@
 #include "member_msgs.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRouteDispatch_Rise.cpp");
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AcmdRouteDispatch.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "AcmdRouteDispatch_Geom.h"
 #include "Acmdrolb.h"
 #include "geomkit.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRouteDispatch_Side.cpp");
 

@@ -5,6 +5,9 @@
 #include "AcmdRouteEndConn.h"
 #include "Acmdrolb.h"
 #include "figstore.h"
+#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRouteDispatch_Straight.cpp");
 

@@ -13,6 +13,9 @@
 #include "AcmdRootRec.h"
 #include "AcmdRouteSegEnd.h"
 #include "geomtypes.h"
+#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 class B_CListForm;
 

@@ -10,7 +10,7 @@
 #include "ACC_RecInit.h"
 #include "ACD_ROT1.h"
 #include "AcmdReib.h"
-#include "AcmdRootData.h"
+#include "AcmdRouteWork.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRootSub.h"
 #include "AcmdRouteConnect.h"

@@ -18,6 +18,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
+#include "AcmdRouteWork.h"
 
 namespace {
 

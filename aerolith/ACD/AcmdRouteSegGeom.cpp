@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRouteSizeRec.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRouteHost.h"
 #include "Acmdrolb.h"

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include "AcmdDriver.h"
-#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
 #include "stepkit.h"
 
 struct ZGB_CShoki;

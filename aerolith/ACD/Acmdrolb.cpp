@@ -8,6 +8,10 @@
 #include "AcmdRouteHost.h"
 #include "corekit.h"
 #include "codekit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb");
 

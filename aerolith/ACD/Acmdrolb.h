@@ -6,6 +6,10 @@
 #include "AcmdRootRec.h"
 #include "bliCAEAR.h"
 #include "geomkit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 struct ZGB_CShoki;
 

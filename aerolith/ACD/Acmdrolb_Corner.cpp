@@ -10,6 +10,11 @@
 #include "Acmdrolb_Fit.h"
 #include "forms.h"
 #include "geomkit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "AcmdRootSub.h"
 #include "forms.h"
 #include "partindex.h"
+#include "AcmdRouteSizeRec.h"
 
 void acmdRouteInsertFireDamper(BGB_CSheet* sheet, tagRVCT3* line, tagRPT3 orient, tagACD_RouteSize* size,
                                B_CListForm* list, uint8_t append, uint8_t mode, uint8_t override, uint8_t kind,

@@ -19,6 +19,11 @@
 #include "figstore.h"
 #include "geomkit.h"
 #include "ventui.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_EndConn45");
 

@@ -18,6 +18,11 @@
 #include "geomkit.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_EndConnFace");
 

@@ -21,6 +21,9 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zbzi.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_EndConnFit");
 

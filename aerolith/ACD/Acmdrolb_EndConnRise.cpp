@@ -14,6 +14,11 @@
 #include "corekit.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_EndConnRise");
 

@@ -25,6 +25,10 @@
 #include "AcmdRootStraight.h"
 #include "ventui.h"
 #include "ACC_FigNode.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 #include <string>
 #include <initializer_list>
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include "AcmdRootRec.h"
 #include "geomtypes.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 class B_CListForm;
 class ZFG_CHGroupAttInf;

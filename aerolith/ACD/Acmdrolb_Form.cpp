@@ -5,6 +5,8 @@
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Form");
 

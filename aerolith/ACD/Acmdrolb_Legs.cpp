@@ -5,6 +5,8 @@
 #include "AcmdRouteHost.h"
 #include "corekit.h"
 #include "figstore.h"
+#include "AcmdRootMember.h"
+#include "AcmdRunKind.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Legs");
 

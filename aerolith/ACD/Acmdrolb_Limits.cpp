@@ -7,6 +7,8 @@
 #include "AcmdRootTee.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "corekit.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Line");
 

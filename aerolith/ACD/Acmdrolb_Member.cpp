@@ -20,6 +20,9 @@
 #include "partindex.h"
 #include "zbzi.h"
 #include "ACC_FigNode.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Member");
 

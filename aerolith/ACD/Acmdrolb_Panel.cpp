@@ -7,6 +7,9 @@
 #include "framekit.h"
 #include "win32/win32.h"
 #include "codekit.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Panel");
 

@@ -9,6 +9,10 @@
 #include "AcmdRootRec.h"
 #include "bliCAEAR.h"
 #include "geomtypes.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 class B_CListForm;
 class B_CXptArr;

@@ -26,6 +26,12 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 ACD_RelayoutLegHook acmdRelayoutLegHook = acmdRouteRelayoutMeasureLeg;
 

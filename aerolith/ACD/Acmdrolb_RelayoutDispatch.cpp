@@ -5,6 +5,11 @@
 
 #include "ACD_ROT1.h"
 #include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 #include "AcmdRouteDispatch.h"
 #include "AcmdRouteHost.h"
 #include "Acmdrolb.h"

@@ -15,6 +15,10 @@
 #include "forms.h"
 #include "geomkit.h"
 #include "partengine.h"
+#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "geomkit.h"
 #include "partengine.h"
 #include "partindex.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -14,6 +14,11 @@
 #include "AcmdRouteHost.h"
 #include "forms.h"
 #include "geomkit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include "syskit.h"
 #include "ventlib.h"
 #include "ventui.h"
+#include "AcmdRootMember.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -11,6 +11,9 @@
 #include "bform.h"
 #include "codekit.h"
 #include "geomkit.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -34,6 +34,12 @@
 #include "zbzi.h"
 #include "zomt.h"
 #include "ACD_ROT1.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_SegEnd");
 

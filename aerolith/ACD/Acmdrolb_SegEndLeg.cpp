@@ -20,6 +20,11 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "zbzi.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_SegEndLeg");
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "AcmdRootData.h"
+#include "AcmdRootMember.h"
 #include "Acmdrolb.h"
 #include "corekit.h"
 

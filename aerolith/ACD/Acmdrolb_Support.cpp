@@ -13,6 +13,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "ACC_FigNode.h"
+#include "AcmdRouteSizeRec.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Support");
 

@@ -7,6 +7,11 @@
 
 #include "AcmdRolb2.h"
 #include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 #include "AcmdRouteHost.h"
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"

@@ -12,6 +12,8 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "ventui.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 static LDE_CSourceInfo s_srcInfo(".\\ACD\\Acmdrolb_Usage");
 

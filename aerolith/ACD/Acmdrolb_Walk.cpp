@@ -12,6 +12,7 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "partindex.h"
+#include "AcmdRootMember.h"
 
 namespace {
 

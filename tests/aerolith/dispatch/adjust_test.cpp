@@ -1,6 +1,11 @@
 // The level elbow of a rectangular duct and the segment point adjustments against the member
 // met, with the members made read back and the points checked against the geometry of the run.
 #include "dispatch_fixture.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

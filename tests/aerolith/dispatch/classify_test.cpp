@@ -3,6 +3,11 @@
 // own start point again.
 #include "dispatch_fixture.h"
 #include "stepkit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -14,6 +14,13 @@
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"
 #include "geomkit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
+#include "AcmdRouteTempObj.h"
 
 class Dispatcher : public Fittings {
  protected:

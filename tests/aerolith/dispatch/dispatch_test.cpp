@@ -2,6 +2,11 @@
 // drawing as it was and free the trial's objects, commits whose pieces meet and are joined, the
 // first segment's side and level, the turn windows that build nothing and the slope display.
 #include "dispatch_fixture.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 
@@ -138,6 +143,67 @@ TEST_F(Dispatcher, FirstRectangularSegmentTakesItsSideFromThePick) {
     const double off = (segOut.e.x - 0) * left.x + (segOut.e.y - 0) * left.y;
     EXPECT_NEAR(off, (c.side == 1 ? 200 : -200) * ratio, 1e-6);
     EXPECT_GT(previewFigures, 0u);   // the side marker
+  }
+}
+
+// The double-line boundary of the sheet's scale row (200 at every scale of the stand-in's
+// settings) is passed by the width or by the height: a duct of 200 x 200 draws single-line (no
+// side, the segment on the drawn line), one a millimetre wider or higher draws double-line and
+// takes its side from the pick.
+TEST_F(Dispatcher, FirstRectangularSegmentDrawsDoubleLineAboveTheBoundaryInWidthOrHeight) {
+  struct Case {
+    int16_t w, h;
+    uint8_t side;
+  };
+  const Case cases[] = {{200, 200, 0}, {200, 201, 1}, {100, 201, 1}, {201, 200, 1}, {201, 100, 1}, {150, 100, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+    reset();
+    tagACD_RouteSize rect{};
+    rect.size1 = c.w;
+    rect.size2 = c.h;
+    start(ACD_RUN_RECT, rect, {0, 0});
+    dispatch({3000, 0}, ACD_BUILD_PREVIEW);
+    EXPECT_EQ(acmdRootData.sideAlternation, c.side);
+    EXPECT_NEAR(std::fabs(segOut.e.y), c.side ? c.w * 0.5 * ratio : 0, 1e-6);   // the edge on the drawn line
+  }
+}
+
+// A rectangular run continued straight on from the end of a round duct lies with its top (top
+// alignment) or its bottom (bottom alignment) flush with the round duct's, and with centre
+// alignment on its axis: the rectangular pieces lie level at the round end's level moved by half
+// the diameter less half the height, up or down. Disabled while the run laid through the
+// dispatcher alone under top and bottom alignment still stays on the round duct's axis (centre
+// alignment passes); enable it with the mended level.
+TEST_F(Dispatcher, DISABLED_RectangularRunFromARoundEndLiesAtTheAlignedLevel) {
+  for (uint8_t align : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << "alignment " << int(align));
+    reset();
+    AGB_sCSys.levelRef = align;
+    start(ACD_RUN_ROUND, size(400), {0, 0});
+    fix({3000, 0});
+    ASSERT_EQ(parts().size(), 1u);
+    // A new run on the round duct's end: the point step sets the vertical reference again.
+    acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
+    kind = ACD_RUN_RECT;
+    panelSize = size(400, 200);
+    acmdRootData.curSize[0] = 400;
+    acmdRootData.curSize[1] = 200;
+    fix({6000, 0});
+    const double shift = 0.5 * ratio * (400 - 200), z = align == 1 ? shift : align == 2 ? -shift : 0;
+    // Every port past the round duct lies at the aligned level.
+    for (B_FigNode* n : parts()) {
+      for (const FigPort& q : hs::fig::data(n)->ports) {
+        if (q.pos.x > 3000 + 1e-6) {
+          EXPECT_NEAR(q.pos.z, z, 1e-6) << dumpParts();
+        }
+      }
+    }
+    EXPECT_NEAR(segOut.s.z, z, 1e-6);
+    EXPECT_NEAR(segOut.e.z, z, 1e-6);
+    expectMeetingPortsJoined();
+    EXPECT_EQ(openPorts().size(), 2u) << dumpParts();
+    AGB_sCSys.levelRef = 0;
   }
 }
 

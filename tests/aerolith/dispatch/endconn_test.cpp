@@ -2,6 +2,8 @@
 // ahead, the crank that steps the run sideways, mirror images by the way, with the members read
 // back from the drawing.
 #include "dispatch_fixture.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include "dispatch_fixture.h"
 #include "AcmdRootStraight.h"
 #include "codekit.h"
+#include "AcmdRootData.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 #include <algorithm>
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "win32/win32_internal.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

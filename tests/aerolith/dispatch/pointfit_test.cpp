@@ -8,6 +8,9 @@
 #include "AcmdSteel.h"
 #include "Acmdrolb.h"
 #include "corekit.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -5,6 +5,9 @@
 #include "codekit.h"
 #include "member_msgs.h"
 #include "zbo_updn.h"
+#include "AcmdRootData.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // to: the preview leaves the drawing as it was; the commit lays the pieces along the drawn line
 // as the section's edge (half the width to the chosen side), joined to each other.
 #include "dispatch_fixture.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

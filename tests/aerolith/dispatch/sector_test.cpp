@@ -2,6 +2,7 @@
 // table, for rectangular runs and for round ducts and pipes.
 #include <gtest/gtest.h>
 #include "AcmdRouteDispatch.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

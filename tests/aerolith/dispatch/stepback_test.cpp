@@ -4,6 +4,11 @@
 #include <set>
 #include "dispatch_fixture.h"
 #include "stepkit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // families, the settings flag and the nominal-pair permissions; the neck, collar or transition
 // of a round duct leaving a rectangular duct; the continue rule and the lead-out.
 #include "endconn_fixture.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // the drawing for each take-off setting: what stands on the face, the vertical leg, the elbow
 // and the run, and how they are joined.
 #include "endconn_fixture.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // Replacement of the fitting at a run's end by one with a further connection, read back from
 // the drawing: the new fitting, the neighbours joined to it, the straights re-laid or deleted.
 #include "endconn_fixture.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

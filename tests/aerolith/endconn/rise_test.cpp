@@ -1,6 +1,8 @@
 // Rise or drop at a run end (segment classes 12 and 13) on a drawing, the snap of its turn
 // angle, and the deletion of a cap left unconnected at the end by the handlers.
 #include "endconn_fixture.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -1,6 +1,9 @@
 // The end-connection handlers on a drawing: the right-angle turn at the level and the two-elbow
 // offset, read back member by member with their joins.
 #include "endconn_fixture.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

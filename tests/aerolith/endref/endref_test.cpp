@@ -2,6 +2,10 @@
 // member at the run's end, checked against the member's drawn axis, and the point left as it came
 // where no rule moves it or the records are missing.
 #include "../dispatch/dispatch_fixture.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

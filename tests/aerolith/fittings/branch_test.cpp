@@ -4,6 +4,11 @@
 #include "figstore_internal.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

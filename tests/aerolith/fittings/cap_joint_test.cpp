@@ -5,6 +5,9 @@
 #include "AcmdRootSize.h"
 #include "AcmdRouteDispatch.h"
 #include "figstore_internal.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "zfg_hgroup.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

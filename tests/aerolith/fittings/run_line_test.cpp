@@ -5,6 +5,9 @@
 #include "figstore_internal.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 #include <functional>
 
 namespace {

@@ -3,6 +3,8 @@
 #include "figstore_internal.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include "ACMDSRCH.h"
 #include "AcmdReib.h"
 #include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRouteWork.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRootSub.h"
 #include "AcmdRouteConnect.h"

@@ -1,6 +1,9 @@
 // The ordinary mode of route step 504: two ducts or pipes joined by a run, refused picks with their
 // messages, the keys of the third input, and the start, end and resume phases of the step.
 #include "connect_fixture.h"
+#include "AcmdRootData.h"
+#include "AcmdRouteWork.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -6,6 +6,12 @@
 #include "ACD_ROT1_Host.h"
 #include "forms.h"
 #include "partengine_internal.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRouteWork.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "relayout_fixture.h"
 #include "forms.h"
 #include "partengine_internal.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -3,6 +3,10 @@
 #include "relayout_fixture.h"
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
+#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

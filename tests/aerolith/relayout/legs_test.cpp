@@ -5,6 +5,11 @@
 #include "relayout_fixture.h"
 #include "ACD_ROT1.h"
 #include "forms.h"
+#include "AcmdRootData.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

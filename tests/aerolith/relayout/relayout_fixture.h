@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 #include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 #include "Acmdrolb_Relayout.h"
 #include "codekit.h"
 #include "figstore.h"

@@ -5,6 +5,10 @@
 #include "AcmdRouteHost.h"
 #include "framekit_internal.h"
 #include "member_msgs.h"
+#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

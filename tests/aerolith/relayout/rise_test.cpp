@@ -4,6 +4,10 @@
 #include "relayout_fixture.h"
 #include "forms.h"
 #include "partengine_internal.h"
+#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -2,6 +2,10 @@
 // the equipment takes the pipe's slope for the attempts; the caller's end record keeps its line.
 #include "relayout_fixture.h"
 #include "framekit.h"
+#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

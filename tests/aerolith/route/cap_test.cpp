@@ -12,6 +12,8 @@
 #include "route_drawing.h"
 #include "zfg_hgroup.h"
 #include "figstore_internal.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -17,6 +17,14 @@
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteWork.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
+#include "AcmdRootPick.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "route_drawing.h"
 #include "win32/win32.h"
 #include "figstore_internal.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

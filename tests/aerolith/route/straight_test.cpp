@@ -18,6 +18,10 @@
 #include "zfg_hgroup.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -16,6 +16,10 @@
 #include "ventui.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

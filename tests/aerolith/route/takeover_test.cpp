@@ -10,6 +10,8 @@
 #include "framekit.h"
 #include "partengine.h"
 #include "route_drawing.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootMember.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "ACD_ROT1.h"
 #include "ACMDSRCH.h"
 #include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootMember.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRootSub.h"
 #include "codekit.h"

@@ -7,7 +7,10 @@
 
 #include "ACC_RecInit.h"
 #include "Acmdrolb.h"
-#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRunKind.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "member_msgs.h"

@@ -8,6 +8,7 @@
 #include "member_msgs.h"
 #include "ventui.h"
 #include "figstore_internal.h"
+#include "AcmdRouteSizeRec.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "Acmdrolb.h"
 #include "AcmdRouteHost.h"
 #include "part_drawing.h"
+#include "AcmdRootMember.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

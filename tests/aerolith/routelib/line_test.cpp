@@ -9,6 +9,8 @@
 #include "win32/win32.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "member_msgs.h"
 #include "ventui.h"
 #include "figstore_internal.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 namespace {
 

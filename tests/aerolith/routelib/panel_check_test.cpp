@@ -14,6 +14,8 @@
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 namespace {
 

@@ -11,6 +11,9 @@
 #include "syskit.h"
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
+#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRouteSizeRec.h"
 #include "Acmdrolb.h"
 #include "forms.h"
 #include "part_drawing.h"

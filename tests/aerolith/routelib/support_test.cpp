@@ -7,6 +7,7 @@
 #include "part_drawing.h"
 #include "ventui.h"
 #include "figstore_internal.h"
+#include "AcmdRouteSizeRec.h"
 
 namespace {
 

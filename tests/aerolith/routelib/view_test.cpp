@@ -9,6 +9,7 @@
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
+#include "AcmdRouteSizeRec.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "ACC_RecInit.h"
 #include "Acmdrolb.h"
-#include "AcmdRootData.h"
+#include "AcmdRootMember.h"
 #include "member_msgs.h"
 #include "pick_fixture.h"
 #include "figstore_internal.h"

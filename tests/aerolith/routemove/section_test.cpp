@@ -18,6 +18,7 @@
 #include "AcmdRoot5.h"
 #include "ACMDSRCH.h"
 #include "AcmdRootData.h"
+#include "AcmdRootRun.h"
 #include "AcmdRootSub.h"
 #include "Acd_RotD.h"
 #include "bzicreate.h"

@@ -5,6 +5,7 @@
 #include "ACD_ROT1.h"
 #include "ACMDSRCH.h"
 #include "AcmdRootData.h"
+#include "AcmdRootRun.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRootSub.h"
 #include "Acd_RotD.h"

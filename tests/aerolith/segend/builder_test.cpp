@@ -12,6 +12,12 @@
 #include "AcmdRouteSegEnd.h"
 #include "Acmdrolb.h"
 #include "member_msgs.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

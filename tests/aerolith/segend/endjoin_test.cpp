@@ -6,6 +6,12 @@
 #include "AcmdRootDrv.h"
 #include "AcmdRouteSegEnd.h"
 #include "Acmdrolb.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -8,6 +8,11 @@
 #include "AcmdRootDrv.h"
 #include "AcmdRootJoin.h"
 #include "zbzi.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -6,6 +6,12 @@
 #include "../fittings/fit_fixture.h"
 #include "AcmdRootDrv.h"
 #include "AcmdRouteSegEnd.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

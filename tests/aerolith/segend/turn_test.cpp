@@ -8,6 +8,12 @@
 #include "AcmdRouteDispatch.h"
 #include "AcmdRouteSegEnd.h"
 #include "Acmdrolb.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 
 #include "ACD/ACD_ROT1.h"
 #include "ACD/ACMDSLAT.h"
-#include "ACD/AcmdRootData.h"
 #include "ACD/AcmdRootSub.h"
 #include "ACD/Acd_RotD.h"
 #include "ACD_SLAT.h"

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "ACD/ACMDSLAT.h"
-#include "ACD/AcmdRootData.h"
 #include "ACD/AcmdRootSub.h"
 #include "ACD/Acd_RotD.h"
 #include "ACD_SzChSel.h"

@@ -9,6 +9,7 @@
 #include <vector>
 #include "ACD/ACMDSLAT.h"
 #include "ACD/AcmdRootData.h"
+#include "ACD/AcmdRootRun.h"
 #include "ACD/AcmdRootSub.h"
 #include "ACD/Acd_RotD.h"
 #include "ACMDSRCH.h"
@@ -18,6 +19,8 @@
 #include "session.h"
 #include "wizard.h"
 #include "figstore_internal.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
 
 namespace sizechg {
 

@@ -3,6 +3,8 @@
 #include "tee_fixture.h"
 #include "AcmdRootScrew.h"
 #include "figstore_internal.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -3,6 +3,9 @@
 #include "tee_fixture.h"
 #include "Acmdrolb.h"
 #include "figstore_internal.h"
+#include "AcmdRootMember.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "Acmdrolb_Fit.h"
 #include "partindex.h"
 #include "figstore_internal.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "tee_fixture.h"
 #include "AcmdRouteDispatch.h"
 #include "figstore_internal.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "ACC_RecInit.h"
 #include "AcmdRootSub.h"
 #include "figstore_internal.h"
+#include "AcmdRootContext.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

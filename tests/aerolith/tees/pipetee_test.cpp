@@ -2,6 +2,9 @@
 // fittings whose ports meet the lines they join, and the code chosen for each case.
 #include "tee_fixture.h"
 #include "figstore_internal.h"
+#include "AcmdRootContext.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "AcmdRouteHost.h"
 #include "syskit.h"
 #include "figstore_internal.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

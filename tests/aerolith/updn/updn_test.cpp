@@ -18,6 +18,10 @@
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 int acmdRouteMakeUpDownText(double x, double y, B_FigNode* member, B_FigNode* second, double, double, double);
 

@@ -14,6 +14,10 @@
 #include "framekit.h"
 #include "../../aerolith/route/route_drawing.h"
 #include "figstore_internal.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
 
 namespace {
 

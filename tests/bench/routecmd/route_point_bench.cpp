@@ -7,6 +7,8 @@
 #include "ACD_ROT1.h"
 #include "ACMDSRCH.h"
 #include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "AcmdRunKind.h"
 #include "AcmdRootSub.h"
 #include "codekit.h"
 #include "figstore.h"

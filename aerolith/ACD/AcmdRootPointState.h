@@ -1,0 +1,63 @@
+// The route point step's share of the route state: choices, counters, sizes, slopes, levels and
+// geometry of the run being drawn, kept by the point-input and member-connection steps.
+#pragma once
+#include <cstdint>
+#include "AcmdRouteSizeRec.h"
+#include "bliCAEAR.h"
+#include "figstore.h"
+#include "geomtypes.h"
+
+// The point step's fields of the route state.
+struct tagACD_RootPointState {
+  int32_t startCode;
+  B_FigNode* startMember;
+  int32_t sideAlternation;
+  tagACD_RouteSize startSize;
+  tagRVCT3 lastSeg;
+  uint8_t patternKeyFlag;
+  uint8_t patternCounter;
+  uint8_t supportFlag;
+  uint8_t memberKeyToggle;
+  uint8_t secondAlternation;
+  uint8_t routeMode;          // 0 none pending, 8 level trial, ...
+  uint8_t segValid;
+  uint8_t annotationToggle;
+  uint8_t runStart;
+  tagRVCT3 upAxis;            // vertical reference of every creator; the engine's reference segment
+  B_FigNode* curStraight;     // last straight piece made or rebuilt at the run's end; the
+                              // end-connection builders and the rectangular handlers keep the
+                              // joint member they rebuilt (or the end's member) here too
+  uint8_t trackBytes[2];
+  uint8_t patternChoice[4];   // 2, 2, 0, 0 at load
+  uint8_t patternSelector;
+  uint8_t patternFlags[4];
+  uint8_t flexible;
+  B_CAEAR<tagRPT3>* pieceArray;
+  char flexCode[15];
+  uint8_t offsetPatternSeen;
+  uint8_t reverseLayout;      // 1 while the re-layout lays the run the other way
+  uint8_t prepSuppress;
+  uint8_t pipeEndToggle[2];
+  uint8_t altArmed;
+  uint8_t altSide, altSideMirror;
+  int32_t altDone;
+  int32_t altRequest;
+  int32_t sameLevel;
+  int32_t sizeChanged;
+  int32_t levelChanged;
+  int32_t swapFlag;
+  int16_t curSize[2];
+  int16_t rememberedSize[2];
+  int16_t createdSize[2];
+  double trialLevel;
+  double newLevel;
+  double pickLevel;
+  struct Slope {
+    int32_t dir;              // -1 none, 0 none, 1 up, 2 down
+    int16_t den;
+    double value;
+  } usedSlope, panelSlope, sectionSlope;
+  int32_t slopeOverride;
+  int32_t transitionRefresh;
+  int16_t pendingTee;         // -1 at load
+};
