@@ -23,9 +23,11 @@ struct TabState {
   LPARAM images = 0;
 };
 
+// Windows still open when the program ends are destroyed by the objects of other files' statics,
+// after this file's would be gone: the table lives as long as the program.
 std::unordered_map<HWND, TabState>& states() {
-  static std::unordered_map<HWND, TabState> s;
-  return s;
+  static auto* s = new std::unordered_map<HWND, TabState>;
+  return *s;
 }
 void resetStates() { states().clear(); }
 [[maybe_unused]] const bool registered = (hs::registerReset(resetStates), true);
