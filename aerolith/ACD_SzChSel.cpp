@@ -15,7 +15,7 @@ namespace {
 using K = ADL_CtlKind;
 
 const ADL_CtlDef kControls[] = {
-    {IDC_SZCH_TAB, K::ComboList, nullptr, 4, 4, 195, 80, false, nullptr, false},
+    {IDC_SZCH_TAB, K::Tab, "Tab1", 4, 4, 195, 80, false, nullptr, false},
     {IDC_SZCH_LABEL1, K::Static, "W", 40, 22, 30, 10, false, nullptr, false},
     {IDC_SZCH_LABEL2, K::Static, "H", 90, 22, 30, 10, false, nullptr, false},
     {IDC_SZCH_ROW + 0, K::Static, "①", 10, 34, 14, 10, true, nullptr, false},
@@ -82,7 +82,14 @@ bool number(const std::string& t, double* out) {
 
 void ACD_SzChPage::Reset() { *this = ACD_SzChPage{}; }
 
+BEGIN_MESSAGE_MAP(ACD_SzChSel, AIF_CForWardDialog)
+  ON_NOTIFY(TCN_SELCHANGING, IDC_SZCH_TAB, OnTabChanging)
+  ON_NOTIFY(TCN_SELCHANGE, IDC_SZCH_TAB, OnTabChanged)
+END_MESSAGE_MAP()
+
 ACD_SzChSel::ACD_SzChSel() : AIF_CForWardDialog("aerolith.DLL", 1, &kTemplate, nullptr) {}
+
+void ACD_SzChSel::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_SZCH_TAB, m_tab); }
 
 bool ACD_SzChSel::Open(HWND parent) {
   if (HasWindow()) return true;
@@ -95,18 +102,21 @@ BOOL ACD_SzChSel::OnInitDialog() {
   AIF_CForWardDialog::OnInitDialog();
   m_tabs = 0;
   m_shown = -1;
-  ComboReset(IDC_SZCH_TAB);
+  UpdateData(FALSE);
+  m_tab.DeleteAllItems();
   for (int p = 0; p < ACD_SZCH_PAGES; ++p)
     if (present[p]) {
-      ComboAdd(IDC_SZCH_TAB, kTabText[p]);
-      m_tabPage[m_tabs++] = p;
+      const LONG t = m_tab.InsertItem(p, kTabText[p]);
+      if (t < 0 || t >= ACD_SZCH_PAGES) continue;
+      m_tabPage[t] = p;
+      ++m_tabs;
     }
   int first = -1;
   for (int t = 0; t < m_tabs; ++t)
     if (first < 0 && (rememberedTab < 0 || m_tabPage[t] == rememberedTab)) first = t;
   if (first < 0 && m_tabs > 0) first = 0;
   if (first >= 0) {
-    ComboSetCurSel(IDC_SZCH_TAB, first);
+    m_tab.SetCurSel(first);
     ShowPage(m_tabPage[first]);
   }
   result = ACD_SZCH_OK;
@@ -215,7 +225,7 @@ bool ACD_SzChSel::SelectPage(int page) {
   for (int t = 0; t < m_tabs; ++t)
     if (m_tabPage[t] == page) {
       if (!CheckPage(m_shown)) return false;
-      ComboSetCurSel(IDC_SZCH_TAB, t);
+      m_tab.SetCurSel(t);
       ShowPage(page);
       return true;
     }
@@ -254,18 +264,16 @@ void ACD_SzChSel::Close(int32_t r) {
   accFocusMainWnd();
 }
 
+// A tab is left only when its page's values are good (the page has shown its message when not).
+void ACD_SzChSel::OnTabChanging(NMHDR*, LRESULT* result) { *result = CheckPage(m_shown) ? 0 : 1; }
+
+void ACD_SzChSel::OnTabChanged(NMHDR*, LRESULT* result) {
+  *result = 0;
+  const int t = m_tab.GetCurSel();
+  if (t >= 0 && t < m_tabs) ShowPage(m_tabPage[t]);
+}
+
 bool ACD_SzChSel::OnCtlNotify(int id, int code, intptr_t) {
-  if (id == IDC_SZCH_TAB && code == CBN_SELCHANGE) {
-    const int t = ComboGetCurSel(IDC_SZCH_TAB);
-    if (t < 0 || t >= m_tabs) return true;
-    if (!CheckPage(m_shown)) {
-      for (int k = 0; k < m_tabs; ++k)
-        if (m_tabPage[k] == m_shown) ComboSetCurSel(IDC_SZCH_TAB, k);
-      return true;
-    }
-    ShowPage(m_tabPage[t]);
-    return true;
-  }
   if (code != BN_CLICKED) return false;
   switch (id) {
     case 1:

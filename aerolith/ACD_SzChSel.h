@@ -1,10 +1,11 @@
 // The size-change tab panel of "slattr" step 502: one page per member kind of the selection, each
 // with up to four rows (one per member end) for the new sizes. An empty row (a stored value below
-// 0) keeps the end's size. The platform has no tab control: the tabs are the items of a list
-// combo in the tab control's place, and the pages share one set of row fields that shows the
-// page of the selected tab.
+// 0) keeps the end's size. The pages share one set of row fields that shows the page of the
+// selected tab; leaving a tab checks and stores its page, and a bad entry keeps the tab.
 #pragma once
 #include <cstdint>
+
+#include "mfc/afxcmn.h"
 
 #include "adl_dialog.h"
 #include "aif_forward.h"
@@ -77,11 +78,16 @@ class ACD_SzChSel : public AIF_CForWardDialog {
  protected:
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  afx_msg void OnTabChanging(NMHDR* nm, LRESULT* result);
+  afx_msg void OnTabChanged(NMHDR* nm, LRESULT* result);
+  DECLARE_MESSAGE_MAP()
 
  private:
   void ShowPage(int page);
   void Close(int32_t r);
   bool CheckPage(int page);
+  CTabCtrl m_tab;
   int m_tabPage[ACD_SZCH_PAGES] = {};   // page of each tab item
   int m_tabs = 0;
   int m_shown = -1;

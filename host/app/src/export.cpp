@@ -10,6 +10,7 @@
 #include "figstore_internal.h"
 #include "framekit.h"
 #include "hostapp.h"
+#include "mfc/afxcmn.h"
 #include "syskit.h"
 #include "ventui.h"
 #include "mfc/opendialogs.h"
@@ -164,6 +165,17 @@ std::string controlValue(HWND c) {
     if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON) return ::SendMessageA(c, BM_GETCHECK, 0, 0) ? "1" : "0";
   }
   if (hs::compareNoCase(cls, WC_LISTBOXA) == 0) return item(LB_GETCURSEL, LB_GETTEXTLEN, LB_GETTEXT);
+  if (hs::compareNoCase(cls, WC_TABCONTROLA) == 0) {
+    // A tab control shows the text of its selected tab.
+    char text[256] = {};
+    TCITEMA tab;
+    tab.mask = TCIF_TEXT;
+    tab.pszText = text;
+    tab.cchTextMax = int(sizeof text);
+    const LRESULT sel = ::SendMessageA(c, TCM_GETCURSEL, 0, 0);
+    if (sel < 0 || !::SendMessageA(c, TCM_GETITEMA, WPARAM(sel), reinterpret_cast<LPARAM>(&tab))) return "";
+    return text;
+  }
   char buf[1024] = {};
   ::GetWindowTextA(c, buf, int(sizeof buf));
   if (hs::compareNoCase(cls, WC_COMBOBOXA) == 0 && !*buf) return item(CB_GETCURSEL, CB_GETLBTEXTLEN, CB_GETLBTEXT);

@@ -3,12 +3,9 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "mfc/afxcmn.h"
 #include "mfc/afxwin.h"
 
-// Styles of the sheet's tab control.
-#define TCS_MULTILINE 0x0200
-#define TCS_FIXEDWIDTH 0x0400
-#define WC_TABCONTROLA "SysTabControl32"
 // System commands of a window's system menu.
 #define SC_SIZE 0xF000
 #define SC_MOVE 0xF010

@@ -26,6 +26,7 @@ enum class ADL_CtlKind : uint8_t {
   Check,
   Group,
   Spin,
+  Tab,         // tab control: its tabs are the program's (CTabCtrl bound by the dialog)
 };
 
 // Notification codes the dialogs receive besides the Win32 ones.

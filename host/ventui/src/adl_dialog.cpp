@@ -1,6 +1,7 @@
 // ventui's dialog base: template tables registered with the platform, the control table of a
 // dialog, control access by id, and the notifications handed to the dialog.
 #include "adl_dialog.h"
+#include "mfc/afxcmn.h"
 #include "win32/win32_internal.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ const char* classOf(ADL_CtlKind k) {
     case ADL_CtlKind::ComboList:
     case ADL_CtlKind::ComboEdit: return WC_COMBOBOXA;
     case ADL_CtlKind::Spin: return UPDOWN_CLASSA;
+    case ADL_CtlKind::Tab: return WC_TABCONTROLA;
     default: return WC_BUTTONA;
   }
 }

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <deque>
 #include "mfc/afx.h"
+#include "mfc/afxcmn.h"
 #include "win32/win32_internal.h"
 #include "mfc/afxwin_internal.h"
 #include "mfc/opendialogs.h"
@@ -67,7 +68,7 @@ RECT pixels(HWND dlg, const hs::DialogUnits& at) {
 bool takesTabStop(const char* cls, DWORD style) {
   std::string_view c(cls ? cls : "");
   if (hs::compareNoCase(c, WC_EDITA) == 0 || hs::compareNoCase(c, WC_COMBOBOXA) == 0 ||
-      hs::compareNoCase(c, WC_LISTBOXA) == 0)
+      hs::compareNoCase(c, WC_LISTBOXA) == 0 || hs::compareNoCase(c, WC_TABCONTROLA) == 0)
     return true;
   return hs::compareNoCase(c, WC_BUTTONA) == 0 && (style & BS_TYPEMASK) != BS_GROUPBOX;
 }
@@ -146,6 +147,7 @@ BOOL CDialog::CreateFromTemplate(HWND owner, bool modal) {
   for (const hs::DialogItem& item : t->controls) {
     DWORD s = item.style | WS_CHILD | (item.hidden ? 0 : WS_VISIBLE) | (takesTabStop(item.cls, item.style) ? WS_TABSTOP : 0);
     HWND c = hs::createWindow(item.cls, item.caption, s, h, item.id);
+    hs::installCommonControl(c);
     RECT cr = pixels(h, item.at);
     ::MoveWindow(c, cr.left, cr.top, cr.right - cr.left, cr.bottom - cr.top, FALSE);
     bool list = hs::compareNoCase(item.cls, WC_LISTBOXA) == 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 #include "mfc/afx.h"
+#include "mfc/afxcmn.h"
 #include "win32/win32_internal.h"
 #include "mfc/afxwin_internal.h"
 
@@ -151,6 +152,7 @@ CWnd* CWnd::FromHandle(HWND h) {
   else if (hs::compareNoCase(cls, WC_LISTBOXA) == 0) w = std::make_unique<CListBox>();
   else if (hs::compareNoCase(cls, WC_STATICA) == 0) w = std::make_unique<CStatic>();
   else if (hs::compareNoCase(cls, UPDOWN_CLASSA) == 0) w = std::make_unique<CSpinButtonCtrl>();
+  else if (hs::compareNoCase(cls, WC_TABCONTROLA) == 0) w = std::make_unique<CTabCtrl>();
   else w = std::make_unique<CWnd>();
   w->m_hWnd = h;
   CWnd* raw = w.get();
@@ -216,6 +218,7 @@ BOOL CWnd::Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT
   HWND h = hs::createWindow(className ? className : "", windowName, style, parent ? parent->m_hWnd : nullptr,
                             static_cast<int>(id));
   if (!h) return FALSE;
+  hs::installCommonControl(h);
   ::MoveWindow(h, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, FALSE);
   return SubclassWindow(h);
 }

@@ -60,7 +60,14 @@ class SelectionSize : public SlattrSessionTest {
       if (e.kind == "keyed") code = static_cast<uint32_t>(e.code);
     return code;
   }
-
+  static std::string tabText(const CTabCtrl& tabs, int item) {
+    char buf[64] = "";
+    TCITEMA t;
+    t.mask = TCIF_TEXT;
+    t.pszText = buf;
+    t.cchTextMax = sizeof buf;
+    return tabs.GetItem(item, &t) ? buf : "<none>";
+  }
 };
 
 const std::vector<tagRPT> kTurn{{0, 0}, {3000, 0}, {3000, 3000}};
@@ -99,12 +106,20 @@ TEST_F(SelectionSize, EachKindOfTheSelectionHasItsPageAndIsChangedByIt) {
   // Picked round first: the tabs still follow the page order.
   ASSERT_TRUE(play(select({all[1], all[0]})));
   ASSERT_TRUE(panel() && panel()->HasWindow());
-  ASSERT_EQ(panel()->ComboCount(IDC_SZCH_TAB), 2);
-  EXPECT_EQ(panel()->ComboItemText(IDC_SZCH_TAB, 0), "角ダクト");
-  EXPECT_EQ(panel()->ComboItemText(IDC_SZCH_TAB, 1), "丸ダクト");
+  auto* tabs = static_cast<CTabCtrl*>(CWnd::FromHandle(panel()->CtlHwnd(IDC_SZCH_TAB)));
+  ASSERT_EQ(tabs->GetItemCount(), 2);
+  EXPECT_EQ(tabText(*tabs, 0), "角ダクト");
+  EXPECT_EQ(tabText(*tabs, 1), "丸ダクト");
+  EXPECT_EQ(tabs->GetCurSel(), 0);
   EXPECT_EQ(panel()->HelpId(), 4572);
+  // A bad entry keeps its tab: the page shows its message and stays.
+  ASSERT_TRUE(play("panel 3305 abc\npanel 1962 \"#1\"\n"));
+  EXPECT_EQ(lastMessage(), 0x50040008u);
+  EXPECT_EQ(panel()->CurrentPage(), ACD_SZCH_RECT);
+  EXPECT_EQ(tabs->GetCurSel(), 0);
   ASSERT_TRUE(play("panel 3305 600\npanel 3309 250\npanel 1962 \"#1\"\n"));
   EXPECT_EQ(panel()->CurrentPage(), ACD_SZCH_ROUND);
+  EXPECT_EQ(tabs->GetCurSel(), 1);
   EXPECT_EQ(panel()->HelpId(), 4573);
   EXPECT_FALSE(panel()->IsCtlVisible(IDC_SZCH_SECOND));
   EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "250");

@@ -1,8 +1,15 @@
-// Common controls of the class library: the tree view and the image list. The tree keeps its
+// Common controls of the class library: the tree view, the tab control and the image list. The
+// tree keeps its
 // items in its object (the window is a plain control window of class "SysTreeView32"); a
 // selection change notifies the parent with TVN_SELCHANGING and TVN_SELCHANGED, as the
 // control does, also when the program selects an item. A session selects an item by its text
 // (the first item with that text, in tree order) or by its path of texts separated by "/".
+// The tab control is a window class of its own ("SysTabControl32"): its items live with the
+// window and answer the TCM_ messages, so CTabCtrl, a temporary wrapper of GetDlgItem and a plain
+// SendMessage all see the same tabs. The program's TCM_SETCURSEL changes the selection quietly;
+// a user's choice (a session's value: "#n" for tab n counted from 0, or a tab's text) asks the
+// parent first with TCN_SELCHANGING (a non-zero answer keeps the current tab) and then tells it
+// TCN_SELCHANGE, as the control does.
 #pragma once
 #include <memory>
 #include <string>
@@ -107,4 +114,70 @@ class HS_MFC_API CTreeCtrl : public CWnd {
   std::vector<std::unique_ptr<Item>> m_items;
   HTREEITEM m_selected = nullptr;
   CImageList* m_images = nullptr;
+};
+
+// ---- the tab control ------------------------------------------------------------------------------
+
+#define WC_TABCONTROLA "SysTabControl32"
+#define TCS_MULTILINE 0x0200
+#define TCS_FIXEDWIDTH 0x0400
+
+#define TCIF_TEXT 0x0001
+#define TCIF_IMAGE 0x0002
+#define TCIF_PARAM 0x0008
+
+#define TCM_FIRST 0x1300
+#define TCM_GETIMAGELIST (TCM_FIRST + 2)
+#define TCM_SETIMAGELIST (TCM_FIRST + 3)
+#define TCM_GETITEMCOUNT (TCM_FIRST + 4)
+#define TCM_GETITEMA (TCM_FIRST + 5)
+#define TCM_SETITEMA (TCM_FIRST + 6)
+#define TCM_INSERTITEMA (TCM_FIRST + 7)
+#define TCM_DELETEITEM (TCM_FIRST + 8)
+#define TCM_DELETEALLITEMS (TCM_FIRST + 9)
+#define TCM_GETITEMRECT (TCM_FIRST + 10)
+#define TCM_GETCURSEL (TCM_FIRST + 11)
+#define TCM_SETCURSEL (TCM_FIRST + 12)
+#define TCM_GETITEM TCM_GETITEMA
+#define TCM_SETITEM TCM_SETITEMA
+#define TCM_INSERTITEM TCM_INSERTITEMA
+
+#define TCN_FIRST (0U - 550U)
+#define TCN_SELCHANGE (TCN_FIRST - 1)
+#define TCN_SELCHANGING (TCN_FIRST - 2)
+
+struct TCITEMA {
+  UINT mask = 0;
+  DWORD dwState = 0;
+  DWORD dwStateMask = 0;
+  LPSTR pszText = nullptr;
+  int cchTextMax = 0;
+  int iImage = -1;
+  LPARAM lParam = 0;
+};
+typedef TCITEMA TCITEM;
+typedef TCITEMA* LPTCITEM;
+
+// The tabs lie in one row from the control's top left corner: each is as wide as its text
+// (6 pixels a byte) and 12 pixels more, and 18 pixels high below a margin of 2.
+class HS_MFC_API CTabCtrl : public CWnd {
+ public:
+  BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+  // The index the tab took (an index past the end appends), -1 when it was not inserted.
+  LONG InsertItem(int item, LPCTSTR text);
+  LONG InsertItem(int item, TCITEMA* tabItem);
+  LONG InsertItem(UINT mask, int item, LPCTSTR text, int image, LPARAM lParam);
+  BOOL DeleteItem(int item);
+  BOOL DeleteAllItems();
+  int GetItemCount() const;
+  // The fields of `mask`; the text is copied into pszText up to cchTextMax bytes.
+  BOOL GetItem(int item, TCITEMA* tabItem) const;
+  BOOL SetItem(int item, TCITEMA* tabItem);
+  BOOL GetItemRect(int item, LPRECT rect) const;
+  int GetCurSel() const;
+  // Selects a tab without notifying the parent; the tab selected before, -1 when the index is
+  // out of range.
+  int SetCurSel(int item);
+  CImageList* SetImageList(CImageList* list);
+  CImageList* GetImageList() const;
 };

@@ -27,5 +27,8 @@ HS_MFC_API void setHostApp(CWinApp* app);
 // Delivers a message through the PreTranslateMessage of the window's objects (the window and
 // those above it) as the host's message loop does; true when one of them took it.
 HS_MFC_API bool preTranslate(MSG* msg);
+// Gives a window just created the behaviour of its common-control class (the tab control); any
+// other window is left as it is.
+HS_MFC_API void installCommonControl(HWND h);
 }  // namespace hs
 
