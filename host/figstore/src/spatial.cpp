@@ -12,11 +12,12 @@ namespace {
 // The cell of a coordinate. Coordinates are checked where they come in; a value that got past
 // that anyway is held to a range where cell numbers fit 32 bits and cell counts cannot overflow
 // (NaN counts as 0).
+constexpr double kMaxCell = 1e9;
+constexpr double kStep = Grid::kCell / 65535.0;   // the unit of a cell's first figure's extent
 int32_t cellOf(double v) {
-  constexpr double kMax = 1e9;
   double c = std::floor(v / Grid::kCell);
   if (!(c == c)) return 0;
-  return int32_t(std::clamp(c, -kMax, kMax));
+  return int32_t(std::clamp(c, -kMaxCell, kMaxCell));
 }
 
 // Single precision rounded down / up, so that the rounded extent holds the exact one.
@@ -75,8 +76,52 @@ const Grid::Slot* Grid::find(uint32_t cx, uint32_t cy) const {
   for (size_t i = home(cx, cy) & mask;; i = (i + 1) & mask) {
     const Slot& s = m_slots[i];
     if (s.more == kFree) return nullptr;
-    if (s.cx == cx && s.cy == cy) return s.more != kNone ? &s : nullptr;
+    if (s.cx == cx && s.cy == cy) return s.node ? &s : nullptr;
   }
+}
+
+// The steps of a coordinate from the low edge of its cell: the low end rounded down and the
+// high end rounded up, each by one step more than the rounding needs, so that the exact value
+// lies within two steps of the stored one whatever the arithmetic's own rounding.
+namespace {
+uint16_t stepDown(double v, double edge) {
+  double t = std::floor((v - edge) / kStep) - 1;
+  return uint16_t(t > 0 ? (t < 65535 ? t : 65535) : 0);
+}
+uint16_t stepUp(double v, double edge) {
+  double t = std::ceil((v - edge) / kStep) + 1;
+  return uint16_t(t > 0 ? (t < 65535 ? t : 65535) : 0);
+}
+}  // namespace
+
+void Grid::setFirst(Slot& s, NodeBox* n) {
+  const Extent& e = n->ext;
+  const double ex = double(int32_t(s.cx)) * kCell, ey = double(int32_t(s.cy)) * kCell;
+  s.node = n;
+  s.seq = uint32_t(n->seq) & ~kRounded;
+  s.q[0] = stepDown(e.x0, ex);
+  s.q[1] = stepDown(e.y0, ey);
+  s.q[2] = stepUp(e.x1, ex);
+  s.q[3] = stepUp(e.y1, ey);
+  if (std::fabs(double(int32_t(s.cx))) >= kMaxCell || std::fabs(double(int32_t(s.cy))) >= kMaxCell ||
+      !(std::isfinite(e.x0) && std::isfinite(e.y0) && std::isfinite(e.x1) && std::isfinite(e.y1)))
+    s.seq |= kRounded;
+}
+
+// Whether the first figure of a cell meets the box. In steps from the cell's corner the exact
+// extent lies within two steps inside the stored one, and the box's own figures are off by far
+// less than half a step: a box clear of the stored extent by half a step misses the figure, one
+// reaching two and a half steps into it meets it, and only the narrow band between asks for the
+// node's exact extent. A figure that meets the box meets it within some cell both cover, where
+// it is not taken for a miss.
+bool Grid::firstMeets(const Slot& s, double x0, double y0, double x1, double y1) {
+  if (s.seq & kRounded) return meets(s.node->ext, x0, y0, x1, y1);
+  const double ex = double(int32_t(s.cx)) * kCell, ey = double(int32_t(s.cy)) * kCell;
+  const double a0 = (x0 - ex) / kStep, a1 = (x1 - ex) / kStep;
+  const double b0 = (y0 - ey) / kStep, b1 = (y1 - ey) / kStep;
+  if (s.q[0] > a1 + 0.5 || s.q[2] < a0 - 0.5 || s.q[1] > b1 + 0.5 || s.q[3] < b0 - 0.5) return false;
+  if (s.q[0] + 2.5 <= a1 && s.q[2] - 2.5 >= a0 && s.q[1] + 2.5 <= b1 && s.q[3] - 2.5 >= b0) return true;
+  return meets(s.node->ext, x0, y0, x1, y1);
 }
 
 // A slot once used keeps its key (an emptied cell has no entries but stays in the probe chains);
@@ -87,7 +132,7 @@ Grid::Slot& Grid::slot(uint32_t cx, uint32_t cy) {
   for (size_t i = home(cx, cy) & mask;; i = (i + 1) & mask) {
     Slot& s = m_slots[i];
     if (s.more == kFree) {
-      s = Slot{cx, cy, kNone};
+      s = Slot{cx, cy, kNone, 0, nullptr, {0, 0, 0, 0}};
       ++m_used;
       return s;
     }
@@ -106,17 +151,17 @@ size_t Grid::roomFor(size_t cells) {
 void Grid::grow() {
   size_t live = 0;
   for (const Slot& o : m_slots)
-    if (o.more != kFree && o.more != kNone) ++live;
+    if (o.more != kFree && o.node) ++live;
   rehash(roomFor(live));
 }
 
 void Grid::rehash(size_t size) {
   auto old = std::move(m_slots);
-  m_slots.assign(size, Slot{0, 0, kFree});
+  m_slots.assign(size, Slot{0, 0, kFree, 0, nullptr, {0, 0, 0, 0}});
   m_used = 0;
   size_t mask = size - 1;
   for (const Slot& o : old) {
-    if (o.more == kFree || o.more == kNone) continue;
+    if (o.more == kFree || !o.node) continue;
     for (size_t i = home(o.cx, o.cy) & mask;; i = (i + 1) & mask)
       if (m_slots[i].more == kFree) {
         m_slots[i] = o;
@@ -162,7 +207,8 @@ void Grid::place(NodeBox* n) {
     for (int64_t cx = n->cx0; cx <= n->cx1; ++cx)
       for (int64_t cy = n->cy0; cy <= n->cy1; ++cy) {
         Slot& s = slot(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)));
-        s.more = newEntry(n, s.more);
+        if (!s.node) setFirst(s, n);
+        else s.more = newEntry(n, s.more);
       }
   n->indexed = true;
 }
@@ -186,6 +232,18 @@ void Grid::remove(NodeBox* n) {
       for (int64_t cy = n->cy0; cy <= n->cy1; ++cy) {
         Slot* s = const_cast<Slot*>(find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy))));
         if (!s) continue;
+        if (s->node == n) {   // the first figure goes; the next of the list takes its place
+          s->node = nullptr;
+          if (s->more != kNone) {
+            uint32_t i = s->more;
+            s->more = m_pool[i].next;
+            setFirst(*s, m_pool[i].node);
+            m_pool[i].node = nullptr;
+            m_pool[i].next = m_free;
+            m_free = i;
+          }
+          continue;
+        }
         for (uint32_t* link = &s->more; *link != kNone; link = &m_pool[*link].next) {
           uint32_t i = *link;
           if (m_pool[i].node != n) continue;
@@ -220,7 +278,8 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
   }
   // Room beyond what the opened figures need, so that the first figures made after an open do
   // not move the whole pool at once.
-  const size_t need = m_pool.size() + entries;
+  // The first figure of each cell sits in the cell itself: mostly a few in four go to the pool.
+  const size_t need = m_pool.size() + entries / 4;
   if (need > m_pool.capacity()) m_pool.reserve(std::max(need + need / 8, m_pool.capacity() * 2));
   for (size_t i = 0; i < count; ++i)
     if (tops[i]->ext.valid && !tops[i]->indexed) place(tops[i]);
@@ -245,6 +304,7 @@ std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, doub
     for (int64_t cx = cx0; cx <= cx1; ++cx)
       for (int64_t cy = cy0; cy <= cy1; ++cy)
         if (const Slot* s = find(uint32_t(int32_t(cx)), uint32_t(int32_t(cy)))) {
+          if (firstMeets(*s, x0, y0, x1, y1)) hits.emplace_back(s->seq & ~kRounded, s->node);
           for (uint32_t i = s->more; i != kNone; i = m_pool[i].next) take(m_pool[i]);
         }
     for (const Entry& e : m_big) take(e);

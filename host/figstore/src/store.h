@@ -109,9 +109,11 @@ T* BigPageAllocator<T>::allocate(size_t n) {
 
 // Uniform grid over the plan: each top-level figure sits in every cell its extent meets;
 // figures that would cover very many cells are kept apart and always checked. The cells are an
-// open-addressing table of list heads into one pool of entries. An entry holds the figure's
-// extent rounded outward to single precision, so that the index stays compact and a query
-// looks at a node's exact extent only when the entry says it may be a hit.
+// open-addressing table; a cell's slot holds its first figure itself (its extent within the cell
+// in 16-bit steps of its side, rounded outward), so that a query of a cell of one figure reads one cache
+// line, and further figures of the cell are a list into one pool of entries. A pool entry holds
+// the figure's extent rounded outward to single precision. Either form is compact, and a query
+// looks at a node's exact extent only when the compact one leaves the answer open.
 class Grid {
  public:
   static constexpr double kCell = 2000.0;
@@ -137,11 +139,22 @@ class Grid {
                      // when the extent did not fit single precision exactly
     uint32_t next;   // next entry of the same cell, or kNone
   };
-  // A cell: its key and the list of its entries (kNone: emptied, kFree: never used).
-  struct Slot {
+  // A cell: its key, its first figure and the list of the others (more: kNone when there are
+  // none, kFree in a slot never used; node null in an emptied cell). The first figure's extent,
+  // cut to the cell, is kept in 65535ths of a cell's side from the cell's low corner, rounded outward by a
+  // step more; its seq has kRounded set when that cannot be trusted (a cell held at the edge of
+  // the coordinate range), so that a query always checks the node's exact extent.
+  struct alignas(32) Slot {
     uint32_t cx, cy;
     uint32_t more;
+    uint32_t seq;
+    NodeBox* node;
+    uint16_t q[4];   // x0, y0, x1, y1
   };
+  static_assert(sizeof(Slot) == 32, "two cells a cache line");
+
+  static void setFirst(Slot& s, NodeBox* n);
+  static bool firstMeets(const Slot& s, double x0, double y0, double x1, double y1);
   static size_t home(uint32_t cx, uint32_t cy);
   const Slot* find(uint32_t cx, uint32_t cy) const;
   Slot& slot(uint32_t cx, uint32_t cy);

@@ -62,7 +62,7 @@ void BM_PointQuery(benchmark::State& state) {
   }
   state.counters["hits/query"] = double(hits) / double(state.iterations());
 }
-BENCHMARK(BM_PointQuery)->Arg(1000)->Arg(100000)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_PointQuery)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kNanosecond);
 
 std::string benchFile() {
   return (std::filesystem::temp_directory_path() / ("figstore-bench-" + std::to_string(getpid()) + ".drw")).string();

@@ -2,6 +2,8 @@
 // the spatial index and temporary displays.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <cmath>
+#include <iomanip>
 #include "figstore.h"
 #include "forms.h"
 #include "figstore_internal.h"
@@ -668,6 +670,52 @@ TEST(SpatialIndex, AgreesWithAScanThroughChanges) {
       ASSERT_EQ(hs::fig::queryPoint(zum, p, tol), expect) << "round " << round;
     }
   }
+}
+
+// Answers stay exact where a query box ends within a hair of a figure's extent, on either side
+// of it, near and far from the origin, at and beside the edges of cells, for a figure alone in
+// its cells and for figures sharing them, also once the first figure made in a cell is gone.
+TEST(SpatialIndex, ExactAtTheEdgesOfFigures) {
+  hs::resetAll();
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  const double bases[] = {0, 1234.5678, 2000, 1999.999999, 2000.000001, -2000, 4000.0000001,
+                          987654321.123, -7.77e11, 9.99e11};
+  struct Box { B_FigNode* n; double x0, y0, x1, y1; bool alive = true; };
+  std::vector<Box> boxes;
+  for (double b : bases)
+    for (double w : {700.0, 30.0}) {   // a second figure in the same cells, ending at the same place
+      B_FigNode* n = hs::fig::createFigure(zum->firstSheet, 16);
+      hs::fig::data(n)->points = {{b - w, b - 300, 0}, {b, b, 0}};
+      hs::fig::touch(n);
+      boxes.push_back({n, b - w, b - 300, b, b});
+    }
+  const double near[] = {0, 1e-7, 0.003, 0.01, 0.02, 0.031, 0.05, 0.07, 0.5};
+  auto check = [&](const char* when) {
+    for (const Box& f : boxes)
+      for (double d : near)
+        for (double sign : {1.0, -1.0})
+          for (double tol : {0.0, 5.0}) {
+            const double off = sign * d, up = std::nextafter(f.x1, 1e300), down = std::nextafter(f.x0, -1e300);
+            const tagRPT3 points[] = {{f.x1 + off + tol, f.y1 - 100, 0}, {f.x0 + off - tol, f.y1 - 100, 0},
+                                      {f.x1 - 10, f.y1 + off + tol, 0}, {f.x1 - 10, f.y0 + off - tol, 0},
+                                      {up + tol, f.y1, 0}, {down - tol, f.y0, 0}};
+            for (const tagRPT3& p : points) {
+              std::vector<B_FigNode*> expect;
+              for (const Box& g : boxes)
+                if (g.alive && g.x0 <= p.x + tol && g.x1 >= p.x - tol && g.y0 <= p.y + tol &&
+                    g.y1 >= p.y - tol)
+                  expect.push_back(g.n);
+              ASSERT_EQ(hs::fig::queryPoint(zum, p, tol), expect)
+                  << when << " at " << std::setprecision(17) << p.x << ", " << p.y << " tol " << tol;
+            }
+          }
+  };
+  check("all made");
+  for (size_t i = 0; i < boxes.size(); i += 2) {
+    bobjDelete(boxes[i].n, 0);
+    boxes[i].alive = false;
+  }
+  check("first of each cell deleted");
 }
 
 }  // namespace
