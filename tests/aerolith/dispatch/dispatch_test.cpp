@@ -172,17 +172,17 @@ TEST_F(Dispatcher, FirstRectangularSegmentDrawsDoubleLineAboveTheBoundaryInWidth
 // A rectangular run continued straight on from the end of a round duct lies with its top (top
 // alignment) or its bottom (bottom alignment) flush with the round duct's, and with centre
 // alignment on its axis: the rectangular pieces lie level at the round end's level moved by half
-// the diameter less half the height, up or down. Disabled while the run laid through the
-// dispatcher alone under top and bottom alignment still stays on the round duct's axis (centre
-// alignment passes); enable it with the mended level.
-TEST_F(Dispatcher, DISABLED_RectangularRunFromARoundEndLiesAtTheAlignedLevel) {
+// the diameter less half the height, up or down. The alignment is chosen with the rectangular
+// run, as on the panel: the round duct's own segment sets it back to centre.
+TEST_F(Dispatcher, RectangularRunFromARoundEndLiesAtTheAlignedLevel) {
   for (uint8_t align : {0, 1, 2}) {
     SCOPED_TRACE(testing::Message() << "alignment " << int(align));
     reset();
-    AGB_sCSys.levelRef = align;
     start(ACD_RUN_ROUND, size(400), {0, 0});
     fix({3000, 0});
     ASSERT_EQ(parts().size(), 1u);
+    EXPECT_EQ(AGB_sCSys.levelRef, 0);   // a round run has no alignment
+    AGB_sCSys.levelRef = align;
     // A new run on the round duct's end: the point step sets the vertical reference again.
     acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
     kind = ACD_RUN_RECT;
