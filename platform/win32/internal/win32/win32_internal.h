@@ -88,6 +88,23 @@ bool dispatchPosted();
 // A key pressed and released on a window (the focus window when null): WM_KEYDOWN, the
 // character for Esc, Enter, Tab and Backspace, then WM_KEYUP, each delivered as above.
 void pressKey(HWND target, UINT vk);
+// A key held down (true) or let go, without a window to deliver it to: what GetKeyState and
+// GetAsyncKeyState answer next. A plain Shift, Ctrl or Alt code holds its left key.
+void setKeyDown(UINT vk, bool down);
+// Every key let go.
+void releaseKeys();
+// A key with modifier keys (Shift, Ctrl, Alt) held: each modifier pressed in turn (WM_KEYDOWN),
+// the key pressed and released as pressKey does, then the modifiers released in reverse order
+// (WM_KEYUP), each delivered to the window (the focus window when null) as above. The key
+// state follows the messages, so the window sees the modifiers held with GetKeyState.
+void pressKeyChord(HWND target, const std::vector<UINT>& modifiers, UINT vk);
+// A key as a session writes it: modifiers joined by '+' before the key ("ctrl+a",
+// "shift+tab"), names without case: "shift", "ctrl" (or "control"), "alt"; a key is a letter,
+// a digit or one of "enter", "escape", "tab", "back", "space", "delete", "home", "end",
+// "pageup", "pagedown", "left", "right", "up", "down", "f1" to "f12". False for anything else
+// (and for a modifier alone or named twice).
+bool parseKeyChord(std::string_view text, std::vector<UINT>& modifiers, UINT& vk);
+
 // A left click at a point of the window's client area: WM_LBUTTONDOWN and WM_LBUTTONUP.
 void clickWindow(HWND target, POINT client);
 
