@@ -64,6 +64,10 @@ bool setControlValue(HWND control, const std::string& value);
 // when it took the value as a user's input.
 constexpr UINT WM_HS_SESSION_VALUE = 0x8FF0;
 bool pressControl(HWND control);                 // BN_CLICKED (with the auto check/radio change)
+// A key pressed in the control (with modifiers held) as a user does: the focus goes to it and
+// the key goes through the message loop (pressKeyChord). False when the control is hidden or a
+// user cannot reach it.
+bool keyIntoControl(HWND control, const std::vector<UINT>& modifiers, UINT vk);
 bool spinControl(HWND spin, int steps);          // positive = up
 bool selectControlItem(HWND control, int index); // combo or list box, with the notifications
 bool typeControlText(HWND control, const std::string& text);  // edit, or combo edit part
@@ -135,9 +139,11 @@ int compareNoCase(std::string_view a, std::string_view b);
 // A modal dialog or message box is answered by the session that drives the host; with no
 // session, or nothing queued, the default button is taken and the fact is logged.
 struct DialogAction {
-  enum Kind { Set, Press, Ok, Cancel } kind = Ok;
+  enum Kind { Set, Press, Ok, Cancel, Key } kind = Ok;
   int control = 0;
-  std::string value;   // CP932
+  std::string value;   // CP932; for a key, the key as the session wrote it
+  std::vector<UINT> modifiers;   // a key's modifier keys held while it is pressed
+  UINT vk = 0;                   // a key's code
 };
 class UiSession {
  public:
