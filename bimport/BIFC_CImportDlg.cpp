@@ -242,6 +242,16 @@ void BIFC_CImportDlg::SelectAll() {
   for (Row& r : m_vRows) r.selected = true;
 }
 
+// Ctrl+A pressed in the storey list chooses every storey.
+BOOL BIFC_CImportDlg::PreTranslateMessage(MSG* msg) {
+  if (msg && msg->message == WM_KEYDOWN && msg->wParam == 'A' && m_List.m_hWnd && msg->hwnd == m_List.m_hWnd &&
+      ::GetKeyState(VK_CONTROL) < 0) {
+    SelectAll();
+    return TRUE;
+  }
+  return BDL_CSimpleResizableDlg::PreTranslateMessage(msg);
+}
+
 void BIFC_CImportDlg::OnOK() {
   UpdateData(TRUE);
   CString scaleText;

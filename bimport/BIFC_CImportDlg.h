@@ -44,6 +44,7 @@ class BIFC_CImportDlg : public BDL_CSimpleResizableDlg {
   BIFC_CImportDlg(BGB_CIFCImportSet& settings, CWnd* parent);
   BOOL OnInitDialog() override;
   void OnOK() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   // The rows as shown: one per storey, its columns and whether it is selected.
   struct Row {

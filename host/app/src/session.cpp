@@ -107,6 +107,10 @@ constexpr const char kUnexpectedImportFailure[] = " and the session did not chec
 
 constexpr int64_t kInt16Min = -32768, kInt16Max = 32767;
 constexpr int64_t kInt32Min = -2147483648ll, kInt32Max = 2147483647ll, kUint32Max = 0xFFFFFFFFll;
+// The keys a session can press in a dialog's control, and the modifiers it can hold.
+constexpr const char kKeyChordForms[] =
+    "a letter, a digit, enter, escape, tab, back, space, delete, home, end, pageup, pagedown, left, right, up, "
+    "down or f1 to f12, after modifiers joined by +: shift, ctrl, alt (ctrl+a)";
 
 // The host values a session may set; whole-number values must fit their field.
 struct SetName {
@@ -421,6 +425,20 @@ struct SessionVerbs {
             " (keys: " + joined(namesOf(kKeys)) + ")";
     return false;
   }
+  static bool hold(Session&, const Args& a, std::string& error) {
+    hs::releaseKeys();
+    if (a[1] == "none") return true;
+    // The modifiers are read as those of a key: "ctrl+shift" holds what "ctrl+shift+a" would.
+    std::vector<UINT> mods;
+    UINT vk = 0;
+    if (!hs::parseKeyChord(a[1] + "+a", mods, vk)) {
+      error = "hold: unknown modifier keys \"" + hs::cp932ToUtf8(a[1]) +
+              "\" (shift, ctrl, alt, joined by +: ctrl+shift; none lets them go)";
+      return false;
+    }
+    for (UINT m : mods) hs::setKeyDown(m, true);
+    return true;
+  }
   static bool event(Session&, const Args& a, std::string& error) {
     int64_t w = 0;
     if (!toIntIn(a[1], 0, kUint32Max, w)) return bad(a, 1, "an event word", error);
@@ -544,6 +562,14 @@ struct SessionVerbs {
       act.kind = hs::DialogAction::Set;
       act.control = int(ctl);
       act.value = a[4];
+    } else if (a[2] == "key" && n == 5 && toIntIn(a[3], kInt32Min, kInt32Max, ctl)) {
+      act.kind = hs::DialogAction::Key;
+      act.control = int(ctl);
+      act.value = a[4];
+      if (!hs::parseKeyChord(a[4], act.modifiers, act.vk)) {
+        error = "dialog: unknown key \"" + hs::cp932ToUtf8(a[4]) + "\" (" + kKeyChordForms + ")";
+        return false;
+      }
     } else {
       error = std::string("dialog: expected ") + form("dialog");
       return false;
@@ -750,12 +776,15 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"pick", "pick ID | pick X Y", "pick a figure by its id (also \"#12\", \"fig#12\") or at a point", 1, 2, pick},
     {"move", "move X Y", "a cursor move: the input's tracking callbacks and preview", 2, 2, pointOrMove},
     {"key", "key KEY", "a key of the command's input", 1, 1, key},
+    {"hold", "hold KEYS", "hold modifier keys (shift, ctrl, alt; ctrl+shift both) for the steps after it, until the next "
+     "\"hold\" (\"hold none\" lets them go): a point or pick with Ctrl held is a Ctrl+click",
+     1, 1, hold},
     {"event", "event WORD", "a raw event word (0x90001)", 1, 1, event},
     {"suspend", "suspend", "suspend the running command (phase 1500)", 0, 0, suspendOrResume},
     {"resume", "resume", "resume it (phase 1600)", 0, 0, suspendOrResume},
     {"panel", "panel CONTROL VALUE", "set a control of the open command-bar panel, by its id", 2, 2, panel},
-    {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID ok | dialog ID cancel",
-     "queue an action for the modal dialog with template ID", 2, 4, dialog},
+    {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID key CONTROL KEY | dialog ID ok | dialog ID cancel",
+     "queue an action for the modal dialog with template ID (a key pressed in a control: \"ctrl+a\")", 2, 4, dialog},
     {"window", "window ID set CONTROL VALUE | window ID press CONTROL | window ID enter CONTROL",
      "act in the open window with template ID (\"panel\": the command-bar panel): set a control, press a button, "
      "press Enter in a control",

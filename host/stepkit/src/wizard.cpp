@@ -430,6 +430,10 @@ bool pickAccepted(tagBCD_WIZD_Save* rec, B_FigNode* node, tagBCD_PickRec* pr) {
 
 enum class Given { Point, Pick, Number, Text, Word };
 
+// A point or pick clicked with Ctrl held carries the modifier bit that the steps read as a
+// Ctrl+click.
+static uint32_t clickWord(uint32_t word) { return GetKeyState(VK_CONTROL) < 0 ? word | hs::wizard::EV_NEXT_BASE : word; }
+
 bool giveInput(Given kind, uint32_t word, const tagRPT3& p, B_FigNode* node, double number,
                const std::string& text, int16_t zid) {
   Engine& e = E();
@@ -687,7 +691,7 @@ static bool inRange(const char* what, const tagRPT3& p) {
 bool point(const tagRPT3& p, int16_t zid) {
   if (!inRange("point", p) || !needInput("point")) return false;
   if (zid == 0) zid = BGB_sCSys.curZid;
-  return giveInput(Given::Point, EV_POINT, p, nullptr, 0, "", zid);
+  return giveInput(Given::Point, clickWord(EV_POINT), p, nullptr, 0, "", zid);
 }
 
 bool pickId(uint32_t id) {
@@ -701,7 +705,7 @@ bool pickId(uint32_t id) {
   }
   tagRPT3 p;
   if (node->data && !node->data->points.empty()) p = node->data->points.front();
-  return giveInput(Given::Pick, EV_PICK, p, node, 0, "", BGB_sCSys.curZid);
+  return giveInput(Given::Pick, clickWord(EV_PICK), p, node, 0, "", BGB_sCSys.curZid);
 }
 
 bool pickAt(const tagRPT3& p) {
@@ -720,7 +724,7 @@ bool pickAt(const tagRPT3& p) {
     note("pick: no figure at the point");
     return true;
   }
-  return giveInput(Given::Pick, EV_PICK, p, node, 0, "", BGB_sCSys.curZid);
+  return giveInput(Given::Pick, clickWord(EV_PICK), p, node, 0, "", BGB_sCSys.curZid);
 }
 
 bool value(double v) {

@@ -208,6 +208,11 @@ INT_PTR CDialog::DoModal() {
         if (!c || !hs::pressControl(c)) noteRefused(h, templateId, a.control, "press");
         break;
       }
+      case hs::DialogAction::Key: {
+        HWND c = hs::findControl(h, a.control);
+        if (!c || !hs::keyIntoControl(c, a.modifiers, a.vk)) noteRefused(h, templateId, a.control, "key " + a.value);
+        break;
+      }
       case hs::DialogAction::Ok: command(IDOK); break;
       case hs::DialogAction::Cancel: command(IDCANCEL); break;
     }

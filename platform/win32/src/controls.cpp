@@ -581,6 +581,14 @@ bool pressControl(HWND control) {
   return true;
 }
 
+bool keyIntoControl(HWND control, const std::vector<UINT>& modifiers, UINT vk) {
+  Wnd* w = find(control);
+  if (!w || !(w->style & WS_VISIBLE) || !reachable(control)) return false;
+  SetFocus(control);
+  pressKeyChord(control, modifiers, vk);
+  return true;
+}
+
 bool spinControl(HWND spin, int steps) {
   Wnd* w = find(spin);
   if (!w || w->kind != WndKind::Spin || !reachable(spin) || steps == 0) return false;

@@ -1,5 +1,6 @@
 // Window rectangles, the keyboard handling of dialogs, and the delivery of messages as the host
 // application's message loop does it (pre-translation first, then the window's procedure).
+#include <algorithm>
 #include "window_tree.h"
 #include "win32/win32_internal.h"
 
@@ -163,16 +164,144 @@ bool dispatchPosted() {
 void pressKey(HWND target, UINT vk) {
   if (!target) target = GetFocus();
   if (!target) return;
+  setKeyDown(vk, true);
   MSG down{target, WM_KEYDOWN, vk, 1, 0, {0, 0}};
   dispatchMessage(down);
+  // the key comes up whatever the window did with it (even when it destroyed itself)
+  struct Up {
+    UINT vk;
+    ~Up() { setKeyDown(vk, false); }
+  } up{vk};
   if (vk == VK_ESCAPE || vk == VK_RETURN || vk == VK_TAB || vk == VK_BACK) {
     if (!find(target)) return;
     MSG ch{target, WM_CHAR, vk, 1, 0, {0, 0}};
     dispatchMessage(ch);
   }
   if (!find(target)) return;
-  MSG up{target, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001u), 0, {0, 0}};
-  dispatchMessage(up);
+  setKeyDown(vk, false);
+  MSG keyUp{target, WM_KEYUP, vk, static_cast<LPARAM>(0xC0000001u), 0, {0, 0}};
+  dispatchMessage(keyUp);
+}
+
+void pressKeyChord(HWND target, const std::vector<UINT>& modifiers, UINT vk) {
+  if (!target) target = GetFocus();
+  if (!target) return;
+  size_t held = 0;
+  for (; held < modifiers.size() && find(target); ++held) {
+    setKeyDown(modifiers[held], true);
+    MSG down{target, WM_KEYDOWN, modifiers[held], 1, 0, {0, 0}};
+    dispatchMessage(down);
+  }
+  if (find(target)) pressKey(target, vk);
+  while (held-- > 0) {
+    setKeyDown(modifiers[held], false);
+    if (!find(target)) continue;
+    MSG up{target, WM_KEYUP, modifiers[held], static_cast<LPARAM>(0xC0000001u), 0, {0, 0}};
+    dispatchMessage(up);
+  }
+}
+
+namespace {
+struct KeyState {
+  bool down[256] = {};
+  bool toggled[256] = {};
+  bool pressedSinceAsk[256] = {};
+};
+KeyState& keys() {
+  static KeyState k;
+  return k;
+}
+void resetKeys() { keys() = KeyState{}; }
+[[maybe_unused]] const bool g_keysRegistered = (registerReset(resetKeys), true);
+
+// The left key a plain modifier code stands for, else the code itself.
+UINT sidedKey(UINT vk) {
+  switch (vk) {
+    case VK_SHIFT: return VK_LSHIFT;
+    case VK_CONTROL: return VK_LCONTROL;
+    case VK_MENU: return VK_LMENU;
+    default: return vk;
+  }
+}
+// The plain modifier code of a left or right key, else 0.
+UINT plainOf(UINT vk) {
+  switch (vk) {
+    case VK_LSHIFT: case VK_RSHIFT: return VK_SHIFT;
+    case VK_LCONTROL: case VK_RCONTROL: return VK_CONTROL;
+    case VK_LMENU: case VK_RMENU: return VK_MENU;
+    default: return 0;
+  }
+}
+}  // namespace
+
+void setKeyDown(UINT vk, bool down) {
+  if (vk == 0 || vk > 0xFF) return;
+  KeyState& k = keys();
+  const UINT key = sidedKey(vk);
+  if (down && !k.down[key]) {
+    k.toggled[key] = !k.toggled[key];
+    k.pressedSinceAsk[key] = true;
+  }
+  k.down[key] = down;
+  if (UINT plain = plainOf(key)) {
+    const UINT left = sidedKey(plain), right = left + 1;
+    const bool wasDown = k.down[plain];
+    k.down[plain] = k.down[left] || k.down[right];
+    if (k.down[plain] && !wasDown) {
+      k.toggled[plain] = !k.toggled[plain];
+      k.pressedSinceAsk[plain] = true;
+    }
+  }
+}
+
+void releaseKeys() {
+  for (UINT vk = 1; vk < 256; ++vk)
+    if (keys().down[vk]) setKeyDown(vk, false);
+}
+
+bool parseKeyChord(std::string_view text, std::vector<UINT>& modifiers, UINT& vk) {
+  static const struct {
+    const char* name;
+    UINT vk;
+  } kNamed[] = {{"enter", VK_RETURN}, {"escape", VK_ESCAPE}, {"tab", VK_TAB},     {"back", VK_BACK},
+                {"space", VK_SPACE},  {"delete", VK_DELETE}, {"home", VK_HOME},   {"end", VK_END},
+                {"pageup", VK_PRIOR}, {"pagedown", VK_NEXT}, {"left", VK_LEFT},   {"right", VK_RIGHT},
+                {"up", VK_UP},        {"down", VK_DOWN}};
+  static const struct {
+    const char* name;
+    UINT vk;
+  } kModifiers[] = {{"shift", VK_SHIFT}, {"ctrl", VK_CONTROL}, {"control", VK_CONTROL}, {"alt", VK_MENU}};
+  std::vector<UINT> mods;
+  for (;;) {
+    const size_t plus = text.find('+');
+    const std::string_view word = text.substr(0, plus);
+    if (word.empty()) return false;
+    if (plus == std::string_view::npos) {
+      UINT key = 0;
+      const unsigned char c = static_cast<unsigned char>(word[0]);
+      if (word.size() == 1 && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) {
+        key = UINT(c & ~0x20u);
+      } else if (word.size() == 1 && c >= '0' && c <= '9') {
+        key = c;
+      } else if ((word[0] == 'f' || word[0] == 'F') && word.size() <= 3 && word.size() >= 2) {
+        int n = 0;
+        for (char d : word.substr(1)) n = (d >= '0' && d <= '9' && n >= 0) ? n * 10 + (d - '0') : -100;
+        if (word[1] != '0' && n >= 1 && n <= 12) key = UINT(VK_F1 + n - 1);
+      }
+      for (const auto& k : kNamed)
+        if (compareNoCase(word, k.name) == 0) key = k.vk;
+      if (!key) return false;
+      modifiers = std::move(mods);
+      vk = key;
+      return true;
+    }
+    UINT mod = 0;
+    for (const auto& m : kModifiers)
+      if (compareNoCase(word, m.name) == 0) mod = m.vk;
+    if (!mod || std::find(mods.begin(), mods.end(), mod) != mods.end()) return false;
+    mods.push_back(mod);
+    text.remove_prefix(plus + 1);
+  }
 }
 
 void clickWindow(HWND target, POINT client) {
@@ -188,3 +317,17 @@ void clickWindow(HWND target, POINT client) {
 }
 
 }  // namespace hs
+
+SHORT GetKeyState(int vk) {
+  if (vk <= 0 || vk > 0xFF) return 0;
+  const auto& k = hs::keys();
+  return SHORT((k.down[vk] ? 0x8000 : 0) | (k.toggled[vk] ? 1 : 0));
+}
+
+SHORT GetAsyncKeyState(int vk) {
+  if (vk <= 0 || vk > 0xFF) return 0;
+  auto& k = hs::keys();
+  const bool pressed = k.pressedSinceAsk[vk];
+  k.pressedSinceAsk[vk] = false;
+  return SHORT((k.down[vk] ? 0x8000 : 0) | (pressed ? 1 : 0));
+}

@@ -63,6 +63,35 @@ TEST_F(DialogTest, OneChosenRowOfSixMarksExactlyThatStorey) {
   EXPECT_EQ(set.Plan().Product(-1).Attr().LayerIF().GetLayerName(), "IFC_その他");
 }
 
+TEST_F(DialogTest, CtrlAInTheStoreyListChoosesEveryStorey) {
+  // After the key, a click on the second row: it toggles that row, so with every row chosen
+  // first five storeys are read, else only the clicked one.
+  const struct {
+    const char* key;
+    int control;
+    int read;
+  } cases[] = {
+      {"ctrl+a", 6004, 5},       {"Ctrl+Shift+A", 6004, 5},   // Shift held too does not matter
+      {"a", 6004, 1},            {"shift+a", 6004, 1},        {"alt+a", 6004, 1},
+      {"ctrl+b", 6004, 1},       {"ctrl+a", 6003, 1},         // in the scale's combo it chooses nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " in " + std::to_string(c.control));
+    for (BGB_CIFCStorey& s : set.GetStoreys()) s.Read = false;
+    session.key(357, c.control, c.key);
+    session.set(357, 6004, "#1");
+    session.ok(357);
+    BIFC_CImportDlg dlg(set, nullptr);
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    int read = 0;
+    for (const BGB_CIFCStorey& s : set.GetStoreys()) read += s.Read;
+    EXPECT_EQ(read, c.read);
+    EXPECT_EQ(set.FindStorey("B1F2")->Read, c.read == 1);
+    EXPECT_GE(GetKeyState(VK_CONTROL), 0);   // nothing stays held after the key
+    EXPECT_TRUE(eventsOf("note").empty());   // every key was taken by its control
+  }
+}
+
 TEST_F(DialogTest, ReopeningRestoresPlacementAndWidths) {
   session.set(357, 6004, "#0");
   session.ok(357);

@@ -12,6 +12,11 @@ class FakeSession : public hs::UiSession {
 
   void set(int dlg, int control, std::string value) { actions[dlg].push_back({hs::DialogAction::Set, control, std::move(value)}); }
   void press(int dlg, int control) { actions[dlg].push_back({hs::DialogAction::Press, control, {}}); }
+  void key(int dlg, int control, const std::string& text) {
+    hs::DialogAction a{hs::DialogAction::Key, control, text};
+    hs::parseKeyChord(text, a.modifiers, a.vk);
+    actions[dlg].push_back(a);
+  }
   void ok(int dlg) { actions[dlg].push_back({hs::DialogAction::Ok, 0, {}}); }
   void cancel(int dlg) { actions[dlg].push_back({hs::DialogAction::Cancel, 0, {}}); }
 

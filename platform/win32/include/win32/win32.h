@@ -124,6 +124,33 @@ void SetLastError(DWORD code);
 #define VK_TAB 0x09
 #define VK_RETURN 0x0D
 #define VK_ESCAPE 0x1B
+#define VK_SHIFT 0x10
+#define VK_CONTROL 0x11
+#define VK_MENU 0x12
+#define VK_SPACE 0x20
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+#define VK_DELETE 0x2E
+#define VK_F1 0x70
+#define VK_LSHIFT 0xA0
+#define VK_RSHIFT 0xA1
+#define VK_LCONTROL 0xA2
+#define VK_RCONTROL 0xA3
+#define VK_LMENU 0xA4
+#define VK_RMENU 0xA5
+
+// Keyboard state. GetKeyState: the high bit (a negative answer) while the key is down, the low
+// bit toggled by each press. GetAsyncKeyState: the high bit while the key is down, the low bit
+// when it was pressed since the last GetAsyncKeyState of that key. The plain Shift, Ctrl and Alt
+// codes are down while either of their left and right keys is.
+SHORT GetKeyState(int vk);
+SHORT GetAsyncKeyState(int vk);
 
 // Window styles
 #define WS_CHILD 0x40000000L

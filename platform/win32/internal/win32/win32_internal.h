@@ -64,6 +64,10 @@ bool setControlValue(HWND control, const std::string& value);
 // when it took the value as a user's input.
 constexpr UINT WM_HS_SESSION_VALUE = 0x8FF0;
 bool pressControl(HWND control);                 // BN_CLICKED (with the auto check/radio change)
+// A key pressed in the control (with modifiers held) as a user does: the focus goes to it and
+// the key goes through the message loop (pressKeyChord). False when the control is hidden or a
+// user cannot reach it.
+bool keyIntoControl(HWND control, const std::vector<UINT>& modifiers, UINT vk);
 bool spinControl(HWND spin, int steps);          // positive = up
 bool selectControlItem(HWND control, int index); // combo or list box, with the notifications
 bool typeControlText(HWND control, const std::string& text);  // edit, or combo edit part
@@ -88,6 +92,23 @@ bool dispatchPosted();
 // A key pressed and released on a window (the focus window when null): WM_KEYDOWN, the
 // character for Esc, Enter, Tab and Backspace, then WM_KEYUP, each delivered as above.
 void pressKey(HWND target, UINT vk);
+// A key held down (true) or let go, without a window to deliver it to: what GetKeyState and
+// GetAsyncKeyState answer next. A plain Shift, Ctrl or Alt code holds its left key.
+void setKeyDown(UINT vk, bool down);
+// Every key let go.
+void releaseKeys();
+// A key with modifier keys (Shift, Ctrl, Alt) held: each modifier pressed in turn (WM_KEYDOWN),
+// the key pressed and released as pressKey does, then the modifiers released in reverse order
+// (WM_KEYUP), each delivered to the window (the focus window when null) as above. The key
+// state follows the messages, so the window sees the modifiers held with GetKeyState.
+void pressKeyChord(HWND target, const std::vector<UINT>& modifiers, UINT vk);
+// A key as a session writes it: modifiers joined by '+' before the key ("ctrl+a",
+// "shift+tab"), names without case: "shift", "ctrl" (or "control"), "alt"; a key is a letter,
+// a digit or one of "enter", "escape", "tab", "back", "space", "delete", "home", "end",
+// "pageup", "pagedown", "left", "right", "up", "down", "f1" to "f12". False for anything else
+// (and for a modifier alone or named twice).
+bool parseKeyChord(std::string_view text, std::vector<UINT>& modifiers, UINT& vk);
+
 // A left click at a point of the window's client area: WM_LBUTTONDOWN and WM_LBUTTONUP.
 void clickWindow(HWND target, POINT client);
 
@@ -118,9 +139,11 @@ int compareNoCase(std::string_view a, std::string_view b);
 // A modal dialog or message box is answered by the session that drives the host; with no
 // session, or nothing queued, the default button is taken and the fact is logged.
 struct DialogAction {
-  enum Kind { Set, Press, Ok, Cancel } kind = Ok;
+  enum Kind { Set, Press, Ok, Cancel, Key } kind = Ok;
   int control = 0;
-  std::string value;   // CP932
+  std::string value;   // CP932; for a key, the key as the session wrote it
+  std::vector<UINT> modifiers;   // a key's modifier keys held while it is pressed
+  UINT vk = 0;                   // a key's code
 };
 class UiSession {
  public:
