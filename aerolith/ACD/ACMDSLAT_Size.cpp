@@ -104,6 +104,22 @@ double verticalShift(B_FigNode* m, double newH) {
   return base == 2 ? s : -s;
 }
 
+// A riser (a straight member whose axis is vertical) has no top or bottom to keep along its own
+// axis: it moves up or down only with a joined neighbour that is changed in the same batch and so
+// moves too; alone it is regenerated in place and stays joined at both ends.
+bool keepsLevel(B_FigNode* m, bool neighbourInBatch) {
+  return !neighbourInBatch && bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1 && Z_CBzi(m, 1).ChkTate() == 1;
+}
+
+bool joinedIn(B_FigNode* m, const std::vector<B_FigNode*>* run) {
+  if (!run) return false;
+  Z_CBzi bzi(m, 1);
+  for (int c = 0; c < bzi.GetConnectNum(); ++c)
+    if (B_FigNode* n = bzi.GetConnectNode(c); n && n != m && std::find(run->begin(), run->end(), n) != run->end())
+      return true;
+  return false;
+}
+
 // The dry run of the engines: each regeneration is only asked of the part engine, and a member
 // it refuses or would make at other sizes than asked is noted.
 bool s_dryRun = false;
@@ -239,7 +255,7 @@ int acmdSlatChangeBziSize(B_FigNode* member, int prevIndex, const std::vector<B_
 
 // The vertical shift with re-fitting: the member is regenerated at the new size and then moves up
 // or down so that its top (height base 1) or bottom (height base 2) stays where it was.
-int acmdSlatRefitBziSize(B_FigNode* member, int, const std::vector<B_FigNode*>*, std::vector<B_FigNode*>* changed) {
+int acmdSlatRefitBziSize(B_FigNode* member, int, const std::vector<B_FigNode*>* run, std::vector<B_FigNode*>* changed) {
   tagACD_SlatData& d = acdSlatData;
   if (!alive(member)) return 1;
   tagZFG_BziRegenParm rq;
@@ -255,7 +271,7 @@ int acmdSlatRefitBziSize(B_FigNode* member, int, const std::vector<B_FigNode*>*,
   if (bobjSend(member, ZFG_MSG_REGENERATE_CHECK, &check) == 0)
     for (int k = 0; k < 8; ++k) sizes.slot[k] = check.sizes[k];
   const double newH = e.turned ? sizes.slot[0] : sizes.slot[1];
-  const double shift = verticalShift(member, newH);
+  const double shift = keepsLevel(member, joinedIn(member, run)) ? 0 : verticalShift(member, newH);
   std::vector<B_FigNode*> none;
   if (!regenerate(member, &rq, &none)) return 1;
   if (s_dryRun) return 1;
@@ -653,7 +669,9 @@ int acmdSlatChangeBziSizePort(const tagACD_SizeRemakeFlgPrm2& item, int, const s
       sizes.slot[2 * k] = word(w >= 0 ? w : (has ? e.a[size_t(k)] : 0));
       sizes.slot[2 * k + 1] = word(h >= 0 ? h : (has ? e.b[size_t(k)] : 0));
     }
-    if (p.heightBase == 1 || p.heightBase == 2) {
+    const bool withNeighbour = bzi.GetConnectNum() > 0 && std::any_of(std::begin(item.neighbourSel), std::end(item.neighbourSel),
+                                                                     [](uint8_t b) { return b != 0; });
+    if ((p.heightBase == 1 || p.heightBase == 2) && !keepsLevel(m, withNeighbour)) {
       const double oldH = e.b.empty() ? 0 : (e.turned ? e.a[0] : e.b[0]);
       const double s = ((e.turned ? sizes.slot[0] : sizes.slot[1]) - oldH) * 0.5;
       shift = p.heightBase == 2 ? s : -s;
