@@ -63,6 +63,8 @@ TEST_P(DraftExport, TheLookupFindsEveryCommandAndRefusesAWrongCode) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, DraftExport,
                          ::testing::Values(Build{"libaerodraft.so", "Aerodraft_Search", "Hydrodraft_Search"},
-                                           Build{"libhydrodraft.so", "Hydrodraft_Search", "Aerodraft_Search"}));
+                                           Build{"libhydrodraft.so", "Hydrodraft_Search", "Aerodraft_Search"}),
+                         // named by the build's lookup, so the test's name is the same in every run
+                         [](const ::testing::TestParamInfo<Build>& info) { return std::string(info.param.own); });
 
 }  // namespace

@@ -124,7 +124,10 @@ TEST_P(SubsetPort, PortOnADuctEndIsJoinedWhenTheSizesMeet) {
   EXPECT_EQ(comps[0]["ports"][1]["partner"], 0);
   EXPECT_EQ(figure(d->id)["ports"][1]["partner"], c.joined ? comps[0]["id"] : json(0));
 }
-INSTANTIATE_TEST_SUITE_P(Sizes, SubsetPort, ::testing::Values(PortCase{400, 300, true}, PortCase{500, 300, false}));
+INSTANTIATE_TEST_SUITE_P(Sizes, SubsetPort, ::testing::Values(PortCase{400, 300, true}, PortCase{500, 300, false}),
+                         [](const ::testing::TestParamInfo<PortCase>& info) {
+                           return "Duct" + std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
 
 // Stamp mode, chosen in the dialog's method combo: each point places a copy turned by the
 // panel's angle; the step repeats with the part still loaded, without the dialog.
