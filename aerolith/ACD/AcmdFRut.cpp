@@ -1,0 +1,369 @@
+// "froute" step 501: the routes are typed in the route list dialog (Enter at the first input),
+// then the start point, the end of the first segment and one corner point after another; Enter
+// ends the run. The spacing panel gives the spacing between neighbouring routes; the choice key
+// flips the side of the routes before the first segment and reverses the list after it.
+#include <vector>
+
+#include "ACD_FRT1.h"
+#include "ACD_FRT3.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdFRut.h"
+#include "AcmdRouteShared.h"
+#include "ACMDROOT2.h"
+#include "Acd_RotD.h"
+#include "Acmdrolb.h"
+#include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdFRut.cpp");
+
+namespace {
+
+constexpr int32_t kStay = 0xC300000;
+constexpr int32_t kNext = 0xC300001;
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kBackOne = 0x82FFFFF;
+constexpr uint32_t kFlip = 0x90001, kIgnored = 0x50001;
+constexpr int kPanelTemplate = ACD_FRT3_TEMPLATE;
+
+struct FRutStepRecord {
+  tagBCD_WIZD_Save host;
+  uint8_t own[0x1F0 - sizeof(tagBCD_WIZD_Save) > 0 ? 0x1F0 - sizeof(tagBCD_WIZD_Save) : 8];
+};
+constexpr int kInputs = 6;
+tagBCD_PromptDef s_prompts[kInputs];
+tagBCD_PickDef s_picks[kInputs];
+tagBCD_InputDef s_inputs[kInputs];
+tagBCD_InputWork s_work[kInputs];
+tagBCD_SelDef s_sel[kInputs];
+tagBCD_InputItem s_items[kInputs];
+
+int rubberStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int rubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int backCorner(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return kRefuse; }
+
+FRutStepRecord s_rec = [] {
+  FRutStepRecord r{};
+  acmdBindStepRecord(r.host, acmdSteps_froute, sizeof(FRutStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
+  const int16_t prompts[kInputs] = {17460, 17565, 1, 16909, 16909, 17463};
+  for (int i = 0; i < kInputs; ++i) {
+    s_prompts[i].enable = 1;
+    s_prompts[i].guidance = prompts[i];
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+  }
+  s_sel[0] = {1, &acmdSelCondMembers, &pickFirst, nullptr, nullptr, 0};
+  s_sel[1] = {1, &acmdSelCondMembers, &pickFirst, nullptr, nullptr, 0};
+  s_inputs[3].mode = 0x101;
+  s_inputs[3].func1 = &rubberStart;
+  s_inputs[4].mode = 0x101;
+  s_inputs[4].func1 = &rubberNext;
+  s_picks[4].callback = &backCorner;
+  return r;
+}();
+
+// Command state.
+ACD_FRT3* s_panel = nullptr;
+BGB_CSheet* s_sheet = nullptr;
+ACD_FRutList* s_routes = nullptr;
+int32_t s_side = 0, s_order = 0;
+std::vector<int32_t> s_sideHist, s_orderHist;
+double s_spacing = 0;
+int32_t s_defaultKind = 1;
+// What outlives a run: the last finished list and the panel's spacing state.
+ACD_FRutList s_saved;
+std::vector<double> s_values{5.0};
+int32_t s_selected = 0;
+int32_t s_realSize = 0;
+
+BGB_CZum* curZum() { return bgbZidToPtr(BGB_sCSys.curZid); }
+
+tagACD_FRutBuild builder() {
+  tagACD_FRutBuild b;
+  b.sheet = s_sheet;
+  b.routes = s_routes;
+  b.sideFlag = s_side;
+  BGB_CZum* z = s_sheet ? s_sheet->zum : curZum();
+  b.scale = z && z->scale2 != 0 ? z->scale2 : 1.0;
+  return b;
+}
+
+void freeRun() {
+  delete s_routes;
+  s_routes = nullptr;
+  s_sideHist.clear();
+  s_orderHist.clear();
+}
+
+void destroyPanel() {
+  if (!s_panel) return;
+  if (s_panel->GetSafeHwnd()) s_panel->DestroyWindow();
+  delete s_panel;
+  s_panel = nullptr;
+}
+
+double sheetRatio() {
+  BGB_CZum* z = curZum();
+  return s_sheet && z ? acmdSheetScaleRatio(s_sheet) : 1.0;
+}
+
+void pushHistory() {
+  s_sideHist.push_back(s_side);
+  s_orderHist.push_back(s_order);
+}
+
+void popHistory() {
+  if (s_sideHist.size() > 1) s_sideHist.pop_back();
+  if (s_orderHist.size() > 1) s_orderHist.pop_back();
+  if (!s_sideHist.empty()) s_side = s_sideHist.back();
+  if (!s_orderHist.empty()) s_order = s_orderHist.back();
+}
+
+// The spacing on the panel given to every route.
+void takeSpacing() {
+  if (!s_panel || !s_routes) return;
+  s_realSize = accFRutPanelReadSpacing(s_panel, &s_spacing);
+  if (s_spacing < 0) s_spacing = -s_spacing;
+  for (tagACD_FRutRoute& r : *s_routes) r.spacing = s_spacing;
+}
+
+// The point of the pick `back` records before the newest (0: the newest).
+tagRPT lastPickPoint(tagBCD_WIZD_Save* rec, int back = 0) {
+  if (!rec || !rec->pickList || rec->pickCount <= back) return BGB_sParmData.point;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1 - back));
+  return pr ? tagRPT{pr->point.x, pr->point.y} : BGB_sParmData.point;
+}
+
+int16_t lastPickZid(tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return BGB_sCSys.curZid;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  return pr ? pr->zid : BGB_sCSys.curZid;
+}
+
+int rubberStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!s_routes || s_routes->empty() || !rec || rec->pickCount <= 0) return 0;
+  tagRPT3 mouse;
+  const int16_t zid = lastPickZid(rec);
+  if (!bclbGetMousePos(&mouse, zid)) return 0;
+  const tagRPT from = lastPickPoint(rec), to{mouse.x, mouse.y};
+  if (lfigLengPtPt(&from, &to) < 0.001) return 0;
+  takeSpacing();
+  tagACD_FRutBuild b = builder();
+  ACD_FRutList copy = *s_routes;
+  b.routes = &copy;
+  B_CListForm rubber;
+  if (accFRutLayStart(b, from, to, &rubber) == 1) brubberDraw(zid, &rubber, 0, 0);
+  return 0;
+}
+
+int rubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!s_routes || s_routes->empty() || (*s_routes)[0].ends.empty() || !rec) return 0;
+  tagRPT3 mouse;
+  const int16_t zid = lastPickZid(rec);
+  if (!bclbGetMousePos(&mouse, zid)) return 0;
+  tagRPT to{mouse.x, mouse.y};
+  tagACD_FRutBuild b = builder();
+  ACD_FRutList copy = *s_routes;
+  b.routes = &copy;
+  B_CListForm rubber;
+  if (accFRutAddCorner(b, &to, &rubber) == 0) brubberDraw(zid, &rubber, 0, 0);
+  return 0;
+}
+
+// The back key at the corner input: the last corner is undone while there is one of its own.
+int backCorner(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (!s_routes || s_routes->empty() || (*s_routes)[0].vertex.size() < 2) return 0;
+  accFRutPopLastPoints(*s_routes);
+  accFRutUndoLast(curZum());
+  popHistory();
+  return 0;
+}
+
+// The route list dialog over the given routes; true on OK with the dialog's list taken.
+bool openListDialog(int32_t mode, int32_t kind, const ACD_FRutList& routes) {
+  ACD_FRT1 dlg(accMainWnd());
+  accFRutListDlgSetMode(&dlg, mode, kind);
+  dlg.zid = BGB_sCSys.curZid;
+  dlg.routes = routes;
+  if (dlg.DoModal() != IDOK) return false;
+  if (!s_routes) s_routes = new ACD_FRutList;
+  *s_routes = dlg.routes;
+  return true;
+}
+
+int32_t firstInput(tagBCD_WIZD_Save*) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & ACMD_EVENT_CANCELLED) return ACMD_ANS_CANCELLED;
+  if (!(ev & 0x400)) return kRefuse;   // routes are typed in the list dialog
+  ACD_FRutList offered = s_saved;
+  if (!openListDialog(0, s_defaultKind, offered)) {
+    if (s_routes) s_routes->clear();
+    return kRefuse;
+  }
+  s_sheet = curZum() ? curZum()->firstSheet : nullptr;
+  return 0xC300002;
+}
+
+int32_t startPoint(tagBCD_WIZD_Save*) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & ACMD_EVENT_CANCELLED) {
+    if (!openListDialog(0, -1, s_routes ? *s_routes : ACD_FRutList{})) {
+      if (s_routes) s_routes->clear();
+      return ACMD_ANS_CANCELLED;
+    }
+    return kRefuse;
+  }
+  if (ev & 0x400) return kRefuse;
+  if (!s_routes || s_routes->empty()) return kRefuse;
+  s_sheet = curZum() ? curZum()->firstSheet : s_sheet;
+  if (s_panel && s_panel->GetSafeHwnd()) accFRutPanelShow(s_panel, 1);
+  accFRutPanelSet(s_panel, s_realSize, s_values, s_selected);
+  s_spacing = s_values.empty() ? 0 : s_values.front();
+  const double ratio = sheetRatio();
+  for (tagACD_FRutRoute& r : *s_routes) {
+    r.spacing = s_spacing;
+    r.axisOffset *= ratio;
+    if (r.kind == 0) r.axisOffset += r.size2 / 2 * ratio;
+  }
+  if (s_panel) s_panel->EnableLevelControls(1);
+  return kNext;
+}
+
+int32_t firstSegment(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & ACMD_EVENT_CANCELLED) {
+    accFRutPanelHide(s_panel);
+    popHistory();
+    return kBackOne;
+  }
+  if (ev == kFlip) {
+    s_side ^= 1;
+    if (!s_sideHist.empty()) s_sideHist.back() = s_side;
+    return kRefuse;
+  }
+  if (ev == kIgnored) return kRefuse;
+  if (ev & 0x400) {
+    takeSpacing();
+    accFRutPanelHide(s_panel);
+    freeRun();
+    return 0xC300003;
+  }
+  takeSpacing();
+  // The newest pick is this point; the one before it the start point.
+  const tagRPT from = lastPickPoint(rec, 1), to = BGB_sParmData.point;
+  if (lfigLengPtPt(&from, &to) < 0.001) return kRefuse;
+  tagACD_FRutBuild b = builder();
+  burPartition();
+  if (accFRutLayStart(b, from, to, nullptr) != 1) return kRefuse;
+  s_selected = accFRutSpacingIndex(s_values, s_spacing);
+  accFRutPanelHideOrEnable(s_panel, 0);
+  pushHistory();
+  burPartition();
+  return kNext;
+}
+
+void finishRun() {
+  if (s_panel && s_panel->shown == 5) {
+    takeSpacing();
+    s_selected = accFRutSpacingIndex(s_values, s_spacing);
+  }
+  if (s_routes && !s_routes->empty()) {
+    s_defaultKind = (*s_routes)[0].kind;
+    s_saved = *s_routes;
+    accFRutClearSavedPoints(s_saved);
+  }
+  accFRutPanelHide(s_panel);
+  freeRun();
+}
+
+int32_t nextPoint(tagBCD_WIZD_Save*) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (!s_routes || s_routes->empty()) return kRefuse;
+  if (ev == kIgnored) return kRefuse;
+  if (ev == kFlip) {
+    accFRutReverseRoutes(*s_routes, &s_side, &s_order);
+    if (!s_sideHist.empty()) s_sideHist.back() = s_side;
+    if (!s_orderHist.empty()) s_orderHist.back() = s_order;
+    return kRefuse;
+  }
+  if (ev & ACMD_EVENT_CANCELLED) {
+    // Back over the first segment: the start point stays, the first segment is drawn again.
+    accFRutPopLastPoints(*s_routes);
+    accFRutUndoLast(curZum());
+    popHistory();
+    accFRutPanelShow(s_panel, 1);
+    return kBackOne;
+  }
+  if (ev & 0x400) {
+    finishRun();
+    return 0xC300002;
+  }
+  tagACD_FRutBuild b = builder();
+  const int r = accFRutBuildCorner(b, BGB_sParmData.point);
+  burPartition();
+  if (r != 0) return kRefuse;
+  pushHistory();
+  return kStay;
+}
+
+int32_t stepWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_sheet = curZum() ? curZum()->firstSheet : nullptr;
+      if (!s_panel) {
+        s_panel = new ACD_FRT3(nullptr);
+        s_panel->Create(kPanelTemplate, accMainWnd());
+      }
+      s_panel->scaleRatio = sheetRatio();
+      accFRutPanelHide(s_panel);
+      freeRun();
+      s_routes = new ACD_FRutList;
+      s_side = s_order = 0;
+      pushHistory();
+      return ACMD_ANS_START;
+    case BCD_PHASE_EXEC:
+      s_side = 0;
+      if (s_panel) s_panel->levelStep = 0;
+      if (!s_routes) s_routes = new ACD_FRutList;
+      if (s_sideHist.empty()) pushHistory();
+      return ACMD_ANS_EXEC;
+    case BCD_PHASE_END:
+      destroyPanel();
+      freeRun();
+      s_side = s_order = 0;
+      return ACMD_ANS_END;
+    case BCD_PHASE_SUSPEND: return ACMD_ANS_SUSPEND;
+    case BCD_PHASE_RESUME: return ACMD_ANS_RESUME;
+    case BCD_PHASE_INPUT:
+      if (s_panel && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) s_panel->levelStep = 0;
+      switch (w->inputGiven) {
+        case 0: return firstInput(w);
+        case 2: return startPoint(w);
+        case 3: return firstSegment(w);
+        case 4: return nextPoint(w);
+        default: return (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) ? kBackOne : kRefuse;
+      }
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int acmdFRutStep501(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  const int32_t answer = stepWork(item, w);
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+ACMD_STEP(froute, 501, acmdFRutStep501);
+ACMD_STEP_SOURCE(froute);

@@ -1,0 +1,241 @@
+// The parallel-route run builder: the first segment of every route, and each further corner with
+// the elbow its angle class asks for (90-degree, 45-degree or any angle), previewed first so that
+// a corner that cannot be built changes nothing.
+#include <cmath>
+#include <cstdio>
+
+#include "ACC_MainDataGuard.h"
+#include "ACC_SourceInfo.h"
+#include "AcmdFRut.h"
+#include "AcmdRolb2.h"
+#include "AcmdRootStraight.h"
+#include "AcmdRouteSizeRec.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "win32/win32.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdFRutBuild.cpp");
+
+namespace {
+
+constexpr uint32_t kMsgCornerFailed = 0x500400D5;
+constexpr double kTol = 0.001;
+
+struct V2 {
+  double x, y;
+};
+V2 sub(tagRPT3 a, tagRPT3 b) { return {a.x - b.x, a.y - b.y}; }
+V2 sub(tagRPT a, tagRPT b) { return {a.x - b.x, a.y - b.y}; }
+double dot(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
+double len(V2 a) { return std::sqrt(dot(a, a)); }
+V2 unit(V2 a) {
+  const double l = len(a);
+  return l > 0 ? V2{a.x / l, a.y / l} : V2{0, 0};
+}
+V2 left(V2 u) { return {-u.y, u.x}; }
+tagRPT3 at(tagRPT p, V2 d, double k, double z) { return {p.x + d.x * k, p.y + d.y * k, z}; }
+tagRPT plan(tagRPT3 p) { return {p.x, p.y}; }
+
+tagACD_RouteSize sizeOf(const tagACD_FRutRoute& r) {
+  tagACD_RouteSize s;
+  s.size1 = static_cast<int16_t>(r.size1);
+  s.size2 = static_cast<int16_t>(r.kind == 0 ? r.size2 : 0);
+  return s;
+}
+
+int8_t sysKindOf(const tagACD_FRutRoute& r) {
+  int32_t family = 0, sys = -1;
+  accFRutKindCodes(r.kind, &family, &sys);
+  return static_cast<int8_t>(sys);
+}
+
+// The offsets of the routes from the reference route, in model units, on the left of the run
+// (the right with the side flag).
+std::vector<double> offsets(const tagACD_FRutBuild& b) {
+  std::vector<double> o;
+  double sum = 0;
+  for (const tagACD_FRutRoute& r : *b.routes) {
+    o.push_back(b.sideFlag ? -sum : sum);
+    sum += r.spacing * b.scale;
+  }
+  return o;
+}
+
+B_FigNode* makeStraight(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagRPT3 s, tagRPT3 e,
+                        B_CListForm* preview) {
+  tagRVCT3 seg{s, e};
+  if (seg.Length() < kTol) return nullptr;
+  tagRPT3 up{0, 0, 1};
+  tagACD_RouteSize size = sizeOf(r);
+  B_CListForm scratch;
+  return acmdRouteMakeStraightPieceEx(b.sheet, &seg, &up, &size, preview ? preview : &scratch, preview ? 1 : 0, r.kind,
+                                      0, 0, sysKindOf(r), static_cast<int16_t>(r.usage));
+}
+
+// The elbow of a route at a corner: the lines come back on the elbow's ends (inlet at the
+// start of the first line, outlet at the end of the second). 1 made or previewed.
+int makeElbow(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, ACD_FRutCorner cls, tagRVCT3* in, tagRVCT3* out,
+              B_CListForm* preview) {
+  tagACD_RouteSize size = sizeOf(r);
+  const uint8_t kind = static_cast<uint8_t>(r.kind);
+  const int32_t mode = preview ? 1 : 0;
+  const int8_t sys = sysKindOf(r);
+  const int16_t usage = static_cast<int16_t>(r.usage);
+  B_CListForm scratch;
+  B_CListForm* list = preview ? preview : &scratch;
+  switch (cls) {
+    case ACD_FRutCorner::Right:
+      return acmdRouteMakeElbow90(b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, nullptr, 0, 0, sys,
+                                  usage);
+    case ACD_FRutCorner::Half:
+      return acmdRouteMakeElbow45(b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, nullptr, 0, 0, sys,
+                                  usage);
+    default:
+      return acmdRouteMakeElbowAny(b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, nullptr, 0, sys,
+                                   usage);
+  }
+}
+
+// Where two plan lines meet: p + s u = q + t d; false when they are parallel.
+bool meet(tagRPT p, V2 u, tagRPT q, V2 d, tagRPT* x) {
+  const double den = u.x * d.y - u.y * d.x;
+  if (std::fabs(den) < 1e-12) return false;
+  const double s = ((q.x - p.x) * d.y - (q.y - p.y) * d.x) / den;
+  *x = {p.x + u.x * s, p.y + u.y * s};
+  return true;
+}
+
+// The route's last straight piece laid anew from its leg point to `to`.
+void relayLast(const tagACD_FRutBuild& b, tagACD_FRutRoute& r, tagRPT3 to) {
+  B_FigNode* piece = r.members.empty() ? nullptr : r.members.back();
+  if (!piece || bfigIsAlive(piece) != 1) return;
+  tagRVCT3 seg{r.legs.back(), to};
+  tagRPT3 up{0, 0, 1};
+  tagACD_RouteSize size = sizeOf(r);
+  B_CListForm scratch;
+  BGB_CSheet* sheet = bfigGetNodeSheet(piece);
+  acmdRouteMakeStraightRun(sheet ? sheet : b.sheet, piece, &seg, &up, &size, &scratch, 0, r.kind, 0, 0, 1, -1, -1,
+                           FIG_KIND_MEMBER, 1, nullptr, 1);
+}
+
+}  // namespace
+
+int accFRutLayStart(tagACD_FRutBuild& b, tagRPT from, tagRPT to, B_CListForm* preview) {
+  if (!b.routes || b.routes->empty() || !b.sheet) return 0;
+  const V2 d = unit(sub(to, from));
+  if (len(sub(to, from)) < kTol) return 0;
+  const V2 n = left(d);
+  const std::vector<double> o = offsets(b);
+  for (size_t i = 0; i < b.routes->size(); ++i) {
+    tagACD_FRutRoute& r = (*b.routes)[i];
+    const double z = preview ? 0 : r.axisOffset;
+    const tagRPT3 s = at(from, n, o[i], z), e = at(to, n, o[i], z);
+    B_FigNode* piece = nullptr;
+    if (preview) {
+      B_CListForm one;
+      if (!makeStraight(b, r, s, e, &one) && one.GetEntryNum() == 0) return 0;
+      *preview += one;
+      continue;
+    }
+    ACC_CMainDataGuard guard(0, 1);
+    piece = makeStraight(b, r, s, e, nullptr);
+    if (!piece) return 0;
+    r.legs.push_back(s);
+    r.ends.push_back(e);
+    r.vertex.push_back(e);
+    r.members.push_back(piece);
+  }
+  return 1;
+}
+
+int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
+  if (!b.routes || b.routes->empty() || !b.sheet || !to) return -1;
+  tagACD_FRutRoute& ref = (*b.routes)[0];
+  if (ref.ends.empty() || ref.legs.empty()) return -1;
+  const tagRPT corner = plan(ref.ends.back()), prev = plan(ref.legs.back());
+  const double angle = lfigGetPtPtPtAng(&corner, &prev, to);
+  const ACD_FRutCorner cls = accFRutClassifyAngle(angle);
+  if (cls == ACD_FRutCorner::Refused || cls == ACD_FRutCorner::Reversal) return -1;
+  const V2 uIn = unit(sub(corner, prev));
+  if (cls == ACD_FRutCorner::Right) {
+    // The new point onto the line through the corner square to the incoming leg.
+    const V2 nIn = left(uIn);
+    const double k = dot(sub(*to, corner), nIn);
+    *to = {corner.x + nIn.x * k, corner.y + nIn.y * k};
+  }
+  if (len(sub(*to, corner)) < kTol) return -1;
+  const V2 d = unit(sub(*to, corner));
+  const V2 n = left(d);
+  const std::vector<double> o = offsets(b);
+  for (size_t i = 0; i < b.routes->size(); ++i) {
+    tagACD_FRutRoute& r = (*b.routes)[i];
+    if (r.legs.empty() || r.ends.empty()) return -1;
+    const double z = preview ? 0 : r.ends.back().z;
+    const tagRPT leg = plan(r.legs.back());
+    const tagRPT q{corner.x + n.x * o[i], corner.y + n.y * o[i]};
+    const tagRPT3 p = at(*to, n, o[i], z);
+    if (cls == ACD_FRutCorner::Straight) {
+      // Straight on: the last straight piece grows to the new point.
+      if (dot(sub(plan(p), leg), uIn) < kTol) return -1;
+      if (preview) {
+        B_CListForm one;
+        makeStraight(b, r, {leg.x, leg.y, z}, p, &one);
+        *preview += one;
+        continue;
+      }
+      relayLast(b, r, p);
+      r.vertex.push_back(p);
+      r.ends.push_back(p);
+      r.legs.push_back(r.legs.back());
+      r.members.push_back(r.members.back());
+      continue;
+    }
+    tagRPT c;
+    if (!meet(leg, uIn, q, d, &c)) return -1;
+    // The corner of a further route must lie ahead of its leg point and behind its new point.
+    if (dot(sub(c, leg), uIn) < kTol || dot(sub(plan(p), c), d) < kTol) return -1;
+    const tagRPT3 c3{c.x, c.y, z};
+    tagRVCT3 in{{leg.x, leg.y, z}, c3}, out{c3, p};
+    if (preview) {
+      B_CListForm one;
+      if (!makeElbow(b, r, cls, &in, &out, &one)) return -1;
+      // The elbow must fit between the leg point and the new point.
+      if (dot(sub(in.s, {leg.x, leg.y, z}), uIn) < -kTol || dot(sub(p, out.e), d) < -kTol) return -1;
+      *preview += one;
+      makeStraight(b, r, {leg.x, leg.y, z}, in.s, preview);
+      makeStraight(b, r, out.e, p, preview);
+      continue;
+    }
+    B_FigNode* piece = nullptr;
+    {
+      ACC_CMainDataGuard guard(0, 1);
+      if (!makeElbow(b, r, cls, &in, &out, nullptr)) return -1;
+      relayLast(b, r, in.s);
+      piece = makeStraight(b, r, out.e, p, nullptr);
+    }
+    r.vertex.push_back(c3);
+    r.ends.push_back(p);
+    r.legs.push_back(out.e);
+    r.members.push_back(piece ? piece : r.members.back());
+  }
+  return 0;
+}
+
+int accFRutBuildCorner(tagACD_FRutBuild& b, tagRPT to) {
+  B_CListForm trial;
+  tagRPT shown = to;
+  if (accFRutAddCorner(b, &shown, &trial) != 0) {
+    if (bmsgSet(kMsgCornerFailed, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    return -1;
+  }
+  return accFRutAddCorner(b, &to, nullptr);
+}
+
+void accFRutUndoLast(BGB_CZum* zum) {
+  ACC_CMainDataGuard guard(0, 1);
+  BLI_CNotePilot pilot(zum);
+  if (pilot.Undo() != 1) ::MessageBeep(MB_OK);
+}
