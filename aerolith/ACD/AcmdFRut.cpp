@@ -17,6 +17,7 @@
 #include "ACC_Geom.h"
 #include "figstore.h"
 #include "forms.h"
+#include "corekit.h"
 #include "framekit.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdFRut.cpp");
@@ -81,6 +82,27 @@ ACD_FRutList s_saved;
 std::vector<double> s_values{5.0};
 int32_t s_selected = 0;
 int32_t s_realSize = 0;
+
+// The state is the library's own: a host reset (a new session) starts it afresh.
+const bool s_reset = [] {
+  lsysRegisterExitProc([] {
+    if (s_panel) delete s_panel;
+    s_panel = nullptr;
+    delete s_routes;
+    s_routes = nullptr;
+    s_sheet = nullptr;
+    s_side = s_order = 0;
+    s_sideHist.clear();
+    s_orderHist.clear();
+    s_spacing = 0;
+    s_defaultKind = 1;
+    s_saved.clear();
+    s_values.assign(1, 5.0);
+    s_selected = 0;
+    s_realSize = 0;
+  });
+  return true;
+}();
 
 BGB_CZum* curZum() { return bgbZidToPtr(BGB_sCSys.curZid); }
 

@@ -58,7 +58,8 @@ int32_t accFRutSpacingIndex(std::vector<double>& values, double spacing);
 // ---- corners
 enum class ACD_FRutCorner : uint8_t { Straight, Right, Half, Reversal, Any, Refused };
 // The class of a corner by the angle at the corner (degrees, counter-clockwise from the
-// incoming leg's back direction to the new segment; 180 goes straight on).
+// incoming leg's back direction to the new segment; 180 goes straight on), taken to millionths of
+// a degree.
 ACD_FRutCorner accFRutClassifyAngle(double angle);
 
 // ---- the run builder. The state it works on is the command's.

@@ -86,7 +86,10 @@ int32_t accFRutSpacingIndex(std::vector<double>& values, double spacing) {
   return static_cast<int32_t>(values.size()) - 1;
 }
 
-ACD_FRutCorner accFRutClassifyAngle(double a) {
+ACD_FRutCorner accFRutClassifyAngle(double angle) {
+  // Angles from picked points carry rounding: a corner drawn at 45 degrees may come out a hair
+  // below it. Millionths of a degree are the finest step the classes are told apart at.
+  const double a = std::round(angle * 1e6) / 1e6;
   auto open = [a](double lo, double hi) { return a > lo && a < hi; };
   auto closed = [a](double lo, double hi) { return a >= lo && a <= hi; };
   if (open(179, 181) || open(-181, -179)) return ACD_FRutCorner::Straight;
