@@ -115,6 +115,7 @@ class AGB_CSys {
   CWnd* dmeasSheet = nullptr;
   CWnd* dmeasFrame = nullptr;
   int dmeasOpen = 0;
+  double flexLongLength = 5000.0;   // the current long flexible-duct length (mm)
 
   int GetSekkeiMode() const { return sekkeiMode; }
   // Switching design mode on keeps the block's supply sizes of the moment, for ResetSuplySize.
