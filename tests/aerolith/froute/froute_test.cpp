@@ -178,7 +178,9 @@ TEST_F(FRutCorner, StraightOnLengthensTheRunsWithoutAFitting) {
     ASSERT_GE(p.size(), 2u);
     ASSERT_NEAR(p[0].y, p[1].y, 1e-6);
     const int route = std::fabs(p[0].y) < 1e-6 ? 0 : 1;
-    if (route == 1) EXPECT_NEAR(p[0].y, 300, 1e-6);
+    if (route == 1) {
+      EXPECT_NEAR(p[0].y, 300, 1e-6);
+    }
     reach[route] = std::max(reach[route], std::max(p[0].x, p[1].x));
   }
   EXPECT_NEAR(reach[0], 9000.0, 1e-6);
