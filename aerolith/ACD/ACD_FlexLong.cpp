@@ -31,7 +31,14 @@ BOOL ACD_FlexLong::OnInitDialog() {
   m_field.Init(this, IDC_FLX_LENGTH, 0, 0);
   m_field.allowEmpty = 1;
   m_field.SetLength(length);
+  m_opened = CtlText(IDC_FLX_LENGTH);
   return TRUE;
+}
+
+std::string ACD_FlexLong::GetLogDetail() const {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "length shown [%s], at least %d", m_opened.c_str(), static_cast<int>(minimum));
+  return buf;
 }
 
 bool ACD_FlexLong::OnCtlNotify(int id, int code, intptr_t) {

@@ -1,6 +1,7 @@
 // "長尺フレキ長さ変更": one length for the long flexible ducts of the flexlong command, at least
 // the caller's minimum.
 #pragma once
+#include <string>
 
 #include "ACD_FxLn.h"
 #include "adl_dialog.h"
@@ -17,7 +18,10 @@ class ACD_FlexLong : public ADL_CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // The session log's note of the dialog: the length it opened with and the least it takes.
+  std::string GetLogDetail() const override;
 
  private:
+  std::string m_opened;
   ACD_CFlexLenEdit m_field;
 };
