@@ -65,9 +65,12 @@ void ACD_CFlexLenEdit::ReadEdit() {
     length = ACD_FLEXLEN_UNSET;
     return;
   }
-  double v = std::strtod(t.c_str(), nullptr);
-  if (!std::isfinite(v)) v = 0;
-  length = clamp(v);
+  // The box shows a kept length truncated: read again unchanged, it keeps the whole length.
+  if (IsUnset() || t != whole(length)) {
+    double v = std::strtod(t.c_str(), nullptr);
+    if (!std::isfinite(v)) v = 0;
+    length = clamp(v);
+  }
   d->SetCtlText(editId, whole(length));
   AGB_sCSys.flexLongLength = length;
 }
