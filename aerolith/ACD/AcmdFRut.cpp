@@ -2,6 +2,7 @@
 // then the start point, the end of the first segment and one corner point after another; Enter
 // ends the run. The spacing panel gives the spacing between neighbouring routes; the choice key
 // flips the side of the routes before the first segment and reverses the list after it.
+#include <cmath>
 #include <vector>
 
 #include "ACD_FRT1.h"
@@ -17,6 +18,8 @@
 #include "ACC_Geom.h"
 #include "figstore.h"
 #include "forms.h"
+#include "member_msgs.h"
+#include "zbzi.h"
 #include "corekit.h"
 #include "framekit.h"
 
@@ -46,7 +49,8 @@ tagBCD_InputItem s_items[kInputs];
 int rubberStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int rubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int backCorner(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
-int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return kRefuse; }
+int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int pickNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 
 FRutStepRecord s_rec = [] {
   FRutStepRecord r{};
@@ -60,7 +64,7 @@ FRutStepRecord s_rec = [] {
     s_inputs[i].head[1] = 1;
   }
   s_sel[0] = {1, &acmdSelCondMembers, &pickFirst, nullptr, nullptr, 0};
-  s_sel[1] = {1, &acmdSelCondMembers, &pickFirst, nullptr, nullptr, 0};
+  s_sel[1] = {1, &acmdSelCondMembers, &pickNext, nullptr, nullptr, 0};
   s_inputs[3].mode = 0x101;
   s_inputs[3].func1 = &rubberStart;
   s_inputs[4].mode = 0x101;
@@ -74,6 +78,7 @@ ACD_FRT3* s_panel = nullptr;
 BGB_CSheet* s_sheet = nullptr;
 ACD_FRutList* s_routes = nullptr;
 int32_t s_side = 0, s_order = 0;
+int32_t s_source = 0;   // 0 routes typed in the list, 1 routes taken from the ends of picked members
 std::vector<int32_t> s_sideHist, s_orderHist;
 double s_spacing = 0;
 int32_t s_defaultKind = 1;
@@ -92,6 +97,7 @@ const bool s_reset = [] {
     s_routes = nullptr;
     s_sheet = nullptr;
     s_side = s_order = 0;
+    s_source = 0;
     s_sideHist.clear();
     s_orderHist.clear();
     s_spacing = 0;
@@ -207,6 +213,90 @@ int backCorner(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
+constexpr uint32_t kMsgOtherScale = 0x500400D6;
+constexpr uint32_t kMsgNotParallel = 0x500400D7;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// A route from a straight duct or pipe picked at one of its ends: it goes on from that end, its
+// straight laid anew from its other end. False for any other pick.
+bool takeRoute(B_FigNode* member, tagRPT pick, tagACD_FRutRoute* out) {
+  if (!alive(member) || (accFigNodeKindEx(member) & 0xFFFF) != FIG_KIND_MEMBER) return false;
+  if (bobjSend(member, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1 || bobjSend(member, ZFG_MSG_IS_STRAIGHT, nullptr) != 1)
+    return false;
+  tagZFG_BziGetSizeParm q;
+  q.pt = pick;
+  q.zid = BGB_sCSys.curZid;
+  const int16_t at = accBziGetSize(member, 1, &q);
+  if (at != ZFG_SIZE_END0 && at != ZFG_SIZE_END) return false;   // along a straight: not yet
+  const std::vector<ZFG_PortEntry> ports = accPortList(member);
+  if (ports.size() < 2) return false;
+  const size_t end = at == ZFG_SIZE_END0 ? 0 : 1;
+  if (ports[end].joinedId > 0) return false;   // only a free end is carried on
+  const tagRPT3 e = ports[end].point, far = ports[1 - end].point;
+  if (lfigCmpr1D(std::hypot(e.x - far.x, e.y - far.y), 0.0) == 0) return false;   // a riser
+  tagACD_FRutRoute r;
+  if (bobjSend(member, ZFG_MSG_IS_RECT_MEMBER, nullptr) == 1) {
+    r.kind = 0;
+    r.size1 = ports[end].size1;
+    r.size2 = ports[end].size2;
+  } else if (bobjSend(member, ZFG_MSG_IS_ROUND_MEMBER, nullptr) == 1) {
+    r.kind = 1;
+    r.size1 = ports[end].size1;
+  } else if (bobjSend(member, ZFG_MSG_IS_PIPE_MEMBER, nullptr) == 1) {
+    r.kind = acmdGetMemberYotoCategory(member) == 0 ? 2 : 3;
+    r.size1 = ports[end].size1;
+  } else {
+    return false;
+  }
+  r.usage = Z_CBziComn(member).GetBziYoto();
+  r.axisOffset = e.z;
+  r.legs.push_back(far);
+  r.ends.push_back(e);
+  r.vertex.push_back(e);
+  r.members.push_back(member);
+  *out = r;
+  return true;
+}
+
+int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* n = rec && rec->inputItems ? rec->inputItems[0].node : nullptr;
+  tagACD_FRutRoute r;
+  if (!takeRoute(n, BGB_sParmData.point, &r)) return kRefuse;
+  if (!s_routes) s_routes = new ACD_FRutList;
+  s_routes->assign(1, r);
+  s_sheet = bfigGetNodeSheet(n);
+  s_source = 1;
+  return 0;
+}
+
+tagRPT3 unitPlan(const tagRPT3& a, const tagRPT3& b) {
+  const double l = std::hypot(b.x - a.x, b.y - a.y);
+  return l > 0 ? tagRPT3{(b.x - a.x) / l, (b.y - a.y) / l, 0} : tagRPT3{0, 0, 0};
+}
+
+int pickNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* n = rec && rec->inputItems ? rec->inputItems[1].node : nullptr;
+  if (!s_routes || s_routes->empty()) return kRefuse;
+  for (const tagACD_FRutRoute& r : *s_routes)
+    if (!r.members.empty() && r.members.front() == n) return kRefuse;   // picked already
+  tagACD_FRutRoute r;
+  if (!takeRoute(n, BGB_sParmData.point, &r)) return kRefuse;
+  const tagACD_FRutRoute& ref = s_routes->front();
+  auto refuse = [](uint32_t code) {
+    if (bmsgSet(code, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    return kRefuse;
+  };
+  if (lfigCmpr1D(accViewScale2(bfigGetNodeSheet(n)), accViewScale2(bfigGetNodeSheet(ref.members.front()))) != 0)
+    return refuse(kMsgOtherScale);
+  const tagRPT3 u = unitPlan(ref.legs.front(), ref.ends.front()), v = unitPlan(r.legs.front(), r.ends.front());
+  if (lfigCmpr1D(std::fabs(u.x * v.y - u.y * v.x), 0.0) != 0) return refuse(kMsgNotParallel);
+  r.order = static_cast<int32_t>(s_routes->size());
+  s_routes->push_back(r);
+  s_prompts[1].guidance = 17461;
+  return 0;
+}
+
 // The route list dialog over the given routes; true on OK with the dialog's list taken.
 bool openListDialog(int32_t mode, int32_t kind, const ACD_FRutList& routes) {
   ACD_FRT1 dlg(accMainWnd());
@@ -222,7 +312,12 @@ bool openListDialog(int32_t mode, int32_t kind, const ACD_FRutList& routes) {
 int32_t firstInput(tagBCD_WIZD_Save*) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & ACMD_EVENT_CANCELLED) return ACMD_ANS_CANCELLED;
-  if (!(ev & 0x400)) return kRefuse;   // routes are typed in the list dialog
+  if (!(ev & 0x400)) {
+    // A member picked at its end (the pick filter took its route).
+    s_prompts[1].guidance = 17565;
+    return s_routes && !s_routes->empty() ? kNext : kRefuse;
+  }
+  s_source = 0;
   ACD_FRutList offered = s_saved;
   if (!openListDialog(0, s_defaultKind, offered)) {
     if (s_routes) s_routes->clear();
@@ -230,6 +325,34 @@ int32_t firstInput(tagBCD_WIZD_Save*) {
   }
   s_sheet = curZum() ? curZum()->firstSheet : nullptr;
   return 0xC300002;
+}
+
+// Further members: Enter with two or more routes shows them in the list (read-only) and goes on
+// to the points; the back key takes back the last route.
+int32_t furtherMembers() {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (!s_routes) return kRefuse;
+  if (ev & ACMD_EVENT_CANCELLED) {
+    if (s_routes->size() > 1) {
+      s_routes->pop_back();
+      if (s_routes->size() == 1) s_prompts[1].guidance = 17565;
+      return kRefuse;
+    }
+    s_routes->clear();
+    return ACMD_ANS_CANCELLED;
+  }
+  if (!(ev & 0x400)) return kStay;   // the pick filter took the route
+  if (s_routes->size() < 2) return kRefuse;
+  // The picked routes keep their own heights: the list dialog only shows them.
+  const ACD_FRutList picked = *s_routes;
+  if (!openListDialog(1, -1, picked)) return kRefuse;
+  *s_routes = picked;
+  tagACD_FRutBuild b = builder();
+  accFRutSortByDistance(*s_routes, b.scale, &s_side, &s_order);
+  if (!s_sideHist.empty()) s_sideHist.back() = s_side;
+  if (!s_orderHist.empty()) s_orderHist.back() = s_order;
+  accFRutPanelShow(s_panel, 0);
+  return 0xC300003;
 }
 
 int32_t startPoint(tagBCD_WIZD_Save*) {
@@ -314,6 +437,11 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
     if (!s_orderHist.empty()) s_orderHist.back() = s_order;
     return kRefuse;
   }
+  if ((ev & ACMD_EVENT_CANCELLED) && s_source == 1) {
+    // Routes taken from members: back to the member picks, the routes as they were taken.
+    accFRutRestoreOrder(*s_routes);
+    return 0x10000001;
+  }
   if (ev & ACMD_EVENT_CANCELLED) {
     // Back over the first segment: the start point stays, the first segment is drawn again.
     accFRutPopLastPoints(*s_routes);
@@ -366,6 +494,7 @@ int32_t stepWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
       if (s_panel && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) s_panel->levelStep = 0;
       switch (w->inputGiven) {
         case 0: return firstInput(w);
+        case 1: return furtherMembers();
         case 2: return startPoint(w);
         case 3: return firstSegment(w);
         case 4: return nextPoint(w);

@@ -43,6 +43,11 @@ int acmdLineIsPoint(const tagRPT pts[2]);
 // ---- list operations (on the given list; the side and order flags they toggle are passed in)
 // Reverses the list; each gap stays between the same two routes; toggles both flags.
 void accFRutReverseRoutes(ACD_FRutList& list, int32_t* sideFlag, int32_t* orderFlag);
+// Orders routes taken from member ends by their side distance from the reference route (its
+// first leg point to its first end point, divided by the drawing's scale value `scale`) and turns
+// the distances into spacings; the list is reversed (toggling both flags) when that brings the
+// reference route first again.
+void accFRutSortByDistance(ACD_FRutList& list, double scale, int32_t* sideFlag, int32_t* orderFlag);
 // Puts the routes back in acquisition order (0, 1, 2 ...), stopping at the first missing number.
 void accFRutRestoreOrder(ACD_FRutList& list);
 // Removes the last entry of every route's point and member lists, when the reference route has

@@ -40,6 +40,30 @@ void accFRutReverseRoutes(ACD_FRutList& list, int32_t* sideFlag, int32_t* orderF
   list.swap(r);
 }
 
+void accFRutSortByDistance(ACD_FRutList& list, double scale, int32_t* sideFlag, int32_t* orderFlag) {
+  if (list.empty() || list[0].legs.empty() || list[0].ends.empty()) return;
+  if (scale == 0) scale = 1;
+  const tagRPT a{list[0].legs[0].x, list[0].legs[0].y}, b{list[0].ends[0].x, list[0].ends[0].y};
+  const tagRLINE base{a, b};
+  const double len = lfigLengPtPt(&a, &b);
+  // Each route with its signed distance in its spacing while the new list is made.
+  ACD_FRutList sorted{list[0]};
+  sorted[0].spacing = 0;
+  for (size_t i = 1; i < list.size(); ++i) {
+    tagACD_FRutRoute r = list[i];
+    const tagRPT p = r.legs.empty() ? tagRPT{0, 0} : tagRPT{r.legs[0].x, r.legs[0].y};
+    double d = len > 0 ? std::fabs((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x)) / len / scale : 0;
+    if (lchkposPtLine(&base, &p) < 0) d = -d;
+    r.spacing = d;
+    auto at = std::find_if(sorted.begin(), sorted.end(), [d](const tagACD_FRutRoute& x) { return x.spacing > d; });
+    sorted.insert(at, r);
+  }
+  const bool reverse = std::fabs(sorted.back().spacing) < std::fabs(sorted.front().spacing);
+  for (size_t i = 0; i + 1 < sorted.size(); ++i) sorted[i].spacing = sorted[i + 1].spacing - sorted[i].spacing;
+  list.swap(sorted);
+  if (reverse) accFRutReverseRoutes(list, sideFlag, orderFlag);
+}
+
 void accFRutRestoreOrder(ACD_FRutList& list) {
   ACD_FRutList r;
   for (int32_t n = 0;; ++n) {

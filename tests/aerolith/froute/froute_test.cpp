@@ -55,6 +55,37 @@ TEST(FRutList, ReversingKeepsEachGapBetweenTheSameRoutes) {
   EXPECT_EQ(l[2].spacing, 100);   // the former first keeps its own
 }
 
+TEST(FRutList, RoutesFromMemberEndsAreSortedBySideAndTheReferenceComesFirst) {
+  // The reference runs along x; the others lie 100 and 200 to its right, picked in the order
+  // 200 then 100, at a drawing scale value of 2 (model 200 is 100 on paper).
+  auto route = [](double y, int32_t order) {
+    tagACD_FRutRoute r;
+    r.legs.push_back({0, y, 0});
+    r.ends.push_back({1000, y, 0});
+    r.order = order;
+    return r;
+  };
+  ACD_FRutList l{route(0, 0), route(-400, 1), route(-200, 2)};
+  int32_t side = 0, order = 0;
+  accFRutSortByDistance(l, 2.0, &side, &order);
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].order, 0);
+  EXPECT_EQ(l[1].order, 2);
+  EXPECT_EQ(l[2].order, 1);
+  EXPECT_DOUBLE_EQ(l[0].spacing, 100);
+  EXPECT_DOUBLE_EQ(l[1].spacing, 100);
+  EXPECT_EQ(side, 1);   // the others lie on the reference's right
+  EXPECT_EQ(order, 1);
+  // Routes on the left need no reversal.
+  ACD_FRutList left{route(0, 0), route(600, 1), route(300, 2)};
+  side = order = 0;
+  accFRutSortByDistance(left, 1.0, &side, &order);
+  EXPECT_EQ(left[1].order, 2);
+  EXPECT_DOUBLE_EQ(left[0].spacing, 300);
+  EXPECT_DOUBLE_EQ(left[1].spacing, 300);
+  EXPECT_EQ(side, 0);
+}
+
 TEST(FRutList, RestoringTheOrderStopsAtTheFirstMissingNumber) {
   ACD_FRutList l(4);
   const int32_t orders[] = {2, 0, 1, 5};
