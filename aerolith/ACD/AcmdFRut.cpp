@@ -374,6 +374,7 @@ int32_t startPoint(tagBCD_WIZD_Save*) {
   for (tagACD_FRutRoute& r : *s_routes) {
     r.spacing = s_spacing;
     r.axisOffset *= ratio;
+    // A rectangular duct stands on its usage's level: its axis lies half its height above.
     if (r.kind == 0) r.axisOffset += r.size2 / 2 * ratio;
   }
   if (s_panel) s_panel->EnableLevelControls(1);

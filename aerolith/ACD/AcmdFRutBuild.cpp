@@ -99,6 +99,18 @@ int makeElbow(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, ACD_FRutCorn
   }
 }
 
+// The end of a line the creator handed back that lies between two points (the elbow's inlet
+// between the leg point and the corner, its outlet between the corner and the new point): the
+// creators hand back the inlet and the outlet at different ends of their lines by run kind.
+tagRPT3 endBetween(const tagRVCT3& l, const tagRPT3& from, const tagRPT3& to) {
+  auto inside = [&](const tagRPT3& p) {
+    return lfig3dLengPtPt(&p, &from) > kTol && lfig3dLengPtPt(&p, &to) > kTol;
+  };
+  if (inside(l.s)) return l.s;
+  if (inside(l.e)) return l.e;
+  return lfig3dLengPtPt(&l.s, &from) > kTol ? l.s : l.e;
+}
+
 // Where two plan lines meet: p + s u = q + t d; false when they are parallel.
 bool meet(tagRPT p, V2 u, tagRPT q, V2 d, tagRPT* x) {
   const double den = u.x * d.y - u.y * d.x;
@@ -199,26 +211,31 @@ int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
     if (dot(sub(c, leg), uIn) < kTol || dot(sub(plan(p), c), d) < kTol) return -1;
     const tagRPT3 c3{c.x, c.y, z};
     tagRVCT3 in{{leg.x, leg.y, z}, c3}, out{c3, p};
+    const tagRPT3 leg3{leg.x, leg.y, z};
     if (preview) {
       B_CListForm one;
       if (!makeElbow(b, r, cls, &in, &out, &one)) return -1;
+      const tagRPT3 inlet = endBetween(in, leg3, c3), outlet = endBetween(out, c3, p);
       // The elbow must fit between the leg point and the new point.
-      if (dot(sub(in.s, {leg.x, leg.y, z}), uIn) < -kTol || dot(sub(p, out.e), d) < -kTol) return -1;
+      if (dot(sub(inlet, leg3), uIn) < -kTol || dot(sub(p, outlet), d) < -kTol) return -1;
       *preview += one;
-      makeStraight(b, r, {leg.x, leg.y, z}, in.s, preview);
-      makeStraight(b, r, out.e, p, preview);
+      makeStraight(b, r, leg3, inlet, preview);
+      makeStraight(b, r, outlet, p, preview);
       continue;
     }
     B_FigNode* piece = nullptr;
+    tagRPT3 outlet{};
     {
       ACC_CMainDataGuard guard(0, 1);
       if (!makeElbow(b, r, cls, &in, &out, nullptr)) return -1;
-      relayLast(b, r, in.s);
-      piece = makeStraight(b, r, out.e, p, nullptr);
+      const tagRPT3 inlet = endBetween(in, leg3, c3);
+      outlet = endBetween(out, c3, p);
+      relayLast(b, r, inlet);
+      piece = makeStraight(b, r, outlet, p, nullptr);
     }
     r.vertex.push_back(c3);
     r.ends.push_back(p);
-    r.legs.push_back(out.e);
+    r.legs.push_back(outlet);
     r.members.push_back(piece ? piece : r.members.back());
   }
   return 0;
