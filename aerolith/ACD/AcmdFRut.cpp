@@ -70,6 +70,7 @@ FRutStepRecord s_rec = [] {
   s_inputs[4].mode = 0x101;
   s_inputs[4].func1 = &rubberNext;
   s_picks[4].callback = &backCorner;
+  s_inputs[5].mode = 0x101;
   return r;
 }();
 
@@ -79,6 +80,9 @@ BGB_CSheet* s_sheet = nullptr;
 ACD_FRutList* s_routes = nullptr;
 int32_t s_side = 0, s_order = 0;
 int32_t s_source = 0;   // 0 routes typed in the list, 1 routes taken from the ends of picked members
+int32_t s_cornerPicks = 0;   // corners whose points the corner input still holds
+tagRPT s_measureFrom{0, 0};  // first point of a spacing measured in the drawing
+int32_t s_measuredAt = 3;    // the point input the measurement interrupted
 std::vector<int32_t> s_sideHist, s_orderHist;
 double s_spacing = 0;
 int32_t s_defaultKind = 1;
@@ -206,7 +210,8 @@ int rubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 // The back key at the corner input: the last corner is undone while there is one of its own.
 int backCorner(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  if (!s_routes || s_routes->empty() || (*s_routes)[0].vertex.size() < 2) return 0;
+  if (!s_routes || s_routes->empty() || (*s_routes)[0].vertex.size() < 2 || s_cornerPicks <= 0) return 0;
+  --s_cornerPicks;
   accFRutPopLastPoints(*s_routes);
   accFRutUndoLast(curZum());
   popHistory();
@@ -381,6 +386,37 @@ int32_t startPoint(tagBCD_WIZD_Save*) {
   return kNext;
 }
 
+// The panel's acquire button asked for a spacing measured in the drawing: this point is its first
+// point; the second point is taken by the measuring input.
+bool measuring() { return s_panel && s_panel->acquire == 1; }
+
+int32_t startMeasure(int input) {
+  s_measureFrom = BGB_sParmData.point;
+  s_measuredAt = input;
+  return 0x8300000 + (5 - input);   // to the measuring input, this point not kept as a pick
+}
+
+// The second point of a measured spacing: the plan distance at the sheet's scale becomes the
+// panel's spacing, and the interrupted point input goes on.
+int32_t measuredSpacing() {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (!(ev & ACMD_EVENT_CANCELLED) && !(ev & 0x400)) {
+    const tagRPT to = BGB_sParmData.point;
+    const double scale = accViewScale2(s_sheet);
+    s_spacing = lfigLengPtPt(&s_measureFrom, &to) / (scale != 0 ? scale : 1.0);
+    s_selected = accFRutSpacingIndex(s_values, s_spacing);
+  }
+  if (s_panel) {
+    accFRutPanelShow(s_panel, 1);
+    accFRutPanelSet(s_panel, s_realSize, s_values, s_selected);
+    s_panel->acquire = 0;
+  }
+  BGB_sCSys.cmdBarWord = 1;
+  // Back at the corner input its earlier points are no longer held.
+  if (s_measuredAt == 4) s_cornerPicks = 0;
+  return 0x8300000 + (s_measuredAt - 5);   // 0x82FFFFE or 0x82FFFFF: back to that input
+}
+
 int32_t firstSegment(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & ACMD_EVENT_CANCELLED) {
@@ -400,6 +436,7 @@ int32_t firstSegment(tagBCD_WIZD_Save* rec) {
     freeRun();
     return 0xC300003;
   }
+  if (measuring()) return startMeasure(3);
   takeSpacing();
   // The newest pick is this point; the one before it the start point.
   const tagRPT from = lastPickPoint(rec, 1), to = BGB_sParmData.point;
@@ -411,6 +448,7 @@ int32_t firstSegment(tagBCD_WIZD_Save* rec) {
   accFRutPanelHideOrEnable(s_panel, 0);
   pushHistory();
   burPartition();
+  s_cornerPicks = 0;
   return kNext;
 }
 
@@ -443,6 +481,13 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
     accFRutRestoreOrder(*s_routes);
     return 0x10000001;
   }
+  if ((ev & ACMD_EVENT_CANCELLED) && (*s_routes)[0].vertex.size() > 1) {
+    // A corner whose point the input no longer holds (a spacing was measured since).
+    accFRutPopLastPoints(*s_routes);
+    accFRutUndoLast(curZum());
+    popHistory();
+    return kRefuse;
+  }
   if (ev & ACMD_EVENT_CANCELLED) {
     // Back over the first segment: the start point stays, the first segment is drawn again.
     accFRutPopLastPoints(*s_routes);
@@ -455,11 +500,18 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
     finishRun();
     return 0xC300002;
   }
+  if (measuring()) return startMeasure(4);
+  if (s_panel && s_panel->shown == 5) {
+    // The spacing shown is kept for the next run; the routes keep theirs.
+    s_realSize = accFRutPanelReadSpacing(s_panel, &s_spacing);
+    s_selected = accFRutSpacingIndex(s_values, std::fabs(s_spacing));
+  }
   tagACD_FRutBuild b = builder();
   const int r = accFRutBuildCorner(b, BGB_sParmData.point);
   burPartition();
   if (r != 0) return kRefuse;
   pushHistory();
+  ++s_cornerPicks;
   return kStay;
 }
 
@@ -499,6 +551,7 @@ int32_t stepWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
         case 2: return startPoint(w);
         case 3: return firstSegment(w);
         case 4: return nextPoint(w);
+        case 5: return measuredSpacing();
         default: return (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) ? kBackOne : kRefuse;
       }
     default: return 0;
