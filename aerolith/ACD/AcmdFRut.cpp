@@ -20,6 +20,7 @@
 #include "forms.h"
 #include "member_msgs.h"
 #include "zbzi.h"
+#include "codekit.h"
 #include "corekit.h"
 #include "framekit.h"
 
@@ -123,6 +124,9 @@ tagACD_FRutBuild builder() {
   b.sideFlag = s_side;
   BGB_CZum* z = s_sheet ? s_sheet->zum : curZum();
   b.scale = z && z->scale2 != 0 ? z->scale2 : 1.0;
+  b.levelStep = s_panel ? s_panel->levelStep : 0;
+  const ZGB_CShoki* shoki = z ? ZGB_sCSys.GetShoki(z) : nullptr;
+  b.defaultRise = shoki && s_sheet ? shoki->general.levelStep * acmdSheetScaleRatio(s_sheet) : 0;
   return b;
 }
 
@@ -444,6 +448,7 @@ int32_t firstSegment(tagBCD_WIZD_Save* rec) {
   tagACD_FRutBuild b = builder();
   burPartition();
   if (accFRutLayStart(b, from, to, nullptr) != 1) return kRefuse;
+  if (s_panel) s_panel->levelStep = 0;
   s_selected = accFRutSpacingIndex(s_values, s_spacing);
   accFRutPanelHideOrEnable(s_panel, 0);
   pushHistory();
@@ -510,6 +515,7 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
   const int r = accFRutBuildCorner(b, BGB_sParmData.point);
   burPartition();
   if (r != 0) return kRefuse;
+  if (s_panel) s_panel->levelStep = 0;
   pushHistory();
   ++s_cornerPicks;
   return kStay;

@@ -73,6 +73,8 @@ struct tagACD_FRutBuild {
   ACD_FRutList* routes = nullptr;
   int32_t sideFlag = 0;
   double scale = 1.0;          // the drawing's scale value: paper millimetres to model units
+  int32_t levelStep = 0;       // -1 drop, 0 level, +1 rise: the next build changes height
+  double defaultRise = 0;      // the drawing's level pitch at the sheet's scale
 };
 // Lays the straight pieces of every route along the first segment of the reference route
 // (offset per route). With a form list only the outlines are added. 1 built, 0 failed.

@@ -9,6 +9,7 @@
 #include "AcmdFRut.h"
 #include "AcmdRolb2.h"
 #include "AcmdRootStraight.h"
+#include "AcmdRootTee.h"
 #include "AcmdRouteSizeRec.h"
 #include "figstore.h"
 #include "forms.h"
@@ -99,6 +100,15 @@ int makeElbow(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, ACD_FRutCorn
   }
 }
 
+// The height a route rises or drops by at a change of level: the drawing's level pitch, or what
+// its two elbows need when that is more, with the route's additional rise.
+double riseOf(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r) {
+  double leg90 = 0, leg45 = 0;
+  acmdRouteElbowLegLengths(b.sheet, sizeOf(r), static_cast<uint8_t>(r.kind), &leg90, &leg45);
+  const double need = 2 * leg90;
+  return (r.addRise + (b.defaultRise < need ? need : b.defaultRise)) * b.levelStep;
+}
+
 // The end of a line the creator handed back that lies between two points (the elbow's inlet
 // between the leg point and the corner, its outlet between the corner and the new point): the
 // creators hand back the inlet and the outlet at different ends of their lines by run kind.
@@ -153,6 +163,22 @@ int accFRutLayStart(tagACD_FRutBuild& b, tagRPT from, tagRPT to, B_CListForm* pr
       continue;
     }
     ACC_CMainDataGuard guard(0, 1);
+    if (b.levelStep != 0) {
+      // The run leaves its start by a riser: an elbow above (or below) the start turns it level.
+      const double rise = riseOf(b, r);
+      const tagRPT3 top{s.x, s.y, z + rise}, far{e.x, e.y, z + rise};
+      tagRVCT3 in{s, top}, out{top, far};
+      if (!makeElbow(b, r, ACD_FRutCorner::Right, &in, &out, nullptr)) return 0;
+      const tagRPT3 inlet = endBetween(in, s, top), outlet = endBetween(out, top, far);
+      makeStraight(b, r, s, inlet, nullptr);
+      piece = makeStraight(b, r, outlet, far, nullptr);
+      if (!piece) return 0;
+      r.legs.push_back(outlet);
+      r.ends.push_back(far);
+      r.vertex.push_back(far);
+      r.members.push_back(piece);
+      continue;
+    }
     piece = makeStraight(b, r, s, e, nullptr);
     if (!piece) return 0;
     r.legs.push_back(s);
@@ -212,6 +238,22 @@ int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
     const tagRPT3 c3{c.x, c.y, z};
     tagRVCT3 in{{leg.x, leg.y, z}, c3}, out{c3, p};
     const tagRPT3 leg3{leg.x, leg.y, z};
+    if (preview && b.levelStep != 0) {
+      // The corner of a change of level: the two elbows must fit the legs and the rise.
+      const double rise = riseOf(b, r);
+      const tagRPT3 up{c3.x, c3.y, z + rise}, pUp{p.x, p.y, z + rise};
+      B_CListForm one;
+      tagRVCT3 in1{leg3, c3}, out1{c3, up}, in2{c3, up}, out2{up, pUp};
+      if (!makeElbow(b, r, ACD_FRutCorner::Right, &in1, &out1, &one) ||
+          !makeElbow(b, r, ACD_FRutCorner::Right, &in2, &out2, &one))
+        return -1;
+      const tagRPT3 inlet = endBetween(in1, leg3, c3), foot = endBetween(out1, c3, up);
+      const tagRPT3 head = endBetween(in2, c3, up), top = endBetween(out2, up, pUp);
+      if (dot(sub(inlet, leg3), uIn) < -kTol || dot(sub(pUp, top), d) < -kTol || (head.z - foot.z) * rise < -kTol)
+        return -1;
+      *preview += one;
+      continue;
+    }
     if (preview) {
       B_CListForm one;
       if (!makeElbow(b, r, cls, &in, &out, &one)) return -1;
@@ -221,6 +263,32 @@ int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
       *preview += one;
       makeStraight(b, r, leg3, inlet, preview);
       makeStraight(b, r, outlet, p, preview);
+      continue;
+    }
+    if (b.levelStep != 0) {
+      // A change of level at the corner: an elbow to the riser, the riser, an elbow to the new
+      // segment above (or below).
+      const double rise = riseOf(b, r);
+      const tagRPT3 up{c3.x, c3.y, z + rise}, pUp{p.x, p.y, z + rise};
+      B_FigNode* piece = nullptr;
+      tagRPT3 top{};
+      {
+        ACC_CMainDataGuard guard(0, 1);
+        tagRVCT3 in1{leg3, c3}, out1{c3, up};
+        if (!makeElbow(b, r, ACD_FRutCorner::Right, &in1, &out1, nullptr)) return -1;
+        const tagRPT3 inlet = endBetween(in1, leg3, c3), riserFoot = endBetween(out1, c3, up);
+        tagRVCT3 in2{c3, up}, out2{up, pUp};
+        if (!makeElbow(b, r, ACD_FRutCorner::Right, &in2, &out2, nullptr)) return -1;
+        const tagRPT3 riserTop = endBetween(in2, c3, up);
+        top = endBetween(out2, up, pUp);
+        relayLast(b, r, inlet);
+        makeStraight(b, r, riserFoot, riserTop, nullptr);
+        piece = makeStraight(b, r, top, pUp, nullptr);
+      }
+      r.vertex.push_back(up);
+      r.ends.push_back(pUp);
+      r.legs.push_back(top);
+      r.members.push_back(piece ? piece : r.members.back());
       continue;
     }
     B_FigNode* piece = nullptr;
