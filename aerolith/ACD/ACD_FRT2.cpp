@@ -159,7 +159,30 @@ void ACD_FRT2::FillNominalSizes() {
   else SetCtlText(IDC_FRT2_A, t);
 }
 
-bool ACD_FRT2::OnCtlNotify(int id, int code, intptr_t) {
+void ACD_FRT2::Spin(int edit, double* value, int delta, bool round, bool second) {
+  const ZGB_CShoki* s = shokiOf(zum);
+  if (!s || !value) return;
+  const ZGB_CMarume& m = s->marume;
+  // The step by the stored size; it is applied to the number in the box.
+  const int16_t stored = static_cast<int16_t>(second ? route.size2 : route.size1);
+  double step;
+  if (round)
+    step = stored < m.roundThreshold1 ? m.roundStep1 : stored < m.roundThreshold2 ? m.roundStep2 : m.roundStep3;
+  else
+    step = stored < m.rectThreshold ? m.rectStepBelow : m.rectStepFrom;
+  double v = number(CtlText(edit));
+  if (delta < 0) {
+    v += step;
+    if (v > 99999) v -= step;
+  } else {
+    v -= step;
+    if (v < 0) v += step;
+  }
+  *value = v;
+  ShowSizes();
+}
+
+bool ACD_FRT2::OnCtlNotify(int id, int code, intptr_t arg) {
   if (id == IDC_FRT2_KIND && code == CBN_SELCHANGE) {
     route.kind = ComboGetCurSel(IDC_FRT2_KIND);
     ShowSizeControls();
@@ -178,6 +201,14 @@ bool ACD_FRT2::OnCtlNotify(int id, int code, intptr_t) {
   if (id == IDC_FRT2_A && code == CBN_SELCHANGE) {
     const int i = ComboGetCurSel(IDC_FRT2_A);
     if (i >= 0) route.size1 = number(ComboItemText(IDC_FRT2_A, i));
+    return true;
+  }
+  if (code == ADL_UDN_DELTAPOS) {
+    const int delta = static_cast<int>(arg);
+    if (id == IDC_FRT2_WSPIN) Spin(IDC_FRT2_W, &route.size1, delta, false, false);
+    else if (id == IDC_FRT2_HSPIN) Spin(IDC_FRT2_H, &route.size2, delta, false, true);
+    else if (id == IDC_FRT2_DSPIN) Spin(IDC_FRT2_D, &route.size1, delta, true, false);
+    else return false;
     return true;
   }
   return false;

@@ -48,4 +48,6 @@ class ACD_FRT2 : public ADL_CDialog {
   void FillUsages();
   void ShowSizes();
   void FillNominalSizes();
+  // One step of a size spin: `edit` read, stepped by the drawing's rounding steps, stored.
+  void Spin(int edit, double* value, int delta, bool round, bool second);
 };

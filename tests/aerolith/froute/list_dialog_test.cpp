@@ -8,6 +8,7 @@
 
 #include "ACD_FRT1.h"
 #include "ACD_FRT2.h"
+#include "codekit.h"
 #include "framekit.h"
 #include "host_test.h"
 #include "win32/win32_internal.h"
@@ -120,6 +121,44 @@ TEST_F(RouteList, EditingTheReferenceRouteAndTheHalfSizeCheck) {
   EXPECT_EQ(player.boxes, 1);
   // Every route lies at its usage's level when the list closes.
   EXPECT_EQ(l[1].axisOffset, acdFRutUsageLevel(hs::fig::currentDrawing(), 1, l[1].usage));
+}
+
+TEST_F(RouteList, SizeSpinsStepByTheDrawingsRoundingSteps) {
+  ZGB_CMarume& m = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())->marume;
+  m.rectThreshold = 1000;
+  m.rectStepBelow = 50;
+  m.rectStepFrom = 100;
+  m.roundThreshold1 = 300;
+  m.roundThreshold2 = 1000;
+  m.roundStep1 = 25;
+  m.roundStep2 = 50;
+  m.roundStep3 = 100;
+  const struct {
+    const char* what;
+    int kind;
+    double size1, size2;
+    std::vector<A> settings;
+    double after1, after2;
+  } cases[] = {
+      {"W below the threshold", 0, 400, 300, {set(IDC_FRT2_WSPIN, "up"), ok()}, 450, 300},
+      {"W at the threshold", 0, 1000, 300, {set(IDC_FRT2_WSPIN, "up"), ok()}, 1100, 300},
+      {"H down", 0, 400, 300, {set(IDC_FRT2_HSPIN, "down"), ok()}, 400, 250},
+      {"W not above 99999", 0, 400, 300, {set(IDC_FRT2_W, "99990"), set(IDC_FRT2_WSPIN, "up"), ok()}, 99990, 300},
+      {"W not below 0", 0, 400, 300, {set(IDC_FRT2_W, "30"), set(IDC_FRT2_WSPIN, "down"), ok()}, 30, 300},
+      {"D below the first threshold", 1, 200, 0, {set(IDC_FRT2_DSPIN, "up"), ok()}, 225, 0},
+      {"D between the thresholds", 1, 500, 0, {set(IDC_FRT2_DSPIN, "up"), ok()}, 550, 0},
+      {"D above both", 1, 1200, 0, {set(IDC_FRT2_DSPIN, "down"), ok()}, 1100, 0},
+  };
+  for (const auto& c : cases) {
+    ACD_FRutList in(1);
+    in[0].kind = c.kind;
+    in[0].size1 = c.size1;
+    in[0].size2 = c.size2;
+    in.push_back(in[0]);
+    const ACD_FRutList l = run(in, {set(IDC_FRT1_LIST, "#0"), press(IDC_FRT1_EDIT), ok()}, c.settings);
+    EXPECT_EQ(l[0].size1, c.after1) << c.what;
+    EXPECT_EQ(l[0].size2, c.after2) << c.what;
+  }
 }
 
 TEST_F(RouteList, TheReadOnlyModeChangesNothing) {
