@@ -84,6 +84,7 @@ int32_t s_source = 0;   // 0 routes typed in the list, 1 routes taken from the e
 int32_t s_cornerPicks = 0;   // corners whose points the corner input still holds
 tagRPT s_measureFrom{0, 0};  // first point of a spacing measured in the drawing
 int32_t s_measuredAt = 3;    // the point input the measurement interrupted
+bool s_panelWasShown = false;  // the panel was visible when the step was suspended
 std::vector<int32_t> s_sideHist, s_orderHist;
 double s_spacing = 0;
 int32_t s_defaultKind = 1;
@@ -537,18 +538,36 @@ int32_t stepWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
       pushHistory();
       return ACMD_ANS_START;
     case BCD_PHASE_EXEC:
+      Acd_RootBaseDlg::ClearUpDownMode();
       s_side = 0;
       if (s_panel) s_panel->levelStep = 0;
       if (!s_routes) s_routes = new ACD_FRutList;
       if (s_sideHist.empty()) pushHistory();
       return ACMD_ANS_EXEC;
     case BCD_PHASE_END:
+      Acd_RootBaseDlg::ClearUpDownMode();
       destroyPanel();
       freeRun();
       s_side = s_order = 0;
       return ACMD_ANS_END;
-    case BCD_PHASE_SUSPEND: return ACMD_ANS_SUSPEND;
-    case BCD_PHASE_RESUME: return ACMD_ANS_RESUME;
+    case BCD_PHASE_SUSPEND:
+      // A command run inside this one (such as "rootupdn") has the command bar meanwhile.
+      s_panelWasShown = s_panel && s_panel->shown == 5;
+      if (s_panelWasShown) accFRutPanelHide(s_panel);
+      return ACMD_ANS_SUSPEND;
+    case BCD_PHASE_RESUME:
+      if (s_panelWasShown && (w->curInput == 3 || w->curInput == 4)) {
+        accFRutPanelShow(s_panel, s_orderHist.size() == 1 ? 1 : 0);
+        s_panelWasShown = false;
+      }
+      // A rise or drop asked for by "rootupdn" meanwhile steps the level of the next build.
+      if (w->curInput >= 2 && w->curInput <= 4 && s_panel && s_panel->shown == 5) {
+        const int mode = Acd_RootBaseDlg::GetUpDownMode();
+        if (mode == 1) s_panel->StepUp();
+        if (mode == 2) s_panel->StepDown();
+      }
+      Acd_RootBaseDlg::ClearUpDownMode();
+      return ACMD_ANS_RESUME;
     case BCD_PHASE_INPUT:
       if (s_panel && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) s_panel->levelStep = 0;
       switch (w->inputGiven) {
