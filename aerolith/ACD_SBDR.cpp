@@ -220,7 +220,7 @@ int ACD_CSubsetSizePanel::ReadSizeEdits() {
   return 1;
 }
 
-void ACD_CSubsetSizePanel::ApplyPartSize(B_FigNode* part, ZCO_CCompDisp* display) {
+void ACD_CSubsetSizePanel::ApplyPartSize(B_FigNode* part, ZCO_CCompDisp* display, bool withLevel) {
   if (!part) return;
   ZCO_CCompArea area(part, display);
   const double present[3] = {area.Length(), area.Width(), area.Height()};
@@ -233,9 +233,10 @@ void ACD_CSubsetSizePanel::ApplyPartSize(B_FigNode* part, ZCO_CCompDisp* display
   ZCO_ScaleRec scale{factor[0], factor[1], factor[2], 0};
   bobjSend(part, ZCO_MSG_SCALE, &scale);
   ZCO_LevelRec level;
-  level.level = m_FL == int32_t(m_partLevel + 0.5) ? m_partLevel : double(m_FL);
+  level.level = m_FL == roundHalfAway(m_partLevel) ? m_partLevel : double(m_FL);
   level.flag = 1;
-  bobjSend(part, ZCO_MSG_LEVEL_SET, &level);
+  if (withLevel) bobjSend(part, ZCO_MSG_LEVEL_SET, &level);
+  else level.level = m_partLevel;
   // The part's sizes are what the panel now shows.
   ZCO_CCompArea after(part, display);
   m_extent[0] = after.Length();
