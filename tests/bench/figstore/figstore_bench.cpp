@@ -2,7 +2,11 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
+#include <sqlite3.h>
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 #include <ctime>
 #include <cctype>
 #include <charconv>
@@ -114,6 +118,73 @@ void BM_Open(benchmark::State& state) { openBench(state, false); }
 void BM_OpenReplacing(benchmark::State& state) { openBench(state, true); }
 BENCHMARK(BM_Open)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenReplacing)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor an open is measured against: a bare read of the same file's figure rows by four
+// threads, each on its own connection, in ranges of 8,192 row numbers as the open takes them,
+// every column of every row fetched (numbers as numbers, texts and blobs as bytes) and nothing
+// made of them.
+void BM_BareRead(benchmark::State& state) {
+  const size_t n = size_t(state.range(0));
+  buildDrawing(int(n));
+  std::string file = benchFile(), err;
+  if (!hs::fig::saveDrawing(file, &err)) state.SkipWithError(err.c_str());
+  hs::resetAll();
+  int64_t lo = 0, hi = -1;
+  {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT min(ord), max(ord) FROM figures", -1, &st, nullptr);
+    if (sqlite3_step(st) == SQLITE_ROW) lo = sqlite3_column_int64(st, 0), hi = sqlite3_column_int64(st, 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  constexpr int64_t kRange = 8192;
+  uint64_t rows = 0;
+  for (auto _ : state) {
+    std::atomic<int64_t> next{lo};
+    std::atomic<uint64_t> seen{0}, bytes{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w)
+      workers.emplace_back([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM figures WHERE ord >= ?1 AND ord <= ?2 ORDER BY ord", -1, &st, nullptr);
+        uint64_t mine = 0, sum = 0;
+        for (int64_t a; (a = next.fetch_add(kRange)) <= hi;) {
+          sqlite3_bind_int64(st, 1, a);
+          sqlite3_bind_int64(st, 2, a + kRange - 1);
+          while (sqlite3_step(st) == SQLITE_ROW) {
+            ++mine;
+            for (int c = 0, cols = sqlite3_column_count(st); c < cols; ++c) {
+              switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: sum += uint64_t(sqlite3_column_int64(st, c)); break;
+                case SQLITE_FLOAT: sum += uint64_t(sqlite3_column_double(st, c)); break;
+                case SQLITE_NULL: break;
+                default: {
+                  const uint8_t* b = static_cast<const uint8_t*>(sqlite3_column_blob(st, c));
+                  const int len = sqlite3_column_bytes(st, c);
+                  sum += uint64_t(len) + (len ? b[0] + b[len - 1] : 0);
+                }
+              }
+            }
+          }
+          sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        seen += mine;
+        bytes += sum;
+      });
+    for (std::thread& t : workers) t.join();
+    rows = seen;
+    benchmark::DoNotOptimize(bytes.load());
+  }
+  if (rows != n) state.SkipWithError("rows lost");
+  std::remove(file.c_str());
+}
+BENCHMARK(BM_BareRead)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Memory a member takes: the growth of the heap while a drawing of a million members
 // is made, and while one is opened from a file into an empty host.
