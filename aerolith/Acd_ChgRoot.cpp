@@ -57,10 +57,14 @@ bool isStraight(B_FigNode* n) {
 }
 int16_t kindOf(B_FigNode* n) { return isPolyline(n) ? 2 : isStraight(n) ? 0 : 1; }
 
+// The member's polyline: its axis points up to the point of its last port (an orientation
+// point after them is no vertex).
 std::vector<tagRPT3> vertices(B_FigNode* n) {
   Z_CBzi bzi(n, 1);
   std::vector<tagRPT3> v;
-  for (int i = 0; i < bzi.GetVectPoiNum(); ++i) {
+  int count = bzi.GetVectPoiNum();
+  if (bzi.GetFlngCnt() >= 2 && bzi.GetCtrNo(1) > 0) count = std::min(count, bzi.GetCtrNo(1) + 1);
+  for (int i = 0; i < count; ++i) {
     tagRPT3 p;
     if (bzi.GetVectPoi(i, &p)) v.push_back(p);
   }
@@ -506,11 +510,14 @@ bool Acd_CChgRoot::ReshapeCornerFlat(std::vector<tagRPT3>& pts, size_t j, int st
     pts[j] = w;
     return true;
   }
-  // 45-degree pair: a right-angled corner is cut by a chamfer whose two corners are 135 degrees;
-  // the chamfer is as short as the two bends allow.
+  // 45-degree pair: a right-angled corner is cut by a chamfer whose two corners are 135 degrees.
+  // The chamfer holds its two bends and a straight as long as the duct is wide; where the legs
+  // are too short for that, it holds the two bends alone.
   if (!is90(angleAt(p, v, n))) return false;
   const tagRPT3 dout = unit(sub(n, v));
-  const double cut = bendLeg45 * std::sqrt(2.0) + 1;
+  const double least = (2 * bendLeg45 + 1) / std::sqrt(2.0);
+  double cut = (2 * bendLeg45 + startSize) / std::sqrt(2.0);
+  if (dist(p, v) <= cut + bendLeg45 || dist(v, n) <= cut + bendLeg45) cut = least;
   if (dist(p, v) <= cut || dist(v, n) <= cut) return false;
   const tagRPT3 a = sub(v, mul(din, cut)), b = add(v, mul(dout, cut));
   pts[j] = a;
@@ -716,9 +723,10 @@ bool Acd_CChgRoot::ReplaceMember(const tagChgRootRouteRec& rec) {
     for (size_t i = 0; unchanged && i < old.size(); ++i) unchanged = same(old[i], kept[i]);
     if (unchanged || kept.size() < 2) return false;
   }
+  // A polyline member's form is its vertices (the engine puts its orientation point above the
+  // last one).
   B_CFormVctPt form;
   for (const tagRPT3& p : kept) form.Add(p);
-  form.Add({kept.back().x, kept.back().y, kept.back().z + 1});
   tagZFG_BziChgRec chg{};
   chg.fig = rec.member;
   chg.mode = 3;
