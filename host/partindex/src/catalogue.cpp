@@ -42,7 +42,8 @@ constexpr FamilyDef kFamilies[] = {
 // Kinds of the families above. The joint families of pipes and the fire damper are declared in
 // catalogue_joints.cpp. The shape codes of the duct elbows and branch pieces are the part
 // engine's shape ids of the parts that carry a bend radius (rectangular elbow 64, rectangular
-// branch 128, round elbow 32 and free-angle round elbow 0x120 in the round group).
+// branch 128, round elbow 32 and free-angle round elbow 0x120 in the round group), and those of
+// the flexible ducts (0x50, the L forms 0x150, in the round group).
 constexpr KindDef kKinds[] = {
     {"DDCT", "D01STT", Gen::Straight, 1000, 16, 2, 6000.0, "角ダクト直管"},
     {"DSPI", "D01STT", Gen::Straight, 1000, 16, 2, 6000.0, "スパイラルダクト直管"},
@@ -75,10 +76,10 @@ constexpr KindDef kKinds[] = {
     {"ZPMP", "T01SEP", Gen::Support, 9000, 200, 0, 0, "配管支持"},
     // Flexible ducts: 001 plain, 002 with a collar at each end, 003 and 004 the same in the
     // L form (a bend at a fitting), kind numbers 1601 to 1604.
-    {"DFLX", "DFL001", Gen::Flex, 1601, 70, 2, 0, "フレキシブルダクト"},
-    {"DFLX", "DFL002", Gen::Flex, 1602, 70, 2, 0, "フレキシブルダクト（カラー付）"},
-    {"DFLX", "DFL003", Gen::Flex, 1603, 71, 2, 0, "フレキシブルダクトＬ形"},
-    {"DFLX", "DFL004", Gen::Flex, 1604, 71, 2, 0, "フレキシブルダクトＬ形（カラー付）"},
+    {"DFLX", "DFL001", Gen::Flex, 1601, 0x50, 2, 0, "フレキシブルダクト"},
+    {"DFLX", "DFL002", Gen::Flex, 1602, 0x50, 2, 0, "フレキシブルダクト（カラー付）"},
+    {"DFLX", "DFL003", Gen::Flex, 1603, 0x150, 2, 0, "フレキシブルダクトＬ形"},
+    {"DFLX", "DFL004", Gen::Flex, 1604, 0x150, 2, 0, "フレキシブルダクトＬ形（カラー付）"},
     {"ZCU1", "HFK001", Gen::ReibaiLine, 1700, 72, 2, 0, "冷媒配管"},
 };
 
