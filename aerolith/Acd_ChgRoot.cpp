@@ -152,10 +152,10 @@ bool acdChgRootMergeStraights(B_FigNode* keep, B_FigNode** otherRef, int) {
         met = true;
       }
   if (!met) return false;
-  // Both must lie on one line, going on the same way.
-  if (dot(unit(sub(far, from)), unit(sub(k[1], k[0]))) * dot(unit(sub(far, from)), unit(sub(k[1], k[0]))) < 0.99999999)
-    return false;
-  const bool keepForward = dot(unit(sub(far, from)), unit(sub(k[1], k[0]))) > 0;
+  // Both must lie on one line.
+  const double along = dot(unit(sub(far, from)), unit(sub(k[1], k[0])));
+  if (std::fabs(along) < 0.99999999) return false;
+  const bool keepForward = along > 0;
   const tagRPT3 s = keepForward ? from : far, e = keepForward ? far : from;
   if (bobjDelete(other, 0) != 0) return false;
   *otherRef = nullptr;
@@ -430,30 +430,32 @@ bool Acd_CChgRoot::BuildRoute() {
     const std::vector<tagRPT3> poly = vertices(item.member);
     if (poly.size() < 2) continue;
     if (i == 0 && startMember == endMember) {
-      // Both picks on one member: the stretch between them when one of them is an end vertex.
+      // Both picks on one member: the stretch between them; a pick on an end vertex leaves
+      // nothing of the member on its side.
       const bool startAtEnd = same(startPoint, poly.front()) || same(startPoint, poly.back());
       const bool endAtEnd = same(endPoint, poly.front()) || same(endPoint, poly.back());
       if (startAtEnd && endAtEnd) {
         routeRecords.push_back({item.member, poly, 0, 1, 0});
-      } else if (startAtEnd || endAtEnd) {
-        const tagRPT3 inner = startAtEnd ? endPoint : startPoint;
-        const int seg = startAtEnd ? endVertex : startVertex;
-        const bool towardsLast = same(startAtEnd ? startPoint : endPoint, poly.back());
-        tagChgRootRouteRec rec;
-        rec.member = item.member;
-        rec.mode = 1;
-        rec.keepsFirst = towardsLast ? 0 : 1;
-        rec.polyline.push_back(inner);
-        if (towardsLast) {
-          for (size_t k = static_cast<size_t>(seg) + 1; k < poly.size(); ++k)
-            if (!same(poly[k], inner)) rec.polyline.push_back(poly[k]);
-        } else {
-          for (int k = seg; k >= 0; --k)
-            if (!same(poly[static_cast<size_t>(k)], inner)) rec.polyline.push_back(poly[static_cast<size_t>(k)]);
-        }
-        if (!startAtEnd) std::reverse(rec.polyline.begin(), rec.polyline.end());
-        if (rec.polyline.size() >= 2) routeRecords.push_back(rec);
+        continue;
       }
+      // Along the polyline: the segment and the distance into it of each pick.
+      auto along = [&](int seg, const tagRPT3& p) { return seg + dist(poly[static_cast<size_t>(seg)], p) / 1e9; };
+      const bool forward = along(startVertex, startPoint) <= along(endVertex, endPoint);
+      const tagRPT3 a = forward ? startPoint : endPoint, b = forward ? endPoint : startPoint;
+      const int sa = forward ? startVertex : endVertex, sb = forward ? endVertex : startVertex;
+      tagChgRootRouteRec rec;
+      rec.member = item.member;
+      rec.mode = 2;
+      rec.polyline.push_back(a);
+      for (int k = sa + 1; k <= sb; ++k)
+        if (!same(poly[static_cast<size_t>(k)], a) && !same(poly[static_cast<size_t>(k)], b))
+          rec.polyline.push_back(poly[static_cast<size_t>(k)]);
+      rec.polyline.push_back(b);
+      if (!forward) {
+        std::reverse(rec.polyline.begin(), rec.polyline.end());
+        rec.reversed = 1;
+      }
+      if (rec.polyline.size() >= 2 && !same(a, b)) routeRecords.push_back(rec);
       continue;
     }
     if (i == 0) {
@@ -698,6 +700,7 @@ bool Acd_CChgRoot::BuildPreviewForm(B_CListForm* list, bool collectClass, int* c
 bool Acd_CChgRoot::ReplaceMember(const tagChgRootRouteRec& rec) {
   if (!alive(rec.member)) return false;
   if (rec.mode == 0) return bobjDelete(rec.member, 0) == 0;
+  if (rec.mode == 2) return CutBetween(rec);
   // Cut back: the member keeps the part of its polyline that is not on the route.
   const std::vector<tagRPT3> old = vertices(rec.member);
   const tagRPT3 cut = rec.reversed ? rec.polyline.back() : rec.polyline.front();
@@ -734,6 +737,40 @@ bool Acd_CChgRoot::ReplaceMember(const tagChgRootRouteRec& rec) {
   return bobjSend(rec.member, FIT_MSG_NEW_FORM, &chg) != FIG_MSG_REFUSED;
 }
 
+bool Acd_CChgRoot::CutBetween(const tagChgRootRouteRec& rec) {
+  // The member keeps what lies before the first cut; a copy of it takes what lies after the
+  // second one.
+  const std::vector<tagRPT3> old = vertices(rec.member);
+  const tagRPT3 a = rec.reversed ? rec.polyline.back() : rec.polyline.front();
+  const tagRPT3 b = rec.reversed ? rec.polyline.front() : rec.polyline.back();
+  tagRPT3 foot{};
+  const int sa = footOnPolyline(old, {a.x, a.y}, &foot), sb = footOnPolyline(old, {b.x, b.y}, &foot);
+  std::vector<tagRPT3> first, second;
+  for (int k = 0; k <= sa; ++k) first.push_back(old[static_cast<size_t>(k)]);
+  if (!same(first.back(), a)) first.push_back(a);
+  second.push_back(b);
+  for (size_t k = static_cast<size_t>(sb) + 1; k < old.size(); ++k)
+    if (!same(old[k], b)) second.push_back(old[k]);
+  auto reshaped = [&](const std::vector<tagRPT3>& pts, bool asCopy) -> B_FigNode* {
+    B_CFormVctPt f;
+    for (const tagRPT3& p : pts) f.Add(p);
+    tagZFG_BziChgRec chg{};
+    chg.fig = rec.member;
+    chg.mode = 3;
+    chg.form = &f;
+    if (asCopy) return bobjCreate(bfigGetNodeSheet(rec.member), FIG_KIND_MEMBER, FIT_MSG_NEW_FORM, &chg, 1);
+    return bobjSend(rec.member, FIT_MSG_NEW_FORM, &chg) != FIG_MSG_REFUSED ? rec.member : nullptr;
+  };
+  // The copy is joined once the member let go of its far end, so that it joins what met it
+  // there.
+  if (first.size() >= 2 && !reshaped(first, false)) return false;
+  B_FigNode* copy = second.size() >= 2 ? reshaped(second, true) : nullptr;
+  if (second.size() >= 2 && !alive(copy)) return false;
+  if (first.size() < 2 && bobjDelete(rec.member, 0) != 0) return false;
+  if (copy) zfigSetBziSetugoInfo(copy, 0, 0, nullptr, nullptr);
+  return true;
+}
+
 void Acd_CChgRoot::Apply() {
   DeleteTemp(true);
   if (routeRecords.empty()) return;
@@ -747,8 +784,6 @@ void Acd_CChgRoot::Apply() {
       continue;
     }
     // The straight members met at the ends of the stretch rebuilt.
-    std::vector<B_FigNode*> before;
-    BGB_CZum* zum = bfigGetNodeZum(startMember);
     startNeighbour = endNeighbour = nullptr;
     for (const tagRPT3* end : {&scratch.front(), &scratch.back()}) {
       B_FigNode* found = nullptr;
@@ -758,7 +793,6 @@ void Acd_CChgRoot::Apply() {
             if (same(v, *end)) found = item.member;
       (end == &scratch.front() ? startNeighbour : endNeighbour) = found;
     }
-    (void)zum;
     if (!ReplaceMember(rec)) {
       mark.Wind();
       failed = true;

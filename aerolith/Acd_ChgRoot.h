@@ -24,7 +24,7 @@ struct tagChgRootChainItem {
 struct tagChgRootRouteRec {
   B_FigNode* member = nullptr;
   std::vector<tagRPT3> polyline;   // the part of the member's polyline on the route, in route order
-  int32_t mode = 0;                // 0 whole member, 1 cut at one pick
+  int32_t mode = 0;                // 0 whole member, 1 cut at one pick, 2 cut between two picks
   uint8_t keepsFirst = 1;          // mode 1: the member keeps its first vertex's side
   uint8_t reversed = 0;
 };
@@ -97,6 +97,7 @@ class Acd_CChgRoot {
   bool ReshapeCornerFlat(std::vector<tagRPT3>& pts, size_t j, int style);
   bool MeasureBendLegs();
   bool ReplaceMember(const tagChgRootRouteRec& rec);
+  bool CutBetween(const tagChgRootRouteRec& rec);
   bool TrimAtPick(const std::vector<tagRPT3>& poly, B_FigNode* member, const tagRPT3& point, int segment,
                   B_FigNode* neighbour);
   B_CListForm* marks(B_CListForm* list) const;

@@ -197,6 +197,30 @@ TEST_F(ChgRoot, ARecordThatCannotBeRebuiltIsWoundBackAndTheNextOneIsStillDone) {
   EXPECT_EQ(members().size(), before);
 }
 
+TEST_F(ChgRoot, BothPicksOnOneFlexibleDuctRebuildOnlyTheStretchBetweenThem) {
+  round({-1000, 0, 0}, {0, 0, 0});
+  B_FigNode* f = flex({{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}});
+  round({2000, 2000, 0}, {2000, 3000, 0});
+  ASSERT_TRUE(hs::wizard::start("chgroot"));
+  // The end is picked first along the duct: the route runs from (2000, 1000) back to (1000, 0).
+  ASSERT_TRUE(pick(2000, 1000));
+  ASSERT_TRUE(pick(1000, 0));
+  EXPECT_EQ(status(), 0xC300001);
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(keyed(0x5004012F), 0u);
+  ASSERT_EQ(withCode("DSPID91S00").size(), 1u);
+  const std::vector<B_FigNode*> ducts = withCode("DFLXDFL001");
+  ASSERT_EQ(ducts.size(), 2u);
+  // The duct keeps its first stretch, a copy of it the last one.
+  ASSERT_TRUE(bfigIsAlive(f));
+  EXPECT_LT(dist(ports(f)[0].pos, {0, 0, 0}), 0.01);
+  EXPECT_LT(dist(ports(f)[1].pos, {1000, 0, 0}), 0.01);
+  B_FigNode* copy = ducts[0] == f ? ducts[1] : ducts[0];
+  EXPECT_LT(dist(ports(copy)[0].pos, {2000, 1000, 0}), 0.01);
+  EXPECT_LT(dist(ports(copy)[1].pos, {2000, 2000, 0}), 0.01);
+  EXPECT_TRUE(allJoinedBut({{-1000, 0, 0}, {2000, 3000, 0}}));
+}
+
 TEST_F(ChgRoot, EscapeLeavesTheDrawingAsItWasAndTakesThePreviewsAway) {
   round({0, 0, 0}, {1000, 0, 0});
   round({3000, 2000, 0}, {3000, 3000, 0});
