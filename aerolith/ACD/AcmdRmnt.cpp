@@ -397,6 +397,8 @@ tagBCD_WIZD_Save s_rec = [] {
 
 int acmdRmntPartsStep(tagBCD_IF_Item* item) {
   ModeGuard guard;
+  // Stepping back drops the parts selected so far, from the host selection too.
+  if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) bselExecSelFreeAll();
   return acmdWizardStep(item, &s_rec, partsPhase);
 }
 
