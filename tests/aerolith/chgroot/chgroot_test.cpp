@@ -245,6 +245,27 @@ TEST_F(ChgRoot, EscapeLeavesTheDrawingAsItWasAndTakesThePreviewsAway) {
   EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {3000, 3000, 0}}));
 }
 
+TEST_F(ChgRoot, ASuspendedRouteChangeTakesItsPreviewAwayAndShowsItAgainWhenResumed) {
+  round({0, 0, 0}, {1000, 0, 0});
+  round({3000, 2000, 0}, {3000, 3000, 0});
+  ASSERT_TRUE(flex({{1000, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}}));
+  ASSERT_TRUE(hs::wizard::start("chgroot"));
+  ASSERT_TRUE(pick(500, 0));
+  ASSERT_TRUE(pick(3000, 2500));
+  Acd_CChgRoot* e = acmdChgRootEngine();
+  ASSERT_TRUE(e && e->previewDisplay);
+  ASSERT_TRUE(hs::wizard::suspend());
+  EXPECT_EQ(e->previewDisplay, 0);
+  EXPECT_EQ(e->endHighlight, 0);
+  ASSERT_TRUE(hs::wizard::resume());
+  EXPECT_NE(e->previewDisplay, 0);
+  EXPECT_NE(e->endHighlight, 0);
+  // The mode word of the system settings is the caller's again between the step's events.
+  EXPECT_EQ(ZGB_sCSys.statusWord, 0);
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(withCode("DSPID91S00").size(), 1u);
+}
+
 TEST_F(ChgRoot, PicksOutsideARouteAndRoutesWithoutAFlexibleDuctAreRefused) {
   round({0, 0, 0}, {1000, 0, 0});
   round({1000, 0, 0}, {2000, 0, 0});
