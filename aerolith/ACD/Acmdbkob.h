@@ -1,0 +1,54 @@
+// "bkobai": the slope command. Step 501 gives the run of pipe members between two picked members
+// a fall (勾配付加), step 502 lays such a run level again (勾配戻し). The run is the chain of
+// joined members from the first (upstream) pick to the second; the slope engine re-levels every
+// member of it and marks the joints the change left open.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "geomtypes.h"
+#include "stepkit.h"
+
+struct B_FigNode;
+class Z_CChainInfo;
+
+// One open joint after a change: the member and its port.
+struct tagACD_Kb1ErrParm {
+  B_FigNode* node = nullptr;
+  int16_t port = 0;
+};
+// The joints a change left open, each once.
+class ACD_CKb1ErrParmArray {
+ public:
+  // Adds the joint unless it is there; the index of the equal or the new element.
+  int Add(const tagACD_Kb1ErrParm& e);
+  int GetSize() const { return static_cast<int>(m_items.size()); }
+  const tagACD_Kb1ErrParm& operator[](int i) const { return m_items[size_t(i)]; }
+  bool Has(const tagACD_Kb1ErrParm& e) const;
+
+ private:
+  std::vector<tagACD_Kb1ErrParm> m_items;
+};
+
+// Host messages of the command.
+constexpr uint32_t ACD_KOBAI_MSG_WARNINGS = 0x50040077;   // joints left open, see the marks
+
+// The command's chain table: built by the first pick, marked by the second.
+Z_CChainInfo& acmdKobaiChain();
+// The members of the run from the first member down to the second, in order.
+std::vector<B_FigNode*> acmdKobaiRun();
+// The run's polyline: its upstream end, the corner of each fitting and each joint down the run,
+// and its downstream end (drawing units).
+std::vector<tagRPT3> acmdKobaiRunPolyline();
+
+// Re-levels the run: its upstream end at `upper` (drawing units), falling downstream at `angle`
+// degrees (0 lays it level). Joints that were made before and are open afterwards go into the
+// warning list. 0 done, -1 when a member of the run cannot take the slope (nothing changed).
+int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings);
+// The joints of a member that are made, each joint once over the list.
+void acmdKobaiJoinSnapshot(B_FigNode* member, ACD_CKb1ErrParmArray* list);
+// Marks every joint of the list and tells the user once.
+void acmdKobaiReportWarnings(const ACD_CKb1ErrParmArray& warnings);
+
+int acmdKobaiStep501(tagBCD_IF_Item* item);
+int acmdKobaiStep502(tagBCD_IF_Item* item);
