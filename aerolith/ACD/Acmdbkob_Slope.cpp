@@ -110,6 +110,32 @@ bool relevel(const RunItem& it, bool first, double zUpper, double zIn, double t,
   return true;
 }
 
+bool straightPiece(B_FigNode* n) { return isStraight(n) && Z_CBziComn(n).GetVectPoiNum() == 2; }
+
+// A fitting made again on its sloped legs places its ends as its own geometry has them: the
+// straight joined to it takes the fitting's end as its own, along the same fall.
+void meetFitting(const RunItem& a, const RunItem& b) {
+  const bool sa = straightPiece(a.node), sb = straightPiece(b.node);
+  if (sa == sb) return;
+  const RunItem& fit = sa ? b : a;
+  const RunItem& str = sa ? a : b;
+  const int fitPort = sa ? b.in : a.out, strPort = sa ? a.out : b.in;
+  Z_CBzi f(fit.node, 1);
+  tagRPT3 p;
+  const int fv = f.GetCtrNo(fitPort);
+  if (fv < 0 || f.GetVectPoi(fv, &p) != 1) return;
+  std::vector<tagRPT3> pts = formOf(str.node);
+  const int v = portPoint(str.node, strPort);
+  if (v < 0 || size_t(v) >= pts.size()) return;
+  const tagRPT3 d{p.x - pts[size_t(v)].x, p.y - pts[size_t(v)].y, p.z - pts[size_t(v)].z};
+  if (d.Length() == 0) return;
+  pts[size_t(v)] = p;
+  // The orientation point keeps its place over the first point.
+  if (v == 0)
+    for (size_t k = 2; k < pts.size(); ++k) pts[k] = {pts[k].x + d.x, pts[k].y + d.y, pts[k].z + d.z};
+  reshape(str.node, pts);
+}
+
 }  // namespace
 
 int ACD_CKb1ErrParmArray::Add(const tagACD_Kb1ErrParm& e) {
@@ -188,6 +214,7 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
   {
     ACC_CMainDataGuard guard(0, 1);
     for (size_t i = 0; i < items.size(); ++i) reshape(items[i].node, shapes[i]);
+    for (size_t i = 0; i + 1 < items.size(); ++i) meetFitting(items[i], items[i + 1]);
     for (const RunItem& it : items)
       if (alive(it.node)) zfigSetBziSetugoInfo(it.node, 0, 0, nullptr, nullptr);
   }
