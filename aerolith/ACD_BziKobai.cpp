@@ -9,6 +9,7 @@
 
 #include "ACC_Geom.h"
 #include "figstore.h"
+#include "framekit.h"
 #include "geomkit.h"
 
 namespace {
@@ -51,6 +52,18 @@ const ADL_CtlDef kDelControls[] = {
 };
 const ADL_DlgTemplate kDelTemplate = {ACD_KOBAI_DEL_TEMPLATE, "勾配戻し", 244, 46, "ＭＳ Ｐゴシック", 9, kDelControls,
                                       static_cast<int>(sizeof(kDelControls) / sizeof(kDelControls[0]))};
+
+const ADL_CtlDef kChgControls[] = {
+    {-1, K::Static, "ＦＬ：", 8, 10, 24, 10, false, nullptr, false},
+    {IDC_KOBAI_FL, K::Edit, "", 34, 8, 60, 12, false, nullptr, false},
+    {IDOK, K::Button, "OK", 104, 6, 50, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 104, 24, 50, 14, false, nullptr, false},
+    {IDC_KOBAI_FL_BACK, K::Button, "戻る", 104, 42, 50, 14, false, nullptr, false},
+    {IDC_KOBAI_FL_TAKE, K::Button, "ﾚﾍﾞﾙ取得（&R)", 34, 26, 60, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 104, 60, 50, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kChgTemplate = {ACD_KOBAI_CHG_TEMPLATE, "勾配一括戻し", 160, 80, "ＭＳ Ｐゴシック", 9,
+                                      kChgControls, static_cast<int>(sizeof(kChgControls) / sizeof(kChgControls[0]))};
 
 constexpr double kDeg = 180.0 / M_PI;
 
@@ -296,4 +309,43 @@ bool ACD_CBziKobaiDel::OnCtlNotify(int id, int code, intptr_t) {
 
 void ACD_CBziKobaiDel::OnOK() {
   if (ReadLevel()) EndDialog(IDOK);
+}
+
+// ---- the floor level of a whole run ---------------------------------------------------------
+
+ACD_CBziKobaiChg::ACD_CBziKobaiChg(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kChgTemplate, parent) {}
+
+BOOL ACD_CBziKobaiChg::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  SetCtlText(IDC_KOBAI_FL, fmt("%.0f", m_dFL));
+  return TRUE;
+}
+
+bool ACD_CBziKobaiChg::OnCtlNotify(int id, int code, intptr_t) {
+  if (code != BN_CLICKED || (id != IDC_KOBAI_FL_BACK && id != IDC_KOBAI_FL_TAKE)) return false;
+  m_nResult = id == IDC_KOBAI_FL_BACK ? 2 : 3;
+  EndDialog(IDOK);
+  return true;
+}
+
+void ACD_CBziKobaiChg::OnOK() {
+  // An optional minus sign, then digits only; nothing at all is 0.
+  const std::string text = CtlText(IDC_KOBAI_FL);
+  bool ok = true;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] >= '0' && text[i] <= '9') && !(i == 0 && text[i] == '-')) ok = false;
+  if (text == "-") ok = false;
+  if (!ok) {
+    if (bmsgSet(ACD_KOBAI_MSG_NOT_NUMBER, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    SetFocusCtl(IDC_KOBAI_FL);
+    return;
+  }
+  m_dFL = text.empty() ? 0 : std::strtod(text.c_str(), nullptr);
+  m_nResult = 0;
+  EndDialog(IDOK);
+}
+
+void ACD_CBziKobaiChg::OnCancel() {
+  m_nResult = 1;
+  EndDialog(IDCANCEL);
 }

@@ -14,6 +14,7 @@ struct BGB_CSheet;
 
 constexpr int ACD_KOBAI_SET_TEMPLATE = 4241;
 constexpr int ACD_KOBAI_DEL_TEMPLATE = 4519;
+constexpr int ACD_KOBAI_CHG_TEMPLATE = 4279;
 
 enum : int {
   IDC_KOBAI_LEVEL_FIRST = 1767,   // radio "レベル優先"
@@ -33,7 +34,12 @@ enum : int {
   IDC_KOBAI_TAKE_SLOPE = 3,       // "勾配取得": ends the dialog with 3
   IDC_KOBAI_BS = 4,               // "BS": ends the dialog with 4
   IDC_KOBAI_TAKE_LEVEL = 3112,    // "レベル取得(&G)": ends the flat-again dialog with 3112
+  IDC_KOBAI_FL = 1964,            // floor level of the return dialog
+  IDC_KOBAI_FL_BACK = 1002,       // "戻る"
+  IDC_KOBAI_FL_TAKE = 1965,       // "ﾚﾍﾞﾙ取得（&R)"
 };
+// A floor level that is no whole number.
+constexpr uint32_t ACD_KOBAI_MSG_NOT_NUMBER = 0x5004002F;
 
 // The slope of a run: level priority (0) works the slope out of the two levels, slope priority
 // (1) the downstream level (or the upstream one, when that was edited last) out of the slope.
@@ -96,6 +102,21 @@ class ACD_CBziKobaiDel : public ADL_CDialog {
 
  private:
   bool ReadLevel();
+};
+
+// The floor level (display units, whole numbers) to which a whole run is returned. The result
+// code tells how the dialog ended: 0 OK, 1 cancelled, 2 back, 3 take the level from a member.
+class ACD_CBziKobaiChg : public ADL_CDialog {
+ public:
+  explicit ACD_CBziKobaiChg(HWND parent);
+  double m_dFL = 0;
+  int32_t m_nResult = 0;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
 };
 
 // 1 / n of an angle in degrees as the slope dialog shows it (0 for no slope).

@@ -1,5 +1,6 @@
 // "bkobai": the slope command. Step 501 gives the run of pipe members between two picked members
-// a fall (勾配付加), step 502 lays such a run level again (勾配戻し). The run is the chain of
+// a fall (勾配付加), step 502 lays such a run level again (勾配戻し), step 503 returns a whole
+// connected level run to one floor level (勾配一括戻し). The run is the chain of
 // joined members from the first (upstream) pick to the second; the slope engine re-levels every
 // member of it and marks the joints the change left open.
 #pragma once
@@ -50,5 +51,9 @@ void acmdKobaiJoinSnapshot(B_FigNode* member, ACD_CKb1ErrParmArray* list);
 // Marks every joint of the list and tells the user once.
 void acmdKobaiReportWarnings(const ACD_CKb1ErrParmArray& warnings);
 
+// Lays the route that step 503 chose at its FL; 1 done, 0 when there is no route.
+int acmdKobaiReturnToFL(ACD_CKb1ErrParmArray* warnings);
+
 int acmdKobaiStep501(tagBCD_IF_Item* item);
 int acmdKobaiStep502(tagBCD_IF_Item* item);
+int acmdKobaiStep503(tagBCD_IF_Item* item);

@@ -157,4 +157,38 @@ TEST_F(SlopeDialog, TheFlatAgainLevelIsShownRoundedAndRefusedOutOfRange) {
   EXPECT_DOUBLE_EQ(d.m_dLevel, -2400);
 }
 
+TEST_F(SlopeDialog, TheFloorLevelTakesWholeNumbersOnly) {
+  struct Case {
+    const char* text;
+    bool taken;
+    double fl;
+  } cases[] = {{"-1200", true, -1200}, {"0", true, 0}, {"", true, 0}, {"12a", false, 0}, {"1-2", false, 0}, {"-", false, 0}};
+  for (const Case& c : cases) {
+    ACD_CBziKobaiChg d(hs::app::mainFrame());
+    d.m_dFL = 55;
+    answers.prompts.clear();
+    queue(A::Set, IDC_KOBAI_FL, c.text);
+    queue(A::Ok);
+    queue(A::Cancel);
+    const INT_PTR r = d.DoModal();
+    answers.queue.clear();
+    EXPECT_EQ(r, c.taken ? IDOK : IDCANCEL) << c.text;
+    EXPECT_EQ(d.m_nResult, c.taken ? 0 : 1) << c.text;
+    EXPECT_EQ(answers.prompts.size(), c.taken ? 0u : 1u) << c.text;
+    if (c.taken) {
+      EXPECT_DOUBLE_EQ(d.m_dFL, c.fl) << c.text;
+    }
+  }
+  // "戻る" and "ﾚﾍﾞﾙ取得" end the dialog without reading the edit.
+  for (const auto& [button, result] : std::vector<std::pair<int, int>>{{IDC_KOBAI_FL_BACK, 2}, {IDC_KOBAI_FL_TAKE, 3}}) {
+    ACD_CBziKobaiChg d(hs::app::mainFrame());
+    d.m_dFL = 55;
+    queue(A::Set, IDC_KOBAI_FL, "x");
+    queue(A::Press, button);
+    EXPECT_EQ(d.DoModal(), IDOK);
+    EXPECT_EQ(d.m_nResult, result);
+    EXPECT_DOUBLE_EQ(d.m_dFL, 55);
+  }
+}
+
 }  // namespace
