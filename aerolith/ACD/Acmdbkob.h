@@ -42,6 +42,13 @@ std::vector<B_FigNode*> acmdKobaiRun();
 // and its downstream end (drawing units).
 std::vector<tagRPT3> acmdKobaiRunPolyline();
 
+// A member's points, and the member reshaped to new points (its part made again there).
+std::vector<tagRPT3> acmdKobaiFormOf(B_FigNode* member);
+bool acmdKobaiReshape(B_FigNode* member, const std::vector<tagRPT3>& pts);
+// A fitting made again on new legs places its ends as its own geometry has them: the straight
+// joined to it at `port` takes the fitting's end `fittingPort` as its own; its other end stays.
+void acmdKobaiStraightToFitting(B_FigNode* straight, int port, B_FigNode* fitting, int fittingPort);
+
 // Re-levels the run: its upstream end at `upper` (drawing units), falling downstream at `angle`
 // degrees (0 lays it level). Joints that were made before and are open afterwards go into the
 // warning list. 0 done, -1 when a member of the run cannot take the slope (nothing changed).

@@ -150,20 +150,8 @@ void buildRoute() {
   showRoute(true);
 }
 
-std::vector<tagRPT3> formOf(B_FigNode* n) {
-  B_CFormVctPt f;
-  return bobjGetForm(n, &f) == 1 ? f.Points() : std::vector<tagRPT3>{};
-}
-
-bool reshape(B_FigNode* n, const std::vector<tagRPT3>& pts) {
-  B_CFormVctPt form;
-  for (const tagRPT3& p : pts) form.Add(p);
-  tagZFG_BziChgRec rec{};
-  rec.fig = n;
-  rec.mode = 3;
-  rec.form = &form;
-  return bobjSend(n, FIT_MSG_NEW_FORM, &rec) == 0;
-}
+std::vector<tagRPT3> formOf(B_FigNode* n) { return acmdKobaiFormOf(n); }
+bool reshape(B_FigNode* n, const std::vector<tagRPT3>& pts) { return acmdKobaiReshape(n, pts); }
 
 // The new points of a member of the route at the FL.
 std::vector<tagRPT3> atFloor(B_FigNode* m, double fl) {
@@ -209,24 +197,9 @@ std::vector<StraightJoint> straightJoints(const std::vector<B_FigNode*>& route) 
   return out;
 }
 
-// A fitting made again at the FL places its ends as its own geometry has them: the straight
-// joined to it takes the fitting's end as its own.
+// A fitting made again at the FL places its ends as its own geometry has them.
 void meetFittings(const std::vector<StraightJoint>& joints) {
-  for (const StraightJoint& j : joints) {
-    if (!alive(j.straight) || !alive(j.fitting)) continue;
-    Z_CBzi fb(j.fitting, 1);
-    tagRPT3 at;
-    const int fv = fb.GetCtrNo(j.fittingPort);
-    const int v = Z_CBzi(j.straight, 1).GetCtrNo(j.port);
-    std::vector<tagRPT3> pts = formOf(j.straight);
-    if (fv < 0 || fb.GetVectPoi(fv, &at) != 1 || v < 0 || size_t(v) >= pts.size()) continue;
-    const tagRPT3 d{at.x - pts[size_t(v)].x, at.y - pts[size_t(v)].y, at.z - pts[size_t(v)].z};
-    if (d.Length() == 0) continue;
-    pts[size_t(v)] = at;
-    if (v == 0)
-      for (size_t i = 2; i < pts.size(); ++i) pts[i] = {pts[i].x + d.x, pts[i].y + d.y, pts[i].z + d.z};
-    reshape(j.straight, pts);
-  }
+  for (const StraightJoint& j : joints) acmdKobaiStraightToFitting(j.straight, j.port, j.fitting, j.fittingPort);
 }
 
 }  // namespace

@@ -61,20 +61,8 @@ bool isStraight(B_FigNode* n) { return bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr)
 int portPoint(B_FigNode* n, int port) { return port < 0 ? -1 : Z_CBzi(n, 1).GetCtrNo(port); }
 constexpr int kCorner = 0;
 
-std::vector<tagRPT3> formOf(B_FigNode* n) {
-  B_CFormVctPt f;
-  return bobjGetForm(n, &f) == 1 ? f.Points() : std::vector<tagRPT3>{};
-}
-
-bool reshape(B_FigNode* n, const std::vector<tagRPT3>& pts) {
-  B_CFormVctPt form;
-  for (const tagRPT3& p : pts) form.Add(p);
-  tagZFG_BziChgRec rec{};
-  rec.fig = n;
-  rec.mode = 3;
-  rec.form = &form;
-  return bobjSend(n, FIT_MSG_NEW_FORM, &rec) == 0;
-}
+std::vector<tagRPT3> formOf(B_FigNode* n) { return acmdKobaiFormOf(n); }
+bool reshape(B_FigNode* n, const std::vector<tagRPT3>& pts) { return acmdKobaiReshape(n, pts); }
 
 // The new points of one member of the run: its entering point at `zIn` (the upstream level at
 // the first member's start), falling by `t` per unit of plan length toward the port it leaves
@@ -117,24 +105,36 @@ bool straightPiece(B_FigNode* n) { return isStraight(n) && Z_CBziComn(n).GetVect
 void meetFitting(const RunItem& a, const RunItem& b) {
   const bool sa = straightPiece(a.node), sb = straightPiece(b.node);
   if (sa == sb) return;
-  const RunItem& fit = sa ? b : a;
-  const RunItem& str = sa ? a : b;
-  const int fitPort = sa ? b.in : a.out, strPort = sa ? a.out : b.in;
-  Z_CBzi f(fit.node, 1);
-  tagRPT3 p;
-  const int fv = f.GetCtrNo(fitPort);
-  if (fv < 0 || f.GetVectPoi(fv, &p) != 1) return;
-  std::vector<tagRPT3> pts = formOf(str.node);
-  const int v = portPoint(str.node, strPort);
-  if (v < 0 || size_t(v) >= pts.size()) return;
-  const tagRPT3 d{p.x - pts[size_t(v)].x, p.y - pts[size_t(v)].y, p.z - pts[size_t(v)].z};
-  if (d.Length() == 0) return;
-  pts[size_t(v)] = p;
-  // The orientation point keeps its place over the first point.
-  if (v == 0)
-    for (size_t k = 2; k < pts.size(); ++k) pts[k] = {pts[k].x + d.x, pts[k].y + d.y, pts[k].z + d.z};
-  reshape(str.node, pts);
+  acmdKobaiStraightToFitting(sa ? a.node : b.node, sa ? a.out : b.in, sa ? b.node : a.node, sa ? b.in : a.out);
 }
+
+// A joint of a fitting of the run with a member outside it.
+struct SideJoint {
+  B_FigNode* fitting;
+  int port;
+  B_FigNode* other;
+  int otherPort;
+};
+
+std::vector<SideJoint> sideJoints(const std::vector<RunItem>& items) {
+  std::vector<SideJoint> out;
+  auto inRun = [&](B_FigNode* n) {
+    for (const RunItem& it : items)
+      if (it.node == n) return true;
+    return false;
+  };
+  for (const RunItem& it : items) {
+    if (straightPiece(it.node)) continue;
+    Z_CBziComn b(it.node);
+    for (int c = 0; c < b.GetConnectNum(); ++c)
+      if (B_FigNode* o = b.GetConnectNode(c); o && !inRun(o)) out.push_back({it.node, b.GetConnectOwnNo(c), o, b.GetConnectCtrNo(c)});
+  }
+  return out;
+}
+
+// A straight outside the run joined to a fitting that moved is stretched after it: its end at
+// the joint goes to the fitting's end, its other end stays. Other members stay where they are.
+void followFitting(const SideJoint& j) { acmdKobaiStraightToFitting(j.other, j.otherPort, j.fitting, j.port); }
 
 }  // namespace
 
@@ -152,6 +152,39 @@ bool ACD_CKb1ErrParmArray::Has(const tagACD_Kb1ErrParm& e) const {
 }
 
 Z_CChainInfo& acmdKobaiChain() { return s_chain; }
+
+std::vector<tagRPT3> acmdKobaiFormOf(B_FigNode* n) {
+  B_CFormVctPt f;
+  return bobjGetForm(n, &f) == 1 ? f.Points() : std::vector<tagRPT3>{};
+}
+
+bool acmdKobaiReshape(B_FigNode* n, const std::vector<tagRPT3>& pts) {
+  B_CFormVctPt form;
+  for (const tagRPT3& p : pts) form.Add(p);
+  tagZFG_BziChgRec rec{};
+  rec.fig = n;
+  rec.mode = 3;
+  rec.form = &form;
+  return bobjSend(n, FIT_MSG_NEW_FORM, &rec) == 0;
+}
+
+void acmdKobaiStraightToFitting(B_FigNode* straight, int port, B_FigNode* fitting, int fittingPort) {
+  if (!alive(straight) || !alive(fitting) || !straightPiece(straight)) return;
+  Z_CBzi f(fitting, 1);
+  tagRPT3 at;
+  const int fv = f.GetCtrNo(fittingPort);
+  if (fv < 0 || f.GetVectPoi(fv, &at) != 1) return;
+  std::vector<tagRPT3> pts = formOf(straight);
+  const int v = portPoint(straight, port);
+  if (v < 0 || size_t(v) >= pts.size()) return;
+  const tagRPT3 d{at.x - pts[size_t(v)].x, at.y - pts[size_t(v)].y, at.z - pts[size_t(v)].z};
+  if (d.Length() == 0) return;
+  pts[size_t(v)] = at;
+  // The orientation point keeps its place over the first point.
+  if (v == 0)
+    for (size_t k = 2; k < pts.size(); ++k) pts[k] = {pts[k].x + d.x, pts[k].y + d.y, pts[k].z + d.z};
+  reshape(straight, pts);
+}
 
 std::vector<B_FigNode*> acmdKobaiRun() {
   std::vector<B_FigNode*> out;
@@ -201,6 +234,7 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
   ACD_CKb1ErrParmArray before;
   for (B_FigNode* m : chain) acmdKobaiJoinSnapshot(m, &before);
   const double t = std::fmod(angle, 90.0) == 0 ? 0 : std::tan(angle * M_PI / 180.0);
+  const std::vector<SideJoint> sides = sideJoints(items);
   // Every new shape is worked out before the first member changes.
   std::vector<std::vector<tagRPT3>> shapes;
   double zIn = upper;
@@ -215,8 +249,11 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
     ACC_CMainDataGuard guard(0, 1);
     for (size_t i = 0; i < items.size(); ++i) reshape(items[i].node, shapes[i]);
     for (size_t i = 0; i + 1 < items.size(); ++i) meetFitting(items[i], items[i + 1]);
+    for (const SideJoint& j : sides) followFitting(j);
     for (const RunItem& it : items)
       if (alive(it.node)) zfigSetBziSetugoInfo(it.node, 0, 0, nullptr, nullptr);
+    for (const SideJoint& j : sides)
+      if (alive(j.other)) zfigSetBziSetugoInfo(j.other, 0, 0, nullptr, nullptr);
   }
   // Joints made before that are open now.
   for (int i = 0; i < before.GetSize(); ++i) {
