@@ -45,6 +45,8 @@ std::vector<tagRPT3> acmdKobaiRunPolyline();
 // A member's points, and the member reshaped to new points (its part made again there).
 std::vector<tagRPT3> acmdKobaiFormOf(B_FigNode* member);
 bool acmdKobaiReshape(B_FigNode* member, const std::vector<tagRPT3>& pts);
+// The member made again on new points with its slope record: level, or falling 1 / n.
+bool acmdKobaiSendSlope(B_FigNode* member, const std::vector<tagRPT3>& pts, bool level, int16_t n);
 // A fitting made again on new legs places its ends as its own geometry has them: the straight
 // joined to it at `port` takes the fitting's end `fittingPort` as its own; its other end stays.
 void acmdKobaiStraightToFitting(B_FigNode* straight, int port, B_FigNode* fitting, int fittingPort);

@@ -151,7 +151,6 @@ void buildRoute() {
 }
 
 std::vector<tagRPT3> formOf(B_FigNode* n) { return acmdKobaiFormOf(n); }
-bool reshape(B_FigNode* n, const std::vector<tagRPT3>& pts) { return acmdKobaiReshape(n, pts); }
 
 // The new points of a member of the route at the FL.
 std::vector<tagRPT3> atFloor(B_FigNode* m, double fl) {
@@ -215,7 +214,7 @@ int acmdKobaiReturnToFL(ACD_CKb1ErrParmArray* warnings) {
   for (B_FigNode* m : route) shapes.push_back(atFloor(m, fl));
   {
     ACC_CMainDataGuard guard(0, 1);
-    for (size_t i = 0; i < route.size(); ++i) reshape(route[i], shapes[i]);
+    for (size_t i = 0; i < route.size(); ++i) acmdKobaiSendSlope(route[i], shapes[i], true, 0);
     meetFittings(joints);
     for (B_FigNode* m : route)
       if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);

@@ -1,5 +1,6 @@
 // The slope engine of "bkobai" (see Acmdbkob.h): the run of the chain table re-levelled member by
 // member from its upstream end, then joined again; joints the change left open are listed.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "member_msgs.h"
+#include "member_slope.h"
 #include "partengine.h"
 #include "zbzi.h"
 #include "zchain.h"
@@ -168,6 +170,16 @@ bool acmdKobaiReshape(B_FigNode* n, const std::vector<tagRPT3>& pts) {
   return bobjSend(n, FIT_MSG_NEW_FORM, &rec) == 0;
 }
 
+bool acmdKobaiSendSlope(B_FigNode* member, const std::vector<tagRPT3>& pts, bool level, int16_t n) {
+  B_CFormVctPt form;
+  for (const tagRPT3& p : pts) form.Add(p);
+  ZFG_SlopeRec rec;
+  rec.flags = level ? ZFG_SLOPE_LEVEL : 0;
+  rec.n = n;
+  rec.form = rec.form2 = &form;
+  return bobjSend(member, ZFG_MSG_SLOPE, &rec) == 0;
+}
+
 void acmdKobaiStraightToFitting(B_FigNode* straight, int port, B_FigNode* fitting, int fittingPort) {
   if (!alive(straight) || !alive(fitting) || !straightPiece(straight)) return;
   Z_CBzi f(fitting, 1);
@@ -233,7 +245,10 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
     if (alive(s_chain.GetEntry(i)->node)) chain.push_back(s_chain.GetEntry(i)->node);
   ACD_CKb1ErrParmArray before;
   for (B_FigNode* m : chain) acmdKobaiJoinSnapshot(m, &before);
-  const double t = std::fmod(angle, 90.0) == 0 ? 0 : std::tan(angle * M_PI / 180.0);
+  const bool level = std::fmod(angle, 90.0) == 0;
+  const double t = level ? 0 : std::tan(angle * M_PI / 180.0);
+  // The slope the members keep: 1 / n, rounded to the nearest whole n.
+  const int16_t n = level ? 0 : static_cast<int16_t>(std::clamp(1.0 / t + 0.5, -32768.0, 32767.0));
   const std::vector<SideJoint> sides = sideJoints(items);
   // Every new shape is worked out before the first member changes.
   std::vector<std::vector<tagRPT3>> shapes;
@@ -247,7 +262,7 @@ int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings
   }
   {
     ACC_CMainDataGuard guard(0, 1);
-    for (size_t i = 0; i < items.size(); ++i) reshape(items[i].node, shapes[i]);
+    for (size_t i = 0; i < items.size(); ++i) acmdKobaiSendSlope(items[i].node, shapes[i], level, n);
     for (size_t i = 0; i + 1 < items.size(); ++i) meetFitting(items[i], items[i + 1]);
     for (const SideJoint& j : sides) followFitting(j);
     for (const RunItem& it : items)
