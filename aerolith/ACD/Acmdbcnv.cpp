@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ACC_MainDataGuard.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -91,6 +92,7 @@ int acmdBCnvConvert(uint32_t from, uint32_t to) {
     return 0;
   }
   bselExecSelFreeAll();
+  ACC_CMainDataGuard guard(0, 1);
   for (B_FigNode* f : set) {
     if (bfigIsAlive(f) != 1 || (f->kind & 0xFFFF) != from) continue;
     uint32_t kind = to;
