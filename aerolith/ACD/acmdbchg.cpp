@@ -2,7 +2,10 @@
 // exchange dialog offers the parts that can take its place, and the member is made again with the
 // chosen part where it stands, joined to its neighbours. Choosing the member's own part changes
 // nothing.
+#include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "ACC_MainDataGuard.h"
 #include "ACMDSRCH.h"
@@ -15,6 +18,7 @@
 #include "member_msgs.h"
 #include "member_replace.h"
 #include "partengine.h"
+#include "zbzi.h"
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
 
@@ -25,6 +29,8 @@ namespace {
 constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kBackFlag = 0x20000;
 constexpr int32_t kFailed = 0x2103000F;
+// The new part cannot be made where the member stands (its ends would leave the neighbours).
+constexpr uint32_t ACD_BCHG_MSG_NOT_MADE = 0x50040076;
 
 struct ModeGuard {
   int32_t kept = ZGB_sCSys.statusWord;
@@ -94,6 +100,45 @@ tagBCD_WIZD_Save s_rec = [] {
   return w;
 }();
 
+// The partners of a member's joints: its port and the member joined there.
+std::vector<std::pair<int, B_FigNode*>> jointsOf(B_FigNode* m) {
+  std::vector<std::pair<int, B_FigNode*>> out;
+  Z_CBziComn b(m);
+  for (int c = 0; c < b.GetConnectNum(); ++c)
+    if (B_FigNode* o = b.GetConnectNode(c)) out.emplace_back(b.GetConnectOwnNo(c), o);
+  return out;
+}
+
+// The member made again with the code, joined where its ends meet its neighbours. 0 done.
+int remake(B_FigNode* m, const char* code) {
+  tagACD_SlatConvertParm conv{};
+  std::memcpy(conv.code, code, sizeof conv.code - 1);
+  tagZFG_BziRegenParm rq{};
+  rq.kind = ZFG_REGEN_REPLACE;
+  rq.convert = &conv;
+  rq.zum = bfigGetNodeZum(m);
+  ACC_CMainDataGuard guard(0, 1);
+  const int r = bobjSend(m, ZFG_MSG_REBUILD, &rq);
+  if (r == 0) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  return r;
+}
+
+// Whether the member made with the code keeps every joint it has: tried, then wound back, so the
+// drawing is as it was.
+bool keepsJoints(B_FigNode* m, const char* code) {
+  const std::vector<std::pair<int, B_FigNode*>> before = jointsOf(m);
+  BFGUR_CMark mark;
+  mark.Now(0);
+  bool ok = remake(m, code) == 0;
+  if (ok) {
+    const std::vector<std::pair<int, B_FigNode*>> after = jointsOf(m);
+    for (const auto& j : before)
+      if (std::find(after.begin(), after.end(), j) == after.end()) ok = false;
+  }
+  mark.Wind();
+  return ok;
+}
+
 void unmark() {
   if (alive(s_w.member)) bdspVivid(s_w.member, 0x10000, 0);
 }
@@ -102,14 +147,22 @@ void unmark() {
 int32_t chooseCode() {
   if (!alive(s_w.member)) return kRefuse;
   bdspVivid(s_w.member, 0x10001, 0);
-  ACD_BCHG dlg(bwndGetMainFrame());
-  dlg.m_pMember = s_w.member;
-  std::memcpy(dlg.m_szCode, s_w.oldCode, sizeof dlg.m_szCode);
-  if (dlg.DoModal() != IDOK || std::strncmp(dlg.m_szCode, s_w.oldCode, sizeof s_w.oldCode) == 0) {
-    unmark();
-    return kRefuse;
+  for (;;) {
+    ACD_BCHG dlg(bwndGetMainFrame());
+    dlg.m_pMember = s_w.member;
+    std::memcpy(dlg.m_szCode, s_w.oldCode, sizeof dlg.m_szCode);
+    if (dlg.DoModal() != IDOK || std::strncmp(dlg.m_szCode, s_w.oldCode, sizeof s_w.oldCode) == 0) {
+      unmark();
+      return kRefuse;
+    }
+    // A part whose ends would not meet the member's neighbours is refused and the choice is
+    // asked again.
+    if (keepsJoints(s_w.member, dlg.m_szCode)) {
+      std::memcpy(s_w.newCode, dlg.m_szCode, sizeof s_w.newCode);
+      break;
+    }
+    if (bmsgSet(ACD_BCHG_MSG_NOT_MADE, 4, nullptr, 0)) bmsgDispMsgBox(0);
   }
-  std::memcpy(s_w.newCode, dlg.m_szCode, sizeof s_w.newCode);
   // No placement to indicate: the member is made again at once.
   return 0xC300003;
 }
@@ -118,18 +171,7 @@ int32_t chooseCode() {
 int32_t commit() {
   unmark();
   if (!alive(s_w.member) || !s_w.newCode[0]) return kFailed;
-  tagACD_SlatConvertParm conv{};
-  std::memcpy(conv.code, s_w.newCode, sizeof conv.code);
-  tagZFG_BziRegenParm rq{};
-  rq.kind = ZFG_REGEN_REPLACE;
-  rq.convert = &conv;
-  rq.zum = bfigGetNodeZum(s_w.member);
-  int r;
-  {
-    ACC_CMainDataGuard guard(0, 1);
-    r = bobjSend(s_w.member, ZFG_MSG_REBUILD, &rq);
-    if (r == 0) zfigSetBziSetugoInfo(s_w.member, 0, 0, nullptr, nullptr);
-  }
+  const int r = remake(s_w.member, s_w.newCode);
   s_w.newCode[0] = 0;
   bwndRedrawCmd(BGB_sCSys.curZid);
   return r == 0 ? 0 : kFailed;
