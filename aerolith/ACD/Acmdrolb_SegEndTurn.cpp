@@ -357,6 +357,40 @@ struct Turn {
     }
   }
 
+  // The unit vector from the drawn line to the axis, for a stretch of direction d: d turned by
+  // 90 degrees (side 1) or 270 degrees (side 2) about the plane normal.
+  tagRPT3 acrossTo(const tagRPT3& d) const {
+    const tagRVCT3 axis{{0, 0, 0}, n};
+    return turnedAbout(axis, d, side == 2 ? 270.0 : 90.0);
+  }
+
+  // With a side the drawn line is the duct's edge, on every stretch: the incoming axis ends half
+  // the width beside the drawn corner, and the corner of the axis moves along it to where the
+  // outgoing axis, half the width beside the outgoing stretch, meets it. The free angle's
+  // outgoing stretch runs from the drawn corner to the pick, so its axis ends beside the pick.
+  void cornerOnEdge() {
+    if (side != 1 && side != 2) return;
+    const double half = (sectionSheet(sheet) ? start.size2 : start.size1) * r * 0.5;
+    if (half <= 0) return;
+    const tagRPT3 d0 = unitOf(leg1);
+    const tagRPT3 a0 = acrossTo(d0);
+    const tagRPT3 drawnCorner = leg1.e.Sub(scaled(a0, half));
+    tagRPT3 d1 = unitOf(leg2);
+    if (corner == Corner::Any) {
+      const tagRVCT3 drawn{drawnCorner, leg2.e};
+      if (drawn.Length() <= kGap) return;
+      d1 = unitOf(drawn);
+    }
+    const double c = d0.x * d1.x + d0.y * d1.y + d0.z * d1.z;
+    if (c <= -1.0 + 1e-9) return;   // a turn back has no corner beside it
+    const tagRPT3 a1 = acrossTo(d1);
+    const double along = half * (a1.x * d0.x + a1.y * d0.y + a1.z * d0.z) / (1.0 + c);
+    const tagRPT3 axisCorner = leg1.e.Add(scaled(d0, along));
+    const tagRPT3 out = corner == Corner::Any ? leg2.e.Add(scaled(a1, half)).Sub(axisCorner) : leg2.Vector();
+    leg1.e = axisCorner;
+    leg2 = {axisCorner, axisCorner.Add(out)};
+  }
+
   void run90or45orAny() {
     tagACD_RootRun& work = acmdRootRun;
     joinAtEnd();
@@ -390,6 +424,7 @@ struct Turn {
       acmdProjectPointToPlaneZ(&L.e, &n, &P, &y);
       leg2 = {L.e, y};
     }
+    if (!swapped) cornerOnEdge();
     acmdRouteShiftForView(sheet, &leg1, &leg2, &start, runSize, normalArg, side);
     if (!swapped) K.s = leg1.s;
     const tagRPT3 outDir = unitOf(leg2);
