@@ -152,17 +152,22 @@ struct Turn {
   // rebuild takes it from that open end, which moves back to the elbow's first port.
   tagRVCT3 fromOpenEnd() const { return {end->seg.e, end->seg.s}; }
 
+  // A trial elbow leaves leg 1 ending at the elbow's start. A rectangular 45-degree elbow's trial
+  // trims only the outgoing leg; its two legs are equally long, so its start lies as far before
+  // the corner as its end lies after it (before the given leg's start too, when asked).
+  void trialStart(const tagRVCT3& given, tagRVCT3* a, const tagRVCT3& b, bool pastStart) const {
+    if (corner == Corner::Turn45 && lchkpos3dPtPt(&a->e, &given.e) && !lchkpos3dPtPt(&b.s, &given.e)) {
+      const double leg = lfig3dLengPtPt(&given.e, &b.s);
+      if (pastStart || leg < lfig3dLengPtPt(&given.s, &given.e)) a->e = given.e.Sub(scaled(unitOf(given), leg));
+    }
+  }
+
   // The 45-degree and free-angle joint check: the joint member gives way to the elbow's leg.
   void jointCheck() {
     const tagRVCT3 e = fromOpenEnd();
     const tagRVCT3 a0 = leg1, b0 = leg2;
     elbow(0, acmdRouteNormalizeShapeKind(mode));
-    // A rectangular 45-degree elbow's trial trims only the outgoing leg; its two legs are equally
-    // long, so its start lies as far before the corner as its end lies after it.
-    if (corner == Corner::Turn45 && lchkpos3dPtPt(&leg1.e, &a0.e) && !lchkpos3dPtPt(&leg2.s, &a0.e)) {
-      const double leg = lfig3dLengPtPt(&a0.e, &leg2.s);
-      if (leg < lfig3dLengPtPt(&a0.s, &a0.e)) leg1.e = a0.e.Sub(scaled(unitOf(a0), leg));
-    }
+    trialStart(a0, &leg1, leg2, false);
     // The trial leaves leg 1 ending at the elbow's start; when that lies behind the joint's end
     // the joint gives way to it.
     const tagRVCT3 wl{leg1.e, e.s};
@@ -391,6 +396,31 @@ struct Turn {
     leg2 = {axisCorner, axisCorner.Add(out)};
   }
 
+  // A member that keeps its end (the segment came back as a stub from it, and the corner lies
+  // beyond): the elbow starts no earlier than that end. A trial elbow shows where its first port falls; when that lies behind
+  // the end, the corner and the outgoing leg move on along the run until it meets the end.
+  void startAtKeptEnd(const tagRPT3& keptEnd) {
+    tagRVCT3 a = leg1, b = leg2;
+    tagACD_RouteSize s = start;
+    tagACD_RouteSize rs = *runSize;
+    B_CListForm trial;
+    const int32_t m = acmdRouteNormalizeShapeKind(mode);
+    if (corner == Corner::Turn90)
+      acmdRouteMakeElbow90(sheet, &a, &b, &s, &trial, 0, 0, m, 0, 0, 0, ctx, &rs, 0, 0, -1, -1);
+    else if (corner == Corner::Turn45)
+      acmdRouteMakeElbow45(sheet, &a, &b, &s, &trial, 0, 0, m, 0, 0, 0, ctx, &rs, 0, 0, -1, -1);
+    else
+      acmdRouteMakeElbowAny(sheet, &a, &b, &s, &trial, 0, 0, m, 0, 0, 0, ctx, &rs, 0, -1, -1);
+    trialStart(leg1, &a, b, true);
+    const tagRVCT3 gap{a.e, keptEnd};
+    if (gap.Length() <= kGap || !sameDir(unitOf(gap), unitOf(leg1))) return;
+    const tagRPT3 d0 = unitOf(leg1);
+    const double dx = gap.e.x - gap.s.x, dy = gap.e.y - gap.s.y, dz = gap.e.z - gap.s.z;
+    const tagRPT3 mv = scaled(d0, dx * d0.x + dy * d0.y + dz * d0.z);
+    leg1.e = leg1.e.Add(mv);
+    leg2 = {leg2.s.Add(mv), leg2.e.Add(mv)};
+  }
+
   void run90or45orAny() {
     tagACD_RootRun& work = acmdRootRun;
     joinAtEnd();
@@ -426,6 +456,7 @@ struct Turn {
     }
     if (!swapped) cornerOnEdge();
     acmdRouteShiftForView(sheet, &leg1, &leg2, &start, runSize, normalArg, side);
+    if (extended == 1) startAtKeptEnd(L.s);
     if (!swapped) K.s = leg1.s;
     const tagRPT3 outDir = unitOf(leg2);
     const tagRVCT3 v = work.lastCornerLeg;
