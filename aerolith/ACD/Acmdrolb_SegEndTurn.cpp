@@ -370,28 +370,35 @@ struct Turn {
   }
 
   // With a side the drawn line is the duct's edge, on every stretch: the incoming axis ends half
-  // the width beside the drawn corner, and the corner of the axis moves along it to where the
-  // outgoing axis, half the width beside the outgoing stretch, meets it. The free angle's
-  // outgoing stretch runs from the drawn corner to the pick, so its axis ends beside the pick.
+  // its width beside the drawn corner, and the corner of the axis moves along it to where the
+  // outgoing axis, half the run's width beside the outgoing stretch, meets it. The free angle's
+  // outgoing stretch runs from the drawn corner to the pick, so its axis ends beside the pick. A
+  // change of width at a slight turn would send that meeting point far off: the outgoing axis
+  // then keeps the incoming offset.
   void cornerOnEdge() {
     if (side != 1 && side != 2) return;
-    const double half = (sectionSheet(sheet) ? start.size2 : start.size1) * r * 0.5;
-    if (half <= 0) return;
+    const bool section = sectionSheet(sheet);
+    const double half0 = (section ? start.size2 : start.size1) * r * 0.5;
+    double half1 = (section ? runSize->size2 : runSize->size1) * r * 0.5;
+    if (half0 <= 0) return;
     const tagRPT3 d0 = unitOf(leg1);
     const tagRPT3 a0 = acrossTo(d0);
-    const tagRPT3 drawnCorner = leg1.e.Sub(scaled(a0, half));
+    const tagRPT3 drawnCorner = leg1.e.Sub(scaled(a0, half0));
     tagRPT3 d1 = unitOf(leg2);
     if (corner == Corner::Any) {
       const tagRVCT3 drawn{drawnCorner, leg2.e};
       if (drawn.Length() <= kGap) return;
       d1 = unitOf(drawn);
     }
-    const double c = d0.x * d1.x + d0.y * d1.y + d0.z * d1.z;
-    if (c <= -1.0 + 1e-9) return;   // a turn back has no corner beside it
     const tagRPT3 a1 = acrossTo(d1);
-    const double along = half * (a1.x * d0.x + a1.y * d0.y + a1.z * d0.z) / (1.0 + c);
+    const double c = d0.x * d1.x + d0.y * d1.y + d0.z * d1.z;
+    const double s = a1.x * d0.x + a1.y * d0.y + a1.z * d0.z;
+    if (std::fabs(s) < 1e-9) return;   // no turn: no corner beside it
+    if (half1 <= 0 || std::fabs(s) < 0.5) half1 = half0;
+    // The axis corner: half0 beside the incoming stretch and half1 beside the outgoing one.
+    const double along = (half1 - half0 * c) / s;
     const tagRPT3 axisCorner = leg1.e.Add(scaled(d0, along));
-    const tagRPT3 out = corner == Corner::Any ? leg2.e.Add(scaled(a1, half)).Sub(axisCorner) : leg2.Vector();
+    const tagRPT3 out = corner == Corner::Any ? leg2.e.Add(scaled(a1, half1)).Sub(axisCorner) : leg2.Vector();
     leg1.e = axisCorner;
     leg2 = {axisCorner, axisCorner.Add(out)};
   }

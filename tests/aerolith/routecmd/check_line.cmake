@@ -1,9 +1,10 @@
 # Checks that a drawing hostsim wrote (JSON) lies along the line the user drew, in plan: every
 # port of a top-level figure lies OFFSET beside one stretch of the drawn line (positive: to the
-# left of the drawing direction, negative: to the right, 0: on it), within the stretch or a
-# little beyond its corners (a corner's fitting lies where the offset lines meet), and the two
-# ports of a straight piece (two ports facing apart) lie beside the same stretch.
-#   JSON (file), DRAWN (the picked points "x,y|x,y|..."), OFFSET (a number).
+# left of the drawing direction, negative: to the right, 0: on it; one value for every stretch,
+# or one per stretch "a|b|..."), within the stretch or a little beyond its corners (a corner's
+# fitting lies where the offset lines meet), and the two ports of a straight piece (two ports
+# facing apart) lie beside the same stretch.
+#   JSON (file), DRAWN (the picked points "x,y|x,y|..."), OFFSET (numbers).
 # Lengths are compared in hundredths (CMake's math is integer only), within 0.05.
 cmake_policy(VERSION 3.20)
 file(READ ${JSON} json)
@@ -25,13 +26,7 @@ function(isqrt n out)
   set(${out} ${x} PARENT_SCOPE)
 endfunction()
 
-to_hundredths(${OFFSET} offset)
 set(tolerance 5)
-if(offset LESS 0)
-  math(EXPR reach "0 - 3 * ${offset} + 100")
-else()
-  math(EXPR reach "3 * ${offset} + 100")
-endif()
 string(REPLACE "|" ";" points "${DRAWN}")
 list(LENGTH points pointCount)
 math(EXPR stretchCount "${pointCount} - 1")
@@ -45,7 +40,20 @@ foreach(p IN LISTS points)
   math(EXPR i "${i} + 1")
 endforeach()
 math(EXPR lastStretch "${stretchCount} - 1")
+string(REPLACE "|" ";" offsets "${OFFSET}")
+list(LENGTH offsets offsetCount)
 foreach(s RANGE ${lastStretch})
+  if(offsetCount EQUAL 1)
+    list(GET offsets 0 o)
+  else()
+    list(GET offsets ${s} o)
+  endif()
+  to_hundredths(${o} offset_${s})
+  if(offset_${s} LESS 0)
+    math(EXPR reach_${s} "0 - 3 * ${offset_${s}} + 100")
+  else()
+    math(EXPR reach_${s} "3 * ${offset_${s}} + 100")
+  endif()
   math(EXPR t "${s} + 1")
   math(EXPR dx_${s} "${px_${t}} - ${px_${s}}")
   math(EXPR dy_${s} "${py_${t}} - ${py_${s}}")
@@ -60,9 +68,9 @@ function(stretches_of x y out)
     # The signed distance to the left of the stretch and the distance along it.
     math(EXPR left "((${dx_${s}}) * (${y} - ${py_${s}}) - (${dy_${s}}) * (${x} - ${px_${s}})) / ${len_${s}}")
     math(EXPR along "((${dx_${s}}) * (${x} - ${px_${s}}) + (${dy_${s}}) * (${y} - ${py_${s}})) / ${len_${s}}")
-    math(EXPR off "${left} - ${offset}")
-    math(EXPR far "${len_${s}} + ${reach}")
-    if(off LESS_EQUAL tolerance AND off GREATER_EQUAL -${tolerance} AND along GREATER_EQUAL -${reach}
+    math(EXPR off "${left} - ${offset_${s}}")
+    math(EXPR far "${len_${s}} + ${reach_${s}}")
+    if(off LESS_EQUAL tolerance AND off GREATER_EQUAL -${tolerance} AND along GREATER_EQUAL -${reach_${s}}
        AND along LESS_EQUAL far)
       list(APPEND found s${s})
     endif()
