@@ -15,6 +15,7 @@
 #include "partengine_internal.h"
 #include "partindex_internal.h"
 #include "ventui.h"
+#include "zfg_radius.h"
 
 namespace {
 
@@ -247,6 +248,7 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   auto* rq = static_cast<tagZFG_BziRegenParm*>(data);
   const PartState* st = memberState(node);
   if (!rq || !st) return FIG_MSG_REFUSED;
+  if (rq->kind == ZFG_REGEN_RADIUS || rq->kind == ZFG_REGEN_BEND_RADII) return hs::fit::regenerateRadius(node, *rq);
   PartInput in;
   if (!requestedInput(*st, *rq, &in)) return FIG_MSG_REFUSED;
   if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
