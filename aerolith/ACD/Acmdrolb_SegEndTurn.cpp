@@ -113,14 +113,17 @@ struct Turn {
   uint8_t extended = 0, joined = 0;
   tagACD_RootContext local{}, *ctx = nullptr;
 
-  void elbow(int append, int32_t m) {
+  // The corner's elbow on the given legs and sizes, into the given form.
+  void elbowOn(tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s, tagACD_RouteSize* rs, B_CListForm* f, uint8_t placement,
+               int append, int32_t m) {
     if (corner == Corner::Turn90)
-      acmdRouteMakeElbow90(sheet, &leg1, &leg2, &start, form, extended, append, m, 0, 0, 0, ctx, runSize, 0, 0, -1, -1);
+      acmdRouteMakeElbow90(sheet, a, b, s, f, placement, append, m, 0, 0, 0, ctx, rs, 0, 0, -1, -1);
     else if (corner == Corner::Turn45)
-      acmdRouteMakeElbow45(sheet, &leg1, &leg2, &start, form, extended, append, m, 0, 0, 0, ctx, runSize, 0, 0, -1, -1);
+      acmdRouteMakeElbow45(sheet, a, b, s, f, placement, append, m, 0, 0, 0, ctx, rs, 0, 0, -1, -1);
     else
-      acmdRouteMakeElbowAny(sheet, &leg1, &leg2, &start, form, extended, append, m, 0, 0, 0, ctx, runSize, 0, -1, -1);
+      acmdRouteMakeElbowAny(sheet, a, b, s, f, placement, append, m, 0, 0, 0, ctx, rs, 0, -1, -1);
   }
+  void elbow(int append, int32_t m) { elbowOn(&leg1, &leg2, &start, runSize, form, extended, append, m); }
 
   // The straight handler keeps the new run's top or bottom flush with the member's.
   void alignLevel() {
@@ -404,20 +407,14 @@ struct Turn {
   }
 
   // A member that keeps its end (the segment came back as a stub from it, and the corner lies
-  // beyond): the elbow starts no earlier than that end. A trial elbow shows where its first port falls; when that lies behind
-  // the end, the corner and the outgoing leg move on along the run until it meets the end.
+  // beyond): the elbow starts no earlier than that end. A trial elbow on copies shows where its
+  // first port falls; when that lies behind the end, the corner and the outgoing leg move on
+  // along the run until it meets the end.
   void startAtKeptEnd(const tagRPT3& keptEnd) {
     tagRVCT3 a = leg1, b = leg2;
-    tagACD_RouteSize s = start;
-    tagACD_RouteSize rs = *runSize;
+    tagACD_RouteSize s = start, rs = *runSize;
     B_CListForm trial;
-    const int32_t m = acmdRouteNormalizeShapeKind(mode);
-    if (corner == Corner::Turn90)
-      acmdRouteMakeElbow90(sheet, &a, &b, &s, &trial, 0, 0, m, 0, 0, 0, ctx, &rs, 0, 0, -1, -1);
-    else if (corner == Corner::Turn45)
-      acmdRouteMakeElbow45(sheet, &a, &b, &s, &trial, 0, 0, m, 0, 0, 0, ctx, &rs, 0, 0, -1, -1);
-    else
-      acmdRouteMakeElbowAny(sheet, &a, &b, &s, &trial, 0, 0, m, 0, 0, 0, ctx, &rs, 0, -1, -1);
+    elbowOn(&a, &b, &s, &rs, &trial, 0, 0, acmdRouteNormalizeShapeKind(mode));
     trialStart(leg1, &a, b, true);
     const tagRVCT3 gap{a.e, keptEnd};
     if (gap.Length() <= kGap || !sameDir(unitOf(gap), unitOf(leg1))) return;
