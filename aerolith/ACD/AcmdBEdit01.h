@@ -34,3 +34,59 @@ int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result);
 // Notes the joints of the figures that stay at the removed figure's ends; a straight neighbour
 // is looked past (it is reshaped or replaced), the figure beyond its far end is noted.
 void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo>* notes);
+
+#include "ACD_BSOU.h"
+
+// What the user chose on the insertion sheet, kept for the module's life (the pages' values
+// under their own terms).
+struct tagACD_BziSounyuParm {
+  int32_t pageNo = 0;
+  int32_t kakuSel = 0, kakuRow = 0, kakuLen = 1000;
+  uint8_t kakuMemberSize = 1;
+  int32_t kakuW = 400, kakuH = 300;
+  int32_t maruSel = 0, maruRow = 0, maruLen = 500;
+  uint8_t maruMemberSize = 1;
+  int32_t maruD = 100;
+  int32_t pipeSel = 0, pipeRow = 0, pipeVal3 = 0, pipeVal4 = 500;
+  uint8_t pipeMemberSize = 1;
+  int32_t pipeSize = 50;
+  char partCode[13] = {};
+  char compCode[24] = {};
+  uint8_t sheetDone = 0;
+  uint8_t insMode = 0;
+  int16_t insKind = 0;
+  uint8_t bokiFlag = 1;
+};
+
+// The work state of the insertion between the host's calls.
+struct tagACD_BziSounyuWork {
+  char partCode[13] = {};
+  uint8_t insMode = 0;
+  int16_t insKind = 0;
+  uint8_t sheetDone = 0;
+  tagACD_SounyuBziCode code{};     // the sheet's selection with its flags
+  double lsun = 0;                 // the sheet's L of a part that takes one, else 0
+  B_FigNode* pickNode = nullptr;
+  BGB_CSheet* pickSheet = nullptr;
+  tagRPT pickPt{};
+  int16_t memberKind = 0;          // family of the picked member
+  tagRPT3 axisS{}, axisE{}, orient{0, 0, 1};   // the picked member's axis
+  int16_t sizeW = 0, sizeH = 0, pipeSize = 0;  // the sizes the part is made in
+  tagRPT3 insStart{}, insEnd{}, insStartKeep{};
+  tagRPT3 dir{1, 0, 0};            // the direction the part lies in from its start
+  uint8_t reversed = 0;            // the end lies behind the start along the axis
+  double insLength = 0;
+  tagRPT3 keptPt1{}, keptPt2{};    // the member's axis kept at suspend
+};
+extern tagACD_BziSounyuParm acmdBziSounyuParm;
+extern tagACD_BziSounyuWork acmdBziSounyuWork;
+
+// Step 501 of "bedit": inserts a member into a picked run.
+int acmdBEditInsertStep(tagBCD_IF_Item* item);
+// Shows the insertion sheet and takes its values into the parameters; 1 on OK, 0 cancelled.
+int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm);
+// The pick check of the run: straight pieces of the air-conditioning members.
+int acmdBziSounyuPickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Drag callbacks of the end point and of the confirmation: the part where it would lie.
+int acmdBziSounyuLengthDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBziSounyuConfirmDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
