@@ -314,18 +314,32 @@ void insertPart() {
   // The second side piece: the last straight cut back to the part's far end, or a new straight
   // of the picked member (with its attributes) when the part lies inside the picked one.
   B_FigNode* second = nullptr;
+  const bool firstPiece = dist(back, w.insStart) > kTol;
   const bool secondPiece = dist(end, lastFront) > kTol;
-  if (secondPiece) {
-    if (last == w.pickNode) second = copyTo(w.pickNode, end, lastFront);
-    else reshapeTo(last, end, lastFront), second = last;
-  } else if (last != w.pickNode) {
-    bobjDelete(last, 0);
+  if (last == w.pickNode) {
+    // The part lies inside the picked straight: it becomes the first side piece and a copy of it
+    // (with its attributes) the second; without a first piece it is the second itself.
+    if (firstPiece) {
+      if (secondPiece) second = copyTo(w.pickNode, end, lastFront);
+      reshapeTo(w.pickNode, back, w.insStart);
+    } else if (secondPiece) {
+      reshapeTo(w.pickNode, end, lastFront);
+      second = w.pickNode;
+    } else {
+      bobjDelete(w.pickNode, 0);
+    }
+  } else {
+    // The part runs on into the next straights: those it covers go, the last one is cut back.
+    for (size_t i = 1; i + 1 < spanned.size(); ++i) bobjDelete(spanned[i], 0);
+    if (secondPiece) {
+      reshapeTo(last, end, lastFront);
+      second = last;
+    } else {
+      bobjDelete(last, 0);
+    }
+    if (firstPiece) reshapeTo(w.pickNode, back, w.insStart);
+    else bobjDelete(w.pickNode, 0);
   }
-  for (size_t i = 1; i + 1 < spanned.size(); ++i) bobjDelete(spanned[i], 0);
-  // The first side piece: the picked member up to the part's start (gone when the part starts
-  // at its end).
-  if (dist(back, w.insStart) > kTol) reshapeTo(w.pickNode, back, w.insStart);
-  else bobjDelete(w.pickNode, 0);
   PartRec p(w.partCode, w.insStart, add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : 1000.0)));
   B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
   if (!alive(part)) {
@@ -406,6 +420,12 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
     lstrCopyField(w.partCode, s <= 80 ? "ZVCAS2H00F" : s <= 150 ? "ZVCAS2H01F" : "ZVCAS2H02F", sizeof(w.partCode) - 1);
   }
   w.insStart = onAxis(w.pickPt);
+  // A pick at an end of the member starts the part at that end.
+  tagZFG_BziGetSizeParm q{};
+  q.pt = w.pickPt;
+  q.zid = rec->inputItems[1].zid;
+  const int16_t r = zfigBziGetSize(node, 1, 1, &q, nullptr);
+  if (r == ZFG_SIZE_END0 || r == ZFG_SIZE_END) w.insStart = q.p[2];
   w.insStartKeep = w.insStart;
   w.dir = unit(sub(a.e, a.s));
   w.reversed = 0;
