@@ -97,7 +97,7 @@ InsertStepRecord s_rec = [] {
 }();
 
 int keyed(uint32_t code, const char* text = nullptr) {
-  const char* inserts[1] = {text};
+  const char* inserts[2] = {text, nullptr};
   bmsgSet(code, 4, text ? inserts : nullptr, 0);
   return bmsgDispMsgBox(0);
 }
