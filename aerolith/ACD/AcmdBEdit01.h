@@ -1,6 +1,10 @@
 // Geometric helpers of the member insertion step shared with the route commands.
 #pragma once
+#include "ACC_SourceInfo.h"
 #include "geomtypes.h"
+
+// The error base of the source file of "bedit" (its driver and steps report with it).
+extern LDE_CSourceInfo acmdBEditSourceInfo;
 
 // Dot product of the plan directions of two segments: (end - start) of one times (end - start)
 // of the other, x and y only.

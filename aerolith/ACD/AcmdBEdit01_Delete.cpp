@@ -26,8 +26,6 @@
 #include "ventui.h"
 #include "zbzi.h"
 
-static LDE_CSourceInfo acmdSourceInfo(".\\ACD\\AcmdBEdit01");
-
 namespace {
 
 constexpr int32_t kRefuse = 0x8300000;
@@ -129,7 +127,7 @@ int deletePlainly(B_FigNode* n, int site) {
   if (!alive(n)) return 1;
   for (B_FigNode* a : annotationsOf(n)) bobjSend(a, ZBO_MSG_DELETE, nullptr);
   if (bobjDelete(n, 0) != 0) {
-    ldbgSetErr(acmdSourceInfo.base() | static_cast<uint32_t>(site));
+    ldbgSetErr(acmdBEditSourceInfo.base() | static_cast<uint32_t>(site));
     return 0;
   }
   return 1;
@@ -227,7 +225,7 @@ int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result) {
     if (bobjSend(kept, FIT_MSG_NEW_FORM, &chg.rec) != FIG_MSG_REFUSED) {
       last = chg.rec.fig && alive(chg.rec.fig) ? chg.rec.fig : kept;
       hangOn(carried, last);
-      if (other && bobjDelete(other, 0) != 0) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
+      if (other && bobjDelete(other, 0) != 0) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
       rebuildJoints(last);
       if (backwards) return 1;   // a reshape is never cut shorter than asked
       from = axisEnd(last);
@@ -328,11 +326,11 @@ void dissolveJoint(const DeleteWork& w, std::vector<tagACD_BefDelCnctInfo>* note
   const std::vector<B_FigNode*> carried = annotationsOf(w.partnerFig);
   ACC_CMainDataGuard guard(0, 1);
   if (bobjDelete(w.partnerFig, 0) != 0) {
-    ldbgSetErr(acmdSourceInfo.base() | __LINE__);
+    ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
     return;
   }
   ChangeRec chg(w.pickFig, a);
-  if (bobjSend(w.pickFig, FIT_MSG_NEW_FORM, &chg.rec) == FIG_MSG_REFUSED) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
+  if (bobjSend(w.pickFig, FIT_MSG_NEW_FORM, &chg.rec) == FIG_MSG_REFUSED) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
   B_FigNode* fig = chg.rec.fig && alive(chg.rec.fig) ? chg.rec.fig : w.pickFig;
   rebuildJoints(fig);
   hangOn(carried, fig);
@@ -395,4 +393,3 @@ int acmdBEditDeleteStep(tagBCD_IF_Item* item) {
 }
 
 ACMD_STEP(bedit, 502, acmdBEditDeleteStep);
-ACMD_STEP_SOURCE(bedit);

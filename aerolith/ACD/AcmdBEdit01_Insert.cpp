@@ -31,8 +31,6 @@
 #include "ventui.h"
 #include "zbzi.h"
 
-static LDE_CSourceInfo acmdInsertSourceInfo(".\\ACD\\AcmdBEdit01");
-
 tagACD_BziSounyuParm acmdBziSounyuParm;
 tagACD_BziSounyuWork acmdBziSounyuWork;
 
@@ -228,7 +226,7 @@ void reshapeTo(B_FigNode* n, const tagRPT3& a, const tagRPT3& b) {
   const bool forward = dot(sub(b, a), sub(ax.e, ax.s)) > 0;
   const tagRPT3 s = forward ? a : b, e = forward ? b : a;
   ChangeRec chg(n, s, e, ax.orient);
-  if (bobjSend(n, FIT_MSG_NEW_FORM, &chg.rec) == FIG_MSG_REFUSED) ldbgSetErr(acmdInsertSourceInfo.base() | __LINE__);
+  if (bobjSend(n, FIT_MSG_NEW_FORM, &chg.rec) == FIG_MSG_REFUSED) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
 }
 
 B_FigNode* copyTo(B_FigNode* tpl, const tagRPT3& a, const tagRPT3& b) {
@@ -343,7 +341,7 @@ void insertPart() {
   PartRec p(w.partCode, w.insStart, add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : 1000.0)));
   B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
   if (!alive(part)) {
-    ldbgSetErr(acmdInsertSourceInfo.base() | __LINE__);
+    ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
     keyed(0x50040025);
   }
   rebuildJoints(w.pickNode);
