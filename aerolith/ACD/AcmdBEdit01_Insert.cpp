@@ -452,13 +452,8 @@ void preview(int16_t zid) {
 int32_t confirmInput() {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const uint32_t word = BGB_sParmData.eventWord;
-  if (word == 0x50001) {
-    // The part turns to the other side of its start.
-    w.reversed = w.reversed ? 0 : 1;
-    w.dir = mul(w.dir, -1);
-    return kRefuse;
-  }
-  if (word == 0x90001 || word == 0xD0001) return kRefuse;
+  // The turning keys keep the part where it is (its turns about the axis are not built).
+  if (word == 0x50001 || word == 0x90001 || word == 0xD0001) return kRefuse;
   bdragErase();
   insertPart();
   burPartition();
