@@ -22,6 +22,11 @@ struct tagACD_BefDelCnctInfo {
   int16_t number;
 };
 
+// The annotation texts hung on a member, and the texts hung on another member (each keeps its
+// record's link word).
+std::vector<B_FigNode*> acmdBEditAnnotationsOf(B_FigNode* member);
+void acmdBEditHangOn(const std::vector<B_FigNode*>& texts, B_FigNode* member);
+
 // Step 502 of "bedit": deletes picked members and rejoins their neighbours.
 int acmdBEditDeleteStep(tagBCD_IF_Item* item);
 // Its pick check: members (kinds 1280 and 1536) and components of the two product kinds; 0

@@ -92,40 +92,13 @@ struct ChangeRec {
   }
 };
 
-// The annotations of a member: its annotation texts that answer their record.
-std::vector<B_FigNode*> annotationsOf(B_FigNode* member) {
-  std::vector<B_FigNode*> out;
-  if (!alive(member)) return out;
-  Z_CBokiBziCone cone(member);
-  for (int i = 0; i < cone.GetCnt(); ++i) {
-    B_FigNode* a = cone.GetCone(i);
-    if (alive(a) && accFigNodeKindEx(a) == 0x50070) out.push_back(a);
-  }
-  return out;
-}
-
-// Hangs the annotations on `member` (the first word of each one's record goes with it).
-void hangOn(const std::vector<B_FigNode*>& texts, B_FigNode* member) {
-  if (!alive(member)) return;
-  for (B_FigNode* a : texts) {
-    if (!alive(a)) continue;
-    tagACC_BokiRecordRequest req;
-    if (bobjSend(a, ACC_MSG_BOKI_RECORD, &req) != 0 || !req.copy) continue;
-    tagACC_BokiRecord rec{};
-    std::memcpy(rec.bytes, req.copy, sizeof rec.bytes);
-    std::free(req.copy);
-    tagACC_BokiRepoint to{member, rec.firstWord(), 1, -1};
-    bobjSend(a, ACC_MSG_BOKI_REPOINT, &to);
-  }
-}
-
 void rebuildJoints(B_FigNode* n) {
   if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
 }
 
 int deletePlainly(B_FigNode* n, int site) {
   if (!alive(n)) return 1;
-  for (B_FigNode* a : annotationsOf(n)) bobjSend(a, ZBO_MSG_DELETE, nullptr);
+  for (B_FigNode* a : acmdBEditAnnotationsOf(n)) bobjSend(a, ZBO_MSG_DELETE, nullptr);
   if (bobjDelete(n, 0) != 0) {
     ldbgSetErr(acmdBEditSourceInfo.base() | static_cast<uint32_t>(site));
     return 0;
@@ -189,6 +162,33 @@ tagRPT3 axisEnd(B_FigNode* n) {
 
 }  // namespace
 
+// The annotations of a member: its annotation texts that answer their record.
+std::vector<B_FigNode*> acmdBEditAnnotationsOf(B_FigNode* member) {
+  std::vector<B_FigNode*> out;
+  if (!alive(member)) return out;
+  Z_CBokiBziCone cone(member);
+  for (int i = 0; i < cone.GetCnt(); ++i) {
+    B_FigNode* a = cone.GetCone(i);
+    if (alive(a) && accFigNodeKindEx(a) == 0x50070) out.push_back(a);
+  }
+  return out;
+}
+
+// Hangs the annotations on `member` (the first word of each one's record goes with it).
+void acmdBEditHangOn(const std::vector<B_FigNode*>& texts, B_FigNode* member) {
+  if (!alive(member)) return;
+  for (B_FigNode* a : texts) {
+    if (!alive(a)) continue;
+    tagACC_BokiRecordRequest req;
+    if (bobjSend(a, ACC_MSG_BOKI_RECORD, &req) != 0 || !req.copy) continue;
+    tagACC_BokiRecord rec{};
+    std::memcpy(rec.bytes, req.copy, sizeof rec.bytes);
+    std::free(req.copy);
+    tagACC_BokiRepoint to{member, rec.firstWord(), 1, -1};
+    bobjSend(a, ACC_MSG_BOKI_REPOINT, &to);
+  }
+}
+
 int acmdSelCondMemberText(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
@@ -221,10 +221,10 @@ int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result) {
     const bool backwards = own.x * run.x + own.y * run.y + own.z * run.z < 0;
     const tagRPT3 s = backwards ? runE : runS, e = backwards ? runS : runE;
     ChangeRec chg(kept, {s, e, add(s, orient)});
-    const std::vector<B_FigNode*> carried = annotationsOf(other);
+    const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(other);
     if (bobjSend(kept, FIT_MSG_NEW_FORM, &chg.rec) != FIG_MSG_REFUSED) {
       last = chg.rec.fig && alive(chg.rec.fig) ? chg.rec.fig : kept;
-      hangOn(carried, last);
+      acmdBEditHangOn(carried, last);
       if (other && bobjDelete(other, 0) != 0) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
       rebuildJoints(last);
       if (backwards) return 1;   // a reshape is never cut shorter than asked
@@ -323,7 +323,7 @@ void dissolveJoint(const DeleteWork& w, std::vector<tagACD_BefDelCnctInfo>* note
     return;
   if (a.size() > 2 && w.pickEnd == 0) a[2] = add(a[2], sub(b[static_cast<size_t>(w.partnerEnd)], a[0]));
   a[static_cast<size_t>(w.pickEnd)] = b[static_cast<size_t>(w.partnerEnd)];
-  const std::vector<B_FigNode*> carried = annotationsOf(w.partnerFig);
+  const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(w.partnerFig);
   ACC_CMainDataGuard guard(0, 1);
   if (bobjDelete(w.partnerFig, 0) != 0) {
     ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
@@ -333,7 +333,7 @@ void dissolveJoint(const DeleteWork& w, std::vector<tagACD_BefDelCnctInfo>* note
   if (bobjSend(w.pickFig, FIT_MSG_NEW_FORM, &chg.rec) == FIG_MSG_REFUSED) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
   B_FigNode* fig = chg.rec.fig && alive(chg.rec.fig) ? chg.rec.fig : w.pickFig;
   rebuildJoints(fig);
-  hangOn(carried, fig);
+  acmdBEditHangOn(carried, fig);
 }
 
 void deletePass() {

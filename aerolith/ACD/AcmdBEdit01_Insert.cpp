@@ -311,6 +311,7 @@ void insertPart() {
   const tagRPT3 back = dot(sub(fa.e, fa.s), w.dir) > 0 ? fa.s : fa.e;
   // The second side piece: the last straight cut back to the part's far end, or a new straight
   // of the picked member (with its attributes) when the part lies inside the picked one.
+  const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(w.pickNode);
   B_FigNode* second = nullptr;
   const bool firstPiece = dist(back, w.insStart) > kTol;
   const bool secondPiece = dist(end, lastFront) > kTol;
@@ -343,6 +344,15 @@ void insertPart() {
   if (!alive(part)) {
     ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
     keyed(0x50040025);
+  }
+  // The texts of the cut member that stand beyond the part hang on the second side piece.
+  if (alive(second) && second != w.pickNode) {
+    std::vector<B_FigNode*> beyond;
+    for (B_FigNode* t : carried) {
+      const std::vector<tagRPT3> at = accFigPoints(t);
+      if (!at.empty() && dot(sub(at[0], end), w.dir) > 0) beyond.push_back(t);
+    }
+    acmdBEditHangOn(beyond, second);
   }
   rebuildJoints(w.pickNode);
   rebuildJoints(second);
