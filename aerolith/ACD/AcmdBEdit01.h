@@ -38,11 +38,16 @@ int acmdSelCondMemberText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // straight neighbours on its line are reshaped over the run (the other's annotations hang on
 // the reshaped one), or new straights are laid; a member the analysis cannot take out is
 // deleted plainly. 1 when handled, 0 when a deletion failed; `result` (may be null) receives
-// the last straight laid.
-int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result);
+// the last straight laid. `mates` (may be null) are companions removed with it (its pair flanges):
+// the run reaches over them and they go.
+int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result, const std::vector<B_FigNode*>* mates = nullptr);
 // Notes the joints of the figures that stay at the removed figure's ends; a straight neighbour
-// is looked past (it is reshaped or replaced), the figure beyond its far end is noted.
-void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo>* notes);
+// is looked past (it is reshaped or replaced), the figure beyond its far end is noted; a companion
+// in `skip` (removed in the same pass) is looked through.
+void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo>* notes,
+                           const std::vector<B_FigNode*>* skip = nullptr);
+// The pair flanges joined to a flanged member.
+void acmdBEditCollectJointMates(B_FigNode* member, std::vector<B_FigNode*>* out);
 
 #include "ACD_BSOU.h"
 

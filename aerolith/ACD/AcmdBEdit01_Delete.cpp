@@ -4,6 +4,7 @@
 // joints of the neighbours are noted before and rebuilt after.
 #include "AcmdBEdit01.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "acd_bzidel.h"
+#include "acl_flange.h"
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
@@ -197,19 +199,21 @@ int acmdSelCondMemberText(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result) {
+int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result, const std::vector<B_FigNode*>* mates) {
   if (result) *result = nullptr;
   const uint32_t kind = pieceKind(member);
   ACD_CBziDel del;
-  if (del.PopOutCheck1(member) == 0) return deletePlainly(member, __LINE__);
+  if (del.PopOutCheck1(member, mates) == 0) return deletePlainly(member, __LINE__);
   if (del.PopOutCheck2() == 0 || del.merge[0] == 1 || del.merge[1] == 1) return deletePlainly(del.member, __LINE__);
   const tagRPT3 runS = del.form.GetPt(0), runE = del.form.GetPt(1);
   const tagRPT3 orient = sub(del.form.GetPt(2), runS);
   B_FigNode* kept = del.reuse[del.sideIndex] ? del.side[del.sideIndex] : nullptr;
   const int otherSide = 1 - del.sideIndex;
   B_FigNode* other = del.reuse[otherSide] ? del.side[otherSide] : nullptr;
-  // The member's own annotations go with it.
+  // The member's own annotations go with it, and so do the companions the run reaches over.
   if (deletePlainly(del.member, __LINE__) == 0) return 0;
+  if (mates)
+    for (B_FigNode* m : *mates) deletePlainly(m, __LINE__);
   ACC_CMainDataGuard guard(0, 1);
   B_FigNode* last = nullptr;
   tagRPT3 from = runS;
@@ -243,13 +247,35 @@ int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result) {
   return 1;
 }
 
-void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo>* notes) {
+void acmdBEditCollectJointMates(B_FigNode* member, std::vector<B_FigNode*>* out) {
+  char code[16] = {};
+  if (!out || !alive(member) || zfigBziGetBziCode(member, code) != 1 || aclChkFlngNode(code, nullptr) == 0) return;
+  for (const ZFG_PortEntry& p : accPortList(member)) {
+    if (p.joinedId <= 0) continue;
+    B_FigNode* f = bfigNode(bfigGetNodeZum(member), static_cast<uint32_t>(p.joinedId));
+    char fc[16] = {};
+    if (alive(f) && zfigBziGetBziCode(f, fc) == 1 && std::strncmp(fc, "ZFLG", 4) == 0) out->push_back(f);
+  }
+}
+
+void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo>* notes,
+                           const std::vector<B_FigNode*>* skip) {
   if (!removed || !notes || !alive(removed)) return;
   const int32_t saved = ZGB_sCSys.statusWord;
   ZGB_sCSys.statusWord = 0;
   for (const ZFG_PortEntry& p : accPortList(removed)) {
     if (p.joinedId <= 0) continue;
     B_FigNode* c = bfigNode(bfigGetNodeZum(removed), static_cast<uint32_t>(p.joinedId));
+    B_FigNode* from = removed;
+    // A companion removed in the same pass is looked through.
+    for (int guard = 0; skip && alive(c) && guard < 8 && std::find(skip->begin(), skip->end(), c) != skip->end(); ++guard) {
+      B_FigNode* beyond = nullptr;
+      for (const ZFG_PortEntry& q : accPortList(c))
+        if (q.joinedId > 0 && static_cast<uint32_t>(q.joinedId) != from->id)
+          beyond = bfigNode(bfigGetNodeZum(c), static_cast<uint32_t>(q.joinedId));
+      from = c;
+      c = beyond;
+    }
     if (!alive(c)) continue;
     if (!isMemberKind(kindWord(c)) || bobjSend(c, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) {
       notes->push_back({c, p.joinedCtr});
@@ -257,7 +283,7 @@ void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo
     }
     // A straight neighbour is reshaped or replaced: the figure beyond its far end is noted.
     for (const ZFG_PortEntry& q : accPortList(c)) {
-      if (q.joinedId <= 0 || static_cast<uint32_t>(q.joinedId) == removed->id) continue;
+      if (q.joinedId <= 0 || static_cast<uint32_t>(q.joinedId) == from->id) continue;
       B_FigNode* f = bfigNode(bfigGetNodeZum(c), static_cast<uint32_t>(q.joinedId));
       if (alive(f)) notes->push_back({f, q.joinedCtr});
     }
@@ -343,8 +369,13 @@ void deletePass() {
   if (alive(w.partnerFig)) {
     dissolveJoint(w, &notes);
   } else {
-    acmdBEditNoteConnects(w.pickFig, &notes);
-    acmdBEditDeleteRejoin(w.pickFig, nullptr);
+    // A flanged member goes with its pair flanges; the notes look past them.
+    std::vector<B_FigNode*> mates;
+    acmdBEditCollectJointMates(w.pickFig, &mates);
+    acmdBEditNoteConnects(w.pickFig, &notes, &mates);
+    acmdBEditDeleteRejoin(w.pickFig, nullptr, &mates);
+    for (B_FigNode* m : mates)
+      if (alive(m)) acmdBEditDeleteRejoin(m, nullptr, nullptr);
   }
   // The noted joints are made again where they stand.
   const int32_t saved = ZGB_sCSys.statusWord;

@@ -5,6 +5,7 @@
 // other) and the run's code, sizes and points are those of the straight the caller lays.
 #pragma once
 #include <cstdint>
+#include <vector>
 #include "forms.h"
 #include "geomtypes.h"
 
@@ -20,7 +21,10 @@ class ACD_CBziDel {
   // 1 when the member can be taken out of a run: a live part with two ends on one line, each
   // joined to a part whose port there has the member's family and size. 0 otherwise (the caller
   // deletes the member plainly).
-  int PopOutCheck1(B_FigNode* member);
+  // `through` (may be null) lists companions removed with the member (its pair flanges): a side
+  // neighbour among them is looked through, the figure beyond it becomes that side's neighbour
+  // and the run reaches over the companion too.
+  int PopOutCheck1(B_FigNode* member, const std::vector<B_FigNode*>* through = nullptr);
   // After PopOutCheck1 answered 1: works out the run. 1 when a run was found (the data below are
   // set), 0 when no straight code is known for the run (a pipe between two fittings).
   int PopOutCheck2();
@@ -30,6 +34,8 @@ class ACD_CBziDel {
   int16_t runClass = 0;              // 0 rectangular duct, 0x1000 round duct, 0x2000 pipe
   int16_t runSub = 0;
   int16_t endCtr[2] = {-1, -1};      // the member's port at side 0 and at side 1
+  tagRPT3 endPt[2];                  // where the run meets each side's neighbour
+  uint32_t nearId[2] = {0, 0};       // the figure each neighbour is joined to there
   int16_t shape = 0;
   char code[16] = {};                // part code of the straight pieces to lay
   B_FigNode* side[2] = {nullptr, nullptr};   // the neighbour at side 0 and at side 1

@@ -63,7 +63,7 @@ bool straightOnLine(B_FigNode* n, const tagRPT3& a, const tagRPT3& b) {
 
 }  // namespace
 
-int ACD_CBziDel::PopOutCheck1(B_FigNode* m) {
+int ACD_CBziDel::PopOutCheck1(B_FigNode* m, const std::vector<B_FigNode*>* through) {
   member = nullptr;
   FigData* d = isMember(m) ? dataOf(m) : nullptr;
   if (!d || d->ports.size() != 2) return 0;
@@ -77,12 +77,27 @@ int ACD_CBziDel::PopOutCheck1(B_FigNode* m) {
   const double c1 = (p1.dir.x * u.x + p1.dir.y * u.y + p1.dir.z * u.z) / len;
   if (c0 < 1 - 1e-6 || c1 < 1 - 1e-6) return 0;
   for (int s = 0; s < 2; ++s) {
-    const FigPort& p = d->ports[static_cast<size_t>(s)];
-    const FigPort* q = partnerPort(m, p);
-    B_FigNode* n = p.partner ? bfigNode(bfigGetNodeZum(m), p.partner) : nullptr;
-    if (!q || !isMember(n) || !sameSize(p, *q)) return 0;
+    B_FigNode* at = m;
+    const FigPort* p = &d->ports[static_cast<size_t>(s)];
+    B_FigNode* n = p->partner ? bfigNode(bfigGetNodeZum(m), p->partner) : nullptr;
+    // A companion removed with the member: the figure beyond it is the neighbour.
+    for (int guard = 0; n && through && guard < 8; ++guard) {
+      bool skip = false;
+      for (B_FigNode* t : *through) skip = skip || t == n;
+      if (!skip) break;
+      FigData* nd = dataOf(n);
+      if (!nd || nd->ports.size() != 2) return 0;
+      const FigPort* far = nd->ports[0].partner == at->id ? &nd->ports[1] : &nd->ports[0];
+      at = n;
+      p = far;
+      n = far->partner ? bfigNode(bfigGetNodeZum(m), far->partner) : nullptr;
+    }
+    const FigPort* q = partnerPort(at, *p);
+    if (!q || !isMember(n) || !sameSize(*p, *q)) return 0;
     side[s] = n;
     endCtr[s] = static_cast<int16_t>(s);
+    endPt[s] = p->pos;
+    nearId[s] = at->id;
   }
   member = m;
   sheet = bfigGetNodeSheet(m);
@@ -96,19 +111,19 @@ int ACD_CBziDel::PopOutCheck2() {
   const FigPort& p0 = d->ports[0];
   const FigPort& p1 = d->ports[1];
   std::string straight;
-  tagRPT3 ends[2] = {p0.pos, p1.pos};
+  tagRPT3 ends[2] = {endPt[0], endPt[1]};
   tagRPT3 orient{0, 0, 1};
   for (int s = 0; s < 2; ++s) {
     reuse[s] = 0;
     B_FigNode* n = side[s];
     FigData* nd = dataOf(n);
-    if (!nd || !straightOnLine(n, p0.pos, p1.pos)) continue;
+    if (!nd || !straightOnLine(n, endPt[0], endPt[1])) continue;
     if (straight.empty()) straight = nd->code;
     if (nd->code != straight) continue;
     reuse[s] = 1;
     // The far end of the neighbour: its port that is not joined to the member.
     for (const FigPort& q : nd->ports)
-      if (q.partner != member->id) ends[s] = q.pos;
+      if (q.partner != nearId[s]) ends[s] = q.pos;
     if (nd->points.size() >= 3) orient = {nd->points[2].x - nd->points[0].x, nd->points[2].y - nd->points[0].y,
                                           nd->points[2].z - nd->points[0].z};
   }
