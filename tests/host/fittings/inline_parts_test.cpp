@@ -153,4 +153,28 @@ TEST_F(InlineParts, TheDeletionAnalysisClosesTheRunOverTheStraightsOnItsLine) {
   }
 }
 
+
+// Pipe, flange, valve, flange, pipe: with the flanges looked through, the run reaches from the
+// far end of one pipe to that of the other; without them the valve's neighbours are fittings.
+TEST_F(InlineParts, TheAnalysisLooksThroughTheCompanionsRemovedWithTheMember) {
+  make("PIPEPSGP", {0, 0, 0}, {1000, 0, 0}, 100);
+  B_FigNode* f1 = make("ZFLGPLT10S", {1000, 0, 0}, {1100, 0, 0}, 100);
+  B_FigNode* valve = make("ZVLVGF10OF", {1020, 0, 0}, {1300, 0, 0}, 100);
+  B_FigNode* f2 = make("ZFLGPLT10S", {1270, 0, 0}, {1400, 0, 0}, 100);
+  make("PIPEPSGP", {1290, 0, 0}, {3000, 0, 0}, 100);
+  ACD_CBziDel plain;
+  ASSERT_EQ(plain.PopOutCheck1(valve), 1);
+  EXPECT_EQ(plain.side[0], f1);
+  EXPECT_EQ(plain.PopOutCheck2(), 0);   // no straight on either side: no code for the run
+  const std::vector<B_FigNode*> mates{f1, f2};
+  ACD_CBziDel through;
+  ASSERT_EQ(through.PopOutCheck1(valve, &mates), 1);
+  ASSERT_EQ(through.PopOutCheck2(), 1);
+  EXPECT_STREQ(through.code, "PIPEPSGP");
+  EXPECT_EQ(through.reuse[0], 1);
+  EXPECT_EQ(through.reuse[1], 1);
+  EXPECT_NEAR(through.form.GetPt(0).x, 0, 1e-9);
+  EXPECT_NEAR(through.form.GetPt(1).x, 3000, 1e-9);
+}
+
 }  // namespace
