@@ -351,15 +351,16 @@ void dissolveJoint(const DeleteWork& w, std::vector<tagACD_BefDelCnctInfo>* note
   a[static_cast<size_t>(w.pickEnd)] = b[static_cast<size_t>(w.partnerEnd)];
   const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(w.partnerFig);
   ACC_CMainDataGuard guard(0, 1);
-  if (bobjDelete(w.partnerFig, 0) != 0) {
+  // The picked piece is stretched first: when it cannot be, the partner stays.
+  ChangeRec chg(w.pickFig, a);
+  if (bobjSend(w.pickFig, FIT_MSG_NEW_FORM, &chg.rec) == FIG_MSG_REFUSED) {
     ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
     return;
   }
-  ChangeRec chg(w.pickFig, a);
-  if (bobjSend(w.pickFig, FIT_MSG_NEW_FORM, &chg.rec) == FIG_MSG_REFUSED) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
   B_FigNode* fig = chg.rec.fig && alive(chg.rec.fig) ? chg.rec.fig : w.pickFig;
-  rebuildJoints(fig);
   acmdBEditHangOn(carried, fig);
+  if (bobjDelete(w.partnerFig, 0) != 0) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+  rebuildJoints(fig);
 }
 
 void deletePass() {

@@ -295,6 +295,8 @@ void insertPart() {
     if (zfigBziCutStraight(w.pickNode, &w.insStart, &a, &b) != 1) keyed(0x50040025);
     return;
   }
+  // The part engine answers the static part as it creates it, so a part worked out here is made
+  // after the cut as well.
   tagRPT3 end;
   std::vector<B_FigNode*> spanned;
   if (!partSpan(&end, nullptr) || !spannedMembers(end, &spanned)) {
