@@ -191,11 +191,13 @@ void acmdBEditHangOn(const std::vector<B_FigNode*>& texts, B_FigNode* member) {
   }
 }
 
-int acmdSelCondMemberText(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+int acmdSelCondMemberText(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
   BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  if (rec && rec->inputItems && rec->curInput >= 0 && rec->curInput < rec->inputCount)
+    rec->inputItems[rec->curInput].words[0] = 0;
   return 0;
 }
 
