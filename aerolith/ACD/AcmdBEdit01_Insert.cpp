@@ -571,7 +571,11 @@ int acmdBziSounyuPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   // Straight pieces only: the length runs from the base point and the part is no fitting.
   Z_CBzi bzi(node, 1);
   const uint32_t f = bzi.GetFlag();
-  return (f & BZI_FLAG_BASE_LENGTH) && !(f & BZI_FLAG_FITTING) ? 0 : kRefuse;
+  if (!(f & BZI_FLAG_BASE_LENGTH) || (f & BZI_FLAG_FITTING)) return kRefuse;
+  // A straight that stands upright (no length in plan) takes no insertion in this build.
+  Axis a;
+  if (!axisOf(node, &a) || std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol) return kRefuse;
+  return 0;
 }
 
 int acmdBziSounyuLengthDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
