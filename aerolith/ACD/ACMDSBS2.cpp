@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ACC_MainDataGuard.h"
+#include "ACD_SBAR.h"
 #include "ACD_SBDR.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
@@ -398,8 +399,7 @@ int32_t input6(uint32_t ev) {
   return 0x0C300001;
 }
 
-// The area panel and its layout belong to the area placement, which this library does not
-// carry yet: the corners are taken and the layout stays empty.
+// The second corner: the area panel opens on the rectangle and lays the copies out.
 int32_t input7(tagBCD_IF_Item* item, uint32_t ev) {
   tagACD_SubsetPlaceState& st = S();
   if (ev & 0x20000) return 0x02000001;
@@ -407,13 +407,31 @@ int32_t input7(tagBCD_IF_Item* item, uint32_t ev) {
   st.cornerZid = uint16_t(item->word1);
   st.areaNode = partNode();
   st.areaLayout.clear();
+  if (!st.areaPanel) {
+    auto* panel = new ACD_CSubsetArea(nullptr);
+    panel->SetRectPtr(&st.panelRect);
+    panel->SetAreaSet(&st.areaSettings);
+    panel->m_mode = 0;
+    panel->m_mirror = st.mirror;
+    st.areaPanel = panel;
+    ACC_CMainDataGuard guard(0, 1);
+    panel->CreateArea(st.areaNode, st.corner1, st.corner2, int16_t(st.cornerZid), &st.areaLayout);
+    panel->ShowWindow(SW_SHOWNOACTIVATE);
+    panel->UpdateLayout();
+    BGB_sCSys.cmdBarWord = 1;
+  }
   return 0x0C300001;
 }
 
 int32_t input8(tagBCD_IF_Item* item, uint32_t ev) {
   tagACD_SubsetPlaceState& st = S();
-  if (ev & 0x20000) return 0x02000001;
+  if (ev & 0x20000) {
+    acmdSubsetAreaPanelClose();
+    st.areaLayout.clear();
+    return 0x02000001;
+  }
   if (ev & 0x400) {
+    acmdSubsetAreaPanelClose();
     BGB_CZum* zum = bgbZidToPtr(item->word1);
     st.lastSheet = zum ? zum->firstSheet : nullptr;
     return 0x0C300001;
@@ -450,6 +468,7 @@ int32_t phaseEnd() {
     delete st.stampPanel;
     st.stampPanel = nullptr;
   }
+  acmdSubsetAreaPanelClose();
   bdragRotateBaseAngle(0.0);
   bdragErase();
   acmdSubsetHighlightOff(true);
@@ -463,6 +482,8 @@ int32_t phaseSuspend() {
   tagACD_SubsetPlaceState& st = S();
   if (st.freePanel && st.freePanel->HasWindow()) st.freePanel->ShowWindow(SW_HIDE);
   if (st.stampPanel && st.stampPanel->HasWindow()) st.stampPanel->ShowWindow(SW_HIDE);
+  if (st.areaPanel && st.areaPanel->HasWindow()) st.areaPanel->ShowWindow(SW_HIDE);
+  acdSubsetPlacePreview(nullptr, &st.areaLayout, 0, 1);
   if (st.compDisp) st.compDisp->TempFigDelete();
   bdragRotateBaseAngle(0.0);
   bdragErase();
@@ -489,6 +510,12 @@ int32_t phaseResume(tagBCD_WIZD_Save* rec) {
     case 3:
     case 4:
       if (st.stampPanel && st.stampPanel->HasWindow()) st.stampPanel->ShowWindow(SW_SHOWNOACTIVATE);
+      break;
+    case 8:
+      if (st.areaPanel && st.areaPanel->HasWindow()) {
+        st.areaPanel->ShowWindow(SW_SHOWNOACTIVATE);
+        st.areaPanel->UpdateLayout();
+      }
       break;
     default: break;
   }

@@ -15,6 +15,7 @@
 
 class ACD_CSubsetDrag;
 class ACD_CCompDrawBody;
+class ACD_CSubsetArea;
 
 // Placement modes.
 enum : int32_t {
@@ -81,6 +82,7 @@ struct tagACD_SubsetPlaceState {
   std::unique_ptr<std::vector<uint16_t>> warnedWindows;
   ACD_CCompDrawBody* freePanel = nullptr;
   ACD_CSubsetDrag* stampPanel = nullptr;
+  ACD_CSubsetArea* areaPanel = nullptr;
   // placement geometry
   tagRPT placePoint{0, 0};
   double placeAngle = 0, stampRotation = 0, defaultAngle = 0;
@@ -157,6 +159,8 @@ int acmdSubsetAreaRubberBand(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetFreePointStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The pick of the figure that gives the stamp default angle; 0 accepts, 0x8300000 refuses.
 int acmdSubsetAnglePickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The area panel closed: its previews erased, its settings (and mirror) kept in the state.
+void acmdSubsetAreaPanelClose();
 void acmdSubsetHighlightOff(bool forget);
 
 // Phase 1300: the part drawn into the drawing; the answer word.
