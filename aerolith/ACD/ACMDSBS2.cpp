@@ -261,6 +261,8 @@ int32_t input1(uint32_t ev) {
   if (!(ev & 0x80000) && panel->IsCtlChecked(IDC_SBS_POPIN) &&
       st.popInEngine->Find(BGB_sCSys.curZid, st.placePoint, st.basePointOffset, partNode())) {
     st.popInHead = st.popInEngine->member;
+    st.placePoint = st.popInEngine->fittedOrigin;
+    panel->EnableCtl(IDC_SBS_FL, false);
   }
   st.redrawPending = 1;
   s_step.prompt[2].guidance = st.popInHead ? 0x4430 : 20;
@@ -277,7 +279,11 @@ int32_t input2(uint32_t ev) {
   bdragErase();
   applyPanel(panel);
   const bool mirrored = panel->IsCtlChecked(IDC_SBS_MIRROR) != 0;
-  if (ev & 0x1) {
+  if (st.popInHead && st.popInEngine->HasMember()) {
+    // A part that goes into a run lies along the run whatever direction is given.
+    st.placeAngle = st.popInEngine->fittedAngle;
+    if (mirrored) st.placeAngle = lfigNormlzAng(st.placeAngle + 180.0);
+  } else if (ev & 0x1) {
     st.placeAngle = lfigGetPtPtAng(&st.placePoint, &BGB_sParmData.point);
   } else if (ev & 0x400) {
     st.placeAngle = BGB_sCSys.GetCoordAngle();
@@ -340,6 +346,8 @@ int32_t input3(uint32_t ev) {
   if (panel->IsCtlChecked(IDC_SBS_POPIN) &&
       st.popInEngine->Find(BGB_sCSys.curZid, st.placePoint, st.basePointOffset, partNode())) {
     st.popInHead = st.popInEngine->member;
+    st.placePoint = st.popInEngine->fittedOrigin;
+    st.placeAngle = st.popInEngine->fittedAngle;
     panel->EnableCtl(IDC_SBS_FL, false);
     panel->EnableCtl(IDC_SBS_BASE, false);
     panel->EnableAngleControls(FALSE);

@@ -12,6 +12,7 @@
 #include "mfc/afxstr.h"
 #include "win32/win32.h"
 #include "zco_compdisp.h"
+#include "ACC_SbsFitWork.h"
 
 class ACD_CSubsetDrag;
 class ACD_CCompDrawBody;
@@ -48,15 +49,27 @@ struct tagACD_CompInfo {
   double x = 0, y = 0, angle = 0;
 };
 
-// The placement into a run of members under the cursor. Fitting a library part into a run
-// belongs to the inline fitting of the member placement, which this library does not carry
-// yet: the engine finds no run, so every part is placed where it is pointed.
+// The placement into a run: the straight member under the cursor into which the part fits with
+// a pair of its ports (both on one line, facing away from each other, of the member's kind and
+// of one size), the place and angle that put the pair on the member's axis at the pointed place,
+// and the cut of the member so that the part stands between its two pieces.
 struct tagACD_SubsetPopIn {
   B_FigNode* member = nullptr;
+  tagRPT fittedOrigin{0, 0};
+  double fittedAngle = 0;
+  tagRPT fittedPorts[2]{{0, 0}, {0, 0}};
   int HasMember() const { return member && bfigIsAlive(member) ? 1 : 0; }
+  // 1 when a member under the point takes the part (the part's level is set to the member's
+  // axis); the part's ports are taken relative to its base offset.
   int Find(int16_t zid, const tagRPT& pt, const tagRPT& baseOffset, B_FigNode* part);
+  // The member cut where the fitted part's two ports come, the piece between them removed, so
+  // that the part drawn there joins both pieces; 1 when done.
+  int CutRun();
   void Reset() { member = nullptr; }
 };
+// The pairs of a part's ports that can lie on a straight member (both orders of a pair); 1 when
+// there is one. A member whose ends are not level gives none.
+int acmdSbsFitInfo(B_FigNode* part, B_FigNode* member, std::vector<tagACC_SbsPortPair>* pairs);
 
 struct tagACD_SubsetPlaceState {
   // options kept for the life of the library

@@ -1,7 +1,9 @@
 // Step 502 of "subset": the objects that hold the part while it is placed, the base points by
 // which it can be held (its ports and four outline points), the drag callbacks of the free and
 // stamp inputs, the area rubber band and the pick of the figure that gives the stamp angle.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ACC_MainDataGuard.h"
 #include "ACD_SBDR.h"
@@ -11,6 +13,8 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "partengine.h"
+#include "zco_compdisp.h"
 #include "propkit.h"
 #include "stepkit.h"
 #include "ventui.h"
@@ -107,9 +111,139 @@ int dragDirection(ACD_CSubsetSizePanel* panel, bool stamp) {
 
 }  // namespace
 
-int tagACD_SubsetPopIn::Find(int16_t, const tagRPT&, const tagRPT&, B_FigNode*) {
+namespace {
+
+std::vector<ZFG_PortEntry> portsOf(B_FigNode* node) {
+  std::vector<ZFG_PortEntry> out;
+  ZFG_PortListReply reply;
+  if (node && bobjSend(node, ZFG_MSG_PORT_LIST, &reply) == 0)
+    for (uint32_t i = 0; i < uint32_t(reply.ports.GetSize()); ++i) out.push_back(*reply.ports.GetAt(i));
+  return out;
+}
+
+tagRPT plan(const tagRPT3& p) { return tagRPT{p.x, p.y}; }
+
+// A straight run member that a part can go into: an air-conditioning member that is a straight
+// piece, not one of an isometric drawing, lying level (a sloped member takes no part).
+bool levelStraight(B_FigNode* fig, tagRPT3* start, tagRPT3* end) {
+  if (!fig || !bfigIsAlive(fig) || bfigHandleID(fig) != 0x500) return false;
+  if (bobjSend(fig, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return false;
+  if (bobjSend(fig, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return false;
+  B_CFormVctPt form;
+  if (!bobjGetForm(fig, &form) || form.GetNum() < 2) return false;
+  *start = form.GetPt(0);
+  *end = form.GetPt(1);
+  const tagRPT a = plan(*start), b = plan(*end);
+  return lfigCmpr1D(start->z, end->z) == 0 && !lchkposPtPt(&a, &b);
+}
+
+}  // namespace
+
+int acmdSbsFitInfo(B_FigNode* part, B_FigNode* member, std::vector<tagACC_SbsPortPair>* pairs) {
+  pairs->clear();
+  tagRPT3 s, e;
+  if (!levelStraight(member, &s, &e)) return 0;
+  const std::vector<ZFG_PortEntry> ports = portsOf(part);
+  if (ports.size() < 2) return 0;
+  const uint16_t family = uint16_t(zfigBziGetSubID(member) & 0xF000);
+  for (size_t i = 0; i < ports.size(); ++i) {
+    const ZFG_PortEntry& a = ports[i];
+    const tagRPT a0 = plan(a.body), a1 = plan(a.point);
+    if (lchkposPtPt(&a0, &a1) || lfigCmpr1D(a.body.z, a.point.z) != 0) continue;
+    for (size_t j = 0; j < ports.size(); ++j) {
+      if (j == i) continue;
+      const ZFG_PortEntry& b = ports[j];
+      const tagRPT b0 = plan(b.body), b1 = plan(b.point);
+      if (lchkposPtPt(&b0, &b1) || lfigCmpr1D(b.body.z, b.point.z) != 0 || lfigCmpr1D(a.point.z, b.point.z) != 0)
+        continue;
+      // Both ports on one line, facing away from each other along it.
+      tagRPT foot;
+      if (lptVertToLine(&b1, &a0, &a1, &foot) != 0 || !lchkposPtPt(&foot, &b1)) continue;
+      if (lfigCmprAng(lfigGetPtPtAng(&a0, &a1), lfigNormlzAng(lfigGetPtPtAng(&b0, &b1) + 180.0)) != 0) continue;
+      if (a.family != family || b.family != family || a.round != b.round) continue;
+      if (a.size1 != b.size1 || a.size2 != b.size2) continue;
+      pairs->push_back(tagACC_SbsPortPair{int32_t(i), int32_t(j)});
+    }
+  }
+  return pairs->empty() ? 0 : 1;
+}
+
+int tagACD_SubsetPopIn::Find(int16_t zid, const tagRPT& pt, const tagRPT& baseOffset, B_FigNode* part) {
   member = nullptr;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum || !part) return 0;
+  BCLB_CPickOut2 pick;
+  if (!pick.Set(zid, zum->pickAperture, pt)) return 0;
+  std::vector<tagBCLB_PickFig> seen;
+  tagBCLB_PickFig hit;
+  while (pick.Get(&hit, 0)) {
+    if (std::any_of(seen.begin(), seen.end(), [&](const tagBCLB_PickFig& h) { return h.fig == hit.fig; })) break;
+    seen.push_back(hit);
+    std::vector<tagACC_SbsPortPair> pairs;
+    if (!acmdSbsFitInfo(part, hit.fig, &pairs)) continue;
+    tagRPT3 s3, e3;
+    levelStraight(hit.fig, &s3, &e3);
+    const tagRPT s = plan(s3), e = plan(e3);
+    const std::vector<ZFG_PortEntry> ports = portsOf(part);
+    const ZFG_PortEntry& a = ports[size_t(pairs[0].a)];
+    const ZFG_PortEntry& b = ports[size_t(pairs[0].b)];
+    const tagRPT la{a.point.x - baseOffset.x, a.point.y - baseOffset.y};
+    const tagRPT lb{b.point.x - baseOffset.x, b.point.y - baseOffset.y};
+    // Turned so that the pair runs along the member, moved so that the pair lies on its axis
+    // at the foot of the pointed place.
+    const double turn = lfigNormlzAng(lfigGetPtPtAng(&s, &e) - lfigGetPtPtAng(&la, &lb));
+    const tagRPT o{0, 0};
+    tagRPT wa, wb;
+    ltransTurnPt(&la, &o, turn, &wa);
+    ltransTurnPt(&lb, &o, turn, &wb);
+    const tagRPT mid{pt.x + (wa.x + wb.x) / 2, pt.y + (wa.y + wb.y) / 2};
+    tagRPT foot;
+    if (lptVertToLine(&mid, &s, &e, &foot) != 0) continue;
+    const tagRPT origin{pt.x + foot.x - mid.x, pt.y + foot.y - mid.y};
+    // Both ports must lie inside the member's length: the part goes into this one piece.
+    const double len = lfigLengPtPt(&s, &e);
+    const tagRPT pa{origin.x + wa.x, origin.y + wa.y}, pb{origin.x + wb.x, origin.y + wb.y};
+    const double da = lfigLengPtPt(&s, &pa), db = lfigLengPtPt(&s, &pb);
+    const double ea = lfigLengPtPt(&e, &pa), eb = lfigLengPtPt(&e, &pb);
+    if (lfigCmpr1D(da + ea, len) != 0 || lfigCmpr1D(db + eb, len) != 0) continue;
+    if (lfigCmpr0D(std::min(std::min(da, db), std::min(ea, eb))) <= 0) continue;
+    member = hit.fig;
+    fittedPorts[0] = pa;
+    fittedPorts[1] = pb;
+    fittedOrigin = origin;
+    fittedAngle = turn;
+    // The part's level so that its ports sit at the height of the member's axis.
+    double level = 0;
+    bobjSend(part, ZCO_MSG_LEVEL_GET, &level);
+    ZCO_LevelRec rec;
+    rec.level = level + (s3.z - a.point.z);
+    rec.flag = 1;
+    bobjSend(part, ZCO_MSG_LEVEL_SET, &rec);
+    return 1;
+  }
   return 0;
+}
+
+int tagACD_SubsetPopIn::CutRun() {
+  if (!HasMember()) return 0;
+  tagRPT3 s3, e3;
+  if (!levelStraight(member, &s3, &e3)) return 0;
+  const tagRPT s = plan(s3);
+  std::vector<tagRPT3> ends = {tagRPT3{fittedPorts[0].x, fittedPorts[0].y, s3.z},
+                               tagRPT3{fittedPorts[1].x, fittedPorts[1].y, s3.z}};
+  auto dist = [&](const tagRPT3& p) {
+    const tagRPT q{p.x, p.y};
+    return lfigLengPtPt(&s, &q);
+  };
+  if (dist(ends[0]) > dist(ends[1])) std::swap(ends[0], ends[1]);
+  // The member keeps the stretch up to the near port; of the rest, the stretch between the two
+  // ports is taken away.
+  B_FigNode *rest = nullptr, *middle = nullptr;
+  if (zfigBziCutStraight(member, &ends[0], nullptr, &rest) != 1) return 0;
+  if (zfigBziCutStraight(rest, &ends[1], &middle, nullptr) != 1) return 0;
+  bobjDelete(middle, 0);
+  member = nullptr;
+  return 1;
 }
 
 int acmdSubsetPlaceObjectsReady() {
