@@ -58,14 +58,22 @@ struct tagACD_SubsetPopIn {
   tagRPT fittedOrigin{0, 0};
   double fittedAngle = 0;
   tagRPT fittedPorts[2]{{0, 0}, {0, 0}};
+  // The straights the part covers, along the axis from runStart in runDir, and the part's
+  // stretch [runFrom, runTo] on it at the run's level.
+  std::vector<B_FigNode*> run;
+  tagRPT runStart{0, 0}, runDir{1, 0};
+  double runLevel = 0, runFrom = 0, runTo = 0;
   int HasMember() const { return member && bfigIsAlive(member) ? 1 : 0; }
   // 1 when a member under the point takes the part (the part's level is set to the member's
   // axis); the part's ports are taken relative to its base offset.
   int Find(int16_t zid, const tagRPT& pt, const tagRPT& baseOffset, B_FigNode* part);
-  // The member cut where the fitted part's two ports come, the piece between them removed, so
-  // that the part drawn there joins both pieces; 1 when done.
+  // The straights cut where the fitted part's two ports come and the stretch between them
+  // removed, so that the part drawn there joins the pieces on both sides; 1 when done.
   int CutRun();
-  void Reset() { member = nullptr; }
+  void Reset() {
+    member = nullptr;
+    run.clear();
+  }
 };
 // The pairs of a part's ports that can lie on a straight member (both orders of a pair); 1 when
 // there is one. A member whose ends are not level gives none.

@@ -137,6 +137,107 @@ bool levelStraight(B_FigNode* fig, tagRPT3* start, tagRPT3* end) {
   return lfigCmpr1D(start->z, end->z) == 0 && !lchkposPtPt(&a, &b);
 }
 
+// The straight members of a run that a fitted part covers, along the axis of the first: its
+// start, unit direction, the part's stretch [t1, t2] on it and how far the part was moved along
+// it to stand against a joint it cannot pass.
+struct Chain {
+  std::vector<B_FigNode*> members;
+  tagRPT start{0, 0}, dir{1, 0};
+  double t1 = 0, t2 = 0, shift = 0;
+};
+
+double along(const Chain& c, const tagRPT& p) { return (p.x - c.start.x) * c.dir.x + (p.y - c.start.y) * c.dir.y; }
+
+// The figure joined at the port of `fig` that lies at `end`, or null for an open end.
+B_FigNode* joinedAt(B_FigNode* fig, const tagRPT& end) {
+  for (const ZFG_PortEntry& p : portsOf(fig)) {
+    const tagRPT q = plan(p.point);
+    if (lchkposPtPt(&q, &end) && p.joined && p.joinedId >= 0) return bfigNode(bfigGetNodeZum(fig), uint32_t(p.joinedId));
+  }
+  return nullptr;
+}
+
+// A joined member that carries the run on: a level straight of the same kind and size on the
+// same axis at the same height.
+bool continuesRun(B_FigNode* from, B_FigNode* next, const Chain& c, double z, tagRPT3* s, tagRPT3* e) {
+  if (!next || !levelStraight(next, s, e) || lfigCmpr1D(s->z, z) != 0) return false;
+  if (zfigBziGetSubID(next) != zfigBziGetSubID(from)) return false;
+  const std::vector<ZFG_PortEntry> a = portsOf(from), b = portsOf(next);
+  if (a.empty() || b.empty() || a[0].size1 != b[0].size1 || a[0].size2 != b[0].size2) return false;
+  for (const tagRPT3* p : {s, e}) {
+    const tagRPT q = plan(*p);
+    const double t = along(c, q);
+    const tagRPT on{c.start.x + c.dir.x * t, c.start.y + c.dir.y * t};
+    if (!lchkposPtPt(&on, &q)) return false;
+  }
+  return true;
+}
+
+// From the member under the cursor along the run both ways while the part's stretch reaches past
+// the member's end: a straight of the same kind carries on, any other joint stops the part, which
+// is moved back to end there. False at an open end within the part's stretch, when the part
+// does not fit between two stops, or after 31 joints.
+bool walkRun(B_FigNode* m0, const tagRPT3& s3, const tagRPT3& e3, const tagRPT& pa, const tagRPT& pb, Chain* c) {
+  c->members = {m0};
+  c->start = plan(s3);
+  const tagRPT e = plan(e3);
+  const double len = lfigLengPtPt(&c->start, &e);
+  if (lfigCmpr0D(len) <= 0) return false;
+  c->dir = tagRPT{(e.x - c->start.x) / len, (e.y - c->start.y) / len};
+  c->t1 = std::min(along(*c, pa), along(*c, pb));
+  c->t2 = std::max(along(*c, pa), along(*c, pb));
+  c->shift = 0;
+  double hi = len, lo = 0, stopHi = 1e300, stopLo = -1e300;
+  B_FigNode* cur = m0;
+  tagRPT endPt = e;
+  for (int n = 0; lfigCmpr1D(hi, c->t2) < 0; ++n) {
+    if (n >= 31) return false;
+    B_FigNode* next = joinedAt(cur, endPt);
+    if (!next) return false;
+    tagRPT3 ns, ne;
+    if (!continuesRun(cur, next, *c, s3.z, &ns, &ne)) {
+      stopHi = hi;
+      break;
+    }
+    const tagRPT a = plan(ns), b = plan(ne);
+    endPt = along(*c, a) > along(*c, b) ? a : b;
+    hi = along(*c, endPt);
+    c->members.push_back(next);
+    cur = next;
+  }
+  if (stopHi < 1e300) {
+    c->shift = stopHi - c->t2;
+    c->t1 += c->shift;
+    c->t2 = stopHi;
+  }
+  cur = m0;
+  endPt = c->start;
+  for (int n = 0; lfigCmpr1D(lo, c->t1) > 0; ++n) {
+    if (n >= 31) return false;
+    B_FigNode* prev = joinedAt(cur, endPt);
+    if (!prev) return false;
+    tagRPT3 ns, ne;
+    if (!continuesRun(cur, prev, *c, s3.z, &ns, &ne)) {
+      stopLo = lo;
+      break;
+    }
+    const tagRPT a = plan(ns), b = plan(ne);
+    endPt = along(*c, a) < along(*c, b) ? a : b;
+    lo = along(*c, endPt);
+    c->members.insert(c->members.begin(), prev);
+    cur = prev;
+  }
+  if (stopLo > -1e300) {
+    const double back = stopLo - c->t1;
+    c->shift += back;
+    c->t1 = stopLo;
+    c->t2 += back;
+    // Pushed back against the other stop: the part is longer than the stretch between them.
+    if (lfigCmpr1D(c->t2, stopHi) > 0 || lfigCmpr1D(c->t2, hi) > 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int acmdSbsFitInfo(B_FigNode* part, B_FigNode* member, std::vector<tagACC_SbsPortPair>* pairs) {
@@ -200,17 +301,21 @@ int tagACD_SubsetPopIn::Find(int16_t zid, const tagRPT& pt, const tagRPT& baseOf
     tagRPT foot;
     if (lptVertToLine(&mid, &s, &e, &foot) != 0) continue;
     const tagRPT origin{pt.x + foot.x - mid.x, pt.y + foot.y - mid.y};
-    // Both ports must lie inside the member's length: the part goes into this one piece.
-    const double len = lfigLengPtPt(&s, &e);
     const tagRPT pa{origin.x + wa.x, origin.y + wa.y}, pb{origin.x + wb.x, origin.y + wb.y};
-    const double da = lfigLengPtPt(&s, &pa), db = lfigLengPtPt(&s, &pb);
-    const double ea = lfigLengPtPt(&e, &pa), eb = lfigLengPtPt(&e, &pb);
-    if (lfigCmpr1D(da + ea, len) != 0 || lfigCmpr1D(db + eb, len) != 0) continue;
-    if (lfigCmpr0D(std::min(std::min(da, db), std::min(ea, eb))) <= 0) continue;
+    Chain chain;
+    if (!walkRun(hit.fig, s3, e3, pa, pb, &chain)) continue;
+    // The part moved along the run to stand against a joint it cannot pass.
+    const tagRPT shift{chain.dir.x * chain.shift, chain.dir.y * chain.shift};
     member = hit.fig;
-    fittedPorts[0] = pa;
-    fittedPorts[1] = pb;
-    fittedOrigin = origin;
+    run = chain.members;
+    runStart = chain.start;
+    runDir = chain.dir;
+    runLevel = s3.z;
+    runFrom = chain.t1;
+    runTo = chain.t2;
+    fittedPorts[0] = tagRPT{pa.x + shift.x, pa.y + shift.y};
+    fittedPorts[1] = tagRPT{pb.x + shift.x, pb.y + shift.y};
+    fittedOrigin = tagRPT{origin.x + shift.x, origin.y + shift.y};
     fittedAngle = turn;
     // The part's level so that its ports sit at the height of the member's axis.
     double level = 0;
@@ -226,24 +331,42 @@ int tagACD_SubsetPopIn::Find(int16_t zid, const tagRPT& pt, const tagRPT& baseOf
 
 int tagACD_SubsetPopIn::CutRun() {
   if (!HasMember()) return 0;
-  tagRPT3 s3, e3;
-  if (!levelStraight(member, &s3, &e3)) return 0;
-  const tagRPT s = plan(s3);
-  std::vector<tagRPT3> ends = {tagRPT3{fittedPorts[0].x, fittedPorts[0].y, s3.z},
-                               tagRPT3{fittedPorts[1].x, fittedPorts[1].y, s3.z}};
-  auto dist = [&](const tagRPT3& p) {
-    const tagRPT q{p.x, p.y};
-    return lfigLengPtPt(&s, &q);
-  };
-  if (dist(ends[0]) > dist(ends[1])) std::swap(ends[0], ends[1]);
-  // The member keeps the stretch up to the near port; of the rest, the stretch between the two
-  // ports is taken away.
-  B_FigNode *rest = nullptr, *middle = nullptr;
-  if (zfigBziCutStraight(member, &ends[0], nullptr, &rest) != 1) return 0;
-  if (zfigBziCutStraight(rest, &ends[1], &middle, nullptr) != 1) return 0;
-  bobjDelete(middle, 0);
+  const double t1 = runFrom, t2 = runTo;
+  auto at = [&](double t) { return tagRPT3{runStart.x + runDir.x * t, runStart.y + runDir.y * t, runLevel}; };
+  auto param = [&](const tagRPT3& p) { return (p.x - runStart.x) * runDir.x + (p.y - runStart.y) * runDir.y; };
+  int done = 0;
+  for (B_FigNode* m : run) {
+    tagRPT3 s3, e3;
+    if (!m || !bfigIsAlive(m) || !levelStraight(m, &s3, &e3)) continue;
+    const double ts = param(s3), te = param(e3);
+    const double lo = std::min(ts, te), hi = std::max(ts, te);
+    const bool forward = ts < te;
+    const bool coversLo = lfigCmpr1D(lo, t1) < 0, coversHi = lfigCmpr1D(hi, t2) > 0;
+    B_FigNode *first = nullptr, *second = nullptr;
+    if (!coversLo && !coversHi) {
+      // The whole piece lies where the part comes.
+      bobjDelete(m, 0);
+    } else if (coversLo && coversHi) {
+      // The part inside the piece: cut at the port nearer the piece's start, then at the other;
+      // the stretch between goes.
+      const tagRPT3 near = at(forward ? t1 : t2), far = at(forward ? t2 : t1);
+      B_FigNode* middle = nullptr;
+      if (zfigBziCutStraight(m, &near, nullptr, &second) != 1) continue;
+      if (zfigBziCutStraight(second, &far, &middle, nullptr) != 1) continue;
+      bobjDelete(middle, 0);
+    } else {
+      const double t = coversLo ? t1 : t2;
+      const tagRPT3 cut = at(t);
+      if (zfigBziCutStraight(m, &cut, &first, &second) != 1) continue;
+      // The piece on the part's side of the cut goes.
+      const bool partSideIsSecond = coversLo == forward;
+      bobjDelete(partSideIsSecond ? second : first, 0);
+    }
+    ++done;
+  }
   member = nullptr;
-  return 1;
+  run.clear();
+  return done ? 1 : 0;
 }
 
 int acmdSubsetPlaceObjectsReady() {
