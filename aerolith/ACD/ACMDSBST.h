@@ -75,8 +75,8 @@ struct tagACD_SubsetPopIn {
     run.clear();
   }
 };
-// The pairs of a part's ports that can lie on a straight member (both orders of a pair); 1 when
-// there is one. A member whose ends are not level gives none.
+// The pairs of a part's ports that can lie on a straight member (both orders of a pair, each of
+// the member's kind and size); 1 when there is one. A member whose ends are not level gives none.
 int acmdSbsFitInfo(B_FigNode* part, B_FigNode* member, std::vector<tagACC_SbsPortPair>* pairs);
 
 struct tagACD_SubsetPlaceState {

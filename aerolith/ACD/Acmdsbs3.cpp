@@ -247,6 +247,11 @@ int acmdSbsFitInfo(B_FigNode* part, B_FigNode* member, std::vector<tagACC_SbsPor
   const std::vector<ZFG_PortEntry> ports = portsOf(part);
   if (ports.size() < 2) return 0;
   const uint16_t family = uint16_t(zfigBziGetSubID(member) & 0xF000);
+  // The part's ports keep their own sizes: a pair goes into a member of the same size only, so
+  // that the part is joined to the pieces it is put between.
+  const std::vector<ZFG_PortEntry> memberPorts = portsOf(member);
+  if (memberPorts.empty()) return 0;
+  const ZFG_PortEntry& mp = memberPorts[0];
   for (size_t i = 0; i < ports.size(); ++i) {
     const ZFG_PortEntry& a = ports[i];
     const tagRPT a0 = plan(a.body), a1 = plan(a.point);
@@ -262,7 +267,7 @@ int acmdSbsFitInfo(B_FigNode* part, B_FigNode* member, std::vector<tagACC_SbsPor
       if (lptVertToLine(&b1, &a0, &a1, &foot) != 0 || !lchkposPtPt(&foot, &b1)) continue;
       if (lfigCmprAng(lfigGetPtPtAng(&a0, &a1), lfigNormlzAng(lfigGetPtPtAng(&b0, &b1) + 180.0)) != 0) continue;
       if (a.family != family || b.family != family || a.round != b.round) continue;
-      if (a.size1 != b.size1 || a.size2 != b.size2) continue;
+      if (a.size1 != b.size1 || a.size2 != b.size2 || a.size1 != mp.size1 || a.size2 != mp.size2) continue;
       pairs->push_back(tagACC_SbsPortPair{int32_t(i), int32_t(j)});
     }
   }
