@@ -20,44 +20,55 @@ namespace {
 using K = ADL_CtlKind;
 
 const ADL_CtlDef kAreaControls[] = {
-    {IDC_SBA_MODE, K::Button, "比率(&K)", 4, 4, 40, 14, false, nullptr, false},
-    {1040, K::Static, "ﾊﾟﾀｰﾝ(&U)", 4, 24, 34, 10, false, nullptr, false},
-    {IDC_SBA_PATTERN, K::ComboList, nullptr, 40, 22, 44, 60, false, "行列\n千鳥１\n千鳥２", false},
-    {1041, K::Static, "配置角度(&A)", 4, 40, 36, 10, false, nullptr, false},
-    {IDC_SBA_ANGLE, K::ComboEdit, nullptr, 40, 38, 30, 80, false, "0\n90\n180\n270", false},
-    {1042, K::Static, "[°]", 72, 40, 12, 10, false, nullptr, false},
-    {IDC_SBA_MIRROR, K::Check, "ﾐﾗｰ反転(&M)", 90, 4, 50, 10, false, nullptr, false},
-    {IDC_SBA_CENTRE, K::Check, "心割(&W)", 90, 18, 40, 10, true, nullptr, false},
-    {IDC_SBA_COUNT_GROUP, K::Group, "配置個数[個]", 144, 0, 60, 56, false, nullptr, false},
-    {1043, K::Static, "横(&Y)", 148, 10, 20, 10, false, nullptr, false},
-    {IDC_SBA_COUNT_ACROSS, K::Edit, "", 170, 8, 20, 12, false, nullptr, false},
-    {IDC_SBA_COUNT_ACROSS_SPIN, K::Spin, "", 190, 8, 8, 12, false, nullptr, false},
-    {1044, K::Static, "縦(&T)", 148, 30, 20, 10, false, nullptr, false},
-    {IDC_SBA_COUNT_DOWN, K::Edit, "", 170, 28, 20, 12, false, nullptr, false},
-    {IDC_SBA_COUNT_DOWN_SPIN, K::Spin, "", 190, 28, 8, 12, false, nullptr, false},
-    {IDC_SBA_RATIO_GROUP, K::Group, "比率", 208, 0, 60, 56, false, nullptr, false},
-    {IDC_SBA_RATIO_ACROSS_LABEL, K::Static, "横(&G)", 212, 10, 20, 10, false, nullptr, false},
-    {IDC_SBA_RATIO_ACROSS, K::Edit, "", 234, 8, 20, 12, false, nullptr, false},
-    {IDC_SBA_RATIO_ACROSS_SPIN, K::Spin, "", 254, 8, 8, 12, false, nullptr, false},
-    {IDC_SBA_RATIO_DOWN_LABEL, K::Static, "縦(&V)", 212, 30, 20, 10, false, nullptr, false},
-    {IDC_SBA_RATIO_DOWN, K::Edit, "", 234, 28, 20, 12, false, nullptr, false},
-    {IDC_SBA_RATIO_DOWN_SPIN, K::Spin, "", 254, 28, 8, 12, false, nullptr, false},
-    {IDC_SBA_MARK, K::Static, "", 272, 0, 1, 56, false, nullptr, false},
-    {IDC_SBA_DIST_GROUP, K::Group, "基準からの距離[mm]", 208, 0, 84, 56, true, nullptr, false},
-    {IDC_SBA_DIST_ACROSS_LABEL, K::Static, "横(&G)", 212, 10, 20, 10, true, nullptr, false},
-    {IDC_SBA_DIST_ACROSS, K::Edit, "", 234, 8, 44, 12, true, nullptr, false},
-    {IDC_SBA_DIST_ACROSS_SPIN, K::Spin, "", 278, 8, 8, 12, true, nullptr, false},
-    {IDC_SBA_DIST_DOWN_LABEL, K::Static, "縦(&V)", 212, 30, 20, 10, true, nullptr, false},
-    {IDC_SBA_DIST_DOWN, K::Edit, "", 234, 28, 44, 12, true, nullptr, false},
-    {IDC_SBA_DIST_DOWN_SPIN, K::Spin, "", 278, 28, 8, 12, true, nullptr, false},
-    {IDC_SBA_SPACE_GROUP, K::Group, "配置間隔[mm]", 296, 0, 84, 56, true, nullptr, false},
-    {IDC_SBA_SPACE_ACROSS_LABEL, K::Static, "横(&C)", 300, 10, 20, 10, true, nullptr, false},
-    {IDC_SBA_SPACE_ACROSS, K::Edit, "", 322, 8, 44, 12, true, nullptr, false},
-    {IDC_SBA_SPACE_ACROSS_SPIN, K::Spin, "", 366, 8, 8, 12, true, nullptr, false},
-    {IDC_SBA_SPACE_DOWN_LABEL, K::Static, "縦(&D)", 300, 30, 20, 10, true, nullptr, false},
-    {IDC_SBA_SPACE_DOWN, K::Edit, "", 322, 28, 44, 12, true, nullptr, false},
-    {IDC_SBA_SPACE_DOWN_SPIN, K::Spin, "", 366, 28, 8, 12, true, nullptr, false},
-    {IDC_SBA_HELP, K::Button, "ヘルプ(&H)", 384, 4, 40, 14, false, nullptr, false},
+    {IDC_SBS_GROUP, K::Group, "", 2, 0, 126, 58, false, nullptr, false},
+    {IDC_SBS_SIZE_GROUP, K::Group, "サイズ(&S)", 4, 2, 120, 22, false, nullptr, false},
+    {IDC_SBS_L, K::Edit, "", 18, 8, 24, 12, false, nullptr, false},
+    {IDC_SBS_W, K::Edit, "", 56, 8, 24, 12, false, nullptr, false},
+    {IDC_SBS_H, K::Edit, "", 94, 8, 24, 12, false, nullptr, false},
+    {IDC_SBS_FL_LABEL, K::Static, "FL(&F)：", 4, 28, 24, 10, false, nullptr, false},
+    {IDC_SBA_FL, K::Edit, "", 30, 26, 30, 12, false, nullptr, false},
+    {IDC_SBA_FL_NONE, K::Edit, "", 30, 26, 30, 12, true, nullptr, false},
+    {IDC_SBS_BASE_LABEL, K::Static, "切替(&B)：", 4, 44, 30, 10, false, nullptr, false},
+    {IDC_SBS_BASE, K::ComboList, nullptr, 36, 42, 44, 60, false, nullptr, false},
+    {IDC_SBS_LINE, K::Static, "", 130, 0, 1, 60, true, nullptr, false},
+    {IDC_SBA_MODE, K::Button, "比率(&K)", 134, 4, 40, 14, false, nullptr, false},
+    {1040, K::Static, "ﾊﾟﾀｰﾝ(&U)", 134, 24, 34, 10, false, nullptr, false},
+    {IDC_SBA_PATTERN, K::ComboList, nullptr, 170, 22, 44, 60, false, "行列\n千鳥１\n千鳥２", false},
+    {1041, K::Static, "配置角度(&A)", 134, 40, 36, 10, false, nullptr, false},
+    {IDC_SBA_ANGLE, K::ComboEdit, nullptr, 170, 38, 30, 80, false, "0\n90\n180\n270", false},
+    {1042, K::Static, "[°]", 202, 40, 12, 10, false, nullptr, false},
+    {IDC_SBA_MIRROR, K::Check, "ﾐﾗｰ反転(&M)", 220, 4, 50, 10, false, nullptr, false},
+    {IDC_SBA_CENTRE, K::Check, "心割(&W)", 220, 18, 40, 10, true, nullptr, false},
+    {IDC_SBA_COUNT_GROUP, K::Group, "配置個数[個]", 274, 0, 60, 56, false, nullptr, false},
+    {1043, K::Static, "横(&Y)", 278, 10, 20, 10, false, nullptr, false},
+    {IDC_SBA_COUNT_ACROSS, K::Edit, "", 300, 8, 20, 12, false, nullptr, false},
+    {IDC_SBA_COUNT_ACROSS_SPIN, K::Spin, "", 320, 8, 8, 12, false, nullptr, false},
+    {1044, K::Static, "縦(&T)", 278, 30, 20, 10, false, nullptr, false},
+    {IDC_SBA_COUNT_DOWN, K::Edit, "", 300, 28, 20, 12, false, nullptr, false},
+    {IDC_SBA_COUNT_DOWN_SPIN, K::Spin, "", 320, 28, 8, 12, false, nullptr, false},
+    {IDC_SBA_RATIO_GROUP, K::Group, "比率", 338, 0, 60, 56, false, nullptr, false},
+    {IDC_SBA_RATIO_ACROSS_LABEL, K::Static, "横(&G)", 342, 10, 20, 10, false, nullptr, false},
+    {IDC_SBA_RATIO_ACROSS, K::Edit, "", 364, 8, 20, 12, false, nullptr, false},
+    {IDC_SBA_RATIO_ACROSS_SPIN, K::Spin, "", 384, 8, 8, 12, false, nullptr, false},
+    {IDC_SBA_RATIO_DOWN_LABEL, K::Static, "縦(&V)", 342, 30, 20, 10, false, nullptr, false},
+    {IDC_SBA_RATIO_DOWN, K::Edit, "", 364, 28, 20, 12, false, nullptr, false},
+    {IDC_SBA_RATIO_DOWN_SPIN, K::Spin, "", 384, 28, 8, 12, false, nullptr, false},
+    {IDC_SBA_MARK, K::Static, "", 402, 0, 1, 56, false, nullptr, false},
+    {IDC_SBA_DIST_GROUP, K::Group, "基準からの距離[mm]", 338, 0, 84, 56, true, nullptr, false},
+    {IDC_SBA_DIST_ACROSS_LABEL, K::Static, "横(&G)", 342, 10, 20, 10, true, nullptr, false},
+    {IDC_SBA_DIST_ACROSS, K::Edit, "", 364, 8, 44, 12, true, nullptr, false},
+    {IDC_SBA_DIST_ACROSS_SPIN, K::Spin, "", 408, 8, 8, 12, true, nullptr, false},
+    {IDC_SBA_DIST_DOWN_LABEL, K::Static, "縦(&V)", 342, 30, 20, 10, true, nullptr, false},
+    {IDC_SBA_DIST_DOWN, K::Edit, "", 364, 28, 44, 12, true, nullptr, false},
+    {IDC_SBA_DIST_DOWN_SPIN, K::Spin, "", 408, 28, 8, 12, true, nullptr, false},
+    {IDC_SBA_SPACE_GROUP, K::Group, "配置間隔[mm]", 426, 0, 84, 56, true, nullptr, false},
+    {IDC_SBA_SPACE_ACROSS_LABEL, K::Static, "横(&C)", 430, 10, 20, 10, true, nullptr, false},
+    {IDC_SBA_SPACE_ACROSS, K::Edit, "", 452, 8, 44, 12, true, nullptr, false},
+    {IDC_SBA_SPACE_ACROSS_SPIN, K::Spin, "", 496, 8, 8, 12, true, nullptr, false},
+    {IDC_SBA_SPACE_DOWN_LABEL, K::Static, "縦(&D)", 430, 30, 20, 10, true, nullptr, false},
+    {IDC_SBA_SPACE_DOWN, K::Edit, "", 452, 28, 44, 12, true, nullptr, false},
+    {IDC_SBA_SPACE_DOWN_SPIN, K::Spin, "", 496, 28, 8, 12, true, nullptr, false},
+    {IDC_SBA_HELP, K::Button, "ヘルプ(&H)", 514, 4, 40, 14, false, nullptr, false},
 };
 
 const ADL_DlgTemplate kAreaTemplate = {ACD_SBAR_TEMPLATE, nullptr, 467, 62, "ＭＳ Ｐゴシック", 10, kAreaControls,
@@ -99,7 +110,10 @@ double sheetFactor(int16_t zid) {
 
 }  // namespace
 
-ACD_CSubsetArea::ACD_CSubsetArea(CWnd*) : ADL_CDialog("aerolith.DLL", 1, &kAreaTemplate, nullptr) {}
+ACD_CSubsetArea::ACD_CSubsetArea(CWnd*) : ACD_CSubsetSizePanel(&kAreaTemplate) {
+  m_idFL = IDC_SBA_FL;
+  m_idFLNone = IDC_SBA_FL_NONE;
+}
 
 ACD_CSubsetArea::~ACD_CSubsetArea() = default;
 
@@ -164,7 +178,16 @@ int ACD_CSubsetArea::CreateArea(B_FigNode* part, tagRPT first, tagRPT second, in
 }
 
 BOOL ACD_CSubsetArea::OnInitDialog() {
-  ADL_CDialog::OnInitDialog();
+  ACD_CSubsetSizePanel::OnInitDialog();
+  if (m_mode == 1) {
+    // The outlet placement has no size section.
+    for (int id : {int(IDC_SBS_GROUP), int(IDC_SBS_SIZE_GROUP), int(IDC_SBS_L), int(IDC_SBS_W), int(IDC_SBS_H),
+                   int(IDC_SBS_FL_LABEL), int(IDC_SBA_FL),
+                   int(IDC_SBA_FL_NONE), int(IDC_SBS_BASE), int(IDC_SBS_BASE_LABEL)})
+      ShowCtl(id, false);
+  } else {
+    ShowCtl(IDC_SBS_LINE, true);
+  }
   SetHelpId(m_mode == 1 ? 4535 : 4570);
   for (int id : {IDC_SBA_COUNT_ACROSS, IDC_SBA_COUNT_DOWN, IDC_SBA_RATIO_ACROSS, IDC_SBA_RATIO_DOWN})
     LimitCtlText(id, 2);
@@ -208,6 +231,7 @@ bool ACD_CSubsetArea::UpdateDataCheck(bool save) {
     CheckCtl(IDC_SBA_CENTRE, m_centre ? 1 : 0);
     ComboSetCurSel(IDC_SBA_PATTERN, m_pattern >= 0 && m_pattern <= 2 ? m_pattern : 0);
     m_filling = false;
+    ShowValues();
     return true;
   }
   struct Check {
@@ -216,13 +240,19 @@ bool ACD_CSubsetArea::UpdateDataCheck(bool save) {
     double lo, hi;
   };
   // The order in which the texts are checked; the first one out of range stops the check.
+  const bool sized = m_mode == 0;
   const Check checks[] = {
+      {sized && m_L != 0 ? int(IDC_SBS_L) : 0, false, 1, 99999},
+      {sized && m_W != 0 ? int(IDC_SBS_W) : 0, false, 1, 99999},
+      {sized && m_H != 0 ? int(IDC_SBS_H) : 0, false, 1, 99999},
+      {sized ? int(IDC_SBA_FL) : 0, false, -99999, 999999},
       {IDC_SBA_RATIO_DOWN, false, 1, 10},       {IDC_SBA_RATIO_ACROSS, false, 1, 10},
       {IDC_SBA_SPACE_DOWN, true, 1, 50000},     {IDC_SBA_SPACE_ACROSS, true, 1, 50000},
       {IDC_SBA_DIST_DOWN, true, 0, 50000},      {IDC_SBA_DIST_ACROSS, true, 0, 50000},
       {IDC_SBA_COUNT_DOWN, false, 1, 99},       {IDC_SBA_COUNT_ACROSS, false, 1, 99},
   };
   for (const Check& c : checks) {
+    if (c.id == 0) continue;
     const std::string t = CtlText(c.id);
     if (t.empty()) continue;
     const bool form = c.real ? lschkFdigit(t.c_str()) != 0 : lschkDigit(t.c_str()) != 0;
@@ -252,6 +282,7 @@ bool ACD_CSubsetArea::UpdateDataCheck(bool save) {
   realOf(IDC_SBA_DIST_ACROSS, &m_distAcross);
   realOf(IDC_SBA_SPACE_DOWN, &m_spaceDown);
   realOf(IDC_SBA_SPACE_ACROSS, &m_spaceAcross);
+  if (sized) ReadSizeEdits();
   m_mirror = IsCtlChecked(IDC_SBA_MIRROR) ? 1 : 0;
   m_centre = IsCtlChecked(IDC_SBA_CENTRE) ? 1 : 0;
   const int sel = ComboGetCurSel(IDC_SBA_PATTERN);
@@ -303,6 +334,26 @@ void ACD_CSubsetArea::UpdateLayout() {
   acdSubsetPlacePreview(m_part, m_layout, m_zid, 0);
 }
 
+void ACD_CSubsetArea::ApplyChange() {
+  if (m_mode == 0 && m_part && m_display && bfigIsAlive(m_part)) {
+    ACC_CMainDataGuard guard(0, 1);
+    ApplyPartSize(m_part, m_display);
+    m_display->MoveBasePt();
+    std::vector<tagRPT> ports, outline;
+    BGB_CZum* zum = bgbZidToPtr(m_zid);
+    acmdSubsetBuildSnapLists(m_part, &ports, &outline, zum ? zum->firstSheet : nullptr);
+    const int sel = GetBaseSel();
+    std::vector<tagRPT>* list = sel == 1 ? &ports : (sel == 2 ? &outline : nullptr);
+    int32_t* index = sel == 1 ? &m_portIndex : (sel == 2 ? &m_outlineIndex : nullptr);
+    if (list && !list->empty()) {
+      if (*index >= int32_t(list->size())) *index -= int32_t(list->size());
+      if (*index < 0 || *index >= int32_t(list->size())) *index = 0;
+      m_display->Offset((*list)[size_t(*index)], 0);
+    }
+  }
+  UpdateLayout();
+}
+
 void ACD_CSubsetArea::OnMirror() {
   UpdateDataCheck(true);
   m_mirror = IsCtlChecked(IDC_SBA_MIRROR) ? 1 : 0;
@@ -310,7 +361,7 @@ void ACD_CSubsetArea::OnMirror() {
     ACC_CMainDataGuard guard(0, 1);
     if (acdSubsetIsMirrored(m_part) != m_mirror) acdSubsetReflect(m_part);
   }
-  UpdateLayout();
+  ApplyChange();
 }
 
 bool ACD_CSubsetArea::CheckAngleText(double* value) {
@@ -333,7 +384,21 @@ bool ACD_CSubsetArea::CheckAngleText(double* value) {
 
 bool ACD_CSubsetArea::OnCtlNotify(int id, int code, intptr_t arg) {
   if (m_filling) return true;
+  if (id == IDC_SBA_FL || id == IDC_SBS_L || id == IDC_SBS_W || id == IDC_SBS_H) {
+    if (code == EN_CHANGE) {
+      m_changed = 1;
+      ReadSizeEdits();
+      ApplyChange();
+    }
+    return true;
+  }
   switch (id) {
+    case IDC_SBS_BASE:
+      if (code == CBN_SELCHANGE) {
+        m_changed = 1;
+        ApplyChange();
+      }
+      return true;
     case IDC_SBA_MODE:
       if (code == BN_CLICKED && UpdateDataCheck(true)) {
         m_distanceMode = m_distanceMode ? 0 : 1;

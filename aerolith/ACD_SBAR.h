@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "ACD/ACMDSBST.h"
+#include "ACD_SBDR.h"
 #include "adl_dialog.h"
 
 struct B_FigNode;
 class ZCO_CCompDisp;
 
 enum : int {
+  IDC_SBA_FL = 1007,
+  IDC_SBA_FL_NONE = 1008,
   IDC_SBA_MODE = 1104,
   IDC_SBA_PATTERN = 1028,
   IDC_SBA_ANGLE = 3163,
@@ -50,7 +53,9 @@ enum : int {
 };
 constexpr int ACD_SBAR_TEMPLATE = 4535;
 
-class ACD_CSubsetArea : public ADL_CDialog {
+// In the parts placement (mode 0) the panel carries the size section of the stamp panel: the
+// part's sizes, floor level and base point apply to every copy.
+class ACD_CSubsetArea : public ACD_CSubsetSizePanel {
  public:
   explicit ACD_CSubsetArea(CWnd* parent = nullptr);
   ~ACD_CSubsetArea() override;
@@ -66,16 +71,20 @@ class ACD_CSubsetArea : public ADL_CDialog {
   bool UpdateDataCheck(bool save);
   // Recomputes the layout and its previews (nothing when a text is out of range).
   virtual void UpdateLayout();
+  // The panel's sizes and floor level into the part, the part held by the base point of the
+  // switch (its connection ports or outline points, at the kept index), then the layout.
+  virtual void ApplyChange();
 
   int32_t m_mode = -1;          // 0 parts placement, 1 outlet placement
   int32_t m_distanceMode = 0;   // 0 ratio, 1 distance
   double m_angle = 0;
-  int32_t m_pattern = 0, m_centre = 0, m_mirror = 0;
+  int32_t m_pattern = 0, m_centre = 0;
   int32_t m_countDown = 2, m_countAcross = 2;
   int32_t m_ratioDown = 2, m_ratioAcross = 2;
   double m_distDown = 1000.0, m_distAcross = 1000.0;
   double m_spaceDown = 2000.0, m_spaceAcross = 2000.0;
-  B_FigNode* m_part = nullptr;
+  ZCO_CCompDisp* m_display = nullptr;
+  int32_t m_portIndex = 0, m_outlineIndex = 0;
   tagRPT m_first{0, 0}, m_second{0, 0};
   int16_t m_zid = 0;
   std::vector<tagACD_CompInfo>* m_layout = nullptr;
@@ -85,10 +94,9 @@ class ACD_CSubsetArea : public ADL_CDialog {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
-  bool m_filling = false;
   void ShowModeControls();
   void EnableDistance();
-  void OnMirror();
+  void OnMirror() override;
   bool CheckAngleText(double* value);
 };
 

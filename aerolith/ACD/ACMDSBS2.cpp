@@ -420,12 +420,27 @@ int32_t input7(tagBCD_IF_Item* item, uint32_t ev) {
     panel->SetRectPtr(&st.panelRect);
     panel->SetAreaSet(&st.areaSettings);
     panel->m_mode = 0;
-    panel->m_mirror = st.mirror;
     st.areaPanel = panel;
     ACC_CMainDataGuard guard(0, 1);
     panel->CreateArea(st.areaNode, st.corner1, st.corner2, int16_t(st.cornerZid), &st.areaLayout);
+    panel->m_display = st.compDisp.get();
+    panel->m_portIndex = st.portIndex;
+    panel->m_outlineIndex = st.outlineIndex;
+    panel->m_mirror = st.mirror;
+    panel->m_part = partNode();
+    if (st.partChanged) {
+      panel->ReadPartSize(partNode(), st.compDisp.get());
+      panel->GetSizeSet(&st.savedPanel);
+      st.partChanged = 0;
+    } else {
+      panel->RestorePartSize(partNode(), st.compDisp.get(), &st.savedPanel);
+    }
+    panel->EnableSizeEdits(partNode());
+    panel->ShowCtl(IDC_SBS_BASE, true);
+    panel->ShowCtl(IDC_SBS_BASE_LABEL, true);
     panel->ShowWindow(SW_SHOWNOACTIVATE);
-    panel->UpdateLayout();
+    panel->UpdateDataCheck(false);
+    panel->ApplyChange();
     BGB_sCSys.cmdBarWord = 1;
   }
   return 0x0C300001;
@@ -438,7 +453,27 @@ int32_t input8(tagBCD_IF_Item* item, uint32_t ev) {
     st.areaLayout.clear();
     return 0x02000001;
   }
+  if (ev & 0x40000) {
+    // The next base point of the switch's list.
+    if (ACD_CSubsetArea* panel = st.areaPanel) {
+      const int sel = panel->GetBaseSel();
+      const std::vector<tagRPT>& list = sel == 1 ? st.portPoints : st.outlinePoints;
+      int32_t* index = sel == 1 ? &st.portIndex : (sel == 2 ? &st.outlineIndex : nullptr);
+      if (index && !list.empty()) {
+        *index += 1;
+        if (*index >= int32_t(list.size())) *index = 0;
+        panel->m_portIndex = st.portIndex;
+        panel->m_outlineIndex = st.outlineIndex;
+        panel->ApplyChange();
+      }
+    }
+    return 0x08300000;
+  }
   if (ev & 0x400) {
+    if (st.areaPanel) {
+      st.areaPanel->ReadSizeEdits();
+      st.areaPanel->GetSizeSet(&st.savedPanel);
+    }
     acmdSubsetAreaPanelClose();
     BGB_CZum* zum = bgbZidToPtr(item->word1);
     st.lastSheet = zum ? zum->firstSheet : nullptr;
