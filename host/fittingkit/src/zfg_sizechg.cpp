@@ -8,6 +8,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "member_msgs.h"
+#include "member_replace.h"
 #include "partindex.h"
 #include "figstore_internal.h"
 #include "fitgen.h"
@@ -16,6 +17,8 @@
 #include "partindex_internal.h"
 #include "ventui.h"
 #include "zfg_radius.h"
+
+namespace hs::fit { bool replaceInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInput* in); }
 
 namespace {
 
@@ -129,6 +132,7 @@ std::vector<tagRPT3> convertedPoints(const PartState& st, const std::string& cod
 // The input a request asks for, from the member's own; false when the request is not one the
 // engine serves.
 bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInput* in) {
+  if (rq.kind == ZFG_REGEN_REPLACE) return hs::fit::replaceInput(st, rq, in);
   *in = st.in;
   // In design mode a size of 0 is a size not decided yet: the part is drawn on its centre line,
   // as the parts the route draws in design mode are.
