@@ -1,0 +1,236 @@
+// The branch panel of route step 506.
+#include "ACD_BunD.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ACD_Bun2.h"
+#include "figstore.h"
+#include "geomkit.h"
+
+namespace {
+
+using K = ADL_CtlKind;
+const ADL_CtlDef kBunkiControls[] = {
+    {IDC_BUNKI_PIC1, K::Check, "1", 4, 4, 50, 50, false, nullptr, false},
+    {IDC_BUNKI_PIC2, K::Check, "2", 58, 4, 50, 50, false, nullptr, false},
+    {IDC_BUNKI_PIC3, K::Check, "3", 112, 4, 50, 50, false, nullptr, false},
+    {3179, K::Static, "A(&A):", 4, 60, 24, 10, false, nullptr, false},
+    {IDC_BUNKI_LEN_A, K::Edit, nullptr, 30, 58, 30, 12, false, nullptr, true},
+    {3180, K::Static, "B(&B):", 64, 60, 24, 10, false, nullptr, false},
+    {IDC_BUNKI_LEN_B, K::Edit, nullptr, 90, 58, 30, 12, false, nullptr, true},
+    {3181, K::Static, "C(&C):", 124, 60, 24, 10, false, nullptr, false},
+    {IDC_BUNKI_LEN_C, K::Edit, nullptr, 150, 58, 30, 12, false, nullptr, true},
+    {-1, K::Group, "ｻｲｽﾞ(&W)", 184, 2, 90, 76, false, nullptr, false},
+    {3086, K::Static, "W:", 190, 14, 14, 10, false, nullptr, false},
+    {IDC_BUNKI_W, K::Edit, nullptr, 206, 12, 40, 12, false, nullptr, true},
+    {3087, K::Static, "H:", 190, 28, 14, 10, false, nullptr, false},
+    {IDC_BUNKI_H, K::Edit, nullptr, 206, 26, 40, 12, false, nullptr, true},
+    {3293, K::Static, "D:", 190, 42, 14, 10, false, nullptr, false},
+    {IDC_BUNKI_D, K::Edit, nullptr, 206, 40, 40, 12, false, nullptr, true},
+    {3295, K::Static, "A:", 190, 56, 14, 10, false, nullptr, false},
+    {IDC_BUNKI_PIPE, K::ComboEdit, nullptr, 206, 54, 40, 80, false, nullptr, false},
+    {-1, K::Group, "分岐元直管", 278, 2, 90, 76, false, nullptr, false},
+    {IDC_BUNKI_SRC_KIND, K::Static, "", 284, 14, 80, 10, false, nullptr, false},
+    {IDC_BUNKI_SRC_USAGE, K::Static, "", 284, 28, 80, 10, false, nullptr, false},
+    {IDC_BUNKI_SRC_SIZE1, K::Static, "", 284, 42, 80, 10, false, nullptr, false},
+    {IDC_BUNKI_SRC_SIZE2, K::Static, "", 284, 56, 80, 10, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 4, 112, 40, 13, false, nullptr, false},
+};
+const ADL_DlgTemplate kBunkiTemplate = {
+    ACD_BUNKI_TEMPLATE, nullptr, 371, 130, "ＭＳ Ｐゴシック", 10, kBunkiControls,
+    static_cast<int>(sizeof(kBunkiControls) / sizeof(kBunkiControls[0]))};
+
+// The panel memory: the last lengths (real size) and picture, kept for the next run.
+int32_t s_lengths[3] = {0, 0, 0};
+int s_picture = 2;
+
+std::string num(long v) { return std::to_string(v); }
+
+}  // namespace
+
+ACD_CBunkiDlg::ACD_CBunkiDlg() : ADL_CDialog("aerolith.DLL", 1, &kBunkiTemplate, nullptr) {}
+
+ACD_CBunkiDlg::~ACD_CBunkiDlg() { ClearPreview(); }
+
+bool ACD_CBunkiDlg::Create(int templateId, HWND parent) {
+  Reset();
+  return ADL_CDialog::Create(templateId, parent);
+}
+
+BOOL ACD_CBunkiDlg::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  const int32_t defaults[3] = {700, 1000, 700};
+  for (int k = 0; k < 3; ++k) {
+    if (s_lengths[k] <= 0) s_lengths[k] = defaults[k];
+    LimitCtlText(IDC_BUNKI_LEN_A + k, 4);
+    SetCtlText(IDC_BUNKI_LEN_A + k, num(s_lengths[k]));
+  }
+  for (int id : {IDC_BUNKI_W, IDC_BUNKI_H, IDC_BUNKI_D, IDC_BUNKI_PIPE}) EnableCtl(id, false);
+  SelectPicture(s_picture);
+  return true;
+}
+
+void ACD_CBunkiDlg::SetSource(ACD_CBunkiSrcRun* run) {
+  m_run = run;
+  ShowSourceInfo();
+  for (int k = 0; k < 3; ++k) SetCtlText(IDC_BUNKI_LEN_A + k, num(s_lengths[k]));
+  m_patternStage = 0;
+}
+
+void ACD_CBunkiDlg::ShowSourceInfo() {
+  if (!m_run) return;
+  int16_t w, h, d, pipe;
+  acdBunkiRunSizes(m_run, &w, &h, &d, &pipe);
+  for (int id : {IDC_BUNKI_W, IDC_BUNKI_H, IDC_BUNKI_D, IDC_BUNKI_PIPE}) EnableCtl(id, false);
+  char line[32];
+  switch (acdBunkiRunClass(m_run)) {
+    case ACD_BUNKI_PIPE:
+      EnableCtl(IDC_BUNKI_PIPE, true);
+      SetCtlText(IDC_BUNKI_PIPE, num(pipe));
+      SetCtlText(IDC_BUNKI_SRC_KIND, "配管");
+      std::snprintf(line, sizeof line, "Ａ：%d", pipe);
+      SetCtlText(IDC_BUNKI_SRC_SIZE1, line);
+      SetCtlText(IDC_BUNKI_SRC_SIZE2, "");
+      break;
+    case ACD_BUNKI_RECT:
+      EnableCtl(IDC_BUNKI_W, true);
+      EnableCtl(IDC_BUNKI_H, true);
+      SetCtlText(IDC_BUNKI_W, num(w));
+      SetCtlText(IDC_BUNKI_H, num(h));
+      SetCtlText(IDC_BUNKI_D, num(w));
+      SetCtlText(IDC_BUNKI_SRC_KIND, "角ダクト");
+      std::snprintf(line, sizeof line, "Ｗ：%d", w);
+      SetCtlText(IDC_BUNKI_SRC_SIZE1, line);
+      std::snprintf(line, sizeof line, "Ｈ：%d", h);
+      SetCtlText(IDC_BUNKI_SRC_SIZE2, line);
+      break;
+    case ACD_BUNKI_ROUND:
+      EnableCtl(IDC_BUNKI_D, true);
+      SetCtlText(IDC_BUNKI_D, num(d));
+      SetCtlText(IDC_BUNKI_SRC_KIND, "丸ダクト");
+      std::snprintf(line, sizeof line, "Ｄ：%d", d);
+      SetCtlText(IDC_BUNKI_SRC_SIZE1, line);
+      SetCtlText(IDC_BUNKI_SRC_SIZE2, "");
+      break;
+    default: break;
+  }
+}
+
+int ACD_CBunkiDlg::GetBranchSize(int16_t* w, int16_t* h, int16_t* d, int16_t* pipe) const {
+  auto value = [&](int id) { return static_cast<int16_t>(std::atoi(CtlText(id).c_str())); };
+  *w = value(IDC_BUNKI_W);
+  *h = value(IDC_BUNKI_H);
+  *d = value(IDC_BUNKI_D);
+  *pipe = value(IDC_BUNKI_PIPE);
+  return 1;
+}
+
+void ACD_CBunkiDlg::ShowPatternStage(int flag) { m_patternStage = flag ? 1 : 0; }
+
+double ACD_CBunkiDlg::LengthOf(int id, int k) const {
+  if (!HasWindow()) return s_lengths[k];
+  return std::atof(CtlText(id).c_str());
+}
+
+int ACD_CBunkiDlg::BuildPatternShape(int mirror, B_CFormVctPt* form, int noVariant, double x) const {
+  form->SetNum(0);
+  form->growStep = 10;
+  const double A = GetLengthA(), B = GetLengthB(), C = GetLengthC();
+  std::vector<tagRPT3> p;
+  if (direction == 1 && picture == 1) {
+    double q = A - x, m = 0;
+    if (!(lfigCmpr0D(x) < 0 || lfigCmpr1D(x, A) < 0)) {
+      q = 1;
+      m = x - A + 1;
+    }
+    const uint8_t ev = GetEffectiveVariant();
+    if (ev == 3 || ev == 4) q = -q;
+    else m = -m;
+    p = {{0, 0, 0}, {0, q, 0}, {-B, q, 0}, {-B, q - 1, 0}};
+    for (tagRPT3& v : p) v.y += m;
+  } else if (direction == 1 && picture == 2) {
+    double c = C - x, m = 0;
+    if (!(lfigCmpr0D(x) < 0 || lfigCmpr1D(x, C) < 0)) {
+      c = 1;
+      m = x - C + 1;
+    }
+    p = {{0, 0, 0}, {-c, 0, 0}, {-c, -1, 0}};
+    for (tagRPT3& v : p) v.x += m;
+  } else if (direction == 1 || (direction == 2 && picture == 1)) {
+    p = {{0, 0, 0}, {0, -1, 0}};
+  } else if (picture == 2) {
+    const double c = lfigCmpr0D(C) > 0 ? C : 1;
+    p = {{0, 0, 0}, {0, -c, 0}, {-1, -c - 1, 0}};
+  } else {
+    p = {{0, 0, 0}, {-1, -1, 0}};
+  }
+  // Reflection about the local v axis for the even variants, and once more for a mirrored
+  // horizontal second picture.
+  int flips = (noVariant == 0 && IsEvenVariant()) ? 1 : 0;
+  if (mirror && direction == 1 && picture == 2) ++flips;
+  if (flips % 2)
+    for (tagRPT3& v : p) v.x = -v.x;
+  for (const tagRPT3& v : p) form->Add(v);
+  return 1;
+}
+
+void ACD_CBunkiDlg::SetPictureFlags(uint32_t flags) {
+  m_pictureFlags = flags;
+  const uint32_t half = direction == 1 ? (flags >> 16) & 0xFFFF : flags & 0xFFFF;
+  const int bit = s_picture == 3 ? 4 : s_picture;
+  if (!(half & static_cast<uint32_t>(bit))) s_picture = (half & 1) ? 1 : (half & 2) ? 2 : (half & 4) ? 3 : 0;
+  SelectPicture(s_picture);
+}
+
+void ACD_CBunkiDlg::SelectPicture(int n) {
+  if (n < 1 || n > 3) return;
+  for (int k = 1; k <= 3; ++k) CheckCtl(IDC_BUNKI_PIC1 + k - 1, k == n ? 1 : 0);
+  picture = static_cast<uint8_t>(n == 3 ? 4 : n);
+  EnableCtl(IDC_BUNKI_LEN_A, n == 1);
+  EnableCtl(IDC_BUNKI_LEN_B, n == 1);
+  EnableCtl(IDC_BUNKI_LEN_C, n == 2);
+  s_picture = n;
+  RefreshPreview();
+}
+
+void ACD_CBunkiDlg::SaveInputs() {
+  for (int k = 0; k < 3; ++k) s_lengths[k] = static_cast<int32_t>(LengthOf(IDC_BUNKI_LEN_A + k, k));
+}
+
+void ACD_CBunkiDlg::ClearPreview() {
+  for (BDP_HTEMP& h : preview) {
+    if (h != 0 && h != 1) bdspTempDel(&h);
+    h = 0;
+  }
+}
+
+void ACD_CBunkiDlg::RefreshPreview() {
+  ClearPreview();
+  if (!m_run || !m_run->node) return;
+  BGB_CSheet* sheet = bfigGetNodeSheet(m_run->node);
+  BGB_CZum* zum = sheet ? sheet->zum : nullptr;
+  acmdRouteBranchPreview(zum ? zum->zid : 0, &preview[0], &preview[1]);
+}
+
+bool ACD_CBunkiDlg::OnCtlNotify(int id, int code, intptr_t) {
+  if (code == BN_CLICKED && id >= IDC_BUNKI_PIC1 && id <= IDC_BUNKI_PIC3) {
+    SelectPicture(id - IDC_BUNKI_PIC1 + 1);
+    return true;
+  }
+  if (code == EN_CHANGE || code == CBN_EDITCHANGE) {
+    switch (id) {
+      case IDC_BUNKI_LEN_A:
+      case IDC_BUNKI_LEN_B:
+      case IDC_BUNKI_LEN_C:
+      case IDC_BUNKI_W:
+      case IDC_BUNKI_H:
+      case IDC_BUNKI_D:
+      case IDC_BUNKI_PIPE: RefreshPreview(); return true;
+      default: break;
+    }
+  }
+  return false;
+}
