@@ -131,7 +131,10 @@ int ACD_CBunkiDlg::GetBranchSize(int16_t* w, int16_t* h, int16_t* d, int16_t* pi
 void ACD_CBunkiDlg::ShowPatternStage(int flag) { m_patternStage = flag ? 1 : 0; }
 
 double ACD_CBunkiDlg::LengthOf(int id, int k) const {
-  if (!HasWindow()) return s_lengths[k];
+  if (!HasWindow()) {
+    const int32_t defaults[3] = {700, 1000, 700};
+    return s_lengths[k] > 0 ? s_lengths[k] : defaults[k];
+  }
   return std::atof(CtlText(id).c_str());
 }
 

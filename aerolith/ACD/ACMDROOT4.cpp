@@ -39,6 +39,7 @@ constexpr int32_t kNext = 0xC300001;
 constexpr int32_t kToPattern = 0xC300002;
 constexpr int32_t kBuild = 0xC300004;
 constexpr int32_t kBackOne = 0xC2FFFFF;
+constexpr int32_t kBackTwo = 0xC2FFFFE;
 constexpr uint32_t kEvPoint = 0x1, kEvConfirm = 0x400, kEvCancel = 0x20000, kEvFree = 0x80000;
 constexpr uint32_t kMsgNotLevel = 0x5004012A;
 constexpr uint32_t kMsgSetupFailed = 0x500A0010;
@@ -140,13 +141,15 @@ int32_t inputTargets(tagBCD_WIZD_Save*) {
       BGB_sCSys.redraw = 1;
       return ACMD_ANS_CANCELLED;
     }
-    tagACD_BunkiTarget last = list.back();
+    // Only the last target goes; the input stays with the others (backing out would start the
+    // step over at the source and leave them behind).
+    const uint8_t origin = list.back().origin;
     acdBunkiTargetHighlight(&list.back(), 0x10000);
     list.pop_back();
-    if (last.origin == 0 && !s_freePoints.empty()) s_freePoints.pop_back();
-    if (last.origin != 0) return kRefuse;
+    if (origin == 0 && !s_freePoints.empty()) s_freePoints.pop_back();
+    if (list.empty()) s_prompts[1].guidance = 0x443C;
     BGB_sCSys.redraw = 1;
-    return ACMD_ANS_CANCELLED;
+    return kRefuse;
   }
   if (ev & kEvConfirm) {
     if (list.empty()) return kRefuse;
@@ -195,7 +198,7 @@ int32_t inputPattern() {
     }
     BGB_sCSys.redraw = 1;
     s_patternStage = 0;
-    return ACMD_ANS_CANCELLED;
+    return kBackTwo;   // back to the targets, which are kept
   }
   if ((ev & kEvPoint) && (ev & kEvFree)) {
     s_panel->GetPattern().NextVariant();
@@ -230,7 +233,7 @@ int32_t build() {
   acdBunkiBuilderCreate(&b);
   if (b.failed) {
     const char* text = "以下のエラーが発生しました。\n・作図できなかった継手があります\n";
-    const char* inserts[] = {text};
+    const char* inserts[] = {text, nullptr};
     if (bmsgSet(kMsgErrors, 4, inserts, 0)) bmsgDispMsgBox(0);
   }
   s_panel->SaveInputs();
@@ -309,6 +312,12 @@ int acmdRouteBranchStep(tagBCD_IF_Item* item) {
             answer = ACMD_ANS_CANCELLED;
             break;
           }
+          // A new source starts a new set of branches.
+          acdBunkiTargetsClear(s_targets.get());
+          s_freePoints.clear();
+          s_patternStage = 0;
+          s_panel->ShowPatternStage(0);
+          acdBunkiRunReset(s_run.get());
           acdBunkiRunPick(s_run.get(), BGB_sParmData.point.x, BGB_sParmData.point.y, w->inputItems[0].node);
           s_panel->SetSource(s_run.get());
           showPanel();

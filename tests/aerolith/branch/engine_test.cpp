@@ -1,0 +1,201 @@
+// The branch engine's shared helpers, its source run and its pattern shapes, on records and
+// drawings made in the test.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "ACD_Bun1.h"
+#include "ACD_Bun2.h"
+#include "ACD_BunD.h"
+#include "bzicreate.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "figstore_internal.h"
+#include "host_test.h"
+
+namespace {
+
+B_CFormVctPt formOf(std::initializer_list<tagRPT3> pts) {
+  B_CFormVctPt f;
+  for (const tagRPT3& p : pts) f.Add(p);
+  return f;
+}
+
+TEST(BranchHelpers, PolyEdgesCloseTheListAndOnePointGivesAZeroEdge) {
+  const B_CFormVctPt square = formOf({{0, 0, 0}, {10, 0, 0}, {10, 5, 0}});
+  struct Case {
+    uint32_t i;
+    tagRSEG want;
+  };
+  const Case cases[] = {{0, {{0, 0}, {10, 0}}}, {1, {{10, 0}, {10, 5}}}, {2, {{10, 5}, {0, 0}}}};
+  for (const Case& c : cases) {
+    tagRSEG e;
+    acdFormPolyEdge(&square, &e, c.i);
+    EXPECT_EQ(e.s.x, c.want.s.x) << c.i;
+    EXPECT_EQ(e.s.y, c.want.s.y) << c.i;
+    EXPECT_EQ(e.e.x, c.want.e.x) << c.i;
+    EXPECT_EQ(e.e.y, c.want.e.y) << c.i;
+  }
+  const B_CFormVctPt one = formOf({{3, 4, 0}});
+  tagRSEG e;
+  acdFormPolyEdge(&one, &e, 0);
+  EXPECT_EQ(e.s.x, 3);
+  EXPECT_EQ(e.e.x, 3);
+  EXPECT_EQ(e.e.y, 4);
+}
+
+TEST(BranchHelpers, ExtendBeyondGoesPastTheSecondPointAlongTheLine) {
+  const tagRPT3 p{0, 0, 0}, q{300, 400, 0};
+  struct Case {
+    double e;
+    tagRPT3 want;
+  };
+  const Case cases[] = {{0, {300, 400, 0}}, {500, {600, 800, 0}}, {50, {330, 440, 0}}};
+  for (const Case& c : cases) {
+    tagRPT3 out;
+    acdPt3ExtendBeyond(p, &out, q, 500, c.e);
+    EXPECT_NEAR(out.x, c.want.x, 1e-9) << c.e;
+    EXPECT_NEAR(out.y, c.want.y, 1e-9) << c.e;
+  }
+}
+
+TEST(BranchHelpers, ParameterRecordsOfKindFourCarryNoSlotsAndTablesEndAtSix) {
+  uint8_t rec[40] = {};
+  for (int i = 0; i < 7; ++i) rec[30 + i] = static_cast<uint8_t>(i + 1), rec[16 + i] = 20, rec[23 + i] = 30;
+  EXPECT_EQ(acdParmByteAt(rec, 6), 7);
+  EXPECT_EQ(acdParmByteAt(rec, 7), 128);
+  EXPECT_EQ(acdParmByte16At(rec, 0), 20);
+  EXPECT_EQ(acdParmByte23At(rec, 9), 128);
+  EXPECT_EQ(acdParmSetShortAt(rec, 1250, 2), 1);
+  EXPECT_EQ(acdParmShortAt(rec, 2), 1250);
+  rec[0] = 4;
+  uint8_t before[40];
+  std::memcpy(before, rec, sizeof rec);
+  EXPECT_EQ(acdParmSetShortAt(rec, 77, 2), 0);
+  EXPECT_EQ(std::memcmp(before, rec, sizeof rec), 0);
+  EXPECT_EQ(acdParmShortAt(rec, 2), -1);
+}
+
+TEST(BranchHelpers, PartKindTestsAndRecordInitialValues) {
+  struct Case {
+    uint32_t flags;
+    bool ab, c;
+  };
+  const Case cases[] = {{0x2, true, false},    {0x4, true, false},   {0x1002, false, false}, {0x8004, false, false},
+                        {0x8, false, true},    {0x20008, false, false}, {0x1008, false, false}, {0x40, false, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(acdBziSrchIsKindAB(c.flags), c.ab) << std::hex << c.flags;
+    EXPECT_EQ(acdBziSrchIsKindC(c.flags), c.c) << std::hex << c.flags;
+  }
+  tagZFG_BziSizeParm size;
+  std::memset(&size, 0xAB, sizeof size);
+  acdBziSizeParmInit(&size);
+  EXPECT_EQ(size.noValue, 255);
+  EXPECT_EQ(size.sizes[3][1], 0);
+  EXPECT_EQ(size.code[0], 0);
+  tagZFG_BziMsgParm msg;
+  msg.request = 1284;
+  msg.b524 = 1;
+  acdBziMsgParmInit(&msg);
+  EXPECT_EQ(msg.request, 0);
+  EXPECT_EQ(msg.b524, 0);
+  EXPECT_EQ(msg.shoki, nullptr);
+  EXPECT_EQ(msg.pts[18].z, 0.0);
+  tagRAREA a{0, 0, 10, 10};
+  acdAreaGrow(&a, 2);
+  EXPECT_EQ(a.x1, -2);
+  EXPECT_EQ(a.y2, 12);
+}
+
+class BranchRun : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    zum = hs::fig::currentDrawing();
+    BGB_sCSys.curZid = zum->zid;
+  }
+  B_FigNode* round(tagRPT3 s, tagRPT3 e) {
+    tagACD_BziAttrRec attr{};
+    for (auto& v : attr.dia) v = 250;
+    attr.sysKind = 3;
+    tagACD_BziCreateParm rec{};
+    std::memcpy(rec.code, "DSPID01STT", 10);
+    rec.segCount = 1;
+    rec.start = s;
+    rec.pts[0] = e;
+    rec.pts[1] = {s.x, s.y, s.z + 1};
+    rec.attr = &attr;
+    return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  BGB_CZum* zum = nullptr;
+};
+
+// Segments against a run along x from (0, 0) to (6000, 0), from a point above the run.
+TEST_F(BranchRun, SegmentsAreClassedByTheirWayToTheRun) {
+  B_FigNode* n = round({0, 0, 2650}, {6000, 0, 2650});
+  ASSERT_NE(n, nullptr);
+  ACD_CBunkiSrcRun run;
+  acdBunkiRunPick(&run, 3000, 0, n);
+  EXPECT_EQ(acdBunkiRunClass(&run), ACD_BUNKI_ROUND);
+  EXPECT_EQ(acdBunkiRunHeight(&run), 2650);
+  struct Case {
+    tagRPT a, b;
+    int mode, want;
+  };
+  const Case cases[] = {
+      {{1000, 1000}, {2000, 1000}, 1, 5},  {{1000, 1000}, {0, 1000}, 1, 6},    {{1000, 1000}, {1000, 500}, 1, 2},
+      {{1000, 1000}, {1500, 500}, 1, 1},   {{1000, 1000}, {1000, 2000}, 1, 4}, {{1000, 1000}, {1500, 1500}, 1, 3},
+      {{1000, 1000}, {1000, -500}, 1, 4},  {{1000, 1000}, {1000, -500}, 0, 2}, {{1000, 1000}, {1000, -500}, 2, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(acdBunkiRunClassifySeg(&run, c.a, c.b, c.mode), c.want) << c.b.x << " " << c.b.y << " " << c.mode;
+  int16_t w, h, d, p;
+  acdBunkiRunSizes(&run, &w, &h, &d, &p);
+  EXPECT_EQ(d, 250);
+  EXPECT_EQ(p, 0);
+}
+
+TEST_F(BranchRun, ExtensionsBeyondAnEndKeepTheFartherPointAndInsideRecordsNothing) {
+  B_FigNode* n = round({0, 0, 2650}, {6000, 0, 2650});
+  ACD_CBunkiSrcRun run;
+  acdBunkiRunPick(&run, 3000, 0, n);
+  EXPECT_EQ(acdBunkiRunRequestExt(&run, {3000, 0, 2650}, 3, 0), 1);
+  EXPECT_FALSE(run.startExt || run.endExt);
+  acdBunkiRunRequestExt(&run, {7000, 0, 2650}, 3, 0);
+  acdBunkiRunRequestExt(&run, {6500, 0, 2650}, 3, 0);
+  ASSERT_TRUE(run.endExt);
+  EXPECT_EQ(run.endExt->x, 7000);
+  EXPECT_EQ(acdBunkiRunAxis(&run).pt[3].x, 7000);
+}
+
+// The pattern polylines of the horizontal tab with the remembered lengths (A 700, B 1000, C 700).
+TEST_F(BranchRun, PatternShapesOfTheHorizontalPictures) {
+  ACD_CBunkiDlg panel;
+  struct Case {
+    uint8_t picture, variant;
+    std::vector<tagRPT3> want;
+  };
+  const Case cases[] = {
+      {1, 1, {{0, 0, 0}, {0, 700, 0}, {-1000, 700, 0}, {-1000, 699, 0}}},
+      {1, 3, {{0, 0, 0}, {0, -700, 0}, {-1000, -700, 0}, {-1000, -701, 0}}},
+      {2, 1, {{0, 0, 0}, {-700, 0, 0}, {-700, -1, 0}}},
+      {2, 2, {{0, 0, 0}, {700, 0, 0}, {700, -1, 0}}},
+      {4, 1, {{0, 0, 0}, {0, -1, 0}}},
+  };
+  for (const Case& c : cases) {
+    panel.Reset();
+    panel.SetPicture(c.picture);
+    while (panel.GetVariant() != c.variant) panel.NextVariant();
+    B_CFormVctPt f;
+    panel.BuildPatternShape(0, &f, 0, 0);
+    const std::vector<tagRPT3> got = f.Points();
+    ASSERT_EQ(got.size(), c.want.size()) << int(c.picture) << " " << int(c.variant);
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_NEAR(got[i].x, c.want[i].x, 1e-9) << int(c.picture) << " " << int(c.variant) << " " << i;
+      EXPECT_NEAR(got[i].y, c.want[i].y, 1e-9) << int(c.picture) << " " << int(c.variant) << " " << i;
+    }
+  }
+}
+
+}  // namespace
