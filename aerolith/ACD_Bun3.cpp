@@ -1,6 +1,13 @@
 // Branch targets of route step 506.
 #include "ACD_Bun3.h"
 
+#include <cmath>
+#include <cstring>
+
+#include "ACC_RMov.h"
+#include "zfg_portstate.h"
+#include "zfg_reibai.h"
+
 #include "ACD_Bun2.h"
 #include "ACD_BunD.h"
 #include "bform.h"
@@ -43,6 +50,14 @@ bool acdBunkiPortMatchesPattern(const ACD_CBunkiSrcRun* run, const tagACD_BunkiP
   }
 }
 
+int acdBunkiPortSendAttr(const tagACD_BunkiPort& port) {
+  if (!port.node) return 0;
+  ZOB_CConnectAttrParm rec;
+  std::memcpy(static_cast<void*>(&rec), port.attr, sizeof rec);
+  bobjSend(port.node, ZFG_MSG_PORT_RECORD_SET, &rec);
+  return 1;
+}
+
 bool acdBunkiPortIsVertOrAway(const ACD_CBunkiSrcRun* run, const tagACD_BunkiPort& port) {
   const int f = acdBunkiPortClassifyForm(port);
   if (f == 3 || f == 4) return true;
@@ -50,6 +65,43 @@ bool acdBunkiPortIsVertOrAway(const ACD_CBunkiSrcRun* run, const tagACD_BunkiPor
   const tagRPT3 a = port.form.GetPt(0), b = port.form.GetPt(1);
   const int c = acdBunkiRunClassifySeg(run, {a.x, a.y}, {b.x, b.y}, 1);
   return c != 0 && c != 3;
+}
+
+int acdBunkiTargetCollectPorts(tagACD_BunkiTarget* t, std::vector<tagACD_BunkiPort>* ports) {
+  if (!t->equipment) return 0x10000;
+  ports->clear();
+  if (t->equipment->flags & 0x40000000u) return 0;
+  for (int k = 0;; ++k) {
+    B_FigNode* child = bfigNodeChild(t->equipment, k);
+    if (!child) break;
+    if (accFigNodeKind(child) != FIG_KIND_PORT) continue;
+    ZOB_CConnectAttrParm rec{};
+    if (bobjSend(child, ZFG_MSG_PORT_RECORD_GET, &rec) != 0) continue;
+    if (t->kindFilter != 255) {
+      if (rec.kind != t->kindFilter) continue;
+      if (t->usageFilter != 254 && rec.usage != t->usageFilter && rec.usage != 254) continue;
+    }
+    ZFG_PortState state{};
+    if (bobjSend(child, ZFG_MSG_PORT_STATE, &state) != 0 || state.conn != 255) continue;
+    tagACD_BunkiPort e;
+    e.node = child;
+    if (!zfigPortFigForm(child, &e.form)) continue;
+    // The first 16 bytes and the double at 16 of the record are kept; the rest stays zero.
+    std::memcpy(e.attr, &rec, 16);
+    std::memcpy(e.attr + 16, &rec.flow, sizeof rec.flow);
+    const tagRPT3 q = e.form.GetPt(1);
+    const double d = std::hypot(q.x - t->point.x, q.y - t->point.y);
+    auto at = ports->end();
+    for (auto it = ports->begin(); it != ports->end(); ++it) {
+      const tagRPT3 o = it->form.GetPt(1);
+      if (std::hypot(o.x - t->point.x, o.y - t->point.y) > d) {
+        at = it;
+        break;
+      }
+    }
+    ports->insert(at, e);
+  }
+  return 0;
 }
 
 int acdBunkiTargetBuild(tagACD_BunkiTarget* t, ACD_CBunkiSrcRun* run, double x, double y, B_FigNode* equipment,
@@ -62,13 +114,49 @@ int acdBunkiTargetBuild(tagACD_BunkiTarget* t, ACD_CBunkiSrcRun* run, double x, 
   t->shoki = t->sheet && t->sheet->zum ? ZGB_sCSys.GetShoki(t->sheet->zum) : nullptr;
   t->refPoint = t->point;
   t->ports.clear();
+  const uint8_t b = run ? acdBunkiRunClass(run) : static_cast<uint8_t>(ACD_BUNKI_PIPE);
+  bool roundSeen = false, rectSeen = false;
   if (equipment) {
-    // The stand-in's equipment carries no port figures that a branch can be aimed at yet.
-    return -1;
+    std::vector<tagACD_BunkiPort> all;
+    acdBunkiTargetCollectPorts(t, &all);
+    const int16_t u = run ? acdBunkiRunUsageCode(run) : 254;
+    for (tagACD_BunkiPort& e : all) {
+      const uint8_t d = e.attr[0];
+      bool keep = d == b || (b == ACD_BUNKI_RECT && d == ACD_BUNKI_ROUND) || (b == ACD_BUNKI_ROUND && d == ACD_BUNKI_RECT);
+      if (d == ACD_BUNKI_ROUND) roundSeen = true;
+      if (d == ACD_BUNKI_RECT) rectSeen = true;
+      if (!keep) continue;
+      int16_t usage;
+      std::memcpy(&usage, e.attr + 2, 2);
+      if (usage == 254) std::memcpy(e.attr + 2, &u, 2);
+      else if (usage != u) continue;
+      t->ports.push_back(e);
+    }
+    if (t->ports.empty()) return -1;
   }
-  t->kindFlags = 0;
-  if (run && acdBunkiRunClass(run) == ACD_BUNKI_RECT) t->kindFlags |= 2;
-  t->patternFlags = -1;
+  if (b == ACD_BUNKI_RECT) {
+    t->kindFlags = 0;
+    if (rectSeen || !equipment) t->kindFlags |= 2;
+    if (roundSeen) t->kindFlags |= 1;
+  }
+  if (!equipment) {
+    t->patternFlags = -1;
+    return 1;
+  }
+  uint32_t flags = 0;
+  ACD_CBkPattern p;
+  const struct {
+    uint8_t dir, pic;
+    uint32_t bit;
+  } tests[] = {{1, 1, 0x10000}, {1, 2, 0x20000}, {1, 4, 0x40000}, {2, 1, 1}, {2, 2, 2}, {2, 4, 4}};
+  for (const tagACD_BunkiPort& e : t->ports)
+    for (const auto& c : tests) {
+      p.Reset();
+      p.SetDirection(c.dir);
+      p.SetPicture(c.pic);
+      if (acdBunkiPortMatchesPattern(run, e, p, 0)) flags |= c.bit;
+    }
+  t->patternFlags = static_cast<int32_t>(flags);
   return 1;
 }
 

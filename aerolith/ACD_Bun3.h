@@ -48,11 +48,16 @@ struct tagACD_BunkiTarget {
 // Fills the target; 1, or -1 when equipment was given and none of its ports remain.
 int acdBunkiTargetBuild(tagACD_BunkiTarget* t, ACD_CBunkiSrcRun* run, double x, double y, B_FigNode* equipment,
                         ACD_CBunkiDlg* panel);
+// The free ports of the target's equipment that its kind and usage filters let through, nearest
+// first (by their lead points' plan distance from the picked point); 0x10000 without equipment.
+int acdBunkiTargetCollectPorts(tagACD_BunkiTarget* t, std::vector<tagACD_BunkiPort>* ports);
 // 2 for a single point, 1 for a form that is not two points or whose points coincide, 3 rising,
 // 4 falling, 5 horizontal.
 int acdBunkiPortClassifyForm(const tagACD_BunkiPort& port);
 bool acdBunkiPortMatchesPattern(const ACD_CBunkiSrcRun* run, const tagACD_BunkiPort& port, const ACD_CBkPattern& p,
                                 int strict);
+// Writes the element's attribute block to its port figure (1), or 0 for a free point.
+int acdBunkiPortSendAttr(const tagACD_BunkiPort& port);
 bool acdBunkiPortIsVertOrAway(const ACD_CBunkiSrcRun* run, const tagACD_BunkiPort& port);
 void acdBunkiTargetHighlight(tagACD_BunkiTarget* t, uint32_t mode);
 bool acdBunkiTargetIsAlive(const tagACD_BunkiTarget& t);

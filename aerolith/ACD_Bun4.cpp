@@ -2,6 +2,7 @@
 #include "ACD_Bun4.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "ACC_Geom.h"
@@ -22,6 +23,11 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "figref.h"
+#include "ventui.h"
+#include "zfg_portstate.h"
+#include "ACC_RMov.h"
+#include <algorithm>
 
 namespace {
 
@@ -48,11 +54,218 @@ void removeRepeats(B_CFormVctPt* path) {
 
 }  // namespace
 
+namespace {
+
+tagRPT plan(const tagRPT3& p) { return {p.x, p.y}; }
+
+// The foot of p on the run's plan line.
+bool footOnRun(const ACD_CBunkiSrcRun* run, const tagRPT3& p, tagRPT* out) {
+  const tagRSEG r = acdBunkiRunPlanSeg(run);
+  const double dx = r.e.x - r.s.x, dy = r.e.y - r.s.y, l2 = dx * dx + dy * dy;
+  if (l2 == 0) return false;
+  const double t = ((p.x - r.s.x) * dx + (p.y - r.s.y) * dy) / l2;
+  *out = {r.s.x + t * dx, r.s.y + t * dy};
+  return true;
+}
+
+// The run's height at a plan point (interpolated on a sloped run).
+double runHeightAt(const ACD_CBunkiSrcRun* run, const tagRPT& p) {
+  double z = acdBunkiRunHeight(run);
+  acdBunkiRunHeightAt(run, p, &z);
+  return z;
+}
+
+bool levelMode() { return AGB_sCSys.block.levelMode != 0; }
+
+// A local polyline placed at s: mirrored about the local x axis when the target lies to the
+// right of the run's way, shifted, then turned by the run's angle about s.
+void place(const ACD_CBunkiSrcRun* run, std::vector<tagRPT3>* p, const tagRPT3& s, bool mirror, double shiftU,
+           double shiftV) {
+  const tagRSEG r = acdBunkiRunPlanSeg(run);
+  if (mirror) {
+    for (tagRPT3& v : *p) v.y = -v.y;
+    shiftV = -shiftV;
+  }
+  const double ang = acdBunkiRunAngle(run);
+  const double c = lfigCos(ang), sn = lfigSin(ang);
+  for (tagRPT3& v : *p) {
+    const double u = v.x + shiftU, w = v.y + shiftV;
+    v = {s.x + u * c - w * sn, s.y + u * sn + w * c, v.z};
+  }
+  (void)r;
+}
+
+bool rightOfRun(const ACD_CBunkiSrcRun* run, const tagRPT3& s) {
+  const tagRSEG r = acdBunkiRunPlanSeg(run);
+  return (s.y - r.s.y) * (r.e.x - r.s.x) - (s.x - r.s.x) * (r.e.y - r.s.y) < 0;
+}
+
+// The last leg (from point k - 1 to point k) cut at the run's plan line; false when it does not
+// meet it or meets it at the path's first point.
+bool cutAtRun(const ACD_CBunkiSrcRun* run, std::vector<tagRPT3>* p, size_t k, double z) {
+  const tagRSEG r = acdBunkiRunPlanSeg(run);
+  tagRPT at;
+  if (k < 1 || k >= p->size() || !meet((*p)[k - 1], (*p)[k], r.s, r.e, &at)) return false;
+  const tagRPT3 cut{at.x, at.y, z};
+  const tagRPT3 first{(*p)[0].x, (*p)[0].y, cut.z};
+  if (lchkpos3dPtPt(&cut, &first) == 1) return false;
+  (*p)[k] = cut;
+  return true;
+}
+
+}  // namespace
+
+int acdBunkiPortOffset(tagACD_BunkiTarget* t, B_FigNode* portNode, int axis, double* out) {
+  *out = 0;
+  if (axis == -1 || !portNode || accFigNodeKind(portNode) != FIG_KIND_PORT || !t->equipment) return 0;
+  tagRPT3 ref;
+  if (bobjSend(t->equipment, FIG_MSG_REFERENCE_POINT, &ref) != 0) return 0;
+  B_CFormVctPt form;
+  if (!zfigPortFigForm(portNode, &form)) return 0;
+  const tagRPT3 p1 = form.GetPt(0), p2 = form.GetPt(1);
+  if (lfigCmpr0D(std::hypot(p2.x - p1.x, p2.y - p1.y)) == 0) return 1;
+  const double ang = acdBunkiRunAngle(t->run) + (axis == 1 ? 90 : 0);
+  const tagRPT3 a = ref, b{ref.x + lfigCos(ang), ref.y + lfigSin(ang), ref.z};
+  tagRPT x;
+  if (!meet(p1, p2, {a.x, a.y}, {b.x, b.y}, &x)) return 1;
+  double d = std::hypot(p2.x - x.x, p2.y - x.y);
+  // Positive when the port's two points lie on either side of the reference axis, else negative.
+  const tagRLINE axisLine{{a.x, a.y}, {b.x, b.y}};
+  const tagRPT q1{p1.x, p1.y}, q2{p2.x, p2.y};
+  const int s1 = lchkposPtLine(&axisLine, &q1), s2 = lchkposPtLine(&axisLine, &q2);
+  const bool crosses = s1 != s2 && s1 != 0 && s2 != 0;
+  if (!crosses) d = -d;
+  *out = d;
+  return 1;
+}
+
+int acdBunkiPathHeights(tagACD_BunkiTarget* t, const ACD_CBkPattern& pat, const tagACD_BunkiPort& element,
+                        double startHeight, B_CFormVctPt* path, int32_t* riseIndex) {
+  ACD_CBunkiSrcRun* run = t->run;
+  std::vector<tagRPT3> p = path->Points();
+  if (p.empty()) return 0;
+  double h = t->shoki ? t->shoki->general.levelStep : 0;
+  double Q = startHeight;
+  double z0 = acdBunkiRunHeight(run);
+  tagRVCT3 axis{acdBunkiRunAxis(run).pt[0], acdBunkiRunAxis(run).pt[1]};
+  if (zlmGetKobai2(&axis)) {
+    z0 = runHeightAt(run, plan(p.back()));
+    for (tagRPT3& v : p) v.z = z0;
+    if (element.choice == ACD_BUNKI_CHOICE_FREE) Q = z0;
+  }
+  const bool level = levelMode();
+  int dir = 0;
+  if (level) {
+    if (pat.GetRiseDir() == 1) Q = z0 + h, dir = 1;
+    else if (pat.GetRiseDir() == 2) Q = z0 - h, dir = -1;
+    else Q = z0;
+  } else if (lfigCmpr1D(Q, z0) == 0) {
+    path->SetNum(0);
+    for (const tagRPT3& v : p) path->Add(v);
+    return 1;
+  }
+  auto setZ = [&](size_t from, size_t to, double z) {
+    for (size_t i = from; i <= to && i < p.size(); ++i) p[i].z = z;
+  };
+  auto insertCopy = [&](size_t at, const tagRPT3& v) { p.insert(p.begin() + static_cast<long>(at), v); };
+  const int seg0 = pat.GetRiseSection();
+  if (pat.GetDirection() == 1) {
+    int seg = seg0;
+    if (pat.GetPicture() == 1) {
+      if (p.size() != 4) return 0;
+      if (acdBunkiRunClass(run) == ACD_BUNKI_RECT && element.attr[0] != ACD_BUNKI_ROUND && seg == 4) seg = 0;
+      if (seg == 4) {
+        setZ(0, 1, Q);
+      } else if (seg == 2) {
+        const tagRPT3 old = p[2];
+        setZ(0, 2, Q);
+        insertCopy(3, old);
+        *riseIndex = 2;
+      } else if (seg == 3) {
+        const tagRPT3 old = p[1];
+        setZ(0, 1, Q);
+        insertCopy(2, old);
+        *riseIndex = 1;
+      } else if (seg == 1 || (seg == 0 && !level)) {
+        const tagRPT3 old = p[3];
+        setZ(0, 3, Q);
+        insertCopy(4, old);
+        *riseIndex = 3;
+      }
+    } else if (pat.GetPicture() == 4) {
+      if (p.size() != 2) return 0;
+      if (seg == 2 && level) {
+        const tagRPT3 m{(p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2, Q};
+        insertCopy(1, m);
+        insertCopy(2, {m.x, m.y, z0});
+        p[0].z = Q;
+        *riseIndex = 1;
+      } else if (!level || seg == 1) {
+        const tagRPT3 old = p[1];
+        setZ(0, 1, Q);
+        insertCopy(2, old);
+        *riseIndex = 1;
+      }
+    } else if (pat.GetPicture() == 2) {
+      if (p.size() != 3) return 0;
+      if (seg == 2 && level) {
+        const tagRPT3 old = p[1];
+        setZ(0, 1, Q);
+        insertCopy(2, old);
+        *riseIndex = 1;
+      } else if (!level || seg == 1) {
+        const tagRPT3 old = p[2];
+        setZ(0, 2, Q);
+        insertCopy(3, old);
+        *riseIndex = 2;
+      }
+    }
+  } else if (pat.GetDirection() == 2) {
+    if (p.size() < 2) return 0;
+    const int form = acdBunkiPortClassifyForm(element);
+    bool lead = true;
+    if (!level) {
+      insertCopy(0, {p[0].x, p[0].y, Q});
+    } else if (form == 3 || form == 4) {
+      insertCopy(0, {p[0].x, p[0].y, p[0].z + (form == 3 ? -1 : 1)});
+    } else {
+      lead = false;
+    }
+    const size_t g = lead ? 3 : 2;
+    const double m = (Q + z0) / 2;
+    if (lfigCmpr1D(m, z0) != 0) {
+      const uint8_t pic = pat.GetPicture();
+      const double zz = level ? Q : m;
+      if (((pic == 1 || pic == 4) && seg0 == 1) || (pic == 2 && seg0 == 2)) {
+        if (g - 1 < p.size()) {
+          const tagRPT3 keep = p[g - 1];
+          setZ(g - 2, g - 1, zz);
+          if (level && lead) p[0].z += dir * h;
+          insertCopy(std::min(g, p.size()), keep);
+          *riseIndex = static_cast<int32_t>(g - 1);
+        }
+      } else if (pic == 2 && seg0 == 1) {
+        if (g < p.size()) {
+          const tagRPT3 keep = p[g];
+          setZ(g - 2, g, zz);
+          if (level && lead) p[0].z += dir * h;
+          insertCopy(g + 1, keep);
+          *riseIndex = static_cast<int32_t>(g);
+        }
+      }
+    }
+  }
+  path->SetNum(0);
+  for (const tagRPT3& v : p) path->Add(v);
+  return 1;
+}
+
 int acdBunkiPathBuild(tagACD_BunkiTarget* t, ACD_CBunkiDlg* panel, tagACD_BunkiPort* element, B_CFormVctPt* path,
                       int32_t* riseIndex) {
   ACD_CBunkiSrcRun* run = t->run;
   *riseIndex = -1;
   if (!run || !panel) return 0;
+  const ACD_CBkPattern& pat = panel->GetPattern();
   tagRPT3 s;
   if (element->choice == ACD_BUNKI_CHOICE_FREE) {
     if (element->form.GetNum() != 1) return 0;
@@ -61,38 +274,146 @@ int acdBunkiPathBuild(tagACD_BunkiTarget* t, ACD_CBunkiDlg* panel, tagACD_BunkiP
     if (element->form.GetNum() != 2) return 0;
     s = element->form.GetPt(1);
   }
-  if (element->choice == ACD_BUNKI_CHOICE_FALLBACK) return 0;   // ports only: not reached by free targets
-  panel->BuildPatternShape(0, path, 0, 0);
-  const tagRSEG r = acdBunkiRunPlanSeg(run);
-  std::vector<tagRPT3> p = path->Points();
-  if (p.size() < 2) return 0;
-  // Mirrored when the target lies to the right of the run's direction.
-  if ((s.y - r.s.y) * (r.e.x - r.s.x) - (s.x - r.s.x) * (r.e.y - r.s.y) < 0)
-    for (tagRPT3& v : p) v.y = -v.y;
-  const double ang = acdBunkiRunAngle(run);
-  const double c = lfigCos(ang), sn = lfigSin(ang);
-  for (tagRPT3& v : p) v = {s.x + v.x * c - v.y * sn, s.y + v.x * sn + v.y * c, s.z};
-  tagRPT at;
-  if (!meet(p[p.size() - 2], p.back(), r.s, r.e, &at)) return 0;
-  const tagRPT3 cut{at.x, at.y, p[0].z};
-  if (lchkpos3dPtPt(&cut, &p[0]) == 1) return 0;
-  p.back() = cut;
-  const double h = acdBunkiRunHeight(run);
-  path->SetNum(0);
-  for (tagRPT3& v : p) {
-    v.z = h;
-    path->Add(v);
+  const double Q = s.z;
+  const double runZ = acdBunkiRunHeight(run);
+  std::vector<tagRPT3> p;
+  if (element->choice != ACD_BUNKI_CHOICE_FALLBACK) {
+    const int j = acdBunkiRunJointKindTest(run, 0) && !(pat.GetDirection() == 1 && pat.GetPicture() == 2) ? 1 : 0;
+    double x = 0;
+    if (element->choice == ACD_BUNKI_CHOICE_PORT && pat.GetDirection() == 1) {
+      if (pat.GetPicture() == 1) acdBunkiPortOffset(t, element->node, 0, &x);
+      else if (pat.GetPicture() == 2) acdBunkiPortOffset(t, element->node, 1, &x);
+    }
+    B_CFormVctPt local;
+    panel->BuildPatternShape(element->relaxed, &local, j, x);
+    p = local.Points();
+    if (p.size() < 2) return 0;
+    place(run, &p, s, rightOfRun(run, s), 0, 0);
+    if (!cutAtRun(run, &p, p.size() - 1, s.z)) return 0;
+    for (tagRPT3& v : p) v.z = runZ;
+    path->SetNum(0);
+    for (const tagRPT3& v : p) path->Add(v);
+    return acdBunkiPathHeights(t, pat, *element, Q, path, riseIndex);
   }
+  // Fallback paths, by the way the port leaves the equipment.
+  const int form = acdBunkiPortClassifyForm(*element);
+  const tagRPT3 e0 = element->form.GetPt(0);
+  const int cls = form == 5 ? acdBunkiRunClassifySeg(run, plan(e0), plan(s), 1) : 0;
+  const bool level = levelMode();
+  tagRPT f;
+  if (form == 3 || form == 4) {
+    if (!footOnRun(run, s, &f)) return 0;
+    const double h = runHeightAt(run, f);
+    p = {s, {f.x, f.y, h}};
+    if (level) {
+      p[0].z = runZ;
+      p.insert(p.begin(), {p[0].x, p[0].y, p[0].z + (form == 3 ? -1 : 1)});
+    } else if (lfigCmpr1D(Q, runZ) != 0) {
+      p.insert(p.begin() + 1, {s.x, s.y, runZ});
+    }
+  } else if (cls == 1 || cls == 2) {
+    tagRPT3 from = s;
+    if (cls == 1) {
+      const tagRSEG r = acdBunkiRunPlanSeg(run);
+      tagRPT x;
+      if (!meet(e0, s, r.s, r.e, &x)) return 0;
+      from = {(s.x + x.x) / 2, (s.y + x.y) / 2, s.z};
+    }
+    if (!footOnRun(run, from, &f)) return 0;
+    const double h = runHeightAt(run, f);
+    p = {s};
+    if (cls == 1) p.push_back(from);
+    p.push_back({f.x, f.y, h});
+    if (level) {
+      for (size_t i = 0; i + 1 < p.size(); ++i) p[i].z = runZ;
+    } else if (lfigCmpr1D(Q, h) != 0) {
+      p.insert(p.end() - 1, {f.x, f.y, Q});
+    }
+  } else if (cls == 4 || cls == 5 || cls == 6) {
+    double x = 0;
+    double shiftU = 0, shiftV = 0;
+    if (cls == 4) {
+      acdBunkiPortOffset(t, element->node, 0, &x);
+      const double a = panel->GetLengthA(), b = panel->GetLengthB();
+      double ap = a - x;
+      if (lfigCmpr1D(x, a) >= 0) {
+        ap = 1;
+        shiftV = -(x - a + 1);
+      }
+      p = {{0, 0, Q}, {0, ap, Q}, {-b, ap, Q}, {-b, ap - 1, Q}};
+      if (!acdBunkiRunJointKindTest(run, 0) && pat.IsEvenVariant())
+        for (tagRPT3& v : p) v.x = -v.x;
+    } else {
+      acdBunkiPortOffset(t, element->node, 1, &x);
+      const double c = panel->GetLengthC();
+      double cp = c - x;
+      if (lfigCmpr1D(x, c) >= 0) {
+        cp = 1;
+        shiftU = x - c + 1;
+      }
+      p = {{0, 0, Q}, {-cp, 0, Q}, {-cp, -1, Q}};
+      if (cls == 5) {
+        for (tagRPT3& v : p) v.x = -v.x;
+        shiftU = -shiftU;
+      }
+    }
+    place(run, &p, s, rightOfRun(run, s), shiftU, shiftV);
+    tagRPT fl;
+    const double hz = footOnRun(run, p.back(), &fl) ? runHeightAt(run, fl) : runZ;
+    if (level) {
+      for (tagRPT3& v : p) v.z = runZ;
+      if (!cutAtRun(run, &p, p.size() - 1, runZ)) return 0;
+    } else if (lfigCmpr1D(Q, hz) != 0) {
+      const size_t k = p.size() - 1;
+      tagRPT3 extra = p[k];
+      extra.z = Q;
+      p.insert(p.begin() + static_cast<long>(k), extra);
+      if (!cutAtRun(run, &p, p.size() - 1, hz)) return 0;
+      p[p.size() - 2] = {p.back().x, p.back().y, Q};
+    } else {
+      if (!cutAtRun(run, &p, p.size() - 1, hz)) return 0;
+    }
+  } else {
+    return 0;
+  }
+  path->SetNum(0);
+  for (const tagRPT3& v : p) path->Add(v);
   return 1;
 }
 
 bool acdBunkiTargetPlan(tagACD_BunkiTarget* t, ACD_CBunkiDlg* panel, tagACD_BunkiPort* element, B_CFormVctPt* path,
                         int32_t* riseIndex) {
-  if (!t->run || !t->run->node) return false;
+  if (!t->run || !t->run->node || !panel) return false;
+  const ACD_CBkPattern& pat = panel->GetPattern();
   *element = tagACD_BunkiPort{};
-  if (t->equipment) return false;   // equipment targets carry no ports yet (see the target build)
-  element->form.Add({t->point.x, t->point.y, acdBunkiRunHeight(t->run)});
-  element->choice = ACD_BUNKI_CHOICE_FREE;
+  if (t->equipment) {
+    if (t->ports.empty()) return false;
+    const tagACD_BunkiPort* chosen = nullptr;
+    int32_t choice = ACD_BUNKI_CHOICE_PORT, relaxed = 0;
+    for (const tagACD_BunkiPort& e : t->ports)
+      if (acdBunkiPortMatchesPattern(t->run, e, pat, 1)) {
+        chosen = &e;
+        break;
+      }
+    if (!chosen && pat.GetDirection() == 1 && pat.GetPicture() == 2)
+      for (const tagACD_BunkiPort& e : t->ports)
+        if (acdBunkiPortMatchesPattern(t->run, e, pat, 0)) {
+          chosen = &e;
+          relaxed = 1;
+          break;
+        }
+    if (!chosen && acdBunkiPortIsVertOrAway(t->run, t->ports.front())) {
+      chosen = &t->ports.front();
+      choice = ACD_BUNKI_CHOICE_FALLBACK;
+    }
+    if (!chosen) return false;
+    *element = *chosen;
+    element->choice = choice;
+    element->relaxed = relaxed;
+  } else {
+    element->form.Add({t->point.x, t->point.y, acdBunkiRunHeight(t->run)});
+    element->choice = ACD_BUNKI_CHOICE_FREE;
+  }
   path->SetNum(0);
   if (BGB_CZum* zum = t->sheet ? t->sheet->zum : nullptr) path->SetCurrent(104, zum, 1);
   if (!acdBunkiPathBuild(t, panel, element, path, riseIndex)) return false;
@@ -139,7 +460,7 @@ int acdBunkiBuilderAdd(ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element, co
 void acdBunkiBuilderSizes(const ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element, int16_t* w, int16_t* h,
                           int16_t* d, int16_t* pipe) {
   *w = *h = *d = *pipe = 0;
-  if (element.choice == ACD_BUNKI_CHOICE_FREE || !element.node) {
+  if ((b->shoki && b->shoki->general.sizePriority == 1) || element.choice == ACD_BUNKI_CHOICE_FREE || !element.node) {
     b->panel->GetBranchSize(w, h, d, pipe);
     return;
   }
@@ -150,6 +471,8 @@ void acdBunkiBuilderSizes(const ACD_CBunkiBuilder* b, const tagACD_BunkiPort& el
 }
 
 namespace {
+
+B_FigNode* chainMemberAt(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagZFG_BziGetSizeParm* q);
 
 struct PathBuild {
   ACD_CBunkiBuilder* b;
@@ -193,13 +516,9 @@ struct PathBuild {
 
   // The take-off tee on the run at t, its branch toward `toward`; the branch port.
   bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
-    B_FigNode* member = b->run->node && bfigIsAlive(b->run->node) ? b->run->node : nullptr;
     tagZFG_BziGetSizeParm q;
-    q.pt = {t.x, t.y};
-    q.zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
-    int16_t code = zfigBziGetSize(member, 1, 1, &q, nullptr);
-    if (code != ZFG_SIZE_SIDE || !q.node || bobjSend(q.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1)
-      return false;
+    if (!chainMemberAt(b, t, &q)) return false;
+    int16_t code = ZFG_SIZE_SIDE;
     tagACD_RootMember end;
     acmdRouteEndInit(&end);
     const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
@@ -219,14 +538,35 @@ struct PathBuild {
   }
 };
 
-// True when the take-off point lies strictly inside the run member's axis.
-bool insideRun(const ACD_CBunkiSrcRun* run, const tagRPT3& t) {
+// The straight of the source run's chain that the take-off point lies on, strictly inside its
+// axis (the run may have been cut around earlier tees); null when there is none.
+B_FigNode* chainMemberAt(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagZFG_BziGetSizeParm* q) {
+  *q = tagZFG_BziGetSizeParm{};
+  q->pt = {t.x, t.y};
+  q->zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+  B_FigNode* member = b->run->node && bfigIsAlive(b->run->node) ? b->run->node : nullptr;
+  int16_t code = member ? zfigBziGetSize(member, 1, 1, q, nullptr) : 0;
+  if (code != ZFG_SIZE_SIDE) {
+    *q = tagZFG_BziGetSizeParm{};
+    q->pt = {t.x, t.y};
+    q->zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+    code = zfigBziGetSize(nullptr, 1, 1, q, nullptr);
+  }
+  if (code != ZFG_SIZE_SIDE || !q->node || bobjSend(q->node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1)
+    return nullptr;
+  Z_CBziComn part(q->node);
   tagRPT3 a, c;
-  if (!run->part.GetVectPoi(0, &a) || !run->part.GetVectPoi(1, &c)) return false;
+  if (!part.GetVectPoi(0, &a) || !part.GetVectPoi(1, &c)) return nullptr;
+  // On the run's line and level, strictly between the straight's ends.
+  const tagRSEG r = acdBunkiRunPlanSeg(b->run);
+  const tagRLINE line{r.s, r.e};
+  const tagRPT pa{a.x, a.y}, pc{c.x, c.y};
+  if (lchkposPtLine(&line, &pa) != 0 || lchkposPtLine(&line, &pc) != 0) return nullptr;
+  if (lfigCmpr1D(a.z, t.z) != 0 || lfigCmpr1D(c.z, t.z) != 0) return nullptr;
   const double len = planDist(a, c);
-  if (len < 0.001) return false;
+  if (len < 0.001) return nullptr;
   const double along = ((t.x - a.x) * (c.x - a.x) + (t.y - a.y) * (c.y - a.y)) / len;
-  return along > 0.5 && along < len - 0.5;
+  return along > 0.5 && along < len - 0.5 ? q->node : nullptr;
 }
 
 }  // namespace
@@ -235,7 +575,8 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
                       const tagACD_BunkiPort& element) {
   if (!b->sheet || !b->shoki || !b->run) return 0;
   const std::vector<tagRPT3> p = path.Points();
-  if (p.size() < 2 || !insideRun(b->run, p.back())) return 0;
+  tagZFG_BziGetSizeParm q;
+  if (p.size() < 2 || !chainMemberAt(b, p.back(), &q)) return 0;
   PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->run->part.GetBziYoto()};
   int16_t w, h, d, pipe;
   acdBunkiBuilderSizes(b, element, &w, &h, &d, &pipe);
@@ -276,17 +617,83 @@ int acdBunkiBuilderPreview(ACD_CBunkiBuilder* b, B_CListForm* list, B_CListForm*
   return 1;
 }
 
-int acdBunkiBuilderCreate(ACD_CBunkiBuilder* b) {
+namespace {
+
+// The length of the branch along its path, from the target to the run.
+double branchLength(const B_CFormVctPt& path) {
+  double len = 0;
+  for (uint32_t i = 1; i < path.GetNum(); ++i) {
+    const tagRPT3 a = path.GetPt(i - 1), c = path.GetPt(i);
+    len += lfig3dLengPtPt(&a, &c);
+  }
+  return len;
+}
+
+// Shows a length message with the branch's outline as a temporary figure while the box is open;
+// the answer.
+int askLength(ACD_CBunkiBuilder* b, uint32_t code, const char* const* inserts, const tagACD_BunkiPort& e) {
+  BDP_CTempInf info;
+  info.SetLockColor(2131755025u);
+  const int16_t zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+  BDP_HTEMP shown = e.outline.GetEntryNum() ? bdspTempFig(zid, &info, &e.outline, 0) : 0;
+  int answer = 0;
+  if (bmsgSet(code, 4, inserts, 0)) answer = bmsgDispMsgBox(0);
+  if (shown != 0 && shown != 1) bdspTempDel(&shown);
+  return answer;
+}
+
+}  // namespace
+
+int acdBunkiBuilderOutputPass(ACD_CBunkiBuilder* b) {
+  if (!b->panel || !b->panel->IsOutputMode()) return 1;
   for (size_t i = 0; i < b->paths.size(); ++i) {
+    tagACD_BunkiPort& e = b->elements[i];
+    e.outline.DelAll();
+    acdBunkiBuildPath(b, &e.outline, ACD_BUILD_PREVIEW, b->paths[i], e);
+    e.branchLength = branchLength(b->paths[i]);
+  }
+  return 1;
+}
+
+int acdBunkiBuilderCreate(ACD_CBunkiBuilder* b) {
+  const double limit = AGB_sCSys.block.branchLimit;
+  for (size_t i = 0; i < b->paths.size(); ++i) {
+    tagACD_BunkiPort& e = b->elements[i];
+    if (b->panel && b->panel->IsOutputMode()) {
+      if (e.branchLength > 10000) {
+        const char* inserts[] = {"10000", nullptr};
+        if (askLength(b, 0x50040121, inserts, e) == 2) break;
+        continue;
+      }
+      if (e.branchLength > limit) {
+        char len[32];
+        std::snprintf(len, sizeof len, "%d", static_cast<int>(e.branchLength));
+        const char* inserts[] = {"\n", len, nullptr};
+        const int answer = askLength(b, 0x50040122, inserts, e);
+        if (answer == 2) break;
+        if (answer == 7) continue;
+      }
+    }
     // Each path is tried in outline first, so that one whose joint cannot be made leaves the
     // drawing as it was.
     B_CListForm trial;
-    if (!acdBunkiBuildPath(b, &trial, ACD_BUILD_PREVIEW, b->paths[i], b->elements[i])) {
+    if (!acdBunkiBuildPath(b, &trial, ACD_BUILD_PREVIEW, b->paths[i], e)) {
       b->failed = 1;
       continue;
     }
     B_CListForm made;
-    if (!acdBunkiBuildPath(b, &made, ACD_BUILD_COMMIT, b->paths[i], b->elements[i])) b->failed = 1;
+    if (!acdBunkiBuildPath(b, &made, ACD_BUILD_COMMIT, b->paths[i], e)) {
+      b->failed = 1;
+      continue;
+    }
+    // The branch's size goes back to the equipment's port.
+    int16_t w, h, d, pipe;
+    acdBunkiBuilderSizes(b, e, &w, &h, &d, &pipe);
+    e.attr[0] = b->settingKind;
+    const int16_t slot2 = b->settingKind == 0 ? pipe : b->settingKind == 2 ? w : d;
+    std::memcpy(e.attr + 8, &slot2, 2);
+    if (b->settingKind == 2) std::memcpy(e.attr + 10, &h, 2);
+    acdBunkiPortSendAttr(e);
   }
   return 1;
 }

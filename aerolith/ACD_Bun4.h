@@ -10,12 +10,21 @@
 
 class ACD_CBunkiSrcRun;
 class ACD_CBunkiDlg;
+class ACD_CBkPattern;
 
 // The path from the target to the run for one target; false when none can be planned.
 bool acdBunkiTargetPlan(tagACD_BunkiTarget* t, ACD_CBunkiDlg* panel, tagACD_BunkiPort* element, B_CFormVctPt* path,
                         int32_t* riseIndex);
 int acdBunkiPathBuild(tagACD_BunkiTarget* t, ACD_CBunkiDlg* panel, tagACD_BunkiPort* element, B_CFormVctPt* path,
                       int32_t* riseIndex);
+
+// Signed distance of the port's lead point from the equipment's reference axis (axis 0 along
+// the run, 1 across it), which sizes the pattern; 0 (and a distance of 0) when it cannot be told.
+int acdBunkiPortOffset(tagACD_BunkiTarget* t, B_FigNode* portNode, int axis, double* out);
+// The heights of a planned path and the rise or drop the pattern asks for; the index of the
+// path point after which the height change lies goes to riseIndex.
+int acdBunkiPathHeights(tagACD_BunkiTarget* t, const ACD_CBkPattern& pattern, const tagACD_BunkiPort& element,
+                        double startHeight, B_CFormVctPt* path, int32_t* riseIndex);
 
 class ACD_CBunkiBuilder {
  public:
@@ -39,6 +48,8 @@ void acdBunkiBuilderSizes(const ACD_CBunkiBuilder* b, const tagACD_BunkiPort& el
                           int16_t* d, int16_t* pipe);
 // Outlines of every path into the list (paths that cannot be drawn whole into the second list).
 int acdBunkiBuilderPreview(ACD_CBunkiBuilder* b, B_CListForm* list, B_CListForm* fallback);
+// In output mode, measures each path's branch length and keeps its outline for the length checks.
+int acdBunkiBuilderOutputPass(ACD_CBunkiBuilder* b);
 // Creates every path that can be drawn whole; a path with a joint that cannot be made is left
 // out and the failure flag set.
 int acdBunkiBuilderCreate(ACD_CBunkiBuilder* b);

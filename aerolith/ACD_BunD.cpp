@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ACC_Geom.h"
 #include "ACD_Bun2.h"
 #include "figstore.h"
 #include "geomkit.h"
@@ -37,6 +38,7 @@ const ADL_CtlDef kBunkiControls[] = {
     {IDC_BUNKI_SRC_USAGE, K::Static, "", 284, 28, 80, 10, false, nullptr, false},
     {IDC_BUNKI_SRC_SIZE1, K::Static, "", 284, 42, 80, 10, false, nullptr, false},
     {IDC_BUNKI_SRC_SIZE2, K::Static, "", 284, 56, 80, 10, false, nullptr, false},
+    {IDC_BUNKI_MODE, K::Button, "実寸(&S)", 4, 76, 40, 13, false, nullptr, false},
     {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 4, 112, 40, 13, false, nullptr, false},
 };
 const ADL_DlgTemplate kBunkiTemplate = {
@@ -46,6 +48,8 @@ const ADL_DlgTemplate kBunkiTemplate = {
 // The panel memory: the last lengths (real size) and picture, kept for the next run.
 int32_t s_lengths[3] = {0, 0, 0};
 int s_picture = 2;
+// The length mode: 0 the edits show real sizes ("実寸(&S)"), 1 output sizes ("出力時(&S)").
+int s_outputMode = 0;
 
 std::string num(long v) { return std::to_string(v); }
 
@@ -69,14 +73,38 @@ BOOL ACD_CBunkiDlg::OnInitDialog() {
     SetCtlText(IDC_BUNKI_LEN_A + k, num(s_lengths[k]));
   }
   for (int id : {IDC_BUNKI_W, IDC_BUNKI_H, IDC_BUNKI_D, IDC_BUNKI_PIPE}) EnableCtl(id, false);
+  SetCtlText(IDC_BUNKI_MODE, s_outputMode ? "出力時(&S)" : "実寸(&S)");
   SelectPicture(s_picture);
   return true;
+}
+
+int ACD_CBunkiDlg::IsOutputMode() const { return s_outputMode; }
+
+double ACD_CBunkiDlg::SheetScale() const {
+  BGB_CSheet* sheet = m_run && m_run->node ? bfigGetNodeSheet(m_run->node) : nullptr;
+  const double s = sheet ? accViewScale2(sheet) : 1.0;
+  return s > 0 ? s : 1.0;
+}
+
+void ACD_CBunkiDlg::ShowLength(int k) {
+  const double v = s_outputMode ? s_lengths[k] / SheetScale() : s_lengths[k];
+  SetCtlText(IDC_BUNKI_LEN_A + k, num(std::lround(v)));
+}
+
+void ACD_CBunkiDlg::OnModeToggle() {
+  const double scale = SheetScale();
+  for (int k = 0; k < 3; ++k) {
+    const double v = std::atof(CtlText(IDC_BUNKI_LEN_A + k).c_str());
+    SetCtlText(IDC_BUNKI_LEN_A + k, num(std::lround(s_outputMode ? v * scale : v / scale)));
+  }
+  s_outputMode = s_outputMode ? 0 : 1;
+  SetCtlText(IDC_BUNKI_MODE, s_outputMode ? "出力時(&S)" : "実寸(&S)");
 }
 
 void ACD_CBunkiDlg::SetSource(ACD_CBunkiSrcRun* run) {
   m_run = run;
   ShowSourceInfo();
-  for (int k = 0; k < 3; ++k) SetCtlText(IDC_BUNKI_LEN_A + k, num(s_lengths[k]));
+  for (int k = 0; k < 3; ++k) ShowLength(k);
   m_patternStage = 0;
 }
 
@@ -135,7 +163,8 @@ double ACD_CBunkiDlg::LengthOf(int id, int k) const {
     const int32_t defaults[3] = {700, 1000, 700};
     return s_lengths[k] > 0 ? s_lengths[k] : defaults[k];
   }
-  return std::atof(CtlText(id).c_str());
+  const double v = std::atof(CtlText(id).c_str());
+  return s_outputMode ? std::round(v * SheetScale()) : v;
 }
 
 int ACD_CBunkiDlg::BuildPatternShape(int mirror, B_CFormVctPt* form, int noVariant, double x) const {
@@ -185,11 +214,22 @@ void ACD_CBunkiDlg::SetPictureFlags(uint32_t flags) {
   const uint32_t half = direction == 1 ? (flags >> 16) & 0xFFFF : flags & 0xFFFF;
   const int bit = s_picture == 3 ? 4 : s_picture;
   if (!(half & static_cast<uint32_t>(bit))) s_picture = (half & 1) ? 1 : (half & 2) ? 2 : (half & 4) ? 3 : 0;
+  for (int k = 0; k < 3; ++k) EnableCtl(IDC_BUNKI_PIC1 + k, (half & (1u << k)) != 0);
+  if (s_picture == 0) {
+    for (int k = 0; k < 3; ++k) CheckCtl(IDC_BUNKI_PIC1 + k, 0);
+    for (int id : {IDC_BUNKI_LEN_A, IDC_BUNKI_LEN_B, IDC_BUNKI_LEN_C}) EnableCtl(id, false);
+    RefreshPreview();
+    return;
+  }
   SelectPicture(s_picture);
 }
 
 void ACD_CBunkiDlg::SelectPicture(int n) {
   if (n < 1 || n > 3) return;
+  if (HasWindow() && !IsCtlEnabled(IDC_BUNKI_PIC1 + n - 1)) {
+    RefreshPreview();
+    return;
+  }
   for (int k = 1; k <= 3; ++k) CheckCtl(IDC_BUNKI_PIC1 + k - 1, k == n ? 1 : 0);
   picture = static_cast<uint8_t>(n == 3 ? 4 : n);
   EnableCtl(IDC_BUNKI_LEN_A, n == 1);
@@ -219,6 +259,10 @@ void ACD_CBunkiDlg::RefreshPreview() {
 }
 
 bool ACD_CBunkiDlg::OnCtlNotify(int id, int code, intptr_t) {
+  if (code == BN_CLICKED && id == IDC_BUNKI_MODE) {
+    OnModeToggle();
+    return true;
+  }
   if (code == BN_CLICKED && id >= IDC_BUNKI_PIC1 && id <= IDC_BUNKI_PIC3) {
     SelectPicture(id - IDC_BUNKI_PIC1 + 1);
     return true;

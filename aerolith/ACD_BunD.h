@@ -4,6 +4,7 @@
 // branch engine and redraws the preview after every change.
 #pragma once
 #include <cstdint>
+#include <vector>
 #include "adl_dialog.h"
 #include "figstore.h"
 #include "forms.h"
@@ -48,6 +49,7 @@ enum : int {
   IDC_BUNKI_H = 3089,
   IDC_BUNKI_D = 1015,
   IDC_BUNKI_PIPE = 3287,
+  IDC_BUNKI_MODE = 3175,
   IDC_BUNKI_SRC_KIND = 3296,
   IDC_BUNKI_SRC_USAGE = 3297,
   IDC_BUNKI_SRC_SIZE1 = 3298,
@@ -77,6 +79,9 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   void SetPictureFlags(uint32_t flags);
   void SelectPicture(int n);
   void SaveInputs();
+  // 1 while the lengths are shown in output size (the output option of the length checks).
+  int IsOutputMode() const;
+  void OnModeToggle();
   void RefreshPreview();
   void ClearPreview();
   ACD_CBunkiSrcRun* Source() const { return m_run; }
@@ -89,6 +94,8 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
 
  private:
   double LengthOf(int id, int k) const;
+  double SheetScale() const;
+  void ShowLength(int k);
   void ShowSourceInfo();
 
   ACD_CBunkiSrcRun* m_run = nullptr;
@@ -97,6 +104,13 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   uint32_t m_pictureFlags = 0xFFFFFFFFu;
 };
 
+struct tagACD_BunkiTarget;
+// The target at a picked point: 1 equipment found (the target filled), 2 the same equipment is
+// listed already, 0 no equipment (a free-point target filled), -1 the point cannot be used or
+// the equipment under it has no port a branch can reach.
+int acmdRouteBranchPickTarget(int16_t zid, double x, double y, ACD_CBunkiSrcRun* run, tagACD_BunkiTarget* out);
+// Whether the targets need a rise or drop of the branch (the panel's rise/drop group).
+bool acmdRouteBranchNeedsRise(ACD_CBunkiSrcRun* run, const std::vector<tagACD_BunkiTarget>& list, int32_t* flag);
 // The preview of the planned branches (the panel's RefreshPreview calls it); fills the handles
 // with the two temporary displays, 0 when nothing is shown.
 void acmdRouteBranchPreview(int16_t zid, BDP_HTEMP* h1, BDP_HTEMP* h2);

@@ -24,6 +24,8 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "zbzi.h"
+#include "ventui.h"
+#include "stepkit.h"
 
 namespace {
 
@@ -125,11 +127,32 @@ void clearAll() {
 
 void toPatternStage() {
   if (!s_panel) return;
+  int32_t flag = 0;
+  s_panel->SetLevelDiff(acmdRouteBranchNeedsRise(s_run.get(), *s_targets, &flag) ? 1 : 0);
   s_panel->SetPictureFlags(acdBunkiTargetsPatternFlags(*s_targets));
   s_panel->ShowPatternStage(1);
   BGB_sCSys.redraw = 1;
   s_patternStage = 1;
   s_panel->RefreshPreview();
+}
+
+// Adds the target made at a pick (equipment picked once), or takes it off again (picked twice).
+int32_t pickedTarget(int r, const tagACD_BunkiTarget& t) {
+  std::vector<tagACD_BunkiTarget>& list = *s_targets;
+  if (r == 1) {
+    if (!s_freePoints.empty()) s_lastPoint = s_freePoints.back();
+    list.push_back(t);
+    acdBunkiTargetHighlight(&list.back(), 0x10001);
+  } else if (r == 2) {
+    for (size_t i = 0; i < list.size(); ++i)
+      if (acdBunkiTargetHasNode(list[i], t.equipment)) {
+        acdBunkiTargetHighlight(&list[i], 0x10000);
+        list.erase(list.begin() + static_cast<long>(i));
+        break;
+      }
+  }
+  s_prompts[1].guidance = list.empty() ? 0x443C : 0x443D;
+  return kRefuse;
 }
 
 int32_t inputTargets(tagBCD_WIZD_Save*) {
@@ -169,8 +192,14 @@ int32_t inputTargets(tagBCD_WIZD_Save*) {
     return kStay;
   }
   if (ev & kEvPoint) {
-    // No equipment can be a target yet: a plain click starts a rectangle of equipment.
-    s_lastPoint = BGB_sParmData.point;
+    const tagRPT p = BGB_sParmData.point;
+    const int16_t zid = s_run->node && bfigGetNodeZum(s_run->node) ? bfigGetNodeZum(s_run->node)->zid : 0;
+    tagACD_BunkiTarget t;
+    const int r = acmdRouteBranchPickTarget(zid, p.x, p.y, s_run.get(), &t);
+    if (r == -1) return kRefuse;
+    if (r == 1 || (r == 2 && !list.empty())) return pickedTarget(r, t);
+    // No equipment at the point: a rectangle of equipment starts there.
+    s_lastPoint = p;
     s_prompts[2].guidance = list.empty() ? 0x4456 : 0x4457;
     return kNext;
   }
@@ -230,6 +259,7 @@ int32_t build() {
     acdBunkiTargetHighlight(&t, 0x10000);
   }
   if (b.paths.size() < s_targets->size()) b.failed = 1;
+  acdBunkiBuilderOutputPass(&b);
   acdBunkiBuilderCreate(&b);
   if (b.failed) {
     const char* text = "以下のエラーが発生しました。\n・作図できなかった継手があります\n";
@@ -255,6 +285,76 @@ void destroyAll() {
 
 }  // namespace
 
+int acmdRouteBranchPickTarget(int16_t zid, double x, double y, ACD_CBunkiSrcRun* run, tagACD_BunkiTarget* out) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum || !run || !run->node) return -1;
+  BGB_CSheet* runSheet = bfigGetNodeSheet(run->node);
+  BGB_sCSel.SaveActSelCnd();
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(288, 1);
+  BCLB_CPickOut2 pick(1);
+  pick.Set(zid, zum->pickAperture, {x, y});
+  tagACD_BunkiTarget work;
+  int result = 0;
+  bool listed = false, seen = false;
+  tagBCLB_PickFig hit, first;
+  for (int k = 0; pick.Get(&hit, 0); ++k) {
+    if (k == 0) first = hit;
+    else if (hit.fig == first.fig) break;
+    B_FigNode* f = hit.fig;
+    if (!f || bfigHandleID(f) != 0x50120) continue;
+    BGB_CSheet* sheet = bfigGetNodeSheet(f);
+    if (sheet != runSheet && !ZGB_sCSys.IsSheetConnect(sheet, runSheet)) continue;
+    seen = true;
+    listed = false;
+    if (s_targets)
+      for (const tagACD_BunkiTarget& t : *s_targets) listed = listed || acdBunkiTargetHasNode(t, f);
+    work = tagACD_BunkiTarget{};
+    const int r = acdBunkiTargetBuild(&work, run, x, y, f, s_panel.get());
+    if (r != -1) {
+      result = 1;
+      break;
+    }
+  }
+  if (result == 1) {
+    *out = work;
+    out->origin = 1;
+    if (listed) result = 2;
+  } else if (seen) {
+    result = -1;
+  } else {
+    tagACD_BunkiTarget free;
+    if (acdBunkiTargetBuild(&free, run, x, y, nullptr, s_panel.get()) == 1) {
+      *out = free;
+      out->origin = 0;
+    }
+  }
+  BGB_sCSel.LoadActSelCnd(0);
+  return result;
+}
+
+bool acmdRouteBranchNeedsRise(ACD_CBunkiSrcRun* run, const std::vector<tagACD_BunkiTarget>& list, int32_t* flag) {
+  *flag = 1;
+  if (AGB_sCSys.GetSekkeiMode()) return true;
+  const double h = acdBunkiRunHeight(run);
+  int frees = 0;
+  for (const tagACD_BunkiTarget& t : list) {
+    if (t.origin == 0) {
+      ++frees;
+      continue;
+    }
+    for (const tagACD_BunkiPort& p : t.ports)
+      if (p.form.GetNum() >= 2 && lfigCmpr1D(p.form.GetPt(1).z, h) != 0) return true;
+  }
+  const tagACD_BunkiAxis a = acdBunkiRunAxis(run);
+  const tagRVCT3 seg{a.pt[0], a.pt[1]};
+  if (!zlmGetKobai2(&seg)) {
+    if (frees == 0) *flag = 0;
+    return false;
+  }
+  return frees != static_cast<int>(list.size());
+}
+
 void acmdRouteBranchPreview(int16_t zid, BDP_HTEMP* h1, BDP_HTEMP* h2) {
   *h1 = *h2 = 0;
   if (!s_run || !s_targets || !s_panel || !s_panel->IsPatternStage()) return;
@@ -268,6 +368,7 @@ void acmdRouteBranchPreview(int16_t zid, BDP_HTEMP* h1, BDP_HTEMP* h2) {
     int32_t index = -1;
     if (acdBunkiTargetPlan(&t, s_panel.get(), &element, &path, &index)) acdBunkiBuilderAdd(&b, element, path, index);
   }
+  acdBunkiBuilderOutputPass(&b);
   B_CListForm list, fallback;
   acdBunkiBuilderPreview(&b, &list, &fallback);
   BDP_CTempInf info;

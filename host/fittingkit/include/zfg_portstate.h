@@ -17,9 +17,11 @@ struct ZFG_PortState {
 };
 static_assert(sizeof(ZFG_PortState) == 16 && offsetof(ZFG_PortState, conn) == 10);
 
-// How far the second point of a port's form lies out from the port along its direction.
+// How far the first point of a port's form lies back from the connection point, inside the
+// equipment.
 constexpr double ZFG_PORT_LEAD = 100.0;
-// The form of a port figure: the port's connection point, then the point ZFG_PORT_LEAD out along
-// the way the connection leaves the equipment. 1 when the figure is a live port figure (the
-// form then holds the two points), else 0 (the form is left as it was).
+// The form of a port figure: a point ZFG_PORT_LEAD back from the connection point inside the
+// equipment, then the connection point, so that the form points the way the connection leaves
+// the equipment. 1 when the figure is a live port figure (the form then holds the two points),
+// else 0 (the form is left as it was).
 int zfigPortFigForm(B_FigNode* portFig, B_CFormVctPt* out);

@@ -58,7 +58,7 @@ int zfigPortFigForm(B_FigNode* portFig, B_CFormVctPt* out) {
   if (!owner) return 0;
   const FigPort& p = owner->data->ports[i];
   out->SetNum(0);
+  out->Add(p.pos.Sub({p.dir.x * ZFG_PORT_LEAD, p.dir.y * ZFG_PORT_LEAD, p.dir.z * ZFG_PORT_LEAD}));
   out->Add(p.pos);
-  out->Add(p.pos.Add({p.dir.x * ZFG_PORT_LEAD, p.dir.y * ZFG_PORT_LEAD, p.dir.z * ZFG_PORT_LEAD}));
   return 1;
 }

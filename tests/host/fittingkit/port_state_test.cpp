@@ -1,5 +1,5 @@
-// Equipment port figures: their state (free or joined, with the joint kind), their form (the
-// connection point and the lead point out along the port's direction), and the reference point
+// Equipment port figures: their state (free or joined, with the joint kind), their form (a point
+// inside the equipment, then the connection point), and the reference point
 // of a figure.
 #include <gtest/gtest.h>
 
@@ -46,10 +46,10 @@ TEST_F(PortState, PortFiguresTellWhetherTheyAreFreeAndWhereTheyLead) {
     int child;
     uint8_t conn;
     int16_t partner;
-    tagRPT3 at, lead;
+    tagRPT3 body, at;
   };
-  const Case cases[] = {{0, 255, -1, {500, 2000, 150}, {400, 2000, 150}},
-                        {1, 3, static_cast<int16_t>(d->id), {1500, 2000, 150}, {1500, 2100, 150}}};
+  const Case cases[] = {{0, 255, -1, {600, 2000, 150}, {500, 2000, 150}},
+                        {1, 3, static_cast<int16_t>(d->id), {1500, 1900, 150}, {1500, 2000, 150}}};
   for (const Case& c : cases) {
     B_FigNode* port = bfigNodeChild(u, c.child);
     ASSERT_NE(port, nullptr) << c.child;
@@ -60,11 +60,11 @@ TEST_F(PortState, PortFiguresTellWhetherTheyAreFreeAndWhereTheyLead) {
     B_CFormVctPt f;
     ASSERT_EQ(zfigPortFigForm(port, &f), 1) << c.child;
     ASSERT_EQ(f.GetNum(), 2u);
-    EXPECT_EQ(f.GetPt(0).x, c.at.x);
-    EXPECT_EQ(f.GetPt(0).y, c.at.y);
-    EXPECT_EQ(f.GetPt(0).z, c.at.z);
-    EXPECT_EQ(f.GetPt(1).x, c.lead.x);
-    EXPECT_EQ(f.GetPt(1).y, c.lead.y);
+    EXPECT_EQ(f.GetPt(0).x, c.body.x);
+    EXPECT_EQ(f.GetPt(0).y, c.body.y);
+    EXPECT_EQ(f.GetPt(1).x, c.at.x);
+    EXPECT_EQ(f.GetPt(1).y, c.at.y);
+    EXPECT_EQ(f.GetPt(1).z, c.at.z);
   }
   // A partner that is gone leaves the port free.
   bobjDelete(d, 0);
