@@ -474,6 +474,23 @@ namespace {
 
 B_FigNode* chainMemberAt(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagZFG_BziGetSizeParm* q);
 
+// True when every point of the outline lies, along the straight's axis, strictly between its ends.
+bool withinStraight(B_FigNode* member, const B_CListForm& outline) {
+  Z_CBziComn part(member);
+  tagRPT3 a, c;
+  if (!part.GetVectPoi(0, &a) || !part.GetVectPoi(1, &c)) return false;
+  const double len = planDist(a, c);
+  if (len < 0.001) return false;
+  bool any = false;
+  for (const B_CListForm::Node* n = outline.GetFirstNode(); n; n = outline.GetNextNode(n))
+    for (const tagRPT3& p : n->form->Points()) {
+      const double along = ((p.x - a.x) * (c.x - a.x) + (p.y - a.y) * (c.y - a.y)) / len;
+      if (along < 0.01 || along > len - 0.01) return false;
+      any = true;
+    }
+  return any;
+}
+
 struct PathBuild {
   ACD_CBunkiBuilder* b;
   B_CListForm* list;
@@ -517,7 +534,8 @@ struct PathBuild {
   // The take-off tee on the run at t, its branch toward `toward`; the branch port.
   bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
     tagZFG_BziGetSizeParm q;
-    if (!chainMemberAt(b, t, &q)) return false;
+    B_FigNode* member = chainMemberAt(b, t, &q);
+    if (!member) return false;
     int16_t code = ZFG_SIZE_SIDE;
     tagACD_RootMember end;
     acmdRouteEndInit(&end);
@@ -530,9 +548,19 @@ struct PathBuild {
     if (len < 0.001) return false;
     u = {u.x / len, u.y / len, 0};
     const double reach = planDist(base, toward);
-    tagRVCT3 branch{base, {base.x + u.x * reach, base.y + u.y * reach, base.z}};
+    const tagRVCT3 line{base, {base.x + u.x * reach, base.y + u.y * reach, base.z}};
+    // The tee is tried in outline first: it must lie within the straight it is cut into.
+    {
+      tagACD_RootMember e = end;
+      tagRVCT3 branch = line;
+      tagACD_RouteSize s = size;
+      B_CListForm trial;
+      if (!acmdRouteBuildTeeRun(b->sheet, &e, &branch, &s, &trial, ACD_BUILD_PREVIEW, runKind, 1)) return false;
+      if (!withinStraight(member, trial)) return false;
+    }
+    tagRVCT3 branch = line;
     tagACD_RouteSize s = size;
-    if (!acmdRouteBuildTeeRun(b->sheet, &end, &branch, &s, list, mode, runKind)) return false;
+    if (!acmdRouteBuildTeeRun(b->sheet, &end, &branch, &s, list, mode, runKind, 1)) return false;
     *port = branch.e;
     return true;
   }
@@ -697,3 +725,4 @@ int acdBunkiBuilderCreate(ACD_CBunkiBuilder* b) {
   }
   return 1;
 }
+
