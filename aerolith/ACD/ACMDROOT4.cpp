@@ -399,7 +399,7 @@ int acmdRouteBranchStep(tagBCD_IF_Item* item) {
         s_freePoints.clear();
         s_patternStage = 0;
         s_panel->SetRectPtr(&s_panelRect);
-        s_panel->Create(ACD_BUNKI_TEMPLATE, accMainWnd());
+        s_panel->Create(ACD_BUNKI_TEMPLATE, bwndGetMainFrame());
         BGB_sCSys.redraw = 1;
       }
       s_prompts[1].guidance = 0x443C;
