@@ -504,6 +504,7 @@ struct PathBuild {
     tagRVCT3 stretch{a, c};
     if (stretch.Length() < 0.001) return true;
     tagRPT3 up{0, 0, 1};
+    if (std::fabs(stretch.Vector().z) > 0.9999 * stretch.Length()) up = {1, 0, 0};   // a riser
     tagACD_RouteSize s = size;
     B_FigNode* made = acmdRouteMakeStraightRun(b->sheet, nullptr, &stretch, &up, &s, list, mode, runKind, 0, 0, 1,
                                                sysKind, usage, FIG_KIND_MEMBER, 0, nullptr, 1);
@@ -542,13 +543,16 @@ struct PathBuild {
     const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
     acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, &acmdRootContext);
     if (code != ZFG_SIZE_SIDE || end.meeting != ACD_END_SIDE) return false;
-    const tagRPT3 base = end.seg.s;
-    tagRPT3 u{toward.x - t.x, toward.y - t.y, 0};
-    const double len = u.Length();
-    if (len < 0.001) return false;
-    u = {u.x / len, u.y / len, 0};
-    const double reach = planDist(base, toward);
-    const tagRVCT3 line{base, {base.x + u.x * reach, base.y + u.y * reach, base.z}};
+    // The branch line leaves the run's axis at the take-off point toward the branch's last
+    // fitting (level, or straight up or down to it).
+    tagRPT3 u = toward.Sub(t);
+    const double reach = u.Length();
+    if (reach < 0.001) return false;
+    u = {u.x / reach, u.y / reach, u.z / reach};
+    const bool vertical = std::fabs(u.z) > 0.9999;
+    const tagRPT3 base = vertical ? t : end.seg.s;
+    const double along = vertical ? reach : planDist(base, toward);
+    const tagRVCT3 line{base, {base.x + u.x * along, base.y + u.y * along, base.z + u.z * along}};
     // The tee is tried in outline first: it must lie within the straight it is cut into.
     {
       tagACD_RootMember e = end;
