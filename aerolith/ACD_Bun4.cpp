@@ -14,6 +14,7 @@
 #include "AcmdRootContext.h"
 #include "AcmdRootMember.h"
 #include "AcmdRootStraight.h"
+#include "AcmdRouteSegEnd.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "Acmdrolb.h"
@@ -443,7 +444,8 @@ int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, ACD_CBunkiSrcRun* run, ACD_CBunki
   switch (acdBunkiRunClass(run)) {
     case ACD_BUNKI_ROUND: b->settingKind = 3; break;
     case ACD_BUNKI_PIPE: b->settingKind = 0; break;
-    default: return 0;   // the branch take-off is built on round ducts and pipes
+    case ACD_BUNKI_RECT: b->settingKind = 2; break;
+    default: return 0;
   }
   b->run = run;
   b->panel = panel;
@@ -533,7 +535,50 @@ struct PathBuild {
   }
 
   // The take-off tee on the run at t, its branch toward `toward`; the branch port.
+  // The take-off on a rectangular duct's side: the joint the drawing's branch method asks for (a
+  // collar on the face, or a fitting cut into the duct), from the route's segment end builder;
+  // the port where the branch's straight begins.
+  bool rectTakeOff(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
+    tagZFG_BziGetSizeParm q;
+    B_FigNode* member = chainMemberAt(b, t, &q);
+    tagRPT3 u{toward.x - t.x, toward.y - t.y, 0};
+    const double len = u.Length();
+    if (!member || len < 0.001 || std::fabs(toward.z - t.z) > 0.001) return false;
+    u = {u.x / len, u.y / len, 0};
+    // The side is asked for just off the axis toward the branch, so that the end's line faces it.
+    q = tagZFG_BziGetSizeParm{};
+    q.pt = {t.x + u.x, t.y + u.y};
+    q.zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+    int16_t code = zfigBziGetSize(member, 1, 1, &q, nullptr);
+    if (code != ZFG_SIZE_SIDE) return false;
+    tagACD_RootMember end;
+    acmdRouteEndInit(&end);
+    const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
+    acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, &acmdRootContext);
+    if (code != ZFG_SIZE_SIDE || end.meeting != ACD_END_SIDE) return false;
+    auto lay = [&](B_CListForm* into, int32_t m, tagRPT3* at) {
+      tagRVCT3 seg = end.seg;
+      tagRPT3 upVec = end.orient;
+      tagACD_RouteSize startSize = end.size, runSize = size;
+      tagACD_RootMember e = end;
+      e.runSize = size;
+      uint8_t extended = 0, joined = 0;
+      acmdRouteBuildSegmentEnd(b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m, &extended, &joined,
+                               &e, &runSize, 1, 0, 1);
+      *at = seg.s;
+      return seg.Length() > 0.001 || lchkpos3dPtPt(&seg.s, &t) != 1;
+    };
+    tagRPT3 at;
+    B_CListForm trial;
+    if (!lay(&trial, ACD_BUILD_PREVIEW, &at) || !withinStraight(member, trial)) return false;
+    if (mode != ACD_BUILD_PREVIEW && !lay(list, mode, &at)) return false;
+    if (mode == ACD_BUILD_PREVIEW) *list += trial;
+    *port = at;
+    return true;
+  }
+
   bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
+    if (runKind == ACD_RUN_RECT) return rectTakeOff(t, toward, port);
     tagZFG_BziGetSizeParm q;
     B_FigNode* member = chainMemberAt(b, t, &q);
     if (!member) return false;
@@ -615,6 +660,11 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   if (b->settingKind == 0) {
     pb.runKind = ACD_RUN_PIPE;
     pb.size.size1 = pipe;
+  } else if (b->settingKind == 2) {
+    pb.runKind = ACD_RUN_RECT;
+    pb.size.size1 = w;
+    pb.size.size2 = h;
+    if (pb.size.size2 <= 0) return 0;
   } else {
     pb.size.size1 = d;
   }

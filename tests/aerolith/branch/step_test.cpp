@@ -181,4 +181,30 @@ TEST_F(BranchStep, TheBranchSizeGoesBackToThePortItLeaves) {
   }
 }
 
+// The source run is gone when the branches are to be built (another command removed it while
+// the step waited): the builder cannot be prepared, the step says so, nothing is drawn and the
+// step starts over without targets.
+TEST_F(BranchStep, ARunGoneBeforeTheBuildIsReportedAndNothingIsDrawn) {
+  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
+  ASSERT_TRUE(wz::start("route 506"));
+  ASSERT_TRUE(wz::pickId(run->id));
+  hs::setKeyDown(VK_SHIFT, true);
+  ASSERT_TRUE(wz::point({3000, 3000, 0}));
+  hs::setKeyDown(VK_SHIFT, false);
+  EXPECT_EQ(wz::lastStatus(), 0xC300000);
+  ASSERT_TRUE(wz::key(wz::Key::Enter));
+  const std::set<uint32_t> kept = ids();
+  ASSERT_EQ(bobjDelete(run, 0), 0);
+  hs::clearEvents();
+  ASSERT_TRUE(wz::key(wz::Key::Enter));
+  EXPECT_EQ(wz::lastStatus(), 0x2000022);
+  bool told = false;
+  for (const hs::Event& e : hs::events()) told = told || (e.kind == "keyed" && e.code == 0x500A0010);
+  EXPECT_TRUE(told);
+  std::set<uint32_t> left = kept;
+  left.erase(run->id);
+  EXPECT_EQ(ids(), left);
+  EXPECT_EQ(wz::currentInput(), 0);
+}
+
 }  // namespace
