@@ -109,6 +109,9 @@ struct tagACD_BunkiTarget;
 // listed already, 0 no equipment (a free-point target filled), -1 the point cannot be used or
 // the equipment under it has no port a branch can reach.
 int acmdRouteBranchPickTarget(int16_t zid, double x, double y, ACD_CBunkiSrcRun* run, tagACD_BunkiTarget* out);
+// Targets for every equipment in the rectangle that no listed target holds; 1 when any was found.
+int acmdRouteBranchAreaTargets(double x1, double y1, double x2, double y2, ACD_CBunkiSrcRun* run,
+                               std::vector<tagACD_BunkiTarget>* out);
 // Whether the targets need a rise or drop of the branch (the panel's rise/drop group).
 bool acmdRouteBranchNeedsRise(ACD_CBunkiSrcRun* run, const std::vector<tagACD_BunkiTarget>& list, int32_t* flag);
 // The preview of the planned branches (the panel's RefreshPreview calls it); fills the handles

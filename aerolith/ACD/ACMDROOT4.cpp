@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "ACC_SourceInfo.h"
 #include "ACC_RMov.h"
 #include "ACD_Bun2.h"
 #include "ACD_Bun3.h"
@@ -24,8 +25,13 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "zbzi.h"
+#include "bsel.h"
+#include "bsel_region.h"
+#include "corekit.h"
 #include "ventui.h"
 #include "stepkit.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDROOT4");
 
 namespace {
 
@@ -208,13 +214,22 @@ int32_t inputTargets(tagBCD_WIZD_Save*) {
 
 int32_t inputCorner() {
   const uint32_t ev = BGB_sParmData.eventWord;
-  if (ev & kEvCancel) return ACMD_ANS_CANCELLED;
+  // Back to the targets (backing out would start the step over at the source).
+  if (ev & kEvCancel) return kBackOne;
   if (ev & kEvConfirm) {
     if (s_targets->empty()) return kRefuse;
     toPatternStage();
     return kNext;
   }
-  // The rectangle holds no equipment that can be a target: back to the targets.
+  // The equipment in the rectangle from the first corner to this one becomes targets.
+  const tagRPT p = BGB_sParmData.point;
+  std::vector<tagACD_BunkiTarget> found;
+  acmdRouteBranchAreaTargets(s_lastPoint.x, s_lastPoint.y, p.x, p.y, s_run.get(), &found);
+  for (tagACD_BunkiTarget& t : found) {
+    s_targets->push_back(t);
+    acdBunkiTargetHighlight(&s_targets->back(), 0x10001);
+  }
+  if (!s_targets->empty()) s_prompts[1].guidance = 0x443D;
   return kBackOne;
 }
 
@@ -331,6 +346,53 @@ int acmdRouteBranchPickTarget(int16_t zid, double x, double y, ACD_CBunkiSrcRun*
   }
   BGB_sCSel.LoadActSelCnd(0);
   return result;
+}
+
+int acmdRouteBranchAreaTargets(double x1, double y1, double x2, double y2, ACD_CBunkiSrcRun* run,
+                               std::vector<tagACD_BunkiTarget>* out) {
+  acdBunkiTargetsClear(out);
+  if (!run || !run->node) return 0;
+  BGB_CZum* zum = bfigGetNodeZum(run->node);
+  BGB_CSheet* runSheet = bfigGetNodeSheet(run->node);
+  if (!zum) return 0;
+  tagBSEL_Region region;
+  region.area = {x1, y1, x2, y2};
+  BGB_sCSel.SaveActSelCnd();
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(288, 1);
+  bgbMsgNotify(74, 0, 0);
+  bselExecSelFreeAll(zum->zid);
+  if (bselExecSelect(zum->zid, &region) != 1) {
+    BGB_sCSel.LoadActSelCnd(0);
+    return 0;
+  }
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, zum->zid, 0, nullptr) < 0) {
+    ldbgSetErr(acmdSourceInfo.base() | 0x6CA);
+    bselExecSelFreeAll(zum->zid);
+    BGB_sCSel.LoadActSelCnd(0);
+    return 0;
+  }
+  B_FigNode* f = nullptr;
+  while (bselGetSelFigInf(h, 1, &f, nullptr) == 0) {
+    if (!f || bfigHandleID(f) != 0x50120) continue;
+    BGB_CSheet* sheet = bfigGetNodeSheet(f);
+    if (sheet != runSheet && !ZGB_sCSys.IsSheetConnect(sheet, runSheet)) continue;
+    bool listed = false;
+    if (s_targets)
+      for (const tagACD_BunkiTarget& t : *s_targets) listed = listed || acdBunkiTargetHasNode(t, f);
+    if (listed) continue;
+    B_CFormVctPt form;
+    if (!bobjGetForm(f, &form) || form.GetNum() == 0) continue;
+    tagACD_BunkiTarget t;
+    if (acdBunkiTargetBuild(&t, run, form.GetPt(0).x, form.GetPt(0).y, f, s_panel.get()) == -1) continue;
+    t.origin = 2;
+    out->push_back(t);
+  }
+  if (bselGetSelFigEnd(h) != 0) ldbgSetErr(acmdSourceInfo.base() | 0x713);
+  bselExecSelFreeAll(zum->zid);
+  BGB_sCSel.LoadActSelCnd(0);
+  return out->empty() ? 0 : 1;
 }
 
 bool acmdRouteBranchNeedsRise(ACD_CBunkiSrcRun* run, const std::vector<tagACD_BunkiTarget>& list, int32_t* flag) {
