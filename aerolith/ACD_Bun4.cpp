@@ -648,12 +648,45 @@ B_FigNode* chainMemberAt(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagZFG_Bz
 
 }  // namespace
 
+namespace {
+
+// The open end of the source run's chain that the take-off point lies beyond, on the run's line
+// and level: the end point and the straight that ends there with its end free. False when the
+// point lies within the chain, off its line, or the end is joined to something.
+bool chainEndBefore(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* endPt) {
+  const tagACD_BunkiAxis axis = acdBunkiRunAxis(b->run);
+  const tagRPT3 s = axis.pt[2], e = axis.pt[3];
+  const double len = planDist(s, e);
+  if (len < 0.001 || lfigCmpr1D(t.z, s.z) != 0) return false;
+  const tagRLINE line{{s.x, s.y}, {e.x, e.y}};
+  const tagRPT pt{t.x, t.y};
+  if (lchkposPtLine(&line, &pt) != 0) return false;
+  const double along = ((t.x - s.x) * (e.x - s.x) + (t.y - s.y) * (e.y - s.y)) / len;
+  if (along >= 0 && along <= len) return false;
+  const tagRPT3 end = along < 0 ? s : e;
+  tagZFG_BziGetSizeParm q;
+  q.pt = {end.x, end.y};
+  q.zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+  const int16_t code = zfigBziGetSize(nullptr, 1, 1, &q, nullptr);
+  if ((code != ZFG_SIZE_END0 && code != ZFG_SIZE_END) || !q.node ||
+      bobjSend(q.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1)
+    return false;
+  if (zfigBziGetSetuNo(q.node, q.endNo) != -1) return false;   // joined there: nothing to go on from
+  *endPt = end;
+  return true;
+}
+
+}  // namespace
+
 int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B_CFormVctPt& path,
                       const tagACD_BunkiPort& element) {
   if (!b->sheet || !b->shoki || !b->run) return 0;
   const std::vector<tagRPT3> p = path.Points();
   tagZFG_BziGetSizeParm q;
-  if (p.size() < 2 || !chainMemberAt(b, p.back(), &q)) return 0;
+  if (p.size() < 2) return 0;
+  tagRPT3 runEnd;
+  const bool intoEnd = !chainMemberAt(b, p.back(), &q);
+  if (intoEnd && !chainEndBefore(b, p.back(), &runEnd)) return 0;
   PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->run->part.GetBziYoto()};
   int16_t w, h, d, pipe;
   acdBunkiBuilderSizes(b, element, &w, &h, &d, &pipe);
@@ -678,9 +711,27 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     straights.push_back({from, in});
     from = out;
   }
-  tagRPT3 port;
-  if (!pb.tee(p.back(), from, &port)) return 0;
-  straights.push_back({from, port});
+  if (intoEnd) {
+    // Beyond the run's open end: the run goes on to a bend that turns it into the branch; the
+    // branch then has the run's own size.
+    int16_t rw, rh, rd, rp;
+    acdBunkiRunSizes(b->run, &rw, &rh, &rd, &rp);
+    const bool same = pb.runKind == ACD_RUN_PIPE   ? pb.size.size1 == rp
+                      : pb.runKind == ACD_RUN_RECT ? pb.size.size1 == rw && pb.size.size2 == rh
+                                                   : pb.size.size1 == rd;
+    if (!same) return 0;
+    tagRPT3 in, out;
+    if (!pb.elbow(runEnd, p.back(), from, &in, &out)) return 0;
+    // The bend must leave room between the run's end and itself.
+    const tagRPT3 d1 = p.back().Sub(runEnd), d2 = in.Sub(runEnd);
+    if (d1.x * d2.x + d1.y * d2.y <= 0) return 0;
+    straights.push_back({from, out});
+    straights.push_back({runEnd, in});
+  } else {
+    tagRPT3 port;
+    if (!pb.tee(p.back(), from, &port)) return 0;
+    straights.push_back({from, port});
+  }
   for (const auto& s : straights)
     if (!pb.straight(s.first, s.second)) return 0;
   return 1;
