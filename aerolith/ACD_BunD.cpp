@@ -10,11 +10,13 @@
 #include "ACD_Bun2.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "ventui.h"
 
 namespace {
 
 using K = ADL_CtlKind;
 const ADL_CtlDef kBunkiControls[] = {
+    {IDC_BUNKI_TAB, K::Tab, "Tab1", 2, 2, 180, 110, false, nullptr, false},
     {IDC_BUNKI_PIC1, K::Check, "1", 4, 4, 50, 50, false, nullptr, false},
     {IDC_BUNKI_PIC2, K::Check, "2", 58, 4, 50, 50, false, nullptr, false},
     {IDC_BUNKI_PIC3, K::Check, "3", 112, 4, 50, 50, false, nullptr, false},
@@ -22,8 +24,15 @@ const ADL_CtlDef kBunkiControls[] = {
     {IDC_BUNKI_LEN_A, K::Edit, nullptr, 30, 58, 30, 12, false, nullptr, true},
     {3180, K::Static, "B(&B):", 64, 60, 24, 10, false, nullptr, false},
     {IDC_BUNKI_LEN_B, K::Edit, nullptr, 90, 58, 30, 12, false, nullptr, true},
-    {3181, K::Static, "C(&C):", 124, 60, 24, 10, false, nullptr, false},
+    {IDC_BUNKI_LABEL_C, K::Static, "C(&C):", 124, 60, 24, 10, false, nullptr, false},
     {IDC_BUNKI_LEN_C, K::Edit, nullptr, 150, 58, 30, 12, false, nullptr, true},
+    {-1, K::Group, "UP/DOWN(&U)", 4, 74, 176, 36, false, nullptr, false},
+    {IDC_BUNKI_RISE1, K::Check, "１に作図する(&1)", 8, 84, 56, 10, false, nullptr, false},
+    {IDC_BUNKI_RISE2, K::Check, "２に作図する(&2)", 66, 84, 56, 10, false, nullptr, false},
+    {IDC_BUNKI_RISE3, K::Check, "３に作図する(&3)", 124, 84, 56, 10, false, nullptr, false},
+    {IDC_BUNKI_UP, K::Radio, "UP", 8, 96, 30, 10, false, nullptr, false},
+    {IDC_BUNKI_DOWN, K::Radio, "DOWN", 40, 96, 36, 10, false, nullptr, false},
+    {IDC_BUNKI_INCLINE, K::Check, "区間Ｂを傾けて作図する(&S)", 80, 96, 98, 10, false, nullptr, false},
     {-1, K::Group, "ｻｲｽﾞ(&W)", 184, 2, 90, 76, false, nullptr, false},
     {3086, K::Static, "W:", 190, 14, 14, 10, false, nullptr, false},
     {IDC_BUNKI_W, K::Edit, nullptr, 206, 12, 40, 12, false, nullptr, true},
@@ -50,10 +59,21 @@ int32_t s_lengths[3] = {0, 0, 0};
 int s_picture = 2;
 // The length mode: 0 the edits show real sizes ("実寸(&S)"), 1 output sizes ("出力時(&S)").
 int s_outputMode = 0;
+// The pattern tab, the ticked rise section (1 to 3, 0 none), the inclined-section tick and the
+// rise direction (1 UP, 2 DOWN).
+int s_tab = 0;
+int s_riseTick = 0;
+int s_incline = 0;
+int s_upDown = 1;
+const int kRiseBoxes[3] = {IDC_BUNKI_RISE1, IDC_BUNKI_RISE2, IDC_BUNKI_RISE3};
 
 std::string num(long v) { return std::to_string(v); }
 
 }  // namespace
+
+BEGIN_MESSAGE_MAP(ACD_CBunkiDlg, ADL_CDialog)
+  ON_NOTIFY(TCN_SELCHANGE, IDC_BUNKI_TAB, OnTabChanged)
+END_MESSAGE_MAP()
 
 ACD_CBunkiDlg::ACD_CBunkiDlg() : ADL_CDialog("aerolith.DLL", 1, &kBunkiTemplate, nullptr) {}
 
@@ -64,8 +84,22 @@ bool ACD_CBunkiDlg::Create(int templateId, HWND parent) {
   return ADL_CDialog::Create(templateId, parent);
 }
 
+void ACD_CBunkiDlg::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_BUNKI_TAB, m_tab); }
+
+void ACD_CBunkiDlg::OnTabChanged(NMHDR*, LRESULT* result) {
+  SelectTab(m_tab.GetCurSel());
+  *result = 0;
+}
+
 BOOL ACD_CBunkiDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  UpdateData(FALSE);
+  m_tab.DeleteAllItems();
+  m_tab.InsertItem(0, "水平方向");
+  m_tab.InsertItem(1, "立上り下り方向");
+  for (int k = 0; k < 3; ++k) CheckCtl(kRiseBoxes[k], s_riseTick == k + 1 ? 1 : 0);
+  CheckCtl(IDC_BUNKI_INCLINE, s_incline);
+  CheckRadio(IDC_BUNKI_UP, IDC_BUNKI_DOWN, s_upDown == 2 ? IDC_BUNKI_DOWN : IDC_BUNKI_UP);
   const int32_t defaults[3] = {700, 1000, 700};
   for (int k = 0; k < 3; ++k) {
     if (s_lengths[k] <= 0) s_lengths[k] = defaults[k];
@@ -74,8 +108,68 @@ BOOL ACD_CBunkiDlg::OnInitDialog() {
   }
   for (int id : {IDC_BUNKI_W, IDC_BUNKI_H, IDC_BUNKI_D, IDC_BUNKI_PIPE}) EnableCtl(id, false);
   SetCtlText(IDC_BUNKI_MODE, s_outputMode ? "出力時(&S)" : "実寸(&S)");
-  SelectPicture(s_picture);
+  SelectTab(s_tab);
   return true;
+}
+
+void ACD_CBunkiDlg::SelectTab(int tab) {
+  tab = tab == 1 ? 1 : 0;
+  if (HasWindow() && m_tab.GetCurSel() != tab) m_tab.SetCurSel(tab);
+  direction = static_cast<uint8_t>(tab == 0 ? 1 : 2);
+  SetCtlText(IDC_BUNKI_LABEL_C, tab == 0 ? "C(&C):" : "D(&D):");
+  for (int id : {3179, static_cast<int>(IDC_BUNKI_LEN_A), 3180, static_cast<int>(IDC_BUNKI_LEN_B)}) ShowCtl(id, tab == 0);
+  s_tab = tab;
+  for (int k = 0; k < 3; ++k) {
+    CheckCtl(IDC_BUNKI_PIC1 + k, 0);
+    const uint32_t half = tab == 0 ? (m_pictureFlags >> 16) & 0xFFFF : m_pictureFlags & 0xFFFF;
+    EnableCtl(IDC_BUNKI_PIC1 + k, (half & (1u << k)) != 0);
+  }
+  for (int id : {IDC_BUNKI_LEN_A, IDC_BUNKI_LEN_B, IDC_BUNKI_LEN_C}) EnableCtl(id, false);
+  SelectPicture(s_picture);
+}
+
+void ACD_CBunkiDlg::EnableRiseGroup() {
+  if (!m_levelDiff) {
+    for (int id : {IDC_BUNKI_RISE1, IDC_BUNKI_RISE2, IDC_BUNKI_RISE3, IDC_BUNKI_INCLINE, IDC_BUNKI_UP, IDC_BUNKI_DOWN})
+      EnableCtl(id, false);
+    return;
+  }
+  const bool inclineOn = direction == 1 && picture == 1 && !AGB_sCSys.GetSekkeiMode();
+  EnableCtl(IDC_BUNKI_INCLINE, inclineOn);
+  if (inclineOn && IsCtlChecked(IDC_BUNKI_INCLINE)) {
+    for (int id : {IDC_BUNKI_RISE1, IDC_BUNKI_RISE2, IDC_BUNKI_RISE3, IDC_BUNKI_UP, IDC_BUNKI_DOWN}) EnableCtl(id, false);
+    return;
+  }
+  EnableCtl(IDC_BUNKI_RISE1, true);
+  if (direction == 1) {
+    EnableCtl(IDC_BUNKI_RISE2, true);
+    EnableCtl(IDC_BUNKI_RISE3, picture == 1);
+  } else {
+    EnableCtl(IDC_BUNKI_RISE2, picture == 2);
+    EnableCtl(IDC_BUNKI_RISE3, false);
+  }
+  EnableUpDown();
+}
+
+void ACD_CBunkiDlg::EnableUpDown() {
+  bool ticked = false;
+  for (int id : kRiseBoxes) ticked = ticked || (IsCtlEnabled(id) && IsCtlChecked(id));
+  const bool on = AGB_sCSys.GetSekkeiMode() && ticked;
+  EnableCtl(IDC_BUNKI_UP, on);
+  EnableCtl(IDC_BUNKI_DOWN, on);
+}
+
+void ACD_CBunkiDlg::ReadRiseGroup() {
+  riseSection = 0;
+  for (int k = 0; k < 3; ++k)
+    if (IsCtlEnabled(kRiseBoxes[k]) && IsCtlChecked(kRiseBoxes[k])) {
+      riseSection = static_cast<uint8_t>(k + 1);
+      break;
+    }
+  if (riseSection == 0 && IsCtlEnabled(IDC_BUNKI_INCLINE) && IsCtlChecked(IDC_BUNKI_INCLINE)) riseSection = 4;
+  riseDir = 0;
+  if (IsCtlEnabled(IDC_BUNKI_UP) && IsCtlEnabled(IDC_BUNKI_DOWN))
+    riseDir = static_cast<uint8_t>(IsCtlChecked(IDC_BUNKI_UP) ? 1 : IsCtlChecked(IDC_BUNKI_DOWN) ? 2 : 0);
 }
 
 int ACD_CBunkiDlg::IsOutputMode() const { return s_outputMode; }
@@ -211,22 +305,28 @@ int ACD_CBunkiDlg::BuildPatternShape(int mirror, B_CFormVctPt* form, int noVaria
 
 void ACD_CBunkiDlg::SetPictureFlags(uint32_t flags) {
   m_pictureFlags = flags;
-  const uint32_t half = direction == 1 ? (flags >> 16) & 0xFFFF : flags & 0xFFFF;
-  const int bit = s_picture == 3 ? 4 : s_picture;
-  if (!(half & static_cast<uint32_t>(bit))) s_picture = (half & 1) ? 1 : (half & 2) ? 2 : (half & 4) ? 3 : 0;
-  for (int k = 0; k < 3; ++k) EnableCtl(IDC_BUNKI_PIC1 + k, (half & (1u << k)) != 0);
-  if (s_picture == 0) {
-    for (int k = 0; k < 3; ++k) CheckCtl(IDC_BUNKI_PIC1 + k, 0);
-    for (int id : {IDC_BUNKI_LEN_A, IDC_BUNKI_LEN_B, IDC_BUNKI_LEN_C}) EnableCtl(id, false);
-    RefreshPreview();
+  int tab = s_tab;
+  uint32_t cur = tab == 0 ? (flags >> 16) & 0xFFFF : flags & 0xFFFF;
+  const uint32_t other = tab == 0 ? flags & 0xFFFF : (flags >> 16) & 0xFFFF;
+  if (cur == 0 && other == 0) {
+    s_picture = 0;
+    SelectTab(tab);
     return;
   }
-  SelectPicture(s_picture);
+  if (cur == 0) {
+    tab = 1 - tab;
+    cur = other;
+  }
+  const int bit = s_picture == 3 ? 4 : s_picture;
+  if (s_picture < 1 || !(cur & static_cast<uint32_t>(bit))) s_picture = (cur & 1) ? 1 : (cur & 2) ? 2 : (cur & 4) ? 3 : 0;
+  SelectTab(tab);
 }
 
 void ACD_CBunkiDlg::SelectPicture(int n) {
   if (n < 1 || n > 3) return;
   if (HasWindow() && !IsCtlEnabled(IDC_BUNKI_PIC1 + n - 1)) {
+    EnableRiseGroup();
+    ReadRiseGroup();
     RefreshPreview();
     return;
   }
@@ -235,6 +335,8 @@ void ACD_CBunkiDlg::SelectPicture(int n) {
   EnableCtl(IDC_BUNKI_LEN_A, n == 1);
   EnableCtl(IDC_BUNKI_LEN_B, n == 1);
   EnableCtl(IDC_BUNKI_LEN_C, n == 2);
+  EnableRiseGroup();
+  ReadRiseGroup();
   s_picture = n;
   RefreshPreview();
 }
@@ -261,6 +363,33 @@ void ACD_CBunkiDlg::RefreshPreview() {
 bool ACD_CBunkiDlg::OnCtlNotify(int id, int code, intptr_t) {
   if (code == BN_CLICKED && id == IDC_BUNKI_MODE) {
     OnModeToggle();
+    return true;
+  }
+  if (code == BN_CLICKED && id >= IDC_BUNKI_RISE1 && id <= IDC_BUNKI_RISE3) {
+    const int k = id - IDC_BUNKI_RISE1;
+    if (IsCtlChecked(id)) {
+      for (int j = 0; j < 3; ++j)
+        if (j != k) CheckCtl(kRiseBoxes[j], 0);
+      s_riseTick = k + 1;
+    } else {
+      s_riseTick = 0;
+    }
+    EnableUpDown();
+    ReadRiseGroup();
+    RefreshPreview();
+    return true;
+  }
+  if (code == BN_CLICKED && id == IDC_BUNKI_INCLINE) {
+    s_incline = IsCtlChecked(id);
+    EnableRiseGroup();
+    ReadRiseGroup();
+    RefreshPreview();
+    return true;
+  }
+  if (code == BN_CLICKED && (id == IDC_BUNKI_UP || id == IDC_BUNKI_DOWN)) {
+    s_upDown = id == IDC_BUNKI_UP ? 1 : 2;
+    ReadRiseGroup();
+    RefreshPreview();
     return true;
   }
   if (code == BN_CLICKED && id >= IDC_BUNKI_PIC1 && id <= IDC_BUNKI_PIC3) {

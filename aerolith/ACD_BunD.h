@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 #include "adl_dialog.h"
+#include "mfc/afxcmn.h"
 #include "figstore.h"
 #include "forms.h"
 
@@ -50,6 +51,14 @@ enum : int {
   IDC_BUNKI_D = 1015,
   IDC_BUNKI_PIPE = 3287,
   IDC_BUNKI_MODE = 3175,
+  IDC_BUNKI_TAB = 1962,
+  IDC_BUNKI_LABEL_C = 3181,
+  IDC_BUNKI_RISE1 = 3481,
+  IDC_BUNKI_RISE2 = 3482,
+  IDC_BUNKI_RISE3 = 3483,
+  IDC_BUNKI_INCLINE = 3484,
+  IDC_BUNKI_UP = 3485,
+  IDC_BUNKI_DOWN = 3486,
   IDC_BUNKI_SRC_KIND = 3296,
   IDC_BUNKI_SRC_USAGE = 3297,
   IDC_BUNKI_SRC_SIZE1 = 3298,
@@ -78,6 +87,12 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   // Which pictures the targets allow (high half horizontal, low half rise/drop).
   void SetPictureFlags(uint32_t flags);
   void SelectPicture(int n);
+  // The pattern tab: 0 horizontal ("水平方向"), 1 rise/drop ("立上り下り方向").
+  void SelectTab(int tab);
+  // The rise/drop group: which of its boxes may be ticked, and the section and direction read.
+  void EnableRiseGroup();
+  void EnableUpDown();
+  void ReadRiseGroup();
   void SaveInputs();
   // 1 while the lengths are shown in output size (the output option of the length checks).
   int IsOutputMode() const;
@@ -90,7 +105,10 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
 
  protected:
   BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  afx_msg void OnTabChanged(NMHDR* nm, LRESULT* result);
+  DECLARE_MESSAGE_MAP()
 
  private:
   double LengthOf(int id, int k) const;
@@ -102,6 +120,7 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   int m_patternStage = 0;
   uint8_t m_levelDiff = 0;
   uint32_t m_pictureFlags = 0xFFFFFFFFu;
+  CTabCtrl m_tab;
 };
 
 struct tagACD_BunkiTarget;

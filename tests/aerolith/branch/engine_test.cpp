@@ -13,6 +13,9 @@
 #include "member_msgs.h"
 #include "figstore_internal.h"
 #include "host_test.h"
+#include "hostapp.h"
+#include "ACD_Bun4.h"
+#include "codekit.h"
 
 namespace {
 
@@ -196,6 +199,83 @@ TEST_F(BranchRun, PatternShapesOfTheHorizontalPictures) {
       EXPECT_NEAR(got[i].y, c.want[i].y, 1e-9) << int(c.picture) << " " << int(c.variant) << " " << i;
     }
   }
+}
+
+// Heights of a planned path when the target stands lower than the run (900 against the run's
+// 2650), outside the level mode: the horizontal pictures keep the target's height up to their
+// last point and rise there; a rise/drop picture rises halfway on its section.
+TEST_F(BranchRun, PathsRiseFromTheTargetsHeightToTheRun) {
+  B_FigNode* n = round({0, 0, 2650}, {6000, 0, 2650});
+  ACD_CBunkiSrcRun run;
+  acdBunkiRunPick(&run, 3000, 0, n);
+  tagACD_BunkiTarget t;
+  t.run = &run;
+  t.shoki = ZGB_sCSys.GetShoki(zum);
+  tagACD_BunkiPort e;
+  e.choice = ACD_BUNKI_CHOICE_PORT;
+  e.form.Add({3000, 3000, 800});
+  e.form.Add({3000, 2900, 900});
+  struct Case {
+    uint8_t dir, pic, section;
+    std::vector<tagRPT3> in;
+    std::vector<double> z;
+    int32_t index;
+  };
+  const Case cases[] = {
+      {1, 2, 0, {{3000, 2900, 2650}, {2300, 2900, 2650}, {2300, 0, 2650}}, {900, 900, 900, 2650}, 2},
+      {1, 4, 0, {{3000, 2900, 2650}, {3000, 0, 2650}}, {900, 900, 2650}, 1},
+      {1, 1, 2, {{3000, 2900, 2650}, {3000, 3600, 2650}, {2000, 3600, 2650}, {2000, 0, 2650}},
+       {900, 900, 900, 2650, 2650}, 2},
+      {2, 1, 1, {{3000, 2900, 2650}, {3000, 0, 2650}}, {900, 1775, 1775, 2650}, 2},
+  };
+  for (const Case& c : cases) {
+    ACD_CBkPattern pat;
+    pat.SetDirection(c.dir);
+    pat.SetPicture(c.pic);
+    pat.SetRiseSection(c.section);
+    B_CFormVctPt path;
+    for (const tagRPT3& p : c.in) path.Add(p);
+    int32_t index = -1;
+    ASSERT_EQ(acdBunkiPathHeights(&t, pat, e, 900, &path, &index), 1) << int(c.dir) << int(c.pic);
+    ASSERT_EQ(path.GetNum(), c.z.size()) << int(c.dir) << int(c.pic);
+    for (size_t i = 0; i < c.z.size(); ++i) EXPECT_EQ(path.GetPt(static_cast<uint32_t>(i)).z, c.z[i]) << int(c.pic) << " " << i;
+    EXPECT_EQ(index, c.index) << int(c.dir) << int(c.pic);
+  }
+  // At the run's own height nothing is inserted.
+  ACD_CBkPattern pat;
+  pat.SetPicture(4);
+  B_CFormVctPt path;
+  path.Add({3000, 2900, 2650});
+  path.Add({3000, 0, 2650});
+  int32_t index = -1;
+  acdBunkiPathHeights(&t, pat, e, 2650, &path, &index);
+  EXPECT_EQ(path.GetNum(), 2u);
+  EXPECT_EQ(index, -1);
+}
+
+// The rise/drop group of the panel with a level difference: the section boxes each picture
+// offers, none without a level difference.
+TEST_F(BranchRun, TheRiseGroupOffersTheSectionsOfThePicture) {
+  ACD_CBunkiDlg panel;
+  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
+  panel.SetPictureFlags(0xFFFFFFFFu);
+  struct Case {
+    int tab, picture;
+    bool levelDiff, r1, r2, r3;
+  };
+  const Case cases[] = {{0, 1, true, true, true, true},   {0, 2, true, true, true, false},
+                        {0, 3, true, true, true, false},  {1, 1, true, true, false, false},
+                        {1, 2, true, true, true, false},  {0, 1, false, false, false, false}};
+  for (const Case& c : cases) {
+    panel.SetLevelDiff(c.levelDiff);
+    panel.SelectTab(c.tab);
+    panel.SelectPicture(c.picture);
+    EXPECT_EQ(panel.IsCtlEnabled(IDC_BUNKI_RISE1), c.r1) << c.tab << c.picture;
+    EXPECT_EQ(panel.IsCtlEnabled(IDC_BUNKI_RISE2), c.r2) << c.tab << c.picture;
+    EXPECT_EQ(panel.IsCtlEnabled(IDC_BUNKI_RISE3), c.r3) << c.tab << c.picture;
+    EXPECT_EQ(panel.GetPattern().GetDirection(), c.tab + 1);
+  }
+  panel.DestroyWindow();
 }
 
 }  // namespace
