@@ -11,6 +11,7 @@
 #include "figstore.h"
 #include "geomkit.h"
 #include "ventui.h"
+#include "framekit.h"
 
 namespace {
 
@@ -47,8 +48,9 @@ const ADL_CtlDef kBunkiControls[] = {
     {IDC_BUNKI_SRC_USAGE, K::Static, "", 284, 28, 80, 10, false, nullptr, false},
     {IDC_BUNKI_SRC_SIZE1, K::Static, "", 284, 42, 80, 10, false, nullptr, false},
     {IDC_BUNKI_SRC_SIZE2, K::Static, "", 284, 56, 80, 10, false, nullptr, false},
-    {IDC_BUNKI_MODE, K::Button, "実寸(&S)", 4, 76, 40, 13, false, nullptr, false},
-    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 4, 112, 40, 13, false, nullptr, false},
+    {IDC_BUNKI_MODE, K::Button, "実寸(&S)", 4, 112, 40, 13, false, nullptr, false},
+    {IDC_BUNKI_MEASURE, K::Button, "取得(&G)", 48, 112, 40, 13, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 92, 112, 40, 13, false, nullptr, false},
 };
 const ADL_DlgTemplate kBunkiTemplate = {
     ACD_BUNKI_TEMPLATE, nullptr, 371, 130, "ＭＳ Ｐゴシック", 10, kBunkiControls,
@@ -124,7 +126,7 @@ void ACD_CBunkiDlg::SelectTab(int tab) {
     const uint32_t half = tab == 0 ? (m_pictureFlags >> 16) & 0xFFFF : m_pictureFlags & 0xFFFF;
     EnableCtl(IDC_BUNKI_PIC1 + k, (half & (1u << k)) != 0);
   }
-  for (int id : {IDC_BUNKI_LEN_A, IDC_BUNKI_LEN_B, IDC_BUNKI_LEN_C}) EnableCtl(id, false);
+  for (int id : {IDC_BUNKI_LEN_A, IDC_BUNKI_LEN_B, IDC_BUNKI_LEN_C, IDC_BUNKI_MEASURE}) EnableCtl(id, false);
   SelectPicture(s_picture);
 }
 
@@ -335,10 +337,33 @@ void ACD_CBunkiDlg::SelectPicture(int n) {
   EnableCtl(IDC_BUNKI_LEN_A, n == 1);
   EnableCtl(IDC_BUNKI_LEN_B, n == 1);
   EnableCtl(IDC_BUNKI_LEN_C, n == 2);
+  EnableCtl(IDC_BUNKI_MEASURE, n == 2 || (n == 1 && direction == 1));
   EnableRiseGroup();
   ReadRiseGroup();
   s_picture = n;
   RefreshPreview();
+}
+
+void ACD_CBunkiDlg::SetMeasuredLengths(double d1, double d2) {
+  if (lfigCmpr0D(d1) <= 0) return;
+  const double div = s_outputMode ? SheetScale() : 1.0;
+  const long a = std::lround(d1 / div), b = std::lround(d2 / div);
+  if (direction == 1 && picture == 1) {
+    SetCtlText(IDC_BUNKI_LEN_A, num(a));
+    if (lfigCmpr0D(d2) > 0) SetCtlText(IDC_BUNKI_LEN_B, num(b));
+  } else if (picture == 2) {
+    SetCtlText(IDC_BUNKI_LEN_C, num(a));
+  }
+  RefreshPreview();
+}
+
+void ACD_CBunkiDlg::OnMeasure() {
+  if (HasWindow()) ::ShowWindow(GetSafeHwnd(), SW_HIDE);
+  HWND main = bwndGetMainFrame();
+  if (!main) return;
+  measureRequest = 1;
+  ::PostMessageA(main, 1500, 13, 0);
+  ::SetFocus(BGB_sCSys.viewWnd ? BGB_sCSys.viewWnd : main);
 }
 
 void ACD_CBunkiDlg::SaveInputs() {
@@ -361,6 +386,10 @@ void ACD_CBunkiDlg::RefreshPreview() {
 }
 
 bool ACD_CBunkiDlg::OnCtlNotify(int id, int code, intptr_t) {
+  if (code == BN_CLICKED && id == IDC_BUNKI_MEASURE) {
+    OnMeasure();
+    return true;
+  }
   if (code == BN_CLICKED && id == IDC_BUNKI_MODE) {
     OnModeToggle();
     return true;

@@ -51,6 +51,7 @@ enum : int {
   IDC_BUNKI_D = 1015,
   IDC_BUNKI_PIPE = 3287,
   IDC_BUNKI_MODE = 3175,
+  IDC_BUNKI_MEASURE = 3006,
   IDC_BUNKI_TAB = 1962,
   IDC_BUNKI_LABEL_C = 3181,
   IDC_BUNKI_RISE1 = 3481,
@@ -94,6 +95,11 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   void EnableUpDown();
   void ReadRiseGroup();
   void SaveInputs();
+  // Measured lengths in drawing units (0 or less: not given) into A and B, or C, by the pattern.
+  void SetMeasuredLengths(double d1, double d2);
+  // The "取得(&G)" button: the panel hides and asks the step to measure lengths in the drawing.
+  void OnMeasure();
+  int measureRequest = 0;
   // 1 while the lengths are shown in output size (the output option of the length checks).
   int IsOutputMode() const;
   void OnModeToggle();

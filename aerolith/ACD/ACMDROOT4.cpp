@@ -48,10 +48,17 @@ constexpr int32_t kToPattern = 0xC300002;
 constexpr int32_t kBuild = 0xC300004;
 constexpr int32_t kBackOne = 0xC2FFFFF;
 constexpr int32_t kBackTwo = 0xC2FFFFE;
+constexpr int32_t kBackThree = 0xC2FFFFD;
 constexpr uint32_t kEvPoint = 0x1, kEvConfirm = 0x400, kEvCancel = 0x20000, kEvFree = 0x80000;
 constexpr uint32_t kMsgNotLevel = 0x5004012A;
 constexpr uint32_t kMsgSetupFailed = 0x500A0010;
 constexpr uint32_t kMsgErrors = 0x500400AF;
+
+// The measurement of lengths in the drawing: its points, the distances and whether A and B are
+// measured one after the other.
+tagRPT s_measure1, s_measure2;
+double s_d1 = -1, s_d2 = -1;
+bool s_measureAB = false;
 
 struct BranchStepRecord {
   tagBCD_WIZD_Save host;
@@ -67,6 +74,7 @@ tagBCD_InputItem s_items[kInputs];
 
 int selCondAirMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int sourceFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int measureRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 BranchStepRecord s_rec = [] {
   BranchStepRecord r{};
@@ -80,6 +88,10 @@ BranchStepRecord s_rec = [] {
     s_inputs[i].head[1] = 1;
   }
   s_sel[0] = {1, &selCondAirMembers, &sourceFilter, nullptr, nullptr, 0};
+  s_inputs[5].mode = 0x101;
+  s_inputs[5].func1 = &acmdRubberFromLastPick;
+  s_inputs[6].mode = 0x101;
+  s_inputs[6].func1 = &measureRubberDrag;
   return r;
 }();
 
@@ -90,6 +102,17 @@ std::vector<tagRPT> s_freePoints;
 tagRPT s_lastPoint;
 int32_t s_patternStage = 0;
 RECT s_panelRect{0, 0, 0, 0};
+
+// The rubber band of the third measurement point: from the second point to the cursor.
+int measureRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT3 mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  const tagRPT end{mouse.x, mouse.y};
+  bclbSetRubSeg(pr->zid, &s_measure2, &end, 0);
+  return 0;
+}
 
 int selCondAirMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
@@ -251,10 +274,58 @@ int32_t inputPattern() {
   }
   if (ev & kEvConfirm) {
     s_panel->ClearPreview();
+    if (s_panel->measureRequest) {
+      // The lengths are measured in the drawing first: A and then B for the crank, else one.
+      s_panel->measureRequest = 0;
+      s_measureAB = s_panel->GetPattern().GetDirection() == 1 && s_panel->GetPattern().GetPicture() == 1;
+      return kNext;
+    }
     hidePanel();
     return kBuild;
   }
   return kRefuse;
+}
+
+int32_t inputMeasure(tagBCD_WIZD_Save* w) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  const tagRPT p = BGB_sParmData.point;
+  switch (w->inputGiven) {
+    case 4:
+      if (ev & kEvCancel) {
+        showPanel();
+        s_panel->RefreshPreview();
+        return kBackOne;   // back to the pattern
+      }
+      s_measure1 = p;
+      s_prompts[5].guidance = s_measureAB ? 0x4440 : s_panel->GetPattern().GetDirection() == 1 ? 0x4442 : 0x4443;
+      return kNext;
+    case 5:
+      if (ev & kEvCancel) return kBackOne;
+      if ((ev & kEvConfirm) && s_measureAB) {
+        s_measure2 = s_measure1;
+        s_d1 = -1;
+      } else if (ev & kEvPoint) {
+        s_measure2 = p;
+        s_d1 = lfigLengPtPt(&s_measure1, &s_measure2);
+      }
+      if (!s_measureAB) {
+        s_panel->SetMeasuredLengths(s_d1, -1);
+        showPanel();
+        return kBackTwo;
+      }
+      if (ev & kEvConfirm) BGB_sCSys.coordSet.SetHoldBase(BGB_sCSys.curZid, tagRPT3{s_measure2.x, s_measure2.y, 0});
+      return kNext;
+    default:
+      if (ev & kEvCancel) {
+        s_prompts[5].guidance = 0x4440;
+        return kBackOne;
+      }
+      if (ev & kEvConfirm) s_d2 = -1;
+      else if (ev & kEvPoint) s_d2 = lfigLengPtPt(&s_measure2, &p);
+      s_panel->SetMeasuredLengths(s_d1, s_d2);
+      showPanel();
+      return kBackThree;
+  }
 }
 
 int32_t build() {
@@ -491,6 +562,9 @@ int acmdRouteBranchStep(tagBCD_IF_Item* item) {
         case 1: answer = inputTargets(w); break;
         case 2: answer = inputCorner(); break;
         case 3: answer = inputPattern(); break;
+        case 4:
+        case 5:
+        case 6: answer = inputMeasure(w); break;
         default: answer = build(); break;
       }
       break;
