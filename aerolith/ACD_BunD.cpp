@@ -12,6 +12,7 @@
 #include "geomkit.h"
 #include "ventui.h"
 #include "framekit.h"
+#include "codekit.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ const ADL_CtlDef kBunkiControls[] = {
     {IDC_BUNKI_D, K::Edit, nullptr, 206, 40, 40, 12, false, nullptr, true},
     {3295, K::Static, "A:", 190, 56, 14, 10, false, nullptr, false},
     {IDC_BUNKI_PIPE, K::ComboEdit, nullptr, 206, 54, 40, 80, false, nullptr, false},
+    {IDC_BUNKI_EQUIP_PRIORITY, K::Check, "機器優先", 190, 66, 60, 10, false, nullptr, false},
     {-1, K::Group, "分岐元直管", 278, 2, 90, 76, false, nullptr, false},
     {IDC_BUNKI_SRC_KIND, K::Static, "", 284, 14, 80, 10, false, nullptr, false},
     {IDC_BUNKI_SRC_USAGE, K::Static, "", 284, 28, 80, 10, false, nullptr, false},
@@ -204,8 +206,22 @@ void ACD_CBunkiDlg::SetSource(ACD_CBunkiSrcRun* run) {
   m_patternStage = 0;
 }
 
+namespace {
+ZGB_CShoki* runShoki(ACD_CBunkiSrcRun* run) {
+  BGB_CZum* zum = run && run->node ? bfigGetNodeZum(run->node) : nullptr;
+  return zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+}
+}  // namespace
+
+void ACD_CBunkiDlg::OnEquipPriority() {
+  if (ZGB_CShoki* shoki = runShoki(m_run)) shoki->general.sizePriority = IsCtlChecked(IDC_BUNKI_EQUIP_PRIORITY) ? 0 : 1;
+  RefreshPreview();
+}
+
 void ACD_CBunkiDlg::ShowSourceInfo() {
   if (!m_run) return;
+  if (const ZGB_CShoki* shoki = runShoki(m_run))
+    CheckCtl(IDC_BUNKI_EQUIP_PRIORITY, shoki->general.sizePriority == 0 ? 1 : 0);
   int16_t w, h, d, pipe;
   acdBunkiRunSizes(m_run, &w, &h, &d, &pipe);
   for (int id : {IDC_BUNKI_W, IDC_BUNKI_H, IDC_BUNKI_D, IDC_BUNKI_PIPE}) EnableCtl(id, false);
@@ -386,6 +402,10 @@ void ACD_CBunkiDlg::RefreshPreview() {
 }
 
 bool ACD_CBunkiDlg::OnCtlNotify(int id, int code, intptr_t) {
+  if (code == BN_CLICKED && id == IDC_BUNKI_EQUIP_PRIORITY) {
+    OnEquipPriority();
+    return true;
+  }
   if (code == BN_CLICKED && id == IDC_BUNKI_MEASURE) {
     OnMeasure();
     return true;

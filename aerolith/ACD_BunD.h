@@ -52,6 +52,7 @@ enum : int {
   IDC_BUNKI_PIPE = 3287,
   IDC_BUNKI_MODE = 3175,
   IDC_BUNKI_MEASURE = 3006,
+  IDC_BUNKI_EQUIP_PRIORITY = 3290,
   IDC_BUNKI_TAB = 1962,
   IDC_BUNKI_LABEL_C = 3181,
   IDC_BUNKI_RISE1 = 3481,
@@ -99,6 +100,8 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   void SetMeasuredLengths(double d1, double d2);
   // The "取得(&G)" button: the panel hides and asks the step to measure lengths in the drawing.
   void OnMeasure();
+  // "機器優先": ticked, branches to equipment take the ports' sizes (a setting of the drawing).
+  void OnEquipPriority();
   int measureRequest = 0;
   // 1 while the lengths are shown in output size (the output option of the length checks).
   int IsOutputMode() const;
