@@ -134,14 +134,24 @@ int acdBunkiRunClassifySeg(const ACD_CBunkiSrcRun* run, const tagRPT& p1, const 
   return square ? 4 : 3;
 }
 
+std::string acdBunkiRunUsageName(const ACD_CBunkiSrcRun* run) {
+  const ZGB_CShoki* s = run->node ? run->part.GetShoki() : nullptr;
+  const int16_t u = run->node ? run->part.GetBziYoto() : -1;
+  if (!s || u < 0) return "";
+  const uint8_t cls = acdBunkiRunClass(run);
+  auto text = [](const char* name, size_t size) { return std::string(name, strnlen(name, size)); };
+  if (cls == ACD_BUNKI_RECT || cls == ACD_BUNKI_ROUND)
+    return u <= 19 ? text(s->ductYoto[u].name, sizeof s->ductYoto[u].name) : "";
+  return u <= 59 ? text(s->pipeYoto[u].name, sizeof s->pipeYoto[u].name) : "";
+}
+
 uint8_t acdBunkiRunUsageCode(const ACD_CBunkiSrcRun* run) {
   const ZGB_CShoki* s = run->part.GetShoki();
   const int16_t u = run->part.GetBziYoto();
   if (!s || u < 0) return 254;
   const uint8_t cls = acdBunkiRunClass(run);
-  const uint8_t* bytes = reinterpret_cast<const uint8_t*>(s);
-  if (cls == ACD_BUNKI_RECT || cls == ACD_BUNKI_ROUND) return u <= 19 ? bytes[14909 + 152 * u] : 254;
-  return u <= 59 ? bytes[29 + 216 * u] : 254;
+  if (cls == ACD_BUNKI_RECT || cls == ACD_BUNKI_ROUND) return u <= 19 ? static_cast<uint8_t>(s->ductYoto[u].code) : 254;
+  return u <= 59 ? static_cast<uint8_t>(s->pipeYoto[u].code) : 254;
 }
 
 void acdBunkiRunSizes(const ACD_CBunkiSrcRun* run, int16_t* w, int16_t* h, int16_t* d, int16_t* pipe) {

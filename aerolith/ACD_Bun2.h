@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include "geomtypes.h"
 #include "member_msgs.h"
 #include "zbzi.h"
@@ -48,6 +49,8 @@ bool acdBunkiRunHeightAt(const ACD_CBunkiSrcRun* run, const tagRPT& p, double* z
 // Class of the plan segment p1-p2 against the run: 0 none, 1 oblique toward the run, 2 square
 // toward it, 3 oblique away, 4 square away, 5 parallel the same way, 6 parallel opposite.
 int acdBunkiRunClassifySeg(const ACD_CBunkiSrcRun* run, const tagRPT& p1, const tagRPT& p2, int mode);
+// The name of the run's usage in the drawing's settings ("" when it has none).
+std::string acdBunkiRunUsageName(const ACD_CBunkiSrcRun* run);
 // Usage category of the run (254: any).
 uint8_t acdBunkiRunUsageCode(const ACD_CBunkiSrcRun* run);
 void acdBunkiRunSizes(const ACD_CBunkiSrcRun* run, int16_t* w, int16_t* h, int16_t* d, int16_t* pipe);

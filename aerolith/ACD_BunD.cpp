@@ -226,6 +226,7 @@ void ACD_CBunkiDlg::ShowSourceInfo() {
   acdBunkiRunSizes(m_run, &w, &h, &d, &pipe);
   for (int id : {IDC_BUNKI_W, IDC_BUNKI_H, IDC_BUNKI_D, IDC_BUNKI_PIPE}) EnableCtl(id, false);
   char line[32];
+  SetCtlText(IDC_BUNKI_SRC_USAGE, acdBunkiRunUsageName(m_run));
   switch (acdBunkiRunClass(m_run)) {
     case ACD_BUNKI_PIPE:
       EnableCtl(IDC_BUNKI_PIPE, true);
