@@ -72,9 +72,9 @@ tagBCD_InputWork s_work[kInputs];
 tagBCD_SelDef s_sel[kInputs];
 tagBCD_InputItem s_items[kInputs];
 
-int selCondAirMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
-int sourceFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
-int measureRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdSelCondAirMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdRouteBranchSourceFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdRouteBranchMeasureRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 BranchStepRecord s_rec = [] {
   BranchStepRecord r{};
@@ -87,11 +87,11 @@ BranchStepRecord s_rec = [] {
     s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
     s_inputs[i].head[1] = 1;
   }
-  s_sel[0] = {1, &selCondAirMembers, &sourceFilter, nullptr, nullptr, 0};
+  s_sel[0] = {1, &acmdSelCondAirMembers, &acmdRouteBranchSourceFilter, nullptr, nullptr, 0};
   s_inputs[5].mode = 0x101;
   s_inputs[5].func1 = &acmdRubberFromLastPick;
   s_inputs[6].mode = 0x101;
-  s_inputs[6].func1 = &measureRubberDrag;
+  s_inputs[6].func1 = &acmdRouteBranchMeasureRubberDrag;
   return r;
 }();
 
@@ -104,7 +104,7 @@ int32_t s_patternStage = 0;
 RECT s_panelRect{0, 0, 0, 0};
 
 // The rubber band of the third measurement point: from the second point to the cursor.
-int measureRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdRouteBranchMeasureRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList || rec->pickCount <= 0) return 0;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   tagRPT3 mouse;
@@ -114,14 +114,14 @@ int measureRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-int selCondAirMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+int acmdSelCondAirMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(0x500, 1);
   return 0;
 }
 
 // A straight duct or pipe member that is level.
-int sourceFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+int acmdRouteBranchSourceFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
   const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
   if (!pr || !bclbZidExistChk(pr->zid)) return kRefuse;
