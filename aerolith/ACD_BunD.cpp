@@ -24,10 +24,13 @@ const ADL_CtlDef kBunkiControls[] = {
     {IDC_BUNKI_PIC3, K::Check, "3", 112, 4, 50, 50, false, nullptr, false},
     {3179, K::Static, "A(&A):", 4, 60, 24, 10, false, nullptr, false},
     {IDC_BUNKI_LEN_A, K::Edit, nullptr, 30, 58, 30, 12, false, nullptr, true},
+    {IDC_BUNKI_SPIN_A, K::Spin, nullptr, 60, 58, 8, 12, false, nullptr, false},
     {3180, K::Static, "B(&B):", 64, 60, 24, 10, false, nullptr, false},
     {IDC_BUNKI_LEN_B, K::Edit, nullptr, 90, 58, 30, 12, false, nullptr, true},
+    {IDC_BUNKI_SPIN_B, K::Spin, nullptr, 120, 58, 8, 12, false, nullptr, false},
     {IDC_BUNKI_LABEL_C, K::Static, "C(&C):", 124, 60, 24, 10, false, nullptr, false},
-    {IDC_BUNKI_LEN_C, K::Edit, nullptr, 150, 58, 30, 12, false, nullptr, true},
+    {IDC_BUNKI_LEN_C, K::Edit, nullptr, 150, 58, 28, 12, false, nullptr, true},
+    {IDC_BUNKI_SPIN_C, K::Spin, nullptr, 178, 58, 8, 12, false, nullptr, false},
     {-1, K::Group, "UP/DOWN(&U)", 4, 74, 176, 36, false, nullptr, false},
     {IDC_BUNKI_RISE1, K::Check, "１に作図する(&1)", 8, 84, 56, 10, false, nullptr, false},
     {IDC_BUNKI_RISE2, K::Check, "２に作図する(&2)", 66, 84, 56, 10, false, nullptr, false},
@@ -108,12 +111,26 @@ BOOL ACD_CBunkiDlg::OnInitDialog() {
   for (int k = 0; k < 3; ++k) {
     if (s_lengths[k] <= 0) s_lengths[k] = defaults[k];
     LimitCtlText(IDC_BUNKI_LEN_A + k, 4);
+    // The up-downs count upward over 0 to 9999 (the up arrow adds).
+    if (HWND spin = CtlHwnd(k == 0 ? IDC_BUNKI_SPIN_A : k == 1 ? IDC_BUNKI_SPIN_B : IDC_BUNKI_SPIN_C))
+      ::SendMessageA(spin, UDM_SETRANGE32, 0, 9999);
     SetCtlText(IDC_BUNKI_LEN_A + k, num(s_lengths[k]));
   }
   for (int id : {IDC_BUNKI_W, IDC_BUNKI_H, IDC_BUNKI_D, IDC_BUNKI_PIPE}) EnableCtl(id, false);
   SetCtlText(IDC_BUNKI_MODE, s_outputMode ? "出力時(&S)" : "実寸(&S)");
+  RefreshSpinStep();
   SelectTab(s_tab);
   return true;
+}
+
+void ACD_CBunkiDlg::RefreshSpinStep() {
+  m_spinStep = s_outputMode ? 1 : static_cast<int>(BGB_sCSys.curScale);
+  if (m_spinStep < 1) m_spinStep = 1;
+}
+
+void ACD_CBunkiDlg::OnLengthSpin(int edit, int delta) {
+  const int v = std::atoi(CtlText(edit).c_str()) + (delta > 0 ? m_spinStep : -m_spinStep);
+  if (v >= 0 && v <= 9999) SetCtlText(edit, num(v));
 }
 
 void ACD_CBunkiDlg::SelectTab(int tab) {
@@ -197,6 +214,7 @@ void ACD_CBunkiDlg::OnModeToggle() {
   }
   s_outputMode = s_outputMode ? 0 : 1;
   SetCtlText(IDC_BUNKI_MODE, s_outputMode ? "出力時(&S)" : "実寸(&S)");
+  RefreshSpinStep();
 }
 
 void ACD_CBunkiDlg::SetSource(ACD_CBunkiSrcRun* run) {
@@ -402,7 +420,12 @@ void ACD_CBunkiDlg::RefreshPreview() {
   acmdRouteBranchPreview(zum ? zum->zid : 0, &preview[0], &preview[1]);
 }
 
-bool ACD_CBunkiDlg::OnCtlNotify(int id, int code, intptr_t) {
+bool ACD_CBunkiDlg::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (code == ADL_UDN_DELTAPOS && (id == IDC_BUNKI_SPIN_A || id == IDC_BUNKI_SPIN_B || id == IDC_BUNKI_SPIN_C)) {
+    OnLengthSpin(id == IDC_BUNKI_SPIN_A ? IDC_BUNKI_LEN_A : id == IDC_BUNKI_SPIN_B ? IDC_BUNKI_LEN_B : IDC_BUNKI_LEN_C,
+                 static_cast<int>(arg));
+    return true;
+  }
   if (code == BN_CLICKED && id == IDC_BUNKI_EQUIP_PRIORITY) {
     OnEquipPriority();
     return true;

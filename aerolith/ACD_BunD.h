@@ -46,6 +46,9 @@ enum : int {
   IDC_BUNKI_LEN_A = 3182,
   IDC_BUNKI_LEN_B = 3183,
   IDC_BUNKI_LEN_C = 3184,
+  IDC_BUNKI_SPIN_A = 3494,
+  IDC_BUNKI_SPIN_B = 3495,
+  IDC_BUNKI_SPIN_C = 3498,
   IDC_BUNKI_W = 3088,
   IDC_BUNKI_H = 3089,
   IDC_BUNKI_D = 1015,
@@ -106,6 +109,11 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   // 1 while the lengths are shown in output size (the output option of the length checks).
   int IsOutputMode() const;
   void OnModeToggle();
+  // The step of the length up-downs: the host's current scale value in real size, 1 in output size.
+  void RefreshSpinStep();
+  int SpinStep() const { return m_spinStep; }
+  // A length up-down: the edit's value moves by the step, within 0 to 9999.
+  void OnLengthSpin(int edit, int delta);
   void RefreshPreview();
   void ClearPreview();
   ACD_CBunkiSrcRun* Source() const { return m_run; }
@@ -130,6 +138,7 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   uint8_t m_levelDiff = 0;
   uint32_t m_pictureFlags = 0xFFFFFFFFu;
   CTabCtrl m_tab;
+  int m_spinStep = 1;
 };
 
 struct tagACD_BunkiTarget;

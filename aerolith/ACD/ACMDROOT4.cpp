@@ -589,6 +589,7 @@ int acmdRouteBranchStep(tagBCD_IF_Item* item) {
           else l.erase(l.begin() + static_cast<long>(i));
         }
       }
+      if (s_panel) s_panel->RefreshSpinStep();
       if (w->curInput == 1 || w->curInput == 2) showPanel();
       if (w->curInput == 3 && s_run && s_panel) {
         acdBunkiRunRefreshLink(s_run.get());

@@ -278,4 +278,27 @@ TEST_F(BranchRun, TheRiseGroupOffersTheSectionsOfThePicture) {
   panel.DestroyWindow();
 }
 
+// The length up-downs step by the host's current scale value (50) in real size and by 1 in output
+// size, and leave a value that would pass 0 or 9999 as it is.
+TEST_F(BranchRun, LengthUpDownsStepByTheScaleAndStayWithinRange) {
+  ACD_CBunkiDlg panel;
+  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
+  struct Case {
+    const char* start;
+    int steps;
+    const char* want;
+  };
+  for (const Case& c : {Case{"700", 1, "750"}, Case{"700", -1, "650"}, Case{"9990", 1, "9990"}, Case{"20", -1, "20"}}) {
+    panel.SetCtlText(IDC_BUNKI_LEN_A, c.start);
+    panel.UserSpin(IDC_BUNKI_SPIN_A, c.steps);
+    EXPECT_EQ(panel.CtlText(IDC_BUNKI_LEN_A), c.want) << c.start << " " << c.steps;
+  }
+  panel.OnModeToggle();
+  panel.SetCtlText(IDC_BUNKI_LEN_C, "14");
+  panel.UserSpin(IDC_BUNKI_SPIN_C, 1);
+  EXPECT_EQ(panel.CtlText(IDC_BUNKI_LEN_C), "15");
+  panel.OnModeToggle();
+  panel.DestroyWindow();
+}
+
 }  // namespace
