@@ -60,6 +60,11 @@ tagRPT s_measure1, s_measure2;
 double s_d1 = -1, s_d2 = -1;
 bool s_measureAB = false;
 
+std::vector<tagRPT> s_freePoints;
+tagRPT s_lastPoint;
+int32_t s_patternStage = 0;
+bool s_skipOneDrag = false;
+
 struct BranchStepRecord {
   tagBCD_WIZD_Save host;
   uint8_t own[64];
@@ -75,6 +80,8 @@ tagBCD_InputItem s_items[kInputs];
 int acmdSelCondAirMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdRouteBranchSourceFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int acmdRouteBranchMeasureRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdRouteBranchPointRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdRouteBranchAreaRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 BranchStepRecord s_rec = [] {
   BranchStepRecord r{};
@@ -88,6 +95,10 @@ BranchStepRecord s_rec = [] {
     s_inputs[i].head[1] = 1;
   }
   s_sel[0] = {1, &acmdSelCondAirMembers, &acmdRouteBranchSourceFilter, nullptr, nullptr, 0};
+  s_inputs[1].mode = 0x101;
+  s_inputs[1].func1 = &acmdRouteBranchPointRubberDrag;
+  s_inputs[2].mode = 0x101;
+  s_inputs[2].func1 = &acmdRouteBranchAreaRubberDrag;
   s_inputs[5].mode = 0x101;
   s_inputs[5].func1 = &acmdRubberFromLastPick;
   s_inputs[6].mode = 0x101;
@@ -98,10 +109,38 @@ BranchStepRecord s_rec = [] {
 std::unique_ptr<ACD_CBunkiSrcRun> s_run;
 std::unique_ptr<std::vector<tagACD_BunkiTarget>> s_targets;
 std::unique_ptr<ACD_CBunkiDlg> s_panel;
-std::vector<tagRPT> s_freePoints;
-tagRPT s_lastPoint;
-int32_t s_patternStage = 0;
 RECT s_panelRect{0, 0, 0, 0};
+
+// The rubber band of the free points: through the free points given so far, on to the cursor.
+int acmdRouteBranchPointRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0 || s_freePoints.empty() || s_patternStage) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT3 mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  B_CFormVctPt line;
+  line.SetDefault(16);
+  for (const tagRPT& p : s_freePoints) line.Add({p.x, p.y, 0});
+  line.Add({mouse.x, mouse.y, 0});
+  B_CListForm list;
+  list.Entry(line);
+  brubberDraw(pr->zid, &list, 0, 0);
+  return 0;
+}
+
+// The rubber rectangle of a target rectangle: from its first corner to the cursor (nothing on
+// the first move after the rectangle started).
+int acmdRouteBranchAreaRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (s_skipOneDrag) {
+    s_skipOneDrag = false;
+    return 0;
+  }
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  bclbSetRubArea(pr->zid, &s_lastPoint, &mouse, 0, 1, 0);
+  return 0;
+}
 
 // The rubber band of the third measurement point: from the second point to the cursor.
 int acmdRouteBranchMeasureRubberDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -229,6 +268,7 @@ int32_t inputTargets(tagBCD_WIZD_Save*) {
     if (r == 1 || (r == 2 && !list.empty())) return pickedTarget(r, t);
     // No equipment at the point: a rectangle of equipment starts there.
     s_lastPoint = p;
+    s_skipOneDrag = true;
     s_prompts[2].guidance = list.empty() ? 0x4456 : 0x4457;
     return kNext;
   }
