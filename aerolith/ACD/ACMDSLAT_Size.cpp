@@ -11,6 +11,7 @@
 #include "ACD_SLAT.h"
 #include "ACD_SzChSel.h"
 #include "ACMDSLAT.h"
+#include "AcmdWarnMark.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "forms.h"
@@ -476,22 +477,7 @@ int drawWarnings(const ZOB_SetugoErrParmArray& errors) {
     if (!alive(m)) break;
     const uint32_t fk = accFigNodeKindEx(m) & 0xFFFF;
     if (fk != FIG_KIND_MEMBER && fk != FIG_KIND_MEMBER_600) break;
-    BGB_CSheet* sheet = bfigGetNodeSheet(m);
-    if (!sheet) continue;
-    ZFG_BziTapList taps;
-    if (bobjSend(m, ZFG_MSG_TAPS, &taps) != 0 || e.port < 0 || size_t(e.port) >= taps.taps.size()) continue;
-    const tagZOB_BziTappInfo& t = taps.taps[size_t(e.port)];
-    double r = t.size[0] / 0.75;
-    if (lfigCmpr1D(r, 0) == 0) r = 150.0;
-    B_CFormVctPt circle;
-    circle.SetCurrent(64, bfigGetNodeZum(m), 1);
-    circle.ColorIF().StandardColorNo(5);
-    circle.lineType = 0;
-    circle.LayerIF().SetEntity(1, "警告表示", fk == FIG_KIND_MEMBER ? 4 : 5);
-    const tagRPT3 c{t.seg[1].x, t.seg[1].y, t.seg[1].z};
-    circle.Add(c);
-    circle.Add(tagRPT3{c.x + r, c.y, c.z});
-    bobjCreate(sheet, 64, 5, &circle, 1);
+    acmdWarnMarkPort(m, e.port);
   }
   return 0;
 }

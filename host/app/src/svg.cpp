@@ -16,9 +16,12 @@
 #include "hostapp.h"
 #include "partengine.h"
 #include "partengine_internal.h"
+#include "textout.h"
 
 namespace hs::app {
 namespace {
+
+using hs::text::Out;
 
 constexpr double kPictureWidth = 1200;   // pixels
 
@@ -35,24 +38,23 @@ struct Box {
   }
 };
 
-// A number with two decimals, as printf's "%.2f" writes it.
-void put2(std::string& o, double v) {
-  v = std::isfinite(v) ? std::round(v * 100) / 100 + 0.0 : 0.0;   // no "-0.00"
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
-  if (r.ec == std::errc()) {
-    o.append(buf, r.ptr);
-    return;
-  }
-  char big[400];   // beyond 10^29: printf's room for any double
-  std::snprintf(big, sizeof big, "%.2f", v);
-  o += big;
+// A number with two decimals, as printf's "%.2f" writes it, never "-0.00"; what is not a number
+// is written as 0.
+char* put2At(char* at, double v) {
+  if (!std::isfinite(v)) v = 0;
+  if (hs::text::fixed2Fits(v)) return hs::text::fixed2(at, v);
+  v = std::round(v * 100) / 100 + 0.0;
+  return at + std::snprintf(at, 400, "%.2f", v);   // printf's room for any double
+}
+
+[[gnu::always_inline]] inline void put2(Out& o, double v) {
+  char* at = o.room(hs::text::fixed2Fits(v) ? 24 : 400);
+  o.advance(put2At(at, v));
 }
 
 std::string n2(double v) {
-  std::string o;
-  put2(o, v);
-  return o;
+  char buf[400];
+  return std::string(buf, put2At(buf, v));
 }
 
 std::string escaped(const std::string& cp932) {
@@ -91,6 +93,9 @@ struct Shape {
   const FigData* fig;
   Style style;
   std::span<const tagRPT3> line;                        // axis or points
+  std::span<const FigPort> ports;                       // the figure's ports
+  uint32_t id = 0;                                      // the figure's number
+  bool temporary = false;                               // shown as a temporary display
   double width = 0;                                     // duct width
   const std::vector<hs::fit::PartForm>* outline = nullptr;   // fitting outline pieces
   std::vector<tagRPT3> body;                            // a fitting's body from its ports, when its
@@ -150,7 +155,7 @@ std::vector<tagRPT3> bodyFromPorts(const FigData& f) {
 
 Shape shapeOf(B_FigNode* node) {
   const FigData& f = *hs::fig::data(node);
-  Shape s{node, &f, Style::Other, f.points};
+  Shape s{node, &f, Style::Other, f.points, f.ports, node->id, (node->kind & STDATTR_TEMPORARY) != 0, 0, nullptr, {}, 0};
   if ((node->kind & 0xFFFF) == FIG_KIND_TEXT && !f.text.empty()) {
     s.style = Style::Text;
     return s;
@@ -210,7 +215,7 @@ void band(std::span<const tagRPT3> line, double w, std::vector<tagRPT3>& left, s
 }
 
 // The points of an SVG polyline or polygon: "x,y x,y ...", y turned up.
-void points(std::string& o, std::span<const tagRPT3> v, double dx) {
+void points(Out& o, std::span<const tagRPT3> v, double dx) {
   for (size_t i = 0; i < v.size(); ++i) {
     if (i) o += ' ';
     put2(o, v[i].x + dx);
@@ -220,7 +225,7 @@ void points(std::string& o, std::span<const tagRPT3> v, double dx) {
 }
 
 // The same backwards, after points already written.
-void pointsBack(std::string& o, std::span<const tagRPT3> v, double dx, bool after) {
+void pointsBack(Out& o, std::span<const tagRPT3> v, double dx, bool after) {
   for (size_t i = v.size(); i-- > 0;) {
     if (after || i + 1 < v.size()) o += ' ';
     put2(o, v[i].x + dx);
@@ -229,10 +234,9 @@ void pointsBack(std::string& o, std::span<const tagRPT3> v, double dx, bool afte
   }
 }
 
-void putInt(std::string& o, uint64_t v) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  o.append(buf, r.ptr);
+void putInt(Out& o, uint64_t v) {
+  char* at = o.room(24);
+  o.advance(std::to_chars(at, at + 24, v).ptr);
 }
 
 void collectShapes(B_FigNode* node, std::vector<Shape>& out) {
@@ -254,7 +258,7 @@ void extentOf(const Shape& s, Box& b) {
   if (s.outline)
     for (const auto& piece : *s.outline)
       for (const tagRPT3& p : piece.pts) b.add(p.x, p.y);
-  for (const FigPort& p : s.fig->ports) b.add(p.pos.x, p.pos.y);
+  for (const FigPort& p : s.ports) b.add(p.pos.x, p.pos.y);
 }
 
 // 1, 2 or 5 times a power of ten, near a fifth of the width.
@@ -284,10 +288,11 @@ std::string drawingSvg() {
     auto it = std::find(sheetList.begin(), sheetList.end(), s);
     if (it == sheetList.end()) continue;
     size_t i = size_t(it - sheetList.begin());
+    // the extent is taken while the figure's data is at hand
+    const size_t from = shapes[i].size();
     collectShapes(f, shapes[i]);
+    for (size_t k = from; k < shapes[i].size(); ++k) extentOf(shapes[i][k], box[i]);
   }
-  for (size_t i = 0; i < sheetList.size(); ++i)
-    for (const Shape& s : shapes[i]) extentOf(s, box[i]);
 
   // Sheets side by side, separated by a tenth of the largest one.
   double w = 0, h = 0;
@@ -318,8 +323,7 @@ std::string drawingSvg() {
 
   size_t shapeCount = 0;
   for (const auto& list : shapes) shapeCount += list.size();
-  std::string o;
-  o.reserve(4096 + shapeCount * 256);   // a member with two ports takes about 220 bytes
+  Out o(4096 + shapeCount * 256);   // a member with two ports takes about 220 bytes
   o += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + n2(kPictureWidth) + "\" height=\"" +
                   n2(pxH) + "\" viewBox=\"" + n2(vx) + " " + n2(vy) + " " + n2(vw) + " " + n2(vh) + "\">\n";
   const std::string sw = n2(1.5 * unit), thin = n2(0.8 * unit), bold = n2(2.5 * unit);
@@ -359,13 +363,21 @@ std::string drawingSvg() {
          std::to_string(sheet->sheetNo) + ": " + escaped(sheet->name) + "</text>\n";
     o += "<rect class=\"frame\" x=\"" + n2(bx0 + dx - gap / 3) + "\" y=\"" + n2(-y1 - gap / 3) + "\" width=\"" +
          n2(bx1 - bx0 + gap * 2 / 3) + "\" height=\"" + n2(y1 - y0 + gap * 2 / 3) + "\"/>\n";
-    for (const Shape& s : shapes[i]) {
+    const std::vector<Shape>& list = shapes[i];
+    for (size_t at = 0; at < list.size(); ++at) {
+      const Shape& s = list[at];
+      // The figures' points lie apart in memory: ask for those of a shape a few ahead while
+      // this one is written.
+      if (at + 4 < list.size()) {
+        __builtin_prefetch(list[at + 4].line.data());
+        __builtin_prefetch(list[at + 4].ports.data());
+      }
       const FigData& f = *s.fig;
-      const bool isTemp = (s.node->kind & STDATTR_TEMPORARY) != 0;
+      const bool isTemp = s.temporary;
       const char* temp = isTemp ? " temporary" : "";
       temporary |= isTemp;
       seen[int(s.style)] = true;
-      auto putId = [&] { putInt(o, s.node->id); };
+      auto putId = [&] { putInt(o, s.id); };
       switch (s.style) {
         case Style::Text: {
           // A text figure keeps its insertion point and the two corners of its box: the box
@@ -502,7 +514,7 @@ std::string drawingSvg() {
           }
           break;
       }
-      for (const FigPort& p : f.ports) {
+      for (const FigPort& p : s.ports) {
         ports = true;
         joined |= p.partner != 0;
         o += p.partner ? "<circle class=\"port joined\" cx=\"" : "<circle class=\"port\" cx=\"";
@@ -561,7 +573,7 @@ std::string drawingSvg() {
     lx += font * (4.5 + 0.55 * double(std::string(e.label).size()));
   }
   o += "</g>\n</svg>\n";
-  return o;
+  return o.take();
 }
 
 }  // namespace hs::app

@@ -9,6 +9,7 @@
 #include <string_view>
 #include "store.h"
 #include "figstore_internal.h"
+#include "textout.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
 
@@ -27,62 +28,72 @@ std::string toUtf8(const std::string& cp932) { return isAscii(cp932) ? cp932 : h
 namespace hs::fig {
 namespace {
 using namespace detail;
+using hs::text::Out;
 
-void num(std::string& o, double v) {
+// A number as std::to_chars writes it at its shortest. Whole numbers below 10^5 (most of a
+// drawing's coordinates, sizes and flags) are written as integers: the same digits, since the
+// shortest form of such a number never takes an exponent, without the general conversion.
+[[gnu::always_inline]] inline void num(Out& o, double v) {
   if (!std::isfinite(v)) {
     o += "null";
     return;
   }
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  o.append(buf, r.ptr);
+  char* at = o.room(32);
+  if (v > -1e5 && v < 1e5 && v == double(int32_t(v)) && !(v == 0 && std::signbit(v))) {
+    o.advance(std::to_chars(at, at + 32, int32_t(v)).ptr);
+    return;
+  }
+  o.advance(std::to_chars(at, at + 32, v).ptr);
 }
 
 template <class Int>
-void whole(std::string& o, Int v) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  o.append(buf, r.ptr);
+[[gnu::always_inline]] inline void whole(Out& o, Int v) {
+  char* at = o.room(24);
+  o.advance(std::to_chars(at, at + 24, v).ptr);
 }
 
 // "0x" and the value in capital hexadecimal digits.
-void hexTo(std::string& o, uint64_t v) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v, 16);
-  std::transform(buf, r.ptr, buf, [](char c) { return c >= 'a' && c <= 'f' ? char(c - 'a' + 'A') : c; });
-  o += "0x";
-  o.append(buf, r.ptr);
+void hexTo(Out& o, uint64_t v) {
+  char* at = o.room(24);
+  at[0] = '0';
+  at[1] = 'x';
+  char* e = std::to_chars(at + 2, at + 24, v, 16).ptr;
+  std::transform(at + 2, e, at + 2, [](char c) { return c >= 'a' && c <= 'f' ? char(c - 'a' + 'A') : c; });
+  o.advance(e);
 }
 
-void escapeTo(std::string& o, std::string_view s) {
-  for (unsigned char c : s) {
+void escapeTo(Out& o, std::string_view s) {
+  size_t from = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    o.put(s.substr(from, i - from));   // the plain run before the character to escape
+    from = i + 1;
     switch (c) {
       case '"': o += "\\\""; break;
       case '\\': o += "\\\\"; break;
       case '\n': o += "\\n"; break;
       case '\r': o += "\\r"; break;
       case '\t': o += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          o += buf;
-        } else {
-          o += char(c);
-        }
+      default: {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", c);
+        o += std::string_view(buf);
+      }
     }
   }
+  o.put(s.substr(from));
 }
 
 // A text as a JSON string; only texts with other than ASCII letters are converted.
-void str(std::string& o, std::string_view cp932) {
+void str(Out& o, std::string_view cp932) {
   o += '"';
   if (isAscii(cp932)) escapeTo(o, cp932);
   else escapeTo(o, hs::cp932ToUtf8(std::string(cp932)));
   o += '"';
 }
 
-void pt(std::string& o, const tagRPT3& p) {
+[[gnu::always_inline]] inline void pt(Out& o, const tagRPT3& p) {
   o += '[';
   num(o, p.x);
   o += ',';
@@ -92,7 +103,7 @@ void pt(std::string& o, const tagRPT3& p) {
   o += ']';
 }
 
-void pts(std::string& o, const std::vector<tagRPT3>& v) {
+void pts(Out& o, const std::vector<tagRPT3>& v) {
   o += '[';
   for (size_t i = 0; i < v.size(); ++i) {
     if (i) o += ',';
@@ -114,7 +125,7 @@ const std::vector<tagRPT3>& axisOf(const NodeBox* n) {
   return n->fig.points;
 }
 
-void blocks(std::string& o, const std::map<uint32_t, std::vector<uint8_t>>& m) {
+void blocks(Out& o, const std::map<uint32_t, std::vector<uint8_t>>& m) {
   o += '[';
   bool first = true;
   for (auto& [kind, bytes] : m) {
@@ -129,7 +140,7 @@ void blocks(std::string& o, const std::map<uint32_t, std::vector<uint8_t>>& m) {
   o += ']';
 }
 
-void figure(std::string& o, const NodeBox* n) {
+void figure(Out& o, const NodeBox* n) {
   const FigData& f = n->fig;
   o += "{\"id\":";
   whole(o, n->id);
@@ -230,7 +241,7 @@ void figure(std::string& o, const NodeBox* n) {
   o += "]}";
 }
 
-void eventList(std::string& o, const char* name, std::initializer_list<const char*> kinds, bool hexCode,
+void eventList(Out& o, const char* name, std::initializer_list<const char*> kinds, bool hexCode,
                bool withAnswer) {
   o += ",\"";
   o += name;
@@ -282,13 +293,15 @@ void eventList(std::string& o, const char* name, std::initializer_list<const cha
 
 std::string drawingJson() {
   Drawing* d = static_cast<Drawing*>(currentDrawing());
-  std::string o;
-  o.reserve(4096 + (d->tops.size() - d->emptyTops) * 512);   // a figure takes a few hundred bytes
+  const size_t figures = d->tops.size() - d->emptyTops;
+  Out o(65536);
   o += "{\"drawing\":{\"zid\":";
   whole(o, d->zid);
   o += ",\"scale\":";
   num(o, d->scaleDen);
-  o += ",\"paper\":" + std::to_string(d->paperCode) + ",\"paperArea\":[";
+  o += ",\"paper\":";
+  whole(o, d->paperCode);
+  o += ",\"paperArea\":[";
   num(o, d->paperArea.x1);
   o += ',';
   num(o, d->paperArea.y1);
@@ -299,7 +312,9 @@ std::string drawingJson() {
   o += "],\"sheets\":[";
   for (BGB_CSheet* s = d->firstSheet; s; s = s->next) {
     if (s != d->firstSheet) o += ',';
-    o += "{\"no\":" + std::to_string(s->sheetNo) + ",\"name\":";
+    o += "{\"no\":";
+    whole(o, s->sheetNo);
+    o += ",\"name\":";
     str(o, s->name);
     o += ",\"floorLevel\":";
     num(o, s->floorLevel);
@@ -315,18 +330,43 @@ std::string drawingJson() {
   }
   o += "]},\"figures\":[";
   bool first = true;
-  forEachTop(d, [&](NodeBox* n) {
+  // The buffer is sized once from what the first figures took (an extra tenth for the rest),
+  // so a large drawing is neither copied while it grows nor given room it never fills.
+  constexpr size_t kSample = 64;
+  const size_t start = o.size();
+  size_t written = 0;
+  // The figures lie apart in memory: while one is written, those a few ahead are asked for
+  // (the figure first, its points and ports once the figure itself is at hand).
+  const std::vector<TopSlot>& tops = d->tops;
+  for (size_t i = 0; i < tops.size(); ++i) {
+    if (i + 8 < tops.size() && tops[i + 8].node) {
+      const char* box = reinterpret_cast<const char*>(tops[i + 8].node);
+      for (size_t line = 0; line < sizeof(NodeBox); line += 64) __builtin_prefetch(box + line);
+    }
+    if (i + 4 < tops.size() && tops[i + 4].node) {
+      const FigData& ahead = tops[i + 4].node->fig;
+      __builtin_prefetch(ahead.points.data());
+      __builtin_prefetch(ahead.ports.data());
+      if (ahead.ports.size() > 1) __builtin_prefetch(&ahead.ports[1]);
+      if (!ahead.attrs.empty()) __builtin_prefetch(&*ahead.attrs.begin());
+    }
+    NodeBox* n = tops[i].node;
+    if (!n) continue;
     if (!first) o += ',';
     first = false;
     figure(o, n);
-  });
+    if (++written == kSample && figures > kSample) {
+      const size_t each = (o.size() - start) / kSample + 1;
+      o.reserveTotal(o.size() + each * (figures - kSample) * 11 / 10 + 65536);
+    }
+  }
   o += ']';
   eventList(o, "messages", {"keyed", "msgbox", "statusbar"}, true, true);
   eventList(o, "dialogs", {"dialog"}, false, true);
   eventList(o, "posted", {"posted"}, false, false);
   eventList(o, "diagnostics", {"diag"}, true, false);
   o += "}\n";
-  return o;
+  return o.take();
 }
 
 std::string textUtf8(const std::string& cp932) { return toUtf8(cp932); }

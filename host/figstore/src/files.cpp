@@ -18,8 +18,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <fstream>
 #include <string_view>
 #include <thread>
@@ -977,12 +980,67 @@ void readRange(sqlite3* db, Range& r, size_t sheets, int64_t nextId, bool rebuil
   }
 }
 
+// Places the opened top-level figures in the spatial index on a thread of its own, range by
+// range in the order they were joined, while the next ranges are joined. Only this thread
+// writes the index until `drain` has returned.
+class Indexer {
+ public:
+  explicit Indexer(Grid& grid) : m_grid(grid), m_thread([this] { run(); }) {}
+  ~Indexer() { finish(); }
+  void submit(std::vector<NodeBox*> batch) {
+    {
+      std::lock_guard<std::mutex> l(m_mutex);
+      m_queue.push_back(std::move(batch));
+    }
+    m_wake.notify_one();
+  }
+  // Waits until every figure submitted is placed.
+  void drain() {
+    std::unique_lock<std::mutex> l(m_mutex);
+    m_idle.wait(l, [&] { return m_queue.empty() && !m_busy; });
+  }
+  // Places what is left and ends the thread.
+  void finish() {
+    {
+      std::lock_guard<std::mutex> l(m_mutex);
+      m_done = true;
+    }
+    m_wake.notify_one();
+    if (m_thread.joinable()) m_thread.join();
+  }
+
+ private:
+  void run() {
+    std::unique_lock<std::mutex> l(m_mutex);
+    for (;;) {
+      m_wake.wait(l, [&] { return m_done || !m_queue.empty(); });
+      if (m_queue.empty()) return;   // done, and nothing left
+      std::vector<NodeBox*> batch = std::move(m_queue.front());
+      m_queue.pop_front();
+      m_busy = true;
+      l.unlock();
+      m_grid.placeAll(batch.data(), batch.size());
+      l.lock();
+      m_busy = false;
+      if (m_queue.empty()) m_idle.notify_all();
+    }
+  }
+  Grid& m_grid;
+  std::mutex m_mutex;
+  std::condition_variable m_wake, m_idle;
+  std::deque<std::vector<NodeBox*>> m_queue;
+  bool m_busy = false, m_done = false;
+  std::thread m_thread;
+};
+
 // Joins the rows of a range to the drawing, in order; false (with `why`) at the first row
 // that is at fault. `row` counts the rows of the file so far.
 // `tops` and `late` are lists the caller keeps for the joining of all ranges: room for the
 // range's top-level figures, and the figures that gained a member after they were indexed.
+// With an indexer the range's top-level figures are handed to it; without, they are placed here.
 bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, size_t& row,
-              std::vector<NodeBox*>& tops, std::vector<NodeBox*>& late, std::string* why) {
+              std::vector<NodeBox*>& tops, std::vector<NodeBox*>& late, Indexer* indexer, std::string* why) {
+  const uint64_t rangeSeq = d->nextSeq;   // the figures of earlier ranges came before it
   for (; r.joined < r.rows.size(); ++r.joined, ++row) {
     RowRead& x = r.rows[r.joined];
     auto bad = [&](const char* what) {
@@ -996,20 +1054,30 @@ bool joinRows(Drawing* d, const std::vector<BGB_CSheet*>& sheetList, Range& r, s
     if (x.parent && !par) return bad("parent");
     if (par && par->depth >= kMaxFigureDepth) return bad("figures nested too deep");
     if (!x.node) return bad(r.what);
+    // A member of a figure of an earlier range: that figure may be being placed in the index
+    // (which reads its members), so the index is let finish before the member joins it.
+    NodeBox* f = par ? founder(par) : nullptr;
+    if (f && indexer && f->seq < rangeSeq) indexer->drain();
     attachNode(d, x.node, sheetList[x.sheet], par, x.id);
     if (!par) {
       tops.push_back(x.node);
       continue;
     }
     // A member of a figure indexed with an earlier range: the figure is indexed again at the end.
-    if (NodeBox* f = founder(par); f->indexed) {
+    if (f->indexed) {
       d->grid.remove(f);
       late.push_back(f);
     }
   }
   if (!r.readError.empty()) return *why = r.readError, false;
   // The range's top-level figures are indexed while the next ranges are read.
-  d->grid.placeAll(tops.data(), tops.size());
+  if (indexer) {
+    indexer->submit(std::move(tops));
+    tops = {};
+    tops.reserve(s_rowsPerRange);
+  } else {
+    d->grid.placeAll(tops.data(), tops.size());
+  }
   tops.clear();
   return true;
 }
@@ -1065,7 +1133,7 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
   };
   if (count == 1) {
     readRange(db, ranges[0], sheetList.size(), nextId, rebuild, stop);
-    if (!joinRows(d, sheetList, ranges[0], row, tops, late, why)) return false;
+    if (!joinRows(d, sheetList, ranges[0], row, tops, late, nullptr, why)) return false;
     indexLate();
     return true;
   }
@@ -1086,13 +1154,15 @@ bool readFigures(sqlite3* db, const std::string& path, Drawing* d, const std::ve
       }
     });
   bool ok = true;
+  Indexer indexer(d->grid);
   for (Range& r : ranges) {
     r.done.wait(false, std::memory_order_acquire);
-    if (!joinRows(d, sheetList, r, row, tops, late, why)) {
+    if (!joinRows(d, sheetList, r, row, tops, late, &indexer, why)) {
       ok = false;
       break;
     }
   }
+  indexer.finish();
   stop = true;
   threads.clear();   // joins them before the ranges go
   if (ok) indexLate();

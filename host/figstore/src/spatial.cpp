@@ -281,8 +281,17 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
   // The first figure of each cell sits in the cell itself: mostly a few in four go to the pool.
   const size_t need = m_pool.size() + entries / 4;
   if (need > m_pool.capacity()) m_pool.reserve(std::max(need + need / 8, m_pool.capacity() * 2));
-  for (size_t i = 0; i < count; ++i)
+  // The cells of a large drawing lie all over a table far larger than the caches: the cell of
+  // a figure a few ahead is asked for while this one is placed, so that the waits overlap.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kAhead < count && !m_slots.empty()) {
+      const NodeBox* a = tops[i + kAhead];
+      if (a->ext.valid && !a->indexed && !a->big)
+        __builtin_prefetch(&m_slots[home(uint32_t(int32_t(a->cx0)), uint32_t(int32_t(a->cy0))) & (m_slots.size() - 1)], 1);
+    }
     if (tops[i]->ext.valid && !tops[i]->indexed) place(tops[i]);
+  }
 }
 
 std::vector<B_FigNode*> Grid::query(const Drawing* d, double x0, double y0, double x1, double y1) const {

@@ -95,6 +95,7 @@ struct tagZFG_BziRegenParm {
   uint8_t prepared = 0;
   uint8_t singleLine = 0;
   uint8_t sizeChange = 0;
+  const void* radii = nullptr;               // kinds 1282 and 1297 (zfg_radius.h)
 };
 
 // Splits a route into pipe lines of at most 19 vertices (consecutive lines share their joint

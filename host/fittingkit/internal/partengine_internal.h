@@ -10,6 +10,9 @@
 #include "partengine.h"
 #include "partindex_internal.h"
 
+struct FigData;
+struct tagZFG_BziRegenParm;
+
 namespace hs::fit {
 
 // One outline figure of a part: 16 a segment (two points), 56 a polyline.
@@ -108,6 +111,9 @@ struct PartInput {
                                      // the run line (0 centred on it, 1 above it, 2 below it)
   bool whole = false;                // a straight over its whole axis (outlines), not cut at
                                      // the longest piece the engine makes
+  double radius[2] = {0, 0};         // bend radii given to the part (0: by its code): a curvature
+                                     // ratio for elbows and branch fittings, the value itself
+                                     // for flexible parts
   double viewFactor = 1;             // the sheet's view factor (viewFactor): the standard
                                      // lengths are kept in the drawing's units, pieces lie on
                                      // the sheet at its view's scale
@@ -134,6 +140,7 @@ struct PartState {
   double length = 0;                 // length of the part made
   double maxLength = 0;              // longest piece the engine makes of this code on its sheet,
                                      // 0 none
+  double bendRatio = 0;              // an elbow's radius divided by its size across, 0 none
   std::vector<tagRPT3> answer;       // the points the engine answers in a creation record and to
                                      // the part figure message when they are not the axis
   bool straight() const { return (srch->flags & BZI_FLAG_STRAIGHT) != 0; }
@@ -214,6 +221,12 @@ static_assert(sizeof(PartInputRec) == 112);
 // points stay as they are).
 PartInputRec inputRecord(const PartInput& in);
 void applyInputRecord(const PartInputRec& rec, PartInput* in);
+
+// Regeneration with new bend radii (kinds 1282 and 1297 of zfg_radius.h): the answer of the
+// figure message.
+int regenerateRadius(B_FigNode* node, const tagZFG_BziRegenParm& rq);
+// The radii a part keeps in its duct information (1286) back into its input after an open.
+void radiusFromGroups(const FigData* d, PartInput* in);
 
 // Lengths that the engine cuts a straight stretch of the code into (longest pieces first, the
 // rest last); empty when the code is no straight.

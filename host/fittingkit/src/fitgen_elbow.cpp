@@ -96,7 +96,9 @@ bool elbow(PartState* st, std::string* why) {
   double sz[4], w1 = 0, w2 = 0;
   if (!slotSize(*st, 0, sz, &w1) || !slotSize(*st, 1, sz, &w2)) return refuse(why, "no size for the part");
   const double w = std::max(w1, w2);
-  const double r = bendRadius(in.code, w);
+  // A radius given to the part is a curvature ratio: the radius over the size across.
+  const double r = in.radius[0] > 0 && w > 0 ? in.radius[0] * w : bendRadius(in.code, w);
+  st->bendRatio = w > 0 ? r / w : 0;
   const double leg = r * std::tan(theta / 2);
   const tagRPT3 e1 = sub(c, mul(d1, leg)), e2 = add(c, mul(d2, leg));
   st->length = r * theta;

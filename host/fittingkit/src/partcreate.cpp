@@ -134,7 +134,11 @@ void writeGroups(FigData* d, const PartState& st) {
         ends.push_back(e);
       }
       d->attrs[BZA_DUCT_ENDS] = bzaBlock(ends);
-      d->attrs[BZA_DUCT] = bzaBlock(ZBA_Duct{{-1, -1, -1, -1, -1, -1, -1, -1}, {}, 0, 0, {}});
+      ZBA_Duct duct{{-1, -1, -1, -1, -1, -1, -1, -1}, {}, 0, 0, {}};
+      // The bend radii: an elbow's own ratio, else a radius the part was given.
+      if (st.bendRatio > 0 || st.in.radius[0] > 0) duct.radius[0] = static_cast<float>(st.bendRatio > 0 ? st.bendRatio : st.in.radius[0]);
+      if (st.in.radius[1] > 0) duct.radius[1] = static_cast<float>(st.in.radius[1]);
+      d->attrs[BZA_DUCT] = bzaBlock(duct);
       break;
     }
     case 3: {
@@ -550,6 +554,7 @@ void rebuildAfterOpen(B_FigNode* node) {
       }
     }
   }
+  radiusFromGroups(d, &in);
   PartState st;
   if (!build(in, &st, nullptr)) return;
   auto made = std::make_shared<PartState>(std::move(st));

@@ -8,6 +8,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "member_msgs.h"
+#include "member_replace.h"
 #include "partindex.h"
 #include "figstore_internal.h"
 #include "fitgen.h"
@@ -15,6 +16,9 @@
 #include "partengine_internal.h"
 #include "partindex_internal.h"
 #include "ventui.h"
+#include "zfg_radius.h"
+
+namespace hs::fit { bool replaceInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInput* in); }
 
 namespace {
 
@@ -128,6 +132,7 @@ std::vector<tagRPT3> convertedPoints(const PartState& st, const std::string& cod
 // The input a request asks for, from the member's own; false when the request is not one the
 // engine serves.
 bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInput* in) {
+  if (rq.kind == ZFG_REGEN_REPLACE) return hs::fit::replaceInput(st, rq, in);
   *in = st.in;
   // In design mode a size of 0 is a size not decided yet: the part is drawn on its centre line,
   // as the parts the route draws in design mode are.
@@ -247,6 +252,7 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   auto* rq = static_cast<tagZFG_BziRegenParm*>(data);
   const PartState* st = memberState(node);
   if (!rq || !st) return FIG_MSG_REFUSED;
+  if (rq->kind == ZFG_REGEN_RADIUS || rq->kind == ZFG_REGEN_BEND_RADII) return hs::fit::regenerateRadius(node, *rq);
   PartInput in;
   if (!requestedInput(*st, *rq, &in)) return FIG_MSG_REFUSED;
   if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;

@@ -50,6 +50,8 @@ class BDL_CPropertySheet : public CWnd {
   // The sheet's window as a child of `parent` with its tab control, and the start page.
   virtual BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE);
   virtual BOOL OnInitDialog();
+  // Runs the sheet modally (bdl_sheet_modal.cpp): IDOK once the active page let it be left.
+  virtual INT_PTR DoModal();
   const std::string& Caption() const { return m_caption; }
 
  private:

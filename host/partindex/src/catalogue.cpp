@@ -40,23 +40,26 @@ constexpr FamilyDef kFamilies[] = {
 };
 
 // Kinds of the families above. The joint families of pipes and the fire damper are declared in
-// catalogue_joints.cpp.
+// catalogue_joints.cpp. The shape codes of the duct elbows and branch pieces are the part
+// engine's shape ids of the parts that carry a bend radius (rectangular elbow 64, rectangular
+// branch 128, round elbow 32 and free-angle round elbow 0x120 in the round group), and those of
+// the flexible ducts (0x50, the L forms 0x150, in the round group).
 constexpr KindDef kKinds[] = {
     {"DDCT", "D01STT", Gen::Straight, 1000, 16, 2, 6000.0, "角ダクト直管"},
     {"DSPI", "D01STT", Gen::Straight, 1000, 16, 2, 6000.0, "スパイラルダクト直管"},
     {"JREI", "R01STT", Gen::Straight, 1000, 16, 2, 20000.0, "冷媒管直管"},
     // fittings: elbows, sockets, collars, transitions, branch pieces, tees and supports
-    {"DDCT", "D91L00", Gen::Elbow, 2900, 41, 2, 0, "角ダクトエルボ"},
-    {"DDCT", "D41L00", Gen::Elbow, 2400, 42, 2, 0, "角ダクト45°エルボ"},
-    {"DDCT", "DX1L00", Gen::Elbow, 2950, 43, 2, 0, "角ダクト任意角エルボ"},
+    {"DDCT", "D91L00", Gen::Elbow, 2900, 64, 2, 0, "角ダクトエルボ"},
+    {"DDCT", "D41L00", Gen::Elbow, 2400, 64, 2, 0, "角ダクト45°エルボ"},
+    {"DDCT", "DX1L00", Gen::Elbow, 2950, 64, 2, 0, "角ダクト任意角エルボ"},
     {"DDCT", "D01SCT", Gen::Socket, 1010, 48, 2, 0, "角ダクト継手"},
     {"DDCT", "D01SCV", Gen::Socket, 1010, 48, 2, 0, "角ダクト立上り継手"},
     {"DDCT", "D01DTS", Gen::Transition, 1020, 50, 2, 0, "角ダクト変形継手"},
     {"DDCT", "D92L00", Gen::DuctBranch, 3900, 128, 3, 0, "角ダクト分岐"},
     {"DDCT", "D93L00", Gen::DuctBranch, 4900, 130, 4, 0, "角ダクトＴ"},
-    {"DSPI", "D91S00", Gen::Elbow, 2900, 41, 2, 0, "スパイラルエルボ"},
-    {"DSPI", "D41S00", Gen::Elbow, 2400, 42, 2, 0, "スパイラル45°エルボ"},
-    {"DSPI", "DX1S00", Gen::Elbow, 2950, 43, 2, 0, "スパイラル任意角エルボ"},
+    {"DSPI", "D91S00", Gen::Elbow, 2900, 32, 2, 0, "スパイラルエルボ"},
+    {"DSPI", "D41S00", Gen::Elbow, 2400, 32, 2, 0, "スパイラル45°エルボ"},
+    {"DSPI", "DX1S00", Gen::Elbow, 2950, 0x120, 2, 0, "スパイラル任意角エルボ"},
     {"DSPI", "D01SCT", Gen::Socket, 1010, 48, 2, 0, "スパイラル継手"},
     {"DSPI", "D01CAL", Gen::Socket, 1011, 49, 2, 0, "カラー"},
     {"DSPI", "D92S00", Gen::Tee, 3900, 128, 3, 0, "スパイラル分岐"},
@@ -73,10 +76,10 @@ constexpr KindDef kKinds[] = {
     {"ZPMP", "T01SEP", Gen::Support, 9000, 200, 0, 0, "配管支持"},
     // Flexible ducts: 001 plain, 002 with a collar at each end, 003 and 004 the same in the
     // L form (a bend at a fitting), kind numbers 1601 to 1604.
-    {"DFLX", "DFL001", Gen::Flex, 1601, 70, 2, 0, "フレキシブルダクト"},
-    {"DFLX", "DFL002", Gen::Flex, 1602, 70, 2, 0, "フレキシブルダクト（カラー付）"},
-    {"DFLX", "DFL003", Gen::Flex, 1603, 71, 2, 0, "フレキシブルダクトＬ形"},
-    {"DFLX", "DFL004", Gen::Flex, 1604, 71, 2, 0, "フレキシブルダクトＬ形（カラー付）"},
+    {"DFLX", "DFL001", Gen::Flex, 1601, 0x50, 2, 0, "フレキシブルダクト"},
+    {"DFLX", "DFL002", Gen::Flex, 1602, 0x50, 2, 0, "フレキシブルダクト（カラー付）"},
+    {"DFLX", "DFL003", Gen::Flex, 1603, 0x150, 2, 0, "フレキシブルダクトＬ形"},
+    {"DFLX", "DFL004", Gen::Flex, 1604, 0x150, 2, 0, "フレキシブルダクトＬ形（カラー付）"},
     {"ZCU1", "HFK001", Gen::ReibaiLine, 1700, 72, 2, 0, "冷媒配管"},
 };
 

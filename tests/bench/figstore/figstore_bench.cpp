@@ -2,9 +2,16 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
+#include <sqlite3.h>
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 #include <ctime>
+#include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -112,6 +119,73 @@ void BM_OpenReplacing(benchmark::State& state) { openBench(state, true); }
 BENCHMARK(BM_Open)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenReplacing)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The floor an open is measured against: a bare read of the same file's figure rows by four
+// threads, each on its own connection, in ranges of 8,192 row numbers as the open takes them,
+// every column of every row fetched (numbers as numbers, texts and blobs as bytes) and nothing
+// made of them.
+void BM_BareRead(benchmark::State& state) {
+  const size_t n = size_t(state.range(0));
+  buildDrawing(int(n));
+  std::string file = benchFile(), err;
+  if (!hs::fig::saveDrawing(file, &err)) state.SkipWithError(err.c_str());
+  hs::resetAll();
+  int64_t lo = 0, hi = -1;
+  {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT min(ord), max(ord) FROM figures", -1, &st, nullptr);
+    if (sqlite3_step(st) == SQLITE_ROW) lo = sqlite3_column_int64(st, 0), hi = sqlite3_column_int64(st, 1);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+  }
+  constexpr int64_t kRange = 8192;
+  uint64_t rows = 0;
+  for (auto _ : state) {
+    std::atomic<int64_t> next{lo};
+    std::atomic<uint64_t> seen{0}, bytes{0};
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w)
+      workers.emplace_back([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM figures WHERE ord >= ?1 AND ord <= ?2 ORDER BY ord", -1, &st, nullptr);
+        uint64_t mine = 0, sum = 0;
+        for (int64_t a; (a = next.fetch_add(kRange)) <= hi;) {
+          sqlite3_bind_int64(st, 1, a);
+          sqlite3_bind_int64(st, 2, a + kRange - 1);
+          while (sqlite3_step(st) == SQLITE_ROW) {
+            ++mine;
+            for (int c = 0, cols = sqlite3_column_count(st); c < cols; ++c) {
+              switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: sum += uint64_t(sqlite3_column_int64(st, c)); break;
+                case SQLITE_FLOAT: sum += uint64_t(sqlite3_column_double(st, c)); break;
+                case SQLITE_NULL: break;
+                default: {
+                  const uint8_t* b = static_cast<const uint8_t*>(sqlite3_column_blob(st, c));
+                  const int len = sqlite3_column_bytes(st, c);
+                  sum += uint64_t(len) + (len ? b[0] + b[len - 1] : 0);
+                }
+              }
+            }
+          }
+          sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        seen += mine;
+        bytes += sum;
+      });
+    for (std::thread& t : workers) t.join();
+    rows = seen;
+    benchmark::DoNotOptimize(bytes.load());
+  }
+  if (rows != n) state.SkipWithError("rows lost");
+  std::remove(file.c_str());
+}
+BENCHMARK(BM_BareRead)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Memory a member takes: the growth of the heap while a drawing of a million members
 // is made, and while one is opened from a file into an empty host.
 void BM_MemoryPerMember(benchmark::State& state) {
@@ -172,6 +246,109 @@ void BM_CommandsAfterLargeUnit(benchmark::State& state) {
   hs::resetAll();
 }
 BENCHMARK(BM_CommandsAfterLargeUnit)->Args({1000000, 0})->Args({1000000, 1})->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// The floor an export is measured against: a plain writer of the same bytes. The export's own
+// text is cut once, outside the timed loop, into literal runs and the numbers between them; the
+// plain writer then only copies the literals and writes each number with std::to_chars into a
+// buffer sized in advance: no figures to walk, no fields to look up. Whole numbers are written
+// as integers, numbers with decimals with their decimals (JSON: shortest form; SVG: two places).
+struct Piece {
+  uint32_t at, len;   // literal run in the text
+  bool number;
+  bool fixed2;        // a number written with two decimals
+  bool integer;
+  int64_t whole;
+  double value;
+};
+
+std::vector<Piece> cut(const std::string& text, bool numbersInStrings) {
+  std::vector<Piece> out;
+  size_t lit = 0;
+  bool inString = false;
+  auto flush = [&](size_t end) {
+    if (end > lit) out.push_back({uint32_t(lit), uint32_t(end - lit), false, false, false, 0, 0});
+  };
+  for (size_t i = 0; i < text.size();) {
+    char c = text[i];
+    if (!numbersInStrings && c == '"' && (i == 0 || text[i - 1] != '\\')) inString = !inString;
+    bool startsNumber = !inString && (std::isdigit((unsigned char)c) || (c == '-' && i + 1 < text.size() &&
+                                                                      std::isdigit((unsigned char)text[i + 1])));
+    // a number stands alone: not a part of a name such as "DDCTD01STT" or "0x4001"
+    if (startsNumber && i > 0 && (std::isalnum((unsigned char)text[i - 1]) || text[i - 1] == '_')) startsNumber = false;
+    if (!startsNumber) {
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < text.size() && (std::isdigit((unsigned char)text[j]) || text[j] == '.' || text[j] == 'e' ||
+                               text[j] == 'E' || text[j] == '+' || (text[j] == '-' && (text[j - 1] == 'e'))))
+      ++j;
+    if (j < text.size() && (std::isalpha((unsigned char)text[j]) || text[j] == '_')) {   // e.g. "1F"
+      i = j;
+      continue;
+    }
+    std::string tok = text.substr(i, j - i);
+    flush(i);
+    Piece p{uint32_t(i), uint32_t(j - i), true, false, false, 0, 0};
+    size_t dot = tok.find('.');
+    if (tok.find_first_of("eE") == std::string::npos && dot == std::string::npos) {
+      p.integer = true;
+      p.whole = std::stoll(tok);
+    } else {
+      p.value = std::stod(tok);
+      p.fixed2 = numbersInStrings && dot != std::string::npos && tok.size() - dot == 3;
+    }
+    out.push_back(p);
+    lit = j;
+    i = j;
+  }
+  flush(text.size());
+  return out;
+}
+
+std::string plainWrite(const std::string& text, const std::vector<Piece>& pieces) {
+  std::string o;
+  o.resize(text.size() + 64);
+  char* p = o.data();
+  char* end = p + o.size();
+  for (const Piece& c : pieces) {
+    if (!c.number) {
+      std::memcpy(p, text.data() + c.at, c.len);
+      p += c.len;
+    } else if (c.integer) {
+      p = std::to_chars(p, end, c.whole).ptr;
+    } else if (c.fixed2) {
+      p = std::to_chars(p, end, c.value, std::chars_format::fixed, 2).ptr;
+    } else {
+      p = std::to_chars(p, end, c.value).ptr;
+    }
+  }
+  o.resize(size_t(p - o.data()));
+  return o;
+}
+
+void plainBench(benchmark::State& state, const std::string& text, bool svg) {
+  std::vector<Piece> pieces = cut(text, svg);
+  if (plainWrite(text, pieces) != text) state.SkipWithError("the plain writer's bytes differ");
+  for (auto _ : state) {
+    std::string o = plainWrite(text, pieces);
+    benchmark::DoNotOptimize(o.data());
+  }
+  state.counters["MB"] = double(text.size()) / 1e6;
+  hs::resetAll();
+}
+
+void BM_JsonPlainWriter(benchmark::State& state) {
+  buildDrawing(int(state.range(0)));
+  plainBench(state, hs::fig::drawingJson(), false);
+}
+BENCHMARK(BM_JsonPlainWriter)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_SvgPlainWriter(benchmark::State& state) {
+  buildDrawing(int(state.range(0)));
+  plainBench(state, hs::app::drawingSvg(), true);
+}
+BENCHMARK(BM_SvgPlainWriter)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_JsonExport(benchmark::State& state) {
   buildDrawing(int(state.range(0)));

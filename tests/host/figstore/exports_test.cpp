@@ -1,10 +1,16 @@
 // The JSON export of the drawing.
 #include <gtest/gtest.h>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include "drawing_fixture.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
+#include "textout.h"
 
 namespace {
 
@@ -92,6 +98,75 @@ TEST_F(Exports, JsonCarriesTheSessionLog) {
   EXPECT_EQ(j["diagnostics"],
             json::parse("[{\"kind\":\"diag\",\"code\":\"0x12340005\",\"text\":\"0x12340005\",\"detail\":\"error\"}]"));
   EXPECT_EQ(j.dump().find("beep"), std::string::npos);
+}
+
+// Numbers are written as std::to_chars writes them at their shortest, on both sides of the
+// whole-number shortcut (below 10^5, where the shortest form never takes an exponent), for
+// negative zero and for what is not a number.
+TEST_F(Exports, NumbersAreWrittenAtTheirShortest) {
+  const double values[] = {0.0, -0.0, 1.0, -1.0, 2800.0, 99999.0, -99999.0, 100000.0, -100000.0, 1e5 + 1,
+                           123456789.0, 1e15, 1e21, 0.5, -0.25, 2800.5, 99999.5, 1.0 / 3, 1e-7,
+                           std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                           std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+  B_FigNode* node = hs::fig::createFigure(hs::fig::currentDrawing()->firstSheet, 8);
+  std::vector<tagRPT3>& pts = hs::fig::data(node)->points;
+  std::string expected = "\"points\":[";
+  for (size_t i = 0; i < std::size(values); ++i) {
+    pts.push_back({values[i], 0, 0});
+    char buf[64];
+    std::string v = std::isfinite(values[i]) ? std::string(buf, std::to_chars(buf, buf + sizeof buf, values[i]).ptr)
+                                             : "null";
+    expected += (i ? ",[" : "[") + v + ",0,0]";
+  }
+  expected += "]";
+  hs::fig::touch(node);
+  const std::string text = hs::fig::drawingJson();
+  EXPECT_NE(text.find(expected), std::string::npos) << text;
+}
+
+// A drawing larger than the export's first guess of its size comes out whole, every figure once.
+TEST_F(Exports, LargeDrawingComesOutWhole) {
+  hs::resetAll();
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  for (int i = 0; i < 3000; ++i) {
+    B_FigNode* node = hs::fig::createFigure(sheet, 8);
+    // the later figures are much larger than the first: the size guessed from the first ones
+    // falls short
+    hs::fig::data(node)->points.assign(i < 100 ? 1 : 40, tagRPT3{double(i), 0.5, -1});
+    hs::fig::touch(node);
+  }
+  const json j = json::parse(hs::fig::drawingJson());
+  ASSERT_EQ(j["figures"].size(), 3000u);
+  EXPECT_EQ(j["figures"][2999]["points"].size(), 40u);
+  EXPECT_EQ(j["figures"][2999]["points"][39], json::parse("[2999,0.5,-1]"));
+}
+
+// The picture's numbers with two decimals: as printf writes the value rounded to hundredths
+// (halves away from zero), never "-0.00", up to the shortcut's bound of 10^12.
+TEST(TextOut, HundredthsAsPrintfWritesThem) {
+  auto printf2 = [](double v) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.2f", std::round(v * 100) / 100 + 0.0);
+    return std::string(buf);
+  };
+  auto fixed2 = [](double v) {
+    char buf[32];
+    return std::string(buf, hs::text::fixed2(buf, v));
+  };
+  std::vector<double> values = {0, -0.0, 0.004, -0.004, 0.005, -0.005, 0.015, 1.005, 2.675, 123.455, -123.455,
+                                99.995, 999999.999, -1e-300, 1e12 - 0.01, -(1e12 - 0.01), 5e11 + 0.125, 4503.599};
+  uint64_t x = 88172645463325252ull;
+  for (int i = 0; i < 20000; ++i) {   // spread over every size up to the bound
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    const double mag = std::pow(10.0, double(x % 1300) / 100.0 - 1);   // 0.1 .. 1e12
+    values.push_back((x & 1 ? -1 : 1) * mag * double(x % 1000003) / 1000003.0);
+  }
+  for (double v : values) {
+    ASSERT_TRUE(hs::text::fixed2Fits(v));
+    ASSERT_EQ(fixed2(v), printf2(v)) << v;
+  }
+  EXPECT_FALSE(hs::text::fixed2Fits(1e12));
+  EXPECT_FALSE(hs::text::fixed2Fits(-1e12));
 }
 
 TEST_F(Exports, EmptyDrawingStillExports) {

@@ -1,0 +1,406 @@
+// "rmnt" step 501: the bend radius of whole parts (see AcmdRmnt.h). The user selects parts; on
+// Enter the sheet "R値変更" opens with a page for each group of parts selected, filled with the
+// current R where it is one value, and on OK every part is rebuilt with the new R. Step 502 (the
+// R at single bends of flexible parts) is not served by this build.
+#include "AcmdRmnt.h"
+
+#include <cstring>
+
+#include "ACD_RmPg.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "Acmdrolb.h"
+#include "bsel.h"
+#include "bziattr.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "partindex.h"
+#include "ventui.h"
+#include "zfg_radius.h"
+#include "zfg_reibai.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdRmnt.cpp");
+
+namespace {
+
+constexpr int32_t kAgain = 0x8300000;
+constexpr int32_t kGather = 0xC300000;
+constexpr uint32_t kConfirmed = 0x400;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// The part's search record; false when its code or the record cannot be had.
+bool searchRecord(B_FigNode* node, tagZ_BziSrchData* out) {
+  char code[16] = {};
+  if (!alive(node) || !zfigBziGetBziCode(node, code)) return false;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(code)) return false;
+  *out = srch.Data();
+  return true;
+}
+
+bool secondList(uint8_t category) { return category == 21 || category == 24 || category == 39 || category == 40; }
+
+// The two radii a part keeps in its duct information (float 0 and float 1).
+bool ductRadii(B_FigNode* node, float* a, float* b) {
+  ZBA_Duct d{};
+  if (!acmdQueryAttr(node, BZA_DUCT, &d)) return false;
+  *a = d.radius[0];
+  *b = d.radius[1];
+  return true;
+}
+
+struct TwoRKinds {
+  int16_t kinds[8];
+  int n;
+  int16_t port1, port2;
+};
+constexpr TwoRKinds kTwoR[] = {{{1130, 1131, 1132, 1155, 1238, 1239, 1240, 1248}, 8, 1, 2},
+                               {{1133, 1134, 1244, 1245}, 4, 2, 3}};
+
+}  // namespace
+
+int acmdRmntGroupOfShape(uint16_t shape) {
+  switch (shape) {
+    case ACD_SHAPE_DCT_ERUBO:
+    case ACD_SHAPE_DCT_T_BUNKI:
+    case ACD_SHAPE_DCT_TATE_BUNKI:
+    case ACD_SHAPE_DCT_ONEWAY_BUNKI:
+    case ACD_SHAPE_DCT_BUNKI: return 0;
+    case ACD_SHAPE_CDCT_ERUBO:
+    case ACD_SHAPE_CDCT_FREE_ERUBO: return 1;
+    case ACD_SHAPE_PIPE_FLEX:
+    case ACD_SHAPE_SHEATH: return 2;
+    case ACD_SHAPE_REIF_FLEX: return 3;
+    case ACD_SHAPE_CDCT_FLEX:
+    case ACD_SHAPE_CDCT_FREE_FLEX: return 4;
+    default: return -1;
+  }
+}
+
+bool acmdRmntShape(B_FigNode* node, uint16_t* shape) {
+  ZBA_Basic b{};
+  if (!alive(node) || !acmdQueryAttr(node, BZA_BASIC, &b)) return false;
+  *shape = b.kind;
+  return true;
+}
+
+int acmdRmntPortSize(B_FigNode* node, int port, int16_t* size) {
+  int16_t s = 0;
+  uint8_t byte = 0;
+  if (zfigBziGetKucSize(node, port, &s, &byte, 1) != 1) return 0;
+  *size = s;
+  return 1;
+}
+
+int acmdRmntRadiusPorts(B_FigNode* node, int16_t* port1, int16_t* port2) {
+  *port1 = *port2 = 0;
+  tagZ_BziSrchData srch{};
+  if (!searchRecord(node, &srch)) return 0;
+  switch (static_cast<uint16_t>(srch.shapeId)) {
+    case ACD_SHAPE_DCT_ERUBO:
+    case ACD_SHAPE_DCT_T_BUNKI:
+    case ACD_SHAPE_DCT_TATE_BUNKI:
+    case ACD_SHAPE_CDCT_ERUBO: return 1;
+    case ACD_SHAPE_DCT_BUNKI:
+      for (const TwoRKinds& t : kTwoR)
+        for (int i = 0; i < t.n; ++i)
+          if (srch.kindNo == t.kinds[i]) {
+            *port1 = t.port1;
+            *port2 = t.port2;
+            return 2;
+          }
+      return 1;
+    default: return 0;
+  }
+}
+
+int acmdRmntReferenceSizes(B_FigNode* node, int16_t* size1, int16_t* size2) {
+  int16_t p1 = 0, p2 = 0, a = 0, b = 0;
+  const int kind = acmdRmntRadiusPorts(node, &p1, &p2);
+  if (kind == 2) {
+    if (!acmdRmntPortSize(node, p1, &a) || !acmdRmntPortSize(node, p2, &b)) return 0;
+    *size1 = a;
+    *size2 = b;
+    return 1;
+  }
+  if (kind == 1) {
+    if (!acmdRmntPortSize(node, 0, &a) || !acmdRmntPortSize(node, 1, &b)) return 0;
+    *size1 = a > b ? a : b;
+    *size2 = 0;
+    return 1;
+  }
+  if (!acmdRmntPortSize(node, 1, &a)) return 0;
+  *size1 = a;
+  *size2 = 0;
+  return 1;
+}
+
+int acmdRmntConvertR(B_FigNode* node, int mode, double* r1, double* r2) {
+  int16_t s1 = 0, s2 = 0;
+  if (!acmdRmntReferenceSizes(node, &s1, &s2) || s1 == 0) return 0;
+  if (mode == 1) {
+    *r1 /= s1;
+    if (r2) *r2 = s2 ? *r2 / s2 : 0;
+  } else {
+    *r1 *= s1;
+    if (r2) *r2 = s2 ? *r2 * s2 : 0;
+  }
+  return 1;
+}
+
+int acmdRmntReadDuctR(B_FigNode* node, int curvature, double* r1, double* r2) {
+  int16_t s1 = 0, s2 = 0;
+  if (!acmdRmntReferenceSizes(node, &s1, &s2)) return 0;
+  float a = 0, b = 0;
+  if (!ductRadii(node, &a, &b)) return 0;
+  // A part without a radius of its own reads as no value.
+  double v1 = a > 0 ? a : 0, v2 = s2 && b > 0 ? b : 0;
+  if (curvature != 1) {
+    v1 *= s1;
+    v2 *= s2;
+  }
+  *r1 = v1;
+  if (r2) *r2 = v2;
+  return 1;
+}
+
+int acmdRmntReadPipeFlexR(B_FigNode* node, double* r) {
+  ZBA_Pipe p{};
+  *r = acmdQueryAttr(node, BZA_PIPE, &p) ? p.radius : 0;
+  return 1;
+}
+
+int acmdRmntReadRefrigerantR(B_FigNode* node, double* r) {
+  ZBA_Route rt{};
+  *r = acmdQueryAttr(node, BZA_ROUTE, &rt) ? rt.value40 : 0;
+  return 1;
+}
+
+int acmdRmntReadFlexDuctR(B_FigNode* node, double* r) {
+  float a = 0, b = 0;
+  *r = ductRadii(node, &a, &b) && b == -1.0f && a > 0 ? a : 0;
+  return 1;
+}
+
+int acmdRmntWritePartR(B_FigNode* node, double r1, double r2) {
+  if (r1 == 0) return 1;
+  uint16_t shape = 0;
+  if (!acmdRmntShape(node, &shape)) return 0;
+  if (shape != ACD_SHAPE_SHEATH && shape != ACD_SHAPE_REIF_FLEX) {
+    int16_t size = 0;
+    uint8_t byte = 0;
+    if (zfigBziGetKucSize(node, 1, &size, &byte, 0) != 1) return 0;
+  }
+  const double radii[2] = {r1, r2 != 0 ? r2 : r1};
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  tagZFG_BziRegenParm rq;
+  rq.kind = ZFG_REGEN_RADIUS;
+  rq.shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  rq.zum = bfigGetNodeZum(node);
+  rq.radii = radii;
+  if (bobjSend(node, ZFG_MSG_REBUILD, &rq) != 0) {
+    ACMD_ERR(0x5CC);
+    return 0;
+  }
+  zfigSetBziSetugoInfo(node, 0, 0, nullptr, nullptr);
+  return 1;
+}
+
+// ---- step 501 ----------------------------------------------------------------------------------
+
+int acmdRmntCheckPart(B_FigNode* node, void*) {
+  if (!alive(node) || bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return 0;
+  uint16_t shape = 0;
+  if (!acmdRmntShape(node, &shape)) return 0;
+  if (shape == ACD_SHAPE_PIPE_FLEX) {
+    tagZ_BziSrchData srch{};
+    return searchRecord(node, &srch) && srch.kindNo != 21900 && srch.kindNo != 21901 ? 1 : 0;
+  }
+  return acmdRmntGroupOfShape(shape) >= 0 ? 1 : 0;
+}
+
+int acmdRmntSelCondParts(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &acmdRmntCheckPart, 1);
+  return 0;
+}
+
+int acmdSelectionEndCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) == 0) {
+    B_FigNode* f = nullptr;
+    const bool none = bselGetSelFigInf(h, 1, &f, nullptr) != 0;
+    if (bselGetSelFigEnd(h) == 0) return none ? kAgain : 0;
+  }
+  bselExecSelFreeAll();
+  return -1;
+}
+
+int acmdRmntSortSelection(std::vector<B_FigNode*> (&lists)[6]) {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) {
+    bselExecSelFreeAll();
+    return 0;
+  }
+  B_FigNode* f = nullptr;
+  while (bselGetSelFigInf(h, 1, &f, nullptr) == 0) {
+    uint16_t shape = 0;
+    if (!acmdRmntShape(f, &shape)) continue;
+    int list = -1;
+    switch (acmdRmntGroupOfShape(shape)) {
+      case 0: {
+        tagZ_BziSrchData srch{};
+        list = searchRecord(f, &srch) && secondList(srch.category) ? 1 : 0;
+        break;
+      }
+      case 1: list = 2; break;
+      case 2: list = 3; break;
+      case 3: list = 4; break;
+      case 4: list = 5; break;
+      default: break;
+    }
+    if (list >= 0) lists[list].push_back(f);
+  }
+  bselGetSelFigEnd(h);
+  return 1;
+}
+
+namespace {
+
+// The curvature box states of the two duct pages, kept from one run to the next.
+int32_t s_curvature[2] = {0, 0};
+
+struct ModeGuard {
+  int32_t kept = ZGB_sCSys.statusWord;
+  ModeGuard() { ZGB_sCSys.statusWord = 1; }
+  ~ModeGuard() { ZGB_sCSys.statusWord = kept; }
+};
+
+// A length turned into a ratio unless the page took ratios; false when the part's sizes cannot
+// be read (the part is then left alone).
+bool asRatio(B_FigNode* n, int32_t curvature, double* r1, double* r2) {
+  return curvature == 1 || acmdRmntConvertR(n, 1, r1, r2);
+}
+
+void partsWork() {
+  std::vector<B_FigNode*> L[6];
+  if (!acmdRmntSortSelection(L)) return;
+  ACD_CRmntSheet sheet("R値変更", nullptr, 0);
+  ACD_CRmntPage* const* P = sheet.pages;
+  P[0]->curvature = s_curvature[0];
+  P[1]->curvature = s_curvature[1];
+  const size_t c1 = L[0].size(), c2 = L[1].size(), c3 = L[2].size();
+  if (c1 || c2) {
+    sheet.used[0] = 1;
+    P[0]->sample = c1 ? L[0].back() : L[1].back();
+    double a = 0, b = 0;
+    if (c1 == 0 && c2 == 1) {
+      sheet.twoR = 1;
+      if (acmdRmntReadDuctR(L[1][0], P[0]->curvature, &a, &b)) {
+        P[0]->r1 = a;
+        P[0]->r2 = b;
+      }
+    } else if (c1 == 1 && c2 == 0 && acmdRmntReadDuctR(L[0][0], P[0]->curvature, &a, &b)) {
+      P[0]->r1 = a;
+    }
+  }
+  if (c3) {
+    sheet.used[1] = 1;
+    P[1]->sample = L[2].back();
+    double a = 0, b = 0;
+    if (c3 == 1 && acmdRmntReadDuctR(L[2][0], P[1]->curvature, &a, &b)) P[1]->r1 = a;
+  }
+  int (*const readers[3])(B_FigNode*, double*) = {&acmdRmntReadPipeFlexR, &acmdRmntReadRefrigerantR,
+                                                 &acmdRmntReadFlexDuctR};
+  for (int k = 0; k < 3; ++k) {
+    const std::vector<B_FigNode*>& list = L[3 + k];
+    if (list.empty()) continue;
+    sheet.used[2 + k] = 1;
+    if (list.size() == 1) readers[k](list[0], &P[2 + k]->r1);
+  }
+  const INT_PTR confirmed = sheet.DoModal();
+  bselExecSelFreeAll();
+  if (confirmed != 1) return;
+  s_curvature[0] = P[0]->curvature;
+  s_curvature[1] = P[1]->curvature;
+  for (B_FigNode* n : L[0]) {
+    double r = P[0]->r1;
+    if (asRatio(n, P[0]->curvature, &r, nullptr)) acmdRmntWritePartR(n, r, 0);
+  }
+  for (B_FigNode* n : L[1]) {
+    double a = P[0]->r1, b = sheet.twoR == 1 ? P[0]->r2 : P[0]->r1;
+    if (asRatio(n, P[0]->curvature, &a, &b)) acmdRmntWritePartR(n, a, b);
+  }
+  for (B_FigNode* n : L[2]) {
+    double r = P[1]->r1;
+    if (asRatio(n, P[1]->curvature, &r, nullptr)) acmdRmntWritePartR(n, r, 0);
+  }
+  for (int k = 0; k < 3; ++k) {
+    if (P[2 + k]->r1 == 0) continue;
+    for (B_FigNode* n : L[3 + k]) {
+      bfigAltAttrDel(n, BZA_VERTEX);
+      acmdRmntWritePartR(n, P[2 + k]->r1, 0);
+    }
+  }
+}
+
+int32_t partsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+  switch (phase) {
+    case BCD_PHASE_START: return ACMD_ANS_START;
+    case BCD_PHASE_INPUT: {
+      // Picks gather in the host selection; Enter ends the selection.
+      if (!(BGB_sParmData.eventWord & kConfirmed)) return kGather;
+      if (bselGetSelCount(0) == 0) return kAgain;
+      partsWork();
+      return ACMD_ANS_EXEC;
+    }
+    case BCD_PHASE_EXEC:
+      partsWork();
+      return ACMD_ANS_EXEC;
+    case BCD_PHASE_END:
+      bselExecSelFreeAll();
+      return ACMD_ANS_END;
+    default: return acmdPhaseAnswer(phase);
+  }
+}
+
+tagBCD_PromptDef s_prompts[1];
+tagBCD_PickDef s_picks[1];
+tagBCD_InputDef s_inputs[1];
+tagBCD_InputWork s_work[1];
+tagBCD_SelDef s_sel[1];
+tagBCD_InputItem s_items[1];
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save r{};
+  acmdBindStepRecord(r, acmdSteps_rmnt, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  r.selMode = 5;
+  r.selStartFunc = &acmdRmntSelCondParts;
+  r.selEndFunc = &acmdSelectionEndCheck;
+  s_prompts[0].enable = 1;
+  s_prompts[0].kind = 4;
+  s_prompts[0].guidance = 16696;
+  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs[0].head[1] = 1;
+  s_sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  return r;
+}();
+
+}  // namespace
+
+int acmdRmntPartsStep(tagBCD_IF_Item* item) {
+  ModeGuard guard;
+  // Stepping back drops the parts selected so far, from the host selection too.
+  if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) bselExecSelFreeAll();
+  return acmdWizardStep(item, &s_rec, partsPhase);
+}
+
+ACMD_STEP(rmnt, 501, acmdRmntPartsStep);
+ACMD_STEP_SOURCE(rmnt);

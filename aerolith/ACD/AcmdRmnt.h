@@ -1,0 +1,58 @@
+// "rmnt": the bend radius (R) of parts already drawn. This header holds the layer under the
+// command and its sheet: which part shapes carry an R and how, the conversion between a length
+// and a curvature ratio (R over the part's reference size), reading a part's R and writing a new
+// one through the part engine; and the command's step callbacks.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "stepkit.h"
+
+struct B_FigNode;
+
+// Shape ids of the parts that carry an R, and the sheet page (R group) of each.
+enum : uint16_t {
+  ACD_SHAPE_DCT_ERUBO = 64,
+  ACD_SHAPE_DCT_T_BUNKI = 80,
+  ACD_SHAPE_DCT_TATE_BUNKI = 96,
+  ACD_SHAPE_DCT_ONEWAY_BUNKI = 112,
+  ACD_SHAPE_DCT_BUNKI = 128,
+  ACD_SHAPE_CDCT_ERUBO = 4128,
+  ACD_SHAPE_CDCT_FREE_ERUBO = 4384,
+  ACD_SHAPE_PIPE_FLEX = 8272,
+  ACD_SHAPE_SHEATH = 28768,
+  ACD_SHAPE_REIF_FLEX = 28752,
+  ACD_SHAPE_CDCT_FLEX = 4176,
+  ACD_SHAPE_CDCT_FREE_FLEX = 4432,
+};
+// The R group (sheet page) of a shape; -1 for a shape without an R.
+int acmdRmntGroupOfShape(uint16_t shape);
+// The shape id of a part (first word of its basic attributes); false when it has none.
+bool acmdRmntShape(B_FigNode* node, uint16_t* shape);
+
+int acmdRmntPortSize(B_FigNode* node, int port, int16_t* size);
+// 2: two radii at the two ports given; 1: one radius; 0: the part's code, search record or
+// shape is unknown.
+int acmdRmntRadiusPorts(B_FigNode* node, int16_t* port1, int16_t* port2);
+int acmdRmntReferenceSizes(B_FigNode* node, int16_t* size1, int16_t* size2);
+// mode 1: lengths into ratios; other modes: ratios into lengths. r2 may be null.
+int acmdRmntConvertR(B_FigNode* node, int mode, double* r1, double* r2);
+int acmdRmntReadDuctR(B_FigNode* node, int curvature, double* r1, double* r2);
+int acmdRmntReadPipeFlexR(B_FigNode* node, double* r);
+int acmdRmntReadRefrigerantR(B_FigNode* node, double* r);
+int acmdRmntReadFlexDuctR(B_FigNode* node, double* r);
+// Rebuilds the part with one radius (r2 0: the part's only radius); 1 done or nothing to do
+// (r1 0), 0 refused (logged).
+int acmdRmntWritePartR(B_FigNode* node, double r1, double r2);
+
+// The step callbacks of step 501.
+int acmdRmntSelCondParts(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdRmntCheckPart(B_FigNode* node, void* picked);
+// The end-of-input check of a selection input: 0 with a figure selected, 0x8300000 with none,
+// -1 (the selection freed) when the selection cannot be read.
+int acmdSelectionEndCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The host selection sorted into the six part lists of the sheet's pages (L1 rectangular
+// fittings, L2 those of the second list, L3 round elbows, L4 flexible and sheath pipes, L5
+// refrigerant flexible pipes, L6 flexible ducts); 0 when the selection cannot be read.
+int acmdRmntSortSelection(std::vector<B_FigNode*> (&lists)[6]);
+int acmdRmntPartsStep(tagBCD_IF_Item* item);

@@ -1,0 +1,68 @@
+// "bkobai": the slope command. Step 501 gives the run of pipe members between two picked members
+// a fall (勾配付加), step 502 lays such a run level again (勾配戻し), step 503 returns a whole
+// connected level run to one floor level (勾配一括戻し). The run is the chain of
+// joined members from the first (upstream) pick to the second; the slope engine re-levels every
+// member of it and marks the joints the change left open.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "geomtypes.h"
+#include "stepkit.h"
+
+struct B_FigNode;
+class Z_CChainInfo;
+
+// One open joint after a change: the member and its port.
+struct tagACD_Kb1ErrParm {
+  B_FigNode* node = nullptr;
+  int16_t port = 0;
+};
+// The joints a change left open, each once.
+class ACD_CKb1ErrParmArray {
+ public:
+  // Adds the joint unless it is there; the index of the equal or the new element.
+  int Add(const tagACD_Kb1ErrParm& e);
+  int GetSize() const { return static_cast<int>(m_items.size()); }
+  const tagACD_Kb1ErrParm& operator[](int i) const { return m_items[size_t(i)]; }
+  bool Has(const tagACD_Kb1ErrParm& e) const;
+
+ private:
+  std::vector<tagACD_Kb1ErrParm> m_items;
+};
+
+// Host messages of the command.
+constexpr uint32_t ACD_KOBAI_MSG_WARNINGS = 0x50040077;   // joints left open, see the marks
+
+// The command's chain table: built by the first pick, marked by the second.
+Z_CChainInfo& acmdKobaiChain();
+// The members of the run from the first member down to the second, in order.
+std::vector<B_FigNode*> acmdKobaiRun();
+// The run's polyline: its upstream end, the corner of each fitting and each joint down the run,
+// and its downstream end (drawing units).
+std::vector<tagRPT3> acmdKobaiRunPolyline();
+
+// A member's points, and the member reshaped to new points (its part made again there).
+std::vector<tagRPT3> acmdKobaiFormOf(B_FigNode* member);
+bool acmdKobaiReshape(B_FigNode* member, const std::vector<tagRPT3>& pts);
+// The member made again on new points with its slope record: level, or falling 1 / n.
+bool acmdKobaiSendSlope(B_FigNode* member, const std::vector<tagRPT3>& pts, bool level, int16_t n);
+// A fitting made again on new legs places its ends as its own geometry has them: the straight
+// joined to it at `port` takes the fitting's end `fittingPort` as its own; its other end stays.
+void acmdKobaiStraightToFitting(B_FigNode* straight, int port, B_FigNode* fitting, int fittingPort);
+
+// Re-levels the run: its upstream end at `upper` (drawing units), falling downstream at `angle`
+// degrees (0 lays it level). Joints that were made before and are open afterwards go into the
+// warning list. 0 done, -1 when a member of the run cannot take the slope (nothing changed).
+int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings);
+// The joints of a member that are made, each joint once over the list.
+void acmdKobaiJoinSnapshot(B_FigNode* member, ACD_CKb1ErrParmArray* list);
+// Marks every joint of the list and tells the user once.
+void acmdKobaiReportWarnings(const ACD_CKb1ErrParmArray& warnings);
+
+// Lays the route that step 503 chose at its FL; 1 done, 0 when there is no route.
+int acmdKobaiReturnToFL(ACD_CKb1ErrParmArray* warnings);
+
+int acmdKobaiStep501(tagBCD_IF_Item* item);
+int acmdKobaiStep502(tagBCD_IF_Item* item);
+int acmdKobaiStep503(tagBCD_IF_Item* item);

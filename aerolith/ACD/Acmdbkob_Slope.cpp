@@ -1,0 +1,290 @@
+// The slope engine of "bkobai" (see Acmdbkob.h): the run of the chain table re-levelled member by
+// member from its upstream end, then joined again; joints the change left open are listed.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "ACC_MainDataGuard.h"
+#include "Acmdbkob.h"
+#include "AcmdWarnMark.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "member_slope.h"
+#include "partengine.h"
+#include "zbzi.h"
+#include "zchain.h"
+
+namespace {
+
+Z_CChainInfo s_chain;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+double plan(const tagRPT3& a, const tagRPT3& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+// One member of the run with the ports it is entered and left by (-1 at the run's ends).
+struct RunItem {
+  B_FigNode* node = nullptr;
+  int in = -1;
+  int out = -1;
+};
+
+std::vector<RunItem> runItems() {
+  std::vector<RunItem> items;
+  Z_CChainInfo& c = s_chain;
+  if (c.GetCount() == 0) return items;
+  int t = 0, in = -1;
+  for (int guard = 0; t >= 0 && guard < c.GetCount(); ++guard) {
+    const Z_CChainInfo::Entry* e = c.GetEntry(t);
+    if (!e || !e->marked) break;
+    RunItem it;
+    it.node = e->node;
+    it.in = in;
+    const int lower = c.GetCnctLower(t, 0);
+    if (lower >= 0 && size_t(lower) < e->cncts.size()) {
+      const Z_CChainInfo::Cnct& k = e->cncts[size_t(lower)];
+      it.out = k.ownEnd;
+      in = k.hisEnd;
+      t = k.next;
+    } else {
+      t = -1;
+    }
+    items.push_back(it);
+  }
+  return items;
+}
+
+bool isStraight(B_FigNode* n) { return bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1; }
+
+// The axis point of a port. A fitting's legs meet at its first axis point (the corner of an
+// elbow, the centre of a tee).
+int portPoint(B_FigNode* n, int port) { return port < 0 ? -1 : Z_CBzi(n, 1).GetCtrNo(port); }
+constexpr int kCorner = 0;
+
+std::vector<tagRPT3> formOf(B_FigNode* n) { return acmdKobaiFormOf(n); }
+bool reshape(B_FigNode* n, const std::vector<tagRPT3>& pts) { return acmdKobaiReshape(n, pts); }
+
+// The new points of one member of the run: its entering point at `zIn` (the upstream level at
+// the first member's start), falling by `t` per unit of plan length toward the port it leaves
+// by; the rest of a fitting moves with its corner. False for a member whose points are not known.
+bool relevel(const RunItem& it, bool first, double zUpper, double zIn, double t, std::vector<tagRPT3>* pts) {
+  const std::vector<tagRPT3> old = *pts;
+  const int n = Z_CBziComn(it.node).GetVectPoiNum();
+  if (n < 2 || size_t(n) > old.size()) return false;
+  const int inV = portPoint(it.node, it.in), outV = portPoint(it.node, it.out);
+  auto valid = [&](int v) { return v >= 0 && v < n; };
+  if ((it.in >= 0 && !valid(inV)) || (it.out >= 0 && !valid(outV))) return false;
+  std::vector<tagRPT3>& p = *pts;
+  if (isStraight(it.node) && n == 2) {
+    // The start: the entering end, or for the first member the end away from the one it leaves by.
+    const int s = first ? (valid(outV) ? 1 - outV : 0) : inV;
+    const int e = 1 - s;
+    p[size_t(s)].z = first ? zUpper : zIn;
+    p[size_t(e)].z = p[size_t(s)].z - plan(old[size_t(s)], old[size_t(e)]) * t;
+  } else {
+    // A fitting: its corner (the inner point of its legs) takes the level the run reaches there.
+    const int corner = kCorner;
+    if (!valid(corner)) return false;
+    const double zc = first ? zUpper : zIn - plan(old[size_t(inV)], old[size_t(corner)]) * t;
+    const double dz = zc - old[size_t(corner)].z;
+    for (int k = 0; k < n; ++k) p[size_t(k)].z = old[size_t(k)].z + dz;
+    p[size_t(corner)].z = zc;
+    if (!first) p[size_t(inV)].z = zIn;
+    if (valid(outV)) p[size_t(outV)].z = zc - plan(old[size_t(corner)], old[size_t(outV)]) * t;
+  }
+  // Points past the axis (the orientation of a straight) keep their height over its first point.
+  const double d0 = p[0].z - old[0].z;
+  for (size_t k = size_t(n); k < p.size(); ++k) p[k].z = old[k].z + d0;
+  return true;
+}
+
+bool straightPiece(B_FigNode* n) { return isStraight(n) && Z_CBziComn(n).GetVectPoiNum() == 2; }
+
+// A fitting made again on its sloped legs places its ends as its own geometry has them: the
+// straight joined to it takes the fitting's end as its own, along the same fall.
+void meetFitting(const RunItem& a, const RunItem& b) {
+  const bool sa = straightPiece(a.node), sb = straightPiece(b.node);
+  if (sa == sb) return;
+  acmdKobaiStraightToFitting(sa ? a.node : b.node, sa ? a.out : b.in, sa ? b.node : a.node, sa ? b.in : a.out);
+}
+
+// A joint of a fitting of the run with a member outside it.
+struct SideJoint {
+  B_FigNode* fitting;
+  int port;
+  B_FigNode* other;
+  int otherPort;
+};
+
+std::vector<SideJoint> sideJoints(const std::vector<RunItem>& items) {
+  std::vector<SideJoint> out;
+  auto inRun = [&](B_FigNode* n) {
+    for (const RunItem& it : items)
+      if (it.node == n) return true;
+    return false;
+  };
+  for (const RunItem& it : items) {
+    if (straightPiece(it.node)) continue;
+    Z_CBziComn b(it.node);
+    for (int c = 0; c < b.GetConnectNum(); ++c)
+      if (B_FigNode* o = b.GetConnectNode(c); o && !inRun(o)) out.push_back({it.node, b.GetConnectOwnNo(c), o, b.GetConnectCtrNo(c)});
+  }
+  return out;
+}
+
+// A straight outside the run joined to a fitting that moved is stretched after it: its end at
+// the joint goes to the fitting's end, its other end stays. Other members stay where they are.
+void followFitting(const SideJoint& j) { acmdKobaiStraightToFitting(j.other, j.otherPort, j.fitting, j.port); }
+
+}  // namespace
+
+int ACD_CKb1ErrParmArray::Add(const tagACD_Kb1ErrParm& e) {
+  for (size_t i = 0; i < m_items.size(); ++i)
+    if (m_items[i].node == e.node && m_items[i].port == e.port) return static_cast<int>(i);
+  m_items.push_back(e);
+  return static_cast<int>(m_items.size()) - 1;
+}
+
+bool ACD_CKb1ErrParmArray::Has(const tagACD_Kb1ErrParm& e) const {
+  for (const tagACD_Kb1ErrParm& x : m_items)
+    if (x.node == e.node && x.port == e.port) return true;
+  return false;
+}
+
+Z_CChainInfo& acmdKobaiChain() { return s_chain; }
+
+std::vector<tagRPT3> acmdKobaiFormOf(B_FigNode* n) {
+  B_CFormVctPt f;
+  return bobjGetForm(n, &f) == 1 ? f.Points() : std::vector<tagRPT3>{};
+}
+
+bool acmdKobaiReshape(B_FigNode* n, const std::vector<tagRPT3>& pts) {
+  B_CFormVctPt form;
+  for (const tagRPT3& p : pts) form.Add(p);
+  tagZFG_BziChgRec rec{};
+  rec.fig = n;
+  rec.mode = 3;
+  rec.form = &form;
+  return bobjSend(n, FIT_MSG_NEW_FORM, &rec) == 0;
+}
+
+bool acmdKobaiSendSlope(B_FigNode* member, const std::vector<tagRPT3>& pts, bool level, int16_t n) {
+  B_CFormVctPt form;
+  for (const tagRPT3& p : pts) form.Add(p);
+  ZFG_SlopeRec rec;
+  rec.flags = level ? ZFG_SLOPE_LEVEL : 0;
+  rec.n = n;
+  rec.form = rec.form2 = &form;
+  return bobjSend(member, ZFG_MSG_SLOPE, &rec) == 0;
+}
+
+void acmdKobaiStraightToFitting(B_FigNode* straight, int port, B_FigNode* fitting, int fittingPort) {
+  if (!alive(straight) || !alive(fitting) || !straightPiece(straight)) return;
+  Z_CBzi f(fitting, 1);
+  tagRPT3 at;
+  const int fv = f.GetCtrNo(fittingPort);
+  if (fv < 0 || f.GetVectPoi(fv, &at) != 1) return;
+  std::vector<tagRPT3> pts = formOf(straight);
+  const int v = portPoint(straight, port);
+  if (v < 0 || size_t(v) >= pts.size()) return;
+  const tagRPT3 d{at.x - pts[size_t(v)].x, at.y - pts[size_t(v)].y, at.z - pts[size_t(v)].z};
+  if (d.Length() == 0) return;
+  pts[size_t(v)] = at;
+  // The orientation point keeps its place over the first point.
+  if (v == 0)
+    for (size_t k = 2; k < pts.size(); ++k) pts[k] = {pts[k].x + d.x, pts[k].y + d.y, pts[k].z + d.z};
+  reshape(straight, pts);
+}
+
+std::vector<B_FigNode*> acmdKobaiRun() {
+  std::vector<B_FigNode*> out;
+  for (const RunItem& it : runItems()) out.push_back(it.node);
+  return out;
+}
+
+std::vector<tagRPT3> acmdKobaiRunPolyline() {
+  std::vector<tagRPT3> line;
+  const std::vector<RunItem> items = runItems();
+  for (size_t i = 0; i < items.size(); ++i) {
+    const RunItem& it = items[i];
+    const std::vector<tagRPT3> pts = formOf(it.node);
+    const int n = Z_CBziComn(it.node).GetVectPoiNum();
+    if (n < 2 || size_t(n) > pts.size()) return {};
+    const int outV = portPoint(it.node, it.out), inV = portPoint(it.node, it.in);
+    const bool straight = isStraight(it.node) && n == 2;
+    if (i == 0) {
+      if (straight) line.push_back(pts[size_t(outV >= 0 && outV < 2 ? 1 - outV : 0)]);
+      else line.push_back(pts[kCorner]);
+    } else if (!straight) {
+      line.push_back(pts[kCorner]);
+    }
+    if (outV >= 0 && outV < n) line.push_back(pts[size_t(outV)]);
+    else if (straight && inV >= 0 && inV < 2 && i > 0) line.push_back(pts[size_t(1 - inV)]);
+  }
+  return line;
+}
+
+void acmdKobaiJoinSnapshot(B_FigNode* member, ACD_CKb1ErrParmArray* list) {
+  if (!alive(member) || (member->kind & 0xFFFF) != FIG_KIND_MEMBER) return;
+  Z_CBziComn bzi(member);
+  for (int c = 0; c < bzi.GetConnectNum(); ++c) {
+    B_FigNode* o = bzi.GetConnectNode(c);
+    if (!o) continue;
+    if (alive(o) && (o->kind & 0xFFFF) == FIG_KIND_MEMBER && list->Has({o, bzi.GetConnectCtrNo(c)})) continue;
+    list->Add({member, bzi.GetConnectOwnNo(c)});
+  }
+}
+
+int acmdKobaiSetSlope(double upper, double angle, ACD_CKb1ErrParmArray* warnings) {
+  const std::vector<RunItem> items = runItems();
+  if (items.empty()) return -1;
+  std::vector<B_FigNode*> chain;
+  for (int i = 0; i < s_chain.GetCount(); ++i)
+    if (alive(s_chain.GetEntry(i)->node)) chain.push_back(s_chain.GetEntry(i)->node);
+  ACD_CKb1ErrParmArray before;
+  for (B_FigNode* m : chain) acmdKobaiJoinSnapshot(m, &before);
+  const bool level = std::fmod(angle, 90.0) == 0;
+  const double t = level ? 0 : std::tan(angle * M_PI / 180.0);
+  // The slope the members keep: 1 / n, rounded to the nearest whole n.
+  const int16_t n = level ? 0 : static_cast<int16_t>(std::clamp(1.0 / t + 0.5, -32768.0, 32767.0));
+  const std::vector<SideJoint> sides = sideJoints(items);
+  // Every new shape is worked out before the first member changes.
+  std::vector<std::vector<tagRPT3>> shapes;
+  double zIn = upper;
+  for (size_t i = 0; i < items.size(); ++i) {
+    std::vector<tagRPT3> pts = formOf(items[i].node);
+    if (!relevel(items[i], i == 0, upper, zIn, t, &pts)) return -1;
+    const int outV = portPoint(items[i].node, items[i].out);
+    if (outV >= 0) zIn = pts[size_t(outV)].z;
+    shapes.push_back(std::move(pts));
+  }
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    for (size_t i = 0; i < items.size(); ++i) acmdKobaiSendSlope(items[i].node, shapes[i], level, n);
+    for (size_t i = 0; i + 1 < items.size(); ++i) meetFitting(items[i], items[i + 1]);
+    for (const SideJoint& j : sides) followFitting(j);
+    for (const RunItem& it : items)
+      if (alive(it.node)) zfigSetBziSetugoInfo(it.node, 0, 0, nullptr, nullptr);
+    for (const SideJoint& j : sides)
+      if (alive(j.other)) zfigSetBziSetugoInfo(j.other, 0, 0, nullptr, nullptr);
+  }
+  // Joints made before that are open now.
+  for (int i = 0; i < before.GetSize(); ++i) {
+    const tagACD_Kb1ErrParm& j = before[i];
+    if (!alive(j.node)) continue;
+    Z_CBziComn bzi(j.node);
+    bool joined = false;
+    for (int c = 0; c < bzi.GetConnectNum(); ++c)
+      if (bzi.GetConnectOwnNo(c) == j.port && bzi.GetConnectNode(c)) joined = true;
+    if (!joined) warnings->Add(j);
+  }
+  return 0;
+}
+
+void acmdKobaiReportWarnings(const ACD_CKb1ErrParmArray& warnings) {
+  if (warnings.GetSize() == 0) return;
+  for (int i = 0; i < warnings.GetSize(); ++i) acmdWarnMarkPort(warnings[i].node, warnings[i].port);
+  if (bmsgSet(ACD_KOBAI_MSG_WARNINGS, 4, nullptr, 0)) bmsgDispMsgBox(0);
+}

@@ -1,0 +1,168 @@
+// The part exchange dialog (see acd_bchg.h).
+#include "acd_bchg.h"
+
+#include <cstring>
+
+#include "figstore.h"
+#include "framekit.h"
+#include "partcandidates.h"
+#include "member_replace.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
+
+namespace {
+
+using K = ADL_CtlKind;
+const ADL_CtlDef kControls[] = {
+    {IDOK, K::Button, "OK", 236, 6, 50, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 236, 24, 50, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 236, 42, 50, 14, false, nullptr, false},
+    {-1, K::Static, "選択部材", 6, 6, 40, 10, false, nullptr, false},
+    {IDC_BCHG_MEMBER_NAME, K::Static, "選択部材名表示", 50, 6, 180, 10, false, nullptr, false},
+    {IDC_BCHG_JOINT_LABEL, K::Static, "継手種：", 6, 22, 40, 10, false, nullptr, false},
+    {IDC_BCHG_JOINT_KIND, K::ComboList, "", 50, 20, 120, 80, false, nullptr, false},
+    {IDC_BCHG_SHAPE_LABEL, K::Static, "形状種：", 6, 38, 40, 10, false, nullptr, false},
+    {IDC_BCHG_SHAPE, K::ComboEdit, "", 50, 36, 120, 80, false, nullptr, false},
+    {1819, K::Group, "リスト表示状態", 6, 54, 164, 24, false, nullptr, false},
+    {IDC_BCHG_SAME_GROUP, K::Radio, "同一グループ", 12, 64, 70, 10, false, nullptr, false},
+    {IDC_BCHG_ALL_KINDS, K::Radio, "全種類", 90, 64, 70, 10, false, nullptr, false},
+    {-1, K::Static, "イメージ：", 176, 20, 40, 10, false, nullptr, false},
+    {IDC_BCHG_PICTURE, K::Static, "", 176, 32, 75, 75, false, nullptr, false},
+};
+const ADL_DlgTemplate kTemplate = {ACD_BCHG_TEMPLATE, "部材入替", 292, 112, "ＭＳ Ｐゴシック", 9, kControls,
+                                   static_cast<int>(sizeof(kControls) / sizeof(kControls[0]))};
+
+void keyed(uint32_t key) {
+  if (bmsgSet(key, 4, nullptr, 0)) bmsgDispMsgBox(0);
+}
+
+std::string codeOf(const tagZ_BziSrchData& d) { return std::string(d.code, strnlen(d.code, sizeof d.code)); }
+std::string familyOf(const tagZ_BziSrchData& d) { return std::string(d.family, strnlen(d.family, sizeof d.family)); }
+
+// The code a shape text names: its first word, upper-case.
+std::string codeOfText(const std::string& text) {
+  std::string c = text.substr(0, text.find(' '));
+  for (char& ch : c) ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
+  return c;
+}
+
+}  // namespace
+
+ACD_BCHG::ACD_BCHG(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
+
+bool ACD_BCHG::Makes(B_FigNode* member, const std::string& code) {
+  if (!member || code.empty() || code.size() >= 13) return false;
+  tagACD_SlatConvertParm conv{};
+  std::memcpy(conv.code, code.data(), code.size());
+  tagZFG_BziRegenCheck ck{};
+  ck.req.kind = ZFG_REGEN_REPLACE;
+  ck.req.convert = &conv;
+  return bobjSend(member, ZFG_MSG_REGENERATE_CHECK, &ck) == 0;
+}
+
+BOOL ACD_BCHG::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  m_work = std::string(m_szCode, strnlen(m_szCode, sizeof m_szCode));
+  Z_CBziSrch own;
+  if (!own.GetBziSrchData(m_work.c_str())) {
+    keyed(ACD_BCHG_MSG_NO_PART);
+    EndDialog(IDCANCEL);
+    return TRUE;
+  }
+  m_work = codeOf(own.Data());
+  SetCtlText(IDC_BCHG_MEMBER_NAME, m_work + " " + std::string(own.Data().name, strnlen(own.Data().name, 112)));
+  SetCtlText(IDC_BCHG_JOINT_LABEL, "継手種/部材種");
+  if (own.Data().flags & BZI_FLAG_STRAIGHT) SetCtlText(IDC_BCHG_SHAPE_LABEL, "管種");
+  CheckRadio(IDC_BCHG_SAME_GROUP, IDC_BCHG_ALL_KINDS, IDC_BCHG_SAME_GROUP);
+  SetJointKindList();
+  return TRUE;
+}
+
+// The families of the candidates, the working code's selected.
+void ACD_BCHG::SetJointKindList() {
+  zpiGetChangeCandidates(m_work.c_str(), IsCtlChecked(IDC_BCHG_SAME_GROUP) == 1 ? 1 : 0, &m_cands);
+  m_families.clear();
+  ComboReset(IDC_BCHG_JOINT_KIND);
+  m_jointRow = -1;
+  for (const tagZ_BziSrchData& d : m_cands) {
+    const std::string f = familyOf(d);
+    bool seen = false;
+    for (const std::string& g : m_families) seen = seen || g == f;
+    if (seen) continue;
+    m_families.push_back(f);
+    ComboAdd(IDC_BCHG_JOINT_KIND, f);
+    if (codeOf(d) == m_work) m_jointRow = static_cast<int>(m_families.size()) - 1;
+  }
+  ComboSetCurSel(IDC_BCHG_JOINT_KIND, m_jointRow);
+  SetShapeList();
+}
+
+// The candidates of the selected family, the working code's selected.
+void ACD_BCHG::SetShapeList() {
+  ComboReset(IDC_BCHG_SHAPE);
+  m_shapes.clear();
+  m_shapeRow = -1;
+  if (m_jointRow < 0 || size_t(m_jointRow) >= m_families.size()) return;
+  for (size_t i = 0; i < m_cands.size(); ++i) {
+    if (familyOf(m_cands[i]) != m_families[size_t(m_jointRow)]) continue;
+    m_shapes.push_back(static_cast<int>(i));
+    const std::string c = codeOf(m_cands[i]);
+    ComboAdd(IDC_BCHG_SHAPE, c + " " + std::string(m_cands[i].name, strnlen(m_cands[i].name, 112)));
+    if (c == m_work) m_shapeRow = static_cast<int>(m_shapes.size()) - 1;
+  }
+  ComboSetCurSel(IDC_BCHG_SHAPE, m_shapeRow);
+}
+
+void ACD_BCHG::Refused() { keyed(ACD_BCHG_MSG_NO_PART); }
+
+bool ACD_BCHG::OnCtlNotify(int id, int code, intptr_t) {
+  if (code == CBN_SELCHANGE && id == IDC_BCHG_JOINT_KIND) {
+    const int row = ComboGetCurSel(id);
+    if (row < 0 || size_t(row) >= m_families.size()) return true;
+    // The first part of the family that can be made where the member stands.
+    for (const tagZ_BziSrchData& d : m_cands)
+      if (familyOf(d) == m_families[size_t(row)] && Makes(m_pMember, codeOf(d))) {
+        m_work = codeOf(d);
+        m_jointRow = row;
+        SetShapeList();
+        return true;
+      }
+    Refused();
+    ComboSetCurSel(id, m_jointRow);
+    return true;
+  }
+  if (code == CBN_SELCHANGE && id == IDC_BCHG_SHAPE) {
+    const int row = ComboGetCurSel(id);
+    if (row < 0 || size_t(row) >= m_shapes.size()) return true;
+    const std::string c = codeOf(m_cands[size_t(m_shapes[size_t(row)])]);
+    if (!Makes(m_pMember, c)) {
+      Refused();
+      ComboSetCurSel(id, m_shapeRow);
+      return true;
+    }
+    m_work = c;
+    m_shapeRow = row;
+    return true;
+  }
+  if (code == BN_CLICKED && (id == IDC_BCHG_SAME_GROUP || id == IDC_BCHG_ALL_KINDS)) {
+    SetJointKindList();
+    return true;
+  }
+  return false;
+}
+
+void ACD_BCHG::OnOK() {
+  // A typed code is taken as it is written; it must be a part the member can be made as.
+  const std::string text = codeOfText(CtlText(IDC_BCHG_SHAPE));
+  const std::string chosen = text.empty() ? m_work : text;
+  Z_CBziSrch s;
+  if (chosen.size() >= sizeof m_szCode || !s.GetBziSrchData(chosen.c_str()) ||
+      (chosen != std::string(m_szCode) && !Makes(m_pMember, chosen))) {
+    Refused();
+    SetFocusCtl(IDC_BCHG_SHAPE);
+    return;
+  }
+  std::memset(m_szCode, 0, sizeof m_szCode);
+  std::memcpy(m_szCode, chosen.data(), chosen.size());
+  EndDialog(IDOK);
+}

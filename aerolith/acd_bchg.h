@@ -1,0 +1,54 @@
+// The part exchange dialog "部材入替": the part that is to take a member's place, chosen from the
+// part tables in two linked lists, a joint kind (the family of the parts) and a shape (the part
+// itself). The shape list also takes a typed part code.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "adl_dialog.h"
+#include "partindex.h"
+
+struct B_FigNode;
+
+constexpr int ACD_BCHG_TEMPLATE = 4228;
+enum : int {
+  IDC_BCHG_MEMBER_NAME = 1671,
+  IDC_BCHG_JOINT_LABEL = 1817,
+  IDC_BCHG_JOINT_KIND = 1678,
+  IDC_BCHG_SHAPE_LABEL = 1818,
+  IDC_BCHG_SHAPE = 1677,
+  IDC_BCHG_SAME_GROUP = 1093,
+  IDC_BCHG_ALL_KINDS = 1094,
+  IDC_BCHG_PICTURE = 1664,
+};
+// The part cannot be found or made (opening: the dialog ends with Cancel; a choice: the previous
+// choice returns).
+constexpr uint32_t ACD_BCHG_MSG_NO_PART = 0x50040023;
+
+class ACD_BCHG : public ADL_CDialog {
+ public:
+  explicit ACD_BCHG(HWND parent);
+
+  B_FigNode* m_pMember = nullptr;   // the member being replaced
+  char m_szCode[13] = {};           // in: the member's code; after OK: the chosen code
+
+  // Whether the member can be made with the code where it stands.
+  static bool Makes(B_FigNode* member, const std::string& code);
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  void SetJointKindList();
+  void SetShapeList();
+  void Refused();
+  std::vector<tagZ_BziSrchData> m_cands;   // candidates, the member's own code first
+  std::vector<std::string> m_families;     // rows of the joint-kind list
+  std::vector<int> m_shapes;               // candidate of each row of the shape list
+  std::string m_work;                      // the working code
+  int m_jointRow = -1;
+  int m_shapeRow = -1;
+};

@@ -1,0 +1,24 @@
+// The replacement request of a member's part (see member_replace.h).
+#include "member_replace.h"
+
+#include <cstring>
+#include <string>
+
+#include "partengine_internal.h"
+#include "partindex.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
+
+namespace hs::fit {
+
+bool replaceInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInput* in) {
+  if (rq.kind != ZFG_REGEN_REPLACE || !rq.convert || !rq.convert->code[0]) return false;
+  std::string code(rq.convert->code, strnlen(rq.convert->code, sizeof rq.convert->code));
+  for (char& c : code) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  if (Z_CBziSrch s; !s.GetBziSrchData(code.c_str())) return false;
+  *in = st.in;
+  in->code = code;
+  return true;
+}
+
+}  // namespace hs::fit

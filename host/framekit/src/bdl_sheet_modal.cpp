@@ -1,0 +1,121 @@
+// framekit: the property sheet run modally. The sheet, its tab control (one tab per page, with
+// the page's caption) and its start page are built as for a tool window; then the session's
+// actions queued for the template of the active page are played: a value on the tab control
+// chooses a page (the page being left may refuse, and the sheet stays on it), other values,
+// presses and keys go to the active page's controls, OK asks the active page to be left and
+// ends the sheet with IDOK when it agrees, Cancel ends it with IDCANCEL. With nothing queued
+// the sheet is cancelled and the fact is logged.
+#include "bdl_sheet.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "mfc/afxwin.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+constexpr int kTabId = 0x3020;
+
+int templateOf(BDL_CSheetPage* page) {
+  auto* dlg = dynamic_cast<CDialog*>(page);
+  return dlg ? static_cast<int>(dlg->GetTemplateId()) : 0;
+}
+
+void noteRefused(int templateId, int control, bool missing, const std::string& what) {
+  hs::logEvent({"note", control, missing ? "dialog action has no control" : "dialog action refused", "",
+                "dialog " + std::to_string(templateId) + ": " +
+                    (missing ? "the sheet's page has no control " + std::to_string(control)
+                             : "control " + std::to_string(control) + " does not take the action (" + what + ")")});
+}
+
+}  // namespace
+
+INT_PTR BDL_CPropertySheet::DoModal() {
+  if (m_hWnd || GetPageCount() == 0) return -1;
+  CWnd* owner = m_parent ? m_parent : AfxGetMainWnd();
+  // The sheet's window: a child of its owner (a popup without one), its tab row, its start page.
+  if (!CWnd::Create("", m_caption.c_str(), (owner ? WS_CHILD : WS_POPUP) | WS_VISIBLE, RECT{0, 0, 0, 0}, owner, 0))
+    return -1;
+  const int start = static_cast<int>(m_startPage) < GetPageCount() ? static_cast<int>(m_startPage) : 0;
+  if (!m_tab.Create(WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | TCS_MULTILINE, RECT{0, 0, 0, 0}, this, kTabId) ||
+      !SetActivePage(start)) {
+    DestroyWindow();
+    return -1;
+  }
+  OnInitDialog();
+  for (int i = 0; i < GetPageCount(); ++i) {
+    std::string caption = m_pages[static_cast<size_t>(i)]->PageCaption();
+    TCITEMA item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = caption.data();
+    ::SendMessageA(m_tab.m_hWnd, TCM_INSERTITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+  }
+  ::SendMessageA(m_tab.m_hWnd, TCM_SETCURSEL, static_cast<WPARAM>(m_active), 0);
+  const int firstTemplate = templateOf(GetActivePage());
+  // The tab a session names: "#n" (counted from 0) or the page's caption.
+  auto tabIndex = [this](const std::string& v) {
+    if (v.size() > 1 && v[0] == '#') {
+      char* end = nullptr;
+      const long n = std::strtol(v.c_str() + 1, &end, 10);
+      return end && *end == 0 && n >= 0 && n < GetPageCount() ? static_cast<int>(n) : -1;
+    }
+    for (int i = 0; i < GetPageCount(); ++i)
+      if (m_pages[static_cast<size_t>(i)]->PageCaption() == v) return i;
+    return -1;
+  };
+  int result = IDCANCEL;
+  bool byDefault = false;
+  for (int n = 0;; ++n) {
+    BDL_CSheetPage* page = GetActivePage();
+    const int tmpl = templateOf(page);
+    hs::DialogAction a;
+    hs::UiSession* s = hs::uiSession();
+    if (n > 100000 || !page || !s || !s->nextDialogAction(tmpl, a)) {
+      byDefault = true;
+      break;
+    }
+    if (a.kind == hs::DialogAction::Ok) {
+      if (page->OnKillActive()) {
+        result = IDOK;
+        break;
+      }
+      continue;
+    }
+    if (a.kind == hs::DialogAction::Cancel) break;
+    if (a.kind == hs::DialogAction::Set && a.control == kTabId) {
+      const int index = tabIndex(a.value);
+      if (index < 0 || !SetActivePage(index)) {
+        noteRefused(tmpl, a.control, false, "set " + a.value);
+        continue;
+      }
+      ::SendMessageA(m_tab.m_hWnd, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
+      continue;
+    }
+    HWND c = page->PageWnd() ? hs::findControl(page->PageWnd(), a.control) : nullptr;
+    bool done = false;
+    switch (a.kind) {
+      case hs::DialogAction::Set: done = c && hs::setControlValue(c, a.value); break;
+      case hs::DialogAction::Press: done = c && hs::pressControl(c); break;
+      case hs::DialogAction::Key: done = c && hs::keyIntoControl(c, a.modifiers, a.vk); break;
+      default: break;
+    }
+    if (!done)
+      noteRefused(tmpl, a.control, c == nullptr,
+                  a.kind == hs::DialogAction::Set ? "set " + a.value : a.kind == hs::DialogAction::Press ? "press" : "key " + a.value);
+  }
+  hs::Event e;
+  e.kind = "dialog";
+  e.code = firstTemplate;
+  e.text = m_caption;
+  const char* name = hs::buttonName(result);
+  e.answer = *name ? name : std::to_string(result);
+  e.byDefault = byDefault;
+  if (BDL_CSheetPage* page = GetActivePage()) e.detail = "page " + page->PageCaption();
+  hs::logEvent(std::move(e));
+  for (BDL_CSheetPage* page : m_pages)
+    if (HWND h = page->PageWnd()) ::DestroyWindow(h);
+  m_active = -1;
+  DestroyWindow();
+  return result;
+}

@@ -1,0 +1,10 @@
+# Compares the drawing (its sheets and figures) of two JSON files that hostsim wrote.
+file(READ ${A} a)
+file(READ ${B} b)
+foreach(member drawing figures)
+  string(JSON x GET "${a}" ${member})
+  string(JSON y GET "${b}" ${member})
+  if(NOT x STREQUAL y)
+    message(FATAL_ERROR "${member} of ${A} and ${B} differ")
+  endif()
+endforeach()

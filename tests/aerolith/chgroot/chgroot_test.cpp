@@ -1,0 +1,289 @@
+// "chgroot" run as the host runs it, through its driver and the wizard engine, on round duct
+// routes laid through the part engine: straights of diameter 200 joined to flexible ducts
+// (polyline members) with corners. The route between the picked start and end members is
+// previewed with the bend style the corners call for, the pattern key steps the style, and
+// Enter rebuilds the flexible ducts as straights and elbows joined to the neighbours, a
+// collinear neighbour straight taking over the new straight beside it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ACMDSRCH.h"
+#include "Acd_ChgRoot.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "partengine.h"
+#include "wizard.h"
+#include "../route/route_drawing.h"
+#include "host_test.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
+
+Acd_CChgRoot* acmdChgRootEngine();
+
+namespace {
+
+class ChgRoot : public HostTest, protected RouteDrawing {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    open();
+    if (!hs::wizard::hasLookup()) hs::wizard::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+  }
+  void TearDown() override {
+    hs::wizard::end();
+    HostTest::TearDown();
+  }
+  B_FigNode* round(tagRPT3 s, tagRPT3 e) { return straightOf("DSPID01STT", s, e, 200, 3, true); }
+  // A flexible duct of diameter 200 along the vertices, joined to what meets its ends.
+  B_FigNode* flex(const std::vector<tagRPT3>& v) {
+    tagACD_BziAttrRec attr{};
+    for (auto& d : attr.dia) d = 200;
+    attr.sysKind = 3;
+    tagACD_BziCreateParm rec{};
+    std::memcpy(rec.code, "DFLXDFL001", 10);
+    rec.segCount = static_cast<uint8_t>(v.size() - 1);
+    rec.start = v[0];
+    for (size_t i = 1; i < v.size(); ++i) rec.pts[i - 1] = v[i];
+    rec.pts[v.size() - 1] = {v.back().x, v.back().y, v.back().z + 1};
+    rec.attr = &attr;
+    B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    if (n) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+    return n;
+  }
+  static std::vector<B_FigNode*> members() {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+      if (bfigHandleID(n) == FIG_KIND_MEMBER) out.push_back(n);
+    return out;
+  }
+  static std::vector<B_FigNode*> withCode(const char* code) {
+    std::vector<B_FigNode*> out;
+    for (B_FigNode* n : members())
+      if (hs::fig::data(n)->code == code) out.push_back(n);
+    return out;
+  }
+  static const std::vector<FigPort>& ports(B_FigNode* n) { return hs::fig::data(n)->ports; }
+  static double dist(const tagRPT3& a, const tagRPT3& b) { return a.Sub(b).Length(); }
+  // Every port joined but those at the given open points.
+  static bool allJoinedBut(const std::vector<tagRPT3>& open) {
+    for (B_FigNode* m : members())
+      for (const FigPort& p : ports(m)) {
+        bool free = false;
+        for (const tagRPT3& o : open) free = free || dist(p.pos, o) < 0.01;
+        if (free != (p.partner == 0)) return false;
+      }
+    return true;
+  }
+  static size_t keyed(uint32_t code) {
+    size_t n = 0;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "keyed" && static_cast<uint32_t>(e.code) == code) ++n;
+    return n;
+  }
+  static int32_t status() { return hs::wizard::lastStatus(); }
+  static bool pick(double x, double y) { return hs::wizard::pickAt({x, y, 0}); }
+  static bool pattern() { return hs::wizard::key(hs::wizard::Key::Pattern); }
+};
+
+TEST_F(ChgRoot, ARightAngledRouteCyclesItsTwoStylesAndIsRebuiltAsStraightsAndAnElbow) {
+  B_FigNode* s1 = round({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* s2 = round({3000, 2000, 0}, {3000, 3000, 0});
+  ASSERT_TRUE(flex({{1000, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}}));
+  ASSERT_TRUE(allJoinedBut({{0, 0, 0}, {3000, 3000, 0}}));
+  ASSERT_TRUE(hs::wizard::start("chgroot"));
+  ASSERT_TRUE(pick(500, 0));
+  EXPECT_EQ(status(), 0xC300001);
+  ASSERT_TRUE(pick(3000, 2500));
+  EXPECT_EQ(status(), 0xC300001);
+  Acd_CChgRoot* e = acmdChgRootEngine();
+  ASSERT_TRUE(e);
+  // All corners are right angles: 90-degree corners first, then 45-degree pairs, never back to
+  // the corners as drawn.
+  EXPECT_EQ(e->bendStyle, 1);
+  std::vector<int> cycle;
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(pattern());
+    cycle.push_back(e->bendStyle);
+  }
+  EXPECT_EQ(cycle, (std::vector<int>{2, 1, 2, 1}));
+  EXPECT_NE(e->previewDisplay, 0);
+  EXPECT_EQ(members().size(), 3u);   // the preview changes nothing
+  B_CListForm preview;
+  int cls = 0;
+  ASSERT_TRUE(e->BuildPreviewForm(&preview, false, &cls));
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(status(), 0x2000022);
+  EXPECT_TRUE(withCode("DFLXDFL001").empty());
+  const std::vector<B_FigNode*> elbows = withCode("DSPID91S00");
+  ASSERT_EQ(elbows.size(), 1u);
+  // The elbow turns at the flexible duct's corner; its radius is the diameter (200), so its
+  // ends lie 200 from the corner, and the neighbours were lengthened to them.
+  const tagRPT3 c{3000, 0, 0};
+  EXPECT_LT(dist(ports(elbows[0])[0].pos, {2800, 0, 0}), 0.01);
+  EXPECT_LT(dist(ports(elbows[0])[1].pos, {3000, 200, 0}), 0.01);
+  EXPECT_LT(dist(hs::fit::partOf(elbows[0])->axis[0], c), 0.01);
+  ASSERT_TRUE(bfigIsAlive(s1) && bfigIsAlive(s2));
+  EXPECT_LT(dist(ports(s1)[1].pos, {2800, 0, 0}), 0.01);
+  EXPECT_LT(dist(ports(s1)[0].pos, {0, 0, 0}), 0.01);
+  EXPECT_LT(dist(ports(s2)[0].pos, {3000, 200, 0}), 0.01);
+  EXPECT_EQ(members().size(), 3u);   // s1, the elbow, s2: the new straights merged into them
+  // The preview showed the elbow made, where it was made: each of its outline figures.
+  for (const hs::fit::PartForm& f : hs::fit::partOf(elbows[0])->outline) {
+    bool shown = false;
+    for (auto* n = preview.GetFirstNode(); n && !shown; n = preview.GetNextNode(n)) {
+      if (n->form->GetNum() != f.pts.size()) continue;
+      bool equal = true;
+      for (size_t k = 0; k < f.pts.size() && equal; ++k) equal = dist(n->form->GetPt(static_cast<uint32_t>(k)), f.pts[k]) < 0.01;
+      shown = equal;
+    }
+    EXPECT_TRUE(shown);
+  }
+  EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {3000, 3000, 0}}));
+  EXPECT_EQ(keyed(0x5004012F), 0u);
+}
+
+TEST_F(ChgRoot, AMixedRouteAlsoOffersItsCornersAsDrawn) {
+  round({0, 0, 0}, {1000, 0, 0});
+  round({4000, 3000, 0}, {5000, 4000, 0});
+  ASSERT_TRUE(flex({{1000, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}, {4000, 3000, 0}}));
+  ASSERT_TRUE(hs::wizard::start("chgroot"));
+  ASSERT_TRUE(pick(500, 0));
+  ASSERT_TRUE(pick(4500, 3500));
+  EXPECT_EQ(status(), 0xC300001);
+  Acd_CChgRoot* e = acmdChgRootEngine();
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->bendStyle, 0);
+  std::vector<int> cycle;
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(pattern());
+    cycle.push_back(e->bendStyle);
+  }
+  EXPECT_EQ(cycle, (std::vector<int>{1, 2, 0}));
+  // As drawn: a 90-degree elbow and a 45-degree one.
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(withCode("DSPID91S00").size(), 1u);
+  EXPECT_EQ(withCode("DSPID41S00").size(), 1u);
+  EXPECT_TRUE(withCode("DFLXDFL001").empty());
+  EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {5000, 4000, 0}}));
+}
+
+TEST_F(ChgRoot, ARecordThatCannotBeRebuiltIsWoundBackAndTheNextOneIsStillDone) {
+  round({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* f1 = flex({{1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}});
+  round({2000, 1000, 0}, {2000, 2000, 0});
+  ASSERT_TRUE(flex({{2000, 2000, 0}, {2000, 3000, 0}, {3000, 3000, 0}}));
+  round({3000, 3000, 0}, {4000, 3000, 0});
+  ASSERT_TRUE(f1);
+  ASSERT_TRUE(hs::wizard::start("chgroot"));
+  ASSERT_TRUE(pick(500, 0));
+  ASSERT_TRUE(pick(3500, 3000));
+  EXPECT_EQ(status(), 0xC300001);
+  ASSERT_EQ(acmdChgRootEngine()->routeRecords.size(), 2u);
+  // The first flexible duct goes before the route is confirmed: its record cannot be rebuilt.
+  ASSERT_EQ(bobjDelete(f1, 0), 0);
+  const size_t before = members().size();
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(keyed(0x5004012F), 1u);
+  // Nothing was laid for the first record; the second flexible duct became an elbow.
+  EXPECT_EQ(withCode("DSPID91S00").size(), 1u);
+  EXPECT_TRUE(withCode("DFLXDFL001").empty());
+  EXPECT_EQ(members().size(), before);
+}
+
+TEST_F(ChgRoot, BothPicksOnOneFlexibleDuctRebuildOnlyTheStretchBetweenThem) {
+  round({-1000, 0, 0}, {0, 0, 0});
+  B_FigNode* f = flex({{0, 0, 0}, {2000, 0, 0}, {2000, 2000, 0}});
+  round({2000, 2000, 0}, {2000, 3000, 0});
+  ASSERT_TRUE(hs::wizard::start("chgroot"));
+  // The end is picked first along the duct: the route runs from (2000, 1000) back to (1000, 0).
+  ASSERT_TRUE(pick(2000, 1000));
+  ASSERT_TRUE(pick(1000, 0));
+  EXPECT_EQ(status(), 0xC300001);
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(keyed(0x5004012F), 0u);
+  ASSERT_EQ(withCode("DSPID91S00").size(), 1u);
+  const std::vector<B_FigNode*> ducts = withCode("DFLXDFL001");
+  ASSERT_EQ(ducts.size(), 2u);
+  // The duct keeps its first stretch, a copy of it the last one.
+  ASSERT_TRUE(bfigIsAlive(f));
+  EXPECT_LT(dist(ports(f)[0].pos, {0, 0, 0}), 0.01);
+  EXPECT_LT(dist(ports(f)[1].pos, {1000, 0, 0}), 0.01);
+  B_FigNode* copy = ducts[0] == f ? ducts[1] : ducts[0];
+  EXPECT_LT(dist(ports(copy)[0].pos, {2000, 1000, 0}), 0.01);
+  EXPECT_LT(dist(ports(copy)[1].pos, {2000, 2000, 0}), 0.01);
+  EXPECT_TRUE(allJoinedBut({{-1000, 0, 0}, {2000, 3000, 0}}));
+}
+
+TEST_F(ChgRoot, EscapeLeavesTheDrawingAsItWasAndTakesThePreviewsAway) {
+  round({0, 0, 0}, {1000, 0, 0});
+  round({3000, 2000, 0}, {3000, 3000, 0});
+  ASSERT_TRUE(flex({{1000, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}}));
+  std::vector<std::vector<tagRPT3>> before;
+  for (B_FigNode* m : members()) before.push_back(hs::fig::data(m)->points);
+  ASSERT_TRUE(hs::wizard::start("chgroot"));
+  ASSERT_TRUE(pick(500, 0));
+  ASSERT_TRUE(pick(3000, 2500));
+  ASSERT_TRUE(pattern());
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Escape));
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Escape));
+  EXPECT_FALSE(hs::wizard::active());
+  std::vector<std::vector<tagRPT3>> after;
+  for (B_FigNode* m : members()) after.push_back(hs::fig::data(m)->points);
+  ASSERT_EQ(after.size(), before.size());
+  for (size_t i = 0; i < after.size(); ++i) {
+    ASSERT_EQ(after[i].size(), before[i].size());
+    for (size_t k = 0; k < after[i].size(); ++k) EXPECT_EQ(dist(after[i][k], before[i][k]), 0);
+  }
+  for (const hs::fig::TempDisplay& t : hs::fig::tempDisplays()) EXPECT_FALSE(t.live);
+  EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {3000, 3000, 0}}));
+}
+
+TEST_F(ChgRoot, ASuspendedRouteChangeTakesItsPreviewAwayAndShowsItAgainWhenResumed) {
+  round({0, 0, 0}, {1000, 0, 0});
+  round({3000, 2000, 0}, {3000, 3000, 0});
+  ASSERT_TRUE(flex({{1000, 0, 0}, {3000, 0, 0}, {3000, 2000, 0}}));
+  ASSERT_TRUE(hs::wizard::start("chgroot"));
+  ASSERT_TRUE(pick(500, 0));
+  ASSERT_TRUE(pick(3000, 2500));
+  Acd_CChgRoot* e = acmdChgRootEngine();
+  ASSERT_TRUE(e && e->previewDisplay);
+  ASSERT_TRUE(hs::wizard::suspend());
+  EXPECT_EQ(e->previewDisplay, 0);
+  EXPECT_EQ(e->endHighlight, 0);
+  ASSERT_TRUE(hs::wizard::resume());
+  EXPECT_NE(e->previewDisplay, 0);
+  EXPECT_NE(e->endHighlight, 0);
+  // The mode word of the system settings is the caller's again between the step's events.
+  EXPECT_EQ(ZGB_sCSys.statusWord, 0);
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(withCode("DSPID91S00").size(), 1u);
+}
+
+TEST_F(ChgRoot, PicksOutsideARouteAndRoutesWithoutAFlexibleDuctAreRefused) {
+  round({0, 0, 0}, {1000, 0, 0});
+  round({1000, 0, 0}, {2000, 0, 0});
+  round({0, 5000, 0}, {1000, 5000, 0});
+  ASSERT_TRUE(hs::wizard::start("chgroot"));
+  ASSERT_TRUE(pick(500, 0));
+  // The same straight again: refused at the pick.
+  ASSERT_TRUE(pick(600, 0));
+  EXPECT_EQ(hs::wizard::currentInput(), 1);
+  // A straight the route does not reach: the end is not met.
+  ASSERT_TRUE(pick(500, 5000));
+  EXPECT_EQ(status(), 0x8300000);
+  EXPECT_EQ(keyed(0x50040056), 1u);
+  // Joined, but no flexible duct to rebuild.
+  ASSERT_TRUE(pick(1500, 0));
+  EXPECT_EQ(status(), 0x8300000);
+  EXPECT_EQ(keyed(0x5004012D), 1u);
+  EXPECT_EQ(hs::wizard::currentInput(), 1);
+}
+
+}  // namespace
