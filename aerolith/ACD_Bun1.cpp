@@ -76,9 +76,7 @@ void acdBziSizeParmInit(tagZFG_BziSizeParm* rec) {
   rec->d56 = 0.0;
 }
 
-void acdBziMsgParmInit(tagZFG_BziMsgParm* rec) {
-  *rec = tagZFG_BziMsgParm{};
-  rec->pt0 = {0, 0, 0};
-  for (tagRPT3& p : rec->pts) p = {0, 0, 0};
-  rec->d496 = 0.0;
+void acdBziMsgParmInit(tagZFG_BziRegenParm* rec) {
+  *rec = tagZFG_BziRegenParm{};
+  rec->kind = 0;
 }

@@ -7,6 +7,7 @@
 #include "forms.h"
 #include "geomtypes.h"
 #include "zfg_regen.h"
+#include "zfg_reibai.h"
 
 struct B_FigNode;
 struct BGB_CSheet;
@@ -44,4 +45,5 @@ int16_t acdParmShortAt(const uint8_t* rec, uint32_t slot);
 int acdParmSetShortAt(uint8_t* rec, int16_t value, uint32_t slot);
 
 void acdBziSizeParmInit(tagZFG_BziSizeParm* rec);
-void acdBziMsgParmInit(tagZFG_BziMsgParm* rec);
+// The regeneration block before a caller fills it: no request, no records, every point zero.
+void acdBziMsgParmInit(tagZFG_BziRegenParm* rec);
