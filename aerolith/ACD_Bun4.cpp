@@ -732,6 +732,12 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     if (!pb.tee(p.back(), from, &port)) return 0;
     straights.push_back({from, port});
   }
+  // Each straight runs the way of its leg of the path: fittings whose ports pass each other on
+  // a leg too short for them leave no room for the branch.
+  for (size_t k = 0; k < straights.size() && k + 1 < p.size(); ++k) {
+    const tagRPT3 leg = p[k + 1].Sub(p[k]), piece = straights[k].second.Sub(straights[k].first);
+    if (leg.x * piece.x + leg.y * piece.y + leg.z * piece.z < -0.001) return 0;
+  }
   for (const auto& s : straights)
     if (!pb.straight(s.first, s.second)) return 0;
   return 1;
