@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ACC_RMov.h"
+#include "codekit.h"
 #include "figstore.h"
 #include "geomkit.h"
 
@@ -15,6 +16,35 @@ tagRSEG* acdFormPolyEdge(const B_CFormVctPt* form, tagRSEG* out, uint32_t i) {
   out->s = {a.x, a.y};
   out->e = {b.x, b.y};
   return out;
+}
+
+B_CStdAttr* acdStdAttrSetCurrent8(B_CStdAttr* attr, BGB_CZum* zum) {
+  attr->SetCurrent(8, zum, 1);
+  return attr;
+}
+
+B_CFormVctPt* acdFormVctPtAssign(B_CFormVctPt* target, const B_CFormVctPt& source) {
+  target->Copy(source);
+  return target;
+}
+
+B_CFormVctPt* acdFormVctPtFromForm(B_CFormVctPt* target, const B_CFormVctPt& source) {
+  target->SetDefault(104);
+  target->SetNum(0);
+  target->closed = 1;
+  target->growStep = 10;
+  return acdFormVctPtAssign(target, source);
+}
+
+void acdFormVctPtDelete(B_CFormVctPt* form, int flags) {
+  if (!form) return;
+  form->SetNum(0);
+  if (flags & 1) delete form;
+}
+
+ZGB_CShoki* acdGetNodeShokiFigEqup(B_FigNode* node) {
+  BGB_CZum* zum = node ? bfigGetNodeZum(node) : nullptr;
+  return zum ? ZGB_sCSys.GetShokiFigEqup(bfigHandleID(node), zum) : nullptr;
 }
 
 tagRVCT3* acdPt3PairSet(tagRVCT3* rec, double x1, double y1, double z1, double x2, double y2, double z2) {

@@ -11,10 +11,20 @@
 
 struct B_FigNode;
 struct BGB_CSheet;
+struct BGB_CZum;
+struct ZGB_CShoki;
 
 // Edge i of the closed point list: vertex i to vertex i + 1, the last vertex back to vertex 0.
 // A form of one point gives a zero-length edge; an index outside the list gives a zero segment.
 tagRSEG* acdFormPolyEdge(const B_CFormVctPt* form, tagRSEG* out, uint32_t i);
+// The drawing's current attributes of kind 8 (the standard attribute itself).
+B_CStdAttr* acdStdAttrSetCurrent8(B_CStdAttr* attr, BGB_CZum* zum);
+// The target becomes a copy of the source's points, attributes and closed flag.
+B_CFormVctPt* acdFormVctPtAssign(B_CFormVctPt* target, const B_CFormVctPt& source);
+// The target starts from kind 104's defaults (no points, closed, growth step 10), then copies.
+B_CFormVctPt* acdFormVctPtFromForm(B_CFormVctPt* target, const B_CFormVctPt& source);
+// Frees a heap form's points; the form itself too when bit 0 of the flags is set.
+void acdFormVctPtDelete(B_CFormVctPt* form, int flags);
 // Two 3-D points from six doubles.
 tagRVCT3* acdPt3PairSet(tagRVCT3* rec, double x1, double y1, double z1, double x2, double y2, double z2);
 bool acdPt3NotEqual(const tagRPT3& a, const tagRPT3& b);
@@ -35,6 +45,9 @@ bool acdBziSrchIsKindC(uint32_t flags);
 
 // The sheet that owns a node (through its founder for a child figure); null without a node.
 BGB_CSheet* acdNodeOwnerSheet(B_FigNode* node);
+
+// The settings of the node's figure kind in the drawing that owns the node.
+ZGB_CShoki* acdGetNodeShokiFigEqup(B_FigNode* node);
 
 // Parameter records with a kind byte at 0 (4: the record carries no size slots), 16-bit size
 // slots from byte 4 and 7-entry byte tables at bytes 16, 23 and 30.

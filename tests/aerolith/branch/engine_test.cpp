@@ -48,6 +48,28 @@ TEST(BranchHelpers, PolyEdgesCloseTheListAndOnePointGivesAZeroEdge) {
   EXPECT_EQ(e.e.y, 4);
 }
 
+TEST(BranchHelpers, FormCopiesTakePointsAttributesAndClosedFlag) {
+  B_CFormVctPt src = formOf({{1, 2, 3}, {4, 5, 6}});
+  src.SetDefault(16);
+  src.layer = 7;
+  src.closed = 0;
+  B_CFormVctPt a;
+  acdFormVctPtAssign(&a, src);
+  EXPECT_EQ(a.GetNum(), 2u);
+  EXPECT_EQ(a.GetPt(1).z, 6);
+  EXPECT_EQ(a.kind, 16u);
+  EXPECT_EQ(a.layer, 7);
+  EXPECT_EQ(a.closed, 0);
+  B_CFormVctPt b = formOf({{9, 9, 9}, {8, 8, 8}, {7, 7, 7}});
+  acdFormVctPtFromForm(&b, formOf({{1, 1, 1}}));
+  EXPECT_EQ(b.GetNum(), 1u);
+  EXPECT_EQ(b.kind, 104u);
+  auto* heap = new B_CFormVctPt(formOf({{1, 1, 1}}));
+  acdFormVctPtDelete(heap, 0);
+  EXPECT_EQ(heap->GetNum(), 0u);
+  acdFormVctPtDelete(heap, 1);   // freed (the sanitizer checks that nothing leaks)
+}
+
 TEST(BranchHelpers, ExtendBeyondGoesPastTheSecondPointAlongTheLine) {
   const tagRPT3 p{0, 0, 0}, q{300, 400, 0};
   struct Case {
