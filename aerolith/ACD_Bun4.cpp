@@ -24,6 +24,7 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "partengine.h"
 #include "figref.h"
 #include "ventui.h"
 #include "zfg_portstate.h"
@@ -510,7 +511,11 @@ struct PathBuild {
     tagACD_RouteSize s = size;
     B_FigNode* made = acmdRouteMakeStraightRun(b->sheet, nullptr, &stretch, &up, &s, list, mode, runKind, 0, 0, 1,
                                                sysKind, usage, FIG_KIND_MEMBER, 0, nullptr, 1);
-    return made != nullptr || mode != ACD_BUILD_COMMIT;
+    if (mode != ACD_BUILD_COMMIT) return true;
+    // The straight gets its joint information: it joins what meets its ends (an equipment port
+    // of its kind and size at the branch's start).
+    if (made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
+    return made != nullptr;
   }
 
   // The elbow at the vertex between the legs; the two ports it leaves on them.
