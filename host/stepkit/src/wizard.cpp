@@ -325,6 +325,8 @@ void follow(const EventResult& res, int phase) {
     return;
   }
   Answer a = hs::wizard::decode(res.word, phase);
+  // A resume answered with a move to another input goes on from there.
+  if (phase == BCD_PHASE_RESUME && a.act != Act::Suspended) r.suspended = false;
   switch (a.act) {
     case Act::Unknown:
       finishRun("failed");

@@ -143,6 +143,9 @@ class AGB_CSys {
   void SetUpdnLineData(const tagZGB_UpDownPrm* in);
   int GetUpdnArrowSetting(UpdnArrowSetting* out) const;
   void SetUpdnArrowSetting(const UpdnArrowSetting* in);
+  // The insertion-sheet settings of the member insertion (agb_sounyu.h), kept likewise.
+  int GetBziSounyu(struct tagZGB_Save_Sounyu* out) const;
+  void SetBziSounyu(const struct tagZGB_Save_Sounyu* in);
   // The user's own rise/drop usage symbols, kept likewise.
   int GetUpdnYoto(tagAGB_UpdnYoto* out) const;
   void SetUpdnYoto(const tagAGB_UpdnYoto* in);
