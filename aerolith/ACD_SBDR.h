@@ -70,6 +70,10 @@ class ACD_CSubsetSizePanel : public ADL_CDialog {
   double m_partLevel = 0;
 
  protected:
+  // The floor-level edit and the edit that stands in its place in design mode (the area panel
+  // has them under other ids).
+  int m_idFL = IDC_SBS_FL;
+  int m_idFLNone = IDC_SBS_FL_NONE;
   bool m_filling = false;   // the panel writes its own fields
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;

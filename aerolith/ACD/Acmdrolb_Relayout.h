@@ -170,9 +170,10 @@ extern ACD_RelayoutLegHook acmdRelayoutLegHook;
 // on the member's axis toward the branch line (from the axis point along the leg), and in a
 // confirming pass the member re-laid on both sides of it with its neighbours joined again. The
 // branch line comes back from the corner on the axis to the tee's branch port. 1 when the tee
-// was laid, 0 when the end is not on such a member's side.
+// was laid, 0 when the end is not on such a member's side. With `append` the tee's outline is
+// added to the list in the preview modes.
 int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch, tagACD_RouteSize* size,
-                         B_CListForm* list, int32_t mode, uint8_t runKind);
+                         B_CListForm* list, int32_t mode, uint8_t runKind, int append = 0);
 
 // ---- machine-room re-level ------------------------------------------------------------------
 // Reads the member's lead entries (its port list, figure message 0xC0055208) into the record and

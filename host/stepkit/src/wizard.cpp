@@ -434,7 +434,10 @@ enum class Given { Point, Pick, Number, Text, Word };
 
 // A point or pick clicked with Ctrl held carries the modifier bit that the steps read as a
 // Ctrl+click.
-static uint32_t clickWord(uint32_t word) { return GetKeyState(VK_CONTROL) < 0 ? word | hs::wizard::EV_NEXT_BASE : word; }
+static uint32_t clickWord(uint32_t word) {
+  if (GetKeyState(VK_SHIFT) < 0) word |= hs::wizard::EV_MODIFIER;   // a Shift+click carries the modifier bit
+  return GetKeyState(VK_CONTROL) < 0 ? word | hs::wizard::EV_NEXT_BASE : word;
+}
 
 bool giveInput(Given kind, uint32_t word, const tagRPT3& p, B_FigNode* node, double number,
                const std::string& text, int16_t zid) {
