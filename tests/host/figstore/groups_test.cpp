@@ -13,9 +13,10 @@
 namespace {
 
 // Monotonic seconds (<chrono> cannot be compiled to the code page of the tests).
+// The processor time of this thread: what the work itself takes, however busy the machine is.
 double seconds() {
   timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
