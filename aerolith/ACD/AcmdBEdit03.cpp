@@ -1,0 +1,556 @@
+// "bedit" step 503: the slide move of a picked member along its own axis (see AcmdBEdit03.h).
+#include "AcmdBEdit03.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_RMov.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "stepkit.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdBEdit03");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kNext = 0xC300001;
+constexpr uint32_t kMsgVerticalAxis = 0x50040033;   // "垂直な継手線は指定できません。"
+constexpr uint32_t kCycleBase = 0x40000;             // the next base point
+constexpr uint32_t kCycleCand = 0x80000;             // the next candidate
+
+tagACD_BMvSlideWork s_work;
+uint8_t s_refused = 0;
+// The straights a commit laid into gaps, joined with the rest at its end.
+std::vector<B_FigNode*> s_created;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+tagRPT3 scale(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double dist(const tagRPT3& a, const tagRPT3& b) { return std::sqrt(dot(sub(a, b), sub(a, b))); }
+bool same(const tagRPT3& a, const tagRPT3& b) { return lchkpos3dPtPt(&a, &b) == 1; }
+
+// The perpendicular foot of a point on the infinite line through a segment.
+tagRPT3 footOnLine(const tagRPT3& p, const tagRVCT3& line) {
+  const tagRPT3 d = sub(line.e, line.s);
+  const double len2 = dot(d, d);
+  if (len2 <= 0) return line.s;
+  return add(line.s, scale(d, dot(sub(p, line.s), d) / len2));
+}
+
+bool verticalInPlan(const tagRVCT3& l) {
+  return lfigCmpr0D(l.e.x - l.s.x) == 0 && lfigCmpr0D(l.e.y - l.s.y) == 0;
+}
+
+// The angle of two lines, 0 .. 180 degrees.
+double angleOf(const tagRVCT3& a, const tagRVCT3& b) { return lfig3dGetVctVctAng(&a, &b); }
+
+bool isStraight(B_FigNode* n) { return alive(n) && bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1; }
+
+B_FigNode* joinedFigure(B_FigNode* from, const ZFG_PortEntry& p) {
+  if (p.joinedId < 0 || p.conn == 0xFF) return nullptr;
+  B_FigNode* n = bfigNode(bfigGetNodeZum(from), static_cast<uint32_t>(p.joinedId));
+  return alive(n) ? n : nullptr;
+}
+
+std::vector<tagRPT3> formOf(B_FigNode* n) {
+  B_CFormVctPt f;
+  return bobjGetForm(n, &f) == 1 ? f.Points() : std::vector<tagRPT3>{};
+}
+
+bool reshape(B_FigNode* n, const std::vector<tagRPT3>& pts) {
+  B_CFormVctPt form;
+  for (const tagRPT3& p : pts) form.Add(p);
+  tagZFG_BziChgRec rec{};
+  rec.fig = n;
+  rec.mode = 3;
+  rec.form = &form;
+  return bobjSend(n, FIT_MSG_NEW_FORM, &rec) == 0;
+}
+
+// A straight's form laid from `s` to `e`, its orientation point kept at the same offset from
+// its first point.
+std::vector<tagRPT3> straightForm(const std::vector<tagRPT3>& old, const tagRPT3& s, const tagRPT3& e) {
+  std::vector<tagRPT3> pts{s, e};
+  if (old.size() >= 3) pts.push_back(add(s, sub(old[2], old[0])));
+  return pts;
+}
+
+// Far limit walk of an item: through the stretchable straights beyond its joint, in line.
+tagRPT3 itemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B_FigNode*>& listA,
+                     std::vector<int16_t>& listB) {
+  tagRPT3 far = port.point;
+  B_FigNode* prev = member;
+  B_FigNode* next = joinedFigure(member, port);
+  int16_t entry = port.joinedCtr;
+  tagRPT3 at = port.point;
+  for (int guard = 0; next && guard < 10000; ++guard) {
+    if (!isStraight(next)) break;
+    const std::vector<ZFG_PortEntry> ports = accPortList(next);
+    if (ports.size() < 2) break;
+    // The far end: the end that is not the one the walk came in by.
+    int farEnd = -1;
+    for (int i = 0; i < 2; ++i)
+      if (!same(ports[static_cast<size_t>(i)].point, at)) farEnd = i;
+    if (farEnd < 0) break;
+    listA.push_back(next);
+    listB.push_back(entry);
+    const ZFG_PortEntry& fp = ports[static_cast<size_t>(farEnd)];
+    far = fp.point;
+    at = fp.point;
+    entry = fp.joinedCtr;
+    B_FigNode* after = joinedFigure(next, fp);
+    if (after == prev) break;
+    prev = next;
+    next = after;
+  }
+  return far;
+}
+
+// The end of a straight nearer to a point.
+tagRPT3 nearEnd(B_FigNode* n, const tagRPT3& p) {
+  const std::vector<ZFG_PortEntry> ps = accPortList(n);
+  if (ps.size() < 2) return p;
+  return dist(ps[0].point, p) <= dist(ps[1].point, p) ? ps[0].point : ps[1].point;
+}
+
+// Lays straights modelled on `model` from `s` to `e`, as many as the part engine needs (it
+// keeps each straight within its longest length). The first piece laid; none when nothing was.
+B_FigNode* fillGap(B_FigNode* model, const tagRPT3& s, const tagRPT3& e) {
+  B_FigNode* first = nullptr;
+  tagRPT3 at = s;
+  const std::vector<tagRPT3> shape = formOf(model);
+  for (int guard = 0; guard < 1000 && !same(at, e); ++guard) {
+    B_CFormVctPt f;
+    for (const tagRPT3& p : straightForm(shape, at, e)) f.Add(p);
+    tagZFG_BziChgRec rec{};
+    rec.fig = model;
+    rec.mode = 3;
+    rec.form = &f;
+    B_FigNode* piece = bobjCreate(bfigGetNodeSheet(model), static_cast<uint32_t>(accFigNodeKindEx(model) & 0xFFFF),
+                                  FIT_MSG_NEW_FORM, &rec, 1);
+    if (!alive(piece)) break;
+    if (!first) first = piece;
+    s_created.push_back(piece);
+    const std::vector<ZFG_PortEntry> ps = accPortList(piece);
+    if (ps.size() < 2) break;
+    const tagRPT3 reached = dist(ps[0].point, at) <= dist(ps[1].point, at) ? ps[1].point : ps[0].point;
+    if (dist(reached, e) >= dist(at, e)) break;
+    at = reached;
+  }
+  return first;
+}
+
+void resetWork() {
+  for (tagACD_BMvSlideCand& c : s_work.cand) {
+    c = tagACD_BMvSlideCand{};
+  }
+  s_work.current = 0;
+  s_work.count = 0;
+  s_work.dest = {};
+}
+
+tagRPT3 moveVector(const tagACD_BMvSlideWork& w) {
+  const tagACD_BMvSlideCand& c = w.cand[w.current];
+  return sub(w.dest, c.base[c.baseIndex]);
+}
+
+}  // namespace
+
+tagACD_BMvSlideWork& acmdBMvSlideWorkRecord() { return s_work; }
+
+int acmdBMvSlideWorkFree() {
+  resetWork();
+  return 0;
+}
+
+int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
+  resetWork();
+  if (!alive(node)) return -2;
+  const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(node) & 0xFFFF);
+  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return -1;
+  if (zfigBziGetSubID(node) == 0xFFFF) return -1;
+  const std::vector<ZFG_PortEntry> ports = accPortList(node);
+  const std::vector<tagRPT3> form = formOf(node);
+  if (ports.empty() || form.empty()) return -1;
+  // Ends: the connected ports with their end lines, pointing out of the member.
+  std::vector<size_t> ends;
+  for (size_t i = 0; i < ports.size(); ++i)
+    if (joinedFigure(node, ports[i])) ends.push_back(i);
+  if (ends.empty()) return -1;
+  auto endLine = [&](size_t i) { return tagRVCT3{ports[i].body, ports[i].point}; };
+  // One direction group: every end line in line with the first.
+  const tagRVCT3 ref = endLine(ends[0]);
+  for (size_t i : ends) {
+    const double a = angleOf(ref, endLine(i));
+    if (lfigCmprAng(a, 0) != 0 && lfigCmprAng(a, 180) != 0) return -1;
+  }
+  if (verticalInPlan(ref)) return -2;
+  if (ends.size() > ACD_BMV_MAX_ITEMS) return -1;
+
+  tagACD_BMvSlideCand& c = s_work.cand[0];
+  c.moving.push_back(node);
+  c.itemCount = static_cast<int32_t>(ends.size());
+  for (size_t k = 0; k < ends.size(); ++k) {
+    tagACD_BMvSlideItem& it = c.items[k];
+    it.member = node;
+    it.jointCtr = ports[ends[k]].tap;
+    it.joint = ports[ends[k]].point;
+    it.dirPt = ports[ends[k]].body;
+  }
+  // Move line and base points: the member's first point, then each joint point.
+  const tagRVCT3 line = ref;
+  c.base[0] = c.source[0] = footOnLine(form[0], line);
+  c.baseCount = 1;
+  for (size_t k = 0; k < ends.size() && c.baseCount < ACD_BMV_MAX_BASES; ++k) {
+    const tagRPT3 p = ports[ends[k]].point;
+    const tagRPT3 f = footOnLine(p, line);
+    int hit = -1;
+    for (int b = 0; b < c.baseCount; ++b)
+      if (same(c.base[b], f)) hit = b;
+    if (hit >= 0) {
+      if (dist(f, p) < dist(c.base[hit], c.source[hit])) {
+        c.base[hit] = f;
+        c.source[hit] = p;
+      }
+      continue;
+    }
+    c.base[c.baseCount] = f;
+    c.source[c.baseCount] = p;
+    ++c.baseCount;
+  }
+  c.baseIndex = 0;
+  if (pick) {
+    double best = 0;
+    for (int b = 0; b < c.baseCount; ++b) {
+      const double d = std::hypot(pick->x - c.source[b].x, pick->y - c.source[b].y);
+      if (b == 0 || d < best) {
+        best = d;
+        c.baseIndex = static_cast<uint8_t>(b);
+      }
+    }
+  }
+  // Range: the move line far both ways, each side limited by how far its neighbours shorten.
+  const tagRPT3 axis = sub(line.e, line.s);
+  const tagRPT3 unit = scale(axis, 1.0 / std::sqrt(dot(axis, axis)));
+  constexpr double kFar = 2000000.0;
+  c.moveSeg = {sub(c.base[0], scale(unit, kFar)), add(c.base[0], scale(unit, kFar))};
+  double limitEnd = 1.7976931348623157e308, limitStart = 1.7976931348623157e308;
+  for (size_t k = 0; k < ends.size(); ++k) {
+    const tagACD_BMvSlideItem& it = c.items[k];
+    const tagRPT3 offset = sub(footOnLine(it.joint, line), c.base[0]);
+    const tagRPT3 far = itemFarLimit(node, ports[ends[k]], c.listA[k], c.listB[k]);
+    const double a = k == 0 ? 0 : angleOf(line, endLine(ends[k]));
+    const double d = dist(it.joint, far);
+    const tagRPT3 limit = sub(footOnLine(far, line), offset);
+    if (lfigCmprAng(a, 0) == 0) {
+      if (d < limitEnd) {
+        c.moveSeg.e = limit;
+        limitEnd = d;
+      }
+    } else if (lfigCmprAng(a, 180) == 0) {
+      if (d < limitStart) {
+        c.moveSeg.s = limit;
+        limitStart = d;
+      }
+    }
+  }
+  s_work.count = 1;
+  s_work.current = 0;
+  if (same(c.moveSeg.s, c.moveSeg.e)) return -1;
+  s_work.dest = c.base[c.baseIndex];
+  return 0;
+}
+
+int acmdBMvSlideDestination(tagACD_BMvSlideWork* work, const tagRPT* pick) {
+  tagACD_BMvSlideCand& c = work->cand[work->current];
+  const tagRPT3 shift = sub(c.base[c.baseIndex], c.base[0]);
+  const tagRVCT3 seg{add(c.moveSeg.s, shift), add(c.moveSeg.e, shift)};
+  if (verticalInPlan(seg)) {
+    work->dest = c.base[c.baseIndex];
+    return 0;
+  }
+  const double dx = seg.e.x - seg.s.x, dy = seg.e.y - seg.s.y;
+  double t = ((pick->x - seg.s.x) * dx + (pick->y - seg.s.y) * dy) / (dx * dx + dy * dy);
+  t = t < 0 ? 0 : t > 1 ? 1 : t;
+  work->dest = add(seg.s, scale(sub(seg.e, seg.s), t));
+  return 0;
+}
+
+void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
+  tagACD_BMvSlideCand& c = work->cand[work->current];
+  const tagRPT3 v = moveVector(*work);
+  for (int k = 0; k < c.itemCount; ++k) {
+    tagACD_BMvSlideItem& it = c.items[k];
+    it.movedSeg = {it.joint, add(it.joint, v)};
+    it.gapSeg = it.movedSeg;
+    it.reform = nullptr;
+    it.reformVertex = 0;
+    const tagRVCT3 endLine{it.dirPt, it.joint};
+    const tagRVCT3 moveLine{{0, 0, 0}, v};
+    // Against the move at 90 degrees or more: the neighbour beyond lengthens.
+    it.side = lfigCmpr0D(v.x) == 0 && lfigCmpr0D(v.y) == 0 && lfigCmpr0D(v.z) == 0
+                  ? 1
+                  : (lfigCmprAng(angleOf(endLine, moveLine), 90) < 0 ? 0 : 1);
+    std::vector<B_FigNode*>& listA = c.listA[k];
+    auto reformWith = [&](B_FigNode* n) {
+      const std::vector<ZFG_PortEntry> ps = accPortList(n);
+      if (ps.size() < 2) return;
+      // The neighbour's end farther from the item's joint stays; its other end meets the moved joint.
+      const int nearEnd = dist(ps[0].point, it.joint) <= dist(ps[1].point, it.joint) ? 0 : 1;
+      it.reform = n;
+      it.reformVertex = static_cast<int16_t>(nearEnd == 0 ? 0 : 1);
+      it.gapSeg = {ps[static_cast<size_t>(1 - nearEnd)].point, it.movedSeg.e};
+    };
+    if (it.side == 1) {
+      if (!listA.empty() && alive(listA[0])) reformWith(listA[0]);
+      continue;
+    }
+    for (B_FigNode* n : listA) {
+      if (!alive(n)) continue;
+      const std::vector<ZFG_PortEntry> ps = accPortList(n);
+      if (ps.size() < 2) break;
+      bool inside = true;
+      for (int e = 0; e < 2; ++e) {
+        tagRPT3 foot;
+        const uint32_t code = lpt3dVertToSeg(&ps[static_cast<size_t>(e)].point, &it.movedSeg, &foot);
+        if (code != LFIG_POS_ON && code != LFIG_POS_AT_S && code != LFIG_POS_AT_E) inside = false;
+      }
+      if (inside) {
+        if (!trial) bobjDelete(n, 0);
+        continue;
+      }
+      reformWith(n);
+      break;
+    }
+  }
+}
+
+int acmdBMvMoveFigures(tagACD_BMvSlideWork* work) {
+  tagACD_BMvSlideCand& c = work->cand[work->current];
+  const tagRPT3 v = moveVector(*work);
+  for (B_FigNode* n : c.moving) {
+    if (!alive(n)) continue;
+    std::vector<tagRPT3> pts = formOf(n);
+    for (tagRPT3& p : pts) p = add(p, v);
+    reshape(n, pts);
+  }
+  return 1;
+}
+
+int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std::vector<tagRVCT3>* form) {
+  tagACD_BMvSlideCand& c = work->cand[work->current];
+  for (int k = 0; k < c.itemCount; ++k) {
+    tagACD_BMvSlideItem& it = c.items[k];
+    if (it.side != side || !alive(it.member)) continue;
+    if (same(it.gapSeg.s, it.gapSeg.e)) continue;
+    if (outline) {
+      if (form) form->push_back(it.gapSeg);
+      continue;
+    }
+    tagRPT3 from = it.gapSeg.s;
+    B_FigNode* model = it.member;
+    if (it.reform) {
+      if (!alive(it.reform)) continue;
+      const std::vector<tagRPT3> old = formOf(it.reform);
+      // The neighbour keeps its own direction: its first point stays first.
+      const bool nearFirst = it.reformVertex == 0;
+      reshape(it.reform, nearFirst ? straightForm(old, it.gapSeg.e, it.gapSeg.s)
+                                   : straightForm(old, it.gapSeg.s, it.gapSeg.e));
+      // A straight the part engine keeps shorter than asked leaves the rest of the gap open.
+      const tagRPT3 reached = nearEnd(it.reform, it.gapSeg.e);
+      if (same(reached, it.gapSeg.e)) continue;
+      from = reached;
+      model = it.reform;
+    } else if (side == 0) {
+      // Every neighbour was swallowed: the moved member itself takes their place.
+      continue;
+    }
+    // No neighbour closes the gap: new straights modelled on the member beside it fill it.
+    B_FigNode* piece = fillGap(model, from, it.gapSeg.e);
+    if (!it.reform) it.reform = piece;
+  }
+  return 1;
+}
+
+namespace {
+
+// Joins everything the move touched again.
+void rejoinAll(tagACD_BMvSlideWork* work) {
+  tagACD_BMvSlideCand& c = work->cand[work->current];
+  std::vector<B_FigNode*> touched = c.moving;
+  for (int k = 0; k < c.itemCount; ++k)
+    if (alive(c.items[k].reform)) touched.push_back(c.items[k].reform);
+  touched.insert(touched.end(), s_created.begin(), s_created.end());
+  s_created.clear();
+  for (B_FigNode* n : touched)
+    if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+}
+
+int32_t doMove() {
+  tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
+  if (c.moving.empty() || same(s_work.dest, c.base[c.baseIndex])) {
+    acmdBMvSlideWorkFree();
+    return ACMD_ANS_EXEC;
+  }
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    acmdBMvSlideCommit(&s_work, 0);
+    acmdBMvMoveFigures(&s_work);
+    acmdBMvRejoinSide(&s_work, 0, 0, nullptr);
+    acmdBMvRejoinSide(&s_work, 1, 0, nullptr);
+    rejoinAll(&s_work);
+  }
+  acmdBMvSlideWorkFree();
+  return ACMD_ANS_EXEC;
+}
+
+struct StatusKeep {
+  int32_t kept = ZGB_sCSys.statusWord;
+  StatusKeep() { ZGB_sCSys.statusWord = 1; }
+  ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
+};
+
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_iwork[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
+
+struct SlideStepRecord {
+  tagBCD_WIZD_Save host;
+  uint8_t own[64];
+};
+
+SlideStepRecord s_rec = [] {
+  SlideStepRecord r{};
+  acmdBindStepRecord(r.host, acmdSteps_bedit, sizeof(SlideStepRecord), s_prompts, s_picks, s_inputs, s_iwork, s_sel,
+                     s_items);
+  for (int i = 0; i < 2; ++i) {
+    s_prompts[i].enable = 1;
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+  }
+  s_sel[0] = {1, &acmdBMvSelCond, &acmdBMvPickMember503, nullptr, nullptr, 0};
+  s_inputs[1].mode = 0x100;
+  s_inputs[1].func1 = &acmdBMvSlideDragCallback;
+  return r;
+}();
+
+int32_t takeDestination() {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
+  if (ev & kCycleCand) {
+    if (s_work.count > 1) s_work.current = static_cast<uint8_t>((s_work.current + 1) % s_work.count);
+    return kRefuse;
+  }
+  if (ev & kCycleBase) {
+    if (c.baseCount > 1) c.baseIndex = static_cast<uint8_t>((c.baseIndex + 1) % c.baseCount);
+    return kRefuse;
+  }
+  const tagRPT p = BGB_sParmData.point;
+  acmdBMvSlideDestination(&s_work, &p);
+  return kNext;
+}
+
+}  // namespace
+
+int acmdBMvSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  s_refused = 0;
+  return 0;
+}
+
+int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  B_FigNode* node = pr ? pr->node : nullptr;
+  if (!pr || !alive(node)) return kRefuse;
+  const uint16_t sub = zfigBziGetSubID(node);
+  if ((sub & 0xF000) == 0x4000 || (sub & 0xF000) == 0x5000) return kRefuse;
+  const tagRPT pick{pr->point.x, pr->point.y};
+  const int r = acmdBMvSlideCollect(node, &pick);
+  if (r == 0) return 0;
+  if (r == -2) s_refused = 1;
+  if (s_refused) {
+    bmsgSet(kMsgVerticalAxis, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+  }
+  return kRefuse;
+}
+
+int acmdBMvSlideDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0 || s_work.count == 0) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  // The trial commit on a copy of the record: the drawing and the picked record stay as they are.
+  static tagACD_BMvSlideWork trial;
+  trial = s_work;
+  acmdBMvSlideDestination(&trial, &mouse);
+  acmdBMvSlideCommit(&trial, 1);
+  std::vector<tagRVCT3> lines;
+  acmdBMvRejoinSide(&trial, 0, 1, &lines);
+  acmdBMvRejoinSide(&trial, 1, 1, &lines);
+  // The moved set's outline: its axis at the destination.
+  const tagRPT3 v = moveVector(trial);
+  for (B_FigNode* n : trial.cand[trial.current].moving) {
+    const std::vector<tagRPT3> pts = formOf(n);
+    if (pts.size() >= 2) lines.push_back({add(pts[0], v), add(pts[1], v)});
+  }
+  B_CListForm list;
+  for (const tagRVCT3& l : lines) {
+    B_CFormVctPt f;
+    f.Add(l.s);
+    f.Add(l.e);
+    list.Entry(f);
+  }
+  if (list.GetEntryNum() > 0) brubberDraw(pr->zid, &list, 0, 0);
+  return 0;
+}
+
+int acmdBMvStep503(tagBCD_IF_Item* item) {
+  StatusKeep keep;
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
+        answer = ACMD_ANS_CANCELLED;
+      } else {
+        answer = w->inputGiven == 0 ? kNext : w->inputGiven == 1 ? takeDestination() : doMove();
+      }
+      break;
+    case BCD_PHASE_START: answer = ACMD_ANS_START; break;
+    case BCD_PHASE_EXEC: answer = doMove(); break;
+    case BCD_PHASE_END:
+      acmdBMvSlideWorkFree();
+      answer = ACMD_ANS_END;
+      break;
+    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
+    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    default: return 0;
+  }
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+ACMD_STEP(bedit, 503, acmdBMvStep503);
