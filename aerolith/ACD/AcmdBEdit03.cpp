@@ -445,6 +445,8 @@ SlideStepRecord s_rec = [] {
     s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
     s_inputs[i].head[1] = 1;
   }
+  s_prompts[0].guidance = 0x4208;   // the member to move
+  s_prompts[1].guidance = 0x4207;   // where it goes
   s_sel[0] = {1, &acmdBMvSelCond, &acmdBMvPickMember503, nullptr, nullptr, 0};
   s_inputs[1].mode = 0x100;
   s_inputs[1].func1 = &acmdBMvSlideDragCallback;
