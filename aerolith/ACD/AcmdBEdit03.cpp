@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ACC_FigNode.h"
+#include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RMov.h"
 #include "ACMDSRCH.h"
@@ -18,6 +19,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "stepkit.h"
+#include "syskit.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdBEdit03");
 
@@ -25,6 +27,8 @@ namespace {
 
 constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kNext = 0xC300001;
+constexpr int32_t kToWork = 0xC300006;       // a 3-D view request: straight to the work
+constexpr int32_t kStartFor3d = 0x42000021;  // start of a step driven by the 3-D view
 constexpr uint32_t kMsgVerticalAxis = 0x50040033;   // "垂直な継手線は指定できません。"
 constexpr uint32_t kCycleBase = 0x40000;             // the next base point
 constexpr uint32_t kCycleCand = 0x80000;             // the next candidate
@@ -290,6 +294,37 @@ int acmdBMvSlideDestination(tagACD_BMvSlideWork* work, const tagRPT* pick) {
   return 0;
 }
 
+int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double distance, tagACD_BMvSlideWork* work) {
+  if (!alive(node)) return 0;
+  const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(node) & 0xFFFF);
+  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return 0;
+  const uint16_t cls = zfigBziGetSubID(node) & 0xF000;
+  if (cls == 0x4000 || cls == 0x5000) return 0;
+  const std::vector<tagRPT3> form = formOf(node);
+  if (form.empty()) return 0;
+  const double d = accScaleByView3(distance, accNodeSheet(node));
+  const tagRPT target{form[0].x + direction.x * d, form[0].y + direction.y * d};
+  if (acmdBMvSlideCollect(node, nullptr) != 0) return 0;
+  // The candidate most nearly along the direction.
+  const tagRVCT3 dir{{0, 0, 0}, direction};
+  double best = 180;
+  for (uint8_t i = 0; i < work->count; ++i) {
+    double a = angleOf(work->cand[i].moveSeg, dir);
+    if (lfigCmprAng(a, 0) == 0 || lfigCmprAng(a, 180) == 0) {
+      work->current = i;
+      break;
+    }
+    if (a > 90) a = 180 - a;
+    if (best > a) {
+      best = a;
+      work->current = i;
+    }
+  }
+  for (tagACD_BMvSlideCand& c : work->cand) c.baseIndex = 0;
+  acmdBMvSlideDestination(work, &target);
+  return 1;
+}
+
 void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
   tagACD_BMvSlideCand& c = work->cand[work->current];
   const tagRPT3 v = moveVector(*work);
@@ -400,9 +435,32 @@ void rejoinAll(tagACD_BMvSlideWork* work) {
     if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
 }
 
+// The answer of a slide move to the 3-D view's record: done, with the member it moved.
+void reportDone(B_FigNode* member) {
+  CCD_sCThreeDGbl.result = 2;
+  CCD_sCThreeDGbl.resultNode = member;
+}
+
 int32_t doMove() {
+  CCD_CThreeDGbl& req = CCD_sCThreeDGbl;
+  if (req.mode == 1) {
+    if (!alive(req.member)) {
+      req.result = 1;
+      req.message = "*指示部材が見つかりません。";
+      acmdBMvSlideWorkFree();
+      return ACMD_ANS_EXEC;
+    }
+    if (!acmdBMvSlideByVector(req.member, req.direction, req.distance, &s_work)) {
+      req.result = 1;
+      req.message = "*移動できないパターンです。";
+      acmdBMvSlideWorkFree();
+      return ACMD_ANS_EXEC;
+    }
+  }
   tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
+  B_FigNode* moved = c.moving.empty() ? nullptr : c.moving[0];
   if (c.moving.empty() || same(s_work.dest, c.base[c.baseIndex])) {
+    if (req.mode == 1) reportDone(req.member);
     acmdBMvSlideWorkFree();
     return ACMD_ANS_EXEC;
   }
@@ -414,6 +472,7 @@ int32_t doMove() {
     acmdBMvRejoinSide(&s_work, 1, 0, nullptr);
     rejoinAll(&s_work);
   }
+  reportDone(req.mode == 1 ? req.member : moved);
   acmdBMvSlideWorkFree();
   return ACMD_ANS_EXEC;
 }
@@ -539,10 +598,20 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
       if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
         answer = ACMD_ANS_CANCELLED;
       } else {
-        answer = w->inputGiven == 0 ? kNext : w->inputGiven == 1 ? takeDestination() : doMove();
+        if (w->inputGiven == 0)
+          answer = CCD_sCThreeDGbl.mode == 1 ? kToWork : kNext;
+        else
+          answer = w->inputGiven == 1 ? takeDestination() : doMove();
       }
       break;
-    case BCD_PHASE_START: answer = ACMD_ANS_START; break;
+    case BCD_PHASE_START:
+      if (CCD_sCThreeDGbl.mode == 1) {
+        CCD_sCThreeDGbl.result = 0;
+        answer = kStartFor3d;
+      } else {
+        answer = ACMD_ANS_START;
+      }
+      break;
     case BCD_PHASE_EXEC: answer = doMove(); break;
     case BCD_PHASE_END:
       acmdBMvSlideWorkFree();

@@ -64,6 +64,10 @@ int acmdBMvMoveFigures(tagACD_BMvSlideWork* work);
 // Re-forms the neighbours on one side (0, 1) and fills gaps; with `outline` only adds the new
 // extents to `form` as lines.
 int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std::vector<tagRVCT3>* form);
+// The slide asked by the 3-D view: the member moved by `distance` (sheet units) along `direction`
+// in plan; fills the record with the candidate nearest the direction and the destination. 1 when
+// the record holds a slide move.
+int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double distance, tagACD_BMvSlideWork* work);
 int acmdBMvSlideWorkFree();
 
 int acmdBMvStep503(tagBCD_IF_Item* item);

@@ -1,0 +1,111 @@
+// The slide move that the host's 3-D view asks of "bedit" step 503 through its request record:
+// the step takes no input, moves the member by the requested vector along its own axis and
+// answers in the record. The run is drawn by "route" through the host's session engine.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACMDSRCH.h"
+#include "figstore.h"
+#include "session.h"
+#include "syskit.h"
+#include "wizard.h"
+#include "figstore_internal.h"
+
+namespace {
+
+namespace wz = hs::wizard;
+
+class Slide3d : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    session = std::make_unique<hs::app::Session>();
+    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+  }
+  void TearDown() override {
+    CCD_sCThreeDGbl.Clear();
+    wz::end();
+    acmdSteps_route.stepNo = 0;
+    acmdSteps_bedit.stepNo = 0;
+    session.reset();
+    hs::resetAll();
+  }
+  bool run(const std::string& text, std::string* err = nullptr) {
+    std::ostringstream e;
+    const bool ok = session->runText("run", text, e);
+    if (err) *err = e.str();
+    return ok;
+  }
+  // A 50 pipe run along x to (10000, 0), then up to (10000, 3000), with straights cut at 4000:
+  // #1 (0..4000), #3 (4000..8000), #5 (8000..9909.25), elbow #7, straight #9.
+  void drawRun() {
+    std::string err;
+    ASSERT_TRUE(run("new\nset divideStraight 1\nrun route\npanel 1039 \"#2\"\npanel 1669 50\npoint 0 0\n"
+                    "move 10000 0\npoint 10000 0\nmove 10000 3000\npoint 10000 3000\nkey escape\nkey escape\n"
+                    "expect idle\n",
+                    &err))
+        << err;
+    zum = hs::fig::currentDrawing();
+  }
+  B_FigNode* fig(uint32_t id) { return bfigNode(zum, id); }
+  std::vector<tagRPT3> axis(uint32_t id) { return accFigPoints(fig(id)); }
+  void request(B_FigNode* member, tagRPT3 dir, double distance) {
+    CCD_sCThreeDGbl.Clear();
+    CCD_sCThreeDGbl.mode = 1;
+    CCD_sCThreeDGbl.member = member;
+    CCD_sCThreeDGbl.direction = dir;
+    CCD_sCThreeDGbl.distance = distance;
+  }
+  std::unique_ptr<hs::app::Session> session;
+  BGB_CZum* zum = nullptr;
+};
+
+TEST_F(Slide3d, TheRequestedVectorMovesTheMemberAlongItsAxisAndTheRecordSaysDone) {
+  drawRun();
+  // Asked along (1, 1): only the part along the member's axis (x) moves it.
+  struct Case {
+    tagRPT3 dir;
+    double distance;
+    double start;   // #3's new start
+  };
+  for (const Case c : {Case{{1, 0, 0}, 1000, 5000}, Case{{-1, 0, 0}, 500, 4500}, Case{{1, 1, 0}, 300, 4800}}) {
+    SCOPED_TRACE(c.start);
+    const double before = axis(3)[0].x;
+    request(fig(3), c.dir, c.distance);
+    std::string err;
+    ASSERT_TRUE(run("run bedit 503\nkey enter\nexpect status 0x2000022\nkey escape\nexpect idle\n", &err)) << err;
+    EXPECT_EQ(CCD_sCThreeDGbl.result, 2);
+    EXPECT_EQ(CCD_sCThreeDGbl.resultNode, fig(3));
+    EXPECT_DOUBLE_EQ(axis(3)[0].x, c.start);
+    EXPECT_DOUBLE_EQ(axis(3)[1].x, c.start + 4000);
+    // The neighbours meet it again.
+    EXPECT_DOUBLE_EQ(axis(1)[1].x, c.start);
+    EXPECT_DOUBLE_EQ(axis(5)[0].x, c.start + 4000);
+    EXPECT_NE(before, c.start);
+  }
+}
+
+TEST_F(Slide3d, AMissingMemberOrOneThatCannotSlideFailsWithItsMessage) {
+  drawRun();
+  struct Case {
+    B_FigNode* member;
+    const char* message;
+  };
+  // The elbow's two ends do not lie on one line: it has no slide of its own here.
+  for (const Case c : {Case{nullptr, "*指示部材が見つかりません。"}, Case{fig(7), "*移動できないパターンです。"}}) {
+    SCOPED_TRACE(c.message);
+    request(c.member, {1, 0, 0}, 1000);
+    std::string err;
+    ASSERT_TRUE(run("run bedit 503\nkey enter\nexpect status 0x2000022\nkey escape\nexpect idle\n", &err)) << err;
+    EXPECT_EQ(CCD_sCThreeDGbl.result, 1);
+    EXPECT_EQ(CCD_sCThreeDGbl.message, c.message);
+    EXPECT_DOUBLE_EQ(axis(3)[0].x, 4000);
+  }
+}
+
+}  // namespace
