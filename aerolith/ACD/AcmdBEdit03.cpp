@@ -181,46 +181,71 @@ int acmdBMvSlideWorkFree() {
   return 0;
 }
 
-int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
-  resetWork();
-  if (!alive(node)) return -2;
-  const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(node) & 0xFFFF);
-  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return -1;
-  if (zfigBziGetSubID(node) == 0xFFFF) return -1;
-  const std::vector<ZFG_PortEntry> ports = accPortList(node);
-  const std::vector<tagRPT3> form = formOf(node);
-  if (ports.empty() || form.empty()) return -1;
-  // Ends: the connected ports with their end lines, pointing out of the member.
-  std::vector<size_t> ends;
-  for (size_t i = 0; i < ports.size(); ++i)
-    if (joinedFigure(node, ports[i])) ends.push_back(i);
-  if (ends.empty()) return -1;
-  auto endLine = [&](size_t i) { return tagRVCT3{ports[i].body, ports[i].point}; };
-  // One direction group: every end line in line with the first.
-  const tagRVCT3 ref = endLine(ends[0]);
-  for (size_t i : ends) {
-    const double a = angleOf(ref, endLine(i));
-    if (lfigCmprAng(a, 0) != 0 && lfigCmprAng(a, 180) != 0) return -1;
-  }
-  if (verticalInPlan(ref)) return -2;
-  if (ends.size() > ACD_BMV_MAX_ITEMS) return -1;
+namespace {
 
-  tagACD_BMvSlideCand& c = s_work.cand[0];
-  c.moving.push_back(node);
-  c.itemCount = static_cast<int32_t>(ends.size());
-  for (size_t k = 0; k < ends.size(); ++k) {
-    tagACD_BMvSlideItem& it = c.items[k];
-    it.member = node;
-    it.jointCtr = ports[ends[k]].tap;
-    it.joint = ports[ends[k]].point;
-    it.dirPt = ports[ends[k]].body;
+tagRVCT3 portLine(const ZFG_PortEntry& p) { return {p.body, p.point}; }
+
+bool parallel(const tagRVCT3& a, const tagRVCT3& b) {
+  const double ang = angleOf(a, b);
+  return lfigCmprAng(ang, 0) == 0 || lfigCmprAng(ang, 180) == 0;
+}
+
+// A run walked from an end of the picked member: the members in line beyond it up to the first
+// member where the run turns or branches (that member is the run's last), and the last member's
+// ports other than the one the walk arrived by.
+struct WalkedRun {
+  std::vector<B_FigNode*> members;
+  std::vector<ZFG_PortEntry> open;
+};
+
+bool walkRun(B_FigNode* from, const ZFG_PortEntry& end, WalkedRun* run) {
+  const tagRVCT3 start = portLine(end);
+  B_FigNode* prev = from;
+  B_FigNode* cur = joinedFigure(from, end);
+  tagRPT3 at = end.point;
+  for (int guard = 0; cur && guard < 10000; ++guard) {
+    if (zfigBziGetSubID(cur) == 0xFFFF) return false;
+    const std::vector<ZFG_PortEntry> ports = accPortList(cur);
+    std::vector<ZFG_PortEntry> others;
+    bool arrived = false;
+    for (const ZFG_PortEntry& p : ports) {
+      if (!arrived && same(p.point, at)) {
+        arrived = true;
+        continue;
+      }
+      others.push_back(p);
+    }
+    if (!arrived) return false;
+    run->members.push_back(cur);
+    const ZFG_PortEntry* next = nullptr;
+    if (others.size() == 1) {
+      const tagRVCT3 l = portLine(others[0]);
+      if (lfigCmprAng(angleOf(start, l), 0) == 0) next = &others[0];
+    }
+    B_FigNode* after = next ? joinedFigure(cur, *next) : nullptr;
+    if (!next || !after || after == prev) {
+      run->open = others;
+      return true;
+    }
+    at = next->point;
+    prev = cur;
+    cur = after;
   }
-  // Move line and base points: the member's first point, then each joint point.
-  const tagRVCT3 line = ref;
+  return false;
+}
+
+// Base points, range and destination of a built candidate. `ports` holds each item's port.
+int completeCandidate(tagACD_BMvSlideCand& c, B_FigNode* node, const std::vector<tagRPT3>& form,
+                      const std::vector<ZFG_PortEntry>& ports, const std::vector<tagRPT3>& joints, const tagRPT* pick) {
+  const tagACD_BMvSlideItem& refItem = c.items[0];
+  const tagRVCT3 line{refItem.dirPt, refItem.joint};
+  const tagRPT3 axis = sub(line.e, line.s);
+  if (dot(axis, axis) <= 0) return -1;
+  // Base points: the member's first point, then each of its joint points.
   c.base[0] = c.source[0] = footOnLine(form[0], line);
   c.baseCount = 1;
-  for (size_t k = 0; k < ends.size() && c.baseCount < ACD_BMV_MAX_BASES; ++k) {
-    const tagRPT3 p = ports[ends[k]].point;
+  for (const tagRPT3& p : joints) {
+    if (c.baseCount >= ACD_BMV_MAX_BASES) break;
     const tagRPT3 f = footOnLine(p, line);
     int hit = -1;
     for (int b = 0; b < c.baseCount; ++b)
@@ -248,16 +273,15 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
     }
   }
   // Range: the move line far both ways, each side limited by how far its neighbours shorten.
-  const tagRPT3 axis = sub(line.e, line.s);
   const tagRPT3 unit = scale(axis, 1.0 / std::sqrt(dot(axis, axis)));
   constexpr double kFar = 2000000.0;
   c.moveSeg = {sub(c.base[0], scale(unit, kFar)), add(c.base[0], scale(unit, kFar))};
   double limitEnd = 1.7976931348623157e308, limitStart = 1.7976931348623157e308;
-  for (size_t k = 0; k < ends.size(); ++k) {
+  for (int k = 0; k < c.itemCount; ++k) {
     const tagACD_BMvSlideItem& it = c.items[k];
     const tagRPT3 offset = sub(footOnLine(it.joint, line), c.base[0]);
-    const tagRPT3 far = itemFarLimit(node, ports[ends[k]], c.listA[k], c.listB[k]);
-    const double a = k == 0 ? 0 : angleOf(line, endLine(ends[k]));
+    const tagRPT3 far = itemFarLimit(it.member, ports[static_cast<size_t>(k)], c.listA[k], c.listB[k]);
+    const double a = k == 0 ? 0 : angleOf(line, tagRVCT3{it.dirPt, it.joint});
     const double d = dist(it.joint, far);
     const tagRPT3 limit = sub(footOnLine(far, line), offset);
     if (lfigCmprAng(a, 0) == 0) {
@@ -272,10 +296,115 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
       }
     }
   }
-  s_work.count = 1;
+  (void)node;
+  return 0;
+}
+
+void addItem(tagACD_BMvSlideCand& c, std::vector<ZFG_PortEntry>& ports, B_FigNode* member, const ZFG_PortEntry& p) {
+  if (c.itemCount >= ACD_BMV_MAX_ITEMS) return;
+  tagACD_BMvSlideItem& it = c.items[c.itemCount++];
+  it.member = member;
+  it.jointCtr = p.tap;
+  it.joint = p.point;
+  it.dirPt = p.body;
+  ports.push_back(p);
+}
+
+}  // namespace
+
+int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
+  resetWork();
+  if (!alive(node)) return -2;
+  const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(node) & 0xFFFF);
+  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return -1;
+  if (zfigBziGetSubID(node) == 0xFFFF) return -1;
+  const std::vector<ZFG_PortEntry> ports = accPortList(node);
+  const std::vector<tagRPT3> form = formOf(node);
+  if (ports.empty() || form.empty()) return -1;
+  // Ends: the connected ports; their end lines point out of the member.
+  std::vector<size_t> ends;
+  for (size_t i = 0; i < ports.size(); ++i)
+    if (joinedFigure(node, ports[i])) ends.push_back(i);
+  if (ends.empty() || ends.size() > 6) return -1;
+  std::vector<tagRPT3> joints;
+  for (size_t i : ends) joints.push_back(ports[i].point);
+  // Direction groups: ends whose lines are in line share a group.
+  std::vector<int> group(ends.size(), 0);
+  std::vector<tagRVCT3> groupLine;
+  for (size_t k = 0; k < ends.size(); ++k) {
+    const tagRVCT3 l = portLine(ports[ends[k]]);
+    for (size_t g = 0; g < groupLine.size() && !group[k]; ++g)
+      if (parallel(groupLine[g], l)) group[k] = static_cast<int>(g) + 1;
+    if (!group[k]) {
+      groupLine.push_back(l);
+      group[k] = static_cast<int>(groupLine.size());
+    }
+  }
+  if (groupLine.size() == 1) {
+    // The member slides along its own axis; its ends are the items.
+    if (verticalInPlan(groupLine[0])) return -2;
+    tagACD_BMvSlideCand& c = s_work.cand[0];
+    std::vector<ZFG_PortEntry> itemPorts;
+    c.moving.push_back(node);
+    for (size_t i : ends) addItem(c, itemPorts, node, ports[i]);
+    if (completeCandidate(c, node, form, itemPorts, joints, pick) != 0) return -1;
+    s_work.count = 1;
+  } else {
+    // Several directions: a group may move along its own line when the run at every end of the
+    // other groups leaves only ports along that line; those runs are carried sideways.
+    std::vector<WalkedRun> runs(ends.size());
+    for (size_t k = 0; k < ends.size(); ++k)
+      if (!walkRun(node, ports[ends[k]], &runs[k])) return -1;
+    bool vertical = false;
+    int built = 0;
+    for (size_t g = 0; g < groupLine.size(); ++g) {
+      if (verticalInPlan(groupLine[g])) {
+        vertical = true;
+        continue;
+      }
+      bool movable = true;
+      for (size_t k = 0; k < ends.size() && movable; ++k) {
+        if (group[k] == static_cast<int>(g) + 1) continue;
+        if (runs[k].members.empty()) movable = false;
+        for (const ZFG_PortEntry& p : runs[k].open)
+          if (!parallel(groupLine[g], portLine(p))) movable = false;
+      }
+      if (!movable) continue;
+      if (built == 2) return -1;
+      tagACD_BMvSlideCand& c = s_work.cand[built];
+      std::vector<ZFG_PortEntry> itemPorts;
+      c.moving.push_back(node);
+      for (size_t k = 0; k < ends.size(); ++k)
+        if (group[k] == static_cast<int>(g) + 1) addItem(c, itemPorts, node, ports[ends[k]]);
+      for (size_t k = 0; k < ends.size(); ++k) {
+        if (group[k] == static_cast<int>(g) + 1) continue;
+        c.moving.insert(c.moving.end(), runs[k].members.begin(), runs[k].members.end());
+        for (const ZFG_PortEntry& p : runs[k].open)
+          if (joinedFigure(runs[k].members.back(), p)) addItem(c, itemPorts, runs[k].members.back(), p);
+      }
+      if (completeCandidate(c, node, form, itemPorts, joints, pick) != 0) return -1;
+      ++built;
+    }
+    if (built == 0) return vertical ? -2 : -1;
+    s_work.count = static_cast<uint8_t>(built);
+  }
+  // A slide with no range anywhere is no slide.
+  bool any = false;
+  for (uint8_t i = 0; i < s_work.count; ++i)
+    if (!same(s_work.cand[i].moveSeg.s, s_work.cand[i].moveSeg.e)) any = true;
+  if (!any) return -1;
+  // The default candidate: the level one, else the one whose first joint has the lower number.
   s_work.current = 0;
-  if (same(c.moveSeg.s, c.moveSeg.e)) return -1;
-  s_work.dest = c.base[c.baseIndex];
+  if (s_work.count == 2) {
+    auto level = [](const tagACD_BMvSlideCand& c) { return lfigCmpr1D(c.moveSeg.s.z, c.moveSeg.e.z) == 0; };
+    const bool l0 = level(s_work.cand[0]), l1 = level(s_work.cand[1]);
+    if (l0 != l1)
+      s_work.current = l1 ? 1 : 0;
+    else if (static_cast<uint16_t>(s_work.cand[1].items[0].jointCtr) < static_cast<uint16_t>(s_work.cand[0].items[0].jointCtr))
+      s_work.current = 1;
+  }
+  const tagACD_BMvSlideCand& cur = s_work.cand[s_work.current];
+  s_work.dest = cur.base[cur.baseIndex];
   return 0;
 }
 
