@@ -1,8 +1,10 @@
-// The slide move that the host's 3-D view asks of "bedit" step 503 through its request record:
-// the step takes no input, moves the member by the requested vector along its own axis and
-// answers in the record. The run is drawn by "route" through the host's session engine.
+// "bedit" step 503 beyond its sessions: the slide move that the host's 3-D view asks through its
+// request record (the step takes no input, moves the member by the requested vector along its own
+// axis and answers in the record), and the hidden group of a straight that fills a gap. The run
+// is drawn by "route" through the host's session engine.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,6 +15,7 @@
 #include "figstore.h"
 #include "session.h"
 #include "syskit.h"
+#include "zfg_hgroup.h"
 #include "wizard.h"
 #include "figstore_internal.h"
 
@@ -20,7 +23,7 @@ namespace {
 
 namespace wz = hs::wizard;
 
-class Slide3d : public ::testing::Test {
+class SlideMove : public ::testing::Test {
  protected:
   void SetUp() override {
     hs::resetAll();
@@ -65,7 +68,7 @@ class Slide3d : public ::testing::Test {
   BGB_CZum* zum = nullptr;
 };
 
-TEST_F(Slide3d, TheRequestedVectorMovesTheMemberAlongItsAxisAndTheRecordSaysDone) {
+TEST_F(SlideMove, TheRequestedVectorMovesTheMemberAlongItsAxisAndTheRecordSaysDone) {
   drawRun();
   // Asked along (1, 1): only the part along the member's axis (x) moves it.
   struct Case {
@@ -90,7 +93,7 @@ TEST_F(Slide3d, TheRequestedVectorMovesTheMemberAlongItsAxisAndTheRecordSaysDone
   }
 }
 
-TEST_F(Slide3d, AMissingMemberOrOneThatCannotSlideFailsWithItsMessage) {
+TEST_F(SlideMove, AMissingMemberOrOneThatCannotSlideFailsWithItsMessage) {
   drawRun();
   struct Case {
     B_FigNode* member;
@@ -106,6 +109,29 @@ TEST_F(Slide3d, AMissingMemberOrOneThatCannotSlideFailsWithItsMessage) {
     EXPECT_EQ(CCD_sCThreeDGbl.message, c.message);
     EXPECT_DOUBLE_EQ(axis(3)[0].x, 4000);
   }
+}
+
+// A gap beside the elbow is filled by a new straight that joins the moved member's hidden group.
+TEST_F(SlideMove, TheStraightThatFillsAGapJoinsTheMovedMembersHiddenGroup) {
+  drawRun();
+  const uint8_t block[] = {9, 4, 0, 2};
+  BFG_AttrInfo info;
+  info.length = sizeof block;
+  info.kind = ZFG_ALT_HGROUP;
+  ASSERT_EQ(bfigAltAttrAdd(fig(5), &info, block), 1);
+  std::string err;
+  ASSERT_TRUE(run("run bedit 503\npick 8500 0\npoint 7500 0\nexpect status 0x2000022\nkey escape\nexpect idle\n", &err))
+      << err;
+  B_FigNode* filler = fig(11);
+  ASSERT_NE(filler, nullptr);
+  EXPECT_DOUBLE_EQ(axis(11)[0].x, 9909.25);
+  BFG_AttrInfo got;
+  const void* b = bfigAttr(filler, ZFG_ALT_HGROUP, &got);
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(got.length, sizeof block);
+  EXPECT_EQ(std::memcmp(b, block, sizeof block), 0);
+  // The straight beyond, which only shortened, was given nothing.
+  EXPECT_EQ(bfigAttr(fig(3), ZFG_ALT_HGROUP, nullptr), nullptr);
 }
 
 }  // namespace
