@@ -521,6 +521,8 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std:
     tagACD_BMvSlideItem& it = c.items[k];
     if (it.side != side || !alive(it.member)) continue;
     if (same(it.gapSeg.s, it.gapSeg.e)) continue;
+    // Every neighbour swallowed: the moved member itself takes their place.
+    if (side == 0 && !it.reform) continue;
     if (outline) {
       if (form) form->push_back(it.gapSeg);
       continue;
@@ -539,9 +541,6 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std:
       if (same(reached, it.gapSeg.e)) continue;
       from = reached;
       model = it.reform;
-    } else if (side == 0) {
-      // Every neighbour was swallowed: the moved member itself takes their place.
-      continue;
     }
     // No neighbour closes the gap: new straights modelled on the member beside it fill it.
     B_FigNode* piece = fillGap(model, from, it.gapSeg.e);

@@ -18,6 +18,7 @@
 #include "zfg_hgroup.h"
 #include "wizard.h"
 #include "figstore_internal.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
@@ -109,6 +110,32 @@ TEST_F(SlideMove, AMissingMemberOrOneThatCannotSlideFailsWithItsMessage) {
     EXPECT_EQ(CCD_sCThreeDGbl.message, c.message);
     EXPECT_DOUBLE_EQ(axis(3)[0].x, 4000);
   }
+}
+
+// The cursor's preview draws, as one rubber band, the moved straight and the two neighbours'
+// new extents, and changes nothing. Beyond the range the last straight is used up: only the moved
+// straight and the lengthened one are drawn.
+TEST_F(SlideMove, TheCursorPreviewsTheMovedStraightAndBothNeighboursWithoutChangingThem) {
+  drawRun();
+  std::string err;
+  ASSERT_TRUE(run("run bedit 503\npick 5000 0\n", &err)) << err;
+  struct Case {
+    const char* at;
+    int64_t lines;
+  };
+  for (const Case c : {Case{"move 5500 0\n", 3}, Case{"move 9000 0\n", 2}}) {
+    SCOPED_TRACE(c.at);
+    hs::clearEvents();
+    ASSERT_TRUE(run(c.at, &err)) << err;
+    int64_t lines = -1;
+    for (const hs::Event& e : hs::events())
+      if (e.text == "rubber band") lines = e.code;
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_DOUBLE_EQ(axis(3)[0].x, 4000);
+    EXPECT_DOUBLE_EQ(axis(1)[1].x, 4000);
+    EXPECT_DOUBLE_EQ(axis(5)[0].x, 8000);
+  }
+  ASSERT_TRUE(run("key escape\nkey escape\nexpect idle\n", &err)) << err;
 }
 
 // A gap beside the elbow is filled by a new straight that joins the moved member's hidden group.
