@@ -515,6 +515,24 @@ int acmdBMvMoveFigures(tagACD_BMvSlideWork* work) {
   return 1;
 }
 
+namespace {
+
+// The straight a gap is filled after: the item's member when it is one, else a straight of the
+// moving set joined to it, else the first straight of the moving set; none when the set has none.
+B_FigNode* straightModel(const tagACD_BMvSlideCand& c, B_FigNode* member) {
+  if (isStraight(member)) return member;
+  B_FigNode* first = nullptr;
+  for (B_FigNode* n : c.moving) {
+    if (!isStraight(n)) continue;
+    if (!first) first = n;
+    for (const ZFG_PortEntry& p : accPortList(n))
+      if (joinedFigure(n, p) == member) return n;
+  }
+  return first;
+}
+
+}  // namespace
+
 int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std::vector<tagRVCT3>* form) {
   tagACD_BMvSlideCand& c = work->cand[work->current];
   for (int k = 0; k < c.itemCount; ++k) {
@@ -528,7 +546,7 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std:
       continue;
     }
     tagRPT3 from = it.gapSeg.s;
-    B_FigNode* model = it.member;
+    B_FigNode* model = straightModel(c, it.member);
     if (it.reform) {
       if (!alive(it.reform)) continue;
       const std::vector<tagRPT3> old = formOf(it.reform);
@@ -543,6 +561,7 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std:
       model = it.reform;
     }
     // No neighbour closes the gap: new straights modelled on the member beside it fill it.
+    if (!model) continue;
     B_FigNode* piece = fillGap(model, from, it.gapSeg.e);
     if (!it.reform) it.reform = piece;
   }
