@@ -17,6 +17,7 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "propkit.h"
 #include "partengine.h"
 #include "stepkit.h"
 #include "syskit.h"
@@ -659,17 +660,42 @@ SlideStepRecord s_rec = [] {
   return r;
 }();
 
+// The drag image: the current candidate's moving set, held at its current base point.
+void startDrag() {
+  const tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
+  B_CListForm list;
+  for (B_FigNode* n : c.moving) {
+    const std::vector<tagRPT3> pts = formOf(n);
+    if (pts.size() < 2) continue;
+    B_CFormVctPt f;
+    f.Add(pts[0]);
+    f.Add(pts[1]);
+    list.Entry(f);
+  }
+  bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0);
+  const tagRPT base{c.base[c.baseIndex].x, c.base[c.baseIndex].y};
+  bdragSetBasePoint(&base);
+}
+
 int32_t takeDestination() {
   const uint32_t ev = BGB_sParmData.eventWord;
   tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
   if (ev & kCycleCand) {
-    if (s_work.count > 1) s_work.current = static_cast<uint8_t>((s_work.current + 1) % s_work.count);
+    if (s_work.count > 1) {
+      s_work.current = static_cast<uint8_t>((s_work.current + 1) % s_work.count);
+      startDrag();
+    }
     return kRefuse;
   }
   if (ev & kCycleBase) {
-    if (c.baseCount > 1) c.baseIndex = static_cast<uint8_t>((c.baseIndex + 1) % c.baseCount);
+    if (c.baseCount > 1) {
+      c.baseIndex = static_cast<uint8_t>((c.baseIndex + 1) % c.baseCount);
+      const tagRPT base{c.base[c.baseIndex].x, c.base[c.baseIndex].y};
+      bdragSetBasePoint(&base);
+    }
     return kRefuse;
   }
+  bdragErase();
   const tagRPT p = BGB_sParmData.point;
   acmdBMvSlideDestination(&s_work, &p);
   return kNext;
@@ -694,7 +720,10 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if ((sub & 0xF000) == 0x4000 || (sub & 0xF000) == 0x5000) return kRefuse;
   const tagRPT pick{pr->point.x, pr->point.y};
   const int r = acmdBMvSlideCollect(node, &pick);
-  if (r == 0) return 0;
+  if (r == 0) {
+    startDrag();
+    return 0;
+  }
   if (r == -2) s_refused = 1;
   if (s_refused) {
     bmsgSet(kMsgVerticalAxis, 4, nullptr, 0);
@@ -712,6 +741,9 @@ int acmdBMvSlideDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   static tagACD_BMvSlideWork trial;
   trial = s_work;
   acmdBMvSlideDestination(&trial, &mouse);
+  // The image follows the cursor along the move line.
+  const tagRPT at{trial.dest.x, trial.dest.y};
+  bdragDraw(&at, pr->zid);
   acmdBMvSlideCommit(&trial, 1);
   std::vector<tagRVCT3> lines;
   acmdBMvRejoinSide(&trial, 0, 1, &lines);
@@ -743,6 +775,7 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
+        bdragErase();
         answer = ACMD_ANS_CANCELLED;
       } else {
         if (w->inputGiven == 0)
@@ -761,6 +794,7 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
       break;
     case BCD_PHASE_EXEC: answer = doMove(); break;
     case BCD_PHASE_END:
+      bdragErase();
       acmdBMvSlideWorkFree();
       answer = ACMD_ANS_END;
       break;

@@ -14,6 +14,7 @@
 #include "ACMDSRCH.h"
 #include "figstore.h"
 #include "session.h"
+#include "propkit.h"
 #include "syskit.h"
 #include "zfg_hgroup.h"
 #include "wizard.h"
@@ -136,6 +137,28 @@ TEST_F(SlideMove, TheCursorPreviewsTheMovedStraightAndBothNeighboursWithoutChang
     EXPECT_DOUBLE_EQ(axis(5)[0].x, 8000);
   }
   ASSERT_TRUE(run("key escape\nkey escape\nexpect idle\n", &err)) << err;
+}
+
+// The drag image is the moving set: the picked straight alone, or an elbow with the run it
+// carries (elbow, straight, elbow); it is gone when the step is left.
+TEST_F(SlideMove, TheDragImageHoldsTheMovingSet) {
+  std::string err;
+  ASSERT_TRUE(run("new\nset divideStraight 0\nrun route\npanel 1039 \"#2\"\npanel 1669 50\npoint 0 0\nmove 5000 0\n"
+                  "point 5000 0\nmove 5000 4000\npoint 5000 4000\nmove 9000 4000\npoint 9000 4000\nkey escape\n"
+                  "key escape\nexpect idle\n",
+                  &err))
+      << err;
+  struct Case {
+    const char* pick;
+    uint32_t figures;
+  };
+  for (const Case c : {Case{"pick 2000 0\n", 1}, Case{"pick 5000 0\n", 3}}) {
+    SCOPED_TRACE(c.pick);
+    ASSERT_TRUE(run(std::string("run bedit 503\n") + c.pick, &err)) << err;
+    EXPECT_EQ(bdragEntryCount(), c.figures);
+    ASSERT_TRUE(run("key escape\nkey escape\nexpect idle\n", &err)) << err;
+    EXPECT_EQ(bdragEntryCount(), 0u);
+  }
 }
 
 // A gap beside the elbow is filled by a new straight that joins the moved member's hidden group.
