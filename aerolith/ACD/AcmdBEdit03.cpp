@@ -191,6 +191,52 @@ bool parallel(const tagRVCT3& a, const tagRVCT3& b) {
   return lfigCmprAng(ang, 0) == 0 || lfigCmprAng(ang, 180) == 0;
 }
 
+// A small part that travels with what it is fixed to: a flange, or a part with a single end (a cap
+// or a plug).
+bool isCarriedPart(B_FigNode* n) {
+  if (!alive(n)) return false;
+  const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(n) & 0xFFFF);
+  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return false;
+  const uint16_t sub = zfigBziGetSubID(n);
+  if (sub == 0x2060 || sub == 0x2160) return true;
+  return accPortList(n).size() == 1;
+}
+
+// The small parts beyond an end and where they lead: `member` and `port` become the last part
+// and its far port when the chain goes on to a real member.
+struct CarriedEnd {
+  B_FigNode* member;
+  ZFG_PortEntry port;
+  std::vector<B_FigNode*> chain;
+};
+
+// False when the chain beyond the end ends in nothing (a dead end); true when it reaches a real
+// member (at once, or through small parts).
+bool carriedChain(B_FigNode* from, const ZFG_PortEntry& end, CarriedEnd* e) {
+  B_FigNode* prev = from;
+  B_FigNode* cur = joinedFigure(from, end);
+  tagRPT3 at = end.point;
+  for (int guard = 0; guard < 64; ++guard) {
+    if (!cur) return false;
+    if (!isCarriedPart(cur)) return true;
+    e->chain.push_back(cur);
+    const std::vector<ZFG_PortEntry> ps = accPortList(cur);
+    if (ps.size() < 2) return false;
+    const ZFG_PortEntry* out = nullptr;
+    for (const ZFG_PortEntry& p : ps)
+      if (!same(p.point, at)) out = &p;
+    if (!out) return false;
+    B_FigNode* next = joinedFigure(cur, *out);
+    if (!next || next == prev) return false;
+    e->member = cur;
+    e->port = *out;
+    at = out->point;
+    prev = cur;
+    cur = next;
+  }
+  return false;
+}
+
 // A run walked from an end of the picked member: the members in line beyond it up to the first
 // member where the run turns or branches (that member is the run's last), and the last member's
 // ports other than the one the walk arrived by.
@@ -323,9 +369,23 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
   const std::vector<tagRPT3> form = formOf(node);
   if (ports.empty() || form.empty()) return -1;
   // Ends: the connected ports; their end lines point out of the member.
+  // Small parts fixed to an end (flanges, a cap or a plug) travel with the member: an end that
+  // leads only to such parts counts as open, and an end whose parts lead on to a real member is
+  // re-joined at the last of them.
   std::vector<size_t> ends;
-  for (size_t i = 0; i < ports.size(); ++i)
-    if (joinedFigure(node, ports[i])) ends.push_back(i);
+  std::vector<B_FigNode*> carried;
+  std::vector<CarriedEnd> ext;
+  const bool pickedIsPart = isCarriedPart(node);
+  for (size_t i = 0; i < ports.size(); ++i) {
+    if (!joinedFigure(node, ports[i])) continue;
+    CarriedEnd e{node, ports[i], {}};
+    if (!pickedIsPart && !carriedChain(node, ports[i], &e)) {
+      carried.insert(carried.end(), e.chain.begin(), e.chain.end());
+      continue;
+    }
+    ends.push_back(i);
+    ext.push_back(e);
+  }
   if (ends.empty() || ends.size() > 6) return -1;
   std::vector<tagRPT3> joints;
   for (size_t i : ends) joints.push_back(ports[i].point);
@@ -347,7 +407,11 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
     tagACD_BMvSlideCand& c = s_work.cand[0];
     std::vector<ZFG_PortEntry> itemPorts;
     c.moving.push_back(node);
-    for (size_t i : ends) addItem(c, itemPorts, node, ports[i]);
+    c.moving.insert(c.moving.end(), carried.begin(), carried.end());
+    for (const CarriedEnd& e : ext) {
+      c.moving.insert(c.moving.end(), e.chain.begin(), e.chain.end());
+      addItem(c, itemPorts, e.member, e.port);
+    }
     if (completeCandidate(c, node, form, itemPorts, joints, pick) != 0) return -1;
     s_work.count = 1;
   } else {
@@ -375,8 +439,12 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
       tagACD_BMvSlideCand& c = s_work.cand[built];
       std::vector<ZFG_PortEntry> itemPorts;
       c.moving.push_back(node);
+      c.moving.insert(c.moving.end(), carried.begin(), carried.end());
       for (size_t k = 0; k < ends.size(); ++k)
-        if (group[k] == static_cast<int>(g) + 1) addItem(c, itemPorts, node, ports[ends[k]]);
+        if (group[k] == static_cast<int>(g) + 1) {
+          c.moving.insert(c.moving.end(), ext[k].chain.begin(), ext[k].chain.end());
+          addItem(c, itemPorts, ext[k].member, ext[k].port);
+        }
       for (size_t k = 0; k < ends.size(); ++k) {
         if (group[k] == static_cast<int>(g) + 1) continue;
         c.moving.insert(c.moving.end(), runs[k].members.begin(), runs[k].members.end());

@@ -12,6 +12,9 @@
 
 #include "ACC_FigNode.h"
 #include "ACMDSRCH.h"
+#include "AcmdRootCap.h"
+#include "AcmdRunKind.h"
+#include "partengine.h"
 #include "figstore.h"
 #include "session.h"
 #include "propkit.h"
@@ -159,6 +162,38 @@ TEST_F(SlideMove, TheDragImageHoldsTheMovingSet) {
     ASSERT_TRUE(run("key escape\nkey escape\nexpect idle\n", &err)) << err;
     EXPECT_EQ(bdragEntryCount(), 0u);
   }
+}
+
+// A cap on the free end of the first straight goes with it: that end is open, so the straight
+// slides back past the run's start, the cap still on it, and the straight beyond lengthens.
+TEST_F(SlideMove, ACapOnAFreeEndTravelsWithTheStraight) {
+  drawRun();
+  tagRVCT3 seg{{0, 0, 2650}, {-100, 0, 2650}};
+  tagRPT3 up{0, 0, 1};
+  tagACD_RouteSize size{};
+  size.size1 = 50;
+  char style = 2;
+  ASSERT_EQ(acmdRouteMakePipeEndCap(zum->firstSheet, &seg, &up, &size, nullptr, 1, 0, ACD_RUN_PIPE, 0, &style, -1, -1,
+                                    nullptr),
+            1u);
+  B_FigNode* cap = hs::fig::figures(zum).back();
+  zfigSetBziSetugoInfo(cap, 0, 0, nullptr, nullptr);
+  auto capJoined = [&] {
+    for (const ZFG_PortEntry& p : accPortList(cap))
+      if (p.joinedId == static_cast<int32_t>(fig(1)->id)) return true;
+    return false;
+  };
+  ASSERT_TRUE(capJoined());
+  const tagRPT3 capAt = accPortList(cap)[0].point;
+  std::string err;
+  ASSERT_TRUE(run("run bedit 503\npick 1000 0\npoint -500 0\nexpect status 0x2000022\nkey escape\nexpect idle\n", &err))
+      << err;
+  EXPECT_DOUBLE_EQ(axis(1)[0].x, -500);
+  EXPECT_DOUBLE_EQ(axis(1)[1].x, 3500);
+  EXPECT_DOUBLE_EQ(axis(3)[0].x, 3500);
+  EXPECT_DOUBLE_EQ(axis(3)[1].x, 8000);
+  EXPECT_DOUBLE_EQ(accPortList(cap)[0].point.x, capAt.x - 500);
+  EXPECT_TRUE(capJoined());
 }
 
 // A gap beside the elbow is filled by a new straight that joins the moved member's hidden group.
