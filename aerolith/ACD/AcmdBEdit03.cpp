@@ -830,6 +830,10 @@ int acmdBMvSlideDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     list.Entry(f);
   }
   if (list.GetEntryNum() > 0) brubberDraw(pr->zid, &list, 0, 0);
+  // Relative input starts from the point of the member the drag holds.
+  const tagACD_BMvSlideCand& tc = trial.cand[trial.current];
+  const tagRPT3& held = tc.source[tc.baseIndex];
+  BGB_sCSys.coordSet.SetHoldBase(pr->zid, tagRPT3{held.x, held.y, 0});
   return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "AcmdRunKind.h"
 #include "partengine.h"
 #include "figstore.h"
+#include "framekit.h"
 #include "session.h"
 #include "propkit.h"
 #include "syskit.h"
@@ -135,6 +136,8 @@ TEST_F(SlideMove, TheCursorPreviewsTheMovedStraightAndBothNeighboursWithoutChang
     for (const hs::Event& e : hs::events())
       if (e.text == "rubber band") lines = e.code;
     EXPECT_EQ(lines, c.lines);
+    // Relative input starts from the held point: the straight's start, nearest the pick.
+    EXPECT_DOUBLE_EQ(BGB_sCSys.coordSet.GetHoldBase(zum->zid).x, 4000);
     EXPECT_DOUBLE_EQ(axis(3)[0].x, 4000);
     EXPECT_DOUBLE_EQ(axis(1)[1].x, 4000);
     EXPECT_DOUBLE_EQ(axis(5)[0].x, 8000);
