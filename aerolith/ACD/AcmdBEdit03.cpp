@@ -682,6 +682,8 @@ int32_t doMove() {
   }
   {
     ACC_CMainDataGuard guard(0, 1);
+    // The part engine keeps each member's joint family while it is re-made.
+    ACC_CRMoveJointScope joints;
     acmdBMvSlideCommit(&s_work, 0);
     acmdBMvMoveFigures(&s_work);
     acmdBMvRejoinSide(&s_work, 0, 0, nullptr);
