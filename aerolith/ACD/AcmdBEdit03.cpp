@@ -354,6 +354,7 @@ void addItem(tagACD_BMvSlideCand& c, std::vector<ZFG_PortEntry>& ports, B_FigNod
   it.jointCtr = p.tap;
   it.joint = p.point;
   it.dirPt = p.body;
+  it.neighbour = joinedFigure(member, p);
   ports.push_back(p);
 }
 
@@ -647,6 +648,12 @@ void rejoinAll(tagACD_BMvSlideWork* work) {
     if (alive(c.items[k].reform)) touched.push_back(c.items[k].reform);
   touched.insert(touched.end(), s_created.begin(), s_created.end());
   s_created.clear();
+  // A unit that was joined at an item joins what meets its port now (a straight laid into the gap).
+  for (int k = 0; k < c.itemCount; ++k) {
+    B_FigNode* n = c.items[k].neighbour;
+    const uint32_t id = alive(n) ? static_cast<uint32_t>(bfigHandleID(n)) : 0;
+    if (id == 0x50120 || id == 0x60120) touched.push_back(n);
+  }
   for (B_FigNode* n : touched)
     if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
 }

@@ -20,6 +20,7 @@ struct tagACD_BMvSlideItem {
   int16_t jointCtr = 0;          // the member's connection number at the joint
   tagRPT3 joint{};               // joint point
   tagRPT3 dirPt{};               // point that gives the joint its direction (end line dirPt -> joint)
+  B_FigNode* neighbour = nullptr;   // the figure joined there when the move began
   // Commit results.
   tagRVCT3 movedSeg{};           // joint point before and after the move
   B_FigNode* reform = nullptr;   // neighbour re-formed at this joint (none: nothing to re-form)
