@@ -282,7 +282,7 @@ bool walkRun(B_FigNode* from, const ZFG_PortEntry& end, WalkedRun* run) {
 }
 
 // Base points, range and destination of a built candidate. `ports` holds each item's port.
-int completeCandidate(tagACD_BMvSlideCand& c, B_FigNode* node, const std::vector<tagRPT3>& form,
+int completeCandidate(tagACD_BMvSlideCand& c, const std::vector<tagRPT3>& form,
                       const std::vector<ZFG_PortEntry>& ports, const std::vector<tagRPT3>& joints, const tagRPT* pick) {
   const tagACD_BMvSlideItem& refItem = c.items[0];
   const tagRVCT3 line{refItem.dirPt, refItem.joint};
@@ -343,7 +343,6 @@ int completeCandidate(tagACD_BMvSlideCand& c, B_FigNode* node, const std::vector
       }
     }
   }
-  (void)node;
   return 0;
 }
 
@@ -413,7 +412,7 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
       c.moving.insert(c.moving.end(), e.chain.begin(), e.chain.end());
       addItem(c, itemPorts, e.member, e.port);
     }
-    if (completeCandidate(c, node, form, itemPorts, joints, pick) != 0) return -1;
+    if (completeCandidate(c, form, itemPorts, joints, pick) != 0) return -1;
     s_work.count = 1;
   } else {
     // Several directions: a group may move along its own line when the run at every end of the
@@ -452,7 +451,7 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
         for (const ZFG_PortEntry& p : runs[k].open)
           if (joinedFigure(runs[k].members.back(), p)) addItem(c, itemPorts, runs[k].members.back(), p);
       }
-      if (completeCandidate(c, node, form, itemPorts, joints, pick) != 0) return -1;
+      if (completeCandidate(c, form, itemPorts, joints, pick) != 0) return -1;
       ++built;
     }
     if (built == 0) return vertical ? -2 : -1;
