@@ -1,10 +1,11 @@
-// Joint information of a placed unit (equipment): asked for a unit, the part engine joins each of
-// its open ports to a member end that meets it there, as a unit's placement does, so that a
-// member laid against a unit's port afterwards can be joined to it.
+// A placed unit (equipment) among members: asked for its joint information, the part engine joins
+// each of its open ports to a member end that meets it there, as a unit's placement does; moved by
+// a displacement, the unit takes its ports and port figures along and they leave their partners.
 #include <gtest/gtest.h>
 #include <cstring>
 #include "figstore.h"
 #include "partengine.h"
+#include "zco_compdisp.h"
 #include "figstore_internal.h"
 #include "part_drawing.h"
 
@@ -47,6 +48,30 @@ TEST_F(UnitJoin, AUnitsOpenPortJoinsTheMemberEndThatMeetsIt) {
   }
   // A figure that is neither a part nor a unit is no part: nothing to join.
   EXPECT_EQ(zfigSetBziSetugoInfo(hs::fig::createFigure(sheet, 0x120), 0, 0, nullptr, nullptr), 0);
+}
+
+TEST_F(UnitJoin, AMovedUnitTakesItsPortsAlongAndLetsGoOfItsPartner) {
+  B_FigNode* d = duct({0, 0, 0}, {3000, 0, 0});
+  ASSERT_NE(d, nullptr);
+  B_FigNode* u = unit(hs::fig::data(d)->ports[1], {3000, 0, 0});
+  hs::fig::data(u)->points = {{3500, 0, 0}, {3501, 0, 0}};
+  ASSERT_EQ(zfigSetBziSetugoInfo(u, 0, 0, nullptr, nullptr), 1);
+  ASSERT_EQ(hs::fig::data(d)->ports[1].partner, u->id);
+  tagRPT3 by{-500, 200, 0};
+  ASSERT_EQ(bobjSend(u, ZCO_MSG_MOVE, &by), 0);
+  EXPECT_DOUBLE_EQ(hs::fig::data(u)->points[0].x, 3000);
+  EXPECT_DOUBLE_EQ(hs::fig::data(u)->points[0].y, 200);
+  EXPECT_DOUBLE_EQ(hs::fig::data(u)->ports[0].pos.x, 2500);
+  EXPECT_DOUBLE_EQ(hs::fig::data(u)->ports[0].pos.y, 200);
+  EXPECT_EQ(hs::fig::data(u)->ports[0].partner, 0u);
+  EXPECT_EQ(hs::fig::data(d)->ports[1].partner, 0u);
+  // Back where the duct ends, it joins it again.
+  tagRPT3 back{500, -200, 0};
+  ASSERT_EQ(bobjSend(u, ZCO_MSG_MOVE, &back), 0);
+  EXPECT_EQ(zfigSetBziSetugoInfo(u, 0, 0, nullptr, nullptr), 1);
+  EXPECT_EQ(hs::fig::data(d)->ports[1].partner, u->id);
+  // A move without its displacement is refused.
+  EXPECT_NE(bobjSend(u, ZCO_MSG_MOVE, nullptr), 0);
 }
 
 }  // namespace
