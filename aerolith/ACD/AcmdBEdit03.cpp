@@ -21,6 +21,7 @@
 #include "partengine.h"
 #include "stepkit.h"
 #include "syskit.h"
+#include "zco_compdisp.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdBEdit03");
 
@@ -62,6 +63,13 @@ bool verticalInPlan(const tagRVCT3& l) {
 
 // The angle of two lines, 0 .. 180 degrees.
 double angleOf(const tagRVCT3& a, const tagRVCT3& b) { return lfig3dGetVctVctAng(&a, &b); }
+
+// A placed unit (equipment).
+bool isUnit(B_FigNode* n) {
+  if (!alive(n)) return false;
+  const uint32_t id = bfigHandleID(n);
+  return id == 0x50120 || id == 0x60120;
+}
 
 bool isStraight(B_FigNode* n) { return alive(n) && bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1; }
 
@@ -363,8 +371,9 @@ int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
   resetWork();
   if (!alive(node)) return -2;
   const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(node) & 0xFFFF);
-  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return -1;
-  if (zfigBziGetSubID(node) == 0xFFFF) return -1;
+  const bool unit = isUnit(node);
+  if (!unit && kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return -1;
+  if (!unit && zfigBziGetSubID(node) == 0xFFFF) return -1;
   const std::vector<ZFG_PortEntry> ports = accPortList(node);
   const std::vector<tagRPT3> form = formOf(node);
   if (ports.empty() || form.empty()) return -1;
@@ -577,6 +586,11 @@ int acmdBMvMoveFigures(tagACD_BMvSlideWork* work) {
   const tagRPT3 v = moveVector(*work);
   for (B_FigNode* n : c.moving) {
     if (!alive(n)) continue;
+    if (isUnit(n)) {
+      tagRPT3 by = v;
+      bobjSend(n, ZCO_MSG_MOVE, &by);
+      continue;
+    }
     std::vector<tagRPT3> pts = formOf(n);
     for (tagRPT3& p : pts) p = add(p, v);
     reshape(n, pts);
@@ -649,9 +663,7 @@ void rejoinAll(tagACD_BMvSlideWork* work) {
   s_created.clear();
   // A unit that was joined at an item joins what meets its port now (a straight laid into the gap).
   for (int k = 0; k < c.itemCount; ++k) {
-    B_FigNode* n = c.items[k].neighbour;
-    const uint32_t id = alive(n) ? static_cast<uint32_t>(bfigHandleID(n)) : 0;
-    if (id == 0x50120 || id == 0x60120) touched.push_back(n);
+    if (isUnit(c.items[k].neighbour)) touched.push_back(c.items[k].neighbour);
   }
   for (B_FigNode* n : touched)
     if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
@@ -781,6 +793,7 @@ int32_t takeDestination() {
 
 int acmdBMvSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x120, 1);
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
   s_refused = 0;
