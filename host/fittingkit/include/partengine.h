@@ -43,7 +43,9 @@ constexpr uint32_t FIT_MSG_PART_FIGURE = 0xE0052711;
 // With a node array given (null-terminated), the part is re-attached: its open ports join only
 // members of that array (a neighbour handed from a deleted member to its replacements). The
 // callers raise the system type word to ZGB_SYS_TYPE_REJOIN for such calls.
-// Result 1 when the node is a part (joins made or not), 0 otherwise.
+// A placed unit (equipment, 0x50120 or 0x60120) joins its open ports to the member ends that meet
+// them, as its placement does. Result 1 when the node is a part or a unit (joins made or not), 0
+// otherwise.
 int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int flag, B_FigNode** nodes, uint16_t* words);
 // The value of ZGB_sCSys's type word while members are re-attached to their replacements.
 constexpr int32_t ZGB_SYS_TYPE_REJOIN = 3;

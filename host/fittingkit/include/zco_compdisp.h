@@ -33,6 +33,7 @@ enum : uint32_t {
   ZCO_MSG_LEVEL_SET = 0x54E2Eu,        // data: ZCO_LevelRec
   ZCO_MSG_SCALE = 0x54E28u,            // data: ZCO_ScaleRec, sizes scaled about the base point
   ZCO_MSG_SIZE_FIXED = 0xC0054E46u,    // no data: 0x40000 when its sizes cannot change, else 0
+  ZCO_MSG_MOVE = 347697u,              // data: tagRPT3 displacement; the ports leave their partners
 };
 struct ZCO_LevelRec {
   double level = 0;

@@ -689,7 +689,8 @@ int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigN
 }  // namespace hs::fit
 
 int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int, B_FigNode** nodes, uint16_t* words) {
-  if (!hs::fit::partOf(node)) return 0;
+  const bool unit = node && node->data && (bfigHandleID(node) == 0x50120 || bfigHandleID(node) == 0x60120);
+  if (!hs::fit::partOf(node) && !unit) return 0;
   std::vector<int> only;
   if (words)
     for (int i = 0; i < mode; ++i) only.push_back(words[i]);

@@ -1,0 +1,901 @@
+// "bedit" step 503: the slide move of a picked member along its own axis (see AcmdBEdit03.h).
+#include "AcmdBEdit03.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_RMov.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "propkit.h"
+#include "partengine.h"
+#include "stepkit.h"
+#include "syskit.h"
+#include "zco_compdisp.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdBEdit03");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kNext = 0xC300001;
+constexpr int32_t kToWork = 0xC300006;       // a 3-D view request: straight to the work
+constexpr int32_t kStartFor3d = 0x42000021;  // start of a step driven by the 3-D view
+constexpr uint32_t kMsgVerticalAxis = 0x50040033;   // "垂直な継手線は指定できません。"
+constexpr uint32_t kCycleBase = 0x40000;             // the next base point
+constexpr uint32_t kCycleCand = 0x80000;             // the next candidate
+
+tagACD_BMvSlideWork s_work;
+uint8_t s_refused = 0;
+// The straights a commit laid into gaps, joined with the rest at its end.
+std::vector<B_FigNode*> s_created;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+tagRPT3 scale(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double dist(const tagRPT3& a, const tagRPT3& b) { return std::sqrt(dot(sub(a, b), sub(a, b))); }
+bool same(const tagRPT3& a, const tagRPT3& b) { return lchkpos3dPtPt(&a, &b) == 1; }
+
+// The perpendicular foot of a point on the infinite line through a segment.
+tagRPT3 footOnLine(const tagRPT3& p, const tagRVCT3& line) {
+  const tagRPT3 d = sub(line.e, line.s);
+  const double len2 = dot(d, d);
+  if (len2 <= 0) return line.s;
+  return add(line.s, scale(d, dot(sub(p, line.s), d) / len2));
+}
+
+bool verticalInPlan(const tagRVCT3& l) {
+  return lfigCmpr0D(l.e.x - l.s.x) == 0 && lfigCmpr0D(l.e.y - l.s.y) == 0;
+}
+
+// The angle of two lines, 0 .. 180 degrees.
+double angleOf(const tagRVCT3& a, const tagRVCT3& b) { return lfig3dGetVctVctAng(&a, &b); }
+
+// A placed unit (equipment).
+bool isUnit(B_FigNode* n) {
+  if (!alive(n)) return false;
+  const uint32_t id = bfigHandleID(n);
+  return id == 0x50120 || id == 0x60120;
+}
+
+bool isStraight(B_FigNode* n) { return alive(n) && bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1; }
+
+B_FigNode* joinedFigure(B_FigNode* from, const ZFG_PortEntry& p) {
+  if (p.joinedId < 0 || p.conn == 0xFF) return nullptr;
+  B_FigNode* n = bfigNode(bfigGetNodeZum(from), static_cast<uint32_t>(p.joinedId));
+  return alive(n) ? n : nullptr;
+}
+
+std::vector<tagRPT3> formOf(B_FigNode* n) {
+  B_CFormVctPt f;
+  return bobjGetForm(n, &f) == 1 ? f.Points() : std::vector<tagRPT3>{};
+}
+
+bool reshape(B_FigNode* n, const std::vector<tagRPT3>& pts) {
+  B_CFormVctPt form;
+  for (const tagRPT3& p : pts) form.Add(p);
+  tagZFG_BziChgRec rec{};
+  rec.fig = n;
+  rec.mode = 3;
+  rec.form = &form;
+  return bobjSend(n, FIT_MSG_NEW_FORM, &rec) == 0;
+}
+
+// A straight's form laid from `s` to `e`, its orientation point kept at the same offset from
+// its first point.
+std::vector<tagRPT3> straightForm(const std::vector<tagRPT3>& old, const tagRPT3& s, const tagRPT3& e) {
+  std::vector<tagRPT3> pts{s, e};
+  if (old.size() >= 3) pts.push_back(add(s, sub(old[2], old[0])));
+  return pts;
+}
+
+// Far limit walk of an item: through the stretchable straights beyond its joint, in line.
+tagRPT3 itemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B_FigNode*>& listA,
+                     std::vector<int16_t>& listB) {
+  tagRPT3 far = port.point;
+  B_FigNode* prev = member;
+  B_FigNode* next = joinedFigure(member, port);
+  int16_t entry = port.joinedCtr;
+  tagRPT3 at = port.point;
+  for (int guard = 0; next && guard < 10000; ++guard) {
+    if (!isStraight(next)) break;
+    const std::vector<ZFG_PortEntry> ports = accPortList(next);
+    if (ports.size() < 2) break;
+    // The far end: the end that is not the one the walk came in by.
+    int farEnd = -1;
+    for (int i = 0; i < 2; ++i)
+      if (!same(ports[static_cast<size_t>(i)].point, at)) farEnd = i;
+    if (farEnd < 0) break;
+    listA.push_back(next);
+    listB.push_back(entry);
+    const ZFG_PortEntry& fp = ports[static_cast<size_t>(farEnd)];
+    far = fp.point;
+    at = fp.point;
+    entry = fp.joinedCtr;
+    B_FigNode* after = joinedFigure(next, fp);
+    if (after == prev) break;
+    prev = next;
+    next = after;
+  }
+  return far;
+}
+
+// The end of a straight nearer to a point.
+tagRPT3 nearEnd(B_FigNode* n, const tagRPT3& p) {
+  const std::vector<ZFG_PortEntry> ps = accPortList(n);
+  if (ps.size() < 2) return p;
+  return dist(ps[0].point, p) <= dist(ps[1].point, p) ? ps[0].point : ps[1].point;
+}
+
+// Lays straights modelled on `model` from `s` to `e`, as many as the part engine needs (it
+// keeps each straight within its longest length). The first piece laid; none when nothing was.
+B_FigNode* fillGap(B_FigNode* model, const tagRPT3& s, const tagRPT3& e) {
+  B_FigNode* first = nullptr;
+  tagRPT3 at = s;
+  const std::vector<tagRPT3> shape = formOf(model);
+  for (int guard = 0; guard < 1000 && !same(at, e); ++guard) {
+    B_CFormVctPt f;
+    for (const tagRPT3& p : straightForm(shape, at, e)) f.Add(p);
+    tagZFG_BziChgRec rec{};
+    rec.fig = model;
+    rec.mode = 3;
+    rec.form = &f;
+    B_FigNode* piece = bobjCreate(bfigGetNodeSheet(model), static_cast<uint32_t>(accFigNodeKindEx(model) & 0xFFFF),
+                                  FIT_MSG_NEW_FORM, &rec, 1);
+    if (!alive(piece)) break;
+    if (!first) first = piece;
+    s_created.push_back(piece);
+    const std::vector<ZFG_PortEntry> ps = accPortList(piece);
+    if (ps.size() < 2) break;
+    const tagRPT3 reached = dist(ps[0].point, at) <= dist(ps[1].point, at) ? ps[1].point : ps[0].point;
+    if (dist(reached, e) >= dist(at, e)) break;
+    at = reached;
+  }
+  return first;
+}
+
+void resetWork() {
+  for (tagACD_BMvSlideCand& c : s_work.cand) {
+    c = tagACD_BMvSlideCand{};
+  }
+  s_work.current = 0;
+  s_work.count = 0;
+  s_work.dest = {};
+}
+
+tagRPT3 moveVector(const tagACD_BMvSlideWork& w) {
+  const tagACD_BMvSlideCand& c = w.cand[w.current];
+  return sub(w.dest, c.base[c.baseIndex]);
+}
+
+}  // namespace
+
+tagACD_BMvSlideWork& acmdBMvSlideWorkRecord() { return s_work; }
+
+int acmdBMvSlideWorkFree() {
+  resetWork();
+  return 0;
+}
+
+namespace {
+
+tagRVCT3 portLine(const ZFG_PortEntry& p) { return {p.body, p.point}; }
+
+bool parallel(const tagRVCT3& a, const tagRVCT3& b) {
+  const double ang = angleOf(a, b);
+  return lfigCmprAng(ang, 0) == 0 || lfigCmprAng(ang, 180) == 0;
+}
+
+// A small part that travels with what it is fixed to: a flange, or a part with a single end (a cap
+// or a plug).
+bool isCarriedPart(B_FigNode* n) {
+  if (!alive(n)) return false;
+  const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(n) & 0xFFFF);
+  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return false;
+  const uint16_t sub = zfigBziGetSubID(n);
+  if (sub == 0x2060 || sub == 0x2160) return true;
+  return accPortList(n).size() == 1;
+}
+
+// The small parts beyond an end and where they lead: `member` and `port` become the last part
+// and its far port when the chain goes on to a real member.
+struct CarriedEnd {
+  B_FigNode* member;
+  ZFG_PortEntry port;
+  std::vector<B_FigNode*> chain;
+};
+
+// False when the chain beyond the end ends in nothing (a dead end); true when it reaches a real
+// member (at once, or through small parts).
+bool carriedChain(B_FigNode* from, const ZFG_PortEntry& end, CarriedEnd* e) {
+  B_FigNode* prev = from;
+  B_FigNode* cur = joinedFigure(from, end);
+  tagRPT3 at = end.point;
+  for (int guard = 0; guard < 64; ++guard) {
+    if (!cur) return false;
+    if (!isCarriedPart(cur)) return true;
+    e->chain.push_back(cur);
+    const std::vector<ZFG_PortEntry> ps = accPortList(cur);
+    if (ps.size() < 2) return false;
+    const ZFG_PortEntry* out = nullptr;
+    for (const ZFG_PortEntry& p : ps)
+      if (!same(p.point, at)) out = &p;
+    if (!out) return false;
+    B_FigNode* next = joinedFigure(cur, *out);
+    if (!next || next == prev) return false;
+    e->member = cur;
+    e->port = *out;
+    at = out->point;
+    prev = cur;
+    cur = next;
+  }
+  return false;
+}
+
+// A run walked from an end of the picked member: the members in line beyond it up to the first
+// member where the run turns or branches (that member is the run's last), and the last member's
+// ports other than the one the walk arrived by.
+struct WalkedRun {
+  std::vector<B_FigNode*> members;
+  std::vector<ZFG_PortEntry> open;
+};
+
+bool walkRun(B_FigNode* from, const ZFG_PortEntry& end, WalkedRun* run) {
+  const tagRVCT3 start = portLine(end);
+  B_FigNode* prev = from;
+  B_FigNode* cur = joinedFigure(from, end);
+  tagRPT3 at = end.point;
+  for (int guard = 0; cur && guard < 10000; ++guard) {
+    if (zfigBziGetSubID(cur) == 0xFFFF) return false;
+    const std::vector<ZFG_PortEntry> ports = accPortList(cur);
+    std::vector<ZFG_PortEntry> others;
+    bool arrived = false;
+    for (const ZFG_PortEntry& p : ports) {
+      if (!arrived && same(p.point, at)) {
+        arrived = true;
+        continue;
+      }
+      others.push_back(p);
+    }
+    if (!arrived) return false;
+    run->members.push_back(cur);
+    const ZFG_PortEntry* next = nullptr;
+    if (others.size() == 1) {
+      const tagRVCT3 l = portLine(others[0]);
+      if (lfigCmprAng(angleOf(start, l), 0) == 0) next = &others[0];
+    }
+    B_FigNode* after = next ? joinedFigure(cur, *next) : nullptr;
+    if (!next || !after || after == prev) {
+      run->open = others;
+      return true;
+    }
+    at = next->point;
+    prev = cur;
+    cur = after;
+  }
+  return false;
+}
+
+// Base points, range and destination of a built candidate. `ports` holds each item's port.
+int completeCandidate(tagACD_BMvSlideCand& c, const std::vector<tagRPT3>& form,
+                      const std::vector<ZFG_PortEntry>& ports, const std::vector<tagRPT3>& joints, const tagRPT* pick) {
+  const tagACD_BMvSlideItem& refItem = c.items[0];
+  const tagRVCT3 line{refItem.dirPt, refItem.joint};
+  const tagRPT3 axis = sub(line.e, line.s);
+  if (dot(axis, axis) <= 0) return -1;
+  // Base points: the member's first point, then each of its joint points.
+  c.base[0] = c.source[0] = footOnLine(form[0], line);
+  c.baseCount = 1;
+  for (const tagRPT3& p : joints) {
+    if (c.baseCount >= ACD_BMV_MAX_BASES) break;
+    const tagRPT3 f = footOnLine(p, line);
+    int hit = -1;
+    for (int b = 0; b < c.baseCount; ++b)
+      if (same(c.base[b], f)) hit = b;
+    if (hit >= 0) {
+      if (dist(f, p) < dist(c.base[hit], c.source[hit])) {
+        c.base[hit] = f;
+        c.source[hit] = p;
+      }
+      continue;
+    }
+    c.base[c.baseCount] = f;
+    c.source[c.baseCount] = p;
+    ++c.baseCount;
+  }
+  c.baseIndex = 0;
+  if (pick) {
+    double best = 0;
+    for (int b = 0; b < c.baseCount; ++b) {
+      const double d = std::hypot(pick->x - c.source[b].x, pick->y - c.source[b].y);
+      if (b == 0 || d < best) {
+        best = d;
+        c.baseIndex = static_cast<uint8_t>(b);
+      }
+    }
+  }
+  // Range: the move line far both ways, each side limited by how far its neighbours shorten.
+  const tagRPT3 unit = scale(axis, 1.0 / std::sqrt(dot(axis, axis)));
+  constexpr double kFar = 2000000.0;
+  c.moveSeg = {sub(c.base[0], scale(unit, kFar)), add(c.base[0], scale(unit, kFar))};
+  double limitEnd = 1.7976931348623157e308, limitStart = 1.7976931348623157e308;
+  for (int k = 0; k < c.itemCount; ++k) {
+    const tagACD_BMvSlideItem& it = c.items[k];
+    const tagRPT3 offset = sub(footOnLine(it.joint, line), c.base[0]);
+    const tagRPT3 far = itemFarLimit(it.member, ports[static_cast<size_t>(k)], c.listA[k], c.listB[k]);
+    const double a = k == 0 ? 0 : angleOf(line, tagRVCT3{it.dirPt, it.joint});
+    const double d = dist(it.joint, far);
+    const tagRPT3 limit = sub(footOnLine(far, line), offset);
+    if (lfigCmprAng(a, 0) == 0) {
+      if (d < limitEnd) {
+        c.moveSeg.e = limit;
+        limitEnd = d;
+      }
+    } else if (lfigCmprAng(a, 180) == 0) {
+      if (d < limitStart) {
+        c.moveSeg.s = limit;
+        limitStart = d;
+      }
+    }
+  }
+  return 0;
+}
+
+void addItem(tagACD_BMvSlideCand& c, std::vector<ZFG_PortEntry>& ports, B_FigNode* member, const ZFG_PortEntry& p) {
+  if (c.itemCount >= ACD_BMV_MAX_ITEMS) return;
+  tagACD_BMvSlideItem& it = c.items[c.itemCount++];
+  it.member = member;
+  it.jointCtr = p.tap;
+  it.joint = p.point;
+  it.dirPt = p.body;
+  it.neighbour = joinedFigure(member, p);
+  ports.push_back(p);
+}
+
+}  // namespace
+
+int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
+  resetWork();
+  if (!alive(node)) return -2;
+  const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(node) & 0xFFFF);
+  const bool unit = isUnit(node);
+  if (!unit && kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return -1;
+  if (!unit && zfigBziGetSubID(node) == 0xFFFF) return -1;
+  const std::vector<ZFG_PortEntry> ports = accPortList(node);
+  const std::vector<tagRPT3> form = formOf(node);
+  if (ports.empty() || form.empty()) return -1;
+  // Ends: the connected ports; their end lines point out of the member.
+  // Small parts fixed to an end (flanges, a cap or a plug) travel with the member: an end that
+  // leads only to such parts counts as open, and an end whose parts lead on to a real member is
+  // re-joined at the last of them.
+  std::vector<size_t> ends;
+  std::vector<B_FigNode*> carried;
+  std::vector<CarriedEnd> ext;
+  const bool pickedIsPart = isCarriedPart(node);
+  for (size_t i = 0; i < ports.size(); ++i) {
+    if (!joinedFigure(node, ports[i])) continue;
+    CarriedEnd e{node, ports[i], {}};
+    if (!pickedIsPart && !carriedChain(node, ports[i], &e)) {
+      carried.insert(carried.end(), e.chain.begin(), e.chain.end());
+      continue;
+    }
+    ends.push_back(i);
+    ext.push_back(e);
+  }
+  if (ends.empty() || ends.size() > 6) return -1;
+  std::vector<tagRPT3> joints;
+  for (size_t i : ends) joints.push_back(ports[i].point);
+  // Direction groups: ends whose lines are in line share a group.
+  std::vector<int> group(ends.size(), 0);
+  std::vector<tagRVCT3> groupLine;
+  for (size_t k = 0; k < ends.size(); ++k) {
+    const tagRVCT3 l = portLine(ports[ends[k]]);
+    for (size_t g = 0; g < groupLine.size() && !group[k]; ++g)
+      if (parallel(groupLine[g], l)) group[k] = static_cast<int>(g) + 1;
+    if (!group[k]) {
+      groupLine.push_back(l);
+      group[k] = static_cast<int>(groupLine.size());
+    }
+  }
+  if (groupLine.size() == 1) {
+    // The member slides along its own axis; its ends are the items.
+    if (verticalInPlan(groupLine[0])) return -2;
+    tagACD_BMvSlideCand& c = s_work.cand[0];
+    std::vector<ZFG_PortEntry> itemPorts;
+    c.moving.push_back(node);
+    c.moving.insert(c.moving.end(), carried.begin(), carried.end());
+    for (const CarriedEnd& e : ext) {
+      c.moving.insert(c.moving.end(), e.chain.begin(), e.chain.end());
+      addItem(c, itemPorts, e.member, e.port);
+    }
+    if (completeCandidate(c, form, itemPorts, joints, pick) != 0) return -1;
+    s_work.count = 1;
+  } else {
+    // Several directions: a group may move along its own line when the run at every end of the
+    // other groups leaves only ports along that line; those runs are carried sideways.
+    std::vector<WalkedRun> runs(ends.size());
+    for (size_t k = 0; k < ends.size(); ++k)
+      if (!walkRun(node, ports[ends[k]], &runs[k])) return -1;
+    bool vertical = false;
+    int built = 0;
+    for (size_t g = 0; g < groupLine.size(); ++g) {
+      if (verticalInPlan(groupLine[g])) {
+        vertical = true;
+        continue;
+      }
+      bool movable = true;
+      for (size_t k = 0; k < ends.size() && movable; ++k) {
+        if (group[k] == static_cast<int>(g) + 1) continue;
+        if (runs[k].members.empty()) movable = false;
+        for (const ZFG_PortEntry& p : runs[k].open)
+          if (!parallel(groupLine[g], portLine(p))) movable = false;
+      }
+      if (!movable) continue;
+      if (built == 2) return -1;
+      tagACD_BMvSlideCand& c = s_work.cand[built];
+      std::vector<ZFG_PortEntry> itemPorts;
+      c.moving.push_back(node);
+      c.moving.insert(c.moving.end(), carried.begin(), carried.end());
+      for (size_t k = 0; k < ends.size(); ++k)
+        if (group[k] == static_cast<int>(g) + 1) {
+          c.moving.insert(c.moving.end(), ext[k].chain.begin(), ext[k].chain.end());
+          addItem(c, itemPorts, ext[k].member, ext[k].port);
+        }
+      for (size_t k = 0; k < ends.size(); ++k) {
+        if (group[k] == static_cast<int>(g) + 1) continue;
+        c.moving.insert(c.moving.end(), runs[k].members.begin(), runs[k].members.end());
+        for (const ZFG_PortEntry& p : runs[k].open)
+          if (joinedFigure(runs[k].members.back(), p)) addItem(c, itemPorts, runs[k].members.back(), p);
+      }
+      if (completeCandidate(c, form, itemPorts, joints, pick) != 0) return -1;
+      ++built;
+    }
+    if (built == 0) return vertical ? -2 : -1;
+    s_work.count = static_cast<uint8_t>(built);
+  }
+  // A slide with no range anywhere is no slide.
+  bool any = false;
+  for (uint8_t i = 0; i < s_work.count; ++i)
+    if (!same(s_work.cand[i].moveSeg.s, s_work.cand[i].moveSeg.e)) any = true;
+  if (!any) return -1;
+  // The default candidate: the level one, else the one whose first joint has the lower number.
+  s_work.current = 0;
+  if (s_work.count == 2) {
+    auto level = [](const tagACD_BMvSlideCand& c) { return lfigCmpr1D(c.moveSeg.s.z, c.moveSeg.e.z) == 0; };
+    const bool l0 = level(s_work.cand[0]), l1 = level(s_work.cand[1]);
+    if (l0 != l1)
+      s_work.current = l1 ? 1 : 0;
+    else if (static_cast<uint16_t>(s_work.cand[1].items[0].jointCtr) < static_cast<uint16_t>(s_work.cand[0].items[0].jointCtr))
+      s_work.current = 1;
+  }
+  const tagACD_BMvSlideCand& cur = s_work.cand[s_work.current];
+  s_work.dest = cur.base[cur.baseIndex];
+  return 0;
+}
+
+int acmdBMvSlideDestination(tagACD_BMvSlideWork* work, const tagRPT* pick) {
+  tagACD_BMvSlideCand& c = work->cand[work->current];
+  const tagRPT3 shift = sub(c.base[c.baseIndex], c.base[0]);
+  const tagRVCT3 seg{add(c.moveSeg.s, shift), add(c.moveSeg.e, shift)};
+  if (verticalInPlan(seg)) {
+    work->dest = c.base[c.baseIndex];
+    return 0;
+  }
+  const double dx = seg.e.x - seg.s.x, dy = seg.e.y - seg.s.y;
+  double t = ((pick->x - seg.s.x) * dx + (pick->y - seg.s.y) * dy) / (dx * dx + dy * dy);
+  t = t < 0 ? 0 : t > 1 ? 1 : t;
+  work->dest = add(seg.s, scale(sub(seg.e, seg.s), t));
+  return 0;
+}
+
+int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double distance, tagACD_BMvSlideWork* work) {
+  if (!alive(node)) return 0;
+  const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(node) & 0xFFFF);
+  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return 0;
+  const uint16_t cls = zfigBziGetSubID(node) & 0xF000;
+  if (cls == 0x4000 || cls == 0x5000) return 0;
+  const std::vector<tagRPT3> form = formOf(node);
+  if (form.empty()) return 0;
+  const double d = accScaleByView3(distance, accNodeSheet(node));
+  const tagRPT target{form[0].x + direction.x * d, form[0].y + direction.y * d};
+  if (acmdBMvSlideCollect(node, nullptr) != 0) return 0;
+  // The candidate most nearly along the direction.
+  const tagRVCT3 dir{{0, 0, 0}, direction};
+  double best = 180;
+  for (uint8_t i = 0; i < work->count; ++i) {
+    double a = angleOf(work->cand[i].moveSeg, dir);
+    if (lfigCmprAng(a, 0) == 0 || lfigCmprAng(a, 180) == 0) {
+      work->current = i;
+      break;
+    }
+    if (a > 90) a = 180 - a;
+    if (best > a) {
+      best = a;
+      work->current = i;
+    }
+  }
+  for (tagACD_BMvSlideCand& c : work->cand) c.baseIndex = 0;
+  acmdBMvSlideDestination(work, &target);
+  return 1;
+}
+
+void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial) {
+  tagACD_BMvSlideCand& c = work->cand[work->current];
+  const tagRPT3 v = moveVector(*work);
+  for (int k = 0; k < c.itemCount; ++k) {
+    tagACD_BMvSlideItem& it = c.items[k];
+    it.movedSeg = {it.joint, add(it.joint, v)};
+    it.gapSeg = it.movedSeg;
+    it.reform = nullptr;
+    it.reformVertex = 0;
+    const tagRVCT3 endLine{it.dirPt, it.joint};
+    const tagRVCT3 moveLine{{0, 0, 0}, v};
+    // Against the move at 90 degrees or more: the neighbour beyond lengthens.
+    it.side = lfigCmpr0D(v.x) == 0 && lfigCmpr0D(v.y) == 0 && lfigCmpr0D(v.z) == 0
+                  ? 1
+                  : (lfigCmprAng(angleOf(endLine, moveLine), 90) < 0 ? 0 : 1);
+    std::vector<B_FigNode*>& listA = c.listA[k];
+    auto reformWith = [&](B_FigNode* n) {
+      const std::vector<ZFG_PortEntry> ps = accPortList(n);
+      if (ps.size() < 2) return;
+      // The neighbour's end farther from the item's joint stays; its other end meets the moved joint.
+      const int nearEnd = dist(ps[0].point, it.joint) <= dist(ps[1].point, it.joint) ? 0 : 1;
+      it.reform = n;
+      it.reformVertex = static_cast<int16_t>(nearEnd == 0 ? 0 : 1);
+      it.gapSeg = {ps[static_cast<size_t>(1 - nearEnd)].point, it.movedSeg.e};
+    };
+    if (it.side == 1) {
+      if (!listA.empty() && alive(listA[0])) reformWith(listA[0]);
+      continue;
+    }
+    for (B_FigNode* n : listA) {
+      if (!alive(n)) continue;
+      const std::vector<ZFG_PortEntry> ps = accPortList(n);
+      if (ps.size() < 2) break;
+      bool inside = true;
+      for (int e = 0; e < 2; ++e) {
+        tagRPT3 foot;
+        const uint32_t code = lpt3dVertToSeg(&ps[static_cast<size_t>(e)].point, &it.movedSeg, &foot);
+        if (code != LFIG_POS_ON && code != LFIG_POS_AT_S && code != LFIG_POS_AT_E) inside = false;
+      }
+      if (inside) {
+        if (!trial) bobjDelete(n, 0);
+        continue;
+      }
+      reformWith(n);
+      break;
+    }
+  }
+}
+
+int acmdBMvMoveFigures(tagACD_BMvSlideWork* work) {
+  tagACD_BMvSlideCand& c = work->cand[work->current];
+  const tagRPT3 v = moveVector(*work);
+  for (B_FigNode* n : c.moving) {
+    if (!alive(n)) continue;
+    if (isUnit(n)) {
+      tagRPT3 by = v;
+      bobjSend(n, ZCO_MSG_MOVE, &by);
+      continue;
+    }
+    std::vector<tagRPT3> pts = formOf(n);
+    for (tagRPT3& p : pts) p = add(p, v);
+    reshape(n, pts);
+  }
+  return 1;
+}
+
+namespace {
+
+// The straight a gap is filled after: the item's member when it is one, else a straight of the
+// moving set joined to it, else the first straight of the moving set; none when the set has none.
+B_FigNode* straightModel(const tagACD_BMvSlideCand& c, B_FigNode* member) {
+  if (isStraight(member)) return member;
+  B_FigNode* first = nullptr;
+  for (B_FigNode* n : c.moving) {
+    if (!isStraight(n)) continue;
+    if (!first) first = n;
+    for (const ZFG_PortEntry& p : accPortList(n))
+      if (joinedFigure(n, p) == member) return n;
+  }
+  return first;
+}
+
+}  // namespace
+
+int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std::vector<tagRVCT3>* form) {
+  tagACD_BMvSlideCand& c = work->cand[work->current];
+  for (int k = 0; k < c.itemCount; ++k) {
+    tagACD_BMvSlideItem& it = c.items[k];
+    if (it.side != side || !alive(it.member)) continue;
+    if (same(it.gapSeg.s, it.gapSeg.e)) continue;
+    // Every neighbour swallowed: the moved member itself takes their place.
+    if (side == 0 && !it.reform) continue;
+    if (outline) {
+      if (form) form->push_back(it.gapSeg);
+      continue;
+    }
+    tagRPT3 from = it.gapSeg.s;
+    B_FigNode* model = straightModel(c, it.member);
+    if (it.reform) {
+      if (!alive(it.reform)) continue;
+      const std::vector<tagRPT3> old = formOf(it.reform);
+      // The neighbour keeps its own direction: its first point stays first.
+      const bool nearFirst = it.reformVertex == 0;
+      reshape(it.reform, nearFirst ? straightForm(old, it.gapSeg.e, it.gapSeg.s)
+                                   : straightForm(old, it.gapSeg.s, it.gapSeg.e));
+      // A straight the part engine keeps shorter than asked leaves the rest of the gap open.
+      const tagRPT3 reached = nearEnd(it.reform, it.gapSeg.e);
+      if (same(reached, it.gapSeg.e)) continue;
+      from = reached;
+      model = it.reform;
+    }
+    // No neighbour closes the gap: new straights modelled on the member beside it fill it.
+    if (!model) continue;
+    B_FigNode* piece = fillGap(model, from, it.gapSeg.e);
+    if (!it.reform) it.reform = piece;
+  }
+  return 1;
+}
+
+namespace {
+
+// Joins everything the move touched again.
+void rejoinAll(tagACD_BMvSlideWork* work) {
+  tagACD_BMvSlideCand& c = work->cand[work->current];
+  std::vector<B_FigNode*> touched = c.moving;
+  for (int k = 0; k < c.itemCount; ++k)
+    if (alive(c.items[k].reform)) touched.push_back(c.items[k].reform);
+  touched.insert(touched.end(), s_created.begin(), s_created.end());
+  s_created.clear();
+  // A unit that was joined at an item joins what meets its port now (a straight laid into the gap).
+  for (int k = 0; k < c.itemCount; ++k) {
+    if (isUnit(c.items[k].neighbour)) touched.push_back(c.items[k].neighbour);
+  }
+  for (B_FigNode* n : touched)
+    if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+}
+
+// The answer of a slide move to the 3-D view's record: done, with the member it moved.
+void reportDone(B_FigNode* member) {
+  CCD_sCThreeDGbl.result = 2;
+  CCD_sCThreeDGbl.resultNode = member;
+}
+
+int32_t doMove() {
+  CCD_CThreeDGbl& req = CCD_sCThreeDGbl;
+  if (req.mode == 1) {
+    if (!alive(req.member)) {
+      req.result = 1;
+      req.message = "*指示部材が見つかりません。";
+      acmdBMvSlideWorkFree();
+      return ACMD_ANS_EXEC;
+    }
+    if (!acmdBMvSlideByVector(req.member, req.direction, req.distance, &s_work)) {
+      req.result = 1;
+      req.message = "*移動できないパターンです。";
+      acmdBMvSlideWorkFree();
+      return ACMD_ANS_EXEC;
+    }
+  }
+  tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
+  B_FigNode* moved = c.moving.empty() ? nullptr : c.moving[0];
+  if (c.moving.empty() || same(s_work.dest, c.base[c.baseIndex])) {
+    if (req.mode == 1) reportDone(req.member);
+    acmdBMvSlideWorkFree();
+    return ACMD_ANS_EXEC;
+  }
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    // The part engine keeps each member's joint family while it is re-made.
+    ACC_CRMoveJointScope joints;
+    acmdBMvSlideCommit(&s_work, 0);
+    acmdBMvMoveFigures(&s_work);
+    acmdBMvRejoinSide(&s_work, 0, 0, nullptr);
+    acmdBMvRejoinSide(&s_work, 1, 0, nullptr);
+    rejoinAll(&s_work);
+  }
+  reportDone(req.mode == 1 ? req.member : moved);
+  acmdBMvSlideWorkFree();
+  return ACMD_ANS_EXEC;
+}
+
+struct StatusKeep {
+  int32_t kept = ZGB_sCSys.statusWord;
+  StatusKeep() { ZGB_sCSys.statusWord = 1; }
+  ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
+};
+
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_iwork[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
+
+struct SlideStepRecord {
+  tagBCD_WIZD_Save host;
+  uint8_t own[64];
+};
+
+SlideStepRecord s_rec = [] {
+  SlideStepRecord r{};
+  acmdBindStepRecord(r.host, acmdSteps_bedit, sizeof(SlideStepRecord), s_prompts, s_picks, s_inputs, s_iwork, s_sel,
+                     s_items);
+  for (int i = 0; i < 2; ++i) {
+    s_prompts[i].enable = 1;
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+  }
+  s_prompts[0].guidance = 0x4208;   // the member to move
+  s_prompts[1].guidance = 0x4207;   // where it goes
+  s_sel[0] = {1, &acmdBMvSelCond, &acmdBMvPickMember503, nullptr, nullptr, 0};
+  s_inputs[1].mode = 0x100;
+  s_inputs[1].func1 = &acmdBMvSlideDragCallback;
+  return r;
+}();
+
+// The drag image: the current candidate's moving set, held at its current base point.
+void startDrag() {
+  const tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
+  B_CListForm list;
+  for (B_FigNode* n : c.moving) {
+    const std::vector<tagRPT3> pts = formOf(n);
+    if (pts.size() < 2) continue;
+    B_CFormVctPt f;
+    f.Add(pts[0]);
+    f.Add(pts[1]);
+    list.Entry(f);
+  }
+  bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0);
+  const tagRPT base{c.base[c.baseIndex].x, c.base[c.baseIndex].y};
+  bdragSetBasePoint(&base);
+}
+
+int32_t takeDestination() {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
+  if (ev & kCycleCand) {
+    if (s_work.count > 1) {
+      s_work.current = static_cast<uint8_t>((s_work.current + 1) % s_work.count);
+      startDrag();
+    }
+    return kRefuse;
+  }
+  if (ev & kCycleBase) {
+    if (c.baseCount > 1) {
+      c.baseIndex = static_cast<uint8_t>((c.baseIndex + 1) % c.baseCount);
+      const tagRPT base{c.base[c.baseIndex].x, c.base[c.baseIndex].y};
+      bdragSetBasePoint(&base);
+    }
+    return kRefuse;
+  }
+  bdragErase();
+  const tagRPT p = BGB_sParmData.point;
+  acmdBMvSlideDestination(&s_work, &p);
+  return kNext;
+}
+
+}  // namespace
+
+int acmdBMvSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x120, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  s_refused = 0;
+  return 0;
+}
+
+int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  B_FigNode* node = pr ? pr->node : nullptr;
+  if (!pr || !alive(node)) return kRefuse;
+  const uint16_t sub = zfigBziGetSubID(node);
+  if ((sub & 0xF000) == 0x4000 || (sub & 0xF000) == 0x5000) return kRefuse;
+  const tagRPT pick{pr->point.x, pr->point.y};
+  const int r = acmdBMvSlideCollect(node, &pick);
+  if (r == 0) {
+    startDrag();
+    return 0;
+  }
+  if (r == -2) s_refused = 1;
+  if (s_refused) {
+    bmsgSet(kMsgVerticalAxis, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+  }
+  return kRefuse;
+}
+
+int acmdBMvSlideDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0 || s_work.count == 0) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  // The trial commit on a copy of the record: the drawing and the picked record stay as they are.
+  static tagACD_BMvSlideWork trial;
+  trial = s_work;
+  acmdBMvSlideDestination(&trial, &mouse);
+  // The image follows the cursor along the move line.
+  const tagRPT at{trial.dest.x, trial.dest.y};
+  bdragDraw(&at, pr->zid);
+  acmdBMvSlideCommit(&trial, 1);
+  std::vector<tagRVCT3> lines;
+  acmdBMvRejoinSide(&trial, 0, 1, &lines);
+  acmdBMvRejoinSide(&trial, 1, 1, &lines);
+  // The moved set's outline: its axis at the destination.
+  const tagRPT3 v = moveVector(trial);
+  for (B_FigNode* n : trial.cand[trial.current].moving) {
+    const std::vector<tagRPT3> pts = formOf(n);
+    if (pts.size() >= 2) lines.push_back({add(pts[0], v), add(pts[1], v)});
+  }
+  B_CListForm list;
+  for (const tagRVCT3& l : lines) {
+    B_CFormVctPt f;
+    f.Add(l.s);
+    f.Add(l.e);
+    list.Entry(f);
+  }
+  if (list.GetEntryNum() > 0) brubberDraw(pr->zid, &list, 0, 0);
+  // Relative input starts from the point of the member the drag holds.
+  const tagACD_BMvSlideCand& tc = trial.cand[trial.current];
+  const tagRPT3& held = tc.source[tc.baseIndex];
+  BGB_sCSys.coordSet.SetHoldBase(pr->zid, tagRPT3{held.x, held.y, 0});
+  return 0;
+}
+
+int acmdBMvStep503(tagBCD_IF_Item* item) {
+  StatusKeep keep;
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
+        bdragErase();
+        answer = ACMD_ANS_CANCELLED;
+      } else {
+        if (w->inputGiven == 0)
+          answer = CCD_sCThreeDGbl.mode == 1 ? kToWork : kNext;
+        else
+          answer = w->inputGiven == 1 ? takeDestination() : doMove();
+      }
+      break;
+    case BCD_PHASE_START:
+      if (CCD_sCThreeDGbl.mode == 1) {
+        CCD_sCThreeDGbl.result = 0;
+        answer = kStartFor3d;
+      } else {
+        answer = ACMD_ANS_START;
+      }
+      break;
+    case BCD_PHASE_EXEC: answer = doMove(); break;
+    case BCD_PHASE_END:
+      bdragErase();
+      acmdBMvSlideWorkFree();
+      answer = ACMD_ANS_END;
+      break;
+    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
+    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    default: return 0;
+  }
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+ACMD_STEP(bedit, 503, acmdBMvStep503);

@@ -1,0 +1,77 @@
+// The slide move of "bedit" (step 503): a picked member slides along its own axis; the members
+// joined at its ends are stretched or shortened to meet it again, swallowed ones are deleted and
+// a gap that no neighbour can close is filled with a new straight.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "geomtypes.h"
+
+struct B_FigNode;
+struct tagBCD_IF_Item;
+struct tagBCD_WIZD_Save;
+
+constexpr int ACD_BMV_MAX_ITEMS = 18;
+constexpr int ACD_BMV_MAX_BASES = 7;
+
+// A joint between the moving set and a fixed neighbour, with what the commit works out for it.
+struct tagACD_BMvSlideItem {
+  B_FigNode* member = nullptr;   // member of the moving set at the joint
+  int16_t jointCtr = 0;          // the member's connection number at the joint
+  tagRPT3 joint{};               // joint point
+  tagRPT3 dirPt{};               // point that gives the joint its direction (end line dirPt -> joint)
+  B_FigNode* neighbour = nullptr;   // the figure joined there when the move began
+  // Commit results.
+  tagRVCT3 movedSeg{};           // joint point before and after the move
+  B_FigNode* reform = nullptr;   // neighbour re-formed at this joint (none: nothing to re-form)
+  int16_t reformVertex = 0;      // its vertex at the joint (0 its first)
+  uint8_t side = 0;              // 0 the neighbour shortens, 1 it lengthens
+  tagRVCT3 gapSeg{};             // new extent of the re-form member, or the gap to fill
+};
+
+// One way the member can slide.
+struct tagACD_BMvSlideCand {
+  int32_t itemCount = 0;
+  std::vector<B_FigNode*> listA[ACD_BMV_MAX_ITEMS];   // stretchable neighbours beyond each item
+  std::vector<int16_t> listB[ACD_BMV_MAX_ITEMS];      // their connection numbers at the walk's entry
+  std::vector<B_FigNode*> moving;                     // moving set, the picked member first
+  tagACD_BMvSlideItem items[ACD_BMV_MAX_ITEMS];
+  tagRPT3 base[ACD_BMV_MAX_BASES]{};
+  tagRPT3 source[ACD_BMV_MAX_BASES]{};
+  uint8_t baseIndex = 0;
+  uint8_t baseCount = 1;
+  tagRVCT3 moveSeg{};
+};
+
+struct tagACD_BMvSlideWork {
+  uint8_t current = 0;
+  uint8_t count = 0;
+  tagACD_BMvSlideCand cand[2];
+  tagRPT3 dest{};
+};
+
+tagACD_BMvSlideWork& acmdBMvSlideWorkRecord();
+
+// 0 a candidate was built, -2 none or dead node or a vertical axis, -1 not movable. `pick` is the
+// picked plan point that chooses the base point (none: base point 0).
+int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick);
+// The destination for a picked plan point: its nearest point on the current move segment.
+int acmdBMvSlideDestination(tagACD_BMvSlideWork* work, const tagRPT* pick);
+// Works out the items' moved joints and re-form members; `trial` 0 also deletes the neighbours
+// the move swallows.
+void acmdBMvSlideCommit(tagACD_BMvSlideWork* work, uint8_t trial);
+// Moves the moving set by the move vector.
+int acmdBMvMoveFigures(tagACD_BMvSlideWork* work);
+// Re-forms the neighbours on one side (0, 1) and fills gaps; with `outline` only adds the new
+// extents to `form` as lines.
+int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std::vector<tagRVCT3>* form);
+// The slide asked by the 3-D view: the member moved by `distance` (sheet units) along `direction`
+// in plan; fills the record with the candidate nearest the direction and the destination. 1 when
+// the record holds a slide move.
+int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double distance, tagACD_BMvSlideWork* work);
+int acmdBMvSlideWorkFree();
+
+int acmdBMvStep503(tagBCD_IF_Item* item);
+int acmdBMvSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBMvPickMember503(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBMvSlideDragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
