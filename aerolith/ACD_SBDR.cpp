@@ -94,12 +94,12 @@ BOOL ACD_CSubsetSizePanel::OnInitDialog() {
   LimitCtlText(IDC_SBS_L, 5);
   LimitCtlText(IDC_SBS_W, 5);
   LimitCtlText(IDC_SBS_H, 5);
-  LimitCtlText(IDC_SBS_FL, 6);
+  LimitCtlText(m_idFL, 6);
   if (AGB_sCSys.GetSekkeiMode()) {
     m_FL = 0;
-    ShowCtl(IDC_SBS_FL, false);
-    SetCtlText(IDC_SBS_FL_NONE, "設定なし");
-    ShowCtl(IDC_SBS_FL_NONE, true);
+    ShowCtl(m_idFL, false);
+    SetCtlText(m_idFLNone, "設定なし");
+    ShowCtl(m_idFLNone, true);
   }
   ComboReset(IDC_SBS_BASE);
   for (const char* item : {"基準点", "接続口", "外周点"}) ComboAdd(IDC_SBS_BASE, item);
@@ -114,7 +114,7 @@ void ACD_CSubsetSizePanel::ShowValues() {
   SetCtlText(IDC_SBS_L, std::to_string(m_L));
   SetCtlText(IDC_SBS_W, std::to_string(m_W));
   SetCtlText(IDC_SBS_H, std::to_string(m_H));
-  SetCtlText(IDC_SBS_FL, std::to_string(m_FL));
+  SetCtlText(m_idFL, std::to_string(m_FL));
   CheckCtl(IDC_SBS_POPIN, m_popIn ? 1 : 0);
   CheckCtl(IDC_SBS_MIRROR, m_mirror ? 1 : 0);
   m_filling = false;
@@ -180,7 +180,7 @@ void ACD_CSubsetSizePanel::EnableSizeEdits(B_FigNode* part) {
   const int ids[3] = {IDC_SBS_L, IDC_SBS_W, IDC_SBS_H};
   if (part && bobjSend(part, ZCO_MSG_SIZE_FIXED, nullptr) == ZCO_SIZE_FIXED) {
     for (int id : ids) EnableCtl(id, false);
-    SetFocusCtl(IDC_SBS_FL);
+    SetFocusCtl(m_idFL);
     return;
   }
   int32_t* fields[3] = {&m_L, &m_W, &m_H};
@@ -210,7 +210,7 @@ int ACD_CSubsetSizePanel::ReadSizeEdits() {
       *fields[i] = int32_t(std::strtol(t.c_str(), nullptr, 10));
     }
   }
-  const std::string fl = CtlText(IDC_SBS_FL);
+  const std::string fl = CtlText(m_idFL);
   if (!fl.empty() && allDigits(fl, true)) {
     const long v = std::strtol(fl.c_str(), nullptr, 10);
     if (v >= -99999 && v <= 999999) m_FL = int32_t(v);
@@ -220,7 +220,7 @@ int ACD_CSubsetSizePanel::ReadSizeEdits() {
   return 1;
 }
 
-void ACD_CSubsetSizePanel::ApplyPartSize(B_FigNode* part, ZCO_CCompDisp* display) {
+void ACD_CSubsetSizePanel::ApplyPartSize(B_FigNode* part, ZCO_CCompDisp* display, bool withLevel) {
   if (!part) return;
   ZCO_CCompArea area(part, display);
   const double present[3] = {area.Length(), area.Width(), area.Height()};
@@ -233,9 +233,10 @@ void ACD_CSubsetSizePanel::ApplyPartSize(B_FigNode* part, ZCO_CCompDisp* display
   ZCO_ScaleRec scale{factor[0], factor[1], factor[2], 0};
   bobjSend(part, ZCO_MSG_SCALE, &scale);
   ZCO_LevelRec level;
-  level.level = m_FL == int32_t(m_partLevel + 0.5) ? m_partLevel : double(m_FL);
+  level.level = m_FL == roundHalfAway(m_partLevel) ? m_partLevel : double(m_FL);
   level.flag = 1;
-  bobjSend(part, ZCO_MSG_LEVEL_SET, &level);
+  if (withLevel) bobjSend(part, ZCO_MSG_LEVEL_SET, &level);
+  else level.level = m_partLevel;
   // The part's sizes are what the panel now shows.
   ZCO_CCompArea after(part, display);
   m_extent[0] = after.Length();
@@ -262,6 +263,13 @@ void ACD_CSubsetSizePanel::OnMirror() {
 }
 
 bool ACD_CSubsetSizePanel::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == m_idFL) {
+    if (code == EN_CHANGE && !m_filling) {
+      m_changed = 1;
+      ReadSizeEdits();
+    }
+    return true;
+  }
   switch (id) {
     case IDC_SBS_MIRROR:
       if (code == BN_CLICKED) OnMirror();
@@ -272,7 +280,6 @@ bool ACD_CSubsetSizePanel::OnCtlNotify(int id, int code, intptr_t arg) {
     case IDC_SBS_L:
     case IDC_SBS_W:
     case IDC_SBS_H:
-    case IDC_SBS_FL:
       if (code == EN_CHANGE && !m_filling) {
         m_changed = 1;
         ReadSizeEdits();

@@ -55,8 +55,8 @@ class ACD_CSubsetSizePanel : public ADL_CDialog {
   // The four edits into L, W, H, FL with their limits; values out of range are not taken. 1.
   int ReadSizeEdits();
   // Scales the part to the fields' sizes (an unchanged field keeps the part's exact size) and
-  // sets its floor level.
-  void ApplyPartSize(B_FigNode* part, ZCO_CCompDisp* display);
+  // sets its floor level (unless `withLevel` is false: a part without a floor level).
+  void ApplyPartSize(B_FigNode* part, ZCO_CCompDisp* display, bool withLevel = true);
   int GetBaseSel() const;
   // The fields and the checks into the controls.
   void ShowValues();
@@ -70,6 +70,10 @@ class ACD_CSubsetSizePanel : public ADL_CDialog {
   double m_partLevel = 0;
 
  protected:
+  // The floor-level edit and the edit that stands in its place in design mode (the area panel
+  // has them under other ids).
+  int m_idFL = IDC_SBS_FL;
+  int m_idFLNone = IDC_SBS_FL_NONE;
   bool m_filling = false;   // the panel writes its own fields
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;

@@ -8,10 +8,25 @@ class CWnd;
 // The mark of a length that is not given: the smallest positive normal double (2^-1022).
 constexpr double ACD_FLEXLEN_UNSET = 2.2250738585072014e-308;
 
+// The field keeps the current long flexible-duct length of the air-conditioning settings: every
+// value it accepts (500 to 10000 mm) is written back there, so each dialog that shows the field
+// shows the same length. The dialog is an air-conditioning dialog (ADL_CDialog).
 class ACD_CFlexLenEdit {
  public:
   ACD_CFlexLenEdit() = default;
   bool IsUnset() const { return length == ACD_FLEXLEN_UNSET; }
+
+  void Init(CWnd* dlg, int32_t edit, int32_t first, int32_t second);
+  void Show(int cmd);
+  void Enable(int enable);
+  // The setting (5000 when outside 500..10000, also written back) shown and kept.
+  double LoadSetting();
+  // The edit read, clamped to 500..10000 and shown again (an empty edit with allowEmpty: unset).
+  void ReadEdit();
+  double GetLength();
+  void SetLength(double x);
+  // A step of the up-down control: 500 up for a negative delta, down otherwise.
+  void OnSpin(int delta);
 
   CWnd* dialog = nullptr;          // not owned; null until bound
   int32_t editId = 0;              // the edit that shows the length

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ACC_MainDataGuard.h"
+#include "ACD_SBAR.h"
 #include "ACD_SBDR.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
@@ -260,6 +261,8 @@ int32_t input1(uint32_t ev) {
   if (!(ev & 0x80000) && panel->IsCtlChecked(IDC_SBS_POPIN) &&
       st.popInEngine->Find(BGB_sCSys.curZid, st.placePoint, st.basePointOffset, partNode())) {
     st.popInHead = st.popInEngine->member;
+    st.placePoint = st.popInEngine->fittedOrigin;
+    panel->EnableCtl(IDC_SBS_FL, false);
   }
   st.redrawPending = 1;
   s_step.prompt[2].guidance = st.popInHead ? 0x4430 : 20;
@@ -276,7 +279,11 @@ int32_t input2(uint32_t ev) {
   bdragErase();
   applyPanel(panel);
   const bool mirrored = panel->IsCtlChecked(IDC_SBS_MIRROR) != 0;
-  if (ev & 0x1) {
+  if (st.popInHead && st.popInEngine->HasMember()) {
+    // A part that goes into a run lies along the run whatever direction is given.
+    st.placeAngle = st.popInEngine->fittedAngle;
+    if (mirrored) st.placeAngle = lfigNormlzAng(st.placeAngle + 180.0);
+  } else if (ev & 0x1) {
     st.placeAngle = lfigGetPtPtAng(&st.placePoint, &BGB_sParmData.point);
   } else if (ev & 0x400) {
     st.placeAngle = BGB_sCSys.GetCoordAngle();
@@ -339,6 +346,8 @@ int32_t input3(uint32_t ev) {
   if (panel->IsCtlChecked(IDC_SBS_POPIN) &&
       st.popInEngine->Find(BGB_sCSys.curZid, st.placePoint, st.basePointOffset, partNode())) {
     st.popInHead = st.popInEngine->member;
+    st.placePoint = st.popInEngine->fittedOrigin;
+    st.placeAngle = st.popInEngine->fittedAngle;
     panel->EnableCtl(IDC_SBS_FL, false);
     panel->EnableCtl(IDC_SBS_BASE, false);
     panel->EnableAngleControls(FALSE);
@@ -398,8 +407,7 @@ int32_t input6(uint32_t ev) {
   return 0x0C300001;
 }
 
-// The area panel and its layout belong to the area placement, which this library does not
-// carry yet: the corners are taken and the layout stays empty.
+// The second corner: the area panel opens on the rectangle and lays the copies out.
 int32_t input7(tagBCD_IF_Item* item, uint32_t ev) {
   tagACD_SubsetPlaceState& st = S();
   if (ev & 0x20000) return 0x02000001;
@@ -407,13 +415,66 @@ int32_t input7(tagBCD_IF_Item* item, uint32_t ev) {
   st.cornerZid = uint16_t(item->word1);
   st.areaNode = partNode();
   st.areaLayout.clear();
+  if (!st.areaPanel) {
+    auto* panel = new ACD_CSubsetArea(nullptr);
+    panel->SetRectPtr(&st.panelRect);
+    panel->SetAreaSet(&st.areaSettings);
+    panel->m_mode = 0;
+    st.areaPanel = panel;
+    ACC_CMainDataGuard guard(0, 1);
+    panel->CreateArea(st.areaNode, st.corner1, st.corner2, int16_t(st.cornerZid), &st.areaLayout);
+    panel->m_display = st.compDisp.get();
+    panel->m_portIndex = st.portIndex;
+    panel->m_outlineIndex = st.outlineIndex;
+    panel->m_mirror = st.mirror;
+    panel->m_part = partNode();
+    if (st.partChanged) {
+      panel->ReadPartSize(partNode(), st.compDisp.get());
+      panel->GetSizeSet(&st.savedPanel);
+      st.partChanged = 0;
+    } else {
+      panel->RestorePartSize(partNode(), st.compDisp.get(), &st.savedPanel);
+    }
+    panel->EnableSizeEdits(partNode());
+    panel->ShowCtl(IDC_SBS_BASE, true);
+    panel->ShowCtl(IDC_SBS_BASE_LABEL, true);
+    panel->ShowWindow(SW_SHOWNOACTIVATE);
+    panel->UpdateDataCheck(false);
+    panel->ApplyChange();
+    BGB_sCSys.cmdBarWord = 1;
+  }
   return 0x0C300001;
 }
 
 int32_t input8(tagBCD_IF_Item* item, uint32_t ev) {
   tagACD_SubsetPlaceState& st = S();
-  if (ev & 0x20000) return 0x02000001;
+  if (ev & 0x20000) {
+    acmdSubsetAreaPanelClose();
+    st.areaLayout.clear();
+    return 0x02000001;
+  }
+  if (ev & 0x40000) {
+    // The next base point of the switch's list.
+    if (ACD_CSubsetArea* panel = st.areaPanel) {
+      const int sel = panel->GetBaseSel();
+      const std::vector<tagRPT>& list = sel == 1 ? st.portPoints : st.outlinePoints;
+      int32_t* index = sel == 1 ? &st.portIndex : (sel == 2 ? &st.outlineIndex : nullptr);
+      if (index && !list.empty()) {
+        *index += 1;
+        if (*index >= int32_t(list.size())) *index = 0;
+        panel->m_portIndex = st.portIndex;
+        panel->m_outlineIndex = st.outlineIndex;
+        panel->ApplyChange();
+      }
+    }
+    return 0x08300000;
+  }
   if (ev & 0x400) {
+    if (st.areaPanel) {
+      st.areaPanel->ReadSizeEdits();
+      st.areaPanel->GetSizeSet(&st.savedPanel);
+    }
+    acmdSubsetAreaPanelClose();
     BGB_CZum* zum = bgbZidToPtr(item->word1);
     st.lastSheet = zum ? zum->firstSheet : nullptr;
     return 0x0C300001;
@@ -450,6 +511,7 @@ int32_t phaseEnd() {
     delete st.stampPanel;
     st.stampPanel = nullptr;
   }
+  acmdSubsetAreaPanelClose();
   bdragRotateBaseAngle(0.0);
   bdragErase();
   acmdSubsetHighlightOff(true);
@@ -463,6 +525,8 @@ int32_t phaseSuspend() {
   tagACD_SubsetPlaceState& st = S();
   if (st.freePanel && st.freePanel->HasWindow()) st.freePanel->ShowWindow(SW_HIDE);
   if (st.stampPanel && st.stampPanel->HasWindow()) st.stampPanel->ShowWindow(SW_HIDE);
+  if (st.areaPanel && st.areaPanel->HasWindow()) st.areaPanel->ShowWindow(SW_HIDE);
+  acdSubsetPlacePreview(nullptr, &st.areaLayout, 0, 1);
   if (st.compDisp) st.compDisp->TempFigDelete();
   bdragRotateBaseAngle(0.0);
   bdragErase();
@@ -489,6 +553,12 @@ int32_t phaseResume(tagBCD_WIZD_Save* rec) {
     case 3:
     case 4:
       if (st.stampPanel && st.stampPanel->HasWindow()) st.stampPanel->ShowWindow(SW_SHOWNOACTIVATE);
+      break;
+    case 8:
+      if (st.areaPanel && st.areaPanel->HasWindow()) {
+        st.areaPanel->ShowWindow(SW_SHOWNOACTIVATE);
+        st.areaPanel->UpdateLayout();
+      }
       break;
     default: break;
   }

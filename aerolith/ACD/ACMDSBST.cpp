@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ACD_SBAR.h"
 #include "ACD_SBDR.h"
 #include "ACMDSRCH.h"
 #include "AIF_Sub1.h"
@@ -25,6 +26,8 @@ const bool s_reset = [] {
   lsysRegisterExitProc([] {
     acmdSubsetPlaceObjectsDestroy();
     delete acdSubsetState.stampPanel;
+    delete acdSubsetState.areaPanel;
+    acdSubsetPlacePreview(nullptr, nullptr, 0, 1);
     acdSubsetState.~tagACD_SubsetPlaceState();
     new (&acdSubsetState) tagACD_SubsetPlaceState();
   });
@@ -110,4 +113,15 @@ int acmdSubsetChoosePart() {
     // component attribute commands.
     return 1;
   }
+}
+
+void acmdSubsetAreaPanelClose() {
+  tagACD_SubsetPlaceState& st = acdSubsetState;
+  acdSubsetPlacePreview(nullptr, &st.areaLayout, 0, 1);
+  if (!st.areaPanel) return;
+  st.areaPanel->GetAreaSet(&st.areaSettings);
+  st.mirror = st.areaPanel->m_mirror;
+  st.areaPanel->DestroyWindow();
+  delete st.areaPanel;
+  st.areaPanel = nullptr;
 }

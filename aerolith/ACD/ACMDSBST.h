@@ -12,9 +12,11 @@
 #include "mfc/afxstr.h"
 #include "win32/win32.h"
 #include "zco_compdisp.h"
+#include "ACC_SbsFitWork.h"
 
 class ACD_CSubsetDrag;
 class ACD_CCompDrawBody;
+class ACD_CSubsetArea;
 
 // Placement modes.
 enum : int32_t {
@@ -47,15 +49,35 @@ struct tagACD_CompInfo {
   double x = 0, y = 0, angle = 0;
 };
 
-// The placement into a run of members under the cursor. Fitting a library part into a run
-// belongs to the inline fitting of the member placement, which this library does not carry
-// yet: the engine finds no run, so every part is placed where it is pointed.
+// The placement into a run: the straight member under the cursor into which the part fits with
+// a pair of its ports (both on one line, facing away from each other, of the member's kind and
+// of one size), the place and angle that put the pair on the member's axis at the pointed place,
+// and the cut of the member so that the part stands between its two pieces.
 struct tagACD_SubsetPopIn {
   B_FigNode* member = nullptr;
+  tagRPT fittedOrigin{0, 0};
+  double fittedAngle = 0;
+  tagRPT fittedPorts[2]{{0, 0}, {0, 0}};
+  // The straights the part covers, along the axis from runStart in runDir, and the part's
+  // stretch [runFrom, runTo] on it at the run's level.
+  std::vector<B_FigNode*> run;
+  tagRPT runStart{0, 0}, runDir{1, 0};
+  double runLevel = 0, runFrom = 0, runTo = 0;
   int HasMember() const { return member && bfigIsAlive(member) ? 1 : 0; }
+  // 1 when a member under the point takes the part (the part's level is set to the member's
+  // axis); the part's ports are taken relative to its base offset.
   int Find(int16_t zid, const tagRPT& pt, const tagRPT& baseOffset, B_FigNode* part);
-  void Reset() { member = nullptr; }
+  // The straights cut where the fitted part's two ports come and the stretch between them
+  // removed, so that the part drawn there joins the pieces on both sides; 1 when done.
+  int CutRun();
+  void Reset() {
+    member = nullptr;
+    run.clear();
+  }
 };
+// The pairs of a part's ports that can lie on a straight member (both orders of a pair, each of
+// the member's kind and size); 1 when there is one. A member whose ends are not level gives none.
+int acmdSbsFitInfo(B_FigNode* part, B_FigNode* member, std::vector<tagACC_SbsPortPair>* pairs);
 
 struct tagACD_SubsetPlaceState {
   // options kept for the life of the library
@@ -81,6 +103,7 @@ struct tagACD_SubsetPlaceState {
   std::unique_ptr<std::vector<uint16_t>> warnedWindows;
   ACD_CCompDrawBody* freePanel = nullptr;
   ACD_CSubsetDrag* stampPanel = nullptr;
+  ACD_CSubsetArea* areaPanel = nullptr;
   // placement geometry
   tagRPT placePoint{0, 0};
   double placeAngle = 0, stampRotation = 0, defaultAngle = 0;
@@ -157,6 +180,8 @@ int acmdSubsetAreaRubberBand(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSubsetFreePointStart(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The pick of the figure that gives the stamp default angle; 0 accepts, 0x8300000 refuses.
 int acmdSubsetAnglePickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The area panel closed: its previews erased, its settings (and mirror) kept in the state.
+void acmdSubsetAreaPanelClose();
 void acmdSubsetHighlightOff(bool forget);
 
 // Phase 1300: the part drawn into the drawing; the answer word.

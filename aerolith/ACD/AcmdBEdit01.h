@@ -1,7 +1,106 @@
 // Geometric helpers of the member insertion step shared with the route commands.
 #pragma once
+#include "ACC_SourceInfo.h"
 #include "geomtypes.h"
+
+// The error base of the source file of "bedit" (its driver and steps report with it).
+extern LDE_CSourceInfo acmdBEditSourceInfo;
 
 // Dot product of the plan directions of two segments: (end - start) of one times (end - start)
 // of the other, x and y only.
 double acdSegDot(const tagRVCT3& a, const tagRVCT3& b);
+
+#include <vector>
+#include "stepkit.h"
+
+struct B_FigNode;
+
+// A joint noted before a deletion: the figure that stays and its connection number there, so
+// that the joint at that connection is made again after the pass.
+struct tagACD_BefDelCnctInfo {
+  B_FigNode* figure;
+  int16_t number;
+};
+
+// The annotation texts hung on a member, and the texts hung on another member (each keeps its
+// record's link word).
+std::vector<B_FigNode*> acmdBEditAnnotationsOf(B_FigNode* member);
+void acmdBEditHangOn(const std::vector<B_FigNode*>& texts, B_FigNode* member);
+
+// Step 502 of "bedit": deletes picked members and rejoins their neighbours.
+int acmdBEditDeleteStep(tagBCD_IF_Item* item);
+// Its pick check: members (kinds 1280 and 1536) and components of the two product kinds; 0
+// accepts, 0x8300000 refuses.
+int acmdBEditDeletePickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Selection conditions of the deletion pick: members of both products and components.
+int acmdSelCondMemberText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Takes one member out of its run and closes the gap with the host's deletion analysis: the
+// straight neighbours on its line are reshaped over the run (the other's annotations hang on
+// the reshaped one), or new straights are laid; a member the analysis cannot take out is
+// deleted plainly. 1 when handled, 0 when a deletion failed; `result` (may be null) receives
+// the last straight laid. `mates` (may be null) are companions removed with it (its pair flanges):
+// the run reaches over them and they go.
+int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result, const std::vector<B_FigNode*>* mates = nullptr);
+// Notes the joints of the figures that stay at the removed figure's ends; a straight neighbour
+// is looked past (it is reshaped or replaced), the figure beyond its far end is noted; a companion
+// in `skip` (removed in the same pass) is looked through.
+void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo>* notes,
+                           const std::vector<B_FigNode*>* skip = nullptr);
+// The pair flanges joined to a flanged member.
+void acmdBEditCollectJointMates(B_FigNode* member, std::vector<B_FigNode*>* out);
+
+#include "ACD_BSOU.h"
+
+// What the user chose on the insertion sheet, kept for the module's life (the pages' values
+// under their own terms).
+struct tagACD_BziSounyuParm {
+  int32_t pageNo = 0;
+  int32_t kakuSel = 0, kakuRow = 0, kakuLen = 1000;
+  uint8_t kakuMemberSize = 1;
+  int32_t kakuW = 400, kakuH = 300;
+  int32_t maruSel = 0, maruRow = 0, maruLen = 500;
+  uint8_t maruMemberSize = 1;
+  int32_t maruD = 100;
+  int32_t pipeSel = 0, pipeRow = 0, pipeVal3 = 0, pipeVal4 = 500;
+  uint8_t pipeMemberSize = 1;
+  int32_t pipeSize = 50;
+  char partCode[13] = {};
+  char compCode[24] = {};
+  uint8_t sheetDone = 0;
+  uint8_t insMode = 0;
+  int16_t insKind = 0;
+  uint8_t bokiFlag = 1;
+};
+
+// The work state of the insertion between the host's calls.
+struct tagACD_BziSounyuWork {
+  char partCode[13] = {};
+  uint8_t insMode = 0;
+  int16_t insKind = 0;
+  uint8_t sheetDone = 0;
+  tagACD_SounyuBziCode code{};     // the sheet's selection with its flags
+  double lsun = 0;                 // the sheet's L of a part that takes one, else 0
+  B_FigNode* pickNode = nullptr;
+  BGB_CSheet* pickSheet = nullptr;
+  tagRPT pickPt{};
+  int16_t memberKind = 0;          // family of the picked member
+  tagRPT3 axisS{}, axisE{}, orient{0, 0, 1};   // the picked member's axis
+  int16_t sizeW = 0, sizeH = 0, pipeSize = 0;  // the sizes the part is made in
+  tagRPT3 insStart{}, insEnd{}, insStartKeep{};
+  tagRPT3 dir{1, 0, 0};            // the direction the part lies in from its start
+  uint8_t reversed = 0;            // the end lies behind the start along the axis
+  double insLength = 0;
+  tagRPT3 keptPt1{}, keptPt2{};    // the member's axis kept at suspend
+};
+extern tagACD_BziSounyuParm acmdBziSounyuParm;
+extern tagACD_BziSounyuWork acmdBziSounyuWork;
+
+// Step 501 of "bedit": inserts a member into a picked run.
+int acmdBEditInsertStep(tagBCD_IF_Item* item);
+// Shows the insertion sheet and takes its values into the parameters; 1 on OK, 0 cancelled.
+int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm);
+// The pick check of the run: straight pieces of the air-conditioning members.
+int acmdBziSounyuPickCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// Drag callbacks of the end point and of the confirmation: the part where it would lie.
+int acmdBziSounyuLengthDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdBziSounyuConfirmDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -213,37 +213,6 @@ int acmdReibaiPrepareBar(ACD_BziSizeReibai* bar) {
 
 // ---- the flexible-duct selection dialog ----------------------------------------------------
 
-namespace {
-
-const char* const kFlexCodes[] = {"DFLXDFL001", "DFLXDFL002", "DFLXDFL003", "DFLXDFL004"};
-const ADL_CtlDef kFlxControls[] = {
-    {IDC_FLXSEL_CODE, K::ComboList, "", 8, 8, 120, 80, false,
-     "フレキシブルダクト\nフレキシブルダクト（カラー付）\nフレキシブルダクトＬ形\nフレキシブルダクトＬ形（カラー付）",
-     false},
-    {IDOK, K::Button, "OK", 8, 28, 40, 14, false, nullptr, false},
-    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 56, 28, 40, 14, false, nullptr, false},
-};
-const ADL_DlgTemplate kFlxTemplate = {
-    ACD_FLXSEL_TEMPLATE, "フレキシブルダクト選択", 136, 48, "ＭＳ Ｐゴシック", 9, kFlxControls,
-    static_cast<int>(sizeof(kFlxControls) / sizeof(kFlxControls[0]))};
-
-}  // namespace
-
-ACD_FlxSel::ACD_FlxSel(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kFlxTemplate, parent) {}
-
-BOOL ACD_FlxSel::OnInitDialog() {
-  ADL_CDialog::OnInitDialog();
-  ComboSetCurSel(IDC_FLXSEL_CODE, choice >= 0 && choice < 4 ? choice : 0);
-  return true;
-}
-
-void ACD_FlxSel::OnOK() {
-  const int sel = ComboGetCurSel(IDC_FLXSEL_CODE);
-  choice = sel >= 0 && sel < 4 ? sel : 0;
-  code = kFlexCodes[choice];
-  ADL_CDialog::OnOK();
-}
-
 // ---- the route --------------------------------------------------------------------------------
 
 namespace {

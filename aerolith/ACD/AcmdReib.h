@@ -149,16 +149,4 @@ void acmdReibaiFinishBranch(int16_t zid, B_FigNode* branch);
 // liquid size, any other the pair.
 void acmdReibaiCompositionSizes(uint8_t composition, double* gas, double* liquid);
 
-// ---- the flexible-duct selection dialog ----------------------------------------------------
-constexpr int ACD_FLXSEL_TEMPLATE = 4170;
-enum : int { IDC_FLXSEL_CODE = 1290 };
-class ACD_FlxSel : public ADL_CDialog {
- public:
-  explicit ACD_FlxSel(HWND parent);
-  int32_t choice = 0;             // the index of the chosen part
-  std::string code;               // the chosen part code after OK
-
- protected:
-  BOOL OnInitDialog() override;
-  void OnOK() override;
-};
+// The flexible-duct selection dialog is ACD_FlxSel (ACD_FlxSel.h).

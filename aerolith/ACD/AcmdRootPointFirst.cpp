@@ -160,12 +160,21 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
   if (c2) AGB_sCSys.block.fl[0] = centre;
   run.startCodeKept = code;
   if (code == 12) code = 0;
-  // A rectangular run picked on the centre of a duct's open end goes on along the duct's own
-  // line: a side kept from an earlier run would lay it beside the end (a gap, unjoined).
-  if (kind == ACD_RUN_RECT && first.node && first.meeting == ACD_END_OPEN &&
-      std::hypot(P.x - first.seg.e.x, P.y - first.seg.e.y) < 1.0) {
-    st.sideAlternation = 0;
-    st.secondAlternation = 0;
+  // A rectangular run picked on a duct's open end. Picked on its centre it goes on along the
+  // duct's own line: a side kept from an earlier run would lay it beside the end (a gap,
+  // unjoined). Picked off the centre, on the duct's edge, that edge is the drawn line, whatever
+  // an earlier run chose (or none, in a drawing just opened): the duct lies across the pick from
+  // its axis, to the left of the run (side 1) when the pick lies to the right of the axis.
+  if (kind == ACD_RUN_RECT && first.node && first.meeting == ACD_END_OPEN) {
+    const tagRPT3 a = first.seg.s, e = first.seg.e;
+    const double len = std::hypot(e.x - a.x, e.y - a.y);
+    const double left = len > 0 ? ((e.x - a.x) * (P.y - e.y) - (e.y - a.y) * (P.x - e.x)) / len : 0;
+    if (std::hypot(P.x - e.x, P.y - e.y) < 1.0) {
+      st.sideAlternation = 0;
+      st.secondAlternation = 0;
+    } else if (std::fabs(left) >= 1.0) {
+      st.sideAlternation = left < 0 ? 1 : 2;
+    }
   }
 
   run.machineRoomLevel = run.machineRoomSupport = 0;

@@ -10,6 +10,7 @@
 #include "ACC_FigNode.h"
 #include "ACC_RecInit.h"
 #include "ACD_ROT1.h"
+#include "ACD_FlxSel.h"
 #include "AcmdReib.h"
 #include "AcmdRootDrv.h"
 #include "AcmdRootPoint.h"
@@ -603,14 +604,14 @@ int32_t acmdRouteConnectCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   for (;;) {
     if (st.flexible == 1) {
       ACD_FlxSel dlg(accMainWnd());
-      dlg.choice = acmdRouteConnectState.flexChoice;
+      dlg.chosen = acmdRouteConnectState.flexChoice;
       if (dlg.DoModal() != IDOK) {
         freeWorkLists(true);
         acmdRouteRestoreSizes();
         return ACD_PT_DONE;
       }
       std::snprintf(st.flexCode, sizeof st.flexCode, "%s", dlg.code.c_str());
-      acmdRouteConnectState.flexChoice = dlg.choice;
+      acmdRouteConnectState.flexChoice = dlg.chosen;
       Z_CBziSrch srch;
       longFlex = srch.GetBziSrchData(st.flexCode) && zfigIsFlexLBuzai(srch.Data().kindNo);
     }

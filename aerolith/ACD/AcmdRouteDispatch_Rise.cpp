@@ -157,13 +157,18 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
     const bool straight = end->node && bfigIsAlive(end->node) && (bfigHandleID(end->node) & 0xFFFF) != 0x120 &&
                           bobjSend(end->node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
     if (straight) {
-      const double d = runSizes.size2 * r * 0.5;
-      if ((code == 2 && side == 1) || (code == 0 && side == 2)) {
-        acmdRoutePointBeyondEnd(&l, d, &l.e);
-      } else if ((code == 2 && side == 2) || (code == 0 && side == 1)) {
-        const tagRVCT3 back{l.e, l.s};
-        const tagRPT3 e = l.e;
-        acmdRouteMoveLine(&e, &back, d, &l.e);
+      // With a side the drawn line is the duct's edge: the riser stands where the axis of the
+      // run so far meets the axis of the new leg, each half the width beside its stretch of the
+      // drawn line (the segment ends half the width beside the drawn corner).
+      if (square && (side == 1 || side == 2)) {
+        const bool section = sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION;
+        const double half = (section ? inUse.size2 : inUse.size1) * r * 0.5;
+        const tagRPT3 d0 = unitOf(l);
+        const tagRVCT3 up{{0, 0, 0}, n};
+        const tagRPT3 d1 = unitOf({l.e, turnAbout(l.s, {l.e, l.e.Add(n)}, code == 2 ? 270 : 90)});
+        const tagRPT3 a1 = turnAbout(d1, up, side == 2 ? 270 : 90);
+        const double along = half * (a1.x * d0.x + a1.y * d0.y + a1.z * d0.z);
+        l.e = l.e.Add({d0.x * along, d0.y * along, d0.z * along});
       }
       tagRPT3 outPt{}, target = l.e;
       if (acmdRouteWalkToPoint(&outPt, end->seg, &target, end) == 1) l.s = outPt;

@@ -81,9 +81,11 @@ void acmdRouteSideEndLeg(tagACD_RootMember* end, uint8_t runKind, tagACD_RouteSi
 // and 4: only its figures, appended to the list when `append` is 1, and the diameter written
 // back). The shorter end leg is lengthened to the straight length the code asks for. 1 when
 // made; 0 with the host's reason in *failure (1 the code is unknown, 2 the part is not made).
+// The member made goes to *made when asked.
 int acmdRouteMakeFlexDuct(BGB_CSheet* sheet, const char* code, B_CAEAR<tagRPT3>* vertices, int16_t* diameter,
                           double width, uint8_t placement, B_CListForm* list, uint8_t append, uint8_t runKind,
-                          int32_t mode, uint8_t drawOverride, uint8_t partKind, int16_t usage, uint8_t* failure);
+                          int32_t mode, uint8_t drawOverride, uint8_t partKind, int16_t usage, uint8_t* failure,
+                          B_FigNode** made = nullptr);
 // The straight length at each end of a flexible duct of the code (before the sheet scale).
 double acmdRouteFlexEndLength(const char* code, double width, int16_t diameter);
 
@@ -168,9 +170,10 @@ extern ACD_RelayoutLegHook acmdRelayoutLegHook;
 // on the member's axis toward the branch line (from the axis point along the leg), and in a
 // confirming pass the member re-laid on both sides of it with its neighbours joined again. The
 // branch line comes back from the corner on the axis to the tee's branch port. 1 when the tee
-// was laid, 0 when the end is not on such a member's side.
+// was laid, 0 when the end is not on such a member's side. With `append` the tee's outline is
+// added to the list in the preview modes.
 int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch, tagACD_RouteSize* size,
-                         B_CListForm* list, int32_t mode, uint8_t runKind);
+                         B_CListForm* list, int32_t mode, uint8_t runKind, int append = 0);
 
 // ---- machine-room re-level ------------------------------------------------------------------
 // Reads the member's lead entries (its port list, figure message 0xC0055208) into the record and

@@ -314,7 +314,7 @@ struct Builder {
 }  // namespace
 
 int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* branch, tagACD_RouteSize* size,
-                         B_CListForm* list, int32_t mode, uint8_t runKind) {
+                         B_CListForm* list, int32_t mode, uint8_t runKind, int append) {
   if (!sheet || !end || !branch || !size) return 0;
   const uint8_t mk = end->runKind;
   if (end->meeting != ACD_END_SIDE || !end->node || !bfigIsAlive(end->node) || mk < ACD_RUN_ROUND || mk > ACD_RUN_DRAIN)
@@ -326,8 +326,8 @@ int acmdRouteBuildTeeRun(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* br
   memberSize.size1 = end->size.size1;
   runSize.size1 = size->size1;
   acmdRootRun.lastCreated = nullptr;
-  acmdRouteBuildCorner(sheet, &counter, &axis, &line, &memberSize, &runSize, end->usageCategory, end->usage, list, 0,
-                       mode, end->joint1, mk, nullptr);
+  acmdRouteBuildCorner(sheet, &counter, &axis, &line, &memberSize, &runSize, end->usageCategory, end->usage, list,
+                       static_cast<uint8_t>(append ? 1 : 0), mode, end->joint1, mk, nullptr);
   if (line.Length() < 0.001) return 0;
   if (mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT)
     acmdRouteRelayMemberAroundCorner(end, axis, size, list, runKind, 0);

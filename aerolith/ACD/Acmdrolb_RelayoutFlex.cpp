@@ -45,7 +45,9 @@ double acmdRouteFlexEndLength(const char* code, double width, int16_t diameter) 
 
 int acmdRouteMakeFlexDuct(BGB_CSheet* sheet, const char* code, B_CAEAR<tagRPT3>* vertices, int16_t* diameter,
                           double width, uint8_t placement, B_CListForm* list, uint8_t append, uint8_t runKind,
-                          int32_t mode, uint8_t drawOverride, uint8_t partKind, int16_t usage, uint8_t* failure) {
+                          int32_t mode, uint8_t drawOverride, uint8_t partKind, int16_t usage, uint8_t* failure,
+                          B_FigNode** made) {
+  if (made) *made = nullptr;
   if (!sheet || !code || !vertices || !diameter) return 0;
   const int m = static_cast<int>(vertices->GetSize());
   if (m < 2 || m > kMaxVertices) return 0;
@@ -155,5 +157,6 @@ int acmdRouteMakeFlexDuct(BGB_CSheet* sheet, const char* code, B_CAEAR<tagRPT3>*
     ACC_CMainDataGuard guard(0, 1);
     zfigSetBziSetugoInfo(node, 0, 0, nullptr, nullptr);
   }
+  if (made) *made = node;
   return 1;
 }

@@ -113,14 +113,17 @@ struct Turn {
   uint8_t extended = 0, joined = 0;
   tagACD_RootContext local{}, *ctx = nullptr;
 
-  void elbow(int append, int32_t m) {
+  // The corner's elbow on the given legs and sizes, into the given form.
+  void elbowOn(tagRVCT3* a, tagRVCT3* b, tagACD_RouteSize* s, tagACD_RouteSize* rs, B_CListForm* f, uint8_t placement,
+               int append, int32_t m) {
     if (corner == Corner::Turn90)
-      acmdRouteMakeElbow90(sheet, &leg1, &leg2, &start, form, extended, append, m, 0, 0, 0, ctx, runSize, 0, 0, -1, -1);
+      acmdRouteMakeElbow90(sheet, a, b, s, f, placement, append, m, 0, 0, 0, ctx, rs, 0, 0, -1, -1);
     else if (corner == Corner::Turn45)
-      acmdRouteMakeElbow45(sheet, &leg1, &leg2, &start, form, extended, append, m, 0, 0, 0, ctx, runSize, 0, 0, -1, -1);
+      acmdRouteMakeElbow45(sheet, a, b, s, f, placement, append, m, 0, 0, 0, ctx, rs, 0, 0, -1, -1);
     else
-      acmdRouteMakeElbowAny(sheet, &leg1, &leg2, &start, form, extended, append, m, 0, 0, 0, ctx, runSize, 0, -1, -1);
+      acmdRouteMakeElbowAny(sheet, a, b, s, f, placement, append, m, 0, 0, 0, ctx, rs, 0, -1, -1);
   }
+  void elbow(int append, int32_t m) { elbowOn(&leg1, &leg2, &start, runSize, form, extended, append, m); }
 
   // The straight handler keeps the new run's top or bottom flush with the member's.
   void alignLevel() {
@@ -152,17 +155,22 @@ struct Turn {
   // rebuild takes it from that open end, which moves back to the elbow's first port.
   tagRVCT3 fromOpenEnd() const { return {end->seg.e, end->seg.s}; }
 
+  // A trial elbow leaves leg 1 ending at the elbow's start. A rectangular 45-degree elbow's trial
+  // trims only the outgoing leg; its two legs are equally long, so its start lies as far before
+  // the corner as its end lies after it (before the given leg's start too, when asked).
+  void trialStart(const tagRVCT3& given, tagRVCT3* a, const tagRVCT3& b, bool pastStart) const {
+    if (corner == Corner::Turn45 && lchkpos3dPtPt(&a->e, &given.e) && !lchkpos3dPtPt(&b.s, &given.e)) {
+      const double leg = lfig3dLengPtPt(&given.e, &b.s);
+      if (pastStart || leg < lfig3dLengPtPt(&given.s, &given.e)) a->e = given.e.Sub(scaled(unitOf(given), leg));
+    }
+  }
+
   // The 45-degree and free-angle joint check: the joint member gives way to the elbow's leg.
   void jointCheck() {
     const tagRVCT3 e = fromOpenEnd();
     const tagRVCT3 a0 = leg1, b0 = leg2;
     elbow(0, acmdRouteNormalizeShapeKind(mode));
-    // A rectangular 45-degree elbow's trial trims only the outgoing leg; its two legs are equally
-    // long, so its start lies as far before the corner as its end lies after it.
-    if (corner == Corner::Turn45 && lchkpos3dPtPt(&leg1.e, &a0.e) && !lchkpos3dPtPt(&leg2.s, &a0.e)) {
-      const double leg = lfig3dLengPtPt(&a0.e, &leg2.s);
-      if (leg < lfig3dLengPtPt(&a0.s, &a0.e)) leg1.e = a0.e.Sub(scaled(unitOf(a0), leg));
-    }
+    trialStart(a0, &leg1, leg2, false);
     // The trial leaves leg 1 ending at the elbow's start; when that lies behind the joint's end
     // the joint gives way to it.
     const tagRVCT3 wl{leg1.e, e.s};
@@ -357,6 +365,66 @@ struct Turn {
     }
   }
 
+  // The unit vector from the drawn line to the axis, for a stretch of direction d: d turned by
+  // 90 degrees (side 1) or 270 degrees (side 2) about the plane normal.
+  tagRPT3 acrossTo(const tagRPT3& d) const {
+    const tagRVCT3 axis{{0, 0, 0}, n};
+    return turnedAbout(axis, d, side == 2 ? 270.0 : 90.0);
+  }
+
+  // With a side the drawn line is the duct's edge, on every stretch: the incoming axis ends half
+  // its width beside the drawn corner, and the corner of the axis moves along it to where the
+  // outgoing axis, half the run's width beside the outgoing stretch, meets it. The free angle's
+  // outgoing stretch runs from the drawn corner to the pick, so its axis ends beside the pick. A
+  // change of width at a slight turn would send that meeting point far off: the outgoing axis
+  // then keeps the incoming offset.
+  void cornerOnEdge() {
+    if (side != 1 && side != 2) return;
+    const bool section = sectionSheet(sheet);
+    const double half0 = (section ? start.size2 : start.size1) * r * 0.5;
+    double half1 = (section ? runSize->size2 : runSize->size1) * r * 0.5;
+    if (half0 <= 0) return;
+    const tagRPT3 d0 = unitOf(leg1);
+    const tagRPT3 a0 = acrossTo(d0);
+    const tagRPT3 drawnCorner = leg1.e.Sub(scaled(a0, half0));
+    tagRPT3 d1 = unitOf(leg2);
+    if (corner == Corner::Any) {
+      const tagRVCT3 drawn{drawnCorner, leg2.e};
+      if (drawn.Length() <= kGap) return;
+      d1 = unitOf(drawn);
+    }
+    const tagRPT3 a1 = acrossTo(d1);
+    const double c = d0.x * d1.x + d0.y * d1.y + d0.z * d1.z;
+    const double s = a1.x * d0.x + a1.y * d0.y + a1.z * d0.z;
+    if (std::fabs(s) < 1e-9) return;   // no turn: no corner beside it
+    if (half1 <= 0 || std::fabs(s) < 0.5) half1 = half0;
+    // The axis corner: half0 beside the incoming stretch and half1 beside the outgoing one.
+    const double along = (half1 - half0 * c) / s;
+    const tagRPT3 axisCorner = leg1.e.Add(scaled(d0, along));
+    const tagRPT3 out = corner == Corner::Any ? leg2.e.Add(scaled(a1, half1)).Sub(axisCorner) : leg2.Vector();
+    leg1.e = axisCorner;
+    leg2 = {axisCorner, axisCorner.Add(out)};
+  }
+
+  // A member that keeps its end (the segment came back as a stub from it, and the corner lies
+  // beyond): the elbow starts no earlier than that end. A trial elbow on copies shows where its
+  // first port falls; when that lies behind the end, the corner and the outgoing leg move on
+  // along the run until it meets the end.
+  void startAtKeptEnd(const tagRPT3& keptEnd) {
+    tagRVCT3 a = leg1, b = leg2;
+    tagACD_RouteSize s = start, rs = *runSize;
+    B_CListForm trial;
+    elbowOn(&a, &b, &s, &rs, &trial, 0, 0, acmdRouteNormalizeShapeKind(mode));
+    trialStart(leg1, &a, b, true);
+    const tagRVCT3 gap{a.e, keptEnd};
+    if (gap.Length() <= kGap || !sameDir(unitOf(gap), unitOf(leg1))) return;
+    const tagRPT3 d0 = unitOf(leg1);
+    const double dx = gap.e.x - gap.s.x, dy = gap.e.y - gap.s.y, dz = gap.e.z - gap.s.z;
+    const tagRPT3 mv = scaled(d0, dx * d0.x + dy * d0.y + dz * d0.z);
+    leg1.e = leg1.e.Add(mv);
+    leg2 = {leg2.s.Add(mv), leg2.e.Add(mv)};
+  }
+
   void run90or45orAny() {
     tagACD_RootRun& work = acmdRootRun;
     joinAtEnd();
@@ -390,7 +458,9 @@ struct Turn {
       acmdProjectPointToPlaneZ(&L.e, &n, &P, &y);
       leg2 = {L.e, y};
     }
+    if (!swapped) cornerOnEdge();
     acmdRouteShiftForView(sheet, &leg1, &leg2, &start, runSize, normalArg, side);
+    if (extended == 1) startAtKeptEnd(L.s);
     if (!swapped) K.s = leg1.s;
     const tagRPT3 outDir = unitOf(leg2);
     const tagRVCT3 v = work.lastCornerLeg;

@@ -1,7 +1,9 @@
 // Step 502 of "subset": the objects that hold the part while it is placed, the base points by
 // which it can be held (its ports and four outline points), the drag callbacks of the free and
 // stamp inputs, the area rubber band and the pick of the figure that gives the stamp angle.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "ACC_MainDataGuard.h"
 #include "ACD_SBDR.h"
@@ -11,6 +13,8 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "partengine.h"
+#include "zco_compdisp.h"
 #include "propkit.h"
 #include "stepkit.h"
 #include "ventui.h"
@@ -107,9 +111,267 @@ int dragDirection(ACD_CSubsetSizePanel* panel, bool stamp) {
 
 }  // namespace
 
-int tagACD_SubsetPopIn::Find(int16_t, const tagRPT&, const tagRPT&, B_FigNode*) {
+namespace {
+
+std::vector<ZFG_PortEntry> portsOf(B_FigNode* node) {
+  std::vector<ZFG_PortEntry> out;
+  ZFG_PortListReply reply;
+  if (node && bobjSend(node, ZFG_MSG_PORT_LIST, &reply) == 0)
+    for (uint32_t i = 0; i < uint32_t(reply.ports.GetSize()); ++i) out.push_back(*reply.ports.GetAt(i));
+  return out;
+}
+
+tagRPT plan(const tagRPT3& p) { return tagRPT{p.x, p.y}; }
+
+// A straight run member that a part can go into: an air-conditioning member that is a straight
+// piece, not one of an isometric drawing, lying level (a sloped member takes no part).
+bool levelStraight(B_FigNode* fig, tagRPT3* start, tagRPT3* end) {
+  if (!fig || !bfigIsAlive(fig) || bfigHandleID(fig) != 0x500) return false;
+  if (bobjSend(fig, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return false;
+  if (bobjSend(fig, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return false;
+  B_CFormVctPt form;
+  if (!bobjGetForm(fig, &form) || form.GetNum() < 2) return false;
+  *start = form.GetPt(0);
+  *end = form.GetPt(1);
+  const tagRPT a = plan(*start), b = plan(*end);
+  return lfigCmpr1D(start->z, end->z) == 0 && !lchkposPtPt(&a, &b);
+}
+
+// The straight members of a run that a fitted part covers, along the axis of the first: its
+// start, unit direction, the part's stretch [t1, t2] on it and how far the part was moved along
+// it to stand against a joint it cannot pass.
+struct Chain {
+  std::vector<B_FigNode*> members;
+  tagRPT start{0, 0}, dir{1, 0};
+  double t1 = 0, t2 = 0, shift = 0;
+};
+
+double along(const Chain& c, const tagRPT& p) { return (p.x - c.start.x) * c.dir.x + (p.y - c.start.y) * c.dir.y; }
+
+// The figure joined at the port of `fig` that lies at `end`, or null for an open end.
+B_FigNode* joinedAt(B_FigNode* fig, const tagRPT& end) {
+  for (const ZFG_PortEntry& p : portsOf(fig)) {
+    const tagRPT q = plan(p.point);
+    if (lchkposPtPt(&q, &end) && p.joined && p.joinedId >= 0) return bfigNode(bfigGetNodeZum(fig), uint32_t(p.joinedId));
+  }
+  return nullptr;
+}
+
+// A joined member that carries the run on: a level straight of the same kind and size on the
+// same axis at the same height.
+bool continuesRun(B_FigNode* from, B_FigNode* next, const Chain& c, double z, tagRPT3* s, tagRPT3* e) {
+  if (!next || !levelStraight(next, s, e) || lfigCmpr1D(s->z, z) != 0) return false;
+  if (zfigBziGetSubID(next) != zfigBziGetSubID(from)) return false;
+  const std::vector<ZFG_PortEntry> a = portsOf(from), b = portsOf(next);
+  if (a.empty() || b.empty() || a[0].size1 != b[0].size1 || a[0].size2 != b[0].size2) return false;
+  for (const tagRPT3* p : {s, e}) {
+    const tagRPT q = plan(*p);
+    const double t = along(c, q);
+    const tagRPT on{c.start.x + c.dir.x * t, c.start.y + c.dir.y * t};
+    if (!lchkposPtPt(&on, &q)) return false;
+  }
+  return true;
+}
+
+// From the member under the cursor along the run both ways while the part's stretch reaches past
+// the member's end: a straight of the same kind carries on, any other joint stops the part, which
+// is moved back to end there. False at an open end within the part's stretch, when the part
+// does not fit between two stops, or after 31 joints.
+bool walkRun(B_FigNode* m0, const tagRPT3& s3, const tagRPT3& e3, const tagRPT& pa, const tagRPT& pb, Chain* c) {
+  c->members = {m0};
+  c->start = plan(s3);
+  const tagRPT e = plan(e3);
+  const double len = lfigLengPtPt(&c->start, &e);
+  if (lfigCmpr0D(len) <= 0) return false;
+  c->dir = tagRPT{(e.x - c->start.x) / len, (e.y - c->start.y) / len};
+  c->t1 = std::min(along(*c, pa), along(*c, pb));
+  c->t2 = std::max(along(*c, pa), along(*c, pb));
+  c->shift = 0;
+  double hi = len, lo = 0, stopHi = 1e300, stopLo = -1e300;
+  B_FigNode* cur = m0;
+  tagRPT endPt = e;
+  for (int n = 0; lfigCmpr1D(hi, c->t2) < 0; ++n) {
+    if (n >= 31) return false;
+    B_FigNode* next = joinedAt(cur, endPt);
+    if (!next) return false;
+    tagRPT3 ns, ne;
+    if (!continuesRun(cur, next, *c, s3.z, &ns, &ne)) {
+      stopHi = hi;
+      break;
+    }
+    const tagRPT a = plan(ns), b = plan(ne);
+    endPt = along(*c, a) > along(*c, b) ? a : b;
+    hi = along(*c, endPt);
+    c->members.push_back(next);
+    cur = next;
+  }
+  if (stopHi < 1e300) {
+    c->shift = stopHi - c->t2;
+    c->t1 += c->shift;
+    c->t2 = stopHi;
+  }
+  cur = m0;
+  endPt = c->start;
+  for (int n = 0; lfigCmpr1D(lo, c->t1) > 0; ++n) {
+    if (n >= 31) return false;
+    B_FigNode* prev = joinedAt(cur, endPt);
+    if (!prev) return false;
+    tagRPT3 ns, ne;
+    if (!continuesRun(cur, prev, *c, s3.z, &ns, &ne)) {
+      stopLo = lo;
+      break;
+    }
+    const tagRPT a = plan(ns), b = plan(ne);
+    endPt = along(*c, a) < along(*c, b) ? a : b;
+    lo = along(*c, endPt);
+    c->members.insert(c->members.begin(), prev);
+    cur = prev;
+  }
+  if (stopLo > -1e300) {
+    const double back = stopLo - c->t1;
+    c->shift += back;
+    c->t1 = stopLo;
+    c->t2 += back;
+    // Pushed back against the other stop: the part is longer than the stretch between them.
+    if (lfigCmpr1D(c->t2, stopHi) > 0 || lfigCmpr1D(c->t2, hi) > 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int acmdSbsFitInfo(B_FigNode* part, B_FigNode* member, std::vector<tagACC_SbsPortPair>* pairs) {
+  pairs->clear();
+  tagRPT3 s, e;
+  if (!levelStraight(member, &s, &e)) return 0;
+  const std::vector<ZFG_PortEntry> ports = portsOf(part);
+  if (ports.size() < 2) return 0;
+  const uint16_t family = uint16_t(zfigBziGetSubID(member) & 0xF000);
+  // The part's ports keep their own sizes: a pair goes into a member of the same size only, so
+  // that the part is joined to the pieces it is put between.
+  const std::vector<ZFG_PortEntry> memberPorts = portsOf(member);
+  if (memberPorts.empty()) return 0;
+  const ZFG_PortEntry& mp = memberPorts[0];
+  for (size_t i = 0; i < ports.size(); ++i) {
+    const ZFG_PortEntry& a = ports[i];
+    const tagRPT a0 = plan(a.body), a1 = plan(a.point);
+    if (lchkposPtPt(&a0, &a1) || lfigCmpr1D(a.body.z, a.point.z) != 0) continue;
+    for (size_t j = 0; j < ports.size(); ++j) {
+      if (j == i) continue;
+      const ZFG_PortEntry& b = ports[j];
+      const tagRPT b0 = plan(b.body), b1 = plan(b.point);
+      if (lchkposPtPt(&b0, &b1) || lfigCmpr1D(b.body.z, b.point.z) != 0 || lfigCmpr1D(a.point.z, b.point.z) != 0)
+        continue;
+      // Both ports on one line, facing away from each other along it.
+      tagRPT foot;
+      if (lptVertToLine(&b1, &a0, &a1, &foot) != 0 || !lchkposPtPt(&foot, &b1)) continue;
+      if (lfigCmprAng(lfigGetPtPtAng(&a0, &a1), lfigNormlzAng(lfigGetPtPtAng(&b0, &b1) + 180.0)) != 0) continue;
+      if (a.family != family || b.family != family || a.round != b.round) continue;
+      if (a.size1 != b.size1 || a.size2 != b.size2 || a.size1 != mp.size1 || a.size2 != mp.size2) continue;
+      pairs->push_back(tagACC_SbsPortPair{int32_t(i), int32_t(j)});
+    }
+  }
+  return pairs->empty() ? 0 : 1;
+}
+
+int tagACD_SubsetPopIn::Find(int16_t zid, const tagRPT& pt, const tagRPT& baseOffset, B_FigNode* part) {
   member = nullptr;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum || !part) return 0;
+  BCLB_CPickOut2 pick;
+  if (!pick.Set(zid, zum->pickAperture, pt)) return 0;
+  std::vector<tagBCLB_PickFig> seen;
+  tagBCLB_PickFig hit;
+  while (pick.Get(&hit, 0)) {
+    if (std::any_of(seen.begin(), seen.end(), [&](const tagBCLB_PickFig& h) { return h.fig == hit.fig; })) break;
+    seen.push_back(hit);
+    std::vector<tagACC_SbsPortPair> pairs;
+    if (!acmdSbsFitInfo(part, hit.fig, &pairs)) continue;
+    tagRPT3 s3, e3;
+    levelStraight(hit.fig, &s3, &e3);
+    const tagRPT s = plan(s3), e = plan(e3);
+    const std::vector<ZFG_PortEntry> ports = portsOf(part);
+    const ZFG_PortEntry& a = ports[size_t(pairs[0].a)];
+    const ZFG_PortEntry& b = ports[size_t(pairs[0].b)];
+    const tagRPT la{a.point.x - baseOffset.x, a.point.y - baseOffset.y};
+    const tagRPT lb{b.point.x - baseOffset.x, b.point.y - baseOffset.y};
+    // Turned so that the pair runs along the member, moved so that the pair lies on its axis
+    // at the foot of the pointed place.
+    const double turn = lfigNormlzAng(lfigGetPtPtAng(&s, &e) - lfigGetPtPtAng(&la, &lb));
+    const tagRPT o{0, 0};
+    tagRPT wa, wb;
+    ltransTurnPt(&la, &o, turn, &wa);
+    ltransTurnPt(&lb, &o, turn, &wb);
+    const tagRPT mid{pt.x + (wa.x + wb.x) / 2, pt.y + (wa.y + wb.y) / 2};
+    tagRPT foot;
+    if (lptVertToLine(&mid, &s, &e, &foot) != 0) continue;
+    const tagRPT origin{pt.x + foot.x - mid.x, pt.y + foot.y - mid.y};
+    const tagRPT pa{origin.x + wa.x, origin.y + wa.y}, pb{origin.x + wb.x, origin.y + wb.y};
+    Chain chain;
+    if (!walkRun(hit.fig, s3, e3, pa, pb, &chain)) continue;
+    // The part moved along the run to stand against a joint it cannot pass.
+    const tagRPT shift{chain.dir.x * chain.shift, chain.dir.y * chain.shift};
+    member = hit.fig;
+    run = chain.members;
+    runStart = chain.start;
+    runDir = chain.dir;
+    runLevel = s3.z;
+    runFrom = chain.t1;
+    runTo = chain.t2;
+    fittedPorts[0] = tagRPT{pa.x + shift.x, pa.y + shift.y};
+    fittedPorts[1] = tagRPT{pb.x + shift.x, pb.y + shift.y};
+    fittedOrigin = tagRPT{origin.x + shift.x, origin.y + shift.y};
+    fittedAngle = turn;
+    // The part's level so that its ports sit at the height of the member's axis.
+    double level = 0;
+    bobjSend(part, ZCO_MSG_LEVEL_GET, &level);
+    ZCO_LevelRec rec;
+    rec.level = level + (s3.z - a.point.z);
+    rec.flag = 1;
+    bobjSend(part, ZCO_MSG_LEVEL_SET, &rec);
+    return 1;
+  }
   return 0;
+}
+
+int tagACD_SubsetPopIn::CutRun() {
+  if (!HasMember()) return 0;
+  const double t1 = runFrom, t2 = runTo;
+  auto at = [&](double t) { return tagRPT3{runStart.x + runDir.x * t, runStart.y + runDir.y * t, runLevel}; };
+  auto param = [&](const tagRPT3& p) { return (p.x - runStart.x) * runDir.x + (p.y - runStart.y) * runDir.y; };
+  int done = 0;
+  for (B_FigNode* m : run) {
+    tagRPT3 s3, e3;
+    if (!m || !bfigIsAlive(m) || !levelStraight(m, &s3, &e3)) continue;
+    const double ts = param(s3), te = param(e3);
+    const double lo = std::min(ts, te), hi = std::max(ts, te);
+    const bool forward = ts < te;
+    const bool coversLo = lfigCmpr1D(lo, t1) < 0, coversHi = lfigCmpr1D(hi, t2) > 0;
+    B_FigNode *first = nullptr, *second = nullptr;
+    if (!coversLo && !coversHi) {
+      // The whole piece lies where the part comes.
+      bobjDelete(m, 0);
+    } else if (coversLo && coversHi) {
+      // The part inside the piece: cut at the port nearer the piece's start, then at the other;
+      // the stretch between goes.
+      const tagRPT3 near = at(forward ? t1 : t2), far = at(forward ? t2 : t1);
+      B_FigNode* middle = nullptr;
+      if (zfigBziCutStraight(m, &near, nullptr, &second) != 1) continue;
+      if (zfigBziCutStraight(second, &far, &middle, nullptr) != 1) continue;
+      bobjDelete(middle, 0);
+    } else {
+      const double t = coversLo ? t1 : t2;
+      const tagRPT3 cut = at(t);
+      if (zfigBziCutStraight(m, &cut, &first, &second) != 1) continue;
+      // The piece on the part's side of the cut goes.
+      const bool partSideIsSecond = coversLo == forward;
+      bobjDelete(partSideIsSecond ? second : first, 0);
+    }
+    ++done;
+  }
+  member = nullptr;
+  run.clear();
+  return done ? 1 : 0;
 }
 
 int acmdSubsetPlaceObjectsReady() {

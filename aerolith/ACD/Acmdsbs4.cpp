@@ -24,15 +24,15 @@ B_FigNode* drawCopy(const tagRPT& at, double angle, bool joinRun) {
     BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
     sheet = zum ? zum->firstSheet : nullptr;
   }
+  // A part that goes into a run stands between the two pieces of the member it was put into:
+  // the member is cut first so that the part drawn there joins both pieces.
+  if (joinRun && st.popInHead && bfigIsAlive(st.popInHead) && st.popInEngine) st.popInEngine->CutRun();
   B_FigNode* node = st.compDisp ? st.compDisp->DrawProc(sheet, at, angle) : nullptr;
   if (!node) {
     bgbMsgNotify(63, 0, 0);
     return nullptr;
   }
   BPG_CPlaceGroup::Instance()->Replace();
-  // A part that went into a run would be grouped with its run member here; the placement into
-  // runs is not carried by this library yet (the pop-in engine finds no run).
-  (void)joinRun;
   return node;
 }
 

@@ -14,6 +14,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "syskit.h"
+#include "ventui.h"
 #include "hostapp.h"
 #include "wizard.h"
 #include "figstore_internal.h"
@@ -165,6 +166,7 @@ const SetName kSetNames[] = {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.levelStep = uint16_t(v);
      },
      "level step of the current drawing's settings (1 to 65535): the step of a rise or drop on the route panel"},
+    {"branchLimit", false, 0, 0, [](double v) { AGB_sCSys.block.branchLimit = v; }, "branch length limit of the system settings"},
 };
 
 // The keys of the command's input.

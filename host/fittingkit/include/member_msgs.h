@@ -49,6 +49,7 @@ enum : uint32_t {
   ZFG_MSG_IS_ISOMETRIC = 0xC00527E5u,
   ZFG_MSG_CORNERS = 0xC00527FFu,
   ZFG_MSG_IS_FIXED_LEG = 0xC00527A2u,
+  ZFG_MSG_ATTR_WRITE = 0x52712u,   // attribute write: member_msgs_attrwrite.cpp
 };
 // The reply of ZFG_MSG_CORNERS: the lower four corners, then the upper four.
 struct ZFG_BziCorners {

@@ -52,6 +52,7 @@ class Z_CBziComn {
   int16_t GetDdctSizeH(int end = 0) const;
   int16_t GetDspiSize(int end = 0) const;
   int16_t GetPipeSize(int end = 0) const;
+  double GetLength_OfDbl(int which = 0) const;   // the part's nominal length (zbzi_length.cpp)
 
  protected:
   B_FigNode* m_node = nullptr;

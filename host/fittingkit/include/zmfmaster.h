@@ -153,10 +153,21 @@ class __attribute__((visibility("default"))) ZbaSupportBzi {
   int GetAgrreBziCodePos(const char* code);
   // The part's name at a position, null for another position.
   const char* GetBziName(int pos) const;
+  // The search of the members a command offers (zba_support_cond.cpp).
+  void SetCondGrp(int group);
+  void SetCondType(int type);
+  int AgrreFirst();
+  int AgrreNext();
+  int GetAgrreCondIndx(int listPos, int reserved) const;
+  const char* GetBziCode(int pos) const;
 
  private:
   std::vector<std::string> m_names;
   std::vector<std::string> m_codes;
+  int m_condGrp = 0;
+  std::vector<int> m_condTypes;
+  std::vector<int> m_found;
+  size_t m_cursor = 0;
 };
 
 // ---- master objects -----------------------------------------------------------------------

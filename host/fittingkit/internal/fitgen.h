@@ -26,6 +26,7 @@ bool tee(PartState* st, std::string* why);          // round, pipe and refrigera
 bool ductBranch(PartState* st, std::string* why);   // rectangular branch pieces and tees
 bool support(PartState* st, std::string* why);      // supports under a run (no ports)
 bool damper(PartState* st, std::string* why);       // fire dampers in a run
+bool inlinePart(PartState* st, std::string* why);   // dampers, valves and flanges inserted in a run
 bool flex(PartState* st, std::string* why);         // flexible ducts along a polyline
 bool reibaiLine(PartState* st, std::string* why);   // refrigerant pipe lines along a polyline
 

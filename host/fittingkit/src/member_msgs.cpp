@@ -439,5 +439,6 @@ void registerMemberMsgs() {
   registerPortMsgs();
   registerBokiMsgs();
   registerPickMsgs();
+  registerAttrWriteMsgs();
 }
 }  // namespace hs::fig

@@ -114,6 +114,8 @@ void writeGroups(FigData* d, const PartState& st) {
   r.lineForm = st.in.drawStyle ? st.in.drawStyle : 2;
   r.jointSet = 255;
   r.option = 255;
+  if (auto old = d->attrs.find(BZA_ROUTE); old != d->attrs.end() && old->second.size() >= sizeof(double))
+    std::memcpy(&r.lDim, old->second.data(), sizeof(double));   // the nominal length outlives a rebuild
   d->attrs[BZA_ROUTE] = bzaBlock(r);
   d->attrs[BZA_ENGINE_INPUT] = bzaBlock(inputRecord(st.in));
   d->attrs.erase(BZA_DUCT_ENDS);

@@ -190,6 +190,7 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
     case hs::parts::Gen::DuctBranch: ok = gen::ductBranch(&st, why); break;
     case hs::parts::Gen::Support: ok = gen::support(&st, why); break;
     case hs::parts::Gen::Damper: ok = gen::damper(&st, why); break;
+    case hs::parts::Gen::InlinePart: ok = gen::inlinePart(&st, why); break;
     case hs::parts::Gen::Flex: ok = gen::flex(&st, why); break;
     case hs::parts::Gen::ReibaiLine: ok = gen::reibaiLine(&st, why); break;
     default: return refuse(why, "no geometry for this kind of part");

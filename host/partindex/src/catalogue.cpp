@@ -144,6 +144,8 @@ namespace hs::parts {
 
 bool lookupJoint(const std::string& code, tagZ_BziSrchData* out);
 void jointCodes(std::vector<std::string>* out);
+bool lookupInline(const std::string& code, tagZ_BziSrchData* out);
+void inlineCodes(std::vector<std::string>* out);
 
 double pipeStandardLength(std::string_view pipeCode) {
   for (const auto& p : kPipes)
@@ -175,20 +177,21 @@ bool lookup(std::string_view code, tagZ_BziSrchData* out) {
   if (c.size() != 10) return false;
   std::string_view fam = std::string_view(c).substr(0, 4), kind = std::string_view(c).substr(4);
   const FamilyDef* f = findFamily(fam);
-  if (!f) return lookupJoint(c, out);
+  if (!f) return lookupJoint(c, out) || lookupInline(c, out);
   for (const auto& k : kKinds) {
     if (fam == k.family && kind == k.kind) {
       if (out) fill(out, c, *f, k);
       return true;
     }
   }
-  return false;
+  return lookupInline(c, out);
 }
 
 std::vector<std::string> codes() {
   std::vector<std::string> r;
   for (const auto& k : kKinds) r.push_back(std::string(k.family) + k.kind);
   jointCodes(&r);
+  inlineCodes(&r);
   for (const auto& p : kPipes) r.push_back(std::string("PIPE") + p.code);
   return r;
 }

@@ -325,6 +325,8 @@ void follow(const EventResult& res, int phase) {
     return;
   }
   Answer a = hs::wizard::decode(res.word, phase);
+  // A resume answered with a move to another input goes on from there.
+  if (phase == BCD_PHASE_RESUME && a.act != Act::Suspended) r.suspended = false;
   switch (a.act) {
     case Act::Unknown:
       finishRun("failed");
@@ -432,7 +434,10 @@ enum class Given { Point, Pick, Number, Text, Word };
 
 // A point or pick clicked with Ctrl held carries the modifier bit that the steps read as a
 // Ctrl+click.
-static uint32_t clickWord(uint32_t word) { return GetKeyState(VK_CONTROL) < 0 ? word | hs::wizard::EV_NEXT_BASE : word; }
+static uint32_t clickWord(uint32_t word) {
+  if (GetKeyState(VK_SHIFT) < 0) word |= hs::wizard::EV_MODIFIER;   // a Shift+click carries the modifier bit
+  return GetKeyState(VK_CONTROL) < 0 ? word | hs::wizard::EV_NEXT_BASE : word;
+}
 
 bool giveInput(Given kind, uint32_t word, const tagRPT3& p, B_FigNode* node, double number,
                const std::string& text, int16_t zid) {

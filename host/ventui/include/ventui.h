@@ -115,6 +115,7 @@ class AGB_CSys {
   CWnd* dmeasSheet = nullptr;
   CWnd* dmeasFrame = nullptr;
   int dmeasOpen = 0;
+  double flexLongLength = 5000.0;   // the current long flexible-duct length (mm)
 
   int GetSekkeiMode() const { return sekkeiMode; }
   // Switching design mode on keeps the block's supply sizes of the moment, for ResetSuplySize.
@@ -143,6 +144,9 @@ class AGB_CSys {
   void SetUpdnLineData(const tagZGB_UpDownPrm* in);
   int GetUpdnArrowSetting(UpdnArrowSetting* out) const;
   void SetUpdnArrowSetting(const UpdnArrowSetting* in);
+  // The insertion-sheet settings of the member insertion (agb_sounyu.h), kept likewise.
+  int GetBziSounyu(struct tagZGB_Save_Sounyu* out) const;
+  void SetBziSounyu(const struct tagZGB_Save_Sounyu* in);
   // The user's own rise/drop usage symbols, kept likewise.
   int GetUpdnYoto(tagAGB_UpdnYoto* out) const;
   void SetUpdnYoto(const tagAGB_UpdnYoto* in);

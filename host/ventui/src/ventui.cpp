@@ -102,6 +102,7 @@ void AGB_CSys::SetDefaults() {
   supplyKept = false;
   handOff = 0;
   athreedFlag = 0;
+  flexLongLength = 5000.0;
   subsetLibrary.Empty();
   subsetRegData.Empty();
   subsetClass[0] = subsetClass[1] = subsetClass[2] = 0;

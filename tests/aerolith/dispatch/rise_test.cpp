@@ -166,7 +166,8 @@ TEST_F(RiseThroughDispatcher, AShortRiseClimbsBetweenTwo45DegreeElbowsAndGoesOnT
   expectMeetingPortsJoined();
   EXPECT_EQ(openPorts().size(), 2u) << dumpParts();
   EXPECT_NEAR(segOut.s.z, segOut.e.z, 1e-6);
-  EXPECT_NEAR(segOut.e.x, 3000, 1e-6);
+  // The drawn line (x 3000) is the duct's edge: the axis runs half the width beside it.
+  EXPECT_NEAR(segOut.e.x, 2800, 1e-6);
   EXPECT_NEAR(segOut.e.y, 5000, 1e-6);
   // Level beyond the upper elbow and on towards the pick.
   for (B_FigNode* f : parts()) {

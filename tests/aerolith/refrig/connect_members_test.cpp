@@ -1,5 +1,6 @@
 // The ordinary mode of route step 504: two ducts or pipes joined by a run, refused picks with their
 // messages, the keys of the third input, and the start, end and resume phases of the step.
+#include "ACD_FlxSel.h"
 #include "connect_fixture.h"
 #include "AcmdRootData.h"
 #include "AcmdRouteWork.h"
@@ -283,7 +284,7 @@ TEST_F(ConnectMembers, AFlexibleConnectionAsksForTheFlexibleDuctAtCreation) {
   ASSERT_TRUE(pick(2900, 0));
   ASSERT_TRUE(pick(5000, 3100));
   acmdRootData.flexible = 1;
-  box.actions = {{hs::DialogAction::Set, IDC_FLXSEL_CODE, "#1"}, {hs::DialogAction::Ok, 0, ""}};
+  box.actions = {{hs::DialogAction::Set, IDC_FLXSEL_LIST, "#1"}, {hs::DialogAction::Ok, 0, ""}};
   ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
   EXPECT_EQ(status(), 0x2000022);
   EXPECT_TRUE(box.actions.empty());

@@ -92,8 +92,9 @@ TEST_F(SelectionSize, ASelectedStraightChangesAndAnUnselectedElbowTakesItsSizeAt
   EXPECT_EQ(ports(run[1])[1].size[0], 400);
   EXPECT_EQ(ports(run[1])[1].size[1], 300);
   EXPECT_EQ(ports(run[2])[0].size[0], 400);
+  // Open only at the run's two ends, each half the width beside the drawn line (its edge).
   for (B_FigNode* m : run)
-    for (const FigPort& p : ports(m)) EXPECT_NE(p.partner == 0, dist(p.pos, {0, 200, 2650}) > 1 && dist(p.pos, {3000, 3000, 2650}) > 1);
+    for (const FigPort& p : ports(m)) EXPECT_NE(p.partner == 0, dist(p.pos, {0, 200, 2650}) > 1 && dist(p.pos, {2800, 3000, 2650}) > 1);
   expectJoinsMeet();
   EXPECT_EQ(bselGetSelCount(), 0);
 }

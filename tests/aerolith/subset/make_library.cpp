@@ -1,5 +1,6 @@
 // Writes the placement sessions' data folder: the parts library of library_fixture.h and a
-// drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150).
+// drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150), and
+// a drawing "sloped.db" with the same duct rising to (3000, 0, 450).
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -27,9 +28,19 @@ int main(int argc, char** argv) {
   partRecord(&rec, &attr, zum, sheet, "DDCTD01STT", {0, 0, 150}, {{3000, 0, 150}, {0, 0, 151}});
   attr.sysKind = 2;
   for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
-  if (!bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1)) return 1;
+  B_FigNode* level = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  if (!level) return 1;
   std::string error;
   if (!hs::fig::saveDrawing(dir + "/duct.db", &error)) {
+    std::fprintf(stderr, "make_library: %s\n", error.c_str());
+    return 1;
+  }
+  if (bobjDelete(level, 0) != 0) return 1;
+  partRecord(&rec, &attr, zum, sheet, "DDCTD01STT", {0, 0, 150}, {{3000, 0, 450}, {0, 0, 151}});
+  attr.sysKind = 2;
+  for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
+  if (!bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1)) return 1;
+  if (!hs::fig::saveDrawing(dir + "/sloped.db", &error)) {
     std::fprintf(stderr, "make_library: %s\n", error.c_str());
     return 1;
   }

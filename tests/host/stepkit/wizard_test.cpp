@@ -453,6 +453,23 @@ TEST_F(Wizard, SuspendAndResumeAskForTheStep) {
   EXPECT_EQ(g_seen.back().phase, 1200);
 }
 
+// A step that finds at resume that what it worked on changed moves back to an earlier input: the
+// command is no longer suspended and takes that input.
+TEST_F(Wizard, AResumeAnsweredWithAMoveGoesOnAtThatInput) {
+  g_answer = [](tagBCD_IF_Item* item) -> int32_t {
+    if (item->counter == 1600) return 0x82FFFFF;   // one input back
+    return genericAnswer(item);
+  };
+  ASSERT_TRUE(wz::start("tcmd"));
+  ASSERT_TRUE(wz::point({1, 1, 0}));
+  EXPECT_EQ(wz::currentInput(), 1);
+  ASSERT_TRUE(wz::suspend());
+  ASSERT_TRUE(wz::resume());
+  EXPECT_EQ(wz::currentInput(), 0);
+  ASSERT_TRUE(wz::point({2, 2, 0}));   // taken: the command is not suspended
+  EXPECT_EQ(g_seen.back().phase, 1200);
+}
+
 int g_condCalls = 0;
 int g_trackCalls = 0;
 int g_backCalls = 0;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "agb_sounyu.h"
 #include "ventui.h"
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
@@ -84,3 +85,22 @@ TEST(Notifications, AirConditioningNotificationIsRecorded) {
 }
 
 }  // namespace
+
+// The insertion-sheet settings: a started host keeps a cleared record, a stored record is read
+// back whole, and a restart clears it again.
+TEST(InsertionSheetSettings, AreKeptForTheSessionAndClearedByARestart) {
+  hs::resetAll();
+  tagZGB_Save_Sounyu rec;
+  std::memset(&rec, 0x5A, sizeof rec);
+  ASSERT_EQ(AGB_sCSys.GetBziSounyu(&rec), 1);
+  for (uint8_t b : rec.bytes) ASSERT_EQ(b, 0);
+  for (size_t i = 0; i < sizeof rec.bytes; ++i) rec.bytes[i] = static_cast<uint8_t>(i * 7);
+  AGB_sCSys.SetBziSounyu(&rec);
+  tagZGB_Save_Sounyu back{};
+  AGB_sCSys.GetBziSounyu(&back);
+  EXPECT_EQ(std::memcmp(&rec, &back, sizeof rec), 0);
+  EXPECT_EQ(AGB_sCSys.GetBziSounyu(nullptr), 0);
+  hs::resetAll();
+  AGB_sCSys.GetBziSounyu(&back);
+  EXPECT_EQ(back.bytes[7], 0);
+}

@@ -1,0 +1,429 @@
+// Member deletion of "bedit" (step 502): one picked member or component per pass. A straight
+// picked at an end where a straight of the same code goes on is stretched over it; any other
+// member is taken out of its run and the gap is closed by the deletion analysis's run; the
+// joints of the neighbours are noted before and rebuilt after.
+#include "AcmdBEdit01.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_BokiReattach.h"
+#include "ACC_RecInit.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "acd_bzidel.h"
+#include "acl_flange.h"
+#include "codekit.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "ventui.h"
+#include "zbzi.h"
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr double kTol = 0.01;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+uint32_t kindWord(B_FigNode* n) { return n ? (n->kind & 0xFFFF) : 0; }
+bool isMemberKind(uint32_t k) { return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600 || k == FIG_KIND_MEMBER_480; }
+
+double dist(const tagRPT3& a, const tagRPT3& b) {
+  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+
+// The mode word of the system record is 1 while the step works.
+struct StatusKeep {
+  int32_t kept = ZGB_sCSys.statusWord;
+  StatusKeep() { ZGB_sCSys.statusWord = 1; }
+  ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
+};
+
+// What the pick check found, for the pass.
+struct DeleteWork {
+  B_FigNode* pickFig = nullptr;
+  B_FigNode* partnerFig = nullptr;
+  int32_t pickEnd = -1;
+  int32_t partnerEnd = -1;
+};
+
+struct DeleteStepRecord {
+  tagBCD_WIZD_Save host;
+  DeleteWork work;
+};
+tagBCD_PromptDef s_prompts[1];
+tagBCD_PickDef s_picks[1];
+tagBCD_InputDef s_inputs[1];
+tagBCD_InputWork s_work[1];
+tagBCD_SelDef s_sel[1];
+tagBCD_InputItem s_items[1];
+
+DeleteStepRecord s_rec = [] {
+  DeleteStepRecord r{};
+  acmdBindStepRecord(r.host, acmdSteps_bedit, sizeof(DeleteStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
+  s_prompts[0].enable = 1;
+  s_prompts[0].guidance = 0x4202;
+  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs[0].head[1] = 1;
+  s_inputs[0].mode = 0x100;
+  s_sel[0] = {1, &acmdSelCondMemberText, &acmdBEditDeletePickCheck, nullptr, nullptr, 0};
+  return r;
+}();
+
+// The change record of a reshape or copy of a part to a new form.
+struct ChangeRec {
+  B_CFormVctPt form;
+  tagZFG_BziChgRec rec{};
+  ChangeRec(B_FigNode* tpl, const std::vector<tagRPT3>& pts) {
+    for (const tagRPT3& p : pts) form.Add(p);
+    rec.fig = tpl;
+    rec.mode = 3;
+    rec.form = &form;
+  }
+};
+
+void rebuildJoints(B_FigNode* n) {
+  if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+}
+
+int deletePlainly(B_FigNode* n, int site) {
+  if (!alive(n)) return 1;
+  for (B_FigNode* a : acmdBEditAnnotationsOf(n)) bobjSend(a, ZBO_MSG_DELETE, nullptr);
+  if (bobjDelete(n, 0) != 0) {
+    ldbgSetErr(acmdBEditSourceInfo.base() | static_cast<uint32_t>(site));
+    return 0;
+  }
+  return 1;
+}
+
+// The figure kind of new pieces: the member families by the figure's kind or composed kind.
+uint32_t pieceKind(B_FigNode* n) {
+  const uint32_t k = kindWord(n), ex = accFigNodeKindEx(n);
+  if (k == FIG_KIND_MEMBER || ex == 0x50120) return FIG_KIND_MEMBER;
+  if (k == FIG_KIND_MEMBER_600 || ex == 0x60120) return FIG_KIND_MEMBER_600;
+  if (k == FIG_KIND_MEMBER_480 || ex == 0x40120) return FIG_KIND_MEMBER_480;
+  return k;
+}
+
+// A new straight of the analysis's code and sizes from `s` to `e` (the host may make it shorter:
+// the piece's own end is where it ended).
+B_FigNode* createStraight(const ACD_CBziDel& del, uint32_t kind, const tagRPT3& s, const tagRPT3& e,
+                          const tagRPT3& orient) {
+  BGB_CSheet* sheet = del.sheet;
+  if (!sheet || !sheet->zum) return nullptr;
+  tagACD_BziCreateParm rec;
+  accInitSettingsParm(&rec);
+  tagACD_BziAttrRec attr;
+  accBziAttrRecInit(&attr);
+  accCopyAgbSettings(&attr);
+  attr.flag14 = 0;
+  attr.levelRef = 0;
+  attr.flag465 = 1;
+  attr.flag466 = 1;
+  if (del.runClass == 0) {
+    for (auto& p : attr.wh) {
+      p[0] = static_cast<uint16_t>(del.width);
+      p[1] = static_cast<uint16_t>(del.height);
+    }
+  } else if (del.runClass == 0x1000) {
+    for (auto& d : attr.dia) d = static_cast<uint16_t>(del.width);
+  } else {
+    for (auto& p : attr.pipe) p = static_cast<uint16_t>(del.pipeSize);
+  }
+  lstrCopyField(rec.code, del.code, sizeof(rec.code) - 1);
+  rec.start = s;
+  rec.pts[0] = e;
+  rec.pts[1] = add(s, orient);
+  rec.segCount = 1;
+  rec.zum = sheet->zum;
+  rec.shoki = ZGB_sCSys.GetShoki(sheet->zum);
+  rec.attr = &attr;
+  rec.sheet = sheet;
+  rec.flag552 = 0;
+  ACC_CMainDataGuard guard(0, 1);
+  return bobjCreate(sheet, kind, 6, &rec, 1);
+}
+
+// The end of a piece's axis (point 1).
+tagRPT3 axisEnd(B_FigNode* n) {
+  const std::vector<tagRPT3> p = accFigPoints(n);
+  return p.size() >= 2 ? p[1] : tagRPT3{};
+}
+
+}  // namespace
+
+// The annotations of a member: its annotation texts that answer their record.
+std::vector<B_FigNode*> acmdBEditAnnotationsOf(B_FigNode* member) {
+  std::vector<B_FigNode*> out;
+  if (!alive(member)) return out;
+  Z_CBokiBziCone cone(member);
+  for (int i = 0; i < cone.GetCnt(); ++i) {
+    B_FigNode* a = cone.GetCone(i);
+    if (alive(a) && accFigNodeKindEx(a) == 0x50070) out.push_back(a);
+  }
+  return out;
+}
+
+// Hangs the annotations on `member` (the first word of each one's record goes with it).
+void acmdBEditHangOn(const std::vector<B_FigNode*>& texts, B_FigNode* member) {
+  if (!alive(member)) return;
+  for (B_FigNode* a : texts) {
+    if (!alive(a)) continue;
+    tagACC_BokiRecordRequest req;
+    if (bobjSend(a, ACC_MSG_BOKI_RECORD, &req) != 0 || !req.copy) continue;
+    tagACC_BokiRecord rec{};
+    std::memcpy(rec.bytes, req.copy, sizeof rec.bytes);
+    std::free(req.copy);
+    tagACC_BokiRepoint to{member, rec.firstWord(), 1, -1};
+    bobjSend(a, ACC_MSG_BOKI_REPOINT, &to);
+  }
+}
+
+int acmdSelCondMemberText(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  if (rec && rec->inputItems && rec->curInput >= 0 && rec->curInput < rec->inputCount)
+    rec->inputItems[rec->curInput].words[0] = 0;
+  return 0;
+}
+
+int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result, const std::vector<B_FigNode*>* mates) {
+  if (result) *result = nullptr;
+  const uint32_t kind = pieceKind(member);
+  ACD_CBziDel del;
+  if (del.PopOutCheck1(member, mates) == 0) return deletePlainly(member, __LINE__);
+  if (del.PopOutCheck2() == 0 || del.merge[0] == 1 || del.merge[1] == 1) return deletePlainly(del.member, __LINE__);
+  const tagRPT3 runS = del.form.GetPt(0), runE = del.form.GetPt(1);
+  const tagRPT3 orient = sub(del.form.GetPt(2), runS);
+  B_FigNode* kept = del.reuse[del.sideIndex] ? del.side[del.sideIndex] : nullptr;
+  const int otherSide = 1 - del.sideIndex;
+  B_FigNode* other = del.reuse[otherSide] ? del.side[otherSide] : nullptr;
+  // The member's own annotations go with it, and so do the companions the run reaches over.
+  if (deletePlainly(del.member, __LINE__) == 0) return 0;
+  if (mates)
+    for (B_FigNode* m : *mates) deletePlainly(m, __LINE__);
+  ACC_CMainDataGuard guard(0, 1);
+  B_FigNode* last = nullptr;
+  tagRPT3 from = runS;
+  if (kept) {
+    // The kept straight keeps its own direction: laid from the run's end nearer its start.
+    const std::vector<tagRPT3> pts = accFigPoints(kept);
+    const tagRPT3 own = pts.size() >= 2 ? sub(pts[1], pts[0]) : tagRPT3{};
+    const tagRPT3 run = sub(runE, runS);
+    const bool backwards = own.x * run.x + own.y * run.y + own.z * run.z < 0;
+    const tagRPT3 s = backwards ? runE : runS, e = backwards ? runS : runE;
+    ChangeRec chg(kept, {s, e, add(s, orient)});
+    const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(other);
+    if (bobjSend(kept, FIT_MSG_NEW_FORM, &chg.rec) != FIG_MSG_REFUSED) {
+      last = chg.rec.fig && alive(chg.rec.fig) ? chg.rec.fig : kept;
+      acmdBEditHangOn(carried, last);
+      if (other && bobjDelete(other, 0) != 0) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+      rebuildJoints(last);
+      if (backwards) return 1;   // a reshape is never cut shorter than asked
+      from = axisEnd(last);
+    }
+  }
+  // New pieces from where the run stands to its end; the host may cut them at standard length.
+  for (int guardCount = 0; dist(from, runE) > kTol && guardCount < 1000; ++guardCount) {
+    B_FigNode* piece = createStraight(del, kind, from, runE, orient);
+    if (!alive(piece)) break;
+    rebuildJoints(piece);
+    last = piece;
+    from = axisEnd(piece);
+  }
+  if (result) *result = last;
+  return 1;
+}
+
+void acmdBEditCollectJointMates(B_FigNode* member, std::vector<B_FigNode*>* out) {
+  char code[16] = {};
+  if (!out || !alive(member) || zfigBziGetBziCode(member, code) != 1 || aclChkFlngNode(code, nullptr) == 0) return;
+  for (const ZFG_PortEntry& p : accPortList(member)) {
+    if (p.joinedId <= 0) continue;
+    B_FigNode* f = bfigNode(bfigGetNodeZum(member), static_cast<uint32_t>(p.joinedId));
+    char fc[16] = {};
+    if (alive(f) && zfigBziGetBziCode(f, fc) == 1 && std::strncmp(fc, "ZFLG", 4) == 0) out->push_back(f);
+  }
+}
+
+void acmdBEditNoteConnects(B_FigNode* removed, std::vector<tagACD_BefDelCnctInfo>* notes,
+                           const std::vector<B_FigNode*>* skip) {
+  if (!removed || !notes || !alive(removed)) return;
+  const int32_t saved = ZGB_sCSys.statusWord;
+  ZGB_sCSys.statusWord = 0;
+  for (const ZFG_PortEntry& p : accPortList(removed)) {
+    if (p.joinedId <= 0) continue;
+    B_FigNode* c = bfigNode(bfigGetNodeZum(removed), static_cast<uint32_t>(p.joinedId));
+    B_FigNode* from = removed;
+    // A companion removed in the same pass is looked through.
+    for (int guard = 0; skip && alive(c) && guard < 8 && std::find(skip->begin(), skip->end(), c) != skip->end(); ++guard) {
+      B_FigNode* beyond = nullptr;
+      for (const ZFG_PortEntry& q : accPortList(c))
+        if (q.joinedId > 0 && static_cast<uint32_t>(q.joinedId) != from->id)
+          beyond = bfigNode(bfigGetNodeZum(c), static_cast<uint32_t>(q.joinedId));
+      from = c;
+      c = beyond;
+    }
+    if (!alive(c)) continue;
+    if (!isMemberKind(kindWord(c)) || bobjSend(c, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) {
+      notes->push_back({c, p.joinedCtr});
+      continue;
+    }
+    // A straight neighbour is reshaped or replaced: the figure beyond its far end is noted.
+    for (const ZFG_PortEntry& q : accPortList(c)) {
+      if (q.joinedId <= 0 || static_cast<uint32_t>(q.joinedId) == from->id) continue;
+      B_FigNode* f = bfigNode(bfigGetNodeZum(c), static_cast<uint32_t>(q.joinedId));
+      if (alive(f)) notes->push_back({f, q.joinedCtr});
+    }
+  }
+  ZGB_sCSys.statusWord = saved;
+}
+
+int acmdBEditDeletePickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  StatusKeep keep;
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  B_FigNode* node = pr ? pr->node : nullptr;
+  if (!pr || !bclbZidExistChk(pr->zid) || !alive(node)) return kRefuse;
+  DeleteWork& w = s_rec.work;
+  const uint32_t k = kindWord(node);
+  if (k == FIG_KIND_COMPONENT) {
+    const uint32_t ex = bfigHandleID(node);
+    if (ex != 0x50120 && ex != 0x60120) return kRefuse;
+    w = {node, nullptr, -1, -1};
+    return 0;
+  }
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return kRefuse;
+  w = {node, nullptr, -1, -1};
+  if (bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return 0;
+  // A pick at an end of a straight: the straight of the same code joined there is its partner.
+  tagZFG_BziGetSizeParm q{};
+  q.pt = {pr->point.x, pr->point.y};
+  q.zid = pr->zid;
+  q.sheetWord = pr->zid2;
+  const int16_t r = zfigBziGetSize(node, 1, 1, &q, nullptr);
+  if (r != ZFG_SIZE_END0 && r != ZFG_SIZE_END) return 0;
+  Z_CBzi bzi(node, 1);
+  int port = -1;
+  for (int i = 0; i < bzi.GetFlngCnt(); ++i)
+    if (bzi.GetCtrNo(i) == q.endNo) port = i;
+  if (port < 0) return 0;
+  for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+    if (bzi.GetConnectOwnNo(i) != port) continue;
+    B_FigNode* other = bzi.GetConnectNode(i);
+    if (!alive(other) || bobjSend(other, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return 0;
+    char a[16] = {}, b[16] = {};
+    if (zfigBziGetBziCode(node, a) != 1 || zfigBziGetBziCode(other, b) != 1 || std::strcmp(a, b) != 0) return 0;
+    Z_CBzi ob(other, 1);
+    const int farPort = ob.GetPairCtrNo(bzi.GetConnectCtrNo(i));
+    if (farPort < 0) return 0;
+    w.partnerFig = other;
+    w.pickEnd = q.endNo;
+    w.partnerEnd = ob.GetCtrNo(farPort);
+  }
+  return 0;
+}
+
+namespace {
+
+// The picked straight stretched over its partner of the same code, which goes; the partner's
+// annotations hang on the stretched piece.
+void dissolveJoint(const DeleteWork& w, std::vector<tagACD_BefDelCnctInfo>* notes) {
+  acmdBEditNoteConnects(w.pickFig, notes);
+  std::vector<tagRPT3> a = accFigPoints(w.pickFig);
+  const std::vector<tagRPT3> b = accFigPoints(w.partnerFig);
+  if (w.pickEnd < 0 || w.partnerEnd < 0 || static_cast<size_t>(w.pickEnd) >= a.size() ||
+      static_cast<size_t>(w.partnerEnd) >= b.size())
+    return;
+  if (a.size() > 2 && w.pickEnd == 0) a[2] = add(a[2], sub(b[static_cast<size_t>(w.partnerEnd)], a[0]));
+  a[static_cast<size_t>(w.pickEnd)] = b[static_cast<size_t>(w.partnerEnd)];
+  const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(w.partnerFig);
+  ACC_CMainDataGuard guard(0, 1);
+  // The picked piece is stretched first: when it cannot be, the partner stays.
+  ChangeRec chg(w.pickFig, a);
+  if (bobjSend(w.pickFig, FIT_MSG_NEW_FORM, &chg.rec) == FIG_MSG_REFUSED) {
+    ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+    return;
+  }
+  B_FigNode* fig = chg.rec.fig && alive(chg.rec.fig) ? chg.rec.fig : w.pickFig;
+  acmdBEditHangOn(carried, fig);
+  if (bobjDelete(w.partnerFig, 0) != 0) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+  rebuildJoints(fig);
+}
+
+void deletePass() {
+  DeleteWork w = s_rec.work;
+  if (!alive(w.pickFig)) return;
+  std::vector<tagACD_BefDelCnctInfo> notes;
+  if (alive(w.partnerFig)) {
+    dissolveJoint(w, &notes);
+  } else {
+    // A flanged member goes with its pair flanges; the notes look past them.
+    std::vector<B_FigNode*> mates;
+    acmdBEditCollectJointMates(w.pickFig, &mates);
+    acmdBEditNoteConnects(w.pickFig, &notes, &mates);
+    acmdBEditDeleteRejoin(w.pickFig, nullptr, &mates);
+    for (B_FigNode* m : mates)
+      if (alive(m)) acmdBEditDeleteRejoin(m, nullptr, nullptr);
+  }
+  // The noted joints are made again where they stand.
+  const int32_t saved = ZGB_sCSys.statusWord;
+  ZGB_sCSys.statusWord = ZGB_SYS_TYPE_REJOIN;
+  for (const tagACD_BefDelCnctInfo& n : notes) {
+    if (!alive(n.figure) || n.number < 0) continue;
+    uint16_t word = static_cast<uint16_t>(n.number);
+    zfigSetBziSetugoInfo(n.figure, 1, 0, nullptr, &word);
+  }
+  ZGB_sCSys.statusWord = saved;
+}
+
+}  // namespace
+
+int acmdBEditDeleteStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
+        answer = ACMD_ANS_CANCELLED;
+      } else if (w->inputGiven == 0) {
+        answer = ACMD_ANS_TAKEN;
+      } else {
+        StatusKeep keep;
+        deletePass();
+        answer = ACMD_ANS_EXEC;
+      }
+      break;
+    case BCD_PHASE_EXEC: {
+      StatusKeep keep;
+      deletePass();
+      answer = ACMD_ANS_EXEC;
+      break;
+    }
+    case BCD_PHASE_START: answer = ACMD_ANS_START; break;
+    case BCD_PHASE_END: answer = ACMD_ANS_END; break;
+    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
+    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    default: return 0;
+  }
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+ACMD_STEP(bedit, 502, acmdBEditDeleteStep);

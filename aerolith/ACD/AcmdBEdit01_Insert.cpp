@@ -1,0 +1,660 @@
+// Member insertion of "bedit" (step 501): the insertion sheet, the pick of the run, the end of
+// the inserted member with its preview, and the confirmation that cuts the run and places the
+// part between the two cut ends, joined on both sides. After each insertion the step asks for
+// the next run, until the command ends.
+#include "AcmdBEdit01.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_RecInit.h"
+#include "ACD_BSOU.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "acl_flange.h"
+#include "agb_sounyu.h"
+#include "codekit.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "partindex.h"
+#include "propkit.h"
+#include "ventui.h"
+#include "zbzi.h"
+
+tagACD_BziSounyuParm acmdBziSounyuParm;
+tagACD_BziSounyuWork acmdBziSounyuWork;
+
+namespace {
+
+constexpr int32_t kNext = 0xC300001;
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kBackToPick = 0x82FFFFE;
+constexpr int32_t kBackToPickFromEnd = 0x82FFFFF;
+constexpr double kTol = 0.01;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double dist(const tagRPT3& a, const tagRPT3& b) { return std::sqrt(dot(sub(a, b), sub(a, b))); }
+tagRPT3 unit(const tagRPT3& a) {
+  const double l = std::sqrt(dot(a, a));
+  return l > 0 ? mul(a, 1.0 / l) : a;
+}
+
+struct StatusKeep {
+  int32_t kept = ZGB_sCSys.statusWord;
+  StatusKeep() { ZGB_sCSys.statusWord = 1; }
+  ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
+};
+
+struct InsertStepRecord {
+  tagBCD_WIZD_Save host;
+  uint8_t own[64];
+};
+tagBCD_PromptDef s_prompts[4];
+tagBCD_PickDef s_picks[4];
+tagBCD_InputDef s_inputs[4];
+tagBCD_InputWork s_work[4];
+tagBCD_SelDef s_sel[4];
+tagBCD_InputItem s_items[4];
+
+int selCondClearAll(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  return 0;
+}
+
+InsertStepRecord s_rec = [] {
+  InsertStepRecord r{};
+  acmdBindStepRecord(r.host, acmdSteps_bedit, sizeof(InsertStepRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
+  const int16_t guidance[4] = {0x4138, 0x4200, 0x4233, 0x4201};
+  for (int i = 0; i < 4; ++i) {
+    s_prompts[i].enable = 1;
+    s_prompts[i].guidance = guidance[i];
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+    s_inputs[i].mode = 0x100;
+  }
+  s_sel[1] = {1, &selCondClearAll, &acmdBziSounyuPickCheck, nullptr, nullptr, 0};
+  s_inputs[2].func1 = &acmdBziSounyuLengthDrag;
+  s_inputs[3].func1 = &acmdBziSounyuConfirmDrag;
+  return r;
+}();
+
+int keyed(uint32_t code, const char* text = nullptr) {
+  const char* inserts[2] = {text, nullptr};
+  bmsgSet(code, 4, text ? inserts : nullptr, 0);
+  return bmsgDispMsgBox(0);
+}
+
+// ---- the picked run ------------------------------------------------------------------------------
+
+// The axis of a straight: start, end and the orientation vector.
+struct Axis {
+  tagRPT3 s, e, orient{0, 0, 1};
+};
+bool axisOf(B_FigNode* n, Axis* a) {
+  const std::vector<tagRPT3> p = accFigPoints(n);
+  if (p.size() < 2) return false;
+  a->s = p[0];
+  a->e = p[1];
+  if (p.size() >= 3 && dist(p[2], p[0]) > 1e-9) a->orient = sub(p[2], p[0]);
+  return dist(a->s, a->e) > kTol;
+}
+
+// The foot of a point on the line of the picked member's axis (the point's plan position
+// projected, the height taken from the axis).
+tagRPT3 onAxis(const tagRPT& p) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const tagRPT3 d = sub(w.axisE, w.axisS);
+  const double plan = d.x * d.x + d.y * d.y;
+  if (plan < 1e-12) return w.axisS;
+  const double t = ((p.x - w.axisS.x) * d.x + (p.y - w.axisS.y) * d.y) / plan;
+  return add(w.axisS, mul(d, t));
+}
+
+// The part's creation record at the insertion: from `from` towards `to`, the member's sizes.
+struct PartRec {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  PartRec(const char* code, const tagRPT3& from, const tagRPT3& to) {
+    const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+    accInitSettingsParm(&rec);
+    accBziAttrRecInit(&attr);
+    accCopyAgbSettings(&attr);
+    attr.flag14 = 0;
+    attr.levelRef = 0;
+    attr.flag465 = 1;
+    attr.flag466 = 1;
+    for (auto& p : attr.wh) {
+      p[0] = static_cast<uint16_t>(w.sizeW);
+      p[1] = static_cast<uint16_t>(w.sizeH);
+    }
+    for (auto& d : attr.dia) d = static_cast<uint16_t>(w.sizeW);
+    for (auto& p : attr.pipe) p = static_cast<uint16_t>(w.pipeSize);
+    lstrCopyField(rec.code, code, sizeof(rec.code) - 1);
+    rec.segCount = 1;
+    rec.start = from;
+    rec.pts[0] = to;
+    rec.pts[1] = add(from, w.orient);
+    BGB_CSheet* sheet = w.pickSheet;
+    rec.zum = sheet ? sheet->zum : nullptr;
+    rec.shoki = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+    rec.attr = &attr;
+    rec.sheet = sheet;
+  }
+};
+
+// Where the part lies: its start at insStart, along the insertion's direction, its length the
+// sheet's L for a part that takes one, else its own. False when the part cannot be made there.
+bool partSpan(tagRPT3* endOut, B_CListForm* outline) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const double len = w.lsun > 0 ? w.lsun : 1000.0;
+  const tagRPT3 to = add(w.insStart, mul(w.dir, len));
+  PartRec p(w.partCode, w.insStart, to);
+  ZFG_PreBziQuery q;
+  q.parm = &p.rec;
+  q.figTable = outline;
+  if (bobjSendStatic(FIG_KIND_MEMBER, w.pickSheet, ZFG_MSG_PRE_BZI, &q) != 0) return false;
+  const tagRPT3* e = zfigPrePoint(&q.points, 1);   // the axis: its start, its end, the orientation point
+  const bool ok = e != nullptr;
+  if (ok && endOut) *endOut = *e;
+  zfigPrePointsFree(&q.points);
+  return ok;
+}
+
+// The straights the part covers, from the picked one on along the direction: each next one is
+// joined at the far end of the one before and lies on the line. False when the part would
+// reach past the run (a free end, a fitting or a bend).
+bool spannedMembers(const tagRPT3& end, std::vector<B_FigNode*>* out) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  out->clear();
+  B_FigNode* cur = w.pickNode;
+  for (int guard = 0; cur && guard < 1000; ++guard) {
+    out->push_back(cur);
+    Axis a;
+    if (!axisOf(cur, &a)) return false;
+    const tagRPT3 front = dot(sub(a.e, a.s), w.dir) > 0 ? a.e : a.s;
+    if (dot(sub(front, end), w.dir) >= -kTol) return true;   // the part ends inside this one
+    // The next straight: the figure joined at the front end.
+    B_FigNode* next = nullptr;
+    for (const ZFG_PortEntry& p : accPortList(cur)) {
+      if (dist(p.point, front) > kTol || p.joinedId <= 0) continue;
+      next = bfigNode(bfigGetNodeZum(cur), static_cast<uint32_t>(p.joinedId));
+    }
+    if (!alive(next) || bobjSend(next, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return false;
+    Axis na;
+    if (!axisOf(next, &na)) return false;
+    const tagRPT3 nd = unit(sub(na.e, na.s));
+    if (std::fabs(std::fabs(dot(nd, w.dir)) - 1) > 1e-6) return false;
+    cur = next;
+  }
+  return false;
+}
+
+// The change record of a reshape or copy to the new axis s -> e.
+struct ChangeRec {
+  B_CFormVctPt form;
+  tagZFG_BziChgRec rec{};
+  ChangeRec(B_FigNode* tpl, const tagRPT3& s, const tagRPT3& e, const tagRPT3& orient) {
+    form.Add(s);
+    form.Add(e);
+    form.Add(add(s, orient));
+    rec.fig = tpl;
+    rec.mode = 3;
+    rec.form = &form;
+  }
+};
+
+// The piece of a straight between two of its axis points, kept in the straight's own direction.
+void reshapeTo(B_FigNode* n, const tagRPT3& a, const tagRPT3& b) {
+  Axis ax;
+  if (!axisOf(n, &ax)) return;
+  const bool forward = dot(sub(b, a), sub(ax.e, ax.s)) > 0;
+  const tagRPT3 s = forward ? a : b, e = forward ? b : a;
+  ChangeRec chg(n, s, e, ax.orient);
+  if (bobjSend(n, FIT_MSG_NEW_FORM, &chg.rec) == FIG_MSG_REFUSED) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+}
+
+B_FigNode* copyTo(B_FigNode* tpl, const tagRPT3& a, const tagRPT3& b) {
+  Axis ax;
+  if (!axisOf(tpl, &ax)) return nullptr;
+  const bool forward = dot(sub(b, a), sub(ax.e, ax.s)) > 0;
+  const tagRPT3 s = forward ? a : b, e = forward ? b : a;
+  ChangeRec chg(tpl, s, e, ax.orient);
+  return bobjCreate(accNodeSheet(tpl), FIG_KIND_MEMBER, FIT_MSG_NEW_FORM, &chg.rec, 1);
+}
+
+void rebuildJoints(B_FigNode* n) {
+  if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+}
+
+// ---- joint finishing: pair flanges ---------------------------------------------------------------
+
+bool hasFlange(B_FigNode* n) {
+  char code[16] = {};
+  if (zfigBziGetBziCode(n, code) != 1) return false;
+  return std::strncmp(code, "ZFLG", 4) == 0 || aclChkFlngNode(code, nullptr) != 0;
+}
+
+// A flanged part gets a pair flange at every end whose neighbour has none: a straight there is
+// shortened by the flange (deleted when it is not longer) and the flange joins the two. Nothing
+// in design mode, or when the part is smaller than the selection's flange size.
+void finishJoints(B_FigNode* part) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (!alive(part) || w.code.bFlange == 0 || AGB_sCSys.GetSekkeiMode() != 0) return;
+  if (w.pipeSize < w.code.bFlange && w.code.bFlange > 1) return;
+  const std::vector<ZFG_PortEntry> ports = accPortList(part);
+  for (size_t tap = 0; tap < ports.size(); ++tap) {
+    const ZFG_PortEntry& p = ports[tap];
+    B_FigNode* nb = p.joinedId > 0 ? bfigNode(bfigGetNodeZum(part), static_cast<uint32_t>(p.joinedId)) : nullptr;
+    if (alive(nb) && hasFlange(nb)) continue;
+    const double len = aclPairFlangLength(w.code.cFlngNode ? w.code.cFlngNode : 1, p.size1);
+    if (alive(nb) && bobjSend(nb, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) {
+      Axis a;
+      if (axisOf(nb, &a)) {
+        const bool atStart = dist(a.s, p.point) < dist(a.e, p.point);
+        const tagRPT3 near = atStart ? a.s : a.e, far = atStart ? a.e : a.s;
+        if (dist(near, far) <= len + kTol) {
+          bobjDelete(nb, 0);
+        } else {
+          const tagRPT3 moved = add(near, mul(unit(sub(far, near)), len));
+          reshapeTo(nb, moved, far);
+        }
+      }
+    }
+    B_FigNode* flange = aclBziPairFlangCreate(part, w.code.cFlngNode ? w.code.cFlngNode : 1, static_cast<uint8_t>(tap));
+    if (alive(nb)) rebuildJoints(nb);
+    rebuildJoints(flange);
+  }
+}
+
+// ---- the insertion engine ---------------------------------------------------------------------
+
+void insertPart() {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (!alive(w.pickNode)) return;
+  ACC_CMainDataGuard guard(0, 1);
+  if (w.insMode == ACD_SOUNYU_FLANGE) {
+    // The flange figure of a duct: the run is cut at the point, the two pieces joined there.
+    B_FigNode* a = nullptr;
+    B_FigNode* b = nullptr;
+    if (zfigBziCutStraight(w.pickNode, &w.insStart, &a, &b) != 1) keyed(0x50040025);
+    return;
+  }
+  // The part engine answers the static part as it creates it, so a part worked out here is made
+  // after the cut as well.
+  tagRPT3 end;
+  std::vector<B_FigNode*> spanned;
+  if (!partSpan(&end, nullptr) || !spannedMembers(end, &spanned)) {
+    keyed(0x50040025);
+    return;
+  }
+  // The straight that carries the part's far end and where that straight ends beyond it.
+  B_FigNode* last = spanned.back();
+  Axis la;
+  axisOf(last, &la);
+  const tagRPT3 lastFront = dot(sub(la.e, la.s), w.dir) > 0 ? la.e : la.s;
+  Axis fa;
+  axisOf(w.pickNode, &fa);
+  const tagRPT3 back = dot(sub(fa.e, fa.s), w.dir) > 0 ? fa.s : fa.e;
+  // The second side piece: the last straight cut back to the part's far end, or a new straight
+  // of the picked member (with its attributes) when the part lies inside the picked one.
+  const std::vector<B_FigNode*> carried = acmdBEditAnnotationsOf(w.pickNode);
+  B_FigNode* second = nullptr;
+  const bool firstPiece = dist(back, w.insStart) > kTol;
+  const bool secondPiece = dist(end, lastFront) > kTol;
+  if (last == w.pickNode) {
+    // The part lies inside the picked straight: it becomes the first side piece and a copy of it
+    // (with its attributes) the second; without a first piece it is the second itself.
+    if (firstPiece) {
+      if (secondPiece) second = copyTo(w.pickNode, end, lastFront);
+      reshapeTo(w.pickNode, back, w.insStart);
+    } else if (secondPiece) {
+      reshapeTo(w.pickNode, end, lastFront);
+      second = w.pickNode;
+    } else {
+      bobjDelete(w.pickNode, 0);
+    }
+  } else {
+    // The part runs on into the next straights: those it covers go, the last one is cut back.
+    for (size_t i = 1; i + 1 < spanned.size(); ++i) bobjDelete(spanned[i], 0);
+    if (secondPiece) {
+      reshapeTo(last, end, lastFront);
+      second = last;
+    } else {
+      bobjDelete(last, 0);
+    }
+    if (firstPiece) reshapeTo(w.pickNode, back, w.insStart);
+    else bobjDelete(w.pickNode, 0);
+  }
+  PartRec p(w.partCode, w.insStart, add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : 1000.0)));
+  B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
+  if (!alive(part)) {
+    ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+    keyed(0x50040025);
+  }
+  // The texts of the cut member that stand beyond the part hang on the second side piece.
+  if (alive(second) && second != w.pickNode) {
+    std::vector<B_FigNode*> beyond;
+    for (B_FigNode* t : carried) {
+      const std::vector<tagRPT3> at = accFigPoints(t);
+      if (!at.empty() && dot(sub(at[0], end), w.dir) > 0) beyond.push_back(t);
+    }
+    acmdBEditHangOn(beyond, second);
+  }
+  rebuildJoints(w.pickNode);
+  rebuildJoints(second);
+  rebuildJoints(part);
+  finishJoints(part);
+}
+
+// ---- inputs ---------------------------------------------------------------------------------------
+
+int32_t runSheetInput() {
+  tagACD_BziSounyuParm& prm = acmdBziSounyuParm;
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  ACC_CMainDataGuard guard(0, 1);
+  if (acmdBziSounyuRunSheet(&prm) == 0) {
+    bgbMsgNotify(63, 0, 0);
+    return kRefuse;
+  }
+  w.insMode = prm.insMode;
+  w.insKind = prm.insKind;
+  w.sheetDone = prm.sheetDone;
+  lstrCopyField(w.partCode, prm.partCode, sizeof(w.partCode) - 1);
+  if (w.insMode == ACD_SOUNYU_UNIT || w.insMode == ACD_SOUNYU_SPACE) {
+    // Figures of the part files are not among what this build inserts.
+    keyed(0x50040037);
+    return kRefuse;
+  }
+  return kNext;
+}
+
+const char* kindText(int16_t insKind) {
+  switch (insKind) {
+    case 0: return "挿入部材は、「角ダクト」が設定されています。\n再度、設定を行いますか？";
+    case 0x1000: return "挿入部材は、「丸ダクト」が設定されています。\n再度、設定を行いますか？";
+    case 0x2000: return "挿入部材は、「配管」が設定されています。\n再度、設定を行いますか？";
+    case 0x4000: return "挿入部材は、「角スリーブ」が設定されています。\n再度、設定を行いますか？";
+    default: return "挿入部材は、「丸スリーブ」が設定されています。\n再度、設定を行いますか？";
+  }
+}
+
+int32_t pickInput(tagBCD_WIZD_Save* rec) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const tagACD_BziSounyuParm& prm = acmdBziSounyuParm;
+  B_FigNode* node = rec->inputItems[1].node;
+  if (!alive(node)) return kRefuse;
+  w.pickNode = node;
+  w.pickSheet = accNodeSheet(node);
+  w.pickPt = BGB_sParmData.point;
+  w.memberKind = static_cast<int16_t>(zfigBziGetSubID(node) & 0xF000);
+  if (w.memberKind != w.insKind) {
+    const int answer = keyed(0x50040083, kindText(w.insKind));
+    w.pickNode = nullptr;
+    return answer == IDYES ? ACMD_ANS_CANCELLED : kRefuse;
+  }
+  Axis a;
+  if (!axisOf(node, &a)) {
+    w.pickNode = nullptr;
+    return kRefuse;
+  }
+  w.axisS = a.s;
+  w.axisE = a.e;
+  w.orient = a.orient;
+  // Sizes: the member's own, or the sheet's when the size does not follow the member.
+  Z_CBziComn bzi(node);
+  w.sizeW = w.memberKind == 0 ? bzi.GetDdctSizeW() : bzi.GetDspiSize();
+  w.sizeH = w.memberKind == 0 ? bzi.GetDdctSizeH() : 0;
+  w.pipeSize = bzi.GetPipeSize();
+  if (w.insKind == 0 && prm.kakuMemberSize == 0) w.sizeW = static_cast<int16_t>(prm.kakuW), w.sizeH = static_cast<int16_t>(prm.kakuH);
+  if (w.insKind == 0x1000 && prm.maruMemberSize == 0) w.sizeW = static_cast<int16_t>(prm.maruD);
+  if (w.insKind == 0x2000 && prm.pipeMemberSize == 0) w.pipeSize = static_cast<int16_t>(prm.pipeSize);
+  // The bellows code of the two-way valve follows the pipe size.
+  if (prm.pageNo == 2 && w.memberKind == 0x2000 && prm.pipeSel == 2 && prm.pipeRow == 0) {
+    const int s = w.pipeSize;
+    lstrCopyField(w.partCode, s <= 80 ? "ZVCAS2H00F" : s <= 150 ? "ZVCAS2H01F" : "ZVCAS2H02F", sizeof(w.partCode) - 1);
+  }
+  w.insStart = onAxis(w.pickPt);
+  // A pick at an end of the member starts the part at that end.
+  tagZFG_BziGetSizeParm q{};
+  q.pt = w.pickPt;
+  q.zid = rec->inputItems[1].zid;
+  const int16_t r = zfigBziGetSize(node, 1, 1, &q, nullptr);
+  if (r == ZFG_SIZE_END0 || r == ZFG_SIZE_END) w.insStart = q.p[2];
+  w.insStartKeep = w.insStart;
+  w.dir = unit(sub(a.e, a.s));
+  w.reversed = 0;
+  return kNext;
+}
+
+// The end point: the side of the start on which the part lies.
+void takeEnd(const tagRPT& p) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  w.insStart = w.insStartKeep;
+  w.insEnd = onAxis(p);
+  const tagRPT3 axis = unit(sub(w.axisE, w.axisS));
+  w.reversed = dot(sub(w.insEnd, w.insStart), axis) < 0 ? 1 : 0;
+  w.dir = w.reversed ? mul(axis, -1) : axis;
+  w.insLength = dist(w.insStart, w.insEnd);
+  if (lfigCmpr0D(w.insLength) == 0) w.insLength = 1.0;
+}
+
+void preview(int16_t zid) {
+  B_CListForm figs;
+  tagRPT3 end;
+  if (acmdBziSounyuWork.insMode == ACD_SOUNYU_FLANGE || !partSpan(&end, &figs)) return;
+  brubberDraw(zid, &figs, 0, 0);
+}
+
+int32_t confirmInput() {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const uint32_t word = BGB_sParmData.eventWord;
+  // The turning keys keep the part where it is (its turns about the axis are not built).
+  if (word == 0x50001 || word == 0x90001 || word == 0xD0001) return kRefuse;
+  bdragErase();
+  insertPart();
+  burPartition();
+  w.pickNode = nullptr;
+  return kBackToPick;
+}
+
+int32_t inputPhase(tagBCD_WIZD_Save* rec) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const bool cancelled = (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) != 0;
+  switch (rec->inputGiven) {
+    case 0:
+      return cancelled ? ACMD_ANS_CANCELLED : runSheetInput();
+    case 1:
+      if (cancelled) return ACMD_ANS_CANCELLED;
+      return pickInput(rec);
+    case 2:
+      if (cancelled) {
+        w.pickNode = nullptr;
+        bdragErase();
+        return ACMD_ANS_CANCELLED;
+      }
+      takeEnd(BGB_sParmData.point);
+      return kNext;
+    case 3:
+      if (cancelled) {
+        bdragErase();
+        w.pickNode = nullptr;
+        return kBackToPick;
+      }
+      return confirmInput();
+    default: return ACMD_ANS_EXEC;
+  }
+}
+
+}  // namespace
+
+// ---- the sheet ------------------------------------------------------------------------------------
+
+int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
+  if (!prm) return 0;
+  ACD_BziSounyu sheet("挿入部材", accMainWnd(), prm->pageNo);
+  sheet.kaku.sel = prm->kakuSel;
+  sheet.kaku.row = prm->kakuRow;
+  sheet.kaku.len = prm->kakuLen;
+  sheet.kaku.w = prm->kakuW;
+  sheet.kaku.h = prm->kakuH;
+  sheet.maru.sel = prm->maruSel;
+  sheet.maru.row = prm->maruRow;
+  sheet.maru.len = prm->maruLen;
+  sheet.maru.d = prm->maruD;
+  sheet.pipe.sel = prm->pipeSel;
+  sheet.pipe.row1 = prm->pipeRow;
+  sheet.pipe.row2 = prm->pipeVal3;
+  sheet.pipe.len = prm->pipeVal4;
+  sheet.pipe.size = prm->pipeSize;
+  // Every showing starts with the size taken from the member.
+  for (int i = 0; i < 3; ++i) sheet.Page(i)->memberSize = 1;
+  if (ACD_BziSounyuPage* p = sheet.Page(prm->pageNo)) p->boki = prm->bokiFlag != 0;
+  if (sheet.DoModal() != IDOK) return 0;
+  sheet.StoreLsun();
+  prm->kakuSel = sheet.kaku.sel;
+  prm->kakuRow = sheet.kaku.row;
+  prm->kakuLen = sheet.kaku.len;
+  prm->kakuMemberSize = sheet.kaku.memberSize;
+  prm->kakuW = sheet.kaku.w;
+  prm->kakuH = sheet.kaku.h;
+  prm->maruSel = sheet.maru.sel;
+  prm->maruRow = sheet.maru.row;
+  prm->maruLen = sheet.maru.len;
+  prm->maruMemberSize = sheet.maru.memberSize;
+  prm->maruD = sheet.maru.d;
+  prm->pipeSel = sheet.pipe.sel;
+  prm->pipeRow = sheet.pipe.row1;
+  prm->pipeVal3 = sheet.pipe.row2;
+  prm->pipeVal4 = sheet.pipe.len;
+  prm->pipeMemberSize = sheet.pipe.memberSize;
+  prm->pipeSize = sheet.pipe.size;
+  prm->pageNo = sheet.lastPage;
+  ACD_BziSounyuPage* active = sheet.ActivePage();
+  prm->bokiFlag = active ? (active->boki != 0) : 1;
+  tagACD_SounyuBziCode code;
+  std::memset(&code, 0, sizeof code);
+  prm->insMode = static_cast<uint8_t>(active ? active->GetSounyuCode(&code) : 0);
+  prm->insKind = prm->pageNo == 0 ? 0 : prm->pageNo == 1 ? 0x1000 : 0x2000;
+  lstrCopyField(prm->partCode, code.szBziCode, sizeof(prm->partCode) - 1);
+  lstrCopyField(prm->compCode, code.szFigName, sizeof(prm->compCode) - 1);
+  prm->sheetDone = 1;
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  w.code = code;
+  // A part that takes its length from the sheet reaches that length; others their own.
+  w.lsun = 0;
+  if (code.bLsun) w.lsun = prm->pageNo == 0 ? prm->kakuLen : prm->pageNo == 1 ? prm->maruLen : prm->pipeVal4;
+  return 1;
+}
+
+int acmdBziSounyuPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return kRefuse;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  B_FigNode* node = pr ? pr->node : nullptr;
+  if (!pr || !bclbZidExistChk(pr->zid) || !alive(node)) return kRefuse;
+  if ((node->kind & 0xFFFF) != FIG_KIND_MEMBER || bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) != 0) return kRefuse;
+  // Straight pieces only: the length runs from the base point and the part is no fitting.
+  Z_CBzi bzi(node, 1);
+  const uint32_t f = bzi.GetFlag();
+  if (!(f & BZI_FLAG_BASE_LENGTH) || (f & BZI_FLAG_FITTING)) return kRefuse;
+  // A straight that stands upright (no length in plan) takes no insertion in this build.
+  Axis a;
+  if (!axisOf(node, &a) || std::hypot(a.e.x - a.s.x, a.e.y - a.s.y) < kTol) return kRefuse;
+  return 0;
+}
+
+int acmdBziSounyuLengthDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0 || !alive(acmdBziSounyuWork.pickNode)) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  takeEnd(mouse);
+  ACC_CMainDataGuard guard(0, 1);
+  preview(pr->zid);
+  return 0;
+}
+
+int acmdBziSounyuConfirmDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0 || !alive(acmdBziSounyuWork.pickNode)) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  if (!pr) return 0;
+  ACC_CMainDataGuard guard(0, 1);
+  preview(pr->zid);
+  return 0;
+}
+
+int acmdBEditInsertStep(tagBCD_IF_Item* item) {
+  StatusKeep keep;
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  tagACD_BziSounyuWork& work = acmdBziSounyuWork;
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START: {
+      // The sheet's L tables as the host kept them.
+      tagZGB_Save_Sounyu saved;
+      AGB_sCSys.GetBziSounyu(&saved);
+      tagACD_SounyuLsunRec lsun;
+      std::memcpy(&lsun, saved.bytes, sizeof lsun);
+      acdSounyuLsunLoad(&lsun);
+      answer = ACMD_ANS_START;
+      break;
+    }
+    case BCD_PHASE_INPUT: answer = inputPhase(w); break;
+    case BCD_PHASE_EXEC: answer = ACMD_ANS_EXEC; break;
+    case BCD_PHASE_END: {
+      tagZGB_Save_Sounyu saved;
+      AGB_sCSys.GetBziSounyu(&saved);
+      tagACD_SounyuLsunRec lsun;
+      std::memcpy(&lsun, saved.bytes, sizeof lsun);
+      acdSounyuLsunSave(&lsun);
+      std::memcpy(saved.bytes, &lsun, sizeof lsun);
+      AGB_sCSys.SetBziSounyu(&saved);
+      bdragErase();
+      work.pickNode = nullptr;
+      answer = ACMD_ANS_END;
+      break;
+    }
+    case BCD_PHASE_SUSPEND:
+      bdragErase();
+      if (w->inputGiven >= 2 && alive(work.pickNode)) {
+        work.keptPt1 = work.axisS;
+        work.keptPt2 = work.axisE;
+      }
+      answer = ACMD_ANS_SUSPEND;
+      break;
+    case BCD_PHASE_RESUME: {
+      answer = ACMD_ANS_RESUME;
+      if (w->inputGiven == 0) break;
+      Axis a;
+      const bool same = alive(work.pickNode) && axisOf(work.pickNode, &a) && dist(a.s, work.keptPt1) < kTol &&
+                        dist(a.e, work.keptPt2) < kTol;
+      if (same || w->inputGiven == 1) break;
+      bdragErase();
+      if (!alive(work.pickNode)) work.pickNode = nullptr;
+      answer = w->inputGiven == 3 ? kBackToPick : kBackToPickFromEnd;
+      break;
+    }
+    default: return 0;
+  }
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+ACMD_STEP(bedit, 501, acmdBEditInsertStep);

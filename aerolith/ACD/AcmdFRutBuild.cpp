@@ -1,0 +1,326 @@
+// The parallel-route run builder: the first segment of every route, and each further corner with
+// the elbow its angle class asks for (90-degree, 45-degree or any angle), previewed first so that
+// a corner that cannot be built changes nothing.
+#include <cmath>
+#include <cstdio>
+
+#include "ACC_MainDataGuard.h"
+#include "ACC_SourceInfo.h"
+#include "AcmdFRut.h"
+#include "AcmdRolb2.h"
+#include "AcmdRootStraight.h"
+#include "AcmdRootTee.h"
+#include "AcmdRouteSizeRec.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "win32/win32.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdFRutBuild.cpp");
+
+namespace {
+
+constexpr uint32_t kMsgCornerFailed = 0x500400D5;
+constexpr double kTol = 0.001;
+
+struct V2 {
+  double x, y;
+};
+V2 sub(tagRPT3 a, tagRPT3 b) { return {a.x - b.x, a.y - b.y}; }
+V2 sub(tagRPT a, tagRPT b) { return {a.x - b.x, a.y - b.y}; }
+double dot(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
+double len(V2 a) { return std::sqrt(dot(a, a)); }
+V2 unit(V2 a) {
+  const double l = len(a);
+  return l > 0 ? V2{a.x / l, a.y / l} : V2{0, 0};
+}
+V2 left(V2 u) { return {-u.y, u.x}; }
+tagRPT3 at(tagRPT p, V2 d, double k, double z) { return {p.x + d.x * k, p.y + d.y * k, z}; }
+tagRPT plan(tagRPT3 p) { return {p.x, p.y}; }
+
+tagACD_RouteSize sizeOf(const tagACD_FRutRoute& r) {
+  tagACD_RouteSize s;
+  s.size1 = static_cast<int16_t>(r.size1);
+  s.size2 = static_cast<int16_t>(r.kind == 0 ? r.size2 : 0);
+  return s;
+}
+
+int8_t sysKindOf(const tagACD_FRutRoute& r) {
+  int32_t family = 0, sys = -1;
+  accFRutKindCodes(r.kind, &family, &sys);
+  return static_cast<int8_t>(sys);
+}
+
+// The offsets of the routes from the reference route, in model units, on the left of the run
+// (the right with the side flag).
+std::vector<double> offsets(const tagACD_FRutBuild& b) {
+  std::vector<double> o;
+  double sum = 0;
+  for (const tagACD_FRutRoute& r : *b.routes) {
+    o.push_back(b.sideFlag ? -sum : sum);
+    sum += r.spacing * b.scale;
+  }
+  return o;
+}
+
+B_FigNode* makeStraight(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, tagRPT3 s, tagRPT3 e,
+                        B_CListForm* preview) {
+  tagRVCT3 seg{s, e};
+  if (seg.Length() < kTol) return nullptr;
+  tagRPT3 up{0, 0, 1};
+  tagACD_RouteSize size = sizeOf(r);
+  B_CListForm scratch;
+  return acmdRouteMakeStraightPieceEx(b.sheet, &seg, &up, &size, preview ? preview : &scratch, preview ? 1 : 0, r.kind,
+                                      0, 0, sysKindOf(r), static_cast<int16_t>(r.usage));
+}
+
+// The elbow of a route at a corner: the lines come back on the elbow's ends (inlet at the
+// start of the first line, outlet at the end of the second). 1 made or previewed.
+int makeElbow(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r, ACD_FRutCorner cls, tagRVCT3* in, tagRVCT3* out,
+              B_CListForm* preview) {
+  tagACD_RouteSize size = sizeOf(r);
+  const uint8_t kind = static_cast<uint8_t>(r.kind);
+  const int32_t mode = preview ? 1 : 0;
+  const int8_t sys = sysKindOf(r);
+  const int16_t usage = static_cast<int16_t>(r.usage);
+  B_CListForm scratch;
+  B_CListForm* list = preview ? preview : &scratch;
+  switch (cls) {
+    case ACD_FRutCorner::Right:
+      return acmdRouteMakeElbow90(b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, nullptr, 0, 0, sys,
+                                  usage);
+    case ACD_FRutCorner::Half:
+      return acmdRouteMakeElbow45(b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, nullptr, 0, 0, sys,
+                                  usage);
+    default:
+      return acmdRouteMakeElbowAny(b.sheet, in, out, &size, list, 0, 1, mode, kind, 0, 0, nullptr, nullptr, 0, sys,
+                                   usage);
+  }
+}
+
+// The height a route rises or drops by at a change of level: the drawing's level pitch, or what
+// its two elbows need when that is more, with the route's additional rise.
+double riseOf(const tagACD_FRutBuild& b, const tagACD_FRutRoute& r) {
+  double leg90 = 0, leg45 = 0;
+  acmdRouteElbowLegLengths(b.sheet, sizeOf(r), static_cast<uint8_t>(r.kind), &leg90, &leg45);
+  const double need = 2 * leg90;
+  return (r.addRise + (b.defaultRise < need ? need : b.defaultRise)) * b.levelStep;
+}
+
+// The end of a line the creator handed back that lies between two points (the elbow's inlet
+// between the leg point and the corner, its outlet between the corner and the new point): the
+// creators hand back the inlet and the outlet at different ends of their lines by run kind.
+tagRPT3 endBetween(const tagRVCT3& l, const tagRPT3& from, const tagRPT3& to) {
+  auto inside = [&](const tagRPT3& p) {
+    return lfig3dLengPtPt(&p, &from) > kTol && lfig3dLengPtPt(&p, &to) > kTol;
+  };
+  if (inside(l.s)) return l.s;
+  if (inside(l.e)) return l.e;
+  return lfig3dLengPtPt(&l.s, &from) > kTol ? l.s : l.e;
+}
+
+// Where two plan lines meet: p + s u = q + t d; false when they are parallel.
+bool meet(tagRPT p, V2 u, tagRPT q, V2 d, tagRPT* x) {
+  const double den = u.x * d.y - u.y * d.x;
+  if (std::fabs(den) < 1e-12) return false;
+  const double s = ((q.x - p.x) * d.y - (q.y - p.y) * d.x) / den;
+  *x = {p.x + u.x * s, p.y + u.y * s};
+  return true;
+}
+
+// The route's last straight piece laid anew from its leg point to `to`.
+void relayLast(const tagACD_FRutBuild& b, tagACD_FRutRoute& r, tagRPT3 to) {
+  B_FigNode* piece = r.members.empty() ? nullptr : r.members.back();
+  if (!piece || bfigIsAlive(piece) != 1) return;
+  tagRVCT3 seg{r.legs.back(), to};
+  tagRPT3 up{0, 0, 1};
+  tagACD_RouteSize size = sizeOf(r);
+  B_CListForm scratch;
+  BGB_CSheet* sheet = bfigGetNodeSheet(piece);
+  acmdRouteMakeStraightRun(sheet ? sheet : b.sheet, piece, &seg, &up, &size, &scratch, 0, r.kind, 0, 0, 1, -1, -1,
+                           FIG_KIND_MEMBER, 1, nullptr, 1);
+}
+
+}  // namespace
+
+int accFRutLayStart(tagACD_FRutBuild& b, tagRPT from, tagRPT to, B_CListForm* preview) {
+  if (!b.routes || b.routes->empty() || !b.sheet) return 0;
+  const V2 d = unit(sub(to, from));
+  if (len(sub(to, from)) < kTol) return 0;
+  const V2 n = left(d);
+  const std::vector<double> o = offsets(b);
+  for (size_t i = 0; i < b.routes->size(); ++i) {
+    tagACD_FRutRoute& r = (*b.routes)[i];
+    const double z = preview ? 0 : r.axisOffset;
+    const tagRPT3 s = at(from, n, o[i], z), e = at(to, n, o[i], z);
+    B_FigNode* piece = nullptr;
+    if (preview) {
+      B_CListForm one;
+      if (!makeStraight(b, r, s, e, &one) && one.GetEntryNum() == 0) return 0;
+      *preview += one;
+      continue;
+    }
+    ACC_CMainDataGuard guard(0, 1);
+    if (b.levelStep != 0) {
+      // The run leaves its start by a riser: an elbow above (or below) the start turns it level.
+      const double rise = riseOf(b, r);
+      const tagRPT3 top{s.x, s.y, z + rise}, far{e.x, e.y, z + rise};
+      tagRVCT3 in{s, top}, out{top, far};
+      if (!makeElbow(b, r, ACD_FRutCorner::Right, &in, &out, nullptr)) return 0;
+      const tagRPT3 inlet = endBetween(in, s, top), outlet = endBetween(out, top, far);
+      makeStraight(b, r, s, inlet, nullptr);
+      piece = makeStraight(b, r, outlet, far, nullptr);
+      if (!piece) return 0;
+      r.legs.push_back(outlet);
+      r.ends.push_back(far);
+      r.vertex.push_back(far);
+      r.members.push_back(piece);
+      continue;
+    }
+    piece = makeStraight(b, r, s, e, nullptr);
+    if (!piece) return 0;
+    r.legs.push_back(s);
+    r.ends.push_back(e);
+    r.vertex.push_back(e);
+    r.members.push_back(piece);
+  }
+  return 1;
+}
+
+int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview) {
+  if (!b.routes || b.routes->empty() || !b.sheet || !to) return -1;
+  tagACD_FRutRoute& ref = (*b.routes)[0];
+  if (ref.ends.empty() || ref.legs.empty()) return -1;
+  const tagRPT corner = plan(ref.ends.back()), prev = plan(ref.legs.back());
+  const double angle = lfigGetPtPtPtAng(&corner, &prev, to);
+  const ACD_FRutCorner cls = accFRutClassifyAngle(angle);
+  if (cls == ACD_FRutCorner::Refused || cls == ACD_FRutCorner::Reversal) return -1;
+  const V2 uIn = unit(sub(corner, prev));
+  if (cls == ACD_FRutCorner::Right) {
+    // The new point onto the line through the corner square to the incoming leg.
+    const V2 nIn = left(uIn);
+    const double k = dot(sub(*to, corner), nIn);
+    *to = {corner.x + nIn.x * k, corner.y + nIn.y * k};
+  }
+  if (len(sub(*to, corner)) < kTol) return -1;
+  const V2 d = unit(sub(*to, corner));
+  const V2 n = left(d);
+  const std::vector<double> o = offsets(b);
+  for (size_t i = 0; i < b.routes->size(); ++i) {
+    tagACD_FRutRoute& r = (*b.routes)[i];
+    if (r.legs.empty() || r.ends.empty()) return -1;
+    const double z = preview ? 0 : r.ends.back().z;
+    const tagRPT leg = plan(r.legs.back());
+    const tagRPT q{corner.x + n.x * o[i], corner.y + n.y * o[i]};
+    const tagRPT3 p = at(*to, n, o[i], z);
+    if (cls == ACD_FRutCorner::Straight) {
+      // Straight on: the last straight piece grows to the new point.
+      if (dot(sub(plan(p), leg), uIn) < kTol) return -1;
+      if (preview) {
+        B_CListForm one;
+        makeStraight(b, r, {leg.x, leg.y, z}, p, &one);
+        *preview += one;
+        continue;
+      }
+      relayLast(b, r, p);
+      r.vertex.push_back(p);
+      r.ends.push_back(p);
+      r.legs.push_back(r.legs.back());
+      r.members.push_back(r.members.back());
+      continue;
+    }
+    tagRPT c;
+    if (!meet(leg, uIn, q, d, &c)) return -1;
+    // The corner of a further route must lie ahead of its leg point and behind its new point.
+    if (dot(sub(c, leg), uIn) < kTol || dot(sub(plan(p), c), d) < kTol) return -1;
+    const tagRPT3 c3{c.x, c.y, z};
+    tagRVCT3 in{{leg.x, leg.y, z}, c3}, out{c3, p};
+    const tagRPT3 leg3{leg.x, leg.y, z};
+    if (preview && b.levelStep != 0) {
+      // The corner of a change of level: the two elbows must fit the legs and the rise.
+      const double rise = riseOf(b, r);
+      const tagRPT3 up{c3.x, c3.y, z + rise}, pUp{p.x, p.y, z + rise};
+      B_CListForm one;
+      tagRVCT3 in1{leg3, c3}, out1{c3, up}, in2{c3, up}, out2{up, pUp};
+      if (!makeElbow(b, r, ACD_FRutCorner::Right, &in1, &out1, &one) ||
+          !makeElbow(b, r, ACD_FRutCorner::Right, &in2, &out2, &one))
+        return -1;
+      const tagRPT3 inlet = endBetween(in1, leg3, c3), foot = endBetween(out1, c3, up);
+      const tagRPT3 head = endBetween(in2, c3, up), top = endBetween(out2, up, pUp);
+      if (dot(sub(inlet, leg3), uIn) < -kTol || dot(sub(pUp, top), d) < -kTol || (head.z - foot.z) * rise < -kTol)
+        return -1;
+      *preview += one;
+      continue;
+    }
+    if (preview) {
+      B_CListForm one;
+      if (!makeElbow(b, r, cls, &in, &out, &one)) return -1;
+      const tagRPT3 inlet = endBetween(in, leg3, c3), outlet = endBetween(out, c3, p);
+      // The elbow must fit between the leg point and the new point.
+      if (dot(sub(inlet, leg3), uIn) < -kTol || dot(sub(p, outlet), d) < -kTol) return -1;
+      *preview += one;
+      makeStraight(b, r, leg3, inlet, preview);
+      makeStraight(b, r, outlet, p, preview);
+      continue;
+    }
+    if (b.levelStep != 0) {
+      // A change of level at the corner: an elbow to the riser, the riser, an elbow to the new
+      // segment above (or below).
+      const double rise = riseOf(b, r);
+      const tagRPT3 up{c3.x, c3.y, z + rise}, pUp{p.x, p.y, z + rise};
+      B_FigNode* piece = nullptr;
+      tagRPT3 top{};
+      {
+        ACC_CMainDataGuard guard(0, 1);
+        tagRVCT3 in1{leg3, c3}, out1{c3, up};
+        if (!makeElbow(b, r, ACD_FRutCorner::Right, &in1, &out1, nullptr)) return -1;
+        const tagRPT3 inlet = endBetween(in1, leg3, c3), riserFoot = endBetween(out1, c3, up);
+        tagRVCT3 in2{c3, up}, out2{up, pUp};
+        if (!makeElbow(b, r, ACD_FRutCorner::Right, &in2, &out2, nullptr)) return -1;
+        const tagRPT3 riserTop = endBetween(in2, c3, up);
+        top = endBetween(out2, up, pUp);
+        relayLast(b, r, inlet);
+        makeStraight(b, r, riserFoot, riserTop, nullptr);
+        piece = makeStraight(b, r, top, pUp, nullptr);
+      }
+      r.vertex.push_back(up);
+      r.ends.push_back(pUp);
+      r.legs.push_back(top);
+      r.members.push_back(piece ? piece : r.members.back());
+      continue;
+    }
+    B_FigNode* piece = nullptr;
+    tagRPT3 outlet{};
+    {
+      ACC_CMainDataGuard guard(0, 1);
+      if (!makeElbow(b, r, cls, &in, &out, nullptr)) return -1;
+      const tagRPT3 inlet = endBetween(in, leg3, c3);
+      outlet = endBetween(out, c3, p);
+      relayLast(b, r, inlet);
+      piece = makeStraight(b, r, outlet, p, nullptr);
+    }
+    r.vertex.push_back(c3);
+    r.ends.push_back(p);
+    r.legs.push_back(outlet);
+    r.members.push_back(piece ? piece : r.members.back());
+  }
+  return 0;
+}
+
+int accFRutBuildCorner(tagACD_FRutBuild& b, tagRPT to) {
+  B_CListForm trial;
+  tagRPT shown = to;
+  if (accFRutAddCorner(b, &shown, &trial) != 0) {
+    if (bmsgSet(kMsgCornerFailed, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    return -1;
+  }
+  return accFRutAddCorner(b, &to, nullptr);
+}
+
+void accFRutUndoLast(BGB_CZum* zum) {
+  ACC_CMainDataGuard guard(0, 1);
+  BLI_CNotePilot pilot(zum);
+  if (pilot.Undo() != 1) ::MessageBeep(MB_OK);
+}

@@ -1,0 +1,507 @@
+// "reproute": a section of a round-duct or pipe run replaced by flexible members. The user picks
+// a point on a first member and a point on a second member of the same run (or two points on one
+// level straight piece); the command walks the run from the first member to the second, shows
+// the section, asks for the flexible member and lays it from the first pick point to the second
+// through the corners of the fittings in between. The two end pieces are cut at the pick points
+// (their outer ends stay as they were) and the members in between are deleted.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACD_FlxSel.h"
+#include "ACMDROOT2.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRootStraight.h"
+#include "AcmdRouteShared.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
+#include "Acmdrolb_Relayout.h"
+#include "bliCAEAR.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "partindex.h"
+#include "zbzi.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdRpRt.cpp");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kNext = 0xC300001;
+constexpr int32_t kToFirst = 0x10000000;
+constexpr uint32_t kMsgCannotCollect = 0x50040056;
+constexpr uint32_t kMsgLoop = 0x5004006E;
+constexpr double kTol = 0.001;
+constexpr int kFlexPoints = 10;   // the most points one flexible member follows
+const char kRefusal[] =
+    "このような区間は変更できません\n・分岐がある区間\n・異なるサイズを含む区間\n・接合口より短い区間\n"
+    "・角ダクトを含む区間\n・挿入部材・器具を含む区間\n・ループしている区間\n・最大Rがサイズの半分よりも小さい場合\n";
+
+enum MemberClass : int16_t { kStraight = 0, kFitting = 1, kFlexible = 2 };
+
+// One member of the section, in walk order: the port it was entered through and the port it
+// is left through (0 and 1 of its two ports).
+struct Elem {
+  B_FigNode* node = nullptr;
+  int16_t cls = kStraight;
+  bool vertical = false;
+  int entry = 0, exit = 1;
+};
+
+struct RpRtRecord {
+  tagBCD_WIZD_Save host;
+  uint8_t own[64];
+};
+constexpr int kInputs = 2;
+tagBCD_PromptDef s_prompts[kInputs];
+tagBCD_PickDef s_picks[kInputs];
+tagBCD_InputDef s_inputs[kInputs];
+tagBCD_InputWork s_work[kInputs];
+tagBCD_SelDef s_sel[kInputs];
+tagBCD_InputItem s_items[kInputs];
+
+int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int pickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+
+RpRtRecord s_rec = [] {
+  RpRtRecord r{};
+  acmdBindStepRecord(r.host, acmdSteps_reproute, sizeof(RpRtRecord), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
+  const int16_t prompts[kInputs] = {16931, 16932};
+  for (int i = 0; i < kInputs; ++i) {
+    s_prompts[i].enable = 1;
+    s_prompts[i].guidance = prompts[i];
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+  }
+  s_sel[0] = {1, &acmdSelCondMembers, &pickFirst, nullptr, nullptr, 0};
+  s_sel[1] = {1, &acmdSelCondMembers, &pickSecond, nullptr, nullptr, 0};
+  return r;
+}();
+
+// The state of a run; the chosen member outlives runs.
+B_FigNode* s_first = nullptr;
+B_FigNode* s_second = nullptr;
+bool s_round = false;
+int16_t s_size = 0;
+tagRPT3 s_startTrim{}, s_endTrim{};
+std::vector<Elem> s_section;
+int32_t s_chosen = -1;
+std::string s_code;
+int32_t s_answer = IDCANCEL;
+uint8_t s_usageGroup = 0;
+int16_t s_usage = 0;
+
+const bool s_reset = [] {
+  lsysRegisterExitProc([] {
+    s_first = s_second = nullptr;
+    s_section.clear();
+    s_chosen = -1;
+    s_code.clear();
+    s_answer = IDCANCEL;
+  });
+  return true;
+}();
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+std::string codeOf(B_FigNode* n) {
+  char buf[13] = {};
+  zfigBziGetBziCode(n, buf);
+  return buf;
+}
+
+int16_t classOf(B_FigNode* n) {
+  if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) return kStraight;
+  return codeOf(n).compare(0, 4, "DFLX") == 0 ? kFlexible : kFitting;
+}
+
+bool isVertical(B_FigNode* n) {
+  Z_CBzi b(n, 1);
+  return b.ChkTate() == 1;
+}
+
+// The size a member has for the section (round-duct diameter or nominal pipe size), from its
+// first port.
+int16_t sizeOf(B_FigNode* n) {
+  const std::vector<ZFG_PortEntry> p = accPortList(n);
+  return p.empty() ? 0 : p[0].size1;
+}
+
+// A member the section may hold: an air-conditioning part of a round duct or a pipe with at
+// most two ports, a fitting of one size at both ends.
+bool sectionMember(B_FigNode* n) {
+  if (!alive(n) || (accFigNodeKindEx(n) & 0xFFFF) != FIG_KIND_MEMBER) return false;
+  if (bobjSend(n, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return false;
+  Z_CBziComn c(n);
+  const uint32_t f = c.GetFlag();
+  if (c.IsRectDuct() || (f & (0x2000 | 0x4000 | 0x1000 | 0x8000 | 0x20000)) || !(f & (0x4 | 0x8))) return false;
+  const std::vector<ZFG_PortEntry> p = accPortList(n);
+  if (p.empty() || p.size() > 2) return false;
+  return p.size() < 2 || p[0].size1 == p[1].size1;
+}
+
+bool levelStraight(B_FigNode* n) { return classOf(n) == kStraight && !isVertical(n); }
+
+// The pick point on the member's centre line; within the pick aperture of an end, that end.
+tagRPT3 trimPoint(B_FigNode* n, tagRPT pick) {
+  const std::vector<tagRPT3> a = accFigPoints(n);
+  if (a.size() < 2) return {pick.x, pick.y, 0};
+  const tagRVCT3 axis{a[0], a[1]};
+  tagRPT3 foot{};
+  const tagRPT3 p{pick.x, pick.y, a[0].z};
+  lpt3dVertToLine(&p, &axis, &foot);
+  // Kept within the piece.
+  const tagRPT3 d = axis.Vector();
+  const double l2 = d.x * d.x + d.y * d.y + d.z * d.z;
+  double t = l2 > 0 ? ((foot.x - a[0].x) * d.x + (foot.y - a[0].y) * d.y + (foot.z - a[0].z) * d.z) / l2 : 0;
+  t = t < 0 ? 0 : t > 1 ? 1 : t;
+  foot = {a[0].x + d.x * t, a[0].y + d.y * t, a[0].z + d.z * t};
+  BGB_CZum* zum = bfigGetNodeZum(n);
+  const double snap = zum ? zum->pickAperture : 0;
+  for (const tagRPT3& e : {a[0], a[1]})
+    if (lfigCmpr1D(snap, lfig3dLengPtPt(&foot, &e)) >= 0) return e;
+  return foot;
+}
+
+int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* n = rec && rec->inputItems ? rec->inputItems[0].node : nullptr;
+  if (!sectionMember(n)) return kRefuse;
+  s_first = n;
+  Z_CBziComn c(n);
+  s_round = c.IsRoundDuct();
+  s_size = sizeOf(n);
+  if (levelStraight(n)) s_startTrim = trimPoint(n, BGB_sParmData.point);
+  return 0;
+}
+
+int pickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* n = rec && rec->inputItems ? rec->inputItems[1].node : nullptr;
+  if (!sectionMember(n) || !alive(s_first)) return kRefuse;
+  if (Z_CBziComn(n).IsRoundDuct() != s_round || sizeOf(n) != s_size) return kRefuse;
+  if (n == s_first && !levelStraight(n)) return kRefuse;
+  if (levelStraight(n)) {
+    const tagRPT3 t = trimPoint(n, BGB_sParmData.point);
+    if (levelStraight(s_first) && lchkpos3dPtPt(&t, &s_startTrim) != 0) return kRefuse;
+    s_endTrim = t;
+  }
+  s_second = n;
+  return 0;
+}
+
+// The member joined at a port of a member, and its port there; null at a free end.
+B_FigNode* joinedAt(B_FigNode* n, int port, int* theirs) {
+  const std::vector<ZFG_PortEntry> p = accPortList(n);
+  if (port < 0 || port >= static_cast<int>(p.size()) || p[static_cast<size_t>(port)].joinedId <= 0) return nullptr;
+  BGB_CZum* zum = bfigGetNodeZum(n);
+  B_FigNode* o = zum ? bfigNode(zum, static_cast<uint32_t>(p[static_cast<size_t>(port)].joinedId)) : nullptr;
+  if (!alive(o)) return nullptr;
+  // The partner's port that lies at the joint.
+  const tagRPT3 at = p[static_cast<size_t>(port)].point;
+  const std::vector<ZFG_PortEntry> q = accPortList(o);
+  *theirs = -1;
+  for (size_t k = 0; k < q.size(); ++k)
+    if (q[k].joinedId == static_cast<int32_t>(n->id) && lfig3dLengPtPt(&q[k].point, &at) < kTol) *theirs = static_cast<int>(k);
+  return *theirs >= 0 ? o : nullptr;
+}
+
+enum class Walk { Found, DeadEnd, Refused, Loop };
+
+// From the first member out through `port`, up to the second member; the members passed are
+// appended when `list` is given. Coming back to the first member is a closed run.
+Walk walk(int port, std::vector<Elem>* list) {
+  B_FigNode* cur = s_first;
+  int exit = port;
+  for (int guard = 0; guard < 100000; ++guard) {
+    int theirs = -1;
+    B_FigNode* next = joinedAt(cur, exit, &theirs);
+    if (!next) return Walk::DeadEnd;
+    if (next == s_first) return Walk::Loop;
+    if (!sectionMember(next) || Z_CBziComn(next).IsRoundDuct() != s_round || sizeOf(next) != s_size)
+      return Walk::Refused;
+    Elem e;
+    e.node = next;
+    e.cls = classOf(next);
+    e.vertical = e.cls == kStraight && isVertical(next);
+    e.entry = theirs;
+    e.exit = theirs == 0 ? 1 : 0;
+    if (list) list->push_back(e);
+    if (next == s_second) return Walk::Found;
+    cur = next;
+    exit = e.exit;
+  }
+  return Walk::Refused;
+}
+
+tagRPT3 portPoint(B_FigNode* n, int port) {
+  const std::vector<ZFG_PortEntry> p = accPortList(n);
+  return port >= 0 && port < static_cast<int>(p.size()) ? p[static_cast<size_t>(port)].point : tagRPT3{};
+}
+
+// The section from the first member to the second: 0, or -1 (after the loop message for a closed
+// run) when it cannot be collected.
+int collect() {
+  s_section.clear();
+  if (!alive(s_first) || !alive(s_second)) return -1;
+  Elem head;
+  head.node = s_first;
+  head.cls = classOf(s_first);
+  head.vertical = head.cls == kStraight && isVertical(s_first);
+  if (s_first == s_second) {
+    s_section.push_back(head);
+    return 0;
+  }
+  for (int dir = 0; dir < 2; ++dir) {
+    std::vector<Elem> list;
+    head.exit = dir;
+    head.entry = dir == 0 ? 1 : 0;
+    list.push_back(head);
+    const Walk w = walk(dir, &list);
+    if (w != Walk::Found) continue;
+    // The other way round must not come to the second member too.
+    if (walk(head.entry, nullptr) == Walk::Found) {
+      if (bmsgSet(kMsgLoop, 4, nullptr, 0)) bmsgDispMsgBox(0);
+      return -1;
+    }
+    s_section = list;
+    break;
+  }
+  if (s_section.empty()) return -1;
+  const Elem& first = s_section.front();
+  const Elem& last = s_section.back();
+  if (first.cls != kStraight || first.vertical) s_startTrim = portPoint(first.node, first.entry);
+  if (last.cls != kStraight || last.vertical) s_endTrim = portPoint(last.node, last.exit);
+  return 0;
+}
+
+// The corner of a fitting: where the lines of its two ports meet, else the middle of its ports.
+tagRPT3 cornerOf(B_FigNode* n) {
+  const std::vector<ZFG_PortEntry> p = accPortList(n);
+  if (p.size() < 2) return p.empty() ? tagRPT3{} : p[0].point;
+  const tagRPT3 a = p[0].point, b = p[1].point;
+  const tagRPT3 u = p[0].body.Sub(a), v = p[1].body.Sub(b);
+  const double den = u.x * v.y - u.y * v.x;
+  if (std::fabs(den) > 1e-9) {
+    const double s = ((b.x - a.x) * v.y - (b.y - a.y) * v.x) / den;
+    return {a.x + u.x * s, a.y + u.y * s, a.z + u.z * s};
+  }
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+}
+
+std::vector<tagRPT3> flexPoints() {
+  std::vector<tagRPT3> pts{s_startTrim};
+  for (const Elem& e : s_section) {
+    if (e.cls == kFitting) {
+      pts.push_back(cornerOf(e.node));
+    } else if (e.cls == kFlexible) {
+      std::vector<tagRPT3> v = accFigPoints(e.node);
+      const int n = Z_CBziComn(e.node).GetVectPoiNum();
+      if (n > 2) {
+        std::vector<tagRPT3> inner(v.begin() + 1, v.begin() + n - 1);
+        if (e.entry != 0) std::reverse(inner.begin(), inner.end());
+        pts.insert(pts.end(), inner.begin(), inner.end());
+      }
+    }
+  }
+  pts.push_back(s_endTrim);
+  return pts;
+}
+
+void vivid(uint32_t mode) {
+  for (const Elem& e : s_section)
+    if (alive(e.node)) bdspVivid(e.node, mode, 0);
+}
+
+int32_t selectFlex() {
+  ACD_FlxSel dlg(accMainWnd());
+  dlg.mode = s_round ? 0 : 1;
+  dlg.chosen = s_chosen < 0 ? 0 : s_chosen;
+  const int32_t r = static_cast<int32_t>(dlg.DoModal());
+  if (r == IDOK) {
+    s_chosen = dlg.chosen;
+    s_code = dlg.code;
+  }
+  return r;
+}
+
+// A straight piece laid anew along `keep` (from its end that stays to the cut), or a new piece
+// of its size and kind when `fresh`.
+void layStraight(B_FigNode* piece, tagRPT3 from, tagRPT3 to, bool fresh) {
+  tagRVCT3 seg{from, to};
+  if (seg.Length() < kTol) {
+    if (!fresh) bobjDelete(piece, 0);
+    return;
+  }
+  BGB_CSheet* sheet = bfigGetNodeSheet(piece);
+  tagRPT3 up{0, 0, 1};
+  Z_CBziComn c(piece);
+  tagACD_RouteSize size;
+  size.size1 = s_size;
+  const int kind = s_round ? ACD_RUN_ROUND : ACD_RUN_PIPE;
+  B_CListForm scratch;
+  if (fresh)
+    acmdRouteMakeStraightPieceEx(sheet, &seg, &up, &size, &scratch, 0, kind, 0, 0, static_cast<char>(c.GetBziYotoGrp()),
+                                 c.GetBziYoto());
+  else
+    acmdRouteMakeStraightRun(sheet, piece, &seg, &up, &size, &scratch, 0, kind, 0, 0, 1, -1, -1, FIG_KIND_MEMBER, 1,
+                             nullptr, 1);
+}
+
+// The old section cut back to the pick points and its inner members deleted.
+void cutOld() {
+  const Elem first = s_section.front(), last = s_section.back();
+  if (s_section.size() == 1 && first.cls == kStraight) {
+    // One piece picked twice: its middle between the two cuts goes.
+    const std::vector<tagRPT3> a = accFigPoints(first.node);
+    tagRPT3 p = s_startTrim, q = s_endTrim;
+    if (lfig3dLengPtPt(&a[0], &p) > lfig3dLengPtPt(&a[0], &q)) std::swap(p, q);
+    const tagRPT3 s = a[0], e = a[1];
+    // The piece keeps its first end; a new piece of its kind takes the other end's joint.
+    layStraight(first.node, s, p, false);
+    layStraight(first.node, e, q, true);
+    return;
+  }
+  for (size_t i = 1; i + 1 < s_section.size(); ++i) bobjDelete(s_section[i].node, 0);
+  auto endPiece = [](const Elem& el, bool atStart) {
+    if (el.cls != kStraight || el.vertical) {
+      bobjDelete(el.node, 0);
+      return;
+    }
+    // The part from the far end (away from the section) to the cut stays.
+    const int farPort = atStart ? el.entry : el.exit;
+    layStraight(el.node, portPoint(el.node, farPort), atStart ? s_startTrim : s_endTrim, false);
+  };
+  if (first.cls == kFitting && last.cls == kFitting) {
+    bobjDelete(first.node, 0);
+    bobjDelete(last.node, 0);
+    return;
+  }
+  endPiece(first, true);
+  endPiece(last, false);
+}
+
+// The flexible members along the points, at most ten points each, every next one starting at
+// the last point of the one before. 1 made, 0 failed, 255 a long flexible duct that failed.
+int build(const std::vector<tagRPT3>& pts, BGB_CSheet* sheet, std::vector<B_FigNode*>* made) {
+  if (pts.size() < 2 || s_code.empty() || !sheet) return 0;
+  Z_CBziSrch srch(s_code.c_str());
+  const bool longFlex = srch.Found() && zfigIsFlexLBuzai(srch.Data().kindNo);
+  size_t from = 0;
+  while (from + 1 < pts.size()) {
+    const size_t to = std::min(pts.size() - 1, from + kFlexPoints - 1);
+    B_CAEAR<tagRPT3> v;
+    v.Create(static_cast<uint32_t>(to - from + 1), 1);
+    for (size_t k = from; k <= to; ++k) v.Add(pts[k]);
+    int16_t dia = s_size;
+    uint8_t failure = 0;
+    B_FigNode* node = nullptr;
+    B_CListForm scratch;
+    if (acmdRouteMakeFlexDuct(sheet, s_code.c_str(), &v, &dia, 0, 0, &scratch, 0, s_round ? ACD_RUN_ROUND : ACD_RUN_PIPE,
+                              0, 0, s_usageGroup, s_usage, &failure, &node) != 1 ||
+        !node)
+      return longFlex ? 255 : 0;
+    made->push_back(node);
+    from = to;
+  }
+  return 1;
+}
+
+void replaceSection() {
+  if (s_section.empty()) return;
+  // What the new members follow is read before the old ones change.
+  const std::vector<tagRPT3> pts = flexPoints();
+  BGB_CSheet* sheet = bfigGetNodeSheet(s_first);
+  Z_CBziComn c(s_first);
+  s_usageGroup = c.GetBziYotoGrp();
+  s_usage = c.GetBziYoto();
+  BFGUR_CMark mark;
+  mark.Now(0);
+  std::vector<B_FigNode*> made;
+  int r = 0;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    cutOld();
+  }
+  for (;;) {
+    made.clear();
+    r = build(pts, sheet, &made);
+    if (r != 255) break;
+    for (B_FigNode* n : made)
+      if (alive(n)) bobjDelete(n, 0);
+    if (selectFlex() != IDOK) break;
+  }
+  if (r != 1) {
+    // Nothing of the change stays: the old section comes back as it was.
+    mark.Wind();
+    if (r != 255) ::MessageBoxA(accMainWnd(), kRefusal, nullptr, MB_OK);
+    vivid(0x20000);
+    return;
+  }
+  ACC_CMainDataGuard guard(0, 1);
+  for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  burPartition();
+}
+
+int32_t secondGiven() {
+  if (collect() != 0) {
+    const char* breaks[5] = {"\n", "\n", "\n", "\n", nullptr};
+    if (bmsgSet(kMsgCannotCollect, 4, breaks, 0)) bmsgDispMsgBox(0);
+    vivid(0x20000);
+    return kToFirst;
+  }
+  vivid(0x20002);
+  s_answer = selectFlex();
+  vivid(0x20000);
+  return kNext;
+}
+
+int32_t stepWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* w) {
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_first = s_second = nullptr;
+      s_section.clear();
+      s_answer = IDCANCEL;
+      return ACMD_ANS_START;
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
+        s_first = s_second = nullptr;
+        return ACMD_ANS_CANCELLED;
+      }
+      if (BGB_sParmData.eventWord & 0x400) return kRefuse;   // a member is to be picked
+      return w->inputGiven == 0 ? kNext : secondGiven();
+    case BCD_PHASE_EXEC:
+      if (s_answer == IDOK) replaceSection();
+      s_answer = IDCANCEL;
+      s_section.clear();
+      return ACMD_ANS_EXEC;
+    case BCD_PHASE_END: return ACMD_ANS_END;
+    case BCD_PHASE_SUSPEND: return ACMD_ANS_SUSPEND;
+    case BCD_PHASE_RESUME: return ACMD_ANS_RESUME;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int acmdRepRouteStep501(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  const int32_t answer = stepWork(item, w);
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+ACMD_STEP(reproute, 501, acmdRepRouteStep501);
+ACMD_STEP_SOURCE(reproute);

@@ -1,0 +1,844 @@
+// Branch path planning and the branch builder.
+#include "ACD_Bun4.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "ACC_Geom.h"
+#include "ACD_Bun1.h"
+#include "ACD_Bun2.h"
+#include "ACD_BunD.h"
+#include "ACMDROOT_Level.h"
+#include "AcmdRolb2.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootMember.h"
+#include "AcmdRootStraight.h"
+#include "AcmdRouteSegEnd.h"
+#include "AcmdRouteSizeRec.h"
+#include "AcmdRunKind.h"
+#include "Acmdrolb.h"
+#include "Acmdrolb_Relayout.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "figref.h"
+#include "ventui.h"
+#include "zfg_portstate.h"
+#include "ACC_RMov.h"
+#include <algorithm>
+
+namespace {
+
+double planDist(const tagRPT3& a, const tagRPT3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Meeting point in plan of the line through a and b with the line through c and d.
+bool meet(const tagRPT3& a, const tagRPT3& b, const tagRPT& c, const tagRPT& d, tagRPT* out) {
+  const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+  const double den = rx * sy - ry * sx;
+  const double scale = std::hypot(rx, ry) * std::hypot(sx, sy);
+  if (scale == 0 || std::fabs(den) < 1e-9 * scale) return false;
+  const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / den;
+  *out = {a.x + t * rx, a.y + t * ry};
+  return true;
+}
+
+void removeRepeats(B_CFormVctPt* path) {
+  std::vector<tagRPT3> p = path->Points();
+  for (size_t i = p.size(); i-- > 1;)
+    if (lchkpos3dPtPt(&p[i - 1], &p[i]) == 1) p.erase(p.begin() + static_cast<long>(i - 1));
+  path->SetNum(0);
+  for (const tagRPT3& v : p) path->Add(v);
+}
+
+}  // namespace
+
+namespace {
+
+tagRPT plan(const tagRPT3& p) { return {p.x, p.y}; }
+
+// The foot of p on the run's plan line.
+bool footOnRun(const ACD_CBunkiSrcRun* run, const tagRPT3& p, tagRPT* out) {
+  const tagRSEG r = acdBunkiRunPlanSeg(run);
+  const double dx = r.e.x - r.s.x, dy = r.e.y - r.s.y, l2 = dx * dx + dy * dy;
+  if (l2 == 0) return false;
+  const double t = ((p.x - r.s.x) * dx + (p.y - r.s.y) * dy) / l2;
+  *out = {r.s.x + t * dx, r.s.y + t * dy};
+  return true;
+}
+
+// The run's height at a plan point (interpolated on a sloped run).
+double runHeightAt(const ACD_CBunkiSrcRun* run, const tagRPT& p) {
+  double z = acdBunkiRunHeight(run);
+  acdBunkiRunHeightAt(run, p, &z);
+  return z;
+}
+
+bool levelMode() { return AGB_sCSys.block.levelMode != 0; }
+
+// A local polyline placed at s: mirrored about the local x axis when the target lies to the
+// right of the run's way, shifted, then turned by the run's angle about s.
+void place(const ACD_CBunkiSrcRun* run, std::vector<tagRPT3>* p, const tagRPT3& s, bool mirror, double shiftU,
+           double shiftV) {
+  const tagRSEG r = acdBunkiRunPlanSeg(run);
+  if (mirror) {
+    for (tagRPT3& v : *p) v.y = -v.y;
+    shiftV = -shiftV;
+  }
+  const double ang = acdBunkiRunAngle(run);
+  const double c = lfigCos(ang), sn = lfigSin(ang);
+  for (tagRPT3& v : *p) {
+    const double u = v.x + shiftU, w = v.y + shiftV;
+    v = {s.x + u * c - w * sn, s.y + u * sn + w * c, v.z};
+  }
+  (void)r;
+}
+
+bool rightOfRun(const ACD_CBunkiSrcRun* run, const tagRPT3& s) {
+  const tagRSEG r = acdBunkiRunPlanSeg(run);
+  return (s.y - r.s.y) * (r.e.x - r.s.x) - (s.x - r.s.x) * (r.e.y - r.s.y) < 0;
+}
+
+// The last leg (from point k - 1 to point k) cut at the run's plan line; false when it does not
+// meet it or meets it at the path's first point.
+bool cutAtRun(const ACD_CBunkiSrcRun* run, std::vector<tagRPT3>* p, size_t k, double z) {
+  const tagRSEG r = acdBunkiRunPlanSeg(run);
+  tagRPT at;
+  if (k < 1 || k >= p->size() || !meet((*p)[k - 1], (*p)[k], r.s, r.e, &at)) return false;
+  const tagRPT3 cut{at.x, at.y, z};
+  const tagRPT3 first{(*p)[0].x, (*p)[0].y, cut.z};
+  if (lchkpos3dPtPt(&cut, &first) == 1) return false;
+  (*p)[k] = cut;
+  return true;
+}
+
+}  // namespace
+
+int acdBunkiPortOffset(tagACD_BunkiTarget* t, B_FigNode* portNode, int axis, double* out) {
+  *out = 0;
+  if (axis == -1 || !portNode || accFigNodeKind(portNode) != FIG_KIND_PORT || !t->equipment) return 0;
+  tagRPT3 ref;
+  if (bobjSend(t->equipment, FIG_MSG_REFERENCE_POINT, &ref) != 0) return 0;
+  B_CFormVctPt form;
+  if (!zfigPortFigForm(portNode, &form)) return 0;
+  const tagRPT3 p1 = form.GetPt(0), p2 = form.GetPt(1);
+  if (lfigCmpr0D(std::hypot(p2.x - p1.x, p2.y - p1.y)) == 0) return 1;
+  const double ang = acdBunkiRunAngle(t->run) + (axis == 1 ? 90 : 0);
+  const tagRPT3 a = ref, b{ref.x + lfigCos(ang), ref.y + lfigSin(ang), ref.z};
+  tagRPT x;
+  if (!meet(p1, p2, {a.x, a.y}, {b.x, b.y}, &x)) return 1;
+  double d = std::hypot(p2.x - x.x, p2.y - x.y);
+  // Positive when the port's two points lie on either side of the reference axis, else negative.
+  const tagRLINE axisLine{{a.x, a.y}, {b.x, b.y}};
+  const tagRPT q1{p1.x, p1.y}, q2{p2.x, p2.y};
+  const int s1 = lchkposPtLine(&axisLine, &q1), s2 = lchkposPtLine(&axisLine, &q2);
+  const bool crosses = s1 != s2 && s1 != 0 && s2 != 0;
+  if (!crosses) d = -d;
+  *out = d;
+  return 1;
+}
+
+int acdBunkiPathHeights(tagACD_BunkiTarget* t, const ACD_CBkPattern& pat, const tagACD_BunkiPort& element,
+                        double startHeight, B_CFormVctPt* path, int32_t* riseIndex) {
+  ACD_CBunkiSrcRun* run = t->run;
+  std::vector<tagRPT3> p = path->Points();
+  if (p.empty()) return 0;
+  double h = t->shoki ? t->shoki->general.levelStep : 0;
+  double Q = startHeight;
+  double z0 = acdBunkiRunHeight(run);
+  tagRVCT3 axis{acdBunkiRunAxis(run).pt[0], acdBunkiRunAxis(run).pt[1]};
+  if (zlmGetKobai2(&axis)) {
+    z0 = runHeightAt(run, plan(p.back()));
+    for (tagRPT3& v : p) v.z = z0;
+    if (element.choice == ACD_BUNKI_CHOICE_FREE) Q = z0;
+  }
+  const bool level = levelMode();
+  int dir = 0;
+  if (level) {
+    if (pat.GetRiseDir() == 1) Q = z0 + h, dir = 1;
+    else if (pat.GetRiseDir() == 2) Q = z0 - h, dir = -1;
+    else Q = z0;
+  } else if (lfigCmpr1D(Q, z0) == 0) {
+    path->SetNum(0);
+    for (const tagRPT3& v : p) path->Add(v);
+    return 1;
+  }
+  auto setZ = [&](size_t from, size_t to, double z) {
+    for (size_t i = from; i <= to && i < p.size(); ++i) p[i].z = z;
+  };
+  auto insertCopy = [&](size_t at, const tagRPT3& v) { p.insert(p.begin() + static_cast<long>(at), v); };
+  const int seg0 = pat.GetRiseSection();
+  if (pat.GetDirection() == 1) {
+    int seg = seg0;
+    if (pat.GetPicture() == 1) {
+      if (p.size() != 4) return 0;
+      if (acdBunkiRunClass(run) == ACD_BUNKI_RECT && element.attr[0] != ACD_BUNKI_ROUND && seg == 4) seg = 0;
+      if (seg == 4) {
+        setZ(0, 1, Q);
+      } else if (seg == 2) {
+        const tagRPT3 old = p[2];
+        setZ(0, 2, Q);
+        insertCopy(3, old);
+        *riseIndex = 2;
+      } else if (seg == 3) {
+        const tagRPT3 old = p[1];
+        setZ(0, 1, Q);
+        insertCopy(2, old);
+        *riseIndex = 1;
+      } else if (seg == 1 || (seg == 0 && !level)) {
+        const tagRPT3 old = p[3];
+        setZ(0, 3, Q);
+        insertCopy(4, old);
+        *riseIndex = 3;
+      }
+    } else if (pat.GetPicture() == 4) {
+      if (p.size() != 2) return 0;
+      if (seg == 2 && level) {
+        const tagRPT3 m{(p[0].x + p[1].x) / 2, (p[0].y + p[1].y) / 2, Q};
+        insertCopy(1, m);
+        insertCopy(2, {m.x, m.y, z0});
+        p[0].z = Q;
+        *riseIndex = 1;
+      } else if (!level || seg == 1) {
+        const tagRPT3 old = p[1];
+        setZ(0, 1, Q);
+        insertCopy(2, old);
+        *riseIndex = 1;
+      }
+    } else if (pat.GetPicture() == 2) {
+      if (p.size() != 3) return 0;
+      if (seg == 2 && level) {
+        const tagRPT3 old = p[1];
+        setZ(0, 1, Q);
+        insertCopy(2, old);
+        *riseIndex = 1;
+      } else if (!level || seg == 1) {
+        const tagRPT3 old = p[2];
+        setZ(0, 2, Q);
+        insertCopy(3, old);
+        *riseIndex = 2;
+      }
+    }
+  } else if (pat.GetDirection() == 2) {
+    if (p.size() < 2) return 0;
+    const int form = acdBunkiPortClassifyForm(element);
+    bool lead = true;
+    if (!level) {
+      insertCopy(0, {p[0].x, p[0].y, Q});
+    } else if (form == 3 || form == 4) {
+      insertCopy(0, {p[0].x, p[0].y, p[0].z + (form == 3 ? -1 : 1)});
+    } else {
+      lead = false;
+    }
+    const size_t g = lead ? 3 : 2;
+    const double m = (Q + z0) / 2;
+    if (lfigCmpr1D(m, z0) != 0) {
+      const uint8_t pic = pat.GetPicture();
+      const double zz = level ? Q : m;
+      if (((pic == 1 || pic == 4) && seg0 == 1) || (pic == 2 && seg0 == 2)) {
+        if (g - 1 < p.size()) {
+          const tagRPT3 keep = p[g - 1];
+          setZ(g - 2, g - 1, zz);
+          if (level && lead) p[0].z += dir * h;
+          insertCopy(std::min(g, p.size()), keep);
+          *riseIndex = static_cast<int32_t>(g - 1);
+        }
+      } else if (pic == 2 && seg0 == 1) {
+        if (g < p.size()) {
+          const tagRPT3 keep = p[g];
+          setZ(g - 2, g, zz);
+          if (level && lead) p[0].z += dir * h;
+          insertCopy(g + 1, keep);
+          *riseIndex = static_cast<int32_t>(g);
+        }
+      }
+    }
+  }
+  path->SetNum(0);
+  for (const tagRPT3& v : p) path->Add(v);
+  return 1;
+}
+
+int acdBunkiPathBuild(tagACD_BunkiTarget* t, ACD_CBunkiDlg* panel, tagACD_BunkiPort* element, B_CFormVctPt* path,
+                      int32_t* riseIndex) {
+  ACD_CBunkiSrcRun* run = t->run;
+  *riseIndex = -1;
+  if (!run || !panel) return 0;
+  const ACD_CBkPattern& pat = panel->GetPattern();
+  tagRPT3 s;
+  if (element->choice == ACD_BUNKI_CHOICE_FREE) {
+    if (element->form.GetNum() != 1) return 0;
+    s = element->form.GetPt(0);
+  } else {
+    if (element->form.GetNum() != 2) return 0;
+    s = element->form.GetPt(1);
+  }
+  const double Q = s.z;
+  const double runZ = acdBunkiRunHeight(run);
+  std::vector<tagRPT3> p;
+  if (element->choice != ACD_BUNKI_CHOICE_FALLBACK) {
+    const int j = acdBunkiRunJointKindTest(run, 0) && !(pat.GetDirection() == 1 && pat.GetPicture() == 2) ? 1 : 0;
+    double x = 0;
+    if (element->choice == ACD_BUNKI_CHOICE_PORT && pat.GetDirection() == 1) {
+      if (pat.GetPicture() == 1) acdBunkiPortOffset(t, element->node, 0, &x);
+      else if (pat.GetPicture() == 2) acdBunkiPortOffset(t, element->node, 1, &x);
+    }
+    B_CFormVctPt local;
+    panel->BuildPatternShape(element->relaxed, &local, j, x);
+    p = local.Points();
+    if (p.size() < 2) return 0;
+    place(run, &p, s, rightOfRun(run, s), 0, 0);
+    if (!cutAtRun(run, &p, p.size() - 1, s.z)) return 0;
+    for (tagRPT3& v : p) v.z = runZ;
+    path->SetNum(0);
+    for (const tagRPT3& v : p) path->Add(v);
+    return acdBunkiPathHeights(t, pat, *element, Q, path, riseIndex);
+  }
+  // Fallback paths, by the way the port leaves the equipment.
+  const int form = acdBunkiPortClassifyForm(*element);
+  const tagRPT3 e0 = element->form.GetPt(0);
+  const int cls = form == 5 ? acdBunkiRunClassifySeg(run, plan(e0), plan(s), 1) : 0;
+  const bool level = levelMode();
+  tagRPT f;
+  if (form == 3 || form == 4) {
+    if (!footOnRun(run, s, &f)) return 0;
+    const double h = runHeightAt(run, f);
+    p = {s, {f.x, f.y, h}};
+    if (level) {
+      p[0].z = runZ;
+      p.insert(p.begin(), {p[0].x, p[0].y, p[0].z + (form == 3 ? -1 : 1)});
+    } else if (lfigCmpr1D(Q, runZ) != 0) {
+      p.insert(p.begin() + 1, {s.x, s.y, runZ});
+    }
+  } else if (cls == 1 || cls == 2) {
+    tagRPT3 from = s;
+    if (cls == 1) {
+      const tagRSEG r = acdBunkiRunPlanSeg(run);
+      tagRPT x;
+      if (!meet(e0, s, r.s, r.e, &x)) return 0;
+      from = {(s.x + x.x) / 2, (s.y + x.y) / 2, s.z};
+    }
+    if (!footOnRun(run, from, &f)) return 0;
+    const double h = runHeightAt(run, f);
+    p = {s};
+    if (cls == 1) p.push_back(from);
+    p.push_back({f.x, f.y, h});
+    if (level) {
+      for (size_t i = 0; i + 1 < p.size(); ++i) p[i].z = runZ;
+    } else if (lfigCmpr1D(Q, h) != 0) {
+      p.insert(p.end() - 1, {f.x, f.y, Q});
+    }
+  } else if (cls == 4 || cls == 5 || cls == 6) {
+    double x = 0;
+    double shiftU = 0, shiftV = 0;
+    if (cls == 4) {
+      acdBunkiPortOffset(t, element->node, 0, &x);
+      const double a = panel->GetLengthA(), b = panel->GetLengthB();
+      double ap = a - x;
+      if (lfigCmpr1D(x, a) >= 0) {
+        ap = 1;
+        shiftV = -(x - a + 1);
+      }
+      p = {{0, 0, Q}, {0, ap, Q}, {-b, ap, Q}, {-b, ap - 1, Q}};
+      if (!acdBunkiRunJointKindTest(run, 0) && pat.IsEvenVariant())
+        for (tagRPT3& v : p) v.x = -v.x;
+    } else {
+      acdBunkiPortOffset(t, element->node, 1, &x);
+      const double c = panel->GetLengthC();
+      double cp = c - x;
+      if (lfigCmpr1D(x, c) >= 0) {
+        cp = 1;
+        shiftU = x - c + 1;
+      }
+      p = {{0, 0, Q}, {-cp, 0, Q}, {-cp, -1, Q}};
+      if (cls == 5) {
+        for (tagRPT3& v : p) v.x = -v.x;
+        shiftU = -shiftU;
+      }
+    }
+    place(run, &p, s, rightOfRun(run, s), shiftU, shiftV);
+    tagRPT fl;
+    const double hz = footOnRun(run, p.back(), &fl) ? runHeightAt(run, fl) : runZ;
+    if (level) {
+      for (tagRPT3& v : p) v.z = runZ;
+      if (!cutAtRun(run, &p, p.size() - 1, runZ)) return 0;
+    } else if (lfigCmpr1D(Q, hz) != 0) {
+      const size_t k = p.size() - 1;
+      tagRPT3 extra = p[k];
+      extra.z = Q;
+      p.insert(p.begin() + static_cast<long>(k), extra);
+      if (!cutAtRun(run, &p, p.size() - 1, hz)) return 0;
+      p[p.size() - 2] = {p.back().x, p.back().y, Q};
+    } else {
+      if (!cutAtRun(run, &p, p.size() - 1, hz)) return 0;
+    }
+  } else {
+    return 0;
+  }
+  path->SetNum(0);
+  for (const tagRPT3& v : p) path->Add(v);
+  return 1;
+}
+
+bool acdBunkiTargetPlan(tagACD_BunkiTarget* t, ACD_CBunkiDlg* panel, tagACD_BunkiPort* element, B_CFormVctPt* path,
+                        int32_t* riseIndex) {
+  if (!t->run || !t->run->node || !panel) return false;
+  const ACD_CBkPattern& pat = panel->GetPattern();
+  *element = tagACD_BunkiPort{};
+  if (t->equipment) {
+    if (t->ports.empty()) return false;
+    const tagACD_BunkiPort* chosen = nullptr;
+    int32_t choice = ACD_BUNKI_CHOICE_PORT, relaxed = 0;
+    for (const tagACD_BunkiPort& e : t->ports)
+      if (acdBunkiPortMatchesPattern(t->run, e, pat, 1)) {
+        chosen = &e;
+        break;
+      }
+    if (!chosen && pat.GetDirection() == 1 && pat.GetPicture() == 2)
+      for (const tagACD_BunkiPort& e : t->ports)
+        if (acdBunkiPortMatchesPattern(t->run, e, pat, 0)) {
+          chosen = &e;
+          relaxed = 1;
+          break;
+        }
+    if (!chosen && acdBunkiPortIsVertOrAway(t->run, t->ports.front())) {
+      chosen = &t->ports.front();
+      choice = ACD_BUNKI_CHOICE_FALLBACK;
+    }
+    if (!chosen) return false;
+    *element = *chosen;
+    element->choice = choice;
+    element->relaxed = relaxed;
+  } else {
+    element->form.Add({t->point.x, t->point.y, acdBunkiRunHeight(t->run)});
+    element->choice = ACD_BUNKI_CHOICE_FREE;
+  }
+  path->SetNum(0);
+  if (BGB_CZum* zum = t->sheet ? t->sheet->zum : nullptr) path->SetCurrent(104, zum, 1);
+  if (!acdBunkiPathBuild(t, panel, element, path, riseIndex)) return false;
+  removeRepeats(path);
+  return path->GetNum() >= 2;
+}
+
+// ---- builder --------------------------------------------------------------------------------
+
+void acdBunkiBuilderReset(ACD_CBunkiBuilder* b) {
+  b->failed = 0;
+  b->sheet = nullptr;
+  b->shoki = nullptr;
+  b->settingKind = 255;
+  b->run = nullptr;
+  b->panel = nullptr;
+  b->paths.clear();
+  b->elements.clear();
+  b->riseIndices.clear();
+}
+
+int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, ACD_CBunkiSrcRun* run, ACD_CBunkiDlg* panel) {
+  if (!run || !panel || !run->node || !bfigIsAlive(run->node)) return 0;
+  b->sheet = run->part.GetSheet();
+  b->shoki = run->part.GetShoki();
+  if (!b->sheet || !b->shoki) return 0;
+  switch (acdBunkiRunClass(run)) {
+    case ACD_BUNKI_ROUND: b->settingKind = 3; break;
+    case ACD_BUNKI_PIPE: b->settingKind = 0; break;
+    case ACD_BUNKI_RECT: b->settingKind = 2; break;
+    default: return 0;
+  }
+  b->run = run;
+  b->panel = panel;
+  return 1;
+}
+
+int acdBunkiBuilderAdd(ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element, const B_CFormVctPt& path, int32_t index) {
+  b->elements.push_back(element);
+  b->paths.push_back(path);
+  b->riseIndices.push_back(index);
+  return 1;
+}
+
+void acdBunkiBuilderSizes(const ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element, int16_t* w, int16_t* h,
+                          int16_t* d, int16_t* pipe) {
+  *w = *h = *d = *pipe = 0;
+  if ((b->shoki && b->shoki->general.sizePriority == 1) || element.choice == ACD_BUNKI_CHOICE_FREE || !element.node) {
+    b->panel->GetBranchSize(w, h, d, pipe);
+    return;
+  }
+  int16_t s0;
+  std::memcpy(&s0, element.attr + 4, 2);
+  *w = *h = *d = *pipe = element.attr[0] == 4 ? -1 : s0;
+  if (element.attr[0] == 2) std::memcpy(h, element.attr + 6, 2);
+}
+
+namespace {
+
+B_FigNode* chainMemberAt(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagZFG_BziGetSizeParm* q);
+
+// True when every point of the outline lies, along the straight's axis, strictly between its ends.
+bool withinStraight(B_FigNode* member, const B_CListForm& outline) {
+  Z_CBziComn part(member);
+  tagRPT3 a, c;
+  if (!part.GetVectPoi(0, &a) || !part.GetVectPoi(1, &c)) return false;
+  const double len = planDist(a, c);
+  if (len < 0.001) return false;
+  bool any = false;
+  for (const B_CListForm::Node* n = outline.GetFirstNode(); n; n = outline.GetNextNode(n))
+    for (const tagRPT3& p : n->form->Points()) {
+      const double along = ((p.x - a.x) * (c.x - a.x) + (p.y - a.y) * (c.y - a.y)) / len;
+      if (along < 0.01 || along > len - 0.01) return false;
+      any = true;
+    }
+  return any;
+}
+
+struct PathBuild {
+  ACD_CBunkiBuilder* b;
+  B_CListForm* list;
+  int mode;
+  uint8_t runKind;
+  tagACD_RouteSize size;
+  int8_t sysKind;
+  int16_t usage;
+
+  bool straight(const tagRPT3& a, const tagRPT3& c) const {
+    tagRVCT3 stretch{a, c};
+    if (stretch.Length() < 0.001) return true;
+    tagRPT3 up{0, 0, 1};
+    if (std::fabs(stretch.Vector().z) > 0.9999 * stretch.Length()) up = {1, 0, 0};   // a riser
+    tagACD_RouteSize s = size;
+    B_FigNode* made = acmdRouteMakeStraightRun(b->sheet, nullptr, &stretch, &up, &s, list, mode, runKind, 0, 0, 1,
+                                               sysKind, usage, FIG_KIND_MEMBER, 0, nullptr, 1);
+    if (mode != ACD_BUILD_COMMIT) return true;
+    // The straight gets its joint information: it joins what meets its ends (an equipment port
+    // of its kind and size at the branch's start).
+    if (made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
+    return made != nullptr;
+  }
+
+  // The elbow at the vertex between the legs; the two ports it leaves on them.
+  bool elbow(const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next, tagRPT3* in, tagRPT3* out) const {
+    tagRVCT3 a{prev, at}, z{at, next};
+    const double turn = 180 - lfig3dGetPtPtPtAng(&at, &prev, &next);
+    tagACD_RouteSize s = size;
+    int r;
+    if (std::fabs(turn - 90) < 1e-6)
+      r = acmdRouteMakeElbow90(b->sheet, &a, &z, &s, list, 0, 1, mode, runKind, 0, 0, &acmdRootContext, nullptr, 0, 0,
+                               sysKind, usage);
+    else if (std::fabs(turn - 45) < 1e-6)
+      r = acmdRouteMakeElbow45(b->sheet, &a, &z, &s, list, 0, 1, mode, runKind, 0, 0, &acmdRootContext, nullptr, 0, 0,
+                               sysKind, usage);
+    else
+      r = acmdRouteMakeElbowAny(b->sheet, &a, &z, &s, list, 0, 1, mode, runKind, 0, 0, &acmdRootContext, nullptr, 0,
+                                sysKind, usage);
+    if (!r) return false;
+    *in = lchkpos3dPtPt(&a.e, &at) == 1 ? a.s : a.e;
+    *out = lchkpos3dPtPt(&z.s, &at) == 1 ? z.e : z.s;
+    return true;
+  }
+
+  // The take-off tee on the run at t, its branch toward `toward`; the branch port.
+  // The take-off on a rectangular duct's side: the joint the drawing's branch method asks for (a
+  // collar on the face, or a fitting cut into the duct), from the route's segment end builder;
+  // the port where the branch's straight begins.
+  bool rectTakeOff(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
+    tagZFG_BziGetSizeParm q;
+    B_FigNode* member = chainMemberAt(b, t, &q);
+    tagRPT3 u{toward.x - t.x, toward.y - t.y, 0};
+    const double len = u.Length();
+    if (!member || len < 0.001 || std::fabs(toward.z - t.z) > 0.001) return false;
+    u = {u.x / len, u.y / len, 0};
+    // The side is asked for just off the axis toward the branch, so that the end's line faces it.
+    q = tagZFG_BziGetSizeParm{};
+    q.pt = {t.x + u.x, t.y + u.y};
+    q.zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+    int16_t code = zfigBziGetSize(member, 1, 1, &q, nullptr);
+    if (code != ZFG_SIZE_SIDE) return false;
+    tagACD_RootMember end;
+    acmdRouteEndInit(&end);
+    const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
+    acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, &acmdRootContext);
+    if (code != ZFG_SIZE_SIDE || end.meeting != ACD_END_SIDE) return false;
+    auto lay = [&](B_CListForm* into, int32_t m, tagRPT3* at) {
+      tagRVCT3 seg = end.seg;
+      tagRPT3 upVec = end.orient;
+      tagACD_RouteSize startSize = end.size, runSize = size;
+      tagACD_RootMember e = end;
+      e.runSize = size;
+      uint8_t extended = 0, joined = 0;
+      acmdRouteBuildSegmentEnd(b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m, &extended, &joined,
+                               &e, &runSize, 1, 0, 1);
+      *at = seg.s;
+      return seg.Length() > 0.001 || lchkpos3dPtPt(&seg.s, &t) != 1;
+    };
+    tagRPT3 at;
+    B_CListForm trial;
+    if (!lay(&trial, ACD_BUILD_PREVIEW, &at) || !withinStraight(member, trial)) return false;
+    if (mode != ACD_BUILD_PREVIEW && !lay(list, mode, &at)) return false;
+    if (mode == ACD_BUILD_PREVIEW) *list += trial;
+    *port = at;
+    return true;
+  }
+
+  bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
+    if (runKind == ACD_RUN_RECT) return rectTakeOff(t, toward, port);
+    tagZFG_BziGetSizeParm q;
+    B_FigNode* member = chainMemberAt(b, t, &q);
+    if (!member) return false;
+    int16_t code = ZFG_SIZE_SIDE;
+    tagACD_RootMember end;
+    acmdRouteEndInit(&end);
+    const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
+    acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, &acmdRootContext);
+    if (code != ZFG_SIZE_SIDE || end.meeting != ACD_END_SIDE) return false;
+    // The branch line leaves the run's axis at the take-off point toward the branch's last
+    // fitting (level, or straight up or down to it).
+    tagRPT3 u = toward.Sub(t);
+    const double reach = u.Length();
+    if (reach < 0.001) return false;
+    u = {u.x / reach, u.y / reach, u.z / reach};
+    const bool vertical = std::fabs(u.z) > 0.9999;
+    const tagRPT3 base = vertical ? t : end.seg.s;
+    const double along = vertical ? reach : planDist(base, toward);
+    const tagRVCT3 line{base, {base.x + u.x * along, base.y + u.y * along, base.z + u.z * along}};
+    // The tee is tried in outline first: it must lie within the straight it is cut into.
+    {
+      tagACD_RootMember e = end;
+      tagRVCT3 branch = line;
+      tagACD_RouteSize s = size;
+      B_CListForm trial;
+      if (!acmdRouteBuildTeeRun(b->sheet, &e, &branch, &s, &trial, ACD_BUILD_PREVIEW, runKind, 1)) return false;
+      if (!withinStraight(member, trial)) return false;
+    }
+    tagRVCT3 branch = line;
+    tagACD_RouteSize s = size;
+    if (!acmdRouteBuildTeeRun(b->sheet, &end, &branch, &s, list, mode, runKind, 1)) return false;
+    *port = branch.e;
+    return true;
+  }
+};
+
+// The straight of the source run's chain that the take-off point lies on, strictly inside its
+// axis (the run may have been cut around earlier tees); null when there is none.
+B_FigNode* chainMemberAt(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagZFG_BziGetSizeParm* q) {
+  *q = tagZFG_BziGetSizeParm{};
+  q->pt = {t.x, t.y};
+  q->zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+  B_FigNode* member = b->run->node && bfigIsAlive(b->run->node) ? b->run->node : nullptr;
+  int16_t code = member ? zfigBziGetSize(member, 1, 1, q, nullptr) : 0;
+  if (code != ZFG_SIZE_SIDE) {
+    *q = tagZFG_BziGetSizeParm{};
+    q->pt = {t.x, t.y};
+    q->zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+    code = zfigBziGetSize(nullptr, 1, 1, q, nullptr);
+  }
+  if (code != ZFG_SIZE_SIDE || !q->node || bobjSend(q->node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1)
+    return nullptr;
+  Z_CBziComn part(q->node);
+  tagRPT3 a, c;
+  if (!part.GetVectPoi(0, &a) || !part.GetVectPoi(1, &c)) return nullptr;
+  // On the run's line and level, strictly between the straight's ends.
+  const tagRSEG r = acdBunkiRunPlanSeg(b->run);
+  const tagRLINE line{r.s, r.e};
+  const tagRPT pa{a.x, a.y}, pc{c.x, c.y};
+  if (lchkposPtLine(&line, &pa) != 0 || lchkposPtLine(&line, &pc) != 0) return nullptr;
+  if (lfigCmpr1D(a.z, t.z) != 0 || lfigCmpr1D(c.z, t.z) != 0) return nullptr;
+  const double len = planDist(a, c);
+  if (len < 0.001) return nullptr;
+  const double along = ((t.x - a.x) * (c.x - a.x) + (t.y - a.y) * (c.y - a.y)) / len;
+  return along > 0.5 && along < len - 0.5 ? q->node : nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The open end of the source run's chain that the take-off point lies beyond, on the run's line
+// and level: the end point and the straight that ends there with its end free. False when the
+// point lies within the chain, off its line, or the end is joined to something.
+bool chainEndBefore(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* endPt) {
+  const tagACD_BunkiAxis axis = acdBunkiRunAxis(b->run);
+  const tagRPT3 s = axis.pt[2], e = axis.pt[3];
+  const double len = planDist(s, e);
+  if (len < 0.001 || lfigCmpr1D(t.z, s.z) != 0) return false;
+  const tagRLINE line{{s.x, s.y}, {e.x, e.y}};
+  const tagRPT pt{t.x, t.y};
+  if (lchkposPtLine(&line, &pt) != 0) return false;
+  const double along = ((t.x - s.x) * (e.x - s.x) + (t.y - s.y) * (e.y - s.y)) / len;
+  if (along >= 0 && along <= len) return false;
+  const tagRPT3 end = along < 0 ? s : e;
+  tagZFG_BziGetSizeParm q;
+  q.pt = {end.x, end.y};
+  q.zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+  const int16_t code = zfigBziGetSize(nullptr, 1, 1, &q, nullptr);
+  if ((code != ZFG_SIZE_END0 && code != ZFG_SIZE_END) || !q.node ||
+      bobjSend(q.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1)
+    return false;
+  if (zfigBziGetSetuNo(q.node, q.endNo) != -1) return false;   // joined there: nothing to go on from
+  *endPt = end;
+  return true;
+}
+
+}  // namespace
+
+int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B_CFormVctPt& path,
+                      const tagACD_BunkiPort& element) {
+  if (!b->sheet || !b->shoki || !b->run) return 0;
+  const std::vector<tagRPT3> p = path.Points();
+  tagZFG_BziGetSizeParm q;
+  if (p.size() < 2) return 0;
+  tagRPT3 runEnd;
+  const bool intoEnd = !chainMemberAt(b, p.back(), &q);
+  if (intoEnd && !chainEndBefore(b, p.back(), &runEnd)) return 0;
+  PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->run->part.GetBziYoto()};
+  int16_t w, h, d, pipe;
+  acdBunkiBuilderSizes(b, element, &w, &h, &d, &pipe);
+  if (b->settingKind == 0) {
+    pb.runKind = ACD_RUN_PIPE;
+    pb.size.size1 = pipe;
+  } else if (b->settingKind == 2) {
+    pb.runKind = ACD_RUN_RECT;
+    pb.size.size1 = w;
+    pb.size.size2 = h;
+    if (pb.size.size2 <= 0) return 0;
+  } else {
+    pb.size.size1 = d;
+  }
+  if (pb.size.size1 <= 0) return 0;
+  // Where each straight starts and ends: from the target through the elbows' ports to the tee.
+  std::vector<std::pair<tagRPT3, tagRPT3>> straights;
+  tagRPT3 from = p[0];
+  for (size_t i = 1; i + 1 < p.size(); ++i) {
+    tagRPT3 in, out;
+    if (!pb.elbow(p[i - 1], p[i], p[i + 1], &in, &out)) return 0;
+    straights.push_back({from, in});
+    from = out;
+  }
+  if (intoEnd) {
+    // Beyond the run's open end: the run goes on to a bend that turns it into the branch; the
+    // branch then has the run's own size.
+    int16_t rw, rh, rd, rp;
+    acdBunkiRunSizes(b->run, &rw, &rh, &rd, &rp);
+    const bool same = pb.runKind == ACD_RUN_PIPE   ? pb.size.size1 == rp
+                      : pb.runKind == ACD_RUN_RECT ? pb.size.size1 == rw && pb.size.size2 == rh
+                                                   : pb.size.size1 == rd;
+    if (!same) return 0;
+    tagRPT3 in, out;
+    if (!pb.elbow(runEnd, p.back(), from, &in, &out)) return 0;
+    // The bend must leave room between the run's end and itself.
+    const tagRPT3 d1 = p.back().Sub(runEnd), d2 = in.Sub(runEnd);
+    if (d1.x * d2.x + d1.y * d2.y <= 0) return 0;
+    straights.push_back({from, out});
+    straights.push_back({runEnd, in});
+  } else {
+    tagRPT3 port;
+    if (!pb.tee(p.back(), from, &port)) return 0;
+    straights.push_back({from, port});
+  }
+  // Each straight runs the way of its leg of the path: fittings whose ports pass each other on
+  // a leg too short for them leave no room for the branch.
+  for (size_t k = 0; k < straights.size() && k + 1 < p.size(); ++k) {
+    const tagRPT3 leg = p[k + 1].Sub(p[k]), piece = straights[k].second.Sub(straights[k].first);
+    if (leg.x * piece.x + leg.y * piece.y + leg.z * piece.z < -0.001) return 0;
+  }
+  for (const auto& s : straights)
+    if (!pb.straight(s.first, s.second)) return 0;
+  return 1;
+}
+
+int acdBunkiBuilderPreview(ACD_CBunkiBuilder* b, B_CListForm* list, B_CListForm* fallback) {
+  for (size_t i = 0; i < b->paths.size(); ++i) {
+    B_CListForm one;
+    if (!acdBunkiBuildPath(b, &one, ACD_BUILD_PREVIEW, b->paths[i], b->elements[i])) {
+      b->failed = 1;
+      continue;
+    }
+    if (b->elements[i].choice == ACD_BUNKI_CHOICE_FALLBACK) *fallback += one;
+    else *list += one;
+  }
+  return 1;
+}
+
+namespace {
+
+// The length of the branch along its path, from the target to the run.
+double branchLength(const B_CFormVctPt& path) {
+  double len = 0;
+  for (uint32_t i = 1; i < path.GetNum(); ++i) {
+    const tagRPT3 a = path.GetPt(i - 1), c = path.GetPt(i);
+    len += lfig3dLengPtPt(&a, &c);
+  }
+  return len;
+}
+
+// Shows a length message with the branch's outline as a temporary figure while the box is open;
+// the answer.
+int askLength(ACD_CBunkiBuilder* b, uint32_t code, const char* const* inserts, const tagACD_BunkiPort& e) {
+  BDP_CTempInf info;
+  info.SetLockColor(2131755025u);
+  const int16_t zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+  BDP_HTEMP shown = e.outline.GetEntryNum() ? bdspTempFig(zid, &info, &e.outline, 0) : 0;
+  int answer = 0;
+  if (bmsgSet(code, 4, inserts, 0)) answer = bmsgDispMsgBox(0);
+  if (shown != 0 && shown != 1) bdspTempDel(&shown);
+  return answer;
+}
+
+}  // namespace
+
+int acdBunkiBuilderOutputPass(ACD_CBunkiBuilder* b) {
+  if (!b->panel || !b->panel->IsOutputMode()) return 1;
+  for (size_t i = 0; i < b->paths.size(); ++i) {
+    tagACD_BunkiPort& e = b->elements[i];
+    e.outline.DelAll();
+    acdBunkiBuildPath(b, &e.outline, ACD_BUILD_PREVIEW, b->paths[i], e);
+    e.branchLength = branchLength(b->paths[i]);
+  }
+  return 1;
+}
+
+int acdBunkiBuilderCreate(ACD_CBunkiBuilder* b) {
+  const double limit = AGB_sCSys.block.branchLimit;
+  for (size_t i = 0; i < b->paths.size(); ++i) {
+    tagACD_BunkiPort& e = b->elements[i];
+    if (b->panel && b->panel->IsOutputMode()) {
+      if (e.branchLength > 10000) {
+        const char* inserts[] = {"10000", nullptr};
+        if (askLength(b, 0x50040121, inserts, e) == 2) break;
+        continue;
+      }
+      if (e.branchLength > limit) {
+        char len[32];
+        std::snprintf(len, sizeof len, "%d", static_cast<int>(e.branchLength));
+        const char* inserts[] = {"\n", len, nullptr};
+        const int answer = askLength(b, 0x50040122, inserts, e);
+        if (answer == 2) break;
+        if (answer == 7) continue;
+      }
+    }
+    // Each path is tried in outline first, so that one whose joint cannot be made leaves the
+    // drawing as it was.
+    B_CListForm trial;
+    if (!acdBunkiBuildPath(b, &trial, ACD_BUILD_PREVIEW, b->paths[i], e)) {
+      b->failed = 1;
+      continue;
+    }
+    B_CListForm made;
+    if (!acdBunkiBuildPath(b, &made, ACD_BUILD_COMMIT, b->paths[i], e)) {
+      b->failed = 1;
+      continue;
+    }
+    // The branch's size goes back to the equipment's port.
+    int16_t w, h, d, pipe;
+    acdBunkiBuilderSizes(b, e, &w, &h, &d, &pipe);
+    e.attr[0] = b->settingKind;
+    const int16_t slot2 = b->settingKind == 0 ? pipe : b->settingKind == 2 ? w : d;
+    std::memcpy(e.attr + 8, &slot2, 2);
+    if (b->settingKind == 2) std::memcpy(e.attr + 10, &h, 2);
+    acdBunkiPortSendAttr(e);
+  }
+  return 1;
+}
+

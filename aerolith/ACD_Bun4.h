@@ -1,0 +1,59 @@
+// Branch path planning and the branch builder of route step 506. For every target a 3-D path is
+// planned from the target to the source run's centre line along the panel's pattern; the builder
+// turns the paths into straights, elbows and the take-off tee on the run, as outlines for the
+// preview or as members in the drawing, with the same geometry either way.
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "ACD_Bun3.h"
+#include "forms.h"
+
+class ACD_CBunkiSrcRun;
+class ACD_CBunkiDlg;
+class ACD_CBkPattern;
+
+// The path from the target to the run for one target; false when none can be planned.
+bool acdBunkiTargetPlan(tagACD_BunkiTarget* t, ACD_CBunkiDlg* panel, tagACD_BunkiPort* element, B_CFormVctPt* path,
+                        int32_t* riseIndex);
+int acdBunkiPathBuild(tagACD_BunkiTarget* t, ACD_CBunkiDlg* panel, tagACD_BunkiPort* element, B_CFormVctPt* path,
+                      int32_t* riseIndex);
+
+// Signed distance of the port's lead point from the equipment's reference axis (axis 0 along
+// the run, 1 across it), which sizes the pattern; 0 (and a distance of 0) when it cannot be told.
+int acdBunkiPortOffset(tagACD_BunkiTarget* t, B_FigNode* portNode, int axis, double* out);
+// The heights of a planned path and the rise or drop the pattern asks for; the index of the
+// path point after which the height change lies goes to riseIndex.
+int acdBunkiPathHeights(tagACD_BunkiTarget* t, const ACD_CBkPattern& pattern, const tagACD_BunkiPort& element,
+                        double startHeight, B_CFormVctPt* path, int32_t* riseIndex);
+
+class ACD_CBunkiBuilder {
+ public:
+  int32_t failed = 0;                 // 1 when a joint of some path was not made
+  BGB_CSheet* sheet = nullptr;
+  ZGB_CShoki* shoki = nullptr;
+  uint8_t settingKind = 255;
+  ACD_CBunkiSrcRun* run = nullptr;
+  ACD_CBunkiDlg* panel = nullptr;
+  std::vector<B_CFormVctPt> paths;
+  std::vector<tagACD_BunkiPort> elements;
+  std::vector<int32_t> riseIndices;
+};
+
+void acdBunkiBuilderReset(ACD_CBunkiBuilder* b);
+// Needs the run's live member and the panel; 0 when the builder cannot be prepared.
+int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, ACD_CBunkiSrcRun* run, ACD_CBunkiDlg* panel);
+int acdBunkiBuilderAdd(ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element, const B_CFormVctPt& path, int32_t index);
+// The branch's sizes: the panel's for a free target.
+void acdBunkiBuilderSizes(const ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element, int16_t* w, int16_t* h,
+                          int16_t* d, int16_t* pipe);
+// Outlines of every path into the list (paths that cannot be drawn whole into the second list).
+int acdBunkiBuilderPreview(ACD_CBunkiBuilder* b, B_CListForm* list, B_CListForm* fallback);
+// In output mode, measures each path's branch length and keeps its outline for the length checks.
+int acdBunkiBuilderOutputPass(ACD_CBunkiBuilder* b);
+// Creates every path that can be drawn whole; a path with a joint that cannot be made is left
+// out and the failure flag set.
+int acdBunkiBuilderCreate(ACD_CBunkiBuilder* b);
+// One path, outlined into the list (mode 1) or created (mode 0); 0 when a joint cannot be made
+// (in creation mode nothing is then created for the path).
+int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B_CFormVctPt& path,
+                      const tagACD_BunkiPort& element);

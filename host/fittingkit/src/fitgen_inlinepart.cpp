@@ -1,0 +1,101 @@
+// Inline parts of a run: dampers, VAV and CAV units, valves, strainers and flanges. A part
+// lies on the run line from its start (creation record: its start, a point along the run and
+// the orientation point) and has two ends that take the run's class and size, so that it joins
+// the pieces on either side like a piece of the run. A part of the base-length kind (dampers,
+// units) reaches to the given point; any other part has its own length by its size.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include "fitgen.h"
+#include "partindex_internal.h"
+
+namespace hs::fit::gen {
+
+using namespace geo;
+
+namespace {
+
+// Nominal pipe sizes the valves and flanges are made in.
+constexpr int kNominal[] = {8, 10, 15, 20, 25, 32, 40, 50, 65, 80, 100, 125, 150, 200, 250, 300, 350, 400, 450, 500, 600};
+
+// The smallest nominal size not below the asked one inside the part's range; 0 when none.
+int nominalSize(int asked, int lo, int hi) {
+  for (int s : kNominal)
+    if (s >= asked && s >= lo && (hi <= 0 || s <= hi)) return s;
+  return 0;
+}
+
+// Face-to-face length of a part with its own length.
+double ownLength(const std::string& code, double size) {
+  if (code.compare(0, 4, "ZFLG") == 0) return std::max(16.0, std::round(size * 0.2));
+  return std::max(100.0, std::round(size * 2.5));
+}
+
+}  // namespace
+
+bool inlinePart(PartState* st, std::string* why) {
+  PartInput& in = st->in;
+  if (in.pts.size() < 2) return refuse(why, "an inline part needs its line");
+  const tagRPT3 s = in.pts[0];
+  if (dist(in.pts[1], s) < 0.001) return refuse(why, "the part's line has no length");
+  const tagRPT3 d = unit(sub(in.pts[1], s));
+  const uint16_t group = st->subGroup();
+  const char* family = group == BZI_SUB_RECT ? "DDCT" : group == BZI_SUB_ROUND ? "DSPI" : "PIPE";
+  double sz[4] = {0, 0, 0, 0};
+  double width = 0;
+  if (group == BZI_SUB_RECT) {
+    if (!in.wh[0][0] || !in.wh[0][1]) return refuse(why, "no size for the part");
+    sz[0] = in.wh[0][0];
+    sz[1] = in.wh[0][1];
+    width = sz[0];
+    for (auto& p : in.wh) {
+      p[0] = in.wh[0][0];
+      p[1] = in.wh[0][1];
+    }
+  } else if (group == BZI_SUB_ROUND) {
+    if (!in.dia[0]) return refuse(why, "no size for the part");
+    sz[0] = width = in.dia[0];
+    for (auto& v : in.dia) v = in.dia[0];
+  } else {
+    const int n = nominalSize(static_cast<int16_t>(in.pipe[0]), st->srch->sizeLo, st->srch->sizeHi);
+    if (n <= 0) return refuse(why, "the part is not made in the size");
+    for (auto& v : in.pipe) v = static_cast<uint16_t>(n);
+    sz[0] = n;
+    sz[1] = hs::parts::pipeOutsideDiameter(usagePipeCode(*st), n);
+    width = sz[1];
+  }
+  const bool base = (st->srch->flags & BZI_FLAG_BASE_LENGTH) != 0;
+  const double body = base ? dist(in.pts[1], s) : ownLength(in.code, group == BZI_SUB_PIPE ? sz[0] : width);
+  const tagRPT3 e = add(s, mul(d, body));
+  const tagRPT3 orient = in.pts.size() > 2 && dist(in.pts[2], s) > 0.001 ? in.pts[2] : add(s, tagRPT3{0, 0, 1});
+  in.pts = {s, e, orient};
+  PartPort p0, p1;
+  for (PartPort* p : {&p0, &p1}) {
+    std::memcpy(p->size, sz, sizeof(sz));
+    std::memcpy(p->family, family, 4);
+  }
+  p0.pt = s;
+  p0.dir = mul(d, -1);
+  p0.ctr = 0;
+  p1.pt = e;
+  p1.dir = d;
+  p1.ctr = 1;
+  st->axis = {s, e, orient};
+  st->ports = {p0, p1};
+  st->length = body;
+  const tagRPT3 side = across(d, sub(orient, s));
+  st->outline.clear();
+  if (!singleLine(*st)) st->outline.push_back(band(s, e, side, width));
+  st->outline.push_back(line({s, e}));
+  if (group == BZI_SUB_PIPE) {
+    // A valve's body: the two triangles between its ends.
+    const tagRPT3 h = mul(side, width / 2);
+    st->outline.push_back(line({add(s, h), sub(e, h), add(e, h), sub(s, h), add(s, h)}));
+  } else {
+    const tagRPT3 mid = add(s, mul(d, body / 2));
+    st->outline.push_back(line({add(mid, mul(side, width / 2)), sub(mid, mul(side, width / 2))}));
+  }
+  return true;
+}
+
+}  // namespace hs::fit::gen

@@ -1,0 +1,41 @@
+// Figure message 0x52712: the attribute write of a member. The record is the attribute query's
+// (ZFG_BziAttrQuery): the group number, the number of entries, a flag word per entry (non-zero:
+// the entry is written) and the entries' new values in the group's layout.
+//   group 1284 (route attributes): the nominal length, the first real of the entry; a negative
+//   value keeps the length the member has. The rest of the group is the part engine's own.
+// Other groups are refused (the answer FIG_MSG_REFUSED), so a writer of a group not built yet
+// shows as a refused message.
+#include <cstring>
+
+#include "bziattr.h"
+#include "figstore_internal.h"
+#include "fittingkit_internal.h"
+#include "member_msgs.h"
+
+namespace {
+
+
+
+int onAttrWrite(B_FigNode* node, uint32_t, void* rec) {
+  auto* q = static_cast<ZFG_BziAttrQuery*>(rec);
+  if (!q || !node || bfigIsAlive(node) != 1 || !node->data) return FIG_MSG_REFUSED;
+  if (q->code != static_cast<int16_t>(BZA_ROUTE) || q->count != 1 || !q->flags || !q->data) return FIG_MSG_REFUSED;
+  FigData* d = node->data;
+  auto it = d->attrs.find(BZA_ROUTE);
+  if (it == d->attrs.end() || it->second.size() < sizeof(ZBA_Route)) return FIG_MSG_REFUSED;
+  int32_t flag = 0;
+  std::memcpy(&flag, q->flags, sizeof flag);
+  if (flag == 0) return 0;
+  double length = 0;
+  std::memcpy(&length, q->data, sizeof length);
+  if (length < 0) return 0;
+  hs::fig::noteChange(node);
+  std::memcpy(d->attrs[BZA_ROUTE].data() + offsetof(ZBA_Route, lDim), &length, sizeof length);
+  return 0;
+}
+
+}  // namespace
+
+namespace hs::fig {
+void registerAttrWriteMsgs() { registerMsg(ZFG_MSG_ATTR_WRITE, onAttrWrite); }
+}  // namespace hs::fig

@@ -1,0 +1,210 @@
+// Route step 506 run as the host runs it (looked up by name, driven by the wizard engine) on a
+// round duct and a unit made in the test: the preview shows the pieces the commit then makes,
+// and the branch's size is written back to the port it leaves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "ACD_Bun2.h"
+#include "ACD_Bun3.h"
+#include "ACD_Bun4.h"
+#include "ACD_BunD.h"
+#include "ACMDSRCH.h"
+#include "AcmdRootData.h"
+#include "AcmdRootRun.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "zfg_reibai.h"
+#include "member_msgs.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+#include "wizard.h"
+#include "hostapp.h"
+#include "host_test.h"
+#include "part_record.h"
+
+namespace {
+
+namespace wz = hs::wizard;
+
+class BranchStep : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootDataInit(&acmdRootData);
+    if (!wz::hasLookup()) wz::addLookup("aerolith", reinterpret_cast<BCD_SearchFunc>(&Aerolith_Search));
+    zum = hs::fig::currentDrawing();
+    BGB_sCSys.curZid = zum->zid;
+    ZGB_sCSys.GetShoki(zum)->general.divideStraight = 0;
+  }
+  void TearDown() override {
+    wz::end();
+    acmdKikiWizWorkInit(&acmdRootRun);
+    acmdRootDataInit(&acmdRootData);
+    HostTest::TearDown();
+  }
+  // A round duct of 250 from s to e (at most 6000 long: the engine's longest piece).
+  B_FigNode* round(tagRPT3 s, tagRPT3 e) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, "DSPID01STT", s, {e, {s.x, s.y, s.z + 1}});
+    for (auto& v : attr.dia) v = 250;
+    attr.sysKind = 3;
+    return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  // A unit placed at (1000, 3000) with its outline to (2500, 3800) and two rectangular ports
+  // facing +x at (2500, 3200) and (2500, 3600), 900 up, and their port figures.
+  B_FigNode* unit() {
+    B_FigNode* u = hs::fig::createFigure(zum->firstSheet, 0x50120);
+    hs::fig::data(u)->points = {{1000, 3000, 0}, {2500, 3000, 0}, {2500, 3800, 0}, {1000, 3800, 0}};
+    std::vector<FigPort> ports(2);
+    for (int k = 0; k < 2; ++k) {
+      ports[k].pos = {2500, k == 0 ? 3200.0 : 3600.0, 900};
+      ports[k].dir = {1, 0, 0};
+      ports[k].size[0] = 500;
+      ports[k].size[1] = 300;
+      std::memcpy(ports[k].family, "DDCT", 4);
+    }
+    hs::fig::data(u)->ports = ports;
+    hs::fig::createFigure(zum->firstSheet, FIG_KIND_PORT, u);
+    hs::fig::createFigure(zum->firstSheet, FIG_KIND_PORT, u);
+    hs::fig::touch(u);
+    return u;
+  }
+  std::set<uint32_t> ids() const {
+    std::set<uint32_t> out;
+    BFG_CWalkTop walk(zum);
+    for (B_FigNode* n = walk.Current(); n; n = walk.Next())
+      if (bfigIsAlive(n)) out.insert(n->id);
+    return out;
+  }
+  // The outline forms of the parts made since `before`, each as its points rounded to 0.01; the
+  // straights that took the run's place on both sides of the tee (on the line y = 0) are the run
+  // itself, cut, and not counted.
+  std::multiset<std::vector<long>> outlinesSince(const std::set<uint32_t>& before) const {
+    std::multiset<std::vector<long>> out;
+    for (uint32_t id : ids()) {
+      if (before.count(id)) continue;
+      const hs::fit::PartState* st = hs::fit::partOf(bfigNode(zum, id));
+      if (!st) continue;
+      if (st->straight() && std::fabs(st->axis[0].y) < 1e-6 && std::fabs(st->axis[1].y) < 1e-6) continue;
+      for (const hs::fit::PartForm& f : st->outline) out.insert(key(f.pts));
+    }
+    return out;
+  }
+  static std::vector<long> key(const std::vector<tagRPT3>& pts) {
+    std::vector<long> k;
+    for (const tagRPT3& p : pts)
+      for (double v : {p.x, p.y, p.z}) k.push_back(std::lround(v * 100));
+    return k;
+  }
+  BGB_CZum* zum = nullptr;
+};
+
+// The preview of a branch to the unit's nearer port shows exactly the outlines of the parts the
+// commit makes (the engine's outline pass and its creating pass build the same pieces).
+TEST_F(BranchStep, ThePreviewShowsThePiecesTheCommitMakes) {
+  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
+  B_FigNode* u = unit();
+  ACD_CBunkiSrcRun src;
+  acdBunkiRunPick(&src, 1000, 0, run);
+  ACD_CBunkiDlg panel;
+  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
+  panel.SetSource(&src);
+  tagACD_BunkiTarget t;
+  ASSERT_EQ(acdBunkiTargetBuild(&t, &src, 2500, 3500, u, &panel), 1);
+  ASSERT_EQ(t.ports.size(), 2u);
+  EXPECT_EQ(t.ports[0].form.GetPt(1).y, 3600) << "the port nearest the pick comes first";
+  panel.SetPictureFlags(static_cast<uint32_t>(t.patternFlags));
+  EXPECT_EQ(panel.GetPattern().GetPicture(), 2);
+  ACD_CBunkiBuilder b;
+  acdBunkiBuilderReset(&b);
+  ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
+  tagACD_BunkiPort e;
+  B_CFormVctPt path;
+  int32_t index = -1;
+  ASSERT_TRUE(acdBunkiTargetPlan(&t, &panel, &e, &path, &index));
+  acdBunkiBuilderAdd(&b, e, path, index);
+  B_CListForm list, fallback;
+  acdBunkiBuilderPreview(&b, &list, &fallback);
+  std::multiset<std::vector<long>> shown;
+  for (const B_CListForm::Node* n = list.GetFirstNode(); n; n = list.GetNextNode(n)) shown.insert(key(n->form->Points()));
+  ASSERT_FALSE(shown.empty());
+  const std::set<uint32_t> before = ids();
+  acdBunkiBuilderCreate(&b);
+  EXPECT_EQ(b.failed, 0);
+  EXPECT_EQ(outlinesSince(before), shown);
+  panel.DestroyWindow();
+}
+
+// Through the step: the pick on the unit's edge, Enter to the pattern, Enter to build. The
+// preview display holds as many forms as the parts made have outlines; the port left gets the
+// branch's kind (round) and diameter in its record, the other port keeps its own.
+TEST_F(BranchStep, TheBranchSizeGoesBackToThePortItLeaves) {
+  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
+  B_FigNode* u = unit();
+  ASSERT_TRUE(wz::start("route 506"));
+  ASSERT_TRUE(wz::pickId(run->id));
+  ASSERT_TRUE(wz::point({2500, 3500, 0}));
+  EXPECT_EQ(wz::lastStatus(), 0x8300000) << "the unit is a target; the input stays";
+  ASSERT_TRUE(wz::key(wz::Key::Enter));
+  EXPECT_EQ(wz::lastStatus(), 0xC300002);
+  size_t previewForms = 0;
+  for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays())
+    if (d.live && d.color == 0x7F100011) previewForms = d.forms;
+  const std::set<uint32_t> before = ids();
+  ASSERT_TRUE(wz::key(wz::Key::Enter));
+  EXPECT_EQ(wz::lastStatus(), 0x2000022);
+  EXPECT_EQ(outlinesSince(before).size(), previewForms);
+  EXPECT_GT(previewForms, 0u);
+  for (const hs::fig::TempDisplay& d : hs::fig::tempDisplays()) EXPECT_FALSE(d.live && d.color == 0x7F100011);
+  struct Case {
+    int port;
+    uint8_t kind;
+    int16_t slot2;
+  };
+  for (const Case& c : {Case{1, 3, 250}, Case{0, 2, 0}}) {
+    ZOB_CConnectAttrParm rec{};
+    ASSERT_EQ(bobjSend(bfigNodeChild(u, c.port), ZFG_MSG_PORT_RECORD_GET, &rec), 0);
+    int16_t slot2;
+    std::memcpy(&slot2, reinterpret_cast<const uint8_t*>(&rec) + 8, 2);
+    EXPECT_EQ(rec.kind, c.kind) << c.port;
+    EXPECT_EQ(slot2, c.slot2) << c.port;
+    EXPECT_EQ(rec.size1, 500) << "the port's own size stays";
+  }
+}
+
+// The source run is gone when the branches are to be built (another command removed it while
+// the step waited): the builder cannot be prepared, the step says so, nothing is drawn and the
+// step starts over without targets.
+TEST_F(BranchStep, ARunGoneBeforeTheBuildIsReportedAndNothingIsDrawn) {
+  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
+  ASSERT_TRUE(wz::start("route 506"));
+  ASSERT_TRUE(wz::pickId(run->id));
+  hs::setKeyDown(VK_SHIFT, true);
+  ASSERT_TRUE(wz::point({3000, 3000, 0}));
+  hs::setKeyDown(VK_SHIFT, false);
+  EXPECT_EQ(wz::lastStatus(), 0xC300000);
+  ASSERT_TRUE(wz::key(wz::Key::Enter));
+  const std::set<uint32_t> kept = ids();
+  ASSERT_EQ(bobjDelete(run, 0), 0);
+  hs::clearEvents();
+  ASSERT_TRUE(wz::key(wz::Key::Enter));
+  EXPECT_EQ(wz::lastStatus(), 0x2000022);
+  bool told = false;
+  for (const hs::Event& e : hs::events()) told = told || (e.kind == "keyed" && e.code == 0x500A0010);
+  EXPECT_TRUE(told);
+  std::set<uint32_t> left = kept;
+  left.erase(run->id);
+  EXPECT_EQ(ids(), left);
+  EXPECT_EQ(wz::currentInput(), 0);
+}
+
+}  // namespace

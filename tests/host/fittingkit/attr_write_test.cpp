@@ -1,0 +1,85 @@
+// The attribute write of a member (figure message 0x52712) and the nominal length it sets.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "member_msgs.h"
+#include "part_drawing.h"
+#include "zbzi.h"
+
+namespace {
+
+class AttrWrite : public PartDrawing {
+ protected:
+  // A long flexible duct of 200 along a bent line.
+  B_FigNode* flex() {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, "DFLXDFL003", {0, 0, 0}, {{1000, 0, 0}, {1000, 1000, 0}, {1000, 1000, 1}});
+    rec.segCount = 2;
+    sizes(&attr, 200, 0, 3, 0);
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  // Sends the write of group `group` with one entry: the flag word and the first real.
+  static int write(B_FigNode* n, int16_t group, int32_t flag, double first, int32_t count = 1) {
+    ZFG_BziAttrQuery q;
+    int32_t flags[1] = {flag};
+    uint8_t value[152] = {};
+    const double rest[4] = {first, -1.0, -1.0, -1.0};
+    std::memcpy(value, rest, sizeof rest);
+    q.code = group;
+    q.count = count;
+    q.flags = flags;
+    q.data = value;
+    const int r = bobjSend(n, ZFG_MSG_ATTR_WRITE, &q);
+    q.data = nullptr;   // the caller's block
+    return r;
+  }
+  static double length(B_FigNode* n) { return Z_CBziComn(n).GetLength_OfDbl(0); }
+};
+
+TEST_F(AttrWrite, TheRouteGroupTakesTheNominalLength) {
+  B_FigNode* n = flex();
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(length(n), 0);   // none given at creation
+  const struct {
+    int16_t group;
+    int32_t flag, count;
+    double value;
+    int answer;
+    double after;
+  } cases[] = {
+      {BZA_ROUTE, 1, 1, 3000, 0, 3000},
+      {BZA_ROUTE, 0, 1, 4000, 0, 3000},                 // the entry is not flagged
+      {BZA_ROUTE, 1, 1, -1, 0, 3000},                   // a negative value keeps the length
+      {BZA_ROUTE, 1, 2, 4000, FIG_MSG_REFUSED, 3000},   // one entry only
+      {BZA_DUCT, 1, 1, 4000, FIG_MSG_REFUSED, 3000},    // a group the write does not take
+      {BZA_ROUTE, 1, 1, 4500.5, 0, 4500.5},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(write(n, c.group, c.flag, c.value, c.count), c.answer) << c.group << " " << c.value;
+    EXPECT_EQ(length(n), c.after) << c.group << " " << c.value;
+  }
+  // The rest of the group is the part engine's and stays.
+  ZFG_BziAttrQuery q;
+  q.code = BZA_ROUTE;
+  ASSERT_EQ(bobjSend(n, ZFG_MSG_ATTR_QUERY, &q), 0);
+  ASSERT_EQ(q.count, 1);
+  EXPECT_EQ(static_cast<const ZBA_Route*>(q.data)->jointSet, 255);
+  zfigBziAttrQueryFree(&q);
+}
+
+TEST_F(AttrWrite, TheLengthOutlivesARebuildAndGoesWithUndo) {
+  B_FigNode* n = flex();
+  ASSERT_NE(n, nullptr);
+  burPartition();
+  ASSERT_EQ(write(n, BZA_ROUTE, 1, 2500, 1), 0);
+  zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  EXPECT_EQ(length(n), 2500);
+  burPartition();
+  BLI_CNotePilot pilot(zum);
+  ASSERT_EQ(pilot.Undo(), 1);
+  EXPECT_EQ(length(n), 0);
+}
+
+}  // namespace
