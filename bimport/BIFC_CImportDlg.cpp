@@ -399,7 +399,7 @@ void BIFC_CSelElementDlg::OnOK() {
 // ---- figure-attribute dialog --------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(BIFC_CStdAttrDlg, BDL_CDialog)
-ON_LBN_SELCHANGE(6019, OnRowChosen)
+ON_NOTIFY(NM_CLICK, 6019, OnListClick)
 ON_EN_KILLFOCUS(IFC_LayerEdit::ID, OnLayerEditEnd)
 END_MESSAGE_MAP()
 
@@ -457,9 +457,13 @@ std::vector<std::string> BIFC_CStdAttrDlg::DrawRow(int r) {
   return draw.Cells();
 }
 
-void BIFC_CStdAttrDlg::OnRowChosen() {
+// A left click on the list: the cell hit, on the row it selected (nothing without a row).
+void BIFC_CStdAttrDlg::OnListClick(NMHDR* hdr, LRESULT* result) {
+  if (result) *result = 0;
+  const auto* click = reinterpret_cast<const NMITEMACTIVATE*>(hdr);
   const int i = m_List.GetCurSel();
-  if (i >= 0) OnCellClick(int(m_List.GetItemData(i)), 1);
+  if (!click || click->iItem < 0 || i < 0) return;
+  OnCellClick(int(m_List.GetItemData(i)), click->iSubItem);
 }
 
 void BIFC_CStdAttrDlg::OnCellClick(int row, int column) {

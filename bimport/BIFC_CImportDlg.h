@@ -123,7 +123,7 @@ class BIFC_CStdAttrDlg : public BDL_CDialog {
   const Row& Working(int row) const { return m_vWorking[size_t(row)]; }
 
  protected:
-  void OnRowChosen();
+  void OnListClick(NMHDR* hdr, LRESULT* result);
   void OnLayerEditEnd();
   DECLARE_MESSAGE_MAP()
 

@@ -9,6 +9,7 @@
 #include "BIFC_Export.h"
 #include "forms.h"
 
+class BIFC_CGridAxis;
 class BIFC_CRepresentation;
 class BIFC_CProductTree;
 struct BGB_CSheet;
@@ -74,6 +75,7 @@ class BIFC_API BIFC_CProductImport : public BIFC_CProduct {
   void AttachEgaraAttr(B_FigNode* figure);
   void PutInformationTag(B_FigNode* figure, const B_CStdAttr& attr, const char* text);
   bool MakeGridElems(const BIFC_CPlacingParm& parm, std::vector<B_CIfcEntity>& axes);
+  bool CreateOtherWick(const BIFC_CPlacingParm& parm, const B_CStdAttr& lineLayer, const BIFC_CGridAxis& axis);
 
  private:
   void ChooseRepresentation();

@@ -5,7 +5,9 @@
 #include "BIFC_CProductImport.h"
 #include "BIFC_CProject.h"
 #include "BIFC_CRepresentation.h"
+#include "BIFC_CGeometry.h"
 #include "bform.h"
+#include "bgbwick.h"
 #include "figstore.h"
 #include "geomkit.h"
 
@@ -94,9 +96,9 @@ void BIFC_CProductImport::PutInformationTag(B_FigNode* figure, const B_CStdAttr&
 }
 
 // ---- grids --------------------------------------------------------------------------------------
-// The grid lines of an IfcGrid: each straight axis as a line figure (kind 384) in project
-// coordinates on the layer of the product's attribute, its tag as a text at its start. Curved
-// axes are reported and left out.
+// The grid lines of an IfcGrid: each straight axis as a grid-line figure in project coordinates,
+// drawn as the drawing's grid-line settings say (lines and tags on the grid system layers); arcs
+// and circles as arc and circle figures on the grid line layer.
 
 bool BIFC_CProductImport::MakeGrid(const BIFC_CPlacingParm& parm) {
   const char* m = "MakeGrid";
@@ -117,12 +119,23 @@ bool BIFC_CProductImport::MakeGrid(const BIFC_CPlacingParm& parm) {
 
 bool BIFC_CProductImport::MakeGridElems(const BIFC_CPlacingParm& parm, std::vector<B_CIfcEntity>& axes) {
   const char* m = "MakeGridElems";
+  if (!parm.m_pSheet) return false;
+  BGB_CZum* zum = parm.m_pSheet->zum;
+  BGB_ZumWick settings = BGB_ZumWick::Of(zum);
+  settings.lineLayer = BGB_CIfLayerSysData(zum, BWICK_SYS_LINE).GetLayerName();
+  settings.tagLayer = BGB_CIfLayerSysData(zum, BWICK_SYS_TAG).GetLayerName();
+  const B_CStdAttr lineLayer = BGB_ZumWick::LayerAttr(zum, settings.lineLayer, BWICK_KIND);
+  const B_CStdAttr tagLayer = BGB_ZumWick::LayerAttr(zum, settings.tagLayer, BWICK_KIND);
+  {
+    int32_t width = settings.lineWidth;
+    if (B_CIfLineWidth(&width).IsPeculiar()) settings.lineWidth = int16_t(lineLayer.lineWidth);
+  }
   bool any = false;
   for (const B_CIfcEntity& e : axes) {
     BIFC_CGridAxis axis;
     if (!axis.InitObject(e)) continue;
     if (axis.AxisCurve.HasCurvePart()) {
-      BIFC_CLogManager::Unsupported("BIFC_CProductImport", "CreateOtherWick", "Unsupported Grid Fig Type", 769);
+      any = CreateOtherWick(parm, lineLayer, axis) || any;
       continue;
     }
     std::vector<BIFC_CVect> pts;
@@ -140,26 +153,105 @@ bool BIFC_CProductImport::MakeGridElems(const BIFC_CPlacingParm& parm, std::vect
       BIFC_CLogManager::Illegal("BIFC_CProductImport", m, "vPoints[0] == vPoints[1]", 1);
       continue;
     }
-    B_CFormVctPt line;
-    line.B_CStdAttr::Copy(parm.m_Attr);
-    line.kind = 104;
-    line.flags &= ~0x80000000u;
-    line.closed = 0;
-    line.Add(pa);
-    line.Add(pb);
-    if (!bobjCreate(parm.m_pSheet, 384, 5, &line, 1)) {
+    B_CFormWick line;
+    int tagPos = 0;
+    if (lfigCmpr0D(pa.x - pb.x) == 0) {
+      line.form = BWICK_FORM_VERT;
+      line.v[0] = pa.x, line.v[1] = pa.y, line.v[2] = pb.y;
+      tagPos = int((settings.flags >> 16) & 3);
+    } else if (lfigCmpr0D(pa.y - pb.y) == 0) {
+      line.form = BWICK_FORM_HORZ;
+      line.v[0] = pa.y, line.v[1] = pa.x, line.v[2] = pb.x;
+      tagPos = int(((settings.flags >> 18) & 1) << 1 | ((settings.flags >> 19) & 1));
+    } else {
+      line.form = BWICK_FORM_SEG;
+      line.v[0] = pa.x, line.v[1] = pa.y, line.v[2] = pb.x, line.v[3] = pb.y;
+    }
+    if (axis.AxisTag.IsEmpty()) {
+      line.attr.SetCurrent(BWICK_KIND, zum, 0);
+      line.attr.layer = lineLayer.layer;
+      line.attr.color = lineLayer.color;
+      line.attr.lineType = lineLayer.lineType;
+      line.attr.lineWidth = lineLayer.lineWidth;
+      line.attr.flags &= ~0x80000000u;
+    } else {
+      line.tagged = true;
+      line.tag = axis.AxisTag;
+      line.tagPos = tagPos;
+      line.tagHeight = settings.tagHeight;
+      line.tagDiameter = settings.tagDiameter;
+      line.tagGap = settings.tagGap;
+      line.font = settings.font;
+      line.lineWidth = settings.lineWidth;
+      line.tagAttr.SetDefault(112);
+      line.tagAttr.layer = tagLayer.layer;
+      line.tagAttr.color = tagLayer.color;
+      line.tagAttr.lineType = tagLayer.lineType;
+      line.tagAttr.lineWidth = tagLayer.lineWidth;
+      line.attr = line.tagAttr;
+      line.attr.kind = BWICK_KIND;
+    }
+    if (!bobjCreate(parm.m_pSheet, BWICK_KIND, BWICK_MODE, &line, 1)) {
       BIFC_CLogManager::Failed("BIFC_CProductImport", m, "bobjCreate() Failed", 257);
       continue;
     }
     any = true;
-    if (!axis.AxisTag.IsEmpty()) {
-      B_CFormString tag(static_cast<const char*>(axis.AxisTag));
-      tag.attr.Copy(parm.m_Attr);
-      tag.attr.kind = 112;
-      tag.str.x = pa.x;
-      tag.str.y = pa.y;
-      bobjCreate(parm.m_pSheet, 112, 5, &tag, 1);
-    }
   }
   return any;
+}
+
+// A curved grid axis: an arc (three points and its radius) or a whole circle (its centre and
+// radius) on the grid line layer.
+bool BIFC_CProductImport::CreateOtherWick(const BIFC_CPlacingParm& parm, const B_CStdAttr& lineLayer,
+                                         const BIFC_CGridAxis& axis) {
+  const char* kClass = "BIFC_CProductImport";
+  const char* m = "CreateOtherWick";
+  const BIFC_CFig& fig = axis.AxisCurve;
+  const double toMM = BIFC_CGeometry::GetLengthToMM();
+  B_CFormVctPt form;
+  double radius = 0;
+  uint32_t kind;
+  if (fig.IsArc()) {
+    BIFC_CVect c, s, e, wc, ws, we;
+    if (!fig.Get2DArcData(c, s, e, radius)) {
+      BIFC_CLogManager::Illegal(kClass, m, "Arc Data Not 2D", 513);
+      return false;
+    }
+    if (!parm.m_pTree || !BIFC_CRepresentation::ToWorldCoord(*this, *parm.m_pTree, c, wc) ||
+        !BIFC_CRepresentation::ToWorldCoord(*this, *parm.m_pTree, s, ws) ||
+        !BIFC_CRepresentation::ToWorldCoord(*this, *parm.m_pTree, e, we))
+      return false;
+    kind = 72;
+    form.SetCurrent(kind, parm.m_pSheet->zum, 0);
+    form.Add(wc.RPT3());
+    form.Add(ws.RPT3());
+    form.Add(we.RPT3());
+  } else if (fig.IsCircle()) {
+    BIFC_CVect c, wc;
+    if (!fig.Get2DCircleData(c, radius)) {
+      BIFC_CLogManager::Illegal(kClass, m, "Circle Data Not 2D", 513);
+      return false;
+    }
+    if (!parm.m_pTree || !BIFC_CRepresentation::ToWorldCoord(*this, *parm.m_pTree, c, wc)) return false;
+    kind = 64;
+    form.SetCurrent(kind, parm.m_pSheet->zum, 0);
+    form.Add(wc.RPT3());
+  } else {
+    BIFC_CLogManager::Unsupported(kClass, m, "Unsupported Grid Fig Type", 769);
+    return false;
+  }
+  radius *= toMM;
+  form.kind = kind;
+  form.closed = 0;
+  form.layer = lineLayer.layer;
+  form.color = lineLayer.color;
+  form.lineType = lineLayer.lineType;
+  form.lineWidth = lineLayer.lineWidth;
+  form.extra = &radius;
+  form.extraSize = sizeof radius;
+  if (!bobjCreate(parm.m_pSheet, kind, 5, &form, 1)) {
+    BIFC_CLogManager::Failed(kClass, m, kind == 72 ? "bobjCreate(Arc) Failed" : "bobjCreate(Circle) Failed", 257);
+    return false;
+  }
+  return true;
 }

@@ -156,6 +156,19 @@ void figure(Out& o, const NodeBox* n) {
   whole(o, s ? s->sheetNo : 0);
   o += ",\"layer\":";
   whole(o, f.layer);
+  // The figure's own colour, line type and line width, each when it is not the plain 0.
+  if (f.color) {
+    o += ",\"color\":";
+    whole(o, f.color);
+  }
+  if (f.lineType) {
+    o += ",\"lineType\":";
+    whole(o, f.lineType);
+  }
+  if (f.lineWidth) {
+    o += ",\"lineWidth\":";
+    whole(o, f.lineWidth);
+  }
   if (n->flags) {
     o += ",\"flags\":\"";
     hexTo(o, n->flags);

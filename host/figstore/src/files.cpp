@@ -341,12 +341,21 @@ constexpr Table<5> kViewTable{"view",
                                 {"places", "BLOB"}}},
                               {},
                               true};
+// Added later: what an IFC import keeps in a sheet (the GlobalId of what it shows and the path
+// of its item log), one row for each sheet that has either; files without it open with none.
+constexpr Table<3> kSheetImportTable{"sheetimports",
+                                     {{{"sheet", "INTEGER PRIMARY KEY"},
+                                       {"globalId", "BLOB"},
+                                       {"logPath", "BLOB"}}},
+                                     "sheet",
+                                     true};
 static_assert(kFormatTable.complete() && kDrawingTable.complete() && kSheetTable.complete() &&
-              kLayerTable.complete() && kFigureTable.complete() && kLinkTable.complete() && kViewTable.complete());
+              kLayerTable.complete() && kFigureTable.complete() && kLinkTable.complete() && kViewTable.complete() &&
+              kSheetImportTable.complete());
 
 std::string schema() {
   return kFormatTable.create() + kDrawingTable.create() + kSheetTable.create() + kLayerTable.create() +
-         kFigureTable.create() + kLinkTable.create() + kViewTable.create();
+         kFigureTable.create() + kLinkTable.create() + kViewTable.create() + kSheetImportTable.create();
 }
 
 // One prepared INSERT of a table, of one row or of several; columns are bound by their index
@@ -623,6 +632,19 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
     }
   }
   {
+    constexpr auto& T = kSheetImportTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
+    int ord = 0;
+    for (BGB_CSheet* s = d->firstSheet; s; s = s->next, ++ord) {
+      if (s->ifcGlobalId.empty() && s->importLogPath.empty()) continue;
+      in.i64(T.at("sheet"), ord);
+      in.blob(T.at("globalId"), s->ifcGlobalId);
+      in.blob(T.at("logPath"), s->importLogPath);
+      if (!in.row()) return false;
+    }
+  }
+  {
     constexpr auto& T = kLayerTable;
     Insert in(db, T, why);
     if (!in.ok()) return false;
@@ -812,7 +834,7 @@ bool hasTable(sqlite3* db, const char* name) {
 bool onlyPlainTables(sqlite3* db, std::string* why) {
   Stmt st;
   if (!prepare(db, "SELECT name FROM sqlite_schema WHERE name COLLATE NOCASE IN"
-                   " ('format', 'drawing', 'sheets', 'layers', 'figures', 'links', 'view')"
+                   " ('format', 'drawing', 'sheets', 'layers', 'figures', 'links', 'view', 'sheetimports')"
                    " AND NOT (type = 'table' AND sql LIKE 'CREATE TABLE%')",
                st, why))
     return false;
@@ -883,6 +905,22 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
         return *why = "damaged (link row)", false;
       FigLink l{same ? d->zid : int16_t(zid), uint32_t(target)};
       d->byId.get(uint32_t(fig))->fig.links[uint32_t(key)] = l;
+    }
+    if (!why->empty()) return false;
+  }
+  if (hasTable(db, "sheetimports")) {
+    constexpr auto& T = kSheetImportTable;
+    Stmt st;
+    if (!prepare(db, T.select().c_str(), st, why)) return false;
+    while (nextRow(db, st, why)) {
+      int64_t sheet;
+      std::string id, log;
+      if (!intOf(st.s, T.at("sheet"), 0, int64_t(sheetList.size()) - 1, sheet) ||
+          !stringOf(st.s, T.at("globalId"), id) || !stringOf(st.s, T.at("logPath"), log) ||
+          id.find('\0') != std::string::npos || log.find('\0') != std::string::npos)
+        return *why = "damaged (sheet import row)", false;
+      sheetList[size_t(sheet)]->ifcGlobalId = id;
+      sheetList[size_t(sheet)]->importLogPath = log;
     }
     if (!why->empty()) return false;
   }

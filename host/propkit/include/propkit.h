@@ -15,8 +15,8 @@ int bgnlChangeZumScaleData(BGB_CZum* zum, double denominator, int reserved1, int
 // The colour, line-type and line-width pickers, shown as a small menu at a point. The headless
 // host takes the user's choice from the session: the next action queued for the dialog id of the
 // picker's standard (SetStandard; 4627 is the import's) that sets any control to a number
-// chooses that number; "ok" keeps the preselected one; "cancel" or nothing queued chooses
-// nothing.
+// from 0 to 65535 chooses that number and closes the menu (a value that is no such number is
+// passed over); "ok" keeps the preselected one; "cancel" or nothing queued chooses nothing.
 class BBATRIF_CSelectMenu {
  public:
   virtual ~BBATRIF_CSelectMenu() = default;

@@ -25,6 +25,7 @@ bool BBATRIF_CSelectMenu::DoSelect(void*, const POINT&) {
       if (!a.value.empty() && !*end && v >= 0 && v <= 0xFFFF) {
         m_value = int(v);
         chosen = true;
+        break;   // one click on an entry chooses it and closes the menu
       }
       continue;
     }

@@ -571,7 +571,44 @@ bool chooseItem(Wnd& w, int index) {
   return true;
 }
 
+// "ROW COL": two whole numbers apart, a cell of a list with columns.
+bool parseCell(const std::string& v, int& row, int& col) {
+  const char* p = v.c_str();
+  char* end = nullptr;
+  if (*p < '0' || *p > '9') return false;
+  long r = std::strtol(p, &end, 10);
+  if (*end != ' ') return false;
+  p = end + 1;
+  if (*p < '0' || *p > '9') return false;
+  long c = std::strtol(p, &end, 10);
+  if (*end || r > 0x7FFFFFFF || c > 0x7FFFFFFF) return false;
+  row = int(r), col = int(c);
+  return true;
+}
+
 }  // namespace
+
+bool clickListCell(HWND control, int row, int column) {
+  Wnd* w = find(control);
+  if (!w || w->kind != WndKind::ListBox || !reachable(control) || column < 0) return false;
+  if (row < 0 || row >= static_cast<int>(w->ctl.items.size())) return false;
+  SetFocus(control);
+  if (!(w = find(control))) return true;
+  if (w->ctl.cur != row) {
+    w->ctl.cur = row;
+    if (w->style & LBS_NOTIFY) detail::notifyParent(control, LBN_SELCHANGE);
+    if (!(w = find(control))) return true;
+  }
+  NMITEMACTIVATE nm{};
+  nm.hdr.hwndFrom = control;
+  nm.hdr.idFrom = static_cast<UINT_PTR>(w->id);
+  nm.hdr.code = NM_CLICK;
+  nm.iItem = row;
+  nm.iSubItem = column;
+  SendMessageA(w->parent, WM_NOTIFY, static_cast<WPARAM>(w->id), reinterpret_cast<LPARAM>(&nm));
+  leave(control);
+  return true;
+}
 
 bool pressControl(HWND control) {
   Wnd* w = find(control);
@@ -655,9 +692,12 @@ bool setControlValue(HWND control, const std::string& value) {
       if (parseIndex(value, index)) return selectControlItem(control, index);
       if (w->ctl.edit) return typeControlText(control, value);
       return selectControlItem(control, detail::findItem(w->ctl.items, static_cast<WPARAM>(-1), value.c_str(), true));
-    case WndKind::ListBox:
+    case WndKind::ListBox: {
+      int row, col;
+      if (parseCell(value, row, col)) return clickListCell(control, row, col);
       if (!parseIndex(value, index)) index = detail::findItem(w->ctl.items, static_cast<WPARAM>(-1), value.c_str(), true);
       return selectControlItem(control, index);
+    }
     case WndKind::Button: {
       DWORD t = detail::buttonType(*w);
       if (t == BS_PUSHBUTTON || t == BS_DEFPUSHBUTTON) return pressControl(control);

@@ -136,9 +136,9 @@ TEST_F(DialogTest, CancelledKindDialogLeavesTheFlags) {
 
 TEST_F(DialogTest, AttributeDialogKeepsChosenValuesForTheImportDialog) {
   session.press(357, 6018);
-  session.set(378, 6019, "#1");        // the wall row: the layer editor opens on its name
+  session.set(378, 6019, "1 1");       // the wall row's layer cell: the editor opens on its name
   session.set(378, 2222, "壁レイヤ");   // typed over it; leaving the editor ends the edit
-  session.set(378, 6019, "#2");        // the beam row: opened and left as it was
+  session.set(378, 6019, "2 1");       // the beam row's: opened and left as it was
   session.ok(378);
   session.set(357, 6004, "#0");
   session.ok(357);

@@ -29,7 +29,7 @@ std::string describe() {
   for (BGB_CSheet* s : hs::fig::sheets(z))
     o << "sheet " << s->sheetNo << ' ' << s->name << ' ' << s->flagA << s->flagB << ' ' << s->own1 << ' '
       << s->own2 << ' ' << s->floorLevel << ' ' << s->grpId.w[0] << s->grpId.w[1] << s->grpId.w[2]
-      << s->grpId.w[3] << '\n';
+      << s->grpId.w[3] << " ifc " << s->ifcGlobalId << " log " << s->importLogPath << '\n';
   for (auto& l : hs::fig::layers(z))
     o << "layer " << l.number << ' ' << l.name << ' ' << l.appNo << ' ' << l.state << ' ' << l.color << '\n';
   std::vector<B_FigNode*> todo = hs::fig::figures(z);
@@ -230,6 +230,41 @@ TEST_F(Files, LinksViewAndSheetPlacesComeBack) {
   EXPECT_EQ(z->side.GetDepth(), 1200);
   EXPECT_EQ(z->baseX, 30);
   EXPECT_EQ(z->firstSheet->next->place.z, 3);
+}
+
+// What an IFC import keeps in its sheets comes back sheet by sheet: both values, one of them,
+// or none (a sheet drawn by hand), also bytes a text would stop at and names past a page.
+TEST_F(Files, SheetsKeepTheirIfcIdentityAndItemLog) {
+  struct Case {
+    std::string globalId, log;
+  } cases[] = {
+      {"2O2Fr$t4X7Zf8NOew3FLOH", "/tmp/work/model_1F_log.tmp"},
+      {"0K7w7JN7X5_R3nRYRHu0Bb", ""},
+      {"", "/tmp/work/model_2F_log.tmp"},
+      {"", ""},
+      {std::string("3cUkl32yn9qRSPvBJVyWYp"), std::string(300, 'a') + "\x82\xa0.tmp"},
+  };
+  hs::fig::newDrawing();
+  BGB_CZum* z = hs::fig::currentDrawing();
+  BGB_CSheet* sh = z->firstSheet;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    if (i) sh = hs::fig::addSheet(z, ("S" + std::to_string(i)).c_str());
+    sh->ifcGlobalId = cases[i].globalId;
+    sh->importLogPath = cases[i].log;
+  }
+  const std::string before = describe();
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  hs::fig::newDrawing();
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  std::vector<BGB_CSheet*> back = hs::fig::sheets(hs::fig::currentDrawing());
+  ASSERT_EQ(back.size(), std::size(cases));
+  for (size_t i = 0; i < back.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(back[i]->ifcGlobalId, cases[i].globalId);
+    EXPECT_EQ(back[i]->importLogPath, cases[i].log);
+  }
+  EXPECT_EQ(describe(), before);
 }
 
 // A file written before the file's tables were described in one place (kept in the tests'
@@ -629,6 +664,11 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
                 " SELECT i + 1 FROM n) SELECT 'figstore drawing' AS name, 1 AS version FROM n ORDER BY i DESC");
        },
        "Format is not a table"},
+      {"import row of a missing sheet",
+       [](const std::string& f) { sql(f, "INSERT INTO sheetimports VALUES(7, x'41', x'')"); },
+       "sheet import row"},
+      {"import row with a number for its id",
+       [](const std::string& f) { sql(f, "INSERT INTO sheetimports VALUES(0, 5, x'')"); }, "sheet import row"},
       {"links a virtual table",
        [](const std::string& f) {
          sql(f, "DROP TABLE links; CREATE VIRTUAL TABLE links USING rtree(figure, key, same, zid, target)");

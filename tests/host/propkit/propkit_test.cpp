@@ -6,6 +6,7 @@
 #include "win32/win32.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+#include "../../platform/mfc/session.h"
 
 namespace {
 
@@ -18,6 +19,60 @@ TEST(PropScale, DrawingTakesTheNewScale) {
   EXPECT_EQ(zum->scaleDen, 100);
   EXPECT_EQ(bgnlChangeZumScaleData(nullptr, 100, 0, 0), 0);
   hs::resetAll();
+}
+
+// The colour, line-type and line-width pickers take the user's choice from the actions queued
+// for their standard: one entry chosen closes the menu, so the next action stays for the next
+// picker; "ok" keeps the preselected value, "cancel" or nothing queued chooses nothing.
+TEST(PropPickers, EachMenuTakesOneChoiceOfItsStandard) {
+  struct Act {
+    char kind;   // 's' set, 'o' ok, 'c' cancel
+    const char* value;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Act> queued;
+    bool chosen;
+    int value;
+    size_t left;   // actions left for the next picker
+  } cases[] = {
+      {"a number", {{'s', "5"}, {'s', "7"}}, true, 5, 1},
+      {"zero", {{'s', "0"}}, true, 0, 0},
+      {"the greatest number", {{'s', "65535"}}, true, 65535, 0},
+      {"past the greatest, then one", {{'s', "65536"}, {'s', "4"}}, true, 4, 0},
+      {"not a number, then ok", {{'s', "red"}, {'o', ""}}, true, 9, 0},
+      {"negative, then cancel", {{'s', "-1"}, {'c', ""}}, false, 9, 0},
+      {"ok keeps the preselected", {{'o', ""}, {'s', "3"}}, true, 9, 1},
+      {"cancel", {{'c', ""}}, false, 9, 0},
+      {"nothing queued", {}, false, 9, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int which = 0; which < 3; ++which) {
+      FakeSession session;
+      hs::setUiSession(&session);
+      session.set(9999, 0, "1");   // another standard's action is not taken
+      for (const Act& a : c.queued) {
+        if (a.kind == 's') session.set(4627, 0, a.value);
+        if (a.kind == 'o') session.ok(4627);
+        if (a.kind == 'c') session.cancel(4627);
+      }
+      BBATRIF_CSelectColorMenu color;
+      BBATRIF_CSelectLineTypeMenu type;
+      BBATRIF_CSelectLineWidthMenu width;
+      BBATRIF_CSelectMenu* menu = which == 0 ? static_cast<BBATRIF_CSelectMenu*>(&color)
+                                  : which == 1 ? static_cast<BBATRIF_CSelectMenu*>(&type)
+                                               : &width;
+      menu->SetStandard(4627);
+      menu->SetSelect(9);
+      EXPECT_EQ(menu->DoSelect(nullptr, POINT{0, 0}), c.chosen);
+      EXPECT_EQ(menu->GetSelect(), c.value);
+      EXPECT_EQ(session.actions[4627].size(), c.left);
+      EXPECT_EQ(session.actions[9999].size(), 1u);
+      hs::setUiSession(nullptr);
+      hs::resetAll();
+    }
+  }
 }
 
 }  // namespace

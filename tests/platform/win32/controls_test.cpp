@@ -1,6 +1,7 @@
 // The built-in controls: their messages, and a user's actions on them with the
 // notifications the parent receives.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
@@ -13,11 +14,17 @@ struct Note {
   bool operator==(const Note&) const = default;
 };
 std::vector<Note> g_notes;
+std::vector<std::pair<int, int>> g_clicks;   // NM_CLICK: row, column
 int g_refuseDelta = 0;
 
 LRESULT dialogProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_COMMAND) {
     g_notes.push_back({LOWORD(wp), HIWORD(wp)});
+    return 0;
+  }
+  if (msg == WM_NOTIFY && reinterpret_cast<NMHDR*>(lp)->code == NM_CLICK) {
+    auto* nm = reinterpret_cast<NMITEMACTIVATE*>(lp);
+    g_clicks.push_back({nm->iItem, nm->iSubItem});
     return 0;
   }
   if (msg == WM_NOTIFY) {
@@ -39,6 +46,7 @@ class Controls : public HostTest {
   void SetUp() override {
     HostTest::SetUp();
     g_notes.clear();
+    g_clicks.clear();
     g_refuseDelta = 0;
     dlg = hs::createWindow(WC_DIALOGA, "", WS_POPUP | WS_VISIBLE, nullptr, 0);
     hs::setWindowProc(dlg, dialogProc);
@@ -188,6 +196,46 @@ TEST_F(Controls, ListBoxSelectsByTextOrIndex) {
   EXPECT_EQ(SendMessageA(l, LB_GETCURSEL, 0, 0), 1);
   EXPECT_EQ(g_notes.back(), (Note{7, LBN_KILLFOCUS}));
   EXPECT_FALSE(hs::setControlValue(l, "#3"));
+}
+
+// A left click on a cell of a list shown with columns: the row becomes the current one (told
+// only when it changed), then the parent hears the row and column hit; values that name no cell
+// of the list click nothing.
+TEST_F(Controls, ListBoxCellClickTellsTheRowAndColumn) {
+  HWND l = add(WC_LISTBOXA, LBS_NOTIFY, 8);
+  for (const char* t : {"柱", "壁", "梁"}) SendMessageA(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+  struct Case {
+    const char* value;
+    bool taken;
+    int row, col;
+    bool selChange;   // the row changed, so LBN_SELCHANGE came before the click
+  } cases[] = {
+      {"1 2", true, 1, 2, true},   {"1 4", true, 1, 4, false}, {"0 0", true, 0, 0, true},
+      {"2 1", true, 2, 1, true},   {"3 1", false, 0, 0, false}, {"1 -1", false, 0, 0, false},
+      {"1", false, 0, 0, false},   {"1 2 3", false, 0, 0, false}, {" 1 2", false, 0, 0, false},
+      {"1 x", false, 0, 0, false},
+  };
+  int cur = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    g_notes.clear();
+    g_clicks.clear();
+    EXPECT_EQ(hs::setControlValue(l, c.value), c.taken);
+    if (!c.taken) {
+      EXPECT_TRUE(g_clicks.empty());
+      EXPECT_EQ(SendMessageA(l, LB_GETCURSEL, 0, 0), cur);
+      continue;
+    }
+    cur = c.row;
+    EXPECT_EQ(g_clicks, (std::vector<std::pair<int, int>>{{c.row, c.col}}));
+    EXPECT_EQ(SendMessageA(l, LB_GETCURSEL, 0, 0), c.row);
+    const bool told = std::find(g_notes.begin(), g_notes.end(), Note{8, LBN_SELCHANGE}) != g_notes.end();
+    EXPECT_EQ(told, c.selChange);
+  }
+  EnableWindow(l, FALSE);   // a disabled list takes no click
+  g_clicks.clear();
+  EXPECT_FALSE(hs::setControlValue(l, "0 1"));
+  EXPECT_TRUE(g_clicks.empty());
 }
 
 }  // namespace

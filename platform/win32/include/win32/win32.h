@@ -346,6 +346,22 @@ struct NMUPDOWN {
   int iDelta;
 };
 typedef NMUPDOWN* LPNMUPDOWN;
+// NM_CLICK of a list with columns: the row (-1 on no row) and the column a left click hit, and
+// the point in the list's client area.
+#define NM_FIRST (0U - 0U)
+#define NM_CLICK (NM_FIRST - 2)
+struct NMITEMACTIVATE {
+  NMHDR hdr;
+  int iItem;
+  int iSubItem;
+  UINT uNewState;
+  UINT uOldState;
+  UINT uChanged;
+  POINT ptAction;
+  LPARAM lParam;
+  UINT uKeyFlags;
+};
+typedef NMITEMACTIVATE* LPNMITEMACTIVATE;
 
 // Message boxes
 #define MB_OK 0x00000000L

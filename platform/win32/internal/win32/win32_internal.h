@@ -52,7 +52,8 @@ HWND mainWindow();
 //   combo box: an item whose text equals the value is selected (CBN_SELENDOK, CBN_SELCHANGE);
 //     "#n" selects item n; otherwise a combo with an edit part takes the text (CBN_EDITUPDATE,
 //     CBN_EDITCHANGE); then CBN_KILLFOCUS;
-//   list box: like the combo box without an edit part (LBN_SELCHANGE);
+//   list box: like the combo box without an edit part (LBN_SELCHANGE); "ROW COL" is a left
+//     click on that cell of a list with columns (clickListCell);
 //   check box / radio button: "1"/"0" ("on"/"off") clicks when the state differs (BN_CLICKED);
 //   push button: any value clicks it;
 //   spin: "up", "down" or a signed step count: UDN_DELTAPOS per step, then the position moves.
@@ -70,6 +71,10 @@ bool pressControl(HWND control);                 // BN_CLICKED (with the auto ch
 bool keyIntoControl(HWND control, const std::vector<UINT>& modifiers, UINT vk);
 bool spinControl(HWND spin, int steps);          // positive = up
 bool selectControlItem(HWND control, int index); // combo or list box, with the notifications
+// A left click on a cell of a list box shown with columns: the focus goes to it, the row becomes
+// the current one (LBN_SELCHANGE when it changed), then the parent is sent NM_CLICK with the row
+// and the column. False for a row the list lacks or a list a user cannot reach.
+bool clickListCell(HWND control, int row, int column);
 bool typeControlText(HWND control, const std::string& text);  // edit, or combo edit part
 // The control with this id anywhere below root (children first, then their descendants).
 HWND findControl(HWND root, int id);
