@@ -479,12 +479,14 @@ void accRMovePreview(ACC_CRouteMove& move, const tagRVCT3& target, B_CListForm* 
   negotiate(move, target, out, true, &n);
   const tagRVCT3 T = movedSection(move, n);
   // The re-laid section as its centre line; the members that follow shifted by their end's
-  // offset (a straight that stretches keeps its far end).
+  // offset (a straight that stretches keeps its far end). The section's pieces are named in the
+  // node list as the commit names them.
   B_CListForm* runs = composed ? composed : figs;
   if (lfigCmpr0D(T.Length()) != 0)
     for (B_FigNode* p : sectionPieces(move.bziNode)) {
       std::vector<tagRPT3> a = accFigPoints(p);
       if (a.size() >= 2) addForm(runs, {a[0].Add(n.startOff), a[1].Add(n.startOff)});
+      out.Add(p);
     }
   for (auto [req, off] : {std::pair{&n.start, n.startOff}, std::pair{&n.end, n.endOff}}) {
     if (req->answer != 1 && req->answer != 2) continue;

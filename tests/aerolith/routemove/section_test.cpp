@@ -585,14 +585,15 @@ TEST_F(RouteSection, TheDragImageKeepsItsFiguresUntilErased) {
 
 // Route step 505 on three parallel ducts along x at y = 0 (the base run), 1000 and 2500, in a
 // drawing of scale value 50: the base run is moved to pass through y = 500 and the further runs
-// follow at the chosen spacing (5 output millimetres, 250 in the drawing) in pick order, or all
-// by the base run's move when the spacing is kept.
+// follow at the chosen spacing (5 output millimetres, 250 in the drawing) in pick order, as the
+// clear gap between the 400-wide ducts' faces (centres 250 + 400 apart), or all by the base run's
+// move when the spacing is kept.
 TEST_F(RouteSection, Step505RespacesParallelRunsFromTheBaseRun) {
   struct Case {
     bool keep;
     double want[3];
   };
-  for (const Case c : {Case{false, {500, 750, 1000}}, Case{true, {500, 1500, 3000}}}) {
+  for (const Case c : {Case{false, {500, 1150, 1800}}, Case{true, {500, 1500, 3000}}}) {
     SCOPED_TRACE(c.keep);
     std::ostringstream err;
     ASSERT_TRUE(session->runText("new", "new\n", err)) << err.str();
@@ -697,8 +698,9 @@ TEST_F(RouteSection, Step505TakesATypedOrAMeasuredSpacingIntoItsSortedList) {
   EXPECT_EQ(parm.selection, 1);
   ASSERT_TRUE(wz::point({1500, 0, 0}));
   EXPECT_EQ(wz::lastStatus(), 0x2000022);
-  // The further run stands the measured length from the unmoved base run.
-  EXPECT_NEAR(accFigPoints(further)[0].y, 1234.57, 1e-6);
+  // The further run's face stands the measured length from the unmoved base run's face (both
+  // ducts 400 wide).
+  EXPECT_NEAR(accFigPoints(further)[0].y, 1234.57 + 400, 1e-6);
   wz::end();
   // Typed: 12.345 at output size is kept as 12.35 in its sorted place; letters are refused.
   struct Case {
