@@ -29,6 +29,7 @@
 #include "partengine.h"
 #include "propkit.h"
 #include "stepkit.h"
+#include "syskit.h"
 #include "session.h"
 #include "wizard.h"
 #include "figstore_internal.h"
@@ -513,6 +514,65 @@ TEST_F(RouteSection, Step502MovesThePickedSectionToTheDestination) {
   EXPECT_TRUE(samePoint(now[0], was[0].Add({1000, 1000, 0})));
   EXPECT_TRUE(samePoint(now[1], was[1].Add({1000, 1000, 0})));
   EXPECT_EQ(ZGB_sCSys.statusWord, 0) << "the mode word is given back";
+}
+
+// The host's 3-D view hands step 502 a member, a point on it, a direction and a distance: the
+// step skips its inputs, moves the section as a pick and a destination would (here sliding along
+// the parallel legs of the Z run until it passes 1000 further along y) and writes its result
+// into the request; a member that is gone or cannot move gives the result 1 with its message.
+TEST_F(RouteSection, Step502TakesAMoveHandedOverByThe3DView) {
+  draw(kZRun);
+  B_FigNode* picked = straightsAlongX()[0];
+  const std::vector<tagRPT3> was = accFigPoints(picked);
+  B_FigNode* riser = straight(zum, false, {9000, 0, 0}, {9000, 0, 3000});
+  struct Case {
+    const char* what;
+    B_FigNode* member;
+    int32_t startAnswer;   // what the first input answers
+    uint8_t result;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a level straight", picked, 0x8300002, 2, ""},
+      {"a riser", riser, 0x8300002, 1, "*移動できないパターンです。"},
+      {"no member", nullptr, 0x8300000, 1, "*指示部材が見つかりませんでした。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CCD_sCThreeDGbl.Clear();
+    CCD_sCThreeDGbl.mode = 1;
+    CCD_sCThreeDGbl.result = 9;
+    CCD_sCThreeDGbl.member = c.member;
+    CCD_sCThreeDGbl.point = c.member == riser ? tagRPT3{9000, 0, 1500} : tagRPT3{3500, was[0].y, was[0].z};
+    CCD_sCThreeDGbl.direction = {0, 1, 0};
+    CCD_sCThreeDGbl.distance = 1000;
+    const std::vector<tagRPT3> before = accFigPoints(picked);
+    ASSERT_TRUE(wz::start("route 502"));
+    EXPECT_EQ(CCD_sCThreeDGbl.result, 0) << "cleared at the start";
+    EXPECT_EQ(wz::lastStatus(), 0x42000021);
+    hs::clearEvents();
+    ASSERT_TRUE(wz::pickId(picked->id));
+    EXPECT_EQ(CCD_sCThreeDGbl.result, c.result);
+    EXPECT_EQ(CCD_sCThreeDGbl.message, c.message);
+    if (c.result == 2) {
+      EXPECT_EQ(wz::lastStatus(), 0x2000022);
+      EXPECT_EQ(CCD_sCThreeDGbl.resultNode, picked);
+      const std::vector<tagRPT3> now = accFigPoints(picked);
+      EXPECT_TRUE(samePoint(now[0], was[0].Add({1000, 1000, 0})));
+      EXPECT_TRUE(samePoint(now[1], was[1].Add({1000, 1000, 0})));
+    } else if (c.member) {
+      EXPECT_EQ(wz::lastStatus(), 0x2000022);
+      EXPECT_TRUE(samePoint(accFigPoints(picked)[0], before[0])) << "nothing moved";
+    } else {
+      EXPECT_EQ(wz::lastStatus(), 0x8300000);
+      size_t notes = 0;
+      for (const hs::Event& e : hs::events()) notes += e.kind == "notify" && e.code == 63;
+      EXPECT_EQ(notes, 1u);
+    }
+    wz::end();
+    acmdSteps_route.stepNo = 0;
+  }
+  CCD_sCThreeDGbl.Clear();
 }
 
 TEST_F(RouteSection, Step502RefusesFittingsAndRisersWithItsMessage) {
