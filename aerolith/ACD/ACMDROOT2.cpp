@@ -352,6 +352,8 @@ int32_t pickMember(tagBCD_WIZD_Save* rec) {
     return kRefuse;
   }
   s_move.SetPickPt(&corrected);
+  // The bar goes with each move's work; the next move of the same command brings a new one.
+  if (!s_panel) s_panel = new ACD_CRot2MovPtnDlg(nullptr);
   acmdRouteMoveState.member = node;
   BGB_sParmData.hasPoint2 = 1;
   BGB_sParmData.point2 = {corrected.x, corrected.y};
@@ -499,7 +501,8 @@ int acmdRouteMovePrepareEnds() {
     (e == 0 ? s_move.startPattern : s_move.endPattern) = list[0];
     if (r.answer == 1 || r.answer == 2) {
       slope = 1;
-      vec = r.answerPt;
+      // The way the end goes when it follows: from its point to the point it reaches.
+      vec = r.answerPt.Sub(r.from);
       keep = r.answer == 2 ? 1 : 0;
       if (r.answer == 1 && e == 1) st.startKeepFl = 0;
     }
