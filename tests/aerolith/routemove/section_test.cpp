@@ -490,6 +490,67 @@ TEST_F(RouteSection, ThePreviewShowsTheMoveAndLeavesTheDrawingAsItWas) {
   EXPECT_TRUE(samePoint(shown->Points()[1], now[1]));
 }
 
+// A flexible duct laid by "reproute" over a run with two right-angled corners: its middle
+// section (along y) previewed 500 along x shows the duct with both of its vertices moved and
+// changes nothing; the commit then moves the vertices where the preview showed them.
+TEST_F(RouteSection, AFlexibleDuctsSectionIsPreviewedAsItIsMoved) {
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("flex", R"(new
+set divideStraight 0
+run route
+panel 1039 "#1"
+panel 1040 200
+point 0 0
+move 3000 0
+point 3000 0
+move 3000 3000
+point 3000 3000
+move 6000 3000
+point 6000 3000
+key escape
+key escape
+expect idle
+run reproute
+pick 1000 0
+dialog 4170 set 1001 "#0"
+dialog 4170 ok
+pick 5000 3000
+key escape
+expect idle
+)", err)) << err.str();
+  zum = hs::fig::currentDrawing();
+  B_FigNode* flex = nullptr;
+  for (B_FigNode* n : members())
+    if (bobjSend(n, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1) flex = n;
+  ASSERT_NE(flex, nullptr);
+  const auto old = axes(members());
+  ACC_CRouteMove move;
+  ASSERT_EQ(accRMoveSetSection(move, flex, 1, nullptr), 1);
+  EXPECT_EQ(move.GetStartNode(), nullptr) << "an inner section has the duct's own vertices at its ends";
+  tagRVCT3 seg;
+  move.GetSectionSeg(&seg);
+  EXPECT_TRUE(samePoint(seg.s, {3000, 0, seg.s.z}));
+  EXPECT_TRUE(samePoint(seg.e, {3000, 3000, seg.s.z}));
+  const tagRVCT3 shift{seg.s, seg.s.Add({500, 0, 0})};
+  B_CListForm figs, composed;
+  CArray<B_FigNode*> nodes;
+  tagRVCT3 previewed;
+  accRMovePreview(move, shift, &figs, nullptr, &composed, &nodes, &previewed);
+  for (const auto& [id, pts] : axes(members())) {
+    ASSERT_EQ(pts.size(), old.at(id).size());
+    for (size_t i = 0; i < pts.size(); ++i) EXPECT_TRUE(samePoint(pts[i], old.at(id)[i])) << "unchanged " << id;
+  }
+  EXPECT_TRUE(contains(nodes, flex));
+  ASSERT_EQ(composed.GetEntryNum(), 1u);
+  const std::vector<tagRPT3> shown = composed.GetFirstNode()->form->Points();
+  accRMoveCommit(move, shift, nullptr, nullptr);
+  const std::vector<tagRPT3> now = accFigPoints(flex);
+  ASSERT_GE(now.size(), shown.size());
+  for (size_t i = 0; i < shown.size(); ++i) EXPECT_TRUE(samePoint(shown[i], now[i])) << i;
+  EXPECT_TRUE(samePoint(now[1], {3500, 0, seg.s.z}));
+  EXPECT_TRUE(samePoint(now[2], {3500, 3000, seg.s.z}));
+}
+
 // Route step 502 run by the wizard engine: the stretch is picked and a destination 1000 to the
 // side is given; the stretch ends up through the destination with the elbows following, as the
 // move itself does above.
