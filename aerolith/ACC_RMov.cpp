@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 #include <vector>
 
 #include "ACC_FigNode.h"
@@ -14,6 +15,8 @@
 #include "bziattr.h"
 #include "zbzi.h"
 #include "zomt.h"
+#include "zfg_flexsect.h"
+#include "zob_records.h"
 
 bool accIsMemberKind(uint16_t kind) {
   return kind == FIG_KIND_MEMBER_480 || kind == FIG_KIND_MEMBER || kind == FIG_KIND_MEMBER_600;
@@ -215,6 +218,31 @@ void joinedAt(B_FigNode* part, const tagRPT3& at, B_FigNode** node, int16_t* ctr
   }
 }
 
+// A section of a flexible duct: the piece of its centre line from vertex `index` to the next.
+// Its ends are the duct's own vertices, except where the section is the duct's first or last:
+// there the member joined to the duct's end is the section's neighbour.
+int flexSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index) {
+  ZOB_BziGetFlexKukanInfo info;
+  if (bobjSend(node, ZFG_MSG_FLEX_SECTIONS, &info) != 0) return 0;
+  const INT_PTR n = info.sections.GetSize();
+  if (index < 0 || index >= n) return 0;
+  const tagZOB_FlexKukan& k = info.sections[index];
+  const tagRVCT3 seg{k.start, k.end};
+  // A vertical section cannot move sideways.
+  if (lfigCmpr0D(std::hypot(seg.e.x - seg.s.x, seg.e.y - seg.s.y)) == 0) return 0;
+  move.flexIndex = index;
+  move.bziNode = node;
+  move.sectionSeg = seg;
+  move.sectionNodes.RemoveAll();
+  move.startIsEnd = index == 0 ? 1 : 0;
+  move.endIsEnd = index == n - 1 ? 1 : 0;
+  if (move.startIsEnd) joinedAt(node, seg.s, &move.startNode, &move.startCtrNo);
+  if (move.endIsEnd) joinedAt(node, seg.e, &move.endNode, &move.endCtrNo);
+  move.startPt = seg.s;
+  move.endPt = seg.e;
+  return 1;
+}
+
 }  // namespace
 
 int accRMoveSetSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index, const tagRPT3* pick) {
@@ -223,8 +251,9 @@ int accRMoveSetSection(ACC_CRouteMove& move, B_FigNode* node, int16_t index, con
   if (!node || !accIsMemberKind(accFigNodeKind(node))) return 0;
   const bool flex = bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1;
   move.isFlex = flex ? 1 : 0;
-  // The stand-in's part engine reports no sections of a flexible duct; fittings do not move.
-  if (flex || bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return 0;
+  if (flex) return flexSection(move, node, index);
+  // Fittings do not move.
+  if (bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return 0;
   Z_CBzi bzi(node, 1);
   if (bzi.ChkTate() != 0) return 0;
   move.flexIndex = index;
@@ -428,13 +457,72 @@ void addForm(B_CListForm* list, const std::vector<tagRPT3>& pts) {
   list->Entry(form);
 }
 
+// Whether every member joined at an end of the section can follow it.
+bool endsFollow(const ACC_CRouteMove& move, const Negotiated& n) {
+  for (auto [node, req] : {std::pair{move.startNode, &n.start}, std::pair{move.endNode, &n.end}})
+    if (node && req->answer != 1 && req->answer != 2) return false;
+  return true;
+}
+
+// The vertices of a flexible duct's centre line, or none.
+std::vector<tagRPT3> flexVertices(B_FigNode* node) {
+  std::vector<tagRPT3> out;
+  ZOB_BziGetFlexKukanInfo info;
+  if (bobjSend(node, ZFG_MSG_FLEX_SECTIONS, &info) != 0) return out;
+  for (INT_PTR i = 0; i < info.sections.GetSize(); ++i) {
+    if (i == 0) out.push_back(info.sections[i].start);
+    out.push_back(info.sections[i].end);
+  }
+  return out;
+}
+
+// A flexible duct's section moves by moving its two vertices: the sections beside it follow,
+// being flexible. Where the section ends at the duct's own end, the member joined there must
+// follow as well, or nothing moves (the duct would come loose from it).
+void flexCommit(ACC_CRouteMove& move, const tagRVCT3& target, CArray<B_FigNode*>& out, tagRVCT3* segOut) {
+  Negotiated n;
+  negotiate(move, target, out, false, &n);
+  if (!endsFollow(move, n)) {
+    if (segOut) *segOut = move.sectionSeg;
+    return;
+  }
+  move.answerFlag = 0;
+  for (auto [node, req] : {std::pair{move.startNode, &n.start}, std::pair{move.endNode, &n.end}}) {
+    if (!node) continue;
+    req->linkedNodes.Copy(move.linkedNodes);
+    bobjSend(node, ZFG_MSG_MOVE_FOLLOW, req);
+    move.alignB.Append(req->answerB);
+    out.Append(req->answerNodes);
+    if (req->answerFlag) move.answerFlag = req->answerFlag;
+  }
+  const tagRVCT3 T{move.sectionSeg.s.Add(n.startOff), move.sectionSeg.e.Add(n.endOff)};
+  const int first = move.flexIndex;
+  for (auto [index, from, to] : {std::tuple{first, move.sectionSeg.s, T.s}, std::tuple{first + 1, move.sectionSeg.e, T.e}}) {
+    if (lchkpos3dPtPt(&from, &to)) continue;
+    tagACC_NodeListParm r;
+    r.oldPt = from;
+    r.newPt = to;
+    r.moveVertex = 1;
+    r.index = index;
+    r.neighbour = index == 0 ? 1 : index - 1;
+    bobjSend(move.bziNode, ZFG_MSG_FLEX_VERTEX, &r);
+  }
+  out.Add(move.bziNode);
+  if (segOut) *segOut = T;
+}
+
 }  // namespace
 
 void accRMoveCommit(ACC_CRouteMove& move, const tagRVCT3& target, CArray<B_FigNode*>* nodes, tagRVCT3* segOut) {
-  if (!move.bziNode || move.isFlex) return;
+  if (!move.bziNode) return;
   CArray<B_FigNode*> local;
   CArray<B_FigNode*>& out = nodes ? *nodes : local;
   out.Append(move.moveNodes);
+  if (move.isFlex) {
+    // A duct already moved by an earlier move of the same command stays as it is.
+    if (!contains(out, move.bziNode)) flexCommit(move, target, out, segOut);
+    return;
+  }
   Negotiated n;
   negotiate(move, target, out, false, &n);
   const ZGB_CShoki* shoki = accGetNodeShoki(&ZGB_sCSys, move.bziNode);
@@ -471,21 +559,40 @@ void accRMoveCommit(ACC_CRouteMove& move, const tagRVCT3& target, CArray<B_FigNo
 
 void accRMovePreview(ACC_CRouteMove& move, const tagRVCT3& target, B_CListForm* figs, B_CListForm* figs2,
                      B_CListForm* composed, CArray<B_FigNode*>* nodes, tagRVCT3* segOut) {
-  if (!move.bziNode || move.isFlex) return;
+  if (!move.bziNode) return;
   CArray<B_FigNode*> local;
   CArray<B_FigNode*>& out = nodes ? *nodes : local;
   out.Append(move.moveNodes);
+  const bool flexStays = move.isFlex && contains(out, move.bziNode);
   Negotiated n;
   negotiate(move, target, out, true, &n);
-  const tagRVCT3 T = movedSection(move, n);
+  tagRVCT3 T = move.isFlex ? tagRVCT3{move.sectionSeg.s.Add(n.startOff), move.sectionSeg.e.Add(n.endOff)}
+                           : movedSection(move, n);
   // The re-laid section as its centre line; the members that follow shifted by their end's
-  // offset (a straight that stretches keeps its far end).
+  // offset (a straight that stretches keeps its far end). The section's pieces are named in the
+  // node list as the commit names them. A flexible duct is shown with its two vertices moved, as
+  // the commit moves them, and not at all where an end member cannot follow.
   B_CListForm* runs = composed ? composed : figs;
-  if (lfigCmpr0D(T.Length()) != 0)
+  if (move.isFlex) {
+    if (flexStays || !endsFollow(move, n)) {
+      if (segOut) *segOut = move.sectionSeg;
+      return;
+    }
+    std::vector<tagRPT3> v = flexVertices(move.bziNode);
+    const size_t i = static_cast<size_t>(move.flexIndex);
+    if (i + 1 < v.size()) {
+      v[i] = T.s;
+      v[i + 1] = T.e;
+      addForm(runs, v);
+    }
+    out.Add(move.bziNode);
+  } else if (lfigCmpr0D(T.Length()) != 0) {
     for (B_FigNode* p : sectionPieces(move.bziNode)) {
       std::vector<tagRPT3> a = accFigPoints(p);
       if (a.size() >= 2) addForm(runs, {a[0].Add(n.startOff), a[1].Add(n.startOff)});
+      out.Add(p);
     }
+  }
   for (auto [req, off] : {std::pair{&n.start, n.startOff}, std::pair{&n.end, n.endOff}}) {
     if (req->answer != 1 && req->answer != 2) continue;
     for (INT_PTR i = 0; i < req->answerNodes.GetSize(); ++i) {

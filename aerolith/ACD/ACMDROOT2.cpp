@@ -19,6 +19,8 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "partindex.h"
+#include "syskit.h"
+#include "zfg_sizechg.h"
 #include "zbzi.h"
 
 namespace {
@@ -266,7 +268,62 @@ void cycleCandidates() {
   s_move.endPattern = s_candidates[1][s_candidate[1]];
 }
 
+// A move handed over by the host's 3-D view: the view names the member, a point on it, a
+// direction and a real distance, and reads the step's result back from the same record.
+bool threeDRequest() { return CCD_sCThreeDGbl.mode == 1; }
+
+void threeDFailed(const char* text) {
+  CCD_sCThreeDGbl.result = 1;
+  CCD_sCThreeDGbl.message = text;
+}
+
+// The moved member for the 3-D view: the first of the section, its start and its end neighbour
+// still alive, else the member it asked for.
+void writeResult(B_FigNode* asked) {
+  CCD_sCThreeDGbl.result = 2;
+  CCD_sCThreeDGbl.resultNode = asked;
+  for (B_FigNode* n : {s_move.GetBziNode(), s_move.GetStartNode(), s_move.GetEndNode()})
+    if (alive(n)) {
+      CCD_sCThreeDGbl.resultNode = n;
+      break;
+    }
+}
+
+// The section of the 3-D view's member at its point, and the destination the distance along the
+// direction gives; false when the member cannot be moved.
+bool threeDSection() {
+  B_FigNode* node = CCD_sCThreeDGbl.member;
+  const tagRPT3 point = CCD_sCThreeDGbl.point;
+  if (!alive(node)) return false;
+  int16_t section = 0;
+  const uint8_t check = bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1
+                            ? acmdRouteMoveFindFlexSection3d(node, &point, &section)
+                            : acmdRouteMoveCheckMember(node);
+  if (check != 0) return false;
+  s_move.Reset();
+  if (accRMoveSetSection(s_move, node, section, &point) != 1) return false;
+  tagRVCT3 seg;
+  s_move.GetSectionSeg(&seg);
+  tagRPT3 corrected;
+  if (accRMovePickPtHosei(tagRPT{point.x, point.y}, seg, corrected) == 0) return false;
+  s_move.SetPickPt(&corrected);
+  const double d = accScaleByView3(CCD_sCThreeDGbl.distance, accNodeSheet(node));
+  const tagRPT3& v = CCD_sCThreeDGbl.direction;
+  const tagRPT3 to = corrected.Add({v.x * d, v.y * d, v.z * d});
+  s_move.SetCursorPt(&to);
+  acmdRouteMovePrepareEnds();
+  if (s_panel) s_panel->SetUseFlag(0);
+  return true;
+}
+
 int32_t pickMember(tagBCD_WIZD_Save* rec) {
+  if (threeDRequest()) {
+    // Both inputs come from the request.
+    if (alive(CCD_sCThreeDGbl.member)) return 0x8300002;
+    threeDFailed("*指示部材が見つかりませんでした。");
+    bgbMsgNotify(63, 0, 0);
+    return kRefuse;
+  }
   B_FigNode* node = rec->inputItems[0].node;
   tagRPT pick = BGB_sParmData.point;
   // The picked point snapped onto the member's centre line.
@@ -295,6 +352,8 @@ int32_t pickMember(tagBCD_WIZD_Save* rec) {
     return kRefuse;
   }
   s_move.SetPickPt(&corrected);
+  // The bar goes with each move's work; the next move of the same command brings a new one.
+  if (!s_panel) s_panel = new ACD_CRot2MovPtnDlg(nullptr);
   acmdRouteMoveState.member = node;
   BGB_sParmData.hasPoint2 = 1;
   BGB_sParmData.point2 = {corrected.x, corrected.y};
@@ -327,10 +386,21 @@ int32_t pickDestination() {
 }
 
 int32_t doMove() {
+  const bool threeD = threeDRequest();
+  if (threeD && !threeDSection()) {
+    threeDFailed("*移動できないパターンです。");
+    deletePanel();
+    return ACMD_ANS_EXEC;
+  }
   tagRPT3 to;
   s_move.GetCursorPt(&to);
   tagRVCT3 m;
   sectionMove(to, &m);
+  // The 3-D view moves both ends along when an end member is a round duct that a conversion can
+  // make.
+  if (threeD)
+    for (B_FigNode* n : {s_move.GetStartNode(), s_move.GetEndNode()})
+      if (n && bobjSend(n, ZFG_MSG_IS_ROUND_TO_RECT, nullptr) == 1) s_move.SetMoveEnds(3);
   CArray<B_FigNode*> moved;
   {
     ACC_CRMoveJointScope joints;
@@ -339,6 +409,7 @@ int32_t doMove() {
   CArray<B_FigNode*, B_FigNode*> refresh;
   for (INT_PTR i = 0; i < moved.GetSize(); ++i) refresh.Add(moved[i]);
   accRMoveOmit(&refresh);
+  writeResult(threeD ? CCD_sCThreeDGbl.member : acmdRouteMoveState.member);
   deletePanel();
   return ACMD_ANS_EXEC;
 }
@@ -430,7 +501,8 @@ int acmdRouteMovePrepareEnds() {
     (e == 0 ? s_move.startPattern : s_move.endPattern) = list[0];
     if (r.answer == 1 || r.answer == 2) {
       slope = 1;
-      vec = r.answerPt;
+      // The way the end goes when it follows: from its point to the point it reaches.
+      vec = r.answerPt.Sub(r.from);
       keep = r.answer == 2 ? 1 : 0;
       if (r.answer == 1 && e == 1) st.startKeepFl = 0;
     }
@@ -458,6 +530,10 @@ int acmdRouteMoveStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_START:
       if (!s_panel) s_panel = new ACD_CRot2MovPtnDlg(nullptr);
       answer = ACMD_ANS_START;
+      if (threeDRequest()) {
+        CCD_sCThreeDGbl.result = 0;
+        answer = 0x42000021;
+      }
       break;
     case BCD_PHASE_EXEC: answer = doMove(); break;
     case BCD_PHASE_END:

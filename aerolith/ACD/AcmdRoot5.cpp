@@ -19,6 +19,7 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "propkit.h"
+#include "zfg_radius.h"
 
 namespace {
 
@@ -155,6 +156,28 @@ tagRPT3 foot(const tagRPT3& p, const tagRVCT3& line) {
   return f;
 }
 
+// The size across a run that its member reports: rectangular ducts and pipes answer the part
+// engine's size query; other members (round ducts, flexible ducts) report none.
+bool memberSize(B_FigNode* node, double* h) {
+  if (!alive(node)) return false;
+  if (bobjSend(node, ZFG_MSG_IS_RECT_MEMBER, nullptr) != 1 && bobjSend(node, ZFG_MSG_IS_REBUILT_PIPE, nullptr) != 1)
+    return false;
+  int16_t size = 0;
+  uint8_t kind = 0;
+  if (zfigBziGetKucSize(node, 0, &size, &kind, 0) != 1) return false;
+  *h = size;
+  return true;
+}
+
+// Sizes are real lengths; the spacing is laid in drawing units at the base drawing's scale value,
+// so a size counts by that scale value over the base member's view scale.
+double sizeRatio(B_FigNode* base) {
+  BGB_CZum* zum = accFigNodeGetZum(base);
+  const double drawing = zum && zum->scale2 != 0 ? zum->scale2 : 1.0;
+  const double view = accViewScale2(accNodeSheet(base));
+  return view != 0 ? drawing / view : 1.0;
+}
+
 int32_t pickBase(tagBCD_WIZD_Save* rec) {
   B_FigNode* node = rec->inputItems[0].node;
   const tagRPT pick = snapped(node, BGB_sParmData.point);
@@ -210,6 +233,10 @@ int32_t pickRuns(tagBCD_WIZD_Save* rec) {
   const uint8_t check = acmdRouteSpaceCheckRun(s_baseRef.node, s_baseSection, node, &pick, &section);
   if (check != 0) {
     refuse(node, check);
+    return kRefuse;
+  }
+  if (acmdRouteSpaceRunIsFree(rec) == 0) {
+    bdspVivid(node, 0x10000, 0);
     return kRefuse;
   }
   s_runNodes.push_back(node);
@@ -371,7 +398,19 @@ int acmdRouteSpaceOffsetMove(int k, double s, double a, tagRVCT3* in, tagRPT3* v
   const tagRPT3 S = src.s.Add(shift), E = src.e.Add(shift);
   out->s = {S.x + F1.x - A.x, S.y + F1.y - A.y, S.z};
   const tagRPT3 u = accPt3Unit(*v);
-  const double far = s * k + a;
+  // Members that report their size are spaced face to face: half the base member's size, the
+  // full sizes of the runs placed before this one (a) and half this run's own size come on top
+  // of k spacings.
+  B_FigNode* baseNode = s_runs[0].GetBziNode();
+  const double r = sizeRatio(baseNode);
+  double far = s * k;
+  double h = 0;
+  if (memberSize(baseNode, &h)) far += h * 0.5 * r;
+  if (memberSize(s_runs[static_cast<size_t>(k)].GetBziNode(), &h)) {
+    far += h * 0.5 * r;
+    if (size) *size = h * r;
+  }
+  if (lfigCmpr0D(a) != 0) far += a;
   out->e = E.Add({u.x * far, u.y * far, u.z * far});
   return 1;
 }
@@ -408,6 +447,35 @@ int acmdRouteSpaceRunFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* node = lastPick(rec);
   if (!canStart(node) || node == s_baseRef.node) return kRefuse;
   return lfigCmpr1D(accViewScale2(accNodeSheet(node)), accViewScale2(accNodeSheet(s_baseRef.node))) == 0 ? 0 : kRefuse;
+}
+
+int acmdRouteSpaceRunIsFree(tagBCD_WIZD_Save* rec) {
+  B_FigNode* candidate = rec ? rec->inputItems[1].node : nullptr;
+  if (!candidate) return 1;
+  std::vector<ACC_CRouteMove> trial(1 + s_runNodes.size());
+  accRMoveSetSection(trial[0], s_baseRef.node, s_baseSection, nullptr);
+  for (size_t i = 0; i < s_runNodes.size(); ++i) {
+    const tagRPT3 p{s_points[i].x, s_points[i].y, 0};
+    accRMoveSetSection(trial[i + 1], s_runNodes[i], s_sections[i], &p);
+  }
+  ACC_CRMoveJointScope joints;
+  for (ACC_CRouteMove& run : trial) {
+    // A trial move of 100 drawing units to the right of the run's axis, worked out only.
+    tagRVCT3 axis;
+    run.GetSectionSeg(&axis);
+    const tagRPT3 d = axis.Vector();
+    tagRPT3 from;
+    run.GetPickPt(&from);
+    const tagRVCT3 right = accSeg3UnitLen({from, from.Add({d.y, -d.x, 0})});
+    const tagRPT3 u = right.Vector();
+    const tagRVCT3 move{from, from.Add({u.x * 100, u.y * 100, u.z * 100})};
+    B_CListForm figs;
+    CArray<B_FigNode*> nodes;
+    accRMovePreview(run, move, &figs, nullptr, nullptr, &nodes, nullptr);
+    for (INT_PTR i = 0; i < nodes.GetSize(); ++i)
+      if (nodes[i] == candidate) return 0;
+  }
+  return 1;
 }
 
 int acmdRouteSpacePrepareEnds() {

@@ -452,22 +452,33 @@ static_assert(sizeof(ZOB_GetFlexKeito) == 208 && offsetof(ZOB_GetFlexKeito, word
               offsetof(ZOB_GetFlexKeito, end1) == 72 && offsetof(ZOB_GetFlexKeito, word1) == 136 &&
               offsetof(ZOB_GetFlexKeito, end2) == 144);
 
+// One section of a flexible duct (64 bytes as the part engine hands it over): its number, the
+// start and end of its centre line.
+struct tagZOB_FlexKukan {
+  int32_t id = -1;
+  int32_t word = -1;
+  uint8_t zero[8] = {};
+  tagRPT3 start;
+  tagRPT3 end;
+};
+static_assert(sizeof(tagZOB_FlexKukan) == 64 && offsetof(tagZOB_FlexKukan, start) == 16);
+
 class ZOB_EXPORT ZOB_BziGetFlexKukanInfo {
  public:
   ZOB_INLINE ZOB_BziGetFlexKukanInfo() : word(0), words{0, 0, 0, 0}, s1(-1), s2(-1) {}
-  ZOB_INLINE ~ZOB_BziGetFlexKukanInfo() { nodes.RemoveAll(); }
+  ZOB_INLINE ~ZOB_BziGetFlexKukanInfo() { sections.RemoveAll(); }
   ZOB_INLINE ZOB_BziGetFlexKukanInfo& operator=(const ZOB_BziGetFlexKukanInfo& src) {
     if (this == &src) return *this;
     word = src.word;
-    nodes.Copy(src.nodes);
+    sections.Copy(src.sections);
     for (int i = 0; i < 4; ++i) words[i] = src.words[i];
     s1 = src.s1;
     s2 = src.s2;
     return *this;
   }
   int32_t word;
-  CArray<B_FigNode*> nodes;   // the members of the section
-  int32_t words[4];
+  CArray<tagZOB_FlexKukan> sections;   // the duct's sections in order
+  int32_t words[4];                     // words[3]: the number of sections
   int16_t s1;
   int16_t s2;
 };

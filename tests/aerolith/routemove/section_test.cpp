@@ -29,6 +29,7 @@
 #include "partengine.h"
 #include "propkit.h"
 #include "stepkit.h"
+#include "syskit.h"
 #include "session.h"
 #include "wizard.h"
 #include "figstore_internal.h"
@@ -489,6 +490,67 @@ TEST_F(RouteSection, ThePreviewShowsTheMoveAndLeavesTheDrawingAsItWas) {
   EXPECT_TRUE(samePoint(shown->Points()[1], now[1]));
 }
 
+// A flexible duct laid by "reproute" over a run with two right-angled corners: its middle
+// section (along y) previewed 500 along x shows the duct with both of its vertices moved and
+// changes nothing; the commit then moves the vertices where the preview showed them.
+TEST_F(RouteSection, AFlexibleDuctsSectionIsPreviewedAsItIsMoved) {
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("flex", R"(new
+set divideStraight 0
+run route
+panel 1039 "#1"
+panel 1040 200
+point 0 0
+move 3000 0
+point 3000 0
+move 3000 3000
+point 3000 3000
+move 6000 3000
+point 6000 3000
+key escape
+key escape
+expect idle
+run reproute
+pick 1000 0
+dialog 4170 set 1001 "#0"
+dialog 4170 ok
+pick 5000 3000
+key escape
+expect idle
+)", err)) << err.str();
+  zum = hs::fig::currentDrawing();
+  B_FigNode* flex = nullptr;
+  for (B_FigNode* n : members())
+    if (bobjSend(n, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1) flex = n;
+  ASSERT_NE(flex, nullptr);
+  const auto old = axes(members());
+  ACC_CRouteMove move;
+  ASSERT_EQ(accRMoveSetSection(move, flex, 1, nullptr), 1);
+  EXPECT_EQ(move.GetStartNode(), nullptr) << "an inner section has the duct's own vertices at its ends";
+  tagRVCT3 seg;
+  move.GetSectionSeg(&seg);
+  EXPECT_TRUE(samePoint(seg.s, {3000, 0, seg.s.z}));
+  EXPECT_TRUE(samePoint(seg.e, {3000, 3000, seg.s.z}));
+  const tagRVCT3 shift{seg.s, seg.s.Add({500, 0, 0})};
+  B_CListForm figs, composed;
+  CArray<B_FigNode*> nodes;
+  tagRVCT3 previewed;
+  accRMovePreview(move, shift, &figs, nullptr, &composed, &nodes, &previewed);
+  for (const auto& [id, pts] : axes(members())) {
+    ASSERT_EQ(pts.size(), old.at(id).size());
+    for (size_t i = 0; i < pts.size(); ++i) EXPECT_TRUE(samePoint(pts[i], old.at(id)[i])) << "unchanged " << id;
+  }
+  EXPECT_TRUE(contains(nodes, flex));
+  ASSERT_EQ(composed.GetEntryNum(), 1u);
+  const std::vector<tagRPT3> shown = composed.GetFirstNode()->form->Points();
+  accRMoveCommit(move, shift, nullptr, nullptr);
+  const std::vector<tagRPT3> now = accFigPoints(flex);
+  ASSERT_GE(now.size(), shown.size());
+  for (size_t i = 0; i < shown.size(); ++i) EXPECT_TRUE(samePoint(shown[i], now[i])) << i;
+  EXPECT_TRUE(samePoint(now[1], {3500, 0, seg.s.z}));
+  EXPECT_TRUE(samePoint(now[2], {3500, 3000, seg.s.z}));
+}
+
 // Route step 502 run by the wizard engine: the stretch is picked and a destination 1000 to the
 // side is given; the stretch ends up through the destination with the elbows following, as the
 // move itself does above.
@@ -513,6 +575,65 @@ TEST_F(RouteSection, Step502MovesThePickedSectionToTheDestination) {
   EXPECT_TRUE(samePoint(now[0], was[0].Add({1000, 1000, 0})));
   EXPECT_TRUE(samePoint(now[1], was[1].Add({1000, 1000, 0})));
   EXPECT_EQ(ZGB_sCSys.statusWord, 0) << "the mode word is given back";
+}
+
+// The host's 3-D view hands step 502 a member, a point on it, a direction and a distance: the
+// step skips its inputs, moves the section as a pick and a destination would (here sliding along
+// the parallel legs of the Z run until it passes 1000 further along y) and writes its result
+// into the request; a member that is gone or cannot move gives the result 1 with its message.
+TEST_F(RouteSection, Step502TakesAMoveHandedOverByThe3DView) {
+  draw(kZRun);
+  B_FigNode* picked = straightsAlongX()[0];
+  const std::vector<tagRPT3> was = accFigPoints(picked);
+  B_FigNode* riser = straight(zum, false, {9000, 0, 0}, {9000, 0, 3000});
+  struct Case {
+    const char* what;
+    B_FigNode* member;
+    int32_t startAnswer;   // what the first input answers
+    uint8_t result;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a level straight", picked, 0x8300002, 2, ""},
+      {"a riser", riser, 0x8300002, 1, "*移動できないパターンです。"},
+      {"no member", nullptr, 0x8300000, 1, "*指示部材が見つかりませんでした。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CCD_sCThreeDGbl.Clear();
+    CCD_sCThreeDGbl.mode = 1;
+    CCD_sCThreeDGbl.result = 9;
+    CCD_sCThreeDGbl.member = c.member;
+    CCD_sCThreeDGbl.point = c.member == riser ? tagRPT3{9000, 0, 1500} : tagRPT3{3500, was[0].y, was[0].z};
+    CCD_sCThreeDGbl.direction = {0, 1, 0};
+    CCD_sCThreeDGbl.distance = 1000;
+    const std::vector<tagRPT3> before = accFigPoints(picked);
+    ASSERT_TRUE(wz::start("route 502"));
+    EXPECT_EQ(CCD_sCThreeDGbl.result, 0) << "cleared at the start";
+    EXPECT_EQ(wz::lastStatus(), 0x42000021);
+    hs::clearEvents();
+    ASSERT_TRUE(wz::pickId(picked->id));
+    EXPECT_EQ(CCD_sCThreeDGbl.result, c.result);
+    EXPECT_EQ(CCD_sCThreeDGbl.message, c.message);
+    if (c.result == 2) {
+      EXPECT_EQ(wz::lastStatus(), 0x2000022);
+      EXPECT_EQ(CCD_sCThreeDGbl.resultNode, picked);
+      const std::vector<tagRPT3> now = accFigPoints(picked);
+      EXPECT_TRUE(samePoint(now[0], was[0].Add({1000, 1000, 0})));
+      EXPECT_TRUE(samePoint(now[1], was[1].Add({1000, 1000, 0})));
+    } else if (c.member) {
+      EXPECT_EQ(wz::lastStatus(), 0x2000022);
+      EXPECT_TRUE(samePoint(accFigPoints(picked)[0], before[0])) << "nothing moved";
+    } else {
+      EXPECT_EQ(wz::lastStatus(), 0x8300000);
+      size_t notes = 0;
+      for (const hs::Event& e : hs::events()) notes += e.kind == "notify" && e.code == 63;
+      EXPECT_EQ(notes, 1u);
+    }
+    wz::end();
+    acmdSteps_route.stepNo = 0;
+  }
+  CCD_sCThreeDGbl.Clear();
 }
 
 TEST_F(RouteSection, Step502RefusesFittingsAndRisersWithItsMessage) {
@@ -585,14 +706,15 @@ TEST_F(RouteSection, TheDragImageKeepsItsFiguresUntilErased) {
 
 // Route step 505 on three parallel ducts along x at y = 0 (the base run), 1000 and 2500, in a
 // drawing of scale value 50: the base run is moved to pass through y = 500 and the further runs
-// follow at the chosen spacing (5 output millimetres, 250 in the drawing) in pick order, or all
-// by the base run's move when the spacing is kept.
+// follow at the chosen spacing (5 output millimetres, 250 in the drawing) in pick order, as the
+// clear gap between the 400-wide ducts' faces (centres 250 + 400 apart), or all by the base run's
+// move when the spacing is kept.
 TEST_F(RouteSection, Step505RespacesParallelRunsFromTheBaseRun) {
   struct Case {
     bool keep;
     double want[3];
   };
-  for (const Case c : {Case{false, {500, 750, 1000}}, Case{true, {500, 1500, 3000}}}) {
+  for (const Case c : {Case{false, {500, 1150, 1800}}, Case{true, {500, 1500, 3000}}}) {
     SCOPED_TRACE(c.keep);
     std::ostringstream err;
     ASSERT_TRUE(session->runText("new", "new\n", err)) << err.str();
@@ -697,8 +819,9 @@ TEST_F(RouteSection, Step505TakesATypedOrAMeasuredSpacingIntoItsSortedList) {
   EXPECT_EQ(parm.selection, 1);
   ASSERT_TRUE(wz::point({1500, 0, 0}));
   EXPECT_EQ(wz::lastStatus(), 0x2000022);
-  // The further run stands the measured length from the unmoved base run.
-  EXPECT_NEAR(accFigPoints(further)[0].y, 1234.57, 1e-6);
+  // The further run's face stands the measured length from the unmoved base run's face (both
+  // ducts 400 wide).
+  EXPECT_NEAR(accFigPoints(further)[0].y, 1234.57 + 400, 1e-6);
   wz::end();
   // Typed: 12.345 at output size is kept as 12.35 in its sorted place; letters are refused.
   struct Case {
