@@ -1,0 +1,397 @@
+// The refrigerant piping command "reibai", step 501: a refrigerant run picked point by point
+// between free points and the refrigerant taps of equipment, drawn as refrigerant pipe with the
+// gas and liquid sizes of the size bar. The bar opens in the command bar at the start of the
+// step (not while a bar of the route family is open); the first pick starts the run (on
+// equipment at its nearest free refrigerant tap), further picks add points, a pick on equipment
+// brings the run to that equipment's tap and ends it, and Enter lays the pipes: the centre-line
+// is split into pipe lines, each becomes a refrigerant pipe joined to its neighbours, and the
+// taps at the two ends take the kind, usage and sizes of the run.
+#include <cmath>
+#include <cstring>
+
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_RecInit.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdReib.h"
+#include "AcmdRootPoint.h"
+#include "AcmdRouteConnect.h"
+#include "AcmdRouteShared.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "ventui.h"
+#include "zfg_reibai.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdReib");
+ACMD_STEP_SOURCE(reibai);
+
+namespace {
+
+constexpr uint32_t kEquip = 0x50120;
+constexpr uint32_t kEvMoved = 0x200;
+constexpr uint32_t kEvEnd = 0x400;
+constexpr uint32_t kEvCancelled = 0x20000;
+constexpr double kTol = 0.001;
+
+// Step 501's record: the host part only.
+struct tagACD_ReibaiStepRec {
+  tagBCD_WIZD_Save host;
+};
+
+tagBCD_PromptDef s_prompts[3] = {{1, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 0x4236, 0}};
+tagBCD_PickDef s_picks[3] = {{1, 0, 0, 1, nullptr, 0, 0}, {1, 0, 0, 1, nullptr, 0x00FF0400, 0},
+                             {1, 0, 0, 1, nullptr, 0x00FF0400, 0}};
+tagBCD_InputDef s_inputs[3] = {};
+tagBCD_InputWork s_work[3] = {};
+tagBCD_SelDef s_sel[3] = {};
+tagBCD_InputItem s_items[3] = {};
+
+tagACD_ReibaiStepRec s_rec = [] {
+  tagACD_ReibaiStepRec r{};
+  acmdBindStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiStepRec), s_prompts, s_picks, s_inputs, s_work,
+                     s_sel, s_items);
+  return r;
+}();
+
+// The run of the step (its own instance; the route command keeps another).
+tagACD_ReibaiWork s_run;
+ACD_BziSizeReibai* s_bar = nullptr;
+uint8_t s_savedConnect = 1;       // the bar's connection mode between two starts of the step
+int32_t s_noRouteBarAtStart = 0;  // 1 when no bar of the route family was open at the start
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+const tagBCD_PickRec* lastPick(const tagBCD_WIZD_Save* rec) {
+  if (!rec->pickList || rec->pickCount <= 0) return nullptr;
+  return rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+}
+
+bool same(const tagRPT3& a, const tagRPT3& b) {
+  return std::fabs(a.x - b.x) < kTol && std::fabs(a.y - b.y) < kTol && std::fabs(a.z - b.z) < kTol;
+}
+
+uint8_t pipeMode() {
+  const uint8_t m = s_bar ? s_bar->lineComposition : 18;
+  return m >= 16 && m <= 18 ? m : 18;
+}
+
+// The level of the run: the FL of the bar's height slot on the sheet.
+double runLevel(BGB_CSheet* sheet) {
+  const int16_t i = s_bar ? s_bar->heightIndex : 0;
+  return accScaleByView3(i >= 0 && i < 20 ? AGB_sCSys.block.fl[i] : AGB_sCSys.GetLevel(), sheet);
+}
+
+void ensureRun() {
+  if (!s_run.route) acmdReibaiWorkCreate(&s_run);
+}
+
+// Empties the run's points and forgets its ends; the containers stay.
+void clearRun() {
+  ensureRun();
+  acmdReibaiWorkClearStart(&s_run);
+  if (s_run.lines) s_run.lines->clear();
+  s_run.endEquip = nullptr;
+  s_run.endTap = -1;
+  s_run.solverResult = 0;
+  s_run.startSheet = nullptr;
+}
+
+// Adds a point at the run's end: a point in line with the last stretch and beyond its end moves
+// the end there, a point that is already the end changes nothing, any other point is appended.
+void extendEnd(const tagRPT3& p, uint8_t flag) {
+  B_CFormVctPt* f = s_run.route;
+  B_CAEAR<uint8_t>* flags = s_run.flags;
+  const uint32_t n = f->GetNum();
+  if (n && same(f->GetPt(n - 1), p)) return;
+  if (n >= 2) {
+    const tagRPT3 a = f->GetPt(n - 2), b = f->GetPt(n - 1);
+    const tagRPT3 ab = b.Sub(a), bp = p.Sub(b);
+    const double lab = ab.Length(), lbp = bp.Length();
+    const tagRPT3 c{ab.y * bp.z - ab.z * bp.y, ab.z * bp.x - ab.x * bp.z, ab.x * bp.y - ab.y * bp.x};
+    const double dotv = ab.x * bp.x + ab.y * bp.y + ab.z * bp.z;
+    if (lab > kTol && lbp > kTol && c.Length() / lab < kTol && dotv > 0 && (*flags)[n - 1] == 0) {
+      f->SetPt(n - 1, p);
+      if (flag) (*flags)[n - 1] = flag;
+      return;
+    }
+  }
+  f->Add(p);
+  flags->Add(flag);
+}
+
+// The free refrigerant tap of equipment nearest to a point (on equal distance the greater tap
+// number); false when it has none.
+bool nearestTap(B_FigNode* equip, const tagRPT3& at, ZFG_PortEntry* out) {
+  ZFG_PortListReply r;
+  if (!alive(equip) || bobjSend(equip, ZFG_MSG_PORT_LIST, &r) != 0) return false;
+  bool found = false;
+  double best = 0;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i) {
+    const ZFG_PortEntry& e = r.ports[i];
+    if (e.conn != 0xFF || (e.family != 0x3000 && e.family != 0x2000)) continue;
+    const double d = std::hypot(e.point.x - at.x, e.point.y - at.y);
+    const int cmp = found ? lfigCmpr1D(d, best) : -1;
+    if (!found || cmp < 0 || (cmp == 0 && e.tap > out->tap)) {
+      *out = e;
+      best = d;
+      found = true;
+    }
+  }
+  return found;
+}
+
+// Brings the run to a tap: along the run's level to the tap's plan position through a corner
+// that meets the tap square to its axis where the two are not in line, then down or up to the
+// tap's level, ending on the tap point.
+void approachTap(const ZFG_PortEntry& tap) {
+  const uint32_t n = s_run.route->GetNum();
+  if (!n) return;
+  const tagRPT3 e = s_run.route->GetPt(n - 1);
+  const tagRPT3 t = tap.point;
+  tagRPT3 axis = t.Sub(tap.body);
+  const bool level = std::hypot(axis.x, axis.y) > kTol;
+  if (level && std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
+    // Arrive along the tap's axis: the corner lies on the axis line.
+    const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
+    extendEnd(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z}, 0);
+  }
+  extendEnd({t.x, t.y, e.z}, 0);
+  extendEnd(t, 0);
+}
+
+// The sizes of the run by the bar's line composition.
+void runSizes(double* gas, double* liquid) { acmdReibaiCompositionSizes(pipeMode(), gas, liquid); }
+
+// ---- the inputs -----------------------------------------------------------------------------
+
+int32_t startPick(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & (kEvMoved | kEvEnd)) return ACD_PT_REFUSED;
+  if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!pick) return ACD_PT_REFUSED;
+  clearRun();
+  if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
+  s_run.zid = pick->zid;
+  s_run.zid2 = pick->zid2;
+  BGB_CZum* zum = bgbZidToPtr(pick->zid);
+  BGB_CSheet* sheet = alive(pick->node) ? bfigGetNodeSheet(pick->node) : (zum ? zum->firstSheet : nullptr);
+  s_run.startSheet = sheet;
+  if (s_bar) s_bar->RefreshFromDrawing(pick->zid);
+  const double z = runLevel(sheet);
+  ZFG_PortEntry tap{};
+  if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && nearestTap(pick->node, pick->point, &tap)) {
+    s_run.startEquip = pick->node;
+    s_run.startTap = tap.tap;
+    s_run.startOnEquip = 1;
+    extendEnd(tap.point, 1);
+    s_run.startPick = tap.point;
+  } else {
+    const tagRPT3 p{pick->point.x, pick->point.y, z};
+    extendEnd(p, 1);
+    s_run.startPick = p;
+  }
+  return ACD_PT_FIRST;
+}
+
+int32_t nextPick(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kEvMoved) return ACD_PT_REFUSED;
+  if (ev & kEvEnd) {
+    if (!s_run.route || s_run.route->GetNum() == 0) return ACD_PT_REFUSED;
+    // The run is laid at once: the wizard moves past the end-point input to the execution.
+    return ACD_PT_FINISHED + 1;
+  }
+  if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
+  if (!(ev & 1)) return ACD_PT_TAKEN;
+  if (s_run.solverResult == 1) return ACD_PT_REFUSED;   // the run already ends on a tap
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!pick || !s_run.route) return ACD_PT_REFUSED;
+  if (pick->zid != s_run.zid) return ACD_PT_REFUSED;
+  if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
+  ZFG_PortEntry tap{};
+  if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquip &&
+      nearestTap(pick->node, pick->point, &tap)) {
+    s_run.endEquip = pick->node;
+    s_run.endTap = tap.tap;
+    approachTap(tap);
+    s_run.solverResult = 1;
+    return ACD_PT_TAKEN;
+  }
+  const double z = s_run.route->GetNum() ? s_run.route->GetPt(s_run.route->GetNum() - 1).z : runLevel(s_run.startSheet);
+  const uint32_t before = s_run.route->GetNum();
+  extendEnd({pick->point.x, pick->point.y, z}, 1);
+  return s_run.route->GetNum() == before && before && same(s_run.route->GetPt(before - 1), {pick->point.x, pick->point.y, z})
+             ? ACD_PT_REFUSED
+             : ACD_PT_TAKEN;
+}
+
+// ---- the completion -------------------------------------------------------------------------
+
+// Drops middle points that lie on the straight between their neighbours.
+void dropInline(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags) {
+  for (uint32_t i = 1; i + 1 < form->GetNum();) {
+    const tagRPT3 a = form->GetPt(i - 1), b = form->GetPt(i), c = form->GetPt(i + 1);
+    const tagRPT3 ab = b.Sub(a), bc = c.Sub(b);
+    const tagRPT3 x{ab.y * bc.z - ab.z * bc.y, ab.z * bc.x - ab.x * bc.z, ab.x * bc.y - ab.y * bc.x};
+    const double l = ab.Length() * bc.Length();
+    const bool inLine = l > 0 && x.Length() / l < 1e-9 && ab.x * bc.x + ab.y * bc.y + ab.z * bc.z > 0;
+    if (!inLine) {
+      ++i;
+      continue;
+    }
+    std::vector<tagRPT3> pts = form->Points();
+    pts.erase(pts.begin() + static_cast<long>(i));
+    form->SetNum(0);
+    for (const tagRPT3& p : pts) form->Add(p);
+    if (flags && i < flags->GetSize()) flags->RemoveAt(static_cast<uint32_t>(i));
+  }
+}
+
+int32_t complete() {
+  if (!s_run.route || s_run.route->GetNum() < 2 || !bclbZidExistChk(s_run.zid)) {
+    clearRun();
+    return ACD_PT_DONE;
+  }
+  BGB_CZum* zum = bgbZidToPtr(s_run.zid);
+  ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  BGB_CSheet* sheet = s_run.startSheet ? s_run.startSheet : (zum ? zum->firstSheet : nullptr);
+  double gas = 0, liquid = 0;
+  runSizes(&gas, &liquid);
+  AGB_sCSys.block.tubeKind = pipeMode();
+  dropInline(s_run.route, s_run.flags);
+  std::vector<B_FigNode*> made;
+  if (zfigReibaiCreatePramPt(s_run.route, s_run.lines, 0) > 0) {
+    ACC_CMainDataGuard guard(0, 1);
+    ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, shoki);
+    for (const B_CFormVctPt& line : *s_run.lines) {
+      tagACD_BziCreateParm parm;
+      tagACD_BziAttrRec attr;
+      acmdRouteReibaiFillParm(&parm, &attr, line, sheet, zum, gas, liquid);
+      B_FigNode* node = creator.BziCreate(&parm);
+      if (!node) {
+        if (made.empty()) break;   // without the first pipe nothing further is made
+        continue;
+      }
+      made.push_back(node);
+    }
+    if (!made.empty()) {
+      acmdReibSetTapSizes(s_run.startEquip, s_run.startTap, made.front(), shoki, gas, liquid);
+      acmdReibSetTapSizes(s_run.endEquip, s_run.endTap, made.front(), shoki, gas, liquid);
+      for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+    }
+  }
+  clearRun();
+  Acd_RootBaseDlg::ClearUpDownMode();
+  return ACD_PT_DONE;
+}
+
+// ---- the phases -----------------------------------------------------------------------------
+
+int32_t phaseStart() {
+  s_noRouteBarAtStart = Acd_RootBaseDlg::IsNoBarOpen() ? 1 : 0;
+  if (!s_noRouteBarAtStart) {
+    // Another bar of the route family is open: its command goes on, this one opens nothing.
+    acmdRouteMessage(ACD_MSG_BAR_OPEN);
+    return ACD_PT_POSTED;
+  }
+  if (!s_bar) s_bar = new ACD_BziSizeReibai(nullptr, 1);
+  s_bar->lineComposition =
+      AGB_sCSys.block.tubeKind >= 16 && AGB_sCSys.block.tubeKind <= 18 ? AGB_sCSys.block.tubeKind : 18;
+  s_bar->connectChoice = s_savedConnect;
+  if (!s_bar->HasWindow()) {
+    s_bar->Create(ACD_BZISIZEREIBAI_TEMPLATE, bwndGetMainFrame());
+    if (s_bar->HasWindow()) ShowWindow(s_bar->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+  } else {
+    s_bar->RefreshFromDrawing(0);
+  }
+  s_bar->EnableFromDrawing();
+  if (AGB_sCSys.GetSekkeiMode()) acmdReibaiPrepareBar(s_bar);
+  accFocusMainWnd();
+  s_bar->SetSwitchEnabled(1);
+  ensureRun();
+  clearRun();
+  s_prompts[1].guidance = 1;
+  return ACD_PT_STARTED;
+}
+
+int32_t phaseEnd() {
+  if (s_bar) {
+    if (s_bar->HasWindow()) {
+      AGB_sCSys.block.tubeKind = pipeMode();
+      s_savedConnect = s_bar->connectChoice;
+      s_bar->DestroyWindow();
+    }
+    delete s_bar;
+    s_bar = nullptr;
+  }
+  acmdReibaiWorkReset(&s_run, false);
+  Acd_RootBaseDlg::ClearUpDownMode();
+  return ACD_PT_ENDED;
+}
+
+int32_t phaseSuspend() {
+  if (s_bar && s_bar->HasWindow()) {
+    ShowWindow(s_bar->GetSafeHwnd(), SW_HIDE);
+    AGB_sCSys.block.tubeKind = pipeMode();
+    s_savedConnect = s_bar->connectChoice;
+  }
+  return ACD_PT_SUSPENDED;
+}
+
+int32_t phaseResume() {
+  if (BGB_sCSys.curZid == 0) return ACD_PT_RESUMED;
+  if (s_bar && s_bar->HasWindow()) {
+    ShowWindow(s_bar->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+    s_bar->connectChoice = s_savedConnect;
+    s_bar->RefreshFromDrawing(0);
+    s_bar->EnableFromDrawing();
+  }
+  accFocusMainWnd();
+  if (s_run.route && s_run.route->GetNum() && !bclbZidExistChk(s_run.zid)) return 0x50000000;
+  return ACD_PT_RESUMED;
+}
+
+int32_t phaseInput(tagBCD_WIZD_Save* rec) {
+  if (BGB_sParmData.eventWord & kEvCancelled) {
+    // Escape drops the run in progress and goes back to its start.
+    clearRun();
+    return ACMD_ANS_CANCELLED;
+  }
+  if (s_run.route && s_run.route->GetNum() && !bclbZidExistChk(s_run.zid)) {
+    clearRun();
+    return ACD_PT_DONE;
+  }
+  switch (rec->inputGiven) {
+    case 0: return startPick(rec);
+    case 1: return nextPick(rec);
+    default: return complete();
+  }
+}
+
+int acmdReibaiStep501(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START: answer = phaseStart(); break;
+    case BCD_PHASE_INPUT: answer = phaseInput(w); break;
+    case BCD_PHASE_EXEC: answer = complete(); break;
+    case BCD_PHASE_END: answer = phaseEnd(); break;
+    case BCD_PHASE_SUSPEND: answer = phaseSuspend(); break;
+    case BCD_PHASE_RESUME: answer = phaseResume(); break;
+    default: return 0;
+  }
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+}  // namespace
+
+ACMD_STEP(reibai, 501, acmdReibaiStep501);

@@ -1,0 +1,45 @@
+// Writes the drawing that the refrigerant piping sessions open: two air-conditioning units, each
+// with one free refrigerant port at level 2650 (the default level of a refrigerant run): unit A's
+// at (0, 0) facing +x, unit B's at (5000, 2000) facing -x.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "figstore.h"
+#include "framekit.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+void unit(BGB_CSheet* sheet, tagRPT3 at, tagRPT3 dir) {
+  B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
+  FigPort p;
+  p.pos = at;
+  p.dir = dir;
+  std::memcpy(p.family, "JREI", 4);
+  hs::fig::data(u)->ports = {p};
+  hs::fig::data(u)->points = {p.pos};
+  hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_units FILE\n");
+    return 2;
+  }
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  unit(sheet, {0, 0, 2650}, {1, 0, 0});
+  unit(sheet, {5000, 2000, 2650}, {-1, 0, 0});
+  std::string error;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(argv[1]).parent_path(), ec);
+  if (!hs::fig::saveDrawing(argv[1], &error)) {
+    std::fprintf(stderr, "make_units: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
