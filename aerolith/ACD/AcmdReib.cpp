@@ -21,7 +21,7 @@
 #include "zfg_reibai.h"
 #include "ventui.h"
 
-ACMD_SOURCE_INFO(".\\ACD\\AcmdReib");
+ACMD_SOURCE_INFO(".\\ACD\\AcmdReibRec");
 
 // ---- the work block -------------------------------------------------------------------------
 

@@ -36,14 +36,20 @@ constexpr uint32_t kEvMoved = 0x200;
 constexpr uint32_t kEvEnd = 0x400;
 constexpr uint32_t kEvCancelled = 0x20000;
 constexpr double kTol = 0.001;
+// The answer of a resume whose run lost its drawing window (the host starts the step over).
+constexpr int32_t kAnsWindowGone = int32_t(0x5u << 28);
 
 // Step 501's record: the host part only.
 struct tagACD_ReibaiStepRec {
   tagBCD_WIZD_Save host;
 };
 
+int acmdReibaiBackStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
 tagBCD_PromptDef s_prompts[3] = {{1, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 0x4236, 0}};
-tagBCD_PickDef s_picks[3] = {{1, 0, 0, 1, nullptr, 0, 0}, {1, 0, 0, 1, nullptr, 0x00FF0400, 0},
+tagBCD_PickDef s_picks[3] = {{1, 0, 0, 1, &acmdReibaiBackStart, 0, 0},
+                             {1, 0, 0, 1, &acmdReibaiBackPoint, 0x00FF0400, 0},
                              {1, 0, 0, 1, nullptr, 0x00FF0400, 0}};
 tagBCD_InputDef s_inputs[3] = {};
 tagBCD_InputWork s_work[3] = {};
@@ -190,6 +196,9 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
     s_run.startOnEquip = 1;
     extendEnd(tap.point, 1);
     s_run.startPick = tap.point;
+    const tagRPT3 d = tap.point.Sub(tap.body);
+    const double l = d.Length();
+    s_run.startDir = l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
   } else {
     const tagRPT3 p{pick->point.x, pick->point.y, z};
     extendEnd(p, 1);
@@ -224,10 +233,44 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
   }
   const double z = s_run.route->GetNum() ? s_run.route->GetPt(s_run.route->GetNum() - 1).z : runLevel(s_run.startSheet);
   const uint32_t before = s_run.route->GetNum();
-  extendEnd({pick->point.x, pick->point.y, z}, 1);
-  return s_run.route->GetNum() == before && before && same(s_run.route->GetPt(before - 1), {pick->point.x, pick->point.y, z})
+  const tagRPT3 p{pick->point.x, pick->point.y, z};
+  if (before == 1 && s_run.startEquip) {
+    // The run leaves a tap along the tap's axis: a point off the axis in front of the tap gets
+    // a corner on the axis first.
+    const tagRPT3 t = s_run.route->GetPt(0), d = s_run.startDir;
+    const tagRPT3 tp = p.Sub(t);
+    const double along = tp.x * d.x + tp.y * d.y + tp.z * d.z;
+    const tagRPT3 c{t.x + d.x * along, t.y + d.y * along, t.z + d.z * along};
+    if (d.Length() > kTol && along > kTol && !same(c, p)) extendEnd(c, 0);
+  }
+  extendEnd(p, 1);
+  return s_run.route->GetNum() == before && before && same(s_run.route->GetPt(before - 1), p)
              ? ACD_PT_REFUSED
              : ACD_PT_TAKEN;
+}
+
+// Stepping back from the start input empties the run.
+int acmdReibaiBackStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  clearRun();
+  return 0;
+}
+
+// Stepping back over the last point: the point the user gave last goes, and with it the points
+// made for it (a run brought to a tap loses its way to the tap and the tap); the start stays.
+int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  B_CFormVctPt* f = s_run.route;
+  B_CAEAR<uint8_t>* flags = s_run.flags;
+  if (!f || !flags || f->GetNum() < 2) return 0;
+  auto dropEnd = [&] {
+    f->SetNum(f->GetNum() - 1);
+    if (flags->GetSize()) flags->RemoveAt(flags->GetSize() - 1);
+  };
+  dropEnd();
+  while (f->GetNum() > 1 && flags->GetSize() == f->GetNum() && (*flags)[f->GetNum() - 1] != 1) dropEnd();
+  s_run.endEquip = nullptr;
+  s_run.endTap = -1;
+  s_run.solverResult = 0;
+  return 0;
 }
 
 // ---- the completion -------------------------------------------------------------------------
@@ -352,7 +395,7 @@ int32_t phaseResume() {
     s_bar->EnableFromDrawing();
   }
   accFocusMainWnd();
-  if (s_run.route && s_run.route->GetNum() && !bclbZidExistChk(s_run.zid)) return 0x50000000;
+  if (s_run.route && s_run.route->GetNum() && !bclbZidExistChk(s_run.zid)) return kAnsWindowGone;
   return ACD_PT_RESUMED;
 }
 
