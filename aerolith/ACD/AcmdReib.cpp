@@ -201,7 +201,33 @@ int ACD_BziSizeReibai::ApplySizes() {
   if (gas < 0 || gas >= 32767) return refuse(ACD_MSG_REIB_BAD_SIZE, IDC_REIB_GAS);
   if (liquid < 0 || liquid >= 32767) return refuse(ACD_MSG_REIB_BAD_SIZE, IDC_REIB_LIQUID);
   const uint8_t mode = lineComposition >= 16 && lineComposition <= 18 ? lineComposition : 18;
-  if (mode == 18 && liquid > gas) {
+  // A size of 0 outside design mode takes a default: 0.1 for both when both are 0, otherwise in
+  // the pair the first size of the field's list that is not 0 (0.1 when there is none), after
+  // the message; in design mode a pair with just one size 0 is refused.
+  auto listDefault = [](const B_CAEAR<double>& list) {
+    if (list.GetSize() == 0) return 0.1;
+    if (list[0] != 0) return list[0];
+    return list.GetSize() >= 2 ? list[1] : 0.1;
+  };
+  bool gasDefaulted = false;
+  if (!AGB_sCSys.GetSekkeiMode()) {
+    if (gas == 0 && liquid == 0) {
+      if (mode != 17) gas = 0.1;
+      if (mode != 16) liquid = 0.1;
+    } else if (mode == 18 && gas == 0) {
+      bmsgSet(ACD_MSG_REIB_BAD_SIZE, 4, nullptr, 0);
+      bmsgDispMsgBox(0);
+      gas = listDefault(AGB_sCSys.gasList);
+      gasDefaulted = true;
+    } else if (mode == 18 && liquid == 0) {
+      bmsgSet(ACD_MSG_REIB_BAD_SIZE, 4, nullptr, 0);
+      bmsgDispMsgBox(0);
+      liquid = listDefault(AGB_sCSys.liquidList);
+    }
+  } else if (mode == 18 && (gas == 0) != (liquid == 0)) {
+    return refuse(ACD_MSG_REIB_ONE_ZERO, gas == 0 ? IDC_REIB_GAS : IDC_REIB_LIQUID);
+  }
+  if (mode == 18 && !gasDefaulted && liquid > gas) {
     bmsgSet(ACD_MSG_REIB_GAS_SMALLER, 4, nullptr, 0);
     bmsgDispMsgBox(0);
     ShowSizes();
@@ -210,6 +236,7 @@ int ACD_BziSizeReibai::ApplySizes() {
   }
   gasSize = gas;
   liquidSize = liquid;
+  ShowSizes();
   switch (mode) {
     case 16: AGB_sCSys.block.gasOnly = gas; break;
     case 17: AGB_sCSys.block.liquidOnly = liquid; break;

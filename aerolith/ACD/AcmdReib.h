@@ -96,6 +96,7 @@ enum : uint32_t {
   ACD_MSG_REIB_NOT_NUMBER = 0x50040046,   // a size field is empty or no number
   ACD_MSG_REIB_BAD_SIZE = 0x5004001e,     // a size below zero
   ACD_MSG_REIB_GAS_SMALLER = 0x5004000a,  // gas and liquid pair with a gas size below the liquid size
+  ACD_MSG_REIB_ONE_ZERO = 0x500400db,     // design mode: one size of the pair is 0
 };
 constexpr int ACD_BZISIZEREIBAI_TEMPLATE = 4552;
 
