@@ -6,7 +6,9 @@
 // brings the run to that equipment's tap and ends it, and Enter lays the pipes: the centre-line
 // is split into pipe lines, each becomes a refrigerant pipe joined to its neighbours, and the
 // taps at the two ends take the kind, usage and sizes of the run.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstring>
 
 #include "ACC_FigNode.h"
@@ -174,6 +176,45 @@ void runSizes(double* gas, double* liquid) { acmdReibaiCompositionSizes(pipeMode
 
 // ---- the inputs -----------------------------------------------------------------------------
 
+// The vertices of a member (its axis without the orientation point).
+std::vector<tagRPT3> vertices(B_FigNode* node) {
+  B_CFormVctPt f;
+  if (!alive(node) || !bobjGetForm(node, &f) || f.GetNum() < 3) return {};
+  std::vector<tagRPT3> v = f.Points();
+  v.pop_back();
+  return v;
+}
+
+// Whether a member's end at a point is free (no partner on the port there).
+bool endIsFree(B_FigNode* node, const tagRPT3& at) {
+  ZFG_PortListReply r;
+  if (bobjSend(node, ZFG_MSG_PORT_LIST, &r) != 0) return false;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
+    if (same(r.ports[i].point, at)) return r.ports[i].conn == 0xFF;
+  return false;
+}
+
+// A start on a refrigerant pipe continues the pipe from its free end nearer the pick: its points
+// become the first points of the run (all fixed), and the pipe is rebuilt along the whole run
+// when it is laid. A sloped pipe or one whose nearer end is joined is refused.
+int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
+  std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2) return ACD_PT_REFUSED;
+  if (lfigCmpr1D(v.front().z, v.back().z) != 0) return ACD_PT_REFUSED;
+  const double d0 = std::hypot(v.front().x - at.x, v.front().y - at.y);
+  const double d1 = std::hypot(v.back().x - at.x, v.back().y - at.y);
+  s_run.reversed = d0 < d1 ? 1 : 0;   // the run grows at the pipe's first point
+  if (s_run.reversed) std::reverse(v.begin(), v.end());
+  if (!endIsFree(pipe, v.back())) return ACD_PT_REFUSED;
+  s_run.startPipe = pipe;
+  for (const tagRPT3& p : v) {
+    s_run.route->Add(p);
+    s_run.flags->Add(1);
+  }
+  s_run.startPick = v.back();
+  return ACD_PT_FIRST;
+}
+
 int32_t startPick(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & (kEvMoved | kEvEnd)) return ACD_PT_REFUSED;
@@ -190,6 +231,7 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (s_bar) s_bar->RefreshFromDrawing(pick->zid);
   const double z = runLevel(sheet);
   ZFG_PortEntry tap{};
+  if (acmdRouteIsReibaiPipe(pick->node)) return startOnPipe(pick->node, pick->point);
   if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && nearestTap(pick->node, pick->point, &tap)) {
     s_run.startEquip = pick->node;
     s_run.startTap = tap.tap;
@@ -295,6 +337,31 @@ void dropInline(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags) {
   }
 }
 
+void display(B_FigNode* n, int16_t code) {
+  tagZFG_DisplayControl rec;
+  rec.code = code;
+  bobjSend(n, ZFG_MSG_DISPLAY_CONTROL, &rec);
+}
+
+// Gives a refrigerant pipe the points of a line and the run's sizes; false when the part engine
+// refuses the new shape (the pipe is left as it was).
+bool reshape(B_FigNode* pipe, const B_CFormVctPt& line, double gas, double liquid) {
+  display(pipe, 1);
+  B_CFormVctPt form;
+  form.Copy(line);
+  const tagRPT3 last = form.GetPt(form.GetNum() - 1);
+  form.Add({last.x, last.y, last.z + 1});
+  tagZFG_BziChgRec chg{};
+  chg.fig = pipe;
+  chg.mode = 3;
+  chg.form = &form;
+  if (bobjSend(pipe, FIT_MSG_NEW_FORM, &chg) == FIG_MSG_REFUSED) return false;
+  display(pipe, 0x1E12);
+  acmdReibaiSetPipeSizes(pipe, gas, liquid, s_run.zid, pipeMode());
+  display(pipe, 0x2000);
+  return true;
+}
+
 int32_t complete() {
   if (!s_run.route || s_run.route->GetNum() < 2 || !bclbZidExistChk(s_run.zid)) {
     clearRun();
@@ -308,10 +375,21 @@ int32_t complete() {
   AGB_sCSys.block.tubeKind = pipeMode();
   dropInline(s_run.route, s_run.flags);
   std::vector<B_FigNode*> made;
-  if (zfigReibaiCreatePramPt(s_run.route, s_run.lines, 0) > 0) {
+  if (zfigReibaiCreatePramPt(s_run.route, s_run.lines, s_run.reversed) > 0) {
     ACC_CMainDataGuard guard(0, 1);
+    size_t first = 0;
+    if (alive(s_run.startPipe)) {
+      // The pipe the run continues takes the first line.
+      if (!reshape(s_run.startPipe, s_run.lines->front(), gas, liquid)) {
+        clearRun();
+        return ACD_PT_DONE;
+      }
+      made.push_back(s_run.startPipe);
+      first = 1;
+    }
     ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, shoki);
-    for (const B_CFormVctPt& line : *s_run.lines) {
+    for (size_t i = first; i < s_run.lines->size(); ++i) {
+      const B_CFormVctPt& line = (*s_run.lines)[i];
       tagACD_BziCreateParm parm;
       tagACD_BziAttrRec attr;
       acmdRouteReibaiFillParm(&parm, &attr, line, sheet, zum, gas, liquid);
