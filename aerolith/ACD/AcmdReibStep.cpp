@@ -104,6 +104,7 @@ void clearRun() {
   if (s_run.lines) s_run.lines->clear();
   s_run.endEquip = nullptr;
   s_run.endTap = -1;
+  s_run.endPipe = nullptr;
   s_run.solverResult = 0;
   s_run.startSheet = nullptr;
 }
@@ -249,6 +250,31 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   return ACD_PT_FIRST;
 }
 
+// A pick on another refrigerant pipe ends the run on that pipe's free end nearer the pick: the
+// run arrives along the pipe's end stretch and goes on over the pipe's points; the pipe gives way
+// to the run when it is laid. A sloped pipe or a joined end is refused.
+int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
+  std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2 || lfigCmpr1D(v.front().z, v.back().z) != 0) return ACD_PT_REFUSED;
+  const double d0 = std::hypot(v.front().x - at.x, v.front().y - at.y);
+  const double d1 = std::hypot(v.back().x - at.x, v.back().y - at.y);
+  if (d1 < d0) std::reverse(v.begin(), v.end());
+  if (!endIsFree(pipe, v.front())) return ACD_PT_REFUSED;
+  const uint32_t n = s_run.route->GetNum();
+  const tagRPT3 e = s_run.route->GetPt(n - 1), t = v.front();
+  if (lfigCmpr1D(e.z, t.z) != 0) return ACD_PT_REFUSED;   // the run meets the pipe at its level
+  const tagRPT3 axis = v[1].Sub(t);
+  if (std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
+    const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
+    extendEnd(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z}, 0);
+  }
+  extendEnd(t, 0);
+  for (size_t i = 1; i < v.size(); ++i) extendEnd(v[i], 0);
+  s_run.endPipe = pipe;
+  s_run.solverResult = 1;
+  return ACD_PT_TAKEN;
+}
+
 int32_t nextPick(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kEvMoved) return ACD_PT_REFUSED;
@@ -273,6 +299,7 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
     s_run.solverResult = 1;
     return ACD_PT_TAKEN;
   }
+  if (acmdRouteIsReibaiPipe(pick->node) && pick->node != s_run.startPipe) return endOnPipe(pick->node, pick->point);
   const double z = s_run.route->GetNum() ? s_run.route->GetPt(s_run.route->GetNum() - 1).z : runLevel(s_run.startSheet);
   const uint32_t before = s_run.route->GetNum();
   const tagRPT3 p{pick->point.x, pick->point.y, z};
@@ -311,6 +338,7 @@ int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   while (f->GetNum() > 1 && flags->GetSize() == f->GetNum() && (*flags)[f->GetNum() - 1] != 1) dropEnd();
   s_run.endEquip = nullptr;
   s_run.endTap = -1;
+  s_run.endPipe = nullptr;
   s_run.solverResult = 0;
   return 0;
 }
@@ -386,6 +414,10 @@ int32_t complete() {
       }
       made.push_back(s_run.startPipe);
       first = 1;
+    }
+    if (alive(s_run.endPipe) && s_run.endPipe != s_run.startPipe) {
+      bobjDelete(s_run.endPipe, 0);
+      s_run.endPipe = nullptr;
     }
     ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, shoki);
     for (size_t i = first; i < s_run.lines->size(); ++i) {

@@ -1,12 +1,16 @@
 // Writes the drawing that the refrigerant piping sessions open: two air-conditioning units, each
 // with one free refrigerant port at level 2650 (the default level of a refrigerant run): unit A's
-// at (0, 0) facing +x, unit B's at (5000, 2000) facing -x.
+// at (0, 0) facing +x, unit B's at (5000, 2000) facing -x. With "pipes" after the file name it
+// writes instead two refrigerant pipe lines at that level, A (0, 0)-(2000, 0) and B
+// (4000, 2000)-(6000, 2000).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "bzicreate.h"
 #include "figstore.h"
+#include "part_record.h"
 #include "framekit.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
@@ -24,16 +28,32 @@ void unit(BGB_CSheet* sheet, tagRPT3 at, tagRPT3 dir) {
   hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
 }
 
+B_FigNode* pipe(BGB_CSheet* sheet, tagRPT3 s, tagRPT3 e) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, sheet->zum, sheet, "ZCU1HFK001", s, {e, {e.x, e.y, e.z + 1}});
+  for (int k = 0; k < 4; ++k) {
+    attr.refr1[k] = 15.88;
+    attr.refr2[k] = 9.52;
+  }
+  attr.sysKind = 0;
+  return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_units FILE\n");
+  if (argc != 2 && !(argc == 3 && std::strcmp(argv[2], "pipes") == 0)) {
+    std::fprintf(stderr, "usage: make_units FILE [pipes]\n");
     return 2;
   }
   BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
-  unit(sheet, {0, 0, 2650}, {1, 0, 0});
-  unit(sheet, {5000, 2000, 2650}, {-1, 0, 0});
+  if (argc == 3) {
+    if (!pipe(sheet, {0, 0, 2650}, {2000, 0, 2650}) || !pipe(sheet, {4000, 2000, 2650}, {6000, 2000, 2650})) return 1;
+  } else {
+    unit(sheet, {0, 0, 2650}, {1, 0, 0});
+    unit(sheet, {5000, 2000, 2650}, {-1, 0, 0});
+  }
   std::string error;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(argv[1]).parent_path(), ec);
