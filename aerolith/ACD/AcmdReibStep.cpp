@@ -17,6 +17,8 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdReib.h"
+#include "Acmdrolb.h"
+#include "AcmdRootJoin.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRouteConnect.h"
 #include "AcmdRouteShared.h"
@@ -402,6 +404,11 @@ int32_t complete() {
   runSizes(&gas, &liquid);
   AGB_sCSys.block.tubeKind = pipeMode();
   dropInline(s_run.route, s_run.flags);
+  // What the pipes that the run rebuilds or replaces are joined to, to be joined again to the
+  // pipes of the run.
+  std::vector<tagACD_MemberConnect> noted;
+  for (B_FigNode* n : {s_run.startPipe, s_run.endPipe})
+    if (alive(n)) acmdCollectMemberConnections(n, &noted);
   std::vector<B_FigNode*> made;
   if (zfigReibaiCreatePramPt(s_run.route, s_run.lines, s_run.reversed) > 0) {
     ACC_CMainDataGuard guard(0, 1);
@@ -436,6 +443,7 @@ int32_t complete() {
       acmdReibSetTapSizes(s_run.startEquip, s_run.startTap, made.front(), shoki, gas, liquid);
       acmdReibSetTapSizes(s_run.endEquip, s_run.endTap, made.front(), shoki, gas, liquid);
       for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+      acmdRouteReattachNoted(noted, made, 0);
     }
   }
   clearRun();

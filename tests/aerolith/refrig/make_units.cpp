@@ -2,7 +2,8 @@
 // with one free refrigerant port at level 2650 (the default level of a refrigerant run): unit A's
 // at (0, 0) facing +x, unit B's at (5000, 2000) facing -x. With "pipes" after the file name it
 // writes instead two refrigerant pipe lines at that level, A (0, 0)-(2000, 0) and B
-// (4000, 2000)-(6000, 2000).
+// (4000, 2000)-(6000, 2000), and unit B with its port at B's far end (6000, 2000) facing -x,
+// joined to B and of B's sizes.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,15 +18,18 @@
 
 namespace {
 
-void unit(BGB_CSheet* sheet, tagRPT3 at, tagRPT3 dir) {
+B_FigNode* unit(BGB_CSheet* sheet, tagRPT3 at, tagRPT3 dir, double gas = 0, double liquid = 0) {
   B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
   FigPort p;
   p.pos = at;
   p.dir = dir;
+  p.size[0] = gas;
+  p.size[1] = liquid;
   std::memcpy(p.family, "JREI", 4);
   hs::fig::data(u)->ports = {p};
   hs::fig::data(u)->points = {p.pos};
   hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+  return u;
 }
 
 B_FigNode* pipe(BGB_CSheet* sheet, tagRPT3 s, tagRPT3 e) {
@@ -49,7 +53,10 @@ int main(int argc, char** argv) {
   }
   BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
   if (argc == 3) {
-    if (!pipe(sheet, {0, 0, 2650}, {2000, 0, 2650}) || !pipe(sheet, {4000, 2000, 2650}, {6000, 2000, 2650})) return 1;
+    B_FigNode* b = nullptr;
+    if (!pipe(sheet, {0, 0, 2650}, {2000, 0, 2650}) || !(b = pipe(sheet, {4000, 2000, 2650}, {6000, 2000, 2650})))
+      return 1;
+    if (!hs::fig::connect(b, 1, unit(sheet, {6000, 2000, 2650}, {-1, 0, 0}, 15.88, 9.52), 0)) return 1;
   } else {
     unit(sheet, {0, 0, 2650}, {1, 0, 0});
     unit(sheet, {5000, 2000, 2650}, {-1, 0, 0});
