@@ -55,7 +55,8 @@ tagBCD_PromptDef s_prompts[3] = {{1, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 1, 0}, {
 tagBCD_PickDef s_picks[3] = {{1, 0, 0, 1, &acmdReibaiBackStart, 0, 0},
                              {1, 0, 0, 1, &acmdReibaiBackPoint, 0x00FF0400, 0},
                              {1, 0, 0, 1, nullptr, 0x00FF0400, 0}};
-tagBCD_InputDef s_inputs[3] = {};
+int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+tagBCD_InputDef s_inputs[3] = {{}, {{0, 1, 0, 0}, 0x101, &acmdReibaiPreviewRun, nullptr, 0, 0}, {}};
 tagBCD_InputWork s_work[3] = {};
 tagBCD_SelDef s_sel[3] = {};
 tagBCD_InputItem s_items[3] = {};
@@ -73,7 +74,12 @@ ACD_BziSizeReibai* s_bar = nullptr;
 uint8_t s_savedConnect = 1;       // the bar's connection mode between two starts of the step
 int32_t s_noRouteBarAtStart = 0;  // 1 when no bar of the route family was open at the start
 
+constexpr uint32_t kPreviewColour = 0x7F100012u;
+intptr_t s_preview = 0;   // the temporary display of the run to the cursor
+
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+void dropPreview() { acmdRouteConnectDraw(s_run.zid, nullptr, &s_preview, kPreviewColour); }
 
 const tagBCD_PickRec* lastPick(const tagBCD_WIZD_Save* rec) {
   if (!rec->pickList || rec->pickCount <= 0) return nullptr;
@@ -101,6 +107,7 @@ void ensureRun() {
 
 // Empties the run's points and forgets its ends; the containers stay.
 void clearRun() {
+  dropPreview();
   ensureRun();
   acmdReibaiWorkClearStart(&s_run);
   if (s_run.lines) s_run.lines->clear();
@@ -252,6 +259,54 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   return ACD_PT_FIRST;
 }
 
+// Adds a point the user gave at the run's end. The run leaves a tap along the tap's axis: a
+// point off the axis in front of the tap gets a corner on the axis first.
+void addPoint(const tagRPT3& p) {
+  if (s_run.route->GetNum() == 1 && s_run.startEquip) {
+    const tagRPT3 t = s_run.route->GetPt(0), d = s_run.startDir;
+    const tagRPT3 tp = p.Sub(t);
+    const double along = tp.x * d.x + tp.y * d.y + tp.z * d.z;
+    const tagRPT3 c{t.x + d.x * along, t.y + d.y * along, t.z + d.z * along};
+    if (d.Length() > kTol && along > kTol && !same(c, p)) extendEnd(c, 0);
+  }
+  extendEnd(p, 1);
+}
+
+// ---- the preview ----------------------------------------------------------------------------
+
+// While the cursor moves, the run as it would be with the cursor as its next point is shown as
+// the outline of its pipes; nothing is created.
+int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  dropPreview();
+  if (!s_run.route || s_run.route->GetNum() == 0 || s_run.solverResult == 1) return 0;
+  tagRPT at{};
+  if (!bclbGetMousePos(&at, s_run.zid)) return 0;
+  B_CFormVctPt kept;
+  kept.Copy(*s_run.route);
+  B_CAEAR<uint8_t> keptFlags(20, 10);
+  acmdReibaiCopyVariant(nullptr, s_run.flags, nullptr, &keptFlags);
+  addPoint({at.x, at.y, s_run.route->GetPt(s_run.route->GetNum() - 1).z});
+  std::vector<B_CFormVctPt> lines;
+  BGB_CZum* zum = bgbZidToPtr(s_run.zid);
+  BGB_CSheet* sheet = s_run.startSheet ? s_run.startSheet : (zum ? zum->firstSheet : nullptr);
+  B_CListForm list;
+  if (s_run.route->GetNum() >= 2 && zfigReibaiCreatePramPt(s_run.route, &lines, s_run.reversed) > 0) {
+    double gas = 0, liquid = 0;
+    runSizes(&gas, &liquid);
+    ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, zum ? ZGB_sCSys.GetShoki(zum) : nullptr);
+    for (const B_CFormVctPt& line : lines) {
+      tagACD_BziCreateParm parm;
+      tagACD_BziAttrRec attr;
+      acmdRouteReibaiFillParm(&parm, &attr, line, sheet, zum, gas, liquid);
+      if (creator.PreBziCreate(&parm) == 0) creator.GetFig(&list);
+    }
+  }
+  s_run.route->Copy(kept);
+  acmdReibaiCopyVariant(nullptr, &keptFlags, nullptr, s_run.flags);
+  acmdRouteConnectDraw(s_run.zid, &list, &s_preview, kPreviewColour);
+  return 0;
+}
+
 // A pick on another refrigerant pipe ends the run on that pipe's free end nearer the pick: the
 // run arrives along the pipe's end stretch and goes on over the pipe's points; the pipe gives way
 // to the run when it is laid. A sloped pipe or a joined end is refused.
@@ -280,6 +335,7 @@ int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
 int32_t nextPick(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kEvMoved) return ACD_PT_REFUSED;
+  dropPreview();
   if (ev & kEvEnd) {
     if (!s_run.route || s_run.route->GetNum() == 0) return ACD_PT_REFUSED;
     // The run is laid at once: the wizard moves past the end-point input to the execution.
@@ -305,16 +361,7 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
   const double z = s_run.route->GetNum() ? s_run.route->GetPt(s_run.route->GetNum() - 1).z : runLevel(s_run.startSheet);
   const uint32_t before = s_run.route->GetNum();
   const tagRPT3 p{pick->point.x, pick->point.y, z};
-  if (before == 1 && s_run.startEquip) {
-    // The run leaves a tap along the tap's axis: a point off the axis in front of the tap gets
-    // a corner on the axis first.
-    const tagRPT3 t = s_run.route->GetPt(0), d = s_run.startDir;
-    const tagRPT3 tp = p.Sub(t);
-    const double along = tp.x * d.x + tp.y * d.y + tp.z * d.z;
-    const tagRPT3 c{t.x + d.x * along, t.y + d.y * along, t.z + d.z * along};
-    if (d.Length() > kTol && along > kTol && !same(c, p)) extendEnd(c, 0);
-  }
-  extendEnd(p, 1);
+  addPoint(p);
   return s_run.route->GetNum() == before && before && same(s_run.route->GetPt(before - 1), p)
              ? ACD_PT_REFUSED
              : ACD_PT_TAKEN;
@@ -481,6 +528,7 @@ int32_t phaseStart() {
 }
 
 int32_t phaseEnd() {
+  dropPreview();
   if (s_bar) {
     if (s_bar->HasWindow()) {
       AGB_sCSys.block.tubeKind = pipeMode();
@@ -496,6 +544,7 @@ int32_t phaseEnd() {
 }
 
 int32_t phaseSuspend() {
+  dropPreview();
   if (s_bar && s_bar->HasWindow()) {
     ShowWindow(s_bar->GetSafeHwnd(), SW_HIDE);
     AGB_sCSys.block.tubeKind = pipeMode();
