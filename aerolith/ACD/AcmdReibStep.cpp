@@ -567,6 +567,9 @@ int32_t phaseResume() {
 }
 
 int32_t phaseInput(tagBCD_WIZD_Save* rec) {
+  // Refused at its start (another bar of the route family is open): the step draws nothing and
+  // backs out at the first input it is given.
+  if (!s_noRouteBarAtStart) return ACMD_ANS_CANCELLED;
   if (BGB_sParmData.eventWord & kEvCancelled) {
     // Escape drops the run in progress and goes back to its start.
     clearRun();
