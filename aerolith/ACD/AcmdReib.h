@@ -15,7 +15,7 @@
 #include "geomtypes.h"
 #include "stepkit.h"
 
-// The refrigerant route work block (one instance, owned by route step 504).
+// The refrigerant route work block (route step 504 and the refrigerant piping command each own one).
 struct tagACD_ReibaiWork {
   std::vector<B_CFormVctPt>* lines = nullptr;   // the point-list array: one form per pipe line
   B_CFormVctPt* route = nullptr;                // the route form
