@@ -187,6 +187,28 @@ void ACD_BziSizeReibai::ShowSizes() {
   SetCtlText(IDC_REIB_LIQUID, sizeText(liquidSize));
 }
 
+void ACD_BziSizeReibai::TakeMemberSizes(uint8_t composition, double gas, double liquid) {
+  lineComposition = composition >= 16 && composition <= 18 ? composition : 18;
+  AGB_sCSys.block.tubeKind = lineComposition;
+  gasSize = lineComposition == 17 ? 0 : gas;
+  liquidSize = lineComposition == 16 ? 0 : liquid;
+  switch (lineComposition) {
+    case 16: AGB_sCSys.block.gasOnly = gasSize; break;
+    case 17: AGB_sCSys.block.liquidOnly = liquidSize; break;
+    default:
+      for (int k = 0; k < 4; ++k) {
+        AGB_sCSys.block.gas[k] = gasSize;
+        AGB_sCSys.block.liquid[k] = liquidSize;
+      }
+      break;
+  }
+  if (!HasWindow()) return;
+  ComboSetCurSel(IDC_REIB_LINES, lineComposition - 16);
+  EnableCtl(IDC_REIB_GAS, lineComposition != 17);
+  EnableCtl(IDC_REIB_LIQUID, lineComposition != 16);
+  ShowSizes();
+}
+
 int ACD_BziSizeReibai::ApplySizes() {
   if (!HasWindow()) return 1;
   double gas = 0, liquid = 0;
@@ -198,6 +220,9 @@ int ACD_BziSizeReibai::ApplySizes() {
   };
   if (!parseSize(CtlText(IDC_REIB_GAS), &gas)) return refuse(ACD_MSG_REIB_NOT_NUMBER, IDC_REIB_GAS);
   if (!parseSize(CtlText(IDC_REIB_LIQUID), &liquid)) return refuse(ACD_MSG_REIB_NOT_NUMBER, IDC_REIB_LIQUID);
+  // A field the user left as it was shown keeps its exact size (the field shows one decimal).
+  if (CtlText(IDC_REIB_GAS) == sizeText(gasSize)) gas = gasSize;
+  if (CtlText(IDC_REIB_LIQUID) == sizeText(liquidSize)) liquid = liquidSize;
   if (gas < 0 || gas >= 32767) return refuse(ACD_MSG_REIB_BAD_SIZE, IDC_REIB_GAS);
   if (liquid < 0 || liquid >= 32767) return refuse(ACD_MSG_REIB_BAD_SIZE, IDC_REIB_LIQUID);
   const uint8_t mode = lineComposition >= 16 && lineComposition <= 18 ? lineComposition : 18;

@@ -122,6 +122,9 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   int ApplySizes();
   // Shows the kept sizes in the two fields.
   void ShowSizes();
+  // Takes the line composition and the sizes of a member the run continues: shown on the bar,
+  // kept and written to the system settings as they are.
+  void TakeMemberSizes(uint8_t composition, double gas, double liquid);
 
   // The annotation choice from the drawing's annotation mode (0: the current drawing).
   void RefreshFromDrawing(int16_t zid);

@@ -217,6 +217,13 @@ int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   if (s_run.reversed) std::reverse(v.begin(), v.end());
   if (!endIsFree(pipe, v.back())) return ACD_PT_REFUSED;
   s_run.startPipe = pipe;
+  // The run goes on in the pipe's own line composition and sizes.
+  tagZFG_BziGetSizeParm q;
+  q.pt = {v.back().x, v.back().y};
+  q.zid = s_run.zid;
+  const int16_t hit = zfigBziGetSize(pipe, 0, 0, &q, nullptr);
+  if (s_bar && (hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END) && (q.sizeA > 0 || q.sizeB > 0))
+    s_bar->TakeMemberSizes(q.sizeB <= 0 ? 16 : (q.sizeA <= 0 ? 17 : 18), q.sizeA, q.sizeB);
   for (const tagRPT3& p : v) {
     s_run.route->Add(p);
     s_run.flags->Add(1);
