@@ -3,7 +3,8 @@
 // at (0, 0) facing +x, unit B's at (5000, 2000) facing -x. With "pipes" after the file name it
 // writes instead two refrigerant pipe lines at that level, A (0, 0)-(2000, 0) and B
 // (4000, 2000)-(6000, 2000), and unit B with its port at B's far end (6000, 2000) facing -x,
-// joined to B and of B's sizes.
+// joined to B and of B's sizes. With "twin" it writes one unit centred at (0, 0) with two free
+// refrigerant ports at level 2650, (-500, 0) facing -x and (500, 0) facing +x.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -47,12 +48,25 @@ B_FigNode* pipe(BGB_CSheet* sheet, tagRPT3 s, tagRPT3 e) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && !(argc == 3 && std::strcmp(argv[2], "pipes") == 0)) {
-    std::fprintf(stderr, "usage: make_units FILE [pipes]\n");
+  if (argc != 2 && !(argc == 3 && (std::strcmp(argv[2], "pipes") == 0 || std::strcmp(argv[2], "twin") == 0))) {
+    std::fprintf(stderr, "usage: make_units FILE [pipes | twin]\n");
     return 2;
   }
   BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
-  if (argc == 3) {
+  if (argc == 3 && std::strcmp(argv[2], "twin") == 0) {
+    B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
+    FigPort a, b;
+    a.pos = {-500, 0, 2650};
+    a.dir = {-1, 0, 0};
+    b.pos = {500, 0, 2650};
+    b.dir = {1, 0, 0};
+    std::memcpy(a.family, "JREI", 4);
+    std::memcpy(b.family, "JREI", 4);
+    hs::fig::data(u)->ports = {a, b};
+    hs::fig::data(u)->points = {{0, 0, 2650}};
+    hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+    hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+  } else if (argc == 3) {
     B_FigNode* b = nullptr;
     if (!pipe(sheet, {0, 0, 2650}, {2000, 0, 2650}) || !(b = pipe(sheet, {4000, 2000, 2650}, {6000, 2000, 2650})))
       return 1;
