@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <strings.h>
 
 #include "ACC_FigNode.h"
@@ -14,10 +17,11 @@
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "zbzi.h"
 #include "zfg_reibai.h"
 #include "ventui.h"
 
-ACMD_SOURCE_INFO(".\\ACD\\AcmdReib");
+ACMD_SOURCE_INFO(".\\ACD\\AcmdReibRec");
 
 // ---- the work block -------------------------------------------------------------------------
 
@@ -123,6 +127,8 @@ const ADL_CtlDef kBarControls[] = {
     {IDC_REIB_BEND, K::ComboList, "", 64, 4, 50, 80, false, "９０返し\n４５返し\n任意", false},
     {IDC_REIB_BOKI, K::ComboList, "", 118, 4, 50, 80, false, "傍記なし\n仮表示\n本表示", false},
     {IDC_REIB_CONN, K::Button, "通常接続", 172, 4, 44, 14, false, nullptr, false},
+    {IDC_REIB_GAS, K::ComboEdit, "", 220, 4, 40, 80, false, nullptr, false},
+    {IDC_REIB_LIQUID, K::ComboEdit, "", 264, 4, 40, 80, false, nullptr, false},
 };
 const ADL_DlgTemplate kBarTemplate = {
     ACD_BZISIZEREIBAI_TEMPLATE, nullptr, 220, 22, "ＭＳ Ｐゴシック", 9, kBarControls,
@@ -138,13 +144,160 @@ ACD_BziSizeReibai::~ACD_BziSizeReibai() {
 }
 
 BOOL ACD_BziSizeReibai::DestroyWindow() {
+  if (windowExists) Acd_RootBaseDlg::RemoveOpenBar();
   windowExists = 0;
   return ADL_CDialog::DestroyWindow();
 }
 
+namespace {
+
+std::string sizeText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", v);
+  return buf;
+}
+
+// A size field's text as a number: digits with at most one point, nothing else.
+bool parseSize(const std::string& text, double* out) {
+  std::string t = text;
+  while (!t.empty() && t.front() == ' ') t.erase(t.begin());
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  if (t.empty()) return false;
+  char* end = nullptr;
+  const double v = std::strtod(t.c_str(), &end);
+  if (!end || *end != '\0' || !std::isfinite(v)) return false;
+  *out = v;
+  return true;
+}
+
+void fillSizeList(ACD_BziSizeReibai* bar, int id, const B_CAEAR<double>& list) {
+  bar->ComboReset(id);
+  bar->LimitCtlText(id, 5);
+  for (uint32_t i = 0; i < list.GetSize(); ++i) {
+    const std::string t = sizeText(list[i]);
+    if (bar->ComboFindExact(id, t) < 0) bar->ComboAdd(id, t);
+  }
+}
+
+}  // namespace
+
+void ACD_BziSizeReibai::ShowSizes() {
+  if (!HasWindow()) return;
+  SetCtlText(IDC_REIB_GAS, sizeText(gasSize));
+  SetCtlText(IDC_REIB_LIQUID, sizeText(liquidSize));
+}
+
+void ACD_BziSizeReibai::TakeMemberSizes(uint8_t composition, double gas, double liquid) {
+  lineComposition = composition >= 16 && composition <= 18 ? composition : 18;
+  AGB_sCSys.block.tubeKind = lineComposition;
+  gasSize = lineComposition == 17 ? 0 : gas;
+  liquidSize = lineComposition == 16 ? 0 : liquid;
+  switch (lineComposition) {
+    case 16: AGB_sCSys.block.gasOnly = gasSize; break;
+    case 17: AGB_sCSys.block.liquidOnly = liquidSize; break;
+    default:
+      for (int k = 0; k < 4; ++k) {
+        AGB_sCSys.block.gas[k] = gasSize;
+        AGB_sCSys.block.liquid[k] = liquidSize;
+      }
+      break;
+  }
+  if (!HasWindow()) return;
+  ComboSetCurSel(IDC_REIB_LINES, lineComposition - 16);
+  EnableCtl(IDC_REIB_GAS, lineComposition != 17);
+  EnableCtl(IDC_REIB_LIQUID, lineComposition != 16);
+  ShowSizes();
+}
+
+int ACD_BziSizeReibai::ApplySizes() {
+  if (!HasWindow()) return 1;
+  double gas = 0, liquid = 0;
+  auto refuse = [this](uint32_t code, int focus) {
+    bmsgSet(code, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+    SetFocusCtl(focus);
+    return 0;
+  };
+  if (!parseSize(CtlText(IDC_REIB_GAS), &gas)) return refuse(ACD_MSG_REIB_NOT_NUMBER, IDC_REIB_GAS);
+  if (!parseSize(CtlText(IDC_REIB_LIQUID), &liquid)) return refuse(ACD_MSG_REIB_NOT_NUMBER, IDC_REIB_LIQUID);
+  // A field the user left as it was shown keeps its exact size (the field shows one decimal).
+  if (CtlText(IDC_REIB_GAS) == sizeText(gasSize)) gas = gasSize;
+  if (CtlText(IDC_REIB_LIQUID) == sizeText(liquidSize)) liquid = liquidSize;
+  if (gas < 0 || gas >= 32767) return refuse(ACD_MSG_REIB_BAD_SIZE, IDC_REIB_GAS);
+  if (liquid < 0 || liquid >= 32767) return refuse(ACD_MSG_REIB_BAD_SIZE, IDC_REIB_LIQUID);
+  const uint8_t mode = lineComposition >= 16 && lineComposition <= 18 ? lineComposition : 18;
+  // A size of 0 outside design mode takes a default: 0.1 for both when both are 0, otherwise in
+  // the pair the first size of the field's list that is not 0 (0.1 when there is none), after
+  // the message; in design mode a pair with just one size 0 is refused.
+  auto listDefault = [](const B_CAEAR<double>& list) {
+    if (list.GetSize() == 0) return 0.1;
+    if (list[0] != 0) return list[0];
+    return list.GetSize() >= 2 ? list[1] : 0.1;
+  };
+  bool gasDefaulted = false;
+  if (!AGB_sCSys.GetSekkeiMode()) {
+    if (gas == 0 && liquid == 0) {
+      if (mode != 17) gas = 0.1;
+      if (mode != 16) liquid = 0.1;
+    } else if (mode == 18 && gas == 0) {
+      bmsgSet(ACD_MSG_REIB_BAD_SIZE, 4, nullptr, 0);
+      bmsgDispMsgBox(0);
+      gas = listDefault(AGB_sCSys.gasList);
+      gasDefaulted = true;
+    } else if (mode == 18 && liquid == 0) {
+      bmsgSet(ACD_MSG_REIB_BAD_SIZE, 4, nullptr, 0);
+      bmsgDispMsgBox(0);
+      liquid = listDefault(AGB_sCSys.liquidList);
+    }
+  } else if (mode == 18 && (gas == 0) != (liquid == 0)) {
+    return refuse(ACD_MSG_REIB_ONE_ZERO, gas == 0 ? IDC_REIB_GAS : IDC_REIB_LIQUID);
+  }
+  if (mode == 18 && !gasDefaulted && liquid > gas) {
+    bmsgSet(ACD_MSG_REIB_GAS_SMALLER, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+    ShowSizes();
+    SetFocusCtl(IDC_REIB_GAS);
+    return 0;
+  }
+  gasSize = gas;
+  liquidSize = liquid;
+  ShowSizes();
+  switch (mode) {
+    case 16: AGB_sCSys.block.gasOnly = gas; break;
+    case 17: AGB_sCSys.block.liquidOnly = liquid; break;
+    default:
+      for (int k = 0; k < 4; ++k) {
+        AGB_sCSys.block.gas[k] = gas;
+        AGB_sCSys.block.liquid[k] = liquid;
+      }
+      break;
+  }
+  return 1;
+}
+
 BOOL ACD_BziSizeReibai::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  if (!windowExists) Acd_RootBaseDlg::AddOpenBar();
   windowExists = 1;
+  fillSizeList(this, IDC_REIB_GAS, AGB_sCSys.gasList);
+  fillSizeList(this, IDC_REIB_LIQUID, AGB_sCSys.liquidList);
+  // The fields show the sizes of the line composition: a one-pipe composition shows 0 in the
+  // field it does not use.
+  switch (lineComposition) {
+    case 16:
+      gasSize = AGB_sCSys.block.gasOnly;
+      liquidSize = 0;
+      break;
+    case 17:
+      gasSize = 0;
+      liquidSize = AGB_sCSys.block.liquidOnly;
+      break;
+    default:
+      gasSize = AGB_sCSys.block.gas[0];
+      liquidSize = AGB_sCSys.block.liquid[0];
+      break;
+  }
+  ShowSizes();
   ComboSetCurSel(IDC_REIB_LINES, lineComposition >= 16 && lineComposition <= 18 ? lineComposition - 16 : 2);
   ComboSetCurSel(IDC_REIB_BEND, returnBend >= 0 && returnBend <= 2 ? returnBend : 0);
   ShowCtl(IDC_REIB_CONN, connectChoice == 1);
@@ -158,6 +311,11 @@ bool ACD_BziSizeReibai::OnCtlNotify(int id, int code, intptr_t) {
   if (id == IDC_REIB_LINES && sel >= 0 && sel <= 2) {
     lineComposition = static_cast<uint8_t>(16 + sel);
     AGB_sCSys.block.tubeKind = lineComposition;
+    gasSize = sel == 1 ? 0 : (sel == 0 ? AGB_sCSys.block.gasOnly : AGB_sCSys.block.gas[0]);
+    liquidSize = sel == 0 ? 0 : (sel == 1 ? AGB_sCSys.block.liquidOnly : AGB_sCSys.block.liquid[0]);
+    EnableCtl(IDC_REIB_GAS, sel != 1);
+    EnableCtl(IDC_REIB_LIQUID, sel != 0);
+    ShowSizes();
     return true;
   }
   if (id == IDC_REIB_BEND && sel >= 0 && sel <= 2) {
@@ -478,6 +636,26 @@ void acmdReibaiSetPipeSizes(B_FigNode* pipe, double gas, double liquid, int16_t,
     s.liquid[k] = composition == 16 ? 0 : liquid;
   }
   bobjSend(pipe, ZFG_MSG_REBUILD, &s);
+}
+
+void acmdReibSetTapSizes(B_FigNode* equip, int tap, B_FigNode* firstPipe, const ZGB_CShoki* shoki, double gas,
+                         double liquid) {
+  if (!live(equip)) return;
+  B_FigNode* port = Z_CComp(equip).GetTapNode(tap);
+  if (!port) return;
+  int16_t category = 254;
+  if (shoki && live(firstPipe)) {
+    const int16_t usage = Z_CBziComn(firstPipe).GetBziYoto();
+    if (usage >= 0 && usage < 60) category = static_cast<int8_t>(shoki->pipeYoto[usage].code);
+  }
+  ZOB_CConnectAttrParm rec;
+  std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+  if (bobjSend(port, ZFG_MSG_PORT_RECORD_GET, &rec) != 0) return;
+  rec.kind = 4;
+  rec.usage = category;
+  rec.SetReibSize2(liquid);
+  rec.SetReibSize1(gas);
+  bobjSend(port, ZFG_MSG_PORT_RECORD_SET, &rec);
 }
 
 void acmdReibaiFinishBranch(int16_t, B_FigNode* branch) {

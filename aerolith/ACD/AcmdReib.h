@@ -15,7 +15,7 @@
 #include "geomtypes.h"
 #include "stepkit.h"
 
-// The refrigerant route work block (one instance, owned by route step 504).
+// The refrigerant route work block (route step 504 and the refrigerant piping command each own one).
 struct tagACD_ReibaiWork {
   std::vector<B_CFormVctPt>* lines = nullptr;   // the point-list array: one form per pipe line
   B_CFormVctPt* route = nullptr;                // the route form
@@ -88,6 +88,15 @@ enum : int {
   IDC_REIB_BEND = 3114,       // return-bend choice
   IDC_REIB_BOKI = 3639,       // annotation choice
   IDC_REIB_CONN = 1817,       // the connection choice
+  IDC_REIB_GAS = 1665,        // gas size
+  IDC_REIB_LIQUID = 1666,     // liquid size
+};
+// Keyed messages of the bar's size check.
+enum : uint32_t {
+  ACD_MSG_REIB_NOT_NUMBER = 0x50040046,   // a size field is empty or no number
+  ACD_MSG_REIB_BAD_SIZE = 0x5004001e,     // a size below zero
+  ACD_MSG_REIB_GAS_SMALLER = 0x5004000a,  // gas and liquid pair with a gas size below the liquid size
+  ACD_MSG_REIB_ONE_ZERO = 0x500400db,     // design mode: one size of the pair is 0
 };
 constexpr int ACD_BZISIZEREIBAI_TEMPLATE = 4552;
 
@@ -103,6 +112,19 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   int16_t heightIndex = 0;        // the host height value the bar uses
   int32_t windowExists = 0;
   std::vector<uint8_t> upDown;    // the UP/DOWN history
+  double gasSize = 0;             // the sizes last accepted (what the fields go back to)
+  double liquidSize = 0;
+
+  // Reads the two size fields and checks them as a pair for the line composition, with the
+  // messages; on success the sizes are kept and written to the system settings (1), otherwise
+  // the focus goes to the field at fault (0). A gas and liquid pair whose gas size is below its
+  // liquid size puts both fields back to the sizes last accepted.
+  int ApplySizes();
+  // Shows the kept sizes in the two fields.
+  void ShowSizes();
+  // Takes the line composition and the sizes of a member the run continues: shown on the bar,
+  // kept and written to the system settings as they are.
+  void TakeMemberSizes(uint8_t composition, double gas, double liquid);
 
   // The annotation choice from the drawing's annotation mode (0: the current drawing).
   void RefreshFromDrawing(int16_t zid);
@@ -143,6 +165,12 @@ int acmdReibaiFollowCursor(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, double x
 void acmdRoutePtsDropBacktrack(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags);
 // Writes the sizes of the line composition to a refrigerant pipe.
 void acmdReibaiSetPipeSizes(B_FigNode* pipe, double gas, double liquid, int16_t zid, uint8_t composition);
+// Writes a refrigerant run's sizes into the connection record of an equipment's tap: kind 4
+// (refrigerant), the usage classification of the run's first pipe (254 when it has none), the
+// gas and the liquid size (tenths of a millimetre in the record). Nothing for dead equipment or
+// a tap it does not have.
+void acmdReibSetTapSizes(B_FigNode* equip, int tap, B_FigNode* firstPipe, const ZGB_CShoki* shoki, double gas,
+                         double liquid);
 // Re-makes a refrigerant branch part with the sizes of the pipes at its ends.
 void acmdReibaiFinishBranch(int16_t zid, B_FigNode* branch);
 // The refrigerant sizes of a line composition: 16 the single gas size and 0, 17 0 and the single

@@ -49,27 +49,6 @@ void routeSizes(double* gas, double* liquid) {
   acmdReibaiCompositionSizes(bar ? bar->lineComposition : 18, gas, liquid);
 }
 
-// The refrigerant sizes into the tap of an equipment figure: kind 4, the usage category of the
-// route's first pipe, gas and liquid in tenths of a millimetre.
-void portSizes(B_FigNode* equip, int tap, B_FigNode* firstPipe, const ZGB_CShoki* shoki, double gas, double liquid) {
-  if (!alive(equip)) return;
-  B_FigNode* port = Z_CComp(equip).GetTapNode(tap);
-  if (!port) return;
-  int16_t category = 254;
-  if (shoki && alive(firstPipe)) {
-    const int16_t usage = Z_CBziComn(firstPipe).GetBziYoto();
-    if (usage >= 0 && usage < 60) category = static_cast<int8_t>(shoki->pipeYoto[usage].code);
-  }
-  ZOB_CConnectAttrParm rec;
-  std::memset(static_cast<void*>(&rec), 0, sizeof rec);
-  if (bobjSend(port, ZFG_MSG_PORT_RECORD_GET, &rec) != 0) return;
-  rec.kind = 4;
-  rec.usage = category;
-  rec.SetReibSize2(liquid);
-  rec.SetReibSize1(gas);
-  bobjSend(port, ZFG_MSG_PORT_RECORD_SET, &rec);
-}
-
 // What every path out of the creation does.
 int32_t finish(tagACD_ReibaiWork& w, bool clearUpDown) {
   for (B_CFormVctPt* f : {w.route, w.varEquip, w.varPlain, w.varBranch})
@@ -163,8 +142,8 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   display(made.front(), 0x2000);
 
   // Port sizes at both ends, then the joints of every pipe made or re-shaped.
-  if (alive(w.startEquip)) portSizes(w.startEquip, w.startTap, made.front(), shoki, gas, liquid);
-  if (alive(w.endEquip)) portSizes(w.endEquip, w.endTap, made.front(), shoki, gas, liquid);
+  if (alive(w.startEquip)) acmdReibSetTapSizes(w.startEquip, w.startTap, made.front(), shoki, gas, liquid);
+  if (alive(w.endEquip)) acmdReibSetTapSizes(w.endEquip, w.endTap, made.front(), shoki, gas, liquid);
   for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   acmdReibaiFinishBranch(w.zid, w.startResult);
   acmdReibaiFinishBranch(w.zid, w.endResult);

@@ -1,0 +1,617 @@
+// The refrigerant piping command "reibai", step 501: a refrigerant run picked point by point
+// between free points and the refrigerant taps of equipment, drawn as refrigerant pipe with the
+// gas and liquid sizes of the size bar. The bar opens in the command bar at the start of the
+// step (not while a bar of the route family is open); the first pick starts the run (on
+// equipment at its nearest free refrigerant tap), further picks add points, a pick on equipment
+// brings the run to that equipment's tap and ends it, and Enter lays the pipes: the centre-line
+// is split into pipe lines, each becomes a refrigerant pipe joined to its neighbours, and the
+// taps at the two ends take the kind, usage and sizes of the run.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include <cstring>
+
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_RecInit.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdReib.h"
+#include "Acmdrolb.h"
+#include "AcmdRootJoin.h"
+#include "AcmdRootPoint.h"
+#include "AcmdRouteConnect.h"
+#include "AcmdRouteShared.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "ventui.h"
+#include "zfg_reibai.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdReib");
+ACMD_STEP_SOURCE(reibai);
+
+namespace {
+
+constexpr uint32_t kEquip = 0x50120;
+constexpr uint32_t kEvMoved = 0x200;
+constexpr uint32_t kEvEnd = 0x400;
+constexpr uint32_t kEvCancelled = 0x20000;
+constexpr double kTol = 0.001;
+// The answer of a resume whose run lost its drawing window (the host starts the step over).
+constexpr int32_t kAnsWindowGone = int32_t(0x5u << 28);
+
+// Step 501's record: the host part only.
+struct tagACD_ReibaiStepRec {
+  tagBCD_WIZD_Save host;
+};
+
+int acmdReibaiBackStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
+tagBCD_PromptDef s_prompts[3] = {{1, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 1, 0}, {1, 0, 0, 0, 0, 0x4236, 0}};
+tagBCD_PickDef s_picks[3] = {{1, 0, 0, 1, &acmdReibaiBackStart, 0, 0},
+                             {1, 0, 0, 1, &acmdReibaiBackPoint, 0x00FF0400, 0},
+                             {1, 0, 0, 1, nullptr, 0x00FF0400, 0}};
+int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+tagBCD_InputDef s_inputs[3] = {{}, {{0, 1, 0, 0}, 0x101, &acmdReibaiPreviewRun, nullptr, 0, 0}, {}};
+tagBCD_InputWork s_work[3] = {};
+tagBCD_SelDef s_sel[3] = {};
+tagBCD_InputItem s_items[3] = {};
+
+tagACD_ReibaiStepRec s_rec = [] {
+  tagACD_ReibaiStepRec r{};
+  acmdBindStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiStepRec), s_prompts, s_picks, s_inputs, s_work,
+                     s_sel, s_items);
+  return r;
+}();
+
+// The run of the step (its own instance; the route command keeps another).
+tagACD_ReibaiWork s_run;
+ACD_BziSizeReibai* s_bar = nullptr;
+uint8_t s_savedConnect = 1;       // the bar's connection mode between two starts of the step
+int32_t s_noRouteBarAtStart = 0;  // 1 when no bar of the route family was open at the start
+
+constexpr uint32_t kPreviewColour = 0x7F100012u;
+intptr_t s_preview = 0;   // the temporary display of the run to the cursor
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+void dropPreview() { acmdRouteConnectDraw(s_run.zid, nullptr, &s_preview, kPreviewColour); }
+
+const tagBCD_PickRec* lastPick(const tagBCD_WIZD_Save* rec) {
+  if (!rec->pickList || rec->pickCount <= 0) return nullptr;
+  return rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+}
+
+bool same(const tagRPT3& a, const tagRPT3& b) {
+  return std::fabs(a.x - b.x) < kTol && std::fabs(a.y - b.y) < kTol && std::fabs(a.z - b.z) < kTol;
+}
+
+uint8_t pipeMode() {
+  const uint8_t m = s_bar ? s_bar->lineComposition : 18;
+  return m >= 16 && m <= 18 ? m : 18;
+}
+
+// The level of the run: the FL of the bar's height slot on the sheet.
+double runLevel(BGB_CSheet* sheet) {
+  const int16_t i = s_bar ? s_bar->heightIndex : 0;
+  return accScaleByView3(i >= 0 && i < 20 ? AGB_sCSys.block.fl[i] : AGB_sCSys.GetLevel(), sheet);
+}
+
+void ensureRun() {
+  if (!s_run.route) acmdReibaiWorkCreate(&s_run);
+}
+
+// Empties the run's points and forgets its ends; the containers stay.
+void clearRun() {
+  dropPreview();
+  ensureRun();
+  acmdReibaiWorkClearStart(&s_run);
+  if (s_run.lines) s_run.lines->clear();
+  s_run.endEquip = nullptr;
+  s_run.endTap = -1;
+  s_run.endPipe = nullptr;
+  s_run.solverResult = 0;
+  s_run.startSheet = nullptr;
+}
+
+// Adds a point at the run's end: a point in line with the last stretch and beyond its end moves
+// the end there, a point that is already the end changes nothing, any other point is appended.
+void extendEnd(const tagRPT3& p, uint8_t flag) {
+  B_CFormVctPt* f = s_run.route;
+  B_CAEAR<uint8_t>* flags = s_run.flags;
+  const uint32_t n = f->GetNum();
+  if (n && same(f->GetPt(n - 1), p)) return;
+  if (n >= 2) {
+    const tagRPT3 a = f->GetPt(n - 2), b = f->GetPt(n - 1);
+    const tagRPT3 ab = b.Sub(a), bp = p.Sub(b);
+    const double lab = ab.Length(), lbp = bp.Length();
+    const tagRPT3 c{ab.y * bp.z - ab.z * bp.y, ab.z * bp.x - ab.x * bp.z, ab.x * bp.y - ab.y * bp.x};
+    const double dotv = ab.x * bp.x + ab.y * bp.y + ab.z * bp.z;
+    if (lab > kTol && lbp > kTol && c.Length() / lab < kTol && dotv > 0 && (*flags)[n - 1] == 0) {
+      f->SetPt(n - 1, p);
+      if (flag) (*flags)[n - 1] = flag;
+      return;
+    }
+  }
+  f->Add(p);
+  flags->Add(flag);
+}
+
+// The free refrigerant tap of equipment nearest to a point (on equal distance the greater tap
+// number); false when it has none.
+bool nearestTap(B_FigNode* equip, const tagRPT3& at, ZFG_PortEntry* out) {
+  ZFG_PortListReply r;
+  if (!alive(equip) || bobjSend(equip, ZFG_MSG_PORT_LIST, &r) != 0) return false;
+  bool found = false;
+  double best = 0;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i) {
+    const ZFG_PortEntry& e = r.ports[i];
+    if (e.conn != 0xFF || (e.family != 0x3000 && e.family != 0x2000)) continue;
+    const double d = std::hypot(e.point.x - at.x, e.point.y - at.y);
+    const int cmp = found ? lfigCmpr1D(d, best) : -1;
+    if (!found || cmp < 0 || (cmp == 0 && e.tap > out->tap)) {
+      *out = e;
+      best = d;
+      found = true;
+    }
+  }
+  return found;
+}
+
+// Brings the run to a tap: along the run's level to the tap's plan position through a corner
+// that meets the tap square to its axis where the two are not in line, then down or up to the
+// tap's level, ending on the tap point.
+void approachTap(const ZFG_PortEntry& tap) {
+  const uint32_t n = s_run.route->GetNum();
+  if (!n) return;
+  const tagRPT3 e = s_run.route->GetPt(n - 1);
+  const tagRPT3 t = tap.point;
+  tagRPT3 axis = t.Sub(tap.body);
+  const bool level = std::hypot(axis.x, axis.y) > kTol;
+  if (level && std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
+    // Arrive along the tap's axis: the corner lies on the axis line.
+    const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
+    extendEnd(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z}, 0);
+  }
+  extendEnd({t.x, t.y, e.z}, 0);
+  extendEnd(t, 0);
+}
+
+// The sizes of the run by the bar's line composition.
+void runSizes(double* gas, double* liquid) { acmdReibaiCompositionSizes(pipeMode(), gas, liquid); }
+
+// ---- the inputs -----------------------------------------------------------------------------
+
+// The vertices of a member (its axis without the orientation point).
+std::vector<tagRPT3> vertices(B_FigNode* node) {
+  B_CFormVctPt f;
+  if (!alive(node) || !bobjGetForm(node, &f) || f.GetNum() < 3) return {};
+  std::vector<tagRPT3> v = f.Points();
+  v.pop_back();
+  return v;
+}
+
+// Whether a member's end at a point is free (no partner on the port there).
+bool endIsFree(B_FigNode* node, const tagRPT3& at) {
+  ZFG_PortListReply r;
+  if (bobjSend(node, ZFG_MSG_PORT_LIST, &r) != 0) return false;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
+    if (same(r.ports[i].point, at)) return r.ports[i].conn == 0xFF;
+  return false;
+}
+
+// A start on a refrigerant pipe continues the pipe from its free end nearer the pick: its points
+// become the first points of the run (all fixed), and the pipe is rebuilt along the whole run
+// when it is laid. A sloped pipe or one whose nearer end is joined is refused.
+int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
+  std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2) return ACD_PT_REFUSED;
+  if (lfigCmpr1D(v.front().z, v.back().z) != 0) return ACD_PT_REFUSED;
+  const double d0 = std::hypot(v.front().x - at.x, v.front().y - at.y);
+  const double d1 = std::hypot(v.back().x - at.x, v.back().y - at.y);
+  s_run.reversed = d0 < d1 ? 1 : 0;   // the run grows at the pipe's first point
+  if (s_run.reversed) std::reverse(v.begin(), v.end());
+  if (!endIsFree(pipe, v.back())) return ACD_PT_REFUSED;
+  s_run.startPipe = pipe;
+  // The run goes on in the pipe's own line composition and sizes.
+  tagZFG_BziGetSizeParm q;
+  q.pt = {v.back().x, v.back().y};
+  q.zid = s_run.zid;
+  const int16_t hit = zfigBziGetSize(pipe, 0, 0, &q, nullptr);
+  if (s_bar && (hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END) && (q.sizeA > 0 || q.sizeB > 0))
+    s_bar->TakeMemberSizes(q.sizeB <= 0 ? 16 : (q.sizeA <= 0 ? 17 : 18), q.sizeA, q.sizeB);
+  for (const tagRPT3& p : v) {
+    s_run.route->Add(p);
+    s_run.flags->Add(1);
+  }
+  s_run.startPick = v.back();
+  return ACD_PT_FIRST;
+}
+
+int32_t startPick(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & (kEvMoved | kEvEnd)) return ACD_PT_REFUSED;
+  if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!pick) return ACD_PT_REFUSED;
+  clearRun();
+  if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
+  s_run.zid = pick->zid;
+  s_run.zid2 = pick->zid2;
+  BGB_CZum* zum = bgbZidToPtr(pick->zid);
+  BGB_CSheet* sheet = alive(pick->node) ? bfigGetNodeSheet(pick->node) : (zum ? zum->firstSheet : nullptr);
+  s_run.startSheet = sheet;
+  if (s_bar) s_bar->RefreshFromDrawing(pick->zid);
+  const double z = runLevel(sheet);
+  ZFG_PortEntry tap{};
+  if (acmdRouteIsReibaiPipe(pick->node)) return startOnPipe(pick->node, pick->point);
+  if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && nearestTap(pick->node, pick->point, &tap)) {
+    s_run.startEquip = pick->node;
+    s_run.startTap = tap.tap;
+    s_run.startOnEquip = 1;
+    extendEnd(tap.point, 1);
+    s_run.startPick = tap.point;
+    const tagRPT3 d = tap.point.Sub(tap.body);
+    const double l = d.Length();
+    s_run.startDir = l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
+  } else {
+    const tagRPT3 p{pick->point.x, pick->point.y, z};
+    extendEnd(p, 1);
+    s_run.startPick = p;
+  }
+  return ACD_PT_FIRST;
+}
+
+// Adds a point the user gave at the run's end. The run leaves a tap along the tap's axis: a
+// point off the axis in front of the tap gets a corner on the axis first.
+void addPoint(const tagRPT3& p) {
+  if (s_run.route->GetNum() == 1 && s_run.startEquip) {
+    const tagRPT3 t = s_run.route->GetPt(0), d = s_run.startDir;
+    const tagRPT3 tp = p.Sub(t);
+    const double along = tp.x * d.x + tp.y * d.y + tp.z * d.z;
+    const tagRPT3 c{t.x + d.x * along, t.y + d.y * along, t.z + d.z * along};
+    if (d.Length() > kTol && along > kTol && !same(c, p)) extendEnd(c, 0);
+  }
+  extendEnd(p, 1);
+}
+
+// ---- the preview ----------------------------------------------------------------------------
+
+// While the cursor moves, the run as it would be with the cursor as its next point is shown as
+// the outline of its pipes; nothing is created.
+int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  dropPreview();
+  if (!s_run.route || s_run.route->GetNum() == 0 || s_run.solverResult == 1) return 0;
+  tagRPT at{};
+  if (!bclbGetMousePos(&at, s_run.zid)) return 0;
+  B_CFormVctPt kept;
+  kept.Copy(*s_run.route);
+  B_CAEAR<uint8_t> keptFlags(20, 10);
+  acmdReibaiCopyVariant(nullptr, s_run.flags, nullptr, &keptFlags);
+  addPoint({at.x, at.y, s_run.route->GetPt(s_run.route->GetNum() - 1).z});
+  std::vector<B_CFormVctPt> lines;
+  BGB_CZum* zum = bgbZidToPtr(s_run.zid);
+  BGB_CSheet* sheet = s_run.startSheet ? s_run.startSheet : (zum ? zum->firstSheet : nullptr);
+  B_CListForm list;
+  if (s_run.route->GetNum() >= 2 && zfigReibaiCreatePramPt(s_run.route, &lines, s_run.reversed) > 0) {
+    double gas = 0, liquid = 0;
+    runSizes(&gas, &liquid);
+    ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, zum ? ZGB_sCSys.GetShoki(zum) : nullptr);
+    for (const B_CFormVctPt& line : lines) {
+      tagACD_BziCreateParm parm;
+      tagACD_BziAttrRec attr;
+      acmdRouteReibaiFillParm(&parm, &attr, line, sheet, zum, gas, liquid);
+      if (creator.PreBziCreate(&parm) == 0) creator.GetFig(&list);
+    }
+  }
+  s_run.route->Copy(kept);
+  acmdReibaiCopyVariant(nullptr, &keptFlags, nullptr, s_run.flags);
+  acmdRouteConnectDraw(s_run.zid, &list, &s_preview, kPreviewColour);
+  return 0;
+}
+
+// A pick on another refrigerant pipe ends the run on that pipe's free end nearer the pick: the
+// run arrives along the pipe's end stretch and goes on over the pipe's points; the pipe gives way
+// to the run when it is laid. A sloped pipe or a joined end is refused.
+int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
+  std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2 || lfigCmpr1D(v.front().z, v.back().z) != 0) return ACD_PT_REFUSED;
+  const double d0 = std::hypot(v.front().x - at.x, v.front().y - at.y);
+  const double d1 = std::hypot(v.back().x - at.x, v.back().y - at.y);
+  if (d1 < d0) std::reverse(v.begin(), v.end());
+  if (!endIsFree(pipe, v.front())) return ACD_PT_REFUSED;
+  const uint32_t n = s_run.route->GetNum();
+  const tagRPT3 e = s_run.route->GetPt(n - 1), t = v.front();
+  if (lfigCmpr1D(e.z, t.z) != 0) return ACD_PT_REFUSED;   // the run meets the pipe at its level
+  const tagRPT3 axis = v[1].Sub(t);
+  if (std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
+    const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
+    extendEnd(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z}, 0);
+  }
+  extendEnd(t, 0);
+  for (size_t i = 1; i < v.size(); ++i) extendEnd(v[i], 0);
+  s_run.endPipe = pipe;
+  s_run.solverResult = 1;
+  return ACD_PT_TAKEN;
+}
+
+int32_t nextPick(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kEvMoved) return ACD_PT_REFUSED;
+  dropPreview();
+  if (ev & kEvEnd) {
+    if (!s_run.route || s_run.route->GetNum() == 0) return ACD_PT_REFUSED;
+    // The run is laid at once: the wizard moves past the end-point input to the execution.
+    return ACD_PT_FINISHED + 1;
+  }
+  if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
+  if (!(ev & 1)) return ACD_PT_TAKEN;
+  if (s_run.solverResult == 1) return ACD_PT_REFUSED;   // the run already ends on a tap
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!pick || !s_run.route) return ACD_PT_REFUSED;
+  if (pick->zid != s_run.zid) return ACD_PT_REFUSED;
+  if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
+  ZFG_PortEntry tap{};
+  if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquip &&
+      nearestTap(pick->node, pick->point, &tap)) {
+    s_run.endEquip = pick->node;
+    s_run.endTap = tap.tap;
+    approachTap(tap);
+    s_run.solverResult = 1;
+    return ACD_PT_TAKEN;
+  }
+  if (acmdRouteIsReibaiPipe(pick->node) && pick->node != s_run.startPipe) return endOnPipe(pick->node, pick->point);
+  const double z = s_run.route->GetNum() ? s_run.route->GetPt(s_run.route->GetNum() - 1).z : runLevel(s_run.startSheet);
+  const uint32_t before = s_run.route->GetNum();
+  const tagRPT3 p{pick->point.x, pick->point.y, z};
+  addPoint(p);
+  return s_run.route->GetNum() == before && before && same(s_run.route->GetPt(before - 1), p)
+             ? ACD_PT_REFUSED
+             : ACD_PT_TAKEN;
+}
+
+// Stepping back from the start input empties the run.
+int acmdReibaiBackStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  clearRun();
+  return 0;
+}
+
+// Stepping back over the last point: the point the user gave last goes, and with it the points
+// made for it (a run brought to a tap loses its way to the tap and the tap); the start stays.
+int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  B_CFormVctPt* f = s_run.route;
+  B_CAEAR<uint8_t>* flags = s_run.flags;
+  if (!f || !flags || f->GetNum() < 2) return 0;
+  auto dropEnd = [&] {
+    f->SetNum(f->GetNum() - 1);
+    if (flags->GetSize()) flags->RemoveAt(flags->GetSize() - 1);
+  };
+  dropEnd();
+  while (f->GetNum() > 1 && flags->GetSize() == f->GetNum() && (*flags)[f->GetNum() - 1] != 1) dropEnd();
+  s_run.endEquip = nullptr;
+  s_run.endTap = -1;
+  s_run.endPipe = nullptr;
+  s_run.solverResult = 0;
+  return 0;
+}
+
+// ---- the completion -------------------------------------------------------------------------
+
+// Drops middle points that lie on the straight between their neighbours.
+void dropInline(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags) {
+  for (uint32_t i = 1; i + 1 < form->GetNum();) {
+    const tagRPT3 a = form->GetPt(i - 1), b = form->GetPt(i), c = form->GetPt(i + 1);
+    const tagRPT3 ab = b.Sub(a), bc = c.Sub(b);
+    const tagRPT3 x{ab.y * bc.z - ab.z * bc.y, ab.z * bc.x - ab.x * bc.z, ab.x * bc.y - ab.y * bc.x};
+    const double l = ab.Length() * bc.Length();
+    const bool inLine = l > 0 && x.Length() / l < 1e-9 && ab.x * bc.x + ab.y * bc.y + ab.z * bc.z > 0;
+    if (!inLine) {
+      ++i;
+      continue;
+    }
+    std::vector<tagRPT3> pts = form->Points();
+    pts.erase(pts.begin() + static_cast<long>(i));
+    form->SetNum(0);
+    for (const tagRPT3& p : pts) form->Add(p);
+    if (flags && i < flags->GetSize()) flags->RemoveAt(static_cast<uint32_t>(i));
+  }
+}
+
+void display(B_FigNode* n, int16_t code) {
+  tagZFG_DisplayControl rec;
+  rec.code = code;
+  bobjSend(n, ZFG_MSG_DISPLAY_CONTROL, &rec);
+}
+
+// Gives a refrigerant pipe the points of a line and the run's sizes; false when the part engine
+// refuses the new shape (the pipe is left as it was).
+bool reshape(B_FigNode* pipe, const B_CFormVctPt& line, double gas, double liquid) {
+  display(pipe, 1);
+  B_CFormVctPt form;
+  form.Copy(line);
+  const tagRPT3 last = form.GetPt(form.GetNum() - 1);
+  form.Add({last.x, last.y, last.z + 1});
+  tagZFG_BziChgRec chg{};
+  chg.fig = pipe;
+  chg.mode = 3;
+  chg.form = &form;
+  if (bobjSend(pipe, FIT_MSG_NEW_FORM, &chg) == FIG_MSG_REFUSED) return false;
+  display(pipe, 0x1E12);
+  acmdReibaiSetPipeSizes(pipe, gas, liquid, s_run.zid, pipeMode());
+  display(pipe, 0x2000);
+  return true;
+}
+
+int32_t complete() {
+  if (!s_run.route || s_run.route->GetNum() < 2 || !bclbZidExistChk(s_run.zid)) {
+    clearRun();
+    return ACD_PT_DONE;
+  }
+  BGB_CZum* zum = bgbZidToPtr(s_run.zid);
+  ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  BGB_CSheet* sheet = s_run.startSheet ? s_run.startSheet : (zum ? zum->firstSheet : nullptr);
+  double gas = 0, liquid = 0;
+  runSizes(&gas, &liquid);
+  AGB_sCSys.block.tubeKind = pipeMode();
+  dropInline(s_run.route, s_run.flags);
+  // What the pipes that the run rebuilds or replaces are joined to, to be joined again to the
+  // pipes of the run.
+  std::vector<tagACD_MemberConnect> noted;
+  for (B_FigNode* n : {s_run.startPipe, s_run.endPipe})
+    if (alive(n)) acmdCollectMemberConnections(n, &noted);
+  std::vector<B_FigNode*> made;
+  if (zfigReibaiCreatePramPt(s_run.route, s_run.lines, s_run.reversed) > 0) {
+    ACC_CMainDataGuard guard(0, 1);
+    size_t first = 0;
+    if (alive(s_run.startPipe)) {
+      // The pipe the run continues takes the first line.
+      if (!reshape(s_run.startPipe, s_run.lines->front(), gas, liquid)) {
+        clearRun();
+        return ACD_PT_DONE;
+      }
+      made.push_back(s_run.startPipe);
+      first = 1;
+    }
+    if (alive(s_run.endPipe) && s_run.endPipe != s_run.startPipe) {
+      bobjDelete(s_run.endPipe, 0);
+      s_run.endPipe = nullptr;
+    }
+    ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, shoki);
+    for (size_t i = first; i < s_run.lines->size(); ++i) {
+      const B_CFormVctPt& line = (*s_run.lines)[i];
+      tagACD_BziCreateParm parm;
+      tagACD_BziAttrRec attr;
+      acmdRouteReibaiFillParm(&parm, &attr, line, sheet, zum, gas, liquid);
+      B_FigNode* node = creator.BziCreate(&parm);
+      if (!node) {
+        if (made.empty()) break;   // without the first pipe nothing further is made
+        continue;
+      }
+      made.push_back(node);
+    }
+    if (!made.empty()) {
+      acmdReibSetTapSizes(s_run.startEquip, s_run.startTap, made.front(), shoki, gas, liquid);
+      acmdReibSetTapSizes(s_run.endEquip, s_run.endTap, made.front(), shoki, gas, liquid);
+      for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+      acmdRouteReattachNoted(noted, made, 0);
+    }
+  }
+  clearRun();
+  Acd_RootBaseDlg::ClearUpDownMode();
+  return ACD_PT_DONE;
+}
+
+// ---- the phases -----------------------------------------------------------------------------
+
+int32_t phaseStart() {
+  s_noRouteBarAtStart = Acd_RootBaseDlg::IsNoBarOpen() ? 1 : 0;
+  if (!s_noRouteBarAtStart) {
+    // Another bar of the route family is open: its command goes on, this one opens nothing.
+    acmdRouteMessage(ACD_MSG_BAR_OPEN);
+    return ACD_PT_POSTED;
+  }
+  if (!s_bar) s_bar = new ACD_BziSizeReibai(nullptr, 1);
+  s_bar->lineComposition =
+      AGB_sCSys.block.tubeKind >= 16 && AGB_sCSys.block.tubeKind <= 18 ? AGB_sCSys.block.tubeKind : 18;
+  s_bar->connectChoice = s_savedConnect;
+  if (!s_bar->HasWindow()) {
+    s_bar->Create(ACD_BZISIZEREIBAI_TEMPLATE, bwndGetMainFrame());
+    if (s_bar->HasWindow()) ShowWindow(s_bar->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+  } else {
+    s_bar->RefreshFromDrawing(0);
+  }
+  s_bar->EnableFromDrawing();
+  if (AGB_sCSys.GetSekkeiMode()) acmdReibaiPrepareBar(s_bar);
+  accFocusMainWnd();
+  s_bar->SetSwitchEnabled(1);
+  ensureRun();
+  clearRun();
+  s_prompts[1].guidance = 1;
+  return ACD_PT_STARTED;
+}
+
+int32_t phaseEnd() {
+  dropPreview();
+  if (s_bar) {
+    if (s_bar->HasWindow()) {
+      AGB_sCSys.block.tubeKind = pipeMode();
+      s_savedConnect = s_bar->connectChoice;
+      s_bar->DestroyWindow();
+    }
+    delete s_bar;
+    s_bar = nullptr;
+  }
+  acmdReibaiWorkReset(&s_run, false);
+  Acd_RootBaseDlg::ClearUpDownMode();
+  return ACD_PT_ENDED;
+}
+
+int32_t phaseSuspend() {
+  dropPreview();
+  if (s_bar && s_bar->HasWindow()) {
+    ShowWindow(s_bar->GetSafeHwnd(), SW_HIDE);
+    AGB_sCSys.block.tubeKind = pipeMode();
+    s_savedConnect = s_bar->connectChoice;
+  }
+  return ACD_PT_SUSPENDED;
+}
+
+int32_t phaseResume() {
+  if (BGB_sCSys.curZid == 0) return ACD_PT_RESUMED;
+  if (s_bar && s_bar->HasWindow()) {
+    ShowWindow(s_bar->GetSafeHwnd(), SW_SHOWNOACTIVATE);
+    s_bar->connectChoice = s_savedConnect;
+    s_bar->RefreshFromDrawing(0);
+    s_bar->EnableFromDrawing();
+  }
+  accFocusMainWnd();
+  if (s_run.route && s_run.route->GetNum() && !bclbZidExistChk(s_run.zid)) return kAnsWindowGone;
+  return ACD_PT_RESUMED;
+}
+
+int32_t phaseInput(tagBCD_WIZD_Save* rec) {
+  // Refused at its start (another bar of the route family is open): the step draws nothing and
+  // backs out at the first input it is given.
+  if (!s_noRouteBarAtStart) return ACMD_ANS_CANCELLED;
+  if (BGB_sParmData.eventWord & kEvCancelled) {
+    // Escape drops the run in progress and goes back to its start.
+    clearRun();
+    return ACMD_ANS_CANCELLED;
+  }
+  if (s_run.route && s_run.route->GetNum() && !bclbZidExistChk(s_run.zid)) {
+    clearRun();
+    return ACD_PT_DONE;
+  }
+  switch (rec->inputGiven) {
+    case 0: return startPick(rec);
+    case 1: return nextPick(rec);
+    default: return complete();
+  }
+}
+
+int acmdReibaiStep501(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START: answer = phaseStart(); break;
+    case BCD_PHASE_INPUT: answer = phaseInput(w); break;
+    case BCD_PHASE_EXEC: answer = complete(); break;
+    case BCD_PHASE_END: answer = phaseEnd(); break;
+    case BCD_PHASE_SUSPEND: answer = phaseSuspend(); break;
+    case BCD_PHASE_RESUME: answer = phaseResume(); break;
+    default: return 0;
+  }
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+}  // namespace
+
+ACMD_STEP(reibai, 501, acmdReibaiStep501);

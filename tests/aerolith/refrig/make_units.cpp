@@ -1,0 +1,86 @@
+// Writes the drawing that the refrigerant piping sessions open: two air-conditioning units, each
+// with one free refrigerant port at level 2650 (the default level of a refrigerant run): unit A's
+// at (0, 0) facing +x, unit B's at (5000, 2000) facing -x. With "pipes" after the file name it
+// writes instead two refrigerant pipe lines at that level, A (0, 0)-(2000, 0) and B
+// (4000, 2000)-(6000, 2000), and unit B with its port at B's far end (6000, 2000) facing -x,
+// joined to B and of B's sizes. With "twin" it writes one unit centred at (0, 0) with two free
+// refrigerant ports at level 2650, (-500, 0) facing -x and (500, 0) facing +x.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "bzicreate.h"
+#include "figstore.h"
+#include "part_record.h"
+#include "framekit.h"
+#include "figstore_internal.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+B_FigNode* unit(BGB_CSheet* sheet, tagRPT3 at, tagRPT3 dir, double gas = 0, double liquid = 0) {
+  B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
+  FigPort p;
+  p.pos = at;
+  p.dir = dir;
+  p.size[0] = gas;
+  p.size[1] = liquid;
+  std::memcpy(p.family, "JREI", 4);
+  hs::fig::data(u)->ports = {p};
+  hs::fig::data(u)->points = {p.pos};
+  hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+  return u;
+}
+
+B_FigNode* pipe(BGB_CSheet* sheet, tagRPT3 s, tagRPT3 e) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, sheet->zum, sheet, "ZCU1HFK001", s, {e, {e.x, e.y, e.z + 1}});
+  for (int k = 0; k < 4; ++k) {
+    attr.refr1[k] = 15.88;
+    attr.refr2[k] = 9.52;
+  }
+  attr.sysKind = 0;
+  return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && !(argc == 3 && (std::strcmp(argv[2], "pipes") == 0 || std::strcmp(argv[2], "twin") == 0))) {
+    std::fprintf(stderr, "usage: make_units FILE [pipes | twin]\n");
+    return 2;
+  }
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  if (argc == 3 && std::strcmp(argv[2], "twin") == 0) {
+    B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
+    FigPort a, b;
+    a.pos = {-500, 0, 2650};
+    a.dir = {-1, 0, 0};
+    b.pos = {500, 0, 2650};
+    b.dir = {1, 0, 0};
+    std::memcpy(a.family, "JREI", 4);
+    std::memcpy(b.family, "JREI", 4);
+    hs::fig::data(u)->ports = {a, b};
+    hs::fig::data(u)->points = {{0, 0, 2650}};
+    hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+    hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+  } else if (argc == 3) {
+    B_FigNode* b = nullptr;
+    if (!pipe(sheet, {0, 0, 2650}, {2000, 0, 2650}) || !(b = pipe(sheet, {4000, 2000, 2650}, {6000, 2000, 2650})))
+      return 1;
+    if (!hs::fig::connect(b, 1, unit(sheet, {6000, 2000, 2650}, {-1, 0, 0}, 15.88, 9.52), 0)) return 1;
+  } else {
+    unit(sheet, {0, 0, 2650}, {1, 0, 0});
+    unit(sheet, {5000, 2000, 2650}, {-1, 0, 0});
+  }
+  std::string error;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(argv[1]).parent_path(), ec);
+  if (!hs::fig::saveDrawing(argv[1], &error)) {
+    std::fprintf(stderr, "make_units: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
