@@ -167,6 +167,8 @@ const SetName kSetNames[] = {
      },
      "level step of the current drawing's settings (1 to 65535): the step of a rise or drop on the route panel"},
     {"branchLimit", false, 0, 0, [](double v) { AGB_sCSys.block.branchLimit = v; }, "branch length limit of the system settings"},
+    {"drawingScale", true, 1, 100000, [](double v) { if (BGB_CZum* z = hs::fig::currentDrawing()) z->SetZumenScale(1.0 / v); },
+     "scale denominator of the current drawing (1 to 100000): 1:N"},
 };
 
 // The keys of the command's input.

@@ -10,7 +10,7 @@
 //   17920  five 144-byte records behind the duct table
 //   18640  refrigerant settings (64 bytes)
 //   18704  a 12736-byte block
-//   31440  colour block (1952 bytes)
+//   31440  colour block (1952 bytes): the equipment colour-and-width set (496) first
 //   33392  member display block (208 bytes)
 //   33600  rounding and hopper block (112 bytes)
 //   33720  general settings block (280 bytes)
@@ -35,6 +35,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include "zgb_compcw.h"
 
 struct BGB_CZum;
 struct BGB_CSheet;
@@ -320,7 +321,8 @@ struct ZGB_CShoki {
   uint8_t ductYotoEx[5][144];          // 17920
   ZGB_CReibai reibai;                  // 18640
   uint8_t block18704[12736];           // 18704
-  uint8_t colour[1952];                // 31440
+  ZGB_CCompColorWidth compColorWidth;  // 31440: equipment colours and widths
+  uint8_t colour[1456];                // 31936
   ZGB_CBziDisp bziDisp;                // 33392
   ZGB_CMarume marume;                  // 33600
   uint8_t reserved33712[8];
@@ -401,6 +403,7 @@ static_assert(sizeof(ZGB_CShoki) == ZGB_SHOKI_SIZE);
 static_assert(offsetof(ZGB_CShoki, ductYoto) == ZGB_OFS_DUCT_YOTO);
 static_assert(offsetof(ZGB_CShoki, reibai) == ZGB_OFS_REIBAI);
 static_assert(offsetof(ZGB_CShoki, bziDisp) == ZGB_OFS_BZI_DISP);
+static_assert(offsetof(ZGB_CShoki, compColorWidth) == 31440);
 static_assert(offsetof(ZGB_CShoki, bziDisp.jointSwitchLimit) == ZGB_OFS_JOINT_SWITCH_LIMIT);
 static_assert(offsetof(ZGB_CShoki, bziDisp.jointSwitchOn) == ZGB_OFS_JOINT_SWITCH_ON);
 static_assert(offsetof(ZGB_CShoki, bziDisp.jointFamilySmall) == ZGB_OFS_JOINT_FAMILY_SMALL);
