@@ -11,6 +11,7 @@
 #include "ACD_MSfs.h"
 #include "ACD_MSMT_Builtin.h"
 #include "ACD_MSMT_Code.h"
+#include "ventui.h"
 #include "framekit.h"
 #include "win32/win32.h"
 
@@ -499,7 +500,10 @@ BOOL ACD_CMSMenteBase::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
       case ACD_MSM_INIT: Restore(); return TRUE;
       case ACD_MSM_APPLY: Apply(); return TRUE;
-      case ACD_MSM_HELP: return TRUE;
+      case ACD_MSM_HELP:
+        // the topic of the page shown, or of the dialog itself when none is
+        WinHelp(static_cast<DWORD_PTR>(ADL_ConvHelpID(m_helpId)), HELP_CONTEXT);
+        return TRUE;
       case ACD_MSM_EXPORT_CODES: ExportCodeTableText(); return TRUE;
       case ACD_MSM_IMPORT_CODES: ImportCodeTableText(); return TRUE;
       default: break;

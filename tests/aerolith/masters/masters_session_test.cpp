@@ -125,6 +125,14 @@ TEST_F(MastersSession, OpeningSelectsTheStraightPipeFolderAndCancelWritesNothing
   EXPECT_EQ(dialog->answer, "cancel");
 }
 
+TEST_F(MastersSession, HelpOpensTheTopicOfTheShownPageOrOfTheDialog) {
+  // the session itself checks the topics in order; the help writes nothing and asks nothing
+  const auto before = snapshot();
+  ASSERT_TRUE(run("help.session"));
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_TRUE(keyed().empty());
+}
+
 TEST_F(MastersSession, ARefusedLengthKeepsThePageAndIsNeverWritten) {
   const auto before = snapshot();
   ASSERT_TRUE(run("refused_length.session"));
