@@ -125,6 +125,11 @@ TEST_F(MastersSession, OpeningSelectsTheStraightPipeFolderAndCancelWritesNothing
   EXPECT_EQ(dialog->answer, "cancel");
 }
 
+TEST_F(MastersSession, TheTreeShowsFolderAndPagePictures) {
+  // the session checks every item's pictures, taken from ventlib's module
+  ASSERT_TRUE(run("tree_icons.session"));
+}
+
 TEST_F(MastersSession, HelpOpensTheTopicOfTheShownPageOrOfTheDialog) {
   // the session itself checks the topics in order; the help writes nothing and asks nothing
   const auto before = snapshot();

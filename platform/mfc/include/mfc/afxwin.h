@@ -523,6 +523,30 @@ class HS_MFC_API CWinApp : public CCmdTarget {
   DECLARE_MESSAGE_MAP()
 };
 
+// The module whose resources the loads take (a bitmap's LoadBitmap): null, the start value, is
+// the host application, which carries none of the libraries' bitmaps.
+HS_MFC_API HINSTANCE AfxGetResourceHandle();
+HS_MFC_API void AfxSetResourceHandle(HINSTANCE module);
+
+// A bitmap loaded from the resources of the current resource module. The stand-in keeps what a
+// bitmap is (its module, id and size), not its pixels.
+class HS_MFC_API CBitmap {
+ public:
+  // FALSE when the current resource module has no bitmap of this id (or one is loaded already).
+  BOOL LoadBitmap(UINT id);
+  BOOL DeleteObject();
+  bool IsLoaded() const { return m_loaded; }
+  UINT Id() const { return m_id; }
+  HINSTANCE Module() const { return m_module; }
+  SIZE Size() const { return m_size; }
+
+ private:
+  bool m_loaded = false;
+  UINT m_id = 0;
+  HINSTANCE m_module = nullptr;
+  SIZE m_size{0, 0};
+};
+
 // The host's application object (the first one built when the host set none).
 HS_MFC_API CWinApp* AfxGetApp();
 // The host's main window: the host application's m_pMainWnd, else the registered main window.
