@@ -394,6 +394,33 @@ TEST_F(JointSession, RefusedCellsKeepTheTable) {
             written({screwIn("tsgf", 15, 10), screwIn("TSGE", 15, 30000), screwIn("TSGE", 20, 0), screwIn("TSGE", 25, 15)}));
 }
 
+TEST_F(JointSession, TheLastDiameterIsEditedAsAWholeNumberWithoutItsMark) {
+  // The last row shows "25～": while it is edited it is a whole number from 0 to 9999, so text
+  // or a number past 9999 is refused by the cell itself (no message) and the mark comes back;
+  // the other rows keep their own checks.
+  const auto unchanged = written({screwIn("TSGE", 15, 11), screwIn("TSGE", 20, 13), screwIn("TSGE", 25, 15),
+                                  screwIn("tsgf", 15, 10)});
+  struct Case {
+    const char* lines;
+    std::vector<uint32_t> messages;
+    std::string file;
+  } cases[] = {
+      {"dialog 4297 set 2184 \"4 1 abc\"\n", {}, unchanged},
+      {"dialog 4297 set 2184 \"4 1 10000\"\n", {}, unchanged},
+      {"dialog 4297 set 2184 \"4 1 abc\"\ndialog 4297 set 2184 \"4 1 30\"\n", {},
+       written({screwIn("tsgf", 15, 10), screwIn("TSGE", 15, 11), screwIn("TSGE", 20, 13), screwIn("TSGE", 30, 15)})},
+      {"dialog 4297 set 2184 \"4 1 0\"\nanswer ok\n", {0x500400EB}, unchanged},
+      {"dialog 4297 set 2184 \"3 1 abc\"\nanswer ok\n", {0x500400EB}, unchanged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    SetUp();
+    ASSERT_TRUE(onPage(c.lines, "dialog 4297 ok\n"));
+    EXPECT_EQ(keyed(), c.messages);
+    EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), c.file);
+  }
+}
+
 TEST_F(JointSession, AddedRowsGoInDiameterOrderAndTheAddDialogRefusesBadValues) {
   const std::string lines =
       "dialog 4503 set 2011 0\ndialog 4503 set 2012 5\ndialog 4503 ok\nanswer ok\n"     // diameter 0
