@@ -394,6 +394,17 @@ TEST_F(JointSession, RefusedCellsKeepTheTable) {
             written({screwIn("tsgf", 15, 10), screwIn("TSGE", 15, 30000), screwIn("TSGE", 20, 0), screwIn("TSGE", 25, 15)}));
 }
 
+TEST_F(JointSession, HelpOfThePageAndOfTheAddDialog) {
+  // F1 in the grid is the page's help; the add dialog's button its own; neither changes the table.
+  ASSERT_TRUE(onPage("dialog 4297 key 2184 f1\ndialog 4503 press 57670\ndialog 4503 cancel\ndialog 4297 press 2193\n",
+                     "dialog 4297 ok\n"));
+  std::vector<int64_t> topics;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "help") topics.push_back(e.code);
+  EXPECT_EQ(topics, (std::vector<int64_t>{4296, 4503}));
+  EXPECT_TRUE(keyed().empty());
+}
+
 TEST_F(JointSession, TheLastDiameterIsEditedAsAWholeNumberWithoutItsMark) {
   // The last row shows "25～": while it is edited it is a whole number from 0 to 9999, so text
   // or a number past 9999 is refused by the cell itself (no message) and the mark comes back;
