@@ -395,7 +395,7 @@ TEST_F(JointSession, RefusedCellsKeepTheTable) {
 }
 
 TEST_F(JointSession, HelpOfThePageAndOfTheAddDialog) {
-  // F1 in the grid is the page's help; the add dialog's button its own; neither changes the table.
+  // F1 in the grid opens the page's help, the add dialog's button the add dialog's; nothing is asked.
   ASSERT_TRUE(onPage("dialog 4297 key 2184 f1\ndialog 4503 press 57670\ndialog 4503 cancel\ndialog 4297 press 2193\n",
                      "dialog 4297 ok\n"));
   std::vector<int64_t> topics;
