@@ -87,6 +87,17 @@ BOOL ACD_CDMeasure::OnInitDialog() {
   return TRUE;
 }
 
+BOOL ACD_CDMeasure::PreTranslateMessage(MSG* msg) {
+  // F1 anywhere on the sheet (its tabs included) is the help of the page shown.
+  BDL_CSheetPage* page = GetActivePage();
+  if (msg && msg->message == WM_KEYDOWN && msg->wParam == VK_F1 && page && page->PageWnd() &&
+      ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0 && ::GetKeyState(VK_MENU) >= 0) {
+    ::SendMessageA(page->PageWnd(), WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+    return TRUE;
+  }
+  return BDL_CPropertySheet::PreTranslateMessage(msg);
+}
+
 BOOL ACD_CDMeasure::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   switch (message) {
     case WM_SETFOCUS: {

@@ -39,6 +39,7 @@ class ACD_CDMeasure : public BDL_CPropertySheet {
   // Stores the unit and hands it to the five pages in order.
   void ApplyDrawSetting(int unit);
   BOOL OnInitDialog() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
 
   int m_failed = 0;                  // a page failed to build
   std::string m_path;                // settings file

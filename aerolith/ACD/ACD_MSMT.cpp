@@ -11,6 +11,8 @@
 #include "ACD_MSfs.h"
 #include "ACD_MSMT_Builtin.h"
 #include "ACD_MSMT_Code.h"
+#include "ventui.h"
+#include "win32/winsys.h"
 #include "framekit.h"
 #include "win32/win32.h"
 
@@ -146,8 +148,16 @@ BOOL ACD_CMSMenteBase::OnInitDialog() {
     if (m_files.exists[m]) m_files.CheckMasterHeader(m);
   m_files.LoadMasters();
 
+  // The folder and page pictures are ventlib's: its module gives the resources while they load.
   m_images.Create(15, 12, ILC_MASK | ILC_COLOR, 2, 4);
-  for (int bitmap : {149, 150, 231}) m_images.Add(bitmap, 0xFFFFFF);
+  const HINSTANCE ownResources = AfxGetResourceHandle();
+  AfxSetResourceHandle(GetModuleHandleA("ventlib.dll"));
+  for (UINT id : {149u, 150u, 231u}) {
+    CBitmap bitmap;
+    bitmap.LoadBitmap(id);
+    m_images.Add(&bitmap, 0xFFFFFF);
+  }
+  AfxSetResourceHandle(ownResources);
   m_tree.SetImageList(&m_images, TVSIL_NORMAL);
 
   // A code whose middle digit is '0' is a top-level item; one whose last digit is '0' goes
@@ -499,7 +509,10 @@ BOOL ACD_CMSMenteBase::OnCommand(WPARAM wParam, LPARAM lParam) {
         return TRUE;
       case ACD_MSM_INIT: Restore(); return TRUE;
       case ACD_MSM_APPLY: Apply(); return TRUE;
-      case ACD_MSM_HELP: return TRUE;
+      case ACD_MSM_HELP:
+        // the topic of the page shown, or of the dialog itself when none is
+        WinHelp(static_cast<DWORD_PTR>(ADL_ConvHelpID(m_helpId)), HELP_CONTEXT);
+        return TRUE;
       case ACD_MSM_EXPORT_CODES: ExportCodeTableText(); return TRUE;
       case ACD_MSM_IMPORT_CODES: ImportCodeTableText(); return TRUE;
       default: break;
@@ -507,6 +520,8 @@ BOOL ACD_CMSMenteBase::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   return BDL_CDialog::OnCommand(wParam, lParam);
 }
+
+std::string ACD_CMSMenteBase::GetLogDetail() const { return "tree: " + m_tree.DescribeIcons(); }
 
 LRESULT ACD_CMSMenteBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // The wheel over the flexible-duct page moves through its kinds.

@@ -77,6 +77,8 @@ class ACD_CMSMenteBase : public BDL_CDialog {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The session log of the dialog: the pictures its tree shows.
+  std::string GetLogDetail() const override;
 
  private:
   struct TreeRecord {

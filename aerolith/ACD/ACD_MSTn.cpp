@@ -297,8 +297,24 @@ void ACD_CNejikomiPage::ShowData() {
   StoreJoint();
 }
 
+void ACD_CNejikomiPage::OnCellEditMode(int col, int row, int mode, int changed) {
+  if (col != 1 || row < 2 || row != m_grid.GetMaxRows()) return;
+  if (mode) {
+    m_grid.SetText(1, row, withoutMark(m_grid.GetText(1, row)));
+    m_grid.SetCellType(1, row, CSS_CellType::Integer, 0, 9999);
+  } else if (!changed) {
+    m_grid.SetText(1, row, withoutMark(m_grid.GetText(1, row)) + kAndAbove);
+    m_grid.SetCellType(1, row, CSS_CellType::Text);
+  }
+}
+
 BOOL ACD_CNejikomiPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   auto* nm = reinterpret_cast<NMHDR*>(lParam);
+  if (nm && static_cast<int>(nm->idFrom) == m_gridId && nm->code == CSS_EVENT_EDITMODE) {
+    auto* cell = reinterpret_cast<tagCSS_NOTIFY*>(lParam);
+    OnCellEditMode(cell->col, cell->row, cell->mode, cell->changed);
+    return TRUE;
+  }
   if (nm && static_cast<int>(nm->idFrom) == m_gridId && nm->code == CSS_EVENT_CHANGE) {
     auto* cell = reinterpret_cast<tagCSS_NOTIFY*>(lParam);
     OnCellChange(cell->col, cell->row);

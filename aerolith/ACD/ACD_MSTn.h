@@ -64,6 +64,9 @@ class ACD_CNejikomiPage : public CDialog {
 
  private:
   void OnCellChange(int col, int row);
+  // The grid's edit mode on the last row's diameter: the "and above" mark is off while it is
+  // edited (a whole number 0 to 9999) and comes back when the edit is left unchanged.
+  void OnCellEditMode(int col, int row, int mode, int changed);
   void SetDiameterCell(int row, int16_t diameter, bool last);
   Row MakeRow(int16_t diameter, int16_t length) const;
 

@@ -514,7 +514,14 @@ struct SessionVerbs {
   static bool window(Session&, const Args& a, std::string& error) {
     const size_t n = a.size();
     const bool set = a[2] == "set" && n == 5, press = a[2] == "press" && n == 4, enter = a[2] == "enter" && n == 4;
-    if (!set && !press && !enter) {
+    const bool key = a[2] == "key" && n == 5;
+    std::vector<UINT> modifiers;
+    UINT vk = 0;
+    if (key && !hs::parseKeyChord(a[4], modifiers, vk)) {
+      error = "window: unknown key \"" + hs::cp932ToUtf8(a[4]) + "\" (" + kKeyChordForms + ")";
+      return false;
+    }
+    if (!set && !press && !enter && !key) {
       error = std::string("window: expected ") + form("window");
       return false;
     }
@@ -532,6 +539,10 @@ struct SessionVerbs {
     if (enter) {
       ::SetFocus(c);
       hs::pressKey(c, VK_RETURN);
+    }
+    if (key) {
+      ::SetFocus(c);
+      hs::pressKeyChord(c, modifiers, vk);
     }
     return true;
   }
@@ -735,6 +746,29 @@ struct SessionVerbs {
     error = "expected " + what + " \"" + hs::cp932ToUtf8(a[2]) + "\", not found";
     return false;
   }
+  // The help topics opened so far, in order ("none" for no topic at all).
+  static bool help(const Args& a, std::string& error) {
+    std::vector<int64_t> wanted;
+    if (!(a.size() == 3 && a[2] == "none")) {
+      for (size_t i = 2; i < a.size(); ++i) {
+        int64_t t = 0;
+        if (!toInt(a[i], t)) return badCheck(a, error);
+        wanted.push_back(t);
+      }
+    }
+    if (wanted.empty() && a.size() != 3) return badCheck(a, error);
+    std::vector<int64_t> got;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "help") got.push_back(e.code);
+    if (got == wanted) return true;
+    auto list = [](const std::vector<int64_t>& v) {
+      std::string t;
+      for (int64_t x : v) t += (t.empty() ? "" : " ") + std::to_string(x);
+      return t.empty() ? std::string("none") : t;
+    };
+    error = "expected help topics " + list(wanted) + ", opened " + list(got);
+    return false;
+  }
   static bool diag(const Args& a, std::string& error) {
     int64_t code = 0;
     if (a.size() != 3 || !toInt(a[2], code)) return badCheck(a, error);
@@ -789,9 +823,9 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"panel", "panel CONTROL VALUE", "set a control of the open command-bar panel, by its id", 2, 2, panel},
     {"dialog", "dialog ID set CONTROL VALUE | dialog ID press CONTROL | dialog ID key CONTROL KEY | dialog ID ok | dialog ID cancel",
      "queue an action for the modal dialog with template ID (a key pressed in a control: \"ctrl+a\")", 2, 4, dialog},
-    {"window", "window ID set CONTROL VALUE | window ID press CONTROL | window ID enter CONTROL",
+    {"window", "window ID set CONTROL VALUE | window ID press CONTROL | window ID enter CONTROL | window ID key CONTROL KEY",
      "act in the open window with template ID (\"panel\": the command-bar panel): set a control, press a button, "
-     "press Enter in a control",
+     "press Enter or a key in a control",
      3, 4, window},
     {"answer", "answer ANSWER", "queue the answer to the next message box", 1, 1, answer},
     {"set", "set NAME VALUE", "set a host value", 2, 2, set},
@@ -810,6 +844,7 @@ const SessionVerbs::Check SessionVerbs::kChecks[] = {
     {"posted", "expect posted TEXT", "a command text was posted", postedOrLog},
     {"log", "expect log TEXT", "an event whose text or detail holds TEXT", postedOrLog},
     {"diag", "expect diag CODE", "a diagnostic with this code was logged", diag},
+    {"help", "expect help TOPIC ... | expect help none", "the help topics opened so far, in order", help},
     {"status", "expect status WORD", "the last status word a step answered", status},
     {"command", "expect command NAME", "this command runs", command},
     {"idle", "expect idle", "no command runs", idle},

@@ -1,9 +1,13 @@
 // cellkit's spreadsheet grid: cells by column and row (both from 1; row 1 holds the titles),
 // each with its text, type, lock, alignment and colour. The grid is a control window of class
-// "CellSheet" in its dialog; the program reads and writes the cells, and a user's edit of a
-// cell tells the parent with a WM_NOTIFY of code CSS_EVENT_CHANGE (the grid's event 4) that
-// carries the column and the row. A session edits a cell with the value "ROW COL TEXT" and
-// makes a cell the active one with "ROW COL".
+// "CellSheet" in its dialog; the program reads and writes the cells. A user's edit of a cell
+// tells the parent with WM_NOTIFYs that carry the column and the row: CSS_EVENT_EDITMODE when
+// the cell goes into edit mode (mode 1) and when it leaves it (mode 0, changed 1 when the text
+// was changed), then, for a change, CSS_EVENT_CHANGE (the grid's event 4). The parent may change
+// the cell (its text, its type) while it goes into edit mode: the typed text is checked against
+// the cell as it is then; a text taken is reported as a change also when the cell held it
+// already. A session edits a cell with the value "ROW COL TEXT" and makes a cell the active one
+// with "ROW COL".
 #pragma once
 #include <map>
 #include <string>
@@ -15,6 +19,7 @@
 
 enum : UINT {
   CSS_EVENT_CHANGE = 4,      // a cell was edited: col, row
+  CSS_EVENT_EDITMODE = 5,    // a cell goes into (mode 1) or leaves (mode 0) edit mode
 };
 
 // What the grid tells its parent.
@@ -22,6 +27,8 @@ struct tagCSS_NOTIFY {
   NMHDR hdr;                 // code: CSS_EVENT_...
   int col;
   int row;
+  int mode;                  // CSS_EVENT_EDITMODE: 1 into edit mode, 0 out of it
+  int changed;               // CSS_EVENT_EDITMODE leaving: 1 when the text was changed
 };
 
 enum class CSS_CellType { Text, Integer, Float };
@@ -79,9 +86,9 @@ class __attribute__((visibility("default"))) C_CSpreadSheet : public CWnd {
   void SetBackColor(COLORREF colour) { SetBackColor(m_activeCol, m_activeRow, colour); }
   void SetText(const char* text) { SetText(m_activeCol, m_activeRow, text ? text : ""); }
 
-  // A user's edit of a cell: refused (false) for a cell outside the grid or locked, or an
-  // integer cell given text that is not a whole number in its range; else the text is set and
-  // the parent is told.
+  // A user's edit of a cell: refused (false) for a cell outside the grid or locked; else the
+  // cell goes into edit mode, and an integer cell given text that is not a whole number in its
+  // range leaves it unchanged (false); else the text is set and the parent is told.
   bool UserEdit(int col, int row, const std::string& text);
 
  protected:
@@ -100,6 +107,7 @@ class __attribute__((visibility("default"))) C_CSpreadSheet : public CWnd {
     bool upper = false;
   };
   const Cell* find(int col, int row) const;
+  void notify(UINT code, int col, int row, int mode, int changed);
   std::map<std::pair<int, int>, Cell> m_cells;   // (row, col)
   int m_maxRows = 1, m_maxCols = 0;
   int m_activeCol = 1, m_activeRow = 1;

@@ -97,19 +97,37 @@ void C_CSpreadSheet::ClearData() {
   for (auto it = m_cells.begin(); it != m_cells.end();) it = it->first.first > 1 ? m_cells.erase(it) : ++it;
 }
 
+void C_CSpreadSheet::notify(UINT code, int col, int row, int mode, int changed) {
+  tagCSS_NOTIFY nm{};
+  nm.hdr.hwndFrom = m_hWnd;
+  nm.hdr.idFrom = static_cast<UINT_PTR>(m_hWnd ? GetDlgCtrlID() : 0);
+  nm.hdr.code = code;
+  nm.col = col;
+  nm.row = row;
+  nm.mode = mode;
+  nm.changed = changed;
+  if (HWND parent = m_hWnd ? ::GetParent(m_hWnd) : nullptr)
+    ::SendMessageA(parent, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
+}
+
 bool C_CSpreadSheet::UserEdit(int col, int row, const std::string& text) {
   if (col < 1 || row < 2 || row > m_maxRows || col > m_maxCols) return false;
+  if (const Cell* c = find(col, row); c && c->locked) return false;
+  m_activeCol = col;
+  m_activeRow = row;
+  notify(CSS_EVENT_EDITMODE, col, row, 1, 0);
+  // the parent may have changed the cell on its way into edit mode
   const Cell* c = find(col, row);
-  if (c && c->locked) return false;
-  if (c && c->type == CSS_CellType::Integer && !text.empty()) {
+  bool taken = !(c && c->locked);
+  if (taken && c && c->type == CSS_CellType::Integer && !text.empty()) {
     char* end = nullptr;
     long v = std::strtol(text.c_str(), &end, 10);
-    if (*end || v < c->min || v > c->max) return false;
+    taken = !*end && v >= c->min && v <= c->max;
   }
-  if (c && c->type == CSS_CellType::Float && !text.empty()) {
+  if (taken && c && c->type == CSS_CellType::Float && !text.empty()) {
     char* end = nullptr;
     std::strtod(text.c_str(), &end);
-    if (*end) return false;
+    taken = !*end;
   }
   std::string shown = text;
   if (c && c->upper)
@@ -120,18 +138,12 @@ bool C_CSpreadSheet::UserEdit(int col, int row, const std::string& text) {
       }
       if (shown[i] >= 'a' && shown[i] <= 'z') shown[i] = static_cast<char>(shown[i] - 'a' + 'A');
     }
-  m_cells[{row, col}].text = shown;
-  m_activeCol = col;
-  m_activeRow = row;
-  tagCSS_NOTIFY nm{};
-  nm.hdr.hwndFrom = m_hWnd;
-  nm.hdr.idFrom = static_cast<UINT_PTR>(m_hWnd ? GetDlgCtrlID() : 0);
-  nm.hdr.code = CSS_EVENT_CHANGE;
-  nm.col = col;
-  nm.row = row;
-  if (HWND parent = m_hWnd ? ::GetParent(m_hWnd) : nullptr)
-    ::SendMessageA(parent, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
-  return true;
+  const bool changed = taken && (c ? c->text : std::string()) != shown;
+  if (taken) m_cells[{row, col}].text = shown;
+  notify(CSS_EVENT_EDITMODE, col, row, 0, changed ? 1 : 0);
+  // a text taken is reported as an edit, also when it is the one the cell held
+  if (taken) notify(CSS_EVENT_CHANGE, col, row, 0, 0);
+  return taken;
 }
 
 LRESULT C_CSpreadSheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -376,6 +376,7 @@ std::string drawingJson() {
   o += ']';
   eventList(o, "messages", {"keyed", "msgbox", "statusbar"}, true, true);
   eventList(o, "dialogs", {"dialog"}, false, true);
+  eventList(o, "help", {"help"}, false, false);
   eventList(o, "posted", {"posted"}, false, false);
   eventList(o, "diagnostics", {"diag"}, true, false);
   o += "}\n";

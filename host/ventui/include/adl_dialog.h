@@ -130,6 +130,9 @@ class ADL_CDialog : public CDialog {
   void RedrawPanel();
   int HelpId() const { return m_helpId; }
   void SetHelpId(int id) { m_helpId = id; }
+  // The help button and F1: the topic of the help id when one is set, else MFC's (the dialog's
+  // m_nIDHelp or its template number).
+  void OnHelp() override;
   // The remembered-place rectangle that the bars share.
   void SetRectPtr(RECT* shared) { m_sharedRect = shared; }
   RECT* RectPtr() const { return m_sharedRect; }

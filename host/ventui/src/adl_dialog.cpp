@@ -150,6 +150,13 @@ LRESULT ADL_CDialog::WindowProc(UINT message, WPARAM wp, LPARAM lp) {
   return CDialog::WindowProc(message, wp, lp);
 }
 
+void ADL_CDialog::OnHelp() {
+  if (m_helpId)
+    WinHelp(static_cast<DWORD_PTR>(m_helpId), HELP_CONTEXT);
+  else
+    CDialog::OnHelp();
+}
+
 bool ADL_CDialog::OnCtlNotify(int, int, intptr_t) { return false; }
 bool ADL_CDialog::PreTranslateMessage(ADL_Msg*) { return false; }
 void ADL_CDialog::OnDialogChar(int) {}

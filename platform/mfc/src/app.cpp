@@ -62,6 +62,30 @@ std::vector<AppRecord> applications() { return apps().all; }
 void setHostApp(CWinApp* app) { apps().host = app; }
 }  // namespace hs
 
+namespace {
+HINSTANCE g_resourceModule = nullptr;
+const bool g_resourceReset = (hs::registerReset([] { g_resourceModule = nullptr; }), true);
+}  // namespace
+
+HINSTANCE AfxGetResourceHandle() { return g_resourceModule; }
+void AfxSetResourceHandle(HINSTANCE module) { g_resourceModule = module; }
+
+BOOL CBitmap::LoadBitmap(UINT id) {
+  SIZE size{0, 0};
+  if (m_loaded || !hs::findBitmapResource(g_resourceModule, static_cast<int>(id), &size)) return FALSE;
+  m_loaded = true;
+  m_id = id;
+  m_module = g_resourceModule;
+  m_size = size;
+  return TRUE;
+}
+
+BOOL CBitmap::DeleteObject() {
+  if (!m_loaded) return FALSE;
+  *this = CBitmap();
+  return TRUE;
+}
+
 CWinApp* AfxGetApp() {
   Apps& a = apps();
   if (a.host) return a.host;

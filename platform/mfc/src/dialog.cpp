@@ -116,6 +116,7 @@ IMPLEMENT_DYNAMIC(CDialog, CWnd)
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_COMMAND(IDOK, OnOK)
   ON_COMMAND(IDCANCEL, OnCancel)
+  ON_COMMAND(ID_HELP, OnHelp)
   {WM_INITDIALOG, 0, 0, 0, HS_MSG_THUNK(*pResult = self->OnInitDialog())},
 END_MESSAGE_MAP()
 
@@ -257,8 +258,15 @@ void CDialog::OnOK() {
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
+void CDialog::OnHelp() { WinHelp(m_nIDHelp ? m_nIDHelp : m_nIDTemplate, HELP_CONTEXT); }
+
 BOOL CDialog::PreTranslateMessage(MSG* msg) {
   if (CWnd::PreTranslateMessage(msg)) return TRUE;
+  if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1 && ::GetKeyState(VK_SHIFT) >= 0 &&
+      ::GetKeyState(VK_CONTROL) >= 0 && ::GetKeyState(VK_MENU) >= 0) {
+    ::SendMessageA(m_hWnd, WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+    return TRUE;
+  }
   bool key = msg->message >= WM_KEYDOWN && msg->message <= 0x0109;
   bool mouse = msg->message >= 0x0200 && msg->message <= 0x020E;
   if (!key && !mouse) return FALSE;

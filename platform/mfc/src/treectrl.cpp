@@ -18,17 +18,29 @@ HTREEITEM handle(const void* item) { return reinterpret_cast<HTREEITEM>(const_ca
 }  // namespace
 
 BOOL CImageList::Create(int cx, int cy, UINT, int, int) {
-  m_size = {cx, cy};
   m_images.clear();
-  return TRUE;
+  m_created = cx > 0 && cy > 0;
+  m_size = m_created ? SIZE{cx, cy} : SIZE{0, 0};
+  return m_created ? TRUE : FALSE;
 }
-int CImageList::Add(int bitmapId, COLORREF) {
-  m_images.push_back(bitmapId);
-  return static_cast<int>(m_images.size()) - 1;
+int CImageList::Add(CBitmap* bitmap, COLORREF mask) {
+  if (!m_created || !bitmap || !bitmap->IsLoaded()) return -1;
+  const int parts = static_cast<int>(bitmap->Size().cx / m_size.cx);
+  if (parts <= 0) return -1;
+  const int first = GetImageCount();
+  const std::string module = hs::resourceModuleName(bitmap->Module());
+  for (int i = 0; i < parts; ++i) m_images.push_back({module, bitmap->Id(), i, mask});
+  return first;
 }
 BOOL CImageList::DeleteImageList() {
+  if (!m_created) return FALSE;
   m_images.clear();
+  m_created = false;
+  m_size = {0, 0};
   return TRUE;
+}
+const CImageList::Image* CImageList::GetImage(int index) const {
+  return index >= 0 && index < GetImageCount() ? &m_images[static_cast<size_t>(index)] : nullptr;
 }
 
 CTreeCtrl::CTreeCtrl() = default;
@@ -196,6 +208,23 @@ HTREEITEM CTreeCtrl::FindItem(const std::string& textOrPath) const {
     if (path == textOrPath) return h;
   }
   return nullptr;
+}
+
+std::string CTreeCtrl::DescribeIcons() const {
+  auto image = [&](int index) -> std::string {
+    const CImageList::Image* i = m_images ? m_images->GetImage(index) : nullptr;
+    if (!i) return "-";
+    std::string t = i->module + "#" + std::to_string(i->bitmap);
+    if (i->part) t += "." + std::to_string(i->part);
+    return t;
+  };
+  std::string out;
+  for (HTREEITEM h : AllItems()) {
+    const Item* i = item(h);
+    if (!out.empty()) out += "; ";
+    out += i->text + " [" + image(i->image) + "|" + image(i->selectedImage) + "]";
+  }
+  return out;
 }
 
 LRESULT CTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

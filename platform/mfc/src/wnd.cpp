@@ -331,6 +331,16 @@ void CWnd::SetDlgItemInt(int id, UINT value, BOOL isSigned) { ::SetDlgItemInt(m_
 void CWnd::CheckDlgButton(int id, UINT check) { ::CheckDlgButton(m_hWnd, id, check); }
 UINT CWnd::IsDlgButtonChecked(int id) const { return ::IsDlgButtonChecked(m_hWnd, id); }
 void CWnd::CheckRadioButton(int firstId, int lastId, int checkId) { ::CheckRadioButton(m_hWnd, firstId, lastId, checkId); }
+
+void CWnd::WinHelp(DWORD_PTR data, UINT command) {
+  CWinApp* app = AfxGetApp();
+  hs::Event e;
+  e.kind = "help";
+  e.code = static_cast<int64_t>(data);
+  e.text = app && app->m_pszHelpFilePath ? app->m_pszHelpFilePath : "";
+  e.detail = command == HELP_CONTEXT ? "context" : command == HELP_FINDER ? "contents" : std::to_string(command);
+  hs::logEvent(std::move(e));
+}
 int CWnd::GetCheckedRadioButton(int firstId, int lastId) {
   for (int id = firstId; id <= lastId; ++id)
     if (::IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED) return id;

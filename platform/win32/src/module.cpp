@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 #include <set>
+#include <vector>
 #include <string>
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
@@ -29,7 +30,59 @@ std::string ownFolder() {
 }
 }  // namespace
 
+namespace {
+// The modules whose resources the stand-in knows, by their file names, and their bitmaps.
+struct ResourceModule {
+  std::string name;   // lower case
+  std::vector<std::pair<int, SIZE>> bitmaps;
+};
+std::vector<ResourceModule>& resourceModules() {
+  static std::vector<ResourceModule> m;
+  return m;
+}
+constexpr uintptr_t kResourceModuleBase = 0x7E000000;
+HMODULE moduleHandle(size_t index) { return reinterpret_cast<HMODULE>(kResourceModuleBase + (index + 1) * 0x10000); }
+const ResourceModule* moduleOf(HMODULE h) {
+  const uintptr_t v = reinterpret_cast<uintptr_t>(h);
+  if (v <= kResourceModuleBase || (v - kResourceModuleBase) % 0x10000) return nullptr;
+  const size_t i = (v - kResourceModuleBase) / 0x10000 - 1;
+  return i < resourceModules().size() ? &resourceModules()[i] : nullptr;
+}
+}  // namespace
+
 namespace hs {
+HMODULE registerBitmapResource(const std::string& moduleFile, int id, int cx, int cy) {
+  auto& all = resourceModules();
+  const std::string name = lower(moduleFile);
+  size_t i = 0;
+  while (i < all.size() && all[i].name != name) ++i;
+  if (i == all.size()) all.push_back({name, {}});
+  auto& list = all[i].bitmaps;
+  std::erase_if(list, [&](const auto& b) { return b.first == id; });
+  list.push_back({id, SIZE{cx, cy}});
+  return moduleHandle(i);
+}
+HMODULE resourceModuleHandle(const std::string& fileName) {
+  const std::string name = lower(fileName);
+  for (size_t i = 0; i < resourceModules().size(); ++i)
+    if (resourceModules()[i].name == name) return moduleHandle(i);
+  return nullptr;
+}
+std::string resourceModuleName(HMODULE module) {
+  const ResourceModule* m = moduleOf(module);
+  return m ? m->name : std::string();
+}
+bool findBitmapResource(HMODULE module, int id, SIZE* size) {
+  const ResourceModule* m = moduleOf(module);
+  if (!m) return false;
+  for (const auto& [bid, sz] : m->bitmaps)
+    if (bid == id) {
+      if (size) *size = sz;
+      return true;
+    }
+  return false;
+}
+
 void hideModule(const std::string& fileName, bool hide) {
   if (hide) hidden().insert(lower(fileName));
   else hidden().erase(lower(fileName));

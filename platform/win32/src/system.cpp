@@ -584,6 +584,7 @@ HMODULE GetModuleHandleA(LPCSTR name) {
   std::string n = name ? name : "";
   for (char& c : n) c = char(std::tolower(static_cast<unsigned char>(c)));
   if (n == "kernel32" || n == "kernel32.dll") return kernel32Handle();
+  if (HMODULE h = hs::resourceModuleHandle(n)) return h;
   SetLastError(ERROR_MOD_NOT_FOUND);
   return nullptr;
 }

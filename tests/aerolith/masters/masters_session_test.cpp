@@ -125,6 +125,19 @@ TEST_F(MastersSession, OpeningSelectsTheStraightPipeFolderAndCancelWritesNothing
   EXPECT_EQ(dialog->answer, "cancel");
 }
 
+TEST_F(MastersSession, TheTreeShowsFolderAndPagePictures) {
+  // the session checks every item's pictures, taken from ventlib's module
+  ASSERT_TRUE(run("tree_icons.session"));
+}
+
+TEST_F(MastersSession, HelpOpensTheTopicOfTheShownPageOrOfTheDialog) {
+  // the session itself checks the topics in order; the help writes nothing and asks nothing
+  const auto before = snapshot();
+  ASSERT_TRUE(run("help.session"));
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_TRUE(keyed().empty());
+}
+
 TEST_F(MastersSession, ARefusedLengthKeepsThePageAndIsNeverWritten) {
   const auto before = snapshot();
   ASSERT_TRUE(run("refused_length.session"));
@@ -379,6 +392,44 @@ TEST_F(JointSession, RefusedCellsKeepTheTable) {
   EXPECT_TRUE(keyed().empty());
   EXPECT_EQ(read(kmt("NEJTG_MS.KMT")),
             written({screwIn("tsgf", 15, 10), screwIn("TSGE", 15, 30000), screwIn("TSGE", 20, 0), screwIn("TSGE", 25, 15)}));
+}
+
+TEST_F(JointSession, HelpOfThePageAndOfTheAddDialog) {
+  // F1 in the grid opens the page's help, the add dialog's button the add dialog's; nothing is asked.
+  ASSERT_TRUE(onPage("dialog 4297 key 2184 f1\ndialog 4503 press 57670\ndialog 4503 cancel\ndialog 4297 press 2193\n",
+                     "dialog 4297 ok\n"));
+  std::vector<int64_t> topics;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "help") topics.push_back(e.code);
+  EXPECT_EQ(topics, (std::vector<int64_t>{4296, 4503}));
+  EXPECT_TRUE(keyed().empty());
+}
+
+TEST_F(JointSession, TheLastDiameterIsEditedAsAWholeNumberWithoutItsMark) {
+  // The last row shows "25～": while it is edited it is a whole number from 0 to 9999, so text
+  // or a number past 9999 is refused by the cell itself (no message) and the mark comes back;
+  // the other rows keep their own checks.
+  const auto unchanged = written({screwIn("TSGE", 15, 11), screwIn("TSGE", 20, 13), screwIn("TSGE", 25, 15),
+                                  screwIn("tsgf", 15, 10)});
+  struct Case {
+    const char* lines;
+    std::vector<uint32_t> messages;
+    std::string file;
+  } cases[] = {
+      {"dialog 4297 set 2184 \"4 1 abc\"\n", {}, unchanged},
+      {"dialog 4297 set 2184 \"4 1 10000\"\n", {}, unchanged},
+      {"dialog 4297 set 2184 \"4 1 abc\"\ndialog 4297 set 2184 \"4 1 30\"\n", {},
+       written({screwIn("tsgf", 15, 10), screwIn("TSGE", 15, 11), screwIn("TSGE", 20, 13), screwIn("TSGE", 30, 15)})},
+      {"dialog 4297 set 2184 \"4 1 0\"\nanswer ok\n", {0x500400EB}, unchanged},
+      {"dialog 4297 set 2184 \"3 1 abc\"\nanswer ok\n", {0x500400EB}, unchanged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    SetUp();
+    ASSERT_TRUE(onPage(c.lines, "dialog 4297 ok\n"));
+    EXPECT_EQ(keyed(), c.messages);
+    EXPECT_EQ(read(kmt("NEJTG_MS.KMT")), c.file);
+  }
 }
 
 TEST_F(JointSession, AddedRowsGoInDiameterOrderAndTheAddDialogRefusesBadValues) {

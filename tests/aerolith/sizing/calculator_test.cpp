@@ -33,6 +33,47 @@ TEST_F(Calculator, OpensOnceWithFiveTabsAndKeepsOnlyMoveAndClose) {
   EXPECT_EQ(hs::ownedWindows(bwndGetMainFrame()).size(), 1u);
 }
 
+TEST_F(Calculator, F1OpensTheHelpOfThePageShown) {
+  dmeas();
+  ASSERT_NE(sheet(), nullptr);
+  CWnd* tab = sheet()->GetTabControl();
+  ASSERT_NE(tab, nullptr);
+  auto topics = [] {
+    std::vector<int64_t> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "help") out.push_back(e.code);
+    return out;
+  };
+  auto templateOf = [](int index) {
+    return static_cast<int64_t>(dynamic_cast<ADL_CDialog*>(sheet()->GetPage(index))->TemplateId());
+  };
+  struct Case {
+    const char* what;
+    int page;                 // the tab shown
+    bool onTab;               // F1 on the tab control, else on the page
+    std::vector<UINT> held;
+    bool opens;
+  } cases[] = {
+      {"on the tabs, first page", 0, true, {}, true},
+      {"on the tabs, water page", 2, true, {}, true},
+      {"on the page itself", 1, false, {}, true},
+      {"Shift held", 2, true, {VK_SHIFT}, false},
+      {"Ctrl held", 2, true, {VK_CONTROL}, false},
+      {"Alt held", 1, false, {VK_MENU}, false},
+  };
+  for (const Case& c : cases) {
+    hs::clearEvents();
+    ASSERT_TRUE(activate(c.page)) << c.what;
+    HWND target = c.onTab ? tab->m_hWnd : sheet()->GetPage(c.page)->PageWnd();
+    hs::pressKeyChord(target, c.held, VK_F1);
+    EXPECT_EQ(topics(), c.opens ? std::vector<int64_t>{templateOf(c.page)} : std::vector<int64_t>{}) << c.what;
+  }
+  // F1 on the frame outside the sheet is not the page's help
+  hs::clearEvents();
+  hs::pressKey(frame()->m_hWnd, VK_F1);
+  EXPECT_TRUE(topics().empty());
+}
+
 TEST_F(Calculator, RectangularProposalMeetsTheLimitsAndIsTransferred) {
   dmeas();
   auto* p = page<ACD_CDMasKakuDuct>(0);

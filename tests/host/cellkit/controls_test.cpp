@@ -41,6 +41,9 @@ class TreeGridDialog : public CDialog {
   HTREEITEM top = nullptr, a = nullptr, b = nullptr, other = nullptr;
   std::vector<std::string> log;
   std::string refuse;   // the item whose selection is undone
+  bool logEditMode = false;
+  bool markedCell = false;   // cell (1, 3) shows "40～" and takes the edit-mode handling above;
+                             // cell (2, 2) holds 7
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override {
@@ -60,6 +63,10 @@ class TreeGridDialog : public CDialog {
     grid.SetText(1, 1, "呼径");
     grid.SetLock(1, 2, true);
     grid.SetCellType(2, 2, CSS_CellType::Integer, 0, 100);
+    if (markedCell) {
+      grid.SetText(1, 3, "40～");
+      grid.SetText(2, 2, "7");
+    }
     return TRUE;
   }
   BOOL OnNotify(WPARAM w, LPARAM l, LRESULT* r) override {
@@ -71,6 +78,25 @@ class TreeGridDialog : public CDialog {
       if (nm->code == TVN_SELCHANGED) {
         log.push_back("show " + to);
         if (to == refuse && tv->itemOld.hItem) tree.SelectItem(tv->itemOld.hItem);
+      }
+      return TRUE;
+    }
+    if (nm->idFrom == kGrid && nm->code == CSS_EVENT_EDITMODE) {
+      auto* c = reinterpret_cast<tagCSS_NOTIFY*>(l);
+      if (logEditMode)
+        log.push_back("edit " + std::to_string(c->row) + "," + std::to_string(c->col) + " mode " + std::to_string(c->mode) +
+                      " changed " + std::to_string(c->changed));
+      // A cell showing "40～" edits as a whole number; left unchanged it shows its mark again.
+      if (markedCell && c->col == 1 && c->row == 3) {
+        std::string t = grid.GetText(1, 3);
+        const std::string mark = "～";
+        if (c->mode == 1 && t.size() >= mark.size() && t.compare(t.size() - mark.size(), mark.size(), mark) == 0) {
+          grid.SetText(1, 3, t.substr(0, t.size() - mark.size()));
+          grid.SetCellType(1, 3, CSS_CellType::Integer, 0, 9999);
+        } else if (c->mode == 0 && !c->changed) {
+          grid.SetText(1, 3, t + "～");
+          grid.SetCellType(1, 3, CSS_CellType::Text);
+        }
       }
       return TRUE;
     }
@@ -153,6 +179,42 @@ TEST_F(Controls, GridCellsTakeEditsWhereTheGridAllows) {
   dlg.grid.SetMaxRows(2);
   EXPECT_EQ(dlg.grid.GetText(2, 3), "");
   EXPECT_EQ(dlg.grid.GetText(2, 2), "55");
+}
+
+TEST_F(Controls, AnEditGoesIntoEditModeAndOutWithOrWithoutAChange) {
+  struct Case {
+    const char* what;
+    const char* value;
+    std::vector<std::string> log;
+    std::string after;   // the text of the cell edited
+    int col;
+  } cases[] = {
+      {"a changed text", "2 2 55", {"edit 2,2 mode 1 changed 0", "edit 2,2 mode 0 changed 1", "cell 2,2=55"}, "55", 2},
+      {"the same text", "2 2 7", {"edit 2,2 mode 1 changed 0", "edit 2,2 mode 0 changed 0", "cell 2,2=7"}, "7", 2},
+      {"refused by the cell's range", "2 2 101", {"edit 2,2 mode 1 changed 0", "edit 2,2 mode 0 changed 0"}, "7", 2},
+      {"a locked cell never goes into edit mode", "2 1 1", {}, "", 1},
+      {"the mark is taken off while editing: a number", "3 1 50",
+       {"edit 3,1 mode 1 changed 0", "edit 3,1 mode 0 changed 1", "cell 3,1=50"}, "50", 1},
+      {"the number shown again: the mark comes back", "3 1 40",
+       {"edit 3,1 mode 1 changed 0", "edit 3,1 mode 0 changed 0", "cell 3,1=40～"}, "40～", 1},
+      {"text in the whole-number cell is refused and the mark comes back", "3 1 abc",
+       {"edit 3,1 mode 1 changed 0", "edit 3,1 mode 0 changed 0"}, "40～", 1},
+      {"past the cell's range", "3 1 10000", {"edit 3,1 mode 1 changed 0", "edit 3,1 mode 0 changed 0"}, "40～", 1},
+  };
+  for (const Case& c : cases) {
+    hs::clearEvents();
+    session.actions.clear();
+    session.next = 0;
+    set(kGrid, c.value);
+    session.actions.push_back({hs::DialogAction::Ok, 0, {}});
+    TreeGridDialog dlg;
+    dlg.logEditMode = true;
+    dlg.markedCell = true;
+    std::string row = std::string(c.value).substr(0, 1);
+    dlg.DoModal();
+    EXPECT_EQ(dlg.log, c.log) << c.what;
+    EXPECT_EQ(dlg.grid.GetText(c.col, std::stoi(row)), c.after) << c.what;
+  }
 }
 
 }  // namespace

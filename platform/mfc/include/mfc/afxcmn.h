@@ -19,6 +19,8 @@
 
 #define WC_TREEVIEWA "SysTreeView32"
 
+struct _IMAGELIST;
+typedef _IMAGELIST* HIMAGELIST;
 struct _TREEITEM;
 typedef _TREEITEM* HTREEITEM;
 #define TVI_ROOT (reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x10000)))
@@ -56,19 +58,32 @@ struct NMTREEVIEWA {
 typedef NMTREEVIEWA NMTREEVIEW;
 typedef NMTREEVIEWA* LPNMTREEVIEW;
 
-// An image list: the images are not drawn here, only counted.
+// An image list: images of one size, cut from bitmaps. The images are not drawn here: each keeps
+// what it shows (the bitmap's module and id, its place in the bitmap's strip, the mask colour).
 class HS_MFC_API CImageList {
  public:
+  struct Image {
+    std::string module;   // the bitmap's module file, lower case
+    UINT bitmap = 0;
+    int part = 0;         // the image's place in the bitmap, counted from its left
+    COLORREF mask = 0;
+  };
+  // FALSE for an image size that is not positive.
   BOOL Create(int cx, int cy, UINT flags, int initial, int grow);
-  // Adds a bitmap of the named resource with a mask colour; the index of the image.
-  int Add(int bitmapId, COLORREF mask);
+  // Cuts the bitmap into images as wide as the list's (a bitmap narrower than one image gives
+  // none); the index of the first image added, -1 when none was (no list, no bitmap).
+  int Add(CBitmap* bitmap, COLORREF mask);
   int GetImageCount() const { return static_cast<int>(m_images.size()); }
   BOOL DeleteImageList();
   SIZE ImageSize() const { return m_size; }
+  // The image at an index; null outside the list.
+  const Image* GetImage(int index) const;
+  HIMAGELIST GetSafeHandle() const { return m_created ? reinterpret_cast<HIMAGELIST>(const_cast<CImageList*>(this)) : nullptr; }
 
  private:
+  bool m_created = false;
   SIZE m_size{0, 0};
-  std::vector<int> m_images;
+  std::vector<Image> m_images;
 };
 #define ILC_MASK 0x0001
 #define ILC_COLOR 0x0000
@@ -103,6 +118,10 @@ class HS_MFC_API CTreeCtrl : public CWnd {
   CImageList* GetImageList(int which) const;
   // The item with this text, or with this path of texts separated by "/"; null when none.
   HTREEITEM FindItem(const std::string& textOrPath) const;
+  // What the items show, in tree order: "text [image|selected image]" for each, separated by
+  // "; ", where an image is "module#bitmap" ("module#bitmap.part" past a bitmap's first image)
+  // and "-" when the normal image list has no image at the item's index (or there is no list).
+  std::string DescribeIcons() const;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -127,6 +127,11 @@ struct AFX_CMDHANDLERINFO;
 #define ON_WM_HSCROLL() \
   {WM_HSCROLL, 0, 0, 0, HS_MSG_THUNK(self->OnHScroll(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<CScrollBar*>(CWnd::FromHandle((HWND)lParam))))},
 
+// The help command (the "Help" buttons and F1 of the dialogs) and the WinHelp commands.
+#define ID_HELP 0xE146
+#define HELP_CONTEXT 0x0001
+#define HELP_FINDER 0x000B
+
 class HS_MFC_API CCmdTarget : public CObject {
  public:
   // Looks the command or notification up in the message maps, this class's first.
@@ -198,6 +203,10 @@ class HS_MFC_API CWnd : public CCmdTarget {
   void CheckDlgButton(int id, UINT check);
   UINT IsDlgButtonChecked(int id) const;
   void CheckRadioButton(int firstId, int lastId, int checkId);
+  // Opens the application's help at a topic. The stand-in has no help viewer: every topic the
+  // program opens is recorded in the event log ("help", the topic, the help file, the command),
+  // so a session sees which topic a user would have been shown.
+  virtual void WinHelp(DWORD_PTR data, UINT command = HELP_CONTEXT);
   int GetCheckedRadioButton(int firstId, int lastId);
   BOOL EnableWindow(BOOL enable = TRUE);
   BOOL IsWindowEnabled() const;
@@ -412,6 +421,9 @@ class HS_MFC_API CDialog : public CWnd {
   void EndDialog(int result);
   virtual void OnOK();
   virtual void OnCancel();
+  // The help command: opens the topic of the dialog's help id (m_nIDHelp, else its template
+  // number). F1 pressed in the dialog with none of Shift, Ctrl and Alt held gives the command.
+  virtual void OnHelp();
   BOOL PreTranslateMessage(MSG* msg) override;
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
@@ -502,12 +514,37 @@ class HS_MFC_API CWinApp : public CCmdTarget {
   virtual int ExitInstance();
   LPCTSTR m_pszAppName = nullptr;
   LPCTSTR m_pszExeName = nullptr;
+  LPCTSTR m_pszHelpFilePath = nullptr;   // the help file WinHelp opens (none: the host's own)
   HINSTANCE m_hInstance = nullptr;
   CWnd* m_pMainWnd = nullptr;
 
  private:
   std::string m_appName;
   DECLARE_MESSAGE_MAP()
+};
+
+// The module whose resources the loads take (a bitmap's LoadBitmap): null, the start value, is
+// the host application, which carries none of the libraries' bitmaps.
+HS_MFC_API HINSTANCE AfxGetResourceHandle();
+HS_MFC_API void AfxSetResourceHandle(HINSTANCE module);
+
+// A bitmap loaded from the resources of the current resource module. The stand-in keeps what a
+// bitmap is (its module, id and size), not its pixels.
+class HS_MFC_API CBitmap {
+ public:
+  // FALSE when the current resource module has no bitmap of this id (or one is loaded already).
+  BOOL LoadBitmap(UINT id);
+  BOOL DeleteObject();
+  bool IsLoaded() const { return m_loaded; }
+  UINT Id() const { return m_id; }
+  HINSTANCE Module() const { return m_module; }
+  SIZE Size() const { return m_size; }
+
+ private:
+  bool m_loaded = false;
+  UINT m_id = 0;
+  HINSTANCE m_module = nullptr;
+  SIZE m_size{0, 0};
 };
 
 // The host's application object (the first one built when the host set none).

@@ -191,4 +191,13 @@ void clearEvents();
 void registerReset(void (*fn)());
 void resetAll();
 
+// ---- resources of modules -------------------------------------------------------------------
+// The bitmaps a module of the host carries in its resources (each a strip of images of its own
+// width and height), registered by the library that owns them; GetModuleHandleA answers a handle
+// for every module that has registered one. Registering an id again replaces its size.
+HMODULE registerBitmapResource(const std::string& moduleFile, int id, int cx, int cy);
+HMODULE resourceModuleHandle(const std::string& fileName);
+std::string resourceModuleName(HMODULE module);   // lower case; empty for an unknown handle
+bool findBitmapResource(HMODULE module, int id, SIZE* size);
+
 }  // namespace hs
