@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "AIF_SubLog.h"
+#include "zsdb_subsetlog.h"
+
 #include "syskit.h"
 #include "ventui.h"
 
@@ -24,6 +27,7 @@ HS_DIALOG_TEMPLATE({AIF_SUBSET_SEL_TEMPLATE,
                      {CIF_IDC_FIND, WC_BUTTONA, "検索", BS_PUSHBUTTON},
                      {501, WC_BUTTONA, "表示設定", BS_PUSHBUTTON},
                      {502, WC_BUTTONA, "リスト表示", BS_PUSHBUTTON},
+                     {IDC_AIF_LOG_BUTTON, WC_BUTTONA, "取込みログ", BS_PUSHBUTTON},
                      {IDOK, WC_BUTTONA, "OK", BS_DEFPUSHBUTTON},
                      {IDCANCEL, WC_BUTTONA, "ｷｬﾝｾﾙ", BS_PUSHBUTTON},
                      {57670, WC_BUTTONA, "ﾍﾙﾌﾟ(&H)", BS_PUSHBUTTON}}});
@@ -51,6 +55,7 @@ ON_COMMAND(AIF_CMD_FREE, OnCommandFree)
 ON_COMMAND(AIF_CMD_STAMP, OnCommandStamp)
 ON_COMMAND(AIF_CMD_AREA, OnCommandArea)
 ON_BN_CLICKED(CIF_IDC_FIND, OnButtonFind)
+ON_BN_CLICKED(IDC_AIF_LOG_BUTTON, OnButtonLog)
 ON_CBN_SELCHANGE(CIF_IDC_LIBRARY, OnSelchangeComboSubsetSel2)
 END_MESSAGE_MAP()
 
@@ -90,9 +95,22 @@ int AIF_Subset_Sel::DeleteSubset(CString*) {
   return r;
 }
 
-// The import log of the library: the stand-in library keeps none, so the log button has
-// nothing to enable.
-void AIF_Subset_Sel::SetLogButton() {}
+// The log button is enabled while the current library's import log has rows.
+void AIF_Subset_Sel::SetLogButton() {
+  ZSDB_CSubsetLogTable table(nullptr);
+  table.FileNameSet(m_strSubsetDB);
+  const bool rows = table.Open() && !table.IsEmpty();
+  table.Close();
+  if (CWnd* button = GetDlgItem(IDC_AIF_LOG_BUTTON)) button->EnableWindow(rows ? TRUE : FALSE);
+}
+
+void AIF_Subset_Sel::DispLog() {
+  AIF_CSubsetLogDlg dlg;
+  dlg.m_strPath = m_strSubsetDB;
+  dlg.DoModal();
+}
+
+void AIF_Subset_Sel::OnButtonLog() { DispLog(); }
 
 void AIF_Subset_Sel::OnCommandFree() {
   m_nMenuHaiti = 0;

@@ -13,6 +13,7 @@ enum : int {
   IDC_AIF_METHOD = 3171,
   IDC_AIF_METHOD_LABEL = 3172,
   IDC_AIF_LIBRARY_LABEL = 3179,
+  IDC_AIF_LOG_BUTTON = 2004,
   AIF_CMD_FREE = 1024,
   AIF_CMD_STAMP = 1025,
   AIF_CMD_AREA = 1026,
@@ -47,6 +48,8 @@ class __attribute__((visibility("default"))) AIF_Subset_Sel : public CIF_Subset_
   int QuerySubCallCode(const char* desk, const CIF_SUBSETKANRIINFO& lib, const char* text, int first);
   int QuerySubCompName(const char* desk, const CIF_SUBSETKANRIINFO& lib, const char* text, int first);
   void SetLogButton();
+  void DispLog() override;
+  void OnButtonLog();
   void OnButtonFind();
   void OnSelchangeComboSubsetSel2();
   std::string GetLogDetail() const override;

@@ -25,6 +25,7 @@
 #include "parts_library.h"
 #include "zflcode.h"
 #include "zmfmaster.h"
+#include "zsdb_subsetlog.h"
 
 namespace {
 
@@ -360,7 +361,29 @@ bool writeCodeTables() {
   return ExportCodeTableText() == ACD_MSG_CODETEXT_DONE || fail("the code tables were not written out");
 }
 
+// The import log of the example library: two parts, one whose content holds a comma.
+std::vector<ZSDB_SubsetLogRec> exampleImportLog() {
+  ZSDB_SubsetLogRec fan;
+  fan.m_strPartCode = "FAN-01";
+  fan.m_strDispCode = "FAN-01";
+  fan.m_strName = "送風機ボックス";
+  fan.m_strDai = "A";
+  fan.m_strChu = "1";
+  fan.m_strSho = "1";
+  fan.m_strContent = "部品登録";
+  fan.m_dtImport = ZSDB_DateTime::FromParts(2024, 3, 1, 9, 5, 7);
+  ZSDB_SubsetLogRec ahu = fan;
+  ahu.m_strPartCode = "AHU-01";
+  ahu.m_strDispCode = "AHU-01";
+  ahu.m_strName = "空調機";
+  ahu.m_strSho = "2";
+  ahu.m_strContent = "メーカーデータ取込み,更新";
+  ahu.m_dtImport = ZSDB_DateTime::FromParts(2024, 12, 31, 23, 59, 59);
+  return {fan, ahu};
+}
+
 }  // namespace
+
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -414,6 +437,10 @@ int main(int argc, char** argv) {
                                     {"FAN-01", 500, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300},
                                     {"AHU-01", 1500, 200, 900, 1, 0, 0, 2, "DDCT", 500, 300},
                                     {"AHU-01", 1500, 600, 900, 1, 0, 0, 2, "DDCT", 500, 300}});
+    // Its import log: the fan box and the air-handling unit as they were taken in.
+    for (const ZSDB_SubsetLogRec& rec : exampleImportLog())
+      if (!ZSDB_CSubsetLogTable::AppendRec((lib + "ASS0000001.MDB").c_str(), rec))
+        throw std::runtime_error("the import log cannot be written");
   } catch (const std::exception& e) {
     std::cerr << "make_example_data: cannot write the parts library below " << lib << ": " << e.what() << "\n";
     return 1;

@@ -1,0 +1,48 @@
+// framekit's list control of report view: a list whose rows have a cell per column. Headless,
+// it is a list box of the dialog's template whose lines show the cells of each row joined by
+// tabs; the cells, the column titles and their widths are kept here as the callers set them.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "mfc/afxstr.h"
+#include "mfc/afxwin.h"
+
+class BDL_CListCtrl : public CListBox {
+ public:
+  // Prepares the control for rows (full-row selection, grid lines); clears rows and columns.
+  void InitNewCtrl();
+  // Shows the sort mark on the first column's header (the list is not sorted by it).
+  void InitSortMark() { m_sortColumn = m_columns.empty() ? -1 : 0; }
+  int GetSortColumn() const { return m_sortColumn; }
+
+ protected:
+  struct Column {
+    std::string title;
+    int width = 0;
+    int format = 0;
+  };
+  std::vector<Column> m_columns;
+  std::vector<std::vector<std::string>> m_rows;
+  int m_sortColumn = -1;
+};
+
+class BIF_CListCtrl : public BDL_CListCtrl {
+ public:
+  // Appends a column; its index.
+  int AddColumn(const char* title, int width, int format);
+  int GetColumnCount() const { return static_cast<int>(m_columns.size()); }
+  CString GetColumnTitle(int column) const;
+  int GetColumnWidth(int column) const;
+  // Inserts a row at `item` (at the end when past it) with `text` in column 0; its index, -1
+  // when the control has no window.
+  int InsertItem(int item, const char* text);
+  // Sets one cell; FALSE for a row or column that does not exist.
+  BOOL SetItemText(int item, int column, const char* text);
+  CString GetItemText(int item, int column) const;
+  int GetItemCount() const { return static_cast<int>(m_rows.size()); }
+  void DeleteAllItems();
+
+ private:
+  void showRow(int item);
+};

@@ -1,0 +1,63 @@
+#include "bdl_listctrl.h"
+
+void BDL_CListCtrl::InitNewCtrl() {
+  m_columns.clear();
+  m_rows.clear();
+  m_sortColumn = -1;
+  if (m_hWnd) ResetContent();
+}
+
+int BIF_CListCtrl::AddColumn(const char* title, int width, int format) {
+  m_columns.push_back({title ? title : "", width, format});
+  for (auto& row : m_rows) row.resize(m_columns.size());
+  return GetColumnCount() - 1;
+}
+
+CString BIF_CListCtrl::GetColumnTitle(int column) const {
+  if (column < 0 || column >= GetColumnCount()) return CString();
+  return CString(m_columns[column].title.c_str());
+}
+
+int BIF_CListCtrl::GetColumnWidth(int column) const {
+  if (column < 0 || column >= GetColumnCount()) return 0;
+  return m_columns[column].width;
+}
+
+int BIF_CListCtrl::InsertItem(int item, const char* text) {
+  if (!m_hWnd) return -1;
+  if (item < 0 || item > GetItemCount()) item = GetItemCount();
+  std::vector<std::string> row(m_columns.empty() ? 1 : m_columns.size());
+  row[0] = text ? text : "";
+  m_rows.insert(m_rows.begin() + item, std::move(row));
+  InsertString(item, "");
+  showRow(item);
+  return item;
+}
+
+BOOL BIF_CListCtrl::SetItemText(int item, int column, const char* text) {
+  if (item < 0 || item >= GetItemCount() || column < 0 || column >= static_cast<int>(m_rows[item].size()))
+    return FALSE;
+  m_rows[item][column] = text ? text : "";
+  showRow(item);
+  return TRUE;
+}
+
+CString BIF_CListCtrl::GetItemText(int item, int column) const {
+  if (item < 0 || item >= GetItemCount() || column < 0 || column >= static_cast<int>(m_rows[item].size()))
+    return CString();
+  return CString(m_rows[item][column].c_str());
+}
+
+void BIF_CListCtrl::DeleteAllItems() {
+  m_rows.clear();
+  if (m_hWnd) ResetContent();
+}
+
+void BIF_CListCtrl::showRow(int item) {
+  std::string line;
+  for (size_t c = 0; c < m_rows[item].size(); ++c) line += (c ? "\t" : "") + m_rows[item][c];
+  const int sel = GetCurSel();
+  DeleteString(item);
+  InsertString(item, line.c_str());
+  if (sel == item) SetCurSel(item);
+}

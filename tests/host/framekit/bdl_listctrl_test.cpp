@@ -1,0 +1,64 @@
+// framekit's report-view list: rows with a cell per column, shown as the list box's lines.
+#include <gtest/gtest.h>
+
+#include "bdl_listctrl.h"
+#include "host_test.h"
+#include "mfc/afx.h"
+
+namespace {
+
+class ListCtrl : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_TRUE(host.Create(WC_DIALOGA, "dlg", WS_POPUP, CRect(0, 0, 400, 300), nullptr, 0));
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_NOTIFY, CRect(0, 0, 300, 200), &host, 3510));
+    list.InitNewCtrl();
+  }
+  void TearDown() override {
+    host.DestroyWindow();
+    HostTest::TearDown();
+  }
+  CString line(int i) const {
+    CString s;
+    list.GetText(i, s);
+    return s;
+  }
+  CWnd host;
+  BIF_CListCtrl list;
+};
+
+TEST_F(ListCtrl, RowsKeepTheirCellsAndShowThemJoined) {
+  EXPECT_EQ(list.AddColumn("code", 45, 0), 0);
+  EXPECT_EQ(list.AddColumn("name", 150, 0), 1);
+  EXPECT_EQ(list.AddColumn("note", 90, 0), 2);
+  list.InitSortMark();
+  EXPECT_EQ(list.GetSortColumn(), 0);
+  EXPECT_EQ(list.GetColumnWidth(1), 150);
+  EXPECT_EQ(list.InsertItem(0, "B"), 0);
+  EXPECT_EQ(list.InsertItem(0, "A"), 0);    // before the first row
+  EXPECT_EQ(list.InsertItem(99, "C"), 2);   // past the end: appended
+  EXPECT_TRUE(list.SetItemText(1, 2, "x,y"));
+  EXPECT_FALSE(list.SetItemText(3, 0, "no such row"));
+  EXPECT_FALSE(list.SetItemText(0, 3, "no such column"));
+  ASSERT_EQ(list.GetItemCount(), 3);
+  EXPECT_EQ(list.GetCount(), 3);
+  EXPECT_EQ(list.GetItemText(1, 0).str(), "B");
+  EXPECT_EQ(list.GetItemText(1, 2).str(), "x,y");
+  EXPECT_EQ(list.GetItemText(2, 1).str(), "");
+  EXPECT_EQ(line(1).str(), "B\t\tx,y");
+  EXPECT_EQ(line(0).str(), "A\t\t");
+  list.DeleteAllItems();
+  EXPECT_EQ(list.GetItemCount(), 0);
+  EXPECT_EQ(list.GetCount(), 0);
+  EXPECT_EQ(list.GetColumnCount(), 3);
+}
+
+TEST_F(ListCtrl, WithoutAWindowNothingIsInserted) {
+  BIF_CListCtrl loose;
+  loose.AddColumn("code", 10, 0);
+  EXPECT_EQ(loose.InsertItem(0, "A"), -1);
+  EXPECT_EQ(loose.GetItemCount(), 0);
+}
+
+}  // namespace
