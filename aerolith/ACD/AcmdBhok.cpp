@@ -2,6 +2,7 @@
 // key turns it by 45 or 90 degrees about its axis (by the kind of member), each pattern key turns
 // it end for end, and a point confirms: the member then takes the turned points and is made
 // again. Escape leaves the member as it was.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -48,7 +49,7 @@ bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 
 std::vector<tagRPT3> formOf(B_FigNode* n) {
   B_CFormVctPt form;
-  if (bobjGetForm(n, &form) != 0 && form.GetNum() == 0) return {};
+  if (bobjGetForm(n, &form) != 1) return {};
   return form.Points();
 }
 
@@ -110,8 +111,10 @@ int16_t codePattern(B_FigNode* n) {
   std::memcpy(code, common.data(), std::min<size_t>(common.size(), 10));
   Z_CBziSrch srch;
   if (!srch.GetBziSrchData(code)) return 0;
-  // The part tables carry no part types; a funnel is known by its code.
-  if (std::strncmp(code, "ZFUNULFM", 8) == 0) return ACMD_BHOKO_TYPE25;
+  for (int i = 9; i >= 0 && code[i] == ' '; --i) code[i] = 0;
+  // The part tables hold no part types: of the parts turned by their type, only the one known by
+  // its code is found.
+  if (std::strcmp(code, "ZFUNULFM") == 0) return ACMD_BHOKO_TYPE25;
   return 0;
 }
 
