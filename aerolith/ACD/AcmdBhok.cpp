@@ -1,0 +1,248 @@
+// "bhoko", step 501: turns a member about its own axis. The user picks the member, each choice
+// key turns it by 45 or 90 degrees about its axis (by the kind of member), each pattern key turns
+// it end for end, and a point confirms: the member then takes the turned points and is made
+// again. Escape leaves the member as it was.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACMDSRCH.h"
+#include "AcmdBhok.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "AcmdSelCond.h"
+#include "bziattr.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "partindex.h"
+#include "stepkit.h"
+#include "zfg_sizechg.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdBhok");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr uint32_t kTurnKey = 0x80000;
+constexpr uint32_t kReverseKey = 0x40000;
+constexpr uint32_t kMsgRemake = 0x52780;   // the member made again with its attributes
+
+// The step's work state: the picked member, the points of its turned copy and the points the
+// confirmation writes back.
+struct Work {
+  B_FigNode* member = nullptr;
+  int16_t zid = 0;
+  int16_t pattern = 0;
+  bool sizeSwap = false;
+  std::vector<tagRPT3> preview;
+  tagACMD_BHokoKept kept{};
+};
+Work s_w;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+std::vector<tagRPT3> formOf(B_FigNode* n) {
+  B_CFormVctPt form;
+  if (bobjGetForm(n, &form) != 1) return {};
+  return form.Points();
+}
+
+// The entries of an attribute group of the member, as raw bytes; empty when it has none.
+std::vector<uint8_t> group(B_FigNode* n, int16_t code, int32_t* count) {
+  ZFG_BziAttrQuery q;
+  q.code = code;
+  std::vector<uint8_t> out;
+  *count = 0;
+  if (bobjSend(n, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0 && q.data) {
+    out.assign(static_cast<uint8_t*>(q.data), static_cast<uint8_t*>(q.data) + q.dataBytes);
+    *count = q.count;
+  }
+  zfigBziAttrQueryFree(&q);
+  return out;
+}
+
+int16_t word(const std::vector<uint8_t>& b, size_t entry, size_t entryBytes, size_t w) {
+  int16_t v = 0;
+  const size_t at = entry * entryBytes + w * 2;
+  if (at + 2 <= b.size()) std::memcpy(&v, b.data() + at, 2);
+  return v;
+}
+
+// The pattern of a pipe-family member from its ends; 0 when it cannot be turned.
+int16_t pipePattern(B_FigNode* n, const std::vector<tagRPT3>& p) {
+  int32_t ends = 0;
+  const std::vector<uint8_t> list = group(n, BZA_PIPE_ENDS, &ends);
+  if (ends == 0 || list.size() < static_cast<size_t>(ends) * sizeof(ZBA_PipeEnd)) return 0;
+  int16_t pattern = 0;
+  if (ends == 2) {
+    if (p.size() < 4) return 0;
+    pattern = ACMD_BHOKO_TWO_PORT;
+  } else if (ends == 3) {
+    if (p.size() < 5) return 0;
+    int32_t joints = 0;
+    const std::vector<uint8_t> conn = group(n, BZA_CONNECT, &joints);
+    for (int32_t i = 0; i < joints; ++i)
+      if (word(conn, i, sizeof(ZBA_ConnEntry), 4) == 3) return 0;
+    pattern = ACMD_BHOKO_THREE_PORT;
+  } else {
+    return 0;
+  }
+  // The centre must lie on the line between the first two ends.
+  const int16_t a = word(list, 0, sizeof(ZBA_PipeEnd), 0), b = word(list, 1, sizeof(ZBA_PipeEnd), 0);
+  if (a < 0 || b < 0 || static_cast<size_t>(a) >= p.size() || static_cast<size_t>(b) >= p.size()) return 0;
+  tagRVCT3 line;
+  line.Set(p[a], p[b]);
+  if (lfig3dLengPtPt(&p[a], &p[b]) < 1e-9 || lfig3dLengPtLine(&p[0], &line) > 0.01) return 0;
+  return pattern;
+}
+
+// The pattern of another member from its part code; 0 when it cannot be turned.
+int16_t codePattern(B_FigNode* n) {
+  int32_t count = 0;
+  const std::vector<uint8_t> common = group(n, BZA_COMMON, &count);
+  if (common.empty()) return 0;
+  char code[16] = {0};
+  std::memcpy(code, common.data(), std::min<size_t>(common.size(), 10));
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(code)) return 0;
+  for (int i = 9; i >= 0 && code[i] == ' '; --i) code[i] = 0;
+  // The part tables hold no part types: of the parts turned by their type, only the one known by
+  // its code is found.
+  if (std::strcmp(code, "ZFUNULFM") == 0) return ACMD_BHOKO_TYPE25;
+  return 0;
+}
+
+void clearWork() { s_w = Work{}; }
+
+// Drops the turned copy and leaves the member as it was.
+void reset() {
+  if (s_w.member && alive(s_w.member) && bclbZidExistChk(s_w.zid)) bdspVivid(s_w.member, 0x40000, 0);
+  clearWork();
+}
+
+}  // namespace
+
+int acmdBHokoPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  B_FigNode* n = it.node;
+  if (!bclbZidExistChk(it.zid) || !alive(n) || bobjSend(n, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return kRefuse;
+  const std::vector<tagRPT3> p = formOf(n);
+  const int16_t pattern = bobjSend(n, ZFG_MSG_IS_PIPE, nullptr) != 0 ? pipePattern(n, p) : codePattern(n);
+  tagACMD_BHokoKept kept;
+  if (pattern == 0 || !acmdBHokoKeep(pattern, p, &kept)) return kRefuse;
+  reset();
+  s_w.member = n;
+  s_w.zid = it.zid;
+  s_w.pattern = pattern;
+  s_w.preview = p;
+  s_w.kept = kept;
+  bdspVivid(n, 0x40004, 0);
+  return 0;
+}
+
+int acmdBHokoReset(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  reset();
+  return 0;
+}
+
+namespace {
+
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_work[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_bhoko, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  s_prompts[0] = {1, 4, 0, 0, 0, 0x441e, 0};
+  s_prompts[1] = {1, 0, 0, 0, 0, 0x441f, 0};
+  s_picks[0] = {1, 0, 0, 1, &acmdBHokoReset, 0, 0};
+  s_picks[1] = {1, 0, 0, 1, nullptr, 0xff0500, 0};
+  s_inputs[0].head[1] = 1;
+  s_inputs[0].mode = 0x100;
+  s_inputs[1].head[1] = 1;
+  s_inputs[1].mode = 0x100;
+  s_sel[0] = {1, &acmdSelCondMember, &acmdBHokoPickMember, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+// The turned points written into the member, which is made again.
+void confirm() {
+  if (!alive(s_w.member)) {
+    clearWork();
+    return;
+  }
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    std::vector<tagRPT3> p = formOf(s_w.member);
+    if (acmdBHokoWriteBack(s_w.pattern, s_w.kept, &p)) {
+      B_CFormVctPt form;
+      for (const tagRPT3& q : p) form.Add(q);
+      tagZFG_BziChgRec shape{};
+      shape.fig = s_w.member;
+      shape.mode = 3;
+      shape.form = &form;
+      bobjSend(s_w.member, FIT_MSG_NEW_FORM, &shape);
+      bobjSend(s_w.member, kMsgRemake, nullptr);
+    }
+  }
+  reset();
+}
+
+}  // namespace
+
+int acmdBHokoStep501(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      clearWork();
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT: {
+      const uint32_t ev = BGB_sParmData.eventWord;
+      if (ev & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      if (rec->inputGiven >= 2) break;
+      if (rec->inputGiven == 0 || !s_w.member) return end(ACMD_ANS_TAKEN);
+      if (ev & kTurnKey) {
+        acmdBHokoTurn(s_w.pattern, &s_w.preview, &s_w.kept, s_w.sizeSwap, 0, 0);
+        return end(kRefuse);
+      }
+      if (ev & kReverseKey) {
+        acmdBHokoReverse(s_w.pattern, &s_w.preview, &s_w.kept);
+        return end(kRefuse);
+      }
+      return end(ACMD_ANS_TAKEN);
+    }
+    case BCD_PHASE_EXEC: break;
+    case BCD_PHASE_END:
+      reset();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      if (alive(s_w.member)) bdspVivid(s_w.member, 0x40000, 0);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (alive(s_w.member)) bdspVivid(s_w.member, 0x40004, 0);
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+  confirm();
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  return end(ACMD_ANS_EXEC);
+}
+
+ACMD_STEP(bhoko, 501, acmdBHokoStep501);
+ACMD_STEP_SOURCE(bhoko);
