@@ -663,8 +663,9 @@ int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigN
     bool done = false;
     for (B_FigNode* c : hs::fig::queryPoint(zum, ports[i].pos, kJoinTolerance)) {
       if (done) break;
-      // Members join members; a refrigerant pipe also joins the refrigerant port of a unit.
-      const bool unitPort = !equipment && cls == 4 && c->data && (bfigHandleID(c) == 0x50120 || bfigHandleID(c) == 0x60120);
+      // Members join members and the free ports of units (a duct to a unit's duct port, a pipe
+      // to its pipe port): the joint family, the size and the facing decide below.
+      const bool unitPort = !equipment && c->data && (bfigHandleID(c) == 0x50120 || bfigHandleID(c) == 0x60120);
       if (c == node || !bfigIsAlive(c) || (!partOf(c) && !unitPort)) continue;
       if (members && std::find(members->begin(), members->end(), c) == members->end()) continue;
       std::vector<FigPort>& cp = c->data->ports;
