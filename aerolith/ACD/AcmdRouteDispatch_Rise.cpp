@@ -296,8 +296,12 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
       st.createdSize[1] = z2.size2;
       acmdRouteSetCurrentSize(ACD_RUN_RECT, &z2);
     } else {
+      // The panel keeps the size handed in; the size left for the run after the rise is that pair
+      // (turned on edge by the swap flag when the dispatcher hands it back to the host), so that
+      // the next cursor move hands the same size in again.
       tagACD_RouteSize saved{};
-      acmdRouteGetCurrentSize(ACD_RUN_RECT, &saved);
+      saved.size1 = st.curSize[0];
+      saved.size2 = st.curSize[1];
       acmdRouteSetPanelValue(&copy, z2, 0);
       st.sizeChanged = saved.size1 != z2.size1 || saved.size2 != z2.size2 ? 1 : 0;
       int16_t w = z2.size1, hh = z2.size2;
@@ -305,8 +309,8 @@ void acmdRouteSegRiseCorner(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* normal, t
       if (square) std::swap(w, hh);
       runSize->size1 = w;
       runSize->size2 = hh;
-      st.rememberedSize[0] = z2.size1;
-      st.rememberedSize[1] = z2.size2;
+      st.rememberedSize[0] = w;
+      st.rememberedSize[1] = hh;
       acmdRouteSetCurrentSize(ACD_RUN_RECT, &saved);
       if (!(sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION)) {
         if (st.sizeChanged) acmdRouteSetCurrentSize(ACD_RUN_RECT, &z2);

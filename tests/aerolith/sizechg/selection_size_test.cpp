@@ -226,9 +226,9 @@ TEST_F(SelectionSize, ThePageRefusesABadEntryAndKeepsThePanelOpen) {
   EXPECT_EQ(ports(members()[0])[0].size[0], 400);
 }
 
-// The riser of a rectangular rise lies turned against the runs it joins (its ends say so): its
-// page shows it as the run sees it, 400 x 300, and the entered 500 x 250 take W from the second
-// column and H from the first, so that it is held 250 x 500 as its neighbours read it.
+// The riser of a rectangular rise lies turned against the runs it joins (its ends say so): the
+// route lays it 400 x 300, its page shows that pair exchanged, 300 x 400, and the entered 500 x 250
+// take W from the second column and H from the first, so that it is held 250 x 500.
 TEST_F(SelectionSize, ATurnedRiserTakesWidthAndHeightFromTheOtherColumns) {
   ASSERT_TRUE(play("new\nset divideStraight 0\nrun route\npanel 1039 \"#0\"\npanel 1031 400\npanel 1032 300\n"
                    "point 0 0\nmove 3000 0\npoint 3000 0\npanel 1014 4800\nmove 3000 3000\npoint 3000 3000\n"
@@ -237,12 +237,12 @@ TEST_F(SelectionSize, ATurnedRiserTakesWidthAndHeightFromTheOtherColumns) {
   for (B_FigNode* m : members())
     if (codeOf(m) == "DDCTD01STT" && std::fabs(ports(m)[0].dir.z) > 0.9999) riser = m;
   ASSERT_NE(riser, nullptr);
-  ASSERT_EQ(ports(riser)[0].size[0], 300);
-  ASSERT_EQ(ports(riser)[0].size[1], 400);
+  ASSERT_EQ(ports(riser)[0].size[0], 400);
+  ASSERT_EQ(ports(riser)[0].size[1], 300);
   ASSERT_TRUE(play(select({riser})));
   ASSERT_TRUE(panel() && panel()->HasWindow());
-  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "400");
-  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND), "300");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_FIRST), "300");
+  EXPECT_EQ(panel()->CtlText(IDC_SZCH_SECOND), "400");
   ASSERT_TRUE(play("panel 3305 500\npanel 3309 250\npanel 1085 \"#0\"\npanel 1 press\n"));
   for (const FigPort& p : ports(riser)) {
     EXPECT_EQ(p.size[0], 250);
