@@ -1508,11 +1508,14 @@ bool openDrawing(const std::string& path, std::string* error) {
   }
   if (!d) return fail();
   Drawing* opened = d.get();
-  installCurrent(std::move(d));
-  // The opened drawing starts from the settings of a new drawing; a file's records replace them.
-  std::array<ZGB_CZZumGbl*, 2> records = settingsRecords(opened);
-  for (size_t i = 0; i < records.size(); ++i)
-    if (!settings.bytes[i].empty()) std::memcpy(static_cast<void*>(records[i]), settings.bytes[i].data(), sizeof(ZGB_CZZumGbl));
+  // The opened drawing starts from the settings of a new drawing; the file's records replace
+  // them before anyone is told of the new drawing.
+  installCurrent(std::move(d), [&] {
+    std::array<ZGB_CZZumGbl*, 2> records = settingsRecords(opened);
+    for (size_t i = 0; i < records.size(); ++i)
+      if (!settings.bytes[i].empty())
+        std::memcpy(static_cast<void*>(records[i]), settings.bytes[i].data(), sizeof(ZGB_CZZumGbl));
+  });
   return true;
 }
 

@@ -614,9 +614,15 @@ TEST_F(Files, SettingsComeBackByteForByte) {
   ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
   hs::fig::newDrawing();
   ASSERT_EQ(settingsBytes(), defaultSettingsBytes());
+  // Who is told of the opened drawing finds its settings already there.
+  static uint32_t colourSeen = 0;
+  ASSERT_EQ(bgbRegisterZumReplaceProc(
+                [](int16_t z) { colourSeen = ZGB_sCSys.GetShoki(bgbZidToPtr(z))->compColorWidth.color[0]; }),
+            1);
   ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
   EXPECT_TRUE(settingsBytes() == saved);
-  EXPECT_EQ(ZGB_sCSys.GetShoki(hs::fig::currentDrawing())->compColorWidth.color[0], 3);
+  EXPECT_EQ(ZGB_sCSys.GetShoki(hs::fig::currentDrawing())->compColorWidth.color[0], 3u);
+  EXPECT_EQ(colourSeen, 3u);
 
   // Saved again, then without the table: the open drawing's records do not stay.
   const std::string again = (dir / "again.drw").string();
