@@ -509,7 +509,7 @@ static std::vector<void (*)(int16_t)>& replaceProcs() {
   return procs;
 }
 
-void installCurrent(std::unique_ptr<Drawing> d) {
+void installCurrent(std::unique_ptr<Drawing> d, const std::function<void()>& ready) {
   State& s = st();
   const bool replacing = s.current != nullptr;
   if (s.current) {
@@ -531,6 +531,7 @@ void installCurrent(std::unique_ptr<Drawing> d) {
   s.current = d.get();
   s.drawings.insert(s.drawings.begin(), std::move(d));
   BGB_sCSys.curZid = s.current->zid;   // the new or opened drawing is the current one
+  if (ready) ready();
   if (replacing) {
     const std::vector<void (*)(int16_t)> procs = replaceProcs();   // a procedure may register more
     for (auto proc : procs) proc(s.current->zid);

@@ -30,6 +30,7 @@
 #include <unordered_set>
 #include "store.h"
 #include "figstore_internal.h"
+#include "codekit.h"
 
 namespace hs::fig {
 namespace {
@@ -349,14 +350,33 @@ constexpr Table<3> kSheetImportTable{"sheetimports",
                                        {"logPath", "BLOB"}}},
                                      "sheet",
                                      true};
+// Added later: the drawing's two drawing-global records (its initial settings among them),
+// byte for byte, record 0 the first; files without it open with the settings of a new drawing.
+constexpr Table<2> kSettingsTable{"settings",
+                                  {{{"record", "INTEGER PRIMARY KEY"},
+                                    {"bytes", "BLOB"}}},
+                                  "record",
+                                  true};
 static_assert(kFormatTable.complete() && kDrawingTable.complete() && kSheetTable.complete() &&
               kLayerTable.complete() && kFigureTable.complete() && kLinkTable.complete() && kViewTable.complete() &&
-              kSheetImportTable.complete());
+              kSheetImportTable.complete() && kSettingsTable.complete());
 
 std::string schema() {
   return kFormatTable.create() + kDrawingTable.create() + kSheetTable.create() + kLayerTable.create() +
-         kFigureTable.create() + kLinkTable.create() + kViewTable.create() + kSheetImportTable.create();
+         kFigureTable.create() + kLinkTable.create() + kViewTable.create() + kSheetImportTable.create() +
+         kSettingsTable.create();
 }
+
+// The drawing-global records of a drawing, in the order of their rows.
+std::array<ZGB_CZZumGbl*, 2> settingsRecords(BGB_CZum* zum) {
+  ZGB_CZZumGblPair* pair = ZGB_sCSys.GetZZumGbl(zum, 0);
+  return {pair->first, pair->second};
+}
+
+// The records read from a file, handed to the drawing once it has replaced the current one.
+struct SettingsRead {
+  std::array<std::vector<uint8_t>, 2> bytes;
+};
 
 // One prepared INSERT of a table, of one row or of several; columns are bound by their index
 // in the table (and the row of a several-row INSERT, see at()).
@@ -676,6 +696,17 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
       }
   }
   {
+    constexpr auto& T = kSettingsTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
+    std::array<ZGB_CZZumGbl*, 2> records = settingsRecords(d);
+    for (size_t i = 0; i < records.size(); ++i) {
+      in.i64(T.at("record"), int64_t(i));
+      in.blob(T.at("bytes"), records[i], sizeof(ZGB_CZZumGbl));
+      if (!in.row()) return false;
+    }
+  }
+  {
     constexpr auto& T = kViewTable;
     Insert in(db, T, why);
     if (!in.ok()) return false;
@@ -834,7 +865,8 @@ bool hasTable(sqlite3* db, const char* name) {
 bool onlyPlainTables(sqlite3* db, std::string* why) {
   Stmt st;
   if (!prepare(db, "SELECT name FROM sqlite_schema WHERE name COLLATE NOCASE IN"
-                   " ('format', 'drawing', 'sheets', 'layers', 'figures', 'links', 'view', 'sheetimports')"
+                   " ('format', 'drawing', 'sheets', 'layers', 'figures', 'links', 'view', 'sheetimports',"
+                   " 'settings')"
                    " AND NOT (type = 'table' AND sql LIKE 'CREATE TABLE%')",
                st, why))
     return false;
@@ -925,6 +957,24 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
     if (!why->empty()) return false;
   }
   return true;
+}
+
+// The drawing-global records, when the file has them: each row one whole record.
+bool readSettings(sqlite3* db, SettingsRead& out, std::string* why) {
+  if (!hasTable(db, "settings")) return true;
+  constexpr auto& T = kSettingsTable;
+  Stmt st;
+  if (!prepare(db, T.select().c_str(), st, why)) return false;
+  while (nextRow(db, st, why)) {
+    int64_t record;
+    const uint8_t* p;
+    size_t n;
+    if (!intOf(st.s, T.at("record"), 0, int64_t(out.bytes.size()) - 1, record) ||
+        !out.bytes[size_t(record)].empty() || !blobOf(st.s, T.at("bytes"), p, n) || n != sizeof(ZGB_CZZumGbl))
+      return *why = "damaged (settings row)", false;
+    out.bytes[size_t(record)].assign(p, p + n);
+  }
+  return why->empty();
 }
 
 // ---- reading the figure rows ----
@@ -1223,7 +1273,7 @@ bool checkIntegrity(const std::string& path, StepBudget& budget, std::string* wh
 }
 
 std::unique_ptr<Drawing> readAll(sqlite3* db, const std::string& path, int16_t zid, uint64_t fileBytes,
-                                  StepBudget& budget, std::string* why) {
+                                  StepBudget& budget, SettingsRead& settings, std::string* why) {
   constexpr int64_t I32_MIN = INT32_MIN, I32_MAX = INT32_MAX, U32_MAX = UINT32_MAX;
   if (!onlyPlainTables(db, why)) return nullptr;
   {
@@ -1312,6 +1362,7 @@ std::unique_ptr<Drawing> readAll(sqlite3* db, const std::string& path, int16_t z
   if (!readFigures(db, path, d.get(), sheetList, nextId, fileBytes, budget, why)) return nullptr;
   d->nextId = uint32_t(nextId);
   if (!readViewAndLinks(db, d.get(), sheetList, why)) return nullptr;
+  if (!readSettings(db, settings, why)) return nullptr;
   return d;
 }
 
@@ -1435,6 +1486,7 @@ bool openDrawing(const std::string& path, std::string* error) {
   std::error_code ec;
   const uint64_t bytes = std::filesystem::file_size(path, ec);
   std::unique_ptr<Drawing> d;
+  SettingsRead settings;
   {
     // The integrity check runs beside the reading, which builds the drawing aside and checks
     // every row itself: a file that fails the check is refused whatever the reading found.
@@ -1443,7 +1495,7 @@ bool openDrawing(const std::string& path, std::string* error) {
     StepBudget budget(ec ? 0 : bytes);
     budget.watch(db.h);
     std::jthread check([&] { sound = checkIntegrity(path, budget, &checkWhy); });
-    d = readAll(db.h, path, zid, ec ? 0 : bytes, budget, &why);
+    d = readAll(db.h, path, zid, ec ? 0 : bytes, budget, settings, &why);
     check.join();
     if (budget.spent()) {
       why = "damaged (a query of the file does not end)";
@@ -1455,7 +1507,15 @@ bool openDrawing(const std::string& path, std::string* error) {
     }
   }
   if (!d) return fail();
-  installCurrent(std::move(d));
+  Drawing* opened = d.get();
+  // The opened drawing starts from the settings of a new drawing; the file's records replace
+  // them before anyone is told of the new drawing.
+  installCurrent(std::move(d), [&] {
+    std::array<ZGB_CZZumGbl*, 2> records = settingsRecords(opened);
+    for (size_t i = 0; i < records.size(); ++i)
+      if (!settings.bytes[i].empty())
+        std::memcpy(static_cast<void*>(records[i]), settings.bytes[i].data(), sizeof(ZGB_CZZumGbl));
+  });
   return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -350,7 +351,9 @@ NodeBox* makeNode(Drawing* d, BGB_CSheet* sheet, NodeBox* parent, uint32_t id, u
 NodeBox* newBox();
 void attachNode(Drawing* d, NodeBox* n, BGB_CSheet* sheet, NodeBox* parent, uint32_t id);
 void dropBox(NodeBox* n);
-void installCurrent(std::unique_ptr<Drawing> d);   // replaces the current drawing
+// Replaces the current drawing; `ready` (when given) runs once the drawing is the current one,
+// before the drawing-replaced procedures are told.
+void installCurrent(std::unique_ptr<Drawing> d, const std::function<void()>& ready = {});
 // A live figure that became top-level (its owner let it go) or stopped being one (it joined
 // an owner): the list of top-level figures follows.
 void becameTop(NodeBox* n);

@@ -15,6 +15,7 @@
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 #include "framekit.h"
+#include "codekit.h"
 #include "host_test.h"
 
 namespace {
@@ -580,6 +581,59 @@ void sql(const std::string& file, const char* statement) {
   sqlite3_close(db);
 }
 
+// The drawing-global records of the current drawing, both of them, as bytes.
+std::string settingsBytes() {
+  ZGB_CZZumGblPair* pair = ZGB_sCSys.GetZZumGbl(hs::fig::currentDrawing(), 0);
+  std::string o(reinterpret_cast<const char*>(pair->first), sizeof(ZGB_CZZumGbl));
+  return o.append(reinterpret_cast<const char*>(pair->second), sizeof(ZGB_CZZumGbl));
+}
+
+// The records of a new drawing: empty headers and the default settings.
+std::string defaultSettingsBytes() {
+  auto rec = std::make_unique<ZGB_CZZumGbl>();
+  std::memset(static_cast<void*>(rec.get()), 0, sizeof(ZGB_CZZumGbl));
+  rec->shoki.SetDefaults();
+  std::string one(reinterpret_cast<const char*>(rec.get()), sizeof(ZGB_CZZumGbl));
+  return one + one;
+}
+
+// The drawing's settings records come back byte for byte; a file saved before they were kept
+// opens with the settings of a new drawing, not with those of the drawing open before it.
+TEST_F(Files, SettingsComeBackByteForByte) {
+  hs::fig::newDrawing();
+  ZGB_CZZumGblPair* pair = ZGB_sCSys.GetZZumGbl(hs::fig::currentDrawing(), 0);
+  auto* first = reinterpret_cast<uint8_t*>(pair->first);
+  auto* second = reinterpret_cast<uint8_t*>(pair->second);
+  for (size_t i = 0; i < sizeof(ZGB_CZZumGbl); ++i) {
+    first[i] = uint8_t(i * 7 + 1);
+    second[i] = uint8_t(255 - i % 253);
+  }
+  pair->first->shoki.compColorWidth.color[0] = 3;
+  const std::string saved = settingsBytes();
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  hs::fig::newDrawing();
+  ASSERT_EQ(settingsBytes(), defaultSettingsBytes());
+  // Who is told of the opened drawing finds its settings already there.
+  static uint32_t colourSeen = 0;
+  ASSERT_EQ(bgbRegisterZumReplaceProc(
+                [](int16_t z) { colourSeen = ZGB_sCSys.GetShoki(bgbZidToPtr(z))->compColorWidth.color[0]; }),
+            1);
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_TRUE(settingsBytes() == saved);
+  EXPECT_EQ(ZGB_sCSys.GetShoki(hs::fig::currentDrawing())->compColorWidth.color[0], 3u);
+  EXPECT_EQ(colourSeen, 3u);
+
+  // Saved again, then without the table: the open drawing's records do not stay.
+  const std::string again = (dir / "again.drw").string();
+  ASSERT_TRUE(hs::fig::saveDrawing(again, &err)) << err;
+  ASSERT_TRUE(hs::fig::openDrawing(again, &err)) << err;
+  EXPECT_TRUE(settingsBytes() == saved);
+  sql(again, "DROP TABLE settings");
+  ASSERT_TRUE(hs::fig::openDrawing(again, &err)) << err;
+  EXPECT_TRUE(settingsBytes() == defaultSettingsBytes());
+}
+
 TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
   struct Case {
     const char* name;
@@ -669,6 +723,29 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
        "sheet import row"},
       {"import row with a number for its id",
        [](const std::string& f) { sql(f, "INSERT INTO sheetimports VALUES(0, 5, x'')"); }, "sheet import row"},
+      {"settings row of a third record",
+       [](const std::string& f) { sql(f, "INSERT INTO settings SELECT 2, bytes FROM settings WHERE record = 0"); },
+       "settings row"},
+      {"settings record cut short",
+       [](const std::string& f) { sql(f, "UPDATE settings SET bytes = substr(bytes, 1, 35959) WHERE record = 1"); },
+       "settings row"},
+      {"settings record a byte too long",
+       [](const std::string& f) { sql(f, "UPDATE settings SET bytes = bytes || x'00' WHERE record = 0"); },
+       "settings row"},
+      {"settings record a number", [](const std::string& f) { sql(f, "UPDATE settings SET bytes = 5"); },
+       "settings row"},
+      {"settings record twice",
+       [](const std::string& f) {
+         sql(f, "ALTER TABLE settings RENAME TO old; CREATE TABLE settings(record, bytes);"
+                " INSERT INTO settings SELECT * FROM old; INSERT INTO settings SELECT * FROM old WHERE record = 0;"
+                " DROP TABLE old");
+       },
+       "settings row"},
+      {"settings a view",
+       [](const std::string& f) {
+         sql(f, "DROP TABLE settings; CREATE VIEW settings AS SELECT 0 AS record, zeroblob(35960) AS bytes");
+       },
+       "settings is not a table"},
       {"links a virtual table",
        [](const std::string& f) {
          sql(f, "DROP TABLE links; CREATE VIRTUAL TABLE links USING rtree(figure, key, same, zid, target)");
