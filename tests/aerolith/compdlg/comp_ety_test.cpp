@@ -143,16 +143,16 @@ TEST_F(CompEty, LeavingTheCodeUpperCasesItAndTheSpecButtonEndsTheDialog) {
   EXPECT_EQ(d.DoModal(), IDOK);
   EXPECT_EQ(std::string(static_cast<const char*>(d.m_strCode)), "FAN-ａ1X");
   EXPECT_EQ(d.m_specRequested, 1);
-  // A prefix whose second character is not '0' offers no specification items.
+  // A prefix whose second character is not '0' offers no design-data (仕様) attributes.
   ACD_CCompEty e(hs::app::mainFrame());
   e.m_strPrefix = "E1999";
-  int spec = -1;
+  int attrsEnabled = -1;
   steps.steps = {[&] {
-    spec = e.IsCtlEnabled(IDC_ETY_SPEC);
+    attrsEnabled = e.IsCtlEnabled(IDC_ETY_SPEC);
     return act(A::Cancel);
   }};
   EXPECT_EQ(e.DoModal(), IDCANCEL);
-  EXPECT_EQ(spec, 0);
+  EXPECT_EQ(attrsEnabled, 0);
 }
 
 }  // namespace

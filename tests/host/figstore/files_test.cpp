@@ -239,9 +239,9 @@ TEST_F(Files, SheetsKeepTheirIfcIdentityAndItemLog) {
   struct Case {
     std::string globalId, log;
   } cases[] = {
-      {"2O2Fr$t4X7Zf8NOew3FLOH", "/tmp/work/model_1F_log.tmp"},
+      {"2O2Fr$t4X7Zf8NOew3FLOH", "work/model_1F_log.tmp"},
       {"0K7w7JN7X5_R3nRYRHu0Bb", ""},
-      {"", "/tmp/work/model_2F_log.tmp"},
+      {"", "work/model_2F_log.tmp"},
       {"", ""},
       {std::string("3cUkl32yn9qRSPvBJVyWYp"), std::string(300, 'a') + "\x82\xa0.tmp"},
   };
