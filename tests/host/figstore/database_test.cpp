@@ -401,7 +401,7 @@ TEST_F(Database, UndoRestoresConnectionChanges) {
 
 // A change of a figure's kind is part of its undone state: undo gives back the kind word the
 // figure had when the unit began (its upper bits too), whatever kinds it took inside the unit,
-// and a change made again after the undo is undone again.
+// and a change made again after the undo is undone again; a mark wound back does the same.
 TEST_F(Database, UndoRestoresAChangedKind) {
   struct Case {
     uint32_t from;
@@ -430,10 +430,15 @@ TEST_F(Database, UndoRestoresAChangedKind) {
       }
       burPartition();
     };
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
+      BFGUR_CMark mark;
+      mark.Now(0);
       change();
       ASSERT_EQ(n->kind & 0xFFFFu, c.to.back()) << round;
-      ASSERT_TRUE(hs::fig::undoLast()) << round;
+      if (round < 2)
+        ASSERT_TRUE(hs::fig::undoLast()) << round;
+      else
+        ASSERT_EQ(mark.Wind(), 1);
       EXPECT_EQ(n->kind, before) << round;
       EXPECT_EQ(bfigHandleID(n), c.from) << round;
       EXPECT_EQ(hs::fig::data(n)->layer, 0) << round;
