@@ -203,6 +203,7 @@ void windTo(Drawing* d, uint64_t pos) {
         break;
       case UndoEntry::Change:
         e.node->fig = std::move(e.before());
+        e.node->kind = e.kindWordBefore;
         break;
       case UndoEntry::Port:
         if (size_t(e.port()) < e.node->fig.ports.size()) {
@@ -713,6 +714,7 @@ void noteChange(B_FigNode* node) {
   rebuildIfPending(n);   // from the data as it was opened
   UndoEntry e(UndoEntry::Change, n);
   e.setBefore(std::make_unique<FigData>(n->fig));
+  e.kindWordBefore = n->kind;
   n->dwg->journal.push_back(std::move(e));
 }
 

@@ -236,14 +236,17 @@ class IdTable {
 // three (journals of a million creations are common), and owns what it holds.
 struct UndoEntry {
   enum Kind : uint8_t { Create, Delete, Change, Port } kind;
+  uint32_t kindWordBefore = 0;   // Change: the node's kind word before (in the room beside `kind`)
   NodeBox* node;
 
   UndoEntry(Kind k, NodeBox* n) : kind(k), node(n) {}
-  UndoEntry(UndoEntry&& o) noexcept : kind(o.kind), node(o.node), m_u(o.m_u) { o.kind = Create; }
+  UndoEntry(UndoEntry&& o) noexcept : kind(o.kind), kindWordBefore(o.kindWordBefore), node(o.node), m_u(o.m_u) {
+    o.kind = Create;
+  }
   UndoEntry& operator=(UndoEntry&& o) noexcept {
     if (this != &o) {
       release();
-      kind = o.kind, node = o.node, m_u = o.m_u;
+      kind = o.kind, kindWordBefore = o.kindWordBefore, node = o.node, m_u = o.m_u;
       o.kind = Create;
     }
     return *this;

@@ -399,6 +399,54 @@ TEST_F(Database, UndoRestoresConnectionChanges) {
   EXPECT_EQ(partner(c, 0), P(a->id, 1));
 }
 
+// A change of a figure's kind is part of its undone state: undo gives back the kind word the
+// figure had when the unit began (its upper bits too), whatever kinds it took inside the unit,
+// and a change made again after the undo is undone again; a mark wound back does the same.
+TEST_F(Database, UndoRestoresAChangedKind) {
+  struct Case {
+    uint32_t from;
+    std::vector<uint32_t> to;   // the kinds taken one after another inside one unit
+    bool dataToo;               // the figure's data changes in the same unit
+  };
+  const Case cases[] = {
+      {FIG_KIND_MEMBER, {FIG_KIND_MEMBER_600}, false},
+      {FIG_KIND_MEMBER_600, {FIG_KIND_MEMBER}, false},
+      {FIG_KIND_MEMBER, {FIG_KIND_MEMBER_480}, true},
+      {FIG_KIND_MEMBER, {FIG_KIND_MEMBER_600, FIG_KIND_MEMBER_480}, false},
+      {FIG_KIND_MEMBER_600, {FIG_KIND_MEMBER, FIG_KIND_MEMBER_600}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << "from 0x" << c.from << " through " << c.to.size() << " kinds");
+    B_FigNode* n = member(0, 10);
+    n->kind = (n->kind & ~0xFFFFu) | c.from;
+    burPartition();
+    const uint32_t before = n->kind;
+    auto change = [&] {
+      for (uint32_t to : c.to) {
+        hs::fig::noteChange(n);
+        n->kind = (n->kind & ~0xFFFFu) | to;
+        if (c.dataToo) hs::fig::data(n)->layer = 7;
+        hs::fig::touch(n);
+      }
+      burPartition();
+    };
+    for (int round = 0; round < 3; ++round) {
+      BFGUR_CMark mark;
+      mark.Now(0);
+      change();
+      ASSERT_EQ(n->kind & 0xFFFFu, c.to.back()) << round;
+      if (round < 2)
+        ASSERT_TRUE(hs::fig::undoLast()) << round;
+      else
+        ASSERT_EQ(mark.Wind(), 1);
+      EXPECT_EQ(n->kind, before) << round;
+      EXPECT_EQ(bfigHandleID(n), c.from) << round;
+      EXPECT_EQ(hs::fig::data(n)->layer, 0) << round;
+      EXPECT_EQ(hs::fig::data(n)->points[1].x, 10) << round;
+    }
+  }
+}
+
 // A deleted figure comes back with its children, its joins, its place in the creation order of
 // the drawing and in the index, also after many other figures died and their places went.
 TEST_F(Database, UndoRestoresDeletedFiguresInTheirPlace) {
