@@ -104,7 +104,11 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
       w.useContinuation = 1;
     }
   } else {
+    B_FigNode* const before = acmdRootRun.lastCreated;
     acmdRouteMakeTransition(w.sheet, end, seg, w.axis, &w.a, &w.b, 0, w.side, w.form, w.createMode, &acmdRootContext);
+    // On the duct's side the transition is a collar standing on its face: its wide end is joined
+    // to the duct there.
+    if (end->meeting == ACD_END_SIDE) acmdRouteJoinCollarToFace(before, end->node, w.createMode);
     {
       B_CListForm scratch;
       tagACD_RouteSize copy = w.b;
