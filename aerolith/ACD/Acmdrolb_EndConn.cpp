@@ -90,8 +90,10 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
       const tagRPT3 u = unitOf(*seg);
       const tagRPT3 from = seg->e;
       *seg = {from, along(from, u, 100.0 * ratio)};
+      B_FigNode* const before = acmdRootRun.lastCreated;
       acmdRouteMakeSpiralCollar(w.sheet, seg, &end->runSize, w.form, 1, w.createMode, end->joint1, acmdRootContext.run,
                                 -1, -1);
+      acmdRouteJoinCollarToFace(before, end->node, w.createMode);
     }
     if (end->runSize.size1 != w.runSize->size1) {
       w.a = tagACD_RouteSize{};
