@@ -314,6 +314,10 @@ double acmdRouteTaperLength(BGB_CSheet* sheet, double dW, double dH, uint8_t vAl
 void acmdRouteMakeTransition(BGB_CSheet* sheet, tagACD_RootMember* end, tagRVCT3* run, const tagRPT3* side,
                              tagACD_RouteSize* sizeA, tagACD_RouteSize* sizeB, uint8_t roundFlag, uint8_t hAlign,
                              B_CListForm* list, int32_t mode, tagACD_RootContext* ctx);
+// A take-off laid on the side of a rectangular straight (a collar or a transition): when the mode
+// commits and a creator made a member since `before` (the run's last created member then), that
+// member's ports standing on the straight's face are joined to the straight there.
+void acmdRouteJoinCollarToFace(B_FigNode* before, B_FigNode* straight, int32_t mode);
 
 // ---- walking along a run ------------------------------------------------------------------
 // The member that continues the run past the current member, coming from the previous one

@@ -90,8 +90,10 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
       const tagRPT3 u = unitOf(*seg);
       const tagRPT3 from = seg->e;
       *seg = {from, along(from, u, 100.0 * ratio)};
+      B_FigNode* const before = acmdRootRun.lastCreated;
       acmdRouteMakeSpiralCollar(w.sheet, seg, &end->runSize, w.form, 1, w.createMode, end->joint1, acmdRootContext.run,
                                 -1, -1);
+      acmdRouteJoinCollarToFace(before, end->node, w.createMode);
     }
     if (end->runSize.size1 != w.runSize->size1) {
       w.a = tagACD_RouteSize{};
@@ -104,7 +106,11 @@ void roundOnRect(tagACD_RunSubWork& w, uint8_t neck, int planKind, bool parallel
       w.useContinuation = 1;
     }
   } else {
+    B_FigNode* const before = acmdRootRun.lastCreated;
     acmdRouteMakeTransition(w.sheet, end, seg, w.axis, &w.a, &w.b, 0, w.side, w.form, w.createMode, &acmdRootContext);
+    // On the duct's side the transition is a collar standing on its face: its wide end is joined
+    // to the duct there.
+    if (end->meeting == ACD_END_SIDE) acmdRouteJoinCollarToFace(before, end->node, w.createMode);
     {
       B_CListForm scratch;
       tagACD_RouteSize copy = w.b;

@@ -588,11 +588,7 @@ void caseG(SegEndWork& w) {
       B_FigNode* const before = acmdRootRun.lastCreated;
       acmdRouteMakeRectTaper(w.sheet, &a, &b, w.up, &branch, &rs, w.form, w.mode, 0, -1, -1);
       // The collar stands on the duct's face: its wide end is joined to the duct there.
-      if (committing(w.mode) && acmdRootRun.lastCreated != before && alive(acmdRootRun.lastCreated) &&
-          alive(end.node)) {
-        ACC_CMainDataGuard guard(0, 1);
-        zfigSetBziFaceSetugo(acmdRootRun.lastCreated, end.node);
-      }
+      acmdRouteJoinCollarToFace(before, end.node, w.mode);
       // What a straight piece of the collar's far size takes, and the rounding of the vertical size.
       tagACD_RouteSize probe = rs;
       {
@@ -747,6 +743,13 @@ void verticalElbow(SegEndWork& w) {
 }
 
 }  // namespace
+
+void acmdRouteJoinCollarToFace(B_FigNode* before, B_FigNode* straight, int32_t mode) {
+  B_FigNode* const made = acmdRootRun.lastCreated;
+  if (!committing(mode) || made == before || !alive(made) || !alive(straight)) return;
+  ACC_CMainDataGuard guard(0, 1);
+  zfigSetBziFaceSetugo(made, straight);
+}
 
 void acmdRouteBuildSegmentEnd(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* up, tagACD_RouteSize* startSize,
                               B_CListForm* form, uint8_t turnType, double level, uint8_t segClass, int32_t mode,

@@ -153,6 +153,12 @@ const SetName kSetNames[] = {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.divideStraight = uint8_t(v);
      },
      "1 straight runs of the current drawing are cut at the standard lengths, 0 they are not"},
+    {"roundTakeOff", true, 0, 2,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.roundTakeOff = uint8_t(v);
+     },
+     "take-off of a round duct on a rectangular duct's side in the current drawing: 0 a rectangular-to-round "
+     "transition, 1 a plain opening, 2 a round collar"},
     {"pipeSizeFlag", true, 0, 1,
      [](double v) {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.sizeFlagPipe = int8_t(v);

@@ -272,7 +272,7 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
       {"answer yse\n", "answer: unknown answer \"yse\"; did you mean \"yes\"?"},
       {"set curzid 1\n", "set: unknown name \"curzid\"; did you mean \"curZid\"?"},
       {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, "
-                          "startAnswer, bimequip, progressCancel, curPaper, curScale, divideStraight, pipeSizeFlag, workFolder, "
+                          "startAnswer, bimequip, progressCancel, curPaper, curScale, divideStraight, roundTakeOff, pipeSizeFlag, workFolder, "
                           "drawingLevelStep, branchLimit, drawingScale)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
       {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},
