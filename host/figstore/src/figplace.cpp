@@ -21,7 +21,12 @@ void BPG_CPlaceGroup::DeleteInstance() {
   g_group = nullptr;
 }
 
-void BPG_CPlaceGroup::SetMode(int mode) { m_mode = mode; }
+int BPG_CPlaceGroup::IsAlive() { return g_group ? 1 : 0; }
+
+void BPG_CPlaceGroup::SetMode(int mode) {
+  if (mode != m_mode) m_placing = 0;
+  m_mode = mode;
+}
 
 void BPG_CPlaceGroup::Replace() {
   ++m_replaced;
