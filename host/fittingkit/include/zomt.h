@@ -12,10 +12,12 @@
 //
 // `zomtSubOmitHide` (member, group, restore, mode) applies a group of omission links (read from
 // this or another member, such as the pieces of one run) to the member: for each link of the
-// group whose partner crosses the member's axis in plan, the member keeps a link to that partner
-// with the stretch of its axis that the partner covers hidden; a member that has a link to the
-// partner already has it measured again. Links whose partner does not cross the member are
-// left out, so a run's pieces each keep the omissions that lie on them. Restore and mode are
+// group whose partner covers some of the member's axis in plan (the partner's width across it),
+// the member keeps a link to that partner with the stretch of its axis that the partner covers
+// hidden; a member that has a link to the partner already has it measured again. Links whose
+// partner does not cover the member are
+// left out (and dropped from the member when it had them, as a piece laid from a copy of another
+// does), so a run's pieces each keep the omissions that lie on them. Restore and mode are
 // recorded in the event log ("omission") beside the member's figure id; both apply the group the
 // same way here. 1 done, 0 for a dead member or no group.
 #pragma once

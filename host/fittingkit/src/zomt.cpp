@@ -108,18 +108,20 @@ bool omissionStretch(B_FigNode* member, B_FigNode* partner, tagZOB_COmitLinkOmit
   if (!liveMember(member) || !liveMember(partner) || member == partner || !axisOf(member, &a, &b, nullptr) ||
       !axisOf(partner, &c, &d, &width))
     return false;
-  // Plan crossing of the two axes, both parameters inside their stretches.
+  // Plan crossing of the two axes' lines: inside the partner's stretch.
   const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
   const double den = rx * sy - ry * sx;
   if (std::fabs(den) < 1e-12) return false;
   const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / den;
   const double u = ((c.x - a.x) * ry - (c.y - a.y) * rx) / den;
-  if (t < 0 || t > 1 || u < 0 || u > 1) return false;
-  // The stretch of the member's axis that the partner's width covers, kept on the member.
+  if (u < 0 || u > 1) return false;
+  // The stretch of the member's axis that the partner's width covers, kept on the member; the
+  // member passes under the partner where some of it lies on its axis.
   const double len = std::hypot(rx, ry);
   const double sinA = std::fabs(den) / (len * std::hypot(sx, sy));
   const double half = width * 0.5 / std::max(sinA, 1e-6) / len;
   const double t0 = std::max(0.0, t - half), t1 = std::min(1.0, t + half);
+  if (t1 - t0 < 1e-9) return false;
   auto at = [&](double k) { return tagRPT3{a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k}; };
   *out = tagZOB_COmitLinkOmit{};
   out->partner = static_cast<int32_t>(partner->id);
@@ -153,9 +155,17 @@ int zomtSubOmitHide(B_FigNode* member, Z_COmitBziGetLinkAttr* links, int restore
   BGB_CZum* zum = bfigGetNodeZum(member);
   for (int i = 0; i < links->GetSize(); ++i) {
     B_FigNode* partner = zum ? bfigNode(zum, static_cast<uint32_t>((*links)[i].partner)) : nullptr;
+    const int32_t id = (*links)[i].partner;
+    auto same = std::find_if(own.begin(), own.end(), [&](const tagZOB_COmitLinkOmit& k) { return k.partner == id; });
     tagZOB_COmitLinkOmit l;
-    if (!hs::fit::omissionStretch(member, partner, &l)) continue;
-    auto same = std::find_if(own.begin(), own.end(), [&](const tagZOB_COmitLinkOmit& k) { return k.partner == l.partner; });
+    if (!hs::fit::omissionStretch(member, partner, &l)) {
+      // The member no longer passes under the partner (a piece laid from a copy of another).
+      if (same != own.end()) {
+        own.erase(same);
+        changed = true;
+      }
+      continue;
+    }
     if (same == own.end()) {
       own.push_back(l);
       changed = true;

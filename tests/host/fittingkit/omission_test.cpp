@@ -91,6 +91,8 @@ TEST_F(Omission, AGroupIsAppliedWhereItsPartnerCrossesTheMember) {
     size_t links;
     double from, to;
   } cases[] = {{half, 1, 800, 1200}, {b, 0, 0, 0}, {a, 1, 800, 1200}};
+  // b carries a copy of a's mark (as a piece laid from a copy of a would): it goes.
+  ASSERT_EQ(bobjSend(b, ZFG_MSG_OMIT_LINK_WRITE, &group), 0);
   for (const auto& c : cases) {
     EXPECT_EQ(zomtSubOmitHide(c.node, &group, 0, 0), 1);
     const auto l = links(c.node);
