@@ -71,7 +71,20 @@ B_PlaceGroupElem newGroup(B_FigNode* node, const char* name) {
 void writeJson(B_FigNode* node, std::string& o) {
   B_PlaceGroupElem e;
   if (!groupOf(node, &e)) return;
-  o += ",\"placeGroup\":{\"id\":" + std::to_string(e.id) + ",\"name\":\"" + hs::fig::textUtf8(std::string(e.name)) + "\"}";
+  std::string name;
+  for (char c : hs::fig::textUtf8(std::string(e.name))) {
+    if (c == '"' || c == '\\') {
+      name += '\\';
+      name += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      name += buf;
+    } else {
+      name += c;
+    }
+  }
+  o += ",\"placeGroup\":{\"id\":" + std::to_string(e.id) + ",\"name\":\"" + name + "\"}";
 }
 
 const bool g_json = (hs::fig::registerJsonAlternate(BPG_ALT_PLACE_GROUP, writeJson), true);

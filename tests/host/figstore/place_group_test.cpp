@@ -70,6 +70,10 @@ TEST_F(PlaceGroups, TheCallsChangeTheMembership) {
   EXPECT_EQ(nameOf(a), "給気");
   EXPECT_EQ(nameOf(c), "給気");
   EXPECT_EQ(nameOf(d), "");
+  // Any name goes into the JSON as it stands.
+  EXPECT_EQ(bpgPlaceGroupAttrChg(d, "a\"b\\\tc"), 1);
+  const nlohmann::json j = nlohmann::json::parse(hs::fig::drawingJson());
+  EXPECT_EQ(j["figures"][3]["placeGroup"]["name"], "a\"b\\\tc");
 }
 
 TEST_F(PlaceGroups, ModeOneMakesOneGroupOfAPlacement) {
