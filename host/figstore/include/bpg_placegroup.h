@@ -8,8 +8,9 @@
 //       element then holds its identifier and name.
 //   bpgPlaceGroupAttrSet (figure, name): puts the figure into a new group of that name. While
 //       the placement-group instance (figplace.h) is in mode 1, every figure set after the first
-//       joins the group the first one made, until the instance is deleted or its mode changes: one
-//       group per placement. In mode 0 (or with no instance) each call makes a group of its own.
+//       joins the group the first one made, until the instance is deleted, its mode is set again
+//       or the placement ends (Replace): one group per placement. In mode 0 (or with no instance)
+//       each call makes a group of its own.
 //   bpgPlaceGroupAttrChg (figure, name): renames the group of the figure, for every member of
 //       the group in the figure's drawing; 0 when the figure has no group.
 //   bpgPlaceGroupAttrDel (figure): the figure leaves its group (the others stay in it); 0 when it

@@ -24,12 +24,13 @@ void BPG_CPlaceGroup::DeleteInstance() {
 int BPG_CPlaceGroup::IsAlive() { return g_group ? 1 : 0; }
 
 void BPG_CPlaceGroup::SetMode(int mode) {
-  if (mode != m_mode) m_placing = 0;
+  m_placing = 0;   // each setting starts a placement of its own
   m_mode = mode;
 }
 
 void BPG_CPlaceGroup::Replace() {
   ++m_replaced;
+  m_placing = 0;
   hs::logEvent({"placegroup", m_mode, "replace", "", ""});
 }
 

@@ -88,6 +88,18 @@ TEST_F(PlaceGroups, ModeOneMakesOneGroupOfAPlacement) {
   ASSERT_EQ(bpgPlaceGroupAttrSet(figs[4], ""), 1);
   const uint32_t want[5] = {1, 1, 1, 2, 3};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(groupOf(figs[i]), want[i]) << i;
+  // Setting mode 1 again, or ending the placement, starts the next group.
+  B_FigNode* more[4];
+  for (B_FigNode*& f : more) f = hs::fig::createFigure(zum->firstSheet, FIG_KIND_MEMBER);
+  BPG_CPlaceGroup::Instance()->SetMode(1);
+  ASSERT_EQ(bpgPlaceGroupAttrSet(more[0], ""), 1);
+  BPG_CPlaceGroup::Instance()->SetMode(1);
+  ASSERT_EQ(bpgPlaceGroupAttrSet(more[1], ""), 1);
+  ASSERT_EQ(bpgPlaceGroupAttrSet(more[2], ""), 1);
+  BPG_CPlaceGroup::Instance()->Replace();
+  ASSERT_EQ(bpgPlaceGroupAttrSet(more[3], ""), 1);
+  const uint32_t next[4] = {4, 5, 5, 6};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(groupOf(more[i]), next[i]) << i;
 }
 
 TEST_F(PlaceGroups, TheMembershipGoesWithUndoIntoTheFileAndTheJson) {
