@@ -438,7 +438,12 @@ struct SessionVerbs {
     BGB_CZum* zum = hs::fig::currentDrawing();
     B_FigNode* member = zum ? bfigNode(zum, uint32_t(ids[0])) : nullptr;
     B_FigNode* partner = zum ? bfigNode(zum, uint32_t(ids[1])) : nullptr;
-    if (hs::fit::addOmissionMark(member, partner)) return true;
+    // The mark is a step of its own: the next command's undo does not take it back.
+    burPartition();
+    if (hs::fit::addOmissionMark(member, partner)) {
+      burPartition();
+      return true;
+    }
     error = "omit: member " + std::to_string(ids[0]) + " does not pass under member " + std::to_string(ids[1]) +
             " in plan, or has that mark already";
     return false;
