@@ -1,6 +1,8 @@
 // Omission marks of members. Where a member passes under another in plan, the host draws the
 // lower one omitted (broken) across the upper one: that is an omission link of the lower member,
-// kept with the member in the drawing (and its file) as alternate attribute ZOMT_ALT_LINKS.
+// kept with the member in the drawing (and its file) as alternate attribute ZOMT_ALT_LINKS. A
+// member's axis here is the line between its first two ports (a tee's main line), and the width
+// of the member above is its first port's size 1.
 //
 //   0xC0052F45  omission-link attributes: data `Z_COmitBziGetLinkAttr*`, filled with a copy of
 //               the member's omission links in the order they were made; 0 when answered (an
