@@ -30,6 +30,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
+#include "AcmdRouteOmit.h"
 #include <vector>
 
 namespace {
@@ -452,7 +453,9 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
   std::vector<uint32_t> ids;
   acmdRouteCollectConnected(zum, &line, member, &ids);
   ids.push_back(member->id);
-  // 2.-3. The member's annotation groups and what they hold.
+  // 2.-3. The member's omission links (the commit gives them to the new pieces), its annotation
+  // groups and what they hold.
+  acmdRouteTakeOmitLinks(&run, member);
   ACC_CBokiHost host;
   std::vector<tagZBO_BokiGroup> groups;
   for (const std::vector<B_FigNode*>& g : host.Groups(member)) {
@@ -581,6 +584,7 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
                                                   -1, -1, FIG_KIND_MEMBER, 0, end->groupAttr, 0);
   }
   acmdReconnectBokiLeads(shoki, run.relaidPiece[1], &viewA, &groups, 1, leaderLost, &reconnect, perKind);
+  acmdRouteHidePiecesAtCommit(&run);
   leaderLost = 0;
   shoki->general.bokiMode = savedSwitch;
   // 12. The old members go; the members joined to them are joined to the new pieces.

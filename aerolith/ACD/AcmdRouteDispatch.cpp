@@ -1048,6 +1048,8 @@ void acmdRouteDispatchSegment(BGB_CSheet* sheet, uint8_t kind, int32_t pass, tag
     return;
   }
   Dispatch d{sheet, kind, pass, size, level, picked, end, form, relayout, mode, side, secondForm};
+  // The pieces of a straight split by this segment are noted afresh by its handler.
+  acmdRootRun.hidden[0] = acmdRootRun.hidden[1] = nullptr;
   d.commonStart();
   if (d.st.startCode == 0) d.firstSegment();
   else d.runUnderWay();

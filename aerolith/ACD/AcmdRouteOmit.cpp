@@ -5,6 +5,7 @@
 #include "AcmdRouteOmit.h"
 
 #include "ACC_MainDataGuard.h"
+#include "AcmdRootRunEngine.h"
 #include "Acmdrolb.h"
 #include "bziattr.h"
 #include "figstore.h"
@@ -71,4 +72,17 @@ void acmdRouteHideOmitMarks(B_FigNode* endMember, bool sideEntry, B_FigNode* hid
   for (B_FigNode* n : lists->hidden)
     if (alive(n))
       for (Z_COmitBziGetLinkAttr& g : lists->groups) zomtSubOmitHide(n, &g, 0, 0);
+}
+
+void acmdRouteTakeOmitLinks(tagACD_RootRunEngine* run, B_FigNode* member) {
+  static Z_COmitBziGetLinkAttr links;
+  if (!run) return;
+  if (!run->omitLink) run->omitLink = &links;
+  run->omitLink->RemoveAll();
+  if (alive(member)) bobjSend(member, ZFG_MSG_OMIT_LINK_ATTR, run->omitLink);
+}
+
+void acmdRouteHidePiecesAtCommit(tagACD_RootRunEngine* run) {
+  if (!run) return;
+  for (int i = 0; i < 2; ++i) run->hidden[i] = run->relaidPiece[i];
 }

@@ -5,6 +5,7 @@
 #include "zomt.h"
 
 struct B_FigNode;
+struct tagACD_RootRunEngine;
 
 struct tagACD_RouteOmitLists {
   std::vector<Z_COmitBziGetLinkAttr> groups;   // a copy of each omission-link group
@@ -20,3 +21,8 @@ void acmdRouteCollectOmitLinks(B_FigNode* member, tagACD_RouteOmitLists* out);
 // them; otherwise the end member and every live candidate are hidden for every group.
 void acmdRouteHideOmitMarks(B_FigNode* endMember, bool sideEntry, B_FigNode* hidden[2], Z_COmitBziGetLinkAttr* link,
                             tagACD_RouteOmitLists* lists);
+// Before a straight is split or re-laid: the work record's omission-link object (made on first
+// use and kept with the record) takes the member's omission links.
+void acmdRouteTakeOmitLinks(tagACD_RootRunEngine* run, B_FigNode* member);
+// After it: the new pieces become the members the commit hides with that object.
+void acmdRouteHidePiecesAtCommit(tagACD_RootRunEngine* run);

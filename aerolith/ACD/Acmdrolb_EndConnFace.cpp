@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "ACC_Geom.h"
+#include "ACD_ROT1.h"
 #include "AcmdRolb2.h"
+#include "AcmdRouteDispatch.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRootSub.h"
 #include "AcmdRouteHost.h"
@@ -164,6 +166,14 @@ void acmdRouteFaceTakeOff(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, con
       st.rememberedSize[1] = 0;
       runSize->size1 = work.size1;
       runSize->size2 = 0;
+      // The level the run goes on at, shown in the panel's level field.
+      if (!(sheet->zum && sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION)) {
+        st.trialLevel = acmdRouteAdjustLevel(lineB.e.z / ratio, 1, 1, &st.trialLevel);
+        ACD_ROT1* panel = ctx->panel;
+        const double shown = panel ? panel->level : st.trialLevel;
+        st.levelChanged = shown == st.trialLevel ? 0 : 1;
+        if (st.levelChanged) st.newLevel = shown;
+      }
     } else {
       st.createdSize[0] = work.size1;
       st.createdSize[1] = 0;

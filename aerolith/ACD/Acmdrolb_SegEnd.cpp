@@ -33,6 +33,7 @@
 #include "ventui.h"
 #include "zbzi.h"
 #include "zomt.h"
+#include "AcmdRouteOmit.h"
 #include "ACD_ROT1.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
@@ -162,11 +163,9 @@ void splitAroundTee(SegEndWork& w, const tagRVCT3& tee, uint8_t memberKind) {
   std::vector<uint32_t> ids;
   acmdRouteCollectConnected(zum, &line, member, &ids);
   ids.push_back(member->id & kIdMask);
-  // The work record's omission-link array (made on first use, kept with the record) takes the
-  // member's omission links before the member goes.
-  static Z_COmitBziGetLinkAttr omitLinks;
-  if (!run.omitLink) run.omitLink = &omitLinks;
-  bobjSend(member, ZFG_MSG_OMIT_LINK_ATTR, run.omitLink);
+  // The work record's omission-link array takes the member's omission links before the member
+  // goes; the commit gives them to the new pieces.
+  acmdRouteTakeOmitLinks(&run, member);
   std::vector<tagACD_MemberConnect> noted;
   for (uint32_t id : ids) {
     B_FigNode* n = bfigNode(zum, id);
@@ -183,6 +182,7 @@ void splitAroundTee(SegEndWork& w, const tagRVCT3& tee, uint8_t memberKind) {
     run.relaidPiece[i] = acmdRouteMakeStraightRun(sheet, member, &p, &up, &size, w.form, ACD_BUILD_COMMIT, memberKind,
                                                   0, 0, 0, -1, -1, FIG_KIND_MEMBER, 1, w.end->groupAttr, 0);
   }
+  acmdRouteHidePiecesAtCommit(&run);
   std::vector<B_FigNode*> made;
   {
     ACC_CMainDataGuard guard(0, 1);

@@ -1,6 +1,7 @@
 # Runs hostsim on a session and checks its exit status, its error output and the JSON it wrote.
 #   HOSTSIM, SESSION, WORKDIR; optional JSON (file), EXPECT_FAIL, EXPECT_MESSAGE (regular
-#   expression on the error output), CHECKS (list of "member.index.member=value" on the JSON),
+#   expression on the error output), CHECKS (list of "member.index.member=value" on the JSON;
+#   the value <absent>: no such member),
 #   ARGS (more options for hostsim), STDIN (a file hostsim reads as its standard input).
 set(args ${ARGS})
 if(DEFINED JSON)
@@ -36,6 +37,13 @@ if(DEFINED CHECKS)
     set(want "${CMAKE_MATCH_2}")
     string(REPLACE "." ";" path "${path}")
     string(JSON got ERROR_VARIABLE jerr GET "${json}" ${path})
+    if(want STREQUAL "<absent>")
+      # The member (the last word of the path) must not be there at all.
+      if(NOT jerr)
+        message(FATAL_ERROR "${check}: found \"${got}\"")
+      endif()
+      continue()
+    endif()
     if(jerr)
       message(FATAL_ERROR "${check}: ${jerr}")
     endif()

@@ -18,6 +18,7 @@
 #include "hostapp.h"
 #include "wizard.h"
 #include "figstore_internal.h"
+#include "fittingkit_internal.h"
 #include "framekit_internal.h"
 #include "win32/win32_internal.h"
 #include "mfc/afxwin_internal.h"
@@ -440,6 +441,25 @@ struct SessionVerbs {
     if (!number(a, 1, p.x, error) || !number(a, 2, p.y, error)) return false;
     return wz::pickAt(p);
   }
+  // An omission mark drawn on a member where it passes under another, as the host's omission
+  // command draws it.
+  static bool omit(Session&, const Args& a, std::string& error) {
+    int64_t ids[2] = {0, 0};
+    for (size_t i = 1; i <= 2; ++i)
+      if (!toIntIn(a[i], 1, kUint32Max, ids[i - 1])) return bad(a, i, "a figure id", error);
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    B_FigNode* member = zum ? bfigNode(zum, uint32_t(ids[0])) : nullptr;
+    B_FigNode* partner = zum ? bfigNode(zum, uint32_t(ids[1])) : nullptr;
+    // The mark is a step of its own: the next command's undo does not take it back.
+    burPartition();
+    if (hs::fit::addOmissionMark(member, partner)) {
+      burPartition();
+      return true;
+    }
+    error = "omit: member " + std::to_string(ids[0]) + " does not pass under member " + std::to_string(ids[1]) +
+            " in plan, or has that mark already";
+    return false;
+  }
   static bool key(Session&, const Args& a, std::string& error) {
     for (auto& k : kKeys)
       if (a[1] == k.first) return wz::key(k.second);
@@ -831,6 +851,8 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"point", "point X Y [Z]", "a picked point in sheet units", 2, 3, pointOrMove},
     {"value", "value N | value \"TEXT\"", "a typed value for the current input (number or text)", 1, 1, value},
     {"pick", "pick ID | pick X Y", "pick a figure by its id (also \"#12\", \"fig#12\") or at a point", 1, 2, pick},
+    {"omit", "omit MEMBER PARTNER", "draw an omission mark on MEMBER where it passes under PARTNER (figure ids)", 2, 2,
+     omit},
     {"move", "move X Y", "a cursor move: the input's tracking callbacks and preview", 2, 2, pointOrMove},
     {"key", "key KEY", "a key of the command's input", 1, 1, key},
     {"hold", "hold KEYS", "hold modifier keys (shift, ctrl, alt; ctrl+shift both) for the steps after it, until the next "

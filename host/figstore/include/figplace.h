@@ -2,16 +2,24 @@
 // component read from its outline.
 #pragma once
 #include <cstdint>
+#include <set>
 #include "geomtypes.h"
 
 // The placement group of the host: the mode in which newly placed parts are grouped (0 or 1)
 // and the replacement of the group after a placement. One instance per process.
+struct B_FigNode;
 class BPG_CPlaceGroup {
  public:
   static BPG_CPlaceGroup* Instance();
   static void DeleteInstance();
+  static int IsAlive();   // 1 while the instance exists
   void SetMode(int mode);
   int GetMode() const { return m_mode; }
+  // Every live top-level figure of group `id` in drawing `zid` (bpg_placegroup.h); 1 done.
+  int GetNode(int16_t zid, uint32_t id, std::set<B_FigNode*>* out);
+  // The group the figures set in mode 1 join (0 until the first is set).
+  uint32_t PlacingGroup() const { return m_placing; }
+  void SetPlacingGroup(uint32_t id) { m_placing = id; }
   // Ends the placement under way: the group made so far is taken as it stands.
   void Replace();
   int ReplaceCount() const { return m_replaced; }
@@ -19,6 +27,7 @@ class BPG_CPlaceGroup {
  private:
   int m_mode = 0;
   int m_replaced = 0;
+  uint32_t m_placing = 0;
 };
 
 // The placement of a component: its base point, its turn (degrees, 0 to 360) and whether it is

@@ -60,6 +60,9 @@ void registerKindStatic(uint32_t extKind, uint32_t code, StaticHandler h);
 // Called for a figure of an opened drawing when its engine state is first asked for (or before
 // its data first changes), so an engine can rebuild its state from what the file kept.
 void registerAfterOpen(void (*fn)(B_FigNode* node));
+// A writer of a numbered alternate attribute into the figure's JSON (drawingJson): it appends
+// `,"name":value` for the figure, which carries that attribute. One writer per number.
+void registerJsonAlternate(uint32_t altKind, void (*write)(B_FigNode* node, std::string& json));
 // The private state of the part engine (FigData::engineState), rebuilt first when the figure
 // came from a file; null when it has none.
 void* engineState(B_FigNode* node);

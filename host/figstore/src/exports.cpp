@@ -28,6 +28,7 @@ std::string toUtf8(const std::string& cp932) { return isAscii(cp932) ? cp932 : h
 namespace hs::fig {
 namespace {
 using namespace detail;
+std::map<uint32_t, void (*)(B_FigNode*, std::string&)>& jsonAlternates();
 using hs::text::Out;
 
 // A number as std::to_chars writes it at its shortest. Whole numbers below 10^5 (most of a
@@ -140,6 +141,12 @@ void blocks(Out& o, const std::map<uint32_t, std::vector<uint8_t>>& m) {
   o += ']';
 }
 
+// Writers of alternate attributes that other host libraries give a JSON form.
+std::map<uint32_t, void (*)(B_FigNode*, std::string&)>& jsonAlternates() {
+  static std::map<uint32_t, void (*)(B_FigNode*, std::string&)> m;
+  return m;
+}
+
 void figure(Out& o, const NodeBox* n) {
   const FigData& f = n->fig;
   o += "{\"id\":";
@@ -243,6 +250,13 @@ void figure(Out& o, const NodeBox* n) {
   blocks(o, f.attrs);
   o += ",\"alternates\":";
   blocks(o, f.altAttrs);
+  if (!f.altAttrs.empty() && !jsonAlternates().empty()) {
+    std::string extra;
+    for (const auto& [kind, bytes] : f.altAttrs)
+      if (auto w = jsonAlternates().find(kind); w != jsonAlternates().end())
+        w->second(const_cast<NodeBox*>(n), extra);
+    o += extra;
+  }
   o += ",\"children\":[";
   first = true;
   for (const NodeBox* k : n->kids) {
@@ -303,6 +317,10 @@ void eventList(Out& o, const char* name, std::initializer_list<const char*> kind
 }
 
 }  // namespace
+
+void registerJsonAlternate(uint32_t altKind, void (*write)(B_FigNode* node, std::string& json)) {
+  if (write) jsonAlternates()[altKind] = write;
+}
 
 std::string drawingJson() {
   Drawing* d = static_cast<Drawing*>(currentDrawing());

@@ -21,10 +21,16 @@ void BPG_CPlaceGroup::DeleteInstance() {
   g_group = nullptr;
 }
 
-void BPG_CPlaceGroup::SetMode(int mode) { m_mode = mode; }
+int BPG_CPlaceGroup::IsAlive() { return g_group ? 1 : 0; }
+
+void BPG_CPlaceGroup::SetMode(int mode) {
+  m_placing = 0;   // each setting starts a placement of its own
+  m_mode = mode;
+}
 
 void BPG_CPlaceGroup::Replace() {
   ++m_replaced;
+  m_placing = 0;
   hs::logEvent({"placegroup", m_mode, "replace", "", ""});
 }
 

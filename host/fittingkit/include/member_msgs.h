@@ -50,6 +50,7 @@ enum : uint32_t {
   ZFG_MSG_CORNERS = 0xC00527FFu,
   ZFG_MSG_IS_FIXED_LEG = 0xC00527A2u,
   ZFG_MSG_ATTR_WRITE = 0x52712u,   // attribute write: member_msgs_attrwrite.cpp
+  ZFG_MSG_IS_DESIGN_JOINED = 0xC00527A1u,   // design-mode connection query: member_msgs_design.cpp
 };
 // The reply of ZFG_MSG_CORNERS: the lower four corners, then the upper four.
 struct ZFG_BziCorners {

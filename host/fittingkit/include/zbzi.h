@@ -72,4 +72,10 @@ class Z_CBzi : public Z_CBziComn {
   // The per-kind flag byte of the part tables for the part's kind (the low byte of the flag
   // word, partindex BZI_FLAG_...).
   uint8_t GetKindFlag() const { return static_cast<uint8_t>(GetFlag() & 0xFF); }
+  // Stretches a straight piece at its port `port` (0 or 1) to the point `to` taken on its axis
+  // line (the other end stays, with its joint): 0 when stretched; -1, and nothing changes, for a
+  // part that is no straight piece, another port, or a point that would leave no length or turn
+  // the piece round. The moved end is opened (its joint is made again by the caller).
+  // zbzi_stretch.cpp.
+  int ChknStretch(int port, const tagRPT3* to) const;
 };

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 #include "figstore_internal.h"
 #include "member_msgs.h"
 #include "zbo_updn.h"
@@ -29,3 +30,16 @@ void refreshSizeTexts(B_FigNode* member);
 namespace hs::fig {
 void registerUpDnMsgs();
 }
+
+struct tagZOB_COmitLinkOmit;
+namespace hs::fit {
+// The omission links a member keeps (zomt.h), and replacing them (an empty list removes them).
+std::vector<tagZOB_COmitLinkOmit> omissionLinks(B_FigNode* member);
+void setOmissionLinks(B_FigNode* member, const std::vector<tagZOB_COmitLinkOmit>& links);
+// The link of `member` for passing under `partner`: the stretch of its axis the partner covers in
+// plan; false when the two do not cross (or either is not a live member).
+bool omissionStretch(B_FigNode* member, B_FigNode* partner, tagZOB_COmitLinkOmit* out);
+// An omission mark drawn where `member` passes under `partner` (the session's "omit"); 0 when they
+// do not cross or the member has that mark already.
+int addOmissionMark(B_FigNode* member, B_FigNode* partner);
+}  // namespace hs::fit

@@ -3,6 +3,8 @@
 // the entry is written) and the entries' new values in the group's layout.
 //   group 1284 (route attributes): the nominal length, the first real of the entry; a negative
 //   value keeps the length the member has. The rest of the group is the part engine's own.
+//   group 1312 (per-vertex values): `count` entries of ZBA_Vertex in `data` become the group as
+//   they stand (the flags are not read); a count of 0 removes the group.
 // Other groups are refused (the answer FIG_MSG_REFUSED), so a writer of a group not built yet
 // shows as a refused message.
 #include <cstring>
@@ -14,11 +16,25 @@
 
 namespace {
 
+// The most vertex values one member takes (a count beyond it is a caller's fault).
+constexpr int32_t kMaxVertexValues = 100000;
 
+int writeVertexValues(B_FigNode* node, const ZFG_BziAttrQuery* q) {
+  if (q->count < 0 || q->count > kMaxVertexValues || (q->count > 0 && !q->data)) return FIG_MSG_REFUSED;
+  hs::fig::noteChange(node);
+  if (q->count == 0) {
+    node->data->attrs.erase(BZA_VERTEX);
+    return 0;
+  }
+  const auto* p = static_cast<const uint8_t*>(q->data);
+  node->data->attrs[BZA_VERTEX].assign(p, p + size_t(q->count) * sizeof(ZBA_Vertex));
+  return 0;
+}
 
 int onAttrWrite(B_FigNode* node, uint32_t, void* rec) {
   auto* q = static_cast<ZFG_BziAttrQuery*>(rec);
   if (!q || !node || bfigIsAlive(node) != 1 || !node->data) return FIG_MSG_REFUSED;
+  if (q->code == static_cast<int16_t>(BZA_VERTEX)) return writeVertexValues(node, q);
   if (q->code != static_cast<int16_t>(BZA_ROUTE) || q->count != 1 || !q->flags || !q->data) return FIG_MSG_REFUSED;
   FigData* d = node->data;
   auto it = d->attrs.find(BZA_ROUTE);

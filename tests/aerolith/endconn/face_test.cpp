@@ -95,4 +95,34 @@ TEST_F(Face, TakeOffBySetting) {
   }
 }
 
+// A preview of the take-off reports the level the run goes on at (the elbow's corner, in the
+// panel's units) as the computed level, and whether the panel shows another; a commit leaves the
+// level bookkeeping alone.
+TEST_F(Face, APreviewReportsTheLevelOfTheRun) {
+  const double ratio = acmdSheetScaleRatio(sheet);
+  shoki->general.roundTakeOff = 1;
+  B_FigNode* duct = rectDuct({0, 0, 0}, {2000, 0, 0}, 600, 400);
+  for (int32_t mode : {ACD_BUILD_PREVIEW, ACD_BUILD_COMMIT}) {
+    SCOPED_TRACE(mode);
+    endAt(duct, ACD_RUN_RECT, ACD_END_SIDE, size(600, 400));
+    end.runSize = size(200);
+    tagACD_RootData& st = acdEndConn::state();
+    st.trialLevel = -7;
+    st.levelChanged = 1;
+    tagRVCT3 seg{{1000, 0, 0}, {1000, 1000, 0}};
+    tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize run = size(200);
+    const tagRPT pick{1000, 2000};
+    B_CListForm f1;
+    acmdRouteFaceTakeOff(sheet, &seg, &up, &pick, 1500, &f1, mode, &end, &run, 0, 0, 0);
+    if (mode == ACD_BUILD_PREVIEW) {
+      EXPECT_NEAR(st.trialLevel, 1500 / ratio, 1e-9);
+      EXPECT_EQ(st.levelChanged, 0);   // no panel shows another level
+    } else {
+      EXPECT_EQ(st.trialLevel, -7);
+      EXPECT_EQ(st.levelChanged, 1);
+    }
+  }
+}
+
 }  // namespace

@@ -1,0 +1,178 @@
+// Placement groups of figures (see bpg_placegroup.h): the membership kept as alternate attribute
+// 293 through a memory stream, the group calls and the group walk of the placement-group object.
+#include "bpg_placegroup.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "figplace.h"
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "primkit.h"
+
+namespace {
+
+// A stored double as two 32-bit words (the stream holds words and texts).
+void saveDouble(B_CStreamStructSave& s, double v) {
+  uint32_t w[2];
+  std::memcpy(w, &v, sizeof v);
+  bstreamSave(s, w[0]);
+  bstreamSave(s, w[1]);
+}
+bool loadDouble(B_CStreamStructLoad& s, double& v) {
+  uint32_t w[2];
+  if (!bstreamLoad(s, w[0]) || !bstreamLoad(s, w[1])) return false;
+  std::memcpy(&v, w, sizeof v);
+  return true;
+}
+
+bool live(B_FigNode* node) { return node && bfigIsAlive(node) == 1; }
+
+bool groupOf(B_FigNode* node, B_PlaceGroupElem* out) {
+  BFG_AttrInfo info;
+  const void* p = live(node) ? bfigAttr(node, BPG_ALT_PLACE_GROUP, &info) : nullptr;
+  B_FigAttrPlaceGroup g;
+  if (!p || !g.Load(p, info.length) || g.elems.empty()) return false;
+  if (out) *out = g.elems.front();
+  return true;
+}
+
+int store(B_FigNode* node, const B_PlaceGroupElem& e) {
+  B_FigAttrPlaceGroup g;
+  g.elems.push_back(e);
+  const std::vector<uint8_t> bytes = g.Save();
+  BFG_AttrInfo info;
+  info.kind = BPG_ALT_PLACE_GROUP;
+  info.length = static_cast<uint32_t>(bytes.size());
+  return bfigAltAttrAdd(node, &info, bytes.data()) == 1 ? 1 : 0;
+}
+
+// The next group number of the figure's drawing.
+uint32_t nextGroup(B_FigNode* node) {
+  uint32_t top = 0;
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  if (!zum) return 1;
+  for (B_FigNode* f : hs::fig::figures(zum)) {
+    B_PlaceGroupElem e;
+    if (groupOf(f, &e)) top = std::max(top, e.id);
+  }
+  return top + 1;
+}
+
+B_PlaceGroupElem newGroup(B_FigNode* node, const char* name) {
+  B_PlaceGroupElem e;
+  e.id = nextGroup(node);
+  e.name = name ? name : "";
+  return e;
+}
+
+void writeJson(B_FigNode* node, std::string& o) {
+  B_PlaceGroupElem e;
+  if (!groupOf(node, &e)) return;
+  std::string name;
+  for (char c : hs::fig::textUtf8(std::string(e.name))) {
+    if (c == '"' || c == '\\') {
+      name += '\\';
+      name += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      name += buf;
+    } else {
+      name += c;
+    }
+  }
+  o += ",\"placeGroup\":{\"id\":" + std::to_string(e.id) + ",\"name\":\"" + name + "\"}";
+}
+
+const bool g_json = (hs::fig::registerJsonAlternate(BPG_ALT_PLACE_GROUP, writeJson), true);
+
+}  // namespace
+
+std::vector<uint8_t> B_FigAttrPlaceGroup::Save() const {
+  B_CMemoryStream m;
+  B_CStreamStructSave s(m);
+  bstreamSave(s, static_cast<uint32_t>(elems.size()));
+  for (const B_PlaceGroupElem& e : elems) {
+    bstreamSave(s, e.id);
+    bstreamSave(s, e.word);
+    saveDouble(s, e.value);
+    bstreamSave(s, e.name);
+  }
+  const auto* p = static_cast<const uint8_t*>(m.p());
+  return std::vector<uint8_t>(p, p + m.n());
+}
+
+bool B_FigAttrPlaceGroup::Load(const void* data, uint32_t size) {
+  if (!data) return false;
+  B_CMemoryStream m(data, size);
+  B_CStreamStructLoad s(m);
+  uint32_t n = 0;
+  // Each element takes at least 20 bytes: a count beyond what the bytes can hold is refused.
+  if (!bstreamLoad(s, n) || n > m.Remaining() / 20) return false;
+  std::vector<B_PlaceGroupElem> got(n);
+  for (B_PlaceGroupElem& e : got)
+    if (!bstreamLoad(s, e.id) || !bstreamLoad(s, e.word) || !loadDouble(s, e.value) || !bstreamLoad(s, e.name))
+      return false;
+  elems = std::move(got);
+  return true;
+}
+
+bool bpgPlaceGroupAttrGet(B_FigNode* node, B_PlaceGroupElem* out) { return groupOf(node, out); }
+
+int bpgPlaceGroupAttrSet(B_FigNode* node, const char* name) {
+  if (!live(node)) return 0;
+  BPG_CPlaceGroup* g = BPG_CPlaceGroup::IsAlive() ? BPG_CPlaceGroup::Instance() : nullptr;
+  B_PlaceGroupElem e;
+  if (g && g->GetMode() == 1 && g->PlacingGroup() != 0) {
+    e.id = g->PlacingGroup();
+    e.name = name ? name : "";
+  } else {
+    e = newGroup(node, name);
+    if (g && g->GetMode() == 1) g->SetPlacingGroup(e.id);
+  }
+  return store(node, e);
+}
+
+int bpgPlaceGroupAttrChg(B_FigNode* node, const char* name) {
+  B_PlaceGroupElem e;
+  if (!groupOf(node, &e)) return 0;
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  std::set<B_FigNode*> members;
+  if (zum) BPG_CPlaceGroup::Instance()->GetNode(zum->zid, e.id, &members);
+  members.insert(node);
+  for (B_FigNode* m : members) {
+    B_PlaceGroupElem k;
+    if (!groupOf(m, &k)) continue;
+    k.name = name ? name : "";
+    store(m, k);
+  }
+  return 1;
+}
+
+int bpgPlaceGroupAttrDel(B_FigNode* node) {
+  if (!groupOf(node, nullptr)) return 0;
+  return bfigAltAttrDel(node, BPG_ALT_PLACE_GROUP) == 1 ? 1 : 0;
+}
+
+int bpgPlaceGroupAttrAdd(B_FigNode* anchor, B_FigNode* node) {
+  if (!live(anchor) || !live(node)) return 0;
+  B_PlaceGroupElem e;
+  if (!groupOf(anchor, &e)) {
+    e = newGroup(anchor, "");
+    if (!store(anchor, e)) return 0;
+  }
+  return anchor == node ? 1 : store(node, e);
+}
+
+int BPG_CPlaceGroup::GetNode(int16_t zid, uint32_t id, std::set<B_FigNode*>* out) {
+  BGB_CZum* zum = hs::fig::drawingById(zid);
+  if (!zum || !out) return 0;
+  for (B_FigNode* f : hs::fig::figures(zum)) {
+    B_PlaceGroupElem e;
+    if (groupOf(f, &e) && e.id == id) out->insert(f);
+  }
+  return 1;
+}

@@ -1,0 +1,87 @@
+// Per-port values of members (see zfg_portvalue.h): the port flows kept as an alternate
+// attribute, their read and write messages and their JSON form.
+#include "zfg_portvalue.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "figstore.h"
+#include "figstore_internal.h"
+
+namespace {
+
+bool isMember(B_FigNode* node) {
+  const uint32_t k = node->kind & 0xFFFF;
+  return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600 || k == FIG_KIND_MEMBER_480;
+}
+
+// The member's ports, 0 for a figure that is no live member.
+size_t portsOf(B_FigNode* node) {
+  if (!node || bfigIsAlive(node) != 1 || !node->data || !isMember(node)) return 0;
+  return node->data->ports.size();
+}
+
+// The stored flows, one per port: -1 where none was stored.
+std::vector<double> flowsOf(B_FigNode* node) {
+  std::vector<double> v(portsOf(node), -1.0);
+  BFG_AttrInfo info;
+  const void* p = bfigAttr(node, ZFG_ALT_PORT_FLOW, &info);
+  if (!p) return v;
+  const size_t n = std::min(v.size(), size_t(info.length / sizeof(double)));
+  if (n) std::memcpy(v.data(), p, n * sizeof(double));
+  return v;
+}
+
+int onRead(B_FigNode* node, uint32_t, void* data) {
+  auto* rec = static_cast<ZFG_PortValueRec*>(data);
+  if (!rec || rec->kind != ZFG_PORT_VALUE_FLOW || portsOf(node) == 0) return FIG_MSG_REFUSED;
+  rec->values.RemoveAll();
+  for (double f : flowsOf(node)) rec->values.Add(f);
+  return 0;
+}
+
+int onWrite(B_FigNode* node, uint32_t, void* data) {
+  auto* rec = static_cast<ZFG_PortValueRec*>(data);
+  const size_t ports = portsOf(node);
+  if (!rec || rec->kind != ZFG_PORT_VALUE_FLOW || ports == 0 || size_t(rec->values.GetSize()) != ports)
+    return FIG_MSG_REFUSED;
+  std::vector<double> v(ports);
+  bool any = false;
+  for (size_t i = 0; i < ports; ++i) {
+    v[i] = rec->values[INT_PTR(i)];
+    if (!std::isfinite(v[i])) return FIG_MSG_REFUSED;
+    any = any || v[i] >= 0;
+  }
+  if (!any) {
+    bfigAltAttrDel(node, ZFG_ALT_PORT_FLOW);
+    return 0;
+  }
+  BFG_AttrInfo info;
+  info.kind = ZFG_ALT_PORT_FLOW;
+  info.length = static_cast<uint32_t>(v.size() * sizeof(double));
+  return bfigAltAttrAdd(node, &info, v.data()) == 1 ? 0 : FIG_MSG_REFUSED;
+}
+
+void writeJson(B_FigNode* node, std::string& o) {
+  o += ",\"flows\":[";
+  const std::vector<double> v = flowsOf(node);
+  for (size_t i = 0; i < v.size(); ++i) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%s%.15g", i ? "," : "", v[i]);
+    o += buf;
+  }
+  o += ']';
+}
+
+struct Registrar {
+  Registrar() {
+    hs::fig::registerMsg(ZFG_MSG_PORT_VALUE_READ, onRead);
+    hs::fig::registerMsg(ZFG_MSG_PORT_VALUE_WRITE, onWrite);
+    hs::fig::registerJsonAlternate(ZFG_ALT_PORT_FLOW, writeJson);
+  }
+} g_registrar;
+
+}  // namespace

@@ -1,0 +1,148 @@
+// Placement groups: membership set, joined, renamed and left, the group walk, the placement
+// mode that makes one group of a placement, and the membership kept in the file.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "bpg_placegroup.h"
+#include "figplace.h"
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "host_test.h"
+#include "temp_folder.h"
+
+namespace {
+
+class PlaceGroups : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    zum = hs::fig::currentDrawing();
+    for (B_FigNode*& f : figs) f = hs::fig::createFigure(zum->firstSheet, FIG_KIND_MEMBER);
+  }
+  static uint32_t groupOf(B_FigNode* n) {
+    B_PlaceGroupElem e;
+    return bpgPlaceGroupAttrGet(n, &e) ? e.id : 0;
+  }
+  static std::string nameOf(B_FigNode* n) {
+    B_PlaceGroupElem e;
+    return bpgPlaceGroupAttrGet(n, &e) ? std::string(e.name) : "-";
+  }
+  std::set<B_FigNode*> members(uint32_t id) {
+    std::set<B_FigNode*> s;
+    EXPECT_EQ(BPG_CPlaceGroup::Instance()->GetNode(zum->zid, id, &s), 1);
+    return s;
+  }
+  BGB_CZum* zum = nullptr;
+  B_FigNode* figs[5] = {};
+};
+
+TEST_F(PlaceGroups, TheCallsChangeTheMembership) {
+  B_FigNode *a = figs[0], *b = figs[1], *c = figs[2], *d = figs[3];
+  // Each step's call and answer, then every figure's group afterwards.
+  const struct {
+    const char* what;
+    std::function<int()> call;
+    int answer;
+    uint32_t after[4];
+  } steps[] = {
+      {"a in a new group", [&] { return bpgPlaceGroupAttrSet(a, "ダクト"); }, 1, {1, 0, 0, 0}},
+      {"b joins a", [&] { return bpgPlaceGroupAttrAdd(a, b); }, 1, {1, 1, 0, 0}},
+      {"c's anchor without a group", [&] { return bpgPlaceGroupAttrAdd(d, c); }, 1, {1, 1, 2, 2}},
+      {"c moves over to a", [&] { return bpgPlaceGroupAttrAdd(b, c); }, 1, {1, 1, 1, 2}},
+      {"b leaves", [&] { return bpgPlaceGroupAttrDel(b); }, 1, {1, 0, 1, 2}},
+      {"b had none", [&] { return bpgPlaceGroupAttrDel(b); }, 0, {1, 0, 1, 2}},
+      {"a group without a figure", [&] { return bpgPlaceGroupAttrChg(b, "x"); }, 0, {1, 0, 1, 2}},
+      {"no figure", [&] { return bpgPlaceGroupAttrAdd(a, nullptr); }, 0, {1, 0, 1, 2}},
+      {"b on its own", [&] { return bpgPlaceGroupAttrSet(b, ""); }, 1, {1, 3, 1, 2}},
+  };
+  for (const auto& s : steps) {
+    EXPECT_EQ(s.call(), s.answer) << s.what;
+    B_FigNode* all[4] = {a, b, c, d};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(groupOf(all[i]), s.after[i]) << s.what << ", figure " << i;
+  }
+  EXPECT_EQ(members(1), (std::set<B_FigNode*>{a, c}));
+  EXPECT_EQ(members(2), (std::set<B_FigNode*>{d}));
+  EXPECT_TRUE(members(9).empty());
+  // A new name goes to the whole group.
+  EXPECT_EQ(bpgPlaceGroupAttrChg(c, "給気"), 1);
+  EXPECT_EQ(nameOf(a), "給気");
+  EXPECT_EQ(nameOf(c), "給気");
+  EXPECT_EQ(nameOf(d), "");
+  // Any name goes into the JSON as it stands.
+  EXPECT_EQ(bpgPlaceGroupAttrChg(d, "a\"b\\\tc"), 1);
+  const nlohmann::json j = nlohmann::json::parse(hs::fig::drawingJson());
+  EXPECT_EQ(j["figures"][3]["placeGroup"]["name"], "a\"b\\\tc");
+}
+
+TEST_F(PlaceGroups, ModeOneMakesOneGroupOfAPlacement) {
+  BPG_CPlaceGroup::Instance()->SetMode(1);
+  EXPECT_EQ(BPG_CPlaceGroup::IsAlive(), 1);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(bpgPlaceGroupAttrSet(figs[i], ""), 1);
+  BPG_CPlaceGroup::DeleteInstance();
+  EXPECT_EQ(BPG_CPlaceGroup::IsAlive(), 0);
+  BPG_CPlaceGroup::Instance()->SetMode(1);
+  ASSERT_EQ(bpgPlaceGroupAttrSet(figs[3], ""), 1);
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  ASSERT_EQ(bpgPlaceGroupAttrSet(figs[4], ""), 1);
+  const uint32_t want[5] = {1, 1, 1, 2, 3};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(groupOf(figs[i]), want[i]) << i;
+  // Setting mode 1 again, or ending the placement, starts the next group.
+  B_FigNode* more[4];
+  for (B_FigNode*& f : more) f = hs::fig::createFigure(zum->firstSheet, FIG_KIND_MEMBER);
+  BPG_CPlaceGroup::Instance()->SetMode(1);
+  ASSERT_EQ(bpgPlaceGroupAttrSet(more[0], ""), 1);
+  BPG_CPlaceGroup::Instance()->SetMode(1);
+  ASSERT_EQ(bpgPlaceGroupAttrSet(more[1], ""), 1);
+  ASSERT_EQ(bpgPlaceGroupAttrSet(more[2], ""), 1);
+  BPG_CPlaceGroup::Instance()->Replace();
+  ASSERT_EQ(bpgPlaceGroupAttrSet(more[3], ""), 1);
+  const uint32_t next[4] = {4, 5, 5, 6};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(groupOf(more[i]), next[i]) << i;
+}
+
+TEST_F(PlaceGroups, TheMembershipGoesWithUndoIntoTheFileAndTheJson) {
+  burPartition();
+  ASSERT_EQ(bpgPlaceGroupAttrSet(figs[0], "排気"), 1);
+  ASSERT_EQ(bpgPlaceGroupAttrAdd(figs[0], figs[1]), 1);
+  burPartition();
+  ASSERT_EQ(bpgPlaceGroupAttrDel(figs[1]), 1);
+  burPartition();
+  BLI_CNotePilot pilot(zum);
+  ASSERT_EQ(pilot.Undo(), 1);
+  EXPECT_EQ(groupOf(figs[1]), 1u);
+  const nlohmann::json j = nlohmann::json::parse(hs::fig::drawingJson());
+  EXPECT_EQ(j["figures"][1]["placeGroup"]["id"], 1);
+  EXPECT_EQ(j["figures"][1]["placeGroup"]["name"], u8"排気");
+  EXPECT_FALSE(j["figures"][2].contains("placeGroup"));
+  const uint32_t ids[2] = {figs[0]->id, figs[1]->id};
+  TempFolder dir("place_groups");
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(dir.file("g.db"), &err)) << err;
+  hs::fig::newDrawing();
+  ASSERT_TRUE(hs::fig::openDrawing(dir.file("g.db"), &err)) << err;
+  BGB_CZum* again = hs::fig::currentDrawing();
+  for (uint32_t id : ids) {
+    EXPECT_EQ(groupOf(bfigNode(again, id)), 1u);
+    EXPECT_EQ(nameOf(bfigNode(again, id)), "排気");
+  }
+  // A new group after the reopen takes the next number.
+  ASSERT_EQ(bpgPlaceGroupAttrSet(hs::fig::createFigure(again->firstSheet, FIG_KIND_MEMBER), ""), 1);
+  EXPECT_EQ(groupOf(hs::fig::figures(again).back()), 2u);
+}
+
+// Bytes that do not hold a whole attribute are no group.
+TEST_F(PlaceGroups, ADamagedAttributeIsNoGroup) {
+  const uint8_t lying[] = {0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0};
+  BFG_AttrInfo info;
+  info.kind = BPG_ALT_PLACE_GROUP;
+  info.length = sizeof lying;
+  ASSERT_EQ(bfigAltAttrAdd(figs[0], &info, lying), 1);
+  EXPECT_EQ(groupOf(figs[0]), 0u);
+  B_FigAttrPlaceGroup g;
+  EXPECT_FALSE(g.Load(lying, sizeof lying));
+  EXPECT_FALSE(g.Load(nullptr, 0));
+}
+
+}  // namespace

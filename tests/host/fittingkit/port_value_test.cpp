@@ -1,0 +1,152 @@
+// Per-port values of members: the port flows (messages 0xC005000C and 0x0005000D) and the
+// per-vertex values written with the attribute write 0x52712, kept with the drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "member_msgs.h"
+#include "part_drawing.h"
+#include "temp_folder.h"
+#include "zfg_portvalue.h"
+
+namespace {
+
+class PortValues : public PartDrawing {
+ protected:
+  // The flows read from the member, or {} when the read is refused.
+  static std::vector<double> flows(B_FigNode* n) {
+    ZFG_PortValueRec rec;
+    if (bobjSend(n, ZFG_MSG_PORT_VALUE_READ, &rec) != 0) return {};
+    std::vector<double> v;
+    for (INT_PTR i = 0; i < rec.values.GetSize(); ++i) v.push_back(rec.values[i]);
+    return v;
+  }
+  static int write(B_FigNode* n, std::vector<double> v, uint8_t kind = ZFG_PORT_VALUE_FLOW) {
+    ZFG_PortValueRec rec;
+    rec.kind = kind;
+    for (double x : v) rec.values.Add(x);
+    return bobjSend(n, ZFG_MSG_PORT_VALUE_WRITE, &rec);
+  }
+  B_FigNode* pipe() { return part("PIPEPSGP", {0, 0, 1000}, {2000, 0, 1000}, 50, 0, 0); }
+  // A reopened copy of the drawing and the figure of the same number in it.
+  B_FigNode* reopened(uint32_t id) {
+    TempFolder dir("port_values");
+    std::string err;
+    const std::string file = dir.file("values.db");
+    EXPECT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+    hs::fig::newDrawing();
+    EXPECT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+    return bfigNode(hs::fig::currentDrawing(), id);
+  }
+};
+
+TEST_F(PortValues, FlowsAreKeptPerPort) {
+  B_FigNode* p = pipe();
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(hs::fig::data(p)->ports.size(), 2u);
+  EXPECT_EQ(flows(p), (std::vector<double>{-1, -1}));   // never given
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    std::vector<double> values;
+    uint8_t kind;
+    int answer;
+    std::vector<double> after;
+  } cases[] = {
+      {{120, 120}, ZFG_PORT_VALUE_FLOW, 0, {120, 120}},
+      {{80, -1}, ZFG_PORT_VALUE_FLOW, 0, {80, -1}},
+      {{10}, ZFG_PORT_VALUE_FLOW, FIG_MSG_REFUSED, {80, -1}},           // one value short
+      {{10, 10, 10}, ZFG_PORT_VALUE_FLOW, FIG_MSG_REFUSED, {80, -1}},   // one too many
+      {{10, 10}, 1, FIG_MSG_REFUSED, {80, -1}},                         // another kind of value
+      {{10, nan}, ZFG_PORT_VALUE_FLOW, FIG_MSG_REFUSED, {80, -1}},      // not a number
+      {{0, 0.5}, ZFG_PORT_VALUE_FLOW, 0, {0, 0.5}},                     // 0 is a flow
+      {{-1, -5}, ZFG_PORT_VALUE_FLOW, 0, {-1, -1}},                     // none given any more
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(write(p, c.values, c.kind), c.answer) << c.values.size() << " values, kind " << int(c.kind);
+    EXPECT_EQ(flows(p), c.after) << c.values.size() << " values, kind " << int(c.kind);
+  }
+  // All negative: the member carries no flow attribute.
+  BFG_AttrInfo info;
+  EXPECT_EQ(bfigAttr(p, ZFG_ALT_PORT_FLOW, &info), nullptr);
+  // A figure that is no member, and a read of another kind, are refused.
+  ZFG_PortValueRec rec;
+  rec.kind = 1;
+  EXPECT_EQ(bobjSend(p, ZFG_MSG_PORT_VALUE_READ, &rec), FIG_MSG_REFUSED);
+  EXPECT_EQ(flows(hs::fig::createFigure(sheet, FIG_KIND_TEXT)), std::vector<double>{});
+}
+
+TEST_F(PortValues, FlowsGoWithUndoAndIntoTheFile) {
+  B_FigNode* p = pipe();
+  ASSERT_NE(p, nullptr);
+  burPartition();
+  ASSERT_EQ(write(p, {150, 150}), 0);
+  burPartition();
+  ASSERT_EQ(write(p, {150, 90}), 0);
+  burPartition();
+  BLI_CNotePilot pilot(zum);
+  ASSERT_EQ(pilot.Undo(), 1);
+  EXPECT_EQ(flows(p), (std::vector<double>{150, 150}));
+  const nlohmann::json j = nlohmann::json::parse(hs::fig::drawingJson());
+  EXPECT_EQ(j["figures"][0]["flows"], nlohmann::json::parse("[150,150]"));
+  B_FigNode* again = reopened(p->id);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(flows(again), (std::vector<double>{150, 150}));
+}
+
+// The per-vertex values of a member: written with 0x52712 (group 1312) and read with the
+// attribute query, a count of 0 removing them.
+TEST_F(PortValues, VertexValuesAreWrittenAndReadBack) {
+  B_FigNode* p = pipe();
+  ASSERT_NE(p, nullptr);
+  auto writeVertices = [&](std::vector<ZBA_Vertex> v, int32_t count) {
+    ZFG_BziAttrQuery q;
+    q.code = BZA_VERTEX;
+    q.count = count;
+    q.data = v.empty() ? nullptr : v.data();
+    const int r = bobjSend(p, ZFG_MSG_ATTR_WRITE, &q);
+    q.data = nullptr;
+    return r;
+  };
+  auto read = [&] {
+    ZFG_BziAttrQuery q;
+    q.code = BZA_VERTEX;
+    EXPECT_EQ(bobjSend(p, ZFG_MSG_ATTR_QUERY, &q), 0);
+    std::vector<ZBA_Vertex> v(size_t(q.count));
+    if (q.count) std::memcpy(v.data(), q.data, v.size() * sizeof(ZBA_Vertex));
+    zfigBziAttrQueryFree(&q);
+    return v;
+  };
+  const std::vector<ZBA_Vertex> two = {{500, 0, 1000, 30}, {1500, 0, 1000, 45}};
+  const struct {
+    std::vector<ZBA_Vertex> values;
+    int32_t count;
+    int answer;
+    size_t after;
+  } cases[] = {
+      {two, 2, 0, 2},
+      {{}, 1, FIG_MSG_REFUSED, 2},   // a count without data
+      {two, -1, FIG_MSG_REFUSED, 2},
+      {{two[0]}, 1, 0, 1},
+      {{}, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(writeVertices(c.values, c.count), c.answer) << c.count;
+    const std::vector<ZBA_Vertex> got = read();
+    ASSERT_EQ(got.size(), c.after) << c.count;
+    if (!got.empty()) {
+      EXPECT_EQ(got[0].radius, 30);
+    }
+  }
+  ASSERT_EQ(writeVertices(two, 2), 0);
+  B_FigNode* again = reopened(p->id);
+  ASSERT_NE(again, nullptr);
+  p = again;
+  const std::vector<ZBA_Vertex> got = read();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[1].x, 1500);
+  EXPECT_EQ(got[1].radius, 45);
+}
+
+}  // namespace
