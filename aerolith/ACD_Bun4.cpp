@@ -15,6 +15,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRouteSegEnd.h"
+#include "AcmdRouteEndConn.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "Acmdrolb.h"
@@ -430,6 +431,7 @@ void acdBunkiBuilderReset(ACD_CBunkiBuilder* b) {
   b->sheet = nullptr;
   b->shoki = nullptr;
   b->settingKind = 255;
+  b->recordKind = 255;
   b->run = nullptr;
   b->panel = nullptr;
   b->paths.clear();
@@ -448,8 +450,22 @@ int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, ACD_CBunkiSrcRun* run, ACD_CBunki
     case ACD_BUNKI_RECT: b->settingKind = 2; break;
     default: return 0;
   }
+  b->recordKind = b->settingKind;
   b->run = run;
   b->panel = panel;
+  return 1;
+}
+
+int acdBunkiBuilderPreparePath(ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element) {
+  uint8_t kind = b->recordKind;
+  if (b->panel && b->panel->UseBranchDuct()) {
+    const int sizeKind = b->panel->GetBranchDuctSizeKind();
+    if (sizeKind == 0) kind = 2;
+    else if (sizeKind == 4096 || sizeKind == 4176) kind = 3;
+  } else if (b->run && acdBunkiRunClass(b->run) == ACD_BUNKI_RECT) {
+    kind = element.attr[0] == ACD_BUNKI_ROUND && element.choice != ACD_BUNKI_CHOICE_FREE ? 3 : 2;
+  }
+  b->settingKind = kind;
   return 1;
 }
 
@@ -568,6 +584,18 @@ struct PathBuild {
       tagACD_RootMember e = end;
       e.runSize = size;
       uint8_t extended = 0, joined = 0;
+      if (runKind == ACD_RUN_ROUND) {
+        // A round branch stands on the duct's face on the collar or transition the drawing's
+        // round take-off asks for.
+        const tagRPT picked{toward.x, toward.y};
+        tagACD_RouteSize endSize = end.size;
+        uint8_t continues = 0;
+        acmdRouteBuildRunSub(b->sheet, &seg, &upVec, &picked, &endSize, runKind, 0, into, 4, end.seg.e.z, 0, m,
+                             &continues, &joined, 1, &e, &runSize, 0, nullptr, 1);
+        // The segment comes back ending at the round end of the piece.
+        *at = seg.e;
+        return lchkpos3dPtPt(&seg.e, &t) != 1;
+      }
       acmdRouteBuildSegmentEnd(b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m, &extended, &joined,
                                &e, &runSize, 1, 0, 1);
       *at = seg.s;
@@ -575,7 +603,8 @@ struct PathBuild {
     };
     tagRPT3 at;
     B_CListForm trial;
-    if (!lay(&trial, ACD_BUILD_PREVIEW, &at) || !withinStraight(member, trial)) return false;
+    if (!lay(&trial, ACD_BUILD_PREVIEW, &at)) return false;
+    if (trial.GetEntryNum() && !withinStraight(member, trial)) return false;
     if (mode != ACD_BUILD_PREVIEW && !lay(list, mode, &at)) return false;
     if (mode == ACD_BUILD_PREVIEW) *list += trial;
     *port = at;
@@ -583,7 +612,11 @@ struct PathBuild {
   }
 
   bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
-    if (runKind == ACD_RUN_RECT) return rectTakeOff(t, toward, port);
+    // A rectangular duct's side takes the branch of either kind through the drawing's branch
+    // method; a round duct or a pipe takes a tee of the branch's own kind only.
+    const uint8_t runClass = acdBunkiRunClass(b->run);
+    if (runClass == ACD_BUNKI_RECT) return rectTakeOff(t, toward, port);
+    if ((runClass == ACD_BUNKI_ROUND) != (runKind == ACD_RUN_ROUND)) return false;
     tagZFG_BziGetSizeParm q;
     B_FigNode* member = chainMemberAt(b, t, &q);
     if (!member) return false;
@@ -686,6 +719,7 @@ bool chainEndBefore(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* endPt
 int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B_CFormVctPt& path,
                       const tagACD_BunkiPort& element) {
   if (!b->sheet || !b->shoki || !b->run) return 0;
+  acdBunkiBuilderPreparePath(b, element);
   const std::vector<tagRPT3> p = path.Points();
   tagZFG_BziGetSizeParm q;
   if (p.size() < 2) return 0;

@@ -32,6 +32,7 @@ class ACD_CBunkiBuilder {
   BGB_CSheet* sheet = nullptr;
   ZGB_CShoki* shoki = nullptr;
   uint8_t settingKind = 255;
+  uint8_t recordKind = 255;           // the kind the run itself gives
   ACD_CBunkiSrcRun* run = nullptr;
   ACD_CBunkiDlg* panel = nullptr;
   std::vector<B_CFormVctPt> paths;
@@ -42,6 +43,9 @@ class ACD_CBunkiBuilder {
 void acdBunkiBuilderReset(ACD_CBunkiBuilder* b);
 // Needs the run's live member and the panel; 0 when the builder cannot be prepared.
 int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, ACD_CBunkiSrcRun* run, ACD_CBunkiDlg* panel);
+// The setting kind of the path to the element: the panel's branch-duct kind when one is chosen,
+// a round branch from a rectangular duct to a round port, else the run's own kind.
+int acdBunkiBuilderPreparePath(ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element);
 int acdBunkiBuilderAdd(ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element, const B_CFormVctPt& path, int32_t index);
 // The branch's sizes: the panel's for a free target.
 void acdBunkiBuilderSizes(const ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element, int16_t* w, int16_t* h,
