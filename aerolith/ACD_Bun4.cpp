@@ -15,6 +15,7 @@
 #include "AcmdRootMember.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRouteSegEnd.h"
+#include "AcmdRootJoin.h"
 #include "AcmdRouteEndConn.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
@@ -751,21 +752,41 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     from = out;
   }
   if (intoEnd) {
-    // Beyond the run's open end: the run goes on to a bend that turns it into the branch; the
-    // branch then has the run's own size.
+    // Beyond the run's open end: the run goes on to a bend that turns it into the branch. A
+    // round duct or pipe branch of another size than the run's begins with the size change at
+    // the run's end; a rectangular branch must have the run's kind and size.
     int16_t rw, rh, rd, rp;
     acdBunkiRunSizes(b->run, &rw, &rh, &rd, &rp);
+    const uint8_t runClass = acdBunkiRunClass(b->run);
+    const bool sameKind = pb.runKind == ACD_RUN_PIPE   ? runClass == ACD_BUNKI_PIPE
+                          : pb.runKind == ACD_RUN_RECT ? runClass == ACD_BUNKI_RECT
+                                                       : runClass == ACD_BUNKI_ROUND;
     const bool same = pb.runKind == ACD_RUN_PIPE   ? pb.size.size1 == rp
                       : pb.runKind == ACD_RUN_RECT ? pb.size.size1 == rw && pb.size.size2 == rh
                                                    : pb.size.size1 == rd;
-    if (!same) return 0;
+    if (!sameKind || (!same && pb.runKind == ACD_RUN_RECT)) return 0;
     tagRPT3 in, out;
     if (!pb.elbow(runEnd, p.back(), from, &in, &out)) return 0;
-    // The bend must leave room between the run's end and itself.
-    const tagRPT3 d1 = p.back().Sub(runEnd), d2 = in.Sub(runEnd);
+    tagRPT3 goOn = runEnd;
+    if (!same) {
+      const tagRPT3 d = p.back().Sub(runEnd);
+      const double len = std::hypot(d.x, d.y);
+      if (len < 0.001) return 0;
+      tagRVCT3 seg{{runEnd.x - d.x / len, runEnd.y - d.y / len, runEnd.z}, runEnd};
+      tagRPT3 up{0, 0, 1};
+      tagACD_RouteSize runSize{}, to = pb.size;
+      runSize.size1 = pb.runKind == ACD_RUN_PIPE ? rp : rd;
+      acmdRouteJointGeometry(b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list, pb.sysKind,
+                             pb.usage, mode, 1, nullptr, 0);
+      // The size change's far port, where the run goes on at the branch's size.
+      goOn = planDist(seg.s, runEnd) > planDist(seg.e, runEnd) ? seg.s : seg.e;
+      if (lchkpos3dPtPt(&goOn, &runEnd) == 1) return 0;
+    }
+    // The bend must leave room between the run's end (or the size change) and itself.
+    const tagRPT3 d1 = p.back().Sub(goOn), d2 = in.Sub(goOn);
     if (d1.x * d2.x + d1.y * d2.y <= 0) return 0;
     straights.push_back({from, out});
-    straights.push_back({runEnd, in});
+    straights.push_back({goOn, in});
   } else {
     tagRPT3 port;
     if (!pb.tee(p.back(), from, &port)) return 0;
