@@ -102,6 +102,23 @@ int footOnPolyline(const std::vector<tagRPT3>& v, const tagRPT& pick, tagRPT3* f
   return best;
 }
 
+// Where the route meets a picked member: the foot of the pick on its polyline, drawn to an end
+// vertex when the pick lies within the drawing's pick aperture of it (so that a pick close to a
+// member's end leaves no sliver of the member behind). The segment (its first vertex).
+int pickOnMember(B_FigNode* member, const std::vector<tagRPT3>& v, const tagRPT& pick, tagRPT3* point) {
+  const int seg = footOnPolyline(v, pick, point);
+  if (v.size() < 2) return seg;
+  const BGB_CZum* zum = bfigGetNodeZum(member);
+  const double snap = zum && zum->pickAperture > 0 ? zum->pickAperture : 0;
+  const tagRPT3 ends[2] = {v.front(), v.back()};
+  for (int k = 0; k < 2; ++k)
+    if (std::hypot(pick.x - ends[k].x, pick.y - ends[k].y) <= snap) {
+      *point = ends[k];
+      return k == 0 ? 0 : static_cast<int>(v.size()) - 2;
+    }
+  return seg;
+}
+
 // The drawing's attribute record and the creation record of one piece of the route's member.
 struct Piece {
   tagACD_BziCreateParm parm{};
@@ -308,7 +325,7 @@ bool Acd_CChgRoot::PickStart(tagBCD_WIZD_Save* rec) {
   startMarkValid = 0;
   if (startKind != 1) {
     const std::vector<tagRPT3> v = vertices(m);
-    startVertex = static_cast<int16_t>(footOnPolyline(v, at, &startPoint));
+    startVertex = static_cast<int16_t>(pickOnMember(m, v, at, &startPoint));
     startMarkValid = 1;
   }
   return true;
@@ -328,7 +345,7 @@ bool Acd_CChgRoot::PickEnd(tagBCD_WIZD_Save* rec) {
   endSize = startSize;
   endMarkValid = 0;
   if (endKind != 1) {
-    endVertex = static_cast<int16_t>(footOnPolyline(vertices(m), at, &endPoint));
+    endVertex = static_cast<int16_t>(pickOnMember(m, vertices(m), at, &endPoint));
     endMarkValid = 1;
   }
   return true;
