@@ -612,6 +612,47 @@ struct PathBuild {
     return true;
   }
 
+  // The take-off at a tee that an earlier branch made on the run, whose side opposite that
+  // branch is free: the tee becomes a cross (as a route started at a tee's centre makes it), its
+  // fourth port the branch's start.
+  bool crossTakeOff(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
+    tagZFG_BziGetSizeParm q;
+    q.pt = {t.x, t.y};
+    q.zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+    int16_t code = zfigBziGetSize(nullptr, 1, 1, &q, nullptr);
+    if (!q.node) return false;
+    tagACD_RootMember end;
+    acmdRouteEndInit(&end);
+    const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
+    acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, &acmdRootContext);
+    // Only a branch that meets the run at the tee's own centre goes on from its free side.
+    if (end.meeting != ACD_END_BEND93 || std::hypot(end.seg.s.x - t.x, end.seg.s.y - t.y) > 0.5 ||
+        lfigCmpr1D(end.seg.s.z, t.z) != 0)
+      return false;
+    // The free side faces the branch: the new port stands where the side's line ends.
+    const tagRPT3 side = end.seg.e.Sub(end.seg.s), way = toward.Sub(t);
+    if (side.Length() < 0.001 || side.x * way.x + side.y * way.y + side.z * way.z <= 0) return false;
+    auto lay = [&](B_CListForm* into, int32_t m, tagRPT3* at) {
+      tagRVCT3 seg{end.seg.e, toward};
+      tagRPT3 upVec = end.orient;
+      tagACD_RouteSize startSize = end.size, runSize = size;
+      tagACD_RootMember e = end;
+      e.runSize = size;
+      uint8_t extended = 0, joined = 0;
+      acmdRouteBuildSegmentEnd(b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m, &extended, &joined,
+                               &e, &runSize, 1, 0, 1);
+      *at = end.seg.e;
+      return into->GetEntryNum() > 0 || m != ACD_BUILD_PREVIEW;
+    };
+    tagRPT3 at;
+    B_CListForm trial;
+    if (!lay(&trial, ACD_BUILD_PREVIEW, &at)) return false;
+    if (mode != ACD_BUILD_PREVIEW && !lay(list, mode, &at)) return false;
+    if (mode == ACD_BUILD_PREVIEW) *list += trial;
+    *port = at;
+    return true;
+  }
+
   bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
     // A rectangular duct's side takes the branch of either kind through the drawing's branch
     // method; a round duct or a pipe takes a tee of the branch's own kind only.
@@ -725,8 +766,12 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   tagZFG_BziGetSizeParm q;
   if (p.size() < 2) return 0;
   tagRPT3 runEnd;
-  const bool intoEnd = !chainMemberAt(b, p.back(), &q);
-  if (intoEnd && !chainEndBefore(b, p.back(), &runEnd)) return 0;
+  bool intoEnd = !chainMemberAt(b, p.back(), &q);
+  bool atTee = false;
+  if (intoEnd && !chainEndBefore(b, p.back(), &runEnd)) {
+    atTee = true;
+    intoEnd = false;
+  }
   PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->run->part.GetBziYoto()};
   int16_t w, h, d, pipe;
   acdBunkiBuilderSizes(b, element, &w, &h, &d, &pipe);
@@ -789,7 +834,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     straights.push_back({goOn, in});
   } else {
     tagRPT3 port;
-    if (!pb.tee(p.back(), from, &port)) return 0;
+    if (!(atTee ? pb.crossTakeOff(p.back(), from, &port) : pb.tee(p.back(), from, &port))) return 0;
     straights.push_back({from, port});
   }
   // Each straight runs the way of its leg of the path: fittings whose ports pass each other on
