@@ -535,6 +535,24 @@ struct PathBuild {
     return made != nullptr;
   }
 
+  // The run's straight that ends at `end` laid again from its far end to `to`, in place: it
+  // keeps its identity and its other joint.
+  bool stretch(B_FigNode* piece, const tagRPT3& end, const tagRPT3& to) const {
+    Z_CBziComn part(piece);
+    tagRPT3 a, c;
+    if (!part.GetVectPoi(0, &a) || !part.GetVectPoi(1, &c)) return false;
+    const tagRPT3 far = lchkpos3dPtPt(&a, &end) == 1 ? c : a;
+    tagRVCT3 line{far, to};
+    if (line.Length() < 0.001) return false;
+    tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize s = size;
+    B_FigNode* made = acmdRouteMakeStraightRun(b->sheet, piece, &line, &up, &s, list, mode, runKind, 0, 0, 1, sysKind,
+                                               usage, FIG_KIND_MEMBER, 0, nullptr, 1);
+    if (mode != ACD_BUILD_COMMIT) return true;
+    if (made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
+    return made != nullptr;
+  }
+
   // The elbow at the vertex between the legs; the two ports it leaves on them.
   bool elbow(const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next, tagRPT3* in, tagRPT3* out) const {
     tagRVCT3 a{prev, at}, z{at, next};
@@ -733,7 +751,7 @@ namespace {
 // The open end of the source run's chain that the take-off point lies beyond, on the run's line
 // and level: the end point and the straight that ends there with its end free. False when the
 // point lies within the chain, off its line, or the end is joined to something.
-bool chainEndBefore(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* endPt) {
+bool chainEndBefore(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* endPt, B_FigNode** endPiece = nullptr) {
   const tagACD_BunkiAxis axis = acdBunkiRunAxis(b->run);
   const tagRPT3 s = axis.pt[2], e = axis.pt[3];
   const double len = planDist(s, e);
@@ -753,6 +771,7 @@ bool chainEndBefore(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* endPt
     return false;
   if (zfigBziGetSetuNo(q.node, q.endNo) != -1) return false;   // joined there: nothing to go on from
   *endPt = end;
+  if (endPiece) *endPiece = q.node;
   return true;
 }
 
@@ -766,9 +785,10 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   tagZFG_BziGetSizeParm q;
   if (p.size() < 2) return 0;
   tagRPT3 runEnd;
+  B_FigNode* endPiece = nullptr;
   bool intoEnd = !chainMemberAt(b, p.back(), &q);
   bool atTee = false;
-  if (intoEnd && !chainEndBefore(b, p.back(), &runEnd)) {
+  if (intoEnd && !chainEndBefore(b, p.back(), &runEnd, &endPiece)) {
     atTee = true;
     intoEnd = false;
   }
@@ -789,6 +809,8 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   if (pb.size.size1 <= 0) return 0;
   // Where each straight starts and ends: from the target through the elbows' ports to the tee.
   std::vector<std::pair<tagRPT3, tagRPT3>> straights;
+  B_FigNode* stretched = nullptr;
+  tagRPT3 stretchTo{};
   tagRPT3 from = p[0];
   for (size_t i = 1; i + 1 < p.size(); ++i) {
     tagRPT3 in, out;
@@ -831,7 +853,14 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     const tagRPT3 d1 = p.back().Sub(goOn), d2 = in.Sub(goOn);
     if (d1.x * d2.x + d1.y * d2.y <= 0) return 0;
     straights.push_back({from, out});
-    straights.push_back({goOn, in});
+    // At the run's own size the run's end piece is stretched to the bend; after a size change a
+    // new straight of the branch's size runs from it.
+    if (same) {
+      stretchTo = in;
+      stretched = endPiece;
+    } else {
+      straights.push_back({goOn, in});
+    }
   } else {
     tagRPT3 port;
     if (!(atTee ? pb.crossTakeOff(p.back(), from, &port) : pb.tee(p.back(), from, &port))) return 0;
@@ -845,6 +874,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   }
   for (const auto& s : straights)
     if (!pb.straight(s.first, s.second)) return 0;
+  if (stretched && !pb.stretch(stretched, runEnd, stretchTo)) return 0;
   return 1;
 }
 
