@@ -620,10 +620,17 @@ struct PathBuild {
       *at = seg.s;
       return seg.Length() > 0.001 || lchkpos3dPtPt(&seg.s, &t) != 1;
     };
+    return layTried(lay, [&](const B_CListForm& trial) { return !trial.GetEntryNum() || withinStraight(member, trial); },
+                    port);
+  }
+
+  // A take-off laid first in outline (which must pass the check), then in the pass's own mode;
+  // the port where the branch's straight begins.
+  template <class Lay, class Check>
+  bool layTried(Lay& lay, Check check, tagRPT3* port) const {
     tagRPT3 at;
     B_CListForm trial;
-    if (!lay(&trial, ACD_BUILD_PREVIEW, &at)) return false;
-    if (trial.GetEntryNum() && !withinStraight(member, trial)) return false;
+    if (!lay(&trial, ACD_BUILD_PREVIEW, &at) || !check(trial)) return false;
     if (mode != ACD_BUILD_PREVIEW && !lay(list, mode, &at)) return false;
     if (mode == ACD_BUILD_PREVIEW) *list += trial;
     *port = at;
@@ -662,13 +669,7 @@ struct PathBuild {
       *at = end.seg.e;
       return into->GetEntryNum() > 0 || m != ACD_BUILD_PREVIEW;
     };
-    tagRPT3 at;
-    B_CListForm trial;
-    if (!lay(&trial, ACD_BUILD_PREVIEW, &at)) return false;
-    if (mode != ACD_BUILD_PREVIEW && !lay(list, mode, &at)) return false;
-    if (mode == ACD_BUILD_PREVIEW) *list += trial;
-    *port = at;
-    return true;
+    return layTried(lay, [](const B_CListForm&) { return true; }, port);
   }
 
   bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
