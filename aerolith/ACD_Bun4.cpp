@@ -808,6 +808,28 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     pb.size.size1 = d;
   }
   if (pb.size.size1 <= 0) return 0;
+  if (b->panel && b->panel->UseBranchDuct() && b->panel->GetBranchDuctSizeKind() == 4176) {
+    // A flexible branch duct: the take-off on the run, then one flexible duct of the chosen kind
+    // from its port through the path's corners to the target.
+    if (intoEnd || p.size() < 2 || p.size() > 10) return 0;
+    tagRPT3 port;
+    const tagRPT3& toward = p[p.size() - 2];
+    if (!(atTee ? pb.crossTakeOff(p.back(), toward, &port) : pb.tee(p.back(), toward, &port))) return 0;
+    B_CAEAR<tagRPT3> v;
+    v.Create(static_cast<uint32_t>(p.size()), 1);
+    v.Add(port);
+    for (size_t k = p.size() - 1; k-- > 0;) v.Add(p[k]);
+    char code[16] = {};
+    b->panel->GetBranchDuctCode(code, sizeof code);
+    int16_t dia = pb.size.size1;
+    uint8_t failure = 0;
+    B_FigNode* made = nullptr;
+    if (acmdRouteMakeFlexDuct(b->sheet, code, &v, &dia, 0, 0, list, 1, ACD_RUN_ROUND, mode, 0,
+                              b->run->part.GetBziYotoGrp(), pb.usage, &failure, &made) != 1)
+      return 0;
+    if (mode == ACD_BUILD_COMMIT && made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
+    return 1;
+  }
   // Where each straight starts and ends: from the target through the elbows' ports to the tee.
   std::vector<std::pair<tagRPT3, tagRPT3>> straights;
   B_FigNode* stretched = nullptr;

@@ -15,6 +15,7 @@
 #include "codekit.h"
 #include "partengine.h"
 #include "partindex.h"
+#include "zmfmaster.h"
 
 namespace {
 
@@ -148,6 +149,12 @@ void ACD_CBunkiDlg::FillBranchDuctList() {
   if (sub < 4096 || sub > 8191) m_ductRows.push_back({"角ダクト", "DDCTD01STT"});
   m_ductRows.push_back({"丸ダクト", "DSPID01STT"});
   const size_t next = m_ductRows.size();
+  // The flexible members of round duct runs that the part tables offer, up to six rows in all.
+  ZbaSupportBzi support;
+  support.SetCondGrp(1);
+  support.SetCondType(1);
+  for (int pos = support.AgrreFirst(); pos >= 0 && m_ductRows.size() < 6; pos = support.AgrreNext())
+    if (const char* code = support.GetBziCode(pos)) m_ductRows.push_back({support.GetBziName(pos), code});
   for (const DuctRow& r : m_ductRows) ComboAdd(IDC_BUNKI_DUCT_LIST, r.name);
   for (size_t i = 0; i < m_ductRows.size(); ++i)
     if (m_ductRows[i].code == s_ductCode) {
@@ -195,10 +202,9 @@ void ACD_CBunkiDlg::GetBranchDuctCode(char* out, size_t size) const {
 int ACD_CBunkiDlg::GetBranchDuctSizeKind() const {
   Z_CBziSrch srch;
   if (s_ductCode.empty() || !srch.GetBziSrchData(s_ductCode.c_str())) return 4096;
-  const uint32_t f = srch.Data().flags;
-  if (f & 0x80) return 4176;
-  if (!(f & 0x2) || (f & 0x1000) || (f & 0x8000)) return 4096;
-  return 0;
+  // A flexible duct (of the plain or the L form), a round part, or a rectangular duct.
+  if (srch.Data().shapeId == 4176 || srch.Data().shapeId == 4432) return 4176;
+  return (srch.Data().flags & BZI_FLAG_RECT) ? 0 : 4096;
 }
 
 void ACD_CBunkiDlg::EnableSizeGroups(uint8_t flags, int remember) {

@@ -168,7 +168,8 @@ TEST_F(BranchStep, ARoundBranchOnARectangularDuctPreviewsWhatItMakes) {
   EXPECT_FALSE(panel.UseBranchDuct());
   EXPECT_FALSE(panel.IsCtlEnabled(IDC_BUNKI_DUCT_LIST));
   ASSERT_TRUE(hs::setControlValue(panel.CtlHwnd(IDC_BUNKI_DUCT_TICK), "1"));
-  ASSERT_EQ(panel.ComboCount(IDC_BUNKI_DUCT_LIST), 2);
+  // "角ダクト", "丸ダクト" and the four flexible ducts of the part tables.
+  ASSERT_EQ(panel.ComboCount(IDC_BUNKI_DUCT_LIST), 6);
   ASSERT_TRUE(hs::setControlValue(panel.CtlHwnd(IDC_BUNKI_DUCT_LIST), "丸ダクト"));
   ASSERT_TRUE(panel.UseBranchDuct());
   EXPECT_EQ(panel.GetBranchDuctSizeKind(), 4096);
