@@ -641,6 +641,9 @@ struct PathBuild {
   // branch is free: the tee becomes a cross (as a route started at a tee's centre makes it), its
   // fourth port the branch's start.
   bool crossTakeOff(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
+    // Round ducts only: the part tables hold no pipe cross, and a rectangular duct's branches
+    // stand on its faces without cutting it.
+    if (runKind != ACD_RUN_ROUND || acdBunkiRunClass(b->run) != ACD_BUNKI_ROUND) return false;
     tagZFG_BziGetSizeParm q;
     q.pt = {t.x, t.y};
     q.zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
