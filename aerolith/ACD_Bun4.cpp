@@ -643,7 +643,7 @@ struct PathBuild {
   bool crossTakeOff(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
     // Round ducts only: the part tables hold no pipe cross, and a rectangular duct's branches
     // stand on its faces without cutting it.
-    if (runKind != ACD_RUN_ROUND || acdBunkiRunClass(b->run) != ACD_BUNKI_ROUND) return false;
+    if (runKind != ACD_RUN_ROUND || b->recordKind != 3) return false;
     tagZFG_BziGetSizeParm q;
     q.pt = {t.x, t.y};
     q.zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
