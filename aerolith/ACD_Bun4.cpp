@@ -463,7 +463,9 @@ int acdBunkiBuilderPreparePath(ACD_CBunkiBuilder* b, const tagACD_BunkiPort& ele
     const int sizeKind = b->panel->GetBranchDuctSizeKind();
     if (sizeKind == 0) kind = 2;
     else if (sizeKind == 4096 || sizeKind == 4176) kind = 3;
-  } else if (b->run && acdBunkiRunClass(b->run) == ACD_BUNKI_RECT) {
+  } else if (b->recordKind == 2) {
+    // (The run's kind as the builder took it: an earlier branch of the pass may have cut the
+    // picked straight.)
     kind = element.attr[0] == ACD_BUNKI_ROUND && element.choice != ACD_BUNKI_CHOICE_FREE ? 3 : 2;
   }
   b->settingKind = kind;
@@ -678,9 +680,8 @@ struct PathBuild {
   bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
     // A rectangular duct's side takes the branch of either kind through the drawing's branch
     // method; a round duct or a pipe takes a tee of the branch's own kind only.
-    const uint8_t runClass = acdBunkiRunClass(b->run);
-    if (runClass == ACD_BUNKI_RECT) return rectTakeOff(t, toward, port);
-    if ((runClass == ACD_BUNKI_ROUND) != (runKind == ACD_RUN_ROUND)) return false;
+    if (b->recordKind == 2) return rectTakeOff(t, toward, port);
+    if ((b->recordKind == 3) != (runKind == ACD_RUN_ROUND)) return false;
     tagZFG_BziGetSizeParm q;
     B_FigNode* member = chainMemberAt(b, t, &q);
     if (!member) return false;
@@ -850,10 +851,9 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     // the run's end; a rectangular branch must have the run's kind and size.
     int16_t rw, rh, rd, rp;
     acdBunkiRunSizes(b->run, &rw, &rh, &rd, &rp);
-    const uint8_t runClass = acdBunkiRunClass(b->run);
-    const bool sameKind = pb.runKind == ACD_RUN_PIPE   ? runClass == ACD_BUNKI_PIPE
-                          : pb.runKind == ACD_RUN_RECT ? runClass == ACD_BUNKI_RECT
-                                                       : runClass == ACD_BUNKI_ROUND;
+    const bool sameKind = pb.runKind == ACD_RUN_PIPE   ? b->recordKind == 0
+                          : pb.runKind == ACD_RUN_RECT ? b->recordKind == 2
+                                                       : b->recordKind == 3;
     const bool same = pb.runKind == ACD_RUN_PIPE   ? pb.size.size1 == rp
                       : pb.runKind == ACD_RUN_RECT ? pb.size.size1 == rw && pb.size.size2 == rh
                                                    : pb.size.size1 == rd;
