@@ -433,6 +433,8 @@ void acdBunkiBuilderReset(ACD_CBunkiBuilder* b) {
   b->shoki = nullptr;
   b->settingKind = 255;
   b->recordKind = 255;
+  b->usage = -1;
+  b->usageGroup = 255;
   b->run = nullptr;
   b->panel = nullptr;
   b->paths.clear();
@@ -452,6 +454,8 @@ int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, ACD_CBunkiSrcRun* run, ACD_CBunki
     default: return 0;
   }
   b->recordKind = b->settingKind;
+  b->usage = run->part.GetBziYoto();
+  b->usageGroup = run->part.GetBziYotoGrp();
   b->run = run;
   b->panel = panel;
   return 1;
@@ -797,7 +801,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     atTee = true;
     intoEnd = false;
   }
-  PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->run->part.GetBziYoto()};
+  PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->usage};
   int16_t w, h, d, pipe;
   acdBunkiBuilderSizes(b, element, &w, &h, &d, &pipe);
   if (b->settingKind == 0) {
@@ -829,7 +833,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     uint8_t failure = 0;
     B_FigNode* made = nullptr;
     if (acmdRouteMakeFlexDuct(b->sheet, code, &v, &dia, 0, 0, list, 1, ACD_RUN_ROUND, mode, 0,
-                              b->run->part.GetBziYotoGrp(), pb.usage, &failure, &made) != 1)
+                              b->usageGroup, pb.usage, &failure, &made) != 1)
       return 0;
     if (mode == ACD_BUILD_COMMIT && made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
     return 1;

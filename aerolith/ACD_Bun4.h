@@ -33,6 +33,10 @@ class ACD_CBunkiBuilder {
   ZGB_CShoki* shoki = nullptr;
   uint8_t settingKind = 255;
   uint8_t recordKind = 255;           // the kind the run itself gives
+  // The run's usage and its system kind, taken at set-up: an earlier branch of the pass may cut
+  // the picked straight, whose part then answers nothing.
+  int16_t usage = -1;
+  uint8_t usageGroup = 255;
   ACD_CBunkiSrcRun* run = nullptr;
   ACD_CBunkiDlg* panel = nullptr;
   std::vector<B_CFormVctPt> paths;

@@ -154,6 +154,55 @@ TEST_F(BranchStep, ThePreviewShowsThePiecesTheCommitMakes) {
   panel.DestroyWindow();
 }
 
+// Two free targets in one pass: the second branch is cut into the run's piece that the first
+// tee left, and every piece of both branches takes the run's usage (the picked straight is gone
+// by then).
+TEST_F(BranchStep, EveryBranchOfAPassTakesTheRunsUsage) {
+  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
+  ASSERT_EQ(Z_CBziComn(run).GetBziYoto(), 0);
+  // The run of the second usage of the drawing.
+  hs::fit::PartInput in = hs::fit::partOf(run)->in;
+  in.usage = 2;
+  ASSERT_TRUE(hs::fit::rebuild(run, in));
+  ASSERT_EQ(Z_CBziComn(run).GetBziYoto(), 2);
+  ACD_CBunkiSrcRun src;
+  acdBunkiRunPick(&src, 1000, 0, run);
+  ACD_CBunkiDlg panel;
+  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
+  panel.SetSource(&src);
+  ACD_CBunkiBuilder b;
+  acdBunkiBuilderReset(&b);
+  ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
+  std::vector<tagACD_BunkiTarget> targets(2);
+  acdBunkiTargetBuild(&targets[0], &src, 2000, 2000, nullptr, &panel);
+  acdBunkiTargetBuild(&targets[1], &src, 4500, 2000, nullptr, &panel);
+  panel.SetPictureFlags(0xFFFFFFFFu);
+  panel.SelectPicture(3);
+  for (tagACD_BunkiTarget& t : targets) {
+    tagACD_BunkiPort e;
+    B_CFormVctPt path;
+    int32_t index = -1;
+    ASSERT_TRUE(acdBunkiTargetPlan(&t, &panel, &e, &path, &index));
+    acdBunkiBuilderAdd(&b, e, path, index);
+  }
+  const std::set<uint32_t> before = ids();
+  acdBunkiBuilderCreate(&b);
+  EXPECT_EQ(b.failed, 0);
+  size_t tees = 0, made = 0;
+  for (uint32_t id : ids()) {
+    if (before.count(id)) continue;
+    B_FigNode* n = bfigNode(zum, id);
+    ++made;
+    EXPECT_EQ(Z_CBziComn(n).GetBziYoto(), 2) << id;
+    char code[16] = {};
+    Z_CBziComn(n).GetBuzaiCode(code);
+    if (std::string(code) == "DSPID92S00") ++tees;
+  }
+  EXPECT_EQ(tees, 2u);
+  EXPECT_GE(made, 6u);   // two tees, two branch straights and the run's new pieces
+  panel.DestroyWindow();
+}
+
 // A round branch chosen on the panel for a rectangular duct: the preview shows the transition on
 // the duct's face and the round pieces exactly as the commit makes them, all of the round kind
 // but the transition.
