@@ -435,6 +435,7 @@ void acdBunkiBuilderReset(ACD_CBunkiBuilder* b) {
   b->recordKind = 255;
   b->usage = -1;
   b->usageGroup = 255;
+  b->runW = b->runH = b->runD = b->runPipe = 0;
   b->run = nullptr;
   b->panel = nullptr;
   b->paths.clear();
@@ -456,6 +457,7 @@ int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, ACD_CBunkiSrcRun* run, ACD_CBunki
   b->recordKind = b->settingKind;
   b->usage = run->part.GetBziYoto();
   b->usageGroup = run->part.GetBziYotoGrp();
+  acdBunkiRunSizes(run, &b->runW, &b->runH, &b->runD, &b->runPipe);
   b->run = run;
   b->panel = panel;
   return 1;
@@ -853,8 +855,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     // Beyond the run's open end: the run goes on to a bend that turns it into the branch. A
     // round duct or pipe branch of another size than the run's begins with the size change at
     // the run's end; a rectangular branch must have the run's kind and size.
-    int16_t rw, rh, rd, rp;
-    acdBunkiRunSizes(b->run, &rw, &rh, &rd, &rp);
+    const int16_t rw = b->runW, rh = b->runH, rd = b->runD, rp = b->runPipe;
     const bool sameKind = pb.runKind == ACD_RUN_PIPE   ? b->recordKind == 0
                           : pb.runKind == ACD_RUN_RECT ? b->recordKind == 2
                                                        : b->recordKind == 3;
@@ -873,6 +874,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
       tagRPT3 up{0, 0, 1};
       tagACD_RouteSize runSize{}, to = pb.size;
       runSize.size1 = pb.runKind == ACD_RUN_PIPE ? rp : rd;
+      if (runSize.size1 <= 0) return 0;
       acmdRouteJointGeometry(b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list, pb.sysKind,
                              pb.usage, mode, 1, nullptr, 0);
       // The size change's far port, where the run goes on at the branch's size.

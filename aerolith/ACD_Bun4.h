@@ -37,6 +37,7 @@ class ACD_CBunkiBuilder {
   // the picked straight, whose part then answers nothing.
   int16_t usage = -1;
   uint8_t usageGroup = 255;
+  int16_t runW = 0, runH = 0, runD = 0, runPipe = 0;   // the run's sizes (acdBunkiRunSizes)
   ACD_CBunkiSrcRun* run = nullptr;
   ACD_CBunkiDlg* panel = nullptr;
   std::vector<B_CFormVctPt> paths;
