@@ -9,6 +9,7 @@
 #include "ACD_Bun1.h"
 #include "ACD_Bun2.h"
 #include "ACD_BunD.h"
+#include "ACD_FxLn.h"
 #include "ACMDROOT_Level.h"
 #include "AcmdRolb2.h"
 #include "AcmdRootContext.h"
@@ -837,7 +838,13 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     if (acmdRouteMakeFlexDuct(b->sheet, code, &v, &dia, 0, 0, list, 1, ACD_RUN_ROUND, mode, 0,
                               b->usageGroup, pb.usage, &failure, &made) != 1)
       return 0;
-    if (mode == ACD_BUILD_COMMIT && made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
+    if (mode == ACD_BUILD_COMMIT && made) {
+      zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
+      // A long flexible duct takes the panel's length, when that is no shorter than its path.
+      const double length = AGB_sCSys.flexLongLength;
+      if (b->panel->IsFlexBranchDuct() && length >= acmdFlexPathLength(Z_CBziComn(made)))
+        acmdFlexWriteLength(made, length);
+    }
     return 1;
   }
   // Where each straight starts and ends: from the target through the elbows' ports to the tee.

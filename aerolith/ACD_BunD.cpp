@@ -61,6 +61,9 @@ const ADL_CtlDef kBunkiControls[] = {
     {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 92, 112, 40, 13, false, nullptr, false},
     {IDC_BUNKI_DUCT_TICK, K::Check, "分岐ﾀﾞｸﾄ選択", 136, 112, 60, 12, false, nullptr, false},
     {IDC_BUNKI_DUCT_LIST, K::ComboList, nullptr, 198, 112, 80, 80, false, nullptr, false},
+    {IDC_BUNKI_FLEX_LABEL, K::Static, "長さ:", 282, 114, 20, 10, false, nullptr, false},
+    {IDC_BUNKI_FLEX_LENGTH, K::Edit, nullptr, 304, 112, 40, 12, false, nullptr, true},
+    {IDC_BUNKI_FLEX_SPIN, K::Spin, "Length", 344, 112, 10, 12, false, nullptr, false},
 };
 const ADL_DlgTemplate kBunkiTemplate = {
     ACD_BUNKI_TEMPLATE, nullptr, 371, 130, "ＭＳ Ｐゴシック", 10, kBunkiControls,
@@ -127,9 +130,14 @@ BOOL ACD_CBunkiDlg::OnInitDialog() {
   for (int id : {IDC_BUNKI_W, IDC_BUNKI_H, IDC_BUNKI_D, IDC_BUNKI_PIPE}) EnableCtl(id, false);
   SetCtlText(IDC_BUNKI_MODE, s_outputMode ? "出力時(&S)" : "実寸(&S)");
   RefreshSpinStep();
+  m_flexLen.Init(this, IDC_BUNKI_FLEX_LENGTH, IDC_BUNKI_FLEX_SPIN, IDC_BUNKI_FLEX_LABEL);
   // The branch-duct row belongs to the air-conditioning product.
-  if (BGB_sCSys.curEquip != 5) ShowTopRow(0);
-  else CheckCtl(IDC_BUNKI_DUCT_TICK, s_ductTick == 1 ? 1 : 0);
+  if (BGB_sCSys.curEquip != 5) {
+    ShowTopRow(0);
+  } else {
+    m_flexLen.LoadSetting();
+    CheckCtl(IDC_BUNKI_DUCT_TICK, s_ductTick == 1 ? 1 : 0);
+  }
   SelectTab(s_tab);
   return true;
 }
@@ -140,6 +148,7 @@ void ACD_CBunkiDlg::ShowTopRow(int show) {
   m_topRow = show;
   ShowCtl(IDC_BUNKI_DUCT_TICK, show != 0);
   ShowCtl(IDC_BUNKI_DUCT_LIST, show != 0);
+  m_flexLen.Show(show ? SW_SHOW : SW_HIDE);
 }
 
 void ACD_CBunkiDlg::FillBranchDuctList() {
@@ -182,6 +191,7 @@ void ACD_CBunkiDlg::UpdateBranchDuctChoice() {
     s_ductTick = 1;
   } else {
     EnableCtl(IDC_BUNKI_DUCT_LIST, false);
+    m_flexLen.Enable(0);
     s_ductTick = 0;
   }
 }
@@ -189,6 +199,12 @@ void ACD_CBunkiDlg::UpdateBranchDuctChoice() {
 void ACD_CBunkiDlg::StoreBranchDuct() {
   const int sel = ComboGetCurSel(IDC_BUNKI_DUCT_LIST);
   if (sel >= 0 && static_cast<size_t>(sel) < m_ductRows.size()) s_ductCode = m_ductRows[static_cast<size_t>(sel)].code;
+  m_flexLen.Enable(IsFlexBranchDuct() && IsCtlEnabled(IDC_BUNKI_DUCT_LIST) ? 1 : 0);
+}
+
+bool ACD_CBunkiDlg::IsFlexBranchDuct() const {
+  Z_CBziSrch srch;
+  return !s_ductCode.empty() && srch.GetBziSrchData(s_ductCode.c_str()) && zfigIsFlexLBuzai(srch.Data().kindNo);
 }
 
 void ACD_CBunkiDlg::GetBranchDuctCode(char* out, size_t size) const {
@@ -579,6 +595,14 @@ bool ACD_CBunkiDlg::OnCtlNotify(int id, int code, intptr_t arg) {
     s_upDown = id == IDC_BUNKI_UP ? 1 : 2;
     ReadRiseGroup();
     RefreshPreview();
+    return true;
+  }
+  if (id == IDC_BUNKI_FLEX_LENGTH && code == EN_KILLFOCUS) {
+    m_flexLen.ReadEdit();
+    return true;
+  }
+  if (id == IDC_BUNKI_FLEX_SPIN && code == ADL_UDN_DELTAPOS) {
+    m_flexLen.OnSpin(static_cast<int>(arg));
     return true;
   }
   if (code == BN_CLICKED && id == IDC_BUNKI_DUCT_TICK) {

@@ -10,6 +10,7 @@
 #include "mfc/afxcmn.h"
 #include "figstore.h"
 #include "forms.h"
+#include "ACD_FxLn.h"
 
 class ACD_CBunkiSrcRun;
 
@@ -71,6 +72,9 @@ enum : int {
   IDC_BUNKI_SRC_SIZE2 = 3299,
   IDC_BUNKI_DUCT_TICK = 3291,
   IDC_BUNKI_DUCT_LIST = 1001,
+  IDC_BUNKI_FLEX_LABEL = 1048,
+  IDC_BUNKI_FLEX_LENGTH = 1016,
+  IDC_BUNKI_FLEX_SPIN = 1821,
 };
 
 class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
@@ -124,6 +128,8 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   // The branch-duct kind ("分岐ﾀﾞｸﾄ選択"): whether a kind of its own is chosen for the branches,
   // the size kind of the chosen part (0 rectangular, 4096 round, 4176 flexible) and its code.
   bool UseBranchDuct() const;
+  // The chosen branch-duct kind is a long flexible duct, whose length the panel's "長さ:" gives.
+  bool IsFlexBranchDuct() const;
   int GetBranchDuctSizeKind() const;
   void GetBranchDuctCode(char* out, size_t size) const;
   // Enables the size groups the targets need (bit 0 the diameter, bit 1 width and height) on a
@@ -164,6 +170,7 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
     std::string name, code;
   };
   std::vector<DuctRow> m_ductRows;
+  ACD_CFlexLenEdit m_flexLen;
 };
 
 struct tagACD_BunkiTarget;
