@@ -8,6 +8,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "geomkit.h"
+#include "zmfmaster.h"
 
 ACD_CBunkiSrcRun::ACD_CBunkiSrcRun() { acdBunkiRunReset(this); }
 
@@ -169,8 +170,26 @@ void acdBunkiRunSizes(const ACD_CBunkiSrcRun* run, int16_t* w, int16_t* h, int16
 
 int32_t acdBunkiRunJointKindTest(ACD_CBunkiSrcRun* run, int flag) {
   if (flag == 0) return run->jointKind;
-  // Only pipes can need the joint kind's own branch pieces; the stand-in's straight-pipe master
-  // lists no such pipe, so no run passes.
+  // A cast-iron pipe run: its pipe kind is listed in the straight-pipe master as a cast-iron
+  // pipe ("CIP"), and its usage joins it by one of the cast-iron joint families.
+  if (!run->node || acdBunkiRunClass(run) != ACD_BUNKI_PIPE) return 0;
+  char code[16] = {};
+  if (!run->part.GetBuzaiCode(code) || std::strlen(code) < 8) return 0;
+  ZMF_CTyokukanMasterArr kinds;
+  if (!zmfReadTyokuMaster(&kinds)) return 0;
+  bool castIron = false;
+  for (uint32_t i = 0; i < kinds.count && !castIron; ++i) {
+    const tagZMF_TyokukanMaster& k = kinds[i];
+    castIron = std::strncmp(k.code, code + 4, 4) == 0 && std::strcmp(k.pipeSymbol, "CIP") == 0;
+  }
+  const int16_t u = run->part.GetBziYoto();
+  const ZGB_CShoki* s = run->part.GetShoki();
+  if (!castIron || !s || u < 0 || u > 59) return 0;
+  char family[5];
+  std::memcpy(family, s->pipeYoto[u].jointFamily, 5);
+  family[4] = 0;
+  for (const char* f : {"JCDM", "JCNM", "JCWF", "JCDK", "JCS2", "JCDS"})
+    if (std::strcmp(family, f) == 0) return 1;
   return 0;
 }
 

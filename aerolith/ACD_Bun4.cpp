@@ -9,12 +9,15 @@
 #include "ACD_Bun1.h"
 #include "ACD_Bun2.h"
 #include "ACD_BunD.h"
+#include "ACD_FxLn.h"
 #include "ACMDROOT_Level.h"
 #include "AcmdRolb2.h"
 #include "AcmdRootContext.h"
 #include "AcmdRootMember.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRouteSegEnd.h"
+#include "AcmdRootJoin.h"
+#include "AcmdRouteEndConn.h"
 #include "AcmdRouteSizeRec.h"
 #include "AcmdRunKind.h"
 #include "Acmdrolb.h"
@@ -430,6 +433,10 @@ void acdBunkiBuilderReset(ACD_CBunkiBuilder* b) {
   b->sheet = nullptr;
   b->shoki = nullptr;
   b->settingKind = 255;
+  b->recordKind = 255;
+  b->usage = -1;
+  b->usageGroup = 255;
+  b->runW = b->runH = b->runD = b->runPipe = 0;
   b->run = nullptr;
   b->panel = nullptr;
   b->paths.clear();
@@ -448,8 +455,27 @@ int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, ACD_CBunkiSrcRun* run, ACD_CBunki
     case ACD_BUNKI_RECT: b->settingKind = 2; break;
     default: return 0;
   }
+  b->recordKind = b->settingKind;
+  b->usage = run->part.GetBziYoto();
+  b->usageGroup = run->part.GetBziYotoGrp();
+  acdBunkiRunSizes(run, &b->runW, &b->runH, &b->runD, &b->runPipe);
   b->run = run;
   b->panel = panel;
+  return 1;
+}
+
+int acdBunkiBuilderPreparePath(ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element) {
+  uint8_t kind = b->recordKind;
+  if (b->panel && b->panel->UseBranchDuct()) {
+    const int sizeKind = b->panel->GetBranchDuctSizeKind();
+    if (sizeKind == 0) kind = 2;
+    else if (sizeKind == 4096 || sizeKind == 4176) kind = 3;
+  } else if (b->recordKind == 2) {
+    // (The run's kind as the builder took it: an earlier branch of the pass may have cut the
+    // picked straight.)
+    kind = element.attr[0] == ACD_BUNKI_ROUND && element.choice != ACD_BUNKI_CHOICE_FREE ? 3 : 2;
+  }
+  b->settingKind = kind;
   return 1;
 }
 
@@ -518,6 +544,24 @@ struct PathBuild {
     return made != nullptr;
   }
 
+  // The run's straight that ends at `end` laid again from its far end to `to`, in place: it
+  // keeps its identity and its other joint.
+  bool stretch(B_FigNode* piece, const tagRPT3& end, const tagRPT3& to) const {
+    Z_CBziComn part(piece);
+    tagRPT3 a, c;
+    if (!part.GetVectPoi(0, &a) || !part.GetVectPoi(1, &c)) return false;
+    const tagRPT3 far = lchkpos3dPtPt(&a, &end) == 1 ? c : a;
+    tagRVCT3 line{far, to};
+    if (line.Length() < 0.001) return false;
+    tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize s = size;
+    B_FigNode* made = acmdRouteMakeStraightRun(b->sheet, piece, &line, &up, &s, list, mode, runKind, 0, 0, 1, sysKind,
+                                               usage, FIG_KIND_MEMBER, 0, nullptr, 1);
+    if (mode != ACD_BUILD_COMMIT) return true;
+    if (made) zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
+    return made != nullptr;
+  }
+
   // The elbow at the vertex between the legs; the two ports it leaves on them.
   bool elbow(const tagRPT3& prev, const tagRPT3& at, const tagRPT3& next, tagRPT3* in, tagRPT3* out) const {
     tagRVCT3 a{prev, at}, z{at, next};
@@ -568,22 +612,83 @@ struct PathBuild {
       tagACD_RootMember e = end;
       e.runSize = size;
       uint8_t extended = 0, joined = 0;
+      if (runKind == ACD_RUN_ROUND) {
+        // A round branch stands on the duct's face on the collar or transition the drawing's
+        // round take-off asks for.
+        const tagRPT picked{toward.x, toward.y};
+        tagACD_RouteSize endSize = end.size;
+        uint8_t continues = 0;
+        acmdRouteBuildRunSub(b->sheet, &seg, &upVec, &picked, &endSize, runKind, 0, into, 4, end.seg.e.z, 0, m,
+                             &continues, &joined, 1, &e, &runSize, 0, nullptr, 1);
+        // The segment comes back ending at the round end of the piece.
+        *at = seg.e;
+        return lchkpos3dPtPt(&seg.e, &t) != 1;
+      }
       acmdRouteBuildSegmentEnd(b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m, &extended, &joined,
                                &e, &runSize, 1, 0, 1);
       *at = seg.s;
       return seg.Length() > 0.001 || lchkpos3dPtPt(&seg.s, &t) != 1;
     };
+    return layTried(lay, [&](const B_CListForm& trial) { return !trial.GetEntryNum() || withinStraight(member, trial); },
+                    port);
+  }
+
+  // A take-off laid first in outline (which must pass the check), then in the pass's own mode;
+  // the port where the branch's straight begins.
+  template <class Lay, class Check>
+  bool layTried(Lay& lay, Check check, tagRPT3* port) const {
     tagRPT3 at;
     B_CListForm trial;
-    if (!lay(&trial, ACD_BUILD_PREVIEW, &at) || !withinStraight(member, trial)) return false;
+    if (!lay(&trial, ACD_BUILD_PREVIEW, &at) || !check(trial)) return false;
     if (mode != ACD_BUILD_PREVIEW && !lay(list, mode, &at)) return false;
     if (mode == ACD_BUILD_PREVIEW) *list += trial;
     *port = at;
     return true;
   }
 
+  // The take-off at a tee that an earlier branch made on the run, whose side opposite that
+  // branch is free: the tee becomes a cross (as a route started at a tee's centre makes it), its
+  // fourth port the branch's start.
+  bool crossTakeOff(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
+    // Round ducts only: the part tables hold no pipe cross, and a rectangular duct's branches
+    // stand on its faces without cutting it.
+    if (runKind != ACD_RUN_ROUND || b->recordKind != 3) return false;
+    tagZFG_BziGetSizeParm q;
+    q.pt = {t.x, t.y};
+    q.zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+    int16_t code = zfigBziGetSize(nullptr, 1, 1, &q, nullptr);
+    if (!q.node) return false;
+    tagACD_RootMember end;
+    acmdRouteEndInit(&end);
+    const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
+    acmdRouteEndFromPick(&q, 0, &code, &end, up, runKind, &acmdRootContext);
+    // Only a branch that meets the run at the tee's own centre goes on from its free side.
+    if (end.meeting != ACD_END_BEND93 || std::hypot(end.seg.s.x - t.x, end.seg.s.y - t.y) > 0.5 ||
+        lfigCmpr1D(end.seg.s.z, t.z) != 0)
+      return false;
+    // The free side faces the branch: the new port stands where the side's line ends.
+    const tagRPT3 side = end.seg.e.Sub(end.seg.s), way = toward.Sub(t);
+    if (side.Length() < 0.001 || side.x * way.x + side.y * way.y + side.z * way.z <= 0) return false;
+    auto lay = [&](B_CListForm* into, int32_t m, tagRPT3* at) {
+      tagRVCT3 seg{end.seg.e, toward};
+      tagRPT3 upVec = end.orient;
+      tagACD_RouteSize startSize = end.size, runSize = size;
+      tagACD_RootMember e = end;
+      e.runSize = size;
+      uint8_t extended = 0, joined = 0;
+      acmdRouteBuildSegmentEnd(b->sheet, &seg, &upVec, &startSize, into, 0, end.seg.e.z, 0, m, &extended, &joined,
+                               &e, &runSize, 1, 0, 1);
+      *at = end.seg.e;
+      return into->GetEntryNum() > 0 || m != ACD_BUILD_PREVIEW;
+    };
+    return layTried(lay, [](const B_CListForm&) { return true; }, port);
+  }
+
   bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
-    if (runKind == ACD_RUN_RECT) return rectTakeOff(t, toward, port);
+    // A rectangular duct's side takes the branch of either kind through the drawing's branch
+    // method; a round duct or a pipe takes a tee of the branch's own kind only.
+    if (b->recordKind == 2) return rectTakeOff(t, toward, port);
+    if ((b->recordKind == 3) != (runKind == ACD_RUN_ROUND)) return false;
     tagZFG_BziGetSizeParm q;
     B_FigNode* member = chainMemberAt(b, t, &q);
     if (!member) return false;
@@ -658,7 +763,7 @@ namespace {
 // The open end of the source run's chain that the take-off point lies beyond, on the run's line
 // and level: the end point and the straight that ends there with its end free. False when the
 // point lies within the chain, off its line, or the end is joined to something.
-bool chainEndBefore(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* endPt) {
+bool chainEndBefore(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* endPt, B_FigNode** endPiece = nullptr) {
   const tagACD_BunkiAxis axis = acdBunkiRunAxis(b->run);
   const tagRPT3 s = axis.pt[2], e = axis.pt[3];
   const double len = planDist(s, e);
@@ -678,6 +783,7 @@ bool chainEndBefore(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* endPt
     return false;
   if (zfigBziGetSetuNo(q.node, q.endNo) != -1) return false;   // joined there: nothing to go on from
   *endPt = end;
+  if (endPiece) *endPiece = q.node;
   return true;
 }
 
@@ -686,13 +792,19 @@ bool chainEndBefore(const ACD_CBunkiBuilder* b, const tagRPT3& t, tagRPT3* endPt
 int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B_CFormVctPt& path,
                       const tagACD_BunkiPort& element) {
   if (!b->sheet || !b->shoki || !b->run) return 0;
+  acdBunkiBuilderPreparePath(b, element);
   const std::vector<tagRPT3> p = path.Points();
   tagZFG_BziGetSizeParm q;
   if (p.size() < 2) return 0;
   tagRPT3 runEnd;
-  const bool intoEnd = !chainMemberAt(b, p.back(), &q);
-  if (intoEnd && !chainEndBefore(b, p.back(), &runEnd)) return 0;
-  PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->run->part.GetBziYoto()};
+  B_FigNode* endPiece = nullptr;
+  bool intoEnd = !chainMemberAt(b, p.back(), &q);
+  bool atTee = false;
+  if (intoEnd && !chainEndBefore(b, p.back(), &runEnd, &endPiece)) {
+    atTee = true;
+    intoEnd = false;
+  }
+  PathBuild pb{b, list, mode, ACD_RUN_ROUND, {}, static_cast<int8_t>(b->settingKind), b->usage};
   int16_t w, h, d, pipe;
   acdBunkiBuilderSizes(b, element, &w, &h, &d, &pipe);
   if (b->settingKind == 0) {
@@ -707,8 +819,38 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     pb.size.size1 = d;
   }
   if (pb.size.size1 <= 0) return 0;
+  if (b->panel && b->panel->UseBranchDuct() && b->panel->GetBranchDuctSizeKind() == 4176) {
+    // A flexible branch duct: the take-off on the run, then one flexible duct of the chosen kind
+    // from its port through the path's corners to the target.
+    if (intoEnd || p.size() < 2 || p.size() > 10) return 0;
+    tagRPT3 port;
+    const tagRPT3& toward = p[p.size() - 2];
+    if (!(atTee ? pb.crossTakeOff(p.back(), toward, &port) : pb.tee(p.back(), toward, &port))) return 0;
+    B_CAEAR<tagRPT3> v;
+    v.Create(static_cast<uint32_t>(p.size()), 1);
+    v.Add(port);
+    for (size_t k = p.size() - 1; k-- > 0;) v.Add(p[k]);
+    char code[16] = {};
+    b->panel->GetBranchDuctCode(code, sizeof code);
+    int16_t dia = pb.size.size1;
+    uint8_t failure = 0;
+    B_FigNode* made = nullptr;
+    if (acmdRouteMakeFlexDuct(b->sheet, code, &v, &dia, 0, 0, list, 1, ACD_RUN_ROUND, mode, 0,
+                              b->usageGroup, pb.usage, &failure, &made) != 1)
+      return 0;
+    if (mode == ACD_BUILD_COMMIT && made) {
+      zfigSetBziSetugoInfo(made, 1, 0, nullptr, nullptr);
+      // A long flexible duct takes the panel's length, when that is no shorter than its path.
+      const double length = AGB_sCSys.flexLongLength;
+      if (b->panel->IsFlexBranchDuct() && length >= acmdFlexPathLength(Z_CBziComn(made)))
+        acmdFlexWriteLength(made, length);
+    }
+    return 1;
+  }
   // Where each straight starts and ends: from the target through the elbows' ports to the tee.
   std::vector<std::pair<tagRPT3, tagRPT3>> straights;
+  B_FigNode* stretched = nullptr;
+  tagRPT3 stretchTo{};
   tagRPT3 from = p[0];
   for (size_t i = 1; i + 1 < p.size(); ++i) {
     tagRPT3 in, out;
@@ -717,24 +859,50 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     from = out;
   }
   if (intoEnd) {
-    // Beyond the run's open end: the run goes on to a bend that turns it into the branch; the
-    // branch then has the run's own size.
-    int16_t rw, rh, rd, rp;
-    acdBunkiRunSizes(b->run, &rw, &rh, &rd, &rp);
+    // Beyond the run's open end: the run goes on to a bend that turns it into the branch. A
+    // round duct or pipe branch of another size than the run's begins with the size change at
+    // the run's end; a rectangular branch must have the run's kind and size.
+    const int16_t rw = b->runW, rh = b->runH, rd = b->runD, rp = b->runPipe;
+    const bool sameKind = pb.runKind == ACD_RUN_PIPE   ? b->recordKind == 0
+                          : pb.runKind == ACD_RUN_RECT ? b->recordKind == 2
+                                                       : b->recordKind == 3;
     const bool same = pb.runKind == ACD_RUN_PIPE   ? pb.size.size1 == rp
                       : pb.runKind == ACD_RUN_RECT ? pb.size.size1 == rw && pb.size.size2 == rh
                                                    : pb.size.size1 == rd;
-    if (!same) return 0;
+    if (!sameKind || (!same && pb.runKind == ACD_RUN_RECT)) return 0;
     tagRPT3 in, out;
     if (!pb.elbow(runEnd, p.back(), from, &in, &out)) return 0;
-    // The bend must leave room between the run's end and itself.
-    const tagRPT3 d1 = p.back().Sub(runEnd), d2 = in.Sub(runEnd);
+    tagRPT3 goOn = runEnd;
+    if (!same) {
+      const tagRPT3 d = p.back().Sub(runEnd);
+      const double len = std::hypot(d.x, d.y);
+      if (len < 0.001) return 0;
+      tagRVCT3 seg{{runEnd.x - d.x / len, runEnd.y - d.y / len, runEnd.z}, runEnd};
+      tagRPT3 up{0, 0, 1};
+      tagACD_RouteSize runSize{}, to = pb.size;
+      runSize.size1 = pb.runKind == ACD_RUN_PIPE ? rp : rd;
+      if (runSize.size1 <= 0) return 0;
+      acmdRouteJointGeometry(b->sheet, &seg, &up, &runSize, &to, 10.0, pb.runKind, 0, 0, 0, list, pb.sysKind,
+                             pb.usage, mode, 1, nullptr, 0);
+      // The size change's far port, where the run goes on at the branch's size.
+      goOn = planDist(seg.s, runEnd) > planDist(seg.e, runEnd) ? seg.s : seg.e;
+      if (lchkpos3dPtPt(&goOn, &runEnd) == 1) return 0;
+    }
+    // The bend must leave room between the run's end (or the size change) and itself.
+    const tagRPT3 d1 = p.back().Sub(goOn), d2 = in.Sub(goOn);
     if (d1.x * d2.x + d1.y * d2.y <= 0) return 0;
     straights.push_back({from, out});
-    straights.push_back({runEnd, in});
+    // At the run's own size the run's end piece is stretched to the bend; after a size change a
+    // new straight of the branch's size runs from it.
+    if (same) {
+      stretchTo = in;
+      stretched = endPiece;
+    } else {
+      straights.push_back({goOn, in});
+    }
   } else {
     tagRPT3 port;
-    if (!pb.tee(p.back(), from, &port)) return 0;
+    if (!(atTee ? pb.crossTakeOff(p.back(), from, &port) : pb.tee(p.back(), from, &port))) return 0;
     straights.push_back({from, port});
   }
   // Each straight runs the way of its leg of the path: fittings whose ports pass each other on
@@ -745,6 +913,7 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   }
   for (const auto& s : straights)
     if (!pb.straight(s.first, s.second)) return 0;
+  if (stretched && !pb.stretch(stretched, runEnd, stretchTo)) return 0;
   return 1;
 }
 

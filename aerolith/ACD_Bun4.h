@@ -32,6 +32,12 @@ class ACD_CBunkiBuilder {
   BGB_CSheet* sheet = nullptr;
   ZGB_CShoki* shoki = nullptr;
   uint8_t settingKind = 255;
+  uint8_t recordKind = 255;           // the kind the run itself gives
+  // The run's usage and its system kind, taken at set-up: an earlier branch of the pass may cut
+  // the picked straight, whose part then answers nothing.
+  int16_t usage = -1;
+  uint8_t usageGroup = 255;
+  int16_t runW = 0, runH = 0, runD = 0, runPipe = 0;   // the run's sizes (acdBunkiRunSizes)
   ACD_CBunkiSrcRun* run = nullptr;
   ACD_CBunkiDlg* panel = nullptr;
   std::vector<B_CFormVctPt> paths;
@@ -42,6 +48,9 @@ class ACD_CBunkiBuilder {
 void acdBunkiBuilderReset(ACD_CBunkiBuilder* b);
 // Needs the run's live member and the panel; 0 when the builder cannot be prepared.
 int acdBunkiBuilderSetup(ACD_CBunkiBuilder* b, ACD_CBunkiSrcRun* run, ACD_CBunkiDlg* panel);
+// The setting kind of the path to the element: the panel's branch-duct kind when one is chosen,
+// a round branch from a rectangular duct to a round port, else the run's own kind.
+int acdBunkiBuilderPreparePath(ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element);
 int acdBunkiBuilderAdd(ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element, const B_CFormVctPt& path, int32_t index);
 // The branch's sizes: the panel's for a free target.
 void acdBunkiBuilderSizes(const ACD_CBunkiBuilder* b, const tagACD_BunkiPort& element, int16_t* w, int16_t* h,

@@ -13,6 +13,9 @@
 #include "ventui.h"
 #include "framekit.h"
 #include "codekit.h"
+#include "partengine.h"
+#include "partindex.h"
+#include "zmfmaster.h"
 
 namespace {
 
@@ -56,6 +59,11 @@ const ADL_CtlDef kBunkiControls[] = {
     {IDC_BUNKI_MODE, K::Button, "実寸(&S)", 4, 112, 40, 13, false, nullptr, false},
     {IDC_BUNKI_MEASURE, K::Button, "取得(&G)", 48, 112, 40, 13, false, nullptr, false},
     {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 92, 112, 40, 13, false, nullptr, false},
+    {IDC_BUNKI_DUCT_TICK, K::Check, "分岐ﾀﾞｸﾄ選択", 136, 112, 60, 12, false, nullptr, false},
+    {IDC_BUNKI_DUCT_LIST, K::ComboList, nullptr, 198, 112, 80, 80, false, nullptr, false},
+    {IDC_BUNKI_FLEX_LABEL, K::Static, "長さ:", 282, 114, 20, 10, false, nullptr, false},
+    {IDC_BUNKI_FLEX_LENGTH, K::Edit, nullptr, 304, 112, 40, 12, false, nullptr, true},
+    {IDC_BUNKI_FLEX_SPIN, K::Spin, "Length", 344, 112, 10, 12, false, nullptr, false},
 };
 const ADL_DlgTemplate kBunkiTemplate = {
     ACD_BUNKI_TEMPLATE, nullptr, 371, 130, "ＭＳ Ｐゴシック", 10, kBunkiControls,
@@ -73,6 +81,9 @@ int s_riseTick = 0;
 int s_incline = 0;
 int s_upDown = 1;
 const int kRiseBoxes[3] = {IDC_BUNKI_RISE1, IDC_BUNKI_RISE2, IDC_BUNKI_RISE3};
+// The branch-duct tick and the code of the branch-duct kind last chosen.
+int s_ductTick = 0;
+std::string s_ductCode;
 
 std::string num(long v) { return std::to_string(v); }
 
@@ -119,8 +130,115 @@ BOOL ACD_CBunkiDlg::OnInitDialog() {
   for (int id : {IDC_BUNKI_W, IDC_BUNKI_H, IDC_BUNKI_D, IDC_BUNKI_PIPE}) EnableCtl(id, false);
   SetCtlText(IDC_BUNKI_MODE, s_outputMode ? "出力時(&S)" : "実寸(&S)");
   RefreshSpinStep();
+  m_flexLen.Init(this, IDC_BUNKI_FLEX_LENGTH, IDC_BUNKI_FLEX_SPIN, IDC_BUNKI_FLEX_LABEL);
+  // The branch-duct row belongs to the air-conditioning product.
+  if (BGB_sCSys.curEquip != 5) {
+    ShowTopRow(0);
+  } else {
+    m_flexLen.LoadSetting();
+    CheckCtl(IDC_BUNKI_DUCT_TICK, s_ductTick == 1 ? 1 : 0);
+  }
   SelectTab(s_tab);
   return true;
+}
+
+void ACD_CBunkiDlg::ShowTopRow(int show) {
+  show = show ? 1 : 0;
+  if (m_topRow == show) return;
+  m_topRow = show;
+  ShowCtl(IDC_BUNKI_DUCT_TICK, show != 0);
+  ShowCtl(IDC_BUNKI_DUCT_LIST, show != 0);
+  m_flexLen.Show(show ? SW_SHOW : SW_HIDE);
+}
+
+void ACD_CBunkiDlg::FillBranchDuctList() {
+  ComboReset(IDC_BUNKI_DUCT_LIST);
+  m_ductRows.clear();
+  const uint16_t sub = m_run && m_run->node ? zfigBziGetSubID(m_run->node) : 0xFFFF;
+  if (sub < 4096 || sub > 8191) m_ductRows.push_back({"角ダクト", "DDCTD01STT"});
+  m_ductRows.push_back({"丸ダクト", "DSPID01STT"});
+  const size_t next = m_ductRows.size();
+  // The flexible members of round duct runs that the part tables offer, up to six rows in all.
+  ZbaSupportBzi support;
+  support.SetCondGrp(1);
+  support.SetCondType(1);
+  for (int pos = support.AgrreFirst(); pos >= 0 && m_ductRows.size() < 6; pos = support.AgrreNext())
+    if (const char* code = support.GetBziCode(pos)) m_ductRows.push_back({support.GetBziName(pos), code});
+  for (const DuctRow& r : m_ductRows) ComboAdd(IDC_BUNKI_DUCT_LIST, r.name);
+  for (size_t i = 0; i < m_ductRows.size(); ++i)
+    if (m_ductRows[i].code == s_ductCode) {
+      ComboSetCurSel(IDC_BUNKI_DUCT_LIST, static_cast<int>(i));
+      return;
+    }
+  const size_t sel = next < m_ductRows.size() ? next : 0;
+  ComboSetCurSel(IDC_BUNKI_DUCT_LIST, static_cast<int>(sel));
+  s_ductCode = m_ductRows[sel].code;
+}
+
+void ACD_CBunkiDlg::EnableBranchDuctTick() {
+  const uint16_t sub = m_run && m_run->node ? zfigBziGetSubID(m_run->node) : 0xFFFF;
+  EnableCtl(IDC_BUNKI_DUCT_TICK, sub < 8192);
+}
+
+bool ACD_CBunkiDlg::UseBranchDuct() const {
+  return m_topRow && IsCtlEnabled(IDC_BUNKI_DUCT_TICK) && IsCtlChecked(IDC_BUNKI_DUCT_TICK);
+}
+
+void ACD_CBunkiDlg::UpdateBranchDuctChoice() {
+  if (UseBranchDuct()) {
+    EnableCtl(IDC_BUNKI_DUCT_LIST, true);
+    StoreBranchDuct();
+    s_ductTick = 1;
+  } else {
+    EnableCtl(IDC_BUNKI_DUCT_LIST, false);
+    m_flexLen.Enable(0);
+    s_ductTick = 0;
+  }
+}
+
+void ACD_CBunkiDlg::StoreBranchDuct() {
+  const int sel = ComboGetCurSel(IDC_BUNKI_DUCT_LIST);
+  if (sel >= 0 && static_cast<size_t>(sel) < m_ductRows.size()) s_ductCode = m_ductRows[static_cast<size_t>(sel)].code;
+  m_flexLen.Enable(IsFlexBranchDuct() && IsCtlEnabled(IDC_BUNKI_DUCT_LIST) ? 1 : 0);
+}
+
+bool ACD_CBunkiDlg::IsFlexBranchDuct() const {
+  Z_CBziSrch srch;
+  return !s_ductCode.empty() && srch.GetBziSrchData(s_ductCode.c_str()) && zfigIsFlexLBuzai(srch.Data().kindNo);
+}
+
+void ACD_CBunkiDlg::GetBranchDuctCode(char* out, size_t size) const {
+  if (!size) return;
+  const int sel = ComboGetCurSel(IDC_BUNKI_DUCT_LIST);
+  const std::string code =
+      sel >= 0 && static_cast<size_t>(sel) < m_ductRows.size() ? m_ductRows[static_cast<size_t>(sel)].code : "";
+  std::snprintf(out, size, "%s", code.c_str());
+}
+
+int ACD_CBunkiDlg::GetBranchDuctSizeKind() const {
+  Z_CBziSrch srch;
+  if (s_ductCode.empty() || !srch.GetBziSrchData(s_ductCode.c_str())) return 4096;
+  // A flexible duct (of the plain or the L form), a round part, or a rectangular duct.
+  if (srch.Data().shapeId == 4176 || srch.Data().shapeId == 4432) return 4176;
+  return (srch.Data().flags & BZI_FLAG_RECT) ? 0 : 4096;
+}
+
+void ACD_CBunkiDlg::EnableSizeGroups(uint8_t flags, int remember) {
+  if (remember) m_sizeFlags = flags;
+  if (!m_run || acdBunkiRunClass(m_run) != ACD_BUNKI_RECT) return;
+  if ((flags & 1) && !IsCtlEnabled(IDC_BUNKI_D)) {
+    EnableCtl(3293, true);
+    EnableCtl(IDC_BUNKI_D, true);
+  }
+  if ((flags & 2) && !IsCtlEnabled(IDC_BUNKI_W)) {
+    for (int id : {3086, static_cast<int>(IDC_BUNKI_W), 3087, static_cast<int>(IDC_BUNKI_H)}) EnableCtl(id, true);
+  }
+}
+
+void ACD_CBunkiDlg::EnableSizeGroupsByChoice() {
+  uint8_t flags = m_sizeFlags;
+  if (UseBranchDuct()) flags = GetBranchDuctSizeKind() == 0 ? 2 : 1;
+  EnableSizeGroups(flags, 0);
 }
 
 void ACD_CBunkiDlg::RefreshSpinStep() {
@@ -221,7 +339,14 @@ void ACD_CBunkiDlg::SetSource(ACD_CBunkiSrcRun* run) {
   m_run = run;
   ShowSourceInfo();
   for (int k = 0; k < 3; ++k) ShowLength(k);
-  m_patternStage = 0;
+  if (m_topRow) {
+    m_sizeFlags = 0;
+    FillBranchDuctList();
+    StoreBranchDuct();
+    EnableBranchDuctTick();
+    UpdateBranchDuctChoice();
+  }
+  ShowPatternStage(0);
 }
 
 namespace {
@@ -242,11 +367,14 @@ void ACD_CBunkiDlg::ShowSourceInfo() {
     CheckCtl(IDC_BUNKI_EQUIP_PRIORITY, shoki->general.sizePriority == 0 ? 1 : 0);
   int16_t w, h, d, pipe;
   acdBunkiRunSizes(m_run, &w, &h, &d, &pipe);
-  for (int id : {IDC_BUNKI_W, IDC_BUNKI_H, IDC_BUNKI_D, IDC_BUNKI_PIPE}) EnableCtl(id, false);
+  for (int id : {3086, static_cast<int>(IDC_BUNKI_W), 3087, static_cast<int>(IDC_BUNKI_H), 3293,
+                 static_cast<int>(IDC_BUNKI_D), 3295, static_cast<int>(IDC_BUNKI_PIPE)})
+    EnableCtl(id, false);
   char line[32];
   SetCtlText(IDC_BUNKI_SRC_USAGE, acdBunkiRunUsageName(m_run));
   switch (acdBunkiRunClass(m_run)) {
     case ACD_BUNKI_PIPE:
+      EnableCtl(3295, true);
       EnableCtl(IDC_BUNKI_PIPE, true);
       SetCtlText(IDC_BUNKI_PIPE, num(pipe));
       SetCtlText(IDC_BUNKI_SRC_KIND, "配管");
@@ -255,8 +383,7 @@ void ACD_CBunkiDlg::ShowSourceInfo() {
       SetCtlText(IDC_BUNKI_SRC_SIZE2, "");
       break;
     case ACD_BUNKI_RECT:
-      EnableCtl(IDC_BUNKI_W, true);
-      EnableCtl(IDC_BUNKI_H, true);
+      // The step enables the groups the targets need.
       SetCtlText(IDC_BUNKI_W, num(w));
       SetCtlText(IDC_BUNKI_H, num(h));
       SetCtlText(IDC_BUNKI_D, num(w));
@@ -267,6 +394,7 @@ void ACD_CBunkiDlg::ShowSourceInfo() {
       SetCtlText(IDC_BUNKI_SRC_SIZE2, line);
       break;
     case ACD_BUNKI_ROUND:
+      EnableCtl(3293, true);
       EnableCtl(IDC_BUNKI_D, true);
       SetCtlText(IDC_BUNKI_D, num(d));
       SetCtlText(IDC_BUNKI_SRC_KIND, "丸ダクト");
@@ -287,7 +415,11 @@ int ACD_CBunkiDlg::GetBranchSize(int16_t* w, int16_t* h, int16_t* d, int16_t* pi
   return 1;
 }
 
-void ACD_CBunkiDlg::ShowPatternStage(int flag) { m_patternStage = flag ? 1 : 0; }
+void ACD_CBunkiDlg::ShowPatternStage(int flag) {
+  m_patternStage = flag ? 1 : 0;
+  if (flag) EnableSizeGroupsByChoice();
+  else EnableSizeGroups(m_sizeFlags, 0);
+}
 
 double ACD_CBunkiDlg::LengthOf(int id, int k) const {
   if (!HasWindow()) {
@@ -462,6 +594,26 @@ bool ACD_CBunkiDlg::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == BN_CLICKED && (id == IDC_BUNKI_UP || id == IDC_BUNKI_DOWN)) {
     s_upDown = id == IDC_BUNKI_UP ? 1 : 2;
     ReadRiseGroup();
+    RefreshPreview();
+    return true;
+  }
+  if (id == IDC_BUNKI_FLEX_LENGTH && code == EN_KILLFOCUS) {
+    m_flexLen.ReadEdit();
+    return true;
+  }
+  if (id == IDC_BUNKI_FLEX_SPIN && code == ADL_UDN_DELTAPOS) {
+    m_flexLen.OnSpin(static_cast<int>(arg));
+    return true;
+  }
+  if (code == BN_CLICKED && id == IDC_BUNKI_DUCT_TICK) {
+    UpdateBranchDuctChoice();
+    EnableSizeGroupsByChoice();
+    RefreshPreview();
+    return true;
+  }
+  if (code == CBN_SELCHANGE && id == IDC_BUNKI_DUCT_LIST) {
+    StoreBranchDuct();
+    EnableSizeGroupsByChoice();
     RefreshPreview();
     return true;
   }

@@ -4,11 +4,13 @@
 // branch engine and redraws the preview after every change.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 #include "adl_dialog.h"
 #include "mfc/afxcmn.h"
 #include "figstore.h"
 #include "forms.h"
+#include "ACD_FxLn.h"
 
 class ACD_CBunkiSrcRun;
 
@@ -68,6 +70,11 @@ enum : int {
   IDC_BUNKI_SRC_USAGE = 3297,
   IDC_BUNKI_SRC_SIZE1 = 3298,
   IDC_BUNKI_SRC_SIZE2 = 3299,
+  IDC_BUNKI_DUCT_TICK = 3291,
+  IDC_BUNKI_DUCT_LIST = 1001,
+  IDC_BUNKI_FLEX_LABEL = 1048,
+  IDC_BUNKI_FLEX_LENGTH = 1016,
+  IDC_BUNKI_FLEX_SPIN = 1821,
 };
 
 class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
@@ -118,6 +125,18 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   void ClearPreview();
   ACD_CBunkiSrcRun* Source() const { return m_run; }
 
+  // The branch-duct kind ("分岐ﾀﾞｸﾄ選択"): whether a kind of its own is chosen for the branches,
+  // the size kind of the chosen part (0 rectangular, 4096 round, 4176 flexible) and its code.
+  bool UseBranchDuct() const;
+  // The chosen branch-duct kind is a long flexible duct, whose length the panel's "長さ:" gives.
+  bool IsFlexBranchDuct() const;
+  int GetBranchDuctSizeKind() const;
+  void GetBranchDuctCode(char* out, size_t size) const;
+  // Enables the size groups the targets need (bit 0 the diameter, bit 1 width and height) on a
+  // rectangular-duct source; never disables. The flags are kept when remember is set.
+  void EnableSizeGroups(uint8_t flags, int remember);
+  void EnableSizeGroupsByChoice();
+
   BDP_HTEMP preview[2] = {0, 0};
 
  protected:
@@ -132,6 +151,11 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   double SheetScale() const;
   void ShowLength(int k);
   void ShowSourceInfo();
+  void ShowTopRow(int show);
+  void FillBranchDuctList();
+  void EnableBranchDuctTick();
+  void UpdateBranchDuctChoice();
+  void StoreBranchDuct();
 
   ACD_CBunkiSrcRun* m_run = nullptr;
   int m_patternStage = 0;
@@ -139,6 +163,14 @@ class ACD_CBunkiDlg : public ADL_CDialog, public ACD_CBkPattern {
   uint32_t m_pictureFlags = 0xFFFFFFFFu;
   CTabCtrl m_tab;
   int m_spinStep = 1;
+  int m_topRow = 1;
+  uint8_t m_sizeFlags = 0;
+  // The branch-duct kinds listed in 1001: name and part code per row.
+  struct DuctRow {
+    std::string name, code;
+  };
+  std::vector<DuctRow> m_ductRows;
+  ACD_CFlexLenEdit m_flexLen;
 };
 
 struct tagACD_BunkiTarget;

@@ -102,6 +102,23 @@ int footOnPolyline(const std::vector<tagRPT3>& v, const tagRPT& pick, tagRPT3* f
   return best;
 }
 
+// Where the route meets a picked member: the foot of the pick on its polyline, drawn to an end
+// vertex when the pick lies within the drawing's pick aperture of it (so that a pick close to a
+// member's end leaves no sliver of the member behind). The segment (its first vertex).
+int pickOnMember(B_FigNode* member, const std::vector<tagRPT3>& v, const tagRPT& pick, tagRPT3* point) {
+  const int seg = footOnPolyline(v, pick, point);
+  if (v.size() < 2) return seg;
+  const BGB_CZum* zum = bfigGetNodeZum(member);
+  const double snap = zum && zum->pickAperture > 0 ? zum->pickAperture : 0;
+  const tagRPT3 ends[2] = {v.front(), v.back()};
+  for (int k = 0; k < 2; ++k)
+    if (std::hypot(pick.x - ends[k].x, pick.y - ends[k].y) <= snap) {
+      *point = ends[k];
+      return k == 0 ? 0 : static_cast<int>(v.size()) - 2;
+    }
+  return seg;
+}
+
 // The drawing's attribute record and the creation record of one piece of the route's member.
 struct Piece {
   tagACD_BziCreateParm parm{};
@@ -308,7 +325,7 @@ bool Acd_CChgRoot::PickStart(tagBCD_WIZD_Save* rec) {
   startMarkValid = 0;
   if (startKind != 1) {
     const std::vector<tagRPT3> v = vertices(m);
-    startVertex = static_cast<int16_t>(footOnPolyline(v, at, &startPoint));
+    startVertex = static_cast<int16_t>(pickOnMember(m, v, at, &startPoint));
     startMarkValid = 1;
   }
   return true;
@@ -328,7 +345,7 @@ bool Acd_CChgRoot::PickEnd(tagBCD_WIZD_Save* rec) {
   endSize = startSize;
   endMarkValid = 0;
   if (endKind != 1) {
-    endVertex = static_cast<int16_t>(footOnPolyline(vertices(m), at, &endPoint));
+    endVertex = static_cast<int16_t>(pickOnMember(m, vertices(m), at, &endPoint));
     endMarkValid = 1;
   }
   return true;
@@ -501,21 +518,28 @@ bool Acd_CChgRoot::BuildRoute() {
 
 // ---- corners ---------------------------------------------------------------------------------
 
+// The corner's reshaping works on the vectors of its two segments, so it holds in whatever plane
+// the corner lies: level, upright or tilted.
 bool Acd_CChgRoot::ReshapeCornerFlat(std::vector<tagRPT3>& pts, size_t j, int style) {
-  const tagRPT3 p = pts[j - 1], v = pts[j], n = pts[j + 1];
+  const tagRPT3 p = pts[j - 1], n = pts[j + 1];
+  tagRPT3 v = pts[j];
   const tagRPT3 din = unit(sub(v, p));
+  // A right angle: the corner moves along the incoming line to the foot of the next point on it.
+  auto square = [&](tagRPT3* w) {
+    *w = add(p, mul(din, dot(sub(n, p), din)));
+    return dot(sub(*w, p), din) > kEq && !same(*w, n) && is90(angleAt(p, *w, n));
+  };
   if (style == 1) {
-    // The corner moves along the incoming line to the foot of the next point on it.
-    const tagRPT3 w = add(p, mul(din, dot(sub(n, p), din)));
-    if (dot(sub(w, p), din) <= kEq || same(w, n)) return false;
-    if (!is90(angleAt(p, w, n))) return false;
+    tagRPT3 w;
+    if (!square(&w)) return false;
     pts[j] = w;
     return true;
   }
-  // 45-degree pair: a right-angled corner is cut by a chamfer whose two corners are 135 degrees.
-  // The chamfer holds its two bends and a straight as long as the duct is wide; where the legs
-  // are too short for that, it holds the two bends alone.
-  if (!is90(angleAt(p, v, n))) return false;
+  // 45-degree pair: a right-angled corner is cut by a chamfer whose two corners are 135 degrees;
+  // a corner of another angle is first squared as above. The chamfer holds its two bends and a
+  // straight as long as the duct is wide; where the legs are too short for that, it holds the
+  // two bends alone.
+  if (!is90(angleAt(p, v, n)) && !square(&v)) return false;
   const tagRPT3 dout = unit(sub(n, v));
   const double least = (2 * bendLeg45 + 1) / std::sqrt(2.0);
   double cut = (2 * bendLeg45 + startSize) / std::sqrt(2.0);
@@ -527,10 +551,26 @@ bool Acd_CChgRoot::ReshapeCornerFlat(std::vector<tagRPT3>& pts, size_t j, int st
   return true;
 }
 
+namespace {
+tagRPT3 cross(const tagRPT3& a, const tagRPT3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+}  // namespace
+
+// True when the corner at j and the next one lie in one plane (or there is no next corner).
+bool Acd_CChgRoot::planeWithNext(const std::vector<tagRPT3>& pts, size_t j) {
+  if (j + 2 >= pts.size()) return true;
+  const tagRPT3 n1 = cross(sub(pts[j], pts[j - 1]), sub(pts[j + 1], pts[j]));
+  const tagRPT3 n2 = cross(sub(pts[j + 1], pts[j]), sub(pts[j + 2], pts[j + 1]));
+  if (len(n2) < kEq) return true;   // the next point goes straight on
+  return len(cross(unit(n1), unit(n2))) < 1e-6;
+}
+
 bool Acd_CChgRoot::ConvertCorner(std::vector<tagRPT3>& pts, size_t j) {
   const double a = angleAt(pts[j - 1], pts[j], pts[j + 1]);
-  if (!level(pts[j - 1], pts[j], pts[j + 1])) {
-    // A corner out of plan is kept as it stands when it is a bend corner.
+  if (!level(pts[j - 1], pts[j], pts[j + 1]) && !planeWithNext(pts, j)) {
+    // A corner out of plan whose next corner turns out of its plane is kept as it stands when
+    // it is a bend corner: reshaping it would tilt the next one.
     if (is90(a) || is135(a)) return true;
     errorCode = ACD_CHGROOT_CORNER;
     return false;
@@ -553,6 +593,13 @@ bool Acd_CChgRoot::ConvertCorners(const std::vector<tagRPT3>& polyline, std::vec
   for (int attempt = 0; attempt < 2; ++attempt) {
     bool ok = true;
     for (size_t j = 1; j + 1 < result->size() && ok; ++j) {
+      // A corner reshaped before may have brought its leg in line with the next one: that
+      // vertex is no corner any more.
+      if (lfigCmprAng(angleAt((*result)[j - 1], (*result)[j], (*result)[j + 1]), 180) == 0) {
+        result->erase(result->begin() + static_cast<std::ptrdiff_t>(j));
+        --j;
+        continue;
+      }
       const size_t before = result->size();
       if (!ConvertCorner(*result, j)) ok = false;
       // A chamfer added a corner of its own, already at 135 degrees.

@@ -94,6 +94,7 @@ class Acd_CChgRoot {
 
  private:
   bool ConvertCorner(std::vector<tagRPT3>& pts, size_t j);
+  static bool planeWithNext(const std::vector<tagRPT3>& pts, size_t j);
   bool ReshapeCornerFlat(std::vector<tagRPT3>& pts, size_t j, int style);
   bool MeasureBendLegs();
   bool ReplaceMember(const tagChgRootRouteRec& rec);

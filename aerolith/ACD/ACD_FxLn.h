@@ -4,6 +4,13 @@
 #include <cstdint>
 
 class CWnd;
+class Z_CBziComn;
+struct B_FigNode;
+
+// The length of a flexible member's path at its sheet's scale, and the nominal length of a long
+// flexible duct written into it.
+double acmdFlexPathLength(const Z_CBziComn& member);
+void acmdFlexWriteLength(B_FigNode* node, double length);
 
 // The mark of a length that is not given: the smallest positive normal double (2^-1022).
 constexpr double ACD_FLEXLEN_UNSET = 2.2250738585072014e-308;

@@ -204,6 +204,11 @@ void toPatternStage() {
   s_panel->RefreshPreview();
 }
 
+// The panel's size groups follow the kinds of the targets listed.
+void targetsChanged() {
+  if (s_panel) s_panel->EnableSizeGroups(acdBunkiTargetsKindFlags(*s_targets), 1);
+}
+
 // Adds the target made at a pick (equipment picked once), or takes it off again (picked twice).
 int32_t pickedTarget(int r, const tagACD_BunkiTarget& t) {
   std::vector<tagACD_BunkiTarget>& list = *s_targets;
@@ -219,6 +224,7 @@ int32_t pickedTarget(int r, const tagACD_BunkiTarget& t) {
         break;
       }
   }
+  targetsChanged();
   s_prompts[1].guidance = list.empty() ? 0x443C : 0x443D;
   return kRefuse;
 }
@@ -238,6 +244,7 @@ int32_t inputTargets(tagBCD_WIZD_Save*) {
     acdBunkiTargetHighlight(&list.back(), 0x10000);
     list.pop_back();
     if (origin == 0 && !s_freePoints.empty()) s_freePoints.pop_back();
+    targetsChanged();
     if (list.empty()) s_prompts[1].guidance = 0x443C;
     BGB_sCSys.redraw = 1;
     return kRefuse;
@@ -256,6 +263,7 @@ int32_t inputTargets(tagBCD_WIZD_Save*) {
     t.origin = 0;
     list.push_back(t);
     acdBunkiTargetHighlight(&list.back(), 0x10001);
+    targetsChanged();
     s_prompts[1].guidance = 0x443D;
     return kStay;
   }
@@ -292,6 +300,7 @@ int32_t inputCorner() {
     s_targets->push_back(t);
     acdBunkiTargetHighlight(&s_targets->back(), 0x10001);
   }
+  targetsChanged();
   if (!s_targets->empty()) s_prompts[1].guidance = 0x443D;
   return kBackOne;
 }

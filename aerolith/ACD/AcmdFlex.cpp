@@ -9,6 +9,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
 #include "ACD_FlexLong.h"
+#include "ACD_FxLn.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -26,7 +27,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdFlex.cpp");
 int acmdFlexLongIsLongFlex(B_FigNode* node, void*);
 int acmdFlexLongSelInit(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int acmdFlexLongSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
-double acmdFlexPathLength(const Z_CBziComn& member);
 double acmdFlexLongScanSelection(double* longest);
 
 namespace {
@@ -60,18 +60,6 @@ FlexRecord s_rec = [] {
 
 double s_newLength = ACD_FLEXLEN_UNSET;
 
-// The length write of one duct: the route attributes' first real, the three after it kept.
-void sendLength(B_FigNode* node, double length) {
-  tagACC_BziAttrQuery q;
-  int32_t flags[1] = {1};
-  double value[19] = {length, -1.0, -1.0, -1.0};   // 152 bytes, the rest zero
-  q.code = BZA_ROUTE;
-  q.count = 1;
-  q.flags = flags;
-  q.data = value;
-  bobjSend(node, ZFG_MSG_ATTR_WRITE, q.AsHost());
-  q.data = nullptr;   // the block is this function's, not a reply
-}
 
 int32_t askLength() {
   double longest = 500.0;
@@ -97,7 +85,7 @@ int32_t writeLengths() {
   bselGetSelFigEnd(h);
   {
     ACC_CMainDataGuard guard(0, 1);
-    for (B_FigNode* d : ducts) sendLength(d, s_newLength);
+    for (B_FigNode* d : ducts) acmdFlexWriteLength(d, s_newLength);
   }
   burPartition();
   bselExecSelFreeAll();
@@ -203,3 +191,16 @@ int acmdFlexLongStep501(tagBCD_IF_Item* item) {
 
 ACMD_STEP(flexlong, 501, acmdFlexLongStep501);
 ACMD_STEP_SOURCE(flexlong);
+
+// The route attributes' first real, the three after it kept.
+void acmdFlexWriteLength(B_FigNode* node, double length) {
+  tagACC_BziAttrQuery q;
+  int32_t flags[1] = {1};
+  double value[19] = {length, -1.0, -1.0, -1.0};   // 152 bytes, the rest zero
+  q.code = BZA_ROUTE;
+  q.count = 1;
+  q.flags = flags;
+  q.data = value;
+  bobjSend(node, ZFG_MSG_ATTR_WRITE, q.AsHost());
+  q.data = nullptr;   // the block is this function's, not a reply
+}

@@ -16,6 +16,7 @@
 #include "syskit.h"
 #include "ventui.h"
 #include "hostapp.h"
+#include "session_usage.h"
 #include "wizard.h"
 #include "figstore_internal.h"
 #include "fittingkit_internal.h"
@@ -166,6 +167,8 @@ const SetName kSetNames[] = {
      },
      "pipe size setting of the current drawing: 1 a pipe run that meets a pipe's end takes its size, 0 it "
      "keeps its own and a reducer joins the two"},
+    {"pipeUsageFamilies", false, 0, 0, nullptr,
+     "the pipe family and joint family of a pipe usage of the current drawing: \"N PIPE JOINT\""},
     {"workFolder", false, 0, 0, nullptr,
      "the host's work folder, where the IFC import writes its logs (a folder, made when missing)"},
     {"drawingLevelStep", true, 1, 65535,
@@ -649,6 +652,7 @@ struct SessionVerbs {
               " (names: " + joined(namesOf(kSetNames)) + ")";
       return false;
     }
+    if (a[1] == "pipeUsageFamilies") return hs::app::setPipeUsageFamilies(a[2], error);
     if (!name->apply) {   // a folder
       const std::string dir = sessionPath(hs::cp932ToUtf8(a[2]));
       std::error_code ec;

@@ -1,4 +1,5 @@
-// Flexible ducts ("DFLX"): a round duct that follows a polyline of 2 to 10 points. The axis is
+// Flexible ducts ("DFLX"), and flexible, sheath and refrigerant flexible pipes ("PFLX", "ZFLX")
+// laid the same way: a round duct that follows a polyline of 2 to 10 points. The axis is
 // the polyline itself (and the orientation point after it); end 1 leaves the first point against the first leg, end 2 the last point
 // along the last leg; both take the duct's diameter (the round-duct size group, or the pipe
 // group when the creator filled that one) and join round ducts. The outline is the band of each
@@ -27,12 +28,19 @@ bool flex(PartState* st, std::string* why) {
   std::vector<tagRPT3> pts(in.pts.begin(), in.pts.begin() + static_cast<long>(n));
   const PolyLegs legs = polylineLegs(pts);
   if (legs.first < 0) return refuse(why, "the flexible duct has no extent");
-  // The diameter of the group the creator filled goes into both groups.
+  // The diameter of the group the creator filled goes into both groups; a refrigerant flexible
+  // pipe takes its gas and liquid diameters, drawn by the larger.
+  const bool refrigerant = portClass(st->srch->family) == 4;
   for (int k = 0; k < 4; ++k) {
+    if (refrigerant) {
+      if (in.refr1[k] <= 0) in.refr1[k] = in.refr1[0];
+      if (in.refr2[k] <= 0) in.refr2[k] = in.refr2[0];
+      continue;
+    }
     if (!in.dia[k]) in.dia[k] = in.dia[0] ? in.dia[0] : in.pipe[0];
     if (!in.pipe[k]) in.pipe[k] = in.dia[k];
   }
-  const double d = in.dia[0];
+  const double d = refrigerant ? std::max(in.refr1[0], in.refr2[0]) : in.dia[0];
   if (d <= 0 && !in.undecided) return refuse(why, "no size for the part");
 
   // The axis keeps the orientation point as every part does, so that a reshape or a reopened

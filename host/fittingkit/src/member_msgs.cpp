@@ -113,7 +113,7 @@ bool isStraightCode(const std::string& code) {
 
 bool isFlexCode(const std::string& code) {
   std::string c = upper(code);
-  return c.size() >= 4 && c.compare(0, 4, "DFLX") == 0;
+  return c.size() >= 4 && (c.compare(0, 4, "DFLX") == 0 || c.compare(0, 4, "PFLX") == 0 || c.compare(0, 4, "ZFLX") == 0);
 }
 
 bool isPart(B_FigNode* node) {

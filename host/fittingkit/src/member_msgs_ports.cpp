@@ -19,7 +19,7 @@ uint16_t hs::fig::portFamilyGroup(const FigPort& p) {
   for (char& c : f) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
   if (f == "DDCT") return 0x0000;
   if (f == "DSPI" || f == "DFLX") return 0x1000;
-  if (f == "JREI" || f == "ZCU1") return 0x3000;
+  if (f == "JREI" || f == "ZCU1" || f == "ZFLX") return 0x3000;
   return 0x2000;
 }
 

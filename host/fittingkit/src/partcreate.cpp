@@ -114,6 +114,9 @@ void writeGroups(FigData* d, const PartState& st) {
   r.lineForm = st.in.drawStyle ? st.in.drawStyle : 2;
   r.jointSet = 255;
   r.option = 255;
+  const bool flexPart = st.srch->generator == static_cast<uint8_t>(hs::parts::Gen::Flex);
+  // A refrigerant flexible pipe keeps its bend radius here.
+  if (flexPart && portClass(st.srch->family) == 4 && st.in.radius[0] > 0) r.value40 = st.in.radius[0];
   if (auto old = d->attrs.find(BZA_ROUTE); old != d->attrs.end() && old->second.size() >= sizeof(double))
     std::memcpy(&r.lDim, old->second.data(), sizeof(double));   // the nominal length outlives a rebuild
   d->attrs[BZA_ROUTE] = bzaBlock(r);
@@ -153,7 +156,11 @@ void writeGroups(FigData* d, const PartState& st) {
         ends.push_back(e);
       }
       d->attrs[BZA_PIPE_ENDS] = bzaBlock(ends);
-      d->attrs[BZA_PIPE] = bzaBlock(ZBA_Pipe{});
+      ZBA_Pipe pipe{};
+      // A flexible or sheath pipe keeps its bend radius.
+      if (flexPart && st.in.radius[0] > 0)
+        pipe.radius = static_cast<int16_t>(std::lround(std::min(st.in.radius[0], 32767.0)));
+      d->attrs[BZA_PIPE] = bzaBlock(pipe);
       break;
     }
     case 4: {

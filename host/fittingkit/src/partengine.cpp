@@ -147,8 +147,10 @@ int portClass(const char* family) {
   if (!family) return 0;
   if (std::strncmp(family, "DDCT", 4) == 0) return 1;
   if (std::strncmp(family, "DSPI", 4) == 0 || std::strncmp(family, "DFLX", 4) == 0) return 2;
-  if (std::strncmp(family, "JREI", 4) == 0 || std::strncmp(family, "ZCU1", 4) == 0) return 4;
-  if (std::strncmp(family, "PIPE", 4) == 0 || family[0] == 'J') return 3;
+  if (std::strncmp(family, "JREI", 4) == 0 || std::strncmp(family, "ZCU1", 4) == 0 ||
+      std::strncmp(family, "ZFLX", 4) == 0)
+    return 4;
+  if (std::strncmp(family, "PIPE", 4) == 0 || std::strncmp(family, "PFLX", 4) == 0 || family[0] == 'J') return 3;
   return 0;
 }
 

@@ -35,6 +35,9 @@ constexpr FamilyDef kFamilies[] = {
     {"DFLX", BZI_SUB_ROUND, BZI_FLAG_ROUND, 1},
     // refrigerant pipe lines (a gas and a liquid pipe along one polyline) join refrigerant pipes
     {"ZCU1", BZI_SUB_REFR, BZI_FLAG_REFR, 3},
+    // flexible pipes and sheath pipes join pipes, refrigerant flexible pipes refrigerant pipes
+    {"PFLX", BZI_SUB_PIPE, BZI_FLAG_PIPE, 2},
+    {"ZFLX", BZI_SUB_REFR, BZI_FLAG_REFR, 3},
     // fittings: support families
     {"DSNT", BZI_SUB_RECT, 0, 5},              {"ZPMP", BZI_SUB_PIPE, 0, 5},
 };
@@ -81,6 +84,12 @@ constexpr KindDef kKinds[] = {
     {"DFLX", "DFL003", Gen::Flex, 1603, 0x150, 2, 0, "フレキシブルダクトＬ形"},
     {"DFLX", "DFL004", Gen::Flex, 1604, 0x150, 2, 0, "フレキシブルダクトＬ形（カラー付）"},
     {"ZCU1", "HFK001", Gen::ReibaiLine, 1700, 72, 2, 0, "冷媒配管"},
+    // Flexible parts of pipe runs, laid along a polyline as flexible ducts are: the flexible pipe
+    // (shape id 0x2050), the sheath pipe (0x7060) and the refrigerant flexible pipe (0x7050), each
+    // shape given within its sub group.
+    {"PFLX", "PFL001", Gen::Flex, 2201, 0x50, 2, 0, "フレキ管"},
+    {"PFLX", "CDP001", Gen::Flex, 2202, 0x5060, 2, 0, "ＣＤ管"},
+    {"ZFLX", "RFL001", Gen::Flex, 2301, 0x4050, 2, 0, "冷媒フレキ管"},
 };
 
 struct PipeDef {

@@ -27,6 +27,7 @@
 #include "wizard.h"
 #include "hostapp.h"
 #include "host_test.h"
+#include "win32/win32_internal.h"
 #include "part_record.h"
 
 namespace {
@@ -57,6 +58,15 @@ class BranchStep : public HostTest {
     partRecord(&rec, &attr, zum, zum->firstSheet, "DSPID01STT", s, {e, {s.x, s.y, s.z + 1}});
     for (auto& v : attr.dia) v = 250;
     attr.sysKind = 3;
+    return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  // A 400 x 300 rectangular straight duct from s to e.
+  B_FigNode* rect(tagRPT3 s, tagRPT3 e) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, zum->firstSheet, "DDCTD01STT", s, {e, {s.x, s.y, s.z + 1}});
+    attr.sysKind = 2;
+    for (auto& wh : attr.wh) wh[0] = 400, wh[1] = 300;
     return bobjCreate(zum->firstSheet, FIG_KIND_MEMBER, 6, &rec, 1);
   }
   // A unit placed at (1000, 3000) with its outline to (2500, 3800) and two rectangular ports
@@ -141,6 +151,112 @@ TEST_F(BranchStep, ThePreviewShowsThePiecesTheCommitMakes) {
   acdBunkiBuilderCreate(&b);
   EXPECT_EQ(b.failed, 0);
   EXPECT_EQ(outlinesSince(before), shown);
+  panel.DestroyWindow();
+}
+
+// Two free targets in one pass: the second branch is cut into the run's piece that the first
+// tee left, and every piece of both branches takes the run's usage (the picked straight is gone
+// by then).
+TEST_F(BranchStep, EveryBranchOfAPassTakesTheRunsUsage) {
+  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
+  ASSERT_EQ(Z_CBziComn(run).GetBziYoto(), 0);
+  // The run of the second usage of the drawing.
+  hs::fit::PartInput in = hs::fit::partOf(run)->in;
+  in.usage = 2;
+  ASSERT_TRUE(hs::fit::rebuild(run, in));
+  ASSERT_EQ(Z_CBziComn(run).GetBziYoto(), 2);
+  ACD_CBunkiSrcRun src;
+  acdBunkiRunPick(&src, 1000, 0, run);
+  ACD_CBunkiDlg panel;
+  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
+  panel.SetSource(&src);
+  ACD_CBunkiBuilder b;
+  acdBunkiBuilderReset(&b);
+  ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
+  std::vector<tagACD_BunkiTarget> targets(2);
+  acdBunkiTargetBuild(&targets[0], &src, 2000, 2000, nullptr, &panel);
+  acdBunkiTargetBuild(&targets[1], &src, 4500, 2000, nullptr, &panel);
+  panel.SetPictureFlags(0xFFFFFFFFu);
+  panel.SelectPicture(3);
+  for (tagACD_BunkiTarget& t : targets) {
+    tagACD_BunkiPort e;
+    B_CFormVctPt path;
+    int32_t index = -1;
+    ASSERT_TRUE(acdBunkiTargetPlan(&t, &panel, &e, &path, &index));
+    acdBunkiBuilderAdd(&b, e, path, index);
+  }
+  const std::set<uint32_t> before = ids();
+  acdBunkiBuilderCreate(&b);
+  EXPECT_EQ(b.failed, 0);
+  size_t tees = 0, made = 0;
+  for (uint32_t id : ids()) {
+    if (before.count(id)) continue;
+    B_FigNode* n = bfigNode(zum, id);
+    ++made;
+    EXPECT_EQ(Z_CBziComn(n).GetBziYoto(), 2) << id;
+    char code[16] = {};
+    Z_CBziComn(n).GetBuzaiCode(code);
+    if (std::string(code) == "DSPID92S00") ++tees;
+  }
+  EXPECT_EQ(tees, 2u);
+  EXPECT_GE(made, 6u);   // two tees, two branch straights and the run's new pieces
+  panel.DestroyWindow();
+}
+
+// A round branch chosen on the panel for a rectangular duct: the preview shows the transition on
+// the duct's face and the round pieces exactly as the commit makes them, all of the round kind
+// but the transition.
+TEST_F(BranchStep, ARoundBranchOnARectangularDuctPreviewsWhatItMakes) {
+  B_FigNode* run = rect({0, 0, 900}, {6000, 0, 900});
+  ACD_CBunkiSrcRun src;
+  acdBunkiRunPick(&src, 1000, 0, run);
+  ACD_CBunkiDlg panel;
+  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
+  panel.SetSource(&src);
+  ASSERT_TRUE(hs::setControlValue(panel.CtlHwnd(IDC_BUNKI_DUCT_TICK), "0"));
+  EXPECT_FALSE(panel.UseBranchDuct());
+  EXPECT_FALSE(panel.IsCtlEnabled(IDC_BUNKI_DUCT_LIST));
+  ASSERT_TRUE(hs::setControlValue(panel.CtlHwnd(IDC_BUNKI_DUCT_TICK), "1"));
+  // "角ダクト", "丸ダクト" and the four flexible ducts of the part tables.
+  ASSERT_EQ(panel.ComboCount(IDC_BUNKI_DUCT_LIST), 6);
+  ASSERT_TRUE(hs::setControlValue(panel.CtlHwnd(IDC_BUNKI_DUCT_LIST), "丸ダクト"));
+  ASSERT_TRUE(panel.UseBranchDuct());
+  EXPECT_EQ(panel.GetBranchDuctSizeKind(), 4096);
+  EXPECT_TRUE(panel.IsCtlEnabled(IDC_BUNKI_D)) << "a round branch takes its diameter";
+  panel.SetCtlText(IDC_BUNKI_D, "250");
+  tagACD_BunkiTarget t;
+  acdBunkiTargetBuild(&t, &src, 3000, 3000, nullptr, &panel);
+  panel.SetPictureFlags(static_cast<uint32_t>(t.patternFlags));
+  panel.SelectPicture(2);
+  ACD_CBunkiBuilder b;
+  acdBunkiBuilderReset(&b);
+  ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
+  tagACD_BunkiPort e;
+  B_CFormVctPt path;
+  int32_t index = -1;
+  ASSERT_TRUE(acdBunkiTargetPlan(&t, &panel, &e, &path, &index));
+  acdBunkiBuilderAdd(&b, e, path, index);
+  B_CListForm list, fallback;
+  acdBunkiBuilderPreview(&b, &list, &fallback);
+  std::multiset<std::vector<long>> shown;
+  for (const B_CListForm::Node* n = list.GetFirstNode(); n; n = list.GetNextNode(n)) shown.insert(key(n->form->Points()));
+  ASSERT_FALSE(shown.empty());
+  const std::set<uint32_t> before = ids();
+  acdBunkiBuilderCreate(&b);
+  EXPECT_EQ(b.failed, 0);
+  EXPECT_EQ(outlinesSince(before), shown);
+  int transitions = 0, round = 0;
+  for (uint32_t id : ids()) {
+    if (before.count(id)) continue;
+    Z_CBziComn part(bfigNode(zum, id));
+    char buf[16] = {};
+    part.GetBuzaiCode(buf);
+    const std::string code = buf;
+    if (code == "DDCTD01DTS") ++transitions;
+    else if (code.rfind("DSPID", 0) == 0) ++round;
+  }
+  EXPECT_EQ(transitions, 1);
+  EXPECT_EQ(round, 3) << "the elbow and the two straights";
   panel.DestroyWindow();
 }
 

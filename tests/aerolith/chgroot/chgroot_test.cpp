@@ -174,6 +174,64 @@ TEST_F(ChgRoot, AMixedRouteAlsoOffersItsCornersAsDrawn) {
   EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {5000, 4000, 0}}));
 }
 
+// A 120-degree corner, tried first as a 45-degree pair (above 112.5 degrees), is squared and then
+// cut into the pair; the leg after it then runs on in line with the duct's next stretch, so the
+// duct's later corner of 150 degrees is gone.
+TEST_F(ChgRoot, ACornerOfAnotherAngleBecomesA45DegreePair) {
+  round({0, 0, 0}, {1000, 0, 0});
+  ASSERT_TRUE(flex({{1000, 0, 0}, {3000, 0, 0}, {4000, 1732.0508075688772, 0}, {4000, 3732.0508, 0}}));
+  ASSERT_TRUE(hs::wizard::start("chgroot"));
+  ASSERT_TRUE(pick(500, 0));
+  ASSERT_TRUE(pick(4000, 3000));
+  ASSERT_TRUE(acmdChgRootEngine());
+  EXPECT_EQ(status(), 0xC300001) << acmdChgRootEngine()->errorCode;
+  // Laid as a pair, the route's corners are all 135 degrees: it is offered as 45-degree pairs.
+  EXPECT_EQ(acmdChgRootEngine()->bendStyle, 2);
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(keyed(0x5004012E), 0u);
+  const std::vector<B_FigNode*> elbows = withCode("DSPID41S00");
+  ASSERT_EQ(elbows.size(), 2u);
+  EXPECT_TRUE(withCode("DSPID91S00").empty());
+  // The pair turns from the line y = 0 onto the line x = 4000, where the rest of the duct runs.
+  for (B_FigNode* el : elbows) {
+    const tagRPT3 c = hs::fit::partOf(el)->axis[0];
+    EXPECT_TRUE(std::fabs(c.y) < 0.01 || std::fabs(c.x - 4000) < 0.01) << c.x << " " << c.y;
+  }
+  const std::vector<B_FigNode*> ducts = withCode("DFLXDFL001");
+  ASSERT_EQ(ducts.size(), 1u);
+  EXPECT_LT(dist(ports(ducts[0])[0].pos, {4000, 3000, 0}), 0.01);
+  EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {4000, 3732.0508, 0}}));
+}
+
+// Corners in an upright plane are reshaped in that plane: of two 120-degree corners of a duct
+// that climbs 1732, the first is offered as a 45-degree pair, which leaves the second a right
+// angle (so the corners are mixed); with 45-degree pairs chosen the rise is laid as four
+// 45-degree elbows, all in the plane y = 0, between the two level straights.
+TEST_F(ChgRoot, UprightCornersAreReshapedInTheirOwnPlane) {
+  round({0, 0, 0}, {1000, 0, 0});
+  round({5000, 0, 1732.0508075688772}, {6000, 0, 1732.0508075688772});
+  ASSERT_TRUE(flex({{1000, 0, 0}, {3000, 0, 0}, {4000, 0, 1732.0508075688772}, {5000, 0, 1732.0508075688772}}));
+  ASSERT_TRUE(allJoinedBut({{0, 0, 0}, {6000, 0, 1732.0508075688772}}));
+  ASSERT_TRUE(hs::wizard::start("chgroot"));
+  ASSERT_TRUE(pick(500, 0));
+  ASSERT_TRUE(pick(5500, 0));
+  EXPECT_EQ(status(), 0xC300001);
+  Acd_CChgRoot* e = acmdChgRootEngine();
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->bendStyle, 0);
+  ASSERT_TRUE(pattern());
+  ASSERT_TRUE(pattern());
+  EXPECT_EQ(e->bendStyle, 2);
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(keyed(0x5004012E), 0u);
+  EXPECT_TRUE(withCode("DFLXDFL001").empty());
+  const std::vector<B_FigNode*> elbows = withCode("DSPID41S00");
+  ASSERT_EQ(elbows.size(), 4u);
+  for (B_FigNode* el : elbows)
+    for (const FigPort& p : ports(el)) EXPECT_LT(std::fabs(p.pos.y), 0.01);
+  EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {6000, 0, 1732.0508075688772}}));
+}
+
 TEST_F(ChgRoot, ARecordThatCannotBeRebuiltIsWoundBackAndTheNextOneIsStillDone) {
   round({0, 0, 0}, {1000, 0, 0});
   B_FigNode* f1 = flex({{1000, 0, 0}, {2000, 0, 0}, {2000, 1000, 0}});

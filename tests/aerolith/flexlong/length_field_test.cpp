@@ -91,12 +91,12 @@ TEST_F(FlexLength, TheSelectionOffersTheFlexibleMembersAndHidesTheLengthForPipes
   ASSERT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.chosen, 0);
   EXPECT_EQ(dlg.code, "DFLXDFL001");
-  // Pipe runs: no flexible pipe is known, so nothing is chosen.
+  // Pipe runs: the flexible pipe is the one member offered.
   ACD_FlxSel pipes(nullptr);
   pipes.mode = 1;
   player.queued[ACD_FLXSEL_TEMPLATE] = {playOk()};
   ASSERT_EQ(pipes.DoModal(), IDOK);
-  EXPECT_EQ(pipes.code, "");
+  EXPECT_EQ(pipes.code, "PFLXPFL001");
 }
 
 TEST_F(FlexLength, TheLengthDialogRefusesLessThanItsMinimum) {

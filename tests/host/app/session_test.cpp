@@ -9,6 +9,7 @@
 #include <sstream>
 #include "codekit.h"
 #include "figstore.h"
+#include "figstore_internal.h"
 #include "framekit.h"
 #include "hostapp.h"
 #include "session.h"
@@ -110,6 +111,23 @@ TEST_F(SessionEngine, HostValuesAndScriptedRefusal) {
   ASSERT_EQ(run(s, "load hstestplug\nset stepRefusal 0x2103000F\nrun tline\nexpect idle\nrun tline\n"
                    "expect command tline\n"), "");
   EXPECT_EQ(GetLastError(), 0x2103000Fu);
+}
+
+// A pipe usage's two families are set from one text; any other form is refused and changes
+// nothing.
+TEST_F(SessionEngine, APipeUsageTakesItsFamiliesFromOneText) {
+  hs::app::Session s;
+  ASSERT_EQ(run(s, "new\nset pipeUsageFamilies \"3 PCDK JCDK\"\n"), "");
+  const ZGB_CPipeYoto& row = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())->pipeYoto[3];
+  EXPECT_STREQ(row.pipeFamily, "PCDK");
+  EXPECT_STREQ(row.jointFamily, "JCDK");
+  for (const char* bad : {"\"60 PCDK JCDK\"", "\"-1 PCDK JCDK\"", "\"3 PCD JCDK\"", "\"3 PCDK\"", "\"x PCDK JCDK\"",
+                          "\"3 PCDK JCDK JNEJ\"", "\"3 pcdk JCDK\""}) {
+    EXPECT_NE(run(s, std::string("set pipeUsageFamilies ") + bad + "\n").find("pipeUsageFamilies takes"), std::string::npos)
+        << bad;
+    EXPECT_STREQ(row.pipeFamily, "PCDK") << bad;
+    EXPECT_STREQ(row.jointFamily, "JCDK") << bad;
+  }
 }
 
 TEST_F(SessionEngine, PanelControlsAreSetByIdAsAUserWould) {
@@ -272,7 +290,7 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
       {"answer yse\n", "answer: unknown answer \"yse\"; did you mean \"yes\"?"},
       {"set curzid 1\n", "set: unknown name \"curzid\"; did you mean \"curZid\"?"},
       {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, "
-                          "startAnswer, bimequip, progressCancel, curPaper, curScale, divideStraight, roundTakeOff, pipeSizeFlag, workFolder, "
+                          "startAnswer, bimequip, progressCancel, curPaper, curScale, divideStraight, roundTakeOff, pipeSizeFlag, pipeUsageFamilies, workFolder, "
                           "drawingLevelStep, branchLimit, drawingScale)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
       {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},

@@ -31,7 +31,7 @@ TEST(MemberSearch, GroupsOfferTheFlexibleMembersOfTheirRuns) {
   } cases[] = {
       {1, {1, 83}, {"DFLXDFL001", "DFLXDFL002", "DFLXDFL003", "DFLXDFL004"}},
       {1, {}, {"DFLXDFL001", "DFLXDFL002", "DFLXDFL003", "DFLXDFL004"}},
-      {2, {1, 83}, {}},   // the part tables hold no flexible pipes
+      {2, {1, 83}, {"PFLXPFL001"}},   // the sheath pipe is laid along no run
       {0, {}, {}},
   };
   for (const auto& c : cases) EXPECT_EQ(offered(c.group, c.types), c.codes) << c.group;

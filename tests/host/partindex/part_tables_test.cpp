@@ -50,6 +50,32 @@ TEST(PartTables, SearchRecordsOfTheSeedCodes) {
   }
 }
 
+// The flexible parts are laid along a polyline and carry the shape ids by which the bend radius
+// command tells their radius groups apart.
+TEST(PartTables, FlexiblePartsCarryTheShapeIdsOfTheirRadiusGroups) {
+  const struct {
+    const char* code;
+    int16_t shape;
+    uint32_t flag;
+  } cases[] = {
+      {"DFLXDFL001", 4176, BZI_FLAG_ROUND}, {"DFLXDFL003", 4432, BZI_FLAG_ROUND},
+      {"PFLXPFL001", 8272, BZI_FLAG_PIPE},  {"PFLXCDP001", 28768, BZI_FLAG_PIPE},
+      {"ZFLXRFL001", 28752, BZI_FLAG_REFR},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    Z_CBziSrch s;
+    ASSERT_EQ(s.GetBziSrchData(c.code), 1);
+    EXPECT_EQ(s.Data().shapeId, c.shape);
+    EXPECT_EQ(s.Data().generator, static_cast<uint8_t>(hs::parts::Gen::Flex));
+    EXPECT_EQ(s.Data().ends, 2);
+    EXPECT_EQ(s.Data().flags & c.flag, c.flag);
+    // Not the two kind numbers that the radius command refuses among flexible pipes.
+    EXPECT_NE(s.Data().kindNo, 21900);
+    EXPECT_NE(s.Data().kindNo, 21901);
+  }
+}
+
 // Every joint family that lays pipe runs holds the size-change joint a run needs where two sizes
 // meet (75 meeting 80 among them), its elbow and its tee.
 TEST(PartTables, JointFamiliesHoldTheFittingsOfARun) {
