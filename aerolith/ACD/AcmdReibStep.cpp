@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 #include <cstring>
+#include <memory>
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
@@ -17,6 +18,7 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdReib.h"
+#include "ACC_ReibaiBunki.h"
 #include "Acmdrolb.h"
 #include "AcmdRootJoin.h"
 #include "AcmdRootPoint.h"
@@ -29,6 +31,7 @@
 #include "partengine.h"
 #include "ventui.h"
 #include "zfg_reibai.h"
+#include "zco_compdisp.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdReib");
 ACMD_STEP_SOURCE(reibai);
@@ -75,6 +78,16 @@ uint8_t s_savedConnect = 1;       // the bar's connection mode between two start
 int32_t s_noRouteBarAtStart = 0;  // 1 when no bar of the route family was open at the start
 
 constexpr uint32_t kPreviewColour = 0x7F100012u;
+// The take-out length: how far a pick on a pipe may lie from its free end and still continue
+// the pipe, and the length of the stub a run leaves a unit's tap with.
+constexpr double kTakeOutLength = 200.0;
+
+// The branch take-out of a run that starts on the body of a refrigerant pipe.
+std::unique_ptr<ACC_CReibaiBunki> s_takeOut;
+bool s_takeOutUsed = false;
+// Units the run moved to its level (undone by a step back over them).
+bool s_startMoved = false;
+bool s_endMoved = false;
 intptr_t s_preview = 0;   // the temporary display of the run to the cursor
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
@@ -106,9 +119,23 @@ void ensureRun() {
 }
 
 // Empties the run's points and forgets its ends; the containers stay.
+void undoMove(bool* moved) {
+  if (!*moved) return;
+  *moved = false;
+  BGB_CZum* zum = bgbZidToPtr(s_run.zid);
+  if (!zum) return;
+  ACC_CMainDataGuard guard(0, 1);
+  BLI_CNotePilot pilot(zum);
+  if (!pilot.Undo()) MessageBeep(0);
+}
+
 void clearRun() {
   dropPreview();
   ensureRun();
+  undoMove(&s_endMoved);
+  undoMove(&s_startMoved);
+  s_takeOut.reset();
+  s_takeOutUsed = false;
   acmdReibaiWorkClearStart(&s_run);
   if (s_run.lines) s_run.lines->clear();
   s_run.endEquip = nullptr;
@@ -160,6 +187,31 @@ bool nearestTap(B_FigNode* equip, const tagRPT3& at, ZFG_PortEntry* out) {
     }
   }
   return found;
+}
+
+// A unit none of whose ports is joined yet is moved up or down so that its tap lies at the run's
+// level (as one undo unit, so that a step back can take the move back); the tap is read again.
+// Only in a plan view and when the drawing's settings give the run's level priority.
+bool liftUnit(B_FigNode* unitNode, ZFG_PortEntry* tap, double level, BGB_CSheet* sheet) {
+  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  if (!shoki || !shoki->general.levelPriority || sheet->zum->side.GetKindOfPlan() != BGB_PLAN_VIEW) return false;
+  const double dz = level - tap->point.z;
+  if (lfigCmpr1D(dz, 0) == 0) return false;
+  ZFG_PortListReply r;
+  if (bobjSend(unitNode, ZFG_MSG_PORT_LIST, &r) != 0) return false;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
+    if (r.ports[i].conn != 0xFF) return false;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    tagRPT3 d{0, 0, dz};
+    if (bobjSend(unitNode, ZCO_MSG_MOVE, &d) != 0) return false;
+  }
+  burPartition();
+  ZFG_PortListReply after;
+  if (bobjSend(unitNode, ZFG_MSG_PORT_LIST, &after) == 0)
+    for (uint32_t i = 0; i < after.ports.GetSize(); ++i)
+      if (after.ports[i].tap == tap->tap) *tap = after.ports[i];
+  return true;
 }
 
 // Brings the run to a tap: along the run's level to the tap's plan position through a corner
@@ -232,6 +284,35 @@ int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   return ACD_PT_FIRST;
 }
 
+// A start on the body of a refrigerant pipe (farther from its ends than the take-out length)
+// branches off the pipe's side: the take-out puts a tee or a branch kit on the pipe at the pick,
+// and the run leaves from the outlet on the side of its next point, in the pipe's sizes. A pick
+// on a sloped stretch is refused.
+int32_t startOnBody(B_FigNode* pipe, const tagRPT3& at) {
+  auto takeOut = std::make_unique<ACC_CReibaiBunki>();
+  if (takeOut->SetPipe(pipe, at, 0) != 0) return ACD_PT_REFUSED;
+  tagRVCT3 o{};
+  takeOut->Track(at, &o, 0);
+  if (s_bar) s_bar->TakeMemberSizes(takeOut->runType, takeOut->gas, takeOut->liquid);
+  s_takeOut = std::move(takeOut);
+  s_takeOutUsed = true;
+  s_run.startSheet = s_takeOut->sheet;
+  extendEnd(o.e, 1);
+  s_run.startPick = o.e;
+  const tagRPT3 d = o.e.Sub(o.s);
+  const double l = d.Length();
+  s_run.startDir = l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
+  return ACD_PT_FIRST;
+}
+
+// Whether a pick on a pipe lies within the take-out length of one of its ends.
+bool nearPipeEnd(B_FigNode* pipe, const tagRPT3& at) {
+  std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2) return false;
+  return std::min(std::hypot(v.front().x - at.x, v.front().y - at.y), std::hypot(v.back().x - at.x, v.back().y - at.y)) <=
+         kTakeOutLength;
+}
+
 int32_t startPick(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & (kEvMoved | kEvEnd)) return ACD_PT_REFUSED;
@@ -248,9 +329,12 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (s_bar) s_bar->RefreshFromDrawing(pick->zid);
   const double z = runLevel(sheet);
   ZFG_PortEntry tap{};
-  if (acmdRouteIsReibaiPipe(pick->node)) return startOnPipe(pick->node, pick->point);
+  if (acmdRouteIsReibaiPipe(pick->node))
+    return nearPipeEnd(pick->node, pick->point) ? startOnPipe(pick->node, pick->point)
+                                                : startOnBody(pick->node, pick->point);
   if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && nearestTap(pick->node, pick->point, &tap)) {
     s_run.startEquip = pick->node;
+    s_startMoved = liftUnit(pick->node, &tap, z, sheet);
     s_run.startTap = tap.tap;
     s_run.startOnEquip = 1;
     extendEnd(tap.point, 1);
@@ -269,7 +353,17 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
 // Adds a point the user gave at the run's end. The run leaves a tap along the tap's axis: a
 // point off the axis in front of the tap gets a corner on the axis first.
 void addPoint(const tagRPT3& p) {
-  if (s_run.route->GetNum() == 1 && s_run.startEquip) {
+  if (s_run.route->GetNum() == 1 && s_takeOutUsed && s_takeOut) {
+    // The run leaves the take-out from the outlet nearest its next point.
+    tagRVCT3 o{};
+    s_takeOut->Track(p, &o, 0);
+    s_run.route->SetPt(0, o.e);
+    s_run.startPick = o.e;
+    const tagRPT3 d = o.e.Sub(o.s);
+    const double l = d.Length();
+    s_run.startDir = l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
+  }
+  if (s_run.route->GetNum() == 1 && (s_run.startEquip || s_takeOutUsed)) {
     const tagRPT3 t = s_run.route->GetPt(0), d = s_run.startDir;
     const tagRPT3 tp = p.Sub(t);
     const double along = tp.x * d.x + tp.y * d.y + tp.z * d.z;
@@ -308,6 +402,7 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
       if (creator.PreBziCreate(&parm) == 0) creator.GetFig(&list);
     }
   }
+  if (s_takeOutUsed && s_takeOut) list += s_takeOut->form;
   s_run.route->Copy(kept);
   acmdReibaiCopyVariant(nullptr, &keptFlags, nullptr, s_run.flags);
   acmdRouteConnectDraw(s_run.zid, &list, &s_preview, kPreviewColour);
@@ -359,6 +454,8 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
   if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquip &&
       nearestTap(pick->node, pick->point, &tap)) {
     s_run.endEquip = pick->node;
+    const uint32_t n = s_run.route->GetNum();
+    s_endMoved = n && liftUnit(pick->node, &tap, s_run.route->GetPt(n - 1).z, s_run.startSheet);
     s_run.endTap = tap.tap;
     approachTap(tap);
     s_run.solverResult = 1;
@@ -396,6 +493,7 @@ int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   s_run.endTap = -1;
   s_run.endPipe = nullptr;
   s_run.solverResult = 0;
+  undoMove(&s_endMoved);
   return 0;
 }
 
@@ -464,9 +562,20 @@ int32_t complete() {
   for (B_FigNode* n : {s_run.startPipe, s_run.endPipe})
     if (alive(n)) acmdCollectMemberConnections(n, &noted);
   std::vector<B_FigNode*> made;
+  // The moves of the units stay with the run that is laid.
+  s_startMoved = s_endMoved = false;
   if (zfigReibaiCreatePramPt(s_run.route, s_run.lines, s_run.reversed) > 0) {
     ACC_CMainDataGuard guard(0, 1);
     size_t first = 0;
+    if (s_takeOutUsed && s_takeOut) {
+      // The take-out's fitting goes into the pipe first; the run leaves from its outlet.
+      tagRVCT3 o{};
+      s_takeOut->Track(s_run.route->GetPt(1), &o, 0);
+      if (s_takeOut->Rebuild() != 0) {
+        clearRun();
+        return ACD_PT_DONE;
+      }
+    }
     if (alive(s_run.startPipe)) {
       // The pipe the run continues takes the first line.
       if (!reshape(s_run.startPipe, s_run.lines->front(), gas, liquid)) {

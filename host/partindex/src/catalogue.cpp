@@ -81,6 +81,9 @@ constexpr KindDef kKinds[] = {
     {"DFLX", "DFL003", Gen::Flex, 1603, 0x150, 2, 0, "フレキシブルダクトＬ形"},
     {"DFLX", "DFL004", Gen::Flex, 1604, 0x150, 2, 0, "フレキシブルダクトＬ形（カラー付）"},
     {"ZCU1", "HFK001", Gen::ReibaiLine, 1700, 72, 2, 0, "冷媒配管"},
+    // copper tees that a refrigerant run branches from a refrigerant pipe with (short and long)
+    {"ZCU1", "T92S00", Gen::Tee, 3900, 128, 3, 0, "銅管チーズ（短）"},
+    {"ZCU1", "T92L00", Gen::Tee, 3900, 128, 3, 0, "銅管チーズ"},
 };
 
 struct PipeDef {
