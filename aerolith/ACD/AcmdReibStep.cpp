@@ -201,6 +201,8 @@ bool liftUnit(B_FigNode* unitNode, ZFG_PortEntry* tap, double level, BGB_CSheet*
   if (bobjSend(unitNode, ZFG_MSG_PORT_LIST, &r) != 0) return false;
   for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
     if (r.ports[i].conn != 0xFF) return false;
+  // What was done before (a run laid) stays out of the move's undo unit.
+  burPartition();
   {
     ACC_CMainDataGuard guard(0, 1);
     tagRPT3 d{0, 0, dz};
@@ -609,6 +611,8 @@ int32_t complete() {
       acmdRouteReattachNoted(noted, made, 0);
     }
   }
+  // The run laid is one undo unit.
+  burPartition();
   clearRun();
   Acd_RootBaseDlg::ClearUpDownMode();
   return ACD_PT_DONE;

@@ -5,8 +5,9 @@
 // (4000, 2000)-(6000, 2000), and unit B with its port at B's far end (6000, 2000) facing -x,
 // joined to B and of B's sizes. With "twin" it writes one unit centred at (0, 0) with two free
 // refrigerant ports at level 2650, (-500, 0) facing -x and (500, 0) facing +x. With "body" it
-// writes one refrigerant pipe line (0, 0)-(4000, 0) at 2650 of 15.88 and 9.52. With "low" unit A
-// stands with its level (and its port) at 1000, a unit whose plan box and level the host keeps.
+// writes one refrigerant pipe line (0, 0)-(4000, 0) at 2650 of 15.88 and 9.52. With "low" the two
+// units stand with their levels (and ports) at 1000 (A) and 1500 (B), units whose plan box and
+// level the host keeps.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     if (!pipe(sheet, {0, 0, 2650}, {4000, 0, 2650})) return 1;
   } else if (mode("low")) {
     keepLevel(unit(sheet, {0, 0, 1000}, {1, 0, 0}), 1000);
-    unit(sheet, {5000, 2000, 2650}, {-1, 0, 0});
+    keepLevel(unit(sheet, {5000, 2000, 1500}, {-1, 0, 0}), 1500);
   } else if (argc == 3 && std::strcmp(argv[2], "twin") == 0) {
     B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
     FigPort a, b;
