@@ -99,7 +99,7 @@ ACC_CReibaiBunki::ACC_CReibaiBunki() { form.DelAll(); }
 
 ACC_CReibaiBunki::~ACC_CReibaiBunki() { form.DelAll(); }
 
-bool ACC_CReibaiBunki::IsKit() const { return shoki && shoki->reibai.GetBunkiKbn() == 2; }
+bool ACC_CReibaiBunki::IsKit() const { return kitOnly || (shoki && shoki->reibai.GetBunkiKbn() == 2); }
 
 const char* ACC_CReibaiBunki::TeeCode() const {
   return shoki && shoki->reibai.GetBunkiKbn() == 1 ? ACC_REIBAI_TEE_SHORT : ACC_REIBAI_TEE_LONG;

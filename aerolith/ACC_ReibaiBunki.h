@@ -52,6 +52,7 @@ class ACC_CReibaiBunki {
   tagRPT3 clampOffset{};        // shift of a kit moved back onto the stretch
   double gas = 0, liquid = 0;   // sizes of the pipe
   uint8_t runType = 18;         // 16 gas only, 17 liquid only, 18 the pair
+  int kitOnly = 0;              // 1: a branch kit whatever the branch division (kit placement)
 
   // Sets the take-out up on a picked pipe at a pick point and builds the first preview. -1 when
   // the pipe is no live part, the stretch nearest the pick is not level or the fitting cannot
@@ -67,7 +68,7 @@ class ACC_CReibaiBunki {
   int BuildKit(B_CListForm* preview);
   // The copper tee, the same two modes.
   int BuildTee(B_CListForm* preview);
-  // Whether the drawing's settings ask for a branch kit.
+  // Whether a branch kit is built: asked for, or the drawing's settings ask for one.
   bool IsKit() const;
   // The tee's part code by the branch division.
   const char* TeeCode() const;
