@@ -186,8 +186,8 @@ int ACC_CReibaiBunki::BuildTee(B_CListForm* preview) {
   accCopyAgbSettings(&attr);
   attr.sysKind = 0;
   for (int k = 0; k < 4; ++k) {
-    attr.refr1[k] = gas;
-    attr.refr2[k] = liquid;
+    attr.refr1[k] = k == 2 && branchGas >= 0 ? branchGas : gas;
+    attr.refr2[k] = k == 2 && branchLiquid >= 0 ? branchLiquid : liquid;
   }
   std::snprintf(parm.code, sizeof parm.code, "%s", TeeCode());
   parm.zum = sheet->zum;
@@ -308,15 +308,17 @@ int ACC_CReibaiBunki::BuildKit(B_CListForm* preview) {
   ZCO_LevelRec level;
   level.level = position.z;
   bobjSend(node, ZCO_MSG_LEVEL_SET, &level);
-  // The kit's ports take the pipe's sizes, so that the pipe and the run join them.
+  // The kit's ports on the pipe take the pipe's sizes and its branch outlets the branch's, so
+  // that the pipe and the run join them.
   for (size_t k = 0; k < ports.size(); ++k) {
     B_FigNode* tap = Z_CComp(node).GetTapNode(static_cast<int>(k));
     ZOB_CConnectAttrParm rec;
     std::memset(static_cast<void*>(&rec), 0, sizeof rec);
     if (!tap || bobjSend(tap, ZFG_MSG_PORT_RECORD_GET, &rec) != 0) continue;
+    const bool branch = k == 1 || k == 2;
     rec.kind = 4;
-    rec.SetReibSize1(gas);
-    rec.SetReibSize2(liquid);
+    rec.SetReibSize1(branch && branchGas >= 0 ? branchGas : gas);
+    rec.SetReibSize2(branch && branchLiquid >= 0 ? branchLiquid : liquid);
     bobjSend(tap, ZFG_MSG_PORT_RECORD_SET, &rec);
   }
   created = node;

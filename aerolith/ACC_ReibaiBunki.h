@@ -51,6 +51,7 @@ class ACC_CReibaiBunki {
   int firstTrack = 0;
   tagRPT3 clampOffset{};        // shift of a kit moved back onto the stretch
   double gas = 0, liquid = 0;   // sizes of the pipe
+  double branchGas = -1, branchLiquid = -1;   // sizes of the branch outlets (below 0: the pipe's)
   uint8_t runType = 18;         // 16 gas only, 17 liquid only, 18 the pair
   int kitOnly = 0;              // 1: a branch kit whatever the branch division (kit placement)
 

@@ -85,6 +85,10 @@ constexpr double kTakeOutLength = 200.0;
 // The branch take-out of a run that starts on the body of a refrigerant pipe.
 std::unique_ptr<ACC_CReibaiBunki> s_takeOut;
 bool s_takeOutUsed = false;
+// The branch take-out of a run that ends on the body of a refrigerant pipe.
+std::unique_ptr<ACC_CReibaiBunki> s_endTakeOut;
+// A pick on a pipe's body this near the foot of the run's end on the pipe branches at the foot.
+constexpr double kFootSnap = 100.0;
 // Units the run moved to its level (undone by a step back over them).
 bool s_startMoved = false;
 bool s_endMoved = false;
@@ -136,6 +140,7 @@ void clearRun() {
   undoMove(&s_startMoved);
   s_takeOut.reset();
   s_takeOutUsed = false;
+  s_endTakeOut.reset();
   acmdReibaiWorkClearStart(&s_run);
   if (s_run.lines) s_run.lines->clear();
   s_run.endEquip = nullptr;
@@ -405,6 +410,7 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     }
   }
   if (s_takeOutUsed && s_takeOut) list += s_takeOut->form;
+  if (s_endTakeOut) list += s_endTakeOut->form;
   s_run.route->Copy(kept);
   acmdReibaiCopyVariant(nullptr, &keptFlags, nullptr, s_run.flags);
   acmdRouteConnectDraw(s_run.zid, &list, &s_preview, kPreviewColour);
@@ -436,6 +442,49 @@ int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   return ACD_PT_TAKEN;
 }
 
+// A pick on the body of a refrigerant pipe ends the run there on a branch: the take-out stands
+// at the foot of the run's end on the pipe when the pick lies within the snap distance of it,
+// else at the pick; the run turns square onto the pipe, goes down or up to the pipe's level and
+// arrives at the outlet on its side, whose branch takes the run's sizes. A sloped stretch, the
+// pipe the run starts its branch on, and a run that already ends at the pipe's level beside the
+// pipe nearer than the outlet are refused.
+int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
+  if (s_takeOutUsed && s_takeOut && s_takeOut->pipe == pipe) return ACD_PT_REFUSED;
+  const uint32_t n = s_run.route->GetNum();
+  if (!n) return ACD_PT_REFUSED;
+  const tagRPT3 e = s_run.route->GetPt(n - 1);
+  auto takeOut = std::make_unique<ACC_CReibaiBunki>();
+  double gas = 0, liquid = 0;
+  runSizes(&gas, &liquid);
+  takeOut->branchGas = gas;
+  takeOut->branchLiquid = liquid;
+  if (takeOut->SetPipe(pipe, at, 0) != 0) return ACD_PT_REFUSED;
+  // The foot of the run's end on the stretch, when it exists and the pick is near it.
+  const tagRVCT3 seg = takeOut->pipeSeg;
+  const tagRPT3 along = seg.e.Sub(seg.s);
+  const double l2 = along.x * along.x + along.y * along.y;
+  const double t = ((e.x - seg.s.x) * along.x + (e.y - seg.s.y) * along.y) / l2;
+  const tagRPT3 foot{seg.s.x + along.x * t, seg.s.y + along.y * t, seg.s.z};
+  if (t > 0 && t < 1 && std::hypot(foot.x - at.x, foot.y - at.y) <= kFootSnap && takeOut->SetPipe(pipe, foot, 0) != 0)
+    return ACD_PT_REFUSED;
+  tagRVCT3 o{};
+  takeOut->Track(e, &o, 0);
+  // Square onto the outlet's line: the foot of the run's end on it, at the run's level.
+  const tagRPT3 d = o.e.Sub(o.s);
+  const double dl = std::hypot(d.x, d.y);
+  if (dl < kTol) return ACD_PT_REFUSED;
+  const tagRPT3 u{d.x / dl, d.y / dl, 0};
+  const double reach = (e.x - o.s.x) * u.x + (e.y - o.s.y) * u.y;
+  if (reach < dl - kTol && lfigCmpr1D(e.z, o.e.z) == 0) return ACD_PT_REFUSED;
+  const tagRPT3 sq{o.s.x + u.x * reach, o.s.y + u.y * reach, e.z};
+  extendEnd(sq, 0);
+  if (lfigCmpr1D(e.z, o.e.z) != 0) extendEnd({sq.x, sq.y, o.e.z}, 0);
+  extendEnd(o.e, 0);
+  s_endTakeOut = std::move(takeOut);
+  s_run.solverResult = 1;
+  return ACD_PT_TAKEN;
+}
+
 int32_t nextPick(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kEvMoved) return ACD_PT_REFUSED;
@@ -463,7 +512,9 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
     s_run.solverResult = 1;
     return ACD_PT_TAKEN;
   }
-  if (acmdRouteIsReibaiPipe(pick->node) && pick->node != s_run.startPipe) return endOnPipe(pick->node, pick->point);
+  if (acmdRouteIsReibaiPipe(pick->node) && pick->node != s_run.startPipe)
+    return nearPipeEnd(pick->node, pick->point) ? endOnPipe(pick->node, pick->point)
+                                                : endOnBody(pick->node, pick->point);
   const double z = s_run.route->GetNum() ? s_run.route->GetPt(s_run.route->GetNum() - 1).z : runLevel(s_run.startSheet);
   const uint32_t before = s_run.route->GetNum();
   const tagRPT3 p{pick->point.x, pick->point.y, z};
@@ -495,6 +546,7 @@ int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   s_run.endTap = -1;
   s_run.endPipe = nullptr;
   s_run.solverResult = 0;
+  s_endTakeOut.reset();
   undoMove(&s_endMoved);
   return 0;
 }
@@ -577,6 +629,11 @@ int32_t complete() {
         clearRun();
         return ACD_PT_DONE;
       }
+    }
+    // The end's take-out goes into its pipe; the run arrives at its outlet.
+    if (s_endTakeOut && s_endTakeOut->Rebuild() != 0) {
+      clearRun();
+      return ACD_PT_DONE;
     }
     if (alive(s_run.startPipe)) {
       // The pipe the run continues takes the first line.
