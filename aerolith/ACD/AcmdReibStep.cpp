@@ -118,6 +118,11 @@ double runLevel(BGB_CSheet* sheet) {
   return accScaleByView3(i >= 0 && i < 20 ? AGB_sCSys.block.fl[i] : AGB_sCSys.GetLevel(), sheet);
 }
 
+// The bar's level given to the run at a height of the drawing (the start's height).
+void takeLevel(double z, BGB_CSheet* sheet) {
+  if (s_bar) s_bar->SetLevel(accScaleByView2(z, sheet));
+}
+
 void ensureRun() {
   if (!s_run.route) acmdReibaiWorkCreate(&s_run);
 }
@@ -288,6 +293,7 @@ int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
     s_run.flags->Add(1);
   }
   s_run.startPick = v.back();
+  takeLevel(v.back().z, bfigGetNodeSheet(pipe));
   return ACD_PT_FIRST;
 }
 
@@ -306,6 +312,7 @@ int32_t startOnBody(B_FigNode* pipe, const tagRPT3& at) {
   s_run.startSheet = s_takeOut->sheet;
   extendEnd(o.e, 1);
   s_run.startPick = o.e;
+  takeLevel(o.e.z, s_takeOut->sheet);
   const tagRPT3 d = o.e.Sub(o.s);
   const double l = d.Length();
   s_run.startDir = l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
@@ -344,6 +351,7 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
     s_startMoved = liftUnit(pick->node, &tap, z, sheet);
     s_run.startTap = tap.tap;
     s_run.startOnEquip = 1;
+    takeLevel(tap.point.z, sheet);
     extendEnd(tap.point, 1);
     s_run.startPick = tap.point;
     const tagRPT3 d = tap.point.Sub(tap.body);
@@ -358,8 +366,11 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
 }
 
 // Adds a point the user gave at the run's end. The run leaves a tap along the tap's axis: a
-// point off the axis in front of the tap gets a corner on the axis first.
-void addPoint(const tagRPT3& p) {
+// point off the axis in front of the tap gets a corner on the axis first. A point at another
+// level than the run's end (the bar's level changed) gets a rise or drop leg at the end first:
+// straight up or down with the 90-degree return bend, at 45 degrees with the 45-degree one (a
+// point nearer than the height difference then lies on the 45-degree leg).
+void addPoint(tagRPT3 p) {
   if (s_run.route->GetNum() == 1 && s_takeOutUsed && s_takeOut) {
     // The run leaves the take-out from the outlet nearest its next point.
     tagRVCT3 o{};
@@ -373,9 +384,21 @@ void addPoint(const tagRPT3& p) {
   if (s_run.route->GetNum() == 1 && (s_run.startEquip || s_takeOutUsed)) {
     const tagRPT3 t = s_run.route->GetPt(0), d = s_run.startDir;
     const tagRPT3 tp = p.Sub(t);
-    const double along = tp.x * d.x + tp.y * d.y + tp.z * d.z;
-    const tagRPT3 c{t.x + d.x * along, t.y + d.y * along, t.z + d.z * along};
+    const double along = tp.x * d.x + tp.y * d.y;
+    const tagRPT3 c{t.x + d.x * along, t.y + d.y * along, t.z};
     if (d.Length() > kTol && along > kTol && !same(c, p)) extendEnd(c, 0);
+  }
+  const uint32_t n = s_run.route->GetNum();
+  if (n && lfigCmpr1D(p.z, s_run.route->GetPt(n - 1).z) != 0) {
+    const tagRPT3 e = s_run.route->GetPt(n - 1);
+    const double rise = std::fabs(p.z - e.z), plan = std::hypot(p.x - e.x, p.y - e.y);
+    if (s_bar && s_bar->returnBend == 1 && plan > kTol) {
+      const tagRPT3 q{e.x + (p.x - e.x) / plan * rise, e.y + (p.y - e.y) / plan * rise, p.z};
+      if (plan <= rise + kTol) p = q;
+      else extendEnd(q, 0);
+    } else {
+      extendEnd({e.x, e.y, p.z}, 0);
+    }
   }
   extendEnd(p, 1);
 }
@@ -393,7 +416,7 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   kept.Copy(*s_run.route);
   B_CAEAR<uint8_t> keptFlags(20, 10);
   acmdReibaiCopyVariant(nullptr, s_run.flags, nullptr, &keptFlags);
-  addPoint({at.x, at.y, s_run.route->GetPt(s_run.route->GetNum() - 1).z});
+  addPoint({at.x, at.y, runLevel(s_run.startSheet)});
   std::vector<B_CFormVctPt> lines;
   BGB_CZum* zum = bgbZidToPtr(s_run.zid);
   BGB_CSheet* sheet = s_run.startSheet ? s_run.startSheet : (zum ? zum->firstSheet : nullptr);
@@ -502,7 +525,9 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
   if (pick->zid != s_run.zid) return ACD_PT_REFUSED;
   if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
   ZFG_PortEntry tap{};
-  if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquip &&
+  // With the connection choice "接続なし" a pick on a unit or a pipe is a free point.
+  const bool joins = !s_bar || s_bar->connectChoice == 1;
+  if (joins && alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquip &&
       nearestTap(pick->node, pick->point, &tap)) {
     s_run.endEquip = pick->node;
     const uint32_t n = s_run.route->GetNum();
@@ -512,16 +537,17 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
     s_run.solverResult = 1;
     return ACD_PT_TAKEN;
   }
-  if (acmdRouteIsReibaiPipe(pick->node) && pick->node != s_run.startPipe)
+  if (joins && acmdRouteIsReibaiPipe(pick->node) && pick->node != s_run.startPipe)
     return nearPipeEnd(pick->node, pick->point) ? endOnPipe(pick->node, pick->point)
                                                 : endOnBody(pick->node, pick->point);
-  const double z = s_run.route->GetNum() ? s_run.route->GetPt(s_run.route->GetNum() - 1).z : runLevel(s_run.startSheet);
+  const double z = runLevel(s_run.startSheet);
   const uint32_t before = s_run.route->GetNum();
   const tagRPT3 p{pick->point.x, pick->point.y, z};
   addPoint(p);
-  return s_run.route->GetNum() == before && before && same(s_run.route->GetPt(before - 1), p)
-             ? ACD_PT_REFUSED
-             : ACD_PT_TAKEN;
+  if (s_run.route->GetNum() == before && before && same(s_run.route->GetPt(before - 1), p)) return ACD_PT_REFUSED;
+  // In design mode the section the point begins may be raised or lowered by one level step.
+  if (s_bar && AGB_sCSys.GetSekkeiMode()) s_bar->PushStep();
+  return ACD_PT_TAKEN;
 }
 
 // Stepping back from the start input empties the run.
@@ -542,6 +568,11 @@ int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   };
   dropEnd();
   while (f->GetNum() > 1 && flags->GetSize() == f->GetNum() && (*flags)[f->GetNum() - 1] != 1) dropEnd();
+  if (s_bar && AGB_sCSys.GetSekkeiMode()) {
+    s_bar->PopStep();
+    // The level goes back to the run's end.
+    takeLevel(f->GetPt(f->GetNum() - 1).z, s_run.startSheet);
+  }
   s_run.endEquip = nullptr;
   s_run.endTap = -1;
   s_run.endPipe = nullptr;
