@@ -386,7 +386,18 @@ void addPoint(tagRPT3 p) {
     const tagRPT3 tp = p.Sub(t);
     const double along = tp.x * d.x + tp.y * d.y;
     const tagRPT3 c{t.x + d.x * along, t.y + d.y * along, t.z};
-    if (d.Length() > kTol && along > kTol && !same(c, p)) extendEnd(c, 0);
+    if (d.Length() > kTol && along > kTol + (s_run.startEquip ? kTakeOutLength : 0)) {
+      if (!same(c, p)) extendEnd(c, 0);
+    } else if (d.Length() > kTol && s_run.startEquip && std::hypot(d.x, d.y) > kTol) {
+      // A point beside or behind the tap: the run leaves the tap with a stub of the take-out
+      // length along its axis and turns square from the stub's end.
+      const tagRPT3 stub{t.x + d.x * kTakeOutLength, t.y + d.y * kTakeOutLength, t.z};
+      extendEnd(stub, 0);
+      const tagRPT3 sp = p.Sub(stub);
+      const double back = sp.x * d.x + sp.y * d.y;
+      const tagRPT3 side{p.x - d.x * back, p.y - d.y * back, t.z};
+      if (!same(side, stub) && !same(side, p)) extendEnd(side, 0);
+    }
   }
   const uint32_t n = s_run.route->GetNum();
   if (n && lfigCmpr1D(p.z, s_run.route->GetPt(n - 1).z) != 0) {
