@@ -1,12 +1,14 @@
 // The refrigerant command's records shared with the route command: the work block, the
 // refrigerant size bar and the flexible-duct selection dialog.
 #include "AcmdReib.h"
+#include "ACC_ReibaiBunki.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <strings.h>
 
@@ -54,6 +56,8 @@ void acmdReibaiWorkReset(tagACD_ReibaiWork* w, bool keepTaps) {
   drop(w->endBranch);
   drop(w->startPickRec);
   drop(w->endPickRec);
+  drop(w->startTakeOut);
+  drop(w->endTakeOut);
   *w = tagACD_ReibaiWork{};
   if (keepTaps) {
     w->startTapChoice = t1;
@@ -84,6 +88,7 @@ void acmdReibaiWorkClearStart(tagACD_ReibaiWork* w) {
     if (f) f->SetNum(0);
   for (B_CAEAR<uint8_t>* f : {w->flags, w->flagsEquip, w->flagsPlain, w->flagsBranch}) emptyFlags(f);
   w->startPipe = w->startEquip = w->branchStart = nullptr;
+  drop(w->startTakeOut);
   w->startTap = -1;
   w->startOnEquip = 0;
   w->startVariants = 0;
@@ -635,6 +640,23 @@ void layTo(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int ch
   append(form, flags, t, 0);
 }
 
+// The unit direction of an outlet (body side to connection point).
+tagRPT3 portDirOf(const tagRVCT3& o) {
+  tagRPT3 d = o.e.Sub(o.s);
+  const double l = d.Length();
+  return l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
+}
+
+// Whether a pick on a pipe line lies farther than the take-out length from both its ends (on
+// its body, where a route branches off).
+bool farFromEnds(B_FigNode* pipe, const tagRPT3& at) {
+  constexpr double kTakeOutLength = 200.0;
+  std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2) return false;
+  return std::min(std::hypot(v.front().x - at.x, v.front().y - at.y), std::hypot(v.back().x - at.x, v.back().y - at.y)) >
+         kTakeOutLength;
+}
+
 // The outward direction of a port entry.
 tagRPT3 portDir(const ZFG_PortEntry& e) {
   tagRPT3 d = e.point.Sub(e.body);
@@ -659,6 +681,24 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
   w->startSheet = bfigGetNodeSheet(node);
   w->zid = pick->zid;
   w->zid2 = pick->zid2;
+  if (!equip && isLinePart(node) && farFromEnds(node, pick->point)) {
+    // On the body of a pipe line the route branches off its side: the take-out stands at the
+    // pick and the route leaves from its outlet toward the end (chosen when the route is laid).
+    auto takeOut = std::make_unique<ACC_CReibaiBunki>();
+    if (takeOut->SetPipe(node, pick->point, 0) != 0) return 0;
+    tagRVCT3 o{};
+    takeOut->Track(pick->point, &o, 0);
+    drop(w->startTakeOut);
+    w->startTakeOut = takeOut.release();
+    w->branchStart = node;
+    append(w->route, w->flags, o.e, 1);
+    acmdReibaiCopyVariant(w->route, w->flags, w->varPlain, w->flagsPlain);
+    w->startPick = o.e;
+    w->startDir = portDirOf(o);
+    w->startVariants = 0;
+    if (sizeWord && *sizeWord == 0) *sizeWord = 1;
+    return 1;
+  }
   if (equip) {
     w->startEquip = node;
     w->startTap = port.tap;
@@ -693,7 +733,6 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
                          int, int) {
   if (!w || !route || route->GetNum() == 0) return -1;
   truncate(route, flags, fixedCount(flags, route->GetNum()));
-  const tagRPT3 s = route->GetPt(route->GetNum() - 1);
   tagRPT3 target{};
   tagRPT3 arrive{};              // the way the route arrives at a port: against its direction
   std::vector<tagRPT3> beyond;   // the end pipe's own vertices after the target
@@ -708,6 +747,18 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
         found = true;
       }
     if (!found) return -1;
+  } else if (live(w->endPipe) && isLinePart(w->endPipe) && farFromEnds(w->endPipe, w->endPick)) {
+    // On the body of a pipe line the route ends on a branch there, at its outlet toward the
+    // route's start.
+    if (!w->endTakeOut) {
+      auto takeOut = std::make_unique<ACC_CReibaiBunki>();
+      if (takeOut->SetPipe(w->endPipe, w->endPick, 0) != 0) return -1;
+      w->endTakeOut = takeOut.release();
+    }
+    tagRVCT3 o{};
+    w->endTakeOut->Track(route->GetPt(route->GetNum() - 1), &o, 0);
+    target = o.e;
+    arrive = portDirOf(o);
   } else if (live(w->endPipe)) {
     std::vector<tagRPT3> v = vertices(w->endPipe);
     if (v.size() < 2) return -1;
@@ -720,6 +771,16 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
   } else {
     return -1;
   }
+  // A route leaving a take-out leaves from the outlet toward its end.
+  if (w->startTakeOut && route->GetNum() == 1) {
+    tagRVCT3 o{};
+    w->startTakeOut->Track(target, &o, 0);
+    route->SetPt(0, o.e);
+    if (flags && flags->GetSize()) (*flags)[0] = 1;
+    w->startPick = o.e;
+    w->startDir = portDirOf(o);
+  }
+  const tagRPT3 s = route->GetPt(route->GetNum() - 1);
   if (same(s, target)) return 0;
   layTo(route, flags, target, toggle, &w->startDir, &arrive);
   for (const tagRPT3& p : beyond) append(route, flags, p, 1);

@@ -15,6 +15,8 @@
 #include "geomtypes.h"
 #include "stepkit.h"
 
+class ACC_CReibaiBunki;
+
 // The refrigerant route work block (route step 504 and the refrigerant piping command each own one).
 struct tagACD_ReibaiWork {
   std::vector<B_CFormVctPt>* lines = nullptr;   // the point-list array: one form per pipe line
@@ -68,6 +70,8 @@ struct tagACD_ReibaiWork {
   tagBCD_PickRec* endPickRec = nullptr;
   int16_t startSizeWord = 0, endSizeWord = 0;
   tagRPT3 startDir;                             // the way the route leaves its start (zero: free)
+  ACC_CReibaiBunki* startTakeOut = nullptr;     // owned: the branch a start on a pipe's body makes
+  ACC_CReibaiBunki* endTakeOut = nullptr;       // owned: the branch an end on a pipe's body makes
 };
 
 // Frees what the block holds; with `keepTaps` the two tap choices survive the clearing.
