@@ -92,6 +92,10 @@ constexpr double kFootSnap = 100.0;
 // Units the run moved to its level (undone by a step back over them).
 bool s_startMoved = false;
 bool s_endMoved = false;
+// The size question of the run was answered yes (it is asked once a run).
+bool s_sizesConfirmed = false;
+// Keyed message: the sizes of the member the run ends on change (Yes/No), with "冷媒管".
+constexpr uint32_t kMsgSizeChange = 0x500400EC;
 intptr_t s_preview = 0;   // the temporary display of the run to the cursor
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
@@ -146,6 +150,7 @@ void clearRun() {
   s_takeOut.reset();
   s_takeOutUsed = false;
   s_endTakeOut.reset();
+  s_sizesConfirmed = false;
   acmdReibaiWorkClearStart(&s_run);
   if (s_run.lines) s_run.lines->clear();
   s_run.endEquip = nullptr;
@@ -464,6 +469,21 @@ int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   const uint32_t n = s_run.route->GetNum();
   const tagRPT3 e = s_run.route->GetPt(n - 1), t = v.front();
   if (lfigCmpr1D(e.z, t.z) != 0) return ACD_PT_REFUSED;   // the run meets the pipe at its level
+  // The pipe gives way to the run in the run's sizes: a pipe of other sizes is asked about
+  // first (once a run); No keeps the pipe and the run as they are.
+  tagZFG_BziGetSizeParm q;
+  q.pt = {t.x, t.y};
+  q.zid = s_run.zid;
+  zfigBziGetSize(pipe, 0, 0, &q, nullptr);
+  double gas = 0, liquid = 0;
+  runSizes(&gas, &liquid);
+  auto differs = [](double a, double b) { return std::fabs((a > 0 ? a : 0) - (b > 0 ? b : 0)) > 0.05; };
+  if (!s_sizesConfirmed && (differs(q.sizeA, gas) || differs(q.sizeB, liquid))) {
+    static const char* const kWhat[] = {"冷媒管", nullptr};
+    bmsgSet(kMsgSizeChange, 4, kWhat, 0);
+    if (bmsgDispMsgBox(0) == IDNO) return ACD_PT_REFUSED;
+    s_sizesConfirmed = true;
+  }
   const tagRPT3 axis = v[1].Sub(t);
   if (std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
     const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
@@ -706,6 +726,11 @@ int32_t complete() {
     if (!made.empty()) {
       acmdReibSetTapSizes(s_run.startEquip, s_run.startTap, made.front(), shoki, gas, liquid);
       acmdReibSetTapSizes(s_run.endEquip, s_run.endTap, made.front(), shoki, gas, liquid);
+      // A unit the replaced pipe was joined to takes the run's sizes at that port, so that it
+      // stays joined to the run.
+      for (const tagACD_MemberConnect& c : noted)
+        if (alive(c.member) && bfigHandleID(c.member) == kEquip && c.ctrNo != 0xFFFF)
+          acmdReibSetTapSizes(c.member, c.ctrNo, made.front(), shoki, gas, liquid);
       for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
       acmdRouteReattachNoted(noted, made, 0);
     }

@@ -311,7 +311,8 @@ class ZGB_CReibai {
 
   // The branch kit that division 2 places: its component code and the component file, "<library
   // folder>\<library>.NCP" (the folder is the parts-library location given, the SUBSET folder of
-  // the current equipment's common data when none is given). 0 found, 255 when no kit is named.
+  // the current equipment's common data when none is given). 0 found, 255 when no kit is named
+  // or the library is no plain file name (a folder separator, a drive or a dot in it).
   uint8_t GetBunkInfo(const char* library, std::string* name, std::string* file, int reserved) const;
   // The system's own branch kit, taken when the named one cannot be found: the component
   // "REIBAI-BK1" of the component file "SUBSET\REIBAIBK.NCP" of the current equipment's common data.

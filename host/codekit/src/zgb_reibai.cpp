@@ -27,6 +27,9 @@ std::string subsetFolder() {
 uint8_t ZGB_CReibai::GetBunkInfo(const char* library, std::string* name, std::string* file, int) const {
   const std::string code = text(kitCode, sizeof kitCode), lib = text(kitLibrary, sizeof kitLibrary);
   if (code.empty() || lib.empty()) return 255;
+  // The library is a file name in the library folder, never a path out of it.
+  for (char c : lib)
+    if (c == '\\' || c == '/' || c == ':' || c == '.') return 255;
   std::string folder = library && *library ? library : subsetFolder();
   if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
   if (name) *name = code;

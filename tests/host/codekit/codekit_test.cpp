@@ -177,6 +177,11 @@ TEST(ReibaiKit, NamesTheKitAndItsComponentFile) {
   EXPECT_EQ(name, "ABCDEFGHIJKLMNO");
   r.SetBunkInfo("", "ASS0000001");
   EXPECT_EQ(r.GetBunkInfo(nullptr, &name, &file, 0), 255);
+  // A library that would lead out of the library folder names no kit.
+  for (const char* lib : {"..\\..\\X", "SUB/X", "C:X", "A.B"}) {
+    r.SetBunkInfo("BK-22", lib);
+    EXPECT_EQ(r.GetBunkInfo(nullptr, &name, &file, 0), 255) << lib;
+  }
   ZGB_CReibai::GetBunkInfoSysComp(&name, &file);
   EXPECT_EQ(name, "REIBAI-BK1");
   EXPECT_EQ(file, "C:\\DATA\\SUBSET\\REIBAIBK.NCP");
