@@ -460,6 +460,8 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 // run arrives along the pipe's end stretch and goes on over the pipe's points; the pipe gives way
 // to the run when it is laid. A sloped pipe or a joined end is refused.
 int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
+  // The pipe the run branches off cannot also give way to it.
+  if (s_takeOutUsed && s_takeOut && s_takeOut->pipe == pipe) return ACD_PT_REFUSED;
   std::vector<tagRPT3> v = vertices(pipe);
   if (v.size() < 2 || lfigCmpr1D(v.front().z, v.back().z) != 0) return ACD_PT_REFUSED;
   const double d0 = std::hypot(v.front().x - at.x, v.front().y - at.y);
