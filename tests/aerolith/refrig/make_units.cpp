@@ -5,7 +5,8 @@
 // (4000, 2000)-(6000, 2000), and unit B with its port at B's far end (6000, 2000) facing -x,
 // joined to B and of B's sizes. With "twin" it writes one unit centred at (0, 0) with two free
 // refrigerant ports at level 2650, (-500, 0) facing -x and (500, 0) facing +x. With "body" it
-// writes one refrigerant pipe line (0, 0)-(4000, 0) at 2650 of 15.88 and 9.52. With "low" the two
+// writes one refrigerant pipe line (0, 0)-(4000, 0) at 2650 of 15.88 and 9.52; with "slope" the
+// same line falling from 2650 to 2000. With "low" the two
 // units stand with their levels (and ports) at 1000 (A) and 1500 (B), units whose plan box and
 // level the host keeps.
 #include <cstdio>
@@ -61,13 +62,13 @@ void keepLevel(B_FigNode* u, double level) {
 
 int main(int argc, char** argv) {
   auto mode = [&](const char* m) { return argc == 3 && std::strcmp(argv[2], m) == 0; };
-  if (argc != 2 && !mode("pipes") && !mode("twin") && !mode("body") && !mode("low")) {
-    std::fprintf(stderr, "usage: make_units FILE [pipes | twin | body | low]\n");
+  if (argc != 2 && !mode("pipes") && !mode("twin") && !mode("body") && !mode("low") && !mode("slope")) {
+    std::fprintf(stderr, "usage: make_units FILE [pipes | twin | body | low | slope]\n");
     return 2;
   }
   BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
-  if (mode("body")) {
-    if (!pipe(sheet, {0, 0, 2650}, {4000, 0, 2650})) return 1;
+  if (mode("body") || mode("slope")) {
+    if (!pipe(sheet, {0, 0, 2650}, {4000, 0, mode("slope") ? 2000.0 : 2650.0})) return 1;
   } else if (mode("low")) {
     keepLevel(unit(sheet, {0, 0, 1000}, {1, 0, 0}), 1000);
     keepLevel(unit(sheet, {5000, 2000, 1500}, {-1, 0, 0}), 1500);
