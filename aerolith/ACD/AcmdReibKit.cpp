@@ -60,6 +60,9 @@ struct KitState {
   intptr_t preview = 0;
 };
 KitState s_kit;
+// The take-out of the picked pipe, set up again at each place the kit is tried (one object, so
+// that a missing kit is told once).
+std::unique_ptr<ACC_CReibaiBunki> s_takeOut;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
 
@@ -70,15 +73,21 @@ const tagBCD_PickRec* lastPick(const tagBCD_WIZD_Save* rec) {
   return rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
 }
 
-// The take-out of a kit at a point of the picked pipe, turned by the candidate; null when the
+// The take-out of the kit at a point of the picked pipe, turned by the candidate; null when the
 // kit cannot stand there.
-std::unique_ptr<ACC_CReibaiBunki> kitAt(const tagRPT3& at) {
+ACC_CReibaiBunki* kitAt(const tagRPT3& at) {
   if (!alive(s_kit.pipe)) return nullptr;
-  auto k = std::make_unique<ACC_CReibaiBunki>();
-  k->kitOnly = 1;
-  k->reversed = s_kit.candidate == 0 || s_kit.candidate == 2 ? 1 : 0;
-  if (k->SetPipe(s_kit.pipe, at, 0) != 0) return nullptr;
-  return k;
+  if (!s_takeOut) {
+    s_takeOut = std::make_unique<ACC_CReibaiBunki>();
+    s_takeOut->kitOnly = 1;
+  }
+  s_takeOut->reversed = s_kit.candidate == 0 || s_kit.candidate == 2 ? 1 : 0;
+  return s_takeOut->SetPipe(s_kit.pipe, at, 0) == 0 ? s_takeOut.get() : nullptr;
+}
+
+void forgetPipe() {
+  s_kit.pipe = nullptr;
+  s_takeOut.reset();
 }
 
 // While the pointer moves after the pipe was picked, the kit is shown where it would stand.
@@ -86,8 +95,7 @@ int acmdReibaiKitPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   dropPreview();
   tagRPT at{};
   if (!alive(s_kit.pipe) || !bclbGetMousePos(&at, s_kit.zid)) return 0;
-  std::unique_ptr<ACC_CReibaiBunki> k = kitAt({at.x, at.y, 0});
-  if (k) acmdRouteConnectDraw(s_kit.zid, &k->form, &s_kit.preview, kPreviewColour);
+  if (ACC_CReibaiBunki* k = kitAt({at.x, at.y, 0})) acmdRouteConnectDraw(s_kit.zid, &k->form, &s_kit.preview, kPreviewColour);
   return 0;
 }
 
@@ -95,15 +103,17 @@ int acmdReibaiKitPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 int32_t pickPipe(tagBCD_WIZD_Save* rec) {
   const tagBCD_PickRec* pick = lastPick(rec);
   if (!pick || !acmdRouteIsReibaiPipe(pick->node)) return ACD_PT_REFUSED;
-  ACC_CReibaiBunki probe;
-  probe.kitOnly = 1;
-  // Only the stretch matters here: a kit that cannot be looked up still lets the pipe be taken.
-  if (probe.SetPipe(pick->node, pick->point, 0) != 0 && !probe.pipe) return ACD_PT_REFUSED;
-  if (!probe.pipe) return ACD_PT_REFUSED;
+  forgetPipe();
   s_kit.pipe = pick->node;
-  s_kit.pipeStart = probe.pipeSeg.s;
-  s_kit.pipeEnd = probe.pipeSeg.e;
   s_kit.zid = pick->zid;
+  // Only the stretch matters here: a kit that cannot be looked up still lets the pipe be taken.
+  kitAt(pick->point);
+  if (!s_takeOut || !s_takeOut->pipe) {
+    forgetPipe();
+    return ACD_PT_REFUSED;
+  }
+  s_kit.pipeStart = s_takeOut->pipeSeg.s;
+  s_kit.pipeEnd = s_takeOut->pipeSeg.e;
   return ACD_PT_FIRST;
 }
 
@@ -119,12 +129,11 @@ int32_t pickPlace(tagBCD_WIZD_Save* rec) {
 // The kit is placed at its place and cut into the pipe, as one undo unit.
 int32_t placeKit() {
   dropPreview();
-  std::unique_ptr<ACC_CReibaiBunki> k = kitAt(s_kit.dragPoint);
-  if (k) {
+  if (ACC_CReibaiBunki* k = kitAt(s_kit.dragPoint)) {
     burPartition();
     if (k->Rebuild() == 0) burPartition();
   }
-  s_kit.pipe = nullptr;
+  forgetPipe();
   return ACD_PT_DONE;
 }
 
@@ -132,7 +141,7 @@ int32_t phaseInput(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kEvCancelled) {
     dropPreview();
-    s_kit.pipe = nullptr;
+    forgetPipe();
     return ACMD_ANS_CANCELLED;
   }
   if (rec->inputGiven == 0) {
@@ -166,6 +175,7 @@ int acmdReibaiStep502(tagBCD_IF_Item* item) {
     case BCD_PHASE_EXEC: answer = placeKit(); break;
     case BCD_PHASE_END:
       dropPreview();
+      forgetPipe();
       s_kit = KitState{};
       answer = ACD_PT_ENDED;
       break;
