@@ -132,12 +132,29 @@ int ACC_CReibaiBunki::SetPipe(B_FigNode* p, const tagRPT3& pick, int atPickArg) 
   pipeSizes(p, v.front(), zum->zid, &gas, &liquid);
   runType = gas <= 0 ? 17 : (liquid <= 0 ? 16 : 18);
   atPick = atPickArg;
+  endPick = atPick && freeEnd(pick) ? 1 : 0;
   pickPt = foot;
   position = foot;
   outlet = 0;
   firstTrack = 1;
   builtReversed = reversed;
   return (IsKit() ? BuildKit(&form) : BuildTee(&form)) == 0 ? 0 : -1;
+}
+
+// The free end of the pipe within the take-out length of the point, with the pipe's way out of it.
+bool ACC_CReibaiBunki::freeEnd(const tagRPT3& at) {
+  constexpr double kTakeOutLength = 200.0;
+  const std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2) return false;
+  const bool first = planDist(v.front(), at) <= planDist(v.back(), at);
+  const tagRPT3 e = first ? v.front() : v.back(), before = first ? v[1] : v[v.size() - 2];
+  if (planDist(e, at) > kTakeOutLength) return false;
+  for (const ZFG_PortEntry& p : portsOf(pipe))
+    if (planDist(p.point, e) < kTol && std::fabs(p.point.z - e.z) < kTol && p.conn != 0xFF) return false;
+  endPoint = e;
+  endDir = unit(e.Sub(before));
+  pipeSeg.Set(before, e);
+  return true;
 }
 
 int ACC_CReibaiBunki::Track(const tagRPT3& cursor, tagRVCT3* out, int force) {
@@ -254,11 +271,17 @@ void ACC_CReibaiBunki::kitOutlets(B_FigNode* kit) {
   const std::vector<ZFG_PortEntry> ports = portsOf(kit);
   hasThirdOutlet = 0;
   if (ports.size() < 4) return;
-  // A kit on the middle of a pipe offers its two branch outlets (entries 1 and 2).
-  const double angle = std::atan2(pipeSeg.e.y - pipeSeg.s.y, pipeSeg.e.x - pipeSeg.s.x) * 180.0 / M_PI +
-                       (reversed ? 180.0 : 0.0);
-  for (int k = 0; k < 2; ++k)
-    outlets[k] = tagRVCT3{carry(ports[k + 1].body, position, angle), carry(ports[k + 1].point, position, angle)};
+  auto outletOf = [&](int k) {
+    return tagRVCT3{carry(ports[k].body, position, kitAngle), carry(ports[k].point, position, kitAngle)};
+  };
+  // A kit on the middle of a pipe offers its two branch outlets (entries 1 and 2); one at a
+  // pipe's end also the port it does not join the pipe with (entry 0, or 3 when turned).
+  outlets[0] = outletOf(1);
+  outlets[1] = outletOf(2);
+  if (endPick) {
+    outlets[2] = outletOf(reversed ? 3 : 0);
+    hasThirdOutlet = 1;
+  }
 }
 
 int ACC_CReibaiBunki::BuildKit(B_CListForm* preview) {
@@ -268,28 +291,38 @@ int ACC_CReibaiBunki::BuildKit(B_CListForm* preview) {
   B_FigNode* kit = compDisp.GetPartNode();
   const std::vector<ZFG_PortEntry> ports = portsOf(kit);
   if (ports.size() < 4) return -1;
-  const double angle = std::atan2(pipeSeg.e.y - pipeSeg.s.y, pipeSeg.e.x - pipeSeg.s.x) * 180.0 / M_PI +
-                       (reversed ? 180.0 : 0.0);
-  // The kit stands at the pick; when its pipe ports (entries 0 and 3) would reach past the
-  // stretch it is moved back onto it.
-  const tagRPT3 along = unit(pipeSeg.e.Sub(pipeSeg.s));
-  const double length = planDist(pipeSeg.s, pipeSeg.e);
-  position = pickPt;
-  double lo = 0, hi = 0;
-  for (int k : {0, 3}) {
-    const double t = dot(carry(ports[k].point, position, angle).Sub(pipeSeg.s), along);
-    lo = k == 0 ? t : std::min(lo, t);
-    hi = k == 0 ? t : std::max(hi, t);
+  double angle = std::atan2(pipeSeg.e.y - pipeSeg.s.y, pipeSeg.e.x - pipeSeg.s.x) * 180.0 / M_PI +
+                 (reversed ? 180.0 : 0.0);
+  if (endPick) {
+    // At a pipe's end the kit's inlet (entry 3, or 0 when turned) meets the end facing the pipe.
+    const ZFG_PortEntry& in = ports[reversed ? 0 : 3];
+    const tagRPT3 d = in.point.Sub(in.body);
+    angle = (std::atan2(-endDir.y, -endDir.x) - std::atan2(d.y, d.x)) * 180.0 / M_PI;
+    const tagRPT3 at = carry(in.point, {0, 0, 0}, angle);
+    position = {endPoint.x - at.x, endPoint.y - at.y, endPoint.z - in.point.z};
+  } else {
+    // The kit stands at the pick; when its pipe ports (entries 0 and 3) would reach past the
+    // stretch it is moved back onto it.
+    const tagRPT3 along = unit(pipeSeg.e.Sub(pipeSeg.s));
+    const double length = planDist(pipeSeg.s, pipeSeg.e);
+    position = pickPt;
+    double lo = 0, hi = 0;
+    for (int k : {0, 3}) {
+      const double t = dot(carry(ports[k].point, position, angle).Sub(pipeSeg.s), along);
+      lo = k == 0 ? t : std::min(lo, t);
+      hi = k == 0 ? t : std::max(hi, t);
+    }
+    if (hi - lo >= length - kTol) return -1;
+    double shift = 0;
+    if (lo < kTol) shift = kTol - lo + 1;
+    else if (hi > length - kTol) shift = length - kTol - 1 - hi;
+    if (shift != 0) {
+      clampOffset = scaled(along, shift);
+      clampOffset.z = 0;
+      position = position.Add(clampOffset);
+    }
   }
-  if (hi - lo >= length - kTol) return -1;
-  double shift = 0;
-  if (lo < kTol) shift = kTol - lo + 1;
-  else if (hi > length - kTol) shift = length - kTol - 1 - hi;
-  if (shift != 0) {
-    clampOffset = scaled(along, shift);
-    clampOffset.z = 0;
-    position = position.Add(clampOffset);
-  }
+  kitAngle = angle;
   kitOutlets(kit);
   if (preview) {
     ZCO_CCompArea area(kit, nullptr);

@@ -54,10 +54,16 @@ class ACC_CReibaiBunki {
   double branchGas = -1, branchLiquid = -1;   // sizes of the branch outlets (below 0: the pipe's)
   uint8_t runType = 18;         // 16 gas only, 17 liquid only, 18 the pair
   int kitOnly = 0;              // 1: a branch kit whatever the branch division (kit placement)
+  int endPick = 0;              // 1: the kit stands at a free end of the pipe (atPick set near it)
+  tagRPT3 endPoint{};           // that end, and the pipe's way out of it
+  tagRPT3 endDir{};
+  double kitAngle = 0;          // the kit's turn (degrees) of the last build
 
-  // Sets the take-out up on a picked pipe at a pick point and builds the first preview. -1 when
-  // the pipe is no live part, the stretch nearest the pick is not level or the fitting cannot
-  // be put there; 0 otherwise.
+  // Sets the take-out up on a picked pipe at a pick point and builds the first preview. With
+  // `atPick` a pick within the take-out length of a free end of the pipe puts a branch kit at that
+  // end (its inlet joined to the end, the kit beyond it, its three other ports free). -1 when the
+  // pipe is no live part, the stretch nearest the pick is not level or the fitting cannot be put
+  // there; 0 otherwise.
   int SetPipe(B_FigNode* pipe, const tagRPT3& pick, int atPick);
   // Chooses the outlet nearest the cursor (unless locked) and rebuilds the preview when the
   // outlet or the orientation changed (or `force`); the chosen outlet into `out`. -1 without a
@@ -78,4 +84,5 @@ class ACC_CReibaiBunki {
   bool loadKit();
   void showOnce(const char* text);
   void kitOutlets(B_FigNode* kit);
+  bool freeEnd(const tagRPT3& at);
 };

@@ -82,7 +82,7 @@ ACC_CReibaiBunki* kitAt(const tagRPT3& at) {
     s_takeOut->kitOnly = 1;
   }
   s_takeOut->reversed = s_kit.candidate == 0 || s_kit.candidate == 2 ? 1 : 0;
-  return s_takeOut->SetPipe(s_kit.pipe, at, 0) == 0 ? s_takeOut.get() : nullptr;
+  return s_takeOut->SetPipe(s_kit.pipe, at, 1) == 0 ? s_takeOut.get() : nullptr;
 }
 
 void forgetPipe() {
