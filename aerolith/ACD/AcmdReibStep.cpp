@@ -246,6 +246,16 @@ void approachTap(const ZFG_PortEntry& tap) {
     const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
     extendEnd(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z}, 0);
   }
+  if (level && lfigCmpr1D(e.z, t.z) != 0) {
+    // A tap at another level than the run: the run changes level at the lead-in point, the
+    // take-out length out along the tap's axis, and goes into the tap along its axis.
+    const double l = std::hypot(axis.x, axis.y);
+    const tagRPT3 r{t.x + axis.x / l * kTakeOutLength, t.y + axis.y / l * kTakeOutLength, e.z};
+    extendEnd(r, 0);
+    extendEnd({r.x, r.y, t.z}, 0);
+    extendEnd(t, 0);
+    return;
+  }
   extendEnd({t.x, t.y, e.z}, 0);
   extendEnd(t, 0);
 }

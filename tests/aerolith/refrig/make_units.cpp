@@ -8,7 +8,8 @@
 // writes one refrigerant pipe line (0, 0)-(4000, 0) at 2650 of 15.88 and 9.52; with "slope" the
 // same line falling from 2650 to 2000. With "low" the two
 // units stand with their levels (and ports) at 1000 (A) and 1500 (B), units whose plan box and
-// level the host keeps.
+// level the host keeps. With "fixed" unit A is as in the plain drawing and unit B's port lies at
+// 1500, a unit whose level the host does not keep (it cannot be moved).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -62,13 +63,17 @@ void keepLevel(B_FigNode* u, double level) {
 
 int main(int argc, char** argv) {
   auto mode = [&](const char* m) { return argc == 3 && std::strcmp(argv[2], m) == 0; };
-  if (argc != 2 && !mode("pipes") && !mode("twin") && !mode("body") && !mode("low") && !mode("slope")) {
-    std::fprintf(stderr, "usage: make_units FILE [pipes | twin | body | low | slope]\n");
+  if (argc != 2 && !mode("pipes") && !mode("twin") && !mode("body") && !mode("low") && !mode("slope") &&
+      !mode("fixed")) {
+    std::fprintf(stderr, "usage: make_units FILE [pipes | twin | body | low | slope | fixed]\n");
     return 2;
   }
   BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
   if (mode("body") || mode("slope")) {
     if (!pipe(sheet, {0, 0, 2650}, {4000, 0, mode("slope") ? 2000.0 : 2650.0})) return 1;
+  } else if (mode("fixed")) {
+    unit(sheet, {0, 0, 2650}, {1, 0, 0});
+    unit(sheet, {5000, 2000, 1500}, {-1, 0, 0});
   } else if (mode("low")) {
     keepLevel(unit(sheet, {0, 0, 1000}, {1, 0, 0}), 1000);
     keepLevel(unit(sheet, {5000, 2000, 1500}, {-1, 0, 0}), 1500);
