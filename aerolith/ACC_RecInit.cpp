@@ -82,7 +82,7 @@ tagACC_BziPtListReply* accBziPtListReplyInit(tagACC_BziPtListReply* rec, uint32_
 
 void accBziPtListReplyFree(tagACC_BziPtListReply* rec) { rec->ports.Free(); }
 
-tagACC_MsgParm50003::tagACC_MsgParm50003() : nodes(nullptr), extra(nullptr) { accMsgParm50003Init(this); }
+tagACC_MsgParm50003::tagACC_MsgParm50003() { accMsgParm50003Init(this); }
 tagACC_MsgParm50003::~tagACC_MsgParm50003() { accMsgParm50003Free(this); }
 
 tagACC_MsgParm50003* accMsgParm50003Init(tagACC_MsgParm50003* rec) {

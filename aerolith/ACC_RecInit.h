@@ -12,6 +12,7 @@
 #include "codekit.h"
 #include "forms.h"
 #include "ventui.h"
+#include "zfg_linkin.h"
 
 // The part-creation record: every field zero or null, the unset marker 255.
 tagACD_BziCreateParm* accInitSettingsParm(tagACD_BziCreateParm* rec);
@@ -86,19 +87,9 @@ using tagACC_BziPtListReply = ZFG_PortListReply;
 tagACC_BziPtListReply* accBziPtListReplyInit(tagACC_BziPtListReply* rec, uint32_t init = 10, uint32_t grow = 5);
 void accBziPtListReplyFree(tagACC_BziPtListReply* rec);
 
-// Parameter record of figure message 0x50003 (joining a new part to members): two flag bytes,
-// a third byte 1, the owned list of members and a further owned list, a word, an index (-1) and
-// two words.
-struct tagACC_MsgParm50003 {
-  uint8_t flag0;
-  uint8_t flag1;
-  uint8_t flag2;
-  B_CAEAR<B_FigNode*>* nodes;   // owned: the members the part joins
-  B_CAEAR<B_FigNode*>* extra;   // owned
-  int32_t word;
-  int32_t index;
-  int32_t words[2];
-
+// Parameter record of figure message 0x50003 (joining a new part to members), the host's record
+// (zfg_linkin.h) that owns its two lists here.
+struct tagACC_MsgParm50003 : ZFG_LinkInParm {
   tagACC_MsgParm50003();
   ~tagACC_MsgParm50003();
   tagACC_MsgParm50003(const tagACC_MsgParm50003&) = delete;

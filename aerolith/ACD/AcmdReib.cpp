@@ -1,12 +1,14 @@
 // The refrigerant command's records shared with the route command: the work block, the
 // refrigerant size bar and the flexible-duct selection dialog.
 #include "AcmdReib.h"
+#include "ACC_ReibaiBunki.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <strings.h>
 
@@ -54,6 +56,8 @@ void acmdReibaiWorkReset(tagACD_ReibaiWork* w, bool keepTaps) {
   drop(w->endBranch);
   drop(w->startPickRec);
   drop(w->endPickRec);
+  drop(w->startTakeOut);
+  drop(w->endTakeOut);
   *w = tagACD_ReibaiWork{};
   if (keepTaps) {
     w->startTapChoice = t1;
@@ -84,6 +88,7 @@ void acmdReibaiWorkClearStart(tagACD_ReibaiWork* w) {
     if (f) f->SetNum(0);
   for (B_CAEAR<uint8_t>* f : {w->flags, w->flagsEquip, w->flagsPlain, w->flagsBranch}) emptyFlags(f);
   w->startPipe = w->startEquip = w->branchStart = nullptr;
+  drop(w->startTakeOut);
   w->startTap = -1;
   w->startOnEquip = 0;
   w->startVariants = 0;
@@ -127,8 +132,13 @@ const ADL_CtlDef kBarControls[] = {
     {IDC_REIB_BEND, K::ComboList, "", 64, 4, 50, 80, false, "９０返し\n４５返し\n任意", false},
     {IDC_REIB_BOKI, K::ComboList, "", 118, 4, 50, 80, false, "傍記なし\n仮表示\n本表示", false},
     {IDC_REIB_CONN, K::Button, "通常接続", 172, 4, 44, 14, false, nullptr, false},
+    {IDC_REIB_NOCONN, K::Button, "接続なし", 172, 4, 44, 14, false, nullptr, false},
     {IDC_REIB_GAS, K::ComboEdit, "", 220, 4, 40, 80, false, nullptr, false},
     {IDC_REIB_LIQUID, K::ComboEdit, "", 264, 4, 40, 80, false, nullptr, false},
+    {IDC_REIB_SYSTEM, K::ComboList, "", 308, 4, 80, 80, false, nullptr, false},
+    {IDC_REIB_FL, K::Edit, "", 392, 4, 40, 12, false, nullptr, false},
+    {IDC_REIB_UP, K::Button, "UP", 436, 4, 24, 14, false, nullptr, false},
+    {IDC_REIB_DOWN, K::Button, "DOWN", 464, 4, 28, 14, false, nullptr, false},
 };
 const ADL_DlgTemplate kBarTemplate = {
     ACD_BZISIZEREIBAI_TEMPLATE, nullptr, 220, 22, "ＭＳ Ｐゴシック", 9, kBarControls,
@@ -300,12 +310,47 @@ BOOL ACD_BziSizeReibai::OnInitDialog() {
   ShowSizes();
   ComboSetCurSel(IDC_REIB_LINES, lineComposition >= 16 && lineComposition <= 18 ? lineComposition - 16 : 2);
   ComboSetCurSel(IDC_REIB_BEND, returnBend >= 0 && returnBend <= 2 ? returnBend : 0);
-  ShowCtl(IDC_REIB_CONN, connectChoice == 1);
+  ShowConnectButtons();
+  FillSystemCombo(0, false);
+  SetLevel(Level());
+  // Design mode steps the level with UP and DOWN; otherwise the level is typed.
+  const bool design = AGB_sCSys.GetSekkeiMode() != 0;
+  ShowCtl(IDC_REIB_UP, design);
+  ShowCtl(IDC_REIB_DOWN, design);
+  ShowCtl(IDC_REIB_FL, !design);
+  ResetSteps();
   RefreshFromDrawing(0);
   return true;
 }
 
 bool ACD_BziSizeReibai::OnCtlNotify(int id, int code, intptr_t) {
+  switch (id) {
+    case IDC_REIB_FL: {
+      if (code != EN_CHANGE && code != EN_KILLFOCUS) return false;
+      double v = 0;
+      if (parseSize(CtlText(IDC_REIB_FL), &v)) {
+        const int16_t i = heightIndex >= 0 && heightIndex < 20 ? heightIndex : 0;
+        if (v >= -1000000 && v <= 1000000) AGB_sCSys.block.fl[i] = v;
+      }
+      return true;
+    }
+    case IDC_REIB_CONN:
+    case IDC_REIB_NOCONN:
+      if (code != BN_CLICKED) return false;
+      connectChoice = id == IDC_REIB_CONN ? 0 : 1;
+      ShowConnectButtons();
+      return true;
+    case IDC_REIB_UP:
+    case IDC_REIB_DOWN:
+      if (code != BN_CLICKED) return false;
+      id == IDC_REIB_UP ? StepUp() : StepDown();
+      return true;
+    case IDC_REIB_SYSTEM:
+      if (code != CBN_SELCHANGE) return false;
+      OnSelSystem();
+      return true;
+    default: break;
+  }
   if (code != CBN_SELCHANGE) return false;
   const int sel = ComboGetCurSel(id);
   if (id == IDC_REIB_LINES && sel >= 0 && sel <= 2) {
@@ -360,12 +405,104 @@ void ACD_BziSizeReibai::ResetUpDownPoints() {
   upDown.push_back(254);
 }
 
+int ACD_BziSizeReibai::FillSystemCombo(int16_t zid, bool quiet) {
+  ZGB_CShoki* shoki = accGetShoki(zid && bclbZidExistChk(zid) ? zid : BGB_sCSys.curZid);
+  systemRows.clear();
+  if (HasWindow()) ComboReset(IDC_REIB_SYSTEM);
+  for (int16_t r = 0; shoki && r < 60; ++r) {
+    const ZGB_CPipeYoto& row = shoki->pipeYoto[r];
+    if (row.code != 21 || row.inUse != 1) continue;
+    systemRows.push_back(r);
+    if (HasWindow()) ComboAdd(IDC_REIB_SYSTEM, std::string(row.name, strnlen(row.name, sizeof row.name)));
+  }
+  if (systemRows.empty()) {
+    if (!quiet) {
+      bmsgSet(ACD_MSG_REIB_NO_SYSTEM, 4, nullptr, 0);
+      bmsgDispMsgBox(0);
+    }
+    return 0;
+  }
+  const int16_t usage = AGB_sCSys.GetYoto(0);
+  size_t item = 0;
+  for (size_t k = 0; k < systemRows.size(); ++k)
+    if (systemRows[k] == usage) item = k;
+  if (HasWindow()) ComboSetCurSel(IDC_REIB_SYSTEM, static_cast<int>(item));
+  AGB_sCSys.SetYoto(0, systemRows[item]);
+  return 1;
+}
+
+void ACD_BziSizeReibai::OnSelSystem() {
+  const int sel = HasWindow() ? ComboGetCurSel(IDC_REIB_SYSTEM) : -1;
+  if (sel < 0 || static_cast<size_t>(sel) >= systemRows.size()) return;
+  const int16_t row = systemRows[static_cast<size_t>(sel)];
+  AGB_sCSys.SetYoto(0, row);
+  if (const ZGB_CShoki* shoki = accGetShoki(BGB_sCSys.curZid)) SetLevel(shoki->pipeYoto[row].level);
+}
+
+double ACD_BziSizeReibai::Level() const {
+  const int16_t i = heightIndex >= 0 && heightIndex < 20 ? heightIndex : 0;
+  return AGB_sCSys.block.fl[i];
+}
+
+void ACD_BziSizeReibai::SetLevel(double fl) {
+  const int16_t i = heightIndex >= 0 && heightIndex < 20 ? heightIndex : 0;
+  AGB_sCSys.block.fl[i] = fl;
+  if (!HasWindow()) return;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f", fl);
+  SetCtlText(IDC_REIB_FL, buf);
+}
+
+void ACD_BziSizeReibai::ResetSteps() {
+  steps.assign(1, -2);
+}
+
+void ACD_BziSizeReibai::PushStep() { steps.push_back(0); }
+
+int ACD_BziSizeReibai::PopStep() {
+  if (steps.size() <= 1) return -1;
+  steps.pop_back();
+  steps.back() = 0;
+  return 0;
+}
+
+namespace {
+
+double levelStepOf() {
+  const ZGB_CShoki* shoki = accGetShoki(BGB_sCSys.curZid);
+  return shoki ? shoki->general.levelStep : 0;
+}
+
+}  // namespace
+
+void ACD_BziSizeReibai::StepUp() {
+  if (steps.empty() || steps.back() == -2 || steps.back() == 1) return;
+  const double v = Level() + levelStepOf();
+  if (v > 1000000) return;
+  SetLevel(v);
+  ++steps.back();
+}
+
+void ACD_BziSizeReibai::StepDown() {
+  if (steps.empty() || steps.back() == -2 || steps.back() == -1) return;
+  const double v = Level() - levelStepOf();
+  if (v < -1000000) return;
+  SetLevel(v);
+  --steps.back();
+}
+
+void ACD_BziSizeReibai::ShowConnectButtons() {
+  if (!HasWindow()) return;
+  ShowCtl(IDC_REIB_CONN, connectChoice == 1);
+  ShowCtl(IDC_REIB_NOCONN, connectChoice == 0);
+}
+
 int acmdReibaiPrepareBar(ACD_BziSizeReibai* bar) {
   if (!bar) return 0;
   const ZGB_CShoki* shoki = accGetShoki(BGB_sCSys.curZid);
   const int16_t usage = AGB_sCSys.GetYoto(0);
   const int16_t i = bar->heightIndex;
-  if (shoki && usage >= 0 && usage < 60 && i >= 0 && i < 20) AGB_sCSys.block.fl[i] = shoki->pipeYoto[usage].level;
+  if (shoki && usage >= 0 && usage < 60 && i >= 0 && i < 20) bar->SetLevel(shoki->pipeYoto[usage].level);
   return 0;
 }
 
@@ -503,6 +640,23 @@ void layTo(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, const tagRPT3& t, int ch
   append(form, flags, t, 0);
 }
 
+// The unit direction of an outlet (body side to connection point).
+tagRPT3 portDirOf(const tagRVCT3& o) {
+  tagRPT3 d = o.e.Sub(o.s);
+  const double l = d.Length();
+  return l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
+}
+
+// Whether a pick on a pipe line lies farther than the take-out length from both its ends (on
+// its body, where a route branches off).
+bool farFromEnds(B_FigNode* pipe, const tagRPT3& at) {
+  constexpr double kTakeOutLength = 200.0;
+  std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2) return false;
+  return std::min(std::hypot(v.front().x - at.x, v.front().y - at.y), std::hypot(v.back().x - at.x, v.back().y - at.y)) >
+         kTakeOutLength;
+}
+
 // The outward direction of a port entry.
 tagRPT3 portDir(const ZFG_PortEntry& e) {
   tagRPT3 d = e.point.Sub(e.body);
@@ -527,6 +681,24 @@ int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWo
   w->startSheet = bfigGetNodeSheet(node);
   w->zid = pick->zid;
   w->zid2 = pick->zid2;
+  if (!equip && isLinePart(node) && farFromEnds(node, pick->point)) {
+    // On the body of a pipe line the route branches off its side: the take-out stands at the
+    // pick and the route leaves from its outlet toward the end (chosen when the route is laid).
+    auto takeOut = std::make_unique<ACC_CReibaiBunki>();
+    if (takeOut->SetPipe(node, pick->point, 0) != 0) return 0;
+    tagRVCT3 o{};
+    takeOut->Track(pick->point, &o, 0);
+    drop(w->startTakeOut);
+    w->startTakeOut = takeOut.release();
+    w->branchStart = node;
+    append(w->route, w->flags, o.e, 1);
+    acmdReibaiCopyVariant(w->route, w->flags, w->varPlain, w->flagsPlain);
+    w->startPick = o.e;
+    w->startDir = portDirOf(o);
+    w->startVariants = 0;
+    if (sizeWord && *sizeWord == 0) *sizeWord = 1;
+    return 1;
+  }
   if (equip) {
     w->startEquip = node;
     w->startTap = port.tap;
@@ -561,7 +733,6 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
                          int, int) {
   if (!w || !route || route->GetNum() == 0) return -1;
   truncate(route, flags, fixedCount(flags, route->GetNum()));
-  const tagRPT3 s = route->GetPt(route->GetNum() - 1);
   tagRPT3 target{};
   tagRPT3 arrive{};              // the way the route arrives at a port: against its direction
   std::vector<tagRPT3> beyond;   // the end pipe's own vertices after the target
@@ -576,6 +747,18 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
         found = true;
       }
     if (!found) return -1;
+  } else if (live(w->endPipe) && isLinePart(w->endPipe) && farFromEnds(w->endPipe, w->endPick)) {
+    // On the body of a pipe line the route ends on a branch there, at its outlet toward the
+    // route's start.
+    if (!w->endTakeOut) {
+      auto takeOut = std::make_unique<ACC_CReibaiBunki>();
+      if (takeOut->SetPipe(w->endPipe, w->endPick, 0) != 0) return -1;
+      w->endTakeOut = takeOut.release();
+    }
+    tagRVCT3 o{};
+    w->endTakeOut->Track(route->GetPt(route->GetNum() - 1), &o, 0);
+    target = o.e;
+    arrive = portDirOf(o);
   } else if (live(w->endPipe)) {
     std::vector<tagRPT3> v = vertices(w->endPipe);
     if (v.size() < 2) return -1;
@@ -588,6 +771,16 @@ int acmdReibaiSolveRoute(tagACD_ReibaiWork* w, ACD_BziSizeReibai*, B_CFormVctPt*
   } else {
     return -1;
   }
+  // A route leaving a take-out leaves from the outlet toward its end.
+  if (w->startTakeOut && route->GetNum() == 1) {
+    tagRVCT3 o{};
+    w->startTakeOut->Track(target, &o, 0);
+    route->SetPt(0, o.e);
+    if (flags && flags->GetSize()) (*flags)[0] = 1;
+    w->startPick = o.e;
+    w->startDir = portDirOf(o);
+  }
+  const tagRPT3 s = route->GetPt(route->GetNum() - 1);
   if (same(s, target)) return 0;
   layTo(route, flags, target, toggle, &w->startDir, &arrive);
   for (const tagRPT3& p : beyond) append(route, flags, p, 1);

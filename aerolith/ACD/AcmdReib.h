@@ -15,6 +15,8 @@
 #include "geomtypes.h"
 #include "stepkit.h"
 
+class ACC_CReibaiBunki;
+
 // The refrigerant route work block (route step 504 and the refrigerant piping command each own one).
 struct tagACD_ReibaiWork {
   std::vector<B_CFormVctPt>* lines = nullptr;   // the point-list array: one form per pipe line
@@ -68,6 +70,8 @@ struct tagACD_ReibaiWork {
   tagBCD_PickRec* endPickRec = nullptr;
   int16_t startSizeWord = 0, endSizeWord = 0;
   tagRPT3 startDir;                             // the way the route leaves its start (zero: free)
+  ACC_CReibaiBunki* startTakeOut = nullptr;     // owned: the branch a start on a pipe's body makes
+  ACC_CReibaiBunki* endTakeOut = nullptr;       // owned: the branch an end on a pipe's body makes
 };
 
 // Frees what the block holds; with `keepTaps` the two tap choices survive the clearing.
@@ -90,6 +94,11 @@ enum : int {
   IDC_REIB_CONN = 1817,       // the connection choice
   IDC_REIB_GAS = 1665,        // gas size
   IDC_REIB_LIQUID = 1666,     // liquid size
+  IDC_REIB_SYSTEM = 1041,     // refrigerant system (a usage row of the drawing)
+  IDC_REIB_FL = 3150,         // level (FL) of the bar's FL slot
+  IDC_REIB_UP = 1819,         // design mode: one level step up
+  IDC_REIB_DOWN = 1820,       // design mode: one level step down
+  IDC_REIB_NOCONN = 1815,     // the other connection choice
 };
 // Keyed messages of the bar's size check.
 enum : uint32_t {
@@ -97,6 +106,7 @@ enum : uint32_t {
   ACD_MSG_REIB_BAD_SIZE = 0x5004001e,     // a size below zero
   ACD_MSG_REIB_GAS_SMALLER = 0x5004000a,  // gas and liquid pair with a gas size below the liquid size
   ACD_MSG_REIB_ONE_ZERO = 0x500400db,     // design mode: one size of the pair is 0
+  ACD_MSG_REIB_NO_SYSTEM = 0x50040018,    // the drawing has no refrigerant usage row
 };
 constexpr int ACD_BZISIZEREIBAI_TEMPLATE = 4552;
 
@@ -132,6 +142,28 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   void EnableFromDrawing();
   // Empties the UP/DOWN history and appends the start mark 254.
   void ResetUpDownPoints();
+
+  // The system list: the drawing's usage rows of the refrigerant kind (21) that are in use; the
+  // row of the current refrigerant usage is selected (else the first, which becomes the current
+  // usage). 0 (with message 0x50040018 unless quiet) when the drawing has none.
+  int FillSystemCombo(int16_t zid, bool quiet);
+  // The selected row becomes the current usage and its default level the FL of the bar's slot.
+  void OnSelSystem();
+  // The FL of the bar's slot, and setting it (shown in the level field).
+  double Level() const;
+  void SetLevel(double fl);
+  // The level steps of design mode: each section of the run may be raised or lowered by one
+  // level step of the drawing's settings at most; the head section cannot move.
+  void ResetSteps();
+  void PushStep();
+  int PopStep();   // -1 when no section can be taken back
+  void StepUp();
+  void StepDown();
+  // Shows the button of the connection choice (1 "通常接続", 0 "接続なし").
+  void ShowConnectButtons();
+
+  std::vector<int16_t> systemRows;   // usage row of each system item
+  std::vector<int8_t> steps;         // level step of each section in design mode (-2 the head)
 
  protected:
   BOOL OnInitDialog() override;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <vector>
 #include <cstring>
+#include <memory>
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
@@ -17,6 +18,7 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdReib.h"
+#include "ACC_ReibaiBunki.h"
 #include "Acmdrolb.h"
 #include "AcmdRootJoin.h"
 #include "AcmdRootPoint.h"
@@ -29,6 +31,7 @@
 #include "partengine.h"
 #include "ventui.h"
 #include "zfg_reibai.h"
+#include "zco_compdisp.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdReib");
 ACMD_STEP_SOURCE(reibai);
@@ -75,6 +78,24 @@ uint8_t s_savedConnect = 1;       // the bar's connection mode between two start
 int32_t s_noRouteBarAtStart = 0;  // 1 when no bar of the route family was open at the start
 
 constexpr uint32_t kPreviewColour = 0x7F100012u;
+// The take-out length: how far a pick on a pipe may lie from its free end and still continue
+// the pipe, and the length of the stub a run leaves a unit's tap with.
+constexpr double kTakeOutLength = 200.0;
+
+// The branch take-out of a run that starts on the body of a refrigerant pipe.
+std::unique_ptr<ACC_CReibaiBunki> s_takeOut;
+bool s_takeOutUsed = false;
+// The branch take-out of a run that ends on the body of a refrigerant pipe.
+std::unique_ptr<ACC_CReibaiBunki> s_endTakeOut;
+// A pick on a pipe's body this near the foot of the run's end on the pipe branches at the foot.
+constexpr double kFootSnap = 100.0;
+// Units the run moved to its level (undone by a step back over them).
+bool s_startMoved = false;
+bool s_endMoved = false;
+// The size question of the run was answered yes (it is asked once a run).
+bool s_sizesConfirmed = false;
+// Keyed message: the sizes of the member the run ends on change (Yes/No), with "冷媒管".
+constexpr uint32_t kMsgSizeChange = 0x500400EC;
 intptr_t s_preview = 0;   // the temporary display of the run to the cursor
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
@@ -101,14 +122,35 @@ double runLevel(BGB_CSheet* sheet) {
   return accScaleByView3(i >= 0 && i < 20 ? AGB_sCSys.block.fl[i] : AGB_sCSys.GetLevel(), sheet);
 }
 
+// The bar's level given to the run at a height of the drawing (the start's height).
+void takeLevel(double z, BGB_CSheet* sheet) {
+  if (s_bar) s_bar->SetLevel(accScaleByView2(z, sheet));
+}
+
 void ensureRun() {
   if (!s_run.route) acmdReibaiWorkCreate(&s_run);
 }
 
 // Empties the run's points and forgets its ends; the containers stay.
+void undoMove(bool* moved) {
+  if (!*moved) return;
+  *moved = false;
+  BGB_CZum* zum = bgbZidToPtr(s_run.zid);
+  if (!zum) return;
+  ACC_CMainDataGuard guard(0, 1);
+  BLI_CNotePilot pilot(zum);
+  if (!pilot.Undo()) MessageBeep(0);
+}
+
 void clearRun() {
   dropPreview();
   ensureRun();
+  undoMove(&s_endMoved);
+  undoMove(&s_startMoved);
+  s_takeOut.reset();
+  s_takeOutUsed = false;
+  s_endTakeOut.reset();
+  s_sizesConfirmed = false;
   acmdReibaiWorkClearStart(&s_run);
   if (s_run.lines) s_run.lines->clear();
   s_run.endEquip = nullptr;
@@ -162,6 +204,33 @@ bool nearestTap(B_FigNode* equip, const tagRPT3& at, ZFG_PortEntry* out) {
   return found;
 }
 
+// A unit none of whose ports is joined yet is moved up or down so that its tap lies at the run's
+// level (as one undo unit, so that a step back can take the move back); the tap is read again.
+// Only in a plan view and when the drawing's settings give the run's level priority.
+bool liftUnit(B_FigNode* unitNode, ZFG_PortEntry* tap, double level, BGB_CSheet* sheet) {
+  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  if (!shoki || !shoki->general.levelPriority || sheet->zum->side.GetKindOfPlan() != BGB_PLAN_VIEW) return false;
+  const double dz = level - tap->point.z;
+  if (lfigCmpr1D(dz, 0) == 0) return false;
+  ZFG_PortListReply r;
+  if (bobjSend(unitNode, ZFG_MSG_PORT_LIST, &r) != 0) return false;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
+    if (r.ports[i].conn != 0xFF) return false;
+  // What was done before (a run laid) stays out of the move's undo unit.
+  burPartition();
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    tagRPT3 d{0, 0, dz};
+    if (bobjSend(unitNode, ZCO_MSG_MOVE, &d) != 0) return false;
+  }
+  burPartition();
+  ZFG_PortListReply after;
+  if (bobjSend(unitNode, ZFG_MSG_PORT_LIST, &after) == 0)
+    for (uint32_t i = 0; i < after.ports.GetSize(); ++i)
+      if (after.ports[i].tap == tap->tap) *tap = after.ports[i];
+  return true;
+}
+
 // Brings the run to a tap: along the run's level to the tap's plan position through a corner
 // that meets the tap square to its axis where the two are not in line, then down or up to the
 // tap's level, ending on the tap point.
@@ -176,6 +245,16 @@ void approachTap(const ZFG_PortEntry& tap) {
     // Arrive along the tap's axis: the corner lies on the axis line.
     const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
     extendEnd(alongX ? tagRPT3{e.x, t.y, e.z} : tagRPT3{t.x, e.y, e.z}, 0);
+  }
+  if (level && lfigCmpr1D(e.z, t.z) != 0) {
+    // A tap at another level than the run: the run changes level at the lead-in point, the
+    // take-out length out along the tap's axis, and goes into the tap along its axis.
+    const double l = std::hypot(axis.x, axis.y);
+    const tagRPT3 r{t.x + axis.x / l * kTakeOutLength, t.y + axis.y / l * kTakeOutLength, e.z};
+    extendEnd(r, 0);
+    extendEnd({r.x, r.y, t.z}, 0);
+    extendEnd(t, 0);
+    return;
   }
   extendEnd({t.x, t.y, e.z}, 0);
   extendEnd(t, 0);
@@ -229,7 +308,38 @@ int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
     s_run.flags->Add(1);
   }
   s_run.startPick = v.back();
+  takeLevel(v.back().z, bfigGetNodeSheet(pipe));
   return ACD_PT_FIRST;
+}
+
+// A start on the body of a refrigerant pipe (farther from its ends than the take-out length)
+// branches off the pipe's side: the take-out puts a tee or a branch kit on the pipe at the pick,
+// and the run leaves from the outlet on the side of its next point, in the pipe's sizes. A pick
+// on a sloped stretch is refused.
+int32_t startOnBody(B_FigNode* pipe, const tagRPT3& at) {
+  auto takeOut = std::make_unique<ACC_CReibaiBunki>();
+  if (takeOut->SetPipe(pipe, at, 0) != 0) return ACD_PT_REFUSED;
+  tagRVCT3 o{};
+  takeOut->Track(at, &o, 0);
+  if (s_bar) s_bar->TakeMemberSizes(takeOut->runType, takeOut->gas, takeOut->liquid);
+  s_takeOut = std::move(takeOut);
+  s_takeOutUsed = true;
+  s_run.startSheet = s_takeOut->sheet;
+  extendEnd(o.e, 1);
+  s_run.startPick = o.e;
+  takeLevel(o.e.z, s_takeOut->sheet);
+  const tagRPT3 d = o.e.Sub(o.s);
+  const double l = d.Length();
+  s_run.startDir = l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
+  return ACD_PT_FIRST;
+}
+
+// Whether a pick on a pipe lies within the take-out length of one of its ends.
+bool nearPipeEnd(B_FigNode* pipe, const tagRPT3& at) {
+  std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2) return false;
+  return std::min(std::hypot(v.front().x - at.x, v.front().y - at.y), std::hypot(v.back().x - at.x, v.back().y - at.y)) <=
+         kTakeOutLength;
 }
 
 int32_t startPick(tagBCD_WIZD_Save* rec) {
@@ -248,11 +358,15 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (s_bar) s_bar->RefreshFromDrawing(pick->zid);
   const double z = runLevel(sheet);
   ZFG_PortEntry tap{};
-  if (acmdRouteIsReibaiPipe(pick->node)) return startOnPipe(pick->node, pick->point);
+  if (acmdRouteIsReibaiPipe(pick->node))
+    return nearPipeEnd(pick->node, pick->point) ? startOnPipe(pick->node, pick->point)
+                                                : startOnBody(pick->node, pick->point);
   if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && nearestTap(pick->node, pick->point, &tap)) {
     s_run.startEquip = pick->node;
+    s_startMoved = liftUnit(pick->node, &tap, z, sheet);
     s_run.startTap = tap.tap;
     s_run.startOnEquip = 1;
+    takeLevel(tap.point.z, sheet);
     extendEnd(tap.point, 1);
     s_run.startPick = tap.point;
     const tagRPT3 d = tap.point.Sub(tap.body);
@@ -267,14 +381,50 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
 }
 
 // Adds a point the user gave at the run's end. The run leaves a tap along the tap's axis: a
-// point off the axis in front of the tap gets a corner on the axis first.
-void addPoint(const tagRPT3& p) {
-  if (s_run.route->GetNum() == 1 && s_run.startEquip) {
+// point off the axis in front of the tap gets a corner on the axis first. A point at another
+// level than the run's end (the bar's level changed) gets a rise or drop leg at the end first:
+// straight up or down with the 90-degree return bend, at 45 degrees with the 45-degree one (a
+// point nearer than the height difference then lies on the 45-degree leg).
+void addPoint(tagRPT3 p) {
+  if (s_run.route->GetNum() == 1 && s_takeOutUsed && s_takeOut) {
+    // The run leaves the take-out from the outlet nearest its next point.
+    tagRVCT3 o{};
+    s_takeOut->Track(p, &o, 0);
+    s_run.route->SetPt(0, o.e);
+    s_run.startPick = o.e;
+    const tagRPT3 d = o.e.Sub(o.s);
+    const double l = d.Length();
+    s_run.startDir = l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
+  }
+  if (s_run.route->GetNum() == 1 && (s_run.startEquip || s_takeOutUsed)) {
     const tagRPT3 t = s_run.route->GetPt(0), d = s_run.startDir;
     const tagRPT3 tp = p.Sub(t);
-    const double along = tp.x * d.x + tp.y * d.y + tp.z * d.z;
-    const tagRPT3 c{t.x + d.x * along, t.y + d.y * along, t.z + d.z * along};
-    if (d.Length() > kTol && along > kTol && !same(c, p)) extendEnd(c, 0);
+    const double along = tp.x * d.x + tp.y * d.y;
+    const tagRPT3 c{t.x + d.x * along, t.y + d.y * along, t.z};
+    if (d.Length() > kTol && along > kTol + (s_run.startEquip ? kTakeOutLength : 0)) {
+      if (!same(c, p)) extendEnd(c, 0);
+    } else if (d.Length() > kTol && s_run.startEquip && std::hypot(d.x, d.y) > kTol) {
+      // A point beside or behind the tap: the run leaves the tap with a stub of the take-out
+      // length along its axis and turns square from the stub's end.
+      const tagRPT3 stub{t.x + d.x * kTakeOutLength, t.y + d.y * kTakeOutLength, t.z};
+      extendEnd(stub, 0);
+      const tagRPT3 sp = p.Sub(stub);
+      const double back = sp.x * d.x + sp.y * d.y;
+      const tagRPT3 side{p.x - d.x * back, p.y - d.y * back, t.z};
+      if (!same(side, stub) && !same(side, p)) extendEnd(side, 0);
+    }
+  }
+  const uint32_t n = s_run.route->GetNum();
+  if (n && lfigCmpr1D(p.z, s_run.route->GetPt(n - 1).z) != 0) {
+    const tagRPT3 e = s_run.route->GetPt(n - 1);
+    const double rise = std::fabs(p.z - e.z), plan = std::hypot(p.x - e.x, p.y - e.y);
+    if (s_bar && s_bar->returnBend == 1 && plan > kTol) {
+      const tagRPT3 q{e.x + (p.x - e.x) / plan * rise, e.y + (p.y - e.y) / plan * rise, p.z};
+      if (plan <= rise + kTol) p = q;
+      else extendEnd(q, 0);
+    } else {
+      extendEnd({e.x, e.y, p.z}, 0);
+    }
   }
   extendEnd(p, 1);
 }
@@ -292,7 +442,7 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   kept.Copy(*s_run.route);
   B_CAEAR<uint8_t> keptFlags(20, 10);
   acmdReibaiCopyVariant(nullptr, s_run.flags, nullptr, &keptFlags);
-  addPoint({at.x, at.y, s_run.route->GetPt(s_run.route->GetNum() - 1).z});
+  addPoint({at.x, at.y, runLevel(s_run.startSheet)});
   std::vector<B_CFormVctPt> lines;
   BGB_CZum* zum = bgbZidToPtr(s_run.zid);
   BGB_CSheet* sheet = s_run.startSheet ? s_run.startSheet : (zum ? zum->firstSheet : nullptr);
@@ -308,6 +458,8 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
       if (creator.PreBziCreate(&parm) == 0) creator.GetFig(&list);
     }
   }
+  if (s_takeOutUsed && s_takeOut) list += s_takeOut->form;
+  if (s_endTakeOut) list += s_endTakeOut->form;
   s_run.route->Copy(kept);
   acmdReibaiCopyVariant(nullptr, &keptFlags, nullptr, s_run.flags);
   acmdRouteConnectDraw(s_run.zid, &list, &s_preview, kPreviewColour);
@@ -318,6 +470,8 @@ int acmdReibaiPreviewRun(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 // run arrives along the pipe's end stretch and goes on over the pipe's points; the pipe gives way
 // to the run when it is laid. A sloped pipe or a joined end is refused.
 int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
+  // The pipe the run branches off cannot also give way to it.
+  if (s_takeOutUsed && s_takeOut && s_takeOut->pipe == pipe) return ACD_PT_REFUSED;
   std::vector<tagRPT3> v = vertices(pipe);
   if (v.size() < 2 || lfigCmpr1D(v.front().z, v.back().z) != 0) return ACD_PT_REFUSED;
   const double d0 = std::hypot(v.front().x - at.x, v.front().y - at.y);
@@ -327,6 +481,21 @@ int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   const uint32_t n = s_run.route->GetNum();
   const tagRPT3 e = s_run.route->GetPt(n - 1), t = v.front();
   if (lfigCmpr1D(e.z, t.z) != 0) return ACD_PT_REFUSED;   // the run meets the pipe at its level
+  // The pipe gives way to the run in the run's sizes: a pipe of other sizes is asked about
+  // first (once a run); No keeps the pipe and the run as they are.
+  tagZFG_BziGetSizeParm q;
+  q.pt = {t.x, t.y};
+  q.zid = s_run.zid;
+  zfigBziGetSize(pipe, 0, 0, &q, nullptr);
+  double gas = 0, liquid = 0;
+  runSizes(&gas, &liquid);
+  auto differs = [](double a, double b) { return std::fabs((a > 0 ? a : 0) - (b > 0 ? b : 0)) > 0.05; };
+  if (!s_sizesConfirmed && (differs(q.sizeA, gas) || differs(q.sizeB, liquid))) {
+    static const char* const kWhat[] = {"冷媒管", nullptr};
+    bmsgSet(kMsgSizeChange, 4, kWhat, 0);
+    if (bmsgDispMsgBox(0) == IDNO) return ACD_PT_REFUSED;
+    s_sizesConfirmed = true;
+  }
   const tagRPT3 axis = v[1].Sub(t);
   if (std::fabs(e.x - t.x) > kTol && std::fabs(e.y - t.y) > kTol) {
     const bool alongX = std::fabs(axis.x) >= std::fabs(axis.y);
@@ -335,6 +504,49 @@ int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   extendEnd(t, 0);
   for (size_t i = 1; i < v.size(); ++i) extendEnd(v[i], 0);
   s_run.endPipe = pipe;
+  s_run.solverResult = 1;
+  return ACD_PT_TAKEN;
+}
+
+// A pick on the body of a refrigerant pipe ends the run there on a branch: the take-out stands
+// at the foot of the run's end on the pipe when the pick lies within the snap distance of it,
+// else at the pick; the run turns square onto the pipe, goes down or up to the pipe's level and
+// arrives at the outlet on its side, whose branch takes the run's sizes. A sloped stretch, the
+// pipe the run starts its branch on, and a run that already ends at the pipe's level beside the
+// pipe nearer than the outlet are refused.
+int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
+  if (s_takeOutUsed && s_takeOut && s_takeOut->pipe == pipe) return ACD_PT_REFUSED;
+  const uint32_t n = s_run.route->GetNum();
+  if (!n) return ACD_PT_REFUSED;
+  const tagRPT3 e = s_run.route->GetPt(n - 1);
+  auto takeOut = std::make_unique<ACC_CReibaiBunki>();
+  double gas = 0, liquid = 0;
+  runSizes(&gas, &liquid);
+  takeOut->branchGas = gas;
+  takeOut->branchLiquid = liquid;
+  if (takeOut->SetPipe(pipe, at, 0) != 0) return ACD_PT_REFUSED;
+  // The foot of the run's end on the stretch, when it exists and the pick is near it.
+  const tagRVCT3 seg = takeOut->pipeSeg;
+  const tagRPT3 along = seg.e.Sub(seg.s);
+  const double l2 = along.x * along.x + along.y * along.y;
+  const double t = ((e.x - seg.s.x) * along.x + (e.y - seg.s.y) * along.y) / l2;
+  const tagRPT3 foot{seg.s.x + along.x * t, seg.s.y + along.y * t, seg.s.z};
+  if (t > 0 && t < 1 && std::hypot(foot.x - at.x, foot.y - at.y) <= kFootSnap && takeOut->SetPipe(pipe, foot, 0) != 0)
+    return ACD_PT_REFUSED;
+  tagRVCT3 o{};
+  takeOut->Track(e, &o, 0);
+  // Square onto the outlet's line: the foot of the run's end on it, at the run's level.
+  const tagRPT3 d = o.e.Sub(o.s);
+  const double dl = std::hypot(d.x, d.y);
+  if (dl < kTol) return ACD_PT_REFUSED;
+  const tagRPT3 u{d.x / dl, d.y / dl, 0};
+  const double reach = (e.x - o.s.x) * u.x + (e.y - o.s.y) * u.y;
+  if (reach < dl - kTol && lfigCmpr1D(e.z, o.e.z) == 0) return ACD_PT_REFUSED;
+  const tagRPT3 sq{o.s.x + u.x * reach, o.s.y + u.y * reach, e.z};
+  extendEnd(sq, 0);
+  if (lfigCmpr1D(e.z, o.e.z) != 0) extendEnd({sq.x, sq.y, o.e.z}, 0);
+  extendEnd(o.e, 0);
+  s_endTakeOut = std::move(takeOut);
   s_run.solverResult = 1;
   return ACD_PT_TAKEN;
 }
@@ -356,22 +568,29 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
   if (pick->zid != s_run.zid) return ACD_PT_REFUSED;
   if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
   ZFG_PortEntry tap{};
-  if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquip &&
+  // With the connection choice "接続なし" a pick on a unit or a pipe is a free point.
+  const bool joins = !s_bar || s_bar->connectChoice == 1;
+  if (joins && alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquip &&
       nearestTap(pick->node, pick->point, &tap)) {
     s_run.endEquip = pick->node;
+    const uint32_t n = s_run.route->GetNum();
+    s_endMoved = n && liftUnit(pick->node, &tap, s_run.route->GetPt(n - 1).z, s_run.startSheet);
     s_run.endTap = tap.tap;
     approachTap(tap);
     s_run.solverResult = 1;
     return ACD_PT_TAKEN;
   }
-  if (acmdRouteIsReibaiPipe(pick->node) && pick->node != s_run.startPipe) return endOnPipe(pick->node, pick->point);
-  const double z = s_run.route->GetNum() ? s_run.route->GetPt(s_run.route->GetNum() - 1).z : runLevel(s_run.startSheet);
+  if (joins && acmdRouteIsReibaiPipe(pick->node) && pick->node != s_run.startPipe)
+    return nearPipeEnd(pick->node, pick->point) ? endOnPipe(pick->node, pick->point)
+                                                : endOnBody(pick->node, pick->point);
+  const double z = runLevel(s_run.startSheet);
   const uint32_t before = s_run.route->GetNum();
   const tagRPT3 p{pick->point.x, pick->point.y, z};
   addPoint(p);
-  return s_run.route->GetNum() == before && before && same(s_run.route->GetPt(before - 1), p)
-             ? ACD_PT_REFUSED
-             : ACD_PT_TAKEN;
+  if (s_run.route->GetNum() == before && before && same(s_run.route->GetPt(before - 1), p)) return ACD_PT_REFUSED;
+  // In design mode the section the point begins may be raised or lowered by one level step.
+  if (s_bar && AGB_sCSys.GetSekkeiMode()) s_bar->PushStep();
+  return ACD_PT_TAKEN;
 }
 
 // Stepping back from the start input empties the run.
@@ -392,10 +611,17 @@ int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   };
   dropEnd();
   while (f->GetNum() > 1 && flags->GetSize() == f->GetNum() && (*flags)[f->GetNum() - 1] != 1) dropEnd();
+  if (s_bar && AGB_sCSys.GetSekkeiMode()) {
+    s_bar->PopStep();
+    // The level goes back to the run's end.
+    takeLevel(f->GetPt(f->GetNum() - 1).z, s_run.startSheet);
+  }
   s_run.endEquip = nullptr;
   s_run.endTap = -1;
   s_run.endPipe = nullptr;
   s_run.solverResult = 0;
+  s_endTakeOut.reset();
+  undoMove(&s_endMoved);
   return 0;
 }
 
@@ -464,9 +690,25 @@ int32_t complete() {
   for (B_FigNode* n : {s_run.startPipe, s_run.endPipe})
     if (alive(n)) acmdCollectMemberConnections(n, &noted);
   std::vector<B_FigNode*> made;
+  // The moves of the units stay with the run that is laid.
+  s_startMoved = s_endMoved = false;
   if (zfigReibaiCreatePramPt(s_run.route, s_run.lines, s_run.reversed) > 0) {
     ACC_CMainDataGuard guard(0, 1);
     size_t first = 0;
+    if (s_takeOutUsed && s_takeOut) {
+      // The take-out's fitting goes into the pipe first; the run leaves from its outlet.
+      tagRVCT3 o{};
+      s_takeOut->Track(s_run.route->GetPt(1), &o, 0);
+      if (s_takeOut->Rebuild() != 0) {
+        clearRun();
+        return ACD_PT_DONE;
+      }
+    }
+    // The end's take-out goes into its pipe; the run arrives at its outlet.
+    if (s_endTakeOut && s_endTakeOut->Rebuild() != 0) {
+      clearRun();
+      return ACD_PT_DONE;
+    }
     if (alive(s_run.startPipe)) {
       // The pipe the run continues takes the first line.
       if (!reshape(s_run.startPipe, s_run.lines->front(), gas, liquid)) {
@@ -496,10 +738,17 @@ int32_t complete() {
     if (!made.empty()) {
       acmdReibSetTapSizes(s_run.startEquip, s_run.startTap, made.front(), shoki, gas, liquid);
       acmdReibSetTapSizes(s_run.endEquip, s_run.endTap, made.front(), shoki, gas, liquid);
+      // A unit the replaced pipe was joined to takes the run's sizes at that port, so that it
+      // stays joined to the run.
+      for (const tagACD_MemberConnect& c : noted)
+        if (alive(c.member) && bfigHandleID(c.member) == kEquip && c.ctrNo != 0xFFFF)
+          acmdReibSetTapSizes(c.member, c.ctrNo, made.front(), shoki, gas, liquid);
       for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
       acmdRouteReattachNoted(noted, made, 0);
     }
   }
+  // The run laid is one undo unit.
+  burPartition();
   clearRun();
   Acd_RootBaseDlg::ClearUpDownMode();
   return ACD_PT_DONE;

@@ -187,6 +187,8 @@ int32_t acmdRouteReibaiSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   w.endPick = pick->point;
   if (w.endPickRec) *w.endPickRec = *pick;
   w.endSizeWord = 1;
+  delete w.endTakeOut;
+  w.endTakeOut = nullptr;
   if (equip) {
     w.endEquip = node;
     w.endTap = acmdReibaiUnitTap(node, pick->point, w.endTapChoice, nullptr);
@@ -228,6 +230,8 @@ int32_t acmdRouteConnectBackToRefrigerantStart(tagBCD_WIZD_Save* rec) {
   w.solverResult = 0;
   w.endOnEquip = 0;
   w.endVariants = 0;
+  delete w.endTakeOut;
+  w.endTakeOut = nullptr;
   w.endPipe = w.endEquip = nullptr;
   w.endNodes[0] = w.endNodes[1] = nullptr;
   w.endTap = -1;

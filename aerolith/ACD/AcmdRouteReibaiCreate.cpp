@@ -10,6 +10,8 @@
 #include "ACC_RecInit.h"
 #include "ACD_ROT1.h"
 #include "AcmdReib.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_ReibaiBunki.h"
 #include "AcmdRouteWork.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRootSub.h"
@@ -70,9 +72,19 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   acmdRouteConnectFreeLists();
   if (acmdRouteDesign())
     if (ACD_BziSizeReibai* bar = acmdRouteConnectBar()) bar->ResetUpDownPoints();
-  // No branch parts are made on this host: the ends are ports and pipe ends.
   w.startOnEquip = w.startOnEquip ? 1 : 0;
   if (!w.route || !w.lines) return finish(w, true);
+  // The branches on pipes' bodies go into their pipes first; the route runs between their
+  // outlets, and a pipe it ends on the body of stays.
+  for (ACC_CReibaiBunki* takeOut : {w.startTakeOut, w.endTakeOut}) {
+    if (!takeOut) continue;
+    ACC_CMainDataGuard guard(0, 1);
+    if (takeOut->Rebuild() != 0) return finish(w, true);
+    if (takeOut == w.endTakeOut) w.endPipe = nullptr;
+  }
+  delete w.startTakeOut;
+  delete w.endTakeOut;
+  w.startTakeOut = w.endTakeOut = nullptr;
   BGB_CZum* zum = bgbZidToPtr(w.zid);
   ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
   double gas = 0, liquid = 0;

@@ -13,6 +13,7 @@
 #include "ventui.h"
 #include "zfg_reibai.h"
 #include "AcmdReib.h"
+#include "ACC_ReibaiBunki.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRouteConnect.h"
 #include "figstore.h"
@@ -185,6 +186,10 @@ int acmdRouteReibaiPreview(tagBCD_WIZD_Save* rec, int mode) {
       creator.GetFig(&preview);
     }
   }
+  // The branches the route starts or ends at on pipes' bodies are shown with it.
+  if (parts)
+    for (ACC_CReibaiBunki* takeOut : {w.startTakeOut, w.endTakeOut})
+      if (takeOut) preview += takeOut->form;
   if (!rw.list1) rw.list1 = new B_CListForm;
   *rw.list1 += preview;
   preview.DelAll();

@@ -4,7 +4,8 @@
 //             and the code tables (ACODETBL.KMT, made by the code-table import from the text
 //             "ACODETBL.txt" beside it);
 //   SUBSET\   a parts library "ASS0000001.MDB" with its component file, the library the
-//             placement command opens first.
+//             placement command opens first, and the system's refrigerant branch kit
+//             "REIBAIBK.NCP".
 // The standard-length master and the straight-pipe kinds carry the plug-in's delivered tables
 // (the initialise button's contents); the other masters hold a few rows of starting values.
 //   make_example_data FOLDER
@@ -437,6 +438,15 @@ int main(int argc, char** argv) {
                                     {"FAN-01", 500, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300},
                                     {"AHU-01", 1500, 200, 900, 1, 0, 0, 2, "DDCT", 500, 300},
                                     {"AHU-01", 1500, 600, 900, 1, 0, 0, 2, "DDCT", 500, 300}});
+    // The system's own refrigerant branch kit, which a refrigerant branch of the branch-kit
+    // division places: its inlet (port 0) and its through outlet (port 3) along its x axis, the
+    // two branch outlets (ports 1 and 2) on either side.
+    std::filesystem::remove(lib + "REIBAIBK.NCP", ec);
+    parts_library::writeComponents(lib + "REIBAIBK.NCP", {{"REIBAI-BK1", -150, -100, 150, 100, 60}},
+                                   {{"REIBAI-BK1", -150, 0, 0, -1, 0, 0, 4, "JREI", 15.88, 9.52},
+                                    {"REIBAI-BK1", 0, 100, 0, 0, 1, 0, 4, "JREI", 15.88, 9.52},
+                                    {"REIBAI-BK1", 0, -100, 0, 0, -1, 0, 4, "JREI", 15.88, 9.52},
+                                    {"REIBAI-BK1", 150, 0, 0, 1, 0, 0, 4, "JREI", 15.88, 9.52}});
     // Its import log: the fan box and the air-handling unit as they were taken in.
     for (const ZSDB_SubsetLogRec& rec : exampleImportLog())
       if (!ZSDB_CSubsetLogTable::AppendRec((lib + "ASS0000001.MDB").c_str(), rec))

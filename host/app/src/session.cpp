@@ -179,6 +179,12 @@ const SetName kSetNames[] = {
     {"branchLimit", false, 0, 0, [](double v) { AGB_sCSys.block.branchLimit = v; }, "branch length limit of the system settings"},
     {"drawingScale", true, 1, 100000, [](double v) { if (BGB_CZum* z = hs::fig::currentDrawing()) z->SetZumenScale(1.0 / v); },
      "scale denominator of the current drawing (1 to 100000): 1:N"},
+    {"branchDivision", true, 0, 255,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->reibai.SetBunkiKbn(uint8_t(v));
+     },
+     "branch division of the current drawing's refrigerant settings: 1 the short copper tee, 2 the branch kit, "
+     "another value the long copper tee"},
 };
 
 // The keys of the command's input.

@@ -32,6 +32,7 @@
 //   - the block is 35440 bytes long; every route-library reading lies inside it and is a named
 //     field below (the absolute positions are asserted after the block).
 #pragma once
+#include <string>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -308,9 +309,23 @@ class ZGB_CReibai {
   uint8_t GetBunkiKbn() const { return bunkiKbn; }
   void SetBunkiKbn(uint8_t kbn) { bunkiKbn = kbn; }
 
+  // The branch kit that division 2 places: its component code and the component file, "<library
+  // folder>\<library>.NCP" (the folder is the parts-library location given, the SUBSET folder of
+  // the current equipment's common data when none is given). 0 found, 255 when no kit is named
+  // or the library is no plain file name (a folder separator, a drive or a dot in it).
+  uint8_t GetBunkInfo(const char* library, std::string* name, std::string* file, int reserved) const;
+  // The system's own branch kit, taken when the named one cannot be found: the component
+  // "REIBAI-BK1" of the component file "SUBSET\REIBAIBK.NCP" of the current equipment's common data.
+  static void GetBunkInfoSysComp(std::string* name, std::string* file);
+  void SetBunkInfo(const char* code, const char* library);
+
   uint8_t bunkiKbn;            // 0
-  uint8_t reserved1[63];       // the user branch's part code and library key follow here
+  char kitCode[16];            // 1: component code of the branch kit (a new drawing names the system's)
+  char kitLibrary[11];         // 17: library of its component file
+  uint8_t reserved28[36];
 };
+constexpr const char* ZGB_REIBAI_SYS_KIT = "REIBAI-BK1";
+constexpr const char* ZGB_REIBAI_SYS_KIT_LIBRARY = "REIBAIBK";
 static_assert(sizeof(ZGB_CReibai) == 64);
 
 // The initial settings of a drawing.

@@ -107,6 +107,7 @@ const bool kRegistered = [] {
 
 void ZGB_CShoki::SetDefaults() {
   std::memset(static_cast<void*>(this), 0, sizeof(*this));
+  reibai.SetBunkInfo(ZGB_REIBAI_SYS_KIT, ZGB_REIBAI_SYS_KIT_LIBRARY);
   int i = 0;
   for (const auto& d : kPipeDefaults) {
     ZGB_CPipeYoto& r = pipeYoto[i++];

@@ -90,6 +90,9 @@ constexpr KindDef kKinds[] = {
     {"PFLX", "PFL001", Gen::Flex, 2201, 0x50, 2, 0, "フレキ管"},
     {"PFLX", "CDP001", Gen::Flex, 2202, 0x5060, 2, 0, "ＣＤ管"},
     {"ZFLX", "RFL001", Gen::Flex, 2301, 0x4050, 2, 0, "冷媒フレキ管"},
+    // copper tees that a refrigerant run branches from a refrigerant pipe with (short and long)
+    {"ZCU1", "T92S00", Gen::Tee, 3900, 128, 3, 0, "銅管チーズ（短）"},
+    {"ZCU1", "T92L00", Gen::Tee, 3900, 128, 3, 0, "銅管チーズ"},
 };
 
 struct PipeDef {

@@ -4,11 +4,17 @@
 // writes instead two refrigerant pipe lines at that level, A (0, 0)-(2000, 0) and B
 // (4000, 2000)-(6000, 2000), and unit B with its port at B's far end (6000, 2000) facing -x,
 // joined to B and of B's sizes. With "twin" it writes one unit centred at (0, 0) with two free
-// refrigerant ports at level 2650, (-500, 0) facing -x and (500, 0) facing +x.
+// refrigerant ports at level 2650, (-500, 0) facing -x and (500, 0) facing +x. With "body" it
+// writes one refrigerant pipe line (0, 0)-(4000, 0) at 2650 of 15.88 and 9.52; with "slope" the
+// same line falling from 2650 to 2000. With "low" the two
+// units stand with their levels (and ports) at 1000 (A) and 1500 (B), units whose plan box and
+// level the host keeps. With "fixed" unit A is as in the plain drawing and unit B's port lies at
+// 1500, a unit whose level the host does not keep (it cannot be moved).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bzicreate.h"
 #include "figstore.h"
@@ -47,13 +53,31 @@ B_FigNode* pipe(BGB_CSheet* sheet, tagRPT3 s, tagRPT3 e) {
 
 }  // namespace
 
+// Gives a unit its plan box, height and level as the host keeps them for a placed component.
+void keepLevel(B_FigNode* u, double level) {
+  const double info[6] = {-300, -300, 300, 300, 500, level};
+  std::vector<uint8_t>& b = hs::fig::data(u)->attrs[0x54E39];
+  b.resize(sizeof info);
+  std::memcpy(b.data(), info, sizeof info);
+}
+
 int main(int argc, char** argv) {
-  if (argc != 2 && !(argc == 3 && (std::strcmp(argv[2], "pipes") == 0 || std::strcmp(argv[2], "twin") == 0))) {
-    std::fprintf(stderr, "usage: make_units FILE [pipes | twin]\n");
+  auto mode = [&](const char* m) { return argc == 3 && std::strcmp(argv[2], m) == 0; };
+  if (argc != 2 && !mode("pipes") && !mode("twin") && !mode("body") && !mode("low") && !mode("slope") &&
+      !mode("fixed")) {
+    std::fprintf(stderr, "usage: make_units FILE [pipes | twin | body | low | slope | fixed]\n");
     return 2;
   }
   BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
-  if (argc == 3 && std::strcmp(argv[2], "twin") == 0) {
+  if (mode("body") || mode("slope")) {
+    if (!pipe(sheet, {0, 0, 2650}, {4000, 0, mode("slope") ? 2000.0 : 2650.0})) return 1;
+  } else if (mode("fixed")) {
+    unit(sheet, {0, 0, 2650}, {1, 0, 0});
+    unit(sheet, {5000, 2000, 1500}, {-1, 0, 0});
+  } else if (mode("low")) {
+    keepLevel(unit(sheet, {0, 0, 1000}, {1, 0, 0}), 1000);
+    keepLevel(unit(sheet, {5000, 2000, 1500}, {-1, 0, 0}), 1500);
+  } else if (argc == 3 && std::strcmp(argv[2], "twin") == 0) {
     B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
     FigPort a, b;
     a.pos = {-500, 0, 2650};

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "codekit.h"
+#include "framekit.h"
 #include "figstore.h"
 #include "win32/win32.h"
 #include "figstore_internal.h"
@@ -147,6 +149,43 @@ TEST(InitialSettings, ScaleBandIndex) {
   EXPECT_EQ(s->GetShowScaleFract(50), 2);
   EXPECT_EQ(s->GetShowScaleFract(60), 3);
   EXPECT_EQ(s->GetShowScaleFract(1000), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The branch kit of the refrigerant settings: a new drawing names the system's own kit; the
+// component file lies in the library folder given, else in the SUBSET folder of the common data.
+TEST(ReibaiKit, NamesTheKitAndItsComponentFile) {
+  hs::resetAll();
+  BGB_sCSys.pathData.SetDirs("C:\\DATA\\", "C:\\PROG\\");
+  ZGB_CReibai& r = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())->reibai;
+  std::string name, file;
+  EXPECT_EQ(r.GetBunkInfo(nullptr, &name, &file, 0), 0);
+  EXPECT_EQ(name, "REIBAI-BK1");
+  EXPECT_EQ(file, "C:\\DATA\\SUBSET\\REIBAIBK.NCP");
+  r.SetBunkInfo("BK-22", "ASS0000001");
+  EXPECT_EQ(r.GetBunkInfo("D:\\LIB", &name, &file, 0), 0);
+  EXPECT_EQ(name, "BK-22");
+  EXPECT_EQ(file, "D:\\LIB\\ASS0000001.NCP");
+  // The code lives at its place in the settings, after the division byte.
+  EXPECT_EQ(std::memcmp(bytes(ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) + ZGB_OFS_REIBAI + 1, "BK-22", 6), 0);
+  // A code longer than its field is cut, never run past it.
+  r.SetBunkInfo("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ASS0000001");
+  EXPECT_EQ(r.GetBunkInfo(nullptr, &name, nullptr, 0), 0);
+  EXPECT_EQ(name, "ABCDEFGHIJKLMNO");
+  r.SetBunkInfo("", "ASS0000001");
+  EXPECT_EQ(r.GetBunkInfo(nullptr, &name, &file, 0), 255);
+  // A library that would lead out of the library folder names no kit.
+  for (const char* lib : {"..\\..\\X", "SUB/X", "C:X", "A.B"}) {
+    r.SetBunkInfo("BK-22", lib);
+    EXPECT_EQ(r.GetBunkInfo(nullptr, &name, &file, 0), 255) << lib;
+  }
+  ZGB_CReibai::GetBunkInfoSysComp(&name, &file);
+  EXPECT_EQ(name, "REIBAI-BK1");
+  EXPECT_EQ(file, "C:\\DATA\\SUBSET\\REIBAIBK.NCP");
+  hs::resetAll();
 }
 
 }  // namespace

@@ -1,0 +1,364 @@
+// The branch take-out on a refrigerant pipe: set-up on a picked pipe, the outlet that follows
+// the cursor, the preview and the final build of the copper tee or the branch kit, linked into
+// the pipe.
+#include "ACC_ReibaiBunki.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACC_RecInit.h"
+#include "ACC_SourceInfo.h"
+#include "AcmdReib.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "ventui.h"
+#include "zfg_linkin.h"
+#include "zfg_reibai.h"
+
+ACMD_SOURCE_INFO(".\\ACC_ReibaiBunki.cpp");
+
+namespace {
+
+constexpr double kTol = 0.001;
+
+bool live(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+tagRPT3 unit(const tagRPT3& v) {
+  const double l = v.Length();
+  return l > kTol ? tagRPT3{v.x / l, v.y / l, v.z / l} : tagRPT3{};
+}
+tagRPT3 scaled(const tagRPT3& v, double k) { return {v.x * k, v.y * k, v.z * k}; }
+double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double planDist(const tagRPT3& a, const tagRPT3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The vertices of a pipe (its axis without the orientation point).
+std::vector<tagRPT3> vertices(B_FigNode* node) {
+  B_CFormVctPt f;
+  if (!live(node) || !bobjGetForm(node, &f) || f.GetNum() < 3) return {};
+  std::vector<tagRPT3> v = f.Points();
+  v.pop_back();
+  return v;
+}
+
+// The leg of the pipe nearest the pick in plan, with the pick's foot on it.
+bool nearestLeg(const std::vector<tagRPT3>& v, const tagRPT3& at, tagRVCT3* leg, tagRPT3* foot) {
+  double best = -1;
+  for (size_t k = 0; k + 1 < v.size(); ++k) {
+    const tagRPT3 a = v[k], b = v[k + 1];
+    const tagRPT3 d{b.x - a.x, b.y - a.y, 0};
+    const double l2 = d.x * d.x + d.y * d.y;
+    if (l2 < kTol * kTol) continue;
+    double t = ((at.x - a.x) * d.x + (at.y - a.y) * d.y) / l2;
+    t = std::clamp(t, 0.0, 1.0);
+    const tagRPT3 f{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+    const double dd = planDist(f, at);
+    if (best < 0 || dd < best) {
+      best = dd;
+      leg->Set(a, b);
+      *foot = f;
+    }
+  }
+  return best >= 0;
+}
+
+// The gas and liquid sizes of a refrigerant pipe, read at its first end.
+void pipeSizes(B_FigNode* pipe, const tagRPT3& end, int16_t zid, double* gas, double* liquid) {
+  tagZFG_BziGetSizeParm q;
+  q.pt = {end.x, end.y};
+  q.zid = zid;
+  zfigBziGetSize(pipe, 0, 0, &q, nullptr);
+  *gas = q.sizeA > 0 ? q.sizeA : 0;
+  *liquid = q.sizeB > 0 ? q.sizeB : 0;
+}
+
+// The port entries of a figure.
+std::vector<ZFG_PortEntry> portsOf(B_FigNode* node) {
+  ZFG_PortListReply r;
+  std::vector<ZFG_PortEntry> out;
+  if (!node || bobjSend(node, ZFG_MSG_PORT_LIST, &r) != 0) return out;
+  for (uint32_t i = 0; i < r.ports.GetSize(); ++i) out.push_back(r.ports[i]);
+  return out;
+}
+
+// A point of a kit in its own coordinates turned by the angle (degrees) and carried to the place.
+tagRPT3 carry(const tagRPT3& p, const tagRPT3& at, double angle) {
+  const double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+  return {at.x + c * p.x - s * p.y, at.y + s * p.x + c * p.y, at.z + p.z};
+}
+
+}  // namespace
+
+ACC_CReibaiBunki::ACC_CReibaiBunki() { form.DelAll(); }
+
+ACC_CReibaiBunki::~ACC_CReibaiBunki() { form.DelAll(); }
+
+bool ACC_CReibaiBunki::IsKit() const { return kitOnly || (shoki && shoki->reibai.GetBunkiKbn() == 2); }
+
+const char* ACC_CReibaiBunki::TeeCode() const {
+  return shoki && shoki->reibai.GetBunkiKbn() == 1 ? ACC_REIBAI_TEE_SHORT : ACC_REIBAI_TEE_LONG;
+}
+
+void ACC_CReibaiBunki::showOnce(const char* text) {
+  if (messageShown) return;
+  messageShown = 1;
+  const char* args[2] = {text, nullptr};
+  bmsgSet(ACC_MSG_REIBAI_KIT, 4, args, 0);
+  bmsgDispMsgBox(0);
+}
+
+int ACC_CReibaiBunki::SetPipe(B_FigNode* p, const tagRPT3& pick, int atPickArg) {
+  form.DelAll();
+  hasThirdOutlet = 0;
+  clampOffset = {};
+  created = nullptr;
+  if (!live(p)) return -1;
+  const std::vector<tagRPT3> v = vertices(p);
+  tagRPT3 foot{};
+  if (v.size() < 2 || !nearestLeg(v, pick, &pipeSeg, &foot)) return -1;
+  // Only a level stretch takes a branch.
+  if (lfigCmpr1D(pipeSeg.s.z, pipeSeg.e.z) != 0) return -1;
+  pipe = p;
+  sheet = bfigGetNodeSheet(p);
+  BGB_CZum* zum = sheet ? sheet->zum : nullptr;
+  shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  if (!sheet || !shoki) return -1;
+  pipeSizes(p, v.front(), zum->zid, &gas, &liquid);
+  runType = gas <= 0 ? 17 : (liquid <= 0 ? 16 : 18);
+  atPick = atPickArg;
+  endPick = atPick && freeEnd(pick) ? 1 : 0;
+  pickPt = foot;
+  position = foot;
+  outlet = 0;
+  firstTrack = 1;
+  builtReversed = reversed;
+  return (IsKit() ? BuildKit(&form) : BuildTee(&form)) == 0 ? 0 : -1;
+}
+
+// The free end of the pipe within the take-out length of the point, with the pipe's way out of it.
+bool ACC_CReibaiBunki::freeEnd(const tagRPT3& at) {
+  constexpr double kTakeOutLength = 200.0;
+  const std::vector<tagRPT3> v = vertices(pipe);
+  if (v.size() < 2) return false;
+  const bool first = planDist(v.front(), at) <= planDist(v.back(), at);
+  const tagRPT3 e = first ? v.front() : v.back(), before = first ? v[1] : v[v.size() - 2];
+  if (planDist(e, at) > kTakeOutLength) return false;
+  for (const ZFG_PortEntry& p : portsOf(pipe))
+    if (planDist(p.point, e) < kTol && std::fabs(p.point.z - e.z) < kTol && p.conn != 0xFF) return false;
+  endPoint = e;
+  endDir = unit(e.Sub(before));
+  pipeSeg.Set(before, e);
+  return true;
+}
+
+int ACC_CReibaiBunki::Track(const tagRPT3& cursor, tagRVCT3* out, int force) {
+  if (!sheet || !shoki) return -1;
+  const double d0 = planDist(cursor, outlets[0].e), d1 = planDist(cursor, outlets[1].e);
+  const double d2 = hasThirdOutlet ? planDist(cursor, outlets[2].e) : 1.7976931348623157e308;
+  int chosen = outlet;
+  if (!outletLocked) {
+    if (lfigCmpr1D(d0, d1) > 0) chosen = lfigCmpr1D(d1, d2) > 0 ? 2 : 1;
+    else chosen = lfigCmpr1D(d0, d2) <= 0 ? 0 : 2;
+  }
+  const bool changed = chosen != outlet;
+  outlet = chosen;
+  bool rebuild = force != 0 || changed || reversed != builtReversed;
+  if (firstTrack) {
+    firstTrack = 0;
+    rebuild = true;
+  }
+  if (rebuild) {
+    builtReversed = reversed;
+    IsKit() ? BuildKit(&form) : BuildTee(&form);
+  }
+  if (out) *out = outlets[outlet];
+  return 0;
+}
+
+int ACC_CReibaiBunki::Rebuild() {
+  const int r = IsKit() ? BuildKit(nullptr) : BuildTee(nullptr);
+  messageShown = 0;
+  return r;
+}
+
+// ---- the copper tee ---------------------------------------------------------------------------
+
+int ACC_CReibaiBunki::BuildTee(B_CListForm* preview) {
+  if (preview) preview->DelAll();
+  if (!sheet || !shoki) return -1;
+  const tagRPT3 along = unit(pipeSeg.e.Sub(pipeSeg.s));
+  // The branch leaves square to the pipe, on the side of the chosen outlet (the left of the
+  // pipe's way before any outlet was chosen).
+  tagRPT3 side{-along.y, along.x, 0};
+  if (outlets[outlet].e.Sub(outlets[outlet].s).Length() > kTol) side = unit(outlets[outlet].e.Sub(outlets[outlet].s));
+  tagACD_BziCreateParm parm;
+  tagACD_BziAttrRec attr;
+  accInitSettingsParm(&parm);
+  accCopyAgbSettings(&attr);
+  attr.sysKind = 0;
+  for (int k = 0; k < 4; ++k) {
+    attr.refr1[k] = k == 2 && branchGas >= 0 ? branchGas : gas;
+    attr.refr2[k] = k == 2 && branchLiquid >= 0 ? branchLiquid : liquid;
+  }
+  std::snprintf(parm.code, sizeof parm.code, "%s", TeeCode());
+  parm.zum = sheet->zum;
+  parm.sheet = sheet;
+  parm.shoki = shoki;
+  parm.attr = &attr;
+  const tagRPT3 s = reversed ? pipeSeg.e : pipeSeg.s, e = reversed ? pipeSeg.s : pipeSeg.e;
+  parm.start = position;
+  parm.pts[0] = s;
+  parm.pts[1] = e;
+  parm.pts[2] = position.Add(scaled(side, 1000));
+  parm.segCount = 2;
+  ZFG_PreBziQuery q;
+  q.parm = &parm;
+  B_CListForm outline;
+  q.figTable = &outline;
+  if (bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q) != 0) {
+    zfigPrePointsFree(&q.points);
+    return -1;
+  }
+  const tagRPT3* origin = zfigPrePoint(&q.points, 0);
+  const tagRPT3* branch = zfigPrePoint(&q.points, 3);
+  const bool ok = origin && branch;
+  if (ok) {
+    // Outlet 0 and 1 are the branch on either side of the pipe; the chosen one as built.
+    const tagRPT3 b = branch->Sub(*origin);
+    outlets[outlet] = tagRVCT3{*origin, *branch};
+    outlets[1 - (outlet & 1)] = tagRVCT3{*origin, origin->Sub(b)};
+  }
+  zfigPrePointsFree(&q.points);
+  if (!ok) return -1;
+  if (preview) {
+    *preview += outline;
+    return preview->GetEntryNum() > 0 ? 0 : -1;
+  }
+  ZFG_CBziCreateNormal creator(FIG_KIND_MEMBER, sheet, &AGB_sCSys.block, shoki);
+  B_FigNode* node = creator.BziCreate(&parm);
+  if (!live(node)) return -1;
+  created = node;
+  tagACC_MsgParm50003 link;
+  link.flag1 = 1;
+  link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
+  link.nodes->Add(pipe);
+  bobjSend(node, ZFG_MSG_LINK_IN, &link);
+  return 0;
+}
+
+// ---- the branch kit ---------------------------------------------------------------------------
+
+bool ACC_CReibaiBunki::loadKit() {
+  std::string name, file;
+  if (shoki->reibai.GetBunkInfo(AGB_sCSys.subsetLibrary, &name, &file, 0) == 255) return false;
+  if (compDisp.SeqFileToNodeLink(name.c_str(), file.c_str())) return true;
+  ZGB_CReibai::GetBunkInfoSysComp(&name, &file);
+  if (compDisp.SeqFileToNodeLink(name.c_str(), file.c_str())) {
+    showOnce(ACC_REIBAI_KIT_MISSING);
+    return true;
+  }
+  showOnce(ACC_REIBAI_NO_TAKEOUT);
+  return false;
+}
+
+void ACC_CReibaiBunki::kitOutlets(B_FigNode* kit) {
+  const std::vector<ZFG_PortEntry> ports = portsOf(kit);
+  hasThirdOutlet = 0;
+  if (ports.size() < 4) return;
+  auto outletOf = [&](int k) {
+    return tagRVCT3{carry(ports[k].body, position, kitAngle), carry(ports[k].point, position, kitAngle)};
+  };
+  // A kit on the middle of a pipe offers its two branch outlets (entries 1 and 2); one at a
+  // pipe's end also the port it does not join the pipe with (entry 0, or 3 when turned).
+  outlets[0] = outletOf(1);
+  outlets[1] = outletOf(2);
+  if (endPick) {
+    outlets[2] = outletOf(reversed ? 3 : 0);
+    hasThirdOutlet = 1;
+  }
+}
+
+int ACC_CReibaiBunki::BuildKit(B_CListForm* preview) {
+  if (preview) preview->DelAll();
+  clampOffset = {};
+  if (!sheet || !shoki || !loadKit()) return -1;
+  B_FigNode* kit = compDisp.GetPartNode();
+  const std::vector<ZFG_PortEntry> ports = portsOf(kit);
+  if (ports.size() < 4) return -1;
+  double angle = std::atan2(pipeSeg.e.y - pipeSeg.s.y, pipeSeg.e.x - pipeSeg.s.x) * 180.0 / M_PI +
+                 (reversed ? 180.0 : 0.0);
+  if (endPick) {
+    // At a pipe's end the kit's inlet (entry 3, or 0 when turned) meets the end facing the pipe.
+    const ZFG_PortEntry& in = ports[reversed ? 0 : 3];
+    const tagRPT3 d = in.point.Sub(in.body);
+    angle = (std::atan2(-endDir.y, -endDir.x) - std::atan2(d.y, d.x)) * 180.0 / M_PI;
+    const tagRPT3 at = carry(in.point, {0, 0, 0}, angle);
+    position = {endPoint.x - at.x, endPoint.y - at.y, endPoint.z - in.point.z};
+  } else {
+    // The kit stands at the pick; when its pipe ports (entries 0 and 3) would reach past the
+    // stretch it is moved back onto it.
+    const tagRPT3 along = unit(pipeSeg.e.Sub(pipeSeg.s));
+    const double length = planDist(pipeSeg.s, pipeSeg.e);
+    position = pickPt;
+    double lo = 0, hi = 0;
+    for (int k : {0, 3}) {
+      const double t = dot(carry(ports[k].point, position, angle).Sub(pipeSeg.s), along);
+      lo = k == 0 ? t : std::min(lo, t);
+      hi = k == 0 ? t : std::max(hi, t);
+    }
+    if (hi - lo >= length - kTol) return -1;
+    double shift = 0;
+    if (lo < kTol) shift = kTol - lo + 1;
+    else if (hi > length - kTol) shift = length - kTol - 1 - hi;
+    if (shift != 0) {
+      clampOffset = scaled(along, shift);
+      clampOffset.z = 0;
+      position = position.Add(clampOffset);
+    }
+  }
+  kitAngle = angle;
+  kitOutlets(kit);
+  if (preview) {
+    ZCO_CCompArea area(kit, nullptr);
+    if (!area.IsValid()) return -1;
+    auto* box = new B_CFormVctPt();
+    box->SetDefault(56);
+    const tagRPT3 corners[5] = {{area.x1, area.y1, 0}, {area.x2, area.y1, 0}, {area.x2, area.y2, 0},
+                                {area.x1, area.y2, 0}, {area.x1, area.y1, 0}};
+    for (const tagRPT3& c : corners) box->Add(carry(c, position, angle));
+    preview->Entry(box);
+    return 0;
+  }
+  ACC_CMainDataGuard guard(0, 1);
+  B_FigNode* node = compDisp.DrawProc(sheet, {position.x, position.y}, angle);
+  if (!live(node)) return -1;
+  ZCO_LevelRec level;
+  level.level = position.z;
+  bobjSend(node, ZCO_MSG_LEVEL_SET, &level);
+  // The kit's ports on the pipe take the pipe's sizes and its branch outlets the branch's, so
+  // that the pipe and the run join them.
+  for (size_t k = 0; k < ports.size(); ++k) {
+    B_FigNode* tap = Z_CComp(node).GetTapNode(static_cast<int>(k));
+    ZOB_CConnectAttrParm rec;
+    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+    if (!tap || bobjSend(tap, ZFG_MSG_PORT_RECORD_GET, &rec) != 0) continue;
+    const bool branch = k == 1 || k == 2;
+    rec.kind = 4;
+    rec.SetReibSize1(branch && branchGas >= 0 ? branchGas : gas);
+    rec.SetReibSize2(branch && branchLiquid >= 0 ? branchLiquid : liquid);
+    bobjSend(tap, ZFG_MSG_PORT_RECORD_SET, &rec);
+  }
+  created = node;
+  tagACC_MsgParm50003 link;
+  link.flag1 = 1;
+  link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
+  link.nodes->Add(pipe);
+  bobjSend(node, ZFG_MSG_LINK_IN, &link);
+  return 0;
+}

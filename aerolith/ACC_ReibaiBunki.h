@@ -1,0 +1,88 @@
+// The branch take-out on a refrigerant pipe: a branch fitting put on a picked level pipe at the
+// picked place, its free outlets offered to the run being drawn (the one nearest the cursor is
+// chosen), and on the final build the fitting made in the drawing and linked into the pipe,
+// which is cut where the fitting stands. The fitting follows the branch division of the
+// drawing's refrigerant settings: 1 the short copper tee "ZCU1T92S00", 2 the branch kit that
+// the settings name (a component of its component file, or the system's own kit), any other
+// value the long copper tee "ZCU1T92L00".
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "forms.h"
+#include "geomtypes.h"
+#include "zco_compdisp.h"
+
+struct B_FigNode;
+struct BGB_CSheet;
+struct ZGB_CShoki;
+
+// Texts of the kit look-up (shown through keyed message 0x500400af).
+constexpr const char* ACC_REIBAI_KIT_MISSING = "指定の冷媒管分岐部品は存在しません。";
+constexpr const char* ACC_REIBAI_NO_TAKEOUT = "分岐取出しできませんでした。";
+constexpr uint32_t ACC_MSG_REIBAI_KIT = 0x500400AF;
+constexpr const char* ACC_REIBAI_TEE_SHORT = "ZCU1T92S00";
+constexpr const char* ACC_REIBAI_TEE_LONG = "ZCU1T92L00";
+
+class ACC_CReibaiBunki {
+ public:
+  ACC_CReibaiBunki();
+  ~ACC_CReibaiBunki();
+  ACC_CReibaiBunki(const ACC_CReibaiBunki&) = delete;
+  ACC_CReibaiBunki& operator=(const ACC_CReibaiBunki&) = delete;
+
+  B_CListForm form;             // figures of the last preview build
+  BGB_CSheet* sheet = nullptr;  // sheet of the picked pipe
+  ZGB_CShoki* shoki = nullptr;  // settings of its drawing
+  B_FigNode* pipe = nullptr;    // the picked pipe
+  tagRVCT3 pipeSeg{};           // the level stretch of the pipe the take-out lies on
+  tagRPT3 pickPt{};             // the pick, on the stretch
+  tagRPT3 position{};           // where the fitting is placed
+  tagRVCT3 outlets[3]{};        // body-side point to connection point of each outlet
+  int hasThirdOutlet = 0;
+  int outlet = 0;               // the outlet chosen
+  ZCO_CCompDisp compDisp;       // the branch kit loaded for the last build
+  int reversed = 0;             // orientation: 1 the kit is turned the other way along the pipe
+  int builtReversed = -1;
+  int messageShown = 0;
+  int atPick = 0;
+  int outletLocked = 0;
+  B_FigNode* created = nullptr; // the fitting the last final build made
+  int firstTrack = 0;
+  tagRPT3 clampOffset{};        // shift of a kit moved back onto the stretch
+  double gas = 0, liquid = 0;   // sizes of the pipe
+  double branchGas = -1, branchLiquid = -1;   // sizes of the branch outlets (below 0: the pipe's)
+  uint8_t runType = 18;         // 16 gas only, 17 liquid only, 18 the pair
+  int kitOnly = 0;              // 1: a branch kit whatever the branch division (kit placement)
+  int endPick = 0;              // 1: the kit stands at a free end of the pipe (atPick set near it)
+  tagRPT3 endPoint{};           // that end, and the pipe's way out of it
+  tagRPT3 endDir{};
+  double kitAngle = 0;          // the kit's turn (degrees) of the last build
+
+  // Sets the take-out up on a picked pipe at a pick point and builds the first preview. With
+  // `atPick` a pick within the take-out length of a free end of the pipe puts a branch kit at that
+  // end (its inlet joined to the end, the kit beyond it, its three other ports free). -1 when the
+  // pipe is no live part, the stretch nearest the pick is not level or the fitting cannot be put
+  // there; 0 otherwise.
+  int SetPipe(B_FigNode* pipe, const tagRPT3& pick, int atPick);
+  // Chooses the outlet nearest the cursor (unless locked) and rebuilds the preview when the
+  // outlet or the orientation changed (or `force`); the chosen outlet into `out`. -1 without a
+  // pipe set up.
+  int Track(const tagRPT3& cursor, tagRVCT3* out, int force);
+  // Builds the fitting in the drawing and links it into the pipe; -1 when nothing was made.
+  int Rebuild();
+  // The branch kit (preview into the list, or made in the drawing with a null list).
+  int BuildKit(B_CListForm* preview);
+  // The copper tee, the same two modes.
+  int BuildTee(B_CListForm* preview);
+  // Whether a branch kit is built: asked for, or the drawing's settings ask for one.
+  bool IsKit() const;
+  // The tee's part code by the branch division.
+  const char* TeeCode() const;
+
+ private:
+  bool loadKit();
+  void showOnce(const char* text);
+  void kitOutlets(B_FigNode* kit);
+  bool freeEnd(const tagRPT3& at);
+};

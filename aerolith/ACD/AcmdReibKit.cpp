@@ -1,0 +1,270 @@
+// The refrigerant piping command "reibai", steps 502 and 503. Step 502 places a branch kit on an
+// existing level refrigerant pipe: the user picks the pipe, the kit follows the pointer along
+// it (turned along the pipe; the pattern key turns it the other way and back), and the pick of
+// the kit's place puts the kit there and cuts it into the pipe, its ports in the pipe's sizes.
+// Step 503 is a selection step: it keeps asking until at least one figure is selected.
+#include <memory>
+
+#include "ACC_ReibaiBunki.h"
+#include "ACC_SourceInfo.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdReib.h"
+#include "AcmdRootPoint.h"
+#include "AcmdRouteConnect.h"
+#include "AcmdRouteShared.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "bsel.h"
+#include "propkit.h"
+#include "stepkit.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdReibKit");
+
+namespace {
+
+constexpr uint32_t kEvMoved = 0x200;
+constexpr uint32_t kEvCancelled = 0x20000;
+constexpr uint32_t kEvEnd = 0x400;
+constexpr uint32_t kEvChoice = 0x50001;
+constexpr uint32_t kPreviewColour = 0x7F100012u;
+
+struct tagACD_ReibaiKitRec {
+  tagBCD_WIZD_Save host;
+};
+
+int acmdReibaiKitPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
+tagBCD_PromptDef s_prompts[2] = {{1, 0, 0, 0, 0, 0x42, 0}, {1, 0, 0, 0, 0, 0x4453, 0}};
+tagBCD_PickDef s_picks[2] = {{1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0x00FF0000, 0}};
+tagBCD_InputDef s_inputs[2] = {{}, {{0, 1, 0, 0}, 0x101, &acmdReibaiKitPreview, nullptr, 0, 0}};
+tagBCD_InputWork s_work[2] = {};
+tagBCD_SelDef s_sel[2] = {};
+tagBCD_InputItem s_items[2] = {};
+
+tagACD_ReibaiKitRec s_rec = [] {
+  tagACD_ReibaiKitRec r{};
+  acmdBindStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiKitRec), s_prompts, s_picks, s_inputs, s_work,
+                     s_sel, s_items);
+  return r;
+}();
+
+// The step's own state: the picked pipe, its ends, the window, and the orientation candidate
+// (3 first; the pattern key steps 3, 0, 1, 2 and back to 3; 0 and 2 turn the kit the other way).
+struct KitState {
+  B_FigNode* pipe = nullptr;
+  tagRPT3 pipeStart{}, pipeEnd{};
+  int16_t zid = 0;
+  int candidate = 3;
+  tagRPT3 dragPoint{};
+  intptr_t preview = 0;
+};
+KitState s_kit;
+// The take-out of the picked pipe, set up again at each place the kit is tried (one object, so
+// that a missing kit is told once).
+std::unique_ptr<ACC_CReibaiBunki> s_takeOut;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+void dropPreview() { acmdRouteConnectDraw(s_kit.zid, nullptr, &s_kit.preview, kPreviewColour); }
+
+const tagBCD_PickRec* lastPick(const tagBCD_WIZD_Save* rec) {
+  if (!rec->pickList || rec->pickCount <= 0) return nullptr;
+  return rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+}
+
+// The take-out of the kit at a point of the picked pipe, turned by the candidate; null when the
+// kit cannot stand there.
+ACC_CReibaiBunki* kitAt(const tagRPT3& at) {
+  if (!alive(s_kit.pipe)) return nullptr;
+  if (!s_takeOut) {
+    s_takeOut = std::make_unique<ACC_CReibaiBunki>();
+    s_takeOut->kitOnly = 1;
+  }
+  s_takeOut->reversed = s_kit.candidate == 0 || s_kit.candidate == 2 ? 1 : 0;
+  return s_takeOut->SetPipe(s_kit.pipe, at, 1) == 0 ? s_takeOut.get() : nullptr;
+}
+
+void forgetPipe() {
+  s_kit.pipe = nullptr;
+  s_takeOut.reset();
+}
+
+// While the pointer moves after the pipe was picked, the kit is shown where it would stand.
+int acmdReibaiKitPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  dropPreview();
+  tagRPT at{};
+  if (!alive(s_kit.pipe) || !bclbGetMousePos(&at, s_kit.zid)) return 0;
+  if (ACC_CReibaiBunki* k = kitAt({at.x, at.y, 0})) acmdRouteConnectDraw(s_kit.zid, &k->form, &s_kit.preview, kPreviewColour);
+  return 0;
+}
+
+// The pick of the pipe: a refrigerant pipe whose picked stretch is level.
+int32_t pickPipe(tagBCD_WIZD_Save* rec) {
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!pick || !acmdRouteIsReibaiPipe(pick->node)) return ACD_PT_REFUSED;
+  forgetPipe();
+  s_kit.pipe = pick->node;
+  s_kit.zid = pick->zid;
+  // Only the stretch matters here: a kit that cannot be looked up still lets the pipe be taken.
+  kitAt(pick->point);
+  if (!s_takeOut || !s_takeOut->pipe) {
+    forgetPipe();
+    return ACD_PT_REFUSED;
+  }
+  s_kit.pipeStart = s_takeOut->pipeSeg.s;
+  s_kit.pipeEnd = s_takeOut->pipeSeg.e;
+  return ACD_PT_FIRST;
+}
+
+// The pick of the kit's place: taken where a kit can stand on the pipe.
+int32_t pickPlace(tagBCD_WIZD_Save* rec) {
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (!pick || pick->zid != s_kit.zid || !kitAt(pick->point)) return ACD_PT_REFUSED;
+  s_kit.dragPoint = pick->point;
+  // The wizard moves past the last input to the execution.
+  return ACD_PT_FINISHED + 1;
+}
+
+// The kit is placed at its place and cut into the pipe, as one undo unit.
+int32_t placeKit() {
+  dropPreview();
+  if (ACC_CReibaiBunki* k = kitAt(s_kit.dragPoint)) {
+    burPartition();
+    if (k->Rebuild() == 0) burPartition();
+  }
+  forgetPipe();
+  return ACD_PT_DONE;
+}
+
+int32_t phaseInput(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kEvCancelled) {
+    dropPreview();
+    forgetPipe();
+    return ACMD_ANS_CANCELLED;
+  }
+  if (rec->inputGiven == 0) {
+    if (ev & kEvMoved) return ACD_PT_REFUSED;
+    s_kit.candidate = 3;
+    return pickPipe(rec);
+  }
+  if (ev & kEvMoved) return ACD_PT_REFUSED;
+  if (ev == kEvChoice) {
+    s_kit.candidate = s_kit.candidate == 3 ? 0 : s_kit.candidate + 1;
+    acmdReibaiKitPreview(nullptr, rec);
+    return ACD_PT_REFUSED;
+  }
+  if (!(ev & 1)) return ACD_PT_REFUSED;
+  return pickPlace(rec);
+}
+
+int acmdReibaiStep502(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_kit = KitState{};
+      s_kit.zid = BGB_sCSys.curZid;
+      answer = ACD_PT_STARTED;
+      break;
+    case BCD_PHASE_INPUT: answer = phaseInput(w); break;
+    case BCD_PHASE_EXEC: answer = placeKit(); break;
+    case BCD_PHASE_END:
+      dropPreview();
+      forgetPipe();
+      s_kit = KitState{};
+      answer = ACD_PT_ENDED;
+      break;
+    case BCD_PHASE_SUSPEND:
+      dropPreview();
+      answer = ACD_PT_SUSPENDED;
+      break;
+    case BCD_PHASE_RESUME: answer = ACD_PT_RESUMED; break;
+    default: return 0;
+  }
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+// ---- step 503 -----------------------------------------------------------------------------------
+
+int acmdReibaiSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdReibaiSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
+tagBCD_PromptDef s_selPrompts[1] = {{1, 0, 0, 0, 0, 1, 0}};
+tagBCD_PickDef s_selPicks[1] = {{1, 0, 0, 0, nullptr, 0, 0}};
+tagBCD_InputDef s_selInputs[1] = {};
+tagBCD_InputWork s_selWork[1] = {};
+tagBCD_SelDef s_selDefs[1] = {{1, &acmdReibaiSelCond, nullptr, nullptr, nullptr, 0}};
+tagBCD_InputItem s_selItems[1] = {};
+
+tagACD_ReibaiKitRec s_selRec = [] {
+  tagACD_ReibaiKitRec r{};
+  acmdBindStepRecord(r.host, acmdSteps_reibai, sizeof(tagACD_ReibaiKitRec), s_selPrompts, s_selPicks, s_selInputs,
+                     s_selWork, s_selDefs, s_selItems);
+  // The picks go into the host's selection, which the selection-end check reads.
+  r.host.selMode = 1;
+  r.host.selEndFunc = &acmdReibaiSelEnd;
+  return r;
+}();
+
+int acmdReibaiSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetPickMode(1);
+  return 0;
+}
+
+// At least one figure selected ends the selection; none keeps asking; a selection the host
+// cannot read frees every selection.
+int acmdReibaiSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const int16_t zid = BGB_sCSys.curZid;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, zid, 0, nullptr) < 0) {
+    bselExecSelFreeAll(zid);
+    return -1;
+  }
+  B_FigNode* f = nullptr;
+  const bool any = bselGetSelFigInf(h, 1, &f, nullptr) == 0 && f;
+  bselGetSelFigEnd(h);
+  return any ? 0 : ACD_PT_REFUSED;
+}
+
+int acmdReibaiStep503(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* w = &s_selRec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      bselExecSelFreeAll(BGB_sCSys.curZid);
+      answer = ACD_PT_STARTED;
+      break;
+    case BCD_PHASE_INPUT: {
+      // Picks gather the selection; its end with nothing selected keeps asking.
+      const uint32_t ev = BGB_sParmData.eventWord;
+      if (ev & kEvCancelled) answer = ACMD_ANS_CANCELLED;
+      else if (ev & kEvEnd) answer = acmdReibaiSelEnd(item, w) == 0 ? ACD_PT_FIRST : ACD_PT_REFUSED;
+      else answer = ACD_PT_REFUSED;
+      break;
+    }
+    case BCD_PHASE_EXEC: answer = ACD_PT_DONE; break;
+    case BCD_PHASE_END:
+      bselExecSelFreeAll(BGB_sCSys.curZid);
+      answer = ACD_PT_ENDED;
+      break;
+    case BCD_PHASE_SUSPEND: answer = ACD_PT_SUSPENDED; break;
+    case BCD_PHASE_RESUME: answer = ACD_PT_RESUMED; break;
+    default: return 0;
+  }
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+}  // namespace
+
+ACMD_STEP(reibai, 502, acmdReibaiStep502);
+ACMD_STEP(reibai, 503, acmdReibaiStep503);
