@@ -8,6 +8,7 @@
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RMov.h"
+#include "ACD_BMovKanro.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kNext = 0xC300001;
+constexpr int32_t kTake = 0xC300000;          // on by the number of inputs added
+constexpr int32_t kToRoute = 0xC300002;       // on to the route drag's position
 constexpr int32_t kToWork = 0xC300006;       // a 3-D view request: straight to the work
 constexpr int32_t kStartFor3d = 0x42000021;  // start of a step driven by the 3-D view
 constexpr uint32_t kMsgVerticalAxis = 0x50040033;   // "垂直な継手線は指定できません。"
@@ -719,12 +722,15 @@ struct StatusKeep {
   ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
 };
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_iwork[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+// Inputs: 0 the member, 1 the slide's destination, 2 to 5 the route drag (the position on the
+// route, the part exchange, turning and reversing, the engine).
+constexpr int kInputs = 6;
+tagBCD_PromptDef s_prompts[kInputs];
+tagBCD_PickDef s_picks[kInputs];
+tagBCD_InputDef s_inputs[kInputs];
+tagBCD_InputWork s_iwork[kInputs];
+tagBCD_SelDef s_sel[kInputs];
+tagBCD_InputItem s_items[kInputs];
 
 struct SlideStepRecord {
   tagBCD_WIZD_Save host;
@@ -735,16 +741,21 @@ SlideStepRecord s_rec = [] {
   SlideStepRecord r{};
   acmdBindStepRecord(r.host, acmdSteps_bedit, sizeof(SlideStepRecord), s_prompts, s_picks, s_inputs, s_iwork, s_sel,
                      s_items);
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < kInputs; ++i) {
     s_prompts[i].enable = 1;
     s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
     s_inputs[i].head[1] = 1;
+    s_inputs[i].mode = 0x100;
   }
   s_prompts[0].guidance = 0x4208;   // the member to move
   s_prompts[1].guidance = 0x4207;   // where it goes
+  s_prompts[2].guidance = 0x4207;   // where it goes on its route
+  s_prompts[4].guidance = 0x4201;   // turn, reverse or confirm
+  s_prompts[3].enable = s_prompts[5].enable = 0;
   s_sel[0] = {1, &acmdBMvSelCond, &acmdBMvPickMember503, nullptr, nullptr, 0};
-  s_inputs[1].mode = 0x100;
   s_inputs[1].func1 = &acmdBMvSlideDragCallback;
+  s_inputs[2].func1 = &acmdBMvRouteRubberCallback;
+  s_inputs[3].mode = 0x10100;
   return r;
 }();
 
@@ -763,6 +774,15 @@ void startDrag() {
   bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0);
   const tagRPT base{c.base[c.baseIndex].x, c.base[c.baseIndex].y};
   bdragSetBasePoint(&base);
+}
+
+// The answer that leads from the current input of the route drag to the one its handler names
+// (past the last input: the work phase).
+int32_t routeAnswer(int cur) {
+  const int target = acmdBMvRouteInput(cur, BGB_sParmData.eventWord, BGB_sParmData.point);
+  if (target >= kInputs) return static_cast<int32_t>(kTake + (kInputs - cur));
+  if (target > cur) return static_cast<int32_t>(kTake + (target - cur));
+  return static_cast<int32_t>(kRefuse + (target - cur));
 }
 
 int32_t takeDestination() {
@@ -786,7 +806,7 @@ int32_t takeDestination() {
   bdragErase();
   const tagRPT p = BGB_sParmData.point;
   acmdBMvSlideDestination(&s_work, &p);
-  return kNext;
+  return kTake + (kInputs - 1);   // to the work phase
 }
 
 }  // namespace
@@ -809,6 +829,9 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if ((sub & 0xF000) == 0x4000 || (sub & 0xF000) == 0x5000) return kRefuse;
   const tagRPT pick{pr->point.x, pr->point.y};
   const int r = acmdBMvSlideCollect(node, &pick);
+  // With the machine-room option an in-line pipe fitting is dragged along its route instead.
+  acmdBMvKanroDelete();
+  if (CGB_CSys::GetKikaishitsuOption() && acmdBMvRouteTest(node) == 0) return 0;
   if (r == 0) {
     startDrag();
     return 0;
@@ -867,12 +890,14 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
   int32_t answer = 0;
   switch (item->counter) {
     case BCD_PHASE_INPUT:
-      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
+      if (acmdBMvKanroWork() && (w->curInput == 2 || w->curInput == 4)) {
+        answer = routeAnswer(w->curInput);
+      } else if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
         bdragErase();
         answer = ACMD_ANS_CANCELLED;
       } else {
         if (w->inputGiven == 0)
-          answer = CCD_sCThreeDGbl.mode == 1 ? kToWork : kNext;
+          answer = CCD_sCThreeDGbl.mode == 1 ? kToWork : acmdBMvKanroWork() ? kToRoute : kNext;
         else
           answer = w->inputGiven == 1 ? takeDestination() : doMove();
       }
@@ -885,10 +910,20 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
         answer = ACMD_ANS_START;
       }
       break;
-    case BCD_PHASE_EXEC: answer = doMove(); break;
+    case BCD_PHASE_EXEC:
+      if (acmdBMvKanroWork()) {
+        // The route drag's engine has run at its last input.
+        acmdBMvKanroDelete();
+        acmdBMvSlideWorkFree();
+        answer = ACMD_ANS_EXEC;
+      } else {
+        answer = doMove();
+      }
+      break;
     case BCD_PHASE_END:
       bdragErase();
       acmdBMvSlideWorkFree();
+      acmdBMvKanroDelete();
       answer = ACMD_ANS_END;
       break;
     case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;

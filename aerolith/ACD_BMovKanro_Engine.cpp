@@ -1,0 +1,253 @@
+// The route drag's engine for an in-line fitting: the fitting is made again at its new place (in
+// the range's size and the part chosen for it), the flanges fixed to it go along, the pipes it
+// left are joined over its old place and merged, and the straight it lands on is split around it.
+#include <cmath>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_SourceInfo.h"
+#include "ACD_BMovKanro.h"
+#include "ACD_BMovKanro_Util.h"
+#include "acl_flange.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_routemove.h"
+#include "partengine.h"
+
+ACMD_SOURCE_INFO(".\\ACD_BMovKanro_Engine");
+
+using namespace acd_bmv;
+
+namespace {
+
+constexpr uint32_t kMsgRangeShort = 0x5004013D;
+
+// What one run of the engine keeps between its steps: per side the member beyond the carried
+// chain at the old place, the old outer point, and the carried members at the new place.
+struct Scratch {
+  B_FigNode* neighbour[2] = {nullptr, nullptr};
+  tagRPT3 oldOuter[2]{};
+  std::vector<B_FigNode*> carried[2];
+};
+Scratch s_scratch;
+
+void keyed(uint32_t code) {
+  bmsgSet(code, 4, nullptr, 0);
+  bmsgDispMsgBox(0);
+}
+
+void rejoin(B_FigNode* n) {
+  if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+}
+
+std::vector<tagRPT3> shifted(std::vector<tagRPT3> pts, const tagRPT3& d) {
+  for (tagRPT3& p : pts) p = add(p, d);
+  return pts;
+}
+
+// A new straight from `a` to `b` made after a straight of the run.
+B_FigNode* makePipe(B_FigNode* model, const tagRPT3& a, const tagRPT3& b) {
+  if (!isStraight(model) || lchkpos3dPtPt(&a, &b) == 1) return nullptr;
+  const std::vector<tagRPT3> old = accFigPoints(model);
+  B_CFormVctPt form;
+  form.Add(a);
+  form.Add(b);
+  form.Add(old.size() >= 3 ? add(a, sub(old[2], old[0])) : add(a, tagRPT3{0, 0, 1}));
+  tagZFG_BziChgRec rec{};
+  rec.fig = model;
+  rec.mode = 3;
+  rec.form = &form;
+  return bobjCreate(accNodeSheet(model), accFigNodeKindEx(model) & 0xFFFF, FIT_MSG_NEW_FORM, &rec, 1);
+}
+
+// The straight end at `from` re-formed to lie at `to`.
+bool endTo(B_FigNode* straight, const tagRPT3& from, const tagRPT3& to) {
+  tagACC_NodeListParm r{};
+  r.oldPt = from;
+  r.newPt = to;
+  return bobjSend(straight, ZFG_MSG_FLEX_VERTEX, &r) == 0;
+}
+
+// The end of a straight nearer to a point.
+tagRPT3 nearEnd(B_FigNode* n, const tagRPT3& p) {
+  const std::vector<ZFG_PortEntry> ps = accPortList(n);
+  if (ps.size() < 2) return p;
+  return dist(ps[0].point, p) <= dist(ps[1].point, p) ? ps[0].point : ps[1].point;
+}
+
+}  // namespace
+
+int acmdBMvRejoinOldPlace(int /*reducerFlag*/) {
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  if (!w) return 1;
+  B_FigNode* a = s_scratch.neighbour[0];
+  B_FigNode* b = s_scratch.neighbour[1];
+  const tagRPT3 pa = s_scratch.oldOuter[0], pb = s_scratch.oldOuter[1];
+  B_FigNode* kept = nullptr;
+  if (isStraight(a) && isStraight(b)) {
+    // Both pipes close the gap as one: the first stretched to the second, then merged into it.
+    if (endTo(a, nearEnd(a, pa), pb)) {
+      rejoin(a);
+      tagZFG_MergeParm m;
+      m.nodes.Add(a);
+      m.nodes.Add(b);
+      bobjSend(a, ZFG_MSG_MERGE_STRAIGHTS, &m);
+      rejoin(a);
+      rejoin(b);
+      kept = a;
+    }
+  } else if (isStraight(a) && alive(b)) {
+    if (endTo(a, nearEnd(a, pa), pb)) rejoin(a);
+    kept = a;
+  } else if (isStraight(b) && alive(a)) {
+    if (endTo(b, nearEnd(b, pb), pa)) rejoin(b);
+    kept = b;
+  } else if (alive(a) && alive(b)) {
+    // Two fittings face each other: a new straight of the range's pipe closes the gap.
+    B_FigNode* model = w->ranges.GetSize() > 0 ? w->ranges.GetAt(w->current).node : nullptr;
+    if (!isStraight(model)) model = nullptr;
+    kept = makePipe(model, pa, pb);
+    rejoin(kept);
+  }
+  if (kept && w->ranges.GetSize() > 0) w->ranges.GetAt(0).node = kept;
+  return 1;
+}
+
+int acmdBMvPlaceInRange(int lengthCheck) {
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  if (!w || w->current < 0 || w->current >= w->ranges.GetSize()) return 0;
+  B_FigNode* t = w->ranges.GetAt(w->current).node;
+  CArray<B_FigNode*> run;
+  if (isStraight(t)) {
+    run.Add(t);
+    ZFG_BziLinkInfo info;
+    if (bobjSend(t, ZFG_MSG_LINK_INFO, &info) == 0) {
+      if (lengthCheck && lfigCmpr1D(dist(info.pt[0], info.pt[1]), dist(w->backEnds[0], w->backEnds[1])) < 0) {
+        zfigBziLinkInfoFree(&info);
+        keyed(kMsgRangeShort);
+        return 0;
+      }
+      for (int32_t k = 0; k < info.linkedCount; ++k) run.Add(info.linked[k]);
+      zfigBziLinkInfoFree(&info);
+    }
+  }
+  // The outermost members at the new place cut the straights they lie on.
+  CArray<B_FigNode*> touched;
+  for (int s = 0; s < 2; ++s) {
+    B_FigNode* outer = s_scratch.carried[s].empty() ? w->member : s_scratch.carried[s].back();
+    if (!alive(outer)) continue;
+    tagZFG_SetConnectParm r;
+    r.nodes = &run;
+    r.touched = &touched;
+    bobjSend(outer, ZFG_MSG_SET_CONNECT, &r);
+    for (INT_PTR i = 0; i < touched.GetSize(); ++i) {
+      bool held = false;
+      for (INT_PTR j = 0; j < run.GetSize() && !held; ++j) held = run.GetAt(j) == touched.GetAt(i);
+      if (!held) run.Add(touched.GetAt(i));
+    }
+  }
+  // The pieces the moved member and its flanges now cover go.
+  const tagRVCT3 span{w->backEnds[0], w->backEnds[1]};
+  for (INT_PTR i = 0; i < run.GetSize(); ++i) {
+    B_FigNode* n = run.GetAt(i);
+    if (!isStraight(n)) continue;
+    const std::vector<ZFG_PortEntry> ps = accPortList(n);
+    if (ps.size() < 2) continue;
+    bool inside = true;
+    for (int e = 0; e < 2 && inside; ++e) {
+      tagRPT3 foot;
+      const uint32_t code = lpt3dVertToSeg(&ps[static_cast<size_t>(e)].point, &span, &foot);
+      inside = (code == LFIG_POS_ON || code == LFIG_POS_AT_S || code == LFIG_POS_AT_E) &&
+               lchkpos3dPtPt(&foot, &ps[static_cast<size_t>(e)].point) == 1;
+    }
+    if (inside) bobjDelete(n, 0);
+  }
+  for (INT_PTR i = 0; i < run.GetSize(); ++i) rejoin(run.GetAt(i));
+  rejoin(w->member);
+  for (const std::vector<B_FigNode*>& side : s_scratch.carried)
+    for (B_FigNode* n : side) rejoin(n);
+  return 1;
+}
+
+int acmdBMvMoveFitting() {
+  tagACD_BMvKanroWork* wp = acmdBMvKanroWork();
+  if (!wp || wp->current < 0 || wp->current >= wp->ranges.GetSize()) return 0;
+  tagACD_BMvKanroWork& w = *wp;
+  const tagACD_BMvKanroRange& range = w.ranges.GetAt(w.current);
+  // The fitting with its flanges must fit into the range.
+  if (lfigCmpr1D(dist(range.start, range.end), dist(w.backEnds[0], w.backEnds[1])) < 0) {
+    keyed(kMsgRangeShort);
+    w.workCode.clear();
+    return 0;
+  }
+  s_scratch = Scratch{};
+  const std::vector<ZFG_PortEntry> own = accPortList(w.member);
+  if (own.size() < 2) return -1;
+  std::vector<B_FigNode*> oldCarried[2];
+  for (int s = 0; s < 2; ++s) {
+    s_scratch.oldOuter[s] = own[static_cast<size_t>(s)].point;
+    const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
+    for (INT_PTR i = 0; i < a.GetSize(); ++i) {
+      const tagACD_BMvKanroAttach& at = a.GetAt(i);
+      if (!alive(at.node)) continue;
+      if (!at.carried) {
+        s_scratch.neighbour[s] = at.node;
+        break;
+      }
+      oldCarried[s].push_back(at.node);
+      const std::vector<ZFG_PortEntry> ps = accPortList(at.node);
+      if (at.outer >= 0 && static_cast<size_t>(at.outer) < ps.size()) s_scratch.oldOuter[s] = ps[static_cast<size_t>(at.outer)].point;
+    }
+  }
+  // A part code chosen in the exchange where either part is flanged: the old flanges go.
+  const bool anyFlanged =
+      !w.workCode.empty() && (aclChkFlngNode(w.workCode.c_str(), nullptr) != 0 || aclChkFlngNode(w.code.c_str(), nullptr) != 0);
+  std::vector<tagRPT3> form;
+  for (uint32_t i = 0; i < w.formNew.count; ++i) form.push_back(w.formNew.GetPt(i));
+  if (!remake(w.member, w.workCode, w.newSize, form)) return -1;
+  const std::vector<ZFG_PortEntry> now = accPortList(w.member);
+  for (int s = 0; s < 2; ++s) {
+    tagRPT3 expected = now[static_cast<size_t>(s)].point;
+    for (B_FigNode* c : oldCarried[s]) {
+      if (anyFlanged) {
+        bobjDelete(c, 0);
+        continue;
+      }
+      std::vector<tagRPT3> pts = accFigPoints(c);
+      for (tagRPT3& p : pts) p = apply(w.matrix, p);
+      if (!remake(c, "", w.newSize, pts)) continue;
+      // The chain stays closed when the flange's length changed with the size.
+      std::vector<ZFG_PortEntry> ps = accPortList(c);
+      if (ps.size() < 2) continue;
+      const int in = dist(ps[0].point, expected) <= dist(ps[1].point, expected) ? 0 : 1;
+      const tagRPT3 d = sub(expected, ps[static_cast<size_t>(in)].point);
+      if (len(d) > 0 && remake(c, "", w.newSize, shifted(accFigPoints(c), d))) ps = accPortList(c);
+      expected = ps[static_cast<size_t>(1 - in)].point;
+      s_scratch.carried[s].push_back(c);
+    }
+    w.backEnds[s] = expected;
+  }
+  if (w.current == 0) {
+    // Within its own range: the stretch is closed over the old place and split at the new one.
+    acmdBMvRejoinOldPlace(0);
+  } else {
+    acmdBMvRejoinOldPlace(1);
+  }
+  acmdBMvPlaceInRange(0);
+  s_scratch = Scratch{};
+  return 1;
+}
+
+int acmdBMvDispatch() {
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  if (!w) return -1;
+  const tagRPT3 before = w->formBefore.GetPt(0), after = w->formNew.GetPt(0);
+  if (lchkpos3dPtPt(&before, &after) == 1) return -1;
+  BFGUR_CMark mark;
+  mark.Now(0);
+  switch (w->moveKind) {
+    case 0: return acmdBMvMoveFitting();
+    default: return 1;
+  }
+}
