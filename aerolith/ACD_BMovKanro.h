@@ -106,6 +106,8 @@ int acmdBMvMoveFitting();
 // Re-joining the neighbours (the routines the engines share).
 int acmdBMvRejoinOldPlace(int reducerFlag);
 int acmdBMvPlaceInRange(int lengthCheck);
+// The pair flanges of a flanged part code at the member's two ends, the straights beyond cut back.
+int acmdBMvMakeEndFlanges(const std::string& code);
 
 // The part exchange for the member: the chosen code through `code`; -1 cancelled, else 0 or 1.
 int acmdBMvPartExchange(B_FigNode* member, std::string* code);

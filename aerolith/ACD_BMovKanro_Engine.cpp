@@ -78,6 +78,45 @@ tagRPT3 nearEnd(B_FigNode* n, const tagRPT3& p) {
 
 }  // namespace
 
+int acmdBMvMakeEndFlanges(const std::string& code) {
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  uint8_t kind = 0;
+  if (!w || code.empty() || aclChkFlngNode(code.c_str(), &kind) == 0) return 1;
+  const std::vector<ZFG_PortEntry> ps = accPortList(w->member);
+  for (size_t tap = 0; tap < ps.size() && tap < 2; ++tap) {
+    const ZFG_PortEntry& p = ps[tap];
+    const double l = aclPairFlangLength(kind, p.size1);
+    const tagRPT3 out = unit(sub(p.point, p.body));
+    // The straight beyond the end is cut back by the flange (taken away when it is no longer).
+    B_FigNode* nb = joinedAt(w->member, p);
+    if (isStraight(nb)) {
+      const std::vector<ZFG_PortEntry> np = accPortList(nb);
+      const int near = portAt(np, p.point);
+      if (near >= 0 && np.size() >= 2) {
+        const tagRPT3 far = np[static_cast<size_t>(1 - near)].point;
+        if (lfigCmpr1D(dist(p.point, far), l) <= 0) {
+          bobjDelete(nb, 0);
+          nb = nullptr;
+        } else {
+          endTo(nb, p.point, add(p.point, mul(out, l)));
+        }
+      }
+    }
+    B_FigNode* flange = aclBziPairFlangCreate(w->member, kind, static_cast<uint8_t>(tap));
+    if (!flange) continue;
+    tagACD_BMvKanroAttach at;
+    at.node = flange;
+    at.inner = 0;
+    at.outer = 1;
+    at.range = 0;
+    at.carried = at.boundary = at.flange = 1;
+    w->side[tap].attach.InsertAt(0, at);
+    rejoin(nb);
+    rejoin(flange);
+  }
+  return 1;
+}
+
 int acmdBMvRejoinOldPlace(int /*reducerFlag*/) {
   tagACD_BMvKanroWork* w = acmdBMvKanroWork();
   if (!w) return 1;
@@ -235,6 +274,8 @@ int acmdBMvMoveFitting() {
     acmdBMvRejoinOldPlace(1);
   }
   acmdBMvPlaceInRange(0);
+  // A part chosen in the exchange that is flanged gets its pair flanges at the new place.
+  if (anyFlanged) acmdBMvMakeEndFlanges(w.workCode);
   s_scratch = Scratch{};
   return 1;
 }
