@@ -99,9 +99,9 @@ void setTurnedMark(FigData* d, uint8_t mark) {
 // The attribute groups that follow from the part itself (bziattr.h layouts).
 void writeGroups(FigData* d, const PartState& st) {
   ZBA_Basic b{};
-  b.kind = st.srch->subId;
+  b.kind = memberSubId(st);
   b.shapeId = static_cast<uint16_t>(st.srch->shapeId);
-  b.subId = st.srch->subId;
+  b.subId = b.kind;
   d->attrs[BZA_BASIC] = bzaBlock(b);
   ZBA_Common c{};
   hs::parts::copyText(c.code, st.in.code.c_str(), 12);
@@ -590,6 +590,15 @@ double viewFactor(const BGB_CSheet* sheet) {
   return std::isfinite(f) && f > 0 ? f : 1.0;
 }
 
+uint16_t memberSubId(const PartState& st) {
+  // A pipe socket made with two sizes is a reducer.
+  constexpr uint16_t kPipeReducer = 0x2010;
+  if (st.srch->generator == static_cast<uint8_t>(hs::parts::Gen::Socket) && st.subGroup() == BZI_SUB_PIPE &&
+      st.ports.size() == 2 && std::fabs(st.ports[0].size[0] - st.ports[1].size[0]) > 0.5)
+    return kPipeReducer;
+  return st.srch->subId;
+}
+
 const PartState* partOf(B_FigNode* node) {
   if (!node || !node->data || (node->flags & FIG_NODE_NODATA)) return nullptr;
   return static_cast<const PartState*>(hs::fig::engineState(node));
@@ -786,7 +795,7 @@ int zfigBziGetBziCode(B_FigNode* node, char* buf) {
 
 uint16_t zfigBziGetSubID(B_FigNode* node) {
   const hs::fit::PartState* st = hs::fit::partOf(node);
-  return st ? st->srch->subId : 0xFFFF;
+  return st ? hs::fit::memberSubId(*st) : 0xFFFF;
 }
 
 int zfigIsFlexLBuzai(int16_t kindNo) { return kindNo == 1603 || kindNo == 1604 ? 1 : 0; }

@@ -183,4 +183,26 @@ TEST_F(RouteMove, AMemberIsMadeAgainWithACodeAndSizeInPlace) {
   EXPECT_DOUBLE_EQ(x(v, 0), 1500);
 }
 
+TEST_F(RouteMove, APipeSocketOfTwoSizesIsAReducer) {
+  struct Case {
+    uint16_t a, b;
+    bool reducer;
+  } cases[] = {{100, 32, true}, {32, 100, true}, {50, 50, false}};
+  for (const Case& c : cases) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, "JNEJT01SCT", {0, 0, 0}, {{100, 0, 0}, {0, 0, 1}});
+    sizes(&attr, c.a, 0, 0, 0);
+    attr.pipe[1] = c.b;
+    B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_TRUE(n);
+    const uint16_t sub = zfigBziGetSubID(n);
+    EXPECT_EQ(sub == 0x2010, c.reducer) << c.a << " " << c.b << " " << std::hex << sub;
+    bobjDelete(n, 0);
+  }
+  // Valves and flanges have their own codes.
+  EXPECT_EQ(zfigBziGetSubID(valve("ZVLVGF10OF", 0, 100)), 0x2070);
+  EXPECT_EQ(zfigBziGetSubID(valve("ZFLGPLT10S", 2000, 100)), 0x2060);
+}
+
 }  // namespace
