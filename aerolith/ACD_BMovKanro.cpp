@@ -161,6 +161,8 @@ bool qualifyingKind(uint16_t sub) {
   }
 }
 
+bool isReducerKind(uint16_t sub) { return sub == ID_PIPE_REJ || sub == ID_PIPE_FREE_REJ || sub == ID_REIB_REJ; }
+
 int moveKindOf(uint16_t sub) {
   if (sub == ID_PIPE_REJ || sub == ID_PIPE_FREE_REJ) return 1;
   if (sub == ID_PIPE_BUNKI || sub == ID_PIPE_FREE_BUNKI) return 2;
@@ -224,6 +226,10 @@ void walkSide(tagACD_BMvKanroWork& w, int s) {
     carrying = false;
     if (isStraight(next) && out >= 0) {
       const ZFG_PortEntry& o = ps[static_cast<size_t>(out)];
+      if (w.moveKind == 1 && ps[static_cast<size_t>(in)].size1 != port.size1) {
+        side.attach.Add(at);
+        return;
+      }
       if (steep(ps[0].point, ps[1].point)) {
         side.attach.Add(at);
         return;
@@ -253,7 +259,11 @@ void walkSide(tagACD_BMvKanroWork& w, int s) {
       continue;
     }
     side.attach.Add(at);
-    // A fitting of two ends passes the walk on and closes the range.
+    // A fitting of two ends passes the walk on and closes the range; a reducer's walk stops at a
+    // second reducer and at a fitting of two sizes.
+    if (w.moveKind == 1 && out >= 0 &&
+        (isReducerKind(zfigBziGetSubID(next)) || ps[0].size1 != ps[1].size1 || ps[static_cast<size_t>(in)].size1 != port.size1))
+      return;
     if (out < 0 || isFlexible(next) || zfigBziGetSubID(next) == ID_PIPE_FLEX || zfigBziGetSubID(next) == 0xFFFF) return;
     if (cur + 1 > 10) return;
     cur = static_cast<int>(w.ranges.GetSize());
@@ -354,7 +364,8 @@ struct Lengths {
 Lengths lengthsOf(const tagACD_BMvKanroWork& w) {
   Lengths l;
   const std::string code = w.workCode.empty() ? w.code : w.workCode;
-  l.member = partLengthAt(w.member, code, w.newSize);
+  // A reducer keeps its part and sizes.
+  l.member = w.moveKind == 1 ? 0 : partLengthAt(w.member, code, w.newSize);
   if (l.member <= 0) l.member = dist(w.ends[0], w.ends[1]);
   l.a = carriedLengths(w, 0, w.newSize);
   l.b = carriedLengths(w, 1, w.newSize);
@@ -378,12 +389,10 @@ void layOut(tagACD_BMvKanroWork& w, const tagRPT3& held, const tagRPT3& u) {
   w.backEnds[1] = outerB;
   const tagRPT3 d0 = sub(w.ends[1], w.ends[0]);
   rigid(d0, u, w.ends[0], endA, w.matrix);
+  // The form turned and moved with its first end; the part engine gives a re-made part its own
+  // length from there.
   std::vector<tagRPT3> pts = points(w.formBefore);
   for (tagRPT3& p : pts) p = apply(w.matrix, p);
-  if (pts.size() >= 2) {
-    pts[0] = endA;
-    pts[1] = endB;
-  }
   setPoints(&w.formNew, pts);
   w.outline.DelAll();
   addLine(&w.outline, endA, endB);
@@ -419,11 +428,12 @@ int acmdBMvRouteTest(B_FigNode* member) {
   const uint32_t kind = accFigNodeKindEx(member);
   if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return kRefuse;
   const uint16_t sub = zfigBziGetSubID(member);
-  if (!qualifyingKind(sub)) return kRefuse;
+  // A straight is never dragged along its route, whatever kind code its part row carries.
+  if (!qualifyingKind(sub) || isStraight(member)) return kRefuse;
   if (bobjSend(member, ZFG_MSG_IS_ISOMETRIC, nullptr) != 0) return kRefuse;
   const std::vector<ZFG_PortEntry> ps = accPortList(member);
-  // An in-line fitting sits between two opposite ends of a straight run.
-  if (ps.size() != 2 || moveKindOf(sub) != 0) return kRefuse;
+  // An in-line fitting or a reducer sits between two opposite ends of a straight run.
+  if (ps.size() != 2 || moveKindOf(sub) == 2) return kRefuse;
   B_FigNode* n0 = joinedAt(member, ps[0]);
   B_FigNode* n1 = joinedAt(member, ps[1]);
   if (!n0 && !n1) return kRefuse;
@@ -495,11 +505,22 @@ int acmdBMvRouteDragUpdate(const tagRPT& cursor) {
   if (best < 0) return 0;
   w.current = best;
   const tagACD_BMvKanroRange& r = w.ranges.GetAt(best);
-  // The size of the range: the member takes it when its part is made in it.
-  w.newSize = best == 0 ? sizeOf(w.member) : sizeOf(r.node);
-  const std::string code = w.workCode.empty() ? w.code : w.workCode;
-  w.sizeLacking = madeIn(code, w.newSize) ? 0 : 1;
-  if (w.sizeLacking) w.newSize = sizeOf(w.member);
+  // The side the range lies on.
+  w.sideIndex = 0;
+  for (int s = 0; s < 2 && best > 0; ++s)
+    for (INT_PTR i = 0; i < w.side[s].attach.GetSize(); ++i)
+      if (w.side[s].attach.GetAt(i).range == best) w.sideIndex = s;
+  // The size of the range: an in-line fitting takes it when its part is made in it; a reducer
+  // keeps its own sizes.
+  if (w.moveKind == 1) {
+    w.newSize = 0;
+    w.sizeLacking = 0;
+  } else {
+    w.newSize = best == 0 ? sizeOf(w.member) : sizeOf(r.node);
+    const std::string code = w.workCode.empty() ? w.code : w.workCode;
+    w.sizeLacking = madeIn(code, w.newSize) ? 0 : 1;
+    if (w.sizeLacking) w.newSize = sizeOf(w.member);
+  }
   const tagRPT3 u = unit(sub(r.end, r.start));
   // The usable part of the range for the held point, and the cursor's foot on it.
   const Lengths l = lengthsOf(w);

@@ -102,6 +102,9 @@ int acmdBMvKanroSizeLacking();
 // The route-move engine: -1 nothing to move, 1 done, 2 rolled back, 0 refused (ask again).
 int acmdBMvDispatch();
 int acmdBMvMoveFitting();
+// The engine for a reducer: 0 done (within its own stretch, or into another range, where the
+// members it passes take the size of its other side), 2 given up (wound back).
+int acmdBMvMoveReducer();
 
 // Re-joining the neighbours (the routines the engines share).
 int acmdBMvRejoinOldPlace(int reducerFlag);

@@ -29,6 +29,7 @@ struct Scratch {
   B_FigNode* neighbour[2] = {nullptr, nullptr};
   tagRPT3 oldOuter[2]{};
   std::vector<B_FigNode*> carried[2];
+  std::vector<B_FigNode*> run;   // the straights of the range after the member was set in
 };
 Scratch s_scratch;
 
@@ -202,7 +203,11 @@ int acmdBMvPlaceInRange(int lengthCheck) {
     }
     if (inside) bobjDelete(n, 0);
   }
-  for (INT_PTR i = 0; i < run.GetSize(); ++i) rejoin(run.GetAt(i));
+  s_scratch.run.clear();
+  for (INT_PTR i = 0; i < run.GetSize(); ++i) {
+    rejoin(run.GetAt(i));
+    if (alive(run.GetAt(i))) s_scratch.run.push_back(run.GetAt(i));
+  }
   rejoin(w->member);
   for (const std::vector<B_FigNode*>& side : s_scratch.carried)
     for (B_FigNode* n : side) rejoin(n);
@@ -280,6 +285,117 @@ int acmdBMvMoveFitting() {
   return 1;
 }
 
+namespace {
+
+// The straights on one side of a reducer moved inside its own stretch: the first one's end meets
+// the reducer's new end; pieces the reducer now covers go, and a gap is closed by the straight
+// beside it.
+void trimSide(const tagACD_BMvKanroWork& w, int s, const tagRPT3& oldEnd, const tagRPT3& newEnd) {
+  const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
+  tagRPT3 at = oldEnd;
+  for (INT_PTR i = 0; i < a.GetSize(); ++i) {
+    B_FigNode* n = a.GetAt(i).node;
+    if (!isStraight(n)) return;
+    const std::vector<ZFG_PortEntry> ps = accPortList(n);
+    const int near = portAt(ps, at);
+    if (near < 0 || ps.size() < 2) return;
+    const tagRPT3 far = ps[static_cast<size_t>(1 - near)].point;
+    // Covered whole by the reducer: the piece goes and the next one is looked at.
+    const tagRVCT3 cover{oldEnd, newEnd};
+    tagRPT3 foot;
+    const uint32_t code = lpt3dVertToSeg(&far, &cover, &foot);
+    if (code == LFIG_POS_ON || code == LFIG_POS_AT_E) {
+      bobjDelete(n, 0);
+      at = far;
+      continue;
+    }
+    endTo(n, at, newEnd);
+    rejoin(n);
+    return;
+  }
+}
+
+// Remakes a member at a size, keeping its points; a straight joined to a fitting whose ends moved
+// with the size is re-formed to meet it again. The joints are made again later.
+void resize(B_FigNode* n, int16_t size) {
+  if (!alive(n) || size <= 0 || sizeOf(n) == size) return;
+  const std::vector<ZFG_PortEntry> before = accPortList(n);
+  std::vector<B_FigNode*> beside;
+  for (const ZFG_PortEntry& p : before) beside.push_back(isStraight(n) ? nullptr : joinedAt(n, p));
+  if (!remake(n, "", size, {})) return;
+  const std::vector<ZFG_PortEntry> after = accPortList(n);
+  for (size_t i = 0; i < beside.size() && i < after.size(); ++i)
+    if (isStraight(beside[i]) && lchkpos3dPtPt(&before[i].point, &after[i].point) != 1)
+      endTo(beside[i], before[i].point, after[i].point);
+}
+
+}  // namespace
+
+int acmdBMvMoveReducer() {
+  tagACD_BMvKanroWork* wp = acmdBMvKanroWork();
+  if (!wp || wp->current < 0 || wp->current >= wp->ranges.GetSize()) return 0;
+  tagACD_BMvKanroWork& w = *wp;
+  const std::vector<ZFG_PortEntry> own = accPortList(w.member);
+  if (own.size() < 2) return 0;
+  std::vector<tagRPT3> form;
+  for (uint32_t i = 0; i < w.formNew.count; ++i) form.push_back(w.formNew.GetPt(i));
+  if (w.current == 0) {
+    // Inside its own stretch: the reducer is made again there and the straights beside it follow.
+    if (!remake(w.member, "", 0, form)) return 0;
+    const std::vector<ZFG_PortEntry> now = accPortList(w.member);
+    for (int s = 0; s < 2; ++s) trimSide(w, s, own[static_cast<size_t>(s)].point, now[static_cast<size_t>(s)].point);
+    rejoin(w.member);
+    return 0;
+  }
+  const int s = w.sideIndex;
+  const int o = 1 - s;
+  // The size of the reducer's other side: what the members it passes take.
+  const int16_t size = own[static_cast<size_t>(o)].size1;
+  B_FigNode* back = nullptr;   // the straight on the other side at the old place
+  const CArray<tagACD_BMvKanroAttach>& other = w.side[o].attach;
+  if (other.GetSize() > 0 && isStraight(other.GetAt(0).node)) back = other.GetAt(0).node;
+  // The members passed, from the old place up to the range's straight.
+  B_FigNode* target = w.ranges.GetAt(w.current).node;
+  std::vector<B_FigNode*> passed;
+  const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
+  for (INT_PTR i = 0; i < a.GetSize() && a.GetAt(i).node != target; ++i)
+    if (alive(a.GetAt(i).node)) passed.push_back(a.GetAt(i).node);
+  if (!remake(w.member, "", 0, form)) return 0;
+  for (B_FigNode* n : passed) resize(n, size);
+  // The old place: the straight on the other side reaches over it to the first member passed.
+  if (isStraight(back)) endTo(back, own[static_cast<size_t>(o)].point, own[static_cast<size_t>(s)].point);
+  s_scratch = Scratch{};
+  acmdBMvPlaceInRange(0);
+  // The pieces of the range's straight between the passed members and the reducer take the size.
+  const std::vector<ZFG_PortEntry> now = accPortList(w.member);
+  B_FigNode* near = nullptr;
+  for (B_FigNode* n : s_scratch.run)
+    if (isStraight(n) && portAt(accPortList(n), now[static_cast<size_t>(o)].point) >= 0) near = n;
+  for (B_FigNode* n = near; n;) {
+    resize(n, size);
+    passed.push_back(n);
+    // On along the straights in line towards the passed members.
+    B_FigNode* next = nullptr;
+    for (const ZFG_PortEntry& p : accPortList(n)) {
+      B_FigNode* j = joinedAt(n, p);
+      if (isStraight(j) && sizeOf(j) != size && j != near) next = j;
+    }
+    n = next;
+  }
+  for (B_FigNode* n : passed) rejoin(n);
+  rejoin(back);
+
+  rejoin(w.member);
+  // The straights at the old place are one again.
+  if (isStraight(back) && !passed.empty() && isStraight(passed.front())) {
+    tagZFG_MergeParm m;
+    m.nodes.Add(back);
+    m.nodes.Add(passed.front());
+    if (bobjSend(back, ZFG_MSG_MERGE_STRAIGHTS, &m) == 0) rejoin(back);
+  }
+  return 0;
+}
+
 int acmdBMvDispatch() {
   tagACD_BMvKanroWork* w = acmdBMvKanroWork();
   if (!w) return -1;
@@ -289,6 +405,14 @@ int acmdBMvDispatch() {
   mark.Now(0);
   switch (w->moveKind) {
     case 0: return acmdBMvMoveFitting();
+    case 1: {
+      const int r = acmdBMvMoveReducer();
+      if (r == 2) {
+        mark.Wind();
+        return 1;
+      }
+      return r == -1 ? -1 : 1;
+    }
     default: return 1;
   }
 }
