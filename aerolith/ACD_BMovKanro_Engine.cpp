@@ -317,16 +317,61 @@ void trimSide(const tagACD_BMvKanroWork& w, int s, const tagRPT3& oldEnd, const 
 
 // Remakes a member at a size, keeping its points; a straight joined to a fitting whose ends moved
 // with the size is re-formed to meet it again. The joints are made again later.
-void resize(B_FigNode* n, int16_t size) {
-  if (!alive(n) || size <= 0 || sizeOf(n) == size) return;
+void resize(B_FigNode* n, int16_t size, const std::string& code = std::string()) {
+  if (!alive(n) || size <= 0 || (sizeOf(n) == size && code.empty())) return;
   const std::vector<ZFG_PortEntry> before = accPortList(n);
   std::vector<B_FigNode*> beside;
   for (const ZFG_PortEntry& p : before) beside.push_back(isStraight(n) ? nullptr : joinedAt(n, p));
-  if (!remake(n, "", size, {})) return;
+  if (!remake(n, code, size, {})) return;
   const std::vector<ZFG_PortEntry> after = accPortList(n);
   for (size_t i = 0; i < beside.size() && i < after.size(); ++i)
     if (isStraight(beside[i]) && lchkpos3dPtPt(&before[i].point, &after[i].point) != 1)
       endTo(beside[i], before[i].point, after[i].point);
+}
+
+bool isInlineFitting(B_FigNode* n) {
+  const uint16_t k = alive(n) ? zfigBziGetSubID(n) : 0xFFFF;
+  return k == ID_PIPE_VALV || k == ID_PIPE_STRN || k == ID_PIPE_FLEXTUG || k == ID_PIPE_FREE_VALV;
+}
+
+// The part exchange for a fitting that a reducer passes and that is not made in `size`: 0 with
+// the part chosen in `chosen` (empty when the exchange was cancelled: the fitting is left as it
+// is), 2 when the move is to be given up.
+int exchangePassed(tagACD_BMvKanroWork& w, B_FigNode* fitting, int16_t size, std::string* chosen) {
+  B_CListForm outline;
+  const std::vector<tagRPT3> pts = accFigPoints(fitting);
+  if (pts.size() >= 2) {
+    B_CFormVctPt f;
+    f.Add(pts[0]);
+    f.Add(pts[1]);
+    outline.Entry(f);
+  }
+  BDP_CTempInf info;
+  info.SetLockColor(0x7F100012);
+  BDP_HTEMP temp = bdspTempFig(w.zid, &info, &outline, 0);
+  auto drop = [&] {
+    if (temp && temp != 1) bdspTempDel(&temp);
+    temp = 0;
+  };
+  std::string code = codeOf(fitting);
+  for (;;) {
+    const int r = acmdBMvPartExchange(fitting, &code);
+    if (r == -1) {
+      drop();
+      return 0;
+    }
+    if (!acmdBMvCheckSizeLacking(fitting, size, code)) {
+      drop();
+      *chosen = code;
+      return 0;
+    }
+    ACD_CBMovKanroNoSize dlg(2, nullptr);
+    dlg.DoModal();
+    if (dlg.m_nResult != 0) drop();
+    if (dlg.m_nResult == 0) continue;
+    // Keeping the move up to the last valve that fits is not offered yet: both end the move.
+    return 2;
+  }
 }
 
 }  // namespace
@@ -360,8 +405,14 @@ int acmdBMvMoveReducer() {
   const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
   for (INT_PTR i = 0; i < a.GetSize() && a.GetAt(i).node != target; ++i)
     if (alive(a.GetAt(i).node)) passed.push_back(a.GetAt(i).node);
+  // A valve the reducer would pass that is not made in the size: another part is chosen for it
+  // first, or the move is given up before anything changed.
+  std::vector<std::string> codes(passed.size());
+  for (size_t i = 0; i < passed.size(); ++i)
+    if (isInlineFitting(passed[i]) && !madeIn(codeOf(passed[i]), size) && exchangePassed(w, passed[i], size, &codes[i]) == 2)
+      return 2;
   if (!remake(w.member, "", 0, form)) return 0;
-  for (B_FigNode* n : passed) resize(n, size);
+  for (size_t i = 0; i < passed.size(); ++i) resize(passed[i], size, codes[i]);
   // The old place: the straight on the other side reaches over it to the first member passed.
   if (isStraight(back)) endTo(back, own[static_cast<size_t>(o)].point, own[static_cast<size_t>(s)].point);
   s_scratch = Scratch{};
