@@ -105,9 +105,11 @@ std::vector<tagRPT3> straightForm(const std::vector<tagRPT3>& old, const tagRPT3
   return pts;
 }
 
+}  // namespace
+
 // Far limit walk of an item: through the stretchable straights beyond its joint, in line.
-tagRPT3 itemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B_FigNode*>& listA,
-                     std::vector<int16_t>& listB) {
+tagRPT3 acmdBMvItemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B_FigNode*>& listA,
+                            std::vector<int16_t>& listB) {
   tagRPT3 far = port.point;
   B_FigNode* prev = member;
   B_FigNode* next = joinedFigure(member, port);
@@ -135,6 +137,8 @@ tagRPT3 itemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B
   }
   return far;
 }
+
+namespace {
 
 // The end of a straight nearer to a point.
 tagRPT3 nearEnd(B_FigNode* n, const tagRPT3& p) {
@@ -338,7 +342,7 @@ int completeCandidate(tagACD_BMvSlideCand& c, const std::vector<tagRPT3>& form,
   for (int k = 0; k < c.itemCount; ++k) {
     const tagACD_BMvSlideItem& it = c.items[k];
     const tagRPT3 offset = sub(footOnLine(it.joint, line), c.base[0]);
-    const tagRPT3 far = itemFarLimit(it.member, ports[static_cast<size_t>(k)], c.listA[k], c.listB[k]);
+    const tagRPT3 far = acmdBMvItemFarLimit(it.member, ports[static_cast<size_t>(k)], c.listA[k], c.listB[k]);
     const double a = k == 0 ? 0 : angleOf(line, tagRVCT3{it.dirPt, it.joint});
     const double d = dist(it.joint, far);
     const tagRPT3 limit = sub(footOnLine(far, line), offset);
@@ -656,8 +660,10 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std:
 
 namespace {
 
+}  // namespace
+
 // Joins everything the move touched again.
-void rejoinAll(tagACD_BMvSlideWork* work) {
+void acmdBMvSlideJoinAll(tagACD_BMvSlideWork* work) {
   tagACD_BMvSlideCand& c = work->cand[work->current];
   std::vector<B_FigNode*> touched = c.moving;
   for (int k = 0; k < c.itemCount; ++k)
@@ -671,6 +677,8 @@ void rejoinAll(tagACD_BMvSlideWork* work) {
   for (B_FigNode* n : touched)
     if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
 }
+
+namespace {
 
 // The answer of a slide move to the 3-D view's record: done, with the member it moved.
 void reportDone(B_FigNode* member) {
@@ -709,7 +717,7 @@ int32_t doMove() {
     acmdBMvMoveFigures(&s_work);
     acmdBMvRejoinSide(&s_work, 0, 0, nullptr);
     acmdBMvRejoinSide(&s_work, 1, 0, nullptr);
-    rejoinAll(&s_work);
+    acmdBMvSlideJoinAll(&s_work);
   }
   reportDone(req.mode == 1 ? req.member : moved);
   acmdBMvSlideWorkFree();
@@ -844,18 +852,14 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return kRefuse;
 }
 
-int acmdBMvSlideDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->pickList || rec->pickCount <= 0 || s_work.count == 0) return 0;
-  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
-  tagRPT mouse;
-  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& point) {
   // The trial commit on a copy of the record: the drawing and the picked record stay as they are.
   static tagACD_BMvSlideWork trial;
-  trial = s_work;
-  acmdBMvSlideDestination(&trial, &mouse);
+  trial = *work;
+  acmdBMvSlideDestination(&trial, &point);
   // The image follows the cursor along the move line.
   const tagRPT at{trial.dest.x, trial.dest.y};
-  bdragDraw(&at, pr->zid);
+  bdragDraw(&at, zid);
   acmdBMvSlideCommit(&trial, 1);
   std::vector<tagRVCT3> lines;
   acmdBMvRejoinSide(&trial, 0, 1, &lines);
@@ -873,11 +877,20 @@ int acmdBMvSlideDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     f.Add(l.e);
     list.Entry(f);
   }
-  if (list.GetEntryNum() > 0) brubberDraw(pr->zid, &list, 0, 0);
+  if (list.GetEntryNum() > 0) brubberDraw(zid, &list, 0, 0);
   // Relative input starts from the point of the member the drag holds.
   const tagACD_BMvSlideCand& tc = trial.cand[trial.current];
   const tagRPT3& held = tc.source[tc.baseIndex];
-  BGB_sCSys.coordSet.SetHoldBase(pr->zid, tagRPT3{held.x, held.y, 0});
+  BGB_sCSys.coordSet.SetHoldBase(zid, tagRPT3{held.x, held.y, 0});
+  return 1;
+}
+
+int acmdBMvSlideDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0 || s_work.count == 0) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  acmdBMvSlidePreview(pr->zid, &s_work, mouse);
   return 0;
 }
 
