@@ -28,6 +28,12 @@ const Table kTables[] = {
     {"links", {"figure", "key", "same", "zid", "target"}},
     {"view", {"kind", "depth", "baseX", "baseY", "places"}},
 };
+// Tables files gained later. They are changed only by what input is left after the changes
+// above, so that the inputs kept for the first tables go on meaning what they meant.
+const Table kLaterTables[] = {
+    {"sheetimports", {"sheet", "globalId", "logPath"}},
+    {"settings", {"record", "bytes"}},
+};
 
 // The sample drawing saved once, as bytes.
 const std::string& sample() {
@@ -41,6 +47,8 @@ const std::string& sample() {
     hs::resetAll();
     SampleDrawing s;
     s.build();
+    s.zum->firstSheet->ifcGlobalId = "2O2Fr$t4X7Zf8NOew3FLOH";
+    s.zum->firstSheet->importLogPath = "C:\\ifc\\log\\1F.txt";
     hs::fig::data(s.duct)->links[7] = FigLink{s.zum->zid, s.elbow->id};
     std::string f = fuzzFile("sample.drw"), why;
     if (!hs::fig::saveDrawing(f, &why)) fuzzFail("the sample drawing does not save");
@@ -51,8 +59,9 @@ const std::string& sample() {
   return bytes;
 }
 
-void change(sqlite3* db, FuzzInput& in) {
-  const Table& t = kTables[in.below(std::size(kTables))];
+template <size_t N>
+void change(sqlite3* db, FuzzInput& in, const Table (&tables)[N]) {
+  const Table& t = tables[in.below(uint32_t(N))];
   const char* col = t.columns[in.below(uint32_t(t.columns.size()))];
   uint32_t row = in.below(8);
   std::string where = std::string(" WHERE rowid = (SELECT rowid FROM ") + t.name + " LIMIT 1 OFFSET " +
@@ -64,8 +73,9 @@ void change(sqlite3* db, FuzzInput& in) {
   }
   if (op == 7) {
     std::string cols;
-    for (const char* c : t.columns)
-      if (std::string(c) != "ord") cols += std::string(cols.empty() ? "" : ",") + c;
+    for (const char* c : t.columns)  // the copy takes a new key
+      if (std::string(c) != "ord" && std::string(c) != "sheet" && std::string(c) != "record")
+        cols += std::string(cols.empty() ? "" : ",") + c;
     sqlite3_exec(db, (std::string("INSERT INTO ") + t.name + "(" + cols + ") SELECT " + cols + " FROM " + t.name +
                       where).c_str(),
                  nullptr, nullptr, nullptr);
@@ -105,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The changes as one transaction that is not synced to the disk: the file is scratch.
     sqlite3_exec(db, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY; BEGIN", nullptr, nullptr, nullptr);
     FuzzInput in(data, size);
-    for (int i = 0; i < 16 && !in.empty(); ++i) change(db, in);
+    for (int i = 0; i < 16 && !in.empty(); ++i) change(db, in, kTables);
+    for (int i = 0; i < 4 && !in.empty(); ++i) change(db, in, kLaterTables);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
   }

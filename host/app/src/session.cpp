@@ -392,6 +392,18 @@ struct SessionVerbs {
     if (verb == "open") BGB_sCSys.curZid = hs::fig::currentDrawing()->zid;
     return true;
   }
+  // The host's Undo with no command running: the current drawing goes back by its last undo unit
+  // (each command's changes are at most one).
+  static bool undo(Session&, const Args&, std::string& error) {
+    if (wz::active()) {
+      error = "undo: \"" + hs::cp932ToUtf8(wz::commandName()) + "\" runs";
+      return false;
+    }
+    BLI_CNotePilot pilot(hs::fig::currentDrawing());
+    if (pilot.Undo()) return true;
+    error = "undo: the drawing has nothing to undo";
+    return false;
+  }
   static bool run(Session&, const Args& a, std::string&) {
     std::string text = a[1];
     for (size_t i = 2; i < a.size(); ++i) text += " " + a[i];
@@ -815,6 +827,7 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"save", "save FILE", "save the current drawing (its folder is made)", 1, 1, openOrSave},
     {"run", "run TEXT...", "type a command text into the command box and press Enter", 1,
      kAny, run},
+    {"undo", "undo", "undo the current drawing's last command (no command may run)", 0, 0, undo},
     {"point", "point X Y [Z]", "a picked point in sheet units", 2, 3, pointOrMove},
     {"value", "value N | value \"TEXT\"", "a typed value for the current input (number or text)", 1, 1, value},
     {"pick", "pick ID | pick X Y", "pick a figure by its id (also \"#12\", \"fig#12\") or at a point", 1, 2, pick},

@@ -223,6 +223,10 @@ void finishRun(const char* why) {
   // without one.
   BGB_sParmData.hasPoint2 = 0;
   r = Run{};
+  // A command's changes are one undo unit at most: what a command left open when it ended is
+  // closed with it (a command that closed its own units leaves an empty one, which is not made).
+  // A command run inside a suspended one is part of that one's unit.
+  if (e.held.empty() && hs::fig::currentDrawing()) burPartition();
   // The command that this one interrupted is the current one again, still suspended: it goes
   // on when it is resumed.
   if (!e.held.empty()) {

@@ -9,6 +9,7 @@
 #include "ACD_FlexLong.h"
 #include "ACD_FlxSel.h"
 #include "framekit.h"
+#include "dialog_player.h"
 #include "host_test.h"
 #include "ventui.h"
 #include "win32/win32_internal.h"
@@ -16,28 +17,6 @@
 namespace {
 
 using A = hs::DialogAction;
-
-// Plays queued actions per dialog template and answers message boxes with OK.
-class Player : public hs::UiSession {
- public:
-  int answerMessageBox(const std::string&, const std::string&, UINT) override {
-    ++boxes;
-    return IDOK;
-  }
-  bool nextDialogAction(int id, hs::DialogAction& out) override {
-    auto& q = queued[id];
-    if (q.empty()) return false;
-    out = q.front();
-    q.erase(q.begin());
-    return true;
-  }
-  std::map<int, std::vector<hs::DialogAction>> queued;
-  int boxes = 0;
-};
-
-A set(int control, const char* value) { return {A::Set, control, value, {}, 0}; }
-A ok() { return {A::Ok, 0, "", {}, 0}; }
-A cancel() { return {A::Cancel, 0, "", {}, 0}; }
 
 class FlexLength : public HostTest {
  protected:
@@ -59,7 +38,7 @@ class FlexLength : public HostTest {
     *out = dlg.length;
     return r;
   }
-  Player player;
+  DialogPlayer player;
 };
 
 TEST_F(FlexLength, TypedLengthsAreClampedAndKeptInTheSetting) {
@@ -69,7 +48,7 @@ TEST_F(FlexLength, TypedLengthsAreClampedAndKeptInTheSetting) {
   } cases[] = {{"12345", 10000}, {"100", 500}, {"abc", 500}, {"1234.7", 1234.7}, {"10000", 10000}, {"500", 500}};
   for (const auto& c : cases) {
     double got = 0;
-    ASSERT_EQ(runLength(ACD_FLEXLEN_UNSET, 0, {set(IDC_FLX_LENGTH, c.typed), ok()}, &got), IDOK) << c.typed;
+    ASSERT_EQ(runLength(ACD_FLEXLEN_UNSET, 0, {playSet(IDC_FLX_LENGTH, c.typed), playOk()}, &got), IDOK) << c.typed;
     EXPECT_EQ(got, c.length) << c.typed;
     EXPECT_EQ(AGB_sCSys.flexLongLength, c.length) << c.typed;
   }
@@ -86,7 +65,7 @@ TEST_F(FlexLength, TheUpDownStepsBy500WithinTheRange) {
     ACD_FlxSel dlg(nullptr);
     dlg.mode = 0;
     dlg.chosen = 2;   // a long flexible duct: the length controls are on
-    player.queued[ACD_FLXSEL_TEMPLATE] = {set(IDC_FLX_LENGTH, c.from), set(IDC_FLX_SPIN, c.step), ok()};
+    player.queued[ACD_FLXSEL_TEMPLATE] = {playSet(IDC_FLX_LENGTH, c.from), playSet(IDC_FLX_SPIN, c.step), playOk()};
     ASSERT_EQ(dlg.DoModal(), IDOK) << c.from << " " << c.step;
     EXPECT_EQ(dlg.code, "DFLXDFL003");
     EXPECT_EQ(AGB_sCSys.flexLongLength, c.length) << c.from << " " << c.step;
@@ -98,7 +77,7 @@ TEST_F(FlexLength, TheSelectionOpensOnTheSettingOr5000) {
     AGB_sCSys.flexLongLength = setting;
     ACD_FlxSel dlg(nullptr);
     dlg.chosen = 2;
-    player.queued[ACD_FLXSEL_TEMPLATE] = {cancel()};
+    player.queued[ACD_FLXSEL_TEMPLATE] = {playCancel()};
     dlg.DoModal();
     EXPECT_EQ(AGB_sCSys.flexLongLength, setting == 3000.0 ? 3000.0 : 5000.0) << setting;
   }
@@ -108,14 +87,14 @@ TEST_F(FlexLength, TheSelectionOffersTheFlexibleMembersAndHidesTheLengthForPipes
   // A position beyond the list takes the first member; a plain flexible duct has no length.
   ACD_FlxSel dlg(nullptr);
   dlg.chosen = 9;
-  player.queued[ACD_FLXSEL_TEMPLATE] = {ok()};
+  player.queued[ACD_FLXSEL_TEMPLATE] = {playOk()};
   ASSERT_EQ(dlg.DoModal(), IDOK);
   EXPECT_EQ(dlg.chosen, 0);
   EXPECT_EQ(dlg.code, "DFLXDFL001");
   // Pipe runs: no flexible pipe is known, so nothing is chosen.
   ACD_FlxSel pipes(nullptr);
   pipes.mode = 1;
-  player.queued[ACD_FLXSEL_TEMPLATE] = {ok()};
+  player.queued[ACD_FLXSEL_TEMPLATE] = {playOk()};
   ASSERT_EQ(pipes.DoModal(), IDOK);
   EXPECT_EQ(pipes.code, "");
 }
@@ -123,15 +102,15 @@ TEST_F(FlexLength, TheSelectionOffersTheFlexibleMembersAndHidesTheLengthForPipes
 TEST_F(FlexLength, TheLengthDialogRefusesLessThanItsMinimum) {
   double got = 0;
   // 3500 and an empty box are refused with the message, 4000 is taken.
-  ASSERT_EQ(runLength(ACD_FLEXLEN_UNSET, 3501, {set(IDC_FLX_LENGTH, "3500"), ok(), set(IDC_FLX_LENGTH, ""), ok(),
-                                                set(IDC_FLX_LENGTH, "4000"), ok()},
+  ASSERT_EQ(runLength(ACD_FLEXLEN_UNSET, 3501, {playSet(IDC_FLX_LENGTH, "3500"), playOk(), playSet(IDC_FLX_LENGTH, ""), playOk(),
+                                                playSet(IDC_FLX_LENGTH, "4000"), playOk()},
                       &got),
             IDOK);
   EXPECT_EQ(got, 4000);
   EXPECT_EQ(player.boxes, 2);
   // A length outside the range opens as an empty box and leaves the setting alone.
   AGB_sCSys.flexLongLength = 2500;
-  ASSERT_EQ(runLength(ACD_FLEXLEN_UNSET, 0, {cancel()}, &got), IDCANCEL);
+  ASSERT_EQ(runLength(ACD_FLEXLEN_UNSET, 0, {playCancel()}, &got), IDCANCEL);
   EXPECT_EQ(AGB_sCSys.flexLongLength, 2500);
 }
 

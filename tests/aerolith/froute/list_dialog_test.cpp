@@ -10,6 +10,7 @@
 #include "ACD_FRT2.h"
 #include "codekit.h"
 #include "framekit.h"
+#include "dialog_player.h"
 #include "host_test.h"
 #include "win32/win32_internal.h"
 #include "figstore_internal.h"
@@ -18,26 +19,6 @@ namespace {
 
 using A = hs::DialogAction;
 
-class Player : public hs::UiSession {
- public:
-  int answerMessageBox(const std::string&, const std::string&, UINT) override {
-    ++boxes;
-    return IDOK;
-  }
-  bool nextDialogAction(int id, hs::DialogAction& out) override {
-    auto& q = queued[id];
-    if (q.empty()) return false;
-    out = q.front();
-    q.erase(q.begin());
-    return true;
-  }
-  std::map<int, std::vector<hs::DialogAction>> queued;
-  int boxes = 0;
-};
-
-A set(int control, const char* value) { return {A::Set, control, value, {}, 0}; }
-A press(int control) { return {A::Press, control, "", {}, 0}; }
-A ok() { return {A::Ok, 0, "", {}, 0}; }
 
 class RouteList : public HostTest {
  protected:
@@ -74,11 +55,11 @@ class RouteList : public HostTest {
     EXPECT_EQ(dlg.DoModal(), IDOK);
     return dlg.routes;
   }
-  Player player;
+  DialogPlayer player;
 };
 
 TEST_F(RouteList, AnEmptyListOpensWithTwoRoutesOfTheDefaultKind) {
-  const ACD_FRutList l = run({}, {ok()}, {}, 0, 2);
+  const ACD_FRutList l = run({}, {playOk()}, {}, 0, 2);
   ASSERT_EQ(l.size(), 2u);
   for (const tagACD_FRutRoute& r : l) EXPECT_EQ(r.kind, 2);
   EXPECT_EQ(accFRutKindName(l[0].kind), std::string("配管"));
@@ -90,21 +71,21 @@ TEST_F(RouteList, MovingDeletingAndAddingRoutes) {
     std::vector<A> actions;
     std::vector<double> after;
   } cases[] = {
-      {"up from row 2 swaps", {set(IDC_FRT1_LIST, "#1"), press(IDC_FRT1_UP), ok()}, {200, 100, 300}},
-      {"up from row 1 rotates", {set(IDC_FRT1_LIST, "#0"), press(IDC_FRT1_UP), ok()}, {200, 300, 100}},
-      {"down from the last row rotates", {set(IDC_FRT1_LIST, "#2"), press(IDC_FRT1_DOWN), ok()}, {300, 100, 200}},
-      {"down from row 1 swaps", {set(IDC_FRT1_LIST, "#0"), press(IDC_FRT1_DOWN), ok()}, {200, 100, 300}},
-      {"delete row 2", {set(IDC_FRT1_LIST, "#1"), press(IDC_FRT1_DELETE), ok()}, {100, 300}},
+      {"up from row 2 swaps", {playSet(IDC_FRT1_LIST, "#1"), playPress(IDC_FRT1_UP), playOk()}, {200, 100, 300}},
+      {"up from row 1 rotates", {playSet(IDC_FRT1_LIST, "#0"), playPress(IDC_FRT1_UP), playOk()}, {200, 300, 100}},
+      {"down from the last row rotates", {playSet(IDC_FRT1_LIST, "#2"), playPress(IDC_FRT1_DOWN), playOk()}, {300, 100, 200}},
+      {"down from row 1 swaps", {playSet(IDC_FRT1_LIST, "#0"), playPress(IDC_FRT1_DOWN), playOk()}, {200, 100, 300}},
+      {"delete row 2", {playSet(IDC_FRT1_LIST, "#1"), playPress(IDC_FRT1_DELETE), playOk()}, {100, 300}},
       // With two routes left "削除" is disabled: the second press is refused.
-      {"delete twice", {set(IDC_FRT1_LIST, "#0"), press(IDC_FRT1_DELETE), press(IDC_FRT1_DELETE), ok()}, {200, 300}},
+      {"delete twice", {playSet(IDC_FRT1_LIST, "#0"), playPress(IDC_FRT1_DELETE), playPress(IDC_FRT1_DELETE), playOk()}, {200, 300}},
   };
   for (const auto& c : cases) EXPECT_EQ(sizes(run(routes({100, 200, 300}), c.actions)), c.after) << c.what;
 }
 
 TEST_F(RouteList, AddingCopiesTheSelectedRouteAfterIt) {
   // From row 2 of 3 the copy becomes row 3; with the settings changed the copy takes them.
-  const ACD_FRutList l = run(routes({100, 200, 300}), {set(IDC_FRT1_LIST, "#1"), press(IDC_FRT1_ADD), ok()},
-                             {set(IDC_FRT2_D, "250"), ok()});
+  const ACD_FRutList l = run(routes({100, 200, 300}), {playSet(IDC_FRT1_LIST, "#1"), playPress(IDC_FRT1_ADD), playOk()},
+                             {playSet(IDC_FRT2_D, "250"), playOk()});
   EXPECT_EQ(sizes(l), (std::vector<double>{100, 200, 250, 300}));
 }
 
@@ -112,8 +93,8 @@ TEST_F(RouteList, EditingTheReferenceRouteAndTheHalfSizeCheck) {
   // A rectangular duct with only its width is refused with its message and the dialog stays;
   // both sizes given, it is taken.
   const ACD_FRutList l =
-      run(routes({100, 200}), {set(IDC_FRT1_LIST, "#0"), press(IDC_FRT1_EDIT), ok()},
-          {set(IDC_FRT2_KIND, "#0"), set(IDC_FRT2_W, "400"), set(IDC_FRT2_H, "0"), ok(), set(IDC_FRT2_H, "300"), ok()});
+      run(routes({100, 200}), {playSet(IDC_FRT1_LIST, "#0"), playPress(IDC_FRT1_EDIT), playOk()},
+          {playSet(IDC_FRT2_KIND, "#0"), playSet(IDC_FRT2_W, "400"), playSet(IDC_FRT2_H, "0"), playOk(), playSet(IDC_FRT2_H, "300"), playOk()});
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[0].kind, 0);
   EXPECT_EQ(l[0].size1, 400);
@@ -140,14 +121,14 @@ TEST_F(RouteList, SizeSpinsStepByTheDrawingsRoundingSteps) {
     std::vector<A> settings;
     double after1, after2;
   } cases[] = {
-      {"W below the threshold", 0, 400, 300, {set(IDC_FRT2_WSPIN, "up"), ok()}, 450, 300},
-      {"W at the threshold", 0, 1000, 300, {set(IDC_FRT2_WSPIN, "up"), ok()}, 1100, 300},
-      {"H down", 0, 400, 300, {set(IDC_FRT2_HSPIN, "down"), ok()}, 400, 250},
-      {"W not above 99999", 0, 400, 300, {set(IDC_FRT2_W, "99990"), set(IDC_FRT2_WSPIN, "up"), ok()}, 99990, 300},
-      {"W not below 0", 0, 400, 300, {set(IDC_FRT2_W, "30"), set(IDC_FRT2_WSPIN, "down"), ok()}, 30, 300},
-      {"D below the first threshold", 1, 200, 0, {set(IDC_FRT2_DSPIN, "up"), ok()}, 225, 0},
-      {"D between the thresholds", 1, 500, 0, {set(IDC_FRT2_DSPIN, "up"), ok()}, 550, 0},
-      {"D above both", 1, 1200, 0, {set(IDC_FRT2_DSPIN, "down"), ok()}, 1100, 0},
+      {"W below the threshold", 0, 400, 300, {playSet(IDC_FRT2_WSPIN, "up"), playOk()}, 450, 300},
+      {"W at the threshold", 0, 1000, 300, {playSet(IDC_FRT2_WSPIN, "up"), playOk()}, 1100, 300},
+      {"H down", 0, 400, 300, {playSet(IDC_FRT2_HSPIN, "down"), playOk()}, 400, 250},
+      {"W not above 99999", 0, 400, 300, {playSet(IDC_FRT2_W, "99990"), playSet(IDC_FRT2_WSPIN, "up"), playOk()}, 99990, 300},
+      {"W not below 0", 0, 400, 300, {playSet(IDC_FRT2_W, "30"), playSet(IDC_FRT2_WSPIN, "down"), playOk()}, 30, 300},
+      {"D below the first threshold", 1, 200, 0, {playSet(IDC_FRT2_DSPIN, "up"), playOk()}, 225, 0},
+      {"D between the thresholds", 1, 500, 0, {playSet(IDC_FRT2_DSPIN, "up"), playOk()}, 550, 0},
+      {"D above both", 1, 1200, 0, {playSet(IDC_FRT2_DSPIN, "down"), playOk()}, 1100, 0},
   };
   for (const auto& c : cases) {
     ACD_FRutList in(1);
@@ -155,7 +136,7 @@ TEST_F(RouteList, SizeSpinsStepByTheDrawingsRoundingSteps) {
     in[0].size1 = c.size1;
     in[0].size2 = c.size2;
     in.push_back(in[0]);
-    const ACD_FRutList l = run(in, {set(IDC_FRT1_LIST, "#0"), press(IDC_FRT1_EDIT), ok()}, c.settings);
+    const ACD_FRutList l = run(in, {playSet(IDC_FRT1_LIST, "#0"), playPress(IDC_FRT1_EDIT), playOk()}, c.settings);
     EXPECT_EQ(l[0].size1, c.after1) << c.what;
     EXPECT_EQ(l[0].size2, c.after2) << c.what;
   }
@@ -164,8 +145,8 @@ TEST_F(RouteList, SizeSpinsStepByTheDrawingsRoundingSteps) {
 TEST_F(RouteList, TheReadOnlyModeChangesNothing) {
   // Mode 1 (routes from member ends): edit, add, delete and the moves are refused.
   const ACD_FRutList l = run(routes({100, 200, 300}),
-                             {set(IDC_FRT1_LIST, "#0"), press(IDC_FRT1_EDIT), press(IDC_FRT1_ADD),
-                              press(IDC_FRT1_DELETE), press(IDC_FRT1_UP), press(IDC_FRT1_DOWN), ok()},
+                             {playSet(IDC_FRT1_LIST, "#0"), playPress(IDC_FRT1_EDIT), playPress(IDC_FRT1_ADD),
+                              playPress(IDC_FRT1_DELETE), playPress(IDC_FRT1_UP), playPress(IDC_FRT1_DOWN), playOk()},
                              {}, 1);
   EXPECT_EQ(sizes(l), (std::vector<double>{100, 200, 300}));
 }
