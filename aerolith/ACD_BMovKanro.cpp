@@ -293,9 +293,9 @@ double sum(const std::vector<double>& v) {
   return t;
 }
 
-// The matrix that turns direction `from` onto direction `to` about `pivot` and then moves the
-// pivot to `at`.
-void rigid(const tagRPT3& from, const tagRPT3& to, const tagRPT3& pivot, const tagRPT3& at, double m[16]) {
+}  // namespace
+
+void acmdBMvRigid(const tagRPT3& from, const tagRPT3& to, const tagRPT3& pivot, const tagRPT3& at, double m[16]) {
   const tagRPT3 a = unit(from), b = unit(to);
   const tagRPT3 v{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   const double c = dot(a, b), s = len(v);
@@ -335,6 +335,8 @@ void rigid(const tagRPT3& from, const tagRPT3& to, const tagRPT3& pivot, const t
   m[12] = m[13] = m[14] = 0;
   m[15] = 1;
 }
+
+namespace {
 
 std::vector<tagRPT3> points(const B_CFormVctPt& f) {
   std::vector<tagRPT3> out;
@@ -388,7 +390,7 @@ void layOut(tagACD_BMvKanroWork& w, const tagRPT3& held, const tagRPT3& u) {
   w.backEnds[0] = outerA;
   w.backEnds[1] = outerB;
   const tagRPT3 d0 = sub(w.ends[1], w.ends[0]);
-  rigid(d0, u, w.ends[0], endA, w.matrix);
+  acmdBMvRigid(d0, u, w.ends[0], endA, w.matrix);
   // The form turned and moved with its first end; the part engine gives a re-made part its own
   // length from there.
   std::vector<tagRPT3> pts = points(w.formBefore);

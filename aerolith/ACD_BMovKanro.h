@@ -119,6 +119,10 @@ int acmdBMvPartExchange(B_FigNode* member, std::string* code);
 int acmdBMvAskSwap(B_FigNode* member, int16_t size, const std::string& code);
 int acmdBMvCheckSizeLacking(B_FigNode* member, int16_t size, const std::string& code);
 
+// The rigid move of the drag (a 4 x 4 matrix, row major): direction `from` turned onto `to` about
+// `pivot`, and the pivot moved to `at`.
+void acmdBMvRigid(const tagRPT3& from, const tagRPT3& to, const tagRPT3& pivot, const tagRPT3& at, double m[16]);
+
 // The choice asked when the part chosen for a moved valve is not made in the size.
 constexpr int ACD_BMOV_NOSIZE_TEMPLATE = 4666;
 enum : int {

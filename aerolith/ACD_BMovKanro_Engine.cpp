@@ -42,6 +42,11 @@ void rejoin(B_FigNode* n) {
   if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
 }
 
+void setForm(B_CFormVctPt* f, const std::vector<tagRPT3>& pts) {
+  f->SetNum(0);
+  for (const tagRPT3& p : pts) f->Add(p);
+}
+
 std::vector<tagRPT3> shifted(std::vector<tagRPT3> pts, const tagRPT3& d) {
   for (tagRPT3& p : pts) p = add(p, d);
   return pts;
@@ -336,7 +341,7 @@ bool isInlineFitting(B_FigNode* n) {
 
 // The part exchange for a fitting that a reducer passes and that is not made in `size`: 0 with
 // the part chosen in `chosen` (empty when the exchange was cancelled: the fitting is left as it
-// is), 2 when the move is to be given up.
+// is), 1 when the reducer is to stop just before the fitting, 2 when the move is to be given up.
 int exchangePassed(tagACD_BMvKanroWork& w, B_FigNode* fitting, int16_t size, std::string* chosen) {
   B_CListForm outline;
   const std::vector<tagRPT3> pts = accFigPoints(fitting);
@@ -369,9 +374,48 @@ int exchangePassed(tagACD_BMvKanroWork& w, B_FigNode* fitting, int16_t size, std
     dlg.DoModal();
     if (dlg.m_nResult != 0) drop();
     if (dlg.m_nResult == 0) continue;
-    // Keeping the move up to the last valve that fits is not offered yet: both end the move.
-    return 2;
+    return dlg.m_nResult == 1 ? 1 : 2;
   }
+}
+
+// The range index at which the walk of a side reached a member, -1 when it did not.
+int attachRange(const CArray<tagACD_BMvKanroAttach>& a, B_FigNode* n) {
+  for (INT_PTR i = 0; i < a.GetSize(); ++i)
+    if (a.GetAt(i).node == n) return a.GetAt(i).range;
+  return -1;
+}
+
+// The reducer's form on `pipe`, its end of side `s` butted against the fitting that follows the
+// pipe on that side; false when the pipe is shorter than the reducer.
+bool stopBefore(tagACD_BMvKanroWork& w, B_FigNode* pipe, B_FigNode* fitting, int s, std::vector<tagRPT3>* form) {
+  const std::vector<ZFG_PortEntry> pp = accPortList(pipe);
+  if (pp.size() < 2) return false;
+  // The pipe's end at the fitting, and the direction the walk went there.
+  int at = -1;
+  for (int k = 0; k < 2; ++k)
+    if (joinedAt(pipe, pp[static_cast<size_t>(k)]) == fitting) at = k;
+  if (at < 0) return false;
+  const tagRPT3 p = pp[static_cast<size_t>(at)].point;
+  const tagRPT3 walk = unit(sub(p, pp[static_cast<size_t>(1 - at)].point));
+  const double l = dist(w.ends[0], w.ends[1]);
+  ZFG_BziLinkInfo info;
+  double run = dist(pp[0].point, pp[1].point);
+  if (bobjSend(pipe, ZFG_MSG_LINK_INFO, &info) == 0) {
+    run = dist(info.pt[0], info.pt[1]);
+    zfigBziLinkInfoFree(&info);
+  }
+  if (lfigCmpr1D(run, l) < 0) return false;
+  // Side B forward: end B at the fitting; side A forward: end A at it.
+  const tagRPT3 endA = s == 1 ? sub(p, mul(walk, l)) : p;
+  const tagRPT3 dir = s == 1 ? walk : mul(walk, -1);
+  double m[16];
+  acmdBMvRigid(sub(w.ends[1], w.ends[0]), dir, w.ends[0], endA, m);
+  form->clear();
+  for (uint32_t i = 0; i < w.formBefore.count; ++i) form->push_back(apply(m, w.formBefore.GetPt(i)));
+  w.backEnds[0] = endA;
+  w.backEnds[1] = add(endA, mul(dir, l));
+  setForm(&w.formNew, *form);
+  return true;
 }
 
 }  // namespace
@@ -384,14 +428,15 @@ int acmdBMvMoveReducer() {
   if (own.size() < 2) return 0;
   std::vector<tagRPT3> form;
   for (uint32_t i = 0; i < w.formNew.count; ++i) form.push_back(w.formNew.GetPt(i));
-  if (w.current == 0) {
-    // Inside its own stretch: the reducer is made again there and the straights beside it follow.
-    if (!remake(w.member, "", 0, form)) return 0;
+  // Inside its own stretch: the reducer is made again there and the straights beside it follow.
+  auto withinOwn = [&](const std::vector<tagRPT3>& at) {
+    if (!remake(w.member, "", 0, at)) return 0;
     const std::vector<ZFG_PortEntry> now = accPortList(w.member);
     for (int s = 0; s < 2; ++s) trimSide(w, s, own[static_cast<size_t>(s)].point, now[static_cast<size_t>(s)].point);
     rejoin(w.member);
     return 0;
-  }
+  };
+  if (w.current == 0) return withinOwn(form);
   const int s = w.sideIndex;
   const int o = 1 - s;
   // The size of the reducer's other side: what the members it passes take.
@@ -408,9 +453,28 @@ int acmdBMvMoveReducer() {
   // A valve the reducer would pass that is not made in the size: another part is chosen for it
   // first, or the move is given up before anything changed.
   std::vector<std::string> codes(passed.size());
-  for (size_t i = 0; i < passed.size(); ++i)
-    if (isInlineFitting(passed[i]) && !madeIn(codeOf(passed[i]), size) && exchangePassed(w, passed[i], size, &codes[i]) == 2)
-      return 2;
+  for (size_t i = 0; i < passed.size(); ++i) {
+    if (!isInlineFitting(passed[i]) || madeIn(codeOf(passed[i]), size)) continue;
+    const int r = exchangePassed(w, passed[i], size, &codes[i]);
+    if (r == 2) return 2;
+    if (r != 1) continue;
+    // Up to the last member that fits: the reducer stops on the straight just before the
+    // fitting (before its flange when it has one), butted against it.
+    size_t stop = i;
+    while (stop > 0 && isFlange(passed[stop - 1])) --stop;
+    const int range = stop > 0 ? attachRange(a, passed[stop - 1]) : -1;
+    B_FigNode* pipe = stop > 0 ? passed[stop - 1] : nullptr;
+    if (!isStraight(pipe) || !stopBefore(w, pipe, passed[stop], s, &form)) {
+      keyed(kMsgRangeShort);
+      return 0;
+    }
+    if (range == 0) return withinOwn(form);
+    passed.resize(stop - 1);
+    codes.resize(stop - 1);
+    target = pipe;
+    w.ranges.GetAt(w.current).node = pipe;
+    break;
+  }
   if (!remake(w.member, "", 0, form)) return 0;
   for (size_t i = 0; i < passed.size(); ++i) resize(passed[i], size, codes[i]);
   // The old place: the straight on the other side reaches over it to the first member passed.
