@@ -60,6 +60,9 @@ void registerKindStatic(uint32_t extKind, uint32_t code, StaticHandler h);
 // Called for a figure of an opened drawing when its engine state is first asked for (or before
 // its data first changes), so an engine can rebuild its state from what the file kept.
 void registerAfterOpen(void (*fn)(B_FigNode* node));
+// Called, once each, for the figures whose joints an undo gave back, so that an engine can make
+// again what it keeps of them (a member's connection group).
+void registerAfterJointsRestored(void (*fn)(B_FigNode* node));
 // The private state of the part engine (FigData::engineState), rebuilt first when the figure
 // came from a file; null when it has none.
 void* engineState(B_FigNode* node);

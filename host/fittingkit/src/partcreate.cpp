@@ -277,8 +277,10 @@ void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
   B_CAEAR<B_FigNode*> kids(4, 4);
   if (bfigGetChildren(node, &kids) > 0) {
     for (uint32_t i = 0; i < kids.count; ++i)
-      if (kids.data[i] && (kids.data[i]->kind & 0xFFFF) == FIG_KIND_PATH && kids.data[i]->data)
+      if (kids.data[i] && (kids.data[i]->kind & 0xFFFF) == FIG_KIND_PATH && kids.data[i]->data) {
+        hs::fig::noteChange(kids.data[i]);   // an undo gives the path back with its member
         kids.data[i]->data->points = {st.axis[0], st.axis[1]};
+      }
   }
   syncConnections(node);
   hs::fig::touch(node);
@@ -567,6 +569,9 @@ void rebuildAfterOpen(B_FigNode* node) {
 struct Registrar {
   Registrar() {
     hs::fig::registerAfterOpen(rebuildAfterOpen);
+    hs::fig::registerAfterJointsRestored([](B_FigNode* n) {
+      if (partOf(n)) syncConnections(n);
+    });
     hs::registerReset([] { rejoinTypeWords().clear(); });
     hs::fig::registerCreate(6, createFromRecord);
     hs::fig::registerCreate(FIT_MSG_NEW_FORM, createCopy);

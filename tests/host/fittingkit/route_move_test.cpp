@@ -205,4 +205,37 @@ TEST_F(RouteMove, APipeSocketOfTwoSizesIsAReducer) {
   EXPECT_EQ(zfigBziGetSubID(valve("ZFLGPLT10S", 2000, 100)), 0x2060);
 }
 
+TEST_F(RouteMove, AWoundBackChangeLeavesTheMembersAsTheyWere) {
+  B_FigNode* a = pipe(0, 2000);
+  B_FigNode* b = pipe(2000, 3000);
+  joinAll({a, b});
+  auto pathOf = [](B_FigNode* n) {
+    B_CAEAR<B_FigNode*> kids(4, 4);
+    std::vector<tagRPT3> pts;
+    if (bfigGetChildren(n, &kids) > 0)
+      for (uint32_t i = 0; i < kids.count; ++i)
+        if ((kids.data[i]->kind & 0xFFFF) == FIG_KIND_PATH) pts = hs::fig::data(kids.data[i])->points;
+    return pts;
+  };
+  const std::vector<tagRPT3> path = pathOf(a);
+  ASSERT_EQ(path.size(), 2u);
+  ASSERT_TRUE(hs::fig::data(b)->attrs.count(BZA_CONNECT));
+  BFGUR_CMark mark;
+  mark.Now(0);
+  // The straight's end moved away from its partner, then the change wound back.
+  tagACC_NodeListParm r{};
+  r.oldPt = {2000, 0, 0};
+  r.newPt = {1500, 0, 0};
+  ASSERT_EQ(bobjSend(a, ZFG_MSG_FLEX_VERTEX, &r), 0);
+  EXPECT_FALSE(hs::fig::data(b)->attrs.count(BZA_CONNECT));
+  ASSERT_EQ(mark.Wind(), 1);
+  EXPECT_DOUBLE_EQ(x(a, 1), 2000);
+  EXPECT_EQ(port(b, 0).partner, a->id);
+  // The member's path child and its partner's connection group are back too.
+  const std::vector<tagRPT3> back = pathOf(a);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_DOUBLE_EQ(back[1].x, path[1].x);
+  EXPECT_TRUE(hs::fig::data(b)->attrs.count(BZA_CONNECT));
+}
+
 }  // namespace
