@@ -224,8 +224,10 @@ int acmdBMvMoveFitting() {
   if (!wp || wp->current < 0 || wp->current >= wp->ranges.GetSize()) return 0;
   tagACD_BMvKanroWork& w = *wp;
   const tagACD_BMvKanroRange& range = w.ranges.GetAt(w.current);
-  // The fitting with its flanges must fit into the range.
-  if (lfigCmpr1D(dist(range.start, range.end), dist(w.backEnds[0], w.backEnds[1])) < 0) {
+  // The fitting takes the range's size and, with its flanges, must fit into the range.
+  const int16_t rangeSize = w.current == 0 ? sizeOf(w.member) : sizeOf(range.node);
+  if (!madeIn(w.workCode.empty() ? w.code : w.workCode, rangeSize) ||
+      lfigCmpr1D(dist(range.start, range.end), dist(w.backEnds[0], w.backEnds[1])) < 0) {
     keyed(kMsgRangeShort);
     w.workCode.clear();
     return 0;
