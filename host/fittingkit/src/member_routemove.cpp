@@ -114,7 +114,6 @@ void note(CArray<B_FigNode*>* list, B_FigNode* n) {
 int onSetConnect(B_FigNode* node, uint32_t, void* data) {
   auto* r = static_cast<tagZFG_SetConnectParm*>(data);
   if (!r || !live(node)) return FIG_MSG_REFUSED;
-  BGB_CZum* zum = bfigGetNodeZum(node);
   std::vector<B_FigNode*> pipes;
   if (r->nodes)
     for (INT_PTR i = 0; i < r->nodes->GetSize(); ++i)
@@ -163,7 +162,6 @@ int onSetConnect(B_FigNode* node, uint32_t, void* data) {
     }
   }
   hs::fit::join(node);
-  (void)zum;
   return 0;
 }
 
