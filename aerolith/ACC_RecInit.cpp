@@ -98,9 +98,9 @@ tagACC_MsgParm50003* accMsgParm50003Init(tagACC_MsgParm50003* rec) {
 
 void accMsgParm50003Free(tagACC_MsgParm50003* rec) {
   delete rec->nodes;
-  delete rec->extra;
+  delete rec->touched;
   rec->nodes = nullptr;
-  rec->extra = nullptr;
+  rec->touched = nullptr;
 }
 
 tagACC_SubsetRec* accSubsetRecClear(tagACC_SubsetRec* rec) {

@@ -8,6 +8,7 @@
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RMov.h"
+#include "ACD_BMovKanro.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -29,6 +30,8 @@ namespace {
 
 constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kNext = 0xC300001;
+constexpr int32_t kTake = 0xC300000;          // on by the number of inputs added
+constexpr int32_t kToRoute = 0xC300002;       // on to the route drag's position
 constexpr int32_t kToWork = 0xC300006;       // a 3-D view request: straight to the work
 constexpr int32_t kStartFor3d = 0x42000021;  // start of a step driven by the 3-D view
 constexpr uint32_t kMsgVerticalAxis = 0x50040033;   // "垂直な継手線は指定できません。"
@@ -102,9 +105,11 @@ std::vector<tagRPT3> straightForm(const std::vector<tagRPT3>& old, const tagRPT3
   return pts;
 }
 
+}  // namespace
+
 // Far limit walk of an item: through the stretchable straights beyond its joint, in line.
-tagRPT3 itemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B_FigNode*>& listA,
-                     std::vector<int16_t>& listB) {
+tagRPT3 acmdBMvItemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B_FigNode*>& listA,
+                            std::vector<int16_t>& listB) {
   tagRPT3 far = port.point;
   B_FigNode* prev = member;
   B_FigNode* next = joinedFigure(member, port);
@@ -132,6 +137,8 @@ tagRPT3 itemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B
   }
   return far;
 }
+
+namespace {
 
 // The end of a straight nearer to a point.
 tagRPT3 nearEnd(B_FigNode* n, const tagRPT3& p) {
@@ -335,7 +342,7 @@ int completeCandidate(tagACD_BMvSlideCand& c, const std::vector<tagRPT3>& form,
   for (int k = 0; k < c.itemCount; ++k) {
     const tagACD_BMvSlideItem& it = c.items[k];
     const tagRPT3 offset = sub(footOnLine(it.joint, line), c.base[0]);
-    const tagRPT3 far = itemFarLimit(it.member, ports[static_cast<size_t>(k)], c.listA[k], c.listB[k]);
+    const tagRPT3 far = acmdBMvItemFarLimit(it.member, ports[static_cast<size_t>(k)], c.listA[k], c.listB[k]);
     const double a = k == 0 ? 0 : angleOf(line, tagRVCT3{it.dirPt, it.joint});
     const double d = dist(it.joint, far);
     const tagRPT3 limit = sub(footOnLine(far, line), offset);
@@ -653,8 +660,10 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std:
 
 namespace {
 
+}  // namespace
+
 // Joins everything the move touched again.
-void rejoinAll(tagACD_BMvSlideWork* work) {
+void acmdBMvSlideJoinAll(tagACD_BMvSlideWork* work) {
   tagACD_BMvSlideCand& c = work->cand[work->current];
   std::vector<B_FigNode*> touched = c.moving;
   for (int k = 0; k < c.itemCount; ++k)
@@ -668,6 +677,8 @@ void rejoinAll(tagACD_BMvSlideWork* work) {
   for (B_FigNode* n : touched)
     if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
 }
+
+namespace {
 
 // The answer of a slide move to the 3-D view's record: done, with the member it moved.
 void reportDone(B_FigNode* member) {
@@ -706,7 +717,7 @@ int32_t doMove() {
     acmdBMvMoveFigures(&s_work);
     acmdBMvRejoinSide(&s_work, 0, 0, nullptr);
     acmdBMvRejoinSide(&s_work, 1, 0, nullptr);
-    rejoinAll(&s_work);
+    acmdBMvSlideJoinAll(&s_work);
   }
   reportDone(req.mode == 1 ? req.member : moved);
   acmdBMvSlideWorkFree();
@@ -719,12 +730,15 @@ struct StatusKeep {
   ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
 };
 
-tagBCD_PromptDef s_prompts[2];
-tagBCD_PickDef s_picks[2];
-tagBCD_InputDef s_inputs[2];
-tagBCD_InputWork s_iwork[2];
-tagBCD_SelDef s_sel[2];
-tagBCD_InputItem s_items[2];
+// Inputs: 0 the member, 1 the slide's destination, 2 to 5 the route drag (the position on the
+// route, the part exchange, turning and reversing, the engine).
+constexpr int kInputs = 6;
+tagBCD_PromptDef s_prompts[kInputs];
+tagBCD_PickDef s_picks[kInputs];
+tagBCD_InputDef s_inputs[kInputs];
+tagBCD_InputWork s_iwork[kInputs];
+tagBCD_SelDef s_sel[kInputs];
+tagBCD_InputItem s_items[kInputs];
 
 struct SlideStepRecord {
   tagBCD_WIZD_Save host;
@@ -735,16 +749,21 @@ SlideStepRecord s_rec = [] {
   SlideStepRecord r{};
   acmdBindStepRecord(r.host, acmdSteps_bedit, sizeof(SlideStepRecord), s_prompts, s_picks, s_inputs, s_iwork, s_sel,
                      s_items);
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < kInputs; ++i) {
     s_prompts[i].enable = 1;
     s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
     s_inputs[i].head[1] = 1;
+    s_inputs[i].mode = 0x100;
   }
   s_prompts[0].guidance = 0x4208;   // the member to move
   s_prompts[1].guidance = 0x4207;   // where it goes
+  s_prompts[2].guidance = 0x4207;   // where it goes on its route
+  s_prompts[4].guidance = 0x4201;   // turn, reverse or confirm
+  s_prompts[3].enable = s_prompts[5].enable = 0;
   s_sel[0] = {1, &acmdBMvSelCond, &acmdBMvPickMember503, nullptr, nullptr, 0};
-  s_inputs[1].mode = 0x100;
   s_inputs[1].func1 = &acmdBMvSlideDragCallback;
+  s_inputs[2].func1 = &acmdBMvRouteRubberCallback;
+  s_inputs[3].mode = 0x10100;
   return r;
 }();
 
@@ -763,6 +782,15 @@ void startDrag() {
   bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0);
   const tagRPT base{c.base[c.baseIndex].x, c.base[c.baseIndex].y};
   bdragSetBasePoint(&base);
+}
+
+// The answer that leads from the current input of the route drag to the one its handler names
+// (past the last input: the work phase).
+int32_t routeAnswer(int cur) {
+  const int target = acmdBMvRouteInput(cur, BGB_sParmData.eventWord, BGB_sParmData.point);
+  if (target >= kInputs) return static_cast<int32_t>(kTake + (kInputs - cur));
+  if (target > cur) return static_cast<int32_t>(kTake + (target - cur));
+  return static_cast<int32_t>(kRefuse + (target - cur));
 }
 
 int32_t takeDestination() {
@@ -786,7 +814,7 @@ int32_t takeDestination() {
   bdragErase();
   const tagRPT p = BGB_sParmData.point;
   acmdBMvSlideDestination(&s_work, &p);
-  return kNext;
+  return kTake + (kInputs - 1);   // to the work phase
 }
 
 }  // namespace
@@ -809,6 +837,9 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if ((sub & 0xF000) == 0x4000 || (sub & 0xF000) == 0x5000) return kRefuse;
   const tagRPT pick{pr->point.x, pr->point.y};
   const int r = acmdBMvSlideCollect(node, &pick);
+  // With the machine-room option an in-line pipe fitting is dragged along its route instead.
+  acmdBMvKanroDelete();
+  if (CGB_CSys::GetKikaishitsuOption() && acmdBMvRouteTest(node) == 0) return 0;
   if (r == 0) {
     startDrag();
     return 0;
@@ -821,18 +852,14 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return kRefuse;
 }
 
-int acmdBMvSlideDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->pickList || rec->pickCount <= 0 || s_work.count == 0) return 0;
-  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
-  tagRPT mouse;
-  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& point) {
   // The trial commit on a copy of the record: the drawing and the picked record stay as they are.
   static tagACD_BMvSlideWork trial;
-  trial = s_work;
-  acmdBMvSlideDestination(&trial, &mouse);
+  trial = *work;
+  acmdBMvSlideDestination(&trial, &point);
   // The image follows the cursor along the move line.
   const tagRPT at{trial.dest.x, trial.dest.y};
-  bdragDraw(&at, pr->zid);
+  bdragDraw(&at, zid);
   acmdBMvSlideCommit(&trial, 1);
   std::vector<tagRVCT3> lines;
   acmdBMvRejoinSide(&trial, 0, 1, &lines);
@@ -850,11 +877,20 @@ int acmdBMvSlideDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
     f.Add(l.e);
     list.Entry(f);
   }
-  if (list.GetEntryNum() > 0) brubberDraw(pr->zid, &list, 0, 0);
+  if (list.GetEntryNum() > 0) brubberDraw(zid, &list, 0, 0);
   // Relative input starts from the point of the member the drag holds.
   const tagACD_BMvSlideCand& tc = trial.cand[trial.current];
   const tagRPT3& held = tc.source[tc.baseIndex];
-  BGB_sCSys.coordSet.SetHoldBase(pr->zid, tagRPT3{held.x, held.y, 0});
+  BGB_sCSys.coordSet.SetHoldBase(zid, tagRPT3{held.x, held.y, 0});
+  return 1;
+}
+
+int acmdBMvSlideDragCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0 || s_work.count == 0) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  acmdBMvSlidePreview(pr->zid, &s_work, mouse);
   return 0;
 }
 
@@ -867,12 +903,14 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
   int32_t answer = 0;
   switch (item->counter) {
     case BCD_PHASE_INPUT:
-      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
+      if (acmdBMvKanroWork() && (w->curInput == 2 || w->curInput == 4)) {
+        answer = routeAnswer(w->curInput);
+      } else if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
         bdragErase();
         answer = ACMD_ANS_CANCELLED;
       } else {
         if (w->inputGiven == 0)
-          answer = CCD_sCThreeDGbl.mode == 1 ? kToWork : kNext;
+          answer = CCD_sCThreeDGbl.mode == 1 ? kToWork : acmdBMvKanroWork() ? kToRoute : kNext;
         else
           answer = w->inputGiven == 1 ? takeDestination() : doMove();
       }
@@ -885,10 +923,20 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
         answer = ACMD_ANS_START;
       }
       break;
-    case BCD_PHASE_EXEC: answer = doMove(); break;
+    case BCD_PHASE_EXEC:
+      if (acmdBMvKanroWork()) {
+        // The route drag's engine has run at its last input.
+        acmdBMvKanroDelete();
+        acmdBMvSlideWorkFree();
+        answer = ACMD_ANS_EXEC;
+      } else {
+        answer = doMove();
+      }
+      break;
     case BCD_PHASE_END:
       bdragErase();
       acmdBMvSlideWorkFree();
+      acmdBMvKanroDelete();
       answer = ACMD_ANS_END;
       break;
     case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geomtypes.h"
+#include "member_msgs.h"
 
 struct B_FigNode;
 struct tagBCD_IF_Item;
@@ -70,6 +71,16 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std:
 // the record holds a slide move.
 int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double distance, tagACD_BMvSlideWork* work);
 int acmdBMvSlideWorkFree();
+// The far end of the stretchable straights beyond an item's joint (in line with it); they go into
+// the item's lists.
+tagRPT3 acmdBMvItemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B_FigNode*>& listA,
+                            std::vector<int16_t>& listB);
+// The preview of a slide move for a cursor point: the drag image at the destination, the moved
+// members and re-formed neighbours as a rubber band. 1.
+int acmdBMvSlidePreview(int16_t zid, tagACD_BMvSlideWork* work, const tagRPT& point);
+// Joins again everything a final commit touched (moved members, re-formed neighbours, the
+// straights laid into gaps).
+void acmdBMvSlideJoinAll(tagACD_BMvSlideWork* work);
 
 int acmdBMvStep503(tagBCD_IF_Item* item);
 int acmdBMvSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -63,6 +63,9 @@ void registerAfterOpen(void (*fn)(B_FigNode* node));
 // A writer of a numbered alternate attribute into the figure's JSON (drawingJson): it appends
 // `,"name":value` for the figure, which carries that attribute. One writer per number.
 void registerJsonAlternate(uint32_t altKind, void (*write)(B_FigNode* node, std::string& json));
+// Called, once each, for the figures whose joints an undo gave back, so that an engine can make
+// again what it keeps of them (a member's connection group).
+void registerAfterJointsRestored(void (*fn)(B_FigNode* node));
 // The private state of the part engine (FigData::engineState), rebuilt first when the figure
 // came from a file; null when it has none.
 void* engineState(B_FigNode* node);

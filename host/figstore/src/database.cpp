@@ -100,6 +100,7 @@ struct Handlers {
   std::unordered_map<uint64_t, CreateHandler> kindCreate;
   std::unordered_map<uint32_t, DeleteHandler> del;
   std::vector<void (*)(B_FigNode*)> afterOpen;
+  std::vector<void (*)(B_FigNode*)> afterJointsRestored;
 };
 Handlers& handlers() {
   static Handlers h;
@@ -189,6 +190,8 @@ void freeTree(NodeBox* root) {
 uint64_t journalEnd(const Drawing* d) { return d->journalBase + d->journal.size(); }
 
 void windTo(Drawing* d, uint64_t pos) {
+  // The figures whose joints came back: what an engine derives from them is made again after.
+  std::vector<NodeBox*> rejoined;
   while (journalEnd(d) > pos) {
     UndoEntry e = std::move(d->journal.back());
     d->journal.pop_back();
@@ -210,12 +213,18 @@ void windTo(Drawing* d, uint64_t pos) {
           FigPort& p = e.node->fig.ports[size_t(e.port())];
           p.partner = e.partner();
           p.partnerPort = e.partnerPort();
+          rejoined.push_back(e.node);
         }
         continue;   // nothing moved
     }
     reindex(e.node);
   }
   while (!d->units.empty() && d->units.back() > pos) d->units.pop_back();
+  std::sort(rejoined.begin(), rejoined.end());
+  rejoined.erase(std::unique(rejoined.begin(), rejoined.end()), rejoined.end());
+  for (NodeBox* n : rejoined)
+    if (n->alive)
+      for (auto fn : handlers().afterJointsRestored) fn(n);
 }
 
 // Rolls back the last closed unit of a drawing; false when it has none.
@@ -559,6 +568,7 @@ void registerCreate(uint32_t mode, CreateHandler h) { handlers().create[mode] = 
 void registerKindCreate(uint32_t kind, uint32_t mode, CreateHandler h) { handlers().kindCreate[msgKey(kind, mode)] = h; }
 void registerDelete(uint32_t mode, DeleteHandler h) { handlers().del[mode] = h; }
 void registerAfterOpen(void (*fn)(B_FigNode*)) { handlers().afterOpen.push_back(fn); }
+void registerAfterJointsRestored(void (*fn)(B_FigNode*)) { handlers().afterJointsRestored.push_back(fn); }
 
 }  // namespace hs::fig
 

@@ -10,6 +10,8 @@
 //               either side follow it. An end vertex takes the duct's port with it, and the duct
 //               is joined again to what it meets there. Refused, the duct unchanged, for an
 //               index outside the duct, an old point that is not the vertex's, or `moveVertex` 0.
+//               To a straight with `moveVertex` 0 it is the end move of member_routemove.h: the
+//               straight's end at `oldPt` goes to `newPt`.
 #pragma once
 #include <cstdint>
 #include "geomtypes.h"

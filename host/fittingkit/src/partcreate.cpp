@@ -99,9 +99,9 @@ void setTurnedMark(FigData* d, uint8_t mark) {
 // The attribute groups that follow from the part itself (bziattr.h layouts).
 void writeGroups(FigData* d, const PartState& st) {
   ZBA_Basic b{};
-  b.kind = st.srch->subId;
+  b.kind = memberSubId(st);
   b.shapeId = static_cast<uint16_t>(st.srch->shapeId);
-  b.subId = st.srch->subId;
+  b.subId = b.kind;
   d->attrs[BZA_BASIC] = bzaBlock(b);
   ZBA_Common c{};
   hs::parts::copyText(c.code, st.in.code.c_str(), 12);
@@ -284,8 +284,10 @@ void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
   B_CAEAR<B_FigNode*> kids(4, 4);
   if (bfigGetChildren(node, &kids) > 0) {
     for (uint32_t i = 0; i < kids.count; ++i)
-      if (kids.data[i] && (kids.data[i]->kind & 0xFFFF) == FIG_KIND_PATH && kids.data[i]->data)
+      if (kids.data[i] && (kids.data[i]->kind & 0xFFFF) == FIG_KIND_PATH && kids.data[i]->data) {
+        hs::fig::noteChange(kids.data[i]);   // an undo gives the path back with its member
         kids.data[i]->data->points = {st.axis[0], st.axis[1]};
+      }
   }
   syncConnections(node);
   hs::fig::touch(node);
@@ -574,6 +576,9 @@ void rebuildAfterOpen(B_FigNode* node) {
 struct Registrar {
   Registrar() {
     hs::fig::registerAfterOpen(rebuildAfterOpen);
+    hs::fig::registerAfterJointsRestored([](B_FigNode* n) {
+      if (partOf(n)) syncConnections(n);
+    });
     hs::registerReset([] { rejoinTypeWords().clear(); });
     hs::fig::registerCreate(6, createFromRecord);
     hs::fig::registerCreate(FIT_MSG_NEW_FORM, createCopy);
@@ -595,6 +600,15 @@ double viewFactor(const BGB_CSheet* sheet) {
   const double s1 = sheet->zum ? sheet->zum->scale1 : 1.0, s2 = sheet->zum ? sheet->zum->scale2 : 1.0;
   const double f = s2 * (sheet->flagB ? sheet->own1 : s1);
   return std::isfinite(f) && f > 0 ? f : 1.0;
+}
+
+uint16_t memberSubId(const PartState& st) {
+  // A pipe socket made with two sizes is a reducer.
+  constexpr uint16_t kPipeReducer = 0x2010;
+  if (st.srch->generator == static_cast<uint8_t>(hs::parts::Gen::Socket) && st.subGroup() == BZI_SUB_PIPE &&
+      st.ports.size() == 2 && std::fabs(st.ports[0].size[0] - st.ports[1].size[0]) > 0.5)
+    return kPipeReducer;
+  return st.srch->subId;
 }
 
 const PartState* partOf(B_FigNode* node) {
@@ -793,7 +807,7 @@ int zfigBziGetBziCode(B_FigNode* node, char* buf) {
 
 uint16_t zfigBziGetSubID(B_FigNode* node) {
   const hs::fit::PartState* st = hs::fit::partOf(node);
-  return st ? st->srch->subId : 0xFFFF;
+  return st ? hs::fit::memberSubId(*st) : 0xFFFF;
 }
 
 int zfigIsFlexLBuzai(int16_t kindNo) { return kindNo == 1603 || kindNo == 1604 ? 1 : 0; }

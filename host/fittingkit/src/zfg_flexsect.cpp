@@ -10,6 +10,7 @@
 #include "zob_records.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
+#include "routemove_internal.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ int onSections(B_FigNode* node, uint32_t, void* data) {
 
 int onVertex(B_FigNode* node, uint32_t, void* data) {
   auto* r = static_cast<tagACC_NodeListParm*>(data);
+  // A straight: its end at the old point goes to the new one.
+  if (r && r->moveVertex == 0 && partOf(node) && partOf(node)->straight())
+    return hs::fit::straightEndTo(node, r->oldPt, r->newPt);
   std::vector<tagRPT3> v;
   if (!r || r->moveVertex != 1 || !vertices(node, &v)) return FIG_MSG_REFUSED;
   if (r->index < 0 || static_cast<size_t>(r->index) >= v.size()) return FIG_MSG_REFUSED;

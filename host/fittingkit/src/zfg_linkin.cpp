@@ -17,6 +17,7 @@
 #include "fitgen.h"
 #include "partengine_internal.h"
 #include "partindex_internal.h"
+#include "routemove_internal.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ B_FigNode* copyAlong(B_FigNode* member, const std::vector<tagRPT3>& pts, bool st
 
 // Cuts a member between two ports of the fitting; true when it was cut.
 bool cutAt(B_FigNode* member, const PartState& st, const std::vector<tagRPT3>& v, OnLeg a, OnLeg b,
-           const std::vector<FigPort>& ports) {
+           const std::vector<FigPort>& ports, B_CAEAR<B_FigNode*>* touched) {
   if (a.along > b.along) std::swap(a, b);
   std::vector<tagRPT3> near(v.begin(), v.begin() + static_cast<long>(a.leg) + 1);
   near.push_back(ports[a.port].pos);
@@ -104,11 +105,16 @@ bool cutAt(B_FigNode* member, const PartState& st, const std::vector<tagRPT3>& v
   }
   join(copy, nullptr, nullptr);
   join(member, nullptr, nullptr);
+  if (touched) {
+    touched->Add(member);
+    touched->Add(copy);
+  }
   return true;
 }
 
 int onLinkIn(B_FigNode* fitting, uint32_t, void* data) {
   auto* parm = static_cast<ZFG_LinkInParm*>(data);
+  if (parm && parm->word == ZFG_LINKIN_MOVED) return hs::fit::setConnectMoved(fitting, parm);
   if (!parm || !parm->nodes || !alive(fitting) || (!partOf(fitting) && !isUnit(fitting))) return FIG_MSG_REFUSED;
   std::vector<B_FigNode*> members;
   for (uint32_t i = 0; i < parm->nodes->GetSize(); ++i) {
@@ -127,7 +133,7 @@ int onLinkIn(B_FigNode* fitting, uint32_t, void* data) {
       OnLeg o;
       if (!ports[i].partner && portOnLeg(v, ports[i], static_cast<int>(i), &o)) on.push_back(o);
     }
-    if (on.size() == 2 && cutAt(m, *st, v, on[0], on[1], ports)) {
+    if (on.size() == 2 && cutAt(m, *st, v, on[0], on[1], ports, parm->touched)) {
       ++linked;
       continue;
     }

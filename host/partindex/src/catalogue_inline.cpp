@@ -21,7 +21,12 @@ struct InlineDecl {
   bool baseLength;         // reaches the length asked for
   int16_t lo, hi;          // sizes the row is made in (0, 0: any)
   const char* name;        // CP932
+  uint16_t sub = 60;       // member kind code within the group: valves and flanges of pipes have
+                           // their own (the commands that move pipe fittings tell them apart by it)
 };
+
+constexpr uint16_t kSubValve = 0x70;    // ID_PIPE_VALV
+constexpr uint16_t kSubFlange = 0x60;   // ID_PIPE_FLNG
 
 constexpr InlineDecl kDecls[] = {
     {"DDCT", BZI_SUB_RECT, BZI_FLAG_RECT,
@@ -32,17 +37,17 @@ constexpr InlineDecl kDecls[] = {
      5110, true, 0, 0, "丸ダクトダンパ"},
     {"DSPI", BZI_SUB_ROUND, BZI_FLAG_ROUND, "DMPVAV DMPCAV", 5120, true, 0, 0, "丸ダクト風量調整ユニット"},
     // Two-way control valves: the three rows share the size series between them.
-    {"ZVCA", BZI_SUB_PIPE, BZI_FLAG_PIPE, "S2H00F", 5200, false, 15, 80, "２方弁"},
-    {"ZVCA", BZI_SUB_PIPE, BZI_FLAG_PIPE, "S2H01F", 5200, false, 50, 150, "２方弁"},
-    {"ZVCA", BZI_SUB_PIPE, BZI_FLAG_PIPE, "S2H02F", 5200, false, 125, 300, "２方弁"},
-    {"ZVCA", BZI_SUB_PIPE, BZI_FLAG_PIPE, "S3H02F S3H03F", 5201, false, 15, 150, "３方弁"},
-    {"ZVCA", BZI_SUB_PIPE, BZI_FLAG_PIPE, "WW200F WD100F", 5202, false, 15, 50, "電磁弁"},
+    {"ZVCA", BZI_SUB_PIPE, BZI_FLAG_PIPE, "S2H00F", 5200, false, 15, 80, "２方弁", kSubValve},
+    {"ZVCA", BZI_SUB_PIPE, BZI_FLAG_PIPE, "S2H01F", 5200, false, 50, 150, "２方弁", kSubValve},
+    {"ZVCA", BZI_SUB_PIPE, BZI_FLAG_PIPE, "S2H02F", 5200, false, 125, 300, "２方弁", kSubValve},
+    {"ZVCA", BZI_SUB_PIPE, BZI_FLAG_PIPE, "S3H02F S3H03F", 5201, false, 15, 150, "３方弁", kSubValve},
+    {"ZVCA", BZI_SUB_PIPE, BZI_FLAG_PIPE, "WW200F WD100F", 5202, false, 15, 50, "電磁弁", kSubValve},
     {"ZVLV", BZI_SUB_PIPE, BZI_FLAG_PIPE, "GB05IS GB10IS SB05IS SB10IS CB10SS YB060S", 5210, false, 8, 100,
-     "ねじ込み弁"},
+     "ねじ込み弁", kSubValve},
     {"ZVLV", BZI_SUB_PIPE, BZI_FLAG_PIPE, "GF05OF GF10OF CF10SF BT16LV BT16GR YB060F", 5211, false, 40, 300,
-     "フランジ弁"},
+     "フランジ弁", kSubValve},
     {"ZFLG", BZI_SUB_PIPE, BZI_FLAG_PIPE,
-     "PLT05S PLT10S PLT16S PLT20S PLT05W PLT10W PLT16W PLT20W NEK10S NEJ10S", 5300, false, 15, 300, "フランジ"},
+     "PLT05S PLT10S PLT16S PLT20S PLT05W PLT10W PLT16W PLT20W NEK10S NEJ10S", 5300, false, 15, 300, "フランジ", kSubFlange},
 };
 
 bool offers(const InlineDecl& d, const std::string& kind) {
@@ -70,8 +75,8 @@ bool lookupInline(const std::string& code, tagZ_BziSrchData* out) {
     copyText(out->kind, kind.c_str(), 6);
     copyText(out->name, d.name, sizeof(out->name) - 1);
     out->kindNo = d.kindNo;
-    out->subId = static_cast<uint16_t>(d.subGroup | 60);
-    out->shapeId = static_cast<int16_t>(out->subId);
+    out->subId = static_cast<uint16_t>(d.subGroup | d.sub);
+    out->shapeId = static_cast<int16_t>(d.subGroup | 60);
     out->category = d.subGroup == BZI_SUB_PIPE ? 4 : 6;
     out->generator = static_cast<uint8_t>(Gen::InlinePart);
     out->ends = 2;

@@ -70,7 +70,7 @@ TEST(MessageParm50003, StartsWithItsMarkersAndReleasesBothOwnedLists) {
   EXPECT_EQ(parm.flag1, 0);
   EXPECT_EQ(parm.flag2, 1);
   EXPECT_EQ(parm.nodes, nullptr);
-  EXPECT_EQ(parm.extra, nullptr);
+  EXPECT_EQ(parm.touched, nullptr);
   EXPECT_EQ(parm.word, 0);
   EXPECT_EQ(parm.index, -1);
   EXPECT_EQ(parm.words[0] | parm.words[1], 0);
@@ -78,7 +78,7 @@ TEST(MessageParm50003, StartsWithItsMarkersAndReleasesBothOwnedLists) {
   B_FigNode* member = reinterpret_cast<B_FigNode*>(&parm);   // an address to hold, never followed
   parm.nodes = new B_CAEAR<B_FigNode*>(4, 4);
   parm.nodes->Add(member);
-  parm.extra = new B_CAEAR<B_FigNode*>(4, 4);
+  parm.touched = new B_CAEAR<B_FigNode*>(4, 4);
   parm.index = 3;
   accMsgParm50003Init(&parm);   // a used record gives its lists back (the leak check sees it)
   EXPECT_EQ(parm.nodes, nullptr);

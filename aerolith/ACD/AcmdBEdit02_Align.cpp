@@ -1,0 +1,265 @@
+// "bedit" step 505: the member alignment. The user picks a reference in-line member (a valve and
+// the like) and further in-line members on runs parallel to it, ends the picks with Enter,
+// chooses on the bar which point of each member is its base (one end, the centre, the other end)
+// and picks a point: every member slides along its own run so that its base lies on the line
+// through the point square to the reference run. Each slide is the slide move's (AcmdBEdit03.h):
+// the straights beside a member give way and everything stays joined.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_RMov.h"
+#include "ACD_BMovKanro_Util.h"
+#include "ACD_CMove3.h"
+#include "ACMDSRCH.h"
+#include "AcmdBEdit03.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "bsel.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "partengine.h"
+#include "propkit.h"
+#include "stepkit.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdBEdit02_Align");
+
+using namespace acd_bmv;
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kNext = 0xC300001;
+constexpr int32_t kStay = 0xC300000;   // the pick is taken, the input goes on
+constexpr uint32_t kEvConfirm = 0x400;
+
+std::vector<B_FigNode*> s_figures;   // the picked members, the reference first
+std::unique_ptr<ACD_CMove3> s_bar;
+
+struct Ends {
+  tagRPT3 e0, e1;
+};
+
+// An in-line member: a duct or pipe part with two ends in line that is no straight.
+bool inlineMember(B_FigNode* n, Ends* out) {
+  if (!alive(n)) return false;
+  const uint32_t id = bfigHandleID(n);
+  if ((id != 0x500 && id != 0x600) || isStraight(n)) return false;
+  const std::vector<ZFG_PortEntry> ps = accPortList(n);
+  if (ps.size() != 2) return false;
+  const tagRVCT3 a{ps[0].body, ps[0].point}, b{ps[1].body, ps[1].point};
+  if (lfigCmprAng(lfig3dGetVctVctAng(&a, &b), 180.0) != 0) return false;
+  if (lfigCmpr0D(ps[0].point.x - ps[1].point.x) == 0 && lfigCmpr0D(ps[0].point.y - ps[1].point.y) == 0) return false;
+  if (out) *out = {ps[0].point, ps[1].point};
+  return true;
+}
+
+// The member's base point for base position t (0 the centre, 1 and 2 its ends); a flange, and a
+// member drawn leftwards, count their ends the other way round.
+tagRPT3 baseOf(B_FigNode* n, int t) {
+  Ends e;
+  if (!inlineMember(n, &e)) return {};
+  double ang = std::atan2(e.e1.y - e.e0.y, e.e1.x - e.e0.x) * 180.0 / M_PI;
+  if (ang < 0) ang += 360.0;
+  const bool leftwards = lfigCmprAng(ang, 90.0) >= 0 && lfigCmprAng(ang, 270.0) < 0;
+  const bool reversed = isFlange(n) != leftwards;
+  if (t == 0) return mul(add(e.e0, e.e1), 0.5);
+  return (t == 1) != reversed ? e.e0 : e.e1;
+}
+
+B_FigNode* pickedNode(tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickCount <= 0) return nullptr;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  return pr && bclbZidExistChk(pr->zid) ? pr->node : nullptr;
+}
+
+void closeBar() {
+  if (s_bar && s_bar->HasWindow()) s_bar->DestroyWindow();
+  s_bar.reset();
+}
+
+void openBar() {
+  Ends e;
+  if (s_figures.empty() || !inlineMember(s_figures[0], &e)) return;
+  double ang = std::atan2(e.e1.y - e.e0.y, e.e1.x - e.e0.x) * 180.0 / M_PI;
+  while (ang >= 90.0) ang -= 180.0;
+  while (ang < -90.0) ang += 180.0;
+  if (s_bar && s_bar->HasWindow()) return;
+  s_bar = std::make_unique<ACD_CMove3>(bwndGetMainFrame());
+  s_bar->m_dImageAngle = ang;
+  s_bar->Create(ACD_CMOVE3_TEMPLATE, bwndGetMainFrame());
+}
+
+// The base position code of the bar's choice: "①" 2, "②" 0, "③" 1.
+int basePosition() {
+  int index = 1;
+  if (s_bar && s_bar->HasWindow()) {
+    s_bar->UpdateData(TRUE);
+    index = s_bar->m_nBase;
+  }
+  return index == 0 ? 2 : index == 2 ? 1 : 0;
+}
+
+// Each member slides along its run so that its base lies on the line through `p` square to the
+// reference run.
+void alignTo(const tagRPT& p) {
+  Ends ref;
+  if (s_figures.empty() || !inlineMember(s_figures[0], &ref)) return;
+  const tagRPT3 u = unit(tagRPT3{ref.e1.x - ref.e0.x, ref.e1.y - ref.e0.y, 0});
+  const int t = basePosition();
+  tagACD_BMvSlideWork& work = acmdBMvSlideWorkRecord();
+  ACC_CMainDataGuard guard(0, 1);
+  ACC_CRMoveJointScope joints;
+  for (B_FigNode* n : s_figures) {
+    if (!alive(n)) continue;
+    const tagRPT3 base = baseOf(n, t);
+    const double along = (p.x - base.x) * u.x + (p.y - base.y) * u.y;
+    if (lfigCmpr0D(along) == 0) continue;
+    if (acmdBMvSlideCollect(n, nullptr) != 0 || work.count == 0) continue;
+    // The candidate that slides along the member's own run.
+    tagACD_BMvSlideCand& c = work.cand[work.current];
+    const tagRPT3 from = c.base[c.baseIndex];
+    const tagRPT target{from.x + u.x * along, from.y + u.y * along};
+    acmdBMvSlideDestination(&work, &target);
+    if (lchkpos3dPtPt(&work.dest, &from) == 1) continue;
+    acmdBMvSlideCommit(&work, 0);
+    acmdBMvMoveFigures(&work);
+    acmdBMvRejoinSide(&work, 0, 0, nullptr);
+    acmdBMvRejoinSide(&work, 1, 0, nullptr);
+    acmdBMvSlideJoinAll(&work);
+  }
+  acmdBMvSlideWorkFree();
+}
+
+struct StatusKeep {
+  int32_t kept = ZGB_sCSys.statusWord;
+  StatusKeep() { ZGB_sCSys.statusWord = 1; }
+  ~StatusKeep() { ZGB_sCSys.statusWord = kept; }
+};
+
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_iwork[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
+
+struct AlignStepRecord {
+  tagBCD_WIZD_Save host;
+  uint8_t own[64];
+};
+
+}  // namespace
+
+int acmdBMvAlignSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  return 0;
+}
+
+// The reference pick, then every further one: an in-line member on a run parallel to the
+// reference's, not picked yet.
+int acmdBMvAlignPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* n = pickedNode(rec);
+  Ends e;
+  if (!inlineMember(n, &e)) return kRefuse;
+  for (B_FigNode* f : s_figures)
+    if (f == n) return kRefuse;
+  if (!s_figures.empty()) {
+    Ends ref;
+    if (!inlineMember(s_figures[0], &ref)) return kRefuse;
+    const tagRVCT3 a{ref.e0, ref.e1}, b{e.e0, e.e1};
+    const double ang = lfig3dGetVctVctAng(&a, &b);
+    if (lfigCmprAng(ang, 0) != 0 && lfigCmprAng(ang, 180) != 0) return kRefuse;
+  }
+  s_figures.push_back(n);
+  return 0;
+}
+
+namespace {
+
+AlignStepRecord s_rec = [] {
+  AlignStepRecord r{};
+  acmdBindStepRecord(r.host, acmdSteps_bedit, sizeof(AlignStepRecord), s_prompts, s_picks, s_inputs, s_iwork, s_sel,
+                     s_items);
+  for (int i = 0; i < 2; ++i) {
+    s_prompts[i].enable = 1;
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+    s_inputs[i].mode = 0x100;
+  }
+  s_prompts[0].guidance = 0x444C;   // the members to line up
+  s_prompts[1].guidance = 0x4207;   // the point they line up at
+  s_sel[0] = {1, &acmdBMvAlignSelCond, &acmdBMvAlignPick, nullptr, nullptr, 0};
+  return r;
+}();
+
+void reset() {
+  closeBar();
+  s_figures.clear();
+  bselExecSelFreeAll();
+}
+
+}  // namespace
+
+int acmdBMvStep505(tagBCD_IF_Item* item) {
+  StatusKeep keep;
+  tagBCD_WIZD_Save* w = &s_rec.host;
+  const int v = bclbWizdStart(item, w);
+  if (v == -1) return bclbWizdEndFalse(item, w, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, w, v, 0, 0);
+  int32_t answer = 0;
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_figures.clear();
+      answer = ACMD_ANS_START;
+      break;
+    case BCD_PHASE_INPUT:
+      if (ev & ACMD_EVENT_CANCELLED) {
+        closeBar();
+        if (w->curInput == 0) s_figures.clear();
+        answer = ACMD_ANS_CANCELLED;
+      } else if (w->curInput == 0) {
+        if (!(ev & kEvConfirm)) {
+          answer = kStay;
+        } else if (s_figures.size() < 2) {
+          answer = kRefuse;
+        } else {
+          ACC_CMainDataGuard guard(1, 1);
+          openBar();
+          answer = kNext;
+        }
+      } else {
+        alignTo(BGB_sParmData.point);
+        reset();
+        answer = kNext;
+      }
+      break;
+    case BCD_PHASE_EXEC:
+      reset();
+      answer = ACMD_ANS_EXEC;
+      break;
+    case BCD_PHASE_END:
+      reset();
+      answer = ACMD_ANS_END;
+      break;
+    case BCD_PHASE_SUSPEND:
+      if (s_bar && s_bar->HasWindow()) s_bar->ShowWindow(SW_HIDE);
+      answer = ACMD_ANS_SUSPEND;
+      break;
+    case BCD_PHASE_RESUME:
+      if (s_bar && s_bar->HasWindow()) s_bar->ShowWindow(SW_SHOWNOACTIVATE);
+      answer = ACMD_ANS_RESUME;
+      break;
+    default: return 0;
+  }
+  return bclbWizdEndTrue(item, w, answer, 0, 0);
+}
+
+ACMD_STEP(bedit, 505, acmdBMvStep505);

@@ -1,0 +1,617 @@
+// The route drag of "bedit" step 503: the route test, the collection of the route's straight
+// ranges and of the members fixed to the dragged fitting, and the drag itself (see
+// ACD_BMovKanro.h).
+#include "ACD_BMovKanro.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+
+#include "ACC_FigNode.h"
+#include "ACC_RecInit.h"
+#include "ACC_SourceInfo.h"
+#include "ACD_BMovKanro_Util.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_routemove.h"
+#include "partengine.h"
+#include "partindex.h"
+#include "propkit.h"
+#include "stepkit.h"
+#include "syskit.h"
+#include "zbzi.h"
+
+ACMD_SOURCE_INFO(".\\ACD_BMovKanro");
+
+namespace acd_bmv {
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+bool isMember(B_FigNode* n) {
+  if (!alive(n)) return false;
+  const uint32_t k = accFigNodeKindEx(n) & 0xFFFF;
+  return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600 || k == FIG_KIND_MEMBER_480;
+}
+
+bool isStraight(B_FigNode* n) {
+  return alive(n) && bobjSend(n, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) == 1;
+}
+
+bool isFlexible(B_FigNode* n) { return alive(n) && bobjSend(n, ZFG_MSG_IS_STRAIGHT2, nullptr) != 0; }
+
+bool isFlange(B_FigNode* n) {
+  const uint16_t s = alive(n) ? zfigBziGetSubID(n) : 0xFFFF;
+  return s == ID_PIPE_FLNG || s == ID_PIPE_FREE_FLNG;
+}
+
+std::string codeOf(B_FigNode* n) {
+  char c[13] = {};
+  return alive(n) && zfigBziGetBziCode(n, c) == 1 ? std::string(c) : std::string();
+}
+
+B_FigNode* joinedAt(B_FigNode* from, const ZFG_PortEntry& p) {
+  if (p.joinedId < 0 || p.conn == 0xFF) return nullptr;
+  B_FigNode* n = bfigNode(bfigGetNodeZum(from), static_cast<uint32_t>(p.joinedId));
+  return alive(n) ? n : nullptr;
+}
+
+int portAt(const std::vector<ZFG_PortEntry>& ports, const tagRPT3& p) {
+  for (size_t i = 0; i < ports.size(); ++i)
+    if (lchkpos3dPtPt(&ports[i].point, &p) == 1) return static_cast<int>(i);
+  return -1;
+}
+
+int16_t sizeOf(B_FigNode* n) {
+  const std::vector<ZFG_PortEntry> ps = accPortList(n);
+  return ps.empty() ? 0 : ps[0].size1;
+}
+
+bool madeIn(const std::string& code, int16_t size) {
+  Z_CBziSrch s;
+  if (code.empty() || !s.GetBziSrchData(code.c_str())) return false;
+  const tagZ_BziSrchData& d = s.Data();
+  return d.sizeHi <= 0 || (size >= d.sizeLo && size <= d.sizeHi);
+}
+
+double partLengthAt(B_FigNode* model, const std::string& code, int16_t size) {
+  if (!alive(model) || code.empty() || !madeIn(code, size)) return 0;
+  const std::vector<tagRPT3> pts = accFigPoints(model);
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  accInitSettingsParm(&rec);
+  accBziAttrRecInit(&attr);
+  accCopyAgbSettings(&attr);
+  for (auto& p : attr.pipe) p = static_cast<uint16_t>(size);
+  for (auto& d : attr.dia) d = static_cast<uint16_t>(size);
+  lstrCopyField(rec.code, code.c_str(), sizeof(rec.code) - 1);
+  rec.segCount = 1;
+  rec.start = {0, 0, 0};
+  rec.pts[0] = {1000, 0, 0};
+  rec.pts[1] = {0, 0, 1};
+  BGB_CSheet* sheet = accNodeSheet(model);
+  rec.zum = sheet ? sheet->zum : nullptr;
+  rec.shoki = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  rec.attr = &attr;
+  rec.sheet = sheet;
+  ZFG_PreBziQuery q;
+  q.parm = &rec;
+  if (bobjSendStatic(FIG_KIND_MEMBER, sheet, ZFG_MSG_PRE_BZI, &q) != 0) return 0;
+  const tagRPT3* e = zfigPrePoint(&q.points, 1);
+  const double l = e ? len(*e) : 0;
+  zfigPrePointsFree(&q.points);
+  return l;
+}
+
+bool remake(B_FigNode* n, const std::string& code, int16_t size, const std::vector<tagRPT3>& pts) {
+  if (!alive(n) || pts.size() > static_cast<size_t>(ZOB_REMAKE_POINTS)) return false;
+  tagZOB_BziRemakePrm r;
+  BGB_CSheet* sheet = accNodeSheet(n);
+  r.shoki[0] = r.shoki[1] = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  lstrCopyField(r.code, code.c_str(), sizeof(r.code) - 1);
+  for (int16_t& s : r.sizes) s = size;
+  r.pointCount = static_cast<int32_t>(pts.size());
+  for (size_t i = 0; i < pts.size(); ++i) r.points[i] = pts[i];
+  r.remake = 1;
+  return bobjSend(n, ZFG_MSG_REMAKE, &r) == 0;
+}
+
+tagRPT3 apply(const double m[16], const tagRPT3& p) {
+  return {m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3], m[4] * p.x + m[5] * p.y + m[6] * p.z + m[7],
+          m[8] * p.x + m[9] * p.y + m[10] * p.z + m[11]};
+}
+
+}  // namespace acd_bmv
+
+using namespace acd_bmv;
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr double kFar = 2000000.0;
+constexpr uint32_t kMsgRangeShort = 0x5004013D;
+
+tagACD_BMvKanroWork* s_work = nullptr;
+tagRPT s_lastCursor{};
+
+void keyed(uint32_t code) {
+  bmsgSet(code, 4, nullptr, 0);
+  bmsgDispMsgBox(0);
+}
+
+// Steeper than 80 degrees from the plan.
+bool steep(const tagRPT3& a, const tagRPT3& b) {
+  const tagRPT3 d = sub(b, a);
+  const double plan = std::hypot(d.x, d.y);
+  if (plan <= 0 && std::fabs(d.z) <= 0) return false;
+  const double ang = std::atan2(std::fabs(d.z), plan) * 180.0 / M_PI;
+  return lfigCmprAng(ang, 80.0) > 0;
+}
+
+bool qualifyingKind(uint16_t sub) {
+  switch (sub) {
+    case 0x2010: case 0x2040: case 0x2060: case 0x2070: case 0x2080:
+    case 0x2090: case 0x2110: case 0x2130: case 0x2160: case 0x2170:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isReducerKind(uint16_t sub) { return sub == ID_PIPE_REJ || sub == ID_PIPE_FREE_REJ || sub == ID_REIB_REJ; }
+
+int moveKindOf(uint16_t sub) {
+  if (sub == ID_PIPE_REJ || sub == ID_PIPE_FREE_REJ) return 1;
+  if (sub == ID_PIPE_BUNKI || sub == ID_PIPE_FREE_BUNKI) return 2;
+  return 0;
+}
+
+// The point `d` beyond `p`, away from `from`.
+tagRPT3 beyond(const tagRPT3& p, const tagRPT3& from, double d) { return add(p, mul(unit(sub(p, from)), d)); }
+
+// The far points of the straight run a straight lies on (its linked straights in line).
+bool linkedRun(B_FigNode* straight, tagRPT3* a, tagRPT3* b) {
+  ZFG_BziLinkInfo info;
+  if (bobjSend(straight, ZFG_MSG_LINK_INFO, &info) != 0) return false;
+  *a = info.pt[0];
+  *b = info.pt[1];
+  zfigBziLinkInfoFree(&info);
+  return true;
+}
+
+// Walks one side of the member: its attachments and the ranges beyond.
+void walkSide(tagACD_BMvKanroWork& w, int s) {
+  const std::vector<ZFG_PortEntry> own = accPortList(w.member);
+  tagACD_BMvKanroSide& side = w.side[s];
+  B_FigNode* prev = w.member;
+  ZFG_PortEntry port = own[static_cast<size_t>(s)];
+  int cur = 0;
+  bool carrying = true;
+  std::set<B_FigNode*> seen{w.member};
+  for (int guard = 0; guard < 50; ++guard) {
+    B_FigNode* next = joinedAt(prev, port);
+    if (!next || seen.count(next)) return;
+    seen.insert(next);
+    tagACD_BMvKanroAttach at;
+    at.node = next;
+    at.range = cur;
+    if (!isMember(next)) {
+      side.attach.Add(at);
+      return;
+    }
+    const std::vector<ZFG_PortEntry> ps = accPortList(next);
+    const int in = portAt(ps, port.point);
+    if (in < 0) return;
+    const int out = ps.size() == 2 ? 1 - in : -1;
+    at.inner = static_cast<int16_t>(in);
+    at.outer = static_cast<int16_t>(out);
+    tagACD_BMvKanroRange& r0 = w.ranges.GetAt(0);
+    if (carrying && w.moveKind != 1 && isFlange(next) && out >= 0) {
+      // A flange fixed to the member (or to a flange fixed to it) moves with it.
+      at.carried = 1;
+      at.flange = 1;
+      for (INT_PTR i = 0; i < side.attach.GetSize(); ++i) side.attach.GetAt(i).boundary = 0;
+      at.boundary = 1;
+      const ZFG_PortEntry& o = ps[static_cast<size_t>(out)];
+      const tagRPT3 far = joinedAt(next, o) ? o.point : beyond(o.point, port.point, kFar);
+      if (cur == 0) (s == 0 ? r0.start : r0.end) = far;
+      side.attach.Add(at);
+      prev = next;
+      port = o;
+      continue;
+    }
+    carrying = false;
+    if (isStraight(next) && out >= 0) {
+      const ZFG_PortEntry& o = ps[static_cast<size_t>(out)];
+      if (w.moveKind == 1 && ps[static_cast<size_t>(in)].size1 != port.size1) {
+        side.attach.Add(at);
+        return;
+      }
+      if (steep(ps[0].point, ps[1].point)) {
+        side.attach.Add(at);
+        return;
+      }
+      tagRPT3 a, b;
+      if (!linkedRun(next, &a, &b)) {
+        a = ps[0].point;
+        b = ps[1].point;
+      }
+      // The run's far point away from the member, and its near point.
+      const tagRPT3 far = dist(a, port.point) >= dist(b, port.point) ? a : b;
+      const tagRPT3 near = dist(a, port.point) >= dist(b, port.point) ? b : a;
+      if (cur == 0) {
+        (s == 0 ? r0.start : r0.end) = far;
+      } else if (cur >= w.ranges.GetSize()) {
+        tagACD_BMvKanroRange r;
+        r.node = next;
+        r.start = s == 0 ? far : near;
+        r.end = s == 0 ? near : far;
+        w.ranges.Add(r);
+        cur = static_cast<int>(w.ranges.GetSize()) - 1;
+        at.range = cur;
+      }
+      side.attach.Add(at);
+      prev = next;
+      port = o;
+      continue;
+    }
+    side.attach.Add(at);
+    // A fitting of two ends passes the walk on and closes the range; a reducer's walk stops at a
+    // second reducer and at a fitting of two sizes.
+    if (w.moveKind == 1 && out >= 0 &&
+        (isReducerKind(zfigBziGetSubID(next)) || ps[0].size1 != ps[1].size1 || ps[static_cast<size_t>(in)].size1 != port.size1))
+      return;
+    if (out < 0 || isFlexible(next) || zfigBziGetSubID(next) == ID_PIPE_FLEX || zfigBziGetSubID(next) == 0xFFFF) return;
+    if (cur + 1 > 10) return;
+    cur = static_cast<int>(w.ranges.GetSize());
+    prev = next;
+    port = ps[static_cast<size_t>(out)];
+  }
+}
+
+// The part lengths of the carried chain on a side at a size, from the member outward.
+std::vector<double> carriedLengths(const tagACD_BMvKanroWork& w, int s, int16_t size) {
+  std::vector<double> out;
+  const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
+  for (INT_PTR i = 0; i < a.GetSize() && a.GetAt(i).carried; ++i) {
+    const tagACD_BMvKanroAttach& at = a.GetAt(i);
+    out.push_back(size > 0 ? partLengthAt(at.node, codeOf(at.node), size) : 0);
+    if (out.back() <= 0) {
+      const std::vector<ZFG_PortEntry> ps = accPortList(at.node);
+      out.back() = ps.size() >= 2 ? dist(ps[0].point, ps[1].point) : 0;
+    }
+  }
+  return out;
+}
+
+double sum(const std::vector<double>& v) {
+  double t = 0;
+  for (double d : v) t += d;
+  return t;
+}
+
+}  // namespace
+
+void acmdBMvRigid(const tagRPT3& from, const tagRPT3& to, const tagRPT3& pivot, const tagRPT3& at, double m[16]) {
+  const tagRPT3 a = unit(from), b = unit(to);
+  const tagRPT3 v{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  const double c = dot(a, b), s = len(v);
+  double r[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (s > 1e-12) {
+    const tagRPT3 k = mul(v, 1.0 / s);
+    const double t = 1 - c;
+    r[0] = c + k.x * k.x * t;
+    r[1] = k.x * k.y * t - k.z * s;
+    r[2] = k.x * k.z * t + k.y * s;
+    r[3] = k.y * k.x * t + k.z * s;
+    r[4] = c + k.y * k.y * t;
+    r[5] = k.y * k.z * t - k.x * s;
+    r[6] = k.z * k.x * t - k.y * s;
+    r[7] = k.z * k.y * t + k.x * s;
+    r[8] = c + k.z * k.z * t;
+  } else if (c < 0) {
+    // Opposite: a half turn about the vertical (or about x for a vertical line).
+    const tagRPT3 k = std::fabs(a.z) < 0.9 ? tagRPT3{0, 0, 1} : tagRPT3{1, 0, 0};
+    r[0] = 2 * k.x * k.x - 1;
+    r[1] = 2 * k.x * k.y;
+    r[2] = 2 * k.x * k.z;
+    r[3] = 2 * k.y * k.x;
+    r[4] = 2 * k.y * k.y - 1;
+    r[5] = 2 * k.y * k.z;
+    r[6] = 2 * k.z * k.x;
+    r[7] = 2 * k.z * k.y;
+    r[8] = 2 * k.z * k.z - 1;
+  }
+  for (int i = 0; i < 3; ++i) {
+    m[4 * i + 0] = r[3 * i + 0];
+    m[4 * i + 1] = r[3 * i + 1];
+    m[4 * i + 2] = r[3 * i + 2];
+    const double rp = r[3 * i] * pivot.x + r[3 * i + 1] * pivot.y + r[3 * i + 2] * pivot.z;
+    m[4 * i + 3] = (i == 0 ? at.x : i == 1 ? at.y : at.z) - rp;
+  }
+  m[12] = m[13] = m[14] = 0;
+  m[15] = 1;
+}
+
+namespace {
+
+std::vector<tagRPT3> points(const B_CFormVctPt& f) {
+  std::vector<tagRPT3> out;
+  for (uint32_t i = 0; i < f.count; ++i) out.push_back(f.GetPt(i));
+  return out;
+}
+
+void setPoints(B_CFormVctPt* f, const std::vector<tagRPT3>& pts) {
+  f->SetNum(0);
+  for (const tagRPT3& p : pts) f->Add(p);
+}
+
+void addLine(B_CListForm* list, const tagRPT3& a, const tagRPT3& b) {
+  B_CFormVctPt f;
+  f.Add(a);
+  f.Add(b);
+  list->Entry(f);
+}
+
+// The lengths of the member and of the carried chains on its two sides at the work's size, and
+// how far the held point lies from the outer end of side A.
+struct Lengths {
+  double member = 0;
+  std::vector<double> a, b;
+  double total() const { return sum(a) + member + sum(b); }
+};
+Lengths lengthsOf(const tagACD_BMvKanroWork& w) {
+  Lengths l;
+  const std::string code = w.workCode.empty() ? w.code : w.workCode;
+  // A reducer keeps its part and sizes.
+  l.member = w.moveKind == 1 ? 0 : partLengthAt(w.member, code, w.newSize);
+  if (l.member <= 0) l.member = dist(w.ends[0], w.ends[1]);
+  l.a = carriedLengths(w, 0, w.newSize);
+  l.b = carriedLengths(w, 1, w.newSize);
+  return l;
+}
+double holdOf(const tagACD_BMvKanroWork& w, const Lengths& l) { return w.refMode == 2 ? sum(l.a) + l.member : sum(l.a); }
+
+// The member and its carried chains laid along the current range with the held point at `held`
+// (the work's new form, written-back end points and outline).
+void layOut(tagACD_BMvKanroWork& w, const tagRPT3& held, const tagRPT3& u) {
+  const Lengths l = lengthsOf(w);
+  const double lm = l.member;
+  const std::vector<double>& la = l.a;
+  const std::vector<double>& lb = l.b;
+  const double hold = holdOf(w, l);
+  const tagRPT3 outerA = sub(held, mul(u, hold));
+  const tagRPT3 endA = add(outerA, mul(u, sum(la)));
+  const tagRPT3 endB = add(endA, mul(u, lm));
+  const tagRPT3 outerB = add(endB, mul(u, sum(lb)));
+  w.backEnds[0] = outerA;
+  w.backEnds[1] = outerB;
+  const tagRPT3 d0 = sub(w.ends[1], w.ends[0]);
+  acmdBMvRigid(d0, u, w.ends[0], endA, w.matrix);
+  // The form turned and moved with its first end; the part engine gives a re-made part its own
+  // length from there.
+  std::vector<tagRPT3> pts = points(w.formBefore);
+  for (tagRPT3& p : pts) p = apply(w.matrix, p);
+  setPoints(&w.formNew, pts);
+  w.outline.DelAll();
+  addLine(&w.outline, endA, endB);
+  tagRPT3 at = endA;
+  for (double l : la) {
+    addLine(&w.outline, at, sub(at, mul(u, l)));
+    at = sub(at, mul(u, l));
+  }
+  at = endB;
+  for (double l : lb) {
+    addLine(&w.outline, at, add(at, mul(u, l)));
+    at = add(at, mul(u, l));
+  }
+}
+
+double totalLength(const tagACD_BMvKanroWork& w) { return dist(w.backEnds[0], w.backEnds[1]); }
+
+}  // namespace
+
+tagACD_BMvKanroWork*& acmdBMvKanroWork() { return s_work; }
+
+void acmdBMvKanroDelete() {
+  if (!s_work) return;
+  if (s_work->tempFig && s_work->tempFig != 1) bdspTempDel(&s_work->tempFig);
+  delete s_work;
+  s_work = nullptr;
+}
+
+int acmdBMvKanroSizeLacking() { return s_work && s_work->sizeLacking ? 1 : 0; }
+
+int acmdBMvRouteTest(B_FigNode* member) {
+  if (!CGB_CSys::GetKikaishitsuOption() || !alive(member)) return kRefuse;
+  const uint32_t kind = accFigNodeKindEx(member);
+  if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return kRefuse;
+  const uint16_t sub = zfigBziGetSubID(member);
+  // A straight is never dragged along its route, whatever kind code its part row carries.
+  if (!qualifyingKind(sub) || isStraight(member)) return kRefuse;
+  if (bobjSend(member, ZFG_MSG_IS_ISOMETRIC, nullptr) != 0) return kRefuse;
+  const std::vector<ZFG_PortEntry> ps = accPortList(member);
+  // An in-line fitting or a reducer sits between two opposite ends of a straight run.
+  if (ps.size() != 2 || moveKindOf(sub) == 2) return kRefuse;
+  B_FigNode* n0 = joinedAt(member, ps[0]);
+  B_FigNode* n1 = joinedAt(member, ps[1]);
+  if (!n0 && !n1) return kRefuse;
+  const tagRVCT3 v0{ps[0].body, ps[0].point}, v1{ps[1].body, ps[1].point};
+  if (lfigCmprAng(lfig3dGetVctVctAng(&v0, &v1), 180.0) != 0) return kRefuse;
+  if (steep(ps[0].point, ps[1].point)) return kRefuse;
+  if (isFlexible(n0) && isFlexible(n1)) return kRefuse;
+  if (!s_work) s_work = new tagACD_BMvKanroWork;
+  s_work->member = member;
+  BGB_CZum* zum = bfigGetNodeZum(member);
+  s_work->zid = zum ? zum->zid : 0;
+  s_work->moveKind = moveKindOf(sub);
+  if (acmdBMvRouteCollect() == 1) return 0;
+  acmdBMvKanroDelete();
+  return kRefuse;
+}
+
+int acmdBMvRouteCollect() {
+  tagACD_BMvKanroWork& w = *s_work;
+  for (tagACD_BMvKanroSide& s : w.side) {
+    s.ctr = -1;
+    s.attach.RemoveAll();
+  }
+  w.walked.clear();
+  w.ranges.RemoveAll();
+  w.code = codeOf(w.member);
+  const std::vector<ZFG_PortEntry> ps = accPortList(w.member);
+  if (ps.size() < 2) return 0;
+  w.side[0].ctr = 0;
+  w.side[1].ctr = 1;
+  w.ends[0] = ps[0].point;
+  w.ends[1] = ps[1].point;
+  setPoints(&w.formBefore, accFigPoints(w.member));
+  tagACD_BMvKanroRange r0;
+  r0.node = w.member;
+  r0.start = joinedAt(w.member, ps[0]) ? w.ends[0] : beyond(w.ends[0], w.ends[1], kFar);
+  r0.end = joinedAt(w.member, ps[1]) ? w.ends[1] : beyond(w.ends[1], w.ends[0], kFar);
+  w.ranges.Add(r0);
+  walkSide(w, 0);
+  walkSide(w, 1);
+  w.ref[0] = w.refMode == 2 ? w.ends[1] : w.ends[0];
+  w.ref[1] = add(w.ref[0], unit(sub(w.ends[1], w.ends[0])));
+  w.current = 0;
+  w.newSize = sizeOf(w.member);
+  setPoints(&w.formNew, points(w.formBefore));
+  const tagACD_BMvKanroRange& r = w.ranges.GetAt(0);
+  return lfigCmpr1D(dist(r.start, r.end), 4000000.0) <= 0 ? 1 : 0;
+}
+
+int acmdBMvRouteDragUpdate(const tagRPT& cursor) {
+  if (!s_work) return 0;
+  tagACD_BMvKanroWork& w = *s_work;
+  s_lastCursor = cursor;
+  int best = -1;
+  double bestD = 1.7976931348623157e308;
+  for (INT_PTR i = 0; i < w.ranges.GetSize(); ++i) {
+    const tagACD_BMvKanroRange& r = w.ranges.GetAt(i);
+    if (!r.node) continue;
+    const double dx = r.end.x - r.start.x, dy = r.end.y - r.start.y;
+    const double l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((cursor.x - r.start.x) * dx + (cursor.y - r.start.y) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double d = std::hypot(cursor.x - (r.start.x + t * dx), cursor.y - (r.start.y + t * dy));
+    if (lfigCmpr1D(d, bestD) < 0) {
+      bestD = d;
+      best = static_cast<int>(i);
+    }
+  }
+  if (best < 0) return 0;
+  w.current = best;
+  const tagACD_BMvKanroRange& r = w.ranges.GetAt(best);
+  // The side the range lies on.
+  w.sideIndex = 0;
+  for (int s = 0; s < 2 && best > 0; ++s)
+    for (INT_PTR i = 0; i < w.side[s].attach.GetSize(); ++i)
+      if (w.side[s].attach.GetAt(i).range == best) w.sideIndex = s;
+  // The size of the range: an in-line fitting takes it when its part is made in it; a reducer
+  // keeps its own sizes.
+  if (w.moveKind == 1) {
+    w.newSize = 0;
+    w.sizeLacking = 0;
+  } else {
+    w.newSize = best == 0 ? sizeOf(w.member) : sizeOf(r.node);
+    const std::string code = w.workCode.empty() ? w.code : w.workCode;
+    w.sizeLacking = madeIn(code, w.newSize) ? 0 : 1;
+    if (w.sizeLacking) w.newSize = sizeOf(w.member);
+  }
+  const tagRPT3 u = unit(sub(r.end, r.start));
+  // The usable part of the range for the held point, and the cursor's foot on it.
+  const Lengths l = lengthsOf(w);
+  const double total = l.total();
+  const double hold = holdOf(w, l);
+  const double rl = dist(r.start, r.end);
+  tagRPT3 held;
+  if (lfigCmpr1D(total, rl) < 0) {
+    const tagRPT3 s = add(r.start, mul(u, hold)), e = sub(r.end, mul(u, total - hold));
+    const double dx = e.x - s.x, dy = e.y - s.y, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((cursor.x - s.x) * dx + (cursor.y - s.y) * dy) / l2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    held = add(s, mul(sub(e, s), t));
+  } else {
+    held = add(r.start, mul(u, hold));
+  }
+  layOut(w, held, u);
+  return 0;
+}
+
+int acmdBMvRouteRubberCallback(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!s_work || !rec || !rec->pickList || rec->pickCount <= 0) return 0;
+  const tagBCD_PickRec* pr = rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+  tagRPT mouse;
+  if (!pr || !bclbGetMousePos(&mouse, pr->zid)) return 0;
+  const int r = acmdBMvRouteDragUpdate(mouse);
+  if (s_work->outline.GetEntryNum() > 0) brubberDraw(pr->zid, &s_work->outline, 0, 0);
+  const tagRPT3& base = s_work->current == 0 ? s_work->backEnds[0] : s_work->ranges.GetAt(s_work->current).start;
+  BGB_sCSys.coordSet.SetHoldBase(pr->zid, tagRPT3{base.x, base.y, 0});
+  return r;
+}
+
+int acmdBMvRouteResizeToRange() {
+  if (!s_work || s_work->current < 0 || s_work->current >= s_work->ranges.GetSize()) return 0;
+  tagACD_BMvKanroWork& w = *s_work;
+  const std::string code = w.workCode.empty() ? w.code : w.workCode;
+  const int16_t size = w.current == 0 ? sizeOf(w.member) : sizeOf(w.ranges.GetAt(w.current).node);
+  if (!madeIn(code, size)) {
+    w.workCode.clear();
+    return 0;
+  }
+  w.sizeLacking = 0;
+  acmdBMvRouteDragUpdate(s_lastCursor);
+  return 1;
+}
+
+namespace {
+
+// The member's form turned about its own axis, or mirrored across its middle, at its new place.
+int turnOrMirror(bool mirror) {
+  if (!s_work) return 0;
+  tagACD_BMvKanroWork& w = *s_work;
+  std::vector<tagRPT3> pts = points(w.formNew);
+  if (pts.size() < 2) return 0;
+  const tagRPT3 a = pts[0], b = pts[1];
+  const tagRPT3 u = unit(sub(b, a));
+  for (size_t i = 2; i < pts.size(); ++i) {
+    tagRPT3 v = sub(pts[i], a);
+    if (mirror) {
+      pts[i] = add(b, v);
+      continue;
+    }
+    // 45 degrees about the axis.
+    const double c = std::cos(M_PI / 4), s = std::sin(M_PI / 4);
+    const tagRPT3 k = u;
+    const tagRPT3 kxv{k.y * v.z - k.z * v.y, k.z * v.x - k.x * v.z, k.x * v.y - k.y * v.x};
+    v = add(add(mul(v, c), mul(kxv, s)), mul(k, dot(k, v) * (1 - c)));
+    pts[i] = add(a, v);
+  }
+  if (mirror) std::swap(pts[0], pts[1]);
+  setPoints(&w.formNew, pts);
+  w.outline.DelAll();
+  addLine(&w.outline, pts[0], pts[1]);
+  if (w.tempFig && w.tempFig != 1) bdspTempDel(&w.tempFig);
+  BDP_CTempInf info;
+  info.SetLockColor(0x7F100012);
+  w.tempFig = bdspTempFig(w.zid, &info, &w.outline, 0);
+  return 1;
+}
+
+}  // namespace
+
+int acmdBMvRouteTurn45() { return turnOrMirror(false); }
+int acmdBMvRouteReverse() { return turnOrMirror(true); }
+
+int acmdBMvRangeFits() {
+  if (!s_work || s_work->current < 0 || s_work->current >= s_work->ranges.GetSize()) return 0;
+  const tagACD_BMvKanroRange& r = s_work->ranges.GetAt(s_work->current);
+  if (lfigCmpr1D(totalLength(*s_work), dist(r.start, r.end)) <= 0) return 1;
+  keyed(kMsgRangeShort);
+  return 0;
+}

@@ -1,0 +1,151 @@
+// The route drag of "bedit" step 503: with the host's machine-room option on, an in-line pipe
+// fitting (a valve, a strainer, a flange) is dragged along the straight ranges of its pipe route
+// and set into the straight of the range it is dropped on. The pipes it leaves are merged into
+// one, the straight it lands on is split around it, and a fitting that is not made in the size
+// of its new range is exchanged through the part exchange dialog.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bdl_dialog.h"
+#include "forms.h"
+#include "geomtypes.h"
+#include "mfc/afxcoll.h"
+
+struct B_FigNode;
+struct tagBCD_IF_Item;
+struct tagBCD_WIZD_Save;
+
+// A straight stretch of the route along which the member may sit, oriented from the member's
+// side A towards its side B.
+struct tagACD_BMvKanroRange {
+  B_FigNode* node = nullptr;   // a straight of the stretch (the member itself for its own range)
+  tagRPT3 start{};
+  tagRPT3 end{};
+  int32_t word = 0;
+};
+
+// A member attached on one side of the moved member, in walk order.
+struct tagACD_BMvKanroAttach {
+  B_FigNode* node = nullptr;
+  int16_t inner = 0;           // its connection facing the moved member
+  int16_t outer = 0;           // its connection on the far side
+  int16_t word = 0;
+  int32_t range = -1;          // the range on which it lies when the walk reached it
+  int32_t carried = 0;         // it moves with the moved member (flanges fixed to it)
+  int32_t boundary = 0;        // the last carried member
+  int32_t flange = 0;
+  int32_t reducer = 0;
+};
+
+struct tagACD_BMvKanroSide {
+  int16_t ctr = -1;            // the moved member's connection on this side
+  CArray<tagACD_BMvKanroAttach> attach;
+};
+
+struct tagACD_BMvKanroBunki {
+  B_FigNode* member = nullptr;
+  B_FigNode* joined = nullptr;
+  int16_t own = 0;
+  int32_t chainWord = 0;
+  int32_t table = 0;
+  int32_t range = 0;
+};
+
+// The route-move object: made by the route test, deleted by the step.
+struct tagACD_BMvKanroWork {
+  B_FigNode* member = nullptr;
+  int16_t zid = 0;
+  tagRPT3 ref[2]{};            // the reference segment (unit length from the held point)
+  tagRPT3 ends[2]{};           // the member's end points (side A, side B)
+  tagRPT3 backEnds[2]{};       // the outer end points of the two sides after the move
+  B_CFormVctPt formBefore;
+  B_CFormVctPt formNew;
+  double matrix[16]{};
+  int32_t moveKind = -1;       // 0 in-line fitting, 1 reducer, 2 tee
+  int32_t current = 0;         // current range
+  int32_t sideIndex = 0;       // the side along which the member moves
+  int32_t sizeLacking = 0;     // the chosen part is not made in the new range's size
+  CArray<tagACD_BMvKanroRange> ranges;
+  tagACD_BMvKanroSide side[2];
+  CArray<tagACD_BMvKanroSide> sides;
+  int32_t refMode = 0;         // 0 the first form point, 1 end A, 2 end B is held
+  std::string code;            // the member's part code
+  std::string workCode;        // the part code chosen in the exchange; empty: the member's own
+  uintptr_t tempFig = 0;       // the outline shown while the exchange runs
+  B_CListForm outline;
+  std::map<B_FigNode*, std::vector<uint8_t>> walked;
+  int16_t newSize = 0;         // the size of the current range
+};
+
+// The route-move object of the step (none while no route drag is under way).
+tagACD_BMvKanroWork*& acmdBMvKanroWork();
+void acmdBMvKanroDelete();
+
+// The route test on the picked member: 0 when the route drag is set up, 0x8300000 when the
+// member does not qualify (no object is left behind).
+int acmdBMvRouteTest(B_FigNode* member);
+// Fills the route-move object for its member; 1 when usable.
+int acmdBMvRouteCollect();
+// The member placed on the range nearest a cursor point (plan); 0 when placed.
+int acmdBMvRouteDragUpdate(const tagRPT& cursor);
+int acmdBMvRouteRubberCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The member rebuilt for the current range's size with the working part code; 1 on success.
+int acmdBMvRouteResizeToRange();
+int acmdBMvRouteTurn45();
+int acmdBMvRouteReverse();
+// 1 when the member fits into the current range; otherwise shows 0x5004013D and gives 0.
+int acmdBMvRangeFits();
+int acmdBMvKanroSizeLacking();
+// The route-move engine: -1 nothing to move, 1 done, 2 rolled back, 0 refused (ask again).
+int acmdBMvDispatch();
+int acmdBMvMoveFitting();
+// The engine for a reducer: 0 done (within its own stretch, or into another range, where the
+// members it passes take the size of its other side), 2 given up (wound back).
+int acmdBMvMoveReducer();
+
+// Re-joining the neighbours (the routines the engines share).
+int acmdBMvRejoinOldPlace(int reducerFlag);
+int acmdBMvPlaceInRange(int lengthCheck);
+// The pair flanges of a flanged part code at the member's two ends, the straights beyond cut back.
+int acmdBMvMakeEndFlanges(const std::string& code);
+
+// The part exchange for the member: the chosen code through `code`; -1 cancelled, else 0 or 1.
+int acmdBMvPartExchange(B_FigNode* member, std::string* code);
+// Nonzero when the part named by `code` (the member's own when empty) is not made in `size`;
+// sets the object's size-lacking flag.
+int acmdBMvAskSwap(B_FigNode* member, int16_t size, const std::string& code);
+int acmdBMvCheckSizeLacking(B_FigNode* member, int16_t size, const std::string& code);
+
+// The rigid move of the drag (a 4 x 4 matrix, row major): direction `from` turned onto `to` about
+// `pivot`, and the pivot moved to `at`.
+void acmdBMvRigid(const tagRPT3& from, const tagRPT3& to, const tagRPT3& pivot, const tagRPT3& at, double m[16]);
+
+// The choice asked when the part chosen for a moved valve is not made in the size.
+constexpr int ACD_BMOV_NOSIZE_TEMPLATE = 4666;
+enum : int {
+  IDC_BMOV_NOSIZE_AGAIN = 3850,
+  IDC_BMOV_NOSIZE_SECOND = 3851,
+  IDC_BMOV_NOSIZE_END = 3852,
+  IDC_BMOV_NOSIZE_ICON = 3853,
+};
+class ACD_CBMovKanroNoSize : public BDL_CDialog {
+ public:
+  ACD_CBMovKanroNoSize(int32_t kind, CWnd* parent);
+  int32_t m_nKind;            // 1 valve move, 2 reducer move
+  int32_t m_nResult = -1;     // 0 choose the part again, 1 the second button, 2 stop
+  BOOL OnInitDialog() override;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnAgain();
+  void OnSecond();
+  void OnEnd();
+  DECLARE_MESSAGE_MAP()
+};
+
+// The inputs 2 to 5 of step 503 (the route drag) for one event of phase 1200: the input the step
+// goes on to (6: the work phase). `input` is the current input, `event` the host's event word.
+int acmdBMvRouteInput(int input, uint32_t event, const tagRPT& point);

@@ -1,0 +1,541 @@
+// The route drag's engine for an in-line fitting: the fitting is made again at its new place (in
+// the range's size and the part chosen for it), the flanges fixed to it go along, the pipes it
+// left are joined over its old place and merged, and the straight it lands on is split around it.
+#include <cmath>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_RecInit.h"
+#include "ACC_SourceInfo.h"
+#include "ACD_BMovKanro.h"
+#include "ACD_BMovKanro_Util.h"
+#include "acl_flange.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_routemove.h"
+#include "zfg_linkin.h"
+#include "partengine.h"
+
+ACMD_SOURCE_INFO(".\\ACD_BMovKanro_Engine");
+
+using namespace acd_bmv;
+
+namespace {
+
+constexpr uint32_t kMsgRangeShort = 0x5004013D;
+
+// What one run of the engine keeps between its steps: per side the member beyond the carried
+// chain at the old place, the old outer point, and the carried members at the new place.
+struct Scratch {
+  B_FigNode* neighbour[2] = {nullptr, nullptr};
+  tagRPT3 oldOuter[2]{};
+  std::vector<B_FigNode*> carried[2];
+  std::vector<B_FigNode*> run;   // the straights of the range after the member was set in
+};
+Scratch s_scratch;
+
+void keyed(uint32_t code) {
+  bmsgSet(code, 4, nullptr, 0);
+  bmsgDispMsgBox(0);
+}
+
+void rejoin(B_FigNode* n) {
+  if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+}
+
+void setForm(B_CFormVctPt* f, const std::vector<tagRPT3>& pts) {
+  f->SetNum(0);
+  for (const tagRPT3& p : pts) f->Add(p);
+}
+
+std::vector<tagRPT3> shifted(std::vector<tagRPT3> pts, const tagRPT3& d) {
+  for (tagRPT3& p : pts) p = add(p, d);
+  return pts;
+}
+
+// A new straight from `a` to `b` made after a straight of the run.
+B_FigNode* makePipe(B_FigNode* model, const tagRPT3& a, const tagRPT3& b) {
+  if (!isStraight(model) || lchkpos3dPtPt(&a, &b) == 1) return nullptr;
+  const std::vector<tagRPT3> old = accFigPoints(model);
+  B_CFormVctPt form;
+  form.Add(a);
+  form.Add(b);
+  form.Add(old.size() >= 3 ? add(a, sub(old[2], old[0])) : add(a, tagRPT3{0, 0, 1}));
+  tagZFG_BziChgRec rec{};
+  rec.fig = model;
+  rec.mode = 3;
+  rec.form = &form;
+  return bobjCreate(accNodeSheet(model), accFigNodeKindEx(model) & 0xFFFF, FIT_MSG_NEW_FORM, &rec, 1);
+}
+
+// The straight end at `from` re-formed to lie at `to`.
+bool endTo(B_FigNode* straight, const tagRPT3& from, const tagRPT3& to) {
+  tagACC_NodeListParm r{};
+  r.oldPt = from;
+  r.newPt = to;
+  return bobjSend(straight, ZFG_MSG_FLEX_VERTEX, &r) == 0;
+}
+
+// The end of a straight nearer to a point.
+tagRPT3 nearEnd(B_FigNode* n, const tagRPT3& p) {
+  const std::vector<ZFG_PortEntry> ps = accPortList(n);
+  if (ps.size() < 2) return p;
+  return dist(ps[0].point, p) <= dist(ps[1].point, p) ? ps[0].point : ps[1].point;
+}
+
+}  // namespace
+
+int acmdBMvMakeEndFlanges(const std::string& code) {
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  uint8_t kind = 0;
+  if (!w || code.empty() || aclChkFlngNode(code.c_str(), &kind) == 0) return 1;
+  const std::vector<ZFG_PortEntry> ps = accPortList(w->member);
+  for (size_t tap = 0; tap < ps.size() && tap < 2; ++tap) {
+    const ZFG_PortEntry& p = ps[tap];
+    const double l = aclPairFlangLength(kind, p.size1);
+    const tagRPT3 out = unit(sub(p.point, p.body));
+    // The straight beyond the end is cut back by the flange (taken away when it is no longer).
+    B_FigNode* nb = joinedAt(w->member, p);
+    if (isStraight(nb)) {
+      const std::vector<ZFG_PortEntry> np = accPortList(nb);
+      const int near = portAt(np, p.point);
+      if (near >= 0 && np.size() >= 2) {
+        const tagRPT3 far = np[static_cast<size_t>(1 - near)].point;
+        if (lfigCmpr1D(dist(p.point, far), l) <= 0) {
+          bobjDelete(nb, 0);
+          nb = nullptr;
+        } else {
+          endTo(nb, p.point, add(p.point, mul(out, l)));
+        }
+      }
+    }
+    B_FigNode* flange = aclBziPairFlangCreate(w->member, kind, static_cast<uint8_t>(tap));
+    if (!flange) continue;
+    tagACD_BMvKanroAttach at;
+    at.node = flange;
+    at.inner = 0;
+    at.outer = 1;
+    at.range = 0;
+    at.carried = at.boundary = at.flange = 1;
+    w->side[tap].attach.InsertAt(0, at);
+    rejoin(nb);
+    rejoin(flange);
+  }
+  return 1;
+}
+
+int acmdBMvRejoinOldPlace(int /*reducerFlag*/) {
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  if (!w) return 1;
+  B_FigNode* a = s_scratch.neighbour[0];
+  B_FigNode* b = s_scratch.neighbour[1];
+  const tagRPT3 pa = s_scratch.oldOuter[0], pb = s_scratch.oldOuter[1];
+  B_FigNode* kept = nullptr;
+  if (isStraight(a) && isStraight(b)) {
+    // Both pipes close the gap as one: the first stretched to the second, then merged into it.
+    if (endTo(a, nearEnd(a, pa), pb)) {
+      rejoin(a);
+      tagZFG_MergeParm m;
+      m.nodes.Add(a);
+      m.nodes.Add(b);
+      bobjSend(a, ZFG_MSG_MERGE_STRAIGHTS, &m);
+      rejoin(a);
+      rejoin(b);
+      kept = a;
+    }
+  } else if (isStraight(a) && alive(b)) {
+    if (endTo(a, nearEnd(a, pa), pb)) rejoin(a);
+    kept = a;
+  } else if (isStraight(b) && alive(a)) {
+    if (endTo(b, nearEnd(b, pb), pa)) rejoin(b);
+    kept = b;
+  } else if (alive(a) && alive(b)) {
+    // Two fittings face each other: a new straight of the range's pipe closes the gap.
+    B_FigNode* model = w->ranges.GetSize() > 0 ? w->ranges.GetAt(w->current).node : nullptr;
+    if (!isStraight(model)) model = nullptr;
+    kept = makePipe(model, pa, pb);
+    rejoin(kept);
+  }
+  if (kept && w->ranges.GetSize() > 0) w->ranges.GetAt(0).node = kept;
+  return 1;
+}
+
+int acmdBMvPlaceInRange(int lengthCheck) {
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  if (!w || w->current < 0 || w->current >= w->ranges.GetSize()) return 0;
+  B_FigNode* t = w->ranges.GetAt(w->current).node;
+  CArray<B_FigNode*> run;
+  if (isStraight(t)) {
+    run.Add(t);
+    ZFG_BziLinkInfo info;
+    if (bobjSend(t, ZFG_MSG_LINK_INFO, &info) == 0) {
+      if (lengthCheck && lfigCmpr1D(dist(info.pt[0], info.pt[1]), dist(w->backEnds[0], w->backEnds[1])) < 0) {
+        zfigBziLinkInfoFree(&info);
+        keyed(kMsgRangeShort);
+        return 0;
+      }
+      for (int32_t k = 0; k < info.linkedCount; ++k) run.Add(info.linked[k]);
+      zfigBziLinkInfoFree(&info);
+    }
+  }
+  // The outermost members at the new place cut the straights they lie on.
+  CArray<B_FigNode*> touched;
+  for (int s = 0; s < 2; ++s) {
+    B_FigNode* outer = s_scratch.carried[s].empty() ? w->member : s_scratch.carried[s].back();
+    if (!alive(outer)) continue;
+    tagACC_MsgParm50003 r;
+    r.flag1 = 1;
+    r.word = ZFG_LINKIN_MOVED;
+    r.nodes = new B_CAEAR<B_FigNode*>(run.GetSize() > 0 ? uint32_t(run.GetSize()) : 1, 8);
+    r.touched = new B_CAEAR<B_FigNode*>(8, 8);
+    for (INT_PTR i = 0; i < run.GetSize(); ++i) r.nodes->Add(run.GetAt(i));
+    bobjSend(outer, ZFG_MSG_LINK_IN, &r);
+    for (uint32_t i = 0; i < r.touched->GetSize(); ++i) touched.Add((*r.touched)[i]);
+    for (INT_PTR i = 0; i < touched.GetSize(); ++i) {
+      bool held = false;
+      for (INT_PTR j = 0; j < run.GetSize() && !held; ++j) held = run.GetAt(j) == touched.GetAt(i);
+      if (!held) run.Add(touched.GetAt(i));
+    }
+  }
+  // The pieces the moved member and its flanges now cover go.
+  const tagRVCT3 span{w->backEnds[0], w->backEnds[1]};
+  for (INT_PTR i = 0; i < run.GetSize(); ++i) {
+    B_FigNode* n = run.GetAt(i);
+    if (!isStraight(n)) continue;
+    const std::vector<ZFG_PortEntry> ps = accPortList(n);
+    if (ps.size() < 2) continue;
+    bool inside = true;
+    for (int e = 0; e < 2 && inside; ++e) {
+      tagRPT3 foot;
+      const uint32_t code = lpt3dVertToSeg(&ps[static_cast<size_t>(e)].point, &span, &foot);
+      inside = (code == LFIG_POS_ON || code == LFIG_POS_AT_S || code == LFIG_POS_AT_E) &&
+               lchkpos3dPtPt(&foot, &ps[static_cast<size_t>(e)].point) == 1;
+    }
+    if (inside) bobjDelete(n, 0);
+  }
+  s_scratch.run.clear();
+  for (INT_PTR i = 0; i < run.GetSize(); ++i) {
+    rejoin(run.GetAt(i));
+    if (alive(run.GetAt(i))) s_scratch.run.push_back(run.GetAt(i));
+  }
+  rejoin(w->member);
+  for (const std::vector<B_FigNode*>& side : s_scratch.carried)
+    for (B_FigNode* n : side) rejoin(n);
+  return 1;
+}
+
+int acmdBMvMoveFitting() {
+  tagACD_BMvKanroWork* wp = acmdBMvKanroWork();
+  if (!wp || wp->current < 0 || wp->current >= wp->ranges.GetSize()) return 0;
+  tagACD_BMvKanroWork& w = *wp;
+  const tagACD_BMvKanroRange& range = w.ranges.GetAt(w.current);
+  // The fitting takes the range's size and, with its flanges, must fit into the range.
+  const int16_t rangeSize = w.current == 0 ? sizeOf(w.member) : sizeOf(range.node);
+  if (!madeIn(w.workCode.empty() ? w.code : w.workCode, rangeSize) ||
+      lfigCmpr1D(dist(range.start, range.end), dist(w.backEnds[0], w.backEnds[1])) < 0) {
+    keyed(kMsgRangeShort);
+    w.workCode.clear();
+    return 0;
+  }
+  s_scratch = Scratch{};
+  const std::vector<ZFG_PortEntry> own = accPortList(w.member);
+  if (own.size() < 2) return -1;
+  std::vector<B_FigNode*> oldCarried[2];
+  for (int s = 0; s < 2; ++s) {
+    s_scratch.oldOuter[s] = own[static_cast<size_t>(s)].point;
+    const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
+    for (INT_PTR i = 0; i < a.GetSize(); ++i) {
+      const tagACD_BMvKanroAttach& at = a.GetAt(i);
+      if (!alive(at.node)) continue;
+      if (!at.carried) {
+        s_scratch.neighbour[s] = at.node;
+        break;
+      }
+      oldCarried[s].push_back(at.node);
+      const std::vector<ZFG_PortEntry> ps = accPortList(at.node);
+      if (at.outer >= 0 && static_cast<size_t>(at.outer) < ps.size()) s_scratch.oldOuter[s] = ps[static_cast<size_t>(at.outer)].point;
+    }
+  }
+  // A part code chosen in the exchange where either part is flanged: the old flanges go.
+  const bool anyFlanged =
+      !w.workCode.empty() && (aclChkFlngNode(w.workCode.c_str(), nullptr) != 0 || aclChkFlngNode(w.code.c_str(), nullptr) != 0);
+  std::vector<tagRPT3> form;
+  for (uint32_t i = 0; i < w.formNew.count; ++i) form.push_back(w.formNew.GetPt(i));
+  if (!remake(w.member, w.workCode, w.newSize, form)) return -1;
+  const std::vector<ZFG_PortEntry> now = accPortList(w.member);
+  for (int s = 0; s < 2; ++s) {
+    tagRPT3 expected = now[static_cast<size_t>(s)].point;
+    for (B_FigNode* c : oldCarried[s]) {
+      if (anyFlanged) {
+        bobjDelete(c, 0);
+        continue;
+      }
+      std::vector<tagRPT3> pts = accFigPoints(c);
+      for (tagRPT3& p : pts) p = apply(w.matrix, p);
+      if (!remake(c, "", w.newSize, pts)) continue;
+      // The chain stays closed when the flange's length changed with the size.
+      std::vector<ZFG_PortEntry> ps = accPortList(c);
+      if (ps.size() < 2) continue;
+      const int in = dist(ps[0].point, expected) <= dist(ps[1].point, expected) ? 0 : 1;
+      const tagRPT3 d = sub(expected, ps[static_cast<size_t>(in)].point);
+      if (len(d) > 0 && remake(c, "", w.newSize, shifted(accFigPoints(c), d))) ps = accPortList(c);
+      expected = ps[static_cast<size_t>(1 - in)].point;
+      s_scratch.carried[s].push_back(c);
+    }
+    w.backEnds[s] = expected;
+  }
+  if (w.current == 0) {
+    // Within its own range: the stretch is closed over the old place and split at the new one.
+    acmdBMvRejoinOldPlace(0);
+  } else {
+    acmdBMvRejoinOldPlace(1);
+  }
+  acmdBMvPlaceInRange(0);
+  // A part chosen in the exchange that is flanged gets its pair flanges at the new place.
+  if (anyFlanged) acmdBMvMakeEndFlanges(w.workCode);
+  s_scratch = Scratch{};
+  return 1;
+}
+
+namespace {
+
+// The straights on one side of a reducer moved inside its own stretch: the first one's end meets
+// the reducer's new end; pieces the reducer now covers go, and a gap is closed by the straight
+// beside it.
+void trimSide(const tagACD_BMvKanroWork& w, int s, const tagRPT3& oldEnd, const tagRPT3& newEnd) {
+  const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
+  tagRPT3 at = oldEnd;
+  for (INT_PTR i = 0; i < a.GetSize(); ++i) {
+    B_FigNode* n = a.GetAt(i).node;
+    if (!isStraight(n)) return;
+    const std::vector<ZFG_PortEntry> ps = accPortList(n);
+    const int near = portAt(ps, at);
+    if (near < 0 || ps.size() < 2) return;
+    const tagRPT3 far = ps[static_cast<size_t>(1 - near)].point;
+    // Covered whole by the reducer: the piece goes and the next one is looked at.
+    const tagRVCT3 cover{oldEnd, newEnd};
+    tagRPT3 foot;
+    const uint32_t code = lpt3dVertToSeg(&far, &cover, &foot);
+    if (code == LFIG_POS_ON || code == LFIG_POS_AT_E) {
+      bobjDelete(n, 0);
+      at = far;
+      continue;
+    }
+    endTo(n, at, newEnd);
+    rejoin(n);
+    return;
+  }
+}
+
+// Remakes a member at a size, keeping its points; a straight joined to a fitting whose ends moved
+// with the size is re-formed to meet it again. The joints are made again later.
+void resize(B_FigNode* n, int16_t size, const std::string& code = std::string()) {
+  if (!alive(n) || size <= 0 || (sizeOf(n) == size && code.empty())) return;
+  const std::vector<ZFG_PortEntry> before = accPortList(n);
+  std::vector<B_FigNode*> beside;
+  for (const ZFG_PortEntry& p : before) beside.push_back(isStraight(n) ? nullptr : joinedAt(n, p));
+  if (!remake(n, code, size, {})) return;
+  const std::vector<ZFG_PortEntry> after = accPortList(n);
+  for (size_t i = 0; i < beside.size() && i < after.size(); ++i)
+    if (isStraight(beside[i]) && lchkpos3dPtPt(&before[i].point, &after[i].point) != 1)
+      endTo(beside[i], before[i].point, after[i].point);
+}
+
+bool isInlineFitting(B_FigNode* n) {
+  const uint16_t k = alive(n) ? zfigBziGetSubID(n) : 0xFFFF;
+  return k == ID_PIPE_VALV || k == ID_PIPE_STRN || k == ID_PIPE_FLEXTUG || k == ID_PIPE_FREE_VALV;
+}
+
+// The part exchange for a fitting that a reducer passes and that is not made in `size`: 0 with
+// the part chosen in `chosen` (empty when the exchange was cancelled: the fitting is left as it
+// is), 1 when the reducer is to stop just before the fitting, 2 when the move is to be given up.
+int exchangePassed(tagACD_BMvKanroWork& w, B_FigNode* fitting, int16_t size, std::string* chosen) {
+  B_CListForm outline;
+  const std::vector<tagRPT3> pts = accFigPoints(fitting);
+  if (pts.size() >= 2) {
+    B_CFormVctPt f;
+    f.Add(pts[0]);
+    f.Add(pts[1]);
+    outline.Entry(f);
+  }
+  BDP_CTempInf info;
+  info.SetLockColor(0x7F100012);
+  BDP_HTEMP temp = bdspTempFig(w.zid, &info, &outline, 0);
+  auto drop = [&] {
+    if (temp && temp != 1) bdspTempDel(&temp);
+    temp = 0;
+  };
+  std::string code = codeOf(fitting);
+  for (;;) {
+    const int r = acmdBMvPartExchange(fitting, &code);
+    if (r == -1) {
+      drop();
+      return 0;
+    }
+    if (!acmdBMvCheckSizeLacking(fitting, size, code)) {
+      drop();
+      *chosen = code;
+      return 0;
+    }
+    ACD_CBMovKanroNoSize dlg(2, nullptr);
+    dlg.DoModal();
+    if (dlg.m_nResult != 0) drop();
+    if (dlg.m_nResult == 0) continue;
+    return dlg.m_nResult == 1 ? 1 : 2;
+  }
+}
+
+// The range index at which the walk of a side reached a member, -1 when it did not.
+int attachRange(const CArray<tagACD_BMvKanroAttach>& a, B_FigNode* n) {
+  for (INT_PTR i = 0; i < a.GetSize(); ++i)
+    if (a.GetAt(i).node == n) return a.GetAt(i).range;
+  return -1;
+}
+
+// The reducer's form on `pipe`, its end of side `s` butted against the fitting that follows the
+// pipe on that side; false when the pipe is shorter than the reducer.
+bool stopBefore(tagACD_BMvKanroWork& w, B_FigNode* pipe, B_FigNode* fitting, int s, std::vector<tagRPT3>* form) {
+  const std::vector<ZFG_PortEntry> pp = accPortList(pipe);
+  if (pp.size() < 2) return false;
+  // The pipe's end at the fitting, and the direction the walk went there.
+  int at = -1;
+  for (int k = 0; k < 2; ++k)
+    if (joinedAt(pipe, pp[static_cast<size_t>(k)]) == fitting) at = k;
+  if (at < 0) return false;
+  const tagRPT3 p = pp[static_cast<size_t>(at)].point;
+  const tagRPT3 walk = unit(sub(p, pp[static_cast<size_t>(1 - at)].point));
+  const double l = dist(w.ends[0], w.ends[1]);
+  ZFG_BziLinkInfo info;
+  double run = dist(pp[0].point, pp[1].point);
+  if (bobjSend(pipe, ZFG_MSG_LINK_INFO, &info) == 0) {
+    run = dist(info.pt[0], info.pt[1]);
+    zfigBziLinkInfoFree(&info);
+  }
+  if (lfigCmpr1D(run, l) < 0) return false;
+  // Side B forward: end B at the fitting; side A forward: end A at it.
+  const tagRPT3 endA = s == 1 ? sub(p, mul(walk, l)) : p;
+  const tagRPT3 dir = s == 1 ? walk : mul(walk, -1);
+  double m[16];
+  acmdBMvRigid(sub(w.ends[1], w.ends[0]), dir, w.ends[0], endA, m);
+  form->clear();
+  for (uint32_t i = 0; i < w.formBefore.count; ++i) form->push_back(apply(m, w.formBefore.GetPt(i)));
+  w.backEnds[0] = endA;
+  w.backEnds[1] = add(endA, mul(dir, l));
+  setForm(&w.formNew, *form);
+  return true;
+}
+
+}  // namespace
+
+int acmdBMvMoveReducer() {
+  tagACD_BMvKanroWork* wp = acmdBMvKanroWork();
+  if (!wp || wp->current < 0 || wp->current >= wp->ranges.GetSize()) return 0;
+  tagACD_BMvKanroWork& w = *wp;
+  const std::vector<ZFG_PortEntry> own = accPortList(w.member);
+  if (own.size() < 2) return 0;
+  std::vector<tagRPT3> form;
+  for (uint32_t i = 0; i < w.formNew.count; ++i) form.push_back(w.formNew.GetPt(i));
+  // Inside its own stretch: the reducer is made again there and the straights beside it follow.
+  auto withinOwn = [&](const std::vector<tagRPT3>& at) {
+    if (!remake(w.member, "", 0, at)) return 0;
+    const std::vector<ZFG_PortEntry> now = accPortList(w.member);
+    for (int s = 0; s < 2; ++s) trimSide(w, s, own[static_cast<size_t>(s)].point, now[static_cast<size_t>(s)].point);
+    rejoin(w.member);
+    return 0;
+  };
+  if (w.current == 0) return withinOwn(form);
+  const int s = w.sideIndex;
+  const int o = 1 - s;
+  // The size of the reducer's other side: what the members it passes take.
+  const int16_t size = own[static_cast<size_t>(o)].size1;
+  B_FigNode* back = nullptr;   // the straight on the other side at the old place
+  const CArray<tagACD_BMvKanroAttach>& other = w.side[o].attach;
+  if (other.GetSize() > 0 && isStraight(other.GetAt(0).node)) back = other.GetAt(0).node;
+  // The members passed, from the old place up to the range's straight.
+  B_FigNode* target = w.ranges.GetAt(w.current).node;
+  std::vector<B_FigNode*> passed;
+  const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
+  for (INT_PTR i = 0; i < a.GetSize() && a.GetAt(i).node != target; ++i)
+    if (alive(a.GetAt(i).node)) passed.push_back(a.GetAt(i).node);
+  // A valve the reducer would pass that is not made in the size: another part is chosen for it
+  // first, or the move is given up before anything changed.
+  std::vector<std::string> codes(passed.size());
+  for (size_t i = 0; i < passed.size(); ++i) {
+    if (!isInlineFitting(passed[i]) || madeIn(codeOf(passed[i]), size)) continue;
+    const int r = exchangePassed(w, passed[i], size, &codes[i]);
+    if (r == 2) return 2;
+    if (r != 1) continue;
+    // Up to the last member that fits: the reducer stops on the straight just before the
+    // fitting (before its flange when it has one), butted against it.
+    size_t stop = i;
+    while (stop > 0 && isFlange(passed[stop - 1])) --stop;
+    const int range = stop > 0 ? attachRange(a, passed[stop - 1]) : -1;
+    B_FigNode* pipe = stop > 0 ? passed[stop - 1] : nullptr;
+    if (!isStraight(pipe) || !stopBefore(w, pipe, passed[stop], s, &form)) {
+      keyed(kMsgRangeShort);
+      return 0;
+    }
+    if (range == 0) return withinOwn(form);
+    passed.resize(stop - 1);
+    codes.resize(stop - 1);
+    target = pipe;
+    w.ranges.GetAt(w.current).node = pipe;
+    break;
+  }
+  if (!remake(w.member, "", 0, form)) return 0;
+  for (size_t i = 0; i < passed.size(); ++i) resize(passed[i], size, codes[i]);
+  // The old place: the straight on the other side reaches over it to the first member passed.
+  if (isStraight(back)) endTo(back, own[static_cast<size_t>(o)].point, own[static_cast<size_t>(s)].point);
+  s_scratch = Scratch{};
+  acmdBMvPlaceInRange(0);
+  // The pieces of the range's straight between the passed members and the reducer take the size.
+  const std::vector<ZFG_PortEntry> now = accPortList(w.member);
+  B_FigNode* near = nullptr;
+  for (B_FigNode* n : s_scratch.run)
+    if (isStraight(n) && portAt(accPortList(n), now[static_cast<size_t>(o)].point) >= 0) near = n;
+  for (B_FigNode* n = near; n;) {
+    resize(n, size);
+    passed.push_back(n);
+    // On along the straights in line towards the passed members.
+    B_FigNode* next = nullptr;
+    for (const ZFG_PortEntry& p : accPortList(n)) {
+      B_FigNode* j = joinedAt(n, p);
+      if (isStraight(j) && sizeOf(j) != size && j != near) next = j;
+    }
+    n = next;
+  }
+  for (B_FigNode* n : passed) rejoin(n);
+  rejoin(back);
+
+  rejoin(w.member);
+  // The straights at the old place are one again.
+  if (isStraight(back) && !passed.empty() && isStraight(passed.front())) {
+    tagZFG_MergeParm m;
+    m.nodes.Add(back);
+    m.nodes.Add(passed.front());
+    if (bobjSend(back, ZFG_MSG_MERGE_STRAIGHTS, &m) == 0) rejoin(back);
+  }
+  return 0;
+}
+
+int acmdBMvDispatch() {
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  if (!w) return -1;
+  const tagRPT3 before = w->formBefore.GetPt(0), after = w->formNew.GetPt(0);
+  if (lchkpos3dPtPt(&before, &after) == 1) return -1;
+  BFGUR_CMark mark;
+  mark.Now(0);
+  switch (w->moveKind) {
+    case 0: return acmdBMvMoveFitting();
+    case 1: {
+      const int r = acmdBMvMoveReducer();
+      if (r == 2) {
+        mark.Wind();
+        return 1;
+      }
+      return r == -1 ? -1 : 1;
+    }
+    default: return 1;
+  }
+}

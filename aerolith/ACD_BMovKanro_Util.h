@@ -1,0 +1,66 @@
+// What the route drag's pieces share: the member kinds it tells apart, the ports of a member, and
+// the part engine's answers it asks for (a part's length at a size, a member made again).
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "geomtypes.h"
+#include "member_msgs.h"
+
+struct B_FigNode;
+
+namespace acd_bmv {
+
+inline tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+inline double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline double len(const tagRPT3& a) { return std::sqrt(dot(a, a)); }
+inline double dist(const tagRPT3& a, const tagRPT3& b) { return len(sub(a, b)); }
+inline tagRPT3 unit(const tagRPT3& a) {
+  const double l = len(a);
+  return l > 0 ? mul(a, 1.0 / l) : a;
+}
+
+// Member kind codes of pipe fittings (the part engine's zfigBziGetSubID).
+enum : uint16_t {
+  ID_PIPE_REJ = 0x2010,
+  ID_PIPE_BUNKI = 0x2040,
+  ID_PIPE_FLEX = 0x2050,
+  ID_PIPE_FLNG = 0x2060,
+  ID_PIPE_VALV = 0x2070,
+  ID_PIPE_STRN = 0x2080,
+  ID_PIPE_FLEXTUG = 0x2090,
+  ID_PIPE_FREE_REJ = 0x2110,
+  ID_PIPE_FREE_BUNKI = 0x2130,
+  ID_PIPE_FREE_FLNG = 0x2160,
+  ID_PIPE_FREE_VALV = 0x2170,
+  ID_REIB_REJ = 0x3010,
+};
+
+bool alive(B_FigNode* n);
+bool isMember(B_FigNode* n);      // a duct or pipe member (kinds 0x480, 0x500, 0x600)
+bool isStraight(B_FigNode* n);
+bool isFlexible(B_FigNode* n);
+bool isFlange(B_FigNode* n);
+std::string codeOf(B_FigNode* n);
+// The figure joined at a port, or null.
+B_FigNode* joinedAt(B_FigNode* from, const ZFG_PortEntry& p);
+// The port of a member that lies at a point, -1 none.
+int portAt(const std::vector<ZFG_PortEntry>& ports, const tagRPT3& p);
+// The nominal size of a pipe member at its first port (its diameter for a round duct).
+int16_t sizeOf(B_FigNode* n);
+// Whether the part row of a code is made in a size.
+bool madeIn(const std::string& code, int16_t size);
+// The length the part engine gives a part of `code` at `size` laid from a point along a line, as
+// the model member is laid (its usage and settings); 0 when it cannot be made.
+double partLengthAt(B_FigNode* model, const std::string& code, int16_t size);
+// The member made again with a code (empty: its own), a size at every end (0: its own) and the
+// points of its form (empty: its own); true when the part engine made it.
+bool remake(B_FigNode* n, const std::string& code, int16_t size, const std::vector<tagRPT3>& pts);
+// The rigid move of the drag: points turned by `m` (a 4 x 4 matrix, row major) and moved.
+tagRPT3 apply(const double m[16], const tagRPT3& p);
+
+}  // namespace acd_bmv
