@@ -113,6 +113,21 @@ constexpr const char kKeyChordForms[] =
     "a letter, a digit, enter, escape, tab, back, space, delete, home, end, pageup, pagedown, left, right, up, "
     "down or f1 to f12, after modifiers joined by +: shift, ctrl, alt (ctrl+a)";
 
+// The section information of the current drawing, made (a front section along x) when it has
+// none; the drawing becomes a section.
+tagBGB_Danmen& currentSection() {
+  static tagBGB_Danmen none;
+  BGB_CZum* z = hs::fig::currentDrawing();
+  if (!z) return none;
+  if (!z->side.IsDanmenInf()) {
+    tagBGB_Danmen d;
+    d.axis = {{0, 0, 0}, {1000, 0, 0}};
+    z->side.SetDanmenInf(&d);
+  }
+  z->side.SetKindOfPlan(BGB_PLAN_SECTION);
+  return *z->side.GetDanmenInf();
+}
+
 // The host values a session may set; whole-number values must fit their field.
 struct SetName {
   const char* name;
@@ -173,6 +188,28 @@ const SetName kSetNames[] = {
      },
      "level step of the current drawing's settings (1 to 65535): the step of a rise or drop on the route panel"},
     {"branchLimit", false, 0, 0, [](double v) { AGB_sCSys.block.branchLimit = v; }, "branch length limit of the system settings"},
+    {"sectionKind", true, 0, 3,
+     [](double v) {
+       if (v == 0) {
+         if (BGB_CZum* z = hs::fig::currentDrawing()) {
+           z->side.SetDanmenInf(nullptr);
+           z->side.SetKindOfPlan(BGB_PLAN_VIEW);
+         }
+         return;
+       }
+       currentSection().kind = int32_t(v);
+     },
+     "the current drawing becomes a section of this kind (1 front, 2 right side, 3 along a line) or, with 0, "
+     "a plan again"},
+    {"sectionAngle", false, 0, 0,
+     [](double v) {
+       const double a = v * M_PI / 180;
+       tagBGB_Danmen& d = currentSection();
+       d.axis = {{0, 0, 0}, {1000 * std::cos(a), 1000 * std::sin(a), 0}};
+       d.p1 = {0, 0};
+       d.p2 = {d.axis.e.x, d.axis.e.y};
+     },
+     "the plan angle in degrees of the current drawing's section line (the drawing becomes a section)"},
     {"drawingScale", true, 1, 100000, [](double v) { if (BGB_CZum* z = hs::fig::currentDrawing()) z->SetZumenScale(1.0 / v); },
      "scale denominator of the current drawing (1 to 100000): 1:N"},
 };

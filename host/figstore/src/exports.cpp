@@ -322,7 +322,21 @@ std::string drawingJson() {
   num(o, d->paperArea.x2);
   o += ',';
   num(o, d->paperArea.y2);
-  o += "],\"sheets\":[";
+  o += ']';
+  if (const tagBGB_Danmen* dm = d->side.IsDanmenInf() ? d->side.GetDanmenInf() : nullptr) {
+    o += ",\"section\":{\"kind\":";
+    whole(o, dm->kind);
+    o += ",\"line\":[";
+    num(o, dm->axis.s.x);
+    o += ',';
+    num(o, dm->axis.s.y);
+    o += ',';
+    num(o, dm->axis.e.x);
+    o += ',';
+    num(o, dm->axis.e.y);
+    o += "]}";
+  }
+  o += ",\"sheets\":[";
   for (BGB_CSheet* s = d->firstSheet; s; s = s->next) {
     if (s != d->firstSheet) o += ',';
     o += "{\"no\":";
