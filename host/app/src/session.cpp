@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include "bgbwick.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -128,6 +129,15 @@ tagBGB_Danmen& currentSection() {
   return *z->side.GetDanmenInf();
 }
 
+// Changes the grid-line settings of the current drawing.
+void changeGrid(void (*change)(BGB_ZumWick&, double), double v) {
+  BGB_CZum* z = hs::fig::currentDrawing();
+  if (!z) return;
+  BGB_ZumWick w = BGB_ZumWick::Of(z);
+  change(w, v);
+  BGB_ZumWick::Set(z, w);
+}
+
 // The host values a session may set; whole-number values must fit their field.
 struct SetName {
   const char* name;
@@ -210,6 +220,29 @@ const SetName kSetNames[] = {
        d.p2 = {d.axis.e.x, d.axis.e.y};
      },
      "the plan angle in degrees of the current drawing's section line (the drawing becomes a section)"},
+    {"gridTagsVertical", true, 0, 3,
+     [](double v) {
+       changeGrid([](BGB_ZumWick& w, double c) { w.flags = (w.flags & ~0x00030000u) | (uint32_t(c) << 16); }, v);
+     },
+     "where the tags of the current drawing's vertical grid lines stand: 0 none, 1 at the start, 2 at the end, "
+     "3 at both"},
+    {"gridTagsHorizontal", true, 0, 3,
+     [](double v) {
+       changeGrid([](BGB_ZumWick& w, double c) {
+         const uint32_t code = uint32_t(c);
+         w.flags = (w.flags & ~0x000C0000u) | ((code >> 1) & 1u) << 18 | (code & 1u) << 19;
+       }, v);
+     },
+     "where the tags of the current drawing's horizontal grid lines stand, as for the vertical ones"},
+    {"gridTagHeight", true, 1, 100000,
+     [](double v) { changeGrid([](BGB_ZumWick& w, double h) { w.tagHeight = h; }, v); },
+     "text height of the current drawing's grid-line tags (drawing units)"},
+    {"gridTagDiameter", true, 0, 100000,
+     [](double v) { changeGrid([](BGB_ZumWick& w, double d) { w.tagDiameter = d; }, v); },
+     "diameter of the circle around a grid-line tag (drawing units)"},
+    {"gridTagGap", true, 0, 100000,
+     [](double v) { changeGrid([](BGB_ZumWick& w, double g) { w.tagGap = g; }, v); },
+     "gap from a grid line's end to its tag's circle (drawing units)"},
     {"drawingScale", true, 1, 100000, [](double v) { if (BGB_CZum* z = hs::fig::currentDrawing()) z->SetZumenScale(1.0 / v); },
      "scale denominator of the current drawing (1 to 100000): 1:N"},
 };
@@ -649,9 +682,23 @@ struct SessionVerbs {
     const SetName* name = nullptr;
     for (const SetName& sn : kSetNames)
       if (a[1] == sn.name) name = &sn;
+    if (a[1] == "gridFont") {   // a text
+      const std::string font = a[2];
+      if (font.empty() || font.size() > 255) {
+        error = "set: gridFont takes a font name of 1 to 255 bytes";
+        return false;
+      }
+      BGB_CZum* z = hs::fig::currentDrawing();
+      BGB_ZumWick w = BGB_ZumWick::Of(z);
+      w.font = font.c_str();
+      BGB_ZumWick::Set(z, w);
+      return true;
+    }
     if (!name) {
-      error = "set: unknown name \"" + hs::cp932ToUtf8(a[1]) + "\"" + suggestion(a[1], namesOf(kSetNames)) +
-              " (names: " + joined(namesOf(kSetNames)) + ")";
+      std::vector<std::string> names = namesOf(kSetNames);
+      names.push_back("gridFont");
+      error = "set: unknown name \"" + hs::cp932ToUtf8(a[1]) + "\"" + suggestion(a[1], names) +
+              " (names: " + joined(names) + ")";
       return false;
     }
     if (!name->apply) {   // a folder
@@ -934,6 +981,7 @@ std::string Session::reference() {
     std::string range = sn.whole ? " (" + std::to_string(sn.lo) + " to " + std::to_string(sn.hi) + ")" : " (a number)";
     o += "  " + column(sn.name, 14) + sn.what + range + "\n";
   }
+  o += "  " + column("gridFont", 14) + "font of the current drawing's grid-line tags (a text)\n";
   o += "\nChecks for expect:\n";
   for (const SessionVerbs::Check* c = SessionVerbs::kChecks; c->name; ++c) o += "  " + column(c->form, 34) + c->what + "\n";
   o += "\nFile names follow the platform's path mapping: a backslash separates folders, and a name is\n"

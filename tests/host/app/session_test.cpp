@@ -273,7 +273,8 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
       {"set curzid 1\n", "set: unknown name \"curzid\"; did you mean \"curZid\"?"},
       {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, "
                           "startAnswer, bimequip, progressCancel, curPaper, curScale, divideStraight, roundTakeOff, pipeSizeFlag, workFolder, "
-                          "drawingLevelStep, branchLimit, drawingScale)"},
+                          "drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
+                          "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, gridFont)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
       {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},
       {"load hstestplug\nrun tlin\n", "command \"tlin\" not found (error 0x25010003); did you mean \"tline\"?"},

@@ -15,6 +15,7 @@
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 #include "framekit.h"
+#include "bgbwick.h"
 #include "codekit.h"
 #include "host_test.h"
 
@@ -634,6 +635,45 @@ TEST_F(Files, SettingsComeBackByteForByte) {
   EXPECT_TRUE(settingsBytes() == defaultSettingsBytes());
 }
 
+// The grid-line settings of a drawing come back with it; a new drawing, and a file saved before
+// they were kept, have the starting values.
+TEST_F(Files, GridLineSettingsComeBack) {
+  hs::fig::newDrawing();
+  BGB_CZum* z = hs::fig::currentDrawing();
+  EXPECT_FALSE(BGB_ZumWick::IsSet(z));
+  BGB_ZumWick w = BGB_ZumWick::Of(z);
+  const BGB_ZumWick start = w;
+  w.lineLayer = "芯";
+  w.tagLayer = "符号";
+  w.flags = 0x000B0000u;   // vertical tags at both ends, horizontal ones at the end
+  w.tagHeight = 500;
+  w.tagDiameter = 1200;
+  w.tagGap = 0;
+  w.font = "ＭＳ 明朝";
+  w.lineWidth = 3;
+  BGB_ZumWick::Set(z, w);
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  hs::fig::newDrawing();
+  EXPECT_FALSE(BGB_ZumWick::IsSet(hs::fig::currentDrawing()));
+  EXPECT_EQ(BGB_ZumWick::Of(hs::fig::currentDrawing()).tagHeight, start.tagHeight);
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  const BGB_ZumWick r = BGB_ZumWick::Of(hs::fig::currentDrawing());
+  EXPECT_STREQ(r.lineLayer, "芯");
+  EXPECT_STREQ(r.tagLayer, "符号");
+  EXPECT_EQ(r.flags, 0x000B0000u);
+  EXPECT_EQ(r.tagHeight, 500);
+  EXPECT_EQ(r.tagDiameter, 1200);
+  EXPECT_EQ(r.tagGap, 0);
+  EXPECT_STREQ(r.font, "ＭＳ 明朝");
+  EXPECT_EQ(r.lineWidth, 3);
+  sql(file, "DROP TABLE gridlines");
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_FALSE(BGB_ZumWick::IsSet(hs::fig::currentDrawing()));
+  EXPECT_EQ(BGB_ZumWick::Of(hs::fig::currentDrawing()).flags, start.flags);
+  EXPECT_STREQ(BGB_ZumWick::Of(hs::fig::currentDrawing()).font, start.font);
+}
+
 TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
   struct Case {
     const char* name;
@@ -746,6 +786,30 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
          sql(f, "DROP TABLE settings; CREATE VIEW settings AS SELECT 0 AS record, zeroblob(35960) AS bytes");
        },
        "settings is not a table"},
+      {"grid-line settings with no tag height",
+       [](const std::string& f) { sql(f, "INSERT INTO gridlines VALUES(x'', x'', 0, 0, 800, 400, x'41', 0)"); },
+       "grid-line settings row"},
+      {"grid-line settings twice",
+       [](const std::string& f) {
+         sql(f, "INSERT INTO gridlines VALUES(x'', x'', 0, 350, 800, 400, x'41', 0);"
+                " INSERT INTO gridlines VALUES(x'', x'', 0, 350, 800, 400, x'41', 0)");
+       },
+       "grid-line settings row"},
+      {"grid-line flags past 32 bits",
+       [](const std::string& f) { sql(f, "INSERT INTO gridlines VALUES(x'', x'', 4294967296, 350, 800, 400, x'41', 0)"); },
+       "grid-line settings row"},
+      {"grid-line font with a NUL",
+       [](const std::string& f) { sql(f, "INSERT INTO gridlines VALUES(x'', x'', 0, 350, 800, 400, x'4100', 0)"); },
+       "grid-line settings row"},
+      {"grid-line gap infinite",
+       [](const std::string& f) { sql(f, "INSERT INTO gridlines VALUES(x'', x'', 0, 350, 800, 1e999, x'41', 0)"); },
+       "grid-line settings row"},
+      {"gridlines a view",
+       [](const std::string& f) {
+         sql(f, "DROP TABLE gridlines; CREATE VIEW gridlines AS SELECT x'' AS lineLayer, x'' AS tagLayer, 0 AS flags,"
+                " 350 AS tagHeight, 800 AS tagDiameter, 400 AS tagGap, x'41' AS font, 0 AS lineWidth");
+       },
+       "gridlines is not a table"},
       {"links a virtual table",
        [](const std::string& f) {
          sql(f, "DROP TABLE links; CREATE VIRTUAL TABLE links USING rtree(figure, key, same, zid, target)");
