@@ -247,7 +247,7 @@ B_FigNode* BIFC_CProductFig::PutInformationTag(B_FigNode* figure, const B_CStdAt
   } else {
     const B_CEntRegion& r = outline.overall;
     const int n = r.GetNum();
-    const int sides = r.GetType() == BENT_REGION_AREA ? n : n - 1;
+    const int sides = r.GetType() == BENT_REGION_CHAIN ? n - 1 : n;
     bool have = false;
     tagRPT keptA{}, keptB{};
     double keptLen = 0;
@@ -271,10 +271,10 @@ B_FigNode* BIFC_CProductFig::PutInformationTag(B_FigNode* figure, const B_CStdAt
     }
     if (have) at = rightEnd(keptA, keptB);
     else if (n > 0) at = {r[0].x, r[0].y};
-    // An outline that closes an area: the figure must be found at the tag's point, else the tag
-    // goes to the first point of the figure's first face.
+    // An outline that is a box stands only near the figure: the figure must be found at the
+    // tag's point, else the tag goes to the first point of the figure's first face.
     tagRAREA extent;
-    if (r.GetType() == BENT_REGION_AREA && r.GetArea(&extent)) {
+    if (r.GetType() == BENT_REGION_BOX && r.GetArea(&extent)) {
       const double dx = extent.Width() / 200, dy = extent.Height() / 200;
       B_CEntRegion box;
       box.Add(at.x - dx, at.y - dy);

@@ -37,8 +37,8 @@ struct tagBFG_FigOutline {
   uint8_t piecesFlag = 0;                 // written 1 when the figure has more than one piece
   B_CAEAR<uint32_t>* connected = nullptr; // written: the ids of the figures joined to its ports
   B_CEntRegion overall;                   // written: the figure's outline in plan, the convex
-                                          // hull of its pieces (an area; a chain when they lie
-                                          // on one line)
+                                          // hull of its pieces (a polygon, a box when its sides
+                                          // run along the axes; a chain when they lie on one line)
   BFG_CRegionList* plan = nullptr;        // one region per piece, in plan (x, y)
   BFG_CRegionList* front = nullptr;       // the same in the front projection (x, z)
   BFG_CRegionList* side = nullptr;        // the same in the side projection (z, y)

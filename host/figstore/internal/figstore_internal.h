@@ -100,9 +100,9 @@ void setCurrentLayer(BGB_CZum* zum, int32_t number);
 using LayerChoice = BFG_LayerChoice;
 
 // The pieces a figure's regions are made of (figregion.h): a chain of segments through the
-// points, or an area inside them (BENT_REGION_CHAIN, BENT_REGION_AREA), in 3-D.
+// points, or an area inside them (BENT_REGION_CHAIN, BENT_REGION_POLYGON, BENT_REGION_BOX), in 3-D.
 struct OutlinePiece {
-  int32_t kind = 2;
+  int32_t kind = 4;   // BENT_REGION_CHAIN
   std::vector<tagRPT3> pts;
 };
 // The pieces of a figure and its members; curves as chords within the tolerance (0: 5 degrees

@@ -10,6 +10,7 @@
 namespace {
 
 using hs::fig::OutlinePiece;
+static_assert(OutlinePiece{}.kind == BENT_REGION_CHAIN);
 
 std::vector<hs::fig::OutlineSource>& sources() {
   static std::vector<hs::fig::OutlineSource> s;
@@ -50,14 +51,14 @@ void ownPieces(B_FigNode* node, double tol, std::vector<OutlinePiece>& out) {
     case FIG_KIND_TEXT:   // insertion point, then the two corners of its box
       if (d.points.size() >= 3) {
         const tagRPT3 lo = d.points[1], hi = d.points[2];
-        p.kind = BENT_REGION_AREA;
+        p.kind = BENT_REGION_BOX;
         p.pts = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z}};
       } else {
         p.pts = {d.points[0]};
       }
       break;
     case FIG_KIND_FACE:
-      p.kind = BENT_REGION_AREA;
+      p.kind = BENT_REGION_POLYGON;
       p.pts = d.points;
       if (p.pts.size() > 1 && lchkpos3dPtPt(&p.pts.front(), &p.pts.back())) p.pts.pop_back();
       break;
@@ -131,8 +132,15 @@ B_CEntRegion hull(const std::vector<OutlinePiece>& pieces) {
   }
   if (k > 1) --k;   // the last point repeats the first
   h.resize(k);
-  // Points on one line leave the two ends: a chain.
-  r.SetType(h.size() >= 3 ? BENT_REGION_AREA : BENT_REGION_CHAIN);
+  // Points on one line leave the two ends: a chain; a hull of four corners on axis-parallel
+  // sides is a box.
+  auto square = [&](size_t i) {
+    const tagRPT& a = h[i];
+    const tagRPT& b = h[(i + 1) % h.size()];
+    return lfigCmpr1D(a.x, b.x) == 0 || lfigCmpr1D(a.y, b.y) == 0;
+  };
+  const bool box = h.size() == 4 && square(0) && square(1) && square(2) && square(3);
+  r.SetType(h.size() < 3 ? BENT_REGION_CHAIN : box ? BENT_REGION_BOX : BENT_REGION_POLYGON);
   for (const tagRPT& p : h) r.Add(p.x, p.y);
   return r;
 }
@@ -157,6 +165,8 @@ bool segmentsMeet(const tagRPT& a, const tagRPT& b, const tagRPT& c, const tagRP
   return d1 * d2 < 0 && d3 * d4 < 0;
 }
 
+bool closed(const B_CEntRegion& r) { return r.GetType() == BENT_REGION_BOX || r.GetType() == BENT_REGION_POLYGON; }
+
 // The edges of a region: an area's closed outline, a chain's segments (a single point: itself).
 std::vector<std::pair<tagRPT, tagRPT>> edges(const B_CEntRegion& r) {
   std::vector<std::pair<tagRPT, tagRPT>> e;
@@ -178,10 +188,10 @@ bool pieceMeets(const B_CEntRegion& piece, const B_CEntRegion& region) {
   for (const auto& a : pe)
     for (const auto& b : re)
       if (segmentsMeet(a.first, a.second, b.first, b.second)) return true;
-  if (region.GetType() == BENT_REGION_AREA)
+  if (closed(region))
     for (int i = 0; i < piece.GetNum(); ++i)
       if (region.IsInternal({piece[i].x, piece[i].y})) return true;
-  if (piece.GetType() == BENT_REGION_AREA && region.GetNum() > 0)
+  if (closed(piece) && region.GetNum() > 0)
     if (piece.IsInternal({region[0].x, region[0].y})) return true;
   return false;
 }

@@ -89,12 +89,14 @@ class B_CMemWork {
   std::vector<unsigned char> m_bytes;
 };
 
-// Kinds of a region (its type word): an area inside a closed outline, or an open chain of
-// segments through its corners (the outline of lines and curves).
+// Kinds of a region (its type word): a box (an axis-parallel rectangle, its four corners), an
+// area inside a closed polygon, or an open chain of segments through its corners (the outline of
+// lines and curves). A region's own test treats a box as the polygon of its corners.
 enum : int32_t {
   BENT_REGION_NONE = 0,
-  BENT_REGION_AREA = 1,
-  BENT_REGION_CHAIN = 2,
+  BENT_REGION_BOX = 1,
+  BENT_REGION_POLYGON = 3,
+  BENT_REGION_CHAIN = 4,
 };
 
 // A planar region: a closed outline of corners (or, of kind BENT_REGION_CHAIN, an open chain).
@@ -118,7 +120,7 @@ class B_CEntRegion {
   int IsInternal(const tagRPT& p) const;
 
  private:
-  int32_t m_type = BENT_REGION_AREA;
+  int32_t m_type = BENT_REGION_POLYGON;
   std::vector<Entry> m_pts;
 };
 
