@@ -372,14 +372,23 @@ constexpr Table<8> kGridTable{"gridlines",
                                 {"lineWidth", "INTEGER"}}},
                               {},
                               true};
+// Added later: the section information of a section drawing (its kind, the name of the plan it
+// was cut from, its value, and its points: the cut line's two points, the point it looks toward
+// and the section line in space), one row for a drawing that has it; files without it open with
+// none. The plan drawing itself is not kept: a reopened section stands alone.
+constexpr Table<4> kSectionTable{"section",
+                                 {{{"kind", "INTEGER"}, {"name", "BLOB"}, {"value", "REAL"}, {"points", "BLOB"}}},
+                                 {},
+                                 true};
 static_assert(kFormatTable.complete() && kDrawingTable.complete() && kSheetTable.complete() &&
               kLayerTable.complete() && kFigureTable.complete() && kLinkTable.complete() && kViewTable.complete() &&
-              kSheetImportTable.complete() && kSettingsTable.complete() && kGridTable.complete());
+              kSheetImportTable.complete() && kSettingsTable.complete() && kGridTable.complete() &&
+              kSectionTable.complete());
 
 std::string schema() {
   return kFormatTable.create() + kDrawingTable.create() + kSheetTable.create() + kLayerTable.create() +
          kFigureTable.create() + kLinkTable.create() + kViewTable.create() + kSheetImportTable.create() +
-         kSettingsTable.create() + kGridTable.create();
+         kSettingsTable.create() + kGridTable.create() + kSectionTable.create();
 }
 
 // The drawing-global records of a drawing, in the order of their rows.
@@ -740,6 +749,20 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
     in.i64(T.at("lineWidth"), w.lineWidth);
     if (!in.row()) return false;
   }
+  if (const tagBGB_Danmen* dm = d->side.IsDanmenInf() ? d->side.GetDanmenInf() : nullptr) {
+    constexpr auto& T = kSectionTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
+    const std::string name(dm->name, strnlen(dm->name, sizeof dm->name));
+    std::vector<uint8_t> bytes;
+    appendPoints({{dm->p1.x, dm->p1.y, 0}, {dm->p2.x, dm->p2.y, 0}, {dm->p3.x, dm->p3.y, 0}, dm->axis.s, dm->axis.e},
+                 bytes);
+    in.i64(T.at("kind"), dm->kind);
+    in.blob(T.at("name"), name);
+    in.f64(T.at("value"), dm->value);
+    in.blob(T.at("points"), bytes);
+    if (!in.row()) return false;
+  }
   {
     constexpr auto& T = kViewTable;
     Insert in(db, T, why);
@@ -900,7 +923,7 @@ bool onlyPlainTables(sqlite3* db, std::string* why) {
   Stmt st;
   if (!prepare(db, "SELECT name FROM sqlite_schema WHERE name COLLATE NOCASE IN"
                    " ('format', 'drawing', 'sheets', 'layers', 'figures', 'links', 'view', 'sheetimports',"
-                   " 'settings', 'gridlines')"
+                   " 'settings', 'gridlines', 'section')"
                    " AND NOT (type = 'table' AND sql LIKE 'CREATE TABLE%')",
                st, why))
     return false;
@@ -956,6 +979,34 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
       d->side.SetKindOfPlan(int32_t(kind));
       d->side.SetDepth(depth);
       for (size_t i = 0; i < places.size(); ++i) sheetList[i]->place = places[i];
+    }
+    if (!why->empty()) return false;
+  }
+  if (hasTable(db, "section")) {
+    constexpr auto& T = kSectionTable;
+    Stmt st;
+    if (!prepare(db, T.select().c_str(), st, why)) return false;
+    bool seen = false;
+    while (nextRow(db, st, why)) {
+      int64_t kind;
+      std::string name;
+      tagBGB_Danmen dm;
+      const uint8_t* p;
+      size_t n;
+      std::vector<tagRPT3> pts;
+      if (seen || !intOf(st.s, T.at("kind"), 1, 3, kind) || !stringOf(st.s, T.at("name"), name) ||
+          name.size() >= sizeof dm.name || name.find('\0') != std::string::npos ||
+          !realOf(st.s, T.at("value"), dm.value) || !finite({dm.value}) || !blobOf(st.s, T.at("points"), p, n) ||
+          !decodePoints(p, n, pts) || pts.size() != 5 || !pointsOk(pts))
+        return *why = "damaged (section row)", false;
+      dm.kind = int32_t(kind);
+      std::memcpy(dm.name, name.data(), name.size());
+      dm.p1 = {pts[0].x, pts[0].y};
+      dm.p2 = {pts[1].x, pts[1].y};
+      dm.p3 = {pts[2].x, pts[2].y};
+      dm.axis = {pts[3], pts[4]};
+      d->side.SetDanmenInf(&dm);
+      seen = true;
     }
     if (!why->empty()) return false;
   }
