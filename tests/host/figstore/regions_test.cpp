@@ -148,4 +148,17 @@ TEST_F(Regions, ProjectionsJoinedFiguresAndRefusals) {
   EXPECT_EQ(bobjSend(wall, FIG_MSG_HIT_TEST, const_cast<B_CEntRegion*>(&empty)), 0);
 }
 
+// The drawing's index finds a circle or an arc along its curve, far from its centre, and the
+// figure's area holds the whole circle.
+TEST_F(Regions, CirclesAreFoundAlongTheirCurve) {
+  B_FigNode* circle = plain(64, {{5000, 0, 0}}, 1000);
+  B_FigNode* arc = plain(72, {{0, 5000, 0}, {1000, 5000, 0}, {0, 6000, 0}}, 1000);
+  EXPECT_EQ(hs::fig::queryPoint(zum, {6000, 0, 0}, 1), std::vector<B_FigNode*>{circle});
+  EXPECT_EQ(hs::fig::queryPoint(zum, {5000, -1000, 0}, 1), std::vector<B_FigNode*>{circle});
+  EXPECT_EQ(hs::fig::queryPoint(zum, {707, 5707, 0}, 1), std::vector<B_FigNode*>{arc});
+  tagRAREA a;
+  ASSERT_EQ(bfigGetNodeArea(circle, &a), 1);
+  EXPECT_EQ((std::vector<double>{a.x1, a.y1, a.x2, a.y2}), (std::vector<double>{4000, -1000, 6000, 1000}));
+}
+
 }  // namespace
