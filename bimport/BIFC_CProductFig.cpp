@@ -6,6 +6,7 @@
 #include "B_CIfcEntity.h"
 #include "bform.h"
 #include "bliCAEAR.h"
+#include "figregion.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
@@ -25,13 +26,6 @@ void takeAttr(B_CFormVctPt& form, const B_CStdAttr& attr) {
   form.lineWidth = attr.lineWidth;
 }
 
-// Every face figure at or below the figure.
-void collectFaces(B_FigNode* node, std::vector<B_FigNode*>& faces) {
-  if ((bfigHandleID(node) & 0xFFFF) == FIG_KIND_FACE) faces.push_back(node);
-  B_CAEAR<B_FigNode*> children(8, 8);
-  bfigGetChildren(node, &children);
-  for (uint32_t i = 0; i < children.count; ++i) collectFaces(children.data[i], faces);
-}
 }  // namespace
 
 const char* const BIFC_CProductFig::kTagLayer = "____IFC_エラー情報タグ";
@@ -209,26 +203,56 @@ void BIFC_CProductFig::Place(B_FigNode* result, const B_CStdAttr& attr, std::vec
   bobjSend(result, FIG_MSG_SET_LAYER, &choice);
 }
 
+namespace {
+
+// The first face of the figure that is shown and lies in no opening (a member whose IFC-type
+// record carries the opening's flags), or null.
+B_FigNode* firstSolidFace(B_FigNode* node) {
+  uint32_t flags = 0;
+  CString type;
+  if (BIFC_CProductFig::ReadEgaraAttr(node, flags, type) && flags == 0x00060000u) return nullptr;
+  if ((bfigHandleID(node) & 0xFFFF) == FIG_KIND_FACE && !(node->kind & STDATTR_TEMPORARY)) return node;
+  B_CAEAR<B_FigNode*> children(8, 8);
+  bfigGetChildren(node, &children);
+  for (uint32_t i = 0; i < children.count; ++i)
+    if (B_FigNode* f = firstSolidFace(children.data[i])) return f;
+  return nullptr;
+}
+
+}  // namespace
+
 B_FigNode* BIFC_CProductFig::PutInformationTag(B_FigNode* figure, const B_CStdAttr& attr, const char* text) {
   if (!figure) return nullptr;
   BGB_CSheet* sheet = bfigGetNodeSheet(bfigNodeFounder(figure));
   if (!sheet) return nullptr;
   // The tag stands at the right end of the longest side of the figure's plan outline.
-  std::vector<B_FigNode*> faces;
-  collectFaces(figure, faces);
-  bool have = false;
-  tagRPT keptA{}, keptB{};
-  double keptLen = 0;
+  BFG_CRegionList plan, front, side;
+  B_CAEAR<uint32_t> connected(2, 2);
+  tagBFG_FigOutline outline;
+  outline.tolerance = 5.0;
+  outline.connected = &connected;
+  outline.plan = &plan;
+  outline.front = &front;
+  outline.side = &side;
+  tagRPT at{};
   auto rightEnd = [](const tagRPT& a, const tagRPT& b) {
     const int c = lfigCmpr1D(a.x, b.x);
     if (c != 0) return c > 0 ? a : b;
     return a.y <= b.y ? a : b;
   };
-  for (B_FigNode* f : faces) {
-    B_CFormVctPt form;
-    if (!bobjGetForm(f, &form)) continue;
-    for (uint32_t i = 0; i + 1 < form.GetNum(); ++i) {
-      const tagRPT a{form.GetPt(i).x, form.GetPt(i).y}, b{form.GetPt(i + 1).x, form.GetPt(i + 1).y};
+  if (bobjSend(figure, FIG_MSG_OUTLINE, &outline) != 0) {
+    // No outline: the lower right corner of the figure's reduced area.
+    tagRAREA area;
+    if (bfigDietArea(figure, &area)) at = {area.x2, area.y1};
+  } else {
+    const B_CEntRegion& r = outline.overall;
+    const int n = r.GetNum();
+    const int sides = r.GetType() == BENT_REGION_CHAIN ? n - 1 : n;
+    bool have = false;
+    tagRPT keptA{}, keptB{};
+    double keptLen = 0;
+    for (int i = 0; i < sides; ++i) {
+      const tagRPT a{r[i].x, r[i].y}, b{r[(i + 1) % n].x, r[(i + 1) % n].y};
       const double len = lfigLengPtPt(&a, &b);
       if (lfigCmpr0D(len) == 0) continue;
       bool take = !have || len >= keptLen * 1.01;
@@ -245,8 +269,25 @@ B_FigNode* BIFC_CProductFig::PutInformationTag(B_FigNode* figure, const B_CStdAt
         have = true;
       }
     }
+    if (have) at = rightEnd(keptA, keptB);
+    else if (n > 0) at = {r[0].x, r[0].y};
+    // An outline that is a box stands only near the figure: the figure must be found at the
+    // tag's point, else the tag goes to the first point of the figure's first face.
+    tagRAREA extent;
+    if (r.GetType() == BENT_REGION_BOX && r.GetArea(&extent)) {
+      const double dx = extent.Width() / 200, dy = extent.Height() / 200;
+      B_CEntRegion box;
+      box.Add(at.x - dx, at.y - dy);
+      box.Add(at.x + dx, at.y - dy);
+      box.Add(at.x + dx, at.y + dy);
+      box.Add(at.x - dx, at.y + dy);
+      if (bobjSend(figure, FIG_MSG_HIT_TEST, &box) != FIG_MSG_HIT)
+        if (B_FigNode* face = firstSolidFace(figure)) {
+          B_CFormVctPt form;
+          if (bobjGetForm(face, &form) && form.GetNum() > 0) at = {form.GetPt(0).x, form.GetPt(0).y};
+        }
+    }
   }
-  const tagRPT at = have ? rightEnd(keptA, keptB) : tagRPT{};
   B_CFormString s(text ? text : "");
   s.str = BGB_sCSys.word.GetStringAttr(0);
   s.str.x = at.x;

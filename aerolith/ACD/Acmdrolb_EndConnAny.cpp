@@ -12,6 +12,7 @@
 #include "AcmdRootSub.h"
 #include "AcmdRouteDispatch.h"
 #include "AcmdRouteHost.h"
+#include "AcmdRouteSection.h"
 #include "Acmdrolb.h"
 #include "Acmdrolb_Fit.h"
 #include "corekit.h"
@@ -79,6 +80,42 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
   tagRVCT3 L{f.W.e, Q};
   if (segClass != 12 && segClass != 13 && st.usedSlope.value != 0)
     L.e.z = f.W.e.z + planLen(L) * st.usedSlope.value;
+
+  // On a section sheet the aim is measured in the section's frame: an aim that climbs at least
+  // ten units a unit there is made upright in it when that brings it closer to the segment, and
+  // an aim upright within atan(1/10), or a climbing aim from a segment upright in the frame, asks
+  // for a square turn.
+  bool squareTurn = false;
+  {
+    ZLM_Trans3d toDrawing, toFrame;
+    const int planKind = sheet->zum ? sheet->zum->side.GetKindOfPlan() : BGB_PLAN_VIEW;
+    if (segClass != 12 && segClass != 13 && planKind == BGB_PLAN_SECTION && pipeKind(runKind) &&
+        acmdRouteSectionFrame(sheet, L.s, &toDrawing, &toFrame)) {
+      tagRVCT3 Lf, S0f;
+      toFrame.TransSeg(&L, &Lf);
+      toFrame.TransSeg(segment, &S0f);
+      const bool level = lfigCmpr1D(Lf.s.z, Lf.e.z) == 0;
+      const bool upright = lfigCmpr1D(Lf.s.x, Lf.e.x) == 0 && lfigCmpr1D(Lf.s.y, Lf.e.y) == 0;
+      if (!level && !upright) {
+        const double r = planLen(Lf) / std::fabs(Lf.e.z - Lf.s.z);
+        if (zlmGetKobai2(&S0f) && r <= 0.1) {
+          Lf.e.x = Lf.s.x;
+          Lf.e.y = Lf.s.y;
+          tagRVCT3 Lb;
+          toDrawing.TransSeg(&Lf, &Lb);
+          const double a0 = std::atan2(1.0, 10.0) * 57.29577951308232;
+          const double a1 = lfig3dGetVctVctAng(segment, &L), a2 = lfig3dGetVctVctAng(segment, &Lb);
+          if (a1 >= a2) {
+            L = Lb;
+            squareTurn = a2 >= 90.0 - a0 && a2 <= 90.0 + a0;
+          }
+        } else {
+          const tagRPT s0{S0f.s.x, S0f.s.y}, s1{S0f.e.x, S0f.e.y};
+          if (lchkposPtPt(&s0, &s1) && zlmGetKobai2(&Lf)) squareTurn = true;
+        }
+      }
+    }
+  }
 
   if (segClass == 1) {
     acmdRouteConnectHandler(sheet, &f.W, &L, &f.N, &f.A, level, form, &f.continues, &f.joined, createMode, runKind,
@@ -240,14 +277,22 @@ void acmdRouteEndTurnAny(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* normal, 
     tagRVCT3 S = f.W;
     tagRVCT3 O{f.W.e, f.W.e.Add(L.Vector())};
     tagRPT3 R0 = f.W.s;
+    // The elbow of any angle, or the 90-degree one where the section asks for a square turn.
+    const bool square = squareTurn && segClass != 17;
+    auto elbow = [&](int append, int32_t mode) {
+      if (square)
+        acmdRouteMakeElbow90(sheet, &S, &O, &f.A, form, f.continues, append, mode, runKind, runFlag, 0, ctx, nullptr,
+                             0, 0, -1, -1);
+      else
+        acmdRouteMakeElbowAny(sheet, &S, &O, &f.A, form, f.continues, append, mode, runKind, runFlag, 0, ctx, nullptr,
+                              0, -1, -1);
+    };
     if (f.joined == 1) {
-      acmdRouteMakeElbowAny(sheet, &S, &O, &f.A, form, f.continues, 0, acmdRouteNormalizeShapeKind(createMode),
-                            runKind, runFlag, 0, ctx, nullptr, 0, -1, -1);
+      elbow(0, acmdRouteNormalizeShapeKind(createMode));
       rebuildJoint(S, O, R0);
     }
     const tagRPT3 sStart = S.s;
-    acmdRouteMakeElbowAny(sheet, &S, &O, &f.A, form, f.continues, 1, createMode, runKind, runFlag, 0, ctx, nullptr, 0,
-                          -1, -1);
+    elbow(1, createMode);
     if (createMode == ACD_BUILD_RELAY_COMMIT) {
       notePoint(S.s);
       notePoint(S.e);

@@ -9,6 +9,7 @@
 #include "AcmdRolb2.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRootTee.h"
+#include "AcmdRouteSection.h"
 #include "Acmdrolb.h"
 #include "ACC_FigNode.h"
 #include "corekit.h"
@@ -95,7 +96,7 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
   M.z = P.z;
   if (slope != 0) M.z += std::hypot(M.x - P.x, M.y - P.y) * slope;
   tagRVCT3 nl{P, M};
-  const bool parallel = false;
+  bool parallel = false;
   double R = 0;
   if (w.legMode != 4) {
     const tagRPT3 pick{w.pickedPoint ? w.pickedPoint->x : M.x, w.pickedPoint ? w.pickedPoint->y : M.y, P.z};
@@ -103,6 +104,39 @@ void acmdRouteEndRiseDrop(tagACD_RunSubWork* wp) {
     nl.e = turnedAbout(M, P, theta);
   }
   R = lfig3dGetVctVctAng(&in, &nl);
+
+  // 6. On a section sheet the legs are measured in the section's frame: a new leg that climbs
+  // at least ten units a unit there is made upright in it, and a corner that then stands within
+  // atan(1/10) of a right angle takes the 90-degree fitting.
+  ZLM_Trans3d toDrawing, toFrame;
+  const bool sectionSheet = w.sheet->zum && w.sheet->zum->side.GetKindOfPlan() == BGB_PLAN_SECTION &&
+                            (runKind == ACD_RUN_PIPE || runKind == ACD_RUN_DRAIN);
+  if (sectionSheet && (w.legMode != 4 || w.segClass == 13) &&
+      acmdRouteSectionFrame(w.sheet, P, &toDrawing, &toFrame)) {
+    tagRVCT3 inF, nlF;
+    toFrame.TransSeg(&in, &inF);
+    toFrame.TransSeg(&nl, &nlF);
+    const bool upright = lfigCmpr1D(nlF.s.x, nlF.e.x) == 0 && lfigCmpr1D(nlF.s.y, nlF.e.y) == 0;
+    if (lfigCmpr1D(nlF.s.z, nlF.e.z) != 0 && !(w.legMode != 4 && upright)) {
+      const double ratio = planLen(nlF) / std::fabs(nlF.e.z - nlF.s.z);
+      if (zlmGetKobai2(&inF) && ratio <= 0.1) {
+        if (w.legMode == 4) {
+          if (ratio == 0) parallel = true;
+        } else {
+          nlF.e.x = nlF.s.x;
+          nlF.e.y = nlF.s.y;
+          tagRVCT3 straightened;
+          toDrawing.TransSeg(&nlF, &straightened);
+          const double a = std::atan2(1.0, 10.0) * 57.29577951308232;
+          const double v = lfig3dGetVctVctAng(&in, &straightened);
+          if ((R > 89 && R < 91) || R >= v) {
+            nl = straightened;
+            if (v >= 90 - a && v <= 90 + a) parallel = true;
+          }
+        }
+      }
+    }
+  }
 
   // The corner fitting: measuring (m 0) or for real (m 1).
   uint8_t decision = 0;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include "bgbwick.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -115,6 +116,30 @@ constexpr const char kKeyChordForms[] =
     "a letter, a digit, enter, escape, tab, back, space, delete, home, end, pageup, pagedown, left, right, up, "
     "down or f1 to f12, after modifiers joined by +: shift, ctrl, alt (ctrl+a)";
 
+// The section information of the current drawing, made (a front section along x) when it has
+// none; the drawing becomes a section.
+tagBGB_Danmen& currentSection() {
+  static tagBGB_Danmen none;
+  BGB_CZum* z = hs::fig::currentDrawing();
+  if (!z) return none;
+  if (!z->side.IsDanmenInf()) {
+    tagBGB_Danmen d;
+    d.axis = {{0, 0, 0}, {1000, 0, 0}};
+    z->side.SetDanmenInf(&d);
+  }
+  z->side.SetKindOfPlan(BGB_PLAN_SECTION);
+  return *z->side.GetDanmenInf();
+}
+
+// Changes the grid-line settings of the current drawing.
+void changeGrid(void (*change)(BGB_ZumWick&, double), double v) {
+  BGB_CZum* z = hs::fig::currentDrawing();
+  if (!z) return;
+  BGB_ZumWick w = BGB_ZumWick::Of(z);
+  change(w, v);
+  BGB_ZumWick::Set(z, w);
+}
+
 // The host values a session may set; whole-number values must fit their field.
 struct SetName {
   const char* name;
@@ -177,6 +202,51 @@ const SetName kSetNames[] = {
      },
      "level step of the current drawing's settings (1 to 65535): the step of a rise or drop on the route panel"},
     {"branchLimit", false, 0, 0, [](double v) { AGB_sCSys.block.branchLimit = v; }, "branch length limit of the system settings"},
+    {"sectionKind", true, 0, 3,
+     [](double v) {
+       if (v == 0) {
+         if (BGB_CZum* z = hs::fig::currentDrawing()) {
+           z->side.SetDanmenInf(nullptr);
+           z->side.SetKindOfPlan(BGB_PLAN_VIEW);
+         }
+         return;
+       }
+       currentSection().kind = int32_t(v);
+     },
+     "the current drawing becomes a section of this kind (1 front, 2 right side, 3 along a line) or, with 0, "
+     "a plan again"},
+    {"sectionAngle", false, 0, 0,
+     [](double v) {
+       const double a = v * M_PI / 180;
+       tagBGB_Danmen& d = currentSection();
+       d.axis = {{0, 0, 0}, {1000 * std::cos(a), 1000 * std::sin(a), 0}};
+       d.p1 = {0, 0};
+       d.p2 = {d.axis.e.x, d.axis.e.y};
+     },
+     "the plan angle in degrees of the current drawing's section line (the drawing becomes a section)"},
+    {"gridTagsVertical", true, 0, 3,
+     [](double v) {
+       changeGrid([](BGB_ZumWick& w, double c) { w.flags = (w.flags & ~0x00030000u) | (uint32_t(c) << 16); }, v);
+     },
+     "where the tags of the current drawing's vertical grid lines stand: 0 none, 1 at the start, 2 at the end, "
+     "3 at both"},
+    {"gridTagsHorizontal", true, 0, 3,
+     [](double v) {
+       changeGrid([](BGB_ZumWick& w, double c) {
+         const uint32_t code = uint32_t(c);
+         w.flags = (w.flags & ~0x000C0000u) | ((code >> 1) & 1u) << 18 | (code & 1u) << 19;
+       }, v);
+     },
+     "where the tags of the current drawing's horizontal grid lines stand, as for the vertical ones"},
+    {"gridTagHeight", true, 1, 100000,
+     [](double v) { changeGrid([](BGB_ZumWick& w, double h) { w.tagHeight = h; }, v); },
+     "text height of the current drawing's grid-line tags (drawing units)"},
+    {"gridTagDiameter", true, 0, 100000,
+     [](double v) { changeGrid([](BGB_ZumWick& w, double d) { w.tagDiameter = d; }, v); },
+     "diameter of the circle around a grid-line tag (drawing units)"},
+    {"gridTagGap", true, 0, 100000,
+     [](double v) { changeGrid([](BGB_ZumWick& w, double g) { w.tagGap = g; }, v); },
+     "gap from a grid line's end to its tag's circle (drawing units)"},
     {"drawingScale", true, 1, 100000, [](double v) { if (BGB_CZum* z = hs::fig::currentDrawing()) z->SetZumenScale(1.0 / v); },
      "scale denominator of the current drawing (1 to 100000): 1:N"},
     {"branchDivision", true, 0, 255,
@@ -653,9 +723,23 @@ struct SessionVerbs {
     const SetName* name = nullptr;
     for (const SetName& sn : kSetNames)
       if (a[1] == sn.name) name = &sn;
+    if (a[1] == "gridFont") {   // a text
+      const std::string font = a[2];
+      if (font.empty() || font.size() > 255) {
+        error = "set: gridFont takes a font name of 1 to 255 bytes";
+        return false;
+      }
+      BGB_CZum* z = hs::fig::currentDrawing();
+      BGB_ZumWick w = BGB_ZumWick::Of(z);
+      w.font = font.c_str();
+      BGB_ZumWick::Set(z, w);
+      return true;
+    }
     if (!name) {
-      error = "set: unknown name \"" + hs::cp932ToUtf8(a[1]) + "\"" + suggestion(a[1], namesOf(kSetNames)) +
-              " (names: " + joined(namesOf(kSetNames)) + ")";
+      std::vector<std::string> names = namesOf(kSetNames);
+      names.push_back("gridFont");
+      error = "set: unknown name \"" + hs::cp932ToUtf8(a[1]) + "\"" + suggestion(a[1], names) +
+              " (names: " + joined(names) + ")";
       return false;
     }
     if (a[1] == "pipeUsageFamilies") return hs::app::setPipeUsageFamilies(a[2], error);
@@ -942,6 +1026,7 @@ std::string Session::reference() {
     std::string range = sn.whole ? " (" + std::to_string(sn.lo) + " to " + std::to_string(sn.hi) + ")" : " (a number)";
     o += "  " + column(sn.name, 14) + sn.what + range + "\n";
   }
+  o += "  " + column("gridFont", 14) + "font of the current drawing's grid-line tags (a text)\n";
   o += "\nChecks for expect:\n";
   for (const SessionVerbs::Check* c = SessionVerbs::kChecks; c->name; ++c) o += "  " + column(c->form, 34) + c->what + "\n";
   o += "\nFile names follow the platform's path mapping: a backslash separates folders, and a name is\n"

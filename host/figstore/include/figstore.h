@@ -39,7 +39,7 @@ constexpr int FIG_MSG_HIT = 0x30000;   // hit test 0xC000000C: the region meets 
 enum : uint32_t {
   FIG_MSG_SET_LAYER = 57,              // data: a layer choice {number, unset 0x7FFF}
   FIG_MSG_GET_LAYER = 0xC0000209,      // data: int32_t, receives the layer number
-  FIG_MSG_HIT_TEST = 0xC000000C,       // data: a plan box {lo, hi}
+  FIG_MSG_HIT_TEST = 0xC000000C,       // data: a B_CEntRegion in plan (figregion.h)
   FIG_MSG_TRANSFORM = 21,              // carries the figure by the current planar transform
   FIG_MSG_DISPLAY_STATE = 60,          // data: the value itself, 1 temporary display, 0 real display
   FIG_MSG_GROUP_TYPE = 0x8005AFCA,     // to a group, data: a 64-byte record whose first int16 is the type

@@ -104,10 +104,20 @@ int32_t currentLayer(BGB_CZum* zum);
 void setCurrentLayer(BGB_CZum* zum, int32_t number);
 // Message 57 (set layer) takes the public record; 0xC0000209 writes the layer number into an int32.
 using LayerChoice = BFG_LayerChoice;
-// The region of a hit test: a plan box (z is not looked at).
-struct HitRegion {
-  tagRPT3 lo, hi;
+
+// The pieces a figure's regions are made of (figregion.h): a chain of segments through the
+// points, or an area inside them (BENT_REGION_CHAIN, BENT_REGION_POLYGON, BENT_REGION_BOX), in 3-D.
+struct OutlinePiece {
+  int32_t kind = 4;   // BENT_REGION_CHAIN
+  std::vector<tagRPT3> pts;
 };
+// The pieces of a figure and its members; curves as chords within the tolerance (0: 5 degrees
+// a chord), with the points where they reach furthest along x and y among them.
+std::vector<OutlinePiece> outlinePieces(B_FigNode* node, double tolerance);
+// A source of pieces for the figures whose shape an engine keeps (the part engine's members):
+// true when it gave the figure's pieces, whose members are then not walked.
+using OutlineSource = bool (*)(B_FigNode* node, double tolerance, std::vector<OutlinePiece>& out);
+void registerOutlineSource(OutlineSource fn);
 
 // Figures nest at most this deep below a top-level figure: a creation below that depth fails
 // and a drawing file that holds one is refused as damaged, so walks over a figure tree stay

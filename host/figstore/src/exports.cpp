@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include "bgbwick.h"
 #include "store.h"
 #include "figstore_internal.h"
 #include "textout.h"
@@ -193,6 +194,21 @@ void figure(Out& o, const NodeBox* n) {
     o += ",\"text\":";
     str(o, f.text);
   }
+  B_CFormWick w;
+  if ((n->kind & 0xFFFF) == BWICK_KIND && f.attrs.count(BWICK_KIND) &&
+      bwickGetRecord(const_cast<NodeBox*>(n), &w) && w.tagged) {
+    o += ",\"tag\":{\"position\":";
+    whole(o, w.tagPos);
+    o += ",\"height\":";
+    num(o, w.tagHeight);
+    o += ",\"diameter\":";
+    num(o, w.tagDiameter);
+    o += ",\"gap\":";
+    num(o, w.tagGap);
+    o += ",\"font\":";
+    str(o, std::string(w.font.GetString()));
+    o += '}';
+  }
   o += ",\"ports\":[";
   // The partners, in ascending order without repeats; written before the children are, so
   // one list serves every figure.
@@ -340,7 +356,37 @@ std::string drawingJson() {
   num(o, d->paperArea.x2);
   o += ',';
   num(o, d->paperArea.y2);
-  o += "],\"sheets\":[";
+  o += ']';
+  if (const tagBGB_Danmen* dm = d->side.IsDanmenInf() ? d->side.GetDanmenInf() : nullptr) {
+    o += ",\"section\":{\"kind\":";
+    whole(o, dm->kind);
+    o += ",\"line\":[";
+    num(o, dm->axis.s.x);
+    o += ',';
+    num(o, dm->axis.s.y);
+    o += ',';
+    num(o, dm->axis.e.x);
+    o += ',';
+    num(o, dm->axis.e.y);
+    o += "]}";
+  }
+  if (BGB_ZumWick::IsSet(d)) {
+    const BGB_ZumWick w = BGB_ZumWick::Of(d);
+    o += ",\"gridLines\":{\"tagsVertical\":";
+    whole(o, (w.flags >> 16) & 3u);
+    o += ",\"tagsHorizontal\":";
+    whole(o, ((w.flags >> 18) & 1u) << 1 | ((w.flags >> 19) & 1u));
+    o += ",\"tagHeight\":";
+    num(o, w.tagHeight);
+    o += ",\"tagDiameter\":";
+    num(o, w.tagDiameter);
+    o += ",\"tagGap\":";
+    num(o, w.tagGap);
+    o += ",\"font\":";
+    str(o, std::string(w.font.GetString()));
+    o += '}';
+  }
+  o += ",\"sheets\":[";
   for (BGB_CSheet* s = d->firstSheet; s; s = s->next) {
     if (s != d->firstSheet) o += ',';
     o += "{\"no\":";

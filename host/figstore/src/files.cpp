@@ -31,6 +31,7 @@
 #include "store.h"
 #include "figstore_internal.h"
 #include "codekit.h"
+#include "bgbwick.h"
 
 namespace hs::fig {
 namespace {
@@ -357,14 +358,37 @@ constexpr Table<2> kSettingsTable{"settings",
                                     {"bytes", "BLOB"}}},
                                   "record",
                                   true};
+// Added later: the grid-line settings of the drawing (layers of the lines and their tags, where
+// the tags stand, their numbers, font and the line width), one row when they were set; files
+// without it, or drawings whose settings were never set, open with the starting values.
+constexpr Table<8> kGridTable{"gridlines",
+                              {{{"lineLayer", "BLOB"},
+                                {"tagLayer", "BLOB"},
+                                {"flags", "INTEGER"},
+                                {"tagHeight", "REAL"},
+                                {"tagDiameter", "REAL"},
+                                {"tagGap", "REAL"},
+                                {"font", "BLOB"},
+                                {"lineWidth", "INTEGER"}}},
+                              {},
+                              true};
+// Added later: the section information of a section drawing (its kind, the name of the plan it
+// was cut from, its value, and its points: the cut line's two points, the point it looks toward
+// and the section line in space), one row for a drawing that has it; files without it open with
+// none. The plan drawing itself is not kept: a reopened section stands alone.
+constexpr Table<4> kSectionTable{"section",
+                                 {{{"kind", "INTEGER"}, {"name", "BLOB"}, {"value", "REAL"}, {"points", "BLOB"}}},
+                                 {},
+                                 true};
 static_assert(kFormatTable.complete() && kDrawingTable.complete() && kSheetTable.complete() &&
               kLayerTable.complete() && kFigureTable.complete() && kLinkTable.complete() && kViewTable.complete() &&
-              kSheetImportTable.complete() && kSettingsTable.complete());
+              kSheetImportTable.complete() && kSettingsTable.complete() && kGridTable.complete() &&
+              kSectionTable.complete());
 
 std::string schema() {
   return kFormatTable.create() + kDrawingTable.create() + kSheetTable.create() + kLayerTable.create() +
          kFigureTable.create() + kLinkTable.create() + kViewTable.create() + kSheetImportTable.create() +
-         kSettingsTable.create();
+         kSettingsTable.create() + kGridTable.create() + kSectionTable.create();
 }
 
 // The drawing-global records of a drawing, in the order of their rows.
@@ -376,6 +400,8 @@ std::array<ZGB_CZZumGbl*, 2> settingsRecords(BGB_CZum* zum) {
 // The records read from a file, handed to the drawing once it has replaced the current one.
 struct SettingsRead {
   std::array<std::vector<uint8_t>, 2> bytes;
+  bool hasGrid = false;
+  BGB_ZumWick grid;
 };
 
 // One prepared INSERT of a table, of one row or of several; columns are bound by their index
@@ -706,6 +732,37 @@ bool writeAll(sqlite3* db, Drawing* d, std::string* why) {
       if (!in.row()) return false;
     }
   }
+  if (BGB_ZumWick::IsSet(d)) {
+    constexpr auto& T = kGridTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
+    const BGB_ZumWick w = BGB_ZumWick::Of(d);
+    // The bound bytes must live until the row is written.
+    const std::string line = w.lineLayer.GetString(), tag = w.tagLayer.GetString(), font = w.font.GetString();
+    in.blob(T.at("lineLayer"), line);
+    in.blob(T.at("tagLayer"), tag);
+    in.i64(T.at("flags"), w.flags);
+    in.f64(T.at("tagHeight"), w.tagHeight);
+    in.f64(T.at("tagDiameter"), w.tagDiameter);
+    in.f64(T.at("tagGap"), w.tagGap);
+    in.blob(T.at("font"), font);
+    in.i64(T.at("lineWidth"), w.lineWidth);
+    if (!in.row()) return false;
+  }
+  if (const tagBGB_Danmen* dm = d->side.IsDanmenInf() ? d->side.GetDanmenInf() : nullptr) {
+    constexpr auto& T = kSectionTable;
+    Insert in(db, T, why);
+    if (!in.ok()) return false;
+    const std::string name(dm->name, strnlen(dm->name, sizeof dm->name));
+    std::vector<uint8_t> bytes;
+    appendPoints({{dm->p1.x, dm->p1.y, 0}, {dm->p2.x, dm->p2.y, 0}, {dm->p3.x, dm->p3.y, 0}, dm->axis.s, dm->axis.e},
+                 bytes);
+    in.i64(T.at("kind"), dm->kind);
+    in.blob(T.at("name"), name);
+    in.f64(T.at("value"), dm->value);
+    in.blob(T.at("points"), bytes);
+    if (!in.row()) return false;
+  }
   {
     constexpr auto& T = kViewTable;
     Insert in(db, T, why);
@@ -866,7 +923,7 @@ bool onlyPlainTables(sqlite3* db, std::string* why) {
   Stmt st;
   if (!prepare(db, "SELECT name FROM sqlite_schema WHERE name COLLATE NOCASE IN"
                    " ('format', 'drawing', 'sheets', 'layers', 'figures', 'links', 'view', 'sheetimports',"
-                   " 'settings')"
+                   " 'settings', 'gridlines', 'section')"
                    " AND NOT (type = 'table' AND sql LIKE 'CREATE TABLE%')",
                st, why))
     return false;
@@ -925,6 +982,34 @@ bool readViewAndLinks(sqlite3* db, Drawing* d, const std::vector<BGB_CSheet*>& s
     }
     if (!why->empty()) return false;
   }
+  if (hasTable(db, "section")) {
+    constexpr auto& T = kSectionTable;
+    Stmt st;
+    if (!prepare(db, T.select().c_str(), st, why)) return false;
+    bool seen = false;
+    while (nextRow(db, st, why)) {
+      int64_t kind;
+      std::string name;
+      tagBGB_Danmen dm;
+      const uint8_t* p;
+      size_t n;
+      std::vector<tagRPT3> pts;
+      if (seen || !intOf(st.s, T.at("kind"), 1, 3, kind) || !stringOf(st.s, T.at("name"), name) ||
+          name.size() >= sizeof dm.name || name.find('\0') != std::string::npos ||
+          !realOf(st.s, T.at("value"), dm.value) || !finite({dm.value}) || !blobOf(st.s, T.at("points"), p, n) ||
+          !decodePoints(p, n, pts) || pts.size() != 5 || !pointsOk(pts))
+        return *why = "damaged (section row)", false;
+      dm.kind = int32_t(kind);
+      std::memcpy(dm.name, name.data(), name.size());
+      dm.p1 = {pts[0].x, pts[0].y};
+      dm.p2 = {pts[1].x, pts[1].y};
+      dm.p3 = {pts[2].x, pts[2].y};
+      dm.axis = {pts[3], pts[4]};
+      d->side.SetDanmenInf(&dm);
+      seen = true;
+    }
+    if (!why->empty()) return false;
+  }
   if (hasTable(db, "links")) {
     constexpr auto& T = kLinkTable;
     Stmt st;
@@ -973,6 +1058,30 @@ bool readSettings(sqlite3* db, SettingsRead& out, std::string* why) {
         !out.bytes[size_t(record)].empty() || !blobOf(st.s, T.at("bytes"), p, n) || n != sizeof(ZGB_CZZumGbl))
       return *why = "damaged (settings row)", false;
     out.bytes[size_t(record)].assign(p, p + n);
+  }
+  if (!why->empty()) return false;
+  if (!hasTable(db, "gridlines")) return true;
+  constexpr auto& G = kGridTable;
+  Stmt gs;
+  if (!prepare(db, G.select().c_str(), gs, why)) return false;
+  while (nextRow(db, gs, why)) {
+    int64_t flags, width;
+    std::string line, tag, font;
+    BGB_ZumWick& w = out.grid;
+    auto text = [](const std::string& t) { return t.find('\0') == std::string::npos && t.size() <= 255; };
+    if (out.hasGrid || !stringOf(gs.s, G.at("lineLayer"), line) || !stringOf(gs.s, G.at("tagLayer"), tag) ||
+        !stringOf(gs.s, G.at("font"), font) || !text(line) || !text(tag) || !text(font) ||
+        !intOf(gs.s, G.at("flags"), 0, UINT32_MAX, flags) || !intOf(gs.s, G.at("lineWidth"), INT16_MIN, INT16_MAX, width) ||
+        !realOf(gs.s, G.at("tagHeight"), w.tagHeight) || !realOf(gs.s, G.at("tagDiameter"), w.tagDiameter) ||
+        !realOf(gs.s, G.at("tagGap"), w.tagGap) || !(w.tagHeight > 0) || !(w.tagDiameter >= 0) ||
+        !(w.tagGap >= 0) || !finite({w.tagHeight, w.tagDiameter, w.tagGap}))
+      return *why = "damaged (grid-line settings row)", false;
+    w.lineLayer = line.c_str();
+    w.tagLayer = tag.c_str();
+    w.font = font.c_str();
+    w.flags = uint32_t(flags);
+    w.lineWidth = int16_t(width);
+    out.hasGrid = true;
   }
   return why->empty();
 }
@@ -1515,6 +1624,7 @@ bool openDrawing(const std::string& path, std::string* error) {
     for (size_t i = 0; i < records.size(); ++i)
       if (!settings.bytes[i].empty())
         std::memcpy(static_cast<void*>(records[i]), settings.bytes[i].data(), sizeof(ZGB_CZZumGbl));
+    if (settings.hasGrid) BGB_ZumWick::Set(opened, settings.grid);
   });
   return true;
 }

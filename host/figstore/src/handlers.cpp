@@ -1,5 +1,5 @@
 // Form records and the generic handlers that need no part engine: plain figures from a form
-// (creation mode 5), deletion, the layer messages and the hit test.
+// (creation mode 5), deletion, the layer messages, the planar transform and the display state.
 #include <algorithm>
 #include <cstring>
 #include <cmath>
@@ -147,47 +147,6 @@ int getLayer(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
-// Liang-Barsky clip of a plan segment against a box.
-bool segmentMeets(const tagRPT3& a, const tagRPT3& b, const hs::fig::HitRegion& r) {
-  double t0 = 0, t1 = 1, dx = b.x - a.x, dy = b.y - a.y;
-  double p[4] = {-dx, dx, -dy, dy};
-  double q[4] = {a.x - r.lo.x, r.hi.x - a.x, a.y - r.lo.y, r.hi.y - a.y};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    double t = q[i] / p[i];
-    if (p[i] < 0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
-    if (t0 > t1) return false;
-  }
-  return true;
-}
-
-bool figureMeets(B_FigNode* node, const hs::fig::HitRegion& r) {
-  const FigData& d = *hs::fig::data(node);
-  auto inside = [&](const tagRPT3& p) {
-    return p.x >= r.lo.x && p.x <= r.hi.x && p.y >= r.lo.y && p.y <= r.hi.y;
-  };
-  if (d.points.size() == 1 && inside(d.points[0])) return true;
-  for (size_t i = 1; i < d.points.size(); ++i)
-    if (segmentMeets(d.points[i - 1], d.points[i], r)) return true;
-  for (const FigPort& p : d.ports)
-    if (inside(p.pos)) return true;
-  for (B_FigNode* k : hs::fig::children(node))
-    if (figureMeets(k, r)) return true;
-  return false;
-}
-
-int hitTest(B_FigNode* node, uint32_t, void* data) {
-  if (!data) return 0;
-  hs::fig::HitRegion r = *static_cast<const hs::fig::HitRegion*>(data);
-  if (r.lo.x > r.hi.x) std::swap(r.lo.x, r.hi.x);
-  if (r.lo.y > r.hi.y) std::swap(r.lo.y, r.hi.y);
-  return figureMeets(node, r) ? FIG_MSG_HIT : 0;
-}
-
 // Message 21: the figure and its children are carried by the current planar transform (plan
 // coordinates; heights stay). A figure whose part engine keeps a state of its own is refused.
 void transformTree(B_FigNode* node, const tagRMATX& m) {
@@ -234,7 +193,6 @@ struct Registrar {
     hs::fig::registerDelete(0x50001, &deletePlain);
     hs::fig::registerMsg(FIG_MSG_SET_LAYER, &setLayer);
     hs::fig::registerMsg(FIG_MSG_GET_LAYER, &getLayer);
-    hs::fig::registerMsg(FIG_MSG_HIT_TEST, &hitTest);
     hs::fig::registerMsg(FIG_MSG_DISPLAY_STATE, &setDisplayState);
   }
 } s_registrar;

@@ -2,6 +2,7 @@
 // point and box queries look at the figures near the place asked about only.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sys/mman.h>
 #include "store.h"
 #include "figstore_internal.h"
@@ -34,6 +35,21 @@ bool meets(const Extent& e, double x0, double y0, double x1, double y1) {
   return e.x0 <= x1 && e.x1 >= x0 && e.y0 <= y1 && e.y1 >= y0;
 }
 
+// A circle or an arc (kinds 64 and 72) keeps its centre as its first point and its radius in its
+// attribute group of its kind: the box of the whole circle holds it.
+void addCurve(const NodeBox* n, Extent& e) {
+  const uint32_t k = n->kind & 0xFFFF;
+  if ((k != 64 && k != 72) || n->fig.points.empty()) return;
+  auto it = n->fig.attrs.find(k);
+  if (it == n->fig.attrs.end() || it->second.size() < sizeof(double)) return;
+  double r;
+  std::memcpy(&r, it->second.data(), sizeof r);
+  if (!(r > 0 && r <= kCoordLimit)) return;
+  const tagRPT3& c = n->fig.points[0];
+  e.add(c.x - r, c.y - r);
+  e.add(c.x + r, c.y + r);
+}
+
 }  // namespace
 
 // The extent of a figure and every live figure below it, walked with a list of its own, so
@@ -42,6 +58,7 @@ void extentOf(const NodeBox* root, Extent& e) {
   if (root->kids.empty()) {   // most figures: no list needed
     for (const tagRPT3& p : root->fig.points) e.add(p.x, p.y);
     for (const FigPort& p : root->fig.ports) e.add(p.pos.x, p.pos.y);
+    addCurve(root, e);
     return;
   }
   std::vector<const NodeBox*> todo{root};
@@ -50,6 +67,7 @@ void extentOf(const NodeBox* root, Extent& e) {
     todo.pop_back();
     for (const tagRPT3& p : n->fig.points) e.add(p.x, p.y);
     for (const FigPort& p : n->fig.ports) e.add(p.pos.x, p.pos.y);
+    addCurve(n, e);
     for (const NodeBox* k : n->kids)
       if (k->alive) todo.push_back(k);
   }

@@ -89,7 +89,17 @@ class B_CMemWork {
   std::vector<unsigned char> m_bytes;
 };
 
-// A planar region: a closed outline of corners.
+// Kinds of a region (its type word): a box (an axis-parallel rectangle, its four corners), an
+// area inside a closed polygon, or an open chain of segments through its corners (the outline of
+// lines and curves). A region's own test treats a box as the polygon of its corners.
+enum : int32_t {
+  BENT_REGION_NONE = 0,
+  BENT_REGION_BOX = 1,
+  BENT_REGION_POLYGON = 3,
+  BENT_REGION_CHAIN = 4,
+};
+
+// A planar region: a closed outline of corners (or, of kind BENT_REGION_CHAIN, an open chain).
 class B_CEntRegion {
  public:
   struct Entry {
@@ -98,11 +108,19 @@ class B_CEntRegion {
   void SetNum(int n) { m_pts.assign(n > 0 ? static_cast<size_t>(n) : 0, Entry{}); }
   int GetNum() const { return static_cast<int>(m_pts.size()); }
   Entry& operator[](int i) { return m_pts.at(static_cast<size_t>(i)); }
+  const Entry& operator[](int i) const { return m_pts.at(static_cast<size_t>(i)); }
+  void Add(double x, double y) { m_pts.push_back(Entry{x, y}); }
+  // The type word; a region whose corners were set without one is an area.
+  int32_t GetType() const { return m_type; }
+  void SetType(int32_t type) { m_type = type; }
+  // The box of the corners (x1 <= x2, y1 <= y2); 0 for a region without corners.
+  int GetArea(tagRAREA* area) const;
   // Non-zero when the point lies inside the outline (even-odd rule); a point on the outline
   // (within the host's length tolerance) counts as inside.
   int IsInternal(const tagRPT& p) const;
 
  private:
+  int32_t m_type = BENT_REGION_POLYGON;
   std::vector<Entry> m_pts;
 };
 

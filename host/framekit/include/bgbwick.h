@@ -24,8 +24,10 @@ struct BGB_ZumWick {
 
   // A copy of the drawing's current settings (the defaults until they are set).
   static BGB_ZumWick Of(const BGB_CZum* zum);
-  // Makes these the drawing's current settings.
+  // Makes these the drawing's current settings (kept in its file when it is saved).
   static void Set(const BGB_CZum* zum, const BGB_ZumWick& settings);
+  // Whether the drawing's settings were set (else it has the defaults).
+  static bool IsSet(const BGB_CZum* zum);
   // The attribute a figure of the kind takes on the named layer of the drawing (made in
   // application number 0 when missing): that layer and its colour, solid, normal width.
   static B_CStdAttr LayerAttr(BGB_CZum* zum, const CString& layer, uint32_t kind);

@@ -1,6 +1,7 @@
 // framekit: the general form and its intersections, the Bézier spline record, the work
 // buffer and the region record.
 #include "bform.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include "corekit.h"
@@ -55,8 +56,33 @@ B_CMemWork::B_CMemWork(uint32_t size) : m_bytes(size < 4 ? 4 : size, 0) {
   std::memcpy(m_bytes.data(), &n, sizeof n);
 }
 
+int B_CEntRegion::GetArea(tagRAREA* area) const {
+  if (!area || m_pts.empty()) return 0;
+  tagRAREA a{m_pts[0].x, m_pts[0].y, m_pts[0].x, m_pts[0].y};
+  for (const Entry& e : m_pts) {
+    a.x1 = std::min(a.x1, e.x), a.y1 = std::min(a.y1, e.y);
+    a.x2 = std::max(a.x2, e.x), a.y2 = std::max(a.y2, e.y);
+  }
+  *area = a;
+  return 1;
+}
+
 int B_CEntRegion::IsInternal(const tagRPT& p) const {
   const size_t n = m_pts.size();
+  if (m_type == BENT_REGION_CHAIN) {
+    // A chain holds the points on its segments.
+    for (size_t i = 0; i < n; ++i) {
+      const Entry& a = m_pts[i];
+      const Entry& b = m_pts[i + 1 < n ? i + 1 : i];
+      tagRPT near{a.x, a.y};
+      if (a.x != b.x || a.y != b.y) {
+        tagRLINE seg{{a.x, a.y}, {b.x, b.y}};
+        lptNearToSeg(&p, &seg, &near);
+      }
+      if (lfigCmpr0D(p.Distance(near)) == 0) return 1;
+    }
+    return 0;
+  }
   if (n < 3) return 0;
   bool inside = false;
   for (size_t i = 0, j = n - 1; i < n; j = i++) {

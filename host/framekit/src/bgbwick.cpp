@@ -13,11 +13,13 @@
 
 namespace {
 
-// The settings set for a drawing, by its window id; a drawing without an entry has the defaults.
-std::map<int16_t, BGB_ZumWick>& settings() {
-  static std::map<int16_t, BGB_ZumWick> s;
+// The settings set for a drawing, by the drawing's serial number (a new or reopened drawing in
+// the same window has a number of its own); a drawing without an entry has the defaults.
+std::map<uint64_t, BGB_ZumWick>& settings() {
+  static std::map<uint64_t, BGB_ZumWick> s;
   return s;
 }
+uint64_t keyOf(const BGB_CZum* zum) { return hs::fig::drawingSerial(const_cast<BGB_CZum*>(zum)); }
 void resetWick() { settings().clear(); }
 const bool g_registered = (hs::registerReset(resetWick), true);
 
@@ -99,13 +101,15 @@ struct Registrar {
 
 BGB_ZumWick BGB_ZumWick::Of(const BGB_CZum* zum) {
   if (!zum) return BGB_ZumWick{};
-  auto it = settings().find(zum->zid);
+  auto it = settings().find(keyOf(zum));
   return it != settings().end() ? it->second : defaults(zum);
 }
 
 void BGB_ZumWick::Set(const BGB_CZum* zum, const BGB_ZumWick& s) {
-  if (zum) settings()[zum->zid] = s;
+  if (const uint64_t k = zum ? keyOf(zum) : 0) settings()[k] = s;
 }
+
+bool BGB_ZumWick::IsSet(const BGB_CZum* zum) { return zum && settings().count(keyOf(zum)) != 0; }
 
 B_CStdAttr BGB_ZumWick::LayerAttr(BGB_CZum* zum, const CString& layer, uint32_t kind) {
   B_CStdAttr a(kind);

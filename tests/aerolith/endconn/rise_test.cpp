@@ -77,6 +77,52 @@ TEST_F(Rise, CornerFittingAtTheLevel) {
   }
 }
 
+// On a section sheet the legs are measured in the section's frame. A right-side section turns
+// its frame about Y by its line's plan angle: along a line in y, a level leg along x stands
+// upright there, so the climbing run of class 13 takes the 90-degree corner instead of one of
+// any angle; a front section along x keeps the leg level and the corner as it is.
+TEST_F(Rise, SectionSheetSquaresAnUprightLegInItsFrame) {
+  struct Case {
+    const char* what;
+    int32_t sectionKind;   // 0: a plan
+    tagRVCT3 line;
+    const char* kind;
+  } cases[] = {
+      {"plan", 0, {}, "TX1"},
+      {"front section", 1, {{0, 0, 0}, {1000, 0, 0}}, "TX1"},
+      {"right-side section", 2, {{0, 0, 0}, {0, 1000, 0}}, "T91"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    if (c.sectionKind) {
+      zum->side.SetKindOfPlan(BGB_PLAN_SECTION);
+      tagBGB_Danmen dm;
+      dm.kind = c.sectionKind;
+      dm.axis = c.line;
+      zum->side.SetDanmenInf(&dm);
+    }
+    const double a = 45 * M_PI / 180;
+    const tagRPT3 top{1000, 0, 0}, bottom{1000 - 1000 * std::cos(a), 0, -1000 * std::sin(a)};
+    B_FigNode* pipe = straight({bottom, top}, ACD_RUN_PIPE, size(50));
+    ASSERT_NE(pipe, nullptr);
+    endAt(pipe, ACD_RUN_PIPE, ACD_END_OPEN, size(50));
+    tagRVCT3 seg{bottom, top};
+    tagRPT3 axis{0, 1, 0};
+    tagACD_RouteSize es = size(50), rs = size(50);
+    uint8_t continues = 9, joined = 9;
+    B_CListForm f1, f2;
+    const tagRPT pick{5000, 0};
+    mark();
+    acmdRouteBuildRunSub(sheet, &seg, &axis, &pick, &es, ACD_RUN_PIPE, 0, &f1, 4, 1000, 13, 0, &continues, &joined,
+                         0, &end, &rs, 0, &f2, 0);
+    const std::vector<B_FigNode*> made = added();
+    ASSERT_EQ(made.size(), 2u);
+    B_FigNode* corner = codeOf(made[0]).substr(0, 4) == "PIPE" ? made[1] : made[0];
+    EXPECT_EQ(codeOf(corner).substr(4, 3), c.kind);
+  }
+}
+
 // A cap left at the run's end without connections goes once the run is built; anything else at
 // the end stays, and a preview deletes nothing.
 TEST_F(Rise, UnconnectedCapAtTheEndIsDeleted) {

@@ -319,6 +319,48 @@ TEST_F(Turn, AnyAngleTurnAimsAtThePick) {
   }
 }
 
+// On a section sheet the aim is measured in the section's frame. A right-side section turns its
+// frame about Y by its line's plan angle: along a line in y, a segment along x stands upright
+// there and an aim off it climbs, so the turn is a square one (a 90-degree elbow); a front
+// section along x leaves the aim level and the elbow of any angle.
+TEST_F(Turn, SectionSheetAsksForASquareTurn) {
+  struct Case {
+    const char* what;
+    int32_t sectionKind;   // 0: a plan
+    tagRVCT3 line;
+    const char* kind;
+  } cases[] = {
+      {"plan", 0, {}, "TX1"},
+      {"front section", 1, {{0, 0, 0}, {1000, 0, 0}}, "TX1"},
+      {"right-side section", 2, {{0, 0, 0}, {0, 1000, 0}}, "T91"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    if (c.sectionKind) {
+      zum->side.SetKindOfPlan(BGB_PLAN_SECTION);
+      tagBGB_Danmen dm;
+      dm.kind = c.sectionKind;
+      dm.axis = c.line;
+      zum->side.SetDanmenInf(&dm);
+    }
+    B_FigNode* pipe = straight({{0, 0, 0}, {1000, 0, 0}}, ACD_RUN_PIPE, size(50));
+    endAt(pipe, ACD_RUN_PIPE, ACD_END_POINT, size(50));
+    state.upAxis = {{0, 0, 0}, {1000, 0, 0}};
+    tagRVCT3 seg{{0, 0, 0}, {1000, 0, 0}};
+    tagRPT3 normal{0, 0, 1};
+    tagACD_RouteSize run = size(50);
+    const double r = 30 * M_PI / 180;
+    const tagRPT pick{1000 + 2000 * std::cos(r), 2000 * std::sin(r)};
+    B_CListForm f1, f2;
+    mark();
+    acmdRouteEndTurnAny(sheet, &seg, &normal, &pick, 0, 0, &f1, ACD_RUN_PIPE, 0, 3, 0, &end, &run, 0, 0, &f2, 0);
+    bool found = false;
+    for (B_FigNode* n : added()) found = found || codeOf(n).substr(4, 3) == c.kind;
+    EXPECT_TRUE(found);
+  }
+}
+
 // Class 4 at any angle: a 45-degree elbow rolled out of the plan so that it points at the picked
 // point and climbs, and an elbow of any angle back to the level 500 higher.
 TEST_F(Turn, AnyAngleRolledOffsetToTheLevel) {

@@ -247,27 +247,6 @@ TEST_F(Database, LayerMessagesReachTheChildren) {
   EXPECT_EQ(layer, 7);
 }
 
-TEST_F(Database, HitTest) {
-  B_FigNode* diag = line({{0, 0, 0}, {100, 100, 0}});
-  B_FigNode* dot = line({{50, 0, 0}}, 8);
-  struct Case {
-    B_FigNode* node;
-    tagRPT3 lo, hi;
-    int answer;
-  } cases[] = {
-      {diag, {49, 49, 0}, {51, 51, 0}, FIG_MSG_HIT},     // on the segment
-      {diag, {60, 0, 0}, {70, 10, 0}, 0},                // beside it
-      {diag, {51, 49, 0}, {49, 51, 0}, FIG_MSG_HIT},     // corners given the wrong way round
-      {diag, {-10, -10, 0}, {-1, -1, 0}, 0},             // before its start
-      {dot, {49, -1, 0}, {51, 1, 0}, FIG_MSG_HIT},
-      {dot, {52, -1, 0}, {53, 1, 0}, 0},
-  };
-  for (auto& c : cases) {
-    hs::fig::HitRegion r{c.lo, c.hi};
-    EXPECT_EQ(bobjSend(c.node, FIG_MSG_HIT_TEST, &r), c.answer) << c.lo.x << "," << c.lo.y;
-  }
-}
-
 TEST_F(Database, JoinsWaitForTheOutermostScope) {
   B_FigNode* a = member(0, 10);
   B_FigNode* b = member(10, 20);

@@ -15,6 +15,7 @@
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 #include "framekit.h"
+#include "bgbwick.h"
 #include "codekit.h"
 #include "host_test.h"
 
@@ -231,7 +232,9 @@ TEST_F(Files, LinksViewAndSheetPlacesComeBack) {
   EXPECT_EQ(z->side.GetDepth(), 1200);
   EXPECT_EQ(z->baseX, 30);
   EXPECT_EQ(z->firstSheet->next->place.z, 3);
+  EXPECT_EQ(z->side.IsDanmenInf(), 0);   // a section without section information stays so
 }
+
 
 // What an IFC import keeps in its sheets comes back sheet by sheet: both values, one of them,
 // or none (a sheet drawn by hand), also bytes a text would stop at and names past a page.
@@ -634,6 +637,82 @@ TEST_F(Files, SettingsComeBackByteForByte) {
   EXPECT_TRUE(settingsBytes() == defaultSettingsBytes());
 }
 
+// A section's information comes back with it (without its plan drawing, which the file does not
+// hold); a file saved before it was kept opens without it.
+TEST_F(Files, SectionInformationComesBack) {
+  hs::fig::newDrawing();
+  BGB_CZum* z = hs::fig::currentDrawing();
+  BGB_CZum* plan = hs::fig::addDrawing();
+  z->side.SetKindOfPlan(BGB_PLAN_SECTION);
+  tagBGB_Danmen dm;
+  std::strcpy(dm.name, "1階平面");
+  dm.plan = plan;
+  dm.kind = 2;
+  dm.value = 12.5;
+  dm.p1 = {1, 2};
+  dm.p2 = {3, 4};
+  dm.p3 = {5, 6};
+  dm.axis = {{0, 0, 100}, {0, 1000, 100}};
+  z->side.SetDanmenInf(&dm);
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  hs::fig::newDrawing();
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  z = hs::fig::currentDrawing();
+  EXPECT_EQ(z->side.GetKindOfPlan(), BGB_PLAN_SECTION);
+  ASSERT_EQ(z->side.IsDanmenInf(), 1);
+  const tagBGB_Danmen* r = z->side.GetDanmenInf();
+  EXPECT_STREQ(r->name, "1階平面");
+  EXPECT_EQ(r->plan, nullptr);
+  EXPECT_EQ(r->kind, 2);
+  EXPECT_EQ(r->value, 12.5);
+  EXPECT_EQ((std::vector<double>{r->p1.x, r->p1.y, r->p2.x, r->p2.y, r->p3.x, r->p3.y}),
+            (std::vector<double>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ((std::vector<double>{r->axis.s.z, r->axis.e.y, r->axis.e.z}), (std::vector<double>{100, 1000, 100}));
+  sql(file, "DROP TABLE section");
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_EQ(hs::fig::currentDrawing()->side.IsDanmenInf(), 0);
+}
+
+// The grid-line settings of a drawing come back with it; a new drawing, and a file saved before
+// they were kept, have the starting values.
+TEST_F(Files, GridLineSettingsComeBack) {
+  hs::fig::newDrawing();
+  BGB_CZum* z = hs::fig::currentDrawing();
+  EXPECT_FALSE(BGB_ZumWick::IsSet(z));
+  BGB_ZumWick w = BGB_ZumWick::Of(z);
+  const BGB_ZumWick start = w;
+  w.lineLayer = "芯";
+  w.tagLayer = "符号";
+  w.flags = 0x000B0000u;   // vertical tags at both ends, horizontal ones at the end
+  w.tagHeight = 500;
+  w.tagDiameter = 1200;
+  w.tagGap = 0;
+  w.font = "ＭＳ 明朝";
+  w.lineWidth = 3;
+  BGB_ZumWick::Set(z, w);
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  hs::fig::newDrawing();
+  EXPECT_FALSE(BGB_ZumWick::IsSet(hs::fig::currentDrawing()));
+  EXPECT_EQ(BGB_ZumWick::Of(hs::fig::currentDrawing()).tagHeight, start.tagHeight);
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  const BGB_ZumWick r = BGB_ZumWick::Of(hs::fig::currentDrawing());
+  EXPECT_STREQ(r.lineLayer, "芯");
+  EXPECT_STREQ(r.tagLayer, "符号");
+  EXPECT_EQ(r.flags, 0x000B0000u);
+  EXPECT_EQ(r.tagHeight, 500);
+  EXPECT_EQ(r.tagDiameter, 1200);
+  EXPECT_EQ(r.tagGap, 0);
+  EXPECT_STREQ(r.font, "ＭＳ 明朝");
+  EXPECT_EQ(r.lineWidth, 3);
+  sql(file, "DROP TABLE gridlines");
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  EXPECT_FALSE(BGB_ZumWick::IsSet(hs::fig::currentDrawing()));
+  EXPECT_EQ(BGB_ZumWick::Of(hs::fig::currentDrawing()).flags, start.flags);
+  EXPECT_STREQ(BGB_ZumWick::Of(hs::fig::currentDrawing()).font, start.font);
+}
+
 TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
   struct Case {
     const char* name;
@@ -746,6 +825,46 @@ TEST_F(Files, DamagedFilesAreRefusedAndTheDrawingStays) {
          sql(f, "DROP TABLE settings; CREATE VIEW settings AS SELECT 0 AS record, zeroblob(35960) AS bytes");
        },
        "settings is not a table"},
+      {"grid-line settings with no tag height",
+       [](const std::string& f) { sql(f, "INSERT INTO gridlines VALUES(x'', x'', 0, 0, 800, 400, x'41', 0)"); },
+       "grid-line settings row"},
+      {"grid-line settings twice",
+       [](const std::string& f) {
+         sql(f, "INSERT INTO gridlines VALUES(x'', x'', 0, 350, 800, 400, x'41', 0);"
+                " INSERT INTO gridlines VALUES(x'', x'', 0, 350, 800, 400, x'41', 0)");
+       },
+       "grid-line settings row"},
+      {"grid-line flags past 32 bits",
+       [](const std::string& f) { sql(f, "INSERT INTO gridlines VALUES(x'', x'', 4294967296, 350, 800, 400, x'41', 0)"); },
+       "grid-line settings row"},
+      {"grid-line font with a NUL",
+       [](const std::string& f) { sql(f, "INSERT INTO gridlines VALUES(x'', x'', 0, 350, 800, 400, x'4100', 0)"); },
+       "grid-line settings row"},
+      {"grid-line gap infinite",
+       [](const std::string& f) { sql(f, "INSERT INTO gridlines VALUES(x'', x'', 0, 350, 800, 1e999, x'41', 0)"); },
+       "grid-line settings row"},
+      {"gridlines a view",
+       [](const std::string& f) {
+         sql(f, "DROP TABLE gridlines; CREATE VIEW gridlines AS SELECT x'' AS lineLayer, x'' AS tagLayer, 0 AS flags,"
+                " 350 AS tagHeight, 800 AS tagDiameter, 400 AS tagGap, x'41' AS font, 0 AS lineWidth");
+       },
+       "gridlines is not a table"},
+      {"section of an unknown kind",
+       [](const std::string& f) { sql(f, "INSERT INTO section VALUES(9, x'', 0, zeroblob(0))"); }, "section row"},
+      {"section twice",
+       [](const std::string& f) {
+         sql(f, "INSERT INTO section VALUES(1, x'', 0, zeroblob(120));"
+                " INSERT INTO section VALUES(1, x'', 0, zeroblob(120))");
+       },
+       "section row"},
+      {"section with a name past its field",
+       [](const std::string& f) {
+         sql(f, ("INSERT INTO section VALUES(1, x'" + std::string(208, '4') + "', 0, zeroblob(120))").c_str());
+       },
+       "section row"},
+      {"section with four points",
+       [](const std::string& f) { sql(f, "INSERT INTO section VALUES(1, x'', 0, zeroblob(96))"); },
+       "section row"},
       {"links a virtual table",
        [](const std::string& f) {
          sql(f, "DROP TABLE links; CREATE VIRTUAL TABLE links USING rtree(figure, key, same, zid, target)");

@@ -1,5 +1,6 @@
 // General forms: segment intersections, the Bézier record and its interpolation, regions.
 #include <gtest/gtest.h>
+#include <vector>
 #include <cstring>
 #include "bform.h"
 #include "corekit.h"
@@ -109,6 +110,17 @@ TEST(BForm, RegionTellsInsideOutsideAndOnTheOutline) {
   EXPECT_NE(r.IsInternal({10, 5}), 0);
   EXPECT_EQ(r.IsInternal({10.5, 5}), 0);
   EXPECT_EQ(r.IsInternal({-1, -1}), 0);
+  tagRAREA a;
+  ASSERT_EQ(r.GetArea(&a), 1);
+  EXPECT_EQ((std::vector<double>{a.x1, a.y1, a.x2, a.y2}), (std::vector<double>{0, 0, 10, 10}));
+  // The same corners as an open chain hold only the points on its three segments.
+  r.SetType(BENT_REGION_CHAIN);
+  EXPECT_EQ(r.IsInternal({5, 5}), 0);
+  EXPECT_NE(r.IsInternal({10, 5}), 0);
+  EXPECT_EQ(r.IsInternal({0, 5}), 0);   // the closing side is no part of a chain
+  EXPECT_NE(r.IsInternal({0, 10}), 0);
+  B_CEntRegion none;
+  EXPECT_EQ(none.GetArea(&a), 0);
 }
 
 }  // namespace
