@@ -1,11 +1,14 @@
 // The member placement object of "bsubset" (see ACC_Bsubset1.h).
 #include "ACC_Bsubset1.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
 
+#include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
 #include "ACD/ACMDSBST.h"
 #include "ACD/AcmdRolb2_Frame.h"
@@ -15,6 +18,7 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "partindex.h"
+#include "stepkit.h"
 #include "ventui.h"
 #include "zfg_area.h"
 
@@ -23,12 +27,11 @@ ACMD_SOURCE_INFO(".\\ACC_Bsubset1");
 namespace {
 
 constexpr const char* kAreaCodes[] = {"DSNTKOZIP0", "DSNTBASEO0", "DSNTMOUNT0", "DSNTMSPACE"};
+// The points a flexible duct is made along.
+constexpr int kLinePoints = 10;
 
 // Writing a level to entry k of the level table stores it in the entries k to 19.
-void setLevelEntry(int k, double level) {
-  if (k < 0 || k >= 20) return;
-  for (int i = k; i < 20; ++i) AGB_sCSys.block.fl[i] = level;
-}
+void setLevelEntry(int k, double level) { accFillHeights(AGB_sCSys.block.fl, level, k); }
 
 double levelEntry(int k) { return AGB_sCSys.block.fl[k < 0 ? 0 : (k > 19 ? 19 : k)]; }
 
@@ -62,7 +65,8 @@ int ACC_CBsubset1::ChoosePart() {
     const uint32_t f = known ? srch.Data().flags : 0;
     const bool area = known && acmdBsubsetIsAreaPart(code) && (f & BZI_FLAG_AREA);
     const bool duct = known && (f & BZI_FLAG_STRAIGHT) && (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND));
-    if (!area && !duct) {
+    const bool line = known && std::strncmp(srch.Data().family, "DFLX", 4) == 0;
+    if (!area && !duct && !line) {
       // A library entry the placement does not make: nothing is placed.
       ACMD_MARK(__LINE__);
       bmsgSet(0x50040037, 4, nullptr, 0);
@@ -74,7 +78,8 @@ int ACC_CBsubset1::ChoosePart() {
     m_name = dlg.GetDispName().IsEmpty() ? CString(srch.Data().name) : dlg.GetDispName();
     m_area = area;
     m_round = (f & BZI_FLAG_ROUND) != 0;
-    m_needPicks = area ? ZFG_AREA_MAX_POINTS : 2;
+    m_line = line;
+    m_needPicks = area ? ZFG_AREA_MAX_POINTS : (line ? kLinePoints : 2);
     const AGB_CSettingsBlock& b = AGB_sCSys.block;
     m_W = m_round ? (b.diameter[0] > 0 ? b.diameter[0] : 200) : (b.wh[0][0] > 0 ? b.wh[0][0] : 400);
     m_H = m_round ? 0 : (b.wh[0][1] > 0 ? b.wh[0][1] : 300);
@@ -178,8 +183,8 @@ int ACC_CBsubset1::BackPick() {
 namespace {
 
 // The creation frame of a member made of the points.
-bool fillFrame(ACD_CRouteFitFrame* f, BGB_CSheet* sheet, const char* code, bool area, bool round, int32_t w,
-               int32_t h, const std::vector<tagRPT3>& pts) {
+bool fillFrame(ACD_CRouteFitFrame* f, BGB_CSheet* sheet, const char* code, bool area, bool line, bool round,
+               int32_t w, int32_t h, const std::vector<tagRPT3>& pts) {
   if (pts.empty() || pts.size() > size_t(ZFG_AREA_MAX_POINTS)) return false;
   if (!f->Init(sheet, round ? ACD_RUN_ROUND : ACD_RUN_RECT, 1, 0)) return false;
   f->SetCode(code);
@@ -196,27 +201,59 @@ bool fillFrame(ACD_CRouteFitFrame* f, BGB_CSheet* sheet, const char* code, bool 
   s.size1 = int16_t(w);
   s.size2 = int16_t(h);
   for (int k = 0; k < 4; ++k) f->SetSlot(round ? ACD_RUN_ROUND : ACD_RUN_RECT, k, s);
-  f->rec.segCount = 1;
-  f->rec.pts[0] = pts[1];
-  f->rec.pts[1] = tagRPT3{pts[0].x, pts[0].y, pts[0].z + 1};
+  // A straight runs from its start to its end, a line member along all its points; the
+  // orientation point stands above the start.
+  const size_t n = line ? pts.size() : 2;
+  f->rec.segCount = uint8_t(n - 1);
+  for (size_t k = 1; k < n; ++k) f->rec.pts[k - 1] = pts[k];
+  f->rec.pts[n - 1] = tagRPT3{pts[0].x, pts[0].y, pts[0].z + 1};
   return true;
 }
 
 }  // namespace
+
+int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member) const {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum) return 0;
+  BCLB_CPickOut2 pick;
+  if (!pick.Set(zid, zum->pickAperture, p)) return 0;
+  std::vector<B_FigNode*> seen;
+  tagBCLB_PickFig hit;
+  double best = -1;
+  while (pick.Get(&hit, 0)) {
+    if (std::find(seen.begin(), seen.end(), hit.fig) != seen.end()) break;
+    seen.push_back(hit.fig);
+    if (!hit.fig || !bfigIsAlive(hit.fig) || (hit.fig->kind & 0xFFFF) != FIG_KIND_MEMBER) continue;
+    for (const ZFG_PortEntry& e : accPortList(hit.fig)) {
+      if (e.joinedId > 0 || e.family != 0x1000) continue;
+      const tagRPT at{e.point.x, e.point.y};
+      const double d = lfigLengPtPt(&at, &p);
+      // within the aperture, or within the duct's own radius of its end
+      if (d > std::max(double(zum->pickAperture), e.size1 / 2.0) || (best >= 0 && d >= best)) continue;
+      best = d;
+      if (seg) {
+        seg[0] = e.body;
+        seg[1] = e.point;
+      }
+      if (member) *member = hit.fig;
+    }
+  }
+  return best >= 0 ? 1 : 0;
+}
 
 int ACC_CBsubset1::PreparePreview(const tagRPT& cursor, B_CListForm* list) const {
   if (!list || !m_sheet) return 1;
   std::vector<tagRPT3> pts = m_pos;
   pts.push_back(PlacePoint(cursor));
   ACD_CRouteFitFrame f;
-  if (!fillFrame(&f, m_sheet, m_code, m_area, m_round, m_W, m_H, pts)) return 1;
+  if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, m_round, m_W, m_H, pts)) return 1;
   return f.Preview(list, 1, 0, m_round ? ACD_RUN_ROUND : ACD_RUN_RECT) == 1 ? 0 : 1;
 }
 
 B_FigNode* ACC_CBsubset1::Commit() {
   ACD_CRouteFitFrame f;
   B_FigNode* node = nullptr;
-  if (m_sheet && fillFrame(&f, m_sheet, m_code, m_area, m_round, m_W, m_H, m_pos)) node = f.Create(nullptr);
+  if (m_sheet && fillFrame(&f, m_sheet, m_code, m_area, m_line, m_round, m_W, m_H, m_pos)) node = f.Create(nullptr);
   if (!node) {
     ACMD_ERR(__LINE__);
     bmsgSet(0x50040025, 4, nullptr, 0);

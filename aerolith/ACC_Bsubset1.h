@@ -1,7 +1,8 @@
 // The member placement object of "bsubset": the member chosen in the library dialog "部材配置",
 // its size bar, the picks given for it and the member made of them. Straight ducts take two
 // picks (start and end); bases, mounts and spaces take the corners of their area, up to twenty,
-// and are confirmed with Enter.
+// and are confirmed with Enter; flexible ducts (line members) take a path of points, which may
+// start and end on the open end of a round duct.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -33,6 +34,8 @@ class ACC_CBsubset1 {
   const char* Code() const { return m_code; }
   const CString& Name() const { return m_name; }
   bool IsArea() const { return m_area; }
+  // A line member: its picks are a path (flexible ducts).
+  bool IsLine() const { return m_line; }
 
   // The size bar 4132 in the command bar; 0 when it cannot be made.
   int OpenBars();
@@ -61,6 +64,11 @@ class ACC_CBsubset1 {
   // 1 when no pick is left, 0 when stepped back one pick (its point forgotten).
   int BackPick();
 
+  // The open end of a round duct or flexible duct of the drawing within the pick aperture of
+  // a point: 1 with the end's segment (a point of the duct's body, then the end's point with
+  // its level) and the member, else 0.
+  int SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member) const;
+
   // The preview of the member with the cursor as its next point (list of outline forms); 0
   // when it is ready.
   int PreparePreview(const tagRPT& cursor, B_CListForm* list) const;
@@ -73,6 +81,7 @@ class ACC_CBsubset1 {
   CString m_name;
   bool m_area = false;
   bool m_round = false;
+  bool m_line = false;
   int m_needPicks = 0;
   int m_pickCount = 0;
   std::vector<tagRPT3> m_pos;

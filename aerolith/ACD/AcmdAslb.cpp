@@ -1,11 +1,12 @@
 // "bsubset" step 501: single members placed by points. The member is chosen in "部材配置" and
 // its size bar opens in the command bar; a straight duct takes its start and its end, a base,
-// mount or space the corners of its area (confirmed with Enter). The member is made when all
-// its picks are given.
+// mount or space the corners of its area (confirmed with Enter), a flexible duct a path
+// (Acmdb_s2.cpp). The member is made when all its picks are given.
 #include <cstring>
 #include <memory>
 
 #include "ACC_Bsubset1.h"
+#include "AcmdAslb.h"
 #include "ACC_MainDataGuard.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
@@ -138,6 +139,7 @@ int acmdBsubsetDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   o->RefreshBar();
   if (o->PickCount() > 1 && zid != s_step.rec.pickZid) return 0;
   if (!o->Sheet()) o->SetSheet(sheetOf(zid));
+  if (o->IsLine()) return acmdBsubsetPathDrag(o, zid, s_step.rec.pickZid);
   B_CListForm list;
   if (o->IsArea()) {
     // The outline from the cursor through the corners given, back to the cursor.
@@ -172,6 +174,7 @@ int32_t beforeInput(tagBCD_IF_Item* item) {
 int32_t pointInput(tagBCD_IF_Item* item) {
   ACC_CBsubset1* o = O();
   if (!o || !o->HasPart()) return 0x8300000;
+  if (o->IsLine()) return acmdBsubsetPathInput(item, o, &s_step.rec.pickZid);
   const uint32_t ev = BGB_sParmData.eventWord;
   // A value the bar refuses keeps a point or Enter out, never a step back.
   if (!(ev & 0x20000) && !o->ReadBar()) return 0x8300000;

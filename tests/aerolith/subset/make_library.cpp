@@ -1,5 +1,5 @@
 // Writes the placement sessions' data folder: the parts library of library_fixture.h, a member
-// library "ZBZ0000001" (two area members, a straight duct and an elbow), and a
+// library "ZBZ0000001" (two area members, a straight duct, an elbow and a flexible duct), and a
 // drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150), and
 // a drawing "sloped.db" with the same duct rising to (3000, 0, 450).
 #include <cstdio>
@@ -22,12 +22,13 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir, ec);
   subset_fixture::write(dir);
-  // A member library for the member placement: the area members and a straight duct.
+  // A member library for the member placement.
   subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000001.MDB",
                                {{{"A", "1", "1"}, "DSNTKOZIP0", "機器基礎", "KOZIP"},
                                 {{"A", "1", "2"}, "DSNTMSPACE", "メンテナンススペース", "MSPACE"},
                                 {{"A", "2", "1"}, "DDCTD01STT", "角ダクト", "DUCT"},
-                                {{"A", "2", "2"}, "DDCTD91L00", "角ダクトエルボ", "ELBOW"}});
+                                {{"A", "2", "2"}, "DDCTD91L00", "角ダクトエルボ", "ELBOW"},
+                                {{"A", "3", "1"}, "DFLXDFL001", "フレキシブルダクト", "FLEX"}});
   BGB_CZum* zum = hs::fig::currentDrawing();
   BGB_CSheet* sheet = zum->firstSheet;
   tagACD_BziCreateParm rec;
