@@ -1,5 +1,6 @@
 // Writes the placement sessions' data folder: the parts library of library_fixture.h, a member
-// library "ZBZ0000001" (two area members, a straight duct, an elbow and a flexible duct), and a
+// library "ZBZ0000001" (two area members, a straight duct, an elbow and a flexible duct), a
+// library "ASS0000005" with a longer fan box "FAN-L" (ports 1400 apart), and a
 // drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150), and
 // a drawing "sloped.db" with the same duct rising to (3000, 0, 450).
 #include <cstdio>
@@ -22,6 +23,11 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir, ec);
   subset_fixture::write(dir);
+  // A library with a longer fan box for the replacement: 400 x 300 ports 1400 apart.
+  subset_fixture::writeLibrary(dir + "/SUBSET/ASS0000005.MDB", {{{"A", "1", "1"}, "FAN-L", "送風機ボックス大", "FANL"}});
+  subset_fixture::writeComponents(dir + "/SUBSET/ASS0000005.NCP", {{"FAN-L", -700, -350, 700, 350, 350}},
+                                  {{"FAN-L", -700, 0, 150, -1, 0, 0, 2, "DDCT", 400, 300},
+                                   {"FAN-L", 700, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300}});
   // A member library for the member placement.
   subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000001.MDB",
                                {{{"A", "1", "1"}, "DSNTKOZIP0", "機器基礎", "KOZIP"},
