@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 
+#include "cellkit_rows.h"
 #include "dao/jet.h"
 #include "framekit.h"
 #include "mfc/afxwin_internal.h"
@@ -293,6 +295,37 @@ void CIF_SDB::DeleteAll() {
   m_impl->db.execute(std::string("DELETE FROM [") + kTable + "]");
   m_impl->rs->close();
   m_impl->rs->open(dbOpenDynaset, std::string("[") + kTable + "]", 0);
+}
+
+int CIF_SDB::DelDataAndBunrui(const char* code, int, const char*, int) {
+  if (!IsOpen() || !code || !*code || m_impl->db.readOnly()) return 1;
+  try {
+    hs::cellkit::deleteRows(m_impl->db, kTable, kColumns[6], code);
+    m_impl->rs->close();
+    m_impl->rs->open(dbOpenDynaset, std::string("[") + kTable + "]", 0);
+    if (m_impl->db.hasTable(kClassTable)) {
+      // The classifications the parts left in the library use, at each of the three levels.
+      std::set<std::string> used;
+      for (m_impl->rs->moveFirst(); !m_impl->rs->isEOF(); m_impl->rs->moveNext()) {
+        const std::string a = m_impl->rs->getField(kColumns[0]).asText(), b = m_impl->rs->getField(kColumns[1]).asText(),
+                          c = m_impl->rs->getField(kColumns[2]).asText();
+        used.insert(a + "\t0\t0");
+        used.insert(a + "\t" + b + "\t0");
+        used.insert(a + "\t" + b + "\t" + c);
+      }
+      hs::dao::Recordset r(m_impl->db);
+      r.open(dbOpenDynaset, std::string("[") + kClassTable + "]", 0);
+      for (r.moveFirst(); !r.isEOF(); r.moveNext()) {
+        const std::string key = r.getField("大分類").asText() + "\t" + r.getField("中分類").asText() + "\t" +
+                                r.getField("小分類").asText();
+        if (!used.count(key)) r.deleteCurrent();
+      }
+    }
+  } catch (const hs::dao::Error&) {
+    return 1;
+  }
+  MoveFirst();
+  return 0;
 }
 
 CString CIF_SDB::GetSubsetMasterName() const {
