@@ -56,6 +56,21 @@ void shiftLevel(B_FigNode* node, double dz, int depth) {
   for (B_FigNode* k : hs::fig::children(node)) shiftLevel(k, dz, depth + 1);
 }
 
+// A joined port that a change of level or size took away from its partner's port leaves it:
+// the joint no longer holds.
+void leaveMovedPartners(B_FigNode* node) {
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  for (size_t i = 0; i < hs::fig::data(node)->ports.size(); ++i) {
+    const FigPort& p = hs::fig::data(node)->ports[i];
+    if (!p.partner) continue;
+    B_FigNode* other = bfigNode(zum, p.partner);
+    const FigData* od = other && bfigIsAlive(other) ? hs::fig::data(other) : nullptr;
+    const bool meets = od && p.partnerPort >= 0 && size_t(p.partnerPort) < od->ports.size() &&
+                       od->ports[size_t(p.partnerPort)].pos.Sub(p.pos).Length() < hs::fit::kJoinTolerance;
+    if (!meets) hs::fig::disconnect(node, static_cast<int>(i));
+  }
+}
+
 int onLevelGet(B_FigNode* node, uint32_t, void* data) {
   CompInfo c;
   if (!isComponent(node) || !data || !readInfo(node, &c)) return FIG_MSG_REFUSED;
@@ -71,6 +86,7 @@ int onLevelSet(B_FigNode* node, uint32_t, void* data) {
   shiftLevel(node, r->level - c.level, 0);
   c.level = r->level;
   writeInfo(node, c);
+  leaveMovedPartners(node);
   hs::fig::touch(node);
   return 0;
 }
@@ -98,6 +114,7 @@ int onScale(B_FigNode* node, uint32_t, void* data) {
   for (size_t i = 3; i < d->points.size(); ++i) carry(d->points[i]);
   for (FigPort& p : d->ports) carry(p.pos);
   writeInfo(node, c);
+  leaveMovedPartners(node);
   hs::fig::touch(node);
   return 0;
 }
