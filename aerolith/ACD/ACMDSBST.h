@@ -197,3 +197,6 @@ int acmdSbsFolderWritable(const char* path);
 // A part code with its second character (the kind digit) set to the digit; `out` takes 32 bytes.
 void acdBziCodeSetKindDigit(int digit, const char* code, char* out);
 
+// Step 511: plain figures made into a component; 1 for a figure it takes.
+int acmdSbsIsPlainFigure(B_FigNode* node, void* reserved);
+

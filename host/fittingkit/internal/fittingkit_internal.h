@@ -29,3 +29,11 @@ void refreshSizeTexts(B_FigNode* member);
 namespace hs::fig {
 void registerUpDnMsgs();
 }
+
+namespace hs::fit {
+// Makes a figure a placed component of its own plan box (about the base point, at a level, of
+// a height): its points (base point, unit axis ends, box corners) and its component record.
+void setComponentBox(B_FigNode* node, const tagRPT& base, double x1, double y1, double x2, double y2, double h,
+                     double level);
+}  // namespace hs::fit
+

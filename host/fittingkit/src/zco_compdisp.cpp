@@ -11,6 +11,7 @@
 #include "figstore_internal.h"
 #include "forms.h"
 #include "geomkit.h"
+#include "fittingkit_internal.h"
 #include "partengine_internal.h"
 #include "propkit.h"
 #include "win32/win32_internal.h"
@@ -319,3 +320,18 @@ B_FigNode* ZCO_CCompDisp::DrawProc(BGB_CSheet* sheet, const tagRPT& at, double a
 }
 
 int ZCO_CCompDisp::ExplodeComp(B_FigNode* placed) { return isComponent(placed) ? 1 : 0; }
+
+namespace hs::fit {
+
+void setComponentBox(B_FigNode* node, const tagRPT& base, double x1, double y1, double x2, double y2, double h,
+                     double level) {
+  const CompInfo c{x1, y1, x2, y2, h, level};
+  std::vector<tagRPT3> pts = ownPoints(c);
+  for (tagRPT3& p : pts) p = {p.x + base.x, p.y + base.y, p.z};
+  hs::fig::data(node)->points = pts;
+  writeInfo(node, c);
+  hs::fig::touch(node);
+}
+
+}  // namespace hs::fit
+

@@ -2,13 +2,16 @@
 // library "ZBZ0000001" (two area members, a straight duct, an elbow and a flexible duct), a
 // library "ASS0000005" with a longer fan box "FAN-L" (ports 1400 apart), and a
 // drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150), and
-// a drawing "sloped.db" with the same duct rising to (3000, 0, 450).
+// a drawing "sloped.db" with the same duct rising to (3000, 0, 450), and "plain.db" with that
+// duct and two plain outlines drawn by hand.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bzicreate.h"
 #include "figstore.h"
+#include "forms.h"
 #include "figstore_internal.h"
 #include "library_fixture.h"
 #include "part_record.h"
@@ -55,6 +58,19 @@ int main(int argc, char** argv) {
   for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
   if (!bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1)) return 1;
   if (!hs::fig::saveDrawing(dir + "/sloped.db", &error)) {
+    std::fprintf(stderr, "make_library: %s\n", error.c_str());
+    return 1;
+  }
+  // "plain.db": the sloped duct and two plain outlines of a unit drawn by hand (a polyline
+  // around (0, 1000)-(1200, 1600) and a cross line inside it).
+  for (const std::vector<tagRPT3>& pts : {std::vector<tagRPT3>{{0, 1000, 0}, {1200, 1000, 0}, {1200, 1600, 0}, {0, 1600, 0}, {0, 1000, 0}},
+                                          std::vector<tagRPT3>{{0, 1000, 0}, {1200, 1600, 0}}}) {
+    B_CFormVctPt form;
+    form.SetDefault(56);
+    for (const tagRPT3& p : pts) form.Add(p);
+    if (!bobjCreate(sheet, 56, 5, &form, 0)) return 1;
+  }
+  if (!hs::fig::saveDrawing(dir + "/plain.db", &error)) {
     std::fprintf(stderr, "make_library: %s\n", error.c_str());
     return 1;
   }
