@@ -3,6 +3,8 @@
 // the entry is written) and the entries' new values in the group's layout.
 //   group 1284 (route attributes): the nominal length, the first real of the entry; a negative
 //   value keeps the length the member has. The rest of the group is the part engine's own.
+//   group 1312 (vertex values): the count entries of the data (32 bytes each: a vertex and its
+//   value) become the member's vertex values, every entry written; a count of 0 removes them.
 // Other groups are refused (the answer FIG_MSG_REFUSED), so a writer of a group not built yet
 // shows as a refused message.
 #include <cstring>
@@ -16,9 +18,23 @@ namespace {
 
 
 
+int writeVertexValues(B_FigNode* node, const ZFG_BziAttrQuery& q) {
+  if (q.count < 0 || q.count > 1000 || (q.count > 0 && !q.data)) return FIG_MSG_REFUSED;
+  FigData* d = node->data;
+  hs::fig::noteChange(node);
+  if (q.count == 0) {
+    d->attrs.erase(BZA_VERTEX);
+    return 0;
+  }
+  const auto* bytes = static_cast<const uint8_t*>(q.data);
+  d->attrs[BZA_VERTEX].assign(bytes, bytes + size_t(q.count) * sizeof(ZBA_Vertex));
+  return 0;
+}
+
 int onAttrWrite(B_FigNode* node, uint32_t, void* rec) {
   auto* q = static_cast<ZFG_BziAttrQuery*>(rec);
   if (!q || !node || bfigIsAlive(node) != 1 || !node->data) return FIG_MSG_REFUSED;
+  if (q->code == static_cast<int16_t>(BZA_VERTEX)) return writeVertexValues(node, *q);
   if (q->code != static_cast<int16_t>(BZA_ROUTE) || q->count != 1 || !q->flags || !q->data) return FIG_MSG_REFUSED;
   FigData* d = node->data;
   auto it = d->attrs.find(BZA_ROUTE);
