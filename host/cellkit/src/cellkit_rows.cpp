@@ -14,7 +14,7 @@ int walk(hs::dao::Database& db, const std::string& table, const std::string& col
   hs::dao::Recordset r(db);
   r.open(type, "[" + table + "]", 0);
   int n = 0;
-  for (r.moveFirst(); !r.isEOF(); r.moveNext()) {
+  for (; !r.isEOF(); r.moveNext()) {
     if (strcasecmp(r.getField(column).asText().c_str(), text.c_str()) != 0) continue;
     onRow(r);
     ++n;

@@ -69,7 +69,7 @@ class PatternDelete : public PartDrawing {
     hs::dao::Recordset r(db);
     r.open(dbOpenSnapshot, std::string("[") + table + "]", 0);
     std::multiset<std::string> out;
-    for (r.moveFirst(); !r.isEOF(); r.moveNext()) {
+    for (; !r.isEOF(); r.moveNext()) {
       std::string t;
       for (const char* c : cols) t += (t.empty() ? "" : "/") + r.getField(c).asText();
       out.insert(t);
@@ -124,6 +124,14 @@ TEST_F(PatternDelete, APartWithKindDigitVariantsLosesTheDefinitionsOfAllSix) {
   using S = std::multiset<std::string>;
   EXPECT_EQ(rows(dir + "ASS0000007.NCP", "部品", {"部品コード"}), (S{"P6-FAN", "Q0-FAN"}));
   EXPECT_EQ(rows(dir + "ASS0000007.MDB", "ｻﾌﾞｾｯﾄ", {"部品コード"}), (S{"Q0-FAN"}));
+}
+
+TEST_F(PatternDelete, ALibraryLeftWithoutPartsStillOpensInTheDialog) {
+  // ATH-01 is the only part of ASS0000003; the dialog opens on that library again afterwards.
+  ASSERT_TRUE(run("load aerolith\nrun subset 503\ndialog 4105 set 301 ASS0000003\ndialog 4105 set 601 ATH-01\n"
+                  "dialog 4105 ok\nanswer ok\nanswer ok\ndialog 4105 set 301 ASS0000003\ndialog 4105 cancel\n"
+                  "key enter\nkey escape\nexpect idle\n"));
+  EXPECT_TRUE(rows(folder.file("SUBSET/ASS0000003.MDB"), "ｻﾌﾞｾｯﾄ", {"部品コード"}).empty());
 }
 
 }  // namespace

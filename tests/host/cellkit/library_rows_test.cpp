@@ -48,7 +48,7 @@ std::multiset<std::string> column(const std::string& file, const char* tableName
   hs::dao::Recordset r(db);
   r.open(dbOpenSnapshot, std::string("[") + tableName + "]", 0);
   std::multiset<std::string> out;
-  for (r.moveFirst(); !r.isEOF(); r.moveNext()) out.insert(r.getField(col).asText());
+  for (; !r.isEOF(); r.moveNext()) out.insert(r.getField(col).asText());
   return out;
 }
 
@@ -125,6 +125,14 @@ TEST_F(LibraryRows, ALibraryLosesThePartsRecordsAttributesAndTheClassificationOn
   EXPECT_EQ(column(mdb, "ｻﾌﾞｾｯﾄ", "部品コード"), (S{"X-1", "Y-1"}));
   // Every level of class B went with its only part; class A keeps all of its rows.
   EXPECT_EQ(column(mdb, "分類", "名称"), (S{"a", "a1", "a11", "a12"}));
+  // The last parts of the library go as well, and with them every classification.
+  ASSERT_TRUE(lib.Open(mdb.c_str(), 1, 0, nullptr));
+  EXPECT_EQ(lib.DelDataAndBunrui("X-1", 0, "", 0), 0);
+  EXPECT_EQ(lib.DelDataAndBunrui("Y-1", 0, "", 0), 0);
+  EXPECT_EQ(lib.GetRecordCount(), 0);
+  EXPECT_TRUE(lib.IsEOF());
+  lib.Close();
+  EXPECT_TRUE(column(mdb, "分類", "名称").empty());
   ZSA_CAttrTable attrs;
   EXPECT_EQ(attrs.Delete("Z-1"), -1);   // not open
   attrs.FileNameSet(mdb.c_str());
