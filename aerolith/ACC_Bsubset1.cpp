@@ -164,6 +164,13 @@ void ACC_CBsubset1::SetPickPoint(const tagRPT3& p) {
   m_pos.push_back(p);
 }
 
+int ACC_CBsubset1::InsertCornerBeforeLast(const tagRPT3& p) {
+  if (m_pos.empty()) return 0;
+  m_pos.insert(m_pos.end() - 1, p);
+  ++m_pickCount;
+  return m_pickCount > m_needPicks ? 1 : 0;
+}
+
 int ACC_CBsubset1::NextPick() {
   ++m_pickCount;
   return m_pickCount > m_needPicks ? 1 : 0;

@@ -59,6 +59,9 @@ class ACC_CBsubset1 {
   tagRPT3 PlacePoint(const tagRPT& given) const;
   void SetPickPoint(const tagRPT3& p);
   const std::vector<tagRPT3>& Points() const { return m_pos; }
+  // A corner point of a path put before its last point, taken as a pick of its own; 1 when
+  // all picks of the member are given then, else 0.
+  int InsertCornerBeforeLast(const tagRPT3& p);
   // 1 when all picks of the member are given, 0 when a further pick is needed.
   int NextPick();
   // 1 when no pick is left, 0 when stepped back one pick (its point forgotten).

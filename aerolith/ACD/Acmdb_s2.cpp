@@ -1,6 +1,9 @@
 // "bsubset" step 501: the path input of line members (see AcmdAslb.h).
 #include "AcmdAslb.h"
 
+#include <cmath>
+#include <vector>
+
 #include "ACC_Bsubset1.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
@@ -18,7 +21,24 @@ struct PathState {
   bool startSnapped = false;   // the path starts on an open end
   bool endSnapped = false;     // its last point is an open end
   tagRPT3 startSeg[2]{};       // the open end it starts on: a body point, the end's point
+  int corners = 0;             // corner picks made at the last pick
 };
+
+using V = tagRPT3;
+V sub(const V& a, const V& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V add(const V& a, const V& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V mul(const V& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double dot(const V& a, const V& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V cross(const V& a, const V& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double len(const V& a) { return std::sqrt(dot(a, a)); }
+
+V foot(const V& p, const V& a, const V& b) {
+  tagRVCT3 line;
+  line.Set(a, b);
+  V f = a;
+  lpt3dVertToLine(&p, &line, &f);
+  return f;
+}
 PathState s_path;
 
 BGB_CSheet* sheetOf(int16_t zid) {
@@ -27,6 +47,41 @@ BGB_CSheet* sheetOf(int16_t zid) {
 }
 
 }  // namespace
+
+int acmdBsubsetSegCorner(const tagRPT3 seg1[2], const tagRPT3 seg2[2], tagRPT3* p1, tagRPT3* p2) {
+  const V d1 = sub(seg1[1], seg1[0]), d2 = sub(seg2[1], seg2[0]);
+  const double l1 = len(d1), l2 = len(d2);
+  if (l1 < LFIG_TOL_LEN || l2 < LFIG_TOL_LEN) return 0;
+  const V n = cross(d1, d2);
+  const V w = sub(seg2[0], seg1[0]);
+  const bool parallel = len(n) < 1e-9 * l1 * l2;
+  if (parallel) {
+    // The same line: no corner. Parallel lines: one corner on each, across from the middle of
+    // the two second points.
+    if (len(sub(foot(seg2[0], seg1[0], seg1[1]), seg2[0])) < LFIG_TOL_LEN) return 1;
+    const V mid = mul(add(seg1[1], seg2[1]), 0.5);
+    *p1 = foot(mid, seg1[0], seg1[1]);
+    *p2 = foot(mid, seg2[0], seg2[1]);
+    return 5;
+  }
+  // Lines in one plane cross at one point; skew lines get the nearest points of the two.
+  const double t = dot(cross(w, d2), n) / dot(n, n);
+  const double u = dot(cross(w, d1), n) / dot(n, n);
+  const V a = add(seg1[0], mul(d1, t)), b = add(seg2[0], mul(d2, u));
+  if (len(sub(a, b)) < LFIG_TOL_LEN) {
+    *p1 = a;
+    return 3;
+  }
+  *p1 = a;
+  *p2 = b;
+  // The projections of the second points onto the other line, when they lie closer together.
+  const V q1 = foot(seg2[1], seg1[0], seg1[1]), q2 = foot(seg1[1], seg2[0], seg2[1]);
+  if (len(sub(q1, q2)) < len(sub(a, b))) {
+    *p1 = q1;
+    *p2 = q2;
+  }
+  return 4;
+}
 
 void acmdBsubsetPathReset() { s_path = PathState{}; }
 
@@ -38,6 +93,9 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
   if (!first && s_path.endSnapped && (ev & 0x1) && !(ev & 0x20000)) ev = 0x400;
   if (ev & 0x20000) {
     bdragErase();
+    // The last pick goes with the corner picks it made.
+    for (int k = 0; k < s_path.corners; ++k) o->BackPick();
+    s_path.corners = 0;
     if (o->BackPick() == 1) {
       acmdBsubsetPathReset();
       return 0x42000001;
@@ -89,8 +147,37 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     }
   }
   else s_path.endSnapped = snap;
+  const std::vector<tagRPT3> before = o->Points();
   o->SetPickPoint(p);
   bdragErase();
+  s_path.corners = 0;
+  if (snap && !first && !before.empty()) {
+    // A path that meets an open end at an angle turns at corners first, so that it comes in
+    // along the duct: where its line crosses the duct's, or one corner on each line.
+    std::vector<tagRPT3> corners;
+    if (o->PickCount() == 2 && !s_path.startSnapped) {
+      corners.push_back(foot(before.front(), seg[0], seg[1]));
+    } else {
+      const tagRPT3 last[2] = {o->PickCount() == 2 ? s_path.startSeg[0] : before.back(),
+                               o->PickCount() == 2 ? s_path.startSeg[1] : p};
+      tagRPT3 c1{}, c2{};
+      switch (acmdBsubsetSegCorner(last, seg, &c1, &c2)) {
+        case 3: corners.push_back(c1); break;
+        case 4:
+        case 5:
+          corners.push_back(c1);
+          corners.push_back(c2);
+          break;
+        default: break;
+      }
+    }
+    for (const tagRPT3& c : corners) {
+      // a corner where the path already turns, or at its new point, is none
+      if (len(sub(c, before.back())) < LFIG_TOL_LEN || len(sub(c, p)) < LFIG_TOL_LEN) continue;
+      ++s_path.corners;
+      if (o->InsertCornerBeforeLast(c) == 1) return 0xC300001;
+    }
+  }
   return o->NextPick() == 1 ? 0xC300001 : 0xC300000;
 }
 
