@@ -100,6 +100,7 @@ int ACC_CBsubset1::OpenBars() {
     }
   }
   m_bar->m_name = m_name;
+  m_bar->m_code = m_code;
   m_bar->m_sized = !m_area;
   m_bar->m_twoSizes = !m_round;
   m_bar->m_W = m_W;

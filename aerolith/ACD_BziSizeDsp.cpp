@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ACD_SZSL.h"
 #include "framekit.h"
+#include "ventui.h"
 #include "lschk.h"
 
 namespace {
@@ -19,8 +21,9 @@ const ADL_CtlDef kControls[] = {
     {-1, K::Static, "高さ", 172, 6, 16, 10, false, nullptr, false},
     {IDC_BSB_HEIGHT, K::Edit, "", 190, 4, 34, 12, false, nullptr, false},
     {IDC_BSB_SPIN, K::Spin, "", 224, 4, 8, 12, false, nullptr, false},
+    {IDC_BSB_SIZE_LIST, K::Button, "ｻｲｽﾞ一覧", 236, 4, 40, 12, false, nullptr, false},
 };
-const ADL_DlgTemplate kTemplate = {ACD_BZISIZEDSP_TEMPLATE, nullptr, 236, 20, "ＭＳ Ｐゴシック", 9, kControls,
+const ADL_DlgTemplate kTemplate = {ACD_BZISIZEDSP_TEMPLATE, nullptr, 280, 20, "ＭＳ Ｐゴシック", 9, kControls,
                                    int(sizeof(kControls) / sizeof(kControls[0]))};
 
 std::string intText(long v) {
@@ -48,6 +51,7 @@ void ACD_BziSizeDsp::ShowValues() {
   SetCtlText(IDC_BSB_H, m_sized && m_twoSizes ? intText(m_H) : "");
   EnableCtl(IDC_BSB_W, m_sized);
   EnableCtl(IDC_BSB_H, m_sized && m_twoSizes);
+  EnableCtl(IDC_BSB_SIZE_LIST, m_sized);
   SetCtlText(IDC_BSB_HEIGHT, intText(m_height));
 }
 
@@ -84,6 +88,17 @@ int ACD_BziSizeDsp::ReadValues() {
 }
 
 bool ACD_BziSizeDsp::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (code == BN_CLICKED && id == IDC_BSB_SIZE_LIST) {
+    ACD_SZSL list(this, m_code);
+    if (list.acdSzslLoad(m_code) == 1 && list.DoModal() == IDOK) {
+      // The chosen size is the application's current size now.
+      const AGB_CSettingsBlock& b = AGB_sCSys.block;
+      m_W = m_twoSizes ? b.wh[0][0] : b.diameter[0];
+      m_H = m_twoSizes ? b.wh[0][1] : 0;
+      ShowValues();
+    }
+    return true;
+  }
   if (code == ADL_UDN_DELTAPOS && id == IDC_BSB_SPIN) {
     if (!IsCtlEnabled(IDC_BSB_HEIGHT)) return true;
     const std::string t = CtlText(IDC_BSB_HEIGHT);

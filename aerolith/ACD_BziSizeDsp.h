@@ -2,7 +2,8 @@
 // the member's name, its width and height (the diameter in the width of a round duct) and the
 // height of the pick being given, with its spin. The height is the level the next point is
 // placed at; an area member locks it after its first corner, so that every corner lies at one
-// level.
+// level. Its size-list button lists the sizes the member is made in ("サイズ一覧"); the size
+// chosen there comes onto the bar.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -17,6 +18,7 @@ enum : int {
   IDC_BSB_H = 1002,
   IDC_BSB_HEIGHT = 1006,
   IDC_BSB_SPIN = 1951,
+  IDC_BSB_SIZE_LIST = 1010,
 };
 
 class ACD_BziSizeDsp : public ADL_CDialog {
@@ -28,6 +30,7 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   int32_t m_height = 0;       // the pick's height (level), whole millimetres
   bool m_sized = false;       // the member takes its sizes from the bar
   bool m_twoSizes = false;    // width and height (a rectangular member), else the width alone
+  CString m_code;             // the member's part code (its size list)
 
   // The values into the controls.
   void ShowValues();
