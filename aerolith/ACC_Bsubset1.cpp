@@ -20,6 +20,7 @@
 #include "partindex.h"
 #include "stepkit.h"
 #include "ventui.h"
+#include "zba_xbziparm.h"
 #include "zfg_area.h"
 
 ACMD_SOURCE_INFO(".\\ACC_Bsubset1");
@@ -65,7 +66,9 @@ int ACC_CBsubset1::ChoosePart() {
     const uint32_t f = known ? srch.Data().flags : 0;
     const bool area = known && acmdBsubsetIsAreaPart(code) && (f & BZI_FLAG_AREA);
     const bool duct = known && (f & BZI_FLAG_STRAIGHT) && (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND));
-    const bool line = known && std::strncmp(srch.Data().family, "DFLX", 4) == 0;
+    // A line member (its classification says it is drawn along a path): a flexible duct.
+    const ZbaComn cls(code, 1);
+    const bool line = known && cls.bSetugo2 && (f & BZI_FLAG_ROUND);
     if (!area && !duct && !line) {
       // A library entry the placement does not make: nothing is placed.
       ACMD_MARK(__LINE__);
