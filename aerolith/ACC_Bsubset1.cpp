@@ -65,7 +65,7 @@ int ACC_CBsubset1::ChoosePart() {
     const bool known = code.GetLength() < int(sizeof m_code) && srch.GetBziSrchData(code) != 0;
     const uint32_t f = known ? srch.Data().flags : 0;
     const bool area = known && acmdBsubsetIsAreaPart(code) && (f & BZI_FLAG_AREA);
-    const bool duct = known && (f & BZI_FLAG_STRAIGHT) && (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND));
+    const bool duct = known && (f & BZI_FLAG_STRAIGHT) && (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE));
     // A line member (its classification says it is drawn along a path): a flexible duct.
     const ZbaComn cls(code, 1);
     const bool line = known && cls.bSetugo2 && (f & BZI_FLAG_ROUND);
@@ -81,11 +81,14 @@ int ACC_CBsubset1::ChoosePart() {
     m_name = dlg.GetDispName().IsEmpty() ? CString(srch.Data().name) : dlg.GetDispName();
     m_area = area;
     m_round = (f & BZI_FLAG_ROUND) != 0;
+    m_pipe = (f & BZI_FLAG_PIPE) != 0;
     m_line = line;
     m_needPicks = area ? ZFG_AREA_MAX_POINTS : (line ? kLinePoints : 2);
     const AGB_CSettingsBlock& b = AGB_sCSys.block;
-    m_W = m_round ? (b.diameter[0] > 0 ? b.diameter[0] : 200) : (b.wh[0][0] > 0 ? b.wh[0][0] : 400);
-    m_H = m_round ? 0 : (b.wh[0][1] > 0 ? b.wh[0][1] : 300);
+    if (m_pipe) m_W = b.pipe[0] > 0 ? b.pipe[0] : 50;
+    else if (m_round) m_W = b.diameter[0] > 0 ? b.diameter[0] : 200;
+    else m_W = b.wh[0][0] > 0 ? b.wh[0][0] : 400;
+    m_H = m_round || m_pipe ? 0 : (b.wh[0][1] > 0 ? b.wh[0][1] : 300);
   }
   m_pos.clear();
   m_pickCount = 1;
@@ -105,7 +108,8 @@ int ACC_CBsubset1::OpenBars() {
   m_bar->m_name = m_name;
   m_bar->m_code = m_code;
   m_bar->m_sized = !m_area;
-  m_bar->m_twoSizes = !m_round;
+  m_bar->m_twoSizes = !m_round && !m_pipe;
+  m_bar->m_pipe = m_pipe;
   m_bar->m_W = m_W;
   m_bar->m_H = m_H;
   m_bar->m_height = whole(levelEntry(0));
@@ -194,10 +198,10 @@ int ACC_CBsubset1::BackPick() {
 namespace {
 
 // The creation frame of a member made of the points.
-bool fillFrame(ACD_CRouteFitFrame* f, BGB_CSheet* sheet, const char* code, bool area, bool line, bool round,
+bool fillFrame(ACD_CRouteFitFrame* f, BGB_CSheet* sheet, const char* code, bool area, bool line, uint8_t runKind,
                int32_t w, int32_t h, const std::vector<tagRPT3>& pts) {
   if (pts.empty() || pts.size() > size_t(ZFG_AREA_MAX_POINTS)) return false;
-  if (!f->Init(sheet, round ? ACD_RUN_ROUND : ACD_RUN_RECT, 1, 0)) return false;
+  if (!f->Init(sheet, runKind, 1, 0)) return false;
   f->SetCode(code);
   f->rec.start = pts[0];
   if (area) {
@@ -211,7 +215,10 @@ bool fillFrame(ACD_CRouteFitFrame* f, BGB_CSheet* sheet, const char* code, bool 
   tagACD_RouteSize s;
   s.size1 = int16_t(w);
   s.size2 = int16_t(h);
-  for (int k = 0; k < 4; ++k) f->SetSlot(round ? ACD_RUN_ROUND : ACD_RUN_RECT, k, s);
+  for (int k = 0; k < 4; ++k) f->SetSlot(runKind, k, s);
+  // a pipe's second end slots too
+  if (runKind == ACD_RUN_PIPE)
+    for (auto& p : f->attr.pipe) p = uint16_t(w);
   // A straight runs from its start to its end, a line member along all its points; the
   // orientation point stands above the start.
   const size_t n = line ? pts.size() : 2;
@@ -222,6 +229,10 @@ bool fillFrame(ACD_CRouteFitFrame* f, BGB_CSheet* sheet, const char* code, bool 
 }
 
 }  // namespace
+
+uint8_t ACC_CBsubset1::RunKind() const {
+  return m_pipe ? uint8_t(ACD_RUN_PIPE) : m_round ? uint8_t(ACD_RUN_ROUND) : uint8_t(ACD_RUN_RECT);
+}
 
 int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member) const {
   BGB_CZum* zum = bgbZidToPtr(zid);
@@ -257,14 +268,14 @@ int ACC_CBsubset1::PreparePreview(const tagRPT& cursor, B_CListForm* list) const
   std::vector<tagRPT3> pts = m_pos;
   pts.push_back(PlacePoint(cursor));
   ACD_CRouteFitFrame f;
-  if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, m_round, m_W, m_H, pts)) return 1;
-  return f.Preview(list, 1, 0, m_round ? ACD_RUN_ROUND : ACD_RUN_RECT) == 1 ? 0 : 1;
+  if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts)) return 1;
+  return f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
 }
 
 B_FigNode* ACC_CBsubset1::Commit() {
   ACD_CRouteFitFrame f;
   B_FigNode* node = nullptr;
-  if (m_sheet && fillFrame(&f, m_sheet, m_code, m_area, m_line, m_round, m_W, m_H, m_pos)) node = f.Create(nullptr);
+  if (m_sheet && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos)) node = f.Create(nullptr);
   if (!node) {
     ACMD_ERR(__LINE__);
     bmsgSet(0x50040025, 4, nullptr, 0);

@@ -1,6 +1,6 @@
 // The member placement object of "bsubset": the member chosen in the library dialog "部材配置",
-// its size bar, the picks given for it and the member made of them. Straight ducts take two
-// picks (start and end); bases, mounts and spaces take the corners of their area, up to twenty,
+// its size bar, the picks given for it and the member made of them. Straight ducts and pipes
+// take two picks (start and end); bases, mounts and spaces take the corners of their area, up to twenty,
 // and are confirmed with Enter; flexible ducts (line members) take a path of points, which may
 // start and end on the open end of a round duct.
 #pragma once
@@ -80,10 +80,13 @@ class ACC_CBsubset1 {
   B_FigNode* Commit();
 
  private:
+  // The run kind of the member's creation (rectangular, round duct or pipe).
+  uint8_t RunKind() const;
   char m_code[13] = {0};
   CString m_name;
   bool m_area = false;
   bool m_round = false;
+  bool m_pipe = false;
   bool m_line = false;
   int m_needPicks = 0;
   int m_pickCount = 0;

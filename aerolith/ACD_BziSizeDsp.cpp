@@ -93,7 +93,7 @@ bool ACD_BziSizeDsp::OnCtlNotify(int id, int code, intptr_t arg) {
     if (list.acdSzslLoad(m_code) == 1 && list.DoModal() == IDOK) {
       // The chosen size is the application's current size now.
       const AGB_CSettingsBlock& b = AGB_sCSys.block;
-      m_W = m_twoSizes ? b.wh[0][0] : b.diameter[0];
+      m_W = m_twoSizes ? b.wh[0][0] : (m_pipe ? b.pipe[0] : b.diameter[0]);
       m_H = m_twoSizes ? b.wh[0][1] : 0;
       ShowValues();
     }

@@ -30,6 +30,7 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   int32_t m_height = 0;       // the pick's height (level), whole millimetres
   bool m_sized = false;       // the member takes its sizes from the bar
   bool m_twoSizes = false;    // width and height (a rectangular member), else the width alone
+  bool m_pipe = false;        // a pipe: the width is its nominal size
   CString m_code;             // the member's part code (its size list)
 
   // The values into the controls.

@@ -1,6 +1,6 @@
 // The part search parameter and the extended parameter tables of the seed catalogue (see
-// zba_xbziparm.h). The tables: the straight ducts and flexible ducts in the sizes they are made
-// in (rectangular width and height, or diameter, for both ends).
+// zba_xbziparm.h). The tables: the straight ducts, flexible ducts and straight pipes in the
+// sizes they are made in (rectangular width and height, diameter or nominal size, both ends).
 #include "zba_xbziparm.h"
 
 #include <cstdio>
@@ -18,6 +18,7 @@ struct Rect {
 };
 constexpr Rect kRectSizes[] = {{200, 150}, {250, 200}, {300, 200}, {400, 300}, {500, 300}, {600, 400}, {800, 500}};
 constexpr int kRoundSizes[] = {100, 125, 150, 200, 250, 300};
+constexpr int kPipeSizes[] = {15, 20, 25, 32, 40, 50, 65, 80, 100, 125, 150};
 
 void column(ZbaXBziParm* p, int i, const char* name, char type, int16_t port) {
   std::snprintf(p->cols[i].name, sizeof p->cols[i].name, "%s", name);
@@ -83,6 +84,15 @@ int ZbaXBziParm::GetXbziParm(const char* code) {
     head.cols = 2;
     for (int s : kRoundSizes) {
       std::snprintf(rows[n].name, sizeof rows[n].name, "%d", s);
+      rows[n].values[0] = rows[n].values[1] = s;
+      ++n;
+    }
+  } else if (straight && (d.flags & BZI_FLAG_PIPE)) {
+    column(this, 0, "A1", 'K', 0);
+    column(this, 1, "A2", 'K', 1);
+    head.cols = 2;
+    for (int s : kPipeSizes) {
+      std::snprintf(rows[n].name, sizeof rows[n].name, "%dA", s);
       rows[n].values[0] = rows[n].values[1] = s;
       ++n;
     }

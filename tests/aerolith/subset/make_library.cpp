@@ -1,6 +1,6 @@
 // Writes the placement sessions' data folder: the parts library of library_fixture.h, a member
-// library "ZBZ0000001" (two area members, a straight duct, an elbow and a flexible duct), a
-// library "ASS0000005" with a longer fan box "FAN-L" (ports 1400 apart), and a
+// library "ZBZ0000001" (two area members, a straight duct, an elbow, a flexible duct and a
+// straight pipe), a library "ASS0000005" with a longer fan box "FAN-L" (ports 1400 apart), a
 // drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150), and
 // a drawing "sloped.db" with the same duct rising to (3000, 0, 450), and "plain.db" with that
 // duct and two plain outlines drawn by hand.
@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
                                 {{"A", "1", "2"}, "DSNTMSPACE", "メンテナンススペース", "MSPACE"},
                                 {{"A", "2", "1"}, "DDCTD01STT", "角ダクト", "DUCT"},
                                 {{"A", "2", "2"}, "DDCTD91L00", "角ダクトエルボ", "ELBOW"},
-                                {{"A", "3", "1"}, "DFLXDFL001", "フレキシブルダクト", "FLEX"}});
+                                {{"A", "3", "1"}, "DFLXDFL001", "フレキシブルダクト", "FLEX"},
+                                {{"A", "4", "1"}, "PIPEPSGP", "配管用炭素鋼鋼管", "SGP"}});
   BGB_CZum* zum = hs::fig::currentDrawing();
   BGB_CSheet* sheet = zum->firstSheet;
   tagACD_BziCreateParm rec;

@@ -44,7 +44,7 @@ TEST_F(XBziParm, CodesAreClassifiedByTheirKind) {
   EXPECT_EQ(p.bFound, 0);
 }
 
-TEST_F(XBziParm, StraightAndFlexibleDuctsListTheSizesTheyAreMadeIn) {
+TEST_F(XBziParm, StraightDuctsPipesAndFlexibleDuctsListTheSizesTheyAreMadeIn) {
   ZbaXBziParm p;
   EXPECT_EQ(p.head.rows, 0);
   EXPECT_EQ(p.reader, &p.head);
@@ -61,6 +61,9 @@ TEST_F(XBziParm, StraightAndFlexibleDuctsListTheSizesTheyAreMadeIn) {
   ASSERT_EQ(p.GetXbziParm("DFLXDFL001"), 0);
   EXPECT_EQ(p.cols[0].type, 'K');
   EXPECT_EQ(std::string(p.rows[0].name), "100");
+  ASSERT_EQ(p.GetXbziParm("PIPEPSGP"), 0);
+  EXPECT_EQ(std::string(p.rows[5].name), "50A");
+  EXPECT_EQ(p.rows[5].values[1], 50);
   // Parts without a table.
   EXPECT_NE(p.GetXbziParm("DDCTD91L00"), 0);
   EXPECT_NE(p.GetXbziParm("XXXXXXXXXX"), 0);
