@@ -7,6 +7,7 @@
 #include <strings.h>
 
 #include "ACC_FigNode.h"
+#include "corekit.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
@@ -76,7 +77,7 @@ int ACC_CBsubset1::ChoosePart() {
       bmsgDispMsgBox(0);
       return 0;
     }
-    std::snprintf(m_code, sizeof m_code, "%s", static_cast<const char*>(srch.Data().code));
+    lstrCopyField(m_code, srch.Data().code, sizeof m_code - 1);
     // The name the library gives the member, else the part tables' name.
     m_name = dlg.GetDispName().IsEmpty() ? CString(srch.Data().name) : dlg.GetDispName();
     m_area = area;

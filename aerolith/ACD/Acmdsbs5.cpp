@@ -140,7 +140,7 @@ void acdBziCodeSetKindDigit(int digit, const char* code, char* out) {
 int acmdSbsFolderWritable(const char* path) {
   if (!path) return 0;
   const std::string p = path;
-  const size_t slash = p.find_last_of('\\\\');
+  const size_t slash = p.find_last_of("\\/");
   if (slash == std::string::npos) return 0;
   const std::string folder = p.substr(0, slash);
   char name[MAX_PATH] = {0};

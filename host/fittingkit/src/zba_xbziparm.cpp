@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "corekit.h"
 #include "framekit.h"
 #include "partindex.h"
 
@@ -99,8 +100,8 @@ int ZbaXBziParm::GetXbziParm(const char* code) {
   } else {
     return 1;
   }
-  std::snprintf(head.code, sizeof head.code, "%s", d.code);
-  std::snprintf(head.name, sizeof head.name, "%s", d.name);
+  lstrCopyField(head.code, d.code, sizeof head.code - 1);
+  lstrCopyField(head.name, d.name, sizeof head.name - 1);
   head.rows = int16_t(n);
   readerCount = int16_t(n);
   return 0;

@@ -26,8 +26,12 @@ TEST(SegCorner, EachWayTwoLinesStandGivesItsCorners) {
     SCOPED_TRACE(c.what);
     tagRPT3 p1{-1, -1, -1}, p2{-1, -1, -1};
     EXPECT_EQ(acmdBsubsetSegCorner(c.a, c.b, &p1, &p2), c.kind);
-    if (c.kind >= 3) EXPECT_LT(p1.Sub(c.p1).Length(), 1e-6) << p1.x << " " << p1.y << " " << p1.z;
-    if (c.kind >= 4) EXPECT_LT(p2.Sub(c.p2).Length(), 1e-6) << p2.x << " " << p2.y << " " << p2.z;
+    if (c.kind >= 3) {
+      EXPECT_LT(p1.Sub(c.p1).Length(), 1e-6) << p1.x << " " << p1.y << " " << p1.z;
+    }
+    if (c.kind >= 4) {
+      EXPECT_LT(p2.Sub(c.p2).Length(), 1e-6) << p2.x << " " << p2.y << " " << p2.z;
+    }
   }
 }
 
