@@ -1,6 +1,7 @@
 // The parts-library placement dialog: template 4105, construction, the method combo and the
 // method commands, the log button and the library change.
 #include "AIF_Sub1.h"
+#include "AIF_SubSym.h"
 
 #include <cstring>
 
@@ -76,6 +77,7 @@ void AIF_Subset_Sel::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL AIF_Subset_Sel::OnInitDialog() {
+  aifConvertOldSymbols();
   if (m_cKind != 'Z' && CGB_CSys::GetKikaishitsuOption() == 0)
     for (const char* p : {"*P", "*Q", "*R"}) m_aExclude.push_back(CString(p));
   const BOOL result = CIF_Subset_Sel::OnInitDialog();

@@ -105,6 +105,10 @@ class CIF_SDB {
   void Update();
   // Removes every record (a desk is emptied before a search).
   void DeleteAll();
+  // Removes the records of a part (its code compared without regard to case) and the rows of
+  // the classification table that no part left in the library uses; 0 done, 1 when the library
+  // is not open for change or the change fails. The other arguments are not used.
+  int DelDataAndBunrui(const char* code, int kind, const char* text, int flag);
 
   // The library's master name (its table "[ﾏｽﾀ]", empty when it has none) and the full name of a
   // classification (its table "[分類]"; the letters themselves when it has none), joined by sep.

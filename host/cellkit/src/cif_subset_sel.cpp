@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 
+#include "cellkit_rows.h"
 #include "dao/jet.h"
 #include "framekit.h"
 #include "mfc/afxwin_internal.h"
@@ -235,7 +237,13 @@ void CIF_SDB::load() {
 
 void CIF_SDB::MoveFirst() {
   if (!IsOpen()) return;
-  m_impl->rs->moveFirst();
+  // A library without records has no first one: the walk is at its end at once (a recordset
+  // just opened on no rows stands at its end).
+  try {
+    m_impl->rs->moveFirst();
+  } catch (const hs::dao::Error&) {
+    return;
+  }
   load();
 }
 void CIF_SDB::MoveNext() {
@@ -252,7 +260,11 @@ int CIF_SDB::GetFirst(int, const char* large, const char* middle, const char* sm
   m_impl->cls[1] = middle ? middle : "";
   m_impl->cls[2] = small ? small : "";
   m_impl->byClass = true;
-  m_impl->rs->moveFirst();
+  try {
+    m_impl->rs->moveFirst();
+  } catch (const hs::dao::Error&) {
+    return 1;   // no record at all
+  }
   load();
   while (!IsEOF() && !(std::string(m_Dai) == m_impl->cls[0] && std::string(m_Chu) == m_impl->cls[1] &&
                        std::string(m_Sho) == m_impl->cls[2])) {
@@ -293,6 +305,40 @@ void CIF_SDB::DeleteAll() {
   m_impl->db.execute(std::string("DELETE FROM [") + kTable + "]");
   m_impl->rs->close();
   m_impl->rs->open(dbOpenDynaset, std::string("[") + kTable + "]", 0);
+}
+
+int CIF_SDB::DelDataAndBunrui(const char* code, int, const char*, int) {
+  if (!IsOpen() || !code || !*code || m_impl->db.readOnly()) return 1;
+  try {
+    hs::cellkit::deleteRows(m_impl->db, kTable, kColumns[6], code);
+    m_impl->rs->close();
+    m_impl->rs->open(dbOpenDynaset, std::string("[") + kTable + "]", 0);
+    if (m_impl->db.hasTable(kClassTable)) {
+      // The classifications the parts left in the library use, at each of the three levels.
+      std::set<std::string> used;
+      // (a recordset just opened stands on its first row; moving there fails on an empty one)
+      for (; !m_impl->rs->isEOF(); m_impl->rs->moveNext()) {
+        const std::string a = m_impl->rs->getField(kColumns[0]).asText(), b = m_impl->rs->getField(kColumns[1]).asText(),
+                          c = m_impl->rs->getField(kColumns[2]).asText();
+        used.insert(a + "\t0\t0");
+        used.insert(a + "\t" + b + "\t0");
+        used.insert(a + "\t" + b + "\t" + c);
+      }
+      hs::dao::Recordset r(m_impl->db);
+      r.open(dbOpenDynaset, std::string("[") + kClassTable + "]", 0);
+      for (; !r.isEOF(); r.moveNext()) {
+        const std::string key = r.getField("大分類").asText() + "\t" + r.getField("中分類").asText() + "\t" +
+                                r.getField("小分類").asText();
+        if (!used.count(key)) r.deleteCurrent();
+      }
+    }
+  } catch (const hs::dao::Error&) {
+    return 1;
+  }
+  m_impl->rs->close();
+  m_impl->rs->open(dbOpenDynaset, std::string("[") + kTable + "]", 0);
+  load();
+  return 0;
 }
 
 CString CIF_SDB::GetSubsetMasterName() const {

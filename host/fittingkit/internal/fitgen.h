@@ -29,6 +29,7 @@ bool damper(PartState* st, std::string* why);       // fire dampers in a run
 bool inlinePart(PartState* st, std::string* why);   // dampers, valves and flanges inserted in a run
 bool flex(PartState* st, std::string* why);         // flexible ducts along a polyline
 bool reibaiLine(PartState* st, std::string* why);   // refrigerant pipe lines along a polyline
+bool area(PartState* st, std::string* why);         // bases and spaces over an area of points
 
 // Sizes the engine makes a fitting code in: nominal pipe sizes, diameters or widths. False when
 // the code has no limits (every size is made).

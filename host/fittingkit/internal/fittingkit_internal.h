@@ -43,3 +43,10 @@ bool omissionStretch(B_FigNode* member, B_FigNode* partner, tagZOB_COmitLinkOmit
 // do not cross or the member has that mark already.
 int addOmissionMark(B_FigNode* member, B_FigNode* partner);
 }  // namespace hs::fit
+namespace hs::fit {
+// Makes a figure a placed component of its own plan box (about the base point, at a level, of
+// a height): its points (base point, unit axis ends, box corners) and its component record.
+void setComponentBox(B_FigNode* node, const tagRPT& base, double x1, double y1, double x2, double y2, double h,
+                     double level);
+}  // namespace hs::fit
+

@@ -49,6 +49,9 @@ std::vector<uint8_t> connectionBlock(B_FigNode* node, const FigData& d) {
     e.ownEnd = static_cast<int16_t>(i);
     e.kind = p.joint;
     e.tap = p.tap;
+    // a joint to a figure of another sheet of the drawing
+    B_FigNode* other = bfigNode(zum, p.partner);
+    e.sheetFlag = other && bfigGetNodeSheet(other) != bfigGetNodeSheet(node) ? 1 : 0;
     list.push_back(e);
   }
   return bzaBlock(list);

@@ -11,6 +11,7 @@
 #include "figstore_internal.h"
 #include "forms.h"
 #include "geomkit.h"
+#include "fittingkit_internal.h"
 #include "partengine_internal.h"
 #include "propkit.h"
 #include "win32/win32_internal.h"
@@ -56,6 +57,21 @@ void shiftLevel(B_FigNode* node, double dz, int depth) {
   for (B_FigNode* k : hs::fig::children(node)) shiftLevel(k, dz, depth + 1);
 }
 
+// A joined port that a change of level or size took away from its partner's port leaves it:
+// the joint no longer holds.
+void leaveMovedPartners(B_FigNode* node) {
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  for (size_t i = 0; i < hs::fig::data(node)->ports.size(); ++i) {
+    const FigPort& p = hs::fig::data(node)->ports[i];
+    if (!p.partner) continue;
+    B_FigNode* other = bfigNode(zum, p.partner);
+    const FigData* od = other && bfigIsAlive(other) ? hs::fig::data(other) : nullptr;
+    const bool meets = od && p.partnerPort >= 0 && size_t(p.partnerPort) < od->ports.size() &&
+                       od->ports[size_t(p.partnerPort)].pos.Sub(p.pos).Length() < hs::fit::kJoinTolerance;
+    if (!meets) hs::fig::disconnect(node, static_cast<int>(i));
+  }
+}
+
 int onLevelGet(B_FigNode* node, uint32_t, void* data) {
   CompInfo c;
   if (!isComponent(node) || !data || !readInfo(node, &c)) return FIG_MSG_REFUSED;
@@ -71,6 +87,7 @@ int onLevelSet(B_FigNode* node, uint32_t, void* data) {
   shiftLevel(node, r->level - c.level, 0);
   c.level = r->level;
   writeInfo(node, c);
+  leaveMovedPartners(node);
   hs::fig::touch(node);
   return 0;
 }
@@ -98,6 +115,7 @@ int onScale(B_FigNode* node, uint32_t, void* data) {
   for (size_t i = 3; i < d->points.size(); ++i) carry(d->points[i]);
   for (FigPort& p : d->ports) carry(p.pos);
   writeInfo(node, c);
+  leaveMovedPartners(node);
   hs::fig::touch(node);
   return 0;
 }
@@ -302,3 +320,18 @@ B_FigNode* ZCO_CCompDisp::DrawProc(BGB_CSheet* sheet, const tagRPT& at, double a
 }
 
 int ZCO_CCompDisp::ExplodeComp(B_FigNode* placed) { return isComponent(placed) ? 1 : 0; }
+
+namespace hs::fit {
+
+void setComponentBox(B_FigNode* node, const tagRPT& base, double x1, double y1, double x2, double y2, double h,
+                     double level) {
+  const CompInfo c{x1, y1, x2, y2, h, level};
+  std::vector<tagRPT3> pts = ownPoints(c);
+  for (tagRPT3& p : pts) p = {p.x + base.x, p.y + base.y, p.z};
+  hs::fig::data(node)->points = pts;
+  writeInfo(node, c);
+  hs::fig::touch(node);
+}
+
+}  // namespace hs::fit
+

@@ -20,6 +20,7 @@ enum : uint32_t {
   BZI_FLAG_BASE_LENGTH = 0x0040, // the length runs from the base point to end 1 (straights, caps)
   BZI_FLAG_ONE_END = 0x0100,     // one connection end
   BZI_FLAG_FITTING = 0x0080,     // a fitting, not a run piece
+  BZI_FLAG_AREA = 0x0200,        // drawn as an area of points (bases and spaces), no ends
 };
 
 // Sub id groups (high four bits of the sub id).

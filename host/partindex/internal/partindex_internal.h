@@ -30,6 +30,7 @@ enum class Gen : uint8_t {
   Flex = 17,        // flexible ducts along a polyline
   ReibaiLine = 18,  // refrigerant pipe lines along a polyline
   InlinePart = 19,  // dampers, valves and flanges on a run line
+  Area = 20,        // bases and spaces drawn as an area of points
 };
 
 // Pipe tables: outside diameter of a nominal size and the piece lengths that a pipe code is

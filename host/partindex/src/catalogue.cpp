@@ -158,6 +158,8 @@ bool lookupJoint(const std::string& code, tagZ_BziSrchData* out);
 void jointCodes(std::vector<std::string>* out);
 bool lookupInline(const std::string& code, tagZ_BziSrchData* out);
 void inlineCodes(std::vector<std::string>* out);
+bool lookupArea(const std::string& code, tagZ_BziSrchData* out);
+void areaCodes(std::vector<std::string>* out);
 
 double pipeStandardLength(std::string_view pipeCode) {
   for (const auto& p : kPipes)
@@ -196,7 +198,7 @@ bool lookup(std::string_view code, tagZ_BziSrchData* out) {
       return true;
     }
   }
-  return lookupInline(c, out);
+  return lookupArea(c, out) || lookupInline(c, out);
 }
 
 std::vector<std::string> codes() {
@@ -204,6 +206,7 @@ std::vector<std::string> codes() {
   for (const auto& k : kKinds) r.push_back(std::string(k.family) + k.kind);
   jointCodes(&r);
   inlineCodes(&r);
+  areaCodes(&r);
   for (const auto& p : kPipes) r.push_back(std::string("PIPE") + p.code);
   return r;
 }

@@ -1,12 +1,17 @@
-// Writes the placement sessions' data folder: the parts library of library_fixture.h and a
+// Writes the placement sessions' data folder: the parts library of library_fixture.h, a member
+// library "ZBZ0000001" (two area members, a straight duct, an elbow, a flexible duct and a
+// straight pipe), a library "ASS0000005" with a longer fan box "FAN-L" (ports 1400 apart), a
 // drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150), and
-// a drawing "sloped.db" with the same duct rising to (3000, 0, 450).
+// a drawing "sloped.db" with the same duct rising to (3000, 0, 450), and "plain.db" with that
+// duct and two plain outlines drawn by hand.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bzicreate.h"
 #include "figstore.h"
+#include "forms.h"
 #include "figstore_internal.h"
 #include "library_fixture.h"
 #include "part_record.h"
@@ -21,6 +26,19 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir, ec);
   subset_fixture::write(dir);
+  // A library with a longer fan box for the replacement: 400 x 300 ports 1400 apart.
+  subset_fixture::writeLibrary(dir + "/SUBSET/ASS0000005.MDB", {{{"A", "1", "1"}, "FAN-L", "送風機ボックス大", "FANL"}});
+  subset_fixture::writeComponents(dir + "/SUBSET/ASS0000005.NCP", {{"FAN-L", -700, -350, 700, 350, 350}},
+                                  {{"FAN-L", -700, 0, 150, -1, 0, 0, 2, "DDCT", 400, 300},
+                                   {"FAN-L", 700, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300}});
+  // A member library for the member placement.
+  subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000001.MDB",
+                               {{{"A", "1", "1"}, "DSNTKOZIP0", "機器基礎", "KOZIP"},
+                                {{"A", "1", "2"}, "DSNTMSPACE", "メンテナンススペース", "MSPACE"},
+                                {{"A", "2", "1"}, "DDCTD01STT", "角ダクト", "DUCT"},
+                                {{"A", "2", "2"}, "DDCTD91L00", "角ダクトエルボ", "ELBOW"},
+                                {{"A", "3", "1"}, "DFLXDFL001", "フレキシブルダクト", "FLEX"},
+                                {{"A", "4", "1"}, "PIPEPSGP", "配管用炭素鋼鋼管", "SGP"}});
   BGB_CZum* zum = hs::fig::currentDrawing();
   BGB_CSheet* sheet = zum->firstSheet;
   tagACD_BziCreateParm rec;
@@ -41,6 +59,19 @@ int main(int argc, char** argv) {
   for (auto& p : attr.wh) p[0] = 400, p[1] = 300;
   if (!bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1)) return 1;
   if (!hs::fig::saveDrawing(dir + "/sloped.db", &error)) {
+    std::fprintf(stderr, "make_library: %s\n", error.c_str());
+    return 1;
+  }
+  // "plain.db": the sloped duct and two plain outlines of a unit drawn by hand (a polyline
+  // around (0, 1000)-(1200, 1600) and a cross line inside it).
+  for (const std::vector<tagRPT3>& pts : {std::vector<tagRPT3>{{0, 1000, 0}, {1200, 1000, 0}, {1200, 1600, 0}, {0, 1600, 0}, {0, 1000, 0}},
+                                          std::vector<tagRPT3>{{0, 1000, 0}, {1200, 1600, 0}}}) {
+    B_CFormVctPt form;
+    form.SetDefault(56);
+    for (const tagRPT3& p : pts) form.Add(p);
+    if (!bobjCreate(sheet, 56, 5, &form, 0)) return 1;
+  }
+  if (!hs::fig::saveDrawing(dir + "/plain.db", &error)) {
     std::fprintf(stderr, "make_library: %s\n", error.c_str());
     return 1;
   }

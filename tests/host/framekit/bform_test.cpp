@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 #include <cstring>
+#include <vector>
 #include "bform.h"
+#include "bformpoly.h"
 #include "corekit.h"
 #include "geomkit.h"
 
@@ -121,6 +123,27 @@ TEST(BForm, RegionTellsInsideOutsideAndOnTheOutline) {
   EXPECT_NE(r.IsInternal({0, 10}), 0);
   B_CEntRegion none;
   EXPECT_EQ(none.GetArea(&a), 0);
+}
+
+TEST(BForm, PolygonSpaceIsThePlanAreaWhicheverWayRound) {
+  struct Case {
+    std::vector<tagRPT3> pts;
+    double want;
+  };
+  const Case cases[] = {
+      {{{0, 0, 0}, {1000, 0, 0}, {1000, 500, 0}}, 250000},
+      // clockwise, at a level, far from the origin
+      {{{1e6, 1e6, 300}, {1e6, 1e6 + 400, 300}, {1e6 + 300, 1e6 + 400, 300}, {1e6 + 300, 1e6, 300}}, 120000},
+      {{{0, 0, 0}, {1000, 0, 0}, {2000, 0, 0}}, 0},               // on one line
+      {{{0, 0, 0}, {1000, 1000, 0}, {1000, 0, 0}, {0, 1000, 0}}, 0},   // a bow tie: its halves cancel
+      {{{0, 0, 0}, {1000, 0, 0}}, 0},
+      {{{0, 0, 0}, {1000, 0, 0}, {1000, 0.000000001, 0}}, 0},   // below the tolerance
+  };
+  for (const Case& c : cases) {
+    B_CFormPolyBase poly;
+    for (const tagRPT3& p : c.pts) poly.Add(p);
+    EXPECT_NEAR(poly.Space(0), c.want, 1e-6) << c.pts.size() << " corners";
+  }
 }
 
 }  // namespace

@@ -1,0 +1,288 @@
+// The member placement object of "bsubset" (see ACC_Bsubset1.h).
+#include "ACC_Bsubset1.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <strings.h>
+
+#include "ACC_FigNode.h"
+#include "corekit.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_RecInit.h"
+#include "ACC_SourceInfo.h"
+#include "ACD/ACMDSBST.h"
+#include "ACD/AcmdRolb2_Frame.h"
+#include "ACD/AcmdRunKind.h"
+#include "ACD_BziSizeDsp.h"
+#include "AIF_Sub1.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "partindex.h"
+#include "stepkit.h"
+#include "ventui.h"
+#include "zba_xbziparm.h"
+#include "zfg_area.h"
+
+ACMD_SOURCE_INFO(".\\ACC_Bsubset1");
+
+namespace {
+
+constexpr const char* kAreaCodes[] = {"DSNTKOZIP0", "DSNTBASEO0", "DSNTMOUNT0", "DSNTMSPACE"};
+// The points a flexible duct is made along.
+constexpr int kLinePoints = 10;
+
+// Writing a level to entry k of the level table stores it in the entries k to 19.
+void setLevelEntry(int k, double level) { accFillHeights(AGB_sCSys.block.fl, level, k); }
+
+double levelEntry(int k) { return AGB_sCSys.block.fl[k < 0 ? 0 : (k > 19 ? 19 : k)]; }
+
+int32_t whole(double v) { return int32_t(lfigCmpr0D(v) >= 0 ? v + 0.5 : v - 0.5); }
+
+}  // namespace
+
+bool acmdBsubsetIsAreaPart(const char* code) {
+  if (!code) return false;
+  for (const char* c : kAreaCodes)
+    if (strncasecmp(code, c, 10) == 0 && std::strlen(code) == 10) return true;
+  return false;
+}
+
+ACC_CBsubset1::ACC_CBsubset1() = default;
+
+ACC_CBsubset1::~ACC_CBsubset1() { CloseBars(); }
+
+int ACC_CBsubset1::ChoosePart() {
+  if (!HasPart()) {
+    AIF_Subset_Sel dlg(CWnd::FromHandle(bwndGetMainFrame()), 0);
+    dlg.m_cKind = 'Z';
+    dlg.m_strCaption = "部材配置";
+    dlg.m_nContextId = 4194;
+    acmdSubsetRegDataLoad(&dlg.m_RegData);
+    if (dlg.DoModal() != IDOK) return 0;
+    acmdSubsetRegDataSave(dlg.m_RegData);
+    const CString& code = dlg.GetPartCode();
+    Z_CBziSrch srch;
+    const bool known = code.GetLength() < int(sizeof m_code) && srch.GetBziSrchData(code) != 0;
+    const uint32_t f = known ? srch.Data().flags : 0;
+    const bool area = known && acmdBsubsetIsAreaPart(code) && (f & BZI_FLAG_AREA);
+    const bool duct = known && (f & BZI_FLAG_STRAIGHT) && (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE));
+    // A line member (its classification says it is drawn along a path): a flexible duct.
+    const ZbaComn cls(code, 1);
+    const bool line = known && cls.bSetugo2 && (f & BZI_FLAG_ROUND);
+    if (!area && !duct && !line) {
+      // A library entry the placement does not make: nothing is placed.
+      ACMD_MARK(__LINE__);
+      bmsgSet(0x50040037, 4, nullptr, 0);
+      bmsgDispMsgBox(0);
+      return 0;
+    }
+    lstrCopyField(m_code, srch.Data().code, sizeof m_code - 1);
+    // The name the library gives the member, else the part tables' name.
+    m_name = dlg.GetDispName().IsEmpty() ? CString(srch.Data().name) : dlg.GetDispName();
+    m_area = area;
+    m_round = (f & BZI_FLAG_ROUND) != 0;
+    m_pipe = (f & BZI_FLAG_PIPE) != 0;
+    m_line = line;
+    m_needPicks = area ? ZFG_AREA_MAX_POINTS : (line ? kLinePoints : 2);
+    const AGB_CSettingsBlock& b = AGB_sCSys.block;
+    if (m_pipe) m_W = b.pipe[0] > 0 ? b.pipe[0] : 50;
+    else if (m_round) m_W = b.diameter[0] > 0 ? b.diameter[0] : 200;
+    else m_W = b.wh[0][0] > 0 ? b.wh[0][0] : 400;
+    m_H = m_round || m_pipe ? 0 : (b.wh[0][1] > 0 ? b.wh[0][1] : 300);
+  }
+  m_pos.clear();
+  m_pickCount = 1;
+  return 1;
+}
+
+int ACC_CBsubset1::OpenBars() {
+  if (!m_bar) {
+    m_bar = new ACD_BziSizeDsp();
+    m_bar->SetRectPtr(&m_barRect);
+    if (!m_bar->Create(ACD_BZISIZEDSP_TEMPLATE, bwndGetMainFrame())) {
+      delete m_bar;
+      m_bar = nullptr;
+      return 0;
+    }
+  }
+  m_bar->m_name = m_name;
+  m_bar->m_code = m_code;
+  m_bar->m_sized = !m_area;
+  m_bar->m_twoSizes = !m_round && !m_pipe;
+  m_bar->m_pipe = m_pipe;
+  m_bar->m_W = m_W;
+  m_bar->m_H = m_H;
+  m_bar->m_height = whole(levelEntry(0));
+  m_bar->ShowValues();
+  m_bar->EnableCtl(IDC_BSB_HEIGHT, true);
+  m_bar->EnableCtl(IDC_BSB_SPIN, true);
+  m_bar->ShowWindow(SW_SHOWNOACTIVATE);
+  BGB_sCSys.cmdBarWord = 1;
+  return 1;
+}
+
+void ACC_CBsubset1::ShowBars(int cmd) {
+  if (m_bar && m_bar->HasWindow()) m_bar->ShowWindow(cmd);
+}
+
+void ACC_CBsubset1::CloseBars() {
+  if (!m_bar) return;
+  if (m_bar->HasWindow()) m_bar->DestroyWindow();
+  delete m_bar;
+  m_bar = nullptr;
+}
+
+int ACC_CBsubset1::ReadBar() {
+  if (!m_bar || !m_bar->HasWindow()) return 1;
+  if (!m_bar->ReadValues()) return 0;
+  m_W = m_bar->m_W;
+  m_H = m_bar->m_H;
+  if (m_bar->IsCtlEnabled(IDC_BSB_HEIGHT)) setLevelEntry(m_pickCount - 1, m_bar->m_height);
+  return 1;
+}
+
+void ACC_CBsubset1::RefreshBar() {
+  if (m_bar && m_bar->HasWindow()) m_bar->RedrawPanel();
+}
+
+void ACC_CBsubset1::LockHeight(int value) {
+  if (!m_bar) return;
+  m_bar->EnableCtl(IDC_BSB_HEIGHT, value != 1);
+  m_bar->EnableCtl(IDC_BSB_SPIN, value != 1);
+}
+
+void ACC_CBsubset1::SetHeight(double height) {
+  if (!m_bar) return;
+  m_bar->m_height = whole(height);
+  char b[24];
+  std::snprintf(b, sizeof b, "%d", m_bar->m_height);
+  m_bar->SetCtlText(IDC_BSB_HEIGHT, b);
+}
+
+tagRPT3 ACC_CBsubset1::PlacePoint(const tagRPT& given) const {
+  // An area lies at the level of its first corner.
+  const int k = m_area ? 0 : m_pickCount - 1;
+  return tagRPT3{given.x, given.y, levelEntry(k)};
+}
+
+void ACC_CBsubset1::SetPickPoint(const tagRPT3& p) {
+  if (m_pickCount <= 0) return;
+  const size_t at = size_t(m_pickCount - 1);
+  if (m_pos.size() > at) m_pos.resize(at);
+  m_pos.push_back(p);
+}
+
+int ACC_CBsubset1::InsertCornerBeforeLast(const tagRPT3& p) {
+  if (m_pos.empty()) return 0;
+  m_pos.insert(m_pos.end() - 1, p);
+  ++m_pickCount;
+  return m_pickCount > m_needPicks ? 1 : 0;
+}
+
+int ACC_CBsubset1::NextPick() {
+  ++m_pickCount;
+  return m_pickCount > m_needPicks ? 1 : 0;
+}
+
+int ACC_CBsubset1::BackPick() {
+  if (m_pickCount > 0) --m_pickCount;
+  if (m_pos.size() > size_t(m_pickCount > 0 ? m_pickCount - 1 : 0)) m_pos.resize(size_t(m_pickCount > 0 ? m_pickCount - 1 : 0));
+  if (m_pickCount <= 0) {
+    m_pickCount = 0;
+    return 1;
+  }
+  if (m_pickCount == 1) m_sheet = nullptr;
+  return 0;
+}
+
+namespace {
+
+// The creation frame of a member made of the points.
+bool fillFrame(ACD_CRouteFitFrame* f, BGB_CSheet* sheet, const char* code, bool area, bool line, uint8_t runKind,
+               int32_t w, int32_t h, const std::vector<tagRPT3>& pts) {
+  if (pts.empty() || pts.size() > size_t(ZFG_AREA_MAX_POINTS)) return false;
+  if (!f->Init(sheet, runKind, 1, 0)) return false;
+  f->SetCode(code);
+  f->rec.start = pts[0];
+  if (area) {
+    // The corners from the start point on; an area has no orientation point.
+    if (pts.size() < 2) return false;
+    f->rec.segCount = uint8_t(pts.size() >= 2 ? pts.size() - 2 : 0);
+    for (size_t k = 1; k < pts.size(); ++k) f->rec.pts[k - 1] = pts[k];
+    return true;
+  }
+  if (pts.size() < 2) return false;
+  tagACD_RouteSize s;
+  s.size1 = int16_t(w);
+  s.size2 = int16_t(h);
+  for (int k = 0; k < 4; ++k) f->SetSlot(runKind, k, s);
+  // a pipe's second end slots too
+  if (runKind == ACD_RUN_PIPE)
+    for (auto& p : f->attr.pipe) p = uint16_t(w);
+  // A straight runs from its start to its end, a line member along all its points; the
+  // orientation point stands above the start.
+  const size_t n = line ? pts.size() : 2;
+  f->rec.segCount = uint8_t(n - 1);
+  for (size_t k = 1; k < n; ++k) f->rec.pts[k - 1] = pts[k];
+  f->rec.pts[n - 1] = tagRPT3{pts[0].x, pts[0].y, pts[0].z + 1};
+  return true;
+}
+
+}  // namespace
+
+uint8_t ACC_CBsubset1::RunKind() const {
+  return m_pipe ? uint8_t(ACD_RUN_PIPE) : m_round ? uint8_t(ACD_RUN_ROUND) : uint8_t(ACD_RUN_RECT);
+}
+
+int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member) const {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum) return 0;
+  BCLB_CPickOut2 pick;
+  if (!pick.Set(zid, zum->pickAperture, p)) return 0;
+  std::vector<B_FigNode*> seen;
+  tagBCLB_PickFig hit;
+  double best = -1;
+  while (pick.Get(&hit, 0)) {
+    if (std::find(seen.begin(), seen.end(), hit.fig) != seen.end()) break;
+    seen.push_back(hit.fig);
+    if (!hit.fig || !bfigIsAlive(hit.fig) || (hit.fig->kind & 0xFFFF) != FIG_KIND_MEMBER) continue;
+    for (const ZFG_PortEntry& e : accPortList(hit.fig)) {
+      if (e.joinedId > 0 || e.family != 0x1000) continue;
+      const tagRPT at{e.point.x, e.point.y};
+      const double d = lfigLengPtPt(&at, &p);
+      // within the aperture, or within the duct's own radius of its end
+      if (d > std::max(double(zum->pickAperture), e.size1 / 2.0) || (best >= 0 && d >= best)) continue;
+      best = d;
+      if (seg) {
+        seg[0] = e.body;
+        seg[1] = e.point;
+      }
+      if (member) *member = hit.fig;
+    }
+  }
+  return best >= 0 ? 1 : 0;
+}
+
+int ACC_CBsubset1::PreparePreview(const tagRPT& cursor, B_CListForm* list) const {
+  if (!list || !m_sheet) return 1;
+  std::vector<tagRPT3> pts = m_pos;
+  pts.push_back(PlacePoint(cursor));
+  ACD_CRouteFitFrame f;
+  if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts)) return 1;
+  return f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
+}
+
+B_FigNode* ACC_CBsubset1::Commit() {
+  ACD_CRouteFitFrame f;
+  B_FigNode* node = nullptr;
+  if (m_sheet && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos)) node = f.Create(nullptr);
+  if (!node) {
+    ACMD_ERR(__LINE__);
+    bmsgSet(0x50040025, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+    return nullptr;
+  }
+  if (!m_area) ACD_CRouteFitFrame::Join(node);
+  return node;
+}

@@ -1,0 +1,98 @@
+// The member placement object of "bsubset": the member chosen in the library dialog "部材配置",
+// its size bar, the picks given for it and the member made of them. Straight ducts and pipes
+// take two picks (start and end); bases, mounts and spaces take the corners of their area, up to twenty,
+// and are confirmed with Enter; flexible ducts (line members) take a path of points, which may
+// start and end on the open end of a round duct.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "figstore.h"
+#include "geomtypes.h"
+#include "mfc/afxstr.h"
+#include "win32/win32.h"
+
+class ACD_BziSizeDsp;
+class B_CListForm;
+struct tagBCD_WIZD_Save;
+
+// The members placed as an area of points (their codes compared without regard to case).
+bool acmdBsubsetIsAreaPart(const char* code);
+
+class ACC_CBsubset1 {
+ public:
+  ACC_CBsubset1();
+  ~ACC_CBsubset1();
+  ACC_CBsubset1(const ACC_CBsubset1&) = delete;
+  ACC_CBsubset1& operator=(const ACC_CBsubset1&) = delete;
+
+  // The part: asks for one in "部材配置" when none is set (again until a member the placement
+  // makes is chosen), else forgets the position points; the pick count becomes 1. 0 when the
+  // user gives up.
+  int ChoosePart();
+  bool HasPart() const { return m_code[0] != 0; }
+  const char* Code() const { return m_code; }
+  const CString& Name() const { return m_name; }
+  bool IsArea() const { return m_area; }
+  // A line member: its picks are a path (flexible ducts).
+  bool IsLine() const { return m_line; }
+
+  // The size bar 4132 in the command bar; 0 when it cannot be made.
+  int OpenBars();
+  void ShowBars(int cmd);
+  void CloseBars();
+  // The bar's values taken: 1, or 0 when a value is refused (its message shown). The height
+  // goes into the level-table entry of the current pick.
+  int ReadBar();
+  void RefreshBar();
+  void LockHeight(int value);
+  void SetHeight(double height);
+
+  // The sheet the member is made on.
+  void SetSheet(BGB_CSheet* sheet) { m_sheet = sheet; }
+  BGB_CSheet* Sheet() const { return m_sheet; }
+
+  int PickCount() const { return m_pickCount; }
+  void SetPickCount(int n) { m_pickCount = n; }
+  // The position point of the current pick from a given point: at the pick's level (the
+  // level-table entry of the pick).
+  tagRPT3 PlacePoint(const tagRPT& given) const;
+  void SetPickPoint(const tagRPT3& p);
+  const std::vector<tagRPT3>& Points() const { return m_pos; }
+  // A corner point of a path put before its last point, taken as a pick of its own; 1 when
+  // all picks of the member are given then, else 0.
+  int InsertCornerBeforeLast(const tagRPT3& p);
+  // 1 when all picks of the member are given, 0 when a further pick is needed.
+  int NextPick();
+  // 1 when no pick is left, 0 when stepped back one pick (its point forgotten).
+  int BackPick();
+
+  // The open end of a round duct or flexible duct of the drawing within the pick aperture of
+  // a point: 1 with the end's segment (a point of the duct's body, then the end's point with
+  // its level) and the member, else 0.
+  int SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_FigNode** member) const;
+
+  // The preview of the member with the cursor as its next point (list of outline forms); 0
+  // when it is ready.
+  int PreparePreview(const tagRPT& cursor, B_CListForm* list) const;
+  // Makes the member of the position points; null when the part engine refuses it (message
+  // 0x50040025).
+  B_FigNode* Commit();
+
+ private:
+  // The run kind of the member's creation (rectangular, round duct or pipe).
+  uint8_t RunKind() const;
+  char m_code[13] = {0};
+  CString m_name;
+  bool m_area = false;
+  bool m_round = false;
+  bool m_pipe = false;
+  bool m_line = false;
+  int m_needPicks = 0;
+  int m_pickCount = 0;
+  std::vector<tagRPT3> m_pos;
+  BGB_CSheet* m_sheet = nullptr;
+  ACD_BziSizeDsp* m_bar = nullptr;
+  RECT m_barRect{0, 0, 0, 0};
+  int32_t m_W = 0, m_H = 0;
+};

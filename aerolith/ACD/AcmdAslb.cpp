@@ -1,0 +1,285 @@
+// "bsubset" step 501: single members placed by points. The member is chosen in "部材配置" and
+// its size bar opens in the command bar; a straight duct takes its start and its end, a base,
+// mount or space the corners of its area (confirmed with Enter), a flexible duct a path
+// (Acmdb_s2.cpp). The member is made when all its picks are given.
+#include <cstring>
+#include <memory>
+
+#include "ACC_Bsubset1.h"
+#include "AcmdAslb.h"
+#include "ACC_MainDataGuard.h"
+#include "ACMDSBST.h"
+#include "ACMDSRCH.h"
+#include "bformpoly.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "propkit.h"
+#include "stepkit.h"
+#include "ventui.h"
+#include "zfg_area.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdAslb");
+ACMD_STEP_SOURCE(bsubset);
+
+namespace {
+
+constexpr int kInputs = 2;
+
+struct BsubsetPlaceRecord {
+  tagBCD_WIZD_Save host;
+  int32_t placePoint[4];      // the placement point worked out for the last pick
+  int16_t pickZid = 0;        // the drawing of the picks
+  int16_t leftZid = 0;        // the drawing left when the step was suspended
+};
+
+struct BsubsetPlaceStep {
+  BsubsetPlaceRecord rec;
+  tagBCD_PromptDef prompt[kInputs];
+  tagBCD_PickDef pick[kInputs];
+  tagBCD_InputDef input[kInputs];
+  tagBCD_InputWork work[kInputs];
+  tagBCD_SelDef sel[kInputs];
+  tagBCD_InputItem item[kInputs];
+};
+BsubsetPlaceStep s_step;
+
+// The placement object of the command: made at the first run of the step, gone when the step
+// ends.
+std::unique_ptr<ACC_CBsubset1> s_object;
+
+int acmdBsubsetDrag(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+const bool s_init = [] {
+  std::memset(static_cast<void*>(&s_step.rec.host), 0, sizeof s_step.rec.host);
+  tagBCD_WIZD_Save& r = s_step.rec.host;
+  r.inputCount = kInputs;
+  r.initFunc = acmdStepRecordInit;
+  r.recordSize = int32_t(sizeof(BsubsetPlaceRecord));
+  r.stepNoPtr = &acmdSteps_bsubset.stepNo;
+  r.statusPtr = &acmdSteps_bsubset.status;
+  r.matrixPtr = acmdSteps_bsubset.matrix;
+  std::memset(s_step.prompt, 0, sizeof s_step.prompt);
+  std::memset(static_cast<void*>(s_step.input), 0, sizeof s_step.input);
+  std::memset(static_cast<void*>(s_step.sel), 0, sizeof s_step.sel);
+  std::memset(static_cast<void*>(s_step.pick), 0, sizeof s_step.pick);
+  std::memset(static_cast<void*>(s_step.item), 0, sizeof s_step.item);
+  s_step.prompt[0] = {1, 1, 0, 0, 1, 0, 0};
+  s_step.prompt[1] = {1, 1, 0, 0, 0x09000201, 0x4008, 0};
+  for (auto& in : s_step.input) in.head[1] = 1;
+  s_step.input[1].mode = 0x100;
+  s_step.input[1].func1 = acmdBsubsetDrag;
+  r.promptDefs = s_step.prompt;
+  r.pickDefs = s_step.pick;
+  r.inputDefs = s_step.input;
+  r.inputWork = s_step.work;
+  r.selDefs = s_step.sel;
+  r.inputItems = s_step.item;
+  return true;
+}();
+
+ACC_CBsubset1* O() { return s_object.get(); }
+
+BGB_CSheet* sheetOf(int16_t zid) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  return zum ? zum->firstSheet : nullptr;
+}
+
+// The polygon of the corners (and a new one first, when given).
+double areaOf(const std::vector<tagRPT3>& given, const tagRPT3* first) {
+  B_CFormPolyBase poly;
+  if (first) poly.Add(*first);
+  for (const tagRPT3& p : given) poly.Add(p);
+  return poly.Space(0);
+}
+
+void showNoArea(ACC_CBsubset1* o) {
+  const char* inserts[] = {static_cast<const char*>(o->Name()), nullptr};
+  if (bmsgSet(0x50098807, 4, inserts, 0)) bmsgDispMsgBox(0);
+}
+
+// A new corner of an area: refused (0) when twenty corners would enclose no area, or when it is
+// one of the corners given (status-bar message 0x40009); else 1.
+int acmdBsubsetAreaPointCheck(ACC_CBsubset1* o, const tagRPT3& p) {
+  const std::vector<tagRPT3>& given = o->Points();
+  if (given.size() + 1 >= size_t(ZFG_AREA_MAX_POINTS) && areaOf(given, &p) == 0) {
+    showNoArea(o);
+    return 0;
+  }
+  const tagRPT a{p.x, p.y};
+  for (size_t i = given.size(); i-- > 0;) {
+    const tagRPT b{given[i].x, given[i].y};
+    if (lchkposPtPt(&a, &b)) {
+      bmsgSet(0x40009, 0, nullptr, 0);
+      bmsgDispStsBar(0);
+      return 0;
+    }
+  }
+  return 1;
+}
+
+// Enter on an area: at least three corners enclosing an area; else refused (0).
+int acmdBsubsetAreaConfirm(ACC_CBsubset1* o) {
+  const std::vector<tagRPT3>& given = o->Points();
+  if (given.size() <= 2) return 0;
+  if (areaOf(given, nullptr) == 0) {
+    showNoArea(o);
+    return 0;
+  }
+  return 1;
+}
+
+int acmdBsubsetDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  ACC_CBsubset1* o = O();
+  if (!o || !o->HasPart()) return 0;
+  const int16_t zid = BGB_sCSys.curZid;
+  tagRPT cursor;
+  if (!bclbGetMousePos(&cursor, zid)) return 0;
+  o->RefreshBar();
+  if (o->PickCount() > 1 && zid != s_step.rec.pickZid) return 0;
+  if (!o->Sheet()) o->SetSheet(sheetOf(zid));
+  if (o->IsLine()) return acmdBsubsetPathDrag(o, zid, s_step.rec.pickZid);
+  B_CListForm list;
+  if (o->IsArea()) {
+    // The outline from the cursor through the corners given, back to the cursor.
+    if (o->Points().empty()) return 0;
+    B_CFormVctPt form;
+    form.SetDefault(56);
+    const tagRPT3 at = o->PlacePoint(cursor);
+    form.Add(at);
+    const std::vector<tagRPT3>& given = o->Points();
+    for (size_t i = given.size(); i-- > 0;) form.Add(given[i]);
+    form.Add(at);
+    list.Entry(form);
+  } else if (o->Points().empty() || o->PreparePreview(cursor, &list) != 0) {
+    return 0;
+  }
+  brubberDraw(zid, &list, 0, 0);
+  return 0;
+}
+
+int32_t beforeInput(tagBCD_IF_Item* item) {
+  if (!s_object) s_object = std::make_unique<ACC_CBsubset1>();
+  ACC_CBsubset1* o = O();
+  ACC_CMainDataGuard guard(0, 1);
+  o->SetSheet(nullptr);
+  s_step.rec.pickZid = int16_t(item->word1);
+  if (!o->ChoosePart()) return 0x2000026;
+  o->SetPickCount(1);
+  if (!o->OpenBars()) return 0x2000023;
+  return 0x8300001;
+}
+
+int32_t pointInput(tagBCD_IF_Item* item) {
+  ACC_CBsubset1* o = O();
+  if (!o || !o->HasPart()) return 0x8300000;
+  if (o->IsLine()) return acmdBsubsetPathInput(item, o, &s_step.rec.pickZid);
+  const uint32_t ev = BGB_sParmData.eventWord;
+  // A value the bar refuses keeps a point or Enter out, never a step back.
+  if (!(ev & 0x20000) && !o->ReadBar()) return 0x8300000;
+  if (ev & 0x400) {
+    if (o->IsArea() && !acmdBsubsetAreaConfirm(o)) return 0x8300000;
+    if (!o->IsArea()) return 0x8300000;
+    return 0x8300001;
+  }
+  if (ev & 0x20000) {
+    bdragErase();
+    if (o->BackPick() == 1) return 0x42000001;
+    if (o->PickCount() == 1 && !AGB_sCSys.GetSekkeiMode() && o->IsArea()) o->LockHeight(0);
+    // The pick before stays the current input: the points given before it are kept.
+    return 0x8300000;
+  }
+  if (!(ev & 0x1) || (ev & 0x200)) return 0x8300000;
+  const int16_t zid = int16_t(item->word1);
+  if (o->PickCount() == 1) {
+    o->SetSheet(sheetOf(zid));
+    s_step.rec.pickZid = zid;
+  } else if (zid != s_step.rec.pickZid) {
+    // The picks of one member lie in one drawing: a point in another is not taken.
+    ACMD_MARK(__LINE__);
+    return 0x8300000;
+  }
+  const tagRPT3 p = o->PlacePoint(BGB_sParmData.point);
+  if (o->IsArea()) {
+    if (!acmdBsubsetAreaPointCheck(o, p)) return 0x8300000;
+    if (o->PickCount() == 1) o->LockHeight(1);
+  }
+  std::memcpy(s_step.rec.placePoint, &p, sizeof s_step.rec.placePoint);
+  o->SetPickPoint(p);
+  bdragErase();
+  return o->NextPick() == 1 ? 0xC300001 : 0xC300000;
+}
+
+int32_t commit() {
+  ACC_CBsubset1* o = O();
+  bdragErase();
+  if (o && o->HasPart() && o->Sheet()) {
+    ACC_CMainDataGuard guard(0, 1);
+    o->Commit();
+  }
+  if (o) {
+    o->SetPickCount(0);
+    o->LockHeight(0);
+  }
+  bgbMsgNotify(86, 0, 0);
+  return 0x2000022;
+}
+
+int32_t endStep() {
+  bdragErase();
+  if (s_object) {
+    s_object->SetSheet(nullptr);
+    s_object.reset();
+  }
+  bgbMsgNotify(86, 0, 0);
+  return 0x2000023;
+}
+
+int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      if (!s_object) s_object = std::make_unique<ACC_CBsubset1>();
+      return 0x42000021;
+    case BCD_PHASE_INPUT:
+      if (rec->curInput == 0) {
+        if (BGB_sParmData.eventWord & 0x20000) return 0x2000001;
+        return beforeInput(item);
+      }
+      return pointInput(item);
+    case BCD_PHASE_EXEC: return commit();
+    case BCD_PHASE_END: return endStep();
+    case BCD_PHASE_SUSPEND:
+      s_step.rec.leftZid = 0;
+      if (rec->curInput == 1 && O()) {
+        O()->ShowBars(SW_HIDE);
+        if (O()->PickCount() > 1) s_step.rec.leftZid = s_step.rec.pickZid;
+      }
+      bdragErase();
+      return 0x2000024;
+    case BCD_PHASE_RESUME:
+      if (rec->curInput == 1 && O()) {
+        // The drawing of the picks closed meanwhile: its picks are forgotten.
+        if (s_step.rec.leftZid && !bclbZidExistChk(s_step.rec.leftZid)) O()->ChoosePart();
+        O()->ShowBars(SW_SHOWNOACTIVATE);
+      }
+      return 0x2000025;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int acmdBsubsetPlaceStep(tagBCD_IF_Item* item) {
+  acmdSaveModeFlagGuard keep(ZGB_sCSys.statusWord);
+  ZGB_sCSys.statusWord = 1;
+  tagBCD_WIZD_Save* rec = &s_step.rec.host;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  const int32_t answer = phaseWork(item, rec);
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+}
+
+ACMD_STEP(bsubset, 501, acmdBsubsetPlaceStep);

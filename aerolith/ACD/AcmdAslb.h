@@ -1,0 +1,23 @@
+// "bsubset": the path input of line members (flexible ducts) that step 501 hands its inputs to.
+#pragma once
+#include <cstdint>
+
+#include "geomtypes.h"
+#include "stepkit.h"
+
+class ACC_CBsubset1;
+
+// One input of step 501 for a line member: a point adds to the path (snapped to the open end of
+// a round duct near it), Enter ends the path (two points at least), a point given after the
+// path reached an open end ends it there, and a step back takes the last point back. The wizard
+// answer; `pickZid` is the drawing of the path.
+int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pickZid);
+// The path's preview with the cursor as its next point; 0.
+int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid);
+// The corners of a path that meets an open end: seg1 the path's last line (or the open end it
+// started on), seg2 the open end met (a body point, then the end's point). 1 on one line (no
+// corner), 3 crossing lines (p1 the corner), 4 lines that do not meet and 5 parallel lines (p1
+// and p2 the corners, on seg1's and on seg2's line), 0 for a segment without length.
+int acmdBsubsetSegCorner(const tagRPT3 seg1[2], const tagRPT3 seg2[2], tagRPT3* p1, tagRPT3* p2);
+// Forgets the path's connections (a new path starts).
+void acmdBsubsetPathReset();

@@ -1,0 +1,192 @@
+// "bsubset" step 501: the path input of line members (see AcmdAslb.h).
+#include "AcmdAslb.h"
+
+#include <cmath>
+#include <vector>
+
+#include "ACC_Bsubset1.h"
+#include "ACC_RecInit.h"
+#include "ACC_SourceInfo.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "propkit.h"
+#include "ventui.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\Acmdb_s2");
+
+namespace {
+
+struct PathState {
+  bool startSnapped = false;   // the path starts on an open end
+  bool endSnapped = false;     // its last point is an open end
+  tagRPT3 startSeg[2]{};       // the open end it starts on: a body point, the end's point
+  int corners = 0;             // corner picks made at the last pick
+};
+
+using V = tagRPT3;
+V sub(const V& a, const V& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+V add(const V& a, const V& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+V mul(const V& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double dot(const V& a, const V& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+V cross(const V& a, const V& b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+double len(const V& a) { return std::sqrt(dot(a, a)); }
+
+V foot(const V& p, const V& a, const V& b) {
+  tagRVCT3 line;
+  line.Set(a, b);
+  V f = a;
+  lpt3dVertToLine(&p, &line, &f);
+  return f;
+}
+PathState s_path;
+
+BGB_CSheet* sheetOf(int16_t zid) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  return zum ? zum->firstSheet : nullptr;
+}
+
+}  // namespace
+
+int acmdBsubsetSegCorner(const tagRPT3 seg1[2], const tagRPT3 seg2[2], tagRPT3* p1, tagRPT3* p2) {
+  const V d1 = sub(seg1[1], seg1[0]), d2 = sub(seg2[1], seg2[0]);
+  const double l1 = len(d1), l2 = len(d2);
+  if (l1 < LFIG_TOL_LEN || l2 < LFIG_TOL_LEN) return 0;
+  const V n = cross(d1, d2);
+  const V w = sub(seg2[0], seg1[0]);
+  const bool parallel = len(n) < 1e-9 * l1 * l2;
+  if (parallel) {
+    // The same line: no corner. Parallel lines: one corner on each, across from the middle of
+    // the two second points.
+    if (len(sub(foot(seg2[0], seg1[0], seg1[1]), seg2[0])) < LFIG_TOL_LEN) return 1;
+    const V mid = mul(add(seg1[1], seg2[1]), 0.5);
+    *p1 = foot(mid, seg1[0], seg1[1]);
+    *p2 = foot(mid, seg2[0], seg2[1]);
+    return 5;
+  }
+  // Lines in one plane cross at one point; skew lines get the nearest points of the two.
+  const double t = dot(cross(w, d2), n) / dot(n, n);
+  const double u = dot(cross(w, d1), n) / dot(n, n);
+  const V a = add(seg1[0], mul(d1, t)), b = add(seg2[0], mul(d2, u));
+  if (len(sub(a, b)) < LFIG_TOL_LEN) {
+    *p1 = a;
+    return 3;
+  }
+  *p1 = a;
+  *p2 = b;
+  // The projections of the second points onto the other line, when they lie closer together.
+  const V q1 = foot(seg2[1], seg1[0], seg1[1]), q2 = foot(seg1[1], seg2[0], seg2[1]);
+  if (len(sub(q1, q2)) < len(sub(a, b))) {
+    *p1 = q1;
+    *p2 = q2;
+  }
+  return 4;
+}
+
+void acmdBsubsetPathReset() { s_path = PathState{}; }
+
+int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pickZid) {
+  uint32_t ev = BGB_sParmData.eventWord;
+  if (!(ev & 0x20000) && !o->ReadBar()) return 0x8300000;
+  const bool first = o->PickCount() == 1;
+  // A point given after the path reached an open end ends the path there.
+  if (!first && s_path.endSnapped && (ev & 0x1) && !(ev & 0x20000)) ev = 0x400;
+  if (ev & 0x20000) {
+    bdragErase();
+    // The last pick goes with the corner picks it made.
+    for (int k = 0; k < s_path.corners; ++k) o->BackPick();
+    s_path.corners = 0;
+    if (o->BackPick() == 1) {
+      acmdBsubsetPathReset();
+      return 0x42000001;
+    }
+    s_path.endSnapped = false;
+    if (o->PickCount() == 1) s_path.startSnapped = false;
+    return 0x8300000;
+  }
+  if (ev & 0x400) {
+    // A path of two points at least.
+    if (o->PickCount() < 3) return 0x8300000;
+    return 0x8300001;
+  }
+  if (!(ev & 0x1) || (ev & 0x200)) return 0x8300000;
+  const int16_t zid = int16_t(item->word1);
+  if (first) {
+    o->SetSheet(sheetOf(zid));
+    *pickZid = zid;
+    s_path = PathState{};
+  } else if (zid != *pickZid) {
+    ACMD_MARK(__LINE__);
+    return 0x8300000;
+  }
+  tagRPT3 p = o->PlacePoint(BGB_sParmData.point);
+  tagRPT3 seg[2];
+  B_FigNode* member = nullptr;
+  const bool snap = o->SnapPoint(zid, BGB_sParmData.point, seg, &member) == 1;
+  if (!snap && o->PickCount() == 2 && s_path.startSnapped) {
+    // A path that starts on an open end leaves it along the duct: its second point comes onto
+    // the duct's line.
+    const tagRPT a{s_path.startSeg[0].x, s_path.startSeg[0].y}, b{s_path.startSeg[1].x, s_path.startSeg[1].y};
+    tagRPT foot;
+    if (lptVertToLine(&BGB_sParmData.point, &a, &b, &foot) == 0) {
+      p.x = foot.x;
+      p.y = foot.y;
+    }
+  }
+  if (snap) {
+    p = seg[1];
+    // The height of the next points is the open end's, until it is changed on the bar.
+    o->SetHeight(p.z);
+    accFillHeights(AGB_sCSys.block.fl, p.z, o->PickCount() - 1);
+  }
+  if (first) {
+    s_path.startSnapped = snap;
+    if (snap) {
+      s_path.startSeg[0] = seg[0];
+      s_path.startSeg[1] = seg[1];
+    }
+  }
+  else s_path.endSnapped = snap;
+  const std::vector<tagRPT3> before = o->Points();
+  o->SetPickPoint(p);
+  bdragErase();
+  s_path.corners = 0;
+  if (snap && !first && !before.empty()) {
+    // A path that meets an open end at an angle turns at corners first, so that it comes in
+    // along the duct: where its line crosses the duct's, or one corner on each line.
+    std::vector<tagRPT3> corners;
+    if (o->PickCount() == 2 && !s_path.startSnapped) {
+      corners.push_back(foot(before.front(), seg[0], seg[1]));
+    } else {
+      const tagRPT3 last[2] = {o->PickCount() == 2 ? s_path.startSeg[0] : before.back(),
+                               o->PickCount() == 2 ? s_path.startSeg[1] : p};
+      tagRPT3 c1{}, c2{};
+      switch (acmdBsubsetSegCorner(last, seg, &c1, &c2)) {
+        case 3: corners.push_back(c1); break;
+        case 4:
+        case 5:
+          corners.push_back(c1);
+          corners.push_back(c2);
+          break;
+        default: break;
+      }
+    }
+    for (const tagRPT3& c : corners) {
+      // a corner where the path already turns, or at its new point, is none
+      if (len(sub(c, before.back())) < LFIG_TOL_LEN || len(sub(c, p)) < LFIG_TOL_LEN) continue;
+      ++s_path.corners;
+      if (o->InsertCornerBeforeLast(c) == 1) return 0xC300001;
+    }
+  }
+  return o->NextPick() == 1 ? 0xC300001 : 0xC300000;
+}
+
+int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid) {
+  if (o->Points().empty() || zid != pickZid) return 0;
+  tagRPT cursor;
+  if (!bclbGetMousePos(&cursor, zid)) return 0;
+  B_CListForm list;
+  if (o->PreparePreview(cursor, &list) != 0) return 0;
+  brubberDraw(zid, &list, 0, 0);
+  return 0;
+}

@@ -1,0 +1,187 @@
+// Step 503 of "subset" ("絵柄削除"): parts removed from the parts library. The library dialog
+// opens again and again; each part confirmed there loses its picture, its library record and
+// the classification no other part uses, its specification attributes and its definition in
+// the part file. The drawing does not change.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "ACMDSBST.h"
+#include "ACMDSRCH.h"
+#include "AIF_Sub1.h"
+#include "AcmdRouteShared.h"
+#include "cif_compimage.h"
+#include "cif_subset_sel.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "stepkit.h"
+#include "ventui.h"
+#include "win32/winsys.h"
+#include "zco_comp.h"
+#include "zsa_attrtable.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\Acmdsbs5");
+
+namespace {
+
+struct StepDefs {
+  tagBCD_PromptDef prompts[1];
+  tagBCD_PickDef picks[1];
+  tagBCD_InputDef inputs[1];
+  tagBCD_InputWork work[1];
+  tagBCD_SelDef sel[1];
+  tagBCD_InputItem items[1];
+};
+StepDefs s_defs;
+
+// Parts and components may be picked (the pick only starts the work).
+int selCondPattern(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  }
+  return 0;
+}
+
+tagBCD_WIZD_Save bind() {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), s_defs.prompts, s_defs.picks, s_defs.inputs,
+                     s_defs.work, s_defs.sel, s_defs.items);
+  s_defs.prompts[0] = {1, 4, 0, 0, 0, 0x4228, 0};
+  s_defs.inputs[0].head[1] = 1;
+  s_defs.sel[0] = {1, selCondPattern, nullptr, nullptr, nullptr, 0};
+  return w;
+}
+tagBCD_WIZD_Save s_rec = bind();
+
+void show(uint32_t code) {
+  if (bmsgSet(code, 4, nullptr, 0)) bmsgDispMsgBox(0);
+}
+
+// The part's library database: the part file's drive, folder and name with ".MDB".
+std::string databaseOf(const CString& partFile) {
+  std::string p = static_cast<const char*>(partFile);
+  const size_t dot = p.rfind('.');
+  const size_t slash = p.find_last_of("\\/");
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) p.resize(dot);
+  return p + ".MDB";
+}
+
+// Removes one part; the message of its outcome is shown.
+void deletePart(const CString& code, const CString& partFile) {
+  const std::string db = databaseOf(partFile);
+  if (!acmdSbsFolderWritable(db.c_str())) {
+    show(0x50040091);
+    return;
+  }
+  {
+    ZCO_CComp file;
+    if (!file.OpenFile(partFile)) return;
+  }
+  {
+    CIF_SDB lib(0x3fff, 1, nullptr, 0);
+    if (!lib.Open(db.c_str(), 1, 0, nullptr)) return;
+  }
+  if (!cifCompImageDel(code, partFile, nullptr)) show(0x50040074);
+  ZSA_CAttrTable attrs;
+  attrs.FileNameSet(db.c_str());
+  if (attrs.Open(-1, nullptr, 0)) {
+    attrs.Delete(code);
+    attrs.Close();
+  }
+  {
+    CIF_SDB lib(0x3fff, 1, nullptr, 0);
+    if (!lib.Open(db.c_str(), 1, 0, nullptr) || lib.DelDataAndBunrui(code, 0, "", 0) == 1) {
+      show(0x50040074);
+      return;
+    }
+  }
+  ZCO_CComp file;
+  if (!file.OpenFile(partFile)) return;
+  if (code.GetLength() >= 2 && code[1] == '0') {
+    // A part with kind-digit variants: the definitions of the six variants go.
+    char variant[32];
+    for (int digit = 0; digit <= 5; ++digit) {
+      acdBziCodeSetKindDigit(digit, code, variant);
+      if (file.GetBase(variant)) file.DelBase(variant);
+    }
+  } else if (file.GetBase(code)) {
+    file.DelBase(code);
+  }
+  file.CloseFile();
+  show(0x50040075);
+}
+
+int32_t work() {
+  // The user libraries (kind 14); the maker's own library (15) is edited only by the maker.
+  const int kind = 14;
+  CIF_SUBMANAccess list(kind);
+  if (list.GetFirst(kind, 0, 1) != 0) {
+    show(0x50040072);
+    return 0x2000022;
+  }
+  CString code, path;
+  while (acmdSbsSelectPatternPart(&code, &path, kind)) {
+    if (bmsgSet(0x50040073, 4, nullptr, 0) && bmsgDispMsgBox(0) == 2) continue;
+    deletePart(code, path);
+  }
+  bgbMsgNotify(63, 0, 0);
+  return 0x2000022;
+}
+
+}  // namespace
+
+void acdBziCodeSetKindDigit(int digit, const char* code, char* out) {
+  std::snprintf(out, 32, "%s", code ? code : "");
+  if (out[0] && out[1]) out[1] = char('0' + (digit % 10));
+}
+
+int acmdSbsFolderWritable(const char* path) {
+  if (!path) return 0;
+  const std::string p = path;
+  const size_t slash = p.find_last_of("\\/");
+  if (slash == std::string::npos) return 0;
+  const std::string folder = p.substr(0, slash);
+  char name[MAX_PATH] = {0};
+  if (GetTempFileNameA(folder.c_str(), "Rill", 0, name) == 0) return 0;
+  DeleteFileA(name);
+  return 1;
+}
+
+int acmdSbsSelectPatternPart(CString* code, CString* path, int) {
+  AIF_Subset_Sel dlg(CWnd::FromHandle(bwndGetMainFrame()), 0);
+  acmdSubsetRegDataLoad(&dlg.m_RegData);
+  dlg.m_strCaption = "絵柄削除";
+  dlg.m_nContextId = 4274;
+  if (dlg.DoModal() != IDOK) return 0;
+  acmdSubsetRegDataSave(dlg.m_RegData);
+  *code = dlg.GetPartCode();
+  *path = dlg.GetCompFile();
+  return 1;
+}
+
+int acmdSbsStepPatternDelete(tagBCD_IF_Item* item) {
+  acmdSaveModeFlagGuard keep(ZGB_sCSys.statusWord);
+  ZGB_sCSys.statusWord = 1;
+  tagBCD_WIZD_Save* rec = &s_rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START: answer = 0x40000000; break;
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & 0x20000) answer = 0x2000001;
+      else answer = rec->inputGiven ? work() : 0xC300001;
+      break;
+    case BCD_PHASE_EXEC: answer = work(); break;
+    case BCD_PHASE_END: answer = 0x2000023; break;
+    case BCD_PHASE_SUSPEND: answer = 0x2000024; break;
+    case BCD_PHASE_RESUME: answer = 0x2000025; break;
+    default: return 0;
+  }
+  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+}
+
+ACMD_STEP(subset, 503, acmdSbsStepPatternDelete);

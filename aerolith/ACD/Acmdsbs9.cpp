@@ -1,0 +1,328 @@
+// Step 512 of "subset": placed equipment replaced, in place, by another part of the parts
+// library. Enter opens "機器入替え" for the new part; the parts to replace are picked (or were
+// selected before) and Enter replaces them: the new part takes each old part's place, turn and
+// level and is joined again to the members that were joined to it. A part that stood in a
+// straight run between two straights keeps the run: the straights are stretched or shortened
+// to the new part's ports and joined to them.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACMDSBST.h"
+#include "ACMDSRCH.h"
+#include "AIF_Sub1.h"
+#include "AcmdRouteShared.h"
+#include "bsel.h"
+#include "codekit.h"
+#include "figplace.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "propkit.h"
+#include "stepkit.h"
+#include "ventui.h"
+#include "zco_compdisp.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\Acmdsbs9");
+
+namespace {
+
+constexpr uint32_t kBack = 0x20000, kConfirm = 0x400;
+
+struct StepDefs {
+  tagBCD_PromptDef prompts[2];
+  tagBCD_PickDef picks[2];
+  tagBCD_InputDef inputs[2];
+  tagBCD_InputWork work[2];
+  tagBCD_SelDef sel[2];
+  tagBCD_InputItem items[2];
+};
+StepDefs s_defs;
+
+// The parts picked for replacement and the new part, from phase 1100 to the end of the step.
+struct ReplaceState {
+  std::vector<B_FigNode*> picked;
+  std::unique_ptr<ZCO_CCompDisp> display;
+};
+ReplaceState s_state;
+
+bool isAirPart(B_FigNode* n) { return n && bfigIsAlive(n) == 1 && bfigHandleID(n) == 0x50120; }
+
+int pickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.OverLapDefSelCnd();
+  BGB_sCSel.InitSelCnd();
+  if (rec && rec->inputItems) {
+    rec->inputItems[1].words[0] = 1;
+    rec->inputItems[1].words[1] = 0;
+  }
+  return 0;
+}
+
+// Air-conditioning equipment only.
+int pickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return BCD_CB_REFUSE;
+  const tagBCD_PickRec* pick = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
+  return pick && isAirPart(pick->node) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
+}
+
+tagBCD_WIZD_Save bind() {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), s_defs.prompts, s_defs.picks, s_defs.inputs,
+                     s_defs.work, s_defs.sel, s_defs.items);
+  s_defs.prompts[0] = {1, 1, 0, 0, 1, 0, 0};
+  s_defs.prompts[1] = {1, 4, 0, 0, 0, 1086, 0};
+  for (auto& in : s_defs.inputs) in.head[1] = 1;
+  s_defs.sel[1] = {1, pickCond, pickFilter, nullptr, nullptr, 0};
+  return w;
+}
+tagBCD_WIZD_Save s_rec = bind();
+
+// The current selection appended to the picked list; 0, or -1 when it cannot be read.
+int acmdSbsTakeSelection() {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return -1;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
+    if (isAirPart(f) && std::find(s_state.picked.begin(), s_state.picked.end(), f) == s_state.picked.end())
+      s_state.picked.push_back(f);
+  return bselGetSelFigEnd(h) == 0 ? 0 : -1;
+}
+
+// The library dialog for the new part: 1 with its code and component file, 0 cancelled.
+int acmdSbsSelectReplacePart(CString* code, CString* path, const CString& caption) {
+  AIF_Subset_Sel dlg(CWnd::FromHandle(bwndGetMainFrame()), 0);
+  acmdSubsetRegDataLoad(&dlg.m_RegData);
+  dlg.m_cKind = 'A';
+  if (!caption.IsEmpty()) dlg.m_strCaption = caption;
+  dlg.m_nContextId = 4227;
+  if (dlg.DoModal() != IDOK) return 0;
+  acmdSubsetRegDataSave(dlg.m_RegData);
+  *code = dlg.GetPartCode();
+  *path = dlg.GetCompFile();
+  return 1;
+}
+
+using V = tagRPT3;
+V sub(const V& a, const V& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double dot(const V& a, const V& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double len(const V& a) { return std::sqrt(dot(a, a)); }
+V unit(const V& a) {
+  const double l = len(a);
+  return l > 0 ? V{a.x / l, a.y / l, a.z / l} : a;
+}
+
+// A straight member joined to the old part: its end at the part and the straight's outward
+// direction there.
+struct RunNeighbour {
+  B_FigNode* straight = nullptr;
+  int16_t end = -1;
+  V dir{0, 0, 0};
+};
+
+bool isStraight(B_FigNode* n) {
+  int32_t one = 1;
+  return n && bfigIsAlive(n) == 1 && (n->kind & 0xFFFF) == FIG_KIND_MEMBER && bobjSend(n, 0xC005277Cu, &one) == 1;
+}
+
+// The straights joined to a port of the old part, and the other members and parts joined to it.
+void collectNeighbours(B_FigNode* old, std::vector<RunNeighbour>* run, std::vector<B_FigNode*>* others) {
+  BGB_CZum* zum = bfigGetNodeZum(old);
+  for (const ZFG_PortEntry& e : accPortList(old)) {
+    if (e.joinedId <= 0) continue;
+    B_FigNode* n = bfigNode(zum, uint32_t(e.joinedId));
+    if (!n || bfigIsAlive(n) != 1) continue;
+    const std::vector<V> pts = accFigPoints(n);
+    if (isStraight(n) && pts.size() >= 2 && (e.joinedEnd == 0 || e.joinedEnd == 1)) {
+      RunNeighbour r;
+      r.straight = n;
+      r.end = e.joinedEnd;
+      r.dir = e.joinedEnd == 1 ? unit(sub(pts[1], pts[0])) : unit(sub(pts[0], pts[1]));
+      run->push_back(r);
+    } else {
+      others->push_back(n);
+    }
+  }
+}
+
+// The straight's end moved to a point on its line (the other end kept); false when the part
+// engine refuses the piece.
+bool moveEnd(B_FigNode* straight, int16_t end, const V& to) {
+  const std::vector<V> pts = accFigPoints(straight);
+  if (pts.size() < 3) return false;
+  B_CFormVctPt form;
+  const V s = end == 0 ? to : pts[0], e = end == 1 ? to : pts[1];
+  form.Add(s);
+  form.Add(e);
+  form.Add(V{s.x + (pts[2].x - pts[0].x), s.y + (pts[2].y - pts[0].y), s.z + (pts[2].z - pts[0].z)});
+  tagZFG_BziChgRec rec{};
+  rec.fig = straight;
+  rec.mode = 3;
+  rec.form = &form;
+  return bobjSend(straight, FIT_MSG_NEW_FORM, &rec) != FIG_MSG_REFUSED;
+}
+
+// The run kept through the new part: each straight that was joined to the old part and is open
+// now is stretched or shortened to the open port of the new part that faces it on its line.
+void keepRun(B_FigNode* part, const std::vector<RunNeighbour>& run) {
+  for (const RunNeighbour& r : run) {
+    if (!isStraight(r.straight)) continue;
+    const std::vector<V> pts = accFigPoints(r.straight);
+    const V end = pts[size_t(r.end)];
+    bool joined = false;
+    for (const ZFG_PortEntry& e : accPortList(r.straight))
+      if (e.tap == r.end && e.joinedId > 0) joined = true;
+    if (joined) continue;
+    for (const ZFG_PortEntry& p : accPortList(part)) {
+      if (p.joinedId > 0) continue;
+      const V pd = unit(sub(p.point, p.body));
+      // facing the straight, on its line
+      if (dot(pd, r.dir) > -0.9999) continue;
+      const V off = sub(p.point, end);
+      const double along = dot(off, r.dir);
+      const V across{off.x - r.dir.x * along, off.y - r.dir.y * along, off.z - r.dir.z * along};
+      if (len(across) > 0.01) continue;
+      if (moveEnd(r.straight, r.end, p.point)) zfigSetBziSetugoInfo(r.straight, 0, 0, nullptr, nullptr);
+      break;
+    }
+  }
+}
+
+// One old part replaced by the new one; the new part, or null when it cannot be drawn (the old
+// part is kept then).
+B_FigNode* replaceOne(B_FigNode* old) {
+  B_CFormVctPt form;
+  if (!bobjGetForm(old, &form) || form.GetNum() < 3) return nullptr;
+  const tagRPT pts[3] = {{form.GetPt(0).x, form.GetPt(0).y}, {form.GetPt(1).x, form.GetPt(1).y},
+                         {form.GetPt(2).x, form.GetPt(2).y}};
+  tagBCO_DisposInfo place;
+  if (!bcompDispositionInfo(pts, &place)) return nullptr;
+  double level = 0;
+  bobjSend(old, ZCO_MSG_LEVEL_GET, &level);
+  BGB_CSheet* sheet = bfigGetNodeSheet(old);
+  std::vector<RunNeighbour> run;
+  std::vector<B_FigNode*> others;
+  collectNeighbours(old, &run, &others);
+  // The new part is drawn at the old part's level, so that its ports come where the old ones
+  // were joined.
+  if (B_FigNode* tpl = s_state.display->GetPartNode()) {
+    ZCO_LevelRec r;
+    r.level = level;
+    bobjSend(tpl, ZCO_MSG_LEVEL_SET, &r);
+  }
+  bobjDelete(old, 0);
+  BPG_CPlaceGroup::Instance()->SetMode(1);
+  B_FigNode* part = s_state.display->DrawProc(sheet, place.origin, place.angle);
+  BPG_CPlaceGroup::Instance()->Replace();
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  if (!part) return nullptr;
+  keepRun(part, run);
+  // Every other neighbour meets the new part where it meets it.
+  const int32_t saved = ZGB_sCSys.statusWord;
+  ZGB_sCSys.statusWord = ZGB_SYS_TYPE_REJOIN;
+  for (B_FigNode* n : others)
+    if (bfigIsAlive(n) == 1) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  ZGB_sCSys.statusWord = saved;
+  zfigSetBziSetugoInfo(part, 0, 0, nullptr, nullptr);
+  s_state.display->ExplodeComp(part);
+  return part;
+}
+
+int32_t replaceAll() {
+  ACC_CMainDataGuard guard(1, 1);
+  const int16_t zid = BGB_sCSys.curZid;
+  while (!s_state.picked.empty()) {
+    B_FigNode* old = s_state.picked.front();
+    s_state.picked.erase(s_state.picked.begin());
+    if (!isAirPart(old)) continue;
+    if (!replaceOne(old)) ACMD_ERR(__LINE__);
+  }
+  BPG_CPlaceGroup::DeleteInstance();
+  bselExecSelFreeAll();
+  bwndRedrawCmd(zid);
+  return 0x2000022;
+}
+
+int32_t beforeInput() {
+  ACC_CMainDataGuard guard(1, 1);
+  if (acmdSbsTakeSelection() != 0) {
+    ACMD_ERR(__LINE__);
+    bselExecSelFreeAll();
+    bgbMsgNotify(63, 0, 0);
+    return 0x2000001;
+  }
+  CString code, path;
+  if (!acmdSbsSelectReplacePart(&code, &path, "機器入替え")) {
+    bgbMsgNotify(63, 0, 0);
+    return 0x2000001;
+  }
+  if (!s_state.display->SeqFileToNodeLink(code, path)) {
+    bmsgSet(0x50040037, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+    return 0x2000001;
+  }
+  s_state.display->AddSiyoAttr(nullptr);
+  bselExecSelFreeAll();
+  // Parts selected before the step are replaced at once.
+  return s_state.picked.empty() ? 0xC300001 : 0x8300002;
+}
+
+int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_state.picked.clear();
+      s_state.display = std::make_unique<ZCO_CCompDisp>();
+      return 0x2000021;
+    case BCD_PHASE_INPUT:
+      if (ev & kBack) {
+        if (rec->curInput == 1) s_state.picked.clear();
+        return 0x2000001;
+      }
+      if (rec->curInput == 0) return beforeInput();
+      if (ev & kConfirm) return s_state.picked.empty() ? 0x8300000 : 0x8300001;
+      if (rec->pickList && rec->pickList->GetSize() > 0) {
+        B_FigNode* n = rec->pickList->GetAt(rec->pickList->GetSize() - 1)->node;
+        if (isAirPart(n) && std::find(s_state.picked.begin(), s_state.picked.end(), n) == s_state.picked.end())
+          s_state.picked.push_back(n);
+      }
+      return 0xC300000;
+    case BCD_PHASE_EXEC: {
+      const int32_t a = replaceAll();
+      s_state.display.reset();
+      s_state.display = std::make_unique<ZCO_CCompDisp>();
+      return a;
+    }
+    case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      s_state.picked.clear();
+      s_state.display.reset();
+      return 0x2000023;
+    case BCD_PHASE_SUSPEND:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      BGB_sCSel.OverLapDefSelCnd();
+      return 0x2000024;
+    case BCD_PHASE_RESUME: return 0x2000025;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int acmdSbsStepReplace(tagBCD_IF_Item* item) {
+  acmdSaveModeFlagGuard keep(ZGB_sCSys.statusWord);
+  ZGB_sCSys.statusWord = 1;
+  tagBCD_WIZD_Save* rec = &s_rec;
+  s_defs.prompts[1].guidance = 1086;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  const int32_t answer = phaseWork(item, rec);
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+}
+
+ACMD_STEP(subset, 512, acmdSbsStepReplace);

@@ -1,0 +1,113 @@
+// The size bar of the member placement (see ACD_BziSizeDsp.h).
+#include "ACD_BziSizeDsp.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ACD_SZSL.h"
+#include "framekit.h"
+#include "ventui.h"
+#include "lschk.h"
+
+namespace {
+
+using K = ADL_CtlKind;
+const ADL_CtlDef kControls[] = {
+    {IDC_BSB_NAME, K::Static, "", 4, 6, 80, 10, false, nullptr, false},
+    {-1, K::Static, "W", 88, 6, 8, 10, false, nullptr, false},
+    {IDC_BSB_W, K::Edit, "", 98, 4, 28, 12, false, nullptr, false},
+    {-1, K::Static, "H", 130, 6, 8, 10, false, nullptr, false},
+    {IDC_BSB_H, K::Edit, "", 140, 4, 28, 12, false, nullptr, false},
+    {-1, K::Static, "高さ", 172, 6, 16, 10, false, nullptr, false},
+    {IDC_BSB_HEIGHT, K::Edit, "", 190, 4, 34, 12, false, nullptr, false},
+    {IDC_BSB_SPIN, K::Spin, "", 224, 4, 8, 12, false, nullptr, false},
+    {IDC_BSB_SIZE_LIST, K::Button, "ｻｲｽﾞ一覧", 236, 4, 40, 12, false, nullptr, false},
+};
+const ADL_DlgTemplate kTemplate = {ACD_BZISIZEDSP_TEMPLATE, nullptr, 280, 20, "ＭＳ Ｐゴシック", 9, kControls,
+                                   int(sizeof(kControls) / sizeof(kControls[0]))};
+
+std::string intText(long v) {
+  char b[24];
+  std::snprintf(b, sizeof b, "%ld", v);
+  return b;
+}
+
+}  // namespace
+
+ACD_BziSizeDsp::ACD_BziSizeDsp() : ADL_CDialog("aerolith.DLL", 1, &kTemplate, nullptr) {}
+
+BOOL ACD_BziSizeDsp::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  LimitCtlText(IDC_BSB_W, 5);
+  LimitCtlText(IDC_BSB_H, 5);
+  LimitCtlText(IDC_BSB_HEIGHT, 7);
+  ShowValues();
+  return TRUE;
+}
+
+void ACD_BziSizeDsp::ShowValues() {
+  SetCtlText(IDC_BSB_NAME, static_cast<const char*>(m_name));
+  SetCtlText(IDC_BSB_W, m_sized ? intText(m_W) : "");
+  SetCtlText(IDC_BSB_H, m_sized && m_twoSizes ? intText(m_H) : "");
+  EnableCtl(IDC_BSB_W, m_sized);
+  EnableCtl(IDC_BSB_H, m_sized && m_twoSizes);
+  EnableCtl(IDC_BSB_SIZE_LIST, m_sized);
+  SetCtlText(IDC_BSB_HEIGHT, intText(m_height));
+}
+
+int ACD_BziSizeDsp::ReadValues() {
+  struct Check {
+    int id;
+    bool on;
+    long lo, hi;
+    int32_t* out;
+  };
+  const Check checks[] = {
+      {IDC_BSB_W, m_sized, 1, 32766, &m_W},
+      {IDC_BSB_H, m_sized && m_twoSizes, 1, 32766, &m_H},
+      {IDC_BSB_HEIGHT, IsCtlEnabled(IDC_BSB_HEIGHT), -99999, 999999, &m_height},
+  };
+  long values[3] = {0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    const Check& c = checks[i];
+    if (!c.on) continue;
+    const std::string t = CtlText(c.id);
+    const bool form = !t.empty() && lschkDigit(t.c_str()) != 0;
+    values[i] = form ? std::strtol(t.c_str(), nullptr, 10) : 0;
+    if (form && values[i] >= c.lo && values[i] <= c.hi) continue;
+    const std::string lo = intText(c.lo), hi = intText(c.hi);
+    const char* inserts[] = {lo.c_str(), hi.c_str(), nullptr};
+    if (bmsgSet(0x404b2, 4, inserts, 0)) bmsgDispMsgBox(0);
+    SetFocusCtl(c.id);
+    SetEditSel(c.id, 0, -1);
+    return 0;
+  }
+  for (int i = 0; i < 3; ++i)
+    if (checks[i].on) *checks[i].out = int32_t(values[i]);
+  return 1;
+}
+
+bool ACD_BziSizeDsp::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (code == BN_CLICKED && id == IDC_BSB_SIZE_LIST) {
+    ACD_SZSL list(this, m_code);
+    if (list.acdSzslLoad(m_code) == 1 && list.DoModal() == IDOK) {
+      // The chosen size is the application's current size now.
+      const AGB_CSettingsBlock& b = AGB_sCSys.block;
+      m_W = m_twoSizes ? b.wh[0][0] : (m_pipe ? b.pipe[0] : b.diameter[0]);
+      m_H = m_twoSizes ? b.wh[0][1] : 0;
+      ShowValues();
+    }
+    return true;
+  }
+  if (code == ADL_UDN_DELTAPOS && id == IDC_BSB_SPIN) {
+    if (!IsCtlEnabled(IDC_BSB_HEIGHT)) return true;
+    const std::string t = CtlText(IDC_BSB_HEIGHT);
+    long v = lschkDigit(t.c_str()) ? std::strtol(t.c_str(), nullptr, 10) : m_height;
+    v += static_cast<long>(arg);
+    if (v < -99999) v = -99999;
+    if (v > 999999) v = 999999;
+    SetCtlText(IDC_BSB_HEIGHT, intText(v));
+    return true;
+  }
+  return ADL_CDialog::OnCtlNotify(id, code, arg);
+}

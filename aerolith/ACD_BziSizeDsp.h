@@ -1,0 +1,45 @@
+// The size bar of the member placement (template 4132, a captionless panel in the command bar):
+// the member's name, its width and height (the diameter in the width of a round duct) and the
+// height of the pick being given, with its spin. The height is the level the next point is
+// placed at; an area member locks it after its first corner, so that every corner lies at one
+// level. Its size-list button lists the sizes the member is made in ("サイズ一覧"); the size
+// chosen there comes onto the bar.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "adl_dialog.h"
+#include "mfc/afxstr.h"
+
+constexpr int ACD_BZISIZEDSP_TEMPLATE = 4132;
+enum : int {
+  IDC_BSB_NAME = 1000,
+  IDC_BSB_W = 1001,
+  IDC_BSB_H = 1002,
+  IDC_BSB_HEIGHT = 1006,
+  IDC_BSB_SPIN = 1951,
+  IDC_BSB_SIZE_LIST = 1010,
+};
+
+class ACD_BziSizeDsp : public ADL_CDialog {
+ public:
+  ACD_BziSizeDsp();
+
+  CString m_name;
+  int32_t m_W = 0, m_H = 0;   // whole millimetres; 0 when the member takes no such size
+  int32_t m_height = 0;       // the pick's height (level), whole millimetres
+  bool m_sized = false;       // the member takes its sizes from the bar
+  bool m_twoSizes = false;    // width and height (a rectangular member), else the width alone
+  bool m_pipe = false;        // a pipe: the width is its nominal size
+  CString m_code;             // the member's part code (its size list)
+
+  // The values into the controls.
+  void ShowValues();
+  // The controls into the values: 1, or 0 with message 0x404B2 (the bounds) at the first value
+  // out of its range (sizes 1 to 32766, the height -99999 to 999999), the values unchanged.
+  int ReadValues();
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+};

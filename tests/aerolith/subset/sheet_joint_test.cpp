@@ -1,0 +1,68 @@
+// The joints of a straight to figures of other sheets: noted before the straight is replaced,
+// made again afterwards with the member that takes its place; left alone where they still
+// hold; kept while the drawing is gone.
+#include <gtest/gtest.h>
+
+#include "ACC_SheetJoint.h"
+#include "figstore_internal.h"
+#include "part_drawing.h"
+
+namespace {
+
+class SheetJoints : public PartDrawing {
+ protected:
+  void SetUp() override {
+    PartDrawing::SetUp();
+    other = hs::fig::addSheet(zum, "2");
+  }
+  B_FigNode* ductOn(BGB_CSheet* on, tagRPT3 s, tagRPT3 e) {
+    BGB_CSheet* keep = sheet;
+    sheet = on;
+    B_FigNode* n = duct(s, e);
+    sheet = keep;
+    return n;
+  }
+  static uint32_t partnerOf(B_FigNode* n, size_t port) { return hs::fig::data(n)->ports[port].partner; }
+  BGB_CSheet* other = nullptr;
+};
+
+TEST_F(SheetJoints, AJointToAnotherSheetIsMadeAgainWithTheReplacingMember) {
+  ASSERT_NE(other, nullptr);
+  B_FigNode* a = duct({0, 0, 0}, {3000, 0, 0});
+  B_FigNode* b = ductOn(other, {3000, 0, 0}, {6000, 0, 0});
+  B_FigNode* c = duct({-3000, 0, 0}, {0, 0, 0});   // on the straight's own sheet: not noted
+  ASSERT_TRUE(a && b && c);
+  zfigSetBziSetugoInfo(a, 0, 0, nullptr, nullptr);
+  ASSERT_EQ(partnerOf(b, 0), a->id);
+  ASSERT_EQ(partnerOf(c, 1), a->id);
+  tagACD_SheetJointMap map;
+  acmdSheetJointMapInit(&map);
+  ASSERT_EQ(acmdSheetJointCollect(&map, a), 1);
+  ASSERT_EQ(map.joints.size(), 1u);
+  EXPECT_EQ(map.joints.begin()->first, int32_t(b->id));
+  EXPECT_EQ(map.joints.begin()->second, 0);
+  // The straight replaced by a new one in its place: the other sheet's member joins it again.
+  ASSERT_EQ(bobjDelete(a, 0), 0);
+  B_FigNode* a2 = duct({0, 0, 0}, {3000, 0, 0});
+  ASSERT_NE(a2, nullptr);
+  EXPECT_EQ(partnerOf(b, 0), 0u);
+  acmdSheetJointRestore(&map);
+  EXPECT_EQ(partnerOf(b, 0), a2->id);
+  EXPECT_EQ(partnerOf(c, 1), 0u);   // not noted, not touched
+  EXPECT_TRUE(map.joints.empty());
+}
+
+TEST_F(SheetJoints, NothingIsNotedForAFittingAndAGoneDrawingKeepsTheMap) {
+  B_FigNode* f = part("DDCTD01SCT", {0, 0, 0}, {100, 0, 0}, 400, 300);
+  tagACD_SheetJointMap map;
+  acmdSheetJointMapInit(&map);
+  EXPECT_EQ(acmdSheetJointCollect(&map, f), 0);
+  EXPECT_EQ(acmdSheetJointCollect(&map, nullptr), 0);
+  // A map of a drawing that is gone is not restored and keeps its entries.
+  map.zid = 777;
+  map.joints[5] = 1;
+  acmdSheetJointRestore(&map);
+  EXPECT_EQ(map.joints.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// A component made of plain figures (creation mode 0x54E63): the figures become its own, its
+// plan box holds them about the base point given; figures that hold members, or lie below
+// another figure, make no component and stay as they were.
+#include <gtest/gtest.h>
+#include <vector>
+#include "figstore.h"
+#include "forms.h"
+#include "zco_compdisp.h"
+#include "zco_makecomp.h"
+#include "figstore_internal.h"
+#include "part_drawing.h"
+
+namespace {
+
+class MakeComp : public PartDrawing {
+ protected:
+  B_FigNode* polyline(std::vector<tagRPT3> pts) {
+    B_CFormVctPt form;
+    form.SetDefault(56);
+    for (const tagRPT3& p : pts) form.Add(p);
+    return bobjCreate(sheet, 56, 5, &form, 0);
+  }
+};
+
+TEST_F(MakeComp, PlainFiguresBecomeTheComponentsOwnInsideItsBox) {
+  B_FigNode* a = polyline({{0, 0, 100}, {1000, 0, 100}, {1000, 500, 100}});
+  B_FigNode* b = polyline({{200, 100, 300}, {800, 400, 300}});
+  ZCO_MakeCompRec rec;
+  rec.figures = {a, b, a};   // a figure named twice is taken once
+  rec.base = {500, 250};
+  B_FigNode* comp = bobjCreate(sheet, 0x50120, ZCO_CREATE_FROM_FIGURES, &rec, 1);
+  ASSERT_NE(comp, nullptr);
+  EXPECT_EQ(bfigHandleID(comp), 0x50120u);
+  EXPECT_FALSE(bfigIsAlive(a) == 1);
+  EXPECT_FALSE(bfigIsAlive(b) == 1);
+  const std::vector<B_FigNode*> kids = hs::fig::children(comp);
+  ASSERT_EQ(kids.size(), 2u);
+  EXPECT_EQ(hs::fig::data(kids[0])->points.size(), 3u);
+  EXPECT_EQ(hs::fig::data(kids[1])->points[1].x, 800);
+  // Its level is the lowest point's, its height what the figures rise above it.
+  ZCO_CCompArea area(comp, nullptr);
+  ASSERT_TRUE(area.IsValid());
+  EXPECT_EQ(area.x1, -500);
+  EXPECT_EQ(area.y1, -250);
+  EXPECT_EQ(area.x2, 500);
+  EXPECT_EQ(area.y2, 250);
+  EXPECT_EQ(area.h, 200);
+  double level = 0;
+  EXPECT_EQ(bobjSend(comp, ZCO_MSG_LEVEL_GET, &level), 0);
+  EXPECT_EQ(level, 100);
+  EXPECT_EQ(hs::fig::data(comp)->points[0].x, 500);
+  EXPECT_EQ(hs::fig::data(comp)->points[0].y, 250);
+}
+
+TEST_F(MakeComp, FiguresThatHoldMembersOrAreNotTopLevelMakeNoComponent) {
+  B_FigNode* a = polyline({{0, 0, 0}, {1000, 0, 0}});
+  B_FigNode* member = duct({0, 2000, 0}, {3000, 2000, 0});
+  ASSERT_NE(member, nullptr);
+  B_FigNode* child = hs::fig::children(member).front();
+  const size_t before = hs::fig::figures(zum).size();
+  for (const std::vector<B_FigNode*>& figs : {std::vector<B_FigNode*>{a, member}, std::vector<B_FigNode*>{child},
+                                              std::vector<B_FigNode*>{}}) {
+    ZCO_MakeCompRec rec;
+    rec.figures = figs;
+    EXPECT_EQ(bobjCreate(sheet, 0x50120, ZCO_CREATE_FROM_FIGURES, &rec, 1), nullptr) << figs.size();
+  }
+  EXPECT_EQ(hs::fig::figures(zum).size(), before);
+  EXPECT_EQ(bfigIsAlive(a), 1);
+}
+
+}  // namespace
