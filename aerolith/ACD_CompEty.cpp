@@ -217,3 +217,9 @@ void ACD_CCompEty::OnOK() {
   m_areaRadius = int32_t(v * 1000.0);
   EndDialog(IDOK);
 }
+
+std::string ACD_CCompEty::GetLogDetail() const {
+  return "code " + m_strPrefix.str() + m_strCode.str() + " name " + m_strName.str() + " call " + m_strCall.str() +
+         " method " + std::to_string(m_method) + " radius " + std::to_string(m_areaRadius) + " spec " +
+         std::to_string(m_specRequested);
+}

@@ -4,6 +4,7 @@
 // the previous values into the next one.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "adl_dialog.h"
 #include "mfc/afxstr.h"
@@ -55,6 +56,8 @@ class ACD_CCompEty : public ADL_CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // The part code (prefix and code), name, method and radius, for the host's log.
+  std::string GetLogDetail() const override;
 
  private:
   void EnableThreeSizes();

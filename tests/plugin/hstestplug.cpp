@@ -1,4 +1,4 @@
-// hstestplug: a plug-in with one command, "tline", of two steps, written the way the real
+// hstestplug: a plug-in with one command, "tline", of three steps, written the way the real
 // plug-ins write theirs: a lookup export, a driver (analysis, status matrix, step handler) and
 // step handlers under the wizard protocol.
 //   step 501: two points; a choice key between them switches the figure kind (0x500 / 0x600);
@@ -10,6 +10,8 @@
 //             modal dialog (template 4701: the length in edit 1001, button 1002 doubles it);
 //             one point, and the line runs from it along x by the length on the panel's layer.
 //             The panel closes when the command ends.
+// A second command, "tlater", has the same steps but its first one is not built yet (as a
+// command whose later steps are started on their own, by a posted text).
 #include <cstring>
 #include "corekit.h"
 #include "datagate.h"
@@ -267,6 +269,20 @@ int tlineDriver(tagBCD_IF_Item* item) {
   return r == 1 ? 1 : 0;
 }
 
+int tlaterDriver(tagBCD_IF_Item* item) {
+  if (item->counter == 1600) s_stepNo = item->reqStep;
+  if (!bclbIfAnalyze(item, &s_status, &s_stepNo, 3, 500)) {
+    item->counter++;
+    return 0;
+  }
+  if (s_stepNo == 501) {
+    item->error = int32_t(ERROR_CALL_NOT_IMPLEMENTED);
+    item->counter++;
+    return 0;
+  }
+  return tlineDriver(item);
+}
+
 void fillRecord(tagBCD_WIZD_Save& r, int inputs, int32_t size, tagBCD_PromptDef* prompts, tagBCD_PickDef* picks,
                 tagBCD_InputDef* defs, tagBCD_InputWork* work, tagBCD_SelDef* sels, tagBCD_InputItem* items) {
   r.inputCount = inputs;
@@ -304,14 +320,15 @@ extern "C" __attribute__((visibility("default"))) int Hstestplug_Search(tagACMD_
   item->code = 1001;
   uint32_t error = 0;
   if (code != 1000) error = 0x25010001;
-  else if (std::strncmp(item->name, "tline", sizeof item->name) != 0) error = 0x25010003;
+  const bool later = std::strncmp(item->name, "tlater", sizeof item->name) == 0;
+  if (code == 1000 && !later && std::strncmp(item->name, "tline", sizeof item->name) != 0) error = 0x25010003;
   if (error) {
     item->error = int32_t(error);
     SetLastError(error);
     ldbgSetMarkErr(s_src.base() | 0x80000000u | 0x20);
     return 0;
   }
-  item->driver = tlineDriver;
+  item->driver = later ? tlaterDriver : tlineDriver;
   item->error = 0;
   return 1;
 }

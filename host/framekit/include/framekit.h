@@ -125,6 +125,8 @@ class BGB_CSys {
   int32_t redraw = 0;
   int32_t curEquip = 5;               // 1 base, 4 electrical, 5 air-conditioning, 6 sanitary
   int32_t settingsLock = 0;           // non-zero while the drawing's settings may not change
+  int32_t systemType = 0;             // 1 while the system parts library is edited
+  uint8_t lastStockKind = 1;          // stock classification a new user stock was given last
   double levelStep = 100.0;
   uint8_t assistMode = 0, assistMode2 = 0;
   HWND viewWnd = nullptr;             // the view window that gets the focus back

@@ -27,6 +27,8 @@ enum class ADL_CtlKind : uint8_t {
   Group,
   Spin,
   Tab,         // tab control: its tabs are the program's (CTabCtrl bound by the dialog)
+  Tree,        // tree view: its items are the program's (CTreeCtrl bound by the dialog); a
+               // selection change reaches OnCtlNotify as TVN_SELCHANGED with the new item
 };
 
 // Notification codes the dialogs receive besides the Win32 ones.

@@ -21,6 +21,7 @@ const char* classOf(ADL_CtlKind k) {
     case ADL_CtlKind::ComboEdit: return WC_COMBOBOXA;
     case ADL_CtlKind::Spin: return UPDOWN_CLASSA;
     case ADL_CtlKind::Tab: return WC_TABCONTROLA;
+    case ADL_CtlKind::Tree: return WC_TREEVIEWA;
     default: return WC_BUTTONA;
   }
 }
@@ -36,6 +37,8 @@ DWORD styleOf(const ADL_CtlDef& d, bool firstOfGroup) {
     case ADL_CtlKind::Check: return BS_AUTOCHECKBOX;
     case ADL_CtlKind::Group: return BS_GROUPBOX | WS_GROUP;
     case ADL_CtlKind::Spin: return UDS_ARROWKEYS | UDS_AUTOBUDDY | UDS_NOTHOUSANDS;
+    case ADL_CtlKind::Tab:
+    case ADL_CtlKind::Tree: return 0;
   }
   return 0;
 }
@@ -136,6 +139,13 @@ BOOL ADL_CDialog::OnNotify(WPARAM wp, LPARAM lp, LRESULT* result) {
   if (hdr && hdr->code == UDN_DELTAPOS) {
     auto* nm = reinterpret_cast<NMUPDOWN*>(lp);
     OnCtlNotify(static_cast<int>(hdr->idFrom), ADL_UDN_DELTAPOS, nm->iDelta);
+    if (result) *result = 0;
+    return TRUE;
+  }
+  if (hdr && hdr->code == TVN_SELCHANGED) {
+    auto* nm = reinterpret_cast<NMTREEVIEWA*>(lp);
+    OnCtlNotify(static_cast<int>(hdr->idFrom), static_cast<int>(TVN_SELCHANGED),
+                reinterpret_cast<intptr_t>(nm->itemNew.hItem));
     if (result) *result = 0;
     return TRUE;
   }

@@ -11,6 +11,7 @@ struct CTreeCtrl::Item {
   Item* parent = nullptr;
   std::vector<Item*> children;
   bool expanded = false;
+  DWORD_PTR data = 0;
 };
 
 namespace {
@@ -89,6 +90,45 @@ CString CTreeCtrl::GetItemText(HTREEITEM h) const {
   return CString(i ? i->text.c_str() : "");
 }
 
+BOOL CTreeCtrl::SetItemData(HTREEITEM h, DWORD_PTR data) {
+  Item* i = item(h);
+  if (!i) return FALSE;
+  i->data = data;
+  return TRUE;
+}
+
+DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM h) const {
+  Item* i = item(h);
+  return i ? i->data : 0;
+}
+
+BOOL CTreeCtrl::DeleteItem(HTREEITEM h) {
+  Item* doomed = item(h);
+  if (!doomed) return FALSE;
+  auto below = [&](const Item* i) {
+    for (; i; i = i->parent)
+      if (i == doomed) return true;
+    return false;
+  };
+  if (m_selected && below(item(m_selected))) Select(nullptr, TVC_UNKNOWN);
+  // The handler of the selection change may itself have changed the tree.
+  doomed = item(h);
+  if (!doomed) return TRUE;
+  if (doomed->parent) {
+    auto& s = doomed->parent->children;
+    s.erase(std::remove(s.begin(), s.end(), doomed), s.end());
+  }
+  if (m_selected && below(item(m_selected))) m_selected = nullptr;
+  // Which items go is settled before any is freed: the test walks the parents.
+  std::vector<bool> gone;
+  gone.reserve(m_items.size());
+  for (const auto& i : m_items) gone.push_back(below(i.get()));
+  size_t k = 0;
+  m_items.erase(std::remove_if(m_items.begin(), m_items.end(), [&](const std::unique_ptr<Item>&) { return gone[k++]; }),
+                m_items.end());
+  return TRUE;
+}
+
 BOOL CTreeCtrl::SetItemImage(HTREEITEM h, int image, int selectedImage) {
   Item* i = item(h);
   if (!i) return FALSE;
@@ -159,7 +199,19 @@ std::vector<HTREEITEM> CTreeCtrl::AllItems() const {
 BOOL CTreeCtrl::Expand(HTREEITEM h, UINT code) {
   Item* i = item(h);
   if (!i || i->children.empty()) return FALSE;
-  i->expanded = code == TVE_EXPAND;
+  switch (code) {
+    case TVE_EXPAND: i->expanded = true; break;
+    case TVE_COLLAPSE: i->expanded = false; break;
+    case TVE_TOGGLE: i->expanded = !i->expanded; break;
+    default: return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CTreeCtrl::EnsureVisible(HTREEITEM h) {
+  Item* i = item(h);
+  if (!i) return FALSE;
+  for (Item* p = i->parent; p; p = p->parent) p->expanded = true;
   return TRUE;
 }
 

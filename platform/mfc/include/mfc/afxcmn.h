@@ -33,7 +33,9 @@ typedef _TREEITEM* HTREEITEM;
 #define TVN_SELCHANGED TVN_SELCHANGEDA
 #define TVC_UNKNOWN 0x0000
 #define TVC_BYMOUSE 0x0001
+#define TVE_COLLAPSE 0x0001
 #define TVE_EXPAND 0x0002
+#define TVE_TOGGLE 0x0003
 #define TVSIL_NORMAL 0
 
 struct TVITEMA {
@@ -100,6 +102,14 @@ class HS_MFC_API CTreeCtrl : public CWnd {
   }
   BOOL DeleteAllItems();
   CString GetItemText(HTREEITEM item) const;
+  // The program's value kept with an item (0 for a new item); FALSE for an unknown item.
+  BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
+  DWORD_PTR GetItemData(HTREEITEM item) const;
+  // Removes an item and the items below it (the selection is cleared, with its notifications,
+  // when it lies among them); FALSE for an unknown item.
+  BOOL DeleteItem(HTREEITEM item);
+  // The number of items in the tree.
+  UINT GetCount() const { return static_cast<UINT>(m_items.size()); }
   BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
   BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
   BOOL ItemHasChildren(HTREEITEM item) const;
@@ -109,7 +119,10 @@ class HS_MFC_API CTreeCtrl : public CWnd {
   HTREEITEM GetRootItem() const;
   // Every item in tree order (depth first).
   std::vector<HTREEITEM> AllItems() const;
+  // TVE_EXPAND, TVE_COLLAPSE or TVE_TOGGLE; FALSE for an unknown item or one without children.
   BOOL Expand(HTREEITEM item, UINT code);
+  // Expands the parents of an item so that it can be seen; FALSE for an unknown item.
+  BOOL EnsureVisible(HTREEITEM item);
   BOOL IsExpanded(HTREEITEM item) const;
   HTREEITEM GetSelectedItem() const { return m_selected; }
   // Selects an item (null clears the selection), with the notifications of the control.

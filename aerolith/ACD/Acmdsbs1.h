@@ -1,0 +1,32 @@
+// Step 501 of "subset" ("部品登録"): figures of the drawing registered as a part of a user stock.
+// The choices of one registration are kept for the next.
+#pragma once
+#include <cstdint>
+
+#include "mfc/afxstr.h"
+#include "stepkit.h"
+
+// The registration record: what the classification and registration dialogs chose.
+struct ACD_CCompBase {
+  CString partCode, partName, callCode;
+  int32_t method = 1;                       // 1 actual size, 4 three sizes
+  double sizeLarge = 1.25, sizeMiddle = 1.0, sizeSmall = 0.8;
+  CString compFile;                         // the stock's component file (.ncp)
+  CString codeSuffix;                       // typed after the fixed code prefix
+  CString direction;                        // "0" to "4"
+  CString stockDb, stockName, stockCode;
+  uint8_t newStock = 0;
+  uint8_t stockKind = 1;
+  int32_t stockCapacity = 0;
+  CString largeCode, middleCode, smallCode, largeName, middleName, smallName;
+  int32_t areaRadius = 0;                   // millimetres; 0 no area check
+  int32_t areaWord[3] = {0, 0, 0};
+};
+
+// The record the step keeps between registrations.
+ACD_CCompBase& acmdSubsetRegistRecord();
+int acmdSubsetRegistStep(tagBCD_IF_Item* item);
+// The classification dialog on the record; 1 on OK.
+int acmdSubsetChooseClass(ACD_CCompBase* rec);
+// The registration dialog on the record: 0 cancelled, 1 taken, 3 specification items asked for.
+int acmdSubsetRegistDialog(ACD_CCompBase* rec);
