@@ -4,7 +4,9 @@
 #include <sqlite3.h>
 #include <string>
 #include "drawing_fixture.h"
+#include "bgbwick.h"
 #include "figstore.h"
+#include "framekit.h"
 #include "figstore_internal.h"
 #include "hostapp.h"
 #include "fuzz_input.h"
@@ -33,6 +35,8 @@ const Table kTables[] = {
 const Table kLaterTables[] = {
     {"sheetimports", {"sheet", "globalId", "logPath"}},
     {"settings", {"record", "bytes"}},
+    {"gridlines", {"lineLayer", "tagLayer", "flags", "tagHeight", "tagDiameter", "tagGap", "font", "lineWidth"}},
+    {"section", {"kind", "name", "value", "points"}},
 };
 
 // The sample drawing saved once, as bytes.
@@ -49,6 +53,14 @@ const std::string& sample() {
     s.build();
     s.zum->firstSheet->ifcGlobalId = "2O2Fr$t4X7Zf8NOew3FLOH";
     s.zum->firstSheet->importLogPath = "C:\\ifc\\log\\1F.txt";
+    tagBGB_Danmen cut;
+    cut.kind = 3;
+    cut.axis = {{0, 0, 0}, {1000, 500, 0}};
+    s.zum->side.SetDanmenInf(&cut);
+    s.zum->side.SetKindOfPlan(BGB_PLAN_SECTION);
+    BGB_ZumWick grid = BGB_ZumWick::Of(s.zum);
+    grid.tagHeight = 420;
+    BGB_ZumWick::Set(s.zum, grid);
     hs::fig::data(s.duct)->links[7] = FigLink{s.zum->zid, s.elbow->id};
     std::string f = fuzzFile("sample.drw"), why;
     if (!hs::fig::saveDrawing(f, &why)) fuzzFail("the sample drawing does not save");
