@@ -6,6 +6,7 @@
 
 std::vector<BIFC_CLogFileUnit> BIFC_CLogManager::m_vLogFileStack;
 BIFC_CLogFileUnit BIFC_CLogManager::m_sDummyUnit;
+uint64_t BIFC_CLogManager::s_nMessages = 0;
 
 namespace {
 
@@ -371,6 +372,7 @@ const char* BIFC_CLogManager::UserText(int code) {
 }
 
 void BIFC_CLogManager::AddInfo(INFOKIND kind, const char* text, int code) {
+  ++s_nMessages;
   CurrentUnit().WriteLine(Tag(kind), text, code);
 }
 
@@ -395,7 +397,10 @@ void BIFC_CLogManager::Error(const char* c, const char* m, const char* t, int co
   SpecifiedInfo(UNEXPECTED_ERROR, c, m, t, code);
 }
 
-void BIFC_CLogManager::AddUserInfo(const char* text) { CurrentUnit().AddUserInfo(text); }
+void BIFC_CLogManager::AddUserInfo(const char* text) {
+  ++s_nMessages;
+  CurrentUnit().AddUserInfo(text);
+}
 // The dummy unit stands for "no import log": it opens no item log either.
 void BIFC_CLogManager::StartSheetLog(const char* sheetName) {
   if (!m_vLogFileStack.empty()) CurrentUnit().StartSheetLog(sheetName);
