@@ -26,9 +26,10 @@ class BIFC_CModelCache {
  public:
   // The value kept for the holder's entity, or null.
   V* Find(const BIFC_CEntityHolder* h) {
-    if (h->model != m_model.lock()) {
+    if (h->model.get() != m_pModel || m_model.expired()) {
       m_values.clear();
       m_model = h->model;
+      m_pModel = h->model.get();
     }
     auto it = m_values.find(h->entity);
     return it == m_values.end() ? nullptr : &it->second;
@@ -39,9 +40,11 @@ class BIFC_CModelCache {
   void Forget() {
     std::unordered_map<const ifcsvr::Entity*, V>().swap(m_values);
     m_model.reset();
+    m_pModel = nullptr;
   }
 
  private:
   std::weak_ptr<const ifcsvr::Model> m_model;
+  const ifcsvr::Model* m_pModel = nullptr;   // the model followed, compared without locking it
   std::unordered_map<const ifcsvr::Entity*, V> m_values;
 };

@@ -180,9 +180,14 @@ B_FigNode* bobjGroup(uint32_t kind, int count, B_FigNode* const* figures) {
   if (!g) return nullptr;
   hs::fig::setFlags(g, FIG_NODE_NODATA);
   NodeBox* gb = liveBox(g);
+  // The members leave the spatial index newest first: a cell lists its figures newest first,
+  // so each is found at the head of its cells' lists (oldest first would walk them all).
+  for (auto it = members.rbegin(); it != members.rend(); ++it)
+    if ((*it)->indexed) (*it)->dwg->grid.remove(*it);
   for (NodeBox* n : members)
     if (!attach(gb, n, false)) {
       hs::logEvent({"diag", 0, "bobjGroup", "", "a member could not join the group"});
+      reindex(n);   // it stays where it was, and in the index
     }
   reindex(gb);   // the group's extent, made once from all its members
   return g;
