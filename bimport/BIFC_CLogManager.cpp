@@ -114,14 +114,19 @@ void BIFC_CLogFileUnit::OpenImportLog(const char* ifcPath) {
 }
 
 bool BIFC_CLogFileUnit::PushEntity(const B_CIfcEntity& entity, bool item) {
-  CEntityScope s;
-  if (entity.IsValid()) {
+  // The number first: a scope of the innermost scope's entity opens nothing (readers that call
+  // each other often open the same entity's scope twice).
+  const bool valid = entity.IsValid();
+  const int32_t id = valid ? static_cast<int32_t>(entity.GetP21ID()) : 0;
+  if (!m_vScopes.empty() && m_vScopes.back().id == id) return false;
+  CEntityScope& s = m_vScopes.emplace_back();
+  if (valid) {
     s.entity = entity;
     s.textsRead = false;
-    s.id = static_cast<int32_t>(entity.GetP21ID());
+    s.id = id;
   }
   s.itemNo = item ? 0 : -1;
-  return PushEntity(s);
+  return true;
 }
 
 bool BIFC_CLogFileUnit::PushEntity(const CEntityScope& scope) {

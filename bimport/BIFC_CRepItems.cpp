@@ -340,7 +340,7 @@ int BIFC_CFaceBound::SetBound(const B_CIfcEntity& bound, std::vector<BIFC_CFaceB
     r = fb.m_sBound.SetObject(loop);
   }
   if (r > 0)
-    list.push_back(fb);
+    list.push_back(std::move(fb));
   else
     BIFC_CLogManager::Failed(kBound, m, "sBound.m_sBound.SetObject()", 513);
   return r;
