@@ -472,6 +472,57 @@ TEST_F(Representations, MappedShapeWithAMessageIsReadForEachPlace) {
   EXPECT_EQ(log.count("See Above(Already Output Item)"), 1);
 }
 
+// A shape handed on to its next places counts as read there. A brep of 2000 faces mapped twice
+// into a shape, that one twice into the next and so on six times is read 64 times in one reading
+// of the outermost mapped item: about 128,000 entities, past the read limit, which cuts the
+// reading off as it would if every place were read anew.
+TEST_F(Representations, ShapeMappedManyTimesStillMeetsTheReadLimit) {
+  constexpr int kFaces = 2000, kLevels = 6;
+  static_assert(BIFC_CNestingGuard::kMaxReads == 100000, "the sizes below are chosen for this limit");
+  bifctest::Log log;
+  std::string model = kHead;
+  char text[600];
+  for (int i = 0; i < kFaces + 2; ++i) {   // #100.. a strip of points; face i is (i, i+1, i+2)
+    std::snprintf(text, sizeof text, "#%d=IFCCARTESIANPOINT((%d.,%d.,0.));\n", 100 + i, i, i % 2);
+    model += text;
+  }
+  std::string faces;
+  for (int i = 0; i < kFaces; ++i) {
+    const int loop = 10000 + 3 * i;
+    std::snprintf(text, sizeof text, "#%d=IFCPOLYLOOP((#%d,#%d,#%d));\n#%d=IFCFACEOUTERBOUND(#%d,.T.);\n#%d=IFCFACE((#%d));\n",
+                  loop, 100 + i, 101 + i, 102 + i, loop + 1, loop, loop + 2, loop + 1);
+    model += text;
+    faces += (i ? ",#" : "#") + std::to_string(loop + 2);
+  }
+  // #3000 the brep's representation; #300k the map of level k's shape, #30k0/#30k1 its two
+  // places in the shape #30k2 of level k + 1.
+  model += "#20=IFCCLOSEDSHELL((" + faces + "));\n#21=IFCFACETEDBREP(#20);\n"
+           "#3002=IFCSHAPEREPRESENTATION($,'Body','Brep',(#21));\n";
+  for (int k = 0; k < kLevels; ++k) {
+    const int shape = 3000 + 10 * k + 2, map = 3000 + 10 * k + 3, next = 3000 + 10 * (k + 1);
+    std::snprintf(text, sizeof text,
+                  "#%d=IFCREPRESENTATIONMAP(#4,#%d);\n#%d=IFCMAPPEDITEM(#%d,#40);\n#%d=IFCMAPPEDITEM(#%d,#41);\n"
+                  "#%d=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#%d,#%d));\n",
+                  map, shape, next, map, next + 1, map, next + 2, next, next + 1);
+    model += text;
+  }
+  const int top = 3000 + 10 * kLevels + 2;
+  std::snprintf(text, sizeof text,
+                "#40=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#1,$,$);\n#7=IFCCARTESIANPOINT((0.,5000.,0.));\n"
+                "#41=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#7,$,$);\n#50=IFCREPRESENTATIONMAP(#4,#%d);\n"
+                "#51=IFCMAPPEDITEM(#50,#40);\n#52=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#51));\n"
+                "#53=IFCMAPPEDITEM(#3003,#40);\n#54=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#53));\n",
+                top);
+  model += text;
+  Model m(model);
+  // The brep mapped once is read whole; 64 times in one reading it is cut off.
+  BIFC_CRepresentation once(m[54]);
+  EXPECT_EQ(once.AbilityLevel(), 90);
+  BIFC_CRepresentation many(m[52]);
+  ASSERT_EQ(many.GetItemNum(), 1u);
+  EXPECT_GE(log.count("Curves Nested Too Deep") + log.count("Items Nested Too Deep"), 1);
+}
+
 TEST_F(Representations, EveryItemKindIsBuiltForItsEntity) {
   bifctest::Log log;
   Model m(extrusion() +
