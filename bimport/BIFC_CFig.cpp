@@ -143,6 +143,7 @@ int BIFC_CFig::SetPoly(const B_CIfcEntity& entity) {
     if (entity.GetAttr("ClosedCurve", closed) && closed == 1) m_bClosed = true;
     BIFC_CLogManager::Report(kFig, "SetPoly", "Set BezierCurve Type");
   }
+  m_vPoints.reserve(m_vPoints.size() + points.size() + 1);
   for (const B_CIfcEntity& p : points) {
     BIFC_CVect v;
     if (!BIFC_CGeometry::GetCartesianPoint(p, v)) {

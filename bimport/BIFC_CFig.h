@@ -25,6 +25,8 @@ class BIFC_API BIFC_CFig {
   BIFC_CFig() = default;
   BIFC_CFig(const BIFC_CFig&) = default;
   BIFC_CFig& operator=(const BIFC_CFig&) = default;
+  BIFC_CFig(BIFC_CFig&&) noexcept = default;
+  BIFC_CFig& operator=(BIFC_CFig&&) noexcept = default;
 
   // Reads any supported curve or loop: a grade above 0 (100 straight, 60 conic, 35 Bézier; a
   // composite the smallest of its segments), or -2 offset curve, -3 missing data, -4 unknown

@@ -29,6 +29,8 @@ struct NestingState {
   int depth = 0;
   long reads = 0;
   std::unordered_map<long, int> visits;   // reads of each instance number
+  BIFC_CNestingGuard::Trace* trace = nullptr;   // the recording under way, if any
+  int traceBase = 0;                            // the depth it began at
 };
 thread_local NestingState s_nesting;
 }  // namespace
@@ -43,9 +45,49 @@ BIFC_CNestingGuard::BIFC_CNestingGuard(const B_CIfcEntity& entity) {
   ++n.reads;
   const int visits = ++n.visits[entity.GetP21ID()];
   m_bTooDeep = n.depth > kMaxDepth || n.reads > kMaxReads || visits > kMaxVisits;
+  if (n.trace) {
+    n.trace->ids.push_back(entity.GetP21ID());
+    n.trace->deepest = std::max(n.trace->deepest, n.depth - n.traceBase);
+  }
 }
 
 BIFC_CNestingGuard::~BIFC_CNestingGuard() { --s_nesting.depth; }
+
+BIFC_CNestingGuard::Recording::Recording(Trace& trace) : m_pOuter(s_nesting.trace), m_nOuterBase(s_nesting.traceBase) {
+  s_nesting.trace = &trace;
+  s_nesting.traceBase = s_nesting.depth;
+}
+
+BIFC_CNestingGuard::Recording::~Recording() {
+  NestingState& n = s_nesting;
+  if (m_pOuter) {   // an enclosing recording saw these guards too
+    m_pOuter->ids.insert(m_pOuter->ids.end(), n.trace->ids.begin(), n.trace->ids.end());
+    if (!n.trace->ids.empty())
+      m_pOuter->deepest = std::max(m_pOuter->deepest, n.trace->deepest + n.traceBase - m_nOuterBase);
+  }
+  n.trace = m_pOuter;
+  n.traceBase = m_nOuterBase;
+}
+
+bool BIFC_CNestingGuard::Replay(const Trace& trace) {
+  NestingState& n = s_nesting;
+  // At depth 0 the first guard would have started the count afresh: read anew.
+  if (n.depth == 0 || n.depth + trace.deepest > kMaxDepth) return false;
+  if (n.reads + long(trace.ids.size()) > kMaxReads) return false;
+  size_t counted = 0;
+  for (; counted < trace.ids.size(); ++counted)
+    if (++n.visits[trace.ids[counted]] > kMaxVisits) break;
+  if (counted < trace.ids.size()) {
+    for (size_t i = 0; i <= counted; ++i) --n.visits[trace.ids[i]];
+    return false;
+  }
+  n.reads += long(trace.ids.size());
+  if (n.trace) {
+    n.trace->ids.insert(n.trace->ids.end(), trace.ids.begin(), trace.ids.end());
+    if (!trace.ids.empty()) n.trace->deepest = std::max(n.trace->deepest, n.depth - n.traceBase + trace.deepest);
+  }
+  return true;
+}
 
 // ---- BIFC_CVect --------------------------------------------------------------------------------
 
@@ -323,24 +365,14 @@ bool BIFC_CGeometry::GetRPT3(const B_CIfcEntity& entity, const char* attribute, 
 
 namespace {
 // The points read from the model being imported: a solid's corner is shared by the faces that
-// meet there, and a mapped shape is read again for every place it is mapped to, so each
-// IfcCartesianPoint is decoded once. The cache follows one model: another model (or the same
-// address reused by a new one, which the expired reference tells) starts it afresh.
-struct PointCache {
-  std::weak_ptr<const ifcsvr::Model> model;
-  std::unordered_map<const ifcsvr::Entity*, BIFC_CVect> points;
-};
-PointCache& pointCache() {
-  static PointCache c;
+// meet there, so each IfcCartesianPoint is decoded once.
+BIFC_CModelCache<BIFC_CVect>& pointCache() {
+  static BIFC_CModelCache<BIFC_CVect> c;
   return c;
 }
 }  // namespace
 
-void BIFC_CGeometry::ForgetPoints() {
-  PointCache& cache = pointCache();
-  std::unordered_map<const ifcsvr::Entity*, BIFC_CVect>().swap(cache.points);
-  cache.model.reset();
-}
+void BIFC_CGeometry::ForgetPoints() { pointCache().Forget(); }
 
 bool BIFC_CGeometry::GetCartesianPoint(const B_CIfcEntity& entity, BIFC_CVect& out) {
   if (!entity.IsInherit("IfcCartesianPoint")) {
@@ -348,17 +380,13 @@ bool BIFC_CGeometry::GetCartesianPoint(const B_CIfcEntity& entity, BIFC_CVect& o
     return false;
   }
   const auto* h = static_cast<const BIFC_CEntityHolder*>(entity.Handle());
-  PointCache& cache = pointCache();
-  if (h->model != cache.model.lock()) {
-    cache.points.clear();
-    cache.model = h->model;
-  }
-  if (auto it = cache.points.find(h->entity); it != cache.points.end()) {
-    out = it->second;
+  BIFC_CModelCache<BIFC_CVect>& cache = pointCache();
+  if (const BIFC_CVect* known = cache.Find(h)) {
+    out = *known;
     return true;
   }
   if (!GetRPT3(entity, "Coordinates", out)) return false;
-  cache.points.emplace(h->entity, out);
+  cache.Put(h, out);
   return true;
 }
 

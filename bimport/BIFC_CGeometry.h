@@ -30,6 +30,29 @@ class BIFC_CNestingGuard {
   BIFC_CNestingGuard& operator=(const BIFC_CNestingGuard&) = delete;
   bool TooDeep() const { return m_bTooDeep; }
 
+  // The guards a reading opened, in order, and how deep it went below where it began: what
+  // was read may be used again without reading it, as long as the guards are counted as if
+  // it had been read.
+  struct Trace {
+    std::vector<long> ids;   // instance number of each guard
+    int deepest = 0;
+  };
+  // Keeps the trace of the guards opened while it lives.
+  class Recording {
+   public:
+    explicit Recording(Trace& trace);
+    ~Recording();
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+   private:
+    Trace* m_pOuter;
+    int m_nOuterBase;
+  };
+  // Counts a recorded reading's guards again at the current depth; false (nothing counted)
+  // when one of them would be too deep, so that the reading must be done anew.
+  static bool Replay(const Trace& trace);
+
  private:
   bool m_bTooDeep = false;
 };

@@ -6,6 +6,7 @@
 
 std::vector<BIFC_CLogFileUnit> BIFC_CLogManager::m_vLogFileStack;
 BIFC_CLogFileUnit BIFC_CLogManager::m_sDummyUnit;
+uint64_t BIFC_CLogManager::s_nMessages = 0;
 
 namespace {
 
@@ -113,14 +114,19 @@ void BIFC_CLogFileUnit::OpenImportLog(const char* ifcPath) {
 }
 
 bool BIFC_CLogFileUnit::PushEntity(const B_CIfcEntity& entity, bool item) {
-  CEntityScope s;
-  if (entity.IsValid()) {
+  // The number first: a scope of the innermost scope's entity opens nothing (readers that call
+  // each other often open the same entity's scope twice).
+  const bool valid = entity.IsValid();
+  const int32_t id = valid ? static_cast<int32_t>(entity.GetP21ID()) : 0;
+  if (!m_vScopes.empty() && m_vScopes.back().id == id) return false;
+  CEntityScope& s = m_vScopes.emplace_back();
+  if (valid) {
     s.entity = entity;
     s.textsRead = false;
-    s.id = static_cast<int32_t>(entity.GetP21ID());
+    s.id = id;
   }
   s.itemNo = item ? 0 : -1;
-  return PushEntity(s);
+  return true;
 }
 
 bool BIFC_CLogFileUnit::PushEntity(const CEntityScope& scope) {
@@ -371,6 +377,7 @@ const char* BIFC_CLogManager::UserText(int code) {
 }
 
 void BIFC_CLogManager::AddInfo(INFOKIND kind, const char* text, int code) {
+  ++s_nMessages;
   CurrentUnit().WriteLine(Tag(kind), text, code);
 }
 
@@ -395,7 +402,10 @@ void BIFC_CLogManager::Error(const char* c, const char* m, const char* t, int co
   SpecifiedInfo(UNEXPECTED_ERROR, c, m, t, code);
 }
 
-void BIFC_CLogManager::AddUserInfo(const char* text) { CurrentUnit().AddUserInfo(text); }
+void BIFC_CLogManager::AddUserInfo(const char* text) {
+  ++s_nMessages;
+  CurrentUnit().AddUserInfo(text);
+}
 // The dummy unit stands for "no import log": it opens no item log either.
 void BIFC_CLogManager::StartSheetLog(const char* sheetName) {
   if (!m_vLogFileStack.empty()) CurrentUnit().StartSheetLog(sheetName);

@@ -113,6 +113,9 @@ class BIFC_API BIFC_CLogManager {
   static void StartSheetLog(const char* sheetName);
   static bool CloseSheetLog(CString* path);
   static bool CheckItemLogInfo(CString& tag);
+  // How many messages (of any level, user lines too) have been given so far: a reader that
+  // gave none may keep what it read for later uses.
+  static uint64_t MessageCount() { return s_nMessages; }
 
   // The tag of a level and the user text of a code (null for a code below 0).
   static const char* Tag(int kind);
@@ -126,5 +129,6 @@ class BIFC_API BIFC_CLogManager {
 
   static std::vector<BIFC_CLogFileUnit> m_vLogFileStack;
   static BIFC_CLogFileUnit m_sDummyUnit;
+  static uint64_t s_nMessages;
   int32_t m_bOpened = 0;
 };

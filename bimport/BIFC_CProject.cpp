@@ -6,6 +6,7 @@
 #include "BIFC_CImportDlg.h"
 #include "BIFC_CLogManager.h"
 #include "BIFC_CProductTree.h"
+#include "BIFC_CRepresentation.h"
 #include "B_CIfcFile.h"
 #include "bgbifc.h"
 #include "geomkit.h"
@@ -61,7 +62,10 @@ BIFC_CProject& BIFC_CProject::operator=(const BIFC_CProject& other) {
 void BIFC_CProject::Close() {
   for (BIFC_CProductTree* t : m_vTrees) delete t;
   m_vTrees.clear();
-  if (m_pIfcFile) BIFC_CGeometry::ForgetPoints();
+  if (m_pIfcFile) {
+    BIFC_CGeometry::ForgetPoints();
+    BIFC_CFaceBound::ForgetShared();
+  }
   delete m_pIfcFile;
   m_pIfcFile = nullptr;
   if (m_bAnglePushed) BIFC_CGeometry::ResetAngleType();

@@ -6,6 +6,7 @@
 #include "BIFC_CLogManager.h"
 #include "BIFC_CRepresentation.h"
 #include "B_CIfcEntity.h"
+#include "B_CIfcHolder.h"
 #include "geomkit.h"
 
 namespace {
@@ -17,6 +18,27 @@ const char kBound[] = "BIFC_CFaceBound";
 const char kMapped[] = "BIFC_CMappedItem_Item";
 
 int maxDim(int a, int b) { return a > b ? a : b; }
+
+// A shape mapped to several places is read once: the face sets read while a mapped item reads
+// its shape are kept, with what the reading answered, and handed out again for the next place.
+// Only a reading that gave no message is kept (a second reading would give its messages again)
+// and only one that began with empty lists (the answer then depends on the face set alone).
+int s_nMappedDepth = 0;
+struct MappedShape {
+  MappedShape() { ++s_nMappedDepth; }
+  ~MappedShape() { --s_nMappedDepth; }
+  MappedShape(const MappedShape&) = delete;
+  MappedShape& operator=(const MappedShape&) = delete;
+};
+struct FaceSetRead {
+  std::vector<BIFC_CFaceBound> outer, inner;
+  int level = 0, reason = 0;
+  BIFC_CNestingGuard::Trace trace;
+};
+BIFC_CModelCache<FaceSetRead>& faceSetCache() {
+  static BIFC_CModelCache<FaceSetRead> c;
+  return c;
+}
 }  // namespace
 
 // ---- swept solids -----------------------------------------------------------------------------
@@ -318,14 +340,43 @@ int BIFC_CFaceBound::SetBound(const B_CIfcEntity& bound, std::vector<BIFC_CFaceB
     r = fb.m_sBound.SetObject(loop);
   }
   if (r > 0)
-    list.push_back(fb);
+    list.push_back(std::move(fb));
   else
     BIFC_CLogManager::Failed(kBound, m, "sBound.m_sBound.SetObject()", 513);
   return r;
 }
 
+void BIFC_CFaceBound::ForgetShared() { faceSetCache().Forget(); }
+
 int BIFC_CFaceBound::GetBounds(const B_CIfcEntity& faceSet, std::vector<BIFC_CFaceBound>& outer,
                                std::vector<BIFC_CFaceBound>& inner, int& reason) {
+  const auto* h = static_cast<const BIFC_CEntityHolder*>(faceSet.Handle());
+  if (s_nMappedDepth == 0 || !outer.empty() || !inner.empty() || !h || !h->entity)
+    return ReadBounds(faceSet, outer, inner, reason);
+  BIFC_CModelCache<FaceSetRead>& cache = faceSetCache();
+  if (const FaceSetRead* known = cache.Find(h); known && BIFC_CNestingGuard::Replay(known->trace)) {
+    outer = known->outer;
+    inner = known->inner;
+    reason = known->reason;
+    return known->level;
+  }
+  FaceSetRead read;
+  const uint64_t messages = BIFC_CLogManager::MessageCount();
+  {
+    const BIFC_CNestingGuard::Recording recording(read.trace);
+    read.level = ReadBounds(faceSet, outer, inner, reason);
+  }
+  if (BIFC_CLogManager::MessageCount() == messages) {
+    read.outer = outer;
+    read.inner = inner;
+    read.reason = reason;
+    cache.Put(h, std::move(read));
+  }
+  return read.level;
+}
+
+int BIFC_CFaceBound::ReadBounds(const B_CIfcEntity& faceSet, std::vector<BIFC_CFaceBound>& outer,
+                                std::vector<BIFC_CFaceBound>& inner, int& reason) {
   const char* m = "GetBounds";
   reason = -3;
   std::vector<B_CIfcEntity> faces;
@@ -504,6 +555,7 @@ BIFC_CMappedItem_Item::BIFC_CMappedItem_Item(const B_CIfcEntity& entity) : BIFC_
     BIFC_CLogManager::Illegal(kMapped, m, "MappedRepresentation Not Exist", 515);
     return;
   }
+  const MappedShape shape;
   m_pMappedRep = new BIFC_CRepresentation(mapped);
   m_nAbilityLevel = m_pMappedRep->AbilityLevel();
   m_nReason = m_pMappedRep->Reason();

@@ -164,7 +164,14 @@ struct BIFC_API BIFC_CFaceBound {
   static int SetBound(const B_CIfcEntity& bound, std::vector<BIFC_CFaceBound>& list);
   static int GetBounds(const B_CIfcEntity& faceSet, std::vector<BIFC_CFaceBound>& outer,
                        std::vector<BIFC_CFaceBound>& inner, int& reason);
+  // Gives back the face sets GetBounds keeps of mapped shapes (a project that closes its file
+  // calls it).
+  static void ForgetShared();
   static bool GetFig(const std::vector<BIFC_CFaceBound>& list, BIFC_Polyhedron& out);
+
+ private:
+  static int ReadBounds(const B_CIfcEntity& faceSet, std::vector<BIFC_CFaceBound>& outer,
+                        std::vector<BIFC_CFaceBound>& inner, int& reason);
 };
 
 class BIFC_API BIFC_CSurfaceModel_Item : public BIFC_CRepItem {

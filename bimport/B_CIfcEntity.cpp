@@ -275,6 +275,7 @@ bool B_CIfcEntity::GetAttrEntitiesAt(const char* name, long index, B_CIfcEntity&
 bool B_CIfcEntity::GetAttrEntities(const char* name, std::vector<B_CIfcEntity>& entities) const {
   Attribute a;
   if (!GetAggAttributePtr(name, &a)) return false;
+  entities.reserve(entities.size() + size_t(a.count()));
   for (long i = 0; i < a.count(); ++i) {
     if (memberKind(a, i) != ifcsvr::KindEntity) continue;
     BIFC_CEntityHolder h{holderOf(m_pHandle)->model, a.member(i)->entity};

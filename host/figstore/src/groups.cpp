@@ -57,7 +57,9 @@ void unlink(NodeBox* n) {
   }
 }
 
-bool attach(NodeBox* owner, NodeBox* n) {
+// Makes a figure a member of the owner. `placeOwner` false leaves the owner's place in the
+// spatial index to the caller (a group of many members is placed once, when all have joined).
+bool attach(NodeBox* owner, NodeBox* n, bool placeOwner = true) {
   if (!owner || !n || owner == n || owner->dwg != n->dwg || isBelow(owner, n)) return false;
   if (owner->depth + 1 + subtreeHeight(n) > hs::fig::kMaxFigureDepth) return false;
   unlink(n);
@@ -66,7 +68,7 @@ bool attach(NodeBox* owner, NodeBox* n) {
   n->link = reinterpret_cast<uintptr_t>(static_cast<B_FigNode*>(owner));
   owner->kids.push_back(n);
   setDepth(n, owner->depth + 1);
-  reindexGrown(owner, n);
+  if (placeOwner) reindexGrown(owner, n);
   return true;
 }
 
@@ -178,10 +180,16 @@ B_FigNode* bobjGroup(uint32_t kind, int count, B_FigNode* const* figures) {
   if (!g) return nullptr;
   hs::fig::setFlags(g, FIG_NODE_NODATA);
   NodeBox* gb = liveBox(g);
+  // The members leave the spatial index newest first: a cell lists its figures newest first,
+  // so each is found at the head of its cells' lists (oldest first would walk them all).
+  for (auto it = members.rbegin(); it != members.rend(); ++it)
+    if ((*it)->indexed) (*it)->dwg->grid.remove(*it);
   for (NodeBox* n : members)
-    if (!attach(gb, n)) {
+    if (!attach(gb, n, false)) {
       hs::logEvent({"diag", 0, "bobjGroup", "", "a member could not join the group"});
+      reindex(n);   // it stays where it was, and in the index
     }
+  reindex(gb);   // the group's extent, made once from all its members
   return g;
 }
 

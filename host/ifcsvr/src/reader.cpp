@@ -281,9 +281,7 @@ struct Decoder {
       }
       v.members.reserve(4);   // most lists are points, directions and short lists of references
       for (;;) {
-        Value m;
-        if (!value(p, memberKind, KindNone, m, depth + 1)) return false;
-        v.members.push_back(std::move(m));
+        if (!value(p, memberKind, KindNone, v.members.emplace_back(), depth + 1)) return false;
         if (!skipSpace(p, end) || p >= end) return false;
         if (*p == ',') {
           ++p;

@@ -1,6 +1,7 @@
 // Representations and their items on small models: kinds, levels and sentences, the swept
 // figures of extrusions (also through mapped representations), faces and breps, bounding
 // boxes, voids, revolutions and the walk over the output groups.
+#include <cstdio>
 #include "BIFC_CClipping.h"
 #include "shape_support.h"
 
@@ -374,6 +375,152 @@ TEST_F(Representations, WalkVisitsEveryItemAndStepsBelowTheBaseEnd) {
   EXPECT_TRUE(figs[0].sSweepVect == V(0, 0, 3, 3));
   EXPECT_EQ(A::getFig(rep, 2, figs, polys), -1);
   EXPECT_EQ(A::getFig(rep, 0, figs, polys), 1);
+}
+
+// A brep of two faces (a square of 100 and one with a square hole) mapped to several places:
+// each place gets the faces moved, turned and scaled by its own operator, whether the shape is
+// read for that place or handed on from an earlier one (in the same representation or another).
+TEST_F(Representations, ShapeMappedToSeveralPlacesTakesEachPlacesTransform) {
+  const std::string brep = std::string(kHead) +
+      "#7=IFCCARTESIANPOINT((100.,0.,0.));\n#8=IFCCARTESIANPOINT((100.,100.,0.));\n#9=IFCCARTESIANPOINT((0.,100.,0.));\n"
+      "#10=IFCPOLYLOOP((#1,#7,#8,#9));\n#11=IFCFACEOUTERBOUND(#10,.T.);\n#12=IFCFACE((#11));\n"
+      "#13=IFCCARTESIANPOINT((40.,40.,50.));\n#14=IFCCARTESIANPOINT((60.,40.,50.));\n#15=IFCCARTESIANPOINT((60.,60.,50.));\n"
+      "#16=IFCPOLYLOOP((#13,#14,#15));\n#17=IFCFACEBOUND(#16,.T.);\n#18=IFCFACE((#11,#17));\n"
+      "#19=IFCCLOSEDSHELL((#12,#18));\n#20=IFCFACETEDBREP(#19);\n"
+      "#21=IFCSHAPEREPRESENTATION($,'Body','Brep',(#20));\n#30=IFCREPRESENTATIONMAP(#4,#21);\n"
+      "#31=IFCDIRECTION((0.,1.,0.));\n#32=IFCDIRECTION((-1.,0.,0.));\n";
+  struct Place {
+    double ox, oy, oz, scale;
+    bool turned;   // Axis1 along +Y, Axis2 along -X: a quarter turn about Z
+  };
+  const Place places[] = {{1000, 0, 0, 1, false}, {0, 500, 0, 2, true}, {0, 0, 700, 1, false}, {-300, 20, 5, 0.5, true}};
+  // #4n: the operator of place n, #5n its mapped item; #60 maps places 0 and 1, #61 places 2
+  // and 3, #62 place 1 again.
+  std::string model = brep;
+  for (int i = 0; i < 4; ++i) {
+    const Place& p = places[i];
+    char text[400];
+    std::snprintf(text, sizeof text,
+                  "#%d=IFCCARTESIANPOINT((%g,%g,%g));\n#%d=IFCCARTESIANTRANSFORMATIONOPERATOR3D(%s,%s,#%d,%g,$);\n"
+                  "#%d=IFCMAPPEDITEM(#30,#%d);\n",
+                  70 + i, p.ox, p.oy, p.oz, 40 + i, p.turned ? "#31" : "$", p.turned ? "#32" : "$", 70 + i, p.scale,
+                  50 + i, 40 + i);
+    model += text;
+  }
+  model += "#60=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#50,#51));\n"
+           "#61=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#52,#53));\n"
+           "#62=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#51));\n";
+  Model m(model);
+  // The faces of the shape in its own coordinates: outer square, then square and hole.
+  const std::vector<std::vector<V>> own = {
+      {{0, 0, 0, 3}, {100, 0, 0, 3}, {100, 100, 0, 3}, {0, 100, 0, 3}},
+      {{0, 0, 0, 3}, {100, 0, 0, 3}, {100, 100, 0, 3}, {0, 100, 0, 3}},
+      {{40, 40, 50, 3}, {60, 40, 50, 3}, {60, 60, 50, 3}}};
+  auto placed = [](const Place& p, const V& v) {
+    const double x = p.turned ? -v.y : v.x, y = p.turned ? v.x : v.y;
+    return V(p.ox + p.scale * x, p.oy + p.scale * y, p.oz + p.scale * v.z, 3);
+  };
+  const struct {
+    long rep;
+    std::vector<int> places;
+  } reps[] = {{60, {0, 1}}, {61, {2, 3}}, {62, {1}}, {60, {0, 1}}};
+  for (const auto& r : reps) {
+    SCOPED_TRACE(r.rep);
+    BIFC_CRepresentation rep(m[r.rep]);
+    EXPECT_EQ(rep.AbilityLevel(), 60);   // the hole
+    size_t got = 0;
+    BIFC_SweptFigList figs;
+    BIFC_PolyhedronList polys;
+    for (unsigned step = 0; A::getFig(rep, step, figs, polys) >= 0; ++step) {
+      ASSERT_LT(got, r.places.size());
+      ASSERT_EQ(polys.size(), 1u);
+      const BIFC_Polyhedron& ph = polys[0];
+      ASSERT_EQ(ph.size(), own.size());
+      const Place& p = places[r.places[got]];
+      for (size_t f = 0; f < own.size(); ++f) {
+        ASSERT_GE(ph[f].size(), own[f].size()) << f;
+        for (size_t k = 0; k < own[f].size(); ++k) {
+          const V want = placed(p, own[f][k]);
+          EXPECT_NEAR(ph[f][k].x, want.x, 1e-9) << "place " << r.places[got] << " face " << f << " point " << k;
+          EXPECT_NEAR(ph[f][k].y, want.y, 1e-9) << "place " << r.places[got] << " face " << f << " point " << k;
+          EXPECT_NEAR(ph[f][k].z, want.z, 1e-9) << "place " << r.places[got] << " face " << f << " point " << k;
+        }
+      }
+      ++got;
+    }
+    EXPECT_EQ(got, r.places.size());
+  }
+}
+
+// A mapped shape whose reading gives a message is read again for its next place, so that the
+// log tells of it as it always did: the message once, then the repeat noted.
+TEST_F(Representations, MappedShapeWithAMessageIsReadForEachPlace) {
+  bifctest::Log log;
+  Model m(std::string(kHead) +
+          "#7=IFCCARTESIANPOINT((100.,0.,0.));\n#8=IFCCARTESIANPOINT((100.,100.,0.));\n"
+          "#10=IFCPOLYLOOP((#1,#7,#8));\n#11=IFCFACEOUTERBOUND(#10,.T.);\n#12=IFCFACE((#11));\n"
+          "#13=IFCFACEOUTERBOUND(#7,.T.);\n#14=IFCFACE((#13));\n#19=IFCCLOSEDSHELL((#12,#14));\n"
+          "#20=IFCFACETEDBREP(#19);\n#21=IFCSHAPEREPRESENTATION($,'Body','Brep',(#20));\n"
+          "#30=IFCREPRESENTATIONMAP(#4,#21);\n#40=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#1,$,$);\n"
+          "#41=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#7,$,$);\n#50=IFCMAPPEDITEM(#30,#40);\n"
+          "#51=IFCMAPPEDITEM(#30,#41);\n#60=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#50,#51));\n");
+  BIFC_CRepresentation rep(m[60]);
+  ASSERT_EQ(rep.GetItemNum(), 2u);
+  EXPECT_EQ(rep.GetItem(0)->AbilityLevel(), 13);
+  EXPECT_EQ(rep.GetItem(1)->AbilityLevel(), 13);
+  EXPECT_EQ(log.count("Neither IfcCurve nor IfcLoop"), 1);
+  EXPECT_EQ(log.count("See Above(Already Output Item)"), 1);
+}
+
+// A shape handed on to its next places counts as read there. A brep of 2000 faces mapped twice
+// into a shape, that one twice into the next and so on six times is read 64 times in one reading
+// of the outermost mapped item: about 128,000 entities, past the read limit, which cuts the
+// reading off as it would if every place were read anew.
+TEST_F(Representations, ShapeMappedManyTimesStillMeetsTheReadLimit) {
+  constexpr int kFaces = 2000, kLevels = 6;
+  static_assert(BIFC_CNestingGuard::kMaxReads == 100000, "the sizes below are chosen for this limit");
+  bifctest::Log log;
+  std::string model = kHead;
+  char text[600];
+  for (int i = 0; i < kFaces + 2; ++i) {   // #100.. a strip of points; face i is (i, i+1, i+2)
+    std::snprintf(text, sizeof text, "#%d=IFCCARTESIANPOINT((%d.,%d.,0.));\n", 100 + i, i, i % 2);
+    model += text;
+  }
+  std::string faces;
+  for (int i = 0; i < kFaces; ++i) {
+    const int loop = 10000 + 3 * i;
+    std::snprintf(text, sizeof text, "#%d=IFCPOLYLOOP((#%d,#%d,#%d));\n#%d=IFCFACEOUTERBOUND(#%d,.T.);\n#%d=IFCFACE((#%d));\n",
+                  loop, 100 + i, 101 + i, 102 + i, loop + 1, loop, loop + 2, loop + 1);
+    model += text;
+    faces += (i ? ",#" : "#") + std::to_string(loop + 2);
+  }
+  // #3000 the brep's representation; #300k the map of level k's shape, #30k0/#30k1 its two
+  // places in the shape #30k2 of level k + 1.
+  model += "#20=IFCCLOSEDSHELL((" + faces + "));\n#21=IFCFACETEDBREP(#20);\n"
+           "#3002=IFCSHAPEREPRESENTATION($,'Body','Brep',(#21));\n";
+  for (int k = 0; k < kLevels; ++k) {
+    const int shape = 3000 + 10 * k + 2, map = 3000 + 10 * k + 3, next = 3000 + 10 * (k + 1);
+    std::snprintf(text, sizeof text,
+                  "#%d=IFCREPRESENTATIONMAP(#4,#%d);\n#%d=IFCMAPPEDITEM(#%d,#40);\n#%d=IFCMAPPEDITEM(#%d,#41);\n"
+                  "#%d=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#%d,#%d));\n",
+                  map, shape, next, map, next + 1, map, next + 2, next, next + 1);
+    model += text;
+  }
+  const int top = 3000 + 10 * kLevels + 2;
+  std::snprintf(text, sizeof text,
+                "#40=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#1,$,$);\n#7=IFCCARTESIANPOINT((0.,5000.,0.));\n"
+                "#41=IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$,#7,$,$);\n#50=IFCREPRESENTATIONMAP(#4,#%d);\n"
+                "#51=IFCMAPPEDITEM(#50,#40);\n#52=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#51));\n"
+                "#53=IFCMAPPEDITEM(#3003,#40);\n#54=IFCSHAPEREPRESENTATION($,'Body','MappedRepresentation',(#53));\n",
+                top);
+  model += text;
+  Model m(model);
+  // The brep mapped once is read whole; 64 times in one reading it is cut off.
+  BIFC_CRepresentation once(m[54]);
+  EXPECT_EQ(once.AbilityLevel(), 90);
+  BIFC_CRepresentation many(m[52]);
+  ASSERT_EQ(many.GetItemNum(), 1u);
+  EXPECT_GE(log.count("Curves Nested Too Deep") + log.count("Items Nested Too Deep"), 1);
 }
 
 TEST_F(Representations, EveryItemKindIsBuiltForItsEntity) {

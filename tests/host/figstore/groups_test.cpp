@@ -94,6 +94,31 @@ TEST_F(GroupsTest, LargeGroupIsMadeInTimeOfItsMembersAndIndexedOverAllOfThem) {
   EXPECT_EQ(bobjGroup(FIG_KIND_GROUP, 2, withOwner), nullptr);
 }
 
+// A member that cannot join (the group would nest too deep with it) stays a top-level figure
+// and the index still finds it where it lies; the members that joined are found as the group,
+// which the index knows over their whole extent and nowhere beyond it.
+TEST_F(GroupsTest, MemberThatCannotJoinStaysWhereItWasFound) {
+  B_FigNode* deep = face(9000, 9000);
+  for (int level = 0; level < hs::fig::kMaxFigureDepth; ++level) {
+    B_FigNode* wrapped = bobjGroup(FIG_KIND_GROUP, 1, &deep);
+    ASSERT_NE(wrapped, nullptr) << level;
+    deep = wrapped;
+  }
+  B_FigNode* a = face(0, 0);
+  B_FigNode* b = face(4000, 3000);
+  B_FigNode* members[] = {a, deep, b};
+  hs::clearEvents();
+  B_FigNode* g = bobjGroup(FIG_KIND_GROUP, 3, members);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(hs::fig::children(g), (std::vector<B_FigNode*>{a, b}));
+  EXPECT_EQ(hs::fig::figures(zum), (std::vector<B_FigNode*>{deep, g}));
+  EXPECT_EQ(hs::fig::queryPoint(zum, {9005, 9005, 0}, 1), std::vector<B_FigNode*>{deep});
+  EXPECT_EQ(hs::fig::queryPoint(zum, {5, 5, 0}, 1), std::vector<B_FigNode*>{g});
+  EXPECT_EQ(hs::fig::queryPoint(zum, {4010, 3010, 0}, 0), std::vector<B_FigNode*>{g});
+  EXPECT_EQ(hs::fig::queryPoint(zum, {2000, 1500, 0}, 0), std::vector<B_FigNode*>{g});   // within the extent
+  EXPECT_TRUE(hs::fig::queryPoint(zum, {4011, 3011, 0}, 0.5).empty());
+}
+
 TEST_F(GroupsTest, HangingGroupsAreDeletedOnceTheirMembersAreGone) {
   B_FigNode* a = face(0, 0);
   B_FigNode* inner = bobjGroup(FIG_KIND_GROUP, 1, &a);
