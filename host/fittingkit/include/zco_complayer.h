@@ -22,7 +22,8 @@
 //               colour and width the component has not (so one record serves a selection).
 //   0x54E61     take a record's choices: each equipment layer the component has takes the slot's
 //               colour, width and their given flags; each further layer takes the chosen colour
-//               and width of the first entry found with the layer's colour and width. Layers the
+//               and width of an entry found with the layer's colour and width: the k-th of its
+//               layers alike takes the k-th such entry (the first when there are fewer). Layers the
 //               component does not have are left alone. Recorded for undo.
 // Both answer 0, and FIG_MSG_REFUSED for a figure that is no live component or without a record.
 #pragma once

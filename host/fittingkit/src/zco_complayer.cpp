@@ -158,13 +158,26 @@ int onSet(B_FigNode* node, uint32_t, void* data) {
     m.head.widthGiven[n] = s.widthGiven ? 1 : 0;
     m.head.width[n] = s.widthGiven ? s.width : ZGB_COMP_NORMAL_WIDTH;
   }
-  for (Further& f : m.further) {
-    for (uint32_t i = 0; i < r->further.count; ++i) {
+  // The k-th of the component's layers with a colour and width takes the k-th entry found with
+  // them (the first such entry when there are fewer), so that layers alike keep their order.
+  const std::vector<Further> before = m.further;
+  for (size_t j = 0; j < m.further.size(); ++j) {
+    Further& f = m.further[j];
+    const uint32_t c = before[j].color;
+    const int16_t w = before[j].width;
+    size_t k = 0;
+    for (size_t i = 0; i < j; ++i) k += before[i].color == c && before[i].width == w ? 1 : 0;
+    const ACD_CCompFurtherLayer* first = nullptr;
+    const ACD_CCompFurtherLayer* kth = nullptr;
+    for (uint32_t i = 0, seen = 0; i < r->further.count && !kth; ++i) {
       const ACD_CCompFurtherLayer& e = r->further[i];
-      if (e.colorFound != f.color || e.widthFound != f.width) continue;
-      f.color = e.colorChosen;
-      f.width = e.widthChosen;
-      break;
+      if (e.colorFound != c || e.widthFound != w) continue;
+      if (!first) first = &e;
+      if (seen++ == k) kth = &e;
+    }
+    if (const ACD_CCompFurtherLayer* e = kth ? kth : first) {
+      f.color = e->colorChosen;
+      f.width = e->widthChosen;
     }
   }
   if (!writeModel(node, m)) return FIG_MSG_REFUSED;

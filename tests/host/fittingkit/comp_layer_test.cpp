@@ -32,17 +32,19 @@ class CompLayer : public PartDrawing {
     std::filesystem::create_directories(dir);
     file = (dir / "LIB.NCP").string();
     parts_library::writeComponents(file, {{"P-A", -100, -100, 100, 100, 50}, {"P-B", -100, -100, 100, 100, 50},
-                                          {"P-N", -100, -100, 100, 100, 50}},
+                                          {"P-N", -100, -100, 100, 100, 50}, {"P-C", -100, -100, 100, 100, 50}},
                                    {{"P-A", 100, 0, 25, 1, 0, 0, 3, "DSPI", 100, 0},
                                     {"P-B", 100, 0, 25, 1, 0, 0, 3, "DSPI", 100, 0},
-                                    {"P-N", 100, 0, 25, 1, 0, 0, 3, "DSPI", 100, 0}});
+                                    {"P-N", 100, 0, 25, 1, 0, 0, 3, "DSPI", 100, 0},
+                                    {"P-C", 100, 0, 25, 1, 0, 0, 3, "DSPI", 100, 0}});
     // P-A: layers 0 and 5 (5 twice), further layers 30 and 20 (given out of order), a layer
     // number past the last and a negative one that are not taken. P-B: layer 5 and further
-    // layer 50 with P-A's layer 20 values, and further layer 60. P-N lists none.
+    // layer 50 with P-A's layer 20 values, and further layer 60. P-N lists none. P-C: two
+    // further layers alike.
     const std::vector<LayerRow> rows{{"P-A", 5, 0, 0},     {"P-A", 0, 0, 0},    {"P-A", 30, 4, 35},
                                      {"P-A", 20, 3, 25},   {"P-A", 5, 0, 0},    {"P-A", 10000, 1, 1},
                                      {"P-A", -1, 1, 1},    {"P-B", 5, 0, 0},    {"P-B", 50, 3, 25},
-                                     {"P-B", 60, 11, 70}};
+                                     {"P-B", 60, 11, 70},  {"P-C", 70, 5, 0},   {"P-C", 71, 5, 0}};
     hs::dao::Database db;
     db.open(file, false);
     db.createTable("図形レイヤ", {parts_library::field("部品コード", dbText), parts_library::field("レイヤ", dbLong),
@@ -178,6 +180,20 @@ TEST_F(CompLayer, ChoicesReachTheLayersTheComponentHasAndFurtherLayersByTheirVal
   ASSERT_EQ(bobjSend(a, ZCO_MSG_LAYER_ATTR_GET, &ra), 0);
   EXPECT_EQ(ra.slot[0].colorGiven, 0);
   EXPECT_EQ(ra.slot[0].color, 0u);
+}
+
+TEST_F(CompLayer, FurtherLayersAlikeTakeTheirOwnEntries) {
+  B_FigNode* c = place("P-C", 0);
+  ASSERT_NE(c, nullptr);
+  ACD_CCompLayerAttr r;
+  ASSERT_EQ(bobjSend(c, ZCO_MSG_LAYER_ATTR_GET, &r), 0);
+  ASSERT_EQ(r.further.count, 2u);
+  r.further[1].colorChosen = 6;
+  ASSERT_EQ(bobjSend(c, ZCO_MSG_LAYER_ATTR_SET, &r), 0);
+  ASSERT_EQ(bobjSend(c, ZCO_MSG_LAYER_ATTR_GET, &r), 0);
+  ASSERT_EQ(r.further.count, 2u);
+  EXPECT_EQ(r.further[0].colorFound, 5u);   // layer 70
+  EXPECT_EQ(r.further[1].colorFound, 6u);   // layer 71
 }
 
 TEST_F(CompLayer, OnlyComponentsAnswer) {
