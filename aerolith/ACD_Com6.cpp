@@ -58,15 +58,18 @@ const ADL_DlgTemplate& dlgTemplate() {
   return t;
 }
 
-std::string colorText(uint32_t c) { return "色" + std::to_string(c); }
+std::string colorText(uint32_t c) { return acdComColorText(c); }
+std::string widthText(int16_t w) { return acdComWidthText(w); }
 
-std::string widthText(int16_t w) {
+}  // namespace
+
+std::string acdComColorText(uint32_t c) { return "色" + std::to_string(c); }
+
+std::string acdComWidthText(int16_t w) {
   char b[32];
   std::snprintf(b, sizeof b, "%4.2f", w / 100.0);
   return b;
 }
-
-}  // namespace
 
 ACD_Com6::ACD_Com6(ZGB_CCompColorWidth* target, int16_t zid, HWND parent)
     : ADL_CDialog("aerolith.DLL", 0, &dlgTemplate(), parent), m_target(target) {

@@ -3,6 +3,7 @@
 // colour-and-width set only on OK.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "adl_dialog.h"
 #include "zgb_compcw.h"
@@ -26,6 +27,9 @@ enum : int {
 constexpr int ACD_COM_COLOR_COUNT = 16;
 extern const int16_t acdComWidths[];
 extern const int acdComWidthCount;
+// The texts of a colour entry ("色n") and of a width entry (millimetres, "%4.2f").
+std::string acdComColorText(uint32_t color);
+std::string acdComWidthText(int16_t width);
 
 class ACD_Com6 : public ADL_CDialog {
  public:

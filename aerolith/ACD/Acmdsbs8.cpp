@@ -1,11 +1,23 @@
-// "subset" step 509: the default colours and line widths of equipment for the current drawing
-// and the drawings linked to it, edited in the equipment colour and line-width dialog.
+// "subset" steps 509 and 510: the default colours and line widths of equipment for the current
+// drawing and the drawings linked to it, edited in the equipment colour and line-width dialog; and
+// the layer colours and line widths of picked equipment, edited in the component layer sheet.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
 #include "ACD_Com6.h"
+#include "ACD_CompCW.h"
+#include "ACMDSBST.h"
 #include "ACMDSRCH.h"
 #include "AcmdModeSwitch.h"
+#include "AcmdRouteShared.h"
 #include "codekit.h"
 #include "figstore.h"
+#include "bsel.h"
 #include "framekit.h"
+#include "stepkit.h"
+#include "zco_complayer.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\Acmdsbs8");
 
@@ -57,3 +69,147 @@ int acmdSbsStepCompColorDefault(tagBCD_IF_Item* item) {
 }
 
 ACMD_STEP(subset, 509, acmdSbsStepCompColorDefault);
+
+namespace {
+
+constexpr uint32_t kBack = 0x20000, kConfirm = 0x400;
+
+struct LayerStepDefs {
+  tagBCD_PromptDef prompts[2];
+  tagBCD_PickDef picks[2];
+  tagBCD_InputDef inputs[2];
+  tagBCD_InputWork work[2];
+  tagBCD_SelDef sel[2];
+  tagBCD_InputItem items[2];
+};
+LayerStepDefs s_layerDefs;
+
+// The components picked, from phase 1100 to the end of the step, and the choices of the sheet
+// (kept for the life of the module, made at first use).
+std::vector<B_FigNode*> s_picked;
+ACD_CCompLayerAttr& layerChoices() {
+  static ACD_CCompLayerAttr choices;
+  return choices;
+}
+
+bool isComponent(B_FigNode* n) { return n && bfigIsAlive(n) == 1 && bfigHandleID(n) == 0x50120; }
+
+int layerPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.OverLapDefSelCnd();
+  BGB_sCSel.InitSelCnd();
+  if (rec && rec->inputItems) {
+    rec->inputItems[1].words[0] = 1;
+    rec->inputItems[1].words[1] = 0;
+  }
+  return 0;
+}
+
+// Components only.
+int layerPickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return BCD_CB_REFUSE;
+  const tagBCD_PickRec* pick = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
+  return pick && isComponent(pick->node) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
+}
+
+tagBCD_WIZD_Save bindLayerStep() {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), s_layerDefs.prompts, s_layerDefs.picks,
+                     s_layerDefs.inputs, s_layerDefs.work, s_layerDefs.sel, s_layerDefs.items);
+  s_layerDefs.prompts[0] = {1, 1, 0, 0, 1, 0, 0};
+  s_layerDefs.prompts[1] = {1, 4, 0, 0, 0, 1086, 0};
+  for (auto& in : s_layerDefs.inputs) in.head[1] = 1;
+  s_layerDefs.sel[1] = {1, layerPickCond, layerPickFilter, nullptr, nullptr, 0};
+  return w;
+}
+tagBCD_WIZD_Save s_layerRec = bindLayerStep();
+
+void addPicked(B_FigNode* n) {
+  if (isComponent(n) && std::find(s_picked.begin(), s_picked.end(), n) == s_picked.end()) s_picked.push_back(n);
+}
+
+// The components selected before the step join the picked ones; false when the selection
+// cannot be read (it is freed then).
+bool takeSelection() {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return false;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) addPicked(f);
+  return bselGetSelFigEnd(h) == 0;
+}
+
+// The sheet over the picked components: true on OK, with its choices kept for the execution.
+bool openLayerSheet() {
+  ACD_CCompAttrCW sheet("機器・器具-色・線幅変更", CWnd::FromHandle(bwndGetMainFrame()), 0);
+  for (B_FigNode* n : s_picked)
+    if (isComponent(n)) sheet.components.Add(n);
+  if (sheet.components.count == 0 || sheet.DoModal() != IDOK) return false;
+  layerChoices() = sheet.result;
+  return true;
+}
+
+int32_t layerPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START: s_picked.clear(); return 0x2000021;
+    case BCD_PHASE_INPUT:
+      if (ev & kBack) {
+        if (rec->curInput == 1) s_picked.clear();
+        return 0x2000001;
+      }
+      if (rec->curInput == 0) {
+        if (!takeSelection()) {
+          ACMD_ERR(__LINE__);
+          bselExecSelFreeAll();
+          return 0x2000001;
+        }
+        bselExecSelFreeAll();
+        if (s_picked.empty()) return 0xC300001;
+        // Components selected before: the sheet opens at once.
+        if (openLayerSheet()) return 0x8300002;
+        bgbMsgNotify(63, 0, 0);
+        return 0x2000001;
+      }
+      if (ev & kConfirm) {
+        if (s_picked.empty()) return 0x8300000;
+        if (openLayerSheet()) return 0x8300001;
+        bgbMsgNotify(63, 0, 0);
+        return 0x8300000;
+      }
+      if (rec->pickList && rec->pickList->GetSize() > 0) addPicked(rec->pickList->GetAt(rec->pickList->GetSize() - 1)->node);
+      return 0xC300000;
+    case BCD_PHASE_EXEC: {
+      ACC_CMainDataGuard guard(1, 1);
+      for (B_FigNode* n : s_picked)
+        if (isComponent(n) && bobjSend(n, ZCO_MSG_LAYER_ATTR_SET, &layerChoices()) != 0) ACMD_ERR(__LINE__);
+      s_picked.clear();
+      bselExecSelFreeAll();
+      bwndRedrawCmd(BGB_sCSys.curZid);
+      return 0x2000022;
+    }
+    case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      s_picked.clear();
+      return 0x2000023;
+    case BCD_PHASE_SUSPEND:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      BGB_sCSel.OverLapDefSelCnd();
+      return 0x2000024;
+    case BCD_PHASE_RESUME: return 0x2000025;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int acmdSbsStepCompColor(tagBCD_IF_Item* item) {
+  acmdSaveModeFlagGuard keep(ZGB_sCSys.statusWord);
+  ZGB_sCSys.statusWord = 1;
+  tagBCD_WIZD_Save* rec = &s_layerRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  const int32_t answer = layerPhase(item, rec);
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+}
+
+ACMD_STEP(subset, 510, acmdSbsStepCompColor);

@@ -2,6 +2,9 @@
 // its component file into a drawing of the display's own, dragged, previewed and drawn.
 #include "zco_compdisp.h"
 
+#include "complayer_internal.h"
+#include "zco_complayer.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -197,6 +200,7 @@ int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
   if (!code || !*code || !file || !*file) return 0;
   CompInfo info{0, 0, 0, 0, 0, 0};
   std::vector<FigPort> ports;
+  std::vector<uint8_t> layers;
   try {
     hs::dao::Database db;
     db.open(file, true);
@@ -235,6 +239,7 @@ int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
         ports.push_back(p);
       }
     }
+    layers = hs::fit::componentLayerBlock(db, code);
   } catch (const hs::dao::Error& e) {
     hs::logEvent({"diag", e.code(), std::string("component file: ") + e.what(), "", ""});
     return 0;
@@ -251,6 +256,7 @@ int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
   d->points = ownPoints(info);
   d->ports = ports;
   writeInfo(m_part, info);
+  d->altAttrs[ZCO_ALT_LAYER_ATTR] = layers;
   for (size_t i = 0; i < ports.size(); ++i) hs::fig::createFigure(m_work->firstSheet, FIG_KIND_PORT, m_part);
   hs::fig::touch(m_part);
   return 1;
@@ -303,6 +309,7 @@ B_FigNode* ZCO_CCompDisp::DrawProc(BGB_CSheet* sheet, const tagRPT& at, double a
   FigData* d = hs::fig::data(node);
   d->code = src.code;
   d->attrs = src.attrs;
+  d->altAttrs = src.altAttrs;   // the layers of its figures
   d->layer = src.layer;
   for (const tagRPT3& p : src.points) d->points.push_back(turn(at, angle, m_base, p));
   const double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);

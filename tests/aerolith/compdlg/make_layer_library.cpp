@@ -1,0 +1,70 @@
+// Writes the data folder of the component layer sessions: a parts library of three boxes of
+// large classification L (600 x 400, height 300, a round duct port of diameter 200 on the right) whose component file lists the layers of their
+// figures ("[図形レイヤ]"):
+//   "BOX-A" equipment layers 0, 1, 2 and 5, and two further layers (layer 40 in colour 3 and
+//           width 0.25 mm, layer 41 in colour 7 at the normal width);
+//   "BOX-B" equipment layers 1 and 5 and 13 further layers (layers 100 to 112, colour 2, widths
+//           0.13 mm upwards in steps of 0.01 mm);
+//   "BOX-C" no equipment layer and 25 further layers (layers 200 to 224, colour 9 at the normal
+//           width).
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "parts_library.h"
+
+namespace {
+
+struct Layer {
+  const char* code;
+  int layer, color, width;
+};
+
+void writeLayers(const std::string& ncp, const std::vector<Layer>& layers) {
+  hs::dao::Database db;
+  db.open(ncp, false);
+  db.createTable("図形レイヤ", {parts_library::field("部品コード", dbText), parts_library::field("レイヤ", dbLong),
+                                parts_library::field("色", dbLong), parts_library::field("線幅", dbLong)});
+  hs::dao::Recordset r(db);
+  r.open(dbOpenDynaset, "[図形レイヤ]", 0);
+  for (const Layer& l : layers) {
+    r.addNew();
+    r.setField("部品コード", l.code);
+    r.setField("レイヤ", l.layer);
+    r.setField("色", l.color);
+    r.setField("線幅", l.width);
+    r.update();
+  }
+  db.close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_layer_library DIR\n");
+    return 2;
+  }
+  const std::string dir = std::string(argv[1]) + "/SUBSET/";
+  std::error_code ec;
+  std::filesystem::remove_all(argv[1], ec);
+  std::filesystem::create_directories(dir, ec);
+  parts_library::writeLibrary(dir + "ASS0000001.MDB", {{{"L", "1", "1"}, "BOX-A", "機器Ａ", "BOXA"},
+                                                       {{"L", "1", "2"}, "BOX-B", "機器Ｂ", "BOXB"},
+                                                       {{"L", "1", "3"}, "BOX-C", "機器Ｃ", "BOXC"}});
+  parts_library::writeComponents(dir + "ASS0000001.NCP",
+                                 {{"BOX-A", -300, -200, 300, 200, 300}, {"BOX-B", -300, -200, 300, 200, 300},
+                                  {"BOX-C", -300, -200, 300, 200, 300}},
+                                 {{"BOX-A", 300, 0, 150, 1, 0, 0, 3, "DSPI", 200, 0},
+                                  {"BOX-B", 300, 0, 150, 1, 0, 0, 3, "DSPI", 200, 0},
+                                  {"BOX-C", 300, 0, 150, 1, 0, 0, 3, "DSPI", 200, 0}});
+  std::vector<Layer> layers;
+  for (int l : {0, 1, 2, 5}) layers.push_back({"BOX-A", l, 0, 0});
+  layers.push_back({"BOX-A", 40, 3, 25});
+  layers.push_back({"BOX-A", 41, 7, 0});
+  for (int l : {1, 5}) layers.push_back({"BOX-B", l, 0, 0});
+  for (int i = 0; i < 13; ++i) layers.push_back({"BOX-B", 100 + i, 2, 13 + i});
+  for (int i = 0; i < 25; ++i) layers.push_back({"BOX-C", 200 + i, 9, 0});
+  writeLayers(dir + "ASS0000001.NCP", layers);
+  return 0;
+}
