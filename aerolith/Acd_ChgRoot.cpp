@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "bpg_placegroup.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -17,7 +18,9 @@
 #include "stepkit.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "zfg_hgroupconn.h"
 #include "zfg_reibai.h"
+#include "zomt.h"
 
 namespace {
 
@@ -26,6 +29,33 @@ constexpr uint32_t kEndColor = 0x7F100011;
 constexpr double kEq = 0.01;   // points closer than this are one point
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// A member's omission links (empty when it has none).
+Z_COmitBziGetLinkAttr omissionsOf(B_FigNode* n) {
+  Z_COmitBziGetLinkAttr links;
+  if (alive(n) && bobjSend(n, ZFG_MSG_OMIT_LINK_ATTR, &links) != 0) links.RemoveAll();
+  return links;
+}
+
+// The placement-group attribute a member carries, as its bytes (empty when it has none).
+std::vector<uint8_t> placeGroupOf(B_FigNode* n) {
+  BFG_AttrInfo info;
+  const void* p = alive(n) ? bfigAttr(n, BPG_ALT_PLACE_GROUP, &info) : nullptr;
+  if (!p || info.length == 0) return {};
+  B_FigAttrPlaceGroup group;
+  if (!group.Load(p, info.length) || group.elems.empty()) return {};
+  const uint8_t* b = static_cast<const uint8_t*>(p);
+  return std::vector<uint8_t>(b, b + info.length);
+}
+
+void givePlaceGroup(B_FigNode* n, const std::vector<uint8_t>& bytes) {
+  if (bytes.empty() || !alive(n)) return;
+  BFG_AttrInfo info;
+  info.length = static_cast<uint32_t>(bytes.size());
+  info.kind = BPG_ALT_PLACE_GROUP;
+  bfigAltAttrDel(n, BPG_ALT_PLACE_GROUP);
+  bfigAltAttrAdd(n, &info, bytes.data());
+}
 
 tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
@@ -174,6 +204,14 @@ bool acdChgRootMergeStraights(B_FigNode* keep, B_FigNode** otherRef, int) {
   if (std::fabs(along) < 0.99999999) return false;
   const bool keepForward = along > 0;
   const tagRPT3 s = keepForward ? from : far, e = keepForward ? far : from;
+  // The omission marks of both go on the lengthened member, measured again over its new axis.
+  Z_COmitBziGetLinkAttr merged = omissionsOf(keep);
+  const Z_COmitBziGetLinkAttr taken = omissionsOf(other);
+  for (int i = 0; i < taken.GetSize(); ++i) {
+    bool known = false;
+    for (int j = 0; j < merged.GetSize() && !known; ++j) known = merged[j].partner == taken[i].partner;
+    if (!known) merged.Add(taken[i]);
+  }
   if (bobjDelete(other, 0) != 0) return false;
   *otherRef = nullptr;
   B_CFormVctPt form;
@@ -185,6 +223,10 @@ bool acdChgRootMergeStraights(B_FigNode* keep, B_FigNode** otherRef, int) {
   chg.mode = 3;
   chg.form = &form;
   bobjSend(keep, FIT_MSG_NEW_FORM, &chg);
+  if (merged.GetSize() > 0) {
+    bobjSend(keep, ZFG_MSG_OMIT_LINK_WRITE, &merged);
+    zomtSubOmitHide(keep, &merged, 1, 0);
+  }
   zfigSetBziSetugoInfo(keep, 0, 0, nullptr, nullptr);
   return true;
 }
@@ -389,6 +431,22 @@ bool Acd_CChgRoot::CollectChain() {
     }
   }
   if (!found) return false;
+  // A start member that stands on a riser (an upright straight, not a rectangular duct) at its
+  // far side: the riser is put in front of the route, which then begins at its far end, so the
+  // start member is rebuilt whole and stays joined to the riser.
+  if (startKind != 1) {
+    int16_t entry = -1;
+    B_FigNode* riser = partnerAt(chain.front().member, chain.front().inNo, &entry);
+    if (alive(riser) && entry >= 0 && entry < 2 && bfigHandleID(riser) == FIG_KIND_MEMBER && isStraight(riser) &&
+        std::none_of(chain.begin(), chain.end(), [&](const tagChgRootChainItem& i) { return i.member == riser; })) {
+      Z_CBzi bzi(riser, 1);
+      const std::vector<tagRPT3> v = vertices(riser);
+      if (bzi.ChkTate() == 1 && !bzi.IsRectDuct() && v.size() == 2) {
+        chain.insert(chain.begin(), {riser, 0, static_cast<int16_t>(1 - entry), entry});
+        startPoint = v[static_cast<size_t>(1 - entry)];
+      }
+    }
+  }
   errorCode = 0;
   return true;
 }
@@ -822,7 +880,15 @@ void Acd_CChgRoot::Apply() {
   DeleteTemp(true);
   if (routeRecords.empty()) return;
   bool failed = false;
-  for (const tagChgRootRouteRec& rec : routeRecords) {
+  // The new pieces take the placement group of the first rebuilt member, and join the hidden
+  // group of that member when part of it stays.
+  const std::vector<uint8_t> placeGroup = placeGroupOf(routeRecords.front().member);
+  auto* hiddenGroup = new ZFG_CSetHGroupConnect;
+  bool anchored = false;
+  for (size_t r = 0; r < routeRecords.size(); ++r) {
+    const tagChgRootRouteRec& rec = routeRecords[r];
+    // The omission marks of the rebuilt member go to the pieces they lie on.
+    Z_COmitBziGetLinkAttr omissions = omissionsOf(rec.member);
     BFGUR_CMark mark;
     mark.Now(0);
     std::vector<tagRPT3> scratch;
@@ -845,13 +911,24 @@ void Acd_CChgRoot::Apply() {
       failed = true;
       continue;
     }
+    // What stays of a cut member keeps only the marks that still lie on it.
+    if (alive(rec.member) && omissions.GetSize() > 0) zomtSubOmitHide(rec.member, &omissions, 1, 0);
+    if (r == 0 && alive(rec.member)) {
+      anchored = true;
+      hiddenGroup->Set(rec.member, 0);
+    }
     std::vector<B_FigNode*> created;
     if (!Compose(scratch, nullptr, &created)) {
       mark.Wind();
       failed = true;
       continue;
     }
-    for (B_FigNode* m : created) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+    for (B_FigNode* m : created) {
+      zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+      givePlaceGroup(m, placeGroup);
+      if (anchored) hiddenGroup->Add(m);
+      if (omissions.GetSize() > 0) zomtSubOmitHide(m, &omissions, 1, 0);
+    }
     for (B_FigNode* nb : {startNeighbour, endNeighbour}) {
       if (!nb) continue;
       for (B_FigNode*& m : created)
@@ -863,6 +940,12 @@ void Acd_CChgRoot::Apply() {
     for (B_FigNode* m : created)
       if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
   }
+  // The connection table takes the hidden-group connector over and gives the group to the new
+  // pieces still alive.
+  if (anchored)
+    bfigConnectTblEntry(hiddenGroup, 1);
+  else
+    delete hiddenGroup;
   if (failed) {
     errorCode = ACD_CHGROOT_APPLY;
     ShowError();

@@ -11,6 +11,7 @@
 #include <iostream>
 #include <sstream>
 #include "bgbwick.h"
+#include "bpg_placegroup.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -539,6 +540,26 @@ struct SessionVerbs {
             " in plan, or has that mark already";
     return false;
   }
+  // Members put into one new placement group, as the host's grouping command does.
+  static bool group(Session&, const Args& a, std::string& error) {
+    BGB_CZum* zum = hs::fig::currentDrawing();
+    std::vector<B_FigNode*> nodes;
+    for (size_t i = 2; i < a.size(); ++i) {
+      int64_t id = 0;
+      if (!toIntIn(a[i], 1, kUint32Max, id)) return bad(a, i, "a figure id", error);
+      B_FigNode* n = zum ? bfigNode(zum, uint32_t(id)) : nullptr;
+      if (!n || !bfigIsAlive(n)) {
+        error = "group: no figure " + std::to_string(id);
+        return false;
+      }
+      nodes.push_back(n);
+    }
+    burPartition();
+    bpgPlaceGroupAttrSet(nodes[0], a[1].c_str());
+    for (size_t i = 1; i < nodes.size(); ++i) bpgPlaceGroupAttrAdd(nodes[0], nodes[i]);
+    burPartition();
+    return true;
+  }
   static bool key(Session&, const Args& a, std::string& error) {
     for (auto& k : kKeys)
       if (a[1] == k.first) return wz::key(k.second);
@@ -947,6 +968,7 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"pick", "pick ID | pick X Y", "pick a figure by its id (also \"#12\", \"fig#12\") or at a point", 1, 2, pick},
     {"omit", "omit MEMBER PARTNER", "draw an omission mark on MEMBER where it passes under PARTNER (figure ids)", 2, 2,
      omit},
+    {"group", "group NAME ID...", "put the figures (ids) into one new placement group of that name", 2, kAny, group},
     {"move", "move X Y", "a cursor move: the input's tracking callbacks and preview", 2, 2, pointOrMove},
     {"key", "key KEY", "a key of the command's input", 1, 1, key},
     {"hold", "hold KEYS", "hold modifier keys (shift, ctrl, alt; ctrl+shift both) for the steps after it, until the next "

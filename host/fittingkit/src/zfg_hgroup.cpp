@@ -1,6 +1,10 @@
 // Hidden-group attribute information of a member (see zfg_hgroup.h).
 #include "zfg_hgroup.h"
+#include <cstring>
+#include <string>
+
 #include "figstore.h"
+#include "figstore_internal.h"
 
 int ZFG_CHGroupAttInf::setPickNode(B_FigNode* node) {
   Clear();
@@ -27,3 +31,19 @@ void ZFG_CHGroupAttInf::Clear() {
   m_active = false;
   m_block.clear();
 }
+
+namespace {
+
+// The JSON shows a member's hidden group by the number its block starts with.
+void writeJson(B_FigNode* node, std::string& o) {
+  BFG_AttrInfo info;
+  const void* p = bfigAttr(node, ZFG_ALT_HGROUP, &info);
+  if (!p || info.length < 4) return;
+  uint32_t group = 0;
+  std::memcpy(&group, p, 4);
+  o += ",\"hiddenGroup\":" + std::to_string(group);
+}
+
+const bool g_json = (hs::fig::registerJsonAlternate(ZFG_ALT_HGROUP, writeJson), true);
+
+}  // namespace

@@ -10,6 +10,8 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "fittingkit_internal.h"
+#include "member_msgs.h"
+#include "partengine_internal.h"
 #include "win32/win32_internal.h"
 
 namespace {
@@ -102,33 +104,64 @@ void setOmissionLinks(B_FigNode* member, const std::vector<tagZOB_COmitLinkOmit>
   bfigAltAttrAdd(member, &info, links.data());
 }
 
+namespace {
+
+// The stretch of the member's axis segment a-b that the partner's axis c-d covers in plan, its
+// width across it: false when the partner does not cover the segment.
+bool stretchOn(const tagRPT3& a, const tagRPT3& b, const tagRPT3& c, const tagRPT3& d, double width,
+               tagRPT3* from, tagRPT3* to) {
+  const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+  const double len = std::hypot(rx, ry);
+  const double den = rx * sy - ry * sx;
+  if (len < 1e-9 || std::fabs(den) < 1e-12) return false;
+  const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / den;
+  const double u = ((c.x - a.x) * ry - (c.y - a.y) * rx) / den;
+  if (u < 0 || u > 1) return false;
+  // The member passes under the partner where some of the segment lies within its width.
+  const double sinA = std::fabs(den) / (len * std::hypot(sx, sy));
+  const double half = width * 0.5 / std::max(sinA, 1e-6) / len;
+  const double t0 = std::max(0.0, t - half), t1 = std::min(1.0, t + half);
+  if (t1 - t0 < 1e-9) return false;
+  auto at = [&](double k) { return tagRPT3{a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k}; };
+  *from = at(t0);
+  *to = at(t1);
+  return true;
+}
+
+// The plan path of a member's axis: a polyline member (a flexible duct) along its vertices up to
+// its last port, any other member from its first port to its second.
+std::vector<tagRPT3> pathOf(B_FigNode* member, const tagRPT3& a, const tagRPT3& b) {
+  const PartState* part = bobjSend(member, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1 ? partOf(member) : nullptr;
+  if (!part || part->axis.size() < 2) return {a, b};
+  std::vector<tagRPT3> path;
+  for (const tagRPT3& v : part->axis) {
+    path.push_back(v);
+    if (path.size() >= 2 && std::hypot(v.x - b.x, v.y - b.y) < 1e-6 && std::fabs(v.z - b.z) < 1e-6) break;
+  }
+  return path;
+}
+
+}  // namespace
+
 bool omissionStretch(B_FigNode* member, B_FigNode* partner, tagZOB_COmitLinkOmit* out) {
   tagRPT3 a{}, b{}, c{}, d{};
   double width = 0;
   if (!liveMember(member) || !liveMember(partner) || member == partner || !axisOf(member, &a, &b, nullptr) ||
       !axisOf(partner, &c, &d, &width))
     return false;
-  // Plan crossing of the two axes' lines: inside the partner's stretch.
-  const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-  const double den = rx * sy - ry * sx;
-  if (std::fabs(den) < 1e-12) return false;
-  const double t = ((c.x - a.x) * sy - (c.y - a.y) * sx) / den;
-  const double u = ((c.x - a.x) * ry - (c.y - a.y) * rx) / den;
-  if (u < 0 || u > 1) return false;
-  // The stretch of the member's axis that the partner's width covers, kept on the member; the
-  // member passes under the partner where some of it lies on its axis.
-  const double len = std::hypot(rx, ry);
-  const double sinA = std::fabs(den) / (len * std::hypot(sx, sy));
-  const double half = width * 0.5 / std::max(sinA, 1e-6) / len;
-  const double t0 = std::max(0.0, t - half), t1 = std::min(1.0, t + half);
-  if (t1 - t0 < 1e-9) return false;
-  auto at = [&](double k) { return tagRPT3{a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k}; };
-  *out = tagZOB_COmitLinkOmit{};
-  out->partner = static_cast<int32_t>(partner->id);
-  out->hidden = 1;
-  out->from = at(t0);
-  out->to = at(t1);
-  return true;
+  // The first segment of the member's path that the partner covers keeps the link.
+  const std::vector<tagRPT3> path = pathOf(member, a, b);
+  for (size_t i = 1; i < path.size(); ++i) {
+    tagRPT3 from{}, to{};
+    if (!stretchOn(path[i - 1], path[i], c, d, width, &from, &to)) continue;
+    *out = tagZOB_COmitLinkOmit{};
+    out->partner = static_cast<int32_t>(partner->id);
+    out->hidden = 1;
+    out->from = from;
+    out->to = to;
+    return true;
+  }
+  return false;
 }
 
 int addOmissionMark(B_FigNode* member, B_FigNode* partner) {

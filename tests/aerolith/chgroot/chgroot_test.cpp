@@ -344,4 +344,29 @@ TEST_F(ChgRoot, PicksOutsideARouteAndRoutesWithoutAFlexibleDuctAreRefused) {
   EXPECT_EQ(hs::wizard::currentInput(), 1);
 }
 
+// A flexible duct that rises on from the top of a riser and then runs level: picked on its level
+// leg, the route begins at the riser's foot, so the whole duct is rebuilt; its upright first
+// piece is taken into the riser and every port stays joined.
+TEST_F(ChgRoot, AStartOnARiserIsRebuiltWholeAndTakenIntoTheRiser) {
+  B_FigNode* riser = round({0, 0, 0}, {0, 0, 2000});
+  B_FigNode* s2 = round({2000, 2000, 3000}, {2000, 3000, 3000});
+  ASSERT_TRUE(flex({{0, 0, 2000}, {0, 0, 3000}, {2000, 0, 3000}, {2000, 2000, 3000}}));
+  ASSERT_TRUE(allJoinedBut({{0, 0, 0}, {2000, 3000, 3000}}));
+  ASSERT_TRUE(hs::wizard::start("chgroot"));
+  ASSERT_TRUE(pick(1000, 0));
+  ASSERT_TRUE(pick(2000, 2500));
+  EXPECT_EQ(status(), 0xC300001);
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  EXPECT_EQ(status(), 0x2000022);
+  EXPECT_TRUE(withCode("DFLXDFL001").empty());
+  ASSERT_TRUE(bfigIsAlive(riser) && bfigIsAlive(s2));
+  // The riser still stands on its foot and now reaches the first elbow, 200 below the corner.
+  EXPECT_LT(dist(ports(riser)[0].pos, {0, 0, 0}), 0.01);
+  EXPECT_LT(dist(ports(riser)[1].pos, {0, 0, 2800}), 0.01);
+  EXPECT_EQ(withCode("DSPID91S00").size(), 2u);
+  EXPECT_LT(dist(ports(s2)[0].pos, {2000, 200, 3000}), 0.01);
+  EXPECT_TRUE(allJoinedBut({{0, 0, 0}, {2000, 3000, 3000}}));
+  EXPECT_EQ(keyed(0x5004012F), 0u);
+}
+
 }  // namespace

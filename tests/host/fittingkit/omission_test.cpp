@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
+
+#include "bzicreate.h"
 #include "fittingkit_internal.h"
 #include "part_drawing.h"
 #include "temp_folder.h"
@@ -103,6 +106,39 @@ TEST_F(Omission, AGroupIsAppliedWhereItsPartnerCrossesTheMember) {
     }
   }
   EXPECT_EQ(zomtSubOmitHide(a, nullptr, 0, 0), 0);
+}
+
+// A flexible duct is measured along its path: the stretch lies on the leg the partner crosses,
+// not on the line between its two ends.
+TEST_F(Omission, AFlexibleDuctIsMeasuredOnTheLegUnderThePartner) {
+  tagACD_BziAttrRec attr{};
+  for (auto& d : attr.dia) d = 200;
+  attr.sysKind = 3;
+  tagACD_BziCreateParm rec{};
+  std::memcpy(rec.code, "DFLXDFL001", 10);
+  rec.segCount = 2;
+  rec.start = {0, 0, 2800};
+  rec.pts[0] = {2000, 0, 2800};
+  rec.pts[1] = {2000, 3000, 2800};
+  rec.pts[2] = {2000, 3000, 2801};
+  rec.attr = &attr;
+  B_FigNode* flex = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(flex, nullptr);
+  // The crossing duct at x = 1000 meets the first leg; one along y = 1500 the second.
+  B_FigNode* across = duct({1000, 1500, 3300}, {3000, 1500, 3300}, 400, 300);
+  ASSERT_NE(across, nullptr);
+  const struct {
+    B_FigNode* partner;
+    tagRPT3 from, to;
+  } cases[] = {{cross, {800, 0, 2800}, {1200, 0, 2800}}, {across, {2000, 1300, 2800}, {2000, 1700, 2800}}};
+  for (const auto& c : cases) ASSERT_EQ(hs::fit::addOmissionMark(flex, c.partner), 1) << c.partner->id;
+  const auto l = links(flex);
+  ASSERT_EQ(l.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(l[i].partner, int32_t(cases[i].partner->id));
+    EXPECT_NEAR(l[i].from.Sub(cases[i].from).Length(), 0, 1e-6) << i;
+    EXPECT_NEAR(l[i].to.Sub(cases[i].to).Length(), 0, 1e-6) << i;
+  }
 }
 
 TEST_F(Omission, MarksGoIntoTheFileAndTheJson) {
