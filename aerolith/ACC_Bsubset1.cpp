@@ -299,7 +299,13 @@ tagRPT* ACC_CBsubset1::ResolvePick(tagRPT* out, const tagRPT* picked, int first)
   q.request = 1;
   const int16_t hit = first ? zfigBziGetSize(nullptr, 1, 0, &q, nullptr) : int16_t(ZFG_SIZE_NONE);
   const bool onSide = hit == ZFG_SIZE_SIDE, atEnd = hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END;
-  if ((onSide || atEnd) && q.node && bfigIsAlive(q.node)) {
+  if (first) m_otherKind = false;
+  // A member of another kind than the part (a round damper on a rectangular duct, a valve on a
+  // duct) cannot take the part.
+  const bool sameKind = m_pipe ? q.pipeSize > 0 : m_round ? (q.shape != 2 && q.width > 0 && q.pipeSize == 0)
+                                                          : (q.shape == 2 && q.width > 0);
+  if ((onSide || atEnd) && q.node && bfigIsAlive(q.node) && !sameKind) m_otherKind = true;
+  if ((onSide || atEnd) && q.node && bfigIsAlive(q.node) && sameKind) {
     // On the side: the axis foot, the run's line along the member. At an open end: the end,
     // the line out of the member.
     const tagRPT3 at = onSide ? q.p[0] : q.p[2];
@@ -366,7 +372,7 @@ int ACC_CBsubset1::PreparePreview(const tagRPT& cursor, B_CListForm* list) const
 B_FigNode* ACC_CBsubset1::Commit() {
   ACD_CRouteFitFrame f;
   B_FigNode* node = nullptr;
-  if (m_sheet && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos)) node = f.Create(nullptr);
+  if (m_sheet && !(m_inline && m_otherKind) && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos)) node = f.Create(nullptr);
   if (!node) {
     ACMD_ERR(__LINE__);
     bmsgSet(0x50040025, 4, nullptr, 0);

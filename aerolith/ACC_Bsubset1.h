@@ -120,6 +120,8 @@ class ACC_CBsubset1 {
   tagRPT m_ref[2]{};
   // The member under the first pick that the part is set into.
   B_FigNode* m_onMember = nullptr;
+  // The first pick met a member of another kind than the part.
+  bool m_otherKind = false;
   int m_needPicks = 0;
   int m_pickCount = 0;
   std::vector<tagRPT3> m_pos;
