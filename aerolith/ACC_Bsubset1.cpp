@@ -18,11 +18,13 @@
 #include "AIF_Sub1.h"
 #include "framekit.h"
 #include "geomkit.h"
+#include "member_msgs.h"
 #include "partindex.h"
 #include "stepkit.h"
 #include "ventui.h"
 #include "zba_xbziparm.h"
 #include "zfg_area.h"
+#include "zfg_linkin.h"
 
 ACMD_SOURCE_INFO(".\\ACC_Bsubset1");
 
@@ -48,6 +50,12 @@ bool acmdBsubsetIsAreaPart(const char* code) {
   return false;
 }
 
+bool acmdBsubsetIsInlinePart(const tagZ_BziSrchData& d) {
+  // The inline kinds are numbered from 5100 (dampers) to 5300 (flanges).
+  return (d.flags & BZI_FLAG_FITTING) && d.ends == 2 && d.kindNo >= 5100 && d.kindNo < 5400 &&
+         (d.flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE));
+}
+
 ACC_CBsubset1::ACC_CBsubset1() = default;
 
 ACC_CBsubset1::~ACC_CBsubset1() { CloseBars(); }
@@ -70,7 +78,8 @@ int ACC_CBsubset1::ChoosePart() {
     // A line member (its classification says it is drawn along a path): a flexible duct.
     const ZbaComn cls(code, 1);
     const bool line = known && cls.bSetugo2 && (f & BZI_FLAG_ROUND);
-    if (!area && !duct && !line) {
+    const bool inlinePart = known && acmdBsubsetIsInlinePart(srch.Data());
+    if (!area && !duct && !line && !inlinePart) {
       // A library entry the placement does not make: nothing is placed.
       ACMD_MARK(__LINE__);
       bmsgSet(0x50040037, 4, nullptr, 0);
@@ -84,6 +93,7 @@ int ACC_CBsubset1::ChoosePart() {
     m_round = (f & BZI_FLAG_ROUND) != 0;
     m_pipe = (f & BZI_FLAG_PIPE) != 0;
     m_line = line;
+    m_inline = inlinePart;
     m_needPicks = area ? ZFG_AREA_MAX_POINTS : (line ? kLinePoints : 2);
     const AGB_CSettingsBlock& b = AGB_sCSys.block;
     if (m_pipe) m_W = b.pipe[0] > 0 ? b.pipe[0] : 50;
@@ -93,6 +103,8 @@ int ACC_CBsubset1::ChoosePart() {
   }
   m_pos.clear();
   m_pickCount = 1;
+  m_refPresent = false;
+  m_onMember = nullptr;
   return 1;
 }
 
@@ -192,7 +204,11 @@ int ACC_CBsubset1::BackPick() {
     m_pickCount = 0;
     return 1;
   }
-  if (m_pickCount == 1) m_sheet = nullptr;
+  if (m_pickCount == 1) {
+    m_sheet = nullptr;
+    m_refPresent = false;
+    m_onMember = nullptr;
+  }
   return 0;
 }
 
@@ -264,10 +280,90 @@ int ACC_CBsubset1::SnapPoint(int16_t zid, const tagRPT& p, tagRPT3 seg[2], B_Fig
   return best >= 0 ? 1 : 0;
 }
 
+tagRPT ACC_CBsubset1::Squared(const tagRPT& p) const {
+  if (!m_refPresent) return p;
+  tagRPT foot = p;
+  if (lptVertToLine(&p, &m_ref[0], &m_ref[1], &foot) != 0) return p;
+  return foot;
+}
+
+tagRPT* ACC_CBsubset1::ResolvePick(tagRPT* out, const tagRPT* picked, int first) {
+  *out = *picked;
+  if (first) {
+    m_refPresent = false;
+    m_onMember = nullptr;
+  }
+  tagZFG_BziGetSizeParm q;
+  q.pt = *picked;
+  q.zid = m_zid;
+  q.request = 1;
+  const int16_t hit = first ? zfigBziGetSize(nullptr, 1, 0, &q, nullptr) : int16_t(ZFG_SIZE_NONE);
+  const bool onSide = hit == ZFG_SIZE_SIDE, atEnd = hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END;
+  if (first) m_otherKind = false;
+  // A member of another kind than the part (a round damper on a rectangular duct, a valve on a
+  // duct) cannot take the part.
+  const bool sameKind = m_pipe ? q.pipeSize > 0 : m_round ? (q.shape != 2 && q.width > 0 && q.pipeSize == 0)
+                                                          : (q.shape == 2 && q.width > 0);
+  if ((onSide || atEnd) && q.node && bfigIsAlive(q.node) && !sameKind) m_otherKind = true;
+  if ((onSide || atEnd) && q.node && bfigIsAlive(q.node) && sameKind) {
+    // On the side: the axis foot, the run's line along the member. At an open end: the end,
+    // the line out of the member.
+    const tagRPT3 at = onSide ? q.p[0] : q.p[2];
+    const tagRPT3 toward = onSide ? q.p[4] : q.p[2].Add(q.p[2].Sub(q.p[0]));
+    *out = tagRPT{at.x, at.y};
+    const tagRPT along{toward.x, toward.y};
+    if (!lchkposPtPt(out, &along)) {
+      m_ref[0] = *out;
+      m_ref[1] = along;
+      m_refPresent = true;
+    }
+    m_onMember = q.node;
+    setLevelEntry(0, at.z);
+    SetHeight(at.z);
+    // The member's sizes: a rectangular part its width and height (exchanged on a turned
+    // member), a round part its diameter, a pipe part its nominal size.
+    if (m_pipe) {
+      if (q.pipeSize > 0) m_W = q.pipeSize;
+    } else if (m_round) {
+      if (q.shape != 2 && q.width > 0) m_W = q.width;
+    } else if (q.shape == 2 && q.width > 0 && q.height > 0) {
+      m_W = q.sideCode == 2 ? q.height : q.width;
+      m_H = q.sideCode == 2 ? q.width : q.height;
+    }
+    if (m_bar) {
+      m_bar->m_W = m_W;
+      m_bar->m_H = m_H;
+      m_bar->ShowValues();
+    }
+  } else if (!first) {
+    // A later pick that meets nothing of its own comes onto the run's line.
+    *out = Squared(*picked);
+  }
+  RefreshBar();
+  return out;
+}
+
+bool ACC_CBsubset1::SetIntoRun(B_FigNode* node) {
+  if (!m_onMember || !bfigIsAlive(m_onMember)) {
+    ACD_CRouteFitFrame::Join(node);
+    return true;
+  }
+  tagACC_MsgParm50003 link;
+  link.flag1 = 1;
+  link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
+  link.nodes->Add(m_onMember);
+  if (bobjSend(node, ZFG_MSG_LINK_IN, &link) == 0) return true;
+  // The part reaches past the member's end (or lies across it): it is not left standing in the
+  // run unjoined.
+  ACMD_MARK(__LINE__);
+  bobjDelete(node, 0);
+  return false;
+}
+
 int ACC_CBsubset1::PreparePreview(const tagRPT& cursor, B_CListForm* list) const {
   if (!list || !m_sheet) return 1;
   std::vector<tagRPT3> pts = m_pos;
-  pts.push_back(PlacePoint(cursor));
+  pts.push_back(PlacePoint(m_inline && pts.size() == 1 ? Squared(cursor) : cursor));
   ACD_CRouteFitFrame f;
   if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts)) return 1;
   return f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
@@ -276,12 +372,20 @@ int ACC_CBsubset1::PreparePreview(const tagRPT& cursor, B_CListForm* list) const
 B_FigNode* ACC_CBsubset1::Commit() {
   ACD_CRouteFitFrame f;
   B_FigNode* node = nullptr;
-  if (m_sheet && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos)) node = f.Create(nullptr);
+  if (m_sheet && !(m_inline && m_otherKind) && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos)) node = f.Create(nullptr);
   if (!node) {
     ACMD_ERR(__LINE__);
     bmsgSet(0x50040025, 4, nullptr, 0);
     bmsgDispMsgBox(0);
     return nullptr;
+  }
+  if (m_inline) {
+    if (!SetIntoRun(node)) {
+      bmsgSet(0x50040025, 4, nullptr, 0);
+      bmsgDispMsgBox(0);
+      return nullptr;
+    }
+    return node;
   }
   if (!m_area) ACD_CRouteFitFrame::Join(node);
   return node;

@@ -2,7 +2,11 @@
 // its size bar, the picks given for it and the member made of them. Straight ducts and pipes
 // take two picks (start and end); bases, mounts and spaces take the corners of their area, up to twenty,
 // and are confirmed with Enter; flexible ducts (line members) take a path of points, which may
-// start and end on the open end of a round duct.
+// start and end on the open end of a round duct. Inline parts (dampers, air-volume units, valves
+// and flanges) take two picks: the first on a duct or pipe of the run, whose axis, level and
+// sizes the part takes; the second, squared onto the run's line, gives the way it faces (and a
+// damper's length). The part is set into the run: the straight it stands on is cut at its ends
+// and both pieces are joined to it.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -15,9 +19,13 @@
 class ACD_BziSizeDsp;
 class B_CListForm;
 struct tagBCD_WIZD_Save;
+struct tagZ_BziSrchData;
 
 // The members placed as an area of points (their codes compared without regard to case).
 bool acmdBsubsetIsAreaPart(const char* code);
+// A part that sits on a run line between two of its pieces (two ends, a fitting of the damper,
+// unit, valve or flange kinds).
+bool acmdBsubsetIsInlinePart(const tagZ_BziSrchData& d);
 
 class ACC_CBsubset1 {
  public:
@@ -36,6 +44,8 @@ class ACC_CBsubset1 {
   bool IsArea() const { return m_area; }
   // A line member: its picks are a path (flexible ducts).
   bool IsLine() const { return m_line; }
+  // An inline part: set into the run it is picked on.
+  bool IsInline() const { return m_inline; }
 
   // The size bar 4132 in the command bar; 0 when it cannot be made.
   int OpenBars();
@@ -48,8 +58,9 @@ class ACC_CBsubset1 {
   void LockHeight(int value);
   void SetHeight(double height);
 
-  // The sheet the member is made on.
+  // The sheet the member is made on, and the drawing its picks are looked up in.
   void SetSheet(BGB_CSheet* sheet) { m_sheet = sheet; }
+  void SetZid(int16_t zid) { m_zid = zid; }
   BGB_CSheet* Sheet() const { return m_sheet; }
 
   int PickCount() const { return m_pickCount; }
@@ -67,6 +78,15 @@ class ACC_CBsubset1 {
   // 1 when no pick is left, 0 when stepped back one pick (its point forgotten).
   int BackPick();
 
+  // The pick of an inline part resolved against what lies under it: on the side of a straight
+  // the point comes onto its axis, at a member's open end onto the end; the part takes the
+  // member's level (all twenty levels at the first pick) and its sizes (a rectangular duct's
+  // width and height as the duct is drawn, exchanged when the member answers that it lies
+  // turned), and the first pick lays the run's line down, onto which a later pick that meets
+  // nothing of its own is squared. The member becomes the one the part is set into. `out` gets
+  // the resolved point and is the result.
+  tagRPT* ResolvePick(tagRPT* out, const tagRPT* picked, int first);
+
   // The open end of a round duct or flexible duct of the drawing within the pick aperture of
   // a point: 1 with the end's segment (a point of the duct's body, then the end's point with
   // its level) and the member, else 0.
@@ -82,12 +102,26 @@ class ACC_CBsubset1 {
  private:
   // The run kind of the member's creation (rectangular, round duct or pipe).
   uint8_t RunKind() const;
+  // A point squared onto the run's line laid by the first pick (unchanged without one).
+  tagRPT Squared(const tagRPT& p) const;
+  // Sets a new inline part into the member it was picked on; false (the part deleted, nothing
+  // else changed) when the member does not take it.
+  bool SetIntoRun(B_FigNode* node);
   char m_code[13] = {0};
   CString m_name;
   bool m_area = false;
   bool m_round = false;
   bool m_pipe = false;
   bool m_line = false;
+  bool m_inline = false;
+  int16_t m_zid = 0;
+  // The run's line laid by the first pick (its first point, then a point along the run).
+  bool m_refPresent = false;
+  tagRPT m_ref[2]{};
+  // The member under the first pick that the part is set into.
+  B_FigNode* m_onMember = nullptr;
+  // The first pick met a member of another kind than the part.
+  bool m_otherKind = false;
   int m_needPicks = 0;
   int m_pickCount = 0;
   std::vector<tagRPT3> m_pos;

@@ -200,7 +200,13 @@ int32_t pointInput(tagBCD_IF_Item* item) {
     ACMD_MARK(__LINE__);
     return 0x8300000;
   }
-  const tagRPT3 p = o->PlacePoint(BGB_sParmData.point);
+  tagRPT given = BGB_sParmData.point;
+  if (o->IsInline()) {
+    // An inline part's pick comes onto the run it is picked on.
+    o->SetZid(zid);
+    o->ResolvePick(&given, &BGB_sParmData.point, o->PickCount() == 1 ? 1 : 0);
+  }
+  const tagRPT3 p = o->PlacePoint(given);
   if (o->IsArea()) {
     if (!acmdBsubsetAreaPointCheck(o, p)) return 0x8300000;
     if (o->PickCount() == 1) o->LockHeight(1);
