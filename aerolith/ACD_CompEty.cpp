@@ -97,7 +97,7 @@ ACD_CCompEty::ACD_CCompEty(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTempl
 
 BOOL ACD_CCompEty::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  m_specRequested = 0;
+  m_designDataAsked = 0;
   SetCtlText(IDC_ETY_STOCK, static_cast<const char*>(m_strStock));
   SetCtlText(IDC_ETY_PREFIX, static_cast<const char*>(m_strPrefix));
   SetCtlText(IDC_ETY_CLASS, static_cast<const char*>(m_strClass));
@@ -150,7 +150,7 @@ bool ACD_CCompEty::OnCtlNotify(int id, int code, intptr_t arg) {
         EnableCtl(IDC_ETY_RADIUS, IsCtlChecked(IDC_ETY_AREA) != 0);
         return true;
       case IDC_ETY_SPEC:
-        m_specRequested = 1;
+        m_designDataAsked = 1;
         OnOK();
         return true;
       default: break;
@@ -187,13 +187,13 @@ bool ACD_CCompEty::Exchange() {
 
 void ACD_CCompEty::OnOK() {
   if (!Exchange()) {
-    m_specRequested = 0;
+    m_designDataAsked = 0;
     return;
   }
   if (m_systemType == 0) {
     const char* code = m_strCode;
     if (code[0] == '%' || code[0] == '$') {
-      m_specRequested = 0;
+      m_designDataAsked = 0;
       SetFocusCtl(IDC_ETY_CODE);
       if (bmsgSet(ACD_ETY_MSG_CODE_MARK, 4, nullptr, 0)) bmsgDispMsgBox(0);
       return;
@@ -207,7 +207,7 @@ void ACD_CCompEty::OnOK() {
   const std::string t = CtlText(IDC_ETY_RADIUS);
   const double v = std::strtod(t.c_str(), nullptr);
   if (!(v >= 0.001 && v <= 300.0)) {
-    m_specRequested = 0;
+    m_designDataAsked = 0;
     const char* bounds[] = {"0.001", "300.000", nullptr};
     SetFocusCtl(IDC_ETY_RADIUS);
     SetEditSel(IDC_ETY_RADIUS, 0, -1);
@@ -220,6 +220,6 @@ void ACD_CCompEty::OnOK() {
 
 std::string ACD_CCompEty::GetLogDetail() const {
   return "code " + m_strPrefix.str() + m_strCode.str() + " name " + m_strName.str() + " call " + m_strCall.str() +
-         " method " + std::to_string(m_method) + " radius " + std::to_string(m_areaRadius) + " spec " +
-         std::to_string(m_specRequested);
+         " method " + std::to_string(m_method) + " radius " + std::to_string(m_areaRadius) + " designData " +
+         std::to_string(m_designDataAsked);
 }

@@ -43,7 +43,7 @@ class ACD_CCompEty : public ADL_CDialog {
   CString m_strStock, m_strPrefix, m_strClass;
   int32_t m_areaRadius = 0;            // millimetres; 0 no area check
   int32_t m_areaWord[3] = {0, 0, 0};   // kept with the radius
-  int32_t m_specRequested = 0;         // out: 1 when "仕様属性(&A)" ended the dialog
+  int32_t m_designDataAsked = 0;         // out: 1 when "仕様属性(&A)" ended the dialog
   CString m_strCode, m_strName, m_strCall;
   int32_t m_method = -1;               // 0 actual size, 1 three sizes, 2 ratio (not offered)
   double m_large = 1.25, m_middle = 1.0, m_small = 0.8;

@@ -89,7 +89,7 @@ int acmdSubsetRegistDialog(ACD_CCompBase* rec) {
   dlg.m_systemType = BGB_sCSys.systemType;
   rec->codeSuffix = "";
   if (dlg.DoModal() != IDOK) return 0;
-  if (dlg.m_specRequested == 1) return 3;
+  if (dlg.m_designDataAsked == 1) return 3;
   rec->codeSuffix = dlg.m_strCode;   // upper-cased by the dialog
   rec->partCode = prefix + rec->codeSuffix;
   rec->partName = dlg.m_strName;
@@ -122,7 +122,7 @@ int acmdSubsetRegistStep(tagBCD_IF_Item* item) {
         case 3:
           switch (acmdSubsetRegistDialog(&rec)) {
             case 0: return answer(item, 0x42000001);
-            // The specification sheet is not offered yet: the registration dialog is asked again.
+            // The design-data sheet is not offered yet: the registration dialog is asked again.
             case 3: return answer(item, 0x48300000);
             default: return answer(item, 0x0C300003);
           }

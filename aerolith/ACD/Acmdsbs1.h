@@ -28,5 +28,5 @@ ACD_CCompBase& acmdSubsetRegistRecord();
 int acmdSubsetRegistStep(tagBCD_IF_Item* item);
 // The classification dialog on the record; 1 on OK.
 int acmdSubsetChooseClass(ACD_CCompBase* rec);
-// The registration dialog on the record: 0 cancelled, 1 taken, 3 specification items asked for.
+// The registration dialog on the record: 0 cancelled, 1 taken, 3 design-data items asked for.
 int acmdSubsetRegistDialog(ACD_CCompBase* rec);

@@ -1,6 +1,6 @@
 // Step 503 of "subset" ("絵柄削除"): parts removed from the parts library. The library dialog
 // opens again and again; each part confirmed there loses its picture, its library record and
-// the classification no other part uses, its specification attributes and its definition in
+// the classification no other part uses, its design-data attributes and its definition in
 // the part file. The drawing does not change.
 #include <cstdio>
 #include <cstring>

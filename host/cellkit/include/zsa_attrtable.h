@@ -1,4 +1,4 @@
-// The specification (仕様) attributes of library parts: table "[仕様属性]" of a library's
+// The design-data (仕様) attributes of library parts: table "[仕様属性]" of a library's
 // database, one row per attribute of a part ("[部品コード]", "[項目名]", "[値]").
 #pragma once
 #include <string>

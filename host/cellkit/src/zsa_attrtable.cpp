@@ -1,4 +1,4 @@
-// The specification attributes of library parts (see zsa_attrtable.h).
+// The design-data attributes of library parts (see zsa_attrtable.h).
 #include "zsa_attrtable.h"
 
 #include "cellkit_rows.h"

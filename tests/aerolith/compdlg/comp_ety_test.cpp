@@ -142,7 +142,7 @@ TEST_F(CompEty, LeavingTheCodeUpperCasesItAndTheSpecButtonEndsTheDialog) {
                  [&] { return act(A::Press, IDC_ETY_SPEC); }};
   EXPECT_EQ(d.DoModal(), IDOK);
   EXPECT_EQ(std::string(static_cast<const char*>(d.m_strCode)), "FAN-ａ1X");
-  EXPECT_EQ(d.m_specRequested, 1);
+  EXPECT_EQ(d.m_designDataAsked, 1);
   // A prefix whose second character is not '0' offers no design-data (仕様) attributes.
   ACD_CCompEty e(hs::app::mainFrame());
   e.m_strPrefix = "E1999";

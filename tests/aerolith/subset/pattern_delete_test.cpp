@@ -1,5 +1,5 @@
 // Step 503 of "subset" ("絵柄削除") through the host's session engine: a part confirmed in the
-// library dialog leaves the library's table, the classification only it used, its specification
+// library dialog leaves the library's table, the classification only it used, its design-data
 // attributes, its picture and its definition in the part file; the rows of the other parts stay.
 // A cancelled confirmation deletes nothing.
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ class PatternDelete : public PartDrawing {
     PartDrawing::SetUp();
     ASSERT_FALSE(folder.path.empty());
     subset_fixture::write(folder.path);
-    // The classification, the specification attributes and the pictures of the library.
+    // The classification, the design-data attributes and the pictures of the library.
     hs::dao::Database lib;
     lib.open(mdb(), false);
     lib.createTable("分類", {field("大分類", dbText), field("中分類", dbText), field("小分類", dbText), field("名称", dbText)});

@@ -1,5 +1,5 @@
 // The removals of the parts-library files: a part's definition and ports in its part file, its
-// pictures, its specification attributes, and its library records with the classification only
+// pictures, its design-data attributes, and its library records with the classification only
 // it used. The other parts' rows stay; files that cannot be changed are refused.
 #include <gtest/gtest.h>
 
