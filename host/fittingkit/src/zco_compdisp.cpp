@@ -207,7 +207,9 @@ int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
     hs::dao::Recordset part(db);
     part.open(dbOpenSnapshot, "[部品]", 0);
     bool found = false;
-    for (part.moveFirst(); !part.isEOF() && !found; part.moveNext()) {
+    // A table without rows has no first record to move to.
+    if (!part.isEOF()) part.moveFirst();
+    for (; !part.isEOF() && !found; part.moveNext()) {
       if (part.getField("部品コード").asText() != code) continue;
       if (!fileNumber(part.getField("X1"), &info.x1) || !fileNumber(part.getField("Y1"), &info.y1) ||
           !fileNumber(part.getField("X2"), &info.x2) || !fileNumber(part.getField("Y2"), &info.y2) ||
@@ -219,7 +221,8 @@ int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
     if (db.hasTable("接続口")) {
       hs::dao::Recordset pr(db);
       pr.open(dbOpenSnapshot, "[接続口]", 0, "", "[番号]");
-      for (pr.moveFirst(); !pr.isEOF(); pr.moveNext()) {
+      if (!pr.isEOF()) pr.moveFirst();
+      for (; !pr.isEOF(); pr.moveNext()) {
         if (pr.getField("部品コード").asText() != code) continue;
         FigPort p;
         double s1 = 0, s2 = 0;

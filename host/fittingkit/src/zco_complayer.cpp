@@ -226,7 +226,8 @@ std::vector<uint8_t> componentLayerBlock(hs::dao::Database& db, const std::strin
   if (db.hasTable("図形レイヤ")) {
     hs::dao::Recordset rs(db);
     rs.open(dbOpenSnapshot, "[図形レイヤ]", 0, "", "[レイヤ]");
-    for (rs.moveFirst(); !rs.isEOF(); rs.moveNext()) {
+    if (!rs.isEOF()) rs.moveFirst();
+    for (; !rs.isEOF(); rs.moveNext()) {
       if (rs.getField("部品コード").asText() != code) continue;
       const hs::dao::Value lv = rs.getField("レイヤ");
       if (lv.isNull()) continue;

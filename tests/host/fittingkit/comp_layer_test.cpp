@@ -107,6 +107,24 @@ TEST_F(CompLayer, TheComponentFileGivesTheLayersOfEachPart) {
   }
 }
 
+// A component file whose port table has no rows at all (a library of parts without ports, such
+// as a mark or a space) still gives its parts: they are placed without ports, on the layers of a
+// part that lists none.
+TEST_F(CompLayer, APartOfAFileWithoutPortsIsPlaced) {
+  const std::string bare = (dir / "BARE.NCP").string();
+  parts_library::writeComponents(bare, {{"P-S", -200, -100, 200, 100, 0}}, {});
+  ZCO_CCompDisp disp;
+  ASSERT_TRUE(disp.SeqFileToNodeLink("P-S", bare.c_str()));
+  B_FigNode* comp = disp.DrawProc(sheet, {500, 0}, 0);
+  ASSERT_NE(comp, nullptr);
+  EXPECT_TRUE(hs::fig::data(comp)->ports.empty());
+  ACD_CCompLayerAttr r;
+  ASSERT_EQ(bobjSend(comp, ZCO_MSG_LAYER_ATTR_GET, &r), 0);
+  EXPECT_EQ(presentRows(r), (std::vector<int>{1, 6}));
+  // A code the file does not hold is still refused.
+  EXPECT_FALSE(disp.SeqFileToNodeLink("P-X", bare.c_str()));
+}
+
 TEST_F(CompLayer, TheLayersOwnValuesAreTheDrawingsEquipmentDefaults) {
   B_FigNode* comp = place("P-A", 0);
   ASSERT_NE(comp, nullptr);
