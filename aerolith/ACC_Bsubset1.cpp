@@ -34,6 +34,62 @@ constexpr const char* kAreaCodes[] = {"DSNTKOZIP0", "DSNTBASEO0", "DSNTMOUNT0", 
 // The points a flexible duct is made along.
 constexpr int kLinePoints = 10;
 
+// The straights of the run the member belongs to, along its line: the member and the straights
+// joined to it end to end on the same line, and so on.
+std::vector<B_FigNode*> straightRun(B_FigNode* member) {
+  std::vector<B_FigNode*> run{member};
+  const std::vector<ZFG_PortEntry> own = accPortList(member);
+  if (own.size() != 2) return run;
+  const tagRPT3 a = own[0].point, b = own[1].point;
+  const tagRPT3 d{b.x - a.x, b.y - a.y, b.z - a.z};
+  const double l2 = d.x * d.x + d.y * d.y + d.z * d.z;
+  if (l2 <= 0) return run;
+  auto onLine = [&](const tagRPT3& p) {
+    const double t = ((p.x - a.x) * d.x + (p.y - a.y) * d.y + (p.z - a.z) * d.z) / l2;
+    const double fx = a.x + d.x * t - p.x, fy = a.y + d.y * t - p.y, fz = a.z + d.z * t - p.z;
+    return fx * fx + fy * fy + fz * fz < 1.0;
+  };
+  BGB_CZum* zum = bfigGetNodeZum(member);
+  for (size_t i = 0; i < run.size() && run.size() < 64; ++i)
+    for (const ZFG_PortEntry& e : accPortList(run[i])) {
+      if (e.joinedId < 0) continue;
+      B_FigNode* n = bfigNode(zum, uint32_t(e.joinedId));
+      if (!n || bfigIsAlive(n) != 1 || std::find(run.begin(), run.end(), n) != run.end()) continue;
+      if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
+      const std::vector<ZFG_PortEntry> ps = accPortList(n);
+      if (ps.size() == 2 && onLine(ps[0].point) && onLine(ps[1].point)) run.push_back(n);
+    }
+  return run;
+}
+
+// Whether each of the part's ports lies on the run's line, within its straights (not past an open
+// end of the run).
+bool portsWithinRun(B_FigNode* part, const std::vector<B_FigNode*>& run) {
+  const std::vector<ZFG_PortEntry> ports = accPortList(part);
+  if (ports.size() != 2) return false;
+  for (const ZFG_PortEntry& p : ports) {
+    bool inside = false;
+    for (B_FigNode* n : run) {
+      const std::vector<ZFG_PortEntry> e = accPortList(n);
+      if (e.size() != 2) continue;
+      const tagRPT3 a = e[0].point, b = e[1].point;
+      const tagRPT3 d{b.x - a.x, b.y - a.y, b.z - a.z};
+      const double l2 = d.x * d.x + d.y * d.y + d.z * d.z;
+      if (l2 <= 0) continue;
+      const double t = ((p.point.x - a.x) * d.x + (p.point.y - a.y) * d.y + (p.point.z - a.z) * d.z) / l2;
+      const double fx = a.x + d.x * t - p.point.x, fy = a.y + d.y * t - p.point.y, fz = a.z + d.z * t - p.point.z;
+      if (fx * fx + fy * fy + fz * fz < 1.0 && t >= 0 && t <= 1) inside = true;
+    }
+    if (!inside) return false;
+  }
+  return true;
+}
+
+bool bothPortsJoined(B_FigNode* part) {
+  const std::vector<ZFG_PortEntry> ports = accPortList(part);
+  return ports.size() == 2 && ports[0].joinedId >= 0 && ports[1].joinedId >= 0;
+}
+
 // Writing a level to entry k of the level table stores it in the entries k to 19.
 void setLevelEntry(int k, double level) { accFillHeights(AGB_sCSys.block.fl, level, k); }
 
@@ -353,8 +409,22 @@ bool ACC_CBsubset1::SetIntoRun(B_FigNode* node) {
   link.nodes = new B_CAEAR<B_FigNode*>(2, 2);
   link.nodes->Add(m_onMember);
   if (bobjSend(node, ZFG_MSG_LINK_IN, &link) == 0) return true;
-  // The part reaches past the member's end (or lies across it): it is not left standing in the
-  // run unjoined.
+  // A part across the joint of two straights of the run: its ends cut the straights they fall in
+  // and the pieces between go, as for a member moved into a run; undone when it is not joined at
+  // both ends.
+  const std::vector<B_FigNode*> run = straightRun(m_onMember);
+  if (run.size() > 1 && portsWithinRun(node, run)) {
+    BFGUR_CMark mark;
+    mark.Now(0);
+    tagACC_MsgParm50003 moved;
+    moved.flag1 = 1;
+    moved.word = ZFG_LINKIN_MOVED;
+    moved.nodes = new B_CAEAR<B_FigNode*>(uint32_t(run.size()), 4);
+    for (B_FigNode* n : run) moved.nodes->Add(n);
+    if (bobjSend(node, ZFG_MSG_LINK_IN, &moved) == 0 && bothPortsJoined(node)) return true;
+    mark.Wind();
+  }
+  // The part reaches past the run's end: it is not left standing in the run unjoined.
   ACMD_MARK(__LINE__);
   bobjDelete(node, 0);
   return false;
