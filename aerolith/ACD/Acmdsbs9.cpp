@@ -27,6 +27,7 @@
 #include "stepkit.h"
 #include "ventui.h"
 #include "zco_compdisp.h"
+#include "zco_complayer.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\Acmdsbs9");
 
@@ -213,6 +214,9 @@ B_FigNode* replaceOne(B_FigNode* old) {
     r.level = level;
     bobjSend(tpl, ZCO_MSG_LEVEL_SET, &r);
   }
+  // The old part's layer colours and widths, applied to the new part once it stands.
+  ACD_CCompLayerAttr layers;
+  const bool haveLayers = bobjSend(old, ZCO_MSG_LAYER_ATTR_GET, &layers) == 0;
   bobjDelete(old, 0);
   BPG_CPlaceGroup::Instance()->SetMode(1);
   B_FigNode* part = s_state.display->DrawProc(sheet, place.origin, place.angle);
@@ -227,6 +231,7 @@ B_FigNode* replaceOne(B_FigNode* old) {
     if (bfigIsAlive(n) == 1) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   ZGB_sCSys.statusWord = saved;
   zfigSetBziSetugoInfo(part, 0, 0, nullptr, nullptr);
+  if (haveLayers) bobjSend(part, ZCO_MSG_LAYER_ATTR_SET, &layers);
   s_state.display->ExplodeComp(part);
   return part;
 }
