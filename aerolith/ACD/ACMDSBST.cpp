@@ -125,3 +125,23 @@ void acmdSubsetAreaPanelClose() {
   delete st.areaPanel;
   st.areaPanel = nullptr;
 }
+
+bool acmdSbsIsAirPart(B_FigNode* node) {
+  return node && bfigIsAlive(node) == 1 && bfigHandleID(node) == 0x50120;
+}
+
+int acmdSbsAirPartPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.OverLapDefSelCnd();
+  BGB_sCSel.InitSelCnd();
+  if (rec && rec->inputItems) {
+    rec->inputItems[1].words[0] = 1;
+    rec->inputItems[1].words[1] = 0;
+  }
+  return 0;
+}
+
+int acmdSbsAirPartPickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return BCD_CB_REFUSE;
+  const tagBCD_PickRec* pick = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
+  return pick && acmdSbsIsAirPart(pick->node) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
+}

@@ -200,3 +200,9 @@ void acdBziCodeSetKindDigit(int digit, const char* code, char* out);
 // Step 511: plain figures made into a component; 1 for a figure it takes.
 int acmdSbsIsPlainFigure(B_FigNode* node, void* reserved);
 
+// Picking placed air-conditioning equipment (steps 510 and 512): 1 for a live component of the
+// air-conditioning product; the pick's selection condition (every figure, the second input's
+// selection words set for a pick list) and its filter (components only).
+bool acmdSbsIsAirPart(B_FigNode* node);
+int acmdSbsAirPartPickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSbsAirPartPickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);

@@ -92,25 +92,6 @@ ACD_CCompLayerAttr& layerChoices() {
   return choices;
 }
 
-bool isComponent(B_FigNode* n) { return n && bfigIsAlive(n) == 1 && bfigHandleID(n) == 0x50120; }
-
-int layerPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  BGB_sCSel.OverLapDefSelCnd();
-  BGB_sCSel.InitSelCnd();
-  if (rec && rec->inputItems) {
-    rec->inputItems[1].words[0] = 1;
-    rec->inputItems[1].words[1] = 0;
-  }
-  return 0;
-}
-
-// Components only.
-int layerPickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return BCD_CB_REFUSE;
-  const tagBCD_PickRec* pick = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
-  return pick && isComponent(pick->node) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
-}
-
 tagBCD_WIZD_Save bindLayerStep() {
   tagBCD_WIZD_Save w{};
   acmdBindStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), s_layerDefs.prompts, s_layerDefs.picks,
@@ -118,13 +99,13 @@ tagBCD_WIZD_Save bindLayerStep() {
   s_layerDefs.prompts[0] = {1, 1, 0, 0, 1, 0, 0};
   s_layerDefs.prompts[1] = {1, 4, 0, 0, 0, 1086, 0};
   for (auto& in : s_layerDefs.inputs) in.head[1] = 1;
-  s_layerDefs.sel[1] = {1, layerPickCond, layerPickFilter, nullptr, nullptr, 0};
+  s_layerDefs.sel[1] = {1, acmdSbsAirPartPickCond, acmdSbsAirPartPickFilter, nullptr, nullptr, 0};
   return w;
 }
 tagBCD_WIZD_Save s_layerRec = bindLayerStep();
 
 void addPicked(B_FigNode* n) {
-  if (isComponent(n) && std::find(s_picked.begin(), s_picked.end(), n) == s_picked.end()) s_picked.push_back(n);
+  if (acmdSbsIsAirPart(n) && std::find(s_picked.begin(), s_picked.end(), n) == s_picked.end()) s_picked.push_back(n);
 }
 
 // The components selected before the step join the picked ones; false when the selection
@@ -140,7 +121,7 @@ bool takeSelection() {
 bool openLayerSheet() {
   ACD_CCompAttrCW sheet("機器・器具-色・線幅変更", CWnd::FromHandle(bwndGetMainFrame()), 0);
   for (B_FigNode* n : s_picked)
-    if (isComponent(n)) sheet.components.Add(n);
+    if (acmdSbsIsAirPart(n)) sheet.components.Add(n);
   if (sheet.components.count == 0 || sheet.DoModal() != IDOK) return false;
   layerChoices() = sheet.result;
   return true;
@@ -179,7 +160,7 @@ int32_t layerPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
     case BCD_PHASE_EXEC: {
       ACC_CMainDataGuard guard(1, 1);
       for (B_FigNode* n : s_picked)
-        if (isComponent(n) && bobjSend(n, ZCO_MSG_LAYER_ATTR_SET, &layerChoices()) != 0) ACMD_ERR(__LINE__);
+        if (acmdSbsIsAirPart(n) && bobjSend(n, ZCO_MSG_LAYER_ATTR_SET, &layerChoices()) != 0) ACMD_ERR(__LINE__);
       s_picked.clear();
       bselExecSelFreeAll();
       bwndRedrawCmd(BGB_sCSys.curZid);

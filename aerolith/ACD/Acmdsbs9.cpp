@@ -52,25 +52,6 @@ struct ReplaceState {
 };
 ReplaceState s_state;
 
-bool isAirPart(B_FigNode* n) { return n && bfigIsAlive(n) == 1 && bfigHandleID(n) == 0x50120; }
-
-int pickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  BGB_sCSel.OverLapDefSelCnd();
-  BGB_sCSel.InitSelCnd();
-  if (rec && rec->inputItems) {
-    rec->inputItems[1].words[0] = 1;
-    rec->inputItems[1].words[1] = 0;
-  }
-  return 0;
-}
-
-// Air-conditioning equipment only.
-int pickFilter(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return BCD_CB_REFUSE;
-  const tagBCD_PickRec* pick = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
-  return pick && isAirPart(pick->node) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
-}
-
 tagBCD_WIZD_Save bind() {
   tagBCD_WIZD_Save w{};
   acmdBindStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), s_defs.prompts, s_defs.picks, s_defs.inputs,
@@ -78,7 +59,7 @@ tagBCD_WIZD_Save bind() {
   s_defs.prompts[0] = {1, 1, 0, 0, 1, 0, 0};
   s_defs.prompts[1] = {1, 4, 0, 0, 0, 1086, 0};
   for (auto& in : s_defs.inputs) in.head[1] = 1;
-  s_defs.sel[1] = {1, pickCond, pickFilter, nullptr, nullptr, 0};
+  s_defs.sel[1] = {1, acmdSbsAirPartPickCond, acmdSbsAirPartPickFilter, nullptr, nullptr, 0};
   return w;
 }
 tagBCD_WIZD_Save s_rec = bind();
@@ -88,7 +69,7 @@ int acmdSbsTakeSelection() {
   void* h = nullptr;
   if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return -1;
   for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
-    if (isAirPart(f) && std::find(s_state.picked.begin(), s_state.picked.end(), f) == s_state.picked.end())
+    if (acmdSbsIsAirPart(f) && std::find(s_state.picked.begin(), s_state.picked.end(), f) == s_state.picked.end())
       s_state.picked.push_back(f);
   return bselGetSelFigEnd(h) == 0 ? 0 : -1;
 }
@@ -242,7 +223,7 @@ int32_t replaceAll() {
   while (!s_state.picked.empty()) {
     B_FigNode* old = s_state.picked.front();
     s_state.picked.erase(s_state.picked.begin());
-    if (!isAirPart(old)) continue;
+    if (!acmdSbsIsAirPart(old)) continue;
     if (!replaceOne(old)) ACMD_ERR(__LINE__);
   }
   BPG_CPlaceGroup::DeleteInstance();
@@ -291,7 +272,7 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       if (ev & kConfirm) return s_state.picked.empty() ? 0x8300000 : 0x8300001;
       if (rec->pickList && rec->pickList->GetSize() > 0) {
         B_FigNode* n = rec->pickList->GetAt(rec->pickList->GetSize() - 1)->node;
-        if (isAirPart(n) && std::find(s_state.picked.begin(), s_state.picked.end(), n) == s_state.picked.end())
+        if (acmdSbsIsAirPart(n) && std::find(s_state.picked.begin(), s_state.picked.end(), n) == s_state.picked.end())
           s_state.picked.push_back(n);
       }
       return 0xC300000;
