@@ -150,6 +150,11 @@ int32_t rowStatePhase(tagBCD_WIZD_Save*, int16_t phase, int32_t answer) {
   return answer;
 }
 
+// The pick aperture the host takes a pick with in the window (drawing units).
+uint16_t aperture(const BGB_CZum* window) {
+  return window && window->pickAperture > 0 ? static_cast<uint16_t>(window->pickAperture) : 0;
+}
+
 int32_t tracePhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
   const uint32_t word = BGB_sParmData.eventWord;
   const tagRPT point = BGB_sParmData.point;
@@ -166,7 +171,8 @@ int32_t tracePhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
         if (word & ACMD_EVENT_CANCELLED) {
           answer = ACMD_ANS_CANCELLED;
         } else {
-          const int r = acmdSeiatuPickFirst(bgbZidToPtr(acmdSeiatuState.window), 0, point);
+          BGB_CZum* window = bgbZidToPtr(acmdSeiatuState.window);
+          const int r = acmdSeiatuPickFirst(window, aperture(window), point);
           answer = r == 1 ? 0xC300001 : 0x8300000;
         }
       } else if (rec->inputGiven == 1) {
@@ -180,7 +186,7 @@ int32_t tracePhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
         } else if (word & kEnded) {
           answer = 0x8300001;
         } else {
-          const int r = window ? acmdSeiatuPickNext(window, 0, point) : -1;
+          const int r = window ? acmdSeiatuPickNext(window, aperture(window), point) : -1;
           acmdSeiatuRefreshLastRow();
           answer = r == 1 ? 0xC300000 : (r == 0 ? 0x8300001 : 0x8300000);
         }
