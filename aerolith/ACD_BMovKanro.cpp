@@ -153,8 +153,8 @@ bool steep(const tagRPT3& a, const tagRPT3& b) {
 
 bool qualifyingKind(uint16_t sub) {
   switch (sub) {
-    case 0x2010: case 0x2040: case 0x2060: case 0x2070: case 0x2080:
-    case 0x2090: case 0x2110: case 0x2130: case 0x2160: case 0x2170:
+    case ID_PIPE_REJ: case ID_PIPE_BUNKI: case ID_PIPE_FLNG: case ID_PIPE_VALV: case ID_PIPE_STRN:
+    case ID_PIPE_FLEXTUG: case ID_PIPE_FREE_REJ: case ID_PIPE_FREE_BUNKI: case ID_PIPE_FREE_FLNG: case ID_PIPE_FREE_VALV:
       return true;
     default:
       return false;
@@ -430,8 +430,7 @@ int acmdBMvRouteTest(B_FigNode* member) {
   const uint32_t kind = accFigNodeKindEx(member);
   if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return kRefuse;
   const uint16_t sub = zfigBziGetSubID(member);
-  // A straight is never dragged along its route, whatever kind code its part row carries.
-  if (!qualifyingKind(sub) || isStraight(member)) return kRefuse;
+  if (!qualifyingKind(sub)) return kRefuse;
   if (bobjSend(member, ZFG_MSG_IS_ISOMETRIC, nullptr) != 0) return kRefuse;
   const std::vector<ZFG_PortEntry> ps = accPortList(member);
   // An in-line fitting or a reducer sits between two opposite ends of a straight run.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ACC_PipeKind.h"
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
@@ -213,7 +214,7 @@ bool isCarriedPart(B_FigNode* n) {
   const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(n) & 0xFFFF);
   if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return false;
   const uint16_t sub = zfigBziGetSubID(n);
-  if (sub == 0x2060 || sub == 0x2160) return true;
+  if (sub == ID_PIPE_FLNG || sub == ID_PIPE_FREE_FLNG) return true;
   return accPortList(n).size() == 1;
 }
 
