@@ -12,6 +12,7 @@
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
 #include "ACD_BMovKanro_Util.h"
+#include "acmd_vrxgroup.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -167,6 +168,20 @@ int moveKindOf(uint16_t sub) {
   if (sub == ID_PIPE_REJ || sub == ID_PIPE_FREE_REJ) return 1;
   if (sub == ID_PIPE_BUNKI || sub == ID_PIPE_FREE_BUNKI) return 2;
   return 0;
+}
+
+// The kind part of a code (from its fifth character).
+std::string kindPart(B_FigNode* n) {
+  const std::string c = codeOf(n);
+  return c.size() > 4 ? c.substr(4) : std::string();
+}
+
+// A tee whose run goes on through a plug or a cap at its second end: it is an elbow in effect.
+bool pluggedTee(B_FigNode* tee, const std::vector<ZFG_PortEntry>& ps) {
+  const std::string k = kindPart(tee);
+  if (k != "T42S00" && k != "T42L00" && k != "T92S00" && k != "T92L00") return false;
+  const std::string end = kindPart(joinedAt(tee, ps[1]));
+  return end == "T01PLG" || end == "T01CO1" || end == "T01CO0";
 }
 
 // The point `d` beyond `p`, away from `from`.
@@ -366,14 +381,21 @@ struct Lengths {
 Lengths lengthsOf(const tagACD_BMvKanroWork& w) {
   Lengths l;
   const std::string code = w.workCode.empty() ? w.code : w.workCode;
-  // A reducer keeps its part and sizes.
-  l.member = w.moveKind == 1 ? 0 : partLengthAt(w.member, code, w.newSize);
+  // A reducer and a tee keep their parts and sizes.
+  l.member = w.moveKind == 0 ? partLengthAt(w.member, code, w.newSize) : 0;
   if (l.member <= 0) l.member = dist(w.ends[0], w.ends[1]);
   l.a = carriedLengths(w, 0, w.newSize);
   l.b = carriedLengths(w, 1, w.newSize);
   return l;
 }
-double holdOf(const tagACD_BMvKanroWork& w, const Lengths& l) { return w.refMode == 2 ? sum(l.a) + l.member : sum(l.a); }
+// Reference mode 0 holds the member's first form point (a tee's centre), 1 its end A, 2 its end B.
+double holdOf(const tagACD_BMvKanroWork& w, const Lengths& l) {
+  if (w.refMode == 2) return sum(l.a) + l.member;
+  if (w.refMode == 1 || w.formBefore.count == 0) return sum(l.a);
+  const tagRPT3 u = unit(sub(w.ends[1], w.ends[0]));
+  const double at = dot(sub(w.formBefore.GetPt(0), w.ends[0]), u);
+  return sum(l.a) + std::clamp(at, 0.0, l.member);
+}
 
 // The member and its carried chains laid along the current range with the held point at `held`
 // (the work's new form, written-back end points and outline).
@@ -398,6 +420,9 @@ void layOut(tagACD_BMvKanroWork& w, const tagRPT3& held, const tagRPT3& u) {
   setPoints(&w.formNew, pts);
   w.outline.DelAll();
   addLine(&w.outline, endA, endB);
+  // A tee's branches from its centre.
+  if (w.moveKind == 2)
+    for (size_t i = 3; i < pts.size(); ++i) addLine(&w.outline, pts[0], pts[i]);
   tagRPT3 at = endA;
   for (double l : la) {
     addLine(&w.outline, at, sub(at, mul(u, l)));
@@ -433,15 +458,30 @@ int acmdBMvRouteTest(B_FigNode* member) {
   if (!qualifyingKind(sub)) return kRefuse;
   if (bobjSend(member, ZFG_MSG_IS_ISOMETRIC, nullptr) != 0) return kRefuse;
   const std::vector<ZFG_PortEntry> ps = accPortList(member);
-  // An in-line fitting or a reducer sits between two opposite ends of a straight run.
-  if (ps.size() != 2 || moveKindOf(sub) == 2) return kRefuse;
+  // An in-line fitting or a reducer sits between two opposite ends of a straight run; a tee has
+  // its one or two branches beside them.
+  const bool tee = moveKindOf(sub) == 2;
+  if (tee ? ps.size() < 3 || ps.size() > 4 : ps.size() != 2) return kRefuse;
   B_FigNode* n0 = joinedAt(member, ps[0]);
   B_FigNode* n1 = joinedAt(member, ps[1]);
   if (!n0 && !n1) return kRefuse;
+  if (tee && pluggedTee(member, ps)) return kRefuse;
   const tagRVCT3 v0{ps[0].body, ps[0].point}, v1{ps[1].body, ps[1].point};
   if (lfigCmprAng(lfig3dGetVctVctAng(&v0, &v1), 180.0) != 0) return kRefuse;
   if (steep(ps[0].point, ps[1].point)) return kRefuse;
+  for (size_t k = 2; k < ps.size(); ++k)
+    if (joinedAt(member, ps[k]) && steep(ps[k].body, ps[k].point)) return kRefuse;
   if (isFlexible(n0) && isFlexible(n1)) return kRefuse;
+  if (tee) {
+    // What hangs on the branches follows the tee; a branch that leads to a unit, or back to
+    // the run, cannot.
+    ACC_CmpMvMap group;
+    const std::set<int32_t> stops{0, 1};
+    acmdVRXGroupGetMoveNodeInfo(member, &group, nullptr, &stops, 0);
+    std::vector<tagACC_CmpReJointNodeInfo> fixed;
+    if (acmdVRXGroupGetJointNodeInfo(&group, &fixed) > 0 || (n0 && group.count(n0)) || (n1 && group.count(n1)))
+      return kRefuse;
+  }
   if (!s_work) s_work = new tagACD_BMvKanroWork;
   s_work->member = member;
   BGB_CZum* zum = bfigGetNodeZum(member);
@@ -490,9 +530,12 @@ int acmdBMvRouteDragUpdate(const tagRPT& cursor) {
   s_lastCursor = cursor;
   int best = -1;
   double bestD = 1.7976931348623157e308;
+  const int16_t ownSize = sizeOf(w.member);
   for (INT_PTR i = 0; i < w.ranges.GetSize(); ++i) {
     const tagACD_BMvKanroRange& r = w.ranges.GetAt(i);
     if (!r.node) continue;
+    // A tee keeps its sizes: it is set only into straights of its own run size.
+    if (w.moveKind == 2 && i > 0 && sizeOf(r.node) != ownSize) continue;
     const double dx = r.end.x - r.start.x, dy = r.end.y - r.start.y;
     const double l2 = dx * dx + dy * dy;
     double t = l2 > 0 ? ((cursor.x - r.start.x) * dx + (cursor.y - r.start.y) * dy) / l2 : 0;
@@ -513,8 +556,8 @@ int acmdBMvRouteDragUpdate(const tagRPT& cursor) {
       if (w.side[s].attach.GetAt(i).range == best) w.sideIndex = s;
   // The size of the range: an in-line fitting takes it when its part is made in it; a reducer
   // keeps its own sizes.
-  if (w.moveKind == 1) {
-    w.newSize = 0;
+  if (w.moveKind != 0) {
+    w.newSize = w.moveKind == 2 ? ownSize : 0;
     w.sizeLacking = 0;
   } else {
     w.newSize = best == 0 ? sizeOf(w.member) : sizeOf(r.node);
