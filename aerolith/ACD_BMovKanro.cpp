@@ -388,10 +388,11 @@ Lengths lengthsOf(const tagACD_BMvKanroWork& w) {
   l.b = carriedLengths(w, 1, w.newSize);
   return l;
 }
-// Reference mode 0 holds the member's first form point (a tee's centre), 1 its end A, 2 its end B.
+// Reference mode 2 holds the member's end B, the others its end A; a tee in mode 0 is held at its
+// centre (its first form point).
 double holdOf(const tagACD_BMvKanroWork& w, const Lengths& l) {
   if (w.refMode == 2) return sum(l.a) + l.member;
-  if (w.refMode == 1 || w.formBefore.count == 0) return sum(l.a);
+  if (w.refMode == 1 || w.moveKind != 2 || w.formBefore.count == 0) return sum(l.a);
   const tagRPT3 u = unit(sub(w.ends[1], w.ends[0]));
   const double at = dot(sub(w.formBefore.GetPt(0), w.ends[0]), u);
   return sum(l.a) + std::clamp(at, 0.0, l.member);
