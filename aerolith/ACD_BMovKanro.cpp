@@ -197,15 +197,21 @@ bool linkedRun(B_FigNode* straight, tagRPT3* a, tagRPT3* b) {
   return true;
 }
 
-// Walks one side of the member: its attachments and the ranges beyond.
-void walkSide(tagACD_BMvKanroWork& w, int s) {
-  const std::vector<ZFG_PortEntry> own = accPortList(w.member);
-  tagACD_BMvKanroSide& side = w.side[s];
-  B_FigNode* prev = w.member;
-  ZFG_PortEntry port = own[static_cast<size_t>(s)];
-  int cur = 0;
-  bool carrying = true;
-  std::set<B_FigNode*> seen{w.member};
+// A branch met by the walk: the tee (or cross), its branch port and the side it was met on.
+struct Branch {
+  B_FigNode* fitting = nullptr;
+  int port = 0;
+  int side = 0;
+};
+
+// Walks from `prev` out of its port `port` on side `s` of the member: the attachments into
+// `side` and the ranges beyond, from range `cur` on (0: the member's own range, which the walk
+// widens). A tee passed on its run has its branches noted into `branches` (for an in-line
+// fitting or a tee moved, not for a reducer).
+void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNode* prev, ZFG_PortEntry port, int cur,
+              std::set<B_FigNode*>& seen, std::vector<Branch>* branches) {
+  bool carrying = cur == 0;
+  const int startRange = cur;
   for (int guard = 0; guard < 50; ++guard) {
     B_FigNode* next = joinedAt(prev, port);
     if (!next || seen.count(next)) return;
@@ -220,7 +226,9 @@ void walkSide(tagACD_BMvKanroWork& w, int s) {
     const std::vector<ZFG_PortEntry> ps = accPortList(next);
     const int in = portAt(ps, port.point);
     if (in < 0) return;
-    const int out = ps.size() == 2 ? 1 - in : -1;
+    // Through two ends, or along a tee's run (not for a reducer moved, and never out of a branch).
+    const bool teeRun = ps.size() > 2 && in <= 1 && w.moveKind != 1;
+    const int out = ps.size() == 2 ? 1 - in : teeRun ? 1 - in : -1;
     at.inner = static_cast<int16_t>(in);
     at.outer = static_cast<int16_t>(out);
     tagACD_BMvKanroRange& r0 = w.ranges.GetAt(0);
@@ -280,7 +288,10 @@ void walkSide(tagACD_BMvKanroWork& w, int s) {
         (isReducerKind(zfigBziGetSubID(next)) || ps[0].size1 != ps[1].size1 || ps[static_cast<size_t>(in)].size1 != port.size1))
       return;
     if (out < 0 || isFlexible(next) || zfigBziGetSubID(next) == ID_PIPE_FLEX || zfigBziGetSubID(next) == 0xFFFF) return;
-    if (cur + 1 > 10) return;
+    if (cur + 1 > startRange + 10) return;
+    if (teeRun && branches)
+      for (size_t k = 2; k < ps.size(); ++k)
+        if (joinedAt(next, ps[k]) && branches->size() < 50) branches->push_back({next, static_cast<int>(k), s});
     cur = static_cast<int>(w.ranges.GetSize());
     prev = next;
     port = ps[static_cast<size_t>(out)];
@@ -514,8 +525,21 @@ int acmdBMvRouteCollect() {
   r0.start = joinedAt(w.member, ps[0]) ? w.ends[0] : beyond(w.ends[0], w.ends[1], kFar);
   r0.end = joinedAt(w.member, ps[1]) ? w.ends[1] : beyond(w.ends[1], w.ends[0], kFar);
   w.ranges.Add(r0);
-  walkSide(w, 0);
-  walkSide(w, 1);
+  // Both sides, then the branches of the tees passed on the way: their straights are ranges too.
+  std::set<B_FigNode*> seen{w.member};
+  std::vector<Branch> branches;
+  for (int s = 0; s < 2; ++s)
+    walkFrom(w, w.side[s], s, w.member, ps[static_cast<size_t>(s)], 0, seen, w.moveKind == 1 ? nullptr : &branches);
+  for (size_t i = 0; i < branches.size(); ++i) {
+    const Branch b = branches[i];
+    const std::vector<ZFG_PortEntry> bp = accPortList(b.fitting);
+    if (static_cast<size_t>(b.port) >= bp.size()) continue;
+    tagACD_BMvKanroSide side;
+    side.ctr = static_cast<int16_t>(b.port);
+    walkFrom(w, side, b.side, b.fitting, bp[static_cast<size_t>(b.port)], static_cast<int>(w.ranges.GetSize()), seen,
+             &branches);
+    w.sides.Add(side);
+  }
   w.ref[0] = w.refMode == 2 ? w.ends[1] : w.ends[0];
   w.ref[1] = add(w.ref[0], unit(sub(w.ends[1], w.ends[0])));
   w.current = 0;
