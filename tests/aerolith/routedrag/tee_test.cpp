@@ -95,6 +95,7 @@ TEST_F(TeeRouteTest, TeesThatCannotFollowTheirRouteAreRefused) {
     joinAll();
     EXPECT_EQ(c.branchPipe, branch(t).partner != 0u);
     if (u) ASSERT_NE(hs::fig::data(u)->ports[0].partner, 0u);
+    ASSERT_NE(hs::fig::data(t)->ports[1].partner, 0u);   // the second end's part is joined
     EXPECT_EQ(acmdBMvRouteTest(t), c.answer);
     EXPECT_EQ(acmdBMvKanroWork() != nullptr, c.answer == 0);
     acmdBMvKanroDelete();
