@@ -262,9 +262,11 @@ void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNod
         a = ps[0].point;
         b = ps[1].point;
       }
-      // The run's far point away from the member, and its near point.
-      const tagRPT3 far = dist(a, port.point) >= dist(b, port.point) ? a : b;
-      const tagRPT3 near = dist(a, port.point) >= dist(b, port.point) ? b : a;
+      // The run's far point ahead of the walk, away from the member, and its near point.
+      const tagRPT3 ahead = sub(o.point, ps[static_cast<size_t>(in)].point);
+      const bool aFar = dot(sub(a, port.point), ahead) >= dot(sub(b, port.point), ahead);
+      const tagRPT3 far = aFar ? a : b;
+      const tagRPT3 near = aFar ? b : a;
       if (cur == 0) {
         (s == 0 ? r0.start : r0.end) = far;
       } else if (cur >= w.ranges.GetSize()) {

@@ -274,11 +274,14 @@ void trimSide(const tagACD_BMvKanroWork& w, int s, const tagRPT3& oldEnd, const 
       at = far;
       continue;
     }
+    // A straight made no longer than its part's longest piece leaves a gap: a new piece fills it.
+    tagRPT3 reached = at;
     if (endTo(n, at, newEnd)) {
-      rejoin(n);
-    } else {
-      rejoin(makePipe(n, at, newEnd));
+      const std::vector<ZFG_PortEntry> now = accPortList(n);
+      if (now.size() >= 2) reached = dist(now[0].point, far) >= dist(now[1].point, far) ? now[0].point : now[1].point;
     }
+    rejoin(n);
+    if (lchkpos3dPtPt(&reached, &newEnd) != 1) rejoin(makePipe(n, reached, newEnd));
     return;
   }
 }
