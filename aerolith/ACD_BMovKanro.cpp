@@ -108,12 +108,17 @@ double partLengthAt(B_FigNode* model, const std::string& code, int16_t size) {
 }
 
 bool remake(B_FigNode* n, const std::string& code, int16_t size, const std::vector<tagRPT3>& pts) {
+  const int16_t sizes[4] = {size, size, size, size};
+  return remakeEnds(n, code, sizes, pts);
+}
+
+bool remakeEnds(B_FigNode* n, const std::string& code, const int16_t sizes[4], const std::vector<tagRPT3>& pts) {
   if (!alive(n) || pts.size() > static_cast<size_t>(ZOB_REMAKE_POINTS)) return false;
   tagZOB_BziRemakePrm r;
   BGB_CSheet* sheet = accNodeSheet(n);
   r.shoki[0] = r.shoki[1] = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
   lstrCopyField(r.code, code.c_str(), sizeof(r.code) - 1);
-  for (int16_t& s : r.sizes) s = size;
+  for (int k = 0; k < 4; ++k) r.sizes[k] = sizes[k];
   r.pointCount = static_cast<int32_t>(pts.size());
   for (size_t i = 0; i < pts.size(); ++i) r.points[i] = pts[i];
   r.remake = 1;
@@ -561,8 +566,8 @@ int acmdBMvRouteDragUpdate(const tagRPT& cursor) {
   for (INT_PTR i = 0; i < w.ranges.GetSize(); ++i) {
     const tagACD_BMvKanroRange& r = w.ranges.GetAt(i);
     if (!r.node) continue;
-    // A tee keeps its sizes: it is set only into straights of its own run size.
-    if (w.moveKind == 2 && i > 0 && sizeOf(r.node) != ownSize) continue;
+    // A tee takes the size of the stretch on its run: only stretches its part is made in.
+    if (w.moveKind == 2 && i > 0 && !madeIn(w.code, sizeOf(r.node))) continue;
     const double dx = r.end.x - r.start.x, dy = r.end.y - r.start.y;
     const double l2 = dx * dx + dy * dy;
     double t = l2 > 0 ? ((cursor.x - r.start.x) * dx + (cursor.y - r.start.y) * dy) / l2 : 0;
@@ -584,7 +589,7 @@ int acmdBMvRouteDragUpdate(const tagRPT& cursor) {
   // The size of the range: an in-line fitting takes it when its part is made in it; a reducer
   // keeps its own sizes.
   if (w.moveKind != 0) {
-    w.newSize = w.moveKind == 2 ? ownSize : 0;
+    w.newSize = w.moveKind == 2 ? (best == 0 ? ownSize : sizeOf(r.node)) : 0;
     w.sizeLacking = 0;
   } else {
     w.newSize = best == 0 ? sizeOf(w.member) : sizeOf(r.node);

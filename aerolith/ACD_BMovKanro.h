@@ -113,7 +113,7 @@ int acmdBMvMoveReducer();
 
 // Re-joining the neighbours (the routines the engines share). The group of a tee's branches is
 // moved by the drag's rigid move and joined again (ventlib's branch group).
-int acmdBMvGroupMove(const ACC_CmpMvMap& moved);
+int acmdBMvGroupMove(const ACC_CmpMvMap& moved, const tagRPT3& carry);
 int acmdBMvGroupRejoin(const std::vector<tagACC_CmpReJointNodeInfo>& joints);
 int acmdBMvRejoinOldPlace(int reducerFlag);
 int acmdBMvPlaceInRange(int lengthCheck);

@@ -227,13 +227,13 @@ int acmdBMvPlaceInRange(int lengthCheck) {
   return 1;
 }
 
-int acmdBMvGroupMove(const ACC_CmpMvMap& moved) {
+int acmdBMvGroupMove(const ACC_CmpMvMap& moved, const tagRPT3& carry) {
   tagACD_BMvKanroWork* w = acmdBMvKanroWork();
   if (!w) return 1;
   for (const auto& [node, infos] : moved) {
     if (infos.empty() || infos.front().skip || !alive(node)) continue;
     std::vector<tagRPT3> pts = accFigPoints(node);
-    for (tagRPT3& p : pts) p = apply(w->matrix, p);
+    for (tagRPT3& p : pts) p = add(apply(w->matrix, p), carry);
     if (remake(node, "", 0, pts)) rejoin(node);
   }
   return 1;
@@ -323,19 +323,34 @@ int moveOnRoute(bool tee) {
   // A part code chosen in the exchange where either part is flanged: the old flanges go.
   const bool anyFlanged =
       !w.workCode.empty() && (aclChkFlngNode(w.workCode.c_str(), nullptr) != 0 || aclChkFlngNode(w.code.c_str(), nullptr) != 0);
-  // The members on a tee's branches, up to its two run ends.
-  ACC_CmpMvMap group;
-  std::vector<tagACC_CmpReJointNodeInfo> groupJoints;
+  // The members on each of a tee's branches, and where the branch's port goes with the drag.
+  struct BranchGroup {
+    int port;
+    tagRPT3 movedPort;
+    ACC_CmpMvMap members;
+    std::vector<tagACC_CmpReJointNodeInfo> joints;
+  };
+  std::vector<BranchGroup> groups;
   if (tee) {
-    const std::set<int32_t> stops{0, 1};
-    const int32_t flags[4] = {1, 1, 1, 1};
-    acmdVRXGroupGetMoveNodeInfo(w.member, &group, flags, &stops, 0);
-    acmdVRXGroupGetJointNodeInfo(&group, &groupJoints);
+    for (size_t k = 2; k < own.size(); ++k) {
+      if (!joinedAt(w.member, own[k])) continue;
+      std::set<int32_t> stops;
+      for (size_t j = 0; j < own.size(); ++j)
+        if (j != k) stops.insert(static_cast<int32_t>(j));
+      const int32_t flags[4] = {1, 1, 1, 1};
+      BranchGroup g{static_cast<int>(k), apply(w.matrix, own[k].point), {}, {}};
+      acmdVRXGroupGetMoveNodeInfo(w.member, &g.members, flags, &stops, 0);
+      acmdVRXGroupGetJointNodeInfo(&g.members, &g.joints);
+      groups.push_back(std::move(g));
+    }
   }
   std::vector<tagRPT3> form;
   for (uint32_t i = 0; i < w.formNew.count; ++i) form.push_back(w.formNew.GetPt(i));
-  // A tee keeps its own sizes, its branches' too.
-  if (!remake(w.member, w.workCode, tee ? 0 : w.newSize, form)) return -1;
+  // A tee keeps its branches' sizes; its run ends take the size of the stretch it lands on.
+  const int16_t runSize = tee && w.newSize != sizeOf(w.member) ? w.newSize : 0;
+  const int16_t teeSizes[4] = {runSize, runSize, 0, 0};
+  if (tee ? !remakeEnds(w.member, w.workCode, teeSizes, form) : !remake(w.member, w.workCode, w.newSize, form))
+    return -1;
   const std::vector<ZFG_PortEntry> now = accPortList(w.member);
   for (int s = 0; s < 2; ++s) {
     tagRPT3 expected = now[static_cast<size_t>(s)].point;
@@ -373,8 +388,14 @@ int moveOnRoute(bool tee) {
   // A part chosen in the exchange that is flanged gets its pair flanges at the new place.
   if (anyFlanged) acmdBMvMakeEndFlanges(w.workCode);
   if (tee) {
-    acmdBMvGroupMove(group);
-    acmdBMvGroupRejoin(groupJoints);
+    // A branch goes with the tee, and along its own line by as much as the tee made in another
+    // size moved its port.
+    const std::vector<ZFG_PortEntry> made = accPortList(w.member);
+    for (const BranchGroup& g : groups) {
+      const tagRPT3 carry = static_cast<size_t>(g.port) < made.size() ? sub(made[static_cast<size_t>(g.port)].point, g.movedPort) : tagRPT3{0, 0, 0};
+      acmdBMvGroupMove(g.members, carry);
+      acmdBMvGroupRejoin(g.joints);
+    }
     rejoin(w.member);
   }
   s_scratch = Scratch{};

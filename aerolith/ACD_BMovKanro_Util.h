@@ -45,6 +45,8 @@ double partLengthAt(B_FigNode* model, const std::string& code, int16_t size);
 // The member made again with a code (empty: its own), a size at every end (0: its own) and the
 // points of its form (empty: its own); true when the part engine made it.
 bool remake(B_FigNode* n, const std::string& code, int16_t size, const std::vector<tagRPT3>& pts);
+// The same with a size per end (0: the member's own at that end).
+bool remakeEnds(B_FigNode* n, const std::string& code, const int16_t sizes[4], const std::vector<tagRPT3>& pts);
 // The rigid move of the drag: points turned by `m` (a 4 x 4 matrix, row major) and moved.
 tagRPT3 apply(const double m[16], const tagRPT3& p);
 
