@@ -160,7 +160,8 @@ bool steep(const tagRPT3& a, const tagRPT3& b) {
 bool qualifyingKind(uint16_t sub) {
   switch (sub) {
     case ID_PIPE_REJ: case ID_PIPE_BUNKI: case ID_PIPE_FLNG: case ID_PIPE_VALV: case ID_PIPE_STRN:
-    case ID_PIPE_FLEXTUG: case ID_PIPE_FREE_REJ: case ID_PIPE_FREE_BUNKI: case ID_PIPE_FREE_FLNG: case ID_PIPE_FREE_VALV:
+    case ID_PIPE_FLEXTUG: case ID_PIPE_FREE_REJ: case ID_PIPE_FREE_BUNKI: case ID_PIPE_FREE_FLNG:
+    case ID_PIPE_FREE_VALV:
       return true;
     default:
       return false;

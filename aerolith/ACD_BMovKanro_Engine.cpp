@@ -392,7 +392,8 @@ int moveOnRoute(bool tee) {
     // size moved its port.
     const std::vector<ZFG_PortEntry> made = accPortList(w.member);
     for (const BranchGroup& g : groups) {
-      const tagRPT3 carry = static_cast<size_t>(g.port) < made.size() ? sub(made[static_cast<size_t>(g.port)].point, g.movedPort) : tagRPT3{0, 0, 0};
+      const size_t k = static_cast<size_t>(g.port);
+      const tagRPT3 carry = k < made.size() ? sub(made[k].point, g.movedPort) : tagRPT3{0, 0, 0};
       acmdBMvGroupMove(g.members, carry);
       acmdBMvGroupRejoin(g.joints);
     }
