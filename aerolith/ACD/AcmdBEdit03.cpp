@@ -379,6 +379,13 @@ void addItem(tagACD_BMvSlideCand& c, std::vector<ZFG_PortEntry>& ports, B_FigNod
 
 }  // namespace
 
+int acmdBMvCarriedChain(B_FigNode* from, const ZFG_PortEntry& end, std::vector<B_FigNode*>* chain) {
+  CarriedEnd e{from, end, {}};
+  const bool goesOn = carriedChain(from, end, &e);
+  if (chain) *chain = e.chain;
+  return goesOn ? 1 : 0;
+}
+
 int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
   resetWork();
   if (!alive(node)) return -2;
