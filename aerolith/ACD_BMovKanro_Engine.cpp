@@ -153,10 +153,15 @@ int acmdBMvRejoinOldPlace(int /*reducerFlag*/) {
     if (endTo(b, nearEnd(b, pb), pa)) rejoin(b);
     kept = b;
   } else if (alive(a) && alive(b)) {
-    // Two fittings face each other: a new straight of the range's pipe closes the gap.
+    // Two fittings face each other: a new straight of the range's pipe, in the size of the old
+    // place, closes the gap.
     B_FigNode* model = w->ranges.GetSize() > 0 ? w->ranges.GetAt(w->current).node : nullptr;
     if (!isStraight(model)) model = nullptr;
     kept = makePipe(model, pa, pb);
+    const std::vector<ZFG_PortEntry> ap = accPortList(a);
+    const int at = portAt(ap, pa);
+    const int16_t oldSize = at >= 0 ? ap[static_cast<size_t>(at)].size1 : 0;
+    if (kept && oldSize > 0 && sizeOf(kept) != oldSize) remake(kept, "", oldSize, {});
     rejoin(kept);
   }
   if (kept && w->ranges.GetSize() > 0) w->ranges.GetAt(0).node = kept;
