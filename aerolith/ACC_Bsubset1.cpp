@@ -2,6 +2,7 @@
 #include "ACC_Bsubset1.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -14,6 +15,7 @@
 #include "ACD/ACMDSBST.h"
 #include "ACD/AcmdRolb2_Frame.h"
 #include "ACD/AcmdRunKind.h"
+#include "ACD/Acmdrolb.h"
 #include "ACD_BziSizeDsp.h"
 #include "AIF_Sub1.h"
 #include "framekit.h"
@@ -25,6 +27,9 @@
 #include "zba_xbziparm.h"
 #include "zfg_area.h"
 #include "zfg_linkin.h"
+#include "zfg_hgroupconn.h"
+#include "bpg_placegroup.h"
+#include "figplace.h"
 
 ACMD_SOURCE_INFO(".\\ACC_Bsubset1");
 
@@ -374,23 +379,8 @@ tagRPT* ACC_CBsubset1::ResolvePick(tagRPT* out, const tagRPT* picked, int first)
       m_refPresent = true;
     }
     m_onMember = q.node;
-    setLevelEntry(0, at.z);
-    SetHeight(at.z);
-    // The member's sizes: a rectangular part its width and height (exchanged on a turned
-    // member), a round part its diameter, a pipe part its nominal size.
-    if (m_pipe) {
-      if (q.pipeSize > 0) m_W = q.pipeSize;
-    } else if (m_round) {
-      if (q.shape != 2 && q.width > 0) m_W = q.width;
-    } else if (q.shape == 2 && q.width > 0 && q.height > 0) {
-      m_W = q.sideCode == 2 ? q.height : q.width;
-      m_H = q.sideCode == 2 ? q.width : q.height;
-    }
-    if (m_bar) {
-      m_bar->m_W = m_W;
-      m_bar->m_H = m_H;
-      m_bar->ShowValues();
-    }
+    AdoptLevel(at.z, 1);
+    AdoptMemberSizes(q);
   } else if (!first) {
     // A later pick that meets nothing of its own comes onto the run's line.
     *out = Squared(*picked);
@@ -430,16 +420,79 @@ bool ACC_CBsubset1::SetIntoRun(B_FigNode* node) {
   return false;
 }
 
+void ACC_CBsubset1::JoinRunGroups(B_FigNode* part) {
+  // Both ends joined, facing opposite ways on one line: the part sits in a straight run.
+  const std::vector<ZFG_PortEntry> ports = accPortList(part);
+  if (ports.size() != 2 || ports[0].joinedId < 0 || ports[1].joinedId < 0) return;
+  const tagRPT3 v0 = ports[0].point.Sub(ports[0].body), v1 = ports[1].point.Sub(ports[1].body);
+  const double l0 = std::sqrt(v0.x * v0.x + v0.y * v0.y + v0.z * v0.z);
+  const double l1 = std::sqrt(v1.x * v1.x + v1.y * v1.y + v1.z * v1.z);
+  if (lfigCmpr0D(l0) <= 0 || lfigCmpr0D(l1) <= 0) return;
+  const double cosine = (v0.x * v1.x + v0.y * v1.y + v0.z * v1.z) / (l0 * l1);
+  if (lfigCmpr1D(cosine, -1.0) != 0) return;
+  // The second end on the line of the first.
+  const tagRPT3 d = ports[1].point.Sub(ports[0].point);
+  const tagRPT3 cross{d.y * v0.z - d.z * v0.y, d.z * v0.x - d.x * v0.z, d.x * v0.y - d.y * v0.x};
+  if (lfigCmpr0D(std::sqrt(cross.x * cross.x + cross.y * cross.y + cross.z * cross.z) / l0) != 0) return;
+  B_FigNode* member = bfigNode(bfigGetNodeZum(part), uint32_t(ports[0].joinedId));
+  if (!member || bfigIsAlive(member) != 1) return;
+  // The part joins the placement group and the hidden group of the member at its first end.
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  bpgPlaceGroupAttrAdd(member, part);
+  if (bfigIsConnectBegin()) {
+    auto* hidden = new ZFG_CSetHGroupConnect;
+    hidden->Set(member, 0);
+    hidden->Add(part);
+    bfigConnectTblEntry(hidden, 1);
+  }
+}
+
 int ACC_CBsubset1::PreparePreview(const tagRPT& cursor, B_CListForm* list) const {
   if (!list || !m_sheet) return 1;
   std::vector<tagRPT3> pts = m_pos;
-  pts.push_back(PlacePoint(m_inline && pts.size() == 1 ? Squared(cursor) : cursor));
+  pts.push_back(PlacePoint(pts.size() == 1 ? Squared(cursor) : cursor));
   ACD_CRouteFitFrame f;
   if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts)) return 1;
   return f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
 }
 
+B_FigNode* ACC_CBsubset1::CommitStandardLengths() {
+  // The pieces the part engine cuts the span into: whole standard lengths, then the rest.
+  ACD_CRouteFitFrame f;
+  if (!fillFrame(&f, m_sheet, m_code, false, false, RunKind(), m_W, m_H, m_pos)) return nullptr;
+  B_CAEAR<double> lengths(10, 10);
+  acmdRouteSplitStandardLengths(f.rec, &lengths, FIG_KIND_MEMBER);
+  const tagRPT3 a = m_pos[0], b = m_pos[1];
+  const double span = lfig3dLengPtPt(&a, &b);
+  if (lengths.GetSize() < 2 || lfigCmpr0D(span) <= 0) return nullptr;
+  const tagRPT3 u{(b.x - a.x) / span, (b.y - a.y) / span, (b.z - a.z) / span};
+  B_FigNode* last = nullptr;
+  tagRPT3 from = a;
+  double done = 0;
+  for (uint32_t i = 0; i < lengths.GetSize(); ++i) {
+    // The last piece ends where the user's second point is.
+    done += lengths[i];
+    const tagRPT3 to = i + 1 == lengths.GetSize() ? b : tagRPT3{a.x + u.x * done, a.y + u.y * done, a.z + u.z * done};
+    ACD_CRouteFitFrame piece;
+    B_FigNode* n = nullptr;
+    if (fillFrame(&piece, m_sheet, m_code, false, false, RunKind(), m_W, m_H, {from, to})) n = piece.Create(nullptr);
+      if (!n) {
+      // The pieces made so far stay; the rest is not laid.
+      ACMD_ERR(__LINE__);
+      return last;
+    }
+    ACD_CRouteFitFrame::Join(n);
+    last = n;
+    from = to;
+  }
+  return last;
+}
+
 B_FigNode* ACC_CBsubset1::Commit() {
+  if (m_sheet && !m_area && !m_line && !m_inline && m_pos.size() >= 2) {
+    // A straight longer than its standard length is laid as a run of pieces.
+    if (B_FigNode* last = CommitStandardLengths()) return last;
+  }
   ACD_CRouteFitFrame f;
   B_FigNode* node = nullptr;
   if (m_sheet && !(m_inline && m_otherKind) && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos)) node = f.Create(nullptr);
@@ -455,6 +508,7 @@ B_FigNode* ACC_CBsubset1::Commit() {
       bmsgDispMsgBox(0);
       return nullptr;
     }
+    JoinRunGroups(node);
     return node;
   }
   if (!m_area) ACD_CRouteFitFrame::Join(node);

@@ -86,6 +86,15 @@ class ACC_CBsubset1 {
   // nothing of its own is squared. The member becomes the one the part is set into. `out` gets
   // the resolved point and is the result.
   tagRPT* ResolvePick(tagRPT* out, const tagRPT* picked, int first);
+  // The pick of a straight duct or pipe in the bar's AT mode, resolved against what lies under
+  // it: on a member's side the part takes the member's level (and, with the pop-in switch on,
+  // its sizes); at a member's open end the point comes onto the end and the part takes the end's
+  // sizes and level; on equipment the point comes onto the connection port of the part's kind
+  // (and of the current usage) nearest to the pick, whose sizes and level the part takes; with
+  // no port of its kind the nearest port of any kind is offered (message 0x50040079), and a
+  // refusal keeps the pick as given. The first pick lays the line out of the end or port down,
+  // onto which a later pick that meets nothing is squared. `out` gets the point; the result.
+  tagRPT* ResolveRunPick(tagRPT* out, const tagRPT* picked, int first);
 
   // The open end of a round duct or flexible duct of the drawing within the pick aperture of
   // a point: 1 with the end's segment (a point of the duct's body, then the end's point with
@@ -100,13 +109,24 @@ class ACC_CBsubset1 {
   B_FigNode* Commit();
 
  private:
+  // A straight whose span is longer than the part's standard length, made as whole standard
+  // lengths and the rest, each piece joined to the one before; the last piece, or null when the
+  // span is one piece (nothing made).
+  B_FigNode* CommitStandardLengths();
   // The run kind of the member's creation (rectangular, round duct or pipe).
   uint8_t RunKind() const;
   // A point squared onto the run's line laid by the first pick (unchanged without one).
   tagRPT Squared(const tagRPT& p) const;
+  // The member's sizes at the pick taken into the part (and shown on the bar).
+  void AdoptMemberSizes(const struct tagZFG_BziGetSizeParm& q);
+  // The level taken from what a pick met: all twenty levels at the first pick, else the pick's.
+  void AdoptLevel(double level, int first);
   // Sets a new inline part into the member it was picked on; false (the part deleted, nothing
   // else changed) when the member does not take it.
   bool SetIntoRun(B_FigNode* node);
+  // An inline part set into a straight run (both ends joined, facing opposite ways on one line)
+  // joins the placement group and the hidden group of the member at its first end.
+  void JoinRunGroups(B_FigNode* part);
   char m_code[13] = {0};
   CString m_name;
   bool m_area = false;

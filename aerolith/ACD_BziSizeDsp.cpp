@@ -22,8 +22,10 @@ const ADL_CtlDef kControls[] = {
     {IDC_BSB_HEIGHT, K::Edit, "", 190, 4, 34, 12, false, nullptr, false},
     {IDC_BSB_SPIN, K::Spin, "", 224, 4, 8, 12, false, nullptr, false},
     {IDC_BSB_SIZE_LIST, K::Button, "ｻｲｽﾞ一覧", 236, 4, 40, 12, false, nullptr, false},
+    {IDC_BSB_ATKB, K::Button, "KB", 280, 4, 16, 12, false, nullptr, false},
+    {IDC_BSB_POPIN, K::Check, "ﾎﾟｯﾌﾟｲﾝ", 300, 5, 40, 10, false, nullptr, false},
 };
-const ADL_DlgTemplate kTemplate = {ACD_BZISIZEDSP_TEMPLATE, nullptr, 280, 20, "ＭＳ Ｐゴシック", 9, kControls,
+const ADL_DlgTemplate kTemplate = {ACD_BZISIZEDSP_TEMPLATE, nullptr, 344, 20, "ＭＳ Ｐゴシック", 9, kControls,
                                    int(sizeof(kControls) / sizeof(kControls[0]))};
 
 std::string intText(long v) {
@@ -53,6 +55,8 @@ void ACD_BziSizeDsp::ShowValues() {
   EnableCtl(IDC_BSB_H, m_sized && m_twoSizes);
   EnableCtl(IDC_BSB_SIZE_LIST, m_sized);
   SetCtlText(IDC_BSB_HEIGHT, intText(m_height));
+  SetCtlText(IDC_BSB_ATKB, AGB_sCSys.atkbMode == 1 ? "AT" : "KB");
+  CheckCtl(IDC_BSB_POPIN, AGB_sCSys.popIn == 1 ? 1 : 0);
 }
 
 int ACD_BziSizeDsp::ReadValues() {
@@ -97,6 +101,15 @@ bool ACD_BziSizeDsp::OnCtlNotify(int id, int code, intptr_t arg) {
       m_H = m_twoSizes ? b.wh[0][1] : 0;
       ShowValues();
     }
+    return true;
+  }
+  if (code == BN_CLICKED && id == IDC_BSB_ATKB) {
+    AGB_sCSys.atkbMode = AGB_sCSys.atkbMode == 1 ? 0 : 1;
+    SetCtlText(IDC_BSB_ATKB, AGB_sCSys.atkbMode == 1 ? "AT" : "KB");
+    return true;
+  }
+  if (code == BN_CLICKED && id == IDC_BSB_POPIN) {
+    AGB_sCSys.popIn = IsCtlChecked(IDC_BSB_POPIN) ? 1 : 0;
     return true;
   }
   if (code == ADL_UDN_DELTAPOS && id == IDC_BSB_SPIN) {

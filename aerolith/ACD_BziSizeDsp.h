@@ -3,7 +3,9 @@
 // height of the pick being given, with its spin. The height is the level the next point is
 // placed at; an area member locks it after its first corner, so that every corner lies at one
 // level. Its size-list button lists the sizes the member is made in ("サイズ一覧"); the size
-// chosen there comes onto the bar.
+// chosen there comes onto the bar. Its "AT"/"KB" button says whether a pick takes the sizes and
+// level of what it meets ("AT") or is taken as given ("KB"); its pop-in switch whether a pick on
+// a member's side takes the member's sizes. Both are kept in the host's settings between runs.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -19,6 +21,8 @@ enum : int {
   IDC_BSB_HEIGHT = 1006,
   IDC_BSB_SPIN = 1951,
   IDC_BSB_SIZE_LIST = 1010,
+  IDC_BSB_ATKB = 1013,
+  IDC_BSB_POPIN = 1963,
 };
 
 class ACD_BziSizeDsp : public ADL_CDialog {
