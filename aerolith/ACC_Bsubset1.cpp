@@ -21,6 +21,7 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "partengine.h"
 #include "partindex.h"
 #include "stepkit.h"
 #include "ventui.h"
@@ -166,6 +167,8 @@ int ACC_CBsubset1::ChoosePart() {
   m_pickCount = 1;
   m_refPresent = false;
   m_onMember = nullptr;
+  m_continue = nullptr;
+  m_continueBefore.clear();
   return 1;
 }
 
@@ -269,8 +272,50 @@ int ACC_CBsubset1::BackPick() {
     m_sheet = nullptr;
     m_refPresent = false;
     m_onMember = nullptr;
+    m_continue = nullptr;
+    m_continueBefore.clear();
   }
   return 0;
+}
+
+int ACC_CBsubset1::ContinuePart(B_FigNode* member, const tagRPT3& end) {
+  m_continue = nullptr;
+  m_continueBefore.clear();
+  if (!m_line || !member || bfigIsAlive(member) != 1) return 0;
+  char code[16] = {0};
+  if (!zfigBziGetBziCode(member, code) || strncasecmp(code, m_code, sizeof m_code) != 0) return 0;
+  // The member's path: its axis without the orientation point that ends it.
+  std::vector<tagRPT3> pts = accFigPoints(member);
+  if (pts.size() < 3) return 0;
+  pts.pop_back();
+  if (pts.size() >= size_t(m_needPicks)) return 0;
+  if (lchkpos3dPtPt(&pts.front(), &end)) {
+    // The path starts at the member's first point: the member's points come reversed.
+    m_continueBefore.assign(pts.rbegin(), pts.rend() - 1);
+  } else if (lchkpos3dPtPt(&pts.back(), &end)) {
+    m_continueBefore.assign(pts.begin(), pts.end() - 1);
+  } else {
+    return 0;
+  }
+  m_continue = member;
+  return 1;
+}
+
+B_FigNode* ACC_CBsubset1::UpdateLastNode() {
+  std::vector<tagRPT3> all = m_continueBefore;
+  all.insert(all.end(), m_pos.begin(), m_pos.end());
+  if (all.size() < 2 || all.size() >= size_t(ZFG_AREA_MAX_POINTS)) return nullptr;
+  B_CFormVctPt form;
+  form.SetDefault(104);
+  for (const tagRPT3& p : all) form.Add(p);
+  // The orientation point stands above the last point, as the member keeps it.
+  form.Add(tagRPT3{all.back().x, all.back().y, all.back().z + 1});
+  tagZFG_BziChgRec rec{};
+  rec.fig = m_continue;
+  rec.mode = 3;
+  rec.form = &form;
+  if (bobjSend(m_continue, FIT_MSG_NEW_FORM, &rec) == FIG_MSG_REFUSED) return nullptr;
+  return m_continue;
 }
 
 namespace {
@@ -489,6 +534,14 @@ B_FigNode* ACC_CBsubset1::CommitStandardLengths() {
 }
 
 B_FigNode* ACC_CBsubset1::Commit() {
+  if (m_continue && bfigIsAlive(m_continue) == 1) {
+    // The member carried on takes the whole path; a path it cannot take is made on its own.
+    if (B_FigNode* node = UpdateLastNode()) {
+      ACD_CRouteFitFrame::Join(node);
+      return node;
+    }
+    ACMD_MARK(__LINE__);
+  }
   if (m_sheet && !m_area && !m_line && !m_inline && m_pos.size() >= 2) {
     // A straight longer than its standard length is laid as a run of pieces.
     if (B_FigNode* last = CommitStandardLengths()) return last;

@@ -108,6 +108,13 @@ class ACC_CBsubset1 {
   // 0x50040025).
   B_FigNode* Commit();
 
+  // A line member whose path starts on the open end of a placed member of its own code with
+  // fewer points than the path may have carries that member on: the member's points before the
+  // end (from its far end) come before the path, and the member is reshaped along the whole
+  // path instead of a new one being made. 1 when the member is taken for that, else 0.
+  int ContinuePart(B_FigNode* member, const tagRPT3& end);
+  B_FigNode* PartToContinue() const { return m_continue; }
+
  private:
   // A straight whose span is longer than the part's standard length, made as whole standard
   // lengths and the rest, each piece joined to the one before; the last piece, or null when the
@@ -138,6 +145,11 @@ class ACC_CBsubset1 {
   // The run's line laid by the first pick (its first point, then a point along the run).
   bool m_refPresent = false;
   tagRPT m_ref[2]{};
+  // The placed member the path carries on, and its points before the path's start.
+  B_FigNode* m_continue = nullptr;
+  std::vector<tagRPT3> m_continueBefore;
+  // Reshapes the member carried on along its points and the path; null when refused.
+  B_FigNode* UpdateLastNode();
   // The member under the first pick that the part is set into.
   B_FigNode* m_onMember = nullptr;
   // The first pick met a member of another kind than the part.

@@ -144,6 +144,8 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     if (snap) {
       s_path.startSeg[0] = seg[0];
       s_path.startSeg[1] = seg[1];
+      // The open end of a member of the same code: the path carries that member on.
+      o->ContinuePart(member, seg[1]);
     }
   }
   else s_path.endSnapped = snap;

@@ -620,6 +620,10 @@ bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
   const PartState* cur = partOf(node);
   if (!cur) return false;
   PartInput in = cur->in;
+  // A member built of its axis points and an orientation point (straights, flexible ducts)
+  // takes the new axis whole, however many points it has now.
+  if (cur->in.pts.size() == static_cast<size_t>(cur->in.segCount) + 2 && pts.size() >= 3)
+    in.segCount = static_cast<int>(pts.size()) - 2;
   in.pts = pts;
   return rebuild(node, in);
 }
