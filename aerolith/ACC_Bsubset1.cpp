@@ -425,7 +425,8 @@ tagRPT* ACC_CBsubset1::ResolvePick(tagRPT* out, const tagRPT* picked, int first)
     }
     m_onMember = q.node;
     AdoptLevel(at.z, 1);
-    AdoptMemberSizes(q);
+    // With the pop-in switch off the part keeps the bar's sizes.
+    if (AGB_sCSys.popIn == 1) AdoptMemberSizes(q);
   } else if (!first) {
     // A later pick that meets nothing of its own comes onto the run's line.
     *out = Squared(*picked);
@@ -548,7 +549,7 @@ B_FigNode* ACC_CBsubset1::Commit() {
   }
   ACD_CRouteFitFrame f;
   B_FigNode* node = nullptr;
-  if (m_sheet && !(m_inline && m_otherKind) && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos)) node = f.Create(nullptr);
+  if (m_sheet && !(m_inline && m_otherKind && AGB_sCSys.popIn == 1) && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos)) node = f.Create(nullptr);
   if (!node) {
     ACMD_ERR(__LINE__);
     bmsgSet(0x50040025, 4, nullptr, 0);
@@ -556,6 +557,8 @@ B_FigNode* ACC_CBsubset1::Commit() {
     return nullptr;
   }
   if (m_inline) {
+    // With the pop-in switch off the part stands on the run's line, not set into the run.
+    if (AGB_sCSys.popIn != 1) return node;
     if (!SetIntoRun(node)) {
       bmsgSet(0x50040025, 4, nullptr, 0);
       bmsgDispMsgBox(0);
