@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ACD_DPitch.h"
 #include "ACD_SZSL.h"
 #include "framekit.h"
 #include "ventui.h"
@@ -91,16 +92,53 @@ int ACD_BziSizeDsp::ReadValues() {
   return 1;
 }
 
+void ACD_BziSizeDsp::OnPitchSizes() {
+  // The four size pairs of the member settings (the bar's values as the first), by the part's
+  // shape: width and height of a rectangular duct, the diameter of a round one.
+  AGB_CSettingsBlock& b = AGB_sCSys.block;
+  ACD_DPitch dlg(GetSafeHwnd());
+  dlg.m_allSame = m_allSame;
+  for (int k = 0; k < 4; ++k) {
+    dlg.m_size[2 * k] = m_twoSizes ? b.wh[k][0] : b.diameter[k];
+    dlg.m_size[2 * k + 1] = m_twoSizes ? b.wh[k][1] : 0;
+  }
+  // The sizes typed on the bar, where they are whole numbers in range.
+  auto typed = [&](int ctl, int32_t* out) {
+    const std::string t = CtlText(ctl);
+    const long v = lschkDigit(t.c_str()) ? std::strtol(t.c_str(), nullptr, 10) : 0;
+    if (v >= 1 && v <= 32766) *out = int32_t(v);
+  };
+  typed(IDC_BSB_W, &dlg.m_size[0]);
+  if (m_twoSizes) typed(IDC_BSB_H, &dlg.m_size[1]);
+  if (dlg.DoModal(m_twoSizes ? 1 : 0) != IDOK) return;
+  m_allSame = dlg.m_allSame;
+  for (int k = 0; k < 4; ++k) {
+    if (m_twoSizes) {
+      b.wh[k][0] = int16_t(dlg.m_size[2 * k]);
+      b.wh[k][1] = int16_t(dlg.m_size[2 * k + 1]);
+    } else {
+      b.diameter[k] = int16_t(dlg.m_size[2 * k]);
+    }
+  }
+  m_W = dlg.m_size[0];
+  m_H = m_twoSizes ? dlg.m_size[1] : 0;
+  ShowValues();
+}
+
 bool ACD_BziSizeDsp::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == BN_CLICKED && id == IDC_BSB_SIZE_LIST) {
     ACD_SZSL list(this, m_code);
-    if (list.acdSzslLoad(m_code) == 1 && list.DoModal() == IDOK) {
-      // The chosen size is the application's current size now.
-      const AGB_CSettingsBlock& b = AGB_sCSys.block;
-      m_W = m_twoSizes ? b.wh[0][0] : (m_pipe ? b.pipe[0] : b.diameter[0]);
-      m_H = m_twoSizes ? b.wh[0][1] : 0;
-      ShowValues();
+    if (list.acdSzslLoad(m_code) == 1) {
+      if (list.DoModal() == IDOK) {
+        // The chosen size is the application's current size now.
+        const AGB_CSettingsBlock& b = AGB_sCSys.block;
+        m_W = m_twoSizes ? b.wh[0][0] : (m_pipe ? b.pipe[0] : b.diameter[0]);
+        m_H = m_twoSizes ? b.wh[0][1] : 0;
+        ShowValues();
+      }
+      return true;
     }
+    if (m_sized && !m_pipe) OnPitchSizes();
     return true;
   }
   if (code == BN_CLICKED && id == IDC_BSB_ATKB) {

@@ -4,7 +4,8 @@
 // placed at; an area member locks it after its first corner, so that every corner lies at one
 // level. Its size-list button lists the sizes the member is made in ("サイズ一覧"); the size
 // chosen there comes onto the bar. Its "AT"/"KB" button says whether a pick takes the sizes and
-// level of what it meets ("AT") or is taken as given ("KB"); its pop-in switch whether a pick on
+// level of what it meets ("AT") or is taken as given ("KB"); a part without a size list gets the
+// pitch sizes dialog from the size button instead (its four size pairs); its pop-in switch whether a pick on
 // a member's side takes the member's sizes. Both are kept in the host's settings between runs.
 #pragma once
 #include <cstdint>
@@ -36,6 +37,7 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   bool m_twoSizes = false;    // width and height (a rectangular member), else the width alone
   bool m_pipe = false;        // a pipe: the width is its nominal size
   CString m_code;             // the member's part code (its size list)
+  int32_t m_allSame = 0;      // the pitch dialog's "すべて同サイズ", kept between openings
 
   // The values into the controls.
   void ShowValues();
@@ -46,4 +48,9 @@ class ACD_BziSizeDsp : public ADL_CDialog {
  protected:
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  // The pitch sizes dialog for a part without a size list of its own: the four size pairs of
+  // the member settings; the first becomes the bar's size.
+  void OnPitchSizes();
 };
