@@ -15,6 +15,7 @@
 #include "ACD/ACMDSBST.h"
 #include "ACD/AcmdRolb2_Frame.h"
 #include "ACD/AcmdRunKind.h"
+#include "ACD/ACD_FxLn.h"
 #include "ACD/Acmdrolb.h"
 #include "ACD_BziSizeDsp.h"
 #include "AIF_Sub1.h"
@@ -156,6 +157,7 @@ int ACC_CBsubset1::ChoosePart() {
     m_pipe = (f & BZI_FLAG_PIPE) != 0;
     m_line = line;
     m_inline = inlinePart;
+    m_longFlex = line && zfigIsFlexLBuzai(srch.Data().kindNo);
     m_needPicks = area ? ZFG_AREA_MAX_POINTS : (line ? kLinePoints : 2);
     const AGB_CSettingsBlock& b = AGB_sCSys.block;
     if (m_pipe) m_W = b.pipe[0] > 0 ? b.pipe[0] : 50;
@@ -187,6 +189,7 @@ int ACC_CBsubset1::OpenBars() {
   m_bar->m_sized = !m_area;
   m_bar->m_twoSizes = !m_round && !m_pipe;
   m_bar->m_pipe = m_pipe;
+  m_bar->m_longFlex = m_longFlex;
   m_bar->m_W = m_W;
   m_bar->m_H = m_H;
   m_bar->m_height = whole(levelEntry(0));
@@ -261,6 +264,12 @@ int ACC_CBsubset1::NextPick() {
   return m_pickCount > m_needPicks ? 1 : 0;
 }
 
+void ACC_CBsubset1::ForgetPicksFrom(int pick) {
+  if (pick < 1) pick = 1;
+  m_pickCount = pick;
+  if (m_pos.size() > size_t(pick - 1)) m_pos.resize(size_t(pick - 1));
+}
+
 int ACC_CBsubset1::BackPick() {
   if (m_pickCount > 0) --m_pickCount;
   if (m_pos.size() > size_t(m_pickCount > 0 ? m_pickCount - 1 : 0)) m_pos.resize(size_t(m_pickCount > 0 ? m_pickCount - 1 : 0));
@@ -276,6 +285,12 @@ int ACC_CBsubset1::BackPick() {
     m_continueBefore.clear();
   }
   return 0;
+}
+
+double ACC_CBsubset1::PathLength() const {
+  double l = 0;
+  for (size_t k = 1; k < m_pos.size(); ++k) l += lfig3dLengPtPt(&m_pos[k - 1], &m_pos[k]);
+  return l;
 }
 
 int ACC_CBsubset1::ContinuePart(B_FigNode* member, const tagRPT3& end) {
@@ -568,5 +583,10 @@ B_FigNode* ACC_CBsubset1::Commit() {
     return node;
   }
   if (!m_area) ACD_CRouteFitFrame::Join(node);
+  // A long flexible duct keeps the length it was drawn for.
+  if (m_longFlex) {
+    ACC_CMainDataGuard guard(0, 1);
+    acmdFlexWriteLength(node, AGB_sCSys.flexLongLength);
+  }
   return node;
 }

@@ -46,6 +46,10 @@ class ACC_CBsubset1 {
   bool IsLine() const { return m_line; }
   // An inline part: set into the run it is picked on.
   bool IsInline() const { return m_inline; }
+  // A long flexible duct: its path may not be longer than the length on the bar.
+  bool IsLongFlex() const { return m_longFlex; }
+  // The length of the path of the position points (3-D).
+  double PathLength() const;
 
   // The size bar 4132 in the command bar; 0 when it cannot be made.
   int OpenBars();
@@ -75,6 +79,9 @@ class ACC_CBsubset1 {
   int InsertCornerBeforeLast(const tagRPT3& p);
   // 1 when all picks of the member are given, 0 when a further pick is needed.
   int NextPick();
+  // Back to pick `pick` as it stood before its point was given: the points of that pick and of
+  // the picks after it (corners taken with it) are forgotten.
+  void ForgetPicksFrom(int pick);
   // 1 when no pick is left, 0 when stepped back one pick (its point forgotten).
   int BackPick();
 
@@ -141,6 +148,7 @@ class ACC_CBsubset1 {
   bool m_pipe = false;
   bool m_line = false;
   bool m_inline = false;
+  bool m_longFlex = false;
   int16_t m_zid = 0;
   // The run's line laid by the first pick (its first point, then a point along the run).
   bool m_refPresent = false;

@@ -25,8 +25,11 @@ const ADL_CtlDef kControls[] = {
     {IDC_BSB_SIZE_LIST, K::Button, "ｻｲｽﾞ一覧", 236, 4, 40, 12, false, nullptr, false},
     {IDC_BSB_ATKB, K::Button, "KB", 280, 4, 16, 12, false, nullptr, false},
     {IDC_BSB_POPIN, K::Check, "ﾎﾟｯﾌﾟｲﾝ", 300, 5, 40, 10, false, nullptr, false},
+    {IDC_BSB_FLEX_LABEL, K::Static, "長さ:", 344, 6, 20, 10, false, nullptr, false},
+    {IDC_BSB_FLEX_LEN, K::Edit, "", 364, 4, 30, 12, false, nullptr, false},
+    {IDC_BSB_FLEX_SPIN, K::Spin, "Length", 394, 4, 8, 12, false, nullptr, false},
 };
-const ADL_DlgTemplate kTemplate = {ACD_BZISIZEDSP_TEMPLATE, nullptr, 344, 20, "ＭＳ Ｐゴシック", 9, kControls,
+const ADL_DlgTemplate kTemplate = {ACD_BZISIZEDSP_TEMPLATE, nullptr, 406, 20, "ＭＳ Ｐゴシック", 9, kControls,
                                    int(sizeof(kControls) / sizeof(kControls[0]))};
 
 std::string intText(long v) {
@@ -44,6 +47,7 @@ BOOL ACD_BziSizeDsp::OnInitDialog() {
   LimitCtlText(IDC_BSB_W, 5);
   LimitCtlText(IDC_BSB_H, 5);
   LimitCtlText(IDC_BSB_HEIGHT, 7);
+  m_flexLen.Init(this, IDC_BSB_FLEX_LEN, IDC_BSB_FLEX_SPIN, IDC_BSB_FLEX_LABEL);
   ShowValues();
   return TRUE;
 }
@@ -58,6 +62,10 @@ void ACD_BziSizeDsp::ShowValues() {
   SetCtlText(IDC_BSB_HEIGHT, intText(m_height));
   SetCtlText(IDC_BSB_ATKB, AGB_sCSys.atkbMode == 1 ? "AT" : "KB");
   CheckCtl(IDC_BSB_POPIN, AGB_sCSys.popIn == 1 ? 1 : 0);
+  // The length field is shown for long flexible ducts only.
+  if (m_longFlex) m_flexLen.LoadSetting();
+  m_flexLen.Show(m_longFlex ? SW_SHOW : SW_HIDE);
+  m_flexLen.Enable(m_longFlex ? 1 : 0);
 }
 
 int ACD_BziSizeDsp::ReadValues() {
@@ -89,6 +97,8 @@ int ACD_BziSizeDsp::ReadValues() {
   }
   for (int i = 0; i < 3; ++i)
     if (checks[i].on) *checks[i].out = int32_t(values[i]);
+  // The long flexible-duct length, clamped to its range, into the settings.
+  if (m_longFlex) m_flexLen.ReadEdit();
   return 1;
 }
 
@@ -148,6 +158,14 @@ bool ACD_BziSizeDsp::OnCtlNotify(int id, int code, intptr_t arg) {
   }
   if (code == BN_CLICKED && id == IDC_BSB_POPIN) {
     AGB_sCSys.popIn = IsCtlChecked(IDC_BSB_POPIN) ? 1 : 0;
+    return true;
+  }
+  if (code == EN_KILLFOCUS && id == IDC_BSB_FLEX_LEN) {
+    m_flexLen.ReadEdit();
+    return true;
+  }
+  if (code == ADL_UDN_DELTAPOS && id == IDC_BSB_FLEX_SPIN) {
+    m_flexLen.OnSpin(static_cast<int>(arg));
     return true;
   }
   if (code == ADL_UDN_DELTAPOS && id == IDC_BSB_SPIN) {

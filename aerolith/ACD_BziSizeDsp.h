@@ -6,11 +6,13 @@
 // chosen there comes onto the bar. Its "AT"/"KB" button says whether a pick takes the sizes and
 // level of what it meets ("AT") or is taken as given ("KB"); a part without a size list gets the
 // pitch sizes dialog from the size button instead (its four size pairs); its pop-in switch whether a pick on
-// a member's side takes the member's sizes. Both are kept in the host's settings between runs.
+// a member's side takes the member's sizes. For a long flexible duct it shows the duct's length,
+// which its path may not exceed. Both are kept in the host's settings between runs.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "ACD/ACD_FxLn.h"
 #include "adl_dialog.h"
 #include "mfc/afxstr.h"
 
@@ -24,6 +26,9 @@ enum : int {
   IDC_BSB_SIZE_LIST = 1010,
   IDC_BSB_ATKB = 1013,
   IDC_BSB_POPIN = 1963,
+  IDC_BSB_FLEX_LEN = 1016,
+  IDC_BSB_FLEX_SPIN = 1821,
+  IDC_BSB_FLEX_LABEL = 1048,
 };
 
 class ACD_BziSizeDsp : public ADL_CDialog {
@@ -38,6 +43,8 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   bool m_pipe = false;        // a pipe: the width is its nominal size
   CString m_code;             // the member's part code (its size list)
   int32_t m_allSame = 0;      // the pitch dialog's "すべて同サイズ", kept between openings
+  bool m_longFlex = false;    // a long flexible duct: the bar shows its length ("長さ:")
+  ACD_CFlexLenEdit m_flexLen; // the long flexible-duct length of the settings
 
   // The values into the controls.
   void ShowValues();
