@@ -75,9 +75,11 @@ int ACD_BziSizeDsp::ReadValues() {
     long lo, hi;
     int32_t* out;
   };
+  // In design mode a size of 0 stands for one not decided yet.
+  const long least = AGB_sCSys.GetSekkeiMode() ? 0 : 1;
   const Check checks[] = {
-      {IDC_BSB_W, m_sized, 1, 32766, &m_W},
-      {IDC_BSB_H, m_sized && m_twoSizes, 1, 32766, &m_H},
+      {IDC_BSB_W, m_sized, least, 32766, &m_W},
+      {IDC_BSB_H, m_sized && m_twoSizes, least, 32766, &m_H},
       {IDC_BSB_HEIGHT, IsCtlEnabled(IDC_BSB_HEIGHT), -99999, 999999, &m_height},
   };
   long values[3] = {0, 0, 0};
@@ -93,6 +95,14 @@ int ACD_BziSizeDsp::ReadValues() {
     if (bmsgSet(0x404b2, 4, inserts, 0)) bmsgDispMsgBox(0);
     SetFocusCtl(c.id);
     SetEditSel(c.id, 0, -1);
+    return 0;
+  }
+  if (least == 0 && m_sized && m_twoSizes && (values[0] == 0) != (values[1] == 0)) {
+    // Width and height are decided together: the sizes go back to those last taken.
+    if (bmsgSet(0x500400d3, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    SetCtlText(IDC_BSB_W, intText(m_W));
+    SetCtlText(IDC_BSB_H, intText(m_H));
+    SetFocusCtl(values[0] == 0 ? IDC_BSB_W : IDC_BSB_H);
     return 0;
   }
   for (int i = 0; i < 3; ++i)

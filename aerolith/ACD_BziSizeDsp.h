@@ -49,7 +49,9 @@ class ACD_BziSizeDsp : public ADL_CDialog {
   // The values into the controls.
   void ShowValues();
   // The controls into the values: 1, or 0 with message 0x404B2 (the bounds) at the first value
-  // out of its range (sizes 1 to 32766, the height -99999 to 999999), the values unchanged.
+  // out of its range (sizes 1 to 32766, the height -99999 to 999999), the values unchanged. In
+  // design mode a size may be 0 (not decided yet), but a width and a height only together: one
+  // of them alone 0 is refused with message 0x500400D3 and both go back to the values last taken.
   int ReadValues();
 
  protected:
