@@ -48,6 +48,8 @@ BOOL ACD_BziSizeDsp::OnInitDialog() {
   LimitCtlText(IDC_BSB_H, 5);
   LimitCtlText(IDC_BSB_HEIGHT, 7);
   m_flexLen.Init(this, IDC_BSB_FLEX_LEN, IDC_BSB_FLEX_SPIN, IDC_BSB_FLEX_LABEL);
+  // Design mode places by what the picks meet.
+  if (AGB_sCSys.GetSekkeiMode()) AGB_sCSys.atkbMode = 1;
   ShowValues();
   return TRUE;
 }
@@ -61,6 +63,7 @@ void ACD_BziSizeDsp::ShowValues() {
   EnableCtl(IDC_BSB_SIZE_LIST, m_sized);
   SetCtlText(IDC_BSB_HEIGHT, intText(m_height));
   SetCtlText(IDC_BSB_ATKB, AGB_sCSys.atkbMode == 1 ? "AT" : "KB");
+  EnableCtl(IDC_BSB_ATKB, !AGB_sCSys.GetSekkeiMode());
   CheckCtl(IDC_BSB_POPIN, AGB_sCSys.popIn == 1 ? 1 : 0);
   // The length field is shown for long flexible ducts only.
   if (m_longFlex) m_flexLen.LoadSetting();

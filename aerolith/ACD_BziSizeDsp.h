@@ -2,12 +2,13 @@
 // the member's name, its width and height (the diameter in the width of a round duct) and the
 // height of the pick being given, with its spin. The height is the level the next point is
 // placed at; an area member locks it after its first corner, so that every corner lies at one
-// level. Its size-list button lists the sizes the member is made in ("サイズ一覧"); the size
-// chosen there comes onto the bar. Its "AT"/"KB" button says whether a pick takes the sizes and
-// level of what it meets ("AT") or is taken as given ("KB"); a part without a size list gets the
-// pitch sizes dialog from the size button instead (its four size pairs); its pop-in switch whether a pick on
-// a member's side takes the member's sizes. For a long flexible duct it shows the duct's length,
-// which its path may not exceed. Both are kept in the host's settings between runs.
+// level. Its size-list button lists the sizes the member is made in ("サイズ一覧"), and the size
+// chosen there comes onto the bar; for a part without a size list it opens the pitch sizes (the
+// four size pairs of the settings) instead. Its "AT"/"KB" button says whether a pick takes the
+// sizes and level of what it meets ("AT"; design mode keeps it so) or is taken as given ("KB"),
+// and its pop-in switch whether a part picked on a member's side takes the member's sizes (and
+// an inline part is set into the run); both are kept in the host's settings between runs. For a
+// long flexible duct the bar shows the duct's length ("長さ:"), which its path may not exceed.
 #pragma once
 #include <cstdint>
 #include <string>
