@@ -537,7 +537,7 @@ B_FigNode* ACC_CBsubset1::CommitStandardLengths() {
     ACD_CRouteFitFrame piece;
     B_FigNode* n = nullptr;
     if (fillFrame(&piece, m_sheet, m_code, false, false, RunKind(), m_W, m_H, {from, to})) n = piece.Create(nullptr);
-      if (!n) {
+    if (!n) {
       // The pieces made so far stay; the rest is not laid.
       ACMD_ERR(__LINE__);
       return last;

@@ -99,8 +99,9 @@ class ACC_CBsubset1 {
   // sizes and level; on equipment the point comes onto the connection port of the part's kind
   // (and of the current usage) nearest to the pick, whose sizes and level the part takes; with
   // no port of its kind the nearest port of any kind is offered (message 0x50040079), and a
-  // refusal keeps the pick as given. The first pick lays the line out of the end or port down,
-  // onto which a later pick that meets nothing is squared. `out` gets the point; the result.
+  // refusal keeps the pick as given. The first pick lays a line down (out of the end or port, or
+  // from the member's first end through the pick), onto which a later pick is squared. `out`
+  // gets the point; the result.
   tagRPT* ResolveRunPick(tagRPT* out, const tagRPT* picked, int first);
 
   // The open end of a round duct or flexible duct of the drawing within the pick aperture of
@@ -120,7 +121,6 @@ class ACC_CBsubset1 {
   // end (from its far end) come before the path, and the member is reshaped along the whole
   // path instead of a new one being made. 1 when the member is taken for that, else 0.
   int ContinuePart(B_FigNode* member, const tagRPT3& end);
-  B_FigNode* PartToContinue() const { return m_continue; }
 
  private:
   // A straight whose span is longer than the part's standard length, made as whole standard
@@ -141,6 +141,8 @@ class ACC_CBsubset1 {
   // An inline part set into a straight run (both ends joined, facing opposite ways on one line)
   // joins the placement group and the hidden group of the member at its first end.
   void JoinRunGroups(B_FigNode* part);
+  // Reshapes the member carried on along its points and the path; null when refused.
+  B_FigNode* UpdateLastNode();
   char m_code[13] = {0};
   CString m_name;
   bool m_area = false;
@@ -156,8 +158,6 @@ class ACC_CBsubset1 {
   // The placed member the path carries on, and its points before the path's start.
   B_FigNode* m_continue = nullptr;
   std::vector<tagRPT3> m_continueBefore;
-  // Reshapes the member carried on along its points and the path; null when refused.
-  B_FigNode* UpdateLastNode();
   // The member under the first pick that the part is set into.
   B_FigNode* m_onMember = nullptr;
   // The first pick met a member of another kind than the part.
