@@ -9,6 +9,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zbzi.h"
+#include "zfg_xparm.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
@@ -300,6 +301,19 @@ TEST_F(PartEngine, AFlexibleDuctReshapedTakesEveryPointOfItsNewPath) {
     EXPECT_TRUE(same(d->ports[0].pos, c.path.front()));
     EXPECT_TRUE(same(d->ports[1].pos, c.path.back()));
   }
+}
+
+// Straights have member values (their size tables); a figure that is no part is refused.
+TEST_F(PartEngine, StraightsAnswerThatTheirMemberValuesCanBeSet) {
+  B_FigNode* d = duct({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* p = pipe({0, 1000, 0}, {1000, 1000, 0}, 50);
+  ASSERT_TRUE(d && p);
+  EXPECT_EQ(bobjSend(d, ZFG_MSG_HAS_MEMBER_VALUES, nullptr), 1);
+  EXPECT_EQ(bobjSend(p, ZFG_MSG_HAS_MEMBER_VALUES, nullptr), 1);
+  B_FigNode* line = hs::fig::createFigure(sheet, 56);
+  EXPECT_EQ(bobjSend(line, ZFG_MSG_HAS_MEMBER_VALUES, nullptr), FIG_MSG_REFUSED);
+  ASSERT_EQ(bobjDelete(d, 0), 0);
+  EXPECT_EQ(bobjSend(d, ZFG_MSG_HAS_MEMBER_VALUES, nullptr), FIG_MSG_REFUSED);
 }
 
 TEST_F(PartEngine, ReshapeKeepsTheUnmovedJointAndCopiesFollowTheTemplate) {
