@@ -44,16 +44,6 @@ struct XParmDefs {
 };
 XParmDefs s_defs;
 
-int acmdBsubsetXPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  BGB_sCSel.OverLapDefSelCnd();
-  BGB_sCSel.InitSelCnd();
-  if (rec && rec->inputItems) {
-    rec->inputItems[1].words[0] = 1;
-    rec->inputItems[1].words[1] = 0;
-  }
-  return 0;
-}
-
 B_FigNode* lastPick(const tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->pickList || rec->pickList->GetSize() <= 0) return nullptr;
   const tagBCD_PickRec* pick = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
@@ -87,7 +77,8 @@ tagBCD_WIZD_Save bindStep() {
   s_defs.prompts[0] = {1, 1, 0, 0, 1, 0, 0};
   s_defs.prompts[1] = {1, 4, 0, 0, 0, 1086, 0};
   for (auto& in : s_defs.inputs) in.head[1] = 1;
-  s_defs.sel[1] = {1, acmdBsubsetXPickCond, acmdBsubsetXPickCheck, nullptr, nullptr, 0};
+  // The pick condition is the one of the equipment picks of "subset" (any figure, picked alone).
+  s_defs.sel[1] = {1, acmdSbsAirPartPickCond, acmdBsubsetXPickCheck, nullptr, nullptr, 0};
   return w;
 }
 tagBCD_WIZD_Save s_rec = bindStep();
