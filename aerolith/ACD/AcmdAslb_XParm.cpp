@@ -111,21 +111,19 @@ int32_t setMemberValues(B_FigNode* node) {
     ACMD_ERR(__LINE__);
     return 0x2000022;
   }
-  int16_t before[4][2];
-  std::memcpy(before, dlg.portSize, sizeof before);
   accCopyAgbSettings(&dlg.settings, &AGB_sCSys.block);
   zfigBziGetBziCode(node, dlg.code);
   dlg.ports = ports;
   dlg.twoSizes = twoSizes;
   dlg.flag = 1;
   if (dlg.DoModal() != IDOK) return 0x2000022;
-  // The size list of the rebuild: width and height (the diameter twice) per port; a pipe its
-  // ports' sizes, then the new ones.
+  // The size list of the rebuild: width and height (the diameter twice) per port; a pipe's size
+  // per port in the first four slots and again in the four after them.
   tagZFG_BziSizeList sizes;
   std::memset(&sizes, 0, sizeof sizes);
   for (int k = 0; k < ports; ++k) {
     if (pipe) {
-      sizes.slot[k] = before[k][0];
+      sizes.slot[k] = dlg.portSize[k][0];
       sizes.slot[4 + k] = dlg.portSize[k][0];
     } else {
       sizes.slot[2 * k] = dlg.portSize[k][0];
