@@ -323,4 +323,49 @@ TEST_F(BranchStep, ARunGoneBeforeTheBuildIsReportedAndNothingIsDrawn) {
   EXPECT_EQ(wz::currentInput(), 0);
 }
 
+// Two free targets on either side of a round run at one point: the second branch turns the
+// first one's tee into a cross, and the preview shows that cross (with both branches' straights)
+// rather than a tee for each.
+TEST_F(BranchStep, ASecondBranchAtAnEarlierTeePreviewsTheCross) {
+  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
+  ACD_CBunkiSrcRun src;
+  acdBunkiRunPick(&src, 1000, 0, run);
+  ACD_CBunkiDlg panel;
+  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
+  panel.SetSource(&src);
+  ACD_CBunkiBuilder b;
+  acdBunkiBuilderReset(&b);
+  ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
+  std::vector<tagACD_BunkiTarget> targets(2);
+  acdBunkiTargetBuild(&targets[0], &src, 3000, 2000, nullptr, &panel);
+  acdBunkiTargetBuild(&targets[1], &src, 3000, -2000, nullptr, &panel);
+  panel.SetPictureFlags(0xFFFFFFFFu);
+  panel.SelectPicture(4);
+  for (tagACD_BunkiTarget& t : targets) {
+    tagACD_BunkiPort e;
+    B_CFormVctPt path;
+    int32_t index = -1;
+    ASSERT_TRUE(acdBunkiTargetPlan(&t, &panel, &e, &path, &index));
+    acdBunkiBuilderAdd(&b, e, path, index);
+  }
+  B_CListForm list, fallback;
+  acdBunkiBuilderPreview(&b, &list, &fallback);
+  std::multiset<std::vector<long>> shown;
+  for (const B_CListForm::Node* n = list.GetFirstNode(); n; n = list.GetNextNode(n)) shown.insert(key(n->form->Points()));
+  const std::set<uint32_t> before = ids();
+  acdBunkiBuilderCreate(&b);
+  EXPECT_EQ(b.failed, 0);
+  size_t crosses = 0, tees = 0;
+  for (uint32_t id : ids()) {
+    char code[16] = {};
+    Z_CBziComn(bfigNode(zum, id)).GetBuzaiCode(code);
+    crosses += std::string(code) == "DSPID93S00";
+    tees += std::string(code) == "DSPID92S00";
+  }
+  EXPECT_EQ(crosses, 1u);
+  EXPECT_EQ(tees, 0u);
+  EXPECT_EQ(outlinesSince(before), shown);
+  panel.DestroyWindow();
+}
+
 }  // namespace
