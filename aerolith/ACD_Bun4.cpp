@@ -28,6 +28,7 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "stepkit.h"
 #include "figref.h"
 #include "ventui.h"
 #include "zfg_portstate.h"
@@ -684,16 +685,66 @@ struct PathBuild {
     return layTried(lay, [](const B_CListForm&) { return true; }, port);
   }
 
-  // The outline of the cross that a tee at t becomes when this branch meets it from the other
-  // side, its new arm ending at `port`.
-  bool previewCross(const tagRPT3& t, const tagRPT3& port) const {
+  // The cross that a tee at t becomes when this branch meets it from the other side, its new
+  // arm ending at `port`: outlined, or made in the pass's mode.
+  bool crossAt(const tagRPT3& t, const tagRPT3& port, int m) const {
     if (runKind != ACD_RUN_ROUND || b->recordKind != 3) return false;
     const tagRSEG r = acdBunkiRunPlanSeg(b->run);
     tagRVCT3 mainLine{{r.s.x, r.s.y, t.z}, {r.e.x, r.e.y, t.z}}, branch{t, port};
     tagACD_RouteSize mainSize{}, branchSize = size;
     mainSize.size1 = b->runD;
-    return acmdRouteMakeFitting93(b->sheet, &mainLine, &branch, &mainSize, &branchSize, list, 1, ACD_BUILD_PREVIEW,
-                                  runKind, 0, 0, &acmdRootContext, sysKind, usage, nullptr) != 0;
+    return acmdRouteMakeFitting93(b->sheet, &mainLine, &branch, &mainSize, &branchSize, list, 1, m, runKind, 0, 0,
+                                  &acmdRootContext, sysKind, usage, nullptr) != 0;
+  }
+  bool previewCross(const tagRPT3& t, const tagRPT3& port) const { return crossAt(t, port, ACD_BUILD_PREVIEW); }
+
+  // The take-off at a tee that an earlier branch of the pass made on the run with its branch
+  // straight up (or down) from the run's axis at t, for a branch that comes straight down (or up)
+  // to t: the tee is replaced by a cross whose new arm points this branch's way, joined to
+  // everything the tee was joined to; its port where the branch's straight begins.
+  bool uprightCross(const tagRPT3& t, const tagRPT3& from, tagRPT3* port) const {
+    if (runKind != ACD_RUN_ROUND || b->recordKind != 3) return false;
+    const tagRPT3 way = from.Sub(t);
+    const double reach = way.Length();
+    if (reach < 0.001 || std::fabs(way.z) < 0.9999 * reach) return false;
+    // The tee among the parts at t in plan: three ends, its branch standing on t the other way,
+    // its two other ends on the run's line at t's height.
+    const int16_t zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+    BGB_sCSel.SaveActSelCnd();
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+    BCLB_CPickOut2 pick(1);
+    const int found = pick.Set(zid, 1, {t.x, t.y});
+    B_FigNode* tee = nullptr;
+    double arm = 0;
+    tagBCLB_PickFig hit;
+    for (int n = 0; found && !tee && n < 16 && pick.Get(&hit, 0); ++n) {
+      if (!hit.fig || !bfigIsAlive(hit.fig)) continue;
+      Z_CBzi part(hit.fig, 1);
+      if (part.GetFlngCnt() != 3) continue;
+      double a = 0;
+      int onRun = 0;
+      for (int k = 0; k < 3; ++k) {
+        tagRPT3 e;
+        if (!part.GetVectPoi(part.GetCtrNo(k), &e)) break;
+        const tagRPT3 d = e.Sub(t);
+        if (std::hypot(d.x, d.y) < 0.001 && d.z * way.z < 0) a = std::fabs(d.z);
+        else if (lfigCmpr1D(e.z, t.z) == 0) ++onRun;
+      }
+      if (a > 0 && onRun == 2) tee = hit.fig, arm = a;
+    }
+    BGB_sCSel.LoadActSelCnd();
+    if (!tee) return false;
+    *port = {t.x, t.y, t.z + (way.z > 0 ? arm : -arm)};
+    if (mode == ACD_BUILD_PREVIEW) return previewCross(t, *port);
+    // The tee gives way first, so that the cross joins what it was joined to.
+    BFGUR_CMark mark;
+    mark.Now(0);
+    if (bobjDelete(tee, 0) != 0 || !crossAt(t, *port, mode)) {
+      mark.Wind();
+      return false;
+    }
+    return true;
   }
 
   bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
@@ -924,7 +975,9 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     straights.push_back({from, port});
   } else {
     tagRPT3 port;
-    if (!(atTee ? pb.crossTakeOff(p.back(), from, &port) : pb.tee(p.back(), from, &port))) return 0;
+    if (!(atTee ? pb.crossTakeOff(p.back(), from, &port) || pb.uprightCross(p.back(), from, &port)
+                : pb.tee(p.back(), from, &port)))
+      return 0;
     straights.push_back({from, port});
   }
   // Each straight runs the way of its leg of the path: fittings whose ports pass each other on
@@ -941,8 +994,8 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
 
 namespace {
 
-// Whether two paths of a pass meet the run at one point from either side, level: the later one
-// turns the earlier one's tee into a cross.
+// Whether two paths of a pass meet the run at one point from either side, both level or one
+// rising and one dropping to it: the later one turns the earlier one's tee into a cross.
 bool meetFromEitherSide(const B_CFormVctPt& a, const B_CFormVctPt& c) {
   const uint32_t na = a.GetNum(), nc = c.GetNum();
   if (na < 2 || nc < 2) return false;
@@ -950,8 +1003,11 @@ bool meetFromEitherSide(const B_CFormVctPt& a, const B_CFormVctPt& c) {
   if (lchkpos3dPtPt(&ta, &tc) != 1) return false;
   const tagRPT3 da = a.GetPt(na - 2).Sub(ta), dc = c.GetPt(nc - 2).Sub(tc);
   const double la = da.Length(), lc = dc.Length();
-  if (la < 0.001 || lc < 0.001 || std::fabs(da.z) > 0.001 || std::fabs(dc.z) > 0.001) return false;
-  return (da.x * dc.x + da.y * dc.y) / (la * lc) < -0.9999;
+  if (la < 0.001 || lc < 0.001) return false;
+  // Both level, or both upright (one rising to the point, one dropping to it).
+  const bool level = std::fabs(da.z) <= 0.001 && std::fabs(dc.z) <= 0.001;
+  const bool upright = std::fabs(da.z) >= 0.9999 * la && std::fabs(dc.z) >= 0.9999 * lc;
+  return (level || upright) && (da.x * dc.x + da.y * dc.y + da.z * dc.z) / (la * lc) < -0.9999;
 }
 
 }  // namespace

@@ -88,6 +88,21 @@ class BranchStep : public HostTest {
     hs::fig::touch(u);
     return u;
   }
+  // A unit over (x0, y0)-(x1, y1) with one round port of 250 at `at` facing `dir`, and its port
+  // figure.
+  B_FigNode* roundPortUnit(double x0, double y0, double x1, double y1, tagRPT3 at, tagRPT3 dir) {
+    B_FigNode* u = hs::fig::createFigure(zum->firstSheet, 0x50120);
+    hs::fig::data(u)->points = {{x0, y0, at.z}, {x1, y0, at.z}, {x1, y1, at.z}, {x0, y1, at.z}};
+    std::vector<FigPort> ports(1);
+    ports[0].pos = at;
+    ports[0].dir = dir;
+    ports[0].size[0] = 250;
+    std::memcpy(ports[0].family, "DSPI", 4);
+    hs::fig::data(u)->ports = ports;
+    hs::fig::createFigure(zum->firstSheet, FIG_KIND_PORT, u);
+    hs::fig::touch(u);
+    return u;
+  }
   std::set<uint32_t> ids() const {
     std::set<uint32_t> out;
     BFG_CWalkTop walk(zum);
@@ -97,14 +112,16 @@ class BranchStep : public HostTest {
   }
   // The outline forms of the parts made since `before`, each as its points rounded to 0.01; the
   // straights that took the run's place on both sides of the tee (on the line y = 0) are the run
-  // itself, cut, and not counted.
+  // itself, cut, and not counted (a branch standing upright on the run is).
   std::multiset<std::vector<long>> outlinesSince(const std::set<uint32_t>& before) const {
     std::multiset<std::vector<long>> out;
     for (uint32_t id : ids()) {
       if (before.count(id)) continue;
       const hs::fit::PartState* st = hs::fit::partOf(bfigNode(zum, id));
       if (!st) continue;
-      if (st->straight() && std::fabs(st->axis[0].y) < 1e-6 && std::fabs(st->axis[1].y) < 1e-6) continue;
+      if (st->straight() && std::fabs(st->axis[0].y) < 1e-6 && std::fabs(st->axis[1].y) < 1e-6 &&
+          std::fabs(st->axis[0].z - st->axis[1].z) < 1e-6)
+        continue;
       for (const hs::fit::PartForm& f : st->outline) out.insert(key(f.pts));
     }
     return out;
@@ -364,6 +381,74 @@ TEST_F(BranchStep, ASecondBranchAtAnEarlierTeePreviewsTheCross) {
   }
   EXPECT_EQ(crosses, 1u);
   EXPECT_EQ(tees, 0u);
+  EXPECT_EQ(outlinesSince(before), shown);
+  panel.DestroyWindow();
+}
+
+// Two units straight above and below a round run, their ports facing it: both branches come to
+// the run at one point, one dropping and one rising, and are joined into one fitting there (a
+// cross whose upright arms meet both); the preview shows the pieces the commit makes.
+TEST_F(BranchStep, BranchesRisingAndDroppingToOnePointShareOneFitting) {
+  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
+  B_FigNode* above = roundPortUnit(2700, -300, 3300, 300, {3000, 0, 2900}, {0, 0, -1});
+  B_FigNode* below = roundPortUnit(2700, -300, 3300, 300, {3000, 0, -1100}, {0, 0, 1});
+  ACD_CBunkiSrcRun src;
+  acdBunkiRunPick(&src, 1000, 0, run);
+  ACD_CBunkiDlg panel;
+  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
+  panel.SetSource(&src);
+  ACD_CBunkiBuilder b;
+  acdBunkiBuilderReset(&b);
+  ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
+  std::vector<tagACD_BunkiTarget> targets(2);
+  ASSERT_EQ(acdBunkiTargetBuild(&targets[0], &src, 3000, 200, above, &panel), 1);
+  ASSERT_EQ(acdBunkiTargetBuild(&targets[1], &src, 3000, 200, below, &panel), 1);
+  panel.SetPictureFlags(0xFFFFFFFFu);
+  panel.SelectTab(0);
+  panel.SelectPicture(4);
+  for (tagACD_BunkiTarget& t : targets) {
+    tagACD_BunkiPort e;
+    B_CFormVctPt path;
+    int32_t index = -1;
+    ASSERT_TRUE(acdBunkiTargetPlan(&t, &panel, &e, &path, &index));
+    acdBunkiBuilderAdd(&b, e, path, index);
+  }
+  acdBunkiBuilderOutputPass(&b);
+  B_CListForm list, fallback;
+  acdBunkiBuilderPreview(&b, &list, &fallback);
+  std::multiset<std::vector<long>> shown;
+  for (B_CListForm* l : {&list, &fallback})
+    for (const B_CListForm::Node* n = l->GetFirstNode(); n; n = l->GetNextNode(n)) shown.insert(key(n->form->Points()));
+  const std::set<uint32_t> before = ids();
+  acdBunkiBuilderCreate(&b);
+  EXPECT_EQ(b.failed, 0);
+  // One cross at the run's axis: its run ends joined to the run's pieces, its upright arms to
+  // the straights up to the unit above and down to the unit below, which join the units' ports.
+  B_FigNode* cross = nullptr;
+  for (uint32_t id : ids()) {
+    char code[16] = {};
+    Z_CBziComn(bfigNode(zum, id)).GetBuzaiCode(code);
+    EXPECT_NE(std::string(code), "DSPID92S00") << "no tee is left";
+    if (std::string(code) == "DSPID93S00") cross = bfigNode(zum, id);
+  }
+  ASSERT_TRUE(cross);
+  const std::vector<FigPort>& ports = hs::fig::data(cross)->ports;
+  ASSERT_EQ(ports.size(), 4u);
+  int up = -1, down = -1;
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NE(ports[k].partner, 0u) << k;
+    if (ports[k].pos.z > 1000) up = k;
+    if (ports[k].pos.z < 800) down = k;
+  }
+  ASSERT_TRUE(up >= 0 && down >= 0);
+  auto farEnd = [&](int k) {
+    const FigData* d = hs::fig::data(bfigNode(zum, ports[k].partner));
+    return d->ports[0].partner == cross->id ? d->ports[1] : d->ports[0];
+  };
+  EXPECT_EQ(farEnd(up).partner, above->id);
+  EXPECT_DOUBLE_EQ(farEnd(up).pos.z, 2900);
+  EXPECT_EQ(farEnd(down).partner, below->id);
+  EXPECT_DOUBLE_EQ(farEnd(down).pos.z, -1100);
   EXPECT_EQ(outlinesSince(before), shown);
   panel.DestroyWindow();
 }
