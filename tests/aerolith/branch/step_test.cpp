@@ -103,6 +103,50 @@ class BranchStep : public HostTest {
     hs::fig::touch(u);
     return u;
   }
+  // One pass of the step's engine from the run picked at (1000, 0): its source run, panel and
+  // builder.
+  struct Pass {
+    ACD_CBunkiSrcRun src;
+    ACD_CBunkiDlg panel;
+    ACD_CBunkiBuilder b;
+    ~Pass() { panel.DestroyWindow(); }
+  };
+  // The pass set up on the run with a path planned to each target (a point, on a unit when one
+  // is given), at the panel's picture (and tab, when one is given); the panel allows every
+  // picture.
+  ::testing::AssertionResult plan(Pass& p, B_FigNode* run, const std::vector<std::pair<tagRPT, B_FigNode*>>& at,
+                                  int picture, int tab = -1) {
+    acdBunkiRunPick(&p.src, 1000, 0, run);
+    if (!p.panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame())) return ::testing::AssertionFailure() << "no panel";
+    p.panel.SetSource(&p.src);
+    acdBunkiBuilderReset(&p.b);
+    if (acdBunkiBuilderSetup(&p.b, &p.src, &p.panel) != 1) return ::testing::AssertionFailure() << "no set-up";
+    std::vector<tagACD_BunkiTarget> targets(at.size());
+    for (size_t i = 0; i < at.size(); ++i)
+      if (acdBunkiTargetBuild(&targets[i], &p.src, at[i].first.x, at[i].first.y, at[i].second, &p.panel) != 1)
+        return ::testing::AssertionFailure() << "target " << i;
+    p.panel.SetPictureFlags(0xFFFFFFFFu);
+    if (tab >= 0) p.panel.SelectTab(tab);
+    p.panel.SelectPicture(picture);
+    for (size_t i = 0; i < targets.size(); ++i) {
+      tagACD_BunkiPort e;
+      B_CFormVctPt path;
+      int32_t index = -1;
+      if (!acdBunkiTargetPlan(&targets[i], &p.panel, &e, &path, &index)) return ::testing::AssertionFailure() << "path " << i;
+      acdBunkiBuilderAdd(&p.b, e, path, index);
+    }
+    return ::testing::AssertionSuccess();
+  }
+  // The forms the preview of the pass shows, in both of its lists.
+  std::multiset<std::vector<long>> previewed(Pass& p) {
+    acdBunkiBuilderOutputPass(&p.b);
+    B_CListForm list, fallback;
+    acdBunkiBuilderPreview(&p.b, &list, &fallback);
+    std::multiset<std::vector<long>> shown;
+    for (B_CListForm* l : {&list, &fallback})
+      for (const B_CListForm::Node* n = l->GetFirstNode(); n; n = l->GetNextNode(n)) shown.insert(key(n->form->Points()));
+    return shown;
+  }
   std::set<uint32_t> ids() const {
     std::set<uint32_t> out;
     BFG_CWalkTop walk(zum);
@@ -182,26 +226,9 @@ TEST_F(BranchStep, EveryBranchOfAPassTakesTheRunsUsage) {
   in.usage = 2;
   ASSERT_TRUE(hs::fit::rebuild(run, in));
   ASSERT_EQ(Z_CBziComn(run).GetBziYoto(), 2);
-  ACD_CBunkiSrcRun src;
-  acdBunkiRunPick(&src, 1000, 0, run);
-  ACD_CBunkiDlg panel;
-  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
-  panel.SetSource(&src);
-  ACD_CBunkiBuilder b;
-  acdBunkiBuilderReset(&b);
-  ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
-  std::vector<tagACD_BunkiTarget> targets(2);
-  acdBunkiTargetBuild(&targets[0], &src, 2000, 2000, nullptr, &panel);
-  acdBunkiTargetBuild(&targets[1], &src, 4500, 2000, nullptr, &panel);
-  panel.SetPictureFlags(0xFFFFFFFFu);
-  panel.SelectPicture(3);
-  for (tagACD_BunkiTarget& t : targets) {
-    tagACD_BunkiPort e;
-    B_CFormVctPt path;
-    int32_t index = -1;
-    ASSERT_TRUE(acdBunkiTargetPlan(&t, &panel, &e, &path, &index));
-    acdBunkiBuilderAdd(&b, e, path, index);
-  }
+  Pass pass;
+  ASSERT_TRUE(plan(pass, run, {{{2000, 2000}, nullptr}, {{4500, 2000}, nullptr}}, 3));
+  ACD_CBunkiBuilder& b = pass.b;
   const std::set<uint32_t> before = ids();
   acdBunkiBuilderCreate(&b);
   EXPECT_EQ(b.failed, 0);
@@ -217,7 +244,6 @@ TEST_F(BranchStep, EveryBranchOfAPassTakesTheRunsUsage) {
   }
   EXPECT_EQ(tees, 2u);
   EXPECT_GE(made, 6u);   // two tees, two branch straights and the run's new pieces
-  panel.DestroyWindow();
 }
 
 // A round branch chosen on the panel for a rectangular duct: the preview shows the transition on
@@ -345,30 +371,10 @@ TEST_F(BranchStep, ARunGoneBeforeTheBuildIsReportedAndNothingIsDrawn) {
 // rather than a tee for each.
 TEST_F(BranchStep, ASecondBranchAtAnEarlierTeePreviewsTheCross) {
   B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
-  ACD_CBunkiSrcRun src;
-  acdBunkiRunPick(&src, 1000, 0, run);
-  ACD_CBunkiDlg panel;
-  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
-  panel.SetSource(&src);
-  ACD_CBunkiBuilder b;
-  acdBunkiBuilderReset(&b);
-  ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
-  std::vector<tagACD_BunkiTarget> targets(2);
-  acdBunkiTargetBuild(&targets[0], &src, 3000, 2000, nullptr, &panel);
-  acdBunkiTargetBuild(&targets[1], &src, 3000, -2000, nullptr, &panel);
-  panel.SetPictureFlags(0xFFFFFFFFu);
-  panel.SelectPicture(4);
-  for (tagACD_BunkiTarget& t : targets) {
-    tagACD_BunkiPort e;
-    B_CFormVctPt path;
-    int32_t index = -1;
-    ASSERT_TRUE(acdBunkiTargetPlan(&t, &panel, &e, &path, &index));
-    acdBunkiBuilderAdd(&b, e, path, index);
-  }
-  B_CListForm list, fallback;
-  acdBunkiBuilderPreview(&b, &list, &fallback);
-  std::multiset<std::vector<long>> shown;
-  for (const B_CListForm::Node* n = list.GetFirstNode(); n; n = list.GetNextNode(n)) shown.insert(key(n->form->Points()));
+  Pass pass;
+  ASSERT_TRUE(plan(pass, run, {{{3000, 2000}, nullptr}, {{3000, -2000}, nullptr}}, 4));
+  ACD_CBunkiBuilder& b = pass.b;
+  const std::multiset<std::vector<long>> shown = previewed(pass);
   const std::set<uint32_t> before = ids();
   acdBunkiBuilderCreate(&b);
   EXPECT_EQ(b.failed, 0);
@@ -382,7 +388,6 @@ TEST_F(BranchStep, ASecondBranchAtAnEarlierTeePreviewsTheCross) {
   EXPECT_EQ(crosses, 1u);
   EXPECT_EQ(tees, 0u);
   EXPECT_EQ(outlinesSince(before), shown);
-  panel.DestroyWindow();
 }
 
 // Two units straight above and below a round run, their ports facing it: both branches come to
@@ -392,33 +397,11 @@ TEST_F(BranchStep, BranchesRisingAndDroppingToOnePointShareOneFitting) {
   B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
   B_FigNode* above = roundPortUnit(2700, -300, 3300, 300, {3000, 0, 2900}, {0, 0, -1});
   B_FigNode* below = roundPortUnit(2700, -300, 3300, 300, {3000, 0, -1100}, {0, 0, 1});
-  ACD_CBunkiSrcRun src;
-  acdBunkiRunPick(&src, 1000, 0, run);
-  ACD_CBunkiDlg panel;
-  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
-  panel.SetSource(&src);
-  ACD_CBunkiBuilder b;
-  acdBunkiBuilderReset(&b);
-  ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
-  std::vector<tagACD_BunkiTarget> targets(2);
-  ASSERT_EQ(acdBunkiTargetBuild(&targets[0], &src, 3000, 200, above, &panel), 1);
-  ASSERT_EQ(acdBunkiTargetBuild(&targets[1], &src, 3000, 200, below, &panel), 1);
-  panel.SetPictureFlags(0xFFFFFFFFu);
-  panel.SelectTab(0);
-  panel.SelectPicture(4);
-  for (tagACD_BunkiTarget& t : targets) {
-    tagACD_BunkiPort e;
-    B_CFormVctPt path;
-    int32_t index = -1;
-    ASSERT_TRUE(acdBunkiTargetPlan(&t, &panel, &e, &path, &index));
-    acdBunkiBuilderAdd(&b, e, path, index);
-  }
-  acdBunkiBuilderOutputPass(&b);
-  B_CListForm list, fallback;
-  acdBunkiBuilderPreview(&b, &list, &fallback);
-  std::multiset<std::vector<long>> shown;
-  for (B_CListForm* l : {&list, &fallback})
-    for (const B_CListForm::Node* n = l->GetFirstNode(); n; n = l->GetNextNode(n)) shown.insert(key(n->form->Points()));
+  Pass pass;
+  // The horizontal tab's straight picture: each unit's branch comes straight to the run.
+  ASSERT_TRUE(plan(pass, run, {{{3000, 200}, above}, {{3000, 200}, below}}, 4, 0));
+  ACD_CBunkiBuilder& b = pass.b;
+  const std::multiset<std::vector<long>> shown = previewed(pass);
   const std::set<uint32_t> before = ids();
   acdBunkiBuilderCreate(&b);
   EXPECT_EQ(b.failed, 0);
@@ -450,7 +433,6 @@ TEST_F(BranchStep, BranchesRisingAndDroppingToOnePointShareOneFitting) {
   EXPECT_EQ(farEnd(down).partner, below->id);
   EXPECT_DOUBLE_EQ(farEnd(down).pos.z, -1100);
   EXPECT_EQ(outlinesSince(before), shown);
-  panel.DestroyWindow();
 }
 
 }  // namespace

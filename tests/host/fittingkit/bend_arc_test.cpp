@@ -15,6 +15,7 @@
 #include "zfg_radius.h"
 #include "zfg_reibai.h"
 #include "partengine_internal.h"
+#include "bend_arc.h"
 #include "part_drawing.h"
 
 namespace {
@@ -43,13 +44,6 @@ class BendArc : public PartDrawing {
       if (f.arcRadius > 0) out.push_back({f.arcCentre, f.arcRadius});
     return out;
   }
-  static int bendRadii(B_FigNode* n, std::vector<tagACD_RmntVertexR> e) {
-    tagZFG_BendRadii req{static_cast<int32_t>(e.size()), e.data()};
-    tagZFG_BziRegenParm rq;
-    rq.kind = ZFG_REGEN_BEND_RADII;
-    rq.radii = &req;
-    return bobjSend(n, ZFG_MSG_REBUILD, &rq);
-  }
   static int uniform(B_FigNode* n, double r) {
     const double radii[2] = {r, r};
     tagZFG_BziRegenParm rq;
@@ -60,13 +54,6 @@ class BendArc : public PartDrawing {
   // An S of two bends: along x to (1000, 0), up to (1000, 1000), on along x to (2000, 1000).
   B_FigNode* twoBends() { return flex({{1000, 0, 0}, {1000, 1000, 0}, {2000, 1000, 0}}); }
 };
-
-// The centre of the arc at a bend of radius r: square off the incoming leg at its tangent point.
-tagRPT3 centreAt(tagRPT3 v, tagRPT3 in, tagRPT3 out, double r) {
-  const double t = r * std::tan(std::acos(in.x * out.x + in.y * out.y) / 2);
-  const double left = in.x * out.y - in.y * out.x > 0 ? 1 : -1;
-  return {v.x - in.x * t - in.y * r * left, v.y - in.y * t + in.x * r * left, v.z};
-}
 
 TEST_F(BendArc, EachLevelBendIsRoundedAtItsRadius) {
   const tagRPT3 v1{1000, 0, 0}, v2{1000, 1000, 0}, ex{1, 0, 0}, ey{0, 1, 0};
@@ -89,12 +76,12 @@ TEST_F(BendArc, EachLevelBendIsRoundedAtItsRadius) {
     B_FigNode* f = twoBends();
     ASSERT_TRUE(f);
     if (c.whole > 0) ASSERT_EQ(uniform(f, c.whole), 0);
-    if (!c.perBend.empty()) ASSERT_EQ(bendRadii(f, c.perBend), 0);
+    if (!c.perBend.empty()) ASSERT_EQ(sendBendRadii(f, c.perBend), 0);
     const std::vector<Arc> a = arcs(f);
     ASSERT_EQ(a.size(), 2u);
     EXPECT_NEAR(a[0].r, c.r1, 1e-9);
     EXPECT_NEAR(a[1].r, c.r2, 1e-9);
-    const tagRPT3 c1 = centreAt(v1, ex, ey, c.r1), c2 = centreAt(v2, ey, ex, c.r2);
+    const tagRPT3 c1 = bendArc(v1, ex, ey, c.r1).centre, c2 = bendArc(v2, ey, ex, c.r2).centre;
     EXPECT_NEAR(a[0].centre.x, c1.x, 1e-6);
     EXPECT_NEAR(a[0].centre.y, c1.y, 1e-6);
     EXPECT_NEAR(a[1].centre.x, c2.x, 1e-6);
@@ -126,7 +113,7 @@ TEST_F(BendArc, OnlyBendsThatTurnLevelGetAnArc) {
 TEST_F(BendArc, APickNamesTheElementUnderThePoint) {
   B_FigNode* f = twoBends();
   ASSERT_TRUE(f);
-  ASSERT_EQ(bendRadii(f, {{2, 0, 450}}), 0);
+  ASSERT_EQ(sendBendRadii(f, {{2, 0, 450}}), 0);
   // The middle of the second bend's arc: from the bend towards the arc's centre, R (sqrt 2 - 1).
   const double k = 450 * (std::sqrt(2.0) - 1) / std::sqrt(2.0);
   const tagRPT3 mid{1000 + k, 1000 - k, 0};
