@@ -9,6 +9,7 @@
 #include "member_replace.h"
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
+#include "zbzi.h"
 
 namespace {
 
@@ -47,6 +48,17 @@ std::string codeOfText(const std::string& text) {
 }
 
 }  // namespace
+
+std::string acdBChgCodeRead(const std::string& code) {
+  if (code == "ZVCAS2H01F" || code == "ZVCAS2H02F") return "ZVCAS2H00F";
+  return code;
+}
+
+std::string acdBChgCodeBySize(const std::string& code, int size) {
+  if (code != "ZVCAS2H00F") return code;
+  if (size <= 80) return "ZVCAS2H00F";
+  return size <= 150 ? "ZVCAS2H01F" : "ZVCAS2H02F";
+}
 
 ACD_BCHG::ACD_BCHG(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
 
@@ -115,13 +127,18 @@ void ACD_BCHG::SetShapeList() {
 
 void ACD_BCHG::Refused() { keyed(ACD_BCHG_MSG_NO_PART); }
 
+bool ACD_BCHG::MakesChoice(const std::string& code) const {
+  if (!m_bRowBySize || !m_pMember) return Makes(m_pMember, code);
+  return Makes(m_pMember, acdBChgCodeBySize(code, Z_CBziComn(m_pMember).GetPipeSize(0)));
+}
+
 bool ACD_BCHG::OnCtlNotify(int id, int code, intptr_t) {
   if (code == CBN_SELCHANGE && id == IDC_BCHG_JOINT_KIND) {
     const int row = ComboGetCurSel(id);
     if (row < 0 || size_t(row) >= m_families.size()) return true;
     // The first part of the family that can be made where the member stands.
     for (const tagZ_BziSrchData& d : m_cands)
-      if (familyOf(d) == m_families[size_t(row)] && Makes(m_pMember, codeOf(d))) {
+      if (familyOf(d) == m_families[size_t(row)] && MakesChoice(codeOf(d))) {
         m_work = codeOf(d);
         m_jointRow = row;
         SetShapeList();
@@ -135,7 +152,7 @@ bool ACD_BCHG::OnCtlNotify(int id, int code, intptr_t) {
     const int row = ComboGetCurSel(id);
     if (row < 0 || size_t(row) >= m_shapes.size()) return true;
     const std::string c = codeOf(m_cands[size_t(m_shapes[size_t(row)])]);
-    if (!Makes(m_pMember, c)) {
+    if (!MakesChoice(c)) {
       Refused();
       ComboSetCurSel(id, m_shapeRow);
       return true;
@@ -157,7 +174,7 @@ void ACD_BCHG::OnOK() {
   const std::string chosen = text.empty() ? m_work : text;
   Z_CBziSrch s;
   if (chosen.size() >= sizeof m_szCode || !s.GetBziSrchData(chosen.c_str()) ||
-      (chosen != std::string(m_szCode) && !Makes(m_pMember, chosen))) {
+      (chosen != std::string(m_szCode) && !MakesChoice(chosen))) {
     Refused();
     SetFocusCtl(IDC_BCHG_SHAPE);
     return;

@@ -26,12 +26,21 @@ enum : int {
 // choice returns).
 constexpr uint32_t ACD_BCHG_MSG_NO_PART = 0x50040023;
 
+// The part "ZVCAS2H" comes in three rows by size ("00F" up to 80, "01F" up to 150, "02F" above).
+// A member of any of the rows is offered as the first row, and the first row chosen for a member
+// is made as the row its first size falls in; any other code is given back as it is.
+std::string acdBChgCodeRead(const std::string& code);
+std::string acdBChgCodeBySize(const std::string& code, int size);
+
 class ACD_BCHG : public ADL_CDialog {
  public:
   explicit ACD_BCHG(HWND parent);
 
   B_FigNode* m_pMember = nullptr;   // the member being replaced
   char m_szCode[13] = {};           // in: the member's code; after OK: the chosen code
+  // Set by the member replacement: a chosen code is made in the row of the member's size
+  // (acdBChgCodeBySize), so it is that row which must fit where the member stands.
+  bool m_bRowBySize = false;
 
   // Whether the member can be made with the code where it stands.
   static bool Makes(B_FigNode* member, const std::string& code);
@@ -45,6 +54,7 @@ class ACD_BCHG : public ADL_CDialog {
   void SetJointKindList();
   void SetShapeList();
   void Refused();
+  bool MakesChoice(const std::string& code) const;
   std::vector<tagZ_BziSrchData> m_cands;   // candidates, the member's own code first
   std::vector<std::string> m_families;     // rows of the joint-kind list
   std::vector<int> m_shapes;               // candidate of each row of the shape list

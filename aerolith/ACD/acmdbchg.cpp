@@ -4,6 +4,7 @@
 // nothing.
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,8 +44,9 @@ bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 // The work of the step between host calls.
 struct BChgWork {
   B_FigNode* member = nullptr;
-  char oldCode[13] = {};
+  char oldCode[13] = {};   // as offered in the dialog (acdBChgCodeRead)
   char newCode[13] = {};
+  int16_t firstSize = 0;   // the size of the member's first end
 };
 BChgWork s_w;
 
@@ -73,7 +75,10 @@ int acmdBChgPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   char code[13] = {};
   if (zfigBziGetBziCode(n, code) != 1 || !code[0]) return kRefuse;
   s_w.member = n;
-  std::memcpy(s_w.oldCode, code, sizeof s_w.oldCode);
+  const std::string read = acdBChgCodeRead(code);
+  std::memset(s_w.oldCode, 0, sizeof s_w.oldCode);
+  std::memcpy(s_w.oldCode, read.data(), std::min(read.size(), sizeof s_w.oldCode - 1));
+  s_w.firstSize = Z_CBziComn(n).GetPipeSize(0);
   return 0;
 }
 
@@ -150,15 +155,18 @@ int32_t chooseCode() {
   for (;;) {
     ACD_BCHG dlg(bwndGetMainFrame());
     dlg.m_pMember = s_w.member;
+    dlg.m_bRowBySize = true;
     std::memcpy(dlg.m_szCode, s_w.oldCode, sizeof dlg.m_szCode);
     if (dlg.DoModal() != IDOK || std::strncmp(dlg.m_szCode, s_w.oldCode, sizeof s_w.oldCode) == 0) {
       unmark();
       return kRefuse;
     }
+    const std::string code = acdBChgCodeBySize(dlg.m_szCode, s_w.firstSize);
     // A part whose ends would not meet the member's neighbours is refused and the choice is
     // asked again.
-    if (keepsJoints(s_w.member, dlg.m_szCode)) {
-      std::memcpy(s_w.newCode, dlg.m_szCode, sizeof s_w.newCode);
+    if (code.size() < sizeof s_w.newCode && keepsJoints(s_w.member, code.c_str())) {
+      std::memset(s_w.newCode, 0, sizeof s_w.newCode);
+      std::memcpy(s_w.newCode, code.data(), code.size());
       break;
     }
     if (bmsgSet(ACD_BCHG_MSG_NOT_MADE, 4, nullptr, 0)) bmsgDispMsgBox(0);
