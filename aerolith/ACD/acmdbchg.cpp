@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACD_BMovKanro_Util.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
@@ -29,6 +31,8 @@ namespace {
 
 constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kBackFlag = 0x20000;
+constexpr uint32_t kChoiceWord = 0x90001;
+constexpr uint32_t kConfirmFlag = 0x400;
 constexpr int32_t kFailed = 0x2103000F;
 // The new part cannot be made where the member stands (its ends would leave the neighbours).
 constexpr uint32_t ACD_BCHG_MSG_NOT_MADE = 0x50040076;
@@ -47,6 +51,9 @@ struct BChgWork {
   char oldCode[13] = {};   // as offered in the dialog (acdBChgCodeRead)
   char newCode[13] = {};
   int16_t firstSize = 0;   // the size of the member's first end
+  bool placement = false;  // the placement of the new part is asked for
+  bool turned = false;     // the new part is laid end for end (its first end at the member's second)
+  int cycle = 0;           // requests for the next placement, 0..2
 };
 BChgWork s_w;
 
@@ -114,8 +121,25 @@ std::vector<std::pair<int, B_FigNode*>> jointsOf(B_FigNode* m) {
   return out;
 }
 
-// The member made again with the code, joined where its ends meet its neighbours. 0 done.
-int remake(B_FigNode* m, const char* code) {
+// The points of the member's form laid end for end: its two axis ends swapped, the orientation
+// point kept on the same side. Empty when the axis has other points.
+std::vector<tagRPT3> turnedAxis(B_FigNode* m) {
+  const std::vector<tagRPT3> p = accFigPoints(m);
+  if (Z_CBziComn(m).GetVectPoiNum() != 2 || p.size() != 3) return {};
+  return {p[1], p[0], tagRPT3{p[1].x + p[2].x - p[0].x, p[1].y + p[2].y - p[0].y, p[1].z + p[2].z - p[0].z}};
+}
+
+// The member made again with the code, joined where its ends meet its neighbours; when turned,
+// laid end for end between the same two points. 0 done.
+int remake(B_FigNode* m, const char* code, bool turned = false) {
+  if (turned) {
+    const std::vector<tagRPT3> pts = turnedAxis(m);
+    const int16_t sizes[4] = {0, 0, 0, 0};
+    ACC_CMainDataGuard guard(0, 1);
+    if (pts.empty() || !acd_bmv::remakeEnds(m, code, sizes, pts)) return -1;
+    zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+    return 0;
+  }
   tagACD_SlatConvertParm conv{};
   std::memcpy(conv.code, code, sizeof conv.code - 1);
   tagZFG_BziRegenParm rq{};
@@ -130,18 +154,36 @@ int remake(B_FigNode* m, const char* code) {
 
 // Whether the member made with the code keeps every joint it has: tried, then wound back, so the
 // drawing is as it was.
-bool keepsJoints(B_FigNode* m, const char* code) {
+// Turned end for end, the member's partners are the same, each at the other end.
+bool keepsJoints(B_FigNode* m, const char* code, bool turned = false) {
   const std::vector<std::pair<int, B_FigNode*>> before = jointsOf(m);
   BFGUR_CMark mark;
   mark.Now(0);
-  bool ok = remake(m, code) == 0;
+  bool ok = remake(m, code, turned) == 0;
   if (ok) {
-    const std::vector<std::pair<int, B_FigNode*>> after = jointsOf(m);
+    std::vector<std::pair<int, B_FigNode*>> after = jointsOf(m);
+    if (turned)
+      for (auto& j : after) j.first = static_cast<int>(j.first == 0 ? 1 : j.first == 1 ? 0 : j.first);
     for (const auto& j : before)
       if (std::find(after.begin(), after.end(), j) == after.end()) ok = false;
   }
   mark.Wind();
   return ok;
+}
+
+// A placement is asked for when the member and the new part are both two-ended parts other than
+// straights, with ends of one size on a straight axis: the new part can then be laid either way
+// round between the member's ends.
+bool asksPlacement(B_FigNode* m, const char* code) {
+  Z_CBzi b(m, 1);
+  if (b.GetFlngCnt() != 2 || turnedAxis(m).empty()) return false;
+  Z_CBziSrch own, chosen;
+  char oldCode[13] = {};
+  if (b.GetBuzaiCode(oldCode) != 1 || !own.GetBziSrchData(oldCode) || !chosen.GetBziSrchData(code)) return false;
+  if ((own.Data().flags | chosen.Data().flags) & BZI_FLAG_STRAIGHT) return false;
+  if (own.Data().ends != 2 || chosen.Data().ends != 2) return false;
+  return b.GetPipeSize(0) == b.GetPipeSize(1) && b.GetDdctSizeW(0) == b.GetDdctSizeW(1) &&
+         b.GetDdctSizeH(0) == b.GetDdctSizeH(1) && b.GetDspiSize(0) == b.GetDspiSize(1);
 }
 
 void unmark() {
@@ -171,16 +213,32 @@ int32_t chooseCode() {
     }
     if (bmsgSet(ACD_BCHG_MSG_NOT_MADE, 4, nullptr, 0)) bmsgDispMsgBox(0);
   }
-  // No placement to indicate: the member is made again at once.
-  return 0xC300003;
+  s_w.turned = false;
+  s_w.cycle = 0;
+  s_w.placement = asksPlacement(s_w.member, s_w.newCode) && keepsJoints(s_w.member, s_w.newCode, true);
+  // With a placement to choose the step waits at the placement input (the choice key lays the
+  // part the other way round, Enter confirms); else the member is made again at once.
+  return s_w.placement ? 0xC300002 : 0xC300003;
+}
+
+// The placement input: the choice key moves to the next placement, Enter confirms.
+int32_t placementInput(uint32_t ev) {
+  if (ev == kChoiceWord) {
+    s_w.cycle = s_w.cycle >= 2 ? 0 : s_w.cycle + 1;
+    s_w.turned = !s_w.turned;
+    return kRefuse;
+  }
+  if (ev & kConfirmFlag) return 0xC300001;
+  return kRefuse;
 }
 
 // The member made again with the new code. 0 done, else the extra status of a failed change.
 int32_t commit() {
   unmark();
   if (!alive(s_w.member) || !s_w.newCode[0]) return kFailed;
-  const int r = remake(s_w.member, s_w.newCode);
+  const int r = remake(s_w.member, s_w.newCode, s_w.placement && s_w.turned);
   s_w.newCode[0] = 0;
+  s_w.placement = s_w.turned = false;
   bwndRedrawCmd(BGB_sCSys.curZid);
   return r == 0 ? 0 : kFailed;
 }
@@ -204,6 +262,8 @@ int acmdBChgStep501(tagBCD_IF_Item* item) {
         return end(0x2000001);
       }
       if (rec->curInput == 0) return end(chooseCode());
+      if (rec->curInput == 1) return end(0xC300001);
+      if (rec->curInput == 2) return end(placementInput(BGB_sParmData.eventWord));
       [[fallthrough]];
     case BCD_PHASE_EXEC: {
       const int32_t failed = commit();
