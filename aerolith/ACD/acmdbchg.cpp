@@ -12,18 +12,21 @@
 #include "ACC_MainDataGuard.h"
 #include "ACD_BMovKanro_Util.h"
 #include "ACMDSRCH.h"
+#include "acl_flange.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "acd_bchg.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "geomkit.h"
 #include "member_msgs.h"
 #include "member_replace.h"
 #include "partengine.h"
 #include "zbzi.h"
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
+#include "ventui.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\acmdbchg");
 
@@ -232,11 +235,56 @@ int32_t placementInput(uint32_t ev) {
   return kRefuse;
 }
 
+// Whether the member is a flange or a part with flanged ends.
+bool flanged(B_FigNode* n) {
+  const std::string c = acd_bmv::codeOf(n);
+  return acd_bmv::isFlange(n) || (!c.empty() && aclChkFlngNode(c.c_str(), nullptr) != 0);
+}
+
+// A flanged part that took the place of one without flanges gets a pair flange at every end whose
+// neighbour has none: a straight there is cut back by the flange (taken away when it is not
+// longer) and the flange joins the two. None in design mode.
+void addPairFlanges(B_FigNode* part, const std::string& oldCode) {
+  uint8_t kind = 0;
+  const std::string code = acd_bmv::codeOf(part);
+  if (!alive(part) || AGB_sCSys.GetSekkeiMode() != 0 || aclChkFlngNode(code.c_str(), &kind) == 0 ||
+      aclChkFlngNode(oldCode.c_str(), nullptr) != 0)
+    return;
+  const std::vector<ZFG_PortEntry> ports = accPortList(part);
+  for (size_t tap = 0; tap < ports.size(); ++tap) {
+    const ZFG_PortEntry& p = ports[tap];
+    B_FigNode* nb = acd_bmv::joinedAt(part, p);
+    if (alive(nb) && flanged(nb)) continue;
+    const double len = aclPairFlangLength(kind, p.size1);
+    if (acd_bmv::isStraight(nb)) {
+      const std::vector<ZFG_PortEntry> np = accPortList(nb);
+      const int near = acd_bmv::portAt(np, p.point);
+      if (near < 0 || np.size() != 2) continue;
+      const tagRPT3 far = np[size_t(1 - near)].point;
+      if (lfigCmpr1D(acd_bmv::dist(p.point, far), len) <= 0) {
+        bobjDelete(nb, 0);
+        nb = nullptr;
+      } else {
+        const tagRPT3 to = acd_bmv::add(p.point, acd_bmv::mul(acd_bmv::unit(acd_bmv::sub(far, p.point)), len));
+        if (Z_CBzi(nb, 1).ChknStretch(near, &to) != 0) continue;
+      }
+    }
+    B_FigNode* flange = aclBziPairFlangCreate(part, kind, static_cast<uint8_t>(tap));
+    if (alive(nb)) zfigSetBziSetugoInfo(nb, 0, 0, nullptr, nullptr);
+    if (alive(flange)) zfigSetBziSetugoInfo(flange, 0, 0, nullptr, nullptr);
+  }
+}
+
 // The member made again with the new code. 0 done, else the extra status of a failed change.
 int32_t commit() {
   unmark();
   if (!alive(s_w.member) || !s_w.newCode[0]) return kFailed;
+  const std::string before = acd_bmv::codeOf(s_w.member);
   const int r = remake(s_w.member, s_w.newCode, s_w.placement && s_w.turned);
+  if (r == 0) {
+    ACC_CMainDataGuard guard(0, 1);
+    addPairFlanges(s_w.member, before);
+  }
   s_w.newCode[0] = 0;
   s_w.placement = s_w.turned = false;
   bwndRedrawCmd(BGB_sCSys.curZid);
