@@ -275,6 +275,30 @@ void addPairFlanges(B_FigNode* part, const std::string& oldCode) {
   }
 }
 
+// A part without flanges that took the place of a flanged one lets its pair flanges go: a flange
+// at an end with a straight beyond it is taken away and the straight stretched to the end.
+void dropPairFlanges(B_FigNode* part, const std::string& oldCode) {
+  const std::string code = acd_bmv::codeOf(part);
+  if (!alive(part) || aclChkFlngNode(code.c_str(), nullptr) != 0 || aclChkFlngNode(oldCode.c_str(), nullptr) == 0)
+    return;
+  const std::vector<ZFG_PortEntry> ports = accPortList(part);
+  for (const ZFG_PortEntry& p : ports) {
+    B_FigNode* fl = acd_bmv::joinedAt(part, p);
+    if (!acd_bmv::isFlange(fl)) continue;
+    const std::vector<ZFG_PortEntry> fp = accPortList(fl);
+    const int inner = acd_bmv::portAt(fp, p.point);
+    if (inner < 0 || fp.size() != 2) continue;
+    B_FigNode* beyond = acd_bmv::joinedAt(fl, fp[size_t(1 - inner)]);
+    if (!acd_bmv::isStraight(beyond)) continue;
+    const std::vector<ZFG_PortEntry> bp = accPortList(beyond);
+    const int near = acd_bmv::portAt(bp, fp[size_t(1 - inner)].point);
+    if (near < 0) continue;
+    bobjDelete(fl, 0);
+    if (Z_CBzi(beyond, 1).ChknStretch(near, &p.point) == 0) zfigSetBziSetugoInfo(beyond, 0, 0, nullptr, nullptr);
+  }
+  zfigSetBziSetugoInfo(part, 0, 0, nullptr, nullptr);
+}
+
 // The member made again with the new code. 0 done, else the extra status of a failed change.
 int32_t commit() {
   unmark();
@@ -284,6 +308,7 @@ int32_t commit() {
   if (r == 0) {
     ACC_CMainDataGuard guard(0, 1);
     addPairFlanges(s_w.member, before);
+    dropPairFlanges(s_w.member, before);
   }
   s_w.newCode[0] = 0;
   s_w.placement = s_w.turned = false;
