@@ -1,6 +1,8 @@
 // The part exchange dialog (see acd_bchg.h).
 #include "acd_bchg.h"
 
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "figstore.h"
@@ -10,6 +12,8 @@
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
 #include "zbzi.h"
+#include "partengine.h"
+#include "member_msgs.h"
 
 namespace {
 
@@ -29,6 +33,9 @@ const ADL_CtlDef kControls[] = {
     {IDC_BCHG_ALL_KINDS, K::Radio, "全種類", 90, 64, 70, 10, false, nullptr, false},
     {-1, K::Static, "イメージ：", 176, 20, 40, 10, false, nullptr, false},
     {IDC_BCHG_PICTURE, K::Static, "", 176, 32, 75, 75, false, nullptr, false},
+    {IDC_BCHG_LENGTH_LABEL, K::Static, "長さ:", 176, 92, 24, 10, false, nullptr, false},
+    {IDC_BCHG_LENGTH, K::Edit, nullptr, 202, 90, 40, 12, false, nullptr, false},
+    {IDC_BCHG_LENGTH_SPIN, K::Spin, "Length", 242, 90, 10, 12, false, nullptr, false},
 };
 const ADL_DlgTemplate kTemplate = {ACD_BCHG_TEMPLATE, "部材入替", 292, 112, "ＭＳ Ｐゴシック", 9, kControls,
                                    static_cast<int>(sizeof(kControls) / sizeof(kControls[0]))};
@@ -60,6 +67,11 @@ std::string acdBChgCodeBySize(const std::string& code, int size) {
   return size <= 150 ? "ZVCAS2H01F" : "ZVCAS2H02F";
 }
 
+bool acdBChgIsLongFlex(const std::string& code) {
+  Z_CBziSrch s;
+  return !code.empty() && s.GetBziSrchData(code.c_str()) && zfigIsFlexLBuzai(s.Data().kindNo) != 0;
+}
+
 ACD_BCHG::ACD_BCHG(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
 
 bool ACD_BCHG::Makes(B_FigNode* member, const std::string& code) {
@@ -87,7 +99,27 @@ BOOL ACD_BCHG::OnInitDialog() {
   if (own.Data().flags & BZI_FLAG_STRAIGHT) SetCtlText(IDC_BCHG_SHAPE_LABEL, "管種");
   CheckRadio(IDC_BCHG_SAME_GROUP, IDC_BCHG_ALL_KINDS, IDC_BCHG_SAME_GROUP);
   SetJointKindList();
+  // A flexible duct shows the length field: a long one its own length, enabled; any other the
+  // remembered length, for a long one chosen in its place.
+  m_len.Init(this, IDC_BCHG_LENGTH, IDC_BCHG_LENGTH_SPIN, IDC_BCHG_LENGTH_LABEL);
+  const bool flexible = m_pMember && bobjSend(m_pMember, ZFG_MSG_IS_STRAIGHT2, nullptr) != 0;
+  if (flexible) {
+    const Z_CBziComn part(m_pMember);
+    m_dMeasured = std::ceil(acmdFlexPathLength(part));
+    if (acdBChgIsLongFlex(m_work))
+      m_len.SetLength(part.GetLength_OfDbl(0));
+    else
+      m_len.LoadSetting();
+    m_len.Show(SW_SHOW);
+    ShowLength(m_work);
+  } else {
+    m_len.Show(SW_HIDE);
+  }
   return TRUE;
+}
+
+void ACD_BCHG::ShowLength(const std::string& code) {
+  if (m_dMeasured > 0) m_len.Enable(acdBChgIsLongFlex(code) ? 1 : 0);
 }
 
 // The families of the candidates, the working code's selected.
@@ -132,7 +164,7 @@ bool ACD_BCHG::MakesChoice(const std::string& code) const {
   return Makes(m_pMember, acdBChgCodeBySize(code, Z_CBziComn(m_pMember).GetPipeSize(0)));
 }
 
-bool ACD_BCHG::OnCtlNotify(int id, int code, intptr_t) {
+bool ACD_BCHG::OnCtlNotify(int id, int code, intptr_t arg) {
   if (code == CBN_SELCHANGE && id == IDC_BCHG_JOINT_KIND) {
     const int row = ComboGetCurSel(id);
     if (row < 0 || size_t(row) >= m_families.size()) return true;
@@ -159,6 +191,15 @@ bool ACD_BCHG::OnCtlNotify(int id, int code, intptr_t) {
     }
     m_work = c;
     m_shapeRow = row;
+    ShowLength(c);
+    return true;
+  }
+  if (id == IDC_BCHG_LENGTH && code == EN_KILLFOCUS) {
+    m_len.ReadEdit();
+    return true;
+  }
+  if (id == IDC_BCHG_LENGTH_SPIN && code == ADL_UDN_DELTAPOS) {
+    m_len.OnSpin(static_cast<int>(arg));
     return true;
   }
   if (code == BN_CLICKED && (id == IDC_BCHG_SAME_GROUP || id == IDC_BCHG_ALL_KINDS)) {
@@ -178,6 +219,23 @@ void ACD_BCHG::OnOK() {
     Refused();
     SetFocusCtl(IDC_BCHG_SHAPE);
     return;
+  }
+  // A long flexible duct must reach along the member's whole path, within the longest made.
+  if (acdBChgIsLongFlex(chosen) && m_dMeasured > 0) {
+    m_dLength = m_len.GetLength();
+    if (m_dMeasured > 10000) {
+      const char* args[2] = {"10000", nullptr};
+      if (bmsgSet(0x50040124, 4, args, 0)) bmsgDispMsgBox(0);
+      return;
+    }
+    if (m_dLength < m_dMeasured) {
+      char measured[32];
+      std::snprintf(measured, sizeof measured, "%d", static_cast<int>(m_dMeasured));
+      const char* args[3] = {"\n", measured, nullptr};
+      if (bmsgSet(0x50040123, 4, args, 0)) bmsgDispMsgBox(0);
+      SetFocusCtl(IDC_BCHG_LENGTH);
+      return;
+    }
   }
   std::memset(m_szCode, 0, sizeof m_szCode);
   std::memcpy(m_szCode, chosen.data(), chosen.size());

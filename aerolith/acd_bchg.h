@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "adl_dialog.h"
+#include "ACD/ACD_FxLn.h"
 #include "partindex.h"
 
 struct B_FigNode;
@@ -21,6 +22,9 @@ enum : int {
   IDC_BCHG_SAME_GROUP = 1093,
   IDC_BCHG_ALL_KINDS = 1094,
   IDC_BCHG_PICTURE = 1664,
+  IDC_BCHG_LENGTH_LABEL = 1048,
+  IDC_BCHG_LENGTH = 1016,
+  IDC_BCHG_LENGTH_SPIN = 1821,
 };
 // The part cannot be found or made (opening: the dialog ends with Cancel; a choice: the previous
 // choice returns).
@@ -41,6 +45,9 @@ class ACD_BCHG : public ADL_CDialog {
   // Set by the member replacement: a chosen code is made in the row of the member's size
   // (acdBChgCodeBySize), so it is that row which must fit where the member stands.
   bool m_bRowBySize = false;
+  // After OK, when the chosen part is a long flexible duct: the length given (500 to 10000, not
+  // shorter than the member's path).
+  double m_dLength = 0;
 
   // Whether the member can be made with the code where it stands.
   static bool Makes(B_FigNode* member, const std::string& code);
@@ -54,6 +61,7 @@ class ACD_BCHG : public ADL_CDialog {
   void SetJointKindList();
   void SetShapeList();
   void Refused();
+  void ShowLength(const std::string& code);
   bool MakesChoice(const std::string& code) const;
   std::vector<tagZ_BziSrchData> m_cands;   // candidates, the member's own code first
   std::vector<std::string> m_families;     // rows of the joint-kind list
@@ -61,4 +69,9 @@ class ACD_BCHG : public ADL_CDialog {
   std::string m_work;                      // the working code
   int m_jointRow = -1;
   int m_shapeRow = -1;
+  ACD_CFlexLenEdit m_len;     // the length of a long flexible duct
+  double m_dMeasured = 0;     // the member's path length, rounded up
 };
+
+// Whether the part of the code is a long flexible duct.
+bool acdBChgIsLongFlex(const std::string& code);

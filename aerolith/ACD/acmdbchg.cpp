@@ -57,6 +57,7 @@ struct BChgWork {
   bool placement = false;  // the placement of the new part is asked for
   bool turned = false;     // the new part is laid end for end (its first end at the member's second)
   int cycle = 0;           // requests for the next placement, 0..2
+  double length = 0;       // a long flexible duct's length to write, 0 none
 };
 BChgWork s_w;
 
@@ -202,10 +203,23 @@ int32_t chooseCode() {
     dlg.m_pMember = s_w.member;
     dlg.m_bRowBySize = true;
     std::memcpy(dlg.m_szCode, s_w.oldCode, sizeof dlg.m_szCode);
-    if (dlg.DoModal() != IDOK || std::strncmp(dlg.m_szCode, s_w.oldCode, sizeof s_w.oldCode) == 0) {
+    if (dlg.DoModal() != IDOK) {
       unmark();
       return kRefuse;
     }
+    if (std::strncmp(dlg.m_szCode, s_w.oldCode, sizeof s_w.oldCode) == 0) {
+      // Its own part again changes nothing, unless a long flexible duct is given another length.
+      const Z_CBziComn part(s_w.member);
+      if (!acdBChgIsLongFlex(s_w.oldCode) || lfigCmpr1D(dlg.m_dLength, part.GetLength_OfDbl(0)) == 0) {
+        unmark();
+        return kRefuse;
+      }
+      s_w.length = dlg.m_dLength;
+      s_w.placement = s_w.turned = false;
+      std::memcpy(s_w.newCode, s_w.oldCode, sizeof s_w.newCode);
+      return 0xC300003;
+    }
+    s_w.length = acdBChgIsLongFlex(dlg.m_szCode) ? dlg.m_dLength : 0;
     const std::string code = acdBChgCodeBySize(dlg.m_szCode, s_w.firstSize);
     // A part whose ends would not meet the member's neighbours is refused and the choice is
     // asked again.
@@ -304,7 +318,12 @@ int32_t commit() {
   unmark();
   if (!alive(s_w.member) || !s_w.newCode[0]) return kFailed;
   const std::string before = acd_bmv::codeOf(s_w.member);
-  const int r = remake(s_w.member, s_w.newCode, s_w.placement && s_w.turned);
+  const int r = before == s_w.newCode ? 0 : remake(s_w.member, s_w.newCode, s_w.placement && s_w.turned);
+  if (r == 0 && s_w.length > 0) {
+    ACC_CMainDataGuard guard(0, 1);
+    acmdFlexWriteLength(s_w.member, s_w.length);
+  }
+  s_w.length = 0;
   if (r == 0) {
     ACC_CMainDataGuard guard(0, 1);
     addPairFlanges(s_w.member, before);
@@ -328,6 +347,7 @@ int acmdBChgStep501(tagBCD_IF_Item* item) {
   switch (item->counter) {
     case BCD_PHASE_START:
       s_w.newCode[0] = 0;
+      s_w.length = 0;
       return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
       if (BGB_sParmData.eventWord & kBackFlag) {
