@@ -71,7 +71,8 @@ TEST_F(Face, TakeOffBySetting) {
       // The piece on the face starts on it, the opening's size across.
       EXPECT_LT(dist(portNear(face, facePt)->pos, facePt), 1e-6);
       EXPECT_EQ(portNear(face, facePt)->size[1 - (c.takeOff == 2)], 200);
-      EXPECT_EQ(joinedPorts(face), 1u);
+      // Joined to the leg and to the duct's face.
+      EXPECT_EQ(joinedPorts(face), 2u);
     }
     // The leg runs straight up (or down) from the face piece to the elbow, whose corner lies at
     // the height asked; the run goes on at that height to the picked point.
@@ -87,7 +88,15 @@ TEST_F(Face, TakeOffBySetting) {
       EXPECT_EQ(codeOf(n).substr(0, 4), n == face && c.takeOff == 0 ? "DDCT" : "DSPI");
       expectJoinedPortsMeet(n);
     }
-    EXPECT_EQ(joinedPorts(leg), *c.onFace ? 2u : 1u);
+    // Through a plain opening the leg itself stands on the face and is joined to the duct there.
+    EXPECT_EQ(joinedPorts(leg), 2u);
+    // The duct holds one face port for the opening, joined to the piece that stands on it.
+    EXPECT_EQ(joinedPorts(duct), 1u);
+    for (const FigPort& q : hs::fig::data(duct)->ports) {
+      if (q.partner) {
+        EXPECT_LT(dist(q.pos, facePt), 1e-6);
+      }
+    }
     EXPECT_EQ(joinedPorts(elbow), 2u);
     for (const FigPort& q : hs::fig::data(on)->ports) EXPECT_EQ(q.size[0], 200);
     // The segment handed back is the run at the height.
@@ -123,6 +132,34 @@ TEST_F(Face, APreviewReportsTheLevelOfTheRun) {
       EXPECT_EQ(st.levelChanged, 1);
     }
   }
+}
+
+// A rise through a plain opening too short for the elbow's own leg: the elbow stands right on the
+// face (its port on the face, joined to the duct) and never reaches back into the duct; the run
+// goes on at the elbow's corner, its leg above the face.
+TEST_F(Face, AShortRiseKeepsTheElbowOnTheFace) {
+  shoki->general.roundTakeOff = 1;
+  B_FigNode* duct = rectDuct({0, 0, 0}, {2000, 0, 0}, 600, 400);
+  endAt(duct, ACD_RUN_RECT, ACD_END_SIDE, size(600, 400));
+  end.runSize = size(200);
+  tagRVCT3 seg{{1000, 0, 0}, {1000, 1000, 0}};
+  tagRPT3 up{0, 0, 1};
+  tagACD_RouteSize run = size(200);
+  const tagRPT pick{1000, 2000};
+  B_CListForm f1;
+  mark();
+  acmdRouteFaceTakeOff(sheet, &seg, &up, &pick, 250, &f1, 0, &end, &run, 0, 0, 0);
+  B_FigNode* elbow = nullptr;
+  for (B_FigNode* n : added())
+    if (codeOf(n).substr(4) == "D91S00") elbow = n;
+  ASSERT_NE(elbow, nullptr);
+  const std::vector<tagRPT3> ep = accFigPoints(elbow);
+  const tagRPT3 facePt{1000, 0, 200};
+  EXPECT_LT(dist(portNear(elbow, facePt)->pos, facePt), 1e-6);
+  for (const FigPort& q : hs::fig::data(elbow)->ports) EXPECT_GE(q.pos.z, 200 - 1e-6);
+  EXPECT_EQ(joinedPorts(elbow), 2u);   // to the duct and to the run beyond it
+  EXPECT_EQ(joinedPorts(duct), 1u);
+  EXPECT_GT(seg.s.z, 200);
 }
 
 }  // namespace
