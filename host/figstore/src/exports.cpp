@@ -127,7 +127,7 @@ const std::vector<tagRPT3>& axisOf(const NodeBox* n) {
   return n->fig.points;
 }
 
-void blocks(Out& o, const std::map<uint32_t, std::vector<uint8_t>>& m) {
+void blocks(Out& o, const hs::fig::FlatMap<uint32_t, std::vector<uint8_t>>& m) {
   o += '[';
   bool first = true;
   for (auto& [kind, bytes] : m) {
