@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -169,8 +170,9 @@ class FlatMap {
   iterator insertAt(size_t at, const K& k, A&&... a) {
     const size_t n = size();
     if (!m_b || n == m_b->cap) {
-      // A new block, the entries moved into it around the new one.
-      Head* h = newBlock(n < 2 ? n + 1 : n + n / 2 + 1);
+      // A new block, the entries moved into it around the new one: one more while the map is
+      // small (as most are), half as many more beyond.
+      Head* h = newBlock(n < 8 ? n + 1 : n + n / 2);
       value_type* to = reinterpret_cast<value_type*>(reinterpret_cast<char*>(h) + kAt);
       new (to + at) value_type(std::piecewise_construct, std::forward_as_tuple(k),
                                std::forward_as_tuple(std::forward<A>(a)...));
@@ -196,6 +198,67 @@ class FlatMap {
     return p + at;
   }
   Head* m_b = nullptr;
+};
+
+// A figure's text, kept only when it has one (most figures hold none): a word in the figure.
+// It reads as the std::string it holds (an empty one when none).
+class FigText {
+ public:
+  FigText() = default;
+  FigText(const FigText& o) { assign(o.str()); }
+  FigText(FigText&& o) noexcept = default;
+  FigText(const std::string& s) { assign(s); }
+  FigText& operator=(const FigText& o) {
+    if (this != &o) assign(o.str());
+    return *this;
+  }
+  FigText& operator=(FigText&& o) noexcept = default;
+  FigText& operator=(const std::string& s) {
+    assign(s);
+    return *this;
+  }
+  FigText& operator=(std::string&& s) {
+    if (s.empty()) m_s.reset();
+    else if (m_s) *m_s = std::move(s);
+    else m_s = std::make_unique<std::string>(std::move(s));
+    return *this;
+  }
+  FigText& operator=(const char* s) { return *this = std::string(s ? s : ""); }
+  const std::string& str() const { return m_s ? *m_s : none(); }
+  operator const std::string&() const { return str(); }
+  bool empty() const { return !m_s || m_s->empty(); }
+  size_t size() const { return str().size(); }
+  size_t length() const { return str().size(); }
+  const char* c_str() const { return str().c_str(); }
+  const char* data() const { return str().data(); }
+  std::string::const_iterator begin() const { return str().begin(); }
+  std::string::const_iterator end() const { return str().end(); }
+  char operator[](size_t i) const { return str()[i]; }
+  size_t find(const std::string& t, size_t at = 0) const { return str().find(t, at); }
+  size_t find(char c, size_t at = 0) const { return str().find(c, at); }
+  std::string substr(size_t at = 0, size_t n = std::string::npos) const { return str().substr(at, n); }
+  int compare(const std::string& t) const { return str().compare(t); }
+  void clear() { m_s.reset(); }
+  friend bool operator==(const FigText& a, const FigText& b) { return a.str() == b.str(); }
+  friend bool operator==(const FigText& a, const std::string& b) { return a.str() == b; }
+  friend bool operator==(const FigText& a, const char* b) { return a.str() == b; }
+  friend std::string operator+(const FigText& a, const std::string& b) { return a.str() + b; }
+  friend std::string operator+(const std::string& a, const FigText& b) { return a + b.str(); }
+  friend std::string operator+(const char* a, const FigText& b) { return a + b.str(); }
+  friend std::string operator+(const FigText& a, const char* b) { return a.str() + b; }
+  friend std::ostream& operator<<(std::ostream& o, const FigText& t) { return o << t.str(); }
+
+ private:
+  static const std::string& none() {
+    static const std::string empty;
+    return empty;
+  }
+  void assign(const std::string& s) {
+    if (s.empty()) m_s.reset();
+    else if (m_s) *m_s = s;
+    else m_s = std::make_unique<std::string>(s);
+  }
+  std::unique_ptr<std::string> m_s;
 };
 
 }  // namespace hs::fig
@@ -225,7 +288,7 @@ struct FigData {
   hs::fig::FlatMap<uint32_t, std::vector<uint8_t>> altAttrs;  // numbered alternate attributes
   std::vector<FigPort> ports;
   hs::fig::FlatMap<uint32_t, FigLink> links;                  // keyed links (bfigSetConnect)
-  std::string text;                                   // CP932, for text figures
+  hs::fig::FigText text;                              // CP932, for text figures
   std::shared_ptr<void> engineState;                  // private state of the part engine
 };
 

@@ -192,7 +192,7 @@ void figure(Out& o, const NodeBox* n) {
   }
   if (!f.text.empty()) {
     o += ",\"text\":";
-    str(o, f.text);
+    str(o, f.text.str());
   }
   B_CFormWick w;
   if ((n->kind & 0xFFFF) == BWICK_KIND && f.attrs.count(BWICK_KIND) &&

@@ -880,6 +880,14 @@ bool stringOf(sqlite3_stmt* s, int col, std::string& out) {
   out.assign(reinterpret_cast<const char*>(p), n);
   return true;
 }
+bool stringOf(sqlite3_stmt* s, int col, hs::fig::FigText& out) {
+  const uint8_t* p;
+  size_t n;
+  if (!blobOf(s, col, p, n)) return false;
+  if (n) out = std::string(reinterpret_cast<const char*>(p), n);
+  else out.clear();
+  return true;
+}
 bool intOf(sqlite3_stmt* s, int col, int64_t lo, int64_t hi, int64_t& out) {
   sqlite3_value* v = sqlite3_column_value(s, col);
   if (sqlite3_value_type(v) != SQLITE_INTEGER) return false;

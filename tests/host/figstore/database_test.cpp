@@ -625,8 +625,15 @@ TEST_F(Database, ForgottenLargeUnitIsFreedOverLaterCommands) {
   for (int i = 0; i < kMany; ++i) doomed.push_back(member(i * 10.0, i * 10.0 + 5));
   for (B_FigNode* n : doomed) hs::fig::deleteFigure(n);
   burPartition();   // one unit: the makings and the deletions
+  std::vector<uint32_t> ids;
+  for (B_FigNode* n : doomed) ids.push_back(n->id);
+  // A box still held: its handle answers, as the figure it was (a box given back may be taken by
+  // a new figure, which answers with a number of its own).
   auto held = [&] {
-    return size_t(std::count_if(doomed.begin(), doomed.end(), [](B_FigNode* n) { return hs::fig::data(n) != nullptr; }));
+    size_t count = 0;
+    for (size_t i = 0; i < doomed.size(); ++i)
+      if (hs::fig::data(doomed[i]) != nullptr && doomed[i]->id == ids[i]) ++count;
+    return count;
   };
   std::vector<B_FigNode*> later;
   for (int unit = 0; unit < 2; ++unit) {
@@ -650,7 +657,8 @@ TEST_F(Database, ForgottenLargeUnitIsFreedOverLaterCommands) {
   }
   EXPECT_EQ(before, 0u);
   EXPECT_GT(commands, 2);
-  for (B_FigNode* n : doomed) EXPECT_EQ(bfigIsAlive(n), 0);
+  for (size_t i = 0; i < doomed.size(); ++i)   // gone, or the handle of a new figure
+    EXPECT_TRUE(bfigIsAlive(doomed[i]) == 0 || doomed[i]->id != ids[i]) << i;
   // The kept units still undo, the forgotten ones do not.
   EXPECT_TRUE(hs::fig::undoLast());
   EXPECT_TRUE(hs::fig::undoLast());

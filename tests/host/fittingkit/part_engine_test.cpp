@@ -354,6 +354,13 @@ TEST_F(PartEngine, FittingOnAStraightsFaceJoinsAFacePort) {
     EXPECT_EQ(face.partnerPort, 0);
     EXPECT_TRUE(same(face.pos, c.s));
     EXPECT_TRUE(same(face.dir, {-end.dir.x, -end.dir.y, -end.dir.z}));
+    // The straight's engine state answers the ends it was made with, whatever its figure gained.
+    const auto* st = hs::fit::partOf(main);
+    ASSERT_NE(st, nullptr);
+    ASSERT_EQ(st->ports.size(), 2u);
+    EXPECT_TRUE(same(st->ports[0].pt, {0, 0, 0}) && same(st->ports[1].pt, {4000, 0, 0}));
+    EXPECT_EQ(st->ports[1].size[0], 400);
+    EXPECT_EQ(st->ports[1].size[1], 300);
   }
   // Joined once: a second call finds no open port on the face.
   B_FigNode* last = duct({1200, 200, 0}, {1200, 2000, 0}, 300, 200);
@@ -574,6 +581,12 @@ TEST_F(PartEngine, StateAxisFollowsTheMemberThroughReshapesAndUndo) {
     EXPECT_TRUE(same(pts[0], {x0, 0, 0})) << when;
     EXPECT_TRUE(same(pts[1], {x1, 0, 0})) << when;
     EXPECT_DOUBLE_EQ(st->length, x1 - x0) << when;
+    // Its ends stand where the figure's do, facing out along the axis.
+    ASSERT_EQ(st->ports.size(), 2u) << when;
+    EXPECT_TRUE(same(st->ports[0].pt, {x0, 0, 0}) && same(st->ports[0].dir, {-1, 0, 0})) << when;
+    EXPECT_TRUE(same(st->ports[1].pt, {x1, 0, 0}) && same(st->ports[1].dir, {1, 0, 0})) << when;
+    EXPECT_EQ(st->ports[1].ctr, 1) << when;
+    EXPECT_STREQ(st->ports[1].family, hs::fig::data(n)->ports[1].family) << when;
   };
   const hs::fit::PartState copied = *hs::fit::partOf(n);
   BFGUR_CMark start;
@@ -588,6 +601,8 @@ TEST_F(PartEngine, StateAxisFollowsTheMemberThroughReshapesAndUndo) {
   EXPECT_TRUE(same(copied.axis[1], {2000, 0, 0}));
   ASSERT_GE(copied.in.pts.size(), 2u);
   EXPECT_TRUE(same(copied.in.pts[1], {2000, 0, 0}));
+  ASSERT_EQ(copied.ports.size(), 2u);
+  EXPECT_TRUE(same(copied.ports[1].pt, {2000, 0, 0}));
   ASSERT_TRUE(middle.Wind());
   expectAxis(500, 2500, "one reshape undone");
   ASSERT_TRUE(start.Wind());
