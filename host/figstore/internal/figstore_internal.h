@@ -83,6 +83,11 @@ class FlatMap {
     return lo;
   }
   iterator lower_bound(const K& k) { return const_cast<iterator>(std::as_const(*this).lower_bound(k)); }
+  const_iterator upper_bound(const K& k) const {
+    const_iterator it = lower_bound(k);
+    return it != end() && !(k < it->first) ? it + 1 : it;
+  }
+  iterator upper_bound(const K& k) { return const_cast<iterator>(std::as_const(*this).upper_bound(k)); }
   const_iterator find(const K& k) const {
     const_iterator it = lower_bound(k);
     return it != end() && !(k < it->first) ? it : end();
@@ -234,6 +239,15 @@ class FigText {
   std::string::const_iterator begin() const { return str().begin(); }
   std::string::const_iterator end() const { return str().end(); }
   char operator[](size_t i) const { return str()[i]; }
+  char back() const { return str().back(); }
+  size_t rfind(const std::string& t, size_t at = std::string::npos) const { return str().rfind(t, at); }
+  size_t rfind(char c, size_t at = std::string::npos) const { return str().rfind(c, at); }
+  bool starts_with(const std::string& t) const { return str().starts_with(t); }
+  bool ends_with(const std::string& t) const { return str().ends_with(t); }
+  FigText& operator+=(const std::string& t) {
+    if (!t.empty()) *this = str() + t;
+    return *this;
+  }
   size_t find(const std::string& t, size_t at = 0) const { return str().find(t, at); }
   size_t find(char c, size_t at = 0) const { return str().find(c, at); }
   std::string substr(size_t at = 0, size_t n = std::string::npos) const { return str().substr(at, n); }

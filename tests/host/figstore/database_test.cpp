@@ -423,6 +423,12 @@ TEST(FigureMaps, AnswerAsAnOrderedMap) {
     }
     same("after a step");
   }
+  for (uint32_t key = 0; key < 26; ++key) {
+    const auto a = flat.lower_bound(key), b = flat.upper_bound(key);
+    const auto wa = want.lower_bound(key), wb = want.upper_bound(key);
+    EXPECT_EQ(a == flat.end() ? -1 : int(a->first), wa == want.end() ? -1 : int(wa->first)) << key;
+    EXPECT_EQ(b == flat.end() ? -1 : int(b->first), wb == want.end() ? -1 : int(wb->first)) << key;
+  }
   auto copy = flat;
   flat.clear();
   EXPECT_TRUE(flat.empty());
