@@ -220,6 +220,7 @@ void windTo(Drawing* d, uint64_t pos) {
     reindex(e.node);
   }
   while (!d->units.empty() && d->units.back() > pos) d->units.pop_back();
+  d->noteWindPoint();
   std::sort(rejoined.begin(), rejoined.end());
   rejoined.erase(std::unique(rejoined.begin(), rejoined.end()), rejoined.end());
   for (NodeBox* n : rejoined)
@@ -270,6 +271,7 @@ void trimJournal(Drawing* d) {
 }
 
 void notePort(NodeBox* n, int port) {
+  if (n->dwg->isFresh(n)) return;
   const FigPort& p = n->fig.ports[size_t(port)];
   UndoEntry e(UndoEntry::Port, n);
   e.setPort(port, p.partner, p.partnerPort);
@@ -538,6 +540,7 @@ void installCurrent(std::unique_ptr<Drawing> d, const std::function<void()>& rea
       s.drawings.erase(it);
     }
   }
+  d->noteWindPoint();   // its start: an opened drawing's figures are not new
   s.current = d.get();
   s.drawings.insert(s.drawings.begin(), std::move(d));
   BGB_sCSys.curZid = s.current->zid;   // the new or opened drawing is the current one
@@ -596,6 +599,7 @@ BGB_CZum* addDrawing() {
   int16_t zid = 1;
   for (auto& p : st().drawings) zid = std::max<int16_t>(zid, int16_t(p->zid + 1));
   auto d = makeDrawing(zid, true);
+  d->noteWindPoint();
   Drawing* raw = d.get();
   st().drawings.push_back(std::move(d));
   return raw;
@@ -722,6 +726,7 @@ void noteChange(B_FigNode* node) {
   NodeBox* n = liveBox(node);
   if (!n) return;
   rebuildIfPending(n);   // from the data as it was opened
+  if (n->dwg->isFresh(n)) return;
   UndoEntry e(UndoEntry::Change, n);
   e.setBefore(std::make_unique<FigData>(n->fig));
   e.kindWordBefore = n->kind;
@@ -1021,6 +1026,7 @@ int BFG_CPortJoin::Apply() { return hs::fig::connect(m_a, m_pa, m_b, m_pb) ? 1 :
 int burPartition() {
   Drawing* d = static_cast<Drawing*>(hs::fig::currentDrawing());
   uint64_t last = d->units.empty() ? d->keptFrom : d->units.back();
+  d->noteWindPoint();
   if (journalEnd(d) > last) {
     d->units.push_back(journalEnd(d));
     trimJournal(d);
@@ -1032,6 +1038,7 @@ int BFGUR_CMark::Now(int) {
   Drawing* d = static_cast<Drawing*>(hs::fig::currentDrawing());
   m_zum = d;
   m_pos = journalEnd(d);
+  d->noteWindPoint();
   m_serial = d->serial;
   return 1;
 }

@@ -127,7 +127,7 @@ const std::vector<tagRPT3>& axisOf(const NodeBox* n) {
   return n->fig.points;
 }
 
-void blocks(Out& o, const std::map<uint32_t, std::vector<uint8_t>>& m) {
+void blocks(Out& o, const hs::fig::FlatMap<uint32_t, std::vector<uint8_t>>& m) {
   o += '[';
   bool first = true;
   for (auto& [kind, bytes] : m) {
@@ -197,7 +197,7 @@ void figure(Out& o, const NodeBox* n) {
   }
   if (!f.text.empty()) {
     o += ",\"text\":";
-    str(o, f.text);
+    str(o, f.text.str());
   }
   B_CFormWick w;
   if ((n->kind & 0xFFFF) == BWICK_KIND && f.attrs.count(BWICK_KIND) &&
