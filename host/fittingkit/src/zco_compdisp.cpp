@@ -2,8 +2,11 @@
 // its component file into a drawing of the display's own, dragged, previewed and drawn.
 #include "zco_compdisp.h"
 
+#include "compattr_internal.h"
 #include "complayer_internal.h"
+#include "zco_compattr.h"
 #include "zco_complayer.h"
+#include "zsa_siyoattr.h"
 
 #include <cmath>
 #include <cstdio>
@@ -44,6 +47,24 @@ void writeInfo(B_FigNode* node, const CompInfo& info) {
   std::vector<uint8_t>& b = hs::fig::data(node)->attrs[kInfoGroup];
   b.resize(sizeof(CompInfo));
   std::memcpy(b.data(), &info, sizeof(CompInfo));
+}
+
+// The name of a library part: its row in the library database beside its component file (the
+// file's path with "MDB" for its last three characters); empty when there is none.
+std::string libraryName(const char* code, const std::string& file) {
+  if (file.size() < 3) return {};
+  try {
+    hs::dao::Database db;
+    db.open(file.substr(0, file.size() - 3) + "MDB", true);
+    if (!db.hasTable("ｻﾌﾞｾｯﾄ")) return {};
+    hs::dao::Recordset r(db);
+    r.open(dbOpenSnapshot, "[ｻﾌﾞｾｯﾄ]", 0);
+    if (!r.isEOF()) r.moveFirst();
+    for (; !r.isEOF(); r.moveNext())
+      if (r.getField("部品コード").asText() == code) return r.getField("名称").asText();
+  } catch (const hs::dao::Error&) {
+  }
+  return {};
 }
 
 // The points of a part in its own coordinates: base point, unit axis ends, plan box corners.
@@ -260,12 +281,19 @@ int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
   d->ports = ports;
   writeInfo(m_part, info);
   d->altAttrs[ZCO_ALT_LAYER_ATTR] = layers;
+  const std::string name = libraryName(code, file);
+  if (!name.empty()) hs::fit::setComponentName(m_part, name.substr(0, size_t(ZCO_NAME_BYTES) - 1));
   for (size_t i = 0; i < ports.size(); ++i) hs::fig::createFigure(m_work->firstSheet, FIG_KIND_PORT, m_part);
   hs::fig::touch(m_part);
   return 1;
 }
 
-int ZCO_CCompDisp::AddSiyoAttr(const ZSA_CSiyoAttr*) { return GetPartNode() ? 1 : 0; }
+int ZCO_CCompDisp::AddSiyoAttr(const ZSA_CSiyoAttr* attr) {
+  B_FigNode* part = GetPartNode();
+  if (!part || !attr) return 0;
+  // The loaded part carries them: every part drawn from it takes them.
+  return hs::fit::setComponentSiyo(part, *attr) ? 1 : 0;
+}
 
 void ZCO_CCompDisp::MoveBasePt() { m_base = {0, 0}; }
 

@@ -1,0 +1,25 @@
+// A placed component's name and design-data (仕様) attributes.
+//
+// A part placed from a parts library takes its name from the library's row of its code (the
+// library database beside the component file) and the design-data attributes the component
+// display was given (ZCO_CCompDisp::AddSiyoAttr). Both are kept in alternate attributes of the
+// component (saved with the drawing, changes recorded for undo).
+//
+// Messages of a component (kind 0x50120):
+//   0xC0054E69  the name into a buffer of ZCO_NAME_BYTES bytes (NUL-terminated, cut to fit)
+//   0x54E6A     the name from such a buffer (the text up to its NUL or the buffer's end)
+//   0xC0054E4C  the design-data attributes into a ZSA_CSiyoAttr
+//   0x80054E4D  the design-data attributes from a ZSA_CSiyoAttr (an empty set removes them)
+// Each answers 0, and FIG_MSG_REFUSED for a figure that is no live component or without data.
+#pragma once
+#include <cstdint>
+
+enum : uint32_t {
+  ZCO_MSG_NAME_GET = 0xC0054E69u,
+  ZCO_MSG_NAME_SET = 0x54E6Au,
+  ZCO_MSG_SIYO_GET = 0xC0054E4Cu,
+  ZCO_MSG_SIYO_SET = 0x80054E4Du,
+  ZCO_ALT_NAME = 1354,
+  ZCO_ALT_SIYO = 1355,
+};
+constexpr int ZCO_NAME_BYTES = 256;
