@@ -129,7 +129,9 @@ class TakeSheet : public BDL_CPropertySheet {
     CWnd* b = GetSheetButton(BDL_SHEET_APPLY_ID);
     if (!b) return FALSE;
     b->SetWindowText("属性取得");
-    label = b->GetWindowText().str();
+    CString text;
+    b->GetWindowText(text);
+    label = text.str();
     b->EnableWindow(enable);
     if (hide) b->ShowWindow(SW_HIDE);
     return TRUE;
