@@ -250,7 +250,9 @@ int32_t beforeInput() {
     bmsgDispMsgBox(0);
     return 0x2000001;
   }
-  s_state.display->AddSiyoAttr(nullptr);
+  ZSA_CSiyoAttr attrs;
+  acmdSbsReadSiyoAttr(code, path, &attrs);
+  s_state.display->AddSiyoAttr(&attrs);
   bselExecSelFreeAll();
   // Parts selected before the step are replaced at once.
   return s_state.picked.empty() ? 0xC300001 : 0x8300002;

@@ -23,3 +23,8 @@ enum : uint32_t {
   ZCO_ALT_SIYO = 1355,
 };
 constexpr int ZCO_NAME_BYTES = 256;
+
+struct B_FigNode;
+// The part code of a component (NUL-terminated, cut to the buffer); 1 done, 0 for a figure that
+// is no live component.
+int zcompGetCode(B_FigNode* node, char* buf, int size);

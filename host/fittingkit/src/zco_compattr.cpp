@@ -149,6 +149,12 @@ const bool g_registered = [] {
 
 }  // namespace
 
+int zcompGetCode(B_FigNode* node, char* buf, int size) {
+  if (!isComponent(node) || !buf || size <= 0) return 0;
+  std::snprintf(buf, size_t(size), "%s", hs::fig::data(node)->code.c_str());
+  return 1;
+}
+
 namespace hs::fit {
 
 std::vector<uint8_t> siyoToBytes(const ZSA_CSiyoAttr& set) {

@@ -50,6 +50,8 @@ class BDL_CPropertySheet : public CWnd {
   BDL_CSheetPage* GetPage(int index) const;
   BDL_CSheetPage* GetActivePage() const;
   int GetActiveIndex() const { return m_active; }
+  // The page that was active when the sheet last ended its modal run, -1 before any.
+  int GetLastActiveIndex() const { return m_lastActive; }
   // The active page is asked to be left (a refusal keeps it), the new one is built when it has
   // no window yet, shown and told it is active. FALSE when refused or out of range.
   BOOL SetActivePage(int index);
@@ -72,6 +74,7 @@ class BDL_CPropertySheet : public CWnd {
  private:
   CWnd m_apply;
   int m_pressed = 0;
+  int m_lastActive = -1;
   friend struct BDL_SheetModalAccess;
   std::string m_caption;
   std::string m_module;

@@ -139,6 +139,7 @@ INT_PTR BDL_CPropertySheet::DoModal() {
   e.byDefault = byDefault;
   if (BDL_CSheetPage* page = GetActivePage()) e.detail = "page " + page->PageCaption();
   hs::logEvent(std::move(e));
+  m_lastActive = m_active;
   for (BDL_CSheetPage* page : m_pages)
     if (HWND h = page->PageWnd()) ::DestroyWindow(h);
   m_active = -1;
