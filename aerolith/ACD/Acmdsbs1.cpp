@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@
 #include "zco_compattr.h"
 #include "zco_figoutline.h"
 #include "zsa_attrtable.h"
+#include "zsdb_subsetlog.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\Acmdsbs1");
 
@@ -290,6 +292,20 @@ bool acmdSubsetWriteLibraryEntry(ACD_CCompBase* rec, ZSA_CSiyoAttr* attrs) {
   if (sdb.WriteData(1) != 0) return false;
   sdb.SetLongName(lookup.c_str(), clip(rec->partName.str(), 100).c_str());
   sdb.Close();
+  // The stock's import log tells the part was taken in.
+  ZSDB_SubsetLogRec log;
+  log.m_strPartCode = rec->partCode;
+  log.m_strDispCode = lookup.c_str();
+  log.m_strName = clip(rec->partName.str(), 100).c_str();
+  log.m_strDai = large;
+  log.m_strChu = middle;
+  log.m_strSho = small;
+  log.m_strContent = had == 0 ? "部品登録,更新" : "部品登録";
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  log.m_dtImport = ZSDB_DateTime::FromParts(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+  if (!ZSDB_CSubsetLogTable::AppendRec(dbPath.c_str(), log)) ACMD_ERR(__LINE__);
   // Design data is kept for the plan view of a part only.
   if (rec->partCode.GetLength() >= 2 && rec->partCode.str()[1] == '0') {
     ZSA_CAttrTable table;
