@@ -18,6 +18,7 @@
 #include "AcmdRouteShared.h"
 #include "bsel.h"
 #include "codekit.h"
+#include "bpg_placegroup.h"
 #include "figplace.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -195,15 +196,29 @@ B_FigNode* replaceOne(B_FigNode* old) {
     r.level = level;
     bobjSend(tpl, ZCO_MSG_LEVEL_SET, &r);
   }
-  // The old part's layer colours and widths, applied to the new part once it stands.
+  // The old part's layer colours and widths, applied to the new part once it stands, and its
+  // placement group, which the new part takes.
   ACD_CCompLayerAttr layers;
   const bool haveLayers = bobjSend(old, ZCO_MSG_LAYER_ATTR_GET, &layers) == 0;
+  BFG_AttrInfo groupInfo;
+  const void* g = bfigAttr(old, BPG_ALT_PLACE_GROUP, &groupInfo);
+  const std::vector<uint8_t> group = g ? std::vector<uint8_t>(static_cast<const uint8_t*>(g),
+                                                             static_cast<const uint8_t*>(g) + groupInfo.length)
+                                       : std::vector<uint8_t>{};
   bobjDelete(old, 0);
   BPG_CPlaceGroup::Instance()->SetMode(1);
   B_FigNode* part = s_state.display->DrawProc(sheet, place.origin, place.angle);
   BPG_CPlaceGroup::Instance()->Replace();
   BPG_CPlaceGroup::Instance()->SetMode(0);
   if (!part) return nullptr;
+  if (!group.empty()) {
+    BFG_AttrInfo info;
+    info.kind = BPG_ALT_PLACE_GROUP;
+    info.length = uint32_t(group.size());
+    if (bfigAltAttrAdd(part, &info, group.data()) != 1) ACMD_ERR(__LINE__);
+  } else if (B_PlaceGroupElem e; bpgPlaceGroupAttrGet(part, &e)) {
+    bpgPlaceGroupAttrDel(part);
+  }
   keepRun(part, run);
   // Every other neighbour meets the new part where it meets it.
   const int32_t saved = ZGB_sCSys.statusWord;
@@ -217,9 +232,32 @@ B_FigNode* replaceOne(B_FigNode* old) {
   return part;
 }
 
+// The drawing's equipment colour-and-width block set to its defaults while the new parts are
+// drawn (the old parts' own layer values are given to them afterwards), and put back.
+class DefaultColourBlock {
+ public:
+  explicit DefaultColourBlock(B_FigNode* first) {
+    BGB_CZum* zum = first ? bfigGetNodeZum(first) : nullptr;
+    m_shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+    if (!m_shoki) return;
+    m_saved = m_shoki->compColorWidth;
+    m_shoki->compColorWidth = ZGB_CCompColorWidth();
+  }
+  ~DefaultColourBlock() {
+    if (m_shoki) m_shoki->compColorWidth = m_saved;
+  }
+  DefaultColourBlock(const DefaultColourBlock&) = delete;
+  DefaultColourBlock& operator=(const DefaultColourBlock&) = delete;
+
+ private:
+  ZGB_CShoki* m_shoki = nullptr;
+  ZGB_CCompColorWidth m_saved;
+};
+
 int32_t replaceAll() {
   ACC_CMainDataGuard guard(1, 1);
   const int16_t zid = BGB_sCSys.curZid;
+  DefaultColourBlock colours(s_state.picked.empty() ? nullptr : s_state.picked.front());
   while (!s_state.picked.empty()) {
     B_FigNode* old = s_state.picked.front();
     s_state.picked.erase(s_state.picked.begin());
