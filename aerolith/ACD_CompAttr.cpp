@@ -197,11 +197,9 @@ void ACD_CCompAttrSiyoPage::Fill() {
 void ACD_CCompAttrSiyoPage::UpdateButtons() {
   // One row is selected at a time: edit and delete follow the selection. Adding and editing an
   // item need the item dialogs of the part registration, which are not offered here.
-  const bool one = m_list.GetSelectedRow() >= 0;
   EnableCtl(IDC_CA_EDIT, false);
-  EnableCtl(IDC_CA_DELETE, one);
+  EnableCtl(IDC_CA_DELETE, m_list.GetSelectedRow() >= 0);
   EnableCtl(IDC_CA_ADD, false);
-  (void)one;
 }
 
 bool ACD_CCompAttrSiyoPage::OnCtlNotify(int id, int code, intptr_t arg) {
@@ -213,9 +211,6 @@ bool ACD_CCompAttrSiyoPage::OnCtlNotify(int id, int code, intptr_t arg) {
     switch (id) {
       case IDC_CA_DELETE: Delete(); return true;
       case IDC_CA_CATALOGUE: Catalogue(); return true;
-      case IDC_CA_EDIT:
-        if (m_list.GetSelectedRow() < 0) showMessage(ACD_CA_MSG_ONE_ROW);
-        return true;
       default: break;
     }
   }

@@ -41,7 +41,6 @@ enum : int {
 enum : uint32_t {
   ACD_CA_MSG_NAME_LONG = 0x50040100,   // a part name longer than 100 bytes
   ACD_CA_MSG_RANGE = 0x404B2,          // a value outside its bounds
-  ACD_CA_MSG_ONE_ROW = 0x5004008D,     // edit needs exactly one row
   ACD_CA_MSG_DELETE = 0x5004008E,      // delete the selected items?
 };
 
