@@ -12,6 +12,7 @@
 #include "ACC_RecInit.h"
 #include "ACC_SourceInfo.h"
 #include "ACD_BMovKanro_Util.h"
+#include "acmd_vrxgroup.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -107,12 +108,17 @@ double partLengthAt(B_FigNode* model, const std::string& code, int16_t size) {
 }
 
 bool remake(B_FigNode* n, const std::string& code, int16_t size, const std::vector<tagRPT3>& pts) {
+  const int16_t sizes[4] = {size, size, size, size};
+  return remakeEnds(n, code, sizes, pts);
+}
+
+bool remakeEnds(B_FigNode* n, const std::string& code, const int16_t sizes[4], const std::vector<tagRPT3>& pts) {
   if (!alive(n) || pts.size() > static_cast<size_t>(ZOB_REMAKE_POINTS)) return false;
   tagZOB_BziRemakePrm r;
   BGB_CSheet* sheet = accNodeSheet(n);
   r.shoki[0] = r.shoki[1] = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
   lstrCopyField(r.code, code.c_str(), sizeof(r.code) - 1);
-  for (int16_t& s : r.sizes) s = size;
+  for (int k = 0; k < 4; ++k) r.sizes[k] = sizes[k];
   r.pointCount = static_cast<int32_t>(pts.size());
   for (size_t i = 0; i < pts.size(); ++i) r.points[i] = pts[i];
   r.remake = 1;
@@ -153,8 +159,9 @@ bool steep(const tagRPT3& a, const tagRPT3& b) {
 
 bool qualifyingKind(uint16_t sub) {
   switch (sub) {
-    case 0x2010: case 0x2040: case 0x2060: case 0x2070: case 0x2080:
-    case 0x2090: case 0x2110: case 0x2130: case 0x2160: case 0x2170:
+    case ID_PIPE_REJ: case ID_PIPE_BUNKI: case ID_PIPE_FLNG: case ID_PIPE_VALV: case ID_PIPE_STRN:
+    case ID_PIPE_FLEXTUG: case ID_PIPE_FREE_REJ: case ID_PIPE_FREE_BUNKI: case ID_PIPE_FREE_FLNG:
+    case ID_PIPE_FREE_VALV:
       return true;
     default:
       return false;
@@ -167,6 +174,20 @@ int moveKindOf(uint16_t sub) {
   if (sub == ID_PIPE_REJ || sub == ID_PIPE_FREE_REJ) return 1;
   if (sub == ID_PIPE_BUNKI || sub == ID_PIPE_FREE_BUNKI) return 2;
   return 0;
+}
+
+// The kind part of a code (from its fifth character).
+std::string kindPart(B_FigNode* n) {
+  const std::string c = codeOf(n);
+  return c.size() > 4 ? c.substr(4) : std::string();
+}
+
+// A tee whose run goes on through a plug or a cap at its second end: it is an elbow in effect.
+bool pluggedTee(B_FigNode* tee, const std::vector<ZFG_PortEntry>& ps) {
+  const std::string k = kindPart(tee);
+  if (k != "T42S00" && k != "T42L00" && k != "T92S00" && k != "T92L00") return false;
+  const std::string end = kindPart(joinedAt(tee, ps[1]));
+  return end == "T01PLG" || end == "T01CO1" || end == "T01CO0";
 }
 
 // The point `d` beyond `p`, away from `from`.
@@ -182,15 +203,21 @@ bool linkedRun(B_FigNode* straight, tagRPT3* a, tagRPT3* b) {
   return true;
 }
 
-// Walks one side of the member: its attachments and the ranges beyond.
-void walkSide(tagACD_BMvKanroWork& w, int s) {
-  const std::vector<ZFG_PortEntry> own = accPortList(w.member);
-  tagACD_BMvKanroSide& side = w.side[s];
-  B_FigNode* prev = w.member;
-  ZFG_PortEntry port = own[static_cast<size_t>(s)];
-  int cur = 0;
-  bool carrying = true;
-  std::set<B_FigNode*> seen{w.member};
+// A branch met by the walk: the tee (or cross), its branch port and the side it was met on.
+struct Branch {
+  B_FigNode* fitting = nullptr;
+  int port = 0;
+  int side = 0;
+};
+
+// Walks from `prev` out of its port `port` on side `s` of the member: the attachments into
+// `side` and the ranges beyond, from range `cur` on (0: the member's own range, which the walk
+// widens). A tee passed on its run has its branches noted into `branches` (for an in-line
+// fitting or a tee moved, not for a reducer).
+void walkFrom(tagACD_BMvKanroWork& w, tagACD_BMvKanroSide& side, int s, B_FigNode* prev, ZFG_PortEntry port, int cur,
+              std::set<B_FigNode*>& seen, std::vector<Branch>* branches) {
+  bool carrying = cur == 0;
+  const int startRange = cur;
   for (int guard = 0; guard < 50; ++guard) {
     B_FigNode* next = joinedAt(prev, port);
     if (!next || seen.count(next)) return;
@@ -205,7 +232,9 @@ void walkSide(tagACD_BMvKanroWork& w, int s) {
     const std::vector<ZFG_PortEntry> ps = accPortList(next);
     const int in = portAt(ps, port.point);
     if (in < 0) return;
-    const int out = ps.size() == 2 ? 1 - in : -1;
+    // Through two ends, or along a tee's run (not for a reducer moved, and never out of a branch).
+    const bool teeRun = ps.size() > 2 && in <= 1 && w.moveKind != 1;
+    const int out = ps.size() == 2 ? 1 - in : teeRun ? 1 - in : -1;
     at.inner = static_cast<int16_t>(in);
     at.outer = static_cast<int16_t>(out);
     tagACD_BMvKanroRange& r0 = w.ranges.GetAt(0);
@@ -239,9 +268,11 @@ void walkSide(tagACD_BMvKanroWork& w, int s) {
         a = ps[0].point;
         b = ps[1].point;
       }
-      // The run's far point away from the member, and its near point.
-      const tagRPT3 far = dist(a, port.point) >= dist(b, port.point) ? a : b;
-      const tagRPT3 near = dist(a, port.point) >= dist(b, port.point) ? b : a;
+      // The run's far point ahead of the walk, away from the member, and its near point.
+      const tagRPT3 ahead = sub(o.point, ps[static_cast<size_t>(in)].point);
+      const bool aFar = dot(sub(a, port.point), ahead) >= dot(sub(b, port.point), ahead);
+      const tagRPT3 far = aFar ? a : b;
+      const tagRPT3 near = aFar ? b : a;
       if (cur == 0) {
         (s == 0 ? r0.start : r0.end) = far;
       } else if (cur >= w.ranges.GetSize()) {
@@ -265,7 +296,10 @@ void walkSide(tagACD_BMvKanroWork& w, int s) {
         (isReducerKind(zfigBziGetSubID(next)) || ps[0].size1 != ps[1].size1 || ps[static_cast<size_t>(in)].size1 != port.size1))
       return;
     if (out < 0 || isFlexible(next) || zfigBziGetSubID(next) == ID_PIPE_FLEX || zfigBziGetSubID(next) == 0xFFFF) return;
-    if (cur + 1 > 10) return;
+    if (cur + 1 > startRange + 10) return;
+    if (teeRun && branches)
+      for (size_t k = 2; k < ps.size(); ++k)
+        if (joinedAt(next, ps[k]) && branches->size() < 50) branches->push_back({next, static_cast<int>(k), s});
     cur = static_cast<int>(w.ranges.GetSize());
     prev = next;
     port = ps[static_cast<size_t>(out)];
@@ -366,14 +400,22 @@ struct Lengths {
 Lengths lengthsOf(const tagACD_BMvKanroWork& w) {
   Lengths l;
   const std::string code = w.workCode.empty() ? w.code : w.workCode;
-  // A reducer keeps its part and sizes.
-  l.member = w.moveKind == 1 ? 0 : partLengthAt(w.member, code, w.newSize);
+  // A reducer and a tee keep their parts and sizes.
+  l.member = w.moveKind == 0 ? partLengthAt(w.member, code, w.newSize) : 0;
   if (l.member <= 0) l.member = dist(w.ends[0], w.ends[1]);
   l.a = carriedLengths(w, 0, w.newSize);
   l.b = carriedLengths(w, 1, w.newSize);
   return l;
 }
-double holdOf(const tagACD_BMvKanroWork& w, const Lengths& l) { return w.refMode == 2 ? sum(l.a) + l.member : sum(l.a); }
+// Reference mode 2 holds the member's end B, the others its end A; a tee in mode 0 is held at its
+// centre (its first form point).
+double holdOf(const tagACD_BMvKanroWork& w, const Lengths& l) {
+  if (w.refMode == 2) return sum(l.a) + l.member;
+  if (w.refMode == 1 || w.moveKind != 2 || w.formBefore.count == 0) return sum(l.a);
+  const tagRPT3 u = unit(sub(w.ends[1], w.ends[0]));
+  const double at = dot(sub(w.formBefore.GetPt(0), w.ends[0]), u);
+  return sum(l.a) + std::clamp(at, 0.0, l.member);
+}
 
 // The member and its carried chains laid along the current range with the held point at `held`
 // (the work's new form, written-back end points and outline).
@@ -398,6 +440,9 @@ void layOut(tagACD_BMvKanroWork& w, const tagRPT3& held, const tagRPT3& u) {
   setPoints(&w.formNew, pts);
   w.outline.DelAll();
   addLine(&w.outline, endA, endB);
+  // A tee's branches from its centre.
+  if (w.moveKind == 2)
+    for (size_t i = 3; i < pts.size(); ++i) addLine(&w.outline, pts[0], pts[i]);
   tagRPT3 at = endA;
   for (double l : la) {
     addLine(&w.outline, at, sub(at, mul(u, l)));
@@ -430,19 +475,33 @@ int acmdBMvRouteTest(B_FigNode* member) {
   const uint32_t kind = accFigNodeKindEx(member);
   if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) return kRefuse;
   const uint16_t sub = zfigBziGetSubID(member);
-  // A straight is never dragged along its route, whatever kind code its part row carries.
-  if (!qualifyingKind(sub) || isStraight(member)) return kRefuse;
+  if (!qualifyingKind(sub)) return kRefuse;
   if (bobjSend(member, ZFG_MSG_IS_ISOMETRIC, nullptr) != 0) return kRefuse;
   const std::vector<ZFG_PortEntry> ps = accPortList(member);
-  // An in-line fitting or a reducer sits between two opposite ends of a straight run.
-  if (ps.size() != 2 || moveKindOf(sub) == 2) return kRefuse;
+  // An in-line fitting or a reducer sits between two opposite ends of a straight run; a tee has
+  // its one or two branches beside them.
+  const bool tee = moveKindOf(sub) == 2;
+  if (tee ? ps.size() < 3 || ps.size() > 4 : ps.size() != 2) return kRefuse;
   B_FigNode* n0 = joinedAt(member, ps[0]);
   B_FigNode* n1 = joinedAt(member, ps[1]);
   if (!n0 && !n1) return kRefuse;
+  if (tee && pluggedTee(member, ps)) return kRefuse;
   const tagRVCT3 v0{ps[0].body, ps[0].point}, v1{ps[1].body, ps[1].point};
   if (lfigCmprAng(lfig3dGetVctVctAng(&v0, &v1), 180.0) != 0) return kRefuse;
   if (steep(ps[0].point, ps[1].point)) return kRefuse;
+  for (size_t k = 2; k < ps.size(); ++k)
+    if (joinedAt(member, ps[k]) && steep(ps[k].body, ps[k].point)) return kRefuse;
   if (isFlexible(n0) && isFlexible(n1)) return kRefuse;
+  if (tee) {
+    // What hangs on the branches follows the tee; a branch that leads to a unit, or back to
+    // the run, cannot.
+    ACC_CmpMvMap group;
+    const std::set<int32_t> stops{0, 1};
+    acmdVRXGroupGetMoveNodeInfo(member, &group, nullptr, &stops, 0);
+    std::vector<tagACC_CmpReJointNodeInfo> fixed;
+    if (acmdVRXGroupGetJointNodeInfo(&group, &fixed) > 0 || (n0 && group.count(n0)) || (n1 && group.count(n1)))
+      return kRefuse;
+  }
   if (!s_work) s_work = new tagACD_BMvKanroWork;
   s_work->member = member;
   BGB_CZum* zum = bfigGetNodeZum(member);
@@ -474,8 +533,21 @@ int acmdBMvRouteCollect() {
   r0.start = joinedAt(w.member, ps[0]) ? w.ends[0] : beyond(w.ends[0], w.ends[1], kFar);
   r0.end = joinedAt(w.member, ps[1]) ? w.ends[1] : beyond(w.ends[1], w.ends[0], kFar);
   w.ranges.Add(r0);
-  walkSide(w, 0);
-  walkSide(w, 1);
+  // Both sides, then the branches of the tees passed on the way: their straights are ranges too.
+  std::set<B_FigNode*> seen{w.member};
+  std::vector<Branch> branches;
+  for (int s = 0; s < 2; ++s)
+    walkFrom(w, w.side[s], s, w.member, ps[static_cast<size_t>(s)], 0, seen, w.moveKind == 1 ? nullptr : &branches);
+  for (size_t i = 0; i < branches.size(); ++i) {
+    const Branch b = branches[i];
+    const std::vector<ZFG_PortEntry> bp = accPortList(b.fitting);
+    if (static_cast<size_t>(b.port) >= bp.size()) continue;
+    tagACD_BMvKanroSide side;
+    side.ctr = static_cast<int16_t>(b.port);
+    walkFrom(w, side, b.side, b.fitting, bp[static_cast<size_t>(b.port)], static_cast<int>(w.ranges.GetSize()), seen,
+             &branches);
+    w.sides.Add(side);
+  }
   w.ref[0] = w.refMode == 2 ? w.ends[1] : w.ends[0];
   w.ref[1] = add(w.ref[0], unit(sub(w.ends[1], w.ends[0])));
   w.current = 0;
@@ -491,9 +563,12 @@ int acmdBMvRouteDragUpdate(const tagRPT& cursor) {
   s_lastCursor = cursor;
   int best = -1;
   double bestD = 1.7976931348623157e308;
+  const int16_t ownSize = sizeOf(w.member);
   for (INT_PTR i = 0; i < w.ranges.GetSize(); ++i) {
     const tagACD_BMvKanroRange& r = w.ranges.GetAt(i);
     if (!r.node) continue;
+    // A tee takes the size of the stretch on its run: only stretches its part is made in.
+    if (w.moveKind == 2 && i > 0 && !madeIn(w.code, sizeOf(r.node))) continue;
     const double dx = r.end.x - r.start.x, dy = r.end.y - r.start.y;
     const double l2 = dx * dx + dy * dy;
     double t = l2 > 0 ? ((cursor.x - r.start.x) * dx + (cursor.y - r.start.y) * dy) / l2 : 0;
@@ -514,8 +589,8 @@ int acmdBMvRouteDragUpdate(const tagRPT& cursor) {
       if (w.side[s].attach.GetAt(i).range == best) w.sideIndex = s;
   // The size of the range: an in-line fitting takes it when its part is made in it; a reducer
   // keeps its own sizes.
-  if (w.moveKind == 1) {
-    w.newSize = 0;
+  if (w.moveKind != 0) {
+    w.newSize = w.moveKind == 2 ? (best == 0 ? ownSize : sizeOf(r.node)) : 0;
     w.sizeLacking = 0;
   } else {
     w.newSize = best == 0 ? sizeOf(w.member) : sizeOf(r.node);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "acmd_vrxgroup.h"
 #include "bdl_dialog.h"
 #include "forms.h"
 #include "geomtypes.h"
@@ -102,11 +103,18 @@ int acmdBMvKanroSizeLacking();
 // The route-move engine: -1 nothing to move, 1 done, 2 rolled back, 0 refused (ask again).
 int acmdBMvDispatch();
 int acmdBMvMoveFitting();
+// The engine for a tee: moved like an in-line fitting, keeping its code and sizes; every member
+// hanging on its branches moves with it (turned with it onto a range beyond a bend) and is joined
+// again.
+int acmdBMvMoveBranch();
 // The engine for a reducer: 0 done (within its own stretch, or into another range, where the
 // members it passes take the size of its other side), 2 given up (wound back).
 int acmdBMvMoveReducer();
 
-// Re-joining the neighbours (the routines the engines share).
+// Re-joining the neighbours (the routines the engines share). The group of a tee's branches is
+// moved by the drag's rigid move and joined again (ventlib's branch group).
+int acmdBMvGroupMove(const ACC_CmpMvMap& moved, const tagRPT3& carry);
+int acmdBMvGroupRejoin(const std::vector<tagACC_CmpReJointNodeInfo>& joints);
 int acmdBMvRejoinOldPlace(int reducerFlag);
 int acmdBMvPlaceInRange(int lengthCheck);
 // The pair flanges of a flanged part code at the member's two ends, the straights beyond cut back.

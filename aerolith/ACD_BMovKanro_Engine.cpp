@@ -2,6 +2,7 @@
 // the range's size and the part chosen for it), the flanges fixed to it go along, the pipes it
 // left are joined over its old place and merged, and the straight it lands on is split around it.
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "ACC_FigNode.h"
@@ -10,6 +11,7 @@
 #include "ACD_BMovKanro.h"
 #include "ACD_BMovKanro_Util.h"
 #include "acl_flange.h"
+#include "acmd_vrxgroup.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -151,10 +153,15 @@ int acmdBMvRejoinOldPlace(int /*reducerFlag*/) {
     if (endTo(b, nearEnd(b, pb), pa)) rejoin(b);
     kept = b;
   } else if (alive(a) && alive(b)) {
-    // Two fittings face each other: a new straight of the range's pipe closes the gap.
+    // Two fittings face each other: a new straight of the range's pipe, in the size of the old
+    // place, closes the gap.
     B_FigNode* model = w->ranges.GetSize() > 0 ? w->ranges.GetAt(w->current).node : nullptr;
     if (!isStraight(model)) model = nullptr;
     kept = makePipe(model, pa, pb);
+    const std::vector<ZFG_PortEntry> ap = accPortList(a);
+    const int at = portAt(ap, pa);
+    const int16_t oldSize = at >= 0 ? ap[static_cast<size_t>(at)].size1 : 0;
+    if (kept && oldSize > 0 && sizeOf(kept) != oldSize) remake(kept, "", oldSize, {});
     rejoin(kept);
   }
   if (kept && w->ranges.GetSize() > 0) w->ranges.GetAt(0).node = kept;
@@ -225,7 +232,68 @@ int acmdBMvPlaceInRange(int lengthCheck) {
   return 1;
 }
 
-int acmdBMvMoveFitting() {
+int acmdBMvGroupMove(const ACC_CmpMvMap& moved, const tagRPT3& carry) {
+  tagACD_BMvKanroWork* w = acmdBMvKanroWork();
+  if (!w) return 1;
+  for (const auto& [node, infos] : moved) {
+    if (infos.empty() || infos.front().skip || !alive(node)) continue;
+    std::vector<tagRPT3> pts = accFigPoints(node);
+    for (tagRPT3& p : pts) p = add(apply(w->matrix, p), carry);
+    if (remake(node, "", 0, pts)) rejoin(node);
+  }
+  return 1;
+}
+
+int acmdBMvGroupRejoin(const std::vector<tagACC_CmpReJointNodeInfo>& joints) {
+  for (const tagACC_CmpReJointNodeInfo& j : joints) {
+    if (!alive(j.a) || !alive(j.b)) continue;
+    rejoin(j.a);
+    rejoin(j.b);
+  }
+  return 1;
+}
+
+namespace {
+
+// The straights on one side of a member moved inside its own stretch (past the members carried
+// with it): the first one's end meets the member's new end; pieces the member now covers go, and
+// a straight that cannot reach so far is joined by a new piece over the gap.
+void trimSide(const tagACD_BMvKanroWork& w, int s, const tagRPT3& oldEnd, const tagRPT3& newEnd) {
+  const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
+  tagRPT3 at = oldEnd;
+  INT_PTR i = 0;
+  while (i < a.GetSize() && a.GetAt(i).carried) ++i;
+  for (; i < a.GetSize(); ++i) {
+    B_FigNode* n = a.GetAt(i).node;
+    if (!isStraight(n)) return;
+    const std::vector<ZFG_PortEntry> ps = accPortList(n);
+    const int near = portAt(ps, at);
+    if (near < 0 || ps.size() < 2) return;
+    const tagRPT3 far = ps[static_cast<size_t>(1 - near)].point;
+    // Covered whole by the member: the piece goes and the next one is looked at.
+    const tagRVCT3 cover{oldEnd, newEnd};
+    tagRPT3 foot;
+    const uint32_t code = lpt3dVertToSeg(&far, &cover, &foot);
+    if (code == LFIG_POS_ON || code == LFIG_POS_AT_E) {
+      bobjDelete(n, 0);
+      at = far;
+      continue;
+    }
+    // A straight made no longer than its part's longest piece leaves a gap: a new piece fills it.
+    tagRPT3 reached = at;
+    if (endTo(n, at, newEnd)) {
+      const std::vector<ZFG_PortEntry> now = accPortList(n);
+      if (now.size() >= 2) reached = dist(now[0].point, far) >= dist(now[1].point, far) ? now[0].point : now[1].point;
+    }
+    rejoin(n);
+    if (lchkpos3dPtPt(&reached, &newEnd) != 1) rejoin(makePipe(n, reached, newEnd));
+    return;
+  }
+}
+
+// The in-line fitting or the tee moved onto the current range; a tee takes what hangs on its
+// branches along.
+int moveOnRoute(bool tee) {
   tagACD_BMvKanroWork* wp = acmdBMvKanroWork();
   if (!wp || wp->current < 0 || wp->current >= wp->ranges.GetSize()) return 0;
   tagACD_BMvKanroWork& w = *wp;
@@ -260,9 +328,34 @@ int acmdBMvMoveFitting() {
   // A part code chosen in the exchange where either part is flanged: the old flanges go.
   const bool anyFlanged =
       !w.workCode.empty() && (aclChkFlngNode(w.workCode.c_str(), nullptr) != 0 || aclChkFlngNode(w.code.c_str(), nullptr) != 0);
+  // The members on each of a tee's branches, and where the branch's port goes with the drag.
+  struct BranchGroup {
+    int port;
+    tagRPT3 movedPort;
+    ACC_CmpMvMap members;
+    std::vector<tagACC_CmpReJointNodeInfo> joints;
+  };
+  std::vector<BranchGroup> groups;
+  if (tee) {
+    for (size_t k = 2; k < own.size(); ++k) {
+      if (!joinedAt(w.member, own[k])) continue;
+      std::set<int32_t> stops;
+      for (size_t j = 0; j < own.size(); ++j)
+        if (j != k) stops.insert(static_cast<int32_t>(j));
+      const int32_t flags[4] = {1, 1, 1, 1};
+      BranchGroup g{static_cast<int>(k), apply(w.matrix, own[k].point), {}, {}};
+      acmdVRXGroupGetMoveNodeInfo(w.member, &g.members, flags, &stops, 0);
+      acmdVRXGroupGetJointNodeInfo(&g.members, &g.joints);
+      groups.push_back(std::move(g));
+    }
+  }
   std::vector<tagRPT3> form;
   for (uint32_t i = 0; i < w.formNew.count; ++i) form.push_back(w.formNew.GetPt(i));
-  if (!remake(w.member, w.workCode, w.newSize, form)) return -1;
+  // A tee keeps its branches' sizes; its run ends take the size of the stretch it lands on.
+  const int16_t runSize = tee && w.newSize != sizeOf(w.member) ? w.newSize : 0;
+  const int16_t teeSizes[4] = {runSize, runSize, 0, 0};
+  if (tee ? !remakeEnds(w.member, w.workCode, teeSizes, form) : !remake(w.member, w.workCode, w.newSize, form))
+    return -1;
   const std::vector<ZFG_PortEntry> now = accPortList(w.member);
   for (int s = 0; s < 2; ++s) {
     tagRPT3 expected = now[static_cast<size_t>(s)].point;
@@ -285,48 +378,42 @@ int acmdBMvMoveFitting() {
     }
     w.backEnds[s] = expected;
   }
-  if (w.current == 0) {
-    // Within its own range: the stretch is closed over the old place and split at the new one.
-    acmdBMvRejoinOldPlace(0);
+  if (tee && w.current == 0) {
+    // Within its own range a tee's straights follow it: one lengthens, the other shortens.
+    for (int s = 0; s < 2; ++s) trimSide(w, s, s_scratch.oldOuter[s], w.backEnds[s]);
+    rejoin(w.member);
+    for (const std::vector<B_FigNode*>& side : s_scratch.carried)
+      for (B_FigNode* n : side) rejoin(n);
   } else {
-    acmdBMvRejoinOldPlace(1);
+    // Within its own range an in-line fitting's stretch is closed over the old place and split at
+    // the new one.
+    acmdBMvRejoinOldPlace(w.current == 0 ? 0 : 1);
+    acmdBMvPlaceInRange(0);
   }
-  acmdBMvPlaceInRange(0);
   // A part chosen in the exchange that is flanged gets its pair flanges at the new place.
   if (anyFlanged) acmdBMvMakeEndFlanges(w.workCode);
+  if (tee) {
+    // A branch goes with the tee, and along its own line by as much as the tee made in another
+    // size moved its port.
+    const std::vector<ZFG_PortEntry> made = accPortList(w.member);
+    for (const BranchGroup& g : groups) {
+      const size_t k = static_cast<size_t>(g.port);
+      const tagRPT3 carry = k < made.size() ? sub(made[k].point, g.movedPort) : tagRPT3{0, 0, 0};
+      acmdBMvGroupMove(g.members, carry);
+      acmdBMvGroupRejoin(g.joints);
+    }
+    rejoin(w.member);
+  }
   s_scratch = Scratch{};
   return 1;
 }
 
-namespace {
+}  // namespace
 
-// The straights on one side of a reducer moved inside its own stretch: the first one's end meets
-// the reducer's new end; pieces the reducer now covers go, and a gap is closed by the straight
-// beside it.
-void trimSide(const tagACD_BMvKanroWork& w, int s, const tagRPT3& oldEnd, const tagRPT3& newEnd) {
-  const CArray<tagACD_BMvKanroAttach>& a = w.side[s].attach;
-  tagRPT3 at = oldEnd;
-  for (INT_PTR i = 0; i < a.GetSize(); ++i) {
-    B_FigNode* n = a.GetAt(i).node;
-    if (!isStraight(n)) return;
-    const std::vector<ZFG_PortEntry> ps = accPortList(n);
-    const int near = portAt(ps, at);
-    if (near < 0 || ps.size() < 2) return;
-    const tagRPT3 far = ps[static_cast<size_t>(1 - near)].point;
-    // Covered whole by the reducer: the piece goes and the next one is looked at.
-    const tagRVCT3 cover{oldEnd, newEnd};
-    tagRPT3 foot;
-    const uint32_t code = lpt3dVertToSeg(&far, &cover, &foot);
-    if (code == LFIG_POS_ON || code == LFIG_POS_AT_E) {
-      bobjDelete(n, 0);
-      at = far;
-      continue;
-    }
-    endTo(n, at, newEnd);
-    rejoin(n);
-    return;
-  }
-}
+int acmdBMvMoveFitting() { return moveOnRoute(false); }
+int acmdBMvMoveBranch() { return moveOnRoute(true); }
+
+namespace {
 
 // Remakes a member at a size, keeping its points; a straight joined to a fitting whose ends moved
 // with the size is re-formed to meet it again. The joints are made again later.
@@ -528,6 +615,7 @@ int acmdBMvDispatch() {
   mark.Now(0);
   switch (w->moveKind) {
     case 0: return acmdBMvMoveFitting();
+    case 2: return acmdBMvMoveBranch();
     case 1: {
       const int r = acmdBMvMoveReducer();
       if (r == 2) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ACC_PipeKind.h"
 #include "geomtypes.h"
 #include "member_msgs.h"
 
@@ -23,22 +24,6 @@ inline tagRPT3 unit(const tagRPT3& a) {
   const double l = len(a);
   return l > 0 ? mul(a, 1.0 / l) : a;
 }
-
-// Member kind codes of pipe fittings (the part engine's zfigBziGetSubID).
-enum : uint16_t {
-  ID_PIPE_REJ = 0x2010,
-  ID_PIPE_BUNKI = 0x2040,
-  ID_PIPE_FLEX = 0x2050,
-  ID_PIPE_FLNG = 0x2060,
-  ID_PIPE_VALV = 0x2070,
-  ID_PIPE_STRN = 0x2080,
-  ID_PIPE_FLEXTUG = 0x2090,
-  ID_PIPE_FREE_REJ = 0x2110,
-  ID_PIPE_FREE_BUNKI = 0x2130,
-  ID_PIPE_FREE_FLNG = 0x2160,
-  ID_PIPE_FREE_VALV = 0x2170,
-  ID_REIB_REJ = 0x3010,
-};
 
 bool alive(B_FigNode* n);
 bool isMember(B_FigNode* n);      // a duct or pipe member (kinds 0x480, 0x500, 0x600)
@@ -60,6 +45,8 @@ double partLengthAt(B_FigNode* model, const std::string& code, int16_t size);
 // The member made again with a code (empty: its own), a size at every end (0: its own) and the
 // points of its form (empty: its own); true when the part engine made it.
 bool remake(B_FigNode* n, const std::string& code, int16_t size, const std::vector<tagRPT3>& pts);
+// The same with a size per end (0: the member's own at that end).
+bool remakeEnds(B_FigNode* n, const std::string& code, const int16_t sizes[4], const std::vector<tagRPT3>& pts);
 // The rigid move of the drag: points turned by `m` (a 4 x 4 matrix, row major) and moved.
 tagRPT3 apply(const double m[16], const tagRPT3& p);
 

@@ -261,10 +261,13 @@ int acmdSeiatuListHasMember(const SeiatuPicks& list, B_FigNode* member) {
 // ---- the trace ----------------------------------------------------------------------------------
 
 int acmdSeiatuPickFirst(BGB_CZum* window, uint16_t aperture, tagRPT point) {
+  const uint16_t zid = window ? static_cast<uint16_t>(window->zid) : 0;
+  acmdSeiatuCreateSheet(zid);
   B_FigNode* figure = acmdSeiatuPickMember(window, aperture, point);
   SeiatuPick p;
   p.figure = figure;
   p.point = point;
+  acmdSeiatuMarkPick(p, SEIATU_MARK_SHOW);
   SeiatuSegment s;
   s.kind = acmdSeiatuMemberKind(figure);
   s.point = point;
@@ -277,7 +280,9 @@ int acmdSeiatuPickFirst(BGB_CZum* window, uint16_t aperture, tagRPT point) {
   }
   SeiatuPick system;
   if (!acmdSeiatuRecognise(figure, system)) return 0;
+  acmdSeiatuEraseList(zid, S().system);
   S().system.clear();
+  acmdSeiatuDrawPick(zid, system, SEIATU_COLOR_SYSTEM);
   S().system.push_back(std::move(system));
   bwndRedrawCmd(window->zid);
   return 1;
@@ -304,9 +309,11 @@ int acmdSeiatuPickNext(BGB_CZum* window, uint16_t aperture, tagRPT point) {
   if (!window || S().picks.empty() || S().picks.back().segments.empty()) return -1;
   SeiatuSegment& prev = S().picks.back().segments.back();
   B_FigNode* figure = acmdSeiatuPickMember(window, aperture, point);
+  const uint16_t zid = static_cast<uint16_t>(window->zid);
   SeiatuPick r;
   r.figure = figure;
   r.point = point;
+  acmdSeiatuMarkPick(r, SEIATU_MARK_SHOW);
   SeiatuSegment s;
   s.kind = acmdSeiatuMemberKind(figure);
   s.point = point;
@@ -388,8 +395,10 @@ int acmdSeiatuPickNext(BGB_CZum* window, uint16_t aperture, tagRPT point) {
   } else {
     // A member of another system: that system is recognised in place of the old one.
     SeiatuPick system;
+    acmdSeiatuEraseList(zid, S().system);
     S().system.clear();
     if (!acmdSeiatuRecognise(figure, system)) return 0;
+    acmdSeiatuDrawPick(zid, system, SEIATU_COLOR_SYSTEM);
     S().system.push_back(std::move(system));
     if (prev.kind == SEIATU_OUTLET) return -1;
     if (prev.kind == SEIATU_FREE) {
@@ -423,6 +432,7 @@ int acmdSeiatuPickNext(BGB_CZum* window, uint16_t aperture, tagRPT point) {
     }
   }
   if (!acmdSeiatuSendSegments(r.segments)) return -1;
+  acmdSeiatuDrawPick(zid, r, SEIATU_COLOR_SENT);
   S().picks.push_back(std::move(r));
   bwndRedrawCmd(window->zid);
   return result;
@@ -451,11 +461,18 @@ int acmdSeiatuRowCount(const SeiatuPick& pick) {
 
 void acmdSeiatuTakeBack() {
   if (S().picks.empty()) return;
-  const int n = acmdSeiatuRowCount(S().picks.back());
+  const uint16_t zid = static_cast<uint16_t>(S().window);
+  SeiatuPick& last = S().picks.back();
+  const int n = acmdSeiatuRowCount(last);
+  acmdSeiatuMarkPick(last, SEIATU_MARK_RESTORE);
+  acmdSeiatuErasePick(zid, last);
   S().picks.pop_back();
   ZTPB_CDDE link;
   link.DeleteRowFoward(n);
-  if (S().picks.empty()) S().system.clear();
+  if (S().picks.empty()) {
+    acmdSeiatuEraseList(zid, S().system);
+    S().system.clear();
+  }
 }
 
 void acmdSeiatuRefreshLastRow() {
@@ -470,6 +487,9 @@ void acmdSeiatuRefreshLastRow() {
 }
 
 void acmdSeiatuClear() {
+  // The picks' marks are restored; the highlights of the rows sent stay on the recognition sheet.
+  for (SeiatuPick& p : S().picks) acmdSeiatuMarkPick(p, SEIATU_MARK_RESTORE);
   S().picks.clear();
+  acmdSeiatuEraseList(static_cast<uint16_t>(S().window), S().system);
   S().system.clear();
 }

@@ -84,3 +84,32 @@ void acmdSeiatuTakeBack();
 void acmdSeiatuRefreshLastRow();
 // Empties the trace's lists.
 void acmdSeiatuClear();
+
+// ---- the recognition sheet and its highlight figures (AcmdSei2.cpp) ------------------------------
+struct BGB_CSheet;
+class B_CForm;
+
+// Colours of the highlights: the recognised system, and the rows sent (or shown by step 504).
+constexpr uint32_t SEIATU_COLOR_SYSTEM = 0xFFFF80;
+constexpr uint32_t SEIATU_COLOR_SENT = 0x4080FF;
+// Modes of marking a pick: shown, restored.
+constexpr uint32_t SEIATU_MARK_SHOW = 0x10001;
+constexpr uint32_t SEIATU_MARK_RESTORE = 0x10000;
+
+// The recognition sheet "静圧-認識色" in the window's active sheet group, or null.
+BGB_CSheet* acmdSeiatuFindSheet(uint16_t window);
+// The sheet, made when missing; null when the window is gone or it cannot be made.
+BGB_CSheet* acmdSeiatuCreateSheet(uint16_t window);
+void acmdSeiatuDeleteSheet(uint16_t window);
+// Shows (SEIATU_MARK_SHOW) or restores the pick's figure in the host's highlight, or its point marker.
+void acmdSeiatuMarkPick(SeiatuPick& pick, uint32_t mode);
+// The highlight figure of a member segment on the recognition sheet, from its first row.
+void acmdSeiatuDrawSegment(uint16_t window, SeiatuSegment& segment, uint32_t colour);
+void acmdSeiatuDrawPick(uint16_t window, SeiatuPick& pick, uint32_t colour);
+void acmdSeiatuErasePick(uint16_t window, SeiatuPick& pick);
+void acmdSeiatuEraseList(uint16_t window, SeiatuPicks& list);
+// The section lines of a straight duct by a row's taps and lengths: their number (0 to 2), and
+// the tap the lengths are measured from.
+int acmdSeiatuStraightCuts(B_FigNode* member, const ZTPB_CIfFormData& row, tagRSEG cuts[2], int16_t* reference);
+// The outline (a closed polygon form) cut to the part between the section lines.
+void acmdSeiatuClipOutline(B_CForm& outline, const tagRSEG cuts[2], int count, B_FigNode* member, int16_t reference);

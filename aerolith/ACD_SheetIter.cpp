@@ -14,3 +14,9 @@ BGB_CSheet* ACD_CSheetIter::Next() {
   while (current && filterOn && !(current->GetGrpID() == groupId)) current = current->next;
   return current;
 }
+
+BGB_CSheet* acmdGetCurSheet(ACD_CSheetIter& it) {
+  it.current = it.zum ? it.zum->firstSheet : nullptr;
+  if (it.current && it.filterOn && !(it.current->GetGrpID() == it.groupId)) return it.Next();
+  return it.current;
+}

@@ -14,3 +14,7 @@ class ACD_CSheetIter {
   uint8_t filterOn;
   B_UID groupId;
 };
+
+// The iterator's current sheet made its drawing's first sheet again; with the group filter on and
+// that sheet of another group, the group's first sheet after it. The current sheet, or null.
+BGB_CSheet* acmdGetCurSheet(ACD_CSheetIter& it);

@@ -110,8 +110,8 @@ const ZGB_CShoki* acmdBatdShoki(B_FigNode* fig);
 bool acmdBatdKindWord(B_FigNode* fig, uint16_t* kind);
 // The kind word of a member as the annotation steps class it: a straight piece (one that answers
 // the straight test 0xC005277C) of the rectangular, round, pipe or refrigerant family has the
-// family's own word (0, 0x1000, 0x2000, 0x3000), since the host's part tables give straights a
-// shape code within the family; other members keep their kind word. False when unreadable.
+// family's own word (0, 0x1000, 0x2000, 0x3000), since the host's part tables give duct straights
+// a shape code within the family; other members keep their kind word. False when unreadable.
 bool acmdBatdMemberKind(B_FigNode* fig, uint16_t* kind);
 // Fills the fields every computing or drawing call of a step shares: member, settings, block,
 // size type, placement 1.

@@ -4,6 +4,7 @@
 // that it moves with it.
 #include <cstring>
 
+#include "ACC_PipeKind.h"
 #include "ACMDBATD.h"
 #include "AcmdSelCond.h"
 #include "member_msgs.h"
@@ -29,7 +30,7 @@ AcmdBatdStepRec<1> s_rec;
     acmdBatdInitRec(s_rec, {AcmdBatdInput{17488, acmdBatdYotoSelCond, acmdBatdYotoPick, nullptr}});
 
 bool lineKind(uint16_t k) { return k == 0 || k == 0x1000 || k == 0x2000 || k == 0x3000; }
-bool fittingKind(uint16_t k) { return k == 0x1050 || k == 0x1150 || k == 0x2050 || k == 0x2150 || k == 0x7050; }
+bool fittingKind(uint16_t k) { return k == 0x1050 || k == 0x1150 || k == ID_PIPE_FLEX || k == ID_PIPE_FREE_FLEX || k == 0x7050; }
 bool segmentForm(uint32_t id) { return id == 16 || id == 24 || id == 32; }
 
 void setGuidance() { s_rec.prompt[0].guidance = AGB_sCSys.placementTrigger == 1 ? 17488 : 16711; }

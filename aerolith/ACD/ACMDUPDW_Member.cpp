@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ACC_PipeKind.h"
 #include "ACC_FigNode.h"
 #include "ACMDUPDW.h"
 #include "codekit.h"
@@ -99,7 +100,7 @@ int acmdUpdnRiserPoint(B_FigNode* figure, const tagRPT* p, tagRPT* out) {
   if (!bzi.GetNode() || bzi.GetVectPoiNum() < 2) return -1;
   bool found = false;
   tagRPT3 best{};
-  if (cls == 0 || cls == 0x1000 || (cls == 0x2000 && zfigBziGetSubID(figure) != 0x2050)) {
+  if (cls == 0 || cls == 0x1000 || (cls == 0x2000 && zfigBziGetSubID(figure) != ID_PIPE_FLEX)) {
     // Each end of the member with the axis point its end line comes from: a vertical part is
     // an end line that keeps its plan position while it changes height.
     for (int port = 0; port < bzi.GetFlngCnt(); ++port) {

@@ -114,16 +114,23 @@ tagRPT3 footOnLine(const tagRPT3& p, const tagRVCT3& line) {
   return l2 > 0 ? add(line.s, mul(d, dot(sub(p, line.s), d) / l2)) : line.s;
 }
 
-// The outer joint of a picked member: a port joined to a member that is not on the section.
-bool outerJoint(B_FigNode* m, const std::set<B_FigNode*>& section, ZFG_PortEntry* out) {
+// The outer joint of a picked member: a port joined to a member that is not on the section, other
+// than the small parts (flanges, caps, plugs) closing a free end, which go into `carried`.
+bool outerJoint(B_FigNode* m, const std::set<B_FigNode*>& section, ZFG_PortEntry* out,
+                std::set<B_FigNode*>* carried) {
+  bool found = false;
   for (const ZFG_PortEntry& p : accPortList(m)) {
     B_FigNode* j = joinedAt(m, p);
-    if (j && !section.count(j)) {
+    if (!j || section.count(j)) continue;
+    std::vector<B_FigNode*> chain;
+    if (acmdBMvCarriedChain(m, p, &chain) == 0 && !chain.empty()) {
+      carried->insert(chain.begin(), chain.end());
+    } else if (!found) {
       *out = p;
-      return true;
+      found = true;
     }
   }
-  return false;
+  return found;
 }
 
 // Fills the step's record from the two picked members: 0 done, 1 refused, 2 no chain (message),
@@ -143,7 +150,7 @@ int collect() {
     if (!sheetsJoin(path[i - 1], path[i])) return 1;
   ZFG_PortEntry ends[2];
   bool has[2];
-  for (int k = 0; k < 2; ++k) has[k] = outerJoint(s_member[k], section, &ends[k]);
+  for (int k = 0; k < 2; ++k) has[k] = outerJoint(s_member[k], section, &ends[k], &moving);
   if (!has[0] && !has[1]) return 1;
   const tagRVCT3 line0 = has[0] ? tagRVCT3{ends[0].body, ends[0].point} : tagRVCT3{ends[1].body, ends[1].point};
   if (has[0] && has[1]) {

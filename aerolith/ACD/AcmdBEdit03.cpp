@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ACC_PipeKind.h"
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
@@ -40,6 +41,10 @@ constexpr uint32_t kCycleCand = 0x80000;             // the next candidate
 
 tagACD_BMvSlideWork s_work;
 uint8_t s_refused = 0;
+// The member picked at input 0, and whether the user left its route drag for the slide move
+// (1); the choice key goes from one to the other for the same pick.
+B_FigNode* s_picked = nullptr;
+int32_t s_routeState = 0;
 // The straights a commit laid into gaps, joined with the rest at its end.
 std::vector<B_FigNode*> s_created;
 
@@ -213,7 +218,7 @@ bool isCarriedPart(B_FigNode* n) {
   const uint16_t kind = static_cast<uint16_t>(accFigNodeKindEx(n) & 0xFFFF);
   if (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600 && kind != FIG_KIND_MEMBER_480) return false;
   const uint16_t sub = zfigBziGetSubID(n);
-  if (sub == 0x2060 || sub == 0x2160) return true;
+  if (sub == ID_PIPE_FLNG || sub == ID_PIPE_FREE_FLNG) return true;
   return accPortList(n).size() == 1;
 }
 
@@ -373,6 +378,13 @@ void addItem(tagACD_BMvSlideCand& c, std::vector<ZFG_PortEntry>& ports, B_FigNod
 }
 
 }  // namespace
+
+int acmdBMvCarriedChain(B_FigNode* from, const ZFG_PortEntry& end, std::vector<B_FigNode*>* chain) {
+  CarriedEnd e{from, end, {}};
+  const bool goesOn = carriedChain(from, end, &e);
+  if (chain) *chain = e.chain;
+  return goesOn ? 1 : 0;
+}
 
 int acmdBMvSlideCollect(B_FigNode* node, const tagRPT* pick) {
   resetWork();
@@ -793,9 +805,30 @@ int32_t routeAnswer(int cur) {
   return static_cast<int32_t>(kRefuse + (target - cur));
 }
 
+// The choice key at the route drag's position: the slide move of the same member takes over
+// (when it has more than one way to slide), along the candidate that lies along the route; the
+// answer goes back to the slide's destination input. Otherwise the drag stays.
+int32_t routeToSlide(int cur) {
+  const tagACD_BMvKanroWork* kw = acmdBMvKanroWork();
+  if (!kw || s_work.count <= 1) return kRefuse;
+  const tagRVCT3 route{kw->ends[0], kw->ends[1]};
+  for (uint8_t k = 0; k < s_work.count; ++k)
+    if (parallel(s_work.cand[k].moveSeg, route)) s_work.current = k;
+  acmdBMvKanroDelete();
+  s_routeState = 1;
+  startDrag();
+  return static_cast<int32_t>(kRefuse + (1 - cur));
+}
+
 int32_t takeDestination() {
   const uint32_t ev = BGB_sParmData.eventWord;
   tagACD_BMvSlideCand& c = s_work.cand[s_work.current];
+  // Back from the slide to the route drag of the same member.
+  if ((ev & kCycleCand) && s_routeState == 1 && acmdBMvRouteTest(s_picked) == 0) {
+    s_routeState = 0;
+    bdragErase();
+    return kTake + 1;
+  }
   if (ev & kCycleCand) {
     if (s_work.count > 1) {
       s_work.current = static_cast<uint8_t>((s_work.current + 1) % s_work.count);
@@ -836,6 +869,8 @@ int acmdBMvPickMember503(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const uint16_t sub = zfigBziGetSubID(node);
   if ((sub & 0xF000) == 0x4000 || (sub & 0xF000) == 0x5000) return kRefuse;
   const tagRPT pick{pr->point.x, pr->point.y};
+  s_picked = node;
+  s_routeState = 0;
   const int r = acmdBMvSlideCollect(node, &pick);
   // With the machine-room option an in-line pipe fitting is dragged along its route instead.
   acmdBMvKanroDelete();
@@ -903,7 +938,10 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
   int32_t answer = 0;
   switch (item->counter) {
     case BCD_PHASE_INPUT:
-      if (acmdBMvKanroWork() && (w->curInput == 2 || w->curInput == 4)) {
+      if (acmdBMvKanroWork() && w->curInput == 2 && (BGB_sParmData.eventWord & kCycleCand) &&
+          !(BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) {
+        answer = routeToSlide(w->curInput);
+      } else if (acmdBMvKanroWork() && (w->curInput == 2 || w->curInput == 4)) {
         answer = routeAnswer(w->curInput);
       } else if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
         bdragErase();
@@ -934,6 +972,8 @@ int acmdBMvStep503(tagBCD_IF_Item* item) {
       }
       break;
     case BCD_PHASE_END:
+      s_routeState = 0;
+      s_picked = nullptr;
       bdragErase();
       acmdBMvSlideWorkFree();
       acmdBMvKanroDelete();

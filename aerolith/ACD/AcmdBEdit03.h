@@ -71,6 +71,10 @@ int acmdBMvRejoinSide(tagACD_BMvSlideWork* work, int side, uint8_t outline, std:
 // the record holds a slide move.
 int acmdBMvSlideByVector(B_FigNode* node, const tagRPT3& direction, double distance, tagACD_BMvSlideWork* work);
 int acmdBMvSlideWorkFree();
+// The small parts (flanges, caps, plugs) joined beyond a member's end, outward, into `chain`: 1
+// when they lead on to a real member (or none are there and a member is joined), 0 when the end
+// leads to nothing beyond them.
+int acmdBMvCarriedChain(B_FigNode* from, const ZFG_PortEntry& end, std::vector<B_FigNode*>* chain);
 // The far end of the stretchable straights beyond an item's joint (in line with it); they go into
 // the item's lists.
 tagRPT3 acmdBMvItemFarLimit(B_FigNode* member, const ZFG_PortEntry& port, std::vector<B_FigNode*>& listA,

@@ -6,6 +6,7 @@
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
+#include "ACC_ReibaiBunki.h"
 #include "ACD_ROT1.h"
 #include "AcmdReib.h"
 #include "AcmdRouteWork.h"

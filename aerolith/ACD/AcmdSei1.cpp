@@ -1,6 +1,7 @@
 // "seiatu": starts the static-pressure calculation program (step 501), traces a duct run and
 // hands its rows over pick by pick (step 502), sends one row typed into the single-row dialog
-// (step 503) and sets the last-row state from numbers (step 505).
+// (step 503), shows given members highlighted (step 504) and sets the last-row state from numbers
+// (step 505).
 #include <cstring>
 #include <vector>
 
@@ -22,7 +23,7 @@ constexpr uint32_t kEnded = 0x400;   // the user ended the input without a point
 // for step 505, and the two pick inputs of the trace.
 constexpr AcmdOneInputDesc kConfirm{0, 0, 0, {1, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}};
 constexpr AcmdOneInputDesc kNumbers{0, 0, 0, {1, 0, 0, 0}, 0x402, 66, {1, 0, 0xFF, 0xFF}, {}};
-AcmdOneInputStep s_start, s_single, s_state;
+AcmdOneInputStep s_start, s_single, s_show, s_state;
 
 struct TraceStep {
   tagBCD_WIZD_Save host;
@@ -65,9 +66,10 @@ bool initTrace() {
 
 [[maybe_unused]] const bool s_init = acmdInitOneInputStep(s_start, acmdSteps_seiatu, kConfirm) &&
                                      acmdInitOneInputStep(s_single, acmdSteps_seiatu, kConfirm) &&
+                                     acmdInitOneInputStep(s_show, acmdSteps_seiatu, kNumbers) &&
                                      acmdInitOneInputStep(s_state, acmdSteps_seiatu, kNumbers) && initTrace();
 
-// The numbers typed for step 505, in order.
+// The numbers typed for steps 504 and 505, in order.
 std::vector<int32_t> s_numbers;
 
 int32_t startPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
@@ -148,6 +150,11 @@ int32_t rowStatePhase(tagBCD_WIZD_Save*, int16_t phase, int32_t answer) {
   return answer;
 }
 
+// The pick aperture the host takes a pick with in the window (drawing units).
+uint16_t aperture(const BGB_CZum* window) {
+  return window && window->pickAperture > 0 ? static_cast<uint16_t>(window->pickAperture) : 0;
+}
+
 int32_t tracePhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
   const uint32_t word = BGB_sParmData.eventWord;
   const tagRPT point = BGB_sParmData.point;
@@ -164,7 +171,8 @@ int32_t tracePhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
         if (word & ACMD_EVENT_CANCELLED) {
           answer = ACMD_ANS_CANCELLED;
         } else {
-          const int r = acmdSeiatuPickFirst(bgbZidToPtr(acmdSeiatuState.window), 0, point);
+          BGB_CZum* window = bgbZidToPtr(acmdSeiatuState.window);
+          const int r = acmdSeiatuPickFirst(window, aperture(window), point);
           answer = r == 1 ? 0xC300001 : 0x8300000;
         }
       } else if (rec->inputGiven == 1) {
@@ -178,7 +186,7 @@ int32_t tracePhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
         } else if (word & kEnded) {
           answer = 0x8300001;
         } else {
-          const int r = window ? acmdSeiatuPickNext(window, 0, point) : -1;
+          const int r = window ? acmdSeiatuPickNext(window, aperture(window), point) : -1;
           acmdSeiatuRefreshLastRow();
           answer = r == 1 ? 0xC300000 : (r == 0 ? 0x8300001 : 0x8300000);
         }
@@ -193,6 +201,8 @@ int32_t tracePhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
     case BCD_PHASE_END: {
       ACC_CMainDataGuard guard(0, true);
       endTrace();
+      acmdSeiatuDeleteSheet(static_cast<uint16_t>(acmdSeiatuState.window));
+      bwndRedrawCmd(acmdSeiatuState.window);
       acmdSeiatuState.window = 0;
       break;
     }
@@ -204,11 +214,69 @@ int32_t tracePhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
 
 }  // namespace
 
+namespace {
+
+// Step 504: the members named by groups of five numbers (figure id, first tap, second tap, first
+// length, second length) are shown on a new recognition sheet as rows sent would be.
+void showRows(const std::vector<int32_t>& numbers) {
+  const int16_t window = BGB_sCSys.curZid;
+  BGB_CZum* zum = bgbZidToPtr(window);
+  SeiatuPick shown;
+  ZTPB_CIfFormData row;
+  for (size_t g = 0; g + 5 <= numbers.size(); g += 5) {
+    B_FigNode* fig = numbers[g] > 0 && zum ? bfigNode(zum, static_cast<uint32_t>(numbers[g])) : nullptr;
+    if (!fig) continue;
+    row.m_tap1 = numbers[g + 1];
+    row.m_tap2 = numbers[g + 2];
+    row.m_len1 = numbers[g + 3];
+    row.m_len2 = numbers[g + 4];
+    SeiatuSegment s;
+    s.kind = acmdSeiatuMemberKind(fig);
+    s.member = fig;
+    s.rows.push_back(row);
+    shown.segments.push_back(std::move(s));
+  }
+  const uint16_t zid = static_cast<uint16_t>(window);
+  acmdSeiatuDeleteSheet(zid);
+  acmdSeiatuCreateSheet(zid);
+  acmdSeiatuDrawPick(zid, shown, SEIATU_COLOR_SENT);
+  bwndRedrawCmd(window);
+}
+
+int32_t showPhase(tagBCD_WIZD_Save* rec, int16_t phase, int32_t answer) {
+  if (phase == BCD_PHASE_START) s_numbers.clear();
+  const bool inputDone = phase == BCD_PHASE_INPUT && rec->inputGiven != 0;
+  if (phase == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) {
+    answer = ACMD_ANS_CANCELLED;
+  } else if (phase == BCD_PHASE_INPUT && !inputDone) {
+    // A number is taken and the next asked, until the list ends.
+    const int32_t n = static_cast<int32_t>(BGB_sParmData.point.x);
+    if ((BGB_sParmData.eventWord & kEnded) || n <= -2) {
+      answer = 0xC300001;
+    } else {
+      s_numbers.push_back(n);
+      answer = 0xC300000;
+    }
+  } else if (phase == BCD_PHASE_EXEC || inputDone) {
+    if (s_numbers.size() >= 5) {
+      ACC_CMainDataGuard guard(0, true);
+      showRows(s_numbers);
+    }
+    s_numbers.clear();
+    answer = ACMD_ANS_EXEC;
+  }
+  return answer;
+}
+
+}  // namespace
+
 int acmdSeiatuSetRowState(tagBCD_IF_Item* item) { return rawStep(item, &s_state.rec.host, rowStatePhase); }
+int acmdSeiatuShowRows(tagBCD_IF_Item* item) { return rawStep(item, &s_show.rec.host, showPhase); }
 int acmdSeiatuTrace(tagBCD_IF_Item* item) { return rawStep(item, &s_trace.host, tracePhase); }
 
 ACMD_STEP(seiatu, 501, acmdSeiatuStartCalc);
 ACMD_STEP(seiatu, 502, acmdSeiatuTrace);
 ACMD_STEP(seiatu, 503, acmdSeiatuSingleRow);
+ACMD_STEP(seiatu, 504, acmdSeiatuShowRows);
 ACMD_STEP(seiatu, 505, acmdSeiatuSetRowState);
 ACMD_STEP_SOURCE(seiatu);

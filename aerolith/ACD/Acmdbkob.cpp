@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "ACC_PipeKind.h"
 #include "ACC_FigNode.h"
 #include "ACD_BziKobai.h"
 #include "ACMDSRCH.h"
@@ -28,7 +29,7 @@ constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kBack = 0x2000001;
 constexpr uint32_t kBackFlag = 0x20000;
 // Sub ids of a pipe elbow and a pipe branch: such a member may end the run with two joints.
-constexpr uint16_t kSubElbow = 0x2030, kSubBranch = 0x2040, kSubStraightPipe = 0x2000;
+constexpr uint16_t kSubElbow = ID_PIPE_ERUBO, kSubBranch = ID_PIPE_BUNKI, kSubStraightPipe = ID_PIPE_CHKN;
 
 struct ModeGuard {
   int32_t kept = ZGB_sCSys.statusWord;
@@ -38,16 +39,12 @@ struct ModeGuard {
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 
-// The pipe sub-kind of a member: a straight pipe, a pipe elbow or a pipe branch (the part
-// engine's sub id carries the family in its high four bits and the shape below), else the
-// engine's sub id.
+// The pipe sub-kind of a member as the slope steps class it: an any-angle elbow counts as an
+// elbow and an any-angle branch as a branch; every other member answers the engine's sub id.
 uint16_t pipeKind(B_FigNode* n) {
   const uint16_t sub = zfigBziGetSubID(n);
-  if ((sub & 0xF000) != 0x2000) return sub;
-  const uint16_t shape = sub & 0x0FFF;
-  if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) return kSubStraightPipe;
-  if (shape >= 41 && shape <= 43) return kSubElbow;
-  if (shape >= 128 && shape <= 131) return kSubBranch;
+  if (sub == ID_PIPE_FREE_ERUBO) return kSubElbow;
+  if (sub == ID_PIPE_FREE_BUNKI) return kSubBranch;
   return sub;
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ACC_PipeKind.h"
 #include "ACC_RecInit.h"
 #include "Acmdrolb.h"
 #include "AcmdRouteHost.h"
@@ -104,7 +105,7 @@ void acmdRouteRiserEndForLevel(tagZFG_BziGetSizeParm* q, double level) {
   int32_t count = 0;
   if (!acmdQueryAttrBytes(m, group, &items, &count)) return;
   const tagRPT3 wr{-wu.x, -wu.y, -wu.z};
-  const bool onLineTest = group == BZA_REIB_ENDS || (group == BZA_PIPE_ENDS && (code == 0x2050 || code == 0x2150));
+  const bool onLineTest = group == BZA_REIB_ENDS || (group == BZA_PIPE_ENDS && (code == ID_PIPE_FLEX || code == ID_PIPE_FREE_FLEX));
   double best = DBL_MAX;
   int32_t chosen = q->endNo;
   tagRVCT3 chosenLine = w;

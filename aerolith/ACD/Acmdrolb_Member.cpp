@@ -6,6 +6,7 @@
 #include <string>
 #include <strings.h>
 
+#include "ACC_PipeKind.h"
 #include "Acmdrolb.h"
 #include "AcmdRouteHost.h"
 #include "AcmdSteel.h"
@@ -458,14 +459,14 @@ uint16_t acmdMemberSubId(B_FigNode* node) {
 }
 
 int acmdRouteIsPipeEndPiece(B_FigNode* node) {
-  return node && acmdMemberSubId(node) == 0x2010 && jointCount(node) == 1 ? 1 : 0;
+  return node && acmdMemberSubId(node) == ID_PIPE_REJ && jointCount(node) == 1 ? 1 : 0;
 }
 
 int acmdRouteIsBendLikeMember(B_FigNode* node) {
   if (!node) return 0;
   uint16_t sub = acmdMemberSubId(node);
-  if (sub == 0x2030) return 1;
-  if (sub != 0x2040 || jointCount(node) != 3) return 0;
+  if (sub == ID_PIPE_ERUBO) return 1;
+  if (sub != ID_PIPE_BUNKI || jointCount(node) != 3) return 0;
   BGB_CZum* zum = bfigGetNodeZum(node);
   const std::vector<ZFG_PortEntry> ports = accPortList(node);
   uint16_t noted[3];

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ACC_PipeKind.h"
 #include "Acmdrolb.h"
 #include "AcmdRouteHost.h"
 #include "bziattr.h"
@@ -133,7 +134,7 @@ B_FigNode* acmdRoutePickMember(BGB_CSheet* sheet, tagRPT pt) {
         if (duct && ek != 0x5F0 && bobjSend(f, ZFG_MSG_IS_SINGLE_END, nullptr) != 0 && index == 2) index = 0;
         tagRPT3 elementPt{};
         bool haveElementPt = false;
-        if (code == 0x2050 && ek != 0x5F0) {
+        if (code == ID_PIPE_FLEX && ek != 0x5F0) {
           if (hit.element && hit.element != f) {
             haveElementPt = figPoint(hit.element, 0, &elementPt);
           } else if (live(f)) {
@@ -149,7 +150,7 @@ B_FigNode* acmdRoutePickMember(BGB_CSheet* sheet, tagRPT pt) {
           int16_t end = word16(it);
           bool match;
           if (ek == 0x5F0) match = index >= it[4] && index <= it[5];
-          else if (code == 0x2050) {
+          else if (code == ID_PIPE_FLEX) {
             tagRPT3 ep;
             match = haveElementPt && figPoint(f, end, &ep) && lchkpos3dPtPt(&ep, &elementPt);
           } else match = end == index;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ACC_PipeKind.h"
 #include "ACC_RecInit.h"
 #include "Acmdrolb.h"
 #include "bziattr.h"
@@ -22,8 +23,9 @@ bool live(B_FigNode* n) { return n && bfigIsAlive(n); }
 bool continuesRun(uint16_t k) {
   static const uint16_t kCodes[] = {0x0000, 0x0010, 0x0030, 0x0040, 0x0080, 0x0090, 0x00A0, 0x00B0, 0x6000,
                                     0x1000, 0x1010, 0x1020, 0x1030, 0x1040, 0x1050, 0x1140, 0x1150, 0x6100,
-                                    0x2000, 0x2010, 0x2030, 0x2040, 0x2050, 0x2060, 0x2070, 0x2080, 0x2090,
-                                    0x2150, 0x2160, 0x6200, 0x3000, 0x3010, 0x3020, 0x3030};
+                                    ID_PIPE_CHKN, ID_PIPE_REJ, ID_PIPE_ERUBO, ID_PIPE_BUNKI, ID_PIPE_FLEX,
+                                    ID_PIPE_FLNG, ID_PIPE_VALV, ID_PIPE_STRN, ID_PIPE_FLEXTUG, ID_PIPE_FREE_FLEX,
+                                    ID_PIPE_FREE_FLNG, 0x6200, 0x3000, ID_REIB_REJ, 0x3020, 0x3030};
   for (uint16_t c : kCodes)
     if (c == k) return true;
   return false;
@@ -53,7 +55,7 @@ int32_t acmdRouteNextRunMember(BGB_CSheet* sheet, const int32_t* cur, const int3
     const std::vector<ZBA_ConnEntry> joints = acmdQueryAttrList<ZBA_ConnEntry>(node, BZA_CONNECT);
     const uint16_t kind = basic.kind;
     if (!continuesRun(kind)) return 0;
-    const bool restricted = kind == 0x2040 && acmdRouteIsBendLikeMember(node);
+    const bool restricted = kind == ID_PIPE_BUNKI && acmdRouteIsBendLikeMember(node);
     // 4. The joint after the one that leads back to where the walk came from.
     int32_t result = 0;
     int16_t end = 255;

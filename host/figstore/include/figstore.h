@@ -102,6 +102,9 @@ struct BGB_CSheet {
   // Whether the sheet is shown (framekit's sheet display switch); new sheets are shown.
   bool dispEnabled = true;
   void DispEnable(int on) { dispEnabled = on != 0; }
+  // Whether the sheet's figures may be picked and changed (framekit's edit switch); new sheets may.
+  bool editEnabled = true;
+  void EditEnable(int on) { editEnabled = on != 0; }
   // The sheet's name (CP932); the two further words of the host are kept for the callers.
   void SetSheetName(const char* text, int mode, int reserved);
   const char* GetSheetName() const { return name.c_str(); }

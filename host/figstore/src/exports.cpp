@@ -395,6 +395,7 @@ std::string drawingJson() {
     str(o, s->name);
     o += ",\"floorLevel\":";
     num(o, s->floorLevel);
+    if (!s->editEnabled) o += ",\"editable\":false";
     if (!s->ifcGlobalId.empty()) {
       o += ",\"ifcGlobalId\":";
       str(o, s->ifcGlobalId);

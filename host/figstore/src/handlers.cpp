@@ -109,6 +109,7 @@ B_FigNode* createPlain(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, in
   }
   B_FigNode* node = hs::fig::createFigure(sheet, kind ? kind : form->kind);
   if (!node) return nullptr;
+  if (form->kind & STDATTR_TEMPORARY) node->kind |= STDATTR_TEMPORARY;   // shown as a temporary display
   FigData& d = *hs::fig::data(node);
   d.layer = form->layer;
   d.color = form->color;

@@ -78,4 +78,8 @@ class Z_CBzi : public Z_CBziComn {
   // the piece round. The moved end is opened (its joint is made again by the caller).
   // zbzi_stretch.cpp.
   int ChknStretch(int port, const tagRPT3* to) const;
+  // The section line across a straight piece through the foot of the point on its axis, its
+  // ends on the piece's sides (plan): 0 given, -1 for no straight piece or a foot off the axis.
+  // zbzi_cutseg.cpp.
+  int GetCutChknSeg(const tagRPT* point, tagRPT out[2]) const;
 };

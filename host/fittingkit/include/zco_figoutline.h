@@ -9,7 +9,7 @@
 
 struct B_FigNode;
 
-enum : uint32_t { ZCO_ALT_OUTLINE = 1356 };
+enum : uint32_t { ZCO_ALT_OUTLINE = 1362 };
 
 class ZCO_CFigOutLine {
  public:

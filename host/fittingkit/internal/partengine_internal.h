@@ -186,8 +186,8 @@ void writeSizes(const PartState& st, tagACD_BziAttrRec* attr);
 
 // The part state of a member made by the engine, or null.
 const PartState* partOf(B_FigNode* node);
-// The member kind code of a part as made (zfigBziGetSubID): its part row's, except a pipe socket
-// made with two sizes, which is a reducer (0x2010).
+// The member kind code of a part as made (zfigBziGetSubID): its part row's (a pipe socket is a
+// reducer whether its two sizes differ or not).
 uint16_t memberSubId(const PartState& st);
 // Rebuilds a member with new axis points (start, end, orientation point); false when the
 // engine refuses (the member is unchanged). Ports that moved lose their connections.

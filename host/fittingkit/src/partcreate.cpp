@@ -602,14 +602,7 @@ double viewFactor(const BGB_CSheet* sheet) {
   return std::isfinite(f) && f > 0 ? f : 1.0;
 }
 
-uint16_t memberSubId(const PartState& st) {
-  // A pipe socket made with two sizes is a reducer.
-  constexpr uint16_t kPipeReducer = 0x2010;
-  if (st.srch->generator == static_cast<uint8_t>(hs::parts::Gen::Socket) && st.subGroup() == BZI_SUB_PIPE &&
-      st.ports.size() == 2 && std::fabs(st.ports[0].size[0] - st.ports[1].size[0]) > 0.5)
-    return kPipeReducer;
-  return st.srch->subId;
-}
+uint16_t memberSubId(const PartState& st) { return st.srch->subId; }
 
 const PartState* partOf(B_FigNode* node) {
   if (!node || !node->data || (node->flags & FIG_NODE_NODATA)) return nullptr;

@@ -49,6 +49,17 @@ class B_CForm {
   // not, or when they are parallel or either has no length.
   int XPt(const B_CForm& other, B_CXptArr* out, int mode, int reserved = 0) const;
   int XPt(const tagRSEG& other, B_CXptArr* out, int mode, int reserved = 0) const;
+  // Clipping of a closed polygon form (bform_clip.cpp). Clip keeps the stretches of the outline
+  // that lie in a box or turned box (`angle` its turn in degrees: 0 for a box), each in the
+  // outline's order from its first corner: 1 the outline lies wholly inside, 2 wholly outside,
+  // 3 cut (the stretches in `pieces`), 0 for a form of fewer than three corners or an area that
+  // is no box. ClipLine splits the polygon by the line through the segment: 3 when the line cuts
+  // it, with the polygons on its left and right in `left` and `right`; 1 when it lies on one side;
+  // 0 for a form of fewer than three corners or a segment without length. ChkPos tells where a
+  // point lies: 1 inside, 2 on the outline, 0 outside.
+  int Clip(const class B_CEntRegion& area, double angle, std::vector<std::vector<tagRPT3>>* pieces) const;
+  int ClipLine(const tagRSEG& line, B_CForm* left, B_CForm* right) const;
+  int ChkPos(const tagRPT& point) const;
 
  private:
   B_CStdAttr m_attr{BFORM_SEG};
@@ -89,12 +100,14 @@ class B_CMemWork {
   std::vector<unsigned char> m_bytes;
 };
 
-// Kinds of a region (its type word): a box (an axis-parallel rectangle, its four corners), an
+// Kinds of a region (its type word): a box (an axis-parallel rectangle, its four corners), a
+// turned box (a rectangle at an angle, the angle its number), an
 // area inside a closed polygon, or an open chain of segments through its corners (the outline of
 // lines and curves). A region's own test treats a box as the polygon of its corners.
 enum : int32_t {
   BENT_REGION_NONE = 0,
   BENT_REGION_BOX = 1,
+  BENT_REGION_TURNED_BOX = 2,
   BENT_REGION_POLYGON = 3,
   BENT_REGION_CHAIN = 4,
 };
@@ -113,6 +126,16 @@ class B_CEntRegion {
   // The type word; a region whose corners were set without one is an area.
   int32_t GetType() const { return m_type; }
   void SetType(int32_t type) { m_type = type; }
+  // The region's number: the turn in degrees of a turned box (type BENT_REGION_TURNED_BOX).
+  double GetValue() const { return m_value; }
+  // Sets the corners: an area (polygon) of the points (bform_clip.cpp).
+  void Set(int n, const tagRPT* pts);
+  // Drops repeated corners; an area of four corners at right angles becomes a box, of type
+  // BENT_REGION_BOX when its sides run along the axes, else BENT_REGION_TURNED_BOX with its
+  // first side's angle as its number. Answers the type.
+  int32_t Optimize();
+  // A box or turned box becomes the plain area (polygon) of its corners; others stay.
+  void Generalize();
   // The box of the corners (x1 <= x2, y1 <= y2); 0 for a region without corners.
   int GetArea(tagRAREA* area) const;
   // Non-zero when the point lies inside the outline (even-odd rule); a point on the outline
@@ -121,6 +144,7 @@ class B_CEntRegion {
 
  private:
   int32_t m_type = BENT_REGION_POLYGON;
+  double m_value = 0;
   std::vector<Entry> m_pts;
 };
 
@@ -174,6 +198,8 @@ class B_CIfLineWidth {
   int16_t Get() const { return int16_t(*m_width); }
   // Widths from 0x100 on are the host's special widths (by layer, by figure kind).
   bool IsPeculiar() const { return *m_width >= 0x100; }
+  // The normal width (0).
+  void SetNormal() { *m_width = 0; }
 
  private:
   int32_t* m_width;

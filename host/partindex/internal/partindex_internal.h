@@ -33,6 +33,12 @@ enum class Gen : uint8_t {
   Area = 20,        // bases and spaces drawn as an area of points
 };
 
+// The member kind code (zfigBziGetSubID) of a kind of the tables, from its group, generator, kind
+// text and shape code. Pipe and refrigerant parts answer what they are: a straight, a reducer or
+// joint in line (sockets of equal sizes or not), an elbow, an any-angle elbow, a tee; caps and plugs
+// of pipes have codes of their own outside those; every other part answers its group and shape.
+uint16_t memberKindOf(uint16_t subGroup, Gen gen, std::string_view kind, int16_t shape);
+
 // Pipe tables: outside diameter of a nominal size and the piece lengths that a pipe code is
 // delivered in (the "pipe table" of the straight creators).
 double pipeOutsideDiameter(std::string_view pipeCode, double nominal);

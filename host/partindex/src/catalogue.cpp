@@ -136,7 +136,7 @@ void fill(tagZ_BziSrchData* out, const std::string& code, const FamilyDef& f, co
   hs::parts::copyText(out->kind, k.kind, 6);
   hs::parts::copyText(out->name, k.name, sizeof(out->name) - 1);
   out->kindNo = k.kindNo;
-  out->subId = static_cast<uint16_t>(f.subGroup | static_cast<uint16_t>(k.shape));
+  out->subId = hs::parts::memberKindOf(f.subGroup, k.gen, k.kind, k.shape);
   out->shapeId = static_cast<int16_t>(f.subGroup | static_cast<uint16_t>(k.shape));
   out->category = f.category;
   out->generator = static_cast<uint8_t>(k.gen);
@@ -153,6 +153,36 @@ void fill(tagZ_BziSrchData* out, const std::string& code, const FamilyDef& f, co
 }  // namespace
 
 namespace hs::parts {
+
+uint16_t memberKindOf(uint16_t subGroup, Gen gen, std::string_view kind, int16_t shape) {
+  // Member kind codes of pipes and refrigerant pipes.
+  enum : uint16_t {
+    kPipeStraight = 0x2000,
+    kPipeReducer = 0x2010,
+    kPipeElbow = 0x2030,
+    kPipeTee = 0x2040,
+    kPipeAnyAngleElbow = 0x2120,
+    kPipeCap = 0x20A0,
+    kPipePlug = 0x20A1,
+    kRefrStraight = 0x3000,
+    kRefrReducer = 0x3010,
+  };
+  if (subGroup == BZI_SUB_PIPE) {
+    switch (gen) {
+      case Gen::Straight: return kPipeStraight;
+      case Gen::Socket: return kPipeReducer;
+      case Gen::Elbow: return kind.compare(0, 3, "TX1") == 0 ? kPipeAnyAngleElbow : kPipeElbow;
+      case Gen::Tee: return kPipeTee;
+      case Gen::Cap: return kPipeCap;
+      case Gen::Plug: return kPipePlug;
+      default: break;
+    }
+  } else if (subGroup == BZI_SUB_REFR) {
+    if (gen == Gen::Straight) return kRefrStraight;
+    if (gen == Gen::Socket) return kRefrReducer;
+  }
+  return static_cast<uint16_t>(subGroup | static_cast<uint16_t>(shape));
+}
 
 bool lookupJoint(const std::string& code, tagZ_BziSrchData* out);
 void jointCodes(std::vector<std::string>* out);

@@ -132,8 +132,8 @@ bool lookupJoint(const std::string& code, tagZ_BziSrchData* out) {
     copyText(out->kind, kind.c_str(), 6);
     copyText(out->name, (std::string(d.stem) + s->name).c_str(), sizeof(out->name) - 1);
     out->kindNo = s->kindNo;
-    out->subId = static_cast<uint16_t>(d.subGroup | static_cast<uint16_t>(s->shape));
-    out->shapeId = static_cast<int16_t>(out->subId);
+    out->subId = memberKindOf(d.subGroup, s->gen, kind, s->shape);
+    out->shapeId = static_cast<int16_t>(d.subGroup | static_cast<uint16_t>(s->shape));
     out->category = d.category;
     out->generator = static_cast<uint8_t>(s->gen);
     out->ends = s->ends;

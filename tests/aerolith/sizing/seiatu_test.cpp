@@ -7,10 +7,12 @@
 
 #include "ACD_Sei1.h"
 #include "calculator_fixture.h"
+#include "figcopy.h"
 #include "figstore.h"
 #include "formprops_internal.h"
 #include "figstore_internal.h"
 #include "part_record.h"
+#include "stepkit.h"
 #include "win32/winsys_internal.h"
 
 namespace {
@@ -155,6 +157,55 @@ TEST_F(Seiatu, TargetsAreDuctsAndAirOutlets) {
     if (!c.attr.empty()) hs::fig::data(n)->attrs[0x503] = c.attr;
     EXPECT_EQ(acmdSeiatuIsTarget(n), c.target);
   }
+}
+
+TEST_F(Seiatu, AnAirOutletIsShownAsACopyThatPicksPassBy) {
+  run("new\n");
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  B_FigNode* outlet = hs::fig::createFigure(zum->firstSheet, 0x50120);
+  FigData& d = *hs::fig::data(outlet);
+  d.attrs[0x503] = {1, 0};
+  d.points = {{0, 0, 2500}, {600, 0, 2500}};
+  d.color = 5;
+  d.lineWidth = 3;
+  hs::fig::touch(outlet);
+  acmdSeiatuState.window = zum->zid;
+  BGB_CSheet* sheet = acmdSeiatuCreateSheet(static_cast<uint16_t>(zum->zid));
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(acmdSeiatuCreateSheet(static_cast<uint16_t>(zum->zid)), sheet);   // found, not made again
+  SeiatuSegment s;
+  s.kind = acmdSeiatuMemberKind(outlet);
+  s.member = outlet;
+  // Without rows nothing is drawn; with one the copy in the colour at the normal width.
+  acmdSeiatuDrawSegment(static_cast<uint16_t>(zum->zid), s, SEIATU_COLOR_SENT);
+  EXPECT_EQ(s.highlight, nullptr);
+  s.rows.push_back(ZTPB_CIfFormData());
+  acmdSeiatuDrawSegment(static_cast<uint16_t>(zum->zid), s, SEIATU_COLOR_SENT);
+  ASSERT_NE(s.highlight, nullptr);
+  EXPECT_EQ(bfigGetNodeSheet(s.highlight), sheet);
+  EXPECT_EQ(hs::fig::data(s.highlight)->color, SEIATU_COLOR_SENT);
+  EXPECT_EQ(hs::fig::data(s.highlight)->lineWidth, 0);
+  EXPECT_EQ(hs::fig::data(outlet)->color, 5u);
+  EXPECT_EQ(bobjGetLink(s.highlight), 0);
+  // Drawn once: a segment that has its highlight keeps it.
+  B_FigNode* first = s.highlight;
+  acmdSeiatuDrawSegment(static_cast<uint16_t>(zum->zid), s, SEIATU_COLOR_SYSTEM);
+  EXPECT_EQ(s.highlight, first);
+  // The copy carries the outlet attribute, but picks there meet the outlet alone.
+  EXPECT_EQ(acmdSeiatuPickMember(zum, 10, {300, 0}), outlet);
+  BCLB_CPickOut2 out(1);
+  ASSERT_EQ(out.Set(zum->zid, 10, {300, 0}), 1);
+  tagBCLB_PickFig hit, again;
+  ASSERT_EQ(out.Get(&hit, 0), 1);
+  ASSERT_EQ(out.Get(&again, 0), 1);
+  EXPECT_EQ(hit.fig, outlet);
+  EXPECT_EQ(again.fig, outlet);   // round again: no second candidate
+  SeiatuPick p;
+  p.segments.push_back(s);
+  acmdSeiatuErasePick(static_cast<uint16_t>(zum->zid), p);
+  EXPECT_FALSE(bfigIsAlive(first));
+  acmdSeiatuDeleteSheet(static_cast<uint16_t>(zum->zid));
+  EXPECT_EQ(acmdSeiatuFindSheet(static_cast<uint16_t>(zum->zid)), nullptr);
 }
 
 TEST_F(Seiatu, RowStateSetsTheElbowOfTheNextFreeRun) {

@@ -1,0 +1,31 @@
+// framekit: sheet groups of a drawing. Every sheet belongs to one group (its group id; a new
+// drawing's sheets share the empty id). The group a drawing is worked in, its active group, is
+// the group of its first sheet, so it comes back with the sheets when the drawing is reopened.
+#pragma once
+#include "figstore.h"
+
+class BGB_CSheetControl {
+ public:
+  explicit BGB_CSheetControl(BGB_CZum* zum) : m_zum(zum) {}
+  // The active group's id; the empty id for no drawing.
+  B_UID GetActiveGrp() const;
+  // The number of sheets in the group.
+  int GetGrpSheetNum(const B_UID& group) const;
+
+ private:
+  BGB_CZum* m_zum;
+};
+
+// The sheet side of a drawing: its sheet control (which lives as long as this object).
+class BGB_CZumSheet {
+ public:
+  explicit BGB_CZumSheet(BGB_CZum* zum) : m_control(zum) {}
+  BGB_CSheetControl* SheetControl() { return &m_control; }
+
+ private:
+  BGB_CSheetControl m_control;
+};
+
+// A new sheet at the end of the drawing's sheets, in the given group (named by its number, as
+// binitSheetCreate names it); null for no drawing. `current` is kept for the callers.
+BGB_CSheet* binitSheetCreate(BGB_CZum* zum, bool current, const B_UID& group);

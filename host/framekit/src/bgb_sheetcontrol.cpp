@@ -1,0 +1,20 @@
+// framekit: sheet groups (bgb_sheetcontrol.h).
+#include "bgb_sheetcontrol.h"
+
+#include "framekit.h"
+
+B_UID BGB_CSheetControl::GetActiveGrp() const {
+  return m_zum && m_zum->firstSheet ? m_zum->firstSheet->grpId : B_UID{};
+}
+
+int BGB_CSheetControl::GetGrpSheetNum(const B_UID& group) const {
+  int n = 0;
+  for (BGB_CSheet* s = m_zum ? m_zum->firstSheet : nullptr; s; s = s->next) n += s->grpId == group ? 1 : 0;
+  return n;
+}
+
+BGB_CSheet* binitSheetCreate(BGB_CZum* zum, bool current, const B_UID& group) {
+  BGB_CSheet* sheet = binitSheetCreate(zum, current, static_cast<const char*>(nullptr));
+  if (sheet) sheet->grpId = group;
+  return sheet;
+}

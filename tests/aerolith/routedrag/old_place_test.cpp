@@ -1,0 +1,87 @@
+// The route drag's engine on a valve that sat between two fittings (a socket before it, a reducer
+// after it): dragged onto the far straight of another size, the gap at its old place is closed by
+// a straight of the old place's size, joined to both fittings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "ACD_BMovKanro.h"
+#include "part_drawing.h"
+#include "syskit.h"
+
+namespace {
+
+class OldPlace : public PartDrawing {
+ protected:
+  void SetUp() override {
+    PartDrawing::SetUp();
+    CGB_CSys::SetKikaishitsuOption(1);
+  }
+  void TearDown() override {
+    acmdBMvKanroDelete();
+    CGB_CSys::SetKikaishitsuOption(0);
+    PartDrawing::TearDown();
+  }
+  // A part from `s` towards `e` with sizes a and b at its two ends; its far port's point.
+  B_FigNode* make(const char* code, tagRPT3 s, tagRPT3 e, uint16_t a, uint16_t b) {
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, code, s, {e, {s.x, s.y, s.z + 1}});
+    sizes(&attr, a, 0, 0, 0);
+    attr.pipe[1] = b;
+    return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  }
+  // A joint (laid about its centre) that starts at `at` and runs along x.
+  B_FigNode* joint(tagRPT3 at, uint16_t a, uint16_t b) {
+    B_FigNode* probe = make("JNEJT01SCT", at, {at.x + 1000, at.y, at.z}, a, b);
+    if (!probe) return nullptr;
+    const double back = at.x - std::min(end(probe, 0).x, end(probe, 1).x);
+    bobjDelete(probe, 0);
+    return make("JNEJT01SCT", {at.x + back, at.y, at.z}, {at.x + back + 1000, at.y, at.z}, a, b);
+  }
+  static tagRPT3 end(B_FigNode* n, int i) { return hs::fig::data(n)->ports.at(static_cast<size_t>(i)).pos; }
+  // The end of a member farther along x.
+  static tagRPT3 ahead(B_FigNode* n) { return end(n, 0).x > end(n, 1).x ? end(n, 0) : end(n, 1); }
+  static const FigPort& portAt(B_FigNode* n, const tagRPT3& p) {
+    const std::vector<FigPort>& ps = hs::fig::data(n)->ports;
+    return std::fabs(ps[0].pos.x - p.x) < std::fabs(ps[1].pos.x - p.x) ? ps[0] : ps[1];
+  }
+};
+
+TEST_F(OldPlace, TheGapBetweenTwoFittingsIsClosedAtTheOldPlacesSize) {
+  B_FigNode* p1 = make("PIPEPSGP", {0, 0, 0}, {1000, 0, 0}, 50, 50);
+  B_FigNode* s1 = joint(end(p1, 1), 50, 50);
+  ASSERT_TRUE(p1 && s1);
+  B_FigNode* valve = make("ZVLVGF10OF", ahead(s1), {3000, 0, 0}, 50, 50);
+  ASSERT_TRUE(valve);
+  B_FigNode* red = joint(ahead(valve), 100, 50);   // its 50 end towards the valve
+  ASSERT_TRUE(red);
+  B_FigNode* p3 = make("PIPEPSGP", ahead(red), {ahead(red).x + 3000, 0, 0}, 100, 100);
+  ASSERT_TRUE(p3);
+  for (B_FigNode* n : {p1, s1, valve, red, p3}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  ASSERT_EQ(hs::fig::data(valve)->ports[0].partner, s1->id);
+  ASSERT_EQ(hs::fig::data(valve)->ports[1].partner, red->id);
+  ASSERT_EQ(portAt(s1, end(p1, 1)).partner, p1->id);
+  ASSERT_EQ(portAt(red, ahead(red)).partner, p3->id);
+  const tagRPT3 gapA = ahead(s1), gapB = end(valve, 1);
+  ASSERT_EQ(acmdBMvRouteTest(valve), 0);
+  const tagRPT drop{ahead(red).x + 1000, 0};
+  ASSERT_EQ(acmdBMvRouteDragUpdate(drop), 0);
+  ASSERT_EQ(acmdBMvRangeFits(), 1);
+  ASSERT_GT(acmdBMvKanroWork()->current, 0);
+  ASSERT_EQ(acmdBMvDispatch(), 1);
+  // The valve is in 100 on the far straight; a straight of 50 joins the socket and the reducer.
+  EXPECT_EQ(hs::fig::data(valve)->ports[0].size[0], 100);
+  const FigPort& sOut = portAt(s1, gapA);
+  ASSERT_NE(sOut.partner, 0u);
+  B_FigNode* gap = bfigNode(zum, sOut.partner);
+  ASSERT_TRUE(gap);
+  EXPECT_NE(gap, valve);
+  EXPECT_EQ(hs::fig::data(gap)->ports[0].size[0], 50);
+  EXPECT_DOUBLE_EQ(std::min(end(gap, 0).x, end(gap, 1).x), gapA.x);
+  EXPECT_DOUBLE_EQ(std::max(end(gap, 0).x, end(gap, 1).x), gapB.x);
+  EXPECT_EQ(portAt(red, gapB).partner, gap->id);
+}
+
+}  // namespace
