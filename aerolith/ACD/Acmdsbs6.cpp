@@ -358,6 +358,14 @@ int acmdSbsOpenCompAttrSheet(B_FigNode* comp, ZSA_CSiyoAttr* attrs, B_FigNode* s
     char code[32] = {0};
     zcompGetCode(comp, code, sizeof code);
     sheet.m_base.m_code = code;
+    sheet.m_base.m_direction = code[0] && code[1] ? code[1] : '0';
+    ZCO_CompClass cls{};
+    if (bobjSend(comp, ZCO_MSG_CLASS_GET, &cls) == 0) {
+      sheet.m_base.m_large = cls.large;
+      sheet.m_base.m_middle = cls.middle;
+      sheet.m_base.m_small = cls.small;
+      sheet.m_base.m_stockClass = cls.mark == 1 ? "分類①" : cls.mark == 2 ? "分類②" : "";
+    }
     takeNameAndLevel(sheet.m_base, comp);
     bobjSend(comp, ZCO_MSG_SIYO_GET, attrs);
     sheet.m_connect.m_ports.clear();

@@ -17,5 +17,8 @@ bool siyoFromBytes(const uint8_t* p, size_t n, ZSA_CSiyoAttr* set);
 bool setComponentName(B_FigNode* node, const std::string& name);
 // An empty set removes the attributes.
 bool setComponentSiyo(B_FigNode* node, const ZSA_CSiyoAttr& set);
+// The classification block of a part (three names and the stock classification).
+bool setComponentClass(B_FigNode* node, const std::string& large, const std::string& middle, const std::string& small,
+                       int32_t mark);
 
 }  // namespace hs::fit

@@ -96,6 +96,26 @@ int onSiyoSet(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The classification block: the three names, each after its 16-bit length, then the mark.
+int onClassGet(B_FigNode* node, uint32_t, void* data) {
+  if (!isComponent(node) || !data) return FIG_MSG_REFUSED;
+  auto* out = static_cast<ZCO_CompClass*>(data);
+  std::memset(out, 0, sizeof *out);
+  const uint8_t* p = nullptr;
+  size_t n = 0;
+  if (!readAlt(node, ZCO_ALT_CLASS, &p, &n)) return 0;
+  size_t at = 0;
+  CString names[3];
+  for (CString& t : names)
+    if (!getText(p, n, at, &t)) return 0;
+  if (n - at < 4) return 0;
+  std::snprintf(out->large, sizeof out->large, "%s", static_cast<const char*>(names[0]));
+  std::snprintf(out->middle, sizeof out->middle, "%s", static_cast<const char*>(names[1]));
+  std::snprintf(out->small, sizeof out->small, "%s", static_cast<const char*>(names[2]));
+  std::memcpy(&out->mark, p + at, 4);
+  return 0;
+}
+
 void jsonText(std::string& o, const std::string& cp932) {
   o += '"';
   for (char c : hs::fig::textUtf8(cp932)) {
@@ -142,6 +162,7 @@ const bool g_registered = [] {
   hs::fig::registerMsg(ZCO_MSG_NAME_SET, onNameSet);
   hs::fig::registerMsg(ZCO_MSG_SIYO_GET, onSiyoGet);
   hs::fig::registerMsg(ZCO_MSG_SIYO_SET, onSiyoSet);
+  hs::fig::registerMsg(ZCO_MSG_CLASS_GET, onClassGet);
   hs::fig::registerJsonAlternate(ZCO_ALT_NAME, writeNameJson);
   hs::fig::registerJsonAlternate(ZCO_ALT_SIYO, writeSiyoJson);
   return true;
@@ -191,6 +212,15 @@ bool siyoFromBytes(const uint8_t* p, size_t n, ZSA_CSiyoAttr* set) {
 
 bool setComponentName(B_FigNode* node, const std::string& name) {
   return writeAlt(node, ZCO_ALT_NAME, std::vector<uint8_t>(name.begin(), name.end()));
+}
+
+bool setComponentClass(B_FigNode* node, const std::string& large, const std::string& middle, const std::string& small,
+                       int32_t mark) {
+  std::vector<uint8_t> b;
+  for (const std::string* t : {&large, &middle, &small}) putText(b, CString(t->c_str()));
+  const auto* m = reinterpret_cast<const uint8_t*>(&mark);
+  b.insert(b.end(), m, m + 4);
+  return writeAlt(node, ZCO_ALT_CLASS, b);
 }
 
 bool setComponentSiyo(B_FigNode* node, const ZSA_CSiyoAttr& set) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "dao/jet.h"
 #include "figstore.h"
 #include "parts_library.h"
 #include "part_drawing.h"
@@ -94,6 +95,54 @@ TEST_F(CompAttr, APlacedPartTakesItsLibraryNameAndTheDisplaysDesignData) {
   EXPECT_EQ(bobjSend(member, ZCO_MSG_NAME_GET, buf), FIG_MSG_REFUSED);
   EXPECT_EQ(bobjSend(member, ZCO_MSG_SIYO_SET, &s), FIG_MSG_REFUSED);
   EXPECT_EQ(zcompGetCode(member, code, sizeof code), 0);
+}
+
+TEST_F(CompAttr, APlacedPartKnowsItsClassesByName) {
+  {
+    // Names of the large and middle class in the class table, of the small class in a class
+    // record of the library table; the stock classification ②.
+    hs::dao::Database db;
+    db.open(mdb, false);
+    db.createTable("分類", {parts_library::field("大分類", dbText), parts_library::field("中分類", dbText),
+                           parts_library::field("小分類", dbText), parts_library::field("名称", dbText)});
+    hs::dao::Recordset c(db);
+    c.open(dbOpenDynaset, "[分類]", 0);
+    for (const auto& row : {std::vector<const char*>{"L", "0", "0", "ポンプ類"}, {"L", "1", "0", "渦巻"}}) {
+      c.addNew();
+      for (int i = 0; i < 4; ++i) c.setField(i, row[size_t(i)]);
+      c.update();
+    }
+    c.close();
+    hs::dao::Recordset r(db);
+    r.open(dbOpenDynaset, "[ｻﾌﾞｾｯﾄ]", 0);
+    r.addNew();
+    r.setField("大分類", "L");
+    r.setField("中分類", "1");
+    r.setField("小分類", "1");
+    r.setField("名称", "片吸込");
+    r.setField("レコード区分", 3);
+    r.update();
+    r.close();
+    db.createTable("ｽﾄｯｸ分類", {parts_library::field("No", dbByte), parts_library::field("分類マスタ", dbByte)});
+    hs::dao::Recordset k(db);
+    k.open(dbOpenDynaset, "[ｽﾄｯｸ分類]", 0);
+    k.addNew();
+    k.setField("No", 1);
+    k.setField("分類マスタ", 2);
+    k.update();
+  }
+  B_FigNode* a = place("P-A");
+  B_FigNode* b = place("P-B");   // no library row
+  ZCO_CompClass c{};
+  ASSERT_EQ(bobjSend(a, ZCO_MSG_CLASS_GET, &c), 0);
+  EXPECT_STREQ(c.large, "ポンプ類");
+  EXPECT_STREQ(c.middle, "渦巻");
+  EXPECT_STREQ(c.small, "片吸込");
+  EXPECT_EQ(c.mark, 2);
+  ASSERT_EQ(bobjSend(b, ZCO_MSG_CLASS_GET, &c), 0);
+  EXPECT_STREQ(c.large, "");
+  EXPECT_EQ(c.mark, 0);
+  EXPECT_EQ(bobjSend(duct({0, 1000, 0}, {1000, 1000, 0}), ZCO_MSG_CLASS_GET, &c), FIG_MSG_REFUSED);
 }
 
 TEST_F(CompAttr, ChangesAreUndoneAndKeptInTheFile) {
