@@ -6,10 +6,12 @@
 // to the new part's ports and joined to them.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "ACC_BokiReattach.h"
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACMDSBST.h"
@@ -175,7 +177,7 @@ void keepRun(B_FigNode* part, const std::vector<RunNeighbour>& run) {
 }
 
 // One old part replaced by the new one; the new part, or null when it cannot be drawn (the old
-// part is kept then).
+// part is gone then, and the annotations that hung on it with it).
 B_FigNode* replaceOne(B_FigNode* old) {
   B_CFormVctPt form;
   if (!bobjGetForm(old, &form) || form.GetNum() < 3) return nullptr;
@@ -205,12 +207,37 @@ B_FigNode* replaceOne(B_FigNode* old) {
   const std::vector<uint8_t> group = g ? std::vector<uint8_t>(static_cast<const uint8_t*>(g),
                                                              static_cast<const uint8_t*>(g) + groupInfo.length)
                                        : std::vector<uint8_t>{};
+  // The annotations hanging on the old part are taken off it and hung on the new part.
+  struct Note {
+    B_FigNode* text;
+    int16_t word;
+  };
+  std::vector<Note> notes;
+  for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k) {
+    B_FigNode* text = bfigGetConnect(old, k);
+    tagACC_BokiRecordRequest req;
+    if (!text || bfigIsAlive(text) != 1 || bobjSend(text, ACC_MSG_BOKI_RECORD, &req) != 0 || !req.copy) continue;
+    tagACC_BokiRecord rec;
+    std::memcpy(rec.bytes, req.copy, sizeof rec.bytes);
+    std::free(req.copy);
+    notes.push_back({text, rec.firstWord()});
+    bfigSetConnect(old, k, nullptr);
+  }
   bobjDelete(old, 0);
   BPG_CPlaceGroup::Instance()->SetMode(1);
   B_FigNode* part = s_state.display->DrawProc(sheet, place.origin, place.angle);
   BPG_CPlaceGroup::Instance()->Replace();
   BPG_CPlaceGroup::Instance()->SetMode(0);
-  if (!part) return nullptr;
+  if (!part) {
+    // Annotations of a part that cannot be drawn go with it.
+    for (const Note& n : notes)
+      if (bfigIsAlive(n.text) == 1) bobjSend(n.text, ACC_MSG_BOKI_DELETE, nullptr);
+    return nullptr;
+  }
+  for (const Note& n : notes) {
+    tagACC_BokiRepoint to{part, n.word, 1, -1};
+    if (bfigIsAlive(n.text) == 1 && bobjSend(n.text, ACC_MSG_BOKI_REPOINT, &to) != 0) ACMD_ERR(__LINE__);
+  }
   if (!group.empty()) {
     BFG_AttrInfo info;
     info.kind = BPG_ALT_PLACE_GROUP;
