@@ -76,7 +76,7 @@ bool signedDigits(const std::string& t) {
   return true;
 }
 
-// ---- specification page --------------------------------------------------------------------
+// ---- design-data page -----------------------------------------------------------------------
 
 const ADL_CtlDef kSiyoControls[] = {
     {IDC_CA_LIST, K::List, "", 6, 6, 218, 110, false, nullptr, false},
