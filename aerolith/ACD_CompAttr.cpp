@@ -303,6 +303,9 @@ BOOL ACD_CCompAttrSheet::OnInitDialog() {
 
 BOOL ACD_CCompAttrSheet::OnSheetCommand(int id) {
   if (id != BDL_SHEET_APPLY_ID) return BDL_CPropertySheet::OnSheetCommand(id);
+  // A page that refuses to be left keeps the sheet open; the press is not remembered, so that
+  // a later OK is an OK.
+  if (BDL_CSheetPage* page = GetActivePage(); page && !page->OnKillActive()) return TRUE;
   m_takeAttributes = 1;
   m_lastPage = GetActiveIndex();
   PressButton(PSBTN_OK);

@@ -63,6 +63,8 @@ BOOL ACD_CCompAttrCW::OnInitDialog() {
 
 BOOL ACD_CCompAttrCW::OnSheetCommand(int id) {
   if (id != BDL_SHEET_APPLY_ID) return BDL_CPropertySheet::OnSheetCommand(id);
+  // A page that refuses to be left keeps the sheet open and the press is not remembered.
+  if (BDL_CSheetPage* page = GetActivePage(); page && !page->OnKillActive()) return TRUE;
   takeAttributes = 1;
   PressButton(PSBTN_OK);
   return TRUE;
