@@ -2,6 +2,7 @@
 #include "ACC_Bsubset1.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -14,17 +15,23 @@
 #include "ACD/ACMDSBST.h"
 #include "ACD/AcmdRolb2_Frame.h"
 #include "ACD/AcmdRunKind.h"
+#include "ACD/ACD_FxLn.h"
+#include "ACD/Acmdrolb.h"
 #include "ACD_BziSizeDsp.h"
 #include "AIF_Sub1.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "partengine.h"
 #include "partindex.h"
 #include "stepkit.h"
 #include "ventui.h"
 #include "zba_xbziparm.h"
 #include "zfg_area.h"
 #include "zfg_linkin.h"
+#include "zfg_hgroupconn.h"
+#include "bpg_placegroup.h"
+#include "figplace.h"
 
 ACMD_SOURCE_INFO(".\\ACC_Bsubset1");
 
@@ -150,6 +157,7 @@ int ACC_CBsubset1::ChoosePart() {
     m_pipe = (f & BZI_FLAG_PIPE) != 0;
     m_line = line;
     m_inline = inlinePart;
+    m_longFlex = line && zfigIsFlexLBuzai(srch.Data().kindNo);
     m_needPicks = area ? ZFG_AREA_MAX_POINTS : (line ? kLinePoints : 2);
     const AGB_CSettingsBlock& b = AGB_sCSys.block;
     if (m_pipe) m_W = b.pipe[0] > 0 ? b.pipe[0] : 50;
@@ -161,6 +169,8 @@ int ACC_CBsubset1::ChoosePart() {
   m_pickCount = 1;
   m_refPresent = false;
   m_onMember = nullptr;
+  m_continue = nullptr;
+  m_continueBefore.clear();
   return 1;
 }
 
@@ -179,6 +189,7 @@ int ACC_CBsubset1::OpenBars() {
   m_bar->m_sized = !m_area;
   m_bar->m_twoSizes = !m_round && !m_pipe;
   m_bar->m_pipe = m_pipe;
+  m_bar->m_longFlex = m_longFlex;
   m_bar->m_W = m_W;
   m_bar->m_H = m_H;
   m_bar->m_height = whole(levelEntry(0));
@@ -253,6 +264,12 @@ int ACC_CBsubset1::NextPick() {
   return m_pickCount > m_needPicks ? 1 : 0;
 }
 
+void ACC_CBsubset1::ForgetPicksFrom(int pick) {
+  if (pick < 1) pick = 1;
+  m_pickCount = pick;
+  if (m_pos.size() > size_t(pick - 1)) m_pos.resize(size_t(pick - 1));
+}
+
 int ACC_CBsubset1::BackPick() {
   if (m_pickCount > 0) --m_pickCount;
   if (m_pos.size() > size_t(m_pickCount > 0 ? m_pickCount - 1 : 0)) m_pos.resize(size_t(m_pickCount > 0 ? m_pickCount - 1 : 0));
@@ -264,8 +281,56 @@ int ACC_CBsubset1::BackPick() {
     m_sheet = nullptr;
     m_refPresent = false;
     m_onMember = nullptr;
+    m_continue = nullptr;
+    m_continueBefore.clear();
   }
   return 0;
+}
+
+double ACC_CBsubset1::PathLength() const {
+  double l = 0;
+  for (size_t k = 1; k < m_pos.size(); ++k) l += lfig3dLengPtPt(&m_pos[k - 1], &m_pos[k]);
+  return l;
+}
+
+int ACC_CBsubset1::ContinuePart(B_FigNode* member, const tagRPT3& end) {
+  m_continue = nullptr;
+  m_continueBefore.clear();
+  if (!m_line || !member || bfigIsAlive(member) != 1) return 0;
+  char code[16] = {0};
+  if (!zfigBziGetBziCode(member, code) || strncasecmp(code, m_code, sizeof m_code) != 0) return 0;
+  // The member's path: its axis without the orientation point that ends it.
+  std::vector<tagRPT3> pts = accFigPoints(member);
+  if (pts.size() < 3) return 0;
+  pts.pop_back();
+  if (pts.size() >= size_t(m_needPicks)) return 0;
+  if (lchkpos3dPtPt(&pts.front(), &end)) {
+    // The path starts at the member's first point: the member's points come reversed.
+    m_continueBefore.assign(pts.rbegin(), pts.rend() - 1);
+  } else if (lchkpos3dPtPt(&pts.back(), &end)) {
+    m_continueBefore.assign(pts.begin(), pts.end() - 1);
+  } else {
+    return 0;
+  }
+  m_continue = member;
+  return 1;
+}
+
+B_FigNode* ACC_CBsubset1::UpdateLastNode() {
+  std::vector<tagRPT3> all = m_continueBefore;
+  all.insert(all.end(), m_pos.begin(), m_pos.end());
+  if (all.size() < 2 || all.size() >= size_t(ZFG_AREA_MAX_POINTS)) return nullptr;
+  B_CFormVctPt form;
+  form.SetDefault(104);
+  for (const tagRPT3& p : all) form.Add(p);
+  // The orientation point stands above the last point, as the member keeps it.
+  form.Add(tagRPT3{all.back().x, all.back().y, all.back().z + 1});
+  tagZFG_BziChgRec rec{};
+  rec.fig = m_continue;
+  rec.mode = 3;
+  rec.form = &form;
+  if (bobjSend(m_continue, FIT_MSG_NEW_FORM, &rec) == FIG_MSG_REFUSED) return nullptr;
+  return m_continue;
 }
 
 namespace {
@@ -374,23 +439,9 @@ tagRPT* ACC_CBsubset1::ResolvePick(tagRPT* out, const tagRPT* picked, int first)
       m_refPresent = true;
     }
     m_onMember = q.node;
-    setLevelEntry(0, at.z);
-    SetHeight(at.z);
-    // The member's sizes: a rectangular part its width and height (exchanged on a turned
-    // member), a round part its diameter, a pipe part its nominal size.
-    if (m_pipe) {
-      if (q.pipeSize > 0) m_W = q.pipeSize;
-    } else if (m_round) {
-      if (q.shape != 2 && q.width > 0) m_W = q.width;
-    } else if (q.shape == 2 && q.width > 0 && q.height > 0) {
-      m_W = q.sideCode == 2 ? q.height : q.width;
-      m_H = q.sideCode == 2 ? q.width : q.height;
-    }
-    if (m_bar) {
-      m_bar->m_W = m_W;
-      m_bar->m_H = m_H;
-      m_bar->ShowValues();
-    }
+    AdoptLevel(at.z, 1);
+    // With the pop-in switch off the part keeps the bar's sizes.
+    if (AGB_sCSys.popIn == 1) AdoptMemberSizes(q);
   } else if (!first) {
     // A later pick that meets nothing of its own comes onto the run's line.
     *out = Squared(*picked);
@@ -430,19 +481,90 @@ bool ACC_CBsubset1::SetIntoRun(B_FigNode* node) {
   return false;
 }
 
+void ACC_CBsubset1::JoinRunGroups(B_FigNode* part) {
+  // Both ends joined, facing opposite ways on one line: the part sits in a straight run.
+  const std::vector<ZFG_PortEntry> ports = accPortList(part);
+  if (ports.size() != 2 || ports[0].joinedId < 0 || ports[1].joinedId < 0) return;
+  const tagRPT3 v0 = ports[0].point.Sub(ports[0].body), v1 = ports[1].point.Sub(ports[1].body);
+  const double l0 = std::sqrt(v0.x * v0.x + v0.y * v0.y + v0.z * v0.z);
+  const double l1 = std::sqrt(v1.x * v1.x + v1.y * v1.y + v1.z * v1.z);
+  if (lfigCmpr0D(l0) <= 0 || lfigCmpr0D(l1) <= 0) return;
+  const double cosine = (v0.x * v1.x + v0.y * v1.y + v0.z * v1.z) / (l0 * l1);
+  if (lfigCmpr1D(cosine, -1.0) != 0) return;
+  // The second end on the line of the first.
+  const tagRPT3 d = ports[1].point.Sub(ports[0].point);
+  const tagRPT3 cross{d.y * v0.z - d.z * v0.y, d.z * v0.x - d.x * v0.z, d.x * v0.y - d.y * v0.x};
+  if (lfigCmpr0D(std::sqrt(cross.x * cross.x + cross.y * cross.y + cross.z * cross.z) / l0) != 0) return;
+  B_FigNode* member = bfigNode(bfigGetNodeZum(part), uint32_t(ports[0].joinedId));
+  if (!member || bfigIsAlive(member) != 1) return;
+  // The part joins the placement group and the hidden group of the member at its first end.
+  BPG_CPlaceGroup::Instance()->SetMode(0);
+  bpgPlaceGroupAttrAdd(member, part);
+  if (bfigIsConnectBegin()) {
+    auto* hidden = new ZFG_CSetHGroupConnect;
+    hidden->Set(member, 0);
+    hidden->Add(part);
+    bfigConnectTblEntry(hidden, 1);
+  }
+}
+
 int ACC_CBsubset1::PreparePreview(const tagRPT& cursor, B_CListForm* list) const {
   if (!list || !m_sheet) return 1;
   std::vector<tagRPT3> pts = m_pos;
-  pts.push_back(PlacePoint(m_inline && pts.size() == 1 ? Squared(cursor) : cursor));
+  pts.push_back(PlacePoint(pts.size() == 1 ? Squared(cursor) : cursor));
   ACD_CRouteFitFrame f;
   if (!fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, pts)) return 1;
   return f.Preview(list, 1, 0, RunKind()) == 1 ? 0 : 1;
 }
 
+B_FigNode* ACC_CBsubset1::CommitStandardLengths() {
+  // The pieces the part engine cuts the span into: whole standard lengths, then the rest.
+  ACD_CRouteFitFrame f;
+  if (!fillFrame(&f, m_sheet, m_code, false, false, RunKind(), m_W, m_H, m_pos)) return nullptr;
+  B_CAEAR<double> lengths(10, 10);
+  acmdRouteSplitStandardLengths(f.rec, &lengths, FIG_KIND_MEMBER);
+  const tagRPT3 a = m_pos[0], b = m_pos[1];
+  const double span = lfig3dLengPtPt(&a, &b);
+  if (lengths.GetSize() < 2 || lfigCmpr0D(span) <= 0) return nullptr;
+  const tagRPT3 u{(b.x - a.x) / span, (b.y - a.y) / span, (b.z - a.z) / span};
+  B_FigNode* last = nullptr;
+  tagRPT3 from = a;
+  double done = 0;
+  for (uint32_t i = 0; i < lengths.GetSize(); ++i) {
+    // The last piece ends where the user's second point is.
+    done += lengths[i];
+    const tagRPT3 to = i + 1 == lengths.GetSize() ? b : tagRPT3{a.x + u.x * done, a.y + u.y * done, a.z + u.z * done};
+    ACD_CRouteFitFrame piece;
+    B_FigNode* n = nullptr;
+    if (fillFrame(&piece, m_sheet, m_code, false, false, RunKind(), m_W, m_H, {from, to})) n = piece.Create(nullptr);
+    if (!n) {
+      // The pieces made so far stay; the rest is not laid.
+      ACMD_ERR(__LINE__);
+      return last;
+    }
+    ACD_CRouteFitFrame::Join(n);
+    last = n;
+    from = to;
+  }
+  return last;
+}
+
 B_FigNode* ACC_CBsubset1::Commit() {
+  if (m_continue && bfigIsAlive(m_continue) == 1) {
+    // The member carried on takes the whole path; a path it cannot take is made on its own.
+    if (B_FigNode* node = UpdateLastNode()) {
+      ACD_CRouteFitFrame::Join(node);
+      return node;
+    }
+    ACMD_MARK(__LINE__);
+  }
+  if (m_sheet && !m_area && !m_line && !m_inline && m_pos.size() >= 2) {
+    // A straight longer than its standard length is laid as a run of pieces.
+    if (B_FigNode* last = CommitStandardLengths()) return last;
+  }
   ACD_CRouteFitFrame f;
   B_FigNode* node = nullptr;
-  if (m_sheet && !(m_inline && m_otherKind) && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos)) node = f.Create(nullptr);
+  if (m_sheet && !(m_inline && m_otherKind && AGB_sCSys.popIn == 1) && fillFrame(&f, m_sheet, m_code, m_area, m_line, RunKind(), m_W, m_H, m_pos)) node = f.Create(nullptr);
   if (!node) {
     ACMD_ERR(__LINE__);
     bmsgSet(0x50040025, 4, nullptr, 0);
@@ -450,13 +572,21 @@ B_FigNode* ACC_CBsubset1::Commit() {
     return nullptr;
   }
   if (m_inline) {
+    // With the pop-in switch off the part stands on the run's line, not set into the run.
+    if (AGB_sCSys.popIn != 1) return node;
     if (!SetIntoRun(node)) {
       bmsgSet(0x50040025, 4, nullptr, 0);
       bmsgDispMsgBox(0);
       return nullptr;
     }
+    JoinRunGroups(node);
     return node;
   }
   if (!m_area) ACD_CRouteFitFrame::Join(node);
+  // A long flexible duct keeps the length it was drawn for.
+  if (m_longFlex) {
+    ACC_CMainDataGuard guard(0, 1);
+    acmdFlexWriteLength(node, AGB_sCSys.flexLongLength);
+  }
   return node;
 }

@@ -46,6 +46,10 @@ class ACC_CBsubset1 {
   bool IsLine() const { return m_line; }
   // An inline part: set into the run it is picked on.
   bool IsInline() const { return m_inline; }
+  // A long flexible duct: its path may not be longer than the length on the bar.
+  bool IsLongFlex() const { return m_longFlex; }
+  // The length of the path of the position points (3-D).
+  double PathLength() const;
 
   // The size bar 4132 in the command bar; 0 when it cannot be made.
   int OpenBars();
@@ -75,6 +79,9 @@ class ACC_CBsubset1 {
   int InsertCornerBeforeLast(const tagRPT3& p);
   // 1 when all picks of the member are given, 0 when a further pick is needed.
   int NextPick();
+  // Back to pick `pick` as it stood before its point was given: the points of that pick and of
+  // the picks after it (corners taken with it) are forgotten.
+  void ForgetPicksFrom(int pick);
   // 1 when no pick is left, 0 when stepped back one pick (its point forgotten).
   int BackPick();
 
@@ -86,6 +93,16 @@ class ACC_CBsubset1 {
   // nothing of its own is squared. The member becomes the one the part is set into. `out` gets
   // the resolved point and is the result.
   tagRPT* ResolvePick(tagRPT* out, const tagRPT* picked, int first);
+  // The pick of a straight duct or pipe in the bar's AT mode, resolved against what lies under
+  // it: on a member's side the part takes the member's level (and, with the pop-in switch on,
+  // its sizes); at a member's open end the point comes onto the end and the part takes the end's
+  // sizes and level; on equipment the point comes onto the connection port of the part's kind
+  // (and of the current usage) nearest to the pick, whose sizes and level the part takes; with
+  // no port of its kind the nearest port of any kind is offered (message 0x50040079), and a
+  // refusal keeps the pick as given. The first pick lays a line down (out of the end or port, or
+  // from the member's first end through the pick), onto which a later pick is squared. `out`
+  // gets the point; the result.
+  tagRPT* ResolveRunPick(tagRPT* out, const tagRPT* picked, int first);
 
   // The open end of a round duct or flexible duct of the drawing within the pick aperture of
   // a point: 1 with the end's segment (a point of the duct's body, then the end's point with
@@ -99,14 +116,33 @@ class ACC_CBsubset1 {
   // 0x50040025).
   B_FigNode* Commit();
 
+  // A line member whose path starts on the open end of a placed member of its own code with
+  // fewer points than the path may have carries that member on: the member's points before the
+  // end (from its far end) come before the path, and the member is reshaped along the whole
+  // path instead of a new one being made. 1 when the member is taken for that, else 0.
+  int ContinuePart(B_FigNode* member, const tagRPT3& end);
+
  private:
+  // A straight whose span is longer than the part's standard length, made as whole standard
+  // lengths and the rest, each piece joined to the one before; the last piece, or null when the
+  // span is one piece (nothing made).
+  B_FigNode* CommitStandardLengths();
   // The run kind of the member's creation (rectangular, round duct or pipe).
   uint8_t RunKind() const;
   // A point squared onto the run's line laid by the first pick (unchanged without one).
   tagRPT Squared(const tagRPT& p) const;
+  // The member's sizes at the pick taken into the part (and shown on the bar).
+  void AdoptMemberSizes(const struct tagZFG_BziGetSizeParm& q);
+  // The level taken from what a pick met: all twenty levels at the first pick, else the pick's.
+  void AdoptLevel(double level, int first);
   // Sets a new inline part into the member it was picked on; false (the part deleted, nothing
   // else changed) when the member does not take it.
   bool SetIntoRun(B_FigNode* node);
+  // An inline part set into a straight run (both ends joined, facing opposite ways on one line)
+  // joins the placement group and the hidden group of the member at its first end.
+  void JoinRunGroups(B_FigNode* part);
+  // Reshapes the member carried on along its points and the path; null when refused.
+  B_FigNode* UpdateLastNode();
   char m_code[13] = {0};
   CString m_name;
   bool m_area = false;
@@ -114,10 +150,14 @@ class ACC_CBsubset1 {
   bool m_pipe = false;
   bool m_line = false;
   bool m_inline = false;
+  bool m_longFlex = false;
   int16_t m_zid = 0;
   // The run's line laid by the first pick (its first point, then a point along the run).
   bool m_refPresent = false;
   tagRPT m_ref[2]{};
+  // The placed member the path carries on, and its points before the path's start.
+  B_FigNode* m_continue = nullptr;
+  std::vector<tagRPT3> m_continueBefore;
   // The member under the first pick that the part is set into.
   B_FigNode* m_onMember = nullptr;
   // The first pick met a member of another kind than the part.

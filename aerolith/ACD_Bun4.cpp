@@ -28,6 +28,7 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "partengine.h"
+#include "stepkit.h"
 #include "figref.h"
 #include "ventui.h"
 #include "zfg_portstate.h"
@@ -684,6 +685,68 @@ struct PathBuild {
     return layTried(lay, [](const B_CListForm&) { return true; }, port);
   }
 
+  // The cross that a tee at t becomes when this branch meets it from the other side, its new
+  // arm ending at `port`: outlined, or made in the pass's mode.
+  bool crossAt(const tagRPT3& t, const tagRPT3& port, int m) const {
+    if (runKind != ACD_RUN_ROUND || b->recordKind != 3) return false;
+    const tagRSEG r = acdBunkiRunPlanSeg(b->run);
+    tagRVCT3 mainLine{{r.s.x, r.s.y, t.z}, {r.e.x, r.e.y, t.z}}, branch{t, port};
+    tagACD_RouteSize mainSize{}, branchSize = size;
+    mainSize.size1 = b->runD;
+    return acmdRouteMakeFitting93(b->sheet, &mainLine, &branch, &mainSize, &branchSize, list, 1, m, runKind, 0, 0,
+                                  &acmdRootContext, sysKind, usage, nullptr) != 0;
+  }
+  bool previewCross(const tagRPT3& t, const tagRPT3& port) const { return crossAt(t, port, ACD_BUILD_PREVIEW); }
+
+  // The take-off at a tee that an earlier branch of the pass made on the run with its branch
+  // straight up (or down) from the run's axis at t, for a branch that comes straight down (or up)
+  // to t: the tee is replaced by a cross whose new arm points this branch's way, joined to
+  // everything the tee was joined to; its port where the branch's straight begins.
+  bool uprightCross(const tagRPT3& t, const tagRPT3& from, tagRPT3* port) const {
+    if (runKind != ACD_RUN_ROUND || b->recordKind != 3) return false;
+    const tagRPT3 way = from.Sub(t);
+    const double reach = way.Length();
+    if (reach < 0.001 || std::fabs(way.z) < 0.9999 * reach) return false;
+    // The tee among the parts at t in plan: three ends, its branch standing on t the other way,
+    // its two other ends on the run's line at t's height.
+    const int16_t zid = b->sheet && b->sheet->zum ? b->sheet->zum->zid : 0;
+    BGB_sCSel.SaveActSelCnd();
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+    BCLB_CPickOut2 pick(1);
+    const int found = pick.Set(zid, 1, {t.x, t.y});
+    B_FigNode* tee = nullptr;
+    double arm = 0;
+    tagBCLB_PickFig hit;
+    for (int n = 0; found && !tee && n < 16 && pick.Get(&hit, 0); ++n) {
+      if (!hit.fig || !bfigIsAlive(hit.fig)) continue;
+      Z_CBzi part(hit.fig, 1);
+      if (part.GetFlngCnt() != 3) continue;
+      double a = 0;
+      int onRun = 0;
+      for (int k = 0; k < 3; ++k) {
+        tagRPT3 e;
+        if (!part.GetVectPoi(part.GetCtrNo(k), &e)) break;
+        const tagRPT3 d = e.Sub(t);
+        if (std::hypot(d.x, d.y) < 0.001 && d.z * way.z < 0) a = std::fabs(d.z);
+        else if (lfigCmpr1D(e.z, t.z) == 0) ++onRun;
+      }
+      if (a > 0 && onRun == 2) tee = hit.fig, arm = a;
+    }
+    BGB_sCSel.LoadActSelCnd();
+    if (!tee) return false;
+    *port = {t.x, t.y, t.z + (way.z > 0 ? arm : -arm)};
+    if (mode == ACD_BUILD_PREVIEW) return previewCross(t, *port);
+    // The tee gives way first, so that the cross joins what it was joined to.
+    BFGUR_CMark mark;
+    mark.Now(0);
+    if (bobjDelete(tee, 0) != 0 || !crossAt(t, *port, mode)) {
+      mark.Wind();
+      return false;
+    }
+    return true;
+  }
+
   bool tee(const tagRPT3& t, const tagRPT3& toward, tagRPT3* port) const {
     // A rectangular duct's side takes the branch of either kind through the drawing's branch
     // method; a round duct or a pipe takes a tee of the branch's own kind only.
@@ -900,9 +963,21 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
     } else {
       straights.push_back({goOn, in});
     }
+  } else if (mode == ACD_BUILD_PREVIEW && b->crossPreview && !atTee) {
+    // In a preview the earlier path's tee is not in the drawing yet: the pair's tee is laid as
+    // if alone, out of sight, and the later path shows the cross the tee becomes.
+    PathBuild alone = pb;
+    B_CListForm scratch;
+    alone.list = &scratch;
+    tagRPT3 port;
+    if (!alone.tee(p.back(), from, &port)) return 0;
+    if (b->crossPreview == 2 && !pb.previewCross(p.back(), port)) return 0;
+    straights.push_back({from, port});
   } else {
     tagRPT3 port;
-    if (!(atTee ? pb.crossTakeOff(p.back(), from, &port) : pb.tee(p.back(), from, &port))) return 0;
+    if (!(atTee ? pb.crossTakeOff(p.back(), from, &port) || pb.uprightCross(p.back(), from, &port)
+                : pb.tee(p.back(), from, &port)))
+      return 0;
     straights.push_back({from, port});
   }
   // Each straight runs the way of its leg of the path: fittings whose ports pass each other on
@@ -917,15 +992,60 @@ int acdBunkiBuildPath(ACD_CBunkiBuilder* b, B_CListForm* list, int mode, const B
   return 1;
 }
 
+namespace {
+
+// Whether two paths of a pass meet the run at one point from either side, both level or one
+// rising and one dropping to it: the later one turns the earlier one's tee into a cross.
+bool meetFromEitherSide(const B_CFormVctPt& a, const B_CFormVctPt& c) {
+  const uint32_t na = a.GetNum(), nc = c.GetNum();
+  if (na < 2 || nc < 2) return false;
+  const tagRPT3 ta = a.GetPt(na - 1), tc = c.GetPt(nc - 1);
+  if (lchkpos3dPtPt(&ta, &tc) != 1) return false;
+  const tagRPT3 da = a.GetPt(na - 2).Sub(ta), dc = c.GetPt(nc - 2).Sub(tc);
+  const double la = da.Length(), lc = dc.Length();
+  if (la < 0.001 || lc < 0.001) return false;
+  // Both level, or both upright (one rising to the point, one dropping to it).
+  const bool level = std::fabs(da.z) <= 0.001 && std::fabs(dc.z) <= 0.001;
+  const bool upright = std::fabs(da.z) >= 0.9999 * la && std::fabs(dc.z) >= 0.9999 * lc;
+  return (level || upright) && (da.x * dc.x + da.y * dc.y + da.z * dc.z) / (la * lc) < -0.9999;
+}
+
+}  // namespace
+
 int acdBunkiBuilderPreview(ACD_CBunkiBuilder* b, B_CListForm* list, B_CListForm* fallback) {
-  for (size_t i = 0; i < b->paths.size(); ++i) {
-    B_CListForm one;
-    if (!acdBunkiBuildPath(b, &one, ACD_BUILD_PREVIEW, b->paths[i], b->elements[i])) {
+  // The paths that meet an earlier one's tee on a round duct from the other side (partner), and
+  // those earlier ones.
+  const size_t n = b->paths.size();
+  std::vector<int32_t> pairing(n, 0);
+  std::vector<size_t> partner(n, n);
+  if (b->recordKind == 3)
+    for (size_t i = 0; i < n; ++i)
+      for (size_t j = 0; j < i; ++j)
+        if (pairing[j] == 0 && pairing[i] == 0 && meetFromEitherSide(b->paths[j], b->paths[i])) {
+          pairing[j] = 1;
+          pairing[i] = 2;
+          partner[i] = j;
+        }
+  std::vector<B_CListForm> shown(n);
+  std::vector<bool> built(n, false);
+  auto outline = [&](size_t i, int32_t cross) {
+    shown[i].DelAll();
+    b->crossPreview = cross;
+    built[i] = acdBunkiBuildPath(b, &shown[i], ACD_BUILD_PREVIEW, b->paths[i], b->elements[i]) != 0;
+    b->crossPreview = 0;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    outline(i, pairing[i]);
+    // A later path that cannot be drawn leaves the earlier one's tee a tee.
+    if (!built[i] && pairing[i] == 2) outline(partner[i], 0);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (!built[i]) {
       b->failed = 1;
       continue;
     }
-    if (b->elements[i].choice == ACD_BUNKI_CHOICE_FALLBACK) *fallback += one;
-    else *list += one;
+    if (b->elements[i].choice == ACD_BUNKI_CHOICE_FALLBACK) *fallback += shown[i];
+    else *list += shown[i];
   }
   return 1;
 }

@@ -43,6 +43,10 @@ class ACD_CBunkiBuilder {
   std::vector<B_CFormVctPt> paths;
   std::vector<tagACD_BunkiPort> elements;
   std::vector<int32_t> riseIndices;
+  // While a preview pass outlines one path: 1 when a later path of the pass meets its tee from
+  // the other side (the tee is then shown by that path, as the cross it becomes), 2 when this
+  // path is that later one.
+  int32_t crossPreview = 0;
 };
 
 void acdBunkiBuilderReset(ACD_CBunkiBuilder* b);

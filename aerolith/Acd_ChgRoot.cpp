@@ -873,6 +873,7 @@ bool Acd_CChgRoot::CutBetween(const tagChgRootRouteRec& rec) {
   if (second.size() >= 2 && !alive(copy)) return false;
   if (first.size() < 2 && bobjDelete(rec.member, 0) != 0) return false;
   if (copy) zfigSetBziSetugoInfo(copy, 0, 0, nullptr, nullptr);
+  farCopy = copy;
   return true;
 }
 
@@ -906,6 +907,7 @@ void Acd_CChgRoot::Apply() {
             if (same(v, *end)) found = item.member;
       (end == &scratch.front() ? startNeighbour : endNeighbour) = found;
     }
+    farCopy = nullptr;
     if (!ReplaceMember(rec)) {
       mark.Wind();
       failed = true;
@@ -916,6 +918,13 @@ void Acd_CChgRoot::Apply() {
     if (r == 0 && alive(rec.member)) {
       anchored = true;
       hiddenGroup->Set(rec.member, 0);
+    }
+    // The copy made for the far part of a member cut between two picks carries the same: the
+    // placement group, the hidden group, and the marks that lie on it.
+    if (alive(farCopy)) {
+      if (omissions.GetSize() > 0) zomtSubOmitHide(farCopy, &omissions, 1, 0);
+      givePlaceGroup(farCopy, placeGroup);
+      if (anchored) hiddenGroup->Add(farCopy);
     }
     std::vector<B_FigNode*> created;
     if (!Compose(scratch, nullptr, &created)) {
@@ -933,7 +942,9 @@ void Acd_CChgRoot::Apply() {
       if (!nb) continue;
       for (B_FigNode*& m : created)
         if (acdChgRootMergeStraights(nb, &m, 1)) {
+          // The neighbour that took a new straight in shares the new pieces' hidden group.
           m = nb;
+          if (anchored) hiddenGroup->Add(nb);
           break;
         }
     }

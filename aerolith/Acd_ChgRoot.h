@@ -83,6 +83,7 @@ class Acd_CChgRoot {
   int32_t startMarkValid = 0, endMarkValid = 0;
   std::vector<tagChgRootChainItem> chain;
   std::vector<tagChgRootRouteRec> routeRecords;
+  B_FigNode* farCopy = nullptr;   // the copy a cut between two picks made for the far part
   B_FigNode* startNeighbour = nullptr;
   B_FigNode* endNeighbour = nullptr;
   uint8_t mixedCorners = 1;

@@ -205,6 +205,10 @@ int32_t pointInput(tagBCD_IF_Item* item) {
     // An inline part's pick comes onto the run it is picked on.
     o->SetZid(zid);
     o->ResolvePick(&given, &BGB_sParmData.point, o->PickCount() == 1 ? 1 : 0);
+  } else if (!o->IsArea() && AGB_sCSys.atkbMode == 1) {
+    // In the AT mode a straight's pick takes what it meets: a member's end or side, a port.
+    o->SetZid(zid);
+    o->ResolveRunPick(&given, &BGB_sParmData.point, o->PickCount() == 1 ? 1 : 0);
   }
   const tagRPT3 p = o->PlacePoint(given);
   if (o->IsArea()) {

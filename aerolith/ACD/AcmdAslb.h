@@ -21,3 +21,9 @@ int acmdBsubsetPathDrag(ACC_CBsubset1* o, int16_t zid, int16_t pickZid);
 int acmdBsubsetSegCorner(const tagRPT3 seg1[2], const tagRPT3 seg2[2], tagRPT3* p1, tagRPT3* p2);
 // Forgets the path's connections (a new path starts).
 void acmdBsubsetPathReset();
+
+struct B_FigNode;
+// The sizes of a member's connection ports (at most four) for its member values: width and height
+// of a rectangular duct, the diameter or the nominal size; 1 with the port count and whether the
+// ports take two sizes or are a pipe's, 0 for a member without ports or a refrigerant pipe.
+int acmdBsubsetGetPortSizes(B_FigNode* node, int16_t sizes[4][2], int* ports, int* twoSizes, int* pipe);

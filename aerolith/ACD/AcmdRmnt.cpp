@@ -1,7 +1,9 @@
-// "rmnt" step 501: the bend radius of whole parts (see AcmdRmnt.h). The user selects parts; on
+// "rmnt" (see AcmdRmnt.h). Step 501, the bend radius of whole parts: the user selects parts; on
 // Enter the sheet "R値変更" opens with a page for each group of parts selected, filled with the
-// current R where it is one value, and on OK every part is rebuilt with the new R. Step 502 (the
-// R at single bends of flexible parts) is not served by this build.
+// current R where it is one value, and on OK every part is rebuilt with the new R. Step 502, the
+// R at single bends of flexible parts: the user picks the arcs at their bends (each pick adds a
+// bend); on Enter the sheet opens with a page per group of flexible part, filled when the bends
+// picked are of one part and keep one radius, and on OK each picked bend takes the new R.
 #include "AcmdRmnt.h"
 
 #include <cstring>
@@ -14,7 +16,10 @@
 #include "bsel.h"
 #include "bziattr.h"
 #include "codekit.h"
+#include "bfigelem.h"
 #include "figstore.h"
+#include "geomkit.h"
+#include "zbzi.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
@@ -187,28 +192,138 @@ int acmdRmntReadFlexDuctR(B_FigNode* node, double* r) {
   return 1;
 }
 
-int acmdRmntWritePartR(B_FigNode* node, double r1, double r2) {
-  if (r1 == 0) return 1;
+namespace {
+
+// The regeneration block of a radius request: the shape test and the port-size query first
+// (the sheath and the refrigerant flexible pipe are not asked); false when the part cannot be
+// asked.
+bool regenBlock(B_FigNode* node, int16_t kind, const void* radii, tagZFG_BziRegenParm* rq) {
   uint16_t shape = 0;
-  if (!acmdRmntShape(node, &shape)) return 0;
+  if (!acmdRmntShape(node, &shape)) return false;
   if (shape != ACD_SHAPE_SHEATH && shape != ACD_SHAPE_REIF_FLEX) {
     int16_t size = 0;
     uint8_t byte = 0;
-    if (zfigBziGetKucSize(node, 1, &size, &byte, 0) != 1) return 0;
+    if (zfigBziGetKucSize(node, 1, &size, &byte, 0) != 1) return false;
   }
-  const double radii[2] = {r1, r2 != 0 ? r2 : r1};
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  rq->kind = kind;
+  rq->shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  rq->zum = bfigGetNodeZum(node);
+  rq->radii = radii;
+  return true;
+}
+
+}  // namespace
+
+int acmdRmntWritePartR(B_FigNode* node, double r1, double r2) {
+  if (r1 == 0) return 1;
+  const double radii[2] = {r1, r2 != 0 ? r2 : r1};
   tagZFG_BziRegenParm rq;
-  rq.kind = ZFG_REGEN_RADIUS;
-  rq.shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
-  rq.zum = bfigGetNodeZum(node);
-  rq.radii = radii;
+  if (!regenBlock(node, ZFG_REGEN_RADIUS, radii, &rq)) return 0;
   if (bobjSend(node, ZFG_MSG_REBUILD, &rq) != 0) {
     ACMD_ERR(0x5CC);
     return 0;
   }
   zfigSetBziSetugoInfo(node, 0, 0, nullptr, nullptr);
   return 1;
+}
+
+// ---- radii at single bends --------------------------------------------------------------------
+
+int acmdRmntBendVertexOfArc(B_FigNode* node, const B_CArc& arc, int32_t* vertex) {
+  Z_CBzi part(node, 1);
+  const int n = part.GetVectPoiNum();
+  std::vector<tagRPT3> p(static_cast<size_t>(n > 0 ? n : 0));
+  for (int i = 0; i < n; ++i)
+    if (!part.GetVectPoi(i, &p[static_cast<size_t>(i)])) return 0;
+  const tagRPT3 mid = arc.MidPt();
+  const tagRLINE axis{{arc.centre.x, arc.centre.y}, {mid.x, mid.y}};
+  auto plan = [](const tagRPT3& q) { return tagRPT{q.x, q.y}; };
+  const tagRPT s = plan(arc.start), e = plan(arc.end);
+  for (int i = 1; i + 1 < n; ++i) {
+    const tagRPT v = plan(p[static_cast<size_t>(i)]);
+    int j = i - 1, k = i + 1;
+    for (;;) {
+      const tagRPT3 &pv = p[static_cast<size_t>(i)], &pj = p[static_cast<size_t>(j)], &pk = p[static_cast<size_t>(k)];
+      if (lfigCmpr1D(pv.z, pj.z) != 0 || lfigCmpr1D(pv.z, pk.z) != 0 || !lchkposPtOnLine(&v, &axis)) break;
+      const tagRLINE sideA{v, plan(pj)}, sideB{v, plan(pk)};
+      const bool a = lchkposPtOnSeg(&s, &sideA) || lchkposPtOnSeg(&e, &sideA);
+      const bool b = lchkposPtOnSeg(&e, &sideB) || lchkposPtOnSeg(&s, &sideB);
+      if (a && b) {
+        *vertex = i;
+        return 1;
+      }
+      // An end beyond the next point: step past it when the run goes on in line.
+      if (!a) {
+        if (j == 0) break;
+        --j;
+      } else {
+        if (k == n - 1) break;
+        ++k;
+      }
+    }
+  }
+  return 0;
+}
+
+int acmdRmntBendVertexOfElement(const B_FigElem* elem, B_FigNode* node, int32_t* vertex) {
+  B_CForm form;
+  if (!elem || !bobjGetForm(elem, &form) || form.Kind() != BFORM_ARC) return 0;
+  return acmdRmntBendVertexOfArc(node, form.Arc(), vertex);
+}
+
+namespace {
+
+// The base R of a flexible part of a group (2 flexible and sheath pipes, 3 refrigerant flexible
+// pipes, 4 flexible ducts).
+double baseBendR(B_FigNode* node, int group) {
+  double r = 0;
+  if (group == 3) acmdRmntReadRefrigerantR(node, &r);
+  else if (group == 2) acmdRmntReadPipeFlexR(node, &r);
+  else acmdRmntReadFlexDuctR(node, &r);
+  return r;
+}
+
+// The R of the picked bends of one part: the radius kept at those bends when they all keep the
+// same one, else the part's own; 0 (no initial value) for picks on several parts or bends whose
+// radii differ.
+int commonBendR(double* r, const std::vector<tagACD_RmntBendPick>& list, int group) {
+  if (list.size() != 1) return 0;
+  const tagACD_RmntBendPick& pick = list[0];
+  *r = baseBendR(pick.node, group);
+  const std::vector<ZBA_Vertex> kept = acmdQueryAttrList<ZBA_Vertex>(pick.node, BZA_VERTEX);
+  if (kept.empty() || pick.vertices.empty()) return 1;
+  auto radiusAt = [&](int32_t v) { return v >= 1 && static_cast<size_t>(v) <= kept.size() ? kept[static_cast<size_t>(v) - 1].radius : 0.0; };
+  const double first = radiusAt(pick.vertices[0]);
+  for (size_t i = 1; i < pick.vertices.size(); ++i)
+    if (radiusAt(pick.vertices[i]) != first) return 0;
+  if (first != 0) *r = first;
+  return 1;
+}
+
+}  // namespace
+
+int acmdRmntCommonRefrigerantBendR(double* r, const std::vector<tagACD_RmntBendPick>& list) { return commonBendR(r, list, 3); }
+int acmdRmntCommonPipeFlexBendR(double* r, const std::vector<tagACD_RmntBendPick>& list) { return commonBendR(r, list, 2); }
+int acmdRmntCommonFlexDuctBendR(double* r, const std::vector<tagACD_RmntBendPick>& list) { return commonBendR(r, list, 4); }
+
+void acmdRmntWriteBendR(const tagACD_RmntBendPick& pick, double r) {
+  std::vector<tagACD_RmntVertexR> entries;
+  for (int32_t v : pick.vertices) {
+    tagACD_RmntVertexR e;
+    e.vertex = v;
+    e.r = r;
+    entries.push_back(e);
+  }
+  const tagZFG_BendRadii req{static_cast<int32_t>(entries.size()), entries.data()};
+  tagZFG_BziRegenParm rq;
+  if (!regenBlock(pick.node, ZFG_REGEN_BEND_RADII, &req, &rq)) return;
+  bobjSend(pick.node, ZFG_MSG_REBUILD, &rq);
+}
+
+void acmdRmntApplyBendR(const std::vector<tagACD_RmntBendPick>& list, double r) {
+  if (lfigCmpr0D(r) <= 0) return;
+  for (const tagACD_RmntBendPick& pick : list) acmdRmntWriteBendR(pick, r);
 }
 
 // ---- step 501 ----------------------------------------------------------------------------------
@@ -352,18 +467,19 @@ void partsWork() {
   }
 }
 
-int32_t partsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+// The phases of both steps: picks gather in the host selection (with their elements in step
+// 502) and Enter ends the selection and runs the step's work.
+int32_t selectionPhase(int16_t phase, void (*work)()) {
   switch (phase) {
     case BCD_PHASE_START: return ACMD_ANS_START;
     case BCD_PHASE_INPUT: {
-      // Picks gather in the host selection; Enter ends the selection.
       if (!(BGB_sParmData.eventWord & kConfirmed)) return kGather;
       if (bselGetSelCount(0) == 0) return kAgain;
-      partsWork();
+      work();
       return ACMD_ANS_EXEC;
     }
     case BCD_PHASE_EXEC:
-      partsWork();
+      work();
       return ACMD_ANS_EXEC;
     case BCD_PHASE_END:
       bselExecSelFreeAll();
@@ -372,26 +488,35 @@ int32_t partsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   }
 }
 
-tagBCD_PromptDef s_prompts[1];
-tagBCD_PickDef s_picks[1];
-tagBCD_InputDef s_inputs[1];
-tagBCD_InputWork s_work[1];
-tagBCD_SelDef s_sel[1];
-tagBCD_InputItem s_items[1];
-tagBCD_WIZD_Save s_rec = [] {
+int32_t partsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) { return selectionPhase(phase, &partsWork); }
+
+// The step record of a selection step with one pick input: its arrays, its selection-condition
+// callback and its guidance.
+struct StepArrays {
+  tagBCD_PromptDef prompts[1];
+  tagBCD_PickDef picks[1];
+  tagBCD_InputDef inputs[1];
+  tagBCD_InputWork work[1];
+  tagBCD_SelDef sel[1];
+  tagBCD_InputItem items[1];
+};
+tagBCD_WIZD_Save selectionRecord(StepArrays& a, BCD_WizdFunc selStart, int32_t guidance) {
   tagBCD_WIZD_Save r{};
-  acmdBindStepRecord(r, acmdSteps_rmnt, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  acmdBindStepRecord(r, acmdSteps_rmnt, sizeof(tagBCD_WIZD_Save), a.prompts, a.picks, a.inputs, a.work, a.sel, a.items);
   r.selMode = 5;
-  r.selStartFunc = &acmdRmntSelCondParts;
+  r.selStartFunc = selStart;
   r.selEndFunc = &acmdSelectionEndCheck;
-  s_prompts[0].enable = 1;
-  s_prompts[0].kind = 4;
-  s_prompts[0].guidance = 16696;
-  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
-  s_inputs[0].head[1] = 1;
-  s_sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  a.prompts[0].enable = 1;
+  a.prompts[0].kind = 4;
+  a.prompts[0].guidance = guidance;
+  a.picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  a.inputs[0].head[1] = 1;
+  a.sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
   return r;
-}();
+}
+
+StepArrays s_arrays;
+tagBCD_WIZD_Save s_rec = selectionRecord(s_arrays, &acmdRmntSelCondParts, 16696);
 
 }  // namespace
 
@@ -402,5 +527,103 @@ int acmdRmntPartsStep(tagBCD_IF_Item* item) {
   return acmdWizardStep(item, &s_rec, partsPhase);
 }
 
+// ---- step 502 ----------------------------------------------------------------------------------
+
+int acmdRmntCheckBend(B_FigNode* node, void* picked) {
+  if (!alive(node) || (node->kind & 0xFFFF) != FIG_KIND_MEMBER) return 0;
+  if (bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return 0;
+  uint16_t shape = 0;
+  if (!acmdRmntShape(node, &shape)) return 0;
+  const auto* elem = static_cast<const B_FigElem*>(picked);
+  int32_t vertex = 0;
+  if (shape == ACD_SHAPE_REIF_FLEX) return acmdRmntBendVertexOfElement(elem, node, &vertex);
+  if (shape != ACD_SHAPE_PIPE_FLEX && shape != ACD_SHAPE_CDCT_FLEX && shape != ACD_SHAPE_CDCT_FREE_FLEX) return 0;
+  tagZ_BziSrchData srch{};
+  if (!searchRecord(node, &srch) || srch.kindNo == 21900 || srch.kindNo == 21901) return 0;
+  ZBA_Route route{};
+  if (!acmdQueryAttr(node, BZA_ROUTE, &route)) return 0;
+  // Any element of such a part is offered, or the outline figures the part is drawn with.
+  if (route.option == 1 || (elem && elem->kind == BFIG_ELEM_PART_OUTLINE))
+    return acmdRmntBendVertexOfElement(elem, node, &vertex);
+  return 0;
+}
+
+int acmdRmntSelCondBends(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.SetPickMode(1, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &acmdRmntCheckBend, 1);
+  return 0;
+}
+
+void acmdRmntCollectBends(std::vector<tagACD_RmntBendPick>& refrigerant, std::vector<tagACD_RmntBendPick>& pipes,
+                          std::vector<tagACD_RmntBendPick>& ducts) {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return;
+  B_FigNode* f = nullptr;
+  B_CAEAR<B_FigElem> elems(10, 10);
+  while (bselGetSelFigInf(h, 1, &f, &elems) == 0) {
+    tagACD_RmntBendPick pick;
+    pick.node = f;
+    for (uint32_t i = 0; i < elems.GetSize(); ++i) {
+      int32_t v = 0;
+      if (acmdRmntBendVertexOfElement(elems.GetAt(i), f, &v)) pick.vertices.push_back(v);
+    }
+    elems.RemoveAll();
+    uint16_t shape = 0;
+    if (pick.vertices.empty() || !acmdRmntShape(f, &shape)) continue;
+    if (shape == ACD_SHAPE_CDCT_FLEX || shape == ACD_SHAPE_CDCT_FREE_FLEX) ducts.push_back(std::move(pick));
+    else if (shape == ACD_SHAPE_REIF_FLEX) refrigerant.push_back(std::move(pick));
+    else pipes.push_back(std::move(pick));
+  }
+  bselGetSelFigEnd(h);
+}
+
+namespace {
+
+void bendsWork() {
+  ACD_CRmntSheet sheet("R値変更", nullptr, 0);
+  std::vector<tagACD_RmntBendPick> B1, B2, B3;
+  acmdRmntCollectBends(B1, B2, B3);
+  ACD_CRmntPage* const* P = sheet.pages;
+  struct Page {
+    std::vector<tagACD_RmntBendPick>* list;
+    int page;
+    int (*common)(double*, const std::vector<tagACD_RmntBendPick>&);
+  } const pages[] = {{&B1, 3, &acmdRmntCommonRefrigerantBendR},
+                     {&B2, 2, &acmdRmntCommonPipeFlexBendR},
+                     {&B3, 4, &acmdRmntCommonFlexDuctBendR}};
+  for (const Page& pg : pages) {
+    if (pg.list->empty()) continue;
+    sheet.used[pg.page] = 1;
+    double r = 0;
+    if (pg.common(&r, *pg.list) == 1) P[pg.page]->r1 = r;
+  }
+  const INT_PTR confirmed = sheet.DoModal();
+  if (confirmed == 1)
+    for (const Page& pg : pages)
+      if (!pg.list->empty()) acmdRmntApplyBendR(*pg.list, P[pg.page]->r1);
+  bselExecSelFreeAll();
+}
+
+int32_t bendsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+  // A start outside element picking drops what the selection held.
+  if (phase == BCD_PHASE_START && BGB_sCSel.pickMode == 0) bselExecSelFreeAll();
+  return selectionPhase(phase, &bendsWork);
+}
+
+StepArrays s_bendArrays;
+tagBCD_WIZD_Save s_bendRec = selectionRecord(s_bendArrays, &acmdRmntSelCondBends, 66);
+
+}  // namespace
+
+int acmdRmntBendsStep(tagBCD_IF_Item* item) {
+  // Stepping back drops the bends picked so far, from the host selection too.
+  if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) bselExecSelFreeAll();
+  return acmdWizardStep(item, &s_bendRec, bendsPhase);
+}
+
 ACMD_STEP(rmnt, 501, acmdRmntPartsStep);
+ACMD_STEP(rmnt, 502, acmdRmntBendsStep);
 ACMD_STEP_SOURCE(rmnt);

@@ -9,6 +9,8 @@
 #include "stepkit.h"
 
 struct B_FigNode;
+struct B_FigElem;
+struct B_CArc;
 
 // Shape ids of the parts that carry an R, and the sheet page (R group) of each.
 enum : uint16_t {
@@ -45,6 +47,26 @@ int acmdRmntReadFlexDuctR(B_FigNode* node, double* r);
 // (r1 0), 0 refused (logged).
 int acmdRmntWritePartR(B_FigNode* node, double r1, double r2);
 
+// Step 502: the bends picked on one flexible part (bend vertex k = the part's vertex k, the
+// first inner one being 1); a bend picked twice is listed twice.
+struct tagACD_RmntBendPick {
+  B_FigNode* node = nullptr;
+  std::vector<int32_t> vertices;
+};
+// The bend vertex that an arc rounds (walking past points in line beside the bend); 1 found.
+int acmdRmntBendVertexOfArc(B_FigNode* node, const B_CArc& arc, int32_t* vertex);
+// The bend vertex of a picked element when it is an arc that rounds a bend of the part; 1 found.
+int acmdRmntBendVertexOfElement(const B_FigElem* elem, B_FigNode* node, int32_t* vertex);
+// The common R of the picked bends of one group: 1 with the value when it can be given (one
+// part, its bends keeping one radius or none), else 0.
+int acmdRmntCommonRefrigerantBendR(double* r, const std::vector<tagACD_RmntBendPick>& list);
+int acmdRmntCommonPipeFlexBendR(double* r, const std::vector<tagACD_RmntBendPick>& list);
+int acmdRmntCommonFlexDuctBendR(double* r, const std::vector<tagACD_RmntBendPick>& list);
+// Rebuilds the part with the radius at each listed bend.
+void acmdRmntWriteBendR(const tagACD_RmntBendPick& pick, double r);
+// The radius at the picked bends of every part listed, when r is above 0.
+void acmdRmntApplyBendR(const std::vector<tagACD_RmntBendPick>& list, double r);
+
 // The step callbacks of step 501.
 int acmdRmntSelCondParts(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdRmntCheckPart(B_FigNode* node, void* picked);
@@ -56,3 +78,11 @@ int acmdSelectionEndCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // refrigerant flexible pipes, L6 flexible ducts); 0 when the selection cannot be read.
 int acmdRmntSortSelection(std::vector<B_FigNode*> (&lists)[6]);
 int acmdRmntPartsStep(tagBCD_IF_Item* item);
+// The step callbacks of step 502.
+int acmdRmntSelCondBends(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdRmntCheckBend(B_FigNode* node, void* picked);
+// The host selection's figures with their picked bends: refrigerant flexible pipes, flexible
+// and sheath pipes, flexible ducts.
+void acmdRmntCollectBends(std::vector<tagACD_RmntBendPick>& refrigerant, std::vector<tagACD_RmntBendPick>& pipes,
+                          std::vector<tagACD_RmntBendPick>& ducts);
+int acmdRmntBendsStep(tagBCD_IF_Item* item);

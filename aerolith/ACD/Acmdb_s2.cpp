@@ -41,6 +41,11 @@ V foot(const V& p, const V& a, const V& b) {
 }
 PathState s_path;
 
+// The path of a long flexible duct longer than the length on the bar.
+bool tooLong(const ACC_CBsubset1* o) {
+  return lfigCmpr1D(o->PathLength(), AGB_sCSys.flexLongLength) > 0;
+}
+
 BGB_CSheet* sheetOf(int16_t zid) {
   BGB_CZum* zum = bgbZidToPtr(zid);
   return zum ? zum->firstSheet : nullptr;
@@ -105,8 +110,9 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     return 0x8300000;
   }
   if (ev & 0x400) {
-    // A path of two points at least.
+    // A path of two points at least; a long flexible duct no longer than its length.
     if (o->PickCount() < 3) return 0x8300000;
+    if (o->IsLongFlex() && tooLong(o)) return 0x8300000;
     return 0x8300001;
   }
   if (!(ev & 0x1) || (ev & 0x200)) return 0x8300000;
@@ -144,10 +150,13 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
     if (snap) {
       s_path.startSeg[0] = seg[0];
       s_path.startSeg[1] = seg[1];
+      // The open end of a member of the same code: the path carries that member on.
+      o->ContinuePart(member, seg[1]);
     }
   }
   else s_path.endSnapped = snap;
   const std::vector<tagRPT3> before = o->Points();
+  const int pickAt = o->PickCount();
   o->SetPickPoint(p);
   bdragErase();
   s_path.corners = 0;
@@ -177,6 +186,15 @@ int32_t acmdBsubsetPathInput(tagBCD_IF_Item* item, ACC_CBsubset1* o, int16_t* pi
       ++s_path.corners;
       if (o->InsertCornerBeforeLast(c) == 1) return 0xC300001;
     }
+  }
+  if (o->IsLongFlex() && tooLong(o)) {
+    // A long flexible duct that the point would make longer than its length: the point goes
+    // again with its corners, and the input repeats at the height of the path's last point.
+    o->ForgetPicksFrom(pickAt);
+    s_path.corners = 0;
+    if (!first) s_path.endSnapped = false;
+    if (!o->Points().empty()) o->SetHeight(o->Points().back().z);
+    return 0x8300000;
   }
   return o->NextPick() == 1 ? 0xC300001 : 0xC300000;
 }

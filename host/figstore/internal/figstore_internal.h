@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 #include "figstore.h"
+class B_CForm;
 
 // A 3-D connection port of a figure.
 struct FigPort {
@@ -63,6 +64,9 @@ void registerAfterOpen(void (*fn)(B_FigNode* node));
 // A writer of a numbered alternate attribute into the figure's JSON (drawingJson): it appends
 // `,"name":value` for the figure, which carries that attribute. One writer per number.
 void registerJsonAlternate(uint32_t altKind, void (*write)(B_FigNode* node, std::string& json));
+// A writer of what an engine draws of a figure into its JSON (after its alternates): it appends
+// `,"name":value` for a figure that has it, nothing for the others.
+void registerJsonExtra(void (*write)(B_FigNode* node, std::string& json));
 // Called, once each, for the figures whose joints an undo gave back, so that an engine can make
 // again what it keeps of them (a member's connection group).
 void registerAfterJointsRestored(void (*fn)(B_FigNode* node));
@@ -118,6 +122,12 @@ std::vector<OutlinePiece> outlinePieces(B_FigNode* node, double tolerance);
 // true when it gave the figure's pieces, whose members are then not walked.
 using OutlineSource = bool (*)(B_FigNode* node, double tolerance, std::vector<OutlinePiece>& out);
 void registerOutlineSource(OutlineSource fn);
+// The plan distance from a point to a segment (to its one point when it has no length).
+double planDistToSeg(const tagRPT& p, const tagRPT& a, const tagRPT& b);
+// A source of elements (bfigelem.h) for the figures whose drawn figures an engine keeps: true
+// when it gave the figure's element forms in order, with their element kind.
+using ElementSource = bool (*)(B_FigNode* node, std::vector<B_CForm>& forms, uint16_t* kind);
+void registerElementSource(ElementSource fn);
 
 // Figures nest at most this deep below a top-level figure: a creation below that depth fails
 // and a drawing file that holds one is refused as damaged, so walks over a figure tree stay

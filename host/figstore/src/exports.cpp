@@ -147,6 +147,11 @@ std::map<uint32_t, void (*)(B_FigNode*, std::string&)>& jsonAlternates() {
   static std::map<uint32_t, void (*)(B_FigNode*, std::string&)> m;
   return m;
 }
+// Writers of what engines draw of a figure.
+std::vector<void (*)(B_FigNode*, std::string&)>& jsonExtras() {
+  static std::vector<void (*)(B_FigNode*, std::string&)> v;
+  return v;
+}
 
 void figure(Out& o, const NodeBox* n) {
   const FigData& f = n->fig;
@@ -273,6 +278,11 @@ void figure(Out& o, const NodeBox* n) {
         w->second(const_cast<NodeBox*>(n), extra);
     o += extra;
   }
+  if (!jsonExtras().empty()) {
+    std::string extra;
+    for (auto w : jsonExtras()) w(const_cast<NodeBox*>(n), extra);
+    o += extra;
+  }
   o += ",\"children\":[";
   first = true;
   for (const NodeBox* k : n->kids) {
@@ -336,6 +346,10 @@ void eventList(Out& o, const char* name, std::initializer_list<const char*> kind
 
 void registerJsonAlternate(uint32_t altKind, void (*write)(B_FigNode* node, std::string& json)) {
   if (write) jsonAlternates()[altKind] = write;
+}
+
+void registerJsonExtra(void (*write)(B_FigNode* node, std::string& json)) {
+  if (write && std::find(jsonExtras().begin(), jsonExtras().end(), write) == jsonExtras().end()) jsonExtras().push_back(write);
 }
 
 std::string drawingJson() {

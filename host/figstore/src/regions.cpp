@@ -145,18 +145,10 @@ B_CEntRegion hull(const std::vector<OutlinePiece>& pieces) {
   return r;
 }
 
-// The distance from a point to a segment (to its one point when it has no length).
-double distToSeg(const tagRPT& p, const tagRPT& a, const tagRPT& b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-  double t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
 bool segmentsMeet(const tagRPT& a, const tagRPT& b, const tagRPT& c, const tagRPT& d) {
   // Touching within the tolerance counts.
-  if (lfigCmpr0D(distToSeg(a, c, d)) == 0 || lfigCmpr0D(distToSeg(b, c, d)) == 0 ||
-      lfigCmpr0D(distToSeg(c, a, b)) == 0 || lfigCmpr0D(distToSeg(d, a, b)) == 0)
+  if (lfigCmpr0D(hs::fig::planDistToSeg(a, c, d)) == 0 || lfigCmpr0D(hs::fig::planDistToSeg(b, c, d)) == 0 ||
+      lfigCmpr0D(hs::fig::planDistToSeg(c, a, b)) == 0 || lfigCmpr0D(hs::fig::planDistToSeg(d, a, b)) == 0)
     return true;
   auto side = [](const tagRPT& o, const tagRPT& p, const tagRPT& q) {
     return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x);
@@ -239,6 +231,13 @@ struct Registrar {
 }  // namespace
 
 namespace hs::fig {
+
+double planDistToSeg(const tagRPT& p, const tagRPT& a, const tagRPT& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+  double t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
 
 void registerOutlineSource(OutlineSource fn) {
   if (fn && std::find(sources().begin(), sources().end(), fn) == sources().end()) sources().push_back(fn);

@@ -87,6 +87,11 @@ PolyLegs polylineLegs(const std::vector<tagRPT3>& pts);
 // outline started anew with the centre line as a polyline (a single leg gets its midpoint, so
 // that the centre line is never a segment). `legs` comes from polylineLegs and has a leg.
 void polylineBody(PartState* st, const std::vector<tagRPT3>& pts, const PolyLegs& legs);
+// The arcs that round the level bends of a flexible part's centre line (`pts` its polyline, `d`
+// the diameter it is drawn with): one outline piece per inner vertex that stands level with both
+// its neighbours and turns, at the vertex's radius (the part's radius at that bend, else the
+// part's own, else its diameter), drawn no larger than the legs beside it leave room for.
+void flexBendArcs(PartState* st, const std::vector<tagRPT3>& pts, double d);
 // False with the reason.
 bool refuse(std::string* why, const char* text);
 

@@ -16,9 +16,14 @@ struct tagZFG_BziRegenParm;
 namespace hs::fit {
 
 // One outline figure of a part: 16 a segment (two points), 56 a polyline.
+// A polyline may be the chords of a plan arc (the bend of a flexible part): `arcRadius` is then
+// its radius and `arcCentre` its centre, the points run counter-clockwise from its start to its end.
 struct PartForm {
   uint16_t kind = 56;
   std::vector<tagRPT3> pts;
+  double arcRadius = 0;
+  tagRPT3 arcCentre{0, 0, 0};
+  int32_t arcVertex = 0;             // the bend it rounds (vertex k of the axis)
 };
 
 // A point list of a part's state (its axis, the points it was built from). While the engine
@@ -114,6 +119,9 @@ struct PartInput {
   double radius[2] = {0, 0};         // bend radii given to the part (0: by its code): a curvature
                                      // ratio for elbows and branch fittings, the value itself
                                      // for flexible parts
+  std::vector<double> bendRadii;     // flexible parts: the radius at each inner vertex (entry k-1
+                                     // for vertex k, 0: the part's own), used while the part keeps
+                                     // that many vertices
   double viewFactor = 1;             // the sheet's view factor (viewFactor): the standard
                                      // lengths are kept in the drawing's units, pieces lie on
                                      // the sheet at its view's scale
@@ -228,7 +236,8 @@ void applyInputRecord(const PartInputRec& rec, PartInput* in);
 // Regeneration with new bend radii (kinds 1282 and 1297 of zfg_radius.h): the answer of the
 // figure message.
 int regenerateRadius(B_FigNode* node, const tagZFG_BziRegenParm& rq);
-// The radii a part keeps in its duct information (1286) back into its input after an open.
+// The radii a part keeps in its duct information (1286), and a flexible part's radii at single
+// bends (1312), back into its input after an open.
 void radiusFromGroups(const FigData* d, PartInput* in);
 
 // Lengths that the engine cuts a straight stretch of the code into (longest pieces first, the

@@ -5,7 +5,7 @@
 // group when the creator filled that one) and join round ducts. The outline is the band of each
 // leg, the centre line and the duct's ribs: short cross lines from the centre line to either
 // edge, half the duct's width long, so that the longest segment of the figure tells the width
-// it was drawn with.
+// it was drawn with. Each level bend is rounded by an arc of the centre line at its radius.
 #include <algorithm>
 #include "fitgen.h"
 
@@ -61,6 +61,7 @@ bool flex(PartState* st, std::string* why) {
       st->outline.push_back(line({at, sub(at, mul(side, d / 2))}));
     }
   }
+  flexBendArcs(st, pts, d);
   return true;
 }
 

@@ -456,6 +456,9 @@ bool portOpen(BGB_CZum* zum, B_FigNode* self, const FigPort& p) {
 bool sizesMatch(const FigPort& a, const FigPort& b) {
   auto same = [&](int i, int j) { return std::fabs(a.size[i] - b.size[j]) <= 0.5; };
   if (same(0, 0) && same(1, 1)) return true;
+  // A unit's pipe port keeps the nominal size only (no outside diameter): that size decides.
+  if (same(0, 0) && portClass(a.family) == 3 && portClass(b.family) == 3 && (a.size[1] <= 0 || b.size[1] <= 0))
+    return true;
   // A port that faces up or down keeps no horizontal reference for its width and height: a
   // riser reads its face against its own orientation, the elbow that turns it into a level run
   // against the level run's, so the same face may come as either pair.
@@ -613,6 +616,10 @@ bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
   const PartState* cur = partOf(node);
   if (!cur) return false;
   PartInput in = cur->in;
+  // A member built of its axis points and an orientation point (straights, flexible ducts)
+  // takes the new axis whole, however many points it has now.
+  if (cur->in.pts.size() == static_cast<size_t>(cur->in.segCount) + 2 && pts.size() >= 3)
+    in.segCount = static_cast<int>(pts.size()) - 2;
   in.pts = pts;
   return rebuild(node, in);
 }

@@ -71,6 +71,7 @@ int uniformRadius(B_FigNode* node, const PartState& st, const double* r) {
   in.radius[1] = positive(r[1]) ? r[1] : 0;
   // Only a branch fitting keeps a second radius of its own.
   if (st.srch->generator != static_cast<uint8_t>(hs::parts::Gen::DuctBranch)) in.radius[1] = 0;
+  in.bendRadii.clear();
   if (!isElbow(st)) {
     if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
     // One radius for the whole part replaces the radii at its bends.
@@ -120,6 +121,12 @@ int bendRadii(B_FigNode* node, const PartState& st, const tagZFG_BendRadii* req)
     if (e.vertex < 1 || e.vertex > inner || !positive(e.r)) return FIG_MSG_REFUSED;
     entries[static_cast<size_t>(e.vertex) - 1].radius = e.r;
   }
+  // The part is drawn again with its arcs at the new radii.
+  PartInput in = st.in;
+  in.bendRadii.clear();
+  for (const ZBA_Vertex& v : entries) in.bendRadii.push_back(v.radius);
+  if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
+  d = node->data;
   d->attrs[BZA_VERTEX] = bzaBlock(entries);
   return 0;
 }
@@ -138,6 +145,12 @@ int regenerateRadius(B_FigNode* node, const tagZFG_BziRegenParm& rq) {
 
 void radiusFromGroups(const FigData* d, PartInput* in) {
   if (!d || !in) return;
+  // The radii at single bends of a flexible part (entry k-1 for vertex k).
+  if (auto v_it = d->attrs.find(BZA_VERTEX); v_it != d->attrs.end()) {
+    in->bendRadii.clear();
+    ZBA_Vertex v{};
+    for (size_t i = 0; bzaRead(v_it->second, &v, i); ++i) in->bendRadii.push_back(positive(v.radius) ? v.radius : 0);
+  }
   auto it = d->attrs.find(BZA_DUCT);
   ZBA_Duct duct{};
   if (it == d->attrs.end() || !bzaRead(it->second, &duct)) return;
@@ -145,6 +158,8 @@ void radiusFromGroups(const FigData* d, PartInput* in) {
   in->radius[0] = positive(duct.radius[0]) ? duct.radius[0] : 0;
   in->radius[1] = positive(duct.radius[1]) ? duct.radius[1] : 0;
 }
+
+
 
 }  // namespace hs::fit
 

@@ -26,6 +26,18 @@ enum : uint32_t {
   BFORM_SEG = 16,    // a planar segment
   BFORM_POLY3 = 24,  // a 3-D polygon (also 32: a closed 3-D polygon)
   BFORM_POLY3C = 32,
+  BFORM_POLYLINE = 56,  // a polyline (its points in Poly3())
+  BFORM_ARC = 72,       // a plan arc (Arc(); its chords in Poly3())
+};
+
+// A plan arc: centre, radius and its two end points, counter-clockwise from start to end.
+struct B_CArc {
+  tagRPT3 centre{0, 0, 0};
+  double radius = 0;
+  tagRPT3 start{0, 0, 0};
+  tagRPT3 end{0, 0, 0};
+  // The point halfway along the arc (at the start's height).
+  tagRPT3 MidPt() const;
 };
 
 // A general form: its standard attribute, a planar segment and a 3-D polygon. A form of kind 16
@@ -44,6 +56,9 @@ class B_CForm {
   const tagRSEG& Seg() const { return m_seg; }
   std::vector<tagRPT3>& Poly3() { return m_poly; }
   const std::vector<tagRPT3>& Poly3() const { return m_poly; }
+  // The arc of an arc form (kind 72).
+  B_CArc Arc() const { return m_arc; }
+  void SetArc(const B_CArc& a) { m_arc = a; }
   // Intersection of this segment figure with another segment or segment figure, ends included:
   // 1 when they meet (the point is added to the array, which is emptied first), 0 when they do
   // not, or when they are parallel or either has no length.
@@ -65,6 +80,7 @@ class B_CForm {
   B_CStdAttr m_attr{BFORM_SEG};
   tagRSEG m_seg;
   std::vector<tagRPT3> m_poly;
+  B_CArc m_arc;
 };
 
 // Bézier spline record (figure kind 144): its attribute and its planar control points in a host

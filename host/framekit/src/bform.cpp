@@ -11,6 +11,15 @@ void B_CForm::Set(uint32_t kind, int) {
   m_attr.SetDefault(kind);
   m_seg = tagRSEG{};
   m_poly.clear();
+  m_arc = B_CArc{};
+}
+
+tagRPT3 B_CArc::MidPt() const {
+  const double a0 = std::atan2(start.y - centre.y, start.x - centre.x);
+  double sweep = std::atan2(end.y - centre.y, end.x - centre.x) - a0;
+  while (sweep <= 0) sweep += 2 * M_PI;
+  const double m = a0 + sweep / 2;
+  return {centre.x + radius * std::cos(m), centre.y + radius * std::sin(m), start.z};
 }
 
 int B_CForm::XPt(const B_CForm& other, B_CXptArr* out, int mode, int reserved) const {

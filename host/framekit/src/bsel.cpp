@@ -14,6 +14,8 @@ namespace {
 struct Selected {
   int16_t zid;
   B_FigNode* node;
+  std::vector<B_FigElem> elems;   // elements picked on it (element pick mode)
+  bool byElement = false;         // selected by its first element
 };
 std::vector<Selected>& selection() {
   static std::vector<Selected> s;
@@ -21,6 +23,7 @@ std::vector<Selected>& selection() {
 }
 struct Reader {
   std::vector<B_FigNode*> figs;
+  std::vector<std::vector<B_FigElem>> elems;
   size_t next = 0;
 };
 
@@ -36,8 +39,31 @@ int bselExecSelect(int16_t zid, B_FigNode* node, int on) {
   if (!node || bfigIsAlive(node) != 1 || !bgbZidToPtr(zid)) return 0;
   std::vector<Selected>& s = selection();
   auto it = std::find_if(s.begin(), s.end(), [&](const Selected& e) { return e.node == node; });
-  if (on && it == s.end()) s.push_back({zid, node});
+  if (on && it == s.end()) s.push_back({zid, node, {}, false});
   if (!on && it != s.end()) s.erase(it);
+  return 1;
+}
+
+int bselExecSelectElem(int16_t zid, const B_FigElem* elem, int on) {
+  zid = windowOf(zid);
+  if (!elem || !elem->figure || bfigIsAlive(elem->figure) != 1 || !bgbZidToPtr(zid)) return 0;
+  std::vector<Selected>& s = selection();
+  auto it = std::find_if(s.begin(), s.end(), [&](const Selected& e) { return e.node == elem->figure; });
+  if (on) {
+    if (it == s.end()) {
+      s.push_back({zid, elem->figure, {}, true});
+      it = s.end() - 1;
+    }
+    it->elems.push_back(*elem);
+    return 1;
+  }
+  if (it == s.end()) return 1;
+  for (auto e = it->elems.rbegin(); e != it->elems.rend(); ++e)
+    if (e->index == elem->index && e->kind == elem->kind) {
+      it->elems.erase(std::next(e).base());
+      break;
+    }
+  if (it->elems.empty() && it->byElement) s.erase(it);
   return 1;
 }
 
@@ -53,18 +79,24 @@ int bselGetSelFigInit(void** handle, int16_t zid, int, void*) {
   auto* r = new Reader;
   zid = windowOf(zid);
   for (const Selected& e : selection())
-    if (e.zid == zid) r->figs.push_back(e.node);
+    if (e.zid == zid) {
+      r->figs.push_back(e.node);
+      r->elems.push_back(e.elems);
+    }
   *handle = r;
   return 0;
 }
 
-int bselGetSelFigInf(void* handle, int, B_FigNode** figure, void*) {
+int bselGetSelFigInf(void* handle, int, B_FigNode** figure, B_CAEAR<B_FigElem>* elements) {
   auto* r = static_cast<Reader*>(handle);
   if (!r || !figure) return 1;
   while (r->next < r->figs.size()) {
-    B_FigNode* n = r->figs[r->next++];
+    const size_t i = r->next++;
+    B_FigNode* n = r->figs[i];
     if (bfigIsAlive(n) == 1) {
       *figure = n;
+      if (elements)
+        for (const B_FigElem& e : r->elems[i]) elements->Add(e);
       return 0;
     }
   }

@@ -188,6 +188,12 @@ int lhokanBezSpl(const B_CFormBezSpl* spline, const void* area, double step, voi
 // -1 on its right, 0 on the line (within the tolerance of lfigCmpr0D on the cross product
 // scaled by the line's length); 0 for a line of no length.
 int lchkposPtLine(const tagRLINE* line, const tagRPT* p);
+// 1 when a plan point lies on the unbounded line through `line` (within the length tolerance of
+// its distance), else 0; 0 for a line of no length.
+int lchkposPtOnLine(const tagRPT* p, const tagRLINE* line);
+// 1 when a plan point lies on the segment from `seg->s` to `seg->e`, its ends included (within
+// the length tolerance), else 0; a segment of no length holds only its own point.
+int lchkposPtOnSeg(const tagRPT* p, const tagRLINE* seg);
 // How two 3-D vectors stand to each other: 0x100000 when they are parallel, with 0x20000 when
 // they point opposite ways and 0x10000 when they point the same way; 0 for a zero vector or
 // vectors that are not parallel.

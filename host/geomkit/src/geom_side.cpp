@@ -1,4 +1,5 @@
 // Side of a point against a line and the relation of two vectors (see geomkit.h).
+#include <algorithm>
 #include <cmath>
 
 #include "geomkit.h"
@@ -11,6 +12,23 @@ int lchkposPtLine(const tagRLINE* line, const tagRPT* p) {
   const double cross = (dx * (p->y - line->s.y) - dy * (p->x - line->s.x)) / len;
   if (lfigCmpr0D(cross) == 0) return 0;
   return cross > 0 ? 1 : -1;
+}
+
+int lchkposPtOnLine(const tagRPT* p, const tagRLINE* line) {
+  if (!line || !p) return 0;
+  const double dx = line->e.x - line->s.x, dy = line->e.y - line->s.y;
+  const double len = std::hypot(dx, dy);
+  if (len < 1e-12) return 0;
+  const double off = (dx * (p->y - line->s.y) - dy * (p->x - line->s.x)) / len;
+  return lfigCmpr0D(off) == 0 ? 1 : 0;
+}
+
+int lchkposPtOnSeg(const tagRPT* p, const tagRLINE* seg) {
+  if (!seg || !p) return 0;
+  const double dx = seg->e.x - seg->s.x, dy = seg->e.y - seg->s.y;
+  const double l2 = dx * dx + dy * dy;
+  const double t = l2 > 0 ? std::clamp(((p->x - seg->s.x) * dx + (p->y - seg->s.y) * dy) / l2, 0.0, 1.0) : 0;
+  return lfigCmpr0D(std::hypot(p->x - seg->s.x - t * dx, p->y - seg->s.y - t * dy)) == 0 ? 1 : 0;
 }
 
 uint32_t zlmGeom3dChkVect(const tagRPT3* a, const tagRPT3* b) {

@@ -3,6 +3,7 @@
 // suspend and resume; the status word that the step answers through bclbWizdEndTrue decides
 // what comes next (the meanings are listed in wizard.h).
 #include "wizard.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <set>
 #include "figstore.h"
+#include "bfigelem.h"
 #include "bsel.h"
 #include "framekit.h"
 #include "figstore_internal.h"
@@ -412,7 +414,7 @@ bool needInput(const char* what) {
 }
 
 // Runs the pick checks of the current input on the record just added; false when refused.
-bool pickAccepted(tagBCD_WIZD_Save* rec, B_FigNode* node, tagBCD_PickRec* pr) {
+bool pickAccepted(tagBCD_WIZD_Save* rec, B_FigNode* node, void* pr) {
   Run& r = E().run;
   tagBCD_IF_Item item = callbackItem();
   if (node && !BGB_sCSel.Accepts(node, pr)) {
@@ -441,6 +443,12 @@ bool pickAccepted(tagBCD_WIZD_Save* rec, B_FigNode* node, tagBCD_PickRec* pr) {
 }
 
 enum class Given { Point, Pick, Number, Text, Word };
+
+// The element of a picked figure under the point, within the drawing's pick aperture.
+bool elementAt(B_FigNode* node, const tagRPT3& p, int16_t zid, B_FigElem* out) {
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  return bfigGetElemAt(node, &p, zum ? zum->pickAperture : 10, out) == 1;
+}
 
 // A point or pick clicked with Ctrl held carries the modifier bit that the steps read as a
 // Ctrl+click.
@@ -483,13 +491,20 @@ bool giveInput(Given kind, uint32_t word, const tagRPT3& p, B_FigNode* node, dou
       ps.inputOf.push_back(r.cur);
       ps.pending.push_back(true);
       syncPickFields(rec);
+      // In element pick mode the checks see the element of the figure under the pick, and the
+      // selection keeps it with the figure.
+      B_FigElem elem;
+      const bool elementMode = node && BGB_sCSel.pickMode == 1;
+      const bool byElement = elementMode && elementAt(node, p, zid, &elem);
+      void* picked = elementMode ? (byElement ? static_cast<void*>(&elem) : nullptr)
+                                 : static_cast<void*>(ps.list.GetAt(ps.list.GetSize() - 1));
       // A step that works on a pre-selection takes its picks into the host selection (before its
       // selection check looks at it; a refused pick leaves it again).
-      const bool selects = rec->selMode && r.cur == 0 && node &&
-                           BGB_sCSel.Accepts(node, ps.list.GetAt(ps.list.GetSize() - 1)) &&
-                           bselExecSelect(zid, node, 1) == 1;
-      if (!pickAccepted(rec, node, ps.list.GetSize() ? ps.list.GetAt(ps.list.GetSize() - 1) : nullptr)) {
-        if (selects) bselExecSelect(zid, node, 0);
+      const bool selects = rec->selMode && r.cur == 0 && node && BGB_sCSel.Accepts(node, picked) &&
+                           (byElement ? bselExecSelectElem(zid, &elem, 1) : bselExecSelect(zid, node, 1)) == 1;
+      if (!pickAccepted(rec, node, picked)) {
+        if (selects && byElement) bselExecSelectElem(zid, &elem, 0);
+        else if (selects) bselExecSelect(zid, node, 0);
         dropPicks(rec, true, 0);
         beginInput();
         return true;
@@ -734,6 +749,21 @@ bool pickAt(const tagRPT3& p) {
         node = h;
         break;
       }
+    // In element pick mode the figure whose element lies nearest the point is the one picked.
+    if (node && BGB_sCSel.pickMode == 1) {
+      double best = 1e300;
+      for (B_FigNode* h : hits) {
+        B_FigElem e;
+        B_CForm f;
+        if (!BGB_sCSel.AllowsKind(h->kind) || bfigGetElemAt(h, &p, zum->pickAperture, &e) != 1 || !bobjGetForm(&e, &f)) continue;
+        double d = 1e300;
+        for (size_t i = 0; i + 1 < f.Poly3().size(); ++i) {
+          const tagRPT3 &a = f.Poly3()[i], &b = f.Poly3()[i + 1];
+          d = std::min(d, hs::fig::planDistToSeg({p.x, p.y}, {a.x, a.y}, {b.x, b.y}));
+        }
+        if (d < best) best = d, node = h;
+      }
+    }
   }
   if (!node) {
     note("pick: no figure at the point");

@@ -116,6 +116,11 @@ class AGB_CSys {
   CWnd* dmeasFrame = nullptr;
   int dmeasOpen = 0;
   double flexLongLength = 5000.0;   // the current long flexible-duct length (mm)
+  // The member placement bar: AT/KB mode (1 "AT": a pick takes the sizes and level of what it
+  // meets, anything else "KB": picks are taken as given) and the pop-in switch (1: a part picked
+  // on a member takes the member's sizes).
+  uint8_t atkbMode = 0;
+  uint8_t popIn = 1;
 
   int GetSekkeiMode() const { return sekkeiMode; }
   // Switching design mode on keeps the block's supply sizes of the moment, for ResetSuplySize.

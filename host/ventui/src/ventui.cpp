@@ -92,6 +92,8 @@ void AGB_CSys::SetDefaults() {
   block.liquidOnly = kLiquidSizes[1];
   SetAllLevels(2650);
   placementTrigger = 0;
+  atkbMode = 0;
+  popIn = 1;
   levelRef = 2;
   alignment = 0;
   reserved595 = 0;

@@ -88,6 +88,65 @@ class BranchStep : public HostTest {
     hs::fig::touch(u);
     return u;
   }
+  // A unit over (x0, y0)-(x1, y1) with one round port of 250 at `at` facing `dir`, and its port
+  // figure.
+  B_FigNode* roundPortUnit(double x0, double y0, double x1, double y1, tagRPT3 at, tagRPT3 dir) {
+    B_FigNode* u = hs::fig::createFigure(zum->firstSheet, 0x50120);
+    hs::fig::data(u)->points = {{x0, y0, at.z}, {x1, y0, at.z}, {x1, y1, at.z}, {x0, y1, at.z}};
+    std::vector<FigPort> ports(1);
+    ports[0].pos = at;
+    ports[0].dir = dir;
+    ports[0].size[0] = 250;
+    std::memcpy(ports[0].family, "DSPI", 4);
+    hs::fig::data(u)->ports = ports;
+    hs::fig::createFigure(zum->firstSheet, FIG_KIND_PORT, u);
+    hs::fig::touch(u);
+    return u;
+  }
+  // One pass of the step's engine from the run picked at (1000, 0): its source run, panel and
+  // builder.
+  struct Pass {
+    ACD_CBunkiSrcRun src;
+    ACD_CBunkiDlg panel;
+    ACD_CBunkiBuilder b;
+    ~Pass() { panel.DestroyWindow(); }
+  };
+  // The pass set up on the run with a path planned to each target (a point, on a unit when one
+  // is given), at the panel's picture (and tab, when one is given); the panel allows every
+  // picture.
+  ::testing::AssertionResult plan(Pass& p, B_FigNode* run, const std::vector<std::pair<tagRPT, B_FigNode*>>& at,
+                                  int picture, int tab = -1) {
+    acdBunkiRunPick(&p.src, 1000, 0, run);
+    if (!p.panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame())) return ::testing::AssertionFailure() << "no panel";
+    p.panel.SetSource(&p.src);
+    acdBunkiBuilderReset(&p.b);
+    if (acdBunkiBuilderSetup(&p.b, &p.src, &p.panel) != 1) return ::testing::AssertionFailure() << "no set-up";
+    std::vector<tagACD_BunkiTarget> targets(at.size());
+    for (size_t i = 0; i < at.size(); ++i)
+      if (acdBunkiTargetBuild(&targets[i], &p.src, at[i].first.x, at[i].first.y, at[i].second, &p.panel) != 1)
+        return ::testing::AssertionFailure() << "target " << i;
+    p.panel.SetPictureFlags(0xFFFFFFFFu);
+    if (tab >= 0) p.panel.SelectTab(tab);
+    p.panel.SelectPicture(picture);
+    for (size_t i = 0; i < targets.size(); ++i) {
+      tagACD_BunkiPort e;
+      B_CFormVctPt path;
+      int32_t index = -1;
+      if (!acdBunkiTargetPlan(&targets[i], &p.panel, &e, &path, &index)) return ::testing::AssertionFailure() << "path " << i;
+      acdBunkiBuilderAdd(&p.b, e, path, index);
+    }
+    return ::testing::AssertionSuccess();
+  }
+  // The forms the preview of the pass shows, in both of its lists.
+  std::multiset<std::vector<long>> previewed(Pass& p) {
+    acdBunkiBuilderOutputPass(&p.b);
+    B_CListForm list, fallback;
+    acdBunkiBuilderPreview(&p.b, &list, &fallback);
+    std::multiset<std::vector<long>> shown;
+    for (B_CListForm* l : {&list, &fallback})
+      for (const B_CListForm::Node* n = l->GetFirstNode(); n; n = l->GetNextNode(n)) shown.insert(key(n->form->Points()));
+    return shown;
+  }
   std::set<uint32_t> ids() const {
     std::set<uint32_t> out;
     BFG_CWalkTop walk(zum);
@@ -97,14 +156,16 @@ class BranchStep : public HostTest {
   }
   // The outline forms of the parts made since `before`, each as its points rounded to 0.01; the
   // straights that took the run's place on both sides of the tee (on the line y = 0) are the run
-  // itself, cut, and not counted.
+  // itself, cut, and not counted (a branch standing upright on the run is).
   std::multiset<std::vector<long>> outlinesSince(const std::set<uint32_t>& before) const {
     std::multiset<std::vector<long>> out;
     for (uint32_t id : ids()) {
       if (before.count(id)) continue;
       const hs::fit::PartState* st = hs::fit::partOf(bfigNode(zum, id));
       if (!st) continue;
-      if (st->straight() && std::fabs(st->axis[0].y) < 1e-6 && std::fabs(st->axis[1].y) < 1e-6) continue;
+      if (st->straight() && std::fabs(st->axis[0].y) < 1e-6 && std::fabs(st->axis[1].y) < 1e-6 &&
+          std::fabs(st->axis[0].z - st->axis[1].z) < 1e-6)
+        continue;
       for (const hs::fit::PartForm& f : st->outline) out.insert(key(f.pts));
     }
     return out;
@@ -165,26 +226,9 @@ TEST_F(BranchStep, EveryBranchOfAPassTakesTheRunsUsage) {
   in.usage = 2;
   ASSERT_TRUE(hs::fit::rebuild(run, in));
   ASSERT_EQ(Z_CBziComn(run).GetBziYoto(), 2);
-  ACD_CBunkiSrcRun src;
-  acdBunkiRunPick(&src, 1000, 0, run);
-  ACD_CBunkiDlg panel;
-  ASSERT_TRUE(panel.Create(ACD_BUNKI_TEMPLATE, hs::app::mainFrame()));
-  panel.SetSource(&src);
-  ACD_CBunkiBuilder b;
-  acdBunkiBuilderReset(&b);
-  ASSERT_EQ(acdBunkiBuilderSetup(&b, &src, &panel), 1);
-  std::vector<tagACD_BunkiTarget> targets(2);
-  acdBunkiTargetBuild(&targets[0], &src, 2000, 2000, nullptr, &panel);
-  acdBunkiTargetBuild(&targets[1], &src, 4500, 2000, nullptr, &panel);
-  panel.SetPictureFlags(0xFFFFFFFFu);
-  panel.SelectPicture(3);
-  for (tagACD_BunkiTarget& t : targets) {
-    tagACD_BunkiPort e;
-    B_CFormVctPt path;
-    int32_t index = -1;
-    ASSERT_TRUE(acdBunkiTargetPlan(&t, &panel, &e, &path, &index));
-    acdBunkiBuilderAdd(&b, e, path, index);
-  }
+  Pass pass;
+  ASSERT_TRUE(plan(pass, run, {{{2000, 2000}, nullptr}, {{4500, 2000}, nullptr}}, 3));
+  ACD_CBunkiBuilder& b = pass.b;
   const std::set<uint32_t> before = ids();
   acdBunkiBuilderCreate(&b);
   EXPECT_EQ(b.failed, 0);
@@ -200,7 +244,6 @@ TEST_F(BranchStep, EveryBranchOfAPassTakesTheRunsUsage) {
   }
   EXPECT_EQ(tees, 2u);
   EXPECT_GE(made, 6u);   // two tees, two branch straights and the run's new pieces
-  panel.DestroyWindow();
 }
 
 // A round branch chosen on the panel for a rectangular duct: the preview shows the transition on
@@ -321,6 +364,75 @@ TEST_F(BranchStep, ARunGoneBeforeTheBuildIsReportedAndNothingIsDrawn) {
   left.erase(run->id);
   EXPECT_EQ(ids(), left);
   EXPECT_EQ(wz::currentInput(), 0);
+}
+
+// Two free targets on either side of a round run at one point: the second branch turns the
+// first one's tee into a cross, and the preview shows that cross (with both branches' straights)
+// rather than a tee for each.
+TEST_F(BranchStep, ASecondBranchAtAnEarlierTeePreviewsTheCross) {
+  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
+  Pass pass;
+  ASSERT_TRUE(plan(pass, run, {{{3000, 2000}, nullptr}, {{3000, -2000}, nullptr}}, 4));
+  ACD_CBunkiBuilder& b = pass.b;
+  const std::multiset<std::vector<long>> shown = previewed(pass);
+  const std::set<uint32_t> before = ids();
+  acdBunkiBuilderCreate(&b);
+  EXPECT_EQ(b.failed, 0);
+  size_t crosses = 0, tees = 0;
+  for (uint32_t id : ids()) {
+    char code[16] = {};
+    Z_CBziComn(bfigNode(zum, id)).GetBuzaiCode(code);
+    crosses += std::string(code) == "DSPID93S00";
+    tees += std::string(code) == "DSPID92S00";
+  }
+  EXPECT_EQ(crosses, 1u);
+  EXPECT_EQ(tees, 0u);
+  EXPECT_EQ(outlinesSince(before), shown);
+}
+
+// Two units straight above and below a round run, their ports facing it: both branches come to
+// the run at one point, one dropping and one rising, and are joined into one fitting there (a
+// cross whose upright arms meet both); the preview shows the pieces the commit makes.
+TEST_F(BranchStep, BranchesRisingAndDroppingToOnePointShareOneFitting) {
+  B_FigNode* run = round({0, 0, 900}, {6000, 0, 900});
+  B_FigNode* above = roundPortUnit(2700, -300, 3300, 300, {3000, 0, 2900}, {0, 0, -1});
+  B_FigNode* below = roundPortUnit(2700, -300, 3300, 300, {3000, 0, -1100}, {0, 0, 1});
+  Pass pass;
+  // The horizontal tab's straight picture: each unit's branch comes straight to the run.
+  ASSERT_TRUE(plan(pass, run, {{{3000, 200}, above}, {{3000, 200}, below}}, 4, 0));
+  ACD_CBunkiBuilder& b = pass.b;
+  const std::multiset<std::vector<long>> shown = previewed(pass);
+  const std::set<uint32_t> before = ids();
+  acdBunkiBuilderCreate(&b);
+  EXPECT_EQ(b.failed, 0);
+  // One cross at the run's axis: its run ends joined to the run's pieces, its upright arms to
+  // the straights up to the unit above and down to the unit below, which join the units' ports.
+  B_FigNode* cross = nullptr;
+  for (uint32_t id : ids()) {
+    char code[16] = {};
+    Z_CBziComn(bfigNode(zum, id)).GetBuzaiCode(code);
+    EXPECT_NE(std::string(code), "DSPID92S00") << "no tee is left";
+    if (std::string(code) == "DSPID93S00") cross = bfigNode(zum, id);
+  }
+  ASSERT_TRUE(cross);
+  const std::vector<FigPort>& ports = hs::fig::data(cross)->ports;
+  ASSERT_EQ(ports.size(), 4u);
+  int up = -1, down = -1;
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NE(ports[k].partner, 0u) << k;
+    if (ports[k].pos.z > 1000) up = k;
+    if (ports[k].pos.z < 800) down = k;
+  }
+  ASSERT_TRUE(up >= 0 && down >= 0);
+  auto farEnd = [&](int k) {
+    const FigData* d = hs::fig::data(bfigNode(zum, ports[k].partner));
+    return d->ports[0].partner == cross->id ? d->ports[1] : d->ports[0];
+  };
+  EXPECT_EQ(farEnd(up).partner, above->id);
+  EXPECT_DOUBLE_EQ(farEnd(up).pos.z, 2900);
+  EXPECT_EQ(farEnd(down).partner, below->id);
+  EXPECT_DOUBLE_EQ(farEnd(down).pos.z, -1100);
+  EXPECT_EQ(outlinesSince(before), shown);
 }
 
 }  // namespace

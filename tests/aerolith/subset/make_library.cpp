@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
                                 {{"A", "2", "1"}, "DDCTD01STT", "角ダクト", "DUCT"},
                                 {{"A", "2", "2"}, "DDCTD91L00", "角ダクトエルボ", "ELBOW"},
                                 {{"A", "3", "1"}, "DFLXDFL001", "フレキシブルダクト", "FLEX"},
+                                {{"A", "3", "2"}, "DFLXDFL003", "長尺フレキシブルダクト", "FLEXL"},
                                 {{"A", "4", "1"}, "PIPEPSGP", "配管用炭素鋼鋼管", "SGP"}});
   // A library of inline parts: dampers of rectangular and round ducts and a screwed valve.
   subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000002.MDB",

@@ -12,6 +12,7 @@
 
 #include "ACD/ACMDSBST.h"
 #include "ACC_SbsFitWork.h"
+#include "ACD_DPitch.h"
 #include "ACD_SBDR.h"
 #include "AIF_Sub1.h"
 #include "cif_subset_sel.h"
@@ -486,3 +487,23 @@ TEST(SubsetNodeQuery, InitClearsEveryByte) {
 }
 
 }  // namespace
+
+// The pitch sizes open with "すべて同サイズ" only when ② equals ① and ③ and ④ equal it or are not
+// set (0 or less); for a rectangular duct the heights too.
+TEST(PitchSizes, AllTheSameWhenTheLaterPairsFollowTheFirst) {
+  struct Case {
+    int32_t size[8];
+    bool rect;
+    bool same;
+  };
+  const Case cases[] = {
+      {{300, 0, 300, 0, 0, 0, 0, 0}, false, true},
+      {{300, 0, 300, 0, 250, 0, 0, 0}, false, false},
+      {{300, 0, 250, 0, 0, 0, 0, 0}, false, false},
+      {{300, 0, 300, 0, -1, 0, 300, 0}, false, true},
+      {{400, 300, 400, 300, 400, 300, 400, 300}, true, true},
+      {{400, 300, 400, 200, 0, 0, 0, 0}, true, false},
+      {{400, 300, 400, 200, 0, 0, 0, 0}, false, true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ACD_DPitch::AllSame(c.size, c.rect), c.same) << c.size[2] << " " << c.size[4];
+}

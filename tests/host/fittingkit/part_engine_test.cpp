@@ -9,6 +9,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "zbzi.h"
+#include "zfg_xparm.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
 #include "win32/win32_internal.h"
@@ -265,6 +266,54 @@ TEST_F(PartEngine, ARiserHeldTheOtherWayRoundUnderAnElbowIsTurned) {
     EXPECT_EQ(hs::fig::data(riser)->ports[1].partner, elbow->id);
     EXPECT_EQ(ductEndMarks(riser), std::vector<int>({c.mark, c.mark}));
   }
+}
+
+// A flexible duct reshaped along a path of another number of points takes the whole path: more
+// points carry it on, fewer shorten it; its ports stand at the path's ends.
+TEST_F(PartEngine, AFlexibleDuctReshapedTakesEveryPointOfItsNewPath) {
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  partRecord(&rec, &attr, zum, sheet, "DFLXDFL001", {0, 0, 0}, {{800, 0, 0}, {1500, 1500, 0}, {1500, 1500, 1}});
+  for (auto& d : attr.dia) d = 200;
+  B_FigNode* flex = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_TRUE(flex);
+  ASSERT_EQ(hs::fig::data(flex)->ports.size(), 2u);
+  struct Case {
+    std::vector<tagRPT3> path;
+  };
+  const Case cases[] = {
+      {{{0, 0, 0}, {800, 0, 0}, {1500, 1500, 0}, {3000, 1500, 0}, {3000, 3000, 0}}},
+      {{{0, 0, 0}, {2000, 0, 0}}},
+      {{{0, 0, 0}, {800, 0, 0}, {1500, 1500, 0}}},
+  };
+  for (const Case& c : cases) {
+    B_CFormVctPt form;
+    for (const tagRPT3& p : c.path) form.Add(p);
+    form.Add({c.path.back().x, c.path.back().y, c.path.back().z + 1});
+    tagZFG_BziChgRec chg{};
+    chg.fig = flex;
+    chg.mode = 3;
+    chg.form = &form;
+    ASSERT_EQ(bobjSend(flex, FIT_MSG_NEW_FORM, &chg), 0);
+    const FigData* d = hs::fig::data(flex);
+    ASSERT_GE(d->points.size(), c.path.size());
+    for (size_t k = 0; k < c.path.size(); ++k) EXPECT_TRUE(same(d->points[k], c.path[k])) << k;
+    EXPECT_TRUE(same(d->ports[0].pos, c.path.front()));
+    EXPECT_TRUE(same(d->ports[1].pos, c.path.back()));
+  }
+}
+
+// Straights have member values (their size tables); a figure that is no part is refused.
+TEST_F(PartEngine, StraightsAnswerThatTheirMemberValuesCanBeSet) {
+  B_FigNode* d = duct({0, 0, 0}, {1000, 0, 0});
+  B_FigNode* p = pipe({0, 1000, 0}, {1000, 1000, 0}, 50);
+  ASSERT_TRUE(d && p);
+  EXPECT_EQ(bobjSend(d, ZFG_MSG_HAS_MEMBER_VALUES, nullptr), 1);
+  EXPECT_EQ(bobjSend(p, ZFG_MSG_HAS_MEMBER_VALUES, nullptr), 1);
+  B_FigNode* line = hs::fig::createFigure(sheet, 56);
+  EXPECT_EQ(bobjSend(line, ZFG_MSG_HAS_MEMBER_VALUES, nullptr), FIG_MSG_REFUSED);
+  ASSERT_EQ(bobjDelete(d, 0), 0);
+  EXPECT_EQ(bobjSend(d, ZFG_MSG_HAS_MEMBER_VALUES, nullptr), FIG_MSG_REFUSED);
 }
 
 TEST_F(PartEngine, ReshapeKeepsTheUnmovedJointAndCopiesFollowTheTemplate) {

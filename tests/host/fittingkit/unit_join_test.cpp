@@ -118,6 +118,46 @@ TEST_F(UnitJoin, AMemberLaidToAUnitsPortJoinsItWhenFamilyAndSizeMatch) {
   }
 }
 
+// A unit's pipe port read from a component file holds the nominal size only: a pipe of that size
+// laid to it is joined (its outside diameter has nothing to meet); another nominal size is not,
+// nor a rectangular duct to a port without a height.
+TEST_F(UnitJoin, APipePortWithItsNominalSizeOnlyJoinsAPipeOfThatSize) {
+  struct Case {
+    const char* code;
+    uint16_t w, h;
+    uint8_t sysKind;
+    double portSize;
+    bool joined;
+  };
+  const Case cases[] = {{"PIPEPSGP", 50, 0, 0, 50, true},
+                        {"PIPEPSGP", 50, 0, 0, 65, false},
+                        {"DDCTD01STT", 400, 300, 2, 400, false}};
+  const tagRPT3 s{0, 0, 0}, e{3000, 0, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " to " + std::to_string(c.portSize));
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    partRecord(&rec, &attr, zum, sheet, c.code, s, {e, {s.x, s.y, s.z + 1}});
+    sizes(&attr, c.w, c.h, c.sysKind, 0);
+    B_FigNode* m = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_NE(m, nullptr);
+    FigPort like = hs::fig::data(m)->ports.at(1);
+    like.size[0] = c.portSize;
+    like.size[1] = 0;
+    ASSERT_EQ(bobjDelete(m, 0), 0);
+    B_FigNode* u = unit(like, e);
+    hs::fig::data(u)->points = {{e.x + 500, e.y, e.z}, e};
+    hs::fig::touch(u);
+    m = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr), 1);
+    EXPECT_EQ(hs::fig::data(m)->ports[1].partner == u->id, c.joined);
+    EXPECT_EQ(hs::fig::data(u)->ports[0].partner == m->id, c.joined);
+    ASSERT_EQ(bobjDelete(m, 0), 0);
+    ASSERT_EQ(bobjDelete(u, 0), 0);
+  }
+}
+
 TEST_F(UnitJoin, AMovedUnitTakesItsPortsAlongAndLetsGoOfItsPartner) {
   B_FigNode* d = duct({0, 0, 0}, {3000, 0, 0});
   ASSERT_NE(d, nullptr);

@@ -1,0 +1,155 @@
+// The picks of a straight duct or pipe of "bsubset" resolved against what lies under them: the
+// side or open end of a member, or a connection port of equipment (see ACC_Bsubset1.h).
+#include <limits>
+#include <vector>
+
+#include "ACC_Bsubset1.h"
+#include "ACC_FigNode.h"
+#include "ACC_RecInit.h"
+#include "ACC_SourceInfo.h"
+#include "ACD_BziSizeDsp.h"
+#include "codekit.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "ventui.h"
+#include "win32/win32.h"
+
+ACMD_SOURCE_INFO(".\\ACC_Bsubset1_Pick");
+
+namespace {
+
+constexpr uint16_t kPipeFamily = 0x2000;   // connection class of piping ports
+constexpr uint8_t kUsageUnset = 254;
+
+// The usage category the current usage of the part's kind belongs to (its row in the drawing's
+// initial settings); kUsageUnset without settings.
+uint8_t wantedUsage(BGB_CSheet* sheet, bool pipe, bool round) {
+  BGB_CZum* zum = sheet ? sheet->zum : nullptr;
+  ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  if (!shoki) return kUsageUnset;
+  const AGB_CSettingsBlock& b = AGB_sCSys.block;
+  if (pipe) {
+    const int16_t k = b.yoto[0];
+    return k >= 0 && k < 60 ? shoki->pipeYoto[k].code : kUsageUnset;
+  }
+  const int16_t k = b.yoto[round ? 3 : 2];
+  return k >= 0 && k < 20 ? shoki->ductYoto[k].code : kUsageUnset;
+}
+
+double planDistance(const ZFG_PortEntry& e, const tagRPT& p) {
+  const tagRPT at{e.point.x, e.point.y};
+  return lfigLengPtPt(&at, &p);
+}
+
+}  // namespace
+
+void ACC_CBsubset1::AdoptLevel(double level, int first) {
+  // Writing a level to entry k stores it in the entries k to 19: the first pick all twenty.
+  accFillHeights(AGB_sCSys.block.fl, level, first ? 0 : (m_pickCount > 0 ? m_pickCount - 1 : 0));
+  SetHeight(level);
+}
+
+void ACC_CBsubset1::AdoptMemberSizes(const tagZFG_BziGetSizeParm& q) {
+  // A rectangular part takes the member's width and height (exchanged on a turned member), a
+  // round part its diameter, a pipe part its nominal size.
+  if (m_pipe) {
+    if (q.pipeSize > 0) m_W = q.pipeSize;
+  } else if (m_round) {
+    if (q.shape != 2 && q.width > 0) m_W = q.width;
+  } else if (q.shape == 2 && q.width > 0 && q.height > 0) {
+    m_W = q.sideCode == 2 ? q.height : q.width;
+    m_H = q.sideCode == 2 ? q.width : q.height;
+  }
+  if (m_bar) {
+    m_bar->m_W = m_W;
+    m_bar->m_H = m_H;
+    m_bar->ShowValues();
+  }
+}
+
+tagRPT* ACC_CBsubset1::ResolveRunPick(tagRPT* out, const tagRPT* picked, int first) {
+  *out = *picked;
+  // The line laid by an earlier pick stays for squaring; this pick lays its own or none.
+  const bool hadRef = m_refPresent && !first;
+  bool laid = false;
+  if (first) m_refPresent = false;
+  tagZFG_BziGetSizeParm q;
+  q.pt = *picked;
+  q.zid = m_zid;
+  q.request = 1;
+  const int16_t hit = zfigBziGetSize(nullptr, 1, 0, &q, nullptr);
+  B_FigNode* node = q.node && bfigIsAlive(q.node) == 1 ? q.node : nullptr;
+  auto layRef = [&](const tagRPT3& from, const tagRPT3& to) {
+    const tagRPT a{from.x, from.y}, b{to.x, to.y};
+    if (!first || lchkposPtPt(&a, &b)) return;
+    m_ref[0] = a;
+    m_ref[1] = b;
+    m_refPresent = true;
+    laid = true;
+  };
+  if (node && hit == ZFG_SIZE_SIDE && (node->kind & 0xFFFF) == FIG_KIND_MEMBER) {
+    // The side of a member: the mean level of its ends; its sizes only with the pop-in switch.
+    const std::vector<ZFG_PortEntry> ends = accPortList(node);
+    if (ends.size() >= 2) {
+      AdoptLevel((ends[0].point.z + ends[1].point.z) / 2, first);
+      layRef(ends[0].point, tagRPT3{picked->x, picked->y, 0});
+    }
+    if (AGB_sCSys.popIn == 1) AdoptMemberSizes(q);
+  } else if (node && (hit == ZFG_SIZE_END0 || hit == ZFG_SIZE_END) && (node->kind & 0xFFFF) == FIG_KIND_MEMBER) {
+    // An open end of a member: the point comes onto the end, the line runs out of the member.
+    *out = tagRPT{q.p[2].x, q.p[2].y};
+    layRef(q.p[0], q.p[2]);
+    AdoptMemberSizes(q);
+    AdoptLevel(q.p[2].z, first);
+  } else if (node && hit == ZFG_SIZE_PORT && bfigHandleID(node) == 0x50120) {
+    // Equipment: the ports of the part's kind, of the current usage (or of none), nearest first.
+    const std::vector<ZFG_PortEntry> ports = accPortList(node);
+    const uint8_t usage = wantedUsage(m_sheet, m_pipe, m_round);
+    const ZFG_PortEntry* tap = nullptr;
+    double best = std::numeric_limits<double>::max();
+    for (const ZFG_PortEntry& e : ports) {
+      if ((e.family == kPipeFamily) != m_pipe) continue;
+      if (e.usage != kUsageUnset && e.usage != usage) continue;
+      const double d = planDistance(e, *picked);
+      if (d < best) best = d, tap = &e;
+    }
+    if (!tap && !ports.empty()) {
+      // None of the part's kind: the nearest port of any kind, when the user wants it.
+      const ZFG_PortEntry* nearest = nullptr;
+      best = std::numeric_limits<double>::max();
+      for (const ZFG_PortEntry& e : ports) {
+        const double d = planDistance(e, *picked);
+        if (d < best) best = d, nearest = &e;
+      }
+      bdspVivid(node, 0x10001, 0);
+      const char* inserts[] = {"\n", nullptr};
+      const int answer = bmsgSet(0x50040079, 4, inserts, 0) ? bmsgDispMsgBox(0) : 0;
+      bdspVivid(node, 0x10000, 0);
+      if (answer == IDYES) tap = nearest;
+    }
+    if (tap) {
+      *out = tagRPT{tap->point.x, tap->point.y};
+      layRef(tap->body, tap->point);
+      // A rectangular duct port gives width and height; any other port its first size.
+      if (m_pipe || m_round) {
+        if (tap->size1 > 0) m_W = tap->size1;
+      } else if (tap->size1 > 0) {
+        m_W = tap->size1;
+        m_H = tap->family == 0 && tap->round == 0 && tap->size2 > 0 ? tap->size2 : tap->size1;
+      }
+      if (m_bar) {
+        m_bar->m_W = m_W;
+        m_bar->m_H = m_H;
+        m_bar->ShowValues();
+      }
+      AdoptLevel(tap->point.z, first);
+    }
+  }
+  // A later pick comes onto the line the first pick laid.
+  if (!laid && hadRef) *out = Squared(*out);
+  RefreshBar();
+  return out;
+}

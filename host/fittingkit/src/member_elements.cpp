@@ -1,0 +1,60 @@
+// The elements of a part member (bfigelem.h): the outline figures the part engine draws it
+// with, in their order; the chords of a bend's arc are that arc.
+#include <cstdio>
+#include <string>
+
+#include "bfigelem.h"
+#include "figstore_internal.h"
+#include "partengine_internal.h"
+
+namespace {
+
+bool memberElements(B_FigNode* node, std::vector<B_CForm>& forms, uint16_t* kind) {
+  const hs::fit::PartState* st = hs::fit::partOf(node);
+  if (!st || st->outline.empty()) return false;
+  for (const hs::fit::PartForm& p : st->outline) {
+    B_CForm f;
+    f.Set(BFORM_POLYLINE);
+    if (p.arcRadius > 0 && p.pts.size() >= 2) {
+      B_CArc a;
+      a.centre = p.arcCentre;
+      a.radius = p.arcRadius;
+      a.start = p.pts.front();
+      a.end = p.pts.back();
+      f.Set(BFORM_ARC);
+      f.SetArc(a);
+    }
+    f.Poly3() = p.pts;
+    forms.push_back(std::move(f));
+  }
+  *kind = BFIG_ELEM_PART_OUTLINE;
+  return true;
+}
+
+// The JSON of a part whose outline rounds its bends: `bends`, each arc's bend vertex, radius and
+// centre.
+void writeBends(B_FigNode* node, std::string& o) {
+  const FigData* d = hs::fig::data(node);
+  if (!d || d->code.empty()) return;
+  const hs::fit::PartState* st = hs::fit::partOf(node);
+  if (!st) return;
+  bool first = true;
+  for (const hs::fit::PartForm& p : st->outline) {
+    if (!(p.arcRadius > 0)) continue;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%s{\"vertex\":%d,\"radius\":%.15g,\"centre\":[%.15g,%.15g,%.15g]}",
+                  first ? ",\"bends\":[" : ",", p.arcVertex, p.arcRadius, p.arcCentre.x, p.arcCentre.y, p.arcCentre.z);
+    o += buf;
+    first = false;
+  }
+  if (!first) o += ']';
+}
+
+struct Registrar {
+  Registrar() {
+    hs::fig::registerElementSource(&memberElements);
+    hs::fig::registerJsonExtra(&writeBends);
+  }
+} s_registrar;
+
+}  // namespace
