@@ -813,6 +813,9 @@ int zfigBziCutStraight(B_FigNode* straight, const tagRPT3* at, B_FigNode** first
   std::vector<tagRPT3> near = st->in.pts, far = st->in.pts;
   near[1] = *at;
   far[0] = *at;
+  // The points after the axis stand relative to the start (the turn of a rectangular duct): they
+  // go along with the far piece's start.
+  for (size_t i = 2; i < far.size(); ++i) far[i] = {far[i].x + at->x - a.x, far[i].y + at->y - a.y, far[i].z + at->z - a.z};
   BGB_CSheet* sheet = bfigGetNodeSheet(straight);
   // The far piece first, so that a refusal leaves the member as it was.
   tagZFG_BziChgRec rec;

@@ -457,6 +457,10 @@ TEST_F(PartEngine, FacePortsFollowReshapesAndCuts) {
   ASSERT_EQ(zfigBziCutStraight(main, &at, &first, &second), 1);
   EXPECT_EQ(hs::fig::data(first)->ports.size(), 2u);
   ASSERT_EQ(hs::fig::data(second)->ports.size(), 3u);
+  // The far piece keeps the duct's turn: its third point stands above its own start.
+  ASSERT_EQ(hs::fig::data(second)->points.size(), 3u);
+  EXPECT_TRUE(same(hs::fig::data(second)->points[2], {500, 0, 1}));
+  EXPECT_TRUE(same(hs::fig::data(first)->points[2], {0, 0, 1}));
   EXPECT_EQ(hs::fig::data(second)->ports[2].partner, far->id);
   EXPECT_EQ(hs::fig::data(far)->ports[0].partner, second->id);
   EXPECT_EQ(hs::fig::data(far)->ports[0].partnerPort, 2);
