@@ -2,6 +2,7 @@
 // the connection scope, the undo journal and the temporary displays.
 #include <unistd.h>
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <thread>
 #include "framekit.h"
@@ -561,15 +562,30 @@ using namespace hs::fig::detail;
 
 namespace hs::fig {
 
-void registerMsg(uint32_t code, MsgHandler h) { handlers().msg[msgKey(0, code)] = h; }
-void registerKindMsg(uint32_t kind, uint32_t code, MsgHandler h) { handlers().msg[msgKey(kind, code)] = h; }
-void registerStatic(uint32_t code, StaticHandler h) { handlers().stat[msgKey(0, code)] = h; }
-void registerKindStatic(uint32_t kind, uint32_t code, StaticHandler h) {
-  handlers().stat[msgKey(kind, code)] = h;
+namespace {
+// Two libraries answering one message, creation mode or kind would leave the answer to the order
+// in which their static initialisers ran; a second, different handler for a key already taken is a
+// build fault, stopped when the libraries load rather than found later as a wrong answer.
+template <class Map, class Key, class H>
+void registerOnce(Map& map, Key key, H h, const char* what) {
+  auto [it, added] = map.emplace(key, h);
+  if (added || it->second == h) return;
+  std::fprintf(stderr, "figstore: a second %s handler for 0x%llX\n", what, static_cast<unsigned long long>(key));
+  std::abort();
 }
-void registerCreate(uint32_t mode, CreateHandler h) { handlers().create[mode] = h; }
-void registerKindCreate(uint32_t kind, uint32_t mode, CreateHandler h) { handlers().kindCreate[msgKey(kind, mode)] = h; }
-void registerDelete(uint32_t mode, DeleteHandler h) { handlers().del[mode] = h; }
+}  // namespace
+
+void registerMsg(uint32_t code, MsgHandler h) { registerOnce(handlers().msg, msgKey(0, code), h, "message"); }
+void registerKindMsg(uint32_t kind, uint32_t code, MsgHandler h) { registerOnce(handlers().msg, msgKey(kind, code), h, "message"); }
+void registerStatic(uint32_t code, StaticHandler h) { registerOnce(handlers().stat, msgKey(0, code), h, "static message"); }
+void registerKindStatic(uint32_t kind, uint32_t code, StaticHandler h) {
+  registerOnce(handlers().stat, msgKey(kind, code), h, "static message");
+}
+void registerCreate(uint32_t mode, CreateHandler h) { registerOnce(handlers().create, mode, h, "creation"); }
+void registerKindCreate(uint32_t kind, uint32_t mode, CreateHandler h) {
+  registerOnce(handlers().kindCreate, msgKey(kind, mode), h, "creation");
+}
+void registerDelete(uint32_t mode, DeleteHandler h) { registerOnce(handlers().del, mode, h, "deletion"); }
 void registerAfterOpen(void (*fn)(B_FigNode*)) { handlers().afterOpen.push_back(fn); }
 void registerAfterJointsRestored(void (*fn)(B_FigNode*)) { handlers().afterJointsRestored.push_back(fn); }
 

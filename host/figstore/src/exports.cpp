@@ -2,6 +2,7 @@
 // log, in UTF-8 (texts held as CP932 are converted). The SVG picture is drawn by the host
 // application (host/app), which knows the part engine's outlines.
 #include <algorithm>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -345,7 +346,13 @@ void eventList(Out& o, const char* name, std::initializer_list<const char*> kind
 }  // namespace
 
 void registerJsonAlternate(uint32_t altKind, void (*write)(B_FigNode* node, std::string& json)) {
-  if (write) jsonAlternates()[altKind] = write;
+  if (!write) return;
+  // One writer per number: a second writer for a number already taken means two services store
+  // different records under one alternate attribute, which would corrupt each other's data.
+  auto [it, added] = jsonAlternates().emplace(altKind, write);
+  if (added || it->second == write) return;
+  std::fprintf(stderr, "figstore: a second JSON writer for alternate attribute %u\n", altKind);
+  std::abort();
 }
 
 void registerJsonExtra(void (*write)(B_FigNode* node, std::string& json)) {

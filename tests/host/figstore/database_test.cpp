@@ -165,6 +165,24 @@ TEST_F(Database, SendDispatchesByCodeAndKind) {
   EXPECT_EQ(seen, 0x500u);
 }
 
+// Two services answering one message (or writing one alternate attribute into the JSON) would leave
+// the answer to the order the libraries loaded in: the second, different registration stops the
+// program, while the same handler registered again is harmless.
+TEST(HandlerTable, ASecondDifferentHandlerForOneKeyStopsTheProgram) {
+  hs::fig::registerMsg(0xC0777003, &genericHandler);
+  hs::fig::registerMsg(0xC0777003, &genericHandler);
+  EXPECT_DEATH(hs::fig::registerMsg(0xC0777003, &memberHandler), "a second message handler for 0xC0777003");
+  hs::fig::registerKindMsg(FIG_KIND_MEMBER, 0xC0777003, &memberHandler);  // another kind is another key
+  EXPECT_DEATH(hs::fig::registerKindMsg(FIG_KIND_MEMBER, 0xC0777003, &genericHandler), "a second message handler");
+  hs::fig::registerStatic(0xE0777004, &staticHandler);
+  EXPECT_DEATH(hs::fig::registerStatic(0xE0777004, nullptr), "a second static message handler");
+  auto first = [](B_FigNode*, std::string& json) { json += ",\"a\":1"; };
+  auto second = [](B_FigNode*, std::string& json) { json += ",\"b\":1"; };
+  hs::fig::registerJsonAlternate(77771, first);
+  hs::fig::registerJsonAlternate(77771, first);
+  EXPECT_DEATH(hs::fig::registerJsonAlternate(77771, second), "a second JSON writer for alternate attribute 77771");
+}
+
 TEST_F(Database, UnknownCodesAnswerZeroAndAreLogged) {
   B_FigNode* n = line({{0, 0, 0}});
   uint32_t req = 0;
