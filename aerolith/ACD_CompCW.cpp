@@ -50,3 +50,22 @@ INT_PTR ACD_CCompAttrCW::DoModal() {
   while (GetPageCount() > 0) RemovePage(GetPage(0));
   return answer;
 }
+
+BOOL ACD_CCompAttrCW::OnInitDialog() {
+  BDL_CPropertySheet::OnInitDialog();
+  takeAttributes = 0;
+  if (CWnd* b = GetSheetButton(BDL_SHEET_APPLY_ID)) {
+    b->SetWindowText("属性取得");
+    b->EnableWindow(TRUE);
+  }
+  return TRUE;
+}
+
+BOOL ACD_CCompAttrCW::OnSheetCommand(int id) {
+  if (id != BDL_SHEET_APPLY_ID) return BDL_CPropertySheet::OnSheetCommand(id);
+  // A page that refuses to be left keeps the sheet open and the press is not remembered.
+  if (BDL_CSheetPage* page = GetActivePage(); page && !page->OnKillActive()) return TRUE;
+  takeAttributes = 1;
+  PressButton(PSBTN_OK);
+  return TRUE;
+}

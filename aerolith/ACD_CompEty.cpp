@@ -6,7 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "ACC_SourceInfo.h"
+#include "bsel.h"
+#include "corekit.h"
+#include "figstore.h"
 #include "framekit.h"
+
+ACMD_SOURCE_INFO(".\\ACD_CompEty");
 
 namespace {
 
@@ -110,6 +116,8 @@ BOOL ACD_CCompEty::OnInitDialog() {
   SetCtlText(IDC_ETY_LARGE, text(m_large));
   SetCtlText(IDC_ETY_MIDDLE, text(m_middle));
   SetCtlText(IDC_ETY_SMALL, text(m_small));
+  // A component among the selected figures keeps its own method: the method cannot be chosen.
+  m_methodLocked = SelectionHasComponent() ? 1 : 0;
   if (m_methodLocked)
     for (int id : kMethodGroup) EnableCtl(id, false);
   if (m_method != 0 && m_method != 1) m_method = 0;
@@ -128,6 +136,24 @@ BOOL ACD_CCompEty::OnInitDialog() {
   const char* prefix = m_strPrefix;
   if (std::strlen(prefix) < 2 || prefix[1] != '0') EnableCtl(IDC_ETY_SPEC, false);
   return TRUE;
+}
+
+bool ACD_CCompEty::SelectionHasComponent() {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 0, nullptr) != 0) {
+    ACMD_ERR(__LINE__);
+    bselExecSelFreeAll();
+    return false;
+  }
+  bool found = false;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
+    found = found || (f && (bfigHandleID(f) & 0xFFFF) == 0x120);
+  if (bselGetSelFigEnd(h) != 0) {
+    ACMD_ERR(__LINE__);
+    bselExecSelFreeAll();
+    return false;
+  }
+  return found;
 }
 
 void ACD_CCompEty::EnableThreeSizes() {

@@ -48,7 +48,8 @@ class ACD_CCompEty : public ADL_CDialog {
   int32_t m_method = -1;               // 0 actual size, 1 three sizes, 2 ratio (not offered)
   double m_large = 1.25, m_middle = 1.0, m_small = 0.8;
   // Set by the caller from the host: the system library is being edited (the code check is
-  // skipped then); and whether the selection holds a figure that locks the method.
+  // skipped then). Set when the dialog opens: the selection holds a component, which locks the
+  // method.
   int32_t m_systemType = 0;
   int32_t m_methodLocked = 0;
 
@@ -61,6 +62,9 @@ class ACD_CCompEty : public ADL_CDialog {
 
  private:
   void EnableThreeSizes();
+  // 1 when the host's selection holds a component (figure kind 0x120); a selection that cannot
+  // be read is logged, freed and counts as none.
+  static bool SelectionHasComponent();
   // Reads the controls into the members; false when a factor is not a number in 0..10000.
   bool Exchange();
 };

@@ -5,6 +5,7 @@
 #include "framekit.h"
 #include "mfc/afxfile.h"
 #include "bfiledlg.h"
+#include "zsa_cmpclasaccess.h"
 #include "zsdb_subsetlog.h"
 
 namespace {
@@ -20,6 +21,9 @@ HS_DIALOG_TEMPLATE({AIF_SUBSET_LOG_TEMPLATE,
 
 constexpr uint32_t kMsgCsvNotCreated = 0xa0007;
 constexpr uint32_t kMsgCsvWritten = 0x50040101;
+
+// The first letter of a classification field ('\0' for an empty one).
+char firstChar(const CString& s) { return s.GetLength() > 0 ? s[0] : '\0'; }
 
 void showHostMessage(uint32_t code) {
   bmsgSet(code, 4, nullptr, 0);
@@ -60,8 +64,16 @@ BOOL AIF_CSubsetLogDlg::OnInitDialog() {
   for (int i = 0; i < log.GetSize(); ++i) {
     ZSDB_SubsetLogRec& rec = log.GetRec(i);
     m_List.InsertItem(i, rec.m_strPartCode);
-    // The classification names need the classification master of the equipment, which this
-    // system does not keep yet: the three columns stay empty, as for an unreadable master.
+    // The class names from the equipment's classification master (read for each row, so that
+    // a master changed meanwhile is seen); without a master the three columns stay empty.
+    ZSA_CCmpClasAccess classes;
+    const std::string master = std::string(BGB_sCSys.pathData.GetDir_ProgramFile_CurrentEquip()) + "AcmpCl01.mst";
+    if (classes.ReadMasterFile(master.c_str())) {
+      const char l = firstChar(rec.m_strDai), m = firstChar(rec.m_strChu), s = firstChar(rec.m_strSho);
+      m_List.SetItemText(i, 1, classes.GetBunruiName(l, '0', '0'));
+      m_List.SetItemText(i, 2, classes.GetBunruiName(l, m, '0'));
+      m_List.SetItemText(i, 3, classes.GetBunruiName(l, m, s));
+    }
     m_List.SetItemText(i, 4, rec.m_strName);
     m_List.SetItemText(i, 5, rec.m_dtImport.Format("%Y/%m/%d %H:%M:%S"));
     m_List.SetItemText(i, 6, rec.m_strContent);

@@ -160,7 +160,7 @@ bool loadPart() {
     bmsgDispMsgBox(0);
     return false;
   }
-  st.compDisp->AddSiyoAttr(nullptr);
+  st.compDisp->AddSiyoAttr(&st.specAttr);
   acmdSubsetBuildSnapLists(partNode(), &st.portPoints, &st.outlinePoints, currentSheet());
   st.partLoaded = 1;
   return true;

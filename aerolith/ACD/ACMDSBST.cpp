@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ACD_CompAttr.h"
 #include "ACD_SBAR.h"
 #include "ACD_SBDR.h"
 #include "ACMDSRCH.h"
@@ -13,6 +14,7 @@
 #include "corekit.h"
 #include "framekit.h"
 #include "ventui.h"
+#include "zsa_attrtable.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDSBST");
 ACMD_STEP_SOURCE(subset);
@@ -109,10 +111,37 @@ int acmdSubsetChoosePart() {
     }
     std::snprintf(st.partCode, sizeof st.partCode, "%s", static_cast<const char*>(code));
     st.componentFile = dlg.GetCompFile();
-    // The part's design-data (仕様) sheet is not offered: its attribute sheet belongs to the
-    // component attribute commands.
-    return 1;
+    acmdSbsReadSiyoAttr(st.partCode, st.componentFile, &st.specAttr);
+    if (!st.specSheetOption) return 1;
+    // The design data shown for a change before the part is placed; cancelled, the library
+    // dialog again.
+    int acquire = 0;
+    if (acmdSubsetSpecAttrSheet(&st.specAttr, &acquire, true)) return 1;
   }
+}
+
+void acmdSbsReadSiyoAttr(const char* code, const CString& path, ZSA_CSiyoAttr* out) {
+  out->RemoveAll();
+  const std::string p = path.str();
+  if (!code || p.size() < 3) return;
+  ZSA_CAttrTable table;
+  table.FileNameSet((p.substr(0, p.size() - 3) + "mdb").c_str());
+  if (!table.Open(-1, nullptr, 0)) return;
+  table.GetSiyoAttrData(code, out);
+  table.Close();
+}
+
+int acmdSubsetSpecAttrSheet(ZSA_CSiyoAttr* attrs, int* acquire, bool hideAcquire) {
+  ACD_CCompAttrSheet sheet("仕様属性", CWnd::FromHandle(bwndGetMainFrame()), 0);
+  sheet.RemovePage(&sheet.m_base);
+  sheet.RemovePage(&sheet.m_connect);
+  sheet.m_buttonFlags = hideAcquire ? 0x2 : 0;
+  sheet.m_siyo.m_items = *attrs;
+  sheet.m_siyo.m_displayFlags = 50;
+  if (sheet.DoModal() != IDOK) return 0;
+  if (acquire) *acquire = sheet.m_takeAttributes;
+  *attrs = sheet.m_siyo.m_items;
+  return 1;
 }
 
 void acmdSubsetAreaPanelClose() {

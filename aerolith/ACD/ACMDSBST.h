@@ -12,6 +12,7 @@
 #include "mfc/afxstr.h"
 #include "win32/win32.h"
 #include "zco_compdisp.h"
+#include "zsa_siyoattr.h"
 #include "ACC_SbsFitWork.h"
 
 class ACD_CSubsetDrag;
@@ -97,6 +98,7 @@ struct tagACD_SubsetPlaceState {
   CString keyCode;
   CString loadedCode;
   int32_t partLoaded = 0;
+  ZSA_CSiyoAttr specAttr;   // the part's design-data attributes
   // placement objects (made together, destroyed together)
   std::unique_ptr<ZCO_CCompDisp> compDisp;
   std::unique_ptr<tagACD_SubsetPopIn> popInEngine;
@@ -149,8 +151,16 @@ int acmdSubsetPlaceFree(tagBCD_IF_Item* item);
 int acmdSubsetPlaceStamp(tagBCD_IF_Item* item);
 int acmdSubsetPlaceArea(tagBCD_IF_Item* item);
 
-// The library choice: 0 cancelled, 1 chosen (code, component file and key code in the state).
+// The library choice: 0 cancelled, 1 chosen (code, component file, key code and design-data
+// attributes in the state).
 int acmdSubsetChoosePart();
+// The design-data attributes of a library part from the attribute table beside its component
+// file (the path with "mdb" for its last three characters); none when it cannot be read.
+void acmdSbsReadSiyoAttr(const char* code, const CString& path, ZSA_CSiyoAttr* out);
+// The design-data sheet "仕様属性" alone (no base or connection page) over the attributes, with
+// its "属性取得" button hidden or shown: 0 cancelled, else 1 with the attributes taken from the
+// sheet and, when "属性取得" closed it, the acquisition flag 1.
+int acmdSubsetSpecAttrSheet(ZSA_CSiyoAttr* attrs, int* acquire, bool hideAcquire);
 // The registration data of the library dialog to and from the air-conditioning settings.
 void acmdSubsetRegDataLoad(CIF_SUBSET_REGDATA* reg);
 void acmdSubsetRegDataSave(const CIF_SUBSET_REGDATA& reg);
@@ -206,3 +216,16 @@ int acmdSbsIsPlainFigure(B_FigNode* node, void* reserved);
 bool acmdSbsIsAirPart(B_FigNode* node);
 int acmdSbsAirPartPickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int acmdSbsAirPartPickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+// Step 505: the attribute sheet over one placed component.
+class ZSA_CSiyoAttr;
+int acmdSbsStepCompAttr(tagBCD_IF_Item* item);
+// The one selected figure, null when none or several are selected (the selection is freed then).
+B_FigNode* acmdSbsSingleSelection();
+// The sheet for a component (its values; with a second figure, that figure's name, level and
+// design data): 0 OK (the sheet is kept for the execution), 1 cancelled, 2 a figure is to be
+// picked for "属性取得".
+int acmdSbsOpenCompAttrSheet(B_FigNode* comp, ZSA_CSiyoAttr* attrs, B_FigNode* second);
+// The kept sheet applied to the component: 0 done, -1 failure; the components whose level or
+// ports changed and the run pieces that go when their joints break.
+int acmdSbsApplyCompAttr(std::vector<B_FigNode*>* changes, std::vector<B_FigNode*>* deletions);

@@ -133,6 +133,7 @@ struct Dispatch {
   uint8_t savedState = 0;
   double refLevel = 0, levelA = 0, levelB = 0, secondOffset = 0;
   int32_t bendRoom = 1;
+  double askedChange = 0;   // the height change asked, before the classifier bounds it
   tagACD_RouteOmitLists omit{};   // what the commit hides
 
   bool commit() const { return mode == ACD_BUILD_COMMIT || mode == ACD_BUILD_RELAY_COMMIT; }
@@ -577,6 +578,7 @@ void Dispatch::runUnderWay() {
     acmdRouteResolveJointKind(&st.patternChoice[2], 3, end, st.routeDir, 0);
   }
   const double before = secondOffset;
+  askedChange = secondOffset;
   uint8_t cls = segClass;
   acmdRouteEndLevelChange(sheet, &end->seg, &end->orient, &secondOffset, form, mode, kind, pass, &cls, &bendRoom, end,
                           size, relayout, form2, side);
@@ -672,7 +674,12 @@ void Dispatch::runUnderWay() {
     else if (D >= -135 && D <= -44) D = -90;
     else if (D >= -316 && D <= -225) D = -270;
   }
-  if (sideEntry) {
+  if (sideEntry && segClass == 10 && kind == ACD_RUN_ROUND && end->runKind == ACD_RUN_RECT) {
+    // A round run that leaves a rectangular duct above or below it goes out through the duct's
+    // top or bottom face and climbs (or drops) the whole way to the level asked.
+    D = 0;
+    value = askedChange;
+  } else if (sideEntry) {
     D = 0;
     value = 0;
     if (acmdRouteKindIsRoundOrPipe(end->runKind) && (st.patternChoice[3] == 3 || st.patternChoice[3] == 4)) {

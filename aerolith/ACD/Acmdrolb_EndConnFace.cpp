@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ACC_Geom.h"
+#include "ACC_MainDataGuard.h"
 #include "ACD_ROT1.h"
 #include "AcmdRolb2.h"
 #include "AcmdRouteDispatch.h"
@@ -17,6 +18,7 @@
 #include "codekit.h"
 #include "corekit.h"
 #include "figstore.h"
+#include "partengine.h"
 #include "geomkit.h"
 #include "ventui.h"
 #include "zbzi.h"
@@ -63,6 +65,9 @@ void acmdRouteFaceTakeOff(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, con
   tagACD_RouteSize work = *runSize;
   tagRVCT3 lineB;
   double k = 0;
+  // The first member made stands on the duct's face and is joined to it there.
+  B_FigNode* const before = ctx->run ? ctx->run->lastCreated : nullptr;
+  B_FigNode* legPiece = nullptr;
   if (c == 0) {
     // A rectangular-to-round transition from the face.
     tagRVCT3 b0{Q2, along(Q2, d, q)};
@@ -98,6 +103,7 @@ void acmdRouteFaceTakeOff(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, con
     k = s + o;
     lineB = collar;
   }
+  B_FigNode* opening = ctx->run && ctx->run->lastCreated != before ? ctx->run->lastCreated : nullptr;
   // 8. The working size and the start of the vertical leg.
   end->size = work;
   if (ctx->run) ctx->run->lastSegment = lineB;
@@ -107,6 +113,10 @@ void acmdRouteFaceTakeOff(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, con
   Q1 = legStart;
   double t = std::fabs(height) - k - 0.5 * h;
   if (t <= 0) t = 100.0;
+  // The elbow must not reach back past the opening into the duct: the leg is at least the
+  // elbow's own leg long.
+  const double elbowLeg = acmdRouteElbowLegLength(sheet, &work, ACD_RUN_ROUND, 0, 0, 0, 0, createMode, 0, 0xFF, 1);
+  if (elbowLeg < 1e300 && t < elbowLeg) t = elbowLeg;
   Q2 = along(Q1, d, t);
   tagRVCT3 M = *segment;
   moveSeg(&M, Q2.Sub(M.s));
@@ -142,12 +152,23 @@ void acmdRouteFaceTakeOff(BGB_CSheet* sheet, tagRVCT3* segment, tagRPT3* up, con
   if (leg.Length() > 0.001) {
     if (createMode == ACD_BUILD_COMMIT) {
       tagRPT3 orient = back;
-      acmdRouteMakeStraightPiece(sheet, &leg, &orient, &work, form, 0, ACD_RUN_ROUND, 0, 0, -1, -1, FIG_KIND_MEMBER);
+      legPiece =
+          acmdRouteMakeStraightPiece(sheet, &leg, &orient, &work, form, 0, ACD_RUN_ROUND, 0, 0, -1, -1, FIG_KIND_MEMBER);
     } else if (createMode == ACD_BUILD_RELAY_COMMIT) {
       notePoint(leg.s);
     }
   }
   if (createMode == ACD_BUILD_RELAY_COMMIT) notePoint(elbowLine.e);
+  // The opening's piece on the face (the transition, the collar or the socket; a plain opening's
+  // leg straight) joins the duct there.
+  if (commits(createMode)) {
+    if (!opening) opening = legPiece;
+    if (!opening && ctx->run && ctx->run->lastCreated != before) opening = ctx->run->lastCreated;
+    if (opening && end->node && bfigIsAlive(opening) == 1 && bfigIsAlive(end->node) == 1) {
+      ACC_CMainDataGuard guard(0, 1);
+      zfigSetBziFaceSetugo(opening, end->node);
+    }
+  }
   // 13. The run of the segment and the size and level bookkeeping.
   if (relayout == 0) {
     tagRPT pk = pick;

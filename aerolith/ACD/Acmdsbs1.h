@@ -6,6 +6,8 @@
 #include "mfc/afxstr.h"
 #include "stepkit.h"
 
+class ZSA_CSiyoAttr;
+
 // The registration record: what the classification and registration dialogs chose.
 struct ACD_CCompBase {
   CString partCode, partName, callCode;
@@ -23,10 +25,20 @@ struct ACD_CCompBase {
   int32_t areaWord[3] = {0, 0, 0};
 };
 
-// The record the step keeps between registrations.
+// The record and the design-data attributes the step keeps between registrations.
 ACD_CCompBase& acmdSubsetRegistRecord();
+ZSA_CSiyoAttr& acmdSubsetRegistAttrs();
 int acmdSubsetRegistStep(tagBCD_IF_Item* item);
+// The selection-end callback (the selected figures go to the registration object), the outline
+// input's selection condition (closed polylines) and pick filter (a selected closed polyline).
+int acmdSubsetRegistSelEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSubsetRegistSelCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSubsetRegistPickFilter(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // The classification dialog on the record; 1 on OK.
 int acmdSubsetChooseClass(ACD_CCompBase* rec);
-// The registration dialog on the record: 0 cancelled, 1 taken, 3 design-data items asked for.
-int acmdSubsetRegistDialog(ACD_CCompBase* rec);
+// The registration dialog and the library writing: 0 cancelled or failed, 1 registered, 2 the
+// code is registered already (the dialog is asked again), 3 design-data items asked for.
+int acmdSubsetRegistDialog(ACD_CCompBase* rec, ZSA_CSiyoAttr* attrs);
+// The stock database entry: the classification and part records and the design data (a new
+// stock is made first, with its part file); false at the first failure.
+bool acmdSubsetWriteLibraryEntry(ACD_CCompBase* rec, ZSA_CSiyoAttr* attrs);

@@ -1,15 +1,26 @@
-// Step 504 of "subset": one placed component's sizes and level changed through the component
-// size bar. Pick the component (its outline is shown), change the values on the bar, Enter
-// applies them. When the change takes the component's ports away from the run joined to it,
-// the straights and elbows joined to it are deleted so that the run is easy to join again, and
-// the user is told; Cancel in that message takes the whole change back.
+// Steps 504 and 505 of "subset": placed components changed.
+//
+// Step 504: one placed component's sizes and level changed through the component size bar.
+// Pick the component (its outline is shown), change the values on the bar, Enter applies them.
+//
+// Step 505: a placed component's name, level, design-data attributes and connection ports
+// changed in the component attribute sheet "仕様属性". Pick the component (or select it before
+// and press Enter): the sheet opens on its values. "属性取得" asks for another component whose
+// name, level and design data the sheet then shows; OK applies the sheet to the component.
+//
+// When a change takes the component's ports away from the run joined to it, the straights and
+// elbows joined to it are deleted so that the run is easy to join again, and the user is told;
+// Cancel in that message takes the change back (step 504: the whole change; step 505: the
+// deletion).
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "ACC_RMov.h"
 #include "ACC_MainDataGuard.h"
+#include "ACD_CompAttr.h"
 #include "ACD_CompDraw.h"
 #include "ACMDSBST.h"
 #include "ACMDSRCH.h"
@@ -20,13 +31,16 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "propkit.h"
+#include "bsel.h"
 #include "stepkit.h"
+#include "zco_compattr.h"
 #include "zco_compdisp.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\Acmdsbs6");
 
 namespace {
 
+constexpr uint32_t kConfirm = 0x400;
 constexpr const char* kJointsBroken =
     "機器・器具の接続口レベルが変わったため搬送部材との接続が外れます。\n"
     "離れた部分を再接続し易いように、接続されていた直管・エルボを削除します。";
@@ -155,6 +169,25 @@ int32_t pick(tagBCD_WIZD_Save* rec) {
   return 0xC300001;
 }
 
+// The joints broken by a change: the ports joined before and not after.
+bool brokenJoints(const std::vector<int16_t>& before, B_FigNode* comp) {
+  const std::vector<int16_t> after = joinedPorts(comp);
+  return std::any_of(before.begin(), before.end(), [&](int16_t p) {
+    return std::find(after.begin(), after.end(), p) == after.end();
+  });
+}
+
+// The run left behind deleted and the user told; true when the user cancelled the message.
+bool dropRunAndTell(const std::vector<B_FigNode*>& run) {
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    for (B_FigNode* n : run)
+      if (bfigIsAlive(n) == 1) bobjDelete(n, 0);
+  }
+  const char* inserts[] = {kJointsBroken, nullptr};
+  return bmsgSet(0x500400AE, 4, inserts, 0) && bmsgDispMsgBox(0) == 2;
+}
+
 int32_t apply() {
   B_FigNode* comp = s_state.comp;
   ACD_CCompDraw* bar = s_state.bar;
@@ -177,20 +210,9 @@ int32_t apply() {
     zfigSetBziSetugoInfo(comp, 0, 0, nullptr, nullptr);
   }
   // A port that was joined before and is not now: the run was left behind.
-  const std::vector<int16_t> after = joinedPorts(comp);
-  const bool broken = std::any_of(before.begin(), before.end(), [&](int16_t p) {
-    return std::find(after.begin(), after.end(), p) == after.end();
-  });
+  const bool broken = brokenJoints(before, comp);
   closeBar();
-  if (broken) {
-    {
-      ACC_CMainDataGuard guard(0, 1);
-      for (B_FigNode* n : run)
-        if (bfigIsAlive(n) == 1) bobjDelete(n, 0);
-    }
-    const char* inserts[] = {kJointsBroken, nullptr};
-    if (bmsgSet(0x500400AE, 4, inserts, 0) && bmsgDispMsgBox(0) == 2) mark.Wind();
-  }
+  if (broken && dropRunAndTell(run)) mark.Wind();
   bwndRedrawCmd(zum ? BGB_sCSys.curZid : 0);
   s_state.comp = nullptr;
   return 0x2000022;
@@ -240,3 +262,281 @@ int acmdSbsStepCompDraw(tagBCD_IF_Item* item) {
 }
 
 ACMD_STEP(subset, 504, acmdSbsStepCompDraw);
+
+// ---- step 505 ---------------------------------------------------------------------------------
+
+namespace {
+
+StepDefs s_attrDefs;
+
+// The sheet kept from its OK to the execution, the component it was opened for, the figure
+// whose values it takes ("属性取得") and the page it showed last.
+struct AttrState {
+  std::unique_ptr<ACD_CCompAttrSheet> sheet;
+  B_FigNode* comp = nullptr;
+  B_FigNode* second = nullptr;
+  ZSA_CSiyoAttr attrs;
+  uint32_t lastPage = 0;
+};
+AttrState s_attr;
+
+bool isAirComponent(B_FigNode* n) { return n && bfigIsAlive(n) == 1 && bfigHandleID(n) == 0x50120; }
+
+tagBCD_WIZD_Save bindAttr() {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_subset, sizeof(tagBCD_WIZD_Save), s_attrDefs.prompts, s_attrDefs.picks,
+                     s_attrDefs.inputs, s_attrDefs.work, s_attrDefs.sel, s_attrDefs.items);
+  s_attrDefs.prompts[0] = {1, 4, 0, 0, 0, 1086, 0};
+  s_attrDefs.prompts[1] = {1, 4, 0, 0, 0, 0x4228, 0};
+  for (auto& in : s_attrDefs.inputs) in.head[1] = 1;
+  s_attrDefs.sel[0] = {1, acmdSbsAirPartPickCond, acmdSbsAirPartPickFilter, nullptr, nullptr, 0};
+  s_attrDefs.sel[1] = {1, acmdSbsAirPartPickCond, acmdSbsAirPartPickFilter, nullptr, nullptr, 0};
+  return w;
+}
+tagBCD_WIZD_Save s_attrRec = bindAttr();
+
+B_FigNode* lastPick(tagBCD_WIZD_Save* rec) {
+  if (!rec->pickList || rec->pickList->GetSize() <= 0) return nullptr;
+  const tagBCD_PickRec* p = rec->pickList->GetAt(rec->pickList->GetSize() - 1);
+  return p ? p->node : nullptr;
+}
+
+void destroySheet() { s_attr.sheet.reset(); }
+
+// The level and name of a figure into the base page (the level only in a plan drawing).
+void takeNameAndLevel(ACD_CCompAttrBasePage& base, B_FigNode* node) {
+  char name[ZCO_NAME_BYTES] = {0};
+  if (bobjSend(node, ZCO_MSG_NAME_GET, name) == 0) base.m_name = name;
+  double level = 0;
+  if (bobjSend(node, ZCO_MSG_LEVEL_GET, &level) == 0) {
+    base.m_fl = int32_t(std::lround(level));
+    base.m_noFl = 0;
+  } else {
+    base.m_noFl = 1;
+  }
+}
+
+// The port figures of a component, in port order.
+std::vector<B_FigNode*> portFigures(B_FigNode* comp) {
+  std::vector<B_FigNode*> out;
+  for (int k = 0;; ++k) {
+    B_FigNode* child = bfigNodeChild(comp, k);
+    if (!child) break;
+    if (accFigNodeKind(child) == FIG_KIND_PORT) out.push_back(child);
+  }
+  return out;
+}
+
+}  // namespace
+
+B_FigNode* acmdSbsSingleSelection() {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) {
+    ACMD_ERR(__LINE__);
+    bselExecSelFreeAll();
+    return nullptr;
+  }
+  B_FigNode* one = nullptr;
+  int count = 0;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) {
+    one = f;
+    ++count;
+  }
+  if (bselGetSelFigEnd(h) != 0 || count != 1) {
+    bselExecSelFreeAll();
+    return nullptr;
+  }
+  return one;
+}
+
+int acmdSbsOpenCompAttrSheet(B_FigNode* comp, ZSA_CSiyoAttr* attrs, B_FigNode* second) {
+  if (!s_attr.sheet)
+    s_attr.sheet = std::make_unique<ACD_CCompAttrSheet>("仕様属性", CWnd::FromHandle(bwndGetMainFrame()), s_attr.lastPage);
+  ACD_CCompAttrSheet& sheet = *s_attr.sheet;
+  if (comp) {
+    sheet.m_showValues = 1;
+    char code[32] = {0};
+    zcompGetCode(comp, code, sizeof code);
+    sheet.m_base.m_code = code;
+    sheet.m_base.m_direction = code[0] && code[1] ? code[1] : '0';
+    ZCO_CompClass cls{};
+    if (bobjSend(comp, ZCO_MSG_CLASS_GET, &cls) == 0) {
+      sheet.m_base.m_large = cls.large;
+      sheet.m_base.m_middle = cls.middle;
+      sheet.m_base.m_small = cls.small;
+      sheet.m_base.m_stockClass = cls.mark == 1 ? "分類①" : cls.mark == 2 ? "分類②" : "";
+    }
+    takeNameAndLevel(sheet.m_base, comp);
+    bobjSend(comp, ZCO_MSG_SIYO_GET, attrs);
+    sheet.m_connect.m_ports.clear();
+    sheet.m_connect.m_portFl.clear();
+    const std::vector<ZFG_PortEntry> entries = accPortList(comp);
+    const std::vector<B_FigNode*> ports = portFigures(comp);
+    for (size_t i = 0; i < ports.size(); ++i) {
+      ZOB_CConnectAttrParm rec{};
+      if (bobjSend(ports[i], ZFG_MSG_PORT_RECORD_GET, &rec) != 0) continue;
+      sheet.m_connect.m_ports.push_back(rec);
+      sheet.m_connect.m_portFl.push_back(i < entries.size() ? entries[i].point.z : 0.0);
+    }
+  } else {
+    sheet.RemovePage(&sheet.m_connect);
+  }
+  if (second) {
+    // The values of the figure picked through "属性取得".
+    sheet.m_takeAttributes = 1;
+    takeNameAndLevel(sheet.m_base, second);
+    bobjSend(second, ZCO_MSG_SIYO_GET, attrs);
+  }
+  sheet.m_siyo.m_items = *attrs;
+  const INT_PTR r = sheet.DoModal();
+  s_attr.lastPage = uint32_t(sheet.m_lastPage);
+  if (r == IDOK && sheet.m_takeAttributes) {
+    destroySheet();
+    return 2;
+  }
+  if (r == IDOK) return 0;
+  destroySheet();
+  return 1;
+}
+
+int acmdSbsApplyCompAttr(std::vector<B_FigNode*>* changes, std::vector<B_FigNode*>* deletions) {
+  ACD_CCompAttrSheet* sheet = s_attr.sheet.get();
+  B_FigNode* comp = s_attr.comp;
+  if (!sheet || !isAirComponent(comp)) return -1;
+  ACC_CMainDataGuard guard(0, 1);
+  const ACD_CCompAttrBasePage& base = sheet->m_base;
+  bool changed = false;
+  if (base.m_nameChanged) {
+    char name[ZCO_NAME_BYTES] = {0};
+    std::snprintf(name, sizeof name, "%s", static_cast<const char*>(base.m_name));
+    if (bobjSend(comp, ZCO_MSG_NAME_SET, name) != 0) ACMD_ERR(__LINE__);
+  }
+  if (base.m_flChanged && !base.m_noFl) {
+    for (B_FigNode* n : joinedRun(comp))
+      if (std::find(deletions->begin(), deletions->end(), n) == deletions->end()) deletions->push_back(n);
+    ZCO_LevelRec level;
+    level.level = base.m_fl;
+    level.flag = 0;
+    if (bobjSend(comp, ZCO_MSG_LEVEL_SET, &level) != 0) ACMD_ERR(__LINE__);
+    changed = true;
+  }
+  if (sheet->m_siyo.m_changed && bobjSend(comp, ZCO_MSG_SIYO_SET, &sheet->m_siyo.m_items) != 0) ACMD_ERR(__LINE__);
+  if (sheet->m_connect.m_portsChecked) {
+    const std::vector<B_FigNode*> ports = portFigures(comp);
+    for (size_t i = 0; i < ports.size() && i < sheet->m_connect.m_ports.size(); ++i)
+      if (bobjSend(ports[i], ZFG_MSG_PORT_RECORD_SET, &sheet->m_connect.m_ports[i]) != 0) ACMD_ERR(__LINE__);
+    changed = true;
+  }
+  if (changed) changes->push_back(comp);
+  return 0;
+}
+
+namespace {
+
+int32_t attrInput(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (rec->curInput == 1) {
+    // The figure whose values the sheet takes.
+    B_FigNode* n = lastPick(rec);
+    if (!isAirComponent(n)) {
+      bgbMsgNotify(63, 0, 0);
+      return 0x8300000;
+    }
+    s_attr.second = n;
+    if (!(ev & 0x20000)) bdspVivid(n, 0x10001, 0);
+    return 0x42000001;
+  }
+  // Input 0: the component picked, or the one selected before (Enter).
+  if (B_FigNode* picked = lastPick(rec); isAirComponent(picked) && !(ev & kConfirm)) s_attr.comp = picked;
+  if (!s_attr.second && (ev & kConfirm)) {
+    B_FigNode* one = acmdSbsSingleSelection();
+    if (isAirComponent(one)) s_attr.comp = one;
+  }
+  if (!isAirComponent(s_attr.comp)) {
+    bgbMsgNotify(63, 0, 0);
+    return 0x8300000;
+  }
+  s_attr.attrs.RemoveAll();
+  B_FigNode* second = s_attr.second && bfigIsAlive(s_attr.second) == 1 ? s_attr.second : nullptr;
+  s_attr.second = nullptr;
+  const int r = acmdSbsOpenCompAttrSheet(s_attr.comp, &s_attr.attrs, second);
+  if (second) bdspVivid(second, 0x10000, 0);
+  if (r == 0) return 0xC300002;
+  if (r == 2) return 0x8300001;
+  bgbMsgNotify(63, 0, 0);
+  return 0x8300000;
+}
+
+int32_t attrExec() {
+  std::vector<B_FigNode*> changes, deletions;
+  B_FigNode* comp = s_attr.comp;
+  const std::vector<int16_t> before = isAirComponent(comp) ? joinedPorts(comp) : std::vector<int16_t>{};
+  if (acmdSbsApplyCompAttr(&changes, &deletions) != 0) {
+    bselExecSelFreeAll();
+    destroySheet();
+    return 0x2000022;
+  }
+  destroySheet();
+  bselExecSelFreeAll();
+  bool broken = false;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    BPG_CPlaceGroup::Instance()->SetMode(0);
+    for (B_FigNode* n : changes) {
+      if (bfigIsAlive(n) != 1) continue;
+      zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+      broken = broken || brokenJoints(before, n);
+    }
+  }
+  // The bookmark after the change: Cancel in the message takes back the deletion only.
+  BFGUR_CMark mark;
+  mark.Now(0);
+  if (broken && dropRunAndTell(deletions)) mark.Wind();
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  s_attr.comp = nullptr;
+  return 0x2000022;
+}
+
+int32_t attrPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_attr.comp = s_attr.second = nullptr;
+      return 0x2000021;
+    case BCD_PHASE_INPUT:
+      if ((BGB_sParmData.eventWord & 0x20000) && rec->curInput != 1) return 0x2000001;
+      return attrInput(rec);
+    case BCD_PHASE_EXEC: return attrExec();
+    case BCD_PHASE_END:
+      destroySheet();
+      s_attr.comp = s_attr.second = nullptr;
+      return 0x2000023;
+    case BCD_PHASE_SUSPEND: return 0x2000024;
+    case BCD_PHASE_RESUME: return 0x2000025;
+    default: return 0;
+  }
+}
+
+const bool s_attrReset = [] {
+  lsysRegisterExitProc([] {
+    s_attr.sheet.reset();
+    s_attr = AttrState{};
+  });
+  return true;
+}();
+
+}  // namespace
+
+int acmdSbsStepCompAttr(tagBCD_IF_Item* item) {
+  acmdSaveModeFlagGuard keep(ZGB_sCSys.statusWord);
+  ZGB_sCSys.statusWord = 1;
+  tagBCD_WIZD_Save* rec = &s_attrRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a == 0x2000012) return bclbWizdEndTrue(item, rec, 0x42000012, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  const int32_t answer = attrPhase(item, rec);
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+}
+
+ACMD_STEP(subset, 505, acmdSbsStepCompAttr);

@@ -74,13 +74,15 @@ namespace {
 
 constexpr uint32_t kBack = 0x20000, kConfirm = 0x400;
 
+// Inputs: 0 start (components selected before), 1 the components, 2 the one component whose
+// layer values the sheet shows after "属性取得".
 struct LayerStepDefs {
-  tagBCD_PromptDef prompts[2];
-  tagBCD_PickDef picks[2];
-  tagBCD_InputDef inputs[2];
-  tagBCD_InputWork work[2];
-  tagBCD_SelDef sel[2];
-  tagBCD_InputItem items[2];
+  tagBCD_PromptDef prompts[3];
+  tagBCD_PickDef picks[3];
+  tagBCD_InputDef inputs[3];
+  tagBCD_InputWork work[3];
+  tagBCD_SelDef sel[3];
+  tagBCD_InputItem items[3];
 };
 LayerStepDefs s_layerDefs;
 
@@ -98,8 +100,10 @@ tagBCD_WIZD_Save bindLayerStep() {
                      s_layerDefs.inputs, s_layerDefs.work, s_layerDefs.sel, s_layerDefs.items);
   s_layerDefs.prompts[0] = {1, 1, 0, 0, 1, 0, 0};
   s_layerDefs.prompts[1] = {1, 4, 0, 0, 0, 1086, 0};
+  s_layerDefs.prompts[2] = {1, 4, 0, 0, 0, 0x4228, 0};
   for (auto& in : s_layerDefs.inputs) in.head[1] = 1;
   s_layerDefs.sel[1] = {1, acmdSbsAirPartPickCond, acmdSbsAirPartPickFilter, nullptr, nullptr, 0};
+  s_layerDefs.sel[2] = {1, acmdSbsAirPartPickCond, acmdSbsAirPartPickFilter, nullptr, nullptr, 0};
   return w;
 }
 tagBCD_WIZD_Save s_layerRec = bindLayerStep();
@@ -117,14 +121,18 @@ bool takeSelection() {
   return bselGetSelFigEnd(h) == 0;
 }
 
-// The sheet over the picked components: true on OK, with its choices kept for the execution.
-bool openLayerSheet() {
+// The sheet over the picked components (showing the source's values when one is given): 1 on
+// OK, with its choices kept for the execution; 2 when "属性取得" asks for a component to show;
+// 0 cancelled.
+int openLayerSheet(B_FigNode* source = nullptr) {
   ACD_CCompAttrCW sheet("機器・器具-色・線幅変更", CWnd::FromHandle(bwndGetMainFrame()), 0);
   for (B_FigNode* n : s_picked)
     if (acmdSbsIsAirPart(n)) sheet.components.Add(n);
-  if (sheet.components.count == 0 || sheet.DoModal() != IDOK) return false;
+  if (acmdSbsIsAirPart(source)) sheet.source = source;
+  if (sheet.components.count == 0 || sheet.DoModal() != IDOK) return 0;
+  if (sheet.takeAttributes) return 2;
   layerChoices() = sheet.result;
-  return true;
+  return 1;
 }
 
 int32_t layerPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
@@ -145,15 +153,31 @@ int32_t layerPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         bselExecSelFreeAll();
         if (s_picked.empty()) return 0xC300001;
         // Components selected before: the sheet opens at once.
-        if (openLayerSheet()) return 0x8300002;
-        bgbMsgNotify(63, 0, 0);
-        return 0x2000001;
+        switch (openLayerSheet()) {
+          case 1: return 0x8300003;
+          case 2: return 0x8300002;
+          default: bgbMsgNotify(63, 0, 0); return 0x2000001;
+        }
+      }
+      if (rec->curInput == 2) {
+        // The component whose values the sheet shows: the sheet again over the picked ones.
+        B_FigNode* source = rec->pickList && rec->pickList->GetSize() > 0
+                                ? rec->pickList->GetAt(rec->pickList->GetSize() - 1)->node
+                                : nullptr;
+        if (!acmdSbsIsAirPart(source)) return 0x8300000;
+        switch (openLayerSheet(source)) {
+          case 1: return 0x8300001;
+          case 2: return 0x8300000;
+          default: bgbMsgNotify(63, 0, 0); return 0x8300000;
+        }
       }
       if (ev & kConfirm) {
         if (s_picked.empty()) return 0x8300000;
-        if (openLayerSheet()) return 0x8300001;
-        bgbMsgNotify(63, 0, 0);
-        return 0x8300000;
+        switch (openLayerSheet()) {
+          case 1: return 0x8300002;
+          case 2: return 0x8300001;
+          default: bgbMsgNotify(63, 0, 0); return 0x8300000;
+        }
       }
       if (rec->pickList && rec->pickList->GetSize() > 0) addPicked(rec->pickList->GetAt(rec->pickList->GetSize() - 1)->node);
       return 0xC300000;

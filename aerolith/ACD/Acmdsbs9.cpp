@@ -6,10 +6,12 @@
 // to the new part's ports and joined to them.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "ACC_BokiReattach.h"
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACMDSBST.h"
@@ -18,6 +20,7 @@
 #include "AcmdRouteShared.h"
 #include "bsel.h"
 #include "codekit.h"
+#include "bpg_placegroup.h"
 #include "figplace.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -174,7 +177,7 @@ void keepRun(B_FigNode* part, const std::vector<RunNeighbour>& run) {
 }
 
 // One old part replaced by the new one; the new part, or null when it cannot be drawn (the old
-// part is kept then).
+// part is gone then, and the annotations that hung on it with it).
 B_FigNode* replaceOne(B_FigNode* old) {
   B_CFormVctPt form;
   if (!bobjGetForm(old, &form) || form.GetNum() < 3) return nullptr;
@@ -195,15 +198,54 @@ B_FigNode* replaceOne(B_FigNode* old) {
     r.level = level;
     bobjSend(tpl, ZCO_MSG_LEVEL_SET, &r);
   }
-  // The old part's layer colours and widths, applied to the new part once it stands.
+  // The old part's layer colours and widths, applied to the new part once it stands, and its
+  // placement group, which the new part takes.
   ACD_CCompLayerAttr layers;
   const bool haveLayers = bobjSend(old, ZCO_MSG_LAYER_ATTR_GET, &layers) == 0;
+  BFG_AttrInfo groupInfo;
+  const void* g = bfigAttr(old, BPG_ALT_PLACE_GROUP, &groupInfo);
+  const std::vector<uint8_t> group = g ? std::vector<uint8_t>(static_cast<const uint8_t*>(g),
+                                                             static_cast<const uint8_t*>(g) + groupInfo.length)
+                                       : std::vector<uint8_t>{};
+  // The annotations hanging on the old part are taken off it and hung on the new part.
+  struct Note {
+    B_FigNode* text;
+    int16_t word;
+  };
+  std::vector<Note> notes;
+  for (uint32_t k = ZBO_LINK_FIRST; k <= ZBO_LINK_LAST; ++k) {
+    B_FigNode* text = bfigGetConnect(old, k);
+    tagACC_BokiRecordRequest req;
+    if (!text || bfigIsAlive(text) != 1 || bobjSend(text, ACC_MSG_BOKI_RECORD, &req) != 0 || !req.copy) continue;
+    tagACC_BokiRecord rec;
+    std::memcpy(rec.bytes, req.copy, sizeof rec.bytes);
+    std::free(req.copy);
+    notes.push_back({text, rec.firstWord()});
+    bfigSetConnect(old, k, nullptr);
+  }
   bobjDelete(old, 0);
   BPG_CPlaceGroup::Instance()->SetMode(1);
   B_FigNode* part = s_state.display->DrawProc(sheet, place.origin, place.angle);
   BPG_CPlaceGroup::Instance()->Replace();
   BPG_CPlaceGroup::Instance()->SetMode(0);
-  if (!part) return nullptr;
+  if (!part) {
+    // Annotations of a part that cannot be drawn go with it.
+    for (const Note& n : notes)
+      if (bfigIsAlive(n.text) == 1) bobjSend(n.text, ACC_MSG_BOKI_DELETE, nullptr);
+    return nullptr;
+  }
+  for (const Note& n : notes) {
+    tagACC_BokiRepoint to{part, n.word, 1, -1};
+    if (bfigIsAlive(n.text) == 1 && bobjSend(n.text, ACC_MSG_BOKI_REPOINT, &to) != 0) ACMD_ERR(__LINE__);
+  }
+  if (!group.empty()) {
+    BFG_AttrInfo info;
+    info.kind = BPG_ALT_PLACE_GROUP;
+    info.length = uint32_t(group.size());
+    if (bfigAltAttrAdd(part, &info, group.data()) != 1) ACMD_ERR(__LINE__);
+  } else if (B_PlaceGroupElem e; bpgPlaceGroupAttrGet(part, &e)) {
+    bpgPlaceGroupAttrDel(part);
+  }
   keepRun(part, run);
   // Every other neighbour meets the new part where it meets it.
   const int32_t saved = ZGB_sCSys.statusWord;
@@ -217,9 +259,32 @@ B_FigNode* replaceOne(B_FigNode* old) {
   return part;
 }
 
+// The drawing's equipment colour-and-width block set to its defaults while the new parts are
+// drawn (the old parts' own layer values are given to them afterwards), and put back.
+class DefaultColourBlock {
+ public:
+  explicit DefaultColourBlock(B_FigNode* first) {
+    BGB_CZum* zum = first ? bfigGetNodeZum(first) : nullptr;
+    m_shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+    if (!m_shoki) return;
+    m_saved = m_shoki->compColorWidth;
+    m_shoki->compColorWidth = ZGB_CCompColorWidth();
+  }
+  ~DefaultColourBlock() {
+    if (m_shoki) m_shoki->compColorWidth = m_saved;
+  }
+  DefaultColourBlock(const DefaultColourBlock&) = delete;
+  DefaultColourBlock& operator=(const DefaultColourBlock&) = delete;
+
+ private:
+  ZGB_CShoki* m_shoki = nullptr;
+  ZGB_CCompColorWidth m_saved;
+};
+
 int32_t replaceAll() {
   ACC_CMainDataGuard guard(1, 1);
   const int16_t zid = BGB_sCSys.curZid;
+  DefaultColourBlock colours(s_state.picked.empty() ? nullptr : s_state.picked.front());
   while (!s_state.picked.empty()) {
     B_FigNode* old = s_state.picked.front();
     s_state.picked.erase(s_state.picked.begin());
@@ -250,7 +315,9 @@ int32_t beforeInput() {
     bmsgDispMsgBox(0);
     return 0x2000001;
   }
-  s_state.display->AddSiyoAttr(nullptr);
+  ZSA_CSiyoAttr attrs;
+  acmdSbsReadSiyoAttr(code, path, &attrs);
+  s_state.display->AddSiyoAttr(&attrs);
   bselExecSelFreeAll();
   // Parts selected before the step are replaced at once.
   return s_state.picked.empty() ? 0xC300001 : 0x8300002;

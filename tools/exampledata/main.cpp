@@ -420,6 +420,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   ok = writeFactoryCopies(files) && writeText(zmfMasterPath("NEJVL_NM.TXT"), valveNames()) && writeCodeTables();
+  // The classification master of the library parts: the classes of the example library's parts.
+  ok = ok && writeText(folder + "AcmpCl01.mst",
+                       "A00空調機器\r\nA10送風機・空調機\r\nA11送風機ボックス\r\nA12空調機\r\n"
+                       "Q00制気口\r\nQ10吹出口\r\nQ11天井吹出口\r\n");
   if (!ok) return 1;
 
   // The parts library the placement command opens first: a fan box with a duct port at each

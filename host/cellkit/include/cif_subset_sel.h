@@ -44,7 +44,10 @@ struct CIF_SUBSETKANRIINFO {
 static_assert(offsetof(CIF_SUBSETKANRIINFO, type) == 3 && offsetof(CIF_SUBSETKANRIINFO, code) == 4 &&
               offsetof(CIF_SUBSETKANRIINFO, path) == 52);
 
-// The libraries of the current equipment, in file-name order.
+// The libraries of the current equipment: those of the library folder in file-name order, then
+// the user stocks the management list names elsewhere under the common-data folder (the list
+// "SUBMAN.LST" of the library folder, one "CODE<tab>PATH" a line; an entry whose file is missing
+// or lies outside the common-data folder is left out).
 class CIF_Subset_DB {
  public:
   // Reads the library folder again; the number of libraries.
@@ -60,10 +63,17 @@ class CIF_Subset_DB {
 // The library folder of the current equipment ("<common data>SUBSET\").
 CString cifSubsetFolder();
 
-// A walk of the management list (the list kind and the GetFirst words are the caller's).
+// A walk of the management list (the list kind and the GetFirst words are the caller's), and
+// the entry of a new user stock added to it.
 class CIF_SUBMANAccess {
  public:
   explicit CIF_SUBMANAccess(int listKind);
+  // For adding an entry: the library folder text and two words kept for the host.
+  CIF_SUBMANAccess(const char* folder, int a, int b);
+  CString m_strCode, m_strName, m_strPath;   // the entry to add
+  // Adds the entry (a code already listed takes the new path); 0 done, 1 when the entry is not
+  // complete, its file lies outside the common-data folder or the list cannot be written.
+  int WriteData(int mode);
   // 0 with the first or next entry current, non-zero at the end.
   int GetFirst(int fields, int a, int b);
   int GetNext(int b);
@@ -90,14 +100,31 @@ class CIF_SDB {
   BOOL IsOpen() const;
   // Creates a library (or desk) file with an empty table; FALSE when it cannot be made.
   static BOOL CreateFile(const char* path);
+  // The library's master name written (its table "[ﾏｽﾀ]" made when missing); FALSE on failure.
+  BOOL SetSubsetMasterName(const char* name);
+
+  // ---- records of the part registration
+  // The members emptied (record kind 4, sequence number 0).
+  void ResetValue();
+  // The part record of a code (compared without regard to case): 0 found (its members loaded,
+  // m_No its entry number), 2 none, 1 when the library is not open.
+  int GetFirst(const char* code, int a, const char* b, int c);
+  // The members written as a new record; a part record of entry number 0 takes the next free
+  // one. 0 done, 1 on failure.
+  int WriteData(int mode);
+  // The part records of a code removed (compared without regard to case); 0 done, 1 on failure.
+  int DelData(const char* code, int a, const char* b, int c);
 
   // Record walk: MoveFirst/MoveNext load the members; IsEOF past the last.
   void MoveFirst();
   void MoveNext();
   BOOL IsEOF() const;
   long GetRecordCount() const;
-  // The records of one classification (kind 2: large, middle and small letters); 0 with the
+  // Kind 2: the records of one classification (large, middle and small letters); 0 with the
   // first one current, non-zero when there is none. GetNext the next one of it.
+  // Kind 1: the classification record (record kind 1, 2 or 3) of the large, middle and small
+  // letters (an empty text for a level below the record's): 0 found (its members loaded), 2
+  // none, 1 when the library is not open.
   int GetFirst(int kind, const char* large, const char* middle, const char* small, unsigned filter);
   int GetNext();
   // A new record from the members (AddNew, set members, Update).

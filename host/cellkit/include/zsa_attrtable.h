@@ -1,10 +1,13 @@
 // The design-data (仕様) attributes of library parts: table "[仕様属性]" of a library's
-// database, one row per attribute of a part ("[部品コード]", "[項目名]", "[値]").
+// database, one row per attribute of a part ("[部品コード]", "[項目名]", "[値]" and, in tables made
+// here, "[単位]"), in the order the part's attributes were stored.
 #pragma once
 #include <string>
 
 #include "mfc/afxstr.h"
 #include "win32/win32.h"
+
+class ZSA_CSiyoAttr;
 
 class ZSA_CAttrTable {
  public:
@@ -20,6 +23,12 @@ class ZSA_CAttrTable {
   void Close();
   // Removes the attributes of the part; the number removed, -1 when the table is not open.
   int Delete(const char* code);
+  // The attributes of the part (its code compared without regard to case) into the set, which
+  // is emptied first; the number read, -1 when the database is not open.
+  int GetSiyoAttrData(const char* code, ZSA_CSiyoAttr* set);
+  // The part's attributes replaced by those of the set (the table is made when missing); the
+  // number stored, -1 when the database is not open or cannot be changed.
+  int AddSiyoAttrData(const char* code, const ZSA_CSiyoAttr* set);
 
  private:
   struct Impl;

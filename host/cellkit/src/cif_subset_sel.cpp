@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -108,6 +109,50 @@ CString cifSubsetFolder() {
   return CString((dir + "SUBSET\\").c_str());
 }
 
+namespace {
+
+const char kManagedList[] = "SUBMAN.LST";
+
+// A path of the common-data folder (its own or below it, without "..") of a file that is there.
+bool fileUnderCommonData(const std::string& path) {
+  std::string root = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+  std::string p = path;
+  for (std::string* t : {&root, &p})
+    for (char& c : *t)
+      if (c == '\\') c = '/';
+  if (root.empty() || p.size() <= root.size() || p.find("/../") != std::string::npos || p.find("/./") != std::string::npos)
+    return false;
+  if (root.back() != '/') root += '/';
+  if (upper(p.substr(0, root.size())) != upper(root)) return false;
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::pair<std::string, std::string>> readManagedStocks() {
+  std::vector<std::pair<std::string, std::string>> out;
+  const std::string file = std::string(cifSubsetFolder()) + kManagedList;
+  std::ifstream in(hs::mapPath(file), std::ios::binary);
+  if (!in) return out;
+  std::string text;
+  char buf[4096];
+  while (text.size() < (1u << 20) && in.read(buf, sizeof buf).gcount() > 0) text.append(buf, size_t(in.gcount()));
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos || tab == 0 || tab + 1 >= line.size()) continue;
+    std::string code = upper(line.substr(0, tab)), path = line.substr(tab + 1);
+    if (code.size() >= sizeof(CIF_SUBSETKANRIINFO::code) || path.size() >= sizeof(CIF_SUBSETKANRIINFO::path)) continue;
+    out.emplace_back(code, path);
+  }
+  return out;
+}
+
+}  // namespace
+
 int CIF_Subset_DB::Load() {
   m_list.clear();
   const std::string folder = static_cast<const char*>(cifSubsetFolder());
@@ -131,6 +176,14 @@ int CIF_Subset_DB::Load() {
     info.type = stem.size() > 2 ? stem[2] : 0;
     copyField(info.code, sizeof info.code, stem);
     copyField(info.path, sizeof info.path, folder + n);
+    m_list.push_back(info);
+  }
+  for (const auto& [code, path] : readManagedStocks()) {
+    if (Find(code.c_str()) >= 0 || !fileUnderCommonData(path)) continue;
+    CIF_SUBSETKANRIINFO info;
+    info.type = code.size() > 2 ? code[2] : 0;
+    copyField(info.code, sizeof info.code, code);
+    copyField(info.path, sizeof info.path, path);
     m_list.push_back(info);
   }
   return GetSubsetNum();
@@ -158,6 +211,36 @@ int CIF_SUBMANAccess::GetNext(int) {
   return m_pos < m_db.GetSubsetNum() ? 0 : 1;
 }
 const CIF_SUBSETKANRIINFO* CIF_SUBMANAccess::Current() const { return m_db.GetSubsetPtr(m_pos); }
+
+CIF_SUBMANAccess::CIF_SUBMANAccess(const char*, int, int) {}
+
+int CIF_SUBMANAccess::WriteData(int) {
+  const std::string code = upper(std::string(m_strCode)), path = std::string(m_strPath);
+  if (code.empty() || path.empty() || code.find_first_of("\t\r\n") != std::string::npos ||
+      path.find_first_of("\t\r\n") != std::string::npos || code.size() >= sizeof(CIF_SUBSETKANRIINFO::code) ||
+      path.size() >= sizeof(CIF_SUBSETKANRIINFO::path) || !fileUnderCommonData(path))
+    return 1;
+  std::string text;
+  for (const auto& [c, p] : readManagedStocks())
+    if (c != code) text += c + "\t" + p + "\r\n";
+  text += code + "\t" + path + "\r\n";
+  // Written beside and moved over the old list, so that a failure leaves the old one whole.
+  const std::string file = std::string(cifSubsetFolder()) + kManagedList, temp = file + ".new";
+  {
+    std::ofstream o(hs::mapPath(temp), std::ios::binary | std::ios::trunc);
+    o << text;
+    if (!o.flush()) {
+      DeleteFileA(temp.c_str());
+      return 1;
+    }
+  }
+  if (!MoveFileExA(temp.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    DeleteFileA(temp.c_str());
+    return 1;
+  }
+  m_db.Load();
+  return 0;
+}
 
 bool cifLikeMatch(const char* pattern, const char* text) {
   if (!pattern || !text) return false;
@@ -254,8 +337,27 @@ void CIF_SDB::MoveNext() {
 BOOL CIF_SDB::IsEOF() const { return !IsOpen() || m_impl->rs->isEOF(); }
 long CIF_SDB::GetRecordCount() const { return IsOpen() ? long(m_impl->rs->recordCount()) : 0; }
 
-int CIF_SDB::GetFirst(int, const char* large, const char* middle, const char* small, unsigned) {
+int CIF_SDB::GetFirst(int kind, const char* large, const char* middle, const char* small, unsigned) {
   if (!IsOpen()) return 1;
+  if (kind == 1) {
+    const std::string l = large ? large : "", m = middle ? middle : "", sm = small ? small : "";
+    try {
+      hs::dao::Recordset& r = *m_impl->rs;
+      if (r.recordCount() == 0) return 2;
+      for (r.moveFirst(); !r.isEOF(); r.moveNext()) {
+        const int64_t k = r.getField(kColumns[12]).asLong();
+        if (k < 1 || k > 3) continue;
+        if (r.getField(kColumns[0]).asText() == l && r.getField(kColumns[1]).asText() == m &&
+            r.getField(kColumns[2]).asText() == sm) {
+          load();
+          return 0;
+        }
+      }
+    } catch (const hs::dao::Error&) {
+      return 1;
+    }
+    return 2;
+  }
   m_impl->cls[0] = large ? large : "";
   m_impl->cls[1] = middle ? middle : "";
   m_impl->cls[2] = small ? small : "";
@@ -272,6 +374,96 @@ int CIF_SDB::GetFirst(int, const char* large, const char* middle, const char* sm
     load();
   }
   return IsEOF() ? 1 : 0;
+}
+
+int CIF_SDB::GetFirst(const char* code, int, const char*, int) {
+  if (!IsOpen() || !code) return 1;
+  try {
+    hs::dao::Recordset& r = *m_impl->rs;
+    if (r.recordCount() == 0) return 2;
+    for (r.moveFirst(); !r.isEOF(); r.moveNext()) {
+      if (r.getField(kColumns[12]).asLong() != 4) continue;
+      if (upper(r.getField(kColumns[6]).asText()) == upper(code)) {
+        load();
+        return 0;
+      }
+    }
+  } catch (const hs::dao::Error&) {
+    return 1;
+  }
+  return 2;
+}
+
+void CIF_SDB::ResetValue() {
+  for (CString* t : {&m_Dai, &m_Chu, &m_Sho, &m_Biko, &m_DispCode, &m_PartCode, &m_FileKey, &m_SrcLib, &m_Name,
+                     &m_BunruiName, &m_CallCode})
+    *t = "";
+  m_No = 0;
+  m_RecKind = 4;
+}
+
+int CIF_SDB::WriteData(int) {
+  if (!IsOpen() || m_impl->db.readOnly()) return 1;
+  try {
+    if (m_RecKind == 4 && m_No == 0) {
+      // The next entry number after those of the library's parts.
+      int64_t top = 0;
+      hs::dao::Recordset all(m_impl->db);
+      all.open(dbOpenSnapshot, std::string("[") + kTable + "]", 0);
+      for (; !all.isEOF(); all.moveNext())
+        if (all.getField(kColumns[12]).asLong() == 4) top = std::max<int64_t>(top, all.getField(kColumns[3]).asLong());
+      if (top >= 32767) return 1;
+      m_No = short(top + 1);
+    }
+    AddNew();
+    Update();
+    m_impl->rs->close();
+    m_impl->rs->open(dbOpenDynaset, std::string("[") + kTable + "]", 0);
+  } catch (const hs::dao::Error&) {
+    return 1;
+  }
+  return 0;
+}
+
+int CIF_SDB::DelData(const char* code, int, const char*, int) {
+  if (!IsOpen() || !code || !*code || m_impl->db.readOnly()) return 1;
+  try {
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenDynaset, std::string("[") + kTable + "]", 0);
+    for (; !r.isEOF(); r.moveNext())
+      if (r.getField(kColumns[12]).asLong() == 4 && upper(r.getField(kColumns[6]).asText()) == upper(code))
+        r.deleteCurrent();
+    m_impl->rs->close();
+    m_impl->rs->open(dbOpenDynaset, std::string("[") + kTable + "]", 0);
+  } catch (const hs::dao::Error&) {
+    return 1;
+  }
+  return 0;
+}
+
+BOOL CIF_SDB::SetSubsetMasterName(const char* name) {
+  if (!IsOpen() || !name || m_impl->db.readOnly()) return FALSE;
+  try {
+    if (!m_impl->db.hasTable(kMasterTable)) {
+      hs::dao::FieldDef f;
+      f.name = "名称";
+      f.size = 255;
+      f.allowZeroLength = true;
+      m_impl->db.createTable(kMasterTable, {f});
+    }
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenDynaset, std::string("[") + kMasterTable + "]", 0);
+    if (r.isEOF()) {
+      r.addNew();
+    } else {
+      r.edit();
+    }
+    r.setField("名称", hs::dao::Value(std::string(name)));
+    r.update();
+    return TRUE;
+  } catch (const hs::dao::Error&) {
+    return FALSE;
+  }
 }
 
 int CIF_SDB::GetNext() {

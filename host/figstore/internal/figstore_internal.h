@@ -3,13 +3,280 @@
 // index, the undo units, save/open and the exports, with the test hooks. The host's libraries,
 // hostsim and the tests use them; a deliverable reaches figures only through figstore.h.
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
+#include <new>
+#include <ostream>
+#include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 #include "figstore.h"
 class B_CForm;
+
+namespace hs::fig {
+
+// A small map kept as one sorted array behind a single pointer: a figure holds a few attribute
+// groups, links or alternate attributes at most, often none, and a drawing holds millions of
+// figures. An empty map takes a word and no memory of its own; the entries of one take a single
+// block. It answers as std::map does (in key order), except that an insertion or removal moves
+// the entries: references and iterators into the map last until its next change.
+template <class K, class V>
+class FlatMap {
+ public:
+  using key_type = K;
+  using mapped_type = V;
+  using value_type = std::pair<K, V>;
+  using iterator = value_type*;
+  using const_iterator = const value_type*;
+  using size_type = size_t;
+
+  FlatMap() = default;
+  FlatMap(const FlatMap& o) {
+    if (o.empty()) return;
+    reserveExact(o.size());
+    for (const value_type& v : o) {
+      new (items() + m_b->size) value_type(v);
+      ++m_b->size;
+    }
+  }
+  FlatMap(FlatMap&& o) noexcept : m_b(std::exchange(o.m_b, nullptr)) {}
+  FlatMap& operator=(const FlatMap& o) {
+    if (this != &o) {
+      FlatMap t(o);
+      swap(t);
+    }
+    return *this;
+  }
+  FlatMap& operator=(FlatMap&& o) noexcept {
+    if (this != &o) {
+      clear();
+      m_b = std::exchange(o.m_b, nullptr);
+    }
+    return *this;
+  }
+  ~FlatMap() { clear(); }
+  void swap(FlatMap& o) noexcept { std::swap(m_b, o.m_b); }
+  // Room for n entries in all (an empty map only), so that filling it takes one block.
+  void reserve(size_t n) {
+    if (!m_b && n) reserveExact(n);
+  }
+
+  bool empty() const { return !m_b || m_b->size == 0; }
+  size_t size() const { return m_b ? m_b->size : 0; }
+  iterator begin() { return m_b ? items() : nullptr; }
+  iterator end() { return m_b ? items() + m_b->size : nullptr; }
+  const_iterator begin() const { return m_b ? items() : nullptr; }
+  const_iterator end() const { return m_b ? items() + m_b->size : nullptr; }
+
+  const_iterator lower_bound(const K& k) const {
+    const_iterator lo = begin(), hi = end();
+    while (lo != hi) {
+      const_iterator mid = lo + (hi - lo) / 2;
+      if (mid->first < k) lo = mid + 1;
+      else hi = mid;
+    }
+    return lo;
+  }
+  iterator lower_bound(const K& k) { return const_cast<iterator>(std::as_const(*this).lower_bound(k)); }
+  const_iterator upper_bound(const K& k) const {
+    const_iterator it = lower_bound(k);
+    return it != end() && !(k < it->first) ? it + 1 : it;
+  }
+  iterator upper_bound(const K& k) { return const_cast<iterator>(std::as_const(*this).upper_bound(k)); }
+  const_iterator find(const K& k) const {
+    const_iterator it = lower_bound(k);
+    return it != end() && !(k < it->first) ? it : end();
+  }
+  iterator find(const K& k) { return const_cast<iterator>(std::as_const(*this).find(k)); }
+  size_t count(const K& k) const { return find(k) != end() ? 1 : 0; }
+  bool contains(const K& k) const { return find(k) != end(); }
+  V& at(const K& k) {
+    iterator it = find(k);
+    if (it == end()) throw std::out_of_range("FlatMap::at");
+    return it->second;
+  }
+  const V& at(const K& k) const {
+    const_iterator it = find(k);
+    if (it == end()) throw std::out_of_range("FlatMap::at");
+    return it->second;
+  }
+  V& operator[](const K& k) { return try_emplace(k).first->second; }
+
+  template <class... A>
+  std::pair<iterator, bool> try_emplace(const K& k, A&&... a) {
+    iterator it = lower_bound(k);
+    if (it != end() && !(k < it->first)) return {it, false};
+    return {insertAt(size_t(it - begin()), k, std::forward<A>(a)...), true};
+  }
+  template <class M>
+  std::pair<iterator, bool> insert_or_assign(const K& k, M&& v) {
+    auto r = try_emplace(k, std::forward<M>(v));
+    if (!r.second) r.first->second = std::forward<M>(v);
+    return r;
+  }
+  std::pair<iterator, bool> insert(const value_type& v) { return try_emplace(v.first, v.second); }
+  std::pair<iterator, bool> insert(value_type&& v) { return try_emplace(v.first, std::move(v.second)); }
+  template <class M>
+  std::pair<iterator, bool> emplace(const K& k, M&& v) {
+    return try_emplace(k, std::forward<M>(v));
+  }
+
+  size_t erase(const K& k) {
+    iterator it = find(k);
+    if (it == end()) return 0;
+    erase(it);
+    return 1;
+  }
+  iterator erase(const_iterator pos) {
+    const size_t at = size_t(pos - begin());
+    iterator p = items() + at;
+    std::move(p + 1, end(), p);
+    --m_b->size;
+    items()[m_b->size].~value_type();
+    if (m_b->size == 0) {
+      clear();
+      return nullptr;
+    }
+    return items() + at;
+  }
+  void clear() {
+    if (!m_b) return;
+    for (size_t i = 0; i < m_b->size; ++i) items()[i].~value_type();
+    ::operator delete(m_b);
+    m_b = nullptr;
+  }
+  friend bool operator==(const FlatMap& a, const FlatMap& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!(a.begin()[i] == b.begin()[i])) return false;
+    return true;
+  }
+
+ private:
+  struct Head {
+    uint32_t size, cap;
+  };
+  static constexpr size_t kAt = (sizeof(Head) + alignof(value_type) - 1) / alignof(value_type) * alignof(value_type);
+  static_assert(alignof(value_type) <= alignof(std::max_align_t));
+  value_type* items() const { return reinterpret_cast<value_type*>(reinterpret_cast<char*>(m_b) + kAt); }
+  static Head* newBlock(size_t cap) {
+    Head* h = static_cast<Head*>(::operator new(kAt + cap * sizeof(value_type)));
+    h->size = 0;
+    h->cap = uint32_t(cap);
+    return h;
+  }
+  void reserveExact(size_t cap) { m_b = newBlock(cap); }
+  template <class... A>
+  iterator insertAt(size_t at, const K& k, A&&... a) {
+    const size_t n = size();
+    if (!m_b || n == m_b->cap) {
+      // A new block, the entries moved into it around the new one: one more while the map is
+      // small (as most are), half as many more beyond.
+      Head* h = newBlock(n < 8 ? n + 1 : n + n / 2);
+      value_type* to = reinterpret_cast<value_type*>(reinterpret_cast<char*>(h) + kAt);
+      new (to + at) value_type(std::piecewise_construct, std::forward_as_tuple(k),
+                               std::forward_as_tuple(std::forward<A>(a)...));
+      for (size_t i = 0; i < n; ++i) {
+        new (to + (i < at ? i : i + 1)) value_type(std::move(items()[i]));
+        items()[i].~value_type();
+      }
+      if (m_b) ::operator delete(m_b);
+      m_b = h;
+      m_b->size = uint32_t(n + 1);
+      return to + at;
+    }
+    value_type made(std::piecewise_construct, std::forward_as_tuple(k), std::forward_as_tuple(std::forward<A>(a)...));
+    value_type* p = items();
+    if (at == n) {
+      new (p + n) value_type(std::move(made));
+    } else {
+      new (p + n) value_type(std::move(p[n - 1]));
+      std::move_backward(p + at, p + n - 1, p + n);
+      p[at] = std::move(made);
+    }
+    ++m_b->size;
+    return p + at;
+  }
+  Head* m_b = nullptr;
+};
+
+// A figure's text, kept only when it has one (most figures hold none): a word in the figure.
+// It reads as the std::string it holds (an empty one when none).
+class FigText {
+ public:
+  FigText() = default;
+  FigText(const FigText& o) { assign(o.str()); }
+  FigText(FigText&& o) noexcept = default;
+  FigText(const std::string& s) { assign(s); }
+  FigText& operator=(const FigText& o) {
+    if (this != &o) assign(o.str());
+    return *this;
+  }
+  FigText& operator=(FigText&& o) noexcept = default;
+  FigText& operator=(const std::string& s) {
+    assign(s);
+    return *this;
+  }
+  FigText& operator=(std::string&& s) {
+    if (s.empty()) m_s.reset();
+    else if (m_s) *m_s = std::move(s);
+    else m_s = std::make_unique<std::string>(std::move(s));
+    return *this;
+  }
+  FigText& operator=(const char* s) { return *this = std::string(s ? s : ""); }
+  const std::string& str() const { return m_s ? *m_s : none(); }
+  operator const std::string&() const { return str(); }
+  bool empty() const { return !m_s || m_s->empty(); }
+  size_t size() const { return str().size(); }
+  size_t length() const { return str().size(); }
+  const char* c_str() const { return str().c_str(); }
+  const char* data() const { return str().data(); }
+  std::string::const_iterator begin() const { return str().begin(); }
+  std::string::const_iterator end() const { return str().end(); }
+  char operator[](size_t i) const { return str()[i]; }
+  char back() const { return str().back(); }
+  size_t rfind(const std::string& t, size_t at = std::string::npos) const { return str().rfind(t, at); }
+  size_t rfind(char c, size_t at = std::string::npos) const { return str().rfind(c, at); }
+  bool starts_with(const std::string& t) const { return str().starts_with(t); }
+  bool ends_with(const std::string& t) const { return str().ends_with(t); }
+  FigText& operator+=(const std::string& t) {
+    if (!t.empty()) *this = str() + t;
+    return *this;
+  }
+  size_t find(const std::string& t, size_t at = 0) const { return str().find(t, at); }
+  size_t find(char c, size_t at = 0) const { return str().find(c, at); }
+  std::string substr(size_t at = 0, size_t n = std::string::npos) const { return str().substr(at, n); }
+  int compare(const std::string& t) const { return str().compare(t); }
+  void clear() { m_s.reset(); }
+  friend bool operator==(const FigText& a, const FigText& b) { return a.str() == b.str(); }
+  friend bool operator==(const FigText& a, const std::string& b) { return a.str() == b; }
+  friend bool operator==(const FigText& a, const char* b) { return a.str() == b; }
+  friend std::string operator+(const FigText& a, const std::string& b) { return a.str() + b; }
+  friend std::string operator+(const std::string& a, const FigText& b) { return a + b.str(); }
+  friend std::string operator+(const char* a, const FigText& b) { return a + b.str(); }
+  friend std::string operator+(const FigText& a, const char* b) { return a.str() + b; }
+  friend std::ostream& operator<<(std::ostream& o, const FigText& t) { return o << t.str(); }
+
+ private:
+  static const std::string& none() {
+    static const std::string empty;
+    return empty;
+  }
+  void assign(const std::string& s) {
+    if (s.empty()) m_s.reset();
+    else if (m_s) *m_s = s;
+    else m_s = std::make_unique<std::string>(s);
+  }
+  std::unique_ptr<std::string> m_s;
+};
+
+}  // namespace hs::fig
 
 // A 3-D connection port of a figure.
 struct FigPort {
@@ -32,11 +299,11 @@ struct FigData {
   int32_t lineType = 0;
   int32_t lineWidth = 0;
   std::vector<tagRPT3> points;                        // figure points or axis polyline
-  std::map<uint32_t, std::vector<uint8_t>> attrs;     // attribute groups by kind (1280, 1283 ...)
-  std::map<uint32_t, std::vector<uint8_t>> altAttrs;  // numbered alternate attributes
+  hs::fig::FlatMap<uint32_t, std::vector<uint8_t>> attrs;     // attribute groups by kind (1280, 1283 ...)
+  hs::fig::FlatMap<uint32_t, std::vector<uint8_t>> altAttrs;  // numbered alternate attributes
   std::vector<FigPort> ports;
-  std::map<uint32_t, FigLink> links;                  // keyed links (bfigSetConnect)
-  std::string text;                                   // CP932, for text figures
+  hs::fig::FlatMap<uint32_t, FigLink> links;                  // keyed links (bfigSetConnect)
+  hs::fig::FigText text;                              // CP932, for text figures
   std::shared_ptr<void> engineState;                  // private state of the part engine
 };
 

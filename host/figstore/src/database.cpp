@@ -2,6 +2,7 @@
 // the connection scope, the undo journal and the temporary displays.
 #include <unistd.h>
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <thread>
 #include "framekit.h"
@@ -220,6 +221,7 @@ void windTo(Drawing* d, uint64_t pos) {
     reindex(e.node);
   }
   while (!d->units.empty() && d->units.back() > pos) d->units.pop_back();
+  d->noteWindPoint();
   std::sort(rejoined.begin(), rejoined.end());
   rejoined.erase(std::unique(rejoined.begin(), rejoined.end()), rejoined.end());
   for (NodeBox* n : rejoined)
@@ -270,6 +272,7 @@ void trimJournal(Drawing* d) {
 }
 
 void notePort(NodeBox* n, int port) {
+  if (n->dwg->isFresh(n)) return;
   const FigPort& p = n->fig.ports[size_t(port)];
   UndoEntry e(UndoEntry::Port, n);
   e.setPort(port, p.partner, p.partnerPort);
@@ -538,6 +541,7 @@ void installCurrent(std::unique_ptr<Drawing> d, const std::function<void()>& rea
       s.drawings.erase(it);
     }
   }
+  d->noteWindPoint();   // its start: an opened drawing's figures are not new
   s.current = d.get();
   s.drawings.insert(s.drawings.begin(), std::move(d));
   BGB_sCSys.curZid = s.current->zid;   // the new or opened drawing is the current one
@@ -558,15 +562,30 @@ using namespace hs::fig::detail;
 
 namespace hs::fig {
 
-void registerMsg(uint32_t code, MsgHandler h) { handlers().msg[msgKey(0, code)] = h; }
-void registerKindMsg(uint32_t kind, uint32_t code, MsgHandler h) { handlers().msg[msgKey(kind, code)] = h; }
-void registerStatic(uint32_t code, StaticHandler h) { handlers().stat[msgKey(0, code)] = h; }
-void registerKindStatic(uint32_t kind, uint32_t code, StaticHandler h) {
-  handlers().stat[msgKey(kind, code)] = h;
+namespace {
+// Two libraries answering one message, creation mode or kind would leave the answer to the order
+// in which their static initialisers ran; a second, different handler for a key already taken is a
+// build fault, stopped when the libraries load rather than found later as a wrong answer.
+template <class Map, class Key, class H>
+void registerOnce(Map& map, Key key, H h, const char* what) {
+  auto [it, added] = map.emplace(key, h);
+  if (added || it->second == h) return;
+  std::fprintf(stderr, "figstore: a second %s handler for 0x%llX\n", what, static_cast<unsigned long long>(key));
+  std::abort();
 }
-void registerCreate(uint32_t mode, CreateHandler h) { handlers().create[mode] = h; }
-void registerKindCreate(uint32_t kind, uint32_t mode, CreateHandler h) { handlers().kindCreate[msgKey(kind, mode)] = h; }
-void registerDelete(uint32_t mode, DeleteHandler h) { handlers().del[mode] = h; }
+}  // namespace
+
+void registerMsg(uint32_t code, MsgHandler h) { registerOnce(handlers().msg, msgKey(0, code), h, "message"); }
+void registerKindMsg(uint32_t kind, uint32_t code, MsgHandler h) { registerOnce(handlers().msg, msgKey(kind, code), h, "message"); }
+void registerStatic(uint32_t code, StaticHandler h) { registerOnce(handlers().stat, msgKey(0, code), h, "static message"); }
+void registerKindStatic(uint32_t kind, uint32_t code, StaticHandler h) {
+  registerOnce(handlers().stat, msgKey(kind, code), h, "static message");
+}
+void registerCreate(uint32_t mode, CreateHandler h) { registerOnce(handlers().create, mode, h, "creation"); }
+void registerKindCreate(uint32_t kind, uint32_t mode, CreateHandler h) {
+  registerOnce(handlers().kindCreate, msgKey(kind, mode), h, "creation");
+}
+void registerDelete(uint32_t mode, DeleteHandler h) { registerOnce(handlers().del, mode, h, "deletion"); }
 void registerAfterOpen(void (*fn)(B_FigNode*)) { handlers().afterOpen.push_back(fn); }
 void registerAfterJointsRestored(void (*fn)(B_FigNode*)) { handlers().afterJointsRestored.push_back(fn); }
 
@@ -596,6 +615,7 @@ BGB_CZum* addDrawing() {
   int16_t zid = 1;
   for (auto& p : st().drawings) zid = std::max<int16_t>(zid, int16_t(p->zid + 1));
   auto d = makeDrawing(zid, true);
+  d->noteWindPoint();
   Drawing* raw = d.get();
   st().drawings.push_back(std::move(d));
   return raw;
@@ -722,6 +742,7 @@ void noteChange(B_FigNode* node) {
   NodeBox* n = liveBox(node);
   if (!n) return;
   rebuildIfPending(n);   // from the data as it was opened
+  if (n->dwg->isFresh(n)) return;
   UndoEntry e(UndoEntry::Change, n);
   e.setBefore(std::make_unique<FigData>(n->fig));
   e.kindWordBefore = n->kind;
@@ -1021,6 +1042,7 @@ int BFG_CPortJoin::Apply() { return hs::fig::connect(m_a, m_pa, m_b, m_pb) ? 1 :
 int burPartition() {
   Drawing* d = static_cast<Drawing*>(hs::fig::currentDrawing());
   uint64_t last = d->units.empty() ? d->keptFrom : d->units.back();
+  d->noteWindPoint();
   if (journalEnd(d) > last) {
     d->units.push_back(journalEnd(d));
     trimJournal(d);
@@ -1032,6 +1054,7 @@ int BFGUR_CMark::Now(int) {
   Drawing* d = static_cast<Drawing*>(hs::fig::currentDrawing());
   m_zum = d;
   m_pos = journalEnd(d);
+  d->noteWindPoint();
   m_serial = d->serial;
   return 1;
 }

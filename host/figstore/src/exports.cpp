@@ -2,6 +2,7 @@
 // log, in UTF-8 (texts held as CP932 are converted). The SVG picture is drawn by the host
 // application (host/app), which knows the part engine's outlines.
 #include <algorithm>
+#include <cstdlib>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -127,7 +128,7 @@ const std::vector<tagRPT3>& axisOf(const NodeBox* n) {
   return n->fig.points;
 }
 
-void blocks(Out& o, const std::map<uint32_t, std::vector<uint8_t>>& m) {
+void blocks(Out& o, const hs::fig::FlatMap<uint32_t, std::vector<uint8_t>>& m) {
   o += '[';
   bool first = true;
   for (auto& [kind, bytes] : m) {
@@ -197,7 +198,7 @@ void figure(Out& o, const NodeBox* n) {
   }
   if (!f.text.empty()) {
     o += ",\"text\":";
-    str(o, f.text);
+    str(o, f.text.str());
   }
   B_CFormWick w;
   if ((n->kind & 0xFFFF) == BWICK_KIND && f.attrs.count(BWICK_KIND) &&
@@ -345,7 +346,13 @@ void eventList(Out& o, const char* name, std::initializer_list<const char*> kind
 }  // namespace
 
 void registerJsonAlternate(uint32_t altKind, void (*write)(B_FigNode* node, std::string& json)) {
-  if (write) jsonAlternates()[altKind] = write;
+  if (!write) return;
+  // One writer per number: a second writer for a number already taken means two services store
+  // different records under one alternate attribute, which would corrupt each other's data.
+  auto [it, added] = jsonAlternates().emplace(altKind, write);
+  if (added || it->second == write) return;
+  std::fprintf(stderr, "figstore: a second JSON writer for alternate attribute %u\n", altKind);
+  std::abort();
 }
 
 void registerJsonExtra(void (*write)(B_FigNode* node, std::string& json)) {

@@ -153,7 +153,7 @@ size_t appendPorts(const std::vector<FigPort>& ports, std::vector<uint8_t>& out)
   return at;
 }
 
-size_t appendBlocks(const std::map<uint32_t, std::vector<uint8_t>>& m, std::vector<uint8_t>& out) {
+size_t appendBlocks(const hs::fig::FlatMap<uint32_t, std::vector<uint8_t>>& m, std::vector<uint8_t>& out) {
   size_t n = 0;
   for (auto& entry : m) n += 8 + entry.second.size();
   const size_t at = out.size();
@@ -198,13 +198,19 @@ bool decodePorts(const uint8_t* p, size_t n, std::vector<FigPort>& out) {
   return r.ok;
 }
 
-bool decodeBlocks(const uint8_t* p, size_t n, std::map<uint32_t, std::vector<uint8_t>>& out) {
+bool decodeBlocks(const uint8_t* p, size_t n, hs::fig::FlatMap<uint32_t, std::vector<uint8_t>>& out) {
+  size_t count = 0;   // the blocks, so that the map takes one allocation
+  for (size_t at = 0; at + 8 <= n; ++count) {
+    const uint8_t* l = p + at + 4;
+    at += 8 + (size_t(l[0]) | size_t(l[1]) << 8 | size_t(l[2]) << 16 | size_t(l[3]) << 24);
+  }
+  out.reserve(count);
   Reader r{p, n};
   while (r.ok && r.left) {
     uint32_t kind = r.u32();
     uint32_t len = r.u32();
     if (!r.take(len) || out.count(kind)) return false;
-    out[kind] = std::vector<uint8_t>(r.p, r.p + len);
+    out.try_emplace(kind, r.p, r.p + len);
     r.p += len, r.left -= len;
   }
   return r.ok;
@@ -872,6 +878,14 @@ bool stringOf(sqlite3_stmt* s, int col, std::string& out) {
   size_t n;
   if (!blobOf(s, col, p, n)) return false;
   out.assign(reinterpret_cast<const char*>(p), n);
+  return true;
+}
+bool stringOf(sqlite3_stmt* s, int col, hs::fig::FigText& out) {
+  const uint8_t* p;
+  size_t n;
+  if (!blobOf(s, col, p, n)) return false;
+  if (n) out = std::string(reinterpret_cast<const char*>(p), n);
+  else out.clear();
   return true;
 }
 bool intOf(sqlite3_stmt* s, int col, int64_t lo, int64_t hi, int64_t& out) {

@@ -312,6 +312,13 @@ struct Drawing : BGB_CZum {
                                                  // the ones before it are freed a slice at a time
   std::vector<uint64_t> units;                   // journal positions where closed units end
   uint64_t serial = 0;                           // distinguishes drawings for undo marks
+  // Figures whose creation number is at least this one were made after the last place the
+  // journal can be wound back to (a mark, the end of a unit, the drawing's start): winding back
+  // that far removes them whatever they held, so their changes and joints need no record.
+  // Nothing counts as new until the drawing's start is such a place.
+  uint64_t freshFrom = UINT64_MAX;
+  bool isFresh(const NodeBox* n) const { return n->seq >= freshFrom; }
+  void noteWindPoint() { freshFrom = nextSeq; }
   bool pendingRebuild = false;                   // some node has rebuildPending set
 };
 

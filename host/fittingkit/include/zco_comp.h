@@ -1,7 +1,11 @@
 // The part file of a parts library ("<library>.NCP", read by the component display of
 // zco_compdisp.h): the definitions of its parts, opened for a change and closed again. A part's
-// definition is its row of "[部品]" and its ports in "[接続口]".
+// definition is its row of "[部品]" and its ports in "[接続口]"; a part registered from drawn
+// figures also has its figures in "[図形]" ("[部品コード]", "[番号]", "[種別]" the figure kind,
+// "[外形]" 1 for an outline figure, "[点]" its points about the base point as "x y z" joined by
+// ";"). A part file made here also keeps the stock's permitted number of parts ("[容量]").
 #pragma once
+#include <cstdint>
 #include <string>
 
 class BCO_CComp {
@@ -11,8 +15,12 @@ class BCO_CComp {
   BCO_CComp(const BCO_CComp&) = delete;
   BCO_CComp& operator=(const BCO_CComp&) = delete;
 
-  // Opens the part file for change; 1 done, 0 when it cannot be opened or has no part table.
+  // Opens the part file for change; 1 done, 0 when it cannot be opened or has no part table
+  // (the last error ERROR_FILE_NOT_FOUND when there is no such file).
   int OpenFile(const char* path);
+  // Makes a new part file with its tables and the stock's permitted number of parts; 1 done, 0
+  // when the file exists already or cannot be made.
+  static int CreateFile(const char* path, int32_t capacity, int flag);
   void CloseFile();
   bool IsOpen() const;
   // 1 when the open file defines the part (its code compared without regard to case), else 0.

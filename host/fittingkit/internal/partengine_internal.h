@@ -4,13 +4,18 @@
 // a part agree by construction. The requests it serves are in partengine.h.
 #pragma once
 #include <cstdint>
+#include <compare>
+#include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 #include "partengine.h"
 #include "partindex_internal.h"
 
 struct FigData;
+struct FigPort;
 struct tagZFG_BziRegenParm;
 
 namespace hs::fit {
@@ -135,6 +140,134 @@ struct PartPort {
   int ctr = 0;                       // index of the port's point in the axis polyline
 };
 
+// The ports of a part's state. While the engine builds a state they are the state's own; once
+// the state is kept with its member, whose figure holds the same ports first, they are read from
+// the figure's ports (the axis point each stands at kept here) instead of a second copy. A copy
+// of a state owns its ports, and a change through the state makes them its own again first.
+// Reading through a const list answers each port by value.
+class PortList {
+ public:
+  using List = std::vector<PartPort>;
+  PortList() = default;
+  PortList(std::initializer_list<PartPort> p) : m_own(p) {}
+  PortList(const List& p) : m_own(p) {}
+  PortList(const PortList& o) : m_own(o.list()) {}
+  PortList(PortList&& o) : m_own(o.m_ref ? o.list() : std::move(o.m_own)) {}
+  PortList& operator=(const PortList& o) {
+    if (this != &o) assignList(o.list());
+    return *this;
+  }
+  PortList& operator=(const List& p) {
+    assignList(p);
+    return *this;
+  }
+  PortList& operator=(std::initializer_list<PartPort> p) {
+    m_ref = nullptr;
+    m_own.assign(p);
+    return *this;
+  }
+
+  size_t size() const { return m_ref ? m_n : m_own.size(); }
+  bool empty() const { return size() == 0; }
+  PartPort operator[](size_t i) const { return m_ref ? fromFigure(i) : m_own[i]; }
+  PartPort at(size_t i) const { return m_ref ? (i < m_n ? fromFigure(i) : m_own.at(i)) : m_own.at(i); }
+  PartPort front() const { return (*this)[0]; }
+  PartPort back() const { return (*this)[size() - 1]; }
+  List list() const {
+    if (!m_ref) return m_own;
+    List out;
+    out.reserve(m_n);
+    for (size_t i = 0; i < m_n; ++i) out.push_back(fromFigure(i));
+    return out;
+  }
+  operator List() const { return list(); }
+
+  class const_iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = PartPort;
+    using difference_type = std::ptrdiff_t;
+    using reference = PartPort;
+    struct pointer {
+      PartPort p;
+      const PartPort* operator->() const { return &p; }
+    };
+    const_iterator() = default;
+    const_iterator(const PortList* l, size_t i) : m_l(l), m_i(i) {}
+    PartPort operator*() const { return (*m_l)[m_i]; }
+    pointer operator->() const { return {(*m_l)[m_i]}; }
+    PartPort operator[](difference_type k) const { return (*m_l)[size_t(difference_type(m_i) + k)]; }
+    const_iterator& operator++() { ++m_i; return *this; }
+    const_iterator operator++(int) { const_iterator t = *this; ++m_i; return t; }
+    const_iterator& operator--() { --m_i; return *this; }
+    const_iterator operator--(int) { const_iterator t = *this; --m_i; return t; }
+    const_iterator& operator+=(difference_type k) { m_i = size_t(difference_type(m_i) + k); return *this; }
+    const_iterator& operator-=(difference_type k) { m_i = size_t(difference_type(m_i) - k); return *this; }
+    friend const_iterator operator+(const_iterator a, difference_type k) { return a += k; }
+    friend const_iterator operator+(difference_type k, const_iterator a) { return a += k; }
+    friend const_iterator operator-(const_iterator a, difference_type k) { return a -= k; }
+    friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+      return difference_type(a.m_i) - difference_type(b.m_i);
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_i == b.m_i; }
+    friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.m_i <=> b.m_i; }
+
+   private:
+    const PortList* m_l = nullptr;
+    size_t m_i = 0;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+  // Changes: the list becomes the state's own first.
+  PartPort& operator[](size_t i) { return own()[i]; }
+  PartPort& at(size_t i) { return own().at(i); }
+  PartPort& front() { return own().front(); }
+  PartPort& back() { return own().back(); }
+  List::iterator begin() { return own().begin(); }
+  List::iterator end() { return own().end(); }
+  void push_back(const PartPort& p) { own().push_back(p); }
+  template <class... A>
+  PartPort& emplace_back(A&&... a) { return own().emplace_back(std::forward<A>(a)...); }
+  void resize(size_t n) { own().resize(n); }
+  void reserve(size_t n) { own().reserve(n); }
+  void clear() {
+    m_ref = nullptr;
+    m_own.clear();
+  }
+  List::iterator erase(List::const_iterator a, List::const_iterator b) { return own().erase(a, b); }
+  List::iterator erase(List::const_iterator a) { return own().erase(a); }
+  List::iterator insert(List::const_iterator at, const PartPort& p) { return own().insert(at, p); }
+
+  // Reads the ports from `figure` from now on when its first ports are these very ports (the
+  // state's own copy is given back); true when it does. `figure` lives as long as the state is
+  // used with it.
+  bool referTo(const std::vector<FigPort>* figure);
+  // Whether the ports are read from `figure`.
+  bool refersTo(const std::vector<FigPort>* figure) const { return m_ref && m_ref == figure; }
+
+ private:
+  PartPort fromFigure(size_t i) const;
+  List& own() {
+    if (m_ref) {
+      List mine = list();
+      m_ref = nullptr;
+      m_own = std::move(mine);
+    }
+    return m_own;
+  }
+  void assignList(const List& p) {
+    List copy(p);
+    m_ref = nullptr;
+    m_own = std::move(copy);
+  }
+  static constexpr size_t kMaxShared = 8;
+  List m_own;
+  const std::vector<FigPort>* m_ref = nullptr;
+  int8_t m_ctr[kMaxShared] = {};
+  uint8_t m_n = 0;
+};
+
 // The search record of a state not built from a code.
 inline const tagZ_BziSrchData kNoSearchRecord{};
 
@@ -143,7 +276,7 @@ struct PartState {
   const tagZ_BziSrchData* srch = &kNoSearchRecord;   // search record of the code: one stored
                                                      // copy shared by every part it describes
   PointList axis;                    // axis polyline: start, end ..., orientation point last
-  std::vector<PartPort> ports;
+  PortList ports;
   std::vector<PartForm> outline;
   double length = 0;                 // length of the part made
   double maxLength = 0;              // longest piece the engine makes of this code on its sheet,

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include "codekit.h"
 #include "corekit.h"
 #include "win32/win32.h"
@@ -181,13 +182,15 @@ void writeGroups(FigData* d, const PartState& st) {
 
 // A kept state's point lists that hold the very same points as its figure refer to the
 // figure's list instead of keeping a copy (an axis worked out again from a file, or the points a
-// fitting was built from, may differ: those stay the state's own).
-void shareFigurePoints(PartState* st, const std::vector<tagRPT3>& pts) {
+// fitting was built from, may differ: those stay the state's own), and so do its ports.
+void shareFigurePoints(PartState* st, const FigData& d) {
+  const std::vector<tagRPT3>& pts = d.points;
   auto same = [&](const std::vector<tagRPT3>& v) {
     return v.size() == pts.size() && (v.empty() || std::memcmp(v.data(), pts.data(), v.size() * sizeof(tagRPT3)) == 0);
   };
   if (same(st->axis)) st->axis.referTo(&pts);
   if (same(st->in.pts)) st->in.pts.referTo(&pts);
+  st->ports.referTo(&d.ports);
 }
 
 // Whether a port at pos facing dir (outward, as the fitting's own port faces) stands on a face
@@ -235,8 +238,13 @@ bool keepsFacePort(B_FigNode* node, const PartState& st, const FigPort& p) {
 
 // The figure data that the database keeps of a part: code, axis polyline, ports and the
 // attribute groups that follow from the part (management data 1280, common data 1283).
-void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
+void writeFigure(B_FigNode* node, const PartState& given, bool keepLinks) {
   FigData* d = node->data;
+  // A state that reads its ports from this very figure is copied first: the figure's ports are
+  // written anew below.
+  std::optional<PartState> copy;
+  if (given.ports.refersTo(&d->ports)) copy.emplace(given);
+  const PartState& st = copy ? *copy : given;
   std::vector<FigPort> old = d->ports;
   const uint8_t wasTurned = keepLinks ? turnedMark(d) : 0;
   d->code = st.in.code;
@@ -278,7 +286,7 @@ void writeFigure(B_FigNode* node, const PartState& st, bool keepLinks) {
   const bool joined = std::any_of(d->ports.begin(), d->ports.end(), [](const FigPort& p) { return p.partner != 0; });
   if (wasTurned == 2 && joined && allVertical(d)) setTurnedMark(d, 2);
   auto kept = std::make_shared<PartState>(st);
-  shareFigurePoints(kept.get(), d->points);
+  shareFigurePoints(kept.get(), *d);
   d->engineState = std::move(kept);
   // The path child holds the axis as well, for readers that walk the member's children.
   B_CAEAR<B_FigNode*> kids(4, 4);
@@ -572,7 +580,7 @@ void rebuildAfterOpen(B_FigNode* node) {
   PartState st;
   if (!build(in, &st, nullptr)) return;
   auto made = std::make_shared<PartState>(std::move(st));
-  shareFigurePoints(made.get(), d->points);
+  shareFigurePoints(made.get(), *d);
   d->engineState = std::move(made);
 }
 
@@ -606,6 +614,42 @@ double viewFactor(const BGB_CSheet* sheet) {
 }
 
 uint16_t memberSubId(const PartState& st) { return st.srch->subId; }
+
+bool PortList::referTo(const std::vector<FigPort>* figure) {
+  if (m_ref) return m_ref == figure;
+  const List& mine = m_own;
+  if (mine.size() > kMaxShared || figure->size() < mine.size()) return false;
+  for (size_t i = 0; i < mine.size(); ++i) {
+    const PartPort& p = mine[i];
+    const FigPort& f = (*figure)[i];
+    // Only ports the figure's port gives back exactly: the same bytes, a family of four letters
+    // at most, an axis point a byte holds.
+    if (std::memcmp(&p.pt, &f.pos, sizeof p.pt) != 0 || std::memcmp(&p.dir, &f.dir, sizeof p.dir) != 0 ||
+        std::memcmp(p.size, f.size, sizeof p.size) != 0 || std::memcmp(p.family, f.family, 4) != 0 ||
+        p.family[4] != 0 || f.family[4] != 0 || f.family[5] != 0 || f.family[6] != 0 || f.family[7] != 0 ||
+        p.joint != f.joint || p.ctr < INT8_MIN || p.ctr > INT8_MAX)
+      return false;
+  }
+  m_n = uint8_t(mine.size());
+  for (size_t i = 0; i < mine.size(); ++i) m_ctr[i] = int8_t(mine[i].ctr);
+  m_ref = figure;
+  List().swap(m_own);
+  return true;
+}
+
+PartPort PortList::fromFigure(size_t i) const {
+  PartPort p;
+  if (i >= m_ref->size()) return p;   // the figure lost ports the state was made with
+  const FigPort& f = (*m_ref)[i];
+  p.pt = f.pos;
+  p.dir = f.dir;
+  std::memcpy(p.size, f.size, sizeof p.size);
+  std::memcpy(p.family, f.family, 4);
+  p.family[4] = 0;
+  p.joint = f.joint;
+  p.ctr = m_ctr[i];
+  return p;
+}
 
 const PartState* partOf(B_FigNode* node) {
   if (!node || !node->data || (node->flags & FIG_NODE_NODATA)) return nullptr;
@@ -769,6 +813,9 @@ int zfigBziCutStraight(B_FigNode* straight, const tagRPT3* at, B_FigNode** first
   std::vector<tagRPT3> near = st->in.pts, far = st->in.pts;
   near[1] = *at;
   far[0] = *at;
+  // The points after the axis stand relative to the start (the turn of a rectangular duct): they
+  // go along with the far piece's start.
+  for (size_t i = 2; i < far.size(); ++i) far[i] = {far[i].x + at->x - a.x, far[i].y + at->y - a.y, far[i].z + at->z - a.z};
   BGB_CSheet* sheet = bfigGetNodeSheet(straight);
   // The far piece first, so that a refusal leaves the member as it was.
   tagZFG_BziChgRec rec;

@@ -18,6 +18,10 @@ BCO_CComp::~BCO_CComp() {
 int BCO_CComp::OpenFile(const char* path) {
   CloseFile();
   if (!path || !*path) return 0;
+  if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return 0;
+  }
   try {
     m_impl->db.open(path, false);
     if (m_impl->db.hasTable("部品")) return 1;
@@ -51,6 +55,55 @@ int BCO_CComp::DelBase(const char* code) {
     return n > 0 ? 1 : 0;
   } catch (const hs::dao::Error& e) {
     hs::logEvent({"diag", e.code(), std::string("part file: ") + e.what(), "", ""});
+    return 0;
+  }
+}
+
+namespace {
+hs::dao::FieldDef fieldOf(const char* name, int16_t type) {
+  hs::dao::FieldDef f;
+  f.name = name;
+  f.type = type;
+  f.size = type == dbText ? 255 : hs::dao::defaultFieldSize(type);
+  f.allowZeroLength = true;
+  return f;
+}
+}  // namespace
+
+int BCO_CComp::CreateFile(const char* path, int32_t capacity, int) {
+  if (!path || !*path || GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) return 0;
+  try {
+    hs::dao::Database db;
+    db.create(path);
+    std::vector<hs::dao::FieldDef> part{fieldOf("部品コード", dbText)};
+    for (const char* n : {"X1", "Y1", "X2", "Y2", "H"}) part.push_back(fieldOf(n, dbDouble));
+    part.push_back(fieldOf("名称", dbText));
+    part.push_back(fieldOf("登録方法", dbLong));
+    for (const char* n : {"倍率大", "倍率中", "倍率小"}) part.push_back(fieldOf(n, dbDouble));
+    part.push_back(fieldOf("エリア半径", dbLong));
+    part.push_back(fieldOf("ストック分類", dbLong));
+    db.createTable("部品", part);
+    std::vector<hs::dao::FieldDef> port{fieldOf("部品コード", dbText), fieldOf("番号", dbLong)};
+    for (const char* n : {"X", "Y", "Z", "DX", "DY", "DZ"}) port.push_back(fieldOf(n, dbDouble));
+    port.push_back(fieldOf("種別", dbLong));
+    port.push_back(fieldOf("系統", dbText));
+    port.push_back(fieldOf("S1", dbDouble));
+    port.push_back(fieldOf("S2", dbDouble));
+    db.createTable("接続口", port);
+    db.createTable("図形", {fieldOf("部品コード", dbText), fieldOf("番号", dbLong), fieldOf("種別", dbLong),
+                          fieldOf("外形", dbLong), fieldOf("点", dbMemo)});
+    db.createTable("容量", {fieldOf("件数", dbLong)});
+    hs::dao::Recordset r(db);
+    r.open(dbOpenDynaset, "[容量]", 0);
+    r.addNew();
+    r.setField("件数", hs::dao::Value(int64_t(capacity)));
+    r.update();
+    r.close();
+    db.close();
+    return 1;
+  } catch (const hs::dao::Error& e) {
+    hs::logEvent({"diag", e.code(), std::string("part file: ") + e.what(), "", ""});
+    DeleteFileA(path);
     return 0;
   }
 }

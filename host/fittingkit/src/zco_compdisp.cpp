@@ -2,8 +2,11 @@
 // its component file into a drawing of the display's own, dragged, previewed and drawn.
 #include "zco_compdisp.h"
 
+#include "compattr_internal.h"
 #include "complayer_internal.h"
+#include "zco_compattr.h"
 #include "zco_complayer.h"
+#include "zsa_siyoattr.h"
 
 #include <cmath>
 #include <cstdio>
@@ -44,6 +47,78 @@ void writeInfo(B_FigNode* node, const CompInfo& info) {
   std::vector<uint8_t>& b = hs::fig::data(node)->attrs[kInfoGroup];
   b.resize(sizeof(CompInfo));
   std::memcpy(b.data(), &info, sizeof(CompInfo));
+}
+
+// What a library part's row says of it: its name and its classification (the class names from
+// the library's class table or class records, else the letters; the stock classification from
+// the library's table "[ｽﾄｯｸ分類]"), read from the library database beside its component file (the
+// file's path with "MDB" for its last three characters). Empty when there is no such row.
+struct LibraryRow {
+  bool found = false;
+  std::string name, cls[3];
+  int32_t mark = 1;
+};
+
+LibraryRow libraryRow(const char* code, const std::string& file) {
+  LibraryRow out;
+  if (file.size() < 3) return out;
+  try {
+    hs::dao::Database db;
+    db.open(file.substr(0, file.size() - 3) + "MDB", true);
+    if (!db.hasTable("ｻﾌﾞｾｯﾄ")) return out;
+    std::string letters[3];
+    {
+      hs::dao::Recordset r(db);
+      r.open(dbOpenSnapshot, "[ｻﾌﾞｾｯﾄ]", 0);
+      if (!r.isEOF()) r.moveFirst();
+      for (; !r.isEOF() && !out.found; r.moveNext()) {
+        if (r.getField("部品コード").asText() != code) continue;
+        out.found = true;
+        out.name = r.getField("名称").asText();
+        letters[0] = r.getField("大分類").asText();
+        letters[1] = r.getField("中分類").asText();
+        letters[2] = r.getField("小分類").asText();
+      }
+    }
+    if (!out.found) return out;
+    for (int i = 0; i < 3; ++i) out.cls[i] = letters[i];
+    // A level's name: the row of its letters, the lower levels "0" in the class table or empty
+    // in a class record.
+    auto levelMatch = [&](const std::string& a, const std::string& b, const std::string& c, int level, bool zero) {
+      const std::string none = zero ? "0" : "";
+      return a == letters[0] && b == (level >= 2 ? letters[1] : none) && c == (level >= 3 ? letters[2] : none);
+    };
+    if (db.hasTable("分類")) {
+      hs::dao::Recordset r(db);
+      r.open(dbOpenSnapshot, "[分類]", 0);
+      if (!r.isEOF()) r.moveFirst();
+      for (; !r.isEOF(); r.moveNext())
+        for (int level = 1; level <= 3; ++level)
+          if (levelMatch(r.getField("大分類").asText(), r.getField("中分類").asText(), r.getField("小分類").asText(), level, true))
+            out.cls[level - 1] = r.getField("名称").asText();
+    }
+    {
+      hs::dao::Recordset r(db);
+      r.open(dbOpenSnapshot, "[ｻﾌﾞｾｯﾄ]", 0);
+      if (!r.isEOF()) r.moveFirst();
+      for (; !r.isEOF(); r.moveNext()) {
+        const int64_t k = r.getField("レコード区分").asLong();
+        if (k >= 1 && k <= 3 &&
+            levelMatch(r.getField("大分類").asText(), r.getField("中分類").asText(), r.getField("小分類").asText(), int(k), false))
+          out.cls[k - 1] = r.getField("名称").asText();
+      }
+    }
+    if (db.hasTable("ｽﾄｯｸ分類")) {
+      hs::dao::Recordset r(db);
+      r.open(dbOpenSnapshot, "[ｽﾄｯｸ分類]", 0);
+      if (!r.isEOF()) {
+        r.moveFirst();
+        out.mark = r.getField("分類マスタ").asLong() == 2 ? 2 : 1;
+      }
+    }
+  } catch (const hs::dao::Error&) {
+  }
+  return out;
 }
 
 // The points of a part in its own coordinates: base point, unit axis ends, plan box corners.
@@ -260,12 +335,20 @@ int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
   d->ports = ports;
   writeInfo(m_part, info);
   d->altAttrs[ZCO_ALT_LAYER_ATTR] = layers;
+  const LibraryRow row = libraryRow(code, file);
+  if (!row.name.empty()) hs::fit::setComponentName(m_part, row.name.substr(0, size_t(ZCO_NAME_BYTES) - 1));
+  if (row.found) hs::fit::setComponentClass(m_part, row.cls[0].substr(0, 63), row.cls[1].substr(0, 63), row.cls[2].substr(0, 63), row.mark);
   for (size_t i = 0; i < ports.size(); ++i) hs::fig::createFigure(m_work->firstSheet, FIG_KIND_PORT, m_part);
   hs::fig::touch(m_part);
   return 1;
 }
 
-int ZCO_CCompDisp::AddSiyoAttr(const ZSA_CSiyoAttr*) { return GetPartNode() ? 1 : 0; }
+int ZCO_CCompDisp::AddSiyoAttr(const ZSA_CSiyoAttr* attr) {
+  B_FigNode* part = GetPartNode();
+  if (!part || !attr) return 0;
+  // The loaded part carries them: every part drawn from it takes them.
+  return hs::fit::setComponentSiyo(part, *attr) ? 1 : 0;
+}
 
 void ZCO_CCompDisp::MoveBasePt() { m_base = {0, 0}; }
 

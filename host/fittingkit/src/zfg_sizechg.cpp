@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "figstore.h"
@@ -186,7 +187,9 @@ bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInpu
 
 void answerSizes(const PartState& st, tagZFG_BziRegenCheck* ck) {
   for (int k = 0; k < 4; ++k) {
-    const hs::fit::PartPort* p = size_t(k) < st.ports.size() ? &st.ports[size_t(k)] : nullptr;
+    std::optional<hs::fit::PartPort> port;
+    if (size_t(k) < st.ports.size()) port = st.ports[size_t(k)];
+    const hs::fit::PartPort* p = port ? &*port : nullptr;
     switch (classOf(st)) {
       case 1:
         ck->sizes[2 * k] = static_cast<int16_t>(p ? p->size[0] : st.in.wh[k][0]);

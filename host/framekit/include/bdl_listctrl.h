@@ -41,6 +41,8 @@ class BIF_CListCtrl : public BDL_CListCtrl {
   BOOL SetItemText(int item, int column, const char* text);
   CString GetItemText(int item, int column) const;
   int GetItemCount() const { return static_cast<int>(m_rows.size()); }
+  // Removes a row; FALSE for a row that does not exist.
+  BOOL DeleteItem(int item);
   void DeleteAllItems();
 
  private:

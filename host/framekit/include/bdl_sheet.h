@@ -29,7 +29,14 @@ class BDL_CSheetPage {
   virtual std::string PageCaption() const = 0;
 };
 
-// A property sheet without a button row: a tab control over the active page.
+// The buttons of a sheet run modally, and the button a program may press through the sheet.
+constexpr int BDL_SHEET_TAB_ID = 0x3020;
+constexpr int BDL_SHEET_APPLY_ID = 0x3021;   // the Apply button (12321)
+constexpr int PSBTN_OK = 1;
+constexpr int PSBTN_CANCEL = 2;
+
+// A property sheet: a tab control over the active page; run modally it also has the Apply
+// button (12321), which a program may relabel, enable, hide and handle.
 class BDL_CPropertySheet : public CWnd {
  public:
   // The trailing two numbers are kept for the host's own use.
@@ -43,6 +50,8 @@ class BDL_CPropertySheet : public CWnd {
   BDL_CSheetPage* GetPage(int index) const;
   BDL_CSheetPage* GetActivePage() const;
   int GetActiveIndex() const { return m_active; }
+  // The page that was active when the sheet last ended its modal run, -1 before any.
+  int GetLastActiveIndex() const { return m_lastActive; }
   // The active page is asked to be left (a refusal keeps it), the new one is built when it has
   // no window yet, shown and told it is active. FALSE when refused or out of range.
   BOOL SetActivePage(int index);
@@ -53,8 +62,20 @@ class BDL_CPropertySheet : public CWnd {
   // Runs the sheet modally (bdl_sheet_modal.cpp): IDOK once the active page let it be left.
   virtual INT_PTR DoModal();
   const std::string& Caption() const { return m_caption; }
+  // A button of the sheet's own row by id (the Apply button while the sheet runs modally), null
+  // when the sheet has none of that id.
+  CWnd* GetSheetButton(int id);
+  // The sheet's own button was clicked; TRUE when handled. The Apply button does nothing here.
+  virtual BOOL OnSheetCommand(int id);
+  // Presses OK or Cancel of a sheet running modally as the user would: OK asks the active page
+  // to be left first (a refusal keeps the sheet open).
+  void PressButton(int button);
 
  private:
+  CWnd m_apply;
+  int m_pressed = 0;
+  int m_lastActive = -1;
+  friend struct BDL_SheetModalAccess;
   std::string m_caption;
   std::string m_module;
   CWnd* m_parent;

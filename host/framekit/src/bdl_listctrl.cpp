@@ -48,6 +48,13 @@ CString BIF_CListCtrl::GetItemText(int item, int column) const {
   return CString(m_rows[item][column].c_str());
 }
 
+BOOL BIF_CListCtrl::DeleteItem(int item) {
+  if (item < 0 || item >= GetItemCount()) return FALSE;
+  m_rows.erase(m_rows.begin() + item);
+  if (m_hWnd) DeleteString(static_cast<UINT>(item));
+  return TRUE;
+}
+
 void BIF_CListCtrl::DeleteAllItems() {
   m_rows.clear();
   if (m_hWnd) ResetContent();

@@ -59,6 +59,16 @@ BOOL BDL_CPropertySheet::SetActivePage(int index) {
   return TRUE;
 }
 
+CWnd* BDL_CPropertySheet::GetSheetButton(int id) {
+  return id == BDL_SHEET_APPLY_ID && m_apply.m_hWnd ? &m_apply : nullptr;
+}
+
+BOOL BDL_CPropertySheet::OnSheetCommand(int) { return FALSE; }
+
+void BDL_CPropertySheet::PressButton(int button) {
+  if (button == PSBTN_OK || button == PSBTN_CANCEL) m_pressed = button;
+}
+
 BOOL BDL_CPropertySheet::Create(CWnd* parent, DWORD style) {
   if (m_hWnd) return FALSE;
   if (parent) m_parent = parent;

@@ -3,8 +3,10 @@
 // actions queued for the template of the active page are played: a value on the tab control
 // chooses a page (the page being left may refuse, and the sheet stays on it), other values,
 // presses and keys go to the active page's controls, OK asks the active page to be left and
-// ends the sheet with IDOK when it agrees, Cancel ends it with IDCANCEL. With nothing queued
-// the sheet is cancelled and the fact is logged.
+// ends the sheet with IDOK when it agrees, Cancel ends it with IDCANCEL. The sheet's own Apply
+// button (12321) is pressed by a session through the active page's template; a program that
+// handles it may press OK or Cancel of the sheet, which then ends as if the user had pressed
+// them. With nothing queued the sheet is cancelled and the fact is logged.
 #include "bdl_sheet.h"
 
 #include <cstdlib>
@@ -15,7 +17,7 @@
 
 namespace {
 
-constexpr int kTabId = 0x3020;
+constexpr int kTabId = BDL_SHEET_TAB_ID;
 
 int templateOf(BDL_CSheetPage* page) {
   auto* dlg = dynamic_cast<CDialog*>(page);
@@ -43,6 +45,14 @@ INT_PTR BDL_CPropertySheet::DoModal() {
     DestroyWindow();
     return -1;
   }
+  // The Apply button starts disabled, as a sheet's does until a page is changed.
+  if (!m_apply.Create(WC_BUTTONA, "適用(&A)", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, RECT{0, 0, 0, 0}, this,
+                      BDL_SHEET_APPLY_ID)) {
+    DestroyWindow();
+    return -1;
+  }
+  m_apply.EnableWindow(FALSE);
+  m_pressed = 0;
   OnInitDialog();
   for (int i = 0; i < GetPageCount(); ++i) {
     std::string caption = m_pages[static_cast<size_t>(i)]->PageCaption();
@@ -69,6 +79,14 @@ INT_PTR BDL_CPropertySheet::DoModal() {
   for (int n = 0;; ++n) {
     BDL_CSheetPage* page = GetActivePage();
     const int tmpl = templateOf(page);
+    // A press of OK or Cancel that the program made while handling the last action.
+    const int pressed = m_pressed;
+    m_pressed = 0;
+    if (pressed == PSBTN_CANCEL) break;
+    if (pressed == PSBTN_OK && page && page->OnKillActive()) {
+      result = IDOK;
+      break;
+    }
     hs::DialogAction a;
     hs::UiSession* s = hs::uiSession();
     if (n > 100000 || !page || !s || !s->nextDialogAction(tmpl, a)) {
@@ -93,6 +111,14 @@ INT_PTR BDL_CPropertySheet::DoModal() {
       continue;
     }
     HWND c = page->PageWnd() ? hs::findControl(page->PageWnd(), a.control) : nullptr;
+    if (!c && a.control == BDL_SHEET_APPLY_ID && a.kind == hs::DialogAction::Press) {
+      // The sheet's own button: it takes a press while it is shown and enabled.
+      if (m_apply.IsWindowVisible() && m_apply.IsWindowEnabled())
+        OnSheetCommand(a.control);
+      else
+        noteRefused(tmpl, a.control, false, "press");
+      continue;
+    }
     bool done = false;
     switch (a.kind) {
       case hs::DialogAction::Set: done = c && hs::setControlValue(c, a.value); break;
@@ -113,9 +139,11 @@ INT_PTR BDL_CPropertySheet::DoModal() {
   e.byDefault = byDefault;
   if (BDL_CSheetPage* page = GetActivePage()) e.detail = "page " + page->PageCaption();
   hs::logEvent(std::move(e));
+  m_lastActive = m_active;
   for (BDL_CSheetPage* page : m_pages)
     if (HWND h = page->PageWnd()) ::DestroyWindow(h);
   m_active = -1;
+  m_pressed = 0;
   DestroyWindow();
   return result;
 }

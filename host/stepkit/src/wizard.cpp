@@ -377,7 +377,13 @@ void follow(const EventResult& res, int phase) {
       return;
     case Act::Resumed:
       r.suspended = false;
-      if (!r.waiting) beginInput();
+      if (!r.waiting) {
+        beginInput();
+      } else if (r.rec && r.rec->promptDefs && r.rec->promptDefs[r.cur].enable) {
+        // The input waited through the interruption: its guidance is shown again, as the step
+        // may have changed it on resuming.
+        hs::logEvent({"prompt", r.rec->promptDefs[r.cur].guidance, "", "", "input " + std::to_string(r.cur)});
+      }
       return;
     case Act::Posted:
     case Act::Preview:

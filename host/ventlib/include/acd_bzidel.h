@@ -18,9 +18,9 @@ class ACD_CBziDel {
   ACD_CBziDel(const ACD_CBziDel&) = delete;
   ACD_CBziDel& operator=(const ACD_CBziDel&) = delete;
 
-  // 1 when the member can be taken out of a run: a live part with two ends on one line, each
-  // joined to a part whose port there has the member's family and size. 0 otherwise (the caller
-  // deletes the member plainly).
+  // 1 when the member can be taken out of a run: a live part (a member, or a library part placed
+  // in the run) with two ends on one line, each joined to a member whose port there has the
+  // member's family and size. 0 otherwise (the caller deletes the member plainly).
   // `through` (may be null) lists companions removed with the member (its pair flanges): a side
   // neighbour among them is looked through, the figure beyond it becomes that side's neighbour
   // and the run reaches over the companion too.

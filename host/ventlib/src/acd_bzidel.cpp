@@ -24,6 +24,14 @@ bool isMember(B_FigNode* n) {
 
 FigData* dataOf(B_FigNode* n) { return n && bfigIsAlive(n) ? hs::fig::data(n) : nullptr; }
 
+// A library part placed in a run (a component of the air-conditioning or piping family): it is
+// taken out like a member when its two ports face away from each other on one line.
+bool isLibraryPart(B_FigNode* n) {
+  if (!n || !bfigIsAlive(n) || (n->kind & 0xFFFF) != FIG_KIND_COMPONENT) return false;
+  const uint32_t ex = bfigHandleID(n);
+  return ex == 0x50120 || ex == 0x60120;
+}
+
 int16_t classOf(const char* family) {
   if (std::strncmp(family, "DDCT", 4) == 0) return 0;
   if (std::strncmp(family, "DSPI", 4) == 0 || std::strncmp(family, "DFLX", 4) == 0) return 0x1000;
@@ -65,7 +73,7 @@ bool straightOnLine(B_FigNode* n, const tagRPT3& a, const tagRPT3& b) {
 
 int ACD_CBziDel::PopOutCheck1(B_FigNode* m, const std::vector<B_FigNode*>* through) {
   member = nullptr;
-  FigData* d = isMember(m) ? dataOf(m) : nullptr;
+  FigData* d = isMember(m) || isLibraryPart(m) ? dataOf(m) : nullptr;
   if (!d || d->ports.size() != 2) return 0;
   const FigPort& p0 = d->ports[0];
   const FigPort& p1 = d->ports[1];
@@ -132,7 +140,9 @@ int ACD_CBziDel::PopOutCheck2() {
     if (runClass == 0) straight = "DDCTD01STT";
     else if (runClass == 0x1000) straight = "DSPID01STT";
     else return 0;
-    if (d->points.size() >= 3 && dist(d->points[2], d->points[0]) > kTol)
+    // A member's third point turns the run; a library part's points are its placement, not an
+    // orientation of the run.
+    if (isMember(member) && d->points.size() >= 3 && dist(d->points[2], d->points[0]) > kTol)
       orient = {d->points[2].x - d->points[0].x, d->points[2].y - d->points[0].y, d->points[2].z - d->points[0].z};
   }
   std::memset(code, 0, sizeof code);

@@ -29,6 +29,8 @@ enum class ADL_CtlKind : uint8_t {
   Tab,         // tab control: its tabs are the program's (CTabCtrl bound by the dialog)
   Tree,        // tree view: its items are the program's (CTreeCtrl bound by the dialog); a
                // selection change reaches OnCtlNotify as TVN_SELCHANGED with the new item
+  List,        // list box (a report list subclasses it); a selection change reaches
+               // OnCtlNotify as LBN_SELCHANGE
 };
 
 // Notification codes the dialogs receive besides the Win32 ones.

@@ -22,6 +22,7 @@ const char* classOf(ADL_CtlKind k) {
     case ADL_CtlKind::Spin: return UPDOWN_CLASSA;
     case ADL_CtlKind::Tab: return WC_TABCONTROLA;
     case ADL_CtlKind::Tree: return WC_TREEVIEWA;
+    case ADL_CtlKind::List: return WC_LISTBOXA;
     default: return WC_BUTTONA;
   }
 }
@@ -39,6 +40,7 @@ DWORD styleOf(const ADL_CtlDef& d, bool firstOfGroup) {
     case ADL_CtlKind::Spin: return UDS_ARROWKEYS | UDS_AUTOBUDDY | UDS_NOTHOUSANDS;
     case ADL_CtlKind::Tab:
     case ADL_CtlKind::Tree: return 0;
+    case ADL_CtlKind::List: return LBS_NOTIFY;
   }
   return 0;
 }

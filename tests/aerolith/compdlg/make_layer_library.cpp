@@ -7,6 +7,8 @@
 //           0.13 mm upwards in steps of 0.01 mm);
 //   "BOX-C" no equipment layer and 25 further layers (layers 200 to 224, colour 9 at the normal
 //           width).
+// The library keeps design-data attributes ("[仕様属性]") for "BOX-A" (型式 FB-10, 風量 1200 m3/h),
+// "BOX-B" (型式 AH-20) and, under the plan code of "BOX-C" ("B0X-C"), 型式 CAT-3 and 電源 200 V.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -66,5 +68,23 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 13; ++i) layers.push_back({"BOX-B", 100 + i, 2, 13 + i});
   for (int i = 0; i < 25; ++i) layers.push_back({"BOX-C", 200 + i, 9, 0});
   writeLayers(dir + "ASS0000001.NCP", layers);
+  hs::dao::Database db;
+  db.open(dir + "ASS0000001.MDB", false);
+  db.createTable("仕様属性", {parts_library::field("部品コード", dbText), parts_library::field("項目名", dbText),
+                            parts_library::field("値", dbText), parts_library::field("単位", dbText)});
+  hs::dao::Recordset r(db);
+  r.open(dbOpenDynaset, "[仕様属性]", 0);
+  const char* rows[][4] = {{"BOX-A", "型式", "FB-10", ""}, {"BOX-A", "風量", "1200", "m3/h"}, {"BOX-B", "型式", "AH-20", ""},
+                           {"B0X-C", "型式", "CAT-3", ""}, {"B0X-C", "電源", "200", "V"}};
+  for (const auto& row : rows) {
+    r.addNew();
+    r.setField("部品コード", row[0]);
+    r.setField("項目名", row[1]);
+    r.setField("値", row[2]);
+    r.setField("単位", row[3]);
+    r.update();
+  }
+  r.close();
+  db.close();
   return 0;
 }

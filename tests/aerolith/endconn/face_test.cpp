@@ -15,6 +15,24 @@ class Face : public EndConnDrawing {
       if (!best || dist(q.pos, p) < dist(best->pos, p)) best = &q;
     return best;
   }
+  // A duct 600 x 400 along x with its axis at z 0, met on its side by a round run of 200.
+  B_FigNode* ductAtEnd() {
+    B_FigNode* duct = rectDuct({0, 0, 0}, {2000, 0, 0}, 600, 400);
+    endAt(duct, ACD_RUN_RECT, ACD_END_SIDE, size(600, 400));
+    end.runSize = size(200);
+    return duct;
+  }
+  // The take-off at x 1000 towards the pick (1000, 2000) by the height, in the mode; the segment
+  // it hands back.
+  tagRVCT3 takeOff(double height, int32_t mode) {
+    tagRVCT3 seg{{1000, 0, 0}, {1000, 1000, 0}};
+    tagRPT3 up{0, 0, 1};
+    tagACD_RouteSize run = size(200);
+    const tagRPT pick{1000, 2000};
+    B_CListForm f1;
+    acmdRouteFaceTakeOff(sheet, &seg, &up, &pick, height, &f1, mode, &end, &run, 0, 0, 0);
+    return seg;
+  }
 };
 
 // A duct 400 high with its axis at z 0: the take-off leaves its top face (z 200) for a rise of
@@ -38,16 +56,9 @@ TEST_F(Face, TakeOffBySetting) {
     SCOPED_TRACE(testing::Message() << "take-off " << int(c.takeOff) << " height " << c.height);
     fresh();
     shoki->general.roundTakeOff = c.takeOff;
-    B_FigNode* duct = rectDuct({0, 0, 0}, {2000, 0, 0}, 600, 400);
-    endAt(duct, ACD_RUN_RECT, ACD_END_SIDE, size(600, 400));
-    end.runSize = size(200);
-    tagRVCT3 seg{{1000, 0, 0}, {1000, 1000, 0}};
-    tagRPT3 up{0, 0, 1};
-    tagACD_RouteSize run = size(200);
-    const tagRPT pick{1000, 2000};
-    B_CListForm f1;
+    B_FigNode* duct = ductAtEnd();
     mark();
-    acmdRouteFaceTakeOff(sheet, &seg, &up, &pick, c.height, &f1, 0, &end, &run, 0, 0, 0);
+    const tagRVCT3 seg = takeOff(c.height, 0);
     const std::vector<B_FigNode*> made = added();
     ASSERT_EQ(made.size(), *c.onFace ? 4u : 3u);
     B_FigNode *face = nullptr, *elbow = nullptr, *leg = nullptr, *on = nullptr;
@@ -71,7 +82,8 @@ TEST_F(Face, TakeOffBySetting) {
       // The piece on the face starts on it, the opening's size across.
       EXPECT_LT(dist(portNear(face, facePt)->pos, facePt), 1e-6);
       EXPECT_EQ(portNear(face, facePt)->size[1 - (c.takeOff == 2)], 200);
-      EXPECT_EQ(joinedPorts(face), 1u);
+      // Joined to the leg and to the duct's face.
+      EXPECT_EQ(joinedPorts(face), 2u);
     }
     // The leg runs straight up (or down) from the face piece to the elbow, whose corner lies at
     // the height asked; the run goes on at that height to the picked point.
@@ -87,7 +99,15 @@ TEST_F(Face, TakeOffBySetting) {
       EXPECT_EQ(codeOf(n).substr(0, 4), n == face && c.takeOff == 0 ? "DDCT" : "DSPI");
       expectJoinedPortsMeet(n);
     }
-    EXPECT_EQ(joinedPorts(leg), *c.onFace ? 2u : 1u);
+    // Through a plain opening the leg itself stands on the face and is joined to the duct there.
+    EXPECT_EQ(joinedPorts(leg), 2u);
+    // The duct holds one face port for the opening, joined to the piece that stands on it.
+    EXPECT_EQ(joinedPorts(duct), 1u);
+    for (const FigPort& q : hs::fig::data(duct)->ports) {
+      if (q.partner) {
+        EXPECT_LT(dist(q.pos, facePt), 1e-6);
+      }
+    }
     EXPECT_EQ(joinedPorts(elbow), 2u);
     for (const FigPort& q : hs::fig::data(on)->ports) EXPECT_EQ(q.size[0], 200);
     // The segment handed back is the run at the height.
@@ -101,20 +121,15 @@ TEST_F(Face, TakeOffBySetting) {
 TEST_F(Face, APreviewReportsTheLevelOfTheRun) {
   const double ratio = acmdSheetScaleRatio(sheet);
   shoki->general.roundTakeOff = 1;
-  B_FigNode* duct = rectDuct({0, 0, 0}, {2000, 0, 0}, 600, 400);
   for (int32_t mode : {ACD_BUILD_PREVIEW, ACD_BUILD_COMMIT}) {
     SCOPED_TRACE(mode);
-    endAt(duct, ACD_RUN_RECT, ACD_END_SIDE, size(600, 400));
-    end.runSize = size(200);
+    fresh();
+    shoki->general.roundTakeOff = 1;
+    ductAtEnd();
     tagACD_RootData& st = acdEndConn::state();
     st.trialLevel = -7;
     st.levelChanged = 1;
-    tagRVCT3 seg{{1000, 0, 0}, {1000, 1000, 0}};
-    tagRPT3 up{0, 0, 1};
-    tagACD_RouteSize run = size(200);
-    const tagRPT pick{1000, 2000};
-    B_CListForm f1;
-    acmdRouteFaceTakeOff(sheet, &seg, &up, &pick, 1500, &f1, mode, &end, &run, 0, 0, 0);
+    takeOff(1500, mode);
     if (mode == ACD_BUILD_PREVIEW) {
       EXPECT_NEAR(st.trialLevel, 1500 / ratio, 1e-9);
       EXPECT_EQ(st.levelChanged, 0);   // no panel shows another level
@@ -123,6 +138,26 @@ TEST_F(Face, APreviewReportsTheLevelOfTheRun) {
       EXPECT_EQ(st.levelChanged, 1);
     }
   }
+}
+
+// A rise through a plain opening too short for the elbow's own leg: the elbow stands right on the
+// face (its port on the face, joined to the duct) and never reaches back into the duct; the run
+// goes on at the elbow's corner, its leg above the face.
+TEST_F(Face, AShortRiseKeepsTheElbowOnTheFace) {
+  shoki->general.roundTakeOff = 1;
+  B_FigNode* duct = ductAtEnd();
+  mark();
+  const tagRVCT3 seg = takeOff(250, 0);
+  B_FigNode* elbow = nullptr;
+  for (B_FigNode* n : added())
+    if (codeOf(n).substr(4) == "D91S00") elbow = n;
+  ASSERT_NE(elbow, nullptr);
+  const tagRPT3 facePt{1000, 0, 200};
+  EXPECT_LT(dist(portNear(elbow, facePt)->pos, facePt), 1e-6);
+  for (const FigPort& q : hs::fig::data(elbow)->ports) EXPECT_GE(q.pos.z, 200 - 1e-6);
+  EXPECT_EQ(joinedPorts(elbow), 2u);   // to the duct and to the run beyond it
+  EXPECT_EQ(joinedPorts(duct), 1u);
+  EXPECT_GT(seg.s.z, 200);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <map>
+#include <stdexcept>
 #include "figstore.h"
 #include "forms.h"
 #include "figstore_internal.h"
 #include "hostapp.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -160,6 +163,24 @@ TEST_F(Database, SendDispatchesByCodeAndKind) {
   uint32_t seen = 0;
   EXPECT_EQ(bobjSendStatic(0x500, sheet, 0xE0777002, &seen), 0);
   EXPECT_EQ(seen, 0x500u);
+}
+
+// Two services answering one message (or writing one alternate attribute into the JSON) would leave
+// the answer to the order the libraries loaded in: the second, different registration stops the
+// program, while the same handler registered again is harmless.
+TEST(HandlerTable, ASecondDifferentHandlerForOneKeyStopsTheProgram) {
+  hs::fig::registerMsg(0xC0777003, &genericHandler);
+  hs::fig::registerMsg(0xC0777003, &genericHandler);
+  EXPECT_DEATH(hs::fig::registerMsg(0xC0777003, &memberHandler), "a second message handler for 0xC0777003");
+  hs::fig::registerKindMsg(FIG_KIND_MEMBER, 0xC0777003, &memberHandler);  // another kind is another key
+  EXPECT_DEATH(hs::fig::registerKindMsg(FIG_KIND_MEMBER, 0xC0777003, &genericHandler), "a second message handler");
+  hs::fig::registerStatic(0xE0777004, &staticHandler);
+  EXPECT_DEATH(hs::fig::registerStatic(0xE0777004, nullptr), "a second static message handler");
+  auto first = [](B_FigNode*, std::string& json) { json += ",\"a\":1"; };
+  auto second = [](B_FigNode*, std::string& json) { json += ",\"b\":1"; };
+  hs::fig::registerJsonAlternate(77771, first);
+  hs::fig::registerJsonAlternate(77771, first);
+  EXPECT_DEATH(hs::fig::registerJsonAlternate(77771, second), "a second JSON writer for alternate attribute 77771");
 }
 
 TEST_F(Database, UnknownCodesAnswerZeroAndAreLogged) {
@@ -314,6 +335,126 @@ TEST_F(Database, MarkWindsBackCreationDeletionAndChange) {
   auto hits = hs::fig::queryPoint(zum, {15, 0, 0}, 0.5);
   EXPECT_EQ(hits, std::vector<B_FigNode*>{gone});
   EXPECT_TRUE(hs::fig::queryPoint(zum, {5, 5, 0}, 0.5).empty());
+}
+
+// Winding back to a mark or a unit's end gives every figure that existed there its data and
+// joints as they were, however many marks, units and changes came between; a figure made after
+// that point is gone, whatever was changed of it. The same holds for the figures of an opened
+// drawing, whose first changes are undone to what the file held.
+TEST_F(Database, WindingBackGivesEachFigureItsStateAtThatPoint) {
+  auto layerOf = [](B_FigNode* n) { return hs::fig::data(n)->layer; };
+  auto setLayer = [](B_FigNode* n, int32_t layer) {
+    hs::fig::noteChange(n);
+    hs::fig::data(n)->layer = layer;
+    hs::fig::data(n)->attrs[7] = {uint8_t(layer)};
+  };
+  B_FigNode* old = member(0, 10);
+  BFGUR_CMark first;
+  first.Now(0);
+  B_FigNode* mid = member(10, 20);   // made after the first mark
+  setLayer(mid, 1);
+  setLayer(old, 1);
+  hs::fig::connect(old, 1, mid, 0);
+  BFGUR_CMark second;
+  second.Now(0);
+  setLayer(mid, 2);
+  B_FigNode* late = member(20, 30);  // made after the second mark, changed and joined
+  setLayer(late, 2);
+  hs::fig::connect(mid, 1, late, 0);
+  burPartition();
+  setLayer(late, 3);
+  setLayer(mid, 3);
+  hs::fig::disconnect(old, 1);
+  burPartition();
+
+  ASSERT_TRUE(hs::fig::undoLast());   // back to the first unit's end
+  EXPECT_EQ(layerOf(mid), 2);
+  EXPECT_EQ(layerOf(late), 2);
+  EXPECT_EQ(hs::fig::data(late)->attrs.at(7), std::vector<uint8_t>{2});
+  EXPECT_EQ(hs::fig::data(old)->ports[1].partner, mid->id);
+  ASSERT_EQ(second.Wind(), 1);
+  EXPECT_EQ(bfigIsAlive(late), 0);
+  EXPECT_EQ(layerOf(mid), 1);
+  EXPECT_EQ(hs::fig::data(mid)->ports[1].partner, 0u);
+  EXPECT_EQ(hs::fig::data(mid)->ports[0].partner, old->id);
+  ASSERT_EQ(first.Wind(), 1);
+  EXPECT_EQ(bfigIsAlive(mid), 0);
+  EXPECT_EQ(layerOf(old), 0);
+  EXPECT_EQ(hs::fig::data(old)->attrs.count(7), 0u);
+  EXPECT_EQ(hs::fig::data(old)->ports[1].partner, 0u);
+  EXPECT_EQ(hs::fig::queryPoint(zum, {15, 0, 0}, 0.5), std::vector<B_FigNode*>{});
+
+  // An opened drawing: its figures' first changes are recorded.
+  setLayer(old, 5);
+  B_FigNode* other = member(10, 20);
+  hs::fig::connect(old, 1, other, 0);
+  TempFolder dir("wind_opened");
+  const std::string path = dir.file("wind_opened.drw");
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(path, &err)) << err;
+  ASSERT_TRUE(hs::fig::openDrawing(path, &err)) << err;
+  zum = hs::fig::currentDrawing();
+  const auto figs = hs::fig::figures(zum);
+  ASSERT_EQ(figs.size(), 2u);
+  setLayer(figs[0], 6);
+  hs::fig::disconnect(figs[0], 1);
+  burPartition();
+  ASSERT_TRUE(hs::fig::undoLast());
+  EXPECT_EQ(layerOf(figs[0]), 5);
+  EXPECT_EQ(hs::fig::data(figs[0])->attrs.at(7), std::vector<uint8_t>{5});
+  EXPECT_EQ(hs::fig::data(figs[0])->ports[1].partner, figs[1]->id);
+  EXPECT_EQ(hs::fig::data(figs[1])->ports[0].partner, figs[0]->id);
+}
+
+// The small maps a figure keeps its groups and links in answer as an ordered map does, through
+// insertions at either end and between, replacements, removals, copies and moves.
+TEST(FigureMaps, AnswerAsAnOrderedMap) {
+  hs::fig::FlatMap<uint32_t, std::vector<uint8_t>> flat;
+  std::map<uint32_t, std::vector<uint8_t>> want;
+  auto same = [&](const char* when) {
+    ASSERT_EQ(flat.size(), want.size()) << when;
+    EXPECT_EQ(flat.empty(), want.empty()) << when;
+    auto w = want.begin();
+    for (const auto& [key, bytes] : flat) {
+      EXPECT_EQ(key, w->first) << when;
+      EXPECT_EQ(bytes, w->second) << when;
+      ++w;
+    }
+  };
+  uint64_t r = 12345;
+  for (int step = 0; step < 2000; ++step) {
+    r = r * 6364136223846793005ull + 1442695040888963407ull;
+    const uint32_t key = uint32_t(r >> 33) % 24;
+    const uint8_t v = uint8_t(r >> 20);
+    switch ((r >> 40) % 5) {
+      case 0: flat[key] = want[key] = {v, uint8_t(key)}; break;
+      case 1: EXPECT_EQ(flat.erase(key), want.erase(key)) << step; break;
+      case 2: EXPECT_EQ(flat.try_emplace(key, 3, v).second, want.try_emplace(key, 3, v).second) << step; break;
+      case 3:
+        EXPECT_EQ(flat.count(key), want.count(key)) << step;
+        if (want.count(key)) EXPECT_EQ(flat.at(key), want.at(key)) << step;
+        else EXPECT_THROW(flat.at(key), std::out_of_range) << step;
+        break;
+      default:
+        if (auto it = flat.find(key); it != flat.end()) it = flat.erase(it);
+        want.erase(key);
+    }
+    same("after a step");
+  }
+  for (uint32_t key = 0; key < 26; ++key) {
+    const auto a = flat.lower_bound(key), b = flat.upper_bound(key);
+    const auto wa = want.lower_bound(key), wb = want.upper_bound(key);
+    EXPECT_EQ(a == flat.end() ? -1 : int(a->first), wa == want.end() ? -1 : int(wa->first)) << key;
+    EXPECT_EQ(b == flat.end() ? -1 : int(b->first), wb == want.end() ? -1 : int(wb->first)) << key;
+  }
+  auto copy = flat;
+  flat.clear();
+  EXPECT_TRUE(flat.empty());
+  EXPECT_EQ(flat.find(3), flat.end());
+  flat = std::move(copy);
+  same("moved back");
+  decltype(flat) again(flat);
+  EXPECT_TRUE(again == flat);
 }
 
 TEST_F(Database, PartitionsMakeUndoUnits) {
@@ -508,8 +649,15 @@ TEST_F(Database, ForgottenLargeUnitIsFreedOverLaterCommands) {
   for (int i = 0; i < kMany; ++i) doomed.push_back(member(i * 10.0, i * 10.0 + 5));
   for (B_FigNode* n : doomed) hs::fig::deleteFigure(n);
   burPartition();   // one unit: the makings and the deletions
+  std::vector<uint32_t> ids;
+  for (B_FigNode* n : doomed) ids.push_back(n->id);
+  // A box still held: its handle answers, as the figure it was (a box given back may be taken by
+  // a new figure, which answers with a number of its own).
   auto held = [&] {
-    return size_t(std::count_if(doomed.begin(), doomed.end(), [](B_FigNode* n) { return hs::fig::data(n) != nullptr; }));
+    size_t count = 0;
+    for (size_t i = 0; i < doomed.size(); ++i)
+      if (hs::fig::data(doomed[i]) != nullptr && doomed[i]->id == ids[i]) ++count;
+    return count;
   };
   std::vector<B_FigNode*> later;
   for (int unit = 0; unit < 2; ++unit) {
@@ -533,7 +681,8 @@ TEST_F(Database, ForgottenLargeUnitIsFreedOverLaterCommands) {
   }
   EXPECT_EQ(before, 0u);
   EXPECT_GT(commands, 2);
-  for (B_FigNode* n : doomed) EXPECT_EQ(bfigIsAlive(n), 0);
+  for (size_t i = 0; i < doomed.size(); ++i)   // gone, or the handle of a new figure
+    EXPECT_TRUE(bfigIsAlive(doomed[i]) == 0 || doomed[i]->id != ids[i]) << i;
   // The kept units still undo, the forgotten ones do not.
   EXPECT_TRUE(hs::fig::undoLast());
   EXPECT_TRUE(hs::fig::undoLast());

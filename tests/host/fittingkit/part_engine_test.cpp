@@ -403,6 +403,13 @@ TEST_F(PartEngine, FittingOnAStraightsFaceJoinsAFacePort) {
     EXPECT_EQ(face.partnerPort, 0);
     EXPECT_TRUE(same(face.pos, c.s));
     EXPECT_TRUE(same(face.dir, {-end.dir.x, -end.dir.y, -end.dir.z}));
+    // The straight's engine state answers the ends it was made with, whatever its figure gained.
+    const auto* st = hs::fit::partOf(main);
+    ASSERT_NE(st, nullptr);
+    ASSERT_EQ(st->ports.size(), 2u);
+    EXPECT_TRUE(same(st->ports[0].pt, {0, 0, 0}) && same(st->ports[1].pt, {4000, 0, 0}));
+    EXPECT_EQ(st->ports[1].size[0], 400);
+    EXPECT_EQ(st->ports[1].size[1], 300);
   }
   // Joined once: a second call finds no open port on the face.
   B_FigNode* last = duct({1200, 200, 0}, {1200, 2000, 0}, 300, 200);
@@ -450,6 +457,10 @@ TEST_F(PartEngine, FacePortsFollowReshapesAndCuts) {
   ASSERT_EQ(zfigBziCutStraight(main, &at, &first, &second), 1);
   EXPECT_EQ(hs::fig::data(first)->ports.size(), 2u);
   ASSERT_EQ(hs::fig::data(second)->ports.size(), 3u);
+  // The far piece keeps the duct's turn: its third point stands above its own start.
+  ASSERT_EQ(hs::fig::data(second)->points.size(), 3u);
+  EXPECT_TRUE(same(hs::fig::data(second)->points[2], {500, 0, 1}));
+  EXPECT_TRUE(same(hs::fig::data(first)->points[2], {0, 0, 1}));
   EXPECT_EQ(hs::fig::data(second)->ports[2].partner, far->id);
   EXPECT_EQ(hs::fig::data(far)->ports[0].partner, second->id);
   EXPECT_EQ(hs::fig::data(far)->ports[0].partnerPort, 2);
@@ -512,10 +523,31 @@ TEST_F(PartEngine, SavedDrawingOpensWithItsPartsRebuilt) {
   ASSERT_FALSE(dir.path.empty());
   std::string path = dir.file("parts_reopen.kvo");
   std::string err;
+  const hs::fit::PartState before[2] = {*hs::fit::partOf(a), *hs::fit::partOf(b)};
   ASSERT_TRUE(hs::fig::saveDrawing(path, &err)) << err;
   ASSERT_TRUE(hs::fig::openDrawing(path, &err)) << err;
   auto figs = hs::fig::figures(hs::fig::currentDrawing());
   ASSERT_EQ(figs.size(), 2u);
+  // Each state built again from the file has the ports and outline the part was made with.
+  for (size_t f = 0; f < 2; ++f) {
+    const auto* again = hs::fit::partOf(figs[f]);
+    ASSERT_NE(again, nullptr) << f;
+    ASSERT_EQ(again->ports.size(), before[f].ports.size()) << f;
+    for (size_t i = 0; i < again->ports.size(); ++i) {
+      const auto &p = again->ports[i], &q = before[f].ports[i];
+      EXPECT_TRUE(same(p.pt, q.pt) && same(p.dir, q.dir)) << f << " port " << i;
+      EXPECT_EQ(std::memcmp(p.size, q.size, sizeof p.size), 0) << f << " port " << i;
+      EXPECT_STREQ(p.family, q.family) << f << " port " << i;
+      EXPECT_EQ(p.ctr, q.ctr) << f << " port " << i;
+    }
+    ASSERT_EQ(again->outline.size(), before[f].outline.size()) << f;
+    for (size_t k = 0; k < again->outline.size(); ++k) {
+      EXPECT_EQ(again->outline[k].kind, before[f].outline[k].kind) << f << " form " << k;
+      ASSERT_EQ(again->outline[k].pts.size(), before[f].outline[k].pts.size()) << f << " form " << k;
+      for (size_t i = 0; i < again->outline[k].pts.size(); ++i)
+        EXPECT_TRUE(same(again->outline[k].pts[i], before[f].outline[k].pts[i])) << f << " form " << k;
+    }
+  }
   const auto* st = hs::fit::partOf(figs[1]);
   ASSERT_NE(st, nullptr);
   EXPECT_DOUBLE_EQ(st->length, 1500);
@@ -531,6 +563,46 @@ TEST_F(PartEngine, SavedDrawingOpensWithItsPartsRebuilt) {
   chg.form = &form;
   EXPECT_EQ(bobjSend(figs[1], FIT_MSG_NEW_FORM, &chg), 0);
   EXPECT_DOUBLE_EQ(hs::fit::partOf(figs[1])->length, 2000);
+}
+
+// Winding back to a mark takes away the parts made after it, however they were reshaped and
+// joined, and gives a part made before it its figure (points, ports and their joints, groups) as
+// it was there.
+TEST_F(PartEngine, WindingBackRemovesNewPartsAndRestoresOlderOnes) {
+  B_FigNode* a = duct({0, 0, 0}, {2000, 0, 0});
+  ASSERT_NE(a, nullptr);
+  const FigData kept = *hs::fig::data(a);
+  BFGUR_CMark mark;
+  mark.Now(0);
+  B_FigNode* b = duct({2000, 0, 0}, {3000, 0, 0});
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(hs::fit::join(b), 1);
+  EXPECT_EQ(hs::fig::data(a)->ports[1].partner, b->id);
+  for (B_FigNode* n : {a, b}) {
+    B_CFormVctPt form;
+    form.Add(hs::fig::data(n)->points[0]);
+    form.Add({3500, 0, 0});
+    form.Add({hs::fig::data(n)->points[0].x, 0, 1});
+    tagZFG_BziChgRec chg{};
+    chg.fig = n;
+    chg.form = &form;
+    EXPECT_EQ(bobjSend(n, FIT_MSG_NEW_FORM, &chg), 0);
+  }
+  ASSERT_EQ(mark.Wind(), 1);
+  EXPECT_EQ(bfigIsAlive(b), 0);
+  const FigData& now = *hs::fig::data(a);
+  ASSERT_EQ(now.points.size(), kept.points.size());
+  for (size_t i = 0; i < kept.points.size(); ++i) EXPECT_TRUE(same(now.points[i], kept.points[i])) << i;
+  ASSERT_EQ(now.ports.size(), kept.ports.size());
+  for (size_t i = 0; i < kept.ports.size(); ++i) {
+    EXPECT_TRUE(same(now.ports[i].pos, kept.ports[i].pos)) << i;
+    EXPECT_EQ(now.ports[i].partner, 0u) << i;
+  }
+  EXPECT_TRUE(now.attrs == kept.attrs);
+  const auto* st = hs::fit::partOf(a);
+  ASSERT_NE(st, nullptr);
+  EXPECT_DOUBLE_EQ(st->length, 2000);
+  EXPECT_EQ(hs::fig::queryPoint(zum, {3200, 0, 0}, 1), std::vector<B_FigNode*>{});
 }
 
 // The engine's state of a member and the member's figure answer the same axis, and the state the
@@ -562,6 +634,12 @@ TEST_F(PartEngine, StateAxisFollowsTheMemberThroughReshapesAndUndo) {
     EXPECT_TRUE(same(pts[0], {x0, 0, 0})) << when;
     EXPECT_TRUE(same(pts[1], {x1, 0, 0})) << when;
     EXPECT_DOUBLE_EQ(st->length, x1 - x0) << when;
+    // Its ends stand where the figure's do, facing out along the axis.
+    ASSERT_EQ(st->ports.size(), 2u) << when;
+    EXPECT_TRUE(same(st->ports[0].pt, {x0, 0, 0}) && same(st->ports[0].dir, {-1, 0, 0})) << when;
+    EXPECT_TRUE(same(st->ports[1].pt, {x1, 0, 0}) && same(st->ports[1].dir, {1, 0, 0})) << when;
+    EXPECT_EQ(st->ports[1].ctr, 1) << when;
+    EXPECT_STREQ(st->ports[1].family, hs::fig::data(n)->ports[1].family) << when;
   };
   const hs::fit::PartState copied = *hs::fit::partOf(n);
   BFGUR_CMark start;
@@ -576,6 +654,8 @@ TEST_F(PartEngine, StateAxisFollowsTheMemberThroughReshapesAndUndo) {
   EXPECT_TRUE(same(copied.axis[1], {2000, 0, 0}));
   ASSERT_GE(copied.in.pts.size(), 2u);
   EXPECT_TRUE(same(copied.in.pts[1], {2000, 0, 0}));
+  ASSERT_EQ(copied.ports.size(), 2u);
+  EXPECT_TRUE(same(copied.ports[1].pt, {2000, 0, 0}));
   ASSERT_TRUE(middle.Wind());
   expectAxis(500, 2500, "one reshape undone");
   ASSERT_TRUE(start.Wind());

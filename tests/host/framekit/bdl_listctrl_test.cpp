@@ -48,6 +48,10 @@ TEST_F(ListCtrl, RowsKeepTheirCellsAndShowThemJoined) {
   EXPECT_EQ(list.GetItemText(2, 1).str(), "");
   EXPECT_EQ(line(1).str(), "B\t\tx,y");
   EXPECT_EQ(line(0).str(), "A\t\t");
+  EXPECT_TRUE(list.DeleteItem(1));
+  EXPECT_FALSE(list.DeleteItem(2));
+  ASSERT_EQ(list.GetItemCount(), 2);
+  EXPECT_EQ(line(1).str(), "C\t\t");
   list.DeleteAllItems();
   EXPECT_EQ(list.GetItemCount(), 0);
   EXPECT_EQ(list.GetCount(), 0);

@@ -120,4 +120,77 @@ TEST_F(ModalSheet, AnActionOnAControlThePageLacksIsReportedAndASheetWithoutPages
   EXPECT_TRUE(noted);
 }
 
+// A sheet whose Apply button is relabelled and, pressed, asks for OK or Cancel of the sheet.
+class TakeSheet : public BDL_CPropertySheet {
+ public:
+  TakeSheet(bool enable, bool hide, int press) : BDL_CPropertySheet("sheet", nullptr, 0, "test", 0, 0), enable(enable), hide(hide), press(press) {}
+  BOOL OnInitDialog() override {
+    BDL_CPropertySheet::OnInitDialog();
+    CWnd* b = GetSheetButton(BDL_SHEET_APPLY_ID);
+    if (!b) return FALSE;
+    b->SetWindowText("属性取得");
+    CString text;
+    b->GetWindowText(text);
+    label = text.str();
+    b->EnableWindow(enable);
+    if (hide) b->ShowWindow(SW_HIDE);
+    return TRUE;
+  }
+  BOOL OnSheetCommand(int id) override {
+    if (id != BDL_SHEET_APPLY_ID) return FALSE;
+    ++presses;
+    PressButton(press);
+    return TRUE;
+  }
+  bool enable, hide;
+  int press;
+  int presses = 0;
+  std::string label;
+};
+
+TEST_F(ModalSheet, TheApplyButtonTakesAPressWhileShownAndEnabledAndItsHandlerMayEndTheSheet) {
+  using K = hs::DialogAction::Kind;
+  struct Case {
+    const char* what;
+    bool enable, hide;
+    int press;
+    std::vector<std::tuple<K, int, std::string>> script;
+    INT_PTR result;
+    int presses;
+    std::string left;   // the entry the page was left with
+    bool refused;       // a press was noted as refused
+  };
+  const int apply = BDL_SHEET_APPLY_ID;
+  const Case cases[] = {
+      {"pressed, it asks for OK: the page is left first", true, false, PSBTN_OK,
+       {{K::Set, kEdit, "a"}, {K::Press, apply, ""}}, IDOK, 1, "a", false},
+      {"the page refuses: the sheet stays until OK is pressed again", true, false, PSBTN_OK,
+       {{K::Set, kEdit, "stay"}, {K::Press, apply, ""}, {K::Set, kEdit, "go"}, {K::Press, apply, ""}}, IDOK, 2, "go", false},
+      {"it asks for Cancel: no page is asked", true, false, PSBTN_CANCEL, {{K::Press, apply, ""}}, IDCANCEL, 1, "", false},
+      {"a handler that presses nothing leaves the sheet open", true, false, 0,
+       {{K::Press, apply, ""}, {K::Cancel, 0, ""}}, IDCANCEL, 1, "", false},
+      {"disabled: refused", false, false, PSBTN_OK, {{K::Press, apply, ""}, {K::Cancel, 0, ""}}, IDCANCEL, 0, "", true},
+      {"hidden: refused", true, true, PSBTN_OK, {{K::Press, apply, ""}, {K::Cancel, 0, ""}}, IDCANCEL, 0, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    hs::resetAll();
+    Script script;
+    for (const auto& [kind, control, value] : c.script) script.add(kind, control, value);
+    hs::setUiSession(&script);
+    Page only("only");
+    TakeSheet sheet(c.enable, c.hide, c.press);
+    sheet.AddPage(&only);
+    EXPECT_EQ(sheet.DoModal(), c.result);
+    EXPECT_TRUE(script.actions.empty());
+    EXPECT_EQ(sheet.label, "属性取得");
+    EXPECT_EQ(sheet.presses, c.presses);
+    EXPECT_EQ(only.last, c.left);
+    EXPECT_EQ(sheet.GetSheetButton(apply), nullptr);   // gone with the sheet's window
+    bool refused = false;
+    for (const hs::Event& e : hs::events()) refused = refused || (e.kind == "note" && e.text == "dialog action refused");
+    EXPECT_EQ(refused, c.refused);
+  }
+}
+
 }  // namespace

@@ -446,7 +446,9 @@ TEST_F(Wizard, SuspendAndResumeAskForTheStep) {
   ASSERT_TRUE(wz::start("tcmd 502"));
   g_stepNo = 0;
   ASSERT_TRUE(wz::suspend());
+  const int prompts = countEvents("prompt");
   ASSERT_TRUE(wz::resume());
+  EXPECT_EQ(countEvents("prompt"), prompts + 1);   // the waiting input's guidance shown again
   EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1500, 1600}));
   EXPECT_EQ(g_steps.back(), 502);    // the driver took the requested step of event 1600
   ASSERT_TRUE(wz::point({1, 1, 0}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aif_cmpclastree.h"
+#include "zsa_cmpclasaccess.h"
 #include "temp_folder.h"
 
 namespace {
@@ -102,3 +103,24 @@ TEST(CmpClasTree, LongNamesAreCut) {
 }
 
 }  // namespace
+
+// The master read as a table of names: every level by its three codes, the first of two lines
+// with one key, a key the master lacks answered with an empty name, and a master that cannot
+// be read leaving no names behind from an earlier read.
+TEST(CmpClasAccess, NamesByCodes) {
+  Fixture f;
+  ZSA_CCmpClasAccess access;
+  ASSERT_TRUE(access.ReadMasterFile(f.master().c_str()));
+  struct Case {
+    char l, m, s;
+    const char* name;
+  } cases[] = {
+      {'1', '0', '0', "空調機器"}, {'1', '1', '0', "送風機"},     {'1', '1', '2', "シロッコファン"},
+      {'1', '2', '0', "空調機"},   {'2', '0', '0', "制気口"},     {'1', '1', '3', ""},
+      {'3', '0', '0', ""},         {'3', '1', '0', "親のない中分類"}, {'0', '1', '0', "不正な鍵"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(access.GetBunruiName(c.l, c.m, c.s).str(), c.name) << c.l << c.m << c.s;
+  EXPECT_FALSE(access.ReadMasterFile(f.dir.file("missing.mst").c_str()));
+  EXPECT_EQ(access.GetBunruiName('1', '0', '0').str(), "");
+}

@@ -8,7 +8,7 @@ path = sys.argv[1]
 with open(path, "rb") as f:
     data = f.read()
 os.remove(path)
-expected = ("FAN-01,,,,送風機ボックス,2024/03/01 09:05:07,部品登録,\r\n"
-            "AHU-01,,,,空調機,2024/12/31 23:59:59,メーカーデータ取込み,更新,\r\n").encode("cp932")
+expected = ("FAN-01,空調機器,送風機・空調機,送風機ボックス,送風機ボックス,2024/03/01 09:05:07,部品登録,\r\n"
+            "AHU-01,空調機器,送風機・空調機,空調機,空調機,2024/12/31 23:59:59,メーカーデータ取込み,更新,\r\n").encode("cp932")
 if data != expected:
     sys.exit("unexpected import log CSV: %r" % data.decode("cp932", "replace"))

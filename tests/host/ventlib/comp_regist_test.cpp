@@ -1,0 +1,117 @@
+// The registration of drawn figures as a library part: the outline mark of closed polylines,
+// a new part file, and the figures stored there as the part (its row and its figures read
+// back), a code already there replaced.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "acl_compregist.h"
+#include "bco_compbase.h"
+#include "bsel.h"
+#include "dao/jet.h"
+#include "forms.h"
+#include "part_drawing.h"
+#include "temp_folder.h"
+#include "zco_comp.h"
+#include "zco_figoutline.h"
+
+namespace {
+
+class CompRegist : public PartDrawing {
+ protected:
+  B_FigNode* polyline(const std::vector<tagRPT3>& pts) {
+    B_CFormVctPt form;
+    form.SetDefault(56);
+    for (const tagRPT3& p : pts) form.Add(p);
+    return bobjCreate(sheet, 56, 5, &form, 0);
+  }
+  static BCO_CompBase record(const char* code, uint8_t method) {
+    BCO_CompBase b;
+    std::memset(&b, 0, sizeof b);
+    std::snprintf(b.code, sizeof b.code, "%s", code);
+    std::snprintf(b.name, sizeof b.name, "%s", "短い名");
+    b.method = method;
+    b.sizes[0] = 1.5, b.sizes[1] = 1.0, b.sizes[2] = 0.5;
+    return b;
+  }
+  std::vector<std::string> rows(const char* table, const std::vector<const char*>& cols) {
+    hs::dao::Database db;
+    db.open(file, true);
+    hs::dao::Recordset r(db);
+    r.open(dbOpenSnapshot, std::string("[") + table + "]", 0);
+    std::vector<std::string> out;
+    for (; !r.isEOF(); r.moveNext()) {
+      std::string line;
+      for (const char* c : cols) line += (line.empty() ? "" : "|") + r.getField(c).asText();
+      out.push_back(line);
+    }
+    return out;
+  }
+  TempFolder dir{"hs_regist"};
+  std::string file = dir.file("Aus00004.ncp");
+};
+
+TEST_F(CompRegist, OnlyAClosedPolylineTakesTheOutlineMark) {
+  B_FigNode* closed = polyline({{0, 0, 0}, {600, 0, 0}, {600, 400, 0}, {0, 0, 0}});
+  B_FigNode* open = polyline({{0, 0, 0}, {600, 0, 0}, {600, 400, 0}, {0, 400, 0}});
+  B_FigNode* two = polyline({{0, 0, 0}, {0, 0, 0}});
+  B_FigNode* member = duct({0, 1000, 0}, {1000, 1000, 0});
+  EXPECT_TRUE(ZCO_CFigOutLine::CanChgOutLine(closed));
+  for (B_FigNode* n : {open, two, member}) {
+    EXPECT_FALSE(ZCO_CFigOutLine::CanChgOutLine(n));
+    EXPECT_FALSE(ZCO_CFigOutLine::ChgOutLine(n, 1));
+  }
+  EXPECT_TRUE(ZCO_CFigOutLine::ChgOutLine(closed, 1));
+  EXPECT_TRUE(ZCO_CFigOutLine::IsOutLine(closed));
+  EXPECT_EQ(nlohmann::json::parse(hs::fig::drawingJson())["figures"][0]["outline"], 1);
+  EXPECT_TRUE(ZCO_CFigOutLine::ChgOutLine(closed, 0));
+  EXPECT_FALSE(ZCO_CFigOutLine::IsOutLine(closed));
+  EXPECT_TRUE(ZCO_CFigOutLine::ChgOutLine(closed, 0));   // unmarked already
+}
+
+TEST_F(CompRegist, TheSelectedFiguresAreStoredAsThePartAboutTheBasePoint) {
+  ZCO_CComp missing;
+  EXPECT_EQ(missing.OpenFile(file.c_str()), 0);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+  ASSERT_EQ(BCO_CComp::CreateFile(file.c_str(), 4096, 0), 1);
+  EXPECT_EQ(BCO_CComp::CreateFile(file.c_str(), 4096, 0), 0);   // there already
+  EXPECT_EQ(rows("容量", {"件数"}), (std::vector<std::string>{"4096"}));
+
+  B_FigNode* outline = polyline({{0, 0, 0}, {600, 0, 0}, {600, 400, 0}, {0, 400, 0}, {0, 0, 0}});
+  B_FigNode* cross = polyline({{0, 0, 0}, {600, 400, 0}});
+  ACL_CCompRegist regist;
+  const BCO_CompBase base = record("A0111FB-01", 4);
+  EXPECT_EQ(regist.SelFigIns(1), 0);   // nothing selected
+  EXPECT_EQ(regist.ExecReqProc(file.c_str(), &base, {100, 100}, 0, 0.0), 0);
+  bselExecSelect(zum->zid, outline, 1);
+  bselExecSelect(zum->zid, cross, 1);
+  ASSERT_EQ(regist.SelFigIns(1), 1);
+  EXPECT_EQ(regist.Figures().size(), 2u);
+  EXPECT_EQ(regist.SetStockBunrui(3), 0);
+  EXPECT_EQ(regist.SetStockBunrui(2), 1);
+  EXPECT_EQ(regist.SetCompName("小型ファンボックス"), 1);
+  const int32_t area[4] = {300000, 0, 0, 0};
+  EXPECT_EQ(regist.SetEquipAttr(0x54E3D, area), 0);
+  EXPECT_EQ(regist.SetEquipAttr(ACL_ATTR_AREA_CHECK, area), 1);
+  ZCO_CFigOutLine::ChgOutLine(outline, 1);
+  EXPECT_EQ(regist.RegCodeCheck(file.c_str(), "A0111FB-01", 1), 0);
+  ASSERT_EQ(regist.ExecReqProc(file.c_str(), &base, {100, 100}, 0, 0.0), 1);
+  EXPECT_EQ(regist.RegCodeCheck(file.c_str(), "a0111fb-01", 1), 1);
+  EXPECT_EQ(rows("部品", {"部品コード", "X1", "Y1", "X2", "Y2", "名称", "登録方法", "倍率大", "倍率小", "エリア半径", "ストック分類"}),
+            (std::vector<std::string>{"A0111FB-01|-100|-100|500|300|小型ファンボックス|4|1.5|0.5|300000|2"}));
+  EXPECT_EQ(rows("図形", {"番号", "種別", "外形", "点"}),
+            (std::vector<std::string>{"1|56|1|-100 -100 0;500 -100 0;500 300 0;-100 300 0;-100 -100 0", "2|56|0|-100 -100 0;500 300 0"}));
+  // Stored again with the actual-size method and only the line: the part's rows are replaced.
+  bselExecSelFreeAll();
+  bselExecSelect(zum->zid, cross, 1);
+  ASSERT_EQ(regist.SelFigIns(1), 1);
+  const BCO_CompBase again = record("A0111FB-01", 1);
+  ASSERT_EQ(regist.ExecReqProc(file.c_str(), &again, {0, 0}, 0, 0.0), 1);
+  EXPECT_EQ(rows("部品", {"X2", "Y2", "登録方法", "倍率大"}), (std::vector<std::string>{"600|400|1|0"}));
+  EXPECT_EQ(rows("図形", {"番号"}), (std::vector<std::string>{"1"}));
+}
+
+}  // namespace
