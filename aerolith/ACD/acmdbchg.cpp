@@ -10,6 +10,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACC_PipeKind.h"
 #include "ACD_BMovKanro_Util.h"
 #include "ACMDSRCH.h"
 #include "acl_flange.h"
@@ -76,7 +77,28 @@ int acmdBChgSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-// A live part of the air-conditioning or sanitary kind with a part code.
+namespace {
+
+// Pipe members by kind: flexible pipes (of any angle too) are not replaced; round ducts' nipples and
+// collars neither.
+bool replaceable(B_FigNode* n, const char* code) {
+  if (std::strcmp(code, "DSPID01NIP") == 0 || std::strcmp(code, "DSPID01CAL") == 0) return false;
+  const uint16_t sub = zfigBziGetSubID(n);
+  if ((sub & 0xF000) != (ID_PIPE_CHKN & 0xF000)) return true;
+  switch (sub) {
+    case ID_PIPE_CHKN: case ID_PIPE_REJ: case ID_PIPE_SADORU: case ID_PIPE_ERUBO: case ID_PIPE_BUNKI:
+    case ID_PIPE_FLNG: case ID_PIPE_VALV: case ID_PIPE_STRN: case ID_PIPE_FLEXTUG: case ID_PIPE_FREE_REJ:
+    case ID_PIPE_FREE_ERUBO: case ID_PIPE_FREE_BUNKI: case ID_PIPE_FREE_SADORU: case ID_PIPE_FREE_FLNG:
+    case ID_PIPE_FREE_VALV:
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+// A live part of the air-conditioning or sanitary kind with a part code, of a kind that can be
+// replaced.
 int acmdBChgPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   B_FigNode* n = it.node;
@@ -84,7 +106,7 @@ int acmdBChgPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const uint32_t k = n->kind & 0xFFFF;
   if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return kRefuse;
   char code[13] = {};
-  if (zfigBziGetBziCode(n, code) != 1 || !code[0]) return kRefuse;
+  if (zfigBziGetBziCode(n, code) != 1 || !code[0] || !replaceable(n, code)) return kRefuse;
   s_w.member = n;
   const std::string read = acdBChgCodeRead(code);
   std::memset(s_w.oldCode, 0, sizeof s_w.oldCode);
