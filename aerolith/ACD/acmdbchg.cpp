@@ -179,8 +179,7 @@ int remake(B_FigNode* m, const char* code, bool turned = false) {
 }
 
 // Whether the member made with the code keeps every joint it has: tried, then wound back, so the
-// drawing is as it was.
-// Turned end for end, the member's partners are the same, each at the other end.
+// drawing is as it was. Turned end for end, it keeps the same partners, each at its other end.
 bool keepsJoints(B_FigNode* m, const char* code, bool turned = false) {
   const std::vector<std::pair<int, B_FigNode*>> before = jointsOf(m);
   BFGUR_CMark mark;
