@@ -51,6 +51,18 @@ int modeStep(tagBCD_IF_Item* item, int32_t mode) {
 
 acmdSaveModeFlagGuard::~acmdSaveModeFlagGuard() { ZGB_sCSys.statusWord = m_saved; }
 
+int acmdSbsRunWizardStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec,
+                         int32_t (*phase)(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec)) {
+  acmdSaveModeFlagGuard keep(ZGB_sCSys.statusWord);
+  ZGB_sCSys.statusWord = 1;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  const int32_t answer = phase(item, rec);
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+}
+
 int acmdSubsetPlaceFree(tagBCD_IF_Item* item) { return modeStep(item, ACD_SBS_MODE_FREE); }
 int acmdSubsetPlaceStamp(tagBCD_IF_Item* item) { return modeStep(item, ACD_SBS_MODE_STAMP); }
 int acmdSubsetPlaceArea(tagBCD_IF_Item* item) { return modeStep(item, ACD_SBS_MODE_AREA); }

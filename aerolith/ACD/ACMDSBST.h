@@ -145,6 +145,12 @@ class acmdSaveModeFlagGuard {
   int32_t m_saved;
 };
 
+// The driver body of a wizard step of the parts commands: the codekit mode word is 1 for the
+// length of the call, the wizard is started on `rec`, and `phase` answers each phase; its answer
+// 0 keeps the step waiting, any other ends the call with it.
+int acmdSbsRunWizardStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec,
+                         int32_t (*phase)(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec));
+
 // Step 502 and the mode steps.
 int acmdSubsetPlaceStep(tagBCD_IF_Item* item);
 int acmdSubsetPlaceFree(tagBCD_IF_Item* item);

@@ -170,15 +170,7 @@ int32_t xparmPhase(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
 }  // namespace
 
 int acmdBsubsetXParmStep(tagBCD_IF_Item* item) {
-  acmdSaveModeFlagGuard keep(ZGB_sCSys.statusWord);
-  ZGB_sCSys.statusWord = 1;
-  tagBCD_WIZD_Save* rec = &s_rec;
-  const int a = bclbWizdStart(item, rec);
-  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
-  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
-  const int32_t answer = xparmPhase(item, rec);
-  if (answer == 0) return 0;
-  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+  return acmdSbsRunWizardStep(item, &s_rec, xparmPhase);
 }
 
 ACMD_STEP(bsubset, 502, acmdBsubsetXParmStep);

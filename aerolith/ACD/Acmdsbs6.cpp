@@ -250,15 +250,7 @@ int32_t phaseWork(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
 }  // namespace
 
 int acmdSbsStepCompDraw(tagBCD_IF_Item* item) {
-  acmdSaveModeFlagGuard keep(ZGB_sCSys.statusWord);
-  ZGB_sCSys.statusWord = 1;
-  tagBCD_WIZD_Save* rec = &s_rec;
-  const int a = bclbWizdStart(item, rec);
-  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
-  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
-  const int32_t answer = phaseWork(item, rec);
-  if (answer == 0) return 0;
-  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+  return acmdSbsRunWizardStep(item, &s_rec, phaseWork);
 }
 
 ACMD_STEP(subset, 504, acmdSbsStepCompDraw);
