@@ -8,6 +8,7 @@
 // taps at the two ends take the kind, usage and sizes of the run.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 #include <cstring>
 #include <memory>
@@ -183,25 +184,74 @@ void extendEnd(const tagRPT3& p, uint8_t flag) {
   flags->Add(flag);
 }
 
+// Whether the drawing's settings ask a run to check the usage of a unit's port: the usage is not
+// locked and runs take their usage from what they start on.
+bool usageCheckOn(BGB_CSheet* sheet) {
+  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  return shoki && shoki->general.usageLock == 0 && shoki->general.usageFromMember == 1;
+}
+
+// The classification of the refrigerant usage the run is drawn in (21, "冷媒", without one).
+uint8_t runUsageCode(BGB_CSheet* sheet) {
+  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  const int16_t usage = AGB_sCSys.GetYoto(0);
+  return shoki && usage >= 0 && usage < ZGB_PIPE_YOTO_COUNT ? shoki->pipeYoto[usage].code : 21;
+}
+
+// Whether a port names a usage other than the run's (254 is a port without a usage).
+bool otherUsage(const ZFG_PortEntry& e, uint8_t code) { return e.usage != 254 && e.usage != code; }
+
 // The free refrigerant tap of equipment nearest to a point (on equal distance the greater tap
-// number); false when it has none.
-bool nearestTap(B_FigNode* equip, const tagRPT3& at, ZFG_PortEntry* out) {
+// number); false when it has none. With the usage check on, taps of the run's usage (or of none)
+// come first; at the end of a run copper refrigerant taps come before other pipe taps.
+bool nearestTap(B_FigNode* equip, const tagRPT3& at, ZFG_PortEntry* out, BGB_CSheet* sheet, bool atEnd) {
   ZFG_PortListReply r;
   if (!alive(equip) || bobjSend(equip, ZFG_MSG_PORT_LIST, &r) != 0) return false;
-  bool found = false;
-  double best = 0;
-  for (uint32_t i = 0; i < r.ports.GetSize(); ++i) {
-    const ZFG_PortEntry& e = r.ports[i];
-    if (e.conn != 0xFF || (e.family != 0x3000 && e.family != 0x2000)) continue;
-    const double d = std::hypot(e.point.x - at.x, e.point.y - at.y);
-    const int cmp = found ? lfigCmpr1D(d, best) : -1;
-    if (!found || cmp < 0 || (cmp == 0 && e.tap > out->tap)) {
-      *out = e;
-      best = d;
-      found = true;
+  const bool check = usageCheckOn(sheet);
+  const uint8_t code = runUsageCode(sheet);
+  // The passes: each names whether the tap must be of the run's usage and whether of the
+  // refrigerant family; the first pass that finds a tap wins.
+  struct Pass {
+    bool usage, copper;
+  };
+  static const Pass kStart[] = {{true, false}, {false, false}};
+  static const Pass kEnd[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  const Pass* passes = atEnd ? kEnd : kStart;
+  const size_t count = atEnd ? std::size(kEnd) : std::size(kStart);
+  for (size_t k = 0; k < count; ++k) {
+    bool found = false;
+    double best = 0;
+    for (uint32_t i = 0; i < r.ports.GetSize(); ++i) {
+      const ZFG_PortEntry& e = r.ports[i];
+      if (e.conn != 0xFF || (e.family != 0x3000 && e.family != 0x2000)) continue;
+      if (passes[k].usage && check && otherUsage(e, code)) continue;
+      if (passes[k].copper && e.family != 0x3000) continue;
+      const double d = std::hypot(e.point.x - at.x, e.point.y - at.y);
+      const int cmp = found ? lfigCmpr1D(d, best) : -1;
+      if (!found || cmp < 0 || (cmp == 0 && e.tap > out->tap)) {
+        *out = e;
+        best = d;
+        found = true;
+      }
     }
+    if (found) return true;
   }
-  return found;
+  return false;
+}
+
+// Keyed message: the unit's port is of another usage (Yes/No), with the usage's name.
+constexpr uint32_t kMsgOtherUsage = 0x500400C8;
+
+// With the usage check on, a tap of another usage is taken only when the user says yes (`asked`
+// tells that the question was put).
+bool confirmTapUsage(const ZFG_PortEntry& tap, BGB_CSheet* sheet, bool* asked = nullptr) {
+  if (!usageCheckOn(sheet) || !otherUsage(tap, runUsageCode(sheet))) return true;
+  if (asked) *asked = true;
+  char name[64] = {};
+  zflGetPipeShokBunruiName(tap.usage, name, sizeof name);
+  const char* what[] = {name, nullptr};
+  bmsgSet(kMsgOtherUsage, 4, what, 0);
+  return bmsgDispMsgBox(0) != IDNO;
 }
 
 // A unit none of whose ports is joined yet is moved up or down so that its tap lies at the run's
@@ -361,7 +411,9 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (acmdRouteIsReibaiPipe(pick->node))
     return nearPipeEnd(pick->node, pick->point) ? startOnPipe(pick->node, pick->point)
                                                 : startOnBody(pick->node, pick->point);
-  if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && nearestTap(pick->node, pick->point, &tap)) {
+  // A unit's tap of another usage that the user refuses leaves a free start at the pick.
+  if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && nearestTap(pick->node, pick->point, &tap, sheet, false) &&
+      confirmTapUsage(tap, sheet)) {
     s_run.startEquip = pick->node;
     s_startMoved = liftUnit(pick->node, &tap, z, sheet);
     s_run.startTap = tap.tap;
@@ -568,10 +620,14 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
   if (pick->zid != s_run.zid) return ACD_PT_REFUSED;
   if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
   ZFG_PortEntry tap{};
-  // With the connection choice "接続なし" a pick on a unit or a pipe is a free point.
+  // With the connection choice "接続なし" a pick on a unit or a pipe is a free point, and so is a
+  // pick on a unit whose tap of another usage the user refuses (a yes is not asked again).
   const bool joins = !s_bar || s_bar->connectChoice == 1;
+  bool asked = false;
   if (joins && alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquip &&
-      nearestTap(pick->node, pick->point, &tap)) {
+      nearestTap(pick->node, pick->point, &tap, s_run.startSheet, true) &&
+      (s_sizesConfirmed || confirmTapUsage(tap, s_run.startSheet, &asked))) {
+    if (asked) s_sizesConfirmed = true;
     s_run.endEquip = pick->node;
     const uint32_t n = s_run.route->GetNum();
     s_endMoved = n && liftUnit(pick->node, &tap, s_run.route->GetPt(n - 1).z, s_run.startSheet);
