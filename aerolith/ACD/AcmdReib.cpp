@@ -650,11 +650,10 @@ tagRPT3 portDirOf(const tagRVCT3& o) {
 // Whether a pick on a pipe line lies farther than the take-out length from both its ends (on
 // its body, where a route branches off).
 bool farFromEnds(B_FigNode* pipe, const tagRPT3& at) {
-  constexpr double kTakeOutLength = 200.0;
   std::vector<tagRPT3> v = vertices(pipe);
   if (v.size() < 2) return false;
   return std::min(std::hypot(v.front().x - at.x, v.front().y - at.y), std::hypot(v.back().x - at.x, v.back().y - at.y)) >
-         kTakeOutLength;
+         acmdReibTakeOutLength(bfigGetNodeSheet(pipe));
 }
 
 // The outward direction of a port entry.
@@ -665,6 +664,15 @@ tagRPT3 portDir(const ZFG_PortEntry& e) {
 }
 
 }  // namespace
+
+double acmdReibTakeOutLength(const BGB_CSheet* sheet) {
+  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  double a = 1, b = 50;   // a sheet-less run at the scale of a new drawing
+  if (sheet) bgbSheetScalePair(sheet, &a, &b);
+  if (!(a > 0) || !(b > 0)) a = b = 1;
+  const double paper = shoki ? shoki->GetTakeOutLength(b / a) : ZGB_TAKE_OUT_LENGTH;
+  return accScaleByView3(paper, sheet) * b / a;
+}
 
 int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai*) {
   if (!pick || !w || !w->route || !w->flags) return 0;

@@ -195,6 +195,11 @@ int acmdReibaiFollowCursor(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, double x
                            const tagRPT3* leave = nullptr);
 // Removes the middle points where the route turns back on itself.
 void acmdRoutePtsDropBacktrack(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags);
+// The take-out length of refrigerant runs on a sheet, in drawing units: the length on paper of
+// the drawing's settings for the sheet's display scale, at the sheet's scale. A pick on a pipe
+// this near its free end continues the pipe (farther in it branches off), and a run leaves a
+// unit's tap with a stub of this length.
+double acmdReibTakeOutLength(const BGB_CSheet* sheet);
 // Writes the sizes of the line composition to a refrigerant pipe.
 void acmdReibaiSetPipeSizes(B_FigNode* pipe, double gas, double liquid, int16_t zid, uint8_t composition);
 // Writes a refrigerant run's sizes into the connection record of an equipment's tap: kind 4

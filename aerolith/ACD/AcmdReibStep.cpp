@@ -79,9 +79,6 @@ uint8_t s_savedConnect = 1;       // the bar's connection mode between two start
 int32_t s_noRouteBarAtStart = 0;  // 1 when no bar of the route family was open at the start
 
 constexpr uint32_t kPreviewColour = 0x7F100012u;
-// The take-out length: how far a pick on a pipe may lie from its free end and still continue
-// the pipe, and the length of the stub a run leaves a unit's tap with.
-constexpr double kTakeOutLength = 200.0;
 
 // The branch take-out of a run that starts on the body of a refrigerant pipe.
 std::unique_ptr<ACC_CReibaiBunki> s_takeOut;
@@ -299,8 +296,8 @@ void approachTap(const ZFG_PortEntry& tap) {
   if (level && lfigCmpr1D(e.z, t.z) != 0) {
     // A tap at another level than the run: the run changes level at the lead-in point, the
     // take-out length out along the tap's axis, and goes into the tap along its axis.
-    const double l = std::hypot(axis.x, axis.y);
-    const tagRPT3 r{t.x + axis.x / l * kTakeOutLength, t.y + axis.y / l * kTakeOutLength, e.z};
+    const double l = std::hypot(axis.x, axis.y), reach = acmdReibTakeOutLength(s_run.startSheet);
+    const tagRPT3 r{t.x + axis.x / l * reach, t.y + axis.y / l * reach, e.z};
     extendEnd(r, 0);
     extendEnd({r.x, r.y, t.z}, 0);
     extendEnd(t, 0);
@@ -389,7 +386,7 @@ bool nearPipeEnd(B_FigNode* pipe, const tagRPT3& at) {
   std::vector<tagRPT3> v = vertices(pipe);
   if (v.size() < 2) return false;
   return std::min(std::hypot(v.front().x - at.x, v.front().y - at.y), std::hypot(v.back().x - at.x, v.back().y - at.y)) <=
-         kTakeOutLength;
+         acmdReibTakeOutLength(bfigGetNodeSheet(pipe));
 }
 
 int32_t startPick(tagBCD_WIZD_Save* rec) {
@@ -453,12 +450,13 @@ void addPoint(tagRPT3 p) {
     const tagRPT3 tp = p.Sub(t);
     const double along = tp.x * d.x + tp.y * d.y;
     const tagRPT3 c{t.x + d.x * along, t.y + d.y * along, t.z};
-    if (d.Length() > kTol && along > kTol + (s_run.startEquip ? kTakeOutLength : 0)) {
+    const double reach = acmdReibTakeOutLength(s_run.startSheet);
+    if (d.Length() > kTol && along > kTol + (s_run.startEquip ? reach : 0)) {
       if (!same(c, p)) extendEnd(c, 0);
     } else if (d.Length() > kTol && s_run.startEquip && std::hypot(d.x, d.y) > kTol) {
       // A point beside or behind the tap: the run leaves the tap with a stub of the take-out
       // length along its axis and turns square from the stub's end.
-      const tagRPT3 stub{t.x + d.x * kTakeOutLength, t.y + d.y * kTakeOutLength, t.z};
+      const tagRPT3 stub{t.x + d.x * reach, t.y + d.y * reach, t.z};
       extendEnd(stub, 0);
       const tagRPT3 sp = p.Sub(stub);
       const double back = sp.x * d.x + sp.y * d.y;

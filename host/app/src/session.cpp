@@ -250,6 +250,16 @@ const SetName kSetNames[] = {
      "gap from a grid line's end to its tag's circle (drawing units)"},
     {"drawingScale", true, 1, 100000, [](double v) { if (BGB_CZum* z = hs::fig::currentDrawing()) z->SetZumenScale(1.0 / v); },
      "scale denominator of the current drawing (1 to 100000): 1:N"},
+    {"takeOutLength", false, 0, 0,
+     [](double v) {
+       BGB_CZum* z = hs::fig::currentDrawing();
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(z)) {
+         const int k = s->GetShowScaleFract(z->scaleDen);
+         s->scaleRows[k < 7 ? k : 6].takeOutLength = v;
+       }
+     },
+     "refrigerant take-out length on paper (mm) of the current drawing's settings, in the display-scale band "
+     "of the drawing's scale"},
     {"usageFromMember", true, 0, 1,
      [](double v) {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.usageFromMember = uint8_t(v);
