@@ -94,6 +94,8 @@ bool s_endMoved = false;
 bool s_sizesConfirmed = false;
 // Keyed message: the sizes of the member the run ends on change (Yes/No), with "冷媒管".
 constexpr uint32_t kMsgSizeChange = 0x500400EC;
+// Keyed message: the pipe the run ends on is of another line composition (Yes/No), with "冷媒管".
+constexpr uint32_t kMsgModeChange = 0x500400EA;
 intptr_t s_preview = 0;   // the temporary display of the run to the cursor
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
@@ -575,6 +577,19 @@ int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
   takeOut->branchGas = gas;
   takeOut->branchLiquid = liquid;
   if (takeOut->SetPipe(pipe, at, 0) != 0) return ACD_PT_REFUSED;
+  // A run of another line composition than the pipe asks (once a run) whether it takes the
+  // pipe's composition and sizes; either answer keeps the branch.
+  if (s_bar && !s_sizesConfirmed && takeOut->runType != pipeMode()) {
+    static const char* const kWhat[] = {"冷媒管", nullptr};
+    bmsgSet(kMsgModeChange, 4, kWhat, 0);
+    if (bmsgDispMsgBox(0) == IDYES) {
+      s_bar->TakeMemberSizes(takeOut->runType, takeOut->gas, takeOut->liquid);
+      runSizes(&gas, &liquid);
+      takeOut->branchGas = gas;
+      takeOut->branchLiquid = liquid;
+    }
+    s_sizesConfirmed = true;
+  }
   // The foot of the run's end on the stretch, when it exists and the pick is near it.
   const tagRVCT3 seg = takeOut->pipeSeg;
   const tagRPT3 along = seg.e.Sub(seg.s);
