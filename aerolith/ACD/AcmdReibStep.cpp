@@ -238,6 +238,21 @@ bool nearestTap(B_FigNode* equip, const tagRPT3& at, ZFG_PortEntry* out, BGB_CSh
   return false;
 }
 
+// Unless the drawing's settings keep the run's own sizes, a unit's tap gives the run its sizes on
+// the bar: a gas size alone makes a gas-only run, a liquid size alone a liquid-only run, both the
+// pair. A tap that carries no sizes leaves the bar as it is.
+void takeTapSizes(B_FigNode* equip, int tap, BGB_CSheet* sheet) {
+  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  if (!s_bar || !shoki || shoki->general.sizePriority != 0 || !alive(equip)) return;
+  B_FigNode* port = Z_CComp(equip).GetTapNode(tap);
+  ZOB_CConnectAttrParm rec;
+  std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+  if (!port || bobjSend(port, ZFG_MSG_PORT_RECORD_GET, &rec) != 0 || rec.kind != 4) return;
+  const double gas = rec.GetReibSize1(), liquid = rec.GetReibSize2();
+  if (!(gas > 0) && !(liquid > 0)) return;
+  s_bar->TakeMemberSizes(liquid > 0 ? (gas > 0 ? 18 : 17) : 16, gas, liquid);
+}
+
 // Keyed message: the unit's port is of another usage (Yes/No), with the usage's name.
 constexpr uint32_t kMsgOtherUsage = 0x500400C8;
 
@@ -418,6 +433,7 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
     s_run.startTap = tap.tap;
     s_run.startOnEquip = 1;
     takeLevel(tap.point.z, sheet);
+    takeTapSizes(pick->node, tap.tap, sheet);
     extendEnd(tap.point, 1);
     s_run.startPick = tap.point;
     const tagRPT3 d = tap.point.Sub(tap.body);
@@ -645,6 +661,7 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
     const uint32_t n = s_run.route->GetNum();
     s_endMoved = n && liftUnit(pick->node, &tap, s_run.route->GetPt(n - 1).z, s_run.startSheet);
     s_run.endTap = tap.tap;
+    takeTapSizes(pick->node, tap.tap, s_run.startSheet);
     approachTap(tap);
     s_run.solverResult = 1;
     return ACD_PT_TAKEN;

@@ -260,6 +260,12 @@ const SetName kSetNames[] = {
      },
      "refrigerant take-out length on paper (mm) of the current drawing's settings, in the display-scale band "
      "of the drawing's scale"},
+    {"sizePriority", true, 0, 1,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.sizePriority = uint8_t(v);
+     },
+     "size priority of the current drawing's settings: 1 runs keep their own sizes at a unit's port, 0 the "
+     "unit's port sizes the run (equipment first)"},
     {"usageFromMember", true, 0, 1,
      [](double v) {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.usageFromMember = uint8_t(v);

@@ -11,7 +11,9 @@
 // level the host keeps. With "fixed" unit A is as in the plain drawing and unit B's port lies at
 // 1500, a unit whose level the host does not keep (it cannot be moved). With "usage" it writes the
 // twin unit with port (-500, 0) of the refrigerant usage (21) and port (500, 0) of the water usage
-// (3), and a unit B with one free port at (5000, 2000) facing -x, of the water usage.
+// (3), and a unit B with one free port at (5000, 2000) facing -x, of the water usage. With "sized"
+// the two units of the plain drawing carry port sizes: A's a gas size of 19.05 alone, B's 12.7 and
+// 6.35.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -81,8 +83,8 @@ void keepLevel(B_FigNode* u, double level) {
 int main(int argc, char** argv) {
   auto mode = [&](const char* m) { return argc == 3 && std::strcmp(argv[2], m) == 0; };
   if (argc != 2 && !mode("pipes") && !mode("twin") && !mode("body") && !mode("low") && !mode("slope") &&
-      !mode("fixed") && !mode("usage")) {
-    std::fprintf(stderr, "usage: make_units FILE [pipes | twin | body | low | slope | fixed | usage]\n");
+      !mode("fixed") && !mode("usage") && !mode("sized")) {
+    std::fprintf(stderr, "usage: make_units FILE [pipes | twin | body | low | slope | fixed | usage | sized]\n");
     return 2;
   }
   BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
@@ -94,6 +96,9 @@ int main(int argc, char** argv) {
   } else if (mode("low")) {
     keepLevel(unit(sheet, {0, 0, 1000}, {1, 0, 0}), 1000);
     keepLevel(unit(sheet, {5000, 2000, 1500}, {-1, 0, 0}), 1500);
+  } else if (mode("sized")) {
+    unit(sheet, {0, 0, 2650}, {1, 0, 0}, 19.05, 0);
+    unit(sheet, {5000, 2000, 2650}, {-1, 0, 0}, 12.7, 6.35);
   } else if (mode("twin") || mode("usage")) {
     B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
     FigPort a, b;
