@@ -139,6 +139,7 @@ const ADL_CtlDef kBarControls[] = {
     {IDC_REIB_FL, K::Edit, "", 392, 4, 40, 12, false, nullptr, false},
     {IDC_REIB_UP, K::Button, "UP", 436, 4, 24, 14, false, nullptr, false},
     {IDC_REIB_DOWN, K::Button, "DOWN", 464, 4, 28, 14, false, nullptr, false},
+    {IDC_REIB_KIT, K::Button, "", 496, 4, 16, 14, false, nullptr, false},
 };
 const ADL_DlgTemplate kBarTemplate = {
     ACD_BZISIZEREIBAI_TEMPLATE, nullptr, 220, 22, "ＭＳ Ｐゴシック", 9, kBarControls,
@@ -334,6 +335,11 @@ bool ACD_BziSizeReibai::OnCtlNotify(int id, int code, intptr_t) {
       }
       return true;
     }
+    case IDC_REIB_KIT:
+      // Before the start of a run: the run starts at a branch kit placed at the pipe end picked.
+      if (code != BN_CLICKED) return false;
+      if (acmdReibaiAwaitingStart()) dragKit = 1;
+      return true;
     case IDC_REIB_CONN:
     case IDC_REIB_NOCONN:
       if (code != BN_CLICKED) return false;

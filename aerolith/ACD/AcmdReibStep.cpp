@@ -90,6 +90,17 @@ constexpr double kFootSnap = 100.0;
 // Units the run moved to its level (undone by a step back over them).
 bool s_startMoved = false;
 bool s_endMoved = false;
+// The branch kit a run started at (the bar's kit button), its placement taken back as the unit
+// moves are when the run is dropped, and the kit's port the run leaves from: the four ports, each
+// with its connection point and the point the take-out length out from it.
+B_FigNode* s_startKit = nullptr;
+bool s_kitPlaced = false;
+int s_kitCandidate = 3;
+struct KitCandidate {
+  tagRPT3 point, out;
+  bool free = false;
+};
+KitCandidate s_kitPorts[4];
 // The size question of the run was answered yes (it is asked once a run).
 bool s_sizesConfirmed = false;
 // Keyed message: the sizes of the member the run ends on change (Yes/No), with "冷媒管".
@@ -147,6 +158,8 @@ void clearRun() {
   ensureRun();
   undoMove(&s_endMoved);
   undoMove(&s_startMoved);
+  undoMove(&s_kitPlaced);
+  s_startKit = nullptr;
   s_takeOut.reset();
   s_takeOutUsed = false;
   s_endTakeOut.reset();
@@ -376,6 +389,67 @@ int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   return ACD_PT_FIRST;
 }
 
+// The run's first two points from the kit's port of the candidate: its connection point and the
+// point the take-out length out along the port.
+void startAtKitPort() {
+  const KitCandidate& c = s_kitPorts[s_kitCandidate];
+  s_run.route->SetNum(0);
+  s_run.flags->RemoveAll();
+  extendEnd(c.point, 1);
+  extendEnd(c.out, 1);
+  s_run.startPick = c.point;
+  const tagRPT3 d = c.out.Sub(c.point);
+  const double l = d.Length();
+  s_run.startDir = l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
+}
+
+// The next free port of the start kit after the current one (the current one when none other is).
+void nextKitPort() {
+  for (int k = 1; k <= 4; ++k) {
+    const int c = (s_kitCandidate + k) % 4;
+    if (s_kitPorts[c].free) {
+      s_kitCandidate = c;
+      return;
+    }
+  }
+}
+
+// With the bar's kit button the run starts at a branch kit put at the free end of the level
+// refrigerant pipe picked (its own undo unit), in the pipe's sizes: the run leaves from the kit's
+// through port when the kit's last port holds the pipe, else from its last port; the pattern key
+// steps to the kit's next free port while the run has no further point.
+int32_t startOnKit(B_FigNode* pipe, const tagRPT3& at) {
+  ACC_CReibaiBunki kit;
+  kit.kitOnly = 1;
+  if (kit.SetPipe(pipe, at, 1) != 0 || !kit.endPick) return ACD_PT_REFUSED;
+  burPartition();
+  if (kit.Rebuild() != 0 || !alive(kit.created)) return ACD_PT_REFUSED;
+  burPartition();
+  s_kitPlaced = true;
+  s_startKit = kit.created;
+  s_bar->dragKit = 0;
+  s_bar->TakeMemberSizes(kit.runType, kit.gas, kit.liquid);
+  ZFG_PortListReply r;
+  if (bobjSend(s_startKit, ZFG_MSG_PORT_LIST, &r) != 0 || r.ports.GetSize() < 4) return ACD_PT_REFUSED;
+  s_run.startSheet = bfigGetNodeSheet(s_startKit);
+  const double reach = acmdReibTakeOutLength(s_run.startSheet);
+  int lastJoined = -1;
+  for (uint32_t i = 0; i < 4; ++i) {
+    const ZFG_PortEntry& e = r.ports[i];
+    tagRPT3 d = e.point.Sub(e.body);
+    const double l = d.Length();
+    if (l > kTol) d = {d.x / l * reach, d.y / l * reach, d.z / l * reach};
+    s_kitPorts[i] = {e.point, e.point.Add(d), e.conn == 0xFF};
+    if (e.conn != 0xFF) lastJoined = static_cast<int>(i);
+  }
+  s_kitCandidate = lastJoined == 3 ? 0 : 3;
+  if (!s_kitPorts[s_kitCandidate].free) nextKitPort();
+  if (!s_kitPorts[s_kitCandidate].free) return ACD_PT_REFUSED;
+  startAtKitPort();
+  takeLevel(s_kitPorts[s_kitCandidate].point.z, s_run.startSheet);
+  return ACD_PT_FIRST;
+}
+
 // A start on the body of a refrigerant pipe (farther from its ends than the take-out length)
 // branches off the pipe's side: the take-out puts a tee or a branch kit on the pipe at the pick,
 // and the run leaves from the outlet on the side of its next point, in the pipe's sizes. A pick
@@ -422,6 +496,11 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (s_bar) s_bar->RefreshFromDrawing(pick->zid);
   const double z = runLevel(sheet);
   ZFG_PortEntry tap{};
+  if (s_bar && s_bar->dragKit) {
+    // The kit button: only the free end of a refrigerant pipe takes the kit.
+    if (!acmdRouteIsReibaiPipe(pick->node) || !nearPipeEnd(pick->node, pick->point)) return ACD_PT_REFUSED;
+    return startOnKit(pick->node, pick->point);
+  }
   if (acmdRouteIsReibaiPipe(pick->node))
     return nearPipeEnd(pick->node, pick->point) ? startOnPipe(pick->node, pick->point)
                                                 : startOnBody(pick->node, pick->point);
@@ -641,6 +720,11 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
     // The run is laid at once: the wizard moves past the end-point input to the execution.
     return ACD_PT_FINISHED + 1;
   }
+  if (ev == 0x50001 && alive(s_startKit) && s_run.route && s_run.route->GetNum() == 2) {
+    nextKitPort();
+    startAtKitPort();
+    return ACD_PT_REFUSED;
+  }
   if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
   if (!(ev & 1)) return ACD_PT_TAKEN;
   if (s_run.solverResult == 1) return ACD_PT_REFUSED;   // the run already ends on a tap
@@ -777,7 +861,7 @@ int32_t complete() {
     if (alive(n)) acmdCollectMemberConnections(n, &noted);
   std::vector<B_FigNode*> made;
   // The moves of the units stay with the run that is laid.
-  s_startMoved = s_endMoved = false;
+  s_startMoved = s_endMoved = s_kitPlaced = false;
   if (zfigReibaiCreatePramPt(s_run.route, s_run.lines, s_run.reversed) > 0) {
     ACC_CMainDataGuard guard(0, 1);
     size_t first = 0;
@@ -950,3 +1034,5 @@ int acmdReibaiStep501(tagBCD_IF_Item* item) {
 }  // namespace
 
 ACMD_STEP(reibai, 501, acmdReibaiStep501);
+
+bool acmdReibaiAwaitingStart() { return !s_run.route || s_run.route->GetNum() == 0; }
