@@ -662,7 +662,10 @@ int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
 // pipe the run starts its branch on, and a run that already ends at the pipe's level beside the
 // pipe nearer than the outlet are refused.
 int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
-  if (s_takeOutUsed && s_takeOut && s_takeOut->pipe == pipe) return ACD_PT_REFUSED;
+  // On the pipe the run branches off, the end's branch must stand clear of the start's.
+  if (s_takeOutUsed && s_takeOut && s_takeOut->pipe == pipe &&
+      std::hypot(at.x - s_takeOut->position.x, at.y - s_takeOut->position.y) <= acmdReibTakeOutLength(s_takeOut->sheet))
+    return ACD_PT_REFUSED;
   const uint32_t n = s_run.route->GetNum();
   if (!n) return ACD_PT_REFUSED;
   const tagRPT3 e = s_run.route->GetPt(n - 1);
@@ -842,6 +845,43 @@ bool reshape(B_FigNode* pipe, const B_CFormVctPt& line, double gas, double liqui
   return true;
 }
 
+// Whether a point lies on a member's axis in plan.
+bool onAxis(B_FigNode* member, const tagRPT3& p) {
+  const std::vector<tagRPT3> v = vertices(member);
+  for (size_t i = 1; i < v.size(); ++i) {
+    const tagRPT3 a = v[i - 1], b = v[i];
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    if (l2 < kTol * kTol) continue;
+    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
+    if (t < -kTol || t > 1 + kTol) continue;
+    if (std::hypot(a.x + dx * t - p.x, a.y + dy * t - p.y) < kTol) return true;
+  }
+  return false;
+}
+
+// Sets a take-out up again on the piece of its cut pipe that holds its place: the pipe itself or
+// one joined to the fitting that cut it; the outlet stays the one chosen. False when no piece
+// holds it.
+bool reaimOnPiece(ACC_CReibaiBunki* takeOut, B_FigNode* fitting) {
+  const tagRPT3 place = takeOut->pickPt;
+  const tagRPT3 outletEnd = takeOut->outlets[takeOut->outlet].e;
+  std::vector<B_FigNode*> pieces = {takeOut->pipe};
+  ZFG_PortListReply r;
+  if (alive(fitting) && bobjSend(fitting, ZFG_MSG_PORT_LIST, &r) == 0)
+    for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
+      if (r.ports[i].joinedId >= 0)
+        if (BGB_CSheet* sh = bfigGetNodeSheet(fitting))
+          pieces.push_back(bfigNode(sh->zum, static_cast<uint32_t>(r.ports[i].joinedId)));
+  for (B_FigNode* piece : pieces) {
+    if (!alive(piece) || !acmdRouteIsReibaiPipe(piece) || !onAxis(piece, place)) continue;
+    if (takeOut->SetPipe(piece, place, 0) != 0) return false;
+    tagRVCT3 o{};
+    takeOut->Track(outletEnd, &o, 0);
+    return true;
+  }
+  return false;
+}
+
 int32_t complete() {
   if (!s_run.route || s_run.route->GetNum() < 2 || !bclbZidExistChk(s_run.zid)) {
     clearRun();
@@ -873,6 +913,13 @@ int32_t complete() {
         clearRun();
         return ACD_PT_DONE;
       }
+    }
+    // An end branch on the pipe the start's branch was cut into goes into the piece it stands
+    // on, at the same outlet.
+    if (s_endTakeOut && s_takeOutUsed && s_takeOut && s_endTakeOut->pipe == s_takeOut->pipe &&
+        !reaimOnPiece(s_endTakeOut.get(), s_takeOut->created)) {
+      clearRun();
+      return ACD_PT_DONE;
     }
     // The end's take-out goes into its pipe; the run arrives at its outlet.
     if (s_endTakeOut && s_endTakeOut->Rebuild() != 0) {
