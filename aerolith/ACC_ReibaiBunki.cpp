@@ -143,12 +143,11 @@ int ACC_CReibaiBunki::SetPipe(B_FigNode* p, const tagRPT3& pick, int atPickArg) 
 
 // The free end of the pipe within the take-out length of the point, with the pipe's way out of it.
 bool ACC_CReibaiBunki::freeEnd(const tagRPT3& at) {
-  constexpr double kTakeOutLength = 200.0;
   const std::vector<tagRPT3> v = vertices(pipe);
   if (v.size() < 2) return false;
   const bool first = planDist(v.front(), at) <= planDist(v.back(), at);
   const tagRPT3 e = first ? v.front() : v.back(), before = first ? v[1] : v[v.size() - 2];
-  if (planDist(e, at) > kTakeOutLength) return false;
+  if (planDist(e, at) > acmdReibTakeOutLength(bfigGetNodeSheet(pipe))) return false;
   for (const ZFG_PortEntry& p : portsOf(pipe))
     if (planDist(p.point, e) < kTol && std::fabs(p.point.z - e.z) < kTol && p.conn != 0xFF) return false;
   endPoint = e;

@@ -39,11 +39,12 @@ bool accGetBziVertexValues(B_FigNode* member, std::vector<tagACC_BziVertexValue>
     value = at<double>(query(member, BZA_ROUTE), 40);
   } else {
     const std::vector<uint8_t> b = query(member, round ? BZA_DUCT : BZA_PIPE);
-    if (b.empty()) {
+    if (!b.empty()) value = round ? (at<float>(b, 4) == -1.0f ? double(at<float>(b, 0)) : 0.0) : double(at<int16_t>(b, 6));
+    else if (query(member, BZA_VERTEX).size() < sizeof(tagACC_BziVertexValue)) {
+      // No size group (a refrigerant pipe) and nothing stored: no default to offer.
       list->clear();
       return false;
     }
-    value = round ? (at<float>(b, 4) == -1.0f ? double(at<float>(b, 0)) : 0.0) : double(at<int16_t>(b, 6));
   }
   if (def) *def = value;
   const std::vector<uint8_t> stored = query(member, BZA_VERTEX);
@@ -70,6 +71,24 @@ void accMergeBziVertexValues(const std::vector<tagACC_BziVertexValue>& given, B_
   std::vector<tagACC_BziVertexValue> own;
   double def = 0;
   const bool stored = accGetBziVertexValues(member, &own, &def);
+  if (stored) {
+    // Every inner vertex of the member, with the value stored at it or the default: a vertex the
+    // member gained since its values were stored can take a given value too.
+    std::vector<tagACC_BziVertexValue> all;
+    Z_CBziComn bzi(member);
+    const int n = bzi.GetVectPoiNum();
+    for (int i = 1; i + 1 < n; ++i) {
+      tagRPT3 p;
+      if (!bzi.GetVectPoi(i, &p)) continue;
+      double value = def;
+      for (const tagACC_BziVertexValue& o : own) {
+        const tagRPT3 op{o.x, o.y, o.z};
+        if (lchkpos3dPtPt(&op, &p)) value = o.value;
+      }
+      all.push_back({p.x, p.y, p.z, value});
+    }
+    if (!all.empty()) own = all;
+  }
   bool changed = false;
   for (tagACC_BziVertexValue& o : own) {
     const tagRPT3 op{o.x, o.y, o.z};

@@ -16,7 +16,8 @@ static_assert(sizeof(tagACC_BziVertexValue) == 32);
 // given. True only when the member has values stored (a stored 0 reads as the default); without
 // stored values the list gets one entry per inner vertex with the default (none for a member of
 // a round family whose default is 0, or when a family query has no answer, the list then
-// emptied).
+// emptied). A member without a size group (a refrigerant pipe) that has values stored gives them
+// with a default of 0.
 bool accGetBziVertexValues(B_FigNode* member, std::vector<tagACC_BziVertexValue>* list, double* def);
 // The given values taken over by the member at the vertices they share with it; the member
 // keeps them when any value then differs from the default, else it keeps none.

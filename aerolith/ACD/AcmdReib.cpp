@@ -139,6 +139,7 @@ const ADL_CtlDef kBarControls[] = {
     {IDC_REIB_FL, K::Edit, "", 392, 4, 40, 12, false, nullptr, false},
     {IDC_REIB_UP, K::Button, "UP", 436, 4, 24, 14, false, nullptr, false},
     {IDC_REIB_DOWN, K::Button, "DOWN", 464, 4, 28, 14, false, nullptr, false},
+    {IDC_REIB_KIT, K::Button, "", 496, 4, 16, 14, false, nullptr, false},
 };
 const ADL_DlgTemplate kBarTemplate = {
     ACD_BZISIZEREIBAI_TEMPLATE, nullptr, 220, 22, "ＭＳ Ｐゴシック", 9, kBarControls,
@@ -334,6 +335,11 @@ bool ACD_BziSizeReibai::OnCtlNotify(int id, int code, intptr_t) {
       }
       return true;
     }
+    case IDC_REIB_KIT:
+      // Before the start of a run: the run starts at a branch kit placed at the pipe end picked.
+      if (code != BN_CLICKED) return false;
+      if (acmdReibaiAwaitingStart()) dragKit = 1;
+      return true;
     case IDC_REIB_CONN:
     case IDC_REIB_NOCONN:
       if (code != BN_CLICKED) return false;
@@ -650,11 +656,10 @@ tagRPT3 portDirOf(const tagRVCT3& o) {
 // Whether a pick on a pipe line lies farther than the take-out length from both its ends (on
 // its body, where a route branches off).
 bool farFromEnds(B_FigNode* pipe, const tagRPT3& at) {
-  constexpr double kTakeOutLength = 200.0;
   std::vector<tagRPT3> v = vertices(pipe);
   if (v.size() < 2) return false;
   return std::min(std::hypot(v.front().x - at.x, v.front().y - at.y), std::hypot(v.back().x - at.x, v.back().y - at.y)) >
-         kTakeOutLength;
+         acmdReibTakeOutLength(bfigGetNodeSheet(pipe));
 }
 
 // The outward direction of a port entry.
@@ -665,6 +670,15 @@ tagRPT3 portDir(const ZFG_PortEntry& e) {
 }
 
 }  // namespace
+
+double acmdReibTakeOutLength(const BGB_CSheet* sheet) {
+  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  double a = 1, b = 50;   // a sheet-less run at the scale of a new drawing
+  if (sheet) bgbSheetScalePair(sheet, &a, &b);
+  if (!(a > 0) || !(b > 0)) a = b = 1;
+  const double paper = shoki ? shoki->GetTakeOutLength(b / a) : ZGB_TAKE_OUT_LENGTH;
+  return accScaleByView3(paper, sheet) * b / a;
+}
 
 int acmdReibaiReadStart(tagBCD_PickRec* pick, int16_t* sizeWord, tagACD_ReibaiWork* w, ACD_BziSizeReibai*) {
   if (!pick || !w || !w->route || !w->flags) return 0;

@@ -99,6 +99,7 @@ enum : int {
   IDC_REIB_UP = 1819,         // design mode: one level step up
   IDC_REIB_DOWN = 1820,       // design mode: one level step down
   IDC_REIB_NOCONN = 1815,     // the other connection choice
+  IDC_REIB_KIT = 3489,        // the branch kit button: the next run starts at a kit
 };
 // Keyed messages of the bar's size check.
 enum : uint32_t {
@@ -122,6 +123,7 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   int16_t heightIndex = 0;        // the host height value the bar uses
   int32_t windowExists = 0;
   std::vector<uint8_t> upDown;    // the UP/DOWN history
+  uint8_t dragKit = 0;            // 1: the next start of a run places the branch kit (kit button)
   double gasSize = 0;             // the sizes last accepted (what the fields go back to)
   double liquidSize = 0;
 
@@ -169,6 +171,9 @@ class ACD_BziSizeReibai : public ADL_CDialog, public Acd_RootBaseDlg {
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 };
+// Whether the refrigerant piping command waits for the start of a run (its kit button acts only
+// then).
+bool acmdReibaiAwaitingStart();
 // The default height of the usage of the bar into the host's height value at the bar's height
 // index; 0.
 int acmdReibaiPrepareBar(ACD_BziSizeReibai* bar);
@@ -195,6 +200,11 @@ int acmdReibaiFollowCursor(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags, double x
                            const tagRPT3* leave = nullptr);
 // Removes the middle points where the route turns back on itself.
 void acmdRoutePtsDropBacktrack(B_CFormVctPt* form, B_CAEAR<uint8_t>* flags);
+// The take-out length of refrigerant runs on a sheet, in drawing units: the length on paper of
+// the drawing's settings for the sheet's display scale, at the sheet's scale. A pick on a pipe
+// this near its free end continues the pipe (farther in it branches off), and a run leaves a
+// unit's tap with a stub of this length.
+double acmdReibTakeOutLength(const BGB_CSheet* sheet);
 // Writes the sizes of the line composition to a refrigerant pipe.
 void acmdReibaiSetPipeSizes(B_FigNode* pipe, double gas, double liquid, int16_t zid, uint8_t composition);
 // Writes a refrigerant run's sizes into the connection record of an equipment's tap: kind 4

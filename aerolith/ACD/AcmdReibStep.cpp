@@ -8,6 +8,7 @@
 // taps at the two ends take the kind, usage and sizes of the run.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 #include <cstring>
 #include <memory>
@@ -78,9 +79,6 @@ uint8_t s_savedConnect = 1;       // the bar's connection mode between two start
 int32_t s_noRouteBarAtStart = 0;  // 1 when no bar of the route family was open at the start
 
 constexpr uint32_t kPreviewColour = 0x7F100012u;
-// The take-out length: how far a pick on a pipe may lie from its free end and still continue
-// the pipe, and the length of the stub a run leaves a unit's tap with.
-constexpr double kTakeOutLength = 200.0;
 
 // The branch take-out of a run that starts on the body of a refrigerant pipe.
 std::unique_ptr<ACC_CReibaiBunki> s_takeOut;
@@ -92,10 +90,23 @@ constexpr double kFootSnap = 100.0;
 // Units the run moved to its level (undone by a step back over them).
 bool s_startMoved = false;
 bool s_endMoved = false;
+// The branch kit a run started at (the bar's kit button), its placement taken back as the unit
+// moves are when the run is dropped, and the kit's port the run leaves from: the four ports, each
+// with its connection point and the point the take-out length out from it.
+B_FigNode* s_startKit = nullptr;
+bool s_kitPlaced = false;
+int s_kitCandidate = 3;
+struct KitCandidate {
+  tagRPT3 point, out;
+  bool free = false;
+};
+KitCandidate s_kitPorts[4];
 // The size question of the run was answered yes (it is asked once a run).
 bool s_sizesConfirmed = false;
 // Keyed message: the sizes of the member the run ends on change (Yes/No), with "冷媒管".
 constexpr uint32_t kMsgSizeChange = 0x500400EC;
+// Keyed message: the pipe the run ends on is of another line composition (Yes/No), with "冷媒管".
+constexpr uint32_t kMsgModeChange = 0x500400EA;
 intptr_t s_preview = 0;   // the temporary display of the run to the cursor
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
@@ -147,6 +158,8 @@ void clearRun() {
   ensureRun();
   undoMove(&s_endMoved);
   undoMove(&s_startMoved);
+  undoMove(&s_kitPlaced);
+  s_startKit = nullptr;
   s_takeOut.reset();
   s_takeOutUsed = false;
   s_endTakeOut.reset();
@@ -183,25 +196,89 @@ void extendEnd(const tagRPT3& p, uint8_t flag) {
   flags->Add(flag);
 }
 
+// Whether the drawing's settings ask a run to check the usage of a unit's port: the usage is not
+// locked and runs take their usage from what they start on.
+bool usageCheckOn(BGB_CSheet* sheet) {
+  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  return shoki && shoki->general.usageLock == 0 && shoki->general.usageFromMember == 1;
+}
+
+// The classification of the refrigerant usage the run is drawn in (21, "冷媒", without one).
+uint8_t runUsageCode(BGB_CSheet* sheet) {
+  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  const int16_t usage = AGB_sCSys.GetYoto(0);
+  return shoki && usage >= 0 && usage < ZGB_PIPE_YOTO_COUNT ? shoki->pipeYoto[usage].code : 21;
+}
+
+// Whether a port names a usage other than the run's (254 is a port without a usage).
+bool otherUsage(const ZFG_PortEntry& e, uint8_t code) { return e.usage != 254 && e.usage != code; }
+
 // The free refrigerant tap of equipment nearest to a point (on equal distance the greater tap
-// number); false when it has none.
-bool nearestTap(B_FigNode* equip, const tagRPT3& at, ZFG_PortEntry* out) {
+// number); false when it has none. With the usage check on, taps of the run's usage (or of none)
+// come first; at the end of a run copper refrigerant taps come before other pipe taps.
+bool nearestTap(B_FigNode* equip, const tagRPT3& at, ZFG_PortEntry* out, BGB_CSheet* sheet, bool atEnd) {
   ZFG_PortListReply r;
   if (!alive(equip) || bobjSend(equip, ZFG_MSG_PORT_LIST, &r) != 0) return false;
-  bool found = false;
-  double best = 0;
-  for (uint32_t i = 0; i < r.ports.GetSize(); ++i) {
-    const ZFG_PortEntry& e = r.ports[i];
-    if (e.conn != 0xFF || (e.family != 0x3000 && e.family != 0x2000)) continue;
-    const double d = std::hypot(e.point.x - at.x, e.point.y - at.y);
-    const int cmp = found ? lfigCmpr1D(d, best) : -1;
-    if (!found || cmp < 0 || (cmp == 0 && e.tap > out->tap)) {
-      *out = e;
-      best = d;
-      found = true;
+  const bool check = usageCheckOn(sheet);
+  const uint8_t code = runUsageCode(sheet);
+  // The passes: each names whether the tap must be of the run's usage and whether of the
+  // refrigerant family; the first pass that finds a tap wins.
+  struct Pass {
+    bool usage, copper;
+  };
+  static const Pass kStart[] = {{true, false}, {false, false}};
+  static const Pass kEnd[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+  const Pass* passes = atEnd ? kEnd : kStart;
+  const size_t count = atEnd ? std::size(kEnd) : std::size(kStart);
+  for (size_t k = 0; k < count; ++k) {
+    bool found = false;
+    double best = 0;
+    for (uint32_t i = 0; i < r.ports.GetSize(); ++i) {
+      const ZFG_PortEntry& e = r.ports[i];
+      if (e.conn != 0xFF || (e.family != 0x3000 && e.family != 0x2000)) continue;
+      if (passes[k].usage && check && otherUsage(e, code)) continue;
+      if (passes[k].copper && e.family != 0x3000) continue;
+      const double d = std::hypot(e.point.x - at.x, e.point.y - at.y);
+      const int cmp = found ? lfigCmpr1D(d, best) : -1;
+      if (!found || cmp < 0 || (cmp == 0 && e.tap > out->tap)) {
+        *out = e;
+        best = d;
+        found = true;
+      }
     }
+    if (found) return true;
   }
-  return found;
+  return false;
+}
+
+// Unless the drawing's settings keep the run's own sizes, a unit's tap gives the run its sizes on
+// the bar: a gas size alone makes a gas-only run, a liquid size alone a liquid-only run, both the
+// pair. A tap that carries no sizes leaves the bar as it is.
+void takeTapSizes(B_FigNode* equip, int tap, BGB_CSheet* sheet) {
+  const ZGB_CShoki* shoki = sheet && sheet->zum ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+  if (!s_bar || !shoki || shoki->general.sizePriority != 0 || !alive(equip)) return;
+  B_FigNode* port = Z_CComp(equip).GetTapNode(tap);
+  ZOB_CConnectAttrParm rec;
+  std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+  if (!port || bobjSend(port, ZFG_MSG_PORT_RECORD_GET, &rec) != 0 || rec.kind != 4) return;
+  const double gas = rec.GetReibSize1(), liquid = rec.GetReibSize2();
+  if (!(gas > 0) && !(liquid > 0)) return;
+  s_bar->TakeMemberSizes(liquid > 0 ? (gas > 0 ? 18 : 17) : 16, gas, liquid);
+}
+
+// Keyed message: the unit's port is of another usage (Yes/No), with the usage's name.
+constexpr uint32_t kMsgOtherUsage = 0x500400C8;
+
+// With the usage check on, a tap of another usage is taken only when the user says yes (`asked`
+// tells that the question was put).
+bool confirmTapUsage(const ZFG_PortEntry& tap, BGB_CSheet* sheet, bool* asked = nullptr) {
+  if (!usageCheckOn(sheet) || !otherUsage(tap, runUsageCode(sheet))) return true;
+  if (asked) *asked = true;
+  char name[64] = {};
+  zflGetPipeShokBunruiName(tap.usage, name, sizeof name);
+  const char* what[] = {name, nullptr};
+  bmsgSet(kMsgOtherUsage, 4, what, 0);
+  return bmsgDispMsgBox(0) != IDNO;
 }
 
 // A unit none of whose ports is joined yet is moved up or down so that its tap lies at the run's
@@ -249,8 +326,8 @@ void approachTap(const ZFG_PortEntry& tap) {
   if (level && lfigCmpr1D(e.z, t.z) != 0) {
     // A tap at another level than the run: the run changes level at the lead-in point, the
     // take-out length out along the tap's axis, and goes into the tap along its axis.
-    const double l = std::hypot(axis.x, axis.y);
-    const tagRPT3 r{t.x + axis.x / l * kTakeOutLength, t.y + axis.y / l * kTakeOutLength, e.z};
+    const double l = std::hypot(axis.x, axis.y), reach = acmdReibTakeOutLength(s_run.startSheet);
+    const tagRPT3 r{t.x + axis.x / l * reach, t.y + axis.y / l * reach, e.z};
     extendEnd(r, 0);
     extendEnd({r.x, r.y, t.z}, 0);
     extendEnd(t, 0);
@@ -312,6 +389,67 @@ int32_t startOnPipe(B_FigNode* pipe, const tagRPT3& at) {
   return ACD_PT_FIRST;
 }
 
+// The run's first two points from the kit's port of the candidate: its connection point and the
+// point the take-out length out along the port.
+void startAtKitPort() {
+  const KitCandidate& c = s_kitPorts[s_kitCandidate];
+  s_run.route->SetNum(0);
+  s_run.flags->RemoveAll();
+  extendEnd(c.point, 1);
+  extendEnd(c.out, 1);
+  s_run.startPick = c.point;
+  const tagRPT3 d = c.out.Sub(c.point);
+  const double l = d.Length();
+  s_run.startDir = l > kTol ? tagRPT3{d.x / l, d.y / l, d.z / l} : tagRPT3{};
+}
+
+// The next free port of the start kit after the current one (the current one when none other is).
+void nextKitPort() {
+  for (int k = 1; k <= 4; ++k) {
+    const int c = (s_kitCandidate + k) % 4;
+    if (s_kitPorts[c].free) {
+      s_kitCandidate = c;
+      return;
+    }
+  }
+}
+
+// With the bar's kit button the run starts at a branch kit put at the free end of the level
+// refrigerant pipe picked (its own undo unit), in the pipe's sizes: the run leaves from the kit's
+// through port when the kit's last port holds the pipe, else from its last port; the pattern key
+// steps to the kit's next free port while the run has no further point.
+int32_t startOnKit(B_FigNode* pipe, const tagRPT3& at) {
+  ACC_CReibaiBunki kit;
+  kit.kitOnly = 1;
+  if (kit.SetPipe(pipe, at, 1) != 0 || !kit.endPick) return ACD_PT_REFUSED;
+  burPartition();
+  if (kit.Rebuild() != 0 || !alive(kit.created)) return ACD_PT_REFUSED;
+  burPartition();
+  s_kitPlaced = true;
+  s_startKit = kit.created;
+  s_bar->dragKit = 0;
+  s_bar->TakeMemberSizes(kit.runType, kit.gas, kit.liquid);
+  ZFG_PortListReply r;
+  if (bobjSend(s_startKit, ZFG_MSG_PORT_LIST, &r) != 0 || r.ports.GetSize() < 4) return ACD_PT_REFUSED;
+  s_run.startSheet = bfigGetNodeSheet(s_startKit);
+  const double reach = acmdReibTakeOutLength(s_run.startSheet);
+  int lastJoined = -1;
+  for (uint32_t i = 0; i < 4; ++i) {
+    const ZFG_PortEntry& e = r.ports[i];
+    tagRPT3 d = e.point.Sub(e.body);
+    const double l = d.Length();
+    if (l > kTol) d = {d.x / l * reach, d.y / l * reach, d.z / l * reach};
+    s_kitPorts[i] = {e.point, e.point.Add(d), e.conn == 0xFF};
+    if (e.conn != 0xFF) lastJoined = static_cast<int>(i);
+  }
+  s_kitCandidate = lastJoined == 3 ? 0 : 3;
+  if (!s_kitPorts[s_kitCandidate].free) nextKitPort();
+  if (!s_kitPorts[s_kitCandidate].free) return ACD_PT_REFUSED;
+  startAtKitPort();
+  takeLevel(s_kitPorts[s_kitCandidate].point.z, s_run.startSheet);
+  return ACD_PT_FIRST;
+}
+
 // A start on the body of a refrigerant pipe (farther from its ends than the take-out length)
 // branches off the pipe's side: the take-out puts a tee or a branch kit on the pipe at the pick,
 // and the run leaves from the outlet on the side of its next point, in the pipe's sizes. A pick
@@ -339,7 +477,7 @@ bool nearPipeEnd(B_FigNode* pipe, const tagRPT3& at) {
   std::vector<tagRPT3> v = vertices(pipe);
   if (v.size() < 2) return false;
   return std::min(std::hypot(v.front().x - at.x, v.front().y - at.y), std::hypot(v.back().x - at.x, v.back().y - at.y)) <=
-         kTakeOutLength;
+         acmdReibTakeOutLength(bfigGetNodeSheet(pipe));
 }
 
 int32_t startPick(tagBCD_WIZD_Save* rec) {
@@ -358,15 +496,23 @@ int32_t startPick(tagBCD_WIZD_Save* rec) {
   if (s_bar) s_bar->RefreshFromDrawing(pick->zid);
   const double z = runLevel(sheet);
   ZFG_PortEntry tap{};
+  if (s_bar && s_bar->dragKit) {
+    // The kit button: only the free end of a refrigerant pipe takes the kit.
+    if (!acmdRouteIsReibaiPipe(pick->node) || !nearPipeEnd(pick->node, pick->point)) return ACD_PT_REFUSED;
+    return startOnKit(pick->node, pick->point);
+  }
   if (acmdRouteIsReibaiPipe(pick->node))
     return nearPipeEnd(pick->node, pick->point) ? startOnPipe(pick->node, pick->point)
                                                 : startOnBody(pick->node, pick->point);
-  if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && nearestTap(pick->node, pick->point, &tap)) {
+  // A unit's tap of another usage that the user refuses leaves a free start at the pick.
+  if (alive(pick->node) && bfigHandleID(pick->node) == kEquip && nearestTap(pick->node, pick->point, &tap, sheet, false) &&
+      confirmTapUsage(tap, sheet)) {
     s_run.startEquip = pick->node;
     s_startMoved = liftUnit(pick->node, &tap, z, sheet);
     s_run.startTap = tap.tap;
     s_run.startOnEquip = 1;
     takeLevel(tap.point.z, sheet);
+    takeTapSizes(pick->node, tap.tap, sheet);
     extendEnd(tap.point, 1);
     s_run.startPick = tap.point;
     const tagRPT3 d = tap.point.Sub(tap.body);
@@ -401,12 +547,13 @@ void addPoint(tagRPT3 p) {
     const tagRPT3 tp = p.Sub(t);
     const double along = tp.x * d.x + tp.y * d.y;
     const tagRPT3 c{t.x + d.x * along, t.y + d.y * along, t.z};
-    if (d.Length() > kTol && along > kTol + (s_run.startEquip ? kTakeOutLength : 0)) {
+    const double reach = acmdReibTakeOutLength(s_run.startSheet);
+    if (d.Length() > kTol && along > kTol + (s_run.startEquip ? reach : 0)) {
       if (!same(c, p)) extendEnd(c, 0);
     } else if (d.Length() > kTol && s_run.startEquip && std::hypot(d.x, d.y) > kTol) {
       // A point beside or behind the tap: the run leaves the tap with a stub of the take-out
       // length along its axis and turns square from the stub's end.
-      const tagRPT3 stub{t.x + d.x * kTakeOutLength, t.y + d.y * kTakeOutLength, t.z};
+      const tagRPT3 stub{t.x + d.x * reach, t.y + d.y * reach, t.z};
       extendEnd(stub, 0);
       const tagRPT3 sp = p.Sub(stub);
       const double back = sp.x * d.x + sp.y * d.y;
@@ -515,7 +662,10 @@ int32_t endOnPipe(B_FigNode* pipe, const tagRPT3& at) {
 // pipe the run starts its branch on, and a run that already ends at the pipe's level beside the
 // pipe nearer than the outlet are refused.
 int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
-  if (s_takeOutUsed && s_takeOut && s_takeOut->pipe == pipe) return ACD_PT_REFUSED;
+  // On the pipe the run branches off, the end's branch must stand clear of the start's.
+  if (s_takeOutUsed && s_takeOut && s_takeOut->pipe == pipe &&
+      std::hypot(at.x - s_takeOut->position.x, at.y - s_takeOut->position.y) <= acmdReibTakeOutLength(s_takeOut->sheet))
+    return ACD_PT_REFUSED;
   const uint32_t n = s_run.route->GetNum();
   if (!n) return ACD_PT_REFUSED;
   const tagRPT3 e = s_run.route->GetPt(n - 1);
@@ -525,6 +675,19 @@ int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
   takeOut->branchGas = gas;
   takeOut->branchLiquid = liquid;
   if (takeOut->SetPipe(pipe, at, 0) != 0) return ACD_PT_REFUSED;
+  // A run of another line composition than the pipe asks (once a run) whether it takes the
+  // pipe's composition and sizes; either answer keeps the branch.
+  if (s_bar && !s_sizesConfirmed && takeOut->runType != pipeMode()) {
+    static const char* const kWhat[] = {"冷媒管", nullptr};
+    bmsgSet(kMsgModeChange, 4, kWhat, 0);
+    if (bmsgDispMsgBox(0) == IDYES) {
+      s_bar->TakeMemberSizes(takeOut->runType, takeOut->gas, takeOut->liquid);
+      runSizes(&gas, &liquid);
+      takeOut->branchGas = gas;
+      takeOut->branchLiquid = liquid;
+    }
+    s_sizesConfirmed = true;
+  }
   // The foot of the run's end on the stretch, when it exists and the pick is near it.
   const tagRVCT3 seg = takeOut->pipeSeg;
   const tagRPT3 along = seg.e.Sub(seg.s);
@@ -560,6 +723,11 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
     // The run is laid at once: the wizard moves past the end-point input to the execution.
     return ACD_PT_FINISHED + 1;
   }
+  if (ev == 0x50001 && alive(s_startKit) && s_run.route && s_run.route->GetNum() == 2) {
+    nextKitPort();
+    startAtKitPort();
+    return ACD_PT_REFUSED;
+  }
   if (ev == 0x50001 || ev == 0xD0001 || ev == 0x90001) return ACD_PT_REFUSED;
   if (!(ev & 1)) return ACD_PT_TAKEN;
   if (s_run.solverResult == 1) return ACD_PT_REFUSED;   // the run already ends on a tap
@@ -568,14 +736,19 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
   if (pick->zid != s_run.zid) return ACD_PT_REFUSED;
   if (s_bar && !s_bar->ApplySizes()) return ACD_PT_REFUSED;
   ZFG_PortEntry tap{};
-  // With the connection choice "接続なし" a pick on a unit or a pipe is a free point.
+  // With the connection choice "接続なし" a pick on a unit or a pipe is a free point, and so is a
+  // pick on a unit whose tap of another usage the user refuses (a yes is not asked again).
   const bool joins = !s_bar || s_bar->connectChoice == 1;
+  bool asked = false;
   if (joins && alive(pick->node) && bfigHandleID(pick->node) == kEquip && pick->node != s_run.startEquip &&
-      nearestTap(pick->node, pick->point, &tap)) {
+      nearestTap(pick->node, pick->point, &tap, s_run.startSheet, true) &&
+      (s_sizesConfirmed || confirmTapUsage(tap, s_run.startSheet, &asked))) {
+    if (asked) s_sizesConfirmed = true;
     s_run.endEquip = pick->node;
     const uint32_t n = s_run.route->GetNum();
     s_endMoved = n && liftUnit(pick->node, &tap, s_run.route->GetPt(n - 1).z, s_run.startSheet);
     s_run.endTap = tap.tap;
+    takeTapSizes(pick->node, tap.tap, s_run.startSheet);
     approachTap(tap);
     s_run.solverResult = 1;
     return ACD_PT_TAKEN;
@@ -672,6 +845,43 @@ bool reshape(B_FigNode* pipe, const B_CFormVctPt& line, double gas, double liqui
   return true;
 }
 
+// Whether a point lies on a member's axis in plan.
+bool onAxis(B_FigNode* member, const tagRPT3& p) {
+  const std::vector<tagRPT3> v = vertices(member);
+  for (size_t i = 1; i < v.size(); ++i) {
+    const tagRPT3 a = v[i - 1], b = v[i];
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    if (l2 < kTol * kTol) continue;
+    const double t = ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2;
+    if (t < -kTol || t > 1 + kTol) continue;
+    if (std::hypot(a.x + dx * t - p.x, a.y + dy * t - p.y) < kTol) return true;
+  }
+  return false;
+}
+
+// Sets a take-out up again on the piece of its cut pipe that holds its place: the pipe itself or
+// one joined to the fitting that cut it; the outlet stays the one chosen. False when no piece
+// holds it.
+bool reaimOnPiece(ACC_CReibaiBunki* takeOut, B_FigNode* fitting) {
+  const tagRPT3 place = takeOut->pickPt;
+  const tagRPT3 outletEnd = takeOut->outlets[takeOut->outlet].e;
+  std::vector<B_FigNode*> pieces = {takeOut->pipe};
+  ZFG_PortListReply r;
+  if (alive(fitting) && bobjSend(fitting, ZFG_MSG_PORT_LIST, &r) == 0)
+    for (uint32_t i = 0; i < r.ports.GetSize(); ++i)
+      if (r.ports[i].joinedId >= 0)
+        if (BGB_CSheet* sh = bfigGetNodeSheet(fitting))
+          pieces.push_back(bfigNode(sh->zum, static_cast<uint32_t>(r.ports[i].joinedId)));
+  for (B_FigNode* piece : pieces) {
+    if (!alive(piece) || !acmdRouteIsReibaiPipe(piece) || !onAxis(piece, place)) continue;
+    if (takeOut->SetPipe(piece, place, 0) != 0) return false;
+    tagRVCT3 o{};
+    takeOut->Track(outletEnd, &o, 0);
+    return true;
+  }
+  return false;
+}
+
 int32_t complete() {
   if (!s_run.route || s_run.route->GetNum() < 2 || !bclbZidExistChk(s_run.zid)) {
     clearRun();
@@ -691,7 +901,7 @@ int32_t complete() {
     if (alive(n)) acmdCollectMemberConnections(n, &noted);
   std::vector<B_FigNode*> made;
   // The moves of the units stay with the run that is laid.
-  s_startMoved = s_endMoved = false;
+  s_startMoved = s_endMoved = s_kitPlaced = false;
   if (zfigReibaiCreatePramPt(s_run.route, s_run.lines, s_run.reversed) > 0) {
     ACC_CMainDataGuard guard(0, 1);
     size_t first = 0;
@@ -703,6 +913,13 @@ int32_t complete() {
         clearRun();
         return ACD_PT_DONE;
       }
+    }
+    // An end branch on the pipe the start's branch was cut into goes into the piece it stands
+    // on, at the same outlet.
+    if (s_endTakeOut && s_takeOutUsed && s_takeOut && s_endTakeOut->pipe == s_takeOut->pipe &&
+        !reaimOnPiece(s_endTakeOut.get(), s_takeOut->created)) {
+      clearRun();
+      return ACD_PT_DONE;
     }
     // The end's take-out goes into its pipe; the run arrives at its outlet.
     if (s_endTakeOut && s_endTakeOut->Rebuild() != 0) {
@@ -864,3 +1081,5 @@ int acmdReibaiStep501(tagBCD_IF_Item* item) {
 }  // namespace
 
 ACMD_STEP(reibai, 501, acmdReibaiStep501);
+
+bool acmdReibaiAwaitingStart() { return !s_run.route || s_run.route->GetNum() == 0; }

@@ -12,6 +12,7 @@
 #include "AcmdReib.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_ReibaiBunki.h"
+#include "ACC_VertexValue.h"
 #include "AcmdRouteWork.h"
 #include "AcmdRootPoint.h"
 #include "AcmdRootSub.h"
@@ -89,6 +90,13 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
   double gas = 0, liquid = 0;
   routeSizes(&gas, &liquid);
+  // The values the start and end pipes keep at their vertices, handed on to the pipes that
+  // re-shape or replace them where the vertices stay.
+  std::vector<tagACC_BziVertexValue> kept;
+  for (B_FigNode* n : {w.startPipe, w.endPipe}) {
+    std::vector<tagACC_BziVertexValue> own;
+    if (alive(n) && accGetBziVertexValues(n, &own, nullptr)) kept.insert(kept.end(), own.begin(), own.end());
+  }
 
   acmdRoutePtsDropBacktrack(w.route, w.flags);
   if (zfigReibaiCreatePramPt(w.route, w.lines, w.reversed) == 0) return finish(w, true);
@@ -113,6 +121,7 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
     display(w.startPipe, 0x1E12);
     if (links.GetSize() > 0) zomtSubOmitHide(w.startPipe, &links, 1, 1);
     acmdReibaiSetPipeSizes(w.startPipe, gas, liquid, w.zid, acmdRouteConnectBar() ? acmdRouteConnectBar()->lineComposition : 18);
+    accMergeBziVertexValues(kept, w.startPipe);
     made.push_back(w.startPipe);
   }
 
@@ -143,6 +152,7 @@ int32_t acmdRouteReibaiCreate(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
       if (made.empty()) return finish(w, true);   // no first part: nothing more is made
       continue;                                   // a further line that cannot be made is skipped
     }
+    accMergeBziVertexValues(kept, node);
     refreshBoki(node, w.zid);
     if (replaced) {
       display(node, 0x1E12);

@@ -250,6 +250,28 @@ const SetName kSetNames[] = {
      "gap from a grid line's end to its tag's circle (drawing units)"},
     {"drawingScale", true, 1, 100000, [](double v) { if (BGB_CZum* z = hs::fig::currentDrawing()) z->SetZumenScale(1.0 / v); },
      "scale denominator of the current drawing (1 to 100000): 1:N"},
+    {"takeOutLength", false, 0, 0,
+     [](double v) {
+       BGB_CZum* z = hs::fig::currentDrawing();
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(z)) {
+         const int k = s->GetShowScaleFract(z->scaleDen);
+         s->scaleRows[k < 7 ? k : 6].takeOutLength = v;
+       }
+     },
+     "refrigerant take-out length on paper (mm) of the current drawing's settings, in the display-scale band "
+     "of the drawing's scale"},
+    {"sizePriority", true, 0, 1,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.sizePriority = uint8_t(v);
+     },
+     "size priority of the current drawing's settings: 1 runs keep their own sizes at a unit's port, 0 the "
+     "unit's port sizes the run (equipment first)"},
+    {"usageFromMember", true, 0, 1,
+     [](double v) {
+       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.usageFromMember = uint8_t(v);
+     },
+     "1 runs of the current drawing take their usage from the member or port they start on (refrigerant runs "
+     "then ask before they join a unit's port of another usage), 0 they keep the current usage"},
     {"branchDivision", true, 0, 255,
      [](double v) {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->reibai.SetBunkiKbn(uint8_t(v));

@@ -278,10 +278,13 @@ struct ZGB_CScaleRow {
   uint8_t noSingleReducer;     // 110
   uint8_t reserved111[17];
   double bandValue;            // 128: the band's value that the record set-up reads
-  uint8_t reserved136[56];
+  double takeOutLength;        // 136: refrigerant take-out length on paper (mm): how far a branch
+                               // on a pipe lies from its free end, and the stub out of a unit's tap
+  uint8_t reserved144[48];
 };
 static_assert(sizeof(ZGB_CScaleRow) == 192);
 static_assert(offsetof(ZGB_CScaleRow, bandValue) == 128);
+static_assert(offsetof(ZGB_CScaleRow, takeOutLength) == 136);
 static_assert(offsetof(ZGB_CScaleRow, pipeBoundary) == 2);
 static_assert(offsetof(ZGB_CScaleRow, pipeSymbol) == 4);
 static_assert(offsetof(ZGB_CScaleRow, rectSymbol) == 5);
@@ -353,11 +356,18 @@ struct ZGB_CShoki {
   // Index of the display-scale band of a scale denominator: the first band whose denominator is
   // not below it; 7 when the scale lies beyond the last band.
   int GetShowScaleFract(double scaleDen) const;
+  // The refrigerant take-out length on paper (mm) of the display-scale band of a scale
+  // denominator (the last band for a scale beyond it); a band that holds no length between 0 and
+  // 1000 (a drawing saved before the table had one) gives the default.
+  double GetTakeOutLength(double scaleDen) const;
   // Fills the block with the defaults of a new drawing.
   void SetDefaults();
 };
 
 constexpr size_t ZGB_SHOKI_SIZE = 35440;
+// The refrigerant take-out length on paper of a new drawing's display-scale bands (mm): 200 in
+// the drawing at 1:50.
+constexpr double ZGB_TAKE_OUT_LENGTH = 4.0;
 constexpr int ZGB_PIPE_YOTO_COUNT = 60;
 constexpr int ZGB_DUCT_YOTO_COUNT = 20;
 constexpr size_t ZGB_OFS_PIPE_YOTO = 0;

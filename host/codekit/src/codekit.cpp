@@ -3,6 +3,7 @@
 #include "codekit.h"
 #include "figstore.h"
 
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -178,6 +179,7 @@ void ZGB_CShoki::SetDefaults() {
     scaleRows[k].rectBoundary = 200;
     scaleRows[k].roundBoundary = 150;
     scaleRows[k].flangeWidth = 30;
+    scaleRows[k].takeOutLength = ZGB_TAKE_OUT_LENGTH;
   }
   copyText(levelRefName, sizeof(levelRefName), "FL");
 }
@@ -187,6 +189,12 @@ int ZGB_CShoki::GetShowScaleFract(double scaleDen) const {
     if (scaleDen <= scaleRows[k].scale) return k;
   }
   return 7;
+}
+
+double ZGB_CShoki::GetTakeOutLength(double scaleDen) const {
+  const int k = GetShowScaleFract(scaleDen);
+  const double l = scaleRows[k < 7 ? k : 6].takeOutLength;
+  return std::isfinite(l) && l > 0 && l <= 1000 ? l : ZGB_TAKE_OUT_LENGTH;
 }
 
 ZGB_CShoki* ZGB_CSys::GetShoki(BGB_CZum* zum) {

@@ -4,6 +4,9 @@
 // on the equipment ports.
 #include "connect_fixture.h"
 
+#include "ACC_VertexValue.h"
+#include "bziattr.h"
+#include "member_msgs.h"
 #include "zfg_reibai.h"
 
 namespace {
@@ -111,6 +114,43 @@ TEST_F(ConnectReibai, ARouteFromAPipeLineToAnotherReshapesTheStartOverBothAndDel
     EXPECT_NEAR(p.size[0], 15.88, 1e-9);
     EXPECT_NEAR(p.size[1], 9.52, 1e-9);
   }
+}
+
+// The values the replaced end pipe kept at its vertices stay with the start pipe that now runs
+// through them; the ones of the start pipe's own vertices stay too.
+TEST_F(ConnectReibai, VertexValuesOfTheReplacedPipesStayWhereTheVerticesStay) {
+  B_FigNode* A = line({{0, 0, 0}, {1000, 0, 0}, {2000, 500, 0}});
+  B_FigNode* B = line({{4000, 3000, 0}, {4000, 5000, 0}, {6000, 5000, 0}});
+  ASSERT_TRUE(A && B);
+  auto write = [](B_FigNode* n, tagACC_BziVertexValue v) {
+    tagACC_BziAttrQuery q;
+    q.code = int16_t(BZA_VERTEX);
+    q.count = 1;
+    q.data = &v;
+    const int r = bobjSend(n, ZFG_MSG_ATTR_WRITE, q.AsHost());
+    q.data = nullptr;
+    return r;
+  };
+  ASSERT_EQ(write(A, {1000, 0, 0, 150}), 0);
+  ASSERT_EQ(write(B, {4000, 5000, 0, 250}), 0);
+  ASSERT_TRUE(startWithSizes());
+  ASSERT_TRUE(pick(1900, 475));
+  ASSERT_EQ(status(), 0xC300001);
+  ASSERT_TRUE(pick(4000, 3100));
+  ASSERT_EQ(status(), 0xC300001);
+  ASSERT_TRUE(hs::wizard::key(hs::wizard::Key::Enter));
+  ASSERT_EQ(status(), 0x2000022);
+  ASSERT_EQ(members().size(), 1u);
+  ASSERT_FALSE(bfigIsAlive(B));
+  std::vector<tagACC_BziVertexValue> got;
+  ASSERT_TRUE(accGetBziVertexValues(A, &got, nullptr));
+  auto valueAt = [&](double x, double y) {
+    for (const tagACC_BziVertexValue& v : got)
+      if (std::fabs(v.x - x) < 1e-6 && std::fabs(v.y - y) < 1e-6) return v.value;
+    return -1.0;
+  };
+  EXPECT_EQ(valueAt(1000, 0), 150);
+  EXPECT_EQ(valueAt(4000, 5000), 250);
 }
 
 TEST_F(ConnectReibai, BetweenTwoUnitsANewPipeIsMadeAndBothPortsTakeTheSizesOfTheLineComposition) {

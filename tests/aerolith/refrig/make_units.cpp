@@ -9,7 +9,11 @@
 // same line falling from 2650 to 2000. With "low" the two
 // units stand with their levels (and ports) at 1000 (A) and 1500 (B), units whose plan box and
 // level the host keeps. With "fixed" unit A is as in the plain drawing and unit B's port lies at
-// 1500, a unit whose level the host does not keep (it cannot be moved).
+// 1500, a unit whose level the host does not keep (it cannot be moved). With "usage" it writes the
+// twin unit with port (-500, 0) of the refrigerant usage (21) and port (500, 0) of the water usage
+// (3), and a unit B with one free port at (5000, 2000) facing -x, of the water usage. With "sized"
+// the two units of the plain drawing carry port sizes: A's a gas size of 19.05 alone, B's 12.7 and
+// 6.35.
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,6 +24,7 @@
 #include "figstore.h"
 #include "part_record.h"
 #include "framekit.h"
+#include "member_msgs.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
 
@@ -51,6 +56,20 @@ B_FigNode* pipe(BGB_CSheet* sheet, tagRPT3 s, tagRPT3 e) {
   return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
 }
 
+// Gives a unit's port i the usage classification the host keeps on its port figure.
+void portUsage(B_FigNode* u, size_t i, int16_t usage) {
+  size_t k = 0;
+  for (B_FigNode* c : hs::fig::children(u)) {
+    if ((c->kind & 0xFFFF) != FIG_KIND_PORT || k++ != i) continue;
+    ZFG_PortClass cls;
+    cls.cls = 4;
+    cls.usage = usage;
+    std::vector<uint8_t>& b = hs::fig::data(c)->attrs[ZFG_PORT_CLASS_GROUP];
+    b.resize(sizeof cls);
+    std::memcpy(b.data(), &cls, sizeof cls);
+  }
+}
+
 }  // namespace
 
 // Gives a unit its plan box, height and level as the host keeps them for a placed component.
@@ -64,8 +83,8 @@ void keepLevel(B_FigNode* u, double level) {
 int main(int argc, char** argv) {
   auto mode = [&](const char* m) { return argc == 3 && std::strcmp(argv[2], m) == 0; };
   if (argc != 2 && !mode("pipes") && !mode("twin") && !mode("body") && !mode("low") && !mode("slope") &&
-      !mode("fixed")) {
-    std::fprintf(stderr, "usage: make_units FILE [pipes | twin | body | low | slope | fixed]\n");
+      !mode("fixed") && !mode("usage") && !mode("sized")) {
+    std::fprintf(stderr, "usage: make_units FILE [pipes | twin | body | low | slope | fixed | usage | sized]\n");
     return 2;
   }
   BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
@@ -77,7 +96,10 @@ int main(int argc, char** argv) {
   } else if (mode("low")) {
     keepLevel(unit(sheet, {0, 0, 1000}, {1, 0, 0}), 1000);
     keepLevel(unit(sheet, {5000, 2000, 1500}, {-1, 0, 0}), 1500);
-  } else if (argc == 3 && std::strcmp(argv[2], "twin") == 0) {
+  } else if (mode("sized")) {
+    unit(sheet, {0, 0, 2650}, {1, 0, 0}, 19.05, 0);
+    unit(sheet, {5000, 2000, 2650}, {-1, 0, 0}, 12.7, 6.35);
+  } else if (mode("twin") || mode("usage")) {
     B_FigNode* u = hs::fig::createFigure(sheet, 0x50120);
     FigPort a, b;
     a.pos = {-500, 0, 2650};
@@ -90,6 +112,11 @@ int main(int argc, char** argv) {
     hs::fig::data(u)->points = {{0, 0, 2650}};
     hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
     hs::fig::createFigure(sheet, FIG_KIND_PORT, u);
+    if (mode("usage")) {
+      portUsage(u, 0, 21);
+      portUsage(u, 1, 3);
+      portUsage(unit(sheet, {5000, 2000, 2650}, {-1, 0, 0}), 0, 3);
+    }
   } else if (argc == 3) {
     B_FigNode* b = nullptr;
     if (!pipe(sheet, {0, 0, 2650}, {2000, 0, 2650}) || !(b = pipe(sheet, {4000, 2000, 2650}, {6000, 2000, 2650})))

@@ -292,7 +292,8 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
       {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, "
                           "startAnswer, bimequip, progressCancel, curPaper, curScale, divideStraight, roundTakeOff, pipeSizeFlag, "
                           "pipeUsageFamilies, workFolder, drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
-                          "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, branchDivision, gridFont)"},
+                          "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, takeOutLength, "
+                          "sizePriority, usageFromMember, branchDivision, gridFont)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},
       {"expect message x\n", "expect: bad arguments (expected expect message CODE [ANSWER])"},
       {"load hstestplug\nrun tlin\n", "command \"tlin\" not found (error 0x25010003); did you mean \"tline\"?"},
