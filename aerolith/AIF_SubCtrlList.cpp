@@ -7,6 +7,7 @@
 
 #include "ACD_CBunruiTable.h"
 #include "AIF_Sub1.h"
+#include "AIF_SubSym.h"
 #include "aif_subexim.h"
 #include "bdl_folderdlg.h"
 #include "framekit.h"
@@ -27,6 +28,49 @@ std::string upperText(std::string s) {
 bool masterKind(const CString& path, int& kind) {
   ACD_CBunruiTable table;
   return table.ReadKind(path, &kind) != 0;
+}
+
+// The message of an old-system library import's outcome (a cellkit string) with its icon.
+void reportOldSystemOutcome(CWnd* owner, int outcome) {
+  struct Shown {
+    int outcome, text;
+    UINT icon;
+  };
+  static const Shown shown[] = {{0, 9, MB_ICONINFORMATION},  {3, 11, MB_ICONINFORMATION}, {8, 15, MB_ICONERROR},
+                                {9, 16, MB_ICONERROR},       {10, 17, MB_ICONERROR},      {11, 38, MB_ICONINFORMATION}};
+  int text = 10;
+  UINT icon = MB_ICONERROR;
+  for (const Shown& s : shown)
+    if (s.outcome == outcome) {
+      text = s.text;
+      icon = s.icon;
+    }
+  cifExchangeMessage(owner, text, MB_OK | icon);
+}
+
+// The old system-symbol library taken into the common-data folder and registered in the
+// management list; its symbols are then converted. The outcome as the report takes it.
+int importOldSystem(CWnd* owner, AIF_SubExIm& exim, const CString& source, const CString& name) {
+  const std::string file = fileName(source.str());
+  const size_t dot = file.find_last_of('.');
+  const std::string stem = upperText(dot == std::string::npos ? file : file.substr(0, dot));
+  const std::string ext = dot == std::string::npos ? "" : file.substr(dot);
+  if (stem != "ASS90000") return 1;
+  const char* inserts[] = {"旧ｼﾝﾎﾞﾙ(ｼｽﾃﾑｽﾄｯｸ)", nullptr};
+  bmsgSet(0x5004014e, 4, inserts, 0);
+  if (bmsgDispMsgBox(0) != IDYES) return 3;
+  std::string dir = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+  if (!dir.empty() && dir.back() != '\\' && dir.back() != '/') dir += '\\';
+  const std::string dest = dir + stem + ext;
+  if (upperText(source.str()) != upperText(dest))
+    if (const int r = exim.Copy(source, dest.c_str(), owner, 0); r != 0) return r;
+  CIF_SUBMANAccess man(cifSubsetFolder(), 1, 0);
+  man.m_strPath = dest.c_str();
+  man.m_strName = name;
+  man.m_strCode = "ASS0090000";
+  if (man.WriteData(1) != 0) return 1;
+  aifConvertOldSymbols();
+  return 0;
 }
 
 }  // namespace
@@ -80,9 +124,8 @@ void AIF_Subset_Sel::ImportLibrary() {
       const int mode = answer == 0 ? AIF_IMPORT_ADD : answer == 1 ? AIF_IMPORT_OVERWRITE : AIF_IMPORT_REPLACE;
       exim.Import(source, target, this, mode, 3);
     }
-  } else {
-    // The old system-symbol library is not taken by this dialog.
-    cifExchangeMessage(this, 10, MB_OK | MB_ICONERROR);
+  } else if (kind == CIF_SBKIND_OLDSYSTEM) {
+    reportOldSystemOutcome(this, importOldSystem(this, exim, source, name));
   }
   m_nRefresh = 0;
   RefreshComb();
