@@ -13,6 +13,8 @@ enum : int {
   IDC_AIF_METHOD = 3171,
   IDC_AIF_METHOD_LABEL = 3172,
   IDC_AIF_LIBRARY_LABEL = 3179,
+  AIF_CMD_IMPORT = 2001,
+  AIF_CMD_EXPORT = 2002,
   IDC_AIF_LOG_BUTTON = 2004,
   AIF_CMD_FREE = 1024,
   AIF_CMD_STAMP = 1025,
@@ -49,6 +51,10 @@ class __attribute__((visibility("default"))) AIF_Subset_Sel : public CIF_Subset_
   int QuerySubCompName(const char* desk, const CIF_SUBSETKANRIINFO& lib, const char* text, int first);
   void SetLogButton();
   void DispLog() override;
+  // The toolbar's commands: 2001 imports a library file, 2002 exports a library.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void ImportLibrary();
+  void ExportLibrary();
   void OnButtonLog();
   void OnButtonFind();
   void OnSelchangeComboSubsetSel2();

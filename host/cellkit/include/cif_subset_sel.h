@@ -216,6 +216,9 @@ class CIF_Subset_Sel : public CDialog {
   // becomes the current list; the number of hits.
   int PlayQuery(int a, int b, int c, int d, int e);
   void OnSelchangeComboSubsetSel();
+  // Reads the libraries again into the library combo (after an import), keeping the current
+  // library when it is still there, and shows its parts.
+  void RefreshComb();
   // Shows the parts of the current library (or of the desk after a search).
   void RefreshList();
   // The search desk of this browser (a file in the common-data folder, beside the library folder).
@@ -225,6 +228,7 @@ class CIF_Subset_Sel : public CDialog {
   struct Entry {
     CString code, key, disp, name, compFile;
   };
+  void fillLibraries();
   std::vector<Entry> m_entries;
   CString m_strPartCode, m_strCompFile, m_strKeyCode, m_strName;
   CString m_strModule;

@@ -639,13 +639,7 @@ END_MESSAGE_MAP()
 BOOL CIF_Subset_Sel::OnInitDialog() {
   CDialog::OnInitDialog();
   if (!m_strCaption.IsEmpty()) SetWindowText(m_strCaption);
-  m_SubsetDB.Load();
-  HWND lib = hs::findControl(m_hWnd, CIF_IDC_LIBRARY);
-  for (int i = 0; i < m_SubsetDB.GetSubsetNum(); ++i)
-    ::SendMessageA(lib, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m_SubsetDB.GetSubsetPtr(i)->code));
-  m_nCurSubset = m_SubsetDB.Find(m_RegData.deskCode);
-  if (m_nCurSubset < 0 && m_SubsetDB.GetSubsetNum() > 0) m_nCurSubset = 0;
-  ::SendMessageA(lib, CB_SETCURSEL, WPARAM(m_nCurSubset), 0);
+  fillLibraries();
   HWND kind = hs::findControl(m_hWnd, CIF_IDC_SEARCH_KIND);
   if (kind && ::SendMessageA(kind, CB_GETCOUNT, 0, 0) <= 0) {
     ::SendMessageA(kind, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("名称"));
@@ -655,6 +649,23 @@ BOOL CIF_Subset_Sel::OnInitDialog() {
   RefreshList();
   UpdateData(FALSE);
   return TRUE;
+}
+
+void CIF_Subset_Sel::fillLibraries() {
+  m_SubsetDB.Load();
+  HWND lib = hs::findControl(m_hWnd, CIF_IDC_LIBRARY);
+  if (lib) ::SendMessageA(lib, CB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < m_SubsetDB.GetSubsetNum(); ++i)
+    ::SendMessageA(lib, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m_SubsetDB.GetSubsetPtr(i)->code));
+  m_nCurSubset = m_SubsetDB.Find(m_RegData.deskCode);
+  if (m_nCurSubset < 0 && m_SubsetDB.GetSubsetNum() > 0) m_nCurSubset = 0;
+  ::SendMessageA(lib, CB_SETCURSEL, WPARAM(m_nCurSubset), 0);
+}
+
+void CIF_Subset_Sel::RefreshComb() {
+  fillLibraries();
+  m_inDesk = false;
+  RefreshList();
 }
 
 void CIF_Subset_Sel::DoDataExchange(CDataExchange* pDX) {

@@ -1,0 +1,107 @@
+// cellkit: the exchange of parts libraries. The file selector of an import (`CSubsetFileSel`,
+// template 4620), the list in which the user picks the target or source library
+// (`CSubsetCtrlList`, template 4621) and the copy of a library file with its component file
+// (`CIF_SBIE`). Library and exchange files lie in the common-data folder of the current
+// equipment: the headless selectors take a file or folder name there, and refuse a name that
+// holds a folder separator or "..".
+#pragma once
+#include <vector>
+
+#include "cif_subset_sel.h"
+#include "mfc/afxstr.h"
+#include "mfc/afxwin.h"
+
+constexpr int CIF_SUBSET_FILESEL_TEMPLATE = 4620;
+constexpr int CIF_SUBSET_CTRLLIST_TEMPLATE = 4621;
+enum : int {
+  IDC_CIF_FILESEL_NAME = 1001,    // file name edit (in the common-data folder)
+  IDC_CIF_CTRLLIST_LIST = 1011,   // the libraries offered (by library code)
+  IDC_CIF_CTRLLIST_ANSWER = 1012, // how the import treats the target: "追加", "上書き", "置換え"
+};
+
+// Library file kinds the selector reports.
+enum : short {
+  CIF_SBKIND_OLDSYSTEM = 9,   // the old system-symbol library
+  CIF_SBKIND_USER = 10,       // a user library
+};
+
+// The texts of cellkit's exchange messages, by their string number.
+const char* cifExchangeText(int id);
+// Shows one of cellkit's exchange messages on a window (caption string 2).
+int cifExchangeMessage(CWnd* owner, int id, UINT type);
+
+// A name the selectors take: not empty, no "\", "/" or "..", and no drive.
+bool cifIsPlainName(const char* name);
+// The full path of a plain name in the common-data folder (empty for any other name).
+CString cifCommonDataFile(const char* name);
+// A path inside the common-data folder (below it, without ".."), compared without regard to case.
+bool cifIsUnderCommonData(const char* path);
+
+class CSubsetFileSel : public CDialog {
+ public:
+  CSubsetFileSel(int fields, CWnd* parent);
+  // The name of the old system-symbol library (reported as kind 9).
+  void SetDispLib(const char* name) { m_strDispLib = name ? name : ""; }
+  // After IDOK: the chosen file's full path, its kind and its name (without extension).
+  void GetSelInfo(CString& source, short& kind, CString& name) const;
+  // The conversion flag of the chosen file (the headless selector never sets it).
+  BOOL GetConvFlag() const { return FALSE; }
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  // A name with a folder or "..", a file that is not there or not a library keeps the selector
+  // open with cellkit's message.
+  void OnOK() override;
+  std::string GetLogDetail() const override { return m_strSource.str(); }
+
+ private:
+  CString m_strFile, m_strSource, m_strName, m_strDispLib;
+  short m_nKind = 0;
+};
+
+// The library list of an import (mode 1 kind 10, mode 3 kind 12) or an export (mode 2). The
+// libraries are those of the current equipment that the candidate check accepts; on IDOK the
+// chosen library's path and the answer (0 "追加", 1 "上書き", 2 "置換え"; an export has answer 0).
+class CSubsetCtrlList : public CDialog {
+ public:
+  // One library offered: its file path and a flag byte (1: the library takes no import).
+  struct Entry {
+    CString path;
+    CString code;
+    unsigned char flag = 0;
+  };
+  CSubsetCtrlList(short mode, CWnd* parent);
+  void GetSelData(CString& path, int& answer) const;
+  // The chosen library's kind (every library of the list is a user library, kind 10).
+  short GetSelKind() const { return CIF_SBKIND_USER; }
+
+ protected:
+  // 0 offers the library, -1 leaves it out.
+  virtual int CheckTarget(const Entry& entry);
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnOK() override;
+  std::string GetLogDetail() const override;
+
+  short m_nMode;
+
+ private:
+  std::vector<Entry> m_entries;
+  CString m_strChoice, m_strPath;
+  int m_nAnswer = 0;
+};
+
+// Library file exchange: a library file copied with its component file.
+class CIF_SBIE {
+ public:
+  virtual ~CIF_SBIE() = default;
+  // Copies a library file and the component file beside it (".NCP", when there is one) to
+  // the destination; both must lie in the common-data folder. 0 done; 8 a file outside the
+  // folder, 9 the source missing, 10 the copy failed (the destination left as it was).
+  int Copy(const char* source, const char* destination, CWnd* owner, int flag);
+  // The conversion file of a converted import (kept for the callers).
+  void SetTempUse(const char* file) { m_strTemp = file ? file : ""; }
+
+ protected:
+  CString m_strTemp;
+};
