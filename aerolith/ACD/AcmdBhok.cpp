@@ -1,19 +1,24 @@
-// "bhoko", step 501: turns a member about its own axis. The user picks the member, each choice
-// key turns it by 45 or 90 degrees about its axis (by the kind of member), each pattern key turns
-// it end for end, and a point confirms: the member then takes the turned points and is made
-// again. Escape leaves the member as it was.
+// "bhoko", step 501: turns a member about its own axis. The user picks the member, and a copy of
+// it in a work drawing is shown in its place; each choice key turns the copy by 45 or 90 degrees
+// about its axis (by the kind of member), each pattern key turns it end for end, and a point
+// confirms: the member then takes the copy's points and is made again. Escape leaves the member
+// as it was.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
+#include "ACC_FigNode.h"
 #include "ACMDSRCH.h"
 #include "AcmdBhok.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "AcmdSelCond.h"
+#include "bgb_sheetcontrol.h"
+#include "binitsheet.h"
 #include "bziattr.h"
+#include "figcopy.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
@@ -21,6 +26,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
+#include "propkit.h"
 #include "stepkit.h"
 #include "zfg_sizechg.h"
 
@@ -31,13 +37,14 @@ namespace {
 constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kTurnKey = 0x80000;
 constexpr uint32_t kReverseKey = 0x40000;
-constexpr uint32_t kMsgRemake = 0x52780;   // the member made again with its attributes
 
-// The step's work state: the picked member, the points of its turned copy and the points the
-// confirmation writes back.
+// The step's work state: the picked member, its copy in the work drawing, the points of the
+// copy and the points the confirmation writes back.
 struct Work {
   B_FigNode* member = nullptr;
   int16_t zid = 0;
+  B_FigNode* copy = nullptr;
+  int16_t workZid = 0;
   int16_t pattern = 0;
   bool sizeSwap = false;
   std::vector<tagRPT3> preview;
@@ -46,6 +53,62 @@ struct Work {
 Work s_w;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// The drag image of the copy: its vertex list as one line, held where the member is.
+void startDrag() {
+  if (!alive(s_w.copy)) return;
+  B_CFormVctPt f;
+  for (const tagRPT3& p : s_w.preview) f.Add(p);
+  B_CListForm list;
+  list.Entry(f);
+  bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 1);
+  const tagRPT base{0, 0};
+  bdragSetBasePoint(&base);
+}
+
+// The copy made again with the preview's points.
+void reshapeCopy() {
+  if (!alive(s_w.copy)) return;
+  ACC_CMainDataGuard guard(0, 1);
+  B_CFormVctPt form;
+  for (const tagRPT3& q : s_w.preview) form.Add(q);
+  tagZFG_BziChgRec shape{};
+  shape.fig = s_w.copy;
+  shape.mode = 3;
+  shape.form = &form;
+  bobjSend(s_w.copy, FIT_MSG_NEW_FORM, &shape);
+}
+
+// A copy of the member in a work drawing, on the sheet of its sheet's name; false when none
+// could be made.
+bool makeCopy(B_FigNode* member, int16_t zid) {
+  const int16_t work = binitZumInit(zid);
+  if (work == 0) return false;
+  s_w.workZid = work;
+  BGB_CSheet* own = accNodeSheet(member);
+  BGB_CZumSheet sheets(bgbZidToPtr(work));
+  BGB_CSheet* sheet = own ? sheets.GetSameNameSheet(own->GetSheetName()) : nullptr;
+  if (!sheet) return false;
+  ACC_CMainDataGuard guard(0, 1);
+  B_FigNode* const figs[1] = {member};
+  BOB_CCopyParm parm;
+  parm.figures = figs;
+  parm.count = 1;
+  s_w.copy = bobjCopy(sheet, 0, &parm, 1);
+  return alive(s_w.copy);
+}
+
+// Drops the copy and the work drawing.
+void dropCopy() {
+  bdragErase();
+  if (alive(s_w.copy)) {
+    ACC_CMainDataGuard guard(0, 1);
+    bobjDelete(s_w.copy, 0);
+  }
+  s_w.copy = nullptr;
+  if (s_w.workZid) binitZumExit(s_w.workZid);
+  s_w.workZid = 0;
+}
 
 std::vector<tagRPT3> formOf(B_FigNode* n) {
   B_CFormVctPt form;
@@ -120,9 +183,14 @@ int16_t codePattern(B_FigNode* n) {
 
 void clearWork() { s_w = Work{}; }
 
-// Drops the turned copy and leaves the member as it was.
+// Drops the turned copy and leaves the member as it was, its joints made again.
 void reset() {
-  if (s_w.member && alive(s_w.member) && bclbZidExistChk(s_w.zid)) bdspVivid(s_w.member, 0x40000, 0);
+  dropCopy();
+  if (s_w.member && alive(s_w.member) && bclbZidExistChk(s_w.zid)) {
+    bdspVivid(s_w.member, 0x40000, 0);
+    ACC_CMainDataGuard guard(0, 1);
+    zfigSetBziSetugoInfo(s_w.member, 0, 0, nullptr, nullptr);
+  }
   clearWork();
 }
 
@@ -144,6 +212,18 @@ int acmdBHokoPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   s_w.preview = p;
   s_w.kept = kept;
   bdspVivid(n, 0x40004, 0);
+  if (!makeCopy(n, it.zid)) {
+    reset();
+    return kRefuse;
+  }
+  startDrag();
+  return 0;
+}
+
+int acmdBHokoDrawPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !alive(s_w.copy)) return 0;
+  const tagRPT at{0, 0};
+  bdragDraw(&at, rec->inputItems ? rec->inputItems[rec->curInput].zid : s_w.zid);
   return 0;
 }
 
@@ -172,6 +252,7 @@ tagBCD_WIZD_Save s_rec = [] {
   s_inputs[0].mode = 0x100;
   s_inputs[1].head[1] = 1;
   s_inputs[1].mode = 0x100;
+  s_inputs[1].func1 = &acmdBHokoDrawPreview;
   s_sel[0] = {1, &acmdSelCondMember, &acmdBHokoPickMember, nullptr, nullptr, 0};
   w.selMode = 1;
   return w;
@@ -179,6 +260,7 @@ tagBCD_WIZD_Save s_rec = [] {
 
 // The turned points written into the member, which is made again.
 void confirm() {
+  dropCopy();
   if (!alive(s_w.member)) {
     clearWork();
     return;
@@ -194,10 +276,11 @@ void confirm() {
       shape.mode = 3;
       shape.form = &form;
       bobjSend(s_w.member, FIT_MSG_NEW_FORM, &shape);
-      bobjSend(s_w.member, kMsgRemake, nullptr);
+      bobjSend(s_w.member, ZFG_MSG_MAKE_AGAIN, nullptr);
     }
   }
-  reset();
+  if (bclbZidExistChk(s_w.zid)) bdspVivid(s_w.member, 0x40000, 0);
+  clearWork();
 }
 
 }  // namespace
@@ -218,11 +301,17 @@ int acmdBHokoStep501(tagBCD_IF_Item* item) {
       if (rec->inputGiven >= 2) break;
       if (rec->inputGiven == 0 || !s_w.member) return end(ACMD_ANS_TAKEN);
       if (ev & kTurnKey) {
+        bdragErase();
         acmdBHokoTurn(s_w.pattern, &s_w.preview, &s_w.kept, s_w.sizeSwap, 0, 0);
+        reshapeCopy();
+        startDrag();
         return end(kRefuse);
       }
       if (ev & kReverseKey) {
+        bdragErase();
         acmdBHokoReverse(s_w.pattern, &s_w.preview, &s_w.kept);
+        reshapeCopy();
+        startDrag();
         return end(kRefuse);
       }
       return end(ACMD_ANS_TAKEN);
@@ -232,10 +321,12 @@ int acmdBHokoStep501(tagBCD_IF_Item* item) {
       reset();
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
+      bdragErase();
       if (alive(s_w.member)) bdspVivid(s_w.member, 0x40000, 0);
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       if (alive(s_w.member)) bdspVivid(s_w.member, 0x40004, 0);
+      startDrag();
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }
