@@ -4,6 +4,7 @@
 // confirms: the member then takes the copy's points and is made again. Escape leaves the member
 // as it was.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "bgb_sheetcontrol.h"
 #include "binitsheet.h"
 #include "bziattr.h"
+#include "zbzi.h"
 #include "figcopy.h"
 #include "figstore.h"
 #include "forms.h"
@@ -335,5 +337,135 @@ int acmdBHokoStep501(tagBCD_IF_Item* item) {
   return end(ACMD_ANS_EXEC);
 }
 
+// ---- step 502: a member turned end for end ---------------------------------------------------
+
+namespace {
+
+// The member picked for the reversal.
+B_FigNode* s_reverse = nullptr;
+
+// The ends' sizes of a member (first size of each end), in end order.
+std::vector<double> endSizes(B_FigNode* n) {
+  std::vector<double> out;
+  for (const ZFG_PortEntry& p : accPortList(n)) out.push_back(p.size1);
+  return out;
+}
+
+// The member's vertex list turned end for end as the part engine keeps it; empty when the
+// member's shape has no reversal. A straight keeps its two ends and its orientation point
+// after them: the ends change places and the orientation point goes with the new first end.
+std::vector<tagRPT3> reversedForm(B_FigNode* n) {
+  const std::vector<tagRPT3> p = formOf(n);
+  if (p.size() < 2) return {};
+  if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) {
+    std::vector<tagRPT3> q = {p[1], p[0]};
+    if (p.size() >= 3) q.push_back({p[1].x + p[2].x - p[0].x, p[1].y + p[2].y - p[0].y, p[1].z + p[2].z - p[0].z});
+    return q;
+  }
+  Z_CBzi part(n, 1);
+  tagACMD_BHokoShape shape;
+  shape.partFlags = part.GetFlag();
+  tagRPT3 q[20];
+  if (acmdBHokoReversePoints(shape, p, q) != 1) return {};
+  return std::vector<tagRPT3>(q, q + p.size());
+}
+
+}  // namespace
+
+int acmdBHokoPickReverse(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  B_FigNode* n = it.node;
+  if (!bclbZidExistChk(it.zid) || !alive(n) || bobjSend(n, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return kRefuse;
+  // Two ends at least, none joined with a fixed joint (kind 1).
+  const std::vector<double> sizes = endSizes(n);
+  if (sizes.size() < 2) return kRefuse;
+  int32_t joints = 0;
+  const std::vector<uint8_t> conn = group(n, BZA_CONNECT, &joints);
+  for (int32_t i = 0; i < joints; ++i)
+    if ((i + 1) * sizeof(ZBA_ConnEntry) <= conn.size() &&
+        conn[i * sizeof(ZBA_ConnEntry) + offsetof(ZBA_ConnEntry, kind)] == 1)
+      return kRefuse;
+  // The ends of another size each (a reducer) are not exchanged in this build.
+  for (double v : sizes)
+    if (lfigCmpr1D(v, sizes[0]) != 0) return kRefuse;
+  if (reversedForm(n).empty()) return kRefuse;
+  s_reverse = n;
+  return 0;
+}
+
+namespace {
+
+tagBCD_PromptDef s_rvPrompts[1];
+tagBCD_PickDef s_rvPicks[1];
+tagBCD_InputDef s_rvInputs[1];
+tagBCD_InputWork s_rvWork[1];
+tagBCD_SelDef s_rvSel[1];
+tagBCD_InputItem s_rvItems[1];
+
+tagBCD_WIZD_Save s_rvRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_bhoko, sizeof(tagBCD_WIZD_Save), s_rvPrompts, s_rvPicks, s_rvInputs, s_rvWork, s_rvSel,
+                     s_rvItems);
+  s_rvPrompts[0] = {1, 4, 0, 0, 0, 0x445b, 0};
+  s_rvPicks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_rvInputs[0].head[1] = 1;
+  s_rvInputs[0].mode = 0x100;
+  s_rvSel[0] = {1, &acmdSelCondMember, &acmdBHokoPickReverse, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+// The picked member made again end for end: each end where the other was, joined to what it
+// meets there.
+bool reverseMember() {
+  if (!alive(s_reverse)) return false;
+  const std::vector<tagRPT3> q = reversedForm(s_reverse);
+  if (q.empty()) return true;
+  ACC_CMainDataGuard guard(0, 1);
+  B_CFormVctPt form;
+  for (const tagRPT3& p : q) form.Add(p);
+  tagZFG_BziChgRec shape{};
+  shape.fig = s_reverse;
+  shape.mode = 3;
+  shape.form = &form;
+  if (bobjSend(s_reverse, FIT_MSG_NEW_FORM, &shape) == FIG_MSG_REFUSED) return false;
+  return bobjSend(s_reverse, ZFG_MSG_MAKE_AGAIN, nullptr) == 0;
+}
+
+}  // namespace
+
+int acmdBHokoStep502(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_rvRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_reverse = nullptr;
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      if (rec->inputGiven == 0) return end(ACMD_ANS_TAKEN);
+      break;
+    case BCD_PHASE_EXEC: break;
+    case BCD_PHASE_END:
+      s_reverse = nullptr;
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+  const bool done = reverseMember();
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  if (!done) {
+    bmsgSet(0x50040043, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+  }
+  return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, done ? 0 : 0x2103000F, 0);
+}
+
 ACMD_STEP(bhoko, 501, acmdBHokoStep501);
+ACMD_STEP(bhoko, 502, acmdBHokoStep502);
 ACMD_STEP_SOURCE(bhoko);
