@@ -652,9 +652,21 @@ int turnOrMirror(bool mirror) {
   tagACD_BMvKanroWork& w = *s_work;
   std::vector<tagRPT3> pts = points(w.formNew);
   if (pts.size() < 2) return 0;
-  const tagRPT3 a = pts[0], b = pts[1];
+  // A member with a centre (a valve) turns about the line of its two ends (points 1 and 2) and
+  // keeps its centre; another turns about its first two points.
+  const bool centred = pts.size() >= 4 && lchkpos3dPtPt(&pts[1], &pts[2]) != 1 && [&] {
+    tagRVCT3 line;
+    line.Set(pts[1], pts[2]);
+    return lfigCmpr0D(lfig3dLengPtLine(&pts[0], &line)) == 0;
+  }();
+  const size_t ia = centred ? 1 : 0, ib = centred ? 2 : 1;
+  const tagRPT3 a = pts[ia], b = pts[ib];
   const tagRPT3 u = unit(sub(b, a));
-  for (size_t i = 2; i < pts.size(); ++i) {
+  if (centred && mirror) {
+    std::swap(pts[1], pts[2]);
+  }
+  for (size_t i = centred ? 3 : 2; i < pts.size(); ++i) {
+    if (centred && mirror) break;
     tagRPT3 v = sub(pts[i], a);
     if (mirror) {
       pts[i] = add(b, v);
@@ -667,10 +679,10 @@ int turnOrMirror(bool mirror) {
     v = add(add(mul(v, c), mul(kxv, s)), mul(k, dot(k, v) * (1 - c)));
     pts[i] = add(a, v);
   }
-  if (mirror) std::swap(pts[0], pts[1]);
+  if (mirror && !centred) std::swap(pts[0], pts[1]);
   setPoints(&w.formNew, pts);
   w.outline.DelAll();
-  addLine(&w.outline, pts[0], pts[1]);
+  addLine(&w.outline, pts[ia], pts[ib]);
   if (w.tempFig && w.tempFig != 1) bdspTempDel(&w.tempFig);
   BDP_CTempInf info;
   info.SetLockColor(0x7F100012);

@@ -439,11 +439,12 @@ bool isInlineFitting(B_FigNode* n) {
 // is), 1 when the reducer is to stop just before the fitting, 2 when the move is to be given up.
 int exchangePassed(tagACD_BMvKanroWork& w, B_FigNode* fitting, int16_t size, std::string* chosen) {
   B_CListForm outline;
-  const std::vector<tagRPT3> pts = accFigPoints(fitting);
-  if (pts.size() >= 2) {
+  // The fitting shown as the line between its two ends.
+  const std::vector<ZFG_PortEntry> ends = accPortList(fitting);
+  if (ends.size() >= 2) {
     B_CFormVctPt f;
-    f.Add(pts[0]);
-    f.Add(pts[1]);
+    f.Add(ends[0].point);
+    f.Add(ends[1].point);
     outline.Entry(f);
   }
   BDP_CTempInf info;

@@ -1,19 +1,26 @@
-// "bhoko", step 501: turns a member about its own axis. The user picks the member, each choice
-// key turns it by 45 or 90 degrees about its axis (by the kind of member), each pattern key turns
-// it end for end, and a point confirms: the member then takes the turned points and is made
-// again. Escape leaves the member as it was.
+// "bhoko", step 501: turns a member about its own axis. The user picks the member, and a copy of
+// it in a work drawing is shown in its place; each choice key turns the copy by 45 or 90 degrees
+// about its axis (by the kind of member), each pattern key turns it end for end, and a point
+// confirms: the member then takes the copy's points and is made again. Escape leaves the member
+// as it was.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
+#include "ACC_FigNode.h"
 #include "ACMDSRCH.h"
 #include "AcmdBhok.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "AcmdSelCond.h"
+#include "bgb_sheetcontrol.h"
+#include "binitsheet.h"
 #include "bziattr.h"
+#include "zbzi.h"
+#include "figcopy.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
@@ -21,6 +28,7 @@
 #include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
+#include "propkit.h"
 #include "stepkit.h"
 #include "zfg_sizechg.h"
 
@@ -31,13 +39,14 @@ namespace {
 constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kTurnKey = 0x80000;
 constexpr uint32_t kReverseKey = 0x40000;
-constexpr uint32_t kMsgRemake = 0x52780;   // the member made again with its attributes
 
-// The step's work state: the picked member, the points of its turned copy and the points the
-// confirmation writes back.
+// The step's work state: the picked member, its copy in the work drawing, the points of the
+// copy and the points the confirmation writes back.
 struct Work {
   B_FigNode* member = nullptr;
   int16_t zid = 0;
+  B_FigNode* copy = nullptr;
+  int16_t workZid = 0;
   int16_t pattern = 0;
   bool sizeSwap = false;
   std::vector<tagRPT3> preview;
@@ -46,6 +55,62 @@ struct Work {
 Work s_w;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// The drag image of the copy: its vertex list as one line, held where the member is.
+void startDrag() {
+  if (!alive(s_w.copy)) return;
+  B_CFormVctPt f;
+  for (const tagRPT3& p : s_w.preview) f.Add(p);
+  B_CListForm list;
+  list.Entry(f);
+  bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 1);
+  const tagRPT base{0, 0};
+  bdragSetBasePoint(&base);
+}
+
+// The copy made again with the preview's points.
+void reshapeCopy() {
+  if (!alive(s_w.copy)) return;
+  ACC_CMainDataGuard guard(0, 1);
+  B_CFormVctPt form;
+  for (const tagRPT3& q : s_w.preview) form.Add(q);
+  tagZFG_BziChgRec shape{};
+  shape.fig = s_w.copy;
+  shape.mode = 3;
+  shape.form = &form;
+  bobjSend(s_w.copy, FIT_MSG_NEW_FORM, &shape);
+}
+
+// A copy of the member in a work drawing, on the sheet of its sheet's name; false when none
+// could be made.
+bool makeCopy(B_FigNode* member, int16_t zid) {
+  const int16_t work = binitZumInit(zid);
+  if (work == 0) return false;
+  s_w.workZid = work;
+  BGB_CSheet* own = accNodeSheet(member);
+  BGB_CZumSheet sheets(bgbZidToPtr(work));
+  BGB_CSheet* sheet = own ? sheets.GetSameNameSheet(own->GetSheetName()) : nullptr;
+  if (!sheet) return false;
+  ACC_CMainDataGuard guard(0, 1);
+  B_FigNode* const figs[1] = {member};
+  BOB_CCopyParm parm;
+  parm.figures = figs;
+  parm.count = 1;
+  s_w.copy = bobjCopy(sheet, 0, &parm, 1);
+  return alive(s_w.copy);
+}
+
+// Drops the copy and the work drawing.
+void dropCopy() {
+  bdragErase();
+  if (alive(s_w.copy)) {
+    ACC_CMainDataGuard guard(0, 1);
+    bobjDelete(s_w.copy, 0);
+  }
+  s_w.copy = nullptr;
+  if (s_w.workZid) binitZumExit(s_w.workZid);
+  s_w.workZid = 0;
+}
 
 std::vector<tagRPT3> formOf(B_FigNode* n) {
   B_CFormVctPt form;
@@ -120,9 +185,14 @@ int16_t codePattern(B_FigNode* n) {
 
 void clearWork() { s_w = Work{}; }
 
-// Drops the turned copy and leaves the member as it was.
+// Drops the turned copy and leaves the member as it was, its joints made again.
 void reset() {
-  if (s_w.member && alive(s_w.member) && bclbZidExistChk(s_w.zid)) bdspVivid(s_w.member, 0x40000, 0);
+  dropCopy();
+  if (s_w.member && alive(s_w.member) && bclbZidExistChk(s_w.zid)) {
+    bdspVivid(s_w.member, 0x40000, 0);
+    ACC_CMainDataGuard guard(0, 1);
+    zfigSetBziSetugoInfo(s_w.member, 0, 0, nullptr, nullptr);
+  }
   clearWork();
 }
 
@@ -144,6 +214,18 @@ int acmdBHokoPickMember(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   s_w.preview = p;
   s_w.kept = kept;
   bdspVivid(n, 0x40004, 0);
+  if (!makeCopy(n, it.zid)) {
+    reset();
+    return kRefuse;
+  }
+  startDrag();
+  return 0;
+}
+
+int acmdBHokoDrawPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !alive(s_w.copy)) return 0;
+  const tagRPT at{0, 0};
+  bdragDraw(&at, rec->inputItems ? rec->inputItems[rec->curInput].zid : s_w.zid);
   return 0;
 }
 
@@ -172,6 +254,7 @@ tagBCD_WIZD_Save s_rec = [] {
   s_inputs[0].mode = 0x100;
   s_inputs[1].head[1] = 1;
   s_inputs[1].mode = 0x100;
+  s_inputs[1].func1 = &acmdBHokoDrawPreview;
   s_sel[0] = {1, &acmdSelCondMember, &acmdBHokoPickMember, nullptr, nullptr, 0};
   w.selMode = 1;
   return w;
@@ -179,6 +262,7 @@ tagBCD_WIZD_Save s_rec = [] {
 
 // The turned points written into the member, which is made again.
 void confirm() {
+  dropCopy();
   if (!alive(s_w.member)) {
     clearWork();
     return;
@@ -194,10 +278,11 @@ void confirm() {
       shape.mode = 3;
       shape.form = &form;
       bobjSend(s_w.member, FIT_MSG_NEW_FORM, &shape);
-      bobjSend(s_w.member, kMsgRemake, nullptr);
+      bobjSend(s_w.member, ZFG_MSG_MAKE_AGAIN, nullptr);
     }
   }
-  reset();
+  if (bclbZidExistChk(s_w.zid)) bdspVivid(s_w.member, 0x40000, 0);
+  clearWork();
 }
 
 }  // namespace
@@ -218,11 +303,17 @@ int acmdBHokoStep501(tagBCD_IF_Item* item) {
       if (rec->inputGiven >= 2) break;
       if (rec->inputGiven == 0 || !s_w.member) return end(ACMD_ANS_TAKEN);
       if (ev & kTurnKey) {
+        bdragErase();
         acmdBHokoTurn(s_w.pattern, &s_w.preview, &s_w.kept, s_w.sizeSwap, 0, 0);
+        reshapeCopy();
+        startDrag();
         return end(kRefuse);
       }
       if (ev & kReverseKey) {
+        bdragErase();
         acmdBHokoReverse(s_w.pattern, &s_w.preview, &s_w.kept);
+        reshapeCopy();
+        startDrag();
         return end(kRefuse);
       }
       return end(ACMD_ANS_TAKEN);
@@ -232,10 +323,12 @@ int acmdBHokoStep501(tagBCD_IF_Item* item) {
       reset();
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
+      bdragErase();
       if (alive(s_w.member)) bdspVivid(s_w.member, 0x40000, 0);
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       if (alive(s_w.member)) bdspVivid(s_w.member, 0x40004, 0);
+      startDrag();
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }
@@ -244,5 +337,135 @@ int acmdBHokoStep501(tagBCD_IF_Item* item) {
   return end(ACMD_ANS_EXEC);
 }
 
+// ---- step 502: a member turned end for end ---------------------------------------------------
+
+namespace {
+
+// The member picked for the reversal.
+B_FigNode* s_reverse = nullptr;
+
+// The ends' sizes of a member (first size of each end), in end order.
+std::vector<double> endSizes(B_FigNode* n) {
+  std::vector<double> out;
+  for (const ZFG_PortEntry& p : accPortList(n)) out.push_back(p.size1);
+  return out;
+}
+
+// The member's vertex list turned end for end as the part engine keeps it; empty when the
+// member's shape has no reversal. A straight keeps its two ends and its orientation point
+// after them: the ends change places and the orientation point goes with the new first end.
+std::vector<tagRPT3> reversedForm(B_FigNode* n) {
+  const std::vector<tagRPT3> p = formOf(n);
+  if (p.size() < 2) return {};
+  if (bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) {
+    std::vector<tagRPT3> q = {p[1], p[0]};
+    if (p.size() >= 3) q.push_back({p[1].x + p[2].x - p[0].x, p[1].y + p[2].y - p[0].y, p[1].z + p[2].z - p[0].z});
+    return q;
+  }
+  Z_CBzi part(n, 1);
+  tagACMD_BHokoShape shape;
+  shape.partFlags = part.GetFlag();
+  tagRPT3 q[20];
+  if (acmdBHokoReversePoints(shape, p, q) != 1) return {};
+  return std::vector<tagRPT3>(q, q + p.size());
+}
+
+}  // namespace
+
+int acmdBHokoPickReverse(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  B_FigNode* n = it.node;
+  if (!bclbZidExistChk(it.zid) || !alive(n) || bobjSend(n, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return kRefuse;
+  // Two ends at least, none joined with a fixed joint (kind 1).
+  const std::vector<double> sizes = endSizes(n);
+  if (sizes.size() < 2) return kRefuse;
+  int32_t joints = 0;
+  const std::vector<uint8_t> conn = group(n, BZA_CONNECT, &joints);
+  for (int32_t i = 0; i < joints; ++i)
+    if ((i + 1) * sizeof(ZBA_ConnEntry) <= conn.size() &&
+        conn[i * sizeof(ZBA_ConnEntry) + offsetof(ZBA_ConnEntry, kind)] == 1)
+      return kRefuse;
+  // The ends of another size each (a reducer) are not exchanged in this build.
+  for (double v : sizes)
+    if (lfigCmpr1D(v, sizes[0]) != 0) return kRefuse;
+  if (reversedForm(n).empty()) return kRefuse;
+  s_reverse = n;
+  return 0;
+}
+
+namespace {
+
+tagBCD_PromptDef s_rvPrompts[1];
+tagBCD_PickDef s_rvPicks[1];
+tagBCD_InputDef s_rvInputs[1];
+tagBCD_InputWork s_rvWork[1];
+tagBCD_SelDef s_rvSel[1];
+tagBCD_InputItem s_rvItems[1];
+
+tagBCD_WIZD_Save s_rvRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_bhoko, sizeof(tagBCD_WIZD_Save), s_rvPrompts, s_rvPicks, s_rvInputs, s_rvWork, s_rvSel,
+                     s_rvItems);
+  s_rvPrompts[0] = {1, 4, 0, 0, 0, 0x445b, 0};
+  s_rvPicks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_rvInputs[0].head[1] = 1;
+  s_rvInputs[0].mode = 0x100;
+  s_rvSel[0] = {1, &acmdSelCondMember, &acmdBHokoPickReverse, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+// The picked member made again end for end: each end where the other was, joined to what it
+// meets there.
+bool reverseMember() {
+  if (!alive(s_reverse)) return false;
+  const std::vector<tagRPT3> q = reversedForm(s_reverse);
+  if (q.empty()) return true;
+  ACC_CMainDataGuard guard(0, 1);
+  B_CFormVctPt form;
+  for (const tagRPT3& p : q) form.Add(p);
+  tagZFG_BziChgRec shape{};
+  shape.fig = s_reverse;
+  shape.mode = 3;
+  shape.form = &form;
+  if (bobjSend(s_reverse, FIT_MSG_NEW_FORM, &shape) == FIG_MSG_REFUSED) return false;
+  return bobjSend(s_reverse, ZFG_MSG_MAKE_AGAIN, nullptr) == 0;
+}
+
+}  // namespace
+
+int acmdBHokoStep502(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_rvRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_reverse = nullptr;
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      if (rec->inputGiven == 0) return end(ACMD_ANS_TAKEN);
+      break;
+    case BCD_PHASE_EXEC: break;
+    case BCD_PHASE_END:
+      s_reverse = nullptr;
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+  const bool done = reverseMember();
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  if (!done) {
+    bmsgSet(0x50040043, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+  }
+  return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, done ? 0 : 0x2103000F, 0);
+}
+
 ACMD_STEP(bhoko, 501, acmdBHokoStep501);
+ACMD_STEP(bhoko, 502, acmdBHokoStep502);
 ACMD_STEP_SOURCE(bhoko);

@@ -51,6 +51,10 @@ enum : uint32_t {
   ZFG_MSG_IS_FIXED_LEG = 0xC00527A2u,
   ZFG_MSG_ATTR_WRITE = 0x52712u,   // attribute write: member_msgs_attrwrite.cpp
   ZFG_MSG_IS_DESIGN_JOINED = 0xC00527A1u,   // design-mode connection query: member_msgs_design.cpp
+  // The member made again as it stands (after its form or attributes were changed), its open
+  // ends joined to the members they meet; no data. 0 done, FIG_MSG_REFUSED for a figure the part
+  // engine did not make or cannot make again. member_msgs_remake.cpp
+  ZFG_MSG_MAKE_AGAIN = 0x52780u,
 };
 // The reply of ZFG_MSG_CORNERS: the lower four corners, then the upper four.
 struct ZFG_BziCorners {

@@ -17,6 +17,7 @@ void registerPortMsgs();
 void registerBokiMsgs();
 void registerPickMsgs();
 void registerAttrWriteMsgs();
+void registerMakeAgainMsgs();
 // Family group of a port by its joint family (0x0000 rectangular, 0x1000 round, 0x2000 pipe,
 // 0x3000 refrigerant).
 uint16_t portFamilyGroup(const FigPort& p);

@@ -3,6 +3,11 @@
 // the orientation point) and has two ends that take the run's class and size, so that it joins
 // the pieces on either side like a piece of the run. A part of the base-length kind (dampers,
 // units) reaches to the given point; any other part has its own length by its size.
+//
+// A valve has a centre between its ends and a handle standing out from it, which it is turned
+// by: its axis is the centre, its first end, its second end and the end of its handle, and its
+// ends stand at axis points 1 and 2. It is made again from that axis as well as from the
+// creation record's points: the centre lies on the line between the two ends.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -31,14 +36,30 @@ double ownLength(const std::string& code, double size) {
   return std::max(100.0, std::round(size * 2.5));
 }
 
+bool isValve(const PartState& st) { return st.subGroup() == BZI_SUB_PIPE && (st.srch->subId & 0xFF) == 0x70; }
+
+// Points of a part's axis as a valve keeps it: the centre strictly between the two ends, on
+// their line.
+bool centreAxis(const std::vector<tagRPT3>& p) {
+  if (p.size() < 4) return false;
+  const double span = dist(p[1], p[2]);
+  if (span < 0.001) return false;
+  const double t = dot(sub(p[0], p[1]), sub(p[2], p[1])) / (span * span);
+  const tagRPT3 foot = add(p[1], mul(sub(p[2], p[1]), t));
+  return t > 1e-9 && t < 1 - 1e-9 && dist(foot, p[0]) < 0.01;
+}
+
 }  // namespace
 
 bool inlinePart(PartState* st, std::string* why) {
   PartInput& in = st->in;
   if (in.pts.size() < 2) return refuse(why, "an inline part needs its line");
-  const tagRPT3 s = in.pts[0];
-  if (dist(in.pts[1], s) < 0.001) return refuse(why, "the part's line has no length");
-  const tagRPT3 d = unit(sub(in.pts[1], s));
+  // From a valve's axis: its first end, the line to its second end and its handle.
+  const bool fromAxis = centreAxis(in.pts);
+  const tagRPT3 s = fromAxis ? in.pts[1] : in.pts[0];
+  const tagRPT3 along = fromAxis ? in.pts[2] : in.pts[1];
+  if (dist(along, s) < 0.001) return refuse(why, "the part's line has no length");
+  const tagRPT3 d = unit(sub(along, s));
   const uint16_t group = st->subGroup();
   const char* family = group == BZI_SUB_RECT ? "DDCT" : group == BZI_SUB_ROUND ? "DSPI" : "PIPE";
   double sz[4] = {0, 0, 0, 0};
@@ -65,10 +86,15 @@ bool inlinePart(PartState* st, std::string* why) {
     width = sz[1];
   }
   const bool base = (st->srch->flags & BZI_FLAG_BASE_LENGTH) != 0;
-  const double body = base ? dist(in.pts[1], s) : ownLength(in.code, group == BZI_SUB_PIPE ? sz[0] : width);
+  const double body = base ? dist(along, s) : ownLength(in.code, group == BZI_SUB_PIPE ? sz[0] : width);
   const tagRPT3 e = add(s, mul(d, body));
-  const tagRPT3 orient = in.pts.size() > 2 && dist(in.pts[2], s) > 0.001 ? in.pts[2] : add(s, tagRPT3{0, 0, 1});
-  in.pts = {s, e, orient};
+  // The orientation: the creation record's third point, or the way a valve's handle stands.
+  tagRPT3 orient = add(s, tagRPT3{0, 0, 1});
+  if (fromAxis) {
+    if (dist(in.pts[3], in.pts[0]) > 0.001) orient = add(s, sub(in.pts[3], in.pts[0]));
+  } else if (in.pts.size() > 2 && dist(in.pts[2], s) > 0.001) {
+    orient = in.pts[2];
+  }
   PartPort p0, p1;
   for (PartPort* p : {&p0, &p1}) {
     std::memcpy(p->size, sz, sizeof(sz));
@@ -80,17 +106,39 @@ bool inlinePart(PartState* st, std::string* why) {
   p1.pt = e;
   p1.dir = d;
   p1.ctr = 1;
-  st->axis = {s, e, orient};
   st->ports = {p0, p1};
   st->length = body;
   const tagRPT3 side = across(d, sub(orient, s));
+  if (isValve(*st)) {
+    // The handle stands square to the run from the centre, half the valve's length out; a
+    // handle turned back to an axis of the drawing stands on it exactly.
+    tagRPT3 way = side;
+    for (double* c : {&way.x, &way.y, &way.z})
+      if (std::fabs(*c) < 1e-9) *c = 0;
+    way = unit(way);
+    const tagRPT3 centre = add(s, mul(d, body / 2));
+    const tagRPT3 handle = add(centre, mul(way, body / 2));
+    st->axis = {centre, s, e, handle};
+    in.pts = st->axis;
+    in.segCount = 2;
+    p0.ctr = 1;
+    p1.ctr = 2;
+    st->ports = {p0, p1};
+    // What a creation record and the static part message are answered: its start, its end and
+    // its orientation, as of every inline part.
+    st->answer = {s, e, add(s, sub(handle, centre))};
+  } else {
+    st->axis = {s, e, orient};
+    in.pts = st->axis;
+  }
   st->outline.clear();
   if (!singleLine(*st)) st->outline.push_back(band(s, e, side, width));
   st->outline.push_back(line({s, e}));
   if (group == BZI_SUB_PIPE) {
-    // A valve's body: the two triangles between its ends.
+    // A valve's body: the two triangles between its ends, and its handle.
     const tagRPT3 h = mul(side, width / 2);
     st->outline.push_back(line({add(s, h), sub(e, h), add(e, h), sub(s, h), add(s, h)}));
+    if (isValve(*st)) st->outline.push_back(line({st->axis[0], st->axis[3]}));
   } else {
     const tagRPT3 mid = add(s, mul(d, body / 2));
     st->outline.push_back(line({add(mid, mul(side, width / 2)), sub(mid, mul(side, width / 2))}));

@@ -443,5 +443,6 @@ void registerMemberMsgs() {
   registerBokiMsgs();
   registerPickMsgs();
   registerAttrWriteMsgs();
+  registerMakeAgainMsgs();
 }
 }  // namespace hs::fig

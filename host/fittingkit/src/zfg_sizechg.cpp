@@ -37,7 +37,12 @@ const PartState* memberState(B_FigNode* n) {
 }
 
 // Port class of a part: 1 rectangular, 2 round, 3 pipe, 4 refrigerant.
-int classOf(const PartState& st) { return hs::fit::portClass(st.srch->family); }
+// A part's class by its family; an inline part of a family of its own (a valve in a pipe run)
+// is of the class of its ends, which take the run's.
+int classOf(const PartState& st) {
+  const int own = hs::fit::portClass(st.srch->family);
+  return own != 0 || st.ports.empty() ? own : hs::fit::portClass(st.ports[0].family);
+}
 
 double dist3(const tagRPT3& a, const tagRPT3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
 

@@ -19,11 +19,14 @@ class BGB_CSheetControl {
 // The sheet side of a drawing: its sheet control (which lives as long as this object).
 class BGB_CZumSheet {
  public:
-  explicit BGB_CZumSheet(BGB_CZum* zum) : m_control(zum) {}
+  explicit BGB_CZumSheet(BGB_CZum* zum) : m_control(zum), m_zum(zum) {}
   BGB_CSheetControl* SheetControl() { return &m_control; }
+  // The drawing's first sheet named `name` (CP932, compared as it stands); null when it has none.
+  BGB_CSheet* GetSameNameSheet(const char* name) const;
 
  private:
   BGB_CSheetControl m_control;
+  BGB_CZum* m_zum;
 };
 
 // A new sheet at the end of the drawing's sheets, in the given group (named by its number, as

@@ -18,3 +18,10 @@ BGB_CSheet* binitSheetCreate(BGB_CZum* zum, bool current, const B_UID& group) {
   if (sheet) sheet->grpId = group;
   return sheet;
 }
+
+BGB_CSheet* BGB_CZumSheet::GetSameNameSheet(const char* name) const {
+  if (!m_zum || !name) return nullptr;
+  for (BGB_CSheet* s = m_zum->firstSheet; s; s = s->next)
+    if (s->name == name) return s;
+  return nullptr;
+}

@@ -1,8 +1,45 @@
-// framekit: removing sheets and alternate figures.
+// framekit: work drawings, removing sheets and alternate figures.
+#include <algorithm>
+#include <vector>
 #include "binitsheet.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "win32/win32_internal.h"
+
+namespace {
+
+// The work drawings open now, by number.
+std::vector<int16_t>& workDrawings() {
+  static std::vector<int16_t> zids;
+  return zids;
+}
+
+}  // namespace
+
+int16_t binitZumInit(int16_t zid) {
+  BGB_CZum* like = hs::fig::drawingById(zid);
+  if (!like) return 0;
+  BGB_CZum* work = hs::fig::addDrawing();
+  if (!work || !work->firstSheet) return 0;
+  const std::vector<BGB_CSheet*> sheets = hs::fig::sheets(like);
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    if (i == 0) work->firstSheet->name = sheets[0]->name;
+    else hs::fig::addSheet(work, sheets[i]->name);
+  }
+  workDrawings().push_back(work->zid);
+  return work->zid;
+}
+
+int binitZumExit(int16_t zid) {
+  auto& open = workDrawings();
+  auto it = std::find(open.begin(), open.end(), zid);
+  if (it == open.end()) return 0;
+  open.erase(it);
+  BGB_CZum* work = hs::fig::drawingById(zid);
+  if (!work || work == hs::fig::currentDrawing()) return 0;
+  hs::fig::closeDrawing(work);
+  return 1;
+}
 
 int binitSheetDelete(BGB_CSheet* sheet) {
   if (!sheet || !sheet->zum) return 0;
