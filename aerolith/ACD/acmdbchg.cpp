@@ -148,9 +148,15 @@ std::vector<std::pair<int, B_FigNode*>> jointsOf(B_FigNode* m) {
 }
 
 // The points of the member's form laid end for end: its two axis ends swapped, the orientation
-// point kept on the same side. Empty when the axis has other points.
+// point kept on the same side. A part with a centre between its ends (a valve: centre, ends,
+// handle) keeps its centre and handle. Empty when the axis has other points.
 std::vector<tagRPT3> turnedAxis(B_FigNode* m) {
   const std::vector<tagRPT3> p = accFigPoints(m);
+  if (p.size() == 4 && lchkpos3dPtPt(&p[1], &p[2]) != 1) {
+    tagRVCT3 line;
+    line.Set(p[1], p[2]);
+    if (lfigCmpr0D(lfig3dLengPtLine(&p[0], &line)) == 0) return {p[0], p[2], p[1], p[3]};
+  }
   if (Z_CBziComn(m).GetVectPoiNum() != 2 || p.size() != 3) return {};
   return {p[1], p[0], tagRPT3{p[1].x + p[2].x - p[0].x, p[1].y + p[2].y - p[0].y, p[1].z + p[2].z - p[0].z}};
 }
