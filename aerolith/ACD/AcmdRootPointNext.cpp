@@ -296,11 +296,12 @@ void startOnCentreLine(tagACD_RootMember& first, const tagACD_RootMember& second
 }
 
 // The transition of a junction; nothing when neither end is a rectangular duct.
-// A run from a free first point that meets the open end of a round duct or pipe of its kind in
-// line with it, before any piece is laid, has no height of its own yet (a new start takes the
-// usage's default level, which need not be the member's): it comes in at the end's level, so
-// that it is laid and joined rather than refused for a change of height it never asked for.
-void levelOfEndInLine(tagACD_RootMember& first, const tagACD_RootMember& second, int kind) {
+// A run from a free first point that meets the open end of a round duct or pipe of its kind from
+// the end's open side (in line with it, or beside its line so that one corner turns the run onto
+// it), before any piece is laid, has no height of its own yet (a new start takes the usage's
+// default level, which need not be the member's): it comes in at the end's level, so that it is
+// laid and joined rather than refused for a change of height it never asked for.
+void levelOfOpenEnd(tagACD_RootMember& first, const tagACD_RootMember& second, int kind) {
   if (first.node || acmdRootData.startCode != 0 || second.meeting != ACD_END_OPEN) return;
   const bool round = kind == ACD_RUN_ROUND && second.runKind == ACD_RUN_ROUND;
   const bool pipe = (kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN) &&
@@ -312,7 +313,8 @@ void levelOfEndInLine(tagACD_RootMember& first, const tagACD_RootMember& second,
   const double rx = second.seg.e.x - first.seg.e.x, ry = second.seg.e.y - first.seg.e.y;
   const double lm = std::hypot(mx, my), lr = std::hypot(rx, ry);
   if (lm < 1.0 || lr < 1.0) return;
-  if (std::fabs(mx * ry - my * rx) > 0.0002 * lm * lr || mx * rx + my * ry >= 0) return;
+  // The free point lies beyond the open end, not behind it along the member.
+  if (mx * rx + my * ry >= 0) return;
   first.seg.s.z = first.seg.e.z = first.seg2.s.z = first.seg2.e.z = z;
   acmdRootRun.curPoint.z = z;
   const double ratio = acmdSheetScaleRatio(first.sheet);
@@ -489,7 +491,7 @@ int32_t acmdRoutePointPick(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec, int 
       p->LockSlope(st.panelSlope.dir, 1);
       if (st.panelSlope.den != 0) p->SetFieldValue(IDC_ROT1_SLOPE, std::abs(st.panelSlope.den), 0, nullptr);
     }
-    levelOfEndInLine(first, second, kind);
+    levelOfOpenEnd(first, second, kind);
     startOnCentreLine(first, second, BGB_sParmData.point, kind);
     junctionTransition(p, shoki);
     const int r = acmdRouteRelayoutFromPanel(drawing, 0, 1, 0);

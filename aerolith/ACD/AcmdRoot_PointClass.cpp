@@ -282,6 +282,9 @@ int acmdRouteClassifyEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*, tagRPT3* endPoint, 
   B_FigNode* which = endChoice ? (end.node ? end.node : (run.member[3].node ? run.member[3].node : run.member[2].node))
                                : start.node;
   int16_t code = zfigBziGetSize(which, 1, 1, &q, nullptr);
+  // An end that does not lie on the run's start member may lie on any other member or
+  // equipment of the drawing under the point.
+  if (!endChoice && which && code == ZFG_SIZE_NONE && !q.node) code = zfigBziGetSize(nullptr, 1, 1, &q, nullptr);
   acmdRouteReadPickedMember(&q, &code);
   bool record = false;
   if (code == kCodeRecord) {

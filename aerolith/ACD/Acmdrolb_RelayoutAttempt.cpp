@@ -231,6 +231,14 @@ struct Builder {
     return true;
   }
 
+  // True when the end is a straight member's open end of the run's own size, which the run
+  // continues (one of another size keeps its size and the run starts at its end).
+  bool continuable(const tagACD_RootMember* e) const {
+    if (!e->node || !bfigIsAlive(e->node) || e->meeting != ACD_END_OPEN) return false;
+    if (bobjSend(e->node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1) return false;
+    return e->size.size1 == job->work.size1 && (job->runKind != ACD_RUN_RECT || e->size.size2 == job->work.size2);
+  }
+
   // The straight run from a to b; an end at a straight member's open end is continued: the member
   // gives way to one run from its far end, and the members that were joined to it are joined to
   // the new run.
@@ -240,12 +248,7 @@ struct Builder {
     B_FigNode* replaced = nullptr;
     if (commit()) {
       for (tagACD_RootMember* e : {atA, atB}) {
-        if (!e || !e->node || !bfigIsAlive(e->node) || e->meeting != ACD_END_OPEN) continue;
-        if (bobjSend(e->node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) != 1) continue;
-        // Only a member of the run's own size is continued: one of another size keeps its size
-        // and the run starts at its end.
-        if (e->size.size1 != job->work.size1 || (job->runKind == ACD_RUN_RECT && e->size.size2 != job->work.size2))
-          continue;
+        if (!e || !continuable(e)) continue;
         // The member's axis runs from its far end to the junction.
         if (e == atA) stretch.s = e->seg.s;
         else stretch.e = e->seg.s;
@@ -737,8 +740,13 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     if (!(cornerAngle > 0 && cornerAngle <= 90)) return ACD_RELAY_ANGLE;
     kind = 0;
   }
-  tagRVCT3 a{p1, C}, z{C, p2};
-  if (dist3(p1, C) < 0.001 || dist3(C, p2) < 0.001) return ACD_RELAY_GAP;
+  // A corner right at a straight member's open end lies on the member's own line: the member is
+  // cut back for the elbow, the leg running from the member's far end (the run continues it).
+  const bool back1 = dist3(p1, C) < 0.001 && !rise[0].on && b.continuable(&w1);
+  const bool back2 = dist3(C, p2) < 0.001 && !rise[1].on && b.continuable(&w2);
+  const tagRPT3 q1 = back1 ? w1.seg.s : p1, q2 = back2 ? w2.seg.s : p2;
+  tagRVCT3 a{q1, C}, z{C, q2};
+  if (dist3(q1, C) < 0.001 || dist3(C, q2) < 0.001) return ACD_RELAY_GAP;
   if (!turns(dist3(p1, C), dist3(C, p2))) return ACD_RELAY_GAP;
   if (!b.corner(kind, &a, &z)) return ACD_RELAY_ANGLE;
   // The elbow's two ports: the ends of the lines the creator handed back that are not the corner
@@ -746,9 +754,9 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   const tagRPT3 port1 = lfigCmpr0D(dist3(a.e, C)) == 0 ? a.s : a.e;
   const tagRPT3 port2 = lfigCmpr0D(dist3(z.s, C)) == 0 ? z.e : z.s;
   // Each port lies on its leg, or the run would not reach the far end.
-  if (!onSegment(port1, p1, C) || !onSegment(port2, C, p2)) return ACD_RELAY_GAP;
-  if (!onSegment(start1(), p1, port1) || !onSegment(start2(), port2, p2)) return ACD_RELAY_GAP;
-  tagRPT3 from1 = start1(), to2 = start2();
+  if (!onSegment(port1, q1, C) || !onSegment(port2, C, q2)) return ACD_RELAY_GAP;
+  tagRPT3 from1 = back1 ? q1 : start1(), to2 = back2 ? q2 : start2();
+  if (!onSegment(from1, q1, port1) || !onSegment(to2, port2, q2)) return ACD_RELAY_GAP;
   if (!rise[0].on && !b.sideJoint(&w1, u1, p1, port1, &from1)) return ACD_RELAY_GAP;
   if (!rise[1].on && !b.sideJoint(&w2, u2, p2, port2, &to2)) return ACD_RELAY_GAP;
   risers();
