@@ -1,6 +1,7 @@
 // The sizing rule of the pipe-size change.
 #include "ACD_FlowSizeChange.h"
 #include <algorithm>
+#include <cstring>
 #include "geomkit.h"
 
 int acmdFlowSizeOfFlow(const FLOW_SizeTableRows& table, double flow) {
@@ -29,4 +30,22 @@ void acmdFlowComputeSizes(tagFLOW_SizeRemakeFigPrm* rec, const FLOW_SizeTableRow
   for (int i = 0; i < ports; ++i)
     if (rec->sizes[i] != rec->current[i]) rec->changed = 1;
   rec->computed = 1;
+}
+
+bool acmdFlowIsExcluded(const FLOW_SizeHenkoJyogaiMasterArray& rows, const char* code) {
+  if (!code || !*code) return false;
+  for (int i = 0; i < rows.GetSize(); ++i)
+    if (rows[i].exclude != 0 && std::strcmp(rows[i].code, code) == 0) return true;
+  return false;
+}
+
+bool acmdFlowReadExclusions(FLOW_SizeHenkoJyogaiMasterArray* rows) {
+  rows->RemoveAll();
+  FLOW_SizeHenkoJyogaiMasterArray read;
+  const uint32_t status = acmdFlowReadSizeHenkoJyogaiMaster(&read, acmdFlowJyogaiMasterPath());
+  if (status == FLOW_ERR_OPEN) return true;   // no master: nothing is excluded
+  if (status != 0 && acmdFlowShowMessage(status) == 7) return false;
+  for (int i = 0; i < read.GetSize(); ++i)
+    if (read[i].exclude != 0) rows->Add(read[i]);
+  return true;
 }

@@ -30,3 +30,11 @@ int acmdFlowSizeOfFlow(const FLOW_SizeTableRows& table, double flow);
 // first two of three ports, all four of a cross) then all take the largest of them. Sets the
 // changed and computed flags.
 void acmdFlowComputeSizes(tagFLOW_SizeRemakeFigPrm* rec, const FLOW_SizeTableRows& table);
+
+// A member is kept out of the size change when an exclusion row whose flag is set names exactly
+// its part code; a member without a code never is.
+bool acmdFlowIsExcluded(const FLOW_SizeHenkoJyogaiMasterArray& rows, const char* code);
+
+// The exclusions in force: the rows of the exclusion master whose flag is set (none when there is
+// no master). False when the master cannot be read and the user chose not to go on.
+bool acmdFlowReadExclusions(FLOW_SizeHenkoJyogaiMasterArray* rows);

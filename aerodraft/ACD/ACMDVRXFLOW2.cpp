@@ -120,6 +120,8 @@ int32_t buildCandidates() {
     acmdFlowShowMessage(adftMsg(kMsgNoRows), "\n", s_bar->Current().path);
     return refuse();
   }
+  FLOW_SizeHenkoJyogaiMasterArray exclusions;
+  if (!acmdFlowReadExclusions(&exclusions)) return refuse();
   double maxFlow = 0;
   for (uint32_t i = 0; i < rows.GetSize(); ++i)
     if (rows.GetAt(i)->flow > maxFlow) maxFlow = rows.GetAt(i)->flow;
@@ -133,6 +135,10 @@ int32_t buildCandidates() {
     rec.member = m;
     Z_CBzi bzi(m, 0);
     bzi.GetBuzaiCode(rec.code);
+    if (acmdFlowIsExcluded(exclusions, rec.code)) {
+      bselExecSelect(BGB_sCSys.curZid, m, 0);
+      continue;
+    }
     rec.ports = std::min(bzi.GetFlngCnt(), 4);
     std::vector<double> flows;
     acmdFlowReadValues(m, &flows);

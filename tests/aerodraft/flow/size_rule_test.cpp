@@ -56,3 +56,27 @@ TEST(FlowSizeRule, BranchFittingsTakeTheLargestSizeOnTheirRunPorts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FlowSizeRule, OnlyARowWithItsFlagSetKeepsAMemberOut) {
+  FLOW_SizeHenkoJyogaiMasterArray rows;
+  tagFLOW_SizeHenkoJyogaiMaster row;
+  row.code = "JNEJT92LFR";
+  row.exclude = 1;
+  rows.Add(row);
+  row.code = "PIPEPSGP";
+  row.exclude = 0;
+  rows.Add(row);
+  struct Case {
+    const char* code;
+    bool excluded;
+  };
+  const Case cases[] = {{"JNEJT92LFR", true}, {"PIPEPSGP", false}, {"JNEJT92LF", false}, {"", false}, {nullptr, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code ? c.code : "(none)");
+    EXPECT_EQ(acmdFlowIsExcluded(rows, c.code), c.excluded);
+  }
+}
+
+}  // namespace
