@@ -23,11 +23,6 @@ bool runKind(const B_FigNode* n) {
   return k == FIG_KIND_MEMBER_480 || k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600;
 }
 
-bool pipeMember(B_FigNode* n) {
-  return n && bfigIsAlive(n) && (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND) &&
-         bobjSend(n, ZFG_MSG_IS_PIPE_MEMBER, nullptr) == 1;
-}
-
 bool onSheet(B_FigNode* n, const BGB_CSheet* sheet) {
   return sheet && acdFigNodeSheet(n) == sheet;
 }
@@ -43,18 +38,6 @@ bool samePlace(B_FigNode* a, B_FigNode* b) {
 }
 
 BGB_CZum* currentZum() { return bgbZidToPtr(BGB_sCSys.curZid); }
-
-// Copies the fitting onto the sheet and colours the copy (and everything below it) red.
-void copyInRed(BGB_CSheet* sheet, B_FigNode* fitting) {
-  B_FigNode* figures[1] = {fitting};
-  BOB_CCopyParm parm{figures, 1};
-  B_FigNode* copy = bobjCopy(sheet, 0, &parm, 0);
-  if (!copy) return;
-  BFG_AttrChange change;
-  change.flags = BFG_ATTR_COLOR;
-  B_CIfColor(&change.attr.color).StandardColorNo(kRed);
-  bobjSend(copy, FIG_MSG_SET_ATTR, &change);
-}
 
 // The walk from port `port` of member `from`: the branch fitting (with its port) where the run
 // ends, `from`'s start member itself when the run closes on it, or none.
@@ -90,6 +73,23 @@ tagACD_FlowRunEnd walk(B_FigNode* start, B_FigNode* from, int port, std::vector<
 
 }  // namespace
 
+bool acmdFlowIsPipeMember(B_FigNode* n) {
+  return n && bfigIsAlive(n) && (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND) &&
+         bobjSend(n, ZFG_MSG_IS_PIPE_MEMBER, nullptr) == 1;
+}
+
+B_FigNode* acmdFlowCopyInColour(BGB_CSheet* sheet, B_FigNode* figure, int colourNo) {
+  B_FigNode* figures[1] = {figure};
+  BOB_CCopyParm parm{figures, 1};
+  B_FigNode* copy = sheet ? bobjCopy(sheet, 0, &parm, 0) : nullptr;
+  if (!copy) return nullptr;
+  BFG_AttrChange change;
+  change.flags = BFG_ATTR_COLOR;
+  B_CIfColor(&change.attr.color).StandardColorNo(colourNo);
+  bobjSend(copy, FIG_MSG_SET_ATTR, &change);
+  return copy;
+}
+
 bool acmdFlowReadValues(B_FigNode* member, std::vector<double>* values) {
   values->clear();
   if (!member || !bfigIsAlive(member)) return false;
@@ -117,11 +117,11 @@ bool acmdFlowIsUnbalanced(const std::vector<double>& values, double tolerance) {
 }
 
 bool acmdFlowIsRunMember(B_FigNode* node) {
-  return pipeMember(node) && bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
+  return acmdFlowIsPipeMember(node) && bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
 }
 
 bool acmdFlowIsCheckedFitting(B_FigNode* node) {
-  return pipeMember(node) && bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 && Z_CBzi(node, 0).GetFlngCnt() > 2;
+  return acmdFlowIsPipeMember(node) && bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 && Z_CBzi(node, 0).GetFlngCnt() > 2;
 }
 
 void acmdFlowCollectRun(B_FigNode* picked, std::vector<B_FigNode*>* run, std::vector<tagACD_FlowRunEnd>* ends) {
@@ -163,7 +163,7 @@ int acmdFlowDisplayFlowCheckResult(std::vector<B_FigNode*> fittings, double tole
       for (B_FigNode* f : errors) {
         while (B_FigNode* old = acmdFlowFindErrorCopy(sheet, f))
           if (bobjDelete(old, 0) != 0) break;
-        copyInRed(sheet, f);
+        acmdFlowCopyInColour(sheet, f, kRed);
       }
   }
   for (B_FigNode* f : passes)

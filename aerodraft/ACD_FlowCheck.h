@@ -18,6 +18,11 @@ bool acmdFlowIsUnbalanced(const std::vector<double>& values, double tolerance);
 // A straight member that takes a flow input (a straight piece of the pipe family), and a branch
 // fitting whose port flows are tested (a pipe part with three ports or more).
 bool acmdFlowIsRunMember(B_FigNode* node);
+// A live member of the product's member kind that belongs to the pipe family.
+bool acmdFlowIsPipeMember(B_FigNode* node);
+// Copies the figure onto the sheet and gives the copy (and everything below it) the framekit
+// standard colour of that number; the copy, or null when nothing was copied.
+B_FigNode* acmdFlowCopyInColour(BGB_CSheet* sheet, B_FigNode* figure, int colourNo);
 bool acmdFlowIsCheckedFitting(B_FigNode* node);
 
 // The run of a picked straight member: the two-ended members reached from both of its ends up to

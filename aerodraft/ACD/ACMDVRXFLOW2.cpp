@@ -14,8 +14,6 @@
 #include "binitsheet.h"
 #include "bsel.h"
 #include "codekit.h"
-#include "figattrchange.h"
-#include "figcopy.h"
 #include "framekit.h"
 #include "member_msgs.h"
 #include "partengine.h"
@@ -58,11 +56,7 @@ std::vector<tagFLOW_SizeRemakeFigPrm> s_candidates;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 
-bool pipeMember(B_FigNode* n) {
-  return alive(n) && (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND) && bobjSend(n, ZFG_MSG_IS_PIPE_MEMBER, nullptr) == 1;
-}
-
-int sizeFilter(B_FigNode* n, void*) { return pipeMember(n) ? 1 : 0; }
+int sizeFilter(B_FigNode* n, void*) { return acmdFlowIsPipeMember(n) ? 1 : 0; }
 
 int sizeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (rec && rec->resetFlag) {
@@ -127,7 +121,7 @@ int32_t buildCandidates() {
     if (rows.GetAt(i)->flow > maxFlow) maxFlow = rows.GetAt(i)->flow;
   bool over = false;
   for (B_FigNode* m : selection()) {
-    if (!pipeMember(m)) continue;
+    if (!acmdFlowIsPipeMember(m)) continue;
     bool seen = false;
     for (const tagFLOW_SizeRemakeFigPrm& c : s_candidates) seen = seen || c.member == m;
     if (seen) continue;
@@ -185,17 +179,6 @@ bool rebuild(const tagFLOW_SizeRemakeFigPrm& rec) {
   return bobjSend(rec.member, ZFG_MSG_REBUILD, &rq) != FIG_MSG_REFUSED;
 }
 
-void copyChanged(BGB_CSheet* sheet, B_FigNode* member) {
-  B_FigNode* figures[1] = {member};
-  BOB_CCopyParm parm{figures, 1};
-  B_FigNode* copy = sheet ? bobjCopy(sheet, 0, &parm, 0) : nullptr;
-  if (!copy) return;
-  BFG_AttrChange change;
-  change.flags = BFG_ATTR_COLOR;
-  B_CIfColor(&change.attr.color).StandardColorNo(kChangedColour);
-  bobjSend(copy, FIG_MSG_SET_ATTR, &change);
-}
-
 int32_t apply() {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   BGB_CSheet* sheet = acmdFlowCreateSheet(zum, FLOW_SHEET_SIZE_CHANGE, 1);
@@ -221,7 +204,7 @@ int32_t apply() {
   for (B_FigNode* m : changed)
     if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
   for (B_FigNode* m : changed)
-    if (alive(m)) copyChanged(sheet, m);
+    if (alive(m)) acmdFlowCopyInColour(sheet, m, kChangedColour);
   s_candidates.clear();
   bwndRedrawCmd(BGB_sCSys.curZid);
   bselExecSelFreeAll();
