@@ -183,12 +183,14 @@ int acmdFlowCreateBokiFigAndCheckFlow(BGB_CZum* zum, int check, double tolerance
     if (acmdFlowIsCheckedFitting(n)) fittings.push_back(n);
   }
   if (check) {
-    // The copies are made anew from the fittings as they stand now.
+    // The copies are made anew from the fittings as they stand now (also those of fittings that
+    // are gone); anything else drawn on the sheet stays.
     if (errorSheet) {
       std::vector<B_FigNode*> copies;
       BFG_CWalkTop w(zum);
       for (B_FigNode* n = w.Current(); n; n = w.Next())
-        if (bfigIsAlive(n) && onSheet(n, errorSheet)) copies.push_back(n);
+        if (bfigIsAlive(n) && onSheet(n, errorSheet) && (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND))
+          copies.push_back(n);
       for (B_FigNode* c : copies)
         if (bfigIsAlive(c)) bobjDelete(c, 0);
     }
