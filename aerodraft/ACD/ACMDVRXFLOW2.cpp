@@ -1,0 +1,253 @@
+// "flow", step 502 (the pipe-size change): select pipe members and press Enter; each member takes
+// from the pipe-size table in force the smallest nominal size that carries the flows it holds,
+// and the members that changed are copied in colour onto the sheet "管サイズ変更". The table
+// choice bar stays open while the step runs.
+#include <algorithm>
+#include <vector>
+#include "ACC_DraftFigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACD_FlowCheck.h"
+#include "ACD_FlowSizeChange.h"
+#include "ACD_FlowSizeTableDlg.h"
+#include "ACMDSRCMR.h"
+#include "AcmdRouteShared.h"
+#include "binitsheet.h"
+#include "bsel.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "zbzi.h"
+#include "zfg_sizechg.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDVRXFLOW2.cpp");
+
+namespace {
+
+constexpr uint32_t kBackFlag = 0x20000;
+constexpr uint32_t kConfirm = 0x400;
+constexpr int kChangedColour = 30;   // framekit standard colour of the copies of changed members
+constexpr uint32_t kMsgNoTable = 0x50048809, kMsgNoRows = 0x500A8818, kMsgFlowOver = 0x50098813,
+                   kMsgNothing = 0x500A8816;
+
+int sizeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+
+tagBCD_PromptDef s_prompts[1];
+tagBCD_PickDef s_picks[1];
+tagBCD_InputDef s_inputs[1];
+tagBCD_InputWork s_work[1];
+tagBCD_SelDef s_sel[1];
+tagBCD_InputItem s_items[1];
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, adftSteps_flow, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  s_prompts[0] = {1, 4, 0, 0, 0, int16_t(adftPrompt(0x4E87)), 0};
+  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs[0].head[1] = 1;
+  s_inputs[0].mode = 0x100;
+  s_sel[0] = {1, &sizeSelCond, nullptr, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+ACD_FlowSizeTableDlg* s_bar = nullptr;
+std::vector<tagFLOW_SizeRemakeFigPrm> s_candidates;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+int sizeFilter(B_FigNode* n, void*) { return acmdFlowIsPipeMember(n) ? 1 : 0; }
+
+int sizeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(uint32_t(ADFT_MEMBER_KIND), 1);
+    BGB_sCSel.SetSelCheckFunc(0, &sizeFilter, 1);
+  }
+  return 0;
+}
+
+std::vector<B_FigNode*> selection() {
+  std::vector<B_FigNode*> out;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) {
+    bselExecSelFreeAll();
+    return out;
+  }
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) out.push_back(f);
+  bselGetSelFigEnd(h);
+  return out;
+}
+
+void openBar() {
+  if (s_bar) return;
+  s_bar = new ACD_FlowSizeTableDlg();
+  if (s_bar->Create(ACD_FLOW_SIZE_TABLE_TEMPLATE, bwndGetMainFrame())) {
+    s_bar->ShowWindow(SW_SHOW);
+    s_bar->FillTableList();
+  }
+}
+
+void closeBar() {
+  if (!s_bar) return;
+  s_bar->SaveHistory();
+  s_bar->DestroyWindow();
+  delete s_bar;
+  s_bar = nullptr;
+}
+
+int32_t refuse() {
+  bselExecSelFreeAll();
+  return BCD_CB_REFUSE;
+}
+
+// The candidates of the selection: the members whose sizes change. A straight pipe without a
+// flow, or with one above the table's largest flow, is left out (and deselected).
+int32_t buildCandidates() {
+  s_candidates.clear();
+  if (!s_bar || s_bar->Current().path.IsEmpty()) {
+    acmdFlowShowMessage(adftMsg(kMsgNoTable), nullptr, nullptr);
+    return refuse();
+  }
+  const FLOW_SizeTableRows& rows = s_bar->Rows();
+  if (rows.GetSize() == 0) {
+    acmdFlowShowMessage(adftMsg(kMsgNoRows), "\n", s_bar->Current().path);
+    return refuse();
+  }
+  FLOW_SizeHenkoJyogaiMasterArray exclusions;
+  if (!acmdFlowReadExclusions(&exclusions)) return refuse();
+  double maxFlow = 0;
+  for (uint32_t i = 0; i < rows.GetSize(); ++i)
+    if (rows.GetAt(i)->flow > maxFlow) maxFlow = rows.GetAt(i)->flow;
+  bool over = false;
+  for (B_FigNode* m : selection()) {
+    if (!acmdFlowIsPipeMember(m)) continue;
+    bool seen = false;
+    for (const tagFLOW_SizeRemakeFigPrm& c : s_candidates) seen = seen || c.member == m;
+    if (seen) continue;
+    tagFLOW_SizeRemakeFigPrm rec;
+    rec.member = m;
+    Z_CBzi bzi(m, 0);
+    bzi.GetBuzaiCode(rec.code);
+    if (acmdFlowIsExcluded(exclusions, rec.code)) {
+      bselExecSelect(BGB_sCSys.curZid, m, 0);
+      continue;
+    }
+    rec.ports = std::min(bzi.GetFlngCnt(), 4);
+    std::vector<double> flows;
+    acmdFlowReadValues(m, &flows);
+    for (int i = 0; i < rec.ports; ++i) {
+      rec.current[i] = bzi.GetPipeSize(i);
+      rec.flows[i] = size_t(i) < flows.size() ? flows[size_t(i)] : -1;
+    }
+    if (acmdFlowIsRunMember(m)) {
+      bool rejected = rec.ports == 0 || !(rec.flows[0] > 0);
+      for (int i = 0; i < rec.ports; ++i)
+        if (rec.flows[i] > maxFlow) rejected = over = true;
+      if (rejected) {
+        bselExecSelect(BGB_sCSys.curZid, m, 0);
+        continue;
+      }
+    }
+    acmdFlowComputeSizes(&rec, rows);
+    if (rec.changed) s_candidates.push_back(rec);
+  }
+  if (over) acmdFlowShowMessage(adftMsg(kMsgFlowOver), "\n", nullptr);
+  if (s_candidates.empty()) {
+    acmdFlowShowMessage(adftMsg(kMsgNothing), nullptr, nullptr);
+    return refuse();
+  }
+  return ACMD_ANS_TAKEN;
+}
+
+// Rebuilds the member at its chosen sizes; false when the part engine refused.
+bool rebuild(const tagFLOW_SizeRemakeFigPrm& rec) {
+  tagZFG_BziRegenParm rq;
+  tagZFG_BziSizeList sizes{};
+  rq.kind = ZFG_REGEN_SIZES;
+  rq.zum = acdFigNodeZum(rec.member);
+  rq.shoki = ZGB_sCSys.GetShoki(rq.zum);
+  rq.sizes = &sizes;
+  rq.prepared = 1;
+  for (int k = 0; k < 4; ++k) {
+    const int size = k < rec.ports ? rec.sizes[k] : rec.sizes[0];
+    sizes.slot[k] = sizes.slot[k + 4] = int16_t(size);
+  }
+  rq.singleLine = zfigGetSizeChgTansenFlg(
+      rec.member, uint16_t(sizes.slot[0]) | uint32_t(uint16_t(sizes.slot[1])) << 16);
+  rq.sizeChange = 1;
+  return bobjSend(rec.member, ZFG_MSG_REBUILD, &rq) != FIG_MSG_REFUSED;
+}
+
+int32_t apply() {
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  BGB_CSheet* sheet = acmdFlowCreateSheet(zum, FLOW_SHEET_SIZE_CHANGE, 1);
+  BGB_CSheet* errorSheet = acmdFlowGetSheet(zum, FLOW_SHEET_ERROR);
+  std::vector<B_FigNode*> changed;
+  // Where every candidate's ports stand and what they join, recorded before the first member
+  // changes: a member whose ports move at its new sizes leaves the joints of its neighbours.
+  std::vector<ZFG_CChkFlngPos> flanges;
+  for (const tagFLOW_SizeRemakeFigPrm& rec : s_candidates)
+    if (alive(rec.member)) flanges.emplace_back(rec.member);
+  for (const tagFLOW_SizeRemakeFigPrm& rec : s_candidates) {
+    if (!alive(rec.member)) continue;
+    // The red copy of a branch fitting shows the fitting as it was: it goes with the change.
+    B_FigNode* stale = acmdFlowFindErrorCopy(errorSheet, rec.member);
+    // A rebuild the part engine refuses stops the change; what changed so far stays.
+    if (!rebuild(rec)) break;
+    if (stale && bfigIsAlive(stale)) bobjDelete(stale, 0);
+    changed.push_back(rec.member);
+  }
+  // The joints are made again once every member stands at its new sizes.
+  for (ZFG_CChkFlngPos& f : flanges)
+    if (alive(f.GetNode())) f.Renew();
+  for (B_FigNode* m : changed)
+    if (alive(m)) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  for (B_FigNode* m : changed)
+    if (alive(m)) acmdFlowCopyInColour(sheet, m, kChangedColour);
+  s_candidates.clear();
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  bselExecSelFreeAll();
+  return ACMD_ANS_EXEC;
+}
+
+}  // namespace
+
+int acmdFlowSizeChangeStep(tagBCD_IF_Item* item) {
+  ACC_CMainDataGuard guard(0, 1);
+  tagBCD_WIZD_Save* rec = &s_rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a == 0x2000012 ? 0x48300000 : a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      openBar();
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & kBackFlag) return end(ACMD_ANS_CANCELLED);
+      if (rec->inputGiven) return end(apply());
+      // A pick adds a member to the selection; Enter sizes those selected.
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);
+      if (selection().empty()) return end(BCD_CB_REFUSE);
+      return end(buildCandidates());
+    case BCD_PHASE_EXEC: return end(apply());
+    case BCD_PHASE_END: {
+      bselExecSelFreeAll();
+      s_candidates.clear();
+      if (BGB_CSheet* sheet = acmdFlowGetSheet(bgbZidToPtr(BGB_sCSys.curZid), FLOW_SHEET_SIZE_CHANGE))
+        binitSheetDelete(sheet);
+      closeBar();
+      return end(ACMD_ANS_END);
+    }
+    case BCD_PHASE_SUSPEND:
+      if (s_bar) s_bar->ShowWindow(SW_HIDE);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (s_bar) s_bar->ShowWindow(SW_SHOWNOACTIVATE);
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ADFT_STEP(flow, 502, acmdFlowSizeChangeStep);

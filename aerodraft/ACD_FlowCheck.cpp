@@ -1,0 +1,200 @@
+// The flow check of the flow command.
+#include "ACD_FlowCheck.h"
+#include <cmath>
+#include <cstring>
+#include "ACC_DraftFigNode.h"
+#include "ACC_DraftProfile.h"
+#include "ACC_SourceInfo.h"
+#include "figattrchange.h"
+#include "figcopy.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "zbzi.h"
+#include "zfg_portvalue.h"
+
+ACMD_SOURCE_INFO(".\\ACD_FlowCheck.cpp");
+
+namespace {
+
+constexpr int kRed = 1;   // framekit standard colour number of the error copies
+
+bool runKind(const B_FigNode* n) {
+  const uint32_t k = n->kind & 0xFFFF;
+  return k == FIG_KIND_MEMBER_480 || k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600;
+}
+
+bool onSheet(B_FigNode* n, const BGB_CSheet* sheet) {
+  return sheet && acdFigNodeSheet(n) == sheet;
+}
+
+// Where a part stands: its code and its first axis point.
+bool samePlace(B_FigNode* a, B_FigNode* b) {
+  Z_CBziComn pa(a), pb(b);
+  char ca[16] = {}, cb[16] = {};
+  if (!pa.GetBuzaiCode(ca) || !pb.GetBuzaiCode(cb) || std::strcmp(ca, cb) != 0) return false;
+  tagRPT3 p{}, q{};
+  if (!pa.GetVectPoi(0, &p) || !pb.GetVectPoi(0, &q)) return false;
+  return std::fabs(p.x - q.x) < 1e-6 && std::fabs(p.y - q.y) < 1e-6 && std::fabs(p.z - q.z) < 1e-6;
+}
+
+BGB_CZum* currentZum() { return bgbZidToPtr(BGB_sCSys.curZid); }
+
+// The walk from port `port` of member `from`: the branch fitting (with its port) where the run
+// ends, `from`'s start member itself when the run closes on it, or none.
+tagACD_FlowRunEnd walk(B_FigNode* start, B_FigNode* from, int port, std::vector<B_FigNode*>* run) {
+  tagACD_FlowRunEnd none{nullptr, -1};
+  B_FigNode* member = from;
+  int out = port;
+  // A run cannot hold more members than the drawing has figures; the bound keeps a damaged
+  // connection table from looping.
+  for (int guard = 0; guard < 100000; ++guard) {
+    Z_CBzi m(member, 0);
+    B_FigNode* next = nullptr;
+    int in = -1;
+    for (int i = 0; i < m.GetConnectNum(); ++i)
+      if (m.GetConnectOwnNo(i) == out) {
+        next = m.GetConnectNode(i);
+        in = m.GetConnectCtrNo(i);
+        break;
+      }
+    if (!next || !bfigIsAlive(next) || !runKind(next)) return none;
+    if (next == start) return {start, -1};
+    Z_CBzi n(next, 0);
+    if (n.GetFlngCnt() > 2) return {next, in};
+    for (B_FigNode* seen : *run)
+      if (seen == next) return none;
+    run->push_back(next);
+    out = n.GetFlngCnt() == 2 ? 1 - in : -1;
+    if (out < 0) return none;
+    member = next;
+  }
+  return none;
+}
+
+}  // namespace
+
+bool acmdFlowIsPipeMember(B_FigNode* n) {
+  return n && bfigIsAlive(n) && (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND) &&
+         bobjSend(n, ZFG_MSG_IS_PIPE_MEMBER, nullptr) == 1;
+}
+
+B_FigNode* acmdFlowCopyInColour(BGB_CSheet* sheet, B_FigNode* figure, int colourNo) {
+  B_FigNode* figures[1] = {figure};
+  BOB_CCopyParm parm{figures, 1};
+  B_FigNode* copy = sheet ? bobjCopy(sheet, 0, &parm, 0) : nullptr;
+  if (!copy) return nullptr;
+  BFG_AttrChange change;
+  change.flags = BFG_ATTR_COLOR;
+  B_CIfColor(&change.attr.color).StandardColorNo(colourNo);
+  bobjSend(copy, FIG_MSG_SET_ATTR, &change);
+  return copy;
+}
+
+bool acmdFlowReadValues(B_FigNode* member, std::vector<double>* values) {
+  values->clear();
+  if (!member || !bfigIsAlive(member)) return false;
+  ZFG_PortValueRec rec;
+  if (bobjSend(member, ZFG_MSG_PORT_VALUE_READ, &rec) != 0) return false;
+  for (int i = 0; i < rec.values.GetSize(); ++i) values->push_back(rec.values[i]);
+  return true;
+}
+
+bool acmdFlowWriteValues(B_FigNode* member, const std::vector<double>& values) {
+  ZFG_PortValueRec rec;
+  for (double v : values) rec.values.Add(v);
+  return bobjSend(member, ZFG_MSG_PORT_VALUE_WRITE, &rec) == 0;
+}
+
+bool acmdFlowIsUnbalanced(const std::vector<double>& values, double tolerance) {
+  double max = 0, sum = 0;
+  for (double v : values) {
+    if (v < 0) continue;
+    if (v > max) max = v;
+    sum += v;
+  }
+  if (!(max > 0)) return false;
+  return std::fabs((max - (sum - max)) * 100.0 / max) > tolerance;
+}
+
+bool acmdFlowIsRunMember(B_FigNode* node) {
+  return acmdFlowIsPipeMember(node) && bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
+}
+
+bool acmdFlowIsCheckedFitting(B_FigNode* node) {
+  return acmdFlowIsPipeMember(node) && bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 && Z_CBzi(node, 0).GetFlngCnt() > 2;
+}
+
+void acmdFlowCollectRun(B_FigNode* picked, std::vector<B_FigNode*>* run, std::vector<tagACD_FlowRunEnd>* ends) {
+  run->clear();
+  ends->clear();
+  run->push_back(picked);
+  for (int end = 0; end < 2; ++end) {
+    const tagACD_FlowRunEnd r = walk(picked, picked, end, run);
+    if (r.fitting == picked) break;   // a ring: the second end adds nothing
+    if (r.fitting && r.port != -1) ends->push_back(r);
+  }
+}
+
+B_FigNode* acmdFlowFindErrorCopy(BGB_CSheet* errorSheet, B_FigNode* fitting) {
+  if (!errorSheet || !fitting) return nullptr;
+  BGB_CZum* zum = errorSheet->zum;
+  BFG_CWalkTop walkTop(zum);
+  for (B_FigNode* n = walkTop.Current(); n; n = walkTop.Next())
+    if (n != fitting && bfigIsAlive(n) && onSheet(n, errorSheet) && samePlace(n, fitting)) return n;
+  return nullptr;
+}
+
+int acmdFlowDisplayFlowCheckResult(std::vector<B_FigNode*> fittings, double tolerance) {
+  BGB_CZum* zum = currentZum();
+  BGB_CSheet* sheet = acmdFlowGetSheet(zum, FLOW_SHEET_ERROR);
+  std::vector<B_FigNode*> errors, passes;
+  std::vector<double> values;
+  for (B_FigNode* f : fittings) {
+    if (!acmdFlowReadValues(f, &values)) continue;
+    if (acmdFlowIsUnbalanced(values, tolerance))
+      errors.push_back(f);
+    else if (sheet)
+      passes.push_back(f);
+  }
+  if (!errors.empty()) {
+    sheet = acmdFlowCreateSheet(zum, FLOW_SHEET_ERROR, 0);
+    // A fitting's copy is made anew, so that it shows the flows the fitting holds now.
+    if (sheet)
+      for (B_FigNode* f : errors) {
+        while (B_FigNode* old = acmdFlowFindErrorCopy(sheet, f))
+          if (bobjDelete(old, 0) != 0) break;
+        acmdFlowCopyInColour(sheet, f, kRed);
+      }
+  }
+  for (B_FigNode* f : passes)
+    while (B_FigNode* copy = acmdFlowFindErrorCopy(sheet, f))
+      if (bobjDelete(copy, 0) != 0) break;
+  return 1;
+}
+
+int acmdFlowCreateBokiFigAndCheckFlow(BGB_CZum* zum, int check, double tolerance) {
+  if (check && !(tolerance > 0)) return 0;
+  if (!zum) return 1;
+  BGB_CSheet* errorSheet = acmdFlowGetSheet(zum, FLOW_SHEET_ERROR);
+  std::vector<B_FigNode*> fittings;
+  BFG_CWalkTop walkTop(zum);
+  for (B_FigNode* n = walkTop.Current(); n; n = walkTop.Next()) {
+    if (onSheet(n, errorSheet)) continue;
+    if (acmdFlowIsCheckedFitting(n)) fittings.push_back(n);
+  }
+  if (check) {
+    // The copies are made anew from the fittings as they stand now (also those of fittings that
+    // are gone); anything else drawn on the sheet stays.
+    if (errorSheet) {
+      std::vector<B_FigNode*> copies;
+      BFG_CWalkTop w(zum);
+      for (B_FigNode* n = w.Current(); n; n = w.Next())
+        if (bfigIsAlive(n) && onSheet(n, errorSheet) && (n->kind & 0xFFFF) == uint32_t(ADFT_MEMBER_KIND))
+          copies.push_back(n);
+      for (B_FigNode* c : copies)
+        if (bfigIsAlive(c)) bobjDelete(c, 0);
+    }
+    if (!fittings.empty()) acmdFlowDisplayFlowCheckResult(fittings, tolerance);
+  }
+  return 1;
+}
