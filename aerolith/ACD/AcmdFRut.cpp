@@ -199,6 +199,26 @@ int rubberStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
+tagRPT3 unitPlan(const tagRPT3& a, const tagRPT3& b) {
+  const double l = std::hypot(b.x - a.x, b.y - a.y);
+  return l > 0 ? tagRPT3{(b.x - a.x) / l, (b.y - a.y) / l, 0} : tagRPT3{0, 0, 0};
+}
+
+// Routes along picked straights that have not left them yet.
+bool leavingMembers() { return s_source == 2 && s_routes && !s_routes->empty() && (*s_routes)[0].vertex.size() == 1; }
+
+// A point taken square to the reference member through its picked point; false when it falls on
+// that point.
+bool squareToReference(tagRPT p, tagRPT* to) {
+  const tagACD_FRutRoute& ref = (*s_routes)[0];
+  const tagRPT3 u = unitPlan(ref.legs.front(), ref.ends.front());
+  const tagRPT base{ref.ends.front().x, ref.ends.front().y};
+  const double k = (p.x - base.x) * u.x + (p.y - base.y) * u.y;
+  *to = {p.x - u.x * k, p.y - u.y * k};
+  const tagRPT seg[2] = {base, *to};
+  return acmdLineIsPoint(seg) != 1;
+}
+
 int rubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!s_routes || s_routes->empty() || (*s_routes)[0].ends.empty() || !rec) return 0;
   tagRPT3 mouse;
@@ -209,6 +229,12 @@ int rubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   ACD_FRutList copy = *s_routes;
   b.routes = &copy;
   B_CListForm rubber;
+  if (leavingMembers()) {
+    takeSpacing();
+    tagRPT square;
+    if (squareToReference(to, &square) && accFRutContinueRuns(b, square, &rubber) == 0) brubberDraw(zid, &rubber, 0, 0);
+    return 0;
+  }
   if (accFRutAddCorner(b, &to, &rubber) == 0) brubberDraw(zid, &rubber, 0, 0);
   return 0;
 }
@@ -290,11 +316,6 @@ int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   s_sheet = bfigGetNodeSheet(n);
   s_source = taken;
   return 0;
-}
-
-tagRPT3 unitPlan(const tagRPT3& a, const tagRPT3& b) {
-  const double l = std::hypot(b.x - a.x, b.y - a.y);
-  return l > 0 ? tagRPT3{(b.x - a.x) / l, (b.y - a.y) / l, 0} : tagRPT3{0, 0, 0};
 }
 
 int pickNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -499,7 +520,7 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
   if (!s_routes || s_routes->empty()) return kRefuse;
   if (ev == kIgnored) return kRefuse;
   // Routes along picked straights that have not left them yet: the routes go to the other side.
-  const bool leaving = s_source == 2 && (*s_routes)[0].vertex.size() == 1;
+  const bool leaving = leavingMembers();
   if (ev == kFlip && leaving) {
     s_side ^= 1;
     if (!s_sideHist.empty()) s_sideHist.back() = s_side;
@@ -543,15 +564,9 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
   }
   int r;
   if (leaving) {
-    // The new point is taken square to the reference member through its picked point.
     takeSpacing();
-    const tagACD_FRutRoute& ref = (*s_routes)[0];
-    const tagRPT3 u = unitPlan(ref.legs.front(), ref.ends.front());
-    const tagRPT base{ref.ends.front().x, ref.ends.front().y}, p = BGB_sParmData.point;
-    const double k = (p.x - base.x) * u.x + (p.y - base.y) * u.y;
-    const tagRPT to{p.x - u.x * k, p.y - u.y * k};
-    const tagRPT seg[2] = {base, to};
-    if (acmdLineIsPoint(seg) == 1) return kRefuse;
+    tagRPT to;
+    if (!squareToReference(BGB_sParmData.point, &to)) return kRefuse;
     tagACD_FRutBuild b = builder();
     r = accFRutBuildContinue(b, to);
   } else {
