@@ -199,6 +199,26 @@ int rubberStart(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
+tagRPT3 unitPlan(const tagRPT3& a, const tagRPT3& b) {
+  const double l = std::hypot(b.x - a.x, b.y - a.y);
+  return l > 0 ? tagRPT3{(b.x - a.x) / l, (b.y - a.y) / l, 0} : tagRPT3{0, 0, 0};
+}
+
+// Routes along picked straights that have not left them yet.
+bool leavingMembers() { return s_source == 2 && s_routes && !s_routes->empty() && (*s_routes)[0].vertex.size() == 1; }
+
+// A point taken square to the reference member through its picked point; false when it falls on
+// that point.
+bool squareToReference(tagRPT p, tagRPT* to) {
+  const tagACD_FRutRoute& ref = (*s_routes)[0];
+  const tagRPT3 u = unitPlan(ref.legs.front(), ref.ends.front());
+  const tagRPT base{ref.ends.front().x, ref.ends.front().y};
+  const double k = (p.x - base.x) * u.x + (p.y - base.y) * u.y;
+  *to = {p.x - u.x * k, p.y - u.y * k};
+  const tagRPT seg[2] = {base, *to};
+  return acmdLineIsPoint(seg) != 1;
+}
+
 int rubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!s_routes || s_routes->empty() || (*s_routes)[0].ends.empty() || !rec) return 0;
   tagRPT3 mouse;
@@ -209,6 +229,12 @@ int rubberNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   ACD_FRutList copy = *s_routes;
   b.routes = &copy;
   B_CListForm rubber;
+  if (leavingMembers()) {
+    takeSpacing();
+    tagRPT square;
+    if (squareToReference(to, &square) && accFRutContinueRuns(b, square, &rubber) == 0) brubberDraw(zid, &rubber, 0, 0);
+    return 0;
+  }
   if (accFRutAddCorner(b, &to, &rubber) == 0) brubberDraw(zid, &rubber, 0, 0);
   return 0;
 }
@@ -228,23 +254,34 @@ constexpr uint32_t kMsgNotParallel = 0x500400D7;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
 
-// A route from a straight duct or pipe picked at one of its ends: it goes on from that end, its
-// straight laid anew from its other end. False for any other pick.
-bool takeRoute(B_FigNode* member, tagRPT pick, tagACD_FRutRoute* out) {
-  if (!alive(member) || (accFigNodeKindEx(member) & 0xFFFF) != FIG_KIND_MEMBER) return false;
+// A route from a straight duct or pipe picked at one of its ends (1): it goes on from that end,
+// its straight laid anew from its other end; or picked along its body (2): it leaves the member
+// there by a tee. 0 for any other pick.
+int32_t takeRoute(B_FigNode* member, tagRPT pick, tagACD_FRutRoute* out) {
+  if (!alive(member) || (accFigNodeKindEx(member) & 0xFFFF) != FIG_KIND_MEMBER) return 0;
   if (bobjSend(member, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1 || bobjSend(member, ZFG_MSG_IS_STRAIGHT, nullptr) != 1)
-    return false;
+    return 0;
   tagZFG_BziGetSizeParm q;
   q.pt = pick;
   q.zid = BGB_sCSys.curZid;
   const int16_t at = accBziGetSize(member, 1, &q);
-  if (at != ZFG_SIZE_END0 && at != ZFG_SIZE_END) return false;   // along a straight: not yet
+  if (at != ZFG_SIZE_END0 && at != ZFG_SIZE_END && at != ZFG_SIZE_SIDE) return 0;
   const std::vector<ZFG_PortEntry> ports = accPortList(member);
-  if (ports.size() < 2) return false;
-  const size_t end = at == ZFG_SIZE_END0 ? 0 : 1;
-  if (ports[end].joinedId > 0) return false;   // only a free end is carried on
-  const tagRPT3 e = ports[end].point, far = ports[1 - end].point;
-  if (lfigCmpr1D(std::hypot(e.x - far.x, e.y - far.y), 0.0) == 0) return false;   // a riser
+  if (ports.size() < 2) return 0;
+  const size_t end = at == ZFG_SIZE_END ? 1 : 0;
+  if (at != ZFG_SIZE_SIDE && ports[end].joinedId > 0) return 0;   // only a free end is carried on
+  tagRPT3 e = ports[end].point, far = ports[1 - end].point;
+  if (lfigCmpr1D(std::hypot(e.x - far.x, e.y - far.y), 0.0) == 0) return 0;   // a riser
+  if (at == ZFG_SIZE_SIDE) {
+    // Along the body: the member must lie level; the route starts where the pick falls on its
+    // axis, its leg point being the member's first end.
+    if (lfigCmpr1D(e.z, far.z) != 0) return 0;
+    const double dx = far.x - e.x, dy = far.y - e.y, l2 = dx * dx + dy * dy;
+    const double k = ((pick.x - e.x) * dx + (pick.y - e.y) * dy) / l2;
+    if (k <= 0 || k >= 1) return 0;
+    far = e;
+    e = {e.x + dx * k, e.y + dy * k, e.z};
+  }
   tagACD_FRutRoute r;
   if (bobjSend(member, ZFG_MSG_IS_RECT_MEMBER, nullptr) == 1) {
     r.kind = 0;
@@ -257,7 +294,7 @@ bool takeRoute(B_FigNode* member, tagRPT pick, tagACD_FRutRoute* out) {
     r.kind = acmdGetMemberYotoCategory(member) == 0 ? 2 : 3;
     r.size1 = ports[end].size1;
   } else {
-    return false;
+    return 0;
   }
   r.usage = Z_CBziComn(member).GetBziYoto();
   r.axisOffset = e.z;
@@ -266,23 +303,19 @@ bool takeRoute(B_FigNode* member, tagRPT pick, tagACD_FRutRoute* out) {
   r.vertex.push_back(e);
   r.members.push_back(member);
   *out = r;
-  return true;
+  return at == ZFG_SIZE_SIDE ? 2 : 1;
 }
 
 int pickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* n = rec && rec->inputItems ? rec->inputItems[0].node : nullptr;
   tagACD_FRutRoute r;
-  if (!takeRoute(n, BGB_sParmData.point, &r)) return kRefuse;
+  const int32_t taken = takeRoute(n, BGB_sParmData.point, &r);
+  if (taken == 0) return kRefuse;
   if (!s_routes) s_routes = new ACD_FRutList;
   s_routes->assign(1, r);
   s_sheet = bfigGetNodeSheet(n);
-  s_source = 1;
+  s_source = taken;
   return 0;
-}
-
-tagRPT3 unitPlan(const tagRPT3& a, const tagRPT3& b) {
-  const double l = std::hypot(b.x - a.x, b.y - a.y);
-  return l > 0 ? tagRPT3{(b.x - a.x) / l, (b.y - a.y) / l, 0} : tagRPT3{0, 0, 0};
 }
 
 int pickNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -291,7 +324,8 @@ int pickNext(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   for (const tagACD_FRutRoute& r : *s_routes)
     if (!r.members.empty() && r.members.front() == n) return kRefuse;   // picked already
   tagACD_FRutRoute r;
-  if (!takeRoute(n, BGB_sParmData.point, &r)) return kRefuse;
+  // The routes of one run are all carried on from free ends or all leave their members by tees.
+  if (takeRoute(n, BGB_sParmData.point, &r) != s_source) return kRefuse;
   const tagACD_FRutRoute& ref = s_routes->front();
   auto refuse = [](uint32_t code) {
     if (bmsgSet(code, 4, nullptr, 0)) bmsgDispMsgBox(0);
@@ -357,6 +391,15 @@ int32_t furtherMembers() {
   const ACD_FRutList picked = *s_routes;
   if (!openListDialog(1, -1, picked)) return kRefuse;
   *s_routes = picked;
+  if (s_source == 2) {
+    // Routes leaving their members by tees lie side by side at the panel's spacing, in the
+    // order they were picked.
+    accFRutPanelSet(s_panel, s_realSize, s_values, s_selected);
+    s_spacing = s_values.empty() ? 0 : s_values.front();
+    for (tagACD_FRutRoute& r : *s_routes) r.spacing = s_spacing;
+    accFRutPanelShow(s_panel, 1);
+    return 0xC300003;
+  }
   tagACD_FRutBuild b = builder();
   accFRutSortByDistance(*s_routes, b.scale, &s_side, &s_order);
   if (!s_sideHist.empty()) s_sideHist.back() = s_side;
@@ -476,13 +519,20 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (!s_routes || s_routes->empty()) return kRefuse;
   if (ev == kIgnored) return kRefuse;
+  // Routes along picked straights that have not left them yet: the routes go to the other side.
+  const bool leaving = leavingMembers();
+  if (ev == kFlip && leaving) {
+    s_side ^= 1;
+    if (!s_sideHist.empty()) s_sideHist.back() = s_side;
+    return kRefuse;
+  }
   if (ev == kFlip) {
     accFRutReverseRoutes(*s_routes, &s_side, &s_order);
     if (!s_sideHist.empty()) s_sideHist.back() = s_side;
     if (!s_orderHist.empty()) s_orderHist.back() = s_order;
     return kRefuse;
   }
-  if ((ev & ACMD_EVENT_CANCELLED) && s_source == 1) {
+  if ((ev & ACMD_EVENT_CANCELLED) && s_source != 0) {
     // Routes taken from members: back to the member picks, the routes as they were taken.
     accFRutRestoreOrder(*s_routes);
     return 0x10000001;
@@ -512,8 +562,17 @@ int32_t nextPoint(tagBCD_WIZD_Save*) {
     s_realSize = accFRutPanelReadSpacing(s_panel, &s_spacing);
     s_selected = accFRutSpacingIndex(s_values, std::fabs(s_spacing));
   }
-  tagACD_FRutBuild b = builder();
-  const int r = accFRutBuildCorner(b, BGB_sParmData.point);
+  int r;
+  if (leaving) {
+    takeSpacing();
+    tagRPT to;
+    if (!squareToReference(BGB_sParmData.point, &to)) return kRefuse;
+    tagACD_FRutBuild b = builder();
+    r = accFRutBuildContinue(b, to);
+  } else {
+    tagACD_FRutBuild b = builder();
+    r = accFRutBuildCorner(b, BGB_sParmData.point);
+  }
   burPartition();
   if (r != 0) return kRefuse;
   if (s_panel) s_panel->levelStep = 0;

@@ -87,3 +87,11 @@ int accFRutAddCorner(tagACD_FRutBuild& b, tagRPT* to, B_CListForm* preview);
 int accFRutBuildCorner(tagACD_FRutBuild& b, tagRPT to);
 // Undoes the drawing's last undo unit (a beep when there is none).
 void accFRutUndoLast(BGB_CZum* zum);
+// Continues routes taken along straight members: each member gets a 90-degree tee where the
+// sideways-moved segment crosses it (the member cut round the tee), and a straight from the
+// tee's branch to the moved segment's end. `to` is the reference route's new point, already
+// square to its member. With a form list only the outlines are added. 0 built, -1 failed.
+int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview);
+// The continuation previewed first; a failed preview shows the continuation message. 0 built,
+// -1 refused.
+int accFRutBuildContinue(tagACD_FRutBuild& b, tagRPT to);

@@ -10,6 +10,12 @@
 #include "AcmdRolb2.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRootTee.h"
+#include "ACC_FigNode.h"
+#include "AcmdRootContext.h"
+#include "AcmdRunKind.h"
+#include "AcmdRootMember.h"
+#include "Acmdrolb.h"
+#include "Acmdrolb_Relayout.h"
 #include "AcmdRouteSizeRec.h"
 #include "figstore.h"
 #include "forms.h"
@@ -23,6 +29,7 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdFRutBuild.cpp");
 namespace {
 
 constexpr uint32_t kMsgCornerFailed = 0x500400D5;
+constexpr uint32_t kMsgContinueFailed = 0x500400D8;
 constexpr double kTol = 0.001;
 
 struct V2 {
@@ -141,6 +148,39 @@ void relayLast(const tagACD_FRutBuild& b, tagACD_FRutRoute& r, tagRPT3 to) {
   BGB_CSheet* sheet = bfigGetNodeSheet(piece);
   acmdRouteMakeStraightRun(sheet ? sheet : b.sheet, piece, &seg, &up, &size, &scratch, 0, r.kind, 0, 0, 1, -1, -1,
                            FIG_KIND_MEMBER, 1, nullptr, 1);
+}
+
+// The end record of a straight member picked on its body at `t` (plan); false when the member
+// does not answer there as a side.
+bool sideEnd(B_FigNode* member, tagRPT t, uint8_t runKind, tagACD_RootMember* end) {
+  tagZFG_BziGetSizeParm q{};
+  q.pt = t;
+  BGB_CSheet* sheet = bfigGetNodeSheet(member);
+  q.zid = sheet && sheet->zum ? sheet->zum->zid : 0;
+  if (zfigBziGetSize(member, 1, 1, &q, nullptr) != ZFG_SIZE_SIDE) return false;
+  int16_t code = ZFG_SIZE_SIDE;
+  acmdRouteEndInit(end);
+  const tagRVCT3 up{{0, 0, 0}, {0, 0, 1}};
+  acmdRouteEndFromPick(&q, 0, &code, end, up, runKind, &acmdRootContext);
+  return code == ZFG_SIZE_SIDE && end->meeting == ACD_END_SIDE;
+}
+
+// Whether every point of a tee's outline lies strictly inside the member's axis, so that the
+// member can be cut round it.
+bool insideMember(B_FigNode* member, const B_CListForm& outline) {
+  const std::vector<ZFG_PortEntry> ports = accPortList(member);
+  if (ports.size() < 2) return false;
+  const tagRPT a = plan(ports[0].point), c = plan(ports[1].point);
+  const V2 u = unit(sub(c, a));
+  const double l = len(sub(c, a));
+  bool any = false;
+  for (const B_CListForm::Node* n = outline.GetFirstNode(); n; n = outline.GetNextNode(n))
+    for (const tagRPT3& p : n->form->Points()) {
+      const double along = dot(sub(plan(p), a), u);
+      if (along < 0.01 || along > l - 0.01) return false;
+      any = true;
+    }
+  return any;
 }
 
 }  // namespace
@@ -317,6 +357,76 @@ int accFRutBuildCorner(tagACD_FRutBuild& b, tagRPT to) {
     return -1;
   }
   return accFRutAddCorner(b, &to, nullptr);
+}
+
+int accFRutContinueRuns(tagACD_FRutBuild& b, tagRPT to, B_CListForm* preview) {
+  if (!b.routes || b.routes->empty() || !b.sheet) return -1;
+  const tagACD_FRutRoute& ref = (*b.routes)[0];
+  if (ref.ends.empty() || ref.legs.empty()) return -1;
+  const tagRPT from = plan(ref.ends.back());
+  if (len(sub(to, from)) < kTol) return -1;
+  const V2 d = unit(sub(to, from));
+  const V2 n = left(d);
+  const std::vector<double> o = offsets(b);
+  for (size_t i = 0; i < b.routes->size(); ++i) {
+    tagACD_FRutRoute& r = (*b.routes)[i];
+    B_FigNode* member = r.members.empty() ? nullptr : r.members.front();
+    if (!member || bfigIsAlive(member) != 1 || r.ends.empty() || r.legs.empty()) return -1;
+    if (r.kind < ACD_RUN_ROUND || r.kind > ACD_RUN_DRAIN) return -1;   // a tee on a duct's face: not offered
+    // Where the moved segment crosses the route's member, at the member's height.
+    const tagRPT s{from.x + n.x * o[i], from.y + n.y * o[i]};
+    const tagRPT m0 = plan(r.legs.front()), m1 = plan(r.ends.front());
+    tagRPT t;
+    if (!meet(s, d, m0, unit(sub(m1, m0)), &t)) return -1;
+    const double h = r.ends.back().z;
+    const tagRPT3 e = at(to, n, o[i], h);
+    if (dot(sub(plan(e), t), d) < kTol) return -1;
+    const uint8_t kind = static_cast<uint8_t>(r.kind);
+    tagACD_RootMember end;
+    if (!sideEnd(member, t, kind, &end)) return -1;
+    const double reach = len(sub(plan(e), t));
+    const tagRVCT3 line{end.seg.s, {end.seg.s.x + d.x * reach, end.seg.s.y + d.y * reach, end.seg.s.z}};
+    tagACD_RouteSize size = sizeOf(r);
+    {
+      tagACD_RootMember e2 = end;
+      tagRVCT3 branch = line;
+      tagACD_RouteSize s2 = size;
+      B_CListForm trial;
+      if (!acmdRouteBuildTeeRun(b.sheet, &e2, &branch, &s2, &trial, ACD_BUILD_PREVIEW, kind, 1)) return -1;
+      if (!insideMember(member, trial)) return -1;
+      if (dot(sub(plan(e), plan(branch.e)), d) < kTol) return -1;   // the tee reaches past the new point
+      if (preview) {
+        *preview += trial;
+        makeStraight(b, r, branch.e, e, preview);
+        continue;
+      }
+    }
+    B_FigNode* piece = nullptr;
+    tagRPT3 port{};
+    {
+      ACC_CMainDataGuard guard(0, 1);
+      tagRVCT3 branch = line;
+      B_CListForm made;
+      if (!acmdRouteBuildTeeRun(b.sheet, &end, &branch, &size, &made, ACD_BUILD_COMMIT, kind, 0)) return -1;
+      port = branch.e;
+      piece = makeStraight(b, r, port, e, nullptr);
+    }
+    if (!piece) return -1;
+    r.vertex.push_back({t.x, t.y, h});
+    r.ends.push_back(e);
+    r.legs.push_back(port);
+    r.members.push_back(piece);
+  }
+  return 0;
+}
+
+int accFRutBuildContinue(tagACD_FRutBuild& b, tagRPT to) {
+  B_CListForm trial;
+  if (accFRutContinueRuns(b, to, &trial) != 0) {
+    if (bmsgSet(kMsgContinueFailed, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    return -1;
+  }
+  return accFRutContinueRuns(b, to, nullptr);
 }
 
 void accFRutUndoLast(BGB_CZum* zum) {

@@ -391,13 +391,20 @@ void cutOld() {
 }
 
 // The flexible members along the points, at most ten points each, every next one starting at
-// the last point of the one before. 1 made, 0 failed, 255 a long flexible duct that failed.
-int build(const std::vector<tagRPT3>& pts, BGB_CSheet* sheet, std::vector<B_FigNode*>* made) {
+// the last point of the one before. A member that does not reach the last point ends half-way
+// along its last segment, so that the two members meet end to end on a straight line and are
+// joined there. 1 made, 0 failed, 255 a long flexible duct that failed.
+int build(std::vector<tagRPT3> pts, BGB_CSheet* sheet, std::vector<B_FigNode*>* made) {
   if (pts.size() < 2 || s_code.empty() || !sheet) return 0;
   Z_CBziSrch srch(s_code.c_str());
   const bool longFlex = srch.Found() && zfigIsFlexLBuzai(srch.Data().kindNo);
   size_t from = 0;
   while (from + 1 < pts.size()) {
+    if (pts.size() - from > static_cast<size_t>(kFlexPoints)) {
+      const tagRPT3 a = pts[from + kFlexPoints - 2], b = pts[from + kFlexPoints - 1];
+      pts.insert(pts.begin() + static_cast<std::ptrdiff_t>(from + kFlexPoints - 1),
+                 tagRPT3{(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2});
+    }
     const size_t to = std::min(pts.size() - 1, from + kFlexPoints - 1);
     B_CAEAR<tagRPT3> v;
     v.Create(static_cast<uint32_t>(to - from + 1), 1);
