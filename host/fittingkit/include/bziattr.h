@@ -20,11 +20,22 @@ enum : uint16_t {
   BZA_PIPE = 1287,        // 0x507 pipe information
   BZA_DUCT_ENDS = 1290,   // 0x50A duct ends (32-byte entries)
   BZA_PIPE_ENDS = 1291,   // 0x50B pipe ends (24-byte entries)
+  BZA_CENTRE_LINE = 1293, // 0x50D centre line of a riser: how far it sticks out beyond the
+                          // riser's ends (a float, mm), then a zero 32-bit word
   BZA_REIB_ENDS = 1302,   // 0x516 refrigerant ends (32-byte entries)
   BZA_LINE_WIDTH = 1304,  // 0x518 line widths
   BZA_VERTEX = 1312,      // 0x520 bend radii / vertex values (32-byte entries)
   BZA_COLOR = 1316,       // 0x524 member colours
 };
+
+// The centre-line child of a riser (a straight all of whose ends face up or down): its two
+// points are the riser's axis, reaching past either end by the overhang of group 1293.
+enum : uint16_t { FIG_KIND_CENTRE_LINE = 0x503 };
+struct ZBA_CentreLine {
+  float overhang;         // 0: mm
+  int32_t reserved4;
+};
+static_assert(sizeof(ZBA_CentreLine) == 8);
 
 // Member families (first word of the basic block).
 enum : uint16_t {

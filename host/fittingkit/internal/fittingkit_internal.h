@@ -18,6 +18,10 @@ void registerBokiMsgs();
 void registerPickMsgs();
 void registerAttrWriteMsgs();
 void registerMakeAgainMsgs();
+// The centre-line child of a member as the part engine made it: a riser (a straight whose ends
+// all face up or down) has one, at the overhang of its group 1293 (the drawing's setting when
+// it has none yet); any other member has none.
+void syncCentreLine(B_FigNode* member);
 // Family group of a port by its joint family (0x0000 rectangular, 0x1000 round, 0x2000 pipe,
 // 0x3000 refrigerant).
 uint16_t portFamilyGroup(const FigPort& p);

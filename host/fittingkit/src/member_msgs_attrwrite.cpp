@@ -5,8 +5,10 @@
 //   value keeps the length the member has. The rest of the group is the part engine's own.
 //   group 1312 (per-vertex values): `count` entries of ZBA_Vertex in `data` become the group as
 //   they stand (the flags are not read); a count of 0 removes the group.
+//   group 1293 (a riser's centre-line overhang): one entry, a float of 0 or more.
 // Other groups are refused (the answer FIG_MSG_REFUSED), so a writer of a group not built yet
 // shows as a refused message.
+#include <cmath>
 #include <cstring>
 
 #include "bziattr.h"
@@ -31,10 +33,26 @@ int writeVertexValues(B_FigNode* node, const ZFG_BziAttrQuery* q) {
   return 0;
 }
 
+// A riser's centre-line overhang: one entry, its float first; a negative or non-finite value is
+// refused. The riser's centre line follows when the riser is made again.
+int writeCentreLine(B_FigNode* node, const ZFG_BziAttrQuery* q) {
+  if (q->count != 1 || !q->flags || !q->data) return FIG_MSG_REFUSED;
+  int32_t flag = 0;
+  std::memcpy(&flag, q->flags, sizeof flag);
+  if (flag == 0) return 0;
+  ZBA_CentreLine c{};
+  std::memcpy(&c.overhang, q->data, sizeof c.overhang);
+  if (!std::isfinite(c.overhang) || c.overhang < 0) return FIG_MSG_REFUSED;
+  hs::fig::noteChange(node);
+  node->data->attrs[BZA_CENTRE_LINE] = bzaBlock(c);
+  return 0;
+}
+
 int onAttrWrite(B_FigNode* node, uint32_t, void* rec) {
   auto* q = static_cast<ZFG_BziAttrQuery*>(rec);
   if (!q || !node || bfigIsAlive(node) != 1 || !node->data) return FIG_MSG_REFUSED;
   if (q->code == static_cast<int16_t>(BZA_VERTEX)) return writeVertexValues(node, q);
+  if (q->code == static_cast<int16_t>(BZA_CENTRE_LINE)) return writeCentreLine(node, q);
   if (q->code != static_cast<int16_t>(BZA_ROUTE) || q->count != 1 || !q->flags || !q->data) return FIG_MSG_REFUSED;
   FigData* d = node->data;
   auto it = d->attrs.find(BZA_ROUTE);

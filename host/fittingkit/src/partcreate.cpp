@@ -16,6 +16,7 @@
 #include "partengine.h"
 #include "ventui.h"
 #include "figstore_internal.h"
+#include "fittingkit_internal.h"
 #include "partengine_internal.h"
 #include "partindex_internal.h"
 #include "win32/win32_internal.h"
@@ -297,6 +298,7 @@ void writeFigure(B_FigNode* node, const PartState& given, bool keepLinks) {
         kids.data[i]->data->points = {st.axis[0], st.axis[1]};
       }
   }
+  hs::fig::syncCentreLine(node);
   syncConnections(node);
   hs::fig::touch(node);
 }
