@@ -457,6 +457,11 @@ int acmdRouteMovePreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagRPT3 from;
   s_move.GetPickPt(&from);
   mouse.z = from.z;
+  // The bar is read afresh, so that the preview follows a choice made since the last move.
+  if (s_panel && s_panel->GetSafeHwnd()) {
+    s_panel->FlushChange();
+    s_panel->GetMoveValues(&acmdRouteMoveState.pattern, &acmdRouteMoveState.switchEnd);
+  }
   tagRVCT3 m;
   sectionMove(mouse, &m);
   B_CListForm figs, ends;
