@@ -857,7 +857,9 @@ const char* const kFallingCrank =
 // Each way of the move bar: what the cursor move previewed (the stretch, both elbows and both
 // legs) is where the move then lays them, a leg whose free far end rises to keep its slope too.
 TEST_F(RouteSection, Step502PreviewsEachWayOfFollowingWhereTheMoveLaysTheMembers) {
-  for (const char* bar : {"", "window 4635 press 3675\n", "window 4635 set 3673 1\n"}) {
+  // The bar keeps its last choice between moves: each way is chosen afresh.
+  for (const char* bar : {"window 4635 set 3672 1\n", "window 4635 set 3672 1\nwindow 4635 press 3675\n",
+                          "window 4635 set 3673 1\n"}) {
     std::ostringstream err;
     ASSERT_TRUE(session->runText("run", kFallingCrank, err)) << err.str();
     zum = hs::fig::currentDrawing();
