@@ -29,11 +29,14 @@ void acmdHGroupBindRecord(ACD_HGroupStepRec* r, int inputs, BGB_SelCheckFunc fil
   r->overlap = overlap;
   r->prompts[0] = {1, 4, 0, 0, 0, 0, 0};
   r->prompts[1] = {1, 0, 0, 0, 0, 0, 0};
+  r->prompts[2] = {1, 0, 0, 0, 0, 0, 0};
   r->picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
   r->inputs[0].head[1] = 1;
   r->inputs[0].mode = 0x100;
-  r->inputs[1].head[1] = 1;
-  r->inputs[1].mode = 0x100;
+  for (int i = 1; i < 3; ++i) {
+    r->inputs[i].head[1] = 1;
+    r->inputs[i].mode = 0x100;
+  }
   if (filter) r->sel[0] = {1, &acmdHGroupSelCondInit, nullptr, nullptr, nullptr, 0};
   w.selMode = filter ? 1 : 0;
   acmdHGroupWriteGuidance(r, guidance1, guidance2);
@@ -42,6 +45,7 @@ void acmdHGroupBindRecord(ACD_HGroupStepRec* r, int inputs, BGB_SelCheckFunc fil
 void acmdHGroupWriteGuidance(ACD_HGroupStepRec* r, int16_t guidance1, int16_t guidance2) {
   r->prompts[0].guidance = int16_t(adftPrompt(guidance1));
   r->prompts[1].guidance = int16_t(adftPrompt(guidance2));
+  r->prompts[2].guidance = int16_t(adftPrompt(guidance2));
   r->rec.optionWord = adftPrompt(guidance1);
   r->rec.optionWord2 = adftPrompt(guidance2);
 }

@@ -1,5 +1,6 @@
-// The wizard records of the group steps: one or two inputs, the first a selection of figures
-// whose conditions the step's pick filter sets, the second (move and turn) a point.
+// The wizard records of the group steps: the first input a selection of figures whose
+// conditions the step's pick filter sets (Enter ends it), then for the move and the turn the
+// base point and the destination point or direction.
 #pragma once
 #include <cstdint>
 #include "ACC_DraftProfile.h"
@@ -10,12 +11,12 @@
 
 struct ACD_HGroupStepRec {
   tagBCD_WIZD_Save rec{};
-  tagBCD_PromptDef prompts[2]{};
-  tagBCD_PickDef picks[2]{};
-  tagBCD_InputDef inputs[2]{};
-  tagBCD_InputWork work[2]{};
-  tagBCD_SelDef sel[2]{};
-  tagBCD_InputItem items[2]{};
+  tagBCD_PromptDef prompts[3]{};
+  tagBCD_PickDef picks[3]{};
+  tagBCD_InputDef inputs[3]{};
+  tagBCD_InputWork work[3]{};
+  tagBCD_SelDef sel[3]{};
+  tagBCD_InputItem items[3]{};
   BGB_SelCheckFunc filter = nullptr;
   bool overlap = false;   // the move and turn start from the default conditions over the current ones
 };

@@ -9,7 +9,8 @@
 //   zfgRtEdtJoinMain (parm, mode): reconnects. Joined members: the members of the section
 //       between them are deleted and the two ends they freed are joined by a new route; open
 //       ends (the open-end flag on): the open end of each member nearest its point, or the end
-//       the end index names, is joined by a new route. The new route is laid level from end to
+//       the end index names, is joined by a new route. With both end indexes given, those two
+//       ends are joined as open ends, whatever else joins the two members. The new route is laid level from end to
 //       end: one straight when the ends face each other on one line, a straight, a right-angle
 //       elbow and a straight when they meet at right angles ahead of both, and two elbows when
 //       they face each other on parallel lines; its parts are of the first member's family and

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "bpg_placegroup.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -112,6 +113,14 @@ char findEnds(const ZFG_CRtEdtJoinParm& p, Ends* out) {
   B_FigNode* b = p.second;
   if (!alive(a) || !alive(b) || a == b) return 'B';
   if (bfigGetNodeSheet(a) != bfigGetNodeSheet(b)) return 'A';
+  // Two ends named by their ports: those open ends are joined, whatever else joins the members.
+  if (p.firstEnd >= 0 && p.secondEnd >= 0) {
+    out->a = a;
+    out->pa = openPortNear(a, p.firstPt, p.firstEnd);
+    out->b = b;
+    out->pb = openPortNear(b, p.secondPt, p.secondEnd);
+    return out->pa >= 0 && out->pb >= 0 ? 0 : 'B';
+  }
   const std::vector<B_FigNode*> path = pathBetween(a, b);
   if (path.size() > 2) {
     out->between.assign(path.begin() + 1, path.end() - 1);
@@ -244,10 +253,21 @@ void dropAll(std::vector<B_FigNode*>* made) {
 }
 
 // Lays the route between the two ends; false (nothing left made) when it cannot.
+// The straight the new route's pieces are made like: the first member when it is a straight,
+// else the second; null when neither is.
+B_FigNode* straightOf(B_FigNode* a, B_FigNode* b) {
+  for (B_FigNode* n : {a, b}) {
+    const PartState* st = hs::fit::partOf(n);
+    if (st && st->straight() && hs::fit::portClass(st->in.code.c_str()) != 0) return n;
+  }
+  return nullptr;
+}
+
 bool layRoute(B_FigNode* a, int pa, B_FigNode* b, int pb, std::vector<B_FigNode*>* made) {
   const FigPort ea = (*portsOf(a))[size_t(pa)];
   const FigPort eb = (*portsOf(b))[size_t(pb)];
-  const PartState* st = hs::fit::partOf(a);
+  B_FigNode* tpl = straightOf(a, b);
+  const PartState* st = tpl ? hs::fit::partOf(tpl) : nullptr;
   BGB_CSheet* sheet = bfigGetNodeSheet(a);
   if (!st || !sheet || hs::fit::portClass(ea.family) != hs::fit::portClass(eb.family)) return false;
   const V p0 = vec(ea.pos), d0 = vec(ea.dir), p1 = vec(eb.pos), d1 = vec(eb.dir);
@@ -259,7 +279,7 @@ bool layRoute(B_FigNode* a, int pa, B_FigNode* b, int pb, std::vector<B_FigNode*
   pts.push_back(p1);
   std::vector<std::pair<V, V>> legEnds;   // per corner: the ends of the elbow's two legs
   for (size_t i = 1; i + 1 < pts.size(); ++i) {
-    B_FigNode* e = makeElbow(sheet, a, *st, pts[i], pts[i - 1], pts[i + 1]);
+    B_FigNode* e = makeElbow(sheet, tpl, *st, pts[i], pts[i - 1], pts[i + 1]);
     if (!e) return dropAll(made), false;
     made->push_back(e);
     const std::vector<FigPort>* ep = portsOf(e);
@@ -276,10 +296,12 @@ bool layRoute(B_FigNode* a, int pa, B_FigNode* b, int pb, std::vector<B_FigNode*
     const double l = dot(sub(e, s), run) / (len(run) > 0 ? len(run) : 1);
     if (l < -kTol) return dropAll(made), false;   // the elbows overlap: no room for the turn
     if (l <= kTol) continue;
-    B_FigNode* piece = makeStraight(sheet, a, s, e);
+    B_FigNode* piece = makeStraight(sheet, tpl, s, e);
     if (!piece) return dropAll(made), false;
     made->push_back(piece);
   }
+  // The pieces belong to no placement group of the member they were made like.
+  for (B_FigNode* n : *made) bfigAltAttrDel(n, BPG_ALT_PLACE_GROUP);
   for (B_FigNode* n : *made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
   return true;
 }
