@@ -8,6 +8,7 @@
 #include "codekit.h"
 #include "forms.h"
 #include "geomkit.h"
+#include "member_msgs.h"
 #include "partengine.h"
 #include "partindex.h"
 #include "zbzi.h"
@@ -54,8 +55,8 @@ bool acmdRtEdtIsComponent(B_FigNode* node) {
 
 bool acmdRtEdtIsMultiVertex(B_FigNode* node) {
   if (!alive(node) || acmdRtEdtIsComponent(node)) return false;
-  Z_CBziComn b(node);
-  return b.GetVectPoiNum() > 2 && !(b.GetFlag() & BZI_FLAG_FITTING);
+  // A member drawn along a path of its own (the flexible kinds), bent at an inner vertex.
+  return bobjSend(node, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1 && Z_CBziComn(node).GetVectPoiNum() > 2;
 }
 
 int16_t acmdRtEdtMemberClass(B_FigNode* node) {
