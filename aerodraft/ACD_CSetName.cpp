@@ -25,6 +25,13 @@ void ACD_CSetName::DoDataExchange(CDataExchange* pDX) {
   DDV_MaxChars(pDX, m_strName, 20);
 }
 
+// The edit starts with the name the dialog was given.
+BOOL ACD_CSetName::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  SetCtlText(IDC_SETNAME_NAME, m_strName.GetString());
+  return TRUE;
+}
+
 void ACD_CSetName::OnOK() {
   if (!UpdateData(TRUE)) return;
   EndDialog(IDOK);

@@ -13,5 +13,6 @@ class ACD_CSetName : public ADL_CDialog {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
   void OnOK() override;
 };
