@@ -174,11 +174,13 @@ int32_t pickFirst() {
   return 0;
 }
 
-const char* refusalText(char code, int openEnd) {
+// The message of a route check's refusal; the one for no route names the panel's option while
+// it is off.
+const char* refusalText(char code, bool optionOff) {
   switch (code) {
     case 'A': return "異なるシートの管路のつなぎ直しができません。同一シートの管路を指示して下さい。";
     case 'B':
-      return openEnd ? "つながっていないルートのつなぎ直しを行う場合は\r\n「開放端をつなぎ直しの対象にする」をONにしてやり直してください。"
+      return optionOff ? "つながっていないルートのつなぎ直しを行う場合は\r\n「開放端をつなぎ直しの対象にする」をONにしてやり直してください。"
                      : "つなぎ直すルートが見つかりませんでした。";
     case 'C': return "対象区間内に機器・器具・シンボルがあるため、つなぎ直しができません。終了点を再度指示して下さい。";
     default: return nullptr;
@@ -242,7 +244,7 @@ int32_t pickSecond() {
       mark.Wind();
       highlightFirst(true);
     }
-    if (const char* text = refusalText(s_join.result, !s_join.openEnd)) message = text;
+    if (const char* text = refusalText(s_join.result, s_join.openEnd == 0)) message = text;
   }
   if (message.IsEmpty()) return s_st.second ? 0 : kRefuse;
   AfxMessageBox(message, MB_OK);
