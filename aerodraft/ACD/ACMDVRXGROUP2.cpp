@@ -3,6 +3,7 @@
 // the routes that join them to the rest of the drawing are cut at the block's boundary and joined
 // again for the kinds the target panel has ticked.
 #include <cmath>
+#include "ACC_FigNode.h"
 #include "ACD_HGroupMove.h"
 #include "ACD_HGroupSelBuzai.h"
 #include "ACD_HGroupStep.h"
@@ -10,7 +11,9 @@
 #include "bsel.h"
 #include "codekit.h"
 #include "framekit.h"
+#include "forms.h"
 #include "geomkit.h"
+#include "propkit.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDVRXGROUP2.cpp");
 
@@ -27,14 +30,49 @@ struct MoveStep {
   bool turn = false;
 };
 
+int dragMove(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int dragTurn(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
 MoveStep makeStep(bool turn) {
   MoveStep s;
   acmdHGroupBindRecord(&s.r, 3, &acmdHGroupCheckMove, true, kGuide1, kGuide2);
+  s.r.inputs[2].func1 = turn ? &dragTurn : &dragMove;
   s.turn = turn;
   return s;
 }
 MoveStep s_move = makeStep(false);
 MoveStep s_turn = makeStep(true);
+
+// The drag image of the block: the outlines of the selected figures, from the base point.
+void startDrag(const MoveStep& s) {
+  std::vector<B_FigNode*> picked;
+  if (!acmdHGroupSelection(&picked)) return;
+  B_CListForm list;
+  for (B_FigNode* n : picked) {
+    std::vector<tagRPT3> pts = accFigPoints(n);
+    if (acmdHGroupIsMember(n) && pts.size() > 2) pts.pop_back();   // the orientation point
+    if (pts.size() < 2) continue;
+    B_CFormVctPt f;
+    for (const tagRPT3& p : pts) f.Add(p);
+    list.Entry(f);
+  }
+  if (bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0)) bdragSetBasePoint(&s.base);
+}
+
+// The image follows the cursor (move) or turns about the base point toward it (turn).
+int dragMove(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagRPT mouse;
+  if (bclbGetMousePos(&mouse, BGB_sCSys.curZid)) bdragDraw(&mouse, BGB_sCSys.curZid);
+  return 0;
+}
+
+int dragTurn(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagRPT mouse;
+  if (!bclbGetMousePos(&mouse, BGB_sCSys.curZid)) return 0;
+  bdragRotateBaseAngle(lfigNormlzAng(lfigGetPtPtAng(&s_turn.base, &mouse) - BGB_sCSys.GetCoordAngle()));
+  bdragDraw(&s_turn.base, BGB_sCSys.curZid);
+  return 0;
+}
 
 void closePanel(MoveStep* s) {
   if (!s->panel) return;
@@ -56,6 +94,7 @@ double turnOf(const MoveStep& s) {
 
 int32_t inputPhase(MoveStep* s, tagBCD_WIZD_Save* rec) {
   if (acmdHGroupCancelled()) {
+    bdragErase();
     if (rec->inputGiven == 0) bselExecSelFreeAll();
     return 0x2000001;
   }
@@ -68,6 +107,7 @@ int32_t inputPhase(MoveStep* s, tagBCD_WIZD_Save* rec) {
     case 1:
       if (!(BGB_sParmData.eventWord & 1u)) return 0x8300000;
       s->base = BGB_sParmData.point;
+      startDrag(*s);
       return 0xC300001;
     default:
       if (!s->turn) return (BGB_sParmData.eventWord & 1u) ? 0xC300001 : 0x8300000;
@@ -77,6 +117,7 @@ int32_t inputPhase(MoveStep* s, tagBCD_WIZD_Save* rec) {
 }
 
 void work(MoveStep* s, tagBCD_WIZD_Save* rec) {
+  bdragErase();
   const int32_t kept = ZGB_sCSys.statusWord;
   ZGB_sCSys.statusWord = 1;
   if (s->otherSheets) s->otherSheets->clear();
@@ -123,6 +164,7 @@ int runStep(tagBCD_IF_Item* item, MoveStep* s) {
       work(s, rec);
       return end(0x2000022);
     case BCD_PHASE_END:
+      bdragErase();
       closePanel(s);
       acmdHGroupInstallFilter(&s->r, false);
       bselExecSelFreeAll();
