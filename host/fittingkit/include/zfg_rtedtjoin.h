@@ -13,8 +13,9 @@
 //       ends are joined as open ends, whatever else joins the two members. The new route is laid level from end to
 //       end: one straight when the ends face each other on one line, a straight, a right-angle
 //       elbow and a straight when they meet at right angles ahead of both, and two elbows when
-//       they face each other on parallel lines; its parts are of the first member's family and
-//       sizes, and every port of the route is joined. 0 when done (the parts made are listed in
+//       they face each other on parallel lines (rectangular ducts only in a straight line); its
+//       parts are of the family and sizes of the first member, or of the second when the first
+//       is no straight, and every port of the route is joined. 0 when done (the parts made are listed in
 //       `made`); otherwise nothing is changed and the result code is 0x60 (a pattern the engine
 //       does not lay) or the route check's code.
 #pragma once

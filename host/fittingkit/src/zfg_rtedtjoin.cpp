@@ -344,7 +344,9 @@ int zfgRtEdtJoinMain(ZFG_CRtEdtJoinParm* parm, int) {
   const FigPort ea = (*portsOf(ends.a))[size_t(ends.pa)];
   const FigPort eb = (*portsOf(ends.b))[size_t(ends.pb)];
   std::vector<V> cs;
-  if (!corners(vec(ea.pos), vec(ea.dir), vec(eb.pos), vec(eb.dir), &cs)) {
+  // Rectangular ducts turn about their own edges: the engine lays them in a straight line only.
+  const bool rect = hs::fit::portClass(ea.family) == 1 || hs::fit::portClass(eb.family) == 1;
+  if (!corners(vec(ea.pos), vec(ea.dir), vec(eb.pos), vec(eb.dir), &cs) || (rect && !cs.empty())) {
     if (opened) scope.End();
     parm->result = kUnsupported;
     return 1;

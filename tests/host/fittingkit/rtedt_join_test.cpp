@@ -130,6 +130,20 @@ TEST_F(RtEdtJoin, AJoinedSectionIsLaidAgainAndAnUnknownPatternChangesNothing) {
   EXPECT_EQ(same.result, 0x60);
   EXPECT_EQ(figures().size(), before);
   EXPECT_EQ(same.made.GetSize(), 0);
+  // Rectangular ducts at right angles: no elbow is laid; in line they are joined by a straight.
+  B_FigNode* r1 = duct({0, 10000, 0}, {3000, 10000, 0});
+  B_FigNode* r2 = duct({4000, 11000, 0}, {4000, 14000, 0});
+  B_FigNode* r3 = duct({4000, 10000, 0}, {7000, 10000, 0});
+  const size_t withDucts = figures().size();
+  ZFG_CRtEdtJoinParm turn = parm(r1, {3000, 10000, 0}, r2, {4000, 11000, 0}, true);
+  EXPECT_NE(zfgRtEdtJoinMain(&turn, 1), 0);
+  EXPECT_EQ(turn.result, 0x60);
+  EXPECT_EQ(figures().size(), withDucts);
+  ZFG_CRtEdtJoinParm line = parm(r1, {3000, 10000, 0}, r3, {4000, 10000, 0}, true);
+  ASSERT_EQ(zfgRtEdtJoinMain(&line, 1), 0);
+  ASSERT_EQ(line.made.GetSize(), 1);
+  EXPECT_EQ(hs::fig::data(line.made[0])->code, "DDCTD01STT");
+  EXPECT_EQ(hs::fig::data(r1)->ports[1].partner, line.made[0]->id);
 }
 
 }  // namespace
