@@ -15,7 +15,8 @@
 //       elbow and a straight when they meet at right angles ahead of both, and two elbows when
 //       they face each other on parallel lines (rectangular ducts only in a straight line); its
 //       parts are of the family and sizes of the first member, or of the second when the first
-//       is no straight, and every port of the route is joined. 0 when done (the parts made are listed in
+//       is no straight, and every port of the route is joined. A section with a branch off
+//       it (a tee's branch) is not laid again. 0 when done (the parts made are listed in
 //       `made`); otherwise nothing is changed and the result code is 0x60 (a pattern the engine
 //       does not lay) or the route check's code.
 #pragma once

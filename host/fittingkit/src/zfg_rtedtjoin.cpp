@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 #include "bpg_placegroup.h"
@@ -350,6 +351,20 @@ int zfgRtEdtJoinMain(ZFG_CRtEdtJoinParm* parm, int) {
     if (opened) scope.End();
     parm->result = kUnsupported;
     return 1;
+  }
+  // A member of the section that branches off it (a tee's branch) would lose that joint: such a
+  // section is not laid again.
+  {
+    std::set<B_FigNode*> section(ends.between.begin(), ends.between.end());
+    section.insert(ends.a);
+    section.insert(ends.b);
+    for (B_FigNode* n : ends.between)
+      for (const FigPort& port : *portsOf(n))
+        if (port.partner && !section.count(partnerOf(n, port))) {
+          if (opened) scope.End();
+          parm->result = kUnsupported;
+          return 1;
+        }
   }
   // A route that cannot be laid after all (no room for its elbows) winds the drawing back to
   // this mark, so the section is never lost.
