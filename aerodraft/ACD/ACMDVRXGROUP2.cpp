@@ -28,7 +28,28 @@ struct MoveStep {
   tagRPT base{0, 0};
   double angle = 0;   // the turn (step 503), kept between calls
   bool turn = false;
+  BDP_HTEMP mark = 0;   // the temporary mark at the base point, 0 none
 };
+
+// Colour of the base-point mark: the host's colour of its point marks.
+constexpr uint32_t kMarkColor = 0x7F100011;
+
+void showMark(MoveStep* s) {
+  if (s->mark) return;
+  B_CListForm list;
+  B_CFormVctPt f;
+  f.Add({s->base.x, s->base.y, 0});
+  list.Entry(f);
+  BDP_CTempInf info;
+  info.SetLockColor(kMarkColor);
+  s->mark = bdspTempFig(BGB_sCSys.curZid, &info, &list, 0);
+  if (s->mark == 1) s->mark = 0;
+}
+
+void dropMark(MoveStep* s) {
+  if (s->mark) bdspTempDel(&s->mark);
+  s->mark = 0;
+}
 
 int dragMove(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int dragTurn(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
@@ -95,6 +116,7 @@ double turnOf(const MoveStep& s) {
 int32_t inputPhase(MoveStep* s, tagBCD_WIZD_Save* rec) {
   if (acmdHGroupCancelled()) {
     bdragErase();
+    dropMark(s);
     if (rec->inputGiven == 0) bselExecSelFreeAll();
     return 0x2000001;
   }
@@ -107,6 +129,7 @@ int32_t inputPhase(MoveStep* s, tagBCD_WIZD_Save* rec) {
     case 1:
       if (!(BGB_sParmData.eventWord & 1u)) return 0x8300000;
       s->base = BGB_sParmData.point;
+      showMark(s);
       startDrag(*s);
       return 0xC300001;
     default:
@@ -118,6 +141,7 @@ int32_t inputPhase(MoveStep* s, tagBCD_WIZD_Save* rec) {
 
 void work(MoveStep* s, tagBCD_WIZD_Save* rec) {
   bdragErase();
+  dropMark(s);
   const int32_t kept = ZGB_sCSys.statusWord;
   ZGB_sCSys.statusWord = 1;
   if (s->otherSheets) s->otherSheets->clear();
@@ -165,6 +189,7 @@ int runStep(tagBCD_IF_Item* item, MoveStep* s) {
       return end(0x2000022);
     case BCD_PHASE_END:
       bdragErase();
+      dropMark(s);
       closePanel(s);
       acmdHGroupInstallFilter(&s->r, false);
       bselExecSelFreeAll();
@@ -173,11 +198,13 @@ int runStep(tagBCD_IF_Item* item, MoveStep* s) {
       return end(0x2000023);
     case BCD_PHASE_SUSPEND:
       if (s->panel) s->panel->ShowWindow(SW_HIDE);
+      dropMark(s);
       acmdHGroupInstallFilter(&s->r, false);
       return end(0x2000024);
     case BCD_PHASE_RESUME:
       acmdHGroupInstallFilter(&s->r, true);
       s->panel = acmdHGroupShowTargets(s->panel, false);
+      if (rec->curInput >= 2) showMark(s);
       return end(0x2000025);
     default: return 0;
   }
