@@ -73,6 +73,10 @@ RtEdtRec s_step = [] {
 }();
 
 ACD_RtEdtJoinSetting* s_panel = nullptr;
+// The undo mark set before a split that the route check accepted: a join that then cannot be
+// made winds the split back, so the member is never left cut.
+BFGUR_CMark s_splitMark;
+bool s_splitKept = false;
 tagACD_RtEdtState s_st;
 ZFG_CRtEdtJoinParm s_join;
 BCLB_CPickOut2* s_iter = nullptr;
@@ -193,6 +197,7 @@ int32_t pickSecond() {
   PartSystemWord word(1);
   s_st.pick = BGB_sParmData.point;
   s_st.second = nullptr;
+  s_splitKept = false;
   const std::vector<tagACD_RtEdt1_PickInfo> list = candidateList(true);
   if (list.empty()) return kRefuse;
   CString message;
@@ -234,6 +239,10 @@ int32_t pickSecond() {
     s_join.split = split ? 1 : 0;
     s_join.splitVertex = vertex;
     if (zfgRtEdtJoinRouteCheck(&s_join) == 0) {
+      if (split) {
+        s_splitMark = mark;
+        s_splitKept = true;
+      }
       s_st.second = second;
       s_st.secondPt = secondPt;
       message.Empty();
@@ -266,6 +275,11 @@ int32_t join() {
     ACC_CMainDataGuard guard(0, 1);
     r = zfgRtEdtJoinMain(&s_join, 1);
   }
+  if (r != 0 && s_splitKept) {
+    ACC_CMainDataGuard guard(0, 1);
+    s_splitMark.Wind();
+  }
+  s_splitKept = false;
   if (r != 0 && s_join.result == 0x60) AfxMessageBox("対応していないパターンです。", MB_OK);
   bwndRedrawCmd(BGB_sCSys.curZid);
   s_st = tagACD_RtEdtState{};
