@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
 #include "ACD_FxLn.h"
 #include "acd_bchg_engine.h"
 #include "codekit.h"
@@ -42,17 +43,20 @@ std::vector<tagRPT3> turnedPoints(B_FigNode* m) {
   return p;
 }
 
-}  // namespace
-
-int acmdBChgReplace(tagACD_BChgItem* item) {
-  if (!item || !alive(item->node)) return 0;
+// The member made again as the new part where it stands (turned end for end when its placement
+// asks for it), its length and its joints: 1 done, 0 when the part engine refused it.
+int makeInDrawing(tagACD_BChgItem* item) {
   B_FigNode* node = item->node;
   char code[14];
   std::memcpy(code, item->newCode, sizeof code);
+  // The valve rows are made in the row of the member's size.
+  if (std::strcmp(code, "ZVCAS2H00F") == 0) {
+    const int w = item->oldPorts[0].width;
+    std::strcpy(code, w < 81 ? "ZVCAS2H00F" : w <= 150 ? "ZVCAS2H01F" : "ZVCAS2H02F");
+  }
   char now[13] = {};
   zfigBziGetBziCode(node, now);
-  const bool sameCode = std::strcmp(now, code) == 0;
-  if (!sameCode) {
+  if (std::strcmp(now, code) != 0) {
     tagACD_SlatConvertParm conv{};
     std::strncpy(conv.code, code, sizeof conv.code - 1);
     tagZFG_BziRegenParm rq{};
@@ -76,7 +80,7 @@ int acmdBChgReplace(tagACD_BChgItem* item) {
   }
   if (item->newLength > 0 && std::strncmp(code, "DFLX", 4) == 0) acmdFlexWriteLength(node, item->newLength);
   zfigSetBziSetugoInfo(node, 0, 0, nullptr, nullptr);
-  // A neighbour the rebuilt member lost is joined again.
+  // A neighbour the rebuilt member lost is joined again where its end still meets the member.
   for (int i = 0; i < item->oldPortCount; ++i) {
     B_FigNode* o = item->oldPorts[i].connNode;
     if (!alive(o) || joinedTo(node, o)) continue;
@@ -86,6 +90,39 @@ int acmdBChgReplace(tagACD_BChgItem* item) {
     zfigSetBziSetugoInfo(node, 0, 0, only, nullptr);
     ZGB_sCSys.statusWord = kept;
   }
+  return 1;
+}
+
+// Every neighbour of the old member is joined to the rebuilt one.
+bool keepsNeighbours(const tagACD_BChgItem* item) {
+  for (int i = 0; i < item->oldPortCount; ++i) {
+    B_FigNode* o = item->oldPorts[i].connNode;
+    if (alive(o) && !joinedTo(item->node, o)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int acmdBChgTrial(tagACD_BChgItem* item) {
+  if (!item || !alive(item->node)) return 0;
+  BFGUR_CMark mark;
+  mark.Now(0);
+  bool ok;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    ok = makeInDrawing(item) == 1 && keepsNeighbours(item);
+  }
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    mark.Wind();
+  }
+  return ok ? 1 : 0;
+}
+
+int acmdBChgReplace(tagACD_BChgItem* item) {
+  if (!item || !alive(item->node)) return 0;
+  if (!makeInDrawing(item)) return 0;
   item->done = 1;
   return 1;
 }

@@ -28,5 +28,8 @@ int acmdBChgPlace(tagACD_BChgItem* item, int advance);
 int acmdBChgBuildShape(tagACD_BChgItem* item, int listFlag, B_CListForm* list);
 
 int acmdBChgReplace(tagACD_BChgItem* item);
+// The replacement tried in the drawing and wound back: 1 when the part engine makes the new part
+// there and every neighbour of the old member stays joined to it.
+int acmdBChgTrial(tagACD_BChgItem* item);
 // Whether the new ports' placement lays a two-ended part end for end over the old one.
 bool acmdBChgIsTurned(const tagACD_BChgItem* item);

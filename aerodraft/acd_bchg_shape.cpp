@@ -35,6 +35,8 @@ int acmdBChgBuildShape(tagACD_BChgItem* item, int listFlag, B_CListForm* list) {
   ck.req.convert = &conv;
   ck.req.zum = bfigGetNodeZum(item->node);
   if (bobjSend(item->node, ZFG_MSG_REGENERATE_CHECK, &ck) != 0) return 0;
+  // A part whose ends would leave the member's neighbours cannot take its place.
+  if (!acmdBChgTrial(item)) return 0;
   // The new member stands on the old member's points.
   const std::vector<tagRPT3> pts = accFigPoints(item->node);
   for (tagRPT3& p : item->outline) p = {};
