@@ -329,6 +329,7 @@ int32_t orientInput(uint32_t ev) {
 void beginRun() {
   if (!s_list) s_list = new std::vector<tagACD_BChgItem>();
   if (!s_panel) {
+    s_usageWork = s_usage;
     s_panel = new ACD_CBChgYotoDlg(ADFT_MODULE_NAME, kUsageTemplate);
     if (s_panel->Create(kUsageTemplate, bwndGetMainFrame())) s_panel->ShowWindow(SW_HIDE);
     s_panel->SetTarget(s_usage);
