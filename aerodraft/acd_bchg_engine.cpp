@@ -6,6 +6,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACD_BChgFlange.h"
 #include "ACD_FxLn.h"
 #include "acd_bchg_engine.h"
 #include "codekit.h"
@@ -120,9 +121,19 @@ int acmdBChgTrial(tagACD_BChgItem* item) {
   return ok ? 1 : 0;
 }
 
+int acmdBChgFixJoints(tagACD_BChgItem* item, const char* oldCode) {
+  if (!item || !alive(item->node)) return 0;
+  acdBChgAddPairFlanges(item->node, oldCode);
+  acdBChgDropPairFlanges(item->node, oldCode);
+  return 1;
+}
+
 int acmdBChgReplace(tagACD_BChgItem* item) {
   if (!item || !alive(item->node)) return 0;
+  char before[13] = {};
+  zfigBziGetBziCode(item->node, before);
   if (!makeInDrawing(item)) return 0;
+  acmdBChgFixJoints(item, before);
   item->done = 1;
   return 1;
 }

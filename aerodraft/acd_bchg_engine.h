@@ -28,6 +28,10 @@ int acmdBChgPlace(tagACD_BChgItem* item, int advance);
 int acmdBChgBuildShape(tagACD_BChgItem* item, int listFlag, B_CListForm* list);
 
 int acmdBChgReplace(tagACD_BChgItem* item);
+// The ends of a replaced member made good: a flanged part where one without flanges stood gets
+// its pair flanges (the straights beyond cut back), and the pair flanges of a flanged part
+// replaced by one without go (the straights reach it again). 1 done.
+int acmdBChgFixJoints(tagACD_BChgItem* item, const char* oldCode);
 // The replacement tried in the drawing and wound back: 1 when the part engine makes the new part
 // there and every neighbour of the old member stays joined to it.
 int acmdBChgTrial(tagACD_BChgItem* item);
