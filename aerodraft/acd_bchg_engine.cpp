@@ -6,6 +6,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACD_BChgCodes.h"
 #include "ACD_BChgFlange.h"
 #include "ACD_FxLn.h"
 #include "acd_bchg_engine.h"
@@ -51,10 +52,7 @@ int makeInDrawing(tagACD_BChgItem* item) {
   char code[14];
   std::memcpy(code, item->newCode, sizeof code);
   // The valve rows are made in the row of the member's size.
-  if (std::strcmp(code, "ZVCAS2H00F") == 0) {
-    const int w = item->oldPorts[0].width;
-    std::strcpy(code, w < 81 ? "ZVCAS2H00F" : w <= 150 ? "ZVCAS2H01F" : "ZVCAS2H02F");
-  }
+  lstrCopyField(code, acdBChgCodeBySize(code, item->oldPorts[0].width).c_str(), sizeof code - 1);
   char now[13] = {};
   zfigBziGetBziCode(node, now);
   if (std::strcmp(now, code) != 0) {

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "ACC_FigNode.h"
+#include "ACD_BChgCodes.h"
+#include "corekit.h"
 #include "acl_flange.h"
 #include "figstore.h"
 #include "member_msgs.h"
@@ -92,7 +94,7 @@ int acmdBChgReadItem(B_FigNode* node, tagACD_BChgItem* item) {
   std::memset(item->oldCode, 0, sizeof item->oldCode);
   std::strncpy(item->oldCode, b.Code(), sizeof item->oldCode - 1);
   if (char* blank = std::strchr(item->oldCode, ' ')) *blank = 0;
-  if (eq(item->oldCode, "ZVCAS2H01F") || eq(item->oldCode, "ZVCAS2H02F")) std::strcpy(item->oldCode, "ZVCAS2H00F");
+  lstrCopyField(item->oldCode, acdBChgCodeRead(item->oldCode).c_str(), sizeof item->oldCode - 1);
   item->axisMode = acdBziIsPipe(f) && !(f & 0x40) && b.PipeKind() != 0x2060 ? 1 : 0;
   const tagZ_BziSrchData& sd = b.Srch().Data();
   item->oldShape = sd.subKind == 2 ? 61 : sd.shapeCode;

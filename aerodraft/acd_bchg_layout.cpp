@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "ACD_BChgCodes.h"
 #include "acd_bchg_engine.h"
+#include "corekit.h"
 #include "figstore.h"
 #include "partindex.h"
 
@@ -148,10 +150,8 @@ int acmdBChgSetNewCode(tagACD_BChgItem* item, const char* code) {
   for (int16_t& m : item->portMarks) m = 0;
   item->portMarksWord = 0;
   if (!acmdBChgComparePorts(item) || !acmdBChgPlace(item, 0) || !acmdBChgBuildShape(item, 0, nullptr)) return 0;
-  if (std::strcmp(item->newCode, "ZVCAS2H00F") == 0) {
-    const int w = item->oldPorts[0].width;
-    std::strcpy(item->newCode, w < 81 ? "ZVCAS2H00F" : w <= 150 ? "ZVCAS2H01F" : "ZVCAS2H02F");
-  }
+  const std::string row = acdBChgCodeBySize(item->newCode, item->oldPorts[0].width);
+  lstrCopyField(item->newCode, row.c_str(), sizeof item->newCode - 1);
   if (oneOf(item->oldKindNo, {1100, 1101, 1102, 1105, 1107, 1108, 1110, 1218, 1220, 1221, 1222, 1223, 1226})) {
     if (oneOf(item->newKindNo, {1101, 1107, 1108, 1110, 1220, 1221, 1226})) item->portsMatch = 1;
     if (oneOf(item->newKindNo, {1100, 1102, 1105, 1222, 1223}))

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "ACC_FigNode.h"
+#include "ACD_BChgCodes.h"
+#include "corekit.h"
 #include "acd_bchg_engine.h"
 #include "figstore.h"
 #include "forms.h"
@@ -24,10 +26,7 @@ int acmdBChgBuildShape(tagACD_BChgItem* item, int listFlag, B_CListForm* list) {
   // The valve rows are made in the row of the member's size.
   char code[14];
   std::memcpy(code, item->newCode, sizeof code);
-  if (std::strcmp(code, "ZVCAS2H00F") == 0) {
-    const int w = item->oldPorts[0].width;
-    std::strcpy(code, w < 81 ? "ZVCAS2H00F" : w <= 150 ? "ZVCAS2H01F" : "ZVCAS2H02F");
-  }
+  lstrCopyField(code, acdBChgCodeBySize(code, item->oldPorts[0].width).c_str(), sizeof code - 1);
   tagACD_SlatConvertParm conv{};
   std::strncpy(conv.code, code, sizeof conv.code - 1);
   tagZFG_BziRegenCheck ck{};

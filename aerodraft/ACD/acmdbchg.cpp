@@ -4,11 +4,13 @@
 // joints. When the new part's ports do not line up by themselves and the user asked for it, the
 // members are oriented one by one (the choice key turns the new member, Enter confirms it,
 // escape winds back what was replaced since the orientation began).
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include "ACC_DraftProfile.h"
 #include "ACC_MainDataGuard.h"
+#include "ACD_BChgCodes.h"
 #include "ACD_BChgYoto.h"
 #include "ACMDSRCMR.h"
 #include "AcmdRouteShared.h"
@@ -325,6 +327,39 @@ int32_t orientInput(uint32_t ev) {
   return BCD_CB_REFUSE;
 }
 
+// After an interruption during the orientation: the members that are gone, or no longer carry
+// their code (and usage) or no longer take the new part, are dropped; 0 to go on, or the answer
+// that ends the orientation (the reference member lost, or nothing left to orient).
+int32_t revalidate() {
+  if (!s_list) return 0x482FFFFF;
+  for (size_t i = 0; i < s_list->size(); ++i) {
+    tagACD_BChgItem& it = (*s_list)[i];
+    if (it.node && !alive(it.node)) it.node = nullptr;
+    bool keep = it.node != nullptr;
+    if (keep && !it.done) {
+      char code[13] = {};
+      zfigBziGetBziCode(it.node, code);
+      tagACD_BChgItem fresh = it;
+      keep = std::strcmp(acdBChgCodeRead(code).c_str(), it.oldCode) == 0 &&
+             (s_noFilter || s_usageWork != 1 || Z_CBziComn(it.node).GetBziYoto() == it.usage) &&
+             acmdBChgReadItem(it.node, &fresh) && acmdBChgPrepare(&fresh);
+      if (keep) {
+        fresh.orient = it.orient;
+        it = fresh;
+      } else {
+        bselExecSelect(BGB_sCSys.curZid, it.node, 0);
+        it.node = nullptr;
+      }
+    }
+    if (!keep && i == 0) {
+      bselExecSelFreeAll();
+      return 0x10000000;
+    }
+  }
+  s_cur = acmdBChgNextPending(s_cur < 0 ? 0 : s_cur);
+  return s_cur < 0 ? 0x482FFFFF : 0;
+}
+
 // The replacement list and the hidden usage panel of one pass of the step.
 void beginRun() {
   if (!s_list) s_list = new std::vector<tagACD_BChgItem>();
@@ -399,6 +434,10 @@ int acmdBChg502(tagBCD_IF_Item* item) {
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       if (rec->curInput == 1) showPanel(true);
+      if (rec->curInput == 4) {
+        const int32_t w = revalidate();
+        if (w) return end(w);
+      }
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }
