@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "ACD_BChgCodes.h"
 #include "acd_bchg_item.h"
 #include "part_drawing.h"
 
@@ -167,6 +168,24 @@ TEST_F(BChgRead, AJoinedPortRecordsItsNeighbour) {
   EXPECT_EQ(it.axisMode, 1);
   // A pipe along its run: each port's vector runs to the other port.
   EXPECT_NEAR(it.oldPorts[0].vector.e.x, 2000, 1e-9);
+}
+
+TEST_F(BChgRead, AFlangeIsReadWithoutAPipeAxis) {
+  B_FigNode* flange = part("ZFLGPLT10S", {0, 0, 0}, {20, 0, 0}, 100, 0, 0);
+  ASSERT_TRUE(flange);
+  tagACD_BChgItem it{};
+  ASSERT_EQ(acmdBChgReadItem(flange, &it), 1);   // pipe kind 0x2060
+  EXPECT_EQ(it.axisMode, 0);
+}
+
+TEST(BChgValveRows, TheRowOfAMembersSize) {
+  struct Case {
+    int size;
+    const char* row;
+  } cases[] = {{80, "ZVCAS2H00F"}, {81, "ZVCAS2H01F"}, {150, "ZVCAS2H01F"}, {151, "ZVCAS2H02F"}};
+  for (const Case& c : cases) EXPECT_EQ(acdBChgCodeBySize("ZVCAS2H00F", c.size), c.row) << c.size;
+  EXPECT_EQ(acdBChgCodeBySize("ZVCAS2H01F", 20), "ZVCAS2H01F");
+  EXPECT_EQ(acdBChgCodeRead("ZVCAS2H02F"), "ZVCAS2H00F");
 }
 
 TEST(BChgFlangePipe, FlangedPipeCodes) {
