@@ -137,8 +137,6 @@ int acmdBChgPlace(tagACD_BChgItem* it, int advance) {
   if (advance) std::memcpy(kept, it->newPorts, sizeof kept);
   if (it->stepAngle <= 0) return 0;
   const int limit = static_cast<int>(2 * 360 / it->stepAngle) + 1;
-  const double curBefore = it->curAngle;
-  (void)curBefore;
   bool step = advance == 1;
   for (int attempts = 0;; ++attempts) {
     if (attempts > limit) return 0;

@@ -45,6 +45,8 @@ int acmdBChgBuildShape(tagACD_BChgItem* item, int listFlag, B_CListForm* list) {
     item->newSizes[i][0] = ck.sizes[2 * i];
     item->newSizes[i][1] = ck.sizes[2 * i + 1];
   }
-  if (!listFlag || !list) return 1;
+  // The part engine's trial gives no figures of the new part, so a preview list stays empty.
+  (void)listFlag;
+  (void)list;
   return 1;
 }
