@@ -170,6 +170,7 @@ BOOL ACD_BCHG::OnInitDialog() {
   ShowCtl(IDC_ADBCHG_OFFSET_LABEL, false);
   ShowCtl(IDC_ADBCHG_OFFSET, false);
   hostDucts.assign(members ? members->size() : 0, nullptr);
+  UpdateData(FALSE);
   return TRUE;
 }
 
