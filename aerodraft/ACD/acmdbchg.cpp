@@ -22,6 +22,8 @@
 #include "framekit.h"
 #include "partengine.h"
 #include "stepkit.h"
+// The part engine's comparison record is carried (and exported) by this command's source.
+#include "zcm_compare.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\acmdbchg");
 
