@@ -35,5 +35,5 @@ int acmdBChgFixJoints(tagACD_BChgItem* item, const char* oldCode);
 // The replacement tried in the drawing and wound back: 1 when the part engine makes the new part
 // there and every neighbour of the old member stays joined to it.
 int acmdBChgTrial(tagACD_BChgItem* item);
-// Whether the new ports' placement lays a two-ended part end for end over the old one.
+// Whether the new ports' placement lays a part along its run line end for end over the old one.
 bool acmdBChgIsTurned(const tagACD_BChgItem* item);

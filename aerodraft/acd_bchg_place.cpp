@@ -202,5 +202,6 @@ int acmdBChgPlace(tagACD_BChgItem* it, int advance) {
 }
 
 bool acmdBChgIsTurned(const tagACD_BChgItem* it) {
-  return it->newPortCount == 2 && it->oldPortCount == 2 && it->newPorts[0].mappedOld == 1 && it->newPorts[1].mappedOld == 0;
+  return acdBChgInlineShape(it->newShape) && it->newPortCount == 2 && it->oldPortCount == 2 &&
+         it->newPorts[0].mappedOld == 1 && it->newPorts[1].mappedOld == 0;
 }

@@ -118,7 +118,7 @@ TEST(BChgAdvance, TheOrderOfTheOrientations) {
 tagACD_BChgItem straightOld(int shape) {
   tagACD_BChgItem it{};
   it.oldPortCount = it.workPortCount = 2;
-  it.oldShape = uint8_t(shape);
+  it.oldShape = it.newShape = uint8_t(shape);
   it.axis.Set({500, 0, 0}, {499, 0, 0});
   if (acdBChgInlineShape(shape)) {
     it.oldPorts[0].vector.Set({0, 0, 0}, {1000, 0, 0});
