@@ -34,8 +34,9 @@ int acmdBChgBuildShape(tagACD_BChgItem* item, int listFlag, B_CListForm* list) {
   ck.req.convert = &conv;
   ck.req.zum = bfigGetNodeZum(item->node);
   if (bobjSend(item->node, ZFG_MSG_REGENERATE_CHECK, &ck) != 0) return 0;
-  // A part whose ends would leave the member's neighbours cannot take its place.
-  if (!acmdBChgTrial(item)) return 0;
+  // A part whose ends would leave the member's neighbours cannot take its place (tried when the
+  // member is taken; a preview of it shows what was tried).
+  if (!listFlag && !acmdBChgTrial(item)) return 0;
   // The new member stands on the old member's points.
   const std::vector<tagRPT3> pts = accFigPoints(item->node);
   for (tagRPT3& p : item->outline) p = {};
@@ -45,8 +46,18 @@ int acmdBChgBuildShape(tagACD_BChgItem* item, int listFlag, B_CListForm* list) {
     item->newSizes[i][0] = ck.sizes[2 * i];
     item->newSizes[i][1] = ck.sizes[2 * i + 1];
   }
-  // The part engine's trial gives no figures of the new part, so a preview list stays empty.
-  (void)listFlag;
-  (void)list;
-  return 1;
+  if (!listFlag || !list) return 1;
+  // The preview: the new part as the placement lays it, each port drawn from the part's centre to
+  // where it stands and on along its direction.
+  for (int j = 0; j < item->newPortCount && j < 5; ++j) {
+    const tagRVCT3& v = item->newPorts[j].vector;
+    B_CFormVctPt stem, port;
+    stem.Add(item->axis.s);
+    stem.Add(v.s);
+    port.Add(v.s);
+    port.Add(v.e);
+    list->Entry(stem);
+    list->Entry(port);
+  }
+  return list->GetEntryNum() > 0 ? 1 : 0;
 }

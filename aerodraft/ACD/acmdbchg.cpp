@@ -40,6 +40,7 @@ int s_noFilter = 0;
 B_FigNode* s_ref = nullptr;
 int s_orientPrompt = 1;
 BFGUR_CMark s_mark;
+BDP_HTEMP s_preview = 0;
 
 const bool s_reset = [] {
   lsysRegisterExitProc([] {
@@ -51,6 +52,7 @@ const bool s_reset = [] {
     s_ref = nullptr;
     s_orientPrompt = 1;
     s_mark = BFGUR_CMark{};
+    s_preview = 0;
   });
   return true;
 }();
@@ -71,7 +73,27 @@ void showPanel(bool on) {
   if (on) BGB_sCSys.cmdBarWord = 1;
 }
 
+void dropPreview() {
+  if (s_preview != 0 && s_preview != 1) bdspTempDel(&s_preview);
+  s_preview = 0;
+}
+
 }  // namespace
+
+// The temporary display of the member being oriented: the new part as its current orientation
+// lays it. 0 shown (or no member being oriented), -1 when it could not be built.
+int acmdBChg502Preview(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  dropPreview();
+  if (!s_list || s_cur < 0 || s_cur >= int(s_list->size())) return 0;
+  tagACD_BChgItem& it = (*s_list)[size_t(s_cur)];
+  if (!alive(it.node)) return 0;
+  B_CListForm list;
+  if (!acmdBChgBuildShape(&it, 1, &list)) return -1;
+  BGB_CZum* zum = bfigGetNodeZum(it.node);
+  BDP_CTempInf info;
+  s_preview = bdspTempFig(zum ? zum->zid : BGB_sCSys.curZid, &info, &list, 0);
+  return 0;
+}
 
 int acmdBChgSelCondParts(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   BGB_sCSel.InitSelCnd();
@@ -171,6 +193,7 @@ void acmdBChgUnhighlight() {
 }
 
 void acmdBChgEnd() {
+  dropPreview();
   acmdBChgUnhighlight();
   delete s_list;
   s_list = nullptr;
@@ -243,6 +266,8 @@ tagBCD_WIZD_Save s_rec = [] {
   }
   s_sel[0] = {1, &acmdBChgSelCondParts, &acmdBChg502PickRef, nullptr, nullptr, 0};
   s_sel[1] = {0x300, &acmdBChg502PickFilter, nullptr, nullptr, &acmdBChg502SelEnd, 0};
+  // The orientation's temporary display follows the cursor.
+  s_inputs[4].func1 = &acmdBChg502Preview;
   return w;
 }();
 
@@ -272,6 +297,7 @@ int32_t afterSelection() {
     if (s_cur < 0) return 0x8300004;
     s_mark.Now(0);
     acmdBChgHighlight();
+    acmdBChg502Preview(nullptr, nullptr);
     return 0x4C300003;
   }
   if (r == 3) {
@@ -285,6 +311,7 @@ int32_t afterSelection() {
 int32_t orientInput(uint32_t ev) {
   if (!s_list || s_cur < 0 || s_cur >= int(s_list->size())) return 0x8300001;
   if (ev & kConfirm) {
+    dropPreview();
     {
       ACC_CMainDataGuard guard(0, 1);
       acmdBChgReplace(&(*s_list)[size_t(s_cur)]);
@@ -309,15 +336,18 @@ int32_t orientInput(uint32_t ev) {
     const int next = acmdBChgNextPending(s_cur + 1);
     if (next < 0) return 0x8300001;
     s_cur = next;
+    acmdBChg502Preview(nullptr, nullptr);
     return 0x48300000;
   }
   if (ev == kTurnWord) {
     tagACD_BChgItem& it = (*s_list)[size_t(s_cur)];
     it.orient = it.orient >= 2 ? 0 : it.orient + 1;
     acmdBChgPlace(&it, 1);
+    acmdBChg502Preview(nullptr, nullptr);
     return 0x48300000;
   }
   if (ev == kCancel) {
+    dropPreview();
     {
       ACC_CMainDataGuard guard(0, 1);
       s_mark.Wind();
