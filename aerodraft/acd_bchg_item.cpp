@@ -55,10 +55,7 @@ int ACD_CBziSet::SetBuzaiCode(const char* code) {
   if (!code || !*code) return 0;
   std::strncpy(m_code, code, sizeof m_code - 1);
   if (!m_srch.GetBziSrchData(m_code)) return 0;
-  const uint32_t f = m_srch.Data().flags;
-  m_flags = ACD_BZI_PART | (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE | BZI_FLAG_REFR));
-  if (m_srch.Data().ends == 0) m_flags |= 0x1000;
-  if (std::strncmp(m_code, "SLEB", 4) == 0) m_flags |= 0x2000;
+  m_flags = zfigBziPartFlagOfCode(m_code);
   m_pipeKind = m_srch.Data().subId;
   return 1;
 }

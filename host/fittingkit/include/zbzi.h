@@ -69,6 +69,10 @@ class Z_CBziComn {
   B_FigNode* m_node = nullptr;
 };
 
+// The part flag word of a part code (as Z_CBziComn::GetPartFlag answers for a member of it); 0
+// for a code the part tables do not hold.
+uint32_t zfigBziPartFlagOfCode(const char* code);
+
 class Z_CBzi : public Z_CBziComn {
  public:
   Z_CBzi() = default;

@@ -5,18 +5,20 @@
 #include "partindex.h"
 #include "zbzi.h"
 
+uint32_t zfigBziPartFlagOfCode(const char* code) {
+  Z_CBziSrch s;
+  if (!code || !*code || !s.GetBziSrchData(code)) return 0;
+  const uint32_t f = s.Data().flags;
+  uint32_t w = 0x1 | (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE | BZI_FLAG_REFR));
+  if ((f & BZI_FLAG_AREA) || s.Data().ends == 0) w |= 0x1000;
+  if (std::strncmp(code, "SLEB", 4) == 0) w |= 0x2000;
+  return w;
+}
+
 uint32_t Z_CBziComn::GetPartFlag() const {
   if (!m_node) return 0;
-  const uint32_t f = GetFlag();
-  uint32_t w = 0x1 | (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE | BZI_FLAG_REFR));
-  if (f & BZI_FLAG_AREA) w |= 0x1000;
   char code[13] = {};
-  if (GetBuzaiCode(code) == 1) {
-    Z_CBziSrch s;
-    if (s.GetBziSrchData(code) && s.Data().ends == 0) w |= 0x1000;
-    if (std::strncmp(code, "SLEB", 4) == 0) w |= 0x2000;
-  }
-  return w;
+  return GetBuzaiCode(code) == 1 ? zfigBziPartFlagOfCode(code) : 0;
 }
 
 uint32_t Z_CBziComn::GetKindCode(int override) const {

@@ -31,6 +31,10 @@ TEST_F(KindCode, TheKindCodeOfEachFamily) {
     EXPECT_EQ(b.GetKindCode(1), c.kind1) << c.code;
     EXPECT_EQ(b.GetKindCode(0), c.kind0) << c.code;
   }
+  // By code alone: a support (no ends) is a part without ports; an unknown code is no part.
+  EXPECT_EQ(zfigBziPartFlagOfCode("DSNTD01SED"), 0x1001u);
+  EXPECT_EQ(zfigBziPartFlagOfCode("PIPEPVPD"), 0x9u);
+  EXPECT_EQ(zfigBziPartFlagOfCode("JZZZT91L00"), 0u);
   Z_CBziComn none(nullptr);
   EXPECT_EQ(none.GetPartFlag(), 0u);
   EXPECT_EQ(none.GetKindCode(1), 0xFFFFu);
