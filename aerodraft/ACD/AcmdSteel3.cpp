@@ -1,0 +1,560 @@
+// "steel" step 503: members placed in chains with the placement bar. The start point, then
+// end points one after the other; each member starts where the last one ended, and two
+// consecutive level members are joined: at a right angle in plan the previous member ends at
+// the new member's near edge and the new one starts at the previous member's far edge; an end
+// point given alongside the previous member (same kind, size and orientation) lengthens it.
+// Plates are polygons of up to 20 corners, made when the corners are confirmed. The back key
+// takes the last member away again.
+#include <cmath>
+#include <cstring>
+
+#include "ACC_DraftProfile.h"
+#include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "ACC_MainDataGuard.h"
+#include "ACD_SteelDlg.h"
+#include "ACD_SteelKind.h"
+#include "ACMDSRCMR.h"
+#include "AcmdRouteShared.h"
+#include "AcmdSteel.h"
+#include "bformpoly.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "partengine.h"
+#include "zba_steel.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdSteel3");
+
+namespace {
+
+constexpr int kInputs = 8;
+constexpr uint32_t kBarEvent = 0x400, kCancel = 0x20000, kKeyBase = 0x90001, kKeyRotation = 0x50001;
+
+tagBCD_PromptDef s_prompts[kInputs];
+tagBCD_PickDef s_picks[kInputs];
+tagBCD_InputDef s_inputs[kInputs];
+tagBCD_InputWork s_work[kInputs];
+tagBCD_SelDef s_sel[kInputs];
+tagBCD_InputItem s_items[kInputs];
+
+int backCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdSteelBackOne(item ? item->counter : 0, rec); }
+int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+struct PlaceRecord {
+  tagBCD_WIZD_Save host;
+  uint8_t own[0x2E8 - sizeof(tagBCD_WIZD_Save) > 0 ? 8 : 8];
+};
+PlaceRecord s_rec = [] {
+  PlaceRecord r{};
+  acmdBindStepRecord(r.host, adftSteps_steel, 0x2E8, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  const int16_t guidance[kInputs] = {0x42, 1, int16_t(adftPrompt(0x4498)), int16_t(adftPrompt(0x4E9D)),
+                                     int16_t(adftPrompt(0x4E8D)), int16_t(adftPrompt(0x4E8D)),
+                                     int16_t(adftPrompt(0x4E8E)), int16_t(adftPrompt(0x4E9D))};
+  for (int i = 0; i < kInputs; ++i) {
+    s_prompts[i].enable = 1;
+    s_prompts[i].guidance = guidance[i];
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+  }
+  s_picks[2].callback = &backCallback;
+  s_inputs[2].mode = 0x100;
+  s_inputs[2].func1 = &dragCallback;
+  return r;
+}();
+
+tagACD_SteelState& S() { return acmdSteelState(); }
+ACD_SteelDlg* bar() { return S().bar; }
+
+tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double len(const tagRPT3& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
+bool same3(const tagRPT3& a, const tagRPT3& b) { return len(sub(a, b)) < 1e-6; }
+bool samePlan(const tagRPT3& a, const tagRPT3& b) { return std::fabs(a.x - b.x) < 1e-6 && std::fabs(a.y - b.y) < 1e-6; }
+bool level(const tagRPT3& a, const tagRPT3& b) { return std::fabs(a.z - b.z) < 1e-6; }
+
+int32_t answer(tagBCD_IF_Item* item, int32_t word) { return bclbWizdEndTrue(item, &s_rec.host, word, 0, 0); }
+
+int pickCount() { return s_rec.host.pickList ? static_cast<int>(s_rec.host.pickList->GetSize()) : 0; }
+tagRPT3 pickPoint(int i) { return s_rec.host.pickList->GetAt(i)->point; }
+
+double drawLevel(double fl) { return accScaleByView3(fl, S().sheet); }
+double barLevel() { return bar() ? bar()->m_level : S().setting.level; }
+
+// The bar's placement settings into the command's current ones and its setting.
+void takeBar() {
+  if (!bar()) return;
+  bar()->ReadLevel();
+  S().basePoint = bar()->m_basePoint;
+  S().rotation = bar()->m_rotation;
+  S().swap = bar()->m_swap;
+  acmdSteelTakeBarValues();
+}
+
+void openBar() {
+  tagACD_SteelState& s = S();
+  if (!s.bar) {
+    acmdSteelOpenBar();
+    s.bar->m_basePoint = s.basePoint ? s.basePoint : s.setting.basePoint;
+    s.bar->m_rotation = s.rotation;
+    s.bar->m_swap = s.swap;
+    s.bar->Create(ACD_STEEL_BAR_TEMPLATE, bwndGetMainFrame());
+  }
+  if (!s.bar->IsWindowVisible()) s.bar->ShowWindow(SW_SHOWNOACTIVATE);
+  s.bar->SetBasePoint(s.bar->m_basePoint);
+  s.bar->SetRotation(s.bar->m_rotation);
+  s.bar->SetSnap(s.snapState);
+  s.bar->RefreshPicture();
+  s.barOpen = 1;
+  BGB_sCSys.cmdBarWord = 1;
+  accFocusMainWnd();
+}
+
+double sectionE(int which) {
+  double e1 = 0, e2 = 0;
+  acmdSteelExtents(S().setting.kind, S().setting.values[0], S().setting.values[1], S().swap, S().rotation, S().rho, &e1, &e2);
+  return which == 1 ? e1 : e2;
+}
+
+// Plan crossing of two lines (as lines); false when parallel.
+bool crossPlan(const tagRPT3& a1, const tagRPT3& a2, const tagRPT3& b1, const tagRPT3& b2, tagRPT3* x, double* ta) {
+  const double dx1 = a2.x - a1.x, dy1 = a2.y - a1.y, dx2 = b2.x - b1.x, dy2 = b2.y - b1.y;
+  const double den = dx1 * dy2 - dy1 * dx2;
+  if (std::fabs(den) < 1e-12) return false;
+  const double t = ((b1.x - a1.x) * dy2 - (b1.y - a1.y) * dx2) / den;
+  *x = {a1.x + dx1 * t, a1.y + dy1 * t, a1.z + (a2.z - a1.z) * t};
+  if (ta) *ta = t;
+  return true;
+}
+
+double planDist(const tagRPT3& a, const tagRPT3& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Side of T against a plan line: >0 left, <0 right.
+double sideOf(const tagRSEG3& l, const tagRPT3& t) {
+  return (l.p2.x - l.p1.x) * (t.y - l.p1.y) - (l.p2.y - l.p1.y) * (t.x - l.p1.x);
+}
+
+// The previous member's new vector points when its chain end moves to `to`.
+void movedPrev(const tagACD_SteelPlaceRec& prev, const tagRPT3& to, tagRPT3 out[3]) {
+  for (int i = 0; i < 3; ++i) out[i] = prev.vect[i];
+  const int endIdx = prev.swap ? 0 : 1;
+  const tagRPT3 d = sub(to, out[endIdx]);
+  out[endIdx] = to;
+  if (endIdx == 0) out[2] = add(out[2], d);
+}
+
+// The join of the new member S-E (on its base-point line; T the pointer) with the last placed
+// member: the step state gets the join kind, the previous member's new points and the new start.
+int findJoin(tagRPT3* S0, const tagRPT3& E, const tagRPT3& T) {
+  tagACD_SteelState& s = S();
+  s.join = 0;
+  if (s.placed.empty()) return 0;
+  const tagACD_SteelPlaceRec& prev = s.placed.back();
+  const tagRPT3 P = prev.start, Q = prev.end;
+  tagRPT3 X;
+  double t = 0;
+  const bool levelBoth = level(P, Q) && level(*S0, E);
+  if (levelBoth && crossPlan(P, Q, *S0, E, &X, &t) && !samePlan(X, E)) {
+    const double dot = (Q.x - P.x) * (E.x - S0->x) + (Q.y - P.y) * (E.y - S0->y);
+    if (std::fabs(dot) < 1e-6 * planDist(P, Q) * planDist(*S0, E)) {
+      // The new member's edge lines, from its outline as the creation would make it.
+      tagRPT3 v[3];
+      acmdSteelMakeMember(s.sheet, *S0, E, s.setting.code, s.setting.values, s.swap, s.basePoint, s.rotation, 2, nullptr, v);
+      double d = 0;
+      int type = 0;
+      acmdSteelEdgeParams(s.setting.kind, s.setting.values[0], s.setting.values[1], s.swap, s.rotation, s.rho, &d, &type);
+      tagRSEG3 n1, n2;
+      acmdSteelEdgeLines(d, v[0], v[1], v[2], type, 0, &n1, &n2);
+      tagRPT3 c1, c2;
+      const bool h1 = crossPlan(P, Q, n1.p1, n1.p2, &c1, nullptr), h2 = crossPlan(P, Q, n2.p1, n2.p2, &c2, nullptr);
+      if (!h1 && !h2) return 0;
+      tagRPT3 prevEnd = !h2 || (h1 && planDist(c1, P) < planDist(c2, P)) ? c1 : c2;
+      prevEnd.z = Q.z;
+      tagRPT3 k1, k2;
+      const bool g1 = crossPlan(*S0, E, prev.edge1.p1, prev.edge1.p2, &k1, nullptr);
+      const bool g2 = crossPlan(*S0, E, prev.edge2.p1, prev.edge2.p2, &k2, nullptr);
+      if (!g1 && !g2) return 0;
+      tagRPT3 newStart = !g2 || (g1 && planDist(k1, E) > planDist(k2, E)) ? k1 : k2;
+      newStart.z = S0->z;
+      movedPrev(prev, prevEnd, s.prevNew);
+      *S0 = newStart;
+      s.join = 3;
+      return 3;
+    }
+  }
+  // Alongside the previous member with the same settings: a straight continuation.
+  if (prev.swap == s.swap && prev.rotation == s.rotation && std::strcmp(prev.code, s.setting.code) == 0 && levelBoth &&
+      std::fabs(prev.level - s.startLevel) < 1e-6 &&
+      acmdSteelSameSize(prev.values, s.setting.values, ACD_STEEL_VALUES)) {
+    const bool inBand = (sideOf(prev.edge1, T) > 0) != (sideOf(prev.edge2, T) > 0) ||
+                        std::fabs(sideOf(prev.edge1, T)) < 1e-9 || std::fabs(sideOf(prev.edge2, T)) < 1e-9;
+    if (inBand) {
+      const tagRPT3 u = sub(Q, P);
+      const double l2 = u.x * u.x + u.y * u.y + u.z * u.z;
+      const double k = ((E.x - P.x) * u.x + (E.y - P.y) * u.y + (E.z - P.z) * u.z) / l2;
+      if (k > 0) {
+        movedPrev(prev, add(P, mul(u, k)), s.prevNew);
+        s.join = 2;
+        return 2;
+      }
+    }
+  }
+  return 0;
+}
+
+// Changes a member's form points (the host rebuilds it); false when refused.
+bool reshape(B_FigNode* node, const tagRPT3 pts[3]) {
+  if (!node || !bfigIsAlive(node)) return false;
+  B_CFormVctPt form;
+  for (int i = 0; i < 3; ++i) form.Add(pts[i]);
+  auto chg = std::make_unique<tagZFG_BziChgRec>();
+  std::memset(chg.get(), 0, sizeof *chg);
+  chg->fig = node;
+  chg->mode = 3;
+  chg->form = &form;
+  ACC_CMainDataGuard guard(0, 1);
+  return bobjSend(node, FIT_MSG_NEW_FORM, chg.get()) != 0x10000;
+}
+
+// The previous member changed by the join, its updated record appended behind the old one.
+bool applyJoin() {
+  tagACD_SteelState& s = S();
+  tagACD_SteelPlaceRec prev = s.placed.back();
+  if (!reshape(prev.node, s.prevNew)) return false;
+  tagZBA_SteelInfo info;
+  if (zfigBziGetSteelInfo(prev.node, &info))
+    for (int i = 0; i < 3; ++i) prev.vect[i] = info.pts[i];
+  const tagRPT3 axis = sub(prev.swap ? prev.vect[0] : prev.vect[1], prev.start);
+  prev.end = add(prev.start, axis);
+  prev.edge1.p2 = add(prev.edge1.p1, axis);
+  prev.edge2.p2 = add(prev.edge2.p1, axis);
+  prev.level = s.startLevel;
+  prev.join = static_cast<uint8_t>(s.join);
+  s.placed.push_back(prev);
+  return true;
+}
+
+// The new member from the step start to the end point as a click would place it.
+struct Span {
+  tagRPT3 start, end, pointer;
+  bool ok;
+};
+Span spanTo(const tagRPT3& pointer) {
+  tagACD_SteelState& s = S();
+  Span sp{};
+  sp.pointer = pointer;
+  if (pickCount() < 1) return sp;
+  sp.start = s.stepStart;
+  sp.start.z = drawLevel(s.startLevel);
+  sp.end = {pointer.x, pointer.y, drawLevel(barLevel())};
+  if (s.planKind == 2) sp.start.z = sp.end.z = drawLevel(s.startLevel);
+  if (same3(sp.start, sp.end) || len(sub(sp.end, sp.start)) < 10 * s.rho) return sp;
+  acmdSteelBaseLineOffset(s.setting.kind, sectionE(1), sectionE(2), s.basePoint, s.rotation, BGB_sCSys.GetCoordAngle(),
+                          &sp.start, &sp.end);
+  sp.ok = true;
+  return sp;
+}
+
+int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
+  tagACD_SteelState& s = S();
+  s.join = 0;
+  s.unusable = 0;
+  tagRPT3 m{0, 0, 0};
+  if (pickCount() < 1 || !bclbGetMousePos(&m, item ? item->word1 : BGB_sCSys.curZid)) {
+    s.unusable = 1;
+    return 0;
+  }
+  takeBar();
+  if (s.setting.kind == ACD_STEEL_PLATE) {
+    s.unusable = 1;
+    return 0;
+  }
+  Span sp = spanTo(m);
+  if (!sp.ok) {
+    s.unusable = 1;
+    return 0;
+  }
+  B_CListForm list;
+  if (findJoin(&sp.start, sp.end, sp.pointer) == 3) {
+    const tagACD_SteelPlaceRec& prev = s.placed.back();
+    acmdSteelMakeMember(s.sheet, s.prevNew[prev.swap ? 1 : 0], s.prevNew[prev.swap ? 0 : 1], prev.code, prev.values, 0,
+                        prev.basePoint, prev.rotation, 0, &list, nullptr);
+  }
+  if (s.join != 2)
+    acmdSteelMakeMember(s.sheet, sp.start, sp.end, s.setting.code, s.setting.values, s.swap, s.basePoint, s.rotation, 0,
+                        &list, nullptr);
+  brubberDraw(BGB_sCSys.curZid, &list, 0, 0);
+  return 0;
+}
+
+// Input 2: the end point of a member.
+int32_t endPoint() {
+  tagACD_SteelState& s = S();
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kBarEvent) {
+    if (bar() && bar()->m_lastAction == ACD_STEEL_ATTR_PICK) return 0x0C300005;
+    s.finishOnly = 1;
+    return 0x08300006;
+  }
+  if (ev == kKeyBase || ev == kKeyRotation) {
+    if (bar()) {
+      if (ev == kKeyBase) bar()->NextBasePoint();
+      else bar()->NextRotation();
+      bar()->m_changed = 1;
+    }
+    return 0x08300000;
+  }
+  if (s.unusable) {
+    s.unusable = 0;
+    return 0x08300000;
+  }
+  takeBar();
+  if (s.setting.kind == ACD_STEEL_PLATE) return 0x0C300000;
+  const tagRPT3 pointer = pickPoint(pickCount() - 1);
+  Span sp = spanTo(pointer);
+  if (!sp.ok) return 0x08300000;
+  findJoin(&sp.start, sp.end, sp.pointer);
+  if (s.join == 2) {
+    applyJoin();
+    burPartition();
+    return 0x0C300000;
+  }
+  if (s.join == 3 && !applyJoin()) return 0x08300000;
+  B_FigNode* fig = acmdSteelMakeMember(s.sheet, sp.start, sp.end, s.setting.code, s.setting.values, s.swap, s.basePoint,
+                                       s.rotation, 1, nullptr, nullptr);
+  if (!fig) return 0x08300000;
+  s.placed.back().join = 0;
+  s.startLevel = barLevel();
+  s.stepStart = pointer;
+  if (bar()) bar()->m_changed = 0;
+  burPartition();
+  return 0x0C300000;
+}
+
+// Input 1: the start of a chain (or the first corner of a plate).
+int32_t startPoint() {
+  tagACD_SteelState& s = S();
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kCancel) return 0x42000001;
+  if (ev & kBarEvent) return 0x08300000;
+  s.placed.clear();
+  s.ends.clear();
+  s.join = s.removePrev = 0;
+  if (bar()) bar()->m_changed = 0;
+  takeBar();
+  if (bar()) bar()->m_refresh = 1;
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  s.sheet = zum ? zum->firstSheet : nullptr;
+  s.rho = s.sheet ? bgbSheetScaleRatio(s.sheet) : 1.0;
+  s.planKind = zum ? zum->side.GetKindOfPlan() : 0;
+  s.startLevel = barLevel();
+  s.stepStart = pickPoint(pickCount() - 1);
+  s.chainBase = s.basePoint, s.chainRotation = s.rotation, s.chainSwap = s.swap, s.chainLevel = s.startLevel;
+  if (bar()) bar()->EnableLevel(s.planKind != 2);
+  if (s.setting.kind == ACD_STEEL_PLATE) return 0x0C300003;
+  bguiChg(adftPrompt(0x4498));
+  return 0x0C300001;
+}
+
+// Inputs 4 to 6: the corners of a plate.
+bool repeatedCorner(const tagRPT3& p, int upto) {
+  for (int i = 0; i < upto; ++i)
+    if (samePlan(pickPoint(i), p)) return true;
+  return false;
+}
+
+bool hasArea(int count) {
+  B_CFormPolyBase poly;
+  for (int i = 0; i < count; ++i) poly.Add(pickPoint(i));
+  return poly.Space(0) != 0;
+}
+
+int32_t plateCorner(int input) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kCancel) return input == 4 ? 0x082FFFFD : 0x02000001;
+  if (ev == kKeyBase) {
+    if (bar()) bar()->NextBasePoint();
+    return 0x08300000;
+  }
+  const int n = pickCount();
+  if (ev & kBarEvent) {
+    if (input != 6) return 0x08300000;
+    if (!hasArea(n)) {
+      const char* inserts[] = {"鋼板"};
+      if (bmsgSet(adftMsg(0x50098807), 4, inserts, 0)) bmsgDispMsgBox(0);
+      return 0x08300000;
+    }
+    return 0x08300002;
+  }
+  const tagRPT3 p = pickPoint(n - 1);
+  if (input >= 5 && repeatedCorner(p, n - 1)) {
+    if (bmsgSet(0x40009, 4, nullptr, 0)) bmsgDispStsBar(0);
+    return 0x08300000;
+  }
+  if (input < 6) return 0x0C300001;
+  return n - 1 < 19 ? 0x0C300000 : 0x0C300002;
+}
+
+void makePlate() {
+  tagACD_SteelState& s = S();
+  const int n = pickCount();
+  if (n < 3 || !s.sheet) return;
+  const double t = s.setting.values[0] / 10.0 * s.rho;
+  double z = drawLevel(barLevel());
+  if (s.basePoint == 1) z -= t;
+  else if (s.basePoint == 2) z -= t / 2;
+  tagACD_BziCreateParm rec{};
+  rec.unsetMarker = 255;
+  tagACD_BziAttrRec attr{};
+  std::snprintf(rec.code, sizeof rec.code, "%s", acdSteelKindCodes[ACD_STEEL_PLATE]);
+  zbaSteelDimsToAttr(s.setting.values, &attr);
+  const int corners = n > 20 ? 20 : n;
+  rec.start = {pickPoint(0).x, pickPoint(0).y, z};
+  for (int i = 1; i < corners; ++i) rec.pts[i - 1] = {pickPoint(i).x, pickPoint(i).y, z};
+  rec.segCount = static_cast<uint8_t>(corners - 2);
+  rec.zum = s.sheet->zum;
+  rec.shoki = ZGB_sCSys.GetShoki(s.sheet->zum);
+  rec.attr = &attr;
+  rec.sheet = s.sheet;
+  ACC_CMainDataGuard guard(0, 1);
+  bobjCreate(s.sheet, ADFT_MEMBER_KIND, 6, &rec, 1);
+  s.placed.clear();
+}
+
+// Cancel on the end-point input: back to the chain's start values.
+void restoreOnCancel() {
+  tagACD_SteelState& s = S();
+  if (bar()) {
+    bar()->EnableLevel(s.planKind != 2);
+    bar()->m_refresh = 0;
+  }
+  if (s.placed.size() >= 2) {
+    const tagACD_SteelPlaceRec& r = s.placed[s.placed.size() - 2];
+    s.swap = r.swap, s.basePoint = r.basePoint, s.rotation = r.rotation;
+    s.startLevel = s.placed.back().level;
+  } else {
+    s.swap = s.chainSwap, s.basePoint = s.chainBase, s.rotation = s.chainRotation, s.startLevel = s.chainLevel;
+  }
+  if (bar()) {
+    bar()->SetBasePoint(s.basePoint);
+    bar()->SetRotation(s.rotation);
+    bar()->m_swap = s.swap;
+    bar()->RefreshPicture();
+  }
+}
+
+int32_t work(tagBCD_IF_Item* item) {
+  tagACD_SteelState& s = S();
+  const int16_t phase = item->counter;
+  switch (phase) {
+    case BCD_PHASE_START:
+      s.basePoint = s.setting.basePoint;
+      s.rotation = s.setting.rotation;
+      s.swap = s.setting.swap;
+      s.placed.clear();
+      s.ends.clear();
+      s.sheet = nullptr;
+      s.finishOnly = s.unusable = s.join = 0;
+      return 0x42000021;
+    case BCD_PHASE_INPUT: {
+      const uint32_t ev = BGB_sParmData.eventWord;
+      switch (s_rec.host.curInput) {
+        case 0:
+          if (ev & kCancel) return 0x02000001;
+          openBar();
+          return 0x08300001;
+        case 1: return startPoint();
+        case 2:
+          if (ev & kCancel) {
+            restoreOnCancel();
+            return 0x02000001;
+          }
+          return endPoint();
+        case 3: return 0x02000001;
+        case 4:
+        case 5:
+        case 6: return plateCorner(s_rec.host.curInput);
+        default: return 0x02000001;
+      }
+    }
+    case BCD_PHASE_EXEC:
+      if (s.setting.kind == ACD_STEEL_PLATE && !s.finishOnly) {
+        takeBar();
+        makePlate();
+      }
+      s.finishOnly = 0;
+      if (bar()) bar()->EnableLevel(true);
+      if (bar()) s.snapState = bar()->m_snapState;
+      return 0x02000022;
+    case BCD_PHASE_END:
+      if (bar() && bar()->m_swap && (s.setting.kind == 1 || s.setting.kind == 2)) {
+        bar()->NextRotation();
+        bar()->m_swap = 0;
+      }
+      acmdSteelCloseBar();
+      return 0x02000023;
+    case BCD_PHASE_SUSPEND:
+      if (bar()) {
+        s.snapState = bar()->m_snapState;
+        bar()->ShowWindow(SW_HIDE);
+      }
+      return 0x02000024;
+    case BCD_PHASE_RESUME:
+      if (bar()) bar()->ShowWindow(SW_SHOWNOACTIVATE);
+      if (s_rec.host.curInput == 2)
+        for (const tagACD_SteelPlaceRec& r : s.placed)
+          if (!r.node || !bfigIsAlive(r.node)) {
+            if (bar()) bar()->EnableLevel(true);
+            return 0x082FFFFF;
+          }
+      return 0x02000025;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int acmdSteelBackOne(int16_t phase, tagBCD_WIZD_Save*) {
+  tagACD_SteelState& s = S();
+  if (phase == BCD_PHASE_EXEC || phase == BCD_PHASE_END || phase == BCD_PHASE_RESUME) return 0;
+  if (s.skip == 2) {
+    s.skip = 1;
+    return 0;
+  }
+  s.startLevel = s.placed.empty() ? s.setting.level : s.placed.back().level;
+  if (s.placed.empty()) return 0;
+  auto restoreLast = [&]() -> int {
+    if (s.placed.empty()) return 0;
+    const tagACD_SteelPlaceRec& r = s.placed.back();
+    return reshape(r.node, r.vect) ? 0 : -1;
+  };
+  if (s.placed.back().join == 2) {
+    s.placed.pop_back();
+    return restoreLast();
+  }
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    if (s.placed.back().node && bfigIsAlive(s.placed.back().node)) bobjDelete(s.placed.back().node, 0);
+  }
+  s.placed.pop_back();
+  if (!s.placed.empty() && (s.placed.back().join == 1 || s.placed.back().join == 3)) {
+    s.placed.pop_back();
+    return restoreLast();
+  }
+  if (!s.placed.empty()) s.stepStart = s.placed.back().end;
+  return 0;
+}
+
+int acmdSteelPlaceStep(tagBCD_IF_Item* item) {
+  const int start = bclbWizdStart(item, &s_rec.host);
+  if (start == -1) return bclbWizdEndFalse(item, &s_rec.host, 0, 0);
+  if (start != 0) return bclbWizdEndTrue(item, &s_rec.host, start, 0, 0);
+  const int32_t word = work(item);
+  if (word == 0) return 0;
+  return answer(item, word);
+}
+
+ADFT_STEP(steel, 503, acmdSteelPlaceStep);
