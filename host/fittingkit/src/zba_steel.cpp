@@ -72,6 +72,7 @@ std::map<std::pair<uint16_t, std::string>, History>& histories() {
   static std::map<std::pair<uint16_t, std::string>, History> h;
   return h;
 }
+const bool g_reset = (hs::registerReset([] { histories().clear(); }), true);
 
 std::string kozPath() {
   return std::string(BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip()) + ZbaXBziParmKoz::KozFileName();
