@@ -263,7 +263,8 @@ int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
   s.join = 0;
   s.unusable = 0;
   tagRPT3 m{0, 0, 0};
-  if (pickCount() < 1 || !bclbGetMousePos(&m, item ? item->word1 : BGB_sCSys.curZid)) {
+  (void)item;
+  if (pickCount() < 1 || !bclbGetMousePos(&m, s_rec.host.pickList->GetAt(pickCount() - 1)->zid)) {
     s.unusable = 1;
     return 0;
   }
@@ -458,14 +459,20 @@ int32_t work(tagBCD_IF_Item* item) {
       s.ends.clear();
       s.sheet = nullptr;
       s.finishOnly = s.unusable = s.join = 0;
+      // The bar stands open from the start, so that the first point already starts a chain.
+      openBar();
       return 0x42000021;
     case BCD_PHASE_INPUT: {
       const uint32_t ev = BGB_sParmData.eventWord;
       switch (s_rec.host.curInput) {
-        case 0:
+        case 0: {
+          // The opening input: the bar is shown; a point given here is the chain's start.
           if (ev & kCancel) return 0x02000001;
           openBar();
-          return 0x08300001;
+          if (!(ev & 1)) return 0x08300001;
+          const int32_t w = startPoint();
+          return w == 0x0C300001 || w == 0x0C300003 ? w + 1 : w;
+        }
         case 1: return startPoint();
         case 2:
           if (ev & kCancel) {

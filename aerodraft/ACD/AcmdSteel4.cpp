@@ -335,7 +335,9 @@ B_FigNode* acmdSteelMakeMember(BGB_CSheet* sheet, const tagRPT3& start, const ta
   q.parm = &rec;
   B_CListForm table;
   q.figTable = &table;
-  if (bobjSendStatic(ADFT_MEMBER_KIND, sheet, ZFG_MSG_PRE_BZI, &q) != 0) return nullptr;
+  const int refused = bobjSendStatic(ADFT_MEMBER_KIND, sheet, ZFG_MSG_PRE_BZI, &q);
+  zfigPrePointsFree(&q.points);
+  if (refused != 0) return nullptr;
   if (mode == 0 && forms) *forms += table;
   return nullptr;
 }
