@@ -384,7 +384,7 @@ int32_t plateCorner(int input) {
   if (ev & kBarEvent) {
     if (input != 6) return 0x08300000;
     if (!hasArea(n)) {
-      const char* inserts[] = {"鋼板"};
+      const char* inserts[] = {"鋼板", nullptr};
       if (bmsgSet(adftMsg(0x50098807), 4, inserts, 0)) bmsgDispMsgBox(0);
       return 0x08300000;
     }
