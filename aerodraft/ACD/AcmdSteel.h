@@ -51,6 +51,13 @@ void acmdSteelCloseBar();
 int acmdSteelPlaceStep(tagBCD_IF_Item* item);     // 503
 int acmdSteelChainSubset(tagBCD_IF_Item* item);   // 504
 int acmdSteelLineupStep(tagBCD_IF_Item* item);    // 508
+int acmdSteelCornerStep(tagBCD_IF_Item* item);    // 506
+// The corner of two members with the way chosen (0 the first runs through, 1 the second, 2 a
+// mitre): into `preview` (their plan faces), or, without one, the members changed (or deleted
+// when nothing would be left of one). 1 on success.
+int acmdSteelCornerJoinWay(B_FigNode* first, B_FigNode* second, int way, B_CListForm* preview);
+int acmdSteelCornerJoin(B_FigNode* first, B_FigNode* second, B_CListForm* preview);
+int acmdSteelCornerMitreOk(B_FigNode* first, B_FigNode* second);
 // Taking the last placed member back (the back callback of the end-point input).
 int acmdSteelBackOne(int16_t phase, tagBCD_WIZD_Save* rec);
 

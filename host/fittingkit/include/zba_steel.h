@@ -67,6 +67,10 @@ struct tagZBA_SteelInfo {
   int32_t dims[ZBA_STEEL_DIMS];
   int32_t pointCount;
   tagRPT3 pts[20];
+  // A member's section at its two ends as drawn: the four corners at the axis start, then the
+  // four at its end (zero for a plate).
+  int32_t cornerCount;
+  tagRPT3 corners[8];
 };
 // 1 when the figure is a live steel member or plate of the part engine, its data filled.
 int zfigBziGetSteelInfo(B_FigNode* node, tagZBA_SteelInfo* out);

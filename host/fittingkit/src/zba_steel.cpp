@@ -241,6 +241,13 @@ int zfigBziGetSteelInfo(B_FigNode* node, tagZBA_SteelInfo* out) {
   const auto& pts = st->axis.get();
   out->pointCount = static_cast<int32_t>(pts.size() > 20 ? 20 : pts.size());
   for (int i = 0; i < out->pointCount; ++i) out->pts[i] = pts[static_cast<size_t>(i)];
+  // The steel generator draws the four long edges, then the section at each end.
+  if (zbaSteelKindOfNo(out->kindNo) != 5 && st->outline.size() >= 6 && st->outline[4].pts.size() >= 4 &&
+      st->outline[5].pts.size() >= 4) {
+    for (int k = 0; k < 4; ++k) out->corners[k] = st->outline[4].pts[static_cast<size_t>(k)];
+    for (int k = 0; k < 4; ++k) out->corners[4 + k] = st->outline[5].pts[static_cast<size_t>(k)];
+    out->cornerCount = 8;
+  }
   return 1;
 }
 

@@ -153,6 +153,12 @@ TEST_F(Steel, AMemberHangsItsSectionFromItsAxisTowardsTheOrientation) {
   ASSERT_EQ(info.pointCount, 3);
   EXPECT_DOUBLE_EQ(info.pts[1].x, 3000);
   EXPECT_DOUBLE_EQ(info.pts[2].z, 999);
+  ASSERT_EQ(info.cornerCount, 8);
+  for (int k = 0; k < 8; ++k) {
+    EXPECT_DOUBLE_EQ(info.corners[k].x, k < 4 ? 0 : 3000);
+    EXPECT_TRUE(info.corners[k].y == 0 || info.corners[k].y == -50) << k;
+    EXPECT_TRUE(info.corners[k].z == 1000 || info.corners[k].z == 935) << k;
+  }
   auto extent = [](B_FigNode* n, double lo[3], double hi[3]) {
     ZFG_BziCorners c{};
     ASSERT_EQ(bobjSend(n, ZFG_MSG_CORNERS, &c), 0);
