@@ -9,6 +9,7 @@
 #include "ACC_FigNode.h"
 #include "ACD_SteelEditSizeListDlg.h"
 #include "ACD_SteelKind.h"
+#include "AcmdSteel.h"
 #include "framekit.h"
 #include "syskit.h"
 
@@ -196,6 +197,7 @@ void ACD_SteelDlg::NextRotation() {
   RefreshPicture();
 }
 
+
 int ACD_SteelDlg::SelectSizeByValues(const int32_t* values) {
   int idx = ComboFindExact(IDC_STEEL_SIZE, acmdSteelDispStr(m_kind, values, 1).GetString());
   if (idx < 0 && m_kind == 2) idx = ComboFindExact(IDC_STEEL_SIZE, acmdSteelDispStr(m_kind, values, 0).GetString());
@@ -290,6 +292,11 @@ void ACD_SteelDlg::OnKindChange() {
   UpdateSwapButton(true);
   RefreshPicture();
   if ((old == ACD_STEEL_PLATE) != (m_kind == ACD_STEEL_PLATE)) CloseSelf(ACD_STEEL_PLATE_SWITCH);
+  ApplyEdit();
+}
+
+void ACD_SteelDlg::ApplyEdit() {
+  if (m_mode == 1) acmdSteelEditBarChanged();
 }
 
 void ACD_SteelDlg::CloseSelf(int32_t why) {
@@ -309,6 +316,7 @@ bool ACD_SteelDlg::OnCtlNotify(int id, int code, intptr_t arg) {
         m_sizeIndex = ComboGetCurSel(IDC_STEEL_SIZE);
         TakeEntry(m_sizeIndex);
         UpdateSwapButton(false);
+        ApplyEdit();
       }
       return true;
     case IDC_STEEL_LEVEL:
@@ -321,6 +329,7 @@ bool ACD_SteelDlg::OnCtlNotify(int id, int code, intptr_t arg) {
           m_basePoint = m_picture.GetKijun();
           m_rotation = m_picture.GetKaiten();
           RefreshPicture();
+          ApplyEdit();
         }
       }
       return true;
@@ -329,6 +338,7 @@ bool ACD_SteelDlg::OnCtlNotify(int id, int code, intptr_t arg) {
         m_changed = 1;
         m_swap = 1 - m_swap;
         RefreshPicture();
+        ApplyEdit();
       }
       return true;
     case IDC_STEEL_SNAP:

@@ -50,6 +50,8 @@ class ACD_SteelDlg : public ADL_CDialog {
   // Reads the level edit into the level (as its update notification does).
   void ReadLevel();
   void RefreshPicture();
+  // In edit mode the bar's choice goes to the members being changed (their preview).
+  void ApplyEdit();
 
   // State (see the bar's description of fields).
   ADL_CPictButton m_picture;

@@ -47,6 +47,24 @@ void acmdSteelTakeBarValues();
 int acmdSteelBarExists();
 void acmdSteelCloseBar();
 
+// The settings read from a placed member: its steel setting, then the orientation angles,
+// half-extents, the ratio used and its vector points.
+struct tagACD_SteelMemberSet : tagACD_SteelSetting {
+  double planAngle = 0, elevation = 0;
+  double e1 = 0, e2 = 0, rho = 1;
+  int32_t count = 0;
+  tagRPT3 pts[20]{};
+  tagACD_SteelMemberSet() : tagACD_SteelSetting{} {}
+};
+int acmdSteelReadMember(B_FigNode* node, double rho, tagACD_SteelMemberSet* out);
+// Rebuilds (preview 0) or previews (1) the selected members with new settings; members that
+// fail go to `failed`. -1 when no selected member is alive.
+int acmdSteelEditApply(std::vector<B_FigNode*>* list, const tagACD_SteelSetting& n, int preview,
+                       std::vector<B_FigNode*>* failed);
+// The edit bar's settings changed: the preview follows them.
+void acmdSteelEditBarChanged();
+int acmdSteelEditStep(tagBCD_IF_Item* item);      // 505
+
 // ---- steps ------------------------------------------------------------------------------------
 int acmdSteelPlaceStep(tagBCD_IF_Item* item);     // 503
 int acmdSteelChainSubset(tagBCD_IF_Item* item);   // 504

@@ -75,6 +75,12 @@ struct tagZBA_SteelInfo {
 // 1 when the figure is a live steel member or plate of the part engine, its data filled.
 int zfigBziGetSteelInfo(B_FigNode* node, tagZBA_SteelInfo* out);
 
+// Makes a placed steel member again in place with another code, other dimension data and new
+// points (axis start, axis end, orientation point): the part rebuild of the steel edit. 1 done;
+// 0 for a figure that is no steel member or a part the engine cannot make of them (nothing
+// changes).
+int zfigBziSteelRebuild(B_FigNode* node, const char* code, const int32_t dims[ZBA_STEEL_DIMS], const tagRPT3 pts[3]);
+
 // The line-up variant of the parameter: the sizes of a kind that the user keeps in the size
 // line-up. The line-up file is the stand-in's own text: a line "KOVO_KOZ", then per kind a line
 // "C,<code>,<values per record>" followed by one line of comma-separated values per size.

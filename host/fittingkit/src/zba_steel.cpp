@@ -251,6 +251,24 @@ int zfigBziGetSteelInfo(B_FigNode* node, tagZBA_SteelInfo* out) {
   return 1;
 }
 
+int zfigBziSteelRebuild(B_FigNode* node, const char* code, const int32_t dims[ZBA_STEEL_DIMS], const tagRPT3 pts[3]) {
+  if (!node || !bfigIsAlive(node) || !dims || !pts) return 0;
+  const hs::fit::PartState* st = hs::fit::partOf(node);
+  const int kind = zbaSteelKindOfCode(code);
+  if (!st || zbaSteelKindOfNo(st->srch->kindNo) < 0 || zbaSteelKindOfNo(st->srch->kindNo) == 5 || kind < 0 || kind == 5)
+    return 0;
+  hs::fit::PartInput in = st->in;
+  in.code = upper(code);
+  tagACD_BziAttrRec attr{};
+  zbaSteelDimsToAttr(dims, &attr);
+  std::memcpy(in.wh, attr.wh, sizeof in.wh);
+  std::memcpy(in.dia, attr.dia, sizeof in.dia);
+  std::memcpy(in.pipe, attr.pipe, sizeof(uint16_t) * 4);
+  in.pts = std::vector<tagRPT3>{pts[0], pts[1], pts[2]};
+  in.segCount = 1;
+  return hs::fit::rebuild(node, in) ? 1 : 0;
+}
+
 // ---- the line-up --------------------------------------------------------------------------------
 
 int ZbaXBziParmKoz::GetXbziParm(const char* code) {
