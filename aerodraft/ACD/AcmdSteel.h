@@ -64,6 +64,10 @@ int acmdSteelEditApply(std::vector<B_FigNode*>* list, const tagACD_SteelSetting&
 // The edit bar's settings changed: the preview follows them.
 void acmdSteelEditBarChanged();
 int acmdSteelEditStep(tagBCD_IF_Item* item);      // 505
+int acmdSteelStretchStep(tagBCD_IF_Item* item);   // 507
+// The selected steel stretched from base to dest over the regions (the first region holding a
+// point of a figure decides); preview 1 draws it only. 0 done, -1 failure.
+int acmdSteelStretch(const tagRPT3& base, const tagRPT3& dest, const std::vector<tagRAREA>* regions, int preview);
 
 // ---- steps ------------------------------------------------------------------------------------
 int acmdSteelPlaceStep(tagBCD_IF_Item* item);     // 503

@@ -4,6 +4,7 @@
 // joins. Members at another angle are mitred at once. A member that the corner would reduce to
 // nothing is deleted.
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "ACMDSRCMR.h"
 #include "AcmdRouteShared.h"
 #include "AcmdSteel.h"
+#include "bsel.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
@@ -369,3 +371,211 @@ int acmdSteelCornerStep(tagBCD_IF_Item* item) {
 }
 
 ADFT_STEP(steel, 506, acmdSteelCornerStep);
+
+// ---- step 507: stretch over drawn regions --------------------------------------------------------
+// The user selects steel figures (Enter ends the selection), draws rectangular regions by two
+// corners each (Enter ends the regions), then gives a base point and a destination: every
+// selected figure that a region holds a point of is stretched by the displacement, the first
+// region that holds one deciding; the preview follows the pointer.
+namespace {
+
+tagBCD_PromptDef s_sPrompts[4];
+tagBCD_PickDef s_sPicks[4];
+tagBCD_InputDef s_sInputs[4];
+tagBCD_InputWork s_sWork[4];
+tagBCD_SelDef s_sSel[4];
+tagBCD_InputItem s_sItems[4];
+
+int stretchSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int stretchDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int regionDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+
+tagBCD_WIZD_Save s_sRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, adftSteps_steel, sizeof(tagBCD_WIZD_Save), s_sPrompts, s_sPicks, s_sInputs, s_sWork, s_sSel,
+                     s_sItems);
+  const int16_t guidance[4] = {0x0F, 0x55, 0x03, 0x04};
+  for (int i = 0; i < 4; ++i) {
+    s_sPrompts[i] = {1, 0, 0, 0, 0, guidance[i], 0};
+    s_sPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_sInputs[i].head[1] = 1;
+  }
+  s_sPrompts[0].kind = 4;
+  s_sSel[0] = {1, &stretchSelCond, nullptr, nullptr, nullptr, 0};
+  s_sInputs[1].mode = 0x100;
+  s_sInputs[1].func1 = &regionDrag;
+  s_sInputs[3].mode = 0x100;
+  s_sInputs[3].func1 = &stretchDrag;
+  w.selMode = 1;
+  return w;
+}();
+
+std::vector<tagRAREA>* s_regions = nullptr;
+bool s_cornerPending = false;
+tagRPT3 s_firstCorner{};
+
+int steelOnly(B_FigNode* n, void*) {
+  tagZBA_SteelInfo info;
+  return zfigBziGetSteelInfo(n, &info) ? 1 : 0;
+}
+
+int stretchSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(0x500, 1);
+    BGB_sCSel.AddSelFigCnd(0x600, 1);
+    BGB_sCSel.SetSelCheckFunc(0, &steelOnly, 1);
+  }
+  return 0;
+}
+
+int pickCountOf(tagBCD_WIZD_Save* rec) { return rec->pickList ? static_cast<int>(rec->pickList->GetSize()) : 0; }
+tagRPT3 pickAt(tagBCD_WIZD_Save* rec, int i) { return rec->pickList->GetAt(i)->point; }
+
+std::vector<B_FigNode*> selected() {
+  std::vector<B_FigNode*> out;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return out;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) out.push_back(f);
+  bselGetSelFigEnd(h);
+  return out;
+}
+
+void freeRegions() {
+  delete s_regions;
+  s_regions = nullptr;
+}
+
+B_CFormVctPt regionForm(const tagRPT3& a, const tagRPT3& b) {
+  B_CFormVctPt f;
+  f.kind = 56;
+  f.closed = 1;
+  f.Add({a.x, a.y, 0});
+  f.Add({b.x, a.y, 0});
+  f.Add({b.x, b.y, 0});
+  f.Add({a.x, b.y, 0});
+  f.Add({a.x, a.y, 0});
+  return f;
+}
+
+int regionDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  tagRPT3 m{};
+  if (!s_cornerPending || !bclbGetMousePos(&m, BGB_sCSys.curZid)) return 0;
+  B_CListForm list;
+  list.Entry(regionForm(s_firstCorner, m));
+  (void)rec;
+  brubberDraw(BGB_sCSys.curZid, &list, 0, 0);
+  return 0;
+}
+
+int stretchDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  tagRPT3 m{};
+  if (pickCountOf(rec) < 1 || !bclbGetMousePos(&m, BGB_sCSys.curZid)) return 0;
+  acmdSteelStretch(pickAt(rec, pickCountOf(rec) - 1), m, s_regions, 1);
+  return 0;
+}
+
+}  // namespace
+
+int acmdSteelStretch(const tagRPT3& base, const tagRPT3& dest, const std::vector<tagRAREA>* regions, int preview) {
+  const tagRPT3 move{dest.x - base.x, dest.y - base.y, 0};
+  if (!bgbZidToPtr(BGB_sCSys.curZid)) return -1;
+  const std::vector<B_FigNode*> figs = selected();
+  if (figs.empty() || !regions) return 0;
+  B_CListForm list;
+  for (B_FigNode* f : figs) {
+    BGB_CSheet* sheet = bfigGetNodeSheet(f);
+    if (!sheet || !sheet->editEnabled) continue;
+    for (const tagRAREA& r : *regions) {
+      tagZBA_SteelInfo info;
+      if (!zfigBziGetSteelInfo(f, &info)) break;
+      bool holds = false;
+      for (int i = 0; i < info.pointCount; ++i)
+        holds = holds || (info.pts[i].x >= std::min(r.x1, r.x2) && info.pts[i].x <= std::max(r.x1, r.x2) &&
+                          info.pts[i].y >= std::min(r.y1, r.y2) && info.pts[i].y <= std::max(r.y1, r.y2));
+      if (!holds) continue;
+      if (preview) {
+        // The moved points as a line through the member's vector points.
+        B_CFormVctPt line;
+        line.kind = 16;
+        line.closed = 0;
+        for (int i = 0; i < info.pointCount && i < 2; ++i) {
+          const bool in = info.pts[i].x >= std::min(r.x1, r.x2) && info.pts[i].x <= std::max(r.x1, r.x2) &&
+                          info.pts[i].y >= std::min(r.y1, r.y2) && info.pts[i].y <= std::max(r.y1, r.y2);
+          line.Add({info.pts[i].x + (in ? move.x : 0), info.pts[i].y + (in ? move.y : 0), info.pts[i].z});
+        }
+        list.Entry(line);
+      } else {
+        ACC_CMainDataGuard guard(0, 1);
+        if (zfigBziSteelStretch(f, r, move) < 0) {
+          ldbgSetErr(acmdSourceInfo.base() | 0x88);
+          bselExecSelFreeAll();
+          return -1;
+        }
+      }
+      break;
+    }
+  }
+  if (preview && list.GetEntryNum() > 0) brubberDraw(BGB_sCSys.curZid, &list, 0, 0);
+  return 0;
+}
+
+int acmdSteelStretchStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_sRec;
+  const int start = bclbWizdStart(item, rec);
+  if (start == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (start != 0) return bclbWizdEndTrue(item, rec, start, 0, 0);
+  auto end = [&](int32_t w, int32_t msg = 0) { return bclbWizdEndTrue(item, rec, w, msg, 0); };
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      freeRegions();
+      s_regions = new std::vector<tagRAREA>();
+      s_cornerPending = false;
+      return end(0x02000021);
+    case BCD_PHASE_INPUT:
+      if (ev & kCancel) return end(0x02000001);
+      switch (rec->curInput) {
+        case 0:
+          if (!(ev & kBarEvent)) return end(0x0C300000);
+          if (selected().empty()) return end(0x08300000);
+          s_cornerPending = false;
+          return end(0x0C300001);
+        case 1: {
+          if (ev & kBarEvent) {
+            s_cornerPending = false;
+            return end(s_regions && !s_regions->empty() ? 0x0C300001 : 0x08300000);
+          }
+          const tagRPT3 p = pickAt(rec, pickCountOf(rec) - 1);
+          if (s_cornerPending) {
+            if (s_regions) s_regions->push_back(tagRAREA{s_firstCorner.x, s_firstCorner.y, p.x, p.y});
+            s_cornerPending = false;
+          } else {
+            s_firstCorner = p;
+            s_cornerPending = true;
+          }
+          return end(0x0C300000);
+        }
+        default: return end(0x0C300001);
+      }
+    case BCD_PHASE_EXEC: {
+      const int n = pickCountOf(rec);
+      const int r = n >= 2 ? acmdSteelStretch(pickAt(rec, n - 2), pickAt(rec, n - 1), s_regions, 0) : -1;
+      if (r != 0) ldbgSetErr(acmdSourceInfo.base() | 0x2B2);
+      freeRegions();
+      bselExecSelFreeAll();
+      burPartition();
+      return end(0x02000022, r != 0 ? 0x2103000F : 0);
+    }
+    case BCD_PHASE_END:
+      freeRegions();
+      return end(0x02000023);
+    case BCD_PHASE_SUSPEND: return end(0x02000024);
+    case BCD_PHASE_RESUME:
+      if (rec->curInput == 0 && s_regions) s_regions->clear();
+      return end(0x02000025);
+    default: return 0;
+  }
+}
+
+ADFT_STEP(steel, 507, acmdSteelStretchStep);

@@ -81,6 +81,12 @@ int zfigBziGetSteelInfo(B_FigNode* node, tagZBA_SteelInfo* out);
 // changes).
 int zfigBziSteelRebuild(B_FigNode* node, const char* code, const int32_t dims[ZBA_STEEL_DIMS], const tagRPT3 pts[3]);
 
+// The stretch of a steel member or plate over a plan region (corners in any order): the vector
+// points inside it move by `move` (a member's orientation point with its start), and the part is
+// made again. 1 when it was stretched, 0 when no point of it lies in the region (nothing
+// changes), -1 when the part engine refuses the new shape (nothing changes).
+int zfigBziSteelStretch(B_FigNode* node, const tagRAREA& region, const tagRPT3& move);
+
 // The line-up variant of the parameter: the sizes of a kind that the user keeps in the size
 // line-up. The line-up file is the stand-in's own text: a line "KOVO_KOZ", then per kind a line
 // "C,<code>,<values per record>" followed by one line of comma-separated values per size.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -267,6 +268,29 @@ int zfigBziSteelRebuild(B_FigNode* node, const char* code, const int32_t dims[ZB
   in.pts = std::vector<tagRPT3>{pts[0], pts[1], pts[2]};
   in.segCount = 1;
   return hs::fit::rebuild(node, in) ? 1 : 0;
+}
+
+int zfigBziSteelStretch(B_FigNode* node, const tagRAREA& region, const tagRPT3& move) {
+  if (!node || !bfigIsAlive(node)) return 0;
+  const hs::fit::PartState* st = hs::fit::partOf(node);
+  if (!st || zbaSteelKindOfNo(st->srch->kindNo) < 0) return 0;
+  const double x1 = std::min(region.x1, region.x2), x2 = std::max(region.x1, region.x2);
+  const double y1 = std::min(region.y1, region.y2), y2 = std::max(region.y1, region.y2);
+  auto inside = [&](const tagRPT3& p) { return p.x >= x1 && p.x <= x2 && p.y >= y1 && p.y <= y2; };
+  const bool plate = zbaSteelKindOfNo(st->srch->kindNo) == 5;
+  std::vector<tagRPT3> pts = st->in.pts.get();
+  const size_t vectors = plate ? pts.size() : std::min<size_t>(2, pts.size());
+  bool any = false;
+  std::vector<bool> moved(pts.size(), false);
+  for (size_t i = 0; i < vectors; ++i)
+    if (inside(pts[i])) moved[i] = any = true;
+  if (!any) return 0;
+  if (!plate && moved[0] && pts.size() >= 3) moved[2] = true;
+  for (size_t i = 0; i < pts.size(); ++i)
+    if (moved[i]) pts[i] = {pts[i].x + move.x, pts[i].y + move.y, pts[i].z + move.z};
+  hs::fit::PartInput in = st->in;
+  in.pts = pts;
+  return hs::fit::rebuild(node, in) ? 1 : -1;
 }
 
 // ---- the line-up --------------------------------------------------------------------------------

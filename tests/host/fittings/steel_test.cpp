@@ -2,6 +2,7 @@
 // display texts, the size line-up file, the input history of a parameter set, and the steel
 // member made of its axis and orientation point.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -183,6 +184,16 @@ TEST_F(Steel, AMemberHangsItsSectionFromItsAxisTowardsTheOrientation) {
   EXPECT_NEAR(hi[2], 57.15, 1e-6);
   EXPECT_EQ(make("DSNTKOZIH0", {0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {100, 100, 600, 800}), nullptr);
   EXPECT_EQ(make("DSNTKOZIH0", {0, 0, 0}, {100, 0, 0}, {0, 0, 1}, {}), nullptr);
+  // A stretch moves the points inside the region only; one outside it changes nothing.
+  const tagRPT3 shift{500, 0, 0};
+  EXPECT_EQ(zfigBziSteelStretch(angle, tagRAREA{2900, -100, 3100, 100}, shift), 1);
+  ASSERT_EQ(zfigBziGetSteelInfo(angle, &info), 1);
+  EXPECT_DOUBLE_EQ(info.pts[0].x, 0);
+  EXPECT_DOUBLE_EQ(info.pts[1].x, 3500);
+  EXPECT_EQ(zfigBziSteelStretch(angle, tagRAREA{5000, 5000, 6000, 6000}, shift), 0);
+  EXPECT_EQ(zfigBziSteelStretch(angle, tagRAREA{-100, -100, 100, 100}, tagRPT3{3500, 0, 0}), -1);
+  ASSERT_EQ(zfigBziGetSteelInfo(angle, &info), 1);
+  EXPECT_DOUBLE_EQ(info.pts[0].x, 0);
   tagZBA_SteelInfo none;
   B_FigNode* duct = nullptr;
   EXPECT_EQ(zfigBziGetSteelInfo(duct, &none), 0);
