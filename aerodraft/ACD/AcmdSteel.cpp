@@ -139,3 +139,6 @@ int acmdSteelLineupStep(tagBCD_IF_Item* item) {
 ADFT_STEP(steel, 504, acmdSteelChainSubset);
 ADFT_STEP(steel, 508, acmdSteelLineupStep);
 ADFT_STEP_SOURCE(steel);
+
+// Steps 501 and 502 have no handler: a request for either ends as a failed step.
+[[maybe_unused]] static const bool s_emptySteps = (adftSteps_steel.emptyMask |= 0x3u, true);
