@@ -71,6 +71,9 @@ int acmdSteelStretch(const tagRPT3& base, const tagRPT3& dest, const std::vector
 
 // ---- steps ------------------------------------------------------------------------------------
 int acmdSteelPlaceStep(tagBCD_IF_Item* item);     // 503
+// The ends of steel members at a start pick (the end-snap list); -1 when the pick lies on a corner
+// of a member's outline.
+int acmdSteelFindMemberEnd(int16_t zid, const tagRPT3& pick, double aperture);
 int acmdSteelChainSubset(tagBCD_IF_Item* item);   // 504
 int acmdSteelLineupStep(tagBCD_IF_Item* item);    // 508
 int acmdSteelCornerStep(tagBCD_IF_Item* item);    // 506

@@ -18,6 +18,7 @@
 #include "AcmdRouteShared.h"
 #include "AcmdSteel.h"
 #include "bformpoly.h"
+#include "bsel.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -320,6 +321,7 @@ int32_t endPoint() {
   findJoin(&sp.start, sp.end, sp.pointer);
   if (s.join == 2) {
     applyJoin();
+    s.stepStart = pointer;
     burPartition();
     return 0x0C300000;
   }
@@ -334,6 +336,133 @@ int32_t endPoint() {
   burPartition();
   return 0x0C300000;
 }
+
+// Distance in plan from a point to a segment.
+double planDistToSeg(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+  double t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+  t = t < 0 ? 0 : t > 1 ? 1 : t;
+  return std::hypot(p.x - (a.x + dx * t), p.y - (a.y + dy * t));
+}
+
+// The plan edge of an end face: its two corners farthest apart in plan.
+void faceEdge(const tagRPT3* c, tagRPT3* a, tagRPT3* b) {
+  double best = -1;
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j) {
+      const double d = std::hypot(c[i].x - c[j].x, c[i].y - c[j].y);
+      if (d > best) best = d, *a = c[i], *b = c[j];
+    }
+}
+
+// Continues an existing member from the end found: its kind, size and orientation go to the
+// bar, its record heads the chain, and the chain starts at its end at its level.
+int32_t continueMember(const tagACD_SteelEndPick& end) {
+  tagACD_SteelState& s = S();
+  tagZBA_SteelInfo info;
+  if (!zfigBziGetSteelInfo(end.node, &info)) return 0;
+  const int kind = acmdSteelKindOf(info.kindNo);
+  if (kind == ACD_STEEL_PLATE) return 0x08300000;
+  s.sheet = bfigGetNodeSheet(end.node);
+  s.rho = s.sheet ? bgbSheetScaleRatio(s.sheet) : 1.0;
+  int32_t values[ACD_STEEL_VALUES] = {};
+  for (int i = 0; i < ZBA_STEEL_DIMS; ++i) values[i] = info.dims[i];
+  if (bar()) {
+    bar()->SetKind(kind);
+    if (bar()->SelectSizeByValues(values) < 0) bar()->TakeSizeFromOutside(values);
+    std::memcpy(bar()->m_values, values, sizeof values);
+  }
+  s.setting.kind = kind;
+  std::snprintf(s.setting.code, sizeof s.setting.code, "%s", info.code);
+  std::memcpy(s.setting.values, values, sizeof values);
+  int side = 0, bp = 0, rot = 0;
+  acmdSteelOrientationOfMember(kind, info.pts[0], info.pts[1], info.pts[2], end.end, &side, &bp, &rot);
+  // The chain starts on the end face at the bar's base point: its left corner (seen along the
+  // member towards the end), its middle or its right corner.
+  {
+    tagRPT3 a, b;
+    faceEdge(info.corners + 4 * end.end, &a, &b);
+    const tagRPT3 far = info.pts[end.end == 0 ? 1 : 0];
+    const double ux = end.pt.x - far.x, uy = end.pt.y - far.y;
+    if (ux * (a.y - end.pt.y) - uy * (a.x - end.pt.x) < 0) std::swap(a, b);   // a on the left
+    const int col = (s.basePoint - 1) % 3;
+    s.stepStart = col == 0 ? a : col == 2 ? b : tagRPT3{(a.x + b.x) / 2, (a.y + b.y) / 2, end.pt.z};
+  }
+  if (bp == 0) return 0;
+  s.swap = side;
+  s.rotation = rot;
+  tagACD_SteelPlaceRec rec;
+  acmdSteelInitPlacedRecord(&rec);
+  rec.node = end.node;
+  std::memcpy(rec.code, info.code, sizeof rec.code);
+  rec.swap = side;
+  rec.rotation = rot;
+  rec.basePoint = s.basePoint;
+  std::memcpy(rec.values, values, sizeof rec.values);
+  for (int i = 0; i < 3; ++i) rec.vect[i] = info.pts[i];
+  rec.start = info.pts[end.end == 0 ? 1 : 0];
+  rec.end = info.pts[end.end];
+  double d = 0;
+  int type = 0;
+  acmdSteelEdgeParams(kind, values[0], values[1], side, rot, s.rho, &d, &type);
+  acmdSteelEdgeLines(d, info.pts[0], info.pts[1], info.pts[2], type, end.end == 0 ? 1 : 0, &rec.edge1, &rec.edge2);
+  // The level shown: the end's level with the offset of the bar's base point.
+  const double fl = accScaleByView2(end.pt.z + acmdSteelLevelOffset(kind, values[0], values[1], side, rot, s.basePoint, s.rho), s.sheet);
+  if (bar()) {
+    if (s.planKind != 2) bar()->ShowLevel(fl);
+    bar()->m_swap = side;
+    bar()->SetRotation(rot);
+    bar()->RefreshPicture();
+  }
+  s.startLevel = fl;
+  rec.level = fl;
+  s.placed.push_back(rec);
+  return 0;
+}
+
+}  // namespace
+
+int acmdSteelFindMemberEnd(int16_t zid, const tagRPT3& pick, double aperture) {
+  tagACD_SteelState& s = S();
+  s.ends.clear();
+  BGB_sCSel.SaveActSelCnd();
+  BGB_sCSel.InitSelCnd();
+  bgbMsgNotify(74, 0, 0);
+  // The host measures a pick to a member's axis: the search reaches a section's width further,
+  // and each member's end faces are then tested against the pick square itself.
+  constexpr double kWidestSection = 500;
+  BCLB_CPickOut2 out;
+  out.Set(zid, static_cast<int32_t>(aperture + kWidestSection * S().rho), tagRPT{pick.x, pick.y});
+  tagBCLB_PickFig hit;
+  B_FigNode* first = nullptr;
+  int result = 0;
+  while (out.Get(&hit, 0)) {
+    if (hit.fig == first) break;
+    if (!first) first = hit.fig;
+    tagZBA_SteelInfo info;
+    if (!zfigBziGetSteelInfo(hit.fig, &info) || acmdSteelKindOf(info.kindNo) == ACD_STEEL_PLATE || info.cornerCount < 8)
+      continue;
+    // A pick on a corner of the outline starts a chain of its own.
+    for (int i = 0; i < 8; ++i)
+      if (samePlan(info.corners[i], pick)) result = -1;
+    if (result < 0) break;
+    int best = -1;
+    double bestD = 0;
+    for (int e = 0; e < 2; ++e) {
+      tagRPT3 a, b;
+      faceEdge(info.corners + 4 * e, &a, &b);
+      if (planDistToSeg(pick, a, b) > aperture) continue;
+      const double d = planDist(pick, info.pts[e]);
+      if (best < 0 || d < bestD) best = e, bestD = d;
+    }
+    if (best < 0) continue;
+    s.ends.push_back(tagACD_SteelEndPick{hit.fig, best, info.pts[best]});
+  }
+  BGB_sCSel.LoadActSelCnd();
+  return result < 0 ? -1 : static_cast<int>(s.ends.size());
+}
+
+namespace {
 
 // Input 1: the start of a chain (or the first corner of a plate).
 int32_t startPoint() {
@@ -354,6 +483,11 @@ int32_t startPoint() {
   s.startLevel = barLevel();
   s.stepStart = pickPoint(pickCount() - 1);
   s.chainBase = s.basePoint, s.chainRotation = s.rotation, s.chainSwap = s.swap, s.chainLevel = s.startLevel;
+  if (s.setting.kind != ACD_STEEL_PLATE && zum &&
+      acmdSteelFindMemberEnd(s_rec.host.pickList->GetAt(pickCount() - 1)->zid, s.stepStart, zum->pickAperture) > 0) {
+    const int32_t w = continueMember(s.ends.front());
+    if (w) return w;
+  }
   if (bar()) bar()->EnableLevel(s.planKind != 2);
   if (s.setting.kind == ACD_STEEL_PLATE) return 0x0C300003;
   bguiChg(adftPrompt(0x4498));
