@@ -42,6 +42,21 @@ tagBCD_SelDef s_sel[kInputs];
 tagBCD_InputItem s_items[kInputs];
 
 int backCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdSteelBackOne(item ? item->counter : 0, rec); }
+int steelSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x500, 1);
+  BGB_sCSel.AddSelFigCnd(0x600, 1);
+  return 0;
+}
+// A pick of a live steel member or plate in an existing drawing.
+int steelFigureCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  tagZBA_SteelInfo info;
+  if (!bclbZidExistChk(it.zid) || !it.node || !bfigIsAlive(it.node)) return BCD_CB_REFUSE;
+  const uint32_t kind = it.node->kind & 0xFFFF;
+  if ((kind != 0x500 && kind != 0x600) || !zfigBziGetSteelInfo(it.node, &info)) return BCD_CB_REFUSE;
+  return acmdSteelIsKindNo(info.kindNo) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
+}
 int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 struct PlaceRecord {
@@ -61,6 +76,8 @@ PlaceRecord s_rec = [] {
     s_inputs[i].head[1] = 1;
   }
   s_picks[2].callback = &backCallback;
+  s_sel[3] = {1, &steelSelCond, &steelFigureCheck, nullptr, nullptr, 0};
+  s_sel[7] = {1, &steelSelCond, &steelFigureCheck, nullptr, nullptr, 0};
   s_inputs[2].mode = 0x100;
   s_inputs[2].func1 = &dragCallback;
   return r;
@@ -297,7 +314,10 @@ int32_t endPoint() {
   tagACD_SteelState& s = S();
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kBarEvent) {
-    if (bar() && bar()->m_lastAction == ACD_STEEL_ATTR_PICK) return 0x0C300005;
+    if (bar() && bar()->m_lastAction == ACD_STEEL_ATTR_PICK) {
+      s.skip = 2;
+      return 0x0C300005;
+    }
     s.finishOnly = 1;
     return 0x08300006;
   }
@@ -469,7 +489,13 @@ int32_t startPoint() {
   tagACD_SteelState& s = S();
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kCancel) return 0x42000001;
-  if (ev & kBarEvent) return 0x08300000;
+  if (ev & kBarEvent) {
+    if (bar() && bar()->m_lastAction == ACD_STEEL_ATTR_PICK) {
+      S().skip = 1;
+      return 0x08300006;
+    }
+    return 0x08300000;
+  }
   s.placed.clear();
   s.ends.clear();
   s.join = s.removePrev = 0;
@@ -559,6 +585,52 @@ void makePlate() {
   s.placed.clear();
 }
 
+// Input 7: the attributes of a placed member (kind, size, orientation and level) into the bar;
+// back to the input the pick was opened from.
+int32_t attributePick() {
+  tagACD_SteelState& s = S();
+  const int from = s.skip == 2 ? 2 : 1;
+  if (bar()) {
+    bar()->m_lastAction = ACD_STEEL_REFRESHED;
+    bguiChg(from == 1 ? 1 : adftPrompt(0x4498));
+  }
+  if (BGB_sParmData.eventWord & kCancel) return 0x02000001;
+  B_FigNode* node = s_items[7].node;
+  tagZBA_SteelInfo info;
+  if (!zfigBziGetSteelInfo(node, &info)) return 0x08300000;
+  bdspVivid(node, 0x10001, 0);
+  const int kind = acmdSteelKindOf(info.kindNo);
+  s.sheet = bfigGetNodeSheet(node);
+  s.rho = s.sheet ? bgbSheetScaleRatio(s.sheet) : 1.0;
+  int32_t values[ACD_STEEL_VALUES] = {};
+  for (int i = 0; i < ZBA_STEEL_DIMS; ++i) values[i] = info.dims[i];
+  if (bar()) {
+    if (bar()->m_kind != kind) bar()->SetKind(kind);
+    if (bar()->SelectSizeByValues(values) < 0) bar()->TakeSizeFromOutside(values);
+  }
+  double fl = 0;
+  if (kind == ACD_STEEL_PLATE) {
+    const int b = bar() ? bar()->m_basePoint : 2;
+    const double t = info.dims[0] / 10.0;
+    fl = accScaleByView2((info.pointCount > 1 ? info.pts[1].z : 0) + (b == 1 ? t : b == 2 ? t * 0.5 : 0), s.sheet);
+  } else {
+    int side = 0, bp = 0, rot = 0;
+    acmdSteelOrientationOfMember(kind, info.pts[0], info.pts[1], info.pts[2], 1, &side, &bp, &rot);
+    if (bp != 0 && bar()) {
+      bar()->m_swap = side;
+      bar()->SetRotation(rot);
+      bar()->RefreshPicture();
+    }
+    const int b = bar() ? bar()->m_basePoint : 2;
+    fl = accScaleByView2(info.pts[1].z + acmdSteelLevelOffset(kind, values[0], values[1], side, rot, b, s.rho), s.sheet);
+  }
+  if (bar() && s.planKind != 2) bar()->ShowLevel(fl);
+  bdspVivid(node, 0x10000, 0);
+  takeBar();
+  s.skip = 0;
+  return 0x082FFFF9 + from;
+}
+
 // Cancel on the end-point input: back to the chain's start values.
 void restoreOnCancel() {
   tagACD_SteelState& s = S();
@@ -602,6 +674,10 @@ int32_t work(tagBCD_IF_Item* item) {
         case 0: {
           // The opening input: the bar is shown; a point given here is the chain's start.
           if (ev & kCancel) return 0x02000001;
+          if ((ev & kBarEvent) && bar() && bar()->m_lastAction == ACD_STEEL_ATTR_PICK) {
+            s.skip = 1;
+            return 0x08300007;
+          }
           openBar();
           if (!(ev & 1)) return 0x08300001;
           const int32_t w = startPoint();
@@ -618,6 +694,7 @@ int32_t work(tagBCD_IF_Item* item) {
         case 4:
         case 5:
         case 6: return plateCorner(s_rec.host.curInput);
+        case 7: return attributePick();
         default: return 0x02000001;
       }
     }
