@@ -212,12 +212,36 @@ int ACD_SteelDlg::SelectSizeByValues(const int32_t* values) {
 int ACD_SteelDlg::TakeSizeFromOutside(const int32_t* values) {
   const CString text = acmdSteelDispStr(m_kind, values, 1);
   const int added = acdSteelAddSizeToLineup(m_kind, text.GetString(), values);
-  if (added == 0) {
+  if (m_kind == 2) {
+    const int n = m_historyParm->head.cols > 0 ? m_historyParm->head.cols : ACD_STEEL_VALUES;
+    bool inHistory = false;
+    for (int i = 0; i < m_historyParm->head.history && i < 5; ++i)
+      inHistory = inHistory || acmdSteelSameSize(zbaXBziHistory(*m_historyParm)[i].values, values, n);
+    if (inHistory && added != 1) return SelectSizeByValues(values);
+    if (!inHistory) PushHistory(values);
+  } else if (added == 0) {
     const int idx = SelectSizeByValues(values);
     if (idx >= 0) return idx;
   }
   ReloadSizes();
   return SelectSizeByValues(values);
+}
+
+void ACD_SteelDlg::PushHistory(const int32_t* values) {
+  // Both input histories of the H section (parameter sets 5 and 6) take the size as their newest.
+  for (uint16_t set : {uint16_t(5), uint16_t(6)}) {
+    auto parm = std::make_unique<ZbaXBziParm>();
+    parm->SetBziCode(Code());
+    if (parm->GetXbziParm(set, Code()) != 0) continue;
+    tagZBA_XBziRow* rows = zbaXBziHistory(*parm);
+    const int count = parm->head.history < 0 ? 0 : parm->head.history > 5 ? 5 : parm->head.history;
+    for (int i = (count < 5 ? count : 4); i > 0; --i) rows[i] = rows[i - 1];
+    rows[0] = tagZBA_XBziRow{};
+    std::memcpy(rows[0].values, values, sizeof(int32_t) * ACD_STEEL_VALUES);
+    parm->head.history = static_cast<int16_t>(count < 5 ? count + 1 : 5);
+    for (int i = 0; i < parm->head.history; ++i) std::snprintf(rows[i].name, sizeof rows[i].name, "入力値%d", i + 1);
+    parm->UpdateXbziParm(Code());
+  }
 }
 
 void ACD_SteelDlg::ReloadSizes() {

@@ -46,6 +46,8 @@ class ACD_SteelDlg : public ADL_CDialog {
   // A picked member's size: offered to the line-up, then selected; the index or -1.
   int TakeSizeFromOutside(const int32_t* values);
   void ReloadSizes();
+  // The H section: a size becomes the newest of its input histories (at most five kept).
+  void PushHistory(const int32_t* values);
   void ShowLevel(double level);
   // Reads the level edit into the level (as its update notification does).
   void ReadLevel();

@@ -129,4 +129,30 @@ TEST_F(SteelBar, TheSwapButtonServesUnequalAnglesOnly) {
   EXPECT_EQ(bar->m_changed, 1);
 }
 
+TEST_F(SteelBar, SizesTakenFromMembersBecomeTheHSectionsHistory) {
+  auto bar = open(2);
+  const int lineup = bar->ComboCount(IDC_STEEL_SIZE);
+  ASSERT_EQ(lineup, 0);   // no H section in this line-up
+  for (int k = 1; k <= 6; ++k) {
+    const int32_t v[50] = {100 + k, 100, 600, 800};
+    EXPECT_GE(bar->TakeSizeFromOutside(v), 0) << k;
+  }
+  // The newest first, five at most, numbered from the newest; both parameter sets alike.
+  ASSERT_EQ(bar->ComboCount(IDC_STEEL_SIZE), 5);
+  EXPECT_EQ(bar->ComboItemText(IDC_STEEL_SIZE, 0), "(106x100x6x8)");
+  EXPECT_EQ(bar->ComboItemText(IDC_STEEL_SIZE, 4), "(102x100x6x8)");
+  for (uint16_t set : {uint16_t(5), uint16_t(6)}) {
+    auto p = std::make_unique<ZbaXBziParm>();
+    p->GetXbziParm(set, "DSNTKOZIH0");
+    EXPECT_EQ(p->head.history, 5);
+    EXPECT_STREQ(zbaXBziHistory(*p)[0].name, "入力値1");
+    EXPECT_STREQ(zbaXBziHistory(*p)[4].name, "入力値5");
+    EXPECT_EQ(zbaXBziHistory(*p)[4].values[0], 102);
+  }
+  // A size already in the history is only selected.
+  const int32_t again[50] = {104, 100, 600, 800};
+  EXPECT_EQ(bar->TakeSizeFromOutside(again), 2);
+  EXPECT_EQ(bar->ComboCount(IDC_STEEL_SIZE), 5);
+}
+
 }  // namespace
