@@ -270,6 +270,27 @@ Span spanTo(const tagRPT3& pointer) {
   sp.end = {pointer.x, pointer.y, drawLevel(barLevel())};
   if (s.planKind == 2) sp.start.z = sp.end.z = drawLevel(s.startLevel);
   if (same3(sp.start, sp.end) || len(sub(sp.end, sp.start)) < 10 * s.rho) return sp;
+  // Next to a vertical member (or turning vertical) the orientation follows from the previous
+  // member's by the continuation tables, unless the bar was changed since.
+  if (!s.placed.empty() && !(bar() && bar()->m_changed) && std::strcmp(s.placed.back().code, s.setting.code) == 0) {
+    const tagACD_SteelPlaceRec& prev = s.placed.back();
+    const double angle = BGB_sCSys.GetCoordAngle();
+    const int q = acmdSteelRunClass(prev.start, prev.end, tagRSEG3{sp.start, sp.end}, angle);
+    const int a = acmdSteelPrevRunClass(prev.start, prev.end, sp.start, sp.end, prev.swap, angle);
+    int nb = 0, nr = 0, ns = 0, took = 0;
+    if (q > 0) took = acmdSteelContinueTable(0, prev.start, prev.end, q, prev.basePoint, prev.rotation, prev.swap, &nb, &nr, &ns);
+    else if (a > 0) took = acmdSteelContinueTable(1, sp.start, sp.end, a, prev.basePoint, prev.rotation, prev.swap, &nb, &nr, &ns);
+    else if (q == 0 || a == 0) nb = prev.basePoint, nr = prev.rotation, ns = prev.swap, took = 1;
+    if (took) {
+      s.basePoint = nb, s.rotation = nr, s.swap = ns;
+      if (bar()) {
+        bar()->SetBasePoint(nb);
+        bar()->SetRotation(nr);
+        bar()->m_swap = ns;
+        bar()->RefreshPicture();
+      }
+    }
+  }
   acmdSteelBaseLineOffset(s.setting.kind, sectionE(1), sectionE(2), s.basePoint, s.rotation, BGB_sCSys.GetCoordAngle(),
                           &sp.start, &sp.end);
   sp.ok = true;
