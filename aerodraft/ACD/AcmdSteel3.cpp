@@ -6,6 +6,7 @@
 // Plates are polygons of up to 20 corners, made when the corners are confirmed. The back key
 // takes the last member away again.
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 
 #include "ACC_DraftProfile.h"
@@ -164,6 +165,53 @@ void movedPrev(const tagACD_SteelPlaceRec& prev, const tagRPT3& to, tagRPT3 out[
   if (endIdx == 0) out[2] = add(out[2], d);
 }
 
+// The foot of a point on a line in plan (t along a -> b), the height taken along the line.
+tagRPT3 footOn(const tagRPT3& a, const tagRPT3& b, const tagRPT3& p, double* t) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+  *t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0;
+  return {a.x + dx * *t, a.y + dy * *t, a.z + (b.z - a.z) * *t};
+}
+
+// Two members of one orientation at an angle other than a right one: the previous member ends
+// and the new one starts at the feet of the corner where their outer edges meet.
+int angledJoin(tagRPT3* S0, const tagRPT3& E, const tagRPT3& T) {
+  tagACD_SteelState& s = S();
+  const tagACD_SteelPlaceRec& prev = s.placed.back();
+  if (s.setting.kind == ACD_STEEL_PLATE) return 0;
+  const tagRPT3 P = prev.start, Q = prev.end;
+  const double lp = planDist(P, Q), ln = planDist(*S0, E);
+  if (lp < 1e-9 || ln < 1e-9) return 0;
+  const double ux = (Q.x - P.x) / lp, uy = (Q.y - P.y) / lp, vx = (E.x - S0->x) / ln, vy = (E.y - S0->y) / ln;
+  if (std::fabs(ux * vy - uy * vx) < 1e-9) return 0;   // the same direction or its opposite
+  tagRPT3 v[3];
+  acmdSteelMakeMember(s.sheet, *S0, E, s.setting.code, s.setting.values, s.swap, s.basePoint, s.rotation, 2, nullptr, v);
+  double d = 0;
+  int type = 0;
+  acmdSteelEdgeParams(s.setting.kind, s.setting.values[0], s.setting.values[1], s.swap, s.rotation, s.rho, &d, &type);
+  tagRSEG3 n1, n2;
+  acmdSteelEdgeLines(d, v[0], v[1], v[2], type, 0, &n1, &n2);
+  // The outer edges meet at the corner: of the new member's edges the one farther from the
+  // previous member's far end.
+  auto lineDist = [](const tagRSEG3& l, const tagRPT3& p) {
+    return std::fabs(sideOf(l, p)) / std::max(planDist(l.p1, l.p2), 1e-9);
+  };
+  const tagRSEG3& newEdge = lineDist(n1, P) > lineDist(n2, P) ? n1 : n2;
+  // Of the previous member's edges the one farther from the pointer.
+  const tagRSEG3& prevEdge = lineDist(prev.edge1, T) > lineDist(prev.edge2, T) ? prev.edge1 : prev.edge2;
+  tagRPT3 K;
+  if (!crossPlan(newEdge.p1, newEdge.p2, prevEdge.p1, prevEdge.p2, &K, nullptr)) return 0;
+  double tp = 0, tn = 0;
+  tagRPT3 prevEnd = footOn(P, Q, K, &tp);
+  if (tp <= 0 || planDist(P, prevEnd) < 10 * s.rho) return 0;
+  prevEnd.z = Q.z;
+  const tagRPT3 newStart = footOn(*S0, E, K, &tn);
+  if (tn >= 1) return 0;   // the new member would have no length left
+  movedPrev(prev, prevEnd, s.prevNew);
+  *S0 = {newStart.x, newStart.y, S0->z};
+  s.join = 1;
+  return 1;
+}
+
 // The join of the new member S-E (on its base-point line; T the pointer) with the last placed
 // member: the step state gets the join kind, the previous member's new points and the new start.
 int findJoin(tagRPT3* S0, const tagRPT3& E, const tagRPT3& T) {
@@ -205,11 +253,11 @@ int findJoin(tagRPT3* S0, const tagRPT3& E, const tagRPT3& T) {
   }
   // Alongside the previous member with the same settings: a straight continuation.
   if (prev.swap == s.swap && prev.rotation == s.rotation && std::strcmp(prev.code, s.setting.code) == 0 && levelBoth &&
-      std::fabs(prev.level - s.startLevel) < 1e-6 &&
-      acmdSteelSameSize(prev.values, s.setting.values, ACD_STEEL_VALUES)) {
+      std::fabs(prev.level - s.startLevel) < 1e-6) {
     const bool inBand = (sideOf(prev.edge1, T) > 0) != (sideOf(prev.edge2, T) > 0) ||
                         std::fabs(sideOf(prev.edge1, T)) < 1e-9 || std::fabs(sideOf(prev.edge2, T)) < 1e-9;
-    if (inBand) {
+    if (!inBand) return angledJoin(S0, E, T);
+    if (acmdSteelSameSize(prev.values, s.setting.values, ACD_STEEL_VALUES)) {
       const tagRPT3 u = sub(Q, P);
       const double l2 = u.x * u.x + u.y * u.y + u.z * u.z;
       const double k = ((E.x - P.x) * u.x + (E.y - P.y) * u.y + (E.z - P.z) * u.z) / l2;
@@ -318,7 +366,7 @@ int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
     return 0;
   }
   B_CListForm list;
-  if (findJoin(&sp.start, sp.end, sp.pointer) == 3) {
+  if (const int j = findJoin(&sp.start, sp.end, sp.pointer); j == 3 || j == 1) {
     const tagACD_SteelPlaceRec& prev = s.placed.back();
     acmdSteelMakeMember(s.sheet, s.prevNew[prev.swap ? 1 : 0], s.prevNew[prev.swap ? 0 : 1], prev.code, prev.values, 0,
                         prev.basePoint, prev.rotation, 0, &list, nullptr);
@@ -366,7 +414,7 @@ int32_t endPoint() {
     burPartition();
     return 0x0C300000;
   }
-  if (s.join == 3 && !applyJoin()) return 0x08300000;
+  if ((s.join == 3 || s.join == 1) && !applyJoin()) return 0x08300000;
   B_FigNode* fig = acmdSteelMakeMember(s.sheet, sp.start, sp.end, s.setting.code, s.setting.values, s.swap, s.basePoint,
                                        s.rotation, 1, nullptr, nullptr);
   if (!fig) return 0x08300000;
