@@ -92,7 +92,6 @@ void destroyBar() {
   s_bar->DestroyWindow();
   delete s_bar;
   s_bar = nullptr;
-  if (acmdSteelState().bar == s_bar) acmdSteelState().bar = nullptr;
 }
 
 tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -210,8 +209,17 @@ int acmdSteelEditApply(std::vector<B_FigNode*>* list, const tagACD_SteelSetting&
   B_CListForm first, others;
   for (size_t i = 0; i < live.size(); ++i) {
     tagACD_SteelMemberSet m;
-    if (!acmdSteelReadMember(live[i], rho, &m) || m.kind == ACD_STEEL_PLATE || n.kind == ACD_STEEL_PLATE) {
+    if (!acmdSteelReadMember(live[i], rho, &m) || (m.kind == ACD_STEEL_PLATE) != (n.kind == ACD_STEEL_PLATE)) {
       if (!preview && failed) failed->push_back(live[i]);
+      continue;
+    }
+    if (m.kind == ACD_STEEL_PLATE) {
+      // A plate keeps the face of its base point: the top (1), its middle (2) or its bottom (3).
+      const double dt = (n.values[0] - m.values[0]) / 10.0 * rho;
+      const double dz = n.basePoint == 1 ? -dt : n.basePoint == 2 ? -dt / 2 : 0;
+      if (preview) continue;
+      ACC_CMainDataGuard guard(0, 1);
+      if (!zfigBziSteelPlateRebuild(live[i], n.values, dz) && failed) failed->push_back(live[i]);
       continue;
     }
     tagRPT3 pts[3];
@@ -258,7 +266,6 @@ int32_t collect() {
   }
   if (!s_selected.empty())
     for (B_FigNode* p : plates) bselExecSelect(BGB_sCSys.curZid, p, 0);
-  // Plates are shown in their own bar but their thickness is not changed here.
   const bool platesOnly = s_selected.empty() && !plates.empty();
   if (platesOnly) s_selected = plates;
   if (s_selected.empty()) return 0x08300000;

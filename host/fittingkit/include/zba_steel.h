@@ -81,6 +81,10 @@ int zfigBziGetSteelInfo(B_FigNode* node, tagZBA_SteelInfo* out);
 // changes).
 int zfigBziSteelRebuild(B_FigNode* node, const char* code, const int32_t dims[ZBA_STEEL_DIMS], const tagRPT3 pts[3]);
 
+// A placed steel plate made again with other dimension data, its corners raised by dz. 1 done;
+// 0 for a figure that is no plate or a plate the engine cannot make (nothing changes).
+int zfigBziSteelPlateRebuild(B_FigNode* node, const int32_t dims[ZBA_STEEL_DIMS], double dz);
+
 // The stretch of a steel member or plate over a plan region (corners in any order): the vector
 // points inside it move by `move` (a member's orientation point with its start), and the part is
 // made again. 1 when it was stretched, 0 when no point of it lies in the region (nothing

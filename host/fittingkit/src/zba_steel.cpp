@@ -270,6 +270,22 @@ int zfigBziSteelRebuild(B_FigNode* node, const char* code, const int32_t dims[ZB
   return hs::fit::rebuild(node, in) ? 1 : 0;
 }
 
+int zfigBziSteelPlateRebuild(B_FigNode* node, const int32_t dims[ZBA_STEEL_DIMS], double dz) {
+  if (!node || !bfigIsAlive(node) || !dims) return 0;
+  const hs::fit::PartState* st = hs::fit::partOf(node);
+  if (!st || zbaSteelKindOfNo(st->srch->kindNo) != 5) return 0;
+  hs::fit::PartInput in = st->in;
+  tagACD_BziAttrRec attr{};
+  zbaSteelDimsToAttr(dims, &attr);
+  std::memcpy(in.wh, attr.wh, sizeof in.wh);
+  std::memcpy(in.dia, attr.dia, sizeof in.dia);
+  std::memcpy(in.pipe, attr.pipe, sizeof(uint16_t) * 4);
+  std::vector<tagRPT3> pts = in.pts.get();
+  for (tagRPT3& p : pts) p.z += dz;
+  in.pts = pts;
+  return hs::fit::rebuild(node, in) ? 1 : 0;
+}
+
 int zfigBziSteelStretch(B_FigNode* node, const tagRAREA& region, const tagRPT3& move) {
   if (!node || !bfigIsAlive(node)) return 0;
   const hs::fit::PartState* st = hs::fit::partOf(node);

@@ -194,6 +194,28 @@ TEST_F(Steel, AMemberHangsItsSectionFromItsAxisTowardsTheOrientation) {
   EXPECT_EQ(zfigBziSteelStretch(angle, tagRAREA{-100, -100, 100, 100}, tagRPT3{3500, 0, 0}), -1);
   ASSERT_EQ(zfigBziGetSteelInfo(angle, &info), 1);
   EXPECT_DOUBLE_EQ(info.pts[0].x, 0);
+  // A plate takes another thickness and level; a member is no plate.
+  tagACD_BziCreateParm rec{};
+  tagACD_BziAttrRec attr{};
+  rec.unsetMarker = 255;
+  std::strncpy(rec.code, "DSNTKOZIP0", 12);
+  rec.segCount = 1;
+  rec.start = {0, 0, 100};
+  rec.pts[0] = {1000, 0, 100};
+  rec.pts[1] = {1000, 1000, 100};
+  const int32_t t45[ZBA_STEEL_DIMS] = {45}, t90[ZBA_STEEL_DIMS] = {90};
+  zbaSteelDimsToAttr(t45, &attr);
+  rec.attr = &attr;
+  rec.sheet = sheet;
+  rec.zum = zum;
+  B_FigNode* plate = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  ASSERT_NE(plate, nullptr);
+  EXPECT_EQ(zfigBziSteelPlateRebuild(plate, t90, -4.5), 1);
+  ASSERT_EQ(zfigBziGetSteelInfo(plate, &info), 1);
+  EXPECT_EQ(info.dims[0], 90);
+  EXPECT_EQ(info.pointCount, 3);
+  EXPECT_DOUBLE_EQ(info.pts[2].z, 95.5);
+  EXPECT_EQ(zfigBziSteelPlateRebuild(angle, t90, 0), 0);
   tagZBA_SteelInfo none;
   B_FigNode* duct = nullptr;
   EXPECT_EQ(zfigBziGetSteelInfo(duct, &none), 0);
