@@ -35,6 +35,7 @@ struct tagACD_SteelState {
   tagRPT3 stepStart{0, 0, 0};         // start of the member being drawn
   tagRPT3 prevNew[3]{};               // the previous member's points as the join leaves them
   int32_t removePrev = 0;
+  int32_t levelKnown = 0;             // the chain's level came from a placed member
   int32_t chainBase = 2, chainRotation = 0, chainSwap = 0;   // as the chain started
   double chainLevel = 0;
 };

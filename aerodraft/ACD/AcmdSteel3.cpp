@@ -316,7 +316,9 @@ Span spanTo(const tagRPT3& pointer) {
   sp.start = s.stepStart;
   sp.start.z = drawLevel(s.startLevel);
   sp.end = {pointer.x, pointer.y, drawLevel(barLevel())};
-  if (s.planKind == 2) sp.start.z = sp.end.z = drawLevel(s.startLevel);
+  // A section drawing shows no levels: the chain keeps the level it started from, 0 unless a
+  // placed member gave it.
+  if (s.planKind == 2) sp.start.z = sp.end.z = s.levelKnown ? drawLevel(s.startLevel) : 0;
   if (same3(sp.start, sp.end) || len(sub(sp.end, sp.start)) < 10 * s.rho) return sp;
   // Next to a vertical member (or turning vertical) the orientation follows from the previous
   // member's by the continuation tables, unless the bar was changed since.
@@ -504,6 +506,7 @@ int32_t continueMember(const tagACD_SteelEndPick& end) {
     bar()->RefreshPicture();
   }
   s.startLevel = fl;
+  s.levelKnown = 1;
   rec.level = fl;
   s.placed.push_back(rec);
   return 0;
@@ -567,7 +570,7 @@ int32_t startPoint() {
   }
   s.placed.clear();
   s.ends.clear();
-  s.join = s.removePrev = 0;
+  s.join = s.removePrev = s.levelKnown = 0;
   if (bar()) bar()->m_changed = 0;
   takeBar();
   if (bar()) bar()->m_refresh = 1;
@@ -694,6 +697,8 @@ int32_t attributePick() {
     fl = accScaleByView2(info.pts[1].z + acmdSteelLevelOffset(kind, values[0], values[1], side, rot, b, s.rho), s.sheet);
   }
   if (bar() && s.planKind != 2) bar()->ShowLevel(fl);
+  s.startLevel = fl;
+  s.levelKnown = 1;
   bdspVivid(node, 0x10000, 0);
   takeBar();
   s.skip = 0;
