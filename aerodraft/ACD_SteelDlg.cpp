@@ -8,7 +8,9 @@
 #include "ACC_DraftProfile.h"
 #include "ACC_FigNode.h"
 #include "ACD_SteelEditSizeListDlg.h"
+#include "ACC_MainDataGuard.h"
 #include "ACD_SteelKind.h"
+#include "aif_xbuzai.h"
 #include "AcmdSteel.h"
 #include "framekit.h"
 #include "syskit.h"
@@ -323,6 +325,34 @@ void ACD_SteelDlg::ApplyEdit() {
   if (m_mode == 1) acmdSteelEditBarChanged();
 }
 
+void ACD_SteelDlg::OnSizeDialog() {
+  ACC_CMainDataGuard guard(0, 1);
+  const int cur = ComboGetCurSel(IDC_STEEL_SIZE);
+  const std::string text = cur >= 0 ? ComboItemText(IDC_STEEL_SIZE, cur) : "";
+  bool ok = false;
+  if (ComboCount(IDC_STEEL_SIZE) > 0 && !text.empty()) {
+    AIF_XBuzai dlg(bwndGetMainFrame());
+    std::snprintf(dlg.code, sizeof dlg.code, "%s", Code());
+    std::snprintf(dlg.rowText, sizeof dlg.rowText, "%s", text.c_str());
+    dlg.flag = 1;
+    ok = dlg.DoModal() == IDOK && dlg.rowText[0];
+    if (ok) {
+      if (m_kind == 2) {
+        LoadSizes();
+        m_sizeIndex = -1;
+        FillSizes();
+      }
+      m_sizeIndex = ComboFindExact(IDC_STEEL_SIZE, dlg.rowText);
+      ComboSetCurSel(IDC_STEEL_SIZE, m_sizeIndex);
+      TakeEntry(m_sizeIndex);
+    }
+  }
+  UpdateSwapButton(true);
+  accFocusMainWnd();
+  bguiChg(m_guidance);
+  if (ok) ApplyEdit();
+}
+
 void ACD_SteelDlg::CloseSelf(int32_t why) {
   m_lastAction = why;
   accFocusMainWnd();
@@ -373,6 +403,9 @@ bool ACD_SteelDlg::OnCtlNotify(int id, int code, intptr_t arg) {
         m_guidance = int16_t(adftPrompt(20125));
         CloseSelf(ACD_STEEL_ATTR_PICK);
       }
+      return true;
+    case IDC_STEEL_SIZEDLG:
+      if (code == BN_CLICKED) OnSizeDialog();
       return true;
     case IDC_STEEL_LINEUP:
       if (code == BN_CLICKED) {

@@ -89,6 +89,8 @@ class ACD_SteelDlg : public ADL_CDialog {
   void TakeEntry(int index);
   void UpdateSwapButton(bool clearSwap);
   void OnKindChange();
+  // "SIZE": a size chosen from all of the kind's sizes in the parts-selection dialog.
+  void OnSizeDialog();
   void CloseSelf(int32_t why);
 };
 
