@@ -217,6 +217,7 @@ int angledJoin(tagRPT3* S0, const tagRPT3& E, const tagRPT3& T) {
 int findJoin(tagRPT3* S0, const tagRPT3& E, const tagRPT3& T) {
   tagACD_SteelState& s = S();
   s.join = 0;
+  s.removePrev = 0;
   if (s.placed.empty()) return 0;
   const tagACD_SteelPlaceRec& prev = s.placed.back();
   const tagRPT3 P = prev.start, Q = prev.end;
@@ -239,6 +240,12 @@ int findJoin(tagRPT3* S0, const tagRPT3& E, const tagRPT3& T) {
       if (!h1 && !h2) return 0;
       tagRPT3 prevEnd = !h2 || (h1 && planDist(c1, P) < planDist(c2, P)) ? c1 : c2;
       prevEnd.z = Q.z;
+      // The new member covers the whole previous one when its far end too lies between the cuts.
+      if (h1 && h2) {
+        const double lx = Q.x - P.x, ly = Q.y - P.y, l2 = lx * lx + ly * ly;
+        const double a = ((c1.x - P.x) * lx + (c1.y - P.y) * ly) / l2, b = ((c2.x - P.x) * lx + (c2.y - P.y) * ly) / l2;
+        s.removePrev = std::min(a, b) <= 1e-9 && std::max(a, b) >= -1e-9 ? 1 : 0;
+      }
       tagRPT3 k1, k2;
       const bool g1 = crossPlan(*S0, E, prev.edge1.p1, prev.edge1.p2, &k1, nullptr);
       const bool g2 = crossPlan(*S0, E, prev.edge2.p1, prev.edge2.p2, &k2, nullptr);
@@ -368,7 +375,7 @@ int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
     return 0;
   }
   B_CListForm list;
-  if (const int j = findJoin(&sp.start, sp.end, sp.pointer); j == 3 || j == 1) {
+  if (const int j = findJoin(&sp.start, sp.end, sp.pointer); (j == 3 && !s.removePrev) || j == 1) {
     const tagACD_SteelPlaceRec& prev = s.placed.back();
     acmdSteelMakeMember(s.sheet, s.prevNew[prev.swap ? 1 : 0], s.prevNew[prev.swap ? 0 : 1], prev.code, prev.values, 0,
                         prev.basePoint, prev.rotation, 0, &list, nullptr);
@@ -416,7 +423,14 @@ int32_t endPoint() {
     burPartition();
     return 0x0C300000;
   }
-  if ((s.join == 3 || s.join == 1) && !applyJoin()) return 0x08300000;
+  if (s.join == 3 && s.removePrev) {
+    // The new member covers the previous one, which goes.
+    ACC_CMainDataGuard guard(0, 1);
+    if (bfigIsAlive(s.placed.back().node)) bobjDelete(s.placed.back().node, 0);
+    s.placed.pop_back();
+  } else if ((s.join == 3 || s.join == 1) && !applyJoin()) {
+    return 0x08300000;
+  }
   B_FigNode* fig = acmdSteelMakeMember(s.sheet, sp.start, sp.end, s.setting.code, s.setting.values, s.swap, s.basePoint,
                                        s.rotation, 1, nullptr, nullptr);
   if (!fig) return 0x08300000;
