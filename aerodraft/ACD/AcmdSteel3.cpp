@@ -274,6 +274,21 @@ int findJoin(tagRPT3* S0, const tagRPT3& E, const tagRPT3& T) {
         return 2;
       }
     }
+    return 0;
+  }
+  // A pipe whatever its orientation: an end on the previous pipe's axis, further along it, with
+  // the same size lengthens it.
+  if (s.setting.kind == ACD_STEEL_PIPE && std::strcmp(prev.code, s.setting.code) == 0 &&
+      acmdSteelSameSize(prev.values, s.setting.values, ACD_STEEL_VALUES)) {
+    const tagRPT3 u = sub(Q, P), w = sub(E, *S0);
+    const double lu = len(u), lw = len(w);
+    const tagRPT3 off = sub(E, P);
+    const tagRPT3 c{u.y * off.z - u.z * off.y, u.z * off.x - u.x * off.z, u.x * off.y - u.y * off.x};
+    if (lu > 0 && lw > 0 && len(c) / lu < 1e-6 && len(sub(mul(u, 1 / lu), mul(w, 1 / lw))) < 1e-9) {
+      movedPrev(prev, E, s.prevNew);
+      s.join = 2;
+      return 2;
+    }
   }
   return 0;
 }
