@@ -428,6 +428,7 @@ int32_t endPoint() {
   }
   takeBar();
   if (s.setting.kind == ACD_STEEL_PLATE) return 0x0C300000;
+  if (!(ev & 1) || pickCount() < 1) return 0x08300000;
   const tagRPT3 pointer = pickPoint(pickCount() - 1);
   Span sp = spanTo(pointer);
   if (!sp.ok) return 0x08300000;
@@ -590,6 +591,14 @@ int32_t startPoint() {
   tagACD_SteelState& s = S();
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kCancel) return 0x42000001;
+  // The keys step the bar's base point and rotation before a chain starts as well.
+  if (ev == kKeyBase || ev == kKeyRotation) {
+    if (bar()) {
+      if (ev == kKeyBase) bar()->NextBasePoint();
+      else bar()->NextRotation();
+    }
+    return 0x08300000;
+  }
   if (ev & kBarEvent) {
     if (bar() && bar()->m_lastAction == ACD_STEEL_ATTR_PICK) {
       S().skip = 1;
@@ -597,6 +606,7 @@ int32_t startPoint() {
     }
     return 0x08300000;
   }
+  if (!(ev & 1) || pickCount() < 1) return 0x08300000;
   s.placed.clear();
   s.ends.clear();
   s.join = s.removePrev = s.levelKnown = 0;
@@ -643,7 +653,7 @@ int32_t plateCorner(int input) {
   }
   const int n = pickCount();
   if (ev & kBarEvent) {
-    if (input != 6) return 0x08300000;
+    if (input != 6 || n < 1) return 0x08300000;
     if (!hasArea(n)) {
       const char* inserts[] = {"鋼板", nullptr};
       if (bmsgSet(adftMsg(0x50098807), 4, inserts, 0)) bmsgDispMsgBox(0);
@@ -651,6 +661,7 @@ int32_t plateCorner(int input) {
     }
     return 0x08300002;
   }
+  if (n < 1 || !(ev & 1)) return 0x08300000;
   const tagRPT3 p = pickPoint(n - 1);
   if (input >= 5 && repeatedCorner(p, n - 1)) {
     if (bmsgSet(0x40009, 4, nullptr, 0)) bmsgDispStsBar(0);
@@ -753,6 +764,7 @@ void restoreOnCancel() {
     bar()->SetRotation(s.rotation);
     bar()->m_swap = s.swap;
     bar()->RefreshPicture();
+    if (s.planKind != 2) bar()->ShowLevel(s.startLevel);
   }
 }
 
@@ -782,7 +794,11 @@ int32_t work(tagBCD_IF_Item* item) {
             return 0x08300007;
           }
           openBar();
-          if (!(ev & 1)) return 0x08300001;
+          if (!(ev & 1) || ev == kKeyBase || ev == kKeyRotation) {
+            // Keys are the start input's: the opening input is passed.
+            const int32_t w = ev == kKeyBase || ev == kKeyRotation ? startPoint() : 0x08300001;
+            return w == 0x08300000 ? 0x08300001 : w;
+          }
           const int32_t w = startPoint();
           return w == 0x0C300001 || w == 0x0C300003 ? w + 1 : w;
         }

@@ -312,7 +312,7 @@ B_FigNode* acmdSteelMakeMember(BGB_CSheet* sheet, const tagRPT3& start, const ta
   rec.attr = &attr;
   rec.sheet = sheet;
   if (out) out[0] = first, out[1] = second, out[2] = orient;
-  const int kind = acmdSteelKindOf(acmdSteelKindNo(zbaSteelKindOfCode(rec.code)));
+  const int kind = zbaSteelKindOfCode(rec.code);
   if (mode == 1) {
     B_FigNode* fig = nullptr;
     {
