@@ -321,8 +321,9 @@ int32_t work(tagBCD_IF_Item* item) {
         return 0x02000001;
       }
       switch (s_rec.curInput) {
-        case 0: return 0x0C300001;
+        case 0: return (ev & 1) && picked(0) ? 0x0C300001 : 0x08300000;
         case 1:
+          if (!(ev & 1) || !picked(1)) return 0x08300000;
           if (rightAngle(picked(0), picked(1))) {
             s_ways = mitreOffered(picked(0), picked(1)) ? 3 : 2;
             s_way = 0;
@@ -546,6 +547,7 @@ int acmdSteelStretchStep(tagBCD_IF_Item* item) {
             s_cornerPending = false;
             return end(s_regions && !s_regions->empty() ? 0x0C300001 : 0x08300000);
           }
+          if (!(ev & 1) || pickCountOf(rec) < 1) return end(0x08300000);
           const tagRPT3 p = pickAt(rec, pickCountOf(rec) - 1);
           if (s_cornerPending) {
             if (s_regions) s_regions->push_back(tagRAREA{s_firstCorner.x, s_firstCorner.y, p.x, p.y});
