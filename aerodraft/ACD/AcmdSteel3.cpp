@@ -362,6 +362,26 @@ Span spanTo(const tagRPT3& pointer) {
         bar()->RefreshPicture();
       }
     }
+    // A run leaving a vertical member starts where it leaves the member's outline in plan.
+    tagZBA_SteelInfo info;
+    if (q > 0 && zfigBziGetSteelInfo(prev.node, &info) && info.cornerCount == 8) {
+      double best = -1;
+      tagRPT3 at{};
+      for (int i = 0; i < 4; ++i) {
+        const tagRPT3 &a = info.corners[i], &b = info.corners[(i + 1) % 4];
+        tagRPT3 x;
+        double t = 0;
+        if (!crossPlan(sp.start, sp.end, a, b, &x, &t) || t < -1e-9 || t > 1 + 1e-9) continue;
+        const double ex = b.x - a.x, ey = b.y - a.y, el = ex * ex + ey * ey;
+        const double u = el > 0 ? ((x.x - a.x) * ex + (x.y - a.y) * ey) / el : -1;
+        if (u < -1e-9 || u > 1 + 1e-9) continue;
+        if (t > best) best = t, at = x;
+      }
+      if (best >= 0) {
+        sp.start = {at.x, at.y, sp.start.z};
+        s.stepStart = {at.x, at.y, s.stepStart.z};
+      }
+    }
   }
   acmdSteelBaseLineOffset(s.setting.kind, sectionE(1), sectionE(2), s.basePoint, s.rotation, BGB_sCSys.GetCoordAngle(),
                           &sp.start, &sp.end);
