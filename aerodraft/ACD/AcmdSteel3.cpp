@@ -59,6 +59,8 @@ int steelFigureCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return acmdSteelIsKindNo(info.kindNo) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
 }
 int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int rubberSegment(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int rubberTriangle(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
 struct PlaceRecord {
   tagBCD_WIZD_Save host;
@@ -81,6 +83,9 @@ PlaceRecord s_rec = [] {
   s_sel[7] = {1, &steelSelCond, &steelFigureCheck, nullptr, nullptr, 0};
   s_inputs[2].mode = 0x100;
   s_inputs[2].func1 = &dragCallback;
+  s_inputs[4].mode = s_inputs[5].mode = s_inputs[6].mode = 0x100;
+  s_inputs[4].func1 = &rubberSegment;
+  s_inputs[5].func1 = s_inputs[6].func1 = &rubberTriangle;
   return r;
 }();
 
@@ -419,6 +424,38 @@ int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
     acmdSteelMakeMember(s.sheet, sp.start, sp.end, s.setting.code, s.setting.values, s.swap, s.basePoint, s.rotation, 0,
                         &list, nullptr);
   brubberDraw(BGB_sCSys.curZid, &list, 0, 0);
+  return 0;
+}
+
+// The plate's rubber bands: from the last corner to the pointer, and the triangle last corner,
+// pointer, first corner.
+int rubberSegment(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const int n = pickCount();
+  if (n < 1) return 0;
+  const tagBCD_PickRec* last = s_rec.host.pickList->GetAt(n - 1);
+  tagRPT m{};
+  if (!bclbGetMousePos(&m, last->zid)) return 0;
+  const tagRPT a{last->point.x, last->point.y};
+  bclbSetRubSeg(last->zid, &a, &m, 0);
+  return 0;
+}
+
+int rubberTriangle(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const int n = pickCount();
+  if (n < 1) return 0;
+  const tagBCD_PickRec* last = s_rec.host.pickList->GetAt(n - 1);
+  tagRPT3 m{};
+  if (!bclbGetMousePos(&m, last->zid)) return 0;
+  if (!bgbZidToPtr(last->zid)) return -1;
+  B_CFormVctPt poly;
+  poly.kind = 56;
+  poly.closed = 1;
+  poly.Add(last->point);
+  poly.Add({m.x, m.y, last->point.z});
+  poly.Add(pickPoint(0));
+  B_CListForm list;
+  list.Entry(poly);
+  brubberDraw(last->zid, &list, 0, 0);
   return 0;
 }
 
