@@ -62,13 +62,13 @@ int dragCallback(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int rubberSegment(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 int rubberTriangle(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 
+// The step's record: the host part, the step's own state being the command's module state.
 struct PlaceRecord {
   tagBCD_WIZD_Save host;
-  uint8_t own[0x2E8 - sizeof(tagBCD_WIZD_Save) > 0 ? 8 : 8];
 };
 PlaceRecord s_rec = [] {
   PlaceRecord r{};
-  acmdBindStepRecord(r.host, adftSteps_steel, 0x2E8, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  acmdBindStepRecord(r.host, adftSteps_steel, sizeof(PlaceRecord), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
   const int16_t guidance[kInputs] = {0x42, 1, int16_t(adftPrompt(0x4498)), int16_t(adftPrompt(0x4E9D)),
                                      int16_t(adftPrompt(0x4E8D)), int16_t(adftPrompt(0x4E8D)),
                                      int16_t(adftPrompt(0x4E8E)), int16_t(adftPrompt(0x4E9D))};
