@@ -12,9 +12,10 @@ struct tagZBA_XBziHead {
   char name[41];     // the part's name, shown as a title
   int16_t rows;
   int16_t cols;
-  uint8_t rest[6];
+  int16_t history;   // 58: records of the input history (0..5)
+  uint8_t rest[4];
 };
-static_assert(sizeof(tagZBA_XBziHead) == 64);
+static_assert(sizeof(tagZBA_XBziHead) == 64 && offsetof(tagZBA_XBziHead, history) == 58);
 
 struct tagZBA_XBziColumn {
   char name[53];
@@ -57,12 +58,17 @@ class ZbaXBziParm : public ZbaComn {
   // The write-back of a table: the seed tables of the stand-in are fixed, so nothing is written
   // (1).
   virtual int UpdateXbziParm(const char* code);
+  // One of the part's parameter sets (the input histories of the steel H section are sets 5
+  // and 6): the sizes as GetXbziParm gives them with the set's history records; a later
+  // UpdateXbziParm keeps the history of that set (zba_steel.cpp).
+  int GetXbziParm(uint16_t set, const char* code);
 
   tagZBA_XBziHead head{};
   tagZBA_XBziColumn cols[50]{};
-  uint8_t block[1300]{};
+  uint8_t block[1300]{};   // the input history: 5 records of 260 bytes (tagZBA_XBziRow)
   tagZBA_XBziRow rows[512]{};
   int32_t readerWord[2] = {0, 0};
   const void* reader = nullptr;   // the header
   int16_t readerCount = 0, readerCount2 = 0;
+  uint16_t paramSet = 0;   // the parameter set last read (0: the sizes)
 };

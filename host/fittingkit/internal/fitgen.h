@@ -30,6 +30,7 @@ bool inlinePart(PartState* st, std::string* why);   // dampers, valves and flang
 bool flex(PartState* st, std::string* why);         // flexible ducts along a polyline
 bool reibaiLine(PartState* st, std::string* why);   // refrigerant pipe lines along a polyline
 bool area(PartState* st, std::string* why);         // bases and spaces over an area of points
+bool steel(PartState* st, std::string* why);        // structural steel members (fitgen_steel.cpp)
 
 // Sizes the engine makes a fitting code in: nominal pipe sizes, diameters or widths. False when
 // the code has no limits (every size is made).

@@ -11,6 +11,7 @@
 #include "corekit.h"
 #include "framekit.h"
 #include "partindex.h"
+#include "zba_steel.h"
 
 namespace {
 
@@ -61,8 +62,10 @@ int ZbaXBziParm::GetXbziParm(const char* code) {
   std::memset(cols, 0, sizeof cols);
   std::memset(rows, 0, sizeof rows);
   readerCount = readerCount2 = 0;
+  paramSet = 0;
   Z_CBziSrch srch;
   if (!code || !srch.GetBziSrchData(code)) return 1;
+  if (zbaSteelFillSizes(this, code)) return 0;
   const tagZ_BziSrchData& d = srch.Data();
   const bool straight = (d.flags & BZI_FLAG_STRAIGHT) != 0;
   const bool flex = std::strncmp(d.family, "DFLX", 4) == 0;
@@ -107,4 +110,7 @@ int ZbaXBziParm::GetXbziParm(const char* code) {
   return 0;
 }
 
-int ZbaXBziParm::UpdateXbziParm(const char*) { return 1; }
+int ZbaXBziParm::UpdateXbziParm(const char* code) {
+  // Only the input histories of the steel sizes are kept; the seed tables are fixed.
+  return paramSet && zbaSteelKeepHistory(this, paramSet, code) ? 0 : 1;
+}

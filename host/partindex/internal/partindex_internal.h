@@ -31,6 +31,7 @@ enum class Gen : uint8_t {
   ReibaiLine = 18,  // refrigerant pipe lines along a polyline
   InlinePart = 19,  // dampers, valves and flanges on a run line
   Area = 20,        // bases and spaces drawn as an area of points
+  Steel = 21,       // structural steel members along an axis with an orientation point
 };
 
 // The member kind code (zfigBziGetSubID) of a kind of the tables, from its group, generator, kind

@@ -77,6 +77,13 @@ constexpr KindDef kKinds[] = {
     {"DSNT", "D01SED", Gen::Support, 9000, 200, 0, 0, "角ダクト支持"},
     {"DSNT", "D01SEC", Gen::Support, 9000, 200, 0, 0, "丸ダクト支持"},
     {"ZPMP", "T01SEP", Gen::Support, 9000, 200, 0, 0, "配管支持"},
+    // Structural steel of the supports: angle, channel, H section, carbon steel pipe and square
+    // tube (the steel plate is an area member).
+    {"DSNT", "KOZIL0", Gen::Steel, 1445, 0xD0, 0, 0, "山形鋼"},
+    {"DSNT", "KOZIC0", Gen::Steel, 1446, 0xD1, 0, 0, "溝形鋼"},
+    {"DSNT", "KOZIH0", Gen::Steel, 1447, 0xD2, 0, 0, "Ｈ形鋼"},
+    {"DSNT", "KOZIO0", Gen::Steel, 1459, 0xD3, 0, 0, "構造用炭素鋼管"},
+    {"DSNT", "KOZIB0", Gen::Steel, 1461, 0xD4, 0, 0, "構造用角形鋼管"},
     // Flexible ducts: 001 plain, 002 with a collar at each end, 003 and 004 the same in the
     // L form (a bend at a fitting), kind numbers 1601 to 1604.
     {"DFLX", "DFL001", Gen::Flex, 1601, 0x50, 2, 0, "フレキシブルダクト"},

@@ -20,7 +20,7 @@ struct AreaDecl {
 constexpr const char* kFamily = "DSNT";
 constexpr int16_t kShape = 0xDC;   // shape code within the rectangular group
 constexpr AreaDecl kDecls[] = {
-    {"KOZIP0", 9100, "機器基礎"},
+    {"KOZIP0", 1460, "機器基礎"},   // also the steel plate of the steel supports
     {"BASEO0", 9101, "ベース"},
     {"MOUNT0", 9102, "架台"},
     {"MSPACE", 9103, "メンテナンススペース"},

@@ -31,6 +31,8 @@ class AIF_XBuzai : public ADL_CDialog {
   int32_t ports = 0;      // the member's ports (at most 4)
   int32_t twoSizes = 0;   // 1: a width and a height a port
   int32_t flag = 0;       // 1: the port sizes are edited
+  // In and out: the row of the size table chosen (its text; empty for none).
+  char rowText[52] = {0};
 
  protected:
   BOOL OnInitDialog() override;

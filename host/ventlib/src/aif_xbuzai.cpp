@@ -67,6 +67,7 @@ BOOL AIF_XBuzai::OnInitDialog() {
     if (twoSizes) SetCtlText(IDC_XBZ_SECOND + k, intText(portSize[k][1]));
   }
   EnableCtl(IDC_XBZ_ROWS, flag == 1 && ComboCount(IDC_XBZ_ROWS) > 0);
+  if (rowText[0]) ComboSetCurSel(IDC_XBZ_ROWS, ComboFindExact(IDC_XBZ_ROWS, rowText));
   return TRUE;
 }
 
@@ -111,5 +112,7 @@ void AIF_XBuzai::OnOK() {
     portSize[k][0] = read[k][0];
     if (twoSizes) portSize[k][1] = read[k][1];
   }
+  const int sel = ComboGetCurSel(IDC_XBZ_ROWS);
+  std::snprintf(rowText, sizeof rowText, "%s", sel >= 0 ? ComboItemText(IDC_XBZ_ROWS, sel).c_str() : "");
   ADL_CDialog::OnOK();
 }
