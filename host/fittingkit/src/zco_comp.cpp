@@ -52,6 +52,8 @@ int BCO_CComp::DelBase(const char* code) {
   try {
     const int n = hs::cellkit::deleteRows(m_impl->db, "部品", "部品コード", code);
     hs::cellkit::deleteRows(m_impl->db, "接続口", "部品コード", code);
+    // A unit's body (zco_unitbody.h) goes with its definition.
+    hs::cellkit::deleteRows(m_impl->db, "実体", "部品コード", code);
     return n > 0 ? 1 : 0;
   } catch (const hs::dao::Error& e) {
     hs::logEvent({"diag", e.code(), std::string("part file: ") + e.what(), "", ""});

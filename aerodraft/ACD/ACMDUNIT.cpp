@@ -1,0 +1,211 @@
+// "unit", step 501 ("ユニット登録"): figures of a plan registered as a unit. The figures are
+// picked (a figure of a placement group brings its whole group) and confirmed with Enter; the
+// target library and classification, then the unit's name and code are asked; the unit's records
+// and the usages of its members go into the all-units library and the target library; then the
+// base point is given and the figures are stored as the unit's body in the unit component file.
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACD_UnitLib.h"
+#include "ACD_UnitReg.h"
+#include "ACD_UnitStd.h"
+#include "ACD_UnitYoto.h"
+#include "ACMDSRCMR.h"
+#include "AcmdRouteShared.h"
+#include "bpg_placegroup.h"
+#include "bsel.h"
+#include "cif_compimage.h"
+#include "cif_subset_sel.h"
+#include "cif_subset_selsort.h"
+#include "codekit.h"
+#include "figplace.h"
+#include "framekit.h"
+#include "stepkit.h"
+#include "zbo_boki.h"
+#include "zco_unitbody.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDUNIT");
+
+namespace {
+
+constexpr int kInputs = 2;
+constexpr uint32_t kBack = 0x20000, kConfirm = 0x400;
+constexpr int32_t kFailed = 0x2103FFFF;
+tagBCD_PromptDef s_prompts[kInputs];
+tagBCD_PickDef s_picks[kInputs];
+tagBCD_InputDef s_inputs[kInputs];
+tagBCD_InputWork s_work[kInputs];
+tagBCD_SelDef s_sel[kInputs];
+tagBCD_InputItem s_items[kInputs];
+
+int selCondition(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) BGB_sCSel.OverLapDefSelCnd();
+  return 0;
+}
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, adftSteps_unit, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  for (int i = 0; i < kInputs; ++i) s_prompts[i] = {1, 0, 0, 0, 0, int16_t(adftPrompt(0x4E8C)), 0};
+  s_sel[0] = {1, selCondition, nullptr, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+// The registration under way, from phase 1100 to 1400; the target library survives the runs.
+struct UnitRegist {
+  ACD_UnitRegRecord rec;
+  std::vector<B_FigNode*> figures;
+  bool planMessageShown = false;
+  bool active = false;
+};
+UnitRegist s_run;
+CString s_lastLibrary;
+
+int32_t answer(tagBCD_IF_Item* item, int32_t status) { return bclbWizdEndTrue(item, &s_rec, status, 0, 0); }
+
+// The figures to register: the selection, each figure of a placement group with its whole
+// group; port figures and figures outside a plan are left out (the latter with 0x50098806, once).
+std::vector<B_FigNode*> collectFigures() {
+  std::vector<B_FigNode*> sel, out;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 0, nullptr) != 0) return out;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) sel.push_back(f);
+  if (bselGetSelFigEnd(h) != 0) return out;
+  std::set<B_FigNode*> seen;
+  std::set<uint32_t> groups;
+  auto take = [&](B_FigNode* f) {
+    if (!f || bfigIsAlive(f) != 1 || seen.count(f)) return;
+    if ((bfigHandleID(f) & 0xFFFF) == FIG_KIND_PORT) return;
+    BGB_CZum* zum = bfigGetNodeZum(f);
+    if (!zum || zum->GetSide()->GetKindOfPlan() != 1) {
+      if (!s_run.planMessageShown) acdUnitMessage(0x50098806);
+      s_run.planMessageShown = true;
+      return;
+    }
+    seen.insert(f);
+    out.push_back(f);
+  };
+  for (B_FigNode* f : sel) {
+    take(f);
+    B_PlaceGroupElem g;
+    if (!seen.count(f) || !bpgPlaceGroupAttrGet(f, &g) || groups.count(g.id)) continue;
+    groups.insert(g.id);
+    std::set<B_FigNode*> members;
+    BGB_CZum* zum = bfigGetNodeZum(f);
+    if (zum && BPG_CPlaceGroup::Instance()->GetNode(zum->zid, g.id, &members))
+      for (B_FigNode* m : members) take(m);
+  }
+  return out;
+}
+
+// The classification dialog: the target library and the three letters.
+int chooseClass() {
+  CIF_Subset_SelSort dlg(ACD_UNIT_KEY, CWnd::FromHandle(bwndGetMainFrame()));
+  dlg.m_strFolder = acdUnitFolder();
+  dlg.m_strLibrary = s_lastLibrary;
+  if (dlg.DoModal() != IDOK) return 0;
+  s_lastLibrary = dlg.m_strLibrary;
+  s_run.rec.targetLibrary = dlg.m_strLibrary;
+  s_run.rec.large = dlg.m_strLarge;
+  s_run.rec.middle = dlg.m_strMiddle;
+  s_run.rec.small = dlg.m_strSmall;
+  return 1;
+}
+
+// The name dialog and the writing of the library records; 1 registered, 0 cancelled, -1 failed.
+int askName() {
+  ACD_UnitRegRecord& r = s_run.rec;
+  for (;;) {
+    ACD_UnitStd dlg(bwndGetMainFrame());
+    dlg.m_strName = r.name;
+    dlg.m_strCode = r.code.GetLength() > 2 ? CString(r.code.str().substr(2).c_str()) : CString();
+    dlg.m_strClass = acdUnitClassText(r.targetLibrary, r.large, r.middle, r.small);
+    if (dlg.DoModal() != IDOK) return 0;
+    r.name = dlg.m_strName;
+    r.code = CString("M0") + dlg.m_strCode;
+    // A code the component file holds already is taken over only when the user says so.
+    if (acdUnitCodeRegistered(r.code)) {
+      if (MessageBoxA(nullptr, "このユニットコードは既に登録されています。上書きしますか？", "ユニット登録",
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+        continue;
+      r.overwrite = true;
+    }
+    acdUnitCollectUsages(s_run.figures, &r.usages);
+    return acmdUnitWriteRecords(r) ? 1 : -1;
+  }
+}
+
+std::string today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+  return buf;
+}
+
+// Phase 1300: the body stored about the base point.
+int32_t createBody(tagBCD_IF_Item* item) {
+  ACC_CMainDataGuard guard(1, 1);
+  const tagRPT3 base = s_items[1].point;
+  const std::string name = acdUnitClip(s_run.rec.name.str(), 40);
+  if (!zcoUnitBodyStore(acdUnitCompFile(), s_run.rec.code, name.c_str(), s_run.figures, base, today().c_str())) {
+    ACMD_ERR(__LINE__);
+    bselExecSelFreeAll();
+    return bclbWizdEndFalse(item, &s_rec, kFailed, 0);
+  }
+  bselExecSelFreeAll();
+  s_run.figures.clear();
+  s_run.rec = ACD_UnitRegRecord{};
+  return answer(item, 0x2000022);
+}
+
+}  // namespace
+
+int acmdUnitRegist501(tagBCD_IF_Item* item) {
+  const int a = bclbWizdStart(item, &s_rec);
+  if (a == -1) return bclbWizdEndFalse(item, &s_rec, 0, 0);
+  if (a != 0) return answer(item, a);
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_run = UnitRegist{};
+      s_run.active = true;
+      acmdUnitPrepareLibrary();
+      return answer(item, 0x2000021);
+    case BCD_PHASE_INPUT:
+      if (ev & kBack) return answer(item, 0x2000001);
+      if (s_rec.curInput == 0) {
+        if (!(ev & kConfirm)) return answer(item, 0x0C300000);
+        s_run.figures = collectFigures();
+        if (s_run.figures.empty()) {
+          s_run.planMessageShown = false;
+          bgbMsgNotify(63, 0, 0);
+          return answer(item, 0x08300000);
+        }
+        for (;;) {
+          if (!chooseClass()) return answer(item, 0x2000001);
+          const int r = askName();
+          if (r == 1) return answer(item, 0xC300001);
+          if (r == 0) return answer(item, 0x2000001);
+        }
+      }
+      [[fallthrough]];
+    case BCD_PHASE_EXEC: return createBody(item);
+    case BCD_PHASE_END:
+      s_run = UnitRegist{};
+      return answer(item, 0x2000023);
+    case BCD_PHASE_SUSPEND: return answer(item, 0x2000024);
+    case BCD_PHASE_RESUME: return answer(item, 0x2000025);
+    default: return 0;
+  }
+}
+
+ADFT_STEP(unit, 501, acmdUnitRegist501);
+ADFT_STEP_SOURCE(unit);
