@@ -81,7 +81,8 @@ std::vector<B_FigNode*> collectFigures() {
   std::set<uint32_t> groups;
   auto take = [&](B_FigNode* f) {
     if (!f || bfigIsAlive(f) != 1 || seen.count(f)) return;
-    if ((bfigHandleID(f) & 0xFFFF) == FIG_KIND_PORT) return;
+    // Port figures and the members' own pieces go with the figure that holds them.
+    if ((bfigHandleID(f) & 0xFFFF) == FIG_KIND_PORT || !(f->link & 1)) return;
     BGB_CZum* zum = bfigGetNodeZum(f);
     if (!zum || zum->GetSide()->GetKindOfPlan() != 1) {
       if (!s_run.planMessageShown) acdUnitMessage(0x50098806);

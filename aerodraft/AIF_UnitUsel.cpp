@@ -1,0 +1,84 @@
+// The unit browser (see AIF_UnitUsel.h).
+#include "AIF_UnitUsel.h"
+
+#include <cctype>
+#include <string>
+
+#include "ACD_UnitLib.h"
+#include "cif_subset_sel.h"
+#include "framekit.h"
+
+namespace {
+
+using K = ADL_CtlKind;
+
+const ADL_CtlDef kControls[] = {
+    {-1, K::Static, "ﾗｲﾌﾞﾗﾘ：", 8, 8, 40, 10, false, nullptr, false},
+    {IDC_UNIT_SEL_LIBRARY, K::ComboList, "", 50, 6, 160, 60, false, nullptr, false},
+    {1018, K::Static, "配置方法(&F)：", 216, 8, 50, 10, true, nullptr, false},
+    {1019, K::ComboList, "", 268, 6, 60, 60, true, "フリー\nスタンプ\n領域", false},
+    {IDC_UNIT_SEL_LIST, K::ComboEdit, "", 8, 26, 200, 120, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 216, 150, 50, 14, false, nullptr, false},
+    {IDOK, K::Button, "OK", 160, 150, 50, 14, false, nullptr, false},
+    {IDC_UNIT_SEL_HELP, K::Button, "ﾍﾙﾌﾟ(&H)", 272, 150, 50, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kTemplate = {AIF_UNIT_SEL_TEMPLATE, "部品配置", 330, 170, "ＭＳ Ｐゴシック", 9, kControls,
+                                   int(std::size(kControls))};
+
+bool sameCode(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+}  // namespace
+
+AIF_Unit_Sel::AIF_Unit_Sel(HWND parent, int showPlacementMethod)
+    : ADL_CDialog(ADFT_MODULE_NAME, 0, &kTemplate, parent), m_strCaption("ユニット配置"), m_showMethod(showPlacementMethod) {}
+
+BOOL AIF_Unit_Sel::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  ::SetWindowTextA(GetSafeHwnd(), m_strCaption);
+  ShowCtl(1018, false);
+  ShowCtl(1019, false);
+  ComboReset(IDC_UNIT_SEL_LIBRARY);
+  CIF_SUBMANAccess list(acdUnitControlMaster(), 0, ACD_UNIT_KEY);
+  for (int r = list.GetFirst(27, 0, 1); r == 0; r = list.GetNext(1)) ComboAdd(IDC_UNIT_SEL_LIBRARY, list.m_strCode.str());
+  if (ComboCount(IDC_UNIT_SEL_LIBRARY) > 0) ComboSetCurSel(IDC_UNIT_SEL_LIBRARY, 0);
+  // The units of the first library are offered in the list.
+  return TRUE;
+}
+
+void AIF_Unit_Sel::OnOK() {
+  const std::string libCode = ComboGetCurSel(IDC_UNIT_SEL_LIBRARY) >= 0
+                                  ? ComboItemText(IDC_UNIT_SEL_LIBRARY, ComboGetCurSel(IDC_UNIT_SEL_LIBRARY))
+                                  : std::string();
+  const std::string code = CtlText(IDC_UNIT_SEL_LIST);
+  CIF_SUBMANAccess list(acdUnitControlMaster(), 0, ACD_UNIT_KEY);
+  CString libPath;
+  for (int r = list.GetFirst(27, 0, 1); r == 0; r = list.GetNext(1))
+    if (sameCode(list.m_strCode.str(), libCode)) libPath = list.m_strPath;
+  CIF_SDB sdb(0x3FFF, 0, nullptr, 0);
+  bool found = false;
+  if (!libPath.IsEmpty() && !code.empty() && sdb.Open(libPath, 0, 0, nullptr)) {
+    found = sdb.GetFirst(code.c_str(), 0, "", 0) == 0 && sdb.m_RecKind == 4;
+    if (found) {
+      m_strCode = sdb.m_PartCode;
+      m_strName = sdb.m_Name;
+      m_large = sdb.m_Dai;
+      m_middle = sdb.m_Chu;
+      m_small = sdb.m_Sho;
+    }
+    sdb.Close();
+  }
+  if (!found) {
+    ::MessageBoxA(GetSafeHwnd(), "ユニットが見つかりません。", "部品配置", MB_OK | MB_ICONERROR);
+    return;
+  }
+  // Every unit's body is in the all-units component file.
+  m_strPath = acdUnitCompFile();
+  m_strLibrary = libPath;
+  m_strKeyCode = CString(libCode.c_str());
+  EndDialog(IDOK);
+}

@@ -1,0 +1,34 @@
+// The unit browser ("部品配置", template 4408): the unit libraries that the unit control master
+// lists (library combo 301) and a unit of the chosen library (unit list 601, by its code). After
+// OK the unit's code and name and the component file that holds its body are its results.
+#pragma once
+#include "ACC_DraftProfile.h"
+#include "adl_dialog.h"
+
+constexpr int AIF_UNIT_SEL_TEMPLATE = 4408;
+enum : int {
+  IDC_UNIT_SEL_LIBRARY = 301,
+  IDC_UNIT_SEL_LIST = 601,
+  IDC_UNIT_SEL_HELP = 57670,
+};
+
+class AIF_Unit_Sel : public ADL_CDialog {
+ public:
+  // The parent window and whether the placement method is offered (1 placement, 0 deletion).
+  AIF_Unit_Sel(HWND parent, int showPlacementMethod);
+  CString m_strCaption;    // the caption ("ユニット配置" unless set)
+  CString m_strCode;       // out: the unit's code
+  CString m_strName;       // out: its name
+  CString m_strPath;       // out: the component file of its body
+  CString m_strLibrary;    // out: the library file it was chosen from
+  CString m_strKeyCode;    // out: that library's management code
+  CString m_large, m_middle, m_small;   // out: its classification letters
+
+ protected:
+  BOOL OnInitDialog() override;
+  // A unit the chosen library does not hold keeps the browser open with its message.
+  void OnOK() override;
+
+ private:
+  int m_showMethod;
+};
