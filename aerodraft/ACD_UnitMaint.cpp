@@ -107,8 +107,10 @@ int acmdUnitDeleteOne(const CString& code, const CString& compFile, const CStrin
   }
   cifCompImageDel(code, db, nullptr);
   // The unit's record in the library it was chosen from and in the all-units library.
-  for (const CString& lib : {db, library}) {
-    if (lib.IsEmpty() || (&lib != &db && lib.CompareNoCase(db) == 0)) continue;
+  const CString libraries[2] = {db, library};
+  for (int i = 0; i < 2; ++i) {
+    const CString& lib = libraries[i];
+    if (lib.IsEmpty() || (i == 1 && lib.CompareNoCase(db) == 0)) continue;
     CIF_SDB sdb(0x3FFF, 1, nullptr, 0);
     if (!sdb.Open(lib, 1, 0, nullptr)) continue;
     if (sdb.DelDataAndBunrui(code, 0, "", 0) == 1) {

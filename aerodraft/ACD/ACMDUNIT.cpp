@@ -190,11 +190,10 @@ int acmdUnitRegist501(tagBCD_IF_Item* item) {
           bgbMsgNotify(63, 0, 0);
           return answer(item, 0x08300000);
         }
+        // The classification is asked again after the name dialog was cancelled or failed.
         for (;;) {
           if (!chooseClass()) return answer(item, 0x2000001);
-          const int r = askName();
-          if (r == 1) return answer(item, 0xC300001);
-          if (r == 0) return answer(item, 0x2000001);
+          if (askName() == 1) return answer(item, 0xC300001);
         }
       }
       [[fallthrough]];

@@ -1,5 +1,6 @@
 // The usage change of a member: the member takes another row of its drawing's usage tables
-// (its route attributes' usage index), as the host's usage change does.
+// (its route attributes' usage index), as the host's usage change does. The drawing's JSON shows
+// a member's usage row as "usage".
 #pragma once
 #include <vector>
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 #include "bziattr.h"
 #include "figstore.h"
@@ -26,3 +27,21 @@ int zfgBziChgYoto(B_FigNode* member, int usage, const void*, std::vector<B_FigNo
   if (changed) changed->push_back(member);
   return 1;
 }
+
+namespace {
+
+// The usage row of a duct or pipe member in the drawing's JSON ("usage").
+void writeUsage(B_FigNode* node, std::string& o) {
+  const uint32_t kind = node->kind & 0xFFFF;
+  if ((kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600) || !node->data) return;
+  auto it = node->data->attrs.find(BZA_ROUTE);
+  ZBA_Route r{};
+  if (it == node->data->attrs.end() || !bzaRead(it->second, &r)) return;
+  o += ",\"usage\":" + std::to_string(r.usage);
+}
+
+struct Registrar {
+  Registrar() { hs::fig::registerJsonExtra(&writeUsage); }
+} s_registrar;
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The rules of the unit command with numbers: the name and code checks of the registration,
+// the FL of the placement bar, the default target usage of the usage dialog, and the working
+// copies of the user libraries around the maintenance dialog.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ACD_UnitDrawBody.h"
+#include "ACD_UnitLib.h"
+#include "ACD_UnitMaint.h"
+#include "ACD_UnitPlace.h"
+#include "ACD_UnitStd.h"
+#include "ACD_UnitYotoDlg.h"
+#include "cif_subset.h"
+#include "cif_subset_sel.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "host_test.h"
+#include "temp_folder.h"
+#include "ventui.h"
+
+namespace {
+
+TEST(UnitNameChecks, BlankNamesAndDoubleByteCodes) {
+  const struct {
+    const char* text;
+    bool blank;
+    bool singleByte;
+  } cases[] = {
+      {"", true, true},          {" ", true, true},        {"　", true, false},
+      {" 　 　", true, false},   {"ポンプ", false, false}, {" a", false, true},
+      {"P01", false, true},      {"Ｐ０１", false, false}, {"ｱｲｳ", false, true},   // half-width katakana is one byte each
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(acdUnitNameIsBlank(c.text), c.blank) << c.text;
+    EXPECT_EQ(acdUnitIsSingleByte(c.text), c.singleByte) << c.text;
+  }
+}
+
+class UnitBar : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_TRUE(bar.Create(ACD_UNIT_BAR_TEMPLATE, bwndGetMainFrame()));
+  }
+  void TearDown() override {
+    bar.DestroyWindow();
+    HostTest::TearDown();
+  }
+  ACD_CCompDrawBody bar;
+};
+
+TEST_F(UnitBar, TheFLOfANewAndOfTheSameUnit) {
+  // A unit of FL 1234.6 chosen anew shows 1235 and is placed at its own FL while the bar shows it.
+  bar.InitFL(1234.6);
+  EXPECT_EQ(bar.m_nFL, 1235);
+  EXPECT_DOUBLE_EQ(bar.PlaceFL(), 1234.6);
+  // Chosen again with 1235 remembered: the FL shown is the unit's own cut toward zero.
+  bar.RestoreFL(1234.6, 1235);
+  EXPECT_EQ(bar.m_nFL, 1234);
+  EXPECT_EQ(bar.m_nChanged, 0);
+  EXPECT_DOUBLE_EQ(bar.PlaceFL(), 1234.0);
+  // Another remembered FL is taken and marks the bar changed.
+  bar.RestoreFL(1234.6, 2500);
+  EXPECT_EQ(bar.m_nFL, 2500);
+  EXPECT_EQ(bar.m_nChanged, 1);
+  // Rounding half away from zero, also below zero.
+  const struct {
+    double fl;
+    int shown;
+  } rounds[] = {{0.5, 1}, {0.49, 0}, {-0.5, -1}, {-1234.6, -1235}, {2.0, 2}};
+  for (const auto& r : rounds) EXPECT_EQ(acdUnitRoundFL(r.fl), r.shown) << r.fl;
+}
+
+TEST_F(UnitBar, TypedFLTextsOutsideTheRangeLeaveTheFL) {
+  bar.InitFL(100);
+  const struct {
+    const char* text;
+    int fl;
+  } cases[] = {{"2500", 2500}, {"12a", 2500}, {"1000000", 2500}, {"999999", 999999},
+               {"-99999", -99999}, {"-100000", -99999}, {"", -99999}, {"-", -99999}, {"0", 0}};
+  for (const auto& c : cases) {
+    bar.SetCtlText(IDC_UNIT_BAR_FL, c.text);
+    EXPECT_EQ(bar.ReadFL(), 1);
+    EXPECT_EQ(bar.m_nFL, c.fl) << c.text;
+  }
+  EXPECT_EQ(bar.m_nChanged, 1);
+  // The controls other than the FL are shown disabled; the switch offers its base point.
+  EXPECT_FALSE(bar.IsCtlEnabled(IDC_UNIT_BAR_SWITCH));
+  EXPECT_FALSE(bar.IsCtlEnabled(IDC_UNIT_BAR_L));
+  EXPECT_TRUE(bar.IsCtlEnabled(IDC_UNIT_BAR_FL));
+  EXPECT_EQ(bar.ComboItemText(IDC_UNIT_BAR_SWITCH, 0), "基準点");
+}
+
+TEST(UnitBarDesignMode, ShowsNoFL) {
+  hs::resetAll();
+  AGB_sCSys.SetSekkeiMode(1);
+  ACD_CCompDrawBody bar;
+  bar.m_nFL = 1500;
+  ASSERT_TRUE(bar.Create(ACD_UNIT_BAR_TEMPLATE, bwndGetMainFrame()));
+  EXPECT_EQ(bar.m_nFL, 0);
+  EXPECT_FALSE(bar.IsCtlVisible(IDC_UNIT_BAR_FL));
+  EXPECT_TRUE(bar.IsCtlVisible(IDC_UNIT_BAR_NONE));
+  EXPECT_EQ(bar.CtlText(IDC_UNIT_BAR_NONE), "設定なし");
+  bar.DestroyWindow();
+  hs::resetAll();
+}
+
+class UnitTargets : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    table.SetDefaults();
+    // Pipe rows of a new drawing: 0 冷温水往 (category 0) ... 4 ドレン (24); duct rows 0 給気 ... 3 排気.
+  }
+  static ACD_UnitYotoInfo entry(const char* name, int16_t category, int16_t target = -1) {
+    ACD_UnitYotoInfo i;
+    i.name = name;
+    i.category = category;
+    i.targetRow = target;
+    return i;
+  }
+  ZGB_CShoki table{};
+};
+
+TEST_F(UnitTargets, OwnRowThenNameThenCategory) {
+  const uint32_t pipe = acdUnitYotoKey(5, 0, 0), duct = acdUnitYotoKey(5, 1, 0);
+  table.pipeYoto[40].inUse = 0;
+  const struct {
+    const char* what;
+    uint32_t key;
+    ACD_UnitYotoInfo info;
+    int row;
+  } cases[] = {
+      {"its own row in use", pipe, entry("ドレン", 24, 1), 1},
+      {"own row not in use: the name", pipe, entry("ドレン", 0, 40), 4},
+      {"a duct row 25 is outside the 20 rows: the name", duct, entry("排気", 0, 25), 3},
+      {"no name match: the category", pipe, entry("雑排水", 24), 4},
+      {"a duct of category 254 takes no category", duct, entry("厨房排気", 254), -1},
+      {"a pipe of category 254 does", pipe, entry("消火", 254), -1},
+      {"nothing matches", pipe, entry("消火", 99), -1},
+  };
+  // A pipe row of category 254 in use, for the pipe case above.
+  for (const auto& c : cases) {
+    EXPECT_EQ(acdUnitDefaultTarget(&table, c.key, c.info), c.row) << c.what;
+  }
+  table.pipeYoto[10].inUse = 1;
+  table.pipeYoto[10].code = 254;
+  EXPECT_EQ(acdUnitDefaultTarget(&table, pipe, entry("消火", 254)), 10);
+  EXPECT_FALSE(acdUnitRowInUse(&table, 0, 60));
+  EXPECT_FALSE(acdUnitRowInUse(&table, 1, 20));
+  EXPECT_TRUE(acdUnitRowInUse(&table, 1, 0));
+  EXPECT_EQ(acdUnitUsageText("給水", 3).str(), "給水［3］");
+  EXPECT_EQ(acdUnitUsageText("", 3).str(), "未設定");
+}
+
+class UnitMaintCopies : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    BGB_sCSys.pathData.SetDirs(dir.path + "/", dir.path + "/program/");
+    ASSERT_EQ(acmdUnitPrepareLibrary(), 1);
+  }
+  std::vector<std::string> codes() {
+    std::vector<std::string> out;
+    CIF_SUBMANAccess m(acdUnitControlMaster(), 0, ACD_UNIT_KEY);
+    for (int r = m.GetFirst(27, 0, 1); r == 0; r = m.GetNext(1)) out.push_back(m.m_strCode.str());
+    return out;
+  }
+  TempFolder dir{"unit_maint"};
+};
+
+TEST_F(UnitMaintCopies, UserLibrariesAreCopiedAndTheCopiesRemoved) {
+  namespace fs = std::filesystem;
+  // The first preparation made the folder, the empty second master, the all-units library with
+  // its entry and the component file.
+  const std::string unit = dir.path + "/Other/Unit/";
+  EXPECT_TRUE(fs::exists(unit + "MSSUBCTR.MST"));
+  EXPECT_EQ(fs::file_size(unit + "MSSUBCTR.MST"), 0u);
+  EXPECT_TRUE(fs::exists(unit + "MUS00001.MDB"));
+  EXPECT_TRUE(fs::exists(unit + "MUS00001.NCP"));
+  ASSERT_EQ(cifSubsetCreateLibrary(acdUnitFolder(), ACD_UNIT_KEY, "機械室", nullptr, nullptr), 1);
+  ASSERT_EQ(cifSubsetCreateLibrary(acdUnitFolder(), ACD_UNIT_KEY, "屋上", nullptr, nullptr), 1);
+  EXPECT_EQ(codes(), (std::vector<std::string>{"MUS0000001", "MUD0000001", "MUD0000002"}));
+  EXPECT_EQ(acmdUnitMakeMaintCopies(), 2);
+  EXPECT_TRUE(fs::exists(unit + "MUD00001.TMP"));
+  EXPECT_TRUE(fs::exists(unit + "MUD00002.TMP"));
+  EXPECT_FALSE(fs::exists(unit + "MUS00001.TMP"));   // the all-units library is never copied
+  EXPECT_EQ(codes(), (std::vector<std::string>{"MUS0000001", "MUD0000001", "MUD0000002", "MXD0000001", "MXD0000002"}));
+  EXPECT_EQ(acmdUnitRemoveMaintCopies(), 2);
+  EXPECT_FALSE(fs::exists(unit + "MUD00001.TMP"));
+  EXPECT_TRUE(fs::exists(unit + "MUD00001.MDB"));
+  EXPECT_EQ(codes(), (std::vector<std::string>{"MUS0000001", "MUD0000001", "MUD0000002"}));
+  // The list master gets the all-units entry once.
+  acdUnitEnsureListEntry();
+  acdUnitEnsureListEntry();
+  CIF_SUBMANAccess list(acdUnitListMaster(), 0, ACD_UNIT_KEY);
+  ASSERT_EQ(list.GetFirst(27, 0, 1), 0);
+  EXPECT_EQ(list.m_strCode.str(), "MUS0000001");
+  EXPECT_NE(list.GetNext(1), 0);
+}
+
+}  // namespace
