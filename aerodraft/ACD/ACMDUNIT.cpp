@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
+#include "ACD_HGroup.h"
 #include "ACD_UnitLib.h"
 #include "ACD_UnitReg.h"
 #include "ACD_UnitStd.h"
@@ -69,38 +70,48 @@ CString s_lastLibrary;
 
 int32_t answer(tagBCD_IF_Item* item, int32_t status) { return bclbWizdEndTrue(item, &s_rec, status, 0, 0); }
 
-// The figures to register: the selection, each figure of a placement group with its whole
-// group; port figures and figures outside a plan are left out (the latter with 0x50098806, once).
+// The figures to register: the selection and, while the host selects by placement group, the
+// whole group of each grouped figure (members on a sheet of another scale included). Port figures,
+// the members' own pieces and figures outside a plan are left out (the latter with 0x50098806,
+// once); a single figure on a sheet of another scale than the first figure's is left out too.
 std::vector<B_FigNode*> collectFigures() {
   std::vector<B_FigNode*> sel, out;
   void* h = nullptr;
   if (bselGetSelFigInit(&h, 0, 0, nullptr) != 0) return out;
   for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) sel.push_back(f);
   if (bselGetSelFigEnd(h) != 0) return out;
-  std::set<B_FigNode*> seen;
+  std::set<B_FigNode*> seen, extra;
   std::set<uint32_t> groups;
-  auto take = [&](B_FigNode* f) {
-    if (!f || bfigIsAlive(f) != 1 || seen.count(f)) return;
+  const BGB_CSheet* reference = nullptr;
+  const bool byGroup = BGB_sCSys.execStatus.IsSelPlaceGroup() == 1;
+  auto take = [&](B_FigNode* f, bool groupMember) {
+    if (!f || bfigIsAlive(f) != 1 || seen.count(f)) return false;
     // Port figures and the members' own pieces go with the figure that holds them.
-    if ((bfigHandleID(f) & 0xFFFF) == FIG_KIND_PORT || !(f->link & 1)) return;
+    if ((bfigHandleID(f) & 0xFFFF) == FIG_KIND_PORT || !(f->link & 1)) return false;
     BGB_CZum* zum = bfigGetNodeZum(f);
     if (!zum || zum->GetSide()->GetKindOfPlan() != 1) {
       if (!s_run.planMessageShown) acdUnitMessage(0x50098806);
       s_run.planMessageShown = true;
-      return;
+      return false;
     }
+    const BGB_CSheet* sheet = bfigGetNodeSheet(f);
+    if (!reference) reference = sheet;
+    if (!groupMember && acdSheetScale(sheet) != acdSheetScale(reference)) return false;
     seen.insert(f);
     out.push_back(f);
+    return true;
   };
   for (B_FigNode* f : sel) {
-    take(f);
-    B_PlaceGroupElem g;
-    if (!seen.count(f) || !bpgPlaceGroupAttrGet(f, &g) || groups.count(g.id)) continue;
-    groups.insert(g.id);
+    if (!take(f, false) || !byGroup) continue;
+    const uint32_t id = acmdHGroupOf(f);
+    if (!id || groups.count(id)) continue;
+    groups.insert(id);
     std::set<B_FigNode*> members;
     BGB_CZum* zum = bfigGetNodeZum(f);
-    if (zum && BPG_CPlaceGroup::Instance()->GetNode(zum->zid, g.id, &members))
-      for (B_FigNode* m : members) take(m);
+    const bool had = BPG_CPlaceGroup::IsAlive() == 1;
+    if (zum && BPG_CPlaceGroup::Instance()->GetNode(zum->zid, id, &members))
+      for (B_FigNode* m : members) take(m, true);
+    if (!had) BPG_CPlaceGroup::DeleteInstance();
   }
   return out;
 }
