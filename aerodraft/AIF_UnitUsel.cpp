@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ACD_UnitLib.h"
+#include "AIF_UnitUselExIm.h"
 #include "cif_subset_sel.h"
 #include "framekit.h"
 
@@ -21,6 +22,9 @@ const ADL_CtlDef kControls[] = {
     {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 216, 150, 50, 14, false, nullptr, false},
     {IDOK, K::Button, "OK", 160, 150, 50, 14, false, nullptr, false},
     {IDC_UNIT_SEL_HELP, K::Button, "ﾍﾙﾌﾟ(&H)", 272, 150, 50, 14, false, nullptr, false},
+    // The toolbar's import and export commands.
+    {IDC_UNIT_SEL_IMPORT, K::Button, "インポート", 216, 26, 50, 14, false, nullptr, false},
+    {IDC_UNIT_SEL_EXPORT, K::Button, "エクスポート", 272, 26, 50, 14, false, nullptr, false},
 };
 const ADL_DlgTemplate kTemplate = {AIF_UNIT_SEL_TEMPLATE, "部品配置", 330, 170, "ＭＳ Ｐゴシック", 9, kControls,
                                    int(std::size(kControls))};
@@ -42,12 +46,26 @@ BOOL AIF_Unit_Sel::OnInitDialog() {
   ::SetWindowTextA(GetSafeHwnd(), m_strCaption);
   ShowCtl(1018, false);
   ShowCtl(1019, false);
+  fillLibraries();
+  return TRUE;
+}
+
+bool AIF_Unit_Sel::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (code == BN_CLICKED && (id == IDC_UNIT_SEL_IMPORT || id == IDC_UNIT_SEL_EXPORT)) {
+    if (id == IDC_UNIT_SEL_IMPORT) acdUnitImportLibrary(this);
+    else acdUnitExportLibrary(this);
+    // The libraries are read again.
+    fillLibraries();
+    return true;
+  }
+  return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+void AIF_Unit_Sel::fillLibraries() {
   ComboReset(IDC_UNIT_SEL_LIBRARY);
   CIF_SUBMANAccess list(acdUnitControlMaster(), 0, ACD_UNIT_KEY);
   for (int r = list.GetFirst(27, 0, 1); r == 0; r = list.GetNext(1)) ComboAdd(IDC_UNIT_SEL_LIBRARY, list.m_strCode.str());
   if (ComboCount(IDC_UNIT_SEL_LIBRARY) > 0) ComboSetCurSel(IDC_UNIT_SEL_LIBRARY, 0);
-  // The units of the first library are offered in the list.
-  return TRUE;
 }
 
 void AIF_Unit_Sel::OnOK() {

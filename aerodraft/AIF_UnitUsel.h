@@ -10,6 +10,8 @@ enum : int {
   IDC_UNIT_SEL_LIBRARY = 301,
   IDC_UNIT_SEL_LIST = 601,
   IDC_UNIT_SEL_HELP = 57670,
+  IDC_UNIT_SEL_IMPORT = 2001,   // toolbar: import a unit library
+  IDC_UNIT_SEL_EXPORT = 2002,   // toolbar: export one
 };
 
 class AIF_Unit_Sel : public ADL_CDialog {
@@ -28,7 +30,10 @@ class AIF_Unit_Sel : public ADL_CDialog {
   BOOL OnInitDialog() override;
   // A unit the chosen library does not hold keeps the browser open with its message.
   void OnOK() override;
+  // The toolbar's import (2001) and export (2002); the library combo is filled again after them.
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
+  void fillLibraries();
   int m_showMethod;
 };

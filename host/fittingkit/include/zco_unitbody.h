@@ -31,3 +31,7 @@ int zcoUnitBodyRead(const char* compFile, const char* code, ZCO_UnitBody* out);
 // 1 done (the new figures in `out`), 0 when nothing was made.
 int zcoUnitBodyDraw(BGB_CSheet* sheet, const ZCO_UnitBody& body, const tagRPT& at, double level, double angle,
                     std::vector<B_FigNode*>* out);
+// The body of the code copied from one unit component file into another (made with room for
+// 10000 bases when missing), replacing a body of that code there. 1 done, 0 when the source has no
+// body of the code or the destination cannot be written.
+int zcoUnitBodyCopy(const char* fromCompFile, const char* toCompFile, const char* code);
