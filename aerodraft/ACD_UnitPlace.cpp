@@ -2,12 +2,17 @@
 #include "ACD_UnitPlace.h"
 
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "codekit.h"
 #include "figstore.h"
 #include "zbo_boki.h"
+#include "member_replace.h"
+#include "zbzi.h"
 #include "zfg_chgyoto.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
 
 namespace {
 
@@ -57,15 +62,50 @@ int acdUnitDefaultTarget(const ZGB_CShoki* t, uint32_t key, const ACD_UnitYotoIn
   return -1;
 }
 
-int acdUnitApplyUsages(BGB_CZum* zum, const ACD_UnitYotoMap& map, const std::vector<B_FigNode*>& members, int) {
+int acmdUnitReplaceKinds(const ZGB_CShoki* table, int row, const std::vector<B_FigNode*>& members) {
+  if (!table || row < 0 || row >= 60) return 0;
+  const ZGB_CPipeYoto& u = table->pipeYoto[row];
+  const std::string pipe(u.pipeFamily, strnlen(u.pipeFamily, 4)), joint(u.jointFamily, strnlen(u.jointFamily, 4));
   int changed = 0;
+  for (B_FigNode* m : members) {
+    if (bfigIsAlive(m) != 1 || !m->data) continue;
+    // A straight pipe takes the row's pipe kind, a joint its joint kind; a code the part tables do
+    // not hold leaves the member as it is.
+    char buf[16] = {0};
+    if (!Z_CBzi(m, 1).GetBuzaiCode(buf)) continue;
+    const std::string code = buf;
+    std::string next;
+    if (code.compare(0, 4, "PIPE") == 0 && pipe.size() == 4) next = "PIPE" + pipe;
+    else if (code.size() > 4 && code[0] == 'J' && joint.size() == 4) next = joint + code.substr(4);
+    if (next.empty() || next == code || next.size() > 12) continue;
+    tagACD_SlatConvertParm conv{};
+    std::memcpy(conv.code, next.data(), next.size());
+    tagZFG_BziRegenParm rq{};
+    rq.kind = ZFG_REGEN_REPLACE;
+    rq.convert = &conv;
+    rq.zum = bfigGetNodeZum(m);
+    if (bobjSend(m, ZFG_MSG_REBUILD, &rq) != 0) continue;
+    // The member made again keeps the usage it was given.
+    zfgBziChgYoto(m, row, nullptr, nullptr, 1);
+    ++changed;
+  }
+  return changed;
+}
+
+int acdUnitApplyUsages(BGB_CZum* zum, const ACD_UnitYotoMap& map, const std::vector<B_FigNode*>& members, int replaceKinds) {
+  int changed = 0;
+  // The pipe members changed, by equipment and target row, for the kinds of their new usage.
+  std::map<std::pair<int, int>, std::vector<B_FigNode*>> byRow;
   for (B_FigNode* m : members) {
     const uint32_t key = acdUnitMemberKey(m);
     auto it = map.find(key);
     if (!key || it == map.end() || it->second.targetRow < 0) continue;
     const int duct = acdUnitYotoKeyDuct(key);
     if (!acdUnitRowInUse(acdUnitTargetTable(zum, acdUnitYotoKeyEquip(key)), duct, it->second.targetRow)) continue;
-    if (zfgBziChgYoto(m, it->second.targetRow, nullptr, nullptr, 1)) ++changed;
+    if (!zfgBziChgYoto(m, it->second.targetRow, nullptr, nullptr, 1)) continue;
+    ++changed;
+    if (replaceKinds && !duct) byRow[{acdUnitYotoKeyEquip(key), it->second.targetRow}].push_back(m);
   }
+  for (const auto& [where, list] : byRow) acmdUnitReplaceKinds(acdUnitTargetTable(zum, where.first), where.second, list);
   return changed;
 }

@@ -24,6 +24,9 @@ bool acdUnitRowInUse(const ZGB_CShoki* table, int duct, int row);
 // row in use of the same name; else the first row in use of the same category (for a duct usage
 // only when the category is not 254). The row, or -1 when none.
 int acdUnitDefaultTarget(const ZGB_CShoki* table, uint32_t key, const ACD_UnitYotoInfo& info);
-// Each member with a mapped usage takes the target row (rows not in use are left alone); the
-// number of members changed.
+// The straight pipes among the members take the pipe kind of the row of the table, the joints its
+// joint kind (a code the part tables do not hold leaves the member as it was); the number changed.
+int acmdUnitReplaceKinds(const ZGB_CShoki* table, int row, const std::vector<B_FigNode*>& members);
+// Each member with a mapped usage takes the target row (rows not in use are left alone); with
+// `replaceKinds` the pipes then take the kinds of their new row. The number of members changed.
 int acdUnitApplyUsages(BGB_CZum* zum, const ACD_UnitYotoMap& map, const std::vector<B_FigNode*>& members, int replaceKinds);
