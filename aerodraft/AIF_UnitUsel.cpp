@@ -19,6 +19,9 @@ const ADL_CtlDef kControls[] = {
     {1018, K::Static, "配置方法(&F)：", 216, 8, 50, 10, true, nullptr, false},
     {1019, K::ComboList, "", 268, 6, 60, 60, true, "フリー\nスタンプ\n領域", false},
     {IDC_UNIT_SEL_LIST, K::ComboEdit, "", 8, 26, 200, 120, false, nullptr, false},
+    {IDC_UNIT_SEL_SEARCH_KIND, K::ComboList, "", 8, 150, 60, 40, false, "名称", false},
+    {IDC_UNIT_SEL_SEARCH_TEXT, K::Edit, "", 72, 150, 80, 12, false, nullptr, false},
+    {IDC_UNIT_SEL_FIND, K::Button, "検索", 156, 150, 50, 14, false, nullptr, false},
     {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 216, 150, 50, 14, false, nullptr, false},
     {IDOK, K::Button, "OK", 160, 150, 50, 14, false, nullptr, false},
     {IDC_UNIT_SEL_HELP, K::Button, "ﾍﾙﾌﾟ(&H)", 272, 150, 50, 14, false, nullptr, false},
@@ -50,7 +53,50 @@ BOOL AIF_Unit_Sel::OnInitDialog() {
   return TRUE;
 }
 
+std::vector<std::pair<std::string, std::string>> AIF_Unit_Sel::QuerySubCompName(const char* pattern) {
+  std::vector<std::pair<std::string, std::string>> hits;
+  if (!pattern || !*pattern) return hits;
+  CIF_SUBMANAccess list(acdUnitControlMaster(), 0, ACD_UNIT_KEY);
+  for (int r = list.GetFirst(27, 0, 1); r == 0; r = list.GetNext(1)) {
+    CIF_SDB sdb(0x3FFF, 0, nullptr, 0);
+    if (!sdb.Open(list.m_strPath, 0, 0, nullptr)) continue;
+    // The pattern is matched against each record's own texts, never put into a statement.
+    for (sdb.MoveFirst(); !sdb.IsEOF(); sdb.MoveNext()) {
+      if (sdb.m_RecKind != 4) continue;
+      CString longName;
+      const bool byLong = sdb.GetLongName(sdb.m_DispCode, longName) && cifLikeMatch(pattern, longName);
+      if (cifLikeMatch(pattern, sdb.m_Name) || byLong) hits.emplace_back(sdb.m_PartCode.str(), list.m_strCode.str());
+    }
+  }
+  return hits;
+}
+
+void AIF_Unit_Sel::find() {
+  if (ComboCount(IDC_UNIT_SEL_LIBRARY) == 0) {
+    ::MessageBoxA(GetSafeHwnd(), "検索対象のライブラリが存在しません。", "部品配置", MB_OK);
+    return;
+  }
+  m_hits = QuerySubCompName(CtlText(IDC_UNIT_SEL_SEARCH_TEXT).c_str());
+  ComboReset(IDC_UNIT_SEL_LIST);
+  for (const auto& h : m_hits) ComboAdd(IDC_UNIT_SEL_LIST, h.first);
+  if (!m_hits.empty()) {
+    ComboSetCurSel(IDC_UNIT_SEL_LIST, 0);
+    ComboSetCurSel(IDC_UNIT_SEL_LIBRARY, ComboFindExact(IDC_UNIT_SEL_LIBRARY, m_hits.front().second));
+  }
+}
+
 bool AIF_Unit_Sel::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (code == BN_CLICKED && id == IDC_UNIT_SEL_FIND) {
+    find();
+    return true;
+  }
+  // A hit chosen in the list is taken from the library it was found in.
+  if (id == IDC_UNIT_SEL_LIST && code == CBN_SELCHANGE && !m_hits.empty()) {
+    const int sel = ComboGetCurSel(IDC_UNIT_SEL_LIST);
+    if (sel >= 0 && size_t(sel) < m_hits.size())
+      ComboSetCurSel(IDC_UNIT_SEL_LIBRARY, ComboFindExact(IDC_UNIT_SEL_LIBRARY, m_hits[size_t(sel)].second));
+    return true;
+  }
   if (code == BN_CLICKED && (id == IDC_UNIT_SEL_IMPORT || id == IDC_UNIT_SEL_EXPORT)) {
     if (id == IDC_UNIT_SEL_IMPORT) acdUnitImportLibrary(this);
     else acdUnitExportLibrary(this);

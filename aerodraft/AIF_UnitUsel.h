@@ -2,6 +2,10 @@
 // lists (library combo 301) and a unit of the chosen library (unit list 601, by its code). After
 // OK the unit's code and name and the component file that holds its body are its results.
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ACC_DraftProfile.h"
 #include "adl_dialog.h"
 
@@ -9,6 +13,9 @@ constexpr int AIF_UNIT_SEL_TEMPLATE = 4408;
 enum : int {
   IDC_UNIT_SEL_LIBRARY = 301,
   IDC_UNIT_SEL_LIST = 601,
+  IDC_UNIT_SEL_SEARCH_KIND = 305,   // what the search matches: "名称" (names and long names)
+  IDC_UNIT_SEL_SEARCH_TEXT = 801,
+  IDC_UNIT_SEL_FIND = 1015,
   IDC_UNIT_SEL_HELP = 57670,
   IDC_UNIT_SEL_IMPORT = 2001,   // toolbar: import a unit library
   IDC_UNIT_SEL_EXPORT = 2002,   // toolbar: export one
@@ -31,9 +38,18 @@ class AIF_Unit_Sel : public ADL_CDialog {
   // A unit the chosen library does not hold keeps the browser open with its message.
   void OnOK() override;
   // The toolbar's import (2001) and export (2002); the library combo is filled again after them.
+  // "検索" (1015) finds the units whose name or long name matches the search text (the Jet
+  // pattern of the text: * ? # [..]) in every library of the combo; the hits are offered in the
+  // unit list, each chosen from the library it was found in.
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ public:
+  // The units of the libraries whose name or long name matches the pattern: (code, library code).
+  static std::vector<std::pair<std::string, std::string>> QuerySubCompName(const char* pattern);
 
  private:
   void fillLibraries();
+  void find();
+  std::vector<std::pair<std::string, std::string>> m_hits;
   int m_showMethod;
 };
