@@ -1,6 +1,10 @@
 // The unit folder and its files (see ACD_UnitLib.h).
 #include "ACD_UnitLib.h"
 
+#include <vector>
+
+#include "ACD_UnitStd.h"
+
 #include <cstdio>
 #include <string>
 
@@ -79,15 +83,69 @@ int acmdUnitEnsureLibrary(int check) {
   return acmdUnitEnsureComponentFile(check);
 }
 
-int acmdUnitEnsureComponentFile(int) {
-  const CString file = acdUnitCompFile();
-  ZCO_CComp comp;
-  if (comp.OpenFile(file)) {
-    comp.CloseFile();
-    return 1;
+int acdUnitReorganisedCapacity(int capacity, int used) {
+  int n = capacity, f = capacity - used;
+  if (f > 4999) {
+    while (f > 15000) {
+      if (n > 10000) n -= 10000;
+      if (f > 10000) f -= 10000;
+      else break;
+    }
+  } else {
+    n += 10000;
   }
-  if (GetLastError() != ERROR_FILE_NOT_FOUND) return 0;
-  return BCO_CComp::CreateFile(file, 10000, 0) ? 1 : 0;
+  return n;
+}
+
+int acmdUnitReorganiseComponentFile() {
+  const CString file = acdUnitCompFile(), temp = acdUnitFile("MUS00001.TMP");
+  std::vector<std::string> codes;
+  int capacity = 0, used = 0;
+  {
+    ZCO_CComp comp;
+    if (!comp.OpenFile(file)) return 0;
+    capacity = comp.GetCapacity();
+    used = comp.GetUsedCount();
+    codes = comp.GetCodes();
+  }
+  if (GetFileAttributesA(temp) != INVALID_FILE_ATTRIBUTES) DeleteFileA(temp);
+  if (!BCO_CComp::CreateFile(temp, acdUnitReorganisedCapacity(capacity, used), 0)) return 0;
+  for (const std::string& code : codes)
+    if (!bcompCompAddFileToFile(file, temp, code.c_str())) {
+      acdUnitMessage(0x500A8802);
+      DeleteFileA(temp);
+      return 0;
+    }
+  if (!DeleteFileA(file) || !MoveFileExA(temp, file, 0)) {
+    DeleteFileA(temp);
+    return 0;
+  }
+  acdUnitMessage(0x50048801);
+  return 1;
+}
+
+int acmdUnitEnsureComponentFile(int check) {
+  const CString file = acdUnitCompFile();
+  int capacity = -1, used = 0;
+  {
+    ZCO_CComp comp;
+    if (!comp.OpenFile(file)) {
+      if (GetLastError() != ERROR_FILE_NOT_FOUND) return 0;
+      return BCO_CComp::CreateFile(file, 10000, 0) ? 1 : 0;
+    }
+    capacity = comp.GetCapacity();
+    used = comp.GetUsedCount();
+  }
+  // A registration takes one base; with fewer than 100 free the user is asked to make room.
+  const int needed = 1, free = capacity - used;
+  if (!check || capacity < 0 || free >= 100) return 1;
+  if (needed < 0 || free >= needed + 1) {
+    if (acdUnitMessage(0x50098800) != 6) return 1;
+  } else if (acdUnitMessage(0x50098803) != 6) {
+    return 0;
+  }
+  acmdUnitReorganiseComponentFile();
+  return 1;
 }
 
 void acdUnitEnsureListEntry() {

@@ -33,7 +33,15 @@ int acmdUnitPrepareLibrary();
 // The all-units library made when missing (its master name and its entry in the control
 // master), then the component file; 1 done, 0 on failure.
 int acmdUnitEnsureLibrary(int check);
-// The unit component file made with room for 10000 bases when missing; 1 when it is there.
+// The unit component file made with room for 10000 bases when missing; 1 when it is there. With
+// the check, a file with fewer than 100 free bases asks whether to reorganise it (0x50098800),
+// or, when the unit does not fit, whether to go on at all (0x50098803: No answers 0).
 int acmdUnitEnsureComponentFile(int check);
+// The component file copied into "MUS00001.TMP" with room for the capacity below and moved over
+// it (0x50048801); a base that cannot be copied stops it (0x500A8802). 1 done.
+int acmdUnitReorganiseComponentFile();
+// The capacity of a reorganised component file: a file with more than 4999 free bases shrinks by
+// 10000 at a time while more than 15000 are free; a fuller one grows by 10000.
+int acdUnitReorganisedCapacity(int capacity, int used);
 // The all-units entry of the library list master ("MSubCtrl.MST") written when it is missing.
 void acdUnitEnsureListEntry();

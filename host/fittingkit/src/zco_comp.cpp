@@ -109,3 +109,41 @@ int BCO_CComp::CreateFile(const char* path, int32_t capacity, int) {
     return 0;
   }
 }
+
+int BCO_CComp::GetCapacity() const {
+  if (!IsOpen()) return -1;
+  try {
+    if (!m_impl->db.hasTable("容量")) return -1;
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenSnapshot, "[容量]", 0);
+    if (r.isEOF()) return -1;
+    r.moveFirst();
+    return int(r.getField("件数").asLong());
+  } catch (const hs::dao::Error&) {
+    return -1;
+  }
+}
+
+int BCO_CComp::GetUsedCount() const {
+  if (!IsOpen()) return -1;
+  try {
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenSnapshot, "[部品]", 0);
+    return int(r.recordCount());
+  } catch (const hs::dao::Error&) {
+    return -1;
+  }
+}
+
+std::vector<std::string> BCO_CComp::GetCodes() const {
+  std::vector<std::string> out;
+  if (!IsOpen()) return out;
+  try {
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenSnapshot, "[部品]", 0);
+    if (!r.isEOF()) r.moveFirst();
+    for (; !r.isEOF(); r.moveNext()) out.push_back(r.getField("部品コード").asText());
+  } catch (const hs::dao::Error&) {
+  }
+  return out;
+}

@@ -124,41 +124,8 @@ int zcoUnitBodyDraw(BGB_CSheet* sheet, const ZCO_UnitBody& body, const tagRPT& a
 
 int zcoUnitBodyCopy(const char* fromCompFile, const char* toCompFile, const char* code) {
   if (!fromCompFile || !toCompFile || !code || !*code) return 0;
+  ZCO_UnitBody body;
+  if (!zcoUnitBodyRead(fromCompFile, code, &body)) return 0;
   if (GetFileAttributesA(toCompFile) == INVALID_FILE_ATTRIBUTES && !BCO_CComp::CreateFile(toCompFile, 10000, 0)) return 0;
-  try {
-    hs::dao::Database from, to;
-    from.open(fromCompFile, true);
-    to.open(toCompFile, false);
-    if (!from.hasTable("部品") || !from.hasTable(kBodyTable) || !to.hasTable("部品")) return 0;
-    if (!to.hasTable(kBodyTable)) to.createTable(kBodyTable, from.fields(kBodyTable));
-    // The rows of the code in the tables both files have, as the source holds them.
-    std::vector<std::pair<std::string, std::vector<std::pair<std::string, hs::dao::Value>>>> rows;
-    bool body = false;
-    for (const char* table : {"部品", kBodyTable}) {
-      hs::dao::Recordset r(from);
-      r.open(dbOpenSnapshot, std::string("[") + table + "]", 0);
-      if (!r.isEOF()) r.moveFirst();
-      for (; !r.isEOF(); r.moveNext()) {
-        if (r.getField("部品コード").asText() != code) continue;
-        std::vector<std::pair<std::string, hs::dao::Value>> values;
-        for (int i = 0; i < r.fieldCount(); ++i) values.emplace_back(r.fieldName(i), r.getField(i));
-        rows.emplace_back(table, values);
-        if (table == std::string(kBodyTable)) body = true;
-      }
-    }
-    if (!body) return 0;
-    for (const char* table : {"部品", "接続口", "図形", kBodyTable}) hs::cellkit::deleteRows(to, table, "部品コード", code);
-    for (const auto& [table, values] : rows) {
-      hs::dao::Recordset w(to);
-      w.open(dbOpenDynaset, "[" + table + "]", 0);
-      w.addNew();
-      for (const auto& [name, v] : values)
-        if (w.fieldIndex(name) >= 0) w.setField(name, v);
-      w.update();
-    }
-  } catch (const hs::dao::Error& e) {
-    hs::logEvent({"diag", e.code(), std::string("unit component file: ") + e.what(), "", ""});
-    return 0;
-  }
-  return 1;
+  return bcompCompAddFileToFile(fromCompFile, toCompFile, code);
 }

@@ -14,6 +14,9 @@
 #include "cif_subset.h"
 #include "cif_subset_sel.h"
 #include "codekit.h"
+#include "dao/jet.h"
+#include "platform/mfc/session.h"
+#include "zco_comp.h"
 #include "framekit.h"
 #include "host_test.h"
 #include "temp_folder.h"
@@ -198,6 +201,89 @@ TEST_F(UnitMaintCopies, UserLibrariesAreCopiedAndTheCopiesRemoved) {
   ASSERT_EQ(list.GetFirst(27, 0, 1), 0);
   EXPECT_EQ(list.m_strCode.str(), "MUS0000001");
   EXPECT_NE(list.GetNext(1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UnitComponentFile, ReorganisedCapacity) {
+  const struct {
+    int capacity, used, want;
+  } cases[] = {{100, 1, 10100}, {10000, 9901, 20000}, {10000, 5001, 20000}, {10000, 5000, 10000}, {30000, 1, 10000},
+               {20000, 1000, 10000}, {25000, 9999, 15000}, {10000, 10000, 20000}};
+  for (const auto& c : cases)
+    EXPECT_EQ(acdUnitReorganisedCapacity(c.capacity, c.used), c.want) << c.capacity << " " << c.used;
+}
+
+class UnitComponentRoom : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    hs::setUiSession(&session);
+    BGB_sCSys.pathData.SetDirs(dir.path + "/", dir.path + "/program/");
+    std::filesystem::create_directories(dir.path + "/Other/Unit");
+  }
+  void TearDown() override {
+    hs::setUiSession(nullptr);
+    HostTest::TearDown();
+  }
+  // A component file of the capacity holding `used` parts.
+  void make(int capacity, int used) {
+    ASSERT_TRUE(BCO_CComp::CreateFile(acdUnitCompFile(), capacity, 0));
+    hs::dao::Database db;
+    db.open(acdUnitCompFile().str(), false);
+    hs::dao::Recordset r(db);
+    r.open(dbOpenDynaset, "[部品]", 0);
+    for (int i = 0; i < used; ++i) {
+      r.addNew();
+      r.setField("部品コード", hs::dao::Value("M0U" + std::to_string(i)));
+      r.update();
+    }
+  }
+  std::pair<int, int> room() {
+    ZCO_CComp comp;
+    if (!comp.OpenFile(acdUnitCompFile())) return {-1, -1};
+    return {comp.GetCapacity(), comp.GetUsedCount()};
+  }
+  TempFolder dir{"unit_room"};
+  FakeSession session;
+};
+
+TEST_F(UnitComponentRoom, AFullFileAsksBeforeItIsReorganised) {
+  // 100 free bases: no question.
+  make(101, 1);
+  EXPECT_EQ(acmdUnitEnsureComponentFile(1), 1);
+  EXPECT_TRUE(eventsOf("keyed").empty());
+}
+
+TEST_F(UnitComponentRoom, NinetyNineFreeBasesAskAndYesMakesRoom) {
+  make(100, 1);
+  session.answers = {IDYES};
+  EXPECT_EQ(acmdUnitEnsureComponentFile(1), 1);
+  const auto keyed = eventsOf("keyed");
+  ASSERT_EQ(keyed.size(), 2u);
+  EXPECT_EQ(keyed[0].code, int64_t(adftMsg(0x50098800)));
+  EXPECT_EQ(keyed[1].code, int64_t(adftMsg(0x50048801)));
+  EXPECT_EQ(room(), std::make_pair(10100, 1));
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/Other/Unit/MUS00001.TMP"));
+  ZCO_CComp comp;
+  ASSERT_TRUE(comp.OpenFile(acdUnitCompFile()));
+  EXPECT_EQ(comp.GetBase("M0U0"), 1);
+}
+
+TEST_F(UnitComponentRoom, NoKeepsTheFileAndAUnitThatDoesNotFitStops) {
+  make(100, 1);
+  session.answers = {IDNO};
+  EXPECT_EQ(acmdUnitEnsureComponentFile(1), 1);
+  EXPECT_EQ(room(), std::make_pair(100, 1));
+  DeleteFileA(acdUnitCompFile());
+  make(1, 1);
+  session.answers = {IDNO};
+  EXPECT_EQ(acmdUnitEnsureComponentFile(1), 0);
+  EXPECT_EQ(eventsOf("keyed").back().code, int64_t(adftMsg(0x50098803)));
+  // Without the check nothing is asked.
+  EXPECT_EQ(acmdUnitEnsureComponentFile(0), 1);
 }
 
 }  // namespace
