@@ -7,6 +7,7 @@
 #include "ACD_UnitLib.h"
 #include "AIF_UnitUselExIm.h"
 #include "cif_subset_sel.h"
+#include "cif_winrect.h"
 #include "framekit.h"
 
 namespace {
@@ -32,6 +33,33 @@ const ADL_CtlDef kControls[] = {
 const ADL_DlgTemplate kTemplate = {AIF_UNIT_SEL_TEMPLATE, "部品配置", 330, 170, "ＭＳ Ｐゴシック", 9, kControls,
                                    int(std::size(kControls))};
 
+// The toolbar, the library row and the button row keep their natural heights; extra height goes
+// to the tree, the list and the scroll bar, extra width to the list's column and, in the button
+// row, to the free space before "検索".
+constexpr WINRECT kLayout[] = {
+    cifRowsGroup(WRCF_REST, 8, 8),
+    cifItem(3000, WRCF_TOFIT),
+    cifColsGroup(WRCF_TOFIT, 4, 4),
+    cifItem(1121, WRCF_TOFIT), cifSpace(4), cifItem(301, WRCF_TOFIT), cifSpace(4),
+    cifItem(1018, WRCF_TOFIT), cifSpace(4), cifItem(1019, WRCF_TOFIT),
+    cifEndGroup(),
+    cifColsGroup(WRCF_REST, 4, 4),
+    cifRowsGroup(WRCF_TOFIT), cifItem(401, WRCF_REST), cifSpace(-4), cifItem(701, WRCF_TOFIT), cifEndGroup(),
+    cifItem(999, WRCF_FIXED, 4),
+    cifRowsGroup(WRCF_REST), cifItem(601, WRCF_REST), cifSpace(-4), cifItem(801, WRCF_TOFIT), cifEndGroup(),
+    cifSpace(-4),
+    cifRowsGroup(WRCF_TOFIT), cifItem(503, WRCF_TOFIT), cifEndGroup(),
+    cifRowsGroup(WRCF_TOFIT), cifItem(901, WRCF_REST), cifEndGroup(),
+    cifEndGroup(),
+    cifColsGroup(WRCF_TOFIT, 4, 4),
+    cifItem(305, WRCF_TOFIT), cifItem(-1, WRCF_REST), cifItem(1015, WRCF_TOFIT), cifSpace(-4),
+    cifItem(501, WRCF_TOFIT), cifSpace(-4), cifItem(502, WRCF_TOFIT), cifSpace(-4), cifItem(2, WRCF_TOFIT),
+    cifSpace(-4), cifItem(57670, WRCF_TOFIT),
+    cifEndGroup(),
+    cifEndGroup(),
+    cifEndMap(),
+};
+
 bool sameCode(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
@@ -40,6 +68,11 @@ bool sameCode(const std::string& a, const std::string& b) {
 }
 
 }  // namespace
+
+const WINRECT* aifUnitSelLayoutMap(int* count) {
+  if (count) *count = int(std::size(kLayout));
+  return kLayout;
+}
 
 AIF_Unit_Sel::AIF_Unit_Sel(HWND parent, int showPlacementMethod)
     : ADL_CDialog(ADFT_MODULE_NAME, 0, &kTemplate, parent), m_strCaption("ユニット配置"), m_showMethod(showPlacementMethod) {}

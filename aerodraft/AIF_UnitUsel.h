@@ -21,6 +21,10 @@ enum : int {
   IDC_UNIT_SEL_EXPORT = 2002,   // toolbar: export one
 };
 
+struct WINRECT;
+// The resize layout of the browser's window: its rows, ended by the end-of-map row.
+const WINRECT* aifUnitSelLayoutMap(int* count = nullptr);
+
 class AIF_Unit_Sel : public ADL_CDialog {
  public:
   // The parent window and whether the placement method is offered (1 placement, 0 deletion).

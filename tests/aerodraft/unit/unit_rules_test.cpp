@@ -11,6 +11,8 @@
 #include "ACD_UnitPlace.h"
 #include "ACD_UnitStd.h"
 #include "ACD_UnitYotoDlg.h"
+#include "AIF_UnitUsel.h"
+#include "cif_winrect.h"
 #include "cif_subset.h"
 #include "cif_subset_sel.h"
 #include "codekit.h"
@@ -284,6 +286,41 @@ TEST_F(UnitComponentRoom, NoKeepsTheFileAndAUnitThatDoesNotFitStops) {
   EXPECT_EQ(eventsOf("keyed").back().code, int64_t(adftMsg(0x50098803)));
   // Without the check nothing is asked.
   EXPECT_EQ(acmdUnitEnsureComponentFile(0), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UnitBrowserLayout, RowsInTheirEncoding) {
+  int n = 0;
+  const WINRECT* map = aifUnitSelLayoutMap(&n);
+  ASSERT_EQ(n, 46);
+  const struct {
+    int row;   // counted from 1
+    uint32_t flags;
+    int32_t id;
+    intptr_t param;
+  } rows[] = {
+      {1, 0x13, -1, (8 << 16) | 8}, {2, 4, 3000, 0},   {3, 0x24, -1, (4 << 16) | 4}, {5, 1, -1, 4},
+      {11, 0xF0, -1, 0},            {12, 0x23, -1, (4 << 16) | 4}, {13, 0x14, -1, 0}, {14, 3, 401, 0},
+      {15, 1, -1, -4},              {18, 1, 999, 4},   {20, 3, 601, 0},  {29, 3, 901, 0},
+      {34, 3, -1, 0},               {35, 4, 1015, 0},  {43, 4, 57670, 0}, {45, 0xF0, -1, 0}, {46, 0, -1, 0},
+  };
+  for (const auto& r : rows) {
+    const WINRECT& w = map[r.row - 1];
+    EXPECT_EQ(w.flags, r.flags) << r.row;
+    EXPECT_EQ(w.id, r.id) << r.row;
+    EXPECT_EQ(w.param, r.param) << r.row;
+  }
+  // Every group is closed before the map ends.
+  int open = 0;
+  for (int i = 0; i < n - 1; ++i) {
+    if (map[i].flags & 0x30 && map[i].flags != 0xF0) ++open;
+    if (map[i].flags == 0xF0) --open;
+    EXPECT_GE(open, 0) << i;
+  }
+  EXPECT_EQ(open, 0);
 }
 
 }  // namespace
