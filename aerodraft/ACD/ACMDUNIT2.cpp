@@ -154,7 +154,7 @@ int32_t takePoint(uint32_t ev) {
 }
 
 // Input 2: the direction, then the unit drawn at the point.
-int32_t takeDirection(tagBCD_IF_Item* item, uint32_t ev) {
+int32_t takeDirection(uint32_t ev) {
   if (ev & kBack) return 0x82FFFFF;
   bdragErase();
   if (s_place.bar) s_place.bar->ReadFL();
@@ -199,7 +199,6 @@ int32_t takeDirection(tagBCD_IF_Item* item, uint32_t ev) {
   }
   if (!s_place.placed.empty()) acdUnitMessage(0x50098825, "\n");
   s_place.placed.clear();
-  (void)item;
   return 0xC300003;
 }
 
@@ -260,7 +259,7 @@ int acmdUnitPlace502(tagBCD_IF_Item* item) {
       switch (s_rec.curInput) {
         case 0: return answer(item, chooseUnit());
         case 1: return answer(item, takePoint(ev));
-        case 2: return answer(item, takeDirection(item, ev));
+        case 2: return answer(item, takeDirection(ev));
         case 4: return answer(item, takeUsages(ev));
         default: return answer(item, 0x2000022);
       }
