@@ -306,6 +306,17 @@ void ACD_CUnitYotoDlg::HighlightRowMembers(int on) {
   }
 }
 
+void ACD_CUnitYotoDlg::SelectEntry(uint32_t key) {
+  if (!m_map || !m_map->count(key)) return;
+  if (acdUnitYotoKeyPrefix(key) != m_prefix)
+    for (size_t t = 0; t < m_tabs.size(); ++t)
+      if (m_tabs[t] == acdUnitYotoKeyPrefix(key)) selectTab(t);
+  for (size_t i = 0; i < m_rows.size(); ++i)
+    if (m_rows[i] == key) m_activeRow = int(i) + 2;
+  m_grid.SetActiveCell(kColUnit, m_activeRow);
+  HighlightRowMembers(1);
+}
+
 int ACD_CUnitYotoDlg::ResetUsageChanged() { return 1; }
 
 int ACD_CUnitYotoDlg::CheckMembersAlive() {

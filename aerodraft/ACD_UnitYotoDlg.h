@@ -40,6 +40,9 @@ class ACD_CUnitYotoDlg : public CDialog {
   int m_nReplaceKinds;
   // The members of the current row's usage shown vivid (switch 1), or none (0).
   void HighlightRowMembers(int on);
+  // The tab of the key's kind shown and the row of the key made the active one, its members
+  // highlighted (a placed member picked in the drawing).
+  void SelectEntry(uint32_t key);
   // The usage-changed marks of the drawing's settings cleared; 1.
   int ResetUsageChanged();
   // 0 when the drawing is gone or no placed member is left (0x50098826); 1 otherwise.

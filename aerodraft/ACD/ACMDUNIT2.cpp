@@ -218,11 +218,29 @@ void takeBack() {
   if (s_place.bar) s_place.bar->ShowWindow(SW_SHOWNOACTIVATE);
 }
 
+// A point given while the usage dialog is open: the first placed member at the point (within
+// its plan area and a pick distance) has its usage row selected in the dialog.
+void acmdUnitPickMember(const tagRPT& at) {
+  if (BGB_sCSys.curZid != s_place.placedZid) return;
+  constexpr double kReach = 100.0;
+  for (B_FigNode* m : s_place.placed) {
+    tagRAREA a;
+    if (bfigIsAlive(m) != 1 || !bfigGetNodeArea(m, &a)) continue;
+    if (at.x < a.x1 - kReach || at.x > a.x2 + kReach || at.y < a.y1 - kReach || at.y > a.y2 + kReach) continue;
+    s_place.usageDlg->SelectEntry(acdUnitMemberKey(m));
+    return;
+  }
+}
+
 // Input 4: the usage dialog's answer.
 int32_t takeUsages(uint32_t ev) {
   if (ev & kBack) {
     takeBack();
     return 0xC2FFFFE;
+  }
+  if ((ev & kPoint) && s_place.usageDlg) {
+    acmdUnitPickMember({BGB_sParmData.point.x, BGB_sParmData.point.y});
+    return 0x8300000;
   }
   if (!(ev & kConfirm) || !s_place.usageDlg) return 0x8300000;
   switch (s_place.usageDlg->GetResult()) {
