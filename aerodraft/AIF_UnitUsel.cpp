@@ -118,7 +118,20 @@ void AIF_Unit_Sel::find() {
   }
 }
 
+int AIF_Unit_Sel::GetHaitiMode(int& chosen) const {
+  if (m_nHaitiMode < 0) {
+    chosen = 0;
+    return m_nHaitiCombo;
+  }
+  chosen = 1;
+  return m_nHaitiMode;
+}
+
 bool AIF_Unit_Sel::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == 1019 && code == CBN_SELCHANGE) {
+    m_nHaitiCombo = ComboGetCurSel(1019) < 0 ? 0 : ComboGetCurSel(1019);
+    return true;
+  }
   if (code == BN_CLICKED && id == IDC_UNIT_SEL_FIND) {
     find();
     return true;
@@ -138,6 +151,16 @@ bool AIF_Unit_Sel::OnCtlNotify(int id, int code, intptr_t arg) {
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+BOOL AIF_Unit_Sel::OnCommand(WPARAM wParam, LPARAM lParam) {
+  // The placement-method commands of the list buttons.
+  const int id = int(LOWORD(wParam));
+  if (id >= 1024 && id <= 1026 && lParam == 0) {
+    m_nHaitiMode = id - 1024;
+    return TRUE;
+  }
+  return ADL_CDialog::OnCommand(wParam, lParam);
 }
 
 void AIF_Unit_Sel::fillLibraries() {

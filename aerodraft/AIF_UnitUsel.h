@@ -37,6 +37,11 @@ class AIF_Unit_Sel : public ADL_CDialog {
   CString m_strKeyCode;    // out: that library's management code
   CString m_large, m_middle, m_small;   // out: its classification letters
 
+  // The placement method: before any of the commands 1024 to 1026 (free, stamp, area) the
+  // reference is set to 0 and the placement-method combo's index is the answer; after one, the
+  // reference is 1 and the answer its mode (0 free, 1 stamp, 2 area).
+  int GetHaitiMode(int& chosen) const;
+
  protected:
   BOOL OnInitDialog() override;
   // A unit the chosen library does not hold keeps the browser open with its message.
@@ -46,6 +51,8 @@ class AIF_Unit_Sel : public ADL_CDialog {
   // pattern of the text: * ? # [..]) in every library of the combo; the hits are offered in the
   // unit list, each chosen from the library it was found in.
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // The placement-method commands 1024 (free), 1025 (stamp) and 1026 (area).
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  public:
   // The units of the libraries whose name or long name matches the pattern: (code, library code).
@@ -54,6 +61,8 @@ class AIF_Unit_Sel : public ADL_CDialog {
  private:
   void fillLibraries();
   void find();
+  int m_nHaitiMode = -1;   // the mode a command chose, -1 none
+  int m_nHaitiCombo = 0;   // the placement-method combo's index
   std::vector<std::pair<std::string, std::string>> m_hits;
   int m_showMethod;
 };

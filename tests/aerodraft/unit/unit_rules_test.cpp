@@ -324,3 +324,27 @@ TEST(UnitBrowserLayout, RowsInTheirEncoding) {
 }
 
 }  // namespace
+
+namespace {
+
+class UnitBrowserMode : public HostTest {};
+
+TEST_F(UnitBrowserMode, ThePlacementMethodBeforeAndAfterItsCommands) {
+  AIF_Unit_Sel sel(bwndGetMainFrame(), 1);
+  ASSERT_TRUE(sel.Create(AIF_UNIT_SEL_TEMPLATE, bwndGetMainFrame()));
+  int chosen = -1;
+  EXPECT_EQ(sel.GetHaitiMode(chosen), 0);
+  EXPECT_EQ(chosen, 0);
+  // The placement-method combo and its label are always hidden.
+  EXPECT_FALSE(sel.IsCtlVisible(1019));
+  EXPECT_FALSE(sel.IsCtlVisible(1018));
+  ::SendMessageA(sel.GetSafeHwnd(), WM_COMMAND, 1026, 0);
+  EXPECT_EQ(sel.GetHaitiMode(chosen), 2);
+  EXPECT_EQ(chosen, 1);
+  ::SendMessageA(sel.GetSafeHwnd(), WM_COMMAND, 1024, 0);
+  EXPECT_EQ(sel.GetHaitiMode(chosen), 0);
+  EXPECT_EQ(chosen, 1);
+  sel.DestroyWindow();
+}
+
+}  // namespace
