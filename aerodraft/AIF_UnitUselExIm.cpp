@@ -1,13 +1,16 @@
 // The export and import of unit libraries (see AIF_UnitUselExIm.h).
 #include "AIF_UnitUselExIm.h"
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 
 #include "ACD_UnitLib.h"
 #include "ACD_UnitYoto.h"
 #include "bdl_folderdlg.h"
 #include "cif_subset_sel.h"
 #include "framekit.h"
+#include "zco_unitbody.h"
 
 namespace {
 
@@ -81,20 +84,79 @@ int AIF_CUnitCtrlList::CheckTarget(const Entry& e) {
   return 0;
 }
 
+// ---- the unit list ------------------------------------------------------------------------------
+
+int AIF_CCompListCtrl::Load(const char* library) {
+  m_rows.clear();
+  m_master.clear();
+  CIF_SDB sdb(0x3FFF, 0, nullptr, 0);
+  if (!library || !sdb.Open(library, 0, 0, nullptr)) return 0;
+  m_master = sdb.GetSubsetMasterName().str();
+  // The classification names by (level, large, middle, small): a middle one after its large
+  // one's name and " - ", a small one after its middle one's.
+  auto letterOf = [](const CString& s) { return s.IsEmpty() ? '0' : s.str()[0]; };
+  auto keyOf = [](char level, char l, char m, char sm) { return std::string{level, l, m, sm}; };
+  std::map<std::string, std::string> names;
+  struct Cls {
+    long kind;
+    char l, m, s;
+    std::string name;
+  };
+  std::vector<Cls> classes;
+  for (sdb.MoveFirst(); !sdb.IsEOF(); sdb.MoveNext()) {
+    if (sdb.m_RecKind >= 1 && sdb.m_RecKind <= 3)
+      classes.push_back({sdb.m_RecKind, letterOf(sdb.m_Dai), letterOf(sdb.m_Chu), letterOf(sdb.m_Sho), sdb.m_Name.str()});
+    if (sdb.m_RecKind != 4) continue;
+    AIF_UnitRow r;
+    r.code = sdb.m_PartCode.str();
+    r.name = sdb.m_Name.str();
+    r.large = letterOf(sdb.m_Dai), r.middle = letterOf(sdb.m_Chu), r.small = letterOf(sdb.m_Sho);
+    m_rows.push_back(r);
+  }
+  for (long level = 1; level <= 3; ++level)
+    for (const Cls& c : classes) {
+      if (c.kind != level) continue;
+      const char m = level >= 2 ? c.m : '0', sm = level >= 3 ? c.s : '0';
+      std::string name = c.name;
+      if (level >= 2) {
+        auto up = names.find(level == 2 ? keyOf('1', c.l, '0', '0') : keyOf('2', c.l, m, '0'));
+        if (up != names.end()) name = up->second + " - " + name;
+      }
+      names[keyOf(char('0' + level), c.l, m, sm)] = name;
+    }
+  for (AIF_UnitRow& r : m_rows) {
+    const char level = r.middle == '0' && r.small == '0' ? '1' : r.small == '0' ? '2' : '3';
+    auto it = names.find(keyOf(level, r.large, r.middle, r.small));
+    if (it != names.end()) r.className = it->second;
+    ZCO_UnitBody body;
+    if (zcoUnitBodyRead(acdUnitCompFile(), r.code.c_str(), &body) && body.date.size() == 8)
+      r.date = body.date.substr(0, 4) + "/" + body.date.substr(4, 2) + "/" + body.date.substr(6, 2);
+  }
+  return int(m_rows.size());
+}
+
+void AIF_CCompListCtrl::OnColumnClick(int column) {
+  if (column < 0 || column > 3) return;
+  m_ascending = column == m_sortColumn ? !m_ascending : true;
+  m_sortColumn = column;
+  auto field = [column](const AIF_UnitRow& r) -> const std::string& {
+    return column == 0 ? r.className : column == 1 ? r.code : column == 2 ? r.name : r.date;
+  };
+  std::stable_sort(m_rows.begin(), m_rows.end(), [&](const AIF_UnitRow& a, const AIF_UnitRow& b) {
+    return m_ascending ? field(a) < field(b) : field(b) < field(a);
+  });
+}
+
 // ---- the units to export ----------------------------------------------------------------------
 
 AIF_UNIT_EXP_USSEL::AIF_UNIT_EXP_USSEL(HWND parent) : ADL_CDialog(ADFT_MODULE_NAME, 0, &kTemplate, parent) {}
 
 BOOL AIF_UNIT_EXP_USSEL::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  CIF_SDB sdb(0x3FFF, 0, nullptr, 0);
   m_codes.clear();
-  if (sdb.Open(m_strLibrary, 0, 0, nullptr)) {
-    SetCtlText(IDC_UNIT_EXP_NAME, sdb.GetSubsetMasterName().str());
-    for (sdb.MoveFirst(); !sdb.IsEOF(); sdb.MoveNext())
-      if (sdb.m_RecKind == 4) m_codes.push_back(sdb.m_PartCode.str());
-    sdb.Close();
-  }
+  m_list.Load(m_strLibrary);
+  SetCtlText(IDC_UNIT_EXP_NAME, m_list.MasterName());
+  for (const AIF_UnitRow& r : m_list.Rows()) m_codes.push_back(r.code);
   m_chosen.assign(m_codes.size(), false);
   for (const std::string& c : m_codes) ::SendMessageA(CtlHwnd(IDC_UNIT_EXP_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(c.c_str()));
   // The all-units library always goes with its bodies.

@@ -33,6 +33,33 @@ class AIF_CUnitCtrlList : public CSubsetCtrlList {
   int CheckTarget(const Entry& entry) override;
 };
 
+// One unit of the export list: its classification's name, code, name, registration date
+// ("YYYY/MM/DD") and its classification letters.
+struct AIF_UnitRow {
+  std::string className, code, name, date;
+  char large = 0, middle = 0, small = 0;
+};
+
+// The unit list of the export: the units of a library with the names of their classifications
+// and their registration dates from the all-units component file; sorted by a column clicked (the
+// same column again turns the direction; the list starts as column 0 ascending, unsorted).
+class AIF_CCompListCtrl {
+ public:
+  // The rows of the library; the number of units.
+  int Load(const char* library);
+  const std::vector<AIF_UnitRow>& Rows() const { return m_rows; }
+  const std::string& MasterName() const { return m_master; }
+  void OnColumnClick(int column);
+  int SortColumn() const { return m_sortColumn; }
+  bool Ascending() const { return m_ascending; }
+
+ private:
+  std::vector<AIF_UnitRow> m_rows;
+  std::string m_master;
+  int m_sortColumn = 0;
+  bool m_ascending = true;
+};
+
 // The choice of the units to export: one entry per chosen unit code, or the single entry "*" for
 // every unit of the library.
 class AIF_UNIT_EXP_USSEL : public ADL_CDialog {
@@ -50,6 +77,7 @@ class AIF_UNIT_EXP_USSEL : public ADL_CDialog {
   void OnOK() override;
 
  private:
+  AIF_CCompListCtrl m_list;
   std::vector<std::string> m_codes;
   std::vector<bool> m_chosen;
 };

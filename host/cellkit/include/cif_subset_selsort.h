@@ -1,7 +1,8 @@
 // cellkit: the classification choice of a library registration (`CIF_Subset_SelSort`, template
 // 4623): the target library, chosen by its management code among the libraries that the
 // control master of the key letter lists ("<folder><letter>USUBCTR.MST"), and the large, middle
-// and small classification letters (one character each; middle and small may stay empty). The
+// and small classification letters (one character each; a middle or small level left empty is
+// given as "0"). The
 // caller presets the folder and the last chosen library; after OK the chosen library's file and
 // the letters are its results.
 #pragma once

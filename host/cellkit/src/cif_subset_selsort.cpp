@@ -76,5 +76,8 @@ void CIF_Subset_SelSort::OnOK() {
   }
   m_strLibrary = path;
   m_strCode = upper(m_strChoice.str()).c_str();
+  // A level left out is the letter "0".
+  if (m_strMiddle.IsEmpty()) m_strMiddle = "0";
+  if (m_strSmall.IsEmpty()) m_strSmall = "0";
   CDialog::OnOK();
 }

@@ -12,6 +12,7 @@
 #include "ACD_UnitStd.h"
 #include "ACD_UnitYotoDlg.h"
 #include "AIF_UnitUsel.h"
+#include "AIF_UnitUselExIm.h"
 #include "cif_winrect.h"
 #include "cif_subset.h"
 #include "cif_subset_sel.h"
@@ -345,6 +346,82 @@ TEST_F(UnitBrowserMode, ThePlacementMethodBeforeAndAfterItsCommands) {
   EXPECT_EQ(sel.GetHaitiMode(chosen), 0);
   EXPECT_EQ(chosen, 1);
   sel.DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+class UnitExportList : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    BGB_sCSys.pathData.SetDirs(dir.path + "/", dir.path + "/program/");
+    ASSERT_EQ(acmdUnitPrepareLibrary(), 1);
+    ASSERT_EQ(cifSubsetCreateLibrary(acdUnitFolder(), ACD_UNIT_KEY, "機械室", nullptr, &library), 1);
+    ASSERT_EQ(cifSubsetAddClass(library, "A", "", "", "空調機廻り"), 1);
+    ASSERT_EQ(cifSubsetAddClass(library, "A", "1", "", "AHU"), 1);
+    unit("M0U2", "B", "A", "1", "0", "20240102");
+    unit("M0U1", "A", "A", "0", "0", "20240315");
+    unit("M0U3", "C", "C", "0", "0", "");
+  }
+  void unit(const char* code, const char* name, const char* l, const char* m, const char* s, const std::string& date) {
+    CIF_SDB sdb(0x3FFF, 1, nullptr, 0);
+    ASSERT_TRUE(sdb.Open(library, 1, 0, nullptr));
+    sdb.ResetValue();
+    sdb.m_RecKind = 4;
+    sdb.m_Dai = l, sdb.m_Chu = m, sdb.m_Sho = s;
+    sdb.m_PartCode = code, sdb.m_DispCode = code, sdb.m_Name = name;
+    ASSERT_EQ(sdb.WriteData(1), 0);
+    if (date.empty()) return;
+    hs::dao::Database db;
+    db.open(acdUnitCompFile().str(), false);
+    if (!db.hasTable("実体")) {
+      hs::dao::FieldDef c, d, f, t;
+      c.name = "部品コード", d.name = "データ", d.type = dbLongBinary, f.name = "FL", f.type = dbDouble, t.name = "登録日付";
+      db.createTable("実体", {c, d, f, t});
+    }
+    hs::dao::Recordset r(db);
+    r.open(dbOpenDynaset, "[実体]", 0);
+    r.addNew();
+    r.setField("部品コード", hs::dao::Value(code));
+    r.setField("FL", hs::dao::Value(0.0));
+    r.setField("登録日付", hs::dao::Value(date));
+    r.update();
+  }
+  static std::vector<std::string> codes(const AIF_CCompListCtrl& l) {
+    std::vector<std::string> out;
+    for (const AIF_UnitRow& r : l.Rows()) out.push_back(r.code);
+    return out;
+  }
+  TempFolder dir{"unit_list"};
+  CString library;
+};
+
+TEST_F(UnitExportList, ClassificationNamesDatesAndSorting) {
+  AIF_CCompListCtrl list;
+  ASSERT_EQ(list.Load(library), 3);
+  EXPECT_EQ(list.MasterName(), "機械室");
+  ASSERT_EQ(codes(list), (std::vector<std::string>{"M0U2", "M0U1", "M0U3"}));
+  // A unit of the large classification alone shows its name only; a middle one after " - ".
+  EXPECT_EQ(list.Rows()[1].className, "空調機廻り");
+  EXPECT_EQ(list.Rows()[0].className, "空調機廻り - AHU");
+  EXPECT_EQ(list.Rows()[2].className, "");
+  EXPECT_EQ(list.Rows()[1].date, "2024/03/15");
+  EXPECT_EQ(list.Rows()[2].date, "");
+  // Starting as column 0 ascending, the first click on column 0 sorts it descending.
+  EXPECT_EQ(list.SortColumn(), 0);
+  EXPECT_TRUE(list.Ascending());
+  list.OnColumnClick(0);
+  EXPECT_FALSE(list.Ascending());
+  EXPECT_EQ(codes(list), (std::vector<std::string>{"M0U2", "M0U1", "M0U3"}));
+  // Another column sorts ascending, the same one twice descending.
+  list.OnColumnClick(1);
+  EXPECT_EQ(codes(list), (std::vector<std::string>{"M0U1", "M0U2", "M0U3"}));
+  list.OnColumnClick(1);
+  EXPECT_EQ(codes(list), (std::vector<std::string>{"M0U3", "M0U2", "M0U1"}));
+  list.OnColumnClick(3);
+  EXPECT_EQ(codes(list), (std::vector<std::string>{"M0U3", "M0U2", "M0U1"}));
 }
 
 }  // namespace
