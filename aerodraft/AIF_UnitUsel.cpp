@@ -23,6 +23,8 @@ const ADL_CtlDef kControls[] = {
     {IDC_UNIT_SEL_SEARCH_KIND, K::ComboList, "", 8, 150, 60, 40, false, "名称", false},
     {IDC_UNIT_SEL_SEARCH_TEXT, K::Edit, "", 72, 150, 80, 12, false, nullptr, false},
     {IDC_UNIT_SEL_FIND, K::Button, "検索", 156, 150, 50, 14, false, nullptr, false},
+    {IDC_UNIT_SEL_SETTINGS, K::Button, "表示設定", 216, 46, 50, 14, false, nullptr, false},
+    {502, K::Button, "リスト表示", 272, 46, 50, 14, false, nullptr, false},
     {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 216, 150, 50, 14, false, nullptr, false},
     {IDOK, K::Button, "OK", 160, 150, 50, 14, false, nullptr, false},
     {IDC_UNIT_SEL_HELP, K::Button, "ﾍﾙﾌﾟ(&H)", 272, 150, 50, 14, false, nullptr, false},
@@ -30,6 +32,26 @@ const ADL_CtlDef kControls[] = {
     {IDC_UNIT_SEL_IMPORT, K::Button, "インポート", 216, 26, 50, 14, false, nullptr, false},
     {IDC_UNIT_SEL_EXPORT, K::Button, "エクスポート", 272, 26, 50, 14, false, nullptr, false},
 };
+const ADL_CtlDef kSetControls[] = {
+    {-1, K::Group, "ユニット名称表示場所", 6, 4, 100, 50, false, nullptr, false},
+    {201, K::Radio, "ﾂｰﾙﾁｯﾌﾟ(&T)", 12, 14, 80, 10, false, nullptr, false},
+    {202, K::Radio, "ボタン上(&B)", 12, 26, 80, 10, false, nullptr, false},
+    {203, K::Radio, "なし(&N)", 12, 38, 80, 10, false, nullptr, false},
+    {-1, K::Group, "表示順", 6, 58, 100, 50, false, nullptr, false},
+    {204, K::Radio, "登録順(&F)", 12, 68, 80, 10, false, nullptr, false},
+    {205, K::Radio, "ユニットコード順(&C)", 12, 80, 80, 10, false, nullptr, false},
+    {206, K::Radio, "ユニット名称順(&Y)", 12, 92, 80, 10, false, nullptr, false},
+    {-1, K::Group, "ボタンの大きさ", 6, 112, 100, 50, false, nullptr, false},
+    {207, K::Radio, "大(&L)", 12, 122, 80, 10, false, nullptr, false},
+    {208, K::Radio, "中(&M)", 12, 134, 80, 10, false, nullptr, false},
+    {209, K::Radio, "小(&S)", 12, 146, 80, 10, false, nullptr, false},
+    {IDOK, K::Button, "OK", 112, 6, 50, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "キャンセル", 112, 24, 50, 14, false, nullptr, false},
+    {57670, K::Button, "ヘルプ(&H)", 112, 42, 50, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kSetTemplate = {AIF_UNIT_SEL_SET_TEMPLATE, "表示の設定", 168, 166, "ＭＳ Ｐゴシック", 9, kSetControls,
+                                      int(std::size(kSetControls))};
+
 const ADL_DlgTemplate kTemplate = {AIF_UNIT_SEL_TEMPLATE, "部品配置", 330, 170, "ＭＳ Ｐゴシック", 9, kControls,
                                    int(std::size(kControls))};
 
@@ -118,6 +140,42 @@ void AIF_Unit_Sel::find() {
   }
 }
 
+AIF_Unit_Sel_Set::AIF_Unit_Sel_Set(HWND parent) : ADL_CDialog(ADFT_MODULE_NAME, 0, &kSetTemplate, parent) {}
+
+BOOL AIF_Unit_Sel_Set::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  if (m_nNamePlace >= 0 && m_nNamePlace <= 2) CheckRadio(201, 203, 201 + m_nNamePlace);
+  if (m_nOrder >= 0 && m_nOrder <= 2) CheckRadio(204, 206, 204 + m_nOrder);
+  if (m_nSize >= 0 && m_nSize <= 2) CheckRadio(207, 209, 207 + m_nSize);
+  return TRUE;
+}
+
+void AIF_Unit_Sel_Set::OnOK() {
+  auto chosen = [&](int first, int keep) {
+    for (int i = 0; i < 3; ++i)
+      if (IsCtlChecked(first + i)) return i;
+    return keep;
+  };
+  m_nNamePlace = chosen(201, m_nNamePlace);
+  m_nOrder = chosen(204, m_nOrder);
+  m_nSize = chosen(207, m_nSize);
+  EndDialog(IDOK);
+}
+
+void AIF_Unit_Sel::displaySettings() {
+  AIF_Unit_Sel_Set dlg(GetSafeHwnd());
+  dlg.m_nNamePlace = m_nNamePlace;
+  dlg.m_nOrder = m_nOrder;
+  dlg.m_nSize = m_nSize;
+  if (dlg.DoModal() != IDOK) return;
+  m_updated[0] = dlg.m_nNamePlace != m_nNamePlace;
+  m_updated[1] = dlg.m_nOrder != m_nOrder;
+  m_updated[2] = dlg.m_nSize != m_nSize;
+  m_nNamePlace = dlg.m_nNamePlace;
+  m_nOrder = dlg.m_nOrder;
+  m_nSize = dlg.m_nSize;
+}
+
 int AIF_Unit_Sel::GetHaitiMode(int& chosen) const {
   if (m_nHaitiMode < 0) {
     chosen = 0;
@@ -134,6 +192,10 @@ bool AIF_Unit_Sel::OnCtlNotify(int id, int code, intptr_t arg) {
   }
   if (code == BN_CLICKED && id == IDC_UNIT_SEL_FIND) {
     find();
+    return true;
+  }
+  if (code == BN_CLICKED && id == IDC_UNIT_SEL_SETTINGS) {
+    displaySettings();
     return true;
   }
   // A hit chosen in the list is taken from the library it was found in.

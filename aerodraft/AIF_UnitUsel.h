@@ -16,9 +16,25 @@ enum : int {
   IDC_UNIT_SEL_SEARCH_KIND = 305,   // what the search matches: "名称" (names and long names)
   IDC_UNIT_SEL_SEARCH_TEXT = 801,
   IDC_UNIT_SEL_FIND = 1015,
+  IDC_UNIT_SEL_SETTINGS = 501,      // "表示設定"
   IDC_UNIT_SEL_HELP = 57670,
   IDC_UNIT_SEL_IMPORT = 2001,   // toolbar: import a unit library
   IDC_UNIT_SEL_EXPORT = 2002,   // toolbar: export one
+};
+
+// The display settings of the browser ("表示の設定", template 4414): where unit names are shown
+// (201 tool tip, 202 on the button, 203 none), the order (204 registration, 205 code, 206 name)
+// and the button size (207 large, 208 middle, 209 small), as 0-based indices; -1 before the caller
+// sets them.
+constexpr int AIF_UNIT_SEL_SET_TEMPLATE = 4414;
+class AIF_Unit_Sel_Set : public ADL_CDialog {
+ public:
+  explicit AIF_Unit_Sel_Set(HWND parent);
+  int m_nNamePlace = -1, m_nOrder = -1, m_nSize = -1;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
 };
 
 struct WINRECT;
@@ -42,6 +58,11 @@ class AIF_Unit_Sel : public ADL_CDialog {
   // reference is 1 and the answer its mode (0 free, 1 stamp, 2 area).
   int GetHaitiMode(int& chosen) const;
 
+  // The three display values (name place, order, button size) and the display update the last
+  // settings asked for: whether the name place, the order and the button size changed.
+  int m_nNamePlace = 0, m_nOrder = 0, m_nSize = 0;
+  bool m_updated[3] = {false, false, false};
+
  protected:
   BOOL OnInitDialog() override;
   // A unit the chosen library does not hold keeps the browser open with its message.
@@ -61,6 +82,7 @@ class AIF_Unit_Sel : public ADL_CDialog {
  private:
   void fillLibraries();
   void find();
+  void displaySettings();
   int m_nHaitiMode = -1;   // the mode a command chose, -1 none
   int m_nHaitiCombo = 0;   // the placement-method combo's index
   std::vector<std::pair<std::string, std::string>> m_hits;

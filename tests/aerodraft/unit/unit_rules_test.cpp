@@ -425,3 +425,42 @@ TEST_F(UnitExportList, ClassificationNamesDatesAndSorting) {
 }
 
 }  // namespace
+
+namespace {
+
+class UnitBrowserSettings : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    hs::setUiSession(&session);
+  }
+  void TearDown() override {
+    hs::setUiSession(nullptr);
+    HostTest::TearDown();
+  }
+  FakeSession session;
+};
+
+TEST_F(UnitBrowserSettings, OnlyTheChangedValuesAskForAnUpdate) {
+  AIF_Unit_Sel sel(bwndGetMainFrame(), 1);
+  ASSERT_TRUE(sel.Create(AIF_UNIT_SEL_TEMPLATE, bwndGetMainFrame()));
+  // Only the button size changed: the display is updated with (no, no, yes).
+  session.set(AIF_UNIT_SEL_SET_TEMPLATE, 209, "1");
+  session.ok(AIF_UNIT_SEL_SET_TEMPLATE);
+  ::SendMessageA(sel.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_UNIT_SEL_SETTINGS, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(sel.CtlHwnd(IDC_UNIT_SEL_SETTINGS)));
+  EXPECT_EQ(sel.m_nSize, 2);
+  EXPECT_EQ(sel.m_nNamePlace, 0);
+  EXPECT_FALSE(sel.m_updated[0]);
+  EXPECT_FALSE(sel.m_updated[1]);
+  EXPECT_TRUE(sel.m_updated[2]);
+  // Cancelled: nothing changes.
+  session.set(AIF_UNIT_SEL_SET_TEMPLATE, 206, "1");
+  session.cancel(AIF_UNIT_SEL_SET_TEMPLATE);
+  ::SendMessageA(sel.GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(IDC_UNIT_SEL_SETTINGS, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(sel.CtlHwnd(IDC_UNIT_SEL_SETTINGS)));
+  EXPECT_EQ(sel.m_nOrder, 0);
+  sel.DestroyWindow();
+}
+
+}  // namespace
