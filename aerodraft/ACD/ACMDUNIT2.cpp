@@ -22,6 +22,7 @@
 #include "AcmdRouteShared.h"
 #include "bpg_placegroup.h"
 #include "figplace.h"
+#include "forms.h"
 #include "framekit.h"
 #include "geomkit.h"
 #include "propkit.h"
@@ -40,6 +41,9 @@ tagBCD_InputDef s_inputs[kInputs];
 tagBCD_InputWork s_work[kInputs];
 tagBCD_SelDef s_sel[kInputs];
 tagBCD_InputItem s_items[kInputs];
+
+int acmdUnitDragPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdUnitDragDirection(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 int noSelection(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.OverLapDefSelCnd();
@@ -60,6 +64,11 @@ tagBCD_WIZD_Save s_rec = [] {
     s_inputs[i].head[1] = 1;
     s_sel[i].selCond = noSelection;
   }
+  // The unit follows the cursor while its point and its direction are given.
+  s_inputs[1].mode = 0x100;
+  s_inputs[1].func1 = acmdUnitDragPoint;
+  s_inputs[2].mode = 0x100;
+  s_inputs[2].func1 = acmdUnitDragDirection;
   return w;
 }();
 
@@ -101,6 +110,48 @@ void forgetUnit() {
   s_place.code.Empty();
   s_place.body = ZCO_UnitBody{};
   s_place.usages.clear();
+}
+
+// The drag image of the unit: its plan box about the base point, turned by the angle.
+void dragImage(double angle) {
+  const double a = angle * M_PI / 180.0, c = std::cos(a), sn = std::sin(a);
+  const double* b = s_place.body.box;
+  B_CFormVctPt form;
+  form.SetDefault(56);
+  const tagRPT corners[5] = {{b[0], b[1]}, {b[2], b[1]}, {b[2], b[3]}, {b[0], b[3]}, {b[0], b[1]}};
+  for (const tagRPT& p : corners) form.Add(tagRPT3{c * p.x - sn * p.y, sn * p.x + c * p.y, 0});
+  B_CListForm list;
+  list.Entry(form);
+  bdragStartEntry(&list, nullptr, 0, 0, 0, 0);
+  const tagRPT origin{0, 0};
+  bdragSetBasePoint(&origin);
+}
+
+int acmdUnitDragPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (s_place.code.IsEmpty()) return 0;
+  tagRPT at;
+  if (!bclbGetMousePos(&at, BGB_sCSys.curZid)) return 0;
+  if (s_place.bar && s_place.bar->m_nChanged) {
+    s_place.bar->ReadFL();
+    s_place.bar->m_nChanged = 0;
+  }
+  // The image drawn last goes; the unit's is drawn at the cursor.
+  bdragErase();
+  dragImage(BGB_sCSys.GetCoordAngle());
+  bdragRotateBaseAngle(0);
+  bdragDraw(&at, BGB_sCSys.curZid);
+  return 0;
+}
+
+int acmdUnitDragDirection(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (s_place.code.IsEmpty()) return 0;
+  tagRPT at;
+  if (!bclbGetMousePos(&at, BGB_sCSys.curZid)) return 0;
+  bdragErase();
+  dragImage(lfigGetPtPtAng(&s_place.point, &at));
+  bdragRotateBaseAngle(0);
+  bdragDraw(&s_place.point, BGB_sCSys.curZid);
+  return 0;
 }
 
 // Input 0: the unit chosen in the browser, its body loaded and the bar shown.

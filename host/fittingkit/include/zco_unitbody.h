@@ -17,6 +17,7 @@ struct ZCO_UnitBody {
   std::string pack;   // the packed figures
   double level = 0;   // the FL the figures' heights were kept from
   std::string date;   // registration date, "YYYYMMDD"
+  double box[4] = {0, 0, 0, 0};   // its plan box about the base point: x1, y1, x2, y2
 };
 
 // Writes the body of the code (replacing the one it had): the figures about the base point, its z

@@ -105,7 +105,20 @@ int zcoUnitBodyRead(const char* compFile, const char* code, ZCO_UnitBody* out) {
       out->pack = r.getField("データ").raw();
       out->level = r.getField("FL").asDouble();
       out->date = r.getField("登録日付").asText();
-      return hs::fig::coordinateOk(out->level) ? 1 : 0;
+      if (!hs::fig::coordinateOk(out->level)) return 0;
+      hs::dao::Recordset p(db);
+      p.open(dbOpenSnapshot, "[部品]", 0);
+      if (!p.isEOF()) p.moveFirst();
+      for (; !p.isEOF(); p.moveNext()) {
+        if (p.getField("部品コード").asText() != code) continue;
+        const char* names[4] = {"X1", "Y1", "X2", "Y2"};
+        for (int i = 0; i < 4; ++i) {
+          const double v = p.getField(names[i]).asDouble();
+          out->box[i] = hs::fig::coordinateOk(v) ? v : 0.0;
+        }
+        break;
+      }
+      return 1;
     }
   } catch (const hs::dao::Error& e) {
     hs::logEvent({"diag", e.code(), std::string("unit component file: ") + e.what(), "", ""});
