@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include "codekit.h"
+#include "cspreadsheet.h"
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "framekit.h"
@@ -64,6 +65,20 @@ std::string className(HWND w) {
   return cls;
 }
 
+// The cells of a grid control, a row of texts per grid row (the title row first); empty for any
+// other control.
+std::string gridCellsJson(HWND c) {
+  auto* grid = dynamic_cast<C_CSpreadSheet*>(CWnd::FromHandlePermanent(c));
+  if (!grid) return {};
+  std::string o = ",\"cells\":[";
+  for (int row = 1; row <= grid->GetMaxRows(); ++row) {
+    o += row > 1 ? ",[" : "[";
+    for (int col = 1; col <= grid->GetMaxCols(); ++col) o += (col > 1 ? "," : "") + jsonText(grid->GetText(col, row));
+    o += "]";
+  }
+  return o + "]";
+}
+
 // Every control below a window, depth first; a dialog opened inside it (a page) is listed on its
 // own and not walked into.
 void controlsJson(std::string& o, HWND parent, const std::vector<hs::OpenDialogInfo>& open, bool& first) {
@@ -73,7 +88,7 @@ void controlsJson(std::string& o, HWND parent, const std::vector<hs::OpenDialogI
     first = false;
     o += "{\"id\":" + std::to_string(::GetDlgCtrlID(c)) + ",\"class\":" + jsonText(className(c)) +
          ",\"value\":" + jsonText(controlValue(c)) + ",\"enabled\":" + (::IsWindowEnabled(c) ? "true" : "false") +
-         ",\"shown\":" + (::IsWindowVisible(c) ? "true" : "false") + "}";
+         ",\"shown\":" + (::IsWindowVisible(c) ? "true" : "false") + gridCellsJson(c) + "}";
     controlsJson(o, c, open, first);
   }
 }

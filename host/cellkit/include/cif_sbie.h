@@ -5,6 +5,7 @@
 // equipment: the headless selectors take a file or folder name there, and refuse a name that
 // holds a folder separator or "..".
 #pragma once
+#include <string>
 #include <vector>
 
 #include "cif_subset_sel.h"
@@ -40,6 +41,10 @@ bool cifIsUnderCommonData(const char* path);
 class CSubsetFileSel : public CDialog {
  public:
   CSubsetFileSel(int fields, CWnd* parent);
+  // A selector over a library folder of its own (the unit libraries): the name is a file of that
+  // folder or of a folder below it ("Export\MUD00001.MDB"; no drive, no "..", no empty part), and
+  // the kind reported is the library kind of the file's name (cifLibraryKind).
+  CString m_strFolder;
   // The name of the old system-symbol library (reported as kind 9).
   void SetDispLib(const char* name) { m_strDispLib = name ? name : ""; }
   // After IDOK: the chosen file's full path, its kind and its name (without extension).
@@ -55,6 +60,7 @@ class CSubsetFileSel : public CDialog {
   std::string GetLogDetail() const override { return m_strSource.str(); }
 
  private:
+  void okInFolder();
   CString m_strFile, m_strSource, m_strName, m_strDispLib;
   short m_nKind = 0;
 };
@@ -72,6 +78,10 @@ class CSubsetCtrlList : public CDialog {
   };
   CSubsetCtrlList(short mode, CWnd* parent);
   void GetSelData(CString& path, int& answer) const;
+  // A list over a control master of its own (the unit libraries): the libraries it names, with
+  // the key letter; the entry's flag byte is then 0.
+  CString m_strMaster;
+  char m_cKey = 0;
   // The chosen library's kind (every library of the list is a user library, kind 10).
   short GetSelKind() const { return CIF_SBKIND_USER; }
 
@@ -91,10 +101,21 @@ class CSubsetCtrlList : public CDialog {
   int m_nAnswer = 0;
 };
 
-// Library file exchange: a library file copied with its component file.
+// Library file exchange: a library file copied with its component file, and the transfer of a
+// library's records into another library (Export, Import).
 class CIF_SBIE {
  public:
   virtual ~CIF_SBIE() = default;
+  // The records of a library written into a new library file (replacing a file of that name) with
+  // the source's master name and classifications; the records the filter takes, and, while the
+  // body flag is set, their bodies from the source component file into the destination's. 0 done;
+  // 8 a file that cannot be made or read, 9 the source missing.
+  int Export(const char* source, const char* destination, const char* pattern, CWnd* owner, int a, int b);
+  // The records of a library file taken into a library: mode 2 adds the units the destination
+  // lacks, mode 0 overwrites those of the same code as well, mode 1 makes a new library of the
+  // destination's folder (named as the source's master name) and fills it. Bodies as on export.
+  // 0 done; 8 or 9 as on export.
+  int Import(const char* source, const char* destination, CWnd* owner, int mode, int a, const char* pattern);
   // Copies a library file and the component file beside it (".NCP", when there is one) to
   // the destination; both must lie in the common-data folder. 0 done; 8 a file outside the
   // folder, 9 the source missing, 10 the copy failed (the destination left as it was).
@@ -103,5 +124,21 @@ class CIF_SBIE {
   void SetTempUse(const char* file) { m_strTemp = file ? file : ""; }
 
  protected:
+  // The files of a transfer: the base records the source and destination and their component
+  // files (each path's base name with ".NCP").
+  virtual void SetTransferPaths(const char* source, const char* destination, const char* text);
+  // 0 takes the record (its members loaded in `record`), 4 skips it.
+  virtual int FilterRecord(const CIF_SDB& record);
+  // Called after each record was copied, with m_strCurCode its code; the answer is not used.
+  virtual int OnRecordCopied(const char* sourceLibrary, const char* destinationLibrary);
+
   CString m_strTemp;
+  CString m_strSource, m_strDest;          // the libraries of the transfer
+  CString m_strSrcComp, m_strDstComp;      // their component files
+  CString m_strCurCode;                    // the record being copied
+  int m_bBodies = 1;                       // bodies are copied with the records
+  int m_nImported = 0;                     // records copied by the last transfer
+
+ private:
+  int transfer(const std::string& source, const std::string& destination, int mode, bool fresh);
 };

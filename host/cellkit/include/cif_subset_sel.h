@@ -79,10 +79,37 @@ class CIF_SUBMANAccess {
   int GetNext(int b);
   const CIF_SUBSETKANRIINFO* Current() const;
 
+  // ---- a control master of its own (a key letter such as 'M' as the third argument)
+  // Constructed with a control master file and a key letter, the access lists the libraries that
+  // file names (one "CODE<tab>NAME<tab>PATH" a line; libraries of that key letter whose files lie
+  // in the master's folder). GetFirst's first argument is then a mask of library kinds
+  // (cifLibraryKind): the entries whose kind has no bit outside it; the current entry is copied
+  // into m_strCode, m_strName and m_strPath. GetFirst answers 0 found, 2 none, 1 when the master
+  // cannot be read. WriteData adds the entry of the members (an entry of the same code replaced);
+  // DeleteData removes the entry of m_strCode (0 removed, 2 there was none, 1 on failure).
+  int DeleteData(int mode);
+  bool HasMaster() const { return !m_master.empty(); }
+
  private:
   CIF_Subset_DB m_db;
   int m_pos = -1;
+  struct MasterEntry {
+    std::string code, name, path;
+  };
+  std::string m_master;
+  char m_letter = 0;
+  int m_mask = 0;
+  std::vector<MasterEntry> m_entries;
+  CIF_SUBSETKANRIINFO m_current;
+  bool readMaster();
+  bool writeMaster() const;
+  int masterSeek(int from);
+  int masterWrite();
 };
+
+// The kind of a library from its code or file name: from its 2nd letter 1 for 'S', 4 for 'M',
+// else 2; plus, from its 3rd letter, 8 for 'S', else 16 (10 an all-parts library, 18 a user one).
+int cifLibraryKind(const char* codeOrName);
 
 // One record of a library's table "[ｻﾌﾞｾｯﾄ]" and its recordset. The text members are CP932.
 class CIF_SDB {

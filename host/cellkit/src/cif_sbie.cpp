@@ -1,6 +1,7 @@
 // The exchange of parts libraries: the file selector, the library list and the file copy.
 #include "cif_sbie.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -115,6 +116,10 @@ void CSubsetFileSel::DoDataExchange(CDataExchange* pDX) {
 
 void CSubsetFileSel::OnOK() {
   if (!UpdateData(TRUE)) return;
+  if (!m_strFolder.IsEmpty()) {
+    okInFolder();
+    return;
+  }
   const std::string file = static_cast<const char*>(m_strFile);
   if (!cifIsPlainName(file.c_str())) {
     cifExchangeMessage(this, 40, MB_OK | MB_ICONERROR);
@@ -135,6 +140,44 @@ void CSubsetFileSel::OnOK() {
   }
   lib.Close();
   m_nKind = upperText(stem) == upperText(std::string(m_strDispLib)) ? CIF_SBKIND_OLDSYSTEM : CIF_SBKIND_USER;
+  m_strSource = CString(path.c_str());
+  m_strName = CString(stem.c_str());
+  CDialog::OnOK();
+}
+
+void CSubsetFileSel::okInFolder() {
+  // Each part of the name is a plain name: the file stays inside the folder.
+  std::string rel = m_strFile.str();
+  for (char& c : rel)
+    if (c == '/') c = '\\';
+  bool plain = !rel.empty() && rel.front() != '\\' && rel.back() != '\\';
+  for (size_t at = 0; plain && at <= rel.size();) {
+    const size_t end = std::min(rel.find('\\', at), rel.size());
+    plain = cifIsPlainName(rel.substr(at, end - at).c_str());
+    at = end + 1;
+  }
+  if (!plain) {
+    cifExchangeMessage(this, 40, MB_OK | MB_ICONERROR);
+    return;
+  }
+  std::string folder = m_strFolder.str();
+  if (!folder.empty() && folder.back() != '\\' && folder.back() != '/') folder += '\\';
+  const std::string path = folder + rel;
+  if (!fileExists(path)) {
+    cifExchangeMessage(this, 16, MB_OK | MB_ICONERROR);
+    return;
+  }
+  const size_t slash = rel.find_last_of('\\');
+  const std::string file = slash == std::string::npos ? rel : rel.substr(slash + 1);
+  const size_t dot = file.find_last_of('.');
+  const std::string stem = dot == std::string::npos ? file : file.substr(0, dot);
+  CIF_SDB lib;
+  if (upperText(dot == std::string::npos ? "" : file.substr(dot)) != ".MDB" || !lib.Open(path.c_str(), 0, 0, nullptr)) {
+    cifExchangeMessage(this, 41, MB_OK | MB_ICONERROR);
+    return;
+  }
+  lib.Close();
+  m_nKind = short(cifLibraryKind(stem.c_str()));
   m_strSource = CString(path.c_str());
   m_strName = CString(stem.c_str());
   CDialog::OnOK();
@@ -163,10 +206,21 @@ int CSubsetCtrlList::CheckTarget(const Entry&) { return 0; }
 BOOL CSubsetCtrlList::OnInitDialog() {
   CDialog::OnInitDialog();
   CIF_Subset_DB db;
-  db.Load();
+  if (m_strMaster.IsEmpty()) db.Load();
   m_entries.clear();
   HWND list = nullptr;
   GetDlgItem(IDC_CIF_CTRLLIST_LIST, &list);
+  if (!m_strMaster.IsEmpty()) {
+    CIF_SUBMANAccess master(m_strMaster, 0, m_cKey);
+    for (int r = master.GetFirst(27, 0, 1); r == 0; r = master.GetNext(1)) {
+      Entry e;
+      e.path = master.m_strPath;
+      e.code = master.m_strCode;
+      if (CheckTarget(e) != 0) continue;
+      m_entries.push_back(e);
+      if (list) ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<const char*>(e.code)));
+    }
+  }
   for (int i = 0; i < db.GetSubsetNum(); ++i) {
     const CIF_SUBSETKANRIINFO* k = db.GetSubsetPtr(i);
     Entry e;

@@ -201,20 +201,36 @@ int CIF_Subset_DB::Find(const char* code) const {
 }
 
 CIF_SUBMANAccess::CIF_SUBMANAccess(int) { m_db.Load(); }
-int CIF_SUBMANAccess::GetFirst(int, int, int) {
+int CIF_SUBMANAccess::GetFirst(int fields, int, int) {
+  if (HasMaster()) {
+    m_mask = fields;
+    if (!readMaster()) return 1;
+    return masterSeek(0);
+  }
   m_pos = 0;
   return m_db.GetSubsetNum() > 0 ? 0 : 1;
 }
 int CIF_SUBMANAccess::GetNext(int) {
   if (m_pos < 0) return 1;
+  if (HasMaster()) return masterSeek(m_pos + 1) == 0 ? 0 : 1;
   ++m_pos;
   return m_pos < m_db.GetSubsetNum() ? 0 : 1;
 }
-const CIF_SUBSETKANRIINFO* CIF_SUBMANAccess::Current() const { return m_db.GetSubsetPtr(m_pos); }
+const CIF_SUBSETKANRIINFO* CIF_SUBMANAccess::Current() const {
+  if (HasMaster()) return m_pos >= 0 ? &m_current : nullptr;
+  return m_db.GetSubsetPtr(m_pos);
+}
 
-CIF_SUBMANAccess::CIF_SUBMANAccess(const char*, int, int) {}
+CIF_SUBMANAccess::CIF_SUBMANAccess(const char* folder, int, int b) {
+  // A key letter names a control master file of its own.
+  if (folder && *folder && b >= 'A' && b <= 'Z') {
+    m_master = folder;
+    m_letter = char(b);
+  }
+}
 
 int CIF_SUBMANAccess::WriteData(int) {
+  if (HasMaster()) return masterWrite();
   const std::string code = upper(std::string(m_strCode)), path = std::string(m_strPath);
   if (code.empty() || path.empty() || code.find_first_of("\t\r\n") != std::string::npos ||
       path.find_first_of("\t\r\n") != std::string::npos || code.size() >= sizeof(CIF_SUBSETKANRIINFO::code) ||

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class BCO_CComp {
  public:
@@ -27,6 +28,12 @@ class BCO_CComp {
   int GetBase(const char* code);
   // Removes the part's definition and ports; 1 when a definition was removed, 0 otherwise.
   int DelBase(const char* code);
+  // The permitted number of parts of the open file ("[容量]") and the number it holds; -1 when no
+  // file is open or it keeps no permitted number.
+  int GetCapacity() const;
+  int GetUsedCount() const;
+  // The codes of the parts the open file holds, in their order.
+  std::vector<std::string> GetCodes() const;
 
  private:
   struct Impl;
@@ -35,3 +42,8 @@ class BCO_CComp {
 
 // The part file object of the component commands.
 class ZCO_CComp : public BCO_CComp {};
+
+// Every row of the part of the code (its definition, ports, figures and body) copied from one
+// part file into another, replacing the part of that code there. 1 done, 0 when the source does
+// not define the part or the destination cannot be written.
+int bcompCompAddFileToFile(const char* fromFile, const char* toFile, const char* code);

@@ -52,6 +52,8 @@ int BCO_CComp::DelBase(const char* code) {
   try {
     const int n = hs::cellkit::deleteRows(m_impl->db, "部品", "部品コード", code);
     hs::cellkit::deleteRows(m_impl->db, "接続口", "部品コード", code);
+    // A unit's body (zco_unitbody.h) goes with its definition.
+    hs::cellkit::deleteRows(m_impl->db, "実体", "部品コード", code);
     return n > 0 ? 1 : 0;
   } catch (const hs::dao::Error& e) {
     hs::logEvent({"diag", e.code(), std::string("part file: ") + e.what(), "", ""});
@@ -106,4 +108,42 @@ int BCO_CComp::CreateFile(const char* path, int32_t capacity, int) {
     DeleteFileA(path);
     return 0;
   }
+}
+
+int BCO_CComp::GetCapacity() const {
+  if (!IsOpen()) return -1;
+  try {
+    if (!m_impl->db.hasTable("容量")) return -1;
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenSnapshot, "[容量]", 0);
+    if (r.isEOF()) return -1;
+    r.moveFirst();
+    return int(r.getField("件数").asLong());
+  } catch (const hs::dao::Error&) {
+    return -1;
+  }
+}
+
+int BCO_CComp::GetUsedCount() const {
+  if (!IsOpen()) return -1;
+  try {
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenSnapshot, "[部品]", 0);
+    return int(r.recordCount());
+  } catch (const hs::dao::Error&) {
+    return -1;
+  }
+}
+
+std::vector<std::string> BCO_CComp::GetCodes() const {
+  std::vector<std::string> out;
+  if (!IsOpen()) return out;
+  try {
+    hs::dao::Recordset r(m_impl->db);
+    r.open(dbOpenSnapshot, "[部品]", 0);
+    if (!r.isEOF()) r.moveFirst();
+    for (; !r.isEOF(); r.moveNext()) out.push_back(r.getField("部品コード").asText());
+  } catch (const hs::dao::Error&) {
+  }
+  return out;
 }

@@ -1,0 +1,366 @@
+// "unit", step 502 ("ユニット配置"): a unit chosen in the unit browser is placed, copy after copy:
+// the placement point, then the direction (a point, Enter for the coordinate angle, or a typed
+// angle). The placement bar sets the floor level (FL) the unit is placed at. The placed figures
+// form one placement group; when the unit carries usages, the usage dialog maps them onto the
+// usages of the drawing and the placed members take them (cancelling it takes the unit back).
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACD_UnitDrawBody.h"
+#include "ACD_UnitLib.h"
+#include "ACD_UnitPlace.h"
+#include "ACD_UnitStd.h"
+#include "ACD_UnitYoto.h"
+#include "ACD_UnitYotoDlg.h"
+#include "ACMDSRCMR.h"
+#include "AIF_UnitUsel.h"
+#include "AcmdRouteShared.h"
+#include "bpg_placegroup.h"
+#include "figplace.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "propkit.h"
+#include "stepkit.h"
+#include "zco_unitbody.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDUNIT2");
+
+namespace {
+
+constexpr int kInputs = 5;
+constexpr uint32_t kBack = 0x20000, kConfirm = 0x400, kPoint = 0x1, kValue = 0x4;
+tagBCD_PromptDef s_prompts[kInputs];
+tagBCD_PickDef s_picks[kInputs];
+tagBCD_InputDef s_inputs[kInputs];
+tagBCD_InputWork s_work[kInputs];
+tagBCD_SelDef s_sel[kInputs];
+tagBCD_InputItem s_items[kInputs];
+
+int acmdUnitDragPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int acmdUnitDragDirection(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
+int noSelection(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.OverLapDefSelCnd();
+  BGB_sCSel.InitSelCnd();
+  return 0;
+}
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, adftSteps_unit, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  struct Row {
+    int32_t word;
+    int16_t guidance;
+  };
+  const Row rows[kInputs] = {{1, 0}, {0x09000201, 0x4E9C}, {0x09000605, 0x4E9C}, {1, 0}, {1, 0x4EA1}};
+  for (int i = 0; i < kInputs; ++i) {
+    s_prompts[i] = {1, 1, 0, 0, rows[i].word, int16_t(rows[i].guidance ? adftPrompt(rows[i].guidance) : 0), 0};
+    s_inputs[i].head[1] = 1;
+    s_sel[i].selCond = noSelection;
+  }
+  // The unit follows the cursor while its point and its direction are given.
+  s_inputs[1].mode = 0x100;
+  s_inputs[1].func1 = acmdUnitDragPoint;
+  s_inputs[2].mode = 0x100;
+  s_inputs[2].func1 = acmdUnitDragDirection;
+  return w;
+}();
+
+// The placement state of the step; the chosen unit's FL and the replace-kinds choice outlive it.
+struct UnitPlace {
+  std::unique_ptr<ACD_CCompDrawBody> bar;
+  RECT barRect{};
+  CString code, name;
+  ZCO_UnitBody body;
+  ACD_UnitYotoMap usages;
+  tagRPT point{0, 0};
+  double angle = 0;
+  int16_t placedZid = 0;
+  std::vector<B_FigNode*> made;     // every figure of the last placement
+  std::vector<B_FigNode*> placed;   // its members that carry a usage
+  std::unique_ptr<ACD_CUnitYotoDlg> usageDlg;
+};
+UnitPlace s_place;
+CString s_keptCode;
+int s_rememberedFL = 0;
+int s_replaceKinds = 1;
+
+int32_t answer(tagBCD_IF_Item* item, int32_t status) { return bclbWizdEndTrue(item, &s_rec, status, 0, 0); }
+
+void closeBar() {
+  if (s_place.bar) s_place.bar->DestroyWindow();
+  s_place.bar.reset();
+}
+
+void closeUsageDialog() {
+  if (!s_place.usageDlg) return;
+  s_place.usageDlg->HighlightRowMembers(0);
+  s_place.usageDlg->DestroyWindow();
+  s_place.usageDlg.reset();
+}
+
+void forgetUnit() {
+  closeBar();
+  s_place.code.Empty();
+  s_place.body = ZCO_UnitBody{};
+  s_place.usages.clear();
+}
+
+// The drag image of the unit: its plan box about the base point, turned by the angle.
+void dragImage(double angle) {
+  const double a = angle * M_PI / 180.0, c = std::cos(a), sn = std::sin(a);
+  const double* b = s_place.body.box;
+  B_CFormVctPt form;
+  form.SetDefault(56);
+  const tagRPT corners[5] = {{b[0], b[1]}, {b[2], b[1]}, {b[2], b[3]}, {b[0], b[3]}, {b[0], b[1]}};
+  for (const tagRPT& p : corners) form.Add(tagRPT3{c * p.x - sn * p.y, sn * p.x + c * p.y, 0});
+  B_CListForm list;
+  list.Entry(form);
+  bdragStartEntry(&list, nullptr, 0, 0, 0, 0);
+  const tagRPT origin{0, 0};
+  bdragSetBasePoint(&origin);
+}
+
+int acmdUnitDragPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (s_place.code.IsEmpty()) return 0;
+  tagRPT at;
+  if (!bclbGetMousePos(&at, BGB_sCSys.curZid)) return 0;
+  if (s_place.bar && s_place.bar->m_nChanged) {
+    s_place.bar->ReadFL();
+    s_place.bar->m_nChanged = 0;
+  }
+  // The image drawn last goes; the unit's is drawn at the cursor.
+  bdragErase();
+  dragImage(BGB_sCSys.GetCoordAngle());
+  bdragRotateBaseAngle(0);
+  bdragDraw(&at, BGB_sCSys.curZid);
+  return 0;
+}
+
+int acmdUnitDragDirection(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (s_place.code.IsEmpty()) return 0;
+  tagRPT at;
+  if (!bclbGetMousePos(&at, BGB_sCSys.curZid)) return 0;
+  bdragErase();
+  dragImage(lfigGetPtPtAng(&s_place.point, &at));
+  bdragRotateBaseAngle(0);
+  bdragDraw(&s_place.point, BGB_sCSys.curZid);
+  return 0;
+}
+
+// Input 0: the unit chosen in the browser, its body loaded and the bar shown.
+int32_t chooseUnit() {
+  if (!s_place.code.IsEmpty()) return 0xC300001;
+  ACC_CMainDataGuard guard(0, 1);
+  for (;;) {
+    AIF_Unit_Sel dlg(bwndGetMainFrame(), 1);
+    if (dlg.DoModal() != IDOK) {
+      bgbMsgNotify(63, 0, 0);
+      return 0x8300000;
+    }
+    ZCO_UnitBody body;
+    if (!zcoUnitBodyRead(dlg.m_strPath, dlg.m_strCode, &body)) {
+      acdUnitMessage(0x50040037);
+      continue;
+    }
+    const bool changed = dlg.m_strCode != s_keptCode;
+    s_keptCode = dlg.m_strCode;
+    s_place.code = dlg.m_strCode;
+    s_place.name = dlg.m_strName;
+    s_place.body = body;
+    acdUnitYotoLoad(acdUnitSwapExtension(dlg.m_strPath, "mdb"), dlg.m_strCode, s_place.usages);
+    closeBar();
+    s_place.bar = std::make_unique<ACD_CCompDrawBody>();
+    s_place.bar->SetRectPtr(&s_place.barRect);
+    if (changed) {
+      s_place.bar->InitFL(body.level);
+      s_rememberedFL = s_place.bar->m_nFL;
+    } else {
+      s_place.bar->RestoreFL(body.level, s_rememberedFL);
+    }
+    if (s_place.bar->Create(ACD_UNIT_BAR_TEMPLATE, bwndGetMainFrame())) s_place.bar->ShowWindow(SW_SHOWNOACTIVATE);
+    return 0xC300001;
+  }
+}
+
+// Input 1: the placement point; outside a plan the unit lies at level 0 with the FL disabled.
+int32_t takePoint(uint32_t ev) {
+  if (ev & kBack) {
+    forgetUnit();
+    bdragErase();
+    return 0x2000001;
+  }
+  bdragErase();
+  if (s_place.bar) s_place.bar->ReadFL();
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  if (s_place.bar && zum && zum->GetSide()->GetKindOfPlan() != 1) s_place.bar->EnableCtl(IDC_UNIT_BAR_FL, false);
+  s_place.point = {BGB_sParmData.point.x, BGB_sParmData.point.y};
+  return 0xC300001;
+}
+
+// Input 2: the direction, then the unit drawn at the point.
+int32_t takeDirection(uint32_t ev) {
+  if (ev & kBack) return 0x82FFFFF;
+  bdragErase();
+  if (s_place.bar) s_place.bar->ReadFL();
+  if (ev & kPoint) {
+    const tagRPT to{BGB_sParmData.point.x, BGB_sParmData.point.y};
+    s_place.angle = lfigGetPtPtAng(&s_place.point, &to);
+  } else if ((ev & kConfirm) || !(ev & kValue)) {
+    s_place.angle = BGB_sCSys.GetCoordAngle();
+  } else {
+    s_place.angle = BGB_sParmData.point.x;
+  }
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  BGB_CSheet* sheet = zum ? zum->firstSheet : nullptr;
+  if (!sheet) return 0x2000026;
+  const bool plan = zum->GetSide()->GetKindOfPlan() == 1;
+  const double level = plan && s_place.bar ? s_place.bar->PlaceFL() : 0.0;
+  std::vector<B_FigNode*> made;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    BPG_CPlaceGroup::Instance()->SetMode(1);
+    const int ok = zcoUnitBodyDraw(sheet, s_place.body, s_place.point, level, s_place.angle, &made);
+    if (ok)
+      for (B_FigNode* f : made) bpgPlaceGroupAttrSet(f, s_place.name);
+    BPG_CPlaceGroup::DeleteInstance();
+    if (!ok) return 0x2000026;
+  }
+  if (s_place.bar) {
+    s_place.bar->EnableCtl(IDC_UNIT_BAR_FL, true);
+    s_rememberedFL = s_place.bar->m_nFL;
+  }
+  s_place.placedZid = zum->zid;
+  s_place.made = made;
+  s_place.placed = acdUnitUsageMembers(made);
+  bwndRedrawCmd(zum->zid);
+  if (!s_place.usages.empty()) {
+    s_place.usageDlg = std::make_unique<ACD_CUnitYotoDlg>(zum, &s_place.usages, &s_place.placed, s_replaceKinds,
+                                                          bwndGetMainFrame());
+    if (s_place.usageDlg->Create(ACD_UNIT_YOTO_TEMPLATE, bwndGetMainFrame()))
+      s_place.usageDlg->ShowWindow(SW_SHOWNORMAL);
+    if (s_place.bar) s_place.bar->ShowWindow(SW_HIDE);
+    return 0xC300002;
+  }
+  if (!s_place.placed.empty()) acdUnitMessage(0x50098825, "\n");
+  s_place.placed.clear();
+  return 0xC300003;
+}
+
+// The placement taken back (the usage mapping cancelled or the step left): its figures deleted.
+void takeBack() {
+  closeUsageDialog();
+  BGB_CZum* zum = bgbZidToPtr(s_place.placedZid);
+  if (zum) {
+    ACC_CMainDataGuard guard(0, 1);
+    for (B_FigNode* f : s_place.made)
+      if (bfigIsAlive(f) == 1) bobjDelete(f, 0);
+    bwndRedrawCmd(zum->zid);
+  }
+  s_place.made.clear();
+  s_place.placed.clear();
+  s_place.placedZid = 0;
+  if (s_place.bar) s_place.bar->ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+// A point given while the usage dialog is open: the first placed member at the point (within
+// its plan area and a pick distance) has its usage row selected in the dialog.
+void acmdUnitPickMember(const tagRPT& at) {
+  if (BGB_sCSys.curZid != s_place.placedZid) return;
+  constexpr double kReach = 100.0;
+  for (B_FigNode* m : s_place.placed) {
+    tagRAREA a;
+    if (bfigIsAlive(m) != 1 || !bfigGetNodeArea(m, &a)) continue;
+    if (at.x < a.x1 - kReach || at.x > a.x2 + kReach || at.y < a.y1 - kReach || at.y > a.y2 + kReach) continue;
+    s_place.usageDlg->SelectEntry(acdUnitMemberKey(m));
+    return;
+  }
+}
+
+// Input 4: the usage dialog's answer.
+int32_t takeUsages(uint32_t ev) {
+  if (ev & kBack) {
+    takeBack();
+    return 0xC2FFFFE;
+  }
+  if ((ev & kPoint) && s_place.usageDlg) {
+    acmdUnitPickMember({BGB_sParmData.point.x, BGB_sParmData.point.y});
+    return 0x8300000;
+  }
+  if (!(ev & kConfirm) || !s_place.usageDlg) return 0x8300000;
+  switch (s_place.usageDlg->GetResult()) {
+    case 1: {
+      s_replaceKinds = s_place.usageDlg->m_nReplaceKinds;
+      ACC_CMainDataGuard guard(0, 1);
+      acdUnitApplyUsages(bgbZidToPtr(s_place.placedZid), s_place.usages, s_place.placed, s_replaceKinds);
+      closeUsageDialog();
+      if (s_place.bar) s_place.bar->ShowWindow(SW_SHOWNOACTIVATE);
+      s_place.placed.clear();
+      s_place.made.clear();
+      s_place.placedZid = 0;
+      return 0xC300001;
+    }
+    case 2:
+      takeBack();
+      bgbMsgNotify(63, 0, 0);
+      return 0xC300001;
+    default: return 0x8300000;
+  }
+}
+
+}  // namespace
+
+int acmdUnitPlace502(tagBCD_IF_Item* item) {
+  const int a = bclbWizdStart(item, &s_rec);
+  if (a == -1) return bclbWizdEndFalse(item, &s_rec, 0, 0);
+  if (a != 0) return answer(item, a);
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START: return answer(item, 0x42000021);
+    case BCD_PHASE_INPUT:
+      if ((ev & kBack) && s_rec.curInput == 0) return answer(item, 0x2000001);
+      switch (s_rec.curInput) {
+        case 0: return answer(item, chooseUnit());
+        case 1: return answer(item, takePoint(ev));
+        case 2: return answer(item, takeDirection(ev));
+        case 4: return answer(item, takeUsages(ev));
+        default: return answer(item, 0x2000022);
+      }
+    case BCD_PHASE_EXEC: return answer(item, 0x2000022);
+    case BCD_PHASE_END:
+      if (s_place.usageDlg) takeBack();
+      forgetUnit();
+      bdragErase();
+      return answer(item, 0x2000023);
+    case BCD_PHASE_SUSPEND:
+      if (s_place.bar && s_place.bar->HasWindow()) s_place.bar->ShowWindow(SW_HIDE);
+      if (s_place.usageDlg) {
+        s_place.usageDlg->ResetUsageChanged();
+        s_place.usageDlg->ShowWindow(SW_HIDE);
+        s_place.usageDlg->HighlightRowMembers(0);
+      }
+      return answer(item, 0x2000024);
+    case BCD_PHASE_RESUME:
+      if (s_rec.curInput == 1 || s_rec.curInput == 2) {
+        if (s_place.bar) s_place.bar->ShowWindow(SW_SHOWNOACTIVATE);
+      } else if (s_rec.curInput == 4 && s_place.usageDlg) {
+        if (!s_place.usageDlg->CheckMembersAlive()) {
+          closeUsageDialog();
+          bgbMsgNotify(63, 0, 0);
+        } else {
+          s_place.usageDlg->ShowWindow(SW_SHOWNOACTIVATE);
+          s_place.usageDlg->HighlightRowMembers(1);
+        }
+      }
+      return answer(item, 0x2000025);
+    default: return 0;
+  }
+}
+
+ADFT_STEP(unit, 502, acmdUnitPlace502);
