@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_PipeKind.h"
 #include "ACD_BMovKanro_Util.h"
@@ -17,6 +18,7 @@
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "acd_bchg.h"
+#include "acd_damper.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -161,8 +163,23 @@ std::vector<tagRPT3> turnedAxis(B_FigNode* m) {
   return {p[1], p[0], tagRPT3{p[1].x + p[2].x - p[0].x, p[1].y + p[2].y - p[0].y, p[1].z + p[2].z - p[0].z}};
 }
 
+// The scale a damper's handle is measured at on a sheet: a view's own scale value, else the
+// drawing's scale (1:N gives N).
+double handleScale(const BGB_CSheet* sheet) {
+  if (sheet && sheet->flagA && sheet->flagB) return accViewScale2(sheet);
+  return sheet && sheet->zum && sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0;
+}
+
+// The handle length a damper of the code is given on the member's sheet (by the handle table of
+// the settings and the sheet's scale); 0 for a code that is no damper.
+double handleLength(B_FigNode* m, const char* code) {
+  static_assert(ACD_DAMPER_HANDLE_VALUES == AGB_DAMPER_HANDLE_VALUES);
+  if (acmdDamperKindOfCode(code) == 0) return 0;
+  return acmdDamperHandleLength(AGB_sCSys.damperHandles, code, handleScale(bfigGetNodeSheet(m)));
+}
+
 // The member made again with the code, joined where its ends meet its neighbours; when turned,
-// laid end for end between the same two points. 0 done.
+// laid end for end between the same two points. A damper is given its handle. 0 done.
 int remake(B_FigNode* m, const char* code, bool turned = false) {
   if (turned) {
     const std::vector<tagRPT3> pts = turnedAxis(m);
@@ -170,10 +187,12 @@ int remake(B_FigNode* m, const char* code, bool turned = false) {
     ACC_CMainDataGuard guard(0, 1);
     if (pts.empty() || !acd_bmv::remakeEnds(m, code, sizes, pts)) return -1;
     zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
-    return 0;
+    // A damper laid the other way round is then given its handle as it stands.
+    if (handleLength(m, code) <= 0) return 0;
   }
   tagACD_SlatConvertParm conv{};
   std::memcpy(conv.code, code, sizeof conv.code - 1);
+  conv.handle = handleLength(m, code);
   tagZFG_BziRegenParm rq{};
   rq.kind = ZFG_REGEN_REPLACE;
   rq.convert = &conv;
