@@ -126,6 +126,8 @@ tagBCD_InputWork s_work[3];
 tagBCD_SelDef s_sel[3];
 tagBCD_InputItem s_items[3];
 
+int previewPlacement(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBindStepRecord(w, acmdSteps_bchange, 1992, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
@@ -137,6 +139,9 @@ tagBCD_WIZD_Save s_rec = [] {
     s_inputs[i].mode = 0x100;
   }
   s_sel[0] = {1, &acmdBChgSelCond, &acmdBChgPickMember, nullptr, nullptr, 0};
+  // The placement input shows the new part as it will lie while the cursor moves.
+  s_inputs[2].mode = 0x101;
+  s_inputs[2].func1 = &previewPlacement;
   return w;
 }();
 
@@ -284,11 +289,34 @@ int32_t chooseCode() {
   return s_w.placement ? 0xC300002 : 0xC300003;
 }
 
-// The placement input: the choice key moves to the next placement, Enter confirms.
+// The points the new part is made from in the current placement (its ends in order, as the
+// member's are or end for end); empty when there is none.
+std::vector<tagRPT3> placedPoints() {
+  if (!alive(s_w.member)) return {};
+  return s_w.turned ? turnedAxis(s_w.member) : accFigPoints(s_w.member);
+}
+
+// The preview of the placement: the line through the points the new part is made from, drawn as
+// the rubber band of the member's drawing. -1 when there is nothing to show.
+int previewPlacement(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const std::vector<tagRPT3> pts = s_w.placement ? placedPoints() : std::vector<tagRPT3>{};
+  BGB_CZum* zum = alive(s_w.member) ? bfigGetNodeZum(s_w.member) : nullptr;
+  if (pts.size() < 2 || !zum) return -1;
+  B_CFormVctPt line;
+  for (const tagRPT3& p : pts) line.Add(p);
+  B_CListForm list;
+  list.Entry(line);
+  brubberDraw(zum->zid, &list, 0, 0);
+  return 0;
+}
+
+// The placement input: the choice key moves to the next placement (shown at once), Enter
+// confirms.
 int32_t placementInput(uint32_t ev) {
   if (ev == kChoiceWord) {
     s_w.cycle = s_w.cycle >= 2 ? 0 : s_w.cycle + 1;
     s_w.turned = !s_w.turned;
+    previewPlacement(nullptr, nullptr);
     return kRefuse;
   }
   if (ev & kConfirmFlag) return 0xC300001;
