@@ -12,6 +12,7 @@
 
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "figure_by_code.h"
 #include "session.h"
 
 namespace {
@@ -44,12 +45,6 @@ dialog 4228 ok
 pick 1180 0
 )";
 
-B_FigNode* withCode(BGB_CZum* zum, const std::string& code) {
-  for (B_FigNode* n : hs::fig::figures(zum))
-    if (hs::fig::data(n)->code == code) return n;
-  return nullptr;
-}
-
 // The ends of the line shown, along x.
 std::vector<double> shownEnds() {
   const auto& band = hs::fig::lastRubberBand();
@@ -81,7 +76,7 @@ TEST(BChangePlacement, ThePreviewIsThePlacementMade) {
   const std::vector<tagRPT3> shown = hs::fig::lastRubberBand().at(0);
   ASSERT_TRUE(session->runText("confirm", "key enter\nexpect status 0x2000022\nkey escape\n", err)) << err.str();
   ASSERT_TRUE(session->finish("confirm", err)) << err.str();
-  B_FigNode* valve = withCode(hs::fig::currentDrawing(), "ZVLVCF10SF");
+  B_FigNode* valve = figureWithCode(hs::fig::currentDrawing(), "ZVLVCF10SF");
   ASSERT_TRUE(valve);
   const std::vector<tagRPT3> made = hs::fig::data(valve)->points;
   ASSERT_EQ(made.size(), shown.size());
