@@ -227,16 +227,18 @@ bool keepsJoints(B_FigNode* m, const char* code, bool turned = false) {
 }
 
 // A placement is asked for when the member and the new part are both two-ended parts other than
-// straights, with ends of one size on a straight axis: the new part can then be laid either way
-// round between the member's ends.
+// straights, or both tees, with the ends of their straight axis (a tee's run) of one size: the new
+// part can then be laid either way round between the member's ends (a tee turned end for end
+// about its branch).
 bool asksPlacement(B_FigNode* m, const char* code) {
   Z_CBzi b(m, 1);
-  if (b.GetFlngCnt() != 2 || turnedAxis(m).empty()) return false;
+  const int ends = b.GetFlngCnt();
+  if ((ends != 2 && ends != 3) || turnedAxis(m).empty()) return false;
   Z_CBziSrch own, chosen;
   char oldCode[13] = {};
   if (b.GetBuzaiCode(oldCode) != 1 || !own.GetBziSrchData(oldCode) || !chosen.GetBziSrchData(code)) return false;
   if ((own.Data().flags | chosen.Data().flags) & BZI_FLAG_STRAIGHT) return false;
-  if (own.Data().ends != 2 || chosen.Data().ends != 2) return false;
+  if (own.Data().ends != ends || chosen.Data().ends != ends) return false;
   return b.GetPipeSize(0) == b.GetPipeSize(1) && b.GetDdctSizeW(0) == b.GetDdctSizeW(1) &&
          b.GetDdctSizeH(0) == b.GetDdctSizeH(1) && b.GetDspiSize(0) == b.GetDspiSize(1);
 }
