@@ -58,7 +58,14 @@ struct BChgWork {
   char newCode[13] = {};
   int16_t firstSize = 0;   // the size of the member's first end
   bool placement = false;  // the placement of the new part is asked for
-  bool turned = false;     // the new part is laid end for end (its first end at the member's second)
+  // The placements the new part can take, each the points it is made from with whether its
+  // first two ends are exchanged (the first, empty, is the member's own points); the current one.
+  struct Placement {
+    std::vector<tagRPT3> points;
+    bool turned = false;
+  };
+  std::vector<Placement> placements;
+  size_t current = 0;
   int cycle = 0;           // requests for the next placement, 0..2
   double length = 0;       // a long flexible duct's length to write, 0 none
 };
@@ -183,16 +190,15 @@ double handleLength(B_FigNode* m, const char* code) {
   return acmdDamperHandleLength(AGB_sCSys.damperHandles, code, handleScale(bfigGetNodeSheet(m)));
 }
 
-// The member made again with the code, joined where its ends meet its neighbours; when turned,
-// laid end for end between the same two points. A damper is given its handle. 0 done.
-int remake(B_FigNode* m, const char* code, bool turned = false) {
-  if (turned) {
-    const std::vector<tagRPT3> pts = turnedAxis(m);
+// The member made again with the code, joined where its ends meet its neighbours; at its own
+// points, or at the points of another placement. A damper is given its handle. 0 done.
+int remake(B_FigNode* m, const char* code, const std::vector<tagRPT3>& pts = {}) {
+  if (!pts.empty()) {
     const int16_t sizes[4] = {0, 0, 0, 0};
     ACC_CMainDataGuard guard(0, 1);
-    if (pts.empty() || !acd_bmv::remakeEnds(m, code, sizes, pts)) return -1;
+    if (!acd_bmv::remakeEnds(m, code, sizes, pts)) return -1;
     zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
-    // A damper laid the other way round is then given its handle as it stands.
+    // A damper laid another way is then given its handle as it stands.
     if (handleLength(m, code) <= 0) return 0;
   }
   tagACD_SlatConvertParm conv{};
@@ -208,13 +214,14 @@ int remake(B_FigNode* m, const char* code, bool turned = false) {
   return r;
 }
 
-// Whether the member made with the code keeps every joint it has: tried, then wound back, so the
-// drawing is as it was. Turned end for end, it keeps the same partners, each at its other end.
-bool keepsJoints(B_FigNode* m, const char* code, bool turned = false) {
+// Whether the member made with the code (at the points of a placement) keeps every joint it has:
+// tried, then wound back, so the drawing is as it was. Turned end for end, it keeps the same
+// partners, each at its other end.
+bool keepsJoints(B_FigNode* m, const char* code, const std::vector<tagRPT3>& pts = {}, bool turned = false) {
   const std::vector<std::pair<int, B_FigNode*>> before = jointsOf(m);
   BFGUR_CMark mark;
   mark.Now(0);
-  bool ok = remake(m, code, turned) == 0;
+  bool ok = remake(m, code, pts) == 0;
   if (ok) {
     std::vector<std::pair<int, B_FigNode*>> after = jointsOf(m);
     if (turned)
@@ -243,6 +250,39 @@ bool asksPlacement(B_FigNode* m, const char* code) {
          b.GetDdctSizeH(0) == b.GetDdctSizeH(1) && b.GetDspiSize(0) == b.GetDspiSize(1);
 }
 
+// The point turned about the line through `c` of unit way `u` by a quarter turns.
+tagRPT3 turnedAbout(const tagRPT3& p, const tagRPT3& c, const tagRPT3& u, int quarters) {
+  const tagRPT3 v = acd_bmv::sub(p, c);
+  const double along = v.x * u.x + v.y * u.y + v.z * u.z;
+  const tagRPT3 axial = acd_bmv::mul(u, along);
+  const tagRPT3 r = acd_bmv::sub(v, axial);
+  const tagRPT3 w{u.y * r.z - u.z * r.y, u.z * r.x - u.x * r.z, u.x * r.y - u.y * r.x};
+  static const double kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+  const int q = ((quarters % 4) + 4) % 4;
+  return acd_bmv::add(c, acd_bmv::add(axial, acd_bmv::add(acd_bmv::mul(r, kCos[q]), acd_bmv::mul(w, kSin[q]))));
+}
+
+// The placements of the new part that keep every joint of the member: its own points first, then
+// the part laid end for end; a tee also with its branch turned about its run by quarter turns
+// (which keeps its joints only while the branch is free), each as it is and end for end.
+std::vector<BChgWork::Placement> placementsOf(B_FigNode* m, const char* code) {
+  std::vector<BChgWork::Placement> out{{}};
+  const std::vector<tagRPT3> own = accFigPoints(m);
+  const std::vector<tagRPT3> turned = turnedAxis(m);
+  if (turned.empty()) return out;
+  const bool tee = Z_CBzi(m, 1).GetFlngCnt() == 3 && own.size() == 4;
+  const tagRPT3 way = tee ? acd_bmv::unit(acd_bmv::sub(own[2], own[1])) : tagRPT3{};
+  for (int q = 0; q < (tee ? 4 : 1); ++q) {
+    for (bool exchanged : {false, true}) {
+      if (q == 0 && !exchanged) continue;
+      std::vector<tagRPT3> pts = exchanged ? turned : own;
+      if (tee) pts[3] = turnedAbout(own[3], own[0], way, q);
+      if (keepsJoints(m, code, pts, exchanged)) out.push_back({pts, exchanged});
+    }
+  }
+  return out;
+}
+
 void unmark() {
   if (alive(s_w.member)) bdspVivid(s_w.member, 0x10000, 0);
 }
@@ -268,7 +308,8 @@ int32_t chooseCode() {
         return kRefuse;
       }
       s_w.length = dlg.m_dLength;
-      s_w.placement = s_w.turned = false;
+      s_w.placement = false;
+      s_w.placements.clear();
       std::memcpy(s_w.newCode, s_w.oldCode, sizeof s_w.newCode);
       return 0xC300003;
     }
@@ -283,9 +324,11 @@ int32_t chooseCode() {
     }
     if (bmsgSet(ACD_BCHG_MSG_NOT_MADE, 4, nullptr, 0)) bmsgDispMsgBox(0);
   }
-  s_w.turned = false;
   s_w.cycle = 0;
-  s_w.placement = asksPlacement(s_w.member, s_w.newCode) && keepsJoints(s_w.member, s_w.newCode, true);
+  s_w.current = 0;
+  s_w.placements.clear();
+  if (asksPlacement(s_w.member, s_w.newCode)) s_w.placements = placementsOf(s_w.member, s_w.newCode);
+  s_w.placement = s_w.placements.size() > 1;
   // With a placement to choose the step waits at the placement input (the choice key lays the
   // part the other way round, Enter confirms); else the member is made again at once.
   return s_w.placement ? 0xC300002 : 0xC300003;
@@ -295,7 +338,9 @@ int32_t chooseCode() {
 // member's are or end for end); empty when there is none.
 std::vector<tagRPT3> placedPoints() {
   if (!alive(s_w.member)) return {};
-  return s_w.turned ? turnedAxis(s_w.member) : accFigPoints(s_w.member);
+  if (s_w.current >= s_w.placements.size() || s_w.placements[s_w.current].points.empty())
+    return accFigPoints(s_w.member);
+  return s_w.placements[s_w.current].points;
 }
 
 // The preview of the placement: the line through the points the new part is made from, drawn as
@@ -317,7 +362,7 @@ int previewPlacement(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 int32_t placementInput(uint32_t ev) {
   if (ev == kChoiceWord) {
     s_w.cycle = s_w.cycle >= 2 ? 0 : s_w.cycle + 1;
-    s_w.turned = !s_w.turned;
+    if (!s_w.placements.empty()) s_w.current = (s_w.current + 1) % s_w.placements.size();
     previewPlacement(nullptr, nullptr);
     return kRefuse;
   }
@@ -394,7 +439,9 @@ int32_t commit() {
   unmark();
   if (!alive(s_w.member) || !s_w.newCode[0]) return kFailed;
   const std::string before = acd_bmv::codeOf(s_w.member);
-  const int r = before == s_w.newCode ? 0 : remake(s_w.member, s_w.newCode, s_w.placement && s_w.turned);
+  const int r = before == s_w.newCode ? 0 : remake(s_w.member, s_w.newCode,
+                  s_w.placement && s_w.current < s_w.placements.size() ? s_w.placements[s_w.current].points
+                                                                       : std::vector<tagRPT3>{});
   if (r == 0 && s_w.length > 0) {
     ACC_CMainDataGuard guard(0, 1);
     acmdFlexWriteLength(s_w.member, s_w.length);
@@ -406,7 +453,9 @@ int32_t commit() {
     dropPairFlanges(s_w.member, before);
   }
   s_w.newCode[0] = 0;
-  s_w.placement = s_w.turned = false;
+  s_w.placement = false;
+  s_w.placements.clear();
+  s_w.current = 0;
   bwndRedrawCmd(BGB_sCSys.curZid);
   return r == 0 ? 0 : kFailed;
 }
