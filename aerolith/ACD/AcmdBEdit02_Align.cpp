@@ -104,20 +104,33 @@ int basePosition() {
   return index == 0 ? 2 : index == 2 ? 1 : 0;
 }
 
+// The plan direction of the reference run (unit), false when there is no reference.
+bool referenceWay(tagRPT3* u) {
+  Ends ref;
+  if (s_figures.empty() || !inlineMember(s_figures[0], &ref)) return false;
+  *u = unit(tagRPT3{ref.e1.x - ref.e0.x, ref.e1.y - ref.e0.y, 0});
+  return true;
+}
+
+// How far a member slides along the reference run's way `u` for its base (position t) to lie on
+// the line through `p` square to the reference run.
+double slideAlong(B_FigNode* n, const tagRPT3& u, int t, const tagRPT& p) {
+  const tagRPT3 base = baseOf(n, t);
+  return (p.x - base.x) * u.x + (p.y - base.y) * u.y;
+}
+
 // Each member slides along its run so that its base lies on the line through `p` square to the
 // reference run.
 void alignTo(const tagRPT& p) {
-  Ends ref;
-  if (s_figures.empty() || !inlineMember(s_figures[0], &ref)) return;
-  const tagRPT3 u = unit(tagRPT3{ref.e1.x - ref.e0.x, ref.e1.y - ref.e0.y, 0});
+  tagRPT3 u;
+  if (!referenceWay(&u)) return;
   const int t = basePosition();
   tagACD_BMvSlideWork& work = acmdBMvSlideWorkRecord();
   ACC_CMainDataGuard guard(0, 1);
   ACC_CRMoveJointScope joints;
   for (B_FigNode* n : s_figures) {
     if (!alive(n)) continue;
-    const tagRPT3 base = baseOf(n, t);
-    const double along = (p.x - base.x) * u.x + (p.y - base.y) * u.y;
+    const double along = slideAlong(n, u, t, p);
     if (lfigCmpr0D(along) == 0) continue;
     if (acmdBMvSlideCollect(n, nullptr) != 0 || work.count == 0) continue;
     // The candidate that slides along the member's own run.
@@ -134,6 +147,32 @@ void alignTo(const tagRPT& p) {
   }
   acmdBMvSlideWorkFree();
 }
+
+}  // namespace
+
+// The preview of the point input: the line of each member's ends where the member would lie if
+// the point were given at the cursor, drawn as the rubber band of the reference's drawing.
+int acmdBMvAlignDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagRPT3 u;
+  BGB_CZum* zum = s_figures.empty() || !alive(s_figures[0]) ? nullptr : bfigGetNodeZum(s_figures[0]);
+  if (!zum || !referenceWay(&u)) return 0;
+  const tagRPT p = BGB_sCSys.curPoint;
+  const int t = basePosition();
+  B_CListForm list;
+  for (B_FigNode* n : s_figures) {
+    Ends e;
+    if (!inlineMember(n, &e)) continue;
+    const tagRPT3 by = mul(u, slideAlong(n, u, t, p));
+    B_CFormVctPt line;
+    line.Add(add(e.e0, by));
+    line.Add(add(e.e1, by));
+    list.Entry(line);
+  }
+  if (list.GetEntryNum() > 0) brubberDraw(zum->zid, &list, 0, 0);
+  return 0;
+}
+
+namespace {
 
 struct StatusKeep {
   int32_t kept = ZGB_sCSys.statusWord;
@@ -196,6 +235,9 @@ AlignStepRecord s_rec = [] {
   s_prompts[0].guidance = 0x444C;   // the members to line up
   s_prompts[1].guidance = 0x4207;   // the point they line up at
   s_sel[0] = {1, &acmdBMvAlignSelCond, &acmdBMvAlignPick, nullptr, nullptr, 0};
+  // The point input previews the lined-up members while the cursor moves.
+  s_inputs[1].mode = 0x101;
+  s_inputs[1].func1 = &acmdBMvAlignDrag;
   return r;
 }();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_PipeKind.h"
 #include "ACD_BMovKanro_Util.h"
@@ -18,6 +19,7 @@
 #include "AcmdRouteShared.h"
 #include "acd_bchg.h"
 #include "ACD_BChgFlange.h"
+#include "acd_damper.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -57,7 +59,14 @@ struct BChgWork {
   char newCode[13] = {};
   int16_t firstSize = 0;   // the size of the member's first end
   bool placement = false;  // the placement of the new part is asked for
-  bool turned = false;     // the new part is laid end for end (its first end at the member's second)
+  // The placements the new part can take, each the points it is made from with whether its
+  // first two ends are exchanged (the first, empty, is the member's own points); the current one.
+  struct Placement {
+    std::vector<tagRPT3> points;
+    bool turned = false;
+  };
+  std::vector<Placement> placements;
+  size_t current = 0;
   int cycle = 0;           // requests for the next placement, 0..2
   double length = 0;       // a long flexible duct's length to write, 0 none
 };
@@ -125,6 +134,8 @@ tagBCD_InputWork s_work[3];
 tagBCD_SelDef s_sel[3];
 tagBCD_InputItem s_items[3];
 
+int previewPlacement(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
 tagBCD_WIZD_Save s_rec = [] {
   tagBCD_WIZD_Save w{};
   acmdBindStepRecord(w, acmdSteps_bchange, 1992, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
@@ -136,6 +147,9 @@ tagBCD_WIZD_Save s_rec = [] {
     s_inputs[i].mode = 0x100;
   }
   s_sel[0] = {1, &acmdBChgSelCond, &acmdBChgPickMember, nullptr, nullptr, 0};
+  // The placement input shows the new part as it will lie while the cursor moves.
+  s_inputs[2].mode = 0x101;
+  s_inputs[2].func1 = &previewPlacement;
   return w;
 }();
 
@@ -162,19 +176,35 @@ std::vector<tagRPT3> turnedAxis(B_FigNode* m) {
   return {p[1], p[0], tagRPT3{p[1].x + p[2].x - p[0].x, p[1].y + p[2].y - p[0].y, p[1].z + p[2].z - p[0].z}};
 }
 
-// The member made again with the code, joined where its ends meet its neighbours; when turned,
-// laid end for end between the same two points. 0 done.
-int remake(B_FigNode* m, const char* code, bool turned = false) {
-  if (turned) {
-    const std::vector<tagRPT3> pts = turnedAxis(m);
+// The scale a damper's handle is measured at on a sheet: a view's own scale value, else the
+// drawing's scale (1:N gives N).
+double handleScale(const BGB_CSheet* sheet) {
+  if (sheet && sheet->flagA && sheet->flagB) return accViewScale2(sheet);
+  return sheet && sheet->zum && sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0;
+}
+
+// The handle length a damper of the code is given on the member's sheet (by the handle table of
+// the settings and the sheet's scale); 0 for a code that is no damper.
+double handleLength(B_FigNode* m, const char* code) {
+  static_assert(ACD_DAMPER_HANDLE_VALUES == AGB_DAMPER_HANDLE_VALUES);
+  if (acmdDamperKindOfCode(code) == 0) return 0;
+  return acmdDamperHandleLength(AGB_sCSys.damperHandles, code, handleScale(bfigGetNodeSheet(m)));
+}
+
+// The member made again with the code, joined where its ends meet its neighbours; at its own
+// points, or at the points of another placement. A damper is given its handle. 0 done.
+int remake(B_FigNode* m, const char* code, const std::vector<tagRPT3>& pts = {}) {
+  if (!pts.empty()) {
     const int16_t sizes[4] = {0, 0, 0, 0};
     ACC_CMainDataGuard guard(0, 1);
-    if (pts.empty() || !acd_bmv::remakeEnds(m, code, sizes, pts)) return -1;
+    if (!acd_bmv::remakeEnds(m, code, sizes, pts)) return -1;
     zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
-    return 0;
+    // A damper laid another way is then given its handle as it stands.
+    if (handleLength(m, code) <= 0) return 0;
   }
   tagACD_SlatConvertParm conv{};
   std::memcpy(conv.code, code, sizeof conv.code - 1);
+  conv.handle = handleLength(m, code);
   tagZFG_BziRegenParm rq{};
   rq.kind = ZFG_REGEN_REPLACE;
   rq.convert = &conv;
@@ -185,13 +215,14 @@ int remake(B_FigNode* m, const char* code, bool turned = false) {
   return r;
 }
 
-// Whether the member made with the code keeps every joint it has: tried, then wound back, so the
-// drawing is as it was. Turned end for end, it keeps the same partners, each at its other end.
-bool keepsJoints(B_FigNode* m, const char* code, bool turned = false) {
+// Whether the member made with the code (at the points of a placement) keeps every joint it has:
+// tried, then wound back, so the drawing is as it was. Turned end for end, it keeps the same
+// partners, each at its other end.
+bool keepsJoints(B_FigNode* m, const char* code, const std::vector<tagRPT3>& pts = {}, bool turned = false) {
   const std::vector<std::pair<int, B_FigNode*>> before = jointsOf(m);
   BFGUR_CMark mark;
   mark.Now(0);
-  bool ok = remake(m, code, turned) == 0;
+  bool ok = remake(m, code, pts) == 0;
   if (ok) {
     std::vector<std::pair<int, B_FigNode*>> after = jointsOf(m);
     if (turned)
@@ -204,18 +235,53 @@ bool keepsJoints(B_FigNode* m, const char* code, bool turned = false) {
 }
 
 // A placement is asked for when the member and the new part are both two-ended parts other than
-// straights, with ends of one size on a straight axis: the new part can then be laid either way
-// round between the member's ends.
+// straights, or both tees, with the ends of their straight axis (a tee's run) of one size: the new
+// part can then be laid either way round between the member's ends (a tee turned end for end
+// about its branch).
 bool asksPlacement(B_FigNode* m, const char* code) {
   Z_CBzi b(m, 1);
-  if (b.GetFlngCnt() != 2 || turnedAxis(m).empty()) return false;
+  const int ends = b.GetFlngCnt();
+  if ((ends != 2 && ends != 3) || turnedAxis(m).empty()) return false;
   Z_CBziSrch own, chosen;
   char oldCode[13] = {};
   if (b.GetBuzaiCode(oldCode) != 1 || !own.GetBziSrchData(oldCode) || !chosen.GetBziSrchData(code)) return false;
   if ((own.Data().flags | chosen.Data().flags) & BZI_FLAG_STRAIGHT) return false;
-  if (own.Data().ends != 2 || chosen.Data().ends != 2) return false;
+  if (own.Data().ends != ends || chosen.Data().ends != ends) return false;
   return b.GetPipeSize(0) == b.GetPipeSize(1) && b.GetDdctSizeW(0) == b.GetDdctSizeW(1) &&
          b.GetDdctSizeH(0) == b.GetDdctSizeH(1) && b.GetDspiSize(0) == b.GetDspiSize(1);
+}
+
+// The point turned about the line through `c` of unit way `u` by a quarter turns.
+tagRPT3 turnedAbout(const tagRPT3& p, const tagRPT3& c, const tagRPT3& u, int quarters) {
+  const tagRPT3 v = acd_bmv::sub(p, c);
+  const double along = v.x * u.x + v.y * u.y + v.z * u.z;
+  const tagRPT3 axial = acd_bmv::mul(u, along);
+  const tagRPT3 r = acd_bmv::sub(v, axial);
+  const tagRPT3 w{u.y * r.z - u.z * r.y, u.z * r.x - u.x * r.z, u.x * r.y - u.y * r.x};
+  static const double kCos[4] = {1, 0, -1, 0}, kSin[4] = {0, 1, 0, -1};
+  const int q = ((quarters % 4) + 4) % 4;
+  return acd_bmv::add(c, acd_bmv::add(axial, acd_bmv::add(acd_bmv::mul(r, kCos[q]), acd_bmv::mul(w, kSin[q]))));
+}
+
+// The placements of the new part that keep every joint of the member: its own points first, then
+// the part laid end for end; a tee also with its branch turned about its run by quarter turns
+// (which keeps its joints only while the branch is free), each as it is and end for end.
+std::vector<BChgWork::Placement> placementsOf(B_FigNode* m, const char* code) {
+  std::vector<BChgWork::Placement> out{{}};
+  const std::vector<tagRPT3> own = accFigPoints(m);
+  const std::vector<tagRPT3> turned = turnedAxis(m);
+  if (turned.empty()) return out;
+  const bool tee = Z_CBzi(m, 1).GetFlngCnt() == 3 && own.size() == 4;
+  const tagRPT3 way = tee ? acd_bmv::unit(acd_bmv::sub(own[2], own[1])) : tagRPT3{};
+  for (int q = 0; q < (tee ? 4 : 1); ++q) {
+    for (bool exchanged : {false, true}) {
+      if (q == 0 && !exchanged) continue;
+      std::vector<tagRPT3> pts = exchanged ? turned : own;
+      if (tee) pts[3] = turnedAbout(own[3], own[0], way, q);
+      if (keepsJoints(m, code, pts, exchanged)) out.push_back({pts, exchanged});
+    }
+  }
+  return out;
 }
 
 void unmark() {
@@ -243,7 +309,8 @@ int32_t chooseCode() {
         return kRefuse;
       }
       s_w.length = dlg.m_dLength;
-      s_w.placement = s_w.turned = false;
+      s_w.placement = false;
+      s_w.placements.clear();
       std::memcpy(s_w.newCode, s_w.oldCode, sizeof s_w.newCode);
       return 0xC300003;
     }
@@ -258,19 +325,46 @@ int32_t chooseCode() {
     }
     if (bmsgSet(ACD_BCHG_MSG_NOT_MADE, 4, nullptr, 0)) bmsgDispMsgBox(0);
   }
-  s_w.turned = false;
   s_w.cycle = 0;
-  s_w.placement = asksPlacement(s_w.member, s_w.newCode) && keepsJoints(s_w.member, s_w.newCode, true);
+  s_w.current = 0;
+  s_w.placements.clear();
+  if (asksPlacement(s_w.member, s_w.newCode)) s_w.placements = placementsOf(s_w.member, s_w.newCode);
+  s_w.placement = s_w.placements.size() > 1;
   // With a placement to choose the step waits at the placement input (the choice key lays the
   // part the other way round, Enter confirms); else the member is made again at once.
   return s_w.placement ? 0xC300002 : 0xC300003;
 }
 
-// The placement input: the choice key moves to the next placement, Enter confirms.
+// The points the new part is made from in the current placement (its ends in order, as the
+// member's are or end for end); empty when there is none.
+std::vector<tagRPT3> placedPoints() {
+  if (!alive(s_w.member)) return {};
+  if (s_w.current >= s_w.placements.size() || s_w.placements[s_w.current].points.empty())
+    return accFigPoints(s_w.member);
+  return s_w.placements[s_w.current].points;
+}
+
+// The preview of the placement: the line through the points the new part is made from, drawn as
+// the rubber band of the member's drawing. -1 when there is nothing to show.
+int previewPlacement(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const std::vector<tagRPT3> pts = s_w.placement ? placedPoints() : std::vector<tagRPT3>{};
+  BGB_CZum* zum = alive(s_w.member) ? bfigGetNodeZum(s_w.member) : nullptr;
+  if (pts.size() < 2 || !zum) return -1;
+  B_CFormVctPt line;
+  for (const tagRPT3& p : pts) line.Add(p);
+  B_CListForm list;
+  list.Entry(line);
+  brubberDraw(zum->zid, &list, 0, 0);
+  return 0;
+}
+
+// The placement input: the choice key moves to the next placement (shown at once), Enter
+// confirms.
 int32_t placementInput(uint32_t ev) {
   if (ev == kChoiceWord) {
     s_w.cycle = s_w.cycle >= 2 ? 0 : s_w.cycle + 1;
-    s_w.turned = !s_w.turned;
+    if (!s_w.placements.empty()) s_w.current = (s_w.current + 1) % s_w.placements.size();
+    previewPlacement(nullptr, nullptr);
     return kRefuse;
   }
   if (ev & kConfirmFlag) return 0xC300001;
@@ -282,7 +376,9 @@ int32_t commit() {
   unmark();
   if (!alive(s_w.member) || !s_w.newCode[0]) return kFailed;
   const std::string before = acd_bmv::codeOf(s_w.member);
-  const int r = before == s_w.newCode ? 0 : remake(s_w.member, s_w.newCode, s_w.placement && s_w.turned);
+  const int r = before == s_w.newCode ? 0 : remake(s_w.member, s_w.newCode,
+                  s_w.placement && s_w.current < s_w.placements.size() ? s_w.placements[s_w.current].points
+                                                                       : std::vector<tagRPT3>{});
   if (r == 0 && s_w.length > 0) {
     ACC_CMainDataGuard guard(0, 1);
     acmdFlexWriteLength(s_w.member, s_w.length);
@@ -294,7 +390,9 @@ int32_t commit() {
     acdBChgDropPairFlanges(s_w.member, before);
   }
   s_w.newCode[0] = 0;
-  s_w.placement = s_w.turned = false;
+  s_w.placement = false;
+  s_w.placements.clear();
+  s_w.current = 0;
   bwndRedrawCmd(BGB_sCSys.curZid);
   return r == 0 ? 0 : kFailed;
 }

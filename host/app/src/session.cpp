@@ -195,6 +195,9 @@ const SetName kSetNames[] = {
      "keeps its own and a reducer joins the two"},
     {"pipeUsageFamilies", false, 0, 0, nullptr,
      "the pipe family and joint family of a pipe usage of the current drawing: \"N PIPE JOINT\""},
+    {"damperHandle", false, 0, 0, nullptr,
+     "an entry of the damper handle table: \"I L\", entry I (0 to 38 the 13 rectangular rows, 39 to 68 the 10 "
+     "round rows, three scale classes each) becomes the length L"},
     {"workFolder", false, 0, 0, nullptr,
      "the host's work folder, where the IFC import writes its logs (a folder, made when missing)"},
     {"drawingLevelStep", true, 1, 65535,
@@ -786,6 +789,7 @@ struct SessionVerbs {
       return false;
     }
     if (a[1] == "pipeUsageFamilies") return hs::app::setPipeUsageFamilies(a[2], error);
+    if (a[1] == "damperHandle") return hs::app::setDamperHandle(a[2], error);
     if (!name->apply) {   // a folder
       const std::string dir = sessionPath(hs::cp932ToUtf8(a[2]));
       std::error_code ec;

@@ -1,6 +1,8 @@
 // The session's "set pipeUsageFamilies": the pipe family and the joint family of one pipe usage
-// of the current drawing, given as the text "N PIPE JOINT" (usage 0 to 59, four letters each).
+// of the current drawing, given as the text "N PIPE JOINT" (usage 0 to 59, four letters each);
+// "set damperHandle": one entry of the damper handle table, given as "I L".
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -8,6 +10,7 @@
 #include "codekit.h"
 #include "figstore_internal.h"
 #include "session_usage.h"
+#include "ventui.h"
 
 namespace hs::app {
 
@@ -37,6 +40,21 @@ bool setPipeUsageFamilies(const std::string& value, std::string& error) {
   ZGB_CPipeYoto& row = s->pipeYoto[usage];
   std::memcpy(row.pipeFamily, pipe.c_str(), 5);
   std::memcpy(row.jointFamily, joint.c_str(), 5);
+  return true;
+}
+
+bool setDamperHandle(const std::string& value, std::string& error) {
+  std::istringstream in(value);
+  long index = -1;
+  double length = 0;
+  std::string rest;
+  if (!(in >> index >> length) || (in >> rest) || index < 0 || index >= AGB_DAMPER_HANDLE_VALUES ||
+      !std::isfinite(length) || length <= 0) {
+    error = "set: damperHandle takes \"I L\": an entry from 0 to " + std::to_string(AGB_DAMPER_HANDLE_VALUES - 1) +
+            " and a length above 0";
+    return false;
+  }
+  AGB_sCSys.damperHandles[index] = length;
   return true;
 }
 

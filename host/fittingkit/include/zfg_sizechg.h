@@ -65,13 +65,16 @@ struct tagZFG_BziSizeList {
 static_assert(sizeof(tagZFG_BziSizeList) == 102 && offsetof(tagZFG_BziSizeList, first) == 16 &&
               offsetof(tagZFG_BziSizeList, second) == 48);
 
-// The conversion block of request kind 1294: the new code, eight sizes (ports 1 to 4, first and
-// second size each) and the member's reference points.
+// The conversion block of request kind 1294 (and of a replacement): the new code, eight sizes
+// (ports 1 to 4, first and second size each) and the member's reference points.
 struct tagACD_SlatConvertParm {
   char code[13] = {};
   int16_t sizes[8] = {};
   B_CFormVctPt* points = nullptr;
   uint8_t attached = 0;
+  // A replacement by a damper: the length of the damper's operating handle (0: none is drawn;
+  // the same code again keeps the handle it has).
+  double handle = 0;
 };
 
 // The dry run's block: the request, the outline the part would have (when given) and the sizes it

@@ -127,6 +127,8 @@ struct PartInput {
   std::vector<double> bendRadii;     // flexible parts: the radius at each inner vertex (entry k-1
                                      // for vertex k, 0: the part's own), used while the part keeps
                                      // that many vertices
+  double handle = 0;                 // a damper's operating handle: its length beyond the
+                                     // damper's side (0 none), kept in the route group (1284)
   double viewFactor = 1;             // the sheet's view factor (viewFactor): the standard
                                      // lengths are kept in the drawing's units, pieces lie on
                                      // the sheet at its view's scale
@@ -282,6 +284,7 @@ struct PartState {
   double maxLength = 0;              // longest piece the engine makes of this code on its sheet,
                                      // 0 none
   double bendRatio = 0;              // an elbow's radius divided by its size across, 0 none
+  std::vector<tagRPT3> handle;       // a damper's handle: its root on the damper's side and its tip
   std::vector<tagRPT3> answer;       // the points the engine answers in a creation record and to
                                      // the part figure message when they are not the axis
   bool straight() const { return (srch->flags & BZI_FLAG_STRAIGHT) != 0; }

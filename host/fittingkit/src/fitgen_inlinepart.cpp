@@ -8,6 +8,9 @@
 // by: its axis is the centre, its first end, its second end and the end of its handle, and its
 // ends stand at axis points 1 and 2. It is made again from that axis as well as from the
 // creation record's points: the centre lies on the line between the two ends.
+//
+// A damper given a handle length draws its operating handle: a line standing square out of the
+// middle of its side (level with the run) by that length.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -34,6 +37,12 @@ int nominalSize(int asked, int lo, int hi) {
 double ownLength(const std::string& code, double size) {
   if (code.compare(0, 4, "ZFLG") == 0) return std::max(16.0, std::round(size * 0.2));
   return std::max(100.0, std::round(size * 2.5));
+}
+
+// Dampers of ducts (not the air-volume units beside them in the tables).
+bool isDamper(const PartState& st) {
+  return st.subGroup() != BZI_SUB_PIPE && std::strncmp(st.srch->kind, "DMP", 3) == 0 &&
+         std::strcmp(st.srch->kind, "DMPVAV") != 0 && std::strcmp(st.srch->kind, "DMPCAV") != 0;
 }
 
 bool isValve(const PartState& st) { return st.subGroup() == BZI_SUB_PIPE && (st.srch->subId & 0xFF) == 0x70; }
@@ -142,6 +151,15 @@ bool inlinePart(PartState* st, std::string* why) {
   } else {
     const tagRPT3 mid = add(s, mul(d, body / 2));
     st->outline.push_back(line({add(mid, mul(side, width / 2)), sub(mid, mul(side, width / 2))}));
+    // A damper's operating handle stands out square from the middle of its side, level with the
+    // run (to the left of the run's way).
+    st->handle.clear();
+    if (isDamper(*st) && in.handle > 0 && std::isfinite(in.handle)) {
+      const tagRPT3 out = unit(cross(side, d));
+      const tagRPT3 root = add(mid, mul(out, width / 2));
+      st->handle = {root, add(root, mul(out, in.handle))};
+      st->outline.push_back(line({st->handle[0], st->handle[1]}));
+    }
   }
   return true;
 }

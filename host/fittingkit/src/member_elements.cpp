@@ -50,10 +50,22 @@ void writeBends(B_FigNode* node, std::string& o) {
   if (!first) o += ']';
 }
 
+// The JSON of a damper that draws its operating handle: `handle`, its root on the damper's side
+// and its tip.
+void writeHandle(B_FigNode* node, std::string& o) {
+  const hs::fit::PartState* st = hs::fit::partOf(node);
+  if (!st || st->handle.size() != 2) return;
+  char buf[200];
+  const tagRPT3 &a = st->handle[0], &b = st->handle[1];
+  std::snprintf(buf, sizeof buf, ",\"handle\":[[%.15g,%.15g,%.15g],[%.15g,%.15g,%.15g]]", a.x, a.y, a.z, b.x, b.y, b.z);
+  o += buf;
+}
+
 struct Registrar {
   Registrar() {
     hs::fig::registerElementSource(&memberElements);
     hs::fig::registerJsonExtra(&writeBends);
+    hs::fig::registerJsonExtra(&writeHandle);
   }
 } s_registrar;
 

@@ -1,6 +1,7 @@
 // The replacement request of a member's part (see member_replace.h).
 #include "member_replace.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -17,6 +18,9 @@ bool replaceInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInput*
   for (char& c : code) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
   if (Z_CBziSrch s; !s.GetBziSrchData(code.c_str())) return false;
   *in = st.in;
+  // A damper's handle as the request gives it; the same code without one keeps its own.
+  if (rq.convert->handle > 0 && std::isfinite(rq.convert->handle)) in->handle = rq.convert->handle;
+  else if (code != st.in.code) in->handle = 0;
   in->code = code;
   return true;
 }

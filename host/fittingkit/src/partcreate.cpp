@@ -98,6 +98,14 @@ void setTurnedMark(FigData* d, uint8_t mark) {
     it->second[at + offsetof(ZBA_DuctEnd, orient)] = mark;
 }
 
+// The damper handle a member keeps in its route group (0 none, and for a value that is no length).
+double damperHandleOfGroups(const FigData* d) {
+  auto it = d->attrs.find(BZA_ROUTE);
+  ZBA_Route r{};
+  if (it == d->attrs.end() || !bzaRead(it->second, &r)) return 0;
+  return std::isfinite(r.damperHandle) && r.damperHandle > 0 ? r.damperHandle : 0;
+}
+
 // The attribute groups that follow from the part itself (bziattr.h layouts).
 void writeGroups(FigData* d, const PartState& st) {
   ZBA_Basic b{};
@@ -116,6 +124,7 @@ void writeGroups(FigData* d, const PartState& st) {
   r.lineForm = st.in.drawStyle ? st.in.drawStyle : 2;
   r.jointSet = 255;
   r.option = 255;
+  r.damperHandle = st.handle.empty() ? 0 : st.in.handle;
   const bool flexPart = st.srch->generator == static_cast<uint8_t>(hs::parts::Gen::Flex);
   // A refrigerant flexible pipe keeps its bend radius here.
   if (flexPart && portClass(st.srch->family) == 4 && st.in.radius[0] > 0) r.value40 = st.in.radius[0];
@@ -579,6 +588,7 @@ void rebuildAfterOpen(B_FigNode* node) {
     }
   }
   radiusFromGroups(d, &in);
+  in.handle = damperHandleOfGroups(d);
   PartState st;
   if (!build(in, &st, nullptr)) return;
   auto made = std::make_shared<PartState>(std::move(st));

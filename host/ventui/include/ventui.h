@@ -86,6 +86,8 @@ struct tagAGB_UpdnYoto;
 // The air-conditioning system record. The settings block sits at byte 72 and the placement
 // trigger at 592; the fields after it hold addresses (the size lists), so from there on the
 // layout is by name.
+constexpr int AGB_DAMPER_HANDLE_VALUES = 69;
+
 class AGB_CSys {
  public:
   AGB_CSys();
@@ -121,6 +123,10 @@ class AGB_CSys {
   // on a member takes the member's sizes).
   uint8_t atkbMode = 0;
   uint8_t popIn = 1;
+  // The damper handle table (552 bytes, copied out by its readers): one handle length per scale
+  // class (below 1:70, below 1:150, from 1:150 on) for each of the 13 rectangular damper rows,
+  // then for each of the 10 round damper rows.
+  double damperHandles[AGB_DAMPER_HANDLE_VALUES];
 
   int GetSekkeiMode() const { return sekkeiMode; }
   // Switching design mode on keeps the block's supply sizes of the moment, for ResetSuplySize.

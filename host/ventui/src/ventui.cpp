@@ -18,6 +18,7 @@ int compareAscending(const void* a, const void* b) {
   return x < y ? -1 : (x > y ? 1 : 0);
 }
 
+constexpr double kDamperHandleByClass[3] = {150.0, 200.0, 300.0};
 const double kGasSizes[] = {9.5, 12.7, 15.9, 19.1, 22.2, 25.4, 28.6};
 const double kLiquidSizes[] = {6.4, 9.5, 12.7, 15.9, 19.1};
 
@@ -94,6 +95,8 @@ void AGB_CSys::SetDefaults() {
   placementTrigger = 0;
   atkbMode = 0;
   popIn = 1;
+  // Handle lengths by scale class: the same three lengths for every row.
+  for (int i = 0; i < AGB_DAMPER_HANDLE_VALUES; ++i) damperHandles[i] = kDamperHandleByClass[i % 3];
   levelRef = 2;
   alignment = 0;
   reserved595 = 0;

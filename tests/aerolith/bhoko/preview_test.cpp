@@ -11,6 +11,7 @@
 #include "figstore.h"
 #include "session.h"
 #include "figstore_internal.h"
+#include "figure_by_code.h"
 
 namespace {
 
@@ -46,13 +47,6 @@ key pattern
 move 3000 0
 )";
 
-// The live figure of the code in a drawing, or null.
-B_FigNode* withCode(BGB_CZum* zum, const std::string& code) {
-  for (B_FigNode* n : hs::fig::figures(zum))
-    if (hs::fig::data(n)->code == code) return n;
-  return nullptr;
-}
-
 TEST(BhokoPreview, TheCopyShownIsTheValveMade) {
   auto session = std::make_unique<hs::app::Session>();
   std::ostringstream err;
@@ -62,13 +56,13 @@ TEST(BhokoPreview, TheCopyShownIsTheValveMade) {
   int16_t workZid = 0;
   for (int16_t zid = 1; zid < 16 && !copy; ++zid) {
     BGB_CZum* z = hs::fig::drawingById(zid);
-    if (z && z != own) copy = withCode(z, "ZVCAS2H01F"), workZid = zid;
+    if (z && z != own) copy = figureWithCode(z, "ZVCAS2H01F"), workZid = zid;
   }
   ASSERT_TRUE(copy) << "no copy in a work drawing";
   const std::vector<tagRPT3> shown = hs::fig::data(copy)->points;
   std::vector<tagRPT3> shownEnds;
   for (const FigPort& p : hs::fig::data(copy)->ports) shownEnds.push_back(p.pos);
-  B_FigNode* valve = withCode(own, "ZVCAS2H01F");
+  B_FigNode* valve = figureWithCode(own, "ZVCAS2H01F");
   ASSERT_TRUE(valve);
   // Nothing of the turns reached the valve yet: its handle stands straight up.
   EXPECT_NEAR(hs::fig::data(valve)->points.at(3).y, 0, 1e-9);

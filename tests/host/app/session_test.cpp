@@ -130,6 +130,20 @@ TEST_F(SessionEngine, APipeUsageTakesItsFamiliesFromOneText) {
   }
 }
 
+// An entry of the damper handle table is set from "I L"; an entry outside the table, a length
+// not above 0 or another form is refused and changes nothing.
+TEST_F(SessionEngine, ADamperHandleEntryIsSetFromOneText) {
+  hs::app::Session s;
+  ASSERT_EQ(run(s, "new\nset damperHandle \"68 412.5\"\nset damperHandle \"0 90\"\n"), "");
+  EXPECT_DOUBLE_EQ(AGB_sCSys.damperHandles[68], 412.5);
+  EXPECT_DOUBLE_EQ(AGB_sCSys.damperHandles[0], 90);
+  for (const char* bad : {"\"69 100\"", "\"-1 100\"", "\"0 0\"", "\"0 -5\"", "\"0\"", "\"0 100 1\"", "\"x 100\"",
+                          "\"0 nan\""}) {
+    EXPECT_NE(run(s, std::string("set damperHandle ") + bad + "\n").find("damperHandle takes"), std::string::npos) << bad;
+    EXPECT_DOUBLE_EQ(AGB_sCSys.damperHandles[0], 90) << bad;
+  }
+}
+
 TEST_F(SessionEngine, PanelControlsAreSetByIdAsAUserWould) {
   hs::app::Session s;
   HWND panel = hs::createWindow(WC_DIALOGA, "", WS_CHILD | WS_VISIBLE, bwndGetMainFrame(nullptr), 4180);
@@ -291,7 +305,7 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
       {"set curzid 1\n", "set: unknown name \"curzid\"; did you mean \"curZid\"?"},
       {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, "
                           "startAnswer, bimequip, progressCancel, curPaper, curScale, divideStraight, roundTakeOff, pipeSizeFlag, "
-                          "pipeUsageFamilies, workFolder, drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
+                          "pipeUsageFamilies, damperHandle, workFolder, drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
                           "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, takeOutLength, "
                           "sizePriority, usageFromMember, branchDivision, gridFont)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},

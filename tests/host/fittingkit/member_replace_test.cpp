@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "bziattr.h"
 #include "member_replace.h"
+#include "partengine_internal.h"
 #include "part_drawing.h"
 #include "partcandidates.h"
 #include "zfg_reibai.h"
@@ -55,9 +57,10 @@ TEST(ChangeCandidates, ThePartsThatCanTakeAPartsPlace) {
 
 class MemberReplace : public PartDrawing {
  protected:
-  int send(B_FigNode* n, uint32_t msg, const char* code) {
+  int send(B_FigNode* n, uint32_t msg, const char* code, double handle = 0) {
     tagACD_SlatConvertParm conv{};
     std::strncpy(conv.code, code, sizeof conv.code - 1);
+    conv.handle = handle;
     if (msg == ZFG_MSG_REGENERATE_CHECK) {
       tagZFG_BziRegenCheck ck{};
       ck.req.kind = ZFG_REGEN_REPLACE;
@@ -99,6 +102,49 @@ TEST_F(MemberReplace, AMemberIsMadeAgainWithTheCodeAtItsOwnPoints) {
     EXPECT_EQ(hs::fig::data(a)->points.size(), before.size());
     for (size_t i = 0; i < before.size(); ++i) EXPECT_LT(hs::fig::data(a)->points[i].Sub(before[i]).Length(), 1e-9) << c.code;
     EXPECT_EQ(hs::fig::data(a)->ports[1].partner, b->id) << c.code;
+  }
+}
+
+// A damper made by a replacement with a handle length draws its handle square out of the middle
+// of its side, level with the run, and keeps the length in its route group; the same code again
+// without a length keeps the handle, another part lets it go.
+TEST_F(MemberReplace, ADamperGivenAHandleDrawsIt) {
+  B_FigNode* d = part("DDCTDMP0VD", {1000, 0, 0}, {1300, 0, 0}, 400, 300);
+  ASSERT_TRUE(d);
+  auto handle = [&] { return hs::fit::partOf(d)->handle; };
+  auto kept = [&] {
+    ZBA_Route r{};
+    EXPECT_TRUE(bzaRead(hs::fig::data(d)->attrs[BZA_ROUTE], &r));
+    return r.damperHandle;
+  };
+  EXPECT_TRUE(handle().empty());
+  struct Case {
+    const char* code;
+    double given;
+    double length;   // 0: no handle
+  } cases[] = {
+      {"DDCTDMP0CD", 180, 180},
+      {"DDCTDMP0CD", 0, 180},    // the same code keeps its handle
+      {"DDCTDMP0CD", 90, 90},
+      {"DDCTDMPVAV", 0, 0},      // a unit has no handle
+      {"DDCTDMPVAV", 120, 0},
+      {"DDCTDMP0SD", 120, 120},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(send(d, ZFG_MSG_REBUILD, c.code, c.given), 0) << c.code;
+    EXPECT_EQ(code(d), c.code);
+    EXPECT_DOUBLE_EQ(kept(), c.length) << c.code << " " << c.given;
+    if (c.length == 0) {
+      EXPECT_TRUE(handle().empty()) << c.code;
+      continue;
+    }
+    ASSERT_EQ(handle().size(), 2u) << c.code;
+    // The middle of the damper (x 1150), half its width (200) to the left of the run.
+    EXPECT_NEAR(handle()[0].x, 1150, 1e-9);
+    EXPECT_NEAR(handle()[0].y, 200, 1e-9);
+    EXPECT_NEAR(handle()[1].x, 1150, 1e-9);
+    EXPECT_NEAR(handle()[1].y, 200 + c.length, 1e-9);
+    EXPECT_NEAR(handle()[1].z, handle()[0].z, 1e-9);
   }
 }
 
