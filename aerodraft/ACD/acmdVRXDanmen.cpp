@@ -29,9 +29,9 @@ DanmenStep s_step;
 [[maybe_unused]] const bool s_bound = [] {
   acmdBindStepRecord(s_step.rec, adftSteps_danmen, sizeof s_step.rec, s_step.prompt, s_step.pick, s_step.input,
                      s_step.work, s_step.sel, s_step.item);
-  s_step.input[0].mode = 1;
+  s_step.input[0].mode = 1;   // a drawing picked
   s_step.prompt[0].guidance = int16_t(adftPrompt(0x4E8F));
-  s_step.input[1].mode = 0x401;
+  s_step.input[1].mode = 0x401;   // the panel's answer
   s_step.prompt[1].guidance = int16_t(adftPrompt(0x4E90));
   for (tagBCD_InputDef& d : s_step.input) d.head[1] = 1;
   return true;
@@ -60,6 +60,14 @@ WINDOWPLACEMENT s_saved{};
 // The first input was taken with the start (the only section shown): the panel's answer arrives
 // at the first input and stands for the second.
 bool s_firstTaken = false;
+
+// The input modes: a drawing picked, and the panel's answer. While the section is taken with the
+// start, the first input waits for the panel's answer.
+constexpr int32_t kModePick = 1, kModePanel = 0x401;
+void takeWithStart(bool on) {
+  s_firstTaken = on;
+  s_step.input[0].mode = on ? kModePanel : kModePick;
+}
 
 void message(uint32_t code) {
   bmsgSet(adftMsg(code), 4, nullptr, 0);
@@ -115,7 +123,7 @@ namespace {
 
 int32_t start() {
   s_autoTake = 0;
-  s_firstTaken = false;
+  takeWithStart(false);
   acmdDanmenCount();
   if (s_sectionCount == 0) {
     message(kMsgNoSection);
@@ -125,7 +133,7 @@ int32_t start() {
     s_autoTake = 1;
     s_chosen = s_found;
     openPanel();
-    s_firstTaken = true;
+    takeWithStart(true);
     return kAnsAutoStart;
   }
   return ACMD_ANS_START;
@@ -150,12 +158,12 @@ int32_t secondInput() {
   const int32_t taken = s_firstTaken ? kAnsWait + 1 : kAnsWait;
   if (s_choice >= 1 && s_choice <= 4) {
     destroyPanel();
-    s_firstTaken = false;
+    takeWithStart(false);
     return taken;
   }
   if (s_sectionCount == 1) return ACMD_ANS_POSTED;   // the command ends; the panel goes at 1400
   s_autoTake = 0;
-  s_firstTaken = false;
+  takeWithStart(false);
   destroyPanel();
   acmdDanmenCount();
   if (s_sectionCount == 0) {
@@ -166,7 +174,7 @@ int32_t secondInput() {
     s_autoTake = 1;
     s_chosen = s_found;
     openPanel();
-    s_firstTaken = true;
+    takeWithStart(true);
     return kAnsAutoAgain;
   }
   return ACMD_ANS_CANCELLED;
@@ -220,7 +228,7 @@ int acmdDanmen501(tagBCD_IF_Item* item) {
     case BCD_PHASE_EXEC: answer = execute(&error); break;
     case BCD_PHASE_END:
       destroyPanel();
-      s_firstTaken = false;
+      takeWithStart(false);
       ::EnableWindow(bwndGetMainFrame(), TRUE);
       answer = ACMD_ANS_END;
       break;

@@ -45,6 +45,14 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
 // The host's command that completes the pending input (a panel posts it after a click).
 constexpr UINT kCompleteInputCommand = 35592;
 
+// Whether the running command waits at an input that a panel completes (input mode bit 0x400).
+bool waitsForPanel() {
+  if (!hs::wizard::active()) return false;
+  const tagBCD_WIZD_Save* rec = hs::wizard::currentRecord();
+  const int cur = hs::wizard::currentInput();
+  return rec && rec->inputDefs && cur >= 0 && cur < rec->inputCount && (rec->inputDefs[cur].mode & 0x400);
+}
+
 // The main frame: the window commands of the drawing windows (a new drawing, tiling).
 LRESULT mainProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_COMMAND && hs::frame::frameCommand(LOWORD(wp))) return 0;
@@ -143,7 +151,7 @@ int deliverPosted() {
       if (hs::wizard::active()) hs::wizard::event(hs::wizard::EV_CONFIRM);
     } else if (m.msg == WM_COMMAND && toMain) {
       hs::logEvent({"menu", int64_t(LOWORD(m.wp)), "", "", ""});
-      if (!hs::frame::frameCommand(LOWORD(m.wp)) && LOWORD(m.wp) == kCompleteInputCommand && hs::wizard::active())
+      if (!hs::frame::frameCommand(LOWORD(m.wp)) && LOWORD(m.wp) == kCompleteInputCommand && waitsForPanel())
         hs::wizard::event(hs::wizard::EV_CONFIRM);
     } else if (m.msg == WM_KEYDOWN && m.wp == VK_RETURN && m.wnd == g_wnd.edit) {
       runCommandBox();
