@@ -161,7 +161,12 @@ int32_t secondInput() {
     takeWithStart(false);
     return taken;
   }
-  if (s_sectionCount == 1) return ACMD_ANS_POSTED;   // the command ends; the panel goes at 1400
+  // Cancelled with one section open: the command ends.
+  if (s_sectionCount == 1) {
+    destroyPanel();
+    takeWithStart(false);
+    return ACMD_ANS_END;
+  }
   s_autoTake = 0;
   takeWithStart(false);
   destroyPanel();
@@ -181,7 +186,8 @@ int32_t secondInput() {
 }
 
 int32_t execute(int32_t* error) {
-  if (s_sectionCount == 0) return ACMD_ANS_EXEC;
+  // Nothing to switch (the start found no section): the command ends here.
+  if (s_sectionCount == 0) return ACMD_ANS_END;
   CWnd* w = s_chosen ? acdZumCurWnd(s_chosen->zid) : nullptr;
   if (!w) {
     *error = kErrSwitch;
