@@ -11,6 +11,7 @@
 #include "ACD_Danmen.h"
 #include "ACD_DanmenDir.h"
 #include "bgb_sheetcontrol.h"
+#include "bgbwick.h"
 #include "binitsheet.h"
 #include "bpg_placegroup.h"
 #include "figplace.h"
@@ -108,6 +109,9 @@ BGB_CZum* acmdDanmenChangeView(BGB_CZum* s, uint8_t choice, B_FigNode** out) {
     BGB_CSheet* sheet = bfigGetNodeSheet(f);
     tagRAREA a;
     if (!sheet || !sheet->dispEnabled || !shownFigure(f, &a) || !overlaps(a, seen)) continue;
+    // Reference lines and texts lie on the sheet: they have no depth of their own.
+    const uint32_t kind = bfigHandleID(f) & 0xFFFF;
+    if (kind == BWICK_KIND || kind == FIG_KIND_TEXT) continue;
     double lo = DBL_MAX, hi = -DBL_MAX;
     if (!depthExtent(f, &lo, &hi)) continue;
     sum += (lo + hi) / 2;
@@ -132,8 +136,9 @@ BGB_CZum* acmdDanmenChangeView(BGB_CZum* s, uint8_t choice, B_FigNode** out) {
   if (const int16_t key = s->side.GetConnectKeyToHeimen(); key && rec->plan) plan = BGB_CConnctZumCtl(s).GetZum(key);
   const double value = rec->value;
   BGB_CZum* n = acmdDanmenBuild(s, plan, out, choice, cx, cy, h, 0, kind, value, p1, p2, p3);
-  // The old section goes whatever became of the new one.
-  bgbZumClose(s, 1);
+  // The old section gives way to the new one; when no new one could be made it stays as it was,
+  // so that nothing the user had is lost.
+  if (n) bgbZumClose(s, 1);
   return n;
 }
 
@@ -160,9 +165,15 @@ BGB_CZum* acmdDanmenBuild(BGB_CZum* s, BGB_CZum* p, B_FigNode** out, uint8_t cho
   t->side.ClearAllHeimenInf();
   t->side.AddHeimenInf({s->zid, 0});
   s->side.GetDanmenInf()->plan = t;
+  // Giving up leaves the old section as it was: its entry back, the work drawing and a new
+  // drawing made so far gone.
+  BGB_CZum* made = nullptr;
   auto giveUp = [&](uint32_t site) -> BGB_CZum* {
     ACMD_ERR(site);
     binitZumExit(tzid);
+    if (made && made != s) bgbZumClose(made, 1);
+    s->side.SetDanmenInf(&oldRec);
+    bwndSetFocusCmd(s->zid, bgbZumCurWid(s));
     return nullptr;
   };
   // 4. The old section into the work drawing.
@@ -177,6 +188,7 @@ BGB_CZum* acmdDanmenBuild(BGB_CZum* s, BGB_CZum* p, B_FigNode** out, uint8_t cho
   ::SendMessageA(bwndGetMainFrame(), WM_COMMAND, BWND_CMD_FILE_NEW, 0);
   BGB_CZum* n = bgbZidToPtr(BGB_sCSys.curZid);
   if (!n || n == s || n == t) return giveUp(0x12);
+  made = n;
   // 7. Set up like the old section.
   const tagRPT ref = acmdDanmenRefPoint(oldRec, cx, cy, h);
   acmdDanmenSetupPage(s, n, ref, choice);

@@ -117,6 +117,20 @@ void tile(bool sideBySide) {
   hs::logEvent({"note", n, sideBySide ? "tile side by side" : "tile one above the other", "", "windows tiled"});
 }
 
+// A text as a JSON string.
+std::string jsonString(const std::string& cp932) {
+  std::string o = "\"";
+  for (char c : hs::fig::textUtf8(cp932)) {
+    if (c == '"' || c == '\\') o += '\\', o += c;
+    else if (static_cast<unsigned char>(c) < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", unsigned(static_cast<unsigned char>(c)));
+      o += buf;
+    } else o += c;
+  }
+  return o + "\"";
+}
+
 }  // namespace
 
 namespace hs::frame {
@@ -150,8 +164,8 @@ std::string viewsJson() {
     RECT r{};
     GetWindowRect(doc->view->frame, &r);
     if (o.size() > 1) o += ',';
-    o += "{\"zid\":" + std::to_string(doc->zid) + ",\"name\":\"" + hs::fig::textUtf8(captionOf(zum)) +
-         "\",\"current\":" + (zum == hs::fig::currentDrawing() ? "true" : "false") +
+    o += "{\"zid\":" + std::to_string(doc->zid) + ",\"name\":" + jsonString(captionOf(zum)) +
+         ",\"current\":" + (zum == hs::fig::currentDrawing() ? "true" : "false") +
          ",\"planKind\":" + std::to_string(zum->side.GetKindOfPlan()) + ",\"rect\":[" + std::to_string(r.left) +
          "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom) +
          "],\"minimized\":" + (IsIconic(doc->view->frame) ? "true" : "false") +
