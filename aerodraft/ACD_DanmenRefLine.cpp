@@ -65,11 +65,15 @@ int acmdDanmenLevelLines(BGB_CZum* n, int32_t kind) {
 int acmdDanmenCopyWicks(BGB_CZum* plan, BGB_CZum* n) {
   const tagBGB_Danmen* d = n ? n->side.GetDanmenInf() : nullptr;
   if (!plan || !d || d->kind < 1 || d->kind > 3) return 0;
-  // The cut line in the plan: through p1 along x (front), along y (right side) or p1 to p2.
+  // The cut line in the plan: through p1 along x (front), along y (right side) or p1 to p2. It
+  // counts within the plan's paper when p1 lies on it, else as far as it goes.
   tagRPT a = d->p1, b = d->p1;
   if (d->kind == 1) b.x += 100;
   else if (d->kind == 2) b.y += 100;
   else b = d->p2;
+  const tagRAREA& pa = plan->paperArea;
+  const bool bounded = a.x >= pa.x1 && a.x <= pa.x2 && a.y >= pa.y1 && a.y <= pa.y2;
+  const bool cutAlongX = a.y == b.y, cutAlongY = a.x == b.x;
   const BGB_ZumWick w = BGB_ZumWick::Of(n);
   std::vector<B_FigNode*> lines;
   for (BFG_CWalkTop walk(plan); walk.Current(); walk.Next())
@@ -78,19 +82,32 @@ int acmdDanmenCopyWicks(BGB_CZum* plan, BGB_CZum* n) {
     B_CFormWick rec;
     tagRPT3 g1, g2;
     if (!bwickGetRecord(g, &rec) || !rec.Ends(g1, g2)) continue;
-    // Where the grid line (a segment) meets the unbounded cut line.
-    const double ex = b.x - a.x, ey = b.y - a.y, fx = g2.x - g1.x, fy = g2.y - g1.y;
-    const double den = ex * fy - ey * fx;
-    if (std::fabs(den) < 1e-12) continue;   // parallel: no crossing
-    const double u = ((g1.x - a.x) * ey - (g1.y - a.y) * ex) / den;
-    if (u < -1e-9 || u > 1 + 1e-9) continue;
-    const tagRPT3 at{g1.x + u * fx, g1.y + u * fy, 0};
+    const bool vertical = g1.x == g2.x, horizontal = g1.y == g2.y;
+    tagRPT3 at;
+    if (d->kind == 1 && vertical) {
+      at = {g1.x, a.y, 0};   // a grid line across a front cut stands at its x
+    } else if (d->kind == 2 && horizontal) {
+      at = {a.x, g1.y, 0};   // and across a right side cut at its y
+    } else {
+      // Any other grid line stands where it meets the cut, when it does once; a section along
+      // a line asks that of a line across it too.
+      if (d->kind == 3 && !((cutAlongX && vertical) || (cutAlongY && horizontal)) && (cutAlongX || cutAlongY) &&
+          (vertical || horizontal))
+        continue;
+      const double ex = b.x - a.x, ey = b.y - a.y, fx = g2.x - g1.x, fy = g2.y - g1.y;
+      const double den = ex * fy - ey * fx;
+      if (std::fabs(den) < 1e-12) continue;   // parallel: no crossing
+      const double u = ((g1.x - a.x) * ey - (g1.y - a.y) * ex) / den;
+      if (u < -1e-9 || u > 1 + 1e-9) continue;
+      at = {g1.x + u * fx, g1.y + u * fy, 0};
+      if (bounded && (at.x < pa.x1 || at.x > pa.x2 || at.y < pa.y1 || at.y > pa.y2)) continue;
+    }
     tagRPT3 s;
     if (!bgbDanmenToSection(d, &at, &s)) continue;
     // The line stands across the sheet where it crosses: at its x, or at its y in a right side
     // section (drawn turned, the plan's y running up the sheet).
-    const bool vertical = d->kind != 2;
-    B_CFormWick r = lineRecord(n, w, vertical, vertical ? s.x : s.y, std::string(rec.tag.GetString()));
+    const bool upright = d->kind != 2;
+    B_CFormWick r = lineRecord(n, w, upright, upright ? s.x : s.y, std::string(rec.tag.GetString()));
     if (!place(n, r)) return 0;
   }
   return 1;

@@ -214,12 +214,13 @@ TEST_F(DanmenRules, LevelLinesStandEveryThousandAcrossThePaper) {
 
 TEST_F(DanmenRules, ThePlansGridLinesStandWhereTheCutCrossesThem) {
   BGB_CZum* plan = hs::fig::currentDrawing();
-  auto grid = [&](const char* tag, int16_t form, double v0, double v1, double v2) {
+  auto grid = [&](const char* tag, int16_t form, double v0, double v1, double v2, double v3 = 0) {
     B_CFormWick w;
     w.form = form;
     w.v[0] = v0;
     w.v[1] = v1;
     w.v[2] = v2;
+    w.v[3] = v3;
     w.tagged = true;
     w.tag = tag;
     w.tagPos = 1;
@@ -229,6 +230,7 @@ TEST_F(DanmenRules, ThePlansGridLinesStandWhereTheCutCrossesThem) {
   grid("X2", BWICK_FORM_VERT, 4000, -5000, 5000);
   grid("Y1", BWICK_FORM_HORZ, 2000, -5000, 5000);
   grid("X9", BWICK_FORM_VERT, 9000, 3000, 5000);   // ends before the cut at y = 0
+  grid("S1", BWICK_FORM_SEG, 0, -1000, 2000, 1000);   // slanted: crosses y = 0 at x = 1000, x = 2000 at y = 1000
   struct Case {
     const char* name;
     int32_t kind;
@@ -236,10 +238,14 @@ TEST_F(DanmenRules, ThePlansGridLinesStandWhereTheCutCrossesThem) {
     std::vector<Line> expect;
   };
   const Case cases[] = {
-      {"front cut along y = 0: the vertical lines, not the parallel one", 1, {0, 0}, {}, {},
-       {{"X1", true, 1000}, {"X2", true, 4000}}},
-      {"right side cut along x = 2000: the horizontal line at its y", 2, {2000, 0}, {}, {}, {{"Y1", false, 2000}}},
-      {"back view: the line seen from behind", 3, {0, 0}, {1, 0}, {0, -1}, {{"X1", true, -1000}, {"X2", true, -4000}}},
+      {"front cut along y = 0: every vertical line, not the parallel one; the slanted one where it crosses", 1,
+       {0, 0}, {}, {}, {{"X1", true, 1000}, {"X2", true, 4000}, {"X9", true, 9000}, {"S1", true, 1000}}},
+      {"right side cut along x = 2000: the horizontal line at its y, the slanted one where it crosses", 2,
+       {2000, 0}, {}, {}, {{"Y1", false, 2000}, {"S1", false, 1000}}},
+      {"back view: the lines across it that it crosses, seen from behind", 3, {0, 0}, {1, 0}, {0, -1},
+       {{"X1", true, -1000}, {"X2", true, -4000}, {"S1", true, -1000}}},
+      {"a cut outside the plan's paper counts as far as it goes", 3, {-90000, 0}, {-89999, 0}, {-89999.5, 1},
+       {{"X1", true, 1000}, {"X2", true, 4000}, {"S1", true, 1000}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
