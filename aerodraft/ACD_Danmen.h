@@ -50,7 +50,6 @@ void acmdDanmenSetZumenName(BGB_CZum* zum, int32_t kind);
 std::string acmdDanmenZumenName(const std::string& title, const std::string& path, int32_t kind);
 // The per-sheet properties carried from the old section to the new, by sheet name.
 struct tagACD_DanmenSheetInf {
-  tagRPT3 place;
   double civilAngle = 0;
   double floorLevel = 0;
   bool ownScale = false;
@@ -66,6 +65,14 @@ double acmdDanmenNormalAngle(double degrees);
 // reference point for the choice.
 void acmdDanmenSetupPage(BGB_CZum* from, BGB_CZum* to, const tagRPT& ref, uint8_t choice);
 
+// The 3-D base points of a drawing's sheets by name, and writing them back.
+using ACD_DanmenBaseMap = std::map<std::string, tagRPT3>;
+ACD_DanmenBaseMap acmdDanmenCollectBases(BGB_CZum* zum);
+void acmdDanmenApplyBases(BGB_CZum* zum, const ACD_DanmenBaseMap& bases);
+// The 3-D base points of the new section's sheets for the side of the choice, from those of the
+// old section's sheets of the same names, the old window's centre (cx, cy) and the mean depth h.
+void acmdDanmenCalcBases(BGB_CZum* s, BGB_CZum* n, double cx, double cy, double h, uint8_t choice);
+
 // ---- reference lines --------------------------------------------------------------------------------
 // Level lines every 1000 drawing units across the paper of the new section of kind `kind`; 0 when
 // a line could not be made.
@@ -73,6 +80,10 @@ int acmdDanmenLevelLines(BGB_CZum* section, int32_t kind);
 // The plan's grid lines that the section's cut crosses, placed where they cross it; 0 when a line
 // could not be made.
 int acmdDanmenCopyWicks(BGB_CZum* plan, BGB_CZum* section);
+
+// Counts the open section drawings and those shown (not minimised); the only one shown is the
+// one the section command takes without a pick.
+void acmdDanmenCount();
 
 // ---- windows ------------------------------------------------------------------------------------
 int acmdDanmenArrangeWindows(BGB_CZum* plan, BGB_CZum* section, uint8_t choice, int planPresent,

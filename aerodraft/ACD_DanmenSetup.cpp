@@ -43,7 +43,6 @@ ACD_DanmenSheetMap acmdDanmenCollectSheetInf(BGB_CZum* zum) {
   ACD_DanmenSheetMap map;
   for (BGB_CSheet* s = zum ? zum->firstSheet : nullptr; s; s = s->next) {
     tagACD_DanmenSheetInf inf;
-    inf.place = s->place;
     inf.civilAngle = s->civilAngle;
     inf.floorLevel = s->floorLevel;
     inf.ownScale = s->flagA && s->flagB;
@@ -61,7 +60,6 @@ void acmdDanmenApplySheetInf(BGB_CZum* zum, const ACD_DanmenSheetMap& map) {
     auto it = map.find(s->name);
     if (it == map.end()) continue;
     const tagACD_DanmenSheetInf& inf = it->second;
-    s->place = inf.place;
     s->civilAngle = acmdDanmenNormalAngle(inf.civilAngle);
     zum->changed = true;
     s->floorLevel = inf.floorLevel;
@@ -107,4 +105,87 @@ void acmdDanmenSetupPage(BGB_CZum* from, BGB_CZum* to, const tagRPT& ref, uint8_
     if (sheets.GetSameNameSheet(s->name.c_str())) continue;
     if (BGB_CSheet* made = binitSheetCreate(to, true, nullptr)) made->SetSheetName(s->name.c_str(), 1, 0);
   }
+}
+
+ACD_DanmenBaseMap acmdDanmenCollectBases(BGB_CZum* zum) {
+  ACD_DanmenBaseMap map;
+  for (BGB_CSheet* s = zum ? zum->firstSheet : nullptr; s; s = s->next) map.emplace(s->name, s->place);
+  return map;
+}
+
+void acmdDanmenApplyBases(BGB_CZum* zum, const ACD_DanmenBaseMap& bases) {
+  for (BGB_CSheet* s = zum ? zum->firstSheet : nullptr; s; s = s->next)
+    if (auto it = bases.find(s->name); it != bases.end()) s->place = it->second;
+}
+
+namespace {
+
+// A sheet's scale value: its own when it has one, else its drawing's.
+double scaleOf(const BGB_CSheet* s) {
+  if (!s) return 1;
+  if (s->flagA && s->flagB && s->own1 != 0) return s->own1;
+  return s->zum ? s->zum->scaleDen : 1;
+}
+
+tagRPT turned(const tagRPT& p, double degrees, const tagRPT& about) {
+  const double a = degrees * M_PI / 180, c = std::cos(a), sn = std::sin(a);
+  const double x = p.x - about.x, y = p.y - about.y;
+  return {about.x + x * c - y * sn, about.y + x * sn + y * c};
+}
+
+}  // namespace
+
+void acmdDanmenCalcBases(BGB_CZum* s, BGB_CZum* n, double cx, double cy, double h, uint8_t choice) {
+  const tagBGB_Danmen* rec = s ? s->side.GetDanmenInf() : nullptr;
+  if (!rec || !n) return;
+  BGB_CZumSheet sheets(s);
+  const BGB_CSheet* cur = s->firstSheet;
+  const double curScale = scaleOf(cur);
+  const tagRAREA& sp = s->paperArea;
+  const tagRAREA& np = n->paperArea;
+  const double p0 = sp.y2 - sp.y1, dw = np.x2 - np.x1;
+  const tagRPT corner{sp.x1, sp.y1};
+  ACD_DanmenBaseMap bases;
+  for (BGB_CSheet* ns = n->firstSheet; ns; ns = ns->next) {
+    const BGB_CSheet* os = sheets.GetSameNameSheet(ns->name.c_str());
+    const tagRPT3 b = os ? os->place : tagRPT3{0, 0, 0};
+    const double L = os && curScale != 0 ? scaleOf(os) / curScale : 1;
+    const double X = b.x, Y = b.y, Z = b.z;
+    double v = 0, w = 0, q = 0, g = 0, m = 0, u = 0, k = 0, l = 0;
+    switch (rec->kind) {
+      case 1: v = X, w = Y, q = -Z, g = m = cx, u = cy, k = l = -h; break;
+      case 2: {
+        const tagRPT qw = turned({X - (p0 * L / 2 + np.x1 + dw * L / 2 - sp.x1), Y - p0 * L / 2}, 270, corner);
+        const tagRPT lu = turned({cx - (p0 / 2 + dw / 2 + np.x1 - sp.x1), cy - p0 / 2}, 270, corner);
+        q = qw.x, w = qw.y, l = lu.x, u = lu.y, k = l, g = m = h;
+        break;
+      }
+      case 3: {
+        const double a = std::atan2(rec->p2.y - rec->p1.y, rec->p2.x - rec->p1.x);
+        w = Y, q = X * std::sin(a) - Z * std::cos(a), g = m = cx * std::cos(a) + h * std::sin(a);
+        k = l = cx * std::sin(a) - h * std::cos(a), u = cy;
+        break;
+      }
+      default: break;
+    }
+    double x = 0, R = 0, G = 0, Q = 0;
+    switch (choice) {
+      case 1: x = q, R = l - k, G = m - g, Q = v; break;
+      case 2: x = -v, R = g - m, G = k + l, Q = q; break;
+      case 3: x = -q, R = k - l, G = g - m, Q = -v; break;
+      case 4: x = v, R = m - g, G = -l - k, Q = -q; break;
+      default: break;
+    }
+    const double z = Q - G;
+    double y = w;
+    if (rec->kind == 2 && choice != 1) y = w - (u + cx);
+    if (choice == 1) {
+      const tagRPT t = turned({x - R, y}, 90, corner);
+      const double wh = p0 * L / 2;
+      x = wh + np.x1 + L * dw / 2 - sp.x1 + t.x;
+      y = t.y + wh;
+    }
+    bases[ns->name] = {x, y, z};
+  }
+  acmdDanmenApplyBases(n, bases);
 }

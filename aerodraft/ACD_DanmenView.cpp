@@ -210,8 +210,9 @@ BGB_CZum* acmdDanmenBuild(BGB_CZum* s, BGB_CZum* p, B_FigNode** out, uint8_t cho
   n->side.SetKindOfPlan(BGB_PLAN_SECTION);
   n->side.SetDanmenInf(&rec);
   bgbDanmenSetAxis(n->side.GetDanmenInf());
-  // 10. The sheets' own properties.
+  // 10. The sheets' own properties and their 3-D base points for the new side.
   acmdDanmenApplySheetInf(n, sheetInf);
+  acmdDanmenCalcBases(s, n, cx, cy, h, choice);
   // 11. The new section linked to the work drawing.
   BGB_CConnctZumCtl nctl(n);
   const int16_t tkey = nctl.CreateConnectInf(t);
@@ -243,6 +244,8 @@ BGB_CZum* acmdDanmenBuild(BGB_CZum* s, BGB_CZum* p, B_FigNode** out, uint8_t cho
   n->side.SetConnectKeyToHeimen(0);
   // 16. The new section linked to the plan, or given the old section's links.
   if (p) {
+    // The plan's sheets keep their base points whatever linking does to them.
+    const ACD_DanmenBaseMap planBases = acmdDanmenCollectBases(p);
     tagBGB_Danmen* kept = n->side.GetDanmenInf();
     kept->plan = p;
     const int16_t key = nctl.CreateConnectInf(p);
@@ -253,6 +256,7 @@ BGB_CZum* acmdDanmenBuild(BGB_CZum* s, BGB_CZum* p, B_FigNode** out, uint8_t cho
     else pctl.SetConnectInf({n->zid, pctl.CreateConnectInf(n), 1});
     p->side.RemoveHeimenInf(s->zid);
     p->side.AddHeimenInf({n->zid, 0});
+    acmdDanmenApplyBases(p, planBases);
   } else {
     n->side.ConnectList() = keptLinks;
     n->side.ConnectWord() = keptWord;

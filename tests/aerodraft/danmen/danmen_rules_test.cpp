@@ -321,3 +321,48 @@ TEST_F(DanmenRules, EscapeAndBackspaceCancelTheirKeyUp) {
 }
 
 }  // namespace
+
+namespace {
+
+class DanmenBases : public HostTest {};
+
+TEST_F(DanmenBases, EachSheetsBaseFollowsTheNewSide) {
+  // The old section (paper 0..1000 by 0..600) has sheets "1" at (100, 200, 300) and "2F" at the
+  // scale 1:100 against the drawing's 1:50; the window's centre (40, 60), mean depth 50.
+  struct Case {
+    const char* name;
+    int32_t kind;
+    uint8_t choice;
+    tagRPT3 expect1;   // the base of sheet "1"
+  };
+  const Case cases[] = {
+      {"front to front", 1, 4, {100, 200, 200}},      // z = Z - 2h
+      {"front to back", 1, 2, {-100, 200, -200}},     // mirrored: x = -X, z = -Z + 2h
+      {"front to left", 1, 3, {300, 200, -100}},      // x = -q = Z, z = -X
+      {"right side to back", 2, 2, {0, -100, 380}},   // the turned frame of the right side
+      {"front to right side", 1, 1, {100, 0, 100}},   // turned a quarter onto the paper
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BGB_CZum* s = hs::fig::addDrawing();
+    s->SetPaperArea({0, 0, 1000, 600}, false);
+    s->firstSheet->place = {100, 200, 300};
+    BGB_CSheet* second = hs::fig::addSheet(s, "2F");
+    second->flagA = second->flagB = true;
+    second->own1 = 100;
+    tagBGB_Danmen d;
+    d.kind = c.kind;
+    s->side.SetDanmenInf(&d);
+    BGB_CZum* n = hs::fig::addDrawing();
+    n->SetPaperArea({-500, -300, 500, 300}, false);
+    hs::fig::addSheet(n, "2F");
+    hs::fig::addSheet(n, "3F");   // a sheet the old section lacks starts from (0, 0, 0)
+    acmdDanmenCalcBases(s, n, 40, 60, 50, c.choice);
+    const tagRPT3 b = n->firstSheet->place;
+    EXPECT_NEAR(b.x, c.expect1.x, 1e-9);
+    EXPECT_NEAR(b.y, c.expect1.y, 1e-9);
+    EXPECT_NEAR(b.z, c.expect1.z, 1e-9);
+  }
+}
+
+}  // namespace
