@@ -14,6 +14,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "host_test.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -155,6 +156,37 @@ TEST_F(DanmenHost, TheSectionCommandProjectsThePlanAndLinksBothWays) {
   EXPECT_EQ(bgbDanmenCut(n, d), nullptr);
   d.kind = 4;
   EXPECT_EQ(bgbDanmenCut(plan, d), nullptr);
+}
+
+TEST_F(DanmenHost, ASectionSeenFromBehindIsKeptInItsFile) {
+  BGB_CZum* plan = hs::fig::currentDrawing();
+  line(plan, {{0, 100, 2500}, {3000, 100, 2500}});
+  tagBGB_Danmen d;
+  d.kind = 3;
+  d.p1 = {-1, 500};
+  d.p2 = {1, 500};
+  d.p3 = {0, 499};   // looking toward -y: the line is kept running toward -x
+  d.value = 2;
+  BGB_CZum* n = bgbDanmenCut(plan, d);
+  ASSERT_TRUE(n);
+  EXPECT_DOUBLE_EQ(n->side.GetDanmenInf()->p1.x, 1);
+  // Seen from behind: x = -plan x, z = plan y.
+  const std::vector<tagRPT3> pts = points(hs::fig::figures(n).at(0));
+  expectNear(pts[1], {-3000, 2500, 100});
+  TempFolder dir;
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(dir.file("back.drw"), &err)) << err;
+  ASSERT_TRUE(hs::fig::openDrawing(dir.file("back.drw"), &err)) << err;
+  BGB_CZum* again = hs::fig::currentDrawing();
+  const tagBGB_Danmen* r = again->side.GetDanmenInf();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->kind, 3);
+  EXPECT_DOUBLE_EQ(r->p1.x, 1);
+  EXPECT_DOUBLE_EQ(r->p2.x, -1);
+  EXPECT_DOUBLE_EQ(r->p3.y, 499);
+  EXPECT_DOUBLE_EQ(r->value, 2);
+  EXPECT_EQ(r->plan, nullptr);   // a reopened section stands alone
+  expectNear(points(hs::fig::figures(again).at(0))[1], {-3000, 2500, 100});
 }
 
 TEST_F(DanmenHost, NewWindowsTileWithTheLastFocusedFirst) {
