@@ -99,6 +99,7 @@ struct BOB_CLocationParm {
 // The host's own section command: a new section drawing of the plan, opened in a window of its
 // own as the current drawing: the section entry (the plan's name, the plan, the kind and points
 // given, value 0), the plan's sheets by name, both drawings linked through their connection
-// lists, and every figure of the plan projected into it. Null when the plan is missing, is a
+// lists, and every figure of the plan projected into it but those drawn flat on the plan's sheet
+// (texts, grid lines, arcs and circles, dimensions). Null when the plan is missing, is a
 // section itself, or the entry's kind is not 1 to 3.
 BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry);

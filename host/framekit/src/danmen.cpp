@@ -213,6 +213,21 @@ struct Registrar {
   }
 } s_registrar;
 
+// What is drawn flat on a plan's sheet (texts, grid lines with their arcs and circles,
+// dimensions) stays out of a section cut from it.
+bool flatOnThePlan(B_FigNode* f) {
+  switch (bfigHandleID(f) & 0xFFFF) {
+    case FIG_KIND_TEXT:
+    case BWICK_KIND:
+    case FIG_KIND_DIMENSION:
+    case 0x40:   // circle
+    case 0x48:   // arc
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 int bgbDanmenToSection(const tagBGB_Danmen* section, const tagRPT3* plan, tagRPT3* out) {
@@ -335,7 +350,8 @@ BGB_CZum* bgbDanmenCut(BGB_CZum* plan, const tagBGB_Danmen& entry) {
   plan->side.AddHeimenInf({n->zid, 0});
   tagBGB_DanmenProjParm parm;
   parm.zid = n->zid;
-  for (B_FigNode* f : figures) bobjSend(f, BGB_MSG_DANMEN_FROM_PLAN, &parm);
+  for (B_FigNode* f : figures)
+    if (!flatOnThePlan(f)) bobjSend(f, BGB_MSG_DANMEN_FROM_PLAN, &parm);
   hs::logEvent({"note", n->zid, "section", name, "section drawing cut"});
   return n;
 }
