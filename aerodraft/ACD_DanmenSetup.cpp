@@ -5,6 +5,7 @@
 
 #include "ACC_ZumView.h"
 #include "ACD_Danmen.h"
+#include "bgb_layertable.h"
 #include "bgb_sheetcontrol.h"
 #include "bgbwick.h"
 #include "binitsheet.h"
@@ -82,6 +83,11 @@ void acmdDanmenSetupPage(BGB_CZum* from, BGB_CZum* to, const tagRPT& ref, uint8_
   to->scale2 = from->scale2;
   to->scaleSet = from->scaleSet;
   acdSetZumRange(to, from->coord.maxX - from->coord.minX);
+  // The layers, so that the figures carried over find theirs.
+  bgbMsgNotify(1034, 0, 0);
+  BGB_CZumLayer(to).SetLayerTable(BGB_CZumLayer(from).GetLayerTable(), 1, 0);
+  bgbMsgNotify(1034, to->zid, 0);
+  bgbMsgNotify(1070, to->zid, 0);
   // The grid settings.
   if (BGB_ZumWick::IsSet(from)) BGB_ZumWick::Set(to, BGB_ZumWick::Of(from));
   to->changed = true;

@@ -7,6 +7,8 @@
 
 #include "ACD_Danmen.h"
 #include "bgb_danmen.h"
+#include "bgb_layertable.h"
+#include "bform.h"
 #include "bwd_wnd.h"
 #include "figstore_internal.h"
 #include "forms.h"
@@ -77,6 +79,26 @@ TEST_F(DanmenRebuild, ASectionWithoutItsPlanKeepsItsLinksAndLosesItsLinkAttribut
   // The cut runs along y through the mean depth of what was shown: plan x = the middle of the
   // old window, y = 300.
   EXPECT_DOUBLE_EQ(n->side.GetDanmenInf()->p1.y, 300);
+}
+
+TEST_F(DanmenRebuild, TheNewSectionHasTheOldOnesLayers) {
+  BGB_CZum* s = frontOfPlan(nullptr);
+  ASSERT_TRUE(s);
+  int32_t layer = 0;
+  B_CIfLayer(&layer).SetEntity(1, "断面ダクト", 5);   // a layer of the section, the current drawing
+  ASSERT_NE(layer, 0);
+  B_FigNode* f = hs::fig::figures(s).at(0);
+  BFG_LayerChoice choice;
+  choice.number = layer;
+  ASSERT_EQ(bobjSend(f, FIG_MSG_SET_LAYER, &choice), 0);
+  BGB_CZum* n = acmdDanmenChangeView(s, 1, nullptr);
+  ASSERT_TRUE(n);
+  const BGB_CLayerTable t = BGB_CZumLayer(n).GetLayerTable();
+  bool found = false;
+  for (const BGB_LayerEntry& l : t.layers) found = found || (l.number == layer && l.name == "断面ダクト" && l.appNo == 5);
+  EXPECT_TRUE(found);
+  for (B_FigNode* g : hs::fig::figures(n))
+    if ((g->kind & 0xFFFF) != 384) EXPECT_EQ(hs::fig::data(g)->layer, layer);
 }
 
 TEST_F(DanmenRebuild, ASectionShowingNothingCutsAtDepthZero) {
