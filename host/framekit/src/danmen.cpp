@@ -47,10 +47,10 @@ bool carry(const tagBGB_Danmen* d, const tagRPT3& in, tagRPT3* out, bool toSecti
 
 BGB_CZum* drawingOfFigure(B_FigNode* node) { return bfigGetNodeZum(bfigNodeFounder(node)); }
 
-// The projections made into a drawing: (source drawing's serial, source figure) -> new figure,
-// so a figure projected later joins those projected before it.
-std::map<std::pair<uint64_t, uint32_t>, B_FigNode*>& made(int16_t target) {
-  static std::map<int16_t, std::pair<uint64_t, std::map<std::pair<uint64_t, uint32_t>, B_FigNode*>>> all;
+// The projections made into a drawing: (source drawing's serial, source figure) -> the number of
+// the new figure, so a figure projected later joins those projected before it.
+std::map<std::pair<uint64_t, uint32_t>, uint32_t>& made(int16_t target) {
+  static std::map<int16_t, std::pair<uint64_t, std::map<std::pair<uint64_t, uint32_t>, uint32_t>>> all;
   auto& slot = all[target];
   const uint64_t serial = hs::fig::drawingSerial(hs::fig::drawingById(target));
   if (slot.first != serial) slot = {serial, {}};
@@ -122,16 +122,17 @@ int project(B_FigNode* node, uint32_t code, void* data) {
   // Joints with the figures projected before it.
   auto& done = made(target->zid);
   const uint64_t serial = hs::fig::drawingSerial(src);
-  done[{serial, node->id}] = copy;
+  done[{serial, node->id}] = copy->id;
   if (const FigData* f = hs::fig::data(node)) {
     for (size_t i = 0; i < f->ports.size(); ++i) {
       const FigPort& p = f->ports[i];
       if (!p.partner || p.partnerPort < 0) continue;
       auto it = done.find({serial, p.partner});
-      if (it == done.end() || !bfigIsAlive(it->second)) continue;
-      const FigData* g = hs::fig::data(it->second);
+      B_FigNode* partner = it == done.end() ? nullptr : bfigNode(target, it->second);
+      if (!partner || !bfigIsAlive(partner)) continue;
+      const FigData* g = hs::fig::data(partner);
       if (g && size_t(p.partnerPort) < g->ports.size() && i < hs::fig::data(copy)->ports.size())
-        hs::fig::connect(copy, int(i), it->second, p.partnerPort);
+        hs::fig::connect(copy, int(i), partner, p.partnerPort);
     }
   }
   // Links both ways on the plan's side and the section's side.
