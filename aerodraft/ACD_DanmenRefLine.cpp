@@ -12,6 +12,8 @@
 namespace {
 
 constexpr double kLevelStep = 1000;
+// Level lines each way at most: a paper beyond 100 km from its zero line gets no more.
+constexpr int kMaxLevelLines = 100000;
 // The host's line type of the level lines above and below the zero line.
 constexpr int32_t kDashedLine = 0x1000003;
 
@@ -50,7 +52,7 @@ int acmdDanmenLevelLines(BGB_CZum* n, int32_t kind) {
   const bool vertical = kind == 2;
   const double lo = vertical ? pa.x1 : pa.y1, hi = vertical ? pa.x2 : pa.y2;
   for (int dir : {1, -1}) {
-    for (int k = dir > 0 ? 0 : 1;; ++k) {
+    for (int k = dir > 0 ? 0 : 1; k <= kMaxLevelLines; ++k) {
       const double at = dir * kLevelStep * k;
       if (dir > 0 ? at > hi : at < lo) break;
       if (dir > 0 ? at < lo : at > hi) continue;
