@@ -412,16 +412,14 @@ void negotiate(ACC_CRouteMove& move, const tagRVCT3& target, const CArray<B_FigN
       fillEndRequest(move, true, v, moving, &n->start);
       bobjSend(move.startNode, ZFG_MSG_MOVE_QUERY, &n->start);
       moving.Copy(n->start.nodes);
-      v = n->start.answerPt.Sub(n->start.from);
-      if (n->start.answer != 1 && n->start.answer != 2) v = n->start.to.Sub(n->start.from);
+      v = n->start.to.Sub(n->start.from);   // the line as the member answered it
       n->startOff = v;
     }
     if (move.endNode) {
       fillEndRequest(move, false, v, moving, &n->end);
       bobjSend(move.endNode, ZFG_MSG_MOVE_QUERY, &n->end);
       moving.Copy(n->end.nodes);
-      v = n->end.answerPt.Sub(n->end.from);
-      if (n->end.answer != 1 && n->end.answer != 2) v = n->end.to.Sub(n->end.from);
+      v = n->end.to.Sub(n->end.from);
       n->endOff = v;
     }
     if (preview) {
@@ -593,28 +591,11 @@ void accRMovePreview(ACC_CRouteMove& move, const tagRVCT3& target, B_CListForm* 
       out.Add(p);
     }
   }
-  for (auto [req, off] : {std::pair{&n.start, n.startOff}, std::pair{&n.end, n.endOff}}) {
+  // The members that follow are shown as their part engine answered they would lie (it fills
+  // the end's figure list).
+  for (const tagACC_BziMoveParm* req : {&n.start, &n.end}) {
     if (req->answer != 1 && req->answer != 2) continue;
-    for (INT_PTR i = 0; i < req->answerNodes.GetSize(); ++i) {
-      B_FigNode* m = req->answerNodes[i];
-      std::vector<tagRPT3> a = accFigPoints(m);
-      if (a.size() < 2) continue;
-      a.pop_back();   // the orientation point
-      if (bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) {
-        // The end met by the moving member follows, the far end stays.
-        const tagRPT3& near = req->from;
-        tagRPT3& moving = a[0].Sub(near).Length() < a[1].Sub(near).Length() ? a[0] : a[1];
-        moving = moving.Add(off);
-      } else {
-        for (tagRPT3& p : a) p = p.Add(off);
-      }
-      (req == &n.start ? move.startForms : move.endForms).Entry([&] {
-        B_CFormVctPt f;
-        for (const tagRPT3& p : a) f.Add(p);
-        return f;
-      }());
-      out.Add(m);
-    }
+    for (INT_PTR i = 0; i < req->answerNodes.GetSize(); ++i) out.Add(req->answerNodes[i]);
   }
   if (figs) *figs += move.startForms;
   if (figs2)

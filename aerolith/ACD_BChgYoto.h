@@ -15,6 +15,13 @@ enum : int {
 class ACD_CBChgYotoDlg : public ADL_CDialog {
  public:
   ACD_CBChgYotoDlg();
+  // The same bar in another module, on that module's template of the same controls.
+  ACD_CBChgYotoDlg(const char* moduleName, int templateId);
+  // Enables or disables both choices.
+  void EnableTargets(int on);
+  // The choice shown (0 every use, 1 the reference member's use), and the choice read back.
+  void SetTarget(int choice);
+  int GetTarget();
   int32_t m_nChoice = 0;   // 0 every use, 1 the reference member's use
 
  protected:

@@ -56,17 +56,6 @@ std::string codeOfText(const std::string& text) {
 
 }  // namespace
 
-std::string acdBChgCodeRead(const std::string& code) {
-  if (code == "ZVCAS2H01F" || code == "ZVCAS2H02F") return "ZVCAS2H00F";
-  return code;
-}
-
-std::string acdBChgCodeBySize(const std::string& code, int size) {
-  if (code != "ZVCAS2H00F") return code;
-  if (size <= 80) return "ZVCAS2H00F";
-  return size <= 150 ? "ZVCAS2H01F" : "ZVCAS2H02F";
-}
-
 bool acdBChgIsLongFlex(const std::string& code) {
   Z_CBziSrch s;
   return !code.empty() && s.GetBziSrchData(code.c_str()) && zfigIsFlexLBuzai(s.Data().kindNo) != 0;

@@ -8,6 +8,7 @@
 
 #include "adl_dialog.h"
 #include "ACD/ACD_FxLn.h"
+#include "ACD_BChgCodes.h"
 #include "partindex.h"
 
 struct B_FigNode;
@@ -30,11 +31,6 @@ enum : int {
 // choice returns).
 constexpr uint32_t ACD_BCHG_MSG_NO_PART = 0x50040023;
 
-// The part "ZVCAS2H" comes in three rows by size ("00F" up to 80, "01F" up to 150, "02F" above).
-// A member of any of the rows is offered as the first row, and the first row chosen for a member
-// is made as the row its first size falls in; any other code is given back as it is.
-std::string acdBChgCodeRead(const std::string& code);
-std::string acdBChgCodeBySize(const std::string& code, int size);
 
 class ACD_BCHG : public ADL_CDialog {
  public:

@@ -6,8 +6,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "ACC_Geom.h"
+#include "ACC_RecInit.h"
 #include "adl_dialog.h"
+#include "figstore.h"
+#include "geomkit.h"
+#include "member_msgs.h"
 #include "ventui.h"
+#include "zbzi.h"
 
 namespace {
 
@@ -106,4 +112,37 @@ void ACD_CFlexLenEdit::OnSpin(int delta) {
   length = clamp(v);
   d->SetCtlText(editId, whole(length));
   AGB_sCSys.flexLongLength = length;
+}
+
+
+
+double acmdFlexPathLength(const Z_CBziComn& member) {
+  const int n = member.GetVectPoiNum();
+  if (n < 2) return 0;
+  double sum = 0;
+  tagRPT3 a{}, b{};
+  member.GetVectPoi(0, &a);
+  for (int i = 1; i < n; ++i) {
+    if (!member.GetVectPoi(i, &b)) break;
+    sum += lfig3dLengPtPt(&a, &b);
+    a = b;
+  }
+  // A sheet of its own scale measures at that scale against its drawing's.
+  BGB_CSheet* sheet = member.GetSheet();
+  const double d = sheet && sheet->zum && sheet->zum->scale2 != 0 ? sheet->zum->scale2 : 1.0;
+  const double s = sheet ? accViewScale2(sheet) : d;
+  return sum * s / d;
+}
+
+// The route attributes' first real, the three after it kept.
+void acmdFlexWriteLength(B_FigNode* node, double length) {
+  tagACC_BziAttrQuery q;
+  int32_t flags[1] = {1};
+  double value[19] = {length, -1.0, -1.0, -1.0};   // 152 bytes, the rest zero
+  q.code = BZA_ROUTE;
+  q.count = 1;
+  q.flags = flags;
+  q.data = value;
+  bobjSend(node, ZFG_MSG_ATTR_WRITE, q.AsHost());
+  q.data = nullptr;   // the block is this function's, not a reply
 }

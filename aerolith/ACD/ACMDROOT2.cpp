@@ -212,6 +212,7 @@ MoveStepRecord s_rec = [] {
 
 ACC_CRouteMove s_move;
 ACD_CRot2MovPtnDlg* s_panel = nullptr;
+tagACD_MemberRef s_memberRef{};
 // End-pattern candidates of each end (up to three codes, 0 after the last) and the current ones.
 int16_t s_candidates[2][4] = {};
 int s_candidate[2] = {0, 0};
@@ -360,8 +361,9 @@ int32_t pickMember(tagBCD_WIZD_Save* rec) {
   acmdRouteMovePrepareEnds();
   s_prompts[1].guidance = 4;
   if (panelInUse()) {
-    tagACD_MemberRef ref{0, 0, node};
-    tagACD_MovePtnParm parm{acmdRouteMoveState.pattern, acmdRouteMoveState.switchEnd, &ref,
+    // The bar keeps the member's reference while it is open (its end switch shows the member).
+    s_memberRef = {0, 0, node};
+    tagACD_MovePtnParm parm{acmdRouteMoveState.pattern, acmdRouteMoveState.switchEnd, &s_memberRef,
                             acmdRouteMoveState.startSlope, acmdRouteMoveState.endSlope,
                             acmdRouteMoveState.startKeepFl, acmdRouteMoveState.endKeepFl, {}, {}};
     if (s_panel->Open(ACD_ROT2_TEMPLATE, accMainWnd(), &parm, 1)) {
@@ -455,6 +457,11 @@ int acmdRouteMovePreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   tagRPT3 from;
   s_move.GetPickPt(&from);
   mouse.z = from.z;
+  // The bar is read afresh, so that the preview follows a choice made since the last move.
+  if (s_panel && s_panel->GetSafeHwnd()) {
+    s_panel->FlushChange();
+    s_panel->GetMoveValues(&acmdRouteMoveState.pattern, &acmdRouteMoveState.switchEnd);
+  }
   tagRVCT3 m;
   sectionMove(mouse, &m);
   B_CListForm figs, ends;
@@ -501,8 +508,8 @@ int acmdRouteMovePrepareEnds() {
     (e == 0 ? s_move.startPattern : s_move.endPattern) = list[0];
     if (r.answer == 1 || r.answer == 2) {
       slope = 1;
-      // The way the end goes when it follows: from its point to the point it reaches.
-      vec = r.answerPt.Sub(r.from);
+      // The way the end goes along the neighbour's slope when it follows.
+      vec = r.answerPt;
       keep = r.answer == 2 ? 1 : 0;
       if (r.answer == 1 && e == 1) st.startKeepFl = 0;
     }

@@ -225,6 +225,10 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
     st.panelSlope = {0, 0, 0};
   }
 
+  // On a section sheet the run keeps one level from its first point on: the level it starts at
+  // is kept for the section (the segments after it take the same), so that the first stretch
+  // does not lie at 0 and rise to the run's level at the next corner.
+  run.sectionLevelFlag = planKind == 2 ? 1 : 0;
   if (planKind == 2) {
     p->LockSlope(0, 1);
     p->EnableCtl(IDC_ROT1_FL, false);

@@ -1,8 +1,11 @@
 // Classification of the points of the route's point step: what the run starts from (the start
 // member record) and what the current segment ends on (the end member record), as codes for the
 // step handler; a free start is set up from the route panel's kind and sizes.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "ACC_FigNode.h"
 #include "ACC_SourceInfo.h"
 #include "ACD_ROT1.h"
 #include "AcmdRootStraight.h"
@@ -88,18 +91,28 @@ bool kindSuits(B_FigNode* node, tagACD_RootMember* m, uint8_t pk) {
   return !(k <= 3);
 }
 
-// Level taken from a member whose axis runs along the up axis: the run's level on it.
+// Level taken from a member whose axis runs along the up axis (a riser met at its plan point):
+// when the level lies strictly inside the riser's height range (or in design mode when allowed)
+// the run leaves the riser's side at that level instead of carrying on from one of its ends.
 bool takeLevel(tagACD_RootMember* m, double level, bool allowDesign) {
-  if (m->state != 1 || !m->node) return false;
-  const tagRPT3 up = acmdRootData.upAxis.Vector(), ax = m->figAxis.Vector();
+  if (m->meeting != ACD_END_OPEN || !alive(m->node)) return false;
+  tagRVCT3 axis = m->figAxis;
+  if (axis.Length() == 0) {
+    const std::vector<tagRPT3> pts = accFigPoints(m->node);
+    if (pts.size() < 2) return false;
+    axis = {pts[0], pts[1]};
+  }
+  const tagRPT3 up = acmdRootData.upAxis.Vector(), ax = axis.Vector();
   const double lu = up.Length(), la = ax.Length();
   if (lu == 0 || la == 0) return false;
   const double c = (up.x * ax.x + up.y * ax.y + up.z * ax.z) / (lu * la);
   if (std::fabs(std::fabs(c) - 1) > 1e-9) return false;
-  const double z0 = std::min(m->figAxis.s.z, m->figAxis.e.z), z1 = std::max(m->figAxis.s.z, m->figAxis.e.z);
+  const double z0 = std::min(axis.s.z, axis.e.z), z1 = std::max(axis.s.z, axis.e.z);
   if (!((level > z0 && level < z1) || (allowDesign && acmdDesignMode()))) return false;
-  const tagRPT3 at{m->figAxis.s.x, m->figAxis.s.y, level};
-  m->seg = m->seg2 = {m->figAxis.s, at};
+  const tagRPT3 at{axis.s.x, axis.s.y, level};
+  m->figAxis = axis;
+  m->seg = m->seg2 = {at, at};
+  m->meeting = ACD_END_SIDE;
   m->state = 2;
   return true;
 }

@@ -354,6 +354,13 @@ void acmdRouteEndHandlerB(BGB_CSheet* sheet, tagRVCT3* seg, tagRPT3* dir, tagRPT
     lmtrans3dPt(&back, &sidewise);
     lmtrans3dPop();
   }
+  // A pipe run drawn with a slope falls (or rises) along the leg that leaves the corner as
+  // along the one that comes in: the sideways direction takes the route's slope.
+  if ((kind == ACD_RUN_PIPE || kind == ACD_RUN_DRAIN) && !f.section && AGB_sCSys.GetSekkeiMode() == 0 &&
+      f.st.usedSlope.value != 0 && code != 12 && code != 13) {
+    const double h = std::hypot(sidewise.x, sidewise.y);
+    if (h > 0) sidewise = accPt3Unit({sidewise.x, sidewise.y, h * f.st.usedSlope.value});
+  }
   bool relay = true;
   if (code == 1) {
     uint8_t continues = 0, joined = 0;

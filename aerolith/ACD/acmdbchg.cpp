@@ -17,6 +17,7 @@
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "acd_bchg.h"
+#include "ACD_BChgFlange.h"
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
@@ -276,70 +277,6 @@ int32_t placementInput(uint32_t ev) {
   return kRefuse;
 }
 
-// Whether the member is a flange or a part with flanged ends.
-bool flanged(B_FigNode* n) {
-  const std::string c = acd_bmv::codeOf(n);
-  return acd_bmv::isFlange(n) || (!c.empty() && aclChkFlngNode(c.c_str(), nullptr) != 0);
-}
-
-// A flanged part that took the place of one without flanges gets a pair flange at every end whose
-// neighbour has none: a straight there is cut back by the flange (taken away when it is not
-// longer) and the flange joins the two. None in design mode.
-void addPairFlanges(B_FigNode* part, const std::string& oldCode) {
-  uint8_t kind = 0;
-  const std::string code = acd_bmv::codeOf(part);
-  if (!alive(part) || AGB_sCSys.GetSekkeiMode() != 0 || aclChkFlngNode(code.c_str(), &kind) == 0 ||
-      aclChkFlngNode(oldCode.c_str(), nullptr) != 0)
-    return;
-  const std::vector<ZFG_PortEntry> ports = accPortList(part);
-  for (size_t tap = 0; tap < ports.size(); ++tap) {
-    const ZFG_PortEntry& p = ports[tap];
-    B_FigNode* nb = acd_bmv::joinedAt(part, p);
-    if (alive(nb) && flanged(nb)) continue;
-    const double len = aclPairFlangLength(kind, p.size1);
-    if (acd_bmv::isStraight(nb)) {
-      const std::vector<ZFG_PortEntry> np = accPortList(nb);
-      const int near = acd_bmv::portAt(np, p.point);
-      if (near < 0 || np.size() != 2) continue;
-      const tagRPT3 far = np[size_t(1 - near)].point;
-      if (lfigCmpr1D(acd_bmv::dist(p.point, far), len) <= 0) {
-        bobjDelete(nb, 0);
-        nb = nullptr;
-      } else {
-        const tagRPT3 to = acd_bmv::add(p.point, acd_bmv::mul(acd_bmv::unit(acd_bmv::sub(far, p.point)), len));
-        if (Z_CBzi(nb, 1).ChknStretch(near, &to) != 0) continue;
-      }
-    }
-    B_FigNode* flange = aclBziPairFlangCreate(part, kind, static_cast<uint8_t>(tap));
-    if (alive(nb)) zfigSetBziSetugoInfo(nb, 0, 0, nullptr, nullptr);
-    if (alive(flange)) zfigSetBziSetugoInfo(flange, 0, 0, nullptr, nullptr);
-  }
-}
-
-// A part without flanges that took the place of a flanged one lets its pair flanges go: a flange
-// at an end with a straight beyond it is taken away and the straight stretched to the end.
-void dropPairFlanges(B_FigNode* part, const std::string& oldCode) {
-  const std::string code = acd_bmv::codeOf(part);
-  if (!alive(part) || aclChkFlngNode(code.c_str(), nullptr) != 0 || aclChkFlngNode(oldCode.c_str(), nullptr) == 0)
-    return;
-  const std::vector<ZFG_PortEntry> ports = accPortList(part);
-  for (const ZFG_PortEntry& p : ports) {
-    B_FigNode* fl = acd_bmv::joinedAt(part, p);
-    if (!acd_bmv::isFlange(fl)) continue;
-    const std::vector<ZFG_PortEntry> fp = accPortList(fl);
-    const int inner = acd_bmv::portAt(fp, p.point);
-    if (inner < 0 || fp.size() != 2) continue;
-    B_FigNode* beyond = acd_bmv::joinedAt(fl, fp[size_t(1 - inner)]);
-    if (!acd_bmv::isStraight(beyond)) continue;
-    const std::vector<ZFG_PortEntry> bp = accPortList(beyond);
-    const int near = acd_bmv::portAt(bp, fp[size_t(1 - inner)].point);
-    if (near < 0) continue;
-    bobjDelete(fl, 0);
-    if (Z_CBzi(beyond, 1).ChknStretch(near, &p.point) == 0) zfigSetBziSetugoInfo(beyond, 0, 0, nullptr, nullptr);
-  }
-  zfigSetBziSetugoInfo(part, 0, 0, nullptr, nullptr);
-}
-
 // The member made again with the new code. 0 done, else the extra status of a failed change.
 int32_t commit() {
   unmark();
@@ -353,8 +290,8 @@ int32_t commit() {
   s_w.length = 0;
   if (r == 0) {
     ACC_CMainDataGuard guard(0, 1);
-    addPairFlanges(s_w.member, before);
-    dropPairFlanges(s_w.member, before);
+    acdBChgAddPairFlanges(s_w.member, before);
+    acdBChgDropPairFlanges(s_w.member, before);
   }
   s_w.newCode[0] = 0;
   s_w.placement = s_w.turned = false;

@@ -124,6 +124,7 @@ std::string settingsJson() {
   o += ",\"sheetConnectMode\":" + std::to_string(ZGB_sCSys.sheetConnectMode);
   o += ",\"settingsLock\":" + std::to_string(BGB_sCSys.settingsLock);
   o += ",\"curEquip\":" + std::to_string(BGB_sCSys.curEquip);
+  o += ",\"selectByGroup\":" + std::to_string(BGB_sCSys.execStatus.IsSelPlaceGroup());
   o += ",\"coordAngle\":" + num(BGB_sCSys.coordAngleOn ? BGB_sCSys.coordAngle : 0.0);
   o += ",\"systemKind\":" + std::to_string(b.kind);
   o += ",\"usage\":" + list(b.yoto, 6);

@@ -276,6 +276,10 @@ class FigText {
   std::unique_ptr<std::string> m_s;
 };
 
+// The forms of the last rubber band drawn (brubberDraw), each as its points: what a command's
+// preview showed, for tests.
+std::vector<std::vector<tagRPT3>>& lastRubberBand();
+
 }  // namespace hs::fig
 
 // A 3-D connection port of a figure.

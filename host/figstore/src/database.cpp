@@ -1104,8 +1104,19 @@ int BLI_CNotePilot::Undo() {
   return d && undoUnit(d) ? 1 : 0;
 }
 
+namespace hs::fig {
+std::vector<std::vector<tagRPT3>>& lastRubberBand() {
+  static std::vector<std::vector<tagRPT3>> forms;
+  return forms;
+}
+}  // namespace hs::fig
+
 int brubberDraw(int16_t zid, const B_CListForm* list, int, int) {
   if (!list || !hs::fig::drawingById(zid)) return 0;
+  auto& shown = hs::fig::lastRubberBand();
+  shown.clear();
+  for (const B_CListForm::Node* n = list->GetFirstNode(); n; n = list->GetNextNode(n))
+    if (n->form) shown.push_back(n->form->Points());
   hs::logEvent({"display", int64_t(list->GetEntryNum()), "rubber band", "", "zid=" + std::to_string(zid)});
   return 1;
 }

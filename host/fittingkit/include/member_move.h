@@ -2,14 +2,23 @@
 // the members at the ends of a moved section and for the section's own straight run.
 //
 //   0xC00527D7  follow query (tagACC_BziMoveParm): how the member at one end of the section
-//               follows when its connection ctrNo moves from `from` to `to`. The answer code is
-//               1 when the member can follow (it moves with the end and the straight beyond its
-//               other connection stretches along its own line), 3 when it cannot (its other leg
-//               does not run along the move, it has no other leg, or it has more than one); the
-//               reached point is `to` and the line is accepted as sent. Nothing changes.
-//   0x000527D6  follow: the member is moved with the end and the straight beyond its other
-//               connection is stretched, as the query answered; the moved members go into the
-//               answered node list. Refused (nothing changed) where the query answers 3.
+//               follows when its connection ctrNo moves from `from` to `to`. A member follows
+//               when it has one other connection and that one runs along the move (in space, or
+//               in plan where the straight beyond it, its leg, rises or falls): it moves with the
+//               end, and its leg takes the moved end while its far end keeps its place. The
+//               request's end code says how the leg does so: 1 (the end leads the move) and 2
+//               (both ends move keeping their legs' end levels) lay the leg from its far end to
+//               the moved end; 0 keeps the leg's slope, the free far end of a leg that rises or
+//               falls taking the height the slope gives at its place (a joined far end keeps its
+//               place). The answer code is 1 when the member follows and its leg is level (or it
+//               has none), 2 when it follows and its leg rises or falls, 3 when it cannot follow;
+//               the answered point is the way the end goes along the leg's slope for that move
+//               (the move's part along the leg in plan, carried up or down as the leg runs), and
+//               the line is accepted as sent. The centre lines of the member and its leg as they
+//               would be go into the request's figure list. Nothing changes.
+//   0x000527D6  follow: the member is moved with the end and its leg laid as the query answered;
+//               the moved members go into the answered node list. Refused (nothing changed)
+//               where the query answers 3.
 //   0x000527DD  re-lay (tagACC_ChknRelayParm), sent to a straight of the section: the
 //               straights of its run in line are moved from the old line onto the new one.
 // The members joined at moved ports are joined again where they meet.
@@ -54,7 +63,7 @@ struct tagACC_BziMoveParm {
   int32_t word200 = 0, word204 = 0;
   int32_t answer = -1;                 // 1 or 2: the member can follow
   CArray<B_FigNode*> answerNodes;      // nodes affected
-  tagRPT3 answerPt;                    // the point reached
+  tagRPT3 answerPt;                    // the way the end goes along its leg's slope
   uint8_t answerFlag = 0;
   uint8_t option = 0;
   CArray<B_FigNode*> sectionNodes;

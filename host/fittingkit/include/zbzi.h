@@ -30,6 +30,17 @@ class Z_CBziComn {
     return (f & 0x4) && !(f & 0x1000) && !(f & 0x8000);
   }
 
+  // The part flag word the exchange of parts reads (zbzi_kindcode.cpp): 0x1 the figure is a
+  // part, 0x2 rectangular duct, 0x4 round duct, 0x8 pipe, 0x10 refrigerant pipe, 0x1000 a part
+  // without ports (supports, bases), 0x2000 the sleeve and box family ("SLEB"); 0 for no part.
+  uint32_t GetPartFlag() const;
+  // The kind code of the member from its part flag word: 0xFFFF without 0x1; else, with the flag
+  // word's high half kept, 0x0000 rectangular duct, 0x1000 round duct, 0x2000 pipe, 0x3000 for
+  // 0x1000, 0x7000 for 0x20000, 0x4000 for 0x2000, 0x5000 for 0x4000, 0x8000 for 0x8000, else
+  // 0xFFFF; a refrigerant pipe (0x10) with `override` 0 answers 0x6000, 0x6100 or 0x6200 (duct,
+  // round duct, pipe form) instead.
+  uint32_t GetKindCode(int override) const;
+
   // Vertices of the axis polyline (the orientation point not counted).
   int GetVectPoiNum() const;
   int GetVectPoi(int i, tagRPT3* out) const;   // 1 when the vertex exists
@@ -58,6 +69,10 @@ class Z_CBziComn {
   B_FigNode* m_node = nullptr;
 };
 
+// The part flag word of a part code (as Z_CBziComn::GetPartFlag answers for a member of it); 0
+// for a code the part tables do not hold.
+uint32_t zfigBziPartFlagOfCode(const char* code);
+
 class Z_CBzi : public Z_CBziComn {
  public:
   Z_CBzi() = default;
@@ -69,6 +84,13 @@ class Z_CBzi : public Z_CBziComn {
   int GetCtrVct(int port, tagRPT3* out) const; // outward unit axis at the port; 1 when given
   int GetPairCtrNo(int port) const;            // the port at the other end of the axis, -1 none
   int ChkTate() const;                         // 1 when the axis is vertical
+  // The turning axis of the part (zbzi_kindcode.cpp): from its centre (the middle of a part of
+  // two opposite ports, the corner of a bend, the foot of a branch on its main run, the port of
+  // a one-port part) one unit along its first port's direction. `mode` 1 asks for a pipe's axis,
+  // 0 for any part; both answer the same axis here. 1 given, 0 for a part without ports.
+  int GetRotAxis(tagRVCT3* out, int mode) const;
+  // The position of a port (the axis point it stands at); 1 given.
+  int GetCtrPos(int port, tagRPT3* out) const;
   // The per-kind flag byte of the part tables for the part's kind (the low byte of the flag
   // word, partindex BZI_FLAG_...).
   uint8_t GetKindFlag() const { return static_cast<uint8_t>(GetFlag() & 0xFF); }

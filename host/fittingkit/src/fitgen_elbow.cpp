@@ -74,7 +74,10 @@ bool elbow(PartState* st, std::string* why) {
   double theta = std::acos(cosT);
   if (theta < kPi / 180 || theta > kPi * 179 / 180) return refuse(why, "the runs do not turn");
   const tagRPT3 u = across(d1, d2);
-  if (double nom = nominalAngle(in.code); nom > 0) {
+  // A fitting of a nominal angle is laid at that angle; runs that meet within a small deviation
+  // of it (two sloped pipes square in plan meet a hair off 90 degrees) keep their own second
+  // direction, the fitting taking up the deviation, so that its port stays on the second run.
+  if (double nom = nominalAngle(in.code); nom > 0 && (std::fabs(theta - nom * kPi / 180) > kPi / 180 || std::fabs(theta - nom * kPi / 180) < 1e-7)) {
     theta = nom * kPi / 180;
     d2 = add(mul(d1, std::cos(theta)), mul(u, std::sin(theta)));
   }
@@ -99,7 +102,12 @@ bool elbow(PartState* st, std::string* why) {
   // A radius given to the part is a curvature ratio: the radius over the size across.
   const double r = in.radius[0] > 0 && w > 0 ? in.radius[0] * w : bendRadius(in.code, w);
   st->bendRatio = w > 0 ? r / w : 0;
-  const double leg = r * std::tan(theta / 2);
+  // The legs are those of the nominal angle (the fitting's own), whatever deviation it takes up.
+  const double nominal = nominalAngle(in.code);
+  const double leg = r * std::tan((nominal > 0 && std::fabs(theta - nominal * kPi / 180) <= kPi / 180
+                                       ? nominal * kPi / 180
+                                       : theta) /
+                                  2);
   const tagRPT3 e1 = sub(c, mul(d1, leg)), e2 = add(c, mul(d2, leg));
   st->length = r * theta;
   st->answer.clear();

@@ -29,21 +29,34 @@ bool alongLine(const tagRPT3& a, const tagRPT3& b) {
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1 && partOf(n); }
 
-// The member beyond the end member's other connection, with the end of it joined there.
+double planLen(const tagRPT3& v) { return std::hypot(v.x, v.y); }
+tagRPT3 scaled(const tagRPT3& v, double f) { return {v.x * f, v.y * f, v.z * f}; }
+
+// Directions that run along one line in plan (either way), both with a length in plan.
+bool alongInPlan(const tagRPT3& a, const tagRPT3& b) {
+  const double la = planLen(a), lb = planLen(b);
+  if (la < 1e-9 || lb < 1e-9) return false;
+  return std::fabs(std::fabs((a.x * b.x + a.y * b.y) / (la * lb)) - 1.0) < 1e-9;
+}
+
+// The member at the section's end and the straight beyond its other connection (its leg), with
+// the point of the straight joined there.
 struct Leg {
+  int other = -1;                 // the member's other connection
+  tagRPT3 dir;                    // its direction, away from the member
   B_FigNode* straight = nullptr;
-  int end = -1;
+  int end = -1;                   // the straight's point (0 start, 1 end) at the member
 };
 
-// How the member at the section's end follows a move v of its connection ctrNo: it moves with
-// the end, and the straight beyond its only other connection stretches when v runs along it.
+// Whether the member follows a move v of its connection ctrNo: it has one other connection,
+// and that one runs along the move (in space, or in plan for a leg that rises or falls).
 bool followPlan(B_FigNode* node, int ctrNo, const tagRPT3& v, Leg* leg) {
   const PartState* st = partOf(node);
   if (!st || ctrNo < 0 || static_cast<size_t>(ctrNo) >= st->ports.size() || st->ports.size() != 2) return false;
-  const int other = 1 - ctrNo;
-  if (len(v) < 1e-9) return true;
-  if (!alongLine(st->ports[size_t(other)].dir, v)) return false;
-  const FigPort& p = node->data->ports[size_t(other)];
+  leg->other = 1 - ctrNo;
+  leg->dir = st->ports[size_t(leg->other)].dir;
+  if (len(v) >= 1e-9 && !alongLine(leg->dir, v) && !alongInPlan(leg->dir, v)) return false;
+  const FigPort& p = node->data->ports[size_t(leg->other)];
   B_FigNode* next = p.partner ? bfigNode(bfigGetNodeZum(node), p.partner) : nullptr;
   if (alive(next) && partOf(next)->straight() && (p.partnerPort == 0 || p.partnerPort == 1)) {
     leg->straight = next;
@@ -52,29 +65,89 @@ bool followPlan(B_FigNode* node, int ctrNo, const tagRPT3& v, Leg* leg) {
   return true;
 }
 
-// The member rebuilt with its placement points moved by v (all of them, or only the one of the
-// given end with the orientation point when it is the start).
-bool moveMember(B_FigNode* node, const tagRPT3& v, int onlyEnd = -1) {
-  const PartState* st = partOf(node);
-  if (!st) return false;
+// Whether the leg rises or falls along its length.
+bool sloped(const Leg& leg) {
+  if (!leg.straight) return false;
+  const std::vector<tagRPT3>& pts = partOf(leg.straight)->in.pts;
+  return pts.size() >= 2 && std::fabs(pts[0].z - pts[1].z) > 1e-6;
+}
+
+// The leg's points after its end at the member moved by v. Its far end keeps its place (end code
+// 1: the leg leads the move and stretches along its own line; 2: the far end keeps its level and
+// the leg takes the slope between). End code 0 keeps the leg's slope: a far end that is free
+// takes the height the slope gives at its place; a joined one keeps its place.
+std::vector<tagRPT3> legPoints(const Leg& leg, const tagRPT3& v, int endCode) {
+  const PartState* st = partOf(leg.straight);
   std::vector<tagRPT3> pts = st->in.pts;
-  for (size_t i = 0; i < pts.size(); ++i) {
-    const bool orient = i + 1 == pts.size();
-    if (onlyEnd < 0 || static_cast<int>(i) == onlyEnd || (orient && onlyEnd == 0)) pts[i] = add(pts[i], v);
+  if (pts.size() < 2) return pts;
+  const size_t nearEnd = static_cast<size_t>(leg.end), farEnd = 1 - nearEnd;
+  const tagRPT3 start = pts[0];
+  const tagRPT3 oldNear = pts[nearEnd];
+  pts[nearEnd] = add(oldNear, v);
+  const bool farJoined = leg.straight->data->ports.size() > farEnd && leg.straight->data->ports[farEnd].partner != 0;
+  if (endCode == 0 && !alongLine(sub(pts[farEnd], oldNear), v) && !farJoined) {
+    const double run = planLen(sub(pts[farEnd], oldNear));
+    if (run > 1e-9) {
+      const double slope = (pts[farEnd].z - oldNear.z) / run;
+      pts[farEnd].z = pts[nearEnd].z + slope * planLen(sub(pts[farEnd], pts[nearEnd]));
+    }
   }
-  return hs::fit::reshape(node, pts);
+  // The orientation point goes with the start.
+  if (pts.size() > 2) pts.back() = add(pts.back(), sub(pts[0], start));
+  return pts;
+}
+
+// The member's placement points moved by v.
+std::vector<tagRPT3> movedPoints(B_FigNode* node, const tagRPT3& v) {
+  std::vector<tagRPT3> pts = partOf(node)->in.pts;
+  for (tagRPT3& p : pts) p = add(p, v);
+  return pts;
+}
+
+// A member's centre line (its axis; a straight's without the orientation point) for its
+// placement points pts, into a figure list: the straight's axis is its points, any other
+// member's axis goes with its first point.
+void addCentreLine(B_CListForm* list, B_FigNode* node, const std::vector<tagRPT3>& pts) {
+  const PartState* st = partOf(node);
+  if (!list || !st || pts.empty() || st->in.pts.empty()) return;
+  B_CFormVctPt form;
+  if (st->straight()) {
+    for (size_t i = 0; i < pts.size() && i < 2; ++i) form.Add(pts[i]);
+  } else {
+    const tagRPT3 v = sub(pts[0], st->in.pts[0]);
+    for (const tagRPT3& p : st->axis) form.Add(add(p, v));
+  }
+  list->Entry(form);
 }
 
 int onMoveQuery(B_FigNode* node, uint32_t, void* data) {
   auto* r = static_cast<tagACC_BziMoveParm*>(data);
   if (!r || !alive(node)) return FIG_MSG_REFUSED;
+  const tagRPT3 v = sub(r->to, r->from);
   Leg leg;
   r->answerNodes.RemoveAll();
-  r->answerPt = r->to;
-  r->answer = followPlan(node, r->ctrNo, sub(r->to, r->from), &leg) ? 1 : 3;
-  if (r->answer == 1) {
-    r->answerNodes.Add(node);
-    if (leg.straight) r->answerNodes.Add(leg.straight);
+  r->answerPt = {};
+  r->answerFlag = 0;
+  if (!followPlan(node, r->ctrNo, v, &leg)) {
+    r->answer = 3;
+    return 0;
+  }
+  // 1: the member follows the same way whatever the pattern (its leg is level, or it has none);
+  // 2: its leg rises or falls, so keeping the leg's far end at its level differs from keeping
+  // its slope.
+  r->answer = sloped(leg) ? 2 : 1;
+  // The way the end goes along the leg's slope: the move's part along the leg in plan, carried
+  // up or down as the leg runs.
+  const double plan = planLen(leg.dir);
+  if (plan >= 1e-9) {
+    const double t = (v.x * leg.dir.x + v.y * leg.dir.y) / plan;
+    r->answerPt = scaled(leg.dir, t / plan);
+  }
+  r->answerNodes.Add(node);
+  addCentreLine(r->figs, node, movedPoints(node, v));
+  if (leg.straight) {
+    r->answerNodes.Add(leg.straight);
+    addCentreLine(r->figs, leg.straight, legPoints(leg, v, r->endCode));
   }
   return 0;
 }
@@ -90,11 +163,10 @@ int onMoveFollow(B_FigNode* node, uint32_t, void* data) {
     return FIG_MSG_REFUSED;
   }
   if (len(v) >= 1e-9) {
-    if (!moveMember(node, v)) return FIG_MSG_REFUSED;
-    if (leg.straight) moveMember(leg.straight, v, leg.end);
+    if (!hs::fit::reshape(node, movedPoints(node, v))) return FIG_MSG_REFUSED;
+    if (leg.straight) hs::fit::reshape(leg.straight, legPoints(leg, v, r->endCode));
   }
-  r->answer = 1;
-  r->answerPt = r->to;
+  r->answer = sloped(leg) ? 2 : 1;
   r->answerNodes.Add(node);
   if (leg.straight) r->answerNodes.Add(leg.straight);
   hs::fit::join(node);
@@ -111,7 +183,7 @@ int onMoveRelay(B_FigNode* node, uint32_t, void* data) {
   for (int32_t k = 0; k < info.linkedCount; ++k) run.push_back(info.linked[k]);
   zfigBziLinkInfoFree(&info);
   const tagRPT3 v = sub(r->newStart, r->oldStart);
-  for (B_FigNode* n : run) moveMember(n, v);
+  for (B_FigNode* n : run) hs::fit::reshape(n, movedPoints(n, v));
   for (B_FigNode* n : run) hs::fit::join(n);
   return 0;
 }

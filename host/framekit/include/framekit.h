@@ -38,11 +38,21 @@ class BGB_CSys_ExecStatus {
   bool DeleteInputHistory(const char* text);
   void AddInputHistory(const char* text);
   const std::vector<std::string>& InputHistory() const { return m_history; }
+  // The select-by-group switch: while it is on, a pick of a figure that belongs to a placement
+  // group stands for the whole group (the commands that honour it select the rest). It belongs
+  // to the host's run and outlives the commands that switch it. `mode` is kept for the callers.
+  int IsSelPlaceGroup() const { return m_selPlaceGroup; }
+  void SetSelPlaceGroup(int on, int mode) {
+    m_selPlaceGroup = on ? 1 : 0;
+    m_selPlaceGroupMode = mode;
+  }
   void SetCurZid(int16_t zid) { m_curZid = zid; }
   int16_t CurZid() const { return m_curZid; }
   void Clear() {
     m_history.clear();
     m_curZid = 0;
+    m_selPlaceGroup = 0;
+    m_selPlaceGroupMode = 0;
     repeatName.clear();
     repeatStep = 0;
   }
@@ -52,6 +62,8 @@ class BGB_CSys_ExecStatus {
  private:
   std::vector<std::string> m_history;
   int16_t m_curZid = 0;
+  int m_selPlaceGroup = 0;
+  int m_selPlaceGroupMode = 0;
 };
 
 // Folders of the current equipment, under the data root the host was started with.

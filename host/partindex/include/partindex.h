@@ -45,7 +45,14 @@ struct tagZ_BziSrchData {
   uint8_t ends;               // 146: number of connection ends
   uint8_t pad147;             // 147
   int16_t sizeLo, sizeHi;     // 148: sizes the family makes the fitting in (0, 0: no limits)
-  uint8_t pad152[42];         // 152
+  // The search data of the part exchange (catalogue_search.cpp): the search kind (the layout of
+  // the part's ports), its shape code, sub-kind byte, port count byte and marker byte.
+  int16_t searchKind;         // 152
+  uint8_t shapeCode;          // 154
+  uint8_t subKind;            // 155
+  uint8_t portCountByte;      // 156
+  char marker;                // 157
+  uint8_t pad158[36];         // 158
   int16_t shapeId;            // 194: shape id
   uint32_t flags;             // 196: flag word (BZI_FLAG_...)
   double maxLength;           // 200: longest piece the engine makes (straights), 0 none
@@ -54,6 +61,25 @@ struct tagZ_BziSrchData {
 static_assert(sizeof(tagZ_BziSrchData) == 256);
 static_assert(offsetof(tagZ_BziSrchData, kindNo) == 16 && offsetof(tagZ_BziSrchData, category) == 144);
 static_assert(offsetof(tagZ_BziSrchData, shapeId) == 194);
+static_assert(offsetof(tagZ_BziSrchData, searchKind) == 152 && offsetof(tagZ_BziSrchData, marker) == 157);
+
+// Search kinds of the part exchange: how the ports of a part lie about its centre.
+enum : int16_t {
+  BZI_SRCH_NONE = 0,        // not exchanged (refrigerant lines)
+  BZI_SRCH_END = 10,        // one port (caps and plugs)
+  BZI_SRCH_INLINE = 20,     // two opposite ports (straights, valves, dampers, flanges)
+  BZI_SRCH_REDUCER = 21,    // two opposite ports of two sizes (sockets, transitions)
+  BZI_SRCH_ELBOW45 = 22,
+  BZI_SRCH_ELBOW90 = 23,
+  BZI_SRCH_ELBOWANY = 24,
+  BZI_SRCH_NOPORT = 26,     // no ports (supports, bases and spaces)
+  BZI_SRCH_TEE90 = 27,
+  BZI_SRCH_TEE45 = 30,
+  BZI_SRCH_CROSS = 41,
+};
+// Shape codes of the part exchange: 1 a straight pipe, 2 a round duct straight, 3 a socket or
+// reducer of a pipe or round duct, 4 a valve or damper on a pipe or round duct (the parts that lie
+// along their run line); 0 every other part.
 
 class Z_CBziSrch {
  public:

@@ -44,6 +44,10 @@ uint16_t memberKindOf(uint16_t subGroup, Gen gen, std::string_view kind, int16_t
 double pipeOutsideDiameter(std::string_view pipeCode, double nominal);
 double pipeStandardLength(std::string_view pipeCode);
 
+// The part-exchange fields of a search record (search kind, shape code, sub-kind, port count and
+// marker bytes) from its generator, kind text and ends.
+void fillSearchData(tagZ_BziSrchData* d);
+
 // The search record of a code, or false.
 bool lookup(std::string_view code, tagZ_BziSrchData* out);
 // All codes of the seed catalogue (straight pipes are listed with their known pipe codes).

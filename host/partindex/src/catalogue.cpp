@@ -250,6 +250,9 @@ Z_CBziSrch::Z_CBziSrch(const char* code) {
 int Z_CBziSrch::GetBziSrchData(const char* code) {
   m_found = code && hs::parts::lookup(code, &m_data);
   if (!m_found) std::memset(&m_data, 0, sizeof(m_data));
-  else sZBZ_Headtbl.Note(m_data.code);
+  else {
+    hs::parts::fillSearchData(&m_data);
+    sZBZ_Headtbl.Note(m_data.code);
+  }
   return m_found ? 1 : 0;
 }

@@ -41,6 +41,8 @@ TEST_P(DraftExport, TheLookupFindsEveryCommandAndRefusesAWrongCode) {
   EXPECT_EQ(dlsym(module, b.other), nullptr);
   EXPECT_EQ(dlsym(module, "Aerolith_Search"), nullptr);
   EXPECT_EQ(dlsym(module, "acmdSearchTableWith"), nullptr);
+  // The member replacement carries the part engine's comparison record.
+  EXPECT_NE(dlsym(module, "_ZNK25ZCM_CCompareChoFigAndAttr5IsSetEv"), nullptr);
 
   for (const char* name : kCommands) {
     SCOPED_TRACE(name);

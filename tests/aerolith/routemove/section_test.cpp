@@ -842,3 +842,45 @@ TEST_F(RouteSection, Step505TakesATypedOrAMeasuredSpacingIntoItsSortedList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pipe run drawn by "route": a leg falling 1/100 from (0, 0) to an elbow at (0, 2000), the
+// stretch along x to (3000, 2000) and a level leg up y to (3000, 4000).
+const char* const kFallingCrank =
+    "new\nset divideStraight 0\nrun route\npanel 1039 \"#2\"\npanel 1669 50\npanel 1050 \"#2\"\n"
+    "panel 1051 \"1/100\"\npoint 0 0\nmove 0 2000\npoint 0 2000\nmove 3000 2000\npoint 3000 2000\n"
+    "move 3000 4000\npoint 3000 4000\nkey escape\nkey escape\nexpect idle\n";
+
+}  // namespace
+
+// Each way of the move bar: what the cursor move previewed (the stretch, both elbows and both
+// legs) is where the move then lays them, a leg whose free far end rises to keep its slope too.
+TEST_F(RouteSection, Step502PreviewsEachWayOfFollowingWhereTheMoveLaysTheMembers) {
+  // The bar keeps its last choice between moves: each way is chosen afresh.
+  for (const char* bar : {"window 4635 set 3672 1\n", "window 4635 set 3672 1\nwindow 4635 press 3675\n",
+                          "window 4635 set 3673 1\n"}) {
+    std::ostringstream err;
+    ASSERT_TRUE(session->runText("run", kFallingCrank, err)) << err.str();
+    zum = hs::fig::currentDrawing();
+    ASSERT_TRUE(session->runText("run", std::string("run route 502\npick 5\n") + bar + "move 1500 2300\n", err))
+        << err.str();
+    const std::vector<std::vector<tagRPT3>> shown = hs::fig::lastRubberBand();
+    ASSERT_TRUE(session->runText("run", "point 1500 2300\nexpect status 0x2000022\nkey escape\nexpect idle\n", err))
+        << err.str();
+    EXPECT_EQ(shown.size(), 5u) << bar;
+    const std::vector<B_FigNode*> now = members();
+    for (const std::vector<tagRPT3>& form : shown) {
+      bool found = false;
+      for (B_FigNode* m : now) {
+        const std::vector<tagRPT3> axis = accFigPoints(m);
+        if (axis.size() < form.size()) continue;
+        bool same = true;
+        for (size_t i = 0; i < form.size(); ++i) same = same && samePoint(form[i], axis[i]);
+        found = found || same;
+      }
+      EXPECT_TRUE(found) << bar << ": a previewed figure from (" << form[0].x << ", " << form[0].y << ", "
+                         << form[0].z << ") is where the move laid a member";
+    }
+  }
+}

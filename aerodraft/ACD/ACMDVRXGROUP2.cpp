@@ -1,0 +1,219 @@
+// "hgroup", steps 502 and 503: the selected figures (whole groups while select-by-group is on)
+// are moved by two points, or turned about a base point by a direction picked or an angle typed;
+// the routes that join them to the rest of the drawing are cut at the block's boundary and joined
+// again for the kinds the target panel has ticked.
+#include <cmath>
+#include "ACC_FigNode.h"
+#include "ACD_HGroupMove.h"
+#include "ACD_HGroupSelBuzai.h"
+#include "ACD_HGroupStep.h"
+#include "ACMDSRCMR.h"
+#include "bsel.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "forms.h"
+#include "geomkit.h"
+#include "propkit.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDVRXGROUP2.cpp");
+
+namespace {
+
+constexpr int16_t kGuide1 = 20100, kGuide2 = 20101;
+
+struct MoveStep {
+  ACD_HGroupStepRec r;
+  ACD_HGroupNodeSet* otherSheets = nullptr;
+  ACD_HGroupSelBuzai* panel = nullptr;
+  tagRPT base{0, 0};
+  double angle = 0;   // the turn (step 503), kept between calls
+  bool turn = false;
+  BDP_HTEMP mark = 0;   // the temporary mark at the base point, 0 none
+};
+
+// Colour of the base-point mark: the host's colour of its point marks.
+constexpr uint32_t kMarkColor = 0x7F100011;
+
+void showMark(MoveStep* s) {
+  if (s->mark) return;
+  B_CListForm list;
+  B_CFormVctPt f;
+  f.Add({s->base.x, s->base.y, 0});
+  list.Entry(f);
+  BDP_CTempInf info;
+  info.SetLockColor(kMarkColor);
+  s->mark = bdspTempFig(BGB_sCSys.curZid, &info, &list, 0);
+  if (s->mark == 1) s->mark = 0;
+}
+
+void dropMark(MoveStep* s) {
+  if (s->mark) bdspTempDel(&s->mark);
+  s->mark = 0;
+}
+
+int dragMove(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int dragTurn(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+
+MoveStep makeStep(bool turn) {
+  MoveStep s;
+  acmdHGroupBindRecord(&s.r, 3, &acmdHGroupCheckMove, true, kGuide1, kGuide2);
+  s.r.inputs[2].func1 = turn ? &dragTurn : &dragMove;
+  s.turn = turn;
+  return s;
+}
+MoveStep s_move = makeStep(false);
+MoveStep s_turn = makeStep(true);
+
+// The drag image of the block: the outlines of the selected figures, from the base point.
+void startDrag(const MoveStep& s) {
+  std::vector<B_FigNode*> picked;
+  if (!acmdHGroupSelection(&picked)) return;
+  B_CListForm list;
+  for (B_FigNode* n : picked) {
+    std::vector<tagRPT3> pts = accFigPoints(n);
+    if (acmdHGroupIsMember(n) && pts.size() > 2) pts.pop_back();   // the orientation point
+    if (pts.size() < 2) continue;
+    B_CFormVctPt f;
+    for (const tagRPT3& p : pts) f.Add(p);
+    list.Entry(f);
+  }
+  if (bdragStartEntry(&list, nullptr, 0, 0xFFFF, 0, 0)) bdragSetBasePoint(&s.base);
+}
+
+// The image follows the cursor (move) or turns about the base point toward it (turn).
+int dragMove(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagRPT mouse;
+  if (bclbGetMousePos(&mouse, BGB_sCSys.curZid)) bdragDraw(&mouse, BGB_sCSys.curZid);
+  return 0;
+}
+
+int dragTurn(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagRPT mouse;
+  if (!bclbGetMousePos(&mouse, BGB_sCSys.curZid)) return 0;
+  bdragRotateBaseAngle(lfigNormlzAng(lfigGetPtPtAng(&s_turn.base, &mouse) - BGB_sCSys.GetCoordAngle()));
+  bdragDraw(&s_turn.base, BGB_sCSys.curZid);
+  return 0;
+}
+
+void closePanel(MoveStep* s) {
+  if (!s->panel) return;
+  s->panel->DestroyWindow();
+  delete s->panel;
+  s->panel = nullptr;
+}
+
+// The turn of a direction picked from the base point, or of a typed angle; the kept one otherwise.
+double turnOf(const MoveStep& s) {
+  const uint32_t w = BGB_sParmData.eventWord;
+  if (w & 1u) {
+    tagRPT p = BGB_sParmData.point;
+    return lfigNormlzAng(lfigGetPtPtAng(&s.base, &p) - BGB_sCSys.GetCoordAngle());
+  }
+  if (w & 0x14u) return lfigNormlzAng(BGB_sParmData.value);
+  return s.angle;
+}
+
+int32_t inputPhase(MoveStep* s, tagBCD_WIZD_Save* rec) {
+  if (acmdHGroupCancelled()) {
+    bdragErase();
+    dropMark(s);
+    if (rec->inputGiven == 0) bselExecSelFreeAll();
+    return 0x2000001;
+  }
+  switch (rec->inputGiven) {
+    case 0:
+      // Picks gather the block; Enter takes it when something is selected.
+      if (acmdHGroupAfterPickMove(s->otherSheets) != 0) return 0x8300000;
+      s->panel = acmdHGroupShowTargets(s->panel, true);
+      return acmdHGroupConfirmed() ? 0xC300001 : 0xC300000;
+    case 1:
+      if (!(BGB_sParmData.eventWord & 1u)) return 0x8300000;
+      s->base = BGB_sParmData.point;
+      showMark(s);
+      startDrag(*s);
+      return 0xC300001;
+    default:
+      if (!s->turn) return (BGB_sParmData.eventWord & 1u) ? 0xC300001 : 0x8300000;
+      s->angle = turnOf(*s);
+      return lfigCmpr0D(s->angle) != 0 ? 0xC300001 : 0x8300000;
+  }
+}
+
+void work(MoveStep* s, tagBCD_WIZD_Save* rec) {
+  bdragErase();
+  dropMark(s);
+  const int32_t kept = ZGB_sCSys.statusWord;
+  ZGB_sCSys.statusWord = 1;
+  if (s->otherSheets) s->otherSheets->clear();
+  int flags[2];
+  acmdHGroupReadTargets(s->panel, flags);
+  closePanel(s);
+  ACD_HGroupSelMap sel;
+  acmdHGroupCollectSel(&sel, 1, false);
+  if (!sel.empty()) {
+    if (s->turn) {
+      acmdHGroupMoveBlock(&sel, flags, nullptr, &s->base, s->angle);
+    } else {
+      const tagRPT3& to = rec->inputItems[2].point;
+      const tagRPT v{to.x - s->base.x, to.y - s->base.y};
+      acmdHGroupMoveBlock(&sel, flags, &v, nullptr, 0);
+    }
+  }
+  bselExecSelFreeAll();
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  ZGB_sCSys.statusWord = kept;
+}
+
+int runStep(tagBCD_IF_Item* item, MoveStep* s) {
+  tagBCD_WIZD_Save* rec = &s->r.rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  acmdHGroupWriteGuidance(&s->r, kGuide1, kGuide2);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  if (a != 0) {
+    if (a == 0x2000012 && !s->panel) s->panel = acmdHGroupShowTargets(nullptr, true);
+    if (a == 0x8300000 && rec->inputGiven == 0) closePanel(s);
+    return end(a);
+  }
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      if (!s->otherSheets) s->otherSheets = new ACD_HGroupNodeSet;
+      rec->resetFlag = 1;
+      acmdHGroupInstallFilter(&s->r, true);
+      if (acmdHGroupPreselect(2, s->otherSheets) != 0) return -1;
+      s->panel = acmdHGroupShowTargets(s->panel, true);
+      return end(0x2000021);
+    case BCD_PHASE_INPUT: return end(inputPhase(s, rec));
+    case BCD_PHASE_EXEC:
+      work(s, rec);
+      return end(0x2000022);
+    case BCD_PHASE_END:
+      bdragErase();
+      dropMark(s);
+      closePanel(s);
+      acmdHGroupInstallFilter(&s->r, false);
+      bselExecSelFreeAll();
+      delete s->otherSheets;
+      s->otherSheets = nullptr;
+      return end(0x2000023);
+    case BCD_PHASE_SUSPEND:
+      if (s->panel) s->panel->ShowWindow(SW_HIDE);
+      dropMark(s);
+      acmdHGroupInstallFilter(&s->r, false);
+      return end(0x2000024);
+    case BCD_PHASE_RESUME:
+      acmdHGroupInstallFilter(&s->r, true);
+      s->panel = acmdHGroupShowTargets(s->panel, false);
+      if (rec->curInput >= 2) showMark(s);
+      return end(0x2000025);
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int acmdHGroupMove(tagBCD_IF_Item* item) { return runStep(item, &s_move); }
+int acmdHGroupRotate(tagBCD_IF_Item* item) { return runStep(item, &s_turn); }
+
+ADFT_STEP(hgroup, 502, acmdHGroupMove);
+ADFT_STEP(hgroup, 503, acmdHGroupRotate);

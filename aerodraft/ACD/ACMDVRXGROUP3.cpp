@@ -1,0 +1,142 @@
+// The block move of "hgroup": the cut at the block's boundary, the move or turn, and the joins
+// made again through the part engine's reconnection.
+#include <vector>
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACD_HGroupMove.h"
+#include "ACMDSRCMR.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "geomkit.h"
+#include "partengine.h"
+#include "partindex.h"
+#include "zbzi.h"
+#include "zfg_grouptrans.h"
+#include "zfg_rtedtjoin.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDVRXGROUP3.cpp");
+
+namespace {
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// The joined ports of a figure: port number to the partner and its port.
+struct Joint {
+  int port;
+  B_FigNode* other;
+  int otherPort;
+};
+std::vector<Joint> jointsOf(B_FigNode* n) {
+  std::vector<Joint> out;
+  const std::vector<ZFG_PortEntry> ports = accPortList(n);
+  BGB_CZum* zum = acdFigNodeZum(n);
+  for (size_t i = 0; i < ports.size(); ++i) {
+    if (ports[i].joinedId < 0 || !zum) continue;
+    B_FigNode* o = bfigNode(zum, uint32_t(ports[i].joinedId));
+    if (alive(o)) out.push_back({int(i), o, ports[i].joinedCtr});
+  }
+  return out;
+}
+
+bool isFitting(B_FigNode* n) {
+  Z_CBziComn b(n);
+  return (b.GetFlag() & BZI_FLAG_FITTING) != 0 || !(b.GetFlag() & BZI_FLAG_STRAIGHT);
+}
+
+}  // namespace
+
+bool acmdHGroupIsDuct(B_FigNode* member) {
+  Z_CBziComn b(member);
+  return (b.GetFlag() & (BZI_FLAG_RECT | BZI_FLAG_ROUND)) != 0;
+}
+
+int acmdHGroupCutInfo(ACD_HGroupSelMap* sel, ACD_HGroupCutMap* cut, const int flags[2],
+                      std::vector<tagACD_HGroupCut>* joints) {
+  ACD_HGroupCutMap pulled;
+  for (const auto& [f, g] : *sel) {
+    if (!acmdHGroupIsMember(f) && !acmdHGroupIsComponent(f)) continue;
+    std::set<int> kept;
+    bool cutHere = false;
+    for (const Joint& j : jointsOf(f)) {
+      if (sel->count(j.other) || pulled.count(j.other)) {
+        kept.insert(j.port);
+        continue;
+      }
+      // A duct fitting joined to a member of the block goes with the block when ducts are
+      // joined again.
+      if (acmdHGroupIsMember(f) && flags[1] && acmdHGroupIsMember(j.other) && acmdHGroupIsDuct(j.other) &&
+          isFitting(j.other)) {
+        kept.insert(j.port);
+        std::set<int> in;
+        for (const Joint& k : jointsOf(j.other))
+          if (sel->count(k.other)) in.insert(k.port);
+        pulled[j.other] = in;
+        continue;
+      }
+      cutHere = true;
+    }
+    if (acmdHGroupIsComponent(f))
+      for (const Joint& j : jointsOf(f))
+        if (!sel->count(j.other)) cutHere = true;
+    if (cutHere) (*cut)[f] = kept;
+  }
+  for (const auto& [x, in] : pulled) {
+    (*sel)[x] = 1;
+    (*cut)[x] = in;
+  }
+  if (joints) {
+    joints->clear();
+    for (const auto& e : *sel)
+      for (const Joint& j : jointsOf(e.first)) {
+        if (sel->count(j.other)) continue;
+        B_FigNode* m = acmdHGroupIsMember(j.other) ? j.other : e.first;
+        joints->push_back({e.first, j.port, j.other, j.otherPort, acmdHGroupIsMember(m) && acmdHGroupIsDuct(m)});
+      }
+  }
+  return int(cut->size());
+}
+
+int acmdHGroupMoveBlock(ACD_HGroupSelMap* sel, const int flags[2], const tagRPT* vector, const tagRPT* base,
+                        double angle) {
+  ACD_HGroupCutMap cut;
+  std::vector<tagACD_HGroupCut> joints;
+  {
+    const int32_t kept = ZGB_sCSys.statusWord;
+    ZGB_sCSys.statusWord = 0;
+    acmdHGroupCutInfo(sel, &cut, flags, &joints);
+    ZGB_sCSys.statusWord = kept;
+  }
+  ACC_CMainDataGuard guard(0, 1);
+  {
+    LFG_CMtrans scope;
+    lmtransSetIdentity();
+    if (vector) lmtransOpeMove(vector, 1);
+    if (base) lmtransOpeTurn(angle, base);
+    for (const auto& e : *sel) {
+      B_FigNode* f = e.first;
+      if (!alive(f)) continue;
+      const uint32_t msg = acmdHGroupIsComponent(f) ? uint32_t(ZFG_MSG_UNIT_TRANSFORM)
+                           : acmdHGroupIsMember(f) ? uint32_t(ZFG_MSG_PART_TRANSFORM) : uint32_t(FIG_MSG_TRANSFORM);
+      bobjSend(f, msg, nullptr);
+    }
+  }
+  // The block's own joints are made again, among its figures only.
+  std::vector<B_FigNode*> block;
+  for (const auto& e : *sel)
+    if (alive(e.first)) block.push_back(e.first);
+  block.push_back(nullptr);
+  for (size_t i = 0; i + 1 < block.size(); ++i) zfigSetBziSetugoInfo(block[i], 0, 0, block.data(), nullptr);
+  // The cut routes of the chosen kinds are joined again, each between its two open ends.
+  for (const tagACD_HGroupCut& c : joints) {
+    if (!alive(c.in) || !alive(c.out) || !(c.duct ? flags[1] : flags[0])) continue;
+    ZFG_CRtEdtJoinParm p;
+    p.first = p.base = c.in;
+    p.second = c.out;
+    p.firstEnd = int16_t(c.inPort);
+    p.secondEnd = int16_t(c.outPort);
+    p.flag = 1;
+    p.openEnd = 1;
+    zfgRtEdtJoinMain(&p, 0);
+  }
+  return 1;
+}

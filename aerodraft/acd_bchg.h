@@ -1,0 +1,71 @@
+// The member replacement dialog "部材入替" of the drawing plug-in: names the reference member,
+// offers the parts that may take its place in a joint-kind list and a shape list, and asks for
+// the length of a long flexible duct. Its result is the chosen code, the length, the
+// orientation-prompt setting and the member list (cut down to the members a long flexible duct
+// can replace).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ACD_FxLn.h"
+#include "adl_dialog.h"
+#include "partindex.h"
+
+struct B_FigNode;
+
+constexpr int ACD_BCHG_DRAFT_TEMPLATE = 4430;
+enum : int {
+  IDC_ADBCHG_NAME = 1671,
+  IDC_ADBCHG_JOINT_LABEL = 1817,
+  IDC_ADBCHG_JOINT = 1678,
+  IDC_ADBCHG_SHAPE_LABEL = 1818,
+  IDC_ADBCHG_SHAPE = 1677,
+  IDC_ADBCHG_LIST_GROUP = 1819,
+  IDC_ADBCHG_SAME_GROUP = 1093,
+  IDC_ADBCHG_ALL_KINDS = 1094,
+  IDC_ADBCHG_PICTURE = 1664,
+  IDC_ADBCHG_LENGTH_LABEL = 1048,
+  IDC_ADBCHG_LENGTH = 1016,
+  IDC_ADBCHG_LENGTH_SPIN = 1821,
+  IDC_ADBCHG_ORIENT = 3844,
+  IDC_ADBCHG_OFFSET_LABEL = 1051,
+  IDC_ADBCHG_OFFSET = 1019,
+};
+
+class ACD_BCHG : public ADL_CDialog {
+ public:
+  explicit ACD_BCHG(HWND parent);
+
+  int32_t orientPrompt = 1;
+  B_FigNode* refNode = nullptr;
+  char code[13] = {};                      // in: the reference member's code; out: the chosen code
+  double length = ACD_FLEXLEN_UNSET;       // the long flexible duct's length, or unset
+  double maxLength = 0;                    // the longest member path not above 10000
+  std::vector<B_FigNode*>* members = nullptr;
+  int32_t tooLong = 0;
+  int32_t offset = -1;
+  std::vector<B_FigNode*> hostDucts;
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  void FillJoints();
+  void FillShapes();
+  bool Makes(const std::string& c) const;
+  std::vector<tagZ_BziSrchData> m_cands;
+  std::vector<std::string> m_families;
+  std::vector<int> m_shapes;
+  std::string m_work;
+  int m_jointRow = -1;
+  int m_shapeRow = -1;
+  bool m_flexRef = false;    // the reference member is a flexible duct
+  ACD_CFlexLenEdit m_len;
+};
+
+// Whether a code is a long flexible duct.
+bool acdBChgDraftIsLongFlex(const char* code);

@@ -1,0 +1,137 @@
+// The replacement of one member in the drawing (see acd_bchg_engine.h): the member is made again
+// as the new part where it stands, laid end for end when its placement turns it, keeps a long
+// flexible duct's length, and is joined again to every neighbour it was joined to.
+#include <cstring>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACD_BChgCodes.h"
+#include "ACD_BChgFlange.h"
+#include "ACD_FxLn.h"
+#include "acd_bchg_engine.h"
+#include "codekit.h"
+#include "corekit.h"
+#include "figstore.h"
+#include "member_replace.h"
+#include "member_routemove.h"
+#include "partengine.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
+
+namespace {
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+bool joinedTo(B_FigNode* m, B_FigNode* other) {
+  Z_CBziComn b(m);
+  for (int c = 0; c < b.GetConnectNum(); ++c)
+    if (b.GetConnectNode(c) == other) return true;
+  return false;
+}
+
+// The member's points laid end for end: its two ends exchanged, a point between them (a valve's
+// centre) and the orientation point kept.
+std::vector<tagRPT3> turnedPoints(B_FigNode* m) {
+  std::vector<tagRPT3> p = accFigPoints(m);
+  if (p.size() == 4) std::swap(p[1], p[2]);
+  else if (p.size() == 3) {
+    const tagRPT3 up = p[2].Sub(p[0]);
+    std::swap(p[0], p[1]);
+    p[2] = p[0].Add(up);
+  } else {
+    p.clear();
+  }
+  return p;
+}
+
+// The member made again as the new part where it stands (turned end for end when its placement
+// asks for it), its length and its joints: 1 done, 0 when the part engine refused it.
+int makeInDrawing(tagACD_BChgItem* item) {
+  B_FigNode* node = item->node;
+  char code[14];
+  std::memcpy(code, item->newCode, sizeof code);
+  // The valve rows are made in the row of the member's size.
+  lstrCopyField(code, acdBChgCodeBySize(code, item->oldPorts[0].width).c_str(), sizeof code - 1);
+  char now[13] = {};
+  zfigBziGetBziCode(node, now);
+  if (std::strcmp(now, code) != 0) {
+    tagACD_SlatConvertParm conv{};
+    std::strncpy(conv.code, code, sizeof conv.code - 1);
+    tagZFG_BziRegenParm rq{};
+    rq.kind = ZFG_REGEN_REPLACE;
+    rq.convert = &conv;
+    rq.zum = bfigGetNodeZum(node);
+    if (bobjSend(node, ZFG_MSG_REBUILD, &rq) != 0) return 0;
+  }
+  if (acmdBChgIsTurned(item)) {
+    const std::vector<tagRPT3> pts = turnedPoints(node);
+    if (!pts.empty() && pts.size() <= size_t(ZOB_REMAKE_POINTS)) {
+      tagZOB_BziRemakePrm r;
+      BGB_CSheet* sheet = bfigGetNodeSheet(node);
+      r.shoki[0] = r.shoki[1] = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
+      lstrCopyField(r.code, code, sizeof(r.code) - 1);
+      r.pointCount = static_cast<int32_t>(pts.size());
+      for (size_t i = 0; i < pts.size(); ++i) r.points[i] = pts[i];
+      r.remake = 1;
+      if (bobjSend(node, ZFG_MSG_REMAKE, &r) != 0) return 0;
+    }
+  }
+  if (item->newLength > 0 && std::strncmp(code, "DFLX", 4) == 0) acmdFlexWriteLength(node, item->newLength);
+  zfigSetBziSetugoInfo(node, 0, 0, nullptr, nullptr);
+  // A neighbour the rebuilt member lost is joined again where its end still meets the member.
+  for (int i = 0; i < item->oldPortCount; ++i) {
+    B_FigNode* o = item->oldPorts[i].connNode;
+    if (!alive(o) || joinedTo(node, o)) continue;
+    B_FigNode* only[2] = {o, nullptr};
+    const int32_t kept = ZGB_sCSys.statusWord;
+    ZGB_sCSys.statusWord = ZGB_SYS_TYPE_REJOIN;
+    zfigSetBziSetugoInfo(node, 0, 0, only, nullptr);
+    ZGB_sCSys.statusWord = kept;
+  }
+  return 1;
+}
+
+// Every neighbour of the old member is joined to the rebuilt one.
+bool keepsNeighbours(const tagACD_BChgItem* item) {
+  for (int i = 0; i < item->oldPortCount; ++i) {
+    B_FigNode* o = item->oldPorts[i].connNode;
+    if (alive(o) && !joinedTo(item->node, o)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int acmdBChgTrial(tagACD_BChgItem* item) {
+  if (!item || !alive(item->node)) return 0;
+  BFGUR_CMark mark;
+  mark.Now(0);
+  bool ok;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    ok = makeInDrawing(item) == 1 && keepsNeighbours(item);
+  }
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    mark.Wind();
+  }
+  return ok ? 1 : 0;
+}
+
+int acmdBChgFixJoints(tagACD_BChgItem* item, const char* oldCode) {
+  if (!item || !alive(item->node)) return 0;
+  acdBChgAddPairFlanges(item->node, oldCode);
+  acdBChgDropPairFlanges(item->node, oldCode);
+  return 1;
+}
+
+int acmdBChgReplace(tagACD_BChgItem* item) {
+  if (!item || !alive(item->node)) return 0;
+  char before[13] = {};
+  zfigBziGetBziCode(item->node, before);
+  if (!makeInDrawing(item)) return 0;
+  acmdBChgFixJoints(item, before);
+  item->done = 1;
+  return 1;
+}

@@ -1,0 +1,39 @@
+// The member replacement engine of "bchange": the port layout of a new part, its placement over
+// the old member's ports with the orientation stepping, the trial build of its shape, and the
+// replacement of one member in the drawing.
+#pragma once
+#include <cstdint>
+
+#include "acd_bchg_item.h"
+
+class B_CListForm;
+
+// The layout of the new part of a search kind: its step angle, port count and unit port
+// directions in the part's own frame (code and kind number decide the special cases). 1 when
+// the search kind has a layout of its own, 0 when the record keeps what it had.
+int acmdBChgLayout(int searchKind, const char* code, double* step, int* ports, tagRPT3 dirs[4]);
+// The old part's angle by its search kind, from the directions of its ports.
+double acmdBChgOldAngle(const tagACD_BChgItem* item);
+
+int acmdBChgSetNewCode(tagACD_BChgItem* item, const char* code);
+int acmdBChgPrepare(tagACD_BChgItem* item);
+
+// The mode of the port order from the kind numbers (1 and 2 for the two tee pairs, else 0).
+int acmdBChgPlaceMode(const tagACD_BChgItem* item);
+// One step to the next orientation candidate: the angle, the flip, the old port the new port is
+// lined up with and the new port that is lined up.
+void acmdBChgAdvance(tagACD_BChgItem* item, int mode, const int32_t order[4]);
+int acmdBChgPlace(tagACD_BChgItem* item, int advance);
+
+int acmdBChgBuildShape(tagACD_BChgItem* item, int listFlag, B_CListForm* list);
+
+int acmdBChgReplace(tagACD_BChgItem* item);
+// The ends of a replaced member made good: a flanged part where one without flanges stood gets
+// its pair flanges (the straights beyond cut back), and the pair flanges of a flanged part
+// replaced by one without go (the straights reach it again). 1 done.
+int acmdBChgFixJoints(tagACD_BChgItem* item, const char* oldCode);
+// The replacement tried in the drawing and wound back: 1 when the part engine makes the new part
+// there and every neighbour of the old member stays joined to it.
+int acmdBChgTrial(tagACD_BChgItem* item);
+// Whether the new ports' placement lays a part along its run line end for end over the old one.
+bool acmdBChgIsTurned(const tagACD_BChgItem* item);
