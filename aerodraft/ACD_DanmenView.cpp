@@ -10,6 +10,7 @@
 #include "ACC_ZumView.h"
 #include "ACD_Danmen.h"
 #include "ACD_DanmenDir.h"
+#include "bcmncancel.h"
 #include "bgb_sheetcontrol.h"
 #include "bgbwick.h"
 #include "binitsheet.h"
@@ -85,7 +86,8 @@ int acmdDanmenProject(BGB_CZum* source, BGB_CZum* target, int flag, B_FigNode** 
     parm.zid = target->zid;
     if (bobjSend(f, flag ? BGB_MSG_DANMEN_FROM_PLAN : BGB_MSG_DANMEN_TO_PLAN, &parm) == FIG_MSG_REFUSED) return 0;
     if (out && *out == f) *out = parm.out;
-    ++sent;
+    // The user may stop the projection; every tenth figure asks.
+    if (sent++ % 10 == 0 && bcmnCancel(1)) return -1;
   }
   return 1;
 }

@@ -175,6 +175,8 @@ const SetName kSetNames[] = {
      "1 the building-element plug-in of the IFC import is installed, 0 it is missing"},
     {"progressCancel", true, -1, kInt32Max, [](double v) { hs::frame::setProgressCancelAfter(int(int64_t(v))); },
      "progress bars are cancelled by the user after this many steps (-1 never)"},
+    {"cancelTest", true, -1, kInt32Max, [](double v) { hs::frame::setCancelTest(int(int64_t(v))); },
+     "the user stops the work under way (Esc) at this cancel test from now (-1 never)"},
     {"curPaper", true, 0, 4, [](double v) { BGB_sCSys.curPaper = int8_t(v); },
      "current paper-size code: 0 A0 ... 4 A4"},
     {"curScale", false, 0, 0, [](double v) { BGB_sCSys.curScale = v; }, "current scale denominator"},

@@ -13,6 +13,7 @@
 #include "figstore_internal.h"
 #include "forms.h"
 #include "framekit.h"
+#include "framekit_internal.h"
 #include "host_test.h"
 
 namespace {
@@ -99,6 +100,30 @@ TEST_F(DanmenRebuild, TheNewSectionHasTheOldOnesLayers) {
   EXPECT_TRUE(found);
   for (B_FigNode* g : hs::fig::figures(n))
     if ((g->kind & 0xFFFF) != 384) EXPECT_EQ(hs::fig::data(g)->layer, layer);
+}
+
+TEST_F(DanmenRebuild, TheUserMayStopTheProjectionAtEveryTenthFigure) {
+  BGB_CZum* plan = hs::fig::currentDrawing();
+  for (int i = 0; i < 25; ++i) line(plan, {0, double(i) * 100, 2000}, {1000, double(i) * 100, 2000});
+  tagBGB_Danmen d;
+  d.kind = 1;
+  d.p1 = {0, -1000};
+  BGB_CZum* s = bgbDanmenCut(plan, d);
+  ASSERT_TRUE(s);
+  struct Case {
+    int stopAt;        // the cancel test that stops (-1 none)
+    int result;
+    size_t projected;
+  };
+  // The tests come after the 1st, 11th and 21st figure.
+  const Case cases[] = {{-1, 1, 25}, {1, -1, 1}, {2, -1, 11}, {3, -1, 21}, {4, 1, 25}};
+  for (const Case& c : cases) {
+    BGB_CZum* work = hs::fig::addDrawing();
+    hs::frame::setCancelTest(c.stopAt);
+    EXPECT_EQ(acmdDanmenProject(s, work, 0, nullptr), c.result) << c.stopAt;
+    EXPECT_EQ(hs::fig::figures(work).size(), c.projected) << c.stopAt;
+  }
+  hs::frame::setCancelTest(-1);
 }
 
 TEST_F(DanmenRebuild, ASectionShowingNothingCutsAtDepthZero) {
