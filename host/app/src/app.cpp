@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include "framekit.h"
+#include "framekit_internal.h"
 #include "wizard.h"
 #include "win32/win32_internal.h"
 
@@ -38,6 +39,23 @@ LRESULT editProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     PostMessageA(h, WM_KEYDOWN, VK_RETURN, lp);
     return 0;
   }
+  return hs::classWindowProc(h, msg, wp, lp);
+}
+
+// The host's command that completes the pending input (a panel posts it after a click).
+constexpr UINT kCompleteInputCommand = 35592;
+
+// Whether the running command waits at an input that a panel completes (input mode bit 0x400).
+bool waitsForPanel() {
+  if (!hs::wizard::active()) return false;
+  const tagBCD_WIZD_Save* rec = hs::wizard::currentRecord();
+  const int cur = hs::wizard::currentInput();
+  return rec && rec->inputDefs && cur >= 0 && cur < rec->inputCount && (rec->inputDefs[cur].mode & 0x400);
+}
+
+// The main frame: the window commands of the drawing windows (a new drawing, tiling).
+LRESULT mainProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_COMMAND && hs::frame::frameCommand(LOWORD(wp))) return 0;
   return hs::classWindowProc(h, msg, wp, lp);
 }
 
@@ -84,6 +102,7 @@ void ensureWindows() {
   if (g_wnd.main && IsWindow(g_wnd.main)) return;
   g_wnd.main = hs::createWindow("HostMainFrame", "aerosuite", WS_VISIBLE | WS_CAPTION, nullptr, 0);
   hs::setMainWindow(g_wnd.main);
+  hs::setWindowProc(g_wnd.main, mainProc);
   g_wnd.dock = hs::createWindow("HostDockBar", "", WS_CHILD | WS_VISIBLE, g_wnd.main, 0xE81B);
   g_wnd.box = hs::createWindow(WC_DIALOGA, "ｺﾏﾝﾄﾞ入力", WS_CHILD | WS_VISIBLE, g_wnd.dock, 0xE81C);
   g_wnd.edit = hs::createWindow(WC_EDITA, "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, g_wnd.box, kCommandEditId);
@@ -132,6 +151,8 @@ int deliverPosted() {
       if (hs::wizard::active()) hs::wizard::event(hs::wizard::EV_CONFIRM);
     } else if (m.msg == WM_COMMAND && toMain) {
       hs::logEvent({"menu", int64_t(LOWORD(m.wp)), "", "", ""});
+      if (!hs::frame::frameCommand(LOWORD(m.wp)) && LOWORD(m.wp) == kCompleteInputCommand && waitsForPanel())
+        hs::wizard::event(hs::wizard::EV_CONFIRM);
     } else if (m.msg == WM_KEYDOWN && m.wp == VK_RETURN && m.wnd == g_wnd.edit) {
       runCommandBox();
     } else if (m.wnd && IsWindow(m.wnd)) {

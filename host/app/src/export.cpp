@@ -11,6 +11,7 @@
 #include "figstore_internal.h"
 #include "framekit.h"
 #include "hostapp.h"
+#include "framekit_internal.h"
 #include "mfc/afxcmn.h"
 #include "syskit.h"
 #include "ventui.h"
@@ -247,7 +248,7 @@ std::string sessionJson(bool pretty) {
   std::string o = hs::fig::drawingJson();
   while (!o.empty() && (o.back() == '\n' || o.back() == ' ')) o.pop_back();
   if (!o.empty() && o.back() == '}')
-    o.insert(o.size() - 1, ",\"windows\":" + windowsJson() + ",\"programs\":" + programsJson() +
+    o.insert(o.size() - 1, ",\"views\":" + hs::frame::viewsJson() + ",\"windows\":" + windowsJson() + ",\"programs\":" + programsJson() +
                                ",\"settings\":" + settingsJson());
   return pretty ? prettyJson(o) : o + "\n";
 }

@@ -15,6 +15,8 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "bgb_danmen.h"
+#include "bwd_wnd.h"
 #include "syskit.h"
 #include "ventui.h"
 #include "hostapp.h"
@@ -173,6 +175,8 @@ const SetName kSetNames[] = {
      "1 the building-element plug-in of the IFC import is installed, 0 it is missing"},
     {"progressCancel", true, -1, kInt32Max, [](double v) { hs::frame::setProgressCancelAfter(int(int64_t(v))); },
      "progress bars are cancelled by the user after this many steps (-1 never)"},
+    {"cancelTest", true, -1, kInt32Max, [](double v) { hs::frame::setCancelTest(int(int64_t(v))); },
+     "the user stops the work under way (Esc) at this cancel test from now (-1 never)"},
     {"curPaper", true, 0, 4, [](double v) { BGB_sCSys.curPaper = int8_t(v); },
      "current paper-size code: 0 A0 ... 4 A4"},
     {"curScale", false, 0, 0, [](double v) { BGB_sCSys.curScale = v; }, "current scale denominator"},
@@ -585,6 +589,55 @@ struct SessionVerbs {
     burPartition();
     return true;
   }
+  static bool section(Session&, const Args& a, std::string& error) {
+    int64_t kind = 0;
+    if (!toIntIn(a[1], 1, 3, kind)) return bad(a, 1, "a section kind (1 front, 2 right side, 3 along a line)", error);
+    if ((kind == 3) != (a.size() == 8)) {
+      error = "section: kind 3 takes the line's two points and the point it looks toward, kinds 1 and 2 one point "
+              "(expected " + form(a[0]) + ")";
+      return false;
+    }
+    double v[6] = {0, 0, 0, 0, 0, 0};
+    for (size_t i = 2; i < a.size(); ++i)
+      if (!number(a, i, v[i - 2], error)) return false;
+    for (double c : v)
+      if (!hs::fig::coordinateOk(c)) {
+        error = "section: coordinates out of range (finite values within +-1e12 only)";
+        return false;
+      }
+    tagBGB_Danmen d;
+    d.kind = int32_t(kind);
+    d.p1 = {v[0], v[1]};
+    d.p2 = {v[2], v[3]};
+    d.p3 = {v[4], v[5]};
+    BGB_CZum* plan = hs::fig::currentDrawing();
+    if (plan->side.GetKindOfPlan() == BGB_PLAN_SECTION) {
+      error = "section: the current drawing is a section itself";
+      return false;
+    }
+    if (kind == 3 && d.p1.x == d.p2.x && d.p1.y == d.p2.y) {
+      error = "section: the line's two points are one";
+      return false;
+    }
+    if (!bgbDanmenCut(plan, d)) {
+      error = "section: the section could not be cut";
+      return false;
+    }
+    return true;
+  }
+  static bool view(Session&, const Args& a, std::string& error) {
+    int64_t zid = 0;
+    if (!toIntIn(a[1], kInt16Min, kInt16Max, zid)) return bad(a, 1, "a window id", error);
+    BWD_CWnd* v = bgbWidToPtr(int16_t(zid), 1);
+    if (!v) {
+      error = "view: no drawing window " + std::to_string(zid);
+      return false;
+    }
+    if (a[2] == "activate") return bwndSetFocusCmd(int16_t(zid), 1) == 1;
+    if (a[2] == "minimize") return ShowWindow(v->frame, SW_MINIMIZE), true;
+    if (a[2] == "restore") return ShowWindow(v->frame, SW_RESTORE), true;
+    return bad(a, 2, "activate, minimize or restore", error);
+  }
   static bool key(Session&, const Args& a, std::string& error) {
     for (auto& k : kKeys)
       if (a[1] == k.first) return wz::key(k.second);
@@ -995,6 +1048,15 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
     {"omit", "omit MEMBER PARTNER", "draw an omission mark on MEMBER where it passes under PARTNER (figure ids)", 2, 2,
      omit},
     {"group", "group NAME ID...", "put the figures (ids) into one new placement group of that name", 2, kAny, group},
+    {"section", "section KIND X Y [X2 Y2 X3 Y3]",
+     "cut a section of the current drawing as the CAD's own section command does (1 front: along x through the "
+     "point, 2 right side: along y through it, 3 along the line from X Y to X2 Y2 looking toward X3 Y3); it opens in "
+     "a window of its own and becomes the current drawing",
+     3, 7, section},
+    {"view", "view ZID activate|minimize|restore",
+     "act on the window of the open drawing ZID: click into it (it becomes the current drawing), minimise it or "
+     "restore it",
+     2, 2, view},
     {"move", "move X Y", "a cursor move: the input's tracking callbacks and preview", 2, 2, pointOrMove},
     {"key", "key KEY", "a key of the command's input", 1, 1, key},
     {"hold", "hold KEYS", "hold modifier keys (shift, ctrl, alt; ctrl+shift both) for the steps after it, until the next "

@@ -132,6 +132,19 @@ struct BGB_CZum {
   void SetZumenScale(double fraction);
   // Sets the paper area; `redraw` is kept for the callers (the headless host redraws nothing).
   void SetPaperArea(const tagRAREA& area, bool redraw);
+  // The drawing's name (CP932; shown in its window's caption), and the title and path of the
+  // file it was saved to or opened from (both empty for a drawing never saved).
+  std::string zumenName;
+  std::string fileTitle;
+  std::string filePath;
+  void SetZumenName(const char* name) { zumenName = name ? name : ""; }
+  const char* GetZumenName() const { return zumenName.c_str(); }
+  // The drawing's coordinate record: the range its window units cover and the unit factors
+  // (window units per drawing unit along x and y).
+  struct Coord {
+    double minX = -1e6, minY = -1e6, maxX = 1e6, maxY = 1e6;
+    double unitX = 2000, unitY = 2000;
+  } coord;
 };
 
 // A sheet's scale a : b: its own pair when it carries scale values of its own (flags A and B

@@ -358,6 +358,9 @@ BGB_CZum* newDrawing();                        // replaces the current drawing w
 BGB_CZum* currentDrawing();
 BGB_CZum* addDrawing();                        // a further (work) drawing with the next zid
 void closeDrawing(BGB_CZum* zum);              // not the current drawing
+// Makes an open drawing the current one (its window was activated); false for a drawing that is
+// not open.
+bool setCurrentDrawing(BGB_CZum* zum);
 BGB_CZum* drawingById(int16_t zid);
 // A number no other drawing of this session shares (a reopened file gets a new one); 0 when the
 // address is not a live drawing. Caches keyed by drawing compare it instead of the address.

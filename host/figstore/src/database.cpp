@@ -629,6 +629,14 @@ void closeDrawing(BGB_CZum* zum) {
   v.erase(std::find_if(v.begin(), v.end(), [&](auto& p) { return p.get() == d; }));
 }
 
+bool setCurrentDrawing(BGB_CZum* zum) {
+  Drawing* d = drawingOf(zum);
+  if (!d) return false;
+  st().current = d;
+  BGB_sCSys.curZid = d->zid;
+  return true;
+}
+
 BGB_CZum* drawingById(int16_t zid) {
   currentDrawing();
   for (auto& p : st().drawings)

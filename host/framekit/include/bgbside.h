@@ -21,6 +21,15 @@ struct tagBGB_Heimen {
   int16_t reserved = 0;
 };
 
+// One entry of a drawing's connection list (8 bytes): the linked drawing's id, its key and
+// whether the link takes effect.
+struct tagBGB_ConnectInf {
+  int16_t zid = 0;
+  int16_t key = 0;
+  int32_t effect = 0;
+};
+static_assert(sizeof(tagBGB_ConnectInf) == 8);
+
 // The section entry of a section drawing.
 struct tagBGB_Danmen {
   char name[104] = {};          // name of the plan drawing the section was cut from (CP932)
@@ -57,10 +66,33 @@ class BGB_CSide {
   // The section entry.
   int IsDanmenInf() const { return m_hasSection ? 1 : 0; }
   tagBGB_Danmen* GetDanmenInf() { return m_hasSection ? &m_section : nullptr; }
+  // A section along a line keeps the line running to the right of one who looks toward its
+  // third point: when that point lies right of the way from p1 to p2, the two are swapped.
   void SetDanmenInf(const tagBGB_Danmen* d) {
     m_hasSection = d != nullptr;
     m_section = d ? *d : tagBGB_Danmen{};
+    tagBGB_Danmen& s = m_section;
+    if (m_hasSection && s.kind == 3 &&
+        (s.p2.x - s.p1.x) * (s.p3.y - s.p1.y) - (s.p2.y - s.p1.y) * (s.p3.x - s.p1.x) < 0) {
+      const tagRPT t = s.p1;
+      s.p1 = s.p2;
+      s.p2 = t;
+    }
   }
+  void ClearDanmenInf() { SetDanmenInf(nullptr); }
+  void ClearAllHeimenInf() {
+    m_plans.clear();
+    m_cursor = 0;
+  }
+
+  // The key under which the drawing's connection list names its plan (0: none).
+  int16_t GetConnectKeyToHeimen() const { return m_planKey; }
+  void SetConnectKeyToHeimen(int16_t key) { m_planKey = key; }
+
+  // The connection list: the drawings this one is linked to, each under its key (258 to 276),
+  // with the switch that makes the link take effect; and the word that follows the list.
+  std::vector<tagBGB_ConnectInf>& ConnectList() { return m_connects; }
+  int32_t& ConnectWord() { return m_connectWord; }
 
  private:
   int32_t m_kind = BGB_PLAN_VIEW;
@@ -69,4 +101,7 @@ class BGB_CSide {
   int m_cursor = 0;
   bool m_hasSection = false;
   tagBGB_Danmen m_section;
+  int16_t m_planKey = 0;
+  std::vector<tagBGB_ConnectInf> m_connects;
+  int32_t m_connectWord = 0;
 };

@@ -162,6 +162,9 @@ class BGB_CSys {
   // an editor run), so the host knows that input happened outside the step's own picks.
   int32_t interactionFlag = 0;
   BGB_CWord word;                     // word patterns (string attributes)
+  // The open drawings shown in windows, in the order of their window ids: the first after
+  // `prev` (the first of all for null); null after the last.
+  BGB_CZum* GetNextZum(BGB_CZum* prev) const;
   void SetLastPick(const int32_t word[4], double x, double y, int16_t zid, int16_t zid2) {
     for (int i = 0; i < 4; ++i) lastPick.word[i] = word ? word[i] : 0;
     lastPick.x = x;

@@ -21,4 +21,11 @@ std::vector<uint32_t> catalogueCodes();
 std::string messageText(uint32_t code, const std::vector<std::string>& inserts);
 // The inserts of a keyed message as the event log keeps them (joined by tabs).
 std::vector<std::string> splitInserts(const std::string& joined);
+// The user stops the work under way at the n-th cancel test from now (bcmncancel.h; -1 never).
+void setCancelTest(int n);
+// The main frame's window commands of the drawing windows (bwd_wnd.h): true when the command
+// was one of them.
+bool frameCommand(UINT id);
+// The open drawings with their windows and section entries, as JSON.
+std::string viewsJson();
 }  // namespace hs::frame

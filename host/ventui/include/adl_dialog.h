@@ -79,7 +79,8 @@ struct ADL_CCtl {
 // exchange is MFC's (DoDataExchange with DDX_ and DDV_, UpdateData).
 class ADL_CDialog : public CDialog {
  public:
-  // mode 0: modal with caption; 1: captionless modeless bar.
+  // mode 0: modal with caption; 1: captionless modeless bar; 2: captionless floating panel (a
+  // popup its parent owns, which works while the parent is disabled).
   ADL_CDialog(const char* moduleName, int mode, const ADL_DlgTemplate* tmpl, HWND parent);
   ~ADL_CDialog() override;
 

@@ -53,7 +53,7 @@ void registerTemplate(const ADL_DlgTemplate* t, int mode) {
   hs::DialogTemplate out;
   out.id = t->id;
   out.caption = t->caption ? t->caption : "";
-  out.style = mode == 0 ? (WS_POPUP | WS_CAPTION) : WS_CHILD;
+  out.style = mode == 0 ? (WS_POPUP | WS_CAPTION) : mode == 2 ? WS_POPUP : WS_CHILD;
   out.at = hs::DialogUnits{0, 0, t->cx, t->cy};
   // A radio starts a group when it is the first radio of the template or of its group box;
   // labels and edits between the radios of one group (an edit beside its radio) stay inside it.

@@ -414,6 +414,8 @@ BOOL ShowWindow(HWND h, int cmd) {
   BOOL wasVisible = (w->style & WS_VISIBLE) ? TRUE : FALSE;
   bool show = cmd != SW_HIDE;
   if (show) w->style |= WS_VISIBLE; else w->style &= ~WS_VISIBLE;
+  if (cmd == SW_MINIMIZE || cmd == SW_SHOWMINIMIZED) w->style |= WS_MINIMIZE;
+  else if (cmd == SW_RESTORE || cmd == SW_SHOWNORMAL || cmd == SW_SHOWMAXIMIZED) w->style &= ~WS_MINIMIZE;
   if ((wasVisible != 0) != show) SendMessageA(h, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
   return wasVisible;
 }

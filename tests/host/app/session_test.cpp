@@ -304,8 +304,8 @@ TEST_F(SessionEngine, ErrorsSuggestTheNearestName) {
       {"answer yse\n", "answer: unknown answer \"yse\"; did you mean \"yes\"?"},
       {"set curzid 1\n", "set: unknown name \"curzid\"; did you mean \"curZid\"?"},
       {"set nothing 1\n", "(names: curZid, curEquip, levelStep, coordAngle, settingsLock, machineRoom, stepRefusal, "
-                          "startAnswer, bimequip, progressCancel, curPaper, curScale, divideStraight, roundTakeOff, pipeSizeFlag, "
-                          "pipeUsageFamilies, damperHandle, workFolder, drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
+                          "startAnswer, bimequip, progressCancel, cancelTest, curPaper, curScale, divideStraight, roundTakeOff, "
+                          "pipeSizeFlag, pipeUsageFamilies, damperHandle, workFolder, drawingLevelStep, branchLimit, sectionKind, sectionAngle, gridTagsVertical, "
                           "gridTagsHorizontal, gridTagHeight, gridTagDiameter, gridTagGap, drawingScale, takeOutLength, "
                           "sizePriority, usageFromMember, branchDivision, gridFont)"},
       {"expect figurs 1\n", "expect: unknown check \"figurs\"; did you mean \"figures\"?"},

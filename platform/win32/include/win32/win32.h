@@ -163,6 +163,7 @@ SHORT GetAsyncKeyState(int vk);
 #define WS_TABSTOP 0x00010000L
 #define WS_BORDER 0x00800000L
 #define WS_OVERLAPPED 0x00000000L
+#define WS_MINIMIZE 0x20000000L
 #define ES_LEFT 0x0000L
 #define ES_NUMBER 0x2000L
 #define ES_MULTILINE 0x0004L
@@ -211,6 +212,10 @@ SHORT GetAsyncKeyState(int vk);
 #define SW_SHOW 5
 #define SW_SHOWNOACTIVATE 4
 #define SW_SHOWNA 8
+#define SW_SHOWMINIMIZED 2
+#define SW_SHOWMAXIMIZED 3
+#define SW_MINIMIZE 6
+#define SW_RESTORE 9
 
 #define GW_HWNDFIRST 0
 #define GW_HWNDLAST 1
@@ -468,6 +473,26 @@ typedef MSG* LPMSG;
 // with DM_SETDEFID), Tab the next control; any other message for the dialog or its controls is
 // dispatched here. TRUE when the message was taken.
 BOOL IsDialogMessageA(HWND dlg, LPMSG msg);
+
+// ---- minimised windows, placements and activation --------------------------------------------
+// A window is minimised (iconic) after ShowWindow with SW_MINIMIZE or SW_SHOWMINIMIZED, and
+// again normal after SW_RESTORE, SW_SHOWNORMAL or SW_SHOWMAXIMIZED; the other commands keep the
+// state. Its placement is its normal rectangle in its parent's client area with the way it is
+// shown.
+BOOL IsIconic(HWND);
+struct WINDOWPLACEMENT {
+  UINT length = sizeof(WINDOWPLACEMENT);
+  UINT flags = 0;
+  UINT showCmd = SW_SHOWNORMAL;
+  POINT ptMinPosition{-1, -1};
+  POINT ptMaxPosition{-1, -1};
+  RECT rcNormalPosition{0, 0, 0, 0};
+};
+BOOL GetWindowPlacement(HWND, WINDOWPLACEMENT*);
+// Moves the window to the placement's rectangle and shows it by the placement's show command.
+BOOL SetWindowPlacement(HWND, const WINDOWPLACEMENT*);
+// Gives the window the focus; the window that was active before (null when none was).
+HWND SetActiveWindow(HWND);
 #define IsDialogMessage IsDialogMessageA
 #define DM_GETDEFID (WM_USER + 0)
 #define DM_SETDEFID (WM_USER + 1)
