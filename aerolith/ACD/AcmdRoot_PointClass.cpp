@@ -10,6 +10,7 @@
 #include "ACD_ROT1.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRootSub.h"
+#include "AcmdRootTee.h"
 #include "AcmdRouteDispatch.h"
 #include "AcmdRouteHost.h"
 #include "AcmdSteel.h"
@@ -91,10 +92,34 @@ bool kindSuits(B_FigNode* node, tagACD_RootMember* m, uint8_t pk) {
   return !(k <= 3);
 }
 
+tagACD_RouteSize panelSize(uint8_t pk);
+
+// Whether the tee that takes a run of the given size off a riser's side at the point `at` fits on
+// the riser's axis between z0 and z1: a trial tee on a long line through the point tells how far
+// its main ports reach below and above it.
+bool teeFitsOnRiser(const tagACD_RootMember& m, const tagRPT3& at, double z0, double z1, uint8_t pk) {
+  BGB_CSheet* sheet = m.sheet ? m.sheet : bfigGetNodeSheet(m.node);
+  if (!sheet || !acmdRouteShapeKindsMatch(pk, m.runKind) || pk == ACD_RUN_RECT || pk == ACD_RUN_REFR) return true;
+  tagRVCT3 mainLine{{at.x, at.y, at.z - 10000}, {at.x, at.y, at.z + 10000}};
+  tagRVCT3 branch{at, {at.x + 100, at.y, at.z}};
+  tagACD_RouteSize a{}, b = panelSize(pk);
+  a.size1 = m.size.size1;
+  b.size2 = 0;
+  B_CListForm trial;
+  if (acmdRouteMakeTee92or42(sheet, &mainLine, &branch, &a, &b, &trial, 0, ACD_BUILD_PREVIEW, pk, 0, 0,
+                             static_cast<int8_t>(m.usageCategory), m.usage, nullptr) != 1)
+    return false;
+  trial.DelAll();
+  const double low = std::min(mainLine.s.z, mainLine.e.z), high = std::max(mainLine.s.z, mainLine.e.z);
+  return low >= z0 - LFIG_TOL_LEN && high <= z1 + LFIG_TOL_LEN;
+}
+
 // Level taken from a member whose axis runs along the up axis (a riser met at its plan point):
 // when the level lies strictly inside the riser's height range (or in design mode when allowed)
 // the run leaves the riser's side at that level instead of carrying on from one of its ends.
-bool takeLevel(tagACD_RootMember* m, double level, bool allowDesign) {
+// With `noRoom` given, a level inside the range where the tee does not fit between the riser's
+// ends sets it and leaves the member as it is (outside design mode).
+bool takeLevel(tagACD_RootMember* m, double level, bool allowDesign, bool* noRoom = nullptr) {
   if (m->meeting != ACD_END_OPEN || !alive(m->node)) return false;
   tagRVCT3 axis = m->figAxis;
   if (axis.Length() == 0) {
@@ -110,6 +135,10 @@ bool takeLevel(tagACD_RootMember* m, double level, bool allowDesign) {
   const double z0 = std::min(axis.s.z, axis.e.z), z1 = std::max(axis.s.z, axis.e.z);
   if (!((level > z0 && level < z1) || (allowDesign && acmdDesignMode()))) return false;
   const tagRPT3 at{axis.s.x, axis.s.y, level};
+  if (noRoom && !acmdDesignMode() && !teeFitsOnRiser(*m, at, z0, z1, panelKind())) {
+    *noRoom = true;
+    return false;
+  }
   m->figAxis = axis;
   m->seg = m->seg2 = {at, at};
   m->meeting = ACD_END_SIDE;
@@ -198,7 +227,9 @@ int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD
   if (result == 10) return 10;
 
   const double level = AGB_sCSys.GetLevel() * ratio;
-  if (request == 2 && planKind != BGB_PLAN_SECTION && takeLevel(&start, level, true)) code = ZFG_SIZE_SIDE;
+  bool noRoom = false;
+  if (request == 2 && planKind != BGB_PLAN_SECTION && takeLevel(&start, level, true, &noRoom)) code = ZFG_SIZE_SIDE;
+  if (noRoom) return 13;
   if (request == 0 && start.state == 2) code = 0;
 
   const uint8_t pk = panelKind();
