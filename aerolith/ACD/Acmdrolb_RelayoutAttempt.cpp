@@ -598,6 +598,57 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   tagACD_RootMember* end1 = rise[0].on ? nullptr : &w1;
   tagACD_RootMember* end2 = rise[1].on ? nullptr : &w2;
 
+  // Two bends of the given angle at c1 and c2 between the two ends, with the straights between
+  // them; the ends' own straights run on to the first and from the second.
+  auto twoBends = [&](const tagRPT3& c1, const tagRPT3& c2, double bend) -> uint8_t {
+    const int kind = bend >= 90 - kAngTol ? 90 : near(bend, 45) ? 45 : 0;
+    tagRVCT3 a{p1, c1}, mid{c1, c2}, z{c2, p2};
+    if (!b.corner(kind, &a, &mid)) return ACD_RELAY_ANGLE;
+    const tagRPT3 q1 = lfigCmpr0D(dist3(a.e, c1)) == 0 ? a.s : a.e;
+    const tagRPT3 q2 = lfigCmpr0D(dist3(mid.s, c1)) == 0 ? mid.e : mid.s;
+    tagRVCT3 rest{q2, c2};
+    if (lfigCmpr0D(dist3(q2, c2)) == 0 || !onSegment(q1, p1, c1) || !onSegment(q2, c1, c2)) return ACD_RELAY_GAP;
+    if (!b.corner(kind, &rest, &z)) return ACD_RELAY_ANGLE;
+    const tagRPT3 q3 = lfigCmpr0D(dist3(rest.e, c2)) == 0 ? rest.s : rest.e;
+    const tagRPT3 q4 = lfigCmpr0D(dist3(z.s, c2)) == 0 ? z.e : z.s;
+    if (!onSegment(q3, q2, c2) || !onSegment(q4, c2, p2)) return ACD_RELAY_GAP;
+    b.straight(p1, q1, &w1, nullptr);
+    b.straight(q2, q3, nullptr, nullptr);
+    b.straight(q4, p2, nullptr, &w2);
+    b.point(p2);
+    return ACD_RELAY_OK;
+  };
+  // The side length of the run's elbows (round ducts and pipes), the radius of an S-bend.
+  auto bendRadius = [&]() {
+    if (job->runKind == ACD_RUN_RECT) return LFIG_NO_VALUE;
+    return acmdRouteSideLength(job->sheet, &job->work, job->runKind, 0, 0, 0, 1, 1, 2, 255, 1);
+  };
+  // The angle of the two touching elbows of an S-bend of radius R across an offset `off`.
+  auto sBendAngle = [&](double R, double off) {
+    const uint8_t style = acmdRouteScaleDrawParm(job->sheet, job->runKind, &job->work, 0);
+    const double c = std::min(1.0, off / (2 * R));
+    return (style == 1 ? M_PI / 2 - std::acos(c) : std::acos(std::max(-1.0, (2 * R - off) / (2 * R)))) * 180 / M_PI;
+  };
+  // Facing ends on one line whose heights differ by less than two right-angled elbows take up (a
+  // round duct's or pipe's run, level): an S-bend of two elbows in the vertical plane through
+  // the line, so that the run reaches the end's level. Nothing when it does not apply.
+  auto verticalSBend = [&](double along) -> uint8_t {
+    constexpr uint8_t kNone = 0xFF;
+    if (rise[0].on || rise[1].on || runSlope != 0 || st.slopeLock || job->runKind == ACD_RUN_REFR) return kNone;
+    for (const tagACD_RootMember* w : {&w1, &w2})
+      if (w->node && bfigIsAlive(w->node) && w->size.size1 != job->work.size1) return kNone;
+    const double R = bendRadius();
+    const double off = std::fabs(p2.z - p1.z);
+    if (!(R > 0 && R < LFIG_NO_VALUE) || off >= 2 * R) return kNone;
+    const double bend = sBendAngle(R, off);
+    if (bend <= 0 || bend > 90) return kNone;
+    const double midAlong = off / std::tan(bend * M_PI / 180);
+    if (midAlong > along) return kNone;
+    const tagRPT3 c1 = p1.Add(mul(u1, (along - midAlong) / 2));
+    const tagRPT3 c2 = c1.Add(mul(up, p2.z > p1.z ? off : -off)).Add(mul(u1, midAlong));
+    return twoBends(c1, c2, bend);
+  };
+
   if (parallel && dot(u1, u2) < -0.9999) {
     const double along = dot(gapV, u1);
     const tagRPT3 sideV = gapV.Sub(mul(u1, along));
@@ -622,7 +673,10 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
         b.sizeChangeAt(&w1, &q1, true);
         b.sizeChangeAt(&w2, &q2, true);
       }
-      if (!st.slopeLock && std::fabs(q1.z + runSlope * along - q2.z) >= kHeightTol) return missed(along);
+      if (!st.slopeLock && std::fabs(q1.z + runSlope * along - q2.z) >= kHeightTol) {
+        const uint8_t r = verticalSBend(along);
+        return r != 0xFF ? r : missed(along);
+      }
       if (!turns(along, along)) return ACD_RELAY_GAP;
       tagRPT3 from1 = start1(), to2 = start2();
       if (!rise[0].on && !b.sideJoint(&w1, u1, p1, to2, &from1)) return ACD_RELAY_GAP;
@@ -681,14 +735,12 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     bool sBend = cls == ACD_PLAN_CLOSE;
     double R = 0;
     if (job->runKind != ACD_RUN_RECT) {
-      R = acmdRouteSideLength(job->sheet, &job->work, job->runKind, 0, 0, 0, 1, 1, 2, 255, 1);
+      R = bendRadius();
       if (R > 0 && R < LFIG_NO_VALUE && off < 2 * R * (1 - std::cos(bend * M_PI / 180))) sBend = true;
     }
     if (sBend) {
       if (!(R < LFIG_NO_VALUE) || R <= 0) return ACD_RELAY_ANGLE;
-      const uint8_t style = acmdRouteScaleDrawParm(job->sheet, job->runKind, &job->work, 0);
-      const double c = std::min(1.0, off / (2 * R));
-      bend = (style == 1 ? M_PI / 2 - std::acos(c) : std::acos(std::max(-1.0, (2 * R - off) / (2 * R)))) * 180 / M_PI;
+      bend = sBendAngle(R, off);
       if (bend <= 0 || bend > 90) return ACD_RELAY_ANGLE;
     }
     const double rad = bend * M_PI / 180;
@@ -703,22 +755,7 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
       c1.z = p1.z + runSlope * l1;
       c2.z = c1.z + runSlope * l2;
     }
-    const int kind = bend >= 90 - kAngTol ? 90 : near(bend, 45) ? 45 : 0;
-    tagRVCT3 a{p1, c1}, mid{c1, c2}, z{c2, p2};
-    if (!b.corner(kind, &a, &mid)) return ACD_RELAY_ANGLE;
-    const tagRPT3 q1 = lfigCmpr0D(dist3(a.e, c1)) == 0 ? a.s : a.e;
-    const tagRPT3 q2 = lfigCmpr0D(dist3(mid.s, c1)) == 0 ? mid.e : mid.s;
-    tagRVCT3 rest{q2, c2};
-    if (lfigCmpr0D(dist3(q2, c2)) == 0 || !onSegment(q1, p1, c1) || !onSegment(q2, c1, c2)) return ACD_RELAY_GAP;
-    if (!b.corner(kind, &rest, &z)) return ACD_RELAY_ANGLE;
-    const tagRPT3 q3 = lfigCmpr0D(dist3(rest.e, c2)) == 0 ? rest.s : rest.e;
-    const tagRPT3 q4 = lfigCmpr0D(dist3(z.s, c2)) == 0 ? z.e : z.s;
-    if (!onSegment(q3, q2, c2) || !onSegment(q4, c2, p2)) return ACD_RELAY_GAP;
-    b.straight(p1, q1, &w1, nullptr);
-    b.straight(q2, q3, nullptr, nullptr);
-    b.straight(q4, p2, nullptr, &w2);
-    b.point(p2);
-    return ACD_RELAY_OK;
+    return twoBends(c1, c2, bend);
   }
 
   // Classifications 3 and 4: one corner where the two legs meet (in the inclined work plane when
