@@ -94,6 +94,21 @@ bool kindSuits(B_FigNode* node, tagACD_RootMember* m, uint8_t pk) {
 
 tagACD_RouteSize panelSize(uint8_t pk);
 
+// A straight of the drawing standing upright at the plan point p whose height range holds the
+// level strictly inside, or none.
+B_FigNode* riserAt(BGB_CZum* zum, const tagRPT& p, double level) {
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* n = walk.Current(); n; n = walk.Next()) {
+    if (!isPart(n) || bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
+    const std::vector<tagRPT3> pts = accFigPoints(n);
+    if (pts.size() < 2) continue;
+    const tagRPT3 &a = pts[0], &b = pts[1];
+    if (std::hypot(a.x - b.x, a.y - b.y) > LFIG_TOL_LEN || std::hypot(a.x - p.x, a.y - p.y) > LFIG_TOL_LEN) continue;
+    if (level > std::min(a.z, b.z) && level < std::max(a.z, b.z)) return n;
+  }
+  return nullptr;
+}
+
 // Whether the tee that takes a run of the given size off a riser's side at the point `at` fits on
 // the riser's axis between z0 and z1: a trial tee on a long line through the point tells how far
 // its main ports reach below and above it.
@@ -329,6 +344,21 @@ int acmdRouteClassifyEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*, tagRPT3* endPoint, 
   // An end that does not lie on the run's start member may lie on any other member or
   // equipment of the drawing under the point.
   if (!endChoice && which && code == ZFG_SIZE_NONE && !q.node) code = zfigBziGetSize(nullptr, 1, 1, &q, nullptr);
+  // A riser standing at the point, whose height range holds the run's level, is met on its side
+  // there rather than the fitting whose end lies on the same plan point (its end is the riser's).
+  if (!endChoice && zum && code != ZFG_SIZE_NONE && q.node && bobjSend(q.node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) {
+    const double level = AGB_sCSys.GetLevel() * acmdSheetScaleRatio(sheet);
+    if (B_FigNode* riser = riserAt(zum, p, level)) {
+      tagZFG_BziGetSizeParm r{};
+      r.pt = p;
+      r.zid = q.zid;
+      const int16_t c = zfigBziGetSize(riser, 1, 1, &r, nullptr);
+      if (c != ZFG_SIZE_NONE && r.node == riser) {
+        q = r;
+        code = c;
+      }
+    }
+  }
   acmdRouteReadPickedMember(&q, &code);
   bool record = false;
   if (code == kCodeRecord) {
@@ -360,7 +390,18 @@ int acmdRouteClassifyEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*, tagRPT3* endPoint, 
     return 12;
   }
   const double level = AGB_sCSys.GetLevel() * acmdSheetScaleRatio(sheet);
-  if (takeLevel(&end, level, false)) code = ZFG_SIZE_SIDE;
+  if (takeLevel(&end, level, false)) {
+    code = ZFG_SIZE_SIDE;
+    // The run meets the riser's side facing the run's last point: the end's line runs from the
+    // riser's axis out to its surface on that side.
+    const tagRPT3 at = end.seg.s, from = start.seg.e;
+    const double d = std::hypot(from.x - at.x, from.y - at.y);
+    if (d > LFIG_TOL_LEN) {
+      const double half = end.size.size1 * acmdSheetScaleRatio(sheet) / 2;
+      const tagRPT3 out{at.x + (from.x - at.x) / d * half, at.y + (from.y - at.y) / d * half, at.z};
+      end.seg = end.seg2 = {at, out};
+    }
+  }
   switch (code) {
     case 1:
     case 5:
