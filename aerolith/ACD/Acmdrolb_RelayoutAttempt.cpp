@@ -633,11 +633,9 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     const double c = std::min(1.0, off / (2 * R));
     return (style == 1 ? M_PI / 2 - std::acos(c) : std::acos(std::max(-1.0, (2 * R - off) / (2 * R)))) * 180 / M_PI;
   };
-  // Facing ends on one line whose heights differ by less than two right-angled elbows take up (a
-  // round duct's or pipe's run, level): an S-bend of two elbows in the vertical plane through
-  // the line, so that the run reaches the end's level. Nothing when it does not apply.
   // The angle of the S-bend that takes a level run at `fromZ` to the far end's level over a plan
-  // distance `along`, or 0 when none applies (see below).
+  // distance `along`, or 0 when none applies: a round duct's or pipe's level run of the ends'
+  // size, a change of height less than two right-angled elbows take up, and room for the bend.
   auto sBendFor = [&](double fromZ, double along) -> double {
     if (rise[0].on || rise[1].on || runSlope != 0 || st.slopeLock || job->runKind == ACD_RUN_REFR) return 0;
     for (const tagACD_RootMember* w : {&w1, &w2})
@@ -658,6 +656,9 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     const tagRPT3 c2 = c1.Add(mul(up, p2.z > from.z ? off : -off)).Add(mul(u, midAlong));
     return twoBendsBetween(from, atFrom, p2, &w2, c1, c2, bend);
   };
+  // Facing ends on one line whose heights differ by less than two right-angled elbows take up: an
+  // S-bend of two elbows in the vertical plane through the line, so that the run reaches the
+  // end's level; 0xFF when it does not apply.
   auto verticalSBend = [&](double along) -> uint8_t {
     const double bend = sBendFor(p1.z, along);
     return bend > 0 ? sBendTo(p1, &w1, bend) : 0xFF;
