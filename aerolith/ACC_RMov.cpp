@@ -523,6 +523,12 @@ void accRMoveCommit(ACC_CRouteMove& move, const tagRVCT3& target, CArray<B_FigNo
   }
   Negotiated n;
   negotiate(move, target, out, false, &n);
+  // An end member that cannot follow would be left behind, no longer joined to the section:
+  // then nothing moves.
+  if (!endsFollow(move, n)) {
+    if (segOut) *segOut = move.sectionSeg;
+    return;
+  }
   const ZGB_CShoki* shoki = accGetNodeShoki(&ZGB_sCSys, move.bziNode);
   const uint8_t sheetByte = shoki ? shoki->general.interSheet : 0;
   move.answerFlag = 0;
@@ -569,8 +575,12 @@ void accRMovePreview(ACC_CRouteMove& move, const tagRVCT3& target, B_CListForm* 
   // The re-laid section as its centre line; the members that follow shifted by their end's
   // offset (a straight that stretches keeps its far end). The section's pieces are named in the
   // node list as the commit names them. A flexible duct is shown with its two vertices moved, as
-  // the commit moves them, and not at all where an end member cannot follow.
+  // the commit moves them. Nothing is shown where an end member cannot follow (nothing moves).
   B_CListForm* runs = composed ? composed : figs;
+  if (!move.isFlex && !endsFollow(move, n)) {
+    if (segOut) *segOut = move.sectionSeg;
+    return;
+  }
   if (move.isFlex) {
     if (flexStays || !endsFollow(move, n)) {
       if (segOut) *segOut = move.sectionSeg;

@@ -404,9 +404,20 @@ int32_t doMove() {
     for (B_FigNode* n : {s_move.GetStartNode(), s_move.GetEndNode()})
       if (n && bobjSend(n, ZFG_MSG_IS_ROUND_TO_RECT, nullptr) == 1) s_move.SetMoveEnds(3);
   CArray<B_FigNode*> moved;
+  tagRVCT3 before, after;
+  s_move.GetSectionSeg(&before);
+  after = before;
   {
     ACC_CRMoveJointScope joints;
-    accRMoveCommit(s_move, m, &moved, nullptr);
+    accRMoveCommit(s_move, m, &moved, &after);
+  }
+  // A move asked for that left the section where it was: an end member could not follow.
+  const bool asked = !lchkpos3dPtPt(&m.s, &before.s) || !lchkpos3dPtPt(&m.e, &before.e);
+  if (asked && lchkpos3dPtPt(&after.s, &before.s) && lchkpos3dPtPt(&after.e, &before.e)) {
+    if (threeD) threeDFailed("*移動できないパターンです。");
+    else AfxMessageBox("移動できないパターンです。");
+    deletePanel();
+    return ACMD_ANS_EXEC;
   }
   CArray<B_FigNode*, B_FigNode*> refresh;
   for (INT_PTR i = 0; i < moved.GetSize(); ++i) refresh.Add(moved[i]);

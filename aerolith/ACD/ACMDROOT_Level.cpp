@@ -598,10 +598,13 @@ void acmdRouteRelayMemberAroundCorner(tagACD_RootMember* end, const tagRVCT3& ax
     if (!notes.empty()) {
       const int32_t savedType = ZGB_sCSys.statusWord;
       ZGB_sCSys.statusWord = 3;
-      B_FigNode* pieces[3] = {nullptr, nullptr, nullptr};   // null-terminated for the host
+      // The corner goes with them: where it sits right at the member's end no piece is laid on
+      // that side and the member joined there meets the corner itself.
+      B_FigNode* pieces[4] = {nullptr, nullptr, nullptr, nullptr};   // null-terminated for the host
       int np = 0;
       for (B_FigNode* p : run.relaidPiece)
         if (p) pieces[np++] = p;
+      if (liveNode(corner)) pieces[np++] = corner;
       for (const tagACD_MemberConnect& c : notes) {
         if (!liveNode(c.member) || c.ctrNo == 0xFFFF) continue;
         zfigSetBziSetugoInfo(c.member, 0, 0, np ? pieces : nullptr, nullptr);

@@ -109,7 +109,16 @@ int acmdRouteMakeDuctTransition(BGB_CSheet* sheet, tagRVCT3* line1, tagRVCT3* li
                 {ACD_RUN_RECT, "DDCTD01DTS", 1, 1, 2, 0, false, 3, 2}))
     return 0;
   f.SetPair(0, *size1);
-  for (int k = 1; k < 4; ++k) f.SetPair(k, *size2);
+  // A round far end (no second size) keeps its diameter first in any view: a section turns
+  // only rectangular sizes.
+  for (int k = 1; k < 4; ++k) {
+    if (size2->size2 == 0) {
+      f.attr.wh[k][0] = static_cast<uint16_t>(size2->size1);
+      f.attr.wh[k][1] = 0;
+    } else {
+      f.SetPair(k, *size2);
+    }
+  }
   const tagRPT3 u = up ? *up : tagRPT3{0, 0, 1};
   f.rec.start = line1->e;
   f.rec.pts[0] = line1->s;

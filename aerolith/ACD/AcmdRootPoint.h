@@ -60,6 +60,7 @@ enum : uint32_t {
   ACD_MSG_NOT_LINKED2 = 0x50040151,
   ACD_MSG_USAGE_DIFFERS = 0x50040048,
   ACD_MSG_RELAY_ANGLE = 0x50040025,
+  ACD_MSG_NO_ROOM = 0x50040044,   // the members to be joined lie too close together
   ACD_MSG_MACHINE_LEVEL = 0x5004013C,
 };
 

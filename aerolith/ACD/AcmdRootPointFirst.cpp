@@ -158,6 +158,10 @@ int32_t acmdRoutePointFirst(tagBCD_IF_Item* item, tagACD_RoutePointRec* rec) {
   if (c2) AGB_sCSys.block.fl[0] = run.startLevel;
   int code = acmdRouteClassifyStart(item->word1, item->word2, P.x, P.y, w, request, mode, picked, nullptr, 0);
   if (c2) AGB_sCSys.block.fl[0] = centre;
+  if (code == 13) {
+    acmdRouteMessage(ACD_MSG_NO_ROOM);
+    return ACD_PT_REFUSED;
+  }
   run.startCodeKept = code;
   if (code == 12) code = 0;
   // A rectangular run picked on a duct's open end. Picked on its centre it goes on along the

@@ -10,6 +10,7 @@
 #include "ACD_ROT1.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRootSub.h"
+#include "AcmdRootTee.h"
 #include "AcmdRouteDispatch.h"
 #include "AcmdRouteHost.h"
 #include "AcmdSteel.h"
@@ -91,10 +92,49 @@ bool kindSuits(B_FigNode* node, tagACD_RootMember* m, uint8_t pk) {
   return !(k <= 3);
 }
 
+tagACD_RouteSize panelSize(uint8_t pk);
+
+// A straight of the drawing standing upright at the plan point p whose height range holds the
+// level strictly inside, or none.
+B_FigNode* riserAt(BGB_CZum* zum, const tagRPT& p, double level) {
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* n = walk.Current(); n; n = walk.Next()) {
+    if (!isPart(n) || bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
+    const std::vector<tagRPT3> pts = accFigPoints(n);
+    if (pts.size() < 2) continue;
+    const tagRPT3 &a = pts[0], &b = pts[1];
+    if (std::hypot(a.x - b.x, a.y - b.y) > LFIG_TOL_LEN || std::hypot(a.x - p.x, a.y - p.y) > LFIG_TOL_LEN) continue;
+    if (level > std::min(a.z, b.z) && level < std::max(a.z, b.z)) return n;
+  }
+  return nullptr;
+}
+
+// Whether the tee that takes a run of the given size off a riser's side at the point `at` fits on
+// the riser's axis between z0 and z1: a trial tee on a long line through the point tells how far
+// its main ports reach below and above it.
+bool teeFitsOnRiser(const tagACD_RootMember& m, const tagRPT3& at, double z0, double z1, uint8_t pk) {
+  BGB_CSheet* sheet = m.sheet ? m.sheet : bfigGetNodeSheet(m.node);
+  if (!sheet || !acmdRouteShapeKindsMatch(pk, m.runKind) || pk == ACD_RUN_RECT || pk == ACD_RUN_REFR) return true;
+  tagRVCT3 mainLine{{at.x, at.y, at.z - 10000}, {at.x, at.y, at.z + 10000}};
+  tagRVCT3 branch{at, {at.x + 100, at.y, at.z}};
+  tagACD_RouteSize a{}, b = panelSize(pk);
+  a.size1 = m.size.size1;
+  b.size2 = 0;
+  B_CListForm trial;
+  if (acmdRouteMakeTee92or42(sheet, &mainLine, &branch, &a, &b, &trial, 0, ACD_BUILD_PREVIEW, pk, 0, 0,
+                             static_cast<int8_t>(m.usageCategory), m.usage, nullptr) != 1)
+    return false;
+  trial.DelAll();
+  const double low = std::min(mainLine.s.z, mainLine.e.z), high = std::max(mainLine.s.z, mainLine.e.z);
+  return low >= z0 - LFIG_TOL_LEN && high <= z1 + LFIG_TOL_LEN;
+}
+
 // Level taken from a member whose axis runs along the up axis (a riser met at its plan point):
 // when the level lies strictly inside the riser's height range (or in design mode when allowed)
 // the run leaves the riser's side at that level instead of carrying on from one of its ends.
-bool takeLevel(tagACD_RootMember* m, double level, bool allowDesign) {
+// With `noRoom` given, a level inside the range where the tee does not fit between the riser's
+// ends sets it and leaves the member as it is (outside design mode).
+bool takeLevel(tagACD_RootMember* m, double level, bool allowDesign, bool* noRoom = nullptr) {
   if (m->meeting != ACD_END_OPEN || !alive(m->node)) return false;
   tagRVCT3 axis = m->figAxis;
   if (axis.Length() == 0) {
@@ -110,6 +150,10 @@ bool takeLevel(tagACD_RootMember* m, double level, bool allowDesign) {
   const double z0 = std::min(axis.s.z, axis.e.z), z1 = std::max(axis.s.z, axis.e.z);
   if (!((level > z0 && level < z1) || (allowDesign && acmdDesignMode()))) return false;
   const tagRPT3 at{axis.s.x, axis.s.y, level};
+  if (noRoom && !acmdDesignMode() && !teeFitsOnRiser(*m, at, z0, z1, panelKind())) {
+    *noRoom = true;
+    return false;
+  }
   m->figAxis = axis;
   m->seg = m->seg2 = {at, at};
   m->meeting = ACD_END_SIDE;
@@ -198,7 +242,9 @@ int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD
   if (result == 10) return 10;
 
   const double level = AGB_sCSys.GetLevel() * ratio;
-  if (request == 2 && planKind != BGB_PLAN_SECTION && takeLevel(&start, level, true)) code = ZFG_SIZE_SIDE;
+  bool noRoom = false;
+  if (request == 2 && planKind != BGB_PLAN_SECTION && takeLevel(&start, level, true, &noRoom)) code = ZFG_SIZE_SIDE;
+  if (noRoom) return 13;
   if (request == 0 && start.state == 2) code = 0;
 
   const uint8_t pk = panelKind();
@@ -298,6 +344,21 @@ int acmdRouteClassifyEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*, tagRPT3* endPoint, 
   // An end that does not lie on the run's start member may lie on any other member or
   // equipment of the drawing under the point.
   if (!endChoice && which && code == ZFG_SIZE_NONE && !q.node) code = zfigBziGetSize(nullptr, 1, 1, &q, nullptr);
+  // A riser standing at the point, whose height range holds the run's level, is met on its side
+  // there rather than the fitting whose end lies on the same plan point (its end is the riser's).
+  if (!endChoice && zum && code != ZFG_SIZE_NONE && q.node && bobjSend(q.node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) {
+    const double level = AGB_sCSys.GetLevel() * acmdSheetScaleRatio(sheet);
+    if (B_FigNode* riser = riserAt(zum, p, level)) {
+      tagZFG_BziGetSizeParm r{};
+      r.pt = p;
+      r.zid = q.zid;
+      const int16_t c = zfigBziGetSize(riser, 1, 1, &r, nullptr);
+      if (c != ZFG_SIZE_NONE && r.node == riser) {
+        q = r;
+        code = c;
+      }
+    }
+  }
   acmdRouteReadPickedMember(&q, &code);
   bool record = false;
   if (code == kCodeRecord) {
@@ -329,7 +390,18 @@ int acmdRouteClassifyEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*, tagRPT3* endPoint, 
     return 12;
   }
   const double level = AGB_sCSys.GetLevel() * acmdSheetScaleRatio(sheet);
-  if (takeLevel(&end, level, false)) code = ZFG_SIZE_SIDE;
+  if (takeLevel(&end, level, false)) {
+    code = ZFG_SIZE_SIDE;
+    // The run meets the riser's side facing the run's last point: the end's line runs from the
+    // riser's axis out to its surface on that side.
+    const tagRPT3 at = end.seg.s, from = start.seg.e;
+    const double d = std::hypot(from.x - at.x, from.y - at.y);
+    if (d > LFIG_TOL_LEN) {
+      const double half = end.size.size1 * acmdSheetScaleRatio(sheet) / 2;
+      const tagRPT3 out{at.x + (from.x - at.x) / d * half, at.y + (from.y - at.y) / d * half, at.z};
+      end.seg = end.seg2 = {at, out};
+    }
+  }
   switch (code) {
     case 1:
     case 5:

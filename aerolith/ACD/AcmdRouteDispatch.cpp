@@ -463,7 +463,10 @@ void Dispatch::runUnderWay() {
         }
       }
       if (!design || memberW() != 0 || memberH() != 0) {
-        const double half = ((best % 2) ? memberW() : memberH()) * ratio * 0.5;
+        // A section lays the duct with its height across the sheet and its width along the
+        // up vector: there the side faces lie half the height from the axis.
+        const bool sideFace = (best % 2) != 0;
+        const double half = (sideFace != section ? memberW() : memberH()) * ratio * 0.5;
         end->seg = {ax, along(ax, cand[best].Sub(ax), half)};
       } else {
         end->seg = {ax, cand[best]};

@@ -156,7 +156,9 @@ void acmdRouteAdjustEndPoint(BGB_CSheet* sheet, tagRVCT3* memberSeg, const tagRP
 // Codes: 0 free (at the start the run was set up from the panel); 3 a member's end or a port;
 // 4 a member's side; 5 a bend that takes a further connection; 8 (9 on a section sheet) the end
 // is the run's start point again; 10 start filled and the automatic connection asked; 11 a
-// support part (its record in the second member record); 12 the member recorded for the step.
+// support part (its record in the second member record); 12 the member recorded for the step;
+// 13 a riser met at a level inside its height range where the tee that would leave its side has
+// no room (nothing is started, the riser is left as it is).
 int acmdRouteClassifyStart(int16_t zid, int16_t zid2, double x, double y, tagBCD_WIZD_Save* rec, uint8_t request,
                            int mode, B_FigNode* picked, BGB_CSheet* sheet, uint8_t hint);
 int acmdRouteClassifyEnd(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, tagRPT3* endPoint, int source,

@@ -198,11 +198,12 @@ void acmdReadMemberConnectInfo(BGB_CZum* zum, int32_t id, int16_t end, tagACD_Ro
     }
   } else if (fam == BZA_FAM_RECT || fam == BZA_FAM_ROUND) {
     // Plan views: orientation 2 holds the sizes height first; in a section it is the other way.
+    // A round duct's end has one size, its diameter, whatever the view.
     for (const ZBA_DuctEnd& e : acmdQueryAttrList<ZBA_DuctEnd>(node, BZA_DUCT_ENDS)) {
       if (e.end != end) continue;
       if (e.noSize == 1) {
         out->size1 = out->size2 = 0;
-      } else if ((e.orient == 2) != section) {
+      } else if (fam == BZA_FAM_RECT && (e.orient == 2) != section) {
         out->size1 = e.size2;
         out->size2 = e.size1;
       } else {

@@ -598,6 +598,72 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   tagACD_RootMember* end1 = rise[0].on ? nullptr : &w1;
   tagACD_RootMember* end2 = rise[1].on ? nullptr : &w2;
 
+  // Two bends of the given angle at c1 and c2 on the way from `from` to `to`, with the straights
+  // between them; the straights at the two ends continue the members given there.
+  auto twoBendsBetween = [&](const tagRPT3& from, tagACD_RootMember* atFrom, const tagRPT3& to,
+                             tagACD_RootMember* atTo, const tagRPT3& c1, const tagRPT3& c2, double bend) -> uint8_t {
+    const int kind = bend >= 90 - kAngTol ? 90 : near(bend, 45) ? 45 : 0;
+    tagRVCT3 a{from, c1}, mid{c1, c2}, z{c2, to};
+    if (!b.corner(kind, &a, &mid)) return ACD_RELAY_ANGLE;
+    const tagRPT3 q1 = lfigCmpr0D(dist3(a.e, c1)) == 0 ? a.s : a.e;
+    const tagRPT3 q2 = lfigCmpr0D(dist3(mid.s, c1)) == 0 ? mid.e : mid.s;
+    tagRVCT3 rest{q2, c2};
+    if (lfigCmpr0D(dist3(q2, c2)) == 0 || !onSegment(q1, from, c1) || !onSegment(q2, c1, c2)) return ACD_RELAY_GAP;
+    if (!b.corner(kind, &rest, &z)) return ACD_RELAY_ANGLE;
+    const tagRPT3 q3 = lfigCmpr0D(dist3(rest.e, c2)) == 0 ? rest.s : rest.e;
+    const tagRPT3 q4 = lfigCmpr0D(dist3(z.s, c2)) == 0 ? z.e : z.s;
+    if (!onSegment(q3, q2, c2) || !onSegment(q4, c2, to)) return ACD_RELAY_GAP;
+    b.straight(from, q1, atFrom, nullptr);
+    b.straight(q2, q3, nullptr, nullptr);
+    b.straight(q4, to, nullptr, atTo);
+    b.point(to);
+    return ACD_RELAY_OK;
+  };
+  auto twoBends = [&](const tagRPT3& c1, const tagRPT3& c2, double bend) {
+    return twoBendsBetween(p1, &w1, p2, &w2, c1, c2, bend);
+  };
+  // The side length of the run's elbows (round ducts and pipes), the radius of an S-bend.
+  auto bendRadius = [&]() {
+    if (job->runKind == ACD_RUN_RECT) return LFIG_NO_VALUE;
+    return acmdRouteSideLength(job->sheet, &job->work, job->runKind, 0, 0, 0, 1, 1, 2, 255, 1);
+  };
+  // The angle of the two touching elbows of an S-bend of radius R across an offset `off`.
+  auto sBendAngle = [&](double R, double off) {
+    const uint8_t style = acmdRouteScaleDrawParm(job->sheet, job->runKind, &job->work, 0);
+    const double c = std::min(1.0, off / (2 * R));
+    return (style == 1 ? M_PI / 2 - std::acos(c) : std::acos(std::max(-1.0, (2 * R - off) / (2 * R)))) * 180 / M_PI;
+  };
+  // The angle of the S-bend that takes a level run at `fromZ` to the far end's level over a plan
+  // distance `along`, or 0 when none applies: a round duct's or pipe's level run of the ends'
+  // size, a change of height less than two right-angled elbows take up, and room for the bend.
+  auto sBendFor = [&](double fromZ, double along) -> double {
+    if (rise[0].on || rise[1].on || runSlope != 0 || st.slopeLock || job->runKind == ACD_RUN_REFR) return 0;
+    for (const tagACD_RootMember* w : {&w1, &w2})
+      if (w->node && bfigIsAlive(w->node) && w->size.size1 != job->work.size1) return 0;
+    const double R = bendRadius();
+    const double off = std::fabs(p2.z - fromZ);
+    if (!(R > 0 && R < LFIG_NO_VALUE) || off >= 2 * R) return 0;
+    const double bend = sBendAngle(R, off);
+    if (bend <= 0 || bend > 90) return 0;
+    return off / std::tan(bend * M_PI / 180) > along ? 0 : bend;
+  };
+  // The S-bend from `from` (level, at the run's height) to the far end p2, halfway between them.
+  auto sBendTo = [&](const tagRPT3& from, tagACD_RootMember* atFrom, double bend) -> uint8_t {
+    const tagRPT3 u = accPt3Unit(tagRPT3{p2.x - from.x, p2.y - from.y, 0});
+    const double along = planDist(from, p2), off = std::fabs(p2.z - from.z);
+    const double midAlong = off / std::tan(bend * M_PI / 180);
+    const tagRPT3 c1 = from.Add(mul(u, (along - midAlong) / 2));
+    const tagRPT3 c2 = c1.Add(mul(up, p2.z > from.z ? off : -off)).Add(mul(u, midAlong));
+    return twoBendsBetween(from, atFrom, p2, &w2, c1, c2, bend);
+  };
+  // Facing ends on one line whose heights differ by less than two right-angled elbows take up: an
+  // S-bend of two elbows in the vertical plane through the line, so that the run reaches the
+  // end's level; 0xFF when it does not apply.
+  auto verticalSBend = [&](double along) -> uint8_t {
+    const double bend = sBendFor(p1.z, along);
+    return bend > 0 ? sBendTo(p1, &w1, bend) : 0xFF;
+  };
+
   if (parallel && dot(u1, u2) < -0.9999) {
     const double along = dot(gapV, u1);
     const tagRPT3 sideV = gapV.Sub(mul(u1, along));
@@ -622,7 +688,10 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
         b.sizeChangeAt(&w1, &q1, true);
         b.sizeChangeAt(&w2, &q2, true);
       }
-      if (!st.slopeLock && std::fabs(q1.z + runSlope * along - q2.z) >= kHeightTol) return missed(along);
+      if (!st.slopeLock && std::fabs(q1.z + runSlope * along - q2.z) >= kHeightTol) {
+        const uint8_t r = verticalSBend(along);
+        return r != 0xFF ? r : missed(along);
+      }
       if (!turns(along, along)) return ACD_RELAY_GAP;
       tagRPT3 from1 = start1(), to2 = start2();
       if (!rise[0].on && !b.sideJoint(&w1, u1, p1, to2, &from1)) return ACD_RELAY_GAP;
@@ -681,14 +750,12 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
     bool sBend = cls == ACD_PLAN_CLOSE;
     double R = 0;
     if (job->runKind != ACD_RUN_RECT) {
-      R = acmdRouteSideLength(job->sheet, &job->work, job->runKind, 0, 0, 0, 1, 1, 2, 255, 1);
+      R = bendRadius();
       if (R > 0 && R < LFIG_NO_VALUE && off < 2 * R * (1 - std::cos(bend * M_PI / 180))) sBend = true;
     }
     if (sBend) {
       if (!(R < LFIG_NO_VALUE) || R <= 0) return ACD_RELAY_ANGLE;
-      const uint8_t style = acmdRouteScaleDrawParm(job->sheet, job->runKind, &job->work, 0);
-      const double c = std::min(1.0, off / (2 * R));
-      bend = (style == 1 ? M_PI / 2 - std::acos(c) : std::acos(std::max(-1.0, (2 * R - off) / (2 * R)))) * 180 / M_PI;
+      bend = sBendAngle(R, off);
       if (bend <= 0 || bend > 90) return ACD_RELAY_ANGLE;
     }
     const double rad = bend * M_PI / 180;
@@ -703,31 +770,25 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
       c1.z = p1.z + runSlope * l1;
       c2.z = c1.z + runSlope * l2;
     }
-    const int kind = bend >= 90 - kAngTol ? 90 : near(bend, 45) ? 45 : 0;
-    tagRVCT3 a{p1, c1}, mid{c1, c2}, z{c2, p2};
-    if (!b.corner(kind, &a, &mid)) return ACD_RELAY_ANGLE;
-    const tagRPT3 q1 = lfigCmpr0D(dist3(a.e, c1)) == 0 ? a.s : a.e;
-    const tagRPT3 q2 = lfigCmpr0D(dist3(mid.s, c1)) == 0 ? mid.e : mid.s;
-    tagRVCT3 rest{q2, c2};
-    if (lfigCmpr0D(dist3(q2, c2)) == 0 || !onSegment(q1, p1, c1) || !onSegment(q2, c1, c2)) return ACD_RELAY_GAP;
-    if (!b.corner(kind, &rest, &z)) return ACD_RELAY_ANGLE;
-    const tagRPT3 q3 = lfigCmpr0D(dist3(rest.e, c2)) == 0 ? rest.s : rest.e;
-    const tagRPT3 q4 = lfigCmpr0D(dist3(z.s, c2)) == 0 ? z.e : z.s;
-    if (!onSegment(q3, q2, c2) || !onSegment(q4, c2, p2)) return ACD_RELAY_GAP;
-    b.straight(p1, q1, &w1, nullptr);
-    b.straight(q2, q3, nullptr, nullptr);
-    b.straight(q4, p2, nullptr, &w2);
-    b.point(p2);
-    return ACD_RELAY_OK;
+    return twoBends(c1, c2, bend);
   }
 
   // Classifications 3 and 4: one corner where the two legs meet (in the inclined work plane when
   // one is active, else in plan at the run's level).
   tagRPT3 C;
   if (st.slopeLock ? !meetInSpace(p1, u1, p2, u2, &C) : !meetInPlan(p1, u1, p2, u2, &C)) return ACD_RELAY_GAP;
+  // A far end at a height too near the run's for two right-angled elbows beside it: the corner
+  // stays at the run's level and an S-bend on the leg beyond it takes the run to the end's level
+  // (the leg must leave room for the corner's elbow and the bend).
+  double cornerSBend = 0;
   if (!st.slopeLock) {
-    if (!arrives(planDist(p1, C) + planDist(C, p2))) return missed(planDist(p1, C) + planDist(C, p2));
-    C.z = p1.z + runSlope * planDist(p1, C);
+    if (!arrives(planDist(p1, C) + planDist(C, p2))) {
+      if (w2.meeting == ACD_END_OPEN) cornerSBend = sBendFor(p1.z, planDist(C, p2));
+      if (cornerSBend <= 0) return missed(planDist(p1, C) + planDist(C, p2));
+      C.z = p1.z;
+    } else {
+      C.z = p1.z + runSlope * planDist(p1, C);
+    }
   }
   if (dot(C.Sub(p1), u1) < -0.001 || dot(C.Sub(p2), u2) < -0.001) return ACD_RELAY_GAP;
   int kind = 0;
@@ -743,8 +804,10 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   // A corner right at a straight member's open end lies on the member's own line: the member is
   // cut back for the elbow, the leg running from the member's far end (the run continues it).
   const bool back1 = dist3(p1, C) < 0.001 && !rise[0].on && b.continuable(&w1);
-  const bool back2 = dist3(C, p2) < 0.001 && !rise[1].on && b.continuable(&w2);
-  const tagRPT3 q1 = back1 ? w1.seg.s : p1, q2 = back2 ? w2.seg.s : p2;
+  const bool back2 = cornerSBend <= 0 && dist3(C, p2) < 0.001 && !rise[1].on && b.continuable(&w2);
+  const tagRPT3 q1 = back1 ? w1.seg.s : p1;
+  // With the S-bend the corner's second leg runs at the run's level towards the end.
+  const tagRPT3 q2 = back2 ? w2.seg.s : cornerSBend > 0 ? tagRPT3{p2.x, p2.y, C.z} : p2;
   tagRVCT3 a{q1, C}, z{C, q2};
   if (dist3(q1, C) < 0.001 || dist3(C, q2) < 0.001) return ACD_RELAY_GAP;
   if (!turns(dist3(p1, C), dist3(C, p2))) return ACD_RELAY_GAP;
@@ -755,8 +818,15 @@ uint8_t attemptOnce(tagACD_RelayoutJob* job, int32_t pattern) {
   const tagRPT3 port2 = lfigCmpr0D(dist3(z.s, C)) == 0 ? z.e : z.s;
   // Each port lies on its leg, or the run would not reach the far end.
   if (!onSegment(port1, q1, C) || !onSegment(port2, C, q2)) return ACD_RELAY_GAP;
-  tagRPT3 from1 = back1 ? q1 : start1(), to2 = back2 ? q2 : start2();
+  tagRPT3 from1 = back1 ? q1 : start1(), to2 = back2 ? q2 : cornerSBend > 0 ? q2 : start2();
   if (!onSegment(from1, q1, port1) || !onSegment(to2, port2, q2)) return ACD_RELAY_GAP;
+  if (cornerSBend > 0) {
+    if (!rise[0].on && !b.sideJoint(&w1, u1, p1, port1, &from1)) return ACD_RELAY_GAP;
+    if (sBendFor(p1.z, planDist(port2, p2)) <= 0) return ACD_RELAY_GAP;
+    risers();
+    b.straight(from1, port1, end1, nullptr);
+    return sBendTo(port2, nullptr, sBendFor(p1.z, planDist(port2, p2)));
+  }
   if (!rise[0].on && !b.sideJoint(&w1, u1, p1, port1, &from1)) return ACD_RELAY_GAP;
   if (!rise[1].on && !b.sideJoint(&w2, u2, p2, port2, &to2)) return ACD_RELAY_GAP;
   risers();

@@ -271,12 +271,12 @@ TEST_F(Rise, EndsFacingOnOneLineAreJoinedByOneStraight) {
 
 TEST_F(Rise, AFarMemberEndAtAnotherHeightIsReachedByARiseBesideIt) {
   // A round duct ends at (1000, 0) at the height 1000; the far duct's open end points back along
-  // y at (3000, 1000), 1000 higher, or only 10 higher.
+  // y at (3000, 1000), 1000 higher, or only 10 higher (then see the next test).
   struct Case {
     double farZ;
     uint8_t result;
   };
-  for (const Case& c : {Case{2000, ACD_RELAY_OK}, Case{1010, ACD_RELAY_HEIGHT}}) {
+  for (const Case& c : {Case{2000, ACD_RELAY_OK}}) {
     SCOPED_TRACE(c.farZ);
     open();
     AGB_sCSys.block.kind = 3;
@@ -326,6 +326,53 @@ TEST_F(Rise, AFarMemberEndAtAnotherHeightIsReachedByARiseBesideIt) {
     ASSERT_EQ(atStart.size(), 1u);
     EXPECT_FALSE(bfigIsAlive(A));
   }
+}
+
+// Only 10 higher, too little for two right-angled elbows beside the far end: the run turns at
+// the corner at its own level, and on the leg to the far end an S-bend of two elbows of one angle
+// takes it up to that end's level; the far duct is continued and everything is one joined run.
+TEST_F(Rise, AFarMemberEndJustAboveTheRunIsReachedByAnSBendAfterTheCorner) {
+  open();
+  AGB_sCSys.block.kind = 3;
+  AGB_sCSys.block.diameter[0] = 200;
+  acmdRootDataInit(&acmdRootData);
+  acmdRootData.upAxis = {{0, 0, 0}, {0, 0, 1}};
+  B_FigNode* A = straightOf("DSPID01STT", {0, 0, 1000}, {1000, 0, 1000}, 200, 3, false);
+  B_FigNode* B = straightOf("DSPID01STT", {3000, 3000, 1010}, {3000, 1000, 1010}, 200, 3, false);
+  ASSERT_TRUE(A && B);
+  auto ends = [&](tagACD_RootMember* s, tagACD_RootMember* e) {
+    *s = memberEnd(A, {0, 0, 1000}, {1000, 0, 1000}, ACD_RUN_ROUND, size(200, 200));
+    s->orient = {0, 0, 1};
+    *e = memberEnd(B, {3000, 3000, 1010}, {3000, 1000, 1010}, ACD_RUN_ROUND, size(200, 200));
+    e->orient = {0, 0, 1};
+  };
+  tagACD_RootMember s, e;
+  ends(&s, &e);
+  ASSERT_EQ(run(&s, &e, ACD_BUILD_PREVIEW), ACD_RELAY_OK);
+  EXPECT_EQ(members().size(), 2u);   // the preview changes nothing
+  ends(&s, &e);
+  ASSERT_EQ(run(&s, &e, ACD_BUILD_COMMIT), ACD_RELAY_OK);
+  int right = 0, bends = 0;
+  for (B_FigNode* m : members()) {
+    if (codeOf(m) == "DSPID91S00") ++right;
+    if (codeOf(m) == "DSPIDX1S00") {
+      ++bends;
+      // Each bend climbs: its ports lie at different heights within the 10 between the levels.
+      const std::vector<FigPort>& q = ports(m);
+      EXPECT_GT(std::fabs(q[0].pos.z - q[1].pos.z), 1.0);
+      for (const FigPort& p : q) EXPECT_TRUE(p.pos.z >= 1000 - 0.01 && p.pos.z <= 1010 + 0.01);
+    }
+  }
+  EXPECT_EQ(right, 1);
+  EXPECT_EQ(bends, 2);
+  // The run's two ends are the far ends of the two ducts, at their own heights; every other port
+  // is joined to its neighbour.
+  EXPECT_EQ(at({0, 0, 1000}).size(), 1u);
+  EXPECT_EQ(at({3000, 3000, 1010}).size(), 1u);
+  int open = 0;
+  for (B_FigNode* m : members())
+    for (const FigPort& p : ports(m)) open += p.partner == 0 ? 1 : 0;
+  EXPECT_EQ(open, 2);
 }
 
 }  // namespace
