@@ -160,6 +160,7 @@ std::string settingsJson() {
   o += ",\"level\":" + num(b.fl[0]);
   o += ",\"athreedFlag\":" + std::to_string(AGB_sCSys.athreedFlag);
   o += ",\"componentColours\":" + zgbCompColorWidthJson(bgbZidToPtr(BGB_sCSys.curZid));
+  o += ",\"drawing\":" + drawingGeneralJson(bgbZidToPtr(BGB_sCSys.curZid));
   return o + "}";
 }
 

@@ -1,0 +1,121 @@
+// The drawing-settings page base and the spin helpers of its edit boxes (see
+// ACD_CDrawPropertyPage.h).
+#include "ACD_CDrawPropertyPage.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ACD_CDrawSheet.h"
+
+namespace {
+constexpr const char* kModule = "aerolith.DLL";
+
+void showNumber(CWnd* edit, const char* fmt, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, fmt, v);
+  edit->SetWindowText(buf);
+}
+void showInt(CWnd* edit, int v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d", v);
+  edit->SetWindowText(buf);
+}
+std::string textOf(CWnd* edit) {
+  CString t;
+  edit->GetWindowText(t);
+  return t.str();
+}
+
+// The whole-number stepping shared by the 16-bit and 32-bit forms; `setPos` moves the control.
+template <class SetPos>
+void spinInt(const NMUPDOWN* note, int lo, int hi, CWnd* edit, SetPos setPos) {
+  int v = std::atoi(textOf(edit).c_str());
+  if (v < lo) {
+    showInt(edit, lo);
+    setPos(lo);
+    return;
+  }
+  if (v <= hi) {
+    if (v == note->iPos) {
+      v = note->iPos + note->iDelta;
+      if (v >= lo && v <= hi) {
+        showInt(edit, v);   // the control steps itself
+        return;
+      }
+    } else {
+      v += note->iDelta;
+      if (v >= lo && v <= hi) {
+        showInt(edit, v);
+        setPos(v);
+        return;
+      }
+    }
+  }
+  const int bound = v < lo ? lo : hi;
+  showInt(edit, bound);
+  setPos(bound);
+}
+}  // namespace
+
+ACD_CDrawPropertyPage::ACD_CDrawPropertyPage(const ADL_DlgTemplate* tmpl) : ADL_CPropertyPage(kModule, tmpl, 0) {}
+
+BOOL ACD_CDrawPropertyPage::OnApply() {
+  applied = 1;
+  OnOK();
+  return TRUE;
+}
+
+// A page is no dialog of its own: OK stores the page and ends nothing.
+void ACD_CDrawPropertyPage::OnOK() { StoreSettings(); }
+
+void ACD_CDrawPropertyPage::OnReset() {
+  if (sheet) LoadSettings(&sheet->working);
+}
+
+BOOL ACD_CDrawPropertyPage::OnKillActive() {
+  if (!UpdateData(TRUE)) return FALSE;
+  return ADL_CPropertyPage::OnKillActive();
+}
+
+void acdSpinDecimalEdit(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit) {
+  if (!note || !spin || !edit) return;
+  const double v = std::atof(textOf(edit).c_str());
+  int lo = 0, hi = 0;
+  spin->GetRange(lo, hi);
+  double n = v * 10.0;
+  if (n >= lo && n <= hi) {
+    if (note->iPos == static_cast<int>(n) && static_cast<double>(note->iPos) == n) {
+      n = note->iPos + note->iDelta;
+      if (n >= lo && n <= hi) {
+        showNumber(edit, "%.1f", n / 10.0);
+        return;
+      }
+    } else {
+      const double w = v + note->iDelta / 10.0;
+      n = w * 10.0;
+      if (n >= lo && n <= hi) {
+        showNumber(edit, "%.1f", w);
+        spin->SetPos(static_cast<int>(n + (n < 0 ? -0.5 : 0.5)));
+        return;
+      }
+    }
+  }
+  const int bound = n < lo ? lo : hi;
+  showNumber(edit, "%.1f", bound / 10.0);
+  spin->SetPos(bound);
+}
+
+void acdSpinIntEdit(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit) {
+  if (!note || !spin || !edit) return;
+  int lo = 0, hi = 0;
+  spin->GetRange(lo, hi);
+  spinInt(note, lo, hi, edit, [spin](int p) { spin->SetPos(p); });
+}
+
+void acdSpinIntEdit32(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit) {
+  if (!note || !spin || !edit) return;
+  const HWND h = spin->GetSafeHwnd();
+  int lo = 0, hi = 0;
+  ::SendMessageA(h, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));
+  spinInt(note, lo, hi, edit, [h](int p) { ::SendMessageA(h, UDM_SETPOS32, 0, p); });
+}
