@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "ACD_CDrawSheet.h"
+#include "acd_errmsg.h"
+#include "lschk.h"
 
 namespace {
 constexpr const char* kModule = "aerolith.DLL";
@@ -118,4 +120,27 @@ void acdSpinIntEdit32(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit) {
   int lo = 0, hi = 0;
   ::SendMessageA(h, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));
   spinInt(note, lo, hi, edit, [h](int p) { ::SendMessageA(h, UDM_SETPOS32, 0, p); });
+}
+
+int acdGetEditShortInRange(CWnd* dialog, CWnd* edit, int16_t* dest, int16_t minValue, int16_t maxValue) {
+  if (!edit || !dest) return 0;
+  const std::string text = textOf(edit);
+  if (!lschkDigit(text.c_str())) {
+    acdErrMessageBox3();
+  } else {
+    // A number of more digits than a long holds lies outside every 16-bit range.
+    const long v = std::strtol(text.c_str(), nullptr, 10);
+    if (v >= minValue && v <= maxValue) {
+      *dest = static_cast<int16_t>(v);
+      return 1;
+    }
+    acdErrMessageBox1(minValue, maxValue);
+  }
+  if (dialog && dialog->GetSafeHwnd())
+    ::SendMessageA(dialog->GetSafeHwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit->GetSafeHwnd()), TRUE);
+  return 0;
+}
+
+int acdGetEditShortInRangeB(CWnd* dialog, CWnd* edit, int16_t* dest, int16_t minValue, int16_t maxValue) {
+  return acdGetEditShortInRange(dialog, edit, dest, minValue, maxValue);
 }

@@ -35,3 +35,9 @@ class ACD_CDrawPropertyPage : public ADL_CPropertyPage {
 void acdSpinDecimalEdit(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit);
 void acdSpinIntEdit(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit);
 void acdSpinIntEdit32(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit);
+
+// A whole number from an edit into `dest` when it lies in [minValue, maxValue]: 1 stored. Else 0:
+// the error box of an entry that is no number or out of range is shown, `dest` keeps its value
+// and the focus goes back to the edit.
+int acdGetEditShortInRange(CWnd* dialog, CWnd* edit, int16_t* dest, int16_t minValue, int16_t maxValue);
+int acdGetEditShortInRangeB(CWnd* dialog, CWnd* edit, int16_t* dest, int16_t minValue, int16_t maxValue);
