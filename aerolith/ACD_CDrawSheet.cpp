@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "ACD_CBziAllPage.h"
 #include "ACD_CRootPage.h"
 #include "ACD_CSonotaPage.h"
 #include "ACD_DM00.h"
@@ -30,12 +31,12 @@ struct PlainDef {
   const char* caption;
 };
 constexpr PlainDef kPlain[] = {
-    {1, 4163, "部材表現（縮尺毎）"}, {2, 4527, "部材表現（継手）"}, {3, 4162, "部材表現（その他）"},
+    {1, 4163, "部材表現（縮尺毎）"}, {2, 4527, "部材表現（継手）"},
     {4, 4161, "傍記"},              {5, 4285, "スリーブ・箱"},      {6, 4629, "インサート"},
     {7, 4546, "隠線"},              {8, 4612, "機番"},              {9, 4661, "管路編集"},
     {10, 4662, "鋼材"},             {11, 4663, "基礎・防振架台"},   {13, 4269, "ﾌｧｲﾙ"},
 };
-constexpr int kSlotRoot = 0, kSlotKanro = 9, kSlotSonota = 12;
+constexpr int kSlotRoot = 0, kSlotBziAll = 3, kSlotKanro = 9, kSlotSonota = 12;
 ADL_DlgTemplate s_plainTemplates[std::size(kPlain)];
 const bool s_plainInit = [] {
   for (size_t i = 0; i < std::size(kPlain); ++i)
@@ -48,6 +49,7 @@ const bool s_plainInit = [] {
 ACD_CDrawSheet::ACD_CDrawSheet(const char* caption, CWnd* parent, UINT startPage)
     : BDL_CPropertySheet(caption, parent, startPage, kModule, 1, 0),
       m_root(std::make_unique<ACD_CRootPage>()),
+      m_bziAll(std::make_unique<ACD_CBziAllPage>()),
       m_sonota(std::make_unique<ACD_CSonotaPage>()) {
   (void)s_plainInit;
   for (size_t i = 0; i < std::size(kPlain); ++i)
@@ -72,6 +74,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   for (int slot = 0; slot < ACD_DRAWSHEET_PAGE_COUNT; ++slot) {
     if (slot == kSlotKanro && !CGB_CSys::GetKikaishitsuOption()) continue;
     ACD_CDrawPropertyPage* page = slot == kSlotRoot     ? static_cast<ACD_CDrawPropertyPage*>(m_root.get())
+                                  : slot == kSlotBziAll ? static_cast<ACD_CDrawPropertyPage*>(m_bziAll.get())
                                   : slot == kSlotSonota ? static_cast<ACD_CDrawPropertyPage*>(m_sonota.get())
                                                         : m_plain[slot].get();
     page->sheet = this;
@@ -80,6 +83,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
     AddPage(page);
   }
   m_root->SetWorking(&working.general);
+  m_bziAll->SetWorking(&working, &working.marume, &working.general, &working.bziDisp);
   m_sonota->SetWorking(&working.general, &working.bziDisp);
   m_sonota->SetLayerChoice(working.general.layerByUsage == 1 ? 1 : 0, false);
   const INT_PTR result = BDL_CPropertySheet::DoModal();

@@ -10,6 +10,7 @@
 #include "bdl_sheet.h"
 #include "codekit.h"
 
+class ACD_CBziAllPage;
 class ACD_CRootPage;
 class ACD_CSonotaPage;
 
@@ -65,6 +66,7 @@ class ACD_CDrawSheet : public BDL_CPropertySheet {
 
  private:
   std::unique_ptr<ACD_CRootPage> m_root;
+  std::unique_ptr<ACD_CBziAllPage> m_bziAll;
   std::unique_ptr<ACD_CSonotaPage> m_sonota;
   std::unique_ptr<ACD_CDrawPropertyPage> m_plain[ACD_DRAWSHEET_PAGE_COUNT];
   ACD_CDrawPropertyPage* m_order[ACD_DRAWSHEET_PAGE_COUNT] = {};

@@ -1,5 +1,6 @@
 // The drawing's general settings in the JSON: the members of the settings record that the
 // drawing-settings sheet's routing and other pages edit, under names a reader follows.
+#include <cstdio>
 #include <string>
 
 #include "codekit.h"
@@ -42,6 +43,28 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   add("levelStepOn", g.levelStepOn);
   add("pipeBranch", g.machineRoomBranch);
   add("takeOffBranchKind", g.machineRoomTee);
+  const ZGB_CMarume& m = s->marume;
+  add("rectRoundThreshold", m.rectThreshold);
+  add("rectRoundBelow", m.rectStepBelow);
+  add("rectRoundFrom", m.rectStepFrom);
+  add("roundThreshold1", m.roundThreshold1);
+  add("roundThreshold2", m.roundThreshold2);
+  add("hopperByLength", m.transByLength);
+  add("hopperAngle", m.transAngle);
+  o += ",\"hopperLengths\":[";
+  for (int i = 0; i < 7; ++i) o += (i ? "," : "") + std::to_string(m.transLength[i]);
+  o += "]";
+  add("transitionLength", m.transLengthRound);
+  auto real = [&](const char* name, double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    o += std::string(",\"") + name + "\":" + buf;
+  };
+  real("curveRectBelow", g.curveRectBelow);
+  real("curveRectFrom", g.curveRectFrom);
+  real("curveRoundBelow", g.curveRoundBelow);
+  real("curveRoundFrom", g.curveRoundFrom);
+  real("riserOverhang", s->bziDisp.riserOverhang);
   return o + "}";
 }
 
