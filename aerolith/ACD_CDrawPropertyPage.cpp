@@ -7,6 +7,9 @@
 
 #include "ACD_CDrawSheet.h"
 #include "acd_errmsg.h"
+#include "framekit.h"
+#include "mfc/afxfile.h"
+#include "zfl_hyojun.h"
 #include "lschk.h"
 
 namespace {
@@ -143,4 +146,35 @@ int acdGetEditShortInRange(CWnd* dialog, CWnd* edit, int16_t* dest, int16_t minV
 
 int acdGetEditShortInRangeB(CWnd* dialog, CWnd* edit, int16_t* dest, int16_t minValue, int16_t maxValue) {
   return acdGetEditShortInRange(dialog, edit, dest, minValue, maxValue);
+}
+
+int acdSaveDrawRuleFile(const char* path, ZGB_CShoki* record, int flag) {
+  if (zflWriteHyojyun(5, bgbZidToPtr(BGB_sCSys.curZid), path, record, flag)) return 1;
+  CFileStatus status;
+  const bool exists = path && CFile::GetStatus(path, status);
+  const char* inserts[] = {path ? path : "", nullptr};
+  if (bmsgSet(exists ? 0x50040081 : 0x50040080, 4, inserts, 0)) bmsgDispMsgBox(0);
+  return 0;
+}
+
+void acdSetPathTextEllipsis(const char* path, CWnd* control) {
+  if (!control) return;
+  const std::string p = path ? path : "";
+  if (p.empty()) {
+    control->SetWindowText("");
+    return;
+  }
+  // The host draws the page's text at a fixed width per byte.
+  constexpr int kByteWidth = 6;
+  RECT r{};
+  control->GetWindowRect(&r);
+  if (static_cast<long>(p.size()) * kByteWidth <= r.right - r.left) {
+    control->SetWindowText(p.c_str());
+    return;
+  }
+  const size_t first = p.find('\\');
+  const size_t last = p.find_last_of('\\');
+  const std::string head = first == std::string::npos ? "" : p.substr(0, first + 1);
+  const std::string tail = last == std::string::npos ? p : p.substr(last + 1);
+  control->SetWindowText((head + "...\\" + tail).c_str());
 }

@@ -41,3 +41,10 @@ void acdSpinIntEdit32(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit);
 // and the focus goes back to the edit.
 int acdGetEditShortInRange(CWnd* dialog, CWnd* edit, int16_t* dest, int16_t minValue, int16_t maxValue);
 int acdGetEditShortInRangeB(CWnd* dialog, CWnd* edit, int16_t* dest, int16_t minValue, int16_t maxValue);
+
+// Writes `record` as the drawing-rule file `path` (air conditioning): 1 written; 0 after the
+// message of a failed write (by whether the file exists) was shown.
+int acdSaveDrawRuleFile(const char* path, ZGB_CShoki* record, int flag);
+// Shows a path in a control: whole when it fits, otherwise its first part up to the first "\",
+// "...\" and its file name.
+void acdSetPathTextEllipsis(const char* path, CWnd* control);

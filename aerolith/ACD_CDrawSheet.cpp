@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ACD_CBziAllPage.h"
+#include "ACD_CFilePage.h"
 #include "ACD_CRootPage.h"
 #include "ACD_CSonotaPage.h"
 #include "ACD_DM00.h"
@@ -34,9 +35,9 @@ constexpr PlainDef kPlain[] = {
     {1, 4163, "部材表現（縮尺毎）"}, {2, 4527, "部材表現（継手）"},
     {4, 4161, "傍記"},              {5, 4285, "スリーブ・箱"},      {6, 4629, "インサート"},
     {7, 4546, "隠線"},              {8, 4612, "機番"},              {9, 4661, "管路編集"},
-    {10, 4662, "鋼材"},             {11, 4663, "基礎・防振架台"},   {13, 4269, "ﾌｧｲﾙ"},
+    {10, 4662, "鋼材"},             {11, 4663, "基礎・防振架台"},
 };
-constexpr int kSlotRoot = 0, kSlotBziAll = 3, kSlotKanro = 9, kSlotSonota = 12;
+constexpr int kSlotRoot = 0, kSlotBziAll = 3, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
 ADL_DlgTemplate s_plainTemplates[std::size(kPlain)];
 const bool s_plainInit = [] {
   for (size_t i = 0; i < std::size(kPlain); ++i)
@@ -50,7 +51,8 @@ ACD_CDrawSheet::ACD_CDrawSheet(const char* caption, CWnd* parent, UINT startPage
     : BDL_CPropertySheet(caption, parent, startPage, kModule, 1, 0),
       m_root(std::make_unique<ACD_CRootPage>()),
       m_bziAll(std::make_unique<ACD_CBziAllPage>()),
-      m_sonota(std::make_unique<ACD_CSonotaPage>()) {
+      m_sonota(std::make_unique<ACD_CSonotaPage>()),
+      m_file(std::make_unique<ACD_CFilePage>()) {
   (void)s_plainInit;
   for (size_t i = 0; i < std::size(kPlain); ++i)
     m_plain[kPlain[i].slot] = std::make_unique<ACD_CDrawPropertyPage>(&s_plainTemplates[i]);
@@ -76,6 +78,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
     ACD_CDrawPropertyPage* page = slot == kSlotRoot     ? static_cast<ACD_CDrawPropertyPage*>(m_root.get())
                                   : slot == kSlotBziAll ? static_cast<ACD_CDrawPropertyPage*>(m_bziAll.get())
                                   : slot == kSlotSonota ? static_cast<ACD_CDrawPropertyPage*>(m_sonota.get())
+                                  : slot == kSlotFile   ? static_cast<ACD_CDrawPropertyPage*>(m_file.get())
                                                         : m_plain[slot].get();
     page->sheet = this;
     page->applied = 0;
@@ -86,6 +89,8 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_bziAll->SetWorking(&working, &working.marume, &working.general, &working.bziDisp);
   m_sonota->SetWorking(&working.general, &working.bziDisp);
   m_sonota->SetLayerChoice(working.general.layerByUsage == 1 ? 1 : 0, false);
+  m_file->mode = ZGB_sCSys.hyojunMode[1];
+  m_file->path = ZGB_sCSys.hyojunPath[1];
   const INT_PTR result = BDL_CPropertySheet::DoModal();
   pageIndex = GetLastActiveIndex();
   for (int i = 0; i < m_count; ++i)

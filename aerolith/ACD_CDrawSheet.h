@@ -11,6 +11,7 @@
 #include "codekit.h"
 
 class ACD_CBziAllPage;
+class ACD_CFilePage;
 class ACD_CRootPage;
 class ACD_CSonotaPage;
 
@@ -68,6 +69,7 @@ class ACD_CDrawSheet : public BDL_CPropertySheet {
   std::unique_ptr<ACD_CRootPage> m_root;
   std::unique_ptr<ACD_CBziAllPage> m_bziAll;
   std::unique_ptr<ACD_CSonotaPage> m_sonota;
+  std::unique_ptr<ACD_CFilePage> m_file;
   std::unique_ptr<ACD_CDrawPropertyPage> m_plain[ACD_DRAWSHEET_PAGE_COUNT];
   ACD_CDrawPropertyPage* m_order[ACD_DRAWSHEET_PAGE_COUNT] = {};
   int m_count = 0;

@@ -161,6 +161,9 @@ std::string settingsJson() {
   o += ",\"athreedFlag\":" + std::to_string(AGB_sCSys.athreedFlag);
   o += ",\"componentColours\":" + zgbCompColorWidthJson(bgbZidToPtr(BGB_sCSys.curZid));
   o += ",\"drawing\":" + drawingGeneralJson(bgbZidToPtr(BGB_sCSys.curZid));
+  // The rule new air-conditioning drawings take their settings from.
+  o += ",\"ruleSource\":{\"mode\":" + std::to_string(ZGB_sCSys.hyojunMode[1]) + ",\"path\":";
+  o += jsonText(ZGB_sCSys.hyojunPath[1]) + "}";
   return o + "}";
 }
 
