@@ -15,6 +15,7 @@
 #include "framekit.h"
 #include "syskit.h"
 #include "ventui.h"
+#include "zfl_hyojun.h"
 
 namespace {
 
@@ -89,8 +90,8 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_bziAll->SetWorking(&working, &working.marume, &working.general, &working.bziDisp);
   m_sonota->SetWorking(&working.general, &working.bziDisp);
   m_sonota->SetLayerChoice(working.general.layerByUsage == 1 ? 1 : 0, false);
-  m_file->mode = ZGB_sCSys.hyojunMode[1];
-  m_file->path = ZGB_sCSys.hyojunPath[1];
+  m_file->mode = zflHyojunSource(5)->mode;
+  m_file->path = zflHyojunSource(5)->path;
   const INT_PTR result = BDL_CPropertySheet::DoModal();
   pageIndex = GetLastActiveIndex();
   for (int i = 0; i < m_count; ++i)

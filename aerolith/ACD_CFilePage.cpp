@@ -95,8 +95,9 @@ BOOL ACD_CFilePage::OnKillActive() { return Check() ? TRUE : FALSE; }
 
 void ACD_CFilePage::OnOK() {
   if (!Check()) return;
-  ZGB_sCSys.hyojunMode[1] = mode;
-  if (!path.empty()) ZGB_sCSys.hyojunPath[1] = path;
+  ZFL_CHyojunSource& rule = *zflHyojunSource(5);
+  rule.mode = mode;
+  if (!path.empty()) rule.path = path;
 }
 
 void ACD_CFilePage::onChoose() {

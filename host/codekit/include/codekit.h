@@ -537,10 +537,6 @@ class ZGB_CSys {
   // Inter-sheet connection mode: 0 no connection, 1 members of the edited sheets, 2 connect
   // across sheets, 3 every sheet (edited, shown and hidden). A started host connects (2).
   int32_t sheetConnectMode = 2;
-  // The rule new drawings take their settings from, per equipment number 4, 5 and 6 (index
-  // equipment - 4): mode 1 a drawing-rule file (its path beside it), 0 the product's initial values.
-  int32_t hyojunMode[3] = {0, 0, 0};
-  std::string hyojunPath[3];
 };
 // Reasons of a refused inter-sheet connection.
 constexpr int ZGB_SHEET_LINK_OFF = 1;            // the connection mode is 0

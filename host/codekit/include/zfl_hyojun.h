@@ -3,12 +3,23 @@
 // refused, so a rule file is always named inside the folder its path gives.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 struct BGB_CZum;
 struct ZGB_CShoki;
 class CWnd;
 
 constexpr size_t ZFL_HYOJUN_PATH = 260;   // the path buffers of the calls below
+
+// The rule new drawings of an equipment take their settings from: mode 1 a drawing-rule file (its
+// path beside it), 0 the product's initial values. A started host holds mode 0 and no path.
+struct ZFL_CHyojunSource {
+  int32_t mode = 0;
+  std::string path;
+};
+// The rule source of equipment 4, 5 or 6; null for other numbers.
+ZFL_CHyojunSource* zflHyojunSource(int equip);
 
 // Writes `record` as a drawing-rule file at `path`; nonzero on success.
 int zflWriteHyojyun(int equip, BGB_CZum* zum, const char* path, const ZGB_CShoki* record, int flag);

@@ -236,10 +236,6 @@ void hs::codekit::reset() {
   equipRecords(5).reset();
   equipRecords(6).reset();
   ZGB_sCSys.statusWord = 0;
-  for (int i = 0; i < 3; ++i) {
-    ZGB_sCSys.hyojunMode[i] = 0;
-    ZGB_sCSys.hyojunPath[i].clear();
-  }
 }
 
 namespace {

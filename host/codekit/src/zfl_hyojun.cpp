@@ -9,10 +9,19 @@
 #include "bfiledlg.h"
 #include "codekit.h"
 #include "mfc/afxfile.h"
+#include "win32/win32_internal.h"
 
 namespace {
 
 constexpr char kMark[8] = {'Z', 'G', 'B', 'S', 'H', 'O', 'K', 'I'};
+
+ZFL_CHyojunSource s_sources[3];
+const bool kRegistered = [] {
+  hs::registerReset([] {
+    for (ZFL_CHyojunSource& s : s_sources) s = ZFL_CHyojunSource{};
+  });
+  return true;
+}();
 
 // A path that climbs out of the folder it names ("..\" anywhere) is no rule file's path.
 bool pathStaysInFolder(const char* path) {
@@ -35,6 +44,11 @@ void copyPath(char* out, const std::string& text) {
 }
 
 }  // namespace
+
+ZFL_CHyojunSource* zflHyojunSource(int equip) {
+  (void)kRegistered;
+  return equip >= 4 && equip <= 6 ? &s_sources[equip - 4] : nullptr;
+}
 
 int zflWriteHyojyun(int, BGB_CZum*, const char* path, const ZGB_CShoki* record, int) {
   if (!record || !pathStaysInFolder(path)) return 0;
