@@ -123,8 +123,13 @@ INT_PTR BDL_CPropertySheet::DoModal() {
         noteRefused(tmpl, a.control, false, "press");
       continue;
     }
-    // A control the program placed on the sheet itself, beside the pages.
-    if (!c) c = hs::findControl(m_hWnd, a.control);
+    // A control the program placed on the sheet itself, beside the pages (never one of a page
+    // that is not shown).
+    if (!c) {
+      c = ::GetDlgItem(m_hWnd, a.control);
+      for (BDL_CSheetPage* p : m_pages)
+        if (c && c == p->PageWnd()) c = nullptr;
+    }
     bool done = false;
     switch (a.kind) {
       case hs::DialogAction::Set: done = c && hs::setControlValue(c, a.value); break;

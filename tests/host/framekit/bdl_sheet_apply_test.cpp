@@ -118,4 +118,54 @@ TEST_F(SheetApply, ApplyIsPressableOnlyWhileAPageIsChanged) {
   EXPECT_TRUE(refused);
 }
 
+// A sheet with a button of its own beside the pages, which counts its clicks.
+class OwnButtonSheet : public BDL_CPropertySheet {
+ public:
+  OwnButtonSheet() : BDL_CPropertySheet("sheet", nullptr, 0, "test", 0, 0) {}
+  BOOL OnInitDialog() override {
+    BDL_CPropertySheet::OnInitDialog();
+    return m_button.Create(WC_BUTTONA, "own", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, RECT{0, 0, 40, 12}, this, kOwn);
+  }
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    if (LOWORD(wParam) == kOwn && HIWORD(wParam) == BN_CLICKED) {
+      ++clicks;
+      return TRUE;
+    }
+    return BDL_CPropertySheet::OnCommand(wParam, lParam);
+  }
+  static constexpr int kOwn = 3448;
+  int clicks = 0;
+  CWnd m_button;
+};
+
+constexpr int kOtherEdit = 11;
+const ADL_CtlDef kOtherControls[] = {{kOtherEdit, ADL_CtlKind::Edit, "", 4, 4, 40, 12, false, nullptr, false}};
+const ADL_DlgTemplate kOtherTemplate{kTemplate, "other", 80, 30, "ＭＳ Ｐゴシック", 9, kOtherControls, 1};
+
+class OtherPage : public ADL_CPropertyPage {
+ public:
+  OtherPage() : ADL_CPropertyPage("test", &kOtherTemplate, 0) {}
+  std::string PageCaption() const override { return "other"; }
+};
+
+TEST_F(SheetApply, TheSheetsOwnControlsTakeActionsButAHiddenPagesControlsDoNot) {
+  using K = hs::DialogAction::Kind;
+  Script script;
+  for (const auto& [kind, control, value] : std::vector<std::tuple<K, int, std::string>>{
+           {K::Set, kTab, "#1"}, {K::Set, kTab, "#0"}, {K::Set, kOtherEdit, "hidden"}, {K::Press, OwnButtonSheet::kOwn, ""},
+           {K::Ok, 0, ""}})
+    script.actions.push_back({kind, control, value, {}, 0});
+  hs::setUiSession(&script);
+  Page first("first");
+  OtherPage second;
+  OwnButtonSheet sheet;
+  sheet.AddPage(&first);
+  sheet.AddPage(&second);
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_EQ(sheet.clicks, 1);
+  bool missing = false;
+  for (const hs::Event& e : hs::events()) missing = missing || (e.kind == "note" && e.text == "dialog action has no control");
+  EXPECT_TRUE(missing);   // the edit of the page not shown was not set
+}
+
 }  // namespace
