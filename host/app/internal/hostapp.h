@@ -13,6 +13,8 @@
 #include <vector>
 #include "win32/win32_internal.h"
 
+struct BGB_CZum;
+
 namespace hs::app {
 
 constexpr int kCommandEditId = 1001;
@@ -75,6 +77,8 @@ const IfcImportReport& lastIfcImportReport();
 // settings the commands change (design mode, rounding, inter-sheet connection mode, settings
 // lock, current application, system kind, usages, sizes and level). `pretty` indents it.
 std::string sessionJson(bool pretty = false);
+// The general settings of a drawing's settings record ("settings.drawing"), or null without one.
+std::string drawingGeneralJson(BGB_CZum* zum);
 // A control's value as a session reads it: the text of an edit or static, the selected item of a
 // combo or list box (a combo's edit text first), "1"/"0" for a check box or radio button.
 std::string controlValue(HWND control);

@@ -15,6 +15,7 @@
 #include "mfc/afxcmn.h"
 #include "syskit.h"
 #include "ventui.h"
+#include "zfl_hyojun.h"
 #include "mfc/opendialogs.h"
 #include "win32/winsys_internal.h"
 
@@ -161,6 +162,20 @@ std::string settingsJson() {
   o += ",\"level\":" + num(b.fl[0]);
   o += ",\"athreedFlag\":" + std::to_string(AGB_sCSys.athreedFlag);
   o += ",\"componentColours\":" + zgbCompColorWidthJson(bgbZidToPtr(BGB_sCSys.curZid));
+  o += ",\"drawing\":" + drawingGeneralJson(bgbZidToPtr(BGB_sCSys.curZid));
+  // The names of the drawing's duct usages, in row order.
+  if (ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid))) {
+    o += ",\"ductUsageNames\":[";
+    for (int i = 0; i < ZGB_DUCT_YOTO_COUNT; ++i) {
+      const ZGB_CDuctYoto& r = shoki->ductYoto[i];
+      o += (i ? "," : "") + jsonText(std::string(r.name, strnlen(r.name, sizeof r.name)));
+    }
+    o += "]";
+  }
+  // The rule new air-conditioning drawings take their settings from.
+  const ZFL_CHyojunSource& rule = *zflHyojunSource(5);
+  o += ",\"ruleSource\":{\"mode\":" + std::to_string(rule.mode) + ",\"path\":";
+  o += jsonText(rule.path) + "}";
   return o + "}";
 }
 

@@ -14,8 +14,12 @@
 #define SC_CLOSE 0xF060
 #define SC_RESTORE 0xF120
 
+class BDL_CPropertySheet;
+
 // What a sheet needs of its pages: the page's window is built when the page first becomes the
-// active one (its initialisation runs then), and the page is asked before it is left.
+// active one (its initialisation runs then), and the page is asked before it is left. A sheet
+// run modally applies every page that has a window when its Apply or OK button is pressed
+// (`OnApply`) and resets them when it is cancelled (`OnReset`).
 class BDL_CSheetPage {
  public:
   virtual ~BDL_CSheetPage() = default;
@@ -27,6 +31,20 @@ class BDL_CSheetPage {
   virtual BOOL OnKillActive() { return TRUE; }
   // The tab's text.
   virtual std::string PageCaption() const = 0;
+  // Apply or OK of the sheet: the page takes its controls; TRUE when it did.
+  virtual BOOL OnApply() { return TRUE; }
+  // Cancel of the sheet.
+  virtual void OnReset() {}
+  // Marks the page changed since it was last applied; the sheet's Apply button is enabled while
+  // some page is changed.
+  void SetModified(BOOL changed = TRUE);
+  BOOL IsModified() const { return m_modified; }
+  BDL_CPropertySheet* OwnerSheet() const { return m_owner; }
+
+ private:
+  friend class BDL_CPropertySheet;
+  BDL_CPropertySheet* m_owner = nullptr;
+  BOOL m_modified = FALSE;
 };
 
 // The buttons of a sheet run modally, and the button a program may press through the sheet.
@@ -70,6 +88,13 @@ class BDL_CPropertySheet : public CWnd {
   // Presses OK or Cancel of a sheet running modally as the user would: OK asks the active page
   // to be left first (a refusal keeps the sheet open).
   void PressButton(int button);
+  // Every page that has a window is applied in page order (its changed mark cleared) and the
+  // Apply button is disabled; FALSE when a page refused (the pages after it are still applied).
+  BOOL ApplyPages();
+  // Every page that has a window is reset (its changed mark cleared).
+  void ResetPages();
+  // A page's changed mark moved: the Apply button follows whether some page is changed.
+  void OnPageModified();
 
  private:
   CWnd m_apply;

@@ -18,7 +18,9 @@ BDL_CPropertySheet::BDL_CPropertySheet(const char* caption, CWnd* parent, UINT s
 BDL_CPropertySheet::~BDL_CPropertySheet() = default;
 
 void BDL_CPropertySheet::AddPage(BDL_CSheetPage* page) {
-  if (page) m_pages.push_back(page);
+  if (!page) return;
+  page->m_owner = this;
+  m_pages.push_back(page);
 }
 
 void BDL_CPropertySheet::RemovePage(BDL_CSheetPage* page) {
@@ -26,6 +28,7 @@ void BDL_CPropertySheet::RemovePage(BDL_CSheetPage* page) {
   if (it == m_pages.end()) return;
   const int index = static_cast<int>(it - m_pages.begin());
   if (HWND h = page->PageWnd()) ::DestroyWindow(h);
+  page->m_owner = nullptr;
   m_pages.erase(it);
   if (index == m_active)
     m_active = -1;
@@ -63,7 +66,14 @@ CWnd* BDL_CPropertySheet::GetSheetButton(int id) {
   return id == BDL_SHEET_APPLY_ID && m_apply.m_hWnd ? &m_apply : nullptr;
 }
 
-BOOL BDL_CPropertySheet::OnSheetCommand(int) { return FALSE; }
+// The Apply button: the active page is asked to be left as for OK (a refusal keeps everything),
+// then every page that has a window is applied.
+BOOL BDL_CPropertySheet::OnSheetCommand(int id) {
+  if (id != BDL_SHEET_APPLY_ID) return FALSE;
+  if (BDL_CSheetPage* page = GetActivePage(); page && !page->OnKillActive()) return TRUE;
+  ApplyPages();
+  return TRUE;
+}
 
 void BDL_CPropertySheet::PressButton(int button) {
   if (button == PSBTN_OK || button == PSBTN_CANCEL) m_pressed = button;

@@ -2,11 +2,13 @@
 // the page's caption) and its start page are built as for a tool window; then the session's
 // actions queued for the template of the active page are played: a value on the tab control
 // chooses a page (the page being left may refuse, and the sheet stays on it), other values,
-// presses and keys go to the active page's controls, OK asks the active page to be left and
+// presses and keys go to the active page's controls (or to a control the program placed on the
+// sheet itself), OK asks the active page to be left and
 // ends the sheet with IDOK when it agrees, Cancel ends it with IDCANCEL. The sheet's own Apply
-// button (12321) is pressed by a session through the active page's template; a program that
-// handles it may press OK or Cancel of the sheet, which then ends as if the user had pressed
-// them. With nothing queued the sheet is cancelled and the fact is logged.
+// button (12321) is pressed by a session through the active page's template (unless a program
+// handles it, it applies the pages as OK does, without closing); a program that handles it may
+// press OK or Cancel of the sheet, which then ends as if the user had pressed them. OK applies
+// every page that has a window, Cancel resets them. With nothing queued the sheet is cancelled and the fact is logged.
 #include "bdl_sheet.h"
 
 #include <cstdlib>
@@ -84,6 +86,7 @@ INT_PTR BDL_CPropertySheet::DoModal() {
     m_pressed = 0;
     if (pressed == PSBTN_CANCEL) break;
     if (pressed == PSBTN_OK && page && page->OnKillActive()) {
+      ApplyPages();
       result = IDOK;
       break;
     }
@@ -95,6 +98,7 @@ INT_PTR BDL_CPropertySheet::DoModal() {
     }
     if (a.kind == hs::DialogAction::Ok) {
       if (page->OnKillActive()) {
+        ApplyPages();
         result = IDOK;
         break;
       }
@@ -119,6 +123,13 @@ INT_PTR BDL_CPropertySheet::DoModal() {
         noteRefused(tmpl, a.control, false, "press");
       continue;
     }
+    // A control the program placed on the sheet itself, beside the pages (never one of a page
+    // that is not shown).
+    if (!c) {
+      c = ::GetDlgItem(m_hWnd, a.control);
+      for (BDL_CSheetPage* p : m_pages)
+        if (c && c == p->PageWnd()) c = nullptr;
+    }
     bool done = false;
     switch (a.kind) {
       case hs::DialogAction::Set: done = c && hs::setControlValue(c, a.value); break;
@@ -130,6 +141,8 @@ INT_PTR BDL_CPropertySheet::DoModal() {
       noteRefused(tmpl, a.control, c == nullptr,
                   a.kind == hs::DialogAction::Set ? "set " + a.value : a.kind == hs::DialogAction::Press ? "press" : "key " + a.value);
   }
+  // OK applied the pages that have a window; a cancelled sheet resets them.
+  if (result != IDOK) ResetPages();
   hs::Event e;
   e.kind = "dialog";
   e.code = firstTemplate;

@@ -1,0 +1,180 @@
+// The drawing-settings page base and the spin helpers of its edit boxes (see
+// ACD_CDrawPropertyPage.h).
+#include "ACD_CDrawPropertyPage.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ACD_CDrawSheet.h"
+#include "acd_errmsg.h"
+#include "framekit.h"
+#include "mfc/afxfile.h"
+#include "zfl_hyojun.h"
+#include "lschk.h"
+
+namespace {
+constexpr const char* kModule = "aerolith.DLL";
+
+void showNumber(CWnd* edit, const char* fmt, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, fmt, v);
+  edit->SetWindowText(buf);
+}
+void showInt(CWnd* edit, int v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d", v);
+  edit->SetWindowText(buf);
+}
+std::string textOf(CWnd* edit) {
+  CString t;
+  edit->GetWindowText(t);
+  return t.str();
+}
+
+// The whole-number stepping shared by the 16-bit and 32-bit forms; `setPos` moves the control.
+template <class SetPos>
+void spinInt(const NMUPDOWN* note, int lo, int hi, CWnd* edit, SetPos setPos) {
+  int v = std::atoi(textOf(edit).c_str());
+  if (v < lo) {
+    showInt(edit, lo);
+    setPos(lo);
+    return;
+  }
+  if (v <= hi) {
+    if (v == note->iPos) {
+      v = note->iPos + note->iDelta;
+      if (v >= lo && v <= hi) {
+        showInt(edit, v);   // the control steps itself
+        return;
+      }
+    } else {
+      v += note->iDelta;
+      if (v >= lo && v <= hi) {
+        showInt(edit, v);
+        setPos(v);
+        return;
+      }
+    }
+  }
+  const int bound = v < lo ? lo : hi;
+  showInt(edit, bound);
+  setPos(bound);
+}
+}  // namespace
+
+ACD_CDrawPropertyPage::ACD_CDrawPropertyPage(const ADL_DlgTemplate* tmpl) : ADL_CPropertyPage(kModule, tmpl, 0) {}
+
+BOOL ACD_CDrawPropertyPage::OnApply() {
+  applied = 1;
+  OnOK();
+  return TRUE;
+}
+
+// A page is no dialog of its own: OK stores the page and ends nothing.
+void ACD_CDrawPropertyPage::OnOK() { StoreSettings(); }
+
+void ACD_CDrawPropertyPage::OnReset() {
+  if (sheet) LoadSettings(&sheet->working);
+}
+
+BOOL ACD_CDrawPropertyPage::OnKillActive() {
+  if (!UpdateData(TRUE)) return FALSE;
+  return ADL_CPropertyPage::OnKillActive();
+}
+
+void acdSpinDecimalEdit(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit) {
+  if (!note || !spin || !edit) return;
+  const double v = std::atof(textOf(edit).c_str());
+  int lo = 0, hi = 0;
+  spin->GetRange(lo, hi);
+  double n = v * 10.0;
+  if (n >= lo && n <= hi) {
+    if (note->iPos == static_cast<int>(n) && static_cast<double>(note->iPos) == n) {
+      n = note->iPos + note->iDelta;
+      if (n >= lo && n <= hi) {
+        showNumber(edit, "%.1f", n / 10.0);
+        return;
+      }
+    } else {
+      const double w = v + note->iDelta / 10.0;
+      n = w * 10.0;
+      if (n >= lo && n <= hi) {
+        showNumber(edit, "%.1f", w);
+        spin->SetPos(static_cast<int>(n + (n < 0 ? -0.5 : 0.5)));
+        return;
+      }
+    }
+  }
+  const int bound = n < lo ? lo : hi;
+  showNumber(edit, "%.1f", bound / 10.0);
+  spin->SetPos(bound);
+}
+
+void acdSpinIntEdit(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit) {
+  if (!note || !spin || !edit) return;
+  int lo = 0, hi = 0;
+  spin->GetRange(lo, hi);
+  spinInt(note, lo, hi, edit, [spin](int p) { spin->SetPos(p); });
+}
+
+void acdSpinIntEdit32(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit) {
+  if (!note || !spin || !edit) return;
+  const HWND h = spin->GetSafeHwnd();
+  int lo = 0, hi = 0;
+  ::SendMessageA(h, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lo), reinterpret_cast<LPARAM>(&hi));
+  spinInt(note, lo, hi, edit, [h](int p) { ::SendMessageA(h, UDM_SETPOS32, 0, p); });
+}
+
+int acdGetEditShortInRange(CWnd* dialog, CWnd* edit, int16_t* dest, int16_t minValue, int16_t maxValue) {
+  if (!edit || !dest) return 0;
+  const std::string text = textOf(edit);
+  if (!lschkDigit(text.c_str())) {
+    acdErrMessageBox3();
+  } else {
+    // A number of more digits than a long holds lies outside every 16-bit range.
+    const long v = std::strtol(text.c_str(), nullptr, 10);
+    if (v >= minValue && v <= maxValue) {
+      *dest = static_cast<int16_t>(v);
+      return 1;
+    }
+    acdErrMessageBox1(minValue, maxValue);
+  }
+  if (dialog && dialog->GetSafeHwnd())
+    ::SendMessageA(dialog->GetSafeHwnd(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(edit->GetSafeHwnd()), TRUE);
+  return 0;
+}
+
+int acdGetEditShortInRangeB(CWnd* dialog, CWnd* edit, int16_t* dest, int16_t minValue, int16_t maxValue) {
+  return acdGetEditShortInRange(dialog, edit, dest, minValue, maxValue);
+}
+
+int acdSaveDrawRuleFile(const char* path, ZGB_CShoki* record, int flag) {
+  if (zflWriteHyojyun(5, bgbZidToPtr(BGB_sCSys.curZid), path, record, flag)) return 1;
+  CFileStatus status;
+  const bool exists = path && CFile::GetStatus(path, status);
+  const char* inserts[] = {path ? path : "", nullptr};
+  if (bmsgSet(exists ? 0x50040081 : 0x50040080, 4, inserts, 0)) bmsgDispMsgBox(0);
+  return 0;
+}
+
+void acdSetPathTextEllipsis(const char* path, CWnd* control) {
+  if (!control) return;
+  const std::string p = path ? path : "";
+  if (p.empty()) {
+    control->SetWindowText("");
+    return;
+  }
+  // The host draws the page's text at a fixed width per byte.
+  constexpr int kByteWidth = 6;
+  RECT r{};
+  control->GetWindowRect(&r);
+  if (static_cast<long>(p.size()) * kByteWidth <= r.right - r.left) {
+    control->SetWindowText(p.c_str());
+    return;
+  }
+  const size_t first = p.find('\\');
+  const size_t last = p.find_last_of('\\');
+  const std::string head = first == std::string::npos ? "" : p.substr(0, first + 1);
+  const std::string tail = last == std::string::npos ? p : p.substr(last + 1);
+  control->SetWindowText((head + "...\\" + tail).c_str());
+}

@@ -1,0 +1,50 @@
+// The base of every page of the drawing-settings sheet: a page takes its values from the sheet's
+// working settings record and gives them back. `StoreSettings` moves the controls into the
+// working record, `LoadSettings` copies a given record's parts into it and shows them. Apply and
+// OK store the page (Apply also marks the page applied, which the sheet reads when it closes).
+#pragma once
+#include <cstdint>
+
+#include "adl_page.h"
+
+class ACD_CDrawSheet;
+struct ZGB_CShoki;
+
+class ACD_CDrawPropertyPage : public ADL_CPropertyPage {
+ public:
+  explicit ACD_CDrawPropertyPage(const ADL_DlgTemplate* tmpl);
+
+  ACD_CDrawSheet* sheet = nullptr;   // the owning sheet, set before it is shown
+  int32_t applied = 0;               // 1 once the page received Apply (or OK)
+
+  BOOL OnApply() override;
+  void OnOK() override;
+  // Shared overrides: reload the working record; the page stays while its data check fails.
+  void OnReset() override;
+  BOOL OnKillActive() override;
+
+  // The controls into the working record; nonzero when the values were accepted.
+  virtual int StoreSettings() { return 1; }
+  // The page's parts of `record` into the working record and, while the page has a window, into
+  // the controls.
+  virtual void LoadSettings(ZGB_CShoki*) {}
+};
+
+// Edit boxes with up-down controls: the edit's text is stepped by the up-down's step and kept in
+// the control's range. The decimal form shows one decimal and the control counts tenths.
+void acdSpinDecimalEdit(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit);
+void acdSpinIntEdit(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit);
+void acdSpinIntEdit32(const NMUPDOWN* note, CSpinButtonCtrl* spin, CWnd* edit);
+
+// A whole number from an edit into `dest` when it lies in [minValue, maxValue]: 1 stored. Else 0:
+// the error box of an entry that is no number or out of range is shown, `dest` keeps its value
+// and the focus goes back to the edit.
+int acdGetEditShortInRange(CWnd* dialog, CWnd* edit, int16_t* dest, int16_t minValue, int16_t maxValue);
+int acdGetEditShortInRangeB(CWnd* dialog, CWnd* edit, int16_t* dest, int16_t minValue, int16_t maxValue);
+
+// Writes `record` as the drawing-rule file `path` (air conditioning): 1 written; 0 after the
+// message of a failed write (by whether the file exists) was shown.
+int acdSaveDrawRuleFile(const char* path, ZGB_CShoki* record, int flag);
+// Shows a path in a control: whole when it fits, otherwise its first part up to the first "\",
+// "...\" and its file name.
+void acdSetPathTextEllipsis(const char* path, CWnd* control);

@@ -1,0 +1,218 @@
+// The drawing-settings sheet and its opener (see ACD_CDrawSheet.h).
+#include "ACD_CDrawSheet.h"
+
+#include <cstring>
+#include <iterator>
+#include <string>
+
+#include "ACD_CBziAllPage.h"
+#include "ACD_CFilePage.h"
+#include "ACD_CRootPage.h"
+#include "ACD_CSonotaPage.h"
+#include "ACD_DM00.h"
+#include "AcmdModeSwitch.h"
+#include "aclb_aifyotodlg.h"
+#include "framekit.h"
+#include "syskit.h"
+#include "ventui.h"
+#include "zfl_hyojun.h"
+
+namespace {
+
+constexpr const char* kModule = "aerolith.DLL";
+constexpr const char* kCaption = "作図設定（図面ごとの設定）";
+
+// The page used last, shared by every opening at the page used last.
+int s_lastPage = 0;
+
+// The pages whose controls this sheet does not carry yet: each keeps its tab (so the tab indexes
+// that other commands open the sheet at stay right) and shows no controls.
+struct PlainDef {
+  int slot;   // index in the full page order
+  int templateId;
+  const char* caption;
+};
+constexpr PlainDef kPlain[] = {
+    {1, 4163, "部材表現（縮尺毎）"}, {2, 4527, "部材表現（継手）"},
+    {4, 4161, "傍記"},              {5, 4285, "スリーブ・箱"},      {6, 4629, "インサート"},
+    {7, 4546, "隠線"},              {8, 4612, "機番"},              {9, 4661, "管路編集"},
+    {10, 4662, "鋼材"},             {11, 4663, "基礎・防振架台"},
+};
+constexpr int kSlotRoot = 0, kSlotBziAll = 3, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
+ADL_DlgTemplate s_plainTemplates[std::size(kPlain)];
+const bool s_plainInit = [] {
+  for (size_t i = 0; i < std::size(kPlain); ++i)
+    s_plainTemplates[i] = {kPlain[i].templateId, kPlain[i].caption, 260, 210, "ＭＳ Ｐゴシック", 9, nullptr, 0};
+  return true;
+}();
+
+}  // namespace
+
+ACD_CDrawSheet::ACD_CDrawSheet(const char* caption, CWnd* parent, UINT startPage)
+    : BDL_CPropertySheet(caption, parent, startPage, kModule, 1, 0),
+      m_root(std::make_unique<ACD_CRootPage>()),
+      m_bziAll(std::make_unique<ACD_CBziAllPage>()),
+      m_sonota(std::make_unique<ACD_CSonotaPage>()),
+      m_file(std::make_unique<ACD_CFilePage>()) {
+  (void)s_plainInit;
+  for (size_t i = 0; i < std::size(kPlain); ++i)
+    m_plain[kPlain[i].slot] = std::make_unique<ACD_CDrawPropertyPage>(&s_plainTemplates[i]);
+  working.SetDefaults();
+  pageIndex = static_cast<int32_t>(startPage);
+}
+
+ACD_CDrawSheet::~ACD_CDrawSheet() = default;
+
+ACD_CDrawPropertyPage* ACD_CDrawSheet::PageAt(int index) const {
+  return index >= 0 && index < m_count ? m_order[index] : nullptr;
+}
+
+INT_PTR ACD_CDrawSheet::DoModal() {
+  zid = BGB_sCSys.curZid;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum) return IDCANCEL;
+  if (ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum)) working = *shoki;
+  // The pages in tab order; the run editing page only with the machine-room option.
+  m_count = 0;
+  for (int slot = 0; slot < ACD_DRAWSHEET_PAGE_COUNT; ++slot) {
+    if (slot == kSlotKanro && !CGB_CSys::GetKikaishitsuOption()) continue;
+    ACD_CDrawPropertyPage* page = slot == kSlotRoot     ? static_cast<ACD_CDrawPropertyPage*>(m_root.get())
+                                  : slot == kSlotBziAll ? static_cast<ACD_CDrawPropertyPage*>(m_bziAll.get())
+                                  : slot == kSlotSonota ? static_cast<ACD_CDrawPropertyPage*>(m_sonota.get())
+                                  : slot == kSlotFile   ? static_cast<ACD_CDrawPropertyPage*>(m_file.get())
+                                                        : m_plain[slot].get();
+    page->sheet = this;
+    page->applied = 0;
+    m_order[m_count++] = page;
+    AddPage(page);
+  }
+  m_root->SetWorking(&working.general);
+  m_bziAll->SetWorking(&working, &working.marume, &working.general, &working.bziDisp);
+  m_sonota->SetWorking(&working.general, &working.bziDisp);
+  m_sonota->SetLayerChoice(working.general.layerByUsage == 1 ? 1 : 0, false);
+  m_file->mode = zflHyojunSource(5)->mode;
+  m_file->path = zflHyojunSource(5)->path;
+  const INT_PTR result = BDL_CPropertySheet::DoModal();
+  pageIndex = GetLastActiveIndex();
+  for (int i = 0; i < m_count; ++i)
+    if (m_order[i]->applied) someApplied = 1;
+  for (int i = m_count - 1; i >= 0; --i) RemovePage(m_order[i]);
+  return result;
+}
+
+BOOL ACD_CDrawSheet::OnInitDialog() {
+  BDL_CPropertySheet::OnInitDialog();
+  if (!GetTabControl() || !GetActivePage()) return TRUE;
+  m_group.Create(WC_BUTTONA, "作図モード（ユーザごとの設定）", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, RECT{7, 5, 237, 43}, this,
+                 IDC_DRAWSHEET_MODE_GROUP);
+  m_construction.Create(WC_BUTTONA, "施工作図", WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON,
+                        RECT{27, 20, 107, 35}, this, IDC_DRAWSHEET_CONSTRUCTION);
+  m_design.Create(WC_BUTTONA, "設計作図", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTORADIOBUTTON, RECT{127, 20, 207, 35},
+                  this, IDC_DRAWSHEET_DESIGN);
+  (designMode == 1 ? m_design : m_construction).SendMessage(BM_SETCHECK, BST_CHECKED, 0);
+  if (!designRadiosEnabled) {
+    m_group.EnableWindow(FALSE);
+    m_construction.EnableWindow(FALSE);
+    m_design.EnableWindow(FALSE);
+  }
+  m_usage.Create(WC_BUTTONA, "用途設定...", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON,
+                 RECT{0, 0, 115, 23}, this, IDC_DRAWSHEET_USAGE);
+  // The Apply button's caption up to its first "(".
+  if (CWnd* apply = GetSheetButton(BDL_SHEET_APPLY_ID)) {
+    CString text;
+    apply->GetWindowText(text);
+    std::string caption = text.str();
+    caption = caption.substr(0, caption.find('(') == std::string::npos ? 0 : caption.find('('));
+    apply->SetWindowText(caption.c_str());
+  }
+  return TRUE;
+}
+
+BOOL ACD_CDrawSheet::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if (HIWORD(wParam) == BN_CLICKED) {
+    switch (id) {
+      case IDC_DRAWSHEET_USAGE: OnUsageSettings(); return TRUE;
+      case IDC_DRAWSHEET_CONSTRUCTION: OnDesignModeRadio(0); return TRUE;
+      case IDC_DRAWSHEET_DESIGN: OnDesignModeRadio(1); return TRUE;
+      default: break;
+    }
+  }
+  return BDL_CPropertySheet::OnCommand(wParam, lParam);
+}
+
+int ACD_CDrawSheet::StoreAllPages() {
+  for (int i = 0; i < m_count; ++i)
+    if (m_order[i]->PageWnd() && !m_order[i]->StoreSettings()) return 0;
+  return 1;
+}
+
+void ACD_CDrawSheet::LoadShoki(const ZGB_CShoki& record) {
+  working = record;
+  for (int i = 0; i < m_count; ++i)
+    if (m_order[i]->PageWnd()) m_order[i]->OnReset();
+  m_sonota->SetLayerChoice(working.general.layerByUsage == 1 ? 1 : 0, false);
+}
+
+void ACD_CDrawSheet::OnDesignModeRadio(int mode) {
+  StoreAllPages();
+  if (mode != designMode)
+    if (BDL_CSheetPage* page = GetActivePage()) page->SetModified(TRUE);
+  designMode = static_cast<uint8_t>(mode);
+  for (int i = 0; i < m_count; ++i)
+    if (m_order[i]->PageWnd()) m_order[i]->OnReset();
+}
+
+void ACD_CDrawSheet::OnUsageSettings() {
+  auto scratch = std::make_unique<ZGB_CShoki>(working);
+  ZGB_CGeneral route{};
+  m_root->GetRouteSettings(&route);
+  scratch->general.pipeElbow = route.pipeElbow;
+  scratch->general.drainElbow = route.drainElbow;
+  scratch->general.drainBranch = route.drainBranch;
+  scratch->general.usageLock = route.usageLock;
+  scratch->general.layerByUsage = m_sonota->LayerChoice() == 1 ? 1 : 0;
+  if (!aclbAifYotoDlg(scratch.get(), this, 0, swap, 0xFFFF, -1, -1, 0)) return;
+  // The usage tables and what follows them up to the member display block, and that block.
+  std::memcpy(static_cast<void*>(&working), scratch.get(), ZGB_OFS_MARUME);
+  if (scratch->general.layerByUsage != working.general.layerByUsage) {
+    working.general.layerByUsage = scratch->general.layerByUsage;
+    m_sonota->SetLayerChoice(working.general.layerByUsage, true);
+  }
+  if (BDL_CSheetPage* page = GetActivePage()) page->SetModified(TRUE);
+}
+
+void acdApplyDrawSettingToDMeasure(const ZGB_CShoki& record) {
+  if (!AGB_sCSys.dmeasOpen || !AGB_sCSys.dmeasSheet) return;
+  if (auto* calc = dynamic_cast<ACD_CDMeasure*>(AGB_sCSys.dmeasSheet))
+    calc->ApplyDrawSetting(record.general.flowUnitStyle);
+}
+
+void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record) {
+  if (ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum)) *shoki = record;
+}
+
+int acdDrawSheetLastPage() { return s_lastPage; }
+
+int acdOpenDrawSheet(int startPage, int useSwap, int otherSwitch, int16_t aplNum, CWnd* parent) {
+  (void)useSwap;
+  const int start = startPage == -1 ? s_lastPage : startPage;
+  auto sheet = std::make_unique<ACD_CDrawSheet>(kCaption, parent, static_cast<UINT>(start));
+  sheet->designMode = static_cast<uint8_t>(AGB_sCSys.GetSekkeiMode() ? 1 : 0);
+  sheet->designRadiosEnabled = startPage == -1 && BGB_sCSys.settingsLock == 0;
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  if (!zum) return IDCANCEL;
+  sheet->otherApp = start == ACD_DRAWSHEET_PAGE_KIBAN && otherSwitch && aplNum != BGB_sCSys.curEquip;
+  const uint8_t modeBefore = sheet->designMode;
+  const INT_PTR result = sheet->DoModal();
+  if (startPage == -1 && sheet->pageIndex >= 0) s_lastPage = sheet->pageIndex;
+  acdApplyDrawSettingToDMeasure(sheet->working);
+  if (sheet->someApplied) {
+    if (sheet->designMode != modeBefore) {
+      AGB_sCSys.SetSekkeiMode(sheet->designMode);
+      acmdAdjustSupplySizes();
+    }
+    acdWriteBackShoki(zum, sheet->working);
+  }
+  return static_cast<int>(result);
+}
