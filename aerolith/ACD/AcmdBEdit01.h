@@ -41,6 +41,11 @@ int acmdSelCondMemberText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // the last straight laid. `mates` (may be null) are companions removed with it (its pair flanges):
 // the run reaches over them and they go.
 int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result, const std::vector<B_FigNode*>* mates = nullptr);
+// With the machine-room option on, a member of part kind number 8004 is not taken out of its run
+// but made again in place as the cap joint "JYOST01CAP" standing at its first connection end,
+// joined there as the member was: 1 done; 0 the rule does not apply; -1 the rebuild or its
+// joint failed (the member is highlighted and may have been changed).
+int acmdBEditCapReplace(B_FigNode* member);
 // Notes the joints of the figures that stay at the removed figure's ends; a straight neighbour
 // is looked past (it is reshaped or replaced), the figure beyond its far end is noted; a companion
 // in `skip` (removed in the same pass) is looked through.

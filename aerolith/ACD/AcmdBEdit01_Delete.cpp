@@ -17,6 +17,7 @@
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "acd_bzidel.h"
+#include "ACD_Bun1.h"
 #include "acl_flange.h"
 #include "codekit.h"
 #include "corekit.h"
@@ -24,9 +25,13 @@
 #include "forms.h"
 #include "framekit.h"
 #include "member_msgs.h"
+#include "member_replace.h"
 #include "partengine.h"
+#include "syskit.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
 
 namespace {
 
@@ -117,6 +122,22 @@ uint32_t pieceKind(B_FigNode* n) {
   return k;
 }
 
+// A creation record of the part `code` on the sheet: its start, the points after it and the
+// count of them.
+void placeRecord(tagACD_BziCreateParm* rec, tagACD_BziAttrRec* attr, BGB_CSheet* sheet, const char* code,
+                 const tagRPT3& s, const tagRPT3& p0, const tagRPT3& p1, uint8_t count) {
+  lstrCopyField(rec->code, code, sizeof(rec->code) - 1);
+  rec->start = s;
+  rec->pts[0] = p0;
+  rec->pts[1] = p1;
+  rec->segCount = count;
+  rec->zum = sheet->zum;
+  rec->shoki = ZGB_sCSys.GetShoki(sheet->zum);
+  rec->attr = attr;
+  rec->sheet = sheet;
+  rec->flag552 = 0;
+}
+
 // A new straight of the analysis's code and sizes from `s` to `e` (the host may make it shorter:
 // the piece's own end is where it ended).
 B_FigNode* createStraight(const ACD_CBziDel& del, uint32_t kind, const tagRPT3& s, const tagRPT3& e,
@@ -142,16 +163,7 @@ B_FigNode* createStraight(const ACD_CBziDel& del, uint32_t kind, const tagRPT3& 
   } else {
     for (auto& p : attr.pipe) p = static_cast<uint16_t>(del.pipeSize);
   }
-  lstrCopyField(rec.code, del.code, sizeof(rec.code) - 1);
-  rec.start = s;
-  rec.pts[0] = e;
-  rec.pts[1] = add(s, orient);
-  rec.segCount = 1;
-  rec.zum = sheet->zum;
-  rec.shoki = ZGB_sCSys.GetShoki(sheet->zum);
-  rec.attr = &attr;
-  rec.sheet = sheet;
-  rec.flag552 = 0;
+  placeRecord(&rec, &attr, sheet, del.code, s, e, add(s, orient), 1);
   ACC_CMainDataGuard guard(0, 1);
   return bobjCreate(sheet, kind, 6, &rec, 1);
 }
@@ -201,8 +213,111 @@ int acmdSelCondMemberText(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
+namespace {
+
+constexpr int16_t kMachineRoomKindNo = 8004;
+constexpr char kMachineRoomCap[] = "JYOST01CAP";
+
+// The axis point at a member's connection end `end` (its port's point in the axis).
+bool endPoint(B_FigNode* n, int end, tagRPT3* out) {
+  const Z_CBzi bzi(n, 1);
+  const int ctr = bzi.GetCtrNo(end);
+  const std::vector<tagRPT3> pts = accFigPoints(n);
+  if (ctr < 0 || static_cast<size_t>(ctr) >= pts.size()) return false;
+  *out = pts[static_cast<size_t>(ctr)];
+  return true;
+}
+
+// The cap laid provisionally from the member's first axis point to the point of its first
+// connection end: how far its first axis point stands from its own first end.
+bool capOffset(B_FigNode* member, const tagRPT3& first, const tagRPT3& end, int16_t pipeSize, tagRPT3* out) {
+  BGB_CSheet* sheet = bfigGetNodeSheet(member);
+  if (!sheet || !sheet->zum) return false;
+  tagACD_BziCreateParm rec;
+  accInitSettingsParm(&rec);
+  tagACD_BziAttrRec attr;
+  accBziAttrRecInit(&attr);
+  accCopyAgbSettings(&attr);
+  for (auto& p : attr.pipe) p = static_cast<uint16_t>(pipeSize);
+  placeRecord(&rec, &attr, sheet, kMachineRoomCap, first, end, add(first, tagRPT3{0, 0, 1}), 2);
+  B_FigNode* cap = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 0);
+  if (!alive(cap)) return false;
+  tagRPT3 capEnd{};
+  const std::vector<tagRPT3> pts = accFigPoints(cap);
+  const bool ok = !pts.empty() && endPoint(cap, 0, &capEnd);
+  if (ok) *out = sub(pts[0], capEnd);
+  if (bobjDelete(cap, 0) != 0) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+  return ok;
+}
+
+// The figure joined at a member's connection end, and its connection number there.
+B_FigNode* partnerAt(B_FigNode* member, int end, int16_t* number) {
+  const Z_CBzi bzi(member, 1);
+  for (const ZFG_PortEntry& p : accPortList(member)) {
+    if (p.tap != end || p.joinedId <= 0) continue;
+    *number = p.joinedCtr;
+    return bfigNode(bfigGetNodeZum(member), static_cast<uint32_t>(p.joinedId));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int acmdBEditCapReplace(B_FigNode* member) {
+  if (!CGB_CSys::GetKikaishitsuOption() || !alive(member)) return 0;
+  char code[16] = {};
+  if (zfigBziGetBziCode(member, code) != 1) return 0;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(code) || srch.Data().kindNo != kMachineRoomKindNo) return 0;
+  const Z_CBzi bzi(member, 1);
+  const std::vector<tagRPT3> own = accFigPoints(member);
+  tagRPT3 end{}, offset{};
+  int16_t partnerNo = 0;
+  B_FigNode* partner = partnerAt(member, 0, &partnerNo);   // noted before the member changes
+  const int16_t pipeSize = bzi.GetPipeSize(0);
+  ACC_CMainDataGuard guard(0, 1);
+  if (own.empty() || !endPoint(member, 0, &end) || !capOffset(member, own[0], end, pipeSize, &offset)) {
+    bdspVivid(member, 0x10000, 0);
+    return -1;
+  }
+  // The member made again as the cap, then laid from its first axis point to the end it keeps.
+  tagACD_SlatConvertParm conv{};
+  std::memcpy(conv.code, kMachineRoomCap, sizeof kMachineRoomCap - 1);
+  tagZFG_BziRegenParm rq;
+  acdBziMsgParmInit(&rq);
+  rq.kind = ZFG_REGEN_REPLACE;
+  rq.convert = &conv;
+  rq.zum = bfigGetNodeZum(member);
+  rq.shoki = ZGB_sCSys.GetShoki(rq.zum);
+  if (bobjSend(member, ZFG_MSG_REBUILD, &rq) != 0) {
+    bdspVivid(member, 0x10000, 0);
+    return -1;
+  }
+  const tagRPT3 start = add(end, offset);
+  ChangeRec chg(member, {start, end, add(start, tagRPT3{0, 0, 1})});
+  if (bobjSend(member, FIT_MSG_NEW_FORM, &chg.rec) == FIG_MSG_REFUSED) {
+    bdspVivid(member, 0x10000, 0);
+    return -1;
+  }
+  B_FigNode* cap = chg.rec.fig && alive(chg.rec.fig) ? chg.rec.fig : member;
+  rebuildJoints(cap);
+  // The joint the member had at its first end must stand again.
+  if (alive(partner)) {
+    int16_t now = 0;
+    if (partnerAt(cap, 0, &now) != partner) {
+      rebuildJoints(cap);
+      return -1;
+    }
+  }
+  return 1;
+}
+
 int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result, const std::vector<B_FigNode*>* mates) {
   if (result) *result = nullptr;
+  if (const int capped = acmdBEditCapReplace(member); capped == 1) {
+    if (result) *result = member;
+    return 1;
+  }
   const uint32_t kind = pieceKind(member);
   ACD_CBziDel del;
   if (del.PopOutCheck1(member, mates) == 0) return deletePlainly(member, __LINE__);
