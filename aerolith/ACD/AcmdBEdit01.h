@@ -94,6 +94,9 @@ struct tagACD_BziSounyuWork {
   tagRPT3 insStart{}, insEnd{}, insStartKeep{};
   tagRPT3 dir{1, 0, 0};            // the direction the part lies in from its start
   uint8_t reversed = 0;            // the end lies behind the start along the axis
+  uint8_t insFlip = 0;             // the part is turned end for end (flip key)
+  double angleB = 90;              // the step of the turn key about the axis (degrees), -90 after a flip
+  double turnAngle = 0;            // the part's turn about the axis from the member's own side
   double insLength = 0;
   tagRPT3 keptPt1{}, keptPt2{};    // the member's axis kept at suspend
 };
