@@ -12,6 +12,7 @@
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
+#include "ACMDBATD.h"
 #include "ACD_BSOU.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -28,8 +29,10 @@
 #include "partengine.h"
 #include "partindex.h"
 #include "propkit.h"
+#include "ventlib.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "zbo_updn.h"
 
 tagACD_BziSounyuParm acmdBziSounyuParm;
 tagACD_BziSounyuWork acmdBziSounyuWork;
@@ -310,6 +313,53 @@ void finishJoints(B_FigNode* part) {
   }
 }
 
+// ---- the annotation of the new part -----------------------------------------------------------
+
+// With the sheet's "傍記付加" on, the new part gets its annotation beside it: at the part's first
+// point, square to the run on its upper or left side, as far out as half the part's size (two
+// thirds of a pipe's nominal size) plus a margin on paper (4 mm for ducts, 2 mm for pipes).
+void annotateNewPart(B_FigNode* part) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (!alive(part) || acmdBziSounyuParm.bokiFlag == 0) return;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(w.partCode)) return;
+  const int16_t type = srch.Data().kindNo;
+  if (type == 1218 || type == 1524 || type == 22001) return;
+  const std::vector<tagRPT3> f = accFigPoints(part);
+  BGB_CZum* zum = bfigGetNodeZum(part);
+  if (f.size() < 2 || !zum) return;
+  const double ratio = zum->scaleDen;
+  double d = 0;
+  size_t pi = 0, qi = 1;
+  switch (w.memberKind) {
+    case 0:
+      d = static_cast<double>(w.sizeW / 2);
+      d += 4 * ratio;
+      if (f.size() >= 4) pi = 1, qi = 3;
+      break;
+    case 0x1000:
+      d = w.sizeW * 0.5 + 4 * ratio;
+      if (f.size() >= 4) pi = 1, qi = 2;
+      break;
+    default:
+      d = w.pipeSize * 2.0 / 3.0 + 2 * ratio;
+      if (f.size() >= 4) pi = 1, qi = 2;
+      break;
+  }
+  // The reference segment read from its lower left end.
+  tagRPT3 p = f[pi], q = f[qi];
+  if (p.x > q.x || p.y > q.y) std::swap(p, q);
+  const double a = std::atan2(q.y - p.y, q.x - p.x) + std::acos(-1.0) / 2;
+  tagZBO_BuzaiBokiDraw rec;
+  acmdBatdDrawRecInit(rec, part, true);
+  rec.x = f[0].x + d * std::cos(a);
+  rec.y = f[0].y + d * std::sin(a);
+  rec.placement = 2;
+  rec.narabiValid = 1;
+  rec.mode = 1;
+  if (!aclBuzaiBokiDraw(&rec, 1)) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+}
+
 // ---- the insertion engine ---------------------------------------------------------------------
 
 void insertPart() {
@@ -389,6 +439,7 @@ void insertPart() {
   rebuildJoints(second);
   rebuildJoints(part);
   finishJoints(part);
+  annotateNewPart(part);
 }
 
 // ---- inputs ---------------------------------------------------------------------------------------
