@@ -41,6 +41,11 @@ int acmdSelCondMemberText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // the last straight laid. `mates` (may be null) are companions removed with it (its pair flanges):
 // the run reaches over them and they go.
 int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result, const std::vector<B_FigNode*>* mates = nullptr);
+// Removes a member that sits between two flexible polyline members (flexible pipes, refrigerant
+// flexible pipes) and closes the gap: two of the same kind become one polyline through the
+// gap, one alone is stretched over it to the other side's joint. 1 when done; 0 when the
+// member is not such a one (sizes differ, the polylines would meet at an angle): nothing changed.
+int acmdBEditMergeAcross(B_FigNode* removed);
 // With the machine-room option on, a member of part kind number 8004 is not taken out of its run
 // but made again in place as the cap joint "JYOST01CAP" standing at its first connection end,
 // joined there as the member was: 1 done; 0 the rule does not apply; -1 the rebuild or its
