@@ -114,8 +114,10 @@ bool acmdBsubsetIsAreaPart(const char* code) {
 }
 
 bool acmdBsubsetIsInlinePart(const tagZ_BziSrchData& d) {
-  // The inline kinds are numbered from 5100 (dampers) to 5300 (flanges).
-  return (d.flags & BZI_FLAG_FITTING) && d.ends == 2 && d.kindNo >= 5100 && d.kindNo < 5400 &&
+  // The inline kinds are numbered from 5100 (dampers) to 5300 (flanges); the machine-room end
+  // valve (8004) sits on its run as the other valves do.
+  const bool inlineKind = (d.kindNo >= 5100 && d.kindNo < 5400) || d.kindNo == 8004;
+  return (d.flags & BZI_FLAG_FITTING) && d.ends == 2 && inlineKind &&
          (d.flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE));
 }
 

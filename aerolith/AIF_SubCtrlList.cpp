@@ -138,11 +138,19 @@ void AIF_Subset_Sel::ExportLibrary() {
   int answer = 0;
   list.GetSelData(source, answer);
   const char* common = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+  // The parts of a user library to export are chosen first.
+  B_CAEAR<tagC_SelCompList> chosen(256, 32);
+  const bool user = list.GetSelKind() == CIF_SBKIND_USER;
+  if (user) {
+    CIF_SUBSET_EXP_USSEL parts(this, &chosen, source, "");
+    if (parts.DoModal() != IDOK) return;
+  }
   CString folder;
   if (bdlSelectFolderDialog(this, "出力先フォルダ", common, folder) != 1) return;
   std::string dest = folder.str();
   while (!dest.empty() && (dest.back() == '\\' || dest.back() == '/')) dest.pop_back();
   dest += "\\" + fileName(source.str());
   AIF_SubExIm exim;
-  exim.Export(source, dest.c_str(), this);
+  if (user) exim.Export(source, dest.c_str(), &chosen, this);
+  else exim.Copy(source, dest.c_str(), this, 3);
 }

@@ -41,6 +41,16 @@ int acmdSelCondMemberText(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
 // the last straight laid. `mates` (may be null) are companions removed with it (its pair flanges):
 // the run reaches over them and they go.
 int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result, const std::vector<B_FigNode*>* mates = nullptr);
+// Removes a member that sits between two flexible polyline members (flexible pipes, refrigerant
+// flexible pipes) and closes the gap: two of the same kind become one polyline through the
+// gap, one alone is stretched over it to the other side's joint. 1 when done; 0 when the
+// member is not such a one (sizes differ, the polylines would meet at an angle): nothing changed.
+int acmdBEditMergeAcross(B_FigNode* removed);
+// With the machine-room option on, a member of part kind number 8004 is not taken out of its run
+// but made again in place as the cap joint "JYOST01CAP" standing at its first connection end,
+// joined there as the member was: 1 done; 0 the rule does not apply; -1 the rebuild or its
+// joint failed (the member is highlighted and may have been changed).
+int acmdBEditCapReplace(B_FigNode* member);
 // Notes the joints of the figures that stay at the removed figure's ends; a straight neighbour
 // is looked past (it is reshaped or replaced), the figure beyond its far end is noted; a companion
 // in `skip` (removed in the same pass) is looked through.
@@ -89,6 +99,9 @@ struct tagACD_BziSounyuWork {
   tagRPT3 insStart{}, insEnd{}, insStartKeep{};
   tagRPT3 dir{1, 0, 0};            // the direction the part lies in from its start
   uint8_t reversed = 0;            // the end lies behind the start along the axis
+  uint8_t insFlip = 0;             // the part is turned end for end (flip key)
+  double angleB = 90;              // the step of the turn key about the axis (degrees), -90 after a flip
+  double turnAngle = 0;            // the part's turn about the axis from the member's own side
   double insLength = 0;
   tagRPT3 keptPt1{}, keptPt2{};    // the member's axis kept at suspend
 };

@@ -15,8 +15,10 @@
 #include "ACC_RecInit.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
+#include "AcmdReib.h"
 #include "AcmdRouteShared.h"
 #include "acd_bzidel.h"
+#include "ACD_Bun1.h"
 #include "acl_flange.h"
 #include "codekit.h"
 #include "corekit.h"
@@ -24,9 +26,13 @@
 #include "forms.h"
 #include "framekit.h"
 #include "member_msgs.h"
+#include "member_replace.h"
 #include "partengine.h"
+#include "syskit.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
 
 namespace {
 
@@ -117,6 +123,22 @@ uint32_t pieceKind(B_FigNode* n) {
   return k;
 }
 
+// A creation record of the part `code` on the sheet: its start, the points after it and the
+// count of them.
+void placeRecord(tagACD_BziCreateParm* rec, tagACD_BziAttrRec* attr, BGB_CSheet* sheet, const char* code,
+                 const tagRPT3& s, const tagRPT3& p0, const tagRPT3& p1, uint8_t count) {
+  lstrCopyField(rec->code, code, sizeof(rec->code) - 1);
+  rec->start = s;
+  rec->pts[0] = p0;
+  rec->pts[1] = p1;
+  rec->segCount = count;
+  rec->zum = sheet->zum;
+  rec->shoki = ZGB_sCSys.GetShoki(sheet->zum);
+  rec->attr = attr;
+  rec->sheet = sheet;
+  rec->flag552 = 0;
+}
+
 // A new straight of the analysis's code and sizes from `s` to `e` (the host may make it shorter:
 // the piece's own end is where it ended).
 B_FigNode* createStraight(const ACD_CBziDel& del, uint32_t kind, const tagRPT3& s, const tagRPT3& e,
@@ -142,16 +164,7 @@ B_FigNode* createStraight(const ACD_CBziDel& del, uint32_t kind, const tagRPT3& 
   } else {
     for (auto& p : attr.pipe) p = static_cast<uint16_t>(del.pipeSize);
   }
-  lstrCopyField(rec.code, del.code, sizeof(rec.code) - 1);
-  rec.start = s;
-  rec.pts[0] = e;
-  rec.pts[1] = add(s, orient);
-  rec.segCount = 1;
-  rec.zum = sheet->zum;
-  rec.shoki = ZGB_sCSys.GetShoki(sheet->zum);
-  rec.attr = &attr;
-  rec.sheet = sheet;
-  rec.flag552 = 0;
+  placeRecord(&rec, &attr, sheet, del.code, s, e, add(s, orient), 1);
   ACC_CMainDataGuard guard(0, 1);
   return bobjCreate(sheet, kind, 6, &rec, 1);
 }
@@ -201,12 +214,243 @@ int acmdSelCondMemberText(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
+namespace {
+
+constexpr int16_t kMachineRoomKindNo = 8004;
+constexpr char kMachineRoomCap[] = "JYOST01CAP";
+
+// The axis point at a member's connection end `end` (its port's point in the axis).
+bool endPoint(B_FigNode* n, int end, tagRPT3* out) {
+  const Z_CBzi bzi(n, 1);
+  const int ctr = bzi.GetCtrNo(end);
+  const std::vector<tagRPT3> pts = accFigPoints(n);
+  if (ctr < 0 || static_cast<size_t>(ctr) >= pts.size()) return false;
+  *out = pts[static_cast<size_t>(ctr)];
+  return true;
+}
+
+// The cap laid provisionally from the member's first axis point to the point of its first
+// connection end: how far its first axis point stands from its own first end.
+bool capOffset(B_FigNode* member, const tagRPT3& first, const tagRPT3& end, int16_t pipeSize, tagRPT3* out) {
+  BGB_CSheet* sheet = bfigGetNodeSheet(member);
+  if (!sheet || !sheet->zum) return false;
+  tagACD_BziCreateParm rec;
+  accInitSettingsParm(&rec);
+  tagACD_BziAttrRec attr;
+  accBziAttrRecInit(&attr);
+  accCopyAgbSettings(&attr);
+  for (auto& p : attr.pipe) p = static_cast<uint16_t>(pipeSize);
+  placeRecord(&rec, &attr, sheet, kMachineRoomCap, first, end, add(first, tagRPT3{0, 0, 1}), 2);
+  B_FigNode* cap = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 0);
+  if (!alive(cap)) return false;
+  tagRPT3 capEnd{};
+  const std::vector<tagRPT3> pts = accFigPoints(cap);
+  const bool ok = !pts.empty() && endPoint(cap, 0, &capEnd);
+  if (ok) *out = sub(pts[0], capEnd);
+  if (bobjDelete(cap, 0) != 0) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+  return ok;
+}
+
+// The figure joined at a member's connection end, and its connection number there.
+B_FigNode* partnerAt(B_FigNode* member, int end, int16_t* number) {
+  const Z_CBzi bzi(member, 1);
+  for (const ZFG_PortEntry& p : accPortList(member)) {
+    if (p.tap != end || p.joinedId <= 0) continue;
+    *number = p.joinedCtr;
+    return bfigNode(bfigGetNodeZum(member), static_cast<uint32_t>(p.joinedId));
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int acmdBEditCapReplace(B_FigNode* member) {
+  if (!CGB_CSys::GetKikaishitsuOption() || !alive(member)) return 0;
+  char code[16] = {};
+  if (zfigBziGetBziCode(member, code) != 1) return 0;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(code) || srch.Data().kindNo != kMachineRoomKindNo) return 0;
+  const Z_CBzi bzi(member, 1);
+  const std::vector<tagRPT3> own = accFigPoints(member);
+  tagRPT3 end{}, offset{};
+  int16_t partnerNo = 0;
+  B_FigNode* partner = partnerAt(member, 0, &partnerNo);   // noted before the member changes
+  const int16_t pipeSize = bzi.GetPipeSize(0);
+  ACC_CMainDataGuard guard(0, 1);
+  if (own.empty() || !endPoint(member, 0, &end) || !capOffset(member, own[0], end, pipeSize, &offset)) {
+    bdspVivid(member, 0x10000, 0);
+    return -1;
+  }
+  // The member made again as the cap, then laid from its first axis point to the end it keeps.
+  tagACD_SlatConvertParm conv{};
+  std::memcpy(conv.code, kMachineRoomCap, sizeof kMachineRoomCap - 1);
+  tagZFG_BziRegenParm rq;
+  acdBziMsgParmInit(&rq);
+  rq.kind = ZFG_REGEN_REPLACE;
+  rq.convert = &conv;
+  rq.zum = bfigGetNodeZum(member);
+  rq.shoki = ZGB_sCSys.GetShoki(rq.zum);
+  if (bobjSend(member, ZFG_MSG_REBUILD, &rq) != 0) {
+    bdspVivid(member, 0x10000, 0);
+    return -1;
+  }
+  const tagRPT3 start = add(end, offset);
+  ChangeRec chg(member, {start, end, add(start, tagRPT3{0, 0, 1})});
+  if (bobjSend(member, FIT_MSG_NEW_FORM, &chg.rec) == FIG_MSG_REFUSED) {
+    bdspVivid(member, 0x10000, 0);
+    return -1;
+  }
+  B_FigNode* cap = chg.rec.fig && alive(chg.rec.fig) ? chg.rec.fig : member;
+  rebuildJoints(cap);
+  // The joint the member had at its first end must stand again.
+  if (alive(partner)) {
+    int16_t now = 0;
+    if (partnerAt(cap, 0, &now) != partner) {
+      rebuildJoints(cap);
+      return -1;
+    }
+  }
+  return 1;
+}
+
+namespace {
+
+constexpr uint16_t kFlexPipe = 0x2050, kFlexRefr = 0x7050;
+
+bool flexible(B_FigNode* n) {
+  const uint16_t sub = alive(n) ? zfigBziGetSubID(n) : 0;
+  return sub == kFlexPipe || sub == kFlexRefr;
+}
+
+// A side of the removed member: the figure joined at one of its ports and the joint point.
+struct MergeSide {
+  B_FigNode* fig = nullptr;
+  tagRPT3 at{};
+  int16_t size1 = 0, size2 = 0;   // the side's own port sizes at the joint
+};
+
+bool sideAt(B_FigNode* removed, const ZFG_PortEntry& p, MergeSide* out) {
+  if (p.joinedId <= 0) return false;
+  out->fig = bfigNode(bfigGetNodeZum(removed), static_cast<uint32_t>(p.joinedId));
+  out->at = p.point;
+  if (!alive(out->fig)) return false;
+  for (const ZFG_PortEntry& q : accPortList(out->fig)) {
+    if (q.joinedId != static_cast<int32_t>(removed->id)) continue;
+    out->size1 = q.size1;
+    out->size2 = q.size2;
+    return true;
+  }
+  return false;
+}
+
+// A polyline member's axis without its orientation point, and that point's offset from the
+// last axis point.
+std::vector<tagRPT3> polyAxis(B_FigNode* n, tagRPT3* orient) {
+  std::vector<tagRPT3> p = accFigPoints(n);
+  if (p.size() < 3) return {};
+  *orient = sub(p.back(), p[p.size() - 2]);
+  p.pop_back();
+  return p;
+}
+
+// The unit direction from a polyline's joint end to its neighbour point.
+tagRPT3 endLeg(const std::vector<tagRPT3>& f, bool atLast) {
+  const tagRPT3 a = atLast ? f[f.size() - 1] : f[0], b = atLast ? f[f.size() - 2] : f[1];
+  const tagRPT3 v = sub(b, a);
+  const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  return l > 0 ? tagRPT3{v.x / l, v.y / l, v.z / l} : v;
+}
+
+}  // namespace
+
+int acmdBEditMergeAcross(B_FigNode* removed) {
+  if (!alive(removed)) return 0;
+  const std::vector<ZFG_PortEntry> ports = accPortList(removed);
+  MergeSide a, b;
+  if (ports.size() != 2 || !sideAt(removed, ports[0], &a) || !sideAt(removed, ports[1], &b) || a.fig == b.fig) return 0;
+  const bool fa = flexible(a.fig), fb = flexible(b.fig);
+  if (!fa && !fb) return 0;
+  if (a.size1 != b.size1 || a.size2 != b.size2) return 0;
+  tagRPT3 orientA{}, orientB{};
+  std::vector<tagRPT3> pa = polyAxis(a.fig, &orientA), pb = polyAxis(b.fig, &orientB);
+  const bool full = fa && fb && zfigBziGetSubID(a.fig) == zfigBziGetSubID(b.fig);
+  B_FigNode* kept = nullptr;
+  tagRPT3 orient{};
+  B_CFormVctPt merged;
+  if (full) {
+    if (pa.size() < 2 || pb.size() < 2) return 0;
+    const bool aEnd = dist(pa.front(), a.at) > kTol, bEnd = dist(pb.front(), b.at) > kTol;
+    // The two polylines must meet the gap on one line.
+    const tagRPT3 va = endLeg(pa, aEnd), vb = endLeg(pb, bEnd);
+    const double c = va.x * vb.x + va.y * vb.y + va.z * vb.z;
+    if (std::fabs(std::fabs(c) - 1) > 1e-9) return 0;
+    std::vector<tagRPT3> pts;
+    if (!bEnd) std::reverse(pb.begin(), pb.end());
+    // pb now ends at the gap when it is put before pa, starts at it when it follows pa.
+    if (aEnd) {
+      std::vector<tagRPT3> tail(pb.rbegin(), pb.rend());
+      pts = pa;
+      pts.insert(pts.end(), tail.begin(), tail.end());
+    } else {
+      pts = pb;
+      pts.insert(pts.end(), pa.begin(), pa.end());
+    }
+    for (const tagRPT3& p : pts) merged.Add(p);
+    kept = a.fig;
+    orient = orientA;
+  } else {
+    // One polyline is stretched over the gap: its joint point moves to the other side's.
+    MergeSide& x = fa ? a : b;
+    const MergeSide& other = fa ? b : a;
+    std::vector<tagRPT3>& px = fa ? pa : pb;
+    if (px.size() < 2) return 0;
+    if (dist(px.front(), x.at) <= kTol) px.front() = other.at;
+    else px.back() = other.at;
+    for (const tagRPT3& p : px) merged.Add(p);
+    kept = x.fig;
+    orient = fa ? orientA : orientB;
+  }
+  acmdRoutePtsDropBacktrack(&merged, nullptr);
+  std::vector<B_CFormVctPt> pieces;
+  if (zfigReibaiCreatePramPt(&merged, &pieces, 0) < 1) return 0;
+  B_FigNode* gone = kept == a.fig ? b.fig : a.fig;
+  const std::vector<B_FigNode*> carried = full ? acmdBEditAnnotationsOf(gone) : std::vector<B_FigNode*>{};
+  ACC_CMainDataGuard guard(0, 1);
+  std::vector<tagRPT3> first = pieces[0].Points();
+  first.push_back(add(first.back(), orient));
+  // The kept polyline is reshaped first: when it cannot be, nothing has gone yet.
+  ChangeRec chg(kept, first);
+  if (bobjSend(kept, FIT_MSG_NEW_FORM, &chg.rec) == FIG_MSG_REFUSED) return 0;
+  if (chg.rec.fig && alive(chg.rec.fig)) kept = chg.rec.fig;
+  if (deletePlainly(removed, __LINE__) == 0) return 1;
+  if (full) {
+    acmdBEditHangOn(carried, kept);
+    if (bobjDelete(gone, 0) != 0) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+  }
+  rebuildJoints(kept);
+  // Further pieces of a long polyline: copies of the kept member in its placement group.
+  for (size_t i = 1; i < pieces.size(); ++i) {
+    std::vector<tagRPT3> pts = pieces[i].Points();
+    pts.push_back(add(pts.back(), orient));
+    ChangeRec copy(kept, pts);
+    B_FigNode* piece = bobjCreate(accNodeSheet(kept), kept->kind, FIT_MSG_NEW_FORM, &copy.rec, 1);
+    rebuildJoints(piece);
+  }
+  return 1;
+}
+
 int acmdBEditDeleteRejoin(B_FigNode* member, B_FigNode** result, const std::vector<B_FigNode*>* mates) {
   if (result) *result = nullptr;
+  if (const int capped = acmdBEditCapReplace(member); capped == 1) {
+    if (result) *result = member;
+    return 1;
+  }
   const uint32_t kind = pieceKind(member);
   ACD_CBziDel del;
-  if (del.PopOutCheck1(member, mates) == 0) return deletePlainly(member, __LINE__);
-  if (del.PopOutCheck2() == 0 || del.merge[0] == 1 || del.merge[1] == 1) return deletePlainly(del.member, __LINE__);
+  // A member the analysis does not take out of a run of straights may sit between polylines.
+  if (del.PopOutCheck1(member, mates) == 0) return acmdBEditMergeAcross(member) == 1 ? 1 : deletePlainly(member, __LINE__);
+  if (del.PopOutCheck2() == 0 || del.merge[0] == 1 || del.merge[1] == 1)
+    return acmdBEditMergeAcross(del.member) == 1 ? 1 : deletePlainly(del.member, __LINE__);
   const tagRPT3 runS = del.form.GetPt(0), runE = del.form.GetPt(1);
   const tagRPT3 orient = sub(del.form.GetPt(2), runS);
   B_FigNode* kept = del.reuse[del.sideIndex] ? del.side[del.sideIndex] : nullptr;

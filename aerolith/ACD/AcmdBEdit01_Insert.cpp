@@ -12,6 +12,7 @@
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
+#include "ACMDBATD.h"
 #include "ACD_BSOU.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -28,8 +29,10 @@
 #include "partengine.h"
 #include "partindex.h"
 #include "propkit.h"
+#include "ventlib.h"
 #include "ventui.h"
 #include "zbzi.h"
+#include "zbo_updn.h"
 
 tagACD_BziSounyuParm acmdBziSounyuParm;
 tagACD_BziSounyuWork acmdBziSounyuWork;
@@ -126,6 +129,24 @@ tagRPT3 onAxis(const tagRPT& p) {
   return add(w.axisS, mul(d, t));
 }
 
+// The vector v turned by `deg` degrees about the unit axis a (right-handed).
+tagRPT3 turnAbout(const tagRPT3& v, const tagRPT3& a, double deg) {
+  const double r = deg * std::acos(-1.0) / 180.0, c = std::cos(r), sn = std::sin(r);
+  const tagRPT3 x{a.y * v.z - a.z * v.y, a.z * v.x - a.x * v.z, a.x * v.y - a.y * v.x};
+  const tagRPT3 t = add(add(mul(v, c), mul(x, sn)), mul(a, dot(a, v) * (1 - c)));
+  // Components that the turn leaves at rounding noise stand exactly on the axes.
+  auto clean = [](double d) { return std::fabs(d) < 1e-9 ? 0.0 : d; };
+  return {clean(t.x), clean(t.y), clean(t.z)};
+}
+
+// The side the part faces: the member's own orientation, turned about the member's axis by the
+// turn key.
+tagRPT3 turnedOrient() {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (w.turnAngle == 0) return w.orient;
+  return turnAbout(w.orient, unit(sub(w.axisE, w.axisS)), w.turnAngle);
+}
+
 // The part's creation record at the insertion: from `from` towards `to`, the member's sizes.
 struct PartRec {
   tagACD_BziCreateParm rec;
@@ -149,7 +170,7 @@ struct PartRec {
     rec.segCount = 1;
     rec.start = from;
     rec.pts[0] = to;
-    rec.pts[1] = add(from, w.orient);
+    rec.pts[1] = add(from, turnedOrient());
     BGB_CSheet* sheet = w.pickSheet;
     rec.zum = sheet ? sheet->zum : nullptr;
     rec.shoki = sheet ? ZGB_sCSys.GetShoki(sheet->zum) : nullptr;
@@ -171,9 +192,19 @@ bool partSpan(tagRPT3* endOut, B_CListForm* outline) {
   if (bobjSendStatic(FIG_KIND_MEMBER, w.pickSheet, ZFG_MSG_PRE_BZI, &q) != 0) return false;
   const tagRPT3* e = zfigPrePoint(&q.points, 1);   // the axis: its start, its end, the orientation point
   const bool ok = e != nullptr;
-  if (ok && endOut) *endOut = *e;
+  const tagRPT3 end = ok ? *e : tagRPT3{};
+  if (ok && endOut) *endOut = end;
   zfigPrePointsFree(&q.points);
-  return ok;
+  if (!ok || !w.insFlip || !outline) return ok;
+  // Turned end for end: the same span, laid from its far end back to the start.
+  outline->DelAll();
+  PartRec f(w.partCode, end, w.insStart);
+  ZFG_PreBziQuery fq;
+  fq.parm = &f.rec;
+  fq.figTable = outline;
+  const bool flipped = bobjSendStatic(FIG_KIND_MEMBER, w.pickSheet, ZFG_MSG_PRE_BZI, &fq) == 0;
+  zfigPrePointsFree(&fq.points);
+  return flipped;
 }
 
 // The straights the part covers, from the picked one on along the direction: each next one is
@@ -282,6 +313,53 @@ void finishJoints(B_FigNode* part) {
   }
 }
 
+// ---- the annotation of the new part -----------------------------------------------------------
+
+// With the sheet's "傍記付加" on, the new part gets its annotation beside it: at the part's first
+// point, square to the run on its upper or left side, as far out as half the part's size (two
+// thirds of a pipe's nominal size) plus a margin on paper (4 mm for ducts, 2 mm for pipes).
+void annotateNewPart(B_FigNode* part) {
+  const tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  if (!alive(part) || acmdBziSounyuParm.bokiFlag == 0) return;
+  Z_CBziSrch srch;
+  if (!srch.GetBziSrchData(w.partCode)) return;
+  const int16_t type = srch.Data().kindNo;
+  if (type == 1218 || type == 1524 || type == 22001) return;
+  const std::vector<tagRPT3> f = accFigPoints(part);
+  BGB_CZum* zum = bfigGetNodeZum(part);
+  if (f.size() < 2 || !zum) return;
+  const double ratio = zum->scaleDen;
+  double d = 0;
+  size_t pi = 0, qi = 1;
+  switch (w.memberKind) {
+    case 0:
+      d = static_cast<double>(w.sizeW / 2);
+      d += 4 * ratio;
+      if (f.size() >= 4) pi = 1, qi = 3;
+      break;
+    case 0x1000:
+      d = w.sizeW * 0.5 + 4 * ratio;
+      if (f.size() >= 4) pi = 1, qi = 2;
+      break;
+    default:
+      d = w.pipeSize * 2.0 / 3.0 + 2 * ratio;
+      if (f.size() >= 4) pi = 1, qi = 2;
+      break;
+  }
+  // The reference segment read from its lower left end.
+  tagRPT3 p = f[pi], q = f[qi];
+  if (p.x > q.x || p.y > q.y) std::swap(p, q);
+  const double a = std::atan2(q.y - p.y, q.x - p.x) + std::acos(-1.0) / 2;
+  tagZBO_BuzaiBokiDraw rec;
+  acmdBatdDrawRecInit(rec, part, true);
+  rec.x = f[0].x + d * std::cos(a);
+  rec.y = f[0].y + d * std::sin(a);
+  rec.placement = 2;
+  rec.narabiValid = 1;
+  rec.mode = 1;
+  if (!aclBuzaiBokiDraw(&rec, 1)) ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+}
+
 // ---- the insertion engine ---------------------------------------------------------------------
 
 void insertPart() {
@@ -341,7 +419,8 @@ void insertPart() {
     if (firstPiece) reshapeTo(w.pickNode, back, w.insStart);
     else bobjDelete(w.pickNode, 0);
   }
-  PartRec p(w.partCode, w.insStart, add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : 1000.0)));
+  const tagRPT3 reach = add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : 1000.0));
+  PartRec p(w.partCode, w.insFlip ? end : w.insStart, w.insFlip ? w.insStart : reach);
   B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
   if (!alive(part)) {
     ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
@@ -360,6 +439,7 @@ void insertPart() {
   rebuildJoints(second);
   rebuildJoints(part);
   finishJoints(part);
+  annotateNewPart(part);
 }
 
 // ---- inputs ---------------------------------------------------------------------------------------
@@ -439,6 +519,9 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.insStartKeep = w.insStart;
   w.dir = unit(sub(a.e, a.s));
   w.reversed = 0;
+  w.insFlip = 0;
+  w.angleB = 90;
+  w.turnAngle = 0;
   return kNext;
 }
 
@@ -464,8 +547,19 @@ void preview(int16_t zid) {
 int32_t confirmInput() {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const uint32_t word = BGB_sParmData.eventWord;
-  // The turning keys keep the part where it is (its turns about the axis are not built).
-  if (word == 0x50001 || word == 0x90001 || word == 0xD0001) return kRefuse;
+  // The keys change the preview and ask for the confirmation again: the flip key turns the part
+  // end for end (and the way the turn key turns it), the turn key turns a round duct's or a
+  // pipe's part a quarter about the member's axis, the rotate key shows it again.
+  if (word == 0x50001 || word == 0x90001 || word == 0xD0001) {
+    if (word == 0x50001) {
+      w.insFlip = w.insFlip ? 0 : 1;
+      w.angleB = w.angleB == 90 ? -90 : 90;
+    } else if (word == 0xD0001 && (w.memberKind == 0x1000 || w.memberKind == 0x2000)) {
+      w.turnAngle = std::fmod(w.turnAngle + w.angleB + 360.0, 360.0);
+    }
+    bdragErase();
+    return kRefuse;
+  }
   bdragErase();
   insertPart();
   burPartition();

@@ -3,6 +3,7 @@
 // the library whose component file holds its component, so that an imported part is placed from
 // the component file of the library it came from.
 #pragma once
+#include "cif_expsel.h"
 #include "cif_sbie.h"
 
 // Import modes.
@@ -22,6 +23,9 @@ class AIF_SubExIm : public CIF_SBIE {
   // Writes the parts of a library into an exchange file (an existing file is replaced only
   // when the user says so); 0 done, 1 failed or not wanted. Reports the outcome on the owner.
   int Export(const char* source, const char* destination, CWnd* owner);
+  // The same for the parts chosen (by display code; null: every part). The library's other
+  // records (its classifications) go with them.
+  int Export(const char* source, const char* destination, const B_CAEAR<tagC_SelCompList>* chosen, CWnd* owner);
 
   // The number of parts the last import took.
   int TakenCount() const { return m_nTaken; }

@@ -151,6 +151,17 @@ int AIF_SubExIm::Import(const char* source, const char* target, CWnd* owner, int
 }
 
 int AIF_SubExIm::Export(const char* source, const char* destination, CWnd* owner) {
+  return Export(source, destination, nullptr, owner);
+}
+
+int AIF_SubExIm::Export(const char* source, const char* destination, const B_CAEAR<tagC_SelCompList>* chosen,
+                        CWnd* owner) {
+  auto taken = [chosen](const CIF_SDB& rec) {
+    if (!chosen || rec.m_RecKind != 4) return true;
+    for (uint32_t i = 0; i < chosen->GetSize(); ++i)
+      if (rec.m_DispCode == chosen->GetAt(i)->code) return true;
+    return false;
+  };
   if (!cifIsUnderCommonData(source) || !cifIsUnderCommonData(destination)) {
     cifExchangeMessage(owner, 15, MB_OK | MB_ICONERROR);
     return 1;
@@ -175,6 +186,7 @@ int AIF_SubExIm::Export(const char* source, const char* destination, CWnd* owner
       const CString master = ok ? from.GetSubsetMasterName() : CString();
       if (ok && !master.IsEmpty()) ok = to.SetSubsetMasterName(master);
       for (from.MoveFirst(); ok && !from.IsEOF(); from.MoveNext()) {
+        if (!taken(from)) continue;
         to.AddNew();
         copyMembers(from, to);
         // A part whose component lies beside its library keeps that library's code.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "window_tree.h"
+#include "win32/listbox_sel.h"
 #include "win32/win32_internal.h"
 
 namespace hs::detail {
@@ -215,7 +216,7 @@ int insertItem(Wnd& w, int at, const char* text, bool sorted) {
   } else if (at > static_cast<int>(items.size())) {
     return -1;
   }
-  items.insert(items.begin() + at, ListItem{text, 0});
+  items.insert(items.begin() + at, ListItem{text, 0, false});
   if (w.ctl.cur >= at) ++w.ctl.cur;
   return at;
 }
@@ -347,11 +348,45 @@ LRESULT comboProc(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcA(h, msg, wp, lp);
 }
 
-LRESULT listBoxProc(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg >= LB_ADDSTRING && msg <= LB_FINDSTRINGEXACT) {
-    if (msg == LB_SETSEL) return LB_ERR;   // single-selection list boxes only
-    return listMessage(w, msg, wp, lp, (w.style & LBS_SORT) != 0);
+// The selection messages of a multiple-selection list box; LB_ERR in a single-selection one.
+LRESULT multiSelMessage(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
+  auto& items = w.ctl.items;
+  if (!(w.style & LBS_MULTIPLESEL)) return LB_ERR;
+  switch (msg) {
+    case LB_SETSEL: {
+      // lParam -1 sets or clears every string.
+      const bool on = wp != 0;
+      if (lp == -1) {
+        for (ListItem& i : items) i.selected = on;
+        return 0;
+      }
+      if (lp < 0 || static_cast<size_t>(lp) >= items.size()) return LB_ERR;
+      items[static_cast<size_t>(lp)].selected = on;
+      w.ctl.cur = static_cast<int>(lp);
+      return 0;
+    }
+    case LB_GETSEL:
+      if (!validIndex(w, wp)) return LB_ERR;
+      return items[wp].selected ? 1 : 0;
+    case LB_GETSELCOUNT:
+      return static_cast<LRESULT>(std::count_if(items.begin(), items.end(), [](const ListItem& i) { return i.selected; }));
+    case LB_GETSELITEMS: {
+      // wParam room in the buffer, lParam the buffer of indices, in list order.
+      int* out = reinterpret_cast<int*>(lp);
+      if (!out) return LB_ERR;
+      LRESULT n = 0;
+      for (size_t i = 0; i < items.size() && n < static_cast<LRESULT>(wp); ++i)
+        if (items[i].selected) out[n++] = static_cast<int>(i);
+      return n;
+    }
   }
+  return LB_ERR;
+}
+
+LRESULT listBoxProc(Wnd& w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == LB_SETSEL || msg == LB_GETSEL || msg == LB_GETSELCOUNT || msg == LB_GETSELITEMS)
+    return multiSelMessage(w, msg, wp, lp);
+  if (msg >= LB_ADDSTRING && msg <= LB_FINDSTRINGEXACT) return listMessage(w, msg, wp, lp, (w.style & LBS_SORT) != 0);
   switch (msg) {
     case WM_SETFOCUS: if (w.style & LBS_NOTIFY) notifyParent(w.handle, LBN_SETFOCUS); return 0;
     case WM_KILLFOCUS: if (w.style & LBS_NOTIFY) notifyParent(w.handle, LBN_KILLFOCUS); return 0;
@@ -565,6 +600,8 @@ bool chooseItem(Wnd& w, int index) {
     detail::notifyParent(h, CBN_SELCHANGE);
   } else {
     c->ctl.cur = index;
+    // A click in a multiple-selection list box turns the string's selection over.
+    if (c->style & LBS_MULTIPLESEL) c->ctl.items[static_cast<size_t>(index)].selected = !c->ctl.items[static_cast<size_t>(index)].selected;
     if (c->style & LBS_NOTIFY) detail::notifyParent(h, LBN_SELCHANGE);
   }
   leave(h);

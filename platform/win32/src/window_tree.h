@@ -14,6 +14,7 @@ enum class WndKind { Generic, Dialog, Edit, Button, ComboBox, ListBox, Static, S
 struct ListItem {
   std::string text;
   LPARAM data = 0;
+  bool selected = false;   // the string's selection in a multiple-selection list box
 };
 
 // The state a control class keeps in its window.

@@ -1,6 +1,6 @@
 // Writes the placement sessions' data folder: the parts library of library_fixture.h, a member
 // library "ZBZ0000001" (two area members, a straight duct, an elbow, a flexible duct and a
-// straight pipe), a library "ZBZ0000002" of inline parts (two dampers and a valve), a library "ASS0000005" with a longer fan box "FAN-L" (ports 1400 apart), a
+// straight pipe), a library "ZBZ0000002" of inline parts (two dampers, a valve and a machine-room end valve), a library "ASS0000005" with a longer fan box "FAN-L" (ports 1400 apart), a
 // drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150), and
 // a drawing "sloped.db" with the same duct rising to (3000, 0, 450), and "plain.db" with that
 // duct and two plain outlines drawn by hand.
@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000002.MDB",
                                {{{"A", "1", "1"}, "DDCTDMP0VD", "角ダクトダンパ", "VD"},
                                 {{"A", "1", "2"}, "DSPIDMP0VD", "丸ダクトダンパ", "VDS"},
-                                {{"A", "2", "1"}, "ZVLVGB05IS", "ねじ込み弁", "GV"}});
+                                {{"A", "2", "1"}, "ZVLVGB05IS", "ねじ込み弁", "GV"},
+                                {{"A", "2", "2"}, "JYOST01EVL", "機械室端末弁", "EVL"}});
   BGB_CZum* zum = hs::fig::currentDrawing();
   BGB_CSheet* sheet = zum->firstSheet;
   tagACD_BziCreateParm rec;

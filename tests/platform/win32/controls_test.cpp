@@ -2,6 +2,7 @@
 // notifications the parent receives.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include "win32/listbox_sel.h"
 #include "win32/win32.h"
 #include "win32/win32_internal.h"
 #include "host_test.h"
@@ -196,6 +197,47 @@ TEST_F(Controls, ListBoxSelectsByTextOrIndex) {
   EXPECT_EQ(SendMessageA(l, LB_GETCURSEL, 0, 0), 1);
   EXPECT_EQ(g_notes.back(), (Note{7, LBN_KILLFOCUS}));
   EXPECT_FALSE(hs::setControlValue(l, "#3"));
+}
+
+// A multiple-selection list box: each click turns a string's selection over, the program sets
+// and clears strings (or all of them with -1), and the selected indices come back in list
+// order; a single-selection list box answers LB_ERR to the selection messages.
+TEST_F(Controls, MultipleSelectionListBoxKeepsEachStringsSelection) {
+  HWND l = add(WC_LISTBOXA, LBS_NOTIFY | LBS_MULTIPLESEL, 9);
+  for (const char* t : {"FAN-01", "AHU-01", "GRL-01", "FAN-02"}) SendMessageA(l, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(t));
+  auto selected = [&] {
+    int buf[8] = {};
+    const LRESULT n = SendMessageA(l, LB_GETSELITEMS, 8, reinterpret_cast<LPARAM>(buf));
+    EXPECT_EQ(n, SendMessageA(l, LB_GETSELCOUNT, 0, 0));
+    return std::vector<int>(buf, buf + (n > 0 ? n : 0));
+  };
+  EXPECT_TRUE(selected().empty());
+  ASSERT_TRUE(hs::setControlValue(l, "GRL-01"));
+  ASSERT_TRUE(hs::setControlValue(l, "#0"));
+  EXPECT_EQ(selected(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(g_notes.back(), (Note{9, LBN_KILLFOCUS}));
+  ASSERT_TRUE(hs::setControlValue(l, "FAN-01"));   // a second click lets the string go
+  EXPECT_EQ(selected(), (std::vector<int>{2}));
+  EXPECT_EQ(SendMessageA(l, LB_GETSEL, 2, 0), 1);
+  EXPECT_EQ(SendMessageA(l, LB_GETSEL, 0, 0), 0);
+  EXPECT_EQ(SendMessageA(l, LB_GETSEL, 4, 0), LB_ERR);
+  EXPECT_EQ(SendMessageA(l, LB_SETSEL, TRUE, -1), 0);
+  EXPECT_EQ(selected(), (std::vector<int>{0, 1, 2, 3}));
+  int two[2] = {};
+  EXPECT_EQ(SendMessageA(l, LB_GETSELITEMS, 2, reinterpret_cast<LPARAM>(two)), 2);   // as many as there is room for
+  EXPECT_EQ(SendMessageA(l, LB_SETSEL, FALSE, 1), 0);
+  EXPECT_EQ(SendMessageA(l, LB_SETSEL, TRUE, 7), LB_ERR);
+  EXPECT_EQ(selected(), (std::vector<int>{0, 2, 3}));
+  SendMessageA(l, LB_DELETESTRING, 0, 0);   // the selections move with their strings
+  EXPECT_EQ(selected(), (std::vector<int>{1, 2}));
+  SendMessageA(l, LB_RESETCONTENT, 0, 0);
+  EXPECT_EQ(SendMessageA(l, LB_GETSELCOUNT, 0, 0), 0);
+  HWND single = add(WC_LISTBOXA, LBS_NOTIFY, 10);
+  SendMessageA(single, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("a"));
+  ASSERT_TRUE(hs::setControlValue(single, "a"));
+  for (UINT m : {LB_GETSELCOUNT, LB_GETSEL}) EXPECT_EQ(SendMessageA(single, m, 0, 0), LB_ERR);
+  EXPECT_EQ(SendMessageA(single, LB_SETSEL, TRUE, 0), LB_ERR);
+  EXPECT_EQ(SendMessageA(single, LB_GETCURSEL, 0, 0), 0);
 }
 
 // A left click on a cell of a list shown with columns: the row becomes the current one (told

@@ -1,0 +1,9 @@
+// The multiple-selection list box of the platform: its style and the messages that read the
+// selected strings (LB_SETSEL and LB_GETSEL are in win32.h). In a list box of this style each
+// click turns a string's selection over; a single-selection list box answers LB_ERR to them.
+#pragma once
+#include "win32/win32.h"
+
+#define LBS_MULTIPLESEL 0x8L
+#define LB_GETSELCOUNT 0x0190   // the number of strings selected
+#define LB_GETSELITEMS 0x0191   // wParam room, lParam an int buffer: the selected indices in list order
