@@ -210,8 +210,6 @@ int acmdSbsSelectPatternPart(CString* code, CString* path, int kind);
 // 1 when a file can be made (and is removed again) in the folder of the path; 0 otherwise or
 // for a path without a folder.
 int acmdSbsFolderWritable(const char* path);
-// A part code with its second character (the kind digit) set to the digit; `out` takes 32 bytes.
-void acdBziCodeSetKindDigit(int digit, const char* code, char* out);
 
 // Step 511: plain figures made into a component; 1 for a figure it takes.
 int acmdSbsIsPlainFigure(B_FigNode* node, void* reserved);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ACC_FigNode.h"
+#include "Acd_Insert3.h"
 #include "ACC_SourceInfo.h"
 #include "ACD_Sei1.h"
 #include "ACD_SheetIter.h"
@@ -64,12 +65,13 @@ B_FigNode* drawPart(BGB_CSheet* sheet, const SeiatuSegment& s, const ZTPB_CIfFor
   int16_t reference = -1;
   const int count = s.kind == SEIATU_STRAIGHT ? acmdSeiatuStraightCuts(s.member, row, cuts, &reference) : 0;
   ZFG_CRegionList regions;
+  acdRegionListInit(&regions);
   if (bobjSend(s.member, ZFG_MSG_REGIONS, &regions) != 0) return nullptr;
   BGB_CZum* attrWindow = bfigGetNodeZum(bfigNodeFounder(s.member));
   tagRPT3 first{};
   Z_CBziComn(s.member).GetVectPoi(0, &first);
   for (int i = 0; i < regions.regions.GetNum(); ++i) {
-    B_CEntRegion r = regions.regions[i];
+    B_CEntRegion r = acdRegionListAt(&regions, i);
     r.Generalize();
     if (r.GetType() != BENT_REGION_POLYGON) continue;
     B_CForm outline = polygonOf(r, first.z);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ACMDSBST.h"
+#include "Acd_Insert3.h"
 #include "ACMDSRCH.h"
 #include "AIF_Sub1.h"
 #include "AcmdRouteShared.h"
@@ -131,11 +132,6 @@ int32_t work() {
 }
 
 }  // namespace
-
-void acdBziCodeSetKindDigit(int digit, const char* code, char* out) {
-  std::snprintf(out, 32, "%s", code ? code : "");
-  if (out[0] && out[1]) out[1] = char('0' + (digit % 10));
-}
 
 int acmdSbsFolderWritable(const char* path) {
   if (!path) return 0;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include "bgb_iflayer.h"
 #include "bgbwick.h"
 #include "bpg_placegroup.h"
 #include "codekit.h"
@@ -818,6 +819,27 @@ struct SessionVerbs {
     s.m_answers.push_back({b, s.m_where});
     return true;
   }
+  // The state of a layer of the current drawing, as the layer dialog of the host sets it.
+  static bool layer(Session&, const Args& a, std::string& error) {
+    int64_t number = 0;
+    if (!toIntIn(a[1], kInt32Min, kInt32Max, number)) return bad(a, 1, "a layer number", error);
+    static const std::pair<const char*, uint8_t> kStates[] = {
+        {"shown", BGB_LAYER_STATE_USED}, {"locked", BGB_LAYER_STATE_SHOWN}, {"hidden", 0}};
+    const std::pair<const char*, uint8_t>* state = nullptr;
+    for (const auto& st : kStates)
+      if (a[2] == st.first) state = &st;
+    if (!state) {
+      error = "layer: unknown state \"" + hs::cp932ToUtf8(a[2]) + "\" (states: shown, locked, hidden)";
+      return false;
+    }
+    BGB_CIfLayer l(hs::fig::currentDrawing(), int32_t(number));
+    if (l.SetState(state->second) != 1) {
+      error = "layer: the drawing has no layer " + a[1];
+      return false;
+    }
+    return true;
+  }
+
   static bool set(Session&, const Args& a, std::string& error) {
     const SetName* name = nullptr;
     for (const SetName& sn : kSetNames)
@@ -1074,6 +1096,8 @@ const SessionVerbs::Verb SessionVerbs::kVerbs[] = {
      3, 4, window},
     {"answer", "answer ANSWER", "queue the answer to the next message box", 1, 1, answer},
     {"set", "set NAME VALUE", "set a host value", 2, 2, set},
+    {"layer", "layer NUMBER shown|locked|hidden",
+     "show, lock (seen but not picked) or hide a layer of the current drawing", 2, 2, layer},
     {"import", "import FILE", "import an IFC file into the current drawing as the host starts it (its dialogs answered by \"dialog\")",
      1, 1, import},
     {"json", "json FILE", "write the drawing and the session's log as JSON", 1, 1, write},

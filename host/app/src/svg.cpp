@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 #include "figstore.h"
+#include "bgb_iflayer.h"
 #include "figstore_internal.h"
 #include "forms.h"
 #include "hostapp.h"
@@ -286,7 +287,7 @@ std::string drawingSvg() {
   for (B_FigNode* f : hs::fig::figures(zum)) {
     BGB_CSheet* s = bfigGetNodeSheet(f);
     auto it = std::find(sheetList.begin(), sheetList.end(), s);
-    if (it == sheetList.end()) continue;
+    if (it == sheetList.end() || !bfigLayerOf(f).IsShown()) continue;   // a hidden layer's figures are not drawn
     size_t i = size_t(it - sheetList.begin());
     // the extent is taken while the figure's data is at hand
     const size_t from = shapes[i].size();

@@ -1,8 +1,11 @@
 // A layer of a drawing as the host's layer object names it: the drawing and the layer's number.
 // Its state is the byte the drawing keeps with the layer (a new layer has 3); callers compare it
-// with the values they know.
+// with the values they know. Bit 1 shows the layer's figures (drawn, found by clicks), bit 2 lets
+// them be picked: 3 is a layer in use, 1 a locked one (seen, not picked), 0 a hidden one.
 #pragma once
 #include <cstdint>
+
+enum : uint8_t { BGB_LAYER_STATE_SHOWN = 1, BGB_LAYER_STATE_PICKABLE = 2, BGB_LAYER_STATE_USED = 3 };
 
 struct BGB_CZum;
 struct B_FigNode;
@@ -13,6 +16,12 @@ class BGB_CIfLayer {
   BGB_CIfLayer(BGB_CZum* zum, int32_t number) : m_zum(zum), m_number(number) {}
   // The state byte of the layer; 0 when the drawing has no such layer.
   uint8_t GetState() const;
+  // Writes the state byte (kept with the drawing and saved in its file); 1 done, 0 when the
+  // drawing has no such layer.
+  int SetState(uint8_t state);
+  // The layer's figures are drawn / can be picked. A layer the drawing does not have is in use.
+  bool IsShown() const;
+  bool IsPickable() const;
   int32_t GetNumber() const { return m_number; }
   BGB_CZum* GetZum() const { return m_zum; }
 

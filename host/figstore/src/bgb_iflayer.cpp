@@ -9,6 +9,27 @@ uint8_t BGB_CIfLayer::GetState() const {
   return l ? uint8_t(l->state) : 0;
 }
 
+int BGB_CIfLayer::SetState(uint8_t state) {
+  if (!m_zum) return 0;
+  for (hs::fig::Layer& l : hs::fig::layers(m_zum))
+    if (l.number == m_number) {
+      if (l.state != state) m_zum->changed = true;
+      l.state = state;
+      return 1;
+    }
+  return 0;
+}
+
+bool BGB_CIfLayer::IsShown() const {
+  const hs::fig::Layer* l = m_zum ? hs::fig::findLayer(m_zum, m_number) : nullptr;
+  return !l || (l->state & BGB_LAYER_STATE_SHOWN);
+}
+
+bool BGB_CIfLayer::IsPickable() const {
+  const hs::fig::Layer* l = m_zum ? hs::fig::findLayer(m_zum, m_number) : nullptr;
+  return !l || (l->state & BGB_LAYER_STATE_USED) == BGB_LAYER_STATE_USED;
+}
+
 BGB_CIfLayer bfigLayerOf(B_FigNode* node) {
   if (!node || bfigIsAlive(node) != 1) return BGB_CIfLayer();
   int32_t number = 0;

@@ -407,6 +407,20 @@ std::string drawingJson() {
     str(o, std::string(w.font.GetString()));
     o += '}';
   }
+  // Layers out of the ordinary state (locked or hidden), so that a drawing in use reads as before.
+  bool anyLayer = false;
+  for (const Layer& l : d->layerTable) {
+    if (l.state == 3) continue;
+    o += anyLayer ? ",{\"number\":" : ",\"layerStates\":[{\"number\":";
+    anyLayer = true;
+    whole(o, l.number);
+    o += ",\"name\":";
+    str(o, l.name);
+    o += ",\"state\":";
+    whole(o, l.state);
+    o += '}';
+  }
+  if (anyLayer) o += ']';
   o += ",\"sheets\":[";
   for (BGB_CSheet* s = d->firstSheet; s; s = s->next) {
     if (s != d->firstSheet) o += ',';

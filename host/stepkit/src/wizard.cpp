@@ -14,6 +14,7 @@
 #include <set>
 #include "figstore.h"
 #include "bfigelem.h"
+#include "bgb_iflayer.h"
 #include "bsel.h"
 #include "framekit.h"
 #include "figstore_internal.h"
@@ -733,6 +734,11 @@ bool pickId(uint32_t id) {
     fail("pick: no figure " + std::to_string(id));
     return false;
   }
+  if (!bfigLayerOf(node).IsPickable()) {   // a figure of a hidden or locked layer cannot be picked
+    note("pick refused by the layer: figure " + std::to_string(id) + "'s layer is " +
+         (bfigLayerOf(node).IsShown() ? "locked" : "hidden"));
+    return true;
+  }
   tagRPT3 p;
   if (node->data && !node->data->points.empty()) p = node->data->points.front();
   return giveInput(Given::Pick, clickWord(EV_PICK), p, node, 0, "", BGB_sCSys.curZid);
@@ -744,6 +750,9 @@ bool pickAt(const tagRPT3& p) {
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   if (zum) {
     auto hits = hs::fig::queryPoint(zum, p, 1.0);
+    // figures of hidden and locked layers are not there for a click
+    hits.erase(std::remove_if(hits.begin(), hits.end(), [](B_FigNode* h) { return !bfigLayerOf(h).IsPickable(); }),
+               hits.end());
     for (B_FigNode* h : hits)
       if (BGB_sCSel.AllowsKind(h->kind)) {
         node = h;

@@ -16,6 +16,7 @@
 #include "win32/win32_internal.h"
 #include "framekit.h"
 #include "bgbwick.h"
+#include "bgb_iflayer.h"
 #include "codekit.h"
 #include "host_test.h"
 
@@ -676,6 +677,46 @@ TEST_F(Files, SectionInformationComesBack) {
 
 // The grid-line settings of a drawing come back with it; a new drawing, and a file saved before
 // they were kept, have the starting values.
+TEST_F(Files, LayerStatesComeBack) {
+  hs::fig::newDrawing();
+  BGB_CZum* z = hs::fig::currentDrawing();
+  int32_t a = 0, b = 0;
+  B_CIfLayer(&a).SetEntity(1, "設備", 4);
+  B_CIfLayer(&b).SetEntity(1, "文字", 4);
+  ASSERT_NE(a, b);
+  struct Case {
+    int32_t number;
+    uint8_t state;
+    bool shown, pickable;
+  } cases[] = {{0, 3, true, true}, {a, 1, true, false}, {b, 0, false, false}};
+  for (const Case& c : cases) {
+    BGB_CIfLayer l(z, c.number);
+    EXPECT_EQ(l.GetState(), 3) << c.number;   // a new layer is in use
+    EXPECT_EQ(l.SetState(c.state), 1) << c.number;
+    EXPECT_EQ(l.GetState(), c.state) << c.number;
+    EXPECT_EQ(l.IsShown(), c.shown) << c.number;
+    EXPECT_EQ(l.IsPickable(), c.pickable) << c.number;
+  }
+  BGB_CIfLayer missing(z, 999);
+  EXPECT_EQ(missing.SetState(0), 0);   // no such layer: nothing made
+  EXPECT_EQ(missing.GetState(), 0);
+  EXPECT_TRUE(missing.IsShown());
+  EXPECT_TRUE(missing.IsPickable());
+  EXPECT_EQ(BGB_CIfLayer().SetState(3), 0);   // a layer of no drawing
+
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(file, &err)) << err;
+  hs::fig::newDrawing();
+  EXPECT_EQ(BGB_CIfLayer(hs::fig::currentDrawing(), 0).GetState(), 3);
+  ASSERT_TRUE(hs::fig::openDrawing(file, &err)) << err;
+  for (const Case& c : cases) {
+    BGB_CIfLayer l(hs::fig::currentDrawing(), c.number);
+    EXPECT_EQ(l.GetState(), c.state) << c.number;
+    EXPECT_EQ(l.IsShown(), c.shown) << c.number;
+    EXPECT_EQ(l.IsPickable(), c.pickable) << c.number;
+  }
+}
+
 TEST_F(Files, GridLineSettingsComeBack) {
   hs::fig::newDrawing();
   BGB_CZum* z = hs::fig::currentDrawing();

@@ -1,0 +1,18 @@
+# Runs a session, then checks that the pictures it wrote draw the line on a locked layer and leave
+# out the line on a hidden layer.
+execute_process(COMMAND ${HOSTSIM} ${SESSION} WORKING_DIRECTORY ${WORKDIR} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "hostsim failed (${rc}):\n${err}")
+endif()
+file(READ ${WORKDIR}/out/layer_locked.svg locked)
+file(READ ${WORKDIR}/out/layer_hidden.svg hidden)
+string(REGEX MATCHALL "<polyline[ >]" drawnLocked "${locked}")
+string(REGEX MATCHALL "<polyline[ >]" drawnHidden "${hidden}")
+list(LENGTH drawnLocked nLocked)
+list(LENGTH drawnHidden nHidden)
+if(nLocked EQUAL 0)
+  message(FATAL_ERROR "the locked layer's line is not drawn:\n${locked}")
+endif()
+if(NOT nHidden EQUAL 0)
+  message(FATAL_ERROR "the hidden layer's line is drawn:\n${hidden}")
+endif()
