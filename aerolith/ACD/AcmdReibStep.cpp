@@ -845,6 +845,7 @@ int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!f || !flags || f->GetNum() < 2) return 0;
   // Only the state before the pick being taken back is restored; a pick that kept none (or a
   // list out of step with the picks) falls back to dropping the points the pick made.
+  while (rec && !s_snapshots.empty() && s_snapshots.back().pickCount > rec->pickCount) s_snapshots.pop_back();
   if (!s_snapshots.empty() && rec && s_snapshots.back().pickCount == rec->pickCount) {
     restoreSnapshot(s_snapshots.back());
     s_snapshots.pop_back();
