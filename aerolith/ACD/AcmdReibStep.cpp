@@ -153,6 +153,8 @@ void undoMove(bool* moved) {
   if (!pilot.Undo()) MessageBeep(0);
 }
 
+void dropSnapshots();
+
 void clearRun() {
   dropPreview();
   ensureRun();
@@ -164,6 +166,7 @@ void clearRun() {
   s_takeOutUsed = false;
   s_endTakeOut.reset();
   s_sizesConfirmed = false;
+  dropSnapshots();
   acmdReibaiWorkClearStart(&s_run);
   if (s_run.lines) s_run.lines->clear();
   s_run.endEquip = nullptr;
@@ -714,7 +717,7 @@ int32_t endOnBody(B_FigNode* pipe, const tagRPT3& at) {
   return ACD_PT_TAKEN;
 }
 
-int32_t nextPick(tagBCD_WIZD_Save* rec) {
+int32_t takeNextPick(tagBCD_WIZD_Save* rec) {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev & kEvMoved) return ACD_PT_REFUSED;
   dropPreview();
@@ -766,6 +769,68 @@ int32_t nextPick(tagBCD_WIZD_Save* rec) {
   return ACD_PT_TAKEN;
 }
 
+// The state of the run before each point it took, oldest first: a step back puts the run's
+// points, their flags and the bar's sizes back as they were before the point, so that a point
+// that only moved the run's end (in line with the last stretch) gives the end back where it was,
+// and sizes taken from a unit or a pipe the run ended on go back to the bar's.
+struct RunSnapshot {
+  std::vector<tagRPT3> points;
+  std::vector<uint8_t> flags;
+  uint8_t composition = 18;
+  double barGas = 0, barLiquid = 0;
+  double gas[4] = {}, liquid[4] = {};
+  double gasOnly = 0, liquidOnly = 0;
+  bool sizesConfirmed = false;
+  int32_t pickCount = 0;   // the picks given up to and with the point it was taken for
+};
+std::vector<RunSnapshot> s_snapshots;
+
+void dropSnapshots() { s_snapshots.clear(); }
+
+RunSnapshot takeSnapshot() {
+  RunSnapshot s;
+  if (s_run.route) s.points = s_run.route->Points();
+  if (s_run.flags)
+    for (uint32_t i = 0; i < s_run.flags->GetSize(); ++i) s.flags.push_back((*s_run.flags)[i]);
+  if (s_bar) {
+    s.composition = s_bar->lineComposition;
+    s.barGas = s_bar->gasSize;
+    s.barLiquid = s_bar->liquidSize;
+  }
+  std::copy(std::begin(AGB_sCSys.block.gas), std::end(AGB_sCSys.block.gas), s.gas);
+  std::copy(std::begin(AGB_sCSys.block.liquid), std::end(AGB_sCSys.block.liquid), s.liquid);
+  s.gasOnly = AGB_sCSys.block.gasOnly;
+  s.liquidOnly = AGB_sCSys.block.liquidOnly;
+  s.sizesConfirmed = s_sizesConfirmed;
+  return s;
+}
+
+void restoreSnapshot(const RunSnapshot& s) {
+  s_run.route->SetNum(0);
+  for (const tagRPT3& p : s.points) s_run.route->Add(p);
+  while (s_run.flags->GetSize()) s_run.flags->RemoveAt(s_run.flags->GetSize() - 1);
+  for (uint8_t f : s.flags) s_run.flags->Add(f);
+  if (s_bar) s_bar->TakeMemberSizes(s.composition, s.barGas, s.barLiquid);
+  std::copy(std::begin(s.gas), std::end(s.gas), AGB_sCSys.block.gas);
+  std::copy(std::begin(s.liquid), std::end(s.liquid), AGB_sCSys.block.liquid);
+  AGB_sCSys.block.gasOnly = s.gasOnly;
+  AGB_sCSys.block.liquidOnly = s.liquidOnly;
+  s_sizesConfirmed = s.sizesConfirmed;
+}
+
+// A point the run takes keeps the state before it; a refused one leaves none.
+int32_t nextPick(tagBCD_WIZD_Save* rec) {
+  const bool isPick = (BGB_sParmData.eventWord & 1) && !(BGB_sParmData.eventWord & (kEvMoved | kEvEnd));
+  RunSnapshot before;
+  if (isPick) before = takeSnapshot();
+  const int32_t answer = takeNextPick(rec);
+  if (isPick && answer == ACD_PT_TAKEN && s_run.route && s_run.route->GetNum() != 0) {
+    before.pickCount = rec->pickCount;
+    s_snapshots.push_back(std::move(before));
+  }
+  return answer;
+}
+
 // Stepping back from the start input empties the run.
 int acmdReibaiBackStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   clearRun();
@@ -774,16 +839,24 @@ int acmdReibaiBackStart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 
 // Stepping back over the last point: the point the user gave last goes, and with it the points
 // made for it (a run brought to a tap loses its way to the tap and the tap); the start stays.
-int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+int acmdReibaiBackPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_CFormVctPt* f = s_run.route;
   B_CAEAR<uint8_t>* flags = s_run.flags;
   if (!f || !flags || f->GetNum() < 2) return 0;
-  auto dropEnd = [&] {
-    f->SetNum(f->GetNum() - 1);
-    if (flags->GetSize()) flags->RemoveAt(flags->GetSize() - 1);
-  };
-  dropEnd();
-  while (f->GetNum() > 1 && flags->GetSize() == f->GetNum() && (*flags)[f->GetNum() - 1] != 1) dropEnd();
+  // Only the state before the pick being taken back is restored; a pick that kept none (or a
+  // list out of step with the picks) falls back to dropping the points the pick made.
+  while (rec && !s_snapshots.empty() && s_snapshots.back().pickCount > rec->pickCount) s_snapshots.pop_back();
+  if (!s_snapshots.empty() && rec && s_snapshots.back().pickCount == rec->pickCount) {
+    restoreSnapshot(s_snapshots.back());
+    s_snapshots.pop_back();
+  } else {
+    auto dropEnd = [&] {
+      f->SetNum(f->GetNum() - 1);
+      if (flags->GetSize()) flags->RemoveAt(flags->GetSize() - 1);
+    };
+    dropEnd();
+    while (f->GetNum() > 1 && flags->GetSize() == f->GetNum() && (*flags)[f->GetNum() - 1] != 1) dropEnd();
+  }
   if (s_bar && AGB_sCSys.GetSekkeiMode()) {
     s_bar->PopStep();
     // The level goes back to the run's end.
