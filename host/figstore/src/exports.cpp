@@ -427,7 +427,26 @@ std::string drawingJson() {
     }
     o += '}';
   }
-  o += "]},\"figures\":[";
+  o += ']';
+  // The drawing's named layers with their group and display state.
+  if (!d->layerTable.empty()) {
+    o += ",\"layers\":[";
+    for (size_t i = 0; i < d->layerTable.size(); ++i) {
+      const hs::fig::Layer& l = d->layerTable[i];
+      if (i) o += ',';
+      o += "{\"number\":";
+      whole(o, l.number);
+      o += ",\"name\":";
+      str(o, l.name);
+      o += ",\"appNo\":";
+      whole(o, l.appNo);
+      o += ",\"state\":";
+      whole(o, l.state);
+      o += '}';
+    }
+    o += ']';
+  }
+  o += "},\"figures\":[";
   bool first = true;
   // The buffer is sized once from what the first figures took (an extra tenth for the rest),
   // so a large drawing is neither copied while it grows nor given room it never fills.
