@@ -125,6 +125,10 @@ bool acmdFlowIsCheckedFitting(B_FigNode* node) {
   return acmdFlowIsPipeMember(node) && bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 && Z_CBzi(node, 0).GetFlngCnt() > 2;
 }
 
+bool acmdFlowIsFollowingFitting(B_FigNode* node) {
+  return acmdFlowIsPipeMember(node) && bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 && Z_CBzi(node, 0).GetFlngCnt() == 2;
+}
+
 void acmdFlowCollectRun(B_FigNode* picked, std::vector<B_FigNode*>* run, std::vector<tagACD_FlowRunEnd>* ends) {
   run->clear();
   ends->clear();
