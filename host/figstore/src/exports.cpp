@@ -355,6 +355,13 @@ void registerJsonAlternate(uint32_t altKind, void (*write)(B_FigNode* node, std:
   std::abort();
 }
 
+std::vector<void (*)(BGB_CZum*, std::string&)>& jsonDrawingExtras() {
+  static std::vector<void (*)(BGB_CZum*, std::string&)> v;
+  return v;
+}
+
+void registerJsonDrawingExtra(void (*write)(BGB_CZum* zum, std::string& json)) { jsonDrawingExtras().push_back(write); }
+
 void registerJsonExtra(void (*write)(B_FigNode* node, std::string& json)) {
   if (write && std::find(jsonExtras().begin(), jsonExtras().end(), write) == jsonExtras().end()) jsonExtras().push_back(write);
 }
@@ -445,6 +452,11 @@ std::string drawingJson() {
       o += '}';
     }
     o += ']';
+  }
+  for (auto* write : jsonDrawingExtras()) {
+    std::string extra;
+    write(d, extra);
+    o += extra;
   }
   o += "},\"figures\":[";
   bool first = true;
