@@ -89,13 +89,9 @@ B_FigNode* createFlowAnnotation(B_FigNode* member, BGB_CZum* zum, int32_t layer)
   return text;
 }
 
-}  // namespace
-
-std::vector<B_FigNode*> acmdFlowMemberAnnotations(B_FigNode* member, BGB_CZum* zum) {
+// The member's live flow annotations that lie on the layer.
+std::vector<B_FigNode*> annotationsOn(B_FigNode* member, int32_t layer) {
   std::vector<B_FigNode*> out;
-  if (!member || !zum) return out;
-  const int32_t layer = bgbLayerFind(zum, ADFT_FLOW_LAYER_APL, FLOW_LAYER_NAME);
-  if (layer < 0) return out;
   Z_CBokiBziCone cones(member);
   ZBO_BokiRec r{};
   for (int i = 0; i < cones.GetCnt(); ++i) {
@@ -104,6 +100,14 @@ std::vector<B_FigNode*> acmdFlowMemberAnnotations(B_FigNode* member, BGB_CZum* z
       out.push_back(t);
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<B_FigNode*> acmdFlowMemberAnnotations(B_FigNode* member, BGB_CZum* zum) {
+  if (!member || !zum) return {};
+  const int32_t layer = bgbLayerFind(zum, ADFT_FLOW_LAYER_APL, FLOW_LAYER_NAME);
+  return layer < 0 ? std::vector<B_FigNode*>() : annotationsOn(member, layer);
 }
 
 void acmdFlowCreateBokiFig(std::vector<B_FigNode*>* members, BGB_CZum* zum, const char* layerName) {
@@ -116,15 +120,7 @@ void acmdFlowCreateBokiFig(std::vector<B_FigNode*>* members, BGB_CZum* zum, cons
     const bool hidden = bfigLayerOf(m).GetState() == 0 && bfigLayerOf(m).GetNumber() != 0;
     B_FigNode* annotation = nullptr;
     bool deleted = false;
-    Z_CBokiBziCone cones(m);
-    std::vector<B_FigNode*> mine;
-    ZBO_BokiRec r{};
-    for (int i = 0; i < cones.GetCnt(); ++i) {
-      B_FigNode* t = cones.GetCone(i);
-      if (t && bfigIsAlive(t) == 1 && zboBokiRecord(t, &r) && r.kind == ZBO_ITEM_FLOW && layerOf(t) == layer)
-        mine.push_back(t);
-    }
-    for (B_FigNode* t : mine) {
+    for (B_FigNode* t : annotationsOn(m, layer)) {
       if (hidden) {
         bobjDelete(t, 0);
         deleted = true;
