@@ -117,7 +117,10 @@ void acmdFlowCreateBokiFig(std::vector<B_FigNode*>* members, BGB_CZum* zum, cons
   uint32_t colour = ZGB_CBoki_String_Attr(ZGB_sCSys.GetShoki(zum)).GetColor();
   for (B_FigNode* m : *members) {
     if (!m || bfigIsAlive(m) != 1) continue;
-    const bool hidden = bfigLayerOf(m).GetState() == 0 && bfigLayerOf(m).GetNumber() != 0;
+    // A member on a hidden layer (one the drawing defines, at state 0) shows no flow.
+    const BGB_CIfLayer own = bfigLayerOf(m);
+    int32_t number = own.GetNumber();
+    const bool hidden = own.GetState() == 0 && !B_CIfLayer(&number).GetLayerName().IsEmpty();
     B_FigNode* annotation = nullptr;
     bool deleted = false;
     for (B_FigNode* t : annotationsOn(m, layer)) {
