@@ -1,5 +1,6 @@
 // The flow check of the flow command.
 #include "ACD_FlowCheck.h"
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include "ACC_DraftFigNode.h"
@@ -124,6 +125,10 @@ bool acmdFlowIsCheckedFitting(B_FigNode* node) {
   return acmdFlowIsPipeMember(node) && bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 && Z_CBzi(node, 0).GetFlngCnt() > 2;
 }
 
+bool acmdFlowIsFollowingFitting(B_FigNode* node) {
+  return acmdFlowIsPipeMember(node) && bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1 && Z_CBzi(node, 0).GetFlngCnt() == 2;
+}
+
 void acmdFlowCollectRun(B_FigNode* picked, std::vector<B_FigNode*>* run, std::vector<tagACD_FlowRunEnd>* ends) {
   run->clear();
   ends->clear();
@@ -176,12 +181,24 @@ int acmdFlowCreateBokiFigAndCheckFlow(BGB_CZum* zum, int check, double tolerance
   if (check && !(tolerance > 0)) return 0;
   if (!zum) return 1;
   BGB_CSheet* errorSheet = acmdFlowGetSheet(zum, FLOW_SHEET_ERROR);
-  std::vector<B_FigNode*> fittings;
+  std::vector<B_FigNode*> fittings, annotated;
   BFG_CWalkTop walkTop(zum);
   for (B_FigNode* n = walkTop.Current(); n; n = walkTop.Next()) {
     if (onSheet(n, errorSheet)) continue;
-    if (acmdFlowIsCheckedFitting(n)) fittings.push_back(n);
+    if (acmdFlowIsRunMember(n))
+      annotated.push_back(n);
+    else if (acmdFlowIsCheckedFitting(n))
+      fittings.push_back(n);
   }
+  // The annotations are made in the order of the members' places (the mean of the first axis
+  // point's two plan coordinates).
+  auto key = [](B_FigNode* n) {
+    tagRPT3 p{};
+    Z_CBziComn(n).GetVectPoi(0, &p);
+    return (p.x + p.y) / 2;
+  };
+  std::stable_sort(annotated.begin(), annotated.end(), [&](B_FigNode* a, B_FigNode* b) { return key(a) < key(b); });
+  acmdFlowCreateBokiFig(&annotated, zum, FLOW_LAYER_NAME);
   if (check) {
     // The copies are made anew from the fittings as they stand now (also those of fittings that
     // are gone); anything else drawn on the sheet stays.

@@ -24,6 +24,9 @@ bool acmdFlowIsPipeMember(B_FigNode* node);
 // standard colour of that number; the copy, or null when nothing was copied.
 B_FigNode* acmdFlowCopyInColour(BGB_CSheet* sheet, B_FigNode* figure, int colourNo);
 bool acmdFlowIsCheckedFitting(B_FigNode* node);
+// A fitting whose sizes follow the pipes it joins: a pipe part of two ports that is not straight
+// (an elbow, a socket, a reducer).
+bool acmdFlowIsFollowingFitting(B_FigNode* node);
 
 // The run of a picked straight member: the two-ended members reached from both of its ends up to
 // the next branch fitting or dead end (the picked one first), and the branch fittings where the

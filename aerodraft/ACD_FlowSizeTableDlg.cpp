@@ -1,5 +1,6 @@
 // The table choice bar of the pipe-size change and the list of known tables.
 #include "ACD_FlowSizeTableDlg.h"
+#include "ACD_FlowSizeChangeJogaiDlg.h"
 #include <string>
 #include "framekit.h"
 #include "mfc/afxfile.h"
@@ -246,6 +247,10 @@ bool ACD_FlowSizeTableDlg::OnCtlNotify(int id, int code, intptr_t) {
     OnBrowse();
     return true;
   }
+  if (id == IDC_FLOWTBL_JYOGAI && code == BN_CLICKED) {
+    OnExclusions();
+    return true;
+  }
   return false;
 }
 
@@ -254,4 +259,18 @@ void ACD_FlowSizeTableDlg::SaveHistory() const {
   CStringArray paths;
   for (INT_PTR i = 0; i < acmdFlowKnownTables.GetSize(); ++i) paths.Add(acmdFlowKnownTables[i].path);
   SaveFlowSizeTblHistoryInFile(&paths);
+}
+
+void ACD_FlowSizeTableDlg::OnExclusions() {
+  const CString path = acmdFlowJyogaiMasterPath();
+  FLOW_SizeHenkoJyogaiMasterArray rows;
+  if (acmdFlowReadSizeHenkoJyogaiMaster(&rows, path) != 0) {
+    acmdFlowShowMessage(adftMsg(0x500A8815), "\n", path);
+    return;
+  }
+  ACD_FlowSizeChangeJogaiDlg dlg(CWnd::FromHandle(m_hWnd), &rows);
+  const bool ok = dlg.DoModal() == IDOK;
+  BGB_sCSys.interactionFlag = 1;
+  // The master is written only when the settings were confirmed.
+  if (ok && acmdFlowSaveSizeHenkoJyogaiMaster(&rows, path) != 0) acmdFlowShowMessage(adftMsg(0x500A8815), "\n", path);
 }

@@ -51,6 +51,8 @@ class ACD_FlowSizeTableDlg : public ADL_CDialog {
  protected:
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // "ｻｲｽﾞ変更除外設定(&E)...": the exclusion settings on the exclusion master, saved after OK.
+  void OnExclusions();
 
  private:
   void OnSelectTable();

@@ -9,6 +9,10 @@
 #include "ACMDSRCMR.h"
 #include "AcmdModeSwitch.h"
 #include "framekit.h"
+#include "ACC_DraftProfile.h"
+#include "bgb_layername.h"
+#include "codekit.h"
+#include "zgb_bokistr.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDVRXFLOW.cpp");
 
@@ -70,6 +74,16 @@ int32_t pick(tagBCD_WIZD_Save* rec) {
   B_FigNode* picked = rec->inputItems[rec->curInput].node;
   if (!acmdFlowIsRunMember(picked)) return BCD_CB_REFUSE;
   bguiChg(adftPrompt(0x4E83));
+  // The flow annotations are shown again (or made, with the check, when the layer is gone).
+  if (BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid)) {
+    const int32_t layer = bgbLayerFind(zum, ADFT_FLOW_LAYER_APL, FLOW_LAYER_NAME);
+    if (layer >= 0) {
+      bgbLayerSetState(zum, layer, 3);
+    } else {
+      acmdFlowCreateBokiFigAndCheckFlow(zum, 1, panelTolerance());
+      bwndRedrawCmd(zum->zid);
+    }
+  }
   acmdFlowCollectRun(picked, &s_run, &s_ends);
   emphasise(true);
   std::vector<double> values;
@@ -89,10 +103,15 @@ int32_t pick(tagBCD_WIZD_Save* rec) {
 
 int32_t execute() {
   std::vector<double> values;
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  uint32_t colour = s_flow > 0 ? ZGB_CBoki_String_Attr(ZGB_sCSys.GetShoki(zum)).GetColor() : 0;
+  B_CIfColor annotationColour(&colour);
+  if (!(s_flow > 0)) annotationColour.StandardColorNo(1);
   for (B_FigNode* n : s_run) {
     if (!acmdFlowReadValues(n, &values)) continue;
     for (double& v : values) v = s_flow;
     acmdFlowWriteValues(n, values);
+    for (B_FigNode* a : acmdFlowMemberAnnotations(n, zum)) acmdVRXFlowSetBokiMojiColor(a, annotationColour);
   }
   std::vector<B_FigNode*> fittings;
   for (const tagACD_FlowRunEnd& e : s_ends) {
@@ -108,6 +127,19 @@ int32_t execute() {
   return ACMD_ANS_EXEC;
 }
 
+// The flow annotations are hidden on every drawing when the step ends.
+void hideFlowLayers() {
+  // Every open drawing: the host numbers its drawings with small ids.
+  for (int zid = 0; zid < 4096; ++zid) {
+    BGB_CZum* zum = bgbZidToPtr(int16_t(zid));
+    if (!zum) continue;
+    const int32_t layer = bgbLayerFind(zum, ADFT_FLOW_LAYER_APL, FLOW_LAYER_NAME);
+    if (layer < 0) continue;
+    bgbLayerSetState(zum, layer, 0);
+    bwndRedrawCmd(zum->zid);
+  }
+}
+
 int32_t flowPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   switch (phase) {
     case BCD_PHASE_START: return start(rec);
@@ -118,6 +150,7 @@ int32_t flowPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
       s_run.clear();
       s_ends.clear();
       closePanel();
+      hideFlowLayers();
       s_started = false;
       return ACMD_ANS_END;
     case BCD_PHASE_SUSPEND:

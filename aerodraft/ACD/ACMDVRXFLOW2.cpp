@@ -101,6 +101,63 @@ int32_t refuse() {
   return BCD_CB_REFUSE;
 }
 
+bool isCandidate(B_FigNode* m) {
+  for (const tagFLOW_SizeRemakeFigPrm& c : s_candidates)
+    if (c.member == m) return true;
+  return false;
+}
+
+// A record of the member as it stands: its code, pipe ports, sizes and flows (computed 0).
+tagFLOW_SizeRemakeFigPrm recordOf(B_FigNode* m) {
+  tagFLOW_SizeRemakeFigPrm rec;
+  rec.member = m;
+  Z_CBzi bzi(m, 0);
+  bzi.GetBuzaiCode(rec.code);
+  rec.ports = std::min(bzi.GetFlngCnt(), 4);
+  std::vector<double> flows;
+  acmdFlowReadValues(m, &flows);
+  for (int i = 0; i < rec.ports; ++i) {
+    rec.current[i] = bzi.GetPipeSize(i);
+    rec.flows[i] = size_t(i) < flows.size() ? flows[size_t(i)] : -1;
+  }
+  return rec;
+}
+
+// The fittings next to the changed candidates (an elbow or a socket between two pipes) follow
+// them even when they were not selected; an excluded fitting stays as it is. Their port flows
+// are those the neighbours carry where they join, and their sizes are chosen again from them.
+void addFollowingFittings(const FLOW_SizeHenkoJyogaiMasterArray& exclusions, const FLOW_SizeTableRows& rows) {
+  for (size_t i = 0; i < s_candidates.size(); ++i) {
+    if (!s_candidates[i].changed) continue;
+    Z_CBzi m(s_candidates[i].member, 0);
+    for (int k = 0; k < m.GetConnectNum(); ++k) {
+      B_FigNode* n = m.GetConnectNode(k);
+      if (!acmdFlowIsFollowingFitting(n) || isCandidate(n)) continue;
+      tagFLOW_SizeRemakeFigPrm rec = recordOf(n);
+      if (acmdFlowIsExcluded(exclusions, rec.code)) continue;
+      s_candidates.push_back(rec);
+    }
+  }
+  std::vector<double> values;
+  for (tagFLOW_SizeRemakeFigPrm& rec : s_candidates) {
+    if (!acmdFlowIsFollowingFitting(rec.member)) continue;
+    Z_CBzi f(rec.member, 0);
+    for (int k = 0; k < f.GetConnectNum(); ++k) {
+      const int port = f.GetConnectOwnNo(k), back = f.GetConnectCtrNo(k);
+      B_FigNode* n = f.GetConnectNode(k);
+      if (port < 0 || port >= rec.ports || !alive(n) || (n->kind & 0xFFFF) == FIG_KIND_COMPONENT) continue;
+      if (!acmdFlowReadValues(n, &values) || back < 0 || size_t(back) >= values.size() || !(values[size_t(back)] > 0))
+        continue;
+      rec.flows[port] = values[size_t(back)];
+      rec.computed = 0;
+    }
+  }
+  for (tagFLOW_SizeRemakeFigPrm& rec : s_candidates) acmdFlowComputeSizes(&rec, rows);
+  s_candidates.erase(std::remove_if(s_candidates.begin(), s_candidates.end(),
+                                    [](const tagFLOW_SizeRemakeFigPrm& c) { return !c.changed; }),
+                     s_candidates.end());
+}
+
 // The candidates of the selection: the members whose sizes change. A straight pipe without a
 // flow, or with one above the table's largest flow, is left out (and deselected).
 int32_t buildCandidates() {
@@ -152,6 +209,7 @@ int32_t buildCandidates() {
     acmdFlowComputeSizes(&rec, rows);
     if (rec.changed) s_candidates.push_back(rec);
   }
+  addFollowingFittings(exclusions, rows);
   if (over) acmdFlowShowMessage(adftMsg(kMsgFlowOver), "\n", nullptr);
   if (s_candidates.empty()) {
     acmdFlowShowMessage(adftMsg(kMsgNothing), nullptr, nullptr);

@@ -351,7 +351,8 @@ struct ZGB_CShoki {
   uint8_t reserved35414[9];
   char levelRefName[7];                // 35423
   uint8_t heightRef;                   // 35430
-  uint8_t reserved35431[9];
+  uint8_t insenMode;                   // 35431: hidden-line mode, 1 on (zgb_insen.cpp)
+  uint8_t reserved35432[8];
 
   // Index of the display-scale band of a scale denominator: the first band whose denominator is
   // not below it; 7 when the scale lies beyond the last band.
@@ -362,6 +363,10 @@ struct ZGB_CShoki {
   double GetTakeOutLength(double scaleDen) const;
   // Fills the block with the defaults of a new drawing.
   void SetDefaults();
+  // The hidden-line mode of the drawing: 1 the design drawing's hidden lines are drawn as hidden,
+  // 0 off (a new drawing's mode); any other byte a drawing was saved with reads as 0.
+  int GetInsenMode() const;
+  void SetInsenMode(int mode);
 };
 
 constexpr size_t ZGB_SHOKI_SIZE = 35440;

@@ -338,6 +338,8 @@ void registerJsonAlternate(uint32_t altKind, void (*write)(B_FigNode* node, std:
 // A writer of what an engine draws of a figure into its JSON (after its alternates): it appends
 // `,"name":value` for a figure that has it, nothing for the others.
 void registerJsonExtra(void (*write)(B_FigNode* node, std::string& json));
+// A writer of further members of the JSON's drawing object (each starts with a comma).
+void registerJsonDrawingExtra(void (*write)(BGB_CZum* zum, std::string& json));
 // Called, once each, for the figures whose joints an undo gave back, so that an engine can make
 // again what it keeps of them (a member's connection group).
 void registerAfterJointsRestored(void (*fn)(B_FigNode* node));

@@ -355,6 +355,13 @@ void registerJsonAlternate(uint32_t altKind, void (*write)(B_FigNode* node, std:
   std::abort();
 }
 
+std::vector<void (*)(BGB_CZum*, std::string&)>& jsonDrawingExtras() {
+  static std::vector<void (*)(BGB_CZum*, std::string&)> v;
+  return v;
+}
+
+void registerJsonDrawingExtra(void (*write)(BGB_CZum* zum, std::string& json)) { jsonDrawingExtras().push_back(write); }
+
 void registerJsonExtra(void (*write)(B_FigNode* node, std::string& json)) {
   if (write && std::find(jsonExtras().begin(), jsonExtras().end(), write) == jsonExtras().end()) jsonExtras().push_back(write);
 }
@@ -441,7 +448,31 @@ std::string drawingJson() {
     }
     o += '}';
   }
-  o += "]},\"figures\":[";
+  o += ']';
+  // The drawing's named layers with their group and display state.
+  if (!d->layerTable.empty()) {
+    o += ",\"layers\":[";
+    for (size_t i = 0; i < d->layerTable.size(); ++i) {
+      const hs::fig::Layer& l = d->layerTable[i];
+      if (i) o += ',';
+      o += "{\"number\":";
+      whole(o, l.number);
+      o += ",\"name\":";
+      str(o, l.name);
+      o += ",\"appNo\":";
+      whole(o, l.appNo);
+      o += ",\"state\":";
+      whole(o, l.state);
+      o += '}';
+    }
+    o += ']';
+  }
+  for (auto* write : jsonDrawingExtras()) {
+    std::string extra;
+    write(d, extra);
+    o += extra;
+  }
+  o += "},\"figures\":[";
   bool first = true;
   // The buffer is sized once from what the first figures took (an extra tenth for the rest),
   // so a large drawing is neither copied while it grows nor given room it never fills.

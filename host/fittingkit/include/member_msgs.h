@@ -342,6 +342,7 @@ enum : uint8_t {
   ZBO_ITEM_USAGE = 2,
   ZBO_ITEM_SIZE = 3,
   ZBO_ITEM_LEVEL = 4,
+  ZBO_ITEM_FLOW = 5,   // the member's flow: its text follows the member's first port flow
 };
 #pragma pack(push, 1)
 struct ZBO_BokiRec {

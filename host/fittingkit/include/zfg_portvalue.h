@@ -18,6 +18,7 @@
 // group 1312.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "mfc/afxcoll.h"
 
@@ -27,6 +28,11 @@ enum : uint32_t {
   ZFG_ALT_PORT_FLOW = 1353,       // the member's port flows, one double per port
 };
 enum : uint8_t { ZFG_PORT_VALUE_FLOW = 2 };
+
+// The text of a flow annotation (item kind ZBO_ITEM_FLOW) for a flow in L/min: below 1 with two
+// decimals, below 100 with one, else whole, then "L/min"; a flow not given (negative) shows 0.
+// The flow annotations hung on a member are rewritten whenever its port flows are written.
+std::string zfgFlowText(double flow);
 
 struct ZFG_PortValueRec {
   CArray<double> values;          // one per port, in port order

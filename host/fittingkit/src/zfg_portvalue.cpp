@@ -10,6 +10,8 @@
 
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "member_msgs.h"
+#include "zbo_updn.h"
 
 namespace {
 
@@ -43,7 +45,29 @@ int onRead(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// Rewrites the flow annotations hung on the member from its first port flow.
+void refreshFlowTexts(B_FigNode* node) {
+  const std::vector<double> v = flowsOf(node);
+  const std::string text = zfgFlowText(v.empty() ? -1.0 : v[0]);
+  std::vector<B_FigNode*> texts;
+  for (BFG_CEnumConnect e(node, 0); e.GetKey(); e.Next()) {
+    ZBO_BokiRec r{};
+    if (e.GetKey() >= ZBO_LINK_FIRST && e.GetKey() <= ZBO_LINK_LAST && zboBokiRecord(e.GetNode(), &r) &&
+        r.kind == ZBO_ITEM_FLOW && bfigIsAlive(e.GetNode()) == 1)
+      texts.push_back(e.GetNode());
+  }
+  for (B_FigNode* t : texts) bobjSend(t, ZBO_MSG_SET_TEXT, const_cast<char*>(text.c_str()));
+}
+
+int store(B_FigNode* node, void* data);
+
 int onWrite(B_FigNode* node, uint32_t, void* data) {
+  const int r = store(node, data);
+  if (r == 0) refreshFlowTexts(node);
+  return r;
+}
+
+int store(B_FigNode* node, void* data) {
   auto* rec = static_cast<ZFG_PortValueRec*>(data);
   const size_t ports = portsOf(node);
   if (!rec || rec->kind != ZFG_PORT_VALUE_FLOW || ports == 0 || size_t(rec->values.GetSize()) != ports)
@@ -64,6 +88,17 @@ int onWrite(B_FigNode* node, uint32_t, void* data) {
   info.length = static_cast<uint32_t>(v.size() * sizeof(double));
   return bfigAltAttrAdd(node, &info, v.data()) == 1 ? 0 : FIG_MSG_REFUSED;
 }
+
+}  // namespace
+
+std::string zfgFlowText(double flow) {
+  const double f = flow > 0 ? flow : 0.0;
+  char buf[48];
+  std::snprintf(buf, sizeof buf, f < 1 ? "%.2fL/min" : f < 100 ? "%.1fL/min" : "%.0fL/min", f);
+  return buf;
+}
+
+namespace {
 
 void writeJson(B_FigNode* node, std::string& o) {
   o += ",\"flows\":[";

@@ -8,6 +8,7 @@
 #include "figstore.h"
 #include "geomkit.h"
 #include "member_msgs.h"
+#include "zfg_portvalue.h"
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
 
@@ -143,6 +144,13 @@ int aclBuzaiBokiDraw(tagZBO_BuzaiBokiDraw* rec, int mode) {
   place.member = rec->member;
   place.sizeType = static_cast<int32_t>(rec->sizeType);
   place.angle = rec->param;
+  if (rec->kind == ZBO_ITEM_FLOW) {
+    // A flow annotation shows the member's first port flow.
+    ZFG_PortValueRec flows;
+    const double f = bobjSend(rec->member, ZFG_MSG_PORT_VALUE_READ, &flows) == 0 && flows.values.GetSize() > 0
+                         ? flows.values[0] : -1.0;
+    std::snprintf(place.text, sizeof place.text, "%s", zfgFlowText(f).c_str());
+  }
   rec->text = bobjCreate(sheet, 0x50070, ZBO_CREATE_TEXT, &place, 1);
   if (rec->text) rec->figures.Add(rec->text);
   return rec->text ? 1 : 0;

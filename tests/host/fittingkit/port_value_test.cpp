@@ -10,6 +10,8 @@
 #include "part_drawing.h"
 #include "temp_folder.h"
 #include "zfg_portvalue.h"
+#include "ventlib.h"
+#include "zbo_updn.h"
 
 namespace {
 
@@ -147,6 +149,53 @@ TEST_F(PortValues, VertexValuesAreWrittenAndReadBack) {
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[1].x, 1500);
   EXPECT_EQ(got[1].radius, 45);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FlowText, RoundsByTheSizeOfTheFlow) {
+  const struct {
+    double flow;
+    const char* text;
+  } cases[] = {
+      {-1, "0.00L/min"},   {0, "0.00L/min"},    {0.5, "0.50L/min"}, {0.999, "1.00L/min"},
+      {1, "1.0L/min"},     {12.34, "12.3L/min"}, {99.94, "99.9L/min"}, {100, "100L/min"},
+      {123.6, "124L/min"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(zfgFlowText(c.flow), c.text) << c.flow;
+}
+
+class FlowAnnotation : public PartDrawing {};
+
+TEST_F(FlowAnnotation, ShowsTheFirstPortFlowAndFollowsWrites) {
+  B_FigNode* p = part("PIPEPSGP", {0, 0, 1000}, {2000, 0, 1000}, 50, 0, 0);
+  ASSERT_NE(p, nullptr);
+  tagZBO_BuzaiBokiDraw rec;
+  rec.x = 1000;
+  rec.y = 0;
+  rec.member = p;
+  rec.kind = ZBO_ITEM_FLOW;
+  ASSERT_EQ(aclBuzaiBokiDraw(&rec, 1), 1);
+  ASSERT_EQ(rec.figures.GetSize(), 1);
+  B_FigNode* text = rec.figures[0];
+  EXPECT_EQ(hs::fig::data(text)->text.str(), "0.00L/min");   // no flow given yet
+  ZBO_BokiRec r{};
+  ASSERT_TRUE(zboBokiRecord(text, &r));
+  EXPECT_EQ(r.kind, ZBO_ITEM_FLOW);
+  EXPECT_EQ(Z_CBokiBziCone(p).GetConeCnt(ZBO_ITEM_FLOW, -1), 1);
+  EXPECT_EQ(Z_CBokiBziCone(p).GetConeCnt(ZBO_ITEM_LEVEL, -1), 0);
+
+  ZFG_PortValueRec flows;
+  flows.values.Add(45.67);
+  flows.values.Add(45.67);
+  ASSERT_EQ(bobjSend(p, ZFG_MSG_PORT_VALUE_WRITE, &flows), 0);
+  EXPECT_EQ(hs::fig::data(text)->text.str(), "45.7L/min");
+  // A refused write leaves the text as it was.
+  flows.values.Add(1);
+  EXPECT_EQ(bobjSend(p, ZFG_MSG_PORT_VALUE_WRITE, &flows), FIG_MSG_REFUSED);
+  EXPECT_EQ(hs::fig::data(text)->text.str(), "45.7L/min");
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// The layer table of a drawing looked up and changed by name: a layer is named by its application
+// number (layer group) and its name together. Its state byte tells the display what to do with
+// the figures on it (0 hidden, 3 shown and editable: a new layer has 3).
+#pragma once
+#include <cstdint>
+
+struct BGB_CZum;
+
+// The number of the layer of that application number and name (compared exactly), -1 when the
+// drawing has none (or for a null drawing or name).
+int32_t bgbLayerFind(BGB_CZum* zum, int32_t appNo, const char* name);
+// Adds a layer of that application number and name with the default attributes (state 3, colour
+// 0) and gives its number; an existing one is not added twice. -1 for a null drawing or an empty
+// name.
+int32_t bgbLayerAdd(BGB_CZum* zum, int32_t appNo, const char* name);
+// Sets the state byte of the drawing's layer of that number: 1 done, 0 when there is no such layer.
+int bgbLayerSetState(BGB_CZum* zum, int32_t number, uint8_t state);

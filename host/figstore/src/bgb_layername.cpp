@@ -1,0 +1,35 @@
+// The layer table of a drawing by name (see bgb_layername.h).
+#include "bgb_layername.h"
+
+#include <algorithm>
+
+#include "figstore_internal.h"
+
+int32_t bgbLayerFind(BGB_CZum* zum, int32_t appNo, const char* name) {
+  if (!zum || !name) return -1;
+  for (const hs::fig::Layer& l : hs::fig::layers(zum))
+    if (l.appNo == appNo && l.name == name) return l.number;
+  return -1;
+}
+
+int32_t bgbLayerAdd(BGB_CZum* zum, int32_t appNo, const char* name) {
+  if (!zum || !name || !*name) return -1;
+  const int32_t found = bgbLayerFind(zum, appNo, name);
+  if (found >= 0) return found;
+  auto& table = hs::fig::layers(zum);
+  // Layer 0 is the drawing's own layer: a named layer takes the next free number after it.
+  int32_t next = 1;
+  for (const hs::fig::Layer& l : table) next = std::max(next, l.number + 1);
+  table.push_back({next, name, appNo, 3, 0});
+  return next;
+}
+
+int bgbLayerSetState(BGB_CZum* zum, int32_t number, uint8_t state) {
+  if (!zum) return 0;
+  for (hs::fig::Layer& l : hs::fig::layers(zum))
+    if (l.number == number) {
+      l.state = state;
+      return 1;
+    }
+  return 0;
+}
