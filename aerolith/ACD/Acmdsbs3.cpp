@@ -273,7 +273,12 @@ int acmdSbsFitInfo(B_FigNode* part, B_FigNode* member, std::vector<tagACC_SbsPor
       if (lptVertToLine(&b1, &a0, &a1, &foot) != 0 || !lchkposPtPt(&foot, &b1)) continue;
       if (lfigCmprAng(lfigGetPtPtAng(&a0, &a1), lfigNormlzAng(lfigGetPtPtAng(&b0, &b1) + 180.0)) != 0) continue;
       if (a.family != family || b.family != family || a.round != b.round) continue;
-      if (a.size1 != b.size1 || a.size2 != b.size2 || a.size1 != mp.size1 || a.size2 != mp.size2) continue;
+      // A rectangular duct port has a width and a height; a round duct or pipe port is sized by
+      // its first size alone (a pipe's second size is the outside diameter of the member's tube,
+      // which a library part's port does not give).
+      const bool twoSizes = family == 0x0000;
+      if (a.size1 != b.size1 || a.size1 != mp.size1) continue;
+      if (twoSizes && (a.size2 != b.size2 || a.size2 != mp.size2)) continue;
       pairs->push_back(tagACC_SbsPortPair{int32_t(i), int32_t(j)});
     }
   }
