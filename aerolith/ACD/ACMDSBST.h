@@ -53,7 +53,8 @@ struct tagACD_CompInfo {
 // The placement into a run: the straight member under the cursor into which the part fits with
 // a pair of its ports (both on one line, facing away from each other, of the member's kind and
 // of one size), the place and angle that put the pair on the member's axis at the pointed place,
-// and the cut of the member so that the part stands between its two pieces.
+// and the cut of the member so that the part stands between its two pieces (or, on the run's
+// open end, past the end of the piece it is joined to).
 struct tagACD_SubsetPopIn {
   B_FigNode* member = nullptr;
   tagRPT fittedOrigin{0, 0};
@@ -69,7 +70,8 @@ struct tagACD_SubsetPopIn {
   // axis); the part's ports are taken relative to its base offset.
   int Find(int16_t zid, const tagRPT& pt, const tagRPT& baseOffset, B_FigNode* part);
   // The straights cut where the fitted part's two ports come and the stretch between them
-  // removed, so that the part drawn there joins the pieces on both sides; 1 when done.
+  // removed, so that the part drawn there joins the pieces on both sides (a piece that ends
+  // where the part begins stays whole); 1 when done.
   int CutRun();
   void Reset() {
     member = nullptr;

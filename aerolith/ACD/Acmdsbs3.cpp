@@ -175,8 +175,9 @@ bool continuesRun(B_FigNode* from, B_FigNode* next, const Chain& c, double z, ta
 
 // From the member under the cursor along the run both ways while the part's stretch reaches past
 // the member's end: a straight of the same kind carries on, any other joint stops the part, which
-// is moved back to end there. False at an open end within the part's stretch, when the part
-// does not fit between two stops, or after 31 joints.
+// is moved back to end there, and an open end ends the run there (the part stands out past it,
+// its port on the end when it is held there). False when the part does not fit between two
+// stops, or after 31 joints.
 bool walkRun(B_FigNode* m0, const tagRPT3& s3, const tagRPT3& e3, const tagRPT& pa, const tagRPT& pb, Chain* c) {
   c->members = {m0};
   c->start = plan(s3);
@@ -188,12 +189,16 @@ bool walkRun(B_FigNode* m0, const tagRPT3& s3, const tagRPT3& e3, const tagRPT& 
   c->t2 = std::max(along(*c, pa), along(*c, pb));
   c->shift = 0;
   double hi = len, lo = 0, stopHi = 1e300, stopLo = -1e300;
+  bool openHi = false;
   B_FigNode* cur = m0;
   tagRPT endPt = e;
   for (int n = 0; lfigCmpr1D(hi, c->t2) < 0; ++n) {
     if (n >= 31) return false;
     B_FigNode* next = joinedAt(cur, endPt);
-    if (!next) return false;
+    if (!next) {
+      openHi = true;
+      break;
+    }
     tagRPT3 ns, ne;
     if (!continuesRun(cur, next, *c, s3.z, &ns, &ne)) {
       stopHi = hi;
@@ -215,7 +220,7 @@ bool walkRun(B_FigNode* m0, const tagRPT3& s3, const tagRPT3& e3, const tagRPT& 
   for (int n = 0; lfigCmpr1D(lo, c->t1) > 0; ++n) {
     if (n >= 31) return false;
     B_FigNode* prev = joinedAt(cur, endPt);
-    if (!prev) return false;
+    if (!prev) break;
     tagRPT3 ns, ne;
     if (!continuesRun(cur, prev, *c, s3.z, &ns, &ne)) {
       stopLo = lo;
@@ -232,8 +237,9 @@ bool walkRun(B_FigNode* m0, const tagRPT3& s3, const tagRPT3& e3, const tagRPT& 
     c->shift += back;
     c->t1 = stopLo;
     c->t2 += back;
-    // Pushed back against the other stop: the part is longer than the stretch between them.
-    if (lfigCmpr1D(c->t2, stopHi) > 0 || lfigCmpr1D(c->t2, hi) > 0) return false;
+    // Pushed back against the other stop: the part is longer than the stretch between them; or
+    // pushed on past the run walked on that side, where it was not looked at.
+    if (lfigCmpr1D(c->t2, stopHi) > 0 || (!openHi && lfigCmpr1D(c->t2, hi) > 0)) return false;
   }
   return true;
 }
@@ -267,7 +273,12 @@ int acmdSbsFitInfo(B_FigNode* part, B_FigNode* member, std::vector<tagACC_SbsPor
       if (lptVertToLine(&b1, &a0, &a1, &foot) != 0 || !lchkposPtPt(&foot, &b1)) continue;
       if (lfigCmprAng(lfigGetPtPtAng(&a0, &a1), lfigNormlzAng(lfigGetPtPtAng(&b0, &b1) + 180.0)) != 0) continue;
       if (a.family != family || b.family != family || a.round != b.round) continue;
-      if (a.size1 != b.size1 || a.size2 != b.size2 || a.size1 != mp.size1 || a.size2 != mp.size2) continue;
+      // A rectangular duct port has a width and a height; a round duct or pipe port is sized by
+      // its first size alone (a pipe's second size is the outside diameter of the member's tube,
+      // which a library part's port does not give).
+      const bool twoSizes = family == 0x0000;
+      if (a.size1 != b.size1 || a.size1 != mp.size1) continue;
+      if (twoSizes && (a.size2 != b.size2 || a.size2 != mp.size2)) continue;
       pairs->push_back(tagACC_SbsPortPair{int32_t(i), int32_t(j)});
     }
   }
@@ -346,6 +357,12 @@ int tagACD_SubsetPopIn::CutRun() {
     const double ts = param(s3), te = param(e3);
     const double lo = std::min(ts, te), hi = std::max(ts, te);
     const bool forward = ts < te;
+    // A piece that ends where the part begins (the open end the part stands on) keeps all of
+    // itself.
+    if (lfigCmpr1D(hi, t1) <= 0 || lfigCmpr1D(lo, t2) >= 0) {
+      ++done;
+      continue;
+    }
     const bool coversLo = lfigCmpr1D(lo, t1) < 0, coversHi = lfigCmpr1D(hi, t2) > 0;
     B_FigNode *first = nullptr, *second = nullptr;
     if (!coversLo && !coversHi) {

@@ -1,6 +1,7 @@
 // Writes the placement sessions' data folder: the parts library of library_fixture.h, a member
 // library "ZBZ0000001" (two area members, a straight duct, an elbow, a flexible duct and a
 // straight pipe), a library "ZBZ0000002" of inline parts (two dampers, a valve and a machine-room end valve), a library "ASS0000005" with a longer fan box "FAN-L" (ports 1400 apart), a
+// library "ASS0000006" with a round duct box "FAN-S" and a pipe valve "VLV-01" (two ports each), a
 // drawing "duct.db" with one rectangular duct 400 x 300 from (0, 0, 150) to (3000, 0, 150), and
 // a drawing "sloped.db" with the same duct rising to (3000, 0, 450), and "plain.db" with that
 // duct and two plain outlines drawn by hand.
@@ -31,6 +32,17 @@ int main(int argc, char** argv) {
   subset_fixture::writeComponents(dir + "/SUBSET/ASS0000005.NCP", {{"FAN-L", -700, -350, 700, 350, 350}},
                                   {{"FAN-L", -700, 0, 150, -1, 0, 0, 2, "DDCT", 400, 300},
                                    {"FAN-L", 700, 0, 150, 1, 0, 0, 2, "DDCT", 400, 300}});
+  // A library of boxes for round ducts and pipes: "FAN-S" with two round duct ports of diameter
+  // 250 at (-400, 0, 150) and (400, 0, 150), "VLV-01" with two pipe ports of size 50 at
+  // (-150, 0, 50) and (150, 0, 50).
+  subset_fixture::writeLibrary(dir + "/SUBSET/ASS0000006.MDB", {{{"A", "1", "1"}, "FAN-S", "丸ダクト送風機", "FANS"},
+                                                               {{"A", "2", "1"}, "VLV-01", "配管弁", "VLV"}});
+  subset_fixture::writeComponents(dir + "/SUBSET/ASS0000006.NCP",
+                                  {{"FAN-S", -400, -200, 400, 200, 300}, {"VLV-01", -150, -60, 150, 60, 100}},
+                                  {{"FAN-S", -400, 0, 150, -1, 0, 0, 3, "DSPI", 250, 0},
+                                   {"FAN-S", 400, 0, 150, 1, 0, 0, 3, "DSPI", 250, 0},
+                                   {"VLV-01", -150, 0, 50, -1, 0, 0, 0, "PIPE", 50, 0},
+                                   {"VLV-01", 150, 0, 50, 1, 0, 0, 0, "PIPE", 50, 0}});
   // A member library for the member placement.
   subset_fixture::writeLibrary(dir + "/SUBSET/ZBZ0000001.MDB",
                                {{{"A", "1", "1"}, "DSNTKOZIP0", "機器基礎", "KOZIP"},
