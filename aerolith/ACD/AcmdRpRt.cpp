@@ -3,7 +3,8 @@
 // level straight piece); the command walks the run from the first member to the second, shows
 // the section, asks for the flexible member and lays it from the first pick point to the second
 // through the corners of the fittings in between. The two end pieces are cut at the pick points
-// (their outer ends stay as they were) and the members in between are deleted.
+// (their outer ends stay as they were) and the members in between are deleted; where a new
+// member meets a straight piece, a socket joins the two.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -15,6 +16,9 @@
 #include "ACD_FlxSel.h"
 #include "ACMDROOT2.h"
 #include "ACMDSRCH.h"
+#include "AcmdRolb2.h"
+#include "AcmdRootContext.h"
+#include "AcmdRootRun.h"
 #include "AcmdDriver.h"
 #include "AcmdRootStraight.h"
 #include "AcmdRouteShared.h"
@@ -31,6 +35,7 @@
 #include "partengine.h"
 #include "partindex.h"
 #include "zbzi.h"
+#include "zfg_bzicmpr.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdRpRt.cpp");
 
@@ -423,6 +428,64 @@ int build(std::vector<tagRPT3> pts, BGB_CSheet* sheet, std::vector<B_FigNode*>* 
   return 1;
 }
 
+// A socket where an end of a new member meets a straight piece or flexible member that brings no
+// joint of its own. The socket takes its length out of the neighbouring straight piece, from the
+// joint onwards, so that the new member keeps the end length laid for it; the straight keeps its
+// far end. 1 made, 0 nothing to do, -1 no socket (no room on the straight, or the part engine
+// makes none).
+int makeSocket(B_FigNode* member, int port) {
+  int theirs = -1;
+  B_FigNode* other = joinedAt(member, port, &theirs);
+  if (!other || (accFigNodeKindEx(other) & 0xFFFF) != FIG_KIND_MEMBER) return 0;
+  if (!(zfigBziCmpr(member, other) & ZFG_CMPR_PLAIN_ENDS)) return 0;
+  // The room is the neighbouring straight's; a flexible neighbour has none to give.
+  if (classOf(other) != kStraight) return -1;
+  const tagRPT3 at = portPoint(member, port);
+  const tagRPT3 far = portPoint(other, theirs == 0 ? 1 : 0);
+  const double room = lfig3dLengPtPt(&at, &far);
+  if (room < kTol) return -1;
+  const tagRPT3 d{(far.x - at.x) / room, (far.y - at.y) / room, (far.z - at.z) / room};
+  BGB_CSheet* sheet = bfigGetNodeSheet(member);
+  tagACD_RouteSize s1, s2;
+  s1.size1 = sizeOf(member);
+  s2.size1 = sizeOf(other);
+  if (s2.size1 > s1.size1) std::swap(s1, s2);
+  // Made centred on the joint first: its ends give its length.
+  tagRVCT3 l1{{at.x - d.x, at.y - d.y, at.z - d.z}, at};
+  tagRVCT3 l2{at, far};
+  const tagRPT3 up{0, 0, 1};
+  Z_CBziComn c(member);
+  // The creator reports the member it made through the run record; the route's own is kept.
+  tagACD_RootRun* run = acmdRootContext.run;
+  if (!run) return -1;
+  B_FigNode* const kept = run->lastCreated;
+  run->lastCreated = nullptr;
+  const int made = acmdRouteMakeSocket(sheet, &l1, &l2, &up, &s1, &s2, nullptr, 0, ACD_BUILD_RELAY_COMMIT,
+                                       s_round ? ACD_RUN_ROUND : ACD_RUN_PIPE, 0, 0, &acmdRootContext, 0, 0,
+                                       static_cast<int8_t>(c.GetBziYotoGrp()), c.GetBziYoto());
+  B_FigNode* sock = run->lastCreated;
+  run->lastCreated = kept;
+  if (made != 1 || !alive(sock)) return -1;
+  const std::vector<ZFG_PortEntry> sp = accPortList(sock);
+  if (sp.size() != 2) {
+    bobjDelete(sock, 0);
+    return -1;
+  }
+  const double len = lfig3dLengPtPt(&sp[0].point, &sp[1].point);
+  if (len + kTol >= room) {
+    bobjDelete(sock, 0);
+    return -1;
+  }
+  // Its near end to the joint, the straight cut back to its far end.
+  const tagRPT3 mid{(sp[0].point.x + sp[1].point.x) / 2, (sp[0].point.y + sp[1].point.y) / 2,
+                    (sp[0].point.z + sp[1].point.z) / 2};
+  tagRPT3 by{at.x + d.x * len / 2 - mid.x, at.y + d.y * len / 2 - mid.y, at.z + d.z * len / 2 - mid.z};
+  bobjSend(sock, FIT_MSG_MOVE_PART, &by);
+  layStraight(other, far, {at.x + d.x * len, at.y + d.y * len, at.z + d.z * len}, false);
+  zfigSetBziSetugoInfo(sock, 0, 0, nullptr, nullptr);
+  return 1;
+}
+
 void replaceSection() {
   if (s_section.empty()) return;
   // What the new members follow is read before the old ones change.
@@ -456,6 +519,11 @@ void replaceSection() {
   }
   ACC_CMainDataGuard guard(0, 1);
   for (B_FigNode* n : made) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  for (B_FigNode* n : made) {
+    if (!alive(n)) continue;
+    makeSocket(n, 0);
+    makeSocket(n, static_cast<int>(accPortList(n).size()) - 1);
+  }
   burPartition();
 }
 
