@@ -88,9 +88,9 @@ TEST_F(DanmenRules, TheNameTellsTheSectionKind) {
   const Case cases[] = {
       {"図面1", "", 1, "図面1（正面断面）"},
       {"plan.drw", "", 2, "plan.drw（右側面断面）"},            // no file: the whole title
-      {"plan.drw", "/work/plan.drw", 3, "plan（任意方向断面）"},
-      {"a.b.drw", "/work/a.b.drw", 0, "a.b（平面）"},           // cut at the last dot
-      {"plan", "/work/plan", 1, "plan（正面断面）"},            // a title without a dot stays whole
+      {"plan.drw", "drawings/plan.drw", 3, "plan（任意方向断面）"},
+      {"a.b.drw", "drawings/a.b.drw", 0, "a.b（平面）"},           // cut at the last dot
+      {"plan", "drawings/plan", 1, "plan（正面断面）"},            // a title without a dot stays whole
       {"plan", "", 4, "plan（）"},
   };
   for (const Case& c : cases) EXPECT_EQ(acmdDanmenZumenName(c.title, c.path, c.kind), c.name) << c.title;
