@@ -330,6 +330,12 @@ void writeSizes(const PartState& st, tagACD_BziAttrRec* attr);
 
 // The part state of a member made by the engine, or null.
 const PartState* partOf(B_FigNode* node);
+// The part state of a live member figure (kinds 0x500, 0x600, 0x480), or null for anything else.
+const PartState* memberPartOf(B_FigNode* node);
+// The port class of a part (1 rectangular, 2 round, 3 pipe, 4 refrigerant) by its family; an inline
+// part of a family of its own (a valve in a pipe run) is of the class of its ends, which take the
+// run's.
+int partPortClass(const PartState& st);
 // The member kind code of a part as made (zfigBziGetSubID): its part row's (a pipe socket is a
 // reducer whether its two sizes differ or not).
 uint16_t memberSubId(const PartState& st);

@@ -668,6 +668,18 @@ const PartState* partOf(B_FigNode* node) {
   return static_cast<const PartState*>(hs::fig::engineState(node));
 }
 
+const PartState* memberPartOf(B_FigNode* node) {
+  if (!node || bfigIsAlive(node) != 1) return nullptr;
+  const uint32_t k = node->kind & 0xFFFF;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600 && k != FIG_KIND_MEMBER_480) return nullptr;
+  return partOf(node);
+}
+
+int partPortClass(const PartState& st) {
+  const int own = portClass(st.srch->family);
+  return own != 0 || st.ports.empty() ? own : portClass(st.ports[0].family);
+}
+
 bool reshape(B_FigNode* node, const std::vector<tagRPT3>& pts) {
   const PartState* cur = partOf(node);
   if (!cur) return false;

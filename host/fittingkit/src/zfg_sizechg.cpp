@@ -26,24 +26,6 @@ namespace {
 using hs::fit::PartInput;
 using hs::fit::PartState;
 
-bool isMemberKind(B_FigNode* n) {
-  const uint32_t k = n->kind & 0xFFFF;
-  return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600 || k == FIG_KIND_MEMBER_480;
-}
-
-const PartState* memberState(B_FigNode* n) {
-  if (!n || !bfigIsAlive(n) || !isMemberKind(n)) return nullptr;
-  return hs::fit::partOf(n);
-}
-
-// Port class of a part: 1 rectangular, 2 round, 3 pipe, 4 refrigerant.
-// A part's class by its family; an inline part of a family of its own (a valve in a pipe run)
-// is of the class of its ends, which take the run's.
-int classOf(const PartState& st) {
-  const int own = hs::fit::portClass(st.srch->family);
-  return own != 0 || st.ports.empty() ? own : hs::fit::portClass(st.ports[0].family);
-}
-
 double dist3(const tagRPT3& a, const tagRPT3& b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
 
 // The kind queries: 1 when the member is of the kind asked.
@@ -56,8 +38,8 @@ int onNone(B_FigNode*, uint32_t, void*) { return 0; }
 
 // A round kind that has a rectangular twin in the conversion table.
 int onRoundToRect(B_FigNode* node, uint32_t, void*) {
-  const PartState* st = memberState(node);
-  if (!st || classOf(*st) != 2 || st->in.code.size() < 10) return 0;
+  const PartState* st = hs::fit::memberPartOf(node);
+  if (!st || hs::fit::partPortClass(*st) != 2 || st->in.code.size() < 10) return 0;
   static const char* const kinds[] = {"D01STT", "D01SCT", "D41S00", "D91S00", "D91SSL", "D92S00", "D93S00"};
   const std::string kind = st->in.code.substr(4, 6);
   for (const char* k : kinds)
@@ -67,7 +49,7 @@ int onRoundToRect(B_FigNode* node, uint32_t, void*) {
 
 int onTaps(B_FigNode* node, uint32_t, void* data) {
   auto* out = static_cast<ZFG_BziTapList*>(data);
-  const PartState* st = memberState(node);
+  const PartState* st = hs::fit::memberPartOf(node);
   if (!out || !st) return FIG_MSG_REFUSED;
   out->taps.clear();
   for (size_t i = 0; i < st->ports.size(); ++i) {
@@ -167,13 +149,13 @@ bool requestedInput(const PartState& st, const tagZFG_BziRegenParm& rq, PartInpu
   if (rq.kind != ZFG_REGEN_SIZES) return false;
   if (!rq.sizes) {
     // The gas and liquid diameters of a refrigerant pipe.
-    if (classOf(st) != 4) return false;
+    if (hs::fit::partPortClass(st) != 4) return false;
     for (int k = 0; k < 4; ++k) in->refr1[k] = rq.gas[k], in->refr2[k] = rq.liquid[k];
     return true;
   }
   const tagZFG_BziSizeList& s = *rq.sizes;
   auto word = [](int16_t v) { return static_cast<uint16_t>(v > 0 ? v : 0); };
-  switch (classOf(st)) {
+  switch (hs::fit::partPortClass(st)) {
     case 1:
       for (int k = 0; k < 4; ++k) in->wh[k][0] = word(s.slot[2 * k]), in->wh[k][1] = word(s.slot[2 * k + 1]);
       return true;
@@ -195,7 +177,7 @@ void answerSizes(const PartState& st, tagZFG_BziRegenCheck* ck) {
     std::optional<hs::fit::PartPort> port;
     if (size_t(k) < st.ports.size()) port = st.ports[size_t(k)];
     const hs::fit::PartPort* p = port ? &*port : nullptr;
-    switch (classOf(st)) {
+    switch (hs::fit::partPortClass(st)) {
       case 1:
         ck->sizes[2 * k] = static_cast<int16_t>(p ? p->size[0] : st.in.wh[k][0]);
         ck->sizes[2 * k + 1] = static_cast<int16_t>(p ? p->size[1] : st.in.wh[k][1]);
@@ -217,7 +199,7 @@ void answerSizes(const PartState& st, tagZFG_BziRegenCheck* ck) {
 
 int onRegenerateCheck(B_FigNode* node, uint32_t, void* data) {
   auto* ck = static_cast<tagZFG_BziRegenCheck*>(data);
-  const PartState* st = memberState(node);
+  const PartState* st = hs::fit::memberPartOf(node);
   if (!ck || !st) return FIG_MSG_REFUSED;
   PartInput in;
   if (!requestedInput(*st, ck->req, &in)) return FIG_MSG_REFUSED;
@@ -235,7 +217,7 @@ int onRegenerateCheck(B_FigNode* node, uint32_t, void* data) {
 // A straight follows a port of its partner that moved: the end that met the port moves to the
 // port's new place when that lies on the straight's own axis line.
 bool followPort(B_FigNode* straight, int port, const tagRPT3& to) {
-  const PartState* st = memberState(straight);
+  const PartState* st = hs::fit::memberPartOf(straight);
   if (!st || !st->straight() || port < 0 || size_t(port) >= st->ports.size() || st->axis.size() < 2) return false;
   const tagRPT3 from = st->ports[size_t(port)].pt;
   if (dist3(from, to) < hs::fit::kJoinTolerance) return true;
@@ -258,7 +240,7 @@ bool followPort(B_FigNode* straight, int port, const tagRPT3& to) {
 
 int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   auto* rq = static_cast<tagZFG_BziRegenParm*>(data);
-  const PartState* st = memberState(node);
+  const PartState* st = hs::fit::memberPartOf(node);
   if (!rq || !st) return FIG_MSG_REFUSED;
   if (rq->kind == ZFG_REGEN_RADIUS || rq->kind == ZFG_REGEN_BEND_RADII) return hs::fit::regenerateRadius(node, *rq);
   PartInput in;
@@ -277,7 +259,7 @@ bool sameSizes(const FigPort& a, const FigPort& b) {
 
 int onKeepCheck(B_FigNode* node, uint32_t, void* data) {
   auto* rec = static_cast<ZOB_CBziCnctParm*>(data);
-  if (!rec || !memberState(node)) return FIG_MSG_REFUSED;
+  if (!rec || !hs::fit::memberPartOf(node)) return FIG_MSG_REFUSED;
   rec->checked = 1;
   BGB_CZum* zum = bfigGetNodeZum(node);
   const std::vector<FigPort>& ports = node->data->ports;
@@ -291,7 +273,7 @@ int onKeepCheck(B_FigNode* node, uint32_t, void* data) {
         q = &other->data->ports[size_t(p.partnerPort)];
     } else {
       for (B_FigNode* c : hs::fig::queryPoint(zum, p.pos, hs::fit::kJoinTolerance)) {
-        if (c == node || !memberState(c)) continue;
+        if (c == node || !hs::fit::memberPartOf(c)) continue;
         for (const FigPort& cp : c->data->ports) {
           if (cp.partner || dist3(cp.pos, p.pos) >= hs::fit::kJoinTolerance) continue;
           if (cp.dir.x * p.dir.x + cp.dir.y * p.dir.y + cp.dir.z * p.dir.z > -0.9999) continue;
@@ -356,18 +338,18 @@ bool onRectFace(const PartState& duct, const FigPort& p) {
 }  // namespace
 
 ZFG_CChkFlngPos::ZFG_CChkFlngPos(B_FigNode* node) : m_node(node) {
-  const PartState* st = memberState(node);
+  const PartState* st = hs::fit::memberPartOf(node);
   if (!st) return;
   for (const FigPort& p : node->data->ports) m_ports.push_back({p.pos, p.partner, p.partnerPort});
   // The take-offs on the faces of a rectangular straight (collars and branch pieces set on its
   // side): open ports of other members that stand on a face.
-  if (classOf(*st) != 1 || !st->straight() || st->ports.size() < 2) return;
+  if (hs::fit::partPortClass(*st) != 1 || !st->straight() || st->ports.size() < 2) return;
   const double reach = st->ports[0].size[0] + st->ports[0].size[1] + hs::fit::kJoinTolerance;
   const tagRPT3 a = st->ports[0].pt, b = st->ports[1].pt;
   const tagRPT3 lo{std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach, std::min(a.z, b.z) - reach};
   const tagRPT3 hi{std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach, std::max(a.z, b.z) + reach};
   for (B_FigNode* c : hs::fig::queryBox(bfigGetNodeZum(node), lo, hi)) {
-    if (c == node || !memberState(c)) continue;
+    if (c == node || !hs::fit::memberPartOf(c)) continue;
     const std::vector<FigPort>& ports = c->data->ports;
     for (size_t i = 0; i < ports.size(); ++i)
       if (!ports[i].partner && onRectFace(*st, ports[i])) m_takeOffs.push_back({c->id, static_cast<int16_t>(i)});
@@ -376,7 +358,7 @@ ZFG_CChkFlngPos::ZFG_CChkFlngPos(B_FigNode* node) : m_node(node) {
 
 int ZFG_CChkFlngPos::GetChgCtrlNo(std::vector<uint16_t>* out) const {
   if (out) out->clear();
-  if (!memberState(m_node)) return 0;
+  if (!hs::fit::memberPartOf(m_node)) return 0;
   const std::vector<FigPort>& now = m_node->data->ports;
   int n = 0;
   for (size_t i = 0; i < m_ports.size() && i < now.size(); ++i)
@@ -388,7 +370,7 @@ int ZFG_CChkFlngPos::GetChgCtrlNo(std::vector<uint16_t>* out) const {
 }
 
 int ZFG_CChkFlngPos::GetLost(ZOB_SetugoErrParmArray* lost) const {
-  if (!memberState(m_node)) return 0;
+  if (!hs::fit::memberPartOf(m_node)) return 0;
   BGB_CZum* zum = bfigGetNodeZum(m_node);
   std::vector<uint16_t> moved;
   GetChgCtrlNo(&moved);
@@ -396,15 +378,15 @@ int ZFG_CChkFlngPos::GetLost(ZOB_SetugoErrParmArray* lost) const {
   for (uint16_t i : moved) {
     const Port& was = m_ports[i];
     B_FigNode* other = was.partner ? bfigNode(zum, was.partner) : nullptr;
-    if (!memberState(other) || was.partnerPort < 0 || size_t(was.partnerPort) >= other->data->ports.size()) continue;
+    if (!hs::fit::memberPartOf(other) || was.partnerPort < 0 || size_t(was.partnerPort) >= other->data->ports.size()) continue;
     if (dist3(other->data->ports[size_t(was.partnerPort)].pos, m_node->data->ports[i].pos) < hs::fit::kJoinTolerance) continue;
     if (lost) lost->push_back({m_node, static_cast<int32_t>(i)});
     ++n;
   }
-  const PartState* st = memberState(m_node);
+  const PartState* st = hs::fit::memberPartOf(m_node);
   for (const TakeOff& t : m_takeOffs) {
     B_FigNode* other = bfigNode(zum, t.member);
-    if (!memberState(other) || size_t(t.port) >= other->data->ports.size()) continue;
+    if (!hs::fit::memberPartOf(other) || size_t(t.port) >= other->data->ports.size()) continue;
     const FigPort& p = other->data->ports[size_t(t.port)];
     if (p.partner || onRectFace(*st, p)) continue;
     if (lost) lost->push_back({other, static_cast<int32_t>(t.port)});
@@ -414,7 +396,7 @@ int ZFG_CChkFlngPos::GetLost(ZOB_SetugoErrParmArray* lost) const {
 }
 
 int ZFG_CChkFlngPos::Renew() {
-  if (!memberState(m_node)) return 0;
+  if (!hs::fit::memberPartOf(m_node)) return 0;
   BGB_CZum* zum = bfigGetNodeZum(m_node);
   std::vector<uint16_t> moved;
   GetChgCtrlNo(&moved);
@@ -422,7 +404,7 @@ int ZFG_CChkFlngPos::Renew() {
     const Port& was = m_ports[i];
     if (!was.partner || was.partnerPort < 0) continue;
     B_FigNode* other = bfigNode(zum, was.partner);
-    if (!memberState(other)) continue;
+    if (!hs::fit::memberPartOf(other)) continue;
     const tagRPT3 at = m_node->data->ports[i].pos;
     if (size_t(was.partnerPort) < other->data->ports.size() &&
         dist3(other->data->ports[size_t(was.partnerPort)].pos, at) < hs::fit::kJoinTolerance)
@@ -432,15 +414,15 @@ int ZFG_CChkFlngPos::Renew() {
   hs::fit::join(m_node);
   for (uint16_t i : moved) {
     const Port& was = m_ports[i];
-    if (B_FigNode* other = was.partner ? bfigNode(zum, was.partner) : nullptr; memberState(other)) hs::fit::join(other);
+    if (B_FigNode* other = was.partner ? bfigNode(zum, was.partner) : nullptr; hs::fit::memberPartOf(other)) hs::fit::join(other);
   }
   return static_cast<int>(moved.size());
 }
 
 uint16_t zfigBziKindCode(B_FigNode* node) {
-  const PartState* st = memberState(node);
+  const PartState* st = hs::fit::memberPartOf(node);
   if (!st) return 0xFFFF;
-  switch (classOf(*st)) {
+  switch (hs::fit::partPortClass(*st)) {
     case 1: return 0x0000;
     case 2: return 0x1000;
     case 3: return 0x2000;
@@ -455,6 +437,6 @@ int32_t zfigBziTubeKbn(B_FigNode* node) {
 }
 
 uint8_t zfigGetSizeChgTansenFlg(B_FigNode* node, uint32_t) {
-  const PartState* st = memberState(node);
+  const PartState* st = hs::fit::memberPartOf(node);
   return st && st->in.drawStyle == 1 ? 1 : 0;
 }
