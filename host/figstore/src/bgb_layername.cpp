@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "bgb_iflayer.h"
 #include "figstore_internal.h"
 
 int32_t bgbLayerFind(BGB_CZum* zum, int32_t appNo, const char* name) {
@@ -24,12 +25,4 @@ int32_t bgbLayerAdd(BGB_CZum* zum, int32_t appNo, const char* name) {
   return next;
 }
 
-int bgbLayerSetState(BGB_CZum* zum, int32_t number, uint8_t state) {
-  if (!zum) return 0;
-  for (hs::fig::Layer& l : hs::fig::layers(zum))
-    if (l.number == number) {
-      l.state = state;
-      return 1;
-    }
-  return 0;
-}
+int bgbLayerSetState(BGB_CZum* zum, int32_t number, uint8_t state) { return BGB_CIfLayer(zum, number).SetState(state); }
