@@ -1,0 +1,280 @@
+// "sleb": the sleeve command's records and its engines: the spec records and their part data,
+// the building elements of the drawing, where a run member passes a wall, and the creation of
+// the sleeve part there.
+#include "ACMDSLEB.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "ACC_MainDataGuard.h"
+#include "ACC_RecInit.h"
+#include "AcmdRootSvc.h"
+#include "archkit.h"
+#include "bpg_placegroup.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "lxpt.h"
+#include "partindex.h"
+#include "zbzi.h"
+
+tagACD_SlebSpec acmdSlebSheetSpecs[4] = {
+    {0, 0, 50, 1, 400, 300, 50, 1, "SLEBDCTB00", 1, 0, 1, 0x4000},
+    {1, 0, 50, 1, 300, 0, 50, 1, "SLEBSPIS00", 0, 1, 1, 0x4000},
+    {1, 0, 50, 1, 300, 0, 50, 1, "SLEBSPIS00", 0, 1, 1, 0x4000},
+    {1, 0, 50, 1, 300, 0, 50, 1, "SLEBSPIS00", 0, 1, 1, 0x4000},
+};
+uint8_t acmdSlebKindPresent[4] = {0, 0, 0, 0};
+
+namespace {
+
+struct ClassRow {
+  const char* name;   // CP932
+  const char* code;
+};
+constexpr ClassRow kRect[] = {{"箱（木）", "SLEBDCTB00"},
+                              {"箱（鉄）", "SLEBDCT000"},
+                              {"実管スリーブ(内フランジ)", "SLEBDCT160"},
+                              {"1.6ｔ短管", "DDCTD01T16"}};
+constexpr ClassRow kRound[] = {{"スリーブ（紙）", "SLEBSPIS00"},
+                               {"スリーブ（鉄）", "SLEBSPI000"},
+                               {"実管スリーブ（ダクト用）", "SLEBSPIJ00"},
+                               {"実管スリーブ（配管用ツバなし）", "SLEBS01R0C"},
+                               {"実管スリーブ（配管用ツバあり）", "SLEBS01R1C"},
+                               {"梁貫通スリーブ", "SLEBSPIH00"},
+                               {"1.6t短管", "DSPID01T16"}};
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+tagRPT plan(const tagRPT3& p) { return {p.x, p.y}; }
+
+// The kind code of a part flag word (the rule of Z_CBziComn::GetKindCode).
+int16_t kindOfFlag(uint32_t f) {
+  if (!(f & 0x1)) return static_cast<int16_t>(0xFFFF);
+  if ((f & 0x2) && !(f & 0x9000)) return 0x0000;
+  if ((f & 0x4) && !(f & 0x9000)) return 0x1000;
+  if ((f & 0x8) && !(f & 0x29000)) return 0x2000;
+  if (f & 0x1000) return 0x3000;
+  if (f & 0x20000) return 0x7000;
+  if (f & 0x2000) return 0x4000;
+  if (f & 0x4000) return 0x5000;
+  if (f & 0x8000) return static_cast<int16_t>(0x8000);
+  return static_cast<int16_t>(0xFFFF);
+}
+
+}  // namespace
+
+int acmdSlebKindIndex(int16_t runKind) {
+  switch (runKind) {
+    case ACD_SLEB_RECT: return 0;
+    case ACD_SLEB_ROUND: return 1;
+    case ACD_SLEB_PIPE: return 2;
+    case ACD_SLEB_REFR: return 3;
+    default: return -1;
+  }
+}
+
+int acmdSlebClassCount(int shape) { return shape == 0 ? 4 : shape == 1 ? 7 : 0; }
+const char* acmdSlebClassCode(int shape, int cls) {
+  if (cls < 0 || cls >= acmdSlebClassCount(shape)) return "";
+  return shape == 0 ? kRect[cls].code : kRound[cls].code;
+}
+const char* acmdSlebClassName(int shape, int cls) {
+  if (cls < 0 || cls >= acmdSlebClassCount(shape)) return "";
+  return shape == 0 ? kRect[cls].name : kRound[cls].name;
+}
+
+void acmdSlebDeriveSpec(tagACD_SlebSpec* spec) {
+  const uint32_t f = zfigBziPartFlagOfCode(spec->partCode);
+  spec->kindCode = kindOfFlag(f);
+  spec->flag13 = (f & 0x2000) ? 1 : 0;
+  spec->flag14 = (f & 0x4000) ? 1 : 0;
+  Z_CBziSrch s;
+  const uint8_t cat = s.GetBziSrchData(spec->partCode) ? s.Data().category : 0;
+  spec->category = (cat == 1 || (cat >= 3 && cat <= 7)) ? 1 : 0;
+}
+
+std::vector<B_FigNode*> acmdSlebCollectSleeves(B_FigNode* any) {
+  std::vector<B_FigNode*> out;
+  BGB_CSheet* sheet = any ? bfigGetNodeSheet(any) : nullptr;
+  if (!sheet || !sheet->zum) return out;
+  BFG_CWalkTop walk(sheet->zum);
+  for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) {
+    const uint32_t k = f->kind & 0xFFFF;
+    if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) continue;
+    const uint32_t kc = Z_CBziComn(f).GetKindCode(1) & 0xFFFF;
+    if (kc == 0x4000 || kc == 0x5000) out.push_back(f);
+  }
+  return out;
+}
+
+std::vector<B_FigNode*> acmdSlebCollectElements(B_FigNode* member) {
+  std::vector<B_FigNode*> out;
+  BGB_CSheet* sheet = member ? bfigGetNodeSheet(member) : nullptr;
+  if (!sheet || !sheet->zum) return out;
+  BFG_CWalkTop walk(sheet->zum);
+  for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) {
+    if ((f->kind & 0xFFFF) != HOB_KIND_WALL || !alive(f)) continue;
+    HOB_CElementKept e;
+    if (!hobGetElement(f, e) || e.points.size() < 3) continue;
+    // A wall whose first two points stand on one vertical line has no direction.
+    if (lchkposPtPt(reinterpret_cast<const tagRPT*>(&e.points[1]), reinterpret_cast<const tagRPT*>(&e.points[2])) &&
+        e.points.size() == 3)
+      continue;
+    out.push_back(f);
+  }
+  return out;
+}
+
+namespace {
+
+// The two side faces of a wall in plan and its bottom and top heights.
+bool wallFaces(B_FigNode* wall, tagRLINE* a, tagRLINE* b, double* bottom, double* top) {
+  HOB_CElementKept e;
+  if (!hobGetElement(wall, e) || e.points.size() < 3) return false;
+  const std::vector<tagRPT3>& p = e.points;   // reference points 1 .. count
+  *top = p[0].z;
+  *bottom = p[1].z;
+  if (*bottom > *top) std::swap(*bottom, *top);
+  if (p.size() >= 7) {
+    // The trapezium's corners: the longer pair of opposite edges are the faces.
+    const tagRPT c[4] = {plan(p[3]), plan(p[4]), plan(p[5]), plan(p[6])};
+    auto l = [&](int i, int j) { return std::hypot(c[j].x - c[i].x, c[j].y - c[i].y); };
+    if (l(0, 1) + l(2, 3) >= l(1, 2) + l(3, 0)) {
+      *a = {c[0], c[1]};
+      *b = {c[3], c[2]};
+    } else {
+      *a = {c[1], c[2]};
+      *b = {c[0], c[3]};
+    }
+    return true;
+  }
+  const tagRPT s = plan(p[1]), en = plan(p[2]);
+  const double dx = en.x - s.x, dy = en.y - s.y, len = std::hypot(dx, dy), h = e.size[0] / 2;
+  if (len < 1e-9 || h <= 0) return false;
+  const tagRPT v{-dy / len * h, dx / len * h};
+  *a = {{s.x + v.x, s.y + v.y}, {en.x + v.x, en.y + v.y}};
+  *b = {{s.x - v.x, s.y - v.y}, {en.x - v.x, en.y - v.y}};
+  return true;
+}
+
+// The height of the member's axis at a plan point on it.
+double levelAt(const tagRPT3& p0, const tagRPT3& p1, const tagRPT& x) {
+  const double l = std::hypot(p1.x - p0.x, p1.y - p0.y);
+  if (l < 1e-9) return p0.z;
+  const double t = std::hypot(x.x - p0.x, x.y - p0.y) / l;
+  return p0.z + (p1.z - p0.z) * t;
+}
+
+}  // namespace
+
+int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vector<B_FigNode*>& elements,
+                            std::vector<tagACD_SlebCross>* out) {
+  Z_CBziComn b(member);
+  tagRPT3 p0{}, p1{};
+  if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) return 0;
+  const tagRLINE seg{plan(p0), plan(p1)};
+  const double len = std::hypot(p1.x - p0.x, p1.y - p0.y);
+  if (len < 1e-9) return 0;   // vertical members pass slabs, not walls
+  int n = 0;
+  for (B_FigNode* wall : elements) {
+    tagRLINE fa{}, fb{};
+    double bottom = 0, top = 0;
+    if (!wallFaces(wall, &fa, &fb, &bottom, &top)) continue;
+    tagRPT xa{}, xb{};
+    // The crossings are taken on the faces, where they lie exactly.
+    if (lxptSegSeg(&fa, &seg, &xa) != 1 || lxptSegSeg(&fb, &seg, &xb) != 1) continue;
+    // Face 0 is the face the member meets first in its own direction.
+    const double ta = std::hypot(xa.x - p0.x, xa.y - p0.y), tb = std::hypot(xb.x - p0.x, xb.y - p0.y);
+    if (lfigCmpr1D(ta, tb) == 0) continue;
+    const bool aFirst = ta < tb;
+    tagACD_SlebCross c;
+    c.run = member;
+    c.sheet = b.GetSheet();
+    c.element = wall;
+    c.runKind = runKind;
+    c.p0 = p0;
+    c.p1 = p1;
+    c.faceLine = aFirst ? fa : fb;
+    const tagRPT e0 = aFirst ? xa : xb, e1 = aFirst ? xb : xa;
+    c.entry = {e0.x, e0.y, levelAt(p0, p1, e0)};
+    c.exit = {e1.x, e1.y, levelAt(p0, p1, e1)};
+    // The run must pass the wall between its bottom and its top.
+    if (lfigCmpr1D(c.entry.z, bottom) < 0 || lfigCmpr1D(c.entry.z, top) > 0) continue;
+    if (runKind == ACD_SLEB_RECT) {
+      c.secW = b.GetDdctSizeW(0);
+      c.secH = b.GetDdctSizeH(0);
+    } else if (runKind == ACD_SLEB_ROUND) {
+      c.secW = c.secH = b.GetDspiSize(0);
+    } else {
+      c.secW = c.secH = b.GetPipeSize(0);
+    }
+    out->push_back(c);
+    ++n;
+  }
+  return n;
+}
+
+int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
+  if (acmdSlebKindIndex(c->runKind) < 0 || !alive(c->run) || !c->sheet) return 0;
+  // Inline sleeves (category 0) take the place of a length of the run; only casings are placed.
+  if (spec.category != 1) return 0;
+  BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
+  if (!cur) cur = c->sheet->zum;
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(cur);
+  if (!shoki) return 0;
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  accInitSettingsParm(&rec);
+  accBziAttrRecInit(&attr);
+  acmdCopySettingsInto(&attr);
+  lstrCopyField(rec.code, spec.partCode, sizeof(rec.code) - 1);
+  rec.zum = c->sheet->zum;
+  rec.shoki = shoki;
+  rec.attr = &attr;
+  rec.sheet = c->sheet;
+  rec.segCount = 1;
+  rec.start = c->entry;
+  rec.pts[0] = c->exit;
+  rec.length = c->length;
+  rec.flag552 = 0;
+  rec.drawStyle = 0;
+  rec.unsetMarker = 0;
+  attr.flag14 = 0;
+  attr.flag465 = 1;
+  attr.flag466 = 1;
+  std::memset(attr.wh, 0, sizeof attr.wh);
+  std::memset(attr.dia, 0, sizeof attr.dia);
+  std::memset(attr.pipe, 0, sizeof attr.pipe);
+  // The follow rule: a casing that follows the run takes the computed size and the clearance on
+  // both sides; a fixed sleeve the section as the spec set it.
+  auto follow = [&](double computed, double own) {
+    const double v = spec.followRun ? (c->endCrossing ? own : computed) + 2.0 * spec.clearance : own;
+    return static_cast<uint16_t>(static_cast<int16_t>(std::lround(v)));
+  };
+  const uint16_t first = follow(c->sizeA, c->secW), second = follow(c->sizeB, c->secH);
+  if (spec.kindCode == 0x4000) {
+    for (auto& p : attr.wh) {
+      p[0] = first;
+      p[1] = second;
+    }
+  } else {
+    for (auto& p : attr.pipe) p = first;
+  }
+  B_FigNode* made = nullptr;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    made = bobjCreate(c->sheet, c->run->kind & 0xFFFF, 6, &rec, 1);
+    if (made) bpgPlaceGroupAttrAdd(c->run, made);
+  }
+  c->sleeve = made;
+  return made ? 1 : 0;
+}
+
+#include "ACC_SourceInfo.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+ACMD_SOURCE_INFO(".\\ACD\\ACMDSLEB");
+ACMD_STEP_SOURCE(sleb);

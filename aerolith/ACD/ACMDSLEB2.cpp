@@ -1,0 +1,228 @@
+// "sleb" step 502: sleeves at every place where the selected duct and pipe runs pass through the
+// walls of the drawing. The runs are picked into the selection; Enter opens the settings sheet
+// with a page per run kind selected, and on OK each crossing gets the sleeve of its run kind,
+// sized by the section rule, unless a sleeve already stands there.
+#include <cstdint>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACMDSLEB.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "bsel.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "partindex.h"
+#include "zbzi.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDSLEB2");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kBack = 0x2000001;
+constexpr uint32_t kBackFlag = 0x20000;
+constexpr uint32_t kConfirm = 0x400;
+constexpr uint32_t kMsgNoRun = 0x50040114;        // no usable run in the selection (status bar)
+constexpr uint32_t kMsgNothingPlaced = 0x50040115; // no sleeve was placed (box)
+constexpr uint32_t kMsgNoCrossing = 0x50040116;   // no building element or no crossing (box)
+constexpr uint32_t kMsgCancel = 0x50040117;       // the cancel question
+constexpr uint32_t kMsgPlaced = 0x50040118;       // sleeves placed (status bar)
+
+struct ModeGuard {
+  int32_t kept = ZGB_sCSys.statusWord;
+  ModeGuard() { ZGB_sCSys.statusWord = 1; }
+  ~ModeGuard() { ZGB_sCSys.statusWord = kept; }
+};
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+std::vector<B_FigNode*> selection() {
+  std::vector<B_FigNode*> out;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return out;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) out.push_back(f);
+  bselGetSelFigEnd(h);
+  return out;
+}
+
+std::vector<tagACD_SlebCross> s_crossings;
+
+}  // namespace
+
+// A straight run member of kind 0x500 or 0x600 that a sleeve may serve; its run kind into `kind`.
+int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind) {
+  if (!alive(n)) return 0;
+  const uint32_t k = n->kind & 0xFFFF;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return 0;
+  if (bobjSend(n, 0xC00527E5, nullptr) == 1) return 0;
+  Z_CBzi b(n, 1);
+  const uint32_t f = b.GetFlag();
+  if (!(f & 0x40) || (f & 0x80) || (f & 0x6000)) return 0;
+  char code[13] = {};
+  if (b.GetBuzaiCode(code) != 1) return 0;
+  Z_CBziSrch s;
+  if (!s.GetBziSrchData(code)) return 0;
+  int16_t rk = 0;
+  switch (s.Data().subId & 0xF000) {
+    case BZI_SUB_RECT: rk = ACD_SLEB_RECT; break;
+    case BZI_SUB_ROUND: rk = ACD_SLEB_ROUND; break;
+    case BZI_SUB_PIPE: rk = ACD_SLEB_PIPE; break;
+    case BZI_SUB_REFR: rk = ACD_SLEB_REFR; break;
+    default: return 0;
+  }
+  if (kind) *kind = rk;
+  return 1;
+}
+
+int acmdSlebSelCheck(B_FigNode* n, void*) { return acmdSlebCheckSelMember(n, nullptr); }
+
+int acmdSlebSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+    BGB_sCSel.SetSelCheckFunc(0, &acmdSlebSelCheck, 1);
+  }
+  return 0;
+}
+
+// The cancel test of the placement's progress bar: 1 when the user answers Yes.
+int acmdSlebConfirmCancel() {
+  bmsgSet(kMsgCancel, 4, nullptr, 0);
+  return bmsgDispMsgBox(0) == IDYES ? 1 : 0;
+}
+
+namespace {
+
+tagBCD_PromptDef s_prompts[1];
+tagBCD_PickDef s_picks[1];
+tagBCD_InputDef s_inputs[1];
+tagBCD_InputWork s_work[1];
+tagBCD_SelDef s_sel[1];
+tagBCD_InputItem s_items[1];
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  s_prompts[0] = {1, 4, 0, 0, 0, 0x447B, 0};
+  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs[0].head[1] = 1;
+  s_inputs[0].mode = 0x100;
+  s_sel[0] = {1, &acmdSlebSelCond, nullptr, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+void message(uint32_t code, bool box) {
+  bmsgSet(code, 4, nullptr, 0);
+  if (box) bmsgDispMsgBox(0);
+  else bmsgDispStsBar(0);
+}
+
+// The runs of the selection, the elements, the sheet and the crossings; the status word.
+int32_t prepare() {
+  s_crossings.clear();
+  for (uint8_t& f : acmdSlebKindPresent) f = 0;
+  std::vector<std::pair<B_FigNode*, int16_t>> runs;
+  for (B_FigNode* f : selection()) {
+    int16_t kind = 0;
+    if (!acmdSlebCheckSelMember(f, &kind)) continue;
+    runs.push_back({f, kind});
+    acmdSlebKindPresent[acmdSlebKindIndex(kind)] = 1;
+  }
+  if (runs.empty()) {
+    message(kMsgNoRun, false);
+    return kBack;
+  }
+  const std::vector<B_FigNode*> elements = acmdSlebCollectElements(runs.front().first);
+  if (elements.empty()) {
+    message(kMsgNoCrossing, true);
+    return kBack;
+  }
+  if (!acmdSlebEditSpecs(acmdSlebSheetSpecs)) return kBack;
+  for (const auto& [member, kind] : runs) acmdSlebMemberCrossings(member, kind, elements, &s_crossings);
+  if (s_crossings.empty()) {
+    message(kMsgNoCrossing, true);
+    return kBack;
+  }
+  return ACMD_ANS_TAKEN;
+}
+
+// The placement loop under the progress bar; the status word.
+int32_t place() {
+  BGB_CFileAccessGrow bar(static_cast<unsigned>(s_crossings.size()));
+  bar.Start("スリーブを配置しています。", "", static_cast<unsigned>(s_crossings.size()), nullptr, 1, 0, 1);
+  bool placed = false;
+  std::vector<B_FigNode*> sleeves =
+      s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run);
+  unsigned pos = 0;
+  for (tagACD_SlebCross& c : s_crossings) {
+    if (bar.IsCanceled(0) && acmdSlebConfirmCancel()) {
+      bar.End();
+      s_crossings.clear();
+      return ACMD_ANS_EXEC;
+    }
+    const int k = acmdSlebKindIndex(c.runKind);
+    if (k >= 0) {
+      tagACD_SlebSpec& spec = acmdSlebSheetSpecs[k];
+      if (acmdSlebSection(&c, spec, sleeves) == 1 && acmdSlebPlaceSleeve(&c, spec) == 1) {
+        sleeves.push_back(c.sleeve);
+        placed = true;
+      }
+    }
+    bar.Grow(++pos, 0);
+  }
+  bar.End();
+  s_crossings.clear();
+  message(placed ? kMsgPlaced : kMsgNothingPlaced, !placed);
+  return ACMD_ANS_EXEC;
+}
+
+}  // namespace
+
+int acmdSlebSelectPlaceStep(tagBCD_IF_Item* item) {
+  ModeGuard mode;
+  tagBCD_WIZD_Save* rec = &s_rec;
+  rec->optionWord = 0x447B;
+  rec->optionWord2 = 0x447C;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a == 0x2000012 ? 0x48300000 : a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_crossings.clear();
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT: {
+      if (BGB_sParmData.eventWord & kBackFlag) return end(kBack);
+      // A pick adds a run member to the selection; Enter places the sleeves on those selected.
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);
+      if (selection().empty()) return end(kRefuse);
+      ACC_CMainDataGuard guard(0, 1);
+      return end(prepare());
+    }
+    case BCD_PHASE_EXEC: {
+      const int32_t w = place();
+      bselExecSelFreeAll();
+      bwndRedrawCmd(BGB_sCSys.curZid);
+      return end(w);
+    }
+    case BCD_PHASE_END:
+      s_crossings.clear();
+      bselExecSelFreeAll();
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      BGB_sCSel.SetSelCheckFunc(0, &acmdSlebSelCheck, 1);
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(sleb, 502, acmdSlebSelectPlaceStep);
