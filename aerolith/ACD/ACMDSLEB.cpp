@@ -9,6 +9,10 @@
 
 #include "ACC_MainDataGuard.h"
 #include "ACC_RecInit.h"
+#include "ACC_SourceInfo.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "ACMDBATD.h"
 #include "AcmdRootSvc.h"
 #include "archkit.h"
 #include "bpg_placegroup.h"
@@ -19,6 +23,8 @@
 #include "geomkit.h"
 #include "lxpt.h"
 #include "partindex.h"
+#include "ventlib.h"
+#include "zbo_updn.h"
 #include "zbzi.h"
 
 tagACD_SlebSpec acmdSlebSheetSpecs[4] = {
@@ -28,6 +34,8 @@ tagACD_SlebSpec acmdSlebSheetSpecs[4] = {
     {1, 0, 50, 1, 300, 0, 50, 1, "SLEBSPIS00", 0, 1, 1, 0x4000},
 };
 uint8_t acmdSlebKindPresent[4] = {0, 0, 0, 0};
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDSLEB");
 
 namespace {
 
@@ -270,11 +278,41 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
     if (made) bpgPlaceGroupAttrAdd(c->run, made);
   }
   c->sleeve = made;
+  if (made) acmdSlebAnnotate(made, spec);
   return made ? 1 : 0;
 }
 
-#include "ACC_SourceInfo.h"
-#include "ACMDSRCH.h"
-#include "AcmdDriver.h"
-ACMD_SOURCE_INFO(".\\ACD\\ACMDSLEB");
+void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& spec) {
+  if (!spec.annotate || !alive(sleeve)) return;
+  Z_CBzi b(sleeve, 1);
+  const uint32_t kc = b.GetKindCode(1) & 0xFFFF;
+  if (kc != 0x4000 && kc != 0x5000) return;
+  tagRPT3 p0{}, p1{};
+  if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) return;
+  BGB_CSheet* sheet = b.GetSheet();
+  if (!sheet || !sheet->zum) return;
+  // Half the size across (a box's width, a sleeve's diameter), and the gap on paper.
+  const double across = kc == 0x4000 ? b.GetDdctSizeW(0) : b.GetPipeSize(0);
+  const double h = across / 2;
+  char code[13] = {};
+  Z_CBziSrch s;
+  const uint8_t type = b.GetBuzaiCode(code) == 1 && s.GetBziSrchData(code) ? s.Data().category : 0;
+  const double f = (type == 5 || type == 6) ? 3.25 : 2.6;
+  const double ratio = sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0;   // paper to drawing
+  const double offset = h + f * ratio;
+  const tagRPT base{(p0.x + p1.x) / 2, (p0.y + p1.y) / 2};
+  const tagRPT a0{p0.x, p0.y}, a1{p1.x, p1.y};
+  const double a = lchkposPtPt(&a0, &a1) ? 0 : lfigGetPtPtAng(&a0, &a1);
+  const double turn = (a <= 90 || a >= 270) ? a + 90 : a - 90;
+  const double r = turn * M_PI / 180;
+  tagZBO_BuzaiBokiDraw rec;
+  acmdBatdDrawRecInit(rec, sleeve, false);
+  rec.x = base.x + offset * std::cos(r);
+  rec.y = base.y + offset * std::sin(r);
+  rec.placement = 2;
+  rec.narabiValid = 1;
+  rec.mode = 1;
+  if (!aclBuzaiBokiDraw(&rec, 1)) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
+}
+
 ACMD_STEP_SOURCE(sleb);

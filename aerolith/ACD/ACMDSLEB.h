@@ -96,5 +96,8 @@ void acmdSlebSquareToFace(tagACD_SlebCross* cross, double ratio);
 // Creates the sleeve part at the crossing; 1 when made (the crossing's sleeve set).
 int acmdSlebPlaceSleeve(tagACD_SlebCross* cross, const tagACD_SlebSpec& spec);
 
+// The annotation of a placed sleeve when the spec asks for it: its size beside it, across its axis.
+void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& spec);
+
 // The settings sheet over the four records: 1 after OK, 0 when no kind is present or cancelled.
 int acmdSlebEditSpecs(tagACD_SlebSpec specs[4]);
