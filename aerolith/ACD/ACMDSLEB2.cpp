@@ -1,11 +1,14 @@
-// "sleb" step 502: sleeves at every place where the selected duct and pipe runs pass through the
+// "sleb" steps 502 and 503. Step 502: sleeves at every place where the selected duct and pipe runs pass through the
 // walls of the drawing. The runs are picked into the selection; Enter opens the settings sheet
 // with a page per run kind selected, and on OK each crossing gets the sleeve of its run kind,
-// sized by the section rule, unless a sleeve already stands there.
+// sized by the section rule, unless a sleeve already stands there. Step 503: the colour, line
+// widths and hatch pitch of the selected sleeves, changed where the user changed them.
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
+#include "ACD_CSlebStdAttrDlg.h"
 #include "ACMDSLEB.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -13,9 +16,14 @@
 #include "bsel.h"
 #include "codekit.h"
 #include "figstore.h"
+#include "lschk.h"
 #include "framekit.h"
 #include "partindex.h"
+#include "member_msgs.h"
 #include "zbzi.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
+#include "zfg_sleeve.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDSLEB2");
 
@@ -226,3 +234,135 @@ int acmdSlebSelectPlaceStep(tagBCD_IF_Item* item) {
 }
 
 ACMD_STEP(sleb, 502, acmdSlebSelectPlaceStep);
+
+// ---- step 503: the standard attributes of placed sleeves -----------------------------------
+
+// A placed sleeve or box.
+int acmdSlebIsSleeve(B_FigNode* n, void*) {
+  if (!alive(n)) return 0;
+  const uint32_t k = n->kind & 0xFFFF;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return 0;
+  return bobjSend(n, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1 || bobjSend(n, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1 ? 1 : 0;
+}
+
+int acmdSlebStdAttrSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+    BGB_sCSel.SetSelCheckFunc(0, &acmdSlebIsSleeve, 1);
+  }
+  return 0;
+}
+
+// The attribute record of a sleeve as it stands: colour, outline and hatch widths, hatch pitch
+// (rounded to a tenth).
+tagACD_SlebStdAttr acmdSlebReadStdAttr(B_FigNode* sleeve) {
+  tagACD_SlebStdAttr r;
+  uint32_t colour = 0;
+  if (bobjSend(sleeve, ZFG_MSG_MEMBER_COLOR, &colour) == 0) r.color = colour;
+  ZFG_BziAttrQuery q;
+  q.code = BZA_LINE_WIDTH;
+  if (bobjSend(sleeve, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0) {
+    r.outlineWidth = q.lineWidth[0];
+    r.hatchWidth = q.lineWidth[1];
+  }
+  zfigBziAttrQueryFree(&q);
+  ZFG_BziAttrQuery p;
+  p.code = BZA_SLEEVE_HATCH;
+  if (bobjSend(sleeve, ZFG_MSG_ATTR_QUERY, &p) == 0 && p.count > 0 && p.data && p.dataBytes >= sizeof(double)) {
+    double v = 0;
+    std::memcpy(&v, p.data, sizeof v);
+    r.hatchPitch = lcalcRoundDouble(v, 1);
+  }
+  zfigBziAttrQueryFree(&p);
+  return r;
+}
+
+namespace {
+
+tagBCD_PromptDef s_prompts3[1];
+tagBCD_PickDef s_picks3[1];
+tagBCD_InputDef s_inputs3[1];
+tagBCD_InputWork s_work3[1];
+tagBCD_SelDef s_sel3[1];
+tagBCD_InputItem s_items3[1];
+
+tagBCD_WIZD_Save s_rec3 = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), s_prompts3, s_picks3, s_inputs3, s_work3, s_sel3,
+                     s_items3);
+  s_prompts3[0] = {1, 4, 0, 0, 0, 0x447B, 0};
+  s_picks3[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs3[0].head[1] = 1;
+  s_inputs3[0].mode = 0x100;
+  s_sel3[0] = {1, &acmdSlebStdAttrSelCond, nullptr, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+std::vector<B_FigNode*> selectedSleeves() {
+  std::vector<B_FigNode*> out;
+  for (B_FigNode* f : selection())
+    if (acmdSlebIsSleeve(f, nullptr)) out.push_back(f);
+  return out;
+}
+
+// The dialog on the selected sleeves, then the changes written into each; the status word.
+int32_t changeAttributes() {
+  const std::vector<B_FigNode*> sleeves = selectedSleeves();
+  if (sleeves.empty()) return kRefuse;
+  ACD_CSlebStdAttrDlg dlg(bwndGetMainFrame());
+  if (sleeves.size() == 1) {
+    const tagACD_SlebStdAttr r = acmdSlebReadStdAttr(sleeves.front());
+    dlg.colour = dlg.colourBefore = static_cast<int32_t>(r.color);
+    dlg.outlineWidth = dlg.outlineBefore = r.outlineWidth;
+    dlg.hatchWidth = dlg.hatchBefore = r.hatchWidth;
+    dlg.hatchPitch = dlg.hatchPitchBefore = r.hatchPitch;
+  } else {
+    dlg.mixed = 1;
+  }
+  if (dlg.DoModal() != IDOK) return kBack;
+  ACC_CMainDataGuard guard(0, 1);
+  for (B_FigNode* s : sleeves) {
+    tagACD_SlebStdAttr r = acmdSlebReadStdAttr(s);
+    if (!dlg.ChangeSet(&r)) break;   // nothing changed: nothing to write
+    tagZFG_BziRegenParm rq;
+    rq.kind = ZFG_REGEN_SLEEVE_ATTR;
+    rq.sleeveAttr = &r;
+    if (bobjSend(s, ZFG_MSG_REBUILD, &rq) != 0) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
+  }
+  return ACMD_ANS_TAKEN;
+}
+
+}  // namespace
+
+int acmdSlebStdAttrStep(tagBCD_IF_Item* item) {
+  ModeGuard mode;
+  tagBCD_WIZD_Save* rec = &s_rec3;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & kBackFlag) return end(kBack);
+      // A pick adds a sleeve to the selection; Enter opens the dialog on those selected.
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);
+      return end(changeAttributes());
+    case BCD_PHASE_EXEC:
+      bselExecSelFreeAll();
+      bwndRedrawCmd(BGB_sCSys.curZid);
+      return end(ACMD_ANS_EXEC);
+    case BCD_PHASE_END:
+      bselExecSelFreeAll();
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(sleb, 503, acmdSlebStdAttrStep);
