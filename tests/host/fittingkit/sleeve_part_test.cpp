@@ -3,9 +3,15 @@
 // the box's width and height or the sleeve's diameter, joined to nothing.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "part_drawing.h"
 #include "partindex.h"
+#include "member_msgs.h"
 #include "zbzi.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
+#include "zfg_sleeve.h"
 
 namespace {
 
@@ -61,6 +67,58 @@ TEST_F(SleevePart, BoxAndRoundSleeveSizesAtTheirEnds) {
   // No length or no size: no sleeve.
   EXPECT_FALSE(part("SLEBSPIS00", {2900, 0, 0}, {2900, 0, 0}, 200));
   EXPECT_FALSE(part("SLEBDCTB00", {2900, 0, 0}, {3100, 0, 0}, 0, 0));
+}
+
+TEST_F(SleevePart, KindTestsAndTheStandardAttributes) {
+  B_FigNode* d = duct({0, 0, 1500}, {2000, 0, 1500});
+  B_FigNode* box = part("SLEBDCTB00", {2900, 0, 1500}, {3100, 0, 1500}, 500, 400);
+  B_FigNode* sl = part("SLEBSPIS00", {2900, 2000, 1500}, {3100, 2000, 1500}, 200);
+  ASSERT_TRUE(d && box && sl);
+  struct Case {
+    B_FigNode* n;
+    int rect, round;
+  } cases[] = {{d, 0, 0}, {box, 1, 0}, {sl, 0, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(bobjSend(c.n, ZFG_MSG_IS_RECT_SLEEVE, nullptr), c.rect);
+    EXPECT_EQ(bobjSend(c.n, ZFG_MSG_IS_ROUND_SLEEVE, nullptr), c.round);
+  }
+  // Request kind 1296 writes colour, widths and pitch; the colour and the widths read back.
+  struct Write {
+    B_FigNode* n;
+    tagACD_SlebStdAttr rec;
+    int answer;
+  } writes[] = {
+      {box, {5, 3, 1, 2.5}, 0},
+      {sl, {7, 2, 2, 0}, 0},               // pitch 0: no hatch
+      {box, {5, 3, 1, -1}, FIG_MSG_REFUSED},
+      {box, {5, -1, 1, 1}, FIG_MSG_REFUSED},
+      {d, {5, 3, 1, 2.5}, FIG_MSG_REFUSED},   // no sleeve
+  };
+  for (const Write& w : writes) {
+    tagZFG_BziRegenParm rq;
+    rq.kind = ZFG_REGEN_SLEEVE_ATTR;
+    rq.sleeveAttr = &w.rec;
+    EXPECT_EQ(bobjSend(w.n, ZFG_MSG_REBUILD, &rq), w.answer);
+  }
+  uint32_t colour = 0;
+  ASSERT_EQ(bobjSend(box, ZFG_MSG_MEMBER_COLOR, &colour), 0);
+  EXPECT_EQ(colour, 5u);
+  ZFG_BziAttrQuery q;
+  q.code = BZA_LINE_WIDTH;
+  ASSERT_EQ(bobjSend(box, ZFG_MSG_ATTR_QUERY, &q), 0);
+  EXPECT_EQ(q.lineWidth[0], 3);
+  EXPECT_EQ(q.lineWidth[1], 1);
+  zfigBziAttrQueryFree(&q);
+  ZFG_BziAttrQuery p;
+  p.code = BZA_SLEEVE_HATCH;
+  ASSERT_EQ(bobjSend(box, ZFG_MSG_ATTR_QUERY, &p), 0);
+  ASSERT_EQ(p.count, 1);
+  double pitch = 0;
+  std::memcpy(&pitch, p.data, sizeof pitch);
+  EXPECT_DOUBLE_EQ(pitch, 2.5);
+  zfigBziAttrQueryFree(&p);
+  ASSERT_EQ(bobjSend(sl, ZFG_MSG_MEMBER_COLOR, &colour), 0);
+  EXPECT_EQ(colour, 7u);
 }
 
 }  // namespace
