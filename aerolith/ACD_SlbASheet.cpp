@@ -43,27 +43,17 @@ const char* const kShapes[2] = {"角", "丸"};
 constexpr int32_t kRectTable[4] = {50, 50, 25, 0};
 constexpr int32_t kRoundTable[7] = {50, 50, 50, 2, 2, 50, 0};
 
-bool sizeUpClass(int shape, int cls) { return shape == 1 && (cls == 3 || cls == 4); }
-
 }  // namespace
 
-ACD_SLBA_Page::ACD_SLBA_Page(int k) : ADL_CPropertyPage("aerolith.DLL", &kTemplates[k], 0), kind(k) {}
-
-std::string ACD_SLBA_Page::PageCaption() const { return kTemplates[kind].caption; }
-
-int ACD_SLBA_Page::ClassCount(int s) const {
-  if (s == 0) return kind == 0 ? 4 : 2;
-  if (s == 1 && kind != 0) return kind == 1 ? 7 : 6;
-  return 0;
-}
-
-int32_t ACD_SLBA_Page::TableClearance() const {
+int32_t ACD_CSlbChoice::TableClearance() const {
   if (shape == 0) return cls >= 0 && cls < 4 ? kRectTable[cls] : 0;
   return cls >= 0 && cls < 7 ? kRoundTable[cls] : 0;
 }
 
-void ACD_SLBA_Page::Load(const tagACD_SlebSpec& s) {
-  shape = kind == 0 ? 0 : s.shape;
+bool ACD_CSlbChoice::ClearanceFixed() const { return (shape == 0 && cls == 3) || (shape == 1 && cls == 6); }
+
+void ACD_CSlbChoice::Load(const tagACD_SlebSpec& s) {
+  shape = shapes == 1 ? 0 : s.shape;
   cls = s.cls;
   clearance = s.clearance;
   followRun = s.followRun;
@@ -72,7 +62,7 @@ void ACD_SLBA_Page::Load(const tagACD_SlebSpec& s) {
   annotate = s.annotate;
 }
 
-void ACD_SLBA_Page::Store(tagACD_SlebSpec* s) const {
+void ACD_CSlbChoice::Store(tagACD_SlebSpec* s) const {
   s->shape = shape;
   s->cls = cls;
   s->followRun = followRun;
@@ -84,66 +74,61 @@ void ACD_SLBA_Page::Store(tagACD_SlebSpec* s) const {
   acmdSlebDeriveSpec(s);
 }
 
-BOOL ACD_SLBA_Page::OnInitDialog() {
-  ADL_CPropertyPage::OnInitDialog();
-  LimitCtlText(IDC_SLBA_W, 5);
-  LimitCtlText(IDC_SLBA_H, 5);
-  LimitCtlText(IDC_SLBA_A, 5);
-  LimitCtlText(IDC_SLBA_CLEARANCE, 4);
+void ACD_CSlbChoice::Init(ADL_CDialog& d) {
+  d.LimitCtlText(IDC_SLBA_W, 5);
+  d.LimitCtlText(IDC_SLBA_H, 5);
+  d.LimitCtlText(IDC_SLBA_A, 5);
+  d.LimitCtlText(IDC_SLBA_CLEARANCE, 4);
   otherW = sizeW;
   otherH = sizeH;
-  CheckCtl(IDC_SLBA_FOLLOW, followRun ? 1 : 0);
-  CheckCtl(IDC_SLBA_ANNOTATE, annotate ? 1 : 0);
-  refresh();
-  return TRUE;
+  d.CheckCtl(IDC_SLBA_FOLLOW, followRun ? 1 : 0);
+  d.CheckCtl(IDC_SLBA_ANNOTATE, annotate ? 1 : 0);
+  Refresh(d);
 }
 
-void ACD_SLBA_Page::enableSizes() {
+void ACD_CSlbChoice::enableSizes(ADL_CDialog& d) const {
   const bool fixed = !followRun;
-  EnableCtl(IDC_SLBA_W, fixed && shape == 0);
-  EnableCtl(IDC_SLBA_H, fixed && shape == 0);
-  EnableCtl(IDC_SLBA_A, fixed && shape == 1);
-  bool clearanceOn = followRun != 0;
-  if (kind == 0 && cls == 3) clearanceOn = false;
-  if (kind == 1 && shape == 1 && cls == 6) clearanceOn = false;
-  EnableCtl(IDC_SLBA_CLEARANCE, clearanceOn);
+  d.EnableCtl(IDC_SLBA_W, fixed && shape == 0);
+  d.EnableCtl(IDC_SLBA_H, fixed && shape == 0);
+  d.EnableCtl(IDC_SLBA_A, fixed && shape == 1);
+  d.EnableCtl(IDC_SLBA_CLEARANCE, followRun != 0 && !ClearanceFixed());
 }
 
-void ACD_SLBA_Page::refresh() {
-  ComboReset(IDC_SLBA_SHAPE);
-  for (int s = 0; s < ShapeCount(); ++s) ComboAdd(IDC_SLBA_SHAPE, kShapes[s]);
-  ComboSetCurSel(IDC_SLBA_SHAPE, shape);
-  ComboReset(IDC_SLBA_CLASS);
+void ACD_CSlbChoice::Refresh(ADL_CDialog& d) {
+  d.ComboReset(IDC_SLBA_SHAPE);
+  for (int s = 0; s < shapes; ++s) d.ComboAdd(IDC_SLBA_SHAPE, kShapes[s]);
+  d.ComboSetCurSel(IDC_SLBA_SHAPE, shape);
+  d.ComboReset(IDC_SLBA_CLASS);
   if (cls < 0 || cls >= ClassCount(shape)) cls = 0;
-  for (int c = 0; c < ClassCount(shape); ++c) ComboAdd(IDC_SLBA_CLASS, acmdSlebClassName(shape, c));
-  ComboSetCurSel(IDC_SLBA_CLASS, cls);
-  SetCtlText(IDC_SLBA_W, std::to_string(sizeW));
-  SetCtlText(IDC_SLBA_H, std::to_string(sizeH));
-  SetCtlText(IDC_SLBA_A, std::to_string(sizeW));
-  const bool two = ShapeCount() == 2;
-  ShowCtl(IDC_SLBA_W, !two || shape == 0);
-  ShowCtl(IDC_SLBA_H, !two || shape == 0);
-  ShowCtl(IDC_SLBA_A, two && shape == 1);
-  ShowCtl(IDC_SLBA_UNIT, !sizeUpClass(shape, cls));
-  ShowCtl(IDC_SLBA_SIZEUP, sizeUpClass(shape, cls));
+  for (int c = 0; c < ClassCount(shape); ++c) d.ComboAdd(IDC_SLBA_CLASS, acmdSlebClassName(shape, c));
+  d.ComboSetCurSel(IDC_SLBA_CLASS, cls);
+  d.SetCtlText(IDC_SLBA_W, std::to_string(sizeW));
+  d.SetCtlText(IDC_SLBA_H, std::to_string(sizeH));
+  d.SetCtlText(IDC_SLBA_A, std::to_string(sizeW));
+  const bool two = shapes == 2;
+  d.ShowCtl(IDC_SLBA_W, !two || shape == 0);
+  d.ShowCtl(IDC_SLBA_H, !two || shape == 0);
+  d.ShowCtl(IDC_SLBA_A, two && shape == 1);
+  d.ShowCtl(IDC_SLBA_UNIT, !SizeUpClass());
+  d.ShowCtl(IDC_SLBA_SIZEUP, SizeUpClass());
   // The drawing's setting for the class replaces the clearance shown.
   clearance = TableClearance();
-  SetCtlText(IDC_SLBA_CLEARANCE, std::to_string(clearance));
-  enableSizes();
+  d.SetCtlText(IDC_SLBA_CLEARANCE, std::to_string(clearance));
+  enableSizes(d);
 }
 
-bool ACD_SLBA_Page::OnCtlNotify(int id, int code, intptr_t arg) {
+bool ACD_CSlbChoice::Notify(ADL_CDialog& d, int id, int code) {
   if (id == IDC_SLBA_CLASS && code == CBN_SELCHANGE) {
-    cls = ComboGetCurSel(IDC_SLBA_CLASS);
-    refresh();
+    cls = d.ComboGetCurSel(IDC_SLBA_CLASS);
+    Refresh(d);
     return true;
   }
-  if (id == IDC_SLBA_SHAPE && code == CBN_SELCHANGE && ShapeCount() == 2) {
-    const int now = ComboGetCurSel(IDC_SLBA_SHAPE);
+  if (id == IDC_SLBA_SHAPE && code == CBN_SELCHANGE && shapes == 2) {
+    const int now = d.ComboGetCurSel(IDC_SLBA_SHAPE);
     if (now == shape || now < 0) return true;
     // The sizes of the shape left are kept for it; the new shape takes the pair kept for it.
-    const int32_t w = std::atoi(CtlText(shape == 0 ? IDC_SLBA_W : IDC_SLBA_A).c_str());
-    const int32_t h = std::atoi(CtlText(IDC_SLBA_H).c_str());
+    const int32_t w = std::atoi(d.CtlText(shape == 0 ? IDC_SLBA_W : IDC_SLBA_A).c_str());
+    const int32_t h = std::atoi(d.CtlText(IDC_SLBA_H).c_str());
     const int32_t keptW = otherW, keptH = otherH;
     otherW = w;
     otherH = shape == 0 ? h : otherH;
@@ -151,52 +136,79 @@ bool ACD_SLBA_Page::OnCtlNotify(int id, int code, intptr_t arg) {
     sizeH = keptH;
     shape = now;
     cls = 0;
-    refresh();
+    Refresh(d);
     return true;
   }
   if (id == IDC_SLBA_FOLLOW && code == BN_CLICKED) {
-    followRun = IsCtlChecked(IDC_SLBA_FOLLOW) ? 1 : 0;
-    enableSizes();
+    followRun = d.IsCtlChecked(IDC_SLBA_FOLLOW) ? 1 : 0;
+    enableSizes(d);
     return true;
   }
-  return ADL_CPropertyPage::OnCtlNotify(id, code, arg);
+  if (id == IDC_SLBA_ANNOTATE && code == BN_CLICKED) {
+    annotate = d.IsCtlChecked(IDC_SLBA_ANNOTATE) ? 1 : 0;
+    return true;
+  }
+  return false;
 }
 
-void ACD_SLBA_Page::DoDataExchange(CDataExchange* pDX) {
-  annotate = IsCtlChecked(IDC_SLBA_ANNOTATE) ? 1 : 0;
-  DDX_Text(pDX, IDC_SLBA_CLEARANCE, m_xClearance);
-  DDV_MinMaxInt(pDX, m_xClearance, 0, kind != 0 && sizeUpClass(shape, cls) ? 100 : 400);
+void ACD_CSlbChoice::Exchange(CDataExchange* pDX) {
+  DDX_Text(pDX, IDC_SLBA_CLEARANCE, xClearance);
+  DDV_MinMaxInt(pDX, xClearance, 0, shapes == 2 && SizeUpClass() ? 100 : 400);
   if (shape == 1) {
-    DDX_Text(pDX, IDC_SLBA_A, m_xA);
-    DDV_MinMaxInt(pDX, m_xA, 0, 32767);
-  }
-  if (shape == 0) {
-    DDX_Text(pDX, IDC_SLBA_H, m_xH);
-    DDV_MinMaxInt(pDX, m_xH, 0, 32767);
-    DDX_Text(pDX, IDC_SLBA_W, m_xW);
-    DDV_MinMaxInt(pDX, m_xW, 0, 32767);
+    DDX_Text(pDX, IDC_SLBA_A, xA);
+    DDV_MinMaxInt(pDX, xA, 0, 32767);
+  } else {
+    DDX_Text(pDX, IDC_SLBA_H, xH);
+    DDV_MinMaxInt(pDX, xH, 0, 32767);
+    DDX_Text(pDX, IDC_SLBA_W, xW);
+    DDV_MinMaxInt(pDX, xW, 0, 32767);
   }
 }
 
-BOOL ACD_SLBA_Page::OnKillActive() {
-  if (!UpdateData(TRUE)) return FALSE;
-  if (AGB_sCSys.GetSekkeiMode() && !followRun && shape == 0 && ((m_xW == 0) != (m_xH == 0))) {
+bool ACD_CSlbChoice::SizesUsable() const {
+  if (AGB_sCSys.GetSekkeiMode() && !followRun && shape == 0 && ((xW == 0) != (xH == 0))) {
     bmsgSet(ACD_SLBA_MSG_ONE_SIZE, 4, nullptr, 0);
     bmsgDispMsgBox(0);
-    return FALSE;
+    return false;
   }
+  return true;
+}
+
+void ACD_CSlbChoice::TakeSizes() {
+  clearance = xClearance;
+  if (shape == 0) {
+    sizeW = xW;
+    sizeH = xH;
+  } else {
+    sizeW = xA;
+  }
+}
+
+ACD_SLBA_Page::ACD_SLBA_Page(int k)
+    : ADL_CPropertyPage("aerolith.DLL", &kTemplates[k], 0), kind(k), choice(k == 0 ? 1 : 2, k == 0 ? 4 : 2, k == 1 ? 7 : 6) {}
+
+std::string ACD_SLBA_Page::PageCaption() const { return kTemplates[kind].caption; }
+
+BOOL ACD_SLBA_Page::OnInitDialog() {
+  ADL_CPropertyPage::OnInitDialog();
+  choice.Init(*this);
+  return TRUE;
+}
+
+bool ACD_SLBA_Page::OnCtlNotify(int id, int code, intptr_t arg) {
+  return choice.Notify(*this, id, code) || ADL_CPropertyPage::OnCtlNotify(id, code, arg);
+}
+
+void ACD_SLBA_Page::DoDataExchange(CDataExchange* pDX) { choice.Exchange(pDX); }
+
+BOOL ACD_SLBA_Page::OnKillActive() {
+  if (!UpdateData(TRUE) || !choice.SizesUsable()) return FALSE;
   return BDL_CSheetPage::OnKillActive();
 }
 
 BOOL ACD_SLBA_Page::OnApply() {
   if (!UpdateData(TRUE)) return FALSE;
-  clearance = m_xClearance;
-  if (shape == 0) {
-    sizeW = m_xW;
-    sizeH = m_xH;
-  } else {
-    sizeW = m_xA;
-  }
+  choice.TakeSizes();
   return TRUE;
 }
 
@@ -227,9 +239,9 @@ int acmdSlebEditSpecs(tagACD_SlebSpec specs[4]) {
   if (!any) return 0;
   ACD_SlbASheet sheet(acmdSlebKindPresent, "配置スリーブ選択", nullptr, 0);
   for (int k = 0; k < 4; ++k)
-    if (acmdSlebKindPresent[k]) sheet.pages[k]->Load(specs[k]);
+    if (acmdSlebKindPresent[k]) sheet.pages[k]->choice.Load(specs[k]);
   if (sheet.DoModal() != IDOK) return 0;
   for (int k = 0; k < 4; ++k)
-    if (acmdSlebKindPresent[k]) sheet.pages[k]->Store(&specs[k]);
+    if (acmdSlebKindPresent[k]) sheet.pages[k]->choice.Store(&specs[k]);
   return 1;
 }

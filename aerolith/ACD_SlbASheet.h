@@ -1,6 +1,7 @@
 // The sleeve settings sheet "配置スリーブ選択": one page per run kind present in the selection
 // (rectangular ducts, round ducts, pipes, refrigerant pipes), each choosing the sleeve part, its
-// size and clearance and the annotation.
+// size and clearance and the annotation. The choice itself (`ACD_CSlbChoice`) is shared with the
+// placement panel of step 501.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -27,24 +28,52 @@ enum : int {
 };
 constexpr uint32_t ACD_SLBA_MSG_ONE_SIZE = 0x500400D3;   // exactly one of W and H is 0
 
-// One page: `kind` 0 角ダクト (shape "角" only, four classes), 1 丸ダクト, 2 配管, 3 冷媒管 (both
-// shapes; the pipe pages without the last round class).
-class ACD_SLBA_Page : public ADL_CPropertyPage {
+// The sleeve chosen on a page or the panel: shape, class, clearance, follow-run flag, sizes and
+// annotation, and how the controls show them. `shapes` is 1 (rectangular only) or 2; `roundCount`
+// the classes of the round shape offered; `clearanceOff` the (shape, class) whose clearance edit
+// stays disabled (-1: none besides the short pipes).
+class ACD_CSlbChoice {
  public:
-  explicit ACD_SLBA_Page(int kind);
-  int kind;
+  ACD_CSlbChoice(int shapes, int rectCount, int roundCount) : shapes(shapes), rectCount(rectCount), roundCount(roundCount) {}
+  int shapes, rectCount, roundCount;
   int32_t shape = 0, cls = 0, clearance = -1;
   uint8_t followRun = 1;
   int32_t sizeW = 0, sizeH = 0, otherW = 0, otherH = 0;
   int32_t annotate = 1;
-  int position = -1;
+  int32_t xClearance = 0, xW = 0, xH = 0, xA = 0;   // as exchanged with the edits
 
+  int ClassCount(int s) const { return s == 0 ? rectCount : s == 1 && shapes == 2 ? roundCount : 0; }
+  // The clearance the drawing gives the class: the table row of the shape and class.
+  int32_t TableClearance() const;
+  // A size-up class (the real pipe sleeves): the clearance counts size steps, at most 100.
+  bool SizeUpClass() const { return shape == 1 && (cls == 3 || cls == 4); }
+  // The short pipes take no clearance.
+  bool ClearanceFixed() const;
   void Load(const tagACD_SlebSpec& spec);
   void Store(tagACD_SlebSpec* spec) const;
-  int ClassCount(int shape) const;
-  int ShapeCount() const { return kind == 0 ? 1 : 2; }
-  // The clearance the drawing gives the class (the shape's row of the page's table).
-  int32_t TableClearance() const;
+
+  // Controls: the first filling, the refresh after a change, a notification (true when handled),
+  // the data exchange and the sizes taken on OK.
+  void Init(ADL_CDialog& d);
+  void Refresh(ADL_CDialog& d);
+  bool Notify(ADL_CDialog& d, int id, int code);
+  void Exchange(CDataExchange* pDX);
+  // Design mode with fixed rectangular sizes: exactly one of W and H 0 is refused with its
+  // message; true when the sizes may be used.
+  bool SizesUsable() const;
+  void TakeSizes();
+
+ private:
+  void enableSizes(ADL_CDialog& d) const;
+};
+
+class ACD_SLBA_Page : public ADL_CPropertyPage {
+ public:
+  explicit ACD_SLBA_Page(int kind);
+  int kind;
+  ACD_CSlbChoice choice;
+  int position = -1;
+
   std::string PageCaption() const override;
   BOOL OnKillActive() override;
   BOOL OnApply() override;
@@ -53,11 +82,6 @@ class ACD_SLBA_Page : public ADL_CPropertyPage {
   BOOL OnInitDialog() override;
   void DoDataExchange(CDataExchange* pDX) override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
-
- private:
-  void refresh();
-  void enableSizes();
-  int32_t m_xClearance = 0, m_xW = 0, m_xH = 0, m_xA = 0;
 };
 
 class ACD_SlbASheet : public BDL_CPropertySheet {
