@@ -225,6 +225,129 @@ int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vecto
   return n;
 }
 
+int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out) {
+  *out = tagACD_SlebElemPick{};
+  if (!zum) return 0;
+  double best = aperture;
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
+    if ((f->kind & 0xFFFF) != HOB_KIND_WALL || !alive(f)) continue;
+    tagRLINE fa{}, fb{};
+    double bottom = 0, top = 0;
+    if (!wallFaces(f, &fa, &fb, &bottom, &top)) continue;
+    for (int k = 0; k < 2; ++k) {
+      const tagRLINE& face = k == 0 ? fa : fb;
+      const tagRLINE& other = k == 0 ? fb : fa;
+      tagRPT near{};
+      if (lptNearToSeg(&pick, &face, &near) == 0x80000000u) continue;
+      const double d = std::hypot(near.x - pick.x, near.y - pick.y);
+      if (lfigCmpr1D(d, best) > 0) continue;
+      tagRPT foot{};
+      lptNearToLine(&face.s, &other, &foot);
+      const double t = std::hypot(foot.x - face.s.x, foot.y - face.s.y);
+      if (t < 1e-9) continue;
+      best = d;
+      out->cls = 2;
+      out->element = f;
+      out->faceLine = face;
+      out->inward = {(foot.x - face.s.x) / t, (foot.y - face.s.y) / t};
+      out->angle = lfigGetPtPtAng(&face.s, &face.e);
+      out->thickness = t;
+    }
+  }
+  return out->cls ? 1 : 0;
+}
+
+int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, const tagRPT& second, tagRLINE edges[4]) {
+  tagRPT c[4];
+  if (pick.cls == 2) {
+    tagRPT p{}, q{};
+    lptNearToLine(&first, &pick.faceLine, &p);
+    lptNearToLine(&second, &pick.faceLine, &q);
+    if (lchkposPtPt(&p, &q)) return 0;
+    const double t = pick.thickness;
+    c[0] = p;
+    c[1] = q;
+    c[2] = {q.x + pick.inward.x * t, q.y + pick.inward.y * t};
+    c[3] = {p.x + pick.inward.x * t, p.y + pick.inward.y * t};
+  } else {
+    if (lfigCmpr1D(first.x, second.x) == 0 || lfigCmpr1D(first.y, second.y) == 0) return 0;
+    c[0] = first;
+    c[1] = {second.x, first.y};
+    c[2] = second;
+    c[3] = {first.x, second.y};
+  }
+  for (int i = 0; i < 4; ++i) edges[i] = {c[i], c[(i + 1) % 4]};
+  return 1;
+}
+
+int acmdSlebPanelRunFilter(int16_t k, const tagACD_SlebSpec& spec) {
+  const uint16_t c = static_cast<uint16_t>(spec.kindCode);
+  switch (k) {
+    case ACD_SLEB_RECT: return c == 0x4000 || c == 0x0000;
+    case ACD_SLEB_ROUND: return c == 0x5000 || c == 0x1000 || (c == 0x4000 && spec.category != 0);
+    case ACD_SLEB_PIPE:
+    case ACD_SLEB_REFR: return c == 0x5000 || (c == 0x4000 && spec.category != 0);
+    default: return 0;
+  }
+}
+
+int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& spec,
+                          std::vector<tagACD_SlebCross>* out) {
+  if (!zum) return 0;
+  int n = 0;
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
+    int16_t kind = 0;
+    if (!acmdSlebCheckSelMember(f, &kind) || !acmdSlebPanelRunFilter(kind, spec)) continue;
+    Z_CBziComn b(f);
+    tagRPT3 p0{}, p1{};
+    if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) continue;
+    const tagRLINE seg{plan(p0), plan(p1)};
+    if (std::hypot(p1.x - p0.x, p1.y - p0.y) < 1e-9) continue;   // risers pass slabs
+    // Option A: in by L4, out by L2; option B: in by L1, out by L3. The nearer to the first pick.
+    struct Option {
+      int in, out;
+      tagRPT entry{}, exit{};
+      double dist = 1.7976931348623157e308;
+      bool ok = false;
+    } opts[2] = {{3, 1}, {0, 2}};
+    for (Option& o : opts) {
+      if (lxptSegSeg(&edges[o.in], &seg, &o.entry) != 1 || lxptLineLine(&edges[o.out], &seg, &o.exit) != 1) continue;
+      // The run must leave by the opposite edge itself, within the area.
+      tagRPT onEdge{};
+      if (lxptSegSeg(&edges[o.out], &seg, &onEdge) != 1) continue;
+      o.ok = true;
+      o.dist = std::hypot(o.entry.x - first.x, o.entry.y - first.y);
+    }
+    const Option* pick = nullptr;
+    if (opts[0].ok && opts[1].ok) pick = lfigCmpr1D(opts[1].dist, opts[0].dist) < 0 ? &opts[1] : &opts[0];
+    else if (opts[0].ok) pick = &opts[0];
+    else if (opts[1].ok) pick = &opts[1];
+    if (!pick) continue;
+    tagACD_SlebCross c;
+    c.run = f;
+    c.sheet = b.GetSheet();
+    c.runKind = kind;
+    c.p0 = p0;
+    c.p1 = p1;
+    c.faceLine = edges[pick->in];
+    c.entry = {pick->entry.x, pick->entry.y, levelAt(p0, p1, pick->entry)};
+    c.exit = {pick->exit.x, pick->exit.y, levelAt(p0, p1, pick->exit)};
+    if (kind == ACD_SLEB_RECT) {
+      c.secW = b.GetDdctSizeW(0);
+      c.secH = b.GetDdctSizeH(0);
+    } else if (kind == ACD_SLEB_ROUND) {
+      c.secW = c.secH = b.GetDspiSize(0);
+    } else {
+      c.secW = c.secH = b.GetPipeSize(0);
+    }
+    out->push_back(c);
+    ++n;
+  }
+  return n;
+}
+
 int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
   if (acmdSlebKindIndex(c->runKind) < 0 || !alive(c->run) || !c->sheet) return 0;
   // Inline sleeves (category 0) take the place of a length of the run; only casings are placed.

@@ -9,6 +9,7 @@
 
 struct B_FigNode;
 struct BGB_CSheet;
+struct BGB_CZum;
 
 // One sleeve spec: which sleeve part and how big (the panel's record and one per run kind of the
 // settings sheet).
@@ -92,6 +93,34 @@ void acmdSlebClampSize(double* size, const tagACD_SlebSpec& spec);
 // Makes the crossing square to its face: the entry the foot of the midpoint on the face line,
 // the exit on the normal through it, both at the mean height, and the length.
 void acmdSlebSquareToFace(tagACD_SlebCross* cross, double ratio);
+
+// The building element under a pick of step 501: a wall picked on one of its faces.
+struct tagACD_SlebElemPick {
+  uint8_t cls = 0;             // 2 a wall picked on a face, 0 nothing
+  B_FigNode* element = nullptr;
+  tagRLINE faceLine{};         // the face picked
+  tagRPT inward{0, 0};         // unit plan direction from that face into the wall
+  double angle = 0;            // plan direction of the face (degrees)
+  double thickness = 0;
+};
+// The wall of the drawing whose face passes within `aperture` of the point (the nearest); 1 when
+// one was found.
+int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out);
+// The four edges of the picked area, L1 from the first pick's corner: for a wall the stretch of
+// the picked face between the two picks (L1), across the wall (L2), the other face back (L3) and
+// across again (L4); without an element the rectangle of the two picks. 0 for an empty area.
+int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, const tagRPT& second, tagRLINE edges[4]);
+// Whether the panel's spec serves a run of the kind (boxes serve ducts, casings of category 1
+// also round ducts and pipes; round sleeves round ducts and pipes).
+int acmdSlebPanelRunFilter(int16_t runKind, const tagACD_SlebSpec& spec);
+// The crossings of the level straight members that pass through the picked area: each enters by
+// an edge of the area and leaves by the opposite one (the pair nearer to the first pick); their
+// number.
+int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& spec,
+                          std::vector<tagACD_SlebCross>* out);
+// The run kind of a straight member a sleeve may serve (0x0000, 0x1000, 0x2000, 0x7000); 0 when
+// the figure is none.
+int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind);
 
 // Creates the sleeve part at the crossing; 1 when made (the crossing's sleeve set).
 int acmdSlebPlaceSleeve(tagACD_SlebCross* cross, const tagACD_SlebSpec& spec);

@@ -1,14 +1,20 @@
-// "sleb" steps 502 and 503. Step 502: sleeves at every place where the selected duct and pipe runs pass through the
+// "sleb" steps 501 to 503. Step 501: sleeves on the runs that pass a stretch of a wall the user
+// picks (a point on its face, then a second point along it), with the panel in the command bar.
+// Step 502: sleeves at every place where the selected duct and pipe runs pass through the
 // walls of the drawing. The runs are picked into the selection; Enter opens the settings sheet
 // with a page per run kind selected, and on OK each crossing gets the sleeve of its run kind,
 // sized by the section rule, unless a sleeve already stands there. Step 503: the colour, line
 // widths and hatch pitch of the selected sleeves, changed where the user changed them.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
 #include "ACD_CSlebStdAttrDlg.h"
+#include "ACD_SlbIDlg.h"
+#include "ACC_FigNode.h"
 #include "ACMDSLEB.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -16,6 +22,7 @@
 #include "bsel.h"
 #include "codekit.h"
 #include "figstore.h"
+#include "geomkit.h"
 #include "lschk.h"
 #include "framekit.h"
 #include "partindex.h"
@@ -366,3 +373,164 @@ int acmdSlebStdAttrStep(tagBCD_IF_Item* item) {
 }
 
 ACMD_STEP(sleb, 503, acmdSlebStdAttrStep);
+
+// ---- step 501: sleeves on the runs through a picked stretch of a wall ------------------------
+
+namespace {
+
+constexpr uint32_t kMsgNoneInArea = 0x50040119;   // no run crosses the picked stretch (status bar)
+constexpr int16_t kGuideFirst = 0x4206, kGuideSecond = 0x4207;
+
+tagACD_SlebSpec s_panelSpec = {0, 0, 50, 1, 400, 300, 50, 1, "SLEBDCTB00", 0, 0, 0, 0x0000};
+ACD_SlbIDlg* s_panel = nullptr;
+RECT s_panelRect{0, 0, 0, 0};
+tagACD_SlebElemPick s_pick;
+tagRPT s_first{0, 0};
+tagRLINE s_edges[4];
+
+tagBCD_PromptDef s_prompts1[2];
+tagBCD_PickDef s_picks1[2];
+tagBCD_InputDef s_inputs1[2];
+tagBCD_InputWork s_work1[2];
+tagBCD_SelDef s_sel1[2];
+tagBCD_InputItem s_items1[2];
+
+tagBCD_WIZD_Save s_rec1 = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), s_prompts1, s_picks1, s_inputs1, s_work1, s_sel1,
+                     s_items1);
+  for (int i = 0; i < 2; ++i) {
+    s_prompts1[i] = {1, 2, 0, 0, 0, static_cast<int16_t>(i == 0 ? 16902 : 16903), 0};
+    s_picks1[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs1[i].head[1] = 1;
+    s_inputs1[i].mode = 0x100;
+  }
+  return w;
+}();
+
+void openPanel() {
+  if (!s_panel) {
+    s_panel = new ACD_SlbIDlg();
+    s_panel->SetRectPtr(&s_panelRect);
+    s_panel->FromSpec(s_panelSpec);
+  }
+  if (!s_panel->HasWindow()) {
+    s_panel->Create(ACD_SLBI_TEMPLATE, bwndGetMainFrame());
+    if (s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOWNOACTIVATE);
+    accFocusMainWnd();
+  }
+}
+
+// The panel's values into the pick setting; false when the panel refuses them.
+bool takePanel() {
+  if (!s_panel || !s_panel->HasWindow() || !s_panel->UpdateData(TRUE)) return false;
+  if (!s_panel->choice.SizesUsable()) return false;
+  s_panel->choice.TakeSizes();
+  s_panel->ToSpec(&s_panelSpec);
+  return true;
+}
+
+void closePanel() {
+  if (!s_panel) return;
+  if (s_panel->HasWindow()) {
+    if (s_panel->UpdateData(TRUE)) s_panel->choice.TakeSizes();
+    s_panel->ToSpec(&s_panelSpec);
+    s_panel->DestroyWindow();
+  }
+  delete s_panel;
+  s_panel = nullptr;
+}
+
+void resetPick() {
+  s_pick = tagACD_SlebElemPick{};
+  s_first = {0, 0};
+  for (tagRLINE& e : s_edges) e = {};
+}
+
+int32_t firstPick() {
+  if (!takePanel()) return kRefuse;
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  resetPick();
+  s_first = BGB_sParmData.point;
+  const double aperture = zum ? std::max<double>(zum->pickAperture, 1.0) : 10.0;
+  if (acmdSlebPickElements(zum, s_first, aperture, &s_pick)) lptNearToLine(&s_first, &s_pick.faceLine, &s_first);
+  if (s_panel) s_panel->guidance = kGuideSecond;
+  return ACMD_ANS_TAKEN;
+}
+
+int32_t secondPick() {
+  if (!takePanel()) return kRefuse;
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  s_crossings.clear();
+  if (!acmdSlebRegionEdges(s_pick, s_first, BGB_sParmData.point, s_edges) ||
+      acmdSlebPickCrossings(zum, s_edges, s_first, s_panelSpec, &s_crossings) < 1) {
+    message(kMsgNoneInArea, false);
+    return kRefuse;
+  }
+  return ACMD_ANS_TAKEN;
+}
+
+int32_t placeInArea() {
+  std::vector<B_FigNode*> sleeves =
+      s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run);
+  bool placed = false;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    for (tagACD_SlebCross& c : s_crossings)
+      if (acmdSlebSection(&c, s_panelSpec, sleeves) == 1 && acmdSlebPlaceSleeve(&c, s_panelSpec) == 1) {
+        sleeves.push_back(c.sleeve);
+        placed = true;
+      }
+  }
+  s_crossings.clear();
+  resetPick();
+  if (s_panel) s_panel->guidance = kGuideFirst;
+  if (!placed) message(kMsgNothingPlaced, true);
+  return ACMD_ANS_EXEC;
+}
+
+}  // namespace
+
+int acmdSlebPickPlaceStep(tagBCD_IF_Item* item) {
+  ModeGuard mode;
+  tagBCD_WIZD_Save* rec = &s_rec1;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      resetPick();
+      s_crossings.clear();
+      openPanel();
+      s_panel->guidance = kGuideFirst;
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & kBackFlag) {
+        resetPick();
+        if (s_panel) s_panel->guidance = kGuideFirst;
+        return end(kBack);
+      }
+      if (!(BGB_sParmData.eventWord & 0x1)) return end(kRefuse);
+      return end(rec->curInput == 0 ? firstPick() : secondPick());
+    case BCD_PHASE_EXEC: return end(placeInArea());
+    case BCD_PHASE_END:
+      closePanel();
+      s_crossings.clear();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      if (s_panel && s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_HIDE);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (s_panel && s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOWNOACTIVATE);
+      // The picked wall gone: the picks start again.
+      if (rec->curInput == 1 && s_pick.element && bfigIsAlive(s_pick.element) != 1) {
+        resetPick();
+        return end(0x82FFFFF);
+      }
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(sleb, 501, acmdSlebPickPlaceStep);
