@@ -124,9 +124,14 @@ std::vector<B_FigNode*> acmdSlebCollectElements(B_FigNode* member) {
   if (!sheet || !sheet->zum) return out;
   BFG_CWalkTop walk(sheet->zum);
   for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) {
-    if ((f->kind & 0xFFFF) != HOB_KIND_WALL || !alive(f)) continue;
+    const uint32_t kind = f->kind & 0xFFFF;
+    if ((kind != HOB_KIND_WALL && kind != HOB_KIND_SLAB) || !alive(f)) continue;
     HOB_CElementKept e;
     if (!hobGetElement(f, e) || e.points.size() < 3) continue;
+    if (kind == HOB_KIND_SLAB) {
+      out.push_back(f);
+      continue;
+    }
     // A wall whose first two points stand on one vertical line has no direction.
     if (lchkposPtPt(reinterpret_cast<const tagRPT*>(&e.points[1]), reinterpret_cast<const tagRPT*>(&e.points[2])) &&
         e.points.size() == 3)
@@ -176,6 +181,61 @@ double levelAt(const tagRPT3& p0, const tagRPT3& p1, const tagRPT& x) {
   return p0.z + (p1.z - p0.z) * t;
 }
 
+// A slab's outline in plan and its bottom and top heights.
+bool slabShape(B_FigNode* slab, std::vector<tagRPT>* outline, double* bottom, double* top) {
+  if ((slab->kind & 0xFFFF) != HOB_KIND_SLAB) return false;
+  HOB_CElementKept e;
+  if (!hobGetElement(slab, e) || e.points.size() < 4) return false;
+  outline->clear();
+  outline->push_back(plan(e.points[0]));
+  for (size_t i = 2; i < e.points.size(); ++i) outline->push_back(plan(e.points[i]));
+  *top = e.points[0].z;
+  *bottom = e.points[1].z;
+  if (*bottom > *top) std::swap(*bottom, *top);
+  return *top > *bottom;
+}
+
+// The crossings of a riser (a vertical straight member from p0 to p1) with the slabs it passes
+// through by itself: the face it meets first in its own direction is the entry.
+int riserCrossings(B_FigNode* member, int16_t runKind, const tagRPT3& p0, const tagRPT3& p1,
+                   const std::vector<B_FigNode*>& elements, std::vector<tagACD_SlebCross>* out) {
+  int n = 0;
+  const tagRPT at = plan(p0);
+  const double lo = std::min(p0.z, p1.z), hi = std::max(p0.z, p1.z);
+  for (B_FigNode* slab : elements) {
+    std::vector<tagRPT> outline;
+    double bottom = 0, top = 0;
+    if (!slabShape(slab, &outline, &bottom, &top)) continue;
+    if (!lchkposPtPoly(&at, outline.data(), static_cast<int>(outline.size()))) continue;
+    if (lfigCmpr1D(lo, bottom) > 0 || lfigCmpr1D(hi, top) < 0) continue;
+    const bool up = p1.z > p0.z;
+    tagACD_SlebCross c;
+    c.run = member;
+    c.sheet = Z_CBziComn(member).GetSheet();
+    c.element = slab;
+    c.runKind = runKind;
+    c.p0 = p0;
+    c.p1 = p1;
+    c.entry = {at.x, at.y, up ? bottom : top};
+    c.exit = {at.x, at.y, up ? top : bottom};
+    out->push_back(c);
+    ++n;
+  }
+  return n;
+}
+
+// The run's section 0 into the crossing.
+void runSection(Z_CBziComn& b, tagACD_SlebCross* c) {
+  if (c->runKind == ACD_SLEB_RECT) {
+    c->secW = b.GetDdctSizeW(0);
+    c->secH = b.GetDdctSizeH(0);
+  } else if (c->runKind == ACD_SLEB_ROUND) {
+    c->secW = c->secH = b.GetDspiSize(0);
+  } else {
+    c->secW = c->secH = b.GetPipeSize(0);
+  }
+}
+
 }  // namespace
 
 int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vector<B_FigNode*>& elements,
@@ -185,9 +245,16 @@ int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vecto
   if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) return 0;
   const tagRLINE seg{plan(p0), plan(p1)};
   const double len = std::hypot(p1.x - p0.x, p1.y - p0.y);
-  if (len < 1e-9) return 0;   // vertical members pass slabs, not walls
+  if (len < 1e-9) {
+    // Risers pass slabs, not walls.
+    const size_t first = out->size();
+    const int n = riserCrossings(member, runKind, p0, p1, elements, out);
+    for (size_t i = first; i < out->size(); ++i) runSection(b, &(*out)[i]);
+    return n;
+  }
   int n = 0;
   for (B_FigNode* wall : elements) {
+    if ((wall->kind & 0xFFFF) != HOB_KIND_WALL) continue;
     tagRLINE fa{}, fb{};
     double bottom = 0, top = 0;
     if (!wallFaces(wall, &fa, &fb, &bottom, &top)) continue;
@@ -211,14 +278,7 @@ int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vecto
     c.exit = {e1.x, e1.y, levelAt(p0, p1, e1)};
     // The run must pass the wall between its bottom and its top.
     if (lfigCmpr1D(c.entry.z, bottom) < 0 || lfigCmpr1D(c.entry.z, top) > 0) continue;
-    if (runKind == ACD_SLEB_RECT) {
-      c.secW = b.GetDdctSizeW(0);
-      c.secH = b.GetDdctSizeH(0);
-    } else if (runKind == ACD_SLEB_ROUND) {
-      c.secW = c.secH = b.GetDspiSize(0);
-    } else {
-      c.secW = c.secH = b.GetPipeSize(0);
-    }
+    runSection(b, &c);
     out->push_back(c);
     ++n;
   }
@@ -296,6 +356,12 @@ int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& 
                           std::vector<tagACD_SlebCross>* out) {
   if (!zum) return 0;
   int n = 0;
+  std::vector<B_FigNode*> slabs;
+  {
+    BFG_CWalkTop all(zum);
+    for (B_FigNode* f = bfigNodeFirst(zum); f; f = all.Next())
+      if ((f->kind & 0xFFFF) == HOB_KIND_SLAB && alive(f)) slabs.push_back(f);
+  }
   BFG_CWalkTop walk(zum);
   for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
     int16_t kind = 0;
@@ -304,7 +370,15 @@ int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& 
     tagRPT3 p0{}, p1{};
     if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) continue;
     const tagRLINE seg{plan(p0), plan(p1)};
-    if (std::hypot(p1.x - p0.x, p1.y - p0.y) < 1e-9) continue;   // risers pass slabs
+    if (std::hypot(p1.x - p0.x, p1.y - p0.y) < 1e-9) {
+      // A riser inside the area: its crossings with the slabs.
+      const tagRPT at = plan(p0), corners[4] = {edges[0].s, edges[1].s, edges[2].s, edges[3].s};
+      if (!lchkposPtPoly(&at, corners, 4)) continue;
+      const size_t first = out->size();
+      n += riserCrossings(f, kind, p0, p1, slabs, out);
+      for (size_t i = first; i < out->size(); ++i) runSection(b, &(*out)[i]);
+      continue;
+    }
     // Option A: in by L4, out by L2; option B: in by L1, out by L3. The nearer to the first pick.
     struct Option {
       int in, out;
@@ -334,14 +408,7 @@ int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& 
     c.faceLine = edges[pick->in];
     c.entry = {pick->entry.x, pick->entry.y, levelAt(p0, p1, pick->entry)};
     c.exit = {pick->exit.x, pick->exit.y, levelAt(p0, p1, pick->exit)};
-    if (kind == ACD_SLEB_RECT) {
-      c.secW = b.GetDdctSizeW(0);
-      c.secH = b.GetDdctSizeH(0);
-    } else if (kind == ACD_SLEB_ROUND) {
-      c.secW = c.secH = b.GetDspiSize(0);
-    } else {
-      c.secW = c.secH = b.GetPipeSize(0);
-    }
+    runSection(b, &c);
     out->push_back(c);
     ++n;
   }

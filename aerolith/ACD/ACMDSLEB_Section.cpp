@@ -133,16 +133,24 @@ int acmdSlebSection(tagACD_SlebCross* c, const tagACD_SlebSpec& spec, const std:
       c->secW = c->secH = spec.width;
     }
   }
-  if (planDist(c->entry, c->exit) < 1e-9 && !c->endCrossing) return 0;
+  if (dist3(c->entry, c->exit) < 1e-9 && !c->endCrossing) return 0;
   const tagRPT3 u = diff(c->p1, c->p0), v = diff(c->exit, c->entry);
   c->reversed = (u.x * v.x + u.y * v.y + u.z * v.z) < 0 ? 1 : 0;
   c->length = dist3(c->entry, c->exit) * ratio;
-  if (spec.category == 1 && !c->endCrossing) {
+  const bool riser = planDist(c->p0, c->p1) < 1e-9;
+  if (spec.category == 1 && !c->endCrossing && riser) {
+    // Through a slab: the sleeve stands on the riser's axis, as big as the run's section.
+    double a = c->secW * ratio;
+    double b = spec.kindCode != 0x4000 ? a : c->secH * ratio;
+    acmdSlebClampSize(&a, spec);
+    acmdSlebClampSize(&b, spec);
+    c->sizeA = static_cast<int16_t>(std::ceil(a));
+    c->sizeB = static_cast<int16_t>(std::ceil(b));
+  } else if (spec.category == 1 && !c->endCrossing) {
     acmdSlebSquareToFace(c, ratio);
     double a = 0, b = 0;
     if (spec.kindCode != 0x4000) {
-      const double d = c->runKind == ACD_SLEB_RECT ? c->secW : c->secW;
-      if (!acmdSlebRoundSize(*c, d / ratio, ratio, &a)) return 0;
+      if (!acmdSlebRoundSize(*c, c->secW / ratio, ratio, &a)) return 0;
       b = a;
     } else {
       double w = c->secW, h = c->secH;

@@ -8,3 +8,7 @@ int lxptSegSeg(const tagRLINE* a, const tagRLINE* b, tagRPT* out);
 // The crossing of two endless plan lines through the segments' ends: 1 and the point, 0 when
 // they are parallel (or a line has no length).
 int lxptLineLine(const tagRLINE* a, const tagRLINE* b, tagRPT* out);
+// Whether a plan point lies inside a polygon of n points (closed by its last edge back to the
+// first point; a last point equal to the first is allowed): 1 inside or on an edge, 0 outside
+// or for fewer than three points.
+int lchkposPtPoly(const tagRPT* p, const tagRPT* poly, int n);

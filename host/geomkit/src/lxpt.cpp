@@ -40,3 +40,19 @@ int lxptLineLine(const tagRLINE* a, const tagRLINE* b, tagRPT* out) {
   if (out) *out = {a->s.x + (a->e.x - a->s.x) * ta, a->s.y + (a->e.y - a->s.y) * ta};
   return 1;
 }
+
+int lchkposPtPoly(const tagRPT* p, const tagRPT* poly, int n) {
+  if (!p || !poly || n < 3) return 0;
+  bool inside = false;
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    const tagRPT& a = poly[i];
+    const tagRPT& b = poly[j];
+    // On the edge a-b, within the tolerance.
+    const tagRLINE edge{a, b};
+    tagRPT near{};
+    if (lptNearToSeg(p, &edge, &near) != LFIG_POS_FAILED && lfigCmpr1D(std::hypot(near.x - p->x, near.y - p->y), 0) == 0)
+      return 1;
+    if ((a.y > p->y) != (b.y > p->y) && p->x < (b.x - a.x) * (p->y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside ? 1 : 0;
+}

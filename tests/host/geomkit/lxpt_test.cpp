@@ -44,4 +44,23 @@ TEST(Lxpt, LinesMeetBeyondTheirSegments) {
   EXPECT_EQ(lxptLineLine(&a, &none, &p), 0);
 }
 
+TEST(Lxpt, PointInPolygon) {
+  const tagRPT square[5] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
+  struct Case {
+    tagRPT p;
+    int want;
+  } cases[] = {{{50, 50}, 1}, {{0, 50}, 1}, {{100, 100}, 1}, {{100.0009, 50}, 1}, {{100.002, 50}, 0},
+               {{-1, 50}, 0},  {{50, 150}, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(lchkposPtPoly(&c.p, square, 5), c.want) << c.p.x << " " << c.p.y;
+    EXPECT_EQ(lchkposPtPoly(&c.p, square, 4), c.want) << c.p.x << " " << c.p.y;
+  }
+  // An L shape: the notch is outside.
+  const tagRPT ell[6] = {{0, 0}, {100, 0}, {100, 50}, {50, 50}, {50, 100}, {0, 100}};
+  const tagRPT notch{75, 75}, arm{25, 75};
+  EXPECT_EQ(lchkposPtPoly(&notch, ell, 6), 0);
+  EXPECT_EQ(lchkposPtPoly(&arm, ell, 6), 1);
+  EXPECT_EQ(lchkposPtPoly(&arm, ell, 2), 0);
+}
+
 }  // namespace
