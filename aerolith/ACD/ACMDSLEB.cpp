@@ -236,6 +236,55 @@ void runSection(Z_CBziComn& b, tagACD_SlebCross* c) {
   }
 }
 
+// A member that crosses one face of a wall and ends inside it, joined there in line to a straight
+// of its run that crosses the other face: one crossing from the face the run meets first to the
+// other, on the member that holds the entry. Added once (the joined member finds it too).
+bool jointCrossing(Z_CBziComn& b, B_FigNode* member, int16_t runKind, B_FigNode* wall, const tagRLINE& mine,
+                   const tagRLINE& other, const tagRPT& mineX, double bottom, double top,
+                   std::vector<tagACD_SlebCross>* out) {
+  tagRPT3 p0{}, p1{};
+  if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) return false;
+  // The member's end inside the wall: the one farther along from the face it crosses.
+  const double d0 = std::hypot(p0.x - mineX.x, p0.y - mineX.y), d1 = std::hypot(p1.x - mineX.x, p1.y - mineX.y);
+  const int inner = d1 < d0 ? 1 : 0;
+  B_FigNode* next = nullptr;
+  for (int i = 0; i < b.GetConnectNum(); ++i)
+    if (b.GetConnectOwnNo(i) == inner) next = b.GetConnectNode(i);
+  int16_t nextKind = 0;
+  if (!next || !acmdSlebCheckSelMember(next, &nextKind) || nextKind != runKind) return false;
+  Z_CBziComn nb(next);
+  tagRPT3 q0{}, q1{};
+  if (!nb.GetVectPoi(0, &q0) || !nb.GetVectPoi(1, &q1)) return false;
+  const tagRLINE nseg{plan(q0), plan(q1)};
+  tagRPT otherX{};
+  if (lxptSegSeg(&other, &nseg, &otherX) != 1) return false;
+  // The two pieces must lie in one line through the joint.
+  const double ux = p1.x - p0.x, uy = p1.y - p0.y, vx = q1.x - q0.x, vy = q1.y - q0.y;
+  if (lfigCmpr0D((ux * vy - uy * vx) / (std::hypot(ux, uy) * std::hypot(vx, vy))) != 0) return false;
+  // In the member's own direction: a member that runs into the wall holds the entry.
+  const bool memberFirst = inner == 1;
+  B_FigNode* holder = memberFirst ? member : next;
+  const tagRPT3 h0 = memberFirst ? p0 : q0, h1 = memberFirst ? p1 : q1;
+  const tagRPT entry = memberFirst ? mineX : otherX, exit = memberFirst ? otherX : mineX;
+  tagACD_SlebCross c;
+  c.run = holder;
+  c.sheet = Z_CBziComn(holder).GetSheet();
+  c.element = wall;
+  c.runKind = runKind;
+  c.p0 = h0;
+  c.p1 = h1;
+  c.faceLine = memberFirst ? mine : other;
+  c.entry = {entry.x, entry.y, levelAt(memberFirst ? p0 : q0, memberFirst ? p1 : q1, entry)};
+  c.exit = {exit.x, exit.y, levelAt(memberFirst ? q0 : p0, memberFirst ? q1 : p1, exit)};
+  if (lfigCmpr1D(c.entry.z, bottom) < 0 || lfigCmpr1D(c.entry.z, top) > 0) return false;
+  for (const tagACD_SlebCross& o : *out)
+    if (o.element == wall && lchkpos3dPtPt(&o.entry, &c.entry) && lchkpos3dPtPt(&o.exit, &c.exit)) return false;
+  Z_CBziComn hb(holder);
+  runSection(hb, &c);
+  out->push_back(c);
+  return true;
+}
+
 }  // namespace
 
 int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vector<B_FigNode*>& elements,
@@ -260,7 +309,13 @@ int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vecto
     if (!wallFaces(wall, &fa, &fb, &bottom, &top)) continue;
     tagRPT xa{}, xb{};
     // The crossings are taken on the faces, where they lie exactly.
-    if (lxptSegSeg(&fa, &seg, &xa) != 1 || lxptSegSeg(&fb, &seg, &xb) != 1) continue;
+    const bool hitA = lxptSegSeg(&fa, &seg, &xa) == 1, hitB = lxptSegSeg(&fb, &seg, &xb) == 1;
+    if (hitA != hitB) {
+      // The member ends inside the wall: the crossing spans the joint to the member beyond it.
+      if (jointCrossing(b, member, runKind, wall, hitA ? fa : fb, hitA ? fb : fa, hitA ? xa : xb, bottom, top, out)) ++n;
+      continue;
+    }
+    if (!hitA) continue;
     // Face 0 is the face the member meets first in its own direction.
     const double ta = std::hypot(xa.x - p0.x, xa.y - p0.y), tb = std::hypot(xb.x - p0.x, xb.y - p0.y);
     if (lfigCmpr1D(ta, tb) == 0) continue;
