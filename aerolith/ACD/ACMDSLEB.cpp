@@ -22,6 +22,7 @@
 #include "framekit.h"
 #include "geomkit.h"
 #include "lxpt.h"
+#include "partengine.h"
 #include "partindex.h"
 #include "ventlib.h"
 #include "zbo_updn.h"
@@ -470,10 +471,84 @@ int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& 
   return n;
 }
 
+namespace {
+
+bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
+  const double l = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+  const double la = std::sqrt((p.x - a.x) * (p.x - a.x) + (p.y - a.y) * (p.y - a.y) + (p.z - a.z) * (p.z - a.z));
+  const double lb = std::sqrt((p.x - b.x) * (p.x - b.x) + (p.y - b.y) * (p.y - b.y) + (p.z - b.z) * (p.z - b.z));
+  return lfigCmpr1D(la + lb, l) == 0;
+}
+
+// The inline sleeve: the run member is cut at the sleeve's two ends, the piece between goes, and
+// the sleeve stands there at the run's own size, joined to the pieces on either side.
+int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
+  const bool box = spec.kindCode == 0x4000;
+  if ((box && c->runKind != ACD_SLEB_RECT) || (!box && c->runKind != ACD_SLEB_ROUND)) return 0;
+  if (!onSegment(c->entry, c->p0, c->p1) || !onSegment(c->exit, c->p0, c->p1)) return 0;
+  const double de = std::hypot(c->entry.x - c->p0.x, c->entry.y - c->p0.y) + std::fabs(c->entry.z - c->p0.z);
+  const double dx = std::hypot(c->exit.x - c->p0.x, c->exit.y - c->p0.y) + std::fabs(c->exit.z - c->p0.z);
+  const tagRPT3 nearEnd = de <= dx ? c->entry : c->exit, farEnd = de <= dx ? c->exit : c->entry;
+  BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
+  if (!cur) cur = c->sheet->zum;
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(cur);
+  if (!shoki) return 0;
+  ACC_CMainDataGuard guard(0, 1);
+  // The piece the sleeve covers: the run from the near end to the far end of the sleeve.
+  B_FigNode* covered = c->run;
+  B_FigNode* a = nullptr;
+  B_FigNode* b = nullptr;
+  if (!lchkpos3dPtPt(&nearEnd, &c->p0)) {
+    if (zfigBziCutStraight(c->run, &nearEnd, &a, &b) != 1) return 0;
+    covered = b;
+  }
+  if (!lchkpos3dPtPt(&farEnd, &c->p1)) {
+    B_FigNode* rest = nullptr;
+    if (zfigBziCutStraight(covered, &farEnd, &a, &rest) != 1) return 0;
+    covered = a;
+  }
+  const uint16_t w = static_cast<uint16_t>(std::lround(c->secW)), h = static_cast<uint16_t>(std::lround(c->secH));
+  bobjDelete(covered, 0);
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  accInitSettingsParm(&rec);
+  accBziAttrRecInit(&attr);
+  acmdCopySettingsInto(&attr);
+  lstrCopyField(rec.code, spec.partCode, sizeof(rec.code) - 1);
+  rec.zum = c->sheet->zum;
+  rec.shoki = shoki;
+  rec.attr = &attr;
+  rec.sheet = c->sheet;
+  rec.segCount = 1;
+  rec.start = c->entry;
+  rec.pts[0] = c->exit;
+  rec.drawStyle = 0;
+  attr.flag465 = 1;
+  attr.flag466 = 1;
+  std::memset(attr.wh, 0, sizeof attr.wh);
+  std::memset(attr.dia, 0, sizeof attr.dia);
+  std::memset(attr.pipe, 0, sizeof attr.pipe);
+  if (box) {
+    for (auto& p : attr.wh) p[0] = w, p[1] = h;
+  } else {
+    for (auto& p : attr.pipe) p = w;
+    for (auto& d : attr.dia) d = w;
+  }
+  B_FigNode* made = bobjCreate(c->sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  c->sleeve = made;
+  if (!made) return 0;
+  zfigSetBziSetugoInfo(made, 0, 0, nullptr, nullptr);
+  if (alive(c->run)) bpgPlaceGroupAttrAdd(c->run, made);
+  acmdSlebAnnotate(made, spec);
+  return 1;
+}
+
+}  // namespace
+
 int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
   if (acmdSlebKindIndex(c->runKind) < 0 || !alive(c->run) || !c->sheet) return 0;
-  // Inline sleeves (category 0) take the place of a length of the run; only casings are placed.
-  if (spec.category != 1) return 0;
+  // A real sleeve (category 0) takes the place of a length of a duct of its own shape.
+  if (spec.category != 1) return placeInline(c, spec);
   BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
   if (!cur) cur = c->sheet->zum;
   ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(cur);

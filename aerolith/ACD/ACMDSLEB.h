@@ -83,6 +83,9 @@ int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vecto
 // square to the face, the length, sizeA and sizeB); 0 when not, also where one of `sleeves`
 // already stands between the same two points.
 int acmdSlebSection(tagACD_SlebCross* cross, const tagACD_SlebSpec& spec, const std::vector<B_FigNode*>& sleeves);
+// The straight member of the crossing's run kind that now holds the point: it becomes the
+// crossing's run (its axis too); 0 when none does.
+int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* cross);
 // The round sleeve's size across a run of size d (drawing length) at the crossing squared to
 // its face; 0 when the run's axis misses the face line.
 int acmdSlebRoundSize(const tagACD_SlebCross& cross, double d, double ratio, double* size);

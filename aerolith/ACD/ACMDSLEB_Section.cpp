@@ -121,8 +121,43 @@ void acmdSlebClampSize(double* size, const tagACD_SlebSpec& spec) {
   *size = static_cast<double>(static_cast<uint32_t>(*size * 1000)) / 1000;
 }
 
+namespace {
+
+// Whether the member's axis (its first two points) holds the point; the axis into p0 and p1.
+bool holds(B_FigNode* m, const tagRPT3& p, tagRPT3* p0, tagRPT3* p1) {
+  if (!m || bfigIsAlive(m) != 1) return false;
+  Z_CBziComn b(m);
+  if (!b.GetVectPoi(0, p0) || !b.GetVectPoi(1, p1)) return false;
+  return lfigCmpr1D(dist3(*p0, p) + dist3(p, *p1), dist3(*p0, *p1)) == 0;
+}
+
+}  // namespace
+
+int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* c) {
+  BGB_CSheet* sheet = c->sheet;
+  if (!sheet || !sheet->zum) return 0;
+  BFG_CWalkTop walk(sheet->zum);
+  for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) {
+    int16_t kind = 0;
+    tagRPT3 p0{}, p1{};
+    if (!acmdSlebCheckSelMember(f, &kind) || kind != c->runKind || !holds(f, entry, &p0, &p1)) continue;
+    c->run = f;
+    c->p0 = p0;
+    c->p1 = p1;
+    return 1;
+  }
+  return 0;
+}
+
 int acmdSlebSection(tagACD_SlebCross* c, const tagACD_SlebSpec& spec, const std::vector<B_FigNode*>& sleeves) {
-  if (!c->run || bfigIsAlive(c->run) != 1) return 0;
+  // The member that holds the entry now (an earlier sleeve may have cut the run).
+  tagRPT3 q0{}, q1{};
+  if (holds(c->run, c->entry, &q0, &q1)) {
+    c->p0 = q0;
+    c->p1 = q1;
+  } else if (!acmdSlebFindMember(c->entry, c)) {
+    return 0;
+  }
   const double ratio = 1.0;   // plan sheets show the drawing at its own scale
   // The section as the spec overrides it: fixed sizes unless the sleeve follows the run.
   if (!spec.followRun) {

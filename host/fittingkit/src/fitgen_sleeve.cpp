@@ -2,8 +2,9 @@
 // face where the run enters a building element to the face where it leaves. A box takes the width
 // and height of the attribute record's first size pair (the width across the axis, level, the
 // height square to both); a round sleeve takes the first pipe size as its diameter, else the
-// first round-duct diameter. The two ends carry the sleeve's size and the family "SLEB", so they
-// join no run member.
+// first round-duct diameter. The two ends carry the sleeve's size; a casing's ends have the
+// family "SLEB" and join no run member, a real sleeve's ends (types 2 and 8) are of the run's
+// family and join the pieces of the run on either side.
 #include <cstring>
 #include <string>
 #include "fitgen.h"
@@ -20,6 +21,8 @@ bool sleeve(PartState* st, std::string* why) {
   if (dist(s, e) < 0.001) return refuse(why, "the sleeve has no length");
   const tagRPT3 u = unit(sub(e, s));
   const bool box = (st->srch->subId & 0xF000) == BZI_SUB_RECT;
+  // Sleeve types 2 (with an inner flange) and 8 (the real sleeve for ducts) are real sleeves.
+  const bool inlineKind = st->srch->category == 2 || st->srch->category == 8;
   double w = 0, h = 0;
   if (box) {
     w = static_cast<int16_t>(in.wh[0][0]);
@@ -41,7 +44,9 @@ bool sleeve(PartState* st, std::string* why) {
     p.dir = k == 0 ? mul(u, -1) : u;
     p.size[0] = w;
     p.size[1] = box ? h : 0;
-    std::memcpy(p.family, st->srch->family, 4);
+    // A real sleeve stands in the run in place of a length of it: its ends are those of the
+    // run's family, so the run's pieces join it; a casing's ends join nothing.
+    std::memcpy(p.family, inlineKind ? (box ? "DDCT" : "DSPI") : st->srch->family, 4);
     p.ctr = k;
     st->ports.push_back(p);
   }
