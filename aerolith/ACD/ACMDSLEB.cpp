@@ -126,10 +126,10 @@ std::vector<B_FigNode*> acmdSlebCollectElements(B_FigNode* member) {
   BFG_CWalkTop walk(sheet->zum);
   for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) {
     const uint32_t kind = f->kind & 0xFFFF;
-    if ((kind != HOB_KIND_WALL && kind != HOB_KIND_SLAB) || !alive(f)) continue;
+    if ((kind != HOB_KIND_WALL && kind != HOB_KIND_SLAB && kind != HOB_KIND_BEAM) || !alive(f)) continue;
     HOB_CElementKept e;
     if (!hobGetElement(f, e) || e.points.size() < 3) continue;
-    if (kind == HOB_KIND_SLAB) {
+    if (kind == HOB_KIND_SLAB || kind == HOB_KIND_BEAM) {
       out.push_back(f);
       continue;
     }
@@ -144,14 +144,26 @@ std::vector<B_FigNode*> acmdSlebCollectElements(B_FigNode* member) {
 
 namespace {
 
-// The two side faces of a wall in plan and its bottom and top heights.
+// The two side faces of a wall or a beam in plan and its bottom and top heights. A wall's axis
+// runs from its start at the bottom to its end, a beam's from the upper middle of its section to
+// the far end; the faces lie half the thickness (the beam's width) to either side.
 bool wallFaces(B_FigNode* wall, tagRLINE* a, tagRLINE* b, double* bottom, double* top) {
   HOB_CElementKept e;
   if (!hobGetElement(wall, e) || e.points.size() < 3) return false;
+  if (e.kind != HOB_KIND_WALL && e.kind != HOB_KIND_BEAM) return false;
   const std::vector<tagRPT3>& p = e.points;   // reference points 1 .. count
   *top = p[0].z;
   *bottom = p[1].z;
   if (*bottom > *top) std::swap(*bottom, *top);
+  if (e.kind == HOB_KIND_BEAM) {
+    const tagRPT s = plan(p[0]), en = plan(p[2]);
+    const double dx = en.x - s.x, dy = en.y - s.y, len = std::hypot(dx, dy), h = e.size[0] / 2;
+    if (len < 1e-9 || h <= 0) return false;
+    const tagRPT v{-dy / len * h, dx / len * h};
+    *a = {{s.x + v.x, s.y + v.y}, {en.x + v.x, en.y + v.y}};
+    *b = {{s.x - v.x, s.y - v.y}, {en.x - v.x, en.y - v.y}};
+    return true;
+  }
   if (p.size() >= 7) {
     // The trapezium's corners: the longer pair of opposite edges are the faces.
     const tagRPT c[4] = {plan(p[3]), plan(p[4]), plan(p[5]), plan(p[6])};
@@ -304,7 +316,7 @@ int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vecto
   }
   int n = 0;
   for (B_FigNode* wall : elements) {
-    if ((wall->kind & 0xFFFF) != HOB_KIND_WALL) continue;
+    if ((wall->kind & 0xFFFF) != HOB_KIND_WALL && (wall->kind & 0xFFFF) != HOB_KIND_BEAM) continue;
     tagRLINE fa{}, fb{};
     double bottom = 0, top = 0;
     if (!wallFaces(wall, &fa, &fb, &bottom, &top)) continue;
