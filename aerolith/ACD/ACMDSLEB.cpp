@@ -26,7 +26,11 @@
 #include "partindex.h"
 #include "ventlib.h"
 #include "zbo_updn.h"
+#include "member_msgs.h"
 #include "zbzi.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
+#include "zfg_sleeve.h"
 
 tagACD_SlebSpec acmdSlebSheetSpecs[4] = {
     {0, 0, 50, 1, 400, 300, 50, 1, "SLEBDCTB00", 1, 0, 1, 0x4000},
@@ -359,7 +363,8 @@ int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tag
   double best = aperture;
   BFG_CWalkTop walk(zum);
   for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
-    if ((f->kind & 0xFFFF) != HOB_KIND_WALL || !alive(f)) continue;
+    const uint32_t kind = f->kind & 0xFFFF;
+    if ((kind != HOB_KIND_WALL && kind != HOB_KIND_BEAM) || !alive(f)) continue;
     tagRLINE fa{}, fb{};
     double bottom = 0, top = 0;
     if (!wallFaces(f, &fa, &fb, &bottom, &top)) continue;
@@ -484,6 +489,27 @@ int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& 
 }
 
 namespace {
+
+// The sleeve takes the run member's own colour.
+void takeRunColour(B_FigNode* run, B_FigNode* sleeve) {
+  uint32_t colour = 0;
+  if (bobjSend(run, ZFG_MSG_MEMBER_COLOR, &colour) != 0 || colour == 0) return;
+  tagACD_SlebStdAttr r;
+  uint32_t own = 0;
+  if (bobjSend(sleeve, ZFG_MSG_MEMBER_COLOR, &own) == 0 && own == colour) return;
+  ZFG_BziAttrQuery q;
+  q.code = BZA_LINE_WIDTH;
+  if (bobjSend(sleeve, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0) {
+    r.outlineWidth = q.lineWidth[0];
+    r.hatchWidth = q.lineWidth[1];
+  }
+  zfigBziAttrQueryFree(&q);
+  r.color = colour;
+  tagZFG_BziRegenParm rq;
+  rq.kind = ZFG_REGEN_SLEEVE_ATTR;
+  rq.sleeveAttr = &r;
+  bobjSend(sleeve, ZFG_MSG_REBUILD, &rq);
+}
 
 bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
   const double l = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
@@ -610,8 +636,10 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
     if (made) bpgPlaceGroupAttrAdd(c->run, made);
   }
   c->sleeve = made;
-  if (made) acmdSlebAnnotate(made, spec);
-  return made ? 1 : 0;
+  if (!made) return 0;
+  takeRunColour(c->run, made);
+  acmdSlebAnnotate(made, spec);
+  return 1;
 }
 
 void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& spec) {
