@@ -151,12 +151,21 @@ struct Saved {
 ACD_SteelDlg* s_panel = nullptr;
 RECT s_panelRect{0, 0, 0, 0};
 
+// One placement of the run, newest last: the support made or lengthened, the point the run went
+// on from before it, and for a lengthening the support's points before.
+struct Placed {
+  B_FigNode* node = nullptr;
+  tagRPT3 fromBefore{0, 0, 0};
+  bool extended = false;
+  tagRPT3 pointsBefore[3] = {};
+};
 // The run under way: its sheet, the point the next support starts from and its level.
 struct Run {
   BGB_CSheet* sheet = nullptr;
   tagRPT3 from{0, 0, 0};
   int32_t orientation = 1;
-  std::vector<B_FigNode*> placed;
+  int32_t lastOrientation = 0;   // orientation of the newest support
+  std::vector<Placed> placed;
 } s_run;
 
 tagBCD_PromptDef s_prompts[2];
@@ -175,6 +184,7 @@ tagBCD_WIZD_Save s_rec = [] {
     s_inputs[i].head[1] = 1;
     s_inputs[i].mode = 0x100;
   }
+  s_picks[1].callback = &acmdSteelUndo;
   return w;
 }();
 
@@ -283,6 +293,41 @@ int32_t firstPoint() {
   return ACMD_ANS_TAKEN;
 }
 
+// A point on the line of the newest support, beyond its end in its own direction, with the same
+// kind, size and orientation: the support is lengthened to it instead of a new one being made.
+bool extendNewest(const tagRPT3& to, const int32_t* size) {
+  if (s_run.placed.empty() || s_run.lastOrientation != s_run.orientation) return false;
+  Placed& last = s_run.placed.back();
+  tagZBA_SteelInfo info{};
+  if (!last.node || bfigIsAlive(last.node) != 1 || !zfigBziGetSteelInfo(last.node, &info) || info.pointCount < 3) return false;
+  if (std::strncmp(info.code, s_saved.code, 10) != 0 || std::memcmp(info.dims, size, sizeof info.dims) != 0) return false;
+  // The end the run goes on from, and the support's direction towards it.
+  const int endIdx = s_run.orientation % 2 ? 1 : 0;
+  const tagRPT3 a = info.pts[1 - endIdx], b = info.pts[endIdx];
+  const tagRPT3 u{b.x - a.x, b.y - a.y, b.z - a.z}, v{to.x - b.x, to.y - b.y, to.z - b.z};
+  const double lu = std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z), lv = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  if (lu < 1e-9 || lv < 1e-9) return false;
+  const tagRPT3 cr{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+  const double dot = (u.x * v.x + u.y * v.y + u.z * v.z) / (lu * lv);
+  if (dot <= 0 || lfigCmpr0D(std::sqrt(cr.x * cr.x + cr.y * cr.y + cr.z * cr.z) / lu) != 0) return false;
+  tagRPT3 pts[3] = {info.pts[0], info.pts[1], info.pts[2]};
+  Placed ext;
+  ext.node = last.node;
+  ext.fromBefore = s_run.from;
+  ext.extended = true;
+  std::memcpy(ext.pointsBefore, pts, sizeof pts);
+  pts[endIdx] = to;
+  if (endIdx == 0) pts[2] = {pts[2].x + v.x, pts[2].y + v.y, pts[2].z + v.z};   // the direction point goes with the start
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    if (zfigBziSteelRebuild(last.node, info.code, info.dims, pts) != 1) return false;
+  }
+  s_run.placed.push_back(ext);
+  s_run.from = to;
+  burPartition();
+  return true;
+}
+
 int32_t furtherPoint() {
   const uint32_t ev = BGB_sParmData.eventWord;
   if (ev == kMirrorKey || ev == kTurnKey) {
@@ -294,9 +339,14 @@ int32_t furtherPoint() {
   const tagRPT p = BGB_sParmData.point;
   const tagRPT3 to{p.x, p.y, s_saved.level};
   const int32_t* size = s_panel ? s_panel->GetSizeData() : s_saved.size;
+  if (extendNewest(to, size)) return 0xC300000;
   B_FigNode* made = acmdSteelMake(s_run.sheet, s_saved.code, s_run.from, to, size, s_run.orientation);
   if (!made) return kRefuse;
-  s_run.placed.push_back(made);
+  Placed pl;
+  pl.node = made;
+  pl.fromBefore = s_run.from;
+  s_run.placed.push_back(pl);
+  s_run.lastOrientation = s_run.orientation;
   // The next support starts at this one's end on the side of the point given.
   tagZBA_SteelInfo info{};
   if (zfigBziGetSteelInfo(made, &info) && info.pointCount >= 2) s_run.from = info.pts[s_run.orientation % 2 ? 1 : 0];
@@ -306,6 +356,25 @@ int32_t furtherPoint() {
 }
 
 }  // namespace
+
+// The back callback of the further points: the newest placement is taken back (a support made is
+// deleted, a lengthened one gets its points back) and the run goes on from where it was before.
+int acmdSteelUndo(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (s_run.placed.empty()) return 0;
+  const Placed last = s_run.placed.back();
+  s_run.placed.pop_back();
+  s_run.from = last.fromBefore;
+  if (!last.node || bfigIsAlive(last.node) != 1) return 0;
+  ACC_CMainDataGuard guard(0, 1);
+  if (last.extended) {
+    tagZBA_SteelInfo info{};
+    if (!zfigBziGetSteelInfo(last.node, &info) || zfigBziSteelRebuild(last.node, info.code, info.dims, last.pointsBefore) != 1)
+      return -1;
+    return 0;
+  }
+  bobjDelete(last.node, 0);
+  return 0;
+}
 
 int acmdSteelPlace(tagBCD_IF_Item* item) {
   tagBCD_WIZD_Save* rec = &s_rec;
@@ -346,8 +415,8 @@ int acmdSteelPlace(tagBCD_IF_Item* item) {
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       if (s_panel && s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOWNOACTIVATE);
-      for (B_FigNode* n : s_run.placed)
-        if (!n || bfigIsAlive(n) != 1) {
+      for (const Placed& p : s_run.placed)
+        if (!p.node || bfigIsAlive(p.node) != 1) {
           s_run.placed.clear();
           return end(0x82FFFFF);
         }

@@ -24,3 +24,7 @@ struct B_FigNode;
 // the figure or null.
 B_FigNode* acmdSteelMake(BGB_CSheet* sheet, const char* code, tagRPT3 p1, tagRPT3 p2, const int32_t* size,
                          int orientation);
+struct tagBCD_IF_Item;
+struct tagBCD_WIZD_Save;
+// The back callback of step 501's further points: takes the newest placement of the run back.
+int acmdSteelUndo(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
