@@ -241,6 +241,21 @@ int riserCrossings(B_FigNode* member, int16_t runKind, const tagRPT3& p0, const 
   return n;
 }
 
+// The greater of the two diameters at a refrigerant member's first end (group 1302), rounded
+// up; 0 for an end without a size.
+double refrigerantSize(B_FigNode* member) {
+  ZFG_BziAttrQuery q;
+  q.code = BZA_REIB_ENDS;
+  double size = 0;
+  if (bobjSend(member, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0 && q.data && q.dataBytes >= sizeof(ZBA_ReibEnd)) {
+    ZBA_ReibEnd e{};
+    std::memcpy(&e, q.data, sizeof e);
+    if (e.noSize != 1) size = std::ceil(std::max(e.sizeA, e.sizeB));
+  }
+  zfigBziAttrQueryFree(&q);
+  return size;
+}
+
 // The run's section 0 into the crossing.
 void runSection(Z_CBziComn& b, tagACD_SlebCross* c) {
   if (c->runKind == ACD_SLEB_RECT) {
@@ -248,6 +263,8 @@ void runSection(Z_CBziComn& b, tagACD_SlebCross* c) {
     c->secH = b.GetDdctSizeH(0);
   } else if (c->runKind == ACD_SLEB_ROUND) {
     c->secW = c->secH = b.GetDspiSize(0);
+  } else if (c->runKind == ACD_SLEB_TWIN || c->runKind == ACD_SLEB_REFR) {
+    c->secW = c->secH = refrigerantSize(b.GetNode());
   } else {
     c->secW = c->secH = b.GetPipeSize(0);
   }
@@ -420,10 +437,77 @@ int acmdSlebPanelRunFilter(int16_t k, const tagACD_SlebSpec& spec) {
     case ACD_SLEB_RECT: return c == 0x4000 || c == 0x0000;
     case ACD_SLEB_ROUND: return c == 0x5000 || c == 0x1000 || (c == 0x4000 && spec.category != 0);
     case ACD_SLEB_PIPE:
+    case ACD_SLEB_TWIN:
     case ACD_SLEB_REFR: return c == 0x5000 || (c == 0x4000 && spec.category != 0);
     default: return 0;
   }
 }
+
+namespace {
+
+// One way through the area: in by an edge, out by the opposite one.
+struct AreaHit {
+  int in = 0, out = 0;
+  tagRPT entry{}, exit{};
+  double dist = 1.7976931348623157e308;
+  bool ok = false;
+};
+
+// The way a plan segment passes the area (option A: in by L4, out by L2; option B: in by L1, out by
+// L3), the nearer to the first pick; false when it passes neither way.
+bool passArea(const tagRLINE& seg, const tagRLINE edges[4], const tagRPT& first, AreaHit* best) {
+  AreaHit opts[2];
+  opts[0].in = 3, opts[0].out = 1, opts[1].in = 0, opts[1].out = 2;
+  for (AreaHit& o : opts) {
+    if (lxptSegSeg(&edges[o.in], &seg, &o.entry) != 1 || lxptLineLine(&edges[o.out], &seg, &o.exit) != 1) continue;
+    tagRPT onEdge{};
+    if (lxptSegSeg(&edges[o.out], &seg, &onEdge) != 1) continue;
+    o.ok = true;
+    o.dist = std::hypot(o.entry.x - first.x, o.entry.y - first.y);
+  }
+  if (opts[0].ok && opts[1].ok) *best = lfigCmpr1D(opts[1].dist, opts[0].dist) < 0 ? opts[1] : opts[0];
+  else if (opts[0].ok) *best = opts[0];
+  else if (opts[1].ok) *best = opts[1];
+  else return false;
+  return true;
+}
+
+// A refrigerant pair along a polyline: the crossing of its segment nearest to the first pick.
+int bentCrossing(B_FigNode* f, Z_CBziComn& b, const tagRLINE edges[4], const tagRPT& first,
+                 std::vector<tagACD_SlebCross>* out) {
+  const int n = b.GetVectPoiNum();
+  bool found = false;
+  AreaHit best;
+  tagRPT3 s0{}, s1{};
+  for (int k = 0; k + 1 < n; ++k) {
+    tagRPT3 a{}, c{};
+    if (!b.GetVectPoi(k, &a) || !b.GetVectPoi(k + 1, &c)) continue;
+    if (std::hypot(c.x - a.x, c.y - a.y) < 1e-9) continue;
+    AreaHit h;
+    if (!passArea({plan(a), plan(c)}, edges, first, &h)) continue;
+    if (!found || lfigCmpr1D(h.dist, best.dist) < 0) {
+      best = h;
+      s0 = a;
+      s1 = c;
+      found = true;
+    }
+  }
+  if (!found) return 0;
+  tagACD_SlebCross c;
+  c.run = f;
+  c.sheet = b.GetSheet();
+  c.runKind = ACD_SLEB_TWIN;
+  c.p0 = s0;
+  c.p1 = s1;
+  c.faceLine = edges[best.in];
+  c.entry = {best.entry.x, best.entry.y, levelAt(s0, s1, best.entry)};
+  c.exit = {best.exit.x, best.exit.y, levelAt(s0, s1, best.exit)};
+  runSection(b, &c);
+  out->push_back(c);
+  return 1;
+}
+
+}  // namespace
 
 int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& spec,
                           std::vector<tagACD_SlebCross>* out) {
@@ -438,8 +522,12 @@ int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& 
   BFG_CWalkTop walk(zum);
   for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
     int16_t kind = 0;
-    if (!acmdSlebCheckSelMember(f, &kind) || !acmdSlebPanelRunFilter(kind, spec)) continue;
+    if (!acmdSlebCheckPickMember(f, &kind) || !acmdSlebPanelRunFilter(kind, spec)) continue;
     Z_CBziComn b(f);
+    if (kind == ACD_SLEB_TWIN) {
+      n += bentCrossing(f, b, edges, first, out);
+      continue;
+    }
     tagRPT3 p0{}, p1{};
     if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) continue;
     const tagRLINE seg{plan(p0), plan(p1)};
@@ -452,26 +540,9 @@ int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& 
       for (size_t i = first; i < out->size(); ++i) runSection(b, &(*out)[i]);
       continue;
     }
-    // Option A: in by L4, out by L2; option B: in by L1, out by L3. The nearer to the first pick.
-    struct Option {
-      int in, out;
-      tagRPT entry{}, exit{};
-      double dist = 1.7976931348623157e308;
-      bool ok = false;
-    } opts[2] = {{3, 1}, {0, 2}};
-    for (Option& o : opts) {
-      if (lxptSegSeg(&edges[o.in], &seg, &o.entry) != 1 || lxptLineLine(&edges[o.out], &seg, &o.exit) != 1) continue;
-      // The run must leave by the opposite edge itself, within the area.
-      tagRPT onEdge{};
-      if (lxptSegSeg(&edges[o.out], &seg, &onEdge) != 1) continue;
-      o.ok = true;
-      o.dist = std::hypot(o.entry.x - first.x, o.entry.y - first.y);
-    }
-    const Option* pick = nullptr;
-    if (opts[0].ok && opts[1].ok) pick = lfigCmpr1D(opts[1].dist, opts[0].dist) < 0 ? &opts[1] : &opts[0];
-    else if (opts[0].ok) pick = &opts[0];
-    else if (opts[1].ok) pick = &opts[1];
-    if (!pick) continue;
+    AreaHit best;
+    if (!passArea(seg, edges, first, &best)) continue;
+    const AreaHit* pick = &best;
     tagACD_SlebCross c;
     c.run = f;
     c.sheet = b.GetSheet();
@@ -584,7 +655,7 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
 }  // namespace
 
 int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
-  if (acmdSlebKindIndex(c->runKind) < 0 || !alive(c->run) || !c->sheet) return 0;
+  if ((acmdSlebKindIndex(c->runKind) < 0 && c->runKind != ACD_SLEB_TWIN) || !alive(c->run) || !c->sheet) return 0;
   // A real sleeve (category 0) takes the place of a length of a duct of its own shape.
   if (spec.category != 1) return placeInline(c, spec);
   BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);

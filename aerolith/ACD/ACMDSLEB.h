@@ -35,6 +35,7 @@ enum : int16_t {
   ACD_SLEB_ROUND = 0x1000,
   ACD_SLEB_PIPE = 0x2000,
   ACD_SLEB_REFR = 0x7000,
+  ACD_SLEB_TWIN = 0x3000,   // a refrigerant pair along a polyline (a bent member)
 };
 
 // The four records of the settings sheet (rectangular duct, round duct, pipe, refrigerant
@@ -124,6 +125,9 @@ int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& 
 // The run kind of a straight member a sleeve may serve (0x0000, 0x1000, 0x2000, 0x7000); 0 when
 // the figure is none.
 int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind);
+// As above for the picked area of step 501, which also takes the refrigerant pairs laid along a
+// polyline (kind 0x3000).
+int acmdSlebCheckPickMember(B_FigNode* n, int16_t* kind);
 
 // Creates the sleeve part at the crossing; 1 when made (the crossing's sleeve set).
 int acmdSlebPlaceSleeve(tagACD_SlebCross* cross, const tagACD_SlebSpec& spec);

@@ -92,6 +92,21 @@ int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind) {
   return 1;
 }
 
+int acmdSlebCheckPickMember(B_FigNode* n, int16_t* kind) {
+  if (acmdSlebCheckSelMember(n, kind)) return 1;
+  if (!alive(n)) return 0;
+  const uint32_t k = n->kind & 0xFFFF;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return 0;
+  if (bobjSend(n, 0xC00527E5, nullptr) == 1) return 0;
+  Z_CBziComn b(n);
+  char code[13] = {};
+  Z_CBziSrch s;
+  if (b.GetBuzaiCode(code) != 1 || !s.GetBziSrchData(code) || (s.Data().subId & 0xF000) != BZI_SUB_REFR) return 0;
+  if (b.GetVectPoiNum() < 2 || (s.Data().flags & BZI_FLAG_STRAIGHT)) return 0;
+  if (kind) *kind = ACD_SLEB_TWIN;
+  return 1;
+}
+
 int acmdSlebSelCheck(B_FigNode* n, void*) { return acmdSlebCheckSelMember(n, nullptr); }
 
 int acmdSlebSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {

@@ -152,7 +152,10 @@ int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* c) {
 int acmdSlebSection(tagACD_SlebCross* c, const tagACD_SlebSpec& spec, const std::vector<B_FigNode*>& sleeves) {
   // The member that holds the entry now (an earlier sleeve may have cut the run).
   tagRPT3 q0{}, q1{};
-  if (holds(c->run, c->entry, &q0, &q1)) {
+  if (c->runKind == ACD_SLEB_TWIN) {
+    // A polyline member keeps the segment of the crossing.
+    if (!c->run || bfigIsAlive(c->run) != 1) return 0;
+  } else if (holds(c->run, c->entry, &q0, &q1)) {
     c->p0 = q0;
     c->p1 = q1;
   } else if (!acmdSlebFindMember(c->entry, c)) {
