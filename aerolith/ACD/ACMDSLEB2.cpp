@@ -163,21 +163,18 @@ int32_t prepare() {
     runs.push_back({f, kind});
     acmdSlebKindPresent[acmdSlebKindIndex(kind)] = 1;
   }
-  if (runs.empty()) {
-    message(kMsgNoRun, false);
+  // Every way back gives up the selection the user made for the step.
+  auto giveUp = [](uint32_t code, bool box) {
+    if (code) message(code, box);
+    bselExecSelFreeAll();
     return kBack;
-  }
+  };
+  if (runs.empty()) return giveUp(kMsgNoRun, false);
   const std::vector<B_FigNode*> elements = acmdSlebCollectElements(runs.front().first);
-  if (elements.empty()) {
-    message(kMsgNoCrossing, true);
-    return kBack;
-  }
-  if (!acmdSlebEditSpecs(acmdSlebSheetSpecs)) return kBack;
+  if (elements.empty()) return giveUp(kMsgNoCrossing, true);
+  if (!acmdSlebEditSpecs(acmdSlebSheetSpecs)) return giveUp(0, false);
   for (const auto& [member, kind] : runs) acmdSlebMemberCrossings(member, kind, elements, &s_crossings);
-  if (s_crossings.empty()) {
-    message(kMsgNoCrossing, true);
-    return kBack;
-  }
+  if (s_crossings.empty()) return giveUp(kMsgNoCrossing, true);
   return ACMD_ANS_TAKEN;
 }
 
