@@ -200,7 +200,8 @@ double levelAt(const tagRPT3& p0, const tagRPT3& p1, const tagRPT& x) {
 
 // A slab's outline in plan and its bottom and top heights.
 bool slabShape(B_FigNode* slab, std::vector<tagRPT>* outline, double* bottom, double* top) {
-  if ((slab->kind & 0xFFFF) != HOB_KIND_SLAB) return false;
+  const uint32_t kind = slab->kind & 0xFFFF;
+  if (kind != HOB_KIND_SLAB && kind != HOB_KIND_CEILING) return false;
   HOB_CElementKept e;
   if (!hobGetElement(slab, e) || e.points.size() < 4) return false;
   outline->clear();
@@ -517,7 +518,7 @@ int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& 
   {
     BFG_CWalkTop all(zum);
     for (B_FigNode* f = bfigNodeFirst(zum); f; f = all.Next())
-      if ((f->kind & 0xFFFF) == HOB_KIND_SLAB && alive(f)) slabs.push_back(f);
+      if (((f->kind & 0xFFFF) == HOB_KIND_SLAB || (f->kind & 0xFFFF) == HOB_KIND_CEILING) && alive(f)) slabs.push_back(f);
   }
   BFG_CWalkTop walk(zum);
   for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
