@@ -6,7 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_RecInit.h"
+#include "aif_xbuzai.h"
+#include "corekit.h"
 #include "framekit.h"
+#include "ventui.h"
 #include "geomkit.h"
 #include "zba_steel.h"
 
@@ -126,7 +132,31 @@ void ACD_SteelDlg::DoDataExchange(CDataExchange* pDX) {
   level = m_xLevel;
 }
 
+void ACD_SteelDlg::OnSizeDialog() {
+  ACC_CMainDataGuard guard(0, 1);
+  AIF_XBuzai dlg(bwndGetMainFrame());
+  accCopyAgbSettings(&dlg.settings, &AGB_sCSys.block);
+  lstrCopyField(dlg.code, GetKozCode(), sizeof dlg.code - 1);
+  dlg.flag = 1;
+  const int cur = ComboGetCurSel(IDC_STEELP_SIZE);
+  if (cur >= 0) lstrCopyField(dlg.rowText, ComboItemText(IDC_STEELP_SIZE, cur).c_str(), sizeof dlg.rowText - 1);
+  if (dlg.DoModal() == IDOK && dlg.rowText[0]) {
+    // The row chosen is one of the kind's sizes (after the H section's history).
+    const int row = ComboFindExact(IDC_STEELP_SIZE, dlg.rowText);
+    if (row >= 0) {
+      ComboSetCurSel(IDC_STEELP_SIZE, row);
+      takeRow(row);
+    }
+  }
+  accFocusMainWnd();
+  bguiChg(guidance);
+}
+
 bool ACD_SteelDlg::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == IDC_STEELP_SIZEDLG && code == BN_CLICKED) {
+    OnSizeDialog();
+    return true;
+  }
   if (id == IDC_STEELP_KIND && code == CBN_SELCHANGE) {
     kind = ComboGetCurSel(IDC_STEELP_KIND);
     sizeIndex = 0;

@@ -49,6 +49,9 @@ class ACD_SteelDlg : public ADL_CDialog {
   static double SpinLevel(double v, int delta, double step);
   // The display text of a size.
   static CString SizeText(const int32_t* values, int form);
+  // The "SIZE" button: the host's size dialog on the kind's sizes; the row chosen there becomes
+  // the panel's size.
+  void OnSizeDialog();
 
  protected:
   BOOL OnInitDialog() override;
