@@ -1,6 +1,9 @@
 // The sleeve placement panel (see ACD_SlbIDlg.h).
 #include "ACD_SlbIDlg.h"
 
+#include "ACD_CDrawSheet.h"
+#include "framekit.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -25,9 +28,10 @@ const ADL_CtlDef kControls[] = {
     {IDC_SLBA_UNIT, K::Static, "[mm]", 490, 4, 40, 10, false, nullptr, false},
     {IDC_SLBA_SIZEUP, K::Static, "ｻｲｽﾞｱｯﾌﾟ", 490, 4, 40, 10, true, nullptr, false},
     {IDC_SLBA_ANNOTATE, K::Check, "傍記付加", 534, 4, 50, 10, false, nullptr, false},
-    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 588, 2, 40, 14, false, nullptr, false},
+    {IDC_SLBI_SETTINGS, K::Button, "設定...", 588, 2, 36, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 626, 2, 40, 14, false, nullptr, false},
 };
-const ADL_DlgTemplate kTemplate = {ACD_SLBI_TEMPLATE, nullptr, 632, 18, "ＭＳ Ｐゴシック", 9, kControls,
+const ADL_DlgTemplate kTemplate = {ACD_SLBI_TEMPLATE, nullptr, 670, 18, "ＭＳ Ｐゴシック", 9, kControls,
                                    static_cast<int>(sizeof(kControls) / sizeof(kControls[0]))};
 
 }  // namespace
@@ -56,6 +60,14 @@ bool ACD_SlbIDlg::OnCtlNotify(int id, int code, intptr_t arg) {
     const int32_t v = std::atoi(CtlText(IDC_SLBA_CLEARANCE).c_str());
     choice.clearance = SpinClearance(v, static_cast<int>(arg), choice.SizeUpClass());
     SetCtlText(IDC_SLBA_CLEARANCE, std::to_string(choice.clearance));
+    return true;
+  }
+  if (id == IDC_SLBI_SETTINGS && code == BN_CLICKED) {
+    // The drawing settings at their sleeve page; then the class's clearance is shown again and
+    // the host gets its guidance back.
+    acdOpenDrawSheet(5, 0, 0, 0, nullptr);
+    choice.Refresh(*this);
+    bguiChg(guidance);
     return true;
   }
   return choice.Notify(*this, id, code) || ADL_CDialog::OnCtlNotify(id, code, arg);

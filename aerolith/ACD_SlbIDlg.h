@@ -10,6 +10,7 @@
 enum : int {
   ACD_SLBI_TEMPLATE = 4622,
   IDC_SLBI_CLEARANCE_SPIN = 1237,
+  IDC_SLBI_SETTINGS = 3667,
 };
 
 class ACD_SlbIDlg : public ADL_CDialog {
