@@ -732,7 +732,11 @@ void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& spec) {
   const double f = (type == 5 || type == 6) ? 3.25 : 2.6;
   const double ratio = sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0;   // paper to drawing
   const double offset = h + f * ratio;
-  const tagRPT base{(p0.x + p1.x) / 2, (p0.y + p1.y) / 2};
+  // The real sleeves (part types 1218 and 1524) are annotated from their first end, the others
+  // from their middle.
+  const int16_t partType = s.Found() ? s.Data().kindNo : 0;
+  const tagRPT base = partType == 1218 || partType == 1524 ? tagRPT{p0.x, p0.y}
+                                                           : tagRPT{(p0.x + p1.x) / 2, (p0.y + p1.y) / 2};
   const tagRPT a0{p0.x, p0.y}, a1{p1.x, p1.y};
   const double a = lchkposPtPt(&a0, &a1) ? 0 : lfigGetPtPtAng(&a0, &a1);
   const double turn = (a <= 90 || a >= 270) ? a + 90 : a - 90;
