@@ -15,6 +15,7 @@
 #include "ACD_CSlebStdAttrDlg.h"
 #include "ACD_SlbIDlg.h"
 #include "ACC_FigNode.h"
+#include "ACMDSBST.h"
 #include "ACMDSLEB.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -46,10 +47,10 @@ constexpr uint32_t kMsgNoCrossing = 0x50040116;   // no building element or no c
 constexpr uint32_t kMsgCancel = 0x50040117;       // the cancel question
 constexpr uint32_t kMsgPlaced = 0x50040118;       // sleeves placed (status bar)
 
+// The host's mode word is 1 for the length of a step's call and put back on every way out.
 struct ModeGuard {
-  int32_t kept = ZGB_sCSys.statusWord;
+  acmdSaveModeFlagGuard restore{ZGB_sCSys.statusWord};
   ModeGuard() { ZGB_sCSys.statusWord = 1; }
-  ~ModeGuard() { ZGB_sCSys.statusWord = kept; }
 };
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
