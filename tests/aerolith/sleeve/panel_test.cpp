@@ -39,7 +39,8 @@ TEST(SlebPanel, TheRunsEachSleeveServes) {
     EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_ROUND, *c.spec), c.roundDuct);
     EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_PIPE, *c.spec), c.pipe);
     EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_REFR, *c.spec), c.refr);
-    EXPECT_EQ(acmdSlebPanelRunFilter(0x3000, *c.spec), 0);
+    EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_TWIN, *c.spec), c.refr);   // refrigerant pipe lines as pipes
+    EXPECT_EQ(acmdSlebPanelRunFilter(static_cast<int16_t>(0x8000), *c.spec), 0);
   }
 }
 

@@ -67,7 +67,7 @@ TEST_F(SlebPlace, RoundSleeveAroundARoundDuctAndKindsWithoutSleeves) {
   c.sizeA = c.sizeB = 360;
   ASSERT_EQ(acmdSlebPlaceSleeve(&c, round), 1);
   EXPECT_EQ(Z_CBziComn(c.sleeve).GetPipeSize(0), 460);   // 360 and twice the clearance
-  tagACD_SlebCross other = crossing(r, 0x3000, 300, 300);
+  tagACD_SlebCross other = crossing(r, static_cast<int16_t>(0x8000), 300, 300);   // a sheath pipe
   EXPECT_EQ(acmdSlebPlaceSleeve(&other, round), 0);
   EXPECT_FALSE(other.sleeve);
 }
