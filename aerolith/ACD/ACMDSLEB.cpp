@@ -213,8 +213,8 @@ bool slabShape(B_FigNode* slab, std::vector<tagRPT>* outline, double* bottom, do
   return *top > *bottom;
 }
 
-// The crossings of a riser (a vertical straight member from p0 to p1) with the slabs it passes
-// through by itself: the face it meets first in its own direction is the entry.
+// The crossings of a riser (a vertical straight member from p0 to p1) with the slabs and beams it
+// passes through by itself: the face it meets first in its own direction is the entry.
 int riserCrossings(B_FigNode* member, int16_t runKind, const tagRPT3& p0, const tagRPT3& p1,
                    const std::vector<B_FigNode*>& elements, std::vector<tagACD_SlebCross>* out) {
   int n = 0;
@@ -223,7 +223,13 @@ int riserCrossings(B_FigNode* member, int16_t runKind, const tagRPT3& p0, const 
   for (B_FigNode* slab : elements) {
     std::vector<tagRPT> outline;
     double bottom = 0, top = 0;
-    if (!slabShape(slab, &outline, &bottom, &top)) continue;
+    tagRLINE fa{}, fb{};
+    if ((slab->kind & 0xFFFF) == HOB_KIND_BEAM && wallFaces(slab, &fa, &fb, &bottom, &top)) {
+      // A beam in plan: the band between its two side faces.
+      outline = {fa.s, fa.e, fb.e, fb.s};
+    } else if (!slabShape(slab, &outline, &bottom, &top)) {
+      continue;
+    }
     if (!lchkposPtPoly(&at, outline.data(), static_cast<int>(outline.size()))) continue;
     if (lfigCmpr1D(lo, bottom) > 0 || lfigCmpr1D(hi, top) < 0) continue;
     const bool up = p1.z > p0.z;
