@@ -1,15 +1,42 @@
-// Sheet scale ratio: sizes of the drawing's base scale become lengths at a sheet's scale.
+// "steel": steel supports (angles, channels, H sections) placed point by point with the steel
+// panel in the command bar. Step 501: the first point starts a run (at the end of an existing
+// support when one lies under the pick, taking its kind, size, level and orientation), every
+// further point places a support from the last point to it and goes on from its end; the choice
+// key mirrors the profile, the pattern key turns it. Step 502 hands over to "bsubset".
+//
+// The sheet scale ratio: sizes of the drawing's base scale become lengths at a sheet's scale.
 //
 // Scale pairs (first term a, second term b; the scale is a : b): a sheet has a pair of its own
 // when it carries its own scale values (flags A and B set): (own1, own2); otherwise it takes its
 // drawing's pair (1, scale denominator). The drawing's base sheet is its first sheet.
-#include "Acmdrolb.h"
 #include "AcmdSteel.h"
 
-#include "corekit.h"
-#include "figstore.h"
+#include <cmath>
+#include <cstring>
+#include <vector>
 
-static LDE_CSourceInfo s_srcInfo(".\\ACD\\AcmdSteel");
+#include "ACC_FigNode.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_RecInit.h"
+#include "Acmdrolb.h"
+#include "corekit.h"
+#include "ACD_SteelDlg.h"
+#include "ACMDSRCH.h"
+#include "AcmdCmdLine.h"
+#include "AcmdDriver.h"
+#include "AcmdModeSwitch.h"
+#include "AcmdRootSvc.h"
+#include "AcmdRouteShared.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "ventui.h"
+#include "zba_steel.h"
+#include "zbzi.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdSteel");
 
 void acmdSheetScalePair(const BGB_CSheet* sheet, double* a, double* b) { bgbSheetScalePair(sheet, a, b); }
 
@@ -20,3 +47,338 @@ double acmdSheetScaleDen(const BGB_CSheet* sheet) {
 }
 
 double acmdSheetScaleRatio(BGB_CSheet* sheet) { return bgbSheetScaleRatio(sheet); }
+
+// The orientation after the choice key (mirror: 1<->2, 3<->4 ...) and the pattern key (turn:
+// 1 -> 3 -> 5 -> 7 -> 1, 2 -> 4 -> 6 -> 8 -> 2).
+int acmdSteelMirror(int o) { return o >= 1 && o <= 8 ? (o % 2 ? o + 1 : o - 1) : o; }
+int acmdSteelRotate(int o) {
+  if (o < 1 || o > 8) return o;
+  const int n = o + 2;
+  return n > 8 ? n - 8 : n;
+}
+
+// The flange direction of an orientation with the member along +x.
+static tagRPT3 flangeDir(int o) {
+  switch (o) {
+    case 1: case 2: return {0, 0, -1};
+    case 3: case 4: return {0, -1, 0};
+    case 5: case 6: return {0, 0, 1};
+    default: return {0, 1, 0};
+  }
+}
+
+// The support from P1 to P2 of the orientation: start and end (odd: P1 to P2, even: P2 to P1),
+// made at least `minLength` long beyond P2, and the direction point; false for no orientation or
+// two points at one place.
+bool acmdSteelAxis(tagRPT3 p1, tagRPT3 p2, int orientation, double minLength, tagRPT3 out[3]) {
+  if (orientation < 1 || orientation > 8) return false;
+  const tagRPT3 d{p2.x - p1.x, p2.y - p1.y, p2.z - p1.z};
+  const double len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  if (len < 1e-9) return false;
+  if (lfigCmpr1D(len, minLength) < 0) p2 = {p1.x + d.x / len * minLength, p1.y + d.y / len * minLength, p1.z + d.z / len * minLength};
+  const tagRPT3 s = orientation % 2 ? p1 : p2, e = orientation % 2 ? p2 : p1;
+  // The flange direction turned with the rotation that takes +x onto the axis.
+  const double l = std::sqrt((e.x - s.x) * (e.x - s.x) + (e.y - s.y) * (e.y - s.y) + (e.z - s.z) * (e.z - s.z));
+  const tagRPT3 u{(e.x - s.x) / l, (e.y - s.y) / l, (e.z - s.z) / l};
+  const tagRPT3 f = flangeDir(orientation);
+  tagRPT3 k{0, -u.z, u.y};   // x cross u
+  const double sn = std::sqrt(k.y * k.y + k.z * k.z), cs = u.x;
+  tagRPT3 r = f;
+  if (sn > 1e-12) {
+    k = {0, k.y / sn, k.z / sn};
+    const double kd = k.x * f.x + k.y * f.y + k.z * f.z;
+    const tagRPT3 kx{k.y * f.z - k.z * f.y, k.z * f.x - k.x * f.z, k.x * f.y - k.y * f.x};
+    r = {f.x * cs + kx.x * sn + k.x * kd * (1 - cs), f.y * cs + kx.y * sn + k.y * kd * (1 - cs),
+         f.z * cs + kx.z * sn + k.z * kd * (1 - cs)};
+  } else if (cs < 0) {
+    r = {-f.x, -f.y, f.z};   // turned half round about z
+  }
+  out[0] = s;
+  out[1] = e;
+  out[2] = {s.x + r.x, s.y + r.y, s.z + r.z};
+  return true;
+}
+
+// Creates a support of the code on the sheet; the figure or null.
+B_FigNode* acmdSteelMake(BGB_CSheet* sheet, const char* code, tagRPT3 p1, tagRPT3 p2, const int32_t* size,
+                         int orientation) {
+  if (!sheet || !code || !size) return nullptr;
+  tagRPT3 axis[3];
+  if (!acmdSteelAxis(p1, p2, orientation, 100.0, axis)) return nullptr;
+  BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
+  if (!cur) cur = sheet->zum;
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  accInitSettingsParm(&rec);
+  accBziAttrRecInit(&attr);
+  acmdCopySettingsInto(&attr);
+  lstrCopyField(rec.code, code, sizeof(rec.code) - 1);
+  rec.segCount = 1;
+  rec.start = axis[0];
+  rec.pts[0] = axis[1];
+  rec.pts[1] = axis[2];
+  rec.zum = sheet->zum;
+  rec.shoki = ZGB_sCSys.GetShoki(cur);
+  rec.attr = &attr;
+  rec.sheet = sheet;
+  rec.flag552 = 0;
+  rec.drawStyle = 2;
+  attr.sysKind = 3;
+  attr.flag14 = 0;
+  attr.flag15 = 1;
+  attr.flag465 = 1;
+  attr.flag466 = 2;
+  zbaSteelDimsToAttr(size, &attr);
+  ACC_CMainDataGuard guard(0, 1);
+  return bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+}
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kBack = 0x2000001;
+constexpr uint32_t kBackFlag = 0x20000;
+constexpr uint32_t kMirrorKey = 0x90001, kTurnKey = 0x50001;
+
+// Kept between runs: the panel's kind, size and level, the orientation, code and size block.
+struct Saved {
+  int32_t kind = 0, sizeIndex = 0;
+  double level = 0;
+  int32_t orientation = 1;
+  char code[16] = "DSNTKOZIL0";
+  int32_t size[ACD_STEEL_SIZE_VALUES] = {};
+} s_saved;
+ACD_SteelDlg* s_panel = nullptr;
+RECT s_panelRect{0, 0, 0, 0};
+
+// The run under way: its sheet, the point the next support starts from and its level.
+struct Run {
+  BGB_CSheet* sheet = nullptr;
+  tagRPT3 from{0, 0, 0};
+  int32_t orientation = 1;
+  std::vector<B_FigNode*> placed;
+} s_run;
+
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_work[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_steel, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  for (int i = 0; i < 2; ++i) {
+    s_prompts[i] = {1, 2, 0, 0, 0, static_cast<int16_t>(i == 0 ? 1 : 17549), 0};
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+    s_inputs[i].mode = 0x100;
+  }
+  return w;
+}();
+
+void savePanel() {
+  if (!s_panel) return;
+  s_saved.kind = s_panel->kind;
+  s_saved.sizeIndex = s_panel->sizeIndex;
+  s_saved.level = s_panel->level;
+  s_saved.orientation = s_run.orientation;
+  lstrCopyField(s_saved.code, s_panel->GetKozCode(), sizeof(s_saved.code) - 1);
+  std::memcpy(s_saved.size, s_panel->GetSizeData(), sizeof s_saved.size);
+}
+
+void openPanel() {
+  if (!s_panel) {
+    s_panel = new ACD_SteelDlg(nullptr);
+    s_panel->SetRectPtr(&s_panelRect);
+    s_panel->kind = s_saved.kind;
+    s_panel->sizeIndex = s_saved.sizeIndex;
+    s_panel->level = s_saved.level;
+  }
+  if (!s_panel->HasWindow()) {
+    s_panel->position = s_run.orientation;
+    s_panel->Create(ACD_STEEL_PANEL_TEMPLATE, bwndGetMainFrame());
+    if (s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOWNOACTIVATE);
+    accFocusMainWnd();
+  }
+  s_panel->guidance = 1;
+}
+
+void endPanel() {
+  if (!s_panel) return;
+  if (s_panel->HasWindow()) {
+    s_panel->UpdateData(TRUE);
+    savePanel();
+    s_panel->DestroyWindow();
+  }
+  delete s_panel;
+  s_panel = nullptr;
+}
+
+void showOrientation() {
+  if (!s_panel) return;
+  s_panel->position = s_run.orientation;
+  s_panel->DispPicture();
+}
+
+// The end of a placed support under the pick: the support, its end point; null when none.
+B_FigNode* supportEndAt(BGB_CZum* zum, const tagRPT& pick, double tolerance, tagRPT3* end, int* endIndex) {
+  if (!zum) return nullptr;
+  B_FigNode* best = nullptr;
+  double bestD = tolerance;
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
+    tagZBA_SteelInfo info{};
+    if (!zfigBziGetSteelInfo(f, &info) || info.pointCount < 2) continue;
+    const int k = zbaSteelKindOfNo(info.kindNo);
+    if (k < 0 || k > 2) continue;
+    for (int i = 0; i < 2; ++i) {
+      const double d = std::hypot(info.pts[i].x - pick.x, info.pts[i].y - pick.y);
+      if (lfigCmpr1D(d, bestD) <= 0 && (!best || d < bestD)) {
+        best = f;
+        bestD = d;
+        *end = info.pts[i];
+        *endIndex = i;
+      }
+    }
+  }
+  return best;
+}
+
+int32_t firstPoint() {
+  if (!s_panel || !s_panel->HasWindow() || !s_panel->UpdateData(TRUE)) return kRefuse;
+  savePanel();
+  s_run = Run{};
+  s_run.orientation = s_saved.orientation;
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  s_run.sheet = zum ? zum->firstSheet : nullptr;
+  const tagRPT pick = BGB_sParmData.point;
+  s_run.from = {pick.x, pick.y, s_saved.level};
+  tagRPT3 end{};
+  int endIndex = 0;
+  const double tolerance = zum ? std::max<double>(zum->pickAperture, 1.0) : 10.0;
+  if (B_FigNode* m = supportEndAt(zum, pick, tolerance, &end, &endIndex)) {
+    // The run goes on from the support's end with its kind, size and level.
+    tagZBA_SteelInfo info{};
+    zfigBziGetSteelInfo(m, &info);
+    s_run.sheet = bfigGetNodeSheet(m);
+    s_run.from = end;
+    lstrCopyField(s_saved.code, info.code, sizeof(s_saved.code) - 1);
+    std::memset(s_saved.size, 0, sizeof s_saved.size);
+    std::memcpy(s_saved.size, info.dims, sizeof info.dims);
+    s_saved.kind = zbaSteelKindOfNo(info.kindNo);
+    s_saved.level = end.z;
+    s_panel->kind = s_saved.kind;
+    s_panel->InitList();
+    s_saved.sizeIndex = s_panel->SelectSize(s_saved.size);
+    std::memcpy(s_panel->sizeBlock, s_saved.size, sizeof s_saved.size);
+    s_panel->level = s_saved.level;
+    s_panel->DispFL();
+  }
+  s_panel->variant = 1;
+  showOrientation();
+  s_panel->EnableFL(true);
+  s_panel->guidance = 17549;
+  return ACMD_ANS_TAKEN;
+}
+
+int32_t furtherPoint() {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev == kMirrorKey || ev == kTurnKey) {
+    s_run.orientation = ev == kMirrorKey ? acmdSteelMirror(s_run.orientation) : acmdSteelRotate(s_run.orientation);
+    showOrientation();
+    return kRefuse;
+  }
+  if (s_panel && s_panel->HasWindow() && s_panel->UpdateData(TRUE)) s_saved.level = s_panel->level;
+  const tagRPT p = BGB_sParmData.point;
+  const tagRPT3 to{p.x, p.y, s_saved.level};
+  const int32_t* size = s_panel ? s_panel->GetSizeData() : s_saved.size;
+  B_FigNode* made = acmdSteelMake(s_run.sheet, s_saved.code, s_run.from, to, size, s_run.orientation);
+  if (!made) return kRefuse;
+  s_run.placed.push_back(made);
+  // The next support starts at this one's end on the side of the point given.
+  tagZBA_SteelInfo info{};
+  if (zfigBziGetSteelInfo(made, &info) && info.pointCount >= 2) s_run.from = info.pts[s_run.orientation % 2 ? 1 : 0];
+  else s_run.from = to;
+  burPartition();
+  return 0xC300000;
+}
+
+}  // namespace
+
+int acmdSteelPlace(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_run = Run{};
+      s_run.orientation = s_saved.orientation;
+      openPanel();
+      return end(0x42000021);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & kBackFlag) {
+        if (rec->curInput == 1 && s_panel) {
+          s_panel->variant = 0;
+          showOrientation();
+          s_panel->guidance = 1;
+        }
+        return end(kBack);
+      }
+      return end(rec->curInput == 0 ? firstPoint() : furtherPoint());
+    case BCD_PHASE_EXEC:
+      if (s_panel) {
+        s_panel->EnableFL(true);
+        s_panel->variant = 0;
+        showOrientation();
+      }
+      return end(ACMD_ANS_EXEC);
+    case BCD_PHASE_END:
+      s_saved.orientation = s_run.orientation;
+      endPanel();
+      s_run = Run{};
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      if (s_panel && s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_HIDE);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (s_panel && s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOWNOACTIVATE);
+      for (B_FigNode* n : s_run.placed)
+        if (!n || bfigIsAlive(n) != 1) {
+          s_run.placed.clear();
+          return end(0x82FFFFF);
+        }
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+namespace {
+AcmdOneInputStep s_handOff;
+[[maybe_unused]] const bool s_handOffInit =
+    acmdInitOneInputStep(s_handOff, acmdSteps_steel, {0, 178, 0, {1, 0, 0, 0}, 1, 0, {1, 0, 0, 1}, {}});
+// The posted text is read when the host handles the message, after this step has returned.
+char s_bsubsetText[] = "bsubset 501";
+
+int32_t handOffPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+  switch (phase) {
+    case BCD_PHASE_START: return 0x42000021;
+    case BCD_PHASE_INPUT:
+      AGB_sCSys.handOff = 1;
+      if (HWND main = acmdMainWindow())
+        PostMessageA(main, ACMD_WM_COMMANDTEXT, ACMD_COMMANDTEXT_WPARAM, reinterpret_cast<LPARAM>(s_bsubsetText));
+      return ACMD_ANS_POSTED;
+    case BCD_PHASE_EXEC: return ACMD_ANS_EXEC;
+    default: return acmdPhaseAnswer(phase);
+  }
+}
+}  // namespace
+
+int acmdSteelToBsubset(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_handOff.rec.host, handOffPhase); }
+
+ACMD_STEP(steel, 501, acmdSteelPlace);
+ACMD_STEP(steel, 502, acmdSteelToBsubset);
+ACMD_STEP_SOURCE(steel);

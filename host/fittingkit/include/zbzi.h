@@ -32,7 +32,8 @@ class Z_CBziComn {
 
   // The part flag word the exchange of parts reads (zbzi_kindcode.cpp): 0x1 the figure is a
   // part, 0x2 rectangular duct, 0x4 round duct, 0x8 pipe, 0x10 refrigerant pipe, 0x1000 a part
-  // without ports (supports, bases), 0x2000 the sleeve and box family ("SLEB"); 0 for no part.
+  // without ports (supports, bases), 0x2000 a box and 0x4000 a round sleeve of the sleeve family
+  // ("SLEB"); 0 for no part.
   uint32_t GetPartFlag() const;
   // The kind code of the member from its part flag word: 0xFFFF without 0x1; else, with the flag
   // word's high half kept, 0x0000 rectangular duct, 0x1000 round duct, 0x2000 pipe, 0x3000 for

@@ -96,6 +96,7 @@ struct tagZFG_BziRegenParm {
   uint8_t singleLine = 0;
   uint8_t sizeChange = 0;
   const void* radii = nullptr;               // kinds 1282 and 1297 (zfg_radius.h)
+  const struct tagACD_SlebStdAttr* sleeveAttr = nullptr;   // kind 1296 (zfg_sleeve.h)
 };
 
 // Splits a route into pipe lines of at most 19 vertices (consecutive lines share their joint

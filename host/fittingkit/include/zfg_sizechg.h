@@ -4,14 +4,15 @@
 //
 //   0xC0052738 / 0xC0052739 / 0xC0052737   rectangular duct / round duct / pipe (1 when it is one)
 //   0xC005278E / 0xC00527E6 / 0xC00527DF   twin tube / refrigerant pipe / sheath pipe
-//   0xC00527D2 / 0xC00527D3                rectangular / round sleeve
+//   0xC00527D2 / 0xC00527D3                box / round sleeve (kind codes 0x4000 / 0x5000)
 //   0xC0052734                             a round duct member that a conversion can make
 //                                          rectangular (its kind has a rectangular twin)
 //   0xC0052747                             the member's taps (ports) into a tap list
 //   0x52713    regeneration (ZFG_MSG_REBUILD with tagZFG_BziRegenParm, zfg_reibai.h): request kind
 //              1285 rebuilds the member with the sizes of the size list (a refrigerant pipe
 //              without one with the block's gas and liquid diameters), 1294 with the code and
-//              sizes of the conversion block. The
+//              sizes of the conversion block, 1296 the standard attributes of a sleeve
+//              (zfg_sleeve.h). The
 //              member keeps its axis (its ports that move leave their partners; the flange check
 //              record below renews those joints). Answer 0, or FIG_MSG_REFUSED with the member
 //              unchanged.

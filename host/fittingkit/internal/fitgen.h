@@ -31,6 +31,7 @@ bool flex(PartState* st, std::string* why);         // flexible ducts along a po
 bool reibaiLine(PartState* st, std::string* why);   // refrigerant pipe lines along a polyline
 bool area(PartState* st, std::string* why);         // bases and spaces over an area of points
 bool steel(PartState* st, std::string* why);        // structural steel members (fitgen_steel.cpp)
+bool sleeve(PartState* st, std::string* why);       // sleeves and boxes (fitgen_sleeve.cpp)
 
 // Sizes the engine makes a fitting code in: nominal pipe sizes, diameters or widths. False when
 // the code has no limits (every size is made).

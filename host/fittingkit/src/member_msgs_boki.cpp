@@ -229,6 +229,12 @@ std::string memberSizeText(B_FigNode* member) {
   if (!d || d->ports.empty()) return std::string();
   const FigPort& p = d->ports[0];
   char buf[64];
+  // A sleeve's ends carry a box's width and height, or a round sleeve's diameter alone.
+  if (strncmp(p.family, "SLEB", 4) == 0) {
+    if (p.size[1] > 0) std::snprintf(buf, sizeof buf, "%.0fx%.0f", p.size[0], p.size[1]);
+    else std::snprintf(buf, sizeof buf, "φ%.0f", p.size[0]);
+    return buf;
+  }
   switch (hs::fig::portFamilyGroup(p)) {
     case 0x0000: std::snprintf(buf, sizeof buf, "%.0fx%.0f", p.size[0], p.size[1]); break;
     case 0x1000: std::snprintf(buf, sizeof buf, "φ%.0f", p.size[0]); break;

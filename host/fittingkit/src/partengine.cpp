@@ -197,6 +197,7 @@ bool build(const PartInput& inRaw, PartState* out, std::string* why) {
     case hs::parts::Gen::ReibaiLine: ok = gen::reibaiLine(&st, why); break;
     case hs::parts::Gen::Area: ok = gen::area(&st, why); break;
     case hs::parts::Gen::Steel: ok = gen::steel(&st, why); break;
+    case hs::parts::Gen::Sleeve: ok = gen::sleeve(&st, why); break;
     default: return refuse(why, "no geometry for this kind of part");
   }
   if (!ok) return false;

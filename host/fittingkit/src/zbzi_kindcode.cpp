@@ -11,7 +11,8 @@ uint32_t zfigBziPartFlagOfCode(const char* code) {
   const uint32_t f = s.Data().flags;
   uint32_t w = 0x1 | (f & (BZI_FLAG_RECT | BZI_FLAG_ROUND | BZI_FLAG_PIPE | BZI_FLAG_REFR));
   if ((f & BZI_FLAG_AREA) || s.Data().ends == 0) w |= 0x1000;
-  if (std::strncmp(code, "SLEB", 4) == 0) w |= 0x2000;
+  // Sleeves: the rectangular boxes ("SLEBDCT...") are 0x2000, the round sleeves 0x4000.
+  if (std::strncmp(code, "SLEB", 4) == 0) w |= std::strncmp(code + 4, "DCT", 3) == 0 ? 0x2000 : 0x4000;
   return w;
 }
 

@@ -1,5 +1,7 @@
 // The part engine's side of a member size change (see zfg_sizechg.h).
 #include "zfg_sizechg.h"
+#include "zfg_sleeve.h"
+#include "zbzi.h"
 
 #include <cmath>
 #include <cstring>
@@ -34,7 +36,10 @@ int onKind(B_FigNode* node, uint32_t, void*) {
   return zfigBziKindCode(node) == Code ? 1 : 0;
 }
 
-int onNone(B_FigNode*, uint32_t, void*) { return 0; }
+template <uint32_t Code>
+int onSleeve(B_FigNode* node, uint32_t, void*) {
+  return hs::fit::memberPartOf(node) && (Z_CBziComn(node).GetKindCode(1) & 0xFFFF) == Code ? 1 : 0;
+}
 
 // A round kind that has a rectangular twin in the conversion table.
 int onRoundToRect(B_FigNode* node, uint32_t, void*) {
@@ -243,6 +248,7 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   const PartState* st = hs::fit::memberPartOf(node);
   if (!rq || !st) return FIG_MSG_REFUSED;
   if (rq->kind == ZFG_REGEN_RADIUS || rq->kind == ZFG_REGEN_BEND_RADII) return hs::fit::regenerateRadius(node, *rq);
+  if (rq->kind == ZFG_REGEN_SLEEVE_ATTR) return zfigWriteSleeveAttr(node, rq->sleeveAttr);
   PartInput in;
   if (!requestedInput(*st, *rq, &in)) return FIG_MSG_REFUSED;
   if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;
@@ -301,9 +307,9 @@ struct Registrar {
     hs::fig::registerMsg(ZFG_MSG_IS_TWIN_TUBE, onKind<0x3000>);
     hs::fig::registerMsg(ZFG_MSG_IS_REIB_PIPE, onKind<0x7000>);
     hs::fig::registerMsg(ZFG_MSG_IS_SHEATH_PIPE, onKind<0x8000>);
-    // The catalogue holds no sleeves.
-    hs::fig::registerMsg(ZFG_MSG_IS_RECT_SLEEVE, onNone);
-    hs::fig::registerMsg(ZFG_MSG_IS_ROUND_SLEEVE, onNone);
+    // Boxes and round sleeves by their kind code (the "SLEB" parts).
+    hs::fig::registerMsg(ZFG_MSG_IS_RECT_SLEEVE, onSleeve<0x4000>);
+    hs::fig::registerMsg(ZFG_MSG_IS_ROUND_SLEEVE, onSleeve<0x5000>);
     hs::fig::registerMsg(ZFG_MSG_IS_ROUND_TO_RECT, onRoundToRect);
     hs::fig::registerMsg(ZFG_MSG_TAPS, onTaps);
     hs::fig::registerMsg(ZFG_MSG_REBUILD, onRegenerate);

@@ -199,6 +199,8 @@ bool lookupArea(const std::string& code, tagZ_BziSrchData* out);
 void areaCodes(std::vector<std::string>* out);
 bool lookupCap(const std::string& code, tagZ_BziSrchData* out);
 void capCodes(std::vector<std::string>* out);
+bool lookupSleeve(const std::string& code, tagZ_BziSrchData* out);
+void sleeveCodes(std::vector<std::string>* out);
 
 double pipeStandardLength(std::string_view pipeCode) {
   for (const auto& p : kPipes)
@@ -230,7 +232,7 @@ bool lookup(std::string_view code, tagZ_BziSrchData* out) {
   if (c.size() != 10) return false;
   std::string_view fam = std::string_view(c).substr(0, 4), kind = std::string_view(c).substr(4);
   const FamilyDef* f = findFamily(fam);
-  if (!f) return lookupJoint(c, out) || lookupInline(c, out) || lookupCap(c, out);
+  if (!f) return lookupJoint(c, out) || lookupInline(c, out) || lookupCap(c, out) || lookupSleeve(c, out);
   for (const auto& k : kKinds) {
     if (fam == k.family && kind == k.kind) {
       if (out) fill(out, c, *f, k);
@@ -247,6 +249,7 @@ std::vector<std::string> codes() {
   inlineCodes(&r);
   areaCodes(&r);
   capCodes(&r);
+  sleeveCodes(&r);
   for (const auto& p : kPipes) r.push_back(std::string("PIPE") + p.code);
   return r;
 }

@@ -1,0 +1,678 @@
+// "sleb": the sleeve command's records and its engines: the spec records and their part data,
+// the building elements of the drawing, where a run member passes a wall, and the creation of
+// the sleeve part there.
+#include "ACMDSLEB.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "ACC_MainDataGuard.h"
+#include "ACC_RecInit.h"
+#include "ACC_SourceInfo.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "ACMDBATD.h"
+#include "AcmdRootSvc.h"
+#include "archkit.h"
+#include "bpg_placegroup.h"
+#include "bzicreate.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "lxpt.h"
+#include "partengine.h"
+#include "partindex.h"
+#include "ventlib.h"
+#include "zbo_updn.h"
+#include "member_msgs.h"
+#include "zbzi.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
+#include "zfg_sleeve.h"
+
+tagACD_SlebSpec acmdSlebSheetSpecs[4] = {
+    {0, 0, 50, 1, 400, 300, 50, 1, "SLEBDCTB00", 1, 0, 1, 0x4000},
+    {1, 0, 50, 1, 300, 0, 50, 1, "SLEBSPIS00", 0, 1, 1, 0x4000},
+    {1, 0, 50, 1, 300, 0, 50, 1, "SLEBSPIS00", 0, 1, 1, 0x4000},
+    {1, 0, 50, 1, 300, 0, 50, 1, "SLEBSPIS00", 0, 1, 1, 0x4000},
+};
+uint8_t acmdSlebKindPresent[4] = {0, 0, 0, 0};
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDSLEB");
+
+namespace {
+
+struct ClassRow {
+  const char* name;   // CP932
+  const char* code;
+};
+constexpr ClassRow kRect[] = {{"箱（木）", "SLEBDCTB00"},
+                              {"箱（鉄）", "SLEBDCT000"},
+                              {"実管スリーブ(内フランジ)", "SLEBDCT160"},
+                              {"1.6ｔ短管", "DDCTD01T16"}};
+constexpr ClassRow kRound[] = {{"スリーブ（紙）", "SLEBSPIS00"},
+                               {"スリーブ（鉄）", "SLEBSPI000"},
+                               {"実管スリーブ（ダクト用）", "SLEBSPIJ00"},
+                               {"実管スリーブ（配管用ツバなし）", "SLEBS01R0C"},
+                               {"実管スリーブ（配管用ツバあり）", "SLEBS01R1C"},
+                               {"梁貫通スリーブ", "SLEBSPIH00"},
+                               {"1.6t短管", "DSPID01T16"}};
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+tagRPT plan(const tagRPT3& p) { return {p.x, p.y}; }
+
+// The kind code of a part flag word (the rule of Z_CBziComn::GetKindCode).
+int16_t kindOfFlag(uint32_t f) {
+  if (!(f & 0x1)) return static_cast<int16_t>(0xFFFF);
+  if ((f & 0x2) && !(f & 0x9000)) return 0x0000;
+  if ((f & 0x4) && !(f & 0x9000)) return 0x1000;
+  if ((f & 0x8) && !(f & 0x29000)) return 0x2000;
+  if (f & 0x1000) return 0x3000;
+  if (f & 0x20000) return 0x7000;
+  if (f & 0x2000) return 0x4000;
+  if (f & 0x4000) return 0x5000;
+  if (f & 0x8000) return static_cast<int16_t>(0x8000);
+  return static_cast<int16_t>(0xFFFF);
+}
+
+}  // namespace
+
+int acmdSlebKindIndex(int16_t runKind) {
+  switch (runKind) {
+    case ACD_SLEB_RECT: return 0;
+    case ACD_SLEB_ROUND: return 1;
+    case ACD_SLEB_PIPE: return 2;
+    case ACD_SLEB_REFR: return 3;
+    default: return -1;
+  }
+}
+
+int acmdSlebClassCount(int shape) { return shape == 0 ? 4 : shape == 1 ? 7 : 0; }
+const char* acmdSlebClassCode(int shape, int cls) {
+  if (cls < 0 || cls >= acmdSlebClassCount(shape)) return "";
+  return shape == 0 ? kRect[cls].code : kRound[cls].code;
+}
+const char* acmdSlebClassName(int shape, int cls) {
+  if (cls < 0 || cls >= acmdSlebClassCount(shape)) return "";
+  return shape == 0 ? kRect[cls].name : kRound[cls].name;
+}
+
+void acmdSlebDeriveSpec(tagACD_SlebSpec* spec) {
+  const uint32_t f = zfigBziPartFlagOfCode(spec->partCode);
+  spec->kindCode = kindOfFlag(f);
+  spec->flag13 = (f & 0x2000) ? 1 : 0;
+  spec->flag14 = (f & 0x4000) ? 1 : 0;
+  Z_CBziSrch s;
+  const uint8_t cat = s.GetBziSrchData(spec->partCode) ? s.Data().category : 0;
+  spec->category = (cat == 1 || (cat >= 3 && cat <= 7)) ? 1 : 0;
+}
+
+std::vector<B_FigNode*> acmdSlebCollectSleeves(B_FigNode* any) {
+  std::vector<B_FigNode*> out;
+  BGB_CSheet* sheet = any ? bfigGetNodeSheet(any) : nullptr;
+  if (!sheet || !sheet->zum) return out;
+  BFG_CWalkTop walk(sheet->zum);
+  for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) {
+    const uint32_t k = f->kind & 0xFFFF;
+    if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) continue;
+    const uint32_t kc = Z_CBziComn(f).GetKindCode(1) & 0xFFFF;
+    if (kc == 0x4000 || kc == 0x5000) out.push_back(f);
+  }
+  return out;
+}
+
+std::vector<B_FigNode*> acmdSlebCollectElements(B_FigNode* member) {
+  std::vector<B_FigNode*> out;
+  BGB_CSheet* sheet = member ? bfigGetNodeSheet(member) : nullptr;
+  if (!sheet || !sheet->zum) return out;
+  BFG_CWalkTop walk(sheet->zum);
+  for (B_FigNode* f = bfigNodeFirst(sheet->zum); f; f = walk.Next()) {
+    const uint32_t kind = f->kind & 0xFFFF;
+    if ((kind != HOB_KIND_WALL && kind != HOB_KIND_SLAB && kind != HOB_KIND_BEAM) || !alive(f)) continue;
+    HOB_CElementKept e;
+    if (!hobGetElement(f, e) || e.points.size() < 3) continue;
+    if (kind == HOB_KIND_SLAB || kind == HOB_KIND_BEAM) {
+      out.push_back(f);
+      continue;
+    }
+    // A wall whose first two points stand on one vertical line has no direction.
+    if (lchkposPtPt(reinterpret_cast<const tagRPT*>(&e.points[1]), reinterpret_cast<const tagRPT*>(&e.points[2])) &&
+        e.points.size() == 3)
+      continue;
+    out.push_back(f);
+  }
+  return out;
+}
+
+namespace {
+
+// The two side faces of a wall or a beam in plan and its bottom and top heights. A wall's axis
+// runs from its start at the bottom to its end, a beam's from the upper middle of its section to
+// the far end; the faces lie half the thickness (the beam's width) to either side.
+bool wallFaces(B_FigNode* wall, tagRLINE* a, tagRLINE* b, double* bottom, double* top) {
+  HOB_CElementKept e;
+  if (!hobGetElement(wall, e) || e.points.size() < 3) return false;
+  if (e.kind != HOB_KIND_WALL && e.kind != HOB_KIND_BEAM) return false;
+  const std::vector<tagRPT3>& p = e.points;   // reference points 1 .. count
+  *top = p[0].z;
+  *bottom = p[1].z;
+  if (*bottom > *top) std::swap(*bottom, *top);
+  if (e.kind == HOB_KIND_BEAM) {
+    const tagRPT s = plan(p[0]), en = plan(p[2]);
+    const double dx = en.x - s.x, dy = en.y - s.y, len = std::hypot(dx, dy), h = e.size[0] / 2;
+    if (len < 1e-9 || h <= 0) return false;
+    const tagRPT v{-dy / len * h, dx / len * h};
+    *a = {{s.x + v.x, s.y + v.y}, {en.x + v.x, en.y + v.y}};
+    *b = {{s.x - v.x, s.y - v.y}, {en.x - v.x, en.y - v.y}};
+    return true;
+  }
+  if (p.size() >= 7) {
+    // The trapezium's corners: the longer pair of opposite edges are the faces.
+    const tagRPT c[4] = {plan(p[3]), plan(p[4]), plan(p[5]), plan(p[6])};
+    auto l = [&](int i, int j) { return std::hypot(c[j].x - c[i].x, c[j].y - c[i].y); };
+    if (l(0, 1) + l(2, 3) >= l(1, 2) + l(3, 0)) {
+      *a = {c[0], c[1]};
+      *b = {c[3], c[2]};
+    } else {
+      *a = {c[1], c[2]};
+      *b = {c[0], c[3]};
+    }
+    return true;
+  }
+  const tagRPT s = plan(p[1]), en = plan(p[2]);
+  const double dx = en.x - s.x, dy = en.y - s.y, len = std::hypot(dx, dy), h = e.size[0] / 2;
+  if (len < 1e-9 || h <= 0) return false;
+  const tagRPT v{-dy / len * h, dx / len * h};
+  *a = {{s.x + v.x, s.y + v.y}, {en.x + v.x, en.y + v.y}};
+  *b = {{s.x - v.x, s.y - v.y}, {en.x - v.x, en.y - v.y}};
+  return true;
+}
+
+// The height of the member's axis at a plan point on it.
+double levelAt(const tagRPT3& p0, const tagRPT3& p1, const tagRPT& x) {
+  const double l = std::hypot(p1.x - p0.x, p1.y - p0.y);
+  if (l < 1e-9) return p0.z;
+  const double t = std::hypot(x.x - p0.x, x.y - p0.y) / l;
+  return p0.z + (p1.z - p0.z) * t;
+}
+
+// A slab's outline in plan and its bottom and top heights.
+bool slabShape(B_FigNode* slab, std::vector<tagRPT>* outline, double* bottom, double* top) {
+  if ((slab->kind & 0xFFFF) != HOB_KIND_SLAB) return false;
+  HOB_CElementKept e;
+  if (!hobGetElement(slab, e) || e.points.size() < 4) return false;
+  outline->clear();
+  outline->push_back(plan(e.points[0]));
+  for (size_t i = 2; i < e.points.size(); ++i) outline->push_back(plan(e.points[i]));
+  *top = e.points[0].z;
+  *bottom = e.points[1].z;
+  if (*bottom > *top) std::swap(*bottom, *top);
+  return *top > *bottom;
+}
+
+// The crossings of a riser (a vertical straight member from p0 to p1) with the slabs it passes
+// through by itself: the face it meets first in its own direction is the entry.
+int riserCrossings(B_FigNode* member, int16_t runKind, const tagRPT3& p0, const tagRPT3& p1,
+                   const std::vector<B_FigNode*>& elements, std::vector<tagACD_SlebCross>* out) {
+  int n = 0;
+  const tagRPT at = plan(p0);
+  const double lo = std::min(p0.z, p1.z), hi = std::max(p0.z, p1.z);
+  for (B_FigNode* slab : elements) {
+    std::vector<tagRPT> outline;
+    double bottom = 0, top = 0;
+    if (!slabShape(slab, &outline, &bottom, &top)) continue;
+    if (!lchkposPtPoly(&at, outline.data(), static_cast<int>(outline.size()))) continue;
+    if (lfigCmpr1D(lo, bottom) > 0 || lfigCmpr1D(hi, top) < 0) continue;
+    const bool up = p1.z > p0.z;
+    tagACD_SlebCross c;
+    c.run = member;
+    c.sheet = Z_CBziComn(member).GetSheet();
+    c.element = slab;
+    c.runKind = runKind;
+    c.p0 = p0;
+    c.p1 = p1;
+    c.entry = {at.x, at.y, up ? bottom : top};
+    c.exit = {at.x, at.y, up ? top : bottom};
+    out->push_back(c);
+    ++n;
+  }
+  return n;
+}
+
+// The run's section 0 into the crossing.
+void runSection(Z_CBziComn& b, tagACD_SlebCross* c) {
+  if (c->runKind == ACD_SLEB_RECT) {
+    c->secW = b.GetDdctSizeW(0);
+    c->secH = b.GetDdctSizeH(0);
+  } else if (c->runKind == ACD_SLEB_ROUND) {
+    c->secW = c->secH = b.GetDspiSize(0);
+  } else {
+    c->secW = c->secH = b.GetPipeSize(0);
+  }
+}
+
+// A member that crosses one face of a wall and ends inside it, joined there in line to a straight
+// of its run that crosses the other face: one crossing from the face the run meets first to the
+// other, on the member that holds the entry. Added once (the joined member finds it too).
+bool jointCrossing(Z_CBziComn& b, B_FigNode* member, int16_t runKind, B_FigNode* wall, const tagRLINE& mine,
+                   const tagRLINE& other, const tagRPT& mineX, double bottom, double top,
+                   std::vector<tagACD_SlebCross>* out) {
+  tagRPT3 p0{}, p1{};
+  if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) return false;
+  // The member's end inside the wall: the one farther along from the face it crosses.
+  const double d0 = std::hypot(p0.x - mineX.x, p0.y - mineX.y), d1 = std::hypot(p1.x - mineX.x, p1.y - mineX.y);
+  const int inner = d1 < d0 ? 1 : 0;
+  B_FigNode* next = nullptr;
+  for (int i = 0; i < b.GetConnectNum(); ++i)
+    if (b.GetConnectOwnNo(i) == inner) next = b.GetConnectNode(i);
+  int16_t nextKind = 0;
+  if (!next || !acmdSlebCheckSelMember(next, &nextKind) || nextKind != runKind) return false;
+  Z_CBziComn nb(next);
+  tagRPT3 q0{}, q1{};
+  if (!nb.GetVectPoi(0, &q0) || !nb.GetVectPoi(1, &q1)) return false;
+  const tagRLINE nseg{plan(q0), plan(q1)};
+  tagRPT otherX{};
+  if (lxptSegSeg(&other, &nseg, &otherX) != 1) return false;
+  // The two pieces must lie in one line through the joint.
+  const double ux = p1.x - p0.x, uy = p1.y - p0.y, vx = q1.x - q0.x, vy = q1.y - q0.y;
+  if (lfigCmpr0D((ux * vy - uy * vx) / (std::hypot(ux, uy) * std::hypot(vx, vy))) != 0) return false;
+  // In the member's own direction: a member that runs into the wall holds the entry.
+  const bool memberFirst = inner == 1;
+  B_FigNode* holder = memberFirst ? member : next;
+  const tagRPT3 h0 = memberFirst ? p0 : q0, h1 = memberFirst ? p1 : q1;
+  const tagRPT entry = memberFirst ? mineX : otherX, exit = memberFirst ? otherX : mineX;
+  tagACD_SlebCross c;
+  c.run = holder;
+  c.sheet = Z_CBziComn(holder).GetSheet();
+  c.element = wall;
+  c.runKind = runKind;
+  c.p0 = h0;
+  c.p1 = h1;
+  c.faceLine = memberFirst ? mine : other;
+  c.entry = {entry.x, entry.y, levelAt(memberFirst ? p0 : q0, memberFirst ? p1 : q1, entry)};
+  c.exit = {exit.x, exit.y, levelAt(memberFirst ? q0 : p0, memberFirst ? q1 : p1, exit)};
+  if (lfigCmpr1D(c.entry.z, bottom) < 0 || lfigCmpr1D(c.entry.z, top) > 0) return false;
+  for (const tagACD_SlebCross& o : *out)
+    if (o.element == wall && lchkpos3dPtPt(&o.entry, &c.entry) && lchkpos3dPtPt(&o.exit, &c.exit)) return false;
+  Z_CBziComn hb(holder);
+  runSection(hb, &c);
+  out->push_back(c);
+  return true;
+}
+
+}  // namespace
+
+int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vector<B_FigNode*>& elements,
+                            std::vector<tagACD_SlebCross>* out) {
+  Z_CBziComn b(member);
+  tagRPT3 p0{}, p1{};
+  if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) return 0;
+  const tagRLINE seg{plan(p0), plan(p1)};
+  const double len = std::hypot(p1.x - p0.x, p1.y - p0.y);
+  if (len < 1e-9) {
+    // Risers pass slabs, not walls.
+    const size_t first = out->size();
+    const int n = riserCrossings(member, runKind, p0, p1, elements, out);
+    for (size_t i = first; i < out->size(); ++i) runSection(b, &(*out)[i]);
+    return n;
+  }
+  int n = 0;
+  for (B_FigNode* wall : elements) {
+    if ((wall->kind & 0xFFFF) != HOB_KIND_WALL && (wall->kind & 0xFFFF) != HOB_KIND_BEAM) continue;
+    tagRLINE fa{}, fb{};
+    double bottom = 0, top = 0;
+    if (!wallFaces(wall, &fa, &fb, &bottom, &top)) continue;
+    tagRPT xa{}, xb{};
+    // The crossings are taken on the faces, where they lie exactly.
+    const bool hitA = lxptSegSeg(&fa, &seg, &xa) == 1, hitB = lxptSegSeg(&fb, &seg, &xb) == 1;
+    if (hitA != hitB) {
+      // The member ends inside the wall: the crossing spans the joint to the member beyond it.
+      if (jointCrossing(b, member, runKind, wall, hitA ? fa : fb, hitA ? fb : fa, hitA ? xa : xb, bottom, top, out)) ++n;
+      continue;
+    }
+    if (!hitA) continue;
+    // Face 0 is the face the member meets first in its own direction.
+    const double ta = std::hypot(xa.x - p0.x, xa.y - p0.y), tb = std::hypot(xb.x - p0.x, xb.y - p0.y);
+    if (lfigCmpr1D(ta, tb) == 0) continue;
+    const bool aFirst = ta < tb;
+    tagACD_SlebCross c;
+    c.run = member;
+    c.sheet = b.GetSheet();
+    c.element = wall;
+    c.runKind = runKind;
+    c.p0 = p0;
+    c.p1 = p1;
+    c.faceLine = aFirst ? fa : fb;
+    const tagRPT e0 = aFirst ? xa : xb, e1 = aFirst ? xb : xa;
+    c.entry = {e0.x, e0.y, levelAt(p0, p1, e0)};
+    c.exit = {e1.x, e1.y, levelAt(p0, p1, e1)};
+    // The run must pass the wall between its bottom and its top.
+    if (lfigCmpr1D(c.entry.z, bottom) < 0 || lfigCmpr1D(c.entry.z, top) > 0) continue;
+    runSection(b, &c);
+    out->push_back(c);
+    ++n;
+  }
+  return n;
+}
+
+int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out) {
+  *out = tagACD_SlebElemPick{};
+  if (!zum) return 0;
+  double best = aperture;
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
+    const uint32_t kind = f->kind & 0xFFFF;
+    if ((kind != HOB_KIND_WALL && kind != HOB_KIND_BEAM) || !alive(f)) continue;
+    tagRLINE fa{}, fb{};
+    double bottom = 0, top = 0;
+    if (!wallFaces(f, &fa, &fb, &bottom, &top)) continue;
+    for (int k = 0; k < 2; ++k) {
+      const tagRLINE& face = k == 0 ? fa : fb;
+      const tagRLINE& other = k == 0 ? fb : fa;
+      tagRPT near{};
+      if (lptNearToSeg(&pick, &face, &near) == 0x80000000u) continue;
+      const double d = std::hypot(near.x - pick.x, near.y - pick.y);
+      if (lfigCmpr1D(d, best) > 0) continue;
+      tagRPT foot{};
+      lptNearToLine(&face.s, &other, &foot);
+      const double t = std::hypot(foot.x - face.s.x, foot.y - face.s.y);
+      if (t < 1e-9) continue;
+      best = d;
+      out->cls = 2;
+      out->element = f;
+      out->faceLine = face;
+      out->inward = {(foot.x - face.s.x) / t, (foot.y - face.s.y) / t};
+      out->angle = lfigGetPtPtAng(&face.s, &face.e);
+      out->thickness = t;
+    }
+  }
+  return out->cls ? 1 : 0;
+}
+
+int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, const tagRPT& second, tagRLINE edges[4]) {
+  tagRPT c[4];
+  if (pick.cls == 2) {
+    tagRPT p{}, q{};
+    lptNearToLine(&first, &pick.faceLine, &p);
+    lptNearToLine(&second, &pick.faceLine, &q);
+    if (lchkposPtPt(&p, &q)) return 0;
+    const double t = pick.thickness;
+    c[0] = p;
+    c[1] = q;
+    c[2] = {q.x + pick.inward.x * t, q.y + pick.inward.y * t};
+    c[3] = {p.x + pick.inward.x * t, p.y + pick.inward.y * t};
+  } else {
+    if (lfigCmpr1D(first.x, second.x) == 0 || lfigCmpr1D(first.y, second.y) == 0) return 0;
+    c[0] = first;
+    c[1] = {second.x, first.y};
+    c[2] = second;
+    c[3] = {first.x, second.y};
+  }
+  for (int i = 0; i < 4; ++i) edges[i] = {c[i], c[(i + 1) % 4]};
+  return 1;
+}
+
+int acmdSlebPanelRunFilter(int16_t k, const tagACD_SlebSpec& spec) {
+  const uint16_t c = static_cast<uint16_t>(spec.kindCode);
+  switch (k) {
+    case ACD_SLEB_RECT: return c == 0x4000 || c == 0x0000;
+    case ACD_SLEB_ROUND: return c == 0x5000 || c == 0x1000 || (c == 0x4000 && spec.category != 0);
+    case ACD_SLEB_PIPE:
+    case ACD_SLEB_REFR: return c == 0x5000 || (c == 0x4000 && spec.category != 0);
+    default: return 0;
+  }
+}
+
+int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& spec,
+                          std::vector<tagACD_SlebCross>* out) {
+  if (!zum) return 0;
+  int n = 0;
+  std::vector<B_FigNode*> slabs;
+  {
+    BFG_CWalkTop all(zum);
+    for (B_FigNode* f = bfigNodeFirst(zum); f; f = all.Next())
+      if ((f->kind & 0xFFFF) == HOB_KIND_SLAB && alive(f)) slabs.push_back(f);
+  }
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
+    int16_t kind = 0;
+    if (!acmdSlebCheckSelMember(f, &kind) || !acmdSlebPanelRunFilter(kind, spec)) continue;
+    Z_CBziComn b(f);
+    tagRPT3 p0{}, p1{};
+    if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) continue;
+    const tagRLINE seg{plan(p0), plan(p1)};
+    if (std::hypot(p1.x - p0.x, p1.y - p0.y) < 1e-9) {
+      // A riser inside the area: its crossings with the slabs.
+      const tagRPT at = plan(p0), corners[4] = {edges[0].s, edges[1].s, edges[2].s, edges[3].s};
+      if (!lchkposPtPoly(&at, corners, 4)) continue;
+      const size_t first = out->size();
+      n += riserCrossings(f, kind, p0, p1, slabs, out);
+      for (size_t i = first; i < out->size(); ++i) runSection(b, &(*out)[i]);
+      continue;
+    }
+    // Option A: in by L4, out by L2; option B: in by L1, out by L3. The nearer to the first pick.
+    struct Option {
+      int in, out;
+      tagRPT entry{}, exit{};
+      double dist = 1.7976931348623157e308;
+      bool ok = false;
+    } opts[2] = {{3, 1}, {0, 2}};
+    for (Option& o : opts) {
+      if (lxptSegSeg(&edges[o.in], &seg, &o.entry) != 1 || lxptLineLine(&edges[o.out], &seg, &o.exit) != 1) continue;
+      // The run must leave by the opposite edge itself, within the area.
+      tagRPT onEdge{};
+      if (lxptSegSeg(&edges[o.out], &seg, &onEdge) != 1) continue;
+      o.ok = true;
+      o.dist = std::hypot(o.entry.x - first.x, o.entry.y - first.y);
+    }
+    const Option* pick = nullptr;
+    if (opts[0].ok && opts[1].ok) pick = lfigCmpr1D(opts[1].dist, opts[0].dist) < 0 ? &opts[1] : &opts[0];
+    else if (opts[0].ok) pick = &opts[0];
+    else if (opts[1].ok) pick = &opts[1];
+    if (!pick) continue;
+    tagACD_SlebCross c;
+    c.run = f;
+    c.sheet = b.GetSheet();
+    c.runKind = kind;
+    c.p0 = p0;
+    c.p1 = p1;
+    c.faceLine = edges[pick->in];
+    c.entry = {pick->entry.x, pick->entry.y, levelAt(p0, p1, pick->entry)};
+    c.exit = {pick->exit.x, pick->exit.y, levelAt(p0, p1, pick->exit)};
+    runSection(b, &c);
+    out->push_back(c);
+    ++n;
+  }
+  return n;
+}
+
+namespace {
+
+// The sleeve takes the run member's own colour.
+void takeRunColour(B_FigNode* run, B_FigNode* sleeve) {
+  uint32_t colour = 0;
+  if (bobjSend(run, ZFG_MSG_MEMBER_COLOR, &colour) != 0 || colour == 0) return;
+  tagACD_SlebStdAttr r;
+  uint32_t own = 0;
+  if (bobjSend(sleeve, ZFG_MSG_MEMBER_COLOR, &own) == 0 && own == colour) return;
+  ZFG_BziAttrQuery q;
+  q.code = BZA_LINE_WIDTH;
+  if (bobjSend(sleeve, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0) {
+    r.outlineWidth = q.lineWidth[0];
+    r.hatchWidth = q.lineWidth[1];
+  }
+  zfigBziAttrQueryFree(&q);
+  r.color = colour;
+  tagZFG_BziRegenParm rq;
+  rq.kind = ZFG_REGEN_SLEEVE_ATTR;
+  rq.sleeveAttr = &r;
+  bobjSend(sleeve, ZFG_MSG_REBUILD, &rq);
+}
+
+bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
+  const double l = std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z));
+  const double la = std::sqrt((p.x - a.x) * (p.x - a.x) + (p.y - a.y) * (p.y - a.y) + (p.z - a.z) * (p.z - a.z));
+  const double lb = std::sqrt((p.x - b.x) * (p.x - b.x) + (p.y - b.y) * (p.y - b.y) + (p.z - b.z) * (p.z - b.z));
+  return lfigCmpr1D(la + lb, l) == 0;
+}
+
+// The inline sleeve: the run member is cut at the sleeve's two ends, the piece between goes, and
+// the sleeve stands there at the run's own size, joined to the pieces on either side.
+int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
+  const bool box = spec.kindCode == 0x4000;
+  if ((box && c->runKind != ACD_SLEB_RECT) || (!box && c->runKind != ACD_SLEB_ROUND)) return 0;
+  if (!onSegment(c->entry, c->p0, c->p1) || !onSegment(c->exit, c->p0, c->p1)) return 0;
+  const double de = std::hypot(c->entry.x - c->p0.x, c->entry.y - c->p0.y) + std::fabs(c->entry.z - c->p0.z);
+  const double dx = std::hypot(c->exit.x - c->p0.x, c->exit.y - c->p0.y) + std::fabs(c->exit.z - c->p0.z);
+  const tagRPT3 nearEnd = de <= dx ? c->entry : c->exit, farEnd = de <= dx ? c->exit : c->entry;
+  BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
+  if (!cur) cur = c->sheet->zum;
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(cur);
+  if (!shoki) return 0;
+  ACC_CMainDataGuard guard(0, 1);
+  // The piece the sleeve covers: the run from the near end to the far end of the sleeve.
+  B_FigNode* covered = c->run;
+  B_FigNode* a = nullptr;
+  B_FigNode* b = nullptr;
+  if (!lchkpos3dPtPt(&nearEnd, &c->p0)) {
+    if (zfigBziCutStraight(c->run, &nearEnd, &a, &b) != 1) return 0;
+    covered = b;
+  }
+  if (!lchkpos3dPtPt(&farEnd, &c->p1)) {
+    B_FigNode* rest = nullptr;
+    if (zfigBziCutStraight(covered, &farEnd, &a, &rest) != 1) return 0;
+    covered = a;
+  }
+  const uint16_t w = static_cast<uint16_t>(std::lround(c->secW)), h = static_cast<uint16_t>(std::lround(c->secH));
+  bobjDelete(covered, 0);
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  accInitSettingsParm(&rec);
+  accBziAttrRecInit(&attr);
+  acmdCopySettingsInto(&attr);
+  lstrCopyField(rec.code, spec.partCode, sizeof(rec.code) - 1);
+  rec.zum = c->sheet->zum;
+  rec.shoki = shoki;
+  rec.attr = &attr;
+  rec.sheet = c->sheet;
+  rec.segCount = 1;
+  rec.start = c->entry;
+  rec.pts[0] = c->exit;
+  rec.drawStyle = 0;
+  attr.flag465 = 1;
+  attr.flag466 = 1;
+  std::memset(attr.wh, 0, sizeof attr.wh);
+  std::memset(attr.dia, 0, sizeof attr.dia);
+  std::memset(attr.pipe, 0, sizeof attr.pipe);
+  if (box) {
+    for (auto& p : attr.wh) p[0] = w, p[1] = h;
+  } else {
+    for (auto& p : attr.pipe) p = w;
+    for (auto& d : attr.dia) d = w;
+  }
+  B_FigNode* made = bobjCreate(c->sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+  c->sleeve = made;
+  if (!made) return 0;
+  zfigSetBziSetugoInfo(made, 0, 0, nullptr, nullptr);
+  if (alive(c->run)) bpgPlaceGroupAttrAdd(c->run, made);
+  acmdSlebAnnotate(made, spec);
+  return 1;
+}
+
+}  // namespace
+
+int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
+  if (acmdSlebKindIndex(c->runKind) < 0 || !alive(c->run) || !c->sheet) return 0;
+  // A real sleeve (category 0) takes the place of a length of a duct of its own shape.
+  if (spec.category != 1) return placeInline(c, spec);
+  BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
+  if (!cur) cur = c->sheet->zum;
+  ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(cur);
+  if (!shoki) return 0;
+  tagACD_BziCreateParm rec;
+  tagACD_BziAttrRec attr;
+  accInitSettingsParm(&rec);
+  accBziAttrRecInit(&attr);
+  acmdCopySettingsInto(&attr);
+  lstrCopyField(rec.code, spec.partCode, sizeof(rec.code) - 1);
+  rec.zum = c->sheet->zum;
+  rec.shoki = shoki;
+  rec.attr = &attr;
+  rec.sheet = c->sheet;
+  rec.segCount = 1;
+  rec.start = c->entry;
+  rec.pts[0] = c->exit;
+  rec.length = c->length;
+  rec.flag552 = 0;
+  rec.drawStyle = 0;
+  rec.unsetMarker = 0;
+  attr.flag14 = 0;
+  attr.flag465 = 1;
+  attr.flag466 = 1;
+  std::memset(attr.wh, 0, sizeof attr.wh);
+  std::memset(attr.dia, 0, sizeof attr.dia);
+  std::memset(attr.pipe, 0, sizeof attr.pipe);
+  // The follow rule: a casing that follows the run takes the computed size and the clearance on
+  // both sides; a fixed sleeve the section as the spec set it.
+  auto follow = [&](double computed, double own) {
+    const double v = spec.followRun ? (c->endCrossing ? own : computed) + 2.0 * spec.clearance : own;
+    return static_cast<uint16_t>(static_cast<int16_t>(std::lround(v)));
+  };
+  const uint16_t first = follow(c->sizeA, c->secW), second = follow(c->sizeB, c->secH);
+  if (spec.kindCode == 0x4000) {
+    for (auto& p : attr.wh) {
+      p[0] = first;
+      p[1] = second;
+    }
+  } else {
+    for (auto& p : attr.pipe) p = first;
+  }
+  B_FigNode* made = nullptr;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    made = bobjCreate(c->sheet, c->run->kind & 0xFFFF, 6, &rec, 1);
+    if (made) bpgPlaceGroupAttrAdd(c->run, made);
+  }
+  c->sleeve = made;
+  if (!made) return 0;
+  takeRunColour(c->run, made);
+  acmdSlebAnnotate(made, spec);
+  return 1;
+}
+
+void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& spec) {
+  if (!spec.annotate || !alive(sleeve)) return;
+  Z_CBzi b(sleeve, 1);
+  const uint32_t kc = b.GetKindCode(1) & 0xFFFF;
+  if (kc != 0x4000 && kc != 0x5000) return;
+  tagRPT3 p0{}, p1{};
+  if (!b.GetVectPoi(0, &p0) || !b.GetVectPoi(1, &p1)) return;
+  BGB_CSheet* sheet = b.GetSheet();
+  if (!sheet || !sheet->zum) return;
+  // Half the size across (a box's width, a sleeve's diameter), and the gap on paper.
+  const double across = kc == 0x4000 ? b.GetDdctSizeW(0) : b.GetPipeSize(0);
+  const double h = across / 2;
+  char code[13] = {};
+  Z_CBziSrch s;
+  const uint8_t type = b.GetBuzaiCode(code) == 1 && s.GetBziSrchData(code) ? s.Data().category : 0;
+  const double f = (type == 5 || type == 6) ? 3.25 : 2.6;
+  const double ratio = sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0;   // paper to drawing
+  const double offset = h + f * ratio;
+  const tagRPT base{(p0.x + p1.x) / 2, (p0.y + p1.y) / 2};
+  const tagRPT a0{p0.x, p0.y}, a1{p1.x, p1.y};
+  const double a = lchkposPtPt(&a0, &a1) ? 0 : lfigGetPtPtAng(&a0, &a1);
+  const double turn = (a <= 90 || a >= 270) ? a + 90 : a - 90;
+  const double r = turn * M_PI / 180;
+  tagZBO_BuzaiBokiDraw rec;
+  acmdBatdDrawRecInit(rec, sleeve, false);
+  rec.x = base.x + offset * std::cos(r);
+  rec.y = base.y + offset * std::sin(r);
+  rec.placement = 2;
+  rec.narabiValid = 1;
+  rec.mode = 1;
+  if (!aclBuzaiBokiDraw(&rec, 1)) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
+}
+
+ACMD_STEP_SOURCE(sleb);

@@ -1,0 +1,135 @@
+// "sleb": sleeves and boxes where duct and pipe runs pass through building elements. The spec
+// records that the settings sheet edits, the crossing record of one place where a run member
+// passes a wall, the section rule that sizes a sleeve there and the engine that places it.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "geomtypes.h"
+
+struct B_FigNode;
+struct BGB_CSheet;
+struct BGB_CZum;
+
+// One sleeve spec: which sleeve part and how big (the panel's record and one per run kind of the
+// settings sheet).
+struct tagACD_SlebSpec {
+  int32_t shape;        // 0 "角" (rectangular), 1 "丸" (round)
+  int32_t cls;          // row of the shape's class list
+  int32_t clearance;    // "ふかし" in mm
+  uint8_t followRun;    // 1: the size follows the run's own section ("直管サイズに依存")
+  int32_t width;        // W, or the diameter A of round sleeves
+  int32_t height;       // H
+  int32_t clearance2;   // second copy of the clearance
+  int32_t annotate;     // 1: "傍記付加"
+  char partCode[11];    // the sleeve part's code
+  uint8_t flag13;       // bit 13 of the part's flag word (a box)
+  uint8_t flag14;       // bit 14 of the part's flag word (a round sleeve)
+  uint8_t category;     // 1 when the part's category byte is 1, 3, 4, 5, 6 or 7 (a casing)
+  int16_t kindCode;     // kind code of the sleeve part
+};
+
+// Run kinds of the sheet's four records, in their order.
+enum : int16_t {
+  ACD_SLEB_RECT = 0x0000,
+  ACD_SLEB_ROUND = 0x1000,
+  ACD_SLEB_PIPE = 0x2000,
+  ACD_SLEB_REFR = 0x7000,
+};
+
+// The four records of the settings sheet (rectangular duct, round duct, pipe, refrigerant
+// pipe); kept for the life of the library.
+extern tagACD_SlebSpec acmdSlebSheetSpecs[4];
+// The run kinds present in the selection (the sheet shows one page per kind present).
+extern uint8_t acmdSlebKindPresent[4];
+// Index of a run kind in the four records, -1 for another kind.
+int acmdSlebKindIndex(int16_t runKind);
+
+// The flag bytes, category and kind code of the spec's part from the part tables.
+void acmdSlebDeriveSpec(tagACD_SlebSpec* spec);
+// The part codes of the class lists: shape 0 rows 0..3, shape 1 rows 0..6 ("" outside).
+const char* acmdSlebClassCode(int shape, int cls);
+const char* acmdSlebClassName(int shape, int cls);
+int acmdSlebClassCount(int shape);
+
+// One place where a run member passes a building element.
+struct tagACD_SlebCross {
+  B_FigNode* run = nullptr;        // the run member
+  BGB_CSheet* sheet = nullptr;     // its sheet
+  B_FigNode* element = nullptr;    // the element passed
+  int16_t runKind = 0;             // 0x0000, 0x1000, 0x2000, 0x7000
+  tagRLINE faceLine{};             // plan line of the face the run enters by
+  tagRPT3 p0{}, p1{};              // the member's axis ends
+  tagRPT3 entry{}, exit{};         // where the run enters and leaves the element
+  tagRPT3 entrySaved{}, exitSaved{};
+  double secW = 0, secH = 0;       // the run's section 0 (W and H, or the size twice), spec applied
+  uint8_t secOrient = 0;           // 2: W and H exchanged for the section
+  uint8_t endCrossing = 0;
+  uint8_t reversed = 0;            // 1: entry to exit runs against the member's direction
+  int32_t sizeA = 0, sizeB = 0;    // the sleeve's computed cross dimensions
+  double length = 0;               // the sleeve's length (1.0 when zero)
+  B_FigNode* sleeve = nullptr;     // the sleeve placed here
+};
+
+// The sleeves of the drawing (part figures whose kind code is a box or a sleeve).
+std::vector<B_FigNode*> acmdSlebCollectSleeves(B_FigNode* anyFigure);
+// The building elements of the member's drawing that the selection placement takes (walls).
+std::vector<B_FigNode*> acmdSlebCollectElements(B_FigNode* member);
+// The crossings of one straight run member with the elements, appended; their number.
+int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vector<B_FigNode*>& elements,
+                            std::vector<tagACD_SlebCross>* out);
+
+// The section rule: whether a sleeve belongs at the crossing and its sizes (entry and exit made
+// square to the face, the length, sizeA and sizeB); 0 when not, also where one of `sleeves`
+// already stands between the same two points.
+int acmdSlebSection(tagACD_SlebCross* cross, const tagACD_SlebSpec& spec, const std::vector<B_FigNode*>& sleeves);
+// The straight member of the crossing's run kind that now holds the point: it becomes the
+// crossing's run (its axis too); 0 when none does.
+int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* cross);
+// The round sleeve's size across a run of size d (drawing length) at the crossing squared to
+// its face; 0 when the run's axis misses the face line.
+int acmdSlebRoundSize(const tagACD_SlebCross& cross, double d, double ratio, double* size);
+// The box's width and height around a run of section w x h; 0 when a side line misses the face.
+int acmdSlebBoxSize(const tagACD_SlebCross& cross, double w, double h, double ratio, double* width, double* height);
+// The limit of one computed dimension (mm) by the spec.
+void acmdSlebClampSize(double* size, const tagACD_SlebSpec& spec);
+// Makes the crossing square to its face: the entry the foot of the midpoint on the face line,
+// the exit on the normal through it, both at the mean height, and the length.
+void acmdSlebSquareToFace(tagACD_SlebCross* cross, double ratio);
+
+// The building element under a pick of step 501: a wall picked on one of its faces.
+struct tagACD_SlebElemPick {
+  uint8_t cls = 0;             // 2 a wall picked on a face, 0 nothing
+  B_FigNode* element = nullptr;
+  tagRLINE faceLine{};         // the face picked
+  tagRPT inward{0, 0};         // unit plan direction from that face into the wall
+  double angle = 0;            // plan direction of the face (degrees)
+  double thickness = 0;
+};
+// The wall of the drawing whose face passes within `aperture` of the point (the nearest); 1 when
+// one was found.
+int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tagACD_SlebElemPick* out);
+// The four edges of the picked area, L1 from the first pick's corner: for a wall the stretch of
+// the picked face between the two picks (L1), across the wall (L2), the other face back (L3) and
+// across again (L4); without an element the rectangle of the two picks. 0 for an empty area.
+int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, const tagRPT& second, tagRLINE edges[4]);
+// Whether the panel's spec serves a run of the kind (boxes serve ducts, casings of category 1
+// also round ducts and pipes; round sleeves round ducts and pipes).
+int acmdSlebPanelRunFilter(int16_t runKind, const tagACD_SlebSpec& spec);
+// The crossings of the level straight members that pass through the picked area: each enters by
+// an edge of the area and leaves by the opposite one (the pair nearer to the first pick); their
+// number.
+int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& spec,
+                          std::vector<tagACD_SlebCross>* out);
+// The run kind of a straight member a sleeve may serve (0x0000, 0x1000, 0x2000, 0x7000); 0 when
+// the figure is none.
+int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind);
+
+// Creates the sleeve part at the crossing; 1 when made (the crossing's sleeve set).
+int acmdSlebPlaceSleeve(tagACD_SlebCross* cross, const tagACD_SlebSpec& spec);
+
+// The annotation of a placed sleeve when the spec asks for it: its size beside it, across its axis.
+void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& spec);
+
+// The settings sheet over the four records: 1 after OK, 0 when no kind is present or cancelled.
+int acmdSlebEditSpecs(tagACD_SlebSpec specs[4]);

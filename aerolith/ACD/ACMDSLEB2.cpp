@@ -1,0 +1,536 @@
+// "sleb" steps 501 to 503. Step 501: sleeves on the runs that pass a stretch of a wall the user
+// picks (a point on its face, then a second point along it), with the panel in the command bar.
+// Step 502: sleeves at every place where the selected duct and pipe runs pass through the
+// walls of the drawing. The runs are picked into the selection; Enter opens the settings sheet
+// with a page per run kind selected, and on OK each crossing gets the sleeve of its run kind,
+// sized by the section rule, unless a sleeve already stands there. Step 503: the colour, line
+// widths and hatch pitch of the selected sleeves, changed where the user changed them.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACD_CSlebStdAttrDlg.h"
+#include "ACD_SlbIDlg.h"
+#include "ACC_FigNode.h"
+#include "ACMDSLEB.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "bsel.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "geomkit.h"
+#include "lschk.h"
+#include "framekit.h"
+#include "partindex.h"
+#include "member_msgs.h"
+#include "zbzi.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
+#include "zfg_sleeve.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDSLEB2");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kBack = 0x2000001;
+constexpr uint32_t kBackFlag = 0x20000;
+constexpr uint32_t kConfirm = 0x400;
+constexpr uint32_t kMsgNoRun = 0x50040114;        // no usable run in the selection (status bar)
+constexpr uint32_t kMsgNothingPlaced = 0x50040115; // no sleeve was placed (box)
+constexpr uint32_t kMsgNoCrossing = 0x50040116;   // no building element or no crossing (box)
+constexpr uint32_t kMsgCancel = 0x50040117;       // the cancel question
+constexpr uint32_t kMsgPlaced = 0x50040118;       // sleeves placed (status bar)
+
+struct ModeGuard {
+  int32_t kept = ZGB_sCSys.statusWord;
+  ModeGuard() { ZGB_sCSys.statusWord = 1; }
+  ~ModeGuard() { ZGB_sCSys.statusWord = kept; }
+};
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+std::vector<B_FigNode*> selection() {
+  std::vector<B_FigNode*> out;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return out;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) out.push_back(f);
+  bselGetSelFigEnd(h);
+  return out;
+}
+
+std::vector<tagACD_SlebCross> s_crossings;
+
+}  // namespace
+
+// A straight run member of kind 0x500 or 0x600 that a sleeve may serve; its run kind into `kind`.
+int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind) {
+  if (!alive(n)) return 0;
+  const uint32_t k = n->kind & 0xFFFF;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return 0;
+  if (bobjSend(n, 0xC00527E5, nullptr) == 1) return 0;
+  Z_CBzi b(n, 1);
+  const uint32_t f = b.GetFlag();
+  if (!(f & 0x40) || (f & 0x80) || (f & 0x6000)) return 0;
+  char code[13] = {};
+  if (b.GetBuzaiCode(code) != 1) return 0;
+  Z_CBziSrch s;
+  if (!s.GetBziSrchData(code)) return 0;
+  int16_t rk = 0;
+  switch (s.Data().subId & 0xF000) {
+    case BZI_SUB_RECT: rk = ACD_SLEB_RECT; break;
+    case BZI_SUB_ROUND: rk = ACD_SLEB_ROUND; break;
+    case BZI_SUB_PIPE: rk = ACD_SLEB_PIPE; break;
+    case BZI_SUB_REFR: rk = ACD_SLEB_REFR; break;
+    default: return 0;
+  }
+  if (kind) *kind = rk;
+  return 1;
+}
+
+int acmdSlebSelCheck(B_FigNode* n, void*) { return acmdSlebCheckSelMember(n, nullptr); }
+
+int acmdSlebSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+    BGB_sCSel.SetSelCheckFunc(0, &acmdSlebSelCheck, 1);
+  }
+  return 0;
+}
+
+// The cancel test of the placement's progress bar: 1 when the user answers Yes.
+int acmdSlebConfirmCancel() {
+  bmsgSet(kMsgCancel, 4, nullptr, 0);
+  return bmsgDispMsgBox(0) == IDYES ? 1 : 0;
+}
+
+namespace {
+
+tagBCD_PromptDef s_prompts[1];
+tagBCD_PickDef s_picks[1];
+tagBCD_InputDef s_inputs[1];
+tagBCD_InputWork s_work[1];
+tagBCD_SelDef s_sel[1];
+tagBCD_InputItem s_items[1];
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  s_prompts[0] = {1, 4, 0, 0, 0, 0x447B, 0};
+  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs[0].head[1] = 1;
+  s_inputs[0].mode = 0x100;
+  s_sel[0] = {1, &acmdSlebSelCond, nullptr, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+void message(uint32_t code, bool box) {
+  bmsgSet(code, 4, nullptr, 0);
+  if (box) bmsgDispMsgBox(0);
+  else bmsgDispStsBar(0);
+}
+
+// The runs of the selection, the elements, the sheet and the crossings; the status word.
+int32_t prepare() {
+  s_crossings.clear();
+  for (uint8_t& f : acmdSlebKindPresent) f = 0;
+  std::vector<std::pair<B_FigNode*, int16_t>> runs;
+  for (B_FigNode* f : selection()) {
+    int16_t kind = 0;
+    if (!acmdSlebCheckSelMember(f, &kind)) continue;
+    runs.push_back({f, kind});
+    acmdSlebKindPresent[acmdSlebKindIndex(kind)] = 1;
+  }
+  if (runs.empty()) {
+    message(kMsgNoRun, false);
+    return kBack;
+  }
+  const std::vector<B_FigNode*> elements = acmdSlebCollectElements(runs.front().first);
+  if (elements.empty()) {
+    message(kMsgNoCrossing, true);
+    return kBack;
+  }
+  if (!acmdSlebEditSpecs(acmdSlebSheetSpecs)) return kBack;
+  for (const auto& [member, kind] : runs) acmdSlebMemberCrossings(member, kind, elements, &s_crossings);
+  if (s_crossings.empty()) {
+    message(kMsgNoCrossing, true);
+    return kBack;
+  }
+  return ACMD_ANS_TAKEN;
+}
+
+// The placement loop under the progress bar; the status word.
+int32_t place() {
+  BGB_CFileAccessGrow bar(static_cast<unsigned>(s_crossings.size()));
+  bar.Start("スリーブを配置しています。", "", static_cast<unsigned>(s_crossings.size()), nullptr, 1, 0, 1);
+  bool placed = false;
+  std::vector<B_FigNode*> sleeves =
+      s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run);
+  unsigned pos = 0;
+  for (tagACD_SlebCross& c : s_crossings) {
+    if (bar.IsCanceled(0) && acmdSlebConfirmCancel()) {
+      bar.End();
+      s_crossings.clear();
+      return ACMD_ANS_EXEC;
+    }
+    const int k = acmdSlebKindIndex(c.runKind);
+    if (k >= 0) {
+      tagACD_SlebSpec& spec = acmdSlebSheetSpecs[k];
+      if (acmdSlebSection(&c, spec, sleeves) == 1 && acmdSlebPlaceSleeve(&c, spec) == 1) {
+        sleeves.push_back(c.sleeve);
+        placed = true;
+      }
+    }
+    bar.Grow(++pos, 0);
+  }
+  bar.End();
+  s_crossings.clear();
+  message(placed ? kMsgPlaced : kMsgNothingPlaced, !placed);
+  return ACMD_ANS_EXEC;
+}
+
+}  // namespace
+
+int acmdSlebSelectPlaceStep(tagBCD_IF_Item* item) {
+  ModeGuard mode;
+  tagBCD_WIZD_Save* rec = &s_rec;
+  rec->optionWord = 0x447B;
+  rec->optionWord2 = 0x447C;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a == 0x2000012 ? 0x48300000 : a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_crossings.clear();
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT: {
+      if (BGB_sParmData.eventWord & kBackFlag) return end(kBack);
+      // A pick adds a run member to the selection; Enter places the sleeves on those selected.
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);
+      if (selection().empty()) return end(kRefuse);
+      ACC_CMainDataGuard guard(0, 1);
+      return end(prepare());
+    }
+    case BCD_PHASE_EXEC: {
+      const int32_t w = place();
+      bselExecSelFreeAll();
+      bwndRedrawCmd(BGB_sCSys.curZid);
+      return end(w);
+    }
+    case BCD_PHASE_END:
+      s_crossings.clear();
+      bselExecSelFreeAll();
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      BGB_sCSel.SetSelCheckFunc(0, &acmdSlebSelCheck, 1);
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(sleb, 502, acmdSlebSelectPlaceStep);
+
+// ---- step 503: the standard attributes of placed sleeves -----------------------------------
+
+// A placed sleeve or box.
+int acmdSlebIsSleeve(B_FigNode* n, void*) {
+  if (!alive(n)) return 0;
+  const uint32_t k = n->kind & 0xFFFF;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return 0;
+  return bobjSend(n, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1 || bobjSend(n, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1 ? 1 : 0;
+}
+
+int acmdSlebStdAttrSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+    BGB_sCSel.SetSelCheckFunc(0, &acmdSlebIsSleeve, 1);
+  }
+  return 0;
+}
+
+// The attribute record of a sleeve as it stands: colour, outline and hatch widths, hatch pitch
+// (rounded to a tenth).
+tagACD_SlebStdAttr acmdSlebReadStdAttr(B_FigNode* sleeve) {
+  tagACD_SlebStdAttr r;
+  uint32_t colour = 0;
+  if (bobjSend(sleeve, ZFG_MSG_MEMBER_COLOR, &colour) == 0) r.color = colour;
+  ZFG_BziAttrQuery q;
+  q.code = BZA_LINE_WIDTH;
+  if (bobjSend(sleeve, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count > 0) {
+    r.outlineWidth = q.lineWidth[0];
+    r.hatchWidth = q.lineWidth[1];
+  }
+  zfigBziAttrQueryFree(&q);
+  ZFG_BziAttrQuery p;
+  p.code = BZA_SLEEVE_HATCH;
+  if (bobjSend(sleeve, ZFG_MSG_ATTR_QUERY, &p) == 0 && p.count > 0 && p.data && p.dataBytes >= sizeof(double)) {
+    double v = 0;
+    std::memcpy(&v, p.data, sizeof v);
+    r.hatchPitch = lcalcRoundDouble(v, 1);
+  }
+  zfigBziAttrQueryFree(&p);
+  return r;
+}
+
+namespace {
+
+tagBCD_PromptDef s_prompts3[1];
+tagBCD_PickDef s_picks3[1];
+tagBCD_InputDef s_inputs3[1];
+tagBCD_InputWork s_work3[1];
+tagBCD_SelDef s_sel3[1];
+tagBCD_InputItem s_items3[1];
+
+tagBCD_WIZD_Save s_rec3 = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), s_prompts3, s_picks3, s_inputs3, s_work3, s_sel3,
+                     s_items3);
+  s_prompts3[0] = {1, 4, 0, 0, 0, 0x447B, 0};
+  s_picks3[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs3[0].head[1] = 1;
+  s_inputs3[0].mode = 0x100;
+  s_sel3[0] = {1, &acmdSlebStdAttrSelCond, nullptr, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+std::vector<B_FigNode*> selectedSleeves() {
+  std::vector<B_FigNode*> out;
+  for (B_FigNode* f : selection())
+    if (acmdSlebIsSleeve(f, nullptr)) out.push_back(f);
+  return out;
+}
+
+// The dialog on the selected sleeves, then the changes written into each; the status word.
+int32_t changeAttributes() {
+  const std::vector<B_FigNode*> sleeves = selectedSleeves();
+  if (sleeves.empty()) return kRefuse;
+  ACD_CSlebStdAttrDlg dlg(bwndGetMainFrame());
+  if (sleeves.size() == 1) {
+    const tagACD_SlebStdAttr r = acmdSlebReadStdAttr(sleeves.front());
+    dlg.colour = dlg.colourBefore = static_cast<int32_t>(r.color);
+    dlg.outlineWidth = dlg.outlineBefore = r.outlineWidth;
+    dlg.hatchWidth = dlg.hatchBefore = r.hatchWidth;
+    dlg.hatchPitch = dlg.hatchPitchBefore = r.hatchPitch;
+  } else {
+    dlg.mixed = 1;
+  }
+  if (dlg.DoModal() != IDOK) return kBack;
+  ACC_CMainDataGuard guard(0, 1);
+  for (B_FigNode* s : sleeves) {
+    tagACD_SlebStdAttr r = acmdSlebReadStdAttr(s);
+    if (!dlg.ChangeSet(&r)) break;   // nothing changed: nothing to write
+    tagZFG_BziRegenParm rq;
+    rq.kind = ZFG_REGEN_SLEEVE_ATTR;
+    rq.sleeveAttr = &r;
+    if (bobjSend(s, ZFG_MSG_REBUILD, &rq) != 0) ldbgSetErr(acmdSourceInfo.base() | __LINE__);
+  }
+  return ACMD_ANS_TAKEN;
+}
+
+}  // namespace
+
+int acmdSlebStdAttrStep(tagBCD_IF_Item* item) {
+  ModeGuard mode;
+  tagBCD_WIZD_Save* rec = &s_rec3;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & kBackFlag) return end(kBack);
+      // A pick adds a sleeve to the selection; Enter opens the dialog on those selected.
+      if (!(BGB_sParmData.eventWord & kConfirm)) return end(0xC300000);
+      return end(changeAttributes());
+    case BCD_PHASE_EXEC:
+      bselExecSelFreeAll();
+      bwndRedrawCmd(BGB_sCSys.curZid);
+      return end(ACMD_ANS_EXEC);
+    case BCD_PHASE_END:
+      bselExecSelFreeAll();
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(sleb, 503, acmdSlebStdAttrStep);
+
+// ---- step 501: sleeves on the runs through a picked stretch of a wall ------------------------
+
+namespace {
+
+constexpr uint32_t kMsgNoneInArea = 0x50040119;   // no run crosses the picked stretch (status bar)
+constexpr int16_t kGuideFirst = 0x4206, kGuideSecond = 0x4207;
+
+tagACD_SlebSpec s_panelSpec = {0, 0, 50, 1, 400, 300, 50, 1, "SLEBDCTB00", 0, 0, 0, 0x0000};
+ACD_SlbIDlg* s_panel = nullptr;
+RECT s_panelRect{0, 0, 0, 0};
+tagACD_SlebElemPick s_pick;
+tagRPT s_first{0, 0};
+tagRLINE s_edges[4];
+
+tagBCD_PromptDef s_prompts1[2];
+tagBCD_PickDef s_picks1[2];
+tagBCD_InputDef s_inputs1[2];
+tagBCD_InputWork s_work1[2];
+tagBCD_SelDef s_sel1[2];
+tagBCD_InputItem s_items1[2];
+
+tagBCD_WIZD_Save s_rec1 = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_sleb, sizeof(tagBCD_WIZD_Save), s_prompts1, s_picks1, s_inputs1, s_work1, s_sel1,
+                     s_items1);
+  for (int i = 0; i < 2; ++i) {
+    s_prompts1[i] = {1, 2, 0, 0, 0, static_cast<int16_t>(i == 0 ? 16902 : 16903), 0};
+    s_picks1[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs1[i].head[1] = 1;
+    s_inputs1[i].mode = 0x100;
+  }
+  return w;
+}();
+
+void openPanel() {
+  if (!s_panel) {
+    s_panel = new ACD_SlbIDlg();
+    s_panel->SetRectPtr(&s_panelRect);
+    s_panel->FromSpec(s_panelSpec);
+  }
+  if (!s_panel->HasWindow()) {
+    s_panel->Create(ACD_SLBI_TEMPLATE, bwndGetMainFrame());
+    if (s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOWNOACTIVATE);
+    accFocusMainWnd();
+  }
+}
+
+// The panel's values into the pick setting; false when the panel refuses them.
+bool takePanel() {
+  if (!s_panel || !s_panel->HasWindow() || !s_panel->UpdateData(TRUE)) return false;
+  if (!s_panel->choice.SizesUsable()) return false;
+  s_panel->choice.TakeSizes();
+  s_panel->ToSpec(&s_panelSpec);
+  return true;
+}
+
+void closePanel() {
+  if (!s_panel) return;
+  if (s_panel->HasWindow()) {
+    if (s_panel->UpdateData(TRUE)) s_panel->choice.TakeSizes();
+    s_panel->ToSpec(&s_panelSpec);
+    s_panel->DestroyWindow();
+  }
+  delete s_panel;
+  s_panel = nullptr;
+}
+
+void resetPick() {
+  s_pick = tagACD_SlebElemPick{};
+  s_first = {0, 0};
+  for (tagRLINE& e : s_edges) e = {};
+}
+
+int32_t firstPick() {
+  if (!takePanel()) return kRefuse;
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  resetPick();
+  s_first = BGB_sParmData.point;
+  const double aperture = zum ? std::max<double>(zum->pickAperture, 1.0) : 10.0;
+  if (acmdSlebPickElements(zum, s_first, aperture, &s_pick)) lptNearToLine(&s_first, &s_pick.faceLine, &s_first);
+  if (s_panel) s_panel->guidance = kGuideSecond;
+  return ACMD_ANS_TAKEN;
+}
+
+int32_t secondPick() {
+  if (!takePanel()) return kRefuse;
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  s_crossings.clear();
+  if (!acmdSlebRegionEdges(s_pick, s_first, BGB_sParmData.point, s_edges) ||
+      acmdSlebPickCrossings(zum, s_edges, s_first, s_panelSpec, &s_crossings) < 1) {
+    message(kMsgNoneInArea, false);
+    return kRefuse;
+  }
+  return ACMD_ANS_TAKEN;
+}
+
+int32_t placeInArea() {
+  std::vector<B_FigNode*> sleeves =
+      s_crossings.empty() ? std::vector<B_FigNode*>{} : acmdSlebCollectSleeves(s_crossings.front().run);
+  bool placed = false;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    for (tagACD_SlebCross& c : s_crossings)
+      if (acmdSlebSection(&c, s_panelSpec, sleeves) == 1 && acmdSlebPlaceSleeve(&c, s_panelSpec) == 1) {
+        sleeves.push_back(c.sleeve);
+        placed = true;
+      }
+  }
+  s_crossings.clear();
+  resetPick();
+  if (s_panel) s_panel->guidance = kGuideFirst;
+  if (!placed) message(kMsgNothingPlaced, true);
+  return ACMD_ANS_EXEC;
+}
+
+}  // namespace
+
+int acmdSlebPickPlaceStep(tagBCD_IF_Item* item) {
+  ModeGuard mode;
+  tagBCD_WIZD_Save* rec = &s_rec1;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      resetPick();
+      s_crossings.clear();
+      openPanel();
+      s_panel->guidance = kGuideFirst;
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & kBackFlag) {
+        resetPick();
+        if (s_panel) s_panel->guidance = kGuideFirst;
+        return end(kBack);
+      }
+      if (!(BGB_sParmData.eventWord & 0x1)) return end(kRefuse);
+      return end(rec->curInput == 0 ? firstPick() : secondPick());
+    case BCD_PHASE_EXEC: return end(placeInArea());
+    case BCD_PHASE_END:
+      closePanel();
+      s_crossings.clear();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      if (s_panel && s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_HIDE);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (s_panel && s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOWNOACTIVATE);
+      // The picked wall gone: the picks start again.
+      if (rec->curInput == 1 && s_pick.element && bfigIsAlive(s_pick.element) != 1) {
+        resetPick();
+        return end(0x82FFFFF);
+      }
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(sleb, 501, acmdSlebPickPlaceStep);

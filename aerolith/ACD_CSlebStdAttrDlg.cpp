@@ -1,0 +1,105 @@
+// The sleeve standard attribute dialog (see ACD_CSlebStdAttrDlg.h).
+#include "ACD_CSlebStdAttrDlg.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "framekit.h"
+#include "geomkit.h"
+#include "lschk.h"
+
+namespace {
+
+using K = ADL_CtlKind;
+// The colour list holds the host's standard colours 1 to 16, the width lists the widths 1 to 9.
+const ADL_CtlDef kControls[] = {
+    {-1, K::Static, "色種(&C)：", 6, 8, 50, 10, false, nullptr, false},
+    {IDC_SLEB_COLOR, K::ComboList, "", 60, 6, 60, 120, false, "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16", false},
+    {-1, K::Group, "線幅", 4, 24, 120, 40, false, nullptr, false},
+    {-1, K::Static, "外形線(&W)：", 10, 36, 50, 10, false, nullptr, false},
+    {IDC_SLEB_OUTLINE_WIDTH, K::ComboList, "", 60, 34, 60, 100, false, "1\n2\n3\n4\n5\n6\n7\n8\n9", false},
+    {-1, K::Static, "ハッチ(&H)：", 10, 50, 50, 10, false, nullptr, false},
+    {IDC_SLEB_HATCH_WIDTH, K::ComboList, "", 60, 48, 60, 100, false, "1\n2\n3\n4\n5\n6\n7\n8\n9", false},
+    {-1, K::Static, "ハッチ幅(&B)：", 6, 72, 54, 10, false, nullptr, false},
+    {IDC_SLEB_PITCH, K::Edit, "", 60, 70, 40, 12, false, nullptr, false},
+    {IDC_SLEB_PITCH_SPIN, K::Spin, "", 100, 70, 10, 12, false, nullptr, false},
+    {IDC_SLEB_PICTURE, K::Button, "", 130, 6, 60, 60, false, nullptr, false},
+    {IDOK, K::Button, "OK", 196, 6, 50, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 196, 24, 50, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 196, 42, 50, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kTemplate = {ACD_SLEB_STDATTR_TEMPLATE, "スリーブ属性変更", 252, 90, "ＭＳ Ｐゴシック", 9,
+                                   kControls, static_cast<int>(sizeof(kControls) / sizeof(kControls[0]))};
+constexpr double kPitchLo = 0.1, kPitchHi = 99.9;
+
+// The list item of a value (values 1 .. n are items 0 .. n-1), -1 for a peculiar value.
+int itemOf(int32_t value, int count) { return value >= 1 && value <= count ? value - 1 : -1; }
+int32_t valueOf(int item) { return item >= 0 ? item + 1 : ACD_SLEB_PECULIAR; }
+
+std::string pitchText(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", v);
+  return buf;
+}
+
+}  // namespace
+
+ACD_CSlebStdAttrDlg::ACD_CSlebStdAttrDlg(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
+
+BOOL ACD_CSlebStdAttrDlg::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  ComboSetCurSel(IDC_SLEB_COLOR, itemOf(colour, 16));
+  ComboSetCurSel(IDC_SLEB_OUTLINE_WIDTH, itemOf(outlineWidth, 9));
+  ComboSetCurSel(IDC_SLEB_HATCH_WIDTH, itemOf(hatchWidth, 9));
+  hatchPitch = lcalcRoundDouble(hatchPitch, 1);
+  if (lfigCmpr0D(hatchPitch) != 0) SetCtlText(IDC_SLEB_PITCH, pitchText(hatchPitch));
+  return TRUE;
+}
+
+bool ACD_CSlebStdAttrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == IDC_SLEB_PITCH_SPIN && code == ADL_UDN_DELTAPOS) {
+    // The spin steps the pitch by a tenth, held between the bounds.
+    double v = std::atof(CtlText(IDC_SLEB_PITCH).c_str()) - static_cast<double>(static_cast<int>(arg)) / 10.0;
+    if (lfigCmpr1D(v, kPitchLo) < 0) v = kPitchLo;
+    if (lfigCmpr1D(v, kPitchHi) > 0) v = kPitchHi;
+    SetCtlText(IDC_SLEB_PITCH, pitchText(v));
+    return true;
+  }
+  return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+void ACD_CSlebStdAttrDlg::OnOK() {
+  colour = valueOf(ComboGetCurSel(IDC_SLEB_COLOR));
+  outlineWidth = valueOf(ComboGetCurSel(IDC_SLEB_OUTLINE_WIDTH));
+  hatchWidth = valueOf(ComboGetCurSel(IDC_SLEB_HATCH_WIDTH));
+  const std::string text = CtlText(IDC_SLEB_PITCH);
+  if (text.empty() && mixed) {
+    hatchPitch = hatchPitchBefore;   // left empty for several sleeves: unchanged
+    EndDialog(IDOK);
+    return;
+  }
+  const double v = std::atof(text.c_str());
+  if (!text.empty() && lschkFdigit(text.c_str()) == 1 && lfigCmpr1D(v, kPitchLo) >= 0 && lfigCmpr1D(v, kPitchHi) <= 0) {
+    hatchPitch = lcalcRoundDouble(v, 1);
+    EndDialog(IDOK);
+    return;
+  }
+  const std::string lo = pitchText(kPitchLo), hi = pitchText(kPitchHi);
+  const char* bounds[] = {lo.c_str(), hi.c_str(), nullptr};
+  if (bmsgSet(ACD_SLEB_MSG_PITCH_RANGE, 4, bounds, 0)) bmsgDispMsgBox(0);
+  SetFocusCtl(IDC_SLEB_PITCH);
+}
+
+int ACD_CSlebStdAttrDlg::ChangeSet(tagACD_SlebStdAttr* rec) const {
+  int written = 0;
+  if (colour != colourBefore && colour != ACD_SLEB_PECULIAR) rec->color = static_cast<uint32_t>(colour), written = 1;
+  if (outlineWidth != outlineBefore && outlineWidth != ACD_SLEB_PECULIAR)
+    rec->outlineWidth = static_cast<int16_t>(outlineWidth), written = 1;
+  if (hatchWidth != hatchBefore && hatchWidth != ACD_SLEB_PECULIAR)
+    rec->hatchWidth = static_cast<int16_t>(hatchWidth), written = 1;
+  // The pitch is shown and taken in tenths: one that rounds to the pitch at opening is unchanged.
+  if (lfigCmpr1D(lcalcRoundDouble(hatchPitch, 1), lcalcRoundDouble(hatchPitchBefore, 1)) != 0)
+    rec->hatchPitch = hatchPitch, written = 1;
+  return written;
+}

@@ -1,0 +1,58 @@
+// Crossings of plan lines and segments (see lxpt.h).
+#include "lxpt.h"
+#include <cmath>
+#include "geomkit.h"
+
+namespace {
+
+// The parameters along a and b of the crossing of their lines; false when they are parallel.
+bool meet(const tagRLINE& a, const tagRLINE& b, double* ta, double* tb) {
+  const double ax = a.e.x - a.s.x, ay = a.e.y - a.s.y, bx = b.e.x - b.s.x, by = b.e.y - b.s.y;
+  const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+  if (la < 1e-12 || lb < 1e-12) return false;
+  const double den = ax * by - ay * bx;
+  if (std::fabs(den) <= 1e-12 * la * lb) return false;
+  const double dx = b.s.x - a.s.x, dy = b.s.y - a.s.y;
+  *ta = (dx * by - dy * bx) / den;
+  *tb = (dx * ay - dy * ax) / den;
+  return true;
+}
+
+// Whether a parameter lies on its segment of length len, the ends taken within the tolerance.
+bool within(double t, double len) { return lfigCmpr1D(t * len, 0) >= 0 && lfigCmpr1D(t * len, len) <= 0; }
+
+}  // namespace
+
+int lxptSegSeg(const tagRLINE* a, const tagRLINE* b, tagRPT* out) {
+  if (!a || !b) return 0;
+  double ta = 0, tb = 0;
+  if (!meet(*a, *b, &ta, &tb)) return 0;
+  const double la = std::hypot(a->e.x - a->s.x, a->e.y - a->s.y), lb = std::hypot(b->e.x - b->s.x, b->e.y - b->s.y);
+  if (!within(ta, la) || !within(tb, lb)) return 0;
+  if (out) *out = {a->s.x + (a->e.x - a->s.x) * ta, a->s.y + (a->e.y - a->s.y) * ta};
+  return 1;
+}
+
+int lxptLineLine(const tagRLINE* a, const tagRLINE* b, tagRPT* out) {
+  if (!a || !b) return 0;
+  double ta = 0, tb = 0;
+  if (!meet(*a, *b, &ta, &tb)) return 0;
+  if (out) *out = {a->s.x + (a->e.x - a->s.x) * ta, a->s.y + (a->e.y - a->s.y) * ta};
+  return 1;
+}
+
+int lchkposPtPoly(const tagRPT* p, const tagRPT* poly, int n) {
+  if (!p || !poly || n < 3) return 0;
+  bool inside = false;
+  for (int i = 0, j = n - 1; i < n; j = i++) {
+    const tagRPT& a = poly[i];
+    const tagRPT& b = poly[j];
+    // On the edge a-b, within the tolerance.
+    const tagRLINE edge{a, b};
+    tagRPT near{};
+    if (lptNearToSeg(p, &edge, &near) != LFIG_POS_FAILED && lfigCmpr1D(std::hypot(near.x - p->x, near.y - p->y), 0) == 0)
+      return 1;
+    if ((a.y > p->y) != (b.y > p->y) && p->x < (b.x - a.x) * (p->y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  return inside ? 1 : 0;
+}

@@ -1,0 +1,75 @@
+// The placement engine on members the part engine made: a casing takes the run's own colour, its
+// size by the follow rule (the computed size and the clearance on each side, or the fixed size
+// alone), and a crossing of a kind no sleeve serves places nothing.
+#include <gtest/gtest.h>
+
+#include "ACD/ACMDSLEB.h"
+#include "part_drawing.h"
+#include "zbzi.h"
+
+namespace {
+
+class SlebPlace : public PartDrawing {
+ protected:
+  tagACD_SlebCross crossing(B_FigNode* run, int16_t kind, double w, double h) {
+    tagACD_SlebCross c;
+    c.run = run;
+    c.sheet = sheet;
+    c.runKind = kind;
+    c.p0 = {0, 0, 1500};
+    c.p1 = {6000, 0, 1500};
+    c.entry = {2900, 0, 1500};
+    c.exit = {3100, 0, 1500};
+    c.secW = w;
+    c.secH = h;
+    c.sizeA = static_cast<int32_t>(w);
+    c.sizeB = static_cast<int32_t>(h);
+    c.length = 200;
+    return c;
+  }
+};
+
+TEST_F(SlebPlace, CasingTakesTheRunsColourAndTheFollowRule) {
+  B_FigNode* d = duct({0, 0, 1500}, {6000, 0, 1500});
+  ASSERT_TRUE(d);
+  hs::fig::data(d)->color = 6;
+  tagACD_SlebSpec box = acmdSlebSheetSpecs[0];   // a wooden box following the run, clearance 50
+  acmdSlebDeriveSpec(&box);
+  ASSERT_EQ(box.kindCode, 0x4000);
+  ASSERT_EQ(box.category, 1);
+  struct Case {
+    uint8_t follow;
+    int32_t sizeA, sizeB;
+    int16_t wantW, wantH;
+  } cases[] = {{1, 450, 300, 550, 400}, {0, 450, 300, 400, 300}};
+  for (const Case& k : cases) {
+    tagACD_SlebSpec s = box;
+    s.followRun = k.follow;
+    tagACD_SlebCross c = crossing(d, ACD_SLEB_RECT, 400, 300);
+    c.sizeA = k.sizeA;
+    c.sizeB = k.sizeB;
+    ASSERT_EQ(acmdSlebPlaceSleeve(&c, s), 1);
+    ASSERT_TRUE(c.sleeve);
+    Z_CBzi b(c.sleeve, 1);
+    EXPECT_EQ(b.GetDdctSizeW(0), k.wantW) << int(k.follow);
+    EXPECT_EQ(b.GetDdctSizeH(0), k.wantH) << int(k.follow);
+    EXPECT_EQ(hs::fig::data(c.sleeve)->color, 6u);
+  }
+}
+
+TEST_F(SlebPlace, RoundSleeveAroundARoundDuctAndKindsWithoutSleeves) {
+  B_FigNode* r = part("DSPID01STT", {0, 0, 1500}, {6000, 0, 1500}, 300, 0, 3);
+  ASSERT_TRUE(r);
+  tagACD_SlebSpec round = acmdSlebSheetSpecs[1];   // a paper sleeve following the run
+  acmdSlebDeriveSpec(&round);
+  ASSERT_EQ(round.kindCode, 0x5000);
+  tagACD_SlebCross c = crossing(r, ACD_SLEB_ROUND, 300, 300);
+  c.sizeA = c.sizeB = 360;
+  ASSERT_EQ(acmdSlebPlaceSleeve(&c, round), 1);
+  EXPECT_EQ(Z_CBziComn(c.sleeve).GetPipeSize(0), 460);   // 360 and twice the clearance
+  tagACD_SlebCross other = crossing(r, 0x3000, 300, 300);
+  EXPECT_EQ(acmdSlebPlaceSleeve(&other, round), 0);
+  EXPECT_FALSE(other.sleeve);
+}
+
+}  // namespace

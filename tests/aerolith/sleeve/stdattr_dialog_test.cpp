@@ -1,0 +1,156 @@
+// The sleeve standard attribute dialog: what it opens with for one sleeve and for several, the
+// change set it hands the step, the pitch it takes or refuses with the bounds in the message, and
+// its spin held between the bounds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ACD_CSlebStdAttrDlg.h"
+#include "hostapp.h"
+#include "host_test.h"
+#include "win32/win32_internal.h"
+
+namespace {
+
+class Steps : public hs::UiSession {
+ public:
+  int answerMessageBox(const std::string& text, const std::string&, UINT) override {
+    boxes.push_back(text);
+    return IDOK;
+  }
+  bool nextDialogAction(int, hs::DialogAction& out) override {
+    if (steps.empty()) return false;
+    std::function<hs::DialogAction()> f = steps.front();
+    steps.erase(steps.begin());
+    out = f();
+    return true;
+  }
+  std::vector<std::function<hs::DialogAction()>> steps;
+  std::vector<std::string> boxes;
+};
+
+using A = hs::DialogAction;
+hs::DialogAction act(A::Kind k, int control = 0, const std::string& v = "") {
+  A a;
+  a.kind = k;
+  a.control = control;
+  a.value = v;
+  return a;
+}
+
+class SlebStdAttr : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    hs::setUiSession(&steps);
+  }
+  void TearDown() override {
+    hs::setUiSession(nullptr);
+    HostTest::TearDown();
+  }
+  // A dialog on one sleeve of colour 3, widths 2 and 1 and the pitch given.
+  void one(ACD_CSlebStdAttrDlg& d, double pitch) {
+    d.colour = d.colourBefore = 3;
+    d.outlineWidth = d.outlineBefore = 2;
+    d.hatchWidth = d.hatchBefore = 1;
+    d.hatchPitch = d.hatchPitchBefore = pitch;
+  }
+  Steps steps;
+};
+
+TEST_F(SlebStdAttr, OneSleeveOpensOnItsValuesAndWithoutChangesWritesNothing) {
+  ACD_CSlebStdAttrDlg d(hs::app::mainFrame());
+  one(d, 2.04);
+  std::string pitch, colour;
+  steps.steps = {[&] {
+    pitch = d.CtlText(IDC_SLEB_PITCH);
+    colour = d.ComboItemText(IDC_SLEB_COLOR, d.ComboGetCurSel(IDC_SLEB_COLOR));
+    return act(A::Ok);
+  }};
+  ASSERT_EQ(d.DoModal(), IDOK);
+  EXPECT_EQ(pitch, "2.0");
+  EXPECT_EQ(colour, "3");
+  tagACD_SlebStdAttr r;
+  r.color = 9;
+  EXPECT_EQ(d.ChangeSet(&r), 0);
+  EXPECT_EQ(r.color, 9u);
+}
+
+TEST_F(SlebStdAttr, SeveralSleevesOpenEmptyAndOnlyTheNewColourIsWritten) {
+  ACD_CSlebStdAttrDlg d(hs::app::mainFrame());
+  d.mixed = 1;
+  int colourSel = 0, outlineSel = 0;
+  std::string pitch = "x";
+  steps.steps = {[&] {
+                   colourSel = d.ComboGetCurSel(IDC_SLEB_COLOR);
+                   outlineSel = d.ComboGetCurSel(IDC_SLEB_OUTLINE_WIDTH);
+                   pitch = d.CtlText(IDC_SLEB_PITCH);
+                   return act(A::Set, IDC_SLEB_COLOR, "#4");
+                 },
+                 [&] { return act(A::Ok); }};
+  ASSERT_EQ(d.DoModal(), IDOK);
+  EXPECT_EQ(colourSel, -1);
+  EXPECT_EQ(outlineSel, -1);
+  EXPECT_EQ(pitch, "");
+  tagACD_SlebStdAttr r;
+  r.outlineWidth = 4;
+  r.hatchWidth = 5;
+  r.hatchPitch = 3.5;
+  EXPECT_EQ(d.ChangeSet(&r), 1);
+  EXPECT_EQ(r.color, 5u);
+  EXPECT_EQ(r.outlineWidth, 4);
+  EXPECT_EQ(r.hatchWidth, 5);
+  EXPECT_DOUBLE_EQ(r.hatchPitch, 3.5);
+}
+
+TEST_F(SlebStdAttr, PitchFromATenthToNinetyNinePointNine) {
+  struct Case {
+    const char* text;
+    bool taken;
+    double value;
+  } cases[] = {{"0.1", true, 0.1}, {"99.9", true, 99.9}, {"12.34", true, 12.3}, {"0.05", false, 0},
+               {"100", false, 0},  {"abc", false, 0},   {"", false, 0}};
+  for (const Case& c : cases) {
+    ACD_CSlebStdAttrDlg d(hs::app::mainFrame());
+    one(d, 1.0);
+    steps.boxes.clear();
+    steps.steps = {[&] { return act(A::Set, IDC_SLEB_PITCH, c.text); }, [&] { return act(A::Ok); },
+                   [&] { return act(A::Cancel); }};
+    EXPECT_EQ(d.DoModal(), c.taken ? IDOK : IDCANCEL) << c.text;
+    if (c.taken) EXPECT_DOUBLE_EQ(d.hatchPitch, c.value) << c.text;
+    std::vector<std::string> keyed;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "keyed" && e.code == ACD_SLEB_MSG_PITCH_RANGE) keyed.push_back(e.text);
+    EXPECT_EQ(keyed, c.taken ? std::vector<std::string>{} : std::vector<std::string>{"0.1\t99.9"}) << c.text;
+    hs::clearEvents();
+  }
+}
+
+TEST_F(SlebStdAttr, TheSpinStopsAtTheBounds) {
+  for (const char* start : {"99.9", "0.1"}) {
+    ACD_CSlebStdAttrDlg d(hs::app::mainFrame());
+    one(d, 1.0);
+    std::string up, down;
+    steps.steps = {[&] { return act(A::Set, IDC_SLEB_PITCH, start); },
+                   [&] {
+                     for (int k = 0; k < 3; ++k) d.UserSpin(IDC_SLEB_PITCH_SPIN, 1);
+                     up = d.CtlText(IDC_SLEB_PITCH);
+                     d.SetCtlText(IDC_SLEB_PITCH, start);
+                     for (int k = 0; k < 3; ++k) d.UserSpin(IDC_SLEB_PITCH_SPIN, -1);
+                     down = d.CtlText(IDC_SLEB_PITCH);
+                     return act(A::Ok);
+                   }};
+    ASSERT_EQ(d.DoModal(), IDOK);
+    if (std::string(start) == "99.9") {
+      EXPECT_EQ(up, "99.9");
+      EXPECT_EQ(down, "99.6");
+    } else {
+      EXPECT_EQ(up, "0.4");
+      EXPECT_EQ(down, "0.1");
+    }
+  }
+}
+
+}  // namespace

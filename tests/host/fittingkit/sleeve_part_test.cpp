@@ -1,0 +1,124 @@
+// The sleeves and boxes of the part tables ("SLEB"): each code's kind code and sleeve type, and
+// the member the part engine makes of it: its axis between the two faces, its two ends carrying
+// the box's width and height or the sleeve's diameter, joined to nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "part_drawing.h"
+#include "partindex.h"
+#include "member_msgs.h"
+#include "zbzi.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
+#include "zfg_sleeve.h"
+
+namespace {
+
+class SleevePart : public PartDrawing {};
+
+TEST_F(SleevePart, EveryCodeOfTheClassLists) {
+  struct Case {
+    const char* code;
+    uint32_t kind;      // kind code: 0x4000 box, 0x5000 round sleeve
+    uint8_t category;   // sleeve type
+    int16_t partType;
+  } cases[] = {
+      {"SLEBDCTB00", 0x4000, 1, 1200}, {"SLEBDCT000", 0x4000, 1, 1201}, {"SLEBDCT160", 0x4000, 2, 1218},
+      {"SLEBSPIS00", 0x5000, 3, 1500}, {"SLEBSPI000", 0x5000, 4, 1501}, {"SLEBSPIJ00", 0x5000, 8, 1524},
+      {"SLEBS01R0C", 0x5000, 5, 1510}, {"SLEBS01R1C", 0x5000, 6, 1511}, {"SLEBSPIH00", 0x5000, 7, 1520},
+  };
+  for (const Case& c : cases) {
+    Z_CBziSrch s;
+    ASSERT_TRUE(s.GetBziSrchData(c.code)) << c.code;
+    EXPECT_EQ(s.Data().category, c.category) << c.code;
+    EXPECT_EQ(s.Data().kindNo, c.partType) << c.code;
+    B_FigNode* n = part(c.code, {2900, 0, 1500}, {3100, 0, 1500}, 500, 400);
+    ASSERT_TRUE(n) << c.code;
+    Z_CBzi b(n, 1);
+    EXPECT_EQ(b.GetKindCode(1), c.kind) << c.code;
+    EXPECT_EQ(b.GetFlngCnt(), 2) << c.code;
+    EXPECT_EQ(b.GetConnectNum(), 0) << c.code;
+  }
+  EXPECT_FALSE(Z_CBziSrch().GetBziSrchData("SLEBXXX000"));
+}
+
+TEST_F(SleevePart, BoxAndRoundSleeveSizesAtTheirEnds) {
+  // A box around a 400 x 300 duct with 50 clearance: 500 x 400 at both ends.
+  B_FigNode* d = duct({0, 0, 1500}, {2900, 0, 1500});
+  ASSERT_TRUE(d);
+  B_FigNode* box = part("SLEBDCTB00", {2900, 0, 1500}, {3100, 0, 1500}, 500, 400);
+  ASSERT_TRUE(box);
+  Z_CBzi b(box, 1);
+  tagRPT3 p0{}, p1{};
+  ASSERT_EQ(b.GetVectPoi(0, &p0), 1);
+  ASSERT_EQ(b.GetVectPoi(1, &p1), 1);
+  EXPECT_DOUBLE_EQ(p0.x, 2900);
+  EXPECT_DOUBLE_EQ(p1.x, 3100);
+  EXPECT_EQ(b.GetDdctSizeW(0), 500);
+  EXPECT_EQ(b.GetDdctSizeH(1), 400);
+  // The box's end on the duct's end joins nothing: a sleeve is no run member.
+  EXPECT_EQ(b.GetConnectNum(), 0);
+  // A round sleeve takes the pipe size as its diameter.
+  B_FigNode* sl = part("SLEBSPIS00", {2900, 2000, 1500}, {3100, 2000, 1500}, 200);
+  ASSERT_TRUE(sl);
+  Z_CBzi r(sl, 1);
+  EXPECT_EQ(r.GetPipeSize(0), 200);
+  // No length or no size: no sleeve.
+  EXPECT_FALSE(part("SLEBSPIS00", {2900, 0, 0}, {2900, 0, 0}, 200));
+  EXPECT_FALSE(part("SLEBDCTB00", {2900, 0, 0}, {3100, 0, 0}, 0, 0));
+}
+
+TEST_F(SleevePart, KindTestsAndTheStandardAttributes) {
+  B_FigNode* d = duct({0, 0, 1500}, {2000, 0, 1500});
+  B_FigNode* box = part("SLEBDCTB00", {2900, 0, 1500}, {3100, 0, 1500}, 500, 400);
+  B_FigNode* sl = part("SLEBSPIS00", {2900, 2000, 1500}, {3100, 2000, 1500}, 200);
+  ASSERT_TRUE(d && box && sl);
+  struct Case {
+    B_FigNode* n;
+    int rect, round;
+  } cases[] = {{d, 0, 0}, {box, 1, 0}, {sl, 0, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(bobjSend(c.n, ZFG_MSG_IS_RECT_SLEEVE, nullptr), c.rect);
+    EXPECT_EQ(bobjSend(c.n, ZFG_MSG_IS_ROUND_SLEEVE, nullptr), c.round);
+  }
+  // Request kind 1296 writes colour, widths and pitch; the colour and the widths read back.
+  struct Write {
+    B_FigNode* n;
+    tagACD_SlebStdAttr rec;
+    int answer;
+  } writes[] = {
+      {box, {5, 3, 1, 2.5}, 0},
+      {sl, {7, 2, 2, 0}, 0},               // pitch 0: no hatch
+      {box, {5, 3, 1, -1}, FIG_MSG_REFUSED},
+      {box, {5, -1, 1, 1}, FIG_MSG_REFUSED},
+      {d, {5, 3, 1, 2.5}, FIG_MSG_REFUSED},   // no sleeve
+  };
+  for (const Write& w : writes) {
+    tagZFG_BziRegenParm rq;
+    rq.kind = ZFG_REGEN_SLEEVE_ATTR;
+    rq.sleeveAttr = &w.rec;
+    EXPECT_EQ(bobjSend(w.n, ZFG_MSG_REBUILD, &rq), w.answer);
+  }
+  uint32_t colour = 0;
+  ASSERT_EQ(bobjSend(box, ZFG_MSG_MEMBER_COLOR, &colour), 0);
+  EXPECT_EQ(colour, 5u);
+  ZFG_BziAttrQuery q;
+  q.code = BZA_LINE_WIDTH;
+  ASSERT_EQ(bobjSend(box, ZFG_MSG_ATTR_QUERY, &q), 0);
+  EXPECT_EQ(q.lineWidth[0], 3);
+  EXPECT_EQ(q.lineWidth[1], 1);
+  zfigBziAttrQueryFree(&q);
+  ZFG_BziAttrQuery p;
+  p.code = BZA_SLEEVE_HATCH;
+  ASSERT_EQ(bobjSend(box, ZFG_MSG_ATTR_QUERY, &p), 0);
+  ASSERT_EQ(p.count, 1);
+  double pitch = 0;
+  std::memcpy(&pitch, p.data, sizeof pitch);
+  EXPECT_DOUBLE_EQ(pitch, 2.5);
+  zfigBziAttrQueryFree(&p);
+  ASSERT_EQ(bobjSend(sl, ZFG_MSG_MEMBER_COLOR, &colour), 0);
+  EXPECT_EQ(colour, 7u);
+}
+
+}  // namespace

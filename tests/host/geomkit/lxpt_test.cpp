@@ -1,0 +1,66 @@
+// Crossings of plan segments and lines: inside, at an end within the tolerance, just beyond it,
+// parallel, and lines that cross outside their segments.
+#include <gtest/gtest.h>
+
+#include "lxpt.h"
+
+namespace {
+
+tagRLINE seg(double x0, double y0, double x1, double y1) { return {{x0, y0}, {x1, y1}}; }
+
+TEST(Lxpt, SegmentsCrossInsideAndAtTheirEnds) {
+  struct Case {
+    tagRLINE a, b;
+    int want;
+    double x, y;
+  } cases[] = {
+      {seg(0, 0, 10, 0), seg(5, -5, 5, 5), 1, 5, 0},          // square across
+      {seg(0, 0, 10, 10), seg(0, 10, 10, 0), 1, 5, 5},         // diagonals
+      {seg(0, 0, 10, 0), seg(10, -5, 10, 5), 1, 10, 0},        // at the end of a
+      {seg(0, 0, 10, 0), seg(10.0009, -5, 10.0009, 5), 1, 10.0009, 0},   // within the tolerance
+      {seg(0, 0, 10, 0), seg(10.002, -5, 10.002, 5), 0, 0, 0},  // just beyond it
+      {seg(0, 0, 10, 0), seg(0, 1, 10, 1), 0, 0, 0},           // parallel
+      {seg(0, 0, 10, 0), seg(3, 0, 7, 0), 0, 0, 0},            // on one line
+  };
+  for (const Case& c : cases) {
+    tagRPT p{-1, -1};
+    EXPECT_EQ(lxptSegSeg(&c.a, &c.b, &p), c.want);
+    if (c.want) {
+      EXPECT_NEAR(p.x, c.x, 1e-9);
+      EXPECT_NEAR(p.y, c.y, 1e-9);
+    }
+  }
+}
+
+TEST(Lxpt, LinesMeetBeyondTheirSegments) {
+  const tagRLINE a = seg(0, 0, 1, 0), b = seg(5, 3, 5, 4);
+  tagRPT p{};
+  EXPECT_EQ(lxptSegSeg(&a, &b, &p), 0);
+  ASSERT_EQ(lxptLineLine(&a, &b, &p), 1);
+  EXPECT_NEAR(p.x, 5, 1e-12);
+  EXPECT_NEAR(p.y, 0, 1e-12);
+  const tagRLINE c = seg(0, 2, 1, 2), none = seg(0, 0, 0, 0);
+  EXPECT_EQ(lxptLineLine(&a, &c, &p), 0);
+  EXPECT_EQ(lxptLineLine(&a, &none, &p), 0);
+}
+
+TEST(Lxpt, PointInPolygon) {
+  const tagRPT square[5] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}, {0, 0}};
+  struct Case {
+    tagRPT p;
+    int want;
+  } cases[] = {{{50, 50}, 1}, {{0, 50}, 1}, {{100, 100}, 1}, {{100.0009, 50}, 1}, {{100.002, 50}, 0},
+               {{-1, 50}, 0},  {{50, 150}, 0}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(lchkposPtPoly(&c.p, square, 5), c.want) << c.p.x << " " << c.p.y;
+    EXPECT_EQ(lchkposPtPoly(&c.p, square, 4), c.want) << c.p.x << " " << c.p.y;
+  }
+  // An L shape: the notch is outside.
+  const tagRPT ell[6] = {{0, 0}, {100, 0}, {100, 50}, {50, 50}, {50, 100}, {0, 100}};
+  const tagRPT notch{75, 75}, arm{25, 75};
+  EXPECT_EQ(lchkposPtPoly(&notch, ell, 6), 0);
+  EXPECT_EQ(lchkposPtPoly(&arm, ell, 6), 1);
+  EXPECT_EQ(lchkposPtPoly(&arm, ell, 2), 0);
+}
+
+}  // namespace
