@@ -1,0 +1,66 @@
+// The duct use dialog: only the uses the drawing defines are listed, by their table numbers,
+// the given use is chosen at the start, and OK without a choice keeps the dialog open.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ACD_DCA1.h"
+#include "codekit.h"
+#include "dialog_player.h"
+#include "host_test.h"
+
+namespace {
+
+class Dca1Dialog : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    hs::setUiSession(&player);
+    shoki.SetDefaults();
+    shoki.ductYoto[1].inUse = 0;   // "還気" not defined
+  }
+  void TearDown() override {
+    hs::setUiSession(nullptr);
+    HostTest::TearDown();
+  }
+  DialogPlayer player;
+  ZGB_CShoki shoki;
+};
+
+// Reads the list while the dialog is open.
+class Listing : public ACD_DCA1 {
+ public:
+  using ACD_DCA1::ACD_DCA1;
+  std::string items;
+  int chosen = -2;
+
+ protected:
+  BOOL OnInitDialog() override {
+    ACD_DCA1::OnInitDialog();
+    for (int i = 0; i < ComboCount(IDC_DCA1_YOTO); ++i)
+      items += ComboItemText(IDC_DCA1_YOTO, i) + "=" + std::to_string(ComboItemData(IDC_DCA1_YOTO, i)) + " ";
+    chosen = ComboGetCurSel(IDC_DCA1_YOTO);
+    return TRUE;
+  }
+};
+
+TEST_F(Dca1Dialog, ListsTheDefinedUsesByTheirNumbers) {
+  player.queued[ACD_DCA1_TEMPLATE] = {playSet(IDC_DCA1_YOTO, "#1"), playOk()};
+  Listing dlg(nullptr, &shoki, 3);
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.items, "給気=0 外気=2 排気=3 ");
+  EXPECT_EQ(dlg.chosen, 2);          // use 3 is the third item
+  EXPECT_EQ(dlg.m_nYoto, 2);         // the second item is use 2
+  EXPECT_EQ(player.boxes, 0);
+}
+
+TEST_F(Dca1Dialog, AnUnlistedUseStartsWithoutChoiceAndOkAsksForOne) {
+  player.queued[ACD_DCA1_TEMPLATE] = {playOk(), playSet(IDC_DCA1_YOTO, "#0"), playOk()};
+  Listing dlg(nullptr, &shoki, 1);
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.chosen, -1);
+  EXPECT_EQ(player.boxes, 1);        // "用途を選択してください。"
+  EXPECT_EQ(dlg.m_nYoto, 0);
+}
+
+}  // namespace
