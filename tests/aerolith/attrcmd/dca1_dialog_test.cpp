@@ -64,3 +64,41 @@ TEST_F(Dca1Dialog, AnUnlistedUseStartsWithoutChoiceAndOkAsksForOne) {
 }
 
 }  // namespace
+
+#include "ACD_SyAt.h"
+
+namespace {
+
+// The lining dialog's spin steps by 1 and stays within 1 to 999.
+TEST_F(Dca1Dialog, TheLiningSpinStepsByOneWithinItsBounds) {
+  struct Case {
+    double preset;
+    const char* arrow;
+    double result;
+  } cases[] = {{25, "up", 26}, {25, "down", 24}, {999, "up", 999}, {1, "down", 1}, {998, "up", 999}};
+  for (const Case& c : cases) {
+    player.queued[ACD_SYAT_TEMPLATE] = {playSet(IDC_SYAT_SPIN, c.arrow), playOk()};
+    ACD_SyAt dlg(nullptr);
+    dlg.Preset(&c.preset);
+    ASSERT_EQ(dlg.DoModal(), IDOK) << c.preset << c.arrow;
+    double v = 0;
+    ASSERT_TRUE(dlg.GetResult(&v));
+    EXPECT_EQ(v, c.result) << c.preset << c.arrow;
+  }
+  EXPECT_EQ(player.boxes, 0);
+}
+
+// An empty field is refused with the range; "1500" is refused at OK, 999 is taken.
+TEST_F(Dca1Dialog, TheLiningFieldTakesOneTo999) {
+  player.queued[ACD_SYAT_TEMPLATE] = {playOk(), playSet(IDC_SYAT_VALUE, "1500"), playOk(),
+                                      playSet(IDC_SYAT_VALUE, "999"), playOk()};
+  ACD_SyAt dlg(nullptr);
+  dlg.Preset(nullptr);
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  double v = 0;
+  ASSERT_TRUE(dlg.GetResult(&v));
+  EXPECT_EQ(v, 999);
+  EXPECT_EQ(player.boxes, 2);
+}
+
+}  // namespace
