@@ -1,6 +1,6 @@
-// The member tests of the usage change commands: which selected figures are duct or pipe
+// The member tests of the usage change commands (which selected figures are duct or pipe
 // members whose usage can be changed, the usage of the first one, and whether the pipe and
-// joint kinds of the selected pipes may be changed with it.
+// joint kinds of the selected pipes may be changed with it) and of the insulation commands.
 #pragma once
 #include <cstdint>
 
@@ -18,3 +18,5 @@ int aclbChgBziSelUsrCondPipe(B_FigNode* node, int16_t* seen, int32_t* kindLock, 
 // Per-figure checks of the selection conditions: a duct member, a pipe member.
 int pASL_DctBzi(B_FigNode* node, void* pickedElement);
 int pASL_PipBzi(B_FigNode* node, void* pickedElement);
+// The per-figure check of the insulation commands: a member that can carry insulation.
+int pASL_HoonChknBzi(B_FigNode* node, void* pickedElement);

@@ -4,6 +4,7 @@
 #include "figstore.h"
 #include "partindex.h"
 #include "zbzi.h"
+#include "zfg_hoon.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ bool isPipe(B_FigNode* n) {
 
 int pASL_DctBzi(B_FigNode* node, void*) { return isDuct(node) ? 1 : 0; }
 int pASL_PipBzi(B_FigNode* node, void*) { return isPipe(node) ? 1 : 0; }
+int pASL_HoonChknBzi(B_FigNode* node, void*) { return zfigBziTakesHoon(node); }
 
 int aclbChgBziSelUsrCondDuct(B_FigNode* node, int16_t* count, int16_t* yoto, int32_t*) {
   if (!isDuct(node)) return 0;
