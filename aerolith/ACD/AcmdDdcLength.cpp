@@ -178,7 +178,9 @@ bool reshape(const RunRec& r, const tagRPT3& start, const tagRPT3& end) {
 // The joint at the picked end moved to distance t along the run; the detail word of the answer.
 int32_t applyLength(double t) {
   const tagRPT3 p0 = s_len.run.front().start, dir = runDir();
-  const tagRPT3 at = add(p0, mul(dir, t));
+  tagRPT3 at = add(p0, mul(dir, t));
+  // A point given on the run's line is taken as it stands (its height on the line).
+  if (lfigCmpr0D(std::hypot(s_len.target.x - at.x, s_len.target.y - at.y)) == 0) at = {s_len.target.x, s_len.target.y, at.z};
   std::vector<B_FigNode*> gone;
   std::vector<std::pair<int, std::pair<tagRPT3, tagRPT3>>> changes;
   const int n = static_cast<int>(s_len.run.size());
