@@ -1,7 +1,9 @@
 // "bhoon": the insulation of duct and pipe members. Step 501 puts insulation of the thickness
 // typed (or of the use settings) on the selected members, step 502 changes the thickness and
-// the print flag of their insulation, step 503 deletes it. The user selects members and
-// presses Enter; steps 501 and 502 ask in the dialog "保温厚設定" / "保温厚変更" first.
+// the print flag of their insulation, step 503 deletes it: the user selects members and presses
+// Enter, and steps 501 and 502 ask in the dialog "保温厚設定" / "保温厚変更" first. Step 504 moves
+// the near end of a picked member's insulation to a point along the member.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -316,7 +318,125 @@ int hoonStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t (*ask)(), int3
   }
 }
 
+// Step 504's state: the insulated member, its insulation, the fixed end F and the near end N
+// of the insulation, and the point P the near end goes to.
+struct RangeState {
+  B_FigNode* member = nullptr;
+  B_FigNode* hoon = nullptr;
+  tagRPT3 fixed{}, nearEnd{}, to{};
+} s_range;
+
+tagBCD_PromptDef s_rangePrompts[2];
+tagBCD_PickDef s_rangePicks[2];
+tagBCD_InputDef s_rangeInputs[2];
+tagBCD_InputWork s_rangeWork[2];
+tagBCD_SelDef s_rangeSel[2];
+tagBCD_InputItem s_rangeItems[2];
+
 }  // namespace
+
+// The pick of step 504: a level member with insulation; the insulation's end farther from the
+// pick stays, the nearer one is moved.
+int acmdHoonRangePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  B_FigNode* n = it.node;
+  if (!bclbZidExistChk(it.zid) || !n || bfigIsAlive(n) != 1) return BCD_CB_REFUSE;
+  const uint32_t k = n->kind & 0xFFFF;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600 && k != FIG_KIND_MEMBER_480) return BCD_CB_REFUSE;
+  const std::vector<B_FigNode*> hoons = insulationsOf(n);
+  if (hoons.empty()) return BCD_CB_REFUSE;
+  Z_CBzi b(n, 1);
+  if (b.ChkTate() == 1) return BCD_CB_REFUSE;
+  tagZ_FigAttrBzi_HoonInfo info{};
+  if (!zfigBziGetHoonInfo(n, hoons.front(), &info)) return BCD_CB_REFUSE;
+  tagRPT3 a{}, e{};
+  if (b.GetVectPoi(info.startPoint, &a) != 1 || b.GetVectPoi(info.endPoint, &e) != 1) return BCD_CB_REFUSE;
+  const double dx = e.x - a.x, dy = e.y - a.y, dz = e.z - a.z;
+  const double len = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (len <= 0) return BCD_CB_REFUSE;
+  auto at = [&](double d) { return tagRPT3{a.x + dx * d / len, a.y + dy * d / len, a.z + dz * d / len}; };
+  const tagRPT3 i1 = at(info.offset), i2 = at(info.offset + info.length);
+  const double d1 = std::hypot(i1.x - it.point.x, i1.y - it.point.y), d2 = std::hypot(i2.x - it.point.x, i2.y - it.point.y);
+  s_range.member = n;
+  s_range.hoon = hoons.front();
+  s_range.fixed = d2 > d1 ? i2 : i1;
+  s_range.nearEnd = d2 > d1 ? i1 : i2;
+  return BCD_CB_ACCEPT;
+}
+
+namespace {
+
+tagBCD_WIZD_Save s_rangeRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_bhoon, sizeof(tagBCD_WIZD_Save), s_rangePrompts, s_rangePicks, s_rangeInputs,
+                     s_rangeWork, s_rangeSel, s_rangeItems);
+  s_rangePrompts[0] = {1, 2, 0, 0, 0, 24, 0};
+  s_rangePrompts[1] = {1, 0, 0, 0, 0, 42, 0};
+  for (auto& in : s_rangeInputs) {
+    in.head[1] = 1;
+    in.mode = 0x100;
+  }
+  s_rangePicks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_rangePicks[1] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_rangeSel[0] = {1, &acmdSelCondMemberAndComp, &acmdHoonRangePick, nullptr, nullptr, 0};
+  return w;
+}();
+
+// The point's foot on the member's axis line (in plan).
+tagRPT3 footOnAxis(const tagRPT3& p) {
+  const tagRPT3 f = s_range.fixed, n = s_range.nearEnd;
+  const double dx = n.x - f.x, dy = n.y - f.y;
+  const double l2 = dx * dx + dy * dy;
+  if (l2 <= 0) return f;
+  const double t = ((p.x - f.x) * dx + (p.y - f.y) * dy) / l2;
+  return {f.x + dx * t, f.y + dy * t, f.z + (n.z - f.z) * t};
+}
+
+int32_t applyRange() {
+  if (!s_range.member || bfigIsAlive(s_range.member) != 1 || !s_range.hoon || bfigIsAlive(s_range.hoon) != 1) return 0;
+  const tagRPT3 f = s_range.fixed, n = s_range.nearEnd, p = s_range.to;
+  ACC_CMainDataGuard guard(0, 1);
+  // A point beyond the fixed end takes the insulation away.
+  if ((n.x - f.x) * (p.x - f.x) < 0 || (n.y - f.y) * (p.y - f.y) < 0) {
+    Z_CNodeArray gone;
+    gone.nodes.Add(s_range.hoon);
+    bobjSend(s_range.member, ZFG_MSG_HOON_DELETE, &gone);
+    return 0;
+  }
+  const double extent[4] = {f.x, f.y, p.x, p.y};
+  ZOB_BziRstHoonParmList list;
+  tagZOB_BziRstHoonParm item;
+  item.hoon = s_range.hoon;
+  item.extent = extent;
+  list.items.Add(item);
+  return bobjSend(s_range.member, ZFG_MSG_HOON_CHANGE, &list) == 0 ? 0 : kChangeFailed;
+}
+
+}  // namespace
+
+int acmdHoonRangeStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_rangeRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w, int32_t detail = 0) { return bclbWizdEndTrue(item, rec, w, detail, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      if (rec->curInput == 1) s_range.to = footOnAxis(rec->inputItems[1].point);
+      return end(ACMD_ANS_TAKEN);
+    case BCD_PHASE_EXEC: {
+      const int32_t detail = applyRange();
+      bwndRedrawCmd(BGB_sCSys.curZid);
+      return end(ACMD_ANS_EXEC, detail);
+    }
+    case BCD_PHASE_END: return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
 
 int acmdHoonSetStep(tagBCD_IF_Item* item) { return hoonStep(item, &s_set.rec, &askSet, &applySet, &pASL_HoonChknBzi); }
 int acmdHoonChangeStep(tagBCD_IF_Item* item) {
@@ -329,4 +449,5 @@ int acmdHoonDeleteStep(tagBCD_IF_Item* item) {
 ACMD_STEP(bhoon, 501, acmdHoonSetStep);
 ACMD_STEP(bhoon, 502, acmdHoonChangeStep);
 ACMD_STEP(bhoon, 503, acmdHoonDeleteStep);
+ACMD_STEP(bhoon, 504, acmdHoonRangeStep);
 ACMD_STEP_SOURCE(bhoon);
