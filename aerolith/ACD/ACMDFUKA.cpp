@@ -9,6 +9,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACD_FKA2.h"
 #include "ACD_FKA3.h"
+#include "ACD_ImpS.h"
 #include "ACMDSRCH.h"
 #include "AcmdAttrSel.h"
 #include "AcmdDriver.h"
@@ -182,6 +183,63 @@ int fukaStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, bool air) {
 
 int acmdFukaAirStep(tagBCD_IF_Item* item) { return fukaStep(item, &s_air.rec, true); }
 int acmdFukaFlowStep(tagBCD_IF_Item* item) { return fukaStep(item, &s_flow.rec, false); }
+
+// The member conversion settings step: a one-step table of its own that no command name leads
+// to; its dialog's choice is not kept.
+tagACMD_CmdSteps acmdSteps_impset = [] {
+  tagACMD_CmdSteps t{};
+  t.status = 1;
+  t.count = 1;
+  return t;
+}();
+
+namespace {
+
+tagBCD_PromptDef s_impPrompts[1];
+tagBCD_PickDef s_impPicks[1];
+tagBCD_InputDef s_impInputs[1];
+tagBCD_InputWork s_impWork[1];
+tagBCD_SelDef s_impSel[1];
+tagBCD_InputItem s_impItems[1];
+
+tagBCD_WIZD_Save s_impRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_impset, sizeof(tagBCD_WIZD_Save), s_impPrompts, s_impPicks, s_impInputs, s_impWork,
+                     s_impSel, s_impItems);
+  s_impPrompts[0] = {1, 4, 0, 0, 0, 66, 0};
+  s_impPicks[0] = {1, 1, 0, 1, nullptr, 0, 0};
+  return w;
+}();
+
+}  // namespace
+
+int acmdImpSetStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_impRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      if (rec->inputGiven == 0) return end(ACMD_ANS_TAKEN);
+      [[fallthrough]];
+    case BCD_PHASE_EXEC: {
+      ACD_CImpSet dlg(bwndGetMainFrame());
+      dlg.m_nChoice = 0;
+      dlg.m_nCheck = 0;
+      dlg.DoModal();
+      return end(ACMD_ANS_EXEC);
+    }
+    case BCD_PHASE_END: return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+[[maybe_unused]] static const bool s_impSetFilled = acmdSetStep(acmdSteps_impset, 501, &acmdImpSetStep);
 
 ACMD_STEP(bfukaset, 502, acmdFukaAirStep);
 ACMD_STEP(bfukaset, 503, acmdFukaFlowStep);

@@ -102,3 +102,27 @@ TEST_F(Dca1Dialog, TheLiningFieldTakesOneTo999) {
 }
 
 }  // namespace
+
+#include "ACD_ImpS.h"
+#include "AcmdDriver.h"
+
+extern tagACMD_CmdSteps acmdSteps_impset;
+int acmdImpSetStep(tagBCD_IF_Item* item);
+
+namespace {
+
+// The member conversion settings: its one-step table holds the step, and the dialog exchanges
+// the radio group and the check box with its members.
+TEST_F(Dca1Dialog, TheConversionSettingsStepAndItsDialog) {
+  EXPECT_EQ(acmdSteps_impset.count, 1);
+  EXPECT_EQ(acmdSteps_impset.funcs[0], &acmdImpSetStep);
+  player.queued[ACD_IMPS_TEMPLATE] = {playSet(IDC_IMPS_ASK, "1"), playSet(IDC_IMPS_PIPE_ORDER, "1"), playOk()};
+  ACD_CImpSet dlg(nullptr);
+  dlg.m_nChoice = 0;
+  dlg.m_nCheck = 0;
+  ASSERT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.m_nChoice, 2);
+  EXPECT_EQ(dlg.m_nCheck, 1);
+}
+
+}  // namespace
