@@ -114,6 +114,7 @@ tagBCD_WIZD_Save s_rec = [] {
   s_inputs[0].mode = 0x100;
   s_sel[0] = {1, &acmdPcYotoSelCond, nullptr, nullptr, nullptr, 0};
   w.selMode = 1;
+  w.selEndFunc = &acmdSelCountCheck;
   return w;
 }();
 

@@ -127,6 +127,7 @@ struct HoonStep {
     inputs[0].mode = 0x100;
     sel[0] = {1, selCond, nullptr, nullptr, nullptr, 0};
     rec.selMode = 1;
+    rec.selEndFunc = &acmdSelCountCheck;
   }
 };
 

@@ -202,6 +202,39 @@ int acmdDdcEndApply(bool check) {
   return 1;
 }
 
+// The duct's plan outline on a new axis: its two sides at half its width from the axis.
+void outlineOf(const std::vector<tagRPT3>& pts, double width, B_CListForm* list) {
+  const tagRPT3 a = pts[0], b = pts[1];
+  const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+  if (l <= 0) return;
+  const tagRPT3 n{-dy / l * width / 2, dx / l * width / 2, 0};
+  B_CFormVctPt outline;
+  outline.SetDefault(56);
+  for (const tagRPT3& p : {add(a, n), add(b, n), sub(b, n), sub(a, n), add(a, n)}) outline.Add(p);
+  list->Entry(outline);
+}
+
+// The mouse callback of the new place: the duct as the point would make it, as a rubber band.
+int acmdDdcEndRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || rec->pickCount < 1 || !alive(s_end.node) || s_end.end < 0) return 0;
+  const int16_t zid = rec->inputItems[0].zid;
+  tagRPT3 mouse{};
+  if (!bclbGetMousePos(&mouse, zid)) return 0;
+  const tagRPT3 keptTarget = s_end.target;
+  const int keptNoPoint = s_end.noPoint;
+  s_end.target = {mouse.x, mouse.y, 0};
+  s_end.noPoint = 0;
+  std::vector<tagRPT3> pts;
+  const bool ok = acmdDdcEndShape(&pts);
+  s_end.target = keptTarget;
+  s_end.noPoint = keptNoPoint;
+  if (!ok) return 0;
+  B_CListForm list;
+  outlineOf(pts, Z_CBziComn(s_end.node).GetDdctSizeW(s_end.end), &list);
+  brubberDraw(zid, &list, 0, 0);
+  return 0;
+}
+
 namespace {
 
 tagBCD_PromptDef s_prompts[2];
@@ -222,6 +255,7 @@ tagBCD_WIZD_Save s_rec = [] {
     in.head[1] = 1;
     in.mode = 0x100;
   }
+  s_inputs[1].func1 = &acmdDdcEndRubber;
   s_sel[0] = {1, &acmdSelCondMemberAndComp, &acmdDdcEndPick, nullptr, nullptr, 0};
   return w;
 }();

@@ -175,14 +175,20 @@ bool reshape(const RunRec& r, const tagRPT3& start, const tagRPT3& end) {
   return bobjSend(r.node, FIT_MSG_NEW_FORM, &rec) != FIG_MSG_REFUSED;
 }
 
-// The joint at the picked end moved to distance t along the run; the detail word of the answer.
-int32_t applyLength(double t) {
+// What moving the joint at the picked end to distance t along the run does: the members that go
+// and the new ends (in run order) of the members that stay. False when nothing can be done.
+struct LengthPlan {
+  std::vector<B_FigNode*> gone;
+  std::vector<std::pair<int, std::pair<tagRPT3, tagRPT3>>> changes;
+};
+
+bool planLength(double t, LengthPlan* plan) {
   const tagRPT3 p0 = s_len.run.front().start, dir = runDir();
   tagRPT3 at = add(p0, mul(dir, t));
   // A point given on the run's line is taken as it stands (its height on the line).
   if (lfigCmpr0D(std::hypot(s_len.target.x - at.x, s_len.target.y - at.y)) == 0) at = {s_len.target.x, s_len.target.y, at.z};
-  std::vector<B_FigNode*> gone;
-  std::vector<std::pair<int, std::pair<tagRPT3, tagRPT3>>> changes;
+  std::vector<B_FigNode*>& gone = plan->gone;
+  auto& changes = plan->changes;
   const int n = static_cast<int>(s_len.run.size());
   // The record holding t: its start lies before t, its far end at t or after it; past the run's
   // end, the last record.
@@ -196,7 +202,7 @@ int32_t applyLength(double t) {
   const bool hasNext = picked + 1 < n;
   if (!hasNext) {
     // The run's free end: the member holding t ends there, the ones after it go.
-    if (left < 0) return kChangeFailed;
+    if (left < 0) return false;
     for (int i = left + 1; i < n; ++i) gone.push_back(s_len.run[i].node);
     changes.push_back({left, {s_len.run[left].start, at}});
   } else if (t >= s_len.run[picked].far) {
@@ -215,11 +221,18 @@ int32_t applyLength(double t) {
     if (left >= 0) changes.push_back({left, {s_len.run[left].start, at}});
     changes.push_back({picked + 1, {at, s_len.run[picked + 1].end}});
   }
+  return true;
+}
+
+// The change for distance t; the detail word of the answer.
+int32_t applyLength(double t) {
+  LengthPlan plan;
+  if (!planLength(t, &plan)) return kChangeFailed;
   ACC_CMainDataGuard guard(0, 1);
-  for (B_FigNode* g : gone)
+  for (B_FigNode* g : plan.gone)
     if (bobjDelete(g, 0) != 0) return kChangeFailed;
   std::vector<B_FigNode*> changed;
-  for (const auto& c : changes) {
+  for (const auto& c : plan.changes) {
     const RunRec& r = s_len.run[c.first];
     if (lfigCmpr0D(len(sub(c.second.second, c.second.first))) == 0) {
       if (bobjDelete(r.node, 0) != 0) return kChangeFailed;
@@ -230,6 +243,18 @@ int32_t applyLength(double t) {
   }
   for (B_FigNode* m : changed) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
   return 0;
+}
+
+// The plan outline of a straight between two ends, at its width.
+void outline(B_FigNode* n, const tagRPT3& a, const tagRPT3& b, B_CListForm* list) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+  if (l <= 0) return;
+  const double half = Z_CBziComn(n).GetDdctSizeW(0) / 2.0;
+  const tagRPT3 off{-dy / l * half, dx / l * half, 0};
+  B_CFormVctPt form;
+  form.SetDefault(56);
+  for (const tagRPT3& p : {add(a, off), add(b, off), sub(b, off), sub(a, off), add(a, off)}) form.Add(p);
+  list->Entry(form);
 }
 
 }  // namespace
@@ -253,6 +278,26 @@ int acmdDdcLenPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return BCD_CB_ACCEPT;
 }
 
+// The mouse callback of the new place: the members that stay, as the point would make them.
+int acmdDdcLenRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || rec->pickCount < 1 || !alive(s_len.node)) return 0;
+  const int16_t zid = rec->inputItems[0].zid;
+  tagRPT3 mouse{};
+  if (!bclbGetMousePos(&mouse, zid)) return 0;
+  double t = 0;
+  if (!targetOf(mouse.x, mouse.y, &t)) return 0;
+  const tagRPT3 kept = s_len.target;
+  s_len.target = mouse;
+  LengthPlan plan;
+  const bool ok = planLength(t, &plan);
+  s_len.target = kept;
+  if (!ok) return 0;
+  B_CListForm list;
+  for (const auto& c : plan.changes) outline(s_len.run[c.first].node, c.second.first, c.second.second, &list);
+  brubberDraw(zid, &list, 0, 0);
+  return 0;
+}
+
 namespace {
 
 tagBCD_PromptDef s_prompts[2];
@@ -273,6 +318,7 @@ tagBCD_WIZD_Save s_rec = [] {
   }
   s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
   s_picks[1] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs[1].func1 = &acmdDdcLenRubber;
   s_sel[0] = {1, &acmdSelCondMemberAndComp, &acmdDdcLenPick, nullptr, nullptr, 0};
   return w;
 }();
