@@ -109,7 +109,10 @@ int acmdLsunPickFilter(B_FigNode* node, void*) {
   if (codeOf(a) != codeOf(b)) return 0;
   const int choice = s_bar ? s_bar->GetTarget() : s_choice;
   if (choice == 1 && Z_CBziComn(a).GetBziYoto() != Z_CBziComn(b).GetBziYoto()) return 0;
-  return acmdLsunQualifies(node);
+  const int taken = acmdLsunQualifies(node);
+  // A member taken joins the selection: the bar's choice is fixed while anything is selected.
+  if (taken && s_bar) s_bar->EnableTargets(0);
+  return taken;
 }
 
 int acmdSelCondAcSanParts(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
