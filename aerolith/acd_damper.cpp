@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "ACC_Geom.h"
+#include "framekit.h"
 #include "geomkit.h"
 
 namespace {
@@ -56,6 +58,11 @@ int acmdDamperHandleIndex(const char* code, int* shape) {
   const DamperRow* r = rowOf(code);
   if (shape && r) *shape = r->shape;
   return r ? r->row : 0;
+}
+
+double acmdDamperSheetScale(const BGB_CSheet* sheet) {
+  if (sheet && sheet->flagA && sheet->flagB) return accViewScale2(sheet);
+  return sheet && sheet->zum && sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0;
 }
 
 int acmdDamperScaleClass(double scale) {

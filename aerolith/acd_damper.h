@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+struct BGB_CSheet;
+
 // The handle table: 13 rectangular rows, then 10 round rows, of one length per scale class.
 constexpr int ACD_DAMPER_HANDLE_VALUES = 69;
 
@@ -16,5 +18,8 @@ double acmdDamperHandleRatio(const char* code, double scale);
 int acmdDamperHandleIndex(const char* code, int* shape);
 // The scale class of a scale value: 0 below 70, 1 below 150, 2 from 150 on.
 int acmdDamperScaleClass(double scale);
+// The scale a damper's handle is judged at on a sheet: the sheet's own scale when it has one,
+// else the scale of the sheet's drawing (1 without a sheet).
+double acmdDamperSheetScale(const BGB_CSheet* sheet);
 // The handle length of a damper of that code on a sheet of that scale.
 double acmdDamperHandleLength(const double (&table)[ACD_DAMPER_HANDLE_VALUES], const char* code, double scale);

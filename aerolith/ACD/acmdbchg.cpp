@@ -176,19 +176,12 @@ std::vector<tagRPT3> turnedAxis(B_FigNode* m) {
   return {p[1], p[0], tagRPT3{p[1].x + p[2].x - p[0].x, p[1].y + p[2].y - p[0].y, p[1].z + p[2].z - p[0].z}};
 }
 
-// The scale a damper's handle is measured at on a sheet: a view's own scale value, else the
-// drawing's scale (1:N gives N).
-double handleScale(const BGB_CSheet* sheet) {
-  if (sheet && sheet->flagA && sheet->flagB) return accViewScale2(sheet);
-  return sheet && sheet->zum && sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0;
-}
-
 // The handle length a damper of the code is given on the member's sheet (by the handle table of
 // the settings and the sheet's scale); 0 for a code that is no damper.
 double handleLength(B_FigNode* m, const char* code) {
   static_assert(ACD_DAMPER_HANDLE_VALUES == AGB_DAMPER_HANDLE_VALUES);
   if (acmdDamperKindOfCode(code) == 0) return 0;
-  return acmdDamperHandleLength(AGB_sCSys.damperHandles, code, handleScale(bfigGetNodeSheet(m)));
+  return acmdDamperHandleLength(AGB_sCSys.damperHandles, code, acmdDamperSheetScale(bfigGetNodeSheet(m)));
 }
 
 // The member made again with the code, joined where its ends meet its neighbours; at its own

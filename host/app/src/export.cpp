@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include "bsel.h"
 #include "codekit.h"
 #include "cspreadsheet.h"
 #include "figstore.h"
@@ -128,6 +129,22 @@ std::string programsJson() {
     o += "{\"argv\":[";
     for (size_t i = 0; i < r.argv.size(); ++i) o += (i ? "," : "") + jsonText(hs::utf8ToCp932(r.argv[i]));
     o += "],\"commandLine\":" + jsonText(hs::utf8ToCp932(r.commandLine)) + "}";
+  }
+  return o + "]";
+}
+
+// The figures selected in the current drawing's window, by id, in the order they were selected.
+std::string selectedJson() {
+  std::string o = "[";
+  void* h = nullptr;
+  if (hs::fig::currentDrawing() && bselGetSelFigInit(&h, 0, 1, nullptr) == 0) {
+    bool first = true;
+    for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) {
+      o += first ? "" : ",";
+      o += std::to_string(f->id);
+      first = false;
+    }
+    bselGetSelFigEnd(h);
   }
   return o + "]";
 }
@@ -264,7 +281,8 @@ std::string sessionJson(bool pretty) {
   while (!o.empty() && (o.back() == '\n' || o.back() == ' ')) o.pop_back();
   if (!o.empty() && o.back() == '}')
     o.insert(o.size() - 1, ",\"views\":" + hs::frame::viewsJson() + ",\"windows\":" + windowsJson() + ",\"programs\":" + programsJson() +
-                               ",\"settings\":" + settingsJson());
+                               ",\"settings\":" + settingsJson() +
+                               ",\"selected\":" + selectedJson());
   return pretty ? prettyJson(o) : o + "\n";
 }
 

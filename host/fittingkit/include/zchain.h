@@ -46,6 +46,10 @@ class Z_CChainInfo {
   // The connection of a member that leads on along the marked path (toward the target), and the
   // one that leads back; -1 at the path's end or for a member off the path.
   int GetCnctLower(int table, int mode) const;
+  // The scan flag of an entry: 1 when the members given to ScanSetFigNo since the last
+  // FlagInitAll cut it off from the chain's start (it lies beyond a stop), else 0 (the start,
+  // the stops themselves and what lies between them).
+  int GetScanFlag(int table) const;
   int GetCnctUpper(int table, int mode) const;
   // The cut segment at a plan point inside a straight member of the chain: a segment across the
   // member at the foot of the point on its axis, as long as the member is wide. 0 when the point
@@ -54,5 +58,6 @@ class Z_CChainInfo {
 
  private:
   std::vector<Entry> m_table;
+  std::vector<int> m_stops;   // table numbers given to ScanSetFigNo
   int m_limit = 1000;
 };

@@ -22,12 +22,22 @@
 
 #include "mfc/afxcoll.h"
 
+//
+// Added air volumes at the ports of duct members (m3/h) are kept the same way, as alternate
+// attribute ZFG_ALT_PORT_AIR, read and written by the same messages with the kind
+// ZFG_PORT_VALUE_AIR; the JSON shows them as "airVolumes".
+//
+//   0xC005000B  which values a figure takes: data `int32_t*`, bit 0 set for an added air volume
+//               (a live duct member), bit 1 for an added flow (a live pipe member, not
+//               refrigerant); 0 always (the word 0 for any other figure).
 enum : uint32_t {
+  ZFG_MSG_PORT_VALUE_KINDS = 0xC005000Bu,
   ZFG_MSG_PORT_VALUE_READ = 0xC005000Cu,
   ZFG_MSG_PORT_VALUE_WRITE = 0x0005000Du,
   ZFG_ALT_PORT_FLOW = 1353,       // the member's port flows, one double per port
+  ZFG_ALT_PORT_AIR = 1356,        // the member's added air volumes, one double per port
 };
-enum : uint8_t { ZFG_PORT_VALUE_FLOW = 2 };
+enum : uint8_t { ZFG_PORT_VALUE_AIR = 1, ZFG_PORT_VALUE_FLOW = 2 };
 
 // The text of a flow annotation (item kind ZBO_ITEM_FLOW) for a flow in L/min: below 1 with two
 // decimals, below 100 with one, else whole, then "L/min"; a flow not given (negative) shows 0.

@@ -97,6 +97,7 @@ struct tagZFG_BziRegenParm {
   uint8_t sizeChange = 0;
   const void* radii = nullptr;               // kinds 1282 and 1297 (zfg_radius.h)
   const struct tagACD_SlebStdAttr* sleeveAttr = nullptr;   // kind 1296 (zfg_sleeve.h)
+  const void* lining = nullptr;              // kind 1298: the sound-lining block (member_lining.h)
 };
 
 // Splits a route into pipe lines of at most 19 vertices (consecutive lines share their joint

@@ -1,6 +1,7 @@
 // The chain object (see zchain.h).
 #include "zchain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 
@@ -81,6 +82,7 @@ int Z_CChainInfo::GetTableNo(B_FigNode* node) const {
 }
 
 void Z_CChainInfo::FlagInitAll() {
+  m_stops.clear();
   for (Entry& e : m_table) {
     e.marked = false;
     e.lower = e.upper = -1;
@@ -90,6 +92,7 @@ void Z_CChainInfo::FlagInitAll() {
 int Z_CChainInfo::ScanSetFigNo(B_FigNode* target, int) {
   const int goal = GetTableNo(target);
   if (goal < 0 || m_table.empty()) return 1;
+  m_stops.push_back(goal);
   // Breadth first from the start, so the path is the shortest run of joints.
   std::vector<int> from(m_table.size(), -2), via(m_table.size(), -1);
   std::deque<int> queue{0};
@@ -145,4 +148,23 @@ int Z_CChainInfo::GetCutChknSeg(int table, const tagRPT* point, tagRPT out[2]) c
   out[0] = {foot.x + nx * r, foot.y + ny * r};
   out[1] = {foot.x - nx * r, foot.y - ny * r};
   return 0;
+}
+
+int Z_CChainInfo::GetScanFlag(int table) const {
+  if (table < 0 || size_t(table) >= m_table.size() || m_stops.empty()) return 0;
+  // Breadth first from the start; a stop is reached but not passed.
+  std::vector<char> seen(m_table.size(), 0);
+  std::deque<int> queue{0};
+  seen[0] = 1;
+  while (!queue.empty()) {
+    const int t = queue.front();
+    queue.pop_front();
+    if (t != 0 && std::find(m_stops.begin(), m_stops.end(), t) != m_stops.end()) continue;
+    for (const Cnct& c : m_table[size_t(t)].cncts)
+      if (c.next >= 0 && size_t(c.next) < m_table.size() && !seen[size_t(c.next)]) {
+        seen[size_t(c.next)] = 1;
+        queue.push_back(c.next);
+      }
+  }
+  return seen[size_t(table)] ? 0 : 1;
 }

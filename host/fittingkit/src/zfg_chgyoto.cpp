@@ -8,6 +8,7 @@
 #include "bziattr.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "partengine_internal.h"
 
 int zfgBziChgYoto(B_FigNode* member, int usage, const void*, std::vector<B_FigNode*>* changed, int) {
   if (!member || bfigIsAlive(member) != 1 || !member->data) return 0;
@@ -19,10 +20,19 @@ int zfgBziChgYoto(B_FigNode* member, int usage, const void*, std::vector<B_FigNo
   const bool duct = r.sysClass >= 2;
   if (usage < 0 || usage > (duct ? 19 : 59)) return 0;
   if (r.usage != usage) {
-    hs::fig::noteChange(member);
-    const int16_t u = int16_t(usage);
-    std::memcpy(d->attrs[BZA_ROUTE].data() + offsetof(ZBA_Route, usage), &u, sizeof u);
-    hs::fig::touch(member);
+    // The part is made again with the new usage, so that the engine's own input (which every
+    // later rebuild starts from) and the route group agree; a member the engine did not make
+    // only has its route group.
+    if (const hs::fit::PartState* st = hs::fit::partOf(member)) {
+      hs::fit::PartInput in = st->in;
+      in.usage = int16_t(usage);
+      if (!hs::fit::rebuild(member, in)) return 0;
+    } else {
+      hs::fig::noteChange(member);
+      const int16_t u = int16_t(usage);
+      std::memcpy(d->attrs[BZA_ROUTE].data() + offsetof(ZBA_Route, usage), &u, sizeof u);
+      hs::fig::touch(member);
+    }
   }
   if (changed) changed->push_back(member);
   return 1;

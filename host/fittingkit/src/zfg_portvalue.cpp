@@ -11,6 +11,8 @@
 #include "figstore.h"
 #include "figstore_internal.h"
 #include "member_msgs.h"
+#include "partindex.h"
+#include "zbzi.h"
 #include "zbo_updn.h"
 
 namespace {
@@ -26,22 +28,42 @@ size_t portsOf(B_FigNode* node) {
   return node->data->ports.size();
 }
 
-// The stored flows, one per port: -1 where none was stored.
-std::vector<double> flowsOf(B_FigNode* node) {
+// The alternate attribute that keeps the values of a kind, 0 for a kind not kept.
+uint32_t altOf(uint8_t kind) {
+  if (kind == ZFG_PORT_VALUE_FLOW) return ZFG_ALT_PORT_FLOW;
+  return kind == ZFG_PORT_VALUE_AIR ? uint32_t(ZFG_ALT_PORT_AIR) : 0;
+}
+
+// The stored values of a kind, one per port: -1 where none was stored.
+std::vector<double> valuesOf(B_FigNode* node, uint32_t alt) {
   std::vector<double> v(portsOf(node), -1.0);
   BFG_AttrInfo info;
-  const void* p = bfigAttr(node, ZFG_ALT_PORT_FLOW, &info);
+  const void* p = bfigAttr(node, alt, &info);
   if (!p) return v;
   const size_t n = std::min(v.size(), size_t(info.length / sizeof(double)));
   if (n) std::memcpy(v.data(), p, n * sizeof(double));
   return v;
 }
 
+std::vector<double> flowsOf(B_FigNode* node) { return valuesOf(node, ZFG_ALT_PORT_FLOW); }
+
 int onRead(B_FigNode* node, uint32_t, void* data) {
   auto* rec = static_cast<ZFG_PortValueRec*>(data);
-  if (!rec || rec->kind != ZFG_PORT_VALUE_FLOW || portsOf(node) == 0) return FIG_MSG_REFUSED;
+  if (!rec || !altOf(rec->kind) || portsOf(node) == 0) return FIG_MSG_REFUSED;
   rec->values.RemoveAll();
-  for (double f : flowsOf(node)) rec->values.Add(f);
+  for (double f : valuesOf(node, altOf(rec->kind))) rec->values.Add(f);
+  return 0;
+}
+
+// Ducts take added air volumes, pipes (not refrigerant) added flows.
+int onKinds(B_FigNode* node, uint32_t, void* data) {
+  auto* word = static_cast<int32_t*>(data);
+  if (!word) return 0;
+  *word = 0;
+  if (portsOf(node) == 0) return 0;
+  Z_CBziComn b(node);
+  if (b.IsRectDuct() || b.IsRoundDuct()) *word |= 1;
+  if ((b.GetFlag() & BZI_FLAG_PIPE) && !(b.GetFlag() & BZI_FLAG_REFR) && b.GetBziYotoGrp() < 2) *word |= 2;
   return 0;
 }
 
@@ -63,15 +85,15 @@ int store(B_FigNode* node, void* data);
 
 int onWrite(B_FigNode* node, uint32_t, void* data) {
   const int r = store(node, data);
-  if (r == 0) refreshFlowTexts(node);
+  if (r == 0 && static_cast<ZFG_PortValueRec*>(data)->kind == ZFG_PORT_VALUE_FLOW) refreshFlowTexts(node);
   return r;
 }
 
 int store(B_FigNode* node, void* data) {
   auto* rec = static_cast<ZFG_PortValueRec*>(data);
   const size_t ports = portsOf(node);
-  if (!rec || rec->kind != ZFG_PORT_VALUE_FLOW || ports == 0 || size_t(rec->values.GetSize()) != ports)
-    return FIG_MSG_REFUSED;
+  if (!rec || !altOf(rec->kind) || ports == 0 || size_t(rec->values.GetSize()) != ports) return FIG_MSG_REFUSED;
+  const uint32_t alt = altOf(rec->kind);
   std::vector<double> v(ports);
   bool any = false;
   for (size_t i = 0; i < ports; ++i) {
@@ -80,11 +102,11 @@ int store(B_FigNode* node, void* data) {
     any = any || v[i] >= 0;
   }
   if (!any) {
-    bfigAltAttrDel(node, ZFG_ALT_PORT_FLOW);
+    bfigAltAttrDel(node, alt);
     return 0;
   }
   BFG_AttrInfo info;
-  info.kind = ZFG_ALT_PORT_FLOW;
+  info.kind = alt;
   info.length = static_cast<uint32_t>(v.size() * sizeof(double));
   return bfigAltAttrAdd(node, &info, v.data()) == 1 ? 0 : FIG_MSG_REFUSED;
 }
@@ -100,9 +122,8 @@ std::string zfgFlowText(double flow) {
 
 namespace {
 
-void writeJson(B_FigNode* node, std::string& o) {
-  o += ",\"flows\":[";
-  const std::vector<double> v = flowsOf(node);
+void writeValues(const char* key, const std::vector<double>& v, std::string& o) {
+  o += std::string(",\"") + key + "\":[";
   for (size_t i = 0; i < v.size(); ++i) {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%s%.15g", i ? "," : "", v[i]);
@@ -111,11 +132,16 @@ void writeJson(B_FigNode* node, std::string& o) {
   o += ']';
 }
 
+void writeJson(B_FigNode* node, std::string& o) { writeValues("flows", flowsOf(node), o); }
+void writeAirJson(B_FigNode* node, std::string& o) { writeValues("airVolumes", valuesOf(node, ZFG_ALT_PORT_AIR), o); }
+
 struct Registrar {
   Registrar() {
     hs::fig::registerMsg(ZFG_MSG_PORT_VALUE_READ, onRead);
     hs::fig::registerMsg(ZFG_MSG_PORT_VALUE_WRITE, onWrite);
+    hs::fig::registerMsg(ZFG_MSG_PORT_VALUE_KINDS, onKinds);
     hs::fig::registerJsonAlternate(ZFG_ALT_PORT_FLOW, writeJson);
+    hs::fig::registerJsonAlternate(ZFG_ALT_PORT_AIR, writeAirJson);
   }
 } g_registrar;
 

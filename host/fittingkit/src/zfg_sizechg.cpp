@@ -11,6 +11,8 @@
 #include "figstore.h"
 #include "forms.h"
 #include "member_msgs.h"
+#include "member_lining.h"
+#include "member_lining_internal.h"
 #include "member_replace.h"
 #include "partindex.h"
 #include "figstore_internal.h"
@@ -249,6 +251,7 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   if (!rq || !st) return FIG_MSG_REFUSED;
   if (rq->kind == ZFG_REGEN_RADIUS || rq->kind == ZFG_REGEN_BEND_RADII) return hs::fit::regenerateRadius(node, *rq);
   if (rq->kind == ZFG_REGEN_SLEEVE_ATTR) return zfigWriteSleeveAttr(node, rq->sleeveAttr);
+  if (rq->kind == ZFG_REGEN_LINING) return hs::fit::regenerateLining(node, *rq);
   PartInput in;
   if (!requestedInput(*st, *rq, &in)) return FIG_MSG_REFUSED;
   if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;

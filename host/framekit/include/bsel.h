@@ -19,6 +19,9 @@ int bselExecSelect(int16_t zid, B_FigNode* node, int on);
 int bselExecSelectElem(int16_t zid, const B_FigElem* elem, int on);
 // Frees every selection of the window of drawing zid (0: of every window); 1.
 int bselExecSelFreeAll(int16_t zid = 0);
+// Frees the figure selected last in the window of drawing zid (0: the current window); 1 when one
+// was freed, 0 when nothing is selected there.
+int bselExecSelFreeLast(int16_t zid = 0);
 // Reading the selection of the current window (zid 0) or of drawing zid: the handle walks a copy
 // taken at the init call. Init answers 0 when the selection can be read; Inf answers 0 with the
 // next live figure (picking order) and non-zero at the end, and adds to `elements` (when given)

@@ -74,6 +74,17 @@ int bselExecSelFreeAll(int16_t zid) {
   return 1;
 }
 
+int bselExecSelFreeLast(int16_t zid) {
+  zid = windowOf(zid);
+  std::vector<Selected>& s = selection();
+  for (auto it = s.rbegin(); it != s.rend(); ++it)
+    if (it->zid == zid) {
+      s.erase(std::next(it).base());
+      return 1;
+    }
+  return 0;
+}
+
 int bselGetSelFigInit(void** handle, int16_t zid, int, void*) {
   if (!handle) return 1;
   auto* r = new Reader;

@@ -501,7 +501,10 @@ bool giveInput(Given kind, uint32_t word, const tagRPT3& p, B_FigNode* node, dou
                                  : static_cast<void*>(ps.list.GetAt(ps.list.GetSize() - 1));
       // A step that works on a pre-selection takes its picks into the host selection (before its
       // selection check looks at it; a refused pick leaves it again).
-      const bool selects = rec->selMode && r.cur == 0 && node && BGB_sCSel.Accepts(node, picked) &&
+      // So does a selection input (a window selection): each figure picked in it that the
+      // selection conditions take joins the host selection.
+      const bool selInput = rec->selDefs && (rec->selDefs[r.cur].mode & 0x300);
+      const bool selects = ((rec->selMode && r.cur == 0) || selInput) && node && BGB_sCSel.Accepts(node, picked) &&
                            (byElement ? bselExecSelectElem(zid, &elem, 1) : bselExecSelect(zid, node, 1)) == 1;
       if (!pickAccepted(rec, node, picked)) {
         if (selects && byElement) bselExecSelectElem(zid, &elem, 0);
@@ -513,6 +516,14 @@ bool giveInput(Given kind, uint32_t word, const tagRPT3& p, B_FigNode* node, dou
       rec->pickZid = zid;
       rec->pickZid2 = 0;
       rec->inputValue.pt = tagRPT{p.x, p.y};
+      // In a selection input each pick only adds to the selection (the checks and the
+      // selection end ran above); a key (Enter) ends the selection and reaches the step.
+      if (selInput) {
+        dropPicks(rec, true, 0);
+        rec->inputGiven = r.cur;
+        rec->curInput = r.cur;
+        return true;
+      }
     } else if (kind == Given::Number) {
       rec->inputValue.num = wholeValue(number);
     }

@@ -214,7 +214,13 @@ INT_PTR CDialog::DoModal() {
         if (!c || !hs::keyIntoControl(c, a.modifiers, a.vk)) noteRefused(h, templateId, a.control, "key " + a.value);
         break;
       }
-      case hs::DialogAction::Ok: command(IDOK); break;
+      case hs::DialogAction::Ok: {
+        // Enter does nothing while the dialog's OK button is disabled, as for a user.
+        HWND okButton = hs::findControl(h, IDOK);
+        if (okButton && !::IsWindowEnabled(okButton)) noteRefused(h, templateId, IDOK, "ok");
+        else command(IDOK);
+        break;
+      }
       case hs::DialogAction::Cancel: command(IDCANCEL); break;
     }
   }

@@ -60,7 +60,8 @@ TEST_F(PortValues, FlowsAreKeptPerPort) {
       {{80, -1}, ZFG_PORT_VALUE_FLOW, 0, {80, -1}},
       {{10}, ZFG_PORT_VALUE_FLOW, FIG_MSG_REFUSED, {80, -1}},           // one value short
       {{10, 10, 10}, ZFG_PORT_VALUE_FLOW, FIG_MSG_REFUSED, {80, -1}},   // one too many
-      {{10, 10}, 1, FIG_MSG_REFUSED, {80, -1}},                         // another kind of value
+      {{10, 10}, 3, FIG_MSG_REFUSED, {80, -1}},                         // another kind of value
+      {{10, 10}, ZFG_PORT_VALUE_AIR, 0, {80, -1}},                      // air volumes are kept apart
       {{10, nan}, ZFG_PORT_VALUE_FLOW, FIG_MSG_REFUSED, {80, -1}},      // not a number
       {{0, 0.5}, ZFG_PORT_VALUE_FLOW, 0, {0, 0.5}},                     // 0 is a flow
       {{-1, -5}, ZFG_PORT_VALUE_FLOW, 0, {-1, -1}},                     // none given any more
@@ -74,9 +75,32 @@ TEST_F(PortValues, FlowsAreKeptPerPort) {
   EXPECT_EQ(bfigAttr(p, ZFG_ALT_PORT_FLOW, &info), nullptr);
   // A figure that is no member, and a read of another kind, are refused.
   ZFG_PortValueRec rec;
-  rec.kind = 1;
+  rec.kind = 3;
   EXPECT_EQ(bobjSend(p, ZFG_MSG_PORT_VALUE_READ, &rec), FIG_MSG_REFUSED);
+  rec.kind = ZFG_PORT_VALUE_AIR;
+  ASSERT_EQ(bobjSend(p, ZFG_MSG_PORT_VALUE_READ, &rec), 0);
+  ASSERT_EQ(rec.values.GetSize(), 2);
+  EXPECT_EQ(rec.values[0], 10);
   EXPECT_EQ(flows(hs::fig::createFigure(sheet, FIG_KIND_TEXT)), std::vector<double>{});
+}
+
+// Ducts take added air volumes, pipes added flows, refrigerant pipes and other figures neither.
+TEST_F(PortValues, TheKindsAFigureTakes) {
+  const struct {
+    B_FigNode* node;
+    int32_t word;
+  } cases[] = {
+      {pipe(), 2},
+      {part("DDCTD01STT", {0, 2000, 2500}, {2000, 2000, 2500}, 400, 300), 1},
+      {part("DSPID01STT", {0, 4000, 2500}, {2000, 4000, 2500}, 200, 0, 3), 1},
+      {hs::fig::createFigure(sheet, FIG_KIND_TEXT), 0},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NE(c.node, nullptr);
+    int32_t word = -1;
+    EXPECT_EQ(bobjSend(c.node, ZFG_MSG_PORT_VALUE_KINDS, &word), 0);
+    EXPECT_EQ(word, c.word) << c.node->id;
+  }
 }
 
 TEST_F(PortValues, FlowsGoWithUndoAndIntoTheFile) {

@@ -74,6 +74,28 @@ BEGIN_MESSAGE_MAP(SizeDialog, CDialog)
   ON_EN_CHANGE(kName, OnNameChange)
 END_MESSAGE_MAP()
 
+// OK starts disabled; the calculation button enables it.
+class LockedOkDialog : public SizeDialog {
+ public:
+  int oks = 0;
+
+ protected:
+  BOOL OnInitDialog() override {
+    SizeDialog::OnInitDialog();
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDOK), FALSE);
+    return TRUE;
+  }
+  afx_msg void OnUnlock() { ::EnableWindow(::GetDlgItem(m_hWnd, IDOK), TRUE); }
+  void OnOK() override {
+    ++oks;
+    SizeDialog::OnOK();
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(LockedOkDialog, SizeDialog)
+  ON_BN_CLICKED(kCalc, OnUnlock)
+END_MESSAGE_MAP()
+
 class ModalDialog : public HostTest {
  protected:
   void SetUp() override {
@@ -193,6 +215,21 @@ TEST_F(ModalDialog, ButtonsGoThroughTheMessageMapAndRefusedActionsAreNoted) {
   ASSERT_EQ(notes.size(), 2u);
   EXPECT_EQ(notes[0].code, 9999);
   EXPECT_EQ(notes[1].code, kCount);
+}
+
+TEST_F(ModalDialog, OkDoesNothingWhileTheOkButtonIsDisabled) {
+  session.set(kDlg, kCount, "0");   // out of range: an OK that ran would be refused with a message
+  session.ok(kDlg);                 // OK disabled: nothing happens
+  session.press(kDlg, kCalc);       // enables OK
+  session.set(kDlg, kCount, "7");
+  session.ok(kDlg);
+  LockedOkDialog dlg;
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_EQ(dlg.oks, 1);
+  EXPECT_EQ(dlg.count, 7);
+  auto notes = eventsOf("note");
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].code, IDOK);
 }
 
 TEST_F(ModalDialog, CancelQueuedIsNotTheDefault) {

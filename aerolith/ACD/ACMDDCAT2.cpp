@@ -1,0 +1,238 @@
+// "dcattrib" step 502: the handle dimension of the selected dampers. The user selects dampers
+// and presses Enter; the dialog "ダンパハンドル寸法変更" shows the dimension of the damper when one
+// is selected, takes a dimension typed or, through "寸法取得", that of a damper picked next; every
+// selected damper is made again with its handle at that dimension.
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACD_DcA2.h"
+#include "ACMDSRCH.h"
+#include "AcmdAttrSel.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "acd_damper.h"
+#include "bsel.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "member_msgs.h"
+#include "member_replace.h"
+#include "partengine.h"
+#include "zfg_reibai.h"
+#include "zfg_sizechg.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDDCAT2");
+
+namespace {
+
+constexpr int32_t kStay = 0xC300000;
+constexpr uint32_t kConfirm = 0x400;
+constexpr int16_t kRouteGroup = 1284;
+constexpr size_t kHandleAt = 144;   // the handle value in the route group
+
+std::vector<B_FigNode*> s_dampers;  // the dampers of the selection
+double s_value = 0;                 // the dimension as the dialog shows it (mm)
+int s_skip = 0;                     // the dialog for the reference was cancelled
+
+bool codeOf(B_FigNode* n, char (&code)[16]) {
+  std::memset(code, 0, sizeof code);
+  return zfigBziGetBziCode(n, code) == 1;
+}
+
+// The eight dampers whose dimension is shown doubled.
+bool doubled(const char* code) {
+  static const char* const kCodes[] = {"DDCTDMP0VD", "DDCTDMP0FD", "DDCTDMPHFD", "DDCTDMPFVD",
+                                       "DSPIDMP0VD", "DSPIDMP0FD", "DSPIDMPHFD", "DSPIDMPFVD"};
+  for (const char* c : kCodes)
+    if (std::strcmp(code, c) == 0) return true;
+  return false;
+}
+
+double ratioOf(B_FigNode* n, const char* code) {
+  return acmdDamperHandleRatio(code, acmdDamperSheetScale(bfigGetNodeSheet(n)));
+}
+
+}  // namespace
+
+// A damper member: a live part of kind 0x500 whose code is a damper's.
+int acmdDcDamperPick(B_FigNode* node, void*) {
+  if (!node || bfigIsAlive(node) != 1 || (node->kind & 0xFFFF) != FIG_KIND_MEMBER) return 0;
+  char code[16];
+  return codeOf(node, code) && acmdDamperKindOfCode(code) != 0 ? 1 : 0;
+}
+
+int acmdDcDamperCollect(std::vector<B_FigNode*>* list) {
+  list->clear();
+  if (acmdAttrSelWalk(list, [](B_FigNode* n) { return acmdDcDamperPick(n, nullptr); }) != 0) return 0;
+  if (list->empty()) {
+    bselExecSelFreeAll();
+    return 0;
+  }
+  return 1;
+}
+
+// The dimension shown for a damper (its stored handle value, doubled for the eight codes and
+// times the ratio at its sheet's scale); false when the damper has no route data.
+bool acmdDcDamperShown(B_FigNode* n, double* out) {
+  ZFG_BziAttrQuery q;
+  q.code = kRouteGroup;
+  const bool has = bobjSend(n, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.count >= 1 && q.data &&
+                   q.dataBytes >= kHandleAt + sizeof(double);
+  double stored = 0;
+  if (has) std::memcpy(&stored, static_cast<const uint8_t*>(q.data) + kHandleAt, sizeof stored);
+  zfigBziAttrQueryFree(&q);
+  if (!has) return false;
+  char code[16];
+  codeOf(n, code);
+  *out = stored * ratioOf(n, code) * (doubled(code) ? 2 : 1);
+  return true;
+}
+
+// 1 OK, 0 cancel, 2 "寸法取得", -1 nothing to do.
+int acmdDcDamperDialog(std::vector<B_FigNode*>* list, double* value, B_FigNode* reference) {
+  if (!acmdDcDamperCollect(list)) return -1;
+  B_FigNode* shown = reference ? reference : list->size() == 1 ? list->front() : nullptr;
+  if (shown && !acmdDcDamperShown(shown, value)) return -1;
+  ACD_CDuctAttrib2Dlg dlg(bwndGetMainFrame(), *value);
+  const INT_PTR r = dlg.DoModal();
+  if (r == IDOK || r == IDC_DCA2_TAKE) *value = dlg.m_dValue;
+  return r == IDOK ? 1 : r == IDCANCEL ? 0 : r == IDC_DCA2_TAKE ? 2 : -1;
+}
+
+// Every listed damper made again with its handle at the dimension.
+int acmdDcDamperApply(const std::vector<B_FigNode*>& list, const double* value) {
+  ACC_CMainDataGuard guard(0, 1);
+  for (B_FigNode* n : list) {
+    char code[16];
+    if (!n || bfigIsAlive(n) != 1 || !codeOf(n, code)) continue;
+    tagACD_SlatConvertParm conv{};
+    std::memcpy(conv.code, code, sizeof conv.code - 1);
+    conv.handle = *value / (doubled(code) ? 2 : 1) / ratioOf(n, code);
+    tagZFG_BziRegenParm rq{};
+    rq.kind = ZFG_REGEN_REPLACE;
+    rq.convert = &conv;
+    rq.zum = bfigGetNodeZum(n);
+    if (bobjSend(n, ZFG_MSG_REBUILD, &rq) != 0) ldbgSetErr(acmdSourceInfo.base() | 0x2C5);
+  }
+  return 1;
+}
+
+int acmdDcDamperSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &acmdDcDamperPick, 1);
+  return 0;
+}
+
+// The reference pick: any member kind may be pointed at; the check decides.
+int acmdDcDamperRefSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  return 0;
+}
+
+int acmdDcDamperRefCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  if (!bclbZidExistChk(it.zid) || !it.node || bfigIsAlive(it.node) != 1 || !acmdDcDamperPick(it.node, nullptr))
+    return BCD_CB_REFUSE;
+  return BCD_CB_ACCEPT;
+}
+
+namespace {
+
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_work[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_dcattrib, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  s_prompts[0] = {1, 4, 0, 0, 0, 66, 0};
+  s_prompts[1] = {1, 2, 0, 0, 0, 16898, 0};
+  s_picks[0] = {1, 1, 0, 1, nullptr, 0, 0};
+  s_picks[1] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs[0].head[1] = 1;
+  s_inputs[0].mode = 0x100;
+  s_inputs[1].head[1] = 1;
+  s_inputs[1].mode = 0x100;
+  s_sel[0] = {1, &acmdDcDamperSelCond, nullptr, nullptr, nullptr, 0};
+  s_sel[1] = {1, &acmdDcDamperRefSelCond, &acmdDcDamperRefCheck, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+}  // namespace
+
+int acmdDcDamperStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a == 0x2000012 ? 0x42000012 : a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  const bool cancelled = (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) != 0;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_skip = 0;
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (rec->curInput == 0) {
+        if (cancelled) return end(ACMD_ANS_CANCELLED);
+        // A pick adds a damper to the selection; Enter takes the selection.
+        if (!(BGB_sParmData.eventWord & kConfirm)) return end(kStay);
+        s_value = 0;
+        switch (acmdDcDamperDialog(&s_dampers, &s_value, nullptr)) {
+          case 1: return end(0xC300002);      // the reference pick is skipped
+          case 2: return end(0x8300001);      // pick the reference damper
+          case 0:
+            bselExecSelFreeAll();
+            return end(ACMD_ANS_CANCELLED);
+          default: return end(ACMD_ANS_POSTED);
+        }
+      }
+      if (cancelled) return end(0x42000001);
+      if (!rec->inputItems[1].node) return end(kStay);
+      {
+        B_FigNode* ref = rec->inputItems[1].node;
+        bdspVivid(ref, 0x10001, 0);
+        const int r = acmdDcDamperDialog(&s_dampers, &s_value, ref);
+        bdspVivid(ref, 0x10000, 0);
+        switch (r) {
+          case 1: return end(ACMD_ANS_TAKEN);
+          case 0:
+            s_skip = 1;
+            bselExecSelFreeAll();
+            return end(ACMD_ANS_TAKEN);
+          case 2: return end(0x8300000);      // pick another reference
+          default: return end(ACMD_ANS_POSTED);
+        }
+      }
+    case BCD_PHASE_EXEC:
+      if (!s_skip) {
+        acmdDcDamperApply(s_dampers, &s_value);
+        bselExecSelFreeAll();
+        bwndRedrawCmd(BGB_sCSys.curZid);
+      }
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      s_skip = 0;
+      return end(ACMD_ANS_EXEC);
+    case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      BGB_sCSel.OverLapDefSelCnd();
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(dcattrib, 502, acmdDcDamperStep);

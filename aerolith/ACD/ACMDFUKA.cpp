@@ -1,0 +1,247 @@
+// "bfukaset" steps 502 and 503: the added air volume (ducts) or flow (pipes) at the ports of
+// parts. The user selects parts and presses Enter; for one part the dialog shows its values
+// port by port (at most four), for several it shows one value that every port of every selected
+// part takes.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACD_FKA2.h"
+#include "ACD_FKA3.h"
+#include "ACD_ImpS.h"
+#include "ACMDSRCH.h"
+#include "AcmdAttrSel.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "bsel.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "zfg_portvalue.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDFUKA");
+
+namespace {
+
+constexpr int32_t kStay = 0xC300000;
+constexpr uint32_t kConfirm = 0x400;
+// The unit setting of the added values in a drawing's initial settings (1: "[CMH]"/"[l/min]").
+constexpr size_t kUnitsAt = 0x842B;
+
+int unitsOfCurrentDrawing() {
+  BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
+  const ZGB_CShoki* shoki = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  return shoki ? reinterpret_cast<const uint8_t*>(shoki)[kUnitsAt] : 1;
+}
+
+int32_t kindsOf(B_FigNode* node) {
+  int32_t word = 0;
+  if (node && bfigIsAlive(node) == 1) bobjSend(node, ZFG_MSG_PORT_VALUE_KINDS, &word);
+  return word;
+}
+
+bool readValues(B_FigNode* node, uint8_t kind, std::vector<double>* out) {
+  ZFG_PortValueRec rec;
+  rec.kind = kind;
+  if (bobjSend(node, ZFG_MSG_PORT_VALUE_READ, &rec) != 0) return false;
+  out->clear();
+  for (INT_PTR i = 0; i < rec.values.GetSize(); ++i) out->push_back(rec.values[i]);
+  return true;
+}
+
+bool writeValues(B_FigNode* node, uint8_t kind, const std::vector<double>& v) {
+  ZFG_PortValueRec rec;
+  rec.kind = kind;
+  for (double x : v) rec.values.Add(x);
+  return bobjSend(node, ZFG_MSG_PORT_VALUE_WRITE, &rec) == 0;
+}
+
+}  // namespace
+
+int acmdFukaAirPick(B_FigNode* node, void*) { return (kindsOf(node) & 1) ? 1 : 0; }
+int acmdFukaFlowPick(B_FigNode* node, void*) { return (kindsOf(node) & 2) ? 1 : 0; }
+
+int acmdFukaAirSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &acmdFukaAirPick, 1);
+  return 0;
+}
+
+int acmdFukaFlowSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &acmdFukaFlowPick, 1);
+  return 0;
+}
+
+namespace {
+
+// The engine of both quantities: 1 when the values were written, 0 when nothing changed.
+int fukaSet(bool air) {
+  const uint8_t kind = air ? ZFG_PORT_VALUE_AIR : ZFG_PORT_VALUE_FLOW;
+  std::vector<B_FigNode*> sel;
+  if (acmdAttrSelWalk(&sel, air ? [](B_FigNode* n) { return acmdFukaAirPick(n, nullptr); }
+                                : [](B_FigNode* n) { return acmdFukaFlowPick(n, nullptr); }) != 0) {
+    ldbgSetErr(acmdSourceInfo.base() | (air ? 0x1D0 : 0x4C3));
+    return 0;
+  }
+  tagACD_FukaValues values;
+  values.count = 1;
+  std::vector<double> own;
+  if (sel.size() == 1) {
+    values.count = 0;
+    if (readValues(sel[0], kind, &own)) {
+      values.count = static_cast<int32_t>(std::min<size_t>(own.size(), 4));
+      for (int i = 0; i < values.count; ++i) values.value[i] = std::max(own[i], 0.0);
+    } else {
+      values.count = 1;
+    }
+  }
+  const int units = unitsOfCurrentDrawing();
+  INT_PTR r;
+  if (air) {
+    ACD_CBFukaFuuryo dlg(bwndGetMainFrame(), &values, units);
+    r = dlg.DoModal();
+  } else {
+    ACD_CBFukaRyuryo dlg(bwndGetMainFrame(), &values, units);
+    r = dlg.DoModal();
+  }
+  if (r != IDOK) return 0;
+  ACC_CMainDataGuard guard(0, 1);
+  if (sel.size() == 1) {
+    if (!readValues(sel[0], kind, &own)) return 0;
+    for (int i = 0; i < values.count && size_t(i) < own.size(); ++i) own[i] = values.value[i];
+    writeValues(sel[0], kind, own);
+    return 1;
+  }
+  for (B_FigNode* n : sel) {
+    std::vector<double> v;
+    if (!readValues(n, kind, &v)) continue;
+    std::fill(v.begin(), v.end(), values.value[0]);
+    writeValues(n, kind, v);
+  }
+  return 1;
+}
+
+struct FukaStep {
+  tagBCD_PromptDef prompts[1];
+  tagBCD_PickDef picks[1];
+  tagBCD_InputDef inputs[1];
+  tagBCD_InputWork work[1];
+  tagBCD_SelDef sel[1];
+  tagBCD_InputItem items[1];
+  tagBCD_WIZD_Save rec{};
+
+  explicit FukaStep(BCD_WizdFunc selCond) {
+    acmdBindStepRecord(rec, acmdSteps_bfukaset, sizeof(tagBCD_WIZD_Save), prompts, picks, inputs, work, sel, items);
+    prompts[0] = {1, 4, 0, 0, 0, 0, 0};
+    picks[0] = {1, 1, 0, 1, nullptr, 0, 0};
+    inputs[0].head[1] = 1;
+    inputs[0].mode = 0x100;
+    sel[0] = {1, selCond, nullptr, nullptr, nullptr, 0};
+    rec.selMode = 1;
+    rec.selEndFunc = &acmdSelCountCheck;
+  }
+};
+
+FukaStep s_air(&acmdFukaAirSelCond);
+FukaStep s_flow(&acmdFukaFlowSelCond);
+
+int fukaStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, bool air) {
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a == 0x2000012 ? 0x8300001 : a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(0x42000021);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      // A pick adds a part to the selection; Enter takes the selection.
+      return end((BGB_sParmData.eventWord & kConfirm) ? ACMD_ANS_TAKEN : kStay);
+    case BCD_PHASE_EXEC:
+      fukaSet(air);
+      bselExecSelFreeAll();
+      bwndRedrawCmd(BGB_sCSys.curZid);
+      return end(ACMD_ANS_EXEC);
+    case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int acmdFukaAirStep(tagBCD_IF_Item* item) { return fukaStep(item, &s_air.rec, true); }
+int acmdFukaFlowStep(tagBCD_IF_Item* item) { return fukaStep(item, &s_flow.rec, false); }
+
+// The member conversion settings step: a one-step table of its own that no command name leads
+// to; its dialog's choice is not kept.
+tagACMD_CmdSteps acmdSteps_impset = [] {
+  tagACMD_CmdSteps t{};
+  t.status = 1;
+  t.count = 1;
+  return t;
+}();
+
+namespace {
+
+tagBCD_PromptDef s_impPrompts[1];
+tagBCD_PickDef s_impPicks[1];
+tagBCD_InputDef s_impInputs[1];
+tagBCD_InputWork s_impWork[1];
+tagBCD_SelDef s_impSel[1];
+tagBCD_InputItem s_impItems[1];
+
+tagBCD_WIZD_Save s_impRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_impset, sizeof(tagBCD_WIZD_Save), s_impPrompts, s_impPicks, s_impInputs, s_impWork,
+                     s_impSel, s_impItems);
+  s_impPrompts[0] = {1, 4, 0, 0, 0, 66, 0};
+  s_impPicks[0] = {1, 1, 0, 1, nullptr, 0, 0};
+  return w;
+}();
+
+}  // namespace
+
+int acmdImpSetStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_impRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      if (rec->inputGiven == 0) return end(ACMD_ANS_TAKEN);
+      [[fallthrough]];
+    case BCD_PHASE_EXEC: {
+      ACD_CImpSet dlg(bwndGetMainFrame());
+      dlg.m_nChoice = 0;
+      dlg.m_nCheck = 0;
+      dlg.DoModal();
+      return end(ACMD_ANS_EXEC);
+    }
+    case BCD_PHASE_END: return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+[[maybe_unused]] static const bool s_impSetFilled = acmdSetStep(acmdSteps_impset, 501, &acmdImpSetStep);
+
+ACMD_STEP(bfukaset, 502, acmdFukaAirStep);
+ACMD_STEP(bfukaset, 503, acmdFukaFlowStep);
+ACMD_STEP_SOURCE(bfukaset);

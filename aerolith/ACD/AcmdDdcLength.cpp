@@ -1,0 +1,362 @@
+// "ddcattri" step 504: the length of a run of rectangular duct straights changed by dragging a
+// joint (or the run's free end) along the run's line. The straights of the run are those joined
+// end to end on one line; the one on each side of the new place of the joint is stretched or
+// shortened to it (a member left without length, and every member passed over, is deleted) and
+// the two stay joined. A run end joined to anything else (a fitting) stays where it is.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACMDSBST.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "partengine.h"
+#include "partindex.h"
+#include "zbzi.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdDdcLength");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kChangeFailed = 0x2103000F;
+
+tagRPT3 sub(const tagRPT3& a, const tagRPT3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+tagRPT3 add(const tagRPT3& a, const tagRPT3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+tagRPT3 mul(const tagRPT3& a, double k) { return {a.x * k, a.y * k, a.z * k}; }
+double dot(const tagRPT3& a, const tagRPT3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double len(const tagRPT3& a) { return std::sqrt(dot(a, a)); }
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+bool isRectStraight(B_FigNode* n) {
+  if (!alive(n) || (n->kind & 0xFFFF) != FIG_KIND_MEMBER) return false;
+  Z_CBzi b(n, 1);
+  return b.IsRectDuct() && (b.GetFlag() & BZI_FLAG_STRAIGHT) && b.GetFlngCnt() == 2;
+}
+
+// The member joined at a port of a member, and the partner's port; null when the port is open.
+B_FigNode* joinedAt(B_FigNode* n, int port, int* hisPort) {
+  Z_CBziComn b(n);
+  for (int i = 0; i < b.GetConnectNum(); ++i)
+    if (b.GetConnectOwnNo(i) == port) {
+      if (hisPort) *hisPort = b.GetConnectCtrNo(i);
+      return b.GetConnectNode(i);
+    }
+  return nullptr;
+}
+
+// One straight of the run, its ends in the run's direction.
+struct RunRec {
+  B_FigNode* node;
+  int startPort, endPort;
+  tagRPT3 start, end;
+  double far;   // distance from the run's start to this member's far end
+};
+
+struct LengthState {
+  B_FigNode* node = nullptr;
+  int port = -1;                 // the picked end
+  std::vector<RunRec> run;
+  int picked = -1;               // index of the picked member: its far end is the picked end
+  bool startFree = false, endFree = false;
+  tagRPT3 target{};
+} s_len;
+
+tagRPT3 portPt(B_FigNode* n, int port) {
+  tagRPT3 p{};
+  Z_CBzi(n, 1).GetCtrPos(port, &p);
+  return p;
+}
+
+bool onLine(const tagRPT3& a, const tagRPT3& dir, const tagRPT3& p) {
+  const tagRPT3 off = sub(p, a);
+  return lfigCmpr0D(len(sub(off, mul(dir, dot(off, dir))))) == 0;
+}
+
+// The run through the picked member, ordered so that the picked end is the far end of the
+// picked member's record.
+bool buildRun() {
+  s_len.run.clear();
+  B_FigNode* m = s_len.node;
+  const int other = 1 - s_len.port;
+  const tagRPT3 a = portPt(m, other), b = portPt(m, s_len.port);
+  tagRPT3 dir = sub(b, a);
+  if (len(dir) <= 0) return false;
+  dir = mul(dir, 1 / len(dir));
+  std::vector<RunRec> before;
+  // Backwards from the picked member's other end.
+  B_FigNode* cur = m;
+  int curStart = other;
+  s_len.startFree = true;
+  for (int guard = 0; guard < 10000; ++guard) {
+    int his = -1;
+    B_FigNode* n = joinedAt(cur, curStart, &his);
+    if (!n) break;
+    if (!isRectStraight(n) || his < 0 || !onLine(a, dir, portPt(n, 1 - his))) {
+      s_len.startFree = false;
+      break;
+    }
+    before.push_back({n, 1 - his, his, portPt(n, 1 - his), portPt(n, his), 0});
+    cur = n;
+    curStart = 1 - his;
+  }
+  for (auto it = before.rbegin(); it != before.rend(); ++it) s_len.run.push_back(*it);
+  s_len.picked = static_cast<int>(s_len.run.size());
+  s_len.run.push_back({m, other, s_len.port, a, b, 0});
+  cur = m;
+  int curEnd = s_len.port;
+  s_len.endFree = true;
+  for (int guard = 0; guard < 10000; ++guard) {
+    int his = -1;
+    B_FigNode* n = joinedAt(cur, curEnd, &his);
+    if (!n) break;
+    if (!isRectStraight(n) || his < 0 || !onLine(a, dir, portPt(n, 1 - his))) {
+      s_len.endFree = false;
+      break;
+    }
+    s_len.run.push_back({n, his, 1 - his, portPt(n, his), portPt(n, 1 - his), 0});
+    cur = n;
+    curEnd = 1 - his;
+  }
+  const tagRPT3 p0 = s_len.run.front().start;
+  for (RunRec& r : s_len.run) r.far = dot(sub(r.end, p0), dir);
+  return true;
+}
+
+tagRPT3 runDir() {
+  tagRPT3 d = sub(s_len.run.back().end, s_len.run.front().start);
+  return mul(d, 1 / len(d));
+}
+
+// The distance along the run of the place a plan point gives the joint; false when the joint
+// cannot go there (onto or behind a fixed run end).
+bool targetOf(double x, double y, double* t) {
+  const tagRPT3 p0 = s_len.run.front().start, dir = runDir();
+  const double total = s_len.run.back().far;
+  // The plan point's foot on the run line (the run is level or sloped, the foot in plan).
+  const double planLen2 = dir.x * dir.x + dir.y * dir.y;
+  if (planLen2 <= 0) return false;
+  const double k = ((x - p0.x) * dir.x + (y - p0.y) * dir.y) / planLen2;
+  *t = k;
+  const bool hasNext = s_len.picked + 1 < static_cast<int>(s_len.run.size());
+  if (!hasNext) return s_len.endFree && lfigCmpr1D(*t, 0) > 0;   // the run's own end
+  // A joint inside the run: it may not pass a run end that is held by a fitting.
+  if (lfigCmpr1D(*t, 0) <= 0 && !s_len.startFree) return false;
+  if (lfigCmpr1D(*t, total) >= 0 && !s_len.endFree) return false;
+  return true;
+}
+
+// Sets a straight's two ends (in run order) and keeps its orientation point with its start.
+bool reshape(const RunRec& r, const tagRPT3& start, const tagRPT3& end) {
+  B_CFormVctPt form;
+  if (bobjGetForm(r.node, &form) != 1) return false;
+  std::vector<tagRPT3> pts = form.Points();
+  if (pts.size() != 3) return false;
+  // The axis runs from port 0 to port 1; the orientation point follows port 0.
+  const tagRPT3 p0 = r.startPort == 0 ? start : end;
+  const tagRPT3 p1 = r.startPort == 0 ? end : start;
+  const tagRPT3 orient = add(p0, sub(pts[2], pts[0]));
+  B_CFormVctPt next;
+  next.Add(p0);
+  next.Add(p1);
+  next.Add(orient);
+  tagZFG_BziChgRec rec{};
+  rec.fig = r.node;
+  rec.mode = 3;
+  rec.form = &next;
+  return bobjSend(r.node, FIT_MSG_NEW_FORM, &rec) != FIG_MSG_REFUSED;
+}
+
+// What moving the joint at the picked end to distance t along the run does: the members that go
+// and the new ends (in run order) of the members that stay. False when nothing can be done.
+struct LengthPlan {
+  std::vector<B_FigNode*> gone;
+  std::vector<std::pair<int, std::pair<tagRPT3, tagRPT3>>> changes;
+};
+
+bool planLength(double t, LengthPlan* plan) {
+  const tagRPT3 p0 = s_len.run.front().start, dir = runDir();
+  tagRPT3 at = add(p0, mul(dir, t));
+  // A point given on the run's line is taken as it stands (its height on the line).
+  if (lfigCmpr0D(std::hypot(s_len.target.x - at.x, s_len.target.y - at.y)) == 0) at = {s_len.target.x, s_len.target.y, at.z};
+  std::vector<B_FigNode*>& gone = plan->gone;
+  auto& changes = plan->changes;
+  const int n = static_cast<int>(s_len.run.size());
+  // The record holding t: its start lies before t, its far end at t or after it; past the run's
+  // end, the last record.
+  int left = -1, right = -1;
+  for (int i = 0; i < n && left < 0; ++i) {
+    const double from = i == 0 ? 0 : s_len.run[i - 1].far;
+    if (t > from + 1e-9 && t <= s_len.run[i].far + 1e-9) left = i;
+  }
+  if (left < 0 && t > s_len.run.back().far) left = n - 1;
+  const int picked = s_len.picked;
+  const bool hasNext = picked + 1 < n;
+  if (!hasNext) {
+    // The run's free end: the member holding t ends there, the ones after it go.
+    if (left < 0) return false;
+    for (int i = left + 1; i < n; ++i) gone.push_back(s_len.run[i].node);
+    changes.push_back({left, {s_len.run[left].start, at}});
+  } else if (t >= s_len.run[picked].far) {
+    // Forwards: the picked member reaches to t, the ones passed over go, the one met starts there.
+    for (int i = picked + 1; i < n; ++i)
+      if (t < s_len.run[i].far - 1e-9) {
+        right = i;
+        break;
+      }
+    for (int i = picked + 1; i < (right < 0 ? n : right); ++i) gone.push_back(s_len.run[i].node);
+    changes.push_back({picked, {s_len.run[picked].start, at}});
+    if (right >= 0) changes.push_back({right, {at, s_len.run[right].end}});
+  } else {
+    // Backwards: the next member reaches back to t, the ones passed over go, the one met ends there.
+    for (int i = (left < 0 ? 0 : left + 1); i <= picked; ++i) gone.push_back(s_len.run[i].node);
+    if (left >= 0) changes.push_back({left, {s_len.run[left].start, at}});
+    changes.push_back({picked + 1, {at, s_len.run[picked + 1].end}});
+  }
+  return true;
+}
+
+// The change for distance t; the detail word of the answer.
+int32_t applyLength(double t) {
+  LengthPlan plan;
+  if (!planLength(t, &plan)) return kChangeFailed;
+  ACC_CMainDataGuard guard(0, 1);
+  for (B_FigNode* g : plan.gone)
+    if (bobjDelete(g, 0) != 0) return kChangeFailed;
+  std::vector<B_FigNode*> changed;
+  for (const auto& c : plan.changes) {
+    const RunRec& r = s_len.run[c.first];
+    if (lfigCmpr0D(len(sub(c.second.second, c.second.first))) == 0) {
+      if (bobjDelete(r.node, 0) != 0) return kChangeFailed;
+      continue;
+    }
+    if (!reshape(r, c.second.first, c.second.second)) return kChangeFailed;
+    changed.push_back(r.node);
+  }
+  for (B_FigNode* m : changed) zfigSetBziSetugoInfo(m, 0, 0, nullptr, nullptr);
+  return 0;
+}
+
+// The plan outline of a straight between two ends, at its width.
+void outline(B_FigNode* n, const tagRPT3& a, const tagRPT3& b, B_CListForm* list) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+  if (l <= 0) return;
+  const double half = Z_CBziComn(n).GetDdctSizeW(0) / 2.0;
+  const tagRPT3 off{-dy / l * half, dx / l * half, 0};
+  B_CFormVctPt form;
+  form.SetDefault(56);
+  for (const tagRPT3& p : {add(a, off), add(b, off), sub(b, off), sub(a, off), add(a, off)}) form.Add(p);
+  list->Entry(form);
+}
+
+}  // namespace
+
+// The pick of the end: a level rectangular duct straight picked near an end.
+int acmdDdcLenPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  if (!bclbZidExistChk(it.zid) || !isRectStraight(it.node)) return BCD_CB_REFUSE;
+  Z_CBzi b(it.node, 1);
+  if (b.ChkTate() == 1) return BCD_CB_REFUSE;
+  const tagRPT3 e0 = portPt(it.node, 0), e1 = portPt(it.node, 1);
+  const double d0 = (e0.x - it.point.x) * (e0.x - it.point.x) + (e0.y - it.point.y) * (e0.y - it.point.y);
+  const double d1 = (e1.x - it.point.x) * (e1.x - it.point.x) + (e1.y - it.point.y) * (e1.y - it.point.y);
+  s_len.node = it.node;
+  s_len.port = d0 <= d1 ? 0 : 1;
+  // An end held by something that is no straight of the run (a fitting) cannot be dragged.
+  if (!buildRun() || (s_len.picked + 1 == static_cast<int>(s_len.run.size()) && !s_len.endFree)) {
+    s_len.node = nullptr;
+    return BCD_CB_REFUSE;
+  }
+  return BCD_CB_ACCEPT;
+}
+
+// The mouse callback of the new place: the members that stay, as the point would make them.
+int acmdDdcLenRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || rec->pickCount < 1 || !alive(s_len.node)) return 0;
+  const int16_t zid = rec->inputItems[0].zid;
+  tagRPT3 mouse{};
+  if (!bclbGetMousePos(&mouse, zid)) return 0;
+  double t = 0;
+  if (!targetOf(mouse.x, mouse.y, &t)) return 0;
+  const tagRPT3 kept = s_len.target;
+  s_len.target = mouse;
+  LengthPlan plan;
+  const bool ok = planLength(t, &plan);
+  s_len.target = kept;
+  if (!ok) return 0;
+  B_CListForm list;
+  for (const auto& c : plan.changes) outline(s_len.run[c.first].node, c.second.first, c.second.second, &list);
+  brubberDraw(zid, &list, 0, 0);
+  return 0;
+}
+
+namespace {
+
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_work[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_ddcattri, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  s_prompts[0] = {1, 2, 0, 0, 0, 0x4417, 0};
+  s_prompts[1] = {1, 0, 0, 0, 0, 0x4207, 0};
+  for (auto& in : s_inputs) {
+    in.head[1] = 1;
+    in.mode = 0x100;
+  }
+  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_picks[1] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs[1].func1 = &acmdDdcLenRubber;
+  s_sel[0] = {1, &acmdSelCondMemberAndComp, &acmdDdcLenPick, nullptr, nullptr, 0};
+  return w;
+}();
+
+}  // namespace
+
+int acmdDdcLengthStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_rec;
+  acmdSaveModeFlagGuard modeGuard(ZGB_sCSys.statusWord);
+  ZGB_sCSys.statusWord = 1;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w, int32_t detail = 0) { return bclbWizdEndTrue(item, rec, w, detail, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT: {
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      if (rec->curInput == 0) return end(ACMD_ANS_TAKEN);
+      double t = 0;
+      const tagRPT3& p = rec->inputItems[1].point;
+      if (!s_len.node || !targetOf(p.x, p.y, &t)) return end(kRefuse);
+      s_len.target = p;
+      return end(ACMD_ANS_TAKEN);
+    }
+    case BCD_PHASE_EXEC: {
+      double t = 0;
+      if (!alive(s_len.node) || !targetOf(s_len.target.x, s_len.target.y, &t)) return end(ACMD_ANS_EXEC, kChangeFailed);
+      const int32_t detail = applyLength(t);
+      s_len.node = nullptr;
+      bwndRedrawCmd(BGB_sCSys.curZid);
+      return end(ACMD_ANS_EXEC, detail);
+    }
+    case BCD_PHASE_END: return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(ddcattri, 504, acmdDdcLengthStep);

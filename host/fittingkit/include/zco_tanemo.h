@@ -1,0 +1,43 @@
+// The air-outlet record of a component placed as an air outlet (ceiling diffuser, line diffuser,
+// grille ...): 48 bytes kept on the component as alternate attribute 0x503, and the message that
+// reads it back.
+//
+// 0xC0054E62 to a figure, data ZCO_TanemoQuery: the outlet record and the box bottom height;
+// 0 when the figure is a live component that carries the record, else FIG_MSG_REFUSED.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+constexpr uint32_t ZCO_ALT_TANEMO = 0x503u;
+constexpr uint32_t ZCO_MSG_TANEMO_GET = 0xC0054E62u;
+
+struct tagZ_FigAttrComp_Tanemo {
+  uint8_t box;            // 0: 0 without box, 1 with box (255 in a change: left as it is)
+  uint8_t kind;           // 1: outlet kind 0 to 20
+  uint8_t mirrored;       // 2: 1 when mirrored about its axis
+  uint8_t lineBL;         // 3: 1 for the line diffuser BL (kind 4)
+  uint8_t kataban;        // 4: model number
+  uint8_t reserved5[7];
+  uint32_t boxL;          // 12: box length, width and height (mm)
+  uint32_t boxW;          // 16
+  uint32_t boxH;          // 20
+  uint32_t sizeL;         // 24: outlet size L and W (mm)
+  uint32_t sizeW;         // 28
+  uint8_t soundLined;     // 32: 1 sound-lined box
+  uint8_t reserved33[15];
+
+  uint8_t GetKataban() const { return kataban; }
+  void SetKataban(uint8_t v) { kataban = v; }
+  uint32_t GetSizeL() const { return sizeL; }
+  uint32_t GetSizeW() const { return sizeW; }
+  void SetSizeL(uint32_t v) { sizeL = v; }
+  void SetSizeW(uint32_t v) { sizeW = v; }
+};
+static_assert(sizeof(tagZ_FigAttrComp_Tanemo) == 48);
+static_assert(offsetof(tagZ_FigAttrComp_Tanemo, boxL) == 12 && offsetof(tagZ_FigAttrComp_Tanemo, boxH) == 20);
+static_assert(offsetof(tagZ_FigAttrComp_Tanemo, soundLined) == 32);
+
+struct ZCO_TanemoQuery {
+  tagZ_FigAttrComp_Tanemo rec{};
+  double boxBottom = 0;   // box bottom height above floor level (mm); 0 when not given
+};
