@@ -1,6 +1,31 @@
-// The joint-change library's small helpers shared by many commands.
+// The joint-change library: what the representation commands share when they make ducts and pipes
+// again in another drawn representation (single line, double line), the order in which the joints
+// of the rebuilt members are made again, and small helpers shared by many commands.
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "geomtypes.h"
+
+struct B_FigNode;
 
 // The segment scaled about its start: its end becomes start + (end - start) * factor.
 tagRVCT3 acdScaleVct3(const tagRVCT3& seg, double factor);
+
+// The member's kind word (family and kind, the first word of its attribute group 1280); 0xFFFF
+// when it has none.
+uint16_t acdBsdKindWord(B_FigNode* member);
+// Whether a kind word is one of a straight member (rectangular duct, round duct, pipe).
+bool acdBsdIsStraightKind(uint16_t kind);
+// The joint-check pass (0 to 3) of a kind word: fittings that carry others first, straights last.
+int acdJointCheckPass(uint16_t kind);
+// The members in rebuild order: every member that is not a straight first, the straights after,
+// each group in the given order.
+std::vector<B_FigNode*> acdRebuildOrder(const std::vector<B_FigNode*>& members);
+// The members made again in another representation (1 single line, 2 double line); a member
+// already drawn so, or one the part engine cannot make again, is left as it is. The rebuilt
+// members, in the order they were made.
+std::vector<B_FigNode*> acdRemakeInRepresentation(const std::vector<B_FigNode*>& members, int representation);
+// The joints of rebuilt members made again, pass by pass (see acdJointCheckPass), then those of
+// the pieces created for them; dead members are skipped. 0 when the list is null, else 1.
+int acdReseatRebuiltMembers(const std::vector<B_FigNode*>* rebuilt, const std::vector<B_FigNode*>* created);

@@ -181,6 +181,9 @@ Shape shapeOf(B_FigNode* node) {
         for (const auto& piece : st->outline) all.insert(all.end(), piece.pts.begin(), piece.pts.end());
         if (area2(hull(all)) <= 1e-6) s.body = bodyFromPorts(f);
       }
+    } else if ((flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND)) && st->in.drawStyle == 1) {
+      // A duct drawn single-line is its centre line.
+      s.style = Style::Member;
     } else if (flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND)) {
       s.style = Style::Duct;
       s.width = st->ports.empty() ? 0 : st->ports[0].size[0];
