@@ -105,6 +105,7 @@ struct Shape {
 };
 
 constexpr uint32_t kKindCircle = 64;   // a circle: its centre and a point on it
+constexpr uint32_t kKindOmitEnd = 0x506;   // an omission end: its break symbol
 
 // Twice the area a polyline encloses in plan (closed back to its first point).
 double area2(std::span<const tagRPT3> v) {
@@ -247,8 +248,13 @@ void collectShapes(B_FigNode* node, std::vector<Shape>& out) {
   Shape s = shapeOf(node);
   out.push_back(s);
   if (s.style == Style::Text || s.style == Style::Circle) return;
-  // a member's path child is its axis, drawn with it; a part's pieces are its outline
-  if (s.style == Style::Fitting || s.style == Style::Duct || s.style == Style::Pipe) return;
+  // a member's path child is its axis, drawn with it; a part's pieces are its outline; the
+  // omission ends of a member are drawn over it (their points are the break symbol)
+  if (s.style == Style::Fitting || s.style == Style::Duct || s.style == Style::Pipe) {
+    for (B_FigNode* k : hs::fig::children(node))
+      if ((k->kind & 0xFFFF) == kKindOmitEnd) collectShapes(k, out);
+    return;
+  }
   for (B_FigNode* k : hs::fig::children(node)) {
     if (isMember(node->kind) && (k->kind & 0xFFFF) == FIG_KIND_PATH) continue;
     collectShapes(k, out);
