@@ -18,6 +18,8 @@
 #include "partengine.h"
 #include "partengine_internal.h"
 #include "textout.h"
+#include "codekit.h"
+#include "zhid_autohide.h"
 
 namespace hs::app {
 namespace {
@@ -303,6 +305,13 @@ std::string drawingSvg() {
     collectShapes(f, shapes[i]);
     for (size_t k = from; k < shapes[i].size(); ++k) extentOf(shapes[i][k], box[i]);
   }
+  // Members with hidden parts lie behind others: they are drawn first, so that what is in front
+  // is drawn over the gap.
+  for (auto& list : shapes)
+    std::stable_partition(list.begin(), list.end(), [](const Shape& s) {
+      BFG_AttrInfo info;
+      return isMember(s.node->kind) && bfigAttr(s.node, ZHID_ALT_HIDDEN, &info) != nullptr;
+    });
 
   // Sheets side by side, separated by a tenth of the largest one.
   double w = 0, h = 0;
@@ -348,6 +357,8 @@ std::string drawingSvg() {
        ".figure{fill:none;stroke:#555;stroke-width:" + sw + "}"
        ".point{fill:#555}"
        ".port{fill:#fff;stroke:#c30;stroke-width:" + sw + "}.port.joined{fill:#c30}"
+       ".hidden-gap{fill:none;stroke:#fff;stroke-linecap:butt}.hidden-line{fill:none;stroke:#333;stroke-width:" + thin +
+       ";stroke-dasharray:" + n2(6 * unit) + " " + n2(4 * unit) + "}"
        ".temporary{stroke-dasharray:" + n2(4 * unit) + " " + n2(3 * unit) + ";opacity:.6}"
        "text{font-family:sans-serif;fill:#222}"
        ".sheet-name{font-size:" + n2(font * 1.2) + "px;font-weight:bold}"
@@ -361,7 +372,7 @@ std::string drawingSvg() {
   const std::string fontPx = n2(font), dotR = n2(portR / 2), portRText = n2(portR);
   std::vector<tagRPT3> left, right;   // the sides of a duct, kept for the next one
   bool seen[7] = {};   // by Style
-  bool ports = false, joined = false, temporary = false;
+  bool ports = false, joined = false, temporary = false, hiddenSeen = false;
   for (size_t i = 0; i < sheetList.size(); ++i) {
     const BGB_CSheet* sheet = sheetList[i];
     const Box& b = box[i];
@@ -374,6 +385,8 @@ std::string drawingSvg() {
     o += "<rect class=\"frame\" x=\"" + n2(bx0 + dx - gap / 3) + "\" y=\"" + n2(-y1 - gap / 3) + "\" width=\"" +
          n2(bx1 - bx0 + gap * 2 / 3) + "\" height=\"" + n2(y1 - y0 + gap * 2 / 3) + "\"/>\n";
     const std::vector<Shape>& list = shapes[i];
+    const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(sheet->zum);
+    const bool hiddenLines = shoki && shoki->GetInsenMode() == 1;
     for (size_t at = 0; at < list.size(); ++at) {
       const Shape& s = list[at];
       // The figures' points lie apart in memory: ask for those of a shape a few ahead while
@@ -524,6 +537,26 @@ std::string drawingSvg() {
           }
           break;
       }
+      // Hidden parts: the stretch behind another member is left out, or drawn dashed in the
+      // drawing's hidden-line mode.
+      if (s.style == Style::Duct || s.style == Style::Pipe || s.style == Style::Member) {
+        ZOB_HidePartsParm hidden;
+        if (bobjSend(s.node, ZHID_MSG_HIDDEN_PARTS, &hidden) == 0)
+          for (const tagZOB_HidePart& h : hidden.parts) {
+            const tagRPT3 stretch[2] = {h.from, h.to};
+            o += "<polyline class=\"hidden-gap\" stroke-width=\"";
+            put2(o, s.style == Style::Duct ? s.width + 4 * unit : 4 * unit);
+            o += "\" points=\"";
+            points(o, stretch, dx);
+            o += "\"/>\n";
+            if (hiddenLines) {
+              o += "<polyline class=\"hidden-line\" points=\"";
+              points(o, stretch, dx);
+              o += "\"/>\n";
+            }
+            hiddenSeen = true;
+          }
+      }
       for (const FigPort& p : s.ports) {
         ports = true;
         joined |= p.partner != 0;
@@ -560,6 +593,7 @@ std::string drawingSvg() {
       {ports, "port", "dot", "open port"},
       {joined, "port joined", "dot", "joined port"},
       {temporary, "figure temporary", "line", "temporary display"},
+      {hiddenSeen, "hidden-line", "line", "hidden part (behind another member)"},
   };
   const double ly = by + font * 3.2;
   double lx = 0;
