@@ -2,9 +2,11 @@
 // picked straight member, or on a straight run of a flexible member: the pick fixes the cut
 // across the member, a rectangle along the member follows the cursor to show the part that will
 // be left out, and the second click tells the side. Step 502 removes a picked omission end.
-// Steps 503 and 504 are empty slots.
+// Step 505 cuts several members short along one cut line, one omission end each. Steps 503 and
+// 504 are empty slots.
 #include "ACMDBOMIT.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -405,6 +407,271 @@ int acmdBomitRemoveStep(tagBCD_IF_Item* item) {
   return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, done ? 0 : kDrawingGone, 0);
 }
 
+// ---- step 505: bulk omission ------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t kMsgNoCrossing = 0x50840036;
+constexpr uint32_t kConfirmed = 0x400;
+
+// A member taken in: its run (the axis segment between two vector indexes) and whether the user
+// picked it or it came in linked to a picked one.
+struct BulkMember {
+  B_FigNode* member = nullptr;
+  int16_t start = 0, end = 1;
+  bool linked = false;
+};
+
+struct BulkWork {
+  std::vector<BulkMember> list;
+  std::vector<size_t> pickStarts;   // where each pick's members begin in the list
+  tagRPT cutStart{}, cutEnd{};
+  tagRSEG reference{};
+  B_FigNode* lead = nullptr;
+  int16_t zid = 0;
+};
+BulkWork s_bulk;
+
+bool inList(B_FigNode* m) {
+  for (const BulkMember& b : s_bulk.list)
+    if (b.member == m) return true;
+  return false;
+}
+
+void highlightList(bool on) {
+  for (const BulkMember& b : s_bulk.list)
+    if (alive(b.member)) bdspVivid(b.member, on ? 0x10001 : 0x10000, 0);
+}
+
+void clearList() {
+  highlightList(false);
+  s_bulk = BulkWork{};
+}
+
+// A straight or a flexible member of either product, and the run of it that holds the point.
+bool takeable(B_FigNode* m, const tagRPT& at, BulkMember* out) {
+  if (!alive(m) || bobjSend(m, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return false;
+  const uint32_t k = m->kind & 0xFFFF;
+  if (k != 0x500 && k != 0x600) return false;
+  out->member = m;
+  if (bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) return true;
+  if (bobjSend(m, ZFG_MSG_IS_STRAIGHT2, nullptr) != 1) return false;
+  tagRSEG run{};
+  acdOmitFindStraightRun(&at, vectorPoints(m), &run, &out->start, &out->end);
+  return true;
+}
+
+// The picked member and the straights linked to it in line.
+void addWithLinks(const BulkMember& picked) {
+  s_bulk.pickStarts.push_back(s_bulk.list.size());
+  s_bulk.list.push_back(picked);
+  ZFG_BziLinkInfo info;
+  if (bobjSend(picked.member, ZFG_MSG_LINK_INFO, &info) == 0)
+    for (int32_t i = 0; i < info.linkedCount; ++i)
+      if (alive(info.linked[i]) && !inList(info.linked[i])) s_bulk.list.push_back({info.linked[i], 0, 1, true});
+  zfigBziLinkInfoFree(&info);
+  highlightList(true);
+}
+
+// The run of a member as a plan segment.
+tagRSEG runOf(const BulkMember& b) {
+  Z_CBzi part(b.member, 1);
+  tagRPT3 p{}, q{};
+  part.GetVectPoi(b.start, &p);
+  part.GetVectPoi(b.end, &q);
+  return {plan(p), plan(q)};
+}
+
+// The foot of p on the line of the segment.
+tagRPT footOnLine(const tagRSEG& s, const tagRPT& p) {
+  const double t = footRatio(s.s, s.e, p);
+  return {s.s.x + (s.e.x - s.s.x) * t, s.s.y + (s.e.y - s.s.y) * t};
+}
+
+}  // namespace
+
+int acmdBomitBulkFirstCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  BulkMember b;
+  if (!bclbZidExistChk(it.zid) || !takeable(it.node, {it.point.x, it.point.y}, &b)) return kRefuse;
+  clearList();
+  s_bulk.zid = it.zid;
+  addWithLinks(b);
+  return 0;
+}
+
+int acmdBomitBulkAddCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  BulkMember b;
+  if (!bclbZidExistChk(it.zid) || !takeable(it.node, {it.point.x, it.point.y}, &b) || inList(it.node)) return kRefuse;
+  addWithLinks(b);
+  return 0;
+}
+
+namespace {
+
+// Input 3: where the cut meets the members nearest the point.
+int32_t cutPosition(const tagRPT& p) {
+  double best = -1;
+  for (const BulkMember& b : s_bulk.list) {
+    if (!alive(b.member)) continue;
+    const tagRSEG run = runOf(b);
+    tagRPT f = p;
+    if (!acdOmitPtInsideSeg(&run, &f)) continue;
+    const double d = std::hypot(p.x - f.x, p.y - f.y);
+    if (best < 0 || d < best - kTol) best = d, s_bulk.cutStart = f, s_bulk.reference = run, s_bulk.lead = b.member;
+  }
+  if (best < 0) {
+    if (bmsgSet(kMsgNoCrossing, 4, nullptr, 0)) bmsgDispStsBar(0);
+    return kRefuse;
+  }
+  return ACMD_ANS_TAKEN;
+}
+
+int32_t cutEnd(const tagRPT& p) {
+  const tagRPT f = footOnLine(s_bulk.reference, p);
+  if (std::hypot(f.x - s_bulk.cutStart.x, f.y - s_bulk.cutStart.y) < kTol) {
+    if (bmsgSet(kMsgOnCutLine, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    return kRefuse;
+  }
+  s_bulk.cutEnd = f;
+  return ACMD_ANS_TAKEN;
+}
+
+// One omission end per member of the list; false when the part engine refused one.
+bool bulkWork() {
+  ACC_CMainDataGuard guard(0, 1);
+  for (const BulkMember& b : s_bulk.list) {
+    if (!alive(b.member)) continue;
+    const tagRSEG run = runOf(b);
+    tagRPT at = s_bulk.cutStart;
+    if (!acdOmitPtInsideSeg(&run, &at)) continue;
+    B_CListForm work;
+    tagZOB_BziCreOmitParm rec;
+    rec.work = &work;
+    rec.mode = 1;
+    rec.omitPt = at;
+    rec.sidePt = footOnLine(run, s_bulk.cutEnd);
+    rec.cutStart = s_bulk.cutStart;
+    rec.cutEnd = s_bulk.cutEnd;
+    rec.startIndex = b.start;
+    rec.endIndex = b.end;
+    zomSetOmitParm(b.member, &rec, bobjSend(b.member, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1);
+    if (bobjSend(b.member, ZOM_MSG_CREATE_OMIT_END, &rec) != 0) return false;
+    int32_t changed = 1;
+    bobjSend(b.member, ZOM_MSG_OMIT_STATE, &changed);
+  }
+  return true;
+}
+
+}  // namespace
+
+// The band between the cut and the cursor, across every member of the list.
+int acmdBomitBulkPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || rec->inputGiven < 3 || s_bulk.list.empty()) return 0;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, s_bulk.zid)) return 0;
+  const tagRSEG& r = s_bulk.reference;
+  const double len = std::hypot(r.e.x - r.s.x, r.e.y - r.s.y);
+  if (!(len > 0)) return -1;
+  const double ux = (r.e.x - r.s.x) / len, uy = (r.e.y - r.s.y) / len;
+  const tagRPT f = footOnLine(r, mouse);
+  const tagZGB_Omit settings = AGB_sCSys.GetOmitData();
+  double lo = 0, hi = 0;
+  for (const BulkMember& b : s_bulk.list) {
+    const tagRSEG run = runOf(b);
+    const double across = (run.s.x - s_bulk.cutStart.x) * -uy + (run.s.y - s_bulk.cutStart.y) * ux;
+    const double w = zomOmitHalfWidth(b.member, zomOmitBlockIndex(b.member, 0), settings);
+    lo = std::min(lo, across - w);
+    hi = std::max(hi, across + w);
+  }
+  auto at = [&](const tagRPT& base, double off) { return tagRPT3{base.x - uy * off, base.y + ux * off, 0}; };
+  B_CFormVctPt band;
+  band.Add(at(s_bulk.cutStart, lo));
+  band.Add(at(f, lo));
+  band.Add(at(f, hi));
+  band.Add(at(s_bulk.cutStart, hi));
+  band.Add(at(s_bulk.cutStart, lo));
+  B_CListForm list;
+  list.Entry(band);
+  brubberDraw(s_bulk.zid, &list, 0, 0);
+  return 0;
+}
+
+namespace {
+
+tagBCD_PromptDef s_bkPrompts[4];
+tagBCD_PickDef s_bkPicks[4];
+tagBCD_InputDef s_bkInputs[4];
+tagBCD_InputWork s_bkWork[4];
+tagBCD_SelDef s_bkSel[4];
+tagBCD_InputItem s_bkItems[4];
+
+tagBCD_WIZD_Save s_bkRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_bomit, 0x230, s_bkPrompts, s_bkPicks, s_bkInputs, s_bkWork, s_bkSel, s_bkItems);
+  s_bkPrompts[0] = {1, 4, 0, 0, 0, 0x444E, 0};
+  s_bkPrompts[1] = {1, 4, 0, 0, 0, 0x444F, 0};
+  s_bkPrompts[2] = {1, 0, 0, 0, 0, 0x4403, 0};
+  s_bkPrompts[3] = {1, 0, 0, 0, 0, 0x4404, 0};
+  for (int i = 0; i < 4; ++i) {
+    s_bkPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_bkInputs[i].head[1] = 1;
+  }
+  s_bkInputs[3].mode = 0x100;
+  s_bkInputs[3].func1 = &acmdBomitBulkPreview;
+  s_bkSel[0] = {1, &acmdBomitSelCond, &acmdBomitBulkFirstCheck, nullptr, nullptr, 0};
+  s_bkSel[1] = {1, &acmdBomitSelCond, &acmdBomitBulkAddCheck, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+}  // namespace
+
+int acmdBomitBulkStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_bkRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (ev & ACMD_EVENT_CANCELLED) {
+        if (rec->inputGiven <= 1) clearList();
+        return end(ACMD_ANS_CANCELLED);
+      }
+      switch (rec->inputGiven) {
+        case 0: return end(ACMD_ANS_TAKEN);
+        case 1: return end(ev & kConfirmed ? ACMD_ANS_TAKEN : 0xC300000);
+        case 2: return end(cutPosition(BGB_sParmData.point));
+        case 3: return end(cutEnd(BGB_sParmData.point));
+        default: break;
+      }
+      break;
+    case BCD_PHASE_EXEC: break;
+    case BCD_PHASE_END:
+      clearList();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      highlightList(false);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      std::erase_if(s_bulk.list, [](const BulkMember& b) { return !alive(b.member); });
+      highlightList(true);
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+  const bool made = bulkWork();
+  clearList();
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, made ? 0 : kDrawingGone, 0);
+}
+
 ACMD_STEP(bomit, 501, acmdBomitPlaceStep);
 ACMD_STEP(bomit, 502, acmdBomitRemoveStep);
+ACMD_STEP(bomit, 505, acmdBomitBulkStep);
 ACMD_STEP_SOURCE(bomit);
