@@ -2,8 +2,8 @@
 // picked straight member, or on a straight run of a flexible member: the pick fixes the cut
 // across the member, a rectangle along the member follows the cursor to show the part that will
 // be left out, and the second click tells the side. Step 502 removes a picked omission end.
-// Step 505 cuts several members short along one cut line, one omission end each. Steps 503 and
-// 504 are empty slots.
+// Step 505 cuts several members short along one cut line, one omission end each; step 506 opens
+// the omission settings. Steps 503 and 504 are empty slots.
 #include "ACMDBOMIT.h"
 
 #include <algorithm>
@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
+#include "ACD_OMIT.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
+#include "AcmdModeSwitch.h"
 #include "AcmdRouteShared.h"
 #include "figstore.h"
 #include "forms.h"
@@ -671,7 +673,37 @@ int acmdBomitBulkStep(tagBCD_IF_Item* item) {
   return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, made ? 0 : kDrawingGone, 0);
 }
 
+// ---- step 506: the omission settings -----------------------------------------------------------
+
+namespace {
+
+int32_t s_settingsPage = 0;   // the tab the dialog was last closed on
+
+AcmdOneInputStep s_settingsStep;
+[[maybe_unused]] const bool s_settingsInit =
+    acmdInitOneInputStep(s_settingsStep, acmdSteps_bomit, {0, 0, 0, {0, 0, 0, 0}, 1, 0x42, {1, 0, 0, 1}, {}});
+
+int32_t settingsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+  switch (phase) {
+    case BCD_PHASE_START: return 0x8300001;
+    case BCD_PHASE_INPUT: return ACMD_ANS_TAKEN;
+    case BCD_PHASE_EXEC: {
+      ACD_OMIT dlg(bwndGetMainFrame(nullptr));
+      dlg.currentPage = s_settingsPage;
+      dlg.DoModal();
+      s_settingsPage = dlg.currentPage;
+      return ACMD_ANS_EXEC;
+    }
+    default: return acmdPhaseAnswer(phase);
+  }
+}
+
+}  // namespace
+
+int acmdBomitSettingsStep(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_settingsStep.rec.host, settingsPhase); }
+
 ACMD_STEP(bomit, 501, acmdBomitPlaceStep);
 ACMD_STEP(bomit, 502, acmdBomitRemoveStep);
 ACMD_STEP(bomit, 505, acmdBomitBulkStep);
+ACMD_STEP(bomit, 506, acmdBomitSettingsStep);
 ACMD_STEP_SOURCE(bomit);
