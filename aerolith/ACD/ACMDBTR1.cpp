@@ -3,7 +3,9 @@
 // inside the rectangle); step 502 hides among all members inside a rectangle, after clearing
 // what was hidden there; step 506 restores the hidden parts of the selected members inside a
 // rectangle (Enter instead of the first corner: in the whole drawing); step 507 hides among the
-// selected members. Step 503 is an empty slot.
+// selected members; step 504 gives a stretch of a member (Enter: the whole member) the
+// hidden-line style; step 505 hides the selected members inside a rectangle. Step 503 is an
+// empty slot.
 #include <algorithm>
 #include <vector>
 
@@ -254,6 +256,100 @@ bool areaExec(tagBCD_WIZD_Save* rec) {
 
 int acmdBtrimAreaStep(tagBCD_IF_Item* item) { return runStep(item, &s_areaRec, twoCorners, areaExec); }
 
+// ---- step 504: the hidden-line style on a stretch ------------------------------------------------
+
+int acmdBtrimLineCheckPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+namespace {
+
+bool s_wholeMember = false;
+Arrays<2> s_lineArrays;
+tagBCD_WIZD_Save s_lineRec = [] {
+  tagBCD_WIZD_Save w = record(s_lineArrays, {0x444B, 0x444C});
+  s_lineArrays.prompts[0].kind = 4;
+  s_lineArrays.sel[0] = {1, &acmdSelCondMemberKinds, &acmdBtrimLineCheckPick, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+int32_t lineInput(tagBCD_WIZD_Save* rec) {
+  if (rec->inputGiven == 1 && (BGB_sParmData.eventWord & kConfirmed)) s_wholeMember = true;
+  return rec->inputGiven < 2 ? ACMD_ANS_TAKEN : 0;
+}
+
+bool lineExec(tagBCD_WIZD_Save* rec) {
+  B_FigNode* m = rec->inputItems[0].node;
+  const bool whole = s_wholeMember;
+  s_wholeMember = false;
+  if (!alive(m)) return true;
+  tagACD_HideLineReq req;
+  tagACD_HideLineReq::Stretch stretch{};
+  req.wholeMember = whole ? 1 : 0;
+  if (!whole) {
+    const tagRPT3 a = pointOf(rec, 0), b = pointOf(rec, 1);
+    req.first = {a.x, a.y};
+    stretch = {{a.x, a.y}, {b.x, b.y}};
+  }
+  req.points = &stretch;
+  if (bobjSend(m, ZHID_MSG_HIDDEN_LINE, &req) == 0 && bmsgSet(0x40404, 8, nullptr, 0)) bmsgDispStsBar(0);
+  return true;
+}
+
+}  // namespace
+
+int acmdBtrimLineCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  return bclbZidExistChk(it.zid) && alive(it.node) && isMember(it.node) ? 0 : kRefuse;
+}
+
+int acmdBtrimLineStep(tagBCD_IF_Item* item) {
+  if (item->counter == BCD_PHASE_START) s_wholeMember = false;
+  return runStep(item, &s_lineRec, lineInput, lineExec);
+}
+
+// ---- step 505: the selected members hidden inside a rectangle ----------------------------------
+
+namespace {
+
+Arrays<3> s_cutArrays;
+tagBCD_WIZD_Save s_cutRec = [] {
+  tagBCD_WIZD_Save w = record(s_cutArrays, {0x444A, 0x4448, 0x4449});
+  s_cutArrays.prompts[0].kind = 4;
+  w.selMode = 5;
+  w.selStartFunc = &acmdBtrimSelCond;
+  w.selEndFunc = &acmdSelectionEndCheck;
+  s_cutArrays.sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  return w;
+}();
+
+int32_t cutInput(tagBCD_WIZD_Save* rec) {
+  if (rec->inputGiven == 0) {
+    if (!(BGB_sParmData.eventWord & kConfirmed)) return kGather;
+    return bselGetSelCount(0) == 0 ? kRefuse : ACMD_ANS_TAKEN;
+  }
+  return rec->inputGiven < 3 ? ACMD_ANS_TAKEN : 0;
+}
+
+bool cutExec(tagBCD_WIZD_Save* rec) {
+  const uint32_t n = rec->pickList ? rec->pickList->GetSize() : 0;
+  if (n < 2) return false;
+  const B_CEntRegion r = rectangle(pointOf(rec, n - 2), pointOf(rec, n - 1));
+  const std::vector<B_FigNode*> members = selection();
+  if (members.empty()) return false;
+  for (B_FigNode* m : members)
+    if (isMember(m)) zhidHideInRegion(m, r);
+  return true;
+}
+
+}  // namespace
+
+int acmdBtrimCutAreaStep(tagBCD_IF_Item* item) {
+  if (item->counter == BCD_PHASE_END || (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)))
+    bselExecSelFreeAll();
+  return runStep(item, &s_cutRec, cutInput, cutExec);
+}
+
 // ---- step 506: restoring hidden parts ----------------------------------------------------------
 
 namespace {
@@ -352,6 +448,8 @@ int acmdBtrimSelectStep(tagBCD_IF_Item* item) {
 
 ACMD_STEP(btrim, 501, acmdBtrimCrossStep);
 ACMD_STEP(btrim, 502, acmdBtrimAreaStep);
+ACMD_STEP(btrim, 504, acmdBtrimLineStep);
+ACMD_STEP(btrim, 505, acmdBtrimCutAreaStep);
 ACMD_STEP(btrim, 506, acmdBtrimRestoreStep);
 ACMD_STEP(btrim, 507, acmdBtrimSelectStep);
 ACMD_STEP_SOURCE(btrim);

@@ -549,7 +549,7 @@ std::string drawingSvg() {
             o += "\" points=\"";
             points(o, stretch, dx);
             o += "\"/>\n";
-            if (hiddenLines) {
+            if (hiddenLines || (h.flags & ZHID_PART_STYLE)) {
               o += "<polyline class=\"hidden-line\" points=\"";
               points(o, stretch, dx);
               o += "\"/>\n";

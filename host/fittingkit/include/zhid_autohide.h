@@ -10,6 +10,10 @@
 //   0x50006     the member's hidden parts become the list as given (an empty list removes them).
 //   0x527CF     clear hidden parts (data tagACD_HideClearReq*): all of them with `wholeMember`
 //               1, else those whose middle lies inside one of the regions. 0 done.
+//   0x1FF       the hidden-line style on a stretch of the member (data tagACD_HideLineReq*):
+//               between the feet of the request's two points on its axis, or the whole axis; kept
+//               as a hidden part with the partner 0 and the style flag, always drawn dashed.
+//               1 done, 0 for a figure that is no live member or a stretch without length.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +29,9 @@ enum : uint32_t {
   ZHID_MSG_HIDDEN_PARTS = 0xC0050005u,
   ZHID_MSG_WRITE_HIDDEN = 0x50006u,
   ZHID_MSG_CLEAR_HIDDEN = 0x527CFu,
+  ZHID_MSG_HIDDEN_LINE = 0x1FFu,
   ZHID_ALT_HIDDEN = 1371,
+  ZHID_PART_STYLE = 1,    // flag of a hidden part drawn in the hidden-line style
 };
 
 // One hidden part (pointer-free, as stored with the drawing).
@@ -57,6 +63,25 @@ struct tagACD_HideClearReq {
   int32_t word = 0;
 };
 
+// The request of 0x1FF (fields in the host's order; the point list is an address, so the later
+// offsets are names).
+struct tagACD_HideLineReq {
+  int32_t elem[2] = {0, 0};   // the picked element words of the member's pick
+  int16_t wholeMember = 0;    // 1: the whole member
+  int16_t pad = 0;
+  tagRPT first{};             // the first picked point
+  struct Stretch {
+    tagRPT a, b;
+  };
+  Stretch* points = nullptr;  // one entry: the first and the second picked point
+  int16_t lineType = 0;
+  uint8_t widthMode = 0;
+  int16_t lineWidth = 0;
+  uint8_t colorMode = 0;
+  uint32_t color = 0;
+  int32_t word = 0;
+};
+
 // The hide information of one member: its clearances, its mode, the member and the regions its
 // outline covers in plan (one four-cornered region per axis segment, its half width plus the
 // clearance to either side).
@@ -78,5 +103,8 @@ int zhidAutoHideAreaExe(tagZOB_BziHideInfoPrm* first, tagZOB_BziHideInfoPrm* sec
 // The same for every pair of the members, inside the areas when given; 1 done, 0 for no list.
 int zhidAutoHideArea2(const std::vector<B_FigNode*>* members, void* reserved, const Z_CEntArray* areas);
 int zhidAutoHideArea(const std::vector<B_FigNode*>* members, void* reserved);
+// Hides the stretch of the member's axis that lies inside the region (its box), as if a member
+// in front covered it there; 1 when a stretch was hidden.
+int zhidHideInRegion(B_FigNode* member, const B_CEntRegion& region);
 // Whether the two members cross in plan so that one can hide the other.
 int zhidMembersCross(B_FigNode* a, B_FigNode* b);

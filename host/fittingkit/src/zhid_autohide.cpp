@@ -1,6 +1,7 @@
 // Hidden parts of members (see zhid_autohide.h).
 #include "zhid_autohide.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -105,15 +106,61 @@ int onClear(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The member's axis (its first two ports).
+bool axisOf(B_FigNode* m, tagRPT3* a, tagRPT3* b) {
+  const hs::fit::PartState* st = hs::fit::partOf(m);
+  if (!st || st->ports.size() < 2) return false;
+  *a = st->ports[0].pt;
+  *b = st->ports[1].pt;
+  return std::hypot(b->x - a->x, b->y - a->y) > 1e-9;
+}
+
+tagRPT3 at(const tagRPT3& a, const tagRPT3& b, double t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+
+double ratioOf(const tagRPT3& a, const tagRPT3& b, const tagRPT& p) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+}
+
+// Adds a hidden part of the stretch t0..t1 of the member's axis.
+bool addStretch(B_FigNode* m, double t0, double t1, int32_t partner, int32_t flags) {
+  tagRPT3 a{}, b{};
+  if (!axisOf(m, &a, &b)) return false;
+  t0 = std::max(0.0, t0), t1 = std::min(1.0, t1);
+  if (t1 - t0 < 1e-9) return false;
+  tagZOB_HidePart h;
+  h.partner = partner;
+  h.flags = flags;
+  h.from = at(a, b, t0);
+  h.to = at(a, b, t1);
+  std::vector<tagZOB_HidePart> parts = partsOf(m);
+  parts.push_back(h);
+  setParts(m, parts);
+  return true;
+}
+
+int onHiddenLine(B_FigNode* node, uint32_t, void* data) {
+  auto* r = static_cast<tagACD_HideLineReq*>(data);
+  tagRPT3 a{}, b{};
+  if (!r || !liveMember(node) || !axisOf(node, &a, &b)) return 0;
+  if (r->wholeMember == 1) return addStretch(node, 0, 1, 0, ZHID_PART_STYLE) ? 1 : 0;
+  if (!r->points) return 0;
+  const double t0 = ratioOf(a, b, r->points->a), t1 = ratioOf(a, b, r->points->b);
+  return addStretch(node, std::min(t0, t1), std::max(t0, t1), 0, ZHID_PART_STYLE) ? 1 : 0;
+}
+
 void writeJson(B_FigNode* node, std::string& o) {
   const std::vector<tagZOB_HidePart> parts = partsOf(node);
   if (parts.empty()) return;
   o += ",\"hiddenParts\":[";
   for (size_t i = 0; i < parts.size(); ++i) {
     char buf[200];
-    std::snprintf(buf, sizeof buf, "%s{\"partner\":%d,\"from\":[%.10g,%.10g,%.10g],\"to\":[%.10g,%.10g,%.10g]}",
-                  i ? "," : "", parts[i].partner, parts[i].from.x, parts[i].from.y, parts[i].from.z, parts[i].to.x,
-                  parts[i].to.y, parts[i].to.z);
+    std::snprintf(buf, sizeof buf,
+                  "%s{\"partner\":%d,\"style\":%d,\"from\":[%.10g,%.10g,%.10g],\"to\":[%.10g,%.10g,%.10g]}",
+                  i ? "," : "", parts[i].partner, parts[i].flags & ZHID_PART_STYLE, parts[i].from.x, parts[i].from.y,
+                  parts[i].from.z, parts[i].to.x, parts[i].to.y, parts[i].to.z);
     o += buf;
   }
   o += ']';
@@ -124,6 +171,7 @@ struct Registrar {
     hs::fig::registerMsg(ZHID_MSG_HIDDEN_PARTS, onRead);
     hs::fig::registerMsg(ZHID_MSG_WRITE_HIDDEN, onWrite);
     hs::fig::registerMsg(ZHID_MSG_CLEAR_HIDDEN, onClear);
+    hs::fig::registerMsg(ZHID_MSG_HIDDEN_LINE, onHiddenLine);
     hs::fig::registerJsonAlternate(ZHID_ALT_HIDDEN, writeJson);
   }
 } s_registrar;
@@ -164,6 +212,31 @@ int zhidAutoHideArea2(const std::vector<B_FigNode*>* members, void*, const Z_CEn
 
 int zhidAutoHideArea(const std::vector<B_FigNode*>* members, void* reserved) {
   return zhidAutoHideArea2(members, reserved, nullptr);
+}
+
+int zhidHideInRegion(B_FigNode* member, const B_CEntRegion& region) {
+  tagRPT3 a{}, b{};
+  tagRAREA box;
+  if (!liveMember(member) || !axisOf(member, &a, &b) || region.GetArea(&box) == 0) return 0;
+  // The stretch of the axis inside the box (Liang-Barsky).
+  double t0 = 0, t1 = 1;
+  const double d[2] = {b.x - a.x, b.y - a.y}, lo[2] = {box.x1 - a.x, box.y1 - a.y}, hi[2] = {box.x2 - a.x, box.y2 - a.y};
+  for (int k = 0; k < 2; ++k) {
+    if (std::fabs(d[k]) < 1e-12) {
+      if (lo[k] > 0 || hi[k] < 0) return 0;
+      continue;
+    }
+    double e0 = lo[k] / d[k], e1 = hi[k] / d[k];
+    if (e0 > e1) std::swap(e0, e1);
+    t0 = std::max(t0, e0), t1 = std::min(t1, e1);
+  }
+  if (t1 - t0 < 1e-9) return 0;
+  std::vector<tagZOB_HidePart> parts = partsOf(member);
+  std::erase_if(parts, [&](const tagZOB_HidePart& p) {
+    return p.partner == 0 && !(p.flags & ZHID_PART_STYLE) && region.IsInternal(middle(p));
+  });
+  setParts(member, parts);
+  return addStretch(member, t0, t1, 0, 0) ? 1 : 0;
 }
 
 int zhidMembersCross(B_FigNode* a, B_FigNode* b) {
