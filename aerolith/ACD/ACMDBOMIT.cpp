@@ -341,6 +341,11 @@ int acmdBomitRemoveCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || !rec->inputItems) return kRefuse;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
   if (!bclbZidExistChk(it.zid) || !alive(it.node)) return kRefuse;
+  const uint32_t k = it.node->kind & 0xFFFF;
+  if (k == 0x560 || k == 0x660) {
+    s_removeEnd = it.node;
+    return 0;
+  }
   B_FigNode* e = omitEndAt(it.node, it.point);
   if (!e) return kRefuse;
   s_removeEnd = e;
@@ -349,9 +354,12 @@ int acmdBomitRemoveCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 
 namespace {
 
-// Removes the end and the chain that hangs on it; false when a removal failed.
+// Removes the end and the chain that hangs on it, or the bulk omission symbol; false when a
+// removal failed.
 bool removeChain(B_FigNode* first) {
   ACC_CMainDataGuard guard(0, 1);
+  const uint32_t k = first ? (first->kind & 0xFFFF) : 0;
+  if (k == 0x560 || k == 0x660) return bobjSend(first, ZOM_MSG_REMOVE_SYMBOL, nullptr) == 0;
   for (B_FigNode* e = first; e && alive(e);) {
     B_FigNode* next = zfigGetOmitNext(e);
     B_FigNode* owner = bfigNodeFounder(e);
@@ -418,11 +426,7 @@ constexpr uint32_t kConfirmed = 0x400;
 
 // A member taken in: its run (the axis segment between two vector indexes) and whether the user
 // picked it or it came in linked to a picked one.
-struct BulkMember {
-  B_FigNode* member = nullptr;
-  int16_t start = 0, end = 1;
-  bool linked = false;
-};
+using BulkMember = tagZOB_OmitSub;
 
 struct BulkWork {
   std::vector<BulkMember> list;
@@ -470,7 +474,7 @@ void addWithLinks(const BulkMember& picked) {
   ZFG_BziLinkInfo info;
   if (bobjSend(picked.member, ZFG_MSG_LINK_INFO, &info) == 0)
     for (int32_t i = 0; i < info.linkedCount; ++i)
-      if (alive(info.linked[i]) && !inList(info.linked[i])) s_bulk.list.push_back({info.linked[i], 0, 1, true});
+      if (alive(info.linked[i]) && !inList(info.linked[i])) s_bulk.list.push_back({info.linked[i], 0, 1, 1, {}});
   zfigBziLinkInfoFree(&info);
   highlightList(true);
 }
@@ -488,6 +492,75 @@ tagRSEG runOf(const BulkMember& b) {
 tagRPT footOnLine(const tagRSEG& s, const tagRPT& p) {
   const double t = footRatio(s.s, s.e, p);
   return {s.s.x + (s.e.x - s.s.x) * t, s.s.y + (s.e.y - s.s.y) * t};
+}
+
+}  // namespace
+
+// ---- the method panel of bulk omission --------------------------------------------------------
+
+namespace {
+
+using K = ADL_CtlKind;
+const ADL_CtlDef kPanelControls[] = {
+    {3272, K::Group, "一括省略方法", 2, 2, 150, 40, false, nullptr, false},
+    {3253, K::Radio, "1つの省略端記号で省略する(&M)", 8, 14, 140, 10, false, nullptr, false},
+    {3254, K::Radio, "個別に省略する(&K)", 8, 28, 140, 10, false, nullptr, false},
+};
+const ADL_DlgTemplate kPanelTemplate{4603, nullptr, 156, 46, "ＭＳ Ｐゴシック", 9, kPanelControls,
+                                     static_cast<int>(sizeof(kPanelControls) / sizeof(kPanelControls[0]))};
+
+}  // namespace
+
+ACD_OMIT_CHNG::ACD_OMIT_CHNG() : ADL_CDialog("aerolith.DLL", 1, &kPanelTemplate, nullptr) {}
+
+bool ACD_OMIT_CHNG::Create(int templateId, HWND parent) {
+  if (m_created) return false;
+  m_created = ADL_CDialog::Create(templateId, parent);
+  return m_created;
+}
+
+BOOL ACD_OMIT_CHNG::DestroyWindow() {
+  if (!m_created) return FALSE;
+  m_created = false;
+  const BOOL done = ADL_CDialog::DestroyWindow();
+  if (!done) m_created = true;
+  return done;
+}
+
+BOOL ACD_OMIT_CHNG::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  method = AGB_sCSys.GetOmitFlg();
+  CheckRadio(3253, 3254, method == 1 ? 3253 : 3254);
+  return TRUE;
+}
+
+bool ACD_OMIT_CHNG::OnCtlNotify(int id, int code, intptr_t) {
+  if (code != BN_CLICKED || (id != 3253 && id != 3254)) return false;
+  method = id == 3253 ? 1 : 0;
+  AGB_sCSys.SetOmitFlg(method);
+  return true;
+}
+
+namespace {
+
+ACD_OMIT_CHNG* s_panel = nullptr;
+RECT s_panelRect{};
+
+void panelShow() {
+  if (!s_panel) return;
+  if (s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOW);
+  else s_panel->Create(4603, bwndGetMainFrame(nullptr));
+}
+
+void panelHide() {
+  if (s_panel && s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_HIDE);
+}
+
+void panelClose() {
+  if (!s_panel) return;
+  if (s_panel->HasWindow()) s_panel->DestroyWindow();
+  delete s_panel;
+  s_panel = nullptr;
 }
 
 }  // namespace
@@ -542,9 +615,38 @@ int32_t cutEnd(const tagRPT& p) {
   return ACMD_ANS_TAKEN;
 }
 
-// One omission end per member of the list; false when the part engine refused one.
+// One omission symbol over every member of the list; false when none could be made.
+bool bulkSymbol(const tagZGB_Omit& settings) {
+  const tagZGB_OmitBlock& b = settings.bulk;
+  tagACD_OmitSymbolCreate rec;
+  rec.members = s_bulk.list.data();
+  rec.count = static_cast<int32_t>(s_bulk.list.size());
+  rec.cutStart = s_bulk.cutStart;
+  rec.cutEnd = s_bulk.cutEnd;
+  rec.color = b.color;
+  rec.lineWidth = b.lineWidth;
+  rec.symbolKind = b.symbolKind;
+  rec.protrusion = b.protrusion;
+  rec.angle = b.angle;
+  rec.ratio = b.ratio;
+  rec.sizeRatio = b.sizeRatio;
+  rec.sizeAbove = b.sizeAbove;
+  B_FigNode* first = s_bulk.list.front().member;
+  BGB_CSheet* sheet = alive(first) ? bfigGetNodeSheet(first) : nullptr;
+  return sheet && bobjCreate(sheet, ZOM_KIND_OMIT_SYMBOL, ZOM_CREATE_OMIT_SYMBOL, &rec, 1) != nullptr;
+}
+
+// One omission end per member of the list, or one symbol for all of them when the settings ask
+// for it and at least two members were picked; false when the part engine refused one.
 bool bulkWork() {
   ACC_CMainDataGuard guard(0, 1);
+  const tagZGB_Omit settings = AGB_sCSys.GetOmitData();
+  int picked = 0;
+  for (const BulkMember& b : s_bulk.list) picked += b.linked ? 0 : 1;
+  if (settings.method == 1 && picked >= 2) {
+    bulkSymbol(settings);
+    return true;
+  }
   for (const BulkMember& b : s_bulk.list) {
     if (!alive(b.member)) continue;
     const tagRSEG run = runOf(b);
@@ -640,15 +742,25 @@ int acmdBomitBulkStep(tagBCD_IF_Item* item) {
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
   const uint32_t ev = BGB_sParmData.eventWord;
   switch (item->counter) {
-    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_START:
+      if (!s_panel) {
+        s_panel = new ACD_OMIT_CHNG();
+        s_panel->SetRectPtr(&s_panelRect);
+      }
+      panelHide();
+      return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
       if (ev & ACMD_EVENT_CANCELLED) {
         if (rec->inputGiven <= 1) clearList();
+        if (rec->inputGiven <= 2) panelHide();
         return end(ACMD_ANS_CANCELLED);
       }
       switch (rec->inputGiven) {
         case 0: return end(ACMD_ANS_TAKEN);
-        case 1: return end(ev & kConfirmed ? ACMD_ANS_TAKEN : 0xC300000);
+        case 1:
+          if (!(ev & kConfirmed)) return end(0xC300000);
+          panelShow();
+          return end(ACMD_ANS_TAKEN);
         case 2: return end(cutPosition(BGB_sParmData.point));
         case 3: return end(cutEnd(BGB_sParmData.point));
         default: break;
@@ -657,18 +769,22 @@ int acmdBomitBulkStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_EXEC: break;
     case BCD_PHASE_END:
       clearList();
+      panelClose();
       return end(ACMD_ANS_END);
     case BCD_PHASE_SUSPEND:
       highlightList(false);
+      panelHide();
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       std::erase_if(s_bulk.list, [](const BulkMember& b) { return !alive(b.member); });
       highlightList(true);
+      if (rec->inputGiven == 2 || rec->inputGiven == 3) panelShow();
       return end(ACMD_ANS_RESUME);
     default: return 0;
   }
   const bool made = bulkWork();
   clearList();
+  panelHide();
   bwndRedrawCmd(BGB_sCSys.curZid);
   return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, made ? 0 : kDrawingGone, 0);
 }

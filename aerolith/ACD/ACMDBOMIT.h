@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "adl_dialog.h"
 #include "geomtypes.h"
 
 // 1 and the point moved onto the segment when its foot lies strictly inside it; 0 and the point
@@ -15,3 +16,21 @@ int acdOmitFindStraightRun(const tagRPT* point, const std::vector<tagRPT3>& pts,
                            int16_t* end);
 // The segment scaled about its start: start + (end - start) * ratio.
 tagRSEG* acdSegAtRatio(tagRSEG* out, double ratio, const tagRSEG* in);
+
+// The method panel of bulk omission (template 4603, captionless, in the command bar): one
+// omission symbol for all members (radio 3253) or one omission end each (3254); it shows and
+// sets the host's omission flag.
+class ACD_OMIT_CHNG : public ADL_CDialog {
+ public:
+  ACD_OMIT_CHNG();
+  bool Create(int templateId, HWND parent) override;
+  BOOL DestroyWindow() override;
+  int32_t method = 0;
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  bool m_created = false;
+};

@@ -9,6 +9,11 @@
 //            record's two vector indexes, the omitted side towards the side point. 0 made;
 //            FIG_MSG_REFUSED for a figure that is not a live member, an omission point off that
 //            segment or at one of its ends, or a side point on the cut line.
+//   0x5EA61  creation mode of a bulk omission symbol (figure kind ZOM_KIND_OMIT_SYMBOL, record
+//            tagACD_OmitSymbolCreate): one symbol across every member of the record at the cut
+//            start and at the cut end, its points the band between the two break lines; the
+//            JSON shows its `omitSymbol` (the members, the cut start and end).
+//   0x5EA67  removes a bulk omission symbol (no data); 0 done.
 //   0x527CD  the member's omission display is up to date (data int32*: 1 its display changed
 //            with an omission end of a linked member, 0 it has none any more); recorded.
 #pragma once
@@ -26,6 +31,38 @@ enum : uint32_t {
   ZOM_MSG_OMIT_STATE = 0x527CDu,
   ZOM_KIND_OMIT_END = 0x506u,
   ZOM_ALT_OMIT_END = 1370,
+  ZOM_CREATE_OMIT_SYMBOL = 0x5EA61u,
+  ZOM_MSG_REMOVE_SYMBOL = 0x5EA67u,
+  ZOM_KIND_OMIT_SYMBOL = 0x560u,
+  ZOM_ALT_OMIT_SYMBOL = 1372,
+};
+
+// One member of a bulk omission: the member, the vector indexes of its run the cut crosses, and
+// whether it came in linked to a picked one.
+struct tagZOB_OmitSub {
+  B_FigNode* member = nullptr;
+  int16_t start = 0;
+  int16_t end = 1;
+  uint8_t linked = 0;
+  uint8_t reserved[3] = {};
+};
+
+// The creation record of a bulk omission symbol (fields in the host's order; the member list
+// is an address, so the later offsets are names).
+struct tagACD_OmitSymbolCreate {
+  const tagZOB_OmitSub* members = nullptr;
+  int32_t count = 0;
+  tagRPT cutStart{};
+  tagRPT cutEnd{};
+  uint32_t color = 0;
+  int16_t lineWidth = 0;
+  uint8_t symbolKind = 0;
+  double protrusion = 0;
+  double angle = 0;
+  double ratio = 0;
+  double zero = 0;
+  double sizeRatio = 0;
+  int32_t sizeAbove = 0;
 };
 
 // The creation record of one omission end (fields in the host's order; the work list at the

@@ -1,6 +1,7 @@
 // Omission ends of members (see zom_omitend.h).
 #include "zom_omitend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -114,6 +115,78 @@ int onState(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
+// The bulk omission symbol: the band between the break lines at the cut start and at the cut end,
+// across every member of the record, their half widths beyond the outer ones.
+B_FigNode* createSymbol(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* data, int) {
+  auto* rec = static_cast<tagACD_OmitSymbolCreate*>(data);
+  if (!sheet || !rec || !rec->members || rec->count < 1) return nullptr;
+  const double dx = rec->cutEnd.x - rec->cutStart.x, dy = rec->cutEnd.y - rec->cutStart.y, l = std::hypot(dx, dy);
+  if (l < 1e-9) return nullptr;
+  const double ux = dx / l, uy = dy / l;
+  const tagZGB_Omit settings = AGB_sCSys.GetOmitData();
+  double lo = 0, hi = 0, z = 0;
+  std::vector<int32_t> ids;
+  for (int32_t i = 0; i < rec->count; ++i) {
+    B_FigNode* m = rec->members[i].member;
+    if (!liveMember(m)) continue;
+    Z_CBzi part(m, 1);
+    tagRPT3 a{};
+    part.GetVectPoi(rec->members[i].start, &a);
+    const double across = (a.x - rec->cutStart.x) * -uy + (a.y - rec->cutStart.y) * ux;
+    const double w = zomOmitHalfWidth(m, zomOmitBlockIndex(m, 0), settings);
+    lo = std::min(lo, across - w);
+    hi = std::max(hi, across + w);
+    z = a.z;
+    ids.push_back(static_cast<int32_t>(m->id));
+  }
+  if (ids.empty()) return nullptr;
+  const double reach = rec->protrusion * (sheet->zum && sheet->zum->scaleDen > 0 ? sheet->zum->scaleDen : 1.0);
+  lo -= reach;
+  hi += reach;
+  B_FigNode* f = hs::fig::createFigure(sheet, kind & 0xFFFF ? kind : ZOM_KIND_OMIT_SYMBOL);
+  if (!f) return nullptr;
+  auto at = [&](const tagRPT& base, double off) { return tagRPT3{base.x - uy * off, base.y + ux * off, z}; };
+  FigData* d = hs::fig::data(f);
+  d->points = {at(rec->cutStart, lo), at(rec->cutStart, hi), at(rec->cutEnd, hi), at(rec->cutEnd, lo),
+               at(rec->cutStart, lo)};
+  d->color = rec->color;
+  std::vector<uint8_t> blob(sizeof(tagRPT) * 2 + ids.size() * sizeof(int32_t));
+  std::memcpy(blob.data(), &rec->cutStart, sizeof(tagRPT));
+  std::memcpy(blob.data() + sizeof(tagRPT), &rec->cutEnd, sizeof(tagRPT));
+  std::memcpy(blob.data() + 2 * sizeof(tagRPT), ids.data(), ids.size() * sizeof(int32_t));
+  BFG_AttrInfo info;
+  info.kind = ZOM_ALT_OMIT_SYMBOL;
+  info.length = static_cast<uint32_t>(blob.size());
+  bfigAltAttrAdd(f, &info, blob.data());
+  hs::fig::touch(f);
+  return f;
+}
+
+int onRemoveSymbol(B_FigNode* node, uint32_t, void*) {
+  if (!node || bfigIsAlive(node) != 1 || (node->kind & 0xFFFF) != ZOM_KIND_OMIT_SYMBOL) return FIG_MSG_REFUSED;
+  return hs::fig::deleteFigure(node) ? 0 : FIG_MSG_REFUSED;
+}
+
+void writeSymbolJson(B_FigNode* node, std::string& o) {
+  BFG_AttrInfo info;
+  const auto* p = static_cast<const uint8_t*>(bfigAttr(node, ZOM_ALT_OMIT_SYMBOL, &info));
+  if (!p || info.length < 2 * sizeof(tagRPT)) return;
+  tagRPT s{}, e{};
+  std::memcpy(&s, p, sizeof s);
+  std::memcpy(&e, p + sizeof s, sizeof e);
+  char buf[160];
+  std::snprintf(buf, sizeof buf, ",\"omitSymbol\":{\"cutStart\":[%.10g,%.10g],\"cutEnd\":[%.10g,%.10g],\"members\":[",
+                s.x, s.y, e.x, e.y);
+  o += buf;
+  const size_t n = (info.length - 2 * sizeof(tagRPT)) / sizeof(int32_t);
+  for (size_t i = 0; i < n; ++i) {
+    int32_t id = 0;
+    std::memcpy(&id, p + 2 * sizeof(tagRPT) + i * sizeof(int32_t), sizeof id);
+    o += (i ? "," : "") + std::to_string(id);
+  }
+  o += "]}";
+}
+
 void writeJson(B_FigNode* node, std::string& o) {
   tagZOM_OmitEndRec r;
   if (!zomOmitEndRec(node, &r)) return;
@@ -128,6 +201,9 @@ struct Registrar {
     hs::fig::registerMsg(ZOM_MSG_CREATE_OMIT_END, onCreate);
     hs::fig::registerMsg(ZOM_MSG_OMIT_STATE, onState);
     hs::fig::registerJsonAlternate(ZOM_ALT_OMIT_END, writeJson);
+    hs::fig::registerCreate(ZOM_CREATE_OMIT_SYMBOL, createSymbol);
+    hs::fig::registerMsg(ZOM_MSG_REMOVE_SYMBOL, onRemoveSymbol);
+    hs::fig::registerJsonAlternate(ZOM_ALT_OMIT_SYMBOL, writeSymbolJson);
   }
 } s_registrar;
 
