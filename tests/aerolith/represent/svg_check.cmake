@@ -1,0 +1,18 @@
+# The pictures the sessions wrote: each omission end drawn as its break symbol, a hidden part
+# left out of the member behind (and dashed in the hidden-line style), a duct drawn single-line
+# as its centre line.
+function(count file pattern want what)
+  file(READ ${DIR}/out/${file} svg)
+  string(REGEX MATCHALL "${pattern}" found "${svg}")
+  list(LENGTH found n)
+  if(NOT n EQUAL ${want})
+    message(FATAL_ERROR "${file}: ${what}: ${n} drawn, ${want} expected")
+  endif()
+endfunction()
+count(bomit_place.svg "class=\"figure\" data-id=\"[0-9]+\" points=" 2 "omission-end symbols")
+count(bomit_bulk.svg "class=\"figure\" data-id=\"[0-9]+\" points=" 2 "omission-end symbols")
+count(btrim_cross.svg "class=\"hidden-gap\"" 2 "gaps of hidden parts")
+# (the legend's sample is one more dashed line)
+count(btrim_cross.svg "class=\"hidden-line\" points" 1 "dashed hidden parts outside the hidden-line mode")
+count(btrim_style.svg "class=\"hidden-line\" points" 3 "stretches in the hidden-line style")
+count(bsdbl_single.svg "<polyline class=\"member\" data-id=\"(1|9|13)\"" 3 "members drawn single-line")
