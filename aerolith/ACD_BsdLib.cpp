@@ -40,8 +40,6 @@ uint16_t acdBsdKindWord(B_FigNode* member) {
   return b.kind;
 }
 
-bool acdBsdIsStraightKind(uint16_t kind) { return kind == 0x0000 || kind == 0x1000 || kind == 0x2000; }
-
 int acdJointCheckPass(uint16_t kind) {
   if (in(kPass0, kind)) return 0;
   if (in(kPass2, kind)) return 2;
@@ -53,7 +51,7 @@ std::vector<B_FigNode*> acdRebuildOrder(const std::vector<B_FigNode*>& members) 
   std::vector<B_FigNode*> out;
   for (int pass = 0; pass < 2; ++pass)
     for (B_FigNode* m : members)
-      if (alive(m) && acdBsdIsStraightKind(acdBsdKindWord(m)) == (pass == 1)) out.push_back(m);
+      if (alive(m) && (bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) == (pass == 1)) out.push_back(m);
   return out;
 }
 

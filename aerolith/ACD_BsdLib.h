@@ -15,12 +15,10 @@ tagRVCT3 acdScaleVct3(const tagRVCT3& seg, double factor);
 // The member's kind word (family and kind, the first word of its attribute group 1280); 0xFFFF
 // when it has none.
 uint16_t acdBsdKindWord(B_FigNode* member);
-// Whether a kind word is one of a straight member (rectangular duct, round duct, pipe).
-bool acdBsdIsStraightKind(uint16_t kind);
 // The joint-check pass (0 to 3) of a kind word: fittings that carry others first, straights last.
 int acdJointCheckPass(uint16_t kind);
-// The members in rebuild order: every member that is not a straight first, the straights after,
-// each group in the given order.
+// The members in rebuild order: every member that is not a straight piece first (so that the
+// straights meet fittings already rebuilt), the straights after, each group in the given order.
 std::vector<B_FigNode*> acdRebuildOrder(const std::vector<B_FigNode*>& members);
 // The members made again in another representation (1 single line, 2 double line); a member
 // already drawn so, or one the part engine cannot make again, is left as it is. The rebuilt

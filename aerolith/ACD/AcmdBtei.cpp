@@ -341,12 +341,14 @@ bool execute() {
   return moved;
 }
 
+// A straight piece of a rectangular duct, a pipe, or a round duct (not a flexible duct).
 int acmdBteijakPickFilter(B_FigNode* node, void*) {
   if (!alive(node) || bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return 0;
   ZBA_Basic b{};
-  if (!acmdQueryAttr(node, BZA_BASIC, &b)) return 0;
-  if (b.kind == 0 || b.kind == 0x2000) return 1;
-  return b.kind == 0x1000 && bobjSend(node, ZFG_MSG_IS_ROUND_MEMBER, nullptr) == 1 ? 1 : 0;
+  if (!acmdQueryAttr(node, BZA_BASIC, &b) || bobjSend(node, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) return 0;
+  const uint16_t family = b.kind & 0xF000;
+  if (family == BZA_FAM_RECT || family == BZA_FAM_PIPE) return 1;
+  return family == BZA_FAM_ROUND && bobjSend(node, ZFG_MSG_IS_ROUND_MEMBER, nullptr) == 1 ? 1 : 0;
 }
 
 }  // namespace
