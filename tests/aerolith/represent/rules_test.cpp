@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "ACD/ACMDBOMIT.h"
 #include "ACD/AcmdBtei.h"
 #include "ACD_BsdLib.h"
 #include "ACD_TeijakLenDlg.h"
@@ -77,6 +78,53 @@ TEST(JointCheckPass, FittingsBeforeStraights) {
   const Case cases[] = {{0x40, 0},   {0x3030, 0}, {0x2090, 0}, {0x10, 2},   {0x3010, 2},  {0x2160, 2},
                         {0x0000, 3}, {0x1000, 3}, {0x2000, 3}, {0x7060, 3}, {0x2070, 1}, {0xFFFF, 1}};
   for (const Case& c : cases) EXPECT_EQ(acdJointCheckPass(c.kind), c.pass) << std::hex << c.kind;
+}
+
+TEST(OmitPoint, InsideTheSegmentOnlyMovedOntoIt) {
+  const tagRSEG seg{{0, 0}, {1000, 0}};
+  struct Case {
+    tagRPT p;
+    int inside;
+    tagRPT after;
+  };
+  const Case cases[] = {{{500, 30}, 1, {500, 0}},  {{0, 10}, 0, {0, 10}},     {{1000, -5}, 0, {1000, -5}},
+                        {{-1, 0}, 0, {-1, 0}},     {{1001, 0}, 0, {1001, 0}}, {{0.5, 0}, 1, {0.5, 0}}};
+  for (const Case& c : cases) {
+    tagRPT p = c.p;
+    EXPECT_EQ(acdOmitPtInsideSeg(&seg, &p), c.inside) << c.p.x << "," << c.p.y;
+    EXPECT_DOUBLE_EQ(p.x, c.after.x);
+    EXPECT_DOUBLE_EQ(p.y, c.after.y);
+  }
+}
+
+TEST(OmitStraightRun, GrowsOverCollinearVerticesAndStopsAtABendOrAStep) {
+  // A flexible path: 0-1-2 along x, a bend at 2, 2-3-4-5 along y, the last segment rising.
+  const std::vector<tagRPT3> bent = {{0, 0, 0},       {1000, 0, 0},    {2000, 0, 0},
+                                     {2000, 1000, 0}, {2000, 2000, 0}, {2000, 3000, 500}};
+  // In line along x with a step in height at vertex 2.
+  const std::vector<tagRPT3> stepped = {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 300}, {3000, 0, 300}};
+  struct Case {
+    const std::vector<tagRPT3>* pts;
+    tagRPT p;
+    int found;
+    int16_t start, end;
+  };
+  const Case cases[] = {
+      {&bent, {500, 10}, 1, 0, 2},      // the first leg, grown forwards to the bend
+      {&bent, {1500, -10}, 1, 0, 2},    // grown backwards to the path's start
+      {&bent, {2010, 500}, 1, 2, 5},    // the second leg: a vertex counts by the height before it,
+      {&bent, {2000, 2500}, 1, 2, 5},   // so the rising last segment runs on with it
+      {&stepped, {500, 0}, 1, 0, 2},    // forwards: stops at the vertex whose height differs
+      {&stepped, {2500, 0}, 1, 2, 3},   // backwards: stops at the vertex above the step
+      {&bent, {5000, 5000}, 0, 0, 1},   // no foot on any segment
+  };
+  for (const Case& c : cases) {
+    tagRSEG run{};
+    int16_t s = -1, e = -1;
+    EXPECT_EQ(acdOmitFindStraightRun(&c.p, *c.pts, &run, &s, &e), c.found) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(s, c.start) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(e, c.end) << c.p.x << "," << c.p.y;
+  }
 }
 
 }  // namespace
