@@ -222,7 +222,8 @@ void restoreHighlight() {
   s_highlighted = false;
 }
 
-// The preview: the run highlighted and the pieces as lines.
+// The preview: the run highlighted, the pieces as lines and the end fitting that moves where it
+// goes.
 void preview() {
   Run run;
   if (!alive(s_picked) || !runOf(s_picked, &run)) return;
@@ -236,6 +237,13 @@ void preview() {
     B_CFormVctPt f;
     f.Add(a);
     f.Add(b);
+    list.Entry(f);
+  }
+  // The end fitting that moves, in its new place.
+  B_CFormVctPt moved;
+  if (alive(plan.moved) && bobjGetForm(plan.moved, &moved) == 1) {
+    B_CFormVctPt f;
+    for (const tagRPT3& q : moved.Points()) f.Add({q.x + plan.shift.x, q.y + plan.shift.y, q.z + plan.shift.z});
     list.Entry(f);
   }
   brubberDraw(s_zid, &list, 0, 0);
