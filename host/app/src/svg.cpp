@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "textout.h"
 #include "codekit.h"
 #include "zhid_autohide.h"
+#include "zom_omitend.h"
 
 namespace hs::app {
 namespace {
@@ -305,6 +307,33 @@ std::string drawingSvg() {
     collectShapes(f, shapes[i]);
     for (size_t k = from; k < shapes[i].size(); ++k) extentOf(shapes[i][k], box[i]);
   }
+  // A straight cut short by omission ends is drawn up to them: the part beyond each end, on the
+  // side it leaves out, is not drawn. (The kept stretches live here for the whole picture.)
+  std::map<B_FigNode*, std::vector<tagRPT3>> keptAxes;
+  for (auto& list : shapes)
+    for (Shape& s : list) {
+      if ((s.style != Style::Duct && s.style != Style::Pipe && s.style != Style::Member) || s.line.size() != 2) continue;
+      const tagRPT3 a = s.line[0], b = s.line[1];
+      const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+      if (l2 <= 0) continue;
+      double lo = 0, hi = 1;
+      bool cut = false;
+      for (B_FigNode* k : hs::fig::children(s.node)) {
+        tagZOM_OmitEndRec r;
+        if (!zomOmitEndRec(k, &r)) continue;
+        const double t = ((r.point.x - a.x) * dx + (r.point.y - a.y) * dy) / l2;
+        const bool forward = (r.side.x - r.point.x) * dx + (r.side.y - r.point.y) * dy > 0;
+        if (forward) hi = std::min(hi, t);
+        else lo = std::max(lo, t);
+        cut = true;
+      }
+      if (!cut) continue;
+      std::vector<tagRPT3>& v = keptAxes[s.node];
+      v.clear();
+      if (hi > lo)
+        v = {{a.x + dx * lo, a.y + dy * lo, a.z + (b.z - a.z) * lo}, {a.x + dx * hi, a.y + dy * hi, a.z + (b.z - a.z) * hi}};
+      s.line = std::span<const tagRPT3>(v.data(), v.size());
+    }
   // Members with hidden parts lie behind others: they are drawn first, so that what is in front
   // is drawn over the gap.
   for (auto& list : shapes)
