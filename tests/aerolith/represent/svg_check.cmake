@@ -1,7 +1,6 @@
 # The pictures the sessions wrote: each omission end drawn as its break symbol and the member
-# drawn only up to it, a hidden part
-# left out of the member behind (and dashed in the hidden-line style), a duct drawn single-line
-# as its centre line.
+# drawn only up to it, a hidden part left out of the member behind (and dashed in the
+# hidden-line style), a duct drawn single-line as its centre line.
 function(count file pattern want what)
   file(READ ${DIR}/out/${file} svg)
   string(REGEX MATCHALL "${pattern}" found "${svg}")
