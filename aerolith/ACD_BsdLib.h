@@ -24,6 +24,18 @@ std::vector<B_FigNode*> acdRebuildOrder(const std::vector<B_FigNode*>& members);
 // already drawn so, or one the part engine cannot make again, is left as it is. The rebuilt
 // members, in the order they were made.
 std::vector<B_FigNode*> acdRemakeInRepresentation(const std::vector<B_FigNode*>& members, int representation);
+// The standard division length of a division kind (0 rectangular ducts, 1 round ducts, 2 pipes,
+// 3 drainage pipes) in the current drawing's settings of the product (air-conditioning or
+// sanitary); DBL_MAX for another kind, so that nothing is divided.
+double acdStdDivisionLength(int divisionKind, int airConditioning);
+// A straight piece made from the member as template (its code, sizes and attributes) from a to
+// b, its orientation point as the member's; null when none could be made.
+B_FigNode* acdCreateStraightPiece(B_FigNode* member, const tagRPT3& a, const tagRPT3& b);
+// A straight rebuilt in a drawing whose straights are divided is cut again into standard lengths
+// from its first end: it becomes the first piece, the others are made from it (into `created`),
+// each keeping the omission marks that lie on it. Nothing happens to a straight not longer than
+// one standard length or in a drawing that does not divide.
+void acdDivideStraightAgain(B_FigNode* member, std::vector<B_FigNode*>* created);
 // The joints of rebuilt members made again, pass by pass (see acdJointCheckPass), then those of
 // the pieces created for them; dead members are skipped. 0 when the list is null, else 1.
 int acdReseatRebuiltMembers(const std::vector<B_FigNode*>* rebuilt, const std::vector<B_FigNode*>* created);

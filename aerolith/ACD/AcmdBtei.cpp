@@ -16,6 +16,7 @@
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
+#include "ACD_BsdLib.h"
 #include "ACD_TeijakLenDlg.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -309,26 +310,9 @@ bool execute() {
       for (int i = 0; i < one.GetSize(); ++i) marks.Add(one[i]);
   }
   B_FigNode* tpl = run.members.front();
-  BGB_CSheet* sheet = accNodeSheet(tpl);
-  const uint32_t kind = tpl->kind & 0xFFFF;
-  std::vector<tagRPT3> form;
-  {
-    B_CFormVctPt f;
-    if (bobjGetForm(tpl, &f) == 1) form = f.Points();
-  }
-  const tagRPT3 orient = form.size() >= 3 ? tagRPT3{form[2].x - form[0].x, form[2].y - form[0].y, form[2].z - form[0].z}
-                                          : tagRPT3{0, 0, 1};
   std::vector<B_FigNode*> pieces;
   for (const auto& [a, b] : plan.pieces) {
-    B_CFormVctPt f;
-    f.Add(a);
-    f.Add(b);
-    f.Add({a.x + orient.x, a.y + orient.y, a.z + orient.z});
-    tagZFG_BziChgRec rec{};
-    rec.fig = tpl;
-    rec.mode = 3;
-    rec.form = &f;
-    B_FigNode* piece = bobjCreate(sheet, kind, FIT_MSG_NEW_FORM, &rec, 1);
+    B_FigNode* piece = acdCreateStraightPiece(tpl, a, b);
     if (!piece) break;
     pieces.push_back(piece);
   }
