@@ -21,3 +21,4 @@ count(bsdbl_single.svg "<g data-id=\"(3|5|11)\" data-width" 3 "straights drawn d
 # out), both shifted by the sheet's place in the picture (200).
 count(bomit_place.svg "class=\"pipe\" data-id=\"1\" points=\"200.00,0.00 3200.00,0.00\"" 1 "the pipe up to its omission end")
 count(bomit_place.svg "<polygon class=\"duct\" points=\"2200.00,2600.00 3840.00,2600.00" 1 "the duct from its omission end")
+count(btrim_cross_lines.svg "class=\"hidden-line\" points" 3 "hidden parts dashed in the hidden-line mode")
