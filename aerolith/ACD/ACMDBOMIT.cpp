@@ -16,6 +16,7 @@
 #include "AcmdDriver.h"
 #include "AcmdModeSwitch.h"
 #include "AcmdRouteShared.h"
+#include "bpg_placegroup.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
@@ -633,7 +634,10 @@ bool bulkSymbol(const tagZGB_Omit& settings) {
   rec.sizeAbove = b.sizeAbove;
   B_FigNode* first = s_bulk.list.front().member;
   BGB_CSheet* sheet = alive(first) ? bfigGetNodeSheet(first) : nullptr;
-  return sheet && bobjCreate(sheet, ZOM_KIND_OMIT_SYMBOL, ZOM_CREATE_OMIT_SYMBOL, &rec, 1) != nullptr;
+  B_FigNode* symbol = sheet ? bobjCreate(sheet, ZOM_KIND_OMIT_SYMBOL, ZOM_CREATE_OMIT_SYMBOL, &rec, 1) : nullptr;
+  // The symbol goes with the placement group of the member whose run the cut was laid on.
+  if (symbol && alive(s_bulk.lead)) bpgPlaceGroupAttrAdd(s_bulk.lead, symbol);
+  return symbol != nullptr;
 }
 
 // One omission end per member of the list, or one symbol for all of them when the settings ask
