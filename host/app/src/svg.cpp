@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@
 #include "partengine.h"
 #include "partengine_internal.h"
 #include "textout.h"
+#include "codekit.h"
+#include "zhid_autohide.h"
+#include "zom_omitend.h"
 
 namespace hs::app {
 namespace {
@@ -105,6 +109,7 @@ struct Shape {
 };
 
 constexpr uint32_t kKindCircle = 64;   // a circle: its centre and a point on it
+constexpr uint32_t kKindOmitEnd = 0x506;   // an omission end: its break symbol
 
 // Twice the area a polyline encloses in plan (closed back to its first point).
 double area2(std::span<const tagRPT3> v) {
@@ -181,6 +186,9 @@ Shape shapeOf(B_FigNode* node) {
         for (const auto& piece : st->outline) all.insert(all.end(), piece.pts.begin(), piece.pts.end());
         if (area2(hull(all)) <= 1e-6) s.body = bodyFromPorts(f);
       }
+    } else if ((flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND)) && st->in.drawStyle == 1) {
+      // A duct drawn single-line is its centre line.
+      s.style = Style::Member;
     } else if (flags & (BZI_FLAG_RECT | BZI_FLAG_ROUND)) {
       s.style = Style::Duct;
       s.width = st->ports.empty() ? 0 : st->ports[0].size[0];
@@ -244,8 +252,13 @@ void collectShapes(B_FigNode* node, std::vector<Shape>& out) {
   Shape s = shapeOf(node);
   out.push_back(s);
   if (s.style == Style::Text || s.style == Style::Circle) return;
-  // a member's path child is its axis, drawn with it; a part's pieces are its outline
-  if (s.style == Style::Fitting || s.style == Style::Duct || s.style == Style::Pipe) return;
+  // a member's path child is its axis, drawn with it; a part's pieces are its outline; the
+  // omission ends of a member are drawn over it (their points are the break symbol)
+  if (s.style == Style::Fitting || s.style == Style::Duct || s.style == Style::Pipe) {
+    for (B_FigNode* k : hs::fig::children(node))
+      if ((k->kind & 0xFFFF) == kKindOmitEnd) collectShapes(k, out);
+    return;
+  }
   for (B_FigNode* k : hs::fig::children(node)) {
     if (isMember(node->kind) && (k->kind & 0xFFFF) == FIG_KIND_PATH) continue;
     collectShapes(k, out);
@@ -294,6 +307,40 @@ std::string drawingSvg() {
     collectShapes(f, shapes[i]);
     for (size_t k = from; k < shapes[i].size(); ++k) extentOf(shapes[i][k], box[i]);
   }
+  // A straight cut short by omission ends is drawn up to them: the part beyond each end, on the
+  // side it leaves out, is not drawn. (The kept stretches live here for the whole picture.)
+  std::map<B_FigNode*, std::vector<tagRPT3>> keptAxes;
+  for (auto& list : shapes)
+    for (Shape& s : list) {
+      if ((s.style != Style::Duct && s.style != Style::Pipe && s.style != Style::Member) || s.line.size() != 2) continue;
+      const tagRPT3 a = s.line[0], b = s.line[1];
+      const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+      if (l2 <= 0) continue;
+      double lo = 0, hi = 1;
+      bool cut = false;
+      for (B_FigNode* k : hs::fig::children(s.node)) {
+        tagZOM_OmitEndRec r;
+        if (!zomOmitEndRec(k, &r)) continue;
+        const double t = ((r.point.x - a.x) * dx + (r.point.y - a.y) * dy) / l2;
+        const bool forward = (r.side.x - r.point.x) * dx + (r.side.y - r.point.y) * dy > 0;
+        if (forward) hi = std::min(hi, t);
+        else lo = std::max(lo, t);
+        cut = true;
+      }
+      if (!cut) continue;
+      std::vector<tagRPT3>& v = keptAxes[s.node];
+      v.clear();
+      if (hi > lo)
+        v = {{a.x + dx * lo, a.y + dy * lo, a.z + (b.z - a.z) * lo}, {a.x + dx * hi, a.y + dy * hi, a.z + (b.z - a.z) * hi}};
+      s.line = std::span<const tagRPT3>(v.data(), v.size());
+    }
+  // Members with hidden parts lie behind others: they are drawn first, so that what is in front
+  // is drawn over the gap.
+  for (auto& list : shapes)
+    std::stable_partition(list.begin(), list.end(), [](const Shape& s) {
+      BFG_AttrInfo info;
+      return isMember(s.node->kind) && bfigAttr(s.node, ZHID_ALT_HIDDEN, &info) != nullptr;
+    });
 
   // Sheets side by side, separated by a tenth of the largest one.
   double w = 0, h = 0;
@@ -339,6 +386,8 @@ std::string drawingSvg() {
        ".figure{fill:none;stroke:#555;stroke-width:" + sw + "}"
        ".point{fill:#555}"
        ".port{fill:#fff;stroke:#c30;stroke-width:" + sw + "}.port.joined{fill:#c30}"
+       ".hidden-gap{fill:none;stroke:#fff;stroke-linecap:butt}.hidden-line{fill:none;stroke:#333;stroke-width:" + thin +
+       ";stroke-dasharray:" + n2(6 * unit) + " " + n2(4 * unit) + "}"
        ".temporary{stroke-dasharray:" + n2(4 * unit) + " " + n2(3 * unit) + ";opacity:.6}"
        "text{font-family:sans-serif;fill:#222}"
        ".sheet-name{font-size:" + n2(font * 1.2) + "px;font-weight:bold}"
@@ -352,7 +401,7 @@ std::string drawingSvg() {
   const std::string fontPx = n2(font), dotR = n2(portR / 2), portRText = n2(portR);
   std::vector<tagRPT3> left, right;   // the sides of a duct, kept for the next one
   bool seen[7] = {};   // by Style
-  bool ports = false, joined = false, temporary = false;
+  bool ports = false, joined = false, temporary = false, hiddenSeen = false;
   for (size_t i = 0; i < sheetList.size(); ++i) {
     const BGB_CSheet* sheet = sheetList[i];
     const Box& b = box[i];
@@ -365,6 +414,8 @@ std::string drawingSvg() {
     o += "<rect class=\"frame\" x=\"" + n2(bx0 + dx - gap / 3) + "\" y=\"" + n2(-y1 - gap / 3) + "\" width=\"" +
          n2(bx1 - bx0 + gap * 2 / 3) + "\" height=\"" + n2(y1 - y0 + gap * 2 / 3) + "\"/>\n";
     const std::vector<Shape>& list = shapes[i];
+    const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(sheet->zum);
+    const bool hiddenLines = shoki && shoki->GetInsenMode() == 1;
     for (size_t at = 0; at < list.size(); ++at) {
       const Shape& s = list[at];
       // The figures' points lie apart in memory: ask for those of a shape a few ahead while
@@ -515,6 +566,26 @@ std::string drawingSvg() {
           }
           break;
       }
+      // Hidden parts: the stretch behind another member is left out, or drawn dashed in the
+      // drawing's hidden-line mode.
+      if (s.style == Style::Duct || s.style == Style::Pipe || s.style == Style::Member) {
+        ZOB_HidePartsParm hidden;
+        if (bobjSend(s.node, ZHID_MSG_HIDDEN_PARTS, &hidden) == 0)
+          for (const tagZOB_HidePart& h : hidden.parts) {
+            const tagRPT3 stretch[2] = {h.from, h.to};
+            o += "<polyline class=\"hidden-gap\" stroke-width=\"";
+            put2(o, s.style == Style::Duct ? s.width + 4 * unit : 4 * unit);
+            o += "\" points=\"";
+            points(o, stretch, dx);
+            o += "\"/>\n";
+            if (hiddenLines || (h.flags & ZHID_PART_STYLE)) {
+              o += "<polyline class=\"hidden-line\" points=\"";
+              points(o, stretch, dx);
+              o += "\"/>\n";
+            }
+            hiddenSeen = true;
+          }
+      }
       for (const FigPort& p : s.ports) {
         ports = true;
         joined |= p.partner != 0;
@@ -551,6 +622,7 @@ std::string drawingSvg() {
       {ports, "port", "dot", "open port"},
       {joined, "port joined", "dot", "joined port"},
       {temporary, "figure temporary", "line", "temporary display"},
+      {hiddenSeen, "hidden-line", "line", "hidden part (behind another member)"},
   };
   const double ly = by + font * 3.2;
   double lx = 0;

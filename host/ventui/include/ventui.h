@@ -161,6 +161,11 @@ class AGB_CSys {
   // The user's own rise/drop usage symbols, kept likewise.
   int GetUpdnYoto(tagAGB_UpdnYoto* out) const;
   void SetUpdnYoto(const tagAGB_UpdnYoto* in);
+  // The omission settings (agb_omit.h), kept likewise; the flag is the record's method word.
+  struct tagZGB_Omit GetOmitData() const;
+  void SetOmitData(const struct tagZGB_Omit& in);
+  int GetOmitFlg() const;
+  void SetOmitFlg(int flag);
 
   // The supply sizes kept by SetSekkeiMode for ResetSuplySize (public, so that the record
   // keeps its fixed layout).

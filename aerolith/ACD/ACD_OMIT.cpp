@@ -1,0 +1,187 @@
+// The omission settings dialog (see ACD_OMIT.h).
+#include "ACD_OMIT.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+
+#include "framekit.h"
+#include "ventui.h"
+
+namespace {
+
+using K = ADL_CtlKind;
+const ADL_CtlDef kControls[] = {
+    {IDC_OMIT_TAB, K::Tab, "", 4, 4, 250, 150, false, nullptr, false},
+    {IDC_OMIT_LINE_1, K::Button, "OMIT_LINE_01U", 12, 24, 50, 38, false, nullptr, false},
+    {IDC_OMIT_EAR_1, K::Button, "OMIT_EAR_01U", 66, 24, 50, 38, false, nullptr, false},
+    {IDC_OMIT_LINE_2, K::Button, "OMIT_LINE_02U", 12, 24, 50, 38, true, nullptr, false},
+    {IDC_OMIT_EAR_2, K::Button, "OMIT_EAR_02U", 66, 24, 50, 38, true, nullptr, false},
+    {IDC_OMIT_LINE_ALL, K::Button, "OMIT_LINE_ALLU", 12, 24, 50, 38, true, nullptr, false},
+    {IDC_OMIT_EAR_ALL, K::Button, "OMIT_EAR_ALLU", 66, 24, 50, 38, true, nullptr, false},
+    {3274, K::Static, "直管からのはみ出し長①：", 12, 70, 90, 10, false, nullptr, false},
+    {IDC_OMIT_PROTRUSION, K::Edit, "", 104, 68, 30, 12, false, nullptr, false},
+    {3273, K::Static, "[mm]", 138, 70, 20, 10, false, nullptr, false},
+    {3246, K::Static, "角度②：", 12, 86, 90, 10, false, nullptr, false},
+    {IDC_OMIT_ANGLE, K::Edit, "", 104, 84, 30, 12, false, nullptr, false},
+    {3249, K::Static, "楕円弧の比率(&T)： 長軸 ① ： 短軸 ③", 12, 102, 120, 10, false, nullptr, false},
+    {IDC_OMIT_RATIO, K::Edit, "", 134, 100, 30, 12, false, nullptr, false},
+    {IDC_OMIT_SAME_COLOR, K::Check, "直管と同じ", 170, 70, 60, 10, false, nullptr, false},
+    {IDC_OMIT_SAME_WIDTH, K::Check, "直管と同じ", 170, 86, 60, 10, false, nullptr, false},
+    {IDC_OMIT_SHOW_SYMBOL, K::Check, "シンボルを表示する(&C)", 12, 118, 100, 10, true, nullptr, false},
+    {IDOK, K::Button, "OK", 92, 160, 50, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 146, 160, 50, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 200, 160, 50, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kTemplate{ACD_OMIT_TEMPLATE, "省略端作図設定", 258, 180, "ＭＳ Ｐゴシック", 9, kControls,
+                                static_cast<int>(std::size(kControls))};
+
+struct Tab {
+  const char* text;
+  int help;
+  bool single;   // a single-line kind: the protrusion must be above 0
+};
+constexpr Tab kTabs[] = {{"角ダクト(単線)", 4559, true},  {"角ダクト(複線)", 4560, false}, {"丸ダクト(単線)", 4561, true},
+                         {"丸ダクト(複線)", 4562, false}, {"配管(単線)", 4563, true},      {"配管(複線)", 4564, false},
+                         {"一括省略", 4565, false}};
+constexpr int kTabCount = static_cast<int>(std::size(kTabs));
+
+std::string fmt(const char* f, double v) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, f, v);
+  return buf;
+}
+
+bool number(const std::string& t, double* v) {
+  char* end = nullptr;
+  *v = std::strtod(t.c_str(), &end);
+  return !t.empty() && end && *end == 0;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(ACD_OMIT, ADL_CDialog)
+  ON_NOTIFY(TCN_SELCHANGING, IDC_OMIT_TAB, OnTabChanging)
+  ON_NOTIFY(TCN_SELCHANGE, IDC_OMIT_TAB, OnTabChanged)
+END_MESSAGE_MAP()
+
+ACD_OMIT::ACD_OMIT(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
+
+tagZGB_OmitBlock* ACD_OMIT::BlockOfTab(tagZGB_Omit* s, int tab) {
+  if (tab == 6) return &s->bulk;
+  return tab >= 0 && tab < 6 ? &s->blocks[tab] : nullptr;
+}
+
+void ACD_OMIT::DoDataExchange(CDataExchange* pDX) { DDX_Control(pDX, IDC_OMIT_TAB, m_tab); }
+
+BOOL ACD_OMIT::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  UpdateData(FALSE);
+  data = AGB_sCSys.GetOmitData();
+  m_tab.DeleteAllItems();
+  for (int i = 0; i < kTabCount; ++i) m_tab.InsertItem(i, kTabs[i].text);
+  if (currentPage < 0 || currentPage >= kTabCount) currentPage = 0;
+  m_tab.SetCurSel(currentPage);
+  load(currentPage);
+  return FALSE;
+}
+
+void ACD_OMIT::setSymbol(int kind) {
+  m_symbol = static_cast<uint8_t>(kind == 1 ? 1 : 0);
+  for (int id : {IDC_OMIT_LINE_1, IDC_OMIT_LINE_2, IDC_OMIT_LINE_ALL}) CheckCtl(id, m_symbol == 0);
+  for (int id : {IDC_OMIT_EAR_1, IDC_OMIT_EAR_2, IDC_OMIT_EAR_ALL}) CheckCtl(id, m_symbol == 1);
+  // The ear has a ratio and no angle; the line an angle and no ratio.
+  for (int id : {3249, static_cast<int>(IDC_OMIT_RATIO)}) EnableCtl(id, m_symbol == 1);
+  for (int id : {3246, static_cast<int>(IDC_OMIT_ANGLE)}) EnableCtl(id, m_symbol == 0);
+  // A double-line member's ear reaches by the member's width, not by a protrusion.
+  const bool doubleEar = m_symbol == 1 && (currentPage == 3 || currentPage == 5);
+  for (int id : {3274, 3273, static_cast<int>(IDC_OMIT_PROTRUSION)}) EnableCtl(id, !doubleEar);
+}
+
+void ACD_OMIT::load(int tab) {
+  const tagZGB_OmitBlock* b = BlockOfTab(&data, tab);
+  if (!b) return;
+  SetHelpId(kTabs[tab].help);
+  const bool single = kTabs[tab].single, bulk = tab == 6;
+  for (int id : {IDC_OMIT_LINE_1, IDC_OMIT_EAR_1}) ShowCtl(id, single);
+  for (int id : {IDC_OMIT_LINE_2, IDC_OMIT_EAR_2}) ShowCtl(id, !single && !bulk);
+  for (int id : {IDC_OMIT_LINE_ALL, IDC_OMIT_EAR_ALL}) ShowCtl(id, bulk);
+  for (int id : {IDC_OMIT_SAME_COLOR, IDC_OMIT_SAME_WIDTH}) ShowCtl(id, !bulk);
+  ShowCtl(IDC_OMIT_SHOW_SYMBOL, tab == 1);
+  SetCtlText(3249, single ? "楕円弧の比率(&T)： 長軸 ① ： 短軸 ③" : "楕円弧の比率(&T)： 長軸 ④ ： 短軸 ③");
+  SetCtlText(IDC_OMIT_PROTRUSION, fmt("%.0f", static_cast<double>(static_cast<int>(b->protrusion))));
+  SetCtlText(IDC_OMIT_ANGLE, fmt("%.0f", static_cast<double>(static_cast<int>(b->angle))));
+  SetCtlText(IDC_OMIT_RATIO, fmt("%.2f", b->ratio));
+  CheckCtl(IDC_OMIT_SAME_COLOR, b->colorFromMember ? 1 : 0);
+  CheckCtl(IDC_OMIT_SAME_WIDTH, b->widthFromMember ? 1 : 0);
+  CheckCtl(IDC_OMIT_SHOW_SYMBOL, b->showSymbol ? 1 : 0);
+  setSymbol(tab == 1 ? 0 : b->symbolKind);
+}
+
+// The fields of a tab into the copy; false (with the message, the focus on the field) for a
+// value out of its range.
+bool ACD_OMIT::collect(int tab) {
+  tagZGB_OmitBlock* b = BlockOfTab(&data, tab);
+  if (!b) return true;
+  const bool single = kTabs[tab].single;
+  auto refuse = [&](uint32_t code, const char* lo, const char* hi, int focus) {
+    SetFocusCtl(focus);
+    const char* texts[] = {lo, hi, nullptr};
+    if (bmsgSet(code, 4, texts, 0)) bmsgDispMsgBox(0);
+    return false;
+  };
+  double protrusion = 0, angle = 0, ratio = 0;
+  const bool doubleEar = m_symbol == 1 && (tab == 3 || tab == 5);
+  if (!doubleEar) {
+    const bool ok = number(CtlText(IDC_OMIT_PROTRUSION), &protrusion);
+    if (!ok || (single ? protrusion <= 0 : protrusion < 0) || protrusion > 1000)
+      return refuse(ACD_MSG_OMIT_RANGE, single ? "1" : "0", "1000", IDC_OMIT_PROTRUSION);
+  } else {
+    protrusion = b->protrusion;
+  }
+  if (m_symbol == 1) {
+    if (!number(CtlText(IDC_OMIT_RATIO), &ratio) || ratio < 0.01 || ratio > 1)
+      return refuse(ACD_MSG_OMIT_RATIO, "0.01", "1.00", IDC_OMIT_RATIO);
+  } else if (!number(CtlText(IDC_OMIT_ANGLE), &angle) || angle <= 0 || angle > 179) {
+    return refuse(ACD_MSG_OMIT_RANGE, "1", "179", IDC_OMIT_ANGLE);
+  }
+  b->protrusion = protrusion;
+  if (m_symbol == 1) b->ratio = ratio;
+  else b->angle = angle;
+  b->symbolKind = m_symbol;
+  if (tab != 6) {
+    b->colorFromMember = IsCtlChecked(IDC_OMIT_SAME_COLOR) == 1;
+    b->widthFromMember = IsCtlChecked(IDC_OMIT_SAME_WIDTH) == 1;
+  }
+  if (tab == 1) b->showSymbol = IsCtlChecked(IDC_OMIT_SHOW_SYMBOL) == 1;
+  return true;
+}
+
+bool ACD_OMIT::OnCtlNotify(int id, int code, intptr_t) {
+  if (code != BN_CLICKED) return false;
+  switch (id) {
+    case IDC_OMIT_LINE_1:
+    case IDC_OMIT_LINE_2:
+    case IDC_OMIT_LINE_ALL: setSymbol(0); return true;
+    case IDC_OMIT_EAR_1:
+    case IDC_OMIT_EAR_2:
+    case IDC_OMIT_EAR_ALL: setSymbol(1); return true;
+    default: return false;
+  }
+}
+
+void ACD_OMIT::OnTabChanging(NMHDR*, LRESULT* result) { *result = collect(currentPage) ? 0 : 1; }
+
+void ACD_OMIT::OnTabChanged(NMHDR*, LRESULT* result) {
+  currentPage = m_tab.GetCurSel();
+  load(currentPage);
+  *result = 0;
+}
+
+void ACD_OMIT::OnOK() {
+  currentPage = m_tab.GetCurSel();
+  if (!collect(currentPage)) return;
+  AGB_sCSys.SetOmitData(data);
+  EndDialog(IDOK);
+}

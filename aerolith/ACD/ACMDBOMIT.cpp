@@ -1,0 +1,829 @@
+// "bomit": omission ends (break symbols) on ducts and pipes. Step 501 puts one omission end on a
+// picked straight member, or on a straight run of a flexible member: the pick fixes the cut
+// across the member, a rectangle along the member follows the cursor to show the part that will
+// be left out, and the second click tells the side. Step 502 removes a picked omission end.
+// Step 505 cuts several members short along one cut line, one omission end each; step 506 opens
+// the omission settings. Steps 503 and 504 are empty slots.
+#include "ACMDBOMIT.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACD_OMIT.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdModeSwitch.h"
+#include "AcmdRouteShared.h"
+#include "bpg_placegroup.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "stepkit.h"
+#include "ventui.h"
+#include "zbzi.h"
+#include "zom_omitend.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDBOMIT");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr uint32_t kDrawingGone = 0x2103000F;
+constexpr uint32_t kMsgOnCutLine = 0x50040036;
+constexpr double kTol = 1e-6;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// Foot of p on the segment a-b as its ratio along it (plan); -1 for a segment without length.
+double footRatio(const tagRPT& a, const tagRPT& b, const tagRPT& p) {
+  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+  return l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : -1;
+}
+
+tagRPT plan(const tagRPT3& p) { return {p.x, p.y}; }
+
+std::vector<tagRPT3> vectorPoints(B_FigNode* m) {
+  Z_CBzi part(m, 1);
+  std::vector<tagRPT3> v;
+  tagRPT3 p{};
+  for (int i = 0; i < part.GetVectPoiNum() && part.GetVectPoi(i, &p); ++i) v.push_back(p);
+  return v;
+}
+
+}  // namespace
+
+int acdOmitPtInsideSeg(const tagRSEG* seg, tagRPT* point) {
+  const double len = std::hypot(seg->e.x - seg->s.x, seg->e.y - seg->s.y);
+  const double t = footRatio(seg->s, seg->e, *point);
+  if (!(len > 0) || t * len <= kTol || (1 - t) * len <= kTol) return 0;
+  *point = {seg->s.x + (seg->e.x - seg->s.x) * t, seg->s.y + (seg->e.y - seg->s.y) * t};
+  return 1;
+}
+
+int acdOmitFindStraightRun(const tagRPT* point, const std::vector<tagRPT3>& pts, tagRSEG* run, int16_t* start,
+                           int16_t* end) {
+  const int n = static_cast<int>(pts.size());
+  int best = -1;
+  double bestD = 0;
+  for (int i = 0; i + 1 < n; ++i) {
+    const tagRPT a = plan(pts[i]), b = plan(pts[i + 1]);
+    const double t = footRatio(a, b, *point);
+    if (t < 0 || t > 1) continue;
+    const tagRPT f{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    const double d = std::hypot(point->x - f.x, point->y - f.y);
+    if (best < 0 || d < bestD - kTol) best = i, bestD = d;
+  }
+  if (best < 0) {
+    *start = 0;
+    *end = 1;
+    return 0;
+  }
+  auto straightAt = [&](int j, int before, int after) {
+    const double ax = pts[j].x - pts[before].x, ay = pts[j].y - pts[before].y;
+    const double bx = pts[after].x - pts[j].x, by = pts[after].y - pts[j].y;
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    if (la < kTol || lb < kTol) return false;
+    return std::fabs(ax * by - ay * bx) / (la * lb) < 1e-9 && ax * bx + ay * by > 0;
+  };
+  int s = best;
+  while (s >= 1 && straightAt(s, s - 1, s + 1) && std::fabs(pts[s].z - pts[s - 1].z) < kTol) --s;
+  int e = best + 1;
+  while (e <= n - 2 && straightAt(e, e - 1, e + 1) && std::fabs(pts[e].z - pts[e - 1].z) < kTol) ++e;
+  *start = static_cast<int16_t>(s);
+  *end = static_cast<int16_t>(e);
+  *run = {plan(pts[s]), plan(pts[e])};
+  return 1;
+}
+
+tagRSEG* acdSegAtRatio(tagRSEG* out, double ratio, const tagRSEG* in) {
+  const tagRSEG s = *in;
+  out->s = s.s;
+  out->e = {s.s.x + (s.e.x - s.s.x) * ratio, s.s.y + (s.e.y - s.s.y) * ratio};
+  return out;
+}
+
+// ---- step 501: one omission end ----------------------------------------------------------------
+
+namespace {
+
+// The step's work area: the point on the axis, the half width of the band, the axis angle, the
+// axis run, its vector indexes, and the member highlighted.
+struct PlaceWork {
+  tagRPT point{};
+  double halfWidth = 0;
+  double angle = 0;
+  tagRSEG axis{};
+  int16_t start = 0, end = 1;
+  bool flexible = false;
+  B_FigNode* member = nullptr;
+  int16_t zid = 0;
+};
+PlaceWork s_place;
+
+void unhighlight() {
+  if (alive(s_place.member) && bclbZidExistChk(BGB_sCSys.curZid)) bdspVivid(s_place.member, 0x10000, 0);
+}
+
+void forget() {
+  unhighlight();
+  s_place.member = nullptr;
+}
+
+}  // namespace
+
+int acmdBomitSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x500, 1);
+  BGB_sCSel.AddSelFigCnd(0x600, 1);
+  if (rec && rec->inputItems && rec->curInput >= 0 && rec->curInput < rec->inputCount) {
+    rec->inputItems[rec->curInput].words[4] = 0;
+    rec->inputItems[rec->curInput].words[5] = 2;
+  }
+  return 0;
+}
+
+int acmdBomitUnhighlight(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  unhighlight();
+  return 0;
+}
+
+int acmdBomitPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  B_FigNode* m = it.node;
+  if (!alive(m) || !bclbZidExistChk(it.zid) || bobjSend(m, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return kRefuse;
+  const uint32_t k = m->kind & 0xFFFF;
+  if (k != 0x500 && k != 0x600) return kRefuse;
+  const std::vector<tagRPT3> pts = vectorPoints(m);
+  if (pts.size() < 2) return kRefuse;
+  const bool straight = bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1;
+  const bool flexible = !straight && bobjSend(m, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1;
+  if (!straight && !flexible) return kRefuse;
+  tagRPT p{it.point.x, it.point.y};
+  tagRSEG axis{plan(pts[0]), plan(pts[1])};
+  int16_t s = 0, e = 1;
+  if (flexible && !acdOmitFindStraightRun(&p, pts, &axis, &s, &e)) axis = {plan(pts[0]), plan(pts[1])};
+  const tagZGB_Omit settings = AGB_sCSys.GetOmitData();
+  const double w = zomOmitHalfWidth(m, zomOmitBlockIndex(m, flexible), settings);
+  if (!acdOmitPtInsideSeg(&axis, &p)) return kRefuse;
+  unhighlight();
+  s_place.point = p;
+  s_place.halfWidth = w;
+  s_place.angle = std::fmod(std::atan2(axis.e.y - axis.s.y, axis.e.x - axis.s.x) * 180.0 / M_PI + 360.0, 360.0);
+  s_place.axis = axis;
+  s_place.start = s;
+  s_place.end = e;
+  s_place.flexible = flexible;
+  s_place.member = m;
+  s_place.zid = it.zid;
+  bdspVivid(m, 0x10001, 0);
+  return 0;
+}
+
+// The band from the cut to the cursor along the axis, half width to either side.
+int acmdBomitSideRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || rec->inputGiven < 1 || !alive(s_place.member)) return 0;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, s_place.zid)) return 0;
+  const double r = s_place.angle * M_PI / 180.0, c = std::cos(r), s = std::sin(r);
+  const double along = (mouse.x - s_place.point.x) * c + (mouse.y - s_place.point.y) * s;
+  const double w = s_place.halfWidth;
+  auto at = [&](double x, double y) {
+    return tagRPT3{s_place.point.x + x * c - y * s, s_place.point.y + x * s + y * c, 0};
+  };
+  B_CFormVctPt band;
+  band.Add(at(0, -w));
+  band.Add(at(along, -w));
+  band.Add(at(along, w));
+  band.Add(at(0, w));
+  band.Add(at(0, -w));
+  B_CListForm list;
+  list.Entry(band);
+  brubberDraw(s_place.zid, &list, 0, 0);
+  return 0;
+}
+
+namespace {
+
+// The side point on the cut line: its foot on the axis is the omission point.
+bool onCutLine(const tagRPT& side) {
+  const double r = s_place.angle * M_PI / 180.0;
+  return std::fabs((side.x - s_place.point.x) * std::cos(r) + (side.y - s_place.point.y) * std::sin(r)) < kTol;
+}
+
+// The omission end made at the work area's point towards the side point; false when the part
+// engine refused it.
+bool placeOmitEnd(const tagRPT& side) {
+  B_FigNode* m = s_place.member;
+  if (!alive(m)) return true;
+  B_CListForm work;
+  tagZOB_BziCreOmitParm rec;
+  rec.work = &work;
+  rec.omitPt = s_place.point;
+  rec.sidePt = side;
+  rec.startIndex = s_place.start;
+  rec.endIndex = s_place.end;
+  // A side point of a flexible member beyond its straight run is taken as the run's end on
+  // that side.
+  if (s_place.flexible) {
+    tagRPT foot = side;
+    if (!acdOmitPtInsideSeg(&s_place.axis, &foot)) {
+      const double t = footRatio(s_place.axis.s, s_place.axis.e, side);
+      foot = t < 0 ? s_place.axis.s : s_place.axis.e;
+    }
+    rec.sidePt = foot;
+  }
+  ACC_CMainDataGuard guard(0, 1);
+  zomSetOmitParm(m, &rec, s_place.flexible);
+  if (bobjSend(m, ZOM_MSG_CREATE_OMIT_END, &rec) != 0) return false;
+  int32_t none = 0;
+  bobjSend(m, ZOM_MSG_OMIT_STATE, &none);
+  return true;
+}
+
+tagBCD_PromptDef s_prompts[2];
+tagBCD_PickDef s_picks[2];
+tagBCD_InputDef s_inputs[2];
+tagBCD_InputWork s_work[2];
+tagBCD_SelDef s_sel[2];
+tagBCD_InputItem s_items[2];
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_bomit, 0x208, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  s_prompts[0] = {1, 4, 0, 0, 0, 0x4403, 0};
+  s_prompts[1] = {1, 0, 0, 0, 0, 0x4404, 0};
+  s_picks[0] = {1, 0, 0, 1, &acmdBomitUnhighlight, 0, 0};
+  s_picks[1] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs[0].head[1] = 1;
+  s_inputs[1].head[1] = 1;
+  s_inputs[1].mode = 0x100;
+  s_inputs[1].func1 = &acmdBomitSideRubber;
+  s_sel[0] = {1, &acmdBomitSelCond, &acmdBomitPickCheck, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+}  // namespace
+
+int acmdBomitPlaceStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT: {
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      if (rec->inputGiven == 0) return end(ACMD_ANS_TAKEN);
+      if (rec->inputGiven == 1) {
+        const tagRPT side = BGB_sParmData.point;
+        if (onCutLine(side)) {
+          if (bmsgSet(kMsgOnCutLine, 4, nullptr, 0)) bmsgDispMsgBox(0);
+          return end(kRefuse);
+        }
+        return end(ACMD_ANS_TAKEN);
+      }
+      break;
+    }
+    case BCD_PHASE_EXEC: break;
+    case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      forget();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      unhighlight();
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (rec->inputGiven == 1 && alive(s_place.member) && bclbZidExistChk(BGB_sCSys.curZid))
+        bdspVivid(s_place.member, 0x10001, 0);
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+  const tagRPT side = rec->pickList && rec->pickList->GetSize() >= 2
+                          ? tagRPT{rec->pickList->GetAt(1)->point.x, rec->pickList->GetAt(1)->point.y}
+                          : BGB_sParmData.point;
+  const bool made = placeOmitEnd(side);
+  forget();
+  bwndRedrawCmd(s_place.zid);
+  return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, made ? 0 : kDrawingGone, 0);
+}
+
+// ---- step 502: removing an omission end ------------------------------------------------------
+
+namespace {
+
+B_FigNode* s_removeEnd = nullptr;
+
+// The omission end of the member whose symbol lies nearest the point, within its reach across
+// the member; null when the pick is on the member line away from its omission ends.
+B_FigNode* omitEndAt(B_FigNode* m, const tagRPT3& p) {
+  B_CAEAR<B_FigNode*> kids(4, 4);
+  bfigGetChildren(m, &kids);
+  B_FigNode* best = nullptr;
+  double bestD = 0;
+  for (uint32_t i = 0; i < kids.GetSize(); ++i) {
+    tagZOM_OmitEndRec r;
+    if (!zomOmitEndRec(kids[i], &r)) continue;
+    const double d = std::hypot(p.x - r.point.x, p.y - r.point.y);
+    if (d <= r.halfWidth && (!best || d < bestD)) best = kids[i], bestD = d;
+  }
+  return best;
+}
+
+}  // namespace
+
+int acmdBomitRemoveCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  if (!bclbZidExistChk(it.zid) || !alive(it.node)) return kRefuse;
+  const uint32_t k = it.node->kind & 0xFFFF;
+  if (k == 0x560 || k == 0x660) {
+    s_removeEnd = it.node;
+    return 0;
+  }
+  B_FigNode* e = omitEndAt(it.node, it.point);
+  if (!e) return kRefuse;
+  s_removeEnd = e;
+  return 0;
+}
+
+namespace {
+
+// Removes the end and the chain that hangs on it, or the bulk omission symbol; false when a
+// removal failed.
+bool removeChain(B_FigNode* first) {
+  ACC_CMainDataGuard guard(0, 1);
+  const uint32_t k = first ? (first->kind & 0xFFFF) : 0;
+  if (k == 0x560 || k == 0x660) return bobjSend(first, ZOM_MSG_REMOVE_SYMBOL, nullptr) == 0;
+  for (B_FigNode* e = first; e && alive(e);) {
+    B_FigNode* next = zfigGetOmitNext(e);
+    B_FigNode* owner = bfigNodeFounder(e);
+    if (bobjDelete(e, 0) != 0) return false;
+    int32_t none = 0;
+    if (alive(owner)) bobjSend(owner, ZOM_MSG_OMIT_STATE, &none);
+    e = next;
+  }
+  return true;
+}
+
+tagBCD_PromptDef s_rmPrompts[1];
+tagBCD_PickDef s_rmPicks[1];
+tagBCD_InputDef s_rmInputs[1];
+tagBCD_InputWork s_rmWork[1];
+tagBCD_SelDef s_rmSel[1];
+tagBCD_InputItem s_rmItems[1];
+
+tagBCD_WIZD_Save s_rmRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_bomit, 0x1C0, s_rmPrompts, s_rmPicks, s_rmInputs, s_rmWork, s_rmSel, s_rmItems);
+  s_rmPrompts[0] = {1, 4, 0, 0, 0, 0x4405, 0};
+  s_rmPicks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_rmInputs[0].head[1] = 1;
+  s_rmSel[0] = {1, &acmdSelCondRestoreDefault, &acmdBomitRemoveCheck, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+}  // namespace
+
+int acmdBomitRemoveStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_rmRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_removeEnd = nullptr;
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      if (rec->inputGiven == 0) return end(ACMD_ANS_TAKEN);
+      break;
+    case BCD_PHASE_EXEC: break;
+    case BCD_PHASE_END: return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+  const bool done = removeChain(s_removeEnd);
+  s_removeEnd = nullptr;
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, done ? 0 : kDrawingGone, 0);
+}
+
+// ---- step 505: bulk omission ------------------------------------------------------------------
+
+namespace {
+
+constexpr uint32_t kMsgNoCrossing = 0x50840036;
+constexpr uint32_t kConfirmed = 0x400;
+
+// A member taken in: its run (the axis segment between two vector indexes) and whether the user
+// picked it or it came in linked to a picked one.
+using BulkMember = tagZOB_OmitSub;
+
+struct BulkWork {
+  std::vector<BulkMember> list;
+  std::vector<size_t> pickStarts;   // where each pick's members begin in the list
+  tagRPT cutStart{}, cutEnd{};
+  tagRSEG reference{};
+  B_FigNode* lead = nullptr;
+  int16_t zid = 0;
+};
+BulkWork s_bulk;
+
+bool inList(B_FigNode* m) {
+  for (const BulkMember& b : s_bulk.list)
+    if (b.member == m) return true;
+  return false;
+}
+
+void highlightList(bool on) {
+  for (const BulkMember& b : s_bulk.list)
+    if (alive(b.member)) bdspVivid(b.member, on ? 0x10001 : 0x10000, 0);
+}
+
+void clearList() {
+  highlightList(false);
+  s_bulk = BulkWork{};
+}
+
+// A straight or a flexible member of either product, and the run of it that holds the point.
+bool takeable(B_FigNode* m, const tagRPT& at, BulkMember* out) {
+  if (!alive(m) || bobjSend(m, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1) return false;
+  const uint32_t k = m->kind & 0xFFFF;
+  if (k != 0x500 && k != 0x600) return false;
+  out->member = m;
+  if (bobjSend(m, ZFG_MSG_IS_STRAIGHT, nullptr) == 1) return true;
+  if (bobjSend(m, ZFG_MSG_IS_STRAIGHT2, nullptr) != 1) return false;
+  tagRSEG run{};
+  acdOmitFindStraightRun(&at, vectorPoints(m), &run, &out->start, &out->end);
+  return true;
+}
+
+// The picked member and the straights linked to it in line.
+void addWithLinks(const BulkMember& picked) {
+  s_bulk.pickStarts.push_back(s_bulk.list.size());
+  s_bulk.list.push_back(picked);
+  ZFG_BziLinkInfo info;
+  if (bobjSend(picked.member, ZFG_MSG_LINK_INFO, &info) == 0)
+    for (int32_t i = 0; i < info.linkedCount; ++i)
+      if (alive(info.linked[i]) && !inList(info.linked[i])) s_bulk.list.push_back({info.linked[i], 0, 1, 1, {}});
+  zfigBziLinkInfoFree(&info);
+  highlightList(true);
+}
+
+// The run of a member as a plan segment.
+tagRSEG runOf(const BulkMember& b) {
+  Z_CBzi part(b.member, 1);
+  tagRPT3 p{}, q{};
+  part.GetVectPoi(b.start, &p);
+  part.GetVectPoi(b.end, &q);
+  return {plan(p), plan(q)};
+}
+
+// The foot of p on the line of the segment.
+tagRPT footOnLine(const tagRSEG& s, const tagRPT& p) {
+  const double t = footRatio(s.s, s.e, p);
+  return {s.s.x + (s.e.x - s.s.x) * t, s.s.y + (s.e.y - s.s.y) * t};
+}
+
+}  // namespace
+
+// ---- the method panel of bulk omission --------------------------------------------------------
+
+namespace {
+
+using K = ADL_CtlKind;
+const ADL_CtlDef kPanelControls[] = {
+    {3272, K::Group, "一括省略方法", 2, 2, 150, 40, false, nullptr, false},
+    {3253, K::Radio, "1つの省略端記号で省略する(&M)", 8, 14, 140, 10, false, nullptr, false},
+    {3254, K::Radio, "個別に省略する(&K)", 8, 28, 140, 10, false, nullptr, false},
+};
+const ADL_DlgTemplate kPanelTemplate{4603, nullptr, 156, 46, "ＭＳ Ｐゴシック", 9, kPanelControls,
+                                     static_cast<int>(sizeof(kPanelControls) / sizeof(kPanelControls[0]))};
+
+}  // namespace
+
+ACD_OMIT_CHNG::ACD_OMIT_CHNG() : ADL_CDialog("aerolith.DLL", 1, &kPanelTemplate, nullptr) {}
+
+bool ACD_OMIT_CHNG::Create(int templateId, HWND parent) {
+  if (m_created) return false;
+  m_created = ADL_CDialog::Create(templateId, parent);
+  return m_created;
+}
+
+BOOL ACD_OMIT_CHNG::DestroyWindow() {
+  if (!m_created) return FALSE;
+  m_created = false;
+  const BOOL done = ADL_CDialog::DestroyWindow();
+  if (!done) m_created = true;
+  return done;
+}
+
+BOOL ACD_OMIT_CHNG::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  method = AGB_sCSys.GetOmitFlg();
+  CheckRadio(3253, 3254, method == 1 ? 3253 : 3254);
+  return TRUE;
+}
+
+bool ACD_OMIT_CHNG::OnCtlNotify(int id, int code, intptr_t) {
+  if (code != BN_CLICKED || (id != 3253 && id != 3254)) return false;
+  method = id == 3253 ? 1 : 0;
+  AGB_sCSys.SetOmitFlg(method);
+  return true;
+}
+
+namespace {
+
+ACD_OMIT_CHNG* s_panel = nullptr;
+RECT s_panelRect{};
+
+void panelShow() {
+  if (!s_panel) return;
+  if (s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOW);
+  else s_panel->Create(4603, bwndGetMainFrame(nullptr));
+}
+
+void panelHide() {
+  if (s_panel && s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_HIDE);
+}
+
+void panelClose() {
+  if (!s_panel) return;
+  if (s_panel->HasWindow()) s_panel->DestroyWindow();
+  delete s_panel;
+  s_panel = nullptr;
+}
+
+}  // namespace
+
+int acmdBomitBulkFirstCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  BulkMember b;
+  if (!bclbZidExistChk(it.zid) || !takeable(it.node, {it.point.x, it.point.y}, &b)) return kRefuse;
+  clearList();
+  s_bulk.zid = it.zid;
+  addWithLinks(b);
+  return 0;
+}
+
+int acmdBomitBulkAddCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  BulkMember b;
+  if (!bclbZidExistChk(it.zid) || !takeable(it.node, {it.point.x, it.point.y}, &b) || inList(it.node)) return kRefuse;
+  addWithLinks(b);
+  return 0;
+}
+
+namespace {
+
+// Input 3: where the cut meets the members nearest the point.
+int32_t cutPosition(const tagRPT& p) {
+  double best = -1;
+  for (const BulkMember& b : s_bulk.list) {
+    if (!alive(b.member)) continue;
+    const tagRSEG run = runOf(b);
+    tagRPT f = p;
+    if (!acdOmitPtInsideSeg(&run, &f)) continue;
+    const double d = std::hypot(p.x - f.x, p.y - f.y);
+    if (best < 0 || d < best - kTol) best = d, s_bulk.cutStart = f, s_bulk.reference = run, s_bulk.lead = b.member;
+  }
+  if (best < 0) {
+    if (bmsgSet(kMsgNoCrossing, 4, nullptr, 0)) bmsgDispStsBar(0);
+    return kRefuse;
+  }
+  return ACMD_ANS_TAKEN;
+}
+
+int32_t cutEnd(const tagRPT& p) {
+  const tagRPT f = footOnLine(s_bulk.reference, p);
+  if (std::hypot(f.x - s_bulk.cutStart.x, f.y - s_bulk.cutStart.y) < kTol) {
+    if (bmsgSet(kMsgOnCutLine, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    return kRefuse;
+  }
+  s_bulk.cutEnd = f;
+  return ACMD_ANS_TAKEN;
+}
+
+// One omission symbol over every member of the list; false when none could be made.
+bool bulkSymbol(const tagZGB_Omit& settings) {
+  const tagZGB_OmitBlock& b = settings.bulk;
+  tagACD_OmitSymbolCreate rec;
+  rec.members = s_bulk.list.data();
+  rec.count = static_cast<int32_t>(s_bulk.list.size());
+  rec.cutStart = s_bulk.cutStart;
+  rec.cutEnd = s_bulk.cutEnd;
+  rec.color = b.color;
+  rec.lineWidth = b.lineWidth;
+  rec.symbolKind = b.symbolKind;
+  rec.protrusion = b.protrusion;
+  rec.angle = b.angle;
+  rec.ratio = b.ratio;
+  rec.sizeRatio = b.sizeRatio;
+  rec.sizeAbove = b.sizeAbove;
+  B_FigNode* first = s_bulk.list.front().member;
+  BGB_CSheet* sheet = alive(first) ? bfigGetNodeSheet(first) : nullptr;
+  B_FigNode* symbol = sheet ? bobjCreate(sheet, ZOM_KIND_OMIT_SYMBOL, ZOM_CREATE_OMIT_SYMBOL, &rec, 1) : nullptr;
+  // The symbol goes with the placement group of the member whose run the cut was laid on.
+  if (symbol && alive(s_bulk.lead)) bpgPlaceGroupAttrAdd(s_bulk.lead, symbol);
+  return symbol != nullptr;
+}
+
+// One omission end per member of the list, or one symbol for all of them when the settings ask
+// for it and at least two members were picked; false when the part engine refused one.
+bool bulkWork() {
+  ACC_CMainDataGuard guard(0, 1);
+  const tagZGB_Omit settings = AGB_sCSys.GetOmitData();
+  int picked = 0;
+  for (const BulkMember& b : s_bulk.list) picked += b.linked ? 0 : 1;
+  if (settings.method == 1 && picked >= 2) {
+    bulkSymbol(settings);
+    return true;
+  }
+  for (const BulkMember& b : s_bulk.list) {
+    if (!alive(b.member)) continue;
+    const tagRSEG run = runOf(b);
+    tagRPT at = s_bulk.cutStart;
+    if (!acdOmitPtInsideSeg(&run, &at)) continue;
+    B_CListForm work;
+    tagZOB_BziCreOmitParm rec;
+    rec.work = &work;
+    rec.mode = 1;
+    rec.omitPt = at;
+    rec.sidePt = footOnLine(run, s_bulk.cutEnd);
+    rec.cutStart = s_bulk.cutStart;
+    rec.cutEnd = s_bulk.cutEnd;
+    rec.startIndex = b.start;
+    rec.endIndex = b.end;
+    zomSetOmitParm(b.member, &rec, bobjSend(b.member, ZFG_MSG_IS_STRAIGHT2, nullptr) == 1);
+    if (bobjSend(b.member, ZOM_MSG_CREATE_OMIT_END, &rec) != 0) return false;
+    int32_t changed = 1;
+    bobjSend(b.member, ZOM_MSG_OMIT_STATE, &changed);
+  }
+  return true;
+}
+
+}  // namespace
+
+// The band between the cut and the cursor, across every member of the list.
+int acmdBomitBulkPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || rec->inputGiven < 3 || s_bulk.list.empty()) return 0;
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, s_bulk.zid)) return 0;
+  const tagRSEG& r = s_bulk.reference;
+  const double len = std::hypot(r.e.x - r.s.x, r.e.y - r.s.y);
+  if (!(len > 0)) return -1;
+  const double ux = (r.e.x - r.s.x) / len, uy = (r.e.y - r.s.y) / len;
+  const tagRPT f = footOnLine(r, mouse);
+  const tagZGB_Omit settings = AGB_sCSys.GetOmitData();
+  double lo = 0, hi = 0;
+  for (const BulkMember& b : s_bulk.list) {
+    const tagRSEG run = runOf(b);
+    const double across = (run.s.x - s_bulk.cutStart.x) * -uy + (run.s.y - s_bulk.cutStart.y) * ux;
+    const double w = zomOmitHalfWidth(b.member, zomOmitBlockIndex(b.member, 0), settings);
+    lo = std::min(lo, across - w);
+    hi = std::max(hi, across + w);
+  }
+  auto at = [&](const tagRPT& base, double off) { return tagRPT3{base.x - uy * off, base.y + ux * off, 0}; };
+  B_CFormVctPt band;
+  band.Add(at(s_bulk.cutStart, lo));
+  band.Add(at(f, lo));
+  band.Add(at(f, hi));
+  band.Add(at(s_bulk.cutStart, hi));
+  band.Add(at(s_bulk.cutStart, lo));
+  B_CListForm list;
+  list.Entry(band);
+  brubberDraw(s_bulk.zid, &list, 0, 0);
+  return 0;
+}
+
+namespace {
+
+tagBCD_PromptDef s_bkPrompts[4];
+tagBCD_PickDef s_bkPicks[4];
+tagBCD_InputDef s_bkInputs[4];
+tagBCD_InputWork s_bkWork[4];
+tagBCD_SelDef s_bkSel[4];
+tagBCD_InputItem s_bkItems[4];
+
+tagBCD_WIZD_Save s_bkRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_bomit, 0x230, s_bkPrompts, s_bkPicks, s_bkInputs, s_bkWork, s_bkSel, s_bkItems);
+  s_bkPrompts[0] = {1, 4, 0, 0, 0, 0x444E, 0};
+  s_bkPrompts[1] = {1, 4, 0, 0, 0, 0x444F, 0};
+  s_bkPrompts[2] = {1, 0, 0, 0, 0, 0x4403, 0};
+  s_bkPrompts[3] = {1, 0, 0, 0, 0, 0x4404, 0};
+  for (int i = 0; i < 4; ++i) {
+    s_bkPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_bkInputs[i].head[1] = 1;
+  }
+  s_bkInputs[3].mode = 0x100;
+  s_bkInputs[3].func1 = &acmdBomitBulkPreview;
+  s_bkSel[0] = {1, &acmdBomitSelCond, &acmdBomitBulkFirstCheck, nullptr, nullptr, 0};
+  s_bkSel[1] = {1, &acmdBomitSelCond, &acmdBomitBulkAddCheck, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+}  // namespace
+
+int acmdBomitBulkStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_bkRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      if (!s_panel) {
+        s_panel = new ACD_OMIT_CHNG();
+        s_panel->SetRectPtr(&s_panelRect);
+      }
+      panelHide();
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (ev & ACMD_EVENT_CANCELLED) {
+        if (rec->inputGiven <= 1) clearList();
+        if (rec->inputGiven <= 2) panelHide();
+        return end(ACMD_ANS_CANCELLED);
+      }
+      switch (rec->inputGiven) {
+        case 0: return end(ACMD_ANS_TAKEN);
+        case 1:
+          if (!(ev & kConfirmed)) return end(0xC300000);
+          panelShow();
+          return end(ACMD_ANS_TAKEN);
+        case 2: return end(cutPosition(BGB_sParmData.point));
+        case 3: return end(cutEnd(BGB_sParmData.point));
+        default: break;
+      }
+      break;
+    case BCD_PHASE_EXEC: break;
+    case BCD_PHASE_END:
+      clearList();
+      panelClose();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      highlightList(false);
+      panelHide();
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      std::erase_if(s_bulk.list, [](const BulkMember& b) { return !alive(b.member); });
+      highlightList(true);
+      if (rec->inputGiven == 2 || rec->inputGiven == 3) panelShow();
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+  const bool made = bulkWork();
+  clearList();
+  panelHide();
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, made ? 0 : kDrawingGone, 0);
+}
+
+// ---- step 506: the omission settings -----------------------------------------------------------
+
+namespace {
+
+int32_t s_settingsPage = 0;   // the tab the dialog was last closed on
+
+AcmdOneInputStep s_settingsStep;
+[[maybe_unused]] const bool s_settingsInit =
+    acmdInitOneInputStep(s_settingsStep, acmdSteps_bomit, {0, 0, 0, {0, 0, 0, 0}, 1, 0x42, {1, 0, 0, 1}, {}});
+
+int32_t settingsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
+  switch (phase) {
+    case BCD_PHASE_START: return 0x8300001;
+    case BCD_PHASE_INPUT: return ACMD_ANS_TAKEN;
+    case BCD_PHASE_EXEC: {
+      ACD_OMIT dlg(bwndGetMainFrame(nullptr));
+      dlg.currentPage = s_settingsPage;
+      dlg.DoModal();
+      s_settingsPage = dlg.currentPage;
+      return ACMD_ANS_EXEC;
+    }
+    default: return acmdPhaseAnswer(phase);
+  }
+}
+
+}  // namespace
+
+int acmdBomitSettingsStep(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_settingsStep.rec.host, settingsPhase); }
+
+ACMD_STEP(bomit, 501, acmdBomitPlaceStep);
+ACMD_STEP(bomit, 502, acmdBomitRemoveStep);
+ACMD_STEP(bomit, 505, acmdBomitBulkStep);
+ACMD_STEP(bomit, 506, acmdBomitSettingsStep);
+ACMD_STEP_SOURCE(bomit);

@@ -1,0 +1,455 @@
+// "btrim": the parts of members that pass behind others in plan. Step 501 hides where two picked
+// members cross (Enter at the area input hides the whole crossing, two corners only the part
+// inside the rectangle); step 502 hides among all members inside a rectangle, after clearing
+// what was hidden there; step 506 restores the hidden parts of the selected members inside a
+// rectangle (Enter instead of the first corner: in the whole drawing); step 507 hides among the
+// selected members; step 504 gives a stretch of a member (Enter: the whole member) the
+// hidden-line style; step 505 hides the selected members inside a rectangle. Step 503 is an
+// empty slot.
+#include <algorithm>
+#include <vector>
+
+#include "ACC_MainDataGuard.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRmnt.h"
+#include "AcmdRouteShared.h"
+#include "AcmdSelCond.h"
+#include "bsel.h"
+#include "figregion.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "stepkit.h"
+#include "ventui.h"
+#include "zhid_autohide.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDBTR1");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kGather = 0xC300000;
+constexpr int32_t kNoCross = 0xC300003;
+constexpr int32_t kSkipArea = 0xC300002;
+constexpr int32_t kWholeDrawing = 0x8300002;
+constexpr uint32_t kConfirmed = 0x400;
+constexpr uint32_t kDrawingGone = 0x2103000F;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+bool hideCandidate(B_FigNode* n) {
+  if (!alive(n)) return false;
+  const uint32_t k = bfigHandleID(n);
+  return k == 0x500 || k == 0x600 || k == 0x50120 || k == 0x60120;
+}
+
+bool isMember(B_FigNode* n) {
+  const uint32_t k = n ? (n->kind & 0xFFFF) : 0;
+  return k == 0x500 || k == 0x600;
+}
+
+// The rectangle of two corners as a host region.
+B_CEntRegion rectangle(const tagRPT3& a, const tagRPT3& b) {
+  const tagRPT c[4] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+  B_CEntRegion r;
+  r.Set(4, c);
+  r.Optimize();
+  return r;
+}
+
+// The point of the k-th input given.
+tagRPT3 pointOf(tagBCD_WIZD_Save* rec, uint32_t k) {
+  return rec->pickList && k < rec->pickList->GetSize() ? rec->pickList->GetAt(k)->point : tagRPT3{};
+}
+
+// The members of the drawing whose plan area touches the rectangle.
+std::vector<B_FigNode*> membersInArea(BGB_CZum* zum, const tagRPT3& a, const tagRPT3& b) {
+  std::vector<B_FigNode*> out;
+  const double x1 = std::min(a.x, b.x), x2 = std::max(a.x, b.x), y1 = std::min(a.y, b.y), y2 = std::max(a.y, b.y);
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
+    if (!hideCandidate(f) || !isMember(f)) continue;
+    tagRAREA r;
+    if (bfigDietArea(f, &r) != 1) continue;
+    if (r.x2 >= x1 && r.x1 <= x2 && r.y2 >= y1 && r.y1 <= y2) out.push_back(f);
+  }
+  return out;
+}
+
+// The host's current selection; empty when it cannot be read.
+std::vector<B_FigNode*> selection() {
+  std::vector<B_FigNode*> out;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 0, nullptr) != 0) {
+    ACMD_ERR(0x3A1);
+    bselExecSelFreeAll();
+    return out;
+  }
+  B_FigNode* f = nullptr;
+  int r = 0;
+  while ((r = bselGetSelFigInf(h, 0, &f, nullptr)) == 0)
+    if (alive(f)) out.push_back(f);
+  if (r == -1) ACMD_ERR(0x3A7);
+  if (bselGetSelFigEnd(h) != 0) ACMD_ERR(0x3AD);
+  bselExecSelFreeAll();
+  return out;
+}
+
+// The hidden parts of the member cleared inside the regions (all of them with `whole`).
+void restoreIn(B_FigNode* m, const Z_CEntArray& regions, bool whole) {
+  if (!alive(m) || !isMember(m)) return;
+  tagACD_HideClearReq req;
+  req.wholeMember = whole ? 1 : 0;
+  for (int i = 0; i < regions.GetSize(); ++i) req.regions.Add(regions[i]);
+  bobjSend(m, ZHID_MSG_CLEAR_HIDDEN, &req);
+}
+
+// A step's own phases around its inputs: the shared answers of the command.
+template <typename Input, typename Exec>
+int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, Input input, Exec exec, int32_t startAnswer = ACMD_ANS_START) {
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w, uint32_t second = 0) { return bclbWizdEndTrue(item, rec, w, second, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(startAnswer);
+    case BCD_PHASE_INPUT: {
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      const int32_t w = input(rec);
+      if (w != 0) return end(w);
+      break;
+    }
+    case BCD_PHASE_EXEC: break;
+    case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      BGB_sCSel.OverLapDefSelCnd();
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+  bool ok = false;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    ok = exec(rec);
+  }
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  return end(ACMD_ANS_EXEC, ok ? 0 : kDrawingGone);
+}
+
+template <size_t N>
+struct Arrays {
+  tagBCD_PromptDef prompts[N];
+  tagBCD_PickDef picks[N];
+  tagBCD_InputDef inputs[N];
+  tagBCD_InputWork work[N];
+  tagBCD_SelDef sel[N];
+  tagBCD_InputItem items[N];
+};
+
+template <size_t N>
+tagBCD_WIZD_Save record(Arrays<N>& a, const int16_t (&guidance)[N]) {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_btrim, 0x1C0, a.prompts, a.picks, a.inputs, a.work, a.sel, a.items);
+  for (size_t i = 0; i < N; ++i) {
+    a.prompts[i] = {1, 0, 0, 0, 0, guidance[i], 0};
+    a.picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    a.inputs[i].head[1] = 1;
+  }
+  return w;
+}
+
+}  // namespace
+
+// ---- the pick checks ---------------------------------------------------------------------------
+
+int acmdBtrimCheckFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  return bclbZidExistChk(it.zid) && hideCandidate(it.node) ? 0 : kRefuse;
+}
+
+int acmdBtrimCheckSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  if (acmdBtrimCheckFirst(item, rec) != 0) return kRefuse;
+  return rec->inputItems[rec->curInput].node != rec->inputItems[0].node ? 0 : kRefuse;
+}
+
+int acmdBtrimSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(0x500, 1);
+    BGB_sCSel.AddSelFigCnd(0x600, 1);
+    BGB_sCSel.AddSelFigCnd(0x120, 1);
+  }
+  return 0;
+}
+
+// ---- step 501: where two picked members cross --------------------------------------------------
+
+namespace {
+
+bool s_areaWanted = false;
+Arrays<4> s_crossArrays;
+tagBCD_WIZD_Save s_crossRec = [] {
+  tagBCD_WIZD_Save w = record(s_crossArrays, {0x4446, 0x4447, 0x4448, 0x4449});
+  s_crossArrays.prompts[0].kind = s_crossArrays.prompts[1].kind = 4;
+  s_crossArrays.sel[0] = {1, &acmdSelCondMemberKinds, &acmdBtrimCheckFirst, nullptr, nullptr, 0};
+  s_crossArrays.sel[1] = {1, &acmdSelCondMemberKinds, &acmdBtrimCheckSecond, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+int32_t crossInput(tagBCD_WIZD_Save* rec) {
+  switch (rec->inputGiven) {
+    case 0: return ACMD_ANS_TAKEN;
+    case 1: {
+      B_FigNode* a = rec->inputItems[0].node;
+      B_FigNode* b = rec->inputItems[1].node;
+      if (a == b) return kRefuse;
+      return zhidMembersCross(a, b) ? ACMD_ANS_TAKEN : kNoCross;
+    }
+    case 2: return BGB_sParmData.eventWord & kConfirmed ? kSkipArea : ACMD_ANS_TAKEN;
+    case 3: s_areaWanted = true; return ACMD_ANS_TAKEN;
+    default: return 0;
+  }
+}
+
+bool crossExec(tagBCD_WIZD_Save* rec) {
+  const bool area = s_areaWanted;
+  s_areaWanted = false;
+  tagZOB_BziHideInfoPrm first, second;
+  if (!zhidAutoHideSetInfo(rec->inputItems[0].node, &first) || !zhidAutoHideSetInfo(rec->inputItems[1].node, &second))
+    return false;
+  Z_CEntArray areas;
+  if (area) areas.Add(rectangle(pointOf(rec, 2), pointOf(rec, 3)));
+  return zhidAutoHideAreaExe(&first, &second, area ? &areas : nullptr) == 1;
+}
+
+}  // namespace
+
+int acmdBtrimCrossStep(tagBCD_IF_Item* item) { return runStep(item, &s_crossRec, crossInput, crossExec); }
+
+// ---- step 502: among the members inside a rectangle ---------------------------------------------
+
+namespace {
+
+Arrays<2> s_areaArrays;
+tagBCD_WIZD_Save s_areaRec = record(s_areaArrays, {0x4448, 0x4449});
+
+int32_t twoCorners(tagBCD_WIZD_Save* rec) { return rec->inputGiven < 2 ? ACMD_ANS_TAKEN : 0; }
+
+bool areaExec(tagBCD_WIZD_Save* rec) {
+  const tagRPT3 a = pointOf(rec, 0), b = pointOf(rec, 1);
+  BGB_CZum* zum = bgbZidToPtr(rec->pickList && rec->pickList->GetSize() ? rec->pickList->GetAt(0)->zid : 0);
+  if (!zum) return true;
+  const std::vector<B_FigNode*> members = membersInArea(zum, a, b);
+  if (members.size() < 2) return true;
+  Z_CEntArray areas;
+  areas.Add(rectangle(a, b));
+  for (B_FigNode* m : members) restoreIn(m, areas, false);
+  return zhidAutoHideArea2(&members, nullptr, &areas) == 1;
+}
+
+}  // namespace
+
+int acmdBtrimAreaStep(tagBCD_IF_Item* item) { return runStep(item, &s_areaRec, twoCorners, areaExec); }
+
+// ---- step 504: the hidden-line style on a stretch ------------------------------------------------
+
+int acmdBtrimLineCheckPick(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+namespace {
+
+bool s_wholeMember = false;
+Arrays<2> s_lineArrays;
+tagBCD_WIZD_Save s_lineRec = [] {
+  tagBCD_WIZD_Save w = record(s_lineArrays, {0x444B, 0x444C});
+  s_lineArrays.prompts[0].kind = 4;
+  s_lineArrays.sel[0] = {1, &acmdSelCondMemberKinds, &acmdBtrimLineCheckPick, nullptr, nullptr, 0};
+  w.selMode = 1;
+  return w;
+}();
+
+int32_t lineInput(tagBCD_WIZD_Save* rec) {
+  if (rec->inputGiven == 1 && (BGB_sParmData.eventWord & kConfirmed)) s_wholeMember = true;
+  return rec->inputGiven < 2 ? ACMD_ANS_TAKEN : 0;
+}
+
+bool lineExec(tagBCD_WIZD_Save* rec) {
+  B_FigNode* m = rec->inputItems[0].node;
+  const bool whole = s_wholeMember;
+  s_wholeMember = false;
+  if (!alive(m)) return true;
+  tagACD_HideLineReq req;
+  tagACD_HideLineReq::Stretch stretch{};
+  req.wholeMember = whole ? 1 : 0;
+  if (!whole) {
+    const tagRPT3 a = pointOf(rec, 0), b = pointOf(rec, 1);
+    req.first = {a.x, a.y};
+    stretch = {{a.x, a.y}, {b.x, b.y}};
+  }
+  req.points = &stretch;
+  if (bobjSend(m, ZHID_MSG_HIDDEN_LINE, &req) == 0 && bmsgSet(0x40404, 8, nullptr, 0)) bmsgDispStsBar(0);
+  return true;
+}
+
+}  // namespace
+
+int acmdBtrimLineCheckPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return kRefuse;
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  return bclbZidExistChk(it.zid) && alive(it.node) && isMember(it.node) ? 0 : kRefuse;
+}
+
+int acmdBtrimLineStep(tagBCD_IF_Item* item) {
+  if (item->counter == BCD_PHASE_START) s_wholeMember = false;
+  return runStep(item, &s_lineRec, lineInput, lineExec);
+}
+
+// ---- step 505: the selected members hidden inside a rectangle ----------------------------------
+
+namespace {
+
+Arrays<3> s_cutArrays;
+tagBCD_WIZD_Save s_cutRec = [] {
+  tagBCD_WIZD_Save w = record(s_cutArrays, {0x444A, 0x4448, 0x4449});
+  s_cutArrays.prompts[0].kind = 4;
+  w.selMode = 5;
+  w.selStartFunc = &acmdBtrimSelCond;
+  w.selEndFunc = &acmdSelectionEndCheck;
+  s_cutArrays.sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  return w;
+}();
+
+int32_t cutInput(tagBCD_WIZD_Save* rec) {
+  if (rec->inputGiven == 0) {
+    if (!(BGB_sParmData.eventWord & kConfirmed)) return kGather;
+    return bselGetSelCount(0) == 0 ? kRefuse : ACMD_ANS_TAKEN;
+  }
+  return rec->inputGiven < 3 ? ACMD_ANS_TAKEN : 0;
+}
+
+bool cutExec(tagBCD_WIZD_Save* rec) {
+  const uint32_t n = rec->pickList ? rec->pickList->GetSize() : 0;
+  if (n < 2) return false;
+  const B_CEntRegion r = rectangle(pointOf(rec, n - 2), pointOf(rec, n - 1));
+  const std::vector<B_FigNode*> members = selection();
+  if (members.empty()) return false;
+  for (B_FigNode* m : members)
+    if (isMember(m)) zhidHideInRegion(m, r);
+  return true;
+}
+
+}  // namespace
+
+int acmdBtrimCutAreaStep(tagBCD_IF_Item* item) {
+  if (item->counter == BCD_PHASE_END || (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)))
+    bselExecSelFreeAll();
+  return runStep(item, &s_cutRec, cutInput, cutExec);
+}
+
+// ---- step 506: restoring hidden parts ----------------------------------------------------------
+
+namespace {
+
+bool s_wholeDrawing = false;
+Arrays<3> s_restoreArrays;
+tagBCD_WIZD_Save s_restoreRec = [] {
+  tagBCD_WIZD_Save w = record(s_restoreArrays, {0x444A, 0x4448, 0x4449});
+  s_restoreArrays.prompts[0].kind = 4;
+  w.selMode = 5;
+  w.selStartFunc = &acmdBtrimSelCond;
+  w.selEndFunc = &acmdSelectionEndCheck;
+  s_restoreArrays.sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  return w;
+}();
+
+int32_t restoreInput(tagBCD_WIZD_Save* rec) {
+  switch (rec->inputGiven) {
+    case 0:
+      if (!(BGB_sParmData.eventWord & kConfirmed)) return kGather;
+      return bselGetSelCount(0) == 0 ? kRefuse : ACMD_ANS_TAKEN;
+    case 1:
+      if (BGB_sParmData.eventWord & kConfirmed) {
+        s_wholeDrawing = true;
+        return kWholeDrawing;
+      }
+      return ACMD_ANS_TAKEN;
+    case 2: return ACMD_ANS_TAKEN;
+    default: return 0;
+  }
+}
+
+bool restoreExec(tagBCD_WIZD_Save* rec) {
+  const bool whole = s_wholeDrawing;
+  s_wholeDrawing = false;
+  Z_CEntArray areas;
+  if (!whole) {
+    const uint32_t n = rec->pickList ? rec->pickList->GetSize() : 0;
+    if (n < 2) return false;
+    tagRPT3 b = pointOf(rec, n - 1);
+    const tagRPT3 a = pointOf(rec, n - 2);
+    if (b.x == 0 && b.y == 0) b = a;
+    areas.Add(rectangle(a, b));
+  }
+  for (B_FigNode* m : selection()) restoreIn(m, areas, whole);
+  return true;
+}
+
+}  // namespace
+
+int acmdBtrimRestoreStep(tagBCD_IF_Item* item) {
+  if (item->counter == BCD_PHASE_START) s_wholeDrawing = false;
+  if (item->counter == BCD_PHASE_END || (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)))
+    bselExecSelFreeAll();
+  return runStep(item, &s_restoreRec, restoreInput, restoreExec);
+}
+
+// ---- step 507: among the selected members --------------------------------------------------------
+
+namespace {
+
+Arrays<1> s_selectArrays;
+tagBCD_WIZD_Save s_selectRec = [] {
+  tagBCD_WIZD_Save w = record(s_selectArrays, {0x444A});
+  s_selectArrays.prompts[0].kind = 4;
+  w.selMode = 5;
+  w.selStartFunc = &acmdBtrimSelCond;
+  w.selEndFunc = &acmdSelectionEndCheck;
+  s_selectArrays.sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  return w;
+}();
+
+int32_t selectInput(tagBCD_WIZD_Save*) {
+  if (!(BGB_sParmData.eventWord & kConfirmed)) return kGather;
+  return bselGetSelCount(0) < 2 ? kRefuse : 0;
+}
+
+bool selectExec(tagBCD_WIZD_Save*) {
+  std::vector<B_FigNode*> members;
+  for (B_FigNode* m : selection())
+    if (isMember(m)) members.push_back(m);
+  // In design mode what the selected members hid before is cleared first.
+  if (AGB_sCSys.GetSekkeiMode() == 1)
+    for (B_FigNode* m : members) restoreIn(m, Z_CEntArray{}, true);
+  const bool ok = zhidAutoHideArea(&members, nullptr) == 1;
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  return ok;
+}
+
+}  // namespace
+
+int acmdBtrimSelectStep(tagBCD_IF_Item* item) {
+  if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) bselExecSelFreeAll();
+  return runStep(item, &s_selectRec, selectInput, selectExec, 0x42000021);
+}
+
+ACMD_STEP(btrim, 501, acmdBtrimCrossStep);
+ACMD_STEP(btrim, 502, acmdBtrimAreaStep);
+ACMD_STEP(btrim, 504, acmdBtrimLineStep);
+ACMD_STEP(btrim, 505, acmdBtrimCutAreaStep);
+ACMD_STEP(btrim, 506, acmdBtrimRestoreStep);
+ACMD_STEP(btrim, 507, acmdBtrimSelectStep);
+ACMD_STEP_SOURCE(btrim);

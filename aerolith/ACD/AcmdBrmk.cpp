@@ -1,0 +1,375 @@
+// "bremake", step 502 (部材表現変更－単複表現): the user selects members and presses Enter; the sheet
+// "部材表現変更－単複表現" shows, per display-scale band and member class, whether the class is to be
+// switched and how: "境界径に依存" (single line up to the boundary size, double line above it),
+// "単線図" or "複線図". On OK each selected member whose representation changes is made again in
+// it, fittings before straights, and every joint is made again. The drawing's settings are not
+// changed. Step 501 (the single-line symbols) is not built.
+#include "AcmdBrmk.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ACD_BsdLib.h"
+#include "ACD_RmPg.h"
+#include "ACMDSBST.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRmnt.h"
+#include "AcmdRouteShared.h"
+#include "Acmdrolb.h"
+#include "adl_page.h"
+#include "bdl_sheet.h"
+#include "bsel.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "zbzi.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdBrmk");
+
+namespace {
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// Usage kinds of the drainage-type usages.
+bool drainage(B_FigNode* m, const ZGB_CShoki* shoki) {
+  if (!shoki || (m->kind & 0xFFFF) != 0x600) return false;
+  const int16_t u = Z_CBzi(m, 1).GetBziYoto();
+  if (u < 0 || u >= 60) return false;
+  const uint8_t k = shoki->pipeYoto[u].code;
+  return k == 0 || k == 1 || k == 24 || k == 28;
+}
+
+}  // namespace
+
+void acmdBrmkTanFukuLoad(tagACD_BrmkTanFukuSet* set, const ZGB_CShoki* shoki) {
+  *set = tagACD_BrmkTanFukuSet{};
+  if (!shoki) return;
+  for (int i = 0; i < ACD_BRMK_BANDS; ++i) {
+    tagACD_BrmkTanFukuRow& r = set->rows[i];
+    r.applyPipe = r.applyRect = r.applyRound = 1;
+    r.modePipe = shoki->general.formPipe[i];
+    r.modeRect = shoki->general.formRect[i];
+    r.modeRound = shoki->general.formRound[i];
+    r.boundaryPipe = shoki->scaleRows[i].pipeBoundary;
+    r.boundaryRect = shoki->scaleRows[i].rectBoundary;
+    r.boundaryRound = shoki->scaleRows[i].roundBoundary;
+  }
+}
+
+int acdBrmkBandOf(B_FigNode* member, const ZGB_CShoki* shoki) {
+  const int i = acmdSheetScaleIndex(bfigGetNodeSheet(member), shoki);
+  return i >= 0 && i < ACD_BRMK_BANDS ? i : 0;
+}
+
+int acdBrmkTanFukuWanted(B_FigNode* member, const tagACD_BrmkTanFukuRow& row) {
+  if (!alive(member)) return 0;
+  Z_CBzi part(member, 1);
+  const ZGB_CShoki* shoki = ZGB_sCSys.GetShokiFigEqup(member->kind & 0xFFFF, bfigGetNodeZum(member));
+  uint8_t apply = 0, mode = 0;
+  int16_t boundary = 0;
+  bool over = false;
+  switch (part.GetKindCode(1) & 0xF000) {
+    case 0x0000:
+      apply = row.applyRect, mode = row.modeRect, boundary = row.boundaryRect;
+      over = part.GetDdctSizeW(0) > boundary || part.GetDdctSizeH(0) > boundary;
+      break;
+    case 0x1000:
+      apply = row.applyRound, mode = row.modeRound, boundary = row.boundaryRound;
+      over = part.GetDspiSize(0) > boundary;
+      break;
+    case 0x2000:
+      if (drainage(member, shoki)) apply = row.applyRect, mode = row.modeRect, boundary = row.boundaryRect;
+      else apply = row.applyPipe, mode = row.modePipe, boundary = row.boundaryPipe;
+      over = part.GetPipeSize(0) > boundary;
+      break;
+    default: return 0;
+  }
+  if (!apply) return 0;
+  if (mode == 1 || mode == 2) return mode;
+  return mode == 0 ? (over ? 2 : 1) : 0;
+}
+
+// ---- the sheet ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kTemplate = 4609;
+enum : int {
+  kBand = 1195,
+  kRectCheck = 3547, kRectMode = 1199, kRectEdit = 1203,
+  kRoundCheck = 3548, kRoundMode = 1200, kRoundEdit = 1206,
+  kPipeCheck = 3550, kPipeMode = 1201, kPipeEdit = 1662,
+};
+
+using K = ADL_CtlKind;
+constexpr const char* kModes = "境界径に依存\n単線図\n複線図";
+const ADL_CtlDef kControls[] = {
+    {-1, K::Static, "縮尺(&S)： 1/", 7, 8, 40, 10, false, nullptr, false},
+    {kBand, K::ComboList, "", 50, 6, 60, 80, false, nullptr, false},
+    {1748, K::Group, "単複表現(&E)：", 4, 24, 147, 100, false, nullptr, false},
+    {kRectCheck, K::Check, "角ダクト：", 10, 38, 50, 10, false, nullptr, false},
+    {kRectMode, K::ComboList, "", 62, 36, 60, 60, false, kModes, false},
+    {1202, K::Static, "境界径：W", 10, 52, 40, 10, false, nullptr, false},
+    {kRectEdit, K::Edit, "", 62, 50, 40, 12, false, nullptr, true},
+    {kRoundCheck, K::Check, "丸ダクト：", 10, 68, 50, 10, false, nullptr, false},
+    {kRoundMode, K::ComboList, "", 62, 66, 60, 60, false, kModes, false},
+    {1205, K::Static, "境界径：", 10, 82, 40, 10, false, nullptr, false},
+    {kRoundEdit, K::Edit, "", 62, 80, 40, 12, false, nullptr, true},
+    {kPipeCheck, K::Check, "配管：", 10, 98, 50, 10, false, nullptr, false},
+    {kPipeMode, K::ComboList, "", 62, 96, 60, 60, false, kModes, false},
+    {1208, K::Static, "境界径：", 10, 112, 40, 10, false, nullptr, false},
+    {kPipeEdit, K::ComboEdit, "", 62, 110, 40, 60, false, nullptr, true},
+    {1746, K::Static, "※境界径以下は単線図", 10, 132, 100, 10, false, nullptr, false},
+};
+const ADL_DlgTemplate kTmpl{kTemplate, "ﾀﾞｲｱﾛｸﾞ", 155, 150, "ＭＳ Ｐゴシック", 10, kControls,
+                            static_cast<int>(std::size(kControls))};
+
+struct Group {
+  int check, mode, edit;
+  uint8_t tagACD_BrmkTanFukuRow::*apply;
+  uint8_t tagACD_BrmkTanFukuRow::*modeField;
+  int16_t tagACD_BrmkTanFukuRow::*boundary;
+};
+constexpr Group kGroups[] = {
+    {kRectCheck, kRectMode, kRectEdit, &tagACD_BrmkTanFukuRow::applyRect, &tagACD_BrmkTanFukuRow::modeRect,
+     &tagACD_BrmkTanFukuRow::boundaryRect},
+    {kRoundCheck, kRoundMode, kRoundEdit, &tagACD_BrmkTanFukuRow::applyRound, &tagACD_BrmkTanFukuRow::modeRound,
+     &tagACD_BrmkTanFukuRow::boundaryRound},
+    {kPipeCheck, kPipeMode, kPipeEdit, &tagACD_BrmkTanFukuRow::applyPipe, &tagACD_BrmkTanFukuRow::modePipe,
+     &tagACD_BrmkTanFukuRow::boundaryPipe},
+};
+
+class TanFukuPage : public ADL_CPropertyPage {
+ public:
+  TanFukuPage() : ADL_CPropertyPage("aerolith.DLL", &kTmpl, 0) {}
+  bool sanitary = false;
+  tagACD_BrmkTanFukuSet* set = nullptr;
+  const ZGB_CShoki* shoki = nullptr;
+  std::vector<int> bands;   // the bands of the page's members
+  int current = 0;
+
+  std::string PageCaption() const override { return sanitary ? "衛生" : "空調"; }
+
+  BOOL OnKillActive() override { return store() ? BDL_CSheetPage::OnKillActive() : FALSE; }
+
+ protected:
+  BOOL OnInitDialog() override {
+    ADL_CPropertyPage::OnInitDialog();
+    if (sanitary) {
+      SetCtlText(kRectCheck, "排水管：");
+      SetCtlText(kRoundCheck, "ダクト：");
+      SetCtlText(kPipeCheck, "一般配管：");
+    }
+    for (int b : bands) {
+      const int16_t den = shoki ? shoki->scaleRows[b].scale : 0;
+      ComboAdd(kBand, std::to_string(den), static_cast<uintptr_t>(b));
+    }
+    ComboSetCurSel(kBand, 0);
+    current = bands.empty() ? 0 : bands[0];
+    load();
+    return TRUE;
+  }
+
+  bool OnCtlNotify(int id, int code, intptr_t) override {
+    if (code == CBN_SELCHANGE && id == kBand) {
+      if (!store()) return true;
+      const int i = ComboGetCurSel(kBand);
+      current = i >= 0 ? static_cast<int>(ComboItemData(kBand, i)) : current;
+      load();
+      return true;
+    }
+    for (const Group& g : kGroups) {
+      if (code == CBN_SELCHANGE && id == g.mode) {
+        CheckCtl(g.check, 1);
+        enableBoundary(g);
+        return true;
+      }
+      if ((code == EN_CHANGE || code == CBN_EDITCHANGE) && id == g.edit) {
+        CheckCtl(g.check, 1);
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  void enableBoundary(const Group& g) { EnableCtl(g.edit, ComboGetCurSel(g.mode) == 0); }
+
+  void load() {
+    if (!set) return;
+    const tagACD_BrmkTanFukuRow& r = set->rows[current];
+    for (const Group& g : kGroups) {
+      CheckCtl(g.check, r.*(g.apply) ? 1 : 0);
+      const uint8_t m = r.*(g.modeField);
+      ComboSetCurSel(g.mode, m == 0 ? 0 : m == 1 ? 1 : 2);
+      SetCtlText(g.edit, std::to_string(r.*(g.boundary)));
+      enableBoundary(g);
+    }
+  }
+
+  // The controls into the current band's row; false (with the message) for a boundary that is
+  // no whole number from 0 to 9999.
+  bool store() {
+    if (!set) return true;
+    tagACD_BrmkTanFukuRow r = set->rows[current];
+    for (const Group& g : kGroups) {
+      const std::string t = CtlText(g.edit);
+      char* end = nullptr;
+      const long v = std::strtol(t.c_str(), &end, 10);
+      if (t.empty() || *end || v < 0 || v > 9999) {
+        SetFocusCtl(g.edit);
+        const char* bounds[] = {"0", "9999", nullptr};
+        if (bmsgSet(ACD_MSG_RMNT_RANGE, 4, bounds, 0)) bmsgDispMsgBox(0);
+        return false;
+      }
+      r.*(g.apply) = IsCtlChecked(g.check) == 1 ? 1 : 0;
+      r.*(g.modeField) = static_cast<uint8_t>(ComboGetCurSel(g.mode) < 0 ? 0 : ComboGetCurSel(g.mode));
+      r.*(g.boundary) = static_cast<int16_t>(v);
+    }
+    set->rows[current] = r;
+    return true;
+  }
+};
+
+class TanFukuSheet : public BDL_CPropertySheet {
+ public:
+  TanFukuSheet(CWnd* parent, UINT start) : BDL_CPropertySheet("部材表現変更－単複表現", parent, start, "aerolith.DLL", 0, 0) {}
+  TanFukuPage air, san;
+};
+
+// The members of the selection that may change their representation.
+std::vector<B_FigNode*> collectSelection() {
+  std::vector<B_FigNode*> out;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, bclbGetZid(), 1, nullptr) != 0) {
+    ACMD_ERR(0x33E);
+    bselExecSelFreeAll();
+    return out;
+  }
+  B_FigNode* f = nullptr;
+  int r = 0;
+  while ((r = bselGetSelFigInf(h, 0, &f, nullptr)) == 0) {
+    const uint32_t k = f ? (f->kind & 0xFFFF) : 0;
+    if (alive(f) && (k == 1152 || k == 1280 || k == 1536)) out.push_back(f);
+  }
+  if (r == -1) ACMD_ERR(0x350);
+  if (bselGetSelFigEnd(h) != 0) ACMD_ERR(0x353);
+  return out;
+}
+
+std::vector<int> bandsOf(const std::vector<B_FigNode*>& members, uint32_t kind, const ZGB_CShoki* shoki) {
+  std::vector<int> bands;
+  for (B_FigNode* m : members)
+    if ((m->kind & 0xFFFF) == kind) {
+      const int b = acdBrmkBandOf(m, shoki);
+      if (std::find(bands.begin(), bands.end(), b) == bands.end()) bands.push_back(b);
+    }
+  return bands;
+}
+
+// The sheet over the selection and, on OK, the members made again: 1 done, 0 cancelled, -1
+// nothing to show.
+int tanFukuWork() {
+  const std::vector<B_FigNode*> members = collectSelection();
+  bselExecSelFreeAll();
+  if (members.empty()) return -1;
+  BGB_CZum* zum = bgbZidToPtr(bclbGetZid());
+  ZGB_CShoki* airShoki = ZGB_sCSys.GetShokiFigEqup(0x500, zum);
+  ZGB_CShoki* sanShoki = ZGB_sCSys.GetShokiFigEqup(0x600, zum);
+  tagACD_BrmkTanFukuSet air, san;
+  acmdBrmkTanFukuLoad(&air, airShoki);
+  acmdBrmkTanFukuLoad(&san, sanShoki);
+  const std::vector<int> airBands = bandsOf(members, 0x500, airShoki), sanBands = bandsOf(members, 0x600, sanShoki);
+  const bool both = !airBands.empty() && !sanBands.empty();
+  TanFukuSheet sheet(nullptr, both && BGB_sCSys.curEquip == 6 ? 1 : 0);
+  sheet.air.set = &air, sheet.air.shoki = airShoki, sheet.air.bands = airBands;
+  sheet.san.set = &san, sheet.san.shoki = sanShoki, sheet.san.bands = sanBands, sheet.san.sanitary = true;
+  if (!airBands.empty() || sanBands.empty()) sheet.AddPage(&sheet.air);
+  if (!sanBands.empty()) sheet.AddPage(&sheet.san);
+  if (sheet.DoModal() != IDOK) return 0;
+  std::vector<B_FigNode*> single, dbl;
+  for (B_FigNode* m : members) {
+    const uint32_t k = m->kind & 0xFFFF;
+    if (k != 0x500 && k != 0x600) continue;
+    const tagACD_BrmkTanFukuSet& s = k == 0x600 ? san : air;
+    const int want = acdBrmkTanFukuWanted(m, s.rows[acdBrmkBandOf(m, k == 0x600 ? sanShoki : airShoki)]);
+    if (want == 1) single.push_back(m);
+    else if (want == 2) dbl.push_back(m);
+  }
+  acdRemakeInRepresentation(single, 1);
+  acdRemakeInRepresentation(dbl, 2);
+  acdReseatRebuiltMembers(&members, nullptr);
+  bwndRedrawCmd(bclbGetZid());
+  return 1;
+}
+
+constexpr uint32_t kConfirmed = 0x400;
+
+int32_t phase(int16_t ph) {
+  switch (ph) {
+    case BCD_PHASE_START: return ACMD_ANS_START;
+    case BCD_PHASE_INPUT: {
+      if (!(BGB_sParmData.eventWord & kConfirmed)) return 0xC300000;
+      if (bselGetSelCount(0) == 0) return 0x8300000;
+      const int r = tanFukuWork();
+      return r == 1 ? ACMD_ANS_EXEC : r == 0 ? ACMD_ANS_CANCELLED : ACMD_ANS_POSTED;
+    }
+    case BCD_PHASE_EXEC: return ACMD_ANS_EXEC;
+    case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      bselExecSelFreeAll();
+      return ACMD_ANS_END;
+    case BCD_PHASE_SUSPEND:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      BGB_sCSel.OverLapDefSelCnd();
+      return ACMD_ANS_SUSPEND;
+    default: return acmdPhaseAnswer(ph);
+  }
+}
+
+int32_t tanFukuPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t ph) { return phase(ph); }
+
+int selCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(1280, 1);
+    BGB_sCSel.AddSelFigCnd(1536, 1);
+  }
+  return 0;
+}
+
+tagBCD_PromptDef s_prompts[1];
+tagBCD_PickDef s_picks[1];
+tagBCD_InputDef s_inputs[1];
+tagBCD_InputWork s_work[1];
+tagBCD_SelDef s_sel[1];
+tagBCD_InputItem s_items[1];
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_bremake, 0x1C0, s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  w.selMode = 5;
+  w.selStartFunc = &selCond;
+  w.selEndFunc = &acmdSelectionEndCheck;
+  s_prompts[0] = {1, 4, 0, 0, 0, 66, 0};
+  s_picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_inputs[0].head[1] = 1;
+  s_sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  return w;
+}();
+
+}  // namespace
+
+int acmdBrmkTanFukuStep(tagBCD_IF_Item* item) {
+  acmdSaveModeFlagGuard mode(ZGB_sCSys.statusWord);
+  ZGB_sCSys.statusWord = 1;
+  if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) bselExecSelFreeAll();
+  return acmdWizardStep(item, &s_rec, tanFukuPhase);
+}
+
+ACMD_STEP(bremake, 502, acmdBrmkTanFukuStep);
+ACMD_STEP_SOURCE(bremake);

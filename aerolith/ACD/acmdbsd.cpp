@@ -1,0 +1,173 @@
+// "bsdbl": switches the selected ducts and pipes between single-line and double-line drawing
+// without a dialog. Step 501 draws double-line members single-line, step 502 single-line members
+// double-line. The user selects the members (only members drawn the other way are offered) and
+// confirms with Enter; each member is made again in the new representation, fittings before
+// straights, and the joints of all of them are made again.
+#include <vector>
+
+#include "ACD_BsdLib.h"
+#include "ACMDSBST.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRmnt.h"
+#include "AcmdRouteShared.h"
+#include "bsel.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "zbzi.h"
+#include "zfg_sizechg.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\acmdbsd");
+
+namespace {
+
+constexpr int32_t kAgain = 0x8300000;
+constexpr int32_t kGather = 0xC300000;
+constexpr int32_t kStart = 0x42000021;
+constexpr uint32_t kConfirmed = 0x400;
+constexpr uint32_t kDrawingGone = 0x2103000F;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+
+// A duct or pipe of either product drawn in the given representation that the part engine can
+// draw the other way: twin tubes and refrigerant pipes keep their own.
+bool switchable(B_FigNode* n, int drawnAs) {
+  if (!alive(n)) return false;
+  const uint32_t k = n->kind & 0xFFFF;
+  if (k != 0x500 && k != 0x600) return false;
+  if (bobjSend(n, ZFG_MSG_IS_TWIN_TUBE, nullptr) == 1 || bobjSend(n, ZFG_MSG_IS_REIB_PIPE, nullptr) == 1) return false;
+  Z_CBzi part(n, 1);
+  return part.GetTanFuku() == drawnAs;
+}
+
+int doubleFilter(B_FigNode* n, void*) { return switchable(n, 2) ? 1 : 0; }
+int singleFilter(B_FigNode* n, void*) { return switchable(n, 1) ? 1 : 0; }
+
+int selCond(tagBCD_WIZD_Save* rec, BGB_SelCheckFunc filter) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(0x500, 1);
+    BGB_sCSel.AddSelFigCnd(0x600, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, filter, 1);
+  return 0;
+}
+
+}  // namespace
+
+int acmdBsdblToSinglePickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return selCond(rec, &doubleFilter); }
+int acmdBsdblToDoublePickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return selCond(rec, &singleFilter); }
+
+// The selection made again in the representation: 1 when it was read (also when it held no
+// member to switch), 0 when the selection could not be read.
+int acdBsdblApply(int representation) {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, bclbGetZid(), 1, nullptr) != 0) {
+    ACMD_ERR(0x33C);
+    bselExecSelFreeAll();
+    return 0;
+  }
+  std::vector<B_FigNode*> members;
+  B_FigNode* f = nullptr;
+  int r = 0;
+  while ((r = bselGetSelFigInf(h, 1, &f, nullptr)) == 0) {
+    const uint32_t k = f ? (f->kind & 0xFFFF) : 0;
+    if ((k == 288 || k == 0x500 || k == 0x600) && switchable(f, representation == 1 ? 2 : 1)) members.push_back(f);
+  }
+  if (r == -1) {
+    ACMD_ERR(0x34E);
+    bselExecSelFreeAll();
+    bselGetSelFigEnd(h);
+    return 0;
+  }
+  if (bselGetSelFigEnd(h) != 0) ACMD_ERR(members.empty() ? 0x367 : 0x40E);
+  if (!members.empty()) {
+    const std::vector<B_FigNode*> rebuilt = acdRemakeInRepresentation(members, representation);
+    (void)rebuilt;
+    // The joints of the whole selection are made again, not only of the members rebuilt.
+    acdReseatRebuiltMembers(&members, nullptr);
+    bwndRedrawCmd(bclbGetZid());
+  }
+  bselExecSelFreeAll();
+  return 1;
+}
+
+namespace {
+
+int32_t phase(int16_t ph, int representation) {
+  switch (ph) {
+    case BCD_PHASE_START: return kStart;
+    case BCD_PHASE_INPUT:
+      if (!(BGB_sParmData.eventWord & kConfirmed)) return kGather;
+      if (bselGetSelCount(0) == 0) return kAgain;
+      [[fallthrough]];
+    case BCD_PHASE_EXEC: {
+      const int ok = acdBsdblApply(representation);
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return ok ? ACMD_ANS_EXEC : -2;
+    }
+    case BCD_PHASE_END:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      bselExecSelFreeAll();
+      return ACMD_ANS_END;
+    case BCD_PHASE_SUSPEND:
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      BGB_sCSel.OverLapDefSelCnd();
+      return ACMD_ANS_SUSPEND;
+    default: return acmdPhaseAnswer(ph);
+  }
+}
+
+struct StepArrays {
+  tagBCD_PromptDef prompts[1];
+  tagBCD_PickDef picks[1];
+  tagBCD_InputDef inputs[1];
+  tagBCD_InputWork work[1];
+  tagBCD_SelDef sel[1];
+  tagBCD_InputItem items[1];
+};
+tagBCD_WIZD_Save selectionRecord(StepArrays& a, BCD_WizdFunc selStart) {
+  tagBCD_WIZD_Save r{};
+  acmdBindStepRecord(r, acmdSteps_bsdbl, 0x1C0, a.prompts, a.picks, a.inputs, a.work, a.sel, a.items);
+  r.selMode = 5;
+  r.selStartFunc = selStart;
+  r.selEndFunc = &acmdSelectionEndCheck;
+  a.prompts[0].enable = 1;
+  a.prompts[0].kind = 4;
+  a.prompts[0].guidance = 66;
+  a.picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  a.inputs[0].head[1] = 1;
+  a.sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  return r;
+}
+
+StepArrays s_single, s_double;
+tagBCD_WIZD_Save s_singleRec = selectionRecord(s_single, &acmdBsdblToSinglePickCond);
+tagBCD_WIZD_Save s_doubleRec = selectionRecord(s_double, &acmdBsdblToDoublePickCond);
+
+int step(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int representation) {
+  acmdSaveModeFlagGuard mode(ZGB_sCSys.statusWord);
+  ZGB_sCSys.statusWord = 1;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a == 0x2000012) return bclbWizdEndTrue(item, rec, 0x8300001, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  if (item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED)) {
+    bselExecSelFreeAll();
+    return bclbWizdEndTrue(item, rec, ACMD_ANS_CANCELLED, 0, 0);
+  }
+  if (item->counter < BCD_PHASE_START || item->counter > BCD_PHASE_RESUME || item->counter % 100) return 0;
+  const int32_t w = phase(item->counter, representation);
+  if (w == -2) return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, kDrawingGone, 0);
+  return bclbWizdEndTrue(item, rec, w, 0, 0);
+}
+
+}  // namespace
+
+int acmdBsdblToSingleStep(tagBCD_IF_Item* item) { return step(item, &s_singleRec, 1); }
+int acmdBsdblToDoubleStep(tagBCD_IF_Item* item) { return step(item, &s_doubleRec, 2); }
+
+ACMD_STEP(bsdbl, 501, acmdBsdblToSingleStep);
+ACMD_STEP(bsdbl, 502, acmdBsdblToDoubleStep);
+ACMD_STEP_SOURCE(bsdbl);

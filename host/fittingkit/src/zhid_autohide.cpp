@@ -1,0 +1,248 @@
+// Hidden parts of members (see zhid_autohide.h).
+#include "zhid_autohide.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "fittingkit_internal.h"
+#include "partengine_internal.h"
+#include "win32/win32_internal.h"
+#include "zomt.h"
+
+namespace {
+
+bool liveMember(B_FigNode* n) {
+  if (!n || bfigIsAlive(n) != 1 || !n->data) return false;
+  const uint32_t k = n->kind & 0xFFFF;
+  return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600;
+}
+
+std::vector<tagZOB_HidePart> partsOf(B_FigNode* m) {
+  std::vector<tagZOB_HidePart> out;
+  BFG_AttrInfo info;
+  const void* p = m ? bfigAttr(m, ZHID_ALT_HIDDEN, &info) : nullptr;
+  if (!p) return out;
+  out.resize(info.length / sizeof(tagZOB_HidePart));
+  if (!out.empty()) std::memcpy(out.data(), p, out.size() * sizeof(tagZOB_HidePart));
+  return out;
+}
+
+void setParts(B_FigNode* m, const std::vector<tagZOB_HidePart>& parts) {
+  if (parts.empty()) {
+    bfigAltAttrDel(m, ZHID_ALT_HIDDEN);
+  } else {
+    BFG_AttrInfo info;
+    info.kind = ZHID_ALT_HIDDEN;
+    info.length = static_cast<uint32_t>(parts.size() * sizeof(tagZOB_HidePart));
+    bfigAltAttrAdd(m, &info, parts.data());
+  }
+  hs::fig::touch(m);
+}
+
+tagRPT middle(const tagZOB_HidePart& h) { return {(h.from.x + h.to.x) / 2, (h.from.y + h.to.y) / 2}; }
+
+bool inAreas(const tagZOB_HidePart& h, const Z_CEntArray* areas) {
+  if (!areas || areas->GetSize() == 0) return true;
+  const tagRPT m = middle(h);
+  for (int i = 0; i < areas->GetSize(); ++i)
+    if ((*areas)[i].IsInternal(m)) return true;
+  return false;
+}
+
+// The hidden part of `behind` under `front`, kept (replacing one under the same member).
+bool hide(B_FigNode* behind, B_FigNode* front, const Z_CEntArray* areas) {
+  tagZOB_COmitLinkOmit l;
+  if (!hs::fit::omissionStretch(behind, front, &l)) return false;
+  tagZOB_HidePart h;
+  h.partner = static_cast<int32_t>(front->id);
+  h.from = l.from;
+  h.to = l.to;
+  if (!inAreas(h, areas)) return false;
+  std::vector<tagZOB_HidePart> parts = partsOf(behind);
+  std::erase_if(parts, [&](const tagZOB_HidePart& p) { return p.partner == h.partner; });
+  parts.push_back(h);
+  setParts(behind, parts);
+  hs::logEvent({"hide", static_cast<int64_t>(front->id), "hidden part", "", "fig#" + std::to_string(behind->id)});
+  return true;
+}
+
+// Hides whichever of the two lies behind where they cross: the lower one, the first at one height.
+bool hidePair(B_FigNode* a, B_FigNode* b, const Z_CEntArray* areas) {
+  tagZOB_COmitLinkOmit la, lb;
+  const bool aUnder = hs::fit::omissionStretch(a, b, &la), bUnder = hs::fit::omissionStretch(b, a, &lb);
+  if (!aUnder && !bUnder) return false;
+  const double za = aUnder ? (la.from.z + la.to.z) / 2 : 0, zb = bUnder ? (lb.from.z + lb.to.z) / 2 : 0;
+  if (aUnder && (!bUnder || za <= zb + 1e-9)) return hide(a, b, areas);
+  return hide(b, a, areas);
+}
+
+int onRead(B_FigNode* node, uint32_t, void* data) {
+  auto* p = static_cast<ZOB_HidePartsParm*>(data);
+  if (!p || !liveMember(node)) return FIG_MSG_REFUSED;
+  p->parts = partsOf(node);
+  return 0;
+}
+
+int onWrite(B_FigNode* node, uint32_t, void* data) {
+  auto* p = static_cast<ZOB_HidePartsParm*>(data);
+  if (!p || !liveMember(node)) return FIG_MSG_REFUSED;
+  setParts(node, p->parts);
+  return 0;
+}
+
+int onClear(B_FigNode* node, uint32_t, void* data) {
+  auto* r = static_cast<tagACD_HideClearReq*>(data);
+  if (!r || !liveMember(node)) return FIG_MSG_REFUSED;
+  std::vector<tagZOB_HidePart> parts = partsOf(node);
+  const size_t before = parts.size();
+  if (r->wholeMember) parts.clear();
+  else std::erase_if(parts, [&](const tagZOB_HidePart& h) { return r->regions.GetSize() > 0 && inAreas(h, &r->regions); });
+  if (parts.size() != before) setParts(node, parts);
+  return 0;
+}
+
+// The member's axis (its first two ports).
+bool axisOf(B_FigNode* m, tagRPT3* a, tagRPT3* b) {
+  const hs::fit::PartState* st = hs::fit::partOf(m);
+  if (!st || st->ports.size() < 2) return false;
+  *a = st->ports[0].pt;
+  *b = st->ports[1].pt;
+  return std::hypot(b->x - a->x, b->y - a->y) > 1e-9;
+}
+
+tagRPT3 at(const tagRPT3& a, const tagRPT3& b, double t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+
+double ratioOf(const tagRPT3& a, const tagRPT3& b, const tagRPT& p) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  return ((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy);
+}
+
+// Adds a hidden part of the stretch t0..t1 of the member's axis.
+bool addStretch(B_FigNode* m, double t0, double t1, int32_t partner, int32_t flags) {
+  tagRPT3 a{}, b{};
+  if (!axisOf(m, &a, &b)) return false;
+  t0 = std::max(0.0, t0), t1 = std::min(1.0, t1);
+  if (t1 - t0 < 1e-9) return false;
+  tagZOB_HidePart h;
+  h.partner = partner;
+  h.flags = flags;
+  h.from = at(a, b, t0);
+  h.to = at(a, b, t1);
+  std::vector<tagZOB_HidePart> parts = partsOf(m);
+  parts.push_back(h);
+  setParts(m, parts);
+  return true;
+}
+
+int onHiddenLine(B_FigNode* node, uint32_t, void* data) {
+  auto* r = static_cast<tagACD_HideLineReq*>(data);
+  tagRPT3 a{}, b{};
+  if (!r || !liveMember(node) || !axisOf(node, &a, &b)) return 0;
+  if (r->wholeMember == 1) return addStretch(node, 0, 1, 0, ZHID_PART_STYLE) ? 1 : 0;
+  if (!r->points) return 0;
+  const double t0 = ratioOf(a, b, r->points->a), t1 = ratioOf(a, b, r->points->b);
+  return addStretch(node, std::min(t0, t1), std::max(t0, t1), 0, ZHID_PART_STYLE) ? 1 : 0;
+}
+
+void writeJson(B_FigNode* node, std::string& o) {
+  const std::vector<tagZOB_HidePart> parts = partsOf(node);
+  if (parts.empty()) return;
+  o += ",\"hiddenParts\":[";
+  for (size_t i = 0; i < parts.size(); ++i) {
+    char buf[200];
+    std::snprintf(buf, sizeof buf,
+                  "%s{\"partner\":%d,\"style\":%d,\"from\":[%.10g,%.10g,%.10g],\"to\":[%.10g,%.10g,%.10g]}",
+                  i ? "," : "", parts[i].partner, parts[i].flags & ZHID_PART_STYLE, parts[i].from.x, parts[i].from.y,
+                  parts[i].from.z, parts[i].to.x, parts[i].to.y, parts[i].to.z);
+    o += buf;
+  }
+  o += ']';
+}
+
+struct Registrar {
+  Registrar() {
+    hs::fig::registerMsg(ZHID_MSG_HIDDEN_PARTS, onRead);
+    hs::fig::registerMsg(ZHID_MSG_WRITE_HIDDEN, onWrite);
+    hs::fig::registerMsg(ZHID_MSG_CLEAR_HIDDEN, onClear);
+    hs::fig::registerMsg(ZHID_MSG_HIDDEN_LINE, onHiddenLine);
+    hs::fig::registerJsonAlternate(ZHID_ALT_HIDDEN, writeJson);
+  }
+} s_registrar;
+
+}  // namespace
+
+int zhidAutoHideSetInfo(B_FigNode* member, tagZOB_BziHideInfoPrm* info) {
+  if (!info || !liveMember(member)) return 0;
+  info->member = member;
+  info->regions.RemoveAll();
+  const hs::fit::PartState* st = hs::fit::partOf(member);
+  if (!st || st->ports.size() < 2) return 1;
+  const double half = st->ports[0].size[0] / 2 + info->clearance[0];
+  const tagRPT3 a = st->ports[0].pt, b = st->ports[1].pt;
+  const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+  if (l <= 0) return 1;
+  const double nx = -dy / l * half, ny = dx / l * half;
+  const tagRPT c[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+  B_CEntRegion r;
+  r.Set(4, c);
+  info->regions.Add(r);
+  return 1;
+}
+
+int zhidAutoHideAreaExe(tagZOB_BziHideInfoPrm* first, tagZOB_BziHideInfoPrm* second, const Z_CEntArray* areas) {
+  if (!first || !second || !liveMember(first->member) || !liveMember(second->member)) return 0;
+  hidePair(first->member, second->member, areas);
+  return 1;
+}
+
+int zhidAutoHideArea2(const std::vector<B_FigNode*>* members, void*, const Z_CEntArray* areas) {
+  if (!members) return 0;
+  for (size_t i = 0; i < members->size(); ++i)
+    for (size_t j = i + 1; j < members->size(); ++j)
+      if (liveMember((*members)[i]) && liveMember((*members)[j])) hidePair((*members)[i], (*members)[j], areas);
+  return 1;
+}
+
+int zhidAutoHideArea(const std::vector<B_FigNode*>* members, void* reserved) {
+  return zhidAutoHideArea2(members, reserved, nullptr);
+}
+
+int zhidHideInRegion(B_FigNode* member, const B_CEntRegion& region) {
+  tagRPT3 a{}, b{};
+  tagRAREA box;
+  if (!liveMember(member) || !axisOf(member, &a, &b) || region.GetArea(&box) == 0) return 0;
+  // The stretch of the axis inside the box (Liang-Barsky).
+  double t0 = 0, t1 = 1;
+  const double d[2] = {b.x - a.x, b.y - a.y}, lo[2] = {box.x1 - a.x, box.y1 - a.y}, hi[2] = {box.x2 - a.x, box.y2 - a.y};
+  for (int k = 0; k < 2; ++k) {
+    if (std::fabs(d[k]) < 1e-12) {
+      if (lo[k] > 0 || hi[k] < 0) return 0;
+      continue;
+    }
+    double e0 = lo[k] / d[k], e1 = hi[k] / d[k];
+    if (e0 > e1) std::swap(e0, e1);
+    t0 = std::max(t0, e0), t1 = std::min(t1, e1);
+  }
+  if (t1 - t0 < 1e-9) return 0;
+  std::vector<tagZOB_HidePart> parts = partsOf(member);
+  std::erase_if(parts, [&](const tagZOB_HidePart& p) {
+    return p.partner == 0 && !(p.flags & ZHID_PART_STYLE) && region.IsInternal(middle(p));
+  });
+  setParts(member, parts);
+  return addStretch(member, t0, t1, 0, 0) ? 1 : 0;
+}
+
+int zhidMembersCross(B_FigNode* a, B_FigNode* b) {
+  tagZOB_COmitLinkOmit l;
+  return liveMember(a) && liveMember(b) && a != b &&
+                 (hs::fit::omissionStretch(a, b, &l) || hs::fit::omissionStretch(b, a, &l))
+             ? 1
+             : 0;
+}

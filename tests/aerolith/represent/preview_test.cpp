@@ -1,0 +1,57 @@
+// What "bteijak" shows before Enter: the cuts where the pieces will end and, where the way of
+// dividing moves the end fitting, the fitting in its new place, while the drawing is unchanged.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "session.h"
+
+namespace {
+
+// A pipe run of 8909.25 to an elbow, cut at 4000, first as drawn, then with the choice key
+// once (whole pieces reaching past the end).
+const char* kRun = R"(load aerolith
+new
+set divideStraight 0
+run route
+panel 1039 "#2"
+panel 1669 50
+point 0 0
+point 9000 0
+point 9000 3000
+key escape
+key escape
+run bteijak
+dialog 4672 set 3887 4000
+dialog 4672 ok
+pick 1000 0
+)";
+
+std::vector<std::vector<tagRPT3>> shown() { return hs::fig::lastRubberBand(); }
+
+TEST(BteijakPreview, CutsAndTheMovedEndFitting) {
+  auto session = std::make_unique<hs::app::Session>();
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("divide", kRun, err)) << err.str();
+  std::vector<std::vector<tagRPT3>> forms = shown();
+  ASSERT_EQ(forms.size(), 3u);   // three pieces, nothing moves
+  EXPECT_DOUBLE_EQ(forms[0][1].x, 4000);
+  EXPECT_DOUBLE_EQ(forms[1][1].x, 8000);
+  EXPECT_DOUBLE_EQ(forms[2][1].x, 8909.25);
+  const size_t figures = hs::fig::figures(hs::fig::currentDrawing()).size();
+  ASSERT_TRUE(session->runText("choice", "key choice\n", err)) << err.str();
+  forms = shown();
+  ASSERT_EQ(forms.size(), 4u);   // three whole pieces and the elbow moved out by 3090.75
+  EXPECT_DOUBLE_EQ(forms[2][1].x, 12000);
+  ASSERT_FALSE(forms[3].empty());
+  EXPECT_NEAR(forms[3][0].x, 9000 + 3090.75, 1e-6);   // the elbow's corner
+  EXPECT_EQ(hs::fig::figures(hs::fig::currentDrawing()).size(), figures);
+  ASSERT_TRUE(session->runText("leave", "key escape\nkey escape\n", err)) << err.str();
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The rules of the representation commands that a table shows best: the standard-length cut of
+// a run in its three ways of dividing (one case at each threshold), the arrows of the
+// standard-length dialog and the order in which rebuilt members have their joints made again.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ACD/ACMDBOMIT.h"
+#include "ACD/AcmdBtei.h"
+#include "ACD_BsdLib.h"
+#include "ACD_TeijakLenDlg.h"
+
+namespace {
+
+TEST(TeijakCut, PiecesAndEndMoveByMode) {
+  struct Case {
+    double total, unit;
+    int mode;
+    std::vector<double> pieces;
+    double shift;
+  };
+  const Case cases[] = {
+      // exactly one standard length: one piece in every mode, the end stays
+      {4000, 4000, 0, {4000}, 0},
+      {4000, 4000, 1, {4000}, 0},
+      {4000, 4000, 2, {4000}, 0},
+      // one millimetre more: a piece of 1, a second whole piece reaching 3999 past the end, or
+      // the millimetre left off
+      {4001, 4000, 0, {4000, 1}, 0},
+      {4001, 4000, 1, {4000, 4000}, 3999},
+      {4001, 4000, 2, {4000}, -1},
+      // 4.5 lengths
+      {4500, 1000, 0, {1000, 1000, 1000, 1000, 500}, 0},
+      {4500, 1000, 1, {1000, 1000, 1000, 1000, 1000}, 500},
+      {4500, 1000, 2, {1000, 1000, 1000, 1000}, -500},
+      // an exact multiple, and a rest within 0.0002 of it, give whole pieces only
+      {3000, 1000, 1, {1000, 1000, 1000}, 0},
+      {3000.0002, 1000, 0, {1000, 1000, 1000}, 0},
+      {3000.0003, 1000, 0, {1000, 1000, 1000, 0.0003}, 0},
+      // shorter than one length: kept whole, stretched to one, or nothing (the end onto the start)
+      {600, 1000, 0, {600}, 0},
+      {600, 1000, 1, {1000}, 400},
+      {600, 1000, 2, {}, -600},
+  };
+  for (const Case& c : cases) {
+    const tagACD_TeijakCut cut = acdTeijakCut(c.total, c.unit, c.mode);
+    ASSERT_EQ(cut.pieces.size(), c.pieces.size()) << c.total << " by " << c.unit << " mode " << c.mode;
+    for (size_t i = 0; i < c.pieces.size(); ++i) EXPECT_NEAR(cut.pieces[i], c.pieces[i], 1e-6);
+    EXPECT_NEAR(cut.shift, c.shift, 1e-6) << c.total << " by " << c.unit << " mode " << c.mode;
+  }
+}
+
+TEST(TeijakLenDlg, ArrowsStepToTheNeighbouringMultiple) {
+  struct Case {
+    uint32_t length;
+    int delta;
+    uint32_t result;
+  };
+  const Case cases[] = {{175, 1, 250},  {175, -1, 100}, {200, 1, 250},   {200, -1, 150},
+                        {60, -1, 1},    {1, -1, 1},     {10000, 1, 10000}, {9990, 1, 10000},
+                        {12000, 1, 10000}, {50, -1, 1}, {49, 1, 100}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ACD_TeijakLenDlg::SpinLength(c.length, c.delta, 50), c.result) << c.length << " " << c.delta;
+}
+
+TEST(TeijakMemberKind, FromTheUsageGroup) {
+  EXPECT_EQ(acdTeijakMemberKind(0), 3);
+  EXPECT_EQ(acdTeijakMemberKind(2), 1);
+  EXPECT_EQ(acdTeijakMemberKind(3), 2);
+  EXPECT_EQ(acdTeijakMemberKind(1), 0);
+}
+
+TEST(JointCheckPass, FittingsBeforeStraights) {
+  struct Case {
+    uint16_t kind;
+    int pass;
+  };
+  const Case cases[] = {{0x40, 0},   {0x3030, 0}, {0x2090, 0}, {0x10, 2},   {0x3010, 2},  {0x2160, 2},
+                        {0x0000, 3}, {0x1000, 3}, {0x2000, 3}, {0x7060, 3}, {0x2070, 1}, {0xFFFF, 1}};
+  for (const Case& c : cases) EXPECT_EQ(acdJointCheckPass(c.kind), c.pass) << std::hex << c.kind;
+}
+
+TEST(OmitPoint, InsideTheSegmentOnlyMovedOntoIt) {
+  const tagRSEG seg{{0, 0}, {1000, 0}};
+  struct Case {
+    tagRPT p;
+    int inside;
+    tagRPT after;
+  };
+  const Case cases[] = {{{500, 30}, 1, {500, 0}},  {{0, 10}, 0, {0, 10}},     {{1000, -5}, 0, {1000, -5}},
+                        {{-1, 0}, 0, {-1, 0}},     {{1001, 0}, 0, {1001, 0}}, {{0.5, 0}, 1, {0.5, 0}}};
+  for (const Case& c : cases) {
+    tagRPT p = c.p;
+    EXPECT_EQ(acdOmitPtInsideSeg(&seg, &p), c.inside) << c.p.x << "," << c.p.y;
+    EXPECT_DOUBLE_EQ(p.x, c.after.x);
+    EXPECT_DOUBLE_EQ(p.y, c.after.y);
+  }
+}
+
+TEST(OmitStraightRun, GrowsOverCollinearVerticesAndStopsAtABendOrAStep) {
+  // A flexible path: 0-1-2 along x, a bend at 2, 2-3-4-5 along y, the last segment rising.
+  const std::vector<tagRPT3> bent = {{0, 0, 0},       {1000, 0, 0},    {2000, 0, 0},
+                                     {2000, 1000, 0}, {2000, 2000, 0}, {2000, 3000, 500}};
+  // In line along x with a step in height at vertex 2.
+  const std::vector<tagRPT3> stepped = {{0, 0, 0}, {1000, 0, 0}, {2000, 0, 300}, {3000, 0, 300}};
+  struct Case {
+    const std::vector<tagRPT3>* pts;
+    tagRPT p;
+    int found;
+    int16_t start, end;
+  };
+  const Case cases[] = {
+      {&bent, {500, 10}, 1, 0, 2},      // the first leg, grown forwards to the bend
+      {&bent, {1500, -10}, 1, 0, 2},    // grown backwards to the path's start
+      {&bent, {2010, 500}, 1, 2, 5},    // the second leg: a vertex counts by the height before it,
+      {&bent, {2000, 2500}, 1, 2, 5},   // so the rising last segment runs on with it
+      {&stepped, {500, 0}, 1, 0, 2},    // forwards: stops at the vertex whose height differs
+      {&stepped, {2500, 0}, 1, 2, 3},   // backwards: stops at the vertex above the step
+      {&bent, {5000, 5000}, 0, 0, 1},   // no foot on any segment
+  };
+  for (const Case& c : cases) {
+    tagRSEG run{};
+    int16_t s = -1, e = -1;
+    EXPECT_EQ(acdOmitFindStraightRun(&c.p, *c.pts, &run, &s, &e), c.found) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(s, c.start) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(e, c.end) << c.p.x << "," << c.p.y;
+  }
+}
+
+}  // namespace
