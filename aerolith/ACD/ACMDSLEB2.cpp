@@ -399,6 +399,7 @@ ACD_SlbIDlg* s_panel = nullptr;
 RECT s_panelRect{0, 0, 0, 0};
 tagACD_SlebElemPick s_pick;
 tagRPT s_first{0, 0};
+double s_coordAngle = 0;   // the window's coordinate angle when the picks began
 tagRLINE s_edges[4];
 
 tagBCD_PromptDef s_prompts1[2];
@@ -464,6 +465,7 @@ int32_t firstPick() {
   if (!takePanel()) return kRefuse;
   BGB_CZum* zum = bgbZidToPtr(BGB_sCSys.curZid);
   resetPick();
+  s_coordAngle = BGB_sCSys.GetCoordAngle();
   s_first = BGB_sParmData.point;
   const double aperture = zum ? std::max<double>(zum->pickAperture, 1.0) : 10.0;
   if (acmdSlebPickElements(zum, s_first, aperture, &s_pick)) lptNearToLine(&s_first, &s_pick.faceLine, &s_first);
@@ -536,8 +538,9 @@ int acmdSlebPickPlaceStep(tagBCD_IF_Item* item) {
       return end(ACMD_ANS_SUSPEND);
     case BCD_PHASE_RESUME:
       if (s_panel && s_panel->HasWindow()) ::ShowWindow(s_panel->m_hWnd, SW_SHOWNOACTIVATE);
-      // The picked wall gone: the picks start again.
-      if (rec->curInput == 1 && s_pick.element && bfigIsAlive(s_pick.element) != 1) {
+      // The picked wall gone or the coordinate angle changed meanwhile: the picks start again.
+      if (rec->curInput == 1 && ((s_pick.element && bfigIsAlive(s_pick.element) != 1) ||
+                                 lfigCmpr1D(BGB_sCSys.GetCoordAngle(), s_coordAngle) != 0)) {
         resetPick();
         return end(0x82FFFFF);
       }
