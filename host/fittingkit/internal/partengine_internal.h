@@ -102,6 +102,152 @@ class PointList {
   const List* m_ref = nullptr;
 };
 
+struct PartState;
+
+// The outline of a part's state. While the engine builds a state the forms are the state's own;
+// once the state is kept with its member, forms that follow from the state's axis and sizes alone
+// (a straight's band and centre line) are worked out again on each read instead of being kept: a
+// drawing holds millions of straights. A copy of a state owns its forms, and a change through the
+// state makes them its own again first. Reading through a const list answers each form by value.
+class FormList {
+ public:
+  using List = std::vector<PartForm>;
+  // Form i of a state's outline, worked out from the state.
+  using Derive = PartForm (*)(const PartState& st, size_t i);
+  FormList() = default;
+  FormList(std::initializer_list<PartForm> f) : m_own(f) {}
+  FormList(const List& f) : m_own(f) {}
+  FormList(const FormList& o) : m_own(o.list()) {}
+  FormList(FormList&& o) : m_own(o.m_of ? o.list() : std::move(o.m_own)) {}
+  FormList& operator=(const FormList& o) {
+    if (this != &o) assignList(o.list());
+    return *this;
+  }
+  FormList& operator=(FormList&& o) {
+    if (this != &o) {
+      if (o.m_of) assignList(o.list());
+      else {
+        m_of = nullptr;
+        m_own = std::move(o.m_own);
+      }
+    }
+    return *this;
+  }
+  FormList& operator=(const List& f) {
+    assignList(f);
+    return *this;
+  }
+  FormList& operator=(std::initializer_list<PartForm> f) {
+    m_of = nullptr;
+    m_own.assign(f);
+    return *this;
+  }
+
+  size_t size() const { return m_of ? m_n : m_own.size(); }
+  bool empty() const { return size() == 0; }
+  PartForm operator[](size_t i) const { return m_of ? m_derive(*m_of, i) : m_own[i]; }
+  PartForm at(size_t i) const {
+    if (i >= size()) return m_own.at(i);   // throws as a vector's would
+    return (*this)[i];
+  }
+  PartForm front() const { return (*this)[0]; }
+  PartForm back() const { return (*this)[size() - 1]; }
+  List list() const {
+    if (!m_of) return m_own;
+    List out;
+    out.reserve(m_n);
+    for (size_t i = 0; i < m_n; ++i) out.push_back(m_derive(*m_of, i));
+    return out;
+  }
+  operator List() const { return list(); }
+
+  class const_iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = PartForm;
+    using difference_type = std::ptrdiff_t;
+    using reference = PartForm;
+    struct pointer {
+      PartForm f;
+      const PartForm* operator->() const { return &f; }
+    };
+    const_iterator() = default;
+    const_iterator(const FormList* l, size_t i) : m_l(l), m_i(i) {}
+    PartForm operator*() const { return (*m_l)[m_i]; }
+    pointer operator->() const { return {(*m_l)[m_i]}; }
+    PartForm operator[](difference_type k) const { return (*m_l)[size_t(difference_type(m_i) + k)]; }
+    const_iterator& operator++() { ++m_i; return *this; }
+    const_iterator operator++(int) { const_iterator t = *this; ++m_i; return t; }
+    const_iterator& operator--() { --m_i; return *this; }
+    const_iterator operator--(int) { const_iterator t = *this; --m_i; return t; }
+    const_iterator& operator+=(difference_type k) { m_i = size_t(difference_type(m_i) + k); return *this; }
+    const_iterator& operator-=(difference_type k) { m_i = size_t(difference_type(m_i) - k); return *this; }
+    friend const_iterator operator+(const_iterator a, difference_type k) { return a += k; }
+    friend const_iterator operator+(difference_type k, const_iterator a) { return a += k; }
+    friend const_iterator operator-(const_iterator a, difference_type k) { return a -= k; }
+    friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+      return difference_type(a.m_i) - difference_type(b.m_i);
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_i == b.m_i; }
+    friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.m_i <=> b.m_i; }
+
+   private:
+    const FormList* m_l = nullptr;
+    size_t m_i = 0;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+  // Changes: the list becomes the state's own first.
+  PartForm& operator[](size_t i) { return own()[i]; }
+  PartForm& at(size_t i) { return own().at(i); }
+  PartForm& front() { return own().front(); }
+  PartForm& back() { return own().back(); }
+  List::iterator begin() { return own().begin(); }
+  List::iterator end() { return own().end(); }
+  void push_back(const PartForm& f) { own().push_back(f); }
+  void push_back(PartForm&& f) { own().push_back(std::move(f)); }
+  template <class... A>
+  PartForm& emplace_back(A&&... a) { return own().emplace_back(std::forward<A>(a)...); }
+  void resize(size_t n) { own().resize(n); }
+  void reserve(size_t n) { own().reserve(n); }
+  void clear() {
+    m_of = nullptr;
+    m_own.clear();
+  }
+  List::iterator erase(List::const_iterator a, List::const_iterator b) { return own().erase(a, b); }
+  List::iterator erase(List::const_iterator a) { return own().erase(a); }
+  List::iterator insert(List::const_iterator at, const PartForm& f) { return own().insert(at, f); }
+  template <class It>
+  List::iterator insert(List::const_iterator at, It first, It last) { return own().insert(at, first, last); }
+
+  // Works the forms out from `st` (the state this list belongs to) from now on when `derive`
+  // gives back these very forms, the same bytes; true when it does (the own copy is given back).
+  bool deriveFrom(const PartState* st, Derive derive);
+  // Whether the forms are worked out on each read.
+  bool derived() const { return m_of != nullptr; }
+
+ private:
+  List& own() {
+    if (m_of) {
+      List mine = list();
+      m_of = nullptr;
+      m_own = std::move(mine);
+    }
+    return m_own;
+  }
+  void assignList(const List& f) {
+    List copy(f);
+    m_of = nullptr;
+    m_own = std::move(copy);
+  }
+  static constexpr size_t kMaxDerived = 8;
+  List m_own;
+  const PartState* m_of = nullptr;
+  Derive m_derive = nullptr;
+  uint8_t m_n = 0;
+};
+
 // What a part is built from: code, placement points and sizes of the creation record.
 struct PartInput {
   std::string code;                  // upper-case
@@ -279,7 +425,7 @@ struct PartState {
                                                      // copy shared by every part it describes
   PointList axis;                    // axis polyline: start, end ..., orientation point last
   PortList ports;
-  std::vector<PartForm> outline;
+  FormList outline;
   double length = 0;                 // length of the part made
   double maxLength = 0;              // longest piece the engine makes of this code on its sheet,
                                      // 0 none
@@ -304,6 +450,10 @@ double viewFactor(const BGB_CSheet* sheet);
 // The longest piece the engine makes of a straight code on the input's sheet (its standard
 // length converted once by the view factor); 0 when the code is no straight or has none.
 double longestPiece(const PartInput& in);
+
+// How the outline of a kept state of this part is worked out again from the state on each read
+// instead of being kept (straights), or null when it is kept as built.
+FormList::Derive outlineRule(const PartState& st);
 
 // Port classes that may join: rectangular duct, round duct, pipe (pipes and their joints),
 // refrigerant pipe pair.

@@ -201,6 +201,7 @@ void shareFigurePoints(PartState* st, const FigData& d) {
   if (same(st->axis)) st->axis.referTo(&pts);
   if (same(st->in.pts)) st->in.pts.referTo(&pts);
   st->ports.referTo(&d.ports);
+  st->outline.deriveFrom(st, outlineRule(*st));
 }
 
 // Whether a port at pos facing dir (outward, as the fitting's own port faces) stands on a face
@@ -645,6 +646,25 @@ bool PortList::referTo(const std::vector<FigPort>* figure) {
   m_n = uint8_t(mine.size());
   for (size_t i = 0; i < mine.size(); ++i) m_ctr[i] = int8_t(mine[i].ctr);
   m_ref = figure;
+  List().swap(m_own);
+  return true;
+}
+
+bool FormList::deriveFrom(const PartState* st, Derive derive) {
+  if (m_of) return m_of == st;
+  if (!derive || m_own.empty() || m_own.size() > kMaxDerived) return false;
+  for (size_t i = 0; i < m_own.size(); ++i) {
+    const PartForm f = derive(*st, i);
+    const PartForm& mine = m_own[i];
+    if (f.kind != mine.kind || f.pts.size() != mine.pts.size() ||
+        std::memcmp(f.pts.data(), mine.pts.data(), f.pts.size() * sizeof(tagRPT3)) != 0 ||
+        std::memcmp(&f.arcRadius, &mine.arcRadius, sizeof f.arcRadius) != 0 ||
+        std::memcmp(&f.arcCentre, &mine.arcCentre, sizeof f.arcCentre) != 0 || f.arcVertex != mine.arcVertex)
+      return false;
+  }
+  m_n = uint8_t(m_own.size());
+  m_derive = derive;
+  m_of = st;
   List().swap(m_own);
   return true;
 }
