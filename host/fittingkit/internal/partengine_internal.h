@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,9 +41,12 @@ class PointList {
  public:
   using List = std::vector<tagRPT3>;
   PointList() = default;
-  PointList(std::initializer_list<tagRPT3> pts) : m_own(pts) {}
-  PointList(const PointList& o) : m_own(o.get()) {}
-  PointList(PointList&& o) : m_own(o.m_ref ? *o.m_ref : std::move(o.m_own)) {}
+  PointList(std::initializer_list<tagRPT3> pts) { assignList(List(pts)); }
+  PointList(const PointList& o) { assignList(o.get()); }
+  PointList(PointList&& o) {
+    if (o.m_ref) assignList(*o.m_ref);
+    else m_own = std::move(o.m_own);
+  }
   PointList& operator=(const PointList& o) {
     if (this != &o) assignList(o.get());
     return *this;
@@ -52,11 +56,10 @@ class PointList {
     return *this;
   }
   PointList& operator=(std::initializer_list<tagRPT3> pts) {
-    m_ref = nullptr;
-    m_own.assign(pts);
+    assignList(List(pts));
     return *this;
   }
-  const List& get() const { return m_ref ? *m_ref : m_own; }
+  const List& get() const { return m_ref ? *m_ref : m_own ? *m_own : none(); }
   operator const List&() const { return get(); }
   size_t size() const { return get().size(); }
   bool empty() const { return get().empty(); }
@@ -71,34 +74,45 @@ class PointList {
   void resize(size_t n) { own().resize(n); }
   void clear() {
     m_ref = nullptr;
-    m_own.clear();
+    m_own.reset();
   }
   template <class It>
   void assign(It first, It last) {
-    List pts(first, last);
-    assignList(pts);
+    assignList(List(first, last));
   }
   // Refers to `pts`, which holds the same points and lives as long as the state is used with
   // it; the state's own copy is given back.
   void referTo(const List* pts) {
     m_ref = pts;
-    List().swap(m_own);
+    m_own.reset();
   }
 
  private:
+  static const List& none() {
+    static const List empty;
+    return empty;
+  }
   List& own() {
     if (m_ref) {
-      m_own = *m_ref;
+      m_own = std::make_unique<List>(*m_ref);
       m_ref = nullptr;
+    } else if (!m_own) {
+      m_own = std::make_unique<List>();
     }
-    return m_own;
+    return *m_own;
   }
   void assignList(const List& pts) {
-    List copy(pts);   // pts may be the list referred to
+    std::unique_ptr<List> copy = pts.empty() ? nullptr : std::make_unique<List>(pts);   // pts may be the list referred to
     m_ref = nullptr;
     m_own = std::move(copy);
   }
-  List m_own;
+  void assignList(List&& pts) {
+    std::unique_ptr<List> mine = pts.empty() ? nullptr : std::make_unique<List>(std::move(pts));
+    m_ref = nullptr;
+    m_own = std::move(mine);
+  }
+  // The state's own points behind one word (none when empty), or the figure's it refers to.
+  std::unique_ptr<List> m_own;
   const List* m_ref = nullptr;
 };
 
@@ -115,10 +129,13 @@ class FormList {
   // Form i of a state's outline, worked out from the state.
   using Derive = PartForm (*)(const PartState& st, size_t i);
   FormList() = default;
-  FormList(std::initializer_list<PartForm> f) : m_own(f) {}
-  FormList(const List& f) : m_own(f) {}
-  FormList(const FormList& o) : m_own(o.list()) {}
-  FormList(FormList&& o) : m_own(o.m_of ? o.list() : std::move(o.m_own)) {}
+  FormList(std::initializer_list<PartForm> f) { assignList(List(f)); }
+  FormList(const List& f) { assignList(f); }
+  FormList(const FormList& o) { assignList(o.list()); }
+  FormList(FormList&& o) {
+    if (o.m_of) assignList(o.list());
+    else m_own = std::move(o.m_own);
+  }
   FormList& operator=(const FormList& o) {
     if (this != &o) assignList(o.list());
     return *this;
@@ -138,22 +155,21 @@ class FormList {
     return *this;
   }
   FormList& operator=(std::initializer_list<PartForm> f) {
-    m_of = nullptr;
-    m_own.assign(f);
+    assignList(List(f));
     return *this;
   }
 
-  size_t size() const { return m_of ? m_n : m_own.size(); }
+  size_t size() const { return m_of ? m_n : mine().size(); }
   bool empty() const { return size() == 0; }
-  PartForm operator[](size_t i) const { return m_of ? m_derive(*m_of, i) : m_own[i]; }
+  PartForm operator[](size_t i) const { return m_of ? m_derive(*m_of, i) : mine()[i]; }
   PartForm at(size_t i) const {
-    if (i >= size()) return m_own.at(i);   // throws as a vector's would
+    if (i >= size()) return mine().at(i);   // throws as a vector's would
     return (*this)[i];
   }
   PartForm front() const { return (*this)[0]; }
   PartForm back() const { return (*this)[size() - 1]; }
   List list() const {
-    if (!m_of) return m_own;
+    if (!m_of) return mine();
     List out;
     out.reserve(m_n);
     for (size_t i = 0; i < m_n; ++i) out.push_back(m_derive(*m_of, i));
@@ -213,7 +229,7 @@ class FormList {
   void reserve(size_t n) { own().reserve(n); }
   void clear() {
     m_of = nullptr;
-    m_own.clear();
+    m_own.reset();
   }
   List::iterator erase(List::const_iterator a, List::const_iterator b) { return own().erase(a, b); }
   List::iterator erase(List::const_iterator a) { return own().erase(a); }
@@ -228,21 +244,33 @@ class FormList {
   bool derived() const { return m_of != nullptr; }
 
  private:
+  static const List& none() {
+    static const List empty;
+    return empty;
+  }
+  const List& mine() const { return m_own ? *m_own : none(); }
   List& own() {
     if (m_of) {
-      List mine = list();
+      auto copy = std::make_unique<List>(list());
       m_of = nullptr;
-      m_own = std::move(mine);
+      m_own = std::move(copy);
+    } else if (!m_own) {
+      m_own = std::make_unique<List>();
     }
-    return m_own;
+    return *m_own;
   }
   void assignList(const List& f) {
-    List copy(f);
+    std::unique_ptr<List> copy = f.empty() ? nullptr : std::make_unique<List>(f);
+    m_of = nullptr;
+    m_own = std::move(copy);
+  }
+  void assignList(List&& f) {
+    std::unique_ptr<List> copy = f.empty() ? nullptr : std::make_unique<List>(std::move(f));
     m_of = nullptr;
     m_own = std::move(copy);
   }
   static constexpr size_t kMaxDerived = 8;
-  List m_own;
+  std::unique_ptr<List> m_own;   // the state's own forms behind one word (none when empty)
   const PartState* m_of = nullptr;
   Derive m_derive = nullptr;
   uint8_t m_n = 0;
@@ -297,10 +325,13 @@ class PortList {
  public:
   using List = std::vector<PartPort>;
   PortList() = default;
-  PortList(std::initializer_list<PartPort> p) : m_own(p) {}
-  PortList(const List& p) : m_own(p) {}
-  PortList(const PortList& o) : m_own(o.list()) {}
-  PortList(PortList&& o) : m_own(o.m_ref ? o.list() : std::move(o.m_own)) {}
+  PortList(std::initializer_list<PartPort> p) { assignList(List(p)); }
+  PortList(const List& p) { assignList(p); }
+  PortList(const PortList& o) { assignList(o.list()); }
+  PortList(PortList&& o) {
+    if (o.m_ref) assignList(o.list());
+    else m_own = std::move(o.m_own);
+  }
   PortList& operator=(const PortList& o) {
     if (this != &o) assignList(o.list());
     return *this;
@@ -310,19 +341,18 @@ class PortList {
     return *this;
   }
   PortList& operator=(std::initializer_list<PartPort> p) {
-    m_ref = nullptr;
-    m_own.assign(p);
+    assignList(List(p));
     return *this;
   }
 
-  size_t size() const { return m_ref ? m_n : m_own.size(); }
+  size_t size() const { return m_ref ? m_n : mine().size(); }
   bool empty() const { return size() == 0; }
-  PartPort operator[](size_t i) const { return m_ref ? fromFigure(i) : m_own[i]; }
-  PartPort at(size_t i) const { return m_ref ? (i < m_n ? fromFigure(i) : m_own.at(i)) : m_own.at(i); }
+  PartPort operator[](size_t i) const { return m_ref ? fromFigure(i) : mine()[i]; }
+  PartPort at(size_t i) const { return m_ref ? (i < m_n ? fromFigure(i) : mine().at(i)) : mine().at(i); }
   PartPort front() const { return (*this)[0]; }
   PartPort back() const { return (*this)[size() - 1]; }
   List list() const {
-    if (!m_ref) return m_own;
+    if (!m_ref) return mine();
     List out;
     out.reserve(m_n);
     for (size_t i = 0; i < m_n; ++i) out.push_back(fromFigure(i));
@@ -381,7 +411,7 @@ class PortList {
   void reserve(size_t n) { own().reserve(n); }
   void clear() {
     m_ref = nullptr;
-    m_own.clear();
+    m_own.reset();
   }
   List::iterator erase(List::const_iterator a, List::const_iterator b) { return own().erase(a, b); }
   List::iterator erase(List::const_iterator a) { return own().erase(a); }
@@ -396,21 +426,33 @@ class PortList {
 
  private:
   PartPort fromFigure(size_t i) const;
+  static const List& none() {
+    static const List empty;
+    return empty;
+  }
+  const List& mine() const { return m_own ? *m_own : none(); }
   List& own() {
     if (m_ref) {
-      List mine = list();
+      auto copy = std::make_unique<List>(list());
       m_ref = nullptr;
-      m_own = std::move(mine);
+      m_own = std::move(copy);
+    } else if (!m_own) {
+      m_own = std::make_unique<List>();
     }
-    return m_own;
+    return *m_own;
   }
   void assignList(const List& p) {
-    List copy(p);
+    std::unique_ptr<List> copy = p.empty() ? nullptr : std::make_unique<List>(p);
+    m_ref = nullptr;
+    m_own = std::move(copy);
+  }
+  void assignList(List&& p) {
+    std::unique_ptr<List> copy = p.empty() ? nullptr : std::make_unique<List>(std::move(p));
     m_ref = nullptr;
     m_own = std::move(copy);
   }
   static constexpr size_t kMaxShared = 8;
-  List m_own;
+  std::unique_ptr<List> m_own;   // the state's own ports behind one word (none when empty)
   const std::vector<FigPort>* m_ref = nullptr;
   int8_t m_ctr[kMaxShared] = {};
   uint8_t m_n = 0;
@@ -430,8 +472,8 @@ struct PartState {
   double maxLength = 0;              // longest piece the engine makes of this code on its sheet,
                                      // 0 none
   double bendRatio = 0;              // an elbow's radius divided by its size across, 0 none
-  std::vector<tagRPT3> handle;       // a damper's handle: its root on the damper's side and its tip
-  std::vector<tagRPT3> answer;       // the points the engine answers in a creation record and to
+  PointList handle;                  // a damper's handle: its root on the damper's side and its tip
+  PointList answer;                  // the points the engine answers in a creation record and to
                                      // the part figure message when they are not the axis
   bool straight() const { return (srch->flags & BZI_FLAG_STRAIGHT) != 0; }
   // The axis point an end's line comes from: the second point for the first end, else the

@@ -454,7 +454,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
   // fittings: the answer holds every point (origin, then the ends)
-  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis.get() : st.answer;
+  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis.get() : st.answer.get();
   zfigPrePointsFree(&q->points);
   q->points.block = static_cast<uint8_t*>(std::calloc(1, 24 + sizeof(tagRPT3) * pts.size()));
   if (!q->points.block) return FIG_MSG_REFUSED;
@@ -630,7 +630,7 @@ uint16_t memberSubId(const PartState& st) { return st.srch->subId; }
 
 bool PortList::referTo(const std::vector<FigPort>* figure) {
   if (m_ref) return m_ref == figure;
-  const List& mine = m_own;
+  const List& mine = this->mine();
   if (mine.size() > kMaxShared || figure->size() < mine.size()) return false;
   for (size_t i = 0; i < mine.size(); ++i) {
     const PartPort& p = mine[i];
@@ -646,26 +646,27 @@ bool PortList::referTo(const std::vector<FigPort>* figure) {
   m_n = uint8_t(mine.size());
   for (size_t i = 0; i < mine.size(); ++i) m_ctr[i] = int8_t(mine[i].ctr);
   m_ref = figure;
-  List().swap(m_own);
+  m_own.reset();
   return true;
 }
 
 bool FormList::deriveFrom(const PartState* st, Derive derive) {
   if (m_of) return m_of == st;
-  if (!derive || m_own.empty() || m_own.size() > kMaxDerived) return false;
-  for (size_t i = 0; i < m_own.size(); ++i) {
+  const List& forms = mine();
+  if (!derive || forms.empty() || forms.size() > kMaxDerived) return false;
+  for (size_t i = 0; i < forms.size(); ++i) {
     const PartForm f = derive(*st, i);
-    const PartForm& mine = m_own[i];
+    const PartForm& mine = forms[i];
     if (f.kind != mine.kind || f.pts.size() != mine.pts.size() ||
         std::memcmp(f.pts.data(), mine.pts.data(), f.pts.size() * sizeof(tagRPT3)) != 0 ||
         std::memcmp(&f.arcRadius, &mine.arcRadius, sizeof f.arcRadius) != 0 ||
         std::memcmp(&f.arcCentre, &mine.arcCentre, sizeof f.arcCentre) != 0 || f.arcVertex != mine.arcVertex)
       return false;
   }
-  m_n = uint8_t(m_own.size());
+  m_n = uint8_t(forms.size());
   m_derive = derive;
   m_of = st;
-  List().swap(m_own);
+  m_own.reset();
   return true;
 }
 

@@ -268,7 +268,7 @@ bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out) {
 void writeBack(const PartState& st, tagACD_BziCreateParm* rec) {
   if (!rec) return;
   rec->length = st.length;
-  const std::vector<tagRPT3>& pts = st.answer.empty() ? st.axis.get() : st.answer;
+  const std::vector<tagRPT3>& pts = st.answer.empty() ? st.axis.get() : st.answer.get();
   if (pts.size() >= 2) {
     rec->start = pts[0];
     rec->pts[0] = pts[1];
