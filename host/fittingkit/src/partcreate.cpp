@@ -256,11 +256,13 @@ void writeFigure(B_FigNode* node, const PartState& given, bool keepLinks) {
   std::optional<PartState> copy;
   if (given.ports.refersTo(&d->ports)) copy.emplace(given);
   const PartState& st = copy ? *copy : given;
-  std::vector<FigPort> old = d->ports;
+  std::vector<FigPort> old = std::move(d->ports);
   const uint8_t wasTurned = keepLinks ? turnedMark(d) : 0;
   d->code = st.in.code;
   d->points = st.axis;
-  d->ports.clear();
+  // Room for the part's own ports alone: a drawing holds millions of members.
+  d->ports = {};
+  d->ports.reserve(st.ports.size());
   for (size_t i = 0; i < st.ports.size(); ++i) {
     const PartPort& p = st.ports[i];
     FigPort fp;
