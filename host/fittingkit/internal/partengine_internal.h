@@ -32,6 +32,58 @@ struct PartForm {
   int32_t arcVertex = 0;             // the bend it rounds (vertex k of the axis)
 };
 
+// A list of a part's state kept behind one word, none when empty: a state holds several lists
+// that most parts leave empty (a damper's handle, the points a fitting answers, a flexible
+// part's bend radii), and a drawing holds millions of states. It reads as the vector it holds.
+template <class T>
+class OwnList {
+ public:
+  using List = std::vector<T>;
+  OwnList() = default;
+  OwnList(std::initializer_list<T> v) { *this = List(v); }
+  OwnList(const OwnList& o) { *this = o.get(); }
+  OwnList(OwnList&&) noexcept = default;
+  OwnList& operator=(const OwnList& o) {
+    if (this != &o) *this = o.get();
+    return *this;
+  }
+  OwnList& operator=(OwnList&&) noexcept = default;
+  OwnList& operator=(const List& v) {
+    m_v = v.empty() ? nullptr : std::make_unique<List>(v);   // v may be the list held
+    return *this;
+  }
+  OwnList& operator=(List&& v) {
+    m_v = v.empty() ? nullptr : std::make_unique<List>(std::move(v));
+    return *this;
+  }
+  OwnList& operator=(std::initializer_list<T> v) { return *this = List(v); }
+  const List& get() const { return m_v ? *m_v : none(); }
+  operator const List&() const { return get(); }
+  size_t size() const { return get().size(); }
+  bool empty() const { return get().empty(); }
+  const T* data() const { return get().data(); }
+  typename List::const_iterator begin() const { return get().begin(); }
+  typename List::const_iterator end() const { return get().end(); }
+  const T& operator[](size_t i) const { return get()[i]; }
+  const T& front() const { return get().front(); }
+  const T& back() const { return get().back(); }
+  T& operator[](size_t i) { return own()[i]; }
+  void push_back(const T& v) { own().push_back(v); }
+  void resize(size_t n) { own().resize(n); }
+  void clear() { m_v.reset(); }
+
+ private:
+  static const List& none() {
+    static const List empty;
+    return empty;
+  }
+  List& own() {
+    if (!m_v) m_v = std::make_unique<List>();
+    return *m_v;
+  }
+  std::unique_ptr<List> m_v;
+};
+
 // A point list of a part's state (its axis, the points it was built from). While the engine
 // builds a state the list is the state's own; once the state is kept with its member, whose
 // figure holds the same points, the list refers to the figure's instead of keeping a second
@@ -298,7 +350,7 @@ struct PartInput {
   double radius[2] = {0, 0};         // bend radii given to the part (0: by its code): a curvature
                                      // ratio for elbows and branch fittings, the value itself
                                      // for flexible parts
-  std::vector<double> bendRadii;     // flexible parts: the radius at each inner vertex (entry k-1
+  OwnList<double> bendRadii;         // flexible parts: the radius at each inner vertex (entry k-1
                                      // for vertex k, 0: the part's own), used while the part keeps
                                      // that many vertices
   double handle = 0;                 // a damper's operating handle: its length beyond the
@@ -472,8 +524,8 @@ struct PartState {
   double maxLength = 0;              // longest piece the engine makes of this code on its sheet,
                                      // 0 none
   double bendRatio = 0;              // an elbow's radius divided by its size across, 0 none
-  PointList handle;                  // a damper's handle: its root on the damper's side and its tip
-  PointList answer;                  // the points the engine answers in a creation record and to
+  OwnList<tagRPT3> handle;           // a damper's handle: its root on the damper's side and its tip
+  OwnList<tagRPT3> answer;           // the points the engine answers in a creation record and to
                                      // the part figure message when they are not the axis
   bool straight() const { return (srch->flags & BZI_FLAG_STRAIGHT) != 0; }
   // The axis point an end's line comes from: the second point for the first end, else the
