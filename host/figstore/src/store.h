@@ -1,5 +1,6 @@
 // Private layout of the drawing database, shared by its source files.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -17,15 +18,15 @@ namespace hs::fig::detail {
 
 struct Drawing;
 
-// Plan extent of a figure.
+// Plan extent of a figure. One without points yet holds a NaN of its own in x0 (no arithmetic
+// makes that one), so that an extent takes four numbers in a node.
 struct Extent {
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool valid = false;
+  double x0 = unset(), y0 = 0, x1 = 0, y1 = 0;
+  bool valid() const { return std::bit_cast<uint64_t>(x0) != kUnset; }
   void add(double x, double y) {
-    if (!valid) {
+    if (!valid()) {
       x0 = x1 = x;
       y0 = y1 = y;
-      valid = true;
       return;
     }
     if (x < x0) x0 = x;
@@ -33,7 +34,12 @@ struct Extent {
     if (y < y0) y0 = y;
     if (y > y1) y1 = y;
   }
+
+ private:
+  static constexpr uint64_t kUnset = 0x7FF8DEADBEEF0001ull;
+  static constexpr double unset() { return std::bit_cast<double>(kUnset); }
 };
+static_assert(sizeof(Extent) == 32);
 
 struct NodeBox;
 

@@ -298,8 +298,8 @@ void writeFigure(B_FigNode* node, const PartState& given, bool keepLinks) {
   // by the joints it makes.
   const bool joined = std::any_of(d->ports.begin(), d->ports.end(), [](const FigPort& p) { return p.partner != 0; });
   if (wasTurned == 2 && joined && allVertical(d)) setTurnedMark(d, 2);
-  auto kept = std::make_shared<PartState>(st);
-  shareFigurePoints(kept.get(), *d);
+  auto kept = hs::fig::EngineState::make<PartState>(st);
+  shareFigurePoints(static_cast<PartState*>(kept.get()), *d);
   d->engineState = std::move(kept);
   // The path child holds the axis as well, for readers that walk the member's children.
   B_CAEAR<B_FigNode*> kids(4, 4);
@@ -594,8 +594,8 @@ void rebuildAfterOpen(B_FigNode* node) {
   in.handle = damperHandleOfGroups(d);
   PartState st;
   if (!build(in, &st, nullptr)) return;
-  auto made = std::make_shared<PartState>(std::move(st));
-  shareFigurePoints(made.get(), *d);
+  auto made = hs::fig::EngineState::make<PartState>(std::move(st));
+  shareFigurePoints(static_cast<PartState*>(made.get()), *d);
   d->engineState = std::move(made);
 }
 
