@@ -107,6 +107,9 @@ size_t straightForms(const PartState& st) {
 // line. The builder makes a straight's outline with it, and a kept straight's outline is worked
 // out with it again on each read, so the two agree.
 PartForm straightForm(const PartState& st, size_t i) {
+  // A member whose figure lost its points since (written directly, not through the engine)
+  // answers forms without points.
+  if (st.axis.size() < 3 || st.in.pts.size() < 2) return PartForm{};
   const tagRPT3 s = st.axis[0], e2 = st.axis[1];
   double across = 0;
   if (singleLine(st, &across) || i > 0) return segment(s, e2);

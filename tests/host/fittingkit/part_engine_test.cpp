@@ -670,6 +670,14 @@ TEST_F(PartEngine, StraightOutlinesAreTheBandAndCentreLineOfTheMemberAsMade) {
     moved.made = 400;
     expectOutline(st->outline, moved, 500, 1000.0 * double(i), "opened");
   }
+  // A member whose figure points are cut short directly (not through the engine) answers its
+  // forms without points.
+  hs::fig::noteChange(figs[0]);
+  hs::fig::data(figs[0])->points.resize(1);
+  const hs::fit::PartState* cut = hs::fit::partOf(figs[0]);
+  ASSERT_NE(cut, nullptr);
+  ASSERT_EQ(cut->outline.size(), 2u);
+  for (const hs::fit::PartForm& f : cut->outline) EXPECT_TRUE(f.pts.empty());
 }
 
 // Winding back to a mark takes away the parts made after it, however they were reshaped and
