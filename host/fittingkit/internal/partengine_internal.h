@@ -332,7 +332,6 @@ class FormList {
 struct PartInput {
   std::string code;                  // upper-case
   PointList pts;                     // start point, the axis points, then the orientation point
-  int segCount = 1;                  // axis points after the start point
   uint16_t wh[4][2] = {};
   uint16_t dia[4] = {};
   uint16_t pipe[8] = {};
@@ -347,6 +346,8 @@ struct PartInput {
                                      // the run line (0 centred on it, 1 above it, 2 below it)
   bool whole = false;                // a straight over its whole axis (outlines), not cut at
                                      // the longest piece the engine makes
+  int segCount = 1;                  // axis points after the start point (beside the small
+                                     // fields, where it takes no room of its own)
   double radius[2] = {0, 0};         // bend radii given to the part (0: by its code): a curvature
                                      // ratio for elbows and branch fittings, the value itself
                                      // for flexible parts
@@ -503,7 +504,7 @@ class PortList {
     m_ref = nullptr;
     m_own = std::move(copy);
   }
-  static constexpr size_t kMaxShared = 8;
+  static constexpr size_t kMaxShared = 7;   // the axis points and the count take one word
   std::unique_ptr<List> m_own;   // the state's own ports behind one word (none when empty)
   const std::vector<FigPort>* m_ref = nullptr;
   int8_t m_ctr[kMaxShared] = {};
