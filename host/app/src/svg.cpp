@@ -102,7 +102,7 @@ struct Shape {
   uint32_t id = 0;                                      // the figure's number
   bool temporary = false;                               // shown as a temporary display
   double width = 0;                                     // duct width
-  const std::vector<hs::fit::PartForm>* outline = nullptr;   // fitting outline pieces
+  const hs::fit::FormList* outline = nullptr;   // fitting outline pieces
   std::vector<tagRPT3> body;                            // a fitting's body from its ports, when its
                                                         // outline encloses no area
   double radius = 0;                                    // a circle's

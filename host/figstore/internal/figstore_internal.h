@@ -4,6 +4,7 @@
 // hostsim and the tests use them; a deliverable reaches figures only through figstore.h.
 #pragma once
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -276,6 +277,63 @@ class FigText {
   std::unique_ptr<std::string> m_s;
 };
 
+// The private state an engine keeps of a figure (the part engine's), shared by the copies of the
+// figure's data (an undo record keeps the data as it was): a word in the figure, the count of its
+// holders and how to free it kept in front of the state itself.
+class EngineState {
+ public:
+  EngineState() = default;
+  EngineState(std::nullptr_t) {}
+  // A state of type T made of `a`, held once.
+  template <class T, class... A>
+  static EngineState make(A&&... a) {
+    void* mem = ::operator new(kAt + sizeof(T));
+    try {
+      new (static_cast<char*>(mem) + kAt) T(std::forward<A>(a)...);
+    } catch (...) {
+      ::operator delete(mem);
+      throw;
+    }
+    EngineState s;
+    s.m_h = new (mem) Head{{1}, [](Head* h) {
+      std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(h) + kAt))->~T();
+      h->~Head();
+      ::operator delete(static_cast<void*>(h));
+    }};
+    return s;
+  }
+  EngineState(const EngineState& o) noexcept : m_h(o.m_h) {
+    if (m_h) m_h->refs.fetch_add(1, std::memory_order_relaxed);
+  }
+  EngineState(EngineState&& o) noexcept : m_h(std::exchange(o.m_h, nullptr)) {}
+  EngineState& operator=(const EngineState& o) noexcept {
+    EngineState t(o);
+    std::swap(m_h, t.m_h);
+    return *this;
+  }
+  EngineState& operator=(EngineState&& o) noexcept {
+    EngineState t(std::move(o));
+    std::swap(m_h, t.m_h);
+    return *this;
+  }
+  ~EngineState() { reset(); }
+  void reset() noexcept {
+    Head* h = std::exchange(m_h, nullptr);
+    if (h && h->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) h->drop(h);
+  }
+  void* get() const { return m_h ? reinterpret_cast<char*>(m_h) + kAt : nullptr; }
+  explicit operator bool() const { return m_h != nullptr; }
+
+ private:
+  struct Head {
+    std::atomic<uint32_t> refs;
+    void (*drop)(Head*);
+  };
+  static constexpr size_t kAt = (sizeof(Head) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+                                alignof(std::max_align_t);
+  Head* m_h = nullptr;
+};
+
 // The forms of the last rubber band drawn (brubberDraw), each as its points: what a command's
 // preview showed, for tests.
 std::vector<std::vector<tagRPT3>>& lastRubberBand();
@@ -308,7 +366,7 @@ struct FigData {
   std::vector<FigPort> ports;
   hs::fig::FlatMap<uint32_t, FigLink> links;                  // keyed links (bfigSetConnect)
   hs::fig::FigText text;                              // CP932, for text figures
-  std::shared_ptr<void> engineState;                  // private state of the part engine
+  hs::fig::EngineState engineState;                   // private state of the part engine
 };
 
 namespace hs::fig {

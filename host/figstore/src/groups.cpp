@@ -218,7 +218,7 @@ int bfigGetNodeArea(B_FigNode* figure, tagRAREA* area) {
   if (!n || !area) return 0;
   Extent e;
   extentOf(n, e);
-  if (!e.valid) return 0;
+  if (!e.valid()) return 0;
   *area = {e.x0, e.y0, e.x1, e.y1};
   return 1;
 }
@@ -229,7 +229,7 @@ int bfigGetDrawArea(BGB_CZum* zum, tagRAREA* area, int) {
   for (B_FigNode* f : hs::fig::figures(zum)) {
     Extent e;
     extentOf(liveBox(f), e);
-    if (!e.valid) continue;
+    if (!e.valid()) continue;
     any = true;
     area->x1 = std::min(area->x1, e.x0);
     area->y1 = std::min(area->y1, e.y0);

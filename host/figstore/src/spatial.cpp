@@ -232,7 +232,7 @@ void Grid::place(NodeBox* n) {
 }
 
 void Grid::insert(NodeBox* n) {
-  if (n->indexed || !n->ext.valid) return;
+  if (n->indexed || !n->ext.valid()) return;
   place(n);
 }
 
@@ -292,7 +292,7 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
       n->ext = Extent{};
       extentOf(n, n->ext);
     }
-    if (n->ext.valid && !n->indexed) entries += cellsOf(n);
+    if (n->ext.valid() && !n->indexed) entries += cellsOf(n);
   }
   // Room beyond what the opened figures need, so that the first figures made after an open do
   // not move the whole pool at once.
@@ -305,10 +305,10 @@ void Grid::placeAll(NodeBox* const* tops, size_t count) {
   for (size_t i = 0; i < count; ++i) {
     if (i + kAhead < count && !m_slots.empty()) {
       const NodeBox* a = tops[i + kAhead];
-      if (a->ext.valid && !a->indexed && !a->big)
+      if (a->ext.valid() && !a->indexed && !a->big)
         __builtin_prefetch(&m_slots[home(uint32_t(int32_t(a->cx0)), uint32_t(int32_t(a->cy0))) & (m_slots.size() - 1)], 1);
     }
-    if (tops[i]->ext.valid && !tops[i]->indexed) place(tops[i]);
+    if (tops[i]->ext.valid() && !tops[i]->indexed) place(tops[i]);
   }
 }
 
@@ -356,7 +356,7 @@ void reindex(NodeBox* n) {
   }
   Extent e;
   extentOf(f, e);
-  if (f->indexed && e.valid && e.x0 == f->ext.x0 && e.y0 == f->ext.y0 && e.x1 == f->ext.x1 &&
+  if (f->indexed && e.valid() && e.x0 == f->ext.x0 && e.y0 == f->ext.y0 && e.x1 == f->ext.x1 &&
       e.y1 == f->ext.y1)
     return;
   g.remove(f);
@@ -367,13 +367,13 @@ void reindex(NodeBox* n) {
 void reindexGrown(NodeBox* owner, NodeBox* added) {
   NodeBox* f = founder(owner);
   if (!f) return;
-  if (!f->alive || !f->indexed || !f->ext.valid) {
+  if (!f->alive || !f->indexed || !f->ext.valid()) {
     reindex(owner);
     return;
   }
   Extent more;
   extentOf(added, more);
-  if (!more.valid) return;
+  if (!more.valid()) return;
   Extent e = f->ext;
   e.add(more.x0, more.y0);
   e.add(more.x1, more.y1);

@@ -1,5 +1,6 @@
 // Private layout of the drawing database, shared by its source files.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -17,15 +18,15 @@ namespace hs::fig::detail {
 
 struct Drawing;
 
-// Plan extent of a figure.
+// Plan extent of a figure. One without points yet holds a NaN of its own in x0 (no arithmetic
+// makes that one), so that an extent takes four numbers in a node.
 struct Extent {
-  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  bool valid = false;
+  double x0 = unset(), y0 = 0, x1 = 0, y1 = 0;
+  bool valid() const { return std::bit_cast<uint64_t>(x0) != kUnset; }
   void add(double x, double y) {
-    if (!valid) {
+    if (!valid()) {
       x0 = x1 = x;
       y0 = y1 = y;
-      valid = true;
       return;
     }
     if (x < x0) x0 = x;
@@ -33,34 +34,69 @@ struct Extent {
     if (y < y0) y0 = y;
     if (y > y1) y1 = y;
   }
+
+ private:
+  static constexpr uint64_t kUnset = 0x7FF8DEADBEEF0001ull;
+  static constexpr double unset() { return std::bit_cast<double>(kUnset); }
 };
+static_assert(sizeof(Extent) == 32);
 
 struct NodeBox;
 
-// The members of a node, in a list made when the first one joins (most figures have none, and
-// a drawing holds millions of them).
+// The members of a node: most figures have none and many one (a part's path), and a drawing
+// holds millions of them, so one member is kept in the word itself and a list is made only when
+// a second joins. The word holds the member, or the list with its low bit set.
 class KidList {
  public:
-  bool empty() const { return !m_v || m_v->empty(); }
-  size_t size() const { return m_v ? m_v->size() : 0; }
-  NodeBox** begin() { return m_v ? m_v->data() : nullptr; }
-  NodeBox** end() { return m_v ? m_v->data() + m_v->size() : nullptr; }
-  NodeBox* const* begin() const { return m_v ? m_v->data() : nullptr; }
-  NodeBox* const* end() const { return m_v ? m_v->data() + m_v->size() : nullptr; }
-  NodeBox* operator[](size_t i) const { return (*m_v)[i]; }
+  KidList() = default;
+  KidList(const KidList&) = delete;
+  KidList& operator=(const KidList&) = delete;
+  ~KidList() { delete many(); }
+  bool empty() const { return size() == 0; }
+  size_t size() const {
+    if (auto* v = many()) return v->size();
+    return m_one ? 1 : 0;
+  }
+  NodeBox** begin() {
+    if (auto* v = many()) return v->data();
+    return &m_one;
+  }
+  NodeBox** end() { return begin() + size(); }
+  NodeBox* const* begin() const { return const_cast<KidList*>(this)->begin(); }
+  NodeBox* const* end() const { return const_cast<KidList*>(this)->end(); }
+  NodeBox* operator[](size_t i) const { return begin()[i]; }
   void push_back(NodeBox* n) {
-    if (!m_v) m_v = std::make_unique<std::vector<NodeBox*>>();
-    m_v->push_back(n);
+    if (auto* v = many()) {
+      v->push_back(n);
+    } else if (!m_one) {
+      m_one = n;
+    } else {
+      auto* list = new std::vector<NodeBox*>{m_one, n};
+      m_one = reinterpret_cast<NodeBox*>(reinterpret_cast<uintptr_t>(list) | 1u);
+    }
   }
   // Drops [first, last) of this list, as std::vector::erase.
   void erase(NodeBox** first, NodeBox** last) {
-    if (!m_v || first == last) return;
-    m_v->erase(m_v->begin() + (first - m_v->data()), m_v->begin() + (last - m_v->data()));
-    if (m_v->empty()) m_v.reset();
+    if (first == last) return;
+    auto* v = many();
+    if (!v) {
+      m_one = nullptr;   // the one member
+      return;
+    }
+    v->erase(v->begin() + (first - v->data()), v->begin() + (last - v->data()));
+    if (v->size() <= 1) {
+      NodeBox* rest = v->empty() ? nullptr : v->front();
+      delete v;
+      m_one = rest;
+    }
   }
 
  private:
-  std::unique_ptr<std::vector<NodeBox*>> m_v;
+  std::vector<NodeBox*>* many() const {
+    const uintptr_t w = reinterpret_cast<uintptr_t>(m_one);
+    return (w & 1u) ? reinterpret_cast<std::vector<NodeBox*>*>(w & ~uintptr_t(1)) : nullptr;
+  }
+  NodeBox* m_one = nullptr;
 };
 
 // A node and everything kept with it. A box lives while its figure is alive or while the undo

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,58 @@ struct PartForm {
   int32_t arcVertex = 0;             // the bend it rounds (vertex k of the axis)
 };
 
+// A list of a part's state kept behind one word, none when empty: a state holds several lists
+// that most parts leave empty (a damper's handle, the points a fitting answers, a flexible
+// part's bend radii), and a drawing holds millions of states. It reads as the vector it holds.
+template <class T>
+class OwnList {
+ public:
+  using List = std::vector<T>;
+  OwnList() = default;
+  OwnList(std::initializer_list<T> v) { *this = List(v); }
+  OwnList(const OwnList& o) { *this = o.get(); }
+  OwnList(OwnList&&) noexcept = default;
+  OwnList& operator=(const OwnList& o) {
+    if (this != &o) *this = o.get();
+    return *this;
+  }
+  OwnList& operator=(OwnList&&) noexcept = default;
+  OwnList& operator=(const List& v) {
+    m_v = v.empty() ? nullptr : std::make_unique<List>(v);   // v may be the list held
+    return *this;
+  }
+  OwnList& operator=(List&& v) {
+    m_v = v.empty() ? nullptr : std::make_unique<List>(std::move(v));
+    return *this;
+  }
+  OwnList& operator=(std::initializer_list<T> v) { return *this = List(v); }
+  const List& get() const { return m_v ? *m_v : none(); }
+  operator const List&() const { return get(); }
+  size_t size() const { return get().size(); }
+  bool empty() const { return get().empty(); }
+  const T* data() const { return get().data(); }
+  typename List::const_iterator begin() const { return get().begin(); }
+  typename List::const_iterator end() const { return get().end(); }
+  const T& operator[](size_t i) const { return get()[i]; }
+  const T& front() const { return get().front(); }
+  const T& back() const { return get().back(); }
+  T& operator[](size_t i) { return own()[i]; }
+  void push_back(const T& v) { own().push_back(v); }
+  void resize(size_t n) { own().resize(n); }
+  void clear() { m_v.reset(); }
+
+ private:
+  static const List& none() {
+    static const List empty;
+    return empty;
+  }
+  List& own() {
+    if (!m_v) m_v = std::make_unique<List>();
+    return *m_v;
+  }
+  std::unique_ptr<List> m_v;
+};
+
 // A point list of a part's state (its axis, the points it was built from). While the engine
 // builds a state the list is the state's own; once the state is kept with its member, whose
 // figure holds the same points, the list refers to the figure's instead of keeping a second
@@ -40,9 +93,12 @@ class PointList {
  public:
   using List = std::vector<tagRPT3>;
   PointList() = default;
-  PointList(std::initializer_list<tagRPT3> pts) : m_own(pts) {}
-  PointList(const PointList& o) : m_own(o.get()) {}
-  PointList(PointList&& o) : m_own(o.m_ref ? *o.m_ref : std::move(o.m_own)) {}
+  PointList(std::initializer_list<tagRPT3> pts) { assignList(List(pts)); }
+  PointList(const PointList& o) { assignList(o.get()); }
+  PointList(PointList&& o) {
+    if (o.m_ref) assignList(*o.m_ref);
+    else m_own = std::move(o.m_own);
+  }
   PointList& operator=(const PointList& o) {
     if (this != &o) assignList(o.get());
     return *this;
@@ -52,11 +108,10 @@ class PointList {
     return *this;
   }
   PointList& operator=(std::initializer_list<tagRPT3> pts) {
-    m_ref = nullptr;
-    m_own.assign(pts);
+    assignList(List(pts));
     return *this;
   }
-  const List& get() const { return m_ref ? *m_ref : m_own; }
+  const List& get() const { return m_ref ? *m_ref : m_own ? *m_own : none(); }
   operator const List&() const { return get(); }
   size_t size() const { return get().size(); }
   bool empty() const { return get().empty(); }
@@ -71,42 +126,212 @@ class PointList {
   void resize(size_t n) { own().resize(n); }
   void clear() {
     m_ref = nullptr;
-    m_own.clear();
+    m_own.reset();
   }
   template <class It>
   void assign(It first, It last) {
-    List pts(first, last);
-    assignList(pts);
+    assignList(List(first, last));
   }
   // Refers to `pts`, which holds the same points and lives as long as the state is used with
   // it; the state's own copy is given back.
   void referTo(const List* pts) {
     m_ref = pts;
-    List().swap(m_own);
+    m_own.reset();
   }
 
  private:
+  static const List& none() {
+    static const List empty;
+    return empty;
+  }
   List& own() {
     if (m_ref) {
-      m_own = *m_ref;
+      m_own = std::make_unique<List>(*m_ref);
       m_ref = nullptr;
+    } else if (!m_own) {
+      m_own = std::make_unique<List>();
     }
-    return m_own;
+    return *m_own;
   }
   void assignList(const List& pts) {
-    List copy(pts);   // pts may be the list referred to
+    std::unique_ptr<List> copy = pts.empty() ? nullptr : std::make_unique<List>(pts);   // pts may be the list referred to
     m_ref = nullptr;
     m_own = std::move(copy);
   }
-  List m_own;
+  void assignList(List&& pts) {
+    std::unique_ptr<List> mine = pts.empty() ? nullptr : std::make_unique<List>(std::move(pts));
+    m_ref = nullptr;
+    m_own = std::move(mine);
+  }
+  // The state's own points behind one word (none when empty), or the figure's it refers to.
+  std::unique_ptr<List> m_own;
   const List* m_ref = nullptr;
+};
+
+struct PartState;
+
+// The outline of a part's state. While the engine builds a state the forms are the state's own;
+// once the state is kept with its member, forms that follow from the state's axis and sizes alone
+// (a straight's band and centre line) are worked out again on each read instead of being kept: a
+// drawing holds millions of straights. A copy of a state owns its forms, and a change through the
+// state makes them its own again first. Reading through a const list answers each form by value.
+class FormList {
+ public:
+  using List = std::vector<PartForm>;
+  // Form i of a state's outline, worked out from the state.
+  using Derive = PartForm (*)(const PartState& st, size_t i);
+  FormList() = default;
+  FormList(std::initializer_list<PartForm> f) { assignList(List(f)); }
+  FormList(const List& f) { assignList(f); }
+  FormList(const FormList& o) { assignList(o.list()); }
+  FormList(FormList&& o) {
+    if (o.m_of) assignList(o.list());
+    else m_own = std::move(o.m_own);
+  }
+  FormList& operator=(const FormList& o) {
+    if (this != &o) assignList(o.list());
+    return *this;
+  }
+  FormList& operator=(FormList&& o) {
+    if (this != &o) {
+      if (o.m_of) assignList(o.list());
+      else {
+        m_of = nullptr;
+        m_own = std::move(o.m_own);
+      }
+    }
+    return *this;
+  }
+  FormList& operator=(const List& f) {
+    assignList(f);
+    return *this;
+  }
+  FormList& operator=(std::initializer_list<PartForm> f) {
+    assignList(List(f));
+    return *this;
+  }
+
+  size_t size() const { return m_of ? m_n : mine().size(); }
+  bool empty() const { return size() == 0; }
+  PartForm operator[](size_t i) const { return m_of ? m_derive(*m_of, i) : mine()[i]; }
+  PartForm at(size_t i) const {
+    if (i >= size()) return mine().at(i);   // throws as a vector's would
+    return (*this)[i];
+  }
+  PartForm front() const { return (*this)[0]; }
+  PartForm back() const { return (*this)[size() - 1]; }
+  List list() const {
+    if (!m_of) return mine();
+    List out;
+    out.reserve(m_n);
+    for (size_t i = 0; i < m_n; ++i) out.push_back(m_derive(*m_of, i));
+    return out;
+  }
+  operator List() const { return list(); }
+
+  class const_iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = PartForm;
+    using difference_type = std::ptrdiff_t;
+    using reference = PartForm;
+    struct pointer {
+      PartForm f;
+      const PartForm* operator->() const { return &f; }
+    };
+    const_iterator() = default;
+    const_iterator(const FormList* l, size_t i) : m_l(l), m_i(i) {}
+    PartForm operator*() const { return (*m_l)[m_i]; }
+    pointer operator->() const { return {(*m_l)[m_i]}; }
+    PartForm operator[](difference_type k) const { return (*m_l)[size_t(difference_type(m_i) + k)]; }
+    const_iterator& operator++() { ++m_i; return *this; }
+    const_iterator operator++(int) { const_iterator t = *this; ++m_i; return t; }
+    const_iterator& operator--() { --m_i; return *this; }
+    const_iterator operator--(int) { const_iterator t = *this; --m_i; return t; }
+    const_iterator& operator+=(difference_type k) { m_i = size_t(difference_type(m_i) + k); return *this; }
+    const_iterator& operator-=(difference_type k) { m_i = size_t(difference_type(m_i) - k); return *this; }
+    friend const_iterator operator+(const_iterator a, difference_type k) { return a += k; }
+    friend const_iterator operator+(difference_type k, const_iterator a) { return a += k; }
+    friend const_iterator operator-(const_iterator a, difference_type k) { return a -= k; }
+    friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+      return difference_type(a.m_i) - difference_type(b.m_i);
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_i == b.m_i; }
+    friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.m_i <=> b.m_i; }
+
+   private:
+    const FormList* m_l = nullptr;
+    size_t m_i = 0;
+  };
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, size()}; }
+
+  // Changes: the list becomes the state's own first.
+  PartForm& operator[](size_t i) { return own()[i]; }
+  PartForm& at(size_t i) { return own().at(i); }
+  PartForm& front() { return own().front(); }
+  PartForm& back() { return own().back(); }
+  List::iterator begin() { return own().begin(); }
+  List::iterator end() { return own().end(); }
+  void push_back(const PartForm& f) { own().push_back(f); }
+  void push_back(PartForm&& f) { own().push_back(std::move(f)); }
+  template <class... A>
+  PartForm& emplace_back(A&&... a) { return own().emplace_back(std::forward<A>(a)...); }
+  void resize(size_t n) { own().resize(n); }
+  void reserve(size_t n) { own().reserve(n); }
+  void clear() {
+    m_of = nullptr;
+    m_own.reset();
+  }
+  List::iterator erase(List::const_iterator a, List::const_iterator b) { return own().erase(a, b); }
+  List::iterator erase(List::const_iterator a) { return own().erase(a); }
+  List::iterator insert(List::const_iterator at, const PartForm& f) { return own().insert(at, f); }
+  template <class It>
+  List::iterator insert(List::const_iterator at, It first, It last) { return own().insert(at, first, last); }
+
+  // Works the forms out from `st` (the state this list belongs to) from now on when `derive`
+  // gives back these very forms, the same bytes; true when it does (the own copy is given back).
+  bool deriveFrom(const PartState* st, Derive derive);
+  // Whether the forms are worked out on each read.
+  bool derived() const { return m_of != nullptr; }
+
+ private:
+  static const List& none() {
+    static const List empty;
+    return empty;
+  }
+  const List& mine() const { return m_own ? *m_own : none(); }
+  List& own() {
+    if (m_of) {
+      auto copy = std::make_unique<List>(list());
+      m_of = nullptr;
+      m_own = std::move(copy);
+    } else if (!m_own) {
+      m_own = std::make_unique<List>();
+    }
+    return *m_own;
+  }
+  void assignList(const List& f) {
+    std::unique_ptr<List> copy = f.empty() ? nullptr : std::make_unique<List>(f);
+    m_of = nullptr;
+    m_own = std::move(copy);
+  }
+  void assignList(List&& f) {
+    std::unique_ptr<List> copy = f.empty() ? nullptr : std::make_unique<List>(std::move(f));
+    m_of = nullptr;
+    m_own = std::move(copy);
+  }
+  static constexpr size_t kMaxDerived = 8;
+  std::unique_ptr<List> m_own;   // the state's own forms behind one word (none when empty)
+  const PartState* m_of = nullptr;
+  Derive m_derive = nullptr;
+  uint8_t m_n = 0;
 };
 
 // What a part is built from: code, placement points and sizes of the creation record.
 struct PartInput {
   std::string code;                  // upper-case
   PointList pts;                     // start point, the axis points, then the orientation point
-  int segCount = 1;                  // axis points after the start point
   uint16_t wh[4][2] = {};
   uint16_t dia[4] = {};
   uint16_t pipe[8] = {};
@@ -121,10 +346,12 @@ struct PartInput {
                                      // the run line (0 centred on it, 1 above it, 2 below it)
   bool whole = false;                // a straight over its whole axis (outlines), not cut at
                                      // the longest piece the engine makes
+  int segCount = 1;                  // axis points after the start point (beside the small
+                                     // fields, where it takes no room of its own)
   double radius[2] = {0, 0};         // bend radii given to the part (0: by its code): a curvature
                                      // ratio for elbows and branch fittings, the value itself
                                      // for flexible parts
-  std::vector<double> bendRadii;     // flexible parts: the radius at each inner vertex (entry k-1
+  OwnList<double> bendRadii;         // flexible parts: the radius at each inner vertex (entry k-1
                                      // for vertex k, 0: the part's own), used while the part keeps
                                      // that many vertices
   double handle = 0;                 // a damper's operating handle: its length beyond the
@@ -151,10 +378,13 @@ class PortList {
  public:
   using List = std::vector<PartPort>;
   PortList() = default;
-  PortList(std::initializer_list<PartPort> p) : m_own(p) {}
-  PortList(const List& p) : m_own(p) {}
-  PortList(const PortList& o) : m_own(o.list()) {}
-  PortList(PortList&& o) : m_own(o.m_ref ? o.list() : std::move(o.m_own)) {}
+  PortList(std::initializer_list<PartPort> p) { assignList(List(p)); }
+  PortList(const List& p) { assignList(p); }
+  PortList(const PortList& o) { assignList(o.list()); }
+  PortList(PortList&& o) {
+    if (o.m_ref) assignList(o.list());
+    else m_own = std::move(o.m_own);
+  }
   PortList& operator=(const PortList& o) {
     if (this != &o) assignList(o.list());
     return *this;
@@ -164,19 +394,18 @@ class PortList {
     return *this;
   }
   PortList& operator=(std::initializer_list<PartPort> p) {
-    m_ref = nullptr;
-    m_own.assign(p);
+    assignList(List(p));
     return *this;
   }
 
-  size_t size() const { return m_ref ? m_n : m_own.size(); }
+  size_t size() const { return m_ref ? m_n : mine().size(); }
   bool empty() const { return size() == 0; }
-  PartPort operator[](size_t i) const { return m_ref ? fromFigure(i) : m_own[i]; }
-  PartPort at(size_t i) const { return m_ref ? (i < m_n ? fromFigure(i) : m_own.at(i)) : m_own.at(i); }
+  PartPort operator[](size_t i) const { return m_ref ? fromFigure(i) : mine()[i]; }
+  PartPort at(size_t i) const { return m_ref ? (i < m_n ? fromFigure(i) : mine().at(i)) : mine().at(i); }
   PartPort front() const { return (*this)[0]; }
   PartPort back() const { return (*this)[size() - 1]; }
   List list() const {
-    if (!m_ref) return m_own;
+    if (!m_ref) return mine();
     List out;
     out.reserve(m_n);
     for (size_t i = 0; i < m_n; ++i) out.push_back(fromFigure(i));
@@ -235,7 +464,7 @@ class PortList {
   void reserve(size_t n) { own().reserve(n); }
   void clear() {
     m_ref = nullptr;
-    m_own.clear();
+    m_own.reset();
   }
   List::iterator erase(List::const_iterator a, List::const_iterator b) { return own().erase(a, b); }
   List::iterator erase(List::const_iterator a) { return own().erase(a); }
@@ -250,21 +479,33 @@ class PortList {
 
  private:
   PartPort fromFigure(size_t i) const;
+  static const List& none() {
+    static const List empty;
+    return empty;
+  }
+  const List& mine() const { return m_own ? *m_own : none(); }
   List& own() {
     if (m_ref) {
-      List mine = list();
+      auto copy = std::make_unique<List>(list());
       m_ref = nullptr;
-      m_own = std::move(mine);
+      m_own = std::move(copy);
+    } else if (!m_own) {
+      m_own = std::make_unique<List>();
     }
-    return m_own;
+    return *m_own;
   }
   void assignList(const List& p) {
-    List copy(p);
+    std::unique_ptr<List> copy = p.empty() ? nullptr : std::make_unique<List>(p);
     m_ref = nullptr;
     m_own = std::move(copy);
   }
-  static constexpr size_t kMaxShared = 8;
-  List m_own;
+  void assignList(List&& p) {
+    std::unique_ptr<List> copy = p.empty() ? nullptr : std::make_unique<List>(std::move(p));
+    m_ref = nullptr;
+    m_own = std::move(copy);
+  }
+  static constexpr size_t kMaxShared = 7;   // the axis points and the count take one word
+  std::unique_ptr<List> m_own;   // the state's own ports behind one word (none when empty)
   const std::vector<FigPort>* m_ref = nullptr;
   int8_t m_ctr[kMaxShared] = {};
   uint8_t m_n = 0;
@@ -279,13 +520,13 @@ struct PartState {
                                                      // copy shared by every part it describes
   PointList axis;                    // axis polyline: start, end ..., orientation point last
   PortList ports;
-  std::vector<PartForm> outline;
+  FormList outline;
   double length = 0;                 // length of the part made
   double maxLength = 0;              // longest piece the engine makes of this code on its sheet,
                                      // 0 none
   double bendRatio = 0;              // an elbow's radius divided by its size across, 0 none
-  std::vector<tagRPT3> handle;       // a damper's handle: its root on the damper's side and its tip
-  std::vector<tagRPT3> answer;       // the points the engine answers in a creation record and to
+  OwnList<tagRPT3> handle;           // a damper's handle: its root on the damper's side and its tip
+  OwnList<tagRPT3> answer;           // the points the engine answers in a creation record and to
                                      // the part figure message when they are not the axis
   bool straight() const { return (srch->flags & BZI_FLAG_STRAIGHT) != 0; }
   // The axis point an end's line comes from: the second point for the first end, else the
@@ -304,6 +545,10 @@ double viewFactor(const BGB_CSheet* sheet);
 // The longest piece the engine makes of a straight code on the input's sheet (its standard
 // length converted once by the view factor); 0 when the code is no straight or has none.
 double longestPiece(const PartInput& in);
+
+// How the outline of a kept state of this part is worked out again from the state on each read
+// instead of being kept (straights), or null when it is kept as built.
+FormList::Derive outlineRule(const PartState& st);
 
 // Port classes that may join: rectangular duct, round duct, pipe (pipes and their joints),
 // refrigerant pipe pair.

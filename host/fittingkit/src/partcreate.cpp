@@ -201,6 +201,7 @@ void shareFigurePoints(PartState* st, const FigData& d) {
   if (same(st->axis)) st->axis.referTo(&pts);
   if (same(st->in.pts)) st->in.pts.referTo(&pts);
   st->ports.referTo(&d.ports);
+  st->outline.deriveFrom(st, outlineRule(*st));
 }
 
 // Whether a port at pos facing dir (outward, as the fitting's own port faces) stands on a face
@@ -255,11 +256,13 @@ void writeFigure(B_FigNode* node, const PartState& given, bool keepLinks) {
   std::optional<PartState> copy;
   if (given.ports.refersTo(&d->ports)) copy.emplace(given);
   const PartState& st = copy ? *copy : given;
-  std::vector<FigPort> old = d->ports;
+  std::vector<FigPort> old = std::move(d->ports);
   const uint8_t wasTurned = keepLinks ? turnedMark(d) : 0;
   d->code = st.in.code;
   d->points = st.axis;
-  d->ports.clear();
+  // Room for the part's own ports alone: a drawing holds millions of members.
+  d->ports = {};
+  d->ports.reserve(st.ports.size());
   for (size_t i = 0; i < st.ports.size(); ++i) {
     const PartPort& p = st.ports[i];
     FigPort fp;
@@ -295,8 +298,8 @@ void writeFigure(B_FigNode* node, const PartState& given, bool keepLinks) {
   // by the joints it makes.
   const bool joined = std::any_of(d->ports.begin(), d->ports.end(), [](const FigPort& p) { return p.partner != 0; });
   if (wasTurned == 2 && joined && allVertical(d)) setTurnedMark(d, 2);
-  auto kept = std::make_shared<PartState>(st);
-  shareFigurePoints(kept.get(), *d);
+  auto kept = hs::fig::EngineState::make<PartState>(st);
+  shareFigurePoints(static_cast<PartState*>(kept.get()), *d);
   d->engineState = std::move(kept);
   // The path child holds the axis as well, for readers that walk the member's children.
   B_CAEAR<B_FigNode*> kids(4, 4);
@@ -453,7 +456,7 @@ int partFigure(uint32_t, BGB_CSheet* sheet, uint32_t, void* req) {
   // Point 0 is the origin, point k end k; straights and caps measure from the base point.
   std::vector<tagRPT3> pts(st.axis.begin(), st.axis.begin() + 2);
   // fittings: the answer holds every point (origin, then the ends)
-  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis.get() : st.answer;
+  if (st.srch->flags & BZI_FLAG_FITTING) pts = st.answer.empty() ? st.axis.get() : st.answer.get();
   zfigPrePointsFree(&q->points);
   q->points.block = static_cast<uint8_t*>(std::calloc(1, 24 + sizeof(tagRPT3) * pts.size()));
   if (!q->points.block) return FIG_MSG_REFUSED;
@@ -591,8 +594,8 @@ void rebuildAfterOpen(B_FigNode* node) {
   in.handle = damperHandleOfGroups(d);
   PartState st;
   if (!build(in, &st, nullptr)) return;
-  auto made = std::make_shared<PartState>(std::move(st));
-  shareFigurePoints(made.get(), *d);
+  auto made = hs::fig::EngineState::make<PartState>(std::move(st));
+  shareFigurePoints(static_cast<PartState*>(made.get()), *d);
   d->engineState = std::move(made);
 }
 
@@ -629,7 +632,7 @@ uint16_t memberSubId(const PartState& st) { return st.srch->subId; }
 
 bool PortList::referTo(const std::vector<FigPort>* figure) {
   if (m_ref) return m_ref == figure;
-  const List& mine = m_own;
+  const List& mine = this->mine();
   if (mine.size() > kMaxShared || figure->size() < mine.size()) return false;
   for (size_t i = 0; i < mine.size(); ++i) {
     const PartPort& p = mine[i];
@@ -645,7 +648,27 @@ bool PortList::referTo(const std::vector<FigPort>* figure) {
   m_n = uint8_t(mine.size());
   for (size_t i = 0; i < mine.size(); ++i) m_ctr[i] = int8_t(mine[i].ctr);
   m_ref = figure;
-  List().swap(m_own);
+  m_own.reset();
+  return true;
+}
+
+bool FormList::deriveFrom(const PartState* st, Derive derive) {
+  if (m_of) return m_of == st;
+  const List& forms = mine();
+  if (!derive || forms.empty() || forms.size() > kMaxDerived) return false;
+  for (size_t i = 0; i < forms.size(); ++i) {
+    const PartForm f = derive(*st, i);
+    const PartForm& mine = forms[i];
+    if (f.kind != mine.kind || f.pts.size() != mine.pts.size() ||
+        std::memcmp(f.pts.data(), mine.pts.data(), f.pts.size() * sizeof(tagRPT3)) != 0 ||
+        std::memcmp(&f.arcRadius, &mine.arcRadius, sizeof f.arcRadius) != 0 ||
+        std::memcmp(&f.arcCentre, &mine.arcCentre, sizeof f.arcCentre) != 0 || f.arcVertex != mine.arcVertex)
+      return false;
+  }
+  m_n = uint8_t(forms.size());
+  m_derive = derive;
+  m_of = st;
+  m_own.reset();
   return true;
 }
 

@@ -87,6 +87,39 @@ PartPort makePort(const PartState& st, const tagRPT3& pt, const tagRPT3& dir, co
   return p;
 }
 
+// A straight of no size (not decided yet) has no width: its axis is drawn, and so is the one of a
+// straight drawn as a single line or of a refrigerant pair.
+bool singleLine(const PartState& st, double* across) {
+  double size[4] = {0, 0, 0, 0};
+  *across = 0;
+  endSize(st, size, across);
+  return st.in.drawStyle == 1 || portClass(st.srch->family) == 4 || *across <= 0;
+}
+
+// The forms of a straight's outline: its band and its centre line, or the centre line alone.
+size_t straightForms(const PartState& st) {
+  double across = 0;
+  return singleLine(st, &across) ? 1 : 2;
+}
+
+// Form i of a straight's outline, from its input points, its axis (start, end as made,
+// orientation point) and its size: the band across the orientation point first, then the centre
+// line. The builder makes a straight's outline with it, and a kept straight's outline is worked
+// out with it again on each read, so the two agree.
+PartForm straightForm(const PartState& st, size_t i) {
+  // A member whose figure lost its points since (written directly, not through the engine)
+  // answers forms without points.
+  if (st.axis.size() < 3 || st.in.pts.size() < 2) return PartForm{};
+  const tagRPT3 s = st.axis[0], e2 = st.axis[1];
+  double across = 0;
+  if (singleLine(st, &across) || i > 0) return segment(s, e2);
+  const tagRPT3 e = st.in.pts[1];
+  const double L = len(sub(e, s));
+  const tagRPT3 d = mul(sub(e, s), 1.0 / L);
+  const tagRPT3 side = sideOf(d, sub(st.axis[2], s));
+  return band(s, e2, side, across);
+}
+
 bool buildStraight(PartState* st, std::string* why) {
   const PartInput& in = st->in;
   if (in.pts.size() < 2) return refuse(why, "a straight needs two axis points");
@@ -102,11 +135,8 @@ bool buildStraight(PartState* st, std::string* why) {
   st->axis = {s, e2, orient};
   st->length = l;
   st->ports = {makePort(*st, s, mul(d, -1), size, 0), makePort(*st, e2, d, size, 1)};
-  tagRPT3 side = sideOf(d, sub(orient, s));
-  // A straight of no size (not decided yet) has no width: its axis is drawn.
-  bool single = in.drawStyle == 1 || portClass(st->srch->family) == 4 || across <= 0;
-  if (single) st->outline = {segment(s, e2)};
-  else st->outline = {band(s, e2, side, across), segment(s, e2)};
+  st->outline.clear();
+  for (size_t i = 0, n = straightForms(*st); i < n; ++i) st->outline.push_back(straightForm(*st, i));
   spreadSizes(st);
   return true;
 }
@@ -141,6 +171,13 @@ double longestPiece(const PartInput& in) {
   if (!hs::parts::lookup(in.code, &srch) || !(srch.flags & BZI_FLAG_STRAIGHT) || srch.maxLength <= 0) return 0;
   const double f = in.viewFactor;
   return srch.maxLength * (std::isfinite(f) && f > 0 ? f : 1.0);
+}
+
+FormList::Derive outlineRule(const PartState& st) {
+  if (st.srch && static_cast<hs::parts::Gen>(st.srch->generator) == hs::parts::Gen::Straight && st.axis.size() >= 3 &&
+      st.in.pts.size() >= 2)
+    return straightForm;
+  return nullptr;
 }
 
 int portClass(const char* family) {
@@ -235,7 +272,7 @@ bool inputFromRecord(const tagACD_BziCreateParm& rec, PartInput* out) {
 void writeBack(const PartState& st, tagACD_BziCreateParm* rec) {
   if (!rec) return;
   rec->length = st.length;
-  const std::vector<tagRPT3>& pts = st.answer.empty() ? st.axis.get() : st.answer;
+  const std::vector<tagRPT3>& pts = st.answer.empty() ? st.axis.get() : st.answer.get();
   if (pts.size() >= 2) {
     rec->start = pts[0];
     rec->pts[0] = pts[1];

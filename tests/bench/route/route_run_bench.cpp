@@ -14,6 +14,7 @@
 #include "framekit.h"
 #include "../../aerolith/route/route_drawing.h"
 #include "figstore_internal.h"
+#include "hostapp.h"
 #include "AcmdRootData.h"
 #include "AcmdRootRun.h"
 #include "AcmdRouteSizeRec.h"
@@ -109,5 +110,31 @@ void BM_MemoryPerDuct(benchmark::State& state) {
   g_drawing.open();
 }
 BENCHMARK(BM_MemoryPerDuct)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The picture and the JSON of a drawing of 100,000 laid ducts: each duct's outline (its band
+// and centre line) is drawn from the part engine's state.
+void BM_SvgOfDucts(benchmark::State& state) {
+  prepare(state.range(0));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string svg = hs::app::drawingSvg();
+    bytes = svg.size();
+    benchmark::DoNotOptimize(svg.data());
+  }
+  state.counters["MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_SvgOfDucts)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_JsonOfDucts(benchmark::State& state) {
+  prepare(state.range(0));
+  size_t bytes = 0;
+  for (auto _ : state) {
+    std::string json = hs::fig::drawingJson();
+    bytes = json.size();
+    benchmark::DoNotOptimize(json.data());
+  }
+  state.counters["MB"] = double(bytes) / 1e6;
+}
+BENCHMARK(BM_JsonOfDucts)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
 #include "figstore.h"
 #include "forms.h"
 #include "member_msgs.h"
@@ -12,6 +15,7 @@
 #include "zfg_xparm.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
+#include "partindex_internal.h"
 #include "win32/win32_internal.h"
 #include "part_drawing.h"
 #include "temp_folder.h"
@@ -563,6 +567,117 @@ TEST_F(PartEngine, SavedDrawingOpensWithItsPartsRebuilt) {
   chg.form = &form;
   EXPECT_EQ(bobjSend(figs[1], FIT_MSG_NEW_FORM, &chg), 0);
   EXPECT_DOUBLE_EQ(hs::fit::partOf(figs[1])->length, 2000);
+}
+
+// A straight's outline is its band (the part's width across its orientation point, end to end
+// as made) and its centre line, or the centre line alone when it is drawn as a single line (a
+// refrigerant pair, a duct drawn single): as the member is made, as it is built again from a
+// saved drawing, and in a copy of its state taken before the member is reshaped.
+TEST_F(PartEngine, StraightOutlinesAreTheBandAndCentreLineOfTheMemberAsMade) {
+  struct Case {
+    const char* what;
+    const char* code;
+    double length;      // drawn
+    double made;        // the length the engine makes of it
+    uint16_t size;      // width (height 300), diameter or nominal size
+    uint8_t drawStyle;
+    double half;        // half the band's width, 0 for a single line
+  };
+  const double pipeOut = hs::parts::pipeOutsideDiameter("SGPW", 50);
+  ASSERT_GT(pipeOut, 50);
+  const Case cases[] = {
+      {"rectangular duct", "DDCTD01STT", 2000, 2000, 400, 0, 200},
+      {"rectangular duct past its longest piece", "DDCTD01STT", 10000, 6000, 400, 0, 200},
+      {"rectangular duct drawn single", "DDCTD01STT", 2000, 2000, 400, 1, 0},
+      {"round duct", "DSPID01STT", 1500, 1500, 250, 0, 125},
+      {"pipe", "PIPESGPW", 3000, 3000, 50, 0, pipeOut / 2},
+      {"refrigerant pair", "JREIR01STT", 1800, 1800, 0, 0, 0},
+  };
+  // The expected forms along x from x0 at plan y, the band's corners to the right of the run first.
+  auto expectOutline = [&](const hs::fit::FormList& outline, const Case& c, double x0, double y, const char* when) {
+    SCOPED_TRACE(std::string(c.what) + ", " + when);
+    const double x1 = x0 + c.made;
+    std::vector<std::vector<tagRPT3>> want;
+    if (c.half > 0)
+      want.push_back({{x0, y - c.half, 0}, {x1, y - c.half, 0}, {x1, y + c.half, 0}, {x0, y + c.half, 0},
+                      {x0, y - c.half, 0}});
+    want.push_back({{x0, y, 0}, {x1, y, 0}});
+    ASSERT_EQ(outline.size(), want.size());
+    for (size_t k = 0; k < want.size(); ++k) {
+      const hs::fit::PartForm f = outline[k];
+      EXPECT_EQ(f.kind, want[k].size() == 2 ? 16 : 56) << "form " << k;
+      ASSERT_EQ(f.pts.size(), want[k].size()) << "form " << k;
+      for (size_t i = 0; i < f.pts.size(); ++i)
+        EXPECT_NEAR(std::hypot(f.pts[i].x - want[k][i].x, f.pts[i].y - want[k][i].y), 0, 1e-9) << "form " << k << " point " << i;
+    }
+    size_t n = 0;
+    for (const hs::fit::PartForm& f : outline) n += f.pts.empty() ? 0 : 1;
+    EXPECT_EQ(n, want.size());
+  };
+  std::vector<B_FigNode*> made;
+  std::vector<hs::fit::PartState> copies;
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    const double y = 1000.0 * double(i);
+    tagACD_BziCreateParm rec;
+    tagACD_BziAttrRec attr;
+    record(c.code, {0, y, 0}, {c.length, y, 0}, &rec, &attr);
+    for (auto& p : attr.wh) p[0] = c.size, p[1] = 300;
+    for (auto& d : attr.dia) d = c.size;
+    for (auto& p : attr.pipe) p = c.size;
+    for (int k = 0; k < 4; ++k) attr.refr1[k] = 15.88, attr.refr2[k] = 9.52;
+    rec.drawStyle = c.drawStyle;
+    B_FigNode* n = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &rec, 1);
+    ASSERT_NE(n, nullptr) << c.what;
+    const hs::fit::PartState* st = hs::fit::partOf(n);
+    ASSERT_NE(st, nullptr) << c.what;
+    expectOutline(st->outline, c, 0, y, "made");
+    // A straight keeps no outline of its own: it follows from its axis and size.
+    EXPECT_TRUE(st->outline.derived()) << c.what;
+    made.push_back(n);
+    copies.push_back(*st);
+  }
+  // A copy keeps the outline it was taken with after its member is reshaped.
+  for (size_t i = 0; i < made.size(); ++i) {
+    const double y = 1000.0 * double(i);
+    B_CFormVctPt form;
+    form.Add({500, y, 0});
+    form.Add({900, y, 0});
+    form.Add({500, y, 1});
+    tagZFG_BziChgRec chg{};
+    chg.fig = made[i];
+    chg.form = &form;
+    ASSERT_EQ(bobjSend(made[i], FIT_MSG_NEW_FORM, &chg), 0) << cases[i].what;
+    EXPECT_FALSE(copies[i].outline.derived());
+    expectOutline(copies[i].outline, cases[i], 0, y, "copied before a reshape");
+    Case moved = cases[i];
+    moved.made = 400;
+    expectOutline(hs::fit::partOf(made[i])->outline, moved, 500, y, "reshaped");
+  }
+  // Built again from a saved drawing.
+  TempFolder dir("straight_outlines");
+  ASSERT_FALSE(dir.path.empty());
+  const std::string path = dir.file("straight_outlines.kvo");
+  std::string err;
+  ASSERT_TRUE(hs::fig::saveDrawing(path, &err)) << err;
+  ASSERT_TRUE(hs::fig::openDrawing(path, &err)) << err;
+  auto figs = hs::fig::figures(hs::fig::currentDrawing());
+  ASSERT_EQ(figs.size(), std::size(cases));
+  for (size_t i = 0; i < figs.size(); ++i) {
+    const hs::fit::PartState* st = hs::fit::partOf(figs[i]);
+    ASSERT_NE(st, nullptr) << cases[i].what;
+    Case moved = cases[i];
+    moved.made = 400;
+    expectOutline(st->outline, moved, 500, 1000.0 * double(i), "opened");
+  }
+  // A member whose figure points are cut short directly (not through the engine) answers its
+  // forms without points.
+  hs::fig::noteChange(figs[0]);
+  hs::fig::data(figs[0])->points.resize(1);
+  const hs::fit::PartState* cut = hs::fit::partOf(figs[0]);
+  ASSERT_NE(cut, nullptr);
+  ASSERT_EQ(cut->outline.size(), 2u);
+  for (const hs::fit::PartForm& f : cut->outline) EXPECT_TRUE(f.pts.empty());
 }
 
 // Winding back to a mark takes away the parts made after it, however they were reshaped and
