@@ -1,0 +1,317 @@
+// "connect": connection ports. Step 501 draws a free port from two points (or one point and up
+// or down) with its attributes from the dialog; step 502 changes the attributes and level of a
+// port, picked itself or through the equipment part that has it.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "AcmdConnect.h"
+
+#include "ACC_MainDataGuard.h"
+#include "ACD_CConnectAttrDlg.h"
+#include "ACMDSRCH.h"
+#include "AcmdHostNotify.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "stepkit.h"
+#include "zfg_portlevel.h"
+#include "zfg_reibai.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdConnect");
+
+namespace {
+
+constexpr uint32_t kEvConfirm = 0x400;
+constexpr uint32_t kEvToggle = 0x80000;   // the host's toggle key: arrow, up, down
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kStay = 0xC300000;
+constexpr int32_t kSkip = 0x8300001;
+constexpr uint32_t kMsgBaseSheet = 0x5004003A;
+constexpr uint32_t kMsgPortTaken = 0x5004003B;
+constexpr uint32_t kMsgEquipTaken = 0xC005520B;   // equipment answers 1 when its ports may not change
+constexpr double kPortLength = 100;
+
+// Kept for the library's life: the record and level of step 501 (the dialog's defaults).
+ZOB_CConnectAttrParm s_freeRec = [] {
+  ZOB_CConnectAttrParm r;
+  std::memset(static_cast<void*>(&r), 0, sizeof r);
+  return r;
+}();
+double s_freeLevel = 0;
+// Step 501's run: the two points, the view and the up/down state (0 arrow, 1 up, -1 down).
+tagRPT3 s_first{}, s_second{};
+int16_t s_zid = 0;
+int s_upDown = 0;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+bool isPort(B_FigNode* n) { return alive(n) && (n->kind & 0xFFFF) == FIG_KIND_PORT; }
+bool isEquipment(B_FigNode* n) { return alive(n) && bfigHandleID(n) == 0x50120; }
+
+void message(uint32_t code) {
+  if (bmsgSet(code, 4, nullptr, 0)) bmsgDispMsgBox(0);
+}
+
+// The drawing elements a free port may be drawn about.
+const uint32_t kElementKinds[] = {16, 24, 32, 17, 40, 48, 56, 288, 64, 72, 80, 88};
+
+int connCheckFigureKind(B_FigNode* f, void*) {
+  if (!alive(f) || (f->flags & FIG_NODE_NODATA)) return 0;
+  for (uint32_t k : kElementKinds)
+    if ((f->kind & 0xFFFF) == k) return 1;
+  return 0;
+}
+
+int connSelCondFigures(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    for (uint32_t k : kElementKinds) BGB_sCSel.AddSelFigCnd(k, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &connCheckFigureKind, 1);
+  return 0;
+}
+
+int connCheckPortOrEquip(B_FigNode* f, void*) {
+  if (isPort(f)) return 1;
+  if (!isEquipment(f)) return 0;
+  if (bobjSend(f, kMsgEquipTaken, nullptr) == 1) {
+    message(kMsgPortTaken);
+    return 0;
+  }
+  return 1;
+}
+
+int connSelCondPortOrEquip(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_PORT, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &connCheckPortOrEquip, 1);
+  return 0;
+}
+
+// The mark of the direction while the second point is picked: an arrow from the first point to
+// the cursor, or the up or down mark at the first point.
+int32_t connRubberFree(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (!bclbZidExistChk(s_zid)) return 0;
+  tagRPT3 cursor{};
+  if (!bclbGetMousePos(&cursor, s_zid)) return 0;
+  B_CListForm marks;
+  if (s_upDown == 0) acdMakeArrowForm(&marks, s_zid, s_first, {cursor.x, cursor.y, s_first.z});
+  else if (s_upDown == 1) acdMakeUpMark(&marks, s_zid, s_first);
+  else if (s_upDown == -1) acdMakeDownMark(&marks, s_zid, s_first);
+  else return 0;
+  brubberDraw(s_zid, &marks, 0, 0);
+  return 0;
+}
+
+struct Step501 {
+  tagBCD_PromptDef prompts[3];
+  tagBCD_PickDef picks[3];
+  tagBCD_InputDef inputs[3];
+  tagBCD_InputWork work[3];
+  tagBCD_SelDef sel[3];
+  tagBCD_InputItem items[3];
+  tagBCD_WIZD_Save rec{};
+} s_free;
+
+struct Step502 {
+  tagBCD_PromptDef prompts[1];
+  tagBCD_PickDef picks[1];
+  tagBCD_InputDef inputs[1];
+  tagBCD_InputWork work[1];
+  tagBCD_SelDef sel[1];
+  tagBCD_InputItem items[1];
+  tagBCD_WIZD_Save rec{};
+} s_edit;
+
+[[maybe_unused]] const bool s_bound = [] {
+  acmdBindStepRecord(s_free.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), s_free.prompts, s_free.picks,
+                     s_free.inputs, s_free.work, s_free.sel, s_free.items);
+  const int16_t guides[3] = {16922, 16923, 16924};
+  for (int i = 0; i < 3; ++i) {
+    s_free.prompts[i].enable = 1;
+    s_free.prompts[i].guidance = guides[i];
+    s_free.picks[i] = {1, 0, static_cast<uint8_t>(i ? 1 : 0), 1, nullptr, 0, 0};
+    s_free.inputs[i].head[1] = 1;
+  }
+  s_free.inputs[0].mode = 0x401;
+  s_free.inputs[1].mode = 1;
+  s_free.inputs[2].mode = 0x01000601;
+  s_free.inputs[2].func1 = [](tagBCD_IF_Item* i, tagBCD_WIZD_Save* r) { return static_cast<int>(connRubberFree(i, r)); };
+  s_free.sel[0] = {1, &connSelCondFigures, nullptr, nullptr, nullptr, 0};
+
+  acmdBindStepRecord(s_edit.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), s_edit.prompts, s_edit.picks,
+                     s_edit.inputs, s_edit.work, s_edit.sel, s_edit.items);
+  s_edit.prompts[0].enable = 1;
+  s_edit.prompts[0].guidance = 16925;
+  s_edit.picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_edit.inputs[0].head[1] = 1;
+  s_edit.inputs[0].mode = 1;
+  s_edit.sel[0] = {1, &connSelCondPortOrEquip, nullptr, nullptr, nullptr, 0};
+  return true;
+}();
+
+// The window of a pick must show its drawing's base sheet.
+bool onBaseSheet(int16_t zid) { return bgbZidToPtr(zid) && bgbZidToPtr(zid)->firstSheet; }
+
+// The window of the input just given (a point given without one is the current window's).
+int16_t inputZid(const tagBCD_WIZD_Save* rec) { return rec->pickZid ? rec->pickZid : BGB_sCSys.curZid; }
+
+// Shows the attribute dialog (modal) on a record and level; true on OK, with both taken over.
+bool editAttributes(ZOB_CConnectAttrParm* rec, double* level, BGB_CSheet* sheet) {
+  ACD_CConnectAttrDlg dlg(bwndGetMainFrame(), 0);
+  dlg.m_rec = *rec;
+  dlg.m_level = *level;
+  dlg.m_sheet = sheet;
+  acmdHostNotifyBegin();
+  const bool ok = dlg.DoModal() == IDOK && dlg.m_result == 1;
+  acmdHostNotifyEnd();
+  if (!ok) return false;
+  *rec = dlg.m_rec;
+  *level = dlg.m_level;
+  return true;
+}
+
+}  // namespace
+
+bool acmdConnFreePortLine(const tagRPT3& first, const tagRPT3& second, int upDown, double level, tagRPT3* start,
+                          tagRPT3* end) {
+  *end = {first.x, first.y, level};
+  if (upDown == 1 || upDown == -1) {
+    *start = {end->x, end->y, level - upDown * kPortLength};
+    return true;
+  }
+  const double dx = second.x - first.x, dy = second.y - first.y, l = std::hypot(dx, dy);
+  if (lfigCmpr0D(l) == 0) return false;
+  *start = {end->x - kPortLength * dx / l, end->y - kPortLength * dy / l, level};
+  return true;
+}
+
+int acmdConnStepFree(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_free.rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_upDown = 0;
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (ev & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      if (rec->curInput == 0) return end((ev & kEvConfirm) ? kSkip : kStay);
+      if (rec->curInput == 1) {
+        if (!onBaseSheet(inputZid(rec))) {
+          message(kMsgBaseSheet);
+          return end(kRefuse);
+        }
+        s_first = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
+        s_zid = inputZid(rec);
+        return end(ACMD_ANS_TAKEN);
+      }
+      if (ev & kEvToggle) {
+        s_upDown = s_upDown == 0 ? 1 : s_upDown == 1 ? -1 : 0;
+        return end(kRefuse);
+      }
+      if (ev == kEvConfirm && s_upDown == 0) return end(kRefuse);
+      if (!onBaseSheet(s_zid)) {
+        message(kMsgBaseSheet);
+        return end(kRefuse);
+      }
+      if (!(ev & kEvConfirm)) s_second = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
+      {
+        // Without a direction (the second point on the first) the point is asked again.
+        tagRPT3 st, en;
+        if (!acmdConnFreePortLine(s_first, s_second, s_upDown, 0, &st, &en)) return end(kRefuse);
+      }
+      if (!editAttributes(&s_freeRec, &s_freeLevel, bgbZidToPtr(s_zid)->firstSheet)) return end(ACMD_ANS_CANCELLED);
+      return end(ACMD_ANS_TAKEN);
+    case BCD_PHASE_EXEC: {
+      BGB_CZum* zum = bgbZidToPtr(s_zid);
+      tagRPT3 st, en;
+      if (!zum || !zum->firstSheet || !acmdConnFreePortLine(s_first, s_second, s_upDown, s_freeLevel, &st, &en))
+        return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, 0x2103000F, 0);
+      B_CFormVctPt form;
+      form.SetDefault(104);
+      form.SetCurrent(zum, 0);
+      form.closed = 0;
+      form.Add(st);
+      form.Add(en);
+      form.extra = &s_freeRec;
+      form.extraSize = sizeof s_freeRec;
+      form.extraKind = ZFG_PORT_RECORD_GROUP;
+      ACC_CMainDataGuard guard(0, 0);
+      if (!bobjCreate(zum->firstSheet, FIG_KIND_PORT, 5, &form, 1)) return end(0x10000000);
+      return end(ACMD_ANS_EXEC);
+    }
+    case BCD_PHASE_END: return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+namespace {
+
+// The port figure of an equipment part nearest the picked point, or null.
+B_FigNode* equipmentPort(B_FigNode* part, const tagRPT3& at) {
+  ZFG_PortListReply reply;
+  reply.at = {at.x, at.y};
+  if (bobjSend(part, ZFG_MSG_PORT_LIST, &reply) != 0 || reply.ports.GetSize() == 0) return nullptr;
+  int best = -1;
+  double bestD = std::numeric_limits<double>::max();
+  for (uint32_t i = 0; i < reply.ports.GetSize(); ++i) {
+    const ZFG_PortEntry* e = reply.ports.GetAt(i);
+    const double d = std::hypot(e->point.x - at.x, e->point.y - at.y);
+    if (d < bestD) bestD = d, best = e->tap;
+  }
+  return best < 0 ? nullptr : Z_CComp(part).GetTapNode(best);
+}
+
+void editPort(B_FigNode* portFig) {
+  ZOB_CConnectAttrParm rec;
+  std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+  double level = 0;
+  if (bobjSend(portFig, ZFG_MSG_PORT_RECORD_GET, &rec) != 0) return;
+  bobjSend(portFig, ZFG_MSG_PORT_LEVEL_GET, &level);
+  if (!editAttributes(&rec, &level, bfigGetNodeSheet(portFig))) return;
+  ACC_CMainDataGuard guard(0, 0);
+  bobjSend(portFig, ZFG_MSG_PORT_RECORD_SET, &rec);
+  bobjSend(portFig, ZFG_MSG_PORT_LEVEL_SET, &level);
+}
+
+}  // namespace
+
+int acmdConnStepEdit(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_edit.rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  auto work = [&] {
+    B_FigNode* picked = rec->inputItems ? rec->inputItems[0].node : nullptr;
+    if (isPort(picked)) editPort(picked);
+    else if (isEquipment(picked))
+      if (B_FigNode* p = equipmentPort(picked, rec->inputItems[0].point)) editPort(p);
+    return end(ACMD_ANS_EXEC);
+  };
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      return work();
+    case BCD_PHASE_EXEC: return work();
+    default: return end(acmdPhaseAnswer(item->counter));
+  }
+}
+
+ACMD_STEP(connect, 501, acmdConnStepFree);
+ACMD_STEP(connect, 502, acmdConnStepEdit);
+ACMD_STEP_SOURCE(connect);

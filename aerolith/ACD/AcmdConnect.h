@@ -1,0 +1,12 @@
+// "connect": connection ports drawn freely and edited.
+#pragma once
+#include "geomtypes.h"
+#include "stepkit.h"
+
+int acmdConnStepFree(tagBCD_IF_Item* item);
+int acmdConnStepEdit(tagBCD_IF_Item* item);
+// The line of a free port: it ends at the first point (at the level) and starts 100 back along
+// the direction from the first point to the second, or 100 below (up, 1) or above (down, -1)
+// it. False when the direction is not given (the points are one in plan and the state is 0).
+bool acmdConnFreePortLine(const tagRPT3& first, const tagRPT3& second, int upDown, double level, tagRPT3* start,
+                          tagRPT3* end);
