@@ -33,7 +33,6 @@ constexpr int32_t kStay = 0xC300000;
 constexpr int32_t kSkip = 0x8300001;
 constexpr uint32_t kMsgBaseSheet = 0x5004003A;
 constexpr uint32_t kMsgPortTaken = 0x5004003B;
-constexpr uint32_t kMsgEquipTaken = 0xC005520B;   // equipment answers 1 when its ports may not change
 constexpr double kPortLength = 100;
 
 // Kept for the library's life: the record and level of step 501 (the dialog's defaults).
@@ -78,7 +77,7 @@ int connSelCondFigures(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 int connCheckPortOrEquip(B_FigNode* f, void*) {
   if (isPort(f)) return 1;
   if (!isEquipment(f)) return 0;
-  if (bobjSend(f, kMsgEquipTaken, nullptr) == 1) {
+  if (bobjSend(f, ZFG_MSG_NO_PORT_EDIT, nullptr) == 1) {
     message(kMsgPortTaken);
     return 0;
   }

@@ -81,8 +81,16 @@ void writeJson(B_FigNode* node, std::string& o) {
   if (onGet(node, 0, &level) == 0) o += ",\"portLevel\":" + num(level);
 }
 
+int onNoPortEdit(B_FigNode* node, uint32_t, void*) {
+  if (!node || !bfigIsAlive(node)) return FIG_MSG_REFUSED;
+  for (B_FigNode* k : hs::fig::children(node))
+    if (port(k)) return 0;
+  return 1;
+}
+
 struct Registrar {
   Registrar() {
+    hs::fig::registerMsg(ZFG_MSG_NO_PORT_EDIT, onNoPortEdit);
     hs::fig::registerJsonExtra(&writeJson);
     hs::fig::registerKindMsg(FIG_KIND_PORT, ZFG_MSG_PORT_LEVEL_GET, onGet);
     hs::fig::registerKindMsg(FIG_KIND_PORT, ZFG_MSG_PORT_LEVEL_SET, onSet);
