@@ -3,11 +3,14 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cstddef>
 
 #include "ACC_Geom.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "zbzi.h"
+#include "zco_compattr.h"
+#include "zfg_portlevel.h"
 #include "zfg_portvalue.h"
 
 namespace {
@@ -234,8 +237,214 @@ bool ACD_CDialog::OnCtlNotify(int id, int code, intptr_t) {
   return true;
 }
 
-void ACD_CDialog::OnOK() {
-  // "閉じる" ends the command.
+// "閉じる" of the information dialogs ends the command.
+void acdBdispEndCommand() {
   if (CWnd* main = AfxGetMainWnd()) ::PostMessageA(main->m_hWnd, 1500, 13, 0);
+}
+
+void ACD_CDialog::OnOK() {
+  acdBdispEndCommand();
+  ADL_CDialog::OnOK();
+}
+
+// ---- equipment ----------------------------------------------------------------------------------
+
+namespace {
+
+const ADL_CtlDef kKControls[] = {
+    {-1, K::Static, "大分類：", 6, 8, 50, 10, false, nullptr, false},
+    {IDC_KDISP_LARGE, K::Edit, "", 60, 6, 170, 12, false, nullptr, false},
+    {-1, K::Static, "中分類：", 6, 22, 50, 10, false, nullptr, false},
+    {IDC_KDISP_MIDDLE, K::Edit, "", 60, 20, 170, 12, false, nullptr, false},
+    {-1, K::Static, "小分類：", 6, 36, 50, 10, false, nullptr, false},
+    {IDC_KDISP_SMALL, K::Edit, "", 60, 34, 170, 12, false, nullptr, false},
+    {-1, K::Static, "部品名称：", 6, 50, 50, 10, false, nullptr, false},
+    {IDC_KDISP_NAME, K::Edit, "", 60, 48, 170, 12, false, nullptr, false},
+    {-1, K::Static, "部品コード：", 6, 64, 50, 10, false, nullptr, false},
+    {IDC_KDISP_CODE, K::Edit, "", 60, 62, 100, 12, false, nullptr, false},
+    {-1, K::Static, "ｽﾄｯｸ分類：", 6, 78, 50, 10, false, nullptr, false},
+    {IDC_KDISP_STOCK, K::Edit, "", 60, 76, 100, 12, false, nullptr, false},
+    {-1, K::Static, "登録方法：", 6, 92, 50, 10, false, nullptr, false},
+    {IDC_KDISP_METHOD, K::Edit, "", 60, 90, 60, 12, false, nullptr, false},
+    {-1, K::Static, "配置方向：", 6, 106, 50, 10, false, nullptr, false},
+    {IDC_KDISP_DIRECTION, K::Edit, "", 60, 104, 60, 12, false, nullptr, false},
+    {-1, K::Static, "ＦＬ高さ：", 6, 120, 50, 10, false, nullptr, false},
+    {IDC_KDISP_FL, K::Edit, "", 60, 118, 60, 12, false, nullptr, false},
+    {-1, K::Static, "口番号(&B)：", 6, 140, 50, 10, false, nullptr, false},
+    {IDC_KDISP_PORT, K::ComboList, "", 60, 138, 50, 80, false, nullptr, false},
+    {-1, K::Static, "接続部材：", 6, 156, 50, 10, false, nullptr, false},
+    {IDC_KDISP_MEMBER, K::Edit, "", 60, 154, 80, 12, false, nullptr, false},
+    {-1, K::Static, "用途：", 6, 170, 50, 10, false, nullptr, false},
+    {IDC_KDISP_USE, K::Edit, "", 60, 168, 100, 12, false, nullptr, false},
+    {-1, K::Static, "ＦＬ：", 6, 184, 50, 10, false, nullptr, false},
+    {IDC_KDISP_PORT_FL, K::Edit, "", 60, 182, 60, 12, false, nullptr, false},
+    {-1, K::Static, "サイズ：", 6, 198, 50, 10, false, nullptr, false},
+    {IDC_KDISP_LETTER1, K::Static, "", 60, 198, 14, 10, false, nullptr, false},
+    {IDC_KDISP_SIZE1, K::Edit, "", 76, 196, 40, 12, false, nullptr, false},
+    {IDC_KDISP_LETTER2, K::Static, "", 120, 198, 14, 10, false, nullptr, false},
+    {IDC_KDISP_SIZE2, K::Edit, "", 136, 196, 40, 12, false, nullptr, false},
+    {IDC_KDISP_FLOW_LABEL, K::Static, "", 6, 212, 50, 10, false, nullptr, false},
+    {IDC_KDISP_FLOW, K::Edit, "", 60, 210, 60, 12, false, nullptr, false},
+    {IDOK, K::Button, "閉じる", 60, 308, 50, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 130, 308, 50, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kKTemplate = {ACD_KDISP_TEMPLATE, "機器情報", 241, 330, "ＭＳ Ｐゴシック", 10, kKControls,
+                                    static_cast<int>(sizeof(kKControls) / sizeof(kKControls[0]))};
+
+struct UseName {
+  int16_t code;
+  const char* name;
+};
+const UseName kAirUses[] = {{0, "給気"}, {1, "還気"}, {2, "外気"}, {3, "換気"}, {5, "排気"}, {6, "排煙"}, {254, "用途なし"}, {255, "その他"}};
+const UseName kWaterUses[] = {
+    {2, "通気"},           {3, "給水(上水)"},     {5, "給水(中水)"},     {6, "給湯(送り)"},     {7, "給湯(返り)"},
+    {8, "膨張"},           {9, "消火"},           {10, "連結送水"},      {11, "スプリンクラー"}, {12, "ガス"},
+    {13, "蒸気"},          {14, "還水"},          {15, "温水(送り)"},    {16, "温水(返り)"},    {17, "冷水(送り)"},
+    {18, "冷水(返り)"},    {19, "冷却水(送り)"},  {20, "冷却水(返り)"},  {22, "冷温水(送り)"},  {23, "冷温水(返り)"},
+    {25, "油"},            {26, "空気抜き"},      {27, "高温水"},        {29, "その他"},        {30, "追焚き(送り)"},
+    {31, "追焚き(返り)"},  {254, "用途なし"}};
+const UseName kDrainUses[] = {{0, "汚水"}, {1, "雑排水"}, {24, "ドレン"}, {28, "雨水"}};
+
+template <size_t N>
+std::string lookUp(const UseName (&table)[N], int16_t code) {
+  for (const UseName& u : table)
+    if (u.code == code) return u.name;
+  return "用途なし";
+}
+
+}  // namespace
+
+int acdKDispPortKind(ZOB_CConnectAttrParm* rec, int equipClass) {
+  const int16_t u = rec->usage;
+  switch (rec->kind) {
+    case 0:
+      if (equipClass == 6) return (u == 0 || u == 1 || u == 24 || u == 28) ? 3 : 2;
+      return u == 24 ? 3 : 2;
+    case 2:
+      if (equipClass != 6) return 0;
+      break;
+    case 3: return 1;
+    case 4: return 4;
+    default: break;
+  }
+  rec->kind = 0;
+  rec->usage = 254;
+  return 2;
+}
+
+std::string acdKDispUseName(int portKind, const ZOB_CConnectAttrParm& rec) {
+  const int16_t u = rec.usage;
+  const uint8_t t = rec.refrSubtype;
+  switch (portKind) {
+    case 0:
+    case 1: return lookUp(kAirUses, u);
+    case 2: return lookUp(kWaterUses, u);
+    case 3: return lookUp(kDrainUses, u);
+    default:
+      if (u == 3 && t == 2) return "被覆銅管 給水";
+      if (u == 6 && t == 1) return "単管 給湯";
+      if (u == 6 && t == 2) return "被覆銅管 給湯";
+      if (u == 15 && t == 0) return "ﾍﾟｱﾁｭｰﾌﾞ 温水";
+      if (u == 21) return "冷媒";
+      if (u == 30 && t == 0) return "ﾍﾟｱﾁｭｰﾌﾞ 追焚";
+      if (u == 30 && t == 1) return "単管 追焚";
+      return "用途なし";
+  }
+}
+
+ACD_CKDisp::ACD_CKDisp(HWND parent) : ADL_CDialog("aerolith.DLL", 1, &kKTemplate, parent) {}
+
+bool ACD_CKDisp::GatherMember() {
+  if (!m_node || !bfigIsAlive(m_node)) return true;
+  char name[ZCO_NAME_BYTES] = {};
+  if (bobjSend(m_node, ZCO_MSG_NAME_GET, name) == 0) m_name = name;
+  char code[32] = {};
+  if (zcompGetCode(m_node, code, sizeof code)) m_code = code;
+  ZCO_CompClass cls{};
+  if (bobjSend(m_node, ZCO_MSG_CLASS_GET, &cls) == 0) {
+    m_large = cls.large, m_middle = cls.middle, m_small = cls.small;
+    m_stock = cls.mark == 1 ? "分類①" : cls.mark == 2 ? "分類②" : "";
+  }
+  m_ports.clear();
+  m_levels.clear();
+  m_marks.clear();
+  B_CAEAR<B_FigNode*> kids(4, 4);
+  bfigGetChildren(m_node, &kids);
+  for (uint32_t i = 0; i < kids.count; ++i) {
+    B_FigNode* k = kids.data[i];
+    if (!k || (k->kind & 0xFFFF) != FIG_KIND_PORT) continue;
+    ZOB_CConnectAttrParm rec;
+    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+    bobjSend(k, ZFG_MSG_PORT_RECORD_GET, &rec);
+    double level = 0;
+    bobjSend(k, ZFG_MSG_PORT_LEVEL_GET, &level);
+    m_ports.push_back(rec);
+    m_levels.push_back(level);
+    B_CFormVctPt form;
+    if (bobjGetForm(k, &form) && form.GetNum() >= 2) m_marks.push_back(form.GetPt(1));
+  }
+  return true;
+}
+
+void ACD_CKDisp::SetupDialog() {
+  SetWindowText("機器情報");
+  SetCtlText(IDC_KDISP_LARGE, m_large);
+  SetCtlText(IDC_KDISP_MIDDLE, m_middle);
+  SetCtlText(IDC_KDISP_SMALL, m_small);
+  SetCtlText(IDC_KDISP_NAME, m_name);
+  SetCtlText(IDC_KDISP_STOCK, m_stock);
+  SetCtlText(IDC_KDISP_CODE, m_code);
+  // Registration and placement as a part placed by its real size in plan, the FL height not known.
+  SetCtlText(IDC_KDISP_METHOD, "実寸");
+  SetCtlText(IDC_KDISP_DIRECTION, "平面");
+  SetCtlText(IDC_KDISP_FL, "------");
+  ComboReset(IDC_KDISP_PORT);
+  EnableCtl(IDC_KDISP_PORT, !m_ports.empty());
+  SetCtlText(IDC_KDISP_USE, "用途なし");
+  if (m_ports.empty()) return;
+  for (size_t i = 0; i < m_ports.size(); ++i) ComboAdd(IDC_KDISP_PORT, whole(static_cast<double>(i + 1)));
+  ComboSetCurSel(IDC_KDISP_PORT, 0);
+  SelectPort(0);
+}
+
+void ACD_CKDisp::SelectPort(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= m_ports.size()) return;
+  ZOB_CConnectAttrParm& r = m_ports[static_cast<size_t>(index)];
+  const int c = static_cast<int>((m_node->kind >> 18) & 0xF);
+  const int kind = acdKDispPortKind(&r, c);
+  const bool san = c == 6;
+  const char* member = "";
+  std::string l1 = "Ａ:", l2, v1 = whole(r.size1), v2;
+  switch (kind) {
+    case 0: l1 = "Ｗ:", l2 = "Ｈ:", v2 = whole(r.size2), member = san ? "" : "角ダクト"; break;
+    case 1: l1 = "Ｄ:", member = san ? "ダクト" : "丸ダクト"; break;
+    case 2: member = san ? "一般配管" : "配管"; break;
+    case 3: member = san ? "排水管" : "ドレネジ"; break;
+    default:
+      member = san ? "フレキ管" : "冷媒管";
+      v1 = fmt("%.1f", r.GetReibSize1());
+      if (r.refrSubtype != 2) l1 = "Ｇ:", l2 = "Ｌ:", v2 = fmt("%.1f", r.GetReibSize2());
+      break;
+  }
+  SetCtlText(IDC_KDISP_LETTER1, l1);
+  SetCtlText(IDC_KDISP_LETTER2, l2);
+  SetCtlText(IDC_KDISP_SIZE1, v1);
+  SetCtlText(IDC_KDISP_SIZE2, v2);
+  ShowCtl(IDC_KDISP_SIZE2, !l2.empty());
+  SetCtlText(IDC_KDISP_MEMBER, member);
+  SetCtlText(IDC_KDISP_FLOW_LABEL, kind <= 1 ? "風量：" : "流量：");
+  SetCtlText(IDC_KDISP_PORT_FL, fmt("%.0f", m_levels[static_cast<size_t>(index)]));
+  SetCtlText(IDC_KDISP_FLOW, fmt("%.0f", r.flow));
+  SetCtlText(IDC_KDISP_USE, acdKDispUseName(kind, r));
+}
+
+bool ACD_CKDisp::OnCtlNotify(int id, int code, intptr_t) {
+  if (id != IDC_KDISP_PORT || code != CBN_SELCHANGE) return false;
+  SelectPort(ComboGetCurSel(IDC_KDISP_PORT));
+  return true;
+}
+
+void ACD_CKDisp::OnOK() {
+  acdBdispEndCommand();
   ADL_CDialog::OnOK();
 }

@@ -9,6 +9,7 @@
 #include "adl_dialog.h"
 #include "figstore.h"
 #include "geomtypes.h"
+#include "zfg_reibai.h"
 
 struct ZGB_CShoki;
 
@@ -56,6 +57,39 @@ tagACD_SizeTexts acdBdispSizeTexts(int32_t kind, double s1, double s2);
 // The flow text: "%d" of a positive flow, "0", or "未設定" for a flow not given.
 std::string acdBdispFlowText(double flow);
 
+constexpr int ACD_KDISP_TEMPLATE = 4639;
+enum : int {
+  IDC_KDISP_LARGE = 3034,
+  IDC_KDISP_MIDDLE = 3035,
+  IDC_KDISP_SMALL = 3036,
+  IDC_KDISP_NAME = 3037,
+  IDC_KDISP_CODE = 3038,
+  IDC_KDISP_METHOD = 3039,
+  IDC_KDISP_DIRECTION = 3040,
+  IDC_KDISP_STOCK = 3041,
+  IDC_KDISP_FL = 1077,
+  IDC_KDISP_PORT = 1067,
+  IDC_KDISP_MEMBER = 3677,
+  IDC_KDISP_USE = 1989,
+  IDC_KDISP_PORT_FL = 1078,
+  IDC_KDISP_LETTER1 = 3086,
+  IDC_KDISP_LETTER2 = 3087,
+  IDC_KDISP_SIZE1 = 3088,
+  IDC_KDISP_SIZE2 = 3089,
+  IDC_KDISP_FLOW_LABEL = 1994,
+  IDC_KDISP_FLOW = 1988,
+};
+
+// The port kind of an equipment port record (0 rectangular duct, 1 circular duct, 2 pipe, 3
+// drain, 4 refrigerant or flexible pipe) for equipment class 5 or 6; a record of another kind
+// becomes a pipe record without use.
+int acdKDispPortKind(ZOB_CConnectAttrParm* rec, int equipClass);
+// The use name of a port by its kind and record.
+std::string acdKDispUseName(int portKind, const ZOB_CConnectAttrParm& rec);
+
+// Ends the command of the information dialogs (their "閉じる").
+void acdBdispEndCommand();
+
 class ACD_CDialog : public ADL_CDialog {
  public:
   ACD_CDialog(const ADL_DlgTemplate* tmpl, HWND parent);
@@ -80,6 +114,29 @@ class ACD_CDialog : public ADL_CDialog {
   std::string m_code, m_useSymbol, m_useName, m_levelRef;
   double m_length = -1;
   uint8_t m_flowUnitStyle = 0;
+};
+
+// The equipment information dialog "機器情報": classification, name and code, and per
+// connection port its member kind, use, level, sizes and flow.
+class ACD_CKDisp : public ADL_CDialog {
+ public:
+  explicit ACD_CKDisp(HWND parent);
+  B_FigNode* m_node = nullptr;
+  int16_t m_zid = 0;
+  tagRPT m_point{};
+  std::vector<ZOB_CConnectAttrParm> m_ports;
+  std::vector<double> m_levels;
+  std::vector<tagRPT3> m_marks;   // the plan positions of the connection marks
+  bool GatherMember();
+  void SetupDialog();
+  void SelectPort(int index);
+
+ protected:
+  void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  std::string m_large, m_middle, m_small, m_name, m_stock, m_code;
 };
 
 class ACD_CBdispDuct : public ACD_CDialog {

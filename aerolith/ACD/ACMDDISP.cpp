@@ -23,7 +23,7 @@ namespace {
 constexpr int32_t kRefuse = 0x8300000;
 constexpr uint32_t kVividOn = 0x10001, kVividOff = 0x10000;
 
-std::unique_ptr<ACD_CDialog> s_dialog;   // the one information dialog open
+std::unique_ptr<ADL_CDialog> s_dialog;   // the one information dialog open
 RECT s_rect{};                           // where the user left the last one
 B_FigNode* s_picked = nullptr;
 int16_t s_zid = 0;
@@ -71,15 +71,15 @@ void highlight() {
   }
 }
 
-// A point mark at every connection port of the member.
-void markPorts(const ACD_CDialog& dlg) {
-  if (dlg.m_ports.empty()) return;
+// A point mark at every connection port of the member (or mark of the equipment).
+void markPoints(const std::vector<tagRPT3>& pts) {
+  if (pts.empty()) return;
   B_CListForm list;
-  for (const tagACD_DispRec& r : dlg.m_ports) {
+  for (const tagRPT3& p : pts) {
     B_CFormVctPt f;
     f.SetDefault(8);
     f.kind |= STDATTR_TEMPORARY;
-    f.Add(r.pos);
+    f.Add(p);
     list.Entry(f);
   }
   const BDP_HTEMP h = bdspTempFig(s_zid, nullptr, &list, 0);
@@ -98,26 +98,55 @@ int acmdBdisplayIsVertical(B_FigNode* node, void*) {
   return lchkposPtPt(&a, &c) == 1 && lfigCmpr1D(p.z, q.z) != 0 ? 1 : 0;
 }
 
+namespace {
+
+// The equipment dialog: its connection marks are marked.
+int openEquipment(B_FigNode* node, int16_t zid, const tagRPT& at) {
+  auto dlg = std::make_unique<ACD_CKDisp>(bwndGetMainFrame());
+  dlg->Create(dlg->TemplateId(), nullptr);
+  dlg->SetRectPtr(&s_rect);
+  dlg->m_node = node;
+  dlg->m_zid = zid;
+  dlg->m_point = at;
+  if (!dlg->GatherMember()) {
+    dlg->DestroyWindow();
+    return 0;
+  }
+  markPoints(dlg->m_marks);
+  dlg->SetupDialog();
+  dlg->ShowWindow(SW_SHOW);
+  s_dialog = std::move(dlg);
+  return 1;
+}
+
+}  // namespace
+
 int acmdBdisplayOpen(B_FigNode* node, int16_t zid, const tagRPT& at) {
   if (!node) return 0;
   BGB_CZum* zum = bgbZidToPtr(zid);
   if (!zum) return 0;
   closeDialog();
+  const uint32_t k = node->kind & 0xFFFF;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return openEquipment(node, zid, at);
   const bool plan = zum->GetSide()->GetKindOfPlan() == 1;
-  if (acmdBdisplayIsVertical(node, nullptr) && plan) s_dialog = std::make_unique<ACD_CBdispPipe>(bwndGetMainFrame());
-  else s_dialog = std::make_unique<ACD_CBdispDuct>(bwndGetMainFrame());
-  s_dialog->Create(s_dialog->TemplateId(), nullptr);
-  s_dialog->SetRectPtr(&s_rect);
-  s_dialog->m_node = node;
-  s_dialog->m_zid = zid;
-  s_dialog->m_point = at;
-  if (!s_dialog->GatherMember()) {
-    closeDialog();
+  std::unique_ptr<ACD_CDialog> dlg;
+  if (acmdBdisplayIsVertical(node, nullptr) && plan) dlg = std::make_unique<ACD_CBdispPipe>(bwndGetMainFrame());
+  else dlg = std::make_unique<ACD_CBdispDuct>(bwndGetMainFrame());
+  dlg->Create(dlg->TemplateId(), nullptr);
+  dlg->SetRectPtr(&s_rect);
+  dlg->m_node = node;
+  dlg->m_zid = zid;
+  dlg->m_point = at;
+  if (!dlg->GatherMember()) {
+    dlg->DestroyWindow();
     return 0;
   }
-  markPorts(*s_dialog);
-  s_dialog->SetupDialog();
-  s_dialog->ShowWindow(SW_SHOW);
+  std::vector<tagRPT3> ports;
+  for (const tagACD_DispRec& r : dlg->m_ports) ports.push_back(r.pos);
+  markPoints(ports);
+  dlg->SetupDialog();
+  dlg->ShowWindow(SW_SHOW);
+  s_dialog = std::move(dlg);
   return 1;
 }
 
@@ -125,6 +154,7 @@ int acmdBdisplaySelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
   BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
   return 0;
 }
 
@@ -134,7 +164,8 @@ int acmdBdisplayPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const int16_t zid = it.zid ? it.zid : BGB_sCSys.curZid;
   if (!bclbZidExistChk(zid) || !f || !bfigIsAlive(f)) return kRefuse;
   const uint32_t k = f->kind & 0xFFFF;
-  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return kRefuse;
+  const uint32_t cls = (f->kind >> 18) & 0xF;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600 && cls != 5 && cls != 6) return kRefuse;
   unhighlight();
   clearMarks();
   s_picked = f;

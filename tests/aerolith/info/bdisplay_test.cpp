@@ -1,6 +1,8 @@
 // The size and flow texts of the member information dialog, and the member kinds it shows.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "ACD_DISD.h"
 
 namespace {
@@ -43,6 +45,46 @@ TEST(BdisplayTexts, FlowAndKinds) {
   for (const auto& k : kinds) EXPECT_EQ(acdBdispMemberKind(k[0]), static_cast<int32_t>(k[1])) << std::hex << k[0];
   EXPECT_EQ(acdBdispMemberKind(0x9000), -1);
   EXPECT_EQ(acdBdispMemberKind(0xFFFF), -1);
+}
+
+}  // namespace
+
+namespace {
+
+ZOB_CConnectAttrParm portRec(uint8_t kind, int16_t use, uint8_t tube = 0) {
+  ZOB_CConnectAttrParm r;
+  std::memset(static_cast<void*>(&r), 0, sizeof r);
+  r.kind = kind;
+  r.usage = use;
+  r.refrSubtype = tube;
+  return r;
+}
+
+TEST(KDispPorts, KindsAndUseNames) {
+  const struct {
+    const char* what;
+    ZOB_CConnectAttrParm rec;
+    int cls, kind;
+    const char* use;
+  } cases[] = {
+      {"sanitary drain by use 28", portRec(0, 28), 6, 3, "雨水"},
+      {"sanitary pipe", portRec(0, 3), 6, 2, "給水(上水)"},
+      {"air-conditioning drain", portRec(0, 24), 5, 3, "ドレン"},
+      {"air-conditioning pipe of use 28", portRec(0, 28), 5, 2, "用途なし"},
+      {"rectangular duct", portRec(2, 5), 5, 0, "排気"},
+      {"sanitary record kind 2 is a pipe without use", portRec(2, 5), 6, 2, "用途なし"},
+      {"circular duct", portRec(3, 0), 6, 1, "給気"},
+      {"refrigerant", portRec(4, 21), 5, 4, "冷媒"},
+      {"coated copper hot water", portRec(4, 6, 2), 6, 4, "被覆銅管 給湯"},
+  };
+  for (auto c : cases) {
+    EXPECT_EQ(acdKDispPortKind(&c.rec, c.cls), c.kind) << c.what;
+    EXPECT_EQ(acdKDispUseName(c.kind, c.rec), c.use) << c.what;
+  }
+  ZOB_CConnectAttrParm odd = portRec(1, 17);
+  EXPECT_EQ(acdKDispPortKind(&odd, 5), 2) << "an unknown record kind is a pipe";
+  EXPECT_EQ(odd.kind, 0);
+  EXPECT_EQ(odd.usage, 254) << "and keeps no use from then on";
 }
 
 }  // namespace
