@@ -127,7 +127,8 @@ int acdPortKindToAttrKind(int portKind) {
   }
 }
 
-ACD_CConnectAttrDlg::ACD_CConnectAttrDlg(HWND parent, int mode) : ADL_CDialog("aerolith.DLL", mode, &kTemplate, parent) {
+ACD_CConnectAttrDlg::ACD_CConnectAttrDlg(HWND parent, int mode)
+    : ADL_CDialog("aerolith.DLL", mode, &kTemplate, parent), m_panel(mode != 0) {
   std::memset(static_cast<void*>(&m_rec), 0, sizeof m_rec);
   m_rec.kind = 0;
   m_rec.usage = 254;
@@ -265,17 +266,26 @@ bool ACD_CConnectAttrDlg::OnCtlNotify(int id, int code, intptr_t) {
   }
   if (id == IDC_CONN_GET_LEVEL || id == IDC_CONN_GET_DEPTH) {
     if (code != BN_CLICKED) return false;
-    m_result = 3;
-    EndDialog(IDOK);
+    Close(3);
     return true;
   }
   return false;
 }
 
-void ACD_CConnectAttrDlg::OnCancel() {
-  m_result = 2;
-  ADL_CDialog::OnCancel();
+// Closing: the modal dialog ends; the panel hands its result to the step through the host's
+// command that completes the input, the main frame enabled again.
+void ACD_CConnectAttrDlg::Close(int result) {
+  m_result = result;
+  if (m_panel) {
+    ::EnableWindow(bwndGetMainFrame(), TRUE);
+    if (CWnd* main = AfxGetMainWnd()) ::PostMessageA(main->m_hWnd, WM_COMMAND, 35592, 0);
+    return;
+  }
+  if (result == 2) ADL_CDialog::OnCancel();
+  else EndDialog(IDOK);
 }
+
+void ACD_CConnectAttrDlg::OnCancel() { Close(2); }
 
 void ACD_CConnectAttrDlg::OnOK() {
   const int kind = acdGetPortKind(this);
@@ -339,8 +349,7 @@ void ACD_CConnectAttrDlg::OnOK() {
     m_rec.flow = static_cast<double>(std::strtol(ft.c_str(), nullptr, 10));
   }
   m_level = level;
-  m_result = 1;
-  EndDialog(IDOK);
+  Close(1);
 }
 
 // ---- marks ----------------------------------------------------------------------------------

@@ -61,6 +61,7 @@ class ACD_CConnectAttrDlg : public ADL_CDialog {
   int32_t m_location = 0;         // 1: the part has a location (the level can be fetched)
   int32_t m_planKind = 1;         // the part's view: 1 plan, 2 section
   int32_t m_result = 0;           // 0 none, 1 OK, 2 cancel, 3 level button
+  // Modes 1 and 2 make the dialog the panel of a step: created modeless, it posts its result.
 
  protected:
   BOOL OnInitDialog() override;
@@ -69,6 +70,7 @@ class ACD_CConnectAttrDlg : public ADL_CDialog {
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
+  void Close(int result);
   void InitKindRadios();
   void FillUseBox();
   void SelectUse();
@@ -77,6 +79,7 @@ class ACD_CConnectAttrDlg : public ADL_CDialog {
   tagACD_PortUseRow m_pipe[ACD_PORT_PIPE_USES];
   tagACD_PortUseRow m_duct[ACD_PORT_DUCT_USES];
   tagACD_PortUseRow m_reib, m_drain;
+  bool m_panel;
 };
 
 // Marks of a port's direction in a list form (emptied first) at the view's current attributes:

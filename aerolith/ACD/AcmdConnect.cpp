@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "AcmdConnect.h"
 
+#include "ACC_Geom.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_CConnectAttrDlg.h"
 #include "ACMDSRCH.h"
@@ -19,6 +21,11 @@
 #include "geomkit.h"
 #include "member_msgs.h"
 #include "stepkit.h"
+#include "codekit.h"
+#include "figplace.h"
+#include "partengine.h"
+#include "zbzi.h"
+#include "zfg_portattach.h"
 #include "zfg_portlevel.h"
 #include "zfg_reibai.h"
 
@@ -311,6 +318,265 @@ int acmdConnStepEdit(tagBCD_IF_Item* item) {
   }
 }
 
+// ---- step 504: a port attached to equipment ----------------------------------------------------
+
+namespace {
+
+constexpr uint32_t kMsgFromMember = 0x500400B8;   // take the port from the member connected there?
+constexpr int32_t kBackTwo = 0xC2FFFFE;
+
+// Kept for the library's life: the record of step 504 and its up/down state; the level is set
+// to 0 with every new panel.
+ZOB_CConnectAttrParm s_partRec = s_freeRec;
+double s_partLevel = 0;
+int s_partUpDown = 0;
+tagRPT3 s_lineStart{}, s_lineEnd{};
+B_FigNode* s_part = nullptr;
+int16_t s_partZid = 0;
+tagRPT3 s_partP1{}, s_partP2{};
+std::unique_ptr<ACD_CConnectAttrDlg> s_panel;
+
+int connCheckEquip(B_FigNode* f, void*) { return isEquipment(f) ? 1 : 0; }
+
+int connSelCondEquip(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &connCheckEquip, 1);
+  return 0;
+}
+
+void destroyPanel() {
+  if (!s_panel) return;
+  if (s_panel->HasWindow()) s_panel->DestroyWindow();
+  s_panel.reset();
+  ::EnableWindow(bwndGetMainFrame(), TRUE);
+}
+
+int32_t connRubberOnPart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (!bclbZidExistChk(s_partZid)) return 0;
+  tagRPT3 cursor{};
+  if (!bclbGetMousePos(&cursor, s_partZid)) return 0;
+  B_CListForm marks;
+  if (s_partUpDown == 0) acdMakeArrowForm(&marks, s_partZid, s_partP1, {cursor.x, cursor.y, s_partP1.z});
+  else if (s_partUpDown == 1) acdMakeUpMark(&marks, s_partZid, s_partP1);
+  else if (s_partUpDown == -1) acdMakeDownMark(&marks, s_partZid, s_partP1);
+  else return 0;
+  brubberDraw(s_partZid, &marks, 0, 0);
+  return 0;
+}
+
+struct Step504 {
+  tagBCD_PromptDef prompts[6];
+  tagBCD_PickDef picks[6];
+  tagBCD_InputDef inputs[6];
+  tagBCD_InputWork work[6];
+  tagBCD_SelDef sel[6];
+  tagBCD_InputItem items[6];
+  tagBCD_WIZD_Save rec{};
+} s_onPart;
+
+[[maybe_unused]] const bool s_bound504 = [] {
+  acmdBindStepRecord(s_onPart.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), s_onPart.prompts, s_onPart.picks,
+                     s_onPart.inputs, s_onPart.work, s_onPart.sel, s_onPart.items);
+  const int16_t guides[6] = {16936, 16923, 16924, 0, 0, 20117};
+  const int32_t modes[6] = {1, 1, 0x01000601, 1, 0x401, 0x09000601};
+  for (int i = 0; i < 6; ++i) {
+    s_onPart.prompts[i].enable = 1;
+    s_onPart.prompts[i].guidance = guides[i];
+    s_onPart.picks[i] = {1, 0, static_cast<uint8_t>(i == 1 || i == 2 || i == 5 ? 1 : 0), 1, nullptr, 0, 0};
+    s_onPart.inputs[i].head[1] = 1;
+    s_onPart.inputs[i].mode = modes[i];
+  }
+  s_onPart.inputs[2].func1 = [](tagBCD_IF_Item* i, tagBCD_WIZD_Save* r) { return static_cast<int>(connRubberOnPart(i, r)); };
+  s_onPart.sel[0] = {1, &connSelCondEquip, nullptr, nullptr, nullptr, 0};
+  return true;
+}();
+
+}  // namespace
+
+int acmdConnPortFromMember(int16_t zid, const tagRPT3& at, B_FigNode* part, tagRPT3* start, tagRPT3* end,
+                           ZOB_CConnectAttrParm* rec) {
+  tagZFG_BziGetSizeParm q;
+  q.pt = {at.x, at.y};
+  q.zid = zid;
+  const int16_t answer = zfigBziGetSize(nullptr, 0, 1, &q, nullptr);
+  if (answer != ZFG_SIZE_END0 && answer != ZFG_SIZE_END) return 0;
+  B_FigNode* member = q.node;
+  if (!alive(member) || member == part || (member->kind & 0xFFFF) == FIG_KIND_COMPONENT) return 0;
+  if (bfigGetNodeZum(member) != bfigGetNodeZum(part)) return 0;
+  Z_CBzi b(member, 1);
+  const int k0 = q.endNo;
+  if (k0 < 0) return 0;
+  // The end point, and the member's inner point away from the part.
+  const tagRPT3 p0 = q.p[2], p1 = q.p[0];
+  const double dx = p1.x - p0.x, dy = p1.y - p0.y, dz = p1.z - p0.z, l = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (lfigCmpr0D(l) == 0) return 0;
+  const double one = 1, s = accScaleByView(&one, bfigGetNodeSheet(part)) * kPortLength;
+  ZOB_CConnectAttrParm r;
+  std::memset(static_cast<void*>(&r), 0, sizeof r);
+  const uint8_t group = b.GetBziYotoGrp();
+  if (group == 1 || group > 4) return 0;
+  r.kind = group;
+  const ZGB_CShoki* shoki = b.GetShoki();
+  const int16_t use = b.GetBziYoto();
+  r.usage = 254;
+  if (shoki && (group == 0 || group == 4) && use >= 0 && use < 60) r.usage = shoki->pipeYoto[use].code;
+  if (shoki && (group == 2 || group == 3) && use >= 0 && use < 20) r.usage = shoki->ductYoto[use].code;
+  switch (group) {
+    case 0: r.size1 = b.GetPipeSize(k0); break;
+    case 2: r.size1 = b.GetDdctSizeW(k0), r.size2 = b.GetDdctSizeH(k0); break;
+    case 3: r.size1 = b.GetDspiSize(k0); break;
+    default:
+      r.SetReibSize1(q.sizeA);
+      r.SetReibSize2(q.sizeB);
+      break;
+  }
+  if (bmsgSet(kMsgFromMember, 4, nullptr, 0) != 1 || bmsgDispMsgBox(0) != IDYES) return 0;
+  *end = p0;
+  *start = {p0.x - s * dx / l, p0.y - s * dy / l, p0.z - s * dz / l};
+  *rec = r;
+  return 1;
+}
+
+bool acmdConnPartPortLine(int upDown, const tagRPT3& p1, const tagRPT3& p2, double level, B_FigNode* part,
+                          tagRPT3* start, tagRPT3* end) {
+  const tagRPT3 p{p1.x, p1.y, level};
+  tagRPT3 q{p2.x, p2.y, level};
+  if (upDown == 1) q = {p.x, p.y, p.z + kPortLength};
+  else if (upDown == -1) q = {p.x, p.y, p.z - kPortLength};
+  else if (upDown != 0) return false;
+  const double dx = q.x - p.x, dy = q.y - p.y, dz = q.z - p.z, d = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (lfigCmpr0D(d) == 0) return false;
+  const double one = 1, e = accScaleByView(&one, part ? bfigGetNodeSheet(part) : nullptr) * kPortLength;
+  const tagRPT3 q2{p.x + dx * e / d, p.y + dy * e / d, p.z + dz * e / d};
+  *start = {2 * p.x - q2.x, 2 * p.y - q2.y, 2 * p.z - q2.z};
+  *end = p;
+  return true;
+}
+
+namespace {
+
+// The port on the part: created on its sheet with the kept record, attached, joined.
+bool createOnPart() {
+  if (!alive(s_part)) return false;
+  BGB_CSheet* sheet = bfigGetNodeSheet(s_part);
+  if (!sheet) return false;
+  B_CFormVctPt form;
+  form.SetDefault(104);
+  form.SetCurrent(sheet->zum, 0);
+  form.closed = 0;
+  form.Add(s_lineStart);
+  form.Add(s_lineEnd);
+  form.extra = &s_partRec;
+  form.extraSize = sizeof s_partRec;
+  form.extraKind = ZFG_PORT_RECORD_GROUP;
+  ACC_CMainDataGuard guard(0, 1);
+  B_FigNode* port = bobjCreate(sheet, FIG_KIND_PORT, 5, &form, 0);
+  if (!port) return false;
+  if (bobjSend(s_part, ZFG_MSG_PORT_ATTACH, port) != 0) {
+    bobjDelete(port, 0);
+    return false;
+  }
+  if (BPG_CPlaceGroup* g = BPG_CPlaceGroup::Instance()) g->SetMode(0);
+  zfigSetBziSetugoInfo(s_part, 0, 0, nullptr, nullptr);
+  return true;
+}
+
+}  // namespace
+
+int acmdConnStepOnPart(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_onPart.rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (ev & ACMD_EVENT_CANCELLED) {
+        destroyPanel();
+        return end(ACMD_ANS_CANCELLED);
+      }
+      switch (rec->curInput) {
+        case 0:
+          s_part = rec->inputItems[0].node;
+          s_partZid = inputZid(rec);
+          return end(ACMD_ANS_TAKEN);
+        case 1: {
+          s_partP1 = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
+          tagRPT3 st, en;
+          ZOB_CConnectAttrParm r;
+          if (acmdConnPortFromMember(s_partZid, s_partP1, s_part, &st, &en, &r)) {
+            s_lineStart = st, s_lineEnd = en, s_partRec = r;
+            return end(0xC300005);
+          }
+          s_partUpDown = 0;
+          return end(ACMD_ANS_TAKEN);
+        }
+        case 2: {
+          if (ev & kEvToggle) {
+            s_partUpDown = s_partUpDown == 0 ? 1 : s_partUpDown == 1 ? -1 : 0;
+            return end(kRefuse);
+          }
+          if (ev == kEvConfirm && s_partUpDown == 0) return end(kRefuse);
+          if (!(ev & kEvConfirm)) s_partP2 = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
+          // The panel: the port's attributes, its level starting at 0.
+          if (!s_panel) {
+            s_partLevel = 0;
+            // A panel over the main frame, which stays disabled while the panel is up.
+            s_panel = std::make_unique<ACD_CConnectAttrDlg>(bwndGetMainFrame(), 2);
+            s_panel->m_rec = s_partRec;
+            s_panel->m_level = s_partLevel;
+            s_panel->m_sheet = bfigGetNodeSheet(s_part);
+            s_panel->Create(ACD_CONNECT_ATTR_TEMPLATE, bwndGetMainFrame());
+          }
+          s_panel->ShowWindow(SW_SHOW);
+          ::EnableWindow(bwndGetMainFrame(), FALSE);
+          return end(0xC300002);
+        }
+        case 4: {
+          if (!(ev & kEvConfirm) || !s_panel) return end(kRefuse);
+          const int result = s_panel->m_result;
+          if (!alive(s_part)) {
+            destroyPanel();
+            bgbMsgNotify(63, 0, 0);
+            return end(kRefuse);
+          }
+          if (result != 1) {
+            destroyPanel();
+            // Cancelled: back to the direction.
+            return end(kBackTwo);
+          }
+          s_partRec = s_panel->m_rec;
+          s_partLevel = s_panel->m_level;
+          destroyPanel();
+          if (!acmdConnPartPortLine(s_partUpDown, s_partP1, s_partP2, s_partLevel, s_part, &s_lineStart, &s_lineEnd)) {
+            bgbMsgNotify(63, 0, 0);
+            return end(kBackTwo);
+          }
+          return end(0xC300002);
+        }
+        default: return end(kRefuse);
+      }
+    case BCD_PHASE_EXEC:
+      destroyPanel();
+      if (!createOnPart()) return bclbWizdEndFalse(item, rec, 0x2103000F, 0);
+      return end(ACMD_ANS_EXEC);
+    case BCD_PHASE_END:
+      destroyPanel();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      if (s_panel && s_panel->HasWindow()) s_panel->ShowWindow(SW_HIDE);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
 ACMD_STEP(connect, 501, acmdConnStepFree);
 ACMD_STEP(connect, 502, acmdConnStepEdit);
+ACMD_STEP(connect, 504, acmdConnStepOnPart);
 ACMD_STEP_SOURCE(connect);

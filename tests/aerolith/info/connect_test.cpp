@@ -51,3 +51,30 @@ TEST(ConnectPort, UseTables) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConnectPort, LineOnAPartFacesTheSecondPoint) {
+  const struct {
+    const char* what;
+    int upDown;
+    tagRPT3 p2, start;
+  } cases[] = {
+      {"toward +y", 0, {0, 5000, 0}, {0, -100, 2000}},
+      {"up", 1, {0, 0, 0}, {0, 0, 1900}},
+      {"down", -1, {0, 0, 0}, {0, 0, 2100}},
+  };
+  for (const auto& c : cases) {
+    tagRPT3 s{}, e{};
+    ASSERT_TRUE(acmdConnPartPortLine(c.upDown, {0, 0, 0}, c.p2, 2000, nullptr, &s, &e)) << c.what;
+    EXPECT_NEAR(e.z, 2000, 1e-9) << c.what;
+    EXPECT_NEAR(s.x, c.start.x, 1e-9) << c.what;
+    EXPECT_NEAR(s.y, c.start.y, 1e-9) << c.what;
+    EXPECT_NEAR(s.z, c.start.z, 1e-9) << c.what;
+  }
+  tagRPT3 s{}, e{};
+  EXPECT_FALSE(acmdConnPartPortLine(0, {5, 5, 0}, {5, 5, 0}, 0, nullptr, &s, &e));
+  EXPECT_FALSE(acmdConnPartPortLine(2, {5, 5, 0}, {9, 5, 0}, 0, nullptr, &s, &e)) << "no such state";
+}
+
+}  // namespace

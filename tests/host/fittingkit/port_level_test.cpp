@@ -9,6 +9,7 @@
 #include "figstore.h"
 #include "forms.h"
 #include "host_test.h"
+#include "zfg_portattach.h"
 #include "zfg_portlevel.h"
 #include "zfg_reibai.h"
 #include "figstore_internal.h"
@@ -71,6 +72,28 @@ TEST_F(PortFigure, WithoutRecordRefused) {
   B_FigNode* p = bobjCreate(hs::fig::currentDrawing()->firstSheet, FIG_KIND_PORT, 5, &f, 1);
   ZOB_CConnectAttrParm got;
   EXPECT_NE(bobjSend(p, ZFG_MSG_PORT_RECORD_GET, &got), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class PortAttach : public PortFigure {};
+
+TEST_F(PortAttach, OnlyEquipmentTakesAPort) {
+  ZOB_CConnectAttrParm rec;
+  std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+  rec.kind = 0;
+  rec.size1 = 25;
+  B_FigNode* port = freePort(rec);
+  B_CFormVctPt line;
+  line.SetDefault(16);
+  line.Add({0, 0, 0});
+  line.Add({10, 0, 0});
+  B_FigNode* other = bobjCreate(hs::fig::currentDrawing()->firstSheet, 16, 5, &line, 1);
+  EXPECT_NE(bobjSend(other, ZFG_MSG_PORT_ATTACH, port), 0) << "a line is no equipment";
+  EXPECT_NE(bobjSend(port, ZFG_MSG_PORT_ATTACH, port), 0) << "nor is a port";
+  EXPECT_TRUE(port->link & 1) << "the port stays on its sheet";
 }
 
 }  // namespace
