@@ -275,8 +275,11 @@ bool ACD_CConnectAttrDlg::OnCtlNotify(int id, int code, intptr_t) {
 // Closing: the modal dialog ends; the panel hands its result to the step through the host's
 // command that completes the input, the main frame enabled again.
 void ACD_CConnectAttrDlg::Close(int result) {
+  // A panel hands over one result: a key's own handling after it (Esc cancelling) changes it no more.
+  if (m_panel && m_posted) return;
   m_result = result;
   if (m_panel) {
+    m_posted = true;
     ::EnableWindow(bwndGetMainFrame(), TRUE);
     if (CWnd* main = AfxGetMainWnd()) ::PostMessageA(main->m_hWnd, WM_COMMAND, 35592, 0);
     return;
@@ -286,6 +289,12 @@ void ACD_CConnectAttrDlg::Close(int result) {
 }
 
 void ACD_CConnectAttrDlg::OnCancel() { Close(2); }
+
+bool ACD_CConnectAttrDlg::PreTranslateMessage(ADL_Msg* msg) {
+  if (m_panel && msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_BACK || msg->wParam == VK_ESCAPE))
+    Close(msg->wParam == VK_BACK ? 4 : 5);
+  return ADL_CDialog::PreTranslateMessage(msg);
+}
 
 void ACD_CConnectAttrDlg::OnOK() {
   const int kind = acdGetPortKind(this);

@@ -60,7 +60,7 @@ class ACD_CConnectAttrDlg : public ADL_CDialog {
   ZGB_CShoki* m_shoki = nullptr;
   int32_t m_location = 0;         // 1: the part has a location (the level can be fetched)
   int32_t m_planKind = 1;         // the part's view: 1 plan, 2 section
-  int32_t m_result = 0;           // 0 none, 1 OK, 2 cancel, 3 level button
+  int32_t m_result = 0;           // 0 none, 1 OK, 2 cancel, 3 level button, 4 Backspace, 5 Esc
   // Modes 1 and 2 make the dialog the panel of a step: created modeless, it posts its result.
 
  protected:
@@ -68,6 +68,9 @@ class ACD_CConnectAttrDlg : public ADL_CDialog {
   void OnOK() override;
   void OnCancel() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  // In a panel, Backspace (result 4) and Esc (result 5) hand the panel back to the step,
+  // whichever control has the focus.
+  bool PreTranslateMessage(ADL_Msg* msg) override;
 
  private:
   void Close(int result);
@@ -80,6 +83,7 @@ class ACD_CConnectAttrDlg : public ADL_CDialog {
   tagACD_PortUseRow m_duct[ACD_PORT_DUCT_USES];
   tagACD_PortUseRow m_reib, m_drain;
   bool m_panel;
+  bool m_posted = false;   // the panel has handed over its result
 };
 
 // Marks of a port's direction in a list form (emptied first) at the view's current attributes:

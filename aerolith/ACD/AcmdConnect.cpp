@@ -547,8 +547,8 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
           }
           if (result != 1) {
             destroyPanel();
-            // Cancelled: back to the direction.
-            return end(kBackTwo);
+            // Esc ends the command; cancel and Backspace go back to the direction.
+            return end(result == 5 ? ACMD_ANS_END : kBackTwo);
           }
           s_partRec = s_panel->m_rec;
           s_partLevel = s_panel->m_level;
