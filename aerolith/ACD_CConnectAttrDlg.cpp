@@ -290,6 +290,14 @@ void ACD_CConnectAttrDlg::Close(int result) {
 
 void ACD_CConnectAttrDlg::OnCancel() { Close(2); }
 
+void ACD_CConnectAttrDlg::Reopen(double level) {
+  m_level = level;
+  m_result = 0;
+  m_posted = false;
+  SetCtlText(IDC_CONN_LEVEL, decimal(level));
+  ShowWindow(SW_SHOW);
+}
+
 bool ACD_CConnectAttrDlg::PreTranslateMessage(ADL_Msg* msg) {
   if (m_panel && msg && msg->message == WM_KEYDOWN && (msg->wParam == VK_BACK || msg->wParam == VK_ESCAPE))
     Close(msg->wParam == VK_BACK ? 4 : 5);

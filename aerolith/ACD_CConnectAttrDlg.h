@@ -61,6 +61,8 @@ class ACD_CConnectAttrDlg : public ADL_CDialog {
   int32_t m_location = 0;         // 1: the part has a location (the level can be fetched)
   int32_t m_planKind = 1;         // the part's view: 1 plan, 2 section
   int32_t m_result = 0;           // 0 none, 1 OK, 2 cancel, 3 level button, 4 Backspace, 5 Esc
+  // A panel shown again after its level was fetched: the level in its field, ready for a result.
+  void Reopen(double level);
   // Modes 1 and 2 make the dialog the panel of a step: created modeless, it posts its result.
 
  protected:

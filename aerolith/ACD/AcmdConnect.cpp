@@ -22,6 +22,8 @@
 #include "member_msgs.h"
 #include "stepkit.h"
 #include "codekit.h"
+#include "bgb_danmen.h"
+#include "bgbside.h"
 #include "figplace.h"
 #include "partengine.h"
 #include "zbzi.h"
@@ -335,6 +337,10 @@ B_FigNode* s_part = nullptr;
 int16_t s_partZid = 0;
 tagRPT3 s_partP1{}, s_partP2{};
 std::unique_ptr<ACD_CConnectAttrDlg> s_panel;
+// The view the level is picked in, the part's figure there and the view's section code.
+int16_t s_levelZid = 0;
+B_FigNode* s_levelFig = nullptr;
+int s_levelCode = 0;
 
 int connCheckEquip(B_FigNode* f, void*) { return isEquipment(f) ? 1 : 0; }
 
@@ -456,6 +462,63 @@ bool acmdConnPartPortLine(int upDown, const tagRPT3& p1, const tagRPT3& p2, doub
   return true;
 }
 
+int acmdConnSectionCode(BGB_CZum* view) {
+  if (!view) return -1;
+  BGB_CSide* side = view->GetSide();
+  if (side->GetKindOfPlan() != BGB_PLAN_SECTION) return 0;
+  const tagBGB_Danmen* d = side->GetDanmenInf();
+  if (!d) return -1;
+  if (d->kind == 1) return 1;
+  if (d->kind == 2) return 4;
+  const bool sameX = lfigCmpr1D(d->p1.x, d->p2.x) == 0, sameY = lfigCmpr1D(d->p1.y, d->p2.y) == 0;
+  return sameY && !sameX ? 2 : sameX && !sameY ? 3 : 5;
+}
+
+int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int* code) {
+  BGB_CZum* own = alive(part) ? bfigGetNodeZum(part) : nullptr;
+  if (!own || own->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION) return 0;
+  // The sections linked to the plan, at offset 0, by their codes: the lowest code is taken.
+  BGB_CZum* best = nullptr;
+  int bestCode = 99;
+  BGB_CSide* side = own->GetSide();
+  for (tagBGB_Heimen* h = side->GetFirstHeimenInf(); h; h = side->GetNextHeimenInf()) {
+    BGB_CZum* v = bgbZidToPtr(h->zid);
+    const tagBGB_Danmen* d = v ? v->GetSide()->GetDanmenInf() : nullptr;
+    if (!d || lfigCmpr0D(d->value) != 0) continue;
+    const int c = acmdConnSectionCode(v);
+    if (c >= 1 && c < bestCode) best = v, bestCode = c;
+  }
+  if (!best) return 0;
+  // The part's own figure in that view: the one its link names, else one the part makes there.
+  B_FigNode* found = nullptr;
+  const int16_t key = BGB_CConnctZumCtl(own).GetKey(best);
+  BFG_AttrInfo info;
+  const void* link = key ? bfigAttr(part, static_cast<uint32_t>(key), &info) : nullptr;
+  if (link && info.length >= sizeof(tagBGB_LinkAttr)) {
+    tagBGB_LinkAttr a;
+    std::memcpy(&a, link, sizeof a);
+    found = bfigNode(best, static_cast<uint32_t>(a.figure));
+  }
+  if (!alive(found)) {
+    tagBGB_DanmenProjParm parm;
+    parm.zid = best->zid;
+    found = bobjSend(part, BGB_MSG_DANMEN_FROM_PLAN, &parm) == 0 ? parm.out : nullptr;
+  }
+  if (!alive(found)) return 0;
+  bdspVivid(part, 0x10001, 0);
+  *zid = best->zid;
+  *figure = found;
+  *code = bestCode;
+  return 1;
+}
+
+double acmdConnLevelFromPick(int code, const tagRPT3& at, B_FigNode* levelFig) {
+  // A right-side section shows the plan's y across, so its level runs the other way.
+  const double raw = code == 4 ? -at.x : at.y;
+  const double one = 1, scale = accScaleByView3(one, bfigGetNodeSheet(levelFig));
+  return scale != 0 ? raw / scale : raw;
+}
+
 namespace {
 
 // The port on the part: created on its sheet with the kept record, attached, joined.
@@ -531,6 +594,8 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
             s_panel->m_rec = s_partRec;
             s_panel->m_level = s_partLevel;
             s_panel->m_sheet = bfigGetNodeSheet(s_part);
+            s_panel->m_location = 1;
+            s_panel->m_planKind = bfigGetNodeZum(s_part)->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION ? 2 : 1;
             s_panel->Create(ACD_CONNECT_ATTR_TEMPLATE, bwndGetMainFrame());
           }
           s_panel->ShowWindow(SW_SHOW);
@@ -543,6 +608,15 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
           if (!alive(s_part)) {
             destroyPanel();
             bgbMsgNotify(63, 0, 0);
+            return end(kRefuse);
+          }
+          if (result == 3) {
+            // The level from a section view linked to the part's plan.
+            if (acmdConnOpenLevelView(s_part, &s_levelZid, &s_levelFig, &s_levelCode)) {
+              s_panel->ShowWindow(SW_HIDE);
+              return end(ACMD_ANS_TAKEN);
+            }
+            s_panel->Reopen(s_panel->m_level);
             return end(kRefuse);
           }
           if (result != 1) {
@@ -558,6 +632,13 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item) {
             return end(kBackTwo);
           }
           return end(0xC300002);
+        }
+        case 5: {
+          // The level picked in the level view; the panel shows it.
+          if (!s_panel || !alive(s_levelFig)) return end(kRefuse);
+          const tagRPT3 at{BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
+          s_panel->Reopen(acmdConnLevelFromPick(s_levelCode, at, s_levelFig));
+          return end(0x82FFFFF);
         }
         default: return end(kRefuse);
       }

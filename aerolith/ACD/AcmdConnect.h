@@ -17,3 +17,12 @@ int acmdConnStepOnPart(tagBCD_IF_Item* item);
 // the direction is not given.
 bool acmdConnPartPortLine(int upDown, const tagRPT3& p1, const tagRPT3& p2, double level, B_FigNode* part,
                           tagRPT3* start, tagRPT3* end);
+// The section code of a view: 0 plan, 1 front section, 2 section along a line of constant y,
+// 3 along a line of constant x, 4 right-side section, 5 oblique section; -1 for none.
+int acmdConnSectionCode(BGB_CZum* view);
+// The section view linked to the part's plan (at offset 0, the lowest code first) and the part's
+// figure in it, the part highlighted; 0 when the part lies in a section or no such view shows it.
+int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int* code);
+// The level of a point picked in the level view of that code: its height there (a right-side
+// section counts across the other way), at the scale of the level figure's sheet.
+double acmdConnLevelFromPick(int code, const tagRPT3& at, B_FigNode* levelFig);

@@ -78,3 +78,13 @@ TEST(ConnectPort, LineOnAPartFacesTheSecondPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConnectPort, LevelFromASection) {
+  EXPECT_DOUBLE_EQ(acmdConnLevelFromPick(1, {3500, 2950, 0}, nullptr), 2950) << "front: the height";
+  EXPECT_DOUBLE_EQ(acmdConnLevelFromPick(5, {10, -40, 0}, nullptr), -40) << "oblique: the height";
+  EXPECT_DOUBLE_EQ(acmdConnLevelFromPick(4, {-2700, 10, 0}, nullptr), 2700) << "right side: across, negated";
+}
+
+}  // namespace
