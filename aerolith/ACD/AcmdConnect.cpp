@@ -462,6 +462,19 @@ bool acmdConnPartPortLine(int upDown, const tagRPT3& p1, const tagRPT3& p2, doub
   return true;
 }
 
+B_FigNode* acmdConnLinkedFigure(B_FigNode* figure, BGB_CZum* view) {
+  BGB_CZum* own = alive(figure) ? bfigGetNodeZum(figure) : nullptr;
+  if (!own || !view) return nullptr;
+  const int16_t key = BGB_CConnctZumCtl(own).GetKey(view);
+  BFG_AttrInfo info;
+  const void* link = key ? bfigAttr(figure, static_cast<uint32_t>(key), &info) : nullptr;
+  if (!link || info.length < sizeof(tagBGB_LinkAttr)) return nullptr;
+  tagBGB_LinkAttr a;
+  std::memcpy(&a, link, sizeof a);
+  B_FigNode* n = bfigNode(view, static_cast<uint32_t>(a.figure));
+  return alive(n) ? n : nullptr;
+}
+
 int acmdConnSectionCode(BGB_CZum* view) {
   if (!view) return -1;
   BGB_CSide* side = view->GetSide();
@@ -490,15 +503,7 @@ int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int
   }
   if (!best) return 0;
   // The part's own figure in that view: the one its link names, else one the part makes there.
-  B_FigNode* found = nullptr;
-  const int16_t key = BGB_CConnctZumCtl(own).GetKey(best);
-  BFG_AttrInfo info;
-  const void* link = key ? bfigAttr(part, static_cast<uint32_t>(key), &info) : nullptr;
-  if (link && info.length >= sizeof(tagBGB_LinkAttr)) {
-    tagBGB_LinkAttr a;
-    std::memcpy(&a, link, sizeof a);
-    found = bfigNode(best, static_cast<uint32_t>(a.figure));
-  }
+  B_FigNode* found = acmdConnLinkedFigure(part, best);
   if (!alive(found)) {
     tagBGB_DanmenProjParm parm;
     parm.zid = best->zid;
@@ -543,6 +548,17 @@ bool createOnPart() {
     return false;
   }
   if (BPG_CPlaceGroup* g = BPG_CPlaceGroup::Instance()) g->SetMode(0);
+  // A copy of the port on the part's figure in every section linked to the part's plan.
+  BGB_CSide* side = sheet->zum->GetSide();
+  for (tagBGB_Heimen* h = side->GetFirstHeimenInf(); h; h = side->GetNextHeimenInf()) {
+    BGB_CZum* view = bgbZidToPtr(h->zid);
+    B_FigNode* there = acmdConnLinkedFigure(s_part, view);
+    if (!there) continue;
+    tagBGB_DanmenProjParm parm;
+    parm.zid = view->zid;
+    if (bobjSend(port, BGB_MSG_DANMEN_FROM_PLAN, &parm) != 0 || !parm.out) continue;
+    if (bobjSend(there, ZFG_MSG_PORT_ATTACH, parm.out) != 0) bobjDelete(parm.out, 0);
+  }
   zfigSetBziSetugoInfo(s_part, 0, 0, nullptr, nullptr);
   return true;
 }

@@ -26,3 +26,5 @@ int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int
 // The level of a point picked in the level view of that code: its height there (a right-side
 // section counts across the other way), at the scale of the level figure's sheet.
 double acmdConnLevelFromPick(int code, const tagRPT3& at, B_FigNode* levelFig);
+// The figure a figure's link names in another view (a plan figure's copy in a section), or null.
+B_FigNode* acmdConnLinkedFigure(B_FigNode* figure, BGB_CZum* view);
