@@ -223,7 +223,13 @@ int acmdBdisplayStep(tagBCD_IF_Item* item) {
         s_picked = nullptr;
         return end(ACMD_ANS_CANCELLED);
       }
-      // The first pick moves on to the second input, which then takes every further pick.
+      // Enter (also the dialog's "閉じる") ends the command; the first pick moves on to the
+      // second input, which then takes every further pick.
+      if (BGB_sParmData.eventWord & 0x400) {
+        clearAll();
+        s_picked = nullptr;
+        return end(ACMD_ANS_END);
+      }
       return end(rec->curInput == 0 ? ACMD_ANS_TAKEN : kRefuse);
     case BCD_PHASE_EXEC: return end(ACMD_ANS_EXEC);
     case BCD_PHASE_END:
