@@ -1,11 +1,13 @@
 // The member information dialogs of "bdisplay" (see ACD_DISD.h).
 #include "ACD_DISD.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cstddef>
 
 #include "ACC_Geom.h"
+#include "bgbside.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "zbzi.h"
@@ -27,10 +29,12 @@ using K = ADL_CtlKind;
       {IDC_BDISP_CATEGORY, K::Static, "", 60, 50, 100, 10, false, nullptr, false},                  \
       {-1, K::Static, "Ｌ寸：", 6, 64, 50, 10, false, nullptr, false},                              \
       {IDC_BDISP_LENGTH, K::Static, "", 60, 64, 60, 10, false, nullptr, false},                     \
-      {-1, K::Static, "口番号(&B)：", 6, 82, 50, 10, false, nullptr, false},                        \
-      {IDC_BDISP_PORT, K::ComboList, "", 60, 80, 50, 80, false, nullptr, false},                    \
+      {IDC_BDISP_PORT_LABEL, K::Static, "口番号(&B)：", 6, 82, 50, 10, false, nullptr, false},      \
+      {IDC_BDISP_PORT, K::ComboList, "", 60, 80, 120, 80, false, nullptr, false},                   \
       {-1, K::Static, "レベル：", 6, 98, 50, 10, false, nullptr, false},                            \
-      {IDC_BDISP_LEVEL, K::Static, "", 60, 98, 120, 10, false, nullptr, false},                     \
+      {IDC_BDISP_LEVEL_LOW, K::Static, "", 60, 98, 70, 10, false, nullptr, false},                  \
+      {IDC_BDISP_LEVEL, K::Static, "", 134, 98, 70, 10, false, nullptr, false},                     \
+      {IDC_BDISP_HEIGHT_REF, K::Static, "", 206, 98, 30, 10, false, nullptr, false},                \
       {IDC_BDISP_SIZE_LABEL, K::Static, "サイズ：", 6, 112, 50, 10, false, nullptr, false},         \
       {IDC_BDISP_LETTER1, K::Static, "", 60, 112, 12, 10, false, nullptr, false},                   \
       {IDC_BDISP_SIZE1, K::Static, "", 74, 112, 40, 10, false, nullptr, false},                     \
@@ -127,10 +131,16 @@ std::string acdBdispFlowText(double flow) {
   return whole(flow);
 }
 
+std::string acdBdispLevelText(const std::string& ref, double level, int width) {
+  const int v = static_cast<int>(level);
+  char b[64];
+  std::snprintf(b, sizeof b, "%s%s%*d", ref.c_str(), v > 0 ? "＋" : v < 0 ? "－" : "±", width, v < 0 ? -v : v);
+  return b;
+}
+
 ACD_CDialog::ACD_CDialog(const ADL_DlgTemplate* tmpl, HWND parent) : ADL_CDialog("aerolith.DLL", 1, tmpl, parent) {}
 
 ACD_CBdispDuct::ACD_CBdispDuct(HWND parent) : ACD_CDialog(&kDuctTemplate, parent) {}
-ACD_CBdispPipe::ACD_CBdispPipe(HWND parent) : ACD_CDialog(&kPipeTemplate, parent) {}
 
 BOOL ACD_CDialog::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
@@ -154,7 +164,9 @@ bool ACD_CDialog::GatherMember() {
     if (!pipe && use >= 0 && use < 20) m_useSymbol = shoki->ductYoto[use].symbol, m_useName = shoki->ductYoto[use].name;
     m_levelRef = std::string(shoki->levelRefName, strnlen(shoki->levelRefName, sizeof shoki->levelRefName));
     m_flowUnitStyle = shoki->general.flowUnitStyle;
+    m_heightRef = shoki->heightRef;
   }
+  if (BGB_CZum* zum = bgbZidToPtr(m_zid)) m_planKind = zum->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION ? 2 : 1;
   const double len = b.GetLength_OfDbl(0);
   m_length = len > 0 ? len : -1;
   ZFG_PortValueRec flows;
@@ -179,6 +191,18 @@ bool ACD_CDialog::GatherMember() {
 }
 
 void ACD_CDialog::SetupDialog() {
+  SetupTexts();
+  ComboReset(IDC_BDISP_PORT);
+  for (size_t i = 0; i < m_ports.size(); ++i) ComboAdd(IDC_BDISP_PORT, whole(static_cast<double>(i + 1)));
+  ShowCtl(IDC_BDISP_LEVEL_LOW, false);
+  if (!m_ports.empty()) {
+    ComboSetCurSel(IDC_BDISP_PORT, 0);
+    SelectPort(0);
+  }
+  EnableCtl(IDC_BDISP_PORT, m_ports.size() > 1);
+}
+
+void ACD_CDialog::SetupTexts() {
   const uint32_t fig = m_node ? m_node->kind & 0xFFFF : 0;
   const char* title = "";
   switch (m_kind) {
@@ -195,12 +219,49 @@ void ACD_CDialog::SetupDialog() {
   SetCtlText(IDC_BDISP_USE_SYMBOL, fig == FIG_KIND_MEMBER && !m_useSymbol.empty() ? m_useSymbol : "未設定");
   SetCtlText(IDC_BDISP_USE_NAME, m_useName.empty() ? "未設定" : m_useName);
   SetCtlText(IDC_BDISP_LENGTH, m_length > 0 ? fmt("%.0f", m_length) : "情報なし");
+}
+
+void ACD_CDialog::SetHeightTexts(const tagACD_DispRec& r) {
+  const double lv = r.level;
+  std::string level;
+  if (m_planKind == 2) level = "情報なし";
+  else if (static_cast<int>(lv) == 0) level = m_levelRef + "±    0";
+  else level = m_levelRef + (lv > 0 ? fmt("＋%.0f", lv) : fmt("%.0f", lv));
+  SetCtlText(IDC_BDISP_LEVEL, level);
+  static const char* const kRefs[] = {"下端", "上端", "中心"};
+  SetCtlText(IDC_BDISP_HEIGHT_REF, m_kind == 0 && m_planKind != 2 && m_heightRef <= 2 ? kRefs[m_heightRef] : "");
+}
+
+ACD_CBdispPipe::ACD_CBdispPipe(HWND parent) : ACD_CDialog(&kPipeTemplate, parent) {}
+
+void ACD_CBdispPipe::SetupDialog() {
+  SetupTexts();
   ComboReset(IDC_BDISP_PORT);
-  for (size_t i = 0; i < m_ports.size(); ++i) ComboAdd(IDC_BDISP_PORT, whole(static_cast<double>(i + 1)));
-  if (!m_ports.empty()) {
-    ComboSetCurSel(IDC_BDISP_PORT, 0);
-    SelectPort(0);
-  }
+  if (m_ports.size() < 2) return ACD_CDialog::SetupDialog();
+  const double l0 = m_ports[0].level, l1 = m_ports[1].level;
+  m_low = std::min(l0, l1);
+  m_high = std::max(l0, l1);
+  for (double lv : {m_low, m_high})
+    ComboAdd(IDC_BDISP_PORT, acdBdispLevelText(m_levelRef, lv, 7) + "の口の情報", lv == l0 ? 0 : 1);
+  // The upper end first.
+  const unsigned upper = m_high == l0 ? 0 : 1;
+  SelectPort(upper);
+  ComboSetCurSel(IDC_BDISP_PORT, 1);
+}
+
+void ACD_CBdispPipe::SetHeightTexts(const tagACD_DispRec&) {
+  ShowCtl(IDC_BDISP_LEVEL_LOW, true);
+  const bool section = m_planKind == 2;
+  SetCtlText(IDC_BDISP_LEVEL_LOW, section ? "-----" : acdBdispLevelText(m_levelRef, m_low, 5));
+  SetCtlText(IDC_BDISP_LEVEL, section ? "-----" : acdBdispLevelText(m_levelRef, m_high, 5));
+  SetCtlText(IDC_BDISP_HEIGHT_REF, "");
+}
+
+bool ACD_CBdispPipe::OnCtlNotify(int id, int code, intptr_t) {
+  if (id != IDC_BDISP_PORT || code != CBN_SELCHANGE) return false;
+  const int sel = ComboGetCurSel(IDC_BDISP_PORT);
+  if (sel >= 0) SelectPort(static_cast<unsigned>(ComboItemData(IDC_BDISP_PORT, sel)));
+  return true;
 }
 
 void ACD_CDialog::SelectPort(unsigned index) {
@@ -209,11 +270,7 @@ void ACD_CDialog::SelectPort(unsigned index) {
 
 void ACD_CDialog::ShowPort(const tagACD_DispRec& r) {
   SetCtlText(IDC_BDISP_CATEGORY, r.memberSide == 1 ? "衛生部材" : r.memberSide == 2 ? "空調部材" : "情報なし");
-  const double lv = r.level;
-  std::string level;
-  if (static_cast<int>(lv) == 0) level = m_levelRef + "±    0";
-  else level = m_levelRef + (lv > 0 ? fmt("＋%.0f", lv) : fmt("%.0f", lv));
-  SetCtlText(IDC_BDISP_LEVEL, level);
+  SetHeightTexts(r);
   const tagACD_SizeTexts t = acdBdispSizeTexts(m_kind, r.size1, r.size2);
   SetCtlText(IDC_BDISP_SIZE_LABEL, t.label);
   SetCtlText(IDC_BDISP_LETTER1, t.letter1);

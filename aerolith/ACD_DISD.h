@@ -21,8 +21,11 @@ enum : int {
   IDC_BDISP_USE_NAME = 2034,
   IDC_BDISP_CATEGORY = 2037,
   IDC_BDISP_LENGTH = 2018,
-  IDC_BDISP_PORT = 3074,
-  IDC_BDISP_LEVEL = 1103,
+  IDC_BDISP_PORT_LABEL = 3074,
+  IDC_BDISP_PORT = 1691,
+  IDC_BDISP_LEVEL = 1103,       // the port's level (the upper end's in the pipe dialog)
+  IDC_BDISP_LEVEL_LOW = 1695,   // the lower end's level (pipe dialog)
+  IDC_BDISP_HEIGHT_REF = 1104,
   IDC_BDISP_SIZE_LABEL = 3075,
   IDC_BDISP_LETTER1 = 1657,
   IDC_BDISP_LETTER2 = 1658,
@@ -56,6 +59,9 @@ struct tagACD_SizeTexts {
 tagACD_SizeTexts acdBdispSizeTexts(int32_t kind, double s1, double s2);
 // The flow text: "%d" of a positive flow, "0", or "未設定" for a flow not given.
 std::string acdBdispFlowText(double flow);
+// A level after the level reference name: "＋", "－" or "±" and the whole absolute value in
+// `width` places ("%5d", "%7d").
+std::string acdBdispLevelText(const std::string& ref, double level, int width);
 
 constexpr int ACD_KDISP_TEMPLATE = 4639;
 enum : int {
@@ -101,17 +107,21 @@ class ACD_CDialog : public ADL_CDialog {
   // Reads the member into the dialog; false for a member it cannot show.
   bool GatherMember();
   // Fills the dialog's texts (title, names, use, first port).
-  void SetupDialog();
+  virtual void SetupDialog();
   void SelectPort(unsigned index);
 
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  virtual void SetHeightTexts(const tagACD_DispRec& r);
+  void SetupTexts();
+  std::string m_code, m_useSymbol, m_useName, m_levelRef;
+  int32_t m_planKind = 1;
+  uint8_t m_heightRef = 0;
 
  private:
   void ShowPort(const tagACD_DispRec& r);
-  std::string m_code, m_useSymbol, m_useName, m_levelRef;
   double m_length = -1;
   uint8_t m_flowUnitStyle = 0;
 };
@@ -144,7 +154,16 @@ class ACD_CBdispDuct : public ACD_CDialog {
   explicit ACD_CBdispDuct(HWND parent);
 };
 
+// The dialog of a riser: its two ends listed by level, the level row the range between them.
 class ACD_CBdispPipe : public ACD_CDialog {
  public:
   explicit ACD_CBdispPipe(HWND parent);
+  void SetupDialog() override;
+
+ protected:
+  void SetHeightTexts(const tagACD_DispRec& r) override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  double m_low = 0, m_high = 0;
 };

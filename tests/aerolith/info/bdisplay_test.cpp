@@ -88,3 +88,14 @@ TEST(KDispPorts, KindsAndUseNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BdisplayTexts, LevelsBySign) {
+  EXPECT_EQ(acdBdispLevelText("FL", -300, 7), "FL－    300");
+  EXPECT_EQ(acdBdispLevelText("FL", 2700, 7), "FL＋   2700");
+  EXPECT_EQ(acdBdispLevelText("FL", 0.4, 5), "FL±    0");
+  EXPECT_EQ(acdBdispLevelText("GL", -2700.9, 5), "GL－ 2700");
+}
+
+}  // namespace
