@@ -27,6 +27,7 @@ constexpr int32_t kFinish = 0x8300001;  // no more points: make the curve
 constexpr int32_t kRefused = 0x10000000;
 constexpr int32_t kGone = 0x2103000F;   // detail: the drawing is gone
 constexpr int kMaxPicks = 1000;
+constexpr uint32_t kMsgOwnDrawing = 0x40008;   // "次の点を指示してください。"
 
 int16_t s_zid = 0;              // the drawing the curve is drawn in
 bool s_lineShown = false;       // a temporary line is shown
@@ -82,6 +83,11 @@ void dropLine() {
 int32_t curveRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const std::vector<tagRPT3> pts = picks(rec);
   if (pts.empty() || !bclbZidExistChk(s_zid)) return 0;
+  // The curve stays in its drawing: a cursor in another window is told so on the status bar.
+  if (BGB_sCSys.curZid != s_zid) {
+    if (bmsgSet(kMsgOwnDrawing, 8, nullptr, 0)) bmsgDispStsBar(0);
+    return 0;
+  }
   tagRPT3 cursor{};
   if (!bclbGetMousePos(&cursor, s_zid)) return 0;
   const tagRPT from{pts.back().x, pts.back().y}, to{cursor.x, cursor.y};
