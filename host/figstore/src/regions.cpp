@@ -251,6 +251,11 @@ std::vector<OutlinePiece> outlinePieces(B_FigNode* node, double tolerance) {
 
 }  // namespace hs::fig
 
+int B_CEntRegion::IsTouch(const B_CEntRegion& other) const {
+  if (GetNum() == 0 || other.GetNum() == 0) return 0;
+  return pieceMeets(*this, other) ? 1 : 0;
+}
+
 int bfigDietArea(B_FigNode* node, tagRAREA* area) {
   if (!area || !node || !bfigIsAlive(node)) return 0;
   bool any = false;

@@ -599,6 +599,8 @@ int join(B_FigNode* node, const std::vector<int>* onlyPorts = nullptr,
 std::vector<int32_t>& rejoinTypeWords();
 // Clears the member's connections on both sides.
 void unlinkAll(B_FigNode* node);
+// Opens the member's joints with figures on other sheets (both sides); the number opened.
+int unlinkOtherSheets(B_FigNode* node);
 
 constexpr double kJoinTolerance = 0.01;
 

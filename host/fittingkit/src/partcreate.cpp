@@ -799,6 +799,23 @@ int join(B_FigNode* node, const std::vector<int>* only, const std::vector<B_FigN
   return made;
 }
 
+int unlinkOtherSheets(B_FigNode* node) {
+  if (!node || !node->data) return 0;
+  BGB_CZum* zum = bfigGetNodeZum(node);
+  BGB_CSheet* own = bfigGetNodeSheet(node);
+  int opened = 0;
+  std::vector<FigPort>& ports = node->data->ports;
+  for (size_t i = 0; i < ports.size(); ++i) {
+    if (portOpen(zum, node, ports[i])) continue;
+    B_FigNode* other = bfigNode(zum, ports[i].partner);
+    if (!other || bfigGetNodeSheet(other) == own) continue;
+    clearBackLink(node, static_cast<int>(i));
+    ++opened;
+  }
+  if (opened) syncConnections(node);
+  return opened;
+}
+
 }  // namespace hs::fit
 
 int zfigSetBziSetugoInfo(B_FigNode* node, int mode, int, B_FigNode** nodes, uint16_t* words) {

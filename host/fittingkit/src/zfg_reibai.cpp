@@ -49,11 +49,20 @@ uint8_t recordKind(const FigPort& p) {
   }
 }
 
+// A port figure drawn on its own on a sheet (no equipment owns it): it keeps its record.
+bool freePort(B_FigNode* n) { return alive(n) && (n->kind & 0xFFFF) == FIG_KIND_PORT && (n->link & 1); }
+
 // 0xC005520C: the record the port figure keeps, else one made from its port.
 int onRecordGet(B_FigNode* node, uint32_t, void* data) {
   auto* rec = static_cast<ZOB_CConnectAttrParm*>(data);
   size_t i = 0;
   B_FigNode* owner = rec ? ownerOf(node, &i) : nullptr;
+  if (!owner && rec && freePort(node)) {
+    auto it = node->data->attrs.find(ZFG_PORT_RECORD_GROUP);
+    if (it == node->data->attrs.end() || it->second.size() != sizeof *rec) return FIG_MSG_REFUSED;
+    std::memcpy(static_cast<void*>(rec), it->second.data(), sizeof *rec);
+    return 0;
+  }
   if (!owner) return FIG_MSG_REFUSED;
   auto it = node->data->attrs.find(ZFG_PORT_RECORD_GROUP);
   if (it != node->data->attrs.end() && it->second.size() == sizeof *rec) {
@@ -74,11 +83,18 @@ int onRecordGet(B_FigNode* node, uint32_t, void* data) {
   return 0;
 }
 
-// 0x5520D: the port figure keeps the record; a refrigerant record also sizes the port itself.
+// 0x5520D: the port figure keeps the record; a refrigerant record also sizes the port itself
+// (of equipment; a port drawn on its own only keeps it).
 int onRecordSet(B_FigNode* node, uint32_t, void* data) {
   const auto* rec = static_cast<const ZOB_CConnectAttrParm*>(data);
   size_t i = 0;
   B_FigNode* owner = rec ? ownerOf(node, &i) : nullptr;
+  if (!owner && rec && freePort(node)) {
+    hs::fig::noteChange(node);
+    const auto* b = reinterpret_cast<const uint8_t*>(rec);
+    node->data->attrs[ZFG_PORT_RECORD_GROUP] = std::vector<uint8_t>(b, b + sizeof *rec);
+    return 0;
+  }
   if (!owner) return FIG_MSG_REFUSED;
   hs::fig::noteChange(node);
   const auto* b = reinterpret_cast<const uint8_t*>(rec);

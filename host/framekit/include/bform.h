@@ -157,6 +157,9 @@ class B_CEntRegion {
   // Non-zero when the point lies inside the outline (even-odd rule); a point on the outline
   // (within the host's length tolerance) counts as inside.
   int IsInternal(const tagRPT& p) const;
+  // Non-zero when the outlines cross or touch (within the host's length tolerance), a corner of
+  // this region lies inside the other's area, or the other lies inside this one's area.
+  int IsTouch(const B_CEntRegion& other) const;
 
  private:
   int32_t m_type = BENT_REGION_POLYGON;
@@ -216,6 +219,12 @@ class B_CIfLineWidth {
   bool IsPeculiar() const { return *m_width >= 0x100; }
   // The normal width (0).
   void SetNormal() { *m_width = 0; }
+  // A designated width in millimetres on paper, kept in hundredths of a millimetre (0.01 to
+  // 2.55; outside that range the nearest of the two).
+  void Designate(double mm) {
+    const double h = mm * 100 + 0.5;
+    *m_width = h < 1 ? 1 : h > 255 ? 255 : static_cast<int32_t>(h);
+  }
 
  private:
   int32_t* m_width;

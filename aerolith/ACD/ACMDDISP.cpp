@@ -1,0 +1,249 @@
+// "bdisplay": what the drawing knows about one picked member. The member is highlighted with
+// the members joined to it, its connection ports are marked, and a modeless information dialog
+// shows its part, use, sizes, flows and levels port by port. Picking another member replaces
+// all of it; ending the step removes it. The command changes nothing in the drawing.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "ACD_DISD.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "stepkit.h"
+#include "zbzi.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\ACMDDISP");
+
+namespace {
+
+constexpr int32_t kRefuse = 0x8300000;
+constexpr uint32_t kVividOn = 0x10001, kVividOff = 0x10000;
+
+std::unique_ptr<ADL_CDialog> s_dialog;   // the one information dialog open
+RECT s_rect{};                           // where the user left the last one
+B_FigNode* s_picked = nullptr;
+int16_t s_zid = 0;
+std::vector<B_FigNode*> s_lit;           // the joined members highlighted
+std::vector<BDP_HTEMP> s_marks;          // temporary displays of the port marks
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1 && !(n->flags & FIG_NODE_NODATA); }
+
+void closeDialog() {
+  if (!s_dialog) return;
+  if (s_dialog->HasWindow()) s_dialog->DestroyWindow();
+  s_dialog.reset();
+}
+
+void unhighlight() {
+  if (bclbZidExistChk(s_zid)) {
+    if (alive(s_picked)) bdspVivid(s_picked, kVividOff, 0);
+    for (B_FigNode* n : s_lit)
+      if (alive(n)) bdspVivid(n, kVividOff, 0);
+  }
+  s_lit.clear();
+}
+
+void clearMarks() {
+  for (BDP_HTEMP& h : s_marks)
+    if (h) bdspTempDel(&h);
+  s_marks.clear();
+}
+
+void clearAll() {
+  unhighlight();
+  clearMarks();
+  closeDialog();
+}
+
+void highlight() {
+  if (!bclbZidExistChk(s_zid) || !alive(s_picked)) return;
+  bdspVivid(s_picked, kVividOn, 0);
+  Z_CBzi b(s_picked, 1);
+  for (int i = 0; i < b.GetConnectNum(); ++i) {
+    B_FigNode* n = b.GetConnectNode(i);
+    if (!alive(n)) continue;
+    bdspVivid(n, kVividOn, 0);
+    s_lit.push_back(n);
+  }
+}
+
+// A point mark at every connection port of the member (or mark of the equipment).
+void markPoints(const std::vector<tagRPT3>& pts) {
+  if (pts.empty()) return;
+  B_CListForm list;
+  for (const tagRPT3& p : pts) {
+    B_CFormVctPt f;
+    f.SetDefault(8);
+    f.kind |= STDATTR_TEMPORARY;
+    f.Add(p);
+    list.Entry(f);
+  }
+  const BDP_HTEMP h = bdspTempFig(s_zid, nullptr, &list, 0);
+  if (h && h != 1) s_marks.push_back(h);
+}
+
+}  // namespace
+
+// A member whose two ends stand at one plan position at different heights.
+int acmdBdisplayIsVertical(B_FigNode* node, void*) {
+  Z_CBzi b(node, 1);
+  if (b.GetFlngCnt() != 2) return 0;
+  tagRPT3 p{}, q{};
+  if (!b.GetCtrPos(0, &p) || !b.GetCtrPos(1, &q)) return 0;
+  const tagRPT a{p.x, p.y}, c{q.x, q.y};
+  return lchkposPtPt(&a, &c) == 1 && lfigCmpr1D(p.z, q.z) != 0 ? 1 : 0;
+}
+
+namespace {
+
+// The equipment dialog: its connection marks are marked.
+int openEquipment(B_FigNode* node, int16_t zid, const tagRPT& at) {
+  auto dlg = std::make_unique<ACD_CKDisp>(bwndGetMainFrame());
+  dlg->Create(dlg->TemplateId(), nullptr);
+  dlg->SetRectPtr(&s_rect);
+  dlg->m_node = node;
+  dlg->m_zid = zid;
+  dlg->m_point = at;
+  if (!dlg->GatherMember()) {
+    dlg->DestroyWindow();
+    return 0;
+  }
+  markPoints(dlg->m_marks);
+  dlg->SetupDialog();
+  dlg->ShowWindow(SW_SHOW);
+  s_dialog = std::move(dlg);
+  return 1;
+}
+
+}  // namespace
+
+int acmdBdisplayOpen(B_FigNode* node, int16_t zid, const tagRPT& at) {
+  if (!node) return 0;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  if (!zum) return 0;
+  closeDialog();
+  const uint32_t k = node->kind & 0xFFFF;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600) return openEquipment(node, zid, at);
+  const bool plan = zum->GetSide()->GetKindOfPlan() == 1;
+  std::unique_ptr<ACD_CDialog> dlg;
+  if (acmdBdisplayIsVertical(node, nullptr) && plan) dlg = std::make_unique<ACD_CBdispPipe>(bwndGetMainFrame());
+  else dlg = std::make_unique<ACD_CBdispDuct>(bwndGetMainFrame());
+  dlg->Create(dlg->TemplateId(), nullptr);
+  dlg->SetRectPtr(&s_rect);
+  dlg->m_node = node;
+  dlg->m_zid = zid;
+  dlg->m_point = at;
+  if (!dlg->GatherMember()) {
+    dlg->DestroyWindow();
+    return 0;
+  }
+  std::vector<tagRPT3> ports;
+  for (const tagACD_DispRec& r : dlg->m_ports) ports.push_back(r.pos);
+  markPoints(ports);
+  dlg->SetupDialog();
+  dlg->ShowWindow(SW_SHOW);
+  s_dialog = std::move(dlg);
+  return 1;
+}
+
+int acmdBdisplaySelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  return 0;
+}
+
+int acmdBdisplayPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  B_FigNode* f = it.node;
+  const int16_t zid = it.zid ? it.zid : BGB_sCSys.curZid;
+  if (!bclbZidExistChk(zid) || !f || !bfigIsAlive(f)) return kRefuse;
+  const uint32_t k = f->kind & 0xFFFF;
+  const uint32_t cls = (f->kind >> 18) & 0xF;
+  if (k != FIG_KIND_MEMBER && k != FIG_KIND_MEMBER_600 && cls != 5 && cls != 6) return kRefuse;
+  unhighlight();
+  clearMarks();
+  s_picked = f;
+  s_zid = zid;
+  highlight();
+  if (acmdBdisplayOpen(f, zid, {it.point.x, it.point.y})) return 0;
+  clearAll();
+  s_picked = nullptr;
+  return kRefuse;
+}
+
+namespace {
+
+struct Step {
+  tagBCD_PromptDef prompts[2];
+  tagBCD_PickDef picks[2];
+  tagBCD_InputDef inputs[2];
+  tagBCD_InputWork work[2];
+  tagBCD_SelDef sel[2];
+  tagBCD_InputItem items[2];
+  tagBCD_WIZD_Save rec{};
+} s_step;
+
+[[maybe_unused]] const bool s_bound = [] {
+  acmdBindStepRecord(s_step.rec, acmdSteps_bdisplay, sizeof(tagBCD_WIZD_Save), s_step.prompts, s_step.picks,
+                     s_step.inputs, s_step.work, s_step.sel, s_step.items);
+  for (int i = 0; i < 2; ++i) {
+    s_step.prompts[i].enable = 1;
+    s_step.prompts[i].guidance = 0x4202;
+    s_step.picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_step.inputs[i].head[1] = 1;
+    s_step.inputs[i].mode = 0x100;
+    s_step.sel[i] = {1, &acmdBdisplaySelCond, &acmdBdisplayPick, nullptr, nullptr, 0};
+  }
+  return true;
+}();
+
+}  // namespace
+
+int acmdBdisplayStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_step.rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_picked = nullptr;
+      s_lit.clear();
+      s_marks.clear();
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) {
+        clearAll();
+        s_picked = nullptr;
+        return end(ACMD_ANS_CANCELLED);
+      }
+      // Enter (also the dialog's "閉じる") ends the command; the first pick moves on to the
+      // second input, which then takes every further pick.
+      if (BGB_sParmData.eventWord & 0x400) {
+        clearAll();
+        s_picked = nullptr;
+        return end(ACMD_ANS_END);
+      }
+      return end(rec->curInput == 0 ? ACMD_ANS_TAKEN : kRefuse);
+    case BCD_PHASE_EXEC: return end(ACMD_ANS_EXEC);
+    case BCD_PHASE_END:
+      clearAll();
+      if (bclbZidExistChk(s_zid)) bwndRedrawCmd(s_zid);
+      s_picked = nullptr;
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      clearAll();
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(bdisplay, 501, acmdBdisplayStep);
+ACMD_STEP_SOURCE(bdisplay);

@@ -1,0 +1,679 @@
+// "connect": connection ports. Step 501 draws a free port from two points (or one point and up
+// or down) with its attributes from the dialog; step 502 changes the attributes and level of a
+// port, picked itself or through the equipment part that has it.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+#include "AcmdConnect.h"
+
+#include "ACC_Geom.h"
+#include "ACC_MainDataGuard.h"
+#include "ACD_CConnectAttrDlg.h"
+#include "ACMDSRCH.h"
+#include "AcmdHostNotify.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "stepkit.h"
+#include "codekit.h"
+#include "bgb_danmen.h"
+#include "bgbside.h"
+#include "figplace.h"
+#include "partengine.h"
+#include "zbzi.h"
+#include "zfg_portattach.h"
+#include "zfg_portlevel.h"
+#include "zfg_reibai.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdConnect");
+
+namespace {
+
+constexpr uint32_t kEvConfirm = 0x400;
+constexpr uint32_t kEvToggle = 0x80000;   // the host's toggle key: arrow, up, down
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kStay = 0xC300000;
+constexpr int32_t kSkip = 0x8300001;
+constexpr uint32_t kMsgBaseSheet = 0x5004003A;
+constexpr uint32_t kMsgPortTaken = 0x5004003B;
+constexpr double kPortLength = 100;
+
+// Kept for the library's life: the record and level of step 501 (the dialog's defaults).
+ZOB_CConnectAttrParm s_freeRec = [] {
+  ZOB_CConnectAttrParm r;
+  std::memset(static_cast<void*>(&r), 0, sizeof r);
+  return r;
+}();
+double s_freeLevel = 0;
+// Step 501's run: the two points, the view and the up/down state (0 arrow, 1 up, -1 down).
+tagRPT3 s_first{}, s_second{};
+int16_t s_zid = 0;
+int s_upDown = 0;
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+bool isPort(B_FigNode* n) { return alive(n) && (n->kind & 0xFFFF) == FIG_KIND_PORT; }
+bool isEquipment(B_FigNode* n) { return alive(n) && bfigHandleID(n) == 0x50120; }
+
+void message(uint32_t code) {
+  if (bmsgSet(code, 4, nullptr, 0)) bmsgDispMsgBox(0);
+}
+
+// The drawing elements a free port may be drawn about.
+const uint32_t kElementKinds[] = {16, 24, 32, 17, 40, 48, 56, 288, 64, 72, 80, 88};
+
+int connCheckFigureKind(B_FigNode* f, void*) {
+  if (!alive(f) || (f->flags & FIG_NODE_NODATA)) return 0;
+  for (uint32_t k : kElementKinds)
+    if ((f->kind & 0xFFFF) == k) return 1;
+  return 0;
+}
+
+int connSelCondFigures(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    for (uint32_t k : kElementKinds) BGB_sCSel.AddSelFigCnd(k, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &connCheckFigureKind, 1);
+  return 0;
+}
+
+int connCheckPortOrEquip(B_FigNode* f, void*) {
+  if (isPort(f)) return 1;
+  if (!isEquipment(f)) return 0;
+  if (bobjSend(f, ZFG_MSG_NO_PORT_EDIT, nullptr) == 1) {
+    message(kMsgPortTaken);
+    return 0;
+  }
+  return 1;
+}
+
+int connSelCondPortOrEquip(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_PORT, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &connCheckPortOrEquip, 1);
+  return 0;
+}
+
+// The mark of the direction while the second point is picked: an arrow from the first point to
+// the cursor, or the up or down mark at the first point.
+int32_t connRubberFree(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (!bclbZidExistChk(s_zid)) return 0;
+  tagRPT3 cursor{};
+  if (!bclbGetMousePos(&cursor, s_zid)) return 0;
+  B_CListForm marks;
+  if (s_upDown == 0) acdMakeArrowForm(&marks, s_zid, s_first, {cursor.x, cursor.y, s_first.z});
+  else if (s_upDown == 1) acdMakeUpMark(&marks, s_zid, s_first);
+  else if (s_upDown == -1) acdMakeDownMark(&marks, s_zid, s_first);
+  else return 0;
+  brubberDraw(s_zid, &marks, 0, 0);
+  return 0;
+}
+
+struct Step501 {
+  tagBCD_PromptDef prompts[3];
+  tagBCD_PickDef picks[3];
+  tagBCD_InputDef inputs[3];
+  tagBCD_InputWork work[3];
+  tagBCD_SelDef sel[3];
+  tagBCD_InputItem items[3];
+  tagBCD_WIZD_Save rec{};
+} s_free;
+
+struct Step502 {
+  tagBCD_PromptDef prompts[1];
+  tagBCD_PickDef picks[1];
+  tagBCD_InputDef inputs[1];
+  tagBCD_InputWork work[1];
+  tagBCD_SelDef sel[1];
+  tagBCD_InputItem items[1];
+  tagBCD_WIZD_Save rec{};
+} s_edit;
+
+[[maybe_unused]] const bool s_bound = [] {
+  acmdBindStepRecord(s_free.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), s_free.prompts, s_free.picks,
+                     s_free.inputs, s_free.work, s_free.sel, s_free.items);
+  const int16_t guides[3] = {16922, 16923, 16924};
+  for (int i = 0; i < 3; ++i) {
+    s_free.prompts[i].enable = 1;
+    s_free.prompts[i].guidance = guides[i];
+    s_free.picks[i] = {1, 0, static_cast<uint8_t>(i ? 1 : 0), 1, nullptr, 0, 0};
+    s_free.inputs[i].head[1] = 1;
+  }
+  s_free.inputs[0].mode = 0x401;
+  s_free.inputs[1].mode = 1;
+  s_free.inputs[2].mode = 0x01000601;
+  s_free.inputs[2].func1 = [](tagBCD_IF_Item* i, tagBCD_WIZD_Save* r) { return static_cast<int>(connRubberFree(i, r)); };
+  s_free.sel[0] = {1, &connSelCondFigures, nullptr, nullptr, nullptr, 0};
+
+  acmdBindStepRecord(s_edit.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), s_edit.prompts, s_edit.picks,
+                     s_edit.inputs, s_edit.work, s_edit.sel, s_edit.items);
+  s_edit.prompts[0].enable = 1;
+  s_edit.prompts[0].guidance = 16925;
+  s_edit.picks[0] = {1, 0, 0, 1, nullptr, 0, 0};
+  s_edit.inputs[0].head[1] = 1;
+  s_edit.inputs[0].mode = 1;
+  s_edit.sel[0] = {1, &connSelCondPortOrEquip, nullptr, nullptr, nullptr, 0};
+  return true;
+}();
+
+// The window of a pick must show its drawing's base sheet.
+bool onBaseSheet(int16_t zid) { return bgbZidToPtr(zid) && bgbZidToPtr(zid)->firstSheet; }
+
+// The window of the input just given (a point given without one is the current window's).
+int16_t inputZid(const tagBCD_WIZD_Save* rec) { return rec->pickZid ? rec->pickZid : BGB_sCSys.curZid; }
+
+// Shows the attribute dialog (modal) on a record and level; true on OK, with both taken over.
+bool editAttributes(ZOB_CConnectAttrParm* rec, double* level, BGB_CSheet* sheet) {
+  ACD_CConnectAttrDlg dlg(bwndGetMainFrame(), 0);
+  dlg.m_rec = *rec;
+  dlg.m_level = *level;
+  dlg.m_sheet = sheet;
+  acmdHostNotifyBegin();
+  const bool ok = dlg.DoModal() == IDOK && dlg.m_result == 1;
+  acmdHostNotifyEnd();
+  if (!ok) return false;
+  *rec = dlg.m_rec;
+  *level = dlg.m_level;
+  return true;
+}
+
+}  // namespace
+
+bool acmdConnFreePortLine(const tagRPT3& first, const tagRPT3& second, int upDown, double level, tagRPT3* start,
+                          tagRPT3* end) {
+  *end = {first.x, first.y, level};
+  if (upDown == 1 || upDown == -1) {
+    *start = {end->x, end->y, level - upDown * kPortLength};
+    return true;
+  }
+  const double dx = second.x - first.x, dy = second.y - first.y, l = std::hypot(dx, dy);
+  if (lfigCmpr0D(l) == 0) return false;
+  *start = {end->x - kPortLength * dx / l, end->y - kPortLength * dy / l, level};
+  return true;
+}
+
+int acmdConnStepFree(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_free.rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_upDown = 0;
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (ev & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      if (rec->curInput == 0) return end((ev & kEvConfirm) ? kSkip : kStay);
+      if (rec->curInput == 1) {
+        if (!onBaseSheet(inputZid(rec))) {
+          message(kMsgBaseSheet);
+          return end(kRefuse);
+        }
+        s_first = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
+        s_zid = inputZid(rec);
+        return end(ACMD_ANS_TAKEN);
+      }
+      if (ev & kEvToggle) {
+        s_upDown = s_upDown == 0 ? 1 : s_upDown == 1 ? -1 : 0;
+        return end(kRefuse);
+      }
+      if (ev == kEvConfirm && s_upDown == 0) return end(kRefuse);
+      if (!onBaseSheet(s_zid)) {
+        message(kMsgBaseSheet);
+        return end(kRefuse);
+      }
+      if (!(ev & kEvConfirm)) s_second = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
+      {
+        // Without a direction (the second point on the first) the point is asked again.
+        tagRPT3 st, en;
+        if (!acmdConnFreePortLine(s_first, s_second, s_upDown, 0, &st, &en)) return end(kRefuse);
+      }
+      if (!editAttributes(&s_freeRec, &s_freeLevel, bgbZidToPtr(s_zid)->firstSheet)) return end(ACMD_ANS_CANCELLED);
+      return end(ACMD_ANS_TAKEN);
+    case BCD_PHASE_EXEC: {
+      BGB_CZum* zum = bgbZidToPtr(s_zid);
+      tagRPT3 st, en;
+      if (!zum || !zum->firstSheet || !acmdConnFreePortLine(s_first, s_second, s_upDown, s_freeLevel, &st, &en))
+        return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, 0x2103000F, 0);
+      B_CFormVctPt form;
+      form.SetDefault(104);
+      form.SetCurrent(zum, 0);
+      form.closed = 0;
+      form.Add(st);
+      form.Add(en);
+      form.extra = &s_freeRec;
+      form.extraSize = sizeof s_freeRec;
+      form.extraKind = ZFG_PORT_RECORD_GROUP;
+      ACC_CMainDataGuard guard(0, 0);
+      if (!bobjCreate(zum->firstSheet, FIG_KIND_PORT, 5, &form, 1)) return end(0x10000000);
+      return end(ACMD_ANS_EXEC);
+    }
+    case BCD_PHASE_END: return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+namespace {
+
+// The port figure of an equipment part nearest the picked point, or null.
+B_FigNode* equipmentPort(B_FigNode* part, const tagRPT3& at) {
+  ZFG_PortListReply reply;
+  reply.at = {at.x, at.y};
+  if (bobjSend(part, ZFG_MSG_PORT_LIST, &reply) != 0 || reply.ports.GetSize() == 0) return nullptr;
+  int best = -1;
+  double bestD = std::numeric_limits<double>::max();
+  for (uint32_t i = 0; i < reply.ports.GetSize(); ++i) {
+    const ZFG_PortEntry* e = reply.ports.GetAt(i);
+    const double d = std::hypot(e->point.x - at.x, e->point.y - at.y);
+    if (d < bestD) bestD = d, best = e->tap;
+  }
+  return best < 0 ? nullptr : Z_CComp(part).GetTapNode(best);
+}
+
+void editPort(B_FigNode* portFig) {
+  ZOB_CConnectAttrParm rec;
+  std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+  double level = 0;
+  if (bobjSend(portFig, ZFG_MSG_PORT_RECORD_GET, &rec) != 0) return;
+  bobjSend(portFig, ZFG_MSG_PORT_LEVEL_GET, &level);
+  if (!editAttributes(&rec, &level, bfigGetNodeSheet(portFig))) return;
+  ACC_CMainDataGuard guard(0, 0);
+  bobjSend(portFig, ZFG_MSG_PORT_RECORD_SET, &rec);
+  bobjSend(portFig, ZFG_MSG_PORT_LEVEL_SET, &level);
+}
+
+}  // namespace
+
+int acmdConnStepEdit(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_edit.rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  auto work = [&] {
+    B_FigNode* picked = rec->inputItems ? rec->inputItems[0].node : nullptr;
+    if (isPort(picked)) editPort(picked);
+    else if (isEquipment(picked))
+      if (B_FigNode* p = equipmentPort(picked, rec->inputItems[0].point)) editPort(p);
+    return end(ACMD_ANS_EXEC);
+  };
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (BGB_sParmData.eventWord & ACMD_EVENT_CANCELLED) return end(ACMD_ANS_CANCELLED);
+      return work();
+    case BCD_PHASE_EXEC: return work();
+    default: return end(acmdPhaseAnswer(item->counter));
+  }
+}
+
+// ---- step 504: a port attached to equipment ----------------------------------------------------
+
+namespace {
+
+constexpr uint32_t kMsgFromMember = 0x500400B8;   // take the port from the member connected there?
+constexpr int32_t kBackTwo = 0xC2FFFFE;
+
+// Kept for the library's life: the record of step 504 and its up/down state; the level is set
+// to 0 with every new panel.
+ZOB_CConnectAttrParm s_partRec = s_freeRec;
+double s_partLevel = 0;
+int s_partUpDown = 0;
+tagRPT3 s_lineStart{}, s_lineEnd{};
+B_FigNode* s_part = nullptr;
+int16_t s_partZid = 0;
+tagRPT3 s_partP1{}, s_partP2{};
+std::unique_ptr<ACD_CConnectAttrDlg> s_panel;
+// The view the level is picked in, the part's figure there and the view's section code.
+int16_t s_levelZid = 0;
+B_FigNode* s_levelFig = nullptr;
+int s_levelCode = 0;
+
+int connCheckEquip(B_FigNode* f, void*) { return isEquipment(f) ? 1 : 0; }
+
+int connSelCondEquip(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &connCheckEquip, 1);
+  return 0;
+}
+
+void destroyPanel() {
+  if (!s_panel) return;
+  if (s_panel->HasWindow()) s_panel->DestroyWindow();
+  s_panel.reset();
+  ::EnableWindow(bwndGetMainFrame(), TRUE);
+}
+
+int32_t connRubberOnPart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  if (!bclbZidExistChk(s_partZid)) return 0;
+  tagRPT3 cursor{};
+  if (!bclbGetMousePos(&cursor, s_partZid)) return 0;
+  B_CListForm marks;
+  if (s_partUpDown == 0) acdMakeArrowForm(&marks, s_partZid, s_partP1, {cursor.x, cursor.y, s_partP1.z});
+  else if (s_partUpDown == 1) acdMakeUpMark(&marks, s_partZid, s_partP1);
+  else if (s_partUpDown == -1) acdMakeDownMark(&marks, s_partZid, s_partP1);
+  else return 0;
+  brubberDraw(s_partZid, &marks, 0, 0);
+  return 0;
+}
+
+struct Step504 {
+  tagBCD_PromptDef prompts[6];
+  tagBCD_PickDef picks[6];
+  tagBCD_InputDef inputs[6];
+  tagBCD_InputWork work[6];
+  tagBCD_SelDef sel[6];
+  tagBCD_InputItem items[6];
+  tagBCD_WIZD_Save rec{};
+} s_onPart;
+
+[[maybe_unused]] const bool s_bound504 = [] {
+  acmdBindStepRecord(s_onPart.rec, acmdSteps_connect, sizeof(tagBCD_WIZD_Save), s_onPart.prompts, s_onPart.picks,
+                     s_onPart.inputs, s_onPart.work, s_onPart.sel, s_onPart.items);
+  const int16_t guides[6] = {16936, 16923, 16924, 0, 0, 20117};
+  const int32_t modes[6] = {1, 1, 0x01000601, 1, 0x401, 0x09000601};
+  for (int i = 0; i < 6; ++i) {
+    s_onPart.prompts[i].enable = 1;
+    s_onPart.prompts[i].guidance = guides[i];
+    s_onPart.picks[i] = {1, 0, static_cast<uint8_t>(i == 1 || i == 2 || i == 5 ? 1 : 0), 1, nullptr, 0, 0};
+    s_onPart.inputs[i].head[1] = 1;
+    s_onPart.inputs[i].mode = modes[i];
+  }
+  s_onPart.inputs[2].func1 = [](tagBCD_IF_Item* i, tagBCD_WIZD_Save* r) { return static_cast<int>(connRubberOnPart(i, r)); };
+  s_onPart.sel[0] = {1, &connSelCondEquip, nullptr, nullptr, nullptr, 0};
+  return true;
+}();
+
+}  // namespace
+
+int acmdConnPortFromMember(int16_t zid, const tagRPT3& at, B_FigNode* part, tagRPT3* start, tagRPT3* end,
+                           ZOB_CConnectAttrParm* rec) {
+  tagZFG_BziGetSizeParm q;
+  q.pt = {at.x, at.y};
+  q.zid = zid;
+  const int16_t answer = zfigBziGetSize(nullptr, 0, 1, &q, nullptr);
+  if (answer != ZFG_SIZE_END0 && answer != ZFG_SIZE_END) return 0;
+  B_FigNode* member = q.node;
+  if (!alive(member) || member == part || (member->kind & 0xFFFF) == FIG_KIND_COMPONENT) return 0;
+  if (bfigGetNodeZum(member) != bfigGetNodeZum(part)) return 0;
+  Z_CBzi b(member, 1);
+  const int k0 = q.endNo;
+  if (k0 < 0) return 0;
+  // The end point, and the member's inner point away from the part.
+  const tagRPT3 p0 = q.p[2], p1 = q.p[0];
+  const double dx = p1.x - p0.x, dy = p1.y - p0.y, dz = p1.z - p0.z, l = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (lfigCmpr0D(l) == 0) return 0;
+  const double one = 1, s = accScaleByView(&one, bfigGetNodeSheet(part)) * kPortLength;
+  ZOB_CConnectAttrParm r;
+  std::memset(static_cast<void*>(&r), 0, sizeof r);
+  const uint8_t group = b.GetBziYotoGrp();
+  if (group == 1 || group > 4) return 0;
+  r.kind = group;
+  const ZGB_CShoki* shoki = b.GetShoki();
+  const int16_t use = b.GetBziYoto();
+  r.usage = 254;
+  if (shoki && (group == 0 || group == 4) && use >= 0 && use < 60) r.usage = shoki->pipeYoto[use].code;
+  if (shoki && (group == 2 || group == 3) && use >= 0 && use < 20) r.usage = shoki->ductYoto[use].code;
+  switch (group) {
+    case 0: r.size1 = b.GetPipeSize(k0); break;
+    case 2: r.size1 = b.GetDdctSizeW(k0), r.size2 = b.GetDdctSizeH(k0); break;
+    case 3: r.size1 = b.GetDspiSize(k0); break;
+    default:
+      r.SetReibSize1(q.sizeA);
+      r.SetReibSize2(q.sizeB);
+      break;
+  }
+  if (bmsgSet(kMsgFromMember, 4, nullptr, 0) != 1 || bmsgDispMsgBox(0) != IDYES) return 0;
+  *end = p0;
+  *start = {p0.x - s * dx / l, p0.y - s * dy / l, p0.z - s * dz / l};
+  *rec = r;
+  return 1;
+}
+
+bool acmdConnPartPortLine(int upDown, const tagRPT3& p1, const tagRPT3& p2, double level, B_FigNode* part,
+                          tagRPT3* start, tagRPT3* end) {
+  const tagRPT3 p{p1.x, p1.y, level};
+  tagRPT3 q{p2.x, p2.y, level};
+  if (upDown == 1) q = {p.x, p.y, p.z + kPortLength};
+  else if (upDown == -1) q = {p.x, p.y, p.z - kPortLength};
+  else if (upDown != 0) return false;
+  const double dx = q.x - p.x, dy = q.y - p.y, dz = q.z - p.z, d = std::sqrt(dx * dx + dy * dy + dz * dz);
+  if (lfigCmpr0D(d) == 0) return false;
+  const double one = 1, e = accScaleByView(&one, part ? bfigGetNodeSheet(part) : nullptr) * kPortLength;
+  const tagRPT3 q2{p.x + dx * e / d, p.y + dy * e / d, p.z + dz * e / d};
+  *start = {2 * p.x - q2.x, 2 * p.y - q2.y, 2 * p.z - q2.z};
+  *end = p;
+  return true;
+}
+
+B_FigNode* acmdConnLinkedFigure(B_FigNode* figure, BGB_CZum* view) {
+  BGB_CZum* own = alive(figure) ? bfigGetNodeZum(figure) : nullptr;
+  if (!own || !view) return nullptr;
+  const int16_t key = BGB_CConnctZumCtl(own).GetKey(view);
+  BFG_AttrInfo info;
+  const void* link = key ? bfigAttr(figure, static_cast<uint32_t>(key), &info) : nullptr;
+  if (!link || info.length < sizeof(tagBGB_LinkAttr)) return nullptr;
+  tagBGB_LinkAttr a;
+  std::memcpy(&a, link, sizeof a);
+  B_FigNode* n = bfigNode(view, static_cast<uint32_t>(a.figure));
+  return alive(n) ? n : nullptr;
+}
+
+int acmdConnSectionCode(BGB_CZum* view) {
+  if (!view) return -1;
+  BGB_CSide* side = view->GetSide();
+  if (side->GetKindOfPlan() != BGB_PLAN_SECTION) return 0;
+  const tagBGB_Danmen* d = side->GetDanmenInf();
+  if (!d) return -1;
+  if (d->kind == 1) return 1;
+  if (d->kind == 2) return 4;
+  const bool sameX = lfigCmpr1D(d->p1.x, d->p2.x) == 0, sameY = lfigCmpr1D(d->p1.y, d->p2.y) == 0;
+  return sameY && !sameX ? 2 : sameX && !sameY ? 3 : 5;
+}
+
+int acmdConnOpenLevelView(B_FigNode* part, int16_t* zid, B_FigNode** figure, int* code) {
+  BGB_CZum* own = alive(part) ? bfigGetNodeZum(part) : nullptr;
+  if (!own || own->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION) return 0;
+  // The sections linked to the plan, at offset 0, by their codes: the lowest code is taken.
+  BGB_CZum* best = nullptr;
+  int bestCode = 99;
+  BGB_CSide* side = own->GetSide();
+  for (tagBGB_Heimen* h = side->GetFirstHeimenInf(); h; h = side->GetNextHeimenInf()) {
+    BGB_CZum* v = bgbZidToPtr(h->zid);
+    const tagBGB_Danmen* d = v ? v->GetSide()->GetDanmenInf() : nullptr;
+    if (!d || lfigCmpr0D(d->value) != 0) continue;
+    const int c = acmdConnSectionCode(v);
+    if (c >= 1 && c < bestCode) best = v, bestCode = c;
+  }
+  if (!best) return 0;
+  // The part's own figure in that view: the one its link names, else one the part makes there.
+  B_FigNode* found = acmdConnLinkedFigure(part, best);
+  if (!alive(found)) {
+    tagBGB_DanmenProjParm parm;
+    parm.zid = best->zid;
+    found = bobjSend(part, BGB_MSG_DANMEN_FROM_PLAN, &parm) == 0 ? parm.out : nullptr;
+  }
+  if (!alive(found)) return 0;
+  bdspVivid(part, 0x10001, 0);
+  *zid = best->zid;
+  *figure = found;
+  *code = bestCode;
+  return 1;
+}
+
+double acmdConnLevelFromPick(int code, const tagRPT3& at, B_FigNode* levelFig) {
+  // A right-side section shows the plan's y across, so its level runs the other way.
+  const double raw = code == 4 ? -at.x : at.y;
+  const double one = 1, scale = accScaleByView3(one, bfigGetNodeSheet(levelFig));
+  return scale != 0 ? raw / scale : raw;
+}
+
+namespace {
+
+// The port on the part: created on its sheet with the kept record, attached, joined.
+bool createOnPart() {
+  if (!alive(s_part)) return false;
+  BGB_CSheet* sheet = bfigGetNodeSheet(s_part);
+  if (!sheet) return false;
+  B_CFormVctPt form;
+  form.SetDefault(104);
+  form.SetCurrent(sheet->zum, 0);
+  form.closed = 0;
+  form.Add(s_lineStart);
+  form.Add(s_lineEnd);
+  form.extra = &s_partRec;
+  form.extraSize = sizeof s_partRec;
+  form.extraKind = ZFG_PORT_RECORD_GROUP;
+  ACC_CMainDataGuard guard(0, 1);
+  B_FigNode* port = bobjCreate(sheet, FIG_KIND_PORT, 5, &form, 0);
+  if (!port) return false;
+  if (bobjSend(s_part, ZFG_MSG_PORT_ATTACH, port) != 0) {
+    bobjDelete(port, 0);
+    return false;
+  }
+  if (BPG_CPlaceGroup* g = BPG_CPlaceGroup::Instance()) g->SetMode(0);
+  // A copy of the port on the part's figure in every section linked to the part's plan.
+  BGB_CSide* side = sheet->zum->GetSide();
+  for (tagBGB_Heimen* h = side->GetFirstHeimenInf(); h; h = side->GetNextHeimenInf()) {
+    BGB_CZum* view = bgbZidToPtr(h->zid);
+    B_FigNode* there = acmdConnLinkedFigure(s_part, view);
+    if (!there) continue;
+    tagBGB_DanmenProjParm parm;
+    parm.zid = view->zid;
+    if (bobjSend(port, BGB_MSG_DANMEN_FROM_PLAN, &parm) != 0 || !parm.out) continue;
+    if (bobjSend(there, ZFG_MSG_PORT_ATTACH, parm.out) != 0) bobjDelete(parm.out, 0);
+  }
+  zfigSetBziSetugoInfo(s_part, 0, 0, nullptr, nullptr);
+  return true;
+}
+
+}  // namespace
+
+int acmdConnStepOnPart(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_onPart.rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (ev & ACMD_EVENT_CANCELLED) {
+        destroyPanel();
+        return end(ACMD_ANS_CANCELLED);
+      }
+      switch (rec->curInput) {
+        case 0:
+          s_part = rec->inputItems[0].node;
+          s_partZid = inputZid(rec);
+          return end(ACMD_ANS_TAKEN);
+        case 1: {
+          s_partP1 = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
+          tagRPT3 st, en;
+          ZOB_CConnectAttrParm r;
+          if (acmdConnPortFromMember(s_partZid, s_partP1, s_part, &st, &en, &r)) {
+            s_lineStart = st, s_lineEnd = en, s_partRec = r;
+            return end(0xC300005);
+          }
+          s_partUpDown = 0;
+          return end(ACMD_ANS_TAKEN);
+        }
+        case 2: {
+          if (ev & kEvToggle) {
+            s_partUpDown = s_partUpDown == 0 ? 1 : s_partUpDown == 1 ? -1 : 0;
+            return end(kRefuse);
+          }
+          if (ev == kEvConfirm && s_partUpDown == 0) return end(kRefuse);
+          if (!(ev & kEvConfirm)) s_partP2 = {BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
+          // The panel: the port's attributes, its level starting at 0.
+          if (!s_panel) {
+            s_partLevel = 0;
+            // A panel over the main frame, which stays disabled while the panel is up.
+            s_panel = std::make_unique<ACD_CConnectAttrDlg>(bwndGetMainFrame(), 2);
+            s_panel->m_rec = s_partRec;
+            s_panel->m_level = s_partLevel;
+            s_panel->m_sheet = bfigGetNodeSheet(s_part);
+            s_panel->m_location = 1;
+            s_panel->m_planKind = bfigGetNodeZum(s_part)->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION ? 2 : 1;
+            s_panel->Create(ACD_CONNECT_ATTR_TEMPLATE, bwndGetMainFrame());
+          }
+          s_panel->ShowWindow(SW_SHOW);
+          ::EnableWindow(bwndGetMainFrame(), FALSE);
+          return end(0xC300002);
+        }
+        case 4: {
+          if (!(ev & kEvConfirm) || !s_panel) return end(kRefuse);
+          const int result = s_panel->m_result;
+          if (!alive(s_part)) {
+            destroyPanel();
+            bgbMsgNotify(63, 0, 0);
+            return end(kRefuse);
+          }
+          if (result == 3) {
+            // The level from a section view linked to the part's plan.
+            if (acmdConnOpenLevelView(s_part, &s_levelZid, &s_levelFig, &s_levelCode)) {
+              s_panel->ShowWindow(SW_HIDE);
+              return end(ACMD_ANS_TAKEN);
+            }
+            s_panel->Reopen(s_panel->m_level);
+            return end(kRefuse);
+          }
+          if (result != 1) {
+            destroyPanel();
+            // Esc ends the command; cancel and Backspace go back to the direction.
+            return end(result == 5 ? ACMD_ANS_END : kBackTwo);
+          }
+          s_partRec = s_panel->m_rec;
+          s_partLevel = s_panel->m_level;
+          destroyPanel();
+          if (!acmdConnPartPortLine(s_partUpDown, s_partP1, s_partP2, s_partLevel, s_part, &s_lineStart, &s_lineEnd)) {
+            bgbMsgNotify(63, 0, 0);
+            return end(kBackTwo);
+          }
+          return end(0xC300002);
+        }
+        case 5: {
+          // The level picked in the level view; the panel shows it.
+          if (!s_panel || !alive(s_levelFig)) return end(kRefuse);
+          const tagRPT3 at{BGB_sParmData.point.x, BGB_sParmData.point.y, 0};
+          s_panel->Reopen(acmdConnLevelFromPick(s_levelCode, at, s_levelFig));
+          return end(0x82FFFFF);
+        }
+        default: return end(kRefuse);
+      }
+    case BCD_PHASE_EXEC:
+      destroyPanel();
+      if (!createOnPart()) return bclbWizdEndFalse(item, rec, 0x2103000F, 0);
+      return end(ACMD_ANS_EXEC);
+    case BCD_PHASE_END:
+      destroyPanel();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      if (s_panel && s_panel->HasWindow()) s_panel->ShowWindow(SW_HIDE);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(connect, 501, acmdConnStepFree);
+ACMD_STEP(connect, 502, acmdConnStepEdit);
+ACMD_STEP(connect, 504, acmdConnStepOnPart);
+ACMD_STEP_SOURCE(connect);

@@ -1,0 +1,204 @@
+// "acurve": a polyline through points picked one after the other in one drawing. While the
+// points are picked a temporary line runs from the last point to the cursor; when the input
+// ends (Enter, or the thousandth point) the points, without repeats and without spikes that go
+// out and straight back, become a polyline figure on the drawing's current sheet.
+#include <cstdint>
+#include <vector>
+
+#include "BCMDCURV.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "stepkit.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\BCMDCURV");
+
+namespace {
+
+constexpr uint32_t kEvPoint = 0x1;
+constexpr uint32_t kEvEnd = 0xC00;      // the input is finished (Enter)
+constexpr uint32_t kEvCancel = 0x20000;
+constexpr int32_t kRefuse = 0x8300000;
+constexpr int32_t kStay = 0xC300000;    // take the point and ask for the next one
+constexpr int32_t kFinish = 0x8300001;  // no more points: make the curve
+constexpr int32_t kRefused = 0x10000000;
+constexpr int32_t kGone = 0x2103000F;   // detail: the drawing is gone
+constexpr int kMaxPicks = 1000;
+constexpr uint32_t kMsgOwnDrawing = 0x40008;   // "次の点を指示してください。"
+
+int16_t s_zid = 0;              // the drawing the curve is drawn in
+bool s_lineShown = false;       // a temporary line is shown
+
+tagBCD_PromptDef s_prompts[3];
+tagBCD_PickDef s_picks[3];
+tagBCD_InputDef s_inputs[3];
+tagBCD_InputWork s_work[3];
+tagBCD_SelDef s_sel[3];
+tagBCD_InputItem s_items[3];
+
+int32_t curveRubber(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_acurve, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel, s_items);
+  for (int i = 0; i < 3; ++i) {
+    s_prompts[i].enable = 1;
+    s_picks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_inputs[i].head[1] = 1;
+  }
+  s_prompts[0].guidance = 1;
+  s_prompts[1].guidance = 2;
+  s_prompts[2].guidance = 2;
+  s_inputs[0].mode = 1;
+  s_inputs[1].mode = 0xA01;
+  s_inputs[2].mode = 0xE01;
+  // The second and third inputs show the line from the last point to the cursor.
+  s_inputs[1].func1 = [](tagBCD_IF_Item* i, tagBCD_WIZD_Save* r) { return static_cast<int>(curveRubber(i, r)); };
+  s_inputs[2].func1 = s_inputs[1].func1;
+  return w;
+}();
+
+std::vector<tagRPT3> picks(tagBCD_WIZD_Save* rec) {
+  std::vector<tagRPT3> out;
+  if (!rec->pickList) return out;
+  for (uint32_t i = 0; i < rec->pickList->GetSize(); ++i) out.push_back(rec->pickList->GetAt(i)->point);
+  return out;
+}
+
+void dropLine() {
+  if (!s_lineShown) return;
+  // The rubber line of the headless host lasts until the next move; a line of no length takes
+  // the one shown away.
+  if (bclbZidExistChk(s_zid)) {
+    const tagRPT p{0, 0};
+    bclbSetRubSeg(s_zid, &p, &p, 0);
+  }
+  s_lineShown = false;
+}
+
+// The temporary line from the last point to the cursor (or from the point just given).
+int32_t curveRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const std::vector<tagRPT3> pts = picks(rec);
+  if (pts.empty() || !bclbZidExistChk(s_zid)) return 0;
+  // The curve stays in its drawing: a cursor in another window is told so on the status bar.
+  if (BGB_sCSys.curZid != s_zid) {
+    if (bmsgSet(kMsgOwnDrawing, 8, nullptr, 0)) bmsgDispStsBar(0);
+    return 0;
+  }
+  tagRPT3 cursor{};
+  if (!bclbGetMousePos(&cursor, s_zid)) return 0;
+  const tagRPT from{pts.back().x, pts.back().y}, to{cursor.x, cursor.y};
+  bclbSetRubSeg(s_zid, &from, &to, 0);
+  s_lineShown = true;
+  return 0;
+}
+
+bool samePt(const tagRPT3& a, const tagRPT3& b) {
+  const tagRPT p{a.x, a.y}, q{b.x, b.y};
+  return lchkposPtPt(&p, &q) == 1;
+}
+
+}  // namespace
+
+std::vector<tagRPT3> acmdCurveKeptPoints(const std::vector<tagRPT3>& pts) {
+  std::vector<tagRPT3> out;
+  const size_t n = pts.size();
+  size_t i = 0;
+  while (i + 2 < n) {
+    if (samePt(pts[i], pts[i + 1])) {
+      ++i;
+    } else if (samePt(pts[i], pts[i + 2])) {
+      i += 2;
+    } else {
+      out.push_back(pts[i]);
+      ++i;
+    }
+  }
+  if (i < n) {
+    out.push_back(pts[i]);
+    if (i + 1 < n && !samePt(pts[i], pts[i + 1])) out.push_back(pts[i + 1]);
+  }
+  return out;
+}
+
+namespace {
+
+// The polyline of the picked points on the drawing's current sheet.
+int32_t makeCurve(tagBCD_WIZD_Save* rec) {
+  BGB_CZum* zum = bgbZidToPtr(s_zid);
+  if (!zum || !zum->firstSheet) return -kGone;
+  B_CFormVctPt form;
+  form.SetDefault(56);
+  form.SetCurrent(zum, 1);
+  form.closed = 0;
+  for (const tagRPT3& p : acmdCurveKeptPoints(picks(rec))) form.Add(tagRPT3{p.x, p.y, 0});
+  return bobjCreate(zum->firstSheet, form.kind, 5, &form, 1) ? ACMD_ANS_EXEC : kRefused;
+}
+
+}  // namespace
+
+int acmdCurveStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_rec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  auto exec = [&] {
+    dropLine();
+    const int32_t w = makeCurve(rec);
+    if (w == -kGone) return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, kGone, 0);
+    return end(w);
+  };
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      s_lineShown = false;
+      s_zid = 0;
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (rec->curInput == 0) {
+        if (ev & kEvCancel) return end(ACMD_ANS_CANCELLED);
+        if (!(ev & kEvPoint)) return end(ACMD_ANS_TAKEN);
+        s_zid = rec->pickZid ? rec->pickZid : BGB_sCSys.curZid;
+        if (!bclbZidExistChk(s_zid)) return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, kGone, 0);
+        return end(0x4C300001);
+      }
+      if (rec->curInput == 1) {
+        if (ev & kEvCancel) {
+          dropLine();
+          return end(ACMD_ANS_CANCELLED);
+        }
+        return end((ev & kEvPoint) ? ACMD_ANS_TAKEN : kRefuse);
+      }
+      if (ev & kEvCancel) {
+        dropLine();
+        return end(ACMD_ANS_CANCELLED);
+      }
+      if (!(ev & kEvEnd)) {
+        const std::vector<tagRPT3> pts = picks(rec);
+        if (!(ev & kEvPoint) || pts.size() < 2) return end(kRefuse);
+        // The same point twice in a row adds nothing.
+        if (samePt(pts[pts.size() - 2], pts.back())) return end(kRefuse);
+        if (static_cast<int>(pts.size()) < kMaxPicks) return end(kStay);
+      }
+      if (!bclbZidExistChk(s_zid)) return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, kGone, 0);
+      return end(kFinish);
+    case BCD_PHASE_EXEC: return exec();
+    case BCD_PHASE_END:
+      dropLine();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      dropLine();
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      s_lineShown = false;
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(acurve, 501, acmdCurveStep);
+ACMD_STEP_SOURCE(acurve);

@@ -1,0 +1,507 @@
+// The member information dialogs of "bdisplay" (see ACD_DISD.h).
+#include "ACD_DISD.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <cstddef>
+
+#include "ACC_Geom.h"
+#include "bgbside.h"
+#include "codekit.h"
+#include "framekit.h"
+#include "zbzi.h"
+#include "zco_compattr.h"
+#include "zfg_portlevel.h"
+#include "zfg_portvalue.h"
+
+namespace {
+
+using K = ADL_CtlKind;
+#define ACD_BDISP_CONTROLS                                                                          \
+  {-1, K::Static, "名称：", 6, 8, 50, 10, false, nullptr, false},                                   \
+      {IDC_BDISP_NAME1, K::Static, "", 60, 8, 170, 10, false, nullptr, false},                      \
+      {-1, K::Static, "用途記号：", 6, 22, 50, 10, false, nullptr, false},                          \
+      {IDC_BDISP_USE_SYMBOL, K::Static, "", 60, 22, 60, 10, false, nullptr, false},                 \
+      {-1, K::Static, "用途名称：", 6, 36, 50, 10, false, nullptr, false},                          \
+      {IDC_BDISP_USE_NAME, K::Static, "", 60, 36, 170, 10, false, nullptr, false},                  \
+      {-1, K::Static, "設備区分：", 6, 50, 50, 10, false, nullptr, false},                          \
+      {IDC_BDISP_CATEGORY, K::Static, "", 60, 50, 100, 10, false, nullptr, false},                  \
+      {-1, K::Static, "Ｌ寸：", 6, 64, 50, 10, false, nullptr, false},                              \
+      {IDC_BDISP_LENGTH, K::Static, "", 60, 64, 60, 10, false, nullptr, false},                     \
+      {IDC_BDISP_PORT_LABEL, K::Static, "口番号(&B)：", 6, 82, 50, 10, false, nullptr, false},      \
+      {IDC_BDISP_PORT, K::ComboList, "", 60, 80, 120, 80, false, nullptr, false},                   \
+      {-1, K::Static, "レベル：", 6, 98, 50, 10, false, nullptr, false},                            \
+      {IDC_BDISP_LEVEL_LOW, K::Static, "", 60, 98, 70, 10, false, nullptr, false},                  \
+      {IDC_BDISP_LEVEL, K::Static, "", 134, 98, 70, 10, false, nullptr, false},                     \
+      {IDC_BDISP_HEIGHT_REF, K::Static, "", 206, 98, 30, 10, false, nullptr, false},                \
+      {IDC_BDISP_SIZE_LABEL, K::Static, "サイズ：", 6, 112, 50, 10, false, nullptr, false},         \
+      {IDC_BDISP_LETTER1, K::Static, "", 60, 112, 12, 10, false, nullptr, false},                   \
+      {IDC_BDISP_SIZE1, K::Static, "", 74, 112, 40, 10, false, nullptr, false},                     \
+      {IDC_BDISP_UNIT1, K::Static, "", 116, 112, 20, 10, false, nullptr, false},                    \
+      {IDC_BDISP_LETTER2, K::Static, "", 140, 112, 12, 10, false, nullptr, false},                  \
+      {IDC_BDISP_SIZE2, K::Static, "", 154, 112, 40, 10, false, nullptr, false},                    \
+      {IDC_BDISP_UNIT2, K::Static, "", 196, 112, 20, 10, false, nullptr, false},                    \
+      {IDC_BDISP_FLOW_LABEL, K::Static, "風量：", 6, 126, 50, 10, false, nullptr, false},           \
+      {IDC_BDISP_FLOW, K::Static, "", 60, 126, 60, 10, false, nullptr, false},                      \
+      {IDC_BDISP_FLOW_UNIT, K::Static, "", 124, 126, 40, 10, false, nullptr, false},                \
+      {IDOK, K::Button, "閉じる", 60, 308, 50, 14, false, nullptr, false},                         \
+  {                                                                                                 \
+    57670, K::Button, "ﾍﾙﾌﾟ(&H)", 130, 308, 50, 14, false, nullptr, false                          \
+  }
+const ADL_CtlDef kControls[] = {ACD_BDISP_CONTROLS};
+constexpr int kControlCount = static_cast<int>(sizeof(kControls) / sizeof(kControls[0]));
+const ADL_DlgTemplate kDuctTemplate = {ACD_BDISP_DUCT_TEMPLATE, "部材表示（ダクト）", 241, 330, "ＭＳ Ｐゴシック", 10,
+                                       kControls, kControlCount};
+const ADL_DlgTemplate kPipeTemplate = {ACD_BDISP_PIPE_TEMPLATE, "部材表示（配管）", 241, 330, "ＭＳ Ｐゴシック", 10,
+                                       kControls, kControlCount};
+
+std::string fmt(const char* f, double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, f, v);
+  return b;
+}
+std::string whole(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%d", static_cast<int>(v));
+  return b;
+}
+
+}  // namespace
+
+int32_t acdBdispMemberKind(uint32_t kindCode) {
+  const uint32_t k = kindCode & 0xFFFF;
+  switch (k & 0xF000) {
+    case 0x0000: return 0;
+    case 0x1000: return 0x1000;
+    case 0x2000: return 0x2000;
+    case 0x3000:
+    case 0x7000: return 0x3000;
+    case 0x4000: return 0x4000;
+    case 0x5000: return 0x5000;
+    case 0x6000:
+      if ((k & 0xFF00) == 0x6000) return 0;
+      if ((k & 0xFF00) == 0x6100) return 0x1000;
+      if ((k & 0xFF00) == 0x6200) return 0x2000;
+      return 0;
+    case 0x8000: return 0x8000;
+    default: return -1;
+  }
+}
+
+tagACD_SizeTexts acdBdispSizeTexts(int32_t kind, double s1, double s2) {
+  tagACD_SizeTexts t;
+  const bool one = s1 != 0, both = s1 != 0 && s2 != 0;
+  auto none = [&](const char* label) {
+    t = {};
+    t.label = label;
+    t.value1 = "指定なし";
+    return t;
+  };
+  switch (kind) {
+    case 0:
+      if (!both) return none("サイズ：");
+      return {"サイズ：", "W", "H", whole(s1), whole(s2), "", ""};
+    case 0x1000:
+      if (!one) return none("サイズ：");
+      return {"サイズ：", "D", "", whole(s1), "", "[φ]", ""};
+    case 0x2000:
+      if (!one) return none("サイズ：");
+      return {"口径：", "A", "", whole(s1), "", "[A]", ""};
+    case 0x8000:
+      if (!both) return none("サイズ：");
+      return {"口径：", "内", "さや", whole(s1), whole(s2), "", ""};
+    case 0x4000:
+      if (!both) return none("サイズ");
+      return {"サイズ", "W", "H", whole(s1), whole(s2), "", ""};
+    case 0x5000:
+      if (!one) return none("口径");
+      return {"口径", "", "", whole(s1), "", "", ""};
+    default:
+      if (s1 != 0 && s2 != 0) return {"口径：", "G", "L", fmt("%.1f", s1), fmt("%.1f", s2), "", ""};
+      if (s1 != 0) return {"口径：", "G", "", fmt("%.1f", s1), "", "", ""};
+      if (s2 != 0) return {"口径：", "", "L", "", fmt("%.1f", s2), "", ""};
+      return none("サイズ：");
+  }
+}
+
+std::string acdBdispFlowText(double flow) {
+  if (flow < 0) return "未設定";
+  if (flow == 0) return "0";
+  return whole(flow);
+}
+
+std::string acdBdispLevelText(const std::string& ref, double level, int width) {
+  const int v = static_cast<int>(level);
+  char b[64];
+  std::snprintf(b, sizeof b, "%s%s%*d", ref.c_str(), v > 0 ? "＋" : v < 0 ? "－" : "±", width, v < 0 ? -v : v);
+  return b;
+}
+
+ACD_CDialog::ACD_CDialog(const ADL_DlgTemplate* tmpl, HWND parent) : ADL_CDialog("aerolith.DLL", 1, tmpl, parent) {}
+
+ACD_CBdispDuct::ACD_CBdispDuct(HWND parent) : ACD_CDialog(&kDuctTemplate, parent) {}
+
+BOOL ACD_CDialog::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  return TRUE;
+}
+
+bool ACD_CDialog::GatherMember() {
+  if (!m_node || !bfigIsAlive(m_node)) return false;
+  Z_CBzi b(m_node, 1);
+  m_kind = acdBdispMemberKind(b.GetKindCode(1));
+  if (m_kind < 0 || b.GetFlag() == 0) return false;
+  BGB_CSheet* sheet = bfigGetNodeSheet(m_node);
+  if (!sheet) return false;
+  char code[16] = {};
+  if (b.GetBuzaiCode(code)) m_code = code;
+  const ZGB_CShoki* shoki = b.GetShoki();
+  const int16_t use = b.GetBziYoto();
+  if (shoki) {
+    const bool pipe = b.GetBziYotoGrp() == 0;
+    if (pipe && use >= 0 && use < 60) m_useSymbol = shoki->pipeYoto[use].symbol, m_useName = shoki->pipeYoto[use].name;
+    if (!pipe && use >= 0 && use < 20) m_useSymbol = shoki->ductYoto[use].symbol, m_useName = shoki->ductYoto[use].name;
+    m_levelRef = std::string(shoki->levelRefName, strnlen(shoki->levelRefName, sizeof shoki->levelRefName));
+    m_flowUnitStyle = shoki->general.flowUnitStyle;
+    m_heightRef = shoki->heightRef;
+  }
+  if (BGB_CZum* zum = bgbZidToPtr(m_zid)) m_planKind = zum->GetSide()->GetKindOfPlan() == BGB_PLAN_SECTION ? 2 : 1;
+  const double len = b.GetLength_OfDbl(0);
+  m_length = len > 0 ? len : -1;
+  ZFG_PortValueRec flows;
+  const bool haveFlows = bobjSend(m_node, ZFG_MSG_PORT_VALUE_READ, &flows) == 0;
+  const uint32_t fig = m_node->kind & 0xFFFF;
+  m_ports.clear();
+  for (int i = 0; i < b.GetFlngCnt(); ++i) {
+    tagACD_DispRec r;
+    r.portNo = static_cast<int16_t>(i);
+    b.GetCtrPos(i, &r.pos);
+    switch (m_kind) {
+      case 0: r.size1 = b.GetDdctSizeW(i), r.size2 = b.GetDdctSizeH(i); break;
+      case 0x1000: r.size1 = b.GetDspiSize(i); break;
+      default: r.size1 = b.GetPipeSize(i); break;
+    }
+    r.flow = haveFlows && i < flows.values.GetSize() && flows.values[i] >= 0 ? flows.values[i] : -1;
+    r.level = accScaleByView2(r.pos.z, sheet);
+    r.memberSide = fig == FIG_KIND_MEMBER_600 ? 1 : fig == FIG_KIND_MEMBER ? 2 : 0;
+    m_ports.push_back(r);
+  }
+  return true;
+}
+
+void ACD_CDialog::SetupDialog() {
+  SetupTexts();
+  ComboReset(IDC_BDISP_PORT);
+  for (size_t i = 0; i < m_ports.size(); ++i) ComboAdd(IDC_BDISP_PORT, whole(static_cast<double>(i + 1)));
+  ShowCtl(IDC_BDISP_LEVEL_LOW, false);
+  if (!m_ports.empty()) {
+    ComboSetCurSel(IDC_BDISP_PORT, 0);
+    SelectPort(0);
+  }
+  EnableCtl(IDC_BDISP_PORT, m_ports.size() > 1);
+}
+
+void ACD_CDialog::SetupTexts() {
+  const uint32_t fig = m_node ? m_node->kind & 0xFFFF : 0;
+  const char* title = "";
+  switch (m_kind) {
+    case 0: title = "部材情報（角ダクト）"; break;
+    case 0x1000: title = fig == FIG_KIND_MEMBER_600 ? "部材情報（ダクト）" : "部材情報（丸ダクト）"; break;
+    case 0x2000: title = "部材情報（配管）"; break;
+    case 0x4000:
+    case 0x5000: title = "部材情報（スリーブ）"; break;
+    case 0x8000: title = "部材情報（さや管）"; break;
+    default: title = "部材情報（冷媒管）"; break;
+  }
+  SetWindowText(title);
+  SetCtlText(IDC_BDISP_NAME1, m_code);
+  SetCtlText(IDC_BDISP_USE_SYMBOL, fig == FIG_KIND_MEMBER && !m_useSymbol.empty() ? m_useSymbol : "未設定");
+  SetCtlText(IDC_BDISP_USE_NAME, m_useName.empty() ? "未設定" : m_useName);
+  SetCtlText(IDC_BDISP_LENGTH, m_length > 0 ? fmt("%.0f", m_length) : "情報なし");
+}
+
+void ACD_CDialog::SetHeightTexts(const tagACD_DispRec& r) {
+  const double lv = r.level;
+  std::string level;
+  if (m_planKind == 2) level = "情報なし";
+  else if (static_cast<int>(lv) == 0) level = m_levelRef + "±    0";
+  else level = m_levelRef + (lv > 0 ? fmt("＋%.0f", lv) : fmt("%.0f", lv));
+  SetCtlText(IDC_BDISP_LEVEL, level);
+  static const char* const kRefs[] = {"下端", "上端", "中心"};
+  SetCtlText(IDC_BDISP_HEIGHT_REF, m_kind == 0 && m_planKind != 2 && m_heightRef <= 2 ? kRefs[m_heightRef] : "");
+}
+
+ACD_CBdispPipe::ACD_CBdispPipe(HWND parent) : ACD_CDialog(&kPipeTemplate, parent) {}
+
+void ACD_CBdispPipe::SetupDialog() {
+  SetupTexts();
+  ComboReset(IDC_BDISP_PORT);
+  if (m_ports.size() < 2) return ACD_CDialog::SetupDialog();
+  const double l0 = m_ports[0].level, l1 = m_ports[1].level;
+  m_low = std::min(l0, l1);
+  m_high = std::max(l0, l1);
+  for (double lv : {m_low, m_high})
+    ComboAdd(IDC_BDISP_PORT, acdBdispLevelText(m_levelRef, lv, 7) + "の口の情報", lv == l0 ? 0 : 1);
+  // The upper end first.
+  const unsigned upper = m_high == l0 ? 0 : 1;
+  SelectPort(upper);
+  ComboSetCurSel(IDC_BDISP_PORT, 1);
+}
+
+void ACD_CBdispPipe::SetHeightTexts(const tagACD_DispRec&) {
+  ShowCtl(IDC_BDISP_LEVEL_LOW, true);
+  const bool section = m_planKind == 2;
+  SetCtlText(IDC_BDISP_LEVEL_LOW, section ? "-----" : acdBdispLevelText(m_levelRef, m_low, 5));
+  SetCtlText(IDC_BDISP_LEVEL, section ? "-----" : acdBdispLevelText(m_levelRef, m_high, 5));
+  SetCtlText(IDC_BDISP_HEIGHT_REF, "");
+}
+
+bool ACD_CBdispPipe::OnCtlNotify(int id, int code, intptr_t) {
+  if (id != IDC_BDISP_PORT || code != CBN_SELCHANGE) return false;
+  const int sel = ComboGetCurSel(IDC_BDISP_PORT);
+  if (sel >= 0) SelectPort(static_cast<unsigned>(ComboItemData(IDC_BDISP_PORT, sel)));
+  return true;
+}
+
+void ACD_CDialog::SelectPort(unsigned index) {
+  if (index < m_ports.size()) ShowPort(m_ports[index]);
+}
+
+void ACD_CDialog::ShowPort(const tagACD_DispRec& r) {
+  SetCtlText(IDC_BDISP_CATEGORY, r.memberSide == 1 ? "衛生部材" : r.memberSide == 2 ? "空調部材" : "情報なし");
+  SetHeightTexts(r);
+  const tagACD_SizeTexts t = acdBdispSizeTexts(m_kind, r.size1, r.size2);
+  SetCtlText(IDC_BDISP_SIZE_LABEL, t.label);
+  SetCtlText(IDC_BDISP_LETTER1, t.letter1);
+  SetCtlText(IDC_BDISP_LETTER2, t.letter2);
+  SetCtlText(IDC_BDISP_SIZE1, t.value1);
+  SetCtlText(IDC_BDISP_SIZE2, t.value2);
+  SetCtlText(IDC_BDISP_UNIT1, t.unit1);
+  SetCtlText(IDC_BDISP_UNIT2, t.unit2);
+  const bool water = m_kind == 0x2000 || m_kind == 0x8000;
+  const bool none = m_kind == 0x3000 || m_kind == 0x4000 || m_kind == 0x5000;
+  SetCtlText(IDC_BDISP_FLOW_LABEL, none ? "" : water ? "流量：" : "風量：");
+  SetCtlText(IDC_BDISP_FLOW, none ? "" : acdBdispFlowText(r.flow));
+  SetCtlText(IDC_BDISP_FLOW_UNIT, none ? "" : water ? (m_flowUnitStyle ? "[l/min]" : "[L/min]")
+                                                    : (m_flowUnitStyle ? "[CMH]" : "[m3/h]"));
+}
+
+bool ACD_CDialog::OnCtlNotify(int id, int code, intptr_t) {
+  if (id != IDC_BDISP_PORT || code != CBN_SELCHANGE) return false;
+  const int sel = ComboGetCurSel(IDC_BDISP_PORT);
+  if (sel >= 0) SelectPort(static_cast<unsigned>(sel));
+  return true;
+}
+
+// "閉じる" of the information dialogs ends the command.
+void acdBdispEndCommand() {
+  if (CWnd* main = AfxGetMainWnd()) ::PostMessageA(main->m_hWnd, 1500, 13, 0);
+}
+
+void ACD_CDialog::OnOK() {
+  acdBdispEndCommand();
+  ADL_CDialog::OnOK();
+}
+
+// ---- equipment ----------------------------------------------------------------------------------
+
+namespace {
+
+const ADL_CtlDef kKControls[] = {
+    {-1, K::Static, "大分類：", 6, 8, 50, 10, false, nullptr, false},
+    {IDC_KDISP_LARGE, K::Edit, "", 60, 6, 170, 12, false, nullptr, false},
+    {-1, K::Static, "中分類：", 6, 22, 50, 10, false, nullptr, false},
+    {IDC_KDISP_MIDDLE, K::Edit, "", 60, 20, 170, 12, false, nullptr, false},
+    {-1, K::Static, "小分類：", 6, 36, 50, 10, false, nullptr, false},
+    {IDC_KDISP_SMALL, K::Edit, "", 60, 34, 170, 12, false, nullptr, false},
+    {-1, K::Static, "部品名称：", 6, 50, 50, 10, false, nullptr, false},
+    {IDC_KDISP_NAME, K::Edit, "", 60, 48, 170, 12, false, nullptr, false},
+    {-1, K::Static, "部品コード：", 6, 64, 50, 10, false, nullptr, false},
+    {IDC_KDISP_CODE, K::Edit, "", 60, 62, 100, 12, false, nullptr, false},
+    {-1, K::Static, "ｽﾄｯｸ分類：", 6, 78, 50, 10, false, nullptr, false},
+    {IDC_KDISP_STOCK, K::Edit, "", 60, 76, 100, 12, false, nullptr, false},
+    {-1, K::Static, "登録方法：", 6, 92, 50, 10, false, nullptr, false},
+    {IDC_KDISP_METHOD, K::Edit, "", 60, 90, 60, 12, false, nullptr, false},
+    {-1, K::Static, "配置方向：", 6, 106, 50, 10, false, nullptr, false},
+    {IDC_KDISP_DIRECTION, K::Edit, "", 60, 104, 60, 12, false, nullptr, false},
+    {-1, K::Static, "ＦＬ高さ：", 6, 120, 50, 10, false, nullptr, false},
+    {IDC_KDISP_FL, K::Edit, "", 60, 118, 60, 12, false, nullptr, false},
+    {-1, K::Static, "口番号(&B)：", 6, 140, 50, 10, false, nullptr, false},
+    {IDC_KDISP_PORT, K::ComboList, "", 60, 138, 50, 80, false, nullptr, false},
+    {-1, K::Static, "接続部材：", 6, 156, 50, 10, false, nullptr, false},
+    {IDC_KDISP_MEMBER, K::Edit, "", 60, 154, 80, 12, false, nullptr, false},
+    {-1, K::Static, "用途：", 6, 170, 50, 10, false, nullptr, false},
+    {IDC_KDISP_USE, K::Edit, "", 60, 168, 100, 12, false, nullptr, false},
+    {-1, K::Static, "ＦＬ：", 6, 184, 50, 10, false, nullptr, false},
+    {IDC_KDISP_PORT_FL, K::Edit, "", 60, 182, 60, 12, false, nullptr, false},
+    {-1, K::Static, "サイズ：", 6, 198, 50, 10, false, nullptr, false},
+    {IDC_KDISP_LETTER1, K::Static, "", 60, 198, 14, 10, false, nullptr, false},
+    {IDC_KDISP_SIZE1, K::Edit, "", 76, 196, 40, 12, false, nullptr, false},
+    {IDC_KDISP_LETTER2, K::Static, "", 120, 198, 14, 10, false, nullptr, false},
+    {IDC_KDISP_SIZE2, K::Edit, "", 136, 196, 40, 12, false, nullptr, false},
+    {IDC_KDISP_FLOW_LABEL, K::Static, "", 6, 212, 50, 10, false, nullptr, false},
+    {IDC_KDISP_FLOW, K::Edit, "", 60, 210, 60, 12, false, nullptr, false},
+    {IDOK, K::Button, "閉じる", 60, 308, 50, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 130, 308, 50, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kKTemplate = {ACD_KDISP_TEMPLATE, "機器情報", 241, 330, "ＭＳ Ｐゴシック", 10, kKControls,
+                                    static_cast<int>(sizeof(kKControls) / sizeof(kKControls[0]))};
+
+struct UseName {
+  int16_t code;
+  const char* name;
+};
+const UseName kAirUses[] = {{0, "給気"}, {1, "還気"}, {2, "外気"}, {3, "換気"}, {5, "排気"}, {6, "排煙"}, {254, "用途なし"}, {255, "その他"}};
+const UseName kWaterUses[] = {
+    {2, "通気"},           {3, "給水(上水)"},     {5, "給水(中水)"},     {6, "給湯(送り)"},     {7, "給湯(返り)"},
+    {8, "膨張"},           {9, "消火"},           {10, "連結送水"},      {11, "スプリンクラー"}, {12, "ガス"},
+    {13, "蒸気"},          {14, "還水"},          {15, "温水(送り)"},    {16, "温水(返り)"},    {17, "冷水(送り)"},
+    {18, "冷水(返り)"},    {19, "冷却水(送り)"},  {20, "冷却水(返り)"},  {22, "冷温水(送り)"},  {23, "冷温水(返り)"},
+    {25, "油"},            {26, "空気抜き"},      {27, "高温水"},        {29, "その他"},        {30, "追焚き(送り)"},
+    {31, "追焚き(返り)"},  {254, "用途なし"}};
+const UseName kDrainUses[] = {{0, "汚水"}, {1, "雑排水"}, {24, "ドレン"}, {28, "雨水"}};
+
+template <size_t N>
+std::string lookUp(const UseName (&table)[N], int16_t code) {
+  for (const UseName& u : table)
+    if (u.code == code) return u.name;
+  return "用途なし";
+}
+
+}  // namespace
+
+int acdKDispPortKind(ZOB_CConnectAttrParm* rec, int equipClass) {
+  const int16_t u = rec->usage;
+  switch (rec->kind) {
+    case 0:
+      if (equipClass == 6) return (u == 0 || u == 1 || u == 24 || u == 28) ? 3 : 2;
+      return u == 24 ? 3 : 2;
+    case 2:
+      if (equipClass != 6) return 0;
+      break;
+    case 3: return 1;
+    case 4: return 4;
+    default: break;
+  }
+  rec->kind = 0;
+  rec->usage = 254;
+  return 2;
+}
+
+std::string acdKDispUseName(int portKind, const ZOB_CConnectAttrParm& rec) {
+  const int16_t u = rec.usage;
+  const uint8_t t = rec.refrSubtype;
+  switch (portKind) {
+    case 0:
+    case 1: return lookUp(kAirUses, u);
+    case 2: return lookUp(kWaterUses, u);
+    case 3: return lookUp(kDrainUses, u);
+    default:
+      if (u == 3 && t == 2) return "被覆銅管 給水";
+      if (u == 6 && t == 1) return "単管 給湯";
+      if (u == 6 && t == 2) return "被覆銅管 給湯";
+      if (u == 15 && t == 0) return "ﾍﾟｱﾁｭｰﾌﾞ 温水";
+      if (u == 21) return "冷媒";
+      if (u == 30 && t == 0) return "ﾍﾟｱﾁｭｰﾌﾞ 追焚";
+      if (u == 30 && t == 1) return "単管 追焚";
+      return "用途なし";
+  }
+}
+
+ACD_CKDisp::ACD_CKDisp(HWND parent) : ADL_CDialog("aerolith.DLL", 1, &kKTemplate, parent) {}
+
+bool ACD_CKDisp::GatherMember() {
+  if (!m_node || !bfigIsAlive(m_node)) return true;
+  char name[ZCO_NAME_BYTES] = {};
+  if (bobjSend(m_node, ZCO_MSG_NAME_GET, name) == 0) m_name = name;
+  char code[32] = {};
+  if (zcompGetCode(m_node, code, sizeof code)) m_code = code;
+  ZCO_CompClass cls{};
+  if (bobjSend(m_node, ZCO_MSG_CLASS_GET, &cls) == 0) {
+    m_large = cls.large, m_middle = cls.middle, m_small = cls.small;
+    m_stock = cls.mark == 1 ? "分類①" : cls.mark == 2 ? "分類②" : "";
+  }
+  m_ports.clear();
+  m_levels.clear();
+  m_marks.clear();
+  B_CAEAR<B_FigNode*> kids(4, 4);
+  bfigGetChildren(m_node, &kids);
+  for (uint32_t i = 0; i < kids.count; ++i) {
+    B_FigNode* k = kids.data[i];
+    if (!k || (k->kind & 0xFFFF) != FIG_KIND_PORT) continue;
+    ZOB_CConnectAttrParm rec;
+    std::memset(static_cast<void*>(&rec), 0, sizeof rec);
+    bobjSend(k, ZFG_MSG_PORT_RECORD_GET, &rec);
+    double level = 0;
+    bobjSend(k, ZFG_MSG_PORT_LEVEL_GET, &level);
+    m_ports.push_back(rec);
+    m_levels.push_back(level);
+    B_CFormVctPt form;
+    if (bobjGetForm(k, &form) && form.GetNum() >= 2) m_marks.push_back(form.GetPt(1));
+  }
+  return true;
+}
+
+void ACD_CKDisp::SetupDialog() {
+  SetWindowText("機器情報");
+  SetCtlText(IDC_KDISP_LARGE, m_large);
+  SetCtlText(IDC_KDISP_MIDDLE, m_middle);
+  SetCtlText(IDC_KDISP_SMALL, m_small);
+  SetCtlText(IDC_KDISP_NAME, m_name);
+  SetCtlText(IDC_KDISP_STOCK, m_stock);
+  SetCtlText(IDC_KDISP_CODE, m_code);
+  // Registration and placement as a part placed by its real size in plan, the FL height not known.
+  SetCtlText(IDC_KDISP_METHOD, "実寸");
+  SetCtlText(IDC_KDISP_DIRECTION, "平面");
+  SetCtlText(IDC_KDISP_FL, "------");
+  ComboReset(IDC_KDISP_PORT);
+  EnableCtl(IDC_KDISP_PORT, !m_ports.empty());
+  SetCtlText(IDC_KDISP_USE, "用途なし");
+  if (m_ports.empty()) return;
+  for (size_t i = 0; i < m_ports.size(); ++i) ComboAdd(IDC_KDISP_PORT, whole(static_cast<double>(i + 1)));
+  ComboSetCurSel(IDC_KDISP_PORT, 0);
+  SelectPort(0);
+}
+
+void ACD_CKDisp::SelectPort(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= m_ports.size()) return;
+  ZOB_CConnectAttrParm& r = m_ports[static_cast<size_t>(index)];
+  const int c = static_cast<int>((m_node->kind >> 18) & 0xF);
+  const int kind = acdKDispPortKind(&r, c);
+  const bool san = c == 6;
+  const char* member = "";
+  std::string l1 = "Ａ:", l2, v1 = whole(r.size1), v2;
+  switch (kind) {
+    case 0: l1 = "Ｗ:", l2 = "Ｈ:", v2 = whole(r.size2), member = san ? "" : "角ダクト"; break;
+    case 1: l1 = "Ｄ:", member = san ? "ダクト" : "丸ダクト"; break;
+    case 2: member = san ? "一般配管" : "配管"; break;
+    case 3: member = san ? "排水管" : "ドレネジ"; break;
+    default:
+      member = san ? "フレキ管" : "冷媒管";
+      v1 = fmt("%.1f", r.GetReibSize1());
+      if (r.refrSubtype != 2) l1 = "Ｇ:", l2 = "Ｌ:", v2 = fmt("%.1f", r.GetReibSize2());
+      break;
+  }
+  SetCtlText(IDC_KDISP_LETTER1, l1);
+  SetCtlText(IDC_KDISP_LETTER2, l2);
+  SetCtlText(IDC_KDISP_SIZE1, v1);
+  SetCtlText(IDC_KDISP_SIZE2, v2);
+  ShowCtl(IDC_KDISP_SIZE2, !l2.empty());
+  SetCtlText(IDC_KDISP_MEMBER, member);
+  SetCtlText(IDC_KDISP_FLOW_LABEL, kind <= 1 ? "風量：" : "流量：");
+  SetCtlText(IDC_KDISP_PORT_FL, fmt("%.0f", m_levels[static_cast<size_t>(index)]));
+  SetCtlText(IDC_KDISP_FLOW, fmt("%.0f", r.flow));
+  SetCtlText(IDC_KDISP_USE, acdKDispUseName(kind, r));
+}
+
+bool ACD_CKDisp::OnCtlNotify(int id, int code, intptr_t) {
+  if (id != IDC_KDISP_PORT || code != CBN_SELCHANGE) return false;
+  SelectPort(ComboGetCurSel(IDC_KDISP_PORT));
+  return true;
+}
+
+void ACD_CKDisp::OnOK() {
+  acdBdispEndCommand();
+  ADL_CDialog::OnOK();
+}

@@ -1,0 +1,169 @@
+// The member information dialogs of "bdisplay": the base ACD_CDialog (the member's data gathered
+// from the drawing, one display record per connection port, the texts of the dialog) and its two
+// dialogs, "部材表示（ダクト）" (4110) and "部材表示（配管）" (4111, vertical members in plan).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "adl_dialog.h"
+#include "figstore.h"
+#include "geomtypes.h"
+#include "zfg_reibai.h"
+
+struct ZGB_CShoki;
+
+constexpr int ACD_BDISP_DUCT_TEMPLATE = 4110;
+constexpr int ACD_BDISP_PIPE_TEMPLATE = 4111;
+enum : int {
+  IDC_BDISP_NAME1 = 1651,
+  IDC_BDISP_USE_SYMBOL = 1101,
+  IDC_BDISP_USE_NAME = 2034,
+  IDC_BDISP_CATEGORY = 2037,
+  IDC_BDISP_LENGTH = 2018,
+  IDC_BDISP_PORT_LABEL = 3074,
+  IDC_BDISP_PORT = 1691,
+  IDC_BDISP_LEVEL = 1103,       // the port's level (the upper end's in the pipe dialog)
+  IDC_BDISP_LEVEL_LOW = 1695,   // the lower end's level (pipe dialog)
+  IDC_BDISP_HEIGHT_REF = 1104,
+  IDC_BDISP_SIZE_LABEL = 3075,
+  IDC_BDISP_LETTER1 = 1657,
+  IDC_BDISP_LETTER2 = 1658,
+  IDC_BDISP_SIZE1 = 1652,
+  IDC_BDISP_SIZE2 = 1653,
+  IDC_BDISP_UNIT1 = 1116,
+  IDC_BDISP_UNIT2 = 1659,
+  IDC_BDISP_FLOW_LABEL = 1685,
+  IDC_BDISP_FLOW = 1654,
+  IDC_BDISP_FLOW_UNIT = 1238,
+};
+
+// The display record of one connection port.
+struct tagACD_DispRec {
+  int16_t portNo = 0;
+  tagRPT3 pos{};      // the port's position
+  double size1 = 0, size2 = 0;
+  double flow = -1;   // -1: not given
+  double level = 0;
+  int32_t memberSide = 0;   // 1 sanitary member, 2 air-conditioning member, else 0
+};
+
+// The member kind of a member's kind code: 0 rectangular duct, 0x1000 round duct, 0x2000 pipe,
+// 0x3000 flexible or refrigerant pipe, 0x4000 duct sleeve, 0x5000 pipe sleeve, 0x8000 sheath
+// pipe; -1 for a member the dialogs do not show.
+int32_t acdBdispMemberKind(uint32_t kindCode);
+// The size texts of a port by member kind: label, two letters, two values, two units.
+struct tagACD_SizeTexts {
+  std::string label, letter1, letter2, value1, value2, unit1, unit2;
+};
+tagACD_SizeTexts acdBdispSizeTexts(int32_t kind, double s1, double s2);
+// The flow text: "%d" of a positive flow, "0", or "未設定" for a flow not given.
+std::string acdBdispFlowText(double flow);
+// A level after the level reference name: "＋", "－" or "±" and the whole absolute value in
+// `width` places ("%5d", "%7d").
+std::string acdBdispLevelText(const std::string& ref, double level, int width);
+
+constexpr int ACD_KDISP_TEMPLATE = 4639;
+enum : int {
+  IDC_KDISP_LARGE = 3034,
+  IDC_KDISP_MIDDLE = 3035,
+  IDC_KDISP_SMALL = 3036,
+  IDC_KDISP_NAME = 3037,
+  IDC_KDISP_CODE = 3038,
+  IDC_KDISP_METHOD = 3039,
+  IDC_KDISP_DIRECTION = 3040,
+  IDC_KDISP_STOCK = 3041,
+  IDC_KDISP_FL = 1077,
+  IDC_KDISP_PORT = 1067,
+  IDC_KDISP_MEMBER = 3677,
+  IDC_KDISP_USE = 1989,
+  IDC_KDISP_PORT_FL = 1078,
+  IDC_KDISP_LETTER1 = 3086,
+  IDC_KDISP_LETTER2 = 3087,
+  IDC_KDISP_SIZE1 = 3088,
+  IDC_KDISP_SIZE2 = 3089,
+  IDC_KDISP_FLOW_LABEL = 1994,
+  IDC_KDISP_FLOW = 1988,
+};
+
+// The port kind of an equipment port record (0 rectangular duct, 1 circular duct, 2 pipe, 3
+// drain, 4 refrigerant or flexible pipe) for equipment class 5 or 6; a record of another kind
+// becomes a pipe record without use.
+int acdKDispPortKind(ZOB_CConnectAttrParm* rec, int equipClass);
+// The use name of a port by its kind and record.
+std::string acdKDispUseName(int portKind, const ZOB_CConnectAttrParm& rec);
+
+// Ends the command of the information dialogs (their "閉じる").
+void acdBdispEndCommand();
+
+class ACD_CDialog : public ADL_CDialog {
+ public:
+  ACD_CDialog(const ADL_DlgTemplate* tmpl, HWND parent);
+  B_FigNode* m_node = nullptr;   // the member picked
+  int16_t m_zid = 0;             // the window of the pick
+  tagRPT m_point{};              // the picked point
+  std::vector<tagACD_DispRec> m_ports;
+  int32_t m_kind = 0;
+  // Reads the member into the dialog; false for a member it cannot show.
+  bool GatherMember();
+  // Fills the dialog's texts (title, names, use, first port).
+  virtual void SetupDialog();
+  void SelectPort(unsigned index);
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  virtual void SetHeightTexts(const tagACD_DispRec& r);
+  void SetupTexts();
+  std::string m_code, m_useSymbol, m_useName, m_levelRef;
+  int32_t m_planKind = 1;
+  uint8_t m_heightRef = 0;
+
+ private:
+  void ShowPort(const tagACD_DispRec& r);
+  double m_length = -1;
+  uint8_t m_flowUnitStyle = 0;
+};
+
+// The equipment information dialog "機器情報": classification, name and code, and per
+// connection port its member kind, use, level, sizes and flow.
+class ACD_CKDisp : public ADL_CDialog {
+ public:
+  explicit ACD_CKDisp(HWND parent);
+  B_FigNode* m_node = nullptr;
+  int16_t m_zid = 0;
+  tagRPT m_point{};
+  std::vector<ZOB_CConnectAttrParm> m_ports;
+  std::vector<double> m_levels;
+  std::vector<tagRPT3> m_marks;   // the plan positions of the connection marks
+  bool GatherMember();
+  void SetupDialog();
+  void SelectPort(int index);
+
+ protected:
+  void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  std::string m_large, m_middle, m_small, m_name, m_stock, m_code;
+};
+
+class ACD_CBdispDuct : public ACD_CDialog {
+ public:
+  explicit ACD_CBdispDuct(HWND parent);
+};
+
+// The dialog of a riser: its two ends listed by level, the level row the range between them.
+class ACD_CBdispPipe : public ACD_CDialog {
+ public:
+  explicit ACD_CBdispPipe(HWND parent);
+  void SetupDialog() override;
+
+ protected:
+  void SetHeightTexts(const tagACD_DispRec& r) override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  double m_low = 0, m_high = 0;
+};
