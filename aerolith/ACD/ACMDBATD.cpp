@@ -19,15 +19,17 @@ ACMD_STEP(batdisp, 506, acmdBatdYotoStep);
 ACMD_STEP(batdisp, 509, acmdBatdPlaceSetStep);
 ACMD_STEP_SOURCE(batdisp);
 
+tagACMD_CmdSteps& acmdBatdSteps() { return acmdSteps_batdisp; }
+
 bool acmdBatdInitRec(tagBCD_WIZD_Save& r, tagBCD_PromptDef* prompt, tagBCD_PickDef* pick, tagBCD_InputDef* input,
                      tagBCD_InputWork* work, tagBCD_SelDef* sel, tagBCD_InputItem* item, int n,
-                     const AcmdBatdInput* inputs, int32_t size) {
+                     const AcmdBatdInput* inputs, int32_t size, tagACMD_CmdSteps& steps) {
   r.inputCount = n;
   r.initFunc = acmdStepRecordInit;
   r.recordSize = size;
-  r.stepNoPtr = &acmdSteps_batdisp.stepNo;
-  r.statusPtr = &acmdSteps_batdisp.status;
-  r.matrixPtr = acmdSteps_batdisp.matrix;
+  r.stepNoPtr = &steps.stepNo;
+  r.statusPtr = &steps.status;
+  r.matrixPtr = steps.matrix;
   for (int i = 0; i < n; ++i) {
     prompt[i].enable = 1;
     prompt[i].guidance = inputs[i].guidance;
