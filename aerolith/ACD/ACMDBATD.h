@@ -172,6 +172,9 @@ extern int acmdBatdLeaderOn;   // 0 at load: no leader
 extern B_CIfTip acmdBatdLeaderTip;
 
 // The leader bar (template 4657) in the command bar.
+// Step 503: the drawing-settings sheet on its annotation page.
+int acmdBatdDrawSheetStep(tagBCD_IF_Item* item);
+
 void acmdBatdLeadBarOpen();
 void acmdBatdLeadBarShow();
 void acmdBatdLeadBarHide();
