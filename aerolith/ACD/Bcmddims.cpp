@@ -138,6 +138,11 @@ void clearRun() {
 
 int32_t phaseStart(tagBCD_IF_Item* item) {
   if (((item->reqStep >> 8) & 0xFF) != 3) {
+    if (S.bar && S.bar->HasWindow() && !::IsWindow(S.bar->m_hWnd)) {
+      S.bar->m_hWnd = nullptr;
+      delete S.bar;
+      S.bar = nullptr;
+    }
     if (!S.bar) {
       S.bar = new BIF_CDimDir(nullptr, 0, &BIF_DIMDIR_CLASS);
       S.bar->SetData(S.directionMode);
