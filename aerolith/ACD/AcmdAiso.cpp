@@ -3,6 +3,9 @@
 #include "AcmdAiso.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "ACC_FigNode.h"
@@ -11,7 +14,12 @@
 #include "ACMDBATD.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
+#include "ACC_Geom.h"
+#include "bob_dimension.h"
 #include "bsel.h"
+#include "geomkit.h"
+#include "stepkit.h"
+#include "zlm_aisome.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "member_msgs.h"
@@ -332,3 +340,440 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
 }  // namespace
 
 int acmdAisomeConvertStep(tagBCD_IF_Item* item) { return acmdBatdWizard(item, &s_rec.host, work); }
+
+// ---- "aisome" step 502: dimensions of an isometric drawing ----------------------------------
+
+int acmdAisomeDimensionStep(tagBCD_IF_Item* item);
+int acmdAisomeDimPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+ACMD_STEP(aisome, 502, acmdAisomeDimensionStep);
+
+namespace {
+
+struct IsoDimPoint {
+  tagRPT3 model;   // the vertex in the model
+  tagRPT3 iso;     // the vertex as drawn
+};
+struct IsoDimDir {
+  tagRPT3 model;
+  tagRPT3 iso;
+};
+
+constexpr int16_t kPromptFurther = 17548, kPromptMore = 17547;
+constexpr int32_t kMsgOtherSheet = 0x840415, kMsgSamePoint = 0x40009;
+
+struct IsoDimState {
+  std::vector<IsoDimPoint> points;
+  IsoDimDir dir[3]{};     // A, B and the reference member's R
+  int chosen = 0;         // 0 A, 1 B, 2 R
+  int refSkipped = 0;
+  tagRPT p1{}, p2{}, q{};   // placement: the first two vertices and P1 plus the chosen direction
+  tagRPT lastPreview{1e50, 1e50};
+  B_FigNode* first = nullptr;
+  int16_t firstZid = 0;
+} D;
+
+bool isoMember(B_FigNode* node) {
+  return node && bfigIsAlive(node) && bfigHandleID(node) == 1280 && bobjSend(node, ZFG_MSG_IS_ISOMETRIC, nullptr) == 1;
+}
+int memberFilter(B_FigNode* node, void*) { return isoMember(node) ? 1 : 0; }
+
+int dimPickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetSelCheckFunc(0, memberFilter, 1);
+  return 0;
+}
+int dimRefPickCond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  D.refSkipped = 0;
+  return dimPickCond(item, rec);
+}
+
+// The model points of an isometric member, one per vertex of its drawn form.
+std::vector<tagRPT3> modelPoints(B_FigNode* member) {
+  std::vector<tagRPT3> out;
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(ZFG_AISOME_MODEL_ATTR);
+  if (bobjSend(member, ZFG_MSG_ATTR_QUERY, &q) != 0 || !q.data) return out;
+  const auto* p = static_cast<const tagRPT3*>(q.data);
+  out.assign(p, p + q.count);
+  std::free(q.data);
+  return out;
+}
+
+ZBA_AisomeParam viewOf(B_FigNode* member) {
+  ZBA_AisomeParam v{};
+  v.right = v.left = 30;
+  v.rotation = 45;
+  ZFG_BziAttrQuery q;
+  q.code = static_cast<int16_t>(ZFG_AISOME_PARAM_ATTR);
+  if (bobjSend(member, ZFG_MSG_ATTR_QUERY, &q) == 0 && q.data && q.dataBytes >= sizeof v) std::memcpy(&v, q.data, sizeof v);
+  std::free(q.data);
+  return v;
+}
+
+tagRPT plan(const tagRPT3& p) { return tagRPT{p.x, p.y}; }
+double cross(const tagRPT& a, const tagRPT& b) { return a.x * b.y - a.y * b.x; }
+tagRPT minus(const tagRPT& a, const tagRPT& b) { return {a.x - b.x, a.y - b.y}; }
+
+}  // namespace
+
+int acdIsoDimPointOfVertex(B_FigNode* member, const tagRPT* picked, IsoDimPoint* out) {
+  B_CFormVctPt form;
+  if (!member || !picked || bobjGetForm(member, &form) != 1) return 0;
+  for (uint32_t i = 0; i < form.GetNum(); ++i) {
+    const tagRPT v = plan(form.GetPt(i));
+    if (!lchkposPtPt(&v, picked)) continue;
+    const std::vector<tagRPT3> model = modelPoints(member);
+    if (model.size() <= i) return 0;
+    if (out) *out = IsoDimPoint{model[i], form.GetPt(i)};
+    return 1;
+  }
+  return 0;
+}
+
+namespace {
+
+// Directions A and B of the first two points: across the base line in plan and upright, or the
+// plan axes when the two points stand one above the other; drawn in the member's view.
+void directions(B_FigNode* member) {
+  const tagRPT3& p0 = D.points[0].model;
+  const tagRPT3& p1 = D.points[1].model;
+  const tagRPT a0 = plan(p0), a1 = plan(p1);
+  if (lchkposPtPt(&a0, &a1)) {
+    D.dir[0].model = {1, 0, 0};
+    D.dir[1].model = {0, 1, 0};
+  } else {
+    tagRPT t;
+    ltransTurnPt(&a1, &a0, 90, &t);
+    D.dir[0].model = {t.x - p0.x, t.y - p0.y, 0};
+    D.dir[1].model = {0, 0, 1};
+  }
+  const ZBA_AisomeParam v = viewOf(member);
+  const tagRPT3 base{0, 0, 0};
+  for (int i = 0; i < 2; ++i) {
+    const tagRPT3 turned = zlmAisomeTurnView(D.dir[i].model, base, v.rotation);
+    zlmAisomeChgBuzaiVct(&turned, &base, &D.dir[i].iso, 1, 1, 1, v.right, v.left);
+  }
+}
+
+void setQ() {
+  const IsoDimDir& d = D.dir[D.chosen];
+  D.q = tagRPT{D.p1.x + d.iso.x, D.p1.y + d.iso.y};
+}
+
+// The extension direction meets the base line on the sheet.
+bool meetsBase() {
+  return std::fabs(cross(minus(D.p2, D.p1), minus(D.q, D.p1))) > 1e-9 * std::max(1.0, minus(D.p2, D.p1).Length());
+}
+
+void moveBase(const tagRPT& to) {
+  const tagRPT d = minus(to, D.p1);
+  D.p2 = {D.p2.x + d.x, D.p2.y + d.y};
+  D.q = {D.q.x + d.x, D.q.y + d.y};
+  D.p1 = to;
+}
+
+// The foot of a model point on the base line (the model points of the first two points).
+bool footOnBase(const tagRPT3& p, tagRPT3* foot) {
+  tagRVCT3 line;
+  line.Set(D.points[0].model, D.points[1].model);
+  return lpt3dVertToLine(&p, &line, foot) != LFIG_POS_FAILED;
+}
+
+// Sorted along the base line: by height when the base line stands upright, else by the plan
+// direction of the base line.
+std::vector<IsoDimPoint> sorted() {
+  std::vector<IsoDimPoint> v = D.points;
+  if (v.size() < 3) return v;
+  const tagRPT3& a = v[0].model;
+  const tagRPT3& b = v[1].model;
+  const tagRPT pa = plan(a), pb = plan(b);
+  auto key = [&](const tagRPT3& f) {
+    if (lchkposPtPt(&pa, &pb)) return b.z > a.z ? f.z : -f.z;
+    const double g = lfigGetPtPtAng(&pa, &pb);
+    if (g <= 45 || g > 315) return f.x;
+    if (g <= 135) return f.y;
+    if (g <= 225) return -f.x;
+    return -f.y;
+  };
+  for (size_t i = 0; i + 1 < v.size(); ++i)
+    for (size_t j = i + 1; j < v.size(); ++j) {
+      tagRPT3 fi, fj;
+      if (footOnBase(v[i].model, &fi) && footOnBase(v[j].model, &fj) && lfigCmpr1D(key(fi), key(fj)) > 0)
+        std::swap(v[i], v[j]);
+    }
+  return v;
+}
+
+double span(const tagRPT3& a, const tagRPT3& b) {
+  tagRPT3 fa, fb;
+  if (D.points.size() < 2 || !footOnBase(a, &fa) || !footOnBase(b, &fb)) return 0;
+  return lfig3dLengPtPt(&fa, &fb);
+}
+
+void statusMsg(int32_t code) {
+  bmsgSet(code, 8, nullptr, 0);
+  bmsgDispStsBar(0);
+}
+
+const tagBCD_InputItem* currentItem(tagBCD_WIZD_Save* rec) {
+  return rec && rec->inputItems && rec->curInput >= 0 && rec->curInput < rec->inputCount ? &rec->inputItems[rec->curInput]
+                                                                                          : nullptr;
+}
+
+int checkVertex(tagBCD_WIZD_Save* rec, IsoDimPoint* out) {
+  const tagBCD_InputItem* it = currentItem(rec);
+  if (!it || !bclbZidExistChk(it->zid) || !isoMember(it->node)) return 0;
+  const tagRPT picked = plan(it->point);
+  return acdIsoDimPointOfVertex(it->node, &picked, out);
+}
+
+int checkFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) { return checkVertex(rec, nullptr) ? 0 : 0x8300000; }
+
+int checkSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  IsoDimPoint p;
+  if (!checkVertex(rec, &p)) return 0x8300000;
+  const tagBCD_InputItem* it = currentItem(rec);
+  if (bfigGetNodeSheet(it->node) != bfigGetNodeSheet(D.first)) {
+    statusMsg(kMsgOtherSheet);
+    return 0x8300000;
+  }
+  const tagRPT picked = plan(it->point);
+  if (lchkposPtPt(&picked, &D.p1)) {
+    statusMsg(kMsgSamePoint);
+    return 0x8300000;
+  }
+  if (!D.points.empty() && lchkpos3dPtPt(&p.model, &D.points[0].model)) return 0x8300000;
+  return 0;
+}
+
+// A further vertex: on the first member's sheet, neither a listed vertex nor on the extension line
+// of one.
+int addPoint(tagBCD_WIZD_Save* rec) {
+  IsoDimPoint p;
+  if (!checkVertex(rec, &p)) return 0;
+  const tagBCD_InputItem* it = currentItem(rec);
+  if (bfigGetNodeSheet(it->node) != bfigGetNodeSheet(D.first)) {
+    statusMsg(kMsgOtherSheet);
+    return 0;
+  }
+  const IsoDimDir& d = D.dir[D.chosen];
+  for (const IsoDimPoint& q : D.points) {
+    const tagRPT a = plan(p.iso), b = plan(q.iso);
+    if (lchkposPtPt(&a, &b) || lchkpos3dPtPt(&p.model, &q.model)) return 0;
+    tagRVCT3 ext;
+    ext.Set(q.model, q.model.Add(d.model));
+    if (lfig3dLengPtLine(&p.model, &ext) < 1e-3) return 0;
+  }
+  D.points.push_back(p);
+  return 1;
+}
+
+// The dimension record of the sorted points and the placement.
+void fillRecord(tagBOB_DimcDxCreateParm& r) {
+  r.Set(bgbSysDimAttr());
+  r.vect = tagRTRIANG{D.p1, D.p2, D.q};
+  for (const IsoDimPoint& p : sorted()) r.points.Add(tagRPT3{p.iso.x, p.iso.y, 0});
+  tagBOB_DimRelation rel;
+  rel.flags = 1 | (r.attr.IsOverlapTipReverse() ? 2 : 0);
+  r.attr.SetDimRelation(&rel);
+}
+
+// The model lengths of the segments into a created dimension.
+void setModelValues(B_FigNode* dim) {
+  const std::vector<IsoDimPoint> v = sorted();
+  BGB_CSheet* sheet = bfigGetNodeSheet(dim);
+  BGB_CZum* zum = bfigGetNodeZum(dim);
+  for (size_t i = 0; i + 1 < v.size(); ++i) {
+    tagBOB_DimSegment seg;
+    seg.number = static_cast<int32_t>(i + 1);
+    if (bobjSend(dim, BOB_MSG_DIM_SEGMENT, &seg) != 0) continue;
+    const double s = span(v[i].model, v[i + 1].model);
+    if (s <= 0) continue;
+    seg.value = accViewScale2(sheet) * (zum ? zum->scale1 : 1.0) * s;
+    bobjSend(dim, BOB_MSG_DIM_SET_VALUE, &seg);
+  }
+}
+
+int32_t dimCreate() {
+  if (D.points.size() < 2 || !bfigIsAlive(D.first)) return 0x2103000F;
+  BGB_CSheet* sheet = bfigGetNodeSheet(D.first);
+  if (!sheet) return 0x2103000F;
+  tagBOB_DimcDxCreateParm r;
+  fillRecord(r);
+  r.attr.SetFormType(0);
+  B_FigNode* dim = nullptr;
+  {
+    ACC_CMainDataGuard guard(0, 1);
+    dim = bobjCreate(sheet, BOB_DIM_KIND, BOB_CREATE_DIM, &r, 0);
+    if (dim) setModelValues(dim);
+  }
+  D.points.clear();
+  D.refSkipped = 0;
+  return dim ? 0 : 0x2103000F;
+}
+
+int32_t dimLine(tagBCD_WIZD_Save* rec) {
+  BGB_CZum* zum = bgbZidToPtr(D.firstZid);
+  if (!zum) return 0x8300000;
+  const uint32_t ev = BGB_sParmData.eventWord;
+  tagBCD_InputItem* it = rec->inputItems ? &rec->inputItems[rec->curInput] : nullptr;
+  const tagRPT first = plan(D.points[0].iso);
+  if (ev & 1) {
+    moveBase(BGB_sParmData.point);
+    tagRPT foot;
+    lptVertToLine(&first, &D.p1, &D.p2, &foot);
+    if (it) it->dvalue = first.Distance(foot) * zum->scale1;
+    return 0x8300001;
+  }
+  double d = BGB_sParmData.value;
+  if (ev & 8) d = acdApplyViewScale(d) * zum->scale1;
+  if (it) it->dvalue = d;
+  if (d == 0) {
+    moveBase(first);
+    return ACMD_ANS_TAKEN;
+  }
+  const double u = d * zum->scale2;
+  tagRPT s = first, e = plan(D.points[1].iso);
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, D.firstZid)) mouse = D.lastPreview.x != 1e50 || D.lastPreview.y != 1e50 ? D.lastPreview : s;
+  double a = lfigGetPtPtAng(&s, &e);
+  if (a >= 90 && a < 270) a = lfigGetPtPtAng(&e, &s);
+  tagRPT local;
+  ltransTurnPt(&mouse, &s, -a, &local);
+  tagRPT at{s.x, s.y + (local.y - s.y >= 0 ? u : -u)};
+  ltransTurnPt(&at, &s, a, &at);
+  moveBase(at);
+  return ACMD_ANS_TAKEN;
+}
+
+int32_t dimInput(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  const tagBCD_InputItem* it = currentItem(rec);
+  switch (rec->curInput) {
+    case 0: {
+      D.points.clear();
+      IsoDimPoint p;
+      if (!it) return 0x8300000;
+      D.p1 = plan(it->point);
+      if (!acdIsoDimPointOfVertex(it->node, &D.p1, &p)) return 0x8300000;
+      D.first = it->node;
+      D.firstZid = it->zid;
+      D.points.push_back(p);
+      return ACMD_ANS_TAKEN;
+    }
+    case 1: {
+      IsoDimPoint p;
+      D.p2 = plan(it->point);
+      if (!acdIsoDimPointOfVertex(it->node, &D.p2, &p)) return 0x8300000;
+      D.points.resize(1);
+      D.points.push_back(p);
+      directions(it->node);
+      if (D.chosen == 2) D.chosen = 0;
+      setQ();
+      if (!meetsBase()) {
+        D.chosen = D.chosen == 0 ? 1 : 0;
+        setQ();
+      }
+      return ACMD_ANS_TAKEN;
+    }
+    case 2:
+      if (ev & kFlagNoMore) {
+        D.refSkipped = 1;
+        if (D.chosen == 2) {
+          D.chosen = 0;
+          setQ();
+        }
+      } else if (!D.refSkipped) {
+        D.chosen = 2;
+        setQ();
+      }
+      if (rec->promptDefs) rec->promptDefs[3].guidance = kPromptFurther;
+      return ACMD_ANS_TAKEN;
+    case 3:
+      if (ev & kFlagNoMore) return 0x8300001;
+      if ((ev & 0xC0000) && !it->node && D.points.size() == 2) {
+        const int before = D.chosen;
+        D.chosen = D.chosen == 0 ? 1 : (D.chosen == 1 ? (D.refSkipped ? 0 : 2) : 0);
+        setQ();
+        if (!meetsBase()) {
+          D.chosen = before;
+          setQ();
+        }
+        return 0x8300000;
+      }
+      if (!addPoint(rec)) return 0x8300000;
+      if (rec->promptDefs) rec->promptDefs[3].guidance = kPromptMore;
+      return 0xC300000;
+    case 4: return dimLine(rec);
+    default: return 0x8300000;
+  }
+}
+
+int32_t dimWork(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase, int) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  switch (phase) {
+    case BCD_PHASE_START:
+      D = IsoDimState{};
+      return ACMD_ANS_START;
+    case BCD_PHASE_INPUT:
+      if (ev & kFlagBack) {
+        if (rec->curInput == 2 && D.points.size() > 1) D.points.resize(1);
+        if (rec->curInput == 3 && D.points.size() == 2) D.refSkipped = 0;
+        return ACMD_ANS_CANCELLED;
+      }
+      return dimInput(rec);
+    case BCD_PHASE_EXEC: return 0;   // answered with its error word by the step
+    case BCD_PHASE_END:
+      D.points.clear();
+      D.refSkipped = 0;
+      BGB_sCSel.ClearSelCheckFunc();
+      return ACMD_ANS_END;
+    default: return acmdPhaseAnswer(phase);
+  }
+}
+
+AcmdBatdStepRec<5> s_dimRec;
+[[maybe_unused]] const bool s_dimRecInit = acmdBatdInitRec(
+    s_dimRec,
+    {AcmdBatdInput{17480, dimPickCond, checkFirst, nullptr}, AcmdBatdInput{17481, dimPickCond, checkSecond, nullptr},
+     AcmdBatdInput{17482, dimRefPickCond, nullptr, nullptr},
+     AcmdBatdInput{kPromptFurther, dimPickCond, nullptr, acmdAisomeDimPreview},
+     AcmdBatdInput{17483, nullptr, nullptr, acmdAisomeDimPreview}},
+    acmdSteps_aisome);
+
+}  // namespace
+
+int acmdAisomeDimPreview(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  tagRPT mouse{};
+  if (!bclbGetMousePos(&mouse, D.firstZid)) return 0;
+  D.lastPreview = mouse;
+  BGB_CZum* zum = bgbZidToPtr(D.firstZid);
+  if (!zum || !bfigIsAlive(D.first) || D.points.size() < 2) return -1;
+  tagBOB_DimcDxCreateParm r;
+  B_CListForm lines, shown;
+  r.out1 = &lines;
+  r.out2 = &shown;
+  const tagRPT p1 = D.p1, p2 = D.p2, q = D.q;
+  // the line through the mouse point, along the base line
+  const tagRPT u = minus(p2, p1), e = minus(q, p1);
+  const double den = cross(u, e);
+  if (std::fabs(den) < 1e-12) return 0;
+  const double t = cross(minus(mouse, p1), u) / den;
+  moveBase(tagRPT{p1.x + e.x * t, p1.y + e.y * t});
+  fillRecord(r);
+  D.p1 = p1, D.p2 = p2, D.q = q;
+  if (bobjSendStatic(BOB_DIM_KIND, bfigGetNodeSheet(D.first), BOB_MSG_DIM_COMPUTE, &r) == 0)
+    brubberDraw(D.firstZid, r.out2, 0, 0);
+  return 0;
+}
+
+int acmdAisomeDimensionStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_dimRec.host;
+  if (item->counter == BCD_PHASE_EXEC) {
+    const int v = bclbWizdStart(item, rec);
+    if (v == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+    if (v != 0) return bclbWizdEndTrue(item, rec, v, 0, 0);
+    return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, dimCreate(), 0);
+  }
+  return acmdBatdWizard(item, rec, dimWork);
+}

@@ -3,7 +3,8 @@
 //
 // - bobjSendStatic(BOB_DIM_KIND, sheet, BOB_MSG_DIM_COMPUTE, &record) computes the dimension of
 //   the record's points (its first point form) with the dimension line its triangle places
-//   (bclb_dimension.h): the feet of the points on the dimension line, the value of each segment
+//   (bclb_dimension.h): the feet of the points on the dimension line (each point taken along the
+//   extension lines, p1 to p3 of the triangle, onto the line through p1 and p2), the value of each segment
 //   between consecutive feet, the lines of the dimension into the first output list and the
 //   lines with the text boxes of the values into the second (when the lists are given). It sets
 //   the record's failure word when the points do not make a dimension: fewer than two points, a
@@ -12,7 +13,14 @@
 //   offset dimension: one value per point after the first, measured from the first point's foot.
 //   The figure keeps its dimension points, the pick position of each and the line's triangle;
 //   the drawing's JSON shows them with the values under "dimension".
+// - bobjCreate(sheet, BOB_DIM_KIND, BOB_CREATE_DIM, &record, flag) creates a serial dimension of
+//   the record's points with the record's triangle: one segment between each two consecutive
+//   feet, its value the segment's length times the drawing's first scale value. Figure message
+//   BOB_MSG_DIM_SEGMENT fills a tagBOB_DimSegment with the segment its number names (1 first);
+//   BOB_MSG_DIM_SET_VALUE sets that segment's value from the record. Both answer 0, 1 for a
+//   segment the dimension does not have.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -26,6 +34,9 @@ constexpr uint32_t BOB_DIM_KIND = 289;                 // 0x121
 constexpr uint32_t BOB_DIM_OFFSET_KIND = 0x50121;      // offset dimension of the air-conditioning product
 constexpr uint32_t BOB_MSG_DIM_COMPUTE = 0xE00004BF;
 constexpr uint32_t BOB_CREATE_OFFSET_DIM = 0x57543;
+constexpr uint32_t BOB_CREATE_DIM = 6;
+constexpr uint32_t BOB_MSG_DIM_SEGMENT = 0xC00004C5;
+constexpr uint32_t BOB_MSG_DIM_SET_VALUE = 1220;
 constexpr uint32_t BOB_DIM_ATTR_KIND = 57;             // standard attribute kind of dimension points
 
 // The system's dimension attributes (the host keeps one record; bgbSysDimAttr answers it): line
@@ -169,6 +180,16 @@ struct tagACD_OffsetDimParm {
   }
 };
 
-// The values of a dimension figure: the value of each point after the first (an offset
-// dimension) and the count; 0 for a figure that is no dimension. `values` may be null.
+// One segment of a dimension: its ends on the dimension line and its value.
+struct tagBOB_DimSegment {
+  tagRPT start;              // 0
+  double value = 0;          // 16
+  tagRPT end;                // 24
+  int32_t number = 0;        // 40: 1-based
+  int32_t reserved = 0;
+};
+static_assert(offsetof(tagBOB_DimSegment, value) == 16 && offsetof(tagBOB_DimSegment, number) == 40);
+
+// The values of a dimension figure: the value of each point after the first (measured from the
+// first point for an offset dimension, the segment ending at the point for a serial one) and the count; 0 for a figure that is no dimension. `values` may be null.
 int bobjGetDimValues(B_FigNode* node, double* values, int max);

@@ -53,8 +53,11 @@ Computed compute(const std::vector<tagRPT>& pts, const tagRTRIANG& t) {
   if (pts.size() < 2 || l < kTol || m < kTol) return c;
   c.u = {d.x / l, d.y / l};
   c.n = {e.x / m, e.y / m};
+  const double across = c.n.x * c.u.y - c.n.y * c.u.x;   // extension lines along the dimension line: none
+  if (std::fabs(across) < 1e-9) return c;
   for (const tagRPT& p : pts) {
-    const tagRPT f = along(t.p1, c.u, dot(sub(p, t.p1), c.u));
+    const tagRPT w = sub(p, t.p1);
+    const tagRPT f = along(p, c.n, -(w.x * c.u.y - w.y * c.u.x) / across);
     for (const tagRPT& g : c.feet)
       if (f.Distance(g) < kTol) return c;
     c.feet.push_back(f);
@@ -122,38 +125,40 @@ int onCompute(uint32_t, BGB_CSheet*, uint32_t, void* req) {
   return 0;
 }
 
-B_FigNode* createOffset(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
-  auto* o = static_cast<tagACD_OffsetDimParm*>(rec);
-  if (!sheet || !o || !o->parm) return nullptr;
-  const tagBOB_DimcDxCreateParm& r = *o->parm;
-  const std::vector<tagRPT> pts = plan(o->dimPoints);
+// A dimension figure of the points: offset values (from the first foot) or serial ones (each
+// segment), with the pick positions kept.
+B_FigNode* createDimension(BGB_CSheet* sheet, uint32_t kind, const tagBOB_DimcDxCreateParm& r,
+                           const B_CFormVctPt& dimPoints, const B_CFormVctPt& pickPoints, bool offset) {
+  const std::vector<tagRPT> pts = plan(dimPoints);
   const Computed c = compute(pts, r.vect);
   if (!c.ok) {
     hs::logEvent({"diag", 0, "bobjCreate", "", "offset dimension without a dimension"});
     return nullptr;
   }
-  if (!hs::fig::pointsOk(o->dimPoints.Points()) || !hs::fig::pointsOk(o->pickPoints.Points())) return nullptr;
-  B_FigNode* node = hs::fig::createFigure(sheet, kind ? kind : BOB_DIM_OFFSET_KIND);
+  if (!sheet || !hs::fig::pointsOk(dimPoints.Points()) || !hs::fig::pointsOk(pickPoints.Points())) return nullptr;
+  B_FigNode* node = hs::fig::createFigure(sheet, kind);
   if (!node) return nullptr;
   FigData& d = *hs::fig::data(node);
   d.layer = r.std.layer;
   d.color = r.std.color;
   d.lineWidth = r.lineWidth;
-  d.points = o->dimPoints.Points();
+  d.points = dimPoints.Points();
   DimHead head;
   head.count = static_cast<int32_t>(pts.size());
   head.extra = r.extra;
   head.side = r.side;
   head.vect = r.vect;
   head.extraPoint = r.extraPoint;
-  const std::vector<tagRPT> picks = plan(o->pickPoints);
+  const std::vector<tagRPT> picks = plan(pickPoints);
   head.picks = static_cast<int32_t>(picks.size());
   const double scale = bfigGetNodeZum(node) ? bfigGetNodeZum(node)->scale1 : 1.0;
   std::vector<uint8_t> bytes(sizeof head + pts.size() * sizeof(DimEntry) + picks.size() * sizeof(tagRPT));
   std::memcpy(bytes.data(), &head, sizeof head);
   uint8_t* at = bytes.data() + sizeof head;
-  for (const tagRPT& f : c.feet) {
-    const DimEntry e{f, std::fabs(dot(sub(f, c.feet[0]), c.u)) * scale};
+  for (size_t i = 0; i < c.feet.size(); ++i) {
+    const tagRPT& f = c.feet[i];
+    const tagRPT& from = offset || i == 0 ? c.feet[0] : c.feet[i - 1];
+    const DimEntry e{f, std::fabs(dot(sub(f, from), c.u)) * scale};
     std::memcpy(at, &e, sizeof e);
     at += sizeof e;
   }
@@ -164,6 +169,18 @@ B_FigNode* createOffset(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, i
   d.attrs[BOB_DIM_KIND] = std::move(bytes);
   hs::fig::touch(node);
   return node;
+}
+
+B_FigNode* createOffset(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
+  auto* o = static_cast<tagACD_OffsetDimParm*>(rec);
+  if (!o || !o->parm) return nullptr;
+  return createDimension(sheet, kind ? kind : BOB_DIM_OFFSET_KIND, *o->parm, o->dimPoints, o->pickPoints, true);
+}
+
+B_FigNode* createSerial(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, int) {
+  auto* r = static_cast<tagBOB_DimcDxCreateParm*>(rec);
+  if (!r) return nullptr;
+  return createDimension(sheet, kind ? kind : BOB_DIM_KIND, *r, r->points, r->points2, false);
 }
 
 // The kept record of a dimension figure; false for a figure without one (or a short one).
@@ -198,6 +215,31 @@ std::string num(double v) {
 }
 std::string pt(const tagRPT& p) { return "[" + num(p.x) + "," + num(p.y) + "]"; }
 
+// The kept entries of a dimension written back with one segment's value changed.
+bool setEntryValue(B_FigNode* node, int32_t number, double value) {
+  FigData* d = hs::fig::data(node);
+  auto it = d->attrs.find(BOB_DIM_KIND);
+  const size_t at = sizeof(DimHead) + size_t(number) * sizeof(DimEntry) + offsetof(DimEntry, value);
+  if (it == d->attrs.end() || it->second.size() < at + sizeof(double)) return false;
+  hs::fig::noteChange(node);
+  std::memcpy(it->second.data() + at, &value, sizeof value);
+  hs::fig::touch(node);
+  return true;
+}
+
+int onSegment(B_FigNode* node, uint32_t code, void* data) {
+  auto* seg = static_cast<tagBOB_DimSegment*>(data);
+  DimHead h;
+  std::vector<DimEntry> entries;
+  if (!seg || !kept(node, &h, &entries, nullptr)) return 1;
+  if (seg->number < 1 || size_t(seg->number) >= entries.size()) return 1;
+  if (code == BOB_MSG_DIM_SET_VALUE) return setEntryValue(node, seg->number, seg->value) ? 0 : 1;
+  seg->start = entries[size_t(seg->number) - 1].foot;
+  seg->end = entries[size_t(seg->number)].foot;
+  seg->value = entries[size_t(seg->number)].value;
+  return 0;
+}
+
 void writeDimension(B_FigNode* node, std::string& o) {
   DimHead h;
   std::vector<DimEntry> entries;
@@ -218,6 +260,9 @@ struct Registrar {
   Registrar() {
     hs::fig::registerStatic(BOB_MSG_DIM_COMPUTE, &onCompute);
     hs::fig::registerCreate(BOB_CREATE_OFFSET_DIM, &createOffset);
+    hs::fig::registerKindCreate(BOB_DIM_KIND, BOB_CREATE_DIM, &createSerial);
+    hs::fig::registerKindMsg(BOB_DIM_KIND, BOB_MSG_DIM_SEGMENT, &onSegment);
+    hs::fig::registerKindMsg(BOB_DIM_KIND, BOB_MSG_DIM_SET_VALUE, &onSegment);
     hs::fig::registerJsonExtra(&writeDimension);
     hs::registerReset([] { bgbSysDimAttr() = BGB_FigAttrDimDx{}; });
   }

@@ -14,8 +14,18 @@ struct B_FigNode;
 struct BGB_CSheet;
 
 constexpr uint32_t ZFG_CREATE_AISOME = 0x527E4;
-// The attribute group in which an isometric member keeps its model points (24 bytes each).
-constexpr uint32_t ZFG_AISOME_MODEL_ATTR = 0x527E4;
+// The attribute groups of an isometric member (read with the attribute query 0xC0052711): its
+// model points, one per vertex of its drawn form (24 bytes each), and the view it was drawn in.
+constexpr uint32_t ZFG_AISOME_MODEL_ATTR = 1307;
+constexpr uint32_t ZFG_AISOME_PARAM_ATTR = 1306;
+struct ZBA_AisomeParam {
+  int32_t right;          // 0: right angle (degrees)
+  int32_t left;           // 4: left angle
+  double base[3];         // 8
+  double scale[3];        // 32
+  double rotation;        // 56: the view's rotation
+};
+static_assert(sizeof(ZBA_AisomeParam) == 64 && offsetof(ZBA_AisomeParam, rotation) == 56);
 
 struct tagZFG_AisomeCreateParm {
   double right = 30, left = 30, rotation = 45;

@@ -37,6 +37,14 @@ B_FigNode* createAisome(BGB_CSheet* sheet, uint32_t kind, uint32_t, void* rec, i
   std::vector<uint8_t> bytes(model.size() * sizeof(tagRPT3));
   std::memcpy(bytes.data(), model.data(), bytes.size());
   d.attrs[ZFG_AISOME_MODEL_ATTR] = std::move(bytes);
+  ZBA_AisomeParam v{};
+  v.right = static_cast<int32_t>(r->right), v.left = static_cast<int32_t>(r->left);
+  v.base[0] = r->base.x, v.base[1] = r->base.y, v.base[2] = r->base.z;
+  v.scale[0] = r->scaleX, v.scale[1] = r->scaleY, v.scale[2] = r->scaleZ;
+  v.rotation = r->rotation;
+  std::vector<uint8_t> pb(sizeof v);
+  std::memcpy(pb.data(), &v, sizeof v);
+  d.attrs[ZFG_AISOME_PARAM_ATTR] = std::move(pb);
   hs::fig::touch(node);
   return node;
 }

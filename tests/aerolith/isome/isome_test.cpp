@@ -191,4 +191,60 @@ TEST_F(Isome, IsometricMembersAreNotPickedAgain) {
   EXPECT_EQ(isometric().size(), 2u);
 }
 
+// A pick at a drawn point, written with every digit so that it meets the vertex.
+std::string pickAt(const json& pt) {
+  char buf[120];
+  std::snprintf(buf, sizeof buf, "move %.17g %.17g\npick %.17g %.17g\n", pt[0].get<double>(), pt[1].get<double>(),
+                pt[0].get<double>(), pt[1].get<double>());
+  return buf;
+}
+
+TEST_F(Isome, DimensionsShowModelLengthsAlongTheBaseLine) {
+  // drawn at half scale
+  ASSERT_TRUE(run(pickBoth() + "point 10000 0\npanel 1015 0.5\npanel 1520 1\npanel 1 1\nkey escape\n"));
+  const std::vector<json> iso = isometric();
+  ASSERT_EQ(iso.size(), 2u);
+  // from the first straight's start to its end, and on to the second straight's end: the model
+  // lengths along the first straight, not the lengths drawn on the sheet
+  ASSERT_TRUE(run("run aisome 502\n" + pickAt(iso[0]["axis"][0]) + pickAt(iso[0]["axis"][1]) + "key enter\n" +
+                  pickAt(iso[1]["axis"][1]) + "key enter\nmove 10500 -2000\npoint 10500 -2000\nkey escape\n"));
+  std::vector<json> dims;
+  const json d = drawing();
+  for (const json& f : d["figures"])
+    if (f["kind"] == "0x121") dims.push_back(f);
+  ASSERT_EQ(dims.size(), 1u);
+  const json& v = dims[0]["dimension"]["values"];
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_NEAR(v[0], model[0][1].x - model[0][0].x, 1e-6);
+  EXPECT_NEAR(v[1], model[1][1].x - model[0][1].x, 1e-6);
+  // the drawn segment is half the model's: the value is not what the sheet shows
+  const double drawn = std::hypot(iso[0]["axis"][1][0].get<double>() - iso[0]["axis"][0][0].get<double>(),
+                                  iso[0]["axis"][1][1].get<double>() - iso[0]["axis"][0][1].get<double>());
+  EXPECT_NEAR(drawn, v[0].get<double>() / 2, 1e-6);
+  EXPECT_TRUE(d["diagnostics"].empty());
+}
+
+TEST_F(Isome, DimensionRefusesPicksOffAnIsometricVertex) {
+  ASSERT_TRUE(run(pickBoth() + "point 10000 0\npanel 1 1\nkey escape\n"));
+  const std::vector<json> iso = isometric();
+  // a plan member is no isometric member; a point of an isometric member that is no vertex
+  ASSERT_TRUE(run("run aisome 502\npick " + std::to_string(straights[0]) + "\n"));
+  EXPECT_EQ(hs::wizard::currentInput(), 0);
+  const double mx = (iso[0]["axis"][0][0].get<double>() + iso[0]["axis"][1][0].get<double>()) / 2;
+  const double my = (iso[0]["axis"][0][1].get<double>() + iso[0]["axis"][1][1].get<double>()) / 2;
+  ASSERT_TRUE(run("pick " + std::to_string(mx) + " " + std::to_string(my) + "\n"));
+  EXPECT_EQ(hs::wizard::currentInput(), 0);
+  // the second vertex repeating the first is told on the status bar
+  ASSERT_TRUE(run(pickAt(iso[0]["axis"][0]) + pickAt(iso[0]["axis"][0])));
+  EXPECT_EQ(hs::wizard::currentInput(), 1);
+  const json msgs = drawing()["messages"];
+  ASSERT_FALSE(msgs.empty());
+  EXPECT_EQ(msgs.back()["code"], "0x40009");
+  ASSERT_TRUE(run("key escape\nkey escape\n"));
+  bool any = false;
+  const json d = drawing();
+  for (const json& f : d["figures"]) any = any || f["kind"] == "0x121";
+  EXPECT_FALSE(any);
+}
+
 }  // namespace
