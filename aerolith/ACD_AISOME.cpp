@@ -123,6 +123,33 @@ int32_t ACD_AISOME::GetRotateStep() const {
   return v >= 1 && v <= 90 ? v : -1;
 }
 
+void ACD_AISOME::SaveTo(tagAGB_AisomeCreate* out) {
+  if (!out) return;
+  if (HasWindow()) {
+    GetRightAngle();
+    GetLeftAngle();
+    double s = 0, f = 0;
+    GetScales(&s, &f);
+    const int32_t step = GetRotateStep();
+    if (step > 0) rotateStep = step;
+  }
+  *out = tagAGB_AisomeCreate{};
+  out->leftAngle = leftAngle;
+  out->rightAngle = rightAngle;
+  out->scale = out->scaleX = out->scaleY = out->scaleZ = scale;
+  out->fittingScale = fittingScale;
+  out->rotateStep = rotateStep;
+}
+
+void ACD_AISOME::LoadFrom(const tagAGB_AisomeCreate& in) {
+  leftAngle = in.leftAngle;
+  rightAngle = in.rightAngle;
+  scale = in.perAxis ? in.scaleX : in.scale;
+  fittingScale = in.fittingScale;
+  rotateStep = in.rotateStep;
+  if (HasWindow()) show();
+}
+
 void ACD_AISOME::post(int32_t a) {
   action = a;
   if (HWND main = bwndGetMainFrame(nullptr)) ::PostMessageA(main, 1500, 13, 0);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "adl_dialog.h"
+#include "agb_aisome.h"
 
 constexpr int ACD_AISOME_TEMPLATE = 4538;
 enum : int {
@@ -41,6 +42,9 @@ class ACD_AISOME : public ADL_CDialog {
   int CheckValues();
   // The step of the combo, 1 to 90; -1 for another value.
   int32_t GetRotateStep() const;
+  // The bar's values into the stored settings (after the controls were read), and back.
+  void SaveTo(tagAGB_AisomeCreate* out);
+  void LoadFrom(const tagAGB_AisomeCreate& in);
 
  protected:
   BOOL OnInitDialog() override;

@@ -23,6 +23,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "member_msgs.h"
+#include "ventui.h"
 #include "zfg_aisome.h"
 
 double acdApplyViewScale(double length) {
@@ -209,6 +210,13 @@ void showBar() {
   if (A.bar->HasWindow()) ShowWindow(A.bar->m_hWnd, SW_SHOWNA);
 }
 
+void saveSettings() {
+  if (!A.bar) return;
+  tagAGB_AisomeCreate r;
+  A.bar->SaveTo(&r);
+  AGB_sCSys.SetAisomeCreateData(&r);
+}
+
 void hideBar() {
   if (A.bar && A.bar->HasWindow()) ShowWindow(A.bar->m_hWnd, SW_HIDE);
 }
@@ -227,7 +235,10 @@ void checkMessage(int result) {
 int32_t adjust() {
   const uint32_t ev = BGB_sParmData.eventWord;
   const int32_t action = A.bar ? A.bar->action : ACD_AISOME_CLOSE;
-  if ((ev & kFlagNoMore) && action == ACD_AISOME_CLOSE) return ACMD_ANS_TAKEN;
+  if ((ev & kFlagNoMore) && action == ACD_AISOME_CLOSE) {
+    saveSettings();
+    return ACMD_ANS_TAKEN;
+  }
   if ((ev & kFlagNoMore) && action == ACD_AISOME_CANCEL) {
     A.bar->action = ACD_AISOME_CLOSE;
     removeResult();
@@ -249,6 +260,7 @@ int32_t adjust() {
       ACC_CMainDataGuard guard(0, 1);
       if (convert(A.targetZid, A.place) == -1) return 0x8300000;
       burPartition();
+      saveSettings();
     }
   }
   return 0x8300000;
@@ -290,6 +302,11 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
       }
       if (rec->curInput == 0) {
         if (A.bar) {
+          // the last settings used, with the plain view
+          tagAGB_AisomeCreate kept;
+          AGB_sCSys.GetAisomeCreateData(&kept);
+          A.bar->LoadFrom(kept);
+          A.bar->rotation = 45;
           A.right = A.bar->rightAngle, A.left = A.bar->leftAngle, A.rotation = A.bar->rotation;
           A.scale = A.bar->scale, A.fittingScale = A.bar->fittingScale;
         }
@@ -303,6 +320,7 @@ int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int sta
           if (convert(rec->inputItems ? rec->inputItems[1].zid : BGB_sCSys.curZid, place) == -1) return 0x8300000;
         }
         showBar();
+        saveSettings();
         burPartition();
         BGB_sCSel.ClearSelCheckFunc();
         bwndRedrawCmd(A.targetZid);

@@ -161,6 +161,9 @@ class AGB_CSys {
   // The user's own rise/drop usage symbols, kept likewise.
   int GetUpdnYoto(tagAGB_UpdnYoto* out) const;
   void SetUpdnYoto(const tagAGB_UpdnYoto* in);
+  // The last isometric settings (agb_aisome.h), kept likewise.
+  int GetAisomeCreateData(struct tagAGB_AisomeCreate* out) const;
+  void SetAisomeCreateData(const struct tagAGB_AisomeCreate* in);
 
   // The supply sizes kept by SetSekkeiMode for ResetSuplySize (public, so that the record
   // keeps its fixed layout).

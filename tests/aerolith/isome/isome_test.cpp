@@ -139,6 +139,21 @@ TEST_F(Isome, BarChangesRebuildTheIsometric) {
   ASSERT_TRUE(run("panel 1 1\nkey escape\n"));
 }
 
+TEST_F(Isome, TheNextRunStartsFromTheLastSettingsInThePlainView) {
+  ASSERT_TRUE(run(pickBoth() + "point 8000 5000\npanel 3185 45\npanel 3186 20\npanel 1015 2\npanel 1520 1\n"
+                  "panel 3209 90\npanel 1518 1\npanel 1 1\nkey escape\n"));
+  ASSERT_TRUE(run("run aisome\npick " + std::to_string(isometric()[0]["id"].get<uint32_t>()) + "\n"));
+  // the old isometric stays; a new one of the plan run is made with the kept angles and scale
+  ASSERT_TRUE(run("pick " + std::to_string(straights[0]) + "\npick " + std::to_string(straights[1]) +
+                  "\nkey enter\npoint 20000 0\npanel 1 1\nkey escape\n"));
+  std::vector<json> iso = isometric();
+  ASSERT_EQ(iso.size(), 4u);
+  const P3 base = centre();
+  const auto e = expected(model[0][0], base, 45, 20, 45, 2, 20000, 0);
+  EXPECT_NEAR(iso[2]["axis"][0][0], e.first, 1e-6);
+  EXPECT_NEAR(iso[2]["axis"][0][1], e.second, 1e-6);
+}
+
 TEST_F(Isome, InvalidBarValuesAreRefusedWithTheirMessageAndNothingIsRebuilt) {
   ASSERT_TRUE(run(pickBoth() + "point 10000 0\n"));
   struct Case {
