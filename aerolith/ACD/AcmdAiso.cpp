@@ -88,10 +88,44 @@ int pickCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
+// The frame of the isometric that follows the cursor while the placement point is given: the
+// rectangle round the picked members' box as it would be drawn with the base point at the cursor.
+int placementPreview(tagBCD_IF_Item* item, tagBCD_WIZD_Save*) {
+  tagRPT mouse{};
+  if (A.picked.empty() || !bclbGetMousePos(&mouse, item->word1)) return 0;
+  double right = A.right, left = A.left, rotation = A.rotation, scale = A.scale;
+  if (A.bar && A.bar->HasWindow()) {
+    right = A.bar->GetRightAngle(), left = A.bar->GetLeftAngle(), rotation = A.bar->rotation;
+    double f = 0;
+    A.bar->GetScales(&scale, &f);
+  }
+  bool first = true;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  for (int i = 0; i < 8; ++i) {
+    const tagRPT3 c{(i & 1) ? A.boxMax.x : A.boxMin.x, (i & 2) ? A.boxMax.y : A.boxMin.y,
+                    (i & 4) ? A.boxMax.z : A.boxMin.z};
+    const tagRPT3 t = zlmAisomeTurnView(c, A.base, rotation);
+    tagRPT3 out{};
+    if (!zlmAisomeChgBuzaiVct(&t, &A.base, &out, scale, scale, scale, right, left)) return 0;
+    const double x = out.x + mouse.x - A.base.x, y = out.y + mouse.y - A.base.y;
+    if (first) x1 = x2 = x, y1 = y2 = y;
+    first = false;
+    x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+  }
+  B_CFormVctPt frame;
+  frame.SetDefault(56);
+  for (const tagRPT3& p : {tagRPT3{x1, y1, 0}, tagRPT3{x1, y2, 0}, tagRPT3{x2, y2, 0}, tagRPT3{x2, y1, 0}, tagRPT3{x1, y1, 0}})
+    frame.Add(p);
+  B_CListForm list;
+  list.Entry(frame);
+  brubberDraw(item->word1, &list, 0, 0);
+  return 0;
+}
+
 AcmdBatdStepRec<3> s_rec;
 [[maybe_unused]] const bool s_recInit = [] {
   acmdBatdInitRec(s_rec,
-                  {AcmdBatdInput{17478, pickCond, nullptr, nullptr}, AcmdBatdInput{17479, nullptr, nullptr, nullptr},
+                  {AcmdBatdInput{17478, pickCond, nullptr, nullptr}, AcmdBatdInput{17479, nullptr, nullptr, placementPreview},
                    AcmdBatdInput{17492, nullptr, nullptr, nullptr}},
                   acmdSteps_aisome);
   s_rec.sel[0].mode = 0x300;   // area or single picks join the selection until Enter

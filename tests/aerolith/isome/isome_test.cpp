@@ -119,6 +119,34 @@ TEST_F(Isome, MembersAreDrawnByTheIsometricProjectionOfTheirPoints) {
   EXPECT_FALSE(hs::wizard::active());
 }
 
+TEST_F(Isome, PlacementFrameFollowsTheCursor) {
+  ASSERT_TRUE(run(pickBoth() + "move 10000 0\n"));
+  const auto& rubber = hs::fig::lastRubberBand();
+  ASSERT_EQ(rubber.size(), 1u);
+  ASSERT_EQ(rubber[0].size(), 5u);
+  // the rectangle round the projected box of the members' points, the base at the cursor
+  const P3 base = centre();
+  double x1 = 1e300, x2 = -1e300, y1 = 1e300, y2 = -1e300;
+  for (const auto& a : model)
+    for (const P3& p : a) {
+      const auto e = expected(p, base, 30, 30, 45, 1, 10000, 0);
+      x1 = std::min(x1, e.first), x2 = std::max(x2, e.first), y1 = std::min(y1, e.second), y2 = std::max(y2, e.second);
+    }
+  // the box's corners reach at least as far as the points themselves
+  EXPECT_LE(rubber[0][0].x, x1 + 1e-6);
+  EXPECT_LE(rubber[0][0].y, y1 + 1e-6);
+  EXPECT_GE(rubber[0][2].x, x2 - 1e-6);
+  EXPECT_GE(rubber[0][2].y, y2 - 1e-6);
+  EXPECT_EQ(rubber[0][0].x, rubber[0][4].x);
+  // the frame moves with the cursor
+  const tagRPT3 corner = rubber[0][0];
+  ASSERT_TRUE(run("move 12000 500\n"));
+  ASSERT_EQ(hs::fig::lastRubberBand().size(), 1u);
+  EXPECT_NEAR(hs::fig::lastRubberBand()[0][0].x - corner.x, 2000, 1e-6);
+  EXPECT_NEAR(hs::fig::lastRubberBand()[0][0].y - corner.y, 500, 1e-6);
+  ASSERT_TRUE(run("key escape\nkey escape\n"));
+}
+
 TEST_F(Isome, BarChangesRebuildTheIsometric) {
   ASSERT_TRUE(run(pickBoth() + "point 8000 5000\n"));
   struct Case {
