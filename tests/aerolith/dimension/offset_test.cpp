@@ -153,6 +153,22 @@ TEST_F(OffsetDim, HorizontalModeKeepsTheSecondPointOnTheFirstPointsLine) {
   EXPECT_EQ(d["dimension"]["values"], json::parse("[3000]"));
 }
 
+TEST_F(OffsetDim, PreviewShowsTheDimensionLineThroughTheMouse) {
+  ASSERT_TRUE(run("run bdimensi\npanel 1002 1\n" + pointAt({0, 0}) + pointAt({2000, 0}) + "key enter\nmove 700 -650\n"));
+  const auto& rubber = hs::fig::lastRubberBand();
+  ASSERT_FALSE(rubber.empty());
+  // first the dimension line over the feet, at the mouse's offset; then the extension lines
+  ASSERT_EQ(rubber[0].size(), 2u);
+  EXPECT_NEAR(rubber[0][0].x, 0, 1e-9);
+  EXPECT_NEAR(rubber[0][0].y, -650, 1e-9);
+  EXPECT_NEAR(rubber[0][1].x, 2000, 1e-9);
+  EXPECT_NEAR(rubber[0][1].y, -650, 1e-9);
+  // cancelled: the line input backs out to the first point, the second Escape ends the command
+  ASSERT_TRUE(run("key escape\nkey escape\n"));
+  EXPECT_FALSE(hs::wizard::active());
+  EXPECT_TRUE(figures("0x50121").empty());
+}
+
 TEST_F(OffsetDim, RefusedPointsAddNothing) {
   // the second point repeating the first is told on the status bar; a further point whose foot
   // meets a measured one is refused; the dimension is made of the rest

@@ -267,6 +267,23 @@ TEST_F(Isome, DimensionsShowModelLengthsAlongTheBaseLine) {
   EXPECT_TRUE(d["diagnostics"].empty());
 }
 
+TEST_F(Isome, TypedLineDistanceZeroPutsTheDimensionLineThroughTheFirstVertex) {
+  ASSERT_TRUE(run(pickBoth() + "point 10000 0\npanel 1 1\nkey escape\n"));
+  const std::vector<json> iso = isometric();
+  ASSERT_TRUE(run("run aisome 502\n" + pickAt(iso[0]["axis"][0]) + pickAt(iso[0]["axis"][1]) +
+                  "key enter\nkey enter\nvalue 0\nkey escape\n"));
+  const json d = drawing();
+  json dim;
+  for (const json& f : d["figures"])
+    if (f["kind"] == "0x121") dim = f;
+  ASSERT_FALSE(dim.is_null());
+  // the line runs through the first vertex as drawn, along the drawn straight
+  EXPECT_NEAR(dim["dimension"]["line"][0][0], iso[0]["axis"][0][0].get<double>(), 1e-6);
+  EXPECT_NEAR(dim["dimension"]["line"][0][1], iso[0]["axis"][0][1].get<double>(), 1e-6);
+  EXPECT_NEAR(dim["dimension"]["line"][1][0], iso[0]["axis"][1][0].get<double>(), 1e-6);
+  EXPECT_NEAR(dim["dimension"]["values"][0], model[0][1].x - model[0][0].x, 1e-6);
+}
+
 TEST_F(Isome, DimensionRefusesPicksOffAnIsometricVertex) {
   ASSERT_TRUE(run(pickBoth() + "point 10000 0\npanel 1 1\nkey escape\n"));
   const std::vector<json> iso = isometric();
