@@ -228,6 +228,23 @@ TEST_F(OffsetDim, BarKeepsItsChoiceForTheNextRun) {
   EXPECT_EQ(onlyDimension()["dimension"]["values"], json::parse("[900]"));
 }
 
+TEST_F(OffsetDim, SuspendHidesTheBarAndResumeShowsIt) {
+  auto barShown = [this] {
+    const json wins = windows();
+    for (const json& w : wins)
+      if (w["template"] == 439) return w["shown"].get<bool>();
+    return false;
+  };
+  ASSERT_TRUE(run("run bdimensi\n" + pointAt({0, 0})));
+  EXPECT_TRUE(barShown());
+  ASSERT_TRUE(run("suspend\n"));
+  EXPECT_FALSE(barShown());
+  ASSERT_TRUE(run("resume\n"));
+  EXPECT_TRUE(barShown());
+  ASSERT_TRUE(run(pointAt({1000, 0}) + "key enter\nkey enter\nkey escape\n"));
+  EXPECT_EQ(onlyDimension()["dimension"]["values"], json::parse("[1000]"));
+}
+
 TEST_F(OffsetDim, SettingsStepStoresTheSwitchOnlyThroughOk) {
   ASSERT_EQ(zgbGetOffsetDimDelete(), 0);
   ASSERT_TRUE(run("dialog 4651 press 3774\ndialog 4651 cancel\nrun bdimensi 502\npoint 0 0\nkey escape\n"));
