@@ -169,6 +169,15 @@ TEST_F(OffsetDim, PreviewShowsTheDimensionLineThroughTheMouse) {
   EXPECT_TRUE(figures("0x50121").empty());
 }
 
+TEST_F(OffsetDim, TypedDistancesGoOnFromTheLastPoint) {
+  // horizontally: 1200 to the right of the first point, then 800 further
+  ASSERT_TRUE(run("run bdimensi\npanel 1002 1\n" + pointAt({500, 300}) + "value 1200\nvalue 800\nkey enter\n" +
+                  pointAt({0, 0}) + "key escape\n"));
+  const json d = onlyDimension();
+  EXPECT_EQ(d["points"], json::parse("[[500,300,0],[1700,300,0],[2500,300,0]]"));
+  EXPECT_EQ(d["dimension"]["values"], json::parse("[1200,2000]"));
+}
+
 TEST_F(OffsetDim, RefusedPointsAddNothing) {
   // the second point repeating the first is told on the status bar; a further point whose foot
   // meets a measured one is refused; the dimension is made of the rest
