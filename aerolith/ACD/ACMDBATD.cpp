@@ -3,7 +3,9 @@
 
 #include <cstdio>
 
+#include "ACD_CDrawSheet.h"
 #include "ACMDSRCH.h"
+#include "AcmdModeSwitch.h"
 #include "Acmdrolb.h"
 #include "bziattr.h"
 #include "codekit.h"
@@ -14,20 +16,46 @@
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDBATD");
 ACMD_STEP(batdisp, 501, acmdBatdLeadStep);
+ACMD_STEP(batdisp, 503, acmdBatdDrawSheetStep);
 ACMD_STEP(batdisp, 504, acmdBatdStraightStep);
 ACMD_STEP(batdisp, 506, acmdBatdYotoStep);
 ACMD_STEP(batdisp, 509, acmdBatdPlaceSetStep);
 ACMD_STEP_SOURCE(batdisp);
 
+tagACMD_CmdSteps& acmdBatdSteps() { return acmdSteps_batdisp; }
+
+namespace {
+
+// Step 503: the drawing-settings sheet opened on its annotation page.
+AcmdOneInputStep s_sheetStep;
+[[maybe_unused]] const bool s_sheetInit =
+    acmdInitOneInputStep(s_sheetStep, acmdSteps_batdisp, {0, 0, 0, {0, 0, 0, 0}, 1, 66, {1, 0, 0, 1}, {}});
+
+int32_t drawSheetPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  switch (phase) {
+    case BCD_PHASE_INPUT:
+      if (rec->curInput == 0) return ACMD_ANS_TAKEN;
+      [[fallthrough]];
+    case BCD_PHASE_EXEC:
+      acdOpenDrawSheet(ACD_DRAWSHEET_PAGE_BOKI, 0, 0, 5, nullptr);
+      return ACMD_ANS_EXEC;
+    default: return acmdPhaseAnswer(phase);
+  }
+}
+
+}  // namespace
+
+int acmdBatdDrawSheetStep(tagBCD_IF_Item* item) { return acmdWizardStep(item, &s_sheetStep.rec.host, drawSheetPhase); }
+
 bool acmdBatdInitRec(tagBCD_WIZD_Save& r, tagBCD_PromptDef* prompt, tagBCD_PickDef* pick, tagBCD_InputDef* input,
                      tagBCD_InputWork* work, tagBCD_SelDef* sel, tagBCD_InputItem* item, int n,
-                     const AcmdBatdInput* inputs, int32_t size) {
+                     const AcmdBatdInput* inputs, int32_t size, tagACMD_CmdSteps& steps) {
   r.inputCount = n;
   r.initFunc = acmdStepRecordInit;
   r.recordSize = size;
-  r.stepNoPtr = &acmdSteps_batdisp.stepNo;
-  r.statusPtr = &acmdSteps_batdisp.status;
-  r.matrixPtr = acmdSteps_batdisp.matrix;
+  r.stepNoPtr = &steps.stepNo;
+  r.statusPtr = &steps.status;
+  r.matrixPtr = steps.matrix;
   for (int i = 0; i < n; ++i) {
     prompt[i].enable = 1;
     prompt[i].guidance = inputs[i].guidance;

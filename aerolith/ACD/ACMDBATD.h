@@ -37,15 +37,22 @@ struct AcmdBatdInput {
   BCD_WizdFunc drag;
 };
 
-// Fills a step record of `n` inputs of the batdisp step table; true, for static initialisers.
+// Fills a step record of `n` inputs of a command's step table (the batdisp table when none is
+// named); true, for static initialisers.
 bool acmdBatdInitRec(tagBCD_WIZD_Save& host, tagBCD_PromptDef* prompt, tagBCD_PickDef* pick,
                      tagBCD_InputDef* input, tagBCD_InputWork* work, tagBCD_SelDef* sel,
-                     tagBCD_InputItem* item, int n, const AcmdBatdInput* inputs, int32_t size);
+                     tagBCD_InputItem* item, int n, const AcmdBatdInput* inputs, int32_t size,
+                     tagACMD_CmdSteps& steps);
+tagACMD_CmdSteps& acmdBatdSteps();
 template <int N>
-bool acmdBatdInitRec(AcmdBatdStepRec<N>& r, const AcmdBatdInput (&inputs)[N]) {
+bool acmdBatdInitRec(AcmdBatdStepRec<N>& r, const AcmdBatdInput (&inputs)[N], tagACMD_CmdSteps& steps) {
   std::memset(static_cast<void*>(&r), 0, sizeof r);
   return acmdBatdInitRec(r.host, r.prompt, r.pick, r.input, r.work, r.sel, r.item, N, inputs,
-                         int32_t(sizeof r));
+                         int32_t(sizeof r), steps);
+}
+template <int N>
+bool acmdBatdInitRec(AcmdBatdStepRec<N>& r, const AcmdBatdInput (&inputs)[N]) {
+  return acmdBatdInitRec(r, inputs, acmdBatdSteps());
 }
 
 // The wizard protocol of a step with several inputs: bclbWizdStart, the host's own answers, then
@@ -165,6 +172,9 @@ extern int acmdBatdLeaderOn;   // 0 at load: no leader
 extern B_CIfTip acmdBatdLeaderTip;
 
 // The leader bar (template 4657) in the command bar.
+// Step 503: the drawing-settings sheet on its annotation page.
+int acmdBatdDrawSheetStep(tagBCD_IF_Item* item);
+
 void acmdBatdLeadBarOpen();
 void acmdBatdLeadBarShow();
 void acmdBatdLeadBarHide();

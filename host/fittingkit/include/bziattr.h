@@ -23,6 +23,8 @@ enum : uint16_t {
   BZA_CENTRE_LINE = 1293, // 0x50D centre line of a riser: how far it sticks out beyond the
                           // riser's ends (a float, mm), then a zero 32-bit word
   BZA_REIB_ENDS = 1302,   // 0x516 refrigerant ends (32-byte entries)
+  BZA_AISOME_PARAM = 1306,  // 0x51A isometric member: the view it was drawn in (zfg_aisome.h)
+  BZA_AISOME_MODEL = 1307,  // 0x51B isometric member: its model points, one per vertex (24-byte entries)
   BZA_LINE_WIDTH = 1304,  // 0x518 line widths
   BZA_VERTEX = 1312,      // 0x520 bend radii / vertex values (32-byte entries)
   BZA_COLOR = 1316,       // 0x524 member colours
@@ -212,6 +214,7 @@ constexpr size_t bzaEntrySize(uint16_t group) {
     case BZA_PIPE_ENDS: return sizeof(ZBA_PipeEnd);
     case BZA_REIB_ENDS: return sizeof(ZBA_ReibEnd);
     case BZA_VERTEX: return sizeof(ZBA_Vertex);
+    case BZA_AISOME_MODEL: return 24;
     default: return 0;
   }
 }

@@ -13,6 +13,7 @@
 #include "fittingkit_internal.h"
 #include "figstore_internal.h"
 #include "partengine_internal.h"
+#include "zfg_aisome.h"
 
 namespace {
 
@@ -228,7 +229,11 @@ int familyOf(B_FigNode* node) {
 int onIsRectMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) == BZA_FAM_RECT ? 1 : 0; }
 int onIsRoundMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) == BZA_FAM_ROUND ? 1 : 0; }
 int onIsPipeMember(B_FigNode* node, uint32_t, void*) { return familyOf(node) == BZA_FAM_PIPE ? 1 : 0; }
-int onIsIsometric(B_FigNode*, uint32_t, void*) { return 0; }
+// An isometric member keeps the model points it was drawn from.
+int onIsIsometric(B_FigNode* node, uint32_t, void*) {
+  const FigData* d = liveData(node);
+  return d && d->attrs.find(ZFG_AISOME_MODEL_ATTR) != d->attrs.end() ? 1 : 0;
+}
 
 int onIsFixedLeg(B_FigNode* node, uint32_t, void*) {
   FigData* d = liveData(node);

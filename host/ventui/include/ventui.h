@@ -166,6 +166,9 @@ class AGB_CSys {
   void SetOmitData(const struct tagZGB_Omit& in);
   int GetOmitFlg() const;
   void SetOmitFlg(int flag);
+  // The last isometric settings (agb_aisome.h), kept likewise.
+  int GetAisomeCreateData(struct tagAGB_AisomeCreate* out) const;
+  void SetAisomeCreateData(const struct tagAGB_AisomeCreate* in);
 
   // The supply sizes kept by SetSekkeiMode for ResetSuplySize (public, so that the record
   // keeps its fixed layout).

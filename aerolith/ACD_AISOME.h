@@ -1,0 +1,58 @@
+// The isometric settings bar: a captionless panel in the command bar with the two isometric
+// angles, the rotation of the view (turned by the step of its combo), the scale of the members
+// and the fitting scale. It never changes the drawing: each button stores its action and posts
+// message 1500 (wParam 13) to the main window, and the step reads the bar when the host calls it
+// again.
+#pragma once
+#include <cstdint>
+
+#include "adl_dialog.h"
+#include "agb_aisome.h"
+
+constexpr int ACD_AISOME_TEMPLATE = 4538;
+enum : int {
+  IDC_AISOME_RIGHT = 3185, IDC_AISOME_LEFT = 3186, IDC_AISOME_RIGHT_SPIN = 3187, IDC_AISOME_LEFT_SPIN = 3188,
+  IDC_AISOME_STEP = 3209, IDC_AISOME_TURN_RIGHT = 1519, IDC_AISOME_TURN_LEFT = 1518,
+  IDC_AISOME_SCALE = 1015, IDC_AISOME_FITTING = 3232, IDC_AISOME_INITIAL = 1521, IDC_AISOME_APPLY = 1520,
+};
+
+// Actions of the bar's buttons.
+enum : int32_t { ACD_AISOME_CLOSE = -1, ACD_AISOME_CANCEL = -2, ACD_AISOME_ROTATE = 0, ACD_AISOME_INITIAL = 1,
+                 ACD_AISOME_APPLY = 2 };
+
+class ACD_AISOME : public ADL_CDialog {
+ public:
+  ACD_AISOME();
+  int32_t leftAngle = 30, rightAngle = 30;
+  double scale = 1.0;
+  double fittingScale = 0.8;
+  int32_t rotation = 45;     // kept between 0 and 360
+  int32_t action = ACD_AISOME_CLOSE;
+  int32_t rotateStep = 10;
+
+  // The right and left angle as typed: -1 for an empty edit, the stored angle for a text with a
+  // character other than a digit (an empty left edit gives 0).
+  int32_t GetRightAngle();
+  int32_t GetLeftAngle();
+  // The scale and the fitting scale as typed (-1 for an empty edit, the stored values for a text
+  // that is no number above 0).
+  void GetScales(double* scaleOut, double* fittingOut);
+  // 1 valid; 0 an angle above 90 (or negative) or both 0; -2 their sum above 90; 2 a scale not above
+  // 0; -1 an empty angle or scale.
+  int CheckValues();
+  // The step of the combo, 1 to 90; -1 for another value.
+  int32_t GetRotateStep() const;
+  // The bar's values into the stored settings (after the controls were read), and back.
+  void SaveTo(tagAGB_AisomeCreate* out);
+  void LoadFrom(const tagAGB_AisomeCreate& in);
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnCancel() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  void post(int32_t a);
+  void show();
+};

@@ -1,0 +1,310 @@
+// "aisome" through the host's session engine with the built module loaded as the host loads it:
+// a run drawn by the route command is drawn isometrically; the isometric members' points are
+// checked against the isometric projection of the points the route drew, read back from the
+// drawing.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "hostapp.h"
+#include "session.h"
+#include "wizard.h"
+#include "win32/win32_internal.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct P3 {
+  double x, y, z;
+};
+
+class Isome : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    session = std::make_unique<hs::app::Session>();
+    ASSERT_TRUE(run("load aerolith\nnew\nset divideStraight 0\n"));
+    // a round duct: straight, elbow, straight
+    ASSERT_TRUE(run("run route\npanel 1039 \"#1\"\npanel 1040 250\nmove 0 0\npoint 0 0\nmove 3000 0\npoint 3000 0\n"
+                    "move 3000 2000\npoint 3000 2000\nkey escape\nkey escape\n"));
+    const json d = drawing();
+    for (const json& f : d["figures"])
+      if (f["code"] == "DSPID01STT" && !f["ports"].empty()) {
+        straights.push_back(f["id"]);
+        std::vector<P3> axis;
+        for (size_t i = 0; i + 1 < f["axis"].size(); ++i) axis.push_back({f["axis"][i][0], f["axis"][i][1], f["axis"][i][2]});
+        model.push_back(axis);
+      }
+    ASSERT_EQ(straights.size(), 2u);
+  }
+  void TearDown() override {
+    session.reset();
+    hs::resetAll();
+  }
+  bool run(const std::string& text) {
+    std::ostringstream err;
+    bool ok = session->runText("isome", text, err);
+    EXPECT_TRUE(ok) << err.str();
+    return ok;
+  }
+  json drawing() { return json::parse(hs::fig::drawingJson()); }
+  std::vector<json> isometric() {
+    std::vector<json> out;
+    const json d = drawing();
+    for (const json& f : d["figures"])
+      if (f["kind"] == "0x500" && f["ports"].empty()) out.push_back(f);   // drawn members have no joints
+    return out;
+  }
+  std::string pickBoth() {
+    return "run aisome\npick " + std::to_string(straights[0]) + "\npick " + std::to_string(straights[1]) + "\nkey enter\n";
+  }
+  // The centre of the box of the straights' points.
+  P3 centre() const {
+    P3 lo = model[0][0], hi = lo;
+    for (const auto& a : model)
+      for (const P3& p : a) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+      }
+    return {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
+  }
+  // Where an isometric drawing puts a model point: turned about the vertical through the base by
+  // the view's rotation less 45, the model's x axis drawn rising to the right at the right angle,
+  // its y axis rising to the left at the left angle, its height upwards, the base on the place.
+  static std::pair<double, double> expected(const P3& p, const P3& base, double right, double left, double rotation,
+                                            double scale, double px, double py) {
+    const double t = (rotation - 45) * kPi / 180;
+    const double x0 = p.x - base.x, y0 = p.y - base.y;
+    const double dx = (x0 * std::cos(t) - y0 * std::sin(t)) * scale, dy = (x0 * std::sin(t) + y0 * std::cos(t)) * scale;
+    const double dz = (p.z - base.z) * scale;
+    const double r = right * kPi / 180, l = left * kPi / 180;
+    return {px + dx * std::cos(r) - dy * std::cos(l), py + dx * std::sin(r) + dy * std::sin(l) + dz};
+  }
+  void expectDrawn(double right, double left, double rotation, double scale, double px, double py) {
+    const std::vector<json> iso = isometric();
+    ASSERT_EQ(iso.size(), model.size());
+    const P3 base = centre();
+    for (size_t m = 0; m < model.size(); ++m) {
+      EXPECT_EQ(iso[m]["code"], "DSPID01STT");
+      ASSERT_EQ(iso[m]["axis"].size(), model[m].size());
+      for (size_t i = 0; i < model[m].size(); ++i) {
+        const auto e = expected(model[m][i], base, right, left, rotation, scale, px, py);
+        EXPECT_NEAR(iso[m]["axis"][i][0], e.first, 1e-6) << "member " << m << " point " << i;
+        EXPECT_NEAR(iso[m]["axis"][i][1], e.second, 1e-6) << "member " << m << " point " << i;
+      }
+    }
+  }
+  std::unique_ptr<hs::app::Session> session;
+  std::vector<uint32_t> straights;
+  std::vector<std::vector<P3>> model;
+};
+
+TEST_F(Isome, MembersAreDrawnByTheIsometricProjectionOfTheirPoints) {
+  ASSERT_TRUE(run(pickBoth() + "move 10000 0\npoint 10000 0\n"));
+  expectDrawn(30, 30, 45, 1, 10000, 0);
+  // the plan run stays as it was; closing the bar keeps the isometric
+  ASSERT_TRUE(run("panel 1 1\nkey escape\n"));
+  expectDrawn(30, 30, 45, 1, 10000, 0);
+  EXPECT_TRUE(drawing()["diagnostics"].empty());
+  EXPECT_FALSE(hs::wizard::active());
+}
+
+TEST_F(Isome, PlacementFrameFollowsTheCursor) {
+  ASSERT_TRUE(run(pickBoth() + "move 10000 0\n"));
+  const auto& rubber = hs::fig::lastRubberBand();
+  ASSERT_EQ(rubber.size(), 1u);
+  ASSERT_EQ(rubber[0].size(), 5u);
+  // the rectangle round the projected box of the members' points, the base at the cursor
+  const P3 base = centre();
+  double x1 = 1e300, x2 = -1e300, y1 = 1e300, y2 = -1e300;
+  for (const auto& a : model)
+    for (const P3& p : a) {
+      const auto e = expected(p, base, 30, 30, 45, 1, 10000, 0);
+      x1 = std::min(x1, e.first), x2 = std::max(x2, e.first), y1 = std::min(y1, e.second), y2 = std::max(y2, e.second);
+    }
+  // the box's corners reach at least as far as the points themselves
+  EXPECT_LE(rubber[0][0].x, x1 + 1e-6);
+  EXPECT_LE(rubber[0][0].y, y1 + 1e-6);
+  EXPECT_GE(rubber[0][2].x, x2 - 1e-6);
+  EXPECT_GE(rubber[0][2].y, y2 - 1e-6);
+  EXPECT_EQ(rubber[0][0].x, rubber[0][4].x);
+  // the frame moves with the cursor
+  const tagRPT3 corner = rubber[0][0];
+  ASSERT_TRUE(run("move 12000 500\n"));
+  ASSERT_EQ(hs::fig::lastRubberBand().size(), 1u);
+  EXPECT_NEAR(hs::fig::lastRubberBand()[0][0].x - corner.x, 2000, 1e-6);
+  EXPECT_NEAR(hs::fig::lastRubberBand()[0][0].y - corner.y, 500, 1e-6);
+  ASSERT_TRUE(run("key escape\nkey escape\n"));
+}
+
+TEST_F(Isome, BarChangesRebuildTheIsometric) {
+  ASSERT_TRUE(run(pickBoth() + "point 8000 5000\n"));
+  struct Case {
+    const char* name;
+    const char* panel;
+    double right, left, rotation, scale;
+  } const cases[] = {
+      {"angles", "panel 3185 45\npanel 3186 20\npanel 1520 1\n", 45, 20, 45, 1},
+      {"scale", "panel 1015 0.5\npanel 1520 1\n", 45, 20, 45, 0.5},
+      {"turned left by 45", "panel 3209 45\npanel 1518 1\n", 45, 20, 90, 0.5},
+      {"initial view", "panel 1521 1\n", 45, 20, 45, 0.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(run(c.panel));
+    expectDrawn(c.right, c.left, c.rotation, c.scale, 8000, 5000);
+  }
+  ASSERT_TRUE(run("panel 1 1\nkey escape\n"));
+}
+
+TEST_F(Isome, TheNextRunStartsFromTheLastSettingsInThePlainView) {
+  ASSERT_TRUE(run(pickBoth() + "point 8000 5000\npanel 3185 45\npanel 3186 20\npanel 1015 2\npanel 1520 1\n"
+                  "panel 3209 90\npanel 1518 1\npanel 1 1\nkey escape\n"));
+  ASSERT_TRUE(run("run aisome\npick " + std::to_string(isometric()[0]["id"].get<uint32_t>()) + "\n"));
+  // the old isometric stays; a new one of the plan run is made with the kept angles and scale
+  ASSERT_TRUE(run("pick " + std::to_string(straights[0]) + "\npick " + std::to_string(straights[1]) +
+                  "\nkey enter\npoint 20000 0\npanel 1 1\nkey escape\n"));
+  std::vector<json> iso = isometric();
+  ASSERT_EQ(iso.size(), 4u);
+  const P3 base = centre();
+  const auto e = expected(model[0][0], base, 45, 20, 45, 2, 20000, 0);
+  EXPECT_NEAR(iso[2]["axis"][0][0], e.first, 1e-6);
+  EXPECT_NEAR(iso[2]["axis"][0][1], e.second, 1e-6);
+}
+
+TEST_F(Isome, InvalidBarValuesAreRefusedWithTheirMessageAndNothingIsRebuilt) {
+  ASSERT_TRUE(run(pickBoth() + "point 10000 0\n"));
+  struct Case {
+    const char* name;
+    const char* right;
+    const char* left;
+    const char* scale;
+    const char* code;
+  } const cases[] = {
+      {"right angle 91", "91", "0", "1", "0x404B2"},
+      {"both 0", "0", "0", "1", "0x404B2"},
+      {"sum above 90", "60", "31", "1", "0x500400D1"},
+      {"scale 0", "30", "30", "0", "0x4001A"},
+      {"empty right angle", "", "30", "1", "0x40020"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(run(std::string("panel 3185 \"") + c.right + "\"\npanel 3186 \"" + c.left + "\"\npanel 1015 \"" +
+                    c.scale + "\"\npanel 1520 1\n"));
+    const json msgs = drawing()["messages"];
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_EQ(msgs.back()["code"], c.code);
+    expectDrawn(30, 30, 45, 1, 10000, 0);
+  }
+  // the sum at 90 is taken
+  ASSERT_TRUE(run("panel 3185 60\npanel 3186 30\npanel 1015 1\npanel 1520 1\n"));
+  expectDrawn(60, 30, 45, 1, 10000, 0);
+}
+
+TEST_F(Isome, CancelRemovesTheIsometric) {
+  const json before = drawing()["figures"];
+  // the bar's cancel removes what was made and the step starts again
+  ASSERT_TRUE(run(pickBoth() + "point 10000 0\npanel 2 1\n"));
+  EXPECT_EQ(drawing()["figures"], before);
+  EXPECT_EQ(hs::wizard::currentInput(), 0);
+  // Escape at the bar, or before the placement, leaves the drawing as it was
+  ASSERT_TRUE(run("key escape\n" + pickBoth() + "point 10000 0\nkey escape\nkey escape\n"));
+  EXPECT_EQ(drawing()["figures"], before);
+  ASSERT_TRUE(run(pickBoth() + "key escape\nkey escape\n"));
+  EXPECT_EQ(drawing()["figures"], before);
+  EXPECT_FALSE(hs::wizard::active());
+}
+
+TEST_F(Isome, IsometricMembersAreNotPickedAgain) {
+  ASSERT_TRUE(run(pickBoth() + "point 10000 0\npanel 1 1\n"));
+  const std::vector<json> iso = isometric();
+  ASSERT_EQ(iso.size(), 2u);
+  // an isometric member is refused by the selection; with nothing picked the run ends
+  ASSERT_TRUE(run("pick " + std::to_string(iso[0]["id"].get<uint32_t>()) + "\nkey enter\n"));
+  EXPECT_EQ(isometric().size(), 2u);
+}
+
+// A pick at a drawn point, written with every digit so that it meets the vertex.
+std::string pickAt(const json& pt) {
+  char buf[120];
+  std::snprintf(buf, sizeof buf, "move %.17g %.17g\npick %.17g %.17g\n", pt[0].get<double>(), pt[1].get<double>(),
+                pt[0].get<double>(), pt[1].get<double>());
+  return buf;
+}
+
+TEST_F(Isome, DimensionsShowModelLengthsAlongTheBaseLine) {
+  // drawn at half scale
+  ASSERT_TRUE(run(pickBoth() + "point 10000 0\npanel 1015 0.5\npanel 1520 1\npanel 1 1\nkey escape\n"));
+  const std::vector<json> iso = isometric();
+  ASSERT_EQ(iso.size(), 2u);
+  // from the first straight's start to its end, and on to the second straight's end: the model
+  // lengths along the first straight, not the lengths drawn on the sheet
+  ASSERT_TRUE(run("run aisome 502\n" + pickAt(iso[0]["axis"][0]) + pickAt(iso[0]["axis"][1]) + "key enter\n" +
+                  pickAt(iso[1]["axis"][1]) + "key enter\nmove 10500 -2000\npoint 10500 -2000\nkey escape\n"));
+  std::vector<json> dims;
+  const json d = drawing();
+  for (const json& f : d["figures"])
+    if (f["kind"] == "0x121") dims.push_back(f);
+  ASSERT_EQ(dims.size(), 1u);
+  const json& v = dims[0]["dimension"]["values"];
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_NEAR(v[0], model[0][1].x - model[0][0].x, 1e-6);
+  EXPECT_NEAR(v[1], model[1][1].x - model[0][1].x, 1e-6);
+  // the drawn segment is half the model's: the value is not what the sheet shows
+  const double drawn = std::hypot(iso[0]["axis"][1][0].get<double>() - iso[0]["axis"][0][0].get<double>(),
+                                  iso[0]["axis"][1][1].get<double>() - iso[0]["axis"][0][1].get<double>());
+  EXPECT_NEAR(drawn, v[0].get<double>() / 2, 1e-6);
+  EXPECT_TRUE(d["diagnostics"].empty());
+}
+
+TEST_F(Isome, TypedLineDistanceZeroPutsTheDimensionLineThroughTheFirstVertex) {
+  ASSERT_TRUE(run(pickBoth() + "point 10000 0\npanel 1 1\nkey escape\n"));
+  const std::vector<json> iso = isometric();
+  ASSERT_TRUE(run("run aisome 502\n" + pickAt(iso[0]["axis"][0]) + pickAt(iso[0]["axis"][1]) +
+                  "key enter\nkey enter\nvalue 0\nkey escape\n"));
+  const json d = drawing();
+  json dim;
+  for (const json& f : d["figures"])
+    if (f["kind"] == "0x121") dim = f;
+  ASSERT_FALSE(dim.is_null());
+  // the line runs through the first vertex as drawn, along the drawn straight
+  EXPECT_NEAR(dim["dimension"]["line"][0][0], iso[0]["axis"][0][0].get<double>(), 1e-6);
+  EXPECT_NEAR(dim["dimension"]["line"][0][1], iso[0]["axis"][0][1].get<double>(), 1e-6);
+  EXPECT_NEAR(dim["dimension"]["line"][1][0], iso[0]["axis"][1][0].get<double>(), 1e-6);
+  EXPECT_NEAR(dim["dimension"]["values"][0], model[0][1].x - model[0][0].x, 1e-6);
+}
+
+TEST_F(Isome, DimensionRefusesPicksOffAnIsometricVertex) {
+  ASSERT_TRUE(run(pickBoth() + "point 10000 0\npanel 1 1\nkey escape\n"));
+  const std::vector<json> iso = isometric();
+  // a plan member is no isometric member; a point of an isometric member that is no vertex
+  ASSERT_TRUE(run("run aisome 502\npick " + std::to_string(straights[0]) + "\n"));
+  EXPECT_EQ(hs::wizard::currentInput(), 0);
+  const double mx = (iso[0]["axis"][0][0].get<double>() + iso[0]["axis"][1][0].get<double>()) / 2;
+  const double my = (iso[0]["axis"][0][1].get<double>() + iso[0]["axis"][1][1].get<double>()) / 2;
+  ASSERT_TRUE(run("pick " + std::to_string(mx) + " " + std::to_string(my) + "\n"));
+  EXPECT_EQ(hs::wizard::currentInput(), 0);
+  // the second vertex repeating the first is told on the status bar
+  ASSERT_TRUE(run(pickAt(iso[0]["axis"][0]) + pickAt(iso[0]["axis"][0])));
+  EXPECT_EQ(hs::wizard::currentInput(), 1);
+  const json msgs = drawing()["messages"];
+  ASSERT_FALSE(msgs.empty());
+  EXPECT_EQ(msgs.back()["code"], "0x40009");
+  ASSERT_TRUE(run("key escape\nkey escape\n"));
+  bool any = false;
+  const json d = drawing();
+  for (const json& f : d["figures"]) any = any || f["kind"] == "0x121";
+  EXPECT_FALSE(any);
+}
+
+}  // namespace

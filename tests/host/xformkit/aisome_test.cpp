@@ -1,0 +1,61 @@
+// The isometric projection: where model points land for the standard and other angles, with the
+// scales and the view's rotation, and which angles are refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "zlm_aisome.h"
+
+namespace {
+
+TEST(Aisome, ProjectionOfTheAxesAndHeight) {
+  const double s30 = 0.5, c30 = std::sqrt(3.0) / 2;
+  struct Case {
+    const char* name;
+    tagRPT3 p;
+    double right, left, sx, sy, sz;
+    double x, y;
+  } const cases[] = {
+      {"x axis at 30", {1000, 0, 0}, 30, 30, 1, 1, 1, 1000 * c30, 1000 * s30},
+      {"y axis at 30 to the left", {0, 1000, 0}, 30, 30, 1, 1, 1, -1000 * c30, 1000 * s30},
+      {"height straight up", {0, 0, 700}, 30, 30, 1, 1, 1, 0, 700},
+      {"right angle 0: x axis level", {1000, 0, 0}, 0, 45, 1, 1, 1, 1000, 0},
+      {"left angle 90: y axis upright", {0, 1000, 0}, 0, 90, 1, 1, 1, 0, 1000},
+      {"scales per axis", {1000, 1000, 1000}, 30, 30, 2, 0.5, 3, 2000 * c30 - 500 * c30, 2000 * s30 + 500 * s30 + 3000},
+  };
+  const tagRPT3 base{0, 0, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tagRPT3 out{};
+    ASSERT_EQ(zlmAisomeChgBuzaiVct(&c.p, &base, &out, c.sx, c.sy, c.sz, c.right, c.left), 1);
+    EXPECT_NEAR(out.x, c.x, 1e-9);
+    EXPECT_NEAR(out.y, c.y, 1e-9);
+    EXPECT_EQ(out.z, 0);
+  }
+}
+
+TEST(Aisome, BaseStaysAndBadAnglesAreRefused) {
+  const tagRPT3 base{500, -200, 3000};
+  tagRPT3 out{};
+  ASSERT_EQ(zlmAisomeChgBuzaiVct(&base, &base, &out, 1, 1, 1, 30, 30), 1);
+  EXPECT_NEAR(out.x, 500, 1e-9);
+  EXPECT_NEAR(out.y, -200, 1e-9);
+  for (double bad : {-1.0, 90.5}) {
+    EXPECT_EQ(zlmAisomeChgBuzaiVct(&base, &base, &out, 1, 1, 1, bad, 30), 0);
+    EXPECT_EQ(zlmAisomeChgBuzaiVct(&base, &base, &out, 1, 1, 1, 30, bad), 0);
+  }
+}
+
+TEST(Aisome, ViewRotationTurnsAboutTheBaseExceptAt45) {
+  const tagRPT3 base{100, 100, 0};
+  const tagRPT3 p{1100, 100, 50};
+  const tagRPT3 same = zlmAisomeTurnView(p, base, 45);
+  EXPECT_EQ(same.x, p.x);
+  EXPECT_EQ(same.y, p.y);
+  const tagRPT3 t = zlmAisomeTurnView(p, base, 135);   // a quarter turn
+  EXPECT_NEAR(t.x, 100, 1e-9);
+  EXPECT_NEAR(t.y, 1100, 1e-9);
+  EXPECT_EQ(t.z, 50);
+}
+
+}  // namespace
