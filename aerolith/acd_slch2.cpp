@@ -9,7 +9,6 @@
 #include "ACC_Geom.h"
 #include "acd_slch.h"
 #include "figstore.h"
-#include "codekit.h"
 #include "framekit.h"
 #include "zfg_sizechg.h"
 
@@ -51,12 +50,6 @@ std::string shown(double v, const char* fmt) {
 }
 const char* formatOf(int32_t mode) { return mode == ACD_SLCH2_MODE_MOVE ? "%.3f" : "%.0f"; }
 
-// The level pitch of the current drawing when levels are stepped, else 0.
-int levelPitch() {
-  const ZGB_CShoki* s = ZGB_sCSys.GetShoki(bgbZidToPtr(BGB_sCSys.curZid));
-  if (!s || !s->general.levelStepOn) return 0;
-  return s->general.levelStep;
-}
 
 }  // namespace
 
@@ -67,7 +60,7 @@ bool ACD_SLCHG2::Open(int templateId, HWND parent, const tagACD_Slch2PanelData* 
   d = *data;
   d.action = ACD_SLCH2_OK;
   if (initialise == 1) {
-    if (levelPitch() > 0 || d.mode == ACD_SLCH2_MODE_REF) d.mode = ACD_SLCH2_MODE_MOVE;
+    if (d.mode == ACD_SLCH2_MODE_REF) d.mode = ACD_SLCH2_MODE_MOVE;
     const bool rect = bobjSend(d.member, ZFG_MSG_IS_RECT_DUCT, nullptr) == 1 ||
                       bobjSend(d.member, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1;
     d.base = rect ? ACD_SLCH_BASE_BOTTOM : ACD_SLCH_BASE_CENTRE;
@@ -116,16 +109,9 @@ BOOL ACD_SLCHG2::OnInitDialog() {
   CheckCtl(IDC_SLCH2_BOKI, d.showBoki ? BST_CHECKED : BST_UNCHECKED);
   CheckRadio(IDC_SLCH2_UP, IDC_SLCH2_DOWN, d.upDown ? IDC_SLCH2_DOWN : IDC_SLCH2_UP);
   ShowMode();
-  const bool stepped = levelPitch() > 0;
-  if (stepped) {
-    SetCtlText(IDC_SLCH2_LABEL, "ＦＬ：");
-    ShowCtl(IDC_SLCH2_VALUE, false);
-    ShowCtl(IDC_SLCH2_SPIN, false);
-    for (int id : {IDC_SLCH2_FL, IDC_SLCH2_MOVE, IDC_SLCH2_REF, IDC_SLCH2_LEVEL_GET, IDC_SLCH2_MOVE_GET})
-      EnableCtl(id, false);
-  }
-  ShowCtl(IDC_SLCH2_UP, stepped);
-  ShowCtl(IDC_SLCH2_DOWN, stepped);
+  // Levels are typed: the "UP"/"DOWN" steps of the level-step mode stay hidden.
+  ShowCtl(IDC_SLCH2_UP, false);
+  ShowCtl(IDC_SLCH2_DOWN, false);
   return TRUE;
 }
 
@@ -212,7 +198,6 @@ bool ACD_SLCHG2::OnCtlNotify(int id, int code, intptr_t) {
     case IDC_SLCH2_REF: OnModeRadio(ACD_SLCH2_MODE_REF); return true;
     case IDC_SLCH2_OK:
       if (!Exchange()) return true;
-      if (const int pitch = levelPitch(); pitch > 0) d.value = d.upDown ? -pitch : pitch;
       d.action = ACD_SLCH2_OK;
       NotifyStep();
       return true;

@@ -122,6 +122,14 @@ bool listed(const ACD_Slch2SelList& list, B_FigNode* n, size_t except = SIZE_MAX
   return false;
 }
 
+// Whether the member's port is joined to the figure.
+bool joinedTo(B_FigNode* member, int port, B_FigNode* other) {
+  Z_CBzi bzi(member, 1);
+  for (int c = 0; c < bzi.GetConnectNum(); ++c)
+    if (bzi.GetConnectOwnNo(c) == port && bzi.GetConnectNode(c) == other) return true;
+  return false;
+}
+
 void hidePanel() {
   if (s_panel && s_panel->HasWindow()) s_panel->DestroyWindow();
 }
@@ -196,12 +204,21 @@ int32_t work() {
   ACD_CSlchShokiKeep keep;
   keep.Keep(bgbZidToPtr(BGB_sCSys.curZid), s_state.showBoki);
   ACC_CMainDataGuard guard(0, 1);
+  BFGUR_CMark whole;
+  whole.Now(0);
   std::vector<B_FigNode*> changed;
   const double refLevel = s_refGiven ? accScaleByView2(s_refPoint.z, accNodeSheet(list.front().node)) : 0;
-  if (acmdSlch2ApplyLevel(&list, &s_state, refLevel, &changed) != 0) {
+  auto refuse = [&]() {
+    // The host refused a new form: the change is taken back whole.
+    whole.Wind();
     keep.Restore();
+    bmsgSet(0x5004012B, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+    deletePanel();
+    s_refGiven = 0;
     return ACMD_ANS_EXEC;
-  }
+  };
+  if (acmdSlch2ApplyLevel(&list, &s_state, refLevel, &changed) != 0) return refuse();
   // The risers between the selection and the members keeping their level follow the change.
   for (tagACD_Slch2SelData& e : list) {
     if (!acdSlchIsMember(e.node)) continue;
@@ -230,6 +247,14 @@ int32_t work() {
     ZOB_CBziCnctParm keepCheck;
     bobjSend(n, ZFG_MSG_KEEP_CHECK, &keepCheck);
   }
+  // A joint to a figure keeping its level that no riser or fitting closes again (a riser that
+  // would be left without length, a level end with no rise or drop made for it): the change is
+  // taken back whole rather than leaving the run open.
+  for (const tagACD_Slch2SelData& e : list)
+    for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
+      if (c.cnctState == 1 && c.ownNo >= 0 && alive(c.node) && acdSlchIsMember(e.node) &&
+          !joinedTo(e.node, c.ownNo, c.node))
+        return refuse();
   acmdSlchDeleteDummiesAll(acmdSlchDummyNames(), bgbZidToPtr(BGB_sCSys.curZid));
   keep.Restore();
   deletePanel();
