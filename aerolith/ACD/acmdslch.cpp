@@ -525,18 +525,12 @@ int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* sta
       bobjSend(n, ZCO_MSG_MOVE, &move);
       continue;
     }
+    // The whole member moves by the vector (its ports leave their partners until the joints are
+    // made again).
     BFGUR_CMark mark;
     mark.Now(0);
-    B_CFormVctPt form;
-    for (tagRPT3 p : accFigPoints(n)) {
-      p.z += dz;
-      form.Add(p);
-    }
-    tagZFG_BziChgRec rec{};
-    rec.fig = n;
-    rec.mode = 3;
-    rec.form = &form;
-    if (bobjSend(n, FIT_MSG_NEW_FORM, &rec) == FIG_MSG_REFUSED) {
+    tagRPT3 by{0, 0, dz};
+    if (bobjSend(n, FIT_MSG_MOVE_PART, &by) == FIG_MSG_REFUSED) {
       mark.Wind();
       return 1;
     }
