@@ -16,6 +16,7 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "aclLinkChknBziBokiDraw.h"
 #include "acd_slch.h"
 #include "acd_slch2.h"
 #include "bsel.h"
@@ -255,6 +256,16 @@ int32_t work() {
       if (c.cnctState == 1 && c.ownNo >= 0 && alive(c.node) && acdSlchIsMember(e.node) &&
           !joinedTo(e.node, c.ownNo, c.node))
         return refuse();
+  // The annotations of the moved level straights are drawn again (shown when the user asked),
+  // and those of the level straights joined to them that stayed.
+  for (const tagACD_Slch2SelData& e : list)
+    if (alive(e.node) && says(e.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) && !verticalStraight(e.node))
+      aclLinkChknBziBokiDraw(e.node, 0, nullptr, s_state.showBoki ? 1 : 0);
+  for (const tagACD_Slch2SelData& e : list)
+    for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
+      if (c.cnctState == 1 && alive(c.node) && says(c.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) &&
+          !verticalStraight(c.node))
+        aclLinkChknBziBokiDraw(c.node, 0, nullptr, 0);
   acmdSlchDeleteDummiesAll(acmdSlchDummyNames(), bgbZidToPtr(BGB_sCSys.curZid));
   keep.Restore();
   deletePanel();
