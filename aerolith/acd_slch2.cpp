@@ -128,18 +128,19 @@ void ACD_SLCHG2::ShowMode() {
   SetCtlText(IDC_SLCH2_VALUE, shown(d.value, formatOf(d.mode)));
 }
 
+// The value is read with the standard data exchange (a number from -1000000 to 1000000; anything
+// else is refused with its prompt and the focus goes back to the field); it is shown by the panel
+// itself, rounded as its mode shows values.
+void ACD_SLCHG2::DoDataExchange(CDataExchange* pDX) {
+  if (!pDX->m_bSaveAndValidate) return;
+  DDX_Text(pDX, IDC_SLCH2_VALUE, m_typed);
+  DDV_MinMaxDouble(pDX, m_typed, -1000000, 1000000);
+}
+
 bool ACD_SLCHG2::Exchange() {
-  const std::string t = CtlText(IDC_SLCH2_VALUE);
-  char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
-  if (t.empty() || !end || *end != '\0' || v < -1000000 || v > 1000000) {
-    bmsgSet(0x50040008, 4, nullptr, 0);
-    bmsgDispMsgBox(0);
-    SetFocusCtl(IDC_SLCH2_VALUE);
-    return false;
-  }
-  d.value = v;
-  if (d.mode == ACD_SLCH2_MODE_MOVE) d.moveAmount = v; else d.floorLevel = v;
+  if (!UpdateData(TRUE)) return false;
+  d.value = m_typed;
+  if (d.mode == ACD_SLCH2_MODE_MOVE) d.moveAmount = d.value; else d.floorLevel = d.value;
   d.showBoki = IsCtlChecked(IDC_SLCH2_BOKI) == BST_CHECKED ? 1 : 0;
   d.upDown = IsCtlChecked(IDC_SLCH2_DOWN) == BST_CHECKED ? 1 : 0;
   return true;

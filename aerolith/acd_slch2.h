@@ -68,6 +68,7 @@ class ACD_SLCHG2 : public ADL_CDialog {
  protected:
   BOOL OnInitDialog() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  void DoDataExchange(CDataExchange* pDX) override;
 
  private:
   void NotifyStep();
@@ -76,4 +77,5 @@ class ACD_SLCHG2 : public ADL_CDialog {
   void OnModeRadio(int32_t mode);
   void OnBaseChange();
   intptr_t m_mark = 0;
+  double m_typed = 0;
 };
