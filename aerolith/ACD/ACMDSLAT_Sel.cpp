@@ -12,6 +12,7 @@
 #include "ACD_SzChSel.h"
 #include "ACMDSLAT.h"
 #include "ACMDSRCH.h"
+#include "acmdslch.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "bsel.h"
@@ -315,20 +316,7 @@ int acmdSlat2InitSelection(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-int acmdSlat2SelectionCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  void* h = nullptr;
-  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) {
-    bselExecSelFreeAll();
-    return -1;
-  }
-  B_FigNode* f = nullptr;
-  const bool empty = bselGetSelFigInf(h, 1, &f, nullptr) != 0;
-  if (bselGetSelFigEnd(h) != 0) {
-    bselExecSelFreeAll();
-    return -1;
-  }
-  return empty ? kAgain : 0;
-}
+int acmdSlat2SelectionCheck(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) { return acmdSelectionNotEmpty(item, rec); }
 
 bool acmdSlat2IsSizeGetKind(B_FigNode* member) {
   const int page = acmdSlatPageOfBzi(member);

@@ -1,0 +1,674 @@
+// "slchang" (see acmdslch.h). Step 502: the user selects members, gives the new level on the
+// panel ACD_SLCHG2 (a floor level at the top, centre or bottom of the section, a move amount,
+// typed or measured between two points, or a level given at a reference point), and every
+// selected member moves; the risers between the selection and members that keep their level
+// follow, and the joints are made again.
+#include "acmdslch.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "ACC_MainDataGuard.h"
+#include "ACC_RMov.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdRouteShared.h"
+#include "aclLinkChknBziBokiDraw.h"
+#include "acd_slch.h"
+#include "acd_slch2.h"
+#include "bsel.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "geomkit.h"
+#include "member_msgs.h"
+#include "partengine.h"
+#include "zbzi.h"
+#include "zco_compdisp.h"
+#include "zfg_levelfit.h"
+#include "zfg_sizechg.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\acmdslch.cpp");
+
+namespace {
+
+constexpr int32_t kAgain = 0x8300000;
+constexpr int32_t kBack = 0x2000001;
+constexpr uint32_t kBackFlag = 0x20000;
+constexpr uint32_t kPanelEnded = 0x400;
+constexpr int kInputs = 5;
+
+struct Step502Record {
+  tagBCD_WIZD_Save host;
+  uint8_t own[480 - sizeof(tagBCD_WIZD_Save)];
+};
+static_assert(sizeof(Step502Record) == 480);
+tagBCD_PromptDef s_prompts[kInputs];
+tagBCD_PickDef s_picks[kInputs];
+tagBCD_InputDef s_inputs[kInputs];
+tagBCD_InputWork s_work[kInputs];
+tagBCD_SelDef s_sel[kInputs];
+tagBCD_InputItem s_items[kInputs];
+
+Step502Record s_rec = [] {
+  Step502Record r{};
+  acmdBindStepRecord(r.host, acmdSteps_slchang, sizeof(Step502Record), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
+  r.host.selMode = 5;
+  r.host.selStartFunc = &acmdSlch2InitSelection;
+  r.host.selEndFunc = &acmdSelectionNotEmpty;
+  const int16_t prompts[kInputs] = {17518, 16902, 17414, 17551, 17552};
+  const int32_t hostWords[kInputs] = {1, 0, 0, 1, 1};
+  const int32_t pickWords[kInputs] = {0, 0x00FF0200, 0x00FE0200, 0x00FD0200, 0x01FF0700};
+  for (int i = 0; i < kInputs; ++i) {
+    s_prompts[i].enable = 1;
+    s_prompts[i].kind = i == 0 ? 4 : 0;
+    s_prompts[i].hostWord = hostWords[i];
+    s_prompts[i].guidance = prompts[i];
+    s_picks[i] = {1, 0, 0, 1, nullptr, pickWords[i], 0};
+    s_inputs[i].head[1] = 1;
+    s_inputs[i].mode = 0x100;
+  }
+  s_prompts[4].kind = 2;
+  s_inputs[4].mode = 0x101;
+  s_inputs[4].func1 = &acmdRubberToCursor;
+  s_sel[0] = {1, nullptr, nullptr, nullptr, nullptr, 0};
+  s_sel[1] = {1, &acmdSlchSelMembers, &acmdSlch2PickRefPoint, nullptr, nullptr, 0};
+  s_sel[2] = {1, &acmdSlchSelMembers, &acmdSlch2PickLevel, nullptr, nullptr, 0};
+  s_sel[3] = {0, nullptr, nullptr, nullptr, nullptr, 0};
+  s_sel[4] = {0, nullptr, nullptr, nullptr, nullptr, 0};
+  return r;
+}();
+
+ACD_SLCHG2* s_panel = nullptr;
+RECT s_rect{0, 0, 0, 0};
+tagACD_Slch2PanelData s_state;
+tagRPT3 s_refPoint{0, 0, 0};
+uint8_t s_refGiven = 0;
+uint8_t s_resume = 0;
+
+struct ModeGuard {
+  int32_t kept = ZGB_sCSys.statusWord;
+  ModeGuard() { ZGB_sCSys.statusWord = 1; }
+  ~ModeGuard() { ZGB_sCSys.statusWord = kept; }
+};
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
+bool says(B_FigNode* n, uint32_t msg, void* data = nullptr) { return bobjSend(n, msg, data) == 1; }
+bool isComponent(B_FigNode* n) {
+  const uint32_t k = accFigNodeKindEx(n);
+  return k == 0x50120u || k == 0x60120u;
+}
+bool rectSection(B_FigNode* n) { return says(n, ZFG_MSG_IS_RECT_DUCT) || says(n, ZFG_MSG_IS_RECT_SLEEVE); }
+int16_t zidOf(B_FigNode* n) {
+  BGB_CZum* z = n ? accFigNodeGetZum(n) : nullptr;
+  return z ? z->zid : 0;
+}
+
+bool levelVector(const tagRPT3& v) {
+  const double plan = std::hypot(v.x, v.y);
+  return lfigCmpr0D(plan) != 0 && std::fabs(v.z) / plan < 1e-6;
+}
+bool verticalStraight(B_FigNode* n) {
+  if (!acdSlchIsMember(n) || !says(n, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1))) return false;
+  Z_CBzi bzi(n, 1);
+  return bzi.ChkTate() == 1;
+}
+bool listed(const ACD_Slch2SelList& list, B_FigNode* n, size_t except = SIZE_MAX) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (i != except && list[i].node == n) return true;
+  return false;
+}
+
+// Whether the member's port is joined to the figure.
+bool joinedTo(B_FigNode* member, int port, B_FigNode* other) {
+  Z_CBzi bzi(member, 1);
+  for (int c = 0; c < bzi.GetConnectNum(); ++c)
+    if (bzi.GetConnectOwnNo(c) == port && bzi.GetConnectNode(c) == other) return true;
+  return false;
+}
+
+void hidePanel() {
+  if (s_panel && s_panel->HasWindow()) s_panel->DestroyWindow();
+}
+void deletePanel() {
+  if (!s_panel) return;
+  s_panel->DeleteMark();
+  hidePanel();
+  delete s_panel;
+  s_panel = nullptr;
+}
+void makePanel() {
+  if (s_panel) return;
+  s_panel = new ACD_SLCHG2();
+  s_panel->SetRectPtr(&s_rect);
+}
+void openPanel(int initialise) {
+  makePanel();
+  s_panel->Open(ACD_SLCHG2_TEMPLATE, bwndGetMainFrame(), &s_state, initialise);
+}
+void readPanel() {
+  if (s_panel) s_panel->GetData(&s_state);
+}
+
+// Reads the selection into the state's member; false when nothing is selected.
+bool takeSelection() {
+  ACD_Slch2SelList list;
+  int32_t hasHeight = 0;
+  if (acmdSlch2GetSelection(&list, &hasHeight) != 0 || list.empty()) return false;
+  s_state.baseEnabled = hasHeight;
+  s_state.member = list.front().node;
+  return true;
+}
+
+// The level of a member at the panel's base, or at the centre, under a picked point.
+double pickedLevel(tagBCD_WIZD_Save* rec, int32_t base, tagRPT3* at) {
+  tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  tagRPT p{it.point.x, it.point.y};
+  accRevsAutoPt(&p, it.node, 0);
+  const tagRPT3 lp = acdSlchLevelPoint(it.node, base, &p);
+  if (at) *at = lp;
+  return accScaleByView2(lp.z, accNodeSheet(it.node));
+}
+
+// A figure that the level change may pick: a member of the kinds it changes, or a component.
+bool pickable(tagBCD_WIZD_Save* rec) {
+  tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  B_FigNode* f = it.node;
+  if (!f || !bclbZidExistChk(it.zid) || !alive(f)) return false;
+  if (acdSlchIsMember(f)) {
+    if (says(f, ZFG_MSG_IS_ISOMETRIC)) return false;
+  } else if (!isComponent(f)) {
+    return false;
+  }
+  return !s_state.member || accFigNodeGetZum(f) == accFigNodeGetZum(s_state.member);
+}
+
+// ---- the work ----------------------------------------------------------------------------
+
+int32_t work() {
+  ACD_Slch2SelList list;
+  int32_t hasHeight = 0;
+  acmdSlch2GetSelection(&list, &hasHeight);
+  bselExecSelFreeAll();
+  if (s_state.action == ACD_SLCH2_CANCEL || list.empty()) {
+    deletePanel();
+    return ACMD_ANS_EXEC;
+  }
+  if (s_state.mode == ACD_SLCH2_MODE_FL) acmdSlch2DropRisersFL(&list); else acmdSlch2DropRisersMove(&list);
+  std::vector<B_FigNode*> outside;
+  acmdSlch2GetConnections(&list, &outside);
+  acmdSlch2MarkFittingEnds(&list, s_state.mode);
+  ACD_CSlchShokiKeep keep;
+  keep.Keep(bgbZidToPtr(BGB_sCSys.curZid), s_state.showBoki);
+  ACC_CMainDataGuard guard(0, 1);
+  BFGUR_CMark whole;
+  whole.Now(0);
+  std::vector<B_FigNode*> changed;
+  const double refLevel = s_refGiven ? accScaleByView2(s_refPoint.z, accNodeSheet(list.front().node)) : 0;
+  auto refuse = [&]() {
+    // The host refused a new form: the change is taken back whole.
+    whole.Wind();
+    keep.Restore();
+    bmsgSet(0x5004012B, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+    deletePanel();
+    s_refGiven = 0;
+    return ACMD_ANS_EXEC;
+  };
+  if (acmdSlch2ApplyLevel(&list, &s_state, refLevel, &changed) != 0) return refuse();
+  // The risers between the selection and the members keeping their level follow the change.
+  for (tagACD_Slch2SelData& e : list) {
+    if (!acdSlchIsMember(e.node)) continue;
+    for (const tagACD_Slch2SetuInfo& c : e.setuInfo) {
+      if (c.cnctState != 1 || c.ownNo < 0) continue;
+      tagACD_SlchFittingParm rq;
+      rq.ownNo = c.ownNo;
+      rq.fitting = static_cast<int16_t>(s_state.fitting == 2 && !rectSection(e.node) ? 0 : s_state.fitting);
+      rq.mode1 = 1;
+      rq.mode2 = 0;
+      if (bobjSend(e.node, ZFG_MSG_LEVEL_FITTING, &rq) == FIG_MSG_REFUSED) continue;
+      for (int i = 0; i < rq.created.GetSize(); ++i) changed.push_back(rq.created[i]);
+      for (int i = 0; i < rq.changed.GetSize(); ++i) changed.push_back(rq.changed[i]);
+    }
+  }
+  // The joints of the moved members are made again where they meet.
+  std::vector<B_FigNode*> touched;
+  for (const tagACD_Slch2SelData& e : list) touched.push_back(e.node);
+  touched.insert(touched.end(), changed.begin(), changed.end());
+  for (B_FigNode* n : touched)
+    if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  // The joints of the fittings the change made or changed are brought up to date.
+  for (B_FigNode* n : changed) {
+    if (!acdSlchIsMember(n) || says(n, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) || says(n, ZFG_MSG_IS_STRAIGHT2))
+      continue;
+    ZOB_CBziCnctParm keepCheck;
+    bobjSend(n, ZFG_MSG_KEEP_CHECK, &keepCheck);
+  }
+  // A joint to a figure keeping its level that no riser or fitting closes again (a riser that
+  // would be left without length, a level end with no rise or drop made for it): the change is
+  // taken back whole rather than leaving the run open.
+  for (const tagACD_Slch2SelData& e : list)
+    for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
+      if (c.cnctState == 1 && c.ownNo >= 0 && alive(c.node) && acdSlchIsMember(e.node) &&
+          !joinedTo(e.node, c.ownNo, c.node))
+        return refuse();
+  // The annotations of the moved level straights are drawn again (shown when the user asked),
+  // and those of the level straights joined to them that stayed.
+  for (const tagACD_Slch2SelData& e : list)
+    if (alive(e.node) && says(e.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) && !verticalStraight(e.node))
+      aclLinkChknBziBokiDraw(e.node, 0, nullptr, s_state.showBoki ? 1 : 0);
+  for (const tagACD_Slch2SelData& e : list)
+    for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
+      if (c.cnctState == 1 && alive(c.node) && says(c.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) &&
+          !verticalStraight(c.node))
+        aclLinkChknBziBokiDraw(c.node, 0, nullptr, 0);
+  acmdSlchDeleteDummiesAll(acmdSlchDummyNames(), bgbZidToPtr(BGB_sCSys.curZid));
+  keep.Restore();
+  deletePanel();
+  s_refGiven = 0;
+  return ACMD_ANS_EXEC;
+}
+
+// The panel ended: the answer by the action the user took.
+int32_t panelEnded() {
+  readPanel();
+  hidePanel();
+  if (s_panel && s_state.action != ACD_SLCH2_LEVEL_GET && s_state.action != ACD_SLCH2_REF_POINT &&
+      s_state.action != ACD_SLCH2_MOVE_GET)
+    s_panel->DeleteMark();
+  switch (s_state.action) {
+    case ACD_SLCH2_OK:
+    case ACD_SLCH2_CANCEL: return 0x0C300005;
+    case ACD_SLCH2_BACK: return kBack;
+    case ACD_SLCH2_LEVEL_GET: return 0x0C300002;
+    case ACD_SLCH2_REF_POINT: return 0x0C300001;
+    case ACD_SLCH2_MOVE_GET: return 0x0C300003;
+    default: return kAgain;
+  }
+}
+
+}  // namespace
+
+// ---- the kept drawing settings --------------------------------------------------------------
+
+void ACD_CSlchShokiKeep::Keep(BGB_CZum* zum, int annotations) {
+  *this = ACD_CSlchShokiKeep{};
+  m_zum = zum;
+  ZGB_CShoki* s = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  if (!s) return;
+  m_kept = true;
+  m_bokiPlace = s->general.bokiMode;
+  m_bokiDraw = s->general.bokiOn;
+  if (annotations == 1) {
+    if (s->general.bokiMode == 0) s->general.bokiMode = 1;
+    s->general.bokiOn = 1;
+  }
+}
+
+void ACD_CSlchShokiKeep::Restore() {
+  ZGB_CShoki* s = m_kept && m_zum ? ZGB_sCSys.GetShoki(m_zum) : nullptr;
+  if (!s) return;
+  s->general.bokiMode = m_bokiPlace;
+  s->general.bokiOn = m_bokiDraw;
+}
+
+// ---- callbacks ----------------------------------------------------------------------------
+
+int acmdSelectionNotEmpty(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) {
+    bselExecSelFreeAll();
+    return -1;
+  }
+  B_FigNode* f = nullptr;
+  const bool empty = bselGetSelFigInf(h, 1, &f, nullptr) != 0;
+  if (bselGetSelFigEnd(h) != 0) {
+    bselExecSelFreeAll();
+    return -1;
+  }
+  return empty ? kAgain : 0;
+}
+
+int acmdSlchSelMembers(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  if (rec && rec->inputItems) rec->inputItems[rec->curInput].words[0] = 0;
+  return 0;
+}
+
+int acmdSlch2SelCheck(B_FigNode* node, void*) {
+  if (!alive(node)) return 0;
+  if (isComponent(node)) return 1;
+  return acdSlchIsMember(node) && !says(node, ZFG_MSG_IS_ISOMETRIC) ? 1 : 0;
+}
+
+int acmdSlch2InitSelection(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (rec && rec->resetFlag) {
+    BGB_sCSel.InitSelCnd();
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+    BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  }
+  BGB_sCSel.SetSelCheckFunc(0, &acmdSlch2SelCheck, 1);
+  return 0;
+}
+
+int acmdRubberToCursor(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems || rec->curInput <= 0) return 0;
+  const tagBCD_InputItem& last = rec->inputItems[rec->curInput - 1];
+  tagRPT cursor{};
+  if (!bclbGetMousePos(&cursor, last.zid)) return 0;
+  const tagRPT from{last.point.x, last.point.y};
+  bclbSetRubSeg(last.zid, &from, &cursor, 0);
+  return 0;
+}
+
+int acmdSlch2PickRefPoint(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!pickable(rec)) return kAgain;
+  tagRPT3 at{};
+  s_state.value = pickedLevel(rec, ACD_SLCH_BASE_CENTRE, &at);
+  s_state.floorLevel = s_state.value;
+  s_refPoint = at;
+  s_refGiven = 1;
+  if (s_panel) {
+    B_CListForm marks;
+    B_CFormVctPt mark;
+    mark.SetDefault(8);
+    mark.Add(at);
+    marks.Entry(mark);
+    BDP_CTempInf info;
+    info.SetLockColor(0x7F100011);
+    s_panel->SetMark(static_cast<intptr_t>(bdspTempFig(rec->inputItems[rec->curInput].zid, &info, &marks, 0)));
+  }
+  return 0;
+}
+
+int acmdSlch2PickLevel(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!pickable(rec)) return kAgain;
+  s_state.value = pickedLevel(rec, s_state.base, nullptr);
+  s_state.floorLevel = s_state.value;
+  return 0;
+}
+
+// ---- selection and connections --------------------------------------------------------------
+
+int acmdSlch2GetSelection(ACD_Slch2SelList* list, int32_t* hasHeight) {
+  if (!list) return 1;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, BGB_sCSys.curZid, 1, nullptr) != 0) {
+    bselExecSelFreeAll();
+    return 1;
+  }
+  B_FigNode* f = nullptr;
+  while (bselGetSelFigInf(h, 1, &f, nullptr) == 0) {
+    if (!f) continue;
+    tagACD_Slch2SelData e;
+    e.node = f;
+    e.subId = zfigBziGetSubID(f);
+    list->push_back(std::move(e));
+    if (hasHeight && rectSection(f)) *hasHeight = 1;
+  }
+  bselGetSelFigEnd(h);
+  return list->empty() ? 1 : 0;
+}
+
+int acmdSlch2DropRisersFL(ACD_Slch2SelList* list) {
+  const ACD_Slch2SelList all = *list;
+  for (size_t i = list->size(); i-- > 0;) {
+    B_FigNode* n = (*list)[i].node;
+    if (!verticalStraight(n)) continue;
+    Z_CBzi bzi(n, 1);
+    bool joinsListed = false;
+    for (int c = 0; c < bzi.GetConnectNum(); ++c)
+      if (B_FigNode* o = bzi.GetConnectNode(c); o && o != n && listed(all, o)) joinsListed = true;
+    if (joinsListed) list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  return 0;
+}
+
+int acmdSlch2DropRisersMove(ACD_Slch2SelList* list) {
+  for (size_t i = list->size(); i-- > 0;) {
+    B_FigNode* n = (*list)[i].node;
+    if (!verticalStraight(n)) continue;
+    Z_CBzi bzi(n, 1);
+    if (bzi.GetConnectNum() != 2) continue;
+    const bool a = listed(*list, bzi.GetConnectNode(0), i), b = listed(*list, bzi.GetConnectNode(1), i);
+    if (a != b) list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  return 0;
+}
+
+int acmdSlch2GetConnections(ACD_Slch2SelList* list, std::vector<B_FigNode*>* outside) {
+  if (outside) outside->clear();
+  for (tagACD_Slch2SelData& e : *list) {
+    if (acdSlchIsMember(e.node)) {
+      Z_CBzi bzi(e.node, 1);
+      for (int c = 0; c < bzi.GetConnectNum(); ++c) {
+        tagACD_Slch2SetuInfo s;
+        s.node = bzi.GetConnectNode(c);
+        s.ownNo = bzi.GetConnectOwnNo(c);
+        s.ownSubNo = static_cast<int16_t>(bzi.GetSCtrNo(s.ownNo));
+        s.hisNo = bzi.GetConnectCtrNo(c);
+        s.hisSubNo = -1;
+        s.flngNo = static_cast<uint8_t>(s.ownNo);
+        e.setuInfo.push_back(s);
+      }
+    } else {
+      for (const ZFG_PortEntry& p : accPortList(e.node)) {
+        if (p.joinedId <= 0) continue;
+        tagACD_Slch2SetuInfo s;
+        s.node = bfigNode(bfigGetNodeZum(e.node), static_cast<uint32_t>(p.joinedId));
+        s.ownNo = p.tap;
+        s.hisNo = -1;
+        s.joinKind = p.conn;
+        s.flngNo = 0xFF;
+        e.setuInfo.push_back(s);
+      }
+    }
+  }
+  for (size_t i = 0; i < list->size(); ++i)
+    for (tagACD_Slch2SetuInfo& s : (*list)[i].setuInfo) {
+      s.cnctState = listed(*list, s.node, i) ? 0 : 1;
+      if (s.cnctState == 1 && outside && s.node && std::find(outside->begin(), outside->end(), s.node) == outside->end())
+        outside->push_back(s.node);
+    }
+  return 0;
+}
+
+int acmdSlch2MarkFittingEnds(ACD_Slch2SelList* list, int32_t mode) {
+  for (tagACD_Slch2SelData& e : *list) {
+    if (!acdSlchIsMember(e.node)) continue;
+    e.ownFitting = 0;
+    e.allLevel = 1;
+    Z_CBzi bzi(e.node, 1);
+    for (tagACD_Slch2SetuInfo& s : e.setuInfo) {
+      if (s.ownNo < 0) continue;
+      tagRPT3 v{};
+      if (bzi.GetCtrVct(s.ownNo, &v) == 1 && !levelVector(v)) {
+        e.allLevel = 0;
+        // On a floor level a member's end that rises or falls is not carried with its partner.
+        if (mode == ACD_SLCH2_MODE_FL && s.cnctState == 0) s.cnctState = 1;
+      }
+    }
+  }
+  return 0;
+}
+
+// ---- the level application -----------------------------------------------------------------
+
+int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
+                        std::vector<B_FigNode*>* changed) {
+  (void)changed;
+  for (tagACD_Slch2SelData& e : *list) {
+    B_FigNode* n = e.node;
+    if (!alive(n)) continue;
+    const BGB_CSheet* sheet = accNodeSheet(n);
+    double value = state->value;
+    const double d = accScaleByView(&value, sheet);
+    double dz = 0;
+    switch (state->mode) {
+      case ACD_SLCH2_MODE_MOVE: dz = d; break;
+      case ACD_SLCH2_MODE_REF: {
+        double r = refLevel;
+        dz = d - accScaleByView(&r, sheet);
+        break;
+      }
+      default: {
+        if (acdSlchIsMember(n)) {
+          dz = d - acdSlchLevelPoint(n, state->base, nullptr).z;
+        } else {
+          double v = 0;
+          bobjSend(n, ZCO_MSG_LEVEL_GET, &v);
+          dz = d - accScaleByView(&v, sheet);
+        }
+        break;
+      }
+    }
+    if (lfigCmpr0D(dz) == 0) continue;
+    if (!acdSlchIsMember(n)) {
+      tagRPT3 move{0, 0, dz};
+      bobjSend(n, ZCO_MSG_MOVE, &move);
+      continue;
+    }
+    // The whole member moves by the vector (its ports leave their partners until the joints are
+    // made again).
+    BFGUR_CMark mark;
+    mark.Now(0);
+    tagRPT3 by{0, 0, dz};
+    if (bobjSend(n, FIT_MSG_MOVE_PART, &by) == FIG_MSG_REFUSED) {
+      mark.Wind();
+      return 1;
+    }
+    e.subId = zfigBziGetSubID(n);
+  }
+  return 0;
+}
+
+// ---- dummy connection figures --------------------------------------------------------------
+
+const char* acmdSlchDummyCode() { return "A0SS0%SETUZOKUDUMMY"; }
+
+std::vector<std::string> acmdSlchDummyNames() {
+  std::vector<std::string> names;
+  const std::string code = acmdSlchDummyCode();
+  for (char c = '0'; c <= '5'; ++c) {
+    std::string n = code;
+    n[1] = c;
+    names.push_back(n);
+  }
+  return names;
+}
+
+int acmdSlchDeleteDummiesAll(const std::vector<std::string>& names, BGB_CZum* zum) {
+  if (!zum) return 1;
+  std::vector<B_FigNode*> gone;
+  for (BFG_CWalkTop walk(zum); walk.Current(); walk.Next()) {
+    B_FigNode* f = walk.Current();
+    if (!alive(f) || (accFigNodeKindEx(f) & 0xFFFF) != FIG_KIND_COMPONENT) continue;
+    const char* text = static_cast<const char*>(bfigAttr(f, 0, nullptr));
+    if (!text || std::find(names.begin(), names.end(), std::string(text)) == names.end()) continue;
+    const std::vector<ZFG_PortEntry> ports = accPortList(f);
+    int joined = 0;
+    for (const ZFG_PortEntry& p : ports)
+      if (p.joinedId > 0) ++joined;
+    if (ports.size() != 2 || joined != 2) gone.push_back(f);
+  }
+  for (B_FigNode* f : gone) bobjDelete(f, 0);
+  return 1;
+}
+
+// ---- the step ------------------------------------------------------------------------------
+
+int acmdSlchangStep502(tagBCD_IF_Item* item) {
+  ModeGuard mode;
+  tagBCD_WIZD_Save* rec = &s_rec.host;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) {
+    if ((BGB_sParmData.eventWord & kBackFlag) && s_panel) {
+      s_panel->DeleteMark();
+      hidePanel();
+    }
+    return bclbWizdEndTrue(item, rec, a == 0x2000012 ? 0x42000012 : a, 0, 0);
+  }
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  const uint32_t ev = BGB_sParmData.eventWord;
+  const bool back = (ev & kBackFlag) && ev != 0x10001;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      makePanel();
+      s_resume = 0;
+      if (bselGetSelCount() > 0 && takeSelection()) {
+        openPanel(1);
+        return end(0x42000021);
+      }
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT: {
+      const int in = rec->curInput;
+      if (back) {
+        if (in >= 1 && in <= 3) {
+          accFocusMainWnd();
+          openPanel(0);
+        }
+        if (in == 0) hidePanel();
+        return end(kBack);
+      }
+      switch (in) {
+        case 0:
+          if (ev & kPanelEnded) return end(panelEnded());
+          // A selection was made or changed: the panel opens set from its first member.
+          if (!takeSelection()) return end(kAgain);
+          openPanel(1);
+          return end(kAgain);
+        case 1:
+        case 2:
+          if (rec->inputItems[in].zid == zidOf(s_state.member)) {
+            openPanel(0);
+            return end(in == 1 ? 0x0C2FFFFF : 0x0C2FFFFE);
+          }
+          accFocusMainWnd();
+          return end(kAgain);
+        case 3: return end(0x0C300001);
+        case 4: {
+          const tagRPT p3{rec->inputItems[3].point.x, rec->inputItems[3].point.y};
+          const tagRPT p4{rec->inputItems[4].point.x, rec->inputItems[4].point.y};
+          BGB_CZum* zum = bgbZidToPtr(rec->inputItems[4].zid);
+          const BGB_CSheet* sheet = zum ? accNodeSheet(s_state.member) : nullptr;
+          s_state.moveAmount = accScaleByView2(lfigLengPtPt(&p3, &p4), sheet);
+          s_state.value = s_state.moveAmount;
+          openPanel(0);
+          accFocusMainWnd();
+          return end(0x0C2FFFFC);
+        }
+        default: return end(work());
+      }
+    }
+    case BCD_PHASE_EXEC: return end(work());
+    case BCD_PHASE_END:
+      bselExecSelFreeAll();
+      deletePanel();
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      s_refGiven = 0;
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      s_resume = s_panel && s_panel->HasWindow() ? 1 : 0;
+      readPanel();
+      if (s_panel) s_panel->DeleteMark();
+      hidePanel();
+      BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (rec->inputGiven == 0 && bselGetSelCount() > 0 && s_resume) openPanel(0);
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(slchang, 502, acmdSlchangStep502);
+ACMD_STEP_SOURCE(slchang);

@@ -1,0 +1,80 @@
+// "slchang": the level change of drawn ducts, pipes and refrigerant pipes. Step 502 changes the
+// level of selected members by a floor level, a move amount or from a reference point given on
+// the command-bar panel, and lets the risers that join them to members keeping their level
+// follow the change.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "geomtypes.h"
+#include "stepkit.h"
+
+struct B_FigNode;
+struct BGB_CZum;
+struct tagACD_Slch2PanelData;
+
+// One connection of a selected member.
+struct tagACD_Slch2SetuInfo {
+  B_FigNode* node = nullptr;   // the figure at the other side
+  int16_t ownNo = 0;           // own port (-1 none)
+  int16_t ownSubNo = 0;        // the axis point paired with the own port (-1 none)
+  int16_t hisNo = 0;           // the partner's port (-1 none)
+  int16_t hisSubNo = 0;
+  uint8_t joinKind = 0;
+  uint8_t flngNo = 0;
+  uint8_t cnctState = 0;       // 0 the partner is selected, 1 outside, 2 the member's own fitting end
+};
+
+// One selected member.
+struct tagACD_Slch2SelData {
+  B_FigNode* node = nullptr;
+  uint16_t subId = 0;
+  uint8_t ownFitting = 0;
+  int32_t allLevel = 1;
+  std::vector<tagACD_Slch2SetuInfo> setuInfo;
+};
+using ACD_Slch2SelList = std::vector<tagACD_Slch2SelData>;
+
+// The drawing settings kept for the length of a step's change: the annotation bytes of the
+// drawing's initial settings, with annotations switched on when the user asked to show them.
+class ACD_CSlchShokiKeep {
+ public:
+  void Keep(BGB_CZum* zum, int annotations);
+  void Restore();
+
+ private:
+  uint8_t m_bokiPlace = 0, m_bokiDraw = 0;
+  BGB_CZum* m_zum = nullptr;
+  bool m_kept = false;
+};
+
+int acmdSlchangStep502(tagBCD_IF_Item* item);
+
+// Wizard callbacks.
+int acmdSelectionNotEmpty(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSlchSelMembers(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSlch2InitSelection(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSlch2SelCheck(B_FigNode* node, void* unused);
+int acmdRubberToCursor(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSlch2PickRefPoint(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSlch2PickLevel(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+
+// The host selection of the current drawing into the list; *hasHeight 1 when a selected member
+// has a rectangular section. 0 read, 1 nothing read.
+int acmdSlch2GetSelection(ACD_Slch2SelList* list, int32_t* hasHeight);
+// Drops the vertical straight pieces that need not move on their own (floor level and move).
+int acmdSlch2DropRisersFL(ACD_Slch2SelList* list);
+int acmdSlch2DropRisersMove(ACD_Slch2SelList* list);
+// Every connection of the selected members; the figures outside the selection into `outside`.
+int acmdSlch2GetConnections(ACD_Slch2SelList* list, std::vector<B_FigNode*>* outside);
+int acmdSlch2MarkFittingEnds(ACD_Slch2SelList* list, int32_t mode);
+// Moves every selected member to its new level. 0 done, 1 when the host refused a member's new
+// form (that member is taken back; the work stops there).
+int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
+                        std::vector<B_FigNode*>* changed);
+// The dummy connection part code and its six names; deletes the dummy connection figures that
+// join no two members any more on every sheet of the drawing.
+const char* acmdSlchDummyCode();
+std::vector<std::string> acmdSlchDummyNames();
+int acmdSlchDeleteDummiesAll(const std::vector<std::string>& names, BGB_CZum* zum);

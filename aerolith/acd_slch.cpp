@@ -1,0 +1,113 @@
+// Level helpers of the level change (see acd_slch.h).
+#include "acd_slch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "figstore.h"
+#include "geomkit.h"
+#include "zbzi.h"
+
+namespace {
+
+bool memberKind(B_FigNode* n) {
+  const uint32_t k = accFigNodeKindEx(n) & 0xFFFF;
+  return k == FIG_KIND_MEMBER || k == FIG_KIND_MEMBER_600 || k == FIG_KIND_MEMBER_480;
+}
+
+bool level(const tagRPT3& v) {
+  const double plan = std::hypot(v.x, v.y);
+  if (lfigCmpr0D(plan) == 0) return false;
+  return std::fabs(v.z) / plan < 1e-6;
+}
+
+}  // namespace
+
+int acdSlchIsMember(B_FigNode* node) {
+  if (!node || bfigIsAlive(node) != 1 || !memberKind(node)) return 0;
+  Z_CBziComn part;
+  return part.SetNode(node) == 1 ? 1 : 0;
+}
+
+int16_t acdSlchLevelConnect(B_FigNode* node) {
+  if (!acdSlchIsMember(node)) return -1;
+  Z_CBzi bzi(node, 1);
+  for (int p = 0; p < bzi.GetFlngCnt(); ++p) {
+    tagRPT3 v{};
+    if (bzi.GetCtrVct(p, &v) == 1 && level(v)) return static_cast<int16_t>(p);
+  }
+  return -1;
+}
+
+int16_t acdSlchMemberHeight(B_FigNode* node, int connection) {
+  if (!acdSlchIsMember(node) || connection < 0) return 0;
+  Z_CBzi bzi(node, 1);
+  const bool rect = bzi.IsRectDuct() || (bzi.GetPartFlag() & 0x2000);
+  if (!rect) return 0;
+  tagRPT3 v{};
+  if (bzi.GetCtrVct(connection, &v) != 1 || !level(v)) return 0;
+  const int16_t h = bzi.GetDdctSizeH(connection);
+  return h == -1 ? 0 : h;
+}
+
+tagRPT3 acdSlchLevelPoint(B_FigNode* node, int32_t base, const tagRPT* picked) {
+  tagRPT3 out{0, 0, 0};
+  if (!acdSlchIsMember(node)) {
+    // A unit or component: the position of its first port, else of its first point.
+    const std::vector<tagRPT3> pts = accFigPoints(node);
+    if (!pts.empty()) out = pts.front();
+    return out;
+  }
+  Z_CBzi bzi(node, 1);
+  int connection = acdSlchLevelConnect(node);
+  bool found = false;
+  if (picked) {
+    // The centre-line segment nearest to the point in plan, its height in proportion.
+    double best = 0;
+    const int n = bzi.GetVectPoiNum();
+    for (int i = 0; i + 1 < n; ++i) {
+      tagRPT3 a{}, b{};
+      if (bzi.GetVectPoi(i, &a) != 1 || bzi.GetVectPoi(i + 1, &b) != 1) continue;
+      tagRLINE seg;
+      seg.Set(tagRPT{a.x, a.y}, tagRPT{b.x, b.y});
+      tagRPT near{};
+      double t = 0;
+      lptNearToSeg(picked, &seg, &near, &t);
+      t = std::clamp(t, 0.0, 1.0);
+      const double d = std::hypot(near.x - picked->x, near.y - picked->y);
+      if (found && d >= best) continue;
+      best = d;
+      found = true;
+      const double plan = std::hypot(b.x - a.x, b.y - a.y);
+      const double along = plan > 0 ? std::hypot(near.x - a.x, near.y - a.y) / plan : 0;
+      out = {near.x, near.y, a.z + (b.z - a.z) * along};
+    }
+    if (found) connection = 0;
+  }
+  if (!found) {
+    tagRPT3 p{};
+    if (connection >= 0 && bzi.GetCtrPos(connection, &p) == 1) {
+      out = p;
+    } else if (bzi.GetVectPoi(0, &p) == 1) {
+      out = p;
+    }
+    if (connection < 0) connection = 0;
+  }
+  const int16_t h = acdSlchMemberHeight(node, connection < 0 ? 0 : connection);
+  if (h != 0) {
+    const double half = accScaleByView3(h, accNodeSheet(node)) / 2;
+    if (base == ACD_SLCH_BASE_TOP) out.z += half;
+    if (base == ACD_SLCH_BASE_BOTTOM) out.z -= half;
+  }
+  return out;
+}
+
+int acdSlchTempDel(intptr_t* handle) {
+  if (!handle || *handle == 0) return 0;
+  BDP_HTEMP h = static_cast<BDP_HTEMP>(*handle);
+  const int r = h > 1 ? bdspTempDel(&h) : 0;
+  *handle = 0;
+  return r;
+}

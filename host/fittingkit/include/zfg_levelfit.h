@@ -1,0 +1,31 @@
+// The rise/drop fitting at a connection of a member whose level was changed while the member it
+// met kept its level (figure message 0x5279D, sent to the moved member).
+//
+//   0x5279D  rise/drop at a connection (tagACD_SlchFittingParm): `ownNo` is the member's own
+//            port that the level change opened. The member that met it is found as the open
+//            port of another member of the drawing on the vertical through the port, facing it
+//            (its direction the opposite of the port's). When that member is a straight piece
+//            running vertically (a riser) with the port on its axis, its end is stretched to the
+//            port (the riser follows the change, its far end keeps its place and joint) and the
+//            two are joined; the riser goes into `changed`. Refused (nothing changed) when no
+//            member meets the port so, when the port is level (a rise/drop of its own fittings
+//            is not made by this engine), or when the riser would be left without length or
+//            turned round.
+#pragma once
+#include <cstdint>
+
+#include "mfc/afxcoll.h"
+
+struct B_FigNode;
+
+enum : uint32_t { ZFG_MSG_LEVEL_FITTING = 0x5279Du };
+
+// The request of 0x5279D.
+struct tagACD_SlchFittingParm {
+  int16_t ownNo = 0;               // own port at which the fitting goes
+  CArray<B_FigNode*> created;      // figures created (reply)
+  CArray<B_FigNode*> changed;      // figures changed (reply)
+  int16_t fitting = 0xFF;          // 0 "９０返し", 1 "４５返し", 2 "Ｓカーブ"
+  int32_t mode1 = 1;               // handed through from the caller
+  int32_t mode2 = 1;
+};
