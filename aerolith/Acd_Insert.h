@@ -1,0 +1,45 @@
+// The insert command's shared records: the insert spacing and placement distances of a member,
+// read from its drawing's insert settings, and the insert part record's built-in parts (their
+// keys, component and library files by product).
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct B_FigNode;
+struct BGB_CSheet;
+struct ZGB_CInsertDist;
+struct ZGB_CInsertSizeTable;
+struct ZGB_CInsertReibaiTable;
+class Z_CBziComn;
+
+// Spacing and distances for one member, in drawing units of its sheet; all -1 for a member of no
+// kind that takes inserts.
+struct Acd_InsertPitch {
+  double pitch = -1.0;      // "インサート間隔" for the member's size
+  double jointGap = -1.0;   // "①継手接続口からの寸法"
+  double bendGap = -1.0;    // "②曲部での間隔"
+  double endGap = -1.0;     // "③末端部からの寸法"
+  double minPitch = -1.0;   // "④インサート間隔最小値"
+
+  void Set(B_FigNode* member);
+  void SetRectDuct(const Z_CBziComn& bzi);
+  void SetRoundDuct(const Z_CBziComn& bzi);
+  void SetPipe(const Z_CBziComn& bzi);
+  void SetReibai(const Z_CBziComn& bzi);
+  // The pipe table of the member's pipe class: 2, 3 or 4.
+  static int PipeClassTable(const Z_CBziComn& bzi);
+  void FromTable(const ZGB_CInsertDist& dist, const ZGB_CInsertSizeTable& table, int16_t size, const BGB_CSheet* sheet);
+  void FromReibaiTable(const ZGB_CInsertDist& dist, const ZGB_CInsertReibaiTable& table, double size, const BGB_CSheet* sheet);
+  void Clear() { pitch = jointGap = bendGap = endGap = minPitch = -1.0; }
+};
+
+// The built-in insert parts.
+constexpr int ACD_INSERT_BUILTIN_COUNT = 12;
+// The product of a target's extended figure kind: 5 for 0x500 and 0x50120, 6 for 0x600 and
+// 0x60120, else 0.
+int acdInsertProductOf(uint32_t kindEx);
+// The key of a built-in insert part of a product ("A0S91%INSERT_01" ...); an index outside 0 to
+// 11 gives the first part's key; product 0 takes the host application's prefix.
+std::string acdInsertPartKey(int product, int index);
+// The built-in component file (".NCP") or library database (".MDB") of a product.
+std::string acdInsertBuiltinFile(int product, bool library);
