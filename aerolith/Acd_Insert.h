@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct B_FigNode;
 struct BGB_CSheet;
@@ -43,3 +44,26 @@ int acdInsertProductOf(uint32_t kindEx);
 std::string acdInsertPartKey(int product, int index);
 // The built-in component file (".NCP") or library database (".MDB") of a product.
 std::string acdInsertBuiltinFile(int product, bool library);
+
+// ---- component kinds and insert positions of one component
+
+struct tagRPT;
+struct tagRLINE;
+
+// One insert: its plan point and the angle its symbol is turned by (degrees).
+struct Acd_InsertPos {
+  double x = 0, y = 0;
+  double angle = 0;
+};
+
+// The component kind of a figure for the insert command: 0 straight rectangular duct, 7
+// straight round duct, 11 straight pipe; -1 for a figure the command does not serve.
+int acdInsertBziKind(B_FigNode* fig);
+// An angle turned so that a symbol or text never reads upside down: 0 to 90 or above 270.
+double acdInsertReadAngle(double deg);
+// The foot of p on the segment's line when it lies on the segment.
+bool acdInsertFootOnSeg(const tagRLINE& seg, const tagRPT& p, tagRPT& foot);
+// The inserts of a component for a picked point: one on the axis of a round duct or pipe, two
+// beside a rectangular duct (the clearance "⑤ダクトからの離れ" outside its sides) on the line
+// across it through the point. False when the point does not fall on the member.
+bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out);

@@ -1,0 +1,64 @@
+// Component kinds of the insert command and where the inserts of one component go.
+#include <cmath>
+
+#include "ACC_Geom.h"
+#include "Acd_Insert.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "geomkit.h"
+#include "partindex.h"
+#include "zbzi.h"
+#include "zgb_insert.h"
+
+int acdInsertBziKind(B_FigNode* fig) {
+  if (!fig || !bfigIsAlive(fig) || (fig->kind & 0xFFFF) != FIG_KIND_MEMBER) return -1;
+  Z_CBzi bzi(fig, 0);
+  if (!bzi.GetNode()) return -1;
+  const uint32_t f = bzi.GetFlag();
+  if (!(f & BZI_FLAG_STRAIGHT) || (f & BZI_FLAG_FITTING) || bzi.GetVectPoiNum() < 2) return -1;
+  if (bzi.IsRectDuct()) return 0;
+  if (bzi.IsRoundDuct()) return 7;
+  if ((f & BZI_FLAG_PIPE) && !(f & BZI_FLAG_REFR)) return 11;
+  return -1;
+}
+
+double acdInsertReadAngle(double deg) {
+  const double a = lfigNormlzAng(deg);
+  if (lfigCmprAng(a, 90.0) != 0 && lfigCmpr1D(a, 90.0) > 0 && lfigCmpr1D(a, 270.0) <= 0) return lfigNormlzAng(a - 180.0);
+  return a;
+}
+
+bool acdInsertFootOnSeg(const tagRLINE& seg, const tagRPT& p, tagRPT& foot) {
+  tagRPT f{};
+  if (lptNearToLine(&p, &seg, &f) == 0x80000000u) return false;
+  if (!lchkposPtOnSeg(&f, &seg)) return false;
+  foot = f;
+  return true;
+}
+
+bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out) {
+  const int kind = acdInsertBziKind(fig);
+  if (kind < 0) return false;
+  Z_CBzi bzi(fig, 0);
+  tagRPT3 a3{}, b3{};
+  if (!bzi.GetVectPoi(0, &a3) || !bzi.GetVectPoi(1, &b3)) return false;
+  const tagRLINE axis{{a3.x, a3.y}, {b3.x, b3.y}};
+  const double len = std::hypot(axis.e.x - axis.s.x, axis.e.y - axis.s.y);
+  if (lfigCmpr1D(len, 0.0) == 0) return false;   // a riser seen end-on
+  tagRPT foot{};
+  if (!acdInsertFootOnSeg(axis, pick, foot)) return false;
+  const double angle = acdInsertReadAngle(lfigGetPtPtAng(&axis.s, &axis.e));
+  if (kind != 0) {
+    out.push_back({foot.x, foot.y, angle});
+    return true;
+  }
+  // Across the duct: half its width and the clearance on either side of the axis.
+  const ZGB_CInsertBlock* block = zgbInsertBlock(bzi.GetShoki());
+  const double clearance = block ? accScaleByView3(block->rectDist.ductHanare, bzi.GetSheet()) : 0.0;
+  const double half = accScaleByView3(bzi.GetDdctSizeW(0), bzi.GetSheet()) / 2.0 + clearance;
+  if (lfigCmpr1D(half, 0.0) <= 0) return false;
+  const double nx = -(axis.e.y - axis.s.y) / len, ny = (axis.e.x - axis.s.x) / len;
+  out.push_back({foot.x + nx * half, foot.y + ny * half, angle});
+  out.push_back({foot.x - nx * half, foot.y - ny * half, angle});
+  return true;
+}
