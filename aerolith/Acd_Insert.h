@@ -67,3 +67,12 @@ bool acdInsertFootOnSeg(const tagRLINE& seg, const tagRPT& p, tagRPT& foot);
 // beside a rectangular duct (the clearance "⑤ダクトからの離れ" outside its sides) on the line
 // across it through the point. False when the point does not fall on the member.
 bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out);
+
+// ---- inserts along a run
+
+// The distances from the run's start at which inserts stand along a straight run of the given
+// length: the first `endGap` from an open start (`jointGap` from a joined one), then one every
+// `pitch`; the last `endGap` before an open end (`jointGap` before a joined one), added only when
+// it lies more than `minPitch` ahead of the insert before it, and taking that insert's place when
+// it lies behind it. Empty when the first does not fall on the run.
+std::vector<double> acdInsertRunDistances(double length, const Acd_InsertPitch& pitch, bool startOpen, bool endOpen);

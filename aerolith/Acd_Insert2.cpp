@@ -62,3 +62,48 @@ bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_Inse
   out.push_back({foot.x - nx * half, foot.y - ny * half, angle});
   return true;
 }
+
+// ---- spacing along a straight run
+
+namespace {
+
+constexpr double kRunTol = 1e-6;
+
+bool sameAlong(double a, double b) { return std::fabs(a - b) <= kRunTol; }
+
+}  // namespace
+
+std::vector<double> acdInsertRunDistances(double length, const Acd_InsertPitch& p, bool startOpen, bool endOpen) {
+  std::vector<double> out;
+  if (!(length > kRunTol) || !(p.pitch > kRunTol)) return out;
+  const double first = startOpen ? p.endGap : p.jointGap;
+  if (first < -kRunTol || first > length + kRunTol) return out;
+  // A first insert on the run's start is moved the smallest spacing along.
+  double x = sameAlong(first, 0.0) ? p.minPitch : first;
+  if (x > length + kRunTol) return out;
+  out.push_back(x);
+  if (!sameAlong(x, length)) {
+    for (;;) {
+      const double next = x + p.pitch;
+      if (next > length + kRunTol) break;   // past the run's end
+      out.push_back(sameAlong(next, length) ? length : next);
+      if (sameAlong(next, length)) break;
+      x = next;
+    }
+  }
+  // The last insert before the end of the run.
+  const double end = length - (endOpen ? p.endGap : p.jointGap);
+  if (end <= kRunTol || end >= length - kRunTol) return out;
+  double& last = out.back();
+  if (sameAlong(last, length)) {
+    last = end;
+  } else if (sameAlong(last, end)) {
+  } else if (end > last) {
+    if (end - last > p.minPitch + kRunTol) out.push_back(end);
+  } else {
+    last = end;
+  }
+  // A replaced last insert may now stand on the one before it.
+  if (out.size() >= 2 && out[out.size() - 1] <= out[out.size() - 2] + kRunTol) out.pop_back();
+  return out;
+}

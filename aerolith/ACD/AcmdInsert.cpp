@@ -4,6 +4,9 @@
 // drawing's clearance from its sides, each turned to the member's reading angle. The point is
 // asked again until the user ends the step, so a member can take several inserts. A pick of a
 // figure the command does not serve, and a point off the member, are refused and asked again.
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +22,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "stepkit.h"
+#include "zbzi.h"
 #include "zco_compdisp.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdInsert");
@@ -154,7 +158,206 @@ int acmdInsertStepPoint(tagBCD_IF_Item* item) {
   return bclbWizdEndTrue(item, &s_rec, answer, 0, 0);
 }
 
+
+// ---- step 502: inserts along the run between two picked members -------------------------------
+
+tagBCD_PromptDef s_chainPrompts[3] = {{1, 0, 0, 0, 0, kGuidanceTarget, 0}, {1, 0, 0, 0, 0, kGuidanceTarget, 0},
+                                      {1, 0, 0, 0, 0, kGuidancePoint, 0}};
+tagBCD_PickDef s_chainPicks[3] = {{1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0}};
+tagBCD_InputDef s_chainInputs[3] = {};
+tagBCD_InputWork s_chainWork[3] = {};
+tagBCD_SelDef s_chainSel[3] = {{1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0},
+                               {1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0}, {}};
+tagBCD_InputItem s_chainItems[3] = {};
+
+tagBCD_WIZD_Save s_chainRec = [] {
+  tagBCD_WIZD_Save r{};
+  acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_chainPrompts, s_chainPicks, s_chainInputs,
+                     s_chainWork, s_chainSel, s_chainItems);
+  return r;
+}();
+
+// The axis point of a member's port; false when the port has none.
+bool portPoint(B_FigNode* m, int port, tagRPT& out) {
+  Z_CBzi bzi(m, 0);
+  tagRPT3 p{};
+  if (!bzi.GetNode() || !bzi.GetCtrPos(port, &p)) return false;
+  out = {p.x, p.y};
+  return true;
+}
+
+bool samePoint(const tagRPT& a, const tagRPT& b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.5; }
+
+// Whether some joint of the member stands at the plan point.
+bool joinedAt(B_FigNode* m, const tagRPT& at) {
+  Z_CBziComn bzi(m);
+  for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+    tagRPT p{};
+    if (bzi.GetConnectNode(i) && portPoint(m, bzi.GetConnectOwnNo(i), p) && samePoint(p, at)) return true;
+  }
+  return false;
+}
+
+// The plan point where two members are joined.
+bool jointPoint(B_FigNode* m, B_FigNode* other, tagRPT& out) {
+  Z_CBziComn bzi(m);
+  for (int i = 0; i < bzi.GetConnectNum(); ++i)
+    if (bzi.GetConnectNode(i) == other && portPoint(m, bzi.GetConnectOwnNo(i), out)) return true;
+  return false;
+}
+
+// The straight members from the first to the last, joined end to end; empty when no such run
+// leads from one to the other.
+std::vector<B_FigNode*> runBetween(B_FigNode* first, B_FigNode* last) {
+  std::vector<B_FigNode*> path{first};
+  std::vector<B_FigNode*> seen{first};
+  // Depth-first along the straights; a run of straights has at most two ways on from a member.
+  std::function<bool(B_FigNode*)> walk = [&](B_FigNode* m) -> bool {
+    if (m == last) return true;
+    if (path.size() > 2000) return false;
+    Z_CBziComn bzi(m);
+    for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+      B_FigNode* n = bzi.GetConnectNode(i);
+      if (!alive(n) || acdInsertBziKind(n) < 0 || std::find(seen.begin(), seen.end(), n) != seen.end()) continue;
+      seen.push_back(n);
+      path.push_back(n);
+      if (walk(n)) return true;
+      path.pop_back();
+    }
+    return false;
+  };
+  if (!walk(first)) path.clear();
+  return path;
+}
+
+// The run's stretches: one plan segment per member, from where the run enters it to where it
+// leaves it.
+struct Stretch {
+  B_FigNode* member;
+  tagRPT s, e;
+  double length;
+};
+
+std::vector<Stretch> runStretches(const std::vector<B_FigNode*>& run, const tagRPT& firstPick) {
+  std::vector<Stretch> out;
+  tagRPT entry{};
+  for (size_t i = 0; i < run.size(); ++i) {
+    Z_CBziComn bzi(run[i]);
+    tagRPT3 a3{}, b3{};
+    if (!bzi.GetVectPoi(0, &a3) || !bzi.GetVectPoi(1, &b3)) return {};
+    const tagRPT a{a3.x, a3.y}, b{b3.x, b3.y};
+    tagRPT s = a, e = b;
+    if (i == 0) {
+      tagRPT exit{};
+      if (run.size() > 1 && jointPoint(run[0], run[1], exit)) {
+        if (samePoint(exit, a)) std::swap(s, e);
+      } else if (std::hypot(firstPick.x - b.x, firstPick.y - b.y) < std::hypot(firstPick.x - a.x, firstPick.y - a.y)) {
+        std::swap(s, e);
+      }
+    } else if (!samePoint(entry, a)) {
+      std::swap(s, e);
+    }
+    out.push_back({run[i], s, e, std::hypot(e.x - s.x, e.y - s.y)});
+    entry = e;
+  }
+  return out;
+}
+
+struct ChainCtrl {
+  B_FigNode* first = nullptr;
+  B_FigNode* last = nullptr;
+  tagRPT firstPick{};
+  std::unique_ptr<InsertCtrl> placer = std::make_unique<InsertCtrl>();
+
+  // The inserts along the run: positions at the first member's pitch from the run's start.
+  int Place() {
+    const std::vector<B_FigNode*> run = runBetween(first, last);
+    if (run.empty()) return 0;
+    const std::vector<Stretch> parts = runStretches(run, firstPick);
+    if (parts.empty()) return 0;
+    double length = 0;
+    for (const Stretch& p : parts) length += p.length;
+    Acd_InsertPitch pitch;
+    pitch.Set(first);
+    const bool startOpen = !joinedAt(parts.front().member, parts.front().s);
+    const bool endOpen = !joinedAt(parts.back().member, parts.back().e);
+    int placed = 0;
+    for (double d : acdInsertRunDistances(length, pitch, startOpen, endOpen)) {
+      double at = d;
+      for (const Stretch& p : parts) {
+        if (at > p.length + 1e-6 && &p != &parts.back()) {
+          at -= p.length;
+          continue;
+        }
+        const double t = p.length > 0 ? at / p.length : 0;
+        placer->target = p.member;
+        placer->point = {p.s.x + (p.e.x - p.s.x) * t, p.s.y + (p.e.y - p.s.y) * t};
+        placed += placer->Place();
+        break;
+      }
+    }
+    return placed;
+  }
+};
+
+std::unique_ptr<ChainCtrl> s_chain;
+
+int32_t chainInput(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
+  if (ev & kEvMoved) return ACD_PT_REFUSED;
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (rec->inputGiven <= 1) {
+    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || acdInsertBziKind(pick->node) < 0)
+      return ACD_PT_REFUSED;
+    if (rec->inputGiven == 0) {
+      s_chain->first = pick->node;
+      s_chain->firstPick = {pick->point.x, pick->point.y};
+      return ACD_PT_FIRST;
+    }
+    // The last member must be reached from the first along a run of straights.
+    if (runBetween(s_chain->first, pick->node).empty()) return ACD_PT_REFUSED;
+    s_chain->last = pick->node;
+    return ACD_PT_FIRST;
+  }
+  if (!(ev & 1)) return ACD_PT_REFUSED;
+  // The position given: the run's inserts are placed; the step starts again at the first pick.
+  s_chain->Place();
+  return ACD_PT_REFUSED - 2;
+}
+
+int acmdInsertStepChain(tagBCD_IF_Item* item) {
+  const int v = bclbWizdStart(item, &s_chainRec);
+  if (v == -1) return bclbWizdEndFalse(item, &s_chainRec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, &s_chainRec, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      if (!s_chain) s_chain = std::make_unique<ChainCtrl>();
+      answer = ACMD_ANS_START;
+      break;
+    case BCD_PHASE_INPUT:
+      if (!s_chain) s_chain = std::make_unique<ChainCtrl>();
+      answer = chainInput(&s_chainRec);
+      break;
+    case BCD_PHASE_EXEC: answer = ACMD_ANS_EXEC; break;
+    case BCD_PHASE_END:
+      if (s_chain) {
+        ACC_CMainDataGuard guard(0, 1);
+        s_chain.reset();
+      }
+      answer = ACMD_ANS_END;
+      break;
+    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
+    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    default: return 0;
+  }
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, &s_chainRec, answer, 0, 0);
+}
+
 }  // namespace
 
 ACMD_STEP(insert, 501, acmdInsertStepPoint);
+ACMD_STEP(insert, 502, acmdInsertStepChain);
 ACMD_STEP_SOURCE(insert);

@@ -185,3 +185,37 @@ TEST(InsertSettings, NewDrawingDefaultsSitInTheReservedBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+// The distances along a run: pitch 3000, 300 from an open end, 200 from a joined one, 500 at
+// least between the last two.
+TEST(InsertRunDistances, MarchAndTheLastInsertAtTheSmallestSpacing) {
+  Acd_InsertPitch p;
+  p.pitch = 3000;
+  p.jointGap = 200;
+  p.bendGap = 300;
+  p.endGap = 300;
+  p.minPitch = 500;
+  struct Case {
+    double length;
+    bool startOpen, endOpen;
+    std::vector<double> want;
+  } cases[] = {
+      {4100, true, true, {300, 3300}},              // the end insert exactly 500 ahead: dropped
+      {4101, true, true, {300, 3300, 3801}},        // 501 ahead: added
+      {3600, true, true, {300, 3300}},              // the march lands on the end insert itself
+      {3400, true, true, {300, 3100}},              // the end insert behind the last: it takes its place
+      {3300, true, true, {300, 3000}},              // the march lands on the run's end: moved back
+      {6300, false, false, {200, 3200, 6100}},      // joined at both ends: 200 from each
+      {700, true, true, {300}},                     // too short for a second insert
+      {200, true, true, {}},                        // the first insert beyond the run
+  };
+  for (const Case& c : cases) {
+    const std::vector<double> got = acdInsertRunDistances(c.length, p, c.startOpen, c.endOpen);
+    ASSERT_EQ(got.size(), c.want.size()) << "length " << c.length;
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.want[i], 1e-9) << "length " << c.length << " #" << i;
+  }
+}
+
+}  // namespace
