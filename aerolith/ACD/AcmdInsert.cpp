@@ -5,6 +5,7 @@
 // asked again until the user ends the step, so a member can take several inserts. A pick of a
 // figure the command does not serve, and a point off the member, are refused and asked again.
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -22,7 +23,9 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "stepkit.h"
+#include "bsel.h"
 #include "zbzi.h"
+#include "zco_compattr.h"
 #include "zco_compdisp.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdInsert");
@@ -31,6 +34,7 @@ namespace {
 
 constexpr uint32_t kEvMoved = 0x200;
 constexpr uint32_t kEvCancelled = 0x20000;
+constexpr uint32_t kEvEnd = 0x400;
 constexpr int16_t kGuidanceTarget = 17533;
 constexpr int16_t kGuidancePoint = 17534;
 
@@ -356,8 +360,112 @@ int acmdInsertStepChain(tagBCD_IF_Item* item) {
   return bclbWizdEndTrue(item, &s_chainRec, answer, 0, 0);
 }
 
+// ---- step 504: the inserts among selected figures are deleted ----------------------------------
+
+// A placed insert: a part figure of either product whose part code is a built-in insert key
+// (its kind digit, the second character, any of 0 to 5).
+int acmdInsertIsInsertFigure(B_FigNode* fig, void*) {
+  if (!alive(fig) || (fig->kind & 0xFFFF) != FIG_KIND_COMPONENT) return 0;
+  const uint32_t ex = accFigNodeKindEx(fig);
+  if (ex != 0x50120 && ex != 0x60120) return 0;
+  char code[64] = {};
+  if (!zcompGetCode(fig, code, sizeof code) || !code[0]) return 0;
+  for (int product : {5, 6})
+    for (int i = 0; i < ACD_INSERT_BUILTIN_COUNT; ++i) {
+      const std::string key = acdInsertPartKey(product, i);
+      if (std::strcmp(code + 1, key.c_str() + 1) == 0) return 1;
+      // The second character is the kind digit: 0 to 5 name the same insert.
+      if (code[0] == key[0] && code[1] >= '0' && code[1] <= '5' && std::strcmp(code + 2, key.c_str() + 2) == 0) return 1;
+    }
+  return 0;
+}
+
+int acmdInsertDeleteSelCnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(288, 1);
+  BGB_sCSel.SetSelCheckFunc(0, &acmdInsertIsInsertFigure, 1);
+  return 0;
+}
+
+int acmdInsertDeleteSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  return bselGetSelCount(BGB_sCSys.curZid) > 0 ? 0 : ACD_PT_REFUSED;
+}
+
+tagBCD_PromptDef s_delPrompts[1] = {{1, 0, 0, 0, 0, 66, 0}};
+tagBCD_PickDef s_delPicks[1] = {{1, 0, 0, 0, nullptr, 0, 0}};
+tagBCD_InputDef s_delInputs[1] = {};
+tagBCD_InputWork s_delWork[1] = {};
+tagBCD_SelDef s_delSel[1] = {{1, &acmdInsertDeleteSelCnd, nullptr, nullptr, nullptr, 0}};
+tagBCD_InputItem s_delItems[1] = {};
+
+tagBCD_WIZD_Save s_delRec = [] {
+  tagBCD_WIZD_Save r{};
+  acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_delPrompts, s_delPicks, s_delInputs, s_delWork,
+                     s_delSel, s_delItems);
+  r.selMode = 1;
+  r.selEndFunc = &acmdInsertDeleteSelEnd;
+  return r;
+}();
+
+// Deletes the selected inserts of the current window; the number deleted.
+int deleteSelectedInserts() {
+  const int16_t zid = BGB_sCSys.curZid;
+  std::vector<B_FigNode*> figs;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, zid, 0, nullptr) < 0) {
+    bselExecSelFreeAll(zid);
+    return 0;
+  }
+  B_FigNode* f = nullptr;
+  while (bselGetSelFigInf(h, 1, &f, nullptr) == 0 && f) {
+    if (acmdInsertIsInsertFigure(f, nullptr)) figs.push_back(f);
+    f = nullptr;
+  }
+  bselGetSelFigEnd(h);
+  bselExecSelFreeAll(zid);
+  int deleted = 0;
+  ACC_CMainDataGuard guard(0, 1);
+  for (B_FigNode* fig : figs)
+    if (alive(fig) && bobjDelete(fig, 0) == 0) ++deleted;
+  if (deleted) burPartition();
+  return deleted;
+}
+
+int acmdInsertStepDelete(tagBCD_IF_Item* item) {
+  const int v = bclbWizdStart(item, &s_delRec);
+  if (v == -1) return bclbWizdEndFalse(item, &s_delRec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, &s_delRec, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      bselExecSelFreeAll(BGB_sCSys.curZid);
+      answer = ACMD_ANS_START;
+      break;
+    case BCD_PHASE_INPUT: {
+      const uint32_t ev = BGB_sParmData.eventWord;
+      if (ev & kEvCancelled) answer = ACMD_ANS_CANCELLED;
+      else if (ev & kEvEnd) answer = acmdInsertDeleteSelEnd(item, &s_delRec) == 0 ? ACD_PT_FIRST : ACD_PT_REFUSED;
+      else answer = ACD_PT_REFUSED;
+      break;
+    }
+    case BCD_PHASE_EXEC:
+      deleteSelectedInserts();
+      answer = ACMD_ANS_EXEC;
+      break;
+    case BCD_PHASE_END:
+      bselExecSelFreeAll(BGB_sCSys.curZid);
+      answer = ACMD_ANS_END;
+      break;
+    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
+    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    default: return 0;
+  }
+  return bclbWizdEndTrue(item, &s_delRec, answer, 0, 0);
+}
+
 }  // namespace
 
 ACMD_STEP(insert, 501, acmdInsertStepPoint);
 ACMD_STEP(insert, 502, acmdInsertStepChain);
+ACMD_STEP(insert, 504, acmdInsertStepDelete);
 ACMD_STEP_SOURCE(insert);
