@@ -360,6 +360,112 @@ int acmdInsertStepChain(tagBCD_IF_Item* item) {
   return bclbWizdEndTrue(item, &s_chainRec, answer, 0, 0);
 }
 
+// ---- step 503: inserts along a span of one member ----------------------------------------------
+
+tagBCD_PromptDef s_spanPrompts[4] = {{1, 0, 0, 0, 0, kGuidanceTarget, 0}, {1, 0, 0, 0, 0, kGuidancePoint, 0},
+                                     {1, 0, 0, 0, 0, kGuidancePoint, 0}, {1, 0, 0, 0, 0, kGuidancePoint, 0}};
+tagBCD_PickDef s_spanPicks[4] = {{1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0},
+                                 {1, 0, 0, 0, nullptr, 0, 0}};
+tagBCD_InputDef s_spanInputs[4] = {};
+tagBCD_InputWork s_spanWork[4] = {};
+tagBCD_SelDef s_spanSel[4] = {{1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0}, {}, {}, {}};
+tagBCD_InputItem s_spanItems[4] = {};
+
+tagBCD_WIZD_Save s_spanRec = [] {
+  tagBCD_WIZD_Save r{};
+  acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_spanPrompts, s_spanPicks, s_spanInputs,
+                     s_spanWork, s_spanSel, s_spanItems);
+  return r;
+}();
+
+struct SpanCtrl {
+  B_FigNode* member = nullptr;
+  tagRPT a{}, b{};
+  std::unique_ptr<InsertCtrl> placer = std::make_unique<InsertCtrl>();
+
+  // The foot of a point on the member's axis, when it falls on the member.
+  bool FootOnMember(const tagRPT& p, tagRPT& foot) const {
+    Z_CBziComn bzi(member);
+    tagRPT3 a3{}, b3{};
+    if (!alive(member) || !bzi.GetVectPoi(0, &a3) || !bzi.GetVectPoi(1, &b3)) return false;
+    return acdInsertFootOnSeg(tagRLINE{{a3.x, a3.y}, {b3.x, b3.y}}, p, foot);
+  }
+  // The inserts from the span's first point to its second, both taken as ends of the run.
+  int Place() {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    Acd_InsertPitch pitch;
+    pitch.Set(member);
+    int placed = 0;
+    for (double d : acdInsertRunDistances(length, pitch, true, true)) {
+      placer->target = member;
+      placer->point = {a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length};
+      placed += placer->Place();
+    }
+    return placed;
+  }
+};
+
+std::unique_ptr<SpanCtrl> s_span;
+
+int32_t spanInput(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
+  if (ev & kEvMoved) return ACD_PT_REFUSED;
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (rec->inputGiven == 0) {
+    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || acdInsertBziKind(pick->node) < 0)
+      return ACD_PT_REFUSED;
+    s_span->member = pick->node;
+    return ACD_PT_FIRST;
+  }
+  if (!(ev & 1) || !pick) return ACD_PT_REFUSED;
+  const tagRPT at{pick->point.x, pick->point.y};
+  if (rec->inputGiven == 1 || rec->inputGiven == 2) {
+    // The span's ends: points on the member, the second apart from the first.
+    tagRPT foot{};
+    if (!s_span->FootOnMember(at, foot)) return ACD_PT_REFUSED;
+    if (rec->inputGiven == 1) {
+      s_span->a = foot;
+      return ACD_PT_FIRST;
+    }
+    if (samePoint(foot, s_span->a)) return ACD_PT_REFUSED;
+    s_span->b = foot;
+    return ACD_PT_FIRST;
+  }
+  s_span->Place();
+  return ACD_PT_REFUSED - 3;
+}
+
+int acmdInsertStepSpan(tagBCD_IF_Item* item) {
+  const int v = bclbWizdStart(item, &s_spanRec);
+  if (v == -1) return bclbWizdEndFalse(item, &s_spanRec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, &s_spanRec, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      if (!s_span) s_span = std::make_unique<SpanCtrl>();
+      answer = ACMD_ANS_START;
+      break;
+    case BCD_PHASE_INPUT:
+      if (!s_span) s_span = std::make_unique<SpanCtrl>();
+      answer = spanInput(&s_spanRec);
+      break;
+    case BCD_PHASE_EXEC: answer = ACMD_ANS_EXEC; break;
+    case BCD_PHASE_END:
+      if (s_span) {
+        ACC_CMainDataGuard guard(0, 1);
+        s_span.reset();
+      }
+      answer = ACMD_ANS_END;
+      break;
+    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
+    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    default: return 0;
+  }
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, &s_spanRec, answer, 0, 0);
+}
+
 // ---- step 504: the inserts among selected figures are deleted ----------------------------------
 
 // A placed insert: a part figure of either product whose part code is a built-in insert key
@@ -467,5 +573,6 @@ int acmdInsertStepDelete(tagBCD_IF_Item* item) {
 
 ACMD_STEP(insert, 501, acmdInsertStepPoint);
 ACMD_STEP(insert, 502, acmdInsertStepChain);
+ACMD_STEP(insert, 503, acmdInsertStepSpan);
 ACMD_STEP(insert, 504, acmdInsertStepDelete);
 ACMD_STEP_SOURCE(insert);
