@@ -56,16 +56,20 @@ struct Acd_InsertPos {
   double angle = 0;
 };
 
-// The component kind of a figure for the insert command: 0 straight rectangular duct, 7
-// straight round duct, 11 straight pipe; -1 for a figure the command does not serve.
+// The component kind of a figure for the insert command: 0 straight rectangular duct, 2
+// rectangular damper, 3 rectangular VAV/CAV unit, 7 straight round duct, 9 round damper, 10
+// round VAV/CAV unit, 11 straight pipe; -1 for a figure the command does not serve.
 int acdInsertBziKind(B_FigNode* fig);
+// Units hung from their own inserts, placed whatever point is given (or none).
+bool acdInsertIsHungUnit(int kind);
 // An angle turned so that a symbol or text never reads upside down: 0 to 90 or above 270.
 double acdInsertReadAngle(double deg);
 // The foot of p on the segment's line when it lies on the segment.
 bool acdInsertFootOnSeg(const tagRLINE& seg, const tagRPT& p, tagRPT& foot);
 // The inserts of a component for a picked point: one on the axis of a round duct or pipe, two
 // beside a rectangular duct (the clearance "⑤ダクトからの離れ" outside its sides) on the line
-// across it through the point. False when the point does not fall on the member.
+// across it through the point; a damper's or unit's from its hanging settings. False when the
+// point does not fall on the member.
 bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out);
 
 // ---- inserts along a run

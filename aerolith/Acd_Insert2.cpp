@@ -1,5 +1,6 @@
 // Component kinds of the insert command and where the inserts of one component go.
 #include <cmath>
+#include <cstring>
 
 #include "ACC_Geom.h"
 #include "Acd_Insert.h"
@@ -15,12 +16,22 @@ int acdInsertBziKind(B_FigNode* fig) {
   Z_CBzi bzi(fig, 0);
   if (!bzi.GetNode()) return -1;
   const uint32_t f = bzi.GetFlag();
+  // Dampers and air-volume units set into a duct run: the kind of their part code.
+  char code[16] = {};
+  if (bzi.GetBuzaiCode(code) && std::strlen(code) == 10 && std::strncmp(code + 4, "DMP", 3) == 0) {
+    const bool unit = std::strcmp(code + 4, "DMPVAV") == 0 || std::strcmp(code + 4, "DMPCAV") == 0;
+    if (bzi.IsRectDuct()) return unit ? 3 : 2;
+    if (bzi.IsRoundDuct()) return unit ? 10 : 9;
+    return -1;
+  }
   if (!(f & BZI_FLAG_STRAIGHT) || (f & BZI_FLAG_FITTING) || bzi.GetVectPoiNum() < 2) return -1;
   if (bzi.IsRectDuct()) return 0;
   if (bzi.IsRoundDuct()) return 7;
   if ((f & BZI_FLAG_PIPE) && !(f & BZI_FLAG_REFR)) return 11;
   return -1;
 }
+
+bool acdInsertIsHungUnit(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 9 || kind == 10; }
 
 double acdInsertReadAngle(double deg) {
   const double a = lfigNormlzAng(deg);
@@ -45,9 +56,36 @@ bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_Inse
   const tagRLINE axis{{a3.x, a3.y}, {b3.x, b3.y}};
   const double len = std::hypot(axis.e.x - axis.s.x, axis.e.y - axis.s.y);
   if (lfigCmpr1D(len, 0.0) == 0) return false;   // a riser seen end-on
+  const double angle = acdInsertReadAngle(lfigGetPtPtAng(&axis.s, &axis.e));
+  const double ux = (axis.e.x - axis.s.x) / len, uy = (axis.e.y - axis.s.y) / len;
+  if (acdInsertIsHungUnit(kind)) {
+    // A unit hangs from its own points whatever the point: two across its middle, or a pair
+    // "②吊り位置" in from each end, each "③離れ" outside its sides.
+    const ZGB_CInsertBlock* block = zgbInsertBlock(bzi.GetShoki());
+    if (!block) return false;
+    const ZGB_CInsertHang& hang = block->hanging[kind == 3 || kind == 10 ? ZGB_HANG_VAV_CAV : ZGB_HANG_DAMPER];
+    const bool rect = kind == 2 || kind == 3;
+    const double width = accScaleByView3(rect ? bzi.GetDdctSizeW(0) : bzi.GetDspiSize(0), bzi.GetSheet());
+    const double half = width / 2.0 + accScaleByView3(hang.hanare, bzi.GetSheet());
+    if (lfigCmpr1D(half, 0.0) <= 0) return false;
+    std::vector<tagRPT> across;
+    if (hang.count == 2) {
+      across.push_back({(axis.s.x + axis.e.x) / 2, (axis.s.y + axis.e.y) / 2});
+    } else {
+      const double h = accScaleByView3(hang.tsuriPos, bzi.GetSheet());
+      // A hanging position beyond the unit's length finds no edge across the unit.
+      if (h < 0 || h > len) return false;
+      across.push_back({axis.s.x + ux * h, axis.s.y + uy * h});
+      across.push_back({axis.e.x - ux * h, axis.e.y - uy * h});
+    }
+    for (const tagRPT& m : across) {
+      out.push_back({m.x - uy * half, m.y + ux * half, angle});
+      out.push_back({m.x + uy * half, m.y - ux * half, angle});
+    }
+    return true;
+  }
   tagRPT foot{};
   if (!acdInsertFootOnSeg(axis, pick, foot)) return false;
-  const double angle = acdInsertReadAngle(lfigGetPtPtAng(&axis.s, &axis.e));
   if (kind != 0) {
     out.push_back({foot.x, foot.y, angle});
     return true;
@@ -57,7 +95,7 @@ bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_Inse
   const double clearance = block ? accScaleByView3(block->rectDist.ductHanare, bzi.GetSheet()) : 0.0;
   const double half = accScaleByView3(bzi.GetDdctSizeW(0), bzi.GetSheet()) / 2.0 + clearance;
   if (lfigCmpr1D(half, 0.0) <= 0) return false;
-  const double nx = -(axis.e.y - axis.s.y) / len, ny = (axis.e.x - axis.s.x) / len;
+  const double nx = -uy, ny = ux;
   out.push_back({foot.x + nx * half, foot.y + ny * half, angle});
   out.push_back({foot.x - nx * half, foot.y - ny * half, angle});
   return true;

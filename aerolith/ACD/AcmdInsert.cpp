@@ -62,6 +62,12 @@ tagBCD_WIZD_Save s_rec = [] {
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
 
+// The straight run members that inserts march along.
+bool isRunStraight(B_FigNode* n) {
+  const int k = acdInsertBziKind(n);
+  return k == 0 || k == 7 || k == 11;
+}
+
 // The worker of the step: the picked member and the insert part loaded for drawing.
 struct InsertCtrl {
   B_FigNode* target = nullptr;
@@ -122,11 +128,15 @@ int32_t phaseInput(tagBCD_WIZD_Save* rec) {
     s_ctrl->zid = pick->zid;
     return ACD_PT_FIRST;
   }
-  if (!(ev & 1) || !pick) return ACD_PT_REFUSED;
+  // A unit hung from its own points also takes the end of the input without a point.
+  const bool unit = acdInsertIsHungUnit(acdInsertBziKind(s_ctrl->target));
+  tagRPT at{};
+  if (unit && (ev & kEvEnd)) at = {0, 0};
+  else if ((ev & 1) && pick) at = {pick->point.x, pick->point.y};
+  else return ACD_PT_REFUSED;
   std::vector<Acd_InsertPos> pos;
-  if (!alive(s_ctrl->target) || !acdInsertPositions(s_ctrl->target, tagRPT{pick->point.x, pick->point.y}, pos))
-    return ACD_PT_REFUSED;
-  s_ctrl->point = {pick->point.x, pick->point.y};
+  if (!alive(s_ctrl->target) || !acdInsertPositions(s_ctrl->target, at, pos)) return ACD_PT_REFUSED;
+  s_ctrl->point = at;
   s_ctrl->Place();
   // The same member takes the next point.
   return ACD_PT_REFUSED;
@@ -222,7 +232,7 @@ std::vector<B_FigNode*> runBetween(B_FigNode* first, B_FigNode* last) {
     Z_CBziComn bzi(m);
     for (int i = 0; i < bzi.GetConnectNum(); ++i) {
       B_FigNode* n = bzi.GetConnectNode(i);
-      if (!alive(n) || acdInsertBziKind(n) < 0 || std::find(seen.begin(), seen.end(), n) != seen.end()) continue;
+      if (!alive(n) || !isRunStraight(n) || std::find(seen.begin(), seen.end(), n) != seen.end()) continue;
       seen.push_back(n);
       path.push_back(n);
       if (walk(n)) return true;
@@ -312,7 +322,7 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
   if (ev & kEvMoved) return ACD_PT_REFUSED;
   const tagBCD_PickRec* pick = lastPick(rec);
   if (rec->inputGiven <= 1) {
-    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || acdInsertBziKind(pick->node) < 0)
+    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || !isRunStraight(pick->node))
       return ACD_PT_REFUSED;
     if (rec->inputGiven == 0) {
       s_chain->first = pick->node;
@@ -413,7 +423,7 @@ int32_t spanInput(tagBCD_WIZD_Save* rec) {
   if (ev & kEvMoved) return ACD_PT_REFUSED;
   const tagBCD_PickRec* pick = lastPick(rec);
   if (rec->inputGiven == 0) {
-    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || acdInsertBziKind(pick->node) < 0)
+    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || !isRunStraight(pick->node))
       return ACD_PT_REFUSED;
     s_span->member = pick->node;
     return ACD_PT_FIRST;

@@ -31,6 +31,25 @@ struct ZGB_CInsertReibaiTable {
 };
 static_assert(sizeof(ZGB_CInsertReibaiTable) == 40);
 
+// One hanging block of the units hung from their own inserts.
+struct ZGB_CInsertHang {
+  uint8_t reserved0[10];
+  int16_t tsuriPos;      // 10: "②吊り位置", distance in from the unit's end
+  int16_t hanare;        // 12: "③離れ", clearance outside the unit's sides
+  int16_t count;         // 14: "①吊りの点数", number of hanging points
+  uint8_t reserved16[8];
+};
+static_assert(sizeof(ZGB_CInsertHang) == 24);
+
+enum ZGB_InsertHang : int {
+  ZGB_HANG_HAGOITA = 0,     // "ハゴイタ"
+  ZGB_HANG_ANEMO_BOX = 1,   // "制気口BOX（アネモ・グリル）"
+  ZGB_HANG_LINE_BOX = 2,    // "制気口BOX（ライン）"
+  ZGB_HANG_DAMPER = 3,      // "ダンパ"
+  ZGB_HANG_VAV_CAV = 4,     // "VAV・CAV"
+  ZGB_HANG_KIKI = 5,        // "機器"
+};
+
 // Placement distances of one member kind.
 struct ZGB_CInsertDist {
   int16_t jointGap;      // 0: from a fitting's port (from its centre point for round ducts and pipes)
@@ -55,7 +74,7 @@ struct ZGB_CInsertBlock {
   ZGB_CInsertDist rectDist;          // 120
   ZGB_CInsertDist roundDist[2];      // 144: single line, double line
   ZGB_CInsertDist pipeDist[2];       // 192: single line, double line
-  uint8_t hanging[144];              // 240: the hanging settings of dampers and units
+  ZGB_CInsertHang hanging[6];        // 240: the hanging settings of dampers and units (ZGB_HANG_...)
   uint8_t pipeClass[75];             // 384: pipe class (1 to 3) of each straight-pipe kind row
   uint8_t reserved459[21];
   ZGB_CInsertReibaiTable reibai;     // 480

@@ -41,7 +41,8 @@ void setDist(ZGB_CInsertDist& d, int16_t joint, int16_t bend, int16_t end, int16
 // Starting values of a new drawing, to be replaced by the office's own on the settings pages:
 // rectangular ducts by width and round ducts by diameter every 3000 (2500 and 2000 for the large
 // ones), steel pipes 2000 up to 40A and 3000 above, copper 1000 / 1500 / 2000, vinyl 1000 / 1200 /
-// 1500, refrigerant pipes 1500 / 2000 / 2500; 300 from fittings, bends and ends, 500 at least.
+// 1500, refrigerant pipes 1500 / 2000 / 2500; 300 from fittings, bends and ends, 500 at least;
+// units hung from two points 50 outside their sides, 100 in from their ends for four.
 void ZGB_CInsertBlock::SetDefaults() {
   std::memset(static_cast<void*>(this), 0, sizeof(*this));
   setTable(sizes[ZGB_INSERT_RECT], 2, {750, 1500, 0}, {3000, 2500, 2000, 0});
@@ -52,6 +53,12 @@ void ZGB_CInsertBlock::SetDefaults() {
   setDist(rectDist, 300, 300, 300, 500, 50);
   for (ZGB_CInsertDist& d : roundDist) setDist(d, 300, 300, 300, 500, 0);
   for (ZGB_CInsertDist& d : pipeDist) setDist(d, 300, 300, 300, 500, 0);
+  // Units hang from two points 50 outside their sides (dampers and units across their middle).
+  for (ZGB_CInsertHang& h : hanging) {
+    h.tsuriPos = 100;
+    h.hanare = 50;
+    h.count = 2;
+  }
   std::memset(pipeClass, 1, sizeof pipeClass);
   reibai.limit[0] = 19.05;
   reibai.limit[1] = 44.45;
