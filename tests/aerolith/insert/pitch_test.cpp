@@ -219,3 +219,51 @@ TEST(InsertRunDistances, MarchAndTheLastInsertAtTheSmallestSpacing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A damper set into a duct by "bedit" (400 wide, from x 2000 to 2300 on the axis y 200), hung by
+// the drawing's damper settings: two points across its middle, or four, a pair "②吊り位置" in
+// from each end; "③離れ" outside its sides; a hanging position beyond its length finds nothing.
+TEST_F(InsertPitchOnMembers, DamperHangingPatterns) {
+  std::ostringstream err;
+  ASSERT_TRUE(session->runText("test",
+                               "new\nset divideStraight 0\nrun route\npanel 1039 \"#0\"\npanel 1031 400\npanel 1032 300\n"
+                               "point 0 0\nmove 6000 0\npoint 6000 0\nkey escape\nkey escape\ndialog 4121 ok\n"
+                               "run bedit\nkey enter\npick 2000 200\nmove 2600 200\npoint 2600 200\nkey enter\n"
+                               "key escape\nkey escape\nexpect idle\n",
+                               err))
+      << err.str();
+  B_FigNode* damper = nullptr;
+  for (B_FigNode* n : hs::fig::figures(hs::fig::currentDrawing()))
+    if (acdInsertBziKind(n) == 2) damper = n;
+  ASSERT_NE(damper, nullptr);
+  Z_CBziComn bzi(damper);
+  ZGB_CInsertHang& hang = zgbInsertBlock(bzi.GetShoki())->hanging[ZGB_HANG_DAMPER];
+  struct Case {
+    int count;
+    int16_t pos, hanare;
+    std::vector<std::pair<double, double>> want;
+  } cases[] = {
+      {2, 100, 50, {{2150, 450}, {2150, -50}}},
+      {4, 100, 50, {{2100, 450}, {2100, -50}, {2200, 450}, {2200, -50}}},
+      {4, 60, -20, {{2060, 380}, {2060, 20}, {2240, 380}, {2240, 20}}},
+      {4, 301, 50, {}},
+  };
+  for (const Case& c : cases) {
+    hang.count = int16_t(c.count);
+    hang.tsuriPos = c.pos;
+    hang.hanare = c.hanare;
+    std::vector<Acd_InsertPos> got;
+    EXPECT_EQ(acdInsertPositions(damper, tagRPT{9000, 9000}, got), !c.want.empty()) << c.count << " " << c.pos;
+    if (c.want.empty()) continue;
+    ASSERT_EQ(got.size(), c.want.size()) << c.count << " " << c.pos;
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_NEAR(got[i].x, c.want[i].first, 1e-6) << c.count << " #" << i;
+      EXPECT_NEAR(got[i].y, c.want[i].second, 1e-6) << c.count << " #" << i;
+      EXPECT_NEAR(got[i].angle, 0.0, 1e-9);
+    }
+  }
+}
+
+}  // namespace
