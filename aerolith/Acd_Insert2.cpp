@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "ACC_FigNode.h"
 #include "ACC_Geom.h"
 #include "Acd_Insert.h"
 #include "codekit.h"
@@ -9,10 +10,23 @@
 #include "geomkit.h"
 #include "partindex.h"
 #include "zbzi.h"
+#include "forms.h"
+#include "zco_compattr.h"
+#include "zco_compdisp.h"
 #include "zgb_insert.h"
 
 int acdInsertBziKind(B_FigNode* fig) {
-  if (!fig || !bfigIsAlive(fig) || (fig->kind & 0xFFFF) != FIG_KIND_MEMBER) return -1;
+  if (!fig || !bfigIsAlive(fig)) return -1;
+  if ((fig->kind & 0xFFFF) == FIG_KIND_COMPONENT) {
+    // Equipment: a part figure of either product that is no air outlet and no insert itself.
+    const uint32_t ex = accFigNodeKindEx(fig);
+    if (ex != 0x50120 && ex != 0x60120) return -1;
+    if (bfigAttr(fig, 0x503, nullptr)) return -1;
+    char code[64] = {};
+    if (zcompGetCode(fig, code, sizeof code) && std::strstr(code, "%INSERT_") == code + 5) return -1;
+    return 14;
+  }
+  if ((fig->kind & 0xFFFF) != FIG_KIND_MEMBER) return -1;
   Z_CBzi bzi(fig, 0);
   if (!bzi.GetNode()) return -1;
   const uint32_t f = bzi.GetFlag();
@@ -31,7 +45,41 @@ int acdInsertBziKind(B_FigNode* fig) {
   return -1;
 }
 
-bool acdInsertIsHungUnit(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 9 || kind == 10; }
+namespace {
+
+// Equipment hangs from inserts inside the rectangle it occupies in its own frame (its base point
+// and x axis): two on the middles of its lower and upper sides moved in by "③吊り位置", or four
+// inside its corners, "②吊り位置" in along its x axis and "③吊り位置" along its y axis.
+bool equipmentPositions(B_FigNode* fig, std::vector<Acd_InsertPos>& out) {
+  B_CFormVctPt form;
+  if (!bobjGetForm(fig, &form) || form.GetNum() < 2) return false;
+  const tagRPT o{form.GetPt(0).x, form.GetPt(0).y}, xEnd{form.GetPt(1).x, form.GetPt(1).y};
+  const ZCO_CCompArea area(fig, nullptr);
+  if (!area.IsValid()) return false;
+  const ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(bfigGetNodeZum(fig));
+  const ZGB_CInsertBlock* block = zgbInsertBlock(shoki);
+  if (!block) return false;
+  const ZGB_CInsertHang& hang = block->hanging[ZGB_HANG_KIKI];
+  BGB_CSheet* sheet = accNodeSheet(fig);
+  const double ix = accScaleByView3(hang.tsuriPos, sheet), iy = accScaleByView3(hang.hanare, sheet);
+  const double theta = lfigGetPtPtAng(&o, &xEnd);
+  const double mx = (area.x1 + area.x2) / 2;
+  std::vector<tagRPT> local;
+  if (hang.count == 2) {
+    local = {{mx, area.y1 + iy}, {mx, area.y2 - iy}};
+  } else {
+    local = {{area.x1 + ix, area.y1 + iy}, {area.x2 - ix, area.y1 + iy}, {area.x2 - ix, area.y2 - iy},
+             {area.x1 + ix, area.y2 - iy}};
+  }
+  const double rad = theta * 3.14159265358979323846 / 180.0, c = std::cos(rad), sn = std::sin(rad);
+  const double angle = acdInsertReadAngle(theta);
+  for (const tagRPT& p : local) out.push_back({o.x + p.x * c - p.y * sn, o.y + p.x * sn + p.y * c, angle});
+  return true;
+}
+
+}  // namespace
+
+bool acdInsertIsHungUnit(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 9 || kind == 10 || kind == 14; }
 
 double acdInsertReadAngle(double deg) {
   const double a = lfigNormlzAng(deg);
@@ -50,6 +98,7 @@ bool acdInsertFootOnSeg(const tagRLINE& seg, const tagRPT& p, tagRPT& foot) {
 bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out) {
   const int kind = acdInsertBziKind(fig);
   if (kind < 0) return false;
+  if (kind == 14) return equipmentPositions(fig, out);
   Z_CBzi bzi(fig, 0);
   tagRPT3 a3{}, b3{};
   if (!bzi.GetVectPoi(0, &a3) || !bzi.GetVectPoi(1, &b3)) return false;
