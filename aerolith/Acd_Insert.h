@@ -69,8 +69,9 @@ bool acdInsertFootOnSeg(const tagRLINE& seg, const tagRPT& p, tagRPT& foot);
 // The inserts of a component for a picked point: one on the axis of a round duct or pipe, two
 // beside a rectangular duct (the clearance "⑤ダクトからの離れ" outside its sides) on the line
 // across it through the point; a damper's or unit's from its hanging settings. False when the
-// point does not fall on the member.
-bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out);
+// point does not fall on the member. `cycle` counts the user's choice requests (equipment hung
+// from two points switches between its lower/upper and its left/right sides).
+bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out, int cycle = 0);
 
 // ---- inserts along a run
 

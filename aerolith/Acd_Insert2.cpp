@@ -48,9 +48,10 @@ int acdInsertBziKind(B_FigNode* fig) {
 namespace {
 
 // Equipment hangs from inserts inside the rectangle it occupies in its own frame (its base point
-// and x axis): two on the middles of its lower and upper sides moved in by "③吊り位置", or four
+// and x axis): two on the middles of its lower and upper sides moved in by "③吊り位置" (of its
+// left and right sides after an odd number of choice requests), or four
 // inside its corners, "②吊り位置" in along its x axis and "③吊り位置" along its y axis.
-bool equipmentPositions(B_FigNode* fig, std::vector<Acd_InsertPos>& out) {
+bool equipmentPositions(B_FigNode* fig, int cycle, std::vector<Acd_InsertPos>& out) {
   B_CFormVctPt form;
   if (!bobjGetForm(fig, &form) || form.GetNum() < 2) return false;
   const tagRPT o{form.GetPt(0).x, form.GetPt(0).y}, xEnd{form.GetPt(1).x, form.GetPt(1).y};
@@ -63,9 +64,11 @@ bool equipmentPositions(B_FigNode* fig, std::vector<Acd_InsertPos>& out) {
   BGB_CSheet* sheet = accNodeSheet(fig);
   const double ix = accScaleByView3(hang.tsuriPos, sheet), iy = accScaleByView3(hang.hanare, sheet);
   const double theta = lfigGetPtPtAng(&o, &xEnd);
-  const double mx = (area.x1 + area.x2) / 2;
+  const double mx = (area.x1 + area.x2) / 2, my = (area.y1 + area.y2) / 2;
   std::vector<tagRPT> local;
-  if (hang.count == 2) {
+  if (hang.count == 2 && cycle % 2 != 0) {
+    local = {{area.x1 + iy, my}, {area.x2 - iy, my}};
+  } else if (hang.count == 2) {
     local = {{mx, area.y1 + iy}, {mx, area.y2 - iy}};
   } else {
     local = {{area.x1 + ix, area.y1 + iy}, {area.x2 - ix, area.y1 + iy}, {area.x2 - ix, area.y2 - iy},
@@ -95,10 +98,10 @@ bool acdInsertFootOnSeg(const tagRLINE& seg, const tagRPT& p, tagRPT& foot) {
   return true;
 }
 
-bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out) {
+bool acdInsertPositions(B_FigNode* fig, const tagRPT& pick, std::vector<Acd_InsertPos>& out, int cycle) {
   const int kind = acdInsertBziKind(fig);
   if (kind < 0) return false;
-  if (kind == 14) return equipmentPositions(fig, out);
+  if (kind == 14) return equipmentPositions(fig, cycle, out);
   Z_CBzi bzi(fig, 0);
   tagRPT3 a3{}, b3{};
   if (!bzi.GetVectPoi(0, &a3) || !bzi.GetVectPoi(1, &b3)) return false;

@@ -35,6 +35,7 @@ namespace {
 constexpr uint32_t kEvMoved = 0x200;
 constexpr uint32_t kEvCancelled = 0x20000;
 constexpr uint32_t kEvEnd = 0x400;
+constexpr uint32_t kEvChoice = 0x90001;
 constexpr int16_t kGuidanceTarget = 17533;
 constexpr int16_t kGuidancePoint = 17534;
 
@@ -73,6 +74,7 @@ struct InsertCtrl {
   B_FigNode* target = nullptr;
   int16_t zid = 0;
   tagRPT point{};
+  int cycle = 0;   // choice requests on the current target
   std::unique_ptr<ZCO_CCompDisp> part;
   std::string partKey;
 
@@ -90,7 +92,7 @@ struct InsertCtrl {
   // The inserts for the stored point, drawn into the target's sheet at FL 0.
   int Place() {
     std::vector<Acd_InsertPos> pos;
-    if (!alive(target) || !acdInsertPositions(target, point, pos) || !LoadPart()) return 0;
+    if (!alive(target) || !acdInsertPositions(target, point, pos, cycle) || !LoadPart()) return 0;
     BGB_CSheet* sheet = accNodeSheet(target);
     if (!sheet) return 0;
     int placed = 0;
@@ -126,16 +128,23 @@ int32_t phaseInput(tagBCD_WIZD_Save* rec) {
       return ACD_PT_REFUSED;
     s_ctrl->target = pick->node;
     s_ctrl->zid = pick->zid;
+    s_ctrl->cycle = 0;
     return ACD_PT_FIRST;
   }
+  // The choice key asks equipment for its other pair of sides; the same input is asked again.
+  const int kind = acdInsertBziKind(s_ctrl->target);
+  if (ev == kEvChoice) {
+    if (kind == 14) ++s_ctrl->cycle;
+    return ACD_PT_REFUSED;
+  }
   // A unit hung from its own points also takes the end of the input without a point.
-  const bool unit = acdInsertIsHungUnit(acdInsertBziKind(s_ctrl->target));
+  const bool unit = acdInsertIsHungUnit(kind);
   tagRPT at{};
   if (unit && (ev & kEvEnd)) at = {0, 0};
   else if ((ev & 1) && pick) at = {pick->point.x, pick->point.y};
   else return ACD_PT_REFUSED;
   std::vector<Acd_InsertPos> pos;
-  if (!alive(s_ctrl->target) || !acdInsertPositions(s_ctrl->target, at, pos)) return ACD_PT_REFUSED;
+  if (!alive(s_ctrl->target) || !acdInsertPositions(s_ctrl->target, at, pos, s_ctrl->cycle)) return ACD_PT_REFUSED;
   s_ctrl->point = at;
   s_ctrl->Place();
   // The same member takes the next point.
