@@ -267,3 +267,14 @@ TEST_F(InsertPitchOnMembers, DamperHangingPatterns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Symbols never read upside down: angles above 90 up to 270 are turned by half a turn.
+TEST(InsertReadAngle, TurnedAtNinetyAndTwoSeventy) {
+  const std::pair<double, double> cases[] = {{0, 0}, {90, 90}, {91, 271}, {180, 0}, {269, 89},
+                                             {270, 90}, {271, 271}, {-30, 330}, {450, 90}};
+  for (auto [in, want] : cases) EXPECT_NEAR(acdInsertReadAngle(in), want, 1e-9) << in;
+}
+
+}  // namespace
