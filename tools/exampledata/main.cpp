@@ -15,6 +15,7 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ACD_MSMT_Builtin.h"
@@ -451,6 +452,21 @@ int main(int argc, char** argv) {
                                     {"REIBAI-BK1", 0, 100, 0, 0, 1, 0, 4, "JREI", 15.88, 9.52},
                                     {"REIBAI-BK1", 0, -100, 0, 0, -1, 0, 4, "JREI", 15.88, 9.52},
                                     {"REIBAI-BK1", 150, 0, 0, 1, 0, 0, 4, "JREI", 15.88, 9.52}});
+    // The built-in slab inserts of the insert command, in the component file of each product's
+    // equipment folder: twelve symbols of 100 x 100 about their base point, without ports.
+    for (const auto& [equip, prefix, file] : {std::tuple{"Kucho", "A0S91", "ASS00002.NCP"},
+                                              std::tuple{"Eisei", "S0S91", "SSS00002.NCP"}}) {
+      const std::string dir = folder + equip + "/";
+      std::filesystem::create_directories(dir, ec);
+      std::filesystem::remove(dir + file, ec);
+      std::vector<std::string> codes;
+      for (const char* name : {"%INSERT_01", "%INSERT_02", "%INSERT_21", "%INSERT_03", "%INSERT_04", "%INSERT_22",
+                               "%INSERT_05", "%INSERT_06", "%INSERT_23", "%INSERT_07", "%INSERT_08", "%INSERT_24"})
+        codes.push_back(std::string(prefix) + name);
+      std::vector<parts_library::Box> inserts;
+      for (const std::string& code : codes) inserts.push_back({code.c_str(), -50, -50, 50, 50, 0});
+      parts_library::writeComponents(dir + file, inserts, {});
+    }
     // Its import log: the fan box and the air-handling unit as they were taken in.
     for (const ZSDB_SubsetLogRec& rec : exampleImportLog())
       if (!ZSDB_CSubsetLogTable::AppendRec((lib + "ASS0000001.MDB").c_str(), rec))

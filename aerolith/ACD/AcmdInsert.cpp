@@ -1,0 +1,597 @@
+// "insert", step 501: slab inserts for one picked member. The user picks a straight duct or pipe,
+// then gives a point on it; the inserts for that point are placed as part figures of the built-in
+// insert part: one on the axis of a round duct or pipe, two beside a rectangular duct at the
+// drawing's clearance from its sides, each turned to the member's reading angle. The point is
+// asked again until the user ends the step, so a member can take several inserts. A pick of a
+// figure the command does not serve, and a point off the member, are refused and asked again.
+#include <algorithm>
+#include <cstring>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ACC_FigNode.h"
+#include "ACC_Geom.h"
+#include "ACC_MainDataGuard.h"
+#include "ACMDSRCH.h"
+#include "Acd_Insert.h"
+#include "AcmdDriver.h"
+#include "AcmdRootPoint.h"
+#include "AcmdRouteShared.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "stepkit.h"
+#include "bsel.h"
+#include "zbzi.h"
+#include "zco_compattr.h"
+#include "zco_compdisp.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdInsert");
+
+namespace {
+
+constexpr uint32_t kEvMoved = 0x200;
+constexpr uint32_t kEvCancelled = 0x20000;
+constexpr uint32_t kEvEnd = 0x400;
+constexpr uint32_t kEvChoice = 0x90001;
+constexpr int16_t kGuidanceTarget = 17533;
+constexpr int16_t kGuidancePoint = 17534;
+
+int acmdSelCndParts(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(1280, 1);
+  BGB_sCSel.AddSelFigCnd(1536, 1);
+  BGB_sCSel.AddSelFigCnd(288, 1);
+  return 0;
+}
+
+tagBCD_PromptDef s_prompts[2] = {{1, 0, 0, 0, 0, kGuidanceTarget, 0}, {1, 0, 0, 0, 0, kGuidancePoint, 0}};
+tagBCD_PickDef s_picks[2] = {{1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0}};
+tagBCD_InputDef s_inputs[2] = {};
+tagBCD_InputWork s_work[2] = {};
+tagBCD_SelDef s_sel[2] = {{1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0}, {}};
+tagBCD_InputItem s_items[2] = {};
+
+tagBCD_WIZD_Save s_rec = [] {
+  tagBCD_WIZD_Save r{};
+  acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_prompts, s_picks, s_inputs, s_work, s_sel,
+                     s_items);
+  return r;
+}();
+
+bool alive(B_FigNode* n) { return n && bfigIsAlive(n); }
+
+// The straight run members that inserts march along.
+bool isRunStraight(B_FigNode* n) {
+  const int k = acdInsertBziKind(n);
+  return k == 0 || k == 7 || k == 11;
+}
+
+// The worker of the step: the picked member and the insert part loaded for drawing.
+struct InsertCtrl {
+  B_FigNode* target = nullptr;
+  int16_t zid = 0;
+  tagRPT point{};
+  int cycle = 0;   // choice requests on the current target
+  std::unique_ptr<ZCO_CCompDisp> part;
+  std::string partKey;
+
+  int Product() const { return acdInsertProductOf(target ? accFigNodeKindEx(target) : 0); }
+  // Loads the built-in insert part of the target's product; false when its component file does
+  // not hold it.
+  bool LoadPart() {
+    const std::string key = acdInsertPartKey(Product(), 0);
+    if (part && key == partKey && part->GetPartNode()) return true;
+    ACC_CMainDataGuard guard(0, 1);
+    part = std::make_unique<ZCO_CCompDisp>();
+    partKey = key;
+    return part->SeqFileToNodeLink(key.c_str(), acdInsertBuiltinFile(Product(), false).c_str()) != 0;
+  }
+  // The inserts for the stored point, drawn into the target's sheet at FL 0.
+  int Place() {
+    std::vector<Acd_InsertPos> pos;
+    if (!alive(target) || !acdInsertPositions(target, point, pos, cycle) || !LoadPart()) return 0;
+    BGB_CSheet* sheet = accNodeSheet(target);
+    if (!sheet) return 0;
+    int placed = 0;
+    ACC_CMainDataGuard guard(0, 1);
+    for (const Acd_InsertPos& p : pos) {
+      B_FigNode* fig = part->DrawProc(sheet, tagRPT{p.x, p.y}, p.angle);
+      if (!fig) continue;
+      ZCO_LevelRec level;
+      level.level = 0.0;
+      level.flag = 1;
+      bobjSend(fig, ZCO_MSG_LEVEL_SET, &level);
+      ++placed;
+    }
+    return placed;
+  }
+};
+
+std::unique_ptr<InsertCtrl> s_ctrl;
+
+const tagBCD_PickRec* lastPick(const tagBCD_WIZD_Save* rec) {
+  if (!rec->pickList || rec->pickCount <= 0) return nullptr;
+  return rec->pickList->GetAt(static_cast<uint32_t>(rec->pickCount - 1));
+}
+
+int32_t phaseInput(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
+  if (ev & kEvMoved) return ACD_PT_REFUSED;
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (rec->inputGiven == 0) {
+    // The target: a live figure in an existing window that the command serves.
+    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || acdInsertBziKind(pick->node) < 0)
+      return ACD_PT_REFUSED;
+    s_ctrl->target = pick->node;
+    s_ctrl->zid = pick->zid;
+    s_ctrl->cycle = 0;
+    return ACD_PT_FIRST;
+  }
+  // The choice key asks equipment for its other pair of sides; the same input is asked again.
+  const int kind = acdInsertBziKind(s_ctrl->target);
+  if (ev == kEvChoice) {
+    if (kind == 14) ++s_ctrl->cycle;
+    return ACD_PT_REFUSED;
+  }
+  // A unit hung from its own points also takes the end of the input without a point.
+  const bool unit = acdInsertIsHungUnit(kind);
+  tagRPT at{};
+  if (unit && (ev & kEvEnd)) at = {0, 0};
+  else if ((ev & 1) && pick) at = {pick->point.x, pick->point.y};
+  else return ACD_PT_REFUSED;
+  std::vector<Acd_InsertPos> pos;
+  if (!alive(s_ctrl->target) || !acdInsertPositions(s_ctrl->target, at, pos, s_ctrl->cycle)) return ACD_PT_REFUSED;
+  s_ctrl->point = at;
+  s_ctrl->Place();
+  // The same member takes the next point.
+  return ACD_PT_REFUSED;
+}
+
+int acmdInsertStepPoint(tagBCD_IF_Item* item) {
+  const int v = bclbWizdStart(item, &s_rec);
+  if (v == -1) return bclbWizdEndFalse(item, &s_rec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, &s_rec, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      if (!s_ctrl) s_ctrl = std::make_unique<InsertCtrl>();
+      answer = ACMD_ANS_START;
+      break;
+    case BCD_PHASE_INPUT:
+      if (!s_ctrl) s_ctrl = std::make_unique<InsertCtrl>();
+      answer = phaseInput(&s_rec);
+      break;
+    case BCD_PHASE_EXEC: answer = ACMD_ANS_EXEC; break;
+    case BCD_PHASE_END:
+      if (s_ctrl) {
+        ACC_CMainDataGuard guard(0, 1);
+        s_ctrl.reset();
+      }
+      answer = ACMD_ANS_END;
+      break;
+    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
+    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    default: return 0;
+  }
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, &s_rec, answer, 0, 0);
+}
+
+
+// ---- step 502: inserts along the run between two picked members -------------------------------
+
+tagBCD_PromptDef s_chainPrompts[3] = {{1, 0, 0, 0, 0, kGuidanceTarget, 0}, {1, 0, 0, 0, 0, kGuidanceTarget, 0},
+                                      {1, 0, 0, 0, 0, kGuidancePoint, 0}};
+tagBCD_PickDef s_chainPicks[3] = {{1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0}};
+tagBCD_InputDef s_chainInputs[3] = {};
+tagBCD_InputWork s_chainWork[3] = {};
+tagBCD_SelDef s_chainSel[3] = {{1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0},
+                               {1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0}, {}};
+tagBCD_InputItem s_chainItems[3] = {};
+
+tagBCD_WIZD_Save s_chainRec = [] {
+  tagBCD_WIZD_Save r{};
+  acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_chainPrompts, s_chainPicks, s_chainInputs,
+                     s_chainWork, s_chainSel, s_chainItems);
+  return r;
+}();
+
+// The axis point of a member's port; false when the port has none.
+bool portPoint(B_FigNode* m, int port, tagRPT& out) {
+  Z_CBzi bzi(m, 0);
+  tagRPT3 p{};
+  if (!bzi.GetNode() || !bzi.GetCtrPos(port, &p)) return false;
+  out = {p.x, p.y};
+  return true;
+}
+
+bool samePoint(const tagRPT& a, const tagRPT& b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.5; }
+
+// Whether some joint of the member stands at the plan point.
+bool joinedAt(B_FigNode* m, const tagRPT& at) {
+  Z_CBziComn bzi(m);
+  for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+    tagRPT p{};
+    if (bzi.GetConnectNode(i) && portPoint(m, bzi.GetConnectOwnNo(i), p) && samePoint(p, at)) return true;
+  }
+  return false;
+}
+
+// The plan point where two members are joined.
+bool jointPoint(B_FigNode* m, B_FigNode* other, tagRPT& out) {
+  Z_CBziComn bzi(m);
+  for (int i = 0; i < bzi.GetConnectNum(); ++i)
+    if (bzi.GetConnectNode(i) == other && portPoint(m, bzi.GetConnectOwnNo(i), out)) return true;
+  return false;
+}
+
+// The straight members from the first to the last, joined end to end; empty when no such run
+// leads from one to the other.
+std::vector<B_FigNode*> runBetween(B_FigNode* first, B_FigNode* last) {
+  std::vector<B_FigNode*> path{first};
+  std::vector<B_FigNode*> seen{first};
+  // Depth-first along the straights; a run of straights has at most two ways on from a member.
+  std::function<bool(B_FigNode*)> walk = [&](B_FigNode* m) -> bool {
+    if (m == last) return true;
+    if (path.size() > 2000) return false;
+    Z_CBziComn bzi(m);
+    for (int i = 0; i < bzi.GetConnectNum(); ++i) {
+      B_FigNode* n = bzi.GetConnectNode(i);
+      if (!alive(n) || !isRunStraight(n) || std::find(seen.begin(), seen.end(), n) != seen.end()) continue;
+      seen.push_back(n);
+      path.push_back(n);
+      if (walk(n)) return true;
+      path.pop_back();
+    }
+    return false;
+  };
+  if (!walk(first)) path.clear();
+  return path;
+}
+
+// The run's stretches: one plan segment per member, from where the run enters it to where it
+// leaves it.
+struct Stretch {
+  B_FigNode* member;
+  tagRPT s, e;
+  double length;
+};
+
+std::vector<Stretch> runStretches(const std::vector<B_FigNode*>& run, const tagRPT& firstPick) {
+  std::vector<Stretch> out;
+  tagRPT entry{};
+  for (size_t i = 0; i < run.size(); ++i) {
+    Z_CBziComn bzi(run[i]);
+    tagRPT3 a3{}, b3{};
+    if (!bzi.GetVectPoi(0, &a3) || !bzi.GetVectPoi(1, &b3)) return {};
+    const tagRPT a{a3.x, a3.y}, b{b3.x, b3.y};
+    tagRPT s = a, e = b;
+    if (i == 0) {
+      tagRPT exit{};
+      if (run.size() > 1 && jointPoint(run[0], run[1], exit)) {
+        if (samePoint(exit, a)) std::swap(s, e);
+      } else if (std::hypot(firstPick.x - b.x, firstPick.y - b.y) < std::hypot(firstPick.x - a.x, firstPick.y - a.y)) {
+        std::swap(s, e);
+      }
+    } else if (!samePoint(entry, a)) {
+      std::swap(s, e);
+    }
+    out.push_back({run[i], s, e, std::hypot(e.x - s.x, e.y - s.y)});
+    entry = e;
+  }
+  return out;
+}
+
+struct ChainCtrl {
+  B_FigNode* first = nullptr;
+  B_FigNode* last = nullptr;
+  tagRPT firstPick{};
+  std::unique_ptr<InsertCtrl> placer = std::make_unique<InsertCtrl>();
+
+  // The inserts along the run: positions at the first member's pitch from the run's start.
+  int Place() {
+    const std::vector<B_FigNode*> run = runBetween(first, last);
+    if (run.empty()) return 0;
+    const std::vector<Stretch> parts = runStretches(run, firstPick);
+    if (parts.empty()) return 0;
+    double length = 0;
+    for (const Stretch& p : parts) length += p.length;
+    Acd_InsertPitch pitch;
+    pitch.Set(first);
+    const bool startOpen = !joinedAt(parts.front().member, parts.front().s);
+    const bool endOpen = !joinedAt(parts.back().member, parts.back().e);
+    int placed = 0;
+    for (double d : acdInsertRunDistances(length, pitch, startOpen, endOpen)) {
+      double at = d;
+      for (const Stretch& p : parts) {
+        if (at > p.length + 1e-6 && &p != &parts.back()) {
+          at -= p.length;
+          continue;
+        }
+        const double t = p.length > 0 ? at / p.length : 0;
+        placer->target = p.member;
+        placer->point = {p.s.x + (p.e.x - p.s.x) * t, p.s.y + (p.e.y - p.s.y) * t};
+        placed += placer->Place();
+        break;
+      }
+    }
+    return placed;
+  }
+};
+
+std::unique_ptr<ChainCtrl> s_chain;
+
+int32_t chainInput(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
+  if (ev & kEvMoved) return ACD_PT_REFUSED;
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (rec->inputGiven <= 1) {
+    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || !isRunStraight(pick->node))
+      return ACD_PT_REFUSED;
+    if (rec->inputGiven == 0) {
+      s_chain->first = pick->node;
+      s_chain->firstPick = {pick->point.x, pick->point.y};
+      return ACD_PT_FIRST;
+    }
+    // The last member must be reached from the first along a run of straights.
+    if (runBetween(s_chain->first, pick->node).empty()) return ACD_PT_REFUSED;
+    s_chain->last = pick->node;
+    return ACD_PT_FIRST;
+  }
+  if (!(ev & 1)) return ACD_PT_REFUSED;
+  // The position given: the run's inserts are placed; the step starts again at the first pick.
+  s_chain->Place();
+  return ACD_PT_REFUSED - 2;
+}
+
+int acmdInsertStepChain(tagBCD_IF_Item* item) {
+  const int v = bclbWizdStart(item, &s_chainRec);
+  if (v == -1) return bclbWizdEndFalse(item, &s_chainRec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, &s_chainRec, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      if (!s_chain) s_chain = std::make_unique<ChainCtrl>();
+      answer = ACMD_ANS_START;
+      break;
+    case BCD_PHASE_INPUT:
+      if (!s_chain) s_chain = std::make_unique<ChainCtrl>();
+      answer = chainInput(&s_chainRec);
+      break;
+    case BCD_PHASE_EXEC: answer = ACMD_ANS_EXEC; break;
+    case BCD_PHASE_END:
+      if (s_chain) {
+        ACC_CMainDataGuard guard(0, 1);
+        s_chain.reset();
+      }
+      answer = ACMD_ANS_END;
+      break;
+    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
+    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    default: return 0;
+  }
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, &s_chainRec, answer, 0, 0);
+}
+
+// ---- step 503: inserts along a span of one member ----------------------------------------------
+
+tagBCD_PromptDef s_spanPrompts[4] = {{1, 0, 0, 0, 0, kGuidanceTarget, 0}, {1, 0, 0, 0, 0, kGuidancePoint, 0},
+                                     {1, 0, 0, 0, 0, kGuidancePoint, 0}, {1, 0, 0, 0, 0, kGuidancePoint, 0}};
+tagBCD_PickDef s_spanPicks[4] = {{1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0}, {1, 0, 0, 0, nullptr, 0, 0},
+                                 {1, 0, 0, 0, nullptr, 0, 0}};
+tagBCD_InputDef s_spanInputs[4] = {};
+tagBCD_InputWork s_spanWork[4] = {};
+tagBCD_SelDef s_spanSel[4] = {{1, &acmdSelCndParts, nullptr, nullptr, nullptr, 0}, {}, {}, {}};
+tagBCD_InputItem s_spanItems[4] = {};
+
+tagBCD_WIZD_Save s_spanRec = [] {
+  tagBCD_WIZD_Save r{};
+  acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_spanPrompts, s_spanPicks, s_spanInputs,
+                     s_spanWork, s_spanSel, s_spanItems);
+  return r;
+}();
+
+struct SpanCtrl {
+  B_FigNode* member = nullptr;
+  tagRPT a{}, b{};
+  std::unique_ptr<InsertCtrl> placer = std::make_unique<InsertCtrl>();
+
+  // The foot of a point on the member's axis, when it falls on the member.
+  bool FootOnMember(const tagRPT& p, tagRPT& foot) const {
+    Z_CBziComn bzi(member);
+    tagRPT3 a3{}, b3{};
+    if (!alive(member) || !bzi.GetVectPoi(0, &a3) || !bzi.GetVectPoi(1, &b3)) return false;
+    return acdInsertFootOnSeg(tagRLINE{{a3.x, a3.y}, {b3.x, b3.y}}, p, foot);
+  }
+  // The inserts from the span's first point to its second, both taken as ends of the run.
+  int Place() {
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    Acd_InsertPitch pitch;
+    pitch.Set(member);
+    int placed = 0;
+    for (double d : acdInsertRunDistances(length, pitch, true, true)) {
+      placer->target = member;
+      placer->point = {a.x + (b.x - a.x) * d / length, a.y + (b.y - a.y) * d / length};
+      placed += placer->Place();
+    }
+    return placed;
+  }
+};
+
+std::unique_ptr<SpanCtrl> s_span;
+
+int32_t spanInput(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kEvCancelled) return ACMD_ANS_CANCELLED;
+  if (ev & kEvMoved) return ACD_PT_REFUSED;
+  const tagBCD_PickRec* pick = lastPick(rec);
+  if (rec->inputGiven == 0) {
+    if (!pick || !bclbZidExistChk(pick->zid) || !alive(pick->node) || !isRunStraight(pick->node))
+      return ACD_PT_REFUSED;
+    s_span->member = pick->node;
+    return ACD_PT_FIRST;
+  }
+  if (!(ev & 1) || !pick) return ACD_PT_REFUSED;
+  const tagRPT at{pick->point.x, pick->point.y};
+  if (rec->inputGiven == 1 || rec->inputGiven == 2) {
+    // The span's ends: points on the member, the second apart from the first.
+    tagRPT foot{};
+    if (!s_span->FootOnMember(at, foot)) return ACD_PT_REFUSED;
+    if (rec->inputGiven == 1) {
+      s_span->a = foot;
+      return ACD_PT_FIRST;
+    }
+    if (samePoint(foot, s_span->a)) return ACD_PT_REFUSED;
+    s_span->b = foot;
+    return ACD_PT_FIRST;
+  }
+  s_span->Place();
+  return ACD_PT_REFUSED - 3;
+}
+
+int acmdInsertStepSpan(tagBCD_IF_Item* item) {
+  const int v = bclbWizdStart(item, &s_spanRec);
+  if (v == -1) return bclbWizdEndFalse(item, &s_spanRec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, &s_spanRec, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      if (!s_span) s_span = std::make_unique<SpanCtrl>();
+      answer = ACMD_ANS_START;
+      break;
+    case BCD_PHASE_INPUT:
+      if (!s_span) s_span = std::make_unique<SpanCtrl>();
+      answer = spanInput(&s_spanRec);
+      break;
+    case BCD_PHASE_EXEC: answer = ACMD_ANS_EXEC; break;
+    case BCD_PHASE_END:
+      if (s_span) {
+        ACC_CMainDataGuard guard(0, 1);
+        s_span.reset();
+      }
+      answer = ACMD_ANS_END;
+      break;
+    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
+    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    default: return 0;
+  }
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, &s_spanRec, answer, 0, 0);
+}
+
+// ---- step 504: the inserts among selected figures are deleted ----------------------------------
+
+// A placed insert: a part figure of either product whose part code is a built-in insert key
+// (its kind digit, the second character, any of 0 to 5).
+int acmdInsertIsInsertFigure(B_FigNode* fig, void*) {
+  if (!alive(fig) || (fig->kind & 0xFFFF) != FIG_KIND_COMPONENT) return 0;
+  const uint32_t ex = accFigNodeKindEx(fig);
+  if (ex != 0x50120 && ex != 0x60120) return 0;
+  char code[64] = {};
+  if (!zcompGetCode(fig, code, sizeof code) || !code[0]) return 0;
+  for (int product : {5, 6})
+    for (int i = 0; i < ACD_INSERT_BUILTIN_COUNT; ++i) {
+      const std::string key = acdInsertPartKey(product, i);
+      if (std::strcmp(code + 1, key.c_str() + 1) == 0) return 1;
+      // The second character is the kind digit: 0 to 5 name the same insert.
+      if (code[0] == key[0] && code[1] >= '0' && code[1] <= '5' && std::strcmp(code + 2, key.c_str() + 2) == 0) return 1;
+    }
+  return 0;
+}
+
+int acmdInsertDeleteSelCnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(288, 1);
+  BGB_sCSel.SetSelCheckFunc(0, &acmdInsertIsInsertFigure, 1);
+  return 0;
+}
+
+int acmdInsertDeleteSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  return bselGetSelCount(BGB_sCSys.curZid) > 0 ? 0 : ACD_PT_REFUSED;
+}
+
+tagBCD_PromptDef s_delPrompts[1] = {{1, 0, 0, 0, 0, 66, 0}};
+tagBCD_PickDef s_delPicks[1] = {{1, 0, 0, 0, nullptr, 0, 0}};
+tagBCD_InputDef s_delInputs[1] = {};
+tagBCD_InputWork s_delWork[1] = {};
+tagBCD_SelDef s_delSel[1] = {{1, &acmdInsertDeleteSelCnd, nullptr, nullptr, nullptr, 0}};
+tagBCD_InputItem s_delItems[1] = {};
+
+tagBCD_WIZD_Save s_delRec = [] {
+  tagBCD_WIZD_Save r{};
+  acmdBindStepRecord(r, acmdSteps_insert, sizeof(tagBCD_WIZD_Save), s_delPrompts, s_delPicks, s_delInputs, s_delWork,
+                     s_delSel, s_delItems);
+  r.selMode = 1;
+  r.selEndFunc = &acmdInsertDeleteSelEnd;
+  return r;
+}();
+
+// Deletes the selected inserts of the current window; the number deleted.
+int deleteSelectedInserts() {
+  const int16_t zid = BGB_sCSys.curZid;
+  std::vector<B_FigNode*> figs;
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, zid, 0, nullptr) < 0) {
+    bselExecSelFreeAll(zid);
+    return 0;
+  }
+  B_FigNode* f = nullptr;
+  while (bselGetSelFigInf(h, 1, &f, nullptr) == 0 && f) {
+    if (acmdInsertIsInsertFigure(f, nullptr)) figs.push_back(f);
+    f = nullptr;
+  }
+  bselGetSelFigEnd(h);
+  bselExecSelFreeAll(zid);
+  int deleted = 0;
+  ACC_CMainDataGuard guard(0, 1);
+  for (B_FigNode* fig : figs)
+    if (alive(fig) && bobjDelete(fig, 0) == 0) ++deleted;
+  if (deleted) burPartition();
+  return deleted;
+}
+
+int acmdInsertStepDelete(tagBCD_IF_Item* item) {
+  const int v = bclbWizdStart(item, &s_delRec);
+  if (v == -1) return bclbWizdEndFalse(item, &s_delRec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, &s_delRec, v, 0, 0);
+  int32_t answer = 0;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      bselExecSelFreeAll(BGB_sCSys.curZid);
+      answer = ACMD_ANS_START;
+      break;
+    case BCD_PHASE_INPUT: {
+      const uint32_t ev = BGB_sParmData.eventWord;
+      if (ev & kEvCancelled) answer = ACMD_ANS_CANCELLED;
+      else if (ev & kEvEnd) answer = acmdInsertDeleteSelEnd(item, &s_delRec) == 0 ? ACD_PT_FIRST : ACD_PT_REFUSED;
+      else answer = ACD_PT_REFUSED;
+      break;
+    }
+    case BCD_PHASE_EXEC:
+      deleteSelectedInserts();
+      answer = ACMD_ANS_EXEC;
+      break;
+    case BCD_PHASE_END:
+      bselExecSelFreeAll(BGB_sCSys.curZid);
+      answer = ACMD_ANS_END;
+      break;
+    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
+    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
+    default: return 0;
+  }
+  return bclbWizdEndTrue(item, &s_delRec, answer, 0, 0);
+}
+
+}  // namespace
+
+ACMD_STEP(insert, 501, acmdInsertStepPoint);
+ACMD_STEP(insert, 502, acmdInsertStepChain);
+ACMD_STEP(insert, 503, acmdInsertStepSpan);
+ACMD_STEP(insert, 504, acmdInsertStepDelete);
+ACMD_STEP_SOURCE(insert);
