@@ -3,6 +3,7 @@
 // chosen part where it stands, joined to its neighbours. Choosing the member's own part changes
 // nothing.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -364,12 +365,86 @@ int32_t placementInput(uint32_t ev) {
   return kRefuse;
 }
 
+// The real sleeve with an inner flange: it takes a length of the rectangular duct it stands on.
+constexpr const char* kInnerSleeve = "SLEBDCT160";
+
+// The straight rectangular duct that runs through a box: its axis carries the box's axis in the
+// same way, inside its width and height, and reaches over both of the box's ends. Null when
+// there is none.
+B_FigNode* throughDuct(B_FigNode* box) {
+  const std::vector<tagRPT3> b = accFigPoints(box);
+  BGB_CZum* zum = bfigGetNodeZum(box);
+  if (b.size() < 2 || !zum) return nullptr;
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* n = walk.Current(); n; n = walk.Next()) {
+    if (n == box || !alive(n) || bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
+    if ((zfigBziGetSubID(n) & 0xF000) != 0 || accNodeSheet(n) != accNodeSheet(box)) continue;
+    const std::vector<tagRPT3> d = accFigPoints(n);
+    if (d.size() < 2) continue;
+    const tagRPT3 u = acd_bmv::unit(acd_bmv::sub(d[1], d[0]));
+    const double len = acd_bmv::dist(d[0], d[1]);
+    const Z_CBziComn duct(n);
+    bool inside = true;
+    for (int k = 0; k < 2 && inside; ++k) {
+      const tagRPT3 v = acd_bmv::sub(b[static_cast<size_t>(k)], d[0]);
+      const double t = v.x * u.x + v.y * u.y + v.z * u.z;
+      const tagRPT3 off = acd_bmv::sub(v, acd_bmv::mul(u, t));
+      inside = t > 0.01 && t < len - 0.01 && std::hypot(off.x, off.y) <= duct.GetDdctSizeW() / 2.0 + 0.01 &&
+               std::fabs(off.z) <= duct.GetDdctSizeH() / 2.0 + 0.01;
+    }
+    if (inside) return n;
+  }
+  return nullptr;
+}
+
+// A box made the real sleeve with an inner flange on the duct that runs through it: the sleeve
+// goes onto the duct's axis at the duct's size, and the duct gives up the sleeve's length (the
+// piece beyond it becomes a straight of its own), joined on both sides. 0 done; -1 nothing
+// changed.
+int remakeAsInnerSleeve(B_FigNode* box) {
+  B_FigNode* duct = throughDuct(box);
+  if (!duct) return remake(box, kInnerSleeve);
+  const std::vector<tagRPT3> d = accFigPoints(duct);
+  std::vector<tagRPT3> pts = accFigPoints(box);
+  const tagRPT3 u = acd_bmv::unit(acd_bmv::sub(d[1], d[0]));
+  auto foot = [&](const tagRPT3& p) {
+    const tagRPT3 v = acd_bmv::sub(p, d[0]);
+    return acd_bmv::add(d[0], acd_bmv::mul(u, v.x * u.x + v.y * u.y + v.z * u.z));
+  };
+  const tagRPT3 shift = acd_bmv::sub(foot(pts[0]), pts[0]);
+  for (tagRPT3& p : pts) p = acd_bmv::add(p, shift);
+  const Z_CBziComn dz(duct);
+  const int16_t sizes[4] = {dz.GetDdctSizeW(), dz.GetDdctSizeH(), 0, 0};
+  ACC_CMainDataGuard guard(0, 1);
+  // The form of a box: its two axis ends and the point above its start.
+  std::vector<tagRPT3> form = pts;
+  form.resize(2);
+  form.push_back({pts[0].x, pts[0].y, pts[0].z + 1});
+  if (!acd_bmv::remakeEnds(box, kInnerSleeve, sizes, form)) return -1;
+  // The duct is cut at the sleeve's two ends and the piece inside the sleeve goes.
+  const bool forward = (pts[1].x - pts[0].x) * u.x + (pts[1].y - pts[0].y) * u.y + (pts[1].z - pts[0].z) * u.z > 0;
+  const tagRPT3 nearEnd = forward ? pts[0] : pts[1], farEnd = forward ? pts[1] : pts[0];
+  B_FigNode* before = nullptr;
+  B_FigNode* rest = nullptr;
+  if (zfigBziCutStraight(duct, &nearEnd, &before, &rest) == 1 && alive(rest)) {
+    B_FigNode* inside = nullptr;
+    B_FigNode* beyond = nullptr;
+    if (zfigBziCutStraight(rest, &farEnd, &inside, &beyond) == 1 && alive(inside)) bobjDelete(inside, 0);
+    for (B_FigNode* n : {before, beyond})
+      if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  }
+  zfigSetBziSetugoInfo(box, 0, 0, nullptr, nullptr);
+  return 0;
+}
+
 // The member made again with the new code. 0 done, else the extra status of a failed change.
 int32_t commit() {
   unmark();
   if (!alive(s_w.member) || !s_w.newCode[0]) return kFailed;
   const std::string before = acd_bmv::codeOf(s_w.member);
-  const int r = before == s_w.newCode ? 0 : remake(s_w.member, s_w.newCode,
+  const bool intoDuct = std::strcmp(s_w.newCode, kInnerSleeve) == 0 && before.compare(0, 4, "SLEB") == 0 &&
+                        before != kInnerSleeve && (zfigBziGetSubID(s_w.member) & 0xF000) == 0;
+  const int r = before == s_w.newCode ? 0 : intoDuct ? remakeAsInnerSleeve(s_w.member) : remake(s_w.member, s_w.newCode,
                   s_w.placement && s_w.current < s_w.placements.size() ? s_w.placements[s_w.current].points
                                                                        : std::vector<tagRPT3>{});
   if (r == 0 && s_w.length > 0) {
