@@ -437,6 +437,56 @@ int remakeAsInnerSleeve(B_FigNode* box) {
   return 0;
 }
 
+// The clearance a box taken from a real sleeve gets on each side of the duct's size.
+constexpr int16_t kBoxClearance = 50;
+
+// The real sleeve with an inner flange made a casing: the casing is the duct's size and the
+// clearance on each side, and the duct that met the sleeve is made whole again through its
+// place (the straight on one side reaches over to the far end of the one on the other, which
+// goes; a straight on one side alone reaches over the sleeve's length). 0 done; -1 nothing
+// changed.
+int takeOutInnerSleeve(B_FigNode* sleeve, const char* code) {
+  std::vector<B_FigNode*> pieces;
+  for (const auto& j : jointsOf(sleeve))
+    if (alive(j.second) && acd_bmv::isStraight(j.second) && (zfigBziGetSubID(j.second) & 0xF000) == 0)
+      pieces.push_back(j.second);
+  const std::vector<tagRPT3> s = accFigPoints(sleeve);
+  if (s.size() < 2) return -1;
+  const Z_CBziComn z(sleeve);
+  const int16_t sizes[4] = {static_cast<int16_t>(z.GetDdctSizeW() + 2 * kBoxClearance),
+                            static_cast<int16_t>(z.GetDdctSizeH() + 2 * kBoxClearance), 0, 0};
+  std::vector<tagRPT3> form(s.begin(), s.begin() + 2);
+  form.push_back({s[0].x, s[0].y, s[0].z + 1});
+  ACC_CMainDataGuard guard(0, 1);
+  if (!acd_bmv::remakeEnds(sleeve, code, sizes, form)) return -1;
+  zfigSetBziSetugoInfo(sleeve, 0, 0, nullptr, nullptr);
+  if (pieces.empty()) return 0;
+  // The end of the first piece at the sleeve goes to where the duct ends beyond it.
+  B_FigNode* keep = pieces[0];
+  std::vector<tagRPT3> k = accFigPoints(keep);
+  if (k.size() < 3) return 0;
+  const bool endAtSleeve = std::min(acd_bmv::dist(k[1], s[0]), acd_bmv::dist(k[1], s[1])) <
+                           std::min(acd_bmv::dist(k[0], s[0]), acd_bmv::dist(k[0], s[1]));
+  const tagRPT3 atSleeve = endAtSleeve ? k[1] : k[0];
+  tagRPT3 reach = acd_bmv::dist(atSleeve, s[0]) < acd_bmv::dist(atSleeve, s[1]) ? s[1] : s[0];
+  B_FigNode* other = pieces.size() > 1 && acd_bmv::codeOf(pieces[1]) == acd_bmv::codeOf(keep) ? pieces[1] : nullptr;
+  if (other) {
+    const std::vector<tagRPT3> o = accFigPoints(other);
+    if (o.size() >= 2) reach = acd_bmv::dist(o[0], reach) < acd_bmv::dist(o[1], reach) ? o[1] : o[0];
+  }
+  if (endAtSleeve) {
+    k[1] = reach;
+  } else {
+    k[2] = acd_bmv::add(reach, acd_bmv::sub(k[2], k[0]));
+    k[0] = reach;
+  }
+  const int16_t own[4] = {0, 0, 0, 0};
+  if (other) bobjDelete(other, 0);
+  if (!acd_bmv::remakeEnds(keep, "", own, k)) return 0;
+  zfigSetBziSetugoInfo(keep, 0, 0, nullptr, nullptr);
+  return 0;
+}
+
 // The member made again with the new code. 0 done, else the extra status of a failed change.
 int32_t commit() {
   unmark();
@@ -444,7 +494,10 @@ int32_t commit() {
   const std::string before = acd_bmv::codeOf(s_w.member);
   const bool intoDuct = std::strcmp(s_w.newCode, kInnerSleeve) == 0 && before.compare(0, 4, "SLEB") == 0 &&
                         before != kInnerSleeve && (zfigBziGetSubID(s_w.member) & 0xF000) == 0;
-  const int r = before == s_w.newCode ? 0 : intoDuct ? remakeAsInnerSleeve(s_w.member) : remake(s_w.member, s_w.newCode,
+  const bool outOfDuct = before == kInnerSleeve && std::strncmp(s_w.newCode, "SLEB", 4) == 0 &&
+                         std::strcmp(s_w.newCode, kInnerSleeve) != 0;
+  const int r = before == s_w.newCode ? 0 : intoDuct ? remakeAsInnerSleeve(s_w.member)
+              : outOfDuct ? takeOutInnerSleeve(s_w.member, s_w.newCode) : remake(s_w.member, s_w.newCode,
                   s_w.placement && s_w.current < s_w.placements.size() ? s_w.placements[s_w.current].points
                                                                        : std::vector<tagRPT3>{});
   if (r == 0 && s_w.length > 0) {
