@@ -170,7 +170,8 @@ class ACD_BziSounyu_Sleb : public ACD_BziSounyuPage {
   ACD_BziSounyu_Sleb();
   int GetSounyuCode(tagACD_SounyuBziCode* rec) override;
   bool TakeValues() override;
-  void StoreLsun() override {}
+  // The clearance of the choice into its table entry (on OK).
+  void StoreLsun() override { acdSounyuSlebClear[ClearIndex()] = clearance; }
   // The index of the choice in the clearance table.
   int ClearIndex() const { return family == 0 ? cls : 4 + cls; }
   // The choices whose height may be laid level across a sloped crossing.

@@ -176,7 +176,6 @@ bool ACD_BziSounyu_Sleb::TakeValues() {
     return false;
   }
   clearance = xClear;
-  acdSounyuSlebClear[ClearIndex()] = clearance;
   w = ww;
   h = hh;
   horiz = AllowsHoriz() && IsCtlChecked(IDC_BSOU_SLEB_HORIZ) ? 1 : 0;
