@@ -1048,7 +1048,7 @@ ACD_BziSounyu::ACD_BziSounyu(const char*, HWND parent, int firstPage)
     : ADL_CDialog("aerolith.DLL", 0, &kSheetTemplate, parent), lastPage(firstPage) {}
 
 ACD_BziSounyu::~ACD_BziSounyu() {
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 4; ++i)
     if (Page(i)->HasWindow()) Page(i)->DestroyWindow();
 }
 
@@ -1057,6 +1057,7 @@ ACD_BziSounyuPage* ACD_BziSounyu::Page(int index) {
     case 0: return &kaku;
     case 1: return &maru;
     case 2: return &pipe;
+    case 3: return &sleb;
     default: return nullptr;
   }
 }
@@ -1072,7 +1073,8 @@ BOOL ACD_BziSounyu::OnInitDialog() {
   m_tab.InsertItem(0, "角ダクト");
   m_tab.InsertItem(1, "丸ダクト");
   m_tab.InsertItem(2, "配管");
-  const int first = lastPage >= 0 && lastPage < 3 ? lastPage : 0;
+  m_tab.InsertItem(3, "スリーブ・箱");
+  const int first = lastPage >= 0 && lastPage < 4 ? lastPage : 0;
   lastPage = -1;
   m_tab.SetCurSel(first);
   Show(first);

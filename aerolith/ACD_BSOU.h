@@ -17,6 +17,7 @@ constexpr int ACD_BSOU_TEMPLATE = 4121;
 constexpr int ACD_BSOU_KAKU_TEMPLATE = 4122;
 constexpr int ACD_BSOU_MARU_TEMPLATE = 4123;
 constexpr int ACD_BSOU_PIPE_TEMPLATE = 4124;
+constexpr int ACD_BSOU_SLEB_TEMPLATE = 4500;
 enum : int {
   IDC_BSOU_TAB = 12320,
   // rectangular duct page
@@ -31,6 +32,12 @@ enum : int {
   // shared by the duct pages
   IDC_BSOU_LLABEL = 1314, IDC_BSOU_DEPEND = 1828, IDC_BSOU_BOKI = 3642, IDC_BSOU_PREVIEW = 1664,
   IDC_BSOU_HANDLE = 3775,
+  // sleeve and box page
+  IDC_BSOU_SLEB_ITEM = 2009, IDC_BSOU_SLEB_CLASS1 = 2008, IDC_BSOU_SLEB_CLASS2 = 2007,
+  IDC_BSOU_SLEB_CLEAR = 2000, IDC_BSOU_SLEB_L = 2005, IDC_BSOU_SLEB_DEPEND = 2010,
+  IDC_BSOU_SLEB_WLABEL = 1099, IDC_BSOU_SLEB_HLABEL = 1100, IDC_BSOU_SLEB_ALABEL = 1105,
+  IDC_BSOU_SLEB_A = 1833, IDC_BSOU_SLEB_ASPIN = 1834, IDC_BSOU_SLEB_SIZEUP = 3301,
+  IDC_BSOU_SLEB_FLGWIDTH = 3302, IDC_BSOU_SLEB_HORIZ = 3643,
 };
 
 // The selection of a page: a part code or a symbol-figure name, and the flags the engines read.
@@ -151,6 +158,39 @@ class ACD_BziSounyu_Pipe : public ACD_BziSounyuPage {
   bool ShowsLength() const;
 };
 
+// The clearance ("ふかし") of each sleeve choice, kept for the module's life: rectangular
+// classes 0 to 3, then round classes 0 to 6 from index 4. For the real pipe sleeves (round
+// classes 3 and 4) the value counts size-up steps.
+extern int32_t acdSounyuSlebClear[11];
+
+// Sleeve and box page "スリーブ・箱": a box or sleeve for a rectangular (角) or round (丸) run, or
+// a 1.6 mm short piece, with its clearance over the run's size when the size follows the run.
+class ACD_BziSounyu_Sleb : public ACD_BziSounyuPage {
+ public:
+  ACD_BziSounyu_Sleb();
+  int GetSounyuCode(tagACD_SounyuBziCode* rec) override;
+  bool TakeValues() override;
+  // The clearance of the choice into its table entry (on OK).
+  void StoreLsun() override { acdSounyuSlebClear[ClearIndex()] = clearance; }
+  // The index of the choice in the clearance table.
+  int ClearIndex() const { return family == 0 ? cls : 4 + cls; }
+  // The choices whose height may be laid level across a sloped crossing.
+  bool AllowsHoriz() const { return family == 0 ? (cls == 0 || cls == 1) : (cls >= 0 && cls <= 5); }
+  bool ShortPiece() const { return (family == 0 && cls == 3) || (family == 1 && cls == 6); }
+  bool SizeUpClass() const { return family == 1 && (cls == 3 || cls == 4); }
+  int32_t family = 0, cls = 0, cls2 = 0, clearance = 50, w = 400, h = 300, otherW = 400, otherH = 300;
+  int32_t horiz = 0, xClear = 0;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnChoice(int id) override;
+
+ private:
+  void Refresh();
+  void EnableSizes();
+};
+
 // The modal sheet with the tab of its pages. `lastPage` is the page shown first and, after OK,
 // the page the user ended on.
 class ACD_BziSounyu : public ADL_CDialog {
@@ -167,6 +207,7 @@ class ACD_BziSounyu : public ADL_CDialog {
   ACD_BziSounyu_Kaku kaku;
   ACD_BziSounyu_Maru maru;
   ACD_BziSounyu_Pipe pipe;
+  ACD_BziSounyu_Sleb sleb;
   int32_t lastPage = 0;
 
  protected:

@@ -114,6 +114,25 @@ uint8_t findPlan(B_FigNode* node, const tagRPT* pick, int16_t* section) {
 
 }  // namespace
 
+int acmdRouteMoveSheetMembers(B_FigNode* member, CArray<B_FigNode*>* list) {
+  if (!list) return 1;
+  list->RemoveAll();
+  BGB_CSheet* own = alive(member) ? accNodeSheet(member) : nullptr;
+  BGB_CZum* zum = own ? bfigGetNodeZum(member) : nullptr;
+  if (!zum) return 1;
+  const double scale = accViewScale(own);
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* n = walk.Current(); n; n = walk.Next()) {
+    const uint32_t kind = n->kind & 0xFFFF;
+    if (!alive(n) || (kind != FIG_KIND_MEMBER && kind != FIG_KIND_MEMBER_600)) continue;
+    BGB_CSheet* s = accNodeSheet(n);
+    if (!s || lfigCmpr1D(accViewScale(s), scale) != 0) continue;
+    if (bobjSend(n, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1 || bobjSend(n, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1)
+      list->Add(n);
+  }
+  return 1;
+}
+
 uint8_t acmdRouteMoveCheckMember(B_FigNode* node) { return alive(node) ? checkMember(node, true) : 1; }
 
 uint8_t acmdRouteSpaceCheckMember(B_FigNode* node) { return alive(node) ? checkMember(node, false) : 1; }
@@ -290,6 +309,16 @@ void writeResult(B_FigNode* asked) {
     }
 }
 
+// With the inter-sheet joints on in the member's drawing, the boxes and sleeves of its sheets go
+// to the move, to be kept joined to the runs it moves.
+void takeSheetMembers(B_FigNode* node) {
+  const ZGB_CShoki* shoki = accGetNodeShoki(&ZGB_sCSys, node);
+  if (!shoki || shoki->general.interSheet != 1 || (node->kind & 0xFFFF) == 0x480) return;
+  CArray<B_FigNode*> list;
+  acmdRouteMoveSheetMembers(node, &list);
+  s_move.SetLinkedNodes(list);
+}
+
 // The section of the 3-D view's member at its point, and the destination the distance along the
 // direction gives; false when the member cannot be moved.
 bool threeDSection() {
@@ -303,6 +332,7 @@ bool threeDSection() {
   if (check != 0) return false;
   s_move.Reset();
   if (accRMoveSetSection(s_move, node, section, &point) != 1) return false;
+  takeSheetMembers(node);
   tagRVCT3 seg;
   s_move.GetSectionSeg(&seg);
   tagRPT3 corrected;
@@ -343,6 +373,7 @@ int32_t pickMember(tagBCD_WIZD_Save* rec) {
     s_move.Reset();
     const tagRPT3 p3{pick.x, pick.y, 0};
     ok = accRMoveSetSection(s_move, node, section, &p3) == 1;
+    if (ok) takeSheetMembers(node);
     tagRVCT3 seg;
     s_move.GetSectionSeg(&seg);
     if (ok && check == 0 && accRMovePickPtHosei(pick, seg, corrected) == 0) ok = false;

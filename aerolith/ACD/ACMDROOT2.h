@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include "geomtypes.h"
+#include "mfc/afxcoll.h"
 
 struct B_FigNode;
 
@@ -15,6 +16,10 @@ uint8_t acmdRouteSpaceFindFlexSection(B_FigNode* node, const tagRPT* pick, int16
 // A further run of the spacing change against the base run: 0 when it is movable and parallel.
 uint8_t acmdRouteSpaceCheckRun(B_FigNode* base, int16_t baseSection, B_FigNode* node, const tagRPT* pick,
                                int16_t* section);
+
+// The boxes and sleeves of every sheet of the member's drawing drawn at the scale of the member's
+// own sheet, which the move keeps joined to the runs it moves (emptied first); 1.
+int acmdRouteMoveSheetMembers(B_FigNode* member, CArray<B_FigNode*>* list);
 
 struct tagBCD_IF_Item;
 struct tagBCD_WIZD_Save;

@@ -74,6 +74,13 @@ struct tagACD_BziSounyuParm {
   int32_t pipeSel = 0, pipeRow = 0, pipeVal3 = 0, pipeVal4 = 500;
   uint8_t pipeMemberSize = 1;
   int32_t pipeSize = 50;
+  // The sleeve and box page: the shape (0 rectangular, 1 round), its class, the clearance on each
+  // side of a sleeve sized from the member, the size taken from the member, the sizes otherwise,
+  // and "高さ水平配置".
+  int32_t slebFamily = 0, slebShape = 0, slebClear = 50;
+  uint8_t slebMemberSize = 1;
+  int32_t slebW = 400, slebH = 300;
+  uint8_t heightHorizOpt = 0;
   char partCode[13] = {};
   char compCode[24] = {};
   uint8_t sheetDone = 0;
@@ -90,6 +97,9 @@ struct tagACD_BziSounyuWork {
   uint8_t sheetDone = 0;
   tagACD_SounyuBziCode code{};     // the sheet's selection with its flags
   double lsun = 0;                 // the sheet's L of a part that takes one, else 0
+  // The selection comes from the sleeve page; it is a rectangular box or a round sleeve; it is
+  // laid over the run without cutting it (a casing round the member).
+  uint8_t sleevePage = 0, sqSleeve = 0, rdSleeve = 0, sqSleeveOnRound = 0;
   B_FigNode* pickNode = nullptr;
   BGB_CSheet* pickSheet = nullptr;
   tagRPT pickPt{};

@@ -43,6 +43,10 @@ constexpr int32_t kNext = 0xC300001;
 constexpr int32_t kRefuse = 0x8300000;
 constexpr int32_t kBackToPick = 0x82FFFFE;
 constexpr int32_t kBackToPickFromEnd = 0x82FFFFF;
+constexpr int32_t kSkipEnd = 0xC300002;   // the end point is not asked (sleeves and boxes)
+// A sleeve or box inserted into a run stands this long along the run from the picked point (it
+// passes no wall here to take its length from).
+constexpr double kSleeveLength = 200.0;
 constexpr double kTol = 0.01;
 
 bool alive(B_FigNode* n) { return n && bfigIsAlive(n) == 1; }
@@ -373,6 +377,19 @@ void insertPart() {
     if (zfigBziCutStraight(w.pickNode, &w.insStart, &a, &b) != 1) keyed(0x50040025);
     return;
   }
+  if (w.sqSleeveOnRound) {
+    // A casing round the member: laid over the run, which keeps its members and joints.
+    const tagRPT3 reach = add(w.insStart, mul(w.dir, w.lsun > 0 ? w.lsun : kSleeveLength));
+    PartRec p(w.partCode, w.insFlip ? reach : w.insStart, w.insFlip ? w.insStart : reach);
+    B_FigNode* part = bobjCreate(w.pickSheet, FIG_KIND_MEMBER, 6, &p.rec, 1);
+    if (!alive(part)) {
+      ldbgSetErr(acmdBEditSourceInfo.base() | __LINE__);
+      keyed(0x50040025);
+      return;
+    }
+    annotateNewPart(part);
+    return;
+  }
   // The part engine answers the static part as it creates it, so a part worked out here is made
   // after the cut as well.
   tagRPT3 end;
@@ -474,6 +491,32 @@ const char* kindText(int16_t insKind) {
   }
 }
 
+// The sizes of a sleeve or box: the member's own grown by the clearance on each side, or the
+// page's when the size does not follow the member. A box on a round member or a pipe takes the
+// diameter both ways; a real sleeve with an inner flange stands at the duct's own size.
+void takeSleeveSizes(Z_CBziComn& bzi) {
+  tagACD_BziSounyuWork& w = acmdBziSounyuWork;
+  const tagACD_BziSounyuParm& prm = acmdBziSounyuParm;
+  if (w.insKind != 0x4000 && w.insKind != 0x5000) return;
+  const int16_t mk = w.memberKind;
+  const int round = mk == 0 ? 0 : (mk == 0x1000 ? bzi.GetDspiSize() : bzi.GetPipeSize());
+  int32_t sw = mk == 0 ? bzi.GetDdctSizeW() : round, sh = mk == 0 ? bzi.GetDdctSizeH() : round;
+  Z_CBziSrch srch;
+  const bool inner = srch.GetBziSrchData(w.partCode) && srch.Data().category == 2;
+  const int32_t c = inner ? 0 : prm.slebClear;
+  if (prm.slebMemberSize) {
+    sw += 2 * c;
+    sh += 2 * c;
+  } else {
+    sw = prm.slebW;
+    sh = w.insKind == 0x4000 ? prm.slebH : prm.slebW;
+  }
+  auto clamp = [](int32_t v) { return static_cast<int16_t>(v > 32767 ? 32767 : v < 0 ? 0 : v); };
+  w.sizeW = clamp(sw);
+  w.sizeH = clamp(sh);
+  if (w.insKind == 0x5000) w.pipeSize = w.sizeW;
+}
+
 int32_t pickInput(tagBCD_WIZD_Save* rec) {
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   const tagACD_BziSounyuParm& prm = acmdBziSounyuParm;
@@ -483,7 +526,11 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.pickSheet = accNodeSheet(node);
   w.pickPt = BGB_sParmData.point;
   w.memberKind = static_cast<int16_t>(zfigBziGetSubID(node) & 0xF000);
-  if (w.memberKind != w.insKind) {
+  const int16_t mk = w.memberKind;
+  const bool pipeLike = mk == 0x1000 || mk == 0x2000 || mk == 0x3000 || mk == 0x7000;
+  const bool accepted = mk == w.insKind || (mk == 0 && w.insKind == 0x4000) || (pipeLike && w.insKind == 0x5000) ||
+                        (pipeLike && w.insKind == 0x4000 && w.sqSleeveOnRound);
+  if (!accepted) {
     const int answer = keyed(0x50040083, kindText(w.insKind));
     w.pickNode = nullptr;
     return answer == IDYES ? ACMD_ANS_CANCELLED : kRefuse;
@@ -504,6 +551,7 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   if (w.insKind == 0 && prm.kakuMemberSize == 0) w.sizeW = static_cast<int16_t>(prm.kakuW), w.sizeH = static_cast<int16_t>(prm.kakuH);
   if (w.insKind == 0x1000 && prm.maruMemberSize == 0) w.sizeW = static_cast<int16_t>(prm.maruD);
   if (w.insKind == 0x2000 && prm.pipeMemberSize == 0) w.pipeSize = static_cast<int16_t>(prm.pipeSize);
+  if (w.sleevePage) takeSleeveSizes(bzi);
   // The bellows code of the two-way valve follows the pipe size.
   if (prm.pageNo == 2 && w.memberKind == 0x2000 && prm.pipeSel == 2 && prm.pipeRow == 0) {
     const int s = w.pipeSize;
@@ -522,6 +570,15 @@ int32_t pickInput(tagBCD_WIZD_Save* rec) {
   w.insFlip = 0;
   w.angleB = 90;
   w.turnAngle = 0;
+  if (w.sleevePage) {
+    // A sleeve or box stands at the picked point: the end point is not asked.
+    rec->inputItems[2].words[0] = rec->inputItems[1].words[0];
+    rec->inputItems[2].zid = rec->inputItems[1].zid;
+    rec->inputItems[2].point = {w.insStart.x, w.insStart.y, 0};
+    w.insEnd = add(w.insStart, mul(w.dir, w.lsun));
+    w.insLength = w.lsun;
+    return kSkipEnd;
+  }
   return kNext;
 }
 
@@ -588,7 +645,8 @@ int32_t inputPhase(tagBCD_WIZD_Save* rec) {
       if (cancelled) {
         bdragErase();
         w.pickNode = nullptr;
-        return kBackToPick;
+        // A sleeve or box goes back to the sheet, any other part to the pick of the run.
+        return w.sleevePage ? ACMD_ANS_CANCELLED : kBackToPick;
       }
       return confirmInput();
     default: return ACMD_ANS_EXEC;
@@ -616,8 +674,13 @@ int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
   sheet.pipe.row2 = prm->pipeVal3;
   sheet.pipe.len = prm->pipeVal4;
   sheet.pipe.size = prm->pipeSize;
+  sheet.sleb.family = prm->slebFamily;
+  sheet.sleb.cls = prm->slebShape;
+  sheet.sleb.w = prm->slebW;
+  sheet.sleb.h = prm->slebH;
+  sheet.sleb.horiz = prm->heightHorizOpt;
   // Every showing starts with the size taken from the member.
-  for (int i = 0; i < 3; ++i) sheet.Page(i)->memberSize = 1;
+  for (int i = 0; i < 4; ++i) sheet.Page(i)->memberSize = 1;
   if (ACD_BziSounyuPage* p = sheet.Page(prm->pageNo)) p->boki = prm->bokiFlag != 0;
   if (sheet.DoModal() != IDOK) return 0;
   sheet.StoreLsun();
@@ -638,6 +701,13 @@ int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
   prm->pipeVal4 = sheet.pipe.len;
   prm->pipeMemberSize = sheet.pipe.memberSize;
   prm->pipeSize = sheet.pipe.size;
+  prm->slebFamily = sheet.sleb.family;
+  prm->slebShape = sheet.sleb.cls;
+  prm->slebClear = sheet.sleb.clearance;
+  prm->slebMemberSize = sheet.sleb.memberSize;
+  prm->slebW = sheet.sleb.w;
+  prm->slebH = sheet.sleb.h;
+  prm->heightHorizOpt = static_cast<uint8_t>(sheet.sleb.horiz != 0);
   prm->pageNo = sheet.lastPage;
   ACD_BziSounyuPage* active = sheet.ActivePage();
   prm->bokiFlag = active ? (active->boki != 0) : 1;
@@ -650,9 +720,24 @@ int acmdBziSounyuRunSheet(tagACD_BziSounyuParm* prm) {
   prm->sheetDone = 1;
   tagACD_BziSounyuWork& w = acmdBziSounyuWork;
   w.code = code;
+  w.sleevePage = w.sqSleeve = w.rdSleeve = w.sqSleeveOnRound = 0;
+  if (prm->pageNo == 3) {
+    // A box or sleeve of the run's shape; the short pieces are plain duct parts.
+    const int32_t f = prm->slebFamily, c = prm->slebShape;
+    if (f == 0) {
+      prm->insKind = c == 3 ? 0 : 0x4000;
+      w.sqSleeve = c == 3 ? 0 : 1;
+    } else {
+      prm->insKind = c == 6 ? 0x1000 : 0x5000;
+      w.rdSleeve = c == 6 ? 0 : 1;
+    }
+    w.sqSleeveOnRound = (c == 0 || c == 1 || (f == 1 && c != 6)) ? 1 : 0;
+    w.sleevePage = 1;
+  }
   // A part that takes its length from the sheet reaches that length; others their own.
   w.lsun = 0;
   if (code.bLsun) w.lsun = prm->pageNo == 0 ? prm->kakuLen : prm->pageNo == 1 ? prm->maruLen : prm->pipeVal4;
+  if (prm->pageNo == 3) w.lsun = kSleeveLength;
   return 1;
 }
 

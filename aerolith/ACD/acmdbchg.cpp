@@ -3,6 +3,7 @@
 // chosen part where it stands, joined to its neighbours. Choosing the member's own part changes
 // nothing.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -364,12 +365,139 @@ int32_t placementInput(uint32_t ev) {
   return kRefuse;
 }
 
+// The real sleeve with an inner flange: it takes a length of the rectangular duct it stands on.
+constexpr const char* kInnerSleeve = "SLEBDCT160";
+
+// The straight rectangular duct that runs through a box: its axis carries the box's axis in the
+// same way, inside its width and height, and reaches over both of the box's ends. Null when
+// there is none.
+B_FigNode* throughDuct(B_FigNode* box) {
+  const std::vector<tagRPT3> b = accFigPoints(box);
+  BGB_CZum* zum = bfigGetNodeZum(box);
+  if (b.size() < 2 || !zum) return nullptr;
+  BFG_CWalkTop walk(zum);
+  for (B_FigNode* n = walk.Current(); n; n = walk.Next()) {
+    if (n == box || !alive(n) || bobjSend(n, ZFG_MSG_IS_STRAIGHT, nullptr) != 1) continue;
+    if ((zfigBziGetSubID(n) & 0xF000) != 0 || accNodeSheet(n) != accNodeSheet(box)) continue;
+    const std::vector<tagRPT3> d = accFigPoints(n);
+    if (d.size() < 2) continue;
+    const tagRPT3 u = acd_bmv::unit(acd_bmv::sub(d[1], d[0]));
+    const double len = acd_bmv::dist(d[0], d[1]);
+    const Z_CBziComn duct(n);
+    bool inside = true;
+    for (int k = 0; k < 2 && inside; ++k) {
+      const tagRPT3 v = acd_bmv::sub(b[static_cast<size_t>(k)], d[0]);
+      const double t = v.x * u.x + v.y * u.y + v.z * u.z;
+      const tagRPT3 off = acd_bmv::sub(v, acd_bmv::mul(u, t));
+      inside = t > 0.01 && t < len - 0.01 && std::hypot(off.x, off.y) <= duct.GetDdctSizeW() / 2.0 + 0.01 &&
+               std::fabs(off.z) <= duct.GetDdctSizeH() / 2.0 + 0.01;
+    }
+    if (inside) return n;
+  }
+  return nullptr;
+}
+
+// A box made the real sleeve with an inner flange on the duct that runs through it: the sleeve
+// goes onto the duct's axis at the duct's size, and the duct gives up the sleeve's length (the
+// piece beyond it becomes a straight of its own), joined on both sides. 0 done; -1 nothing
+// changed.
+int remakeAsInnerSleeve(B_FigNode* box) {
+  B_FigNode* duct = throughDuct(box);
+  if (!duct) return remake(box, kInnerSleeve);
+  const std::vector<tagRPT3> d = accFigPoints(duct);
+  std::vector<tagRPT3> pts = accFigPoints(box);
+  const tagRPT3 u = acd_bmv::unit(acd_bmv::sub(d[1], d[0]));
+  auto foot = [&](const tagRPT3& p) {
+    const tagRPT3 v = acd_bmv::sub(p, d[0]);
+    return acd_bmv::add(d[0], acd_bmv::mul(u, v.x * u.x + v.y * u.y + v.z * u.z));
+  };
+  const tagRPT3 shift = acd_bmv::sub(foot(pts[0]), pts[0]);
+  for (tagRPT3& p : pts) p = acd_bmv::add(p, shift);
+  const Z_CBziComn dz(duct);
+  const int16_t sizes[4] = {dz.GetDdctSizeW(), dz.GetDdctSizeH(), 0, 0};
+  ACC_CMainDataGuard guard(0, 1);
+  // The form of a box: its two axis ends and the point above its start.
+  std::vector<tagRPT3> form = pts;
+  form.resize(2);
+  form.push_back({pts[0].x, pts[0].y, pts[0].z + 1});
+  if (!acd_bmv::remakeEnds(box, kInnerSleeve, sizes, form)) return -1;
+  // The duct is cut at the sleeve's two ends and the piece inside the sleeve goes.
+  const bool forward = (pts[1].x - pts[0].x) * u.x + (pts[1].y - pts[0].y) * u.y + (pts[1].z - pts[0].z) * u.z > 0;
+  const tagRPT3 nearEnd = forward ? pts[0] : pts[1], farEnd = forward ? pts[1] : pts[0];
+  B_FigNode* before = nullptr;
+  B_FigNode* rest = nullptr;
+  if (zfigBziCutStraight(duct, &nearEnd, &before, &rest) == 1 && alive(rest)) {
+    B_FigNode* inside = nullptr;
+    B_FigNode* beyond = nullptr;
+    if (zfigBziCutStraight(rest, &farEnd, &inside, &beyond) == 1 && alive(inside)) bobjDelete(inside, 0);
+    for (B_FigNode* n : {before, beyond})
+      if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  }
+  zfigSetBziSetugoInfo(box, 0, 0, nullptr, nullptr);
+  return 0;
+}
+
+// The clearance a box taken from a real sleeve gets on each side of the duct's size.
+constexpr int16_t kBoxClearance = 50;
+
+// The real sleeve with an inner flange made a casing: the casing is the duct's size and the
+// clearance on each side, and the duct that met the sleeve is made whole again through its
+// place (the straight on one side reaches over to the far end of the one on the other, which
+// goes; a straight on one side alone reaches over the sleeve's length). 0 done; -1 nothing
+// changed.
+int takeOutInnerSleeve(B_FigNode* sleeve, const char* code) {
+  std::vector<B_FigNode*> pieces;
+  for (const auto& j : jointsOf(sleeve))
+    if (alive(j.second) && acd_bmv::isStraight(j.second) && (zfigBziGetSubID(j.second) & 0xF000) == 0)
+      pieces.push_back(j.second);
+  const std::vector<tagRPT3> s = accFigPoints(sleeve);
+  if (s.size() < 2) return -1;
+  const Z_CBziComn z(sleeve);
+  const int16_t sizes[4] = {static_cast<int16_t>(z.GetDdctSizeW() + 2 * kBoxClearance),
+                            static_cast<int16_t>(z.GetDdctSizeH() + 2 * kBoxClearance), 0, 0};
+  std::vector<tagRPT3> form(s.begin(), s.begin() + 2);
+  form.push_back({s[0].x, s[0].y, s[0].z + 1});
+  ACC_CMainDataGuard guard(0, 1);
+  if (!acd_bmv::remakeEnds(sleeve, code, sizes, form)) return -1;
+  zfigSetBziSetugoInfo(sleeve, 0, 0, nullptr, nullptr);
+  if (pieces.empty()) return 0;
+  // The end of the first piece at the sleeve goes to where the duct ends beyond it.
+  B_FigNode* keep = pieces[0];
+  std::vector<tagRPT3> k = accFigPoints(keep);
+  if (k.size() < 3) return 0;
+  const bool endAtSleeve = std::min(acd_bmv::dist(k[1], s[0]), acd_bmv::dist(k[1], s[1])) <
+                           std::min(acd_bmv::dist(k[0], s[0]), acd_bmv::dist(k[0], s[1]));
+  const tagRPT3 atSleeve = endAtSleeve ? k[1] : k[0];
+  tagRPT3 reach = acd_bmv::dist(atSleeve, s[0]) < acd_bmv::dist(atSleeve, s[1]) ? s[1] : s[0];
+  B_FigNode* other = pieces.size() > 1 && acd_bmv::codeOf(pieces[1]) == acd_bmv::codeOf(keep) ? pieces[1] : nullptr;
+  if (other) {
+    const std::vector<tagRPT3> o = accFigPoints(other);
+    if (o.size() >= 2) reach = acd_bmv::dist(o[0], reach) < acd_bmv::dist(o[1], reach) ? o[1] : o[0];
+  }
+  if (endAtSleeve) {
+    k[1] = reach;
+  } else {
+    k[2] = acd_bmv::add(reach, acd_bmv::sub(k[2], k[0]));
+    k[0] = reach;
+  }
+  const int16_t own[4] = {0, 0, 0, 0};
+  if (other) bobjDelete(other, 0);
+  if (!acd_bmv::remakeEnds(keep, "", own, k)) return 0;
+  zfigSetBziSetugoInfo(keep, 0, 0, nullptr, nullptr);
+  return 0;
+}
+
 // The member made again with the new code. 0 done, else the extra status of a failed change.
 int32_t commit() {
   unmark();
   if (!alive(s_w.member) || !s_w.newCode[0]) return kFailed;
   const std::string before = acd_bmv::codeOf(s_w.member);
-  const int r = before == s_w.newCode ? 0 : remake(s_w.member, s_w.newCode,
+  const bool intoDuct = std::strcmp(s_w.newCode, kInnerSleeve) == 0 && before.compare(0, 4, "SLEB") == 0 &&
+                        before != kInnerSleeve && (zfigBziGetSubID(s_w.member) & 0xF000) == 0;
+  const bool outOfDuct = before == kInnerSleeve && std::strncmp(s_w.newCode, "SLEB", 4) == 0 &&
+                         std::strcmp(s_w.newCode, kInnerSleeve) != 0;
+  const int r = before == s_w.newCode ? 0 : intoDuct ? remakeAsInnerSleeve(s_w.member)
+              : outOfDuct ? takeOutInnerSleeve(s_w.member, s_w.newCode) : remake(s_w.member, s_w.newCode,
                   s_w.placement && s_w.current < s_w.placements.size() ? s_w.placements[s_w.current].points
                                                                        : std::vector<tagRPT3>{});
   if (r == 0 && s_w.length > 0) {

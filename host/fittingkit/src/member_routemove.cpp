@@ -197,6 +197,15 @@ int onRemake(B_FigNode* node, uint32_t, void* data) {
     in.pipe[k] = v;
     in.dia[k] = v;
   }
+  // A box (a rectangular sleeve) is as wide and high at both ends: sizes 0 and 1 give its width
+  // and height.
+  if (row.Found() && std::string(row.Data().family, 4) == "SLEB" && (row.Data().subId & 0xF000) == BZI_SUB_RECT &&
+      r->sizes[0] > 0 && r->sizes[1] > 0) {
+    for (auto& p : in.wh) {
+      p[0] = static_cast<uint16_t>(r->sizes[0]);
+      p[1] = static_cast<uint16_t>(r->sizes[1]);
+    }
+  }
   if (r->pointCount > 0) {
     if (r->pointCount > ZOB_REMAKE_POINTS || static_cast<size_t>(r->pointCount) != in.pts.size()) return FIG_MSG_REFUSED;
     in.pts.assign(r->points, r->points + r->pointCount);

@@ -187,6 +187,27 @@ TEST_F(RouteMove, AMemberIsMadeAgainWithACodeAndSizeInPlace) {
   EXPECT_DOUBLE_EQ(x(v, 0), 1500);
 }
 
+TEST_F(RouteMove, ABoxIsMadeAgainAsWideAndHighAsTheFirstTwoSizes) {
+  B_FigNode* box = part("SLEBDCT000", {0, 0, 0}, {200, 0, 0}, 500, 400);
+  ASSERT_TRUE(box);
+  EXPECT_DOUBLE_EQ(port(box, 1).size[1], 400);
+  tagZOB_BziRemakePrm r;
+  std::strncpy(r.code, "SLEBDCT160", sizeof r.code - 1);
+  r.sizes[0] = 400;
+  r.sizes[1] = 300;
+  EXPECT_EQ(bobjSend(box, ZFG_MSG_REMAKE, &r), 0);
+  EXPECT_EQ(code(box), "SLEBDCT160");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_DOUBLE_EQ(port(box, i).size[0], 400);
+    EXPECT_DOUBLE_EQ(port(box, i).size[1], 300);
+  }
+  // Without a height the box keeps its sizes.
+  tagZOB_BziRemakePrm keep;
+  keep.sizes[0] = 250;
+  EXPECT_EQ(bobjSend(box, ZFG_MSG_REMAKE, &keep), 0);
+  EXPECT_DOUBLE_EQ(port(box, 0).size[1], 300);
+}
+
 TEST_F(RouteMove, APipeSocketIsAReducerOfEqualSizesOrNot) {
   struct Case {
     uint16_t a, b;
