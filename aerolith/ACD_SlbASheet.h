@@ -49,8 +49,8 @@ class ACD_CSlbChoice {
   bool SizeUpClass() const { return shape == 1 && (cls == 3 || cls == 4); }
   // The short pipes take no clearance.
   bool ClearanceFixed() const;
-  void Load(const tagACD_SlebSpec& spec);
-  void Store(tagACD_SlebSpec* spec) const;
+  void Load(const tagACD_SlebSpec& choice);
+  void Store(tagACD_SlebSpec* choice) const;
 
   // Controls: the first filling, the refresh after a change, a notification (true when handled),
   // the data exchange and the sizes taken on OK.

@@ -19,9 +19,9 @@ class ACD_SlbIDlg : public ADL_CDialog {
   ACD_CSlbChoice choice{2, 4, 7};
   int32_t guidance = 0;   // the host guidance shown while the panel is up
 
-  // The panel's values into the spec, and the spec into a new panel.
-  void ToSpec(tagACD_SlebSpec* spec) const { choice.Store(spec); }
-  void FromSpec(const tagACD_SlebSpec& spec) { choice.Load(spec); }
+  // The panel's values into the choice, and the choice into a new panel.
+  void ToSpec(tagACD_SlebSpec* out) const { choice.Store(out); }
+  void FromSpec(const tagACD_SlebSpec& in) { choice.Load(in); }
   // The clearance spin: a negative delta steps up, any other down, by 5 within 0 to 400, or by
   // 1 within 0 to 100 for the size-up classes.
   static int32_t SpinClearance(int32_t v, int delta, bool sizeUp);

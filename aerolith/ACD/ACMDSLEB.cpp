@@ -1,4 +1,4 @@
-// "sleb": the sleeve command's records and its engines: the spec records and their part data,
+// "sleb": the sleeve command's records and its engines: the sleeve choices and their part data,
 // the building elements of the drawing, where a run member passes a wall, and the creation of
 // the sleeve part there.
 #include "ACMDSLEB.h"
@@ -99,14 +99,14 @@ const char* acmdSlebClassName(int shape, int cls) {
   return shape == 0 ? kRect[cls].name : kRound[cls].name;
 }
 
-void acmdSlebDeriveSpec(tagACD_SlebSpec* spec) {
-  const uint32_t f = zfigBziPartFlagOfCode(spec->partCode);
-  spec->kindCode = kindOfFlag(f);
-  spec->flag13 = (f & 0x2000) ? 1 : 0;
-  spec->flag14 = (f & 0x4000) ? 1 : 0;
+void acmdSlebDeriveSpec(tagACD_SlebSpec* choice) {
+  const uint32_t f = zfigBziPartFlagOfCode(choice->partCode);
+  choice->kindCode = kindOfFlag(f);
+  choice->flag13 = (f & 0x2000) ? 1 : 0;
+  choice->flag14 = (f & 0x4000) ? 1 : 0;
   Z_CBziSrch s;
-  const uint8_t cat = s.GetBziSrchData(spec->partCode) ? s.Data().category : 0;
-  spec->category = (cat == 1 || (cat >= 3 && cat <= 7)) ? 1 : 0;
+  const uint8_t cat = s.GetBziSrchData(choice->partCode) ? s.Data().category : 0;
+  choice->category = (cat == 1 || (cat >= 3 && cat <= 7)) ? 1 : 0;
 }
 
 std::vector<B_FigNode*> acmdSlebCollectSleeves(B_FigNode* any) {
@@ -438,14 +438,14 @@ int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, co
   return 1;
 }
 
-int acmdSlebPanelRunFilter(int16_t k, const tagACD_SlebSpec& spec) {
-  const uint16_t c = static_cast<uint16_t>(spec.kindCode);
+int acmdSlebPanelRunFilter(int16_t k, const tagACD_SlebSpec& choice) {
+  const uint16_t c = static_cast<uint16_t>(choice.kindCode);
   switch (k) {
     case ACD_SLEB_RECT: return c == 0x4000 || c == 0x0000;
-    case ACD_SLEB_ROUND: return c == 0x5000 || c == 0x1000 || (c == 0x4000 && spec.category != 0);
+    case ACD_SLEB_ROUND: return c == 0x5000 || c == 0x1000 || (c == 0x4000 && choice.category != 0);
     case ACD_SLEB_PIPE:
     case ACD_SLEB_TWIN:
-    case ACD_SLEB_REFR: return c == 0x5000 || (c == 0x4000 && spec.category != 0);
+    case ACD_SLEB_REFR: return c == 0x5000 || (c == 0x4000 && choice.category != 0);
     default: return 0;
   }
 }
@@ -516,7 +516,7 @@ int bentCrossing(B_FigNode* f, Z_CBziComn& b, const tagRLINE edges[4], const tag
 
 }  // namespace
 
-int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& spec,
+int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& choice,
                           std::vector<tagACD_SlebCross>* out) {
   if (!zum) return 0;
   int n = 0;
@@ -529,7 +529,7 @@ int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& 
   BFG_CWalkTop walk(zum);
   for (B_FigNode* f = bfigNodeFirst(zum); f; f = walk.Next()) {
     int16_t kind = 0;
-    if (!acmdSlebCheckPickMember(f, &kind) || !acmdSlebPanelRunFilter(kind, spec)) continue;
+    if (!acmdSlebCheckPickMember(f, &kind) || !acmdSlebPanelRunFilter(kind, choice)) continue;
     Z_CBziComn b(f);
     if (kind == ACD_SLEB_TWIN) {
       n += bentCrossing(f, b, edges, first, out);
@@ -598,8 +598,8 @@ bool onSegment(const tagRPT3& p, const tagRPT3& a, const tagRPT3& b) {
 
 // The inline sleeve: the run member is cut at the sleeve's two ends, the piece between goes, and
 // the sleeve stands there at the run's own size, joined to the pieces on either side.
-int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
-  const bool box = spec.kindCode == 0x4000;
+int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
+  const bool box = choice.kindCode == 0x4000;
   if ((box && c->runKind != ACD_SLEB_RECT) || (!box && c->runKind != ACD_SLEB_ROUND)) return 0;
   if (!onSegment(c->entry, c->p0, c->p1) || !onSegment(c->exit, c->p0, c->p1)) return 0;
   const double de = std::hypot(c->entry.x - c->p0.x, c->entry.y - c->p0.y) + std::fabs(c->entry.z - c->p0.z);
@@ -630,7 +630,7 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
   accInitSettingsParm(&rec);
   accBziAttrRecInit(&attr);
   acmdCopySettingsInto(&attr);
-  lstrCopyField(rec.code, spec.partCode, sizeof(rec.code) - 1);
+  lstrCopyField(rec.code, choice.partCode, sizeof(rec.code) - 1);
   rec.zum = c->sheet->zum;
   rec.shoki = shoki;
   rec.attr = &attr;
@@ -655,16 +655,16 @@ int placeInline(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
   if (!made) return 0;
   zfigSetBziSetugoInfo(made, 0, 0, nullptr, nullptr);
   if (alive(c->run)) bpgPlaceGroupAttrAdd(c->run, made);
-  acmdSlebAnnotate(made, spec);
+  acmdSlebAnnotate(made, choice);
   return 1;
 }
 
 }  // namespace
 
-int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
+int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& choice) {
   if ((acmdSlebKindIndex(c->runKind) < 0 && c->runKind != ACD_SLEB_TWIN) || !alive(c->run) || !c->sheet) return 0;
   // A real sleeve (category 0) takes the place of a length of a duct of its own shape.
-  if (spec.category != 1) return placeInline(c, spec);
+  if (choice.category != 1) return placeInline(c, choice);
   BGB_CZum* cur = bgbZidToPtr(BGB_sCSys.curZid);
   if (!cur) cur = c->sheet->zum;
   ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(cur);
@@ -674,7 +674,7 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
   accInitSettingsParm(&rec);
   accBziAttrRecInit(&attr);
   acmdCopySettingsInto(&attr);
-  lstrCopyField(rec.code, spec.partCode, sizeof(rec.code) - 1);
+  lstrCopyField(rec.code, choice.partCode, sizeof(rec.code) - 1);
   rec.zum = c->sheet->zum;
   rec.shoki = shoki;
   rec.attr = &attr;
@@ -693,13 +693,13 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
   std::memset(attr.dia, 0, sizeof attr.dia);
   std::memset(attr.pipe, 0, sizeof attr.pipe);
   // The follow rule: a casing that follows the run takes the computed size and the clearance on
-  // both sides; a fixed sleeve the section as the spec set it.
+  // both sides; a fixed sleeve the section as the choice set it.
   auto follow = [&](double computed, double own) {
-    const double v = spec.followRun ? (c->endCrossing ? own : computed) + 2.0 * spec.clearance : own;
+    const double v = choice.followRun ? (c->endCrossing ? own : computed) + 2.0 * choice.clearance : own;
     return static_cast<uint16_t>(static_cast<int16_t>(std::lround(v)));
   };
   const uint16_t first = follow(c->sizeA, c->secW), second = follow(c->sizeB, c->secH);
-  if (spec.kindCode == 0x4000) {
+  if (choice.kindCode == 0x4000) {
     for (auto& p : attr.wh) {
       p[0] = first;
       p[1] = second;
@@ -716,12 +716,12 @@ int acmdSlebPlaceSleeve(tagACD_SlebCross* c, const tagACD_SlebSpec& spec) {
   c->sleeve = made;
   if (!made) return 0;
   takeRunColour(c->run, made);
-  acmdSlebAnnotate(made, spec);
+  acmdSlebAnnotate(made, choice);
   return 1;
 }
 
-void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& spec) {
-  if (!spec.annotate || !alive(sleeve)) return;
+void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& choice) {
+  if (!choice.annotate || !alive(sleeve)) return;
   Z_CBzi b(sleeve, 1);
   const uint32_t kc = b.GetKindCode(1) & 0xFFFF;
   if (kc != 0x4000 && kc != 0x5000) return;

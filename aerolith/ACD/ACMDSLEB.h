@@ -1,4 +1,4 @@
-// "sleb": sleeves and boxes where duct and pipe runs pass through building elements. The spec
+// "sleb": sleeves and boxes where duct and pipe runs pass through building elements. The choice
 // records that the settings sheet edits, the crossing record of one place where a run member
 // passes a wall, the section rule that sizes a sleeve there and the engine that places it.
 #pragma once
@@ -11,7 +11,7 @@ struct B_FigNode;
 struct BGB_CSheet;
 struct BGB_CZum;
 
-// One sleeve spec: which sleeve part and how big (the panel's record and one per run kind of the
+// One sleeve choice: which sleeve part and how big (the panel's record and one per run kind of the
 // settings sheet).
 struct tagACD_SlebSpec {
   int32_t shape;        // 0 "角" (rectangular), 1 "丸" (round)
@@ -46,8 +46,8 @@ extern uint8_t acmdSlebKindPresent[4];
 // Index of a run kind in the four records, -1 for another kind.
 int acmdSlebKindIndex(int16_t runKind);
 
-// The flag bytes, category and kind code of the spec's part from the part tables.
-void acmdSlebDeriveSpec(tagACD_SlebSpec* spec);
+// The flag bytes, category and kind code of the choice's part from the part tables.
+void acmdSlebDeriveSpec(tagACD_SlebSpec* choice);
 // The part codes of the class lists: shape 0 rows 0..3, shape 1 rows 0..6 ("" outside).
 const char* acmdSlebClassCode(int shape, int cls);
 const char* acmdSlebClassName(int shape, int cls);
@@ -63,7 +63,7 @@ struct tagACD_SlebCross {
   tagRPT3 p0{}, p1{};              // the member's axis ends
   tagRPT3 entry{}, exit{};         // where the run enters and leaves the element
   tagRPT3 entrySaved{}, exitSaved{};
-  double secW = 0, secH = 0;       // the run's section 0 (W and H, or the size twice), spec applied
+  double secW = 0, secH = 0;       // the run's section 0 (W and H, or the size twice), choice applied
   uint8_t secOrient = 0;           // 2: W and H exchanged for the section
   uint8_t endCrossing = 0;
   uint8_t reversed = 0;            // 1: entry to exit runs against the member's direction
@@ -83,7 +83,7 @@ int acmdSlebMemberCrossings(B_FigNode* member, int16_t runKind, const std::vecto
 // The section rule: whether a sleeve belongs at the crossing and its sizes (entry and exit made
 // square to the face, the length, sizeA and sizeB); 0 when not, also where one of `sleeves`
 // already stands between the same two points.
-int acmdSlebSection(tagACD_SlebCross* cross, const tagACD_SlebSpec& spec, const std::vector<B_FigNode*>& sleeves);
+int acmdSlebSection(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice, const std::vector<B_FigNode*>& sleeves);
 // The straight member of the crossing's run kind that now holds the point: it becomes the
 // crossing's run (its axis too); 0 when none does.
 int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* cross);
@@ -92,8 +92,8 @@ int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* cross);
 int acmdSlebRoundSize(const tagACD_SlebCross& cross, double d, double ratio, double* size);
 // The box's width and height around a run of section w x h; 0 when a side line misses the face.
 int acmdSlebBoxSize(const tagACD_SlebCross& cross, double w, double h, double ratio, double* width, double* height);
-// The limit of one computed dimension (mm) by the spec.
-void acmdSlebClampSize(double* size, const tagACD_SlebSpec& spec);
+// The limit of one computed dimension (mm) by the choice.
+void acmdSlebClampSize(double* size, const tagACD_SlebSpec& choice);
 // Makes the crossing square to its face: the entry the foot of the midpoint on the face line,
 // the exit on the normal through it, both at the mean height, and the length.
 void acmdSlebSquareToFace(tagACD_SlebCross* cross, double ratio);
@@ -114,13 +114,13 @@ int acmdSlebPickElements(BGB_CZum* zum, const tagRPT& pick, double aperture, tag
 // the picked face between the two picks (L1), across the wall (L2), the other face back (L3) and
 // across again (L4); without an element the rectangle of the two picks. 0 for an empty area.
 int acmdSlebRegionEdges(const tagACD_SlebElemPick& pick, const tagRPT& first, const tagRPT& second, tagRLINE edges[4]);
-// Whether the panel's spec serves a run of the kind (boxes serve ducts, casings of category 1
+// Whether the panel's choice serves a run of the kind (boxes serve ducts, casings of category 1
 // also round ducts and pipes; round sleeves round ducts and pipes).
-int acmdSlebPanelRunFilter(int16_t runKind, const tagACD_SlebSpec& spec);
+int acmdSlebPanelRunFilter(int16_t runKind, const tagACD_SlebSpec& choice);
 // The crossings of the level straight members that pass through the picked area: each enters by
 // an edge of the area and leaves by the opposite one (the pair nearer to the first pick); their
 // number.
-int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& spec,
+int acmdSlebPickCrossings(BGB_CZum* zum, const tagRLINE edges[4], const tagRPT& first, const tagACD_SlebSpec& choice,
                           std::vector<tagACD_SlebCross>* out);
 // The run kind of a straight member a sleeve may serve (0x0000, 0x1000, 0x2000, 0x7000); 0 when
 // the figure is none.
@@ -130,10 +130,10 @@ int acmdSlebCheckSelMember(B_FigNode* n, int16_t* kind);
 int acmdSlebCheckPickMember(B_FigNode* n, int16_t* kind);
 
 // Creates the sleeve part at the crossing; 1 when made (the crossing's sleeve set).
-int acmdSlebPlaceSleeve(tagACD_SlebCross* cross, const tagACD_SlebSpec& spec);
+int acmdSlebPlaceSleeve(tagACD_SlebCross* cross, const tagACD_SlebSpec& choice);
 
-// The annotation of a placed sleeve when the spec asks for it: its size beside it, across its axis.
-void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& spec);
+// The annotation of a placed sleeve when the choice asks for it: its size beside it, across its axis.
+void acmdSlebAnnotate(B_FigNode* sleeve, const tagACD_SlebSpec& choice);
 
 // The settings sheet over the four records: 1 after OK, 0 when no kind is present or cancelled.
 int acmdSlebEditSpecs(tagACD_SlebSpec specs[4]);

@@ -195,8 +195,8 @@ int32_t place() {
     }
     const int k = acmdSlebKindIndex(c.runKind);
     if (k >= 0) {
-      tagACD_SlebSpec& spec = acmdSlebSheetSpecs[k];
-      if (acmdSlebSection(&c, spec, sleeves) == 1 && acmdSlebPlaceSleeve(&c, spec) == 1) {
+      tagACD_SlebSpec& choice = acmdSlebSheetSpecs[k];
+      if (acmdSlebSection(&c, choice, sleeves) == 1 && acmdSlebPlaceSleeve(&c, choice) == 1) {
         sleeves.push_back(c.sleeve);
         placed = true;
       }

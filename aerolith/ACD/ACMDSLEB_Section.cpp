@@ -111,11 +111,11 @@ int acmdSlebBoxSize(const tagACD_SlebCross& c, double w, double h, double ratio,
   return 1;
 }
 
-void acmdSlebClampSize(double* size, const tagACD_SlebSpec& spec) {
-  const bool casing = spec.followRun == 1 && (spec.kindCode == 0x4000 || spec.kindCode == 0x5000);
-  const double t = casing ? *size + 2.0 * spec.clearance : *size;
+void acmdSlebClampSize(double* size, const tagACD_SlebSpec& choice) {
+  const bool casing = choice.followRun == 1 && (choice.kindCode == 0x4000 || choice.kindCode == 0x5000);
+  const double t = casing ? *size + 2.0 * choice.clearance : *size;
   if (lfigCmpr1D(t, 32767) > 0) {
-    *size = casing ? 32767 - 2.0 * spec.clearance : 32767;
+    *size = casing ? 32767 - 2.0 * choice.clearance : 32767;
     return;
   }
   *size = static_cast<double>(static_cast<uint32_t>(*size * 1000)) / 1000;
@@ -149,7 +149,7 @@ int acmdSlebFindMember(const tagRPT3& entry, tagACD_SlebCross* c) {
   return 0;
 }
 
-int acmdSlebSection(tagACD_SlebCross* c, const tagACD_SlebSpec& spec, const std::vector<B_FigNode*>& sleeves) {
+int acmdSlebSection(tagACD_SlebCross* c, const tagACD_SlebSpec& choice, const std::vector<B_FigNode*>& sleeves) {
   // The member that holds the entry now (an earlier sleeve may have cut the run).
   tagRPT3 q0{}, q1{};
   if (c->runKind == ACD_SLEB_TWIN) {
@@ -162,13 +162,13 @@ int acmdSlebSection(tagACD_SlebCross* c, const tagACD_SlebSpec& spec, const std:
     return 0;
   }
   const double ratio = 1.0;   // plan sheets show the drawing at its own scale
-  // The section as the spec overrides it: fixed sizes unless the sleeve follows the run.
-  if (!spec.followRun) {
-    if (spec.kindCode == 0x4000) {
-      c->secW = spec.width;
-      c->secH = spec.height;
+  // The section as the choice overrides it: fixed sizes unless the sleeve follows the run.
+  if (!choice.followRun) {
+    if (choice.kindCode == 0x4000) {
+      c->secW = choice.width;
+      c->secH = choice.height;
     } else {
-      c->secW = c->secH = spec.width;
+      c->secW = c->secH = choice.width;
     }
   }
   if (dist3(c->entry, c->exit) < 1e-9 && !c->endCrossing) return 0;
@@ -176,18 +176,18 @@ int acmdSlebSection(tagACD_SlebCross* c, const tagACD_SlebSpec& spec, const std:
   c->reversed = (u.x * v.x + u.y * v.y + u.z * v.z) < 0 ? 1 : 0;
   c->length = dist3(c->entry, c->exit) * ratio;
   const bool riser = planDist(c->p0, c->p1) < 1e-9;
-  if (spec.category == 1 && !c->endCrossing && riser) {
+  if (choice.category == 1 && !c->endCrossing && riser) {
     // Through a slab: the sleeve stands on the riser's axis, as big as the run's section.
     double a = c->secW * ratio;
-    double b = spec.kindCode != 0x4000 ? a : c->secH * ratio;
-    acmdSlebClampSize(&a, spec);
-    acmdSlebClampSize(&b, spec);
+    double b = choice.kindCode != 0x4000 ? a : c->secH * ratio;
+    acmdSlebClampSize(&a, choice);
+    acmdSlebClampSize(&b, choice);
     c->sizeA = static_cast<int16_t>(std::ceil(a));
     c->sizeB = static_cast<int16_t>(std::ceil(b));
-  } else if (spec.category == 1 && !c->endCrossing) {
+  } else if (choice.category == 1 && !c->endCrossing) {
     acmdSlebSquareToFace(c, ratio);
     double a = 0, b = 0;
-    if (spec.kindCode != 0x4000) {
+    if (choice.kindCode != 0x4000) {
       if (!acmdSlebRoundSize(*c, c->secW / ratio, ratio, &a)) return 0;
       b = a;
     } else {
@@ -195,11 +195,11 @@ int acmdSlebSection(tagACD_SlebCross* c, const tagACD_SlebSpec& spec, const std:
       if (c->secOrient == 2) std::swap(w, h);
       if (!acmdSlebBoxSize(*c, w / ratio, h / ratio, ratio, &a, &b)) return 0;
     }
-    acmdSlebClampSize(&a, spec);
-    acmdSlebClampSize(&b, spec);
+    acmdSlebClampSize(&a, choice);
+    acmdSlebClampSize(&b, choice);
     c->sizeA = static_cast<int16_t>(std::ceil(a));
     c->sizeB = static_cast<int16_t>(std::ceil(b));
-    if (spec.kindCode == 0x4000 && c->secOrient == 2) std::swap(c->sizeA, c->sizeB);
+    if (choice.kindCode == 0x4000 && c->secOrient == 2) std::swap(c->sizeA, c->sizeB);
   }
   // No second sleeve between the same two points.
   for (B_FigNode* s : sleeves) {

@@ -31,16 +31,16 @@ TEST(SlebPanel, TheRunsEachSleeveServes) {
   round.kindCode = 0x5000;
   rectInline.kindCode = 0x0000;   // a short rectangular pipe
   struct Case {
-    const tagACD_SlebSpec* spec;
+    const tagACD_SlebSpec* choice;
     int rect, roundDuct, pipe, refr;
   } cases[] = {{&box, 1, 0, 0, 0}, {&casing, 1, 1, 1, 1}, {&round, 0, 1, 1, 1}, {&rectInline, 1, 0, 0, 0}};
   for (const Case& c : cases) {
-    EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_RECT, *c.spec), c.rect);
-    EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_ROUND, *c.spec), c.roundDuct);
-    EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_PIPE, *c.spec), c.pipe);
-    EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_REFR, *c.spec), c.refr);
-    EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_TWIN, *c.spec), c.refr);   // refrigerant pipe lines as pipes
-    EXPECT_EQ(acmdSlebPanelRunFilter(static_cast<int16_t>(0x8000), *c.spec), 0);
+    EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_RECT, *c.choice), c.rect);
+    EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_ROUND, *c.choice), c.roundDuct);
+    EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_PIPE, *c.choice), c.pipe);
+    EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_REFR, *c.choice), c.refr);
+    EXPECT_EQ(acmdSlebPanelRunFilter(ACD_SLEB_TWIN, *c.choice), c.refr);   // refrigerant pipe lines as pipes
+    EXPECT_EQ(acmdSlebPanelRunFilter(static_cast<int16_t>(0x8000), *c.choice), 0);
   }
 }
 

@@ -81,7 +81,7 @@ TEST(SlebSection, SizeLimitAtItsThresholds) {
   tagACD_SlebSpec fixed = casing;
   fixed.followRun = 0;
   struct Case {
-    const tagACD_SlebSpec* spec;
+    const tagACD_SlebSpec* choice;
     double in, want;
   } cases[] = {
       {&casing, 32667.0, 32667.0},          // with the clearance exactly 32767: kept
@@ -94,8 +94,8 @@ TEST(SlebSection, SizeLimitAtItsThresholds) {
   };
   for (const Case& c : cases) {
     double v = c.in;
-    acmdSlebClampSize(&v, *c.spec);
-    EXPECT_DOUBLE_EQ(v, c.want) << c.in << " follow " << int(c.spec->followRun);
+    acmdSlebClampSize(&v, *c.choice);
+    EXPECT_DOUBLE_EQ(v, c.want) << c.in << " follow " << int(c.choice->followRun);
   }
   tagACD_SlebSpec round = casing;
   round.kindCode = 0x5000;
