@@ -169,6 +169,15 @@ bool readRecord(const ADL_CDialog& dlg, tagACD_KibanRec* out, bool tell) {
   return true;
 }
 
+// A click on the product: the symbol list becomes that product's, the typed symbol stays.
+bool switchProduct(ADL_CDialog& dlg, int id, int code) {
+  if ((id != IDC_KIBN_AC && id != IDC_KIBN_SAN) || code != BN_CLICKED) return false;
+  const std::string symbol = dlg.CtlText(IDC_KIBN_SYMBOL);
+  fillSymbols(dlg, id == IDC_KIBN_SAN ? 6 : 5);
+  dlg.SetCtlText(IDC_KIBN_SYMBOL, symbol);
+  return false;   // the radio group still takes the click
+}
+
 }  // namespace
 
 bool acdCheckKibanNumber(std::string* number, bool tell) {
@@ -214,6 +223,14 @@ void ACD_KIBN::OnOK() {
   rec = r;
   acdKibanSymbolList.AddRecent(r.symbol);
   ADL_CDialog::OnOK();
+}
+
+bool ACD_KIBN::OnCtlNotify(int id, int code, intptr_t arg) {
+  return switchProduct(*this, id, code) || ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+bool ACD_KIBN2::OnCtlNotify(int id, int code, intptr_t arg) {
+  return switchProduct(*this, id, code) || ADL_CDialog::OnCtlNotify(id, code, arg);
 }
 
 ACD_KIBN2::ACD_KIBN2() : ADL_CDialog("aerolith.DLL", 1, &kKibn2Template, nullptr) {}

@@ -70,6 +70,7 @@ class ACD_KIBN : public ADL_CDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
 };
 
 // The equipment-number panel of the placement step (captionless, in the command bar): product,
@@ -90,6 +91,7 @@ class ACD_KIBN2 : public ADL_CDialog {
 
  protected:
   BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
   bool Read(tagACD_KibanRec* out, bool report);
