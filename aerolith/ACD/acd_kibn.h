@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "adl_dialog.h"
+#include "bkiban.h"
+
 using ACD_CSymbolArray = std::vector<std::string>;
 
 class ACD_CKibanSymbolList {
@@ -34,25 +37,63 @@ class ACD_CKibanSymbolList {
 extern ACD_CKibanSymbolList acdKibanSymbolList;
 
 // The equipment-number record (32 bytes), the payload of the host's equipment-number figure.
-struct tagACD_KibanRec {
-  char symbol[15];     // 0: at most 14 characters and the terminator
-  char number[7];      // 15: at most 6 characters
-  char count[6];       // 22: decimal 1..9999
-  int32_t sanitary;    // 28: 1 for sanitary equipment (kind 6)
-};
-static_assert(sizeof(tagACD_KibanRec) == 32);
-static_assert(offsetof(tagACD_KibanRec, number) == 15);
-static_assert(offsetof(tagACD_KibanRec, count) == 22);
-static_assert(offsetof(tagACD_KibanRec, sanitary) == 28);
+using tagACD_KibanRec = tagACD_KibanText;
 
-// The equipment-number dialog of the equipment subsystem, as far as the record it holds and hands
-// back: the record is cleared, then filled from the record the caller hands in.
-class ACD_KIBN {
+constexpr int ACD_KIBN_TEMPLATE = 4504;
+constexpr int ACD_KIBN2_TEMPLATE = 4505;
+enum : int {
+  IDC_KIBN_SYMBOL = 1134,
+  IDC_KIBN_NUMBER = 1135,
+  IDC_KIBN_COUNT = 1136,
+  IDC_KIBN_NUMBER_SPIN = 1137,
+  IDC_KIBN_COUNT_SPIN = 1138,
+  IDC_KIBN_AC = 3757,
+  IDC_KIBN_SAN = 3758,
+};
+
+// True when the number text is valid: digits only with a value of 1 to 999999 (rewritten
+// without its leading zeros), or a text ending in a number of 1 to 9999. With `report` a
+// refusal is shown to the user.
+bool acdCheckKibanNumber(std::string* number, bool report);
+
+// The equipment-number dialog "機番" (modal): edits the text record of one label. The record is
+// cleared, then filled from the record the caller hands in; OK refuses an empty symbol.
+class ACD_KIBN : public ADL_CDialog {
  public:
-  ACD_KIBN() = default;
-  explicit ACD_KIBN(const tagACD_KibanRec& given) : rec(given) {}
+  ACD_KIBN();
+  explicit ACD_KIBN(const tagACD_KibanRec& given, HWND parent = nullptr);
   // Copies the held record's texts up to their terminators and the flag; the bytes behind each
   // terminator in the caller's record stay as they were.
   void GetKibanRec(tagACD_KibanRec* out) const;
   tagACD_KibanRec rec{};
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+};
+
+// The equipment-number panel of the placement step (captionless, in the command bar): product,
+// symbol, number and count of the labels placed.
+class ACD_KIBN2 : public ADL_CDialog {
+ public:
+  ACD_KIBN2();
+  ~ACD_KIBN2() override;
+  void SetSanitary(bool sanitary) { m_value.sanitary = sanitary ? 1 : 0; }
+  // Creates the panel window over the host's main frame (the caller shows it).
+  bool CreatePanel();
+  // Reads and checks the panel; with messages for what is wrong (ReadValue) or silently
+  // (PeekValue). True and the record filled when all is valid.
+  bool ReadValue(tagACD_KibanRec* out);
+  bool PeekValue(tagACD_KibanRec* out);
+  // Enables or disables the symbol, number and count controls.
+  void EnableInputs(bool on);
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  bool Read(tagACD_KibanRec* out, bool report);
+  tagACD_KibanRec m_value{};
 };
