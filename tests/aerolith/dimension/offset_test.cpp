@@ -14,6 +14,7 @@
 #include "figstore_internal.h"
 #include "hostapp.h"
 #include "session.h"
+#include "temp_folder.h"
 #include "wizard.h"
 #include "win32/win32_internal.h"
 #include "zgb_offsetdim.h"
@@ -267,7 +268,8 @@ TEST_F(OffsetDim, SettingsStepStoresTheSwitchOnlyThroughOk) {
 }
 
 TEST_F(OffsetDim, DimensionSurvivesSaveAndOpen) {
-  const std::string file = ::testing::TempDir() + "offset_dim_saved.db";
+  TempFolder tmp("offset_dim");
+  const std::string file = tmp.file("saved.db");
   ASSERT_TRUE(run("run bdimensi\npanel 1002 1\n" + pointAt({0, 0}) + pointAt({1200, 0}) + pointAt({2000, 0}) +
                   "key enter\n" + pointAt({0, 500}) + "key escape\nsave " + file + "\nnew\nopen " + file + "\n"));
   const json d = onlyDimension();
