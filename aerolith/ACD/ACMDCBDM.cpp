@@ -1,10 +1,13 @@
 // "chbdimen": member lengths changed through a dimension. Step 502 takes the value text of one
-// segment of a dimension, then the new value typed for it; the mouse, nearer one end of the
+// segment of a dimension; a bar in the command bar shows the segment's value, the user types
+// the new value there (or into the command box) and confirms; the mouse, nearer one end of the
 // segment than the other, chooses the end that moves. The straight member that ends at the
 // moving dimension point is stretched along its axis by the change, and the dimension point
 // moves with it, so that the segment gets the typed length.
 #include <cmath>
+#include <cstdio>
 
+#include "ACD_CBDm.h"
 #include "ACMDBATD.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -39,9 +42,20 @@ struct State {
   tagRPT e1{}, e2{};
   double oldValue = 0;
   int16_t zid = 0;
-  double value = 0;
   int movingEnd = 0;
+  double value = 0;
+  ACD_CChBDim* bar = nullptr;
 } S;
+// The exchange record keeps the last value, mode and format between opens.
+tagACD_ChBDimData s_data;
+RECT s_barRect{0, 0, 0, 0};
+
+void closeBar() {
+  if (S.bar && S.bar->HasWindow()) S.bar->DestroyWindow();
+}
+void readBar() {
+  if (S.bar) S.bar->GetData(&s_data);
+}
 
 AcmdBatdStepRec<2> s_rec;
 [[maybe_unused]] const bool s_recInit =
@@ -112,29 +126,60 @@ bool applyChange() {
 
 int32_t work(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int16_t phase, int stage) {
   (void)item;
+  (void)rec;
   switch (phase) {
-    case BCD_PHASE_START: return ACMD_ANS_START;
+    case BCD_PHASE_START:
+      if (!S.bar) {
+        S.bar = new ACD_CChBDim();
+        S.bar->SetRectPtr(&s_barRect);
+      }
+      return ACMD_ANS_START;
     case BCD_PHASE_INPUT:
-      if (flags() & ACMD_EVENT_CANCELLED) return 0x2000001;
+      if (flags() & ACMD_EVENT_CANCELLED) {
+        if (stage == 1) closeBar();
+        return 0x2000001;
+      }
       if (stage == 0) {
-        S.value = S.oldValue;
+        s_data.value = S.oldValue;
+        s_data.multiplier = 0;
         S.movingEnd = 0;
+        S.bar->Open(ACD_CHBDIM_TEMPLATE, bwndGetMainFrame(), s_data, 1);
         return ACMD_ANS_TAKEN;
       }
-      // The typed value: a value not above 0 keeps the input; a point only chooses the end.
-      if (flags() & (kFlagPoint | kFlagNoMore)) return 0x8300000;
-      if (!(BGB_sParmData.value > 0) || !std::isfinite(BGB_sParmData.value)) return 0x8300000;
-      S.value = BGB_sParmData.value;
+      // A value typed into the command box goes into the bar as if typed there.
+      if (!(flags() & (kFlagPoint | kFlagNoMore)) && S.bar->HasWindow()) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.10g", BGB_sParmData.value);
+        S.bar->SetCtlText(IDC_CHBDIM_VALUE, text);
+      }
+      readBar();
+      // An unusable value keeps the input, without a message.
+      if (!(s_data.value > 0) || !std::isfinite(s_data.value) || (s_data.multiplier > 0 && s_data.value > 5000))
+        return 0x8300000;
+      S.value = s_data.value;
       S.movingEnd = movingEndByMouse();
+      closeBar();
       return ACMD_ANS_TAKEN;
     case BCD_PHASE_EXEC:
       applyChange();
       S.dim = nullptr;
       return ACMD_ANS_EXEC;
     case BCD_PHASE_END:
+      readBar();
+      closeBar();
+      delete S.bar;
       S = State{};
       return ACMD_ANS_END;
-    default: (void)rec; return acmdPhaseAnswer(phase);
+    case BCD_PHASE_SUSPEND:
+      if (stage == 1) {
+        readBar();
+        closeBar();
+      }
+      return acmdPhaseAnswer(phase);
+    case BCD_PHASE_RESUME:
+      if (stage == 1 && S.bar) S.bar->Open(ACD_CHBDIM_TEMPLATE, bwndGetMainFrame(), s_data, 0);
+      return acmdPhaseAnswer(phase);
+    default: return acmdPhaseAnswer(phase);
   }
 }
 
