@@ -102,11 +102,13 @@ TEST_F(ChangeDim, TheMovingEndStretchesItsMemberToTheNewValue) {
     double value;
     int member;      // the straight that changes
     Pt start, end;   // its axis afterwards
+    bool typed;      // the value typed into the command box rather than the bar
   };
   const Case cases[] = {
-      {"longer at the open end", c, d, c.y + 800, {d.x - 100, c.y + 800}, 3100, 2, c, {c.x + 3100, d.y}},
-      {"shorter at the open end", c, d, c.y + 800, {d.x - 100, c.y + 800}, 1500, 2, c, {c.x + 1500, d.y}},
-      {"the first point moves", a, b, a.y - 800, {a.x + 100, a.y - 800}, 1800, 0, {b.x - 1800, a.y}, b},
+      {"longer at the open end", c, d, c.y + 800, {d.x - 100, c.y + 800}, 3100, 2, c, {c.x + 3100, d.y}, false},
+      {"shorter at the open end", c, d, c.y + 800, {d.x - 100, c.y + 800}, 1500, 2, c, {c.x + 1500, d.y}, false},
+      {"the first point moves", a, b, a.y - 800, {a.x + 100, a.y - 800}, 1800, 0, {b.x - 1800, a.y}, b, false},
+      {"typed into the command box", c, d, c.y + 800, {d.x - 100, c.y + 800}, 2750, 2, c, {c.x + 2750, d.y}, true},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -115,8 +117,9 @@ TEST_F(ChangeDim, TheMovingEndStretchesItsMemberToTheNewValue) {
     dimension(k.e1, k.e2, k.line);
     EXPECT_NEAR(dimension()["dimension"]["values"][0], std::fabs(k.e2.x - k.e1.x), 1e-6);
     std::ostringstream s;
-    s << pickText(k.e1, k.e2, k.line) << "panel 1090 " << k.value << "\nmove " << k.mouse.x << ' ' << k.mouse.y
-      << "\nkey enter\nkey escape\n";
+    s << pickText(k.e1, k.e2, k.line) << "move " << k.mouse.x << ' ' << k.mouse.y << '\n';
+    if (k.typed) s << "value " << k.value << "\nkey escape\n";
+    else s << "panel 1090 " << k.value << "\nkey enter\nkey escape\n";
     ASSERT_TRUE(run(s.str()));
     const json dim = dimension();
     EXPECT_NEAR(dim["dimension"]["values"][0], k.value, 1e-6);
