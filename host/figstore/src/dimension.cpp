@@ -125,6 +125,42 @@ int onCompute(uint32_t, BGB_CSheet*, uint32_t, void* req) {
   return 0;
 }
 
+// The box of segment i's value text (i from 1): at the middle of the segment, on the dimension's
+// side, the system's text height high and four text widths wide (sizes on paper scaled into the
+// drawing); the four corners counter-clockwise from the first.
+std::vector<tagRPT3> segmentTextBox(B_FigNode* node, const DimHead& h, const std::vector<DimEntry>& entries, size_t i) {
+  const Computed c = compute({entries.front().foot, entries.back().foot}, h.vect);
+  const BGB_FigAttrDimDx& sys = bgbSysDimAttr();
+  const BGB_CZum* zum = bfigGetNodeZum(node);
+  const double k = sys.formType == 1 && zum ? zum->scale2 : 1.0;
+  const double height = sys.textHeight * k, width = sys.textWidth * 4 * k;
+  const tagRPT n = h.side ? tagRPT{-c.n.x, -c.n.y} : c.n;
+  const tagRPT& a = entries[i - 1].foot;
+  const tagRPT& b = entries[i].foot;
+  const tagRPT mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+  const tagRPT p0 = along(mid, c.u, -width / 2), p1 = along(p0, c.u, width), p2 = along(p1, n, height),
+               p3 = along(p0, n, height);
+  std::vector<tagRPT3> out;
+  for (const tagRPT& q : {p0, p1, p2, p3}) out.push_back(tagRPT3{q.x, q.y, 0});
+  return out;
+}
+
+// The value texts of a dimension as its children (one of kind 274 per segment, holding the
+// corners of the text's box), made when missing and moved with the segments.
+void placeTexts(B_FigNode* node, const DimHead& h, const std::vector<DimEntry>& entries) {
+  std::vector<B_FigNode*> kids = hs::fig::children(node);
+  for (size_t i = 1; i < entries.size(); ++i) {
+    B_FigNode* kid = i - 1 < kids.size() ? kids[i - 1] : hs::fig::createFigure(bfigGetNodeSheet(node), 274, node);
+    if (!kid) return;
+    FigData* kd = hs::fig::data(kid);
+    std::vector<tagRPT3> box = segmentTextBox(node, h, entries, i);
+    if (i - 1 < kids.size()) hs::fig::noteChange(kid);
+    kd->points = std::move(box);
+  }
+}
+
+bool kept(B_FigNode* node, DimHead* head, std::vector<DimEntry>* entries, std::vector<tagRPT>* picks);
+
 // A dimension figure of the points: offset values (from the first foot) or serial ones (each
 // segment), with the pick positions kept.
 B_FigNode* createDimension(BGB_CSheet* sheet, uint32_t kind, const tagBOB_DimcDxCreateParm& r,
@@ -167,6 +203,9 @@ B_FigNode* createDimension(BGB_CSheet* sheet, uint32_t kind, const tagBOB_DimcDx
     at += sizeof p;
   }
   d.attrs[BOB_DIM_KIND] = std::move(bytes);
+  DimHead kh;
+  std::vector<DimEntry> entries;
+  if (kept(node, &kh, &entries, nullptr)) placeTexts(node, kh, entries);
   hs::fig::touch(node);
   return node;
 }
@@ -282,4 +321,78 @@ int bobjGetDimValues(B_FigNode* node, double* values, int max) {
   const int n = static_cast<int>(entries.size()) - 1;
   for (int i = 0; values && i < n && i < max; ++i) values[i] = entries[size_t(i) + 1].value;
   return n;
+}
+
+#include "bob_dimlink.h"
+
+int bobjDimSegmentAtText(B_FigNode* node, const tagRPT& pick, tagBOB_DimSegment* out) {
+  DimHead h;
+  std::vector<DimEntry> entries;
+  if (!kept(node, &h, &entries, nullptr) || entries.size() < 2) return 0;
+  for (size_t i = 1; i < entries.size(); ++i) {
+    const std::vector<tagRPT3> box = segmentTextBox(node, h, entries, i);
+    const tagRPT o{box[0].x, box[0].y}, u = sub(tagRPT{box[1].x, box[1].y}, o), v = sub(tagRPT{box[3].x, box[3].y}, o);
+    const double uu = dot(u, u), vv = dot(v, v);
+    if (uu < kTol || vv < kTol) continue;
+    const double s = dot(sub(pick, o), u) / uu, t = dot(sub(pick, o), v) / vv;
+    if (s < -kTol || s > 1 + kTol || t < -kTol || t > 1 + kTol) continue;
+    if (out) {
+      out->start = entries[i - 1].foot;
+      out->end = entries[i].foot;
+      out->value = entries[i].value;
+      out->number = static_cast<int32_t>(i);
+    }
+    return static_cast<int>(i);
+  }
+  return 0;
+}
+
+int bobjDimPoint(B_FigNode* node, int index, tagRPT* out) {
+  DimHead h;
+  const FigData* d = kept(node, &h, nullptr, nullptr) ? hs::fig::data(node) : nullptr;
+  if (!d || index < 0 || size_t(index) >= d->points.size()) return 0;
+  if (out) *out = tagRPT{d->points[size_t(index)].x, d->points[size_t(index)].y};
+  return 1;
+}
+
+int bobjDimMovePoint(B_FigNode* node, int index, const tagRPT& to) {
+  DimHead h;
+  std::vector<DimEntry> entries;
+  std::vector<tagRPT> picks;
+  if (!kept(node, &h, &entries, &picks)) return 0;
+  FigData& d = *hs::fig::data(node);
+  if (index < 0 || size_t(index) >= d.points.size() || d.points.size() != entries.size()) return 0;
+  if (!std::isfinite(to.x) || !std::isfinite(to.y)) return 0;
+  std::vector<tagRPT> pts;
+  for (const tagRPT3& p : d.points) pts.push_back(tagRPT{p.x, p.y});
+  const tagRPT move = sub(to, pts[size_t(index)]);
+  pts[size_t(index)] = to;
+  const Computed c = compute(pts, h.vect);
+  if (!c.ok) return 0;
+  hs::fig::noteChange(node);
+  d.points[size_t(index)].x = to.x;
+  d.points[size_t(index)].y = to.y;
+  if (size_t(index) < picks.size()) picks[size_t(index)] = tagRPT{picks[size_t(index)].x + move.x, picks[size_t(index)].y + move.y};
+  // An offset dimension measures every point from the first; a serial one each from the one before.
+  const bool offset = bfigHandleID(node) == BOB_DIM_OFFSET_KIND;
+  const double scale = bfigGetNodeZum(node) ? bfigGetNodeZum(node)->scale1 : 1.0;
+  h.vect.p1 = c.feet.front();
+  h.vect.p3 = along(c.feet.front(), c.n, 1.0);
+  if (c.feet.back().Distance(c.feet.front()) > kTol) h.vect.p2 = c.feet.back();
+  std::vector<uint8_t>& bytes = d.attrs[BOB_DIM_KIND];
+  std::memcpy(bytes.data(), &h, sizeof h);
+  uint8_t* at = bytes.data() + sizeof h;
+  for (size_t i = 0; i < c.feet.size(); ++i, at += sizeof(DimEntry)) {
+    const tagRPT& from = offset || i == 0 ? c.feet[0] : c.feet[i - 1];
+    const DimEntry e{c.feet[i], std::fabs(dot(sub(c.feet[i], from), c.u)) * scale};
+    std::memcpy(at, &e, sizeof e);
+  }
+  for (const tagRPT& p : picks) {
+    std::memcpy(at, &p, sizeof p);
+    at += sizeof p;
+  }
+  std::vector<DimEntry> moved;
+  if (kept(node, &h, &moved, nullptr)) placeTexts(node, h, moved);
+  hs::fig::touch(node);
+  return 1;
 }

@@ -1,0 +1,110 @@
+// The bar of the dimension change command (see ACD_CBDm.h).
+#include "ACD_CBDm.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "lschk.h"
+
+namespace {
+
+using K = ADL_CtlKind;
+const ADL_CtlDef kControls[] = {
+    {-1, K::Static, "変更後の寸法値(&L)：", 4, 6, 70, 10, false, nullptr, false},
+    {IDC_CHBDIM_VALUE, K::Edit, "", 76, 4, 50, 12, false, nullptr, false},
+    {IDC_CHBDIM_TIMES, K::Static, "×", 128, 6, 8, 10, true, nullptr, false},
+    {IDC_CHBDIM_MULTIPLIER, K::Static, "", 136, 6, 20, 10, true, nullptr, false},
+    {-1, K::Group, "移動方法選択", 160, 0, 200, 48, false, nullptr, false},
+    {IDC_CHBDIM_ALONG_SLOPE, K::Radio, "勾配に沿って移動", 166, 10, 120, 10, false, nullptr, false},
+    {IDC_CHBDIM_KEEP_SLOPE, K::Radio, "水平移動（接続部材の勾配を保持する）", 166, 22, 190, 10, false, nullptr, false},
+    {IDC_CHBDIM_KEEP_END_FL, K::Radio, "水平移動（接続部材の端末部FLを保持する）", 166, 34, 190, 10, false, nullptr, false},
+    {IDC_CHBDIM_SWITCH, K::Button, "切替(&C)", 364, 4, 40, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kTemplate = {ACD_CHBDIM_TEMPLATE, nullptr, 410, 50, "ＭＳ Ｐゴシック", 9, kControls,
+                                   static_cast<int>(sizeof(kControls) / sizeof(kControls[0]))};
+
+}  // namespace
+
+void acdChbdimenFormatValue(double x, int16_t format, char* out, size_t size) {
+  switch (format) {
+    case 1: std::snprintf(out, size, "%d", int(lcalcRoundDouble(x * 0.1, 0)) * 10); return;
+    case 2: std::snprintf(out, size, "%d", int(lcalcRoundDouble(x * 0.01, 0)) * 100); return;
+    case 3: std::snprintf(out, size, "%d", int(lcalcRoundDouble(x * 0.001, 0)) * 1000); return;
+    case -1: std::snprintf(out, size, "%.1f", lcalcRoundDouble(x, 1)); return;
+    case -2: std::snprintf(out, size, "%.2f", lcalcRoundDouble(x, 2)); return;
+    case -3: std::snprintf(out, size, "%.3f", lcalcRoundDouble(x, 3)); return;
+    default: std::snprintf(out, size, "%d", int(lcalcRoundDouble(x, 0))); return;
+  }
+}
+
+ACD_CChBDim::ACD_CChBDim() : ADL_CDialog("aerolith.DLL", 1, &kTemplate, nullptr) {}
+
+bool ACD_CChBDim::Open(int templateId, HWND parent, const tagACD_ChBDimData& data, int initialise) {
+  m_dMultiplier = data.multiplier;
+  m_nMode = data.mode;
+  m_nFormat = data.format;
+  if (initialise) {
+    m_dOpening = m_dValue = data.value;
+    m_side = 0;
+  }
+  if (!HasWindow() && !Create(templateId, parent)) return false;
+  ShowWindow(SW_SHOW);
+  return true;
+}
+
+void ACD_CChBDim::GetData(tagACD_ChBDimData* out) {
+  if (!out) return;
+  out->value = m_dValue;
+  out->mode = m_nMode;
+}
+
+int ACD_CChBDim::CanSwitch() const { return HasWindow() && IsCtlEnabled(IDC_CHBDIM_SWITCH) ? 1 : 0; }
+
+void ACD_CChBDim::SwitchSide() { m_side = m_side == 0 ? 1 : 0; }
+
+void ACD_CChBDim::ShowValue(double x) {
+  char text[64];
+  acdChbdimenFormatValue(x, m_nFormat, text, sizeof text);
+  SetCtlText(IDC_CHBDIM_VALUE, text);
+  m_dValue = std::atof(text);
+}
+
+BOOL ACD_CChBDim::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  LimitCtlText(IDC_CHBDIM_VALUE, 9);
+  ShowValue(m_dValue);
+  if (m_dMultiplier > 0) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", m_dMultiplier);
+    ShowCtl(IDC_CHBDIM_TIMES, true);
+    ShowCtl(IDC_CHBDIM_MULTIPLIER, true);
+    SetCtlText(IDC_CHBDIM_MULTIPLIER, text);
+  }
+  InitModeRadios();
+  return TRUE;
+}
+
+// The move modes: only the horizontal moves offer no side switch (no candidates are offered
+// here, so the switch stays disabled).
+void ACD_CChBDim::InitModeRadios() {
+  CheckCtl(IDC_CHBDIM_ALONG_SLOPE, m_nMode == 0 ? 1 : 0);
+  CheckCtl(IDC_CHBDIM_KEEP_SLOPE, m_nMode == 1 ? 1 : 0);
+  CheckCtl(IDC_CHBDIM_KEEP_END_FL, m_nMode == 2 ? 1 : 0);
+  EnableCtl(IDC_CHBDIM_SWITCH, false);
+}
+
+bool ACD_CChBDim::OnCtlNotify(int id, int code, intptr_t) {
+  if (id == IDC_CHBDIM_VALUE && code == EN_CHANGE) {
+    m_dValue = std::atof(CtlText(IDC_CHBDIM_VALUE).c_str());
+    return true;
+  }
+  if (code != BN_CLICKED) return false;
+  switch (id) {
+    case IDC_CHBDIM_ALONG_SLOPE: m_nMode = 0; return true;
+    case IDC_CHBDIM_KEEP_SLOPE: m_nMode = 1; return true;
+    case IDC_CHBDIM_KEEP_END_FL: m_nMode = 2; return true;
+    case IDC_CHBDIM_SWITCH: SwitchSide(); return true;
+    default: return false;
+  }
+}

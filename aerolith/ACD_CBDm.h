@@ -1,0 +1,58 @@
+// The bar of the dimension change command: a captionless panel of the command bar that shows
+// the picked segment's value for editing ("変更後の寸法値(&L)："), the multiplier of a repeated
+// dimension, and how the members that follow the change move ("移動方法選択").
+#pragma once
+#include <cstdint>
+
+#include "adl_dialog.h"
+
+constexpr int ACD_CHBDIM_TEMPLATE = 4133;
+enum : int {
+  IDC_CHBDIM_VALUE = 1090,
+  IDC_CHBDIM_TIMES = 1121,        // "×", shown with a multiplier
+  IDC_CHBDIM_MULTIPLIER = 1122,
+  IDC_CHBDIM_ALONG_SLOPE = 3675,
+  IDC_CHBDIM_KEEP_SLOPE = 3676,
+  IDC_CHBDIM_KEEP_END_FL = 3677,
+  IDC_CHBDIM_SWITCH = 3678,
+};
+
+// The exchange record of the bar: the value, the multiplier (0 none), the move mode (0 along the
+// slope, 1 horizontal keeping the connected members' slope, 2 horizontal keeping their end
+// levels) and the dimension's number format code.
+struct tagACD_ChBDimData {
+  double value = 0;
+  double multiplier = 0;
+  int32_t mode = 0;
+  int16_t format = 0;
+};
+
+class ACD_CChBDim : public ADL_CDialog {
+ public:
+  ACD_CChBDim();
+  // Takes the multiplier, mode and format of the record (with `initialise` also its value as
+  // the opening value) and creates the panel in the command bar.
+  bool Open(int templateId, HWND parent, const tagACD_ChBDimData& data, int initialise);
+  void GetData(tagACD_ChBDimData* out);
+  int CanSwitch() const;
+  void SwitchSide();
+  // The value written as the format code asks.
+  void ShowValue(double x);
+
+  double m_dOpening = 0;
+  double m_dValue = 0;
+  double m_dMultiplier = 0;
+  int32_t m_nMode = 0;
+  int16_t m_nFormat = 0;
+  uint8_t m_side = 0;
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  void InitModeRadios();
+};
+
+// The text of a value by a dimension's number format code.
+void acdChbdimenFormatValue(double x, int16_t format, char* out, size_t size);
