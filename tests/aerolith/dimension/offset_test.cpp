@@ -245,7 +245,7 @@ TEST_F(OffsetDim, SuspendHidesTheBarAndResumeShowsIt) {
       if (w["template"] == 439) return w["shown"].get<bool>();
     return false;
   };
-  ASSERT_TRUE(run("run bdimensi\n" + pointAt({0, 0})));
+  ASSERT_TRUE(run("run bdimensi\npanel 1002 1\n" + pointAt({0, 0})));
   EXPECT_TRUE(barShown());
   ASSERT_TRUE(run("suspend\n"));
   EXPECT_FALSE(barShown());
