@@ -82,11 +82,14 @@ int listCommands(const std::vector<std::string>& plugins) {
       if (started) {
         state = "runs";
         ++runs;
-      } else if (size_t at = error.find("is not built yet"); at != std::string::npos) {
-        state = error.substr(at + 3);   // "not built yet (step N)"
-        // A command whose first step is missing may still have later steps that another
-        // command or a posted text starts ("subset 502"): name the ones that start.
-        size_t stepAt = error.find("(step ", at);
+      } else {
+        const size_t at = error.find("is not built yet");
+        const std::string prefix = "command \"" + name + "\" ";
+        if (at != std::string::npos) state = error.substr(at + 3);   // "not built yet (step N)"
+        else state = error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : "does not start: " + error;
+        // A command whose first step is missing or empty may still have later steps that another
+        // command or a posted text starts ("subset 502", "bfukaset 502"): name the ones that start.
+        size_t stepAt = error.find("(step ");
         int first = stepAt == std::string::npos ? 0 : std::atoi(error.c_str() + stepAt + 6);
         std::string later;
         for (int step = first + 1; first > 0 && step < first + 12; ++step) {
@@ -99,9 +102,6 @@ int listCommands(const std::vector<std::string>& plugins) {
             later += (later.empty() ? "" : ", ") + std::to_string(step);
         }
         if (!later.empty()) state += "; step" + std::string(later.find(',') == std::string::npos ? " " : "s ") + later + " run";
-      } else {
-        const std::string prefix = "command \"" + name + "\" ";
-        state = error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : "does not start: " + error;
       }
       hs::wizard::end();
       std::string padded = name;
