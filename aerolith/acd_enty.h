@@ -1,0 +1,78 @@
+// The registration record of "subentry" (part registration into a library): the part's codes,
+// name, registration kind and sizes, classification, target library and its files, area-check
+// data, design-data items and restraint settings; the summary text the registration step asks
+// the user to confirm; the completeness check before registering; the code of each of the six
+// views; and the registration status shared with the equipment wizard.
+#pragma once
+#include <cstdint>
+
+#include "ACD/Acmdsbs1.h"
+#include "mfc/afxstr.h"
+#include "zsa_siyoattr.h"
+
+// The restraint settings of a part (12 bytes, stored with the part as an equipment attribute):
+// word 0 the restrained-part flag (0/1); word 1 byte 0 the restraint mode, byte 1 the restraint
+// direction; word 2 kept as read.
+struct tagACD_SubEntryRestrain {
+  int32_t flag = 0;
+  int32_t modeDir = 0;
+  int32_t kept = 0;
+  int mode() const { return modeDir & 0xFF; }
+  int direction() const { return (modeDir >> 8) & 0xFF; }
+};
+static_assert(sizeof(tagACD_SubEntryRestrain) == 12);
+
+// How the last step of part registration ended (read by the equipment wizard).
+enum : uint8_t {
+  ACD_SUBENTRY_RUNNING = 0,
+  ACD_SUBENTRY_CANCELLED = 1,
+  ACD_SUBENTRY_BACK = 2,
+  ACD_SUBENTRY_AGAIN = 3,
+  ACD_SUBENTRY_DONE = 4,
+};
+struct tagACD_SubEntryStatus {
+  uint8_t state = ACD_SUBENTRY_CANCELLED;
+  uint16_t workZumId = 0;
+  uint8_t lastCodeValid = 0;
+  char lastCode[64] = {};
+  char lastPartFile[260] = {};
+  uint8_t wizEntryKind = 0;
+};
+tagACD_SubEntryStatus& acmdSubEntryStatus();
+
+// Registration kinds.
+enum : int32_t { ACD_SUBENTRY_REAL = 1, ACD_SUBENTRY_SCALE = 2, ACD_SUBENTRY_THREE = 4 };
+
+class ACD_CSubEntryBase : public ACD_CCompBase {
+ public:
+  ACD_CSubEntryBase() = default;
+  ACD_CSubEntryBase(const ACD_CSubEntryBase& o) : ACD_CCompBase(o) { copyFrom(o); capacity = o.capacity; }
+  // Every field is copied except the part-file capacity, which keeps the target's value.
+  ACD_CSubEntryBase& operator=(const ACD_CSubEntryBase& o);
+
+  CString attrFile;           // the library's attribute file (".KDB")
+  CString viewNo = "0";       // the view being registered; "?" while the start step runs
+  CString libFileName;        // copied with the library fields
+  CString codePrefix;         // "A", "?" for the view digit, the three class codes ("0" when empty)
+  int32_t capacity = 4096;    // the entries a new part file is made for
+  ZSA_CSiyoAttr siyo;         // the part's design-data items
+  tagACD_SubEntryRestrain restrain;
+
+ private:
+  void copyFrom(const ACD_CSubEntryBase& o);
+};
+
+// "A?" followed by the three class codes, "0" for each empty one.
+CString acmdSubEntryCodePrefix(const CString& large, const CString& middle, const CString& small);
+// The text the registration step shows for confirmation; the record's part code is first set to
+// its code prefix followed by its user code.
+CString acmdSubEntrySummary(ACD_CSubEntryBase* rec);
+// 1 when the record names everything a registration needs: a code prefix, three non-zero sizes
+// for a three-size part, the library (file, name, code), its part and attribute files, and a
+// stock classification of 1 or 2.
+int acmdSubEntryRecordComplete(const ACD_CSubEntryBase& rec);
+// The code of view 0 to 5: the code prefix with the view digit as its second character,
+// followed by the user code.
+CString acmdSubEntryViewCode(const ACD_CSubEntryBase& rec, int view);
+// The rotation a view is registered with: views 2, 3 and 4 turn 180, 270 and 90 degrees.
+double acmdSubEntryViewAngle(int view);
