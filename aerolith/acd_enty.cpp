@@ -4,6 +4,12 @@
 #include <cstdio>
 #include <string>
 
+#include "ACC_SourceInfo.h"
+#include "framekit.h"
+#include "ventui.h"
+
+ACMD_SOURCE_INFO(".\\acd_enty");
+
 namespace {
 
 CString orZero(const CString& s) { return s.IsEmpty() ? CString("0") : s; }
@@ -87,4 +93,128 @@ double acmdSubEntryViewAngle(int view) {
     case 4: return 90.0;
     default: return 0.0;
   }
+}
+
+namespace {
+
+using K = ADL_CtlKind;
+const ADL_CtlDef kControls[] = {
+    {-1, K::Static, "ﾕｰｻﾞｽﾄｯｸ：", 6, 6, 50, 10, false, nullptr, false},
+    {IDC_ETY_STOCK, K::Static, "", 60, 6, 110, 10, false, nullptr, false},
+    {IDC_SUBENTRY_DETAIL, K::Button, "詳細設定(&B)...", 172, 4, 50, 14, false, nullptr, false},
+    {-1, K::Static, "分類：", 6, 20, 50, 10, false, nullptr, false},
+    {IDC_ETY_CLASS, K::Static, "", 60, 20, 160, 10, false, nullptr, false},
+    {-1, K::Static, "部品ｺｰﾄﾞ(&C)：", 6, 36, 50, 10, false, nullptr, false},
+    {IDC_ETY_PREFIX, K::Static, "", 60, 36, 30, 10, false, nullptr, false},
+    {IDC_ETY_CODE, K::Edit, "", 92, 34, 90, 12, false, nullptr, false},
+    {-1, K::Static, "部品名称(&N)：", 6, 52, 50, 10, false, nullptr, false},
+    {IDC_ETY_NAME, K::Edit, "", 60, 50, 160, 12, false, nullptr, false},
+    {-1, K::Static, "呼出しｺｰﾄﾞ(&Y)：", 6, 68, 50, 10, false, nullptr, false},
+    {IDC_ETY_CALL, K::Edit, "", 60, 66, 160, 12, false, nullptr, false},
+    {IDC_ETY_METHOD_GROUP, K::Group, "登録方法", 6, 84, 214, 60, false, nullptr, false},
+    {IDC_ETY_ACTUAL, K::Radio, "実寸", 12, 96, 40, 10, false, nullptr, false},
+    {IDC_ETY_THREE, K::Radio, "３サイズ", 12, 110, 40, 10, false, nullptr, false},
+    {IDC_ETY_RATIO, K::Radio, "倍率", 12, 124, 40, 10, true, nullptr, false},
+    {IDC_ETY_SIZE_GROUP, K::Group, "", 60, 92, 156, 48, false, nullptr, false},
+    {IDC_ETY_LARGE_LABEL, K::Static, "大(&L)：", 66, 100, 20, 10, false, nullptr, false},
+    {IDC_ETY_LARGE, K::Edit, "", 88, 98, 40, 12, false, nullptr, false},
+    {IDC_ETY_MIDDLE_LABEL, K::Static, "中(&M)：", 66, 112, 20, 10, false, nullptr, false},
+    {IDC_ETY_MIDDLE, K::Edit, "", 88, 110, 40, 12, false, nullptr, false},
+    {IDC_ETY_SMALL_LABEL, K::Static, "小(&S)：", 66, 124, 20, 10, false, nullptr, false},
+    {IDC_ETY_SMALL, K::Edit, "", 88, 122, 40, 12, false, nullptr, false},
+    {IDC_ETY_AREA, K::Check, "ｴﾘｱﾁｪｯｸ領域を設定する", 6, 150, 100, 10, false, nullptr, false},
+    {-1, K::Static, "半径(&A)：", 110, 150, 30, 10, false, nullptr, false},
+    {IDC_ETY_RADIUS, K::Edit, "", 142, 148, 40, 12, false, nullptr, false},
+    {-1, K::Static, "[m]", 184, 150, 20, 10, false, nullptr, false},
+    {IDC_SUBENTRY_SPEC, K::Button, "仕様属性(&A)", 6, 168, 50, 14, false, nullptr, false},
+    {IDC_SUBENTRY_RESTRAIN, K::Button, "幾何拘束設定(&R)", 58, 168, 50, 14, true, nullptr, false},
+    {IDOK, K::Button, "OK", 110, 168, 36, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 148, 168, 36, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 186, 168, 36, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kTemplate = {ACD_SUBENTRY_TEMPLATE, "部品登録", 228, 188, "ＭＳ Ｐゴシック", 9, kControls,
+                                   static_cast<int>(sizeof(kControls) / sizeof(kControls[0]))};
+
+CString classText(const ACD_CSubEntryBase& r) { return r.largeName + " － " + r.middleName + " － " + r.smallName; }
+
+}  // namespace
+
+ACD_CSubEntry::ACD_CSubEntry(HWND parent) : ACD_CCompEty(parent, &kTemplate, IDC_SUBENTRY_SPEC, 0.1, false) {}
+
+void ACD_CSubEntry::ShowLibrary() {
+  m_rec.codePrefix = acmdSubEntryCodePrefix(m_rec.largeCode, m_rec.middleCode, m_rec.smallCode);
+  m_strStock = m_rec.stockName;
+  m_strPrefix = m_rec.codePrefix;
+  m_strClass = classText(m_rec);
+  SetCtlText(IDC_ETY_STOCK, static_cast<const char*>(m_strStock));
+  SetCtlText(IDC_ETY_PREFIX, static_cast<const char*>(m_strPrefix));
+  SetCtlText(IDC_ETY_CLASS, static_cast<const char*>(m_strClass));
+}
+
+BOOL ACD_CSubEntry::OnInitDialog() {
+  m_rec.codePrefix = acmdSubEntryCodePrefix(m_rec.largeCode, m_rec.middleCode, m_rec.smallCode);
+  m_strStock = m_rec.stockName;
+  m_strPrefix = m_rec.codePrefix;
+  m_strClass = classText(m_rec);
+  m_strCode = m_rec.codeSuffix;
+  m_strName = m_rec.partName;
+  m_strCall = m_rec.callCode;
+  m_large = m_rec.sizeLarge;
+  m_middle = m_rec.sizeMiddle;
+  m_small = m_rec.sizeSmall;
+  m_method = m_rec.method == ACD_SUBENTRY_THREE ? 1 : 0;
+  m_areaRadius = m_rec.areaRadius;
+  for (int i = 0; i < 3; ++i) m_areaWord[i] = m_rec.areaWord[i];
+  m_systemType = BGB_sCSys.systemType;
+  ACD_CCompEty::OnInitDialog();
+  ShowCtl(IDC_SUBENTRY_RESTRAIN, false);
+  return TRUE;
+}
+
+bool ACD_CSubEntry::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == IDC_SUBENTRY_DETAIL && code == BN_CLICKED) {
+    // The library and classification: the part and attribute files sit beside the database.
+    if (acmdSubsetChooseClass(&m_rec)) {
+      const std::string db = m_rec.stockDb.str();
+      const std::string stem = db.size() >= 3 ? db.substr(0, db.size() - 3) : db;
+      m_rec.compFile = (stem + "ncp").c_str();
+      m_rec.attrFile = (stem + "KDB").c_str();
+      m_rec.capacity = m_rec.stockCapacity > 0 ? m_rec.stockCapacity : m_rec.capacity;
+      m_rec.viewNo = "";
+      ShowLibrary();
+    }
+    return true;
+  }
+  return ACD_CCompEty::OnCtlNotify(id, code, arg);
+}
+
+bool ACD_CSubEntry::AcceptEntry() {
+  if (m_mode != ACD_SUBENTRY_MODE_REGIST) return true;
+  const uint32_t key = m_rec.codePrefix.IsEmpty() ? ACD_SUBENTRY_MSG_NO_PREFIX
+                       : m_rec.stockName.IsEmpty() ? ACD_SUBENTRY_MSG_NO_LIBRARY
+                                                   : 0;
+  if (key == 0) return true;
+  if (bmsgSet(key, 4, nullptr, 0)) bmsgDispMsgBox(0);
+  return false;
+}
+
+int acmdSubEntryDialog(ACD_CSubEntryBase* rec, int mode) {
+  ACD_CSubEntry dlg(bwndGetMainFrame());
+  dlg.m_rec = *rec;
+  dlg.m_rec.capacity = rec->capacity;
+  dlg.m_mode = mode;
+  if (dlg.DoModal() != IDOK) return 1;
+  ACD_CSubEntryBase& r = dlg.m_rec;
+  r.codeSuffix = dlg.m_strCode;   // upper-cased by the dialog
+  r.partCode = r.codePrefix + r.codeSuffix;
+  r.partName = dlg.m_strName;
+  r.callCode = dlg.m_strCall;
+  r.method = dlg.m_method == 1 ? ACD_SUBENTRY_THREE : ACD_SUBENTRY_REAL;
+  r.sizeLarge = dlg.m_large;
+  r.sizeMiddle = dlg.m_middle;
+  r.sizeSmall = dlg.m_small;
+  r.areaRadius = dlg.m_areaRadius;
+  *rec = r;
+  rec->capacity = dlg.m_rec.capacity;
+  return dlg.m_designDataAsked ? 2 : 0;
 }

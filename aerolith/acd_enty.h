@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "ACD/Acmdsbs1.h"
+#include "ACD_CompEty.h"
 #include "mfc/afxstr.h"
 #include "zsa_siyoattr.h"
 
@@ -76,3 +77,32 @@ int acmdSubEntryRecordComplete(const ACD_CSubEntryBase& rec);
 CString acmdSubEntryViewCode(const ACD_CSubEntryBase& rec, int view);
 // The rotation a view is registered with: views 2, 3 and 4 turn 180, 270 and 90 degrees.
 double acmdSubEntryViewAngle(int view);
+
+// The registration dialog of part registration (template 4244 "部品登録"), on a copy of the
+// record: code, name and call code, actual size or three sizes, the area-check radius, and the
+// library and classification chosen through "詳細設定(&B)...". In registration mode the library
+// and the code prefix must be known.
+constexpr int ACD_SUBENTRY_TEMPLATE = 4244;
+enum : int { IDC_SUBENTRY_SPEC = 3, IDC_SUBENTRY_DETAIL = 1808, IDC_SUBENTRY_RESTRAIN = 3744 };
+enum : int { ACD_SUBENTRY_MODE_START = 0, ACD_SUBENTRY_MODE_REGIST = 1 };
+constexpr uint32_t ACD_SUBENTRY_MSG_NO_LIBRARY = 0x5004002C;
+constexpr uint32_t ACD_SUBENTRY_MSG_NO_PREFIX = 0x5004002E;
+
+class ACD_CSubEntry : public ACD_CCompEty {
+ public:
+  explicit ACD_CSubEntry(HWND parent = nullptr);
+  ACD_CSubEntryBase m_rec;
+  int m_mode = ACD_SUBENTRY_MODE_START;
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  bool AcceptEntry() override;
+
+ private:
+  void ShowLibrary();
+};
+
+// The registration dialog on the record: 0 OK (the record takes the values), 1 cancelled (the
+// record is left as it was), 2 OK asking for the design-data items.
+int acmdSubEntryDialog(ACD_CSubEntryBase* rec, int mode);
