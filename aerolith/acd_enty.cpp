@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ACC_SourceInfo.h"
 #include "framekit.h"
@@ -84,6 +85,26 @@ CString acmdSubEntryViewCode(const ACD_CSubEntryBase& rec, int view) {
   std::snprintf(digit, sizeof digit, "%d", view);
   if (prefix.size() >= 2) prefix[1] = digit[0];
   return CString(prefix.c_str()) + rec.codeSuffix;
+}
+
+int acmdSubEntryReadClassNames(ACD_CSubEntryBase* rec) {
+  const std::string master = std::string(BGB_sCSys.pathData.GetDir_ProgramFile_CurrentEquip()) +
+                             (rec->stockKind == 2 ? "AcmpCl01.mst" : "AcmpClas.mst");
+  std::vector<AIF_CmpClass> classes;
+  if (!aifReadCmpClasMaster(master.c_str(), &classes)) return 0;
+  const std::string large = rec->largeCode.str(), middle = rec->middleCode.str(), small = rec->smallCode.str();
+  const std::string l00 = large + "00";
+  const std::string lm0 = middle.empty() ? std::string() : large + middle + "0";
+  const std::string lms = small.empty() ? std::string() : large + middle + small;
+  for (const AIF_CmpClass& c : classes) {
+    if (c.key == l00)
+      rec->largeName = c.name.c_str();
+    else if (!lm0.empty() && c.key == lm0)
+      rec->middleName = c.name.c_str();
+    else if (!lms.empty() && c.key == lms)
+      rec->smallName = c.name.c_str();
+  }
+  return 1;
 }
 
 double acmdSubEntryViewAngle(int view) {

@@ -8,6 +8,7 @@
 
 #include "ACD/Acmdsbs1.h"
 #include "ACD_CompEty.h"
+#include "aif_cmpclastree.h"
 #include "mfc/afxstr.h"
 #include "zsa_siyoattr.h"
 
@@ -75,6 +76,11 @@ int acmdSubEntryRecordComplete(const ACD_CSubEntryBase& rec);
 // The code of view 0 to 5: the code prefix with the view digit as its second character,
 // followed by the user code.
 CString acmdSubEntryViewCode(const ACD_CSubEntryBase& rec, int view);
+// The three class names of the record from the classification master of its stock
+// classification ("AcmpCl01.mst" for 2, else "AcmpClas.mst") in the program folder of the
+// current equipment: the large class of key L00, the middle of LM0 and the small of LMS (a level
+// whose code is empty is not looked up). 1 when the master was read, else 0 (names unchanged).
+int acmdSubEntryReadClassNames(ACD_CSubEntryBase* rec);
 // The rotation a view is registered with: views 2, 3 and 4 turn 180, 270 and 90 degrees.
 double acmdSubEntryViewAngle(int view);
 

@@ -2,10 +2,15 @@
 // check at each field it needs, the six view codes and turns, and what a copy keeps.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "acd_enty.h"
+#include "framekit.h"
 
 namespace {
 
@@ -131,6 +136,52 @@ TEST(SubEntryRecord, CopyKeepsTheTargetsCapacity) {
   EXPECT_EQ(to.restrain.mode(), 2);
   EXPECT_EQ(to.restrain.direction(), 3);
   EXPECT_EQ(to.siyo.GetSize(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The class names come from the master of the record's stock classification, by level.
+TEST(SubEntryRecord, ClassNamesFromTheMasterOfTheClassification) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("regist_masters_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "AcmpClas.mst", std::ios::binary)
+      << "100空調機器\r\n110送風機\r\n111ファンボックス\r\n120空調機\r\n200制気口\r\n";
+  std::ofstream(dir / "AcmpCl01.mst", std::ios::binary) << "500ダクト部材\r\n510ダンパ\r\n";
+  BGB_sCSys.pathData.SetDirs(dir.string() + "/", dir.string() + "/");
+  struct Case {
+    int kind;
+    const char *l, *m, *s;
+    const char *large, *middle, *small;
+  } cases[] = {
+      {1, "1", "", "", "空調機器", "", ""},
+      {1, "1", "1", "", "空調機器", "送風機", ""},
+      {1, "1", "1", "1", "空調機器", "送風機", "ファンボックス"},
+      {1, "1", "2", "", "空調機器", "空調機", ""},
+      {1, "9", "", "", "", "", ""},
+      {2, "5", "1", "", "ダクト部材", "ダンパ", ""},
+      {0, "5", "", "", "", "", ""},   // not 2: the first master
+  };
+  for (const Case& c : cases) {
+    ACD_CSubEntryBase r;
+    r.stockKind = static_cast<uint8_t>(c.kind);
+    r.largeCode = c.l;
+    r.middleCode = c.m;
+    r.smallCode = c.s;
+    EXPECT_EQ(acmdSubEntryReadClassNames(&r), 1) << c.l << c.m << c.s;
+    EXPECT_STREQ(r.largeName, c.large) << c.l << c.m << c.s;
+    EXPECT_STREQ(r.middleName, c.middle) << c.l << c.m << c.s;
+    EXPECT_STREQ(r.smallName, c.small) << c.l << c.m << c.s;
+  }
+  std::filesystem::remove(dir / "AcmpCl01.mst");
+  ACD_CSubEntryBase r;
+  r.stockKind = 2;
+  r.largeCode = "5";
+  r.largeName = "前";
+  EXPECT_EQ(acmdSubEntryReadClassNames(&r), 0);
+  EXPECT_STREQ(r.largeName, "前");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
