@@ -160,3 +160,47 @@ TEST_F(SubEntryDialog, DesignDataButtonAsksForTheItems) {
 }
 
 }  // namespace
+
+#include <cstdlib>
+
+#include "framekit.h"
+#include "temp_folder.h"
+
+namespace {
+
+// "詳細設定(&B)..." on a data folder with two user stocks and the masters: the chosen stock's
+// files and the chosen classes go to the record, and the prefix follows the classes.
+TEST_F(SubEntryDialog, DetailChoosesTheLibraryAndTheClasses) {
+  TempFolder tmp("regist_detail");
+  ASSERT_FALSE(tmp.path.empty());
+  const std::string cmd = std::string("'") + HS_TEST_BIN_DIR + "/compdlg_make_stocks' '" + tmp.path + "'";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  BGB_sCSys.pathData.SetDirs(tmp.path + "/", tmp.path + "/");
+  ACD_CSubEntryBase r;
+  r.viewNo = "?";
+  steps.steps = {act(A::Press, IDC_SUBENTRY_DETAIL),
+                 act(A::Set, 1017, "衛生ストック"),
+                 act(A::Set, 2007, "空調機器/送風機/ファンボックス"),
+                 act(A::Ok),
+                 act(A::Set, IDC_ETY_CODE, "fb-01"),
+                 act(A::Ok)};
+  ASSERT_EQ(acmdSubEntryDialog(&r, ACD_SUBENTRY_MODE_REGIST), 0);
+  EXPECT_STREQ(r.stockName, "衛生ストック");
+  EXPECT_STREQ(r.codePrefix, "A?111");
+  EXPECT_STREQ(r.partCode, "A?111FB-01");
+  EXPECT_STREQ(r.largeName, "空調機器");
+  EXPECT_STREQ(r.middleName, "送風機");
+  EXPECT_STREQ(r.smallName, "ファンボックス");
+  EXPECT_EQ(r.stockKind, 1);
+  EXPECT_STREQ(r.viewNo, "");
+  const std::string db = r.stockDb.str();
+  ASSERT_GE(db.size(), 3u);
+  const std::string stem = db.substr(0, db.size() - 3);
+  EXPECT_EQ(r.compFile.str(), stem + "ncp");
+  EXPECT_EQ(r.attrFile.str(), stem + "KDB");
+  EXPECT_NE(db.find("Aus00003"), std::string::npos) << db;
+  EXPECT_EQ(acmdSubEntryRecordComplete(r), 1);
+  EXPECT_EQ(keyed(), std::vector<std::string>{});
+}
+
+}  // namespace
