@@ -206,7 +206,89 @@ bool ACD_CSubEntry::OnCtlNotify(int id, int code, intptr_t arg) {
     }
     return true;
   }
+  if (id == IDC_SUBENTRY_RESTRAIN && code == BN_CLICKED) {
+    ACD_CRestrainSetDlg dlg(GetSafeHwnd());
+    dlg.m_restrain = m_rec.restrain;
+    if (dlg.DoModal() == IDOK) m_rec.restrain = dlg.m_restrain;
+    return true;
+  }
   return ACD_CCompEty::OnCtlNotify(id, code, arg);
+}
+
+namespace {
+
+const ADL_CtlDef kRestrainControls[] = {
+    {IDC_RESTRAIN_ON, K::Check, "幾何拘束部品にする", 6, 6, 120, 10, false, nullptr, false},
+    {-1, K::Static, "拡縮方法：", 6, 22, 50, 10, false, nullptr, false},
+    {IDC_RESTRAIN_MODE, K::ComboList, "", 60, 20, 140, 60, false, nullptr, false},
+    {-1, K::Static, "拡縮方向：", 6, 38, 50, 10, false, nullptr, false},
+    {IDC_RESTRAIN_DIR, K::ComboList, "", 60, 36, 140, 60, false, nullptr, false},
+    {IDOK, K::Button, "OK", 86, 56, 54, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 146, 56, 54, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kRestrainTemplate = {
+    ACD_RESTRAIN_TEMPLATE, "空衛幾何拘束部品属性設定", 206, 76, "ＭＳ Ｐゴシック", 9, kRestrainControls,
+    static_cast<int>(sizeof(kRestrainControls) / sizeof(kRestrainControls[0]))};
+
+void selectData(ADL_CDialog* dlg, int id, uintptr_t data) {
+  for (int i = 0; i < dlg->ComboCount(id); ++i)
+    if (dlg->ComboItemData(id, i) == data) dlg->ComboSetCurSel(id, i);
+}
+
+uintptr_t selectedData(const ADL_CDialog* dlg, int id) {
+  const int sel = dlg->ComboGetCurSel(id);
+  return sel >= 0 ? dlg->ComboItemData(id, sel) : 0;
+}
+
+}  // namespace
+
+ACD_CRestrainSetDlg::ACD_CRestrainSetDlg(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kRestrainTemplate, parent) {}
+
+void ACD_CRestrainSetDlg::EnableCombos() {
+  const bool on = IsCtlChecked(IDC_RESTRAIN_ON) != 0;
+  EnableCtl(IDC_RESTRAIN_MODE, on);
+  EnableCtl(IDC_RESTRAIN_DIR, on);
+}
+
+BOOL ACD_CRestrainSetDlg::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  ComboReset(IDC_RESTRAIN_MODE);
+  ComboAdd(IDC_RESTRAIN_MODE, "小さい倍率に合わせる", 0);
+  ComboAdd(IDC_RESTRAIN_MODE, "大きい倍率に合わせる", 1);
+  ComboAdd(IDC_RESTRAIN_MODE, "拡縮しない", 2);
+  ComboReset(IDC_RESTRAIN_DIR);
+  ComboAdd(IDC_RESTRAIN_DIR, "ＸＹの小さい／大きい方にあわせる", 0);
+  ComboAdd(IDC_RESTRAIN_DIR, "ＹＺの小さい／大きい方にあわせる", 1);
+  ComboAdd(IDC_RESTRAIN_DIR, "ＸＺの小さい／大きい方にあわせる", 2);
+  ComboAdd(IDC_RESTRAIN_DIR, "ＸＹＺの小さい／大きい方にあわせる", 3);
+  ComboSetCurSel(IDC_RESTRAIN_MODE, 0);
+  ComboSetCurSel(IDC_RESTRAIN_DIR, 0);
+  selectData(this, IDC_RESTRAIN_MODE, static_cast<uintptr_t>(m_restrain.mode()));
+  selectData(this, IDC_RESTRAIN_DIR, static_cast<uintptr_t>(m_restrain.direction()));
+  CheckCtl(IDC_RESTRAIN_ON, m_restrain.flag != 0 ? 1 : 0);
+  EnableCombos();
+  return TRUE;
+}
+
+bool ACD_CRestrainSetDlg::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (id == IDC_RESTRAIN_ON && code == BN_CLICKED) {
+    EnableCombos();
+    return true;
+  }
+  return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+void ACD_CRestrainSetDlg::OnOK() {
+  if (IsCtlChecked(IDC_RESTRAIN_ON)) {
+    m_restrain.flag = 1;
+    const int mode = static_cast<int>(selectedData(this, IDC_RESTRAIN_MODE)) & 0xFF;
+    const int dir = static_cast<int>(selectedData(this, IDC_RESTRAIN_DIR)) & 0xFF;
+    m_restrain.modeDir = (m_restrain.modeDir & ~0xFFFF) | mode | (dir << 8);
+  } else {
+    m_restrain.flag = 0;
+    m_restrain.modeDir &= ~0xFFFF;
+  }
+  EndDialog(IDOK);
 }
 
 bool ACD_CSubEntry::AcceptEntry() {

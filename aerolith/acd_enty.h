@@ -112,3 +112,24 @@ class ACD_CSubEntry : public ACD_CCompEty {
 // The registration dialog on the record: 0 OK (the record takes the values), 1 cancelled (the
 // record is left as it was), 2 OK asking for the design-data items.
 int acmdSubEntryDialog(ACD_CSubEntryBase* rec, int mode);
+
+// The restraint settings dialog (template 4645): whether the part is a restrained part, how it
+// follows a size change ("小さい倍率に合わせる" 0, "大きい倍率に合わせる" 1, "拡縮しない" 2) and
+// along which axes (XY 0, YZ 1, XZ 2, XYZ 3). OK stores flag 1 with the chosen mode and direction,
+// or 0, 0, 0 when the box is not checked; word 2 is kept.
+constexpr int ACD_RESTRAIN_TEMPLATE = 4645;
+enum : int { IDC_RESTRAIN_MODE = 3745, IDC_RESTRAIN_DIR = 3746, IDC_RESTRAIN_ON = 3747 };
+
+class ACD_CRestrainSetDlg : public ADL_CDialog {
+ public:
+  explicit ACD_CRestrainSetDlg(HWND parent = nullptr);
+  tagACD_SubEntryRestrain m_restrain;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  void EnableCombos();
+};

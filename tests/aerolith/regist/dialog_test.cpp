@@ -204,3 +204,36 @@ TEST_F(SubEntryDialog, DetailChoosesTheLibraryAndTheClasses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The restraint settings: what opens selected and what OK stores, word 2 kept.
+TEST_F(SubEntryDialog, RestraintSettingsStoreFlagModeAndDirection) {
+  struct Case {
+    const char* what;
+    tagACD_SubEntryRestrain start;
+    std::vector<std::function<hs::DialogAction()>> input;
+    int flag, mode, direction;
+  } cases[] = {
+      {"checked, the largest of each", {0, 0, 7},
+       {act(A::Press, IDC_RESTRAIN_ON), act(A::Set, IDC_RESTRAIN_MODE, "拡縮しない"),
+        act(A::Set, IDC_RESTRAIN_DIR, "ＸＹＺの小さい／大きい方にあわせる")},
+       1, 2, 3},
+      {"opened as stored", {1, 1 | (2 << 8), 7}, {}, 1, 1, 2},
+      {"unchecked clears", {1, 1 | (2 << 8), 7}, {act(A::Press, IDC_RESTRAIN_ON)}, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ACD_CRestrainSetDlg dlg(hs::app::mainFrame());
+    dlg.m_restrain = c.start;
+    steps.steps = c.input;
+    steps.steps.push_back(act(A::Ok));
+    ASSERT_EQ(dlg.DoModal(), IDOK) << c.what;
+    EXPECT_EQ(dlg.m_restrain.flag, c.flag) << c.what;
+    EXPECT_EQ(dlg.m_restrain.mode(), c.mode) << c.what;
+    EXPECT_EQ(dlg.m_restrain.direction(), c.direction) << c.what;
+    EXPECT_EQ(dlg.m_restrain.kept, 7) << c.what;
+    EXPECT_EQ(keyed(), std::vector<std::string>{}) << c.what;
+  }
+}
+
+}  // namespace
