@@ -101,6 +101,13 @@ bool number(const std::string& t, double lo, double hi, double* out) {
 
 ACD_CCompEty::ACD_CCompEty(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
 
+ACD_CCompEty::ACD_CCompEty(HWND parent, const ADL_DlgTemplate* tmpl, int specButton, double threeSizeLow,
+                           bool selectionRules)
+    : ADL_CDialog("aerolith.DLL", 0, tmpl, parent),
+      m_specButton(specButton),
+      m_threeSizeLow(threeSizeLow),
+      m_selectionRules(selectionRules) {}
+
 BOOL ACD_CCompEty::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   m_designDataAsked = 0;
@@ -117,7 +124,7 @@ BOOL ACD_CCompEty::OnInitDialog() {
   SetCtlText(IDC_ETY_MIDDLE, text(m_middle));
   SetCtlText(IDC_ETY_SMALL, text(m_small));
   // A component among the selected figures keeps its own method: the method cannot be chosen.
-  m_methodLocked = SelectionHasComponent() ? 1 : 0;
+  m_methodLocked = m_selectionRules && SelectionHasComponent() ? 1 : 0;
   if (m_methodLocked)
     for (int id : kMethodGroup) EnableCtl(id, false);
   if (m_method != 0 && m_method != 1) m_method = 0;
@@ -134,7 +141,7 @@ BOOL ACD_CCompEty::OnInitDialog() {
   }
   EnableCtl(IDC_ETY_RADIUS, IsCtlChecked(IDC_ETY_AREA) != 0);
   const char* prefix = m_strPrefix;
-  if (std::strlen(prefix) < 2 || prefix[1] != '0') EnableCtl(IDC_ETY_SPEC, false);
+  if (m_selectionRules && (std::strlen(prefix) < 2 || prefix[1] != '0')) EnableCtl(m_specButton, false);
   return TRUE;
 }
 
@@ -175,11 +182,12 @@ bool ACD_CCompEty::OnCtlNotify(int id, int code, intptr_t arg) {
       case IDC_ETY_AREA:
         EnableCtl(IDC_ETY_RADIUS, IsCtlChecked(IDC_ETY_AREA) != 0);
         return true;
-      case IDC_ETY_SPEC:
-        m_designDataAsked = 1;
-        OnOK();
-        return true;
       default: break;
+    }
+    if (id == m_specButton) {
+      m_designDataAsked = 1;
+      OnOK();
+      return true;
     }
   }
   if (id == IDC_ETY_CODE && code == EN_KILLFOCUS) {
@@ -195,10 +203,14 @@ bool ACD_CCompEty::Exchange() {
     double* value;
   };
   const Factor factors[] = {{IDC_ETY_LARGE, &m_large}, {IDC_ETY_MIDDLE, &m_middle}, {IDC_ETY_SMALL, &m_small}};
+  const bool three = m_method == 1 && !m_methodLocked;
+  const double low = three ? m_threeSizeLow : 0;
+  char lowText[32];
+  std::snprintf(lowText, sizeof lowText, "%g", low);
   for (const Factor& f : factors) {
     double v = 0;
-    if (!number(CtlText(f.id), 0, 10000, &v)) {
-      const char* bounds[] = {"0", "10000", nullptr};
+    if (!number(CtlText(f.id), low, 10000, &v)) {
+      const char* bounds[] = {lowText, "10000", nullptr};
       SetFocusCtl(f.id);
       if (bmsgSet(ACD_ETY_MSG_RANGE, 4, bounds, 0)) bmsgDispMsgBox(0);
       return false;
@@ -224,6 +236,10 @@ void ACD_CCompEty::OnOK() {
       if (bmsgSet(ACD_ETY_MSG_CODE_MARK, 4, nullptr, 0)) bmsgDispMsgBox(0);
       return;
     }
+  }
+  if (!AcceptEntry()) {
+    m_designDataAsked = 0;
+    return;
   }
   if (!IsCtlChecked(IDC_ETY_AREA)) {
     m_areaRadius = 0;

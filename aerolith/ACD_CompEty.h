@@ -54,6 +54,12 @@ class ACD_CCompEty : public ADL_CDialog {
   int32_t m_methodLocked = 0;
 
  protected:
+  // A registration dialog of another template with the same controls: its design-data button,
+  // the lowest three-size factor it takes, and whether the selection may lock the method and the
+  // design data be asked for plan-direction codes only (as here).
+  ACD_CCompEty(HWND parent, const ADL_DlgTemplate* tmpl, int specButton, double threeSizeLow, bool selectionRules);
+  // Called by OnOK once the code is accepted; false keeps the dialog open.
+  virtual bool AcceptEntry() { return true; }
   BOOL OnInitDialog() override;
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
@@ -61,6 +67,10 @@ class ACD_CCompEty : public ADL_CDialog {
   std::string GetLogDetail() const override;
 
  private:
+  int m_specButton = IDC_ETY_SPEC;
+  double m_threeSizeLow = 0;
+  bool m_selectionRules = true;
+
   void EnableThreeSizes();
   // 1 when the host's selection holds a component (figure kind 0x120); a selection that cannot
   // be read is logged, freed and counts as none.
