@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "zfg_sizechg.h"
+#include "acd_slch.h"
 
 namespace {
 
@@ -42,10 +42,6 @@ std::string shown(double v, const char* fmt) {
   std::snprintf(buf, sizeof buf, fmt, v);
   return buf;
 }
-// Offset of a base from the section's centre.
-double baseOffset(int16_t code, int16_t h) {
-  return code == ACD_SLCS_BASE_TOP ? h / 2.0 : code == ACD_SLCS_BASE_BOTTOM ? -h / 2.0 : 0.0;
-}
 
 }  // namespace
 
@@ -60,22 +56,18 @@ BOOL ACD_SLCHG_SET::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   ComboReset(IDC_SLCS_FITTING);
   for (const char* t : {"９０返し", "４５返し"}) ComboAdd(IDC_SLCS_FITTING, t);
-  const char* kind = "機器器具";
   int help = 4184;
-  switch (kindCode) {
-    case 0x0000: kind = "角ダクト"; break;
-    case 0x1000: kind = "丸ダクト"; help = 4203; break;
-    case 0x2000: kind = "配管"; help = 4204; break;
-    case 0x3000: kind = "冷媒管"; help = 4234; break;
-    case 0x4000: kind = "角ｽﾘｰﾌﾞ"; help = 4512; break;
-    case 0x5000: kind = "丸ｽﾘｰﾌﾞ"; help = 4513; break;
-    case 0x7000: kind = "冷媒管"; help = 4234; break;
-    case static_cast<int16_t>(0x8000): kind = "さや管"; help = 4234; break;
+  switch (static_cast<uint16_t>(kindCode)) {
+    case 0x1000: help = 4203; break;
+    case 0x2000: help = 4204; break;
+    case 0x3000: case 0x7000: case 0x8000: help = 4234; break;
+    case 0x4000: help = 4512; break;
+    case 0x5000: help = 4513; break;
     default: break;
   }
   if (kindCode == 0x0000 || kindCode == 0x4000)
     for (const char* t : {"Ｓカーブ", "梁巻き"}) ComboAdd(IDC_SLCS_FITTING, t);
-  SetCtlText(IDC_SLCS_KIND, kind);
+  SetCtlText(IDC_SLCS_KIND, acdSlchKindText(kindCode));
   SetHelpId(help);
   ComboReset(IDC_SLCS_BASE);
   for (const char* t : {"中心", "上端", "下端"}) ComboAdd(IDC_SLCS_BASE, t);
@@ -102,10 +94,12 @@ void ACD_SLCHG_SET::ShowEntry() {
   const bool move = mode == 1;
   ShowCtl(IDC_SLCS_FL, !move);
   ShowCtl(IDC_SLCS_MOVE, move);
+  // The level taken from another member, the reference point and the measured move amount are
+  // not offered by this dialog yet: their buttons stay disabled.
   ShowCtl(IDC_SLCS_LEVEL_GET, !move);
-  EnableCtl(IDC_SLCS_LEVEL_GET, !move);
+  EnableCtl(IDC_SLCS_LEVEL_GET, false);
   ShowCtl(IDC_SLCS_MOVE_GET, move);
-  EnableCtl(IDC_SLCS_MOVE_GET, move);
+  EnableCtl(IDC_SLCS_MOVE_GET, false);
   EnableCtl(IDC_SLCS_REF_POINT, false);
   EnableCtl(IDC_SLCS_BASE, !move);
   SetCtlText(IDC_SLCS_VALUE, shown(value, move ? "%.3f" : "%.0f"));
@@ -130,7 +124,7 @@ void ACD_SLCHG_SET::OnBaseChange() {
   const int16_t now = static_cast<int16_t>(ComboGetCurSel(IDC_SLCS_BASE));
   if (now < 0) return;
   // The value is brought back to the centre from the old base and out to the new one.
-  value = value - baseOffset(baseCode, sizeH) + baseOffset(now, sizeH);
+  value = value - acdSlchBaseOffset(baseCode, sizeH) + acdSlchBaseOffset(now, sizeH);
   baseCode = now;
   floorLevel = value;
   SetCtlText(IDC_SLCS_VALUE, shown(value, "%.0f"));

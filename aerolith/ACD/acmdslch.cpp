@@ -736,6 +736,8 @@ struct SlchWork {
 };
 SlchWork s_w;
 Z_CChainInfo s_chain;
+ACD_SLCHG* s_panel501 = nullptr;
+RECT s_rect501{0, 0, 0, 0};
 // Kept between runs while the library is loaded.
 int32_t s_pickPriorityKeep = 1;
 int16_t s_fittingKeep = 0;
@@ -750,6 +752,16 @@ bool pickable501(tagBCD_WIZD_Save* rec) {
   if (!f || !bclbZidExistChk(it.zid) || !alive(f)) return false;
   if (acdSlchIsMember(f)) return !says(f, ZFG_MSG_IS_ISOMETRIC);
   return isComponent(f);
+}
+
+void hidePanel501() {
+  if (s_panel501 && s_panel501->HasWindow()) s_panel501->DestroyWindow();
+}
+void showPanel501() {
+  if (!s_panel501) return;
+  if (!s_panel501->HasWindow() && !s_panel501->Create(ACD_SLCHG_TEMPLATE, bwndGetMainFrame())) return;
+  ::ShowWindow(s_panel501->m_hWnd, SW_SHOWNOACTIVATE);
+  accFocusMainWnd();
 }
 
 // The members of the stretch from the first pick to the second, in run order.
@@ -860,8 +872,10 @@ int acmdSlchPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   } else {
     s_w.kindCode = static_cast<int16_t>(0xFFFF);
   }
-  const tagRPT3 lp = acdSlchLevelPoint(n, rect ? ACD_SLCH_BASE_BOTTOM : ACD_SLCH_BASE_CENTRE, nullptr);
-  s_w.refLevel = accScaleByView2(lp.z, accNodeSheet(n));
+  const tagRPT3 lp = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, nullptr);
+  const double centre = accScaleByView2(lp.z, accNodeSheet(n));
+  s_w.refLevel = centre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
+  if (s_panel501) s_panel501->SetupMember(n, s_w.kindCode, s_w.sizeH, centre, s_w.baseCode);
   return 0;
 }
 
@@ -898,27 +912,46 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
   auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
   const bool back = (BGB_sParmData.eventWord & kBackFlag) != 0;
   switch (item->counter) {
-    case BCD_PHASE_START: return end(ACMD_ANS_START);
+    case BCD_PHASE_START:
+      if (!s_panel501) {
+        s_panel501 = new ACD_SLCHG();
+        s_panel501->SetRectPtr(&s_rect501);
+      }
+      return end(ACMD_ANS_START);
     case BCD_PHASE_INPUT:
       switch (rec->curInput) {
         case 0:
           if (back) return end(kBack);
+          // The panel shows the member picked first until the last one is picked.
           s_w.pendingMessage = 0;
-          accFocusMainWnd();
+          showPanel501();
           return end(0x0C300001);
-        case 1:
+        case 1: {
+          hidePanel501();
           if (back) return end(kBack);
-          // The settings dialog follows the second pick at once.
-          return end(settings());
+          if (s_panel501) {
+            s_w.baseCode = s_panel501->BaseCode();
+            s_w.refLevel = s_panel501->ShownLevel();
+          }
+          // The settings dialog follows the second pick at once; "BS" comes back to it.
+          const int32_t w = settings();
+          if (w == kAgain) showPanel501();
+          return end(w);
+        }
         default: return end(back ? kBack : work501());
       }
     case BCD_PHASE_EXEC: return end(work501());
     case BCD_PHASE_END:
       sayPending();
       s_chain = Z_CChainInfo{};
+      hidePanel501();
+      delete s_panel501;
+      s_panel501 = nullptr;
       return end(ACMD_ANS_END);
-    case BCD_PHASE_SUSPEND: return end(ACMD_ANS_SUSPEND);
-    case BCD_PHASE_RESUME: return end(ACMD_ANS_RESUME);
+    case BCD_PHASE_SUSPEND: hidePanel501(); return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (rec->curInput == 1) showPanel501();
+      return end(ACMD_ANS_RESUME);
     default: return 0;
   }
 }
