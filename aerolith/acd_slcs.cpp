@@ -94,12 +94,11 @@ void ACD_SLCHG_SET::ShowEntry() {
   const bool move = mode == 1;
   ShowCtl(IDC_SLCS_FL, !move);
   ShowCtl(IDC_SLCS_MOVE, move);
-  // The level taken from another member, the reference point and the measured move amount are
-  // not offered by this dialog yet: their buttons stay disabled.
+  // The reference point is not offered by this dialog yet: its button stays disabled.
   ShowCtl(IDC_SLCS_LEVEL_GET, !move);
-  EnableCtl(IDC_SLCS_LEVEL_GET, false);
+  EnableCtl(IDC_SLCS_LEVEL_GET, !move);
   ShowCtl(IDC_SLCS_MOVE_GET, move);
-  EnableCtl(IDC_SLCS_MOVE_GET, false);
+  EnableCtl(IDC_SLCS_MOVE_GET, move);
   EnableCtl(IDC_SLCS_REF_POINT, false);
   EnableCtl(IDC_SLCS_BASE, !move);
   SetCtlText(IDC_SLCS_VALUE, shown(value, move ? "%.3f" : "%.0f"));
@@ -159,6 +158,14 @@ bool ACD_SLCHG_SET::OnCtlNotify(int id, int code, intptr_t) {
       ShowEntry();
       return true;
     case IDC_SLCS_BS: EndDialog(IDC_SLCS_BS); return true;
+    case IDC_SLCS_LEVEL_GET:
+    case IDC_SLCS_MOVE_GET:
+      if (!Exchange()) return true;
+      fitting = static_cast<int16_t>(ComboGetCurSel(IDC_SLCS_FITTING));
+      showBoki = IsCtlChecked(IDC_SLCS_BOKI) == BST_CHECKED ? 1 : 0;
+      pickPriority = IsCtlChecked(IDC_SLCS_PRIORITY) == BST_CHECKED ? 1 : 0;
+      EndDialog(id);
+      return true;
     default: return false;
   }
 }

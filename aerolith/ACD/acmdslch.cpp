@@ -717,6 +717,7 @@ Step501Record s_rec501 = [] {
   s_sel501[0] = {1, &acmdSelMembersComps, &acmdSlchPickFirst, nullptr, nullptr, 0};
   s_sel501[1] = {1, &acmdSelMembersComps, &acmdSlchPickSecond, nullptr, nullptr, 0};
   for (int i = 2; i < kInputs501; ++i) s_sel501[i] = {0, nullptr, nullptr, nullptr, nullptr, 0};
+  s_sel501[3] = {1, &acmdSlchSelMembers, nullptr, nullptr, nullptr, 0};
   return r;
 }();
 
@@ -728,7 +729,8 @@ struct SlchWork {
   int16_t baseCode = ACD_SLCS_BASE_CENTRE;
   int16_t sizeH = 0;
   int16_t fittingKind = 0;
-  double value = 0;        // display units: the floor level, or the move amount in move entry
+  double value = 0;        // the floor level (display units)
+  double moveAmount = 0;   // the move amount (display units)
   double refLevel = 0;     // the first member's level at the base (display units)
   int32_t showAnnotation = 0;
   int32_t pendingMessage = 0;
@@ -785,39 +787,59 @@ void highlight(int32_t mode) {
     if (n != s_w.member1 && n != s_w.member2) bdspVivid(n, static_cast<uint32_t>(mode), 0);
 }
 
-// The settings dialog: the answer by the way the user left it.
-int32_t settings() {
-  const BGB_CSheet* sheet = accNodeSheet(s_w.member1);
+// Moves from input `from` to input `to` of step 501 (past the last input runs the work).
+int32_t toInput(int from, int to) { return 0x0C300000 + (to - from); }
+
+// The settings dialog, run from input `cur`: the answer by the way the user left it.
+int32_t settings(int cur) {
   ACD_SLCHG_SET dlg(bwndGetMainFrame());
   dlg.kindCode = s_w.kindCode;
   dlg.sizeH = s_w.sizeH;
   dlg.baseCode = s_w.baseCode;
-  dlg.value = s_w.refLevel;
+  dlg.value = s_w.value;
+  dlg.moveAmount = s_w.moveAmount;
   dlg.member = s_w.member1;
   dlg.pickPriority = s_pickPriorityKeep;
   dlg.fitting = (s_w.kindCode != 0 && s_fittingKeep >= 2) ? 0 : s_fittingKeep;
   dlg.showBoki = s_showAnnotationKeep;
   dlg.mode = s_levelModeKeep;
-  (void)sheet;
   highlight(0x20002);
   const INT_PTR r = dlg.DoModal();
   highlight(0x20000);
   if (r == IDC_SLCS_BS) {
     if (s_w.member1 == s_w.member2) bdspVivid(s_w.member1, 0x10001, 0);
-    return kAgain;
+    return cur == 1 ? kAgain : toInput(cur, 1);
   }
-  if (r != IDOK) {
+  if (r != IDOK && r != IDC_SLCS_LEVEL_GET && r != IDC_SLCS_MOVE_GET) {
     s_w.cancelled = 1;
-    return 0x0C300007;
+    return toInput(cur, kInputs501);
   }
-  s_w.value = dlg.value;
+  s_w.value = dlg.floorLevel;
+  s_w.moveAmount = dlg.moveAmount;
   s_w.baseCode = dlg.baseCode;
   s_pickPriorityKeep = dlg.pickPriority;
   s_w.fittingKind = s_fittingKeep = dlg.fitting;
   s_levelMode = s_levelModeKeep = dlg.mode;
   s_w.showAnnotation = s_showAnnotationKeep = dlg.showBoki;
   s_w.cancelled = 0;
-  return 0x0C300007;
+  if (r == IDC_SLCS_LEVEL_GET) return toInput(cur, 3);
+  if (r == IDC_SLCS_MOVE_GET) return toInput(cur, 5);
+  return toInput(cur, kInputs501);
+}
+
+// "レベル取得": the level of a member of the run's kind at the chosen base becomes the value.
+bool takeLevel(tagBCD_WIZD_Save* rec) {
+  tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  B_FigNode* n = it.node;
+  if (!alive(n) || !acdSlchIsMember(n) || it.zid != zidOf(s_w.member1)) return false;
+  Z_CBzi bzi(n, 1);
+  if (static_cast<int16_t>(bzi.GetKindCode(1)) != s_w.kindCode) return false;
+  tagRPT p{it.point.x, it.point.y};
+  accRevsAutoPt(&p, n, 0);
+  const tagRPT3 lp = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, &p);
+  const int16_t h = acdSlchMemberHeight(n, std::max<int16_t>(acdSlchLevelConnect(n), 0));
+  s_w.value = accScaleByView2(lp.z, accNodeSheet(n)) + acdSlchBaseOffset(s_w.baseCode, h);
+  return true;
 }
 
 int32_t work501() {
@@ -835,7 +857,7 @@ int32_t work501() {
                : s_w.baseCode == ACD_SLCS_BASE_BOTTOM ? ACD_SLCH_BASE_BOTTOM : ACD_SLCH_BASE_CENTRE;
   state.fitting = s_w.fittingKind > 2 ? 0 : s_w.fittingKind;
   state.showBoki = s_w.showAnnotation;
-  state.value = s_w.value;
+  state.value = state.mode == ACD_SLCH2_MODE_MOVE ? s_w.moveAmount : s_w.value;
   if (state.mode == ACD_SLCH2_MODE_FL) acmdSlch2DropRisersFL(&list); else acmdSlch2DropRisersMove(&list);
   acmdSlchChangeLevel(&list, &state, 0);
   return ACMD_ANS_EXEC;
@@ -931,12 +953,32 @@ int acmdSlchangStep501(tagBCD_IF_Item* item) {
           if (back) return end(kBack);
           if (s_panel501) {
             s_w.baseCode = s_panel501->BaseCode();
-            s_w.refLevel = s_panel501->ShownLevel();
+            s_w.refLevel = s_w.value = s_panel501->ShownLevel();
+            s_w.moveAmount = 0;
           }
           // The settings dialog follows the second pick at once; "BS" comes back to it.
-          const int32_t w = settings();
+          const int32_t w = settings(1);
           if (w == kAgain) showPanel501();
           return end(w);
+        }
+        case 3:
+          // Back out of the level pick, or a pick taken: the dialog again.
+          if (!back && !takeLevel(rec)) return end(kAgain);
+          return end(settings(3));
+        case 5:
+          if (back) return end(settings(5));
+          return end(0x0C300001);
+        case 6: {
+          if (!back) {
+            const tagBCD_InputItem& a = rec->inputItems[5];
+            const tagBCD_InputItem& b = rec->inputItems[6];
+            const tagRPT p5{a.point.x, a.point.y}, p6{b.point.x, b.point.y};
+            BGB_CZum* zum = bgbZidToPtr(a.zid);
+            s_w.moveAmount = accScaleByView2(lfigLengPtPt(&p5, &p6), zum ? accNodeSheet(s_w.member1) : nullptr);
+            s_levelModeKeep = 1;
+          }
+          accFocusMainWnd();
+          return end(settings(6));
         }
         default: return end(back ? kBack : work501());
       }
