@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "ACC_FigNode.h"
 #include "ACC_Geom.h"
@@ -110,4 +111,81 @@ int acdSlchTempDel(intptr_t* handle) {
   const int r = h > 1 ? bdspTempDel(&h) : 0;
   *handle = 0;
   return r;
+}
+
+const char* acdSlchKindText(int16_t kindCode) {
+  switch (static_cast<uint16_t>(kindCode)) {
+    case 0x0000: return "角ダクト";
+    case 0x1000: return "丸ダクト";
+    case 0x2000: return "配管";
+    case 0x3000: return "冷媒管";
+    case 0x4000: return "角ｽﾘｰﾌﾞ";
+    case 0x5000: return "丸ｽﾘｰﾌﾞ";
+    case 0x7000: return "冷媒管";
+    case 0x8000: return "さや管";
+    default: return "機器器具";
+  }
+}
+
+double acdSlchBaseOffset(int16_t baseCode, int16_t height) {
+  return baseCode == 1 ? height / 2.0 : baseCode == 2 ? -height / 2.0 : 0.0;
+}
+
+// ---- the panel of step 501 -------------------------------------------------------------------
+
+namespace {
+
+using K = ADL_CtlKind;
+const ADL_CtlDef kSlchgControls[] = {
+    {IDC_SLCHG_KIND, K::Static, "部材種", 4, 4, 50, 10, false, nullptr, false},
+    {IDC_SLCHG_LABEL, K::Static, "ＦＬ：", 58, 4, 20, 10, false, nullptr, false},
+    {IDC_SLCHG_LEVEL, K::Edit, nullptr, 80, 3, 50, 11, false, nullptr, false},
+    {IDC_SLCHG_BASE, K::ComboList, nullptr, 134, 3, 36, 60, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ", 174, 2, 30, 13, false, nullptr, false},
+};
+const ADL_DlgTemplate kSlchgTemplate = {ACD_SLCHG_TEMPLATE, nullptr, 210, 18, "ＭＳ Ｐゴシック", 9, kSlchgControls,
+                                        static_cast<int>(sizeof(kSlchgControls) / sizeof(kSlchgControls[0]))};
+
+}  // namespace
+
+ACD_SLCHG::ACD_SLCHG() : ADL_CDialog("aerolith.DLL", 1, &kSlchgTemplate, nullptr) {}
+
+void ACD_SLCHG::SetupMember(B_FigNode* member, int16_t kindCode, int16_t height, double centreLevel,
+                            int16_t baseCode) {
+  m_member = member;
+  m_kind = kindCode;
+  m_height = height > 0 ? height : 0;
+  m_centre = centreLevel;
+  m_base = m_height > 0 ? baseCode : 0;
+  if (HasWindow()) Show();
+}
+
+double ACD_SLCHG::ShownLevel() const { return m_centre + acdSlchBaseOffset(m_base, m_height); }
+
+BOOL ACD_SLCHG::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  ComboReset(IDC_SLCHG_BASE);
+  for (const char* t : {"中心", "上端", "下端"}) ComboAdd(IDC_SLCHG_BASE, t);
+  Show();
+  return TRUE;
+}
+
+void ACD_SLCHG::Show() {
+  SetCtlText(IDC_SLCHG_KIND, m_member ? acdSlchKindText(m_kind) : "部材種");
+  const bool bases = m_kind == 0x0000 || m_kind == 0x4000;
+  ShowCtl(IDC_SLCHG_BASE, bases);
+  EnableCtl(IDC_SLCHG_BASE, bases && m_height > 0);
+  ComboSetCurSel(IDC_SLCHG_BASE, m_base);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.0f", ShownLevel());
+  SetCtlText(IDC_SLCHG_LEVEL, buf);
+  EnableCtl(IDC_SLCHG_LEVEL, false);
+}
+
+bool ACD_SLCHG::OnCtlNotify(int id, int code, intptr_t) {
+  if (id != IDC_SLCHG_BASE || code != CBN_SELCHANGE) return false;
+  const int c = ComboGetCurSel(IDC_SLCHG_BASE);
+  if (c >= 0 && c <= 2) m_base = static_cast<int16_t>(c);
+  Show();
+  return true;
 }

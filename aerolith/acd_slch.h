@@ -23,5 +23,37 @@ int16_t acdSlchMemberHeight(B_FigNode* node, int connection);
 // centre line nearest to it (its height interpolated), else the level connection's point (the
 // first vertex when none); half the section height up for the top, down for the bottom.
 tagRPT3 acdSlchLevelPoint(B_FigNode* node, int32_t base, const tagRPT* picked);
+// The member kind text the level change dialogs show for a kind code ("機器器具" for others).
+const char* acdSlchKindText(int16_t kindCode);
+// Offset of a height base code (0 centre, 1 top, 2 bottom) from the centre for a section height.
+double acdSlchBaseOffset(int16_t baseCode, int16_t height);
 // Deletes a temporary display figure held in the word; the host's result, 0 when empty.
 int acdSlchTempDel(intptr_t* handle);
+
+#include "adl_dialog.h"
+
+constexpr int ACD_SLCHG_TEMPLATE = 4183;
+enum : int { IDC_SLCHG_KIND = 1684, IDC_SLCHG_LABEL = 1073, IDC_SLCHG_LEVEL = 1072, IDC_SLCHG_BASE = 1074 };
+
+// The command-bar panel of "slchang" step 501: the kind, the level and the height base of the
+// member picked first. The level is shown at the chosen base (top and bottom half the section
+// height above and below the centre); only rectangular sections choose a base.
+class ACD_SLCHG : public ADL_CDialog {
+ public:
+  ACD_SLCHG();
+  // Takes the member: its kind, section height, centre level (display units) and base code
+  // (0 centre, 1 top, 2 bottom); the window shows them when it is open.
+  void SetupMember(B_FigNode* member, int16_t kindCode, int16_t height, double centreLevel, int16_t baseCode);
+  double ShownLevel() const;
+  int16_t BaseCode() const { return m_base; }
+
+ protected:
+  BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
+
+ private:
+  void Show();
+  B_FigNode* m_member = nullptr;
+  int16_t m_kind = 0, m_height = 0, m_base = 0;
+  double m_centre = 0;
+};

@@ -19,6 +19,8 @@
 #include "aclLinkChknBziBokiDraw.h"
 #include "acd_slch.h"
 #include "acd_slch2.h"
+#include "acd_slcs.h"
+#include "zchain.h"
 #include "bsel.h"
 #include "codekit.h"
 #include "figstore.h"
@@ -199,75 +201,8 @@ int32_t work() {
     return ACMD_ANS_EXEC;
   }
   if (s_state.mode == ACD_SLCH2_MODE_FL) acmdSlch2DropRisersFL(&list); else acmdSlch2DropRisersMove(&list);
-  std::vector<B_FigNode*> outside;
-  acmdSlch2GetConnections(&list, &outside);
-  acmdSlch2MarkFittingEnds(&list, s_state.mode);
-  ACD_CSlchShokiKeep keep;
-  keep.Keep(bgbZidToPtr(BGB_sCSys.curZid), s_state.showBoki);
-  ACC_CMainDataGuard guard(0, 1);
-  BFGUR_CMark whole;
-  whole.Now(0);
-  std::vector<B_FigNode*> changed;
   const double refLevel = s_refGiven ? accScaleByView2(s_refPoint.z, accNodeSheet(list.front().node)) : 0;
-  auto refuse = [&]() {
-    // The host refused a new form: the change is taken back whole.
-    whole.Wind();
-    keep.Restore();
-    bmsgSet(0x5004012B, 4, nullptr, 0);
-    bmsgDispMsgBox(0);
-    deletePanel();
-    s_refGiven = 0;
-    return ACMD_ANS_EXEC;
-  };
-  if (acmdSlch2ApplyLevel(&list, &s_state, refLevel, &changed) != 0) return refuse();
-  // The risers between the selection and the members keeping their level follow the change.
-  for (tagACD_Slch2SelData& e : list) {
-    if (!acdSlchIsMember(e.node)) continue;
-    for (const tagACD_Slch2SetuInfo& c : e.setuInfo) {
-      if (c.cnctState != 1 || c.ownNo < 0) continue;
-      tagACD_SlchFittingParm rq;
-      rq.ownNo = c.ownNo;
-      rq.fitting = static_cast<int16_t>(s_state.fitting == 2 && !rectSection(e.node) ? 0 : s_state.fitting);
-      rq.mode1 = 1;
-      rq.mode2 = 0;
-      if (bobjSend(e.node, ZFG_MSG_LEVEL_FITTING, &rq) == FIG_MSG_REFUSED) continue;
-      for (int i = 0; i < rq.created.GetSize(); ++i) changed.push_back(rq.created[i]);
-      for (int i = 0; i < rq.changed.GetSize(); ++i) changed.push_back(rq.changed[i]);
-    }
-  }
-  // The joints of the moved members are made again where they meet.
-  std::vector<B_FigNode*> touched;
-  for (const tagACD_Slch2SelData& e : list) touched.push_back(e.node);
-  touched.insert(touched.end(), changed.begin(), changed.end());
-  for (B_FigNode* n : touched)
-    if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
-  // The joints of the fittings the change made or changed are brought up to date.
-  for (B_FigNode* n : changed) {
-    if (!acdSlchIsMember(n) || says(n, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) || says(n, ZFG_MSG_IS_STRAIGHT2))
-      continue;
-    ZOB_CBziCnctParm keepCheck;
-    bobjSend(n, ZFG_MSG_KEEP_CHECK, &keepCheck);
-  }
-  // A joint to a figure keeping its level that no riser or fitting closes again (a riser that
-  // would be left without length, a level end with no rise or drop made for it): the change is
-  // taken back whole rather than leaving the run open.
-  for (const tagACD_Slch2SelData& e : list)
-    for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
-      if (c.cnctState == 1 && c.ownNo >= 0 && alive(c.node) && acdSlchIsMember(e.node) &&
-          !joinedTo(e.node, c.ownNo, c.node))
-        return refuse();
-  // The annotations of the moved level straights are drawn again (shown when the user asked),
-  // and those of the level straights joined to them that stayed.
-  for (const tagACD_Slch2SelData& e : list)
-    if (alive(e.node) && says(e.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) && !verticalStraight(e.node))
-      aclLinkChknBziBokiDraw(e.node, 0, nullptr, s_state.showBoki ? 1 : 0);
-  for (const tagACD_Slch2SelData& e : list)
-    for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
-      if (c.cnctState == 1 && alive(c.node) && says(c.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) &&
-          !verticalStraight(c.node))
-        aclLinkChknBziBokiDraw(c.node, 0, nullptr, 0);
-  acmdSlchDeleteDummiesAll(acmdSlchDummyNames(), bgbZidToPtr(BGB_sCSys.curZid));
-  keep.Restore();
+  acmdSlchChangeLevel(&list, &s_state, refLevel);
   deletePanel();
   s_refGiven = 0;
   return ACMD_ANS_EXEC;
@@ -550,6 +485,79 @@ int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* sta
   return 0;
 }
 
+// ---- the change of the listed members ----------------------------------------------------
+
+int acmdSlchChangeLevel(ACD_Slch2SelList* listIn, const tagACD_Slch2PanelData* state, double refLevel) {
+  ACD_Slch2SelList& list = *listIn;
+  std::vector<B_FigNode*> outside;
+  acmdSlch2GetConnections(&list, &outside);
+  acmdSlch2MarkFittingEnds(&list, state->mode);
+  ACD_CSlchShokiKeep keep;
+  keep.Keep(bgbZidToPtr(BGB_sCSys.curZid), state->showBoki);
+  ACC_CMainDataGuard guard(0, 1);
+  BFGUR_CMark whole;
+  whole.Now(0);
+  std::vector<B_FigNode*> changed;
+  auto refuse = [&]() {
+    // The host refused a new form: the change is taken back whole.
+    whole.Wind();
+    keep.Restore();
+    bmsgSet(0x5004012B, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+    return 1;
+  };
+  if (acmdSlch2ApplyLevel(&list, state, refLevel, &changed) != 0) return refuse();
+  // The risers between the listed members and the members keeping their level follow the change.
+  for (tagACD_Slch2SelData& e : list) {
+    if (!acdSlchIsMember(e.node)) continue;
+    for (const tagACD_Slch2SetuInfo& c : e.setuInfo) {
+      if (c.cnctState != 1 || c.ownNo < 0) continue;
+      tagACD_SlchFittingParm rq;
+      rq.ownNo = c.ownNo;
+      rq.fitting = static_cast<int16_t>(state->fitting == 2 && !rectSection(e.node) ? 0 : state->fitting);
+      rq.mode1 = 1;
+      rq.mode2 = 0;
+      if (bobjSend(e.node, ZFG_MSG_LEVEL_FITTING, &rq) == FIG_MSG_REFUSED) continue;
+      for (int i = 0; i < rq.created.GetSize(); ++i) changed.push_back(rq.created[i]);
+      for (int i = 0; i < rq.changed.GetSize(); ++i) changed.push_back(rq.changed[i]);
+    }
+  }
+  // The joints of the moved members are made again where they meet.
+  std::vector<B_FigNode*> touched;
+  for (const tagACD_Slch2SelData& e : list) touched.push_back(e.node);
+  touched.insert(touched.end(), changed.begin(), changed.end());
+  for (B_FigNode* n : touched)
+    if (alive(n)) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  // The joints of the fittings the change made or changed are brought up to date.
+  for (B_FigNode* n : changed) {
+    if (!acdSlchIsMember(n) || says(n, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) || says(n, ZFG_MSG_IS_STRAIGHT2))
+      continue;
+    ZOB_CBziCnctParm keepCheck;
+    bobjSend(n, ZFG_MSG_KEEP_CHECK, &keepCheck);
+  }
+  // A joint to a figure keeping its level that no riser or fitting closes again (a riser that
+  // would be left without length, a level end with no rise or drop made for it): the change is
+  // taken back whole rather than leaving the run open.
+  for (const tagACD_Slch2SelData& e : list)
+    for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
+      if (c.cnctState == 1 && c.ownNo >= 0 && alive(c.node) && acdSlchIsMember(e.node) &&
+          !joinedTo(e.node, c.ownNo, c.node))
+        return refuse();
+  // The annotations of the moved level straights are drawn again (shown when the user asked),
+  // and those of the level straights joined to them that stayed.
+  for (const tagACD_Slch2SelData& e : list)
+    if (alive(e.node) && says(e.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) && !verticalStraight(e.node))
+      aclLinkChknBziBokiDraw(e.node, 0, nullptr, state->showBoki ? 1 : 0);
+  for (const tagACD_Slch2SelData& e : list)
+    for (const tagACD_Slch2SetuInfo& c : e.setuInfo)
+      if (c.cnctState == 1 && alive(c.node) && says(c.node, ZFG_MSG_IS_STRAIGHT, reinterpret_cast<void*>(1)) &&
+          !verticalStraight(c.node))
+        aclLinkChknBziBokiDraw(c.node, 0, nullptr, 0);
+  acmdSlchDeleteDummiesAll(acmdSlchDummyNames(), bgbZidToPtr(BGB_sCSys.curZid));
+  keep.Restore();
+  return 0;
+}
+
 // ---- dummy connection figures --------------------------------------------------------------
 
 const char* acmdSlchDummyCode() { return "A0SS0%SETUZOKUDUMMY"; }
@@ -670,5 +678,326 @@ int acmdSlchangStep502(tagBCD_IF_Item* item) {
   }
 }
 
+// ---- step 501: the level change of a picked stretch of a run -----------------------------------
+
+namespace {
+
+constexpr int kInputs501 = 8;
+struct Step501Record {
+  tagBCD_WIZD_Save host;
+  uint8_t own[768 - sizeof(tagBCD_WIZD_Save)];
+};
+static_assert(sizeof(Step501Record) == 768);
+tagBCD_PromptDef s_prompts501[kInputs501];
+tagBCD_PickDef s_picks501[kInputs501];
+tagBCD_InputDef s_inputs501[kInputs501];
+tagBCD_InputWork s_work501[kInputs501];
+tagBCD_SelDef s_sel501[kInputs501];
+tagBCD_InputItem s_items501[kInputs501];
+
+Step501Record s_rec501 = [] {
+  Step501Record r{};
+  acmdBindStepRecord(r.host, acmdSteps_slchang, sizeof(Step501Record), s_prompts501, s_picks501, s_inputs501,
+                     s_work501, s_sel501, s_items501);
+  const int16_t prompts[kInputs501] = {16931, 16932, 68, 16898, 16902, 17551, 17552, 17569};
+  const uint8_t kinds[kInputs501] = {0, 2, 6, 0, 0, 0, 2, 4};
+  const int32_t hostWords[kInputs501] = {0, 0, 1, 0, 0, 1, 1, 1};
+  const int32_t pickWords[kInputs501] = {0,          0x00FF0500, 0x00FF0700, 0x00FF0200,
+                                         0x00FE0200, 0x00FD0200, 0x01FF0700, 0x00FC0200};
+  for (int i = 0; i < kInputs501; ++i) {
+    s_prompts501[i].enable = 1;
+    s_prompts501[i].kind = kinds[i];
+    s_prompts501[i].hostWord = hostWords[i];
+    s_prompts501[i].guidance = prompts[i];
+    s_picks501[i] = {1, 0, 0, 1, nullptr, pickWords[i], 0};
+    s_inputs501[i].head[1] = 1;
+    s_inputs501[i].mode = (i == 2 || i == 6) ? 0x101 : 0x100;
+  }
+  s_inputs501[6].func1 = &acmdRubberToCursor;
+  s_sel501[0] = {1, &acmdSelMembersComps, &acmdSlchPickFirst, nullptr, nullptr, 0};
+  s_sel501[1] = {1, &acmdSelMembersComps, &acmdSlchPickSecond, nullptr, nullptr, 0};
+  for (int i = 2; i < kInputs501; ++i) s_sel501[i] = {0, nullptr, nullptr, nullptr, nullptr, 0};
+  s_sel501[3] = {1, &acmdSlchSelMembers, nullptr, nullptr, nullptr, 0};
+  return r;
+}();
+
+// The work record of step 501: what the picks and the settings dialog leave for the work.
+struct SlchWork {
+  B_FigNode* member1 = nullptr;
+  B_FigNode* member2 = nullptr;
+  int16_t kindCode = 0;
+  int16_t baseCode = ACD_SLCS_BASE_CENTRE;
+  int16_t sizeH = 0;
+  int16_t fittingKind = 0;
+  double value = 0;        // the floor level (display units)
+  double moveAmount = 0;   // the move amount (display units)
+  double refLevel = 0;     // the first member's level at the base (display units)
+  int32_t showAnnotation = 0;
+  int32_t pendingMessage = 0;
+  int32_t cancelled = 0;
+};
+SlchWork s_w;
+Z_CChainInfo s_chain;
+ACD_SLCHG* s_panel501 = nullptr;
+RECT s_rect501{0, 0, 0, 0};
+// Kept between runs while the library is loaded.
+int32_t s_pickPriorityKeep = 1;
+int16_t s_fittingKeep = 0;
+int16_t s_levelModeKeep = 0;
+int32_t s_showAnnotationKeep = 0;
+int16_t s_levelMode = 0;
+
+// A figure step 501 may pick: an alive member of the families it changes or a component.
+bool pickable501(tagBCD_WIZD_Save* rec) {
+  tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  B_FigNode* f = it.node;
+  if (!f || !bclbZidExistChk(it.zid) || !alive(f)) return false;
+  if (acdSlchIsMember(f)) return !says(f, ZFG_MSG_IS_ISOMETRIC);
+  return isComponent(f);
+}
+
+void hidePanel501() {
+  if (s_panel501 && s_panel501->HasWindow()) s_panel501->DestroyWindow();
+}
+void showPanel501() {
+  if (!s_panel501) return;
+  if (!s_panel501->HasWindow() && !s_panel501->Create(ACD_SLCHG_TEMPLATE, bwndGetMainFrame())) return;
+  ::ShowWindow(s_panel501->m_hWnd, SW_SHOWNOACTIVATE);
+  accFocusMainWnd();
+}
+
+// The members of the stretch from the first pick to the second, in run order.
+std::vector<B_FigNode*> stretch() {
+  std::vector<B_FigNode*> out;
+  int t = s_chain.GetTableNo(s_w.member1);
+  for (int guard = 0; t >= 0 && guard <= s_chain.GetCount(); ++guard) {
+    const Z_CChainInfo::Entry* e = s_chain.GetEntry(t);
+    if (!e) break;
+    out.push_back(e->node);
+    if (e->node == s_w.member2) break;
+    const int c = s_chain.GetCnctLower(t, 0);
+    if (c < 0 || c >= static_cast<int>(e->cncts.size())) break;
+    t = e->cncts[static_cast<size_t>(c)].next;
+  }
+  return out;
+}
+
+void highlight(int32_t mode) {
+  for (B_FigNode* n : stretch())
+    if (n != s_w.member1 && n != s_w.member2) bdspVivid(n, static_cast<uint32_t>(mode), 0);
+}
+
+// Moves from input `from` to input `to` of step 501 (past the last input runs the work).
+int32_t toInput(int from, int to) { return 0x0C300000 + (to - from); }
+
+// The settings dialog, run from input `cur`: the answer by the way the user left it.
+int32_t settings(int cur) {
+  ACD_SLCHG_SET dlg(bwndGetMainFrame());
+  dlg.kindCode = s_w.kindCode;
+  dlg.sizeH = s_w.sizeH;
+  dlg.baseCode = s_w.baseCode;
+  dlg.value = s_w.value;
+  dlg.moveAmount = s_w.moveAmount;
+  dlg.member = s_w.member1;
+  dlg.pickPriority = s_pickPriorityKeep;
+  dlg.fitting = (s_w.kindCode != 0 && s_fittingKeep >= 2) ? 0 : s_fittingKeep;
+  dlg.showBoki = s_showAnnotationKeep;
+  dlg.mode = s_levelModeKeep;
+  highlight(0x20002);
+  const INT_PTR r = dlg.DoModal();
+  highlight(0x20000);
+  if (r == IDC_SLCS_BS) {
+    if (s_w.member1 == s_w.member2) bdspVivid(s_w.member1, 0x10001, 0);
+    return cur == 1 ? kAgain : toInput(cur, 1);
+  }
+  if (r != IDOK && r != IDC_SLCS_LEVEL_GET && r != IDC_SLCS_MOVE_GET) {
+    s_w.cancelled = 1;
+    return toInput(cur, kInputs501);
+  }
+  s_w.value = dlg.floorLevel;
+  s_w.moveAmount = dlg.moveAmount;
+  s_w.baseCode = dlg.baseCode;
+  s_pickPriorityKeep = dlg.pickPriority;
+  s_w.fittingKind = s_fittingKeep = dlg.fitting;
+  s_levelMode = s_levelModeKeep = dlg.mode;
+  s_w.showAnnotation = s_showAnnotationKeep = dlg.showBoki;
+  s_w.cancelled = 0;
+  if (r == IDC_SLCS_LEVEL_GET) return toInput(cur, 3);
+  if (r == IDC_SLCS_MOVE_GET) return toInput(cur, 5);
+  return toInput(cur, kInputs501);
+}
+
+// "レベル取得": the level of a member of the run's kind at the chosen base becomes the value.
+bool takeLevel(tagBCD_WIZD_Save* rec) {
+  tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  B_FigNode* n = it.node;
+  if (!alive(n) || !acdSlchIsMember(n) || it.zid != zidOf(s_w.member1)) return false;
+  Z_CBzi bzi(n, 1);
+  if (static_cast<int16_t>(bzi.GetKindCode(1)) != s_w.kindCode) return false;
+  tagRPT p{it.point.x, it.point.y};
+  accRevsAutoPt(&p, n, 0);
+  const tagRPT3 lp = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, &p);
+  const int16_t h = acdSlchMemberHeight(n, std::max<int16_t>(acdSlchLevelConnect(n), 0));
+  s_w.value = accScaleByView2(lp.z, accNodeSheet(n)) + acdSlchBaseOffset(s_w.baseCode, h);
+  return true;
+}
+
+int32_t work501() {
+  if (s_w.cancelled || !alive(s_w.member1)) return ACMD_ANS_EXEC;
+  ACD_Slch2SelList list;
+  for (B_FigNode* n : stretch()) {
+    tagACD_Slch2SelData e;
+    e.node = n;
+    e.subId = zfigBziGetSubID(n);
+    list.push_back(std::move(e));
+  }
+  tagACD_Slch2PanelData state;
+  state.mode = s_levelMode == 1 ? ACD_SLCH2_MODE_MOVE : ACD_SLCH2_MODE_FL;
+  state.base = s_w.baseCode == ACD_SLCS_BASE_TOP ? ACD_SLCH_BASE_TOP
+               : s_w.baseCode == ACD_SLCS_BASE_BOTTOM ? ACD_SLCH_BASE_BOTTOM : ACD_SLCH_BASE_CENTRE;
+  state.fitting = s_w.fittingKind > 2 ? 0 : s_w.fittingKind;
+  state.showBoki = s_w.showAnnotation;
+  state.value = state.mode == ACD_SLCH2_MODE_MOVE ? s_w.moveAmount : s_w.value;
+  if (state.mode == ACD_SLCH2_MODE_FL) acmdSlch2DropRisersFL(&list); else acmdSlch2DropRisersMove(&list);
+  acmdSlchChangeLevel(&list, &state, 0);
+  return ACMD_ANS_EXEC;
+}
+
+}  // namespace
+
+int acmdIsAirOrSanitaryKind(uint32_t kind) { return kind == 0x500 || kind == 0x600 ? 1 : 0; }
+
+int acmdSelMembersComps(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_MEMBER_600, 1);
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  return 0;
+}
+
+int acmdSlchPickFirst(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!pickable501(rec)) return kAgain;
+  B_FigNode* n = rec->inputItems[rec->curInput].node;
+  s_chain.SetKeyScan(1000);
+  if (s_chain.GetChainInfoData(n, nullptr, 0) != 0) return kAgain;
+  // The level is measured on a level connection; a member standing upright has none.
+  if (acdSlchIsMember(n) && acdSlchLevelConnect(n) < 0) return kAgain;
+  s_w = SlchWork{};
+  s_w.member1 = n;
+  const bool rect = rectSection(n);
+  s_w.baseCode = rect ? ACD_SLCS_BASE_BOTTOM : ACD_SLCS_BASE_CENTRE;
+  if (acdSlchIsMember(n)) {
+    Z_CBzi bzi(n, 1);
+    s_w.kindCode = static_cast<int16_t>(bzi.GetKindCode(1));
+    const int16_t c = std::max<int16_t>(acdSlchLevelConnect(n), 0);
+    s_w.sizeH = acdSlchMemberHeight(n, c);
+  } else {
+    s_w.kindCode = static_cast<int16_t>(0xFFFF);
+  }
+  const tagRPT3 lp = acdSlchLevelPoint(n, ACD_SLCH_BASE_CENTRE, nullptr);
+  const double centre = accScaleByView2(lp.z, accNodeSheet(n));
+  s_w.refLevel = centre + acdSlchBaseOffset(s_w.baseCode, s_w.sizeH);
+  if (s_panel501) s_panel501->SetupMember(n, s_w.kindCode, s_w.sizeH, centre, s_w.baseCode);
+  return 0;
+}
+
+int acmdSlchPickSecond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  if (!pickable501(rec)) return kAgain;
+  B_FigNode* n = rec->inputItems[rec->curInput].node;
+  s_w.pendingMessage = 0;
+  s_chain.FlagInitAll();
+  if (s_chain.ScanSetFigNo(n, 0) != 0) {
+    // Not on the run of the first member: said when the step ends.
+    s_w.pendingMessage = 1;
+    return kAgain;
+  }
+  s_w.member2 = n;
+  return 0;
+}
+
+int acmdSlchangStep501(tagBCD_IF_Item* item) {
+  ModeGuard mode;
+  tagBCD_WIZD_Save* rec = &s_rec501.host;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  // A last member that was not on the first member's run is said when the step ends.
+  auto sayPending = [] {
+    if (!s_w.pendingMessage) return;
+    bmsgSet(0x5004005B, 4, nullptr, 0);
+    bmsgDispMsgBox(0);
+    s_w.pendingMessage = 0;
+  };
+  if (a != 0) {
+    sayPending();
+    return bclbWizdEndTrue(item, rec, a, 0, 0);
+  }
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  const bool back = (BGB_sParmData.eventWord & kBackFlag) != 0;
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      if (!s_panel501) {
+        s_panel501 = new ACD_SLCHG();
+        s_panel501->SetRectPtr(&s_rect501);
+      }
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      switch (rec->curInput) {
+        case 0:
+          if (back) return end(kBack);
+          // The panel shows the member picked first until the last one is picked.
+          s_w.pendingMessage = 0;
+          showPanel501();
+          return end(0x0C300001);
+        case 1: {
+          hidePanel501();
+          if (back) return end(kBack);
+          if (s_panel501) {
+            s_w.baseCode = s_panel501->BaseCode();
+            s_w.refLevel = s_w.value = s_panel501->ShownLevel();
+            s_w.moveAmount = 0;
+          }
+          // The settings dialog follows the second pick at once; "BS" comes back to it.
+          const int32_t w = settings(1);
+          if (w == kAgain) showPanel501();
+          return end(w);
+        }
+        case 3:
+          // Back out of the level pick, or a pick taken: the dialog again.
+          if (!back && !takeLevel(rec)) return end(kAgain);
+          return end(settings(3));
+        case 5:
+          if (back) return end(settings(5));
+          return end(0x0C300001);
+        case 6: {
+          if (!back) {
+            const tagBCD_InputItem& a = rec->inputItems[5];
+            const tagBCD_InputItem& b = rec->inputItems[6];
+            const tagRPT p5{a.point.x, a.point.y}, p6{b.point.x, b.point.y};
+            BGB_CZum* zum = bgbZidToPtr(a.zid);
+            s_w.moveAmount = accScaleByView2(lfigLengPtPt(&p5, &p6), zum ? accNodeSheet(s_w.member1) : nullptr);
+            s_levelModeKeep = 1;
+          }
+          accFocusMainWnd();
+          return end(settings(6));
+        }
+        default: return end(back ? kBack : work501());
+      }
+    case BCD_PHASE_EXEC: return end(work501());
+    case BCD_PHASE_END:
+      sayPending();
+      s_chain = Z_CChainInfo{};
+      hidePanel501();
+      delete s_panel501;
+      s_panel501 = nullptr;
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: hidePanel501(); return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (rec->curInput == 1) showPanel501();
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
+ACMD_STEP(slchang, 501, acmdSlchangStep501);
 ACMD_STEP(slchang, 502, acmdSlchangStep502);
 ACMD_STEP_SOURCE(slchang);

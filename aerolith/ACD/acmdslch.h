@@ -73,6 +73,17 @@ int acmdSlch2MarkFittingEnds(ACD_Slch2SelList* list, int32_t mode);
 // form (that member is taken back; the work stops there).
 int acmdSlch2ApplyLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel,
                         std::vector<B_FigNode*>* changed);
+// Changes the level of the listed members by the panel state (floor level at its base, move
+// amount, or the level given at a reference point whose level is refLevel) and lets the risers
+// to the members keeping their level follow. 0 done; 1 when the change was refused (its message
+// shown, the drawing as it was).
+int acmdSlchChangeLevel(ACD_Slch2SelList* list, const tagACD_Slch2PanelData* state, double refLevel);
+int acmdSlchangStep501(tagBCD_IF_Item* item);
+int acmdSlchPickFirst(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSlchPickSecond(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdSelMembersComps(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+int acmdIsAirOrSanitaryKind(uint32_t kind);
+
 // The dummy connection part code and its six names; deletes the dummy connection figures that
 // join no two members any more on every sheet of the drawing.
 const char* acmdSlchDummyCode();
