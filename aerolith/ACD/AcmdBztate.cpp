@@ -13,6 +13,9 @@
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
+#include "AcmdRootSub.h"
+#include "forms.h"
+#include "propkit.h"
 #include "bzicreate.h"
 #include "codekit.h"
 #include "corekit.h"
@@ -43,6 +46,10 @@ struct TateState {
   AGB_CSettingsBlock attr{};
   // what the click fixed, for the creation
   double gas = 0, liquid = 0;
+  // the preview: valid from its build until the sheet changes, the step ends or suspends
+  bool previewValid = false;
+  ACD_TateParm previewOf;
+  BGB_CSheet* previewSheet = nullptr;
 };
 TateState s_tate;
 
@@ -50,6 +57,8 @@ const bool kRegistered = [] {
   lsysRegisterExitProc([] { s_tate.parm = ACD_TateParm{}; s_tate.refrType = ACD_TATE_GAS_LIQUID; });
   return true;
 }();
+
+int acmdBztateDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 tagBCD_PromptDef s_prompts[1];
 tagBCD_PickDef s_picks[1];
@@ -64,8 +73,15 @@ tagBCD_WIZD_Save s_rec = [] {
                      s_items);
   s_prompts[0] = {1, 1, 0, 0, 0x09000201, 0x4226, 0};
   s_inputs[0].head[1] = 1;
+  s_inputs[0].mode = 0x100;
+  s_inputs[0].func1 = &acmdBztateDrag;
   return w;
 }();
+
+void invalidatePreview() {
+  if (s_tate.previewValid) bdragErase();
+  s_tate.previewValid = false;
+}
 
 void report(uint32_t code) {
   if (bmsgSet(code, 0, nullptr, 0)) bmsgDispMsgBox(0);
@@ -174,6 +190,7 @@ int32_t buildRiser(const tagRPT& at) {
       p.liquid = listAt(AGB_sCSys.liquidList, AGB_sCSys.liquidIndex);
       p.gasIndex = p.liquidIndex = -1;
       report(kMsgGasLiquid);
+      invalidatePreview();
       s_tate.panel->SetRefrigSizes(p);
       return kRefuse;
     }
@@ -262,8 +279,135 @@ bool exec() {
     riser = bobjCreate(sheet, FIG_KIND_MEMBER, 6, &s_tate.rec, 1);
     if (riser) zfigSetBziSetugoInfo(riser, 0, 0, nullptr, nullptr);
   }
+  invalidatePreview();
   if (riser && p.kind == 4) updateRefrigerantLists();
   return riser != nullptr;
+}
+
+// ---- preview --------------------------------------------------------------------------------
+
+// The kind's own size, usage and levels are what the last preview was built of.
+bool samePreview(const ACD_TateParm& a, const ACD_TateParm& b, uint8_t type) {
+  const int k = a.kind;
+  if (k != b.kind || a.usage[k] != b.usage[k] || a.level[k][0] != b.level[k][0] || a.level[k][1] != b.level[k][1])
+    return false;
+  switch (k) {
+    case 0: return a.width == b.width && a.height == b.height;
+    case 1: return a.diameter == b.diameter;
+    case 2: return a.pipe2 == b.pipe2;
+    case 3: return a.pipe3 == b.pipe3;
+    default:
+      if (type == ACD_TATE_GAS_ONLY) return a.gasOnly == b.gasOnly;
+      if (type == ACD_TATE_LIQUID_ONLY) return a.liquidOnly == b.liquidOnly;
+      return a.gas == b.gas && a.liquid == b.liquid;
+  }
+}
+
+void rangeMessage(bool* told, const char* low) {
+  if (*told) return;
+  *told = true;
+  const char* const inserts[] = {low, "32767", nullptr};
+  if (bmsgSet(0x404B2, 0, inserts, 0)) bmsgDispMsgBox(0);
+}
+
+// The riser of the panel's values at the drawing's origin, as the outline the host builds.
+bool buildPreview(BGB_CSheet* sheet, ACD_TateParm& p, uint8_t type, B_CListForm* list) {
+  const int k = p.kind;
+  bool told = false;
+  tagACD_BziCreateParm rec;
+  accInitSettingsParm(&rec);
+  AGB_CSettingsBlock attr;
+  accCopyAgbSettings(&attr, &AGB_sCSys.block);
+  std::string code;
+  auto fits = [&](int32_t v) {
+    if (v <= 32767) return true;
+    rangeMessage(&told, "0");
+    return false;
+  };
+  if (k == 0) {
+    code = "DDCTD01STT";
+    attr.kind = AGB_KIND_RECT_DUCT;
+    if (fits(p.width))
+      for (auto& wh : attr.wh) wh[0] = int16_t(p.width);
+    if (fits(p.height))
+      for (auto& wh : attr.wh) wh[1] = int16_t(p.height);
+  } else if (k == 1) {
+    code = "DSPID01STT";
+    attr.kind = AGB_KIND_ROUND_DUCT;
+    if (fits(p.diameter))
+      for (auto& d : attr.diameter) d = int16_t(p.diameter);
+  } else if (k == 2 || k == 3) {
+    code = "PIPEPSGP";
+    attr.kind = AGB_KIND_PIPE;
+    int32_t size = k == 2 ? p.pipe2 : p.pipe3;
+    if (size >= 81 && size <= 90) size = 100;
+    if (fits(size))
+      for (auto& a : attr.pipe) a = int16_t(size);
+  } else {
+    code = "ZCU1HFK001";
+    attr.kind = AGB_KIND_PIPE;
+    auto refr = [&](double v) {
+      if (v >= 0.1 && v <= 32767) return true;
+      rangeMessage(&told, "0.1");
+      return false;
+    };
+    if (type == ACD_TATE_GAS_ONLY) {
+      if (refr(p.gasOnly)) attr.gasOnly = p.gasOnly;
+    } else if (type == ACD_TATE_LIQUID_ONLY) {
+      if (refr(p.liquidOnly)) attr.liquidOnly = p.liquidOnly;
+    } else {
+      if (refr(p.gas))
+        for (double& g : attr.gas) g = p.gas;
+      if (refr(p.liquid))
+        for (double& l : attr.liquid) l = p.liquid;
+    }
+    attr.tubeKind = type == ACD_TATE_GAS_LIQUID ? 0 : type;
+  }
+  attr.filled = 0;
+  attr.byte465 = 1;
+  attr.byte466 = 1;
+  const double lowerMm = p.level[k][0];
+  const double upperMm = p.level[k][1] == lowerMm ? lowerMm + kSameLevelRise : p.level[k][1];
+  const double lower = accScaleByView(&lowerMm, sheet), upper = accScaleByView(&upperMm, sheet);
+  lstrCopyField(rec.code, code.c_str(), sizeof(rec.code) - 1);
+  rec.start = {0, 0, lower};
+  rec.pts[0] = {0, 0, upper};
+  rec.pts[1] = {0, 10, lower};
+  rec.segCount = 1;
+  rec.zum = sheet->zum;
+  rec.shoki = ZGB_sCSys.GetShoki(sheet->zum);
+  rec.attr = reinterpret_cast<tagACD_BziAttrRec*>(&attr);
+  rec.sheet = sheet;
+  return acmdRouteGetPartFigure(sheet, &rec, list, 2, uint8_t(k <= 3 ? k : 4)) == 1 && list->GetEntryNum() > 0;
+}
+
+int acmdBztateDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const int16_t zid = BGB_sCSys.curZid;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  tagRPT at;
+  if (!zum || !zum->firstSheet || !s_tate.panel || !bclbGetMousePos(&at, zid)) return 0;
+  BGB_CSheet* sheet = zum->firstSheet;
+  if (sheet != s_tate.previewSheet) invalidatePreview();
+  ACD_TateParm& p = s_tate.parm;
+  s_tate.panel->GetParm(&p);
+  const uint8_t type = s_tate.panel->refrType;
+  if (AGB_sCSys.GetSekkeiMode() != 0) {
+    if (p.kind == 4 && type == ACD_TATE_GAS_LIQUID && zero(p.gas) != zero(p.liquid)) p.gas = p.liquid = 0;
+    if (p.kind == 0 && (p.width == 0) != (p.height == 0)) p.width = p.height = 0;
+  }
+  if (!(s_tate.previewValid && samePreview(p, s_tate.previewOf, type))) {
+    invalidatePreview();
+    s_tate.previewOf = p;
+    s_tate.previewSheet = sheet;
+    B_CListForm list;
+    if (!buildPreview(sheet, p, type, &list)) return 0;
+    bdragStartEntry(&list, nullptr, 0, -1, 0, 1);
+    const tagRPT base{0, 0};
+    bdragSetBasePoint(&base);
+    s_tate.previewValid = true;
+  }
+  bdragDraw(&at, zid);
+  return 0;
 }
 
 void keepPanelState() {
@@ -280,6 +424,7 @@ int acmdBztateStep(tagBCD_IF_Item* item) {
     case BCD_PHASE_INPUT: return bclbWizdEndTrue(item, rec, input(item, rec), 0, 0);
     case BCD_PHASE_EXEC: return bclbWizdEndTrue(item, rec, ACMD_ANS_EXEC, exec() ? 0 : kCreateFailed, 0);
     case BCD_PHASE_END:
+      invalidatePreview();
       keepPanelState();
       if (s_tate.panel) {
         if (s_tate.panel->HasWindow()) s_tate.panel->DestroyWindow();
@@ -289,6 +434,7 @@ int acmdBztateStep(tagBCD_IF_Item* item) {
       s_tate.shown = false;
       return bclbWizdEndTrue(item, rec, ACMD_ANS_END, 0, 0);
     case BCD_PHASE_SUSPEND:
+      invalidatePreview();
       if (s_tate.panel && s_tate.shown) {
         s_tate.panel->GetParm(&s_tate.parm);
         keepPanelState();
