@@ -196,16 +196,24 @@ int acmdKibanSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-int acmdKibanEditPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+// The label of the current pick, or null (refused) when its window is gone, it is no label or
+// the host holds its text as not editable (said in the status bar).
+B_FigNode* pickedLabel(tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return nullptr;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!bclbZidExistChk(it.zid) || !alive(it.node) || !isLabel(it.node)) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(it.node) || !isLabel(it.node)) return nullptr;
   tagACD_KibanRec t{};
   if (bobjSend(it.node, BKB_MSG_GET_TEXT, &t) == FIG_MSG_REFUSED) {
     if (bmsgSet(kMsgNotEditable, 0, nullptr, 0)) bmsgDispStsBar(0);
-    return kRefuse;
+    return nullptr;
   }
-  s_edit.figure = it.node;
+  return it.node;
+}
+
+int acmdKibanEditPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* n = pickedLabel(rec);
+  if (!n) return kRefuse;
+  s_edit.figure = n;
   return 0;
 }
 
@@ -352,15 +360,9 @@ int acmdKibanSelCondRef(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
 }
 
 int acmdKibanRefPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
-  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!bclbZidExistChk(it.zid) || !alive(it.node) || !isLabel(it.node)) return kRefuse;
-  tagACD_KibanRec t{};
-  if (bobjSend(it.node, BKB_MSG_GET_TEXT, &t) == FIG_MSG_REFUSED) {
-    if (bmsgSet(kMsgNotEditable, 0, nullptr, 0)) bmsgDispStsBar(0);
-    return kRefuse;
-  }
-  s_attr.reference = it.node;
+  B_FigNode* n = pickedLabel(rec);
+  if (!n) return kRefuse;
+  s_attr.reference = n;
   return 0;
 }
 
