@@ -3,15 +3,22 @@
 //   501  places new labels with the values of the panel in the command bar: a picked point
 //        places one at the coordinate angle; the direction input takes a picked point, a
 //        finishing key (angle 0) or a typed angle;
-//   502  edits the text (and the product) of one label in the dialog "機番".
+//   502  edits the text (and the product) of one label in the dialog "機番";
+//   503  changes the layer, colour, line width, frame and text style of the selected labels in
+//        the dialog "機番変更"; "属性取得" there takes the values of a label picked next.
 #include <cstring>
 
+#include <vector>
+
 #include "ACC_MainDataGuard.h"
+#include "ACD_CKbnAttrDlg.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "acd_kibn.h"
 #include "bkiban.h"
+#include "bkiban_attr.h"
+#include "bsel.h"
 #include "figstore.h"
 #include "framekit.h"
 #include "geomkit.h"
@@ -189,16 +196,24 @@ int acmdKibanSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-int acmdKibanEditPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
-  if (!rec || !rec->inputItems) return kRefuse;
+// The label of the current pick, or null (refused) when its window is gone, it is no label or
+// the host holds its text as not editable (said in the status bar).
+B_FigNode* pickedLabel(tagBCD_WIZD_Save* rec) {
+  if (!rec || !rec->inputItems) return nullptr;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!bclbZidExistChk(it.zid) || !alive(it.node) || !isLabel(it.node)) return kRefuse;
+  if (!bclbZidExistChk(it.zid) || !alive(it.node) || !isLabel(it.node)) return nullptr;
   tagACD_KibanRec t{};
   if (bobjSend(it.node, BKB_MSG_GET_TEXT, &t) == FIG_MSG_REFUSED) {
     if (bmsgSet(kMsgNotEditable, 0, nullptr, 0)) bmsgDispStsBar(0);
-    return kRefuse;
+    return nullptr;
   }
-  s_edit.figure = it.node;
+  return it.node;
+}
+
+int acmdKibanEditPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* n = pickedLabel(rec);
+  if (!n) return kRefuse;
+  s_edit.figure = n;
   return 0;
 }
 
@@ -276,8 +291,200 @@ int acmdKibanEditStep(tagBCD_IF_Item* item) {
   }
 }
 
+// ---- step 503: change the attributes of the selected labels ----------------------------------
+
+constexpr uint32_t kMsgSkipped = 0x50040139;
+
+struct AttrState {
+  ACD_CKbnAttrDlg* dialog = nullptr;
+  tagACD_KibanAttr merged;
+  B_FigNode* reference = nullptr;
+};
+AttrState s_attr;
+
+bool selectedLabels(std::vector<B_FigNode*>* out) {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return false;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
+    if (alive(f) && isLabel(f)) out->push_back(f);
+  return bselGetSelFigEnd(h) == 0;
+}
+
+tagACD_KibanAttr acmdKibanReadAttr(B_FigNode* f) {
+  tagACD_KibanFigAttr a;
+  if (bobjSend(f, BKB_MSG_GET_ATTR, &a) != 0) return tagACD_KibanAttr{};
+  return acmdKibanAttrFromFig(a);
+}
+
+// What the selected labels have in common; false when the selection holds none.
+bool acmdKibanMergeAttr(tagACD_KibanAttr* m) {
+  std::vector<B_FigNode*> sel;
+  if (!selectedLabels(&sel) || sel.empty()) {
+    bselExecSelFreeAll();
+    return false;
+  }
+  *m = acmdKibanReadAttr(sel.front());
+  for (size_t i = 1; i < sel.size(); ++i) {
+    const tagACD_KibanAttr o = acmdKibanReadAttr(sel[i]);
+    if (o.layer != m->layer) m->layer = BKB_LAYER_UNDEFINED;
+    if (o.color != m->color) m->color = BKB_COLOR_PECULIAR;
+    if (o.lineWidth != m->lineWidth) m->lineWidth = BKB_WIDTH_PECULIAR;
+    if (o.shape != m->shape) {
+      m->shape = 255;
+      m->sizeA = m->sizeB = m->sizeC = 0;
+    }
+    if (o.sizeA != m->sizeA) m->sizeA = 0;
+    if (o.sizeB != m->sizeB) m->sizeB = 0;
+    if (o.sizeC != m->sizeC) m->sizeC = 0;
+    if (o.height != m->height) m->height = 0;
+    if (o.width != m->width) m->width = 0;
+    if (o.spacing != m->spacing) m->spacing = -2.0;
+    if (o.slant != m->slant) m->slant = -90;
+    if (o.pattern != m->pattern) m->pattern = 255;
+    if (o.font != m->font) m->font.clear();
+  }
+  for (uint8_t& f : m->flags) f = 0;
+  return true;
+}
+
+int acmdKibanSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  acmdKibanSelCond(nullptr, nullptr);
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  return 0;
+}
+
+int acmdKibanSelCondRef(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  acmdKibanSelCond(nullptr, nullptr);
+  if (rec && rec->inputItems) rec->inputItems[rec->curInput].words[0] = 0;
+  return 0;
+}
+
+int acmdKibanRefPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* n = pickedLabel(rec);
+  if (!n) return kRefuse;
+  s_attr.reference = n;
+  return 0;
+}
+
+constexpr int kAttrInputs = 2;
+tagBCD_PromptDef s_atPrompts[kAttrInputs];
+tagBCD_PickDef s_atPicks[kAttrInputs];
+tagBCD_InputDef s_atInputs[kAttrInputs];
+tagBCD_InputWork s_atWork[kAttrInputs];
+tagBCD_SelDef s_atSel[kAttrInputs];
+tagBCD_InputItem s_atItems[kAttrInputs];
+
+tagBCD_WIZD_Save s_atRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_kiban, sizeof(tagBCD_WIZD_Save), s_atPrompts, s_atPicks, s_atInputs, s_atWork,
+                     s_atSel, s_atItems);
+  w.inputCount = kAttrInputs;
+  s_atPrompts[0] = {1, 4, 0, 0, 0, 0x4427, 0};
+  s_atPrompts[1] = {1, 4, 0, 0, 0, 0x4427, 0};
+  // the labels to change are selected first (Enter ends the selection), the reference is one pick
+  s_atSel[0] = {0x300, &acmdKibanSelCond, nullptr, nullptr, &acmdKibanSelEnd, 0};
+  s_atSel[1] = {1, &acmdKibanSelCondRef, &acmdKibanRefPick, nullptr, nullptr, 0};
+  for (int i = 0; i < kAttrInputs; ++i) {
+    s_atPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_atInputs[i].head[1] = 1;
+  }
+  return w;
+}();
+
+// Shows the dialog: OK, "属性取得" or cancel.
+enum class AttrAnswer { Ok, Take, Cancel };
+AttrAnswer showAttrDialog(const tagACD_KibanAttr* picked) {
+  ACD_CKbnAttrDlg& dlg = *s_attr.dialog;
+  dlg.m_bTakeAttr = 0;
+  dlg.LoadAttr(bgbZidToPtr(BGB_sCSys.curZid), s_attr.merged);
+  if (picked) dlg.TakeAttr(*picked);
+  if (dlg.DoModal() == IDOK) return AttrAnswer::Ok;
+  return dlg.m_bTakeAttr ? AttrAnswer::Take : AttrAnswer::Cancel;
+}
+
+int32_t attrInput(tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (rec->curInput == 0) {
+    if (ev & kCancel) return ACMD_ANS_CANCELLED;
+    s_attr.merged = tagACD_KibanAttr{};
+    if (!acmdKibanMergeAttr(&s_attr.merged)) return kRefuse;
+    switch (showAttrDialog(nullptr)) {
+      case AttrAnswer::Ok: return 0x8300002;
+      case AttrAnswer::Take: return 0x8300001;
+      case AttrAnswer::Cancel: bselExecSelFreeAll(); return ACMD_ANS_CANCELLED;
+    }
+  }
+  if (rec->curInput == 1) {
+    if (s_attr.dialog) s_attr.dialog->m_bTakeAttr = 0;
+    if (ev & kCancel) return 0x42000001;
+    if (!alive(s_attr.reference)) return kRefuse;
+    const tagACD_KibanAttr picked = acmdKibanReadAttr(s_attr.reference);
+    switch (showAttrDialog(&picked)) {
+      case AttrAnswer::Ok: return 0x8300001;
+      case AttrAnswer::Take: return 0x8300000;
+      case AttrAnswer::Cancel: bselExecSelFreeAll(); return ACMD_ANS_CANCELLED;
+    }
+  }
+  return (ev & kCancel) ? ACMD_ANS_CANCELLED : kRefuse;
+}
+
+int32_t attrExec() {
+  const tagACD_KibanAttr& r = s_attr.dialog ? s_attr.dialog->m_Result : s_attr.merged;
+  bool any = false;
+  for (uint8_t f : r.flags) any = any || f != 0;
+  std::vector<B_FigNode*> sel;
+  if (any && selectedLabels(&sel)) {
+    tagACD_KibanFigAttr fig;
+    acmdKibanAttrToFig(r, &fig);
+    bool skipped = false;
+    for (B_FigNode* f : sel) {
+      tagACD_KibanRec t{};
+      if (bobjSend(f, BKB_MSG_GET_TEXT, &t) != 0 || bobjSend(f, BKB_MSG_SET_ATTR, &fig) != 0) {
+        skipped = true;
+        continue;
+      }
+    }
+    if (skipped) {
+      const char* args[] = {"\n", nullptr};
+      if (bmsgSet(kMsgSkipped, 4, args, 0)) bmsgDispMsgBox(0);
+    }
+  }
+  bselExecSelFreeAll();
+  s_attr.reference = nullptr;
+  return ACMD_ANS_EXEC;
+}
+
+void dropAttr() {
+  delete s_attr.dialog;
+  s_attr.dialog = nullptr;
+  s_attr.merged = tagACD_KibanAttr{};
+  s_attr.reference = nullptr;
+}
+
+int acmdKibanAttrStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_atRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a == 0x2000012) return finish(item, rec, 0x42000012);
+  if (a != 0) return finish(item, rec, a);
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      if (!s_attr.dialog) s_attr.dialog = new ACD_CKbnAttrDlg(bwndGetMainFrame(nullptr));
+      return finish(item, rec, ACMD_ANS_START);
+    case BCD_PHASE_INPUT: return finish(item, rec, attrInput(rec));
+    case BCD_PHASE_EXEC: return finish(item, rec, attrExec());
+    case BCD_PHASE_END:
+      dropAttr();
+      return finish(item, rec, ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND: return finish(item, rec, ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME: return finish(item, rec, ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 ACMD_STEP(kiban, 501, acmdKibanPlaceStep);
 ACMD_STEP(kiban, 502, acmdKibanEditStep);
+ACMD_STEP(kiban, 503, acmdKibanAttrStep);
 ACMD_STEP_SOURCE(kiban);

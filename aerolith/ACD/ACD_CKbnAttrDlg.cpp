@@ -1,0 +1,372 @@
+// The attribute dialog of equipment-number labels (see ACD_CKbnAttrDlg.h).
+#include "ACD_CKbnAttrDlg.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "win32/win32.h"
+
+namespace {
+
+using A = tagACD_KibanAttr;
+using K = ADL_CtlKind;
+
+const ADL_CtlDef kControls[] = {
+    {IDC_KBA_SHAPE_MARK, K::Check, "絵柄(&D)", 7, 7, 50, 10, false, nullptr, false},
+    {IDC_KBA_CIRCLE, K::Radio, "円", 14, 20, 30, 10, false, nullptr, false},
+    {IDC_KBA_ELLIPSE, K::Radio, "楕円", 48, 20, 30, 10, false, nullptr, false},
+    {IDC_KBA_HEXAGON, K::Radio, "六角形", 82, 20, 40, 10, false, nullptr, false},
+    {3565, K::Static, "Ａ：", 14, 35, 14, 10, false, nullptr, false},
+    {IDC_KBA_SIZE_A, K::Edit, "", 30, 33, 40, 12, false, nullptr, false},
+    {3566, K::Static, "Ｂ：", 14, 50, 14, 10, false, nullptr, false},
+    {IDC_KBA_SIZE_B, K::Edit, "", 30, 48, 40, 12, false, nullptr, false},
+    {3567, K::Static, "Ｃ：", 14, 65, 14, 10, false, nullptr, false},
+    {IDC_KBA_SIZE_C, K::Edit, "", 30, 63, 40, 12, false, nullptr, false},
+    {IDC_KBA_COLOR_MARK, K::Check, "色種(&C)：", 7, 85, 50, 10, false, nullptr, false},
+    {IDC_KBA_COLOR, K::ComboEdit, "", 60, 83, 60, 100, false, nullptr, false},
+    {IDC_KBA_WIDTH_MARK, K::Check, "線幅(&W)：", 7, 100, 50, 10, false, nullptr, false},
+    {IDC_KBA_WIDTH, K::ComboEdit, "", 60, 98, 60, 100, false, nullptr, false},
+    {IDC_KBA_LAYER_MARK, K::Check, "ﾚｲﾔ(&L)：", 7, 115, 50, 10, false, nullptr, false},
+    {IDC_KBA_LAYER, K::ComboEdit, "", 60, 113, 60, 100, false, nullptr, false},
+    {IDC_KBA_FONT_MARK, K::Check, "ﾌｫﾝﾄ(&F)：", 130, 7, 50, 10, false, nullptr, false},
+    {IDC_KBA_FONT, K::ComboEdit, "", 185, 5, 90, 100, false, nullptr, false},
+    {IDC_KBA_HEIGHT_MARK, K::Check, "高さ(&Y)：", 130, 22, 50, 10, false, nullptr, false},
+    {IDC_KBA_HEIGHT, K::ComboEdit, "", 185, 20, 50, 100, false, nullptr, false},
+    {IDC_KBA_TWIDTH_MARK, K::Check, "幅(&X)：", 130, 37, 50, 10, false, nullptr, false},
+    {IDC_KBA_TWIDTH, K::ComboEdit, "", 185, 35, 50, 100, false, nullptr, false},
+    {IDC_KBA_SPACING_MARK, K::Check, "間隔(&S)：", 130, 52, 50, 10, false, nullptr, false},
+    {IDC_KBA_SPACING, K::ComboEdit, "", 185, 50, 50, 100, false, nullptr, false},
+    {IDC_KBA_SLANT_MARK, K::Check, "傾斜(&I)：", 130, 67, 50, 10, false, nullptr, false},
+    {IDC_KBA_SLANT, K::ComboEdit, "", 185, 65, 50, 100, false, nullptr, false},
+    {IDOK, K::Button, "OK", 130, 113, 45, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 180, 113, 45, 14, false, nullptr, false},
+    {IDC_KBA_TAKE, K::Button, "属性取得", 230, 113, 45, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kTemplate = {ACD_KBNATTR_TEMPLATE, "機番変更", 285, 135, "ＭＳ Ｐゴシック", 9, kControls,
+                                   static_cast<int>(sizeof(kControls) / sizeof(kControls[0]))};
+
+// The attributes shown as a text in a list of their own: the mark, the list, the flag.
+struct Row {
+  int box, ctl, flag;
+};
+const Row kRows[] = {
+    {IDC_KBA_LAYER_MARK, IDC_KBA_LAYER, A::F_LAYER},         {IDC_KBA_COLOR_MARK, IDC_KBA_COLOR, A::F_COLOR},
+    {IDC_KBA_WIDTH_MARK, IDC_KBA_WIDTH, A::F_WIDTH},         {IDC_KBA_HEIGHT_MARK, IDC_KBA_HEIGHT, A::F_HEIGHT},
+    {IDC_KBA_TWIDTH_MARK, IDC_KBA_TWIDTH, A::F_WIDTH_TEXT},  {IDC_KBA_SPACING_MARK, IDC_KBA_SPACING, A::F_SPACING},
+    {IDC_KBA_SLANT_MARK, IDC_KBA_SLANT, A::F_SLANT},         {IDC_KBA_FONT_MARK, IDC_KBA_FONT, A::F_FONT},
+};
+const int kRadios[3] = {IDC_KBA_CIRCLE, IDC_KBA_ELLIPSE, IDC_KBA_HEXAGON};
+const int kEdits[3] = {IDC_KBA_SIZE_A, IDC_KBA_SIZE_B, IDC_KBA_SIZE_C};
+
+std::string number(double v) {
+  char b[48];
+  std::snprintf(b, sizeof b, "%.10g", v);
+  return b;
+}
+std::string size2(double v) {
+  if (v == 0) return "";
+  char b[48];
+  std::snprintf(b, sizeof b, "%.2f", v);
+  return b;
+}
+
+// The text of an attribute in its list; empty for an unset value.
+std::string textOf(const A& a, int flag) {
+  switch (flag) {
+    case A::F_LAYER: return a.layer < 0 ? "" : std::to_string(a.layer);
+    case A::F_COLOR: return a.color == BKB_COLOR_PECULIAR ? "" : std::to_string(a.color);
+    case A::F_WIDTH: return a.lineWidth < 0 ? "" : std::to_string(a.lineWidth);
+    case A::F_HEIGHT: return a.height == 0 ? "" : number(a.height);
+    case A::F_WIDTH_TEXT: return a.width == 0 ? "" : number(a.width);
+    case A::F_SPACING: return a.spacing == -2.0 ? "" : number(a.spacing);
+    case A::F_SLANT: return a.slant == -90 ? "" : std::to_string(int(a.slant));
+    case A::F_FONT: return a.font;
+    default: return "";
+  }
+}
+
+bool parseDouble(const std::string& s, double* out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const double v = std::strtod(s.c_str(), &end);
+  if (!end || *end || !std::isfinite(v)) return false;
+  *out = v;
+  return true;
+}
+bool parseLong(const std::string& s, long* out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (!end || *end) return false;
+  *out = v;
+  return true;
+}
+
+double round2(double v) {
+  char b[48];
+  std::snprintf(b, sizeof b, "%.2f", v);
+  return std::strtod(b, nullptr);
+}
+double round4(double v) { return std::round(v * 10000.0) / 10000.0; }
+
+}  // namespace
+
+void acdKibanAttrReset(tagACD_KibanAttr* r) {
+  r->sizeA = r->sizeB = r->sizeC = 0;
+  r->height = r->width = 0;
+  r->shape = 255;
+  r->spacing = -2.0;
+  r->slant = -90;
+  r->pattern = 255;
+  r->font.clear();
+  std::memset(r->flags, 0, sizeof r->flags);
+}
+
+void acmdKibanAttrToFig(const tagACD_KibanAttr& d, tagACD_KibanFigAttr* f) {
+  f->layer = d.layer;
+  f->color = d.color;
+  f->lineWidth = d.lineWidth;
+  f->frame = d.shape;
+  f->sizeA = d.sizeA;
+  f->sizeB = d.sizeB;
+  f->sizeC = d.sizeC;
+  f->height = d.height;
+  f->width = d.width;
+  f->spacing = d.spacing;
+  f->slant = uint8_t(d.slant);
+  f->pattern = d.pattern;
+  f->font = d.font.c_str();
+  // the dialog's order puts the frame fourth; the figure's puts it after the slant
+  f->flags[BKB_F_LAYER] = d.flags[A::F_LAYER];
+  f->flags[BKB_F_COLOR] = d.flags[A::F_COLOR];
+  f->flags[BKB_F_WIDTH] = d.flags[A::F_WIDTH];
+  f->flags[BKB_F_HEIGHT] = d.flags[A::F_HEIGHT];
+  f->flags[BKB_F_TEXT_WIDTH] = d.flags[A::F_WIDTH_TEXT];
+  f->flags[BKB_F_SPACING] = d.flags[A::F_SPACING];
+  f->flags[BKB_F_SLANT] = d.flags[A::F_SLANT];
+  f->flags[BKB_F_FRAME] = d.flags[A::F_SHAPE];
+  f->flags[BKB_F_PATTERN] = d.flags[A::F_PATTERN];
+  f->flags[BKB_F_FONT] = d.flags[A::F_FONT];
+}
+
+tagACD_KibanAttr acmdKibanAttrFromFig(const tagACD_KibanFigAttr& f) {
+  tagACD_KibanAttr d;
+  d.layer = f.layer;
+  d.color = f.color;
+  d.lineWidth = f.lineWidth;
+  d.shape = f.frame;
+  const int used = bkbFrameSizeCount(f.frame);
+  d.sizeA = used >= 1 ? f.sizeA : 0;
+  d.sizeB = used >= 2 ? f.sizeB : 0;
+  d.sizeC = used >= 3 ? f.sizeC : 0;
+  d.height = f.height;
+  d.width = f.width;
+  d.spacing = f.spacing;
+  d.slant = int8_t(f.slant);
+  d.pattern = f.pattern;
+  d.font = f.font.GetString();
+  return d;
+}
+
+ACD_CKbnAttrDlg::ACD_CKbnAttrDlg(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate, parent) {}
+
+void ACD_CKbnAttrDlg::LoadAttr(BGB_CZum* zum, const tagACD_KibanAttr& merged) {
+  m_zum = zum;
+  m_sel = merged;
+  for (Sizes& s : m_selSizes) s = Sizes{};
+  if (merged.shape <= 2) m_selSizes[merged.shape] = {merged.sizeA, merged.sizeB, merged.sizeC};
+  for (int i = 0; i < 3; ++i) m_workSizes[i] = m_selSizes[i];
+  m_work = merged;
+}
+
+void ACD_CKbnAttrDlg::TakeAttr(const tagACD_KibanAttr& picked) {
+  m_work = picked;
+  if (picked.shape <= 2) m_workSizes[picked.shape] = {picked.sizeA, picked.sizeB, picked.sizeC};
+}
+
+void ACD_CKbnAttrDlg::Mark(int flag, bool on) {
+  m_marks[flag] = on;
+  if (flag == A::F_SHAPE) {
+    CheckCtl(IDC_KBA_SHAPE_MARK, on ? BST_CHECKED : BST_UNCHECKED);
+    return;
+  }
+  for (const Row& r : kRows)
+    if (r.flag == flag) CheckCtl(r.box, on ? BST_CHECKED : BST_UNCHECKED);
+}
+
+std::string ACD_CKbnAttrDlg::SelText(int flag) const { return textOf(m_sel, flag); }
+
+void ACD_CKbnAttrDlg::EnableSizeEdits(int shape) {
+  const int used = shape >= 0 && shape <= 2 ? shape + 1 : 0;
+  for (int i = 0; i < 3; ++i) {
+    EnableCtl(kEdits[i], i < used);
+    EnableCtl(3565 + i, i < used);
+  }
+}
+
+void ACD_CKbnAttrDlg::ShowShape(int shape, const Sizes& s) {
+  const bool was = m_filling;
+  m_filling = true;
+  if (shape >= 0 && shape <= 2) CheckRadio(IDC_KBA_CIRCLE, IDC_KBA_HEXAGON, kRadios[shape]);
+  else
+    for (int id : kRadios) CheckCtl(id, BST_UNCHECKED);
+  const int used = shape >= 0 && shape <= 2 ? shape + 1 : 0;
+  const double v[3] = {s.a, s.b, s.c};
+  for (int i = 0; i < 3; ++i) SetCtlText(kEdits[i], i < used ? size2(v[i]) : "");
+  EnableSizeEdits(shape);
+  m_filling = was;
+}
+
+void ACD_CKbnAttrDlg::StoreShownSizes() {
+  if (m_workShape < 0 || m_workShape > 2) return;
+  double* v[3] = {&m_workSizes[m_workShape].a, &m_workSizes[m_workShape].b, &m_workSizes[m_workShape].c};
+  for (int i = 0; i < m_workShape + 1; ++i) {
+    double x = 0;
+    if (parseDouble(CtlText(kEdits[i]), &x)) *v[i] = x;
+  }
+}
+
+BOOL ACD_CKbnAttrDlg::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  m_filling = true;
+  for (const Row& r : kRows) {
+    LimitCtlText(r.ctl, r.flag == A::F_FONT ? 32 : r.flag == A::F_SLANT ? 3 : 12);
+    const std::string w = textOf(m_work, r.flag);
+    SetCtlText(r.ctl, w);
+    Mark(r.flag, w != SelText(r.flag));
+  }
+  for (int id : kEdits) LimitCtlText(id, 12);
+  m_workShape = m_work.shape <= 2 ? m_work.shape : -1;
+  const Sizes shown = m_workShape >= 0 ? m_workSizes[m_workShape] : Sizes{};
+  ShowShape(m_workShape, shown);
+  bool mark = m_work.shape != m_sel.shape;
+  if (m_workShape >= 0) {
+    const double w[3] = {shown.a, shown.b, shown.c};
+    const double s[3] = {m_sel.sizeA, m_sel.sizeB, m_sel.sizeC};
+    for (int i = 0; i < m_workShape + 1; ++i) {
+      if (w[i] == 0) mark = false;
+      else if (std::fabs(w[i] - s[i]) > 1e-6) mark = true;
+    }
+  }
+  Mark(A::F_SHAPE, mark);
+  m_filling = false;
+  return TRUE;
+}
+
+bool ACD_CKbnAttrDlg::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (m_filling) return ADL_CDialog::OnCtlNotify(id, code, arg);
+  if (id == IDC_KBA_TAKE && code == BN_CLICKED) {
+    m_bTakeAttr = 1;
+    EndDialog(IDCANCEL);
+    return true;
+  }
+  for (const Row& r : kRows) {
+    if (id == r.box && code == BN_CLICKED) {
+      // a clear mark stays clear; a set one brings the selection value back
+      if (m_marks[r.flag]) {
+        m_filling = true;
+        SetCtlText(r.ctl, SelText(r.flag));
+        m_filling = false;
+        Mark(r.flag, false);
+      } else {
+        Mark(r.flag, false);
+      }
+      return true;
+    }
+    if (id == r.ctl && (code == EN_CHANGE || code == CBN_EDITCHANGE || code == CBN_SELCHANGE)) {
+      if (CtlText(r.ctl) != SelText(r.flag)) Mark(r.flag, true);
+      return true;
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (id == kRadios[i] && code == BN_CLICKED) {
+      if (i != m_workShape) StoreShownSizes();
+      m_workShape = i;
+      ShowShape(i, m_workSizes[i]);
+      Mark(A::F_SHAPE, true);
+      return true;
+    }
+    if (id == kEdits[i] && code == EN_CHANGE) {
+      Mark(A::F_SHAPE, true);
+      return true;
+    }
+  }
+  if (id == IDC_KBA_SHAPE_MARK && code == BN_CLICKED) {
+    if (m_marks[A::F_SHAPE]) {
+      m_workShape = m_sel.shape <= 2 ? m_sel.shape : -1;
+      ShowShape(m_workShape, m_workShape >= 0 ? m_selSizes[m_workShape] : Sizes{});
+    }
+    Mark(A::F_SHAPE, false);
+    return true;
+  }
+  return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+void ACD_CKbnAttrDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  if (!pDX->m_bSaveAndValidate) return;
+  if (m_marks[A::F_SHAPE] && m_workShape >= 0) {
+    double* v[3] = {&m_read.a, &m_read.b, &m_read.c};
+    for (int i = 0; i < m_workShape + 1; ++i) {
+      DDX_Text(pDX, kEdits[i], *v[i]);
+      DDV_MinMaxDouble(pDX, *v[i], 0.01, 10000);
+    }
+  }
+  // the marked text sizes: numbers, a height and a width above 0, a slant within -89..89
+  if (m_marks[A::F_HEIGHT]) {
+    DDX_Text(pDX, IDC_KBA_HEIGHT, m_text[0]);
+    DDV_MinMaxDouble(pDX, m_text[0], 0.01, 10000);
+  }
+  if (m_marks[A::F_WIDTH_TEXT]) {
+    DDX_Text(pDX, IDC_KBA_TWIDTH, m_text[1]);
+    DDV_MinMaxDouble(pDX, m_text[1], 0.01, 10000);
+  }
+  if (m_marks[A::F_SPACING]) {
+    DDX_Text(pDX, IDC_KBA_SPACING, m_text[2]);
+    DDV_MinMaxDouble(pDX, m_text[2], -10000, 10000);
+  }
+  if (m_marks[A::F_SLANT]) {
+    DDX_Text(pDX, IDC_KBA_SLANT, m_slant);
+    DDV_MinMaxInt(pDX, m_slant, -89, 89);
+  }
+}
+
+void ACD_CKbnAttrDlg::OnOK() {
+  if (m_marks[A::F_SHAPE] && m_workShape < 0) return;   // a marked shape needs one chosen
+  if (!UpdateData(TRUE)) return;
+  A r = m_Result;
+  for (uint8_t& f : r.flags) f = 0;
+  long n = 0;
+  if (m_marks[A::F_LAYER]) {
+    if (!parseLong(CtlText(IDC_KBA_LAYER), &n) || n <= 0) return;   // no layer: the dialog stays
+    r.layer = int32_t(n);
+    r.flags[A::F_LAYER] = 1;
+  }
+  if (m_marks[A::F_COLOR] && parseLong(CtlText(IDC_KBA_COLOR), &n) && n >= 0) {
+    r.color = uint32_t(n);
+    r.flags[A::F_COLOR] = 1;
+  }
+  if (m_marks[A::F_WIDTH] && parseLong(CtlText(IDC_KBA_WIDTH), &n) && n >= 0 && n <= 0x7FFF) {
+    r.lineWidth = int16_t(n);
+    r.flags[A::F_WIDTH] = 1;
+  }
+  if (m_marks[A::F_SHAPE]) {
+    r.flags[A::F_SHAPE] = 1;
+    r.shape = uint8_t(m_workShape);
+    r.sizeA = round2(m_read.a);
+    r.sizeB = m_workShape >= 1 ? round2(m_read.b) : 0;
+    r.sizeC = m_workShape >= 2 ? round2(m_read.c) : 0;
+  }
+  if (m_marks[A::F_FONT] && !CtlText(IDC_KBA_FONT).empty()) {
+    r.font = CtlText(IDC_KBA_FONT);
+    r.flags[A::F_FONT] = 1;
+  }
+  if (m_marks[A::F_HEIGHT]) r.height = round4(m_text[0]), r.flags[A::F_HEIGHT] = 1;
+  if (m_marks[A::F_WIDTH_TEXT]) r.width = round4(m_text[1]), r.flags[A::F_WIDTH_TEXT] = 1;
+  if (m_marks[A::F_SPACING]) r.spacing = round4(m_text[2]), r.flags[A::F_SPACING] = 1;
+  if (m_marks[A::F_SLANT]) r.slant = int8_t(m_slant), r.flags[A::F_SLANT] = 1;
+  m_Result = r;
+  EndDialog(IDOK);
+}
