@@ -151,25 +151,29 @@ int32_t phaseInput(tagBCD_WIZD_Save* rec) {
   return ACD_PT_REFUSED;
 }
 
-int acmdInsertStepPoint(tagBCD_IF_Item* item) {
-  const int v = bclbWizdStart(item, &s_rec);
-  if (v == -1) return bclbWizdEndFalse(item, &s_rec, 0, 0);
-  if (v != 0) return bclbWizdEndTrue(item, &s_rec, v, 0, 0);
+// The wizard protocol of a placement step: its controller is made at the start (or the first
+// input after a resume) and dropped, with the drawing's main data guarded, at the end.
+template <class Ctrl>
+int runPlacementStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, std::unique_ptr<Ctrl>& ctrl,
+                     int32_t (*input)(tagBCD_WIZD_Save*)) {
+  const int v = bclbWizdStart(item, rec);
+  if (v == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, rec, v, 0, 0);
   int32_t answer = 0;
   switch (item->counter) {
     case BCD_PHASE_START:
-      if (!s_ctrl) s_ctrl = std::make_unique<InsertCtrl>();
+      if (!ctrl) ctrl = std::make_unique<Ctrl>();
       answer = ACMD_ANS_START;
       break;
     case BCD_PHASE_INPUT:
-      if (!s_ctrl) s_ctrl = std::make_unique<InsertCtrl>();
-      answer = phaseInput(&s_rec);
+      if (!ctrl) ctrl = std::make_unique<Ctrl>();
+      answer = input(rec);
       break;
     case BCD_PHASE_EXEC: answer = ACMD_ANS_EXEC; break;
     case BCD_PHASE_END:
-      if (s_ctrl) {
+      if (ctrl) {
         ACC_CMainDataGuard guard(0, 1);
-        s_ctrl.reset();
+        ctrl.reset();
       }
       answer = ACMD_ANS_END;
       break;
@@ -178,8 +182,10 @@ int acmdInsertStepPoint(tagBCD_IF_Item* item) {
     default: return 0;
   }
   if (answer == 0) return 0;
-  return bclbWizdEndTrue(item, &s_rec, answer, 0, 0);
+  return bclbWizdEndTrue(item, rec, answer, 0, 0);
 }
+
+int acmdInsertStepPoint(tagBCD_IF_Item* item) { return runPlacementStep(item, &s_rec, s_ctrl, &phaseInput); }
 
 
 // ---- step 502: inserts along the run between two picked members -------------------------------
@@ -349,35 +355,7 @@ int32_t chainInput(tagBCD_WIZD_Save* rec) {
   return ACD_PT_REFUSED - 2;
 }
 
-int acmdInsertStepChain(tagBCD_IF_Item* item) {
-  const int v = bclbWizdStart(item, &s_chainRec);
-  if (v == -1) return bclbWizdEndFalse(item, &s_chainRec, 0, 0);
-  if (v != 0) return bclbWizdEndTrue(item, &s_chainRec, v, 0, 0);
-  int32_t answer = 0;
-  switch (item->counter) {
-    case BCD_PHASE_START:
-      if (!s_chain) s_chain = std::make_unique<ChainCtrl>();
-      answer = ACMD_ANS_START;
-      break;
-    case BCD_PHASE_INPUT:
-      if (!s_chain) s_chain = std::make_unique<ChainCtrl>();
-      answer = chainInput(&s_chainRec);
-      break;
-    case BCD_PHASE_EXEC: answer = ACMD_ANS_EXEC; break;
-    case BCD_PHASE_END:
-      if (s_chain) {
-        ACC_CMainDataGuard guard(0, 1);
-        s_chain.reset();
-      }
-      answer = ACMD_ANS_END;
-      break;
-    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
-    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
-    default: return 0;
-  }
-  if (answer == 0) return 0;
-  return bclbWizdEndTrue(item, &s_chainRec, answer, 0, 0);
-}
+int acmdInsertStepChain(tagBCD_IF_Item* item) { return runPlacementStep(item, &s_chainRec, s_chain, &chainInput); }
 
 // ---- step 503: inserts along a span of one member ----------------------------------------------
 
@@ -455,35 +433,7 @@ int32_t spanInput(tagBCD_WIZD_Save* rec) {
   return ACD_PT_REFUSED - 3;
 }
 
-int acmdInsertStepSpan(tagBCD_IF_Item* item) {
-  const int v = bclbWizdStart(item, &s_spanRec);
-  if (v == -1) return bclbWizdEndFalse(item, &s_spanRec, 0, 0);
-  if (v != 0) return bclbWizdEndTrue(item, &s_spanRec, v, 0, 0);
-  int32_t answer = 0;
-  switch (item->counter) {
-    case BCD_PHASE_START:
-      if (!s_span) s_span = std::make_unique<SpanCtrl>();
-      answer = ACMD_ANS_START;
-      break;
-    case BCD_PHASE_INPUT:
-      if (!s_span) s_span = std::make_unique<SpanCtrl>();
-      answer = spanInput(&s_spanRec);
-      break;
-    case BCD_PHASE_EXEC: answer = ACMD_ANS_EXEC; break;
-    case BCD_PHASE_END:
-      if (s_span) {
-        ACC_CMainDataGuard guard(0, 1);
-        s_span.reset();
-      }
-      answer = ACMD_ANS_END;
-      break;
-    case BCD_PHASE_SUSPEND: answer = ACMD_ANS_SUSPEND; break;
-    case BCD_PHASE_RESUME: answer = ACMD_ANS_RESUME; break;
-    default: return 0;
-  }
-  if (answer == 0) return 0;
-  return bclbWizdEndTrue(item, &s_spanRec, answer, 0, 0);
-}
+int acmdInsertStepSpan(tagBCD_IF_Item* item) { return runPlacementStep(item, &s_spanRec, s_span, &spanInput); }
 
 // ---- step 504: the inserts among selected figures are deleted ----------------------------------
 
