@@ -103,18 +103,23 @@ int connSelCondPortOrEquip(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return 0;
 }
 
-// The mark of the direction while the second point is picked: an arrow from the first point to
-// the cursor, or the up or down mark at the first point.
-int32_t connRubberFree(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  if (!bclbZidExistChk(s_zid)) return 0;
+// The mark of the direction in the view: an arrow from the first point to the cursor, or the up or
+// down mark at the first point (0 arrow, 1 up, -1 down).
+void drawDirectionMark(int16_t zid, const tagRPT3& first, int upDown) {
+  if (!bclbZidExistChk(zid)) return;
   tagRPT3 cursor{};
-  if (!bclbGetMousePos(&cursor, s_zid)) return 0;
+  if (!bclbGetMousePos(&cursor, zid)) return;
   B_CListForm marks;
-  if (s_upDown == 0) acdMakeArrowForm(&marks, s_zid, s_first, {cursor.x, cursor.y, s_first.z});
-  else if (s_upDown == 1) acdMakeUpMark(&marks, s_zid, s_first);
-  else if (s_upDown == -1) acdMakeDownMark(&marks, s_zid, s_first);
-  else return 0;
-  brubberDraw(s_zid, &marks, 0, 0);
+  if (upDown == 0) acdMakeArrowForm(&marks, zid, first, {cursor.x, cursor.y, first.z});
+  else if (upDown == 1) acdMakeUpMark(&marks, zid, first);
+  else if (upDown == -1) acdMakeDownMark(&marks, zid, first);
+  else return;
+  brubberDraw(zid, &marks, 0, 0);
+}
+
+// The direction mark while step 501's second point is picked.
+int32_t connRubberFree(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  drawDirectionMark(s_zid, s_first, s_upDown);
   return 0;
 }
 
@@ -361,15 +366,7 @@ void destroyPanel() {
 }
 
 int32_t connRubberOnPart(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
-  if (!bclbZidExistChk(s_partZid)) return 0;
-  tagRPT3 cursor{};
-  if (!bclbGetMousePos(&cursor, s_partZid)) return 0;
-  B_CListForm marks;
-  if (s_partUpDown == 0) acdMakeArrowForm(&marks, s_partZid, s_partP1, {cursor.x, cursor.y, s_partP1.z});
-  else if (s_partUpDown == 1) acdMakeUpMark(&marks, s_partZid, s_partP1);
-  else if (s_partUpDown == -1) acdMakeDownMark(&marks, s_partZid, s_partP1);
-  else return 0;
-  brubberDraw(s_partZid, &marks, 0, 0);
+  drawDirectionMark(s_partZid, s_partP1, s_partUpDown);
   return 0;
 }
 
