@@ -170,6 +170,44 @@ class PointList {
 
 struct PartState;
 
+// A random-access iterator over a list whose reads answer each element by value (the element may
+// be worked out from the figure rather than stored).
+template <class L, class V>
+class ByValueIterator {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = V;
+  using difference_type = std::ptrdiff_t;
+  using reference = V;
+  struct pointer {
+    V v;
+    const V* operator->() const { return &v; }
+  };
+  ByValueIterator() = default;
+  ByValueIterator(const L* l, size_t i) : m_l(l), m_i(i) {}
+  V operator*() const { return (*m_l)[m_i]; }
+  pointer operator->() const { return {(*m_l)[m_i]}; }
+  V operator[](difference_type k) const { return (*m_l)[size_t(difference_type(m_i) + k)]; }
+  ByValueIterator& operator++() { ++m_i; return *this; }
+  ByValueIterator operator++(int) { ByValueIterator t = *this; ++m_i; return t; }
+  ByValueIterator& operator--() { --m_i; return *this; }
+  ByValueIterator operator--(int) { ByValueIterator t = *this; --m_i; return t; }
+  ByValueIterator& operator+=(difference_type k) { m_i = size_t(difference_type(m_i) + k); return *this; }
+  ByValueIterator& operator-=(difference_type k) { m_i = size_t(difference_type(m_i) - k); return *this; }
+  friend ByValueIterator operator+(ByValueIterator a, difference_type k) { return a += k; }
+  friend ByValueIterator operator+(difference_type k, ByValueIterator a) { return a += k; }
+  friend ByValueIterator operator-(ByValueIterator a, difference_type k) { return a -= k; }
+  friend difference_type operator-(const ByValueIterator& a, const ByValueIterator& b) {
+    return difference_type(a.m_i) - difference_type(b.m_i);
+  }
+  friend bool operator==(const ByValueIterator& a, const ByValueIterator& b) { return a.m_i == b.m_i; }
+  friend auto operator<=>(const ByValueIterator& a, const ByValueIterator& b) { return a.m_i <=> b.m_i; }
+
+ private:
+  const L* m_l = nullptr;
+  size_t m_i = 0;
+};
+
 // The outline of a part's state. While the engine builds a state the forms are the state's own;
 // once the state is kept with its member, forms that follow from the state's axis and sizes alone
 // (a straight's band and centre line) are worked out again on each read instead of being kept: a
@@ -229,40 +267,7 @@ class FormList {
   }
   operator List() const { return list(); }
 
-  class const_iterator {
-   public:
-    using iterator_category = std::random_access_iterator_tag;
-    using value_type = PartForm;
-    using difference_type = std::ptrdiff_t;
-    using reference = PartForm;
-    struct pointer {
-      PartForm f;
-      const PartForm* operator->() const { return &f; }
-    };
-    const_iterator() = default;
-    const_iterator(const FormList* l, size_t i) : m_l(l), m_i(i) {}
-    PartForm operator*() const { return (*m_l)[m_i]; }
-    pointer operator->() const { return {(*m_l)[m_i]}; }
-    PartForm operator[](difference_type k) const { return (*m_l)[size_t(difference_type(m_i) + k)]; }
-    const_iterator& operator++() { ++m_i; return *this; }
-    const_iterator operator++(int) { const_iterator t = *this; ++m_i; return t; }
-    const_iterator& operator--() { --m_i; return *this; }
-    const_iterator operator--(int) { const_iterator t = *this; --m_i; return t; }
-    const_iterator& operator+=(difference_type k) { m_i = size_t(difference_type(m_i) + k); return *this; }
-    const_iterator& operator-=(difference_type k) { m_i = size_t(difference_type(m_i) - k); return *this; }
-    friend const_iterator operator+(const_iterator a, difference_type k) { return a += k; }
-    friend const_iterator operator+(difference_type k, const_iterator a) { return a += k; }
-    friend const_iterator operator-(const_iterator a, difference_type k) { return a -= k; }
-    friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
-      return difference_type(a.m_i) - difference_type(b.m_i);
-    }
-    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_i == b.m_i; }
-    friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.m_i <=> b.m_i; }
-
-   private:
-    const FormList* m_l = nullptr;
-    size_t m_i = 0;
-  };
+  using const_iterator = ByValueIterator<FormList, PartForm>;
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
 
@@ -413,40 +418,7 @@ class PortList {
   }
   operator List() const { return list(); }
 
-  class const_iterator {
-   public:
-    using iterator_category = std::random_access_iterator_tag;
-    using value_type = PartPort;
-    using difference_type = std::ptrdiff_t;
-    using reference = PartPort;
-    struct pointer {
-      PartPort p;
-      const PartPort* operator->() const { return &p; }
-    };
-    const_iterator() = default;
-    const_iterator(const PortList* l, size_t i) : m_l(l), m_i(i) {}
-    PartPort operator*() const { return (*m_l)[m_i]; }
-    pointer operator->() const { return {(*m_l)[m_i]}; }
-    PartPort operator[](difference_type k) const { return (*m_l)[size_t(difference_type(m_i) + k)]; }
-    const_iterator& operator++() { ++m_i; return *this; }
-    const_iterator operator++(int) { const_iterator t = *this; ++m_i; return t; }
-    const_iterator& operator--() { --m_i; return *this; }
-    const_iterator operator--(int) { const_iterator t = *this; --m_i; return t; }
-    const_iterator& operator+=(difference_type k) { m_i = size_t(difference_type(m_i) + k); return *this; }
-    const_iterator& operator-=(difference_type k) { m_i = size_t(difference_type(m_i) - k); return *this; }
-    friend const_iterator operator+(const_iterator a, difference_type k) { return a += k; }
-    friend const_iterator operator+(difference_type k, const_iterator a) { return a += k; }
-    friend const_iterator operator-(const_iterator a, difference_type k) { return a -= k; }
-    friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
-      return difference_type(a.m_i) - difference_type(b.m_i);
-    }
-    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.m_i == b.m_i; }
-    friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return a.m_i <=> b.m_i; }
-
-   private:
-    const PortList* m_l = nullptr;
-    size_t m_i = 0;
-  };
+  using const_iterator = ByValueIterator<PortList, PartPort>;
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
 
