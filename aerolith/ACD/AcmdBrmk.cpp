@@ -3,7 +3,7 @@
 // switched and how: "境界径に依存" (single line up to the boundary size, double line above it),
 // "単線図" or "複線図". On OK each selected member whose representation changes is made again in
 // it, fittings before straights, and every joint is made again. The drawing's settings are not
-// changed. Step 501 (the single-line symbols) is not built.
+// changed. Step 501 (the single-line symbols) is in AcmdBrmkTansen.cpp.
 #include "AcmdBrmk.h"
 
 #include <algorithm>
@@ -28,6 +28,7 @@
 #include "figstore.h"
 #include "framekit.h"
 #include "zbzi.h"
+#include "zfg_sizechg.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdBrmk");
 
@@ -242,8 +243,11 @@ class TanFukuSheet : public BDL_CPropertySheet {
   TanFukuPage air, san;
 };
 
-// The members of the selection that may change their representation.
-std::vector<B_FigNode*> collectSelection() {
+}  // namespace
+
+// The members of the selection that may change their representation: members and their
+// kin (kinds 1152, 1280, 1536), not boxes or round sleeves.
+std::vector<B_FigNode*> acdBrmkCollectSelection() {
   std::vector<B_FigNode*> out;
   void* h = nullptr;
   if (bselGetSelFigInit(&h, bclbGetZid(), 1, nullptr) != 0) {
@@ -255,14 +259,16 @@ std::vector<B_FigNode*> collectSelection() {
   int r = 0;
   while ((r = bselGetSelFigInf(h, 0, &f, nullptr)) == 0) {
     const uint32_t k = f ? (f->kind & 0xFFFF) : 0;
-    if (alive(f) && (k == 1152 || k == 1280 || k == 1536)) out.push_back(f);
+    if (!alive(f) || (k != 1152 && k != 1280 && k != 1536)) continue;
+    if (bobjSend(f, ZFG_MSG_IS_RECT_SLEEVE, nullptr) == 1 || bobjSend(f, ZFG_MSG_IS_ROUND_SLEEVE, nullptr) == 1) continue;
+    out.push_back(f);
   }
   if (r == -1) ACMD_ERR(0x350);
   if (bselGetSelFigEnd(h) != 0) ACMD_ERR(0x353);
   return out;
 }
 
-std::vector<int> bandsOf(const std::vector<B_FigNode*>& members, uint32_t kind, const ZGB_CShoki* shoki) {
+std::vector<int> acdBrmkBandsOf(const std::vector<B_FigNode*>& members, uint32_t kind, const ZGB_CShoki* shoki) {
   std::vector<int> bands;
   for (B_FigNode* m : members)
     if ((m->kind & 0xFFFF) == kind) {
@@ -272,10 +278,12 @@ std::vector<int> bandsOf(const std::vector<B_FigNode*>& members, uint32_t kind, 
   return bands;
 }
 
+namespace {
+
 // The sheet over the selection and, on OK, the members made again: 1 done, 0 cancelled, -1
 // nothing to show.
 int tanFukuWork() {
-  const std::vector<B_FigNode*> members = collectSelection();
+  const std::vector<B_FigNode*> members = acdBrmkCollectSelection();
   bselExecSelFreeAll();
   if (members.empty()) return -1;
   BGB_CZum* zum = bgbZidToPtr(bclbGetZid());
@@ -284,7 +292,7 @@ int tanFukuWork() {
   tagACD_BrmkTanFukuSet air, san;
   acmdBrmkTanFukuLoad(&air, airShoki);
   acmdBrmkTanFukuLoad(&san, sanShoki);
-  const std::vector<int> airBands = bandsOf(members, 0x500, airShoki), sanBands = bandsOf(members, 0x600, sanShoki);
+  const std::vector<int> airBands = acdBrmkBandsOf(members, 0x500, airShoki), sanBands = acdBrmkBandsOf(members, 0x600, sanShoki);
   const bool both = !airBands.empty() && !sanBands.empty();
   TanFukuSheet sheet(nullptr, both && BGB_sCSys.curEquip == 6 ? 1 : 0);
   sheet.air.set = &air, sheet.air.shoki = airShoki, sheet.air.bands = airBands;
