@@ -833,10 +833,20 @@ bool acmdTanemoPlaceDialog(B_FigNode* picked, tagZ_FigAttrComp_Tanemo* rec, doub
   ZCO_TanemoQuery q;
   if (picked && bobjSend(picked, ZCO_MSG_TANEMO_GET, &q) == 0) {
     *dlg.m_pTanemo = q.rec;
-    // The outlet keeps no height data of its own: its box bottom stands as the ceiling height.
-    dlg.m_dBoxBottom = 0;
-    dlg.m_bCeiling = 1;
-    dlg.m_dCeiling = q.boxBottom;
+    // The picked outlet's heights from where it stands: a box stands at its bottom; an outlet
+    // without one hangs at the ceiling plus its own height.
+    double level = 0;
+    bobjSend(picked, ZCO_MSG_LEVEL_GET, &level);
+    if (q.rec.box == 1) {
+      dlg.m_dBoxBottom = q.boxBottom;
+      dlg.m_bCeiling = 0;
+      dlg.m_dCeiling = 0;
+    } else {
+      dlg.m_dBoxBottom = 0;
+      dlg.m_dCeiling = level - acdTanemoOutletHeight(ZCO_CTanemoSunpo(), q.rec);
+      dlg.m_bCeiling = lfigCmpr0D(level) ? 1 : 0;
+      if (!dlg.m_bCeiling) dlg.m_dCeiling = 0;
+    }
   } else if (picked) {
     dlg.m_bHasSource = 0;
   } else {
