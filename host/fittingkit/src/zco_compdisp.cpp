@@ -132,7 +132,15 @@ void shiftLevel(B_FigNode* node, double dz, int depth) {
   FigData* d = hs::fig::data(node);
   for (tagRPT3& p : d->points) p.z += dz;
   for (FigPort& p : d->ports) p.pos.z += dz;
-  for (B_FigNode* k : hs::fig::children(node)) shiftLevel(k, dz, depth + 1);
+  for (B_FigNode* k : hs::fig::children(node)) {
+    shiftLevel(k, dz, depth + 1);
+    // A component inside another (an outlet in its box) keeps its own level with its points.
+    CompInfo c;
+    if (isComponent(k) && readInfo(k, &c)) {
+      c.level += dz;
+      writeInfo(k, c);
+    }
+  }
 }
 
 // A joined port that a change of level or size took away from its partner's port leaves it:
