@@ -26,6 +26,7 @@
 #include "stepkit.h"
 #include "ventui.h"
 #include "zco_tanemotbl.h"
+#include "bgb_iflayer.h"
 #include "zfg_portattach.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\ACMDTANE");
@@ -874,8 +875,40 @@ bool acmdTanemoPlaceDialog(B_FigNode* picked, tagZ_FigAttrComp_Tanemo* rec, doub
 }
 
 int acmdTanemoLayerCheck(BGB_CZum* target) {
-  // The outlet parts carry no layers of their own figures: there is nothing to adjust.
-  return target && outletNode() ? 0 : 0;
+  TanemoState& st = S();
+  B_FigNode* outlet = outletNode();
+  if (!target || !outlet || !st.warned) return 0;
+  // The distinct layers of the outlet's figures (the box and what it holds).
+  std::vector<int32_t> layers;
+  std::vector<B_FigNode*> todo{outlet};
+  for (size_t i = 0; i < todo.size() && i < 64; ++i) {
+    const int32_t n = bfigLayerOf(todo[i]).GetNumber();
+    if (std::find(layers.begin(), layers.end(), n) == layers.end()) layers.push_back(n);
+    for (int k = 0;; ++k) {
+      B_FigNode* child = bfigNodeChild(todo[i], k);
+      if (!child) break;
+      if (bfigHandleID(child) == 0x50120) todo.push_back(child);
+    }
+  }
+  std::vector<int32_t> shown, hidden;
+  for (int32_t n : layers) (BGB_CIfLayer(target, n).GetState() ? shown : hidden).push_back(n);
+  BGB_CZum* own = bfigGetNodeZum(outlet);
+  const uint16_t zid = uint16_t(target->zid);
+  auto& warned = *st.warned;
+  if (!shown.empty()) {
+    for (int32_t n : shown) BGB_CIfLayer(own, n).SetState(BGB_LAYER_STATE_USED);
+    for (int32_t n : hidden) BGB_CIfLayer(own, n).SetState(0);
+    warned.erase(std::remove(warned.begin(), warned.end(), zid), warned.end());
+    return 1;
+  }
+  if (hidden.empty()) return 0;
+  if (std::find(warned.begin(), warned.end(), zid) == warned.end()) {
+    // The outlet would not be seen in that drawing: said once while the display lives.
+    if (bmsgSet(0x500400C0, 4, nullptr, 0)) bmsgDispMsgBox(0);
+    warned.push_back(zid);
+  }
+  for (int32_t n : hidden) BGB_CIfLayer(own, n).SetState(BGB_LAYER_STATE_USED);
+  return 1;
 }
 
 void acmdTanemoCompDispCreate() {
