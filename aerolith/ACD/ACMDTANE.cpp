@@ -825,6 +825,25 @@ int acmdTanemoCompose(tagZ_FigAttrComp_Tanemo rec, double boxBottom, uint8_t cei
   return 1;
 }
 
+void acmdTanemoOutletHeights(B_FigNode* outlet, const ZCO_TanemoQuery& q, double* boxBottom, uint8_t* ceilingFlag,
+                             double* ceiling) {
+  // Where the outlet stands: a box at its bottom; an outlet without one hangs at the ceiling
+  // plus its own height.
+  double level = 0;
+  bobjSend(outlet, ZCO_MSG_LEVEL_GET, &level);
+  *boxBottom = 0;
+  *ceilingFlag = 0;
+  *ceiling = 0;
+  if (q.rec.box == 1) {
+    *boxBottom = q.boxBottom;
+  } else if (lfigCmpr0D(level)) {
+    *ceilingFlag = 1;
+    *ceiling = level - acdTanemoOutletHeight(ZCO_CTanemoSunpo(), q.rec);
+  }
+}
+
+bool acmdTanemoStoreRecord(B_FigNode* node, const tagZ_FigAttrComp_Tanemo& rec) { return storeRecord(node, rec); }
+
 bool acmdTanemoPlaceDialog(B_FigNode* picked, tagZ_FigAttrComp_Tanemo* rec, double* boxBottom, uint8_t* ceilingFlag,
                            double* ceiling) {
   ACD_TAnemoDlg dlg(bwndGetMainFrame());
@@ -834,20 +853,7 @@ bool acmdTanemoPlaceDialog(B_FigNode* picked, tagZ_FigAttrComp_Tanemo* rec, doub
   ZCO_TanemoQuery q;
   if (picked && bobjSend(picked, ZCO_MSG_TANEMO_GET, &q) == 0) {
     *dlg.m_pTanemo = q.rec;
-    // The picked outlet's heights from where it stands: a box stands at its bottom; an outlet
-    // without one hangs at the ceiling plus its own height.
-    double level = 0;
-    bobjSend(picked, ZCO_MSG_LEVEL_GET, &level);
-    if (q.rec.box == 1) {
-      dlg.m_dBoxBottom = q.boxBottom;
-      dlg.m_bCeiling = 0;
-      dlg.m_dCeiling = 0;
-    } else {
-      dlg.m_dBoxBottom = 0;
-      dlg.m_dCeiling = level - acdTanemoOutletHeight(ZCO_CTanemoSunpo(), q.rec);
-      dlg.m_bCeiling = lfigCmpr0D(level) ? 1 : 0;
-      if (!dlg.m_bCeiling) dlg.m_dCeiling = 0;
-    }
+    acmdTanemoOutletHeights(picked, q, &dlg.m_dBoxBottom, &dlg.m_bCeiling, &dlg.m_dCeiling);
   } else if (picked) {
     dlg.m_bHasSource = 0;
   } else {

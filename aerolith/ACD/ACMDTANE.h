@@ -36,11 +36,18 @@ int acmdTanemoCompose(tagZ_FigAttrComp_Tanemo rec, double boxBottom, uint8_t cei
 bool acmdTanemoPlaceDialog(B_FigNode* picked, tagZ_FigAttrComp_Tanemo* rec, double* boxBottom, uint8_t* ceilingFlag,
                            double* ceiling);
 int acmdTanemoLayerCheck(BGB_CZum* target);
+// The heights an outlet stands at, as the dialog takes them: a box's bottom, or the ceiling of
+// an outlet without box (its level less its own height; no ceiling at level 0).
+void acmdTanemoOutletHeights(B_FigNode* outlet, const ZCO_TanemoQuery& q, double* boxBottom, uint8_t* ceilingFlag,
+                             double* ceiling);
+// The outlet record stored on a figure (replacing the one it had).
+bool acmdTanemoStoreRecord(B_FigNode* node, const tagZ_FigAttrComp_Tanemo& rec);
 void acmdTanemoCompDispCreate();
 int acmdTanemoCompDispReady();
 void acmdTanemoCompDispFree();
 
 int acmdTanemoPlaceStep(tagBCD_IF_Item* item);
+int acmdTanemoChangeStep(tagBCD_IF_Item* item);
 int acmdTanemoPointStep(tagBCD_IF_Item* item);
 int acmdTanemoDragStep(tagBCD_IF_Item* item);
 int acmdTanemoAreaStep(tagBCD_IF_Item* item);
