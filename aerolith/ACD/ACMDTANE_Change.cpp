@@ -242,7 +242,7 @@ void joinedStraights(B_FigNode* node, std::vector<B_FigNode*>* out) {
 
 // The take-off records a change makes stale.
 void dropStaleTakeOff(const ACD_TAnemoDlg& dlg, B_FigNode* outlet) {
-  if (dlg.m_bBoxChanged) {
+  if (dlg.m_bBoxSizeChanged) {
     ACD_HHiroiSizeWHL().Remove(outlet);
     ACD_HHiroiSyoon().Remove(outlet);
   }

@@ -29,6 +29,13 @@ int swap(B_FigNode* node, uint32_t, void* data) {
   for (size_t i = 0; i < d->ports.size(); ++i)
     if (d->ports[i].partner) joined.push_back(d->ports[i].pos);
   for (size_t i = 0; i < d->ports.size(); ++i) hs::fig::disconnect(node, int(i));
+  // The user attributes of its component members (an outlet in its box), in their order.
+  std::vector<std::vector<uint8_t>> memberUser;
+  for (B_FigNode* k : hs::fig::children(node)) {
+    if (!component(k)) continue;
+    auto it = k->data->altAttrs.find(kUserAlt);
+    memberUser.push_back(it == k->data->altAttrs.end() ? std::vector<uint8_t>() : it->second);
+  }
   for (B_FigNode* k : hs::fig::children(node)) hs::fig::deleteFigure(k);
   const FigData& s = *hs::fig::data(other);
   d = hs::fig::data(node);
@@ -54,7 +61,16 @@ int swap(B_FigNode* node, uint32_t, void* data) {
     BOB_CCopyParm parm;
     parm.figures = figs;
     parm.count = 1;
-    if (B_FigNode* c = bobjCopy(sheet, 0, &parm, 0)) baltAttach(node, c, 0);
+    B_FigNode* c = bobjCopy(sheet, 0, &parm, 0);
+    if (!c) continue;
+    baltAttach(node, c, 0);
+    if (component(c)) {
+      c->data->altAttrs.erase(kUserAlt);
+      if (!memberUser.empty()) {
+        if (!memberUser.front().empty()) c->data->altAttrs[kUserAlt] = memberUser.front();
+        memberUser.erase(memberUser.begin());
+      }
+    }
   }
   hs::fig::touch(node);
   hs::fit::join(node);
