@@ -391,7 +391,8 @@ std::vector<ZSDB_SubsetLogRec> exampleImportLog() {
 
 // The air-outlet parts of the outlet placement: every size of every outlet kind, with and
 // without a box where the kind takes one, and the two base boxes (100 mm each way), each about
-// its base point. Grilles are 100 x 100 and are scaled to their size when placed.
+// its base point. Grilles are 100 x 100 and are scaled to their size when placed. An anemostat
+// or pan type without a box has a round duct port at the top of its neck (#25: 250).
 bool writeOutletParts() {
   struct Kind {
     int kind;
@@ -416,6 +417,7 @@ bool writeOutletParts() {
   const int clSlots[13] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20};
   std::vector<std::string> codes, names;
   std::vector<std::tuple<double, double, double>> sizes;   // half length, half width, height
+  std::vector<std::pair<size_t, double>> necks;              // the part's round neck on its top
   auto add = [&](const std::string& code, const std::string& name, double hl, double hw, double h) {
     codes.push_back(code);
     names.push_back(name);
@@ -431,6 +433,8 @@ bool writeOutletParts() {
           std::snprintf(tail, sizeof tail, "%03d", i + 1);
           std::string code = base.substr(0, base.size() - 3) + tail;
           if (box) code[14] = 'B';
+          // An anemostat or pan type without a box takes its round duct at its neck.
+          if (!box) necks.emplace_back(codes.size(), anemoFace[i] - 150);
           add(code, std::string(k.name) + " No." + std::to_string(i + 1), anemoFace[i] / 2.0, anemoFace[i] / 2.0,
               anemoHeight[i]);
         }
@@ -469,7 +473,10 @@ bool writeOutletParts() {
     boxes.push_back({codes[i].c_str(), -hl, -hw, hl, hw, h});
     rows.push_back({{"Q", "1", "1"}, codes[i].c_str(), names[i].c_str(), ""});
   }
-  parts_library::writeComponents(ncp, boxes, {});
+  std::vector<parts_library::Port> ports;
+  for (const auto& [i, neck] : necks)
+    ports.push_back({codes[i].c_str(), 0, 0, std::get<2>(sizes[i]), 0, 0, 1, 3, "DSPI", neck, 0});
+  parts_library::writeComponents(ncp, boxes, ports);
   parts_library::writeLibrary(mdb, rows);
   // The default box sizes: list rows by size index, the grilles their size plus an offset.
   std::string kmt = "default box sizes of the air outlets\r\n";
