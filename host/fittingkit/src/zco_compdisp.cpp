@@ -132,7 +132,15 @@ void shiftLevel(B_FigNode* node, double dz, int depth) {
   FigData* d = hs::fig::data(node);
   for (tagRPT3& p : d->points) p.z += dz;
   for (FigPort& p : d->ports) p.pos.z += dz;
-  for (B_FigNode* k : hs::fig::children(node)) shiftLevel(k, dz, depth + 1);
+  for (B_FigNode* k : hs::fig::children(node)) {
+    shiftLevel(k, dz, depth + 1);
+    // A component inside another (an outlet in its box) keeps its own level with its points.
+    CompInfo c;
+    if (isComponent(k) && readInfo(k, &c)) {
+      c.level += dz;
+      writeInfo(k, c);
+    }
+  }
 }
 
 // A joined port that a change of level or size took away from its partner's port leaves it:
@@ -233,6 +241,9 @@ B_CFormVctPt outline(B_FigNode* part, const tagRPT& at, double angle, const tagR
   return f;
 }
 
+B_FigNode* drawOne(B_FigNode* part, BGB_CSheet* sheet, B_FigNode* owner, const tagRPT& at, double angle,
+                   const tagRPT& base, int depth);
+
 }  // namespace
 
 ZCO_CCompArea::ZCO_CCompArea(B_FigNode* part, const void*) {
@@ -270,8 +281,17 @@ B_FigNode* ZCO_CCompDisp::GetPartNode() const {
   return isComponent(m_part) ? m_part : nullptr;
 }
 
-int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
-  dropPart();
+int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) { return loadPart(code, file, false); }
+
+int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file, int) { return loadPart(code, file, true); }
+
+int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
+  const bool reuse = keep && m_work && hs::fig::drawingSerial(m_work) == m_workSerial;
+  if (!reuse) {
+    dropPart();
+    nodes.clear();
+    curIndex = -1;
+  }
   if (!code || !*code || !file || !*file) return 0;
   CompInfo info{0, 0, 0, 0, 0, 0};
   std::vector<FigPort> ports;
@@ -322,13 +342,18 @@ int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
     hs::logEvent({"diag", e.code(), std::string("component file: ") + e.what(), "", ""});
     return 0;
   }
-  m_work = hs::fig::addDrawing();
-  m_workSerial = hs::fig::drawingSerial(m_work);
+  if (!reuse) {
+    m_work = hs::fig::addDrawing();
+    m_workSerial = hs::fig::drawingSerial(m_work);
+  }
   m_part = hs::fig::createFigure(m_work->firstSheet, kComponentKind);
   if (!m_part) {
     dropPart();
+    nodes.clear();
+    curIndex = -1;
     return 0;
   }
+  m_base = {0, 0};
   FigData* d = hs::fig::data(m_part);
   d->code = code;
   d->points = ownPoints(info);
@@ -340,6 +365,10 @@ int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
   if (row.found) hs::fit::setComponentClass(m_part, row.cls[0].substr(0, 63), row.cls[1].substr(0, 63), row.cls[2].substr(0, 63), row.mark);
   for (size_t i = 0; i < ports.size(); ++i) hs::fig::createFigure(m_work->firstSheet, FIG_KIND_PORT, m_part);
   hs::fig::touch(m_part);
+  if (keep) {
+    nodes.push_back(m_part);
+    curIndex = int32_t(nodes.size()) - 1;
+  }
   return 1;
 }
 
@@ -389,28 +418,42 @@ B_FigNode* ZCO_CCompDisp::DrawProc(BGB_CSheet* sheet, const tagRPT& at, double a
   B_FigNode* part = GetPartNode();
   if (!part || !sheet || !hs::fig::coordinateOk(at.x) || !hs::fig::coordinateOk(at.y) || !std::isfinite(angle))
     return nullptr;
+  B_FigNode* node = drawOne(part, sheet, nullptr, at, angle, m_base, 0);
+  if (!node) return nullptr;
+  hs::fit::join(node);
+  return node;
+}
+
+namespace {
+
+B_FigNode* drawOne(B_FigNode* part, BGB_CSheet* sheet, B_FigNode* owner, const tagRPT& at, double angle,
+                   const tagRPT& base, int depth) {
   const FigData& src = *hs::fig::data(part);
-  B_FigNode* node = hs::fig::createFigure(sheet, kComponentKind);
+  B_FigNode* node = hs::fig::createFigure(sheet, kComponentKind, owner);
   if (!node) return nullptr;
   FigData* d = hs::fig::data(node);
   d->code = src.code;
   d->attrs = src.attrs;
   d->altAttrs = src.altAttrs;   // the layers of its figures
   d->layer = src.layer;
-  for (const tagRPT3& p : src.points) d->points.push_back(turn(at, angle, m_base, p));
+  for (const tagRPT3& p : src.points) d->points.push_back(turn(at, angle, base, p));
   const double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
   for (FigPort p : src.ports) {
-    p.pos = turn(at, angle, m_base, p.pos);
+    p.pos = turn(at, angle, base, p.pos);
     p.dir = {c * p.dir.x - s * p.dir.y, s * p.dir.x + c * p.dir.y, p.dir.z};
     p.partner = 0;
     p.partnerPort = -1;
     d->ports.push_back(p);
   }
   for (size_t i = 0; i < src.ports.size(); ++i) hs::fig::createFigure(sheet, FIG_KIND_PORT, node);
+  if (depth < hs::fig::kMaxFigureDepth)
+    for (B_FigNode* k : hs::fig::children(part))
+      if (isComponent(k)) drawOne(k, sheet, node, at, angle, base, depth + 1);
   hs::fig::touch(node);
-  hs::fit::join(node);
   return node;
 }
+
+}  // namespace
 
 int ZCO_CCompDisp::ExplodeComp(B_FigNode* placed) { return isComponent(placed) ? 1 : 0; }
 
