@@ -1,0 +1,236 @@
+// The outlet table: rows merged by key and kept together by room, the grid of the horizontal and
+// the vertical form with the column widths of the host's list settings, and its lines (each
+// shared edge drawn once, runs of one edge joined) and texts.
+#include "Acl_List.h"
+
+#include <algorithm>
+
+#include "agb_list.h"
+#include "codekit.h"
+#include "figstore.h"
+#include "framekit.h"
+
+void ACL_CSeikikoTable::Insert(const tagACD_SeikikoList& row) {
+  for (tagACD_SeikikoList& r : rows) {
+    if (r.key != row.key) continue;
+    r.outlets.insert(r.outlets.end(), row.outlets.begin(), row.outlets.end());
+    r.boxes.insert(r.boxes.end(), row.boxes.begin(), row.boxes.end());
+    return;
+  }
+  size_t at = rows.size();
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].room == row.room) at = i + 1;
+  rows.insert(rows.begin() + std::ptrdiff_t(at), row);
+  laidOut = false;
+}
+
+void ACL_CSeikikoTable::Init(int rowsN, int cols) {
+  nRows = rowsN;
+  nCols = cols;
+  m_cells.assign(size_t(rowsN * cols), ACL_Cell{});
+  m_colW.assign(size_t(cols), 2 * m_margin * m_scale);
+  m_rowH.assign(size_t(rowsN), (m_textH + 2 * m_margin) * m_scale);
+}
+
+void ACL_CSeikikoTable::SetColumnWidth(int c, int chars) {
+  const int n = std::max(1, chars);
+  m_colW[size_t(c)] = (2 * m_margin + n * m_textW + (n - 1) * m_spacing) * m_scale;
+}
+
+void ACL_CSeikikoTable::Merge(int r0, int c0, int r1, int c1) {
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) {
+      ACL_Cell& cell = At(r, c);
+      if (c > c0) cell.sides[0] = false;
+      if (c < c1) cell.sides[2] = false;
+      if (r > r0) cell.sides[1] = false;
+      if (r < r1) cell.sides[3] = false;
+      if (r != r0 || c != c0) {
+        cell.rowSpan = cell.colSpan = -1;
+        cell.text.clear();
+      }
+    }
+  At(r0, c0).rowSpan = r1 - r0 + 1;
+  At(r0, c0).colSpan = c1 - c0 + 1;
+}
+
+int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
+  laidOut = false;
+  if (rows.empty()) return -1;
+  m_zid = zid;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  m_scale = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
+  tagAGB_List list;
+  agbGetListData(&list);
+  ZGB_CShoki* sh = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
+  const char* unit = sh && sh->general.flowUnitStyle ? "CMH" : "m^U3/h";
+  const int n = int(rows.size());
+  if (format == ACL_TABLE_HORIZONTAL) {
+    Init(n + 1, 6);
+    for (int c = 0; c < 6; ++c) SetColumnWidth(c, list.counts[c]);
+    const char* heads[6] = {"室名", "用途", "名称・形式", "寸法", "風量", "個数"};
+    for (int c = 0; c < 6; ++c) {
+      At(0, c).text = heads[c];
+      At(0, c).base = 2;
+    }
+    At(0, 4).text = std::string("風量(") + unit + ")";
+    std::string room;
+    for (int i = 0; i < n; ++i) {
+      const tagACD_SeikikoList& r = rows[size_t(i)];
+      if (r.room != room) At(i + 1, 0).text = r.room;
+      room = r.room;
+      At(i + 1, 1).text = r.usage;
+      At(i + 1, 2).text = r.type.empty() ? r.name : r.name + " " + r.type;
+      At(i + 1, 3).text = r.size;
+      At(i + 1, 4).text = r.air;
+      At(i + 1, 4).base = 3;
+      At(i + 1, 5).text = std::to_string(r.Count());
+      At(i + 1, 5).base = 3;
+    }
+  } else if (format == ACL_TABLE_VERTICAL) {
+    int groups = 1;
+    for (int i = 1; i < n; ++i)
+      if (rows[size_t(i)].room != rows[size_t(i - 1)].room) ++groups;
+    Init(2 * n + 2 * groups - 1, 3);
+    const int R = list.counts[7], U = list.counts[8], N = list.counts[9], S = list.counts[10], V = list.counts[11],
+              K = list.counts[12];
+    int c0 = std::max(U, N), c1 = std::max(S, V);
+    if (R > c0 + c1 + K) {
+      const int d = R - (c0 + c1 + K);
+      c0 += d / 2 + d % 2;
+      c1 += d / 2;
+    }
+    SetColumnWidth(0, c0);
+    SetColumnWidth(1, c1);
+    SetColumnWidth(2, K);
+    Merge(0, 0, 0, 2);
+    At(0, 0).text = rows[0].room;
+    At(0, 0).base = 2;
+    std::string room = rows[0].room;
+    int j = 1;
+    for (int i = 0; i < n; ++i) {
+      const tagACD_SeikikoList& r = rows[size_t(i)];
+      if (r.room != room) {
+        // a separator row without vertical lines, then the room's title
+        for (int c = 0; c < 3; ++c) At(j, c).sides[0] = At(j, c).sides[2] = false;
+        Merge(j + 1, 0, j + 1, 2);
+        At(j + 1, 0).text = r.room;
+        At(j + 1, 0).base = 2;
+        j += 2;
+        room = r.room;
+      }
+      At(j, 0).text = r.name == "アネモ" ? r.type : (r.type.empty() ? r.name : r.name + " " + r.type);
+      At(j, 0).sides[2] = false;
+      At(j, 1).text = r.size;
+      At(j, 1).base = 3;
+      At(j, 1).sides[0] = false;
+      Merge(j, 2, j + 1, 2);
+      At(j, 2).text = std::to_string(r.Count());
+      At(j, 2).base = 9;
+      At(j + 1, 0).text = r.usage;
+      At(j + 1, 0).sides[2] = false;
+      At(j + 1, 1).text = r.air.empty() ? "" : r.air + unit;
+      At(j + 1, 1).base = 3;
+      At(j + 1, 1).sides[0] = false;
+      j += 2;
+    }
+  } else {
+    return -1;
+  }
+  laidOut = true;
+  return 0;
+}
+
+// Whether the edge on that side of cell (r, c) is drawn: by the cell itself or by the neighbour
+// sharing it (a covered cell draws nothing of its own).
+bool ACL_CSeikikoTable::SideOn(int r, int c, int side) const {
+  auto own = [this](int rr, int cc, int s) {
+    if (rr < 0 || cc < 0 || rr >= nRows || cc >= nCols) return false;
+    return At(rr, cc).sides[s];
+  };
+  switch (side) {
+    case 0: return own(r, c, 0) || own(r, c - 1, 2);
+    case 1: return own(r, c, 1) || own(r - 1, c, 3);
+    case 2: return own(r, c, 2) || own(r, c + 1, 0);
+    default: return own(r, c, 3) || own(r + 1, c, 1);
+  }
+}
+
+int ACL_CSeikikoTable::MakeForm(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
+  if (!laidOut) return -1;
+  BGB_CZum* zum = bgbZidToPtr(m_zid);
+  double height = 0;
+  for (double h : m_rowH) height += h;
+  std::vector<double> xs(size_t(nCols + 1), x), ys(size_t(nRows + 1), y + height);
+  for (int c = 0; c < nCols; ++c) xs[size_t(c + 1)] = xs[size_t(c)] + m_colW[size_t(c)];
+  for (int r = 0; r < nRows; ++r) ys[size_t(r + 1)] = ys[size_t(r)] - m_rowH[size_t(r)];
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    B_CFormVctPt f;
+    f.SetDefault(16);
+    if (zum) f.SetCurrent(16, zum, 1);
+    f.Add(tagRPT3{x1, y1, 0});
+    f.Add(tagRPT3{x2, y2, 0});
+    lines->Entry(f);
+  };
+  // Vertical edges: each column edge walked down, runs of drawn edges joined.
+  for (int k = 0; k <= nCols; ++k) {
+    int start = -1;
+    for (int r = 0; r <= nRows; ++r) {
+      const bool on = r < nRows && (k < nCols ? SideOn(r, k, 0) : SideOn(r, k - 1, 2));
+      if (on && start < 0) start = r;
+      if (!on && start >= 0) {
+        line(xs[size_t(k)], ys[size_t(start)], xs[size_t(k)], ys[size_t(r)]);
+        start = -1;
+      }
+    }
+  }
+  for (int k = 0; k <= nRows; ++k) {
+    int start = -1;
+    for (int c = 0; c <= nCols; ++c) {
+      const bool on = c < nCols && (k < nRows ? SideOn(k, c, 1) : SideOn(k - 1, c, 3));
+      if (on && start < 0) start = c;
+      if (!on && start >= 0) {
+        line(xs[size_t(start)], ys[size_t(k)], xs[size_t(c)], ys[size_t(k)]);
+        start = -1;
+      }
+    }
+  }
+  for (int r = 0; r < nRows; ++r) {
+    for (int c = 0; c < nCols; ++c) {
+      const ACL_Cell& cell = At(r, c);
+      if (cell.rowSpan < 0 || cell.text.empty()) continue;
+      const int r1 = r + cell.rowSpan - 1, c1 = c + cell.colSpan - 1;
+      B_CFormString s(cell.text);
+      if (zum) s.attr.SetCurrent(112, zum, 1);
+      s.str.height = m_textH;
+      s.str.width = m_textW;
+      s.str.spacing = m_spacing;
+      s.str.y = (ys[size_t(r)] + ys[size_t(r1 + 1)]) / 2;
+      uint32_t align = BSTR_ALIGN_MIDDLE;
+      if (cell.base == 2) {
+        s.str.x = (xs[size_t(c)] + xs[size_t(c1 + 1)]) / 2;
+        align |= BSTR_ALIGN_CENTRE;
+      } else if (cell.base == 3 || cell.base == 9) {
+        s.str.x = xs[size_t(c1 + 1)] - m_margin * m_scale;
+        align |= BSTR_ALIGN_RIGHT;
+      } else {
+        s.str.x = xs[size_t(c)] + m_margin * m_scale;
+      }
+      s.str.flags = (s.str.flags & ~(BSTR_ALIGN_CENTRE | BSTR_ALIGN_RIGHT | BSTR_ALIGN_TOP | BSTR_ALIGN_MIDDLE)) | align;
+      texts->push_back(s);
+    }
+  }
+  return 0;
+}
+
+int ACL_CSeikikoTable::CreateFigures(BGB_CSheet* sheet, double x, double y) const {
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  if (!sheet || MakeForm(x, y, &lines, &texts) != 0) return -1;
+  int made = 0;
+  for (B_CListForm::Node* n = lines.GetFirstNode(); n; n = lines.GetNextNode(n))
+    if (bobjCreate(sheet, n->form->kind, 5, n->form, 1)) ++made;
+  for (B_CFormString& s : texts)
+    if (bobjCreate(sheet, FIG_KIND_TEXT, 5, &s, 1)) ++made;
+  return made;
+}
