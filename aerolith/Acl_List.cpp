@@ -9,6 +9,7 @@
 #include "codekit.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "zco_compattr.h"
 
 void ACL_CSeikikoTable::Insert(const tagACD_SeikikoList& row) {
   for (tagACD_SeikikoList& r : rows) {
@@ -24,7 +25,10 @@ void ACL_CSeikikoTable::Insert(const tagACD_SeikikoList& row) {
   laidOut = false;
 }
 
-void ACL_CSeikikoTable::Init(int rowsN, int cols) {
+void ACL_CListTable::Init(int16_t zid, int rowsN, int cols) {
+  m_zid = zid;
+  BGB_CZum* zum = bgbZidToPtr(zid);
+  m_scale = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
   nRows = rowsN;
   nCols = cols;
   m_cells.assign(size_t(rowsN * cols), ACL_Cell{});
@@ -32,12 +36,12 @@ void ACL_CSeikikoTable::Init(int rowsN, int cols) {
   m_rowH.assign(size_t(rowsN), (m_textH + 2 * m_margin) * m_scale);
 }
 
-void ACL_CSeikikoTable::SetColumnWidth(int c, int chars) {
+void ACL_CListTable::SetColumnWidth(int c, int chars) {
   const int n = std::max(1, chars);
   m_colW[size_t(c)] = (2 * m_margin + n * m_textW + (n - 1) * m_spacing) * m_scale;
 }
 
-void ACL_CSeikikoTable::Merge(int r0, int c0, int r1, int c1) {
+void ACL_CListTable::Merge(int r0, int c0, int r1, int c1) {
   for (int r = r0; r <= r1; ++r)
     for (int c = c0; c <= c1; ++c) {
       ACL_Cell& cell = At(r, c);
@@ -57,16 +61,14 @@ void ACL_CSeikikoTable::Merge(int r0, int c0, int r1, int c1) {
 int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
   laidOut = false;
   if (rows.empty()) return -1;
-  m_zid = zid;
   BGB_CZum* zum = bgbZidToPtr(zid);
-  m_scale = zum && zum->scaleDen > 0 ? zum->scaleDen : 1.0;
   tagAGB_List list;
   agbGetListData(&list);
   ZGB_CShoki* sh = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
   const char* unit = sh && sh->general.flowUnitStyle ? "CMH" : "m^U3/h";
   const int n = int(rows.size());
   if (format == ACL_TABLE_HORIZONTAL) {
-    Init(n + 1, 6);
+    Init(zid, n + 1, 6);
     for (int c = 0; c < 6; ++c) SetColumnWidth(c, list.counts[c]);
     const char* heads[6] = {"室名", "用途", "名称・形式", "寸法", "風量", "個数"};
     for (int c = 0; c < 6; ++c) {
@@ -91,7 +93,7 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
     int groups = 1;
     for (int i = 1; i < n; ++i)
       if (rows[size_t(i)].room != rows[size_t(i - 1)].room) ++groups;
-    Init(2 * n + 2 * groups - 1, 3);
+    Init(zid, 2 * n + 2 * groups - 1, 3);
     const int R = list.counts[7], U = list.counts[8], N = list.counts[9], S = list.counts[10], V = list.counts[11],
               K = list.counts[12];
     int c0 = std::max(U, N), c1 = std::max(S, V);
@@ -143,7 +145,7 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
 
 // Whether the edge on that side of cell (r, c) is drawn: by the cell itself or by the neighbour
 // sharing it (a covered cell draws nothing of its own).
-bool ACL_CSeikikoTable::SideOn(int r, int c, int side) const {
+bool ACL_CListTable::SideOn(int r, int c, int side) const {
   auto own = [this](int rr, int cc, int s) {
     if (rr < 0 || cc < 0 || rr >= nRows || cc >= nCols) return false;
     return At(rr, cc).sides[s];
@@ -156,7 +158,7 @@ bool ACL_CSeikikoTable::SideOn(int r, int c, int side) const {
   }
 }
 
-int ACL_CSeikikoTable::MakeForm(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
+int ACL_CListTable::MakeForm(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
   if (!laidOut) return -1;
   BGB_CZum* zum = bgbZidToPtr(m_zid);
   double height = 0;
@@ -223,7 +225,7 @@ int ACL_CSeikikoTable::MakeForm(double x, double y, B_CListForm* lines, std::vec
   return 0;
 }
 
-int ACL_CSeikikoTable::CreateFigures(BGB_CSheet* sheet, double x, double y) const {
+int ACL_CListTable::CreateFigures(BGB_CSheet* sheet, double x, double y) const {
   B_CListForm lines;
   std::vector<B_CFormString> texts;
   if (!sheet || MakeForm(x, y, &lines, &texts) != 0) return -1;
@@ -233,4 +235,97 @@ int ACL_CSeikikoTable::CreateFigures(BGB_CSheet* sheet, double x, double y) cons
   for (B_CFormString& s : texts)
     if (bobjCreate(sheet, FIG_KIND_TEXT, 5, &s, 1)) ++made;
   return made;
+}
+
+// ---- the fixture table ----------------------------------------------------------------------------
+
+bool acdCtableIsFixture(B_FigNode* figure) {
+  if (!figure || bfigIsAlive(figure) != 1 || (figure->kind & 0xFFFFu) != FIG_KIND_COMPONENT) return false;
+  const uint32_t sub = bfigHandleID(figure) >> 16;
+  return sub == 5 || sub == 0;
+}
+
+namespace {
+
+bool keyLess(const tagACL_KiguListItem& a, const tagACL_KiguListItem& b) {
+  const int c = a.classification.compare(b.classification);
+  return c < 0 || (c == 0 && a.name.compare(b.name) < 0);
+}
+
+std::string fullWidthDigits(int v) {
+  static const char* const kDigits[10] = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
+  std::string out;
+  for (char ch : std::to_string(v)) out += ch >= '0' && ch <= '9' ? kDigits[ch - '0'] : std::string(1, ch);
+  return out;
+}
+
+}  // namespace
+
+void ACL_CKiguTable::Gather(const std::vector<B_FigNode*>& fixtures) {
+  std::vector<tagACL_KiguListItem> classified, other;
+  for (B_FigNode* f : fixtures) {
+    if (!acdCtableIsFixture(f)) continue;
+    tagACL_KiguListItem row;
+    row.nodes.push_back(f);
+    char name[ZCO_NAME_BYTES] = {0};
+    if (bobjSend(f, ZCO_MSG_NAME_GET, name) == 0) row.name = name;
+    ZCO_CompClass cls{};
+    if (bobjSend(f, ZCO_MSG_CLASS_GET, &cls) == 0)
+      row.classification = cls.small[0] ? cls.small : cls.middle[0] ? cls.middle : cls.large;
+    std::vector<tagACL_KiguListItem>& into = row.classification.empty() ? other : classified;
+    bool merged = false;
+    for (tagACL_KiguListItem& r : into) {
+      if (r.classification == row.classification && r.name == row.name) {
+        ++r.count;
+        r.nodes.push_back(f);
+        merged = true;
+        break;
+      }
+    }
+    if (!merged) into.push_back(row);
+  }
+  std::stable_sort(classified.begin(), classified.end(), keyLess);
+  std::stable_sort(other.begin(), other.end(), keyLess);
+  rows = classified;
+  rows.insert(rows.end(), other.begin(), other.end());
+  laidOut = false;
+}
+
+int ACL_CKiguTable::Layout(int16_t zid, const int counts[4]) {
+  laidOut = false;
+  if (rows.empty()) return -1;
+  const int n = int(rows.size());
+  Init(zid, n + 2, 4);
+  for (int c = 0; c < 4; ++c) SetColumnWidth(c, counts[c]);
+  Merge(0, 0, 0, 3);
+  At(0, 0).text = "衛生器具表";
+  const char* heads[4] = {"分類", "器具名称", "個数", "備考"};
+  for (int c = 0; c < 4; ++c) {
+    At(1, c).text = heads[c];
+    At(1, c).base = 2;
+  }
+  for (int k = 0; k < n; ++k) {
+    const tagACL_KiguListItem& r = rows[size_t(k)];
+    if (k == 0 || r.classification != rows[size_t(k - 1)].classification)
+      At(k + 2, 0).text = r.classification.empty() ? "その他の部品" : r.classification;
+    At(k + 2, 1).text = r.name;
+    At(k + 2, 2).text = fullWidthDigits(r.count);
+    At(k + 2, 2).base = 3;
+  }
+  laidOut = true;
+  return 0;
+}
+
+bool ACL_CKiguTable::Refresh() {
+  for (auto it = rows.begin(); it != rows.end();) {
+    std::vector<B_FigNode*> keep;
+    for (B_FigNode* f : it->nodes)
+      if (f && bfigIsAlive(f) == 1) keep.push_back(f);
+    it->nodes = keep;
+    it->count = int(keep.size());
+    if (it->count == 0) it = rows.erase(it);
+    else ++it;
+  }
+  laidOut = false;
+  return !rows.empty();
 }

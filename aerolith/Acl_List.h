@@ -36,28 +36,25 @@ struct ACL_Cell {
   int rowSpan = 1, colSpan = 1;
 };
 
-class ACL_CSeikikoTable {
+// The grid of a list table: cells laid out in rows and columns of the drawing's text size, and its
+// lines and texts placed at an origin.
+class ACL_CListTable {
  public:
-  // Adds a row to the rows of its room (after the room's last row), or counts the figures into
-  // the row of the same key.
-  void Insert(const tagACD_SeikikoList& row);
-  // Lays the grid out for the drawing in a form; 0, or -1 for an empty table or a form that is
-  // not built.
-  int Layout(int16_t zid, int format);
+  virtual ~ACL_CListTable() = default;
   // The lines and texts of the laid-out grid with its bottom-left corner at (x, y); 0, or -1
   // before the table is laid out.
   int MakeForm(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const;
   // The table's figures in the sheet; the number made, -1 before the table is laid out.
   int CreateFigures(BGB_CSheet* sheet, double x, double y) const;
 
-  std::vector<tagACD_SeikikoList> rows;
   bool laidOut = false;
   int nRows = 0, nCols = 0;
 
- private:
+ protected:
   ACL_Cell& At(int r, int c) { return m_cells[size_t(r * nCols + c)]; }
   const ACL_Cell& At(int r, int c) const { return m_cells[size_t(r * nCols + c)]; }
-  void Init(int rows, int cols);
+  // An empty grid for the drawing: every cell with its four sides.
+  void Init(int16_t zid, int rows, int cols);
   void Merge(int r0, int c0, int r1, int c1);
   void SetColumnWidth(int c, int chars);
   bool SideOn(int r, int c, int side) const;
@@ -67,3 +64,40 @@ class ACL_CSeikikoTable {
   double m_scale = 1, m_textH = 3.5, m_textW = 3.5, m_spacing = 0, m_margin = 1;
   int16_t m_zid = 0;
 };
+
+class ACL_CSeikikoTable : public ACL_CListTable {
+ public:
+  // Adds a row to the rows of its room (after the room's last row), or counts the figures into
+  // the row of the same key.
+  void Insert(const tagACD_SeikikoList& row);
+  // Lays the grid out for the drawing in a form; 0, or -1 for an empty table or a form that is
+  // not built.
+  int Layout(int16_t zid, int format);
+
+  std::vector<tagACD_SeikikoList> rows;
+};
+
+// One row of the fixture table: fixtures of one classification and name, with their count.
+struct tagACL_KiguListItem {
+  std::string classification, name, remarks;
+  int count = 1;
+  std::vector<B_FigNode*> nodes;
+};
+
+// The sanitary fixture table ("衛生器具表").
+class ACL_CKiguTable : public ACL_CListTable {
+ public:
+  // Rows grouped by classification and name: the classified rows first, each group in the
+  // order of its key, then the rows without classification.
+  void Gather(const std::vector<B_FigNode*>& fixtures);
+  // Lays the grid out with the column counts (classification, name, count, remarks in full-width
+  // characters); 0, or -1 without rows.
+  int Layout(int16_t zid, const int counts[4]);
+  // Drops figures that are gone, and rows left without figures; true when rows remain.
+  bool Refresh();
+
+  std::vector<tagACL_KiguListItem> rows;
+};
+
+// Whether a figure counts as a fixture (a part figure of sub-kind 5 or 0).
+bool acdCtableIsFixture(B_FigNode* figure);

@@ -9,6 +9,7 @@
 
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
+#include "ACD_LIST2.h"
 #include "ACD_SLst.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -20,6 +21,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "stepkit.h"
+#include "agb_list.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdList");
 
@@ -358,5 +360,228 @@ int acmdCtableOutletStep(tagBCD_IF_Item* item) {
   }
 }
 
+// ---- step 502: the fixture table ---------------------------------------------------------------
+
+namespace {
+
+struct FixtureState {
+  ACL_CKiguTable* table = nullptr;
+  ACD_LIST2* panel = nullptr;
+  RECT panelRect{-1, 0, 0, 0};   // kept across runs
+  int16_t tableZid = 0;
+  tagRPT origin{0, 0};
+};
+FixtureState s_fix;
+
+const bool kFixRegistered = [] {
+  lsysRegisterExitProc([] {
+    delete s_fix.table;
+    delete s_fix.panel;
+    s_fix = FixtureState{};
+  });
+  return true;
+}();
+
+int acmdCtableFixtureFilter(B_FigNode* figure, void*) { return acdCtableIsFixture(figure) ? 1 : 0; }
+
+int acmdCtableFixtureSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  BGB_sCSel.OverLapDefSelCnd();
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(FIG_KIND_COMPONENT, 1);
+  BGB_sCSel.SetSelCheckFunc(0, &acmdCtableFixtureFilter, 1);
+  if (rec && rec->pickDefs) rec->pickDefs[rec->curInput].flag = 1;
+  return 0;
+}
+
+int acmdCtableFixtureSelEnd(tagBCD_IF_Item*, tagBCD_WIZD_Save*) { return 0; }
+
+bool fixtureCounts(int counts[4]) {
+  if (!s_fix.panel || !s_fix.panel->HasWindow()) {
+    tagAGB_List list;
+    agbGetListData(&list);
+    counts[0] = list.counts[24];
+    counts[1] = list.counts[21];
+    counts[2] = list.counts[22];
+    counts[3] = list.counts[23];
+    return true;
+  }
+  if (s_fix.panel->Validate() == -1) return false;
+  s_fix.panel->Counts(counts);
+  return true;
+}
+
+int acmdCtableFixtureRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  const int16_t zid = BGB_sCSys.curZid;
+  tagRPT m;
+  int counts[4];
+  if (!s_fix.table || s_fix.table->rows.empty() || !bclbGetMousePos(&m, zid)) return 0;
+  // Counts the panel refuses show nothing.
+  if ((s_fix.panel && !s_fix.panel->CountsValid()) || !fixtureCounts(counts) || s_fix.table->Layout(zid, counts) != 0) return 0;
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  if (s_fix.table->MakeForm(m.x, m.y, &lines, &texts) == 0) brubberDraw(zid, &lines, 0, 0);
+  return 0;
+}
+
+constexpr int kFixInputs = 2;
+tagBCD_PromptDef s_fxPrompts[kFixInputs];
+tagBCD_PickDef s_fxPicks[kFixInputs];
+tagBCD_InputDef s_fxInputs[kFixInputs];
+tagBCD_InputWork s_fxWork[kFixInputs];
+tagBCD_SelDef s_fxSel[kFixInputs];
+tagBCD_InputItem s_fxItems[kFixInputs];
+
+tagBCD_WIZD_Save s_fxRec = [] {
+  tagBCD_WIZD_Save w{};
+  acmdBindStepRecord(w, acmdSteps_ctable, sizeof(tagBCD_WIZD_Save), s_fxPrompts, s_fxPicks, s_fxInputs, s_fxWork,
+                     s_fxSel, s_fxItems);
+  s_fxPrompts[0] = {1, 4, 0, 0, 0, 0x43, 0};
+  s_fxSel[0] = {0x300, &acmdCtableFixtureSelCond, nullptr, nullptr, &acmdCtableFixtureSelEnd, 0};
+  s_fxPrompts[1] = {1, 1, 0, 0, 0x09000201, 0x4206, 0};
+  s_fxInputs[1].mode = 0x100;
+  s_fxInputs[1].func1 = &acmdCtableFixtureRubber;
+  for (int i = 0; i < kFixInputs; ++i) {
+    s_fxPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
+    s_fxInputs[i].head[1] = 1;
+  }
+  return w;
+}();
+
+void dropPanel() {
+  if (!s_fix.panel) return;
+  if (s_fix.panel->HasWindow()) s_fix.panelRect = s_fix.panel->WindowRect();
+  s_fix.panel->DestroyWindow();
+  delete s_fix.panel;
+  s_fix.panel = nullptr;
+}
+
+void fixtureFinish() {
+  if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+  delete s_fix.table;
+  s_fix.table = nullptr;
+  dropPanel();
+  BGB_sCSel.SetSelCheckFunc(0, nullptr, 0);
+  bselExecSelFreeAll();
+}
+
+// The fixtures of the selection into the table's rows (the other figures leave the selection);
+// the number of fixtures, -1 when the selection cannot be read.
+int gatherFixtures() {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return -1;
+  std::vector<B_FigNode*> sel, fixtures;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) sel.push_back(f);
+  if (bselGetSelFigEnd(h) != 0) {
+    bselExecSelFreeAll();
+    return -1;
+  }
+  for (B_FigNode* f : sel) {
+    if (acdCtableIsFixture(f)) fixtures.push_back(f);
+    else bselExecSelect(zidOf(f), f, 0);
+  }
+  s_fix.table->Gather(fixtures);
+  return int(fixtures.size());
+}
+
+int32_t fixtureCreate() {
+  if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+  tagAGB_List list;
+  int counts[4];
+  BGB_CZum* zum = bgbZidToPtr(s_fix.tableZid);
+  if (s_fix.table && zum && zum->firstSheet && fixtureCounts(counts) &&
+      s_fix.table->Layout(s_fix.tableZid, counts) == 0) {
+    {
+      ACC_CMainDataGuard guard(0, 1);
+      s_fix.table->CreateFigures(zum->firstSheet, s_fix.origin.x, s_fix.origin.y);
+    }
+    // The next table starts with these column widths.
+    agbGetListData(&list);
+    list.counts[24] = counts[0];
+    list.counts[21] = counts[1];
+    list.counts[22] = counts[2];
+    list.counts[23] = counts[3];
+    agbSetListData(list);
+  }
+  fixtureFinish();
+  s_fix.table = new ACL_CKiguTable();
+  s_fix.tableZid = 0;
+  bwndRedrawCmd(BGB_sCSys.curZid);
+  return ACMD_ANS_EXEC;
+}
+
+void showPanel() {
+  if (!s_fix.panel) {
+    tagAGB_List list;
+    agbGetListData(&list);
+    s_fix.panel = new ACD_LIST2();
+    s_fix.panel->m_class = list.counts[24];
+    s_fix.panel->m_name = list.counts[21];
+    s_fix.panel->m_count = list.counts[22];
+    s_fix.panel->m_remarks = list.counts[23];
+    s_fix.panel->SetRectPtr(&s_fix.panelRect);
+    s_fix.panel->Create(ACD_LIST2_TEMPLATE, bwndGetMainFrame());
+  }
+  s_fix.panel->ShowWindow(SW_SHOWNOACTIVATE);
+  BGB_sCSys.cmdBarWord = 1;
+  accFocusMainWnd();
+}
+
+int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (rec->curInput == 0) {
+    if (ev & kCancel) return ACMD_ANS_CANCELLED;
+    const int n = gatherFixtures();
+    if (n <= 0) return kRefuse;
+    showPanel();
+    return ACMD_ANS_TAKEN;
+  }
+  if (ev & kCancel) {
+    if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+    if (s_fix.table) s_fix.table->rows.clear();
+    if (s_fix.panel) s_fix.panel->ShowWindow(SW_HIDE);
+    bselExecSelFreeAll();
+    return ACMD_ANS_CANCELLED;
+  }
+  int counts[4];
+  if (!(ev & 0x1) || !fixtureCounts(counts)) return kRefuse;
+  s_fix.origin = BGB_sParmData.point;
+  s_fix.tableZid = item->word1 ? item->word1 : BGB_sCSys.curZid;
+  return ACMD_ANS_TAKEN;
+}
+
+}  // namespace
+
+int acmdCtableFixtureStep(tagBCD_IF_Item* item) {
+  tagBCD_WIZD_Save* rec = &s_fxRec;
+  const int a = bclbWizdStart(item, rec);
+  if (a == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (a != 0) return bclbWizdEndTrue(item, rec, a, 0, 0);
+  auto end = [&](int32_t w) { return bclbWizdEndTrue(item, rec, w, 0, 0); };
+  switch (item->counter) {
+    case BCD_PHASE_START:
+      delete s_fix.table;
+      s_fix.table = new ACL_CKiguTable();
+      s_fix.tableZid = 0;
+      BGB_sCSys.cmdBarWord = 1;
+      return end(ACMD_ANS_START);
+    case BCD_PHASE_INPUT:
+      if (rec->curInput >= kFixInputs) return end(fixtureCreate());
+      return end(fixtureInput(item, rec));
+    case BCD_PHASE_EXEC: return end(fixtureCreate());
+    case BCD_PHASE_END:
+      fixtureFinish();
+      return end(ACMD_ANS_END);
+    case BCD_PHASE_SUSPEND:
+      if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+      if (s_fix.panel) s_fix.panel->ShowWindow(SW_HIDE);
+      return end(ACMD_ANS_SUSPEND);
+    case BCD_PHASE_RESUME:
+      if (s_fix.panel && s_fix.table && s_fix.table->Refresh()) showPanel();
+      return end(ACMD_ANS_RESUME);
+    default: return 0;
+  }
+}
+
 ACMD_STEP(ctable, 501, acmdCtableOutletStep);
+ACMD_STEP(ctable, 502, acmdCtableFixtureStep);
 ACMD_STEP_SOURCE(ctable);
