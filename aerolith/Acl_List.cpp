@@ -32,6 +32,7 @@ void ACL_CListTable::Init(int16_t zid, int rowsN, int cols) {
   nRows = rowsN;
   nCols = cols;
   m_cells.assign(size_t(rowsN * cols), ACL_Cell{});
+  m_rowMap.assign(size_t(rowsN), -1);
   m_colW.assign(size_t(cols), 2 * m_margin * m_scale);
   m_rowH.assign(size_t(rowsN), (m_textH + 2 * m_margin) * m_scale);
 }
@@ -79,6 +80,7 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
     std::string room;
     for (int i = 0; i < n; ++i) {
       const tagACD_SeikikoList& r = rows[size_t(i)];
+      m_rowMap[size_t(i + 1)] = i;
       if (r.room != room) At(i + 1, 0).text = r.room;
       room = r.room;
       At(i + 1, 1).text = r.usage;
@@ -108,6 +110,7 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
     Merge(0, 0, 0, 2);
     At(0, 0).text = rows[0].room;
     At(0, 0).base = 2;
+    m_rowMap[0] = 0;
     std::string room = rows[0].room;
     int j = 1;
     for (int i = 0; i < n; ++i) {
@@ -118,9 +121,11 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
         Merge(j + 1, 0, j + 1, 2);
         At(j + 1, 0).text = r.room;
         At(j + 1, 0).base = 2;
+        m_rowMap[size_t(j + 1)] = i;
         j += 2;
         room = r.room;
       }
+      m_rowMap[size_t(j)] = m_rowMap[size_t(j + 1)] = i;
       At(j, 0).text = r.name == "アネモ" ? r.type : (r.type.empty() ? r.name : r.name + " " + r.type);
       At(j, 0).sides[2] = false;
       At(j, 1).text = r.size;
@@ -139,8 +144,139 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
   } else {
     return -1;
   }
+  m_format = format;
   laidOut = true;
   return 0;
+}
+
+// ---- row moves ------------------------------------------------------------------------------------
+
+int ACL_CSeikikoTable::GetMoveRange(tagACL_ListSel& sel) const {
+  if (!laidOut || sel.row < 0 || sel.column < 0) return 0;
+  sel.Reset();
+  const int r = sel.row, c = sel.column, n = int(rows.size());
+  const int m = RecordOfRow(r);
+  if (m < 0 || m >= n) return 0;
+  const std::string& room = rows[size_t(m)].room;
+  if (m_format == ACL_TABLE_HORIZONTAL) {
+    int f = m + 1, l = m + 1;
+    while (f > 1 && rows[size_t(f - 2)].room == room) --f;
+    while (l < n && rows[size_t(l)].room == room) ++l;
+    if (c == 0) {
+      if (f == 1 && l == n) return 0;
+      sel.canUp = f != 1;
+      sel.canDown = l != n;
+      sel.group = 1;
+      sel.firstRow = f;
+      sel.lastRow = l;
+      sel.firstColumn = 0;
+      sel.lastColumn = nCols - 1;
+    } else {
+      if (f == l) return 0;
+      sel.canUp = f != r;
+      sel.canDown = l != r;
+      sel.firstRow = sel.lastRow = r;
+      sel.firstColumn = 1;
+      sel.lastColumn = nCols - 1;
+    }
+  } else {
+    // the rows of the room: its title to its last outlet row
+    int f = r, l = r;
+    auto sameRoom = [&](int row) {
+      const int rec = RecordOfRow(row);
+      return rec >= 0 && rows[size_t(rec)].room == room;
+    };
+    while (f > 0 && sameRoom(f - 1)) --f;
+    while (l < nRows - 1 && sameRoom(l + 1)) ++l;
+    const bool title = At(r, 0).colSpan == nCols;
+    if (title) {
+      if (f == 0 && l == nRows - 1) return 0;
+      sel.canUp = f != 0;
+      sel.canDown = l != nRows - 1;
+      sel.group = 1;
+      sel.firstRow = f;
+      sel.lastRow = l;
+    } else {
+      if (l == f + 2) return 0;
+      sel.canUp = r != f + 1 && r != f + 2;
+      sel.canDown = r != l && r != l - 1;
+      if (RecordOfRow(r + 1) == m && At(r + 1, 0).colSpan != nCols && (r - f) % 2 == 1) {
+        sel.firstRow = r;
+        sel.lastRow = r + 1;
+      } else if (RecordOfRow(r - 1) == m) {
+        sel.firstRow = r - 1;
+        sel.lastRow = r;
+      } else {
+        return 0;
+      }
+    }
+    sel.firstColumn = 0;
+    sel.lastColumn = nCols - 1;
+  }
+  return sel.canUp || sel.canDown ? 1 : 0;
+}
+
+namespace {
+
+// The first and the last grid row that show a record.
+int firstRowOf(const ACL_CListTable& t, int record) {
+  for (int r = 0; r < t.nRows; ++r)
+    if (t.RecordOfRow(r) == record) return r;
+  return -1;
+}
+int lastRowOf(const ACL_CListTable& t, int record) {
+  for (int r = t.nRows - 1; r >= 0; --r)
+    if (t.RecordOfRow(r) == record) return r;
+  return -1;
+}
+
+}  // namespace
+
+int ACL_CSeikikoTable::MoveUp(const tagACL_ListSel& sel) {
+  if (!sel.canUp) return 0;
+  const int a = RecordOfRow(sel.firstRow), z = RecordOfRow(sel.lastRow);
+  if (a < 1 || z < a) return 0;
+  if (sel.group) {
+    int s = a - 1;
+    while (s > 0 && rows[size_t(s - 1)].room == rows[size_t(a - 1)].room) --s;
+    pendingRow = firstRowOf(*this, s);
+    for (int k = 0; k < z - a + 1; ++k) {
+      tagACD_SeikikoList moved = rows[size_t(z)];
+      rows.erase(rows.begin() + z);
+      rows.insert(rows.begin() + s, moved);
+    }
+  } else {
+    if (rows[size_t(a - 1)].room != rows[size_t(a)].room) return 0;
+    pendingRow = firstRowOf(*this, a - 1) + (sel.lastRow - sel.firstRow);
+    std::swap(rows[size_t(a)], rows[size_t(a - 1)]);
+  }
+  pendingColumn = sel.column;
+  pending = 1;
+  return 1;
+}
+
+int ACL_CSeikikoTable::MoveDown(const tagACL_ListSel& sel) {
+  if (!sel.canDown) return 0;
+  const int n = int(rows.size());
+  const int a = RecordOfRow(sel.firstRow), z = RecordOfRow(sel.lastRow);
+  if (a < 0 || z < a || z >= n - 1) return 0;
+  if (sel.group) {
+    int t = z + 1;
+    while (t < n && rows[size_t(t)].room == rows[size_t(z + 1)].room) ++t;
+    pendingRow = sel.firstRow + (lastRowOf(*this, t - 1) - sel.lastRow);
+    for (int k = 0; k < z - a + 1; ++k) {
+      tagACD_SeikikoList moved = rows[size_t(a)];
+      rows.insert(rows.begin() + t, moved);
+      rows.erase(rows.begin() + a);
+    }
+  } else {
+    if (rows[size_t(a + 1)].room != rows[size_t(a)].room) return 0;
+    pendingRow = sel.firstRow + (lastRowOf(*this, a + 1) - sel.lastRow);
+    std::swap(rows[size_t(a)], rows[size_t(a + 1)]);
+  }
+  pendingColumn = sel.column;
+  pending = 1;
+  return 1;
 }
 
 // Whether the edge on that side of cell (r, c) is drawn: by the cell itself or by the neighbour
@@ -158,14 +294,53 @@ bool ACL_CListTable::SideOn(int r, int c, int side) const {
   }
 }
 
+void ACL_CListTable::Edges(double x, double y, std::vector<double>* xs, std::vector<double>* ys) const {
+  double height = 0;
+  for (double h : m_rowH) height += h;
+  xs->assign(size_t(nCols + 1), x);
+  ys->assign(size_t(nRows + 1), y + height);
+  for (int c = 0; c < nCols; ++c) (*xs)[size_t(c + 1)] = (*xs)[size_t(c)] + m_colW[size_t(c)];
+  for (int r = 0; r < nRows; ++r) (*ys)[size_t(r + 1)] = (*ys)[size_t(r)] - m_rowH[size_t(r)];
+}
+
+int ACL_CListTable::HitCell(double x, double y, const tagRPT& at, int* row, int* column) const {
+  *row = *column = -1;
+  if (!laidOut) return 0;
+  std::vector<double> xs, ys;
+  Edges(x, y, &xs, &ys);
+  for (int r = 0; r < nRows; ++r) {
+    for (int c = 0; c < nCols; ++c) {
+      const ACL_Cell& cell = At(r, c);
+      if (cell.rowSpan < 0) continue;
+      const int r1 = r + cell.rowSpan - 1, c1 = c + cell.colSpan - 1;
+      if (at.x >= xs[size_t(c)] && at.x <= xs[size_t(c1 + 1)] && at.y <= ys[size_t(r)] && at.y >= ys[size_t(r1 + 1)]) {
+        *row = r;
+        *column = c;
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
+bool ACL_CListTable::BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outline) const {
+  if (!laidOut || sel.firstRow < 0 || sel.firstColumn < 0) return false;
+  std::vector<double> xs, ys;
+  Edges(sel.x, sel.y, &xs, &ys);
+  const int r1 = sel.lastRow < 0 ? sel.firstRow : sel.lastRow, c1 = sel.lastColumn < 0 ? sel.firstColumn : sel.lastColumn;
+  const double x0 = xs[size_t(sel.firstColumn)], x1 = xs[size_t(c1 + 1)], y0 = ys[size_t(sel.firstRow)],
+               y1 = ys[size_t(r1 + 1)];
+  outline->SetDefault(56);
+  for (const tagRPT3& p : {tagRPT3{x0, y0, 0}, tagRPT3{x1, y0, 0}, tagRPT3{x1, y1, 0}, tagRPT3{x0, y1, 0}, tagRPT3{x0, y0, 0}})
+    outline->Add(p);
+  return true;
+}
+
 int ACL_CListTable::MakeForm(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const {
   if (!laidOut) return -1;
   BGB_CZum* zum = bgbZidToPtr(m_zid);
-  double height = 0;
-  for (double h : m_rowH) height += h;
-  std::vector<double> xs(size_t(nCols + 1), x), ys(size_t(nRows + 1), y + height);
-  for (int c = 0; c < nCols; ++c) xs[size_t(c + 1)] = xs[size_t(c)] + m_colW[size_t(c)];
-  for (int r = 0; r < nRows; ++r) ys[size_t(r + 1)] = ys[size_t(r)] - m_rowH[size_t(r)];
+  std::vector<double> xs, ys;
+  Edges(x, y, &xs, &ys);
   auto line = [&](double x1, double y1, double x2, double y2) {
     B_CFormVctPt f;
     f.SetDefault(16);

@@ -36,6 +36,20 @@ struct ACL_Cell {
   int rowSpan = 1, colSpan = 1;
 };
 
+// A picked cell of a shown table and the block of rows that can move with it.
+struct tagACL_ListSel {
+  int row = -1, column = -1;
+  int firstRow = -1, firstColumn = -1, lastRow = -1, lastColumn = -1;
+  double x = 0, y = 0;   // the table's bottom-left corner
+  int canUp = 0, canDown = 0;
+  int group = 0;         // 1 a whole room or classification, 0 one row
+  // The block and the flags cleared; the picked cell stays.
+  void Reset() {
+    firstRow = firstColumn = lastRow = lastColumn = -1;
+    canUp = canDown = group = 0;
+  }
+};
+
 // The grid of a list table: cells laid out in rows and columns of the drawing's text size, and its
 // lines and texts placed at an origin.
 class ACL_CListTable {
@@ -46,11 +60,21 @@ class ACL_CListTable {
   int MakeForm(double x, double y, B_CListForm* lines, std::vector<B_CFormString>* texts) const;
   // The table's figures in the sheet; the number made, -1 before the table is laid out.
   int CreateFigures(BGB_CSheet* sheet, double x, double y) const;
+  // The cell under a point of the table placed at (x, y) (a merged cell by its whole span): 1 and
+  // the cell's row and column, else 0 and -1.
+  int HitCell(double x, double y, const tagRPT& at, int* row, int* column) const;
+  // The outline of the block of `sel` in the table placed at (sel.x, sel.y); false without one.
+  bool BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outline) const;
+  // The record a grid row shows, -1 for a heading or separator row.
+  int RecordOfRow(int r) const { return r >= 0 && r < int(m_rowMap.size()) ? m_rowMap[size_t(r)] : -1; }
 
   bool laidOut = false;
   int nRows = 0, nCols = 0;
+  // After a move: the cell that shows the moved block again, until the caller has shown it.
+  int pendingRow = -1, pendingColumn = -1, pending = 0;
 
  protected:
+  void Edges(double x, double y, std::vector<double>* xs, std::vector<double>* ys) const;
   ACL_Cell& At(int r, int c) { return m_cells[size_t(r * nCols + c)]; }
   const ACL_Cell& At(int r, int c) const { return m_cells[size_t(r * nCols + c)]; }
   // An empty grid for the drawing: every cell with its four sides.
@@ -60,6 +84,7 @@ class ACL_CListTable {
   bool SideOn(int r, int c, int side) const;
 
   std::vector<ACL_Cell> m_cells;
+  std::vector<int> m_rowMap;
   std::vector<double> m_colW, m_rowH;
   double m_scale = 1, m_textH = 3.5, m_textW = 3.5, m_spacing = 0, m_margin = 1;
   int16_t m_zid = 0;
@@ -73,8 +98,19 @@ class ACL_CSeikikoTable : public ACL_CListTable {
   // Lays the grid out for the drawing in a form; 0, or -1 for an empty table or a form that is
   // not built.
   int Layout(int16_t zid, int format);
+  // Lays the table out again in its last form (after a move).
+  int Relayout() { return Layout(m_zid, m_format); }
+  // The block that moves with the picked cell of `sel` and whether it can move; 1 when it can.
+  int GetMoveRange(tagACL_ListSel& sel) const;
+  // The block one place up or down (a room before or after the room next to it, a row within its
+  // room); 1 when it moved, with the pending cell set.
+  int MoveUp(const tagACL_ListSel& sel);
+  int MoveDown(const tagACL_ListSel& sel);
 
   std::vector<tagACD_SeikikoList> rows;
+
+ private:
+  int m_format = 0;
 };
 
 // One row of the fixture table: fixtures of one classification and name, with their count.

@@ -10,6 +10,7 @@
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD_LIST2.h"
+#include "ACD_LstUpDn.h"
 #include "ACD_SLst.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
@@ -40,12 +41,16 @@ struct OutletState {
   int format = 0;                      // kept across runs
   int16_t tableZid = 0;
   tagRPT origin{0, 0};
+  ACD_CListUpDnDlg* rowPanel = nullptr;
+  tagACL_ListSel sel;
+  BDP_HTEMP preview = 0, highlight = 0;
 };
 OutletState s_out;
 
 const bool kRegistered = [] {
   lsysRegisterExitProc([] {
     delete s_out.table;
+    delete s_out.rowPanel;
     s_out = OutletState{};
   });
   return true;
@@ -74,6 +79,49 @@ void reselectOutlets() {
 }
 
 void cancelled() { bgbMsgNotify(63, 0, 0); }
+
+// Kind 0 the table's preview, 1 the highlight of the picked block, 2 both.
+void acmdCtableTempDel(int kind) {
+  if ((kind == 0 || kind == 2) && s_out.preview > 1) bdspTempDel(&s_out.preview);
+  if (kind == 0 || kind == 2) s_out.preview = 0;
+  if ((kind == 1 || kind == 2) && s_out.highlight > 1) bdspTempDel(&s_out.highlight);
+  if (kind == 1 || kind == 2) s_out.highlight = 0;
+}
+
+void acmdCtableCellHighlight(int16_t zid, const B_CFormVctPt& outline) {
+  acmdCtableTempDel(1);
+  if (!zid) return;
+  B_CListForm list;
+  list.Entry(outline);
+  BDP_CTempInf info;
+  info.SetLockColor(0x7f100011);
+  s_out.highlight = bdspTempFig(zid, &info, &list, 0);
+}
+
+void resetSelection() {
+  s_out.sel.row = s_out.sel.column = -1;
+  s_out.sel.Reset();
+}
+
+// 1 create or show, -1 destroy, else only the show state.
+void acmdCtableUpDnPanel(int action, int show) {
+  if (action == -1) {
+    if (s_out.rowPanel) {
+      s_out.rowPanel->DestroyWindow();
+      delete s_out.rowPanel;
+      s_out.rowPanel = nullptr;
+    }
+    return;
+  }
+  if (action == 1 && !s_out.rowPanel) {
+    s_out.rowPanel = new ACD_CListUpDnDlg();
+    s_out.rowPanel->Create(ACD_LISTUPDN_TEMPLATE, bwndGetMainFrame());
+  }
+  if (!s_out.rowPanel) return;
+  s_out.rowPanel->m_table = s_out.table;
+  s_out.rowPanel->ShowWindow(show);
+  if (show != SW_HIDE) accFocusMainWnd();
+}
 
 // ---- the wizard record ---------------------------------------------------------------------------
 
@@ -229,11 +277,13 @@ bool takePicks() {
 
 void dropTemporaries() {
   if (s_out.tableZid) brubberDraw(s_out.tableZid, nullptr, 0, 0);
+  acmdCtableTempDel(2);
 }
 
 void finish() {
   if (s_out.outletZid && bgbZidToPtr(s_out.outletZid)) outletsVivid(0x10000);
   if (alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
+  acmdCtableUpDnPanel(-1, SW_HIDE);
   delete s_out.table;
   s_out.table = nullptr;
   s_out.collected.clear();
@@ -248,6 +298,12 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   if (ev & kCancel) {
     if (in == 4 && alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
     if (in == 4) return 0x42000001;
+    if (in == 5) {
+      acmdCtableTempDel(2);
+      resetSelection();
+      acmdCtableUpDnPanel(0, SW_HIDE);
+      return ACMD_ANS_CANCELLED;
+    }
     cancelled();
     return ACMD_ANS_CANCELLED;
   }
@@ -293,8 +349,35 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
       }
       s_out.origin = BGB_sParmData.point;
       s_out.tableZid = item->word1 ? item->word1 : BGB_sCSys.curZid;
-      // The rows are not moved here: the table is placed as laid out.
-      return 0xC300003;
+      s_out.sel.x = s_out.origin.x;
+      s_out.sel.y = s_out.origin.y;
+      acmdCtableOutletRedraw(0);
+      // A table of one row has nothing to move.
+      if (s_out.table->rows.size() <= 1) return 0xC300003;
+      acmdCtableUpDnPanel(1, SW_SHOWNOACTIVATE);
+      resetSelection();
+      s_out.rowPanel->SetSelection(nullptr);
+      return 0xC300002;
+    }
+    case 5: {
+      if (!(ev & 0x1)) {
+        acmdCtableUpDnPanel(0, SW_HIDE);
+        return ACMD_ANS_TAKEN;
+      }
+      // A cell of the shown table: the block that moves with it is highlighted and handed to
+      // the row panel.
+      s_out.sel.Reset();
+      B_CFormVctPt outline;
+      if (s_out.table->HitCell(s_out.origin.x, s_out.origin.y, BGB_sParmData.point, &s_out.sel.row, &s_out.sel.column) &&
+          s_out.table->GetMoveRange(s_out.sel) && s_out.table->BlockOutline(s_out.sel, &outline)) {
+        acmdCtableCellHighlight(s_out.tableZid, outline);
+        if (s_out.rowPanel) s_out.rowPanel->SetSelection(&s_out.sel);
+      } else {
+        acmdCtableTempDel(1);
+        resetSelection();
+        if (s_out.rowPanel) s_out.rowPanel->SetSelection(nullptr);
+      }
+      return kRefuse;
     }
     case 4:
       if (alive(s_out.roomText)) bdspVivid(s_out.roomText, 0x10000, 0);
@@ -319,6 +402,35 @@ int32_t create() {
 }
 
 }  // namespace
+
+int acmdCtableOutletRedraw(int reset) {
+  if (!s_out.tableZid || !s_out.table) return 0;
+  if (reset == 1 && s_out.highlight) {
+    acmdCtableTempDel(1);
+    s_out.sel.Reset();
+  }
+  if (s_out.table->pending) s_out.table->Relayout();
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  if (s_out.table->MakeForm(s_out.origin.x, s_out.origin.y, &lines, &texts) != 0) return 0;
+  acmdCtableTempDel(0);
+  BDP_CTempInf info;
+  info.SetLockColor(0x7f100012);
+  s_out.preview = bdspTempFig(s_out.tableZid, &info, &lines, 0);
+  if (s_out.table->pending) {
+    s_out.sel.row = s_out.table->pendingRow;
+    s_out.sel.column = s_out.table->pendingColumn;
+    B_CFormVctPt outline;
+    if (s_out.table->GetMoveRange(s_out.sel) && s_out.table->BlockOutline(s_out.sel, &outline)) {
+      if (s_out.rowPanel) s_out.rowPanel->SetSelection(&s_out.sel);
+      acmdCtableCellHighlight(s_out.tableZid, outline);
+    } else if (s_out.rowPanel) {
+      s_out.rowPanel->SetSelection(nullptr);
+    }
+    s_out.table->pending = 0;
+  }
+  return 0;
+}
 
 int acmdCtableOutletStep(tagBCD_IF_Item* item) {
   tagBCD_WIZD_Save* rec = &s_rec;
