@@ -21,7 +21,8 @@ const ADL_CtlDef kControls[] = {
     {1104, K::Static, "備考(&B):", 156, 12, 30, 10, false, nullptr, false},
     {IDC_LIST2_REMARKS, K::Edit, "", 186, 10, 16, 12, false, nullptr, true},
     {1105, K::Group, "入替え", 206, 0, 40, 30, false, nullptr, false},
-    {3903, K::Static, "", 210, 10, 32, 16, false, nullptr, false},
+    {IDC_LIST2_UP, K::Button, "１つ上に移動", 210, 10, 16, 14, false, nullptr, false},
+    {IDC_LIST2_DOWN, K::Button, "１つ下に移動", 228, 10, 16, 14, false, nullptr, false},
     {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 250, 8, 40, 14, false, nullptr, false},
 };
 const ADL_DlgTemplate kTemplate = {ACD_LIST2_TEMPLATE, nullptr, 294, 32, "ＭＳ Ｐゴシック", 9, kControls,
@@ -34,6 +35,7 @@ ACD_LIST2::ACD_LIST2() : ADL_CDialog("aerolith.DLL", 1, &kTemplate, nullptr) {}
 BOOL ACD_LIST2::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
   Show();
+  SetSelection(nullptr);
   accFocusMainWnd();
   return TRUE;
 }
@@ -113,4 +115,25 @@ void ACD_LIST2::Counts(int out[4]) const {
   out[1] = m_name;
   out[2] = m_count;
   out[3] = m_remarks;
+}
+
+void ACD_LIST2::SetSelection(const tagACL_ListSel* sel) {
+  if (sel) {
+    m_sel = *sel;
+  } else {
+    m_sel.row = m_sel.column = -1;
+    m_sel.Reset();
+  }
+  EnableCtl(IDC_LIST2_UP, m_sel.canUp != 0);
+  EnableCtl(IDC_LIST2_DOWN, m_sel.canDown != 0);
+}
+
+bool ACD_LIST2::OnCtlNotify(int id, int code, intptr_t arg) {
+  if (code == BN_CLICKED && (id == IDC_LIST2_UP || id == IDC_LIST2_DOWN) && m_table) {
+    if (Validate() == -1) return true;
+    const int moved = id == IDC_LIST2_UP ? m_table->MoveUp(m_sel) : m_table->MoveDown(m_sel);
+    if (moved) acmdCtableFixtureRedraw(1);
+    return true;
+  }
+  return ADL_CDialog::OnCtlNotify(id, code, arg);
 }

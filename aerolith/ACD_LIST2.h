@@ -3,11 +3,19 @@
 #pragma once
 #include <cstdint>
 
+#include "Acl_List.h"
 #include "adl_dialog.h"
 #include "agb_list.h"
 
 constexpr int ACD_LIST2_TEMPLATE = 4595;
-enum : int { IDC_LIST2_NAME = 3477, IDC_LIST2_COUNT = 3478, IDC_LIST2_REMARKS = 3479, IDC_LIST2_CLASS = 3480 };
+enum : int {
+  IDC_LIST2_NAME = 3477,
+  IDC_LIST2_COUNT = 3478,
+  IDC_LIST2_REMARKS = 3479,
+  IDC_LIST2_CLASS = 3480,
+  IDC_LIST2_UP = 1253,
+  IDC_LIST2_DOWN = 1254,
+};
 
 class ACD_LIST2 : public ADL_CDialog {
  public:
@@ -23,11 +31,20 @@ class ACD_LIST2 : public ADL_CDialog {
   // The counts in table order: classification, name, count, remarks.
   void Counts(int out[4]) const;
 
+  // The picked block of the shown table (null: none); "入替え" is enabled by its move flags.
+  void SetSelection(const tagACL_ListSel* sel);
+
   int32_t m_name = 16, m_count = 3, m_remarks = 10, m_class = 16;
+  ACL_CKiguTable* m_table = nullptr;
+  tagACL_ListSel m_sel;
 
  protected:
   BOOL OnInitDialog() override;
+  bool OnCtlNotify(int id, int code, intptr_t arg) override;
 
  private:
   void Show();
 };
+
+// Redraws the fixture table shown by "ctable 502" (reset 1: after a move or a width change).
+int acmdCtableFixtureRedraw(int reset);

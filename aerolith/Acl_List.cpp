@@ -151,35 +151,48 @@ int ACL_CSeikikoTable::Layout(int16_t zid, int format) {
 
 // ---- row moves ------------------------------------------------------------------------------------
 
-int ACL_CSeikikoTable::GetMoveRange(tagACL_ListSel& sel) const {
+int ACL_CListTable::RowRange(tagACL_ListSel& sel, int first) const {
   if (!laidOut || sel.row < 0 || sel.column < 0) return 0;
   sel.Reset();
-  const int r = sel.row, c = sel.column, n = int(rows.size());
+  const int r = sel.row, c = sel.column, n = Records();
+  const int m = RecordOfRow(r);
+  if (m < 0 || m >= n) return 0;
+  const std::string& key = KeyOf(m);
+  // [f, l]: the grid rows of the picked record's group
+  int f = m, l = m;
+  while (f > 0 && KeyOf(f - 1) == key) --f;
+  while (l < n - 1 && KeyOf(l + 1) == key) ++l;
+  f += first;
+  l += first;
+  const int lastRow = n - 1 + first;
+  if (c == 0) {
+    if (f == first && l == lastRow) return 0;
+    sel.canUp = f != first;
+    sel.canDown = l != lastRow;
+    sel.group = 1;
+    sel.firstRow = f;
+    sel.lastRow = l;
+    sel.firstColumn = 0;
+  } else {
+    if (f == l) return 0;
+    sel.canUp = f != r;
+    sel.canDown = l != r;
+    sel.firstRow = sel.lastRow = r;
+    sel.firstColumn = 1;
+  }
+  sel.lastColumn = nCols - 1;
+  return sel.canUp || sel.canDown ? 1 : 0;
+}
+
+int ACL_CSeikikoTable::GetMoveRange(tagACL_ListSel& sel) const {
+  if (m_format == ACL_TABLE_HORIZONTAL) return RowRange(sel, 1);
+  if (!laidOut || sel.row < 0 || sel.column < 0) return 0;
+  sel.Reset();
+  const int r = sel.row, n = int(rows.size());
   const int m = RecordOfRow(r);
   if (m < 0 || m >= n) return 0;
   const std::string& room = rows[size_t(m)].room;
-  if (m_format == ACL_TABLE_HORIZONTAL) {
-    int f = m + 1, l = m + 1;
-    while (f > 1 && rows[size_t(f - 2)].room == room) --f;
-    while (l < n && rows[size_t(l)].room == room) ++l;
-    if (c == 0) {
-      if (f == 1 && l == n) return 0;
-      sel.canUp = f != 1;
-      sel.canDown = l != n;
-      sel.group = 1;
-      sel.firstRow = f;
-      sel.lastRow = l;
-      sel.firstColumn = 0;
-      sel.lastColumn = nCols - 1;
-    } else {
-      if (f == l) return 0;
-      sel.canUp = f != r;
-      sel.canDown = l != r;
-      sel.firstRow = sel.lastRow = r;
-      sel.firstColumn = 1;
-      sel.lastColumn = nCols - 1;
-    }
-  } else {
+  {
     // the rows of the room: its title to its last outlet row
     int f = r, l = r;
     auto sameRoom = [&](int row) {
@@ -216,6 +229,18 @@ int ACL_CSeikikoTable::GetMoveRange(tagACL_ListSel& sel) const {
   return sel.canUp || sel.canDown ? 1 : 0;
 }
 
+void ACL_CSeikikoTable::MoveRecord(int from, int to) {
+  tagACD_SeikikoList moved = rows[size_t(from)];
+  rows.erase(rows.begin() + from);
+  rows.insert(rows.begin() + to, moved);
+}
+
+void ACL_CKiguTable::MoveRecord(int from, int to) {
+  tagACL_KiguListItem moved = rows[size_t(from)];
+  rows.erase(rows.begin() + from);
+  rows.insert(rows.begin() + to, moved);
+}
+
 namespace {
 
 // The first and the last grid row that show a record.
@@ -232,47 +257,39 @@ int lastRowOf(const ACL_CListTable& t, int record) {
 
 }  // namespace
 
-int ACL_CSeikikoTable::MoveUp(const tagACL_ListSel& sel) {
+int ACL_CListTable::MoveUp(const tagACL_ListSel& sel) {
   if (!sel.canUp) return 0;
   const int a = RecordOfRow(sel.firstRow), z = RecordOfRow(sel.lastRow);
   if (a < 1 || z < a) return 0;
   if (sel.group) {
     int s = a - 1;
-    while (s > 0 && rows[size_t(s - 1)].room == rows[size_t(a - 1)].room) --s;
+    while (s > 0 && KeyOf(s - 1) == KeyOf(a - 1)) --s;
     pendingRow = firstRowOf(*this, s);
-    for (int k = 0; k < z - a + 1; ++k) {
-      tagACD_SeikikoList moved = rows[size_t(z)];
-      rows.erase(rows.begin() + z);
-      rows.insert(rows.begin() + s, moved);
-    }
+    for (int k = 0; k < z - a + 1; ++k) MoveRecord(z, s);
   } else {
-    if (rows[size_t(a - 1)].room != rows[size_t(a)].room) return 0;
+    if (KeyOf(a - 1) != KeyOf(a)) return 0;
     pendingRow = firstRowOf(*this, a - 1) + (sel.lastRow - sel.firstRow);
-    std::swap(rows[size_t(a)], rows[size_t(a - 1)]);
+    MoveRecord(a, a - 1);
   }
   pendingColumn = sel.column;
   pending = 1;
   return 1;
 }
 
-int ACL_CSeikikoTable::MoveDown(const tagACL_ListSel& sel) {
+int ACL_CListTable::MoveDown(const tagACL_ListSel& sel) {
   if (!sel.canDown) return 0;
-  const int n = int(rows.size());
+  const int n = Records();
   const int a = RecordOfRow(sel.firstRow), z = RecordOfRow(sel.lastRow);
   if (a < 0 || z < a || z >= n - 1) return 0;
   if (sel.group) {
     int t = z + 1;
-    while (t < n && rows[size_t(t)].room == rows[size_t(z + 1)].room) ++t;
+    while (t < n && KeyOf(t) == KeyOf(z + 1)) ++t;
     pendingRow = sel.firstRow + (lastRowOf(*this, t - 1) - sel.lastRow);
-    for (int k = 0; k < z - a + 1; ++k) {
-      tagACD_SeikikoList moved = rows[size_t(a)];
-      rows.insert(rows.begin() + t, moved);
-      rows.erase(rows.begin() + a);
-    }
+    for (int k = 0; k < z - a + 1; ++k) MoveRecord(a, t - 1);
   } else {
-    if (rows[size_t(a + 1)].room != rows[size_t(a)].room) return 0;
+    if (KeyOf(a + 1) != KeyOf(a)) return 0;
     pendingRow = sel.firstRow + (lastRowOf(*this, a + 1) - sel.lastRow);
-    std::swap(rows[size_t(a)], rows[size_t(a + 1)]);
+    MoveRecord(a, a + 1);
   }
   pendingColumn = sel.column;
   pending = 1;
@@ -481,6 +498,7 @@ int ACL_CKiguTable::Layout(int16_t zid, const int counts[4]) {
   }
   for (int k = 0; k < n; ++k) {
     const tagACL_KiguListItem& r = rows[size_t(k)];
+    m_rowMap[size_t(k + 2)] = k;
     if (k == 0 || r.classification != rows[size_t(k - 1)].classification)
       At(k + 2, 0).text = r.classification.empty() ? "その他の部品" : r.classification;
     At(k + 2, 1).text = r.name;

@@ -67,6 +67,10 @@ class ACL_CListTable {
   bool BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outline) const;
   // The record a grid row shows, -1 for a heading or separator row.
   int RecordOfRow(int r) const { return r >= 0 && r < int(m_rowMap.size()) ? m_rowMap[size_t(r)] : -1; }
+  // The block one place up or down (a group before or after the group next to it, a row within
+  // its group); 1 when it moved, with the pending cell set.
+  int MoveUp(const tagACL_ListSel& sel);
+  int MoveDown(const tagACL_ListSel& sel);
 
   bool laidOut = false;
   int nRows = 0, nCols = 0;
@@ -75,6 +79,14 @@ class ACL_CListTable {
 
  protected:
   void Edges(double x, double y, std::vector<double>* xs, std::vector<double>* ys) const;
+  // The records behind the rows: their number, the key of their group (room or classification)
+  // and a record taken out and put in again at another place.
+  virtual int Records() const = 0;
+  virtual const std::string& KeyOf(int record) const = 0;
+  virtual void MoveRecord(int from, int to) = 0;
+  // The move range of a table of one row per record whose records start at grid row `first`,
+  // the group picked in column 0.
+  int RowRange(tagACL_ListSel& sel, int first) const;
   ACL_Cell& At(int r, int c) { return m_cells[size_t(r * nCols + c)]; }
   const ACL_Cell& At(int r, int c) const { return m_cells[size_t(r * nCols + c)]; }
   // An empty grid for the drawing: every cell with its four sides.
@@ -102,12 +114,13 @@ class ACL_CSeikikoTable : public ACL_CListTable {
   int Relayout() { return Layout(m_zid, m_format); }
   // The block that moves with the picked cell of `sel` and whether it can move; 1 when it can.
   int GetMoveRange(tagACL_ListSel& sel) const;
-  // The block one place up or down (a room before or after the room next to it, a row within its
-  // room); 1 when it moved, with the pending cell set.
-  int MoveUp(const tagACL_ListSel& sel);
-  int MoveDown(const tagACL_ListSel& sel);
 
   std::vector<tagACD_SeikikoList> rows;
+
+ protected:
+  int Records() const override { return int(rows.size()); }
+  const std::string& KeyOf(int record) const override { return rows[size_t(record)].room; }
+  void MoveRecord(int from, int to) override;
 
  private:
   int m_format = 0;
@@ -131,8 +144,14 @@ class ACL_CKiguTable : public ACL_CListTable {
   int Layout(int16_t zid, const int counts[4]);
   // Drops figures that are gone, and rows left without figures; true when rows remain.
   bool Refresh();
+  int GetMoveRange(tagACL_ListSel& sel) const { return RowRange(sel, 2); }
 
   std::vector<tagACL_KiguListItem> rows;
+
+ protected:
+  int Records() const override { return int(rows.size()); }
+  const std::string& KeyOf(int record) const override { return rows[size_t(record)].classification; }
+  void MoveRecord(int from, int to) override;
 };
 
 // Whether a figure counts as a fixture (a part figure of sub-kind 5 or 0).

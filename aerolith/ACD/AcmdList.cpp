@@ -482,6 +482,7 @@ struct FixtureState {
   RECT panelRect{-1, 0, 0, 0};   // kept across runs
   int16_t tableZid = 0;
   tagRPT origin{0, 0};
+  tagACL_ListSel sel;
 };
 FixtureState s_fix;
 
@@ -535,7 +536,7 @@ int acmdCtableFixtureRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   return 0;
 }
 
-constexpr int kFixInputs = 2;
+constexpr int kFixInputs = 3;
 tagBCD_PromptDef s_fxPrompts[kFixInputs];
 tagBCD_PickDef s_fxPicks[kFixInputs];
 tagBCD_InputDef s_fxInputs[kFixInputs];
@@ -552,6 +553,7 @@ tagBCD_WIZD_Save s_fxRec = [] {
   s_fxPrompts[1] = {1, 1, 0, 0, 0x09000201, 0x4206, 0};
   s_fxInputs[1].mode = 0x100;
   s_fxInputs[1].func1 = &acmdCtableFixtureRubber;
+  s_fxPrompts[2] = {1, 1, 0, 0, 1, 0x4488, 0};
   for (int i = 0; i < kFixInputs; ++i) {
     s_fxPicks[i] = {1, 0, 0, 1, nullptr, 0, 0};
     s_fxInputs[i].head[1] = 1;
@@ -569,6 +571,7 @@ void dropPanel() {
 
 void fixtureFinish() {
   if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+  acmdCtableTempDel(2);
   delete s_fix.table;
   s_fix.table = nullptr;
   dropPanel();
@@ -597,6 +600,7 @@ int gatherFixtures() {
 
 int32_t fixtureCreate() {
   if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+  acmdCtableTempDel(2);
   tagAGB_List list;
   int counts[4];
   BGB_CZum* zum = bgbZidToPtr(s_fix.tableZid);
@@ -633,6 +637,7 @@ void showPanel() {
     s_fix.panel->SetRectPtr(&s_fix.panelRect);
     s_fix.panel->Create(ACD_LIST2_TEMPLATE, bwndGetMainFrame());
   }
+  s_fix.panel->m_table = s_fix.table;
   s_fix.panel->ShowWindow(SW_SHOWNOACTIVATE);
   BGB_sCSys.cmdBarWord = 1;
   accFocusMainWnd();
@@ -649,19 +654,74 @@ int32_t fixtureInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
   }
   if (ev & kCancel) {
     if (s_fix.tableZid) brubberDraw(s_fix.tableZid, nullptr, 0, 0);
+    acmdCtableTempDel(2);
     if (s_fix.table) s_fix.table->rows.clear();
     if (s_fix.panel) s_fix.panel->ShowWindow(SW_HIDE);
     bselExecSelFreeAll();
     return ACMD_ANS_CANCELLED;
   }
   int counts[4];
-  if (!(ev & 0x1) || !fixtureCounts(counts)) return kRefuse;
-  s_fix.origin = BGB_sParmData.point;
-  s_fix.tableZid = item->word1 ? item->word1 : BGB_sCSys.curZid;
-  return ACMD_ANS_TAKEN;
+  if (rec->curInput == 1) {
+    if (!(ev & 0x1) || !fixtureCounts(counts)) return kRefuse;
+    s_fix.origin = BGB_sParmData.point;
+    s_fix.tableZid = item->word1 ? item->word1 : BGB_sCSys.curZid;
+    s_fix.sel.x = s_fix.origin.x;
+    s_fix.sel.y = s_fix.origin.y;
+    acmdCtableFixtureRedraw(0);
+    if (s_fix.table->rows.size() <= 1) return 0xC300002;
+    s_fix.sel.row = s_fix.sel.column = -1;
+    s_fix.sel.Reset();
+    if (s_fix.panel) s_fix.panel->SetSelection(nullptr);
+    return ACMD_ANS_TAKEN;
+  }
+  // Row moves: a point on a cell picks the block that moves with it; Enter draws the table.
+  if (!(ev & 0x1)) return fixtureCounts(counts) ? ACMD_ANS_TAKEN : kRefuse;
+  s_fix.sel.Reset();
+  B_CFormVctPt outline;
+  if (s_fix.table->HitCell(s_fix.origin.x, s_fix.origin.y, BGB_sParmData.point, &s_fix.sel.row, &s_fix.sel.column) &&
+      s_fix.table->GetMoveRange(s_fix.sel) && s_fix.table->BlockOutline(s_fix.sel, &outline)) {
+    acmdCtableCellHighlight(s_fix.tableZid, outline);
+    if (s_fix.panel) s_fix.panel->SetSelection(&s_fix.sel);
+  } else {
+    acmdCtableTempDel(1);
+    s_fix.sel.row = s_fix.sel.column = -1;
+    s_fix.sel.Reset();
+    if (s_fix.panel) s_fix.panel->SetSelection(nullptr);
+  }
+  return kRefuse;
 }
 
 }  // namespace
+
+int acmdCtableFixtureRedraw(int reset) {
+  if (!s_fix.tableZid || !s_fix.table) return 0;
+  if (reset == 1 && s_out.highlight) {
+    acmdCtableTempDel(1);
+    s_fix.sel.Reset();
+  }
+  int counts[4];
+  if (!fixtureCounts(counts) || s_fix.table->Layout(s_fix.tableZid, counts) != 0) return 0;
+  B_CListForm lines;
+  std::vector<B_CFormString> texts;
+  if (s_fix.table->MakeForm(s_fix.origin.x, s_fix.origin.y, &lines, &texts) != 0) return 0;
+  acmdCtableTempDel(0);
+  BDP_CTempInf info;
+  info.SetLockColor(0x7f100012);
+  s_out.preview = bdspTempFig(s_fix.tableZid, &info, &lines, 0);
+  if (s_fix.table->pending) {
+    s_fix.sel.row = s_fix.table->pendingRow;
+    s_fix.sel.column = s_fix.table->pendingColumn;
+    B_CFormVctPt outline;
+    if (s_fix.table->GetMoveRange(s_fix.sel) && s_fix.table->BlockOutline(s_fix.sel, &outline)) {
+      if (s_fix.panel) s_fix.panel->SetSelection(&s_fix.sel);
+      acmdCtableCellHighlight(s_fix.tableZid, outline);
+    } else if (s_fix.panel) {
+      s_fix.panel->SetSelection(nullptr);
+    }
+    s_fix.table->pending = 0;
+  }
+  return 0;
+}
 
 int acmdCtableFixtureStep(tagBCD_IF_Item* item) {
   tagBCD_WIZD_Save* rec = &s_fxRec;
