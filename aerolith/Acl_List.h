@@ -65,6 +65,10 @@ class ACL_CListTable {
   int HitCell(double x, double y, const tagRPT& at, int* row, int* column) const;
   // The outline of the block of `sel` in the table placed at (sel.x, sel.y); false without one.
   bool BlockOutline(const tagACL_ListSel& sel, B_CFormVctPt* outline) const;
+  // The text of a cell (empty for a covered cell or one outside the grid).
+  std::string TextAt(int r, int c) const {
+    return r >= 0 && c >= 0 && r < nRows && c < nCols ? At(r, c).text : std::string();
+  }
   // The record a grid row shows, -1 for a heading or separator row.
   int RecordOfRow(int r) const { return r >= 0 && r < int(m_rowMap.size()) ? m_rowMap[size_t(r)] : -1; }
   // The block one place up or down (a group before or after the group next to it, a row within
