@@ -17,8 +17,9 @@ constexpr uint32_t ACL_ATTR_AREA_CHECK = 0x80054E3Du;
 
 class ACL_CCompRegist {
  public:
-  // The host's current selection becomes the figures to register; 1 with at least one figure,
-  // 0 when the selection cannot be read or is empty.
+  // Mode 1: the host's current selection becomes the figures to register; 1 with at least one
+  // figure, 0 when the selection cannot be read or is empty. Mode 0 only checks it: 0 when it
+  // holds a figure to register besides register boxes (acl_regbox.h), 1 when it does not.
   int SelFigIns(int mode);
   const std::vector<B_FigNode*>& Figures() const { return m_figures; }
   // The stock classification (1 or 2) stored with the part; 0 for another value.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "acl_regbox.h"
 #include "bco_compbase.h"
 #include "bsel.h"
 #include "dao/jet.h"
@@ -52,8 +53,19 @@ void setIfColumn(hs::dao::Recordset& r, const char* column, const hs::dao::Value
 
 }  // namespace
 
-int ACL_CCompRegist::SelFigIns(int) {
+int ACL_CCompRegist::SelFigIns(int mode) {
   m_figures.clear();
+  if (mode == 0) {
+    // The check of a registration frame's contents: 0 when the selection holds a figure to
+    // register besides the register boxes, 1 when it cannot be registered.
+    void* h = nullptr;
+    if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return 1;
+    bool any = false;
+    for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
+      if (f && !aclIsRegBox(f)) any = true;
+    if (bselGetSelFigEnd(h) != 0) return 1;
+    return any ? 0 : 1;
+  }
   void* h = nullptr;
   if (bselGetSelFigInit(&h, 0, 1, nullptr) != 0) return 0;
   for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
@@ -156,6 +168,8 @@ int ACL_CCompRegist::ExecReqProc(const char* partFile, const BCO_CompBase* base,
           g.setField("種別", hs::dao::Value(int64_t(bfigHandleID(m_figures[i]))));
           g.setField("外形", hs::dao::Value(int64_t(ZCO_CFigOutLine::IsOutLine(m_figures[i]) ? 1 : 0)));
           g.setField("点", hs::dao::Value(pts));
+          B_CFormString text;
+          if (g.fieldIndex("文字") >= 0 && bobjGetFormString(m_figures[i], &text)) g.setField("文字", hs::dao::Value(text.text));
           g.update();
         }
       }

@@ -1,0 +1,435 @@
+// "subentry": registration of drawn figures as a library part, in a working drawing of its own
+// that holds the registration frame. Step 501 asks for the part's data and makes the working
+// drawing; the user draws the part's figures into the frame's six views; step 502 confirms the
+// data and registers every view that holds figures into the library's part file, with the
+// part's rows in the library database. Steps 503 and 506 mark figures as outline figures and take
+// the mark off, 509 draws centre lines through a picked point, 510 shows the part-library tools.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "ACC_MainDataGuard.h"
+#include "ACD/ACMDSBST.h"
+#include "ACD/Acmdsbs1.h"
+#include "ACMDSRCH.h"
+#include "AcmdDriver.h"
+#include "AcmdEntyFrame.h"
+#include "AcmdRouteShared.h"
+#include "acd_enty.h"
+#include "acl_compregist.h"
+#include "acl_regbox.h"
+#include "bco_compbase.h"
+#include "bsel.h"
+#include "figstore.h"
+#include "forms.h"
+#include "framekit.h"
+#include "mfc/afxfile.h"
+#include "win32/win32.h"
+#include "zco_comp.h"
+#include "zco_figoutline.h"
+
+ACMD_SOURCE_INFO(".\\ACD\\AcmdEnty");
+
+namespace {
+
+constexpr uint32_t kBack = 0x20000, kConfirm = 0x400;
+constexpr uint32_t kOutlineQuery = 0xC005000E;
+
+// The static records of one step: its inputs and their guidance numbers.
+template <int N>
+struct EntyStep {
+  tagBCD_PromptDef prompts[N] = {};
+  tagBCD_PickDef picks[N] = {};
+  tagBCD_InputDef inputs[N] = {};
+  tagBCD_InputWork work[N] = {};
+  tagBCD_SelDef sel[N] = {};
+  tagBCD_InputItem items[N] = {};
+  tagBCD_WIZD_Save w{};
+  explicit EntyStep(const int16_t (&guidance)[N]) {
+    acmdBindStepRecord(w, acmdSteps_subentry, sizeof(tagBCD_WIZD_Save), prompts, picks, inputs, work, sel, items);
+    for (int i = 0; i < N; ++i) prompts[i] = {1, 0, 0, 0, 0, guidance[i], 0};
+  }
+};
+
+int pickAlive(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  return it.node && bfigIsAlive(it.node) == 1 && bclbZidExistChk(it.zid) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
+}
+
+// Step 503: a figure that can become an outline figure; step 506: an outline figure.
+int pickCanOutline(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* f = rec->inputItems[rec->curInput].node;
+  return f && bfigIsAlive(f) == 1 && ZCO_CFigOutLine::CanChgOutLine(f) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
+}
+bool isOutline(B_FigNode* f) {
+  return f && bfigIsAlive(f) == 1 && (bobjSend(f, kOutlineQuery, nullptr) != 0 && bobjSend(f, kOutlineQuery, nullptr) != FIG_MSG_REFUSED
+                                      ? true
+                                      : ZCO_CFigOutLine::IsOutLine(f) != 0);
+}
+int pickIsOutline(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  return isOutline(rec->inputItems[rec->curInput].node) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
+}
+int selCondOutline(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.SetPickMode(2);
+  return 0;
+}
+
+EntyStep<3> s_start({0, 67, 0x4228});
+EntyStep<5> s_regist({0x422F, 0, 0, 69, 0x4228});
+EntyStep<2> s_outSet({0x422D, 0x4230});
+EntyStep<2> s_outReset({0x422D, 0x4230});
+EntyStep<1> s_center({17});
+
+const bool s_inputs = [] {
+  s_start.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
+  s_regist.sel[4] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
+  for (auto* st : {&s_outSet, &s_outReset})
+    for (int i = 0; i < 2; ++i)
+      st->sel[i] = {1, selCondOutline, st == &s_outSet ? pickCanOutline : pickIsOutline, nullptr, nullptr, 0};
+  return true;
+}();
+
+// The standing record (edited by step 501, the last registered part after step 502) and the
+// registration record of step 502.
+std::unique_ptr<ACD_CSubEntryBase> s_standing, s_registRec;
+B_FigNode* s_siyoFigure = nullptr;   // the figure whose design data the sheet shows next
+int16_t s_centerZid = 0;
+const bool s_reset = [] {
+  lsysRegisterExitProc([] {
+    s_standing.reset();
+    s_registRec.reset();
+    s_siyoFigure = nullptr;
+    s_centerZid = 0;
+  });
+  return true;
+}();
+
+ACD_CSubEntryBase& standing() {
+  if (!s_standing) s_standing = std::make_unique<ACD_CSubEntryBase>();
+  return *s_standing;
+}
+ACD_CSubEntryBase& registRecord() {
+  if (!s_registRec) s_registRec = std::make_unique<ACD_CSubEntryBase>();
+  return *s_registRec;
+}
+
+void message(uint32_t key, const char* const* inserts = nullptr) {
+  if (bmsgSet(key, 4, inserts, 0)) bmsgDispMsgBox(0);
+}
+int ask(uint32_t key, const char* const* inserts) { return bmsgSet(key, 4, inserts, 0) ? bmsgDispMsgBox(0) : 0; }
+
+void notifyEnd() { bgbMsgNotify(63, 0, 0); }
+
+int16_t inputZid(const tagBCD_WIZD_Save* rec, int input) {
+  const int16_t z = rec->inputItems[input].zid;
+  return z ? z : BGB_sCSys.curZid;
+}
+
+// The design-data sheet on the record's attributes (a picked figure's attributes first): OK or
+// cancel go back to the dialog input, "属性取得" on to the pick input, anything else ends.
+int32_t siyoInput(ACD_CSubEntryBase& rec) {
+  if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bobjSend(s_siyoFigure, 0xC0054E4Cu, &rec.siyo);
+  int acquire = 0;
+  const int r = acmdSubsetSpecAttrSheet(&rec.siyo, &acquire, false);
+  if (s_siyoFigure && bfigIsAlive(s_siyoFigure) == 1) bdspVivid(s_siyoFigure, 0x10000, 0);
+  s_siyoFigure = nullptr;
+  if (acquire) return 0x8300001;
+  if (r == 0 || r == 1) return 0x42000001;
+  acmdSubEntryStatus().state = ACD_SUBENTRY_CANCELLED;
+  notifyEnd();
+  return 0x8300000;
+}
+
+int32_t pickInput(tagBCD_WIZD_Save* rec, int input, bool setState) {
+  if (BGB_sParmData.eventWord & kBack) return 0x42000001;
+  B_FigNode* f = rec->inputItems[input].node;
+  if (!f || bfigIsAlive(f) != 1) {
+    if (setState) acmdSubEntryStatus().state = ACD_SUBENTRY_CANCELLED;
+    notifyEnd();
+    return 0x8300000;
+  }
+  s_siyoFigure = f;
+  bdspVivid(f, 0x10001, 0);
+  return 0x42000001;
+}
+
+// ---- step 501 ------------------------------------------------------------------------------
+int32_t startPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  tagACD_SubEntryStatus& st = acmdSubEntryStatus();
+  ACD_CSubEntryBase& r = standing();
+  const int in = rec->curInput;
+  if (phase == BCD_PHASE_START) {
+    r.viewNo = "?";
+    r.siyo.RemoveAll();
+    st.state = ACD_SUBENTRY_RUNNING;
+    return 0x42000021;
+  }
+  if (phase == BCD_PHASE_INPUT && in <= 2) {
+    if ((BGB_sParmData.eventWord & kBack) && in != 2) {
+      if (in == 0) st.state = ACD_SUBENTRY_BACK;
+      return ACMD_ANS_CANCELLED;
+    }
+    if (in == 0) {
+      const int d = acmdSubEntryDialog(&r, ACD_SUBENTRY_MODE_START);
+      if (d == 0) return 0xC300003;
+      if (d == 2) return 0x4C300001;
+      st.state = ACD_SUBENTRY_CANCELLED;
+      notifyEnd();
+      return 0x8300000;
+    }
+    if (in == 1) return siyoInput(r);
+    return pickInput(rec, 2, false);
+  }
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    st.workZumId = uint16_t(acmdSubEntryMakeWorkZum(&r));
+    st.state = ACD_SUBENTRY_DONE;
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+// ---- step 502 ------------------------------------------------------------------------------
+// The request of one view and the registration calls before it is stored.
+int registView(const CString& code, ACD_CSubEntryBase& rec, const tagRPT& base, int view, ACL_CCompRegist& reg) {
+  BCO_CompBase req;
+  std::memset(&req, 0, sizeof req);
+  std::snprintf(req.code, sizeof req.code, "%s", static_cast<const char*>(code));
+  std::snprintf(req.name, sizeof req.name, "%s", static_cast<const char*>(rec.partName));
+  req.method = rec.method == ACD_SUBENTRY_SCALE || rec.method == ACD_SUBENTRY_THREE ? 4 : 1;
+  if (rec.method == ACD_SUBENTRY_THREE) {
+    req.sizes[0] = rec.sizeLarge, req.sizes[1] = rec.sizeMiddle, req.sizes[2] = rec.sizeSmall;
+  }
+  const double angle = acmdSubEntryViewAngle(view);
+  if (!reg.SetStockBunrui(rec.stockKind) || !reg.SetCompName(rec.partName)) return 0;
+  if (view == 0 && rec.areaRadius > 0) {
+    const int32_t area[4] = {rec.areaRadius, rec.areaWord[0], rec.areaWord[1], rec.areaWord[2]};
+    reg.SetEquipAttr(ACL_ATTR_AREA_CHECK, area);
+  }
+  reg.SelFigIns(1);
+  if (!reg.ExecReqProc(rec.compFile, &req, base, 0, angle)) ACMD_MARK(__LINE__);
+  return 1;
+}
+
+bool opensForWriting(const CString& path) {
+  CFile f;
+  if (!f.Open(path, CFile::modeWrite)) return false;
+  f.Close();
+  return true;
+}
+
+// The registration of every view of the frame (phase 1300 of step 502).
+void registAll(int16_t zid) {
+  tagACD_SubEntryStatus& st = acmdSubEntryStatus();
+  ACD_CSubEntryBase& rec = registRecord();
+  B_FigNode* frame = aclGetRegBox(zid);
+  if (!frame || !acmdSubEntryFrameWrite(frame, &rec)) {
+    message(ACD_SUBENTRY_MSG_FRAME_WRITE);
+    st.state = ACD_SUBENTRY_CANCELLED;
+    notifyEnd();
+    return;
+  }
+  const int16_t keptZid = BGB_sCSys.curZid;
+  struct ZidBack {
+    int16_t z;
+    ~ZidBack() { BGB_sCSys.curZid = z; }
+  } zidBack{keptZid};
+  BGB_sCSys.curZid = zid;
+  if (!acmdSubEntryCheckFrameFigs(zid, frame, &rec)) {
+    st.state = ACD_SUBENTRY_CANCELLED;
+    notifyEnd();
+    return;
+  }
+  if (!opensForWriting(rec.stockDb)) {
+    message(ACD_SUBENTRY_MSG_FILE_OPEN);
+    return;
+  }
+  CFileStatus status;
+  if (CFile::GetStatus(rec.compFile, status)) {
+    if (!opensForWriting(rec.compFile)) {
+      message(ACD_SUBENTRY_MSG_FILE_OPEN);
+      return;
+    }
+  } else if (!BCO_CComp::CreateFile(rec.compFile, rec.capacity, 0)) {
+    message(ACD_SUBENTRY_MSG_FILE_OPEN);
+    return;
+  }
+  ACL_CSelFigSave keepSel;
+  aclSetSelCnd();
+  ACL_CCompRegist reg;
+  const double angle = acmdCoordAngleSave();
+  struct AngleBack {
+    double a;
+    ~AngleBack() { acmdCoordAngleRestore(a); }
+  } angleBack{angle};
+  BGB_sCSys.coordAngle = 0;
+  const int views = rec.method == ACD_SUBENTRY_THREE ? 1 : ACL_REGBOX_VIEWS;
+  for (int i = 0; i < views; ++i) {
+    B_CEntRegion region;
+    if (!acmdSubEntryViewRegion(frame, i, &region)) continue;
+    bselExecSelFreeAll(zid);
+    acmdSubEntrySelectIn(zid, region);
+    acmdSubEntryDropFrameSel(zid, i);
+    if (reg.SelFigIns(1) != 1) {
+      // Nothing to register in this view.
+      bselExecSelFreeAll(zid);
+      if (i == 0) {
+        message(ACD_SUBENTRY_MSG_VIEW0_EMPTY);
+        return;
+      }
+      continue;
+    }
+    if (i == 0 && !acmdSubEntryDeleteOld(&rec)) {
+      bselExecSelFreeAll(zid);
+      return;
+    }
+    tagRPT base{0, 0};
+    acmdSubEntryViewBasePt(frame, i, &base);
+    char digit[16];
+    std::snprintf(digit, sizeof digit, "%d", i);
+    rec.viewNo = digit;
+    const CString code = acmdSubEntryViewCode(rec, i);
+    if (reg.RegCodeCheck(rec.compFile, code, 0) != 0) {
+      bselExecSelFreeAll(zid);
+      continue;
+    }
+    rec.partCode = code;
+    const int done = registView(code, rec, base, i, reg);
+    if (i == 0 && done) {
+      if (!acmdSubsetWriteLibraryEntry(&rec, &rec.siyo)) {
+        bselExecSelFreeAll(zid);
+        message(ACD_SUBENTRY_MSG_LIB_ROWS);
+        return;
+      }
+    }
+    bselExecSelFreeAll(zid);
+    if (i == 0) {
+      st.lastCodeValid = 1;
+      std::snprintf(st.lastCode, sizeof st.lastCode, "%s", static_cast<const char*>(code));
+      std::snprintf(st.lastPartFile, sizeof st.lastPartFile, "%s", static_cast<const char*>(rec.compFile));
+    }
+  }
+  standing() = rec;
+  st.state = ACD_SUBENTRY_DONE;
+}
+
+int32_t registPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  tagACD_SubEntryStatus& st = acmdSubEntryStatus();
+  ACD_CSubEntryBase& r = registRecord();
+  const int in = rec->curInput;
+  if (phase == BCD_PHASE_START) {
+    st.state = ACD_SUBENTRY_RUNNING;
+    return 0x42000021;
+  }
+  if (phase == BCD_PHASE_INPUT && in <= 4) {
+    if ((BGB_sParmData.eventWord & kBack) && in != 4) {
+      if (in == 0) st.state = ACD_SUBENTRY_BACK;
+      return ACMD_ANS_CANCELLED;
+    }
+    switch (in) {
+      case 0: return acmdSubEntryCheckZum(inputZid(rec, 0)) ? 0x4C300001 : 0x8300000;
+      case 1: {
+        if (!acmdSubEntryFindFrame(inputZid(rec, 0), &r)) {
+          message(ACD_SUBENTRY_MSG_NO_FRAME);
+          return ACMD_ANS_CANCELLED;
+        }
+        if (!acmdSubEntryRecordComplete(r)) return 0x48300001;
+        const CString text = acmdSubEntrySummary(&r) + "\n" + "の部品として登録してよろしいですか？";
+        const char* inserts[] = {text, nullptr};
+        return ask(ACD_SUBENTRY_MSG_CONFIRM, inserts) == IDYES ? 0xC300004 : 0x48300001;
+      }
+      case 2: {
+        const int d = acmdSubEntryDialog(&r, ACD_SUBENTRY_MODE_REGIST);
+        if (d == 0) return 0xC300003;
+        if (d == 2) return 0x48300001;
+        if (st.workZumId != 0) {
+          st.state = ACD_SUBENTRY_BACK;
+          notifyEnd();
+          return 0x8300000;
+        }
+        return 0x82FFFFE;
+      }
+      case 3: return siyoInput(r);
+      default: return pickInput(rec, 4, false);
+    }
+  }
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    registAll(inputZid(rec, 0));
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+// ---- steps 503 and 506 ---------------------------------------------------------------------
+int32_t outlinePhase(tagBCD_WIZD_Save* rec, int16_t phase, int on) {
+  const int in = rec->curInput;
+  if (phase == BCD_PHASE_START) return ACMD_ANS_START;
+  if (phase == BCD_PHASE_INPUT && in == 0) return 0xC300001;
+  if (phase == BCD_PHASE_INPUT && in == 1 && !(BGB_sParmData.eventWord & kConfirm)) return 0xC300000;
+  if (phase == BCD_PHASE_INPUT && in == 1 && rec->pickList && rec->pickList->GetSize() <= 1) return 0x8300001;
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    ACC_CMainDataGuard guard(1, 1);
+    for (uint32_t i = 0; rec->pickList && i < rec->pickList->GetSize(); ++i) {
+      const tagBCD_PickRec* p = rec->pickList->GetAt(i);
+      if (!p || !p->node || !bclbZidExistChk(p->zid) || bfigIsAlive(p->node) != 1) continue;
+      if (on ? ZCO_CFigOutLine::CanChgOutLine(p->node) != 0 : isOutline(p->node)) ZCO_CFigOutLine::ChgOutLine(p->node, on);
+    }
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+// ---- step 509 ------------------------------------------------------------------------------
+int32_t centerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  if (phase == BCD_PHASE_INPUT && rec->curInput == 0 && rec->inputGiven == 0 &&
+      !(BGB_sParmData.eventWord & 1)) {
+    if (BGB_sParmData.eventWord & kConfirm) s_centerZid = BGB_sCSys.curZid;
+    B_FigNode* frame = aclThisZmnRegOK(s_centerZid) ? aclGetRegBox(s_centerZid) : nullptr;
+    return frame ? 0xC300001 : 0x8300000;
+  }
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    const tagBCD_InputItem& it = rec->inputItems[0];
+    ACC_CMainDataGuard guard(1, 1);
+    if (!aclThisZmnRegOK(inputZid(rec, 0)) ||
+        aclCenterLineDraw(tagRPT{it.point.x, it.point.y}, inputZid(rec, 0), 0) == 0) {
+      const char* inserts[] = {"\n\n", "\n", "\n", nullptr};
+      message(ACD_SUBENTRY_MSG_CENTER_LINE, inserts);
+    }
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
+// The wizard protocol of a step with its own phase work.
+int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFunc work) {
+  const int v = bclbWizdStart(item, rec);
+  if (v == -1) return bclbWizdEndFalse(item, rec, 0, 0);
+  if (v != 0) return bclbWizdEndTrue(item, rec, v, 0, 0);
+  const int32_t answer = work(item, rec, item->counter);
+  if (answer == 0) return 0;
+  return bclbWizdEndTrue(item, rec, answer, 0, 0);
+}
+
+}  // namespace
+
+int acmdSubEntryStartStep(tagBCD_IF_Item* item) { return runStep(item, &s_start.w, startPhase); }
+int acmdSubEntryRegistStep(tagBCD_IF_Item* item) { return runStep(item, &s_regist.w, registPhase); }
+int acmdSubEntryOutlineSetStep(tagBCD_IF_Item* item) {
+  return runStep(item, &s_outSet.w, [](tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+    return outlinePhase(rec, phase, 1);
+  });
+}
+int acmdSubEntryOutlineResetStep(tagBCD_IF_Item* item) {
+  return runStep(item, &s_outReset.w, [](tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+    return outlinePhase(rec, phase, 0);
+  });
+}
+int acmdSubEntryCenterLineStep(tagBCD_IF_Item* item) { return runStep(item, &s_center.w, centerPhase); }
+
+ACMD_STEP(subentry, 501, acmdSubEntryStartStep);
+ACMD_STEP(subentry, 502, acmdSubEntryRegistStep);
+ACMD_STEP(subentry, 503, acmdSubEntryOutlineSetStep);
+ACMD_STEP(subentry, 506, acmdSubEntryOutlineResetStep);
+ACMD_STEP(subentry, 509, acmdSubEntryCenterLineStep);
+ACMD_STEP_SOURCE(subentry);
