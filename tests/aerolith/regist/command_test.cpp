@@ -1,0 +1,198 @@
+// "subentry" through the host's session engine with the built module loaded as the host loads
+// it, on a copy of the example data: the working drawing with its register box, the figures
+// drawn by "route" into the views registered as the part's views, the library's rows read back,
+// the part placed again with "subset", and the refusals and cancels that leave the library as it
+// was. The expected places come from the register box's views (view 0 about (1500, 5000), view 3
+// about (5000, 1500)) and the points the sessions give.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dao/jet.h"
+#include "figstore.h"
+#include "framekit.h"
+#include "hostapp.h"
+#include "host_test.h"
+#include "session.h"
+#include "temp_folder.h"
+#include "figstore_internal.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
+
+// The registration dialog: code, name, and a new library "登録部品" of classification ② with
+// the class 空調機器/送風機・空調機/空調機.
+const std::string kNewLibrary = reinterpret_cast<const char*>(
+    u8"dialog 4244 set 1005 \"fcu01\"\n"
+    u8"dialog 4244 set 1006 \"ファンコイル\"\n"
+    u8"dialog 4244 press 1808\n"
+    u8"dialog 4101 set 1017 \"新規\"\n"
+    u8"dialog 4104 set 1001 \"登録部品\"\n"
+    u8"dialog 4104 ok\n"
+    u8"dialog 4101 set 3041 \"分類②\"\n"
+    u8"dialog 4101 set 2007 \"空調機器/送風機・空調機/空調機\"\n"
+    u8"dialog 4101 ok\n");
+const char* const kStart = "run subentry 501\nkey enter\nkey escape\n";
+// A duct along x in view 0 and one in view 3.
+const char* const kDraw =
+    "run route\npoint 500 5000\npoint 2500 5000\nkey escape\nkey escape\n"
+    "run route\npoint 3900 1200\npoint 6000 1200\nkey escape\nkey escape\n";
+
+class SubEntryCommand : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_FALSE(folder.path.empty());
+    std::filesystem::copy(HS_EXAMPLE_DATA, folder.path, std::filesystem::copy_options::recursive);
+    // The classification master ① is the same as ② here.
+    std::filesystem::copy_file(folder.path + "/AcmpCl01.mst", folder.path + "/AcmpClas.mst");
+    session = std::make_unique<hs::app::Session>();
+    session->setDataDir(folder.path);
+  }
+  void TearDown() override {
+    session.reset();
+    HostTest::TearDown();
+  }
+  bool run(const std::string& text) {
+    std::ostringstream err;
+    const bool ok = session->runText("subentry", "load aerolith\n" + text, err);
+    EXPECT_TRUE(ok) << err.str();
+    return ok;
+  }
+  std::string file(const char* name) const { return folder.path + "/" + name; }
+  // The rows of a table of a library file, the columns joined by "|".
+  std::vector<std::string> rows(const std::string& path, const char* table, const std::vector<const char*>& cols) {
+    std::vector<std::string> out;
+    if (!std::filesystem::exists(path)) return out;
+    hs::dao::Database db;
+    db.open(path, true);
+    if (!db.hasTable(table)) return out;
+    hs::dao::Recordset r(db);
+    r.open(dbOpenSnapshot, std::string("[") + table + "]", 0);
+    for (; !r.isEOF(); r.moveNext()) {
+      std::string line;
+      for (const char* c : cols) line += (line.empty() ? "" : "|") + r.getField(c).asText();
+      out.push_back(line);
+    }
+    return out;
+  }
+  std::vector<std::string> keyed() {
+    std::vector<std::string> out;
+    for (const hs::Event& e : hs::events())
+      if (e.kind == "keyed") {
+        char b[16];
+        std::snprintf(b, sizeof b, "0x%08X", unsigned(e.code));
+        out.push_back(b);
+      }
+    return out;
+  }
+  static json drawing() { return json::parse(hs::fig::drawingJson()); }
+  TempFolder folder{"hs_subentry"};
+  std::unique_ptr<hs::app::Session> session;
+};
+
+TEST_F(SubEntryCommand, TheWorkingDrawingHoldsTheRegisterBoxWithTheRecord) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart));
+  const json d = drawing();
+  // The working drawing is a new drawing, the current one, at 1:100.
+  ASSERT_NE(hs::fig::currentDrawing()->zid, 1);
+  EXPECT_EQ(hs::fig::currentDrawing()->zumenName, std::string("図面") + std::to_string(hs::fig::currentDrawing()->zid) + "[部品登録]");
+  EXPECT_EQ(hs::fig::currentDrawing()->scaleDen, 100);
+  ASSERT_EQ(d["figures"].size(), 1u);
+  const json& frame = d["figures"][0];
+  EXPECT_EQ(frame["code"], "A0100%REGBOX");
+  EXPECT_EQ(frame["kind"], "0x50120");
+  // Border, outline, summary text, six view areas and six base points.
+  ASSERT_EQ(frame["children"].size(), 15u);
+  EXPECT_EQ(frame["children"][2]["kind"], "0x70");
+  const std::string summary = frame["children"][2]["text"];
+  EXPECT_NE(summary.find("FCU01"), std::string::npos) << summary;
+  EXPECT_NE(summary.find(utf8(u8"ファンコイル")), std::string::npos) << summary;
+  EXPECT_NE(summary.find(utf8(u8"登録部品")), std::string::npos) << summary;
+  EXPECT_EQ(frame["children"][9]["points"][0][0], 1500);
+  EXPECT_EQ(frame["children"][9]["points"][0][1], 5000);
+  bool record = false;
+  for (const json& a : frame["alternates"]) record = record || (a["kind"] == 1284 && a["size"] == 304);
+  EXPECT_TRUE(record);
+  // The new library was made and joined the library list, still without parts.
+  EXPECT_TRUE(std::filesystem::exists(file("Aus00002.mdb")));
+  EXPECT_TRUE(rows(file("Aus00002.mdb"), "ｻﾌﾞｾｯﾄ", {"部品コード"}).empty());
+}
+
+TEST_F(SubEntryCommand, EveryViewWithFiguresIsRegisteredAndThePartPlacesWithThem) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw +
+                  "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
+  // Views 0 and 3 hold figures: two parts of the part file, each with the two straights drawn
+  // there, about the view's base point.
+  const std::string ncp = file("Aus00002.ncp");
+  EXPECT_EQ(rows(ncp, "部品", {"部品コード", "名称", "ストック分類"}),
+            (std::vector<std::string>{"A0A12FCU01|ファンコイル|2", "A3A12FCU01|ファンコイル|2"}));
+  const std::vector<std::string> figs = rows(ncp, "図形", {"部品コード"});
+  EXPECT_EQ(std::count(figs.begin(), figs.end(), "A0A12FCU01"), 2);
+  EXPECT_EQ(std::count(figs.begin(), figs.end(), "A3A12FCU01"), 2);
+  // The library row of the plan view with its classes.
+  const std::vector<std::string> lib =
+      rows(file("Aus00002.mdb"), "ｻﾌﾞｾｯﾄ", {"レコード区分", "大分類", "中分類", "小分類", "部品コード", "名称"});
+  EXPECT_EQ(lib, (std::vector<std::string>{"1|A||||空調機器", "2|A|1|||送風機・空調機", "3|A|1|2||空調機",
+                                            "4|A|1|2|A0A12FCU01|ファンコイル"}));
+
+  // Placed again in the plan drawing with "subset": the stored figures come with the part.
+  ASSERT_TRUE(run("view 1 activate\ndialog 4105 set 301 \"AUS0000002\"\ndialog 4105 set 601 \"A0A12FCU01\"\n"
+                  "dialog 4105 ok\nrun subset 502\nkey enter\nmove 3000 0\npoint 3000 0\nkey enter\nkey escape\n"));
+  const json d = drawing();
+  ASSERT_EQ(d["figures"].size(), 1u);
+  const json& part = d["figures"][0];
+  EXPECT_EQ(part["code"], "A0A12FCU01");
+  ASSERT_EQ(part["children"].size(), 2u);
+  // The first straight started at x 500 of view 0, 1000 left of its base point.
+  EXPECT_EQ(part["children"][0]["points"][0][0], 2000);
+}
+
+TEST_F(SubEntryCommand, AThreeSizePartRegistersItsPlanViewOnly) {
+  ASSERT_TRUE(run(kNewLibrary +
+                  "dialog 4244 press 1011\ndialog 4244 set 1015 \"1.5\"\ndialog 4244 set 1016 \"1\"\n"
+                  "dialog 4244 set 1017 \"0.5\"\ndialog 4244 ok\n" + kStart + kDraw +
+                  "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
+  EXPECT_EQ(rows(file("Aus00002.ncp"), "部品", {"部品コード", "登録方法", "倍率大", "倍率小"}),
+            (std::vector<std::string>{"A0A12FCU01|4|1.5|0.5"}));
+}
+
+TEST_F(SubEntryCommand, RefusalsLeaveTheLibraryUnwritten) {
+  // Not a registration drawing: the plan drawing of the session.
+  ASSERT_TRUE(run("run subentry 502\npoint 100 100\nkey escape\n"));
+  EXPECT_EQ(keyed(), std::vector<std::string>{"0x50040069"});
+  hs::clearEvents();
+  // A working drawing whose frame holds only a figure in view 3: view 0 has nothing.
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart +
+                  "run route\npoint 3900 1200\npoint 6000 1200\nkey escape\nkey escape\n"
+                  "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
+  EXPECT_EQ(keyed().back(), "0x50040067");
+  EXPECT_TRUE(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).empty());
+}
+
+TEST_F(SubEntryCommand, CancelsLeaveTheDrawingAndTheLibraryAsTheyWere) {
+  // The registration dialog cancelled: no working drawing, the command ends.
+  ASSERT_TRUE(run("dialog 4244 cancel\nrun subentry 501\nkey enter\n"));
+  EXPECT_EQ(hs::fig::currentDrawing()->zid, 1);
+  EXPECT_TRUE(drawing()["figures"].empty());
+  EXPECT_FALSE(std::filesystem::exists(file("Aus00002.mdb")));
+  // Confirmation answered No, then the dialog cancelled: back to the working drawing, nothing
+  // registered.
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw +
+                  "answer no\ndialog 4244 cancel\nrun subentry 502\npoint 1500 4000\nkey enter\nkey enter\nkey escape\n"));
+  EXPECT_TRUE(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).empty());
+  // The frame and what the two runs drew stay.
+  const json d = drawing();
+  ASSERT_EQ(d["figures"].size(), 5u);
+  EXPECT_EQ(d["figures"][0]["code"], "A0100%REGBOX");
+}
+
+}  // namespace
