@@ -388,46 +388,6 @@ std::vector<ZSDB_SubsetLogRec> exampleImportLog() {
 }  // namespace
 
 
-// The part "A0100%REGBOX": its box, and its figures in the order the registration reads them.
-void writeRegisterBox(const std::string& ncp) {
-  parts_library::writeComponents(ncp, {{"A0100%REGBOX", -250, -750, 10250, 6750, 0}}, {});
-  hs::dao::Database db;
-  db.open(ncp, false);
-  db.createTable("図形", {parts_library::field("部品コード", dbText), parts_library::field("番号", dbLong),
-                          parts_library::field("種別", dbLong), parts_library::field("外形", dbLong),
-                          parts_library::field("点", dbMemo), parts_library::field("文字", dbMemo)});
-  auto box = [](double x1, double y1, double x2, double y2) {
-    char b[256];
-    std::snprintf(b, sizeof b, "%g %g 0;%g %g 0;%g %g 0;%g %g 0;%g %g 0", x1, y1, x2, y1, x2, y2, x1, y2, x1, y1);
-    return std::string(b);
-  };
-  struct Fig {
-    int kind;
-    std::string pts, text;
-  };
-  std::vector<Fig> figs{{56, box(-250, -750, 10250, 6750), ""},
-                        {104, "0 0 0", ""},
-                        {112, "0 -500 0;0 -500 0;3000 -300 0", "部品登録作業専用枠"}};
-  // Views 0 to 5: their areas, then their base points at the areas' centres.
-  const double views[6][2] = {{0, 3500}, {0, 0}, {7000, 0}, {3500, 0}, {7000, 3500}, {3500, 3500}};
-  for (const auto& v : views) figs.push_back({56, box(v[0], v[1], v[0] + 3000, v[1] + 3000), ""});
-  for (const auto& v : views) figs.push_back({8, std::to_string(v[0] + 1500) + " " + std::to_string(v[1] + 1500) + " 0", ""});
-  hs::dao::Recordset r(db);
-  r.open(dbOpenDynaset, "[図形]", 0);
-  int no = 0;
-  for (const Fig& f : figs) {
-    r.addNew();
-    r.setField("部品コード", "A0100%REGBOX");
-    r.setField("番号", no++);
-    r.setField("種別", f.kind);
-    r.setField("外形", 0);
-    r.setField("点", f.pts);
-    r.setField("文字", f.text);
-    r.update();
-  }
-  db.close();
-}
-
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: make_example_data FOLDER\n";
@@ -511,7 +471,7 @@ int main(int argc, char** argv) {
     // The register box of part registration: its border, its 3-D outline, the summary text, the
     // areas of its six views (plan, front, back, right, left, bottom) and their base points.
     std::filesystem::remove(folder + "Ass00001.ncp", ec);
-    writeRegisterBox(folder + "Ass00001.ncp");
+    parts_library::writeRegisterBox(folder + "Ass00001.ncp");
     // Its import log: the fan box and the air-handling unit as they were taken in.
     for (const ZSDB_SubsetLogRec& rec : exampleImportLog())
       if (!ZSDB_CSubsetLogTable::AppendRec((lib + "ASS0000001.MDB").c_str(), rec))

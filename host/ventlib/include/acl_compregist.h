@@ -31,7 +31,8 @@ class ACL_CCompRegist {
   // 1 when the part file defines the code (compared without regard to case), else 0.
   int RegCodeCheck(const char* partFile, const char* code, int mode);
   // The figures stored as the part of the record's code in the part file (a definition of the
-  // same code replaced): the base point is the part's origin. 1 done, 0 when there are no
+  // same code replaced): the base point is the part's origin, and the figures are turned about
+  // it by the angle (degrees; a side view is stored as seen from its side). 1 done, 0 when there are no
   // figures, the record has no code or the file cannot be changed.
   int ExecReqProc(const char* partFile, const BCO_CompBase* base, const tagRPT& basePoint, int mode, double angle);
 

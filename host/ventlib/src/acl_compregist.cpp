@@ -2,6 +2,7 @@
 #include "acl_compregist.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +45,17 @@ std::vector<tagRPT3> pointsOf(B_FigNode* f, const tagRPT& base) {
   if (bfigGetNodeArea(f, &a))
     for (const tagRPT& p : {tagRPT{a.x1, a.y1}, tagRPT{a.x2, a.y1}, tagRPT{a.x2, a.y2}, tagRPT{a.x1, a.y2}})
       pts.push_back({p.x - base.x, p.y - base.y, 0});
+  return pts;
+}
+
+// The figure's points about the base point, turned by the angle (degrees): a form's own, else
+// the corners of its plan area.
+std::vector<tagRPT3> pointsOf(B_FigNode* f, const tagRPT& base, double angle) {
+  std::vector<tagRPT3> pts = pointsOf(f, base);
+  const double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+  // Quarter turns are kept exact.
+  const auto exact = [](double v) { return std::fabs(v) < 1e-12 ? 0.0 : v; };
+  for (tagRPT3& p : pts) p = {exact(c * p.x - s * p.y), exact(s * p.x + c * p.y), p.z};
   return pts;
 }
 
@@ -110,7 +122,8 @@ int ACL_CCompRegist::RegCodeCheck(const char* partFile, const char* code, int) {
   return 0;
 }
 
-int ACL_CCompRegist::ExecReqProc(const char* partFile, const BCO_CompBase* base, const tagRPT& basePoint, int, double) {
+int ACL_CCompRegist::ExecReqProc(const char* partFile, const BCO_CompBase* base, const tagRPT& basePoint, int,
+                                 double angle) {
   if (!partFile || !base || m_figures.empty()) return 0;
   const std::string code(base->code, strnlen(base->code, sizeof base->code));
   if (code.empty()) return 0;
@@ -119,7 +132,7 @@ int ACL_CCompRegist::ExecReqProc(const char* partFile, const BCO_CompBase* base,
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   std::vector<std::vector<tagRPT3>> shapes;
   for (B_FigNode* f : m_figures) {
-    shapes.push_back(bfigIsAlive(f) == 1 ? pointsOf(f, basePoint) : std::vector<tagRPT3>{});
+    shapes.push_back(bfigIsAlive(f) == 1 && std::isfinite(angle) ? pointsOf(f, basePoint, angle) : std::vector<tagRPT3>{});
     for (const tagRPT3& p : shapes.back()) {
       if (!any) x1 = x2 = p.x, y1 = y2 = p.y;
       x1 = std::min(x1, p.x), y1 = std::min(y1, p.y), x2 = std::max(x2, p.x), y2 = std::max(y2, p.y);
