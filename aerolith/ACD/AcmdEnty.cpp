@@ -34,7 +34,6 @@ ACMD_SOURCE_INFO(".\\ACD\\AcmdEnty");
 namespace {
 
 constexpr uint32_t kBack = 0x20000, kConfirm = 0x400;
-constexpr uint32_t kOutlineQuery = 0xC005000E;
 
 // The static records of one step: its inputs and their guidance numbers.
 template <int N>
@@ -62,11 +61,7 @@ int pickCanOutline(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   B_FigNode* f = rec->inputItems[rec->curInput].node;
   return f && bfigIsAlive(f) == 1 && ZCO_CFigOutLine::CanChgOutLine(f) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
 }
-bool isOutline(B_FigNode* f) {
-  return f && bfigIsAlive(f) == 1 && (bobjSend(f, kOutlineQuery, nullptr) != 0 && bobjSend(f, kOutlineQuery, nullptr) != FIG_MSG_REFUSED
-                                      ? true
-                                      : ZCO_CFigOutLine::IsOutLine(f) != 0);
-}
+bool isOutline(B_FigNode* f) { return f && bfigIsAlive(f) == 1 && bobjSend(f, ZCO_MSG_IS_OUTLINE, nullptr) != 0; }
 int pickIsOutline(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return isOutline(rec->inputItems[rec->curInput].node) ? BCD_CB_ACCEPT : BCD_CB_REFUSE;
 }
@@ -366,8 +361,7 @@ int32_t outlinePhase(tagBCD_WIZD_Save* rec, int16_t phase, int on) {
   const int in = rec->curInput;
   if (phase == BCD_PHASE_START) return ACMD_ANS_START;
   if (phase == BCD_PHASE_INPUT && in == 0) return 0xC300001;
-  if (phase == BCD_PHASE_INPUT && in == 1 && !(BGB_sParmData.eventWord & kConfirm)) return 0xC300000;
-  if (phase == BCD_PHASE_INPUT && in == 1 && rec->pickList && rec->pickList->GetSize() <= 1) return 0x8300001;
+  if (phase == BCD_PHASE_INPUT && in == 1) return BGB_sParmData.eventWord & kConfirm ? 0x8300001 : 0xC300000;
   if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
     ACC_CMainDataGuard guard(1, 1);
     for (uint32_t i = 0; rec->pickList && i < rec->pickList->GetSize(); ++i) {
@@ -381,18 +375,24 @@ int32_t outlinePhase(tagBCD_WIZD_Save* rec, int16_t phase, int on) {
 }
 
 // ---- step 509 ------------------------------------------------------------------------------
+// Enter at the point input: the centre of view 0's area is the point, in the drawing kept.
 int32_t centerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
-  if (phase == BCD_PHASE_INPUT && rec->curInput == 0 && rec->inputGiven == 0 &&
-      !(BGB_sParmData.eventWord & 1)) {
+  tagBCD_InputItem& it = rec->inputItems[0];
+  if (phase == BCD_PHASE_INPUT && rec->curInput == 0 && !(BGB_sParmData.eventWord & 1)) {
     if (BGB_sParmData.eventWord & kConfirm) s_centerZid = BGB_sCSys.curZid;
     B_FigNode* frame = aclThisZmnRegOK(s_centerZid) ? aclGetRegBox(s_centerZid) : nullptr;
-    return frame ? 0xC300001 : 0x8300000;
+    B_FigNode* region = frame ? bfigNodeChild(frame, ACL_REGBOX_CHILD_REGION) : nullptr;
+    B_CFormVctPt form;
+    if (!region || (bfigHandleID(region) & 0xFFFF) != 56 || !bobjGetForm(region, &form) || form.GetNum() < 4)
+      return 0x8300000;
+    it.point = {(form.GetPt(0).x + form.GetPt(2).x) / 2, (form.GetPt(0).y + form.GetPt(2).y) / 2, 0};
+    it.zid = s_centerZid;
+    return 0xC300001;
   }
   if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
-    const tagBCD_InputItem& it = rec->inputItems[0];
     ACC_CMainDataGuard guard(1, 1);
-    if (!aclThisZmnRegOK(inputZid(rec, 0)) ||
-        aclCenterLineDraw(tagRPT{it.point.x, it.point.y}, inputZid(rec, 0), 0) == 0) {
+    const int16_t zid = inputZid(rec, 0);
+    if (!aclThisZmnRegOK(zid) || aclCenterLineDraw(tagRPT{it.point.x, it.point.y}, zid, 0) == 0) {
       const char* inserts[] = {"\n\n", "\n", "\n", nullptr};
       message(ACD_SUBENTRY_MSG_CENTER_LINE, inserts);
     }

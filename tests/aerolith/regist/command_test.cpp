@@ -21,6 +21,8 @@
 #include "session.h"
 #include "temp_folder.h"
 #include "figstore_internal.h"
+#include "forms.h"
+#include "zco_figoutline.h"
 
 namespace {
 
@@ -193,6 +195,49 @@ TEST_F(SubEntryCommand, CancelsLeaveTheDrawingAndTheLibraryAsTheyWere) {
   const json d = drawing();
   ASSERT_EQ(d["figures"].size(), 5u);
   EXPECT_EQ(d["figures"][0]["code"], "A0100%REGBOX");
+}
+
+TEST_F(SubEntryCommand, OutlineMarksAreSetTakenOffAndRegistered) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart));
+  BGB_CSheet* sheet = hs::fig::currentDrawing()->firstSheet;
+  auto polyline = [&](const std::vector<tagRPT3>& pts) {
+    B_CFormVctPt form;
+    form.SetDefault(56);
+    for (const tagRPT3& p : pts) form.Add(p);
+    return bobjCreate(sheet, 56, 5, &form, 0);
+  };
+  B_FigNode* closed = polyline({{500, 4000, 0}, {1000, 4000, 0}, {1000, 4500, 0}, {500, 4500, 0}, {500, 4000, 0}});
+  B_FigNode* other = polyline({{1500, 4000, 0}, {2000, 4000, 0}, {2000, 4500, 0}, {1500, 4500, 0}, {1500, 4000, 0}});
+  B_FigNode* open = polyline({{500, 6000, 0}, {1000, 6000, 0}, {1000, 6200, 0}});
+  const auto pick = [](B_FigNode* f) { return "pick " + std::to_string(f->id) + "\n"; };
+  // An open polyline is refused; both closed ones are marked.
+  ASSERT_TRUE(run("run subentry 503\n" + pick(open) + pick(closed) + pick(other) + "key enter\nkey escape\n"));
+  EXPECT_FALSE(ZCO_CFigOutLine::IsOutLine(open));
+  EXPECT_TRUE(ZCO_CFigOutLine::IsOutLine(closed));
+  EXPECT_TRUE(ZCO_CFigOutLine::IsOutLine(other));
+  ASSERT_TRUE(run("run subentry 506\n" + pick(other) + "key enter\nkey escape\n"));
+  EXPECT_FALSE(ZCO_CFigOutLine::IsOutLine(other));
+  EXPECT_TRUE(ZCO_CFigOutLine::IsOutLine(closed));
+  // The marked figure is stored as an outline figure of the part.
+  ASSERT_TRUE(run("answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
+  EXPECT_EQ(rows(file("Aus00002.ncp"), "図形", {"外形", "点"}),
+            (std::vector<std::string>{"1|-1000 -1000 0;-500 -1000 0;-500 -500 0;-1000 -500 0;-1000 -1000 0",
+                                      "0|0 -1000 0;500 -1000 0;500 -500 0;0 -500 0;0 -1000 0",
+                                      "0|-1000 1000 0;-500 1000 0;-500 1200 0"}));
+}
+
+TEST_F(SubEntryCommand, CentreLinesThroughAPointOrTheCentreOfThePlanView) {
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + "run subentry 509\npoint 5000 1000\nkey escape\n" +
+                  "run subentry 509\nkey enter\nkey escape\n" + "run subentry 509\npoint 3200 1000\nkey escape\n"));
+  std::vector<std::vector<double>> lines;
+  const json d = drawing();
+  for (const json& f : d["figures"])
+    if (f["kind"] == "0x38") lines.push_back({f["points"][0][0], f["points"][0][1], f["points"][1][0], f["points"][1][1]});
+  // Across view 3 through (5000, 1000), then across view 0 through its centre (1500, 5000).
+  EXPECT_EQ(lines, (std::vector<std::vector<double>>{{3500, 1000, 6500, 1000}, {5000, 0, 5000, 3000},
+                                                     {0, 5000, 3000, 5000}, {1500, 3500, 1500, 6500}}));
+  // Between the views nothing is drawn and the user is told.
+  EXPECT_EQ(keyed().back(), "0x50040108");
 }
 
 }  // namespace
