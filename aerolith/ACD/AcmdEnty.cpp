@@ -12,6 +12,7 @@
 #include "ACC_MainDataGuard.h"
 #include "ACD/ACMDSBST.h"
 #include "ACD/Acmdsbs1.h"
+#include "ACD_VcDb.h"
 #include "ACMDSRCH.h"
 #include "AcmdDriver.h"
 #include "AcmdEntyFrame.h"
@@ -76,6 +77,7 @@ EntyStep<5> s_regist({0x422F, 0, 0, 69, 0x4228});
 EntyStep<2> s_outSet({0x422D, 0x4230});
 EntyStep<2> s_outReset({0x422D, 0x4230});
 EntyStep<1> s_center({17});
+EntyStep<1> s_tools({66});
 
 const bool s_inputs = [] {
   s_start.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
@@ -401,6 +403,17 @@ int32_t centerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   return acmdPhaseAnswer(phase);
 }
 
+// ---- step 510 ------------------------------------------------------------------------------
+int32_t toolsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  if (phase == BCD_PHASE_INPUT && rec->curInput == 0 && rec->inputGiven == 0) return 0xC300001;
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    ACD_CVctDebug dlg(nullptr);
+    dlg.DoModal();
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
 // The wizard protocol of a step with its own phase work.
 int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFunc work) {
   const int v = bclbWizdStart(item, rec);
@@ -426,10 +439,12 @@ int acmdSubEntryOutlineResetStep(tagBCD_IF_Item* item) {
   });
 }
 int acmdSubEntryCenterLineStep(tagBCD_IF_Item* item) { return runStep(item, &s_center.w, centerPhase); }
+int acmdSubEntryToolsStep(tagBCD_IF_Item* item) { return runStep(item, &s_tools.w, toolsPhase); }
 
 ACMD_STEP(subentry, 501, acmdSubEntryStartStep);
 ACMD_STEP(subentry, 502, acmdSubEntryRegistStep);
 ACMD_STEP(subentry, 503, acmdSubEntryOutlineSetStep);
 ACMD_STEP(subentry, 506, acmdSubEntryOutlineResetStep);
 ACMD_STEP(subentry, 509, acmdSubEntryCenterLineStep);
+ACMD_STEP(subentry, 510, acmdSubEntryToolsStep);
 ACMD_STEP_SOURCE(subentry);
