@@ -78,6 +78,7 @@ EntyStep<2> s_outSet({0x422D, 0x4230});
 EntyStep<2> s_outReset({0x422D, 0x4230});
 EntyStep<1> s_center({17});
 EntyStep<1> s_tools({66});
+EntyStep<1> s_outSel({0});
 
 const bool s_inputs = [] {
   s_start.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
@@ -376,6 +377,44 @@ int32_t outlinePhase(tagBCD_WIZD_Save* rec, int16_t phase, int on) {
   return acmdPhaseAnswer(phase);
 }
 
+// ---- step 507 ------------------------------------------------------------------------------
+// The figures a selection takes while the step runs: outline figures only.
+int outlineCheck(B_FigNode* node, void*) { return isOutline(node) ? 1 : 0; }
+
+void outlineCheckOff() {
+  BGB_sCSel.ClearSelCheckFunc();
+  BGB_sCSel.LoadActSelCnd();
+}
+
+int32_t outlineSelPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  switch (phase) {
+    case BCD_PHASE_START:
+      BGB_sCSel.SaveActSelCnd();
+      BGB_sCSel.SetSelCheckFunc(0, outlineCheck, 1);
+      return ACMD_ANS_START;
+    case BCD_PHASE_INPUT:
+      if (rec->curInput == 0 && rec->inputGiven == 0) {
+        // Nothing selected yet: every outline figure of the current drawing is.
+        const int16_t zid = BGB_sCSys.curZid;
+        if (bselGetSelCount(zid) == 0) {
+          BFG_CWalkTop walk(bgbZidToPtr(zid));
+          for (B_FigNode* f = walk.Current(); f; f = walk.Next())
+            if (BGB_sCSel.Accepts(f, nullptr)) bselExecSelect(zid, f, 1);
+        }
+        return 0xC300001;
+      }
+      [[fallthrough]];
+    case BCD_PHASE_EXEC: outlineCheckOff(); return ACMD_ANS_EXEC;
+    case BCD_PHASE_END: outlineCheckOff(); return ACMD_ANS_END;
+    case BCD_PHASE_SUSPEND: outlineCheckOff(); return ACMD_ANS_SUSPEND;
+    case BCD_PHASE_RESUME:
+      BGB_sCSel.SaveActSelCnd();
+      BGB_sCSel.SetSelCheckFunc(0, outlineCheck, 1);
+      return ACMD_ANS_RESUME;
+    default: return 0;
+  }
+}
+
 // ---- step 509 ------------------------------------------------------------------------------
 // Enter at the point input: the centre of view 0's area is the point, in the drawing kept.
 int32_t centerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
@@ -440,11 +479,13 @@ int acmdSubEntryOutlineResetStep(tagBCD_IF_Item* item) {
 }
 int acmdSubEntryCenterLineStep(tagBCD_IF_Item* item) { return runStep(item, &s_center.w, centerPhase); }
 int acmdSubEntryToolsStep(tagBCD_IF_Item* item) { return runStep(item, &s_tools.w, toolsPhase); }
+int acmdSubEntryOutlineSelStep(tagBCD_IF_Item* item) { return runStep(item, &s_outSel.w, outlineSelPhase); }
 
 ACMD_STEP(subentry, 501, acmdSubEntryStartStep);
 ACMD_STEP(subentry, 502, acmdSubEntryRegistStep);
 ACMD_STEP(subentry, 503, acmdSubEntryOutlineSetStep);
 ACMD_STEP(subentry, 506, acmdSubEntryOutlineResetStep);
+ACMD_STEP(subentry, 507, acmdSubEntryOutlineSelStep);
 ACMD_STEP(subentry, 509, acmdSubEntryCenterLineStep);
 ACMD_STEP(subentry, 510, acmdSubEntryToolsStep);
 ACMD_STEP_SOURCE(subentry);

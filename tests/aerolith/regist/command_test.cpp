@@ -21,6 +21,7 @@
 #include "session.h"
 #include "temp_folder.h"
 #include "figstore_internal.h"
+#include "bsel.h"
 #include "forms.h"
 #include "zco_figoutline.h"
 
@@ -218,6 +219,15 @@ TEST_F(SubEntryCommand, OutlineMarksAreSetTakenOffAndRegistered) {
   ASSERT_TRUE(run("run subentry 506\n" + pick(other) + "key enter\nkey escape\n"));
   EXPECT_FALSE(ZCO_CFigOutLine::IsOutLine(other));
   EXPECT_TRUE(ZCO_CFigOutLine::IsOutLine(closed));
+  // Step 507 selects the outline figures of the drawing.
+  ASSERT_TRUE(run("run subentry 507\nkey enter\nkey escape\n"));
+  std::vector<B_FigNode*> sel;
+  void* h = nullptr;
+  ASSERT_EQ(bselGetSelFigInit(&h, 0, 0, nullptr), 0);
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;) sel.push_back(f);
+  bselGetSelFigEnd(h);
+  EXPECT_EQ(sel, std::vector<B_FigNode*>{closed});
+  bselExecSelFreeAll();
   // The marked figure is stored as an outline figure of the part.
   ASSERT_TRUE(run("answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n"));
   EXPECT_EQ(rows(file("Aus00002.ncp"), "図形", {"外形", "点"}),
@@ -238,6 +248,13 @@ TEST_F(SubEntryCommand, CentreLinesThroughAPointOrTheCentreOfThePlanView) {
                                                      {0, 5000, 3000, 5000}, {1500, 3500, 1500, 6500}}));
   // Between the views nothing is drawn and the user is told.
   EXPECT_EQ(keyed().back(), "0x50040108");
+}
+
+TEST_F(SubEntryCommand, TheLastStepOpensThePartLibraryTools) {
+  ASSERT_TRUE(run("dialog 4240 cancel\nrun subentry 510\nkey enter\nkey escape\n"));
+  bool shown = false;
+  for (const hs::Event& e : hs::events()) shown = shown || (e.kind == "dialog" && e.code == 4240);
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
