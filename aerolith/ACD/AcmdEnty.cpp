@@ -79,10 +79,18 @@ EntyStep<2> s_outReset({0x422D, 0x4230});
 EntyStep<1> s_center({17});
 EntyStep<1> s_tools({66});
 EntyStep<1> s_outSel({0});
+EntyStep<3> s_scale({0x422E, 33, 34});
+EntyStep<3> s_place({0x4421, 45, 0x422F});
+
+int scalePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int scaleSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 const bool s_inputs = [] {
   s_start.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
   s_regist.sel[4] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
+  s_scale.sel[0] = {1, scaleSelCond, scalePick, nullptr, nullptr, 0};
+  s_place.sel[0] = {0x300, placeSelCond, nullptr, nullptr, nullptr, 0};
   for (auto* st : {&s_outSet, &s_outReset})
     for (int i = 0; i < 2; ++i)
       st->sel[i] = {1, selCondOutline, st == &s_outSet ? pickCanOutline : pickIsOutline, nullptr, nullptr, 0};
@@ -415,6 +423,129 @@ int32_t outlineSelPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   }
 }
 
+// ---- step 504 ------------------------------------------------------------------------------
+// The frame picked, its part area's corners and the two factors given so far.
+struct ScaleRun {
+  B_FigNode* frame = nullptr;
+  tagRPT base{0, 0}, corner{0, 0};
+  double fx = 1, fy = 1;
+};
+ScaleRun s_scaleRun;
+
+int scalePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
+  if (!bclbZidExistChk(it.zid) || !it.node || !acmdIsRegBox(it.node)) return BCD_CB_REFUSE;
+  tagRAREA box;
+  if (!aclGetCompArea(it.node).GetArea(&box)) return BCD_CB_REFUSE;
+  s_scaleRun.frame = it.node;
+  s_scaleRun.base = {box.x1, box.y1};
+  s_scaleRun.corner = {box.x2, box.y2};
+  return BCD_CB_ACCEPT;
+}
+
+int scaleSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  BGB_sCSel.AddSelFigCnd(0x120, 1);
+  return 0;
+}
+
+// The factor of an input: Enter 1, a typed number (not below 0), or a picked point right of
+// (above) the area's base point measured against the area's width (height).
+bool scaleFactor(const tagBCD_InputItem& it, bool alongX, double* out) {
+  const uint32_t ev = BGB_sParmData.eventWord;
+  if (ev & kConfirm) {
+    *out = 1;
+    return true;
+  }
+  if (ev & 4) {
+    if (!(BGB_sParmData.value >= 0)) return false;
+    *out = BGB_sParmData.value;
+    return true;
+  }
+  const double b = alongX ? s_scaleRun.base.x : s_scaleRun.base.y, e = alongX ? s_scaleRun.corner.x : s_scaleRun.corner.y;
+  const double p = alongX ? it.point.x : it.point.y;
+  if (p < b) return false;
+  *out = e == b ? 1.0 : (p - b) / (e - b);
+  return true;
+}
+
+int32_t scalePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  const int in = rec->curInput;
+  if (phase == BCD_PHASE_START) {
+    s_scaleRun = ScaleRun{};
+    return ACMD_ANS_START;
+  }
+  if (phase == BCD_PHASE_INPUT && in == 0) return 0xC300001;
+  if (phase == BCD_PHASE_INPUT && (in == 1 || in == 2)) {
+    double f = 1;
+    if (!scaleFactor(rec->inputItems[in], in == 1, &f)) return 0x8300000;
+    (in == 1 ? s_scaleRun.fx : s_scaleRun.fy) = f;
+    if (in == 1) return 0xC300001;
+  }
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    if (s_scaleRun.frame && bfigIsAlive(s_scaleRun.frame) == 1 && (s_scaleRun.fx != 1 || s_scaleRun.fy != 1)) {
+      ACC_CMainDataGuard guard(1, 1);
+      acmdSubEntryScaleFrame(s_scaleRun.frame, s_scaleRun.fx, s_scaleRun.fy);
+    }
+    s_scaleRun = ScaleRun{};
+    return ACMD_ANS_EXEC;
+  }
+  if (phase == BCD_PHASE_END) s_scaleRun = ScaleRun{};
+  return acmdPhaseAnswer(phase);
+}
+
+// ---- step 505 ------------------------------------------------------------------------------
+// The drawing the figures are selected in and the base point given there.
+struct PlaceRun {
+  int16_t src = 0;
+  tagRPT base{0, 0};
+};
+PlaceRun s_placeRun;
+
+int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  BGB_sCSel.InitSelCnd();
+  return 0;
+}
+
+int32_t placePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
+  const int in = rec->curInput;
+  if (phase == BCD_PHASE_START) {
+    s_placeRun = PlaceRun{};
+    return ACMD_ANS_START;
+  }
+  if (phase == BCD_PHASE_INPUT && in == 0) {
+    // The figures selected go into the frame; without a selection the input waits.
+    s_placeRun.src = BGB_sCSys.curZid;
+    return bselGetSelCount(s_placeRun.src) > 0 ? 0xC300001 : 0x8300000;
+  }
+  if (phase == BCD_PHASE_INPUT && in == 1) {
+    if (!(BGB_sParmData.eventWord & 1)) return 0x8300000;
+    s_placeRun.base = {rec->inputItems[1].point.x, rec->inputItems[1].point.y};
+    return 0xC300001;
+  }
+  if (phase == BCD_PHASE_INPUT && in == 2) {
+    if (!(BGB_sParmData.eventWord & 1)) return 0x8300000;
+    if (!acmdSubEntryIsRegZum(inputZid(rec, 2))) {
+      message(ACD_SUBENTRY_MSG_NOT_PLACE_ZUM);
+      return 0x8300000;
+    }
+  }
+  if (phase == BCD_PHASE_INPUT || phase == BCD_PHASE_EXEC) {
+    const int16_t zid = inputZid(rec, 2);
+    ACD_CSubEntryBase scratch;
+    B_FigNode* frame = acmdSubEntryIsRegZum(zid) ? acmdSubEntryFindFrame(zid, &scratch) : nullptr;
+    if (!frame) {
+      message(ACD_SUBENTRY_MSG_NOT_PLACE_ZUM);
+    } else {
+      ACC_CMainDataGuard guard(1, 1);
+      if (!acmdSubEntryPlaceFigs(s_placeRun.src, frame, s_placeRun.base.x, s_placeRun.base.y)) ACMD_MARK(__LINE__);
+    }
+    s_placeRun = PlaceRun{};
+    return ACMD_ANS_EXEC;
+  }
+  return acmdPhaseAnswer(phase);
+}
+
 // ---- step 509 ------------------------------------------------------------------------------
 // Enter at the point input: the centre of view 0's area is the point, in the drawing kept.
 int32_t centerPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
@@ -478,12 +609,16 @@ int acmdSubEntryOutlineResetStep(tagBCD_IF_Item* item) {
   });
 }
 int acmdSubEntryCenterLineStep(tagBCD_IF_Item* item) { return runStep(item, &s_center.w, centerPhase); }
+int acmdSubEntryFrameScaleStep(tagBCD_IF_Item* item) { return runStep(item, &s_scale.w, scalePhase); }
+int acmdSubEntryPlaceStep(tagBCD_IF_Item* item) { return runStep(item, &s_place.w, placePhase); }
 int acmdSubEntryToolsStep(tagBCD_IF_Item* item) { return runStep(item, &s_tools.w, toolsPhase); }
 int acmdSubEntryOutlineSelStep(tagBCD_IF_Item* item) { return runStep(item, &s_outSel.w, outlineSelPhase); }
 
 ACMD_STEP(subentry, 501, acmdSubEntryStartStep);
 ACMD_STEP(subentry, 502, acmdSubEntryRegistStep);
 ACMD_STEP(subentry, 503, acmdSubEntryOutlineSetStep);
+ACMD_STEP(subentry, 504, acmdSubEntryFrameScaleStep);
+ACMD_STEP(subentry, 505, acmdSubEntryPlaceStep);
 ACMD_STEP(subentry, 506, acmdSubEntryOutlineResetStep);
 ACMD_STEP(subentry, 507, acmdSubEntryOutlineSelStep);
 ACMD_STEP(subentry, 509, acmdSubEntryCenterLineStep);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ACC_SourceInfo.h"
 #include "ACD_CBunruiTable.h"
@@ -16,9 +17,13 @@
 #include "bwd_wnd.h"
 #include "cif_compimage.h"
 #include "cif_subset_sel.h"
+#include "figcopy.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
+#include "geomkit.h"
+#include "lmtrans_scale.h"
+#include "zfg_grouptrans.h"
 #include "win32/win32.h"
 #include "zco_comp.h"
 #include "zco_compattr.h"
@@ -352,3 +357,119 @@ int acmdSubEntryDeleteOld(ACD_CSubEntryBase* rec) {
 double acmdCoordAngleSave() { return BGB_sCSys.coordAngle; }
 
 void acmdCoordAngleRestore(double angle) { BGB_sCSys.coordAngle = angle; }
+
+int acmdSubEntryTransformFig(B_FigNode* f) {
+  const uint32_t kind = bfigHandleID(f) & 0xFFFF;
+  uint32_t msg = FIG_MSG_TRANSFORM;
+  if (kind == 0x120) msg = ZFG_MSG_UNIT_TRANSFORM;
+  else if (kind == 0x500 || kind == 0x600 || kind == 0x480) msg = ZFG_MSG_PART_TRANSFORM;
+  return bobjSend(f, msg, nullptr);
+}
+
+int acmdSubEntryCollectSel(int16_t zid, std::vector<B_FigNode*>* out) {
+  void* h = nullptr;
+  if (bselGetSelFigInit(&h, zid, 0, nullptr) != 0) return 0;
+  for (B_FigNode* f = nullptr; bselGetSelFigInf(h, 1, &f, nullptr) == 0;)
+    if (f) out->push_back(f);
+  return bselGetSelFigEnd(h) == 0 ? 1 : 0;
+}
+
+int acmdSubEntryScaleFrame(B_FigNode* frame, double fx, double fy) {
+  if (fx == 0 && fy == 0) return 1;
+  const B_CEntRegion area = aclGetCompArea(frame);
+  tagRAREA box;
+  if (!area.GetArea(&box)) return 0;
+  const tagRPT base{box.x1, box.y1};
+  B_CEntRegion oldRegion[ACL_REGBOX_VIEWS];
+  tagRPT oldBase[ACL_REGBOX_VIEWS], newBase[ACL_REGBOX_VIEWS];
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    acmdSubEntryViewRegion(frame, v, &oldRegion[v]);
+    oldBase[v] = {0, 0};
+    acmdSubEntryViewBasePt(frame, v, &oldBase[v]);
+  }
+  {
+    LFG_CMtrans scope;
+    lmtransOpeXYScale(fx, fy, &base);
+    if (acmdSubEntryTransformFig(frame) != 0) return 0;
+  }
+  const int16_t zid = bfigGetNodeZum(frame)->zid;
+  std::vector<B_FigNode*> lists[ACL_REGBOX_VIEWS];
+  {
+    ACL_CSelFigSave keep;
+    aclSetSelCnd();
+    bselExecSelFreeAll(zid);
+    for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+      newBase[v] = oldBase[v];
+      acmdSubEntryViewBasePt(frame, v, &newBase[v]);
+      if (oldRegion[v].GetNum() == 0) continue;
+      acmdSubEntrySelectIn(zid, oldRegion[v]);
+      acmdSubEntryDropFrameSel(zid, -1);
+      acmdSubEntryCollectSel(zid, &lists[v]);
+      bselExecSelFreeAll(zid);
+    }
+  }
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    const tagRPT move{newBase[v].x - oldBase[v].x, newBase[v].y - oldBase[v].y};
+    if (lists[v].empty() || (move.x == 0 && move.y == 0)) continue;
+    LFG_CMtrans scope;
+    lmtransSetMove(&move, 0);
+    for (B_FigNode* f : lists[v])
+      if (acmdSubEntryTransformFig(f) != 0) break;
+  }
+  return 1;
+}
+
+namespace {
+
+// The factors by which a view's area must grow to hold an extent: the union of both grown by
+// 100 on each side, over the area's width and height; 1 where the extent fits.
+void growFactors(const tagRAREA& view, const tagRAREA& ext, double* fx, double* fy) {
+  if (ext.x1 >= view.x1 && ext.y1 >= view.y1 && ext.x2 <= view.x2 && ext.y2 <= view.y2) return;
+  const tagRAREA u{std::min(view.x1, ext.x1) - 100, std::min(view.y1, ext.y1) - 100, std::max(view.x2, ext.x2) + 100,
+                   std::max(view.y2, ext.y2) + 100};
+  const double w = view.x2 - view.x1, h = view.y2 - view.y1;
+  if (w > 0) *fx = std::max(*fx, (u.x2 - u.x1) / w);
+  if (h > 0) *fy = std::max(*fy, (u.y2 - u.y1) / h);
+}
+
+}  // namespace
+
+int acmdSubEntryPlaceFigs(int16_t src, B_FigNode* frame, double bx, double by) {
+  B_CEntRegion region;
+  tagRPT base0{0, 0};
+  tagRAREA view;
+  if (!acmdSubEntryViewRegion(frame, 0, &region) || !region.GetArea(&view) || !acmdSubEntryViewBasePt(frame, 0, &base0))
+    return 0;
+  std::vector<B_FigNode*> figs;
+  if (!acmdSubEntryCollectSel(src, &figs)) {
+    bselExecSelFreeAll(src);
+    return 0;
+  }
+  double fx = 1, fy = 1;
+  for (B_FigNode* f : figs) {
+    tagRAREA a;
+    if (acmdIsRegBox(f) || !bfigGetNodeArea(f, &a)) continue;
+    const double dx = base0.x - bx, dy = base0.y - by;
+    growFactors(view, tagRAREA{a.x1 + dx, a.y1 + dy, a.x2 + dx, a.y2 + dy}, &fx, &fy);
+  }
+  if ((fx != 1 || fy != 1) && !acmdSubEntryScaleFrame(frame, fx, fy)) {
+    bselExecSelFreeAll(src);
+    return 0;
+  }
+  acmdSubEntryViewBasePt(frame, 0, &base0);
+  BGB_CSheet* sheet = bfigGetNodeSheet(frame);
+  const tagRPT move{base0.x - bx, base0.y - by};
+  for (B_FigNode* f : figs) {
+    if (acmdIsRegBox(f) || bfigIsAlive(f) != 1) continue;
+    BOB_CCopyParm parm;
+    parm.figures = &f;
+    parm.count = 1;
+    B_FigNode* copy = bobjCopy(sheet, 0, &parm, 0);
+    if (!copy) continue;
+    LFG_CMtrans scope;
+    lmtransSetMove(&move, 0);
+    acmdSubEntryTransformFig(copy);
+  }
+  bselExecSelFreeAll(src);
+  return 1;
+}

@@ -3,6 +3,7 @@
 // stored on the frame and read back, the checks before registering, and the views of the frame.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "acd_enty.h"
 #include "bform.h"
@@ -37,6 +38,7 @@ enum : uint32_t {
   ACD_SUBENTRY_MSG_LIB_ROWS = 0x50040068,
   ACD_SUBENTRY_MSG_NOT_REG_ZUM = 0x50040069,
   ACD_SUBENTRY_MSG_FRAME_EMPTY = 0x5004006A,
+  ACD_SUBENTRY_MSG_NOT_PLACE_ZUM = 0x5004006D,
   ACD_SUBENTRY_MSG_CONFIRM = 0x50040084,
   ACD_SUBENTRY_MSG_CENTER_LINE = 0x50040108,
 };
@@ -66,5 +68,19 @@ int acmdSubEntryResolveLibrary(ACD_CSubEntryBase* rec);
 // Removes the six view entries of the record's code from its part file; 0 when the part file
 // cannot be opened.
 int acmdSubEntryDeleteOld(ACD_CSubEntryBase* rec);
+// Carries a figure by the current planar matrix (a plain figure, a part of the part engine or a
+// placed unit); 0 when done.
+int acmdSubEntryTransformFig(B_FigNode* figure);
+// Appends the figures selected in the drawing to the list; 0 when the selection cannot be read.
+int acmdSubEntryCollectSel(int16_t zid, std::vector<B_FigNode*>* out);
+// Stretches the frame along x and y about the lower left corner of its part area, the figures
+// of each view following the view's base point; 1 done (nothing happens for 0 and 0), 0 when
+// the frame cannot be carried.
+int acmdSubEntryScaleFrame(B_FigNode* frame, double fx, double fy);
+// Copies the figures selected in the source drawing into the frame's view 0, the base point
+// (bx, by) onto the view's base point; the frame grows first where the copies would not fit
+// (100 to spare on each side). 1 done, 0 when the frame has no view 0 or the selection cannot be
+// read. The selection is freed.
+int acmdSubEntryPlaceFigs(int16_t src, B_FigNode* frame, double bx, double by);
 double acmdCoordAngleSave();
 void acmdCoordAngleRestore(double angle);

@@ -250,6 +250,70 @@ TEST_F(SubEntryCommand, CentreLinesThroughAPointOrTheCentreOfThePlanView) {
   EXPECT_EQ(keyed().back(), "0x50040108");
 }
 
+// The figures of a run drawn in the plan, copied into view 0 (their base point onto the view's),
+// and the frame stretched with them.
+TEST_F(SubEntryCommand, SelectedFiguresAreCopiedIntoThePlanViewAndFollowAStretch) {
+  ASSERT_TRUE(run("run route\npoint 0 0\npoint 2000 0\nkey escape\nkey escape\n"
+                  "dialog 4244 set 1005 \"fcu01\"\ndialog 4244 ok\n" + std::string(kStart)));
+  const int16_t work = hs::fig::currentDrawing()->zid;
+  // The placement point must lie in a registration drawing.
+  ASSERT_TRUE(run("view 1 activate\nrun subentry 505\npick 1000 200\npick 1900 200\nkey enter\npoint 1000 0\n"
+                  "point 100 100\nkey escape\nkey escape\n"));
+  EXPECT_EQ(keyed().back(), "0x5004006D");
+  ASSERT_TRUE(run("run subentry 505\npick 1000 200\npick 1900 200\nkey enter\npoint 1000 0\nview " +
+                  std::to_string(work) + " activate\npoint 100 100\nkey escape\n"));
+  auto axes = [] {
+    std::vector<std::vector<double>> out;
+    const json d = drawing();
+    for (const json& f : d["figures"])
+      if (f["kind"] == "0x500") out.push_back({f["axis"][0][0], f["axis"][0][1], f["axis"][1][0]});
+    return out;
+  };
+  // The run's straights (y 200 off the drawn line) moved by (1500, 5000) - (1000, 0).
+  EXPECT_EQ(axes(), (std::vector<std::vector<double>>{{500, 5200, 2320}, {2320, 5200, 2500}}));
+  // Twice as wide: view 0's base point goes from x 1500 to 3000, and the copies with it.
+  B_FigNode* frame = nullptr;
+  {
+    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    frame = walk.Current();
+  }
+  ASSERT_TRUE(run("run subentry 504\npick " + std::to_string(frame->id) + "\nvalue 2\nkey enter\nkey escape\n"));
+  EXPECT_EQ(axes(), (std::vector<std::vector<double>>{{2000, 5200, 3820}, {3820, 5200, 4000}}));
+  const json d = drawing();
+  EXPECT_EQ(d["figures"][0]["children"][9]["points"][0][0], 3000);
+  EXPECT_EQ(d["figures"][0]["children"][12]["points"][0][0], 10000);   // view 3: 5000 doubled
+  // A point left of the frame is refused as a factor; a negative number too.
+  hs::clearEvents();
+  ASSERT_TRUE(run("run subentry 504\npick " + std::to_string(frame->id) + "\npoint -100 0\nvalue -1\nkey escape\n"
+                  "key escape\nkey escape\n"));
+  EXPECT_EQ(axes(), (std::vector<std::vector<double>>{{2000, 5200, 3820}, {3820, 5200, 4000}}));
+}
+
+// A straight longer than view 0 makes the frame grow so that it fits with 100 to spare.
+TEST_F(SubEntryCommand, TheFrameGrowsForFiguresThatDoNotFit) {
+  ASSERT_TRUE(run("set divideStraight 0\nrun route\npoint 0 0\npoint 6000 0\nkey escape\nkey escape\n"
+                  "dialog 4244 set 1005 \"fcu01\"\ndialog 4244 ok\n" + std::string(kStart)));
+  const int16_t work = hs::fig::currentDrawing()->zid;
+  ASSERT_TRUE(run("view 1 activate\nrun subentry 505\npick 3000 200\nkey enter\npoint 3000 0\nview " +
+                  std::to_string(work) + " activate\npoint 100 100\nkey escape\n"));
+  const json d = drawing();
+  const json& region = d["figures"][0]["children"][3]["points"];
+  double x1 = 1e9, x2 = -1e9;
+  for (const json& p : region) x1 = std::min(x1, p[0].get<double>()), x2 = std::max(x2, p[0].get<double>());
+  int copies = 0;
+  for (const json& f : d["figures"]) {
+    if (f["kind"] != "0x500") continue;
+    ++copies;
+    for (const json& p : f["axis"]) {
+      EXPECT_GE(p[0].get<double>(), x1 + 100 - 1e-6) << f.dump();
+      EXPECT_LE(p[0].get<double>(), x2 - 100 + 1e-6) << f.dump();
+    }
+  }
+  EXPECT_EQ(copies, 1);
+  // 6000 long, moved by 1500 - 3000: x -1500 to 4500 with view 0's 0 to 3000, 100 to spare.
+  EXPECT_NEAR(x2 - x1, 6200, 1e-6);
+}
+
 TEST_F(SubEntryCommand, TheLastStepOpensThePartLibraryTools) {
   ASSERT_TRUE(run("dialog 4240 cancel\nrun subentry 510\nkey enter\nkey escape\n"));
   bool shown = false;
