@@ -584,11 +584,14 @@ int32_t toolsPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   return acmdPhaseAnswer(phase);
 }
 
-// The wizard protocol of a step with its own phase work.
-int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFunc work) {
+// The wizard protocol of a step with its own phase work; a cancelled input backs out (steps 501
+// and 502 see it themselves).
+int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFunc work, bool ownCancel = false) {
   const int v = bclbWizdStart(item, rec);
   if (v == -1) return bclbWizdEndFalse(item, rec, 0, 0);
   if (v != 0) return bclbWizdEndTrue(item, rec, v, 0, 0);
+  if (!ownCancel && item->counter == BCD_PHASE_INPUT && (BGB_sParmData.eventWord & kBack))
+    return bclbWizdEndTrue(item, rec, ACMD_ANS_CANCELLED, 0, 0);
   const int32_t answer = work(item, rec, item->counter);
   if (answer == 0) return 0;
   return bclbWizdEndTrue(item, rec, answer, 0, 0);
@@ -596,8 +599,8 @@ int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, AcmdPhaseFunc work) {
 
 }  // namespace
 
-int acmdSubEntryStartStep(tagBCD_IF_Item* item) { return runStep(item, &s_start.w, startPhase); }
-int acmdSubEntryRegistStep(tagBCD_IF_Item* item) { return runStep(item, &s_regist.w, registPhase); }
+int acmdSubEntryStartStep(tagBCD_IF_Item* item) { return runStep(item, &s_start.w, startPhase, true); }
+int acmdSubEntryRegistStep(tagBCD_IF_Item* item) { return runStep(item, &s_regist.w, registPhase, true); }
 int acmdSubEntryOutlineSetStep(tagBCD_IF_Item* item) {
   return runStep(item, &s_outSet.w, [](tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
     return outlinePhase(rec, phase, 1);

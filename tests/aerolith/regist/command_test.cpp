@@ -190,7 +190,8 @@ TEST_F(SubEntryCommand, CancelsLeaveTheDrawingAndTheLibraryAsTheyWere) {
   // Confirmation answered No, then the dialog cancelled: back to the working drawing, nothing
   // registered.
   ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw +
-                  "answer no\ndialog 4244 cancel\nrun subentry 502\npoint 1500 4000\nkey enter\nkey enter\nkey escape\n"));
+                  "answer no\ndialog 4244 cancel\nrun subentry 502\npoint 1500 4000\nkey enter\nkey enter\nkey escape\n"
+                  "key escape\n"));
   EXPECT_TRUE(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).empty());
   // The frame and what the two runs drew stay.
   const json d = drawing();
@@ -285,7 +286,7 @@ TEST_F(SubEntryCommand, SelectedFiguresAreCopiedIntoThePlanViewAndFollowAStretch
   // A point left of the frame is refused as a factor; a negative number too.
   hs::clearEvents();
   ASSERT_TRUE(run("run subentry 504\npick " + std::to_string(frame->id) + "\npoint -100 0\nvalue -1\nkey escape\n"
-                  "key escape\nkey escape\n"));
+                  "key escape\n"));
   EXPECT_EQ(axes(), (std::vector<std::vector<double>>{{2000, 5200, 3820}, {3820, 5200, 4000}}));
 }
 
