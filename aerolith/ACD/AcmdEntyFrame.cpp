@@ -325,7 +325,13 @@ int acmdSubEntryCheckFrameFigs(int16_t zid, B_FigNode* frame, ACD_CSubEntryBase*
     return 0;
   }
   bselExecSelFreeAll(zid);
-  return check.RegCodeCheck(rec->compFile, acmdSubEntryViewCode(*rec, 0), 1) == 0 ? 1 : 0;
+  // A code the part file holds already is registered again: the writer replaces its views.
+  const CString code = acmdSubEntryViewCode(*rec, 0);
+  if (check.RegCodeCheck(rec->compFile, code, 1) == 0) return 1;
+  ZCO_CComp file;
+  const int defined = file.OpenFile(rec->compFile) && file.GetBase(code);
+  file.CloseFile();
+  return defined ? 1 : 0;
 }
 
 int acmdSubEntryViewRegion(B_FigNode* frame, int view, B_CEntRegion* region) {

@@ -159,6 +159,29 @@ TEST_F(SubEntryCommand, EveryViewWithFiguresIsRegisteredAndThePartPlacesWithThem
   EXPECT_EQ(part["children"][0]["points"][0][0], 2000);
 }
 
+// Registered again with view 3 emptied: the earlier views of the code are replaced, the library
+// keeps one part row.
+TEST_F(SubEntryCommand, ARegistrationAgainReplacesTheEarlierViews) {
+  const std::string regist = "answer yes\nrun subentry 502\npoint 1500 4000\nkey enter\nkey escape\n";
+  ASSERT_TRUE(run(kNewLibrary + "dialog 4244 ok\n" + kStart + kDraw + regist));
+  ASSERT_EQ(rows(file("Aus00002.ncp"), "部品", {"部品コード"}).size(), 2u);
+  // The straights of view 3 are deleted, those of view 0 kept.
+  std::vector<B_FigNode*> gone;
+  {
+    BFG_CWalkTop walk(hs::fig::currentDrawing());
+    for (B_FigNode* f = walk.Current(); f; f = walk.Next()) {
+      B_CFormVctPt form;
+      if ((bfigHandleID(f) & 0xFFFF) == 0x500 && bobjGetForm(f, &form) && form.GetPt(0).y < 3000) gone.push_back(f);
+    }
+  }
+  ASSERT_EQ(gone.size(), 2u);
+  for (B_FigNode* f : gone) bobjDelete(f, 0);
+  ASSERT_TRUE(run(regist));
+  EXPECT_EQ(rows(file("Aus00002.ncp"), "部品", {"部品コード"}), std::vector<std::string>{"A0A12FCU01"});
+  EXPECT_EQ(rows(file("Aus00002.mdb"), "ｻﾌﾞｾｯﾄ", {"部品コード"}),
+            (std::vector<std::string>{"", "", "", "A0A12FCU01"}));
+}
+
 TEST_F(SubEntryCommand, AThreeSizePartRegistersItsPlanViewOnly) {
   ASSERT_TRUE(run(kNewLibrary +
                   "dialog 4244 press 1011\ndialog 4244 set 1015 \"1.5\"\ndialog 4244 set 1016 \"1\"\n"
