@@ -22,6 +22,7 @@
 #include "acl_regbox.h"
 #include "bco_compbase.h"
 #include "bsel.h"
+#include "propkit.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
@@ -85,12 +86,16 @@ EntyStep<3> s_place({0x4421, 45, 0x422F});
 int scalePick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
 int scaleSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
+int scaleRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec);
+int placeDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*);
 
 const bool s_inputs = [] {
   s_start.sel[2] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
   s_regist.sel[4] = {1, acmdSelCondComp, pickAlive, nullptr, nullptr, 0};
   s_scale.sel[0] = {1, scaleSelCond, scalePick, nullptr, nullptr, 0};
   s_place.sel[0] = {0x300, placeSelCond, nullptr, nullptr, nullptr, 0};
+  for (int i : {1, 2}) s_scale.inputs[i] = {{0, 1, 0, 0}, 0x101, scaleRubber, nullptr, 0, 0};
+  s_place.inputs[2] = {{0, 1, 0, 0}, 0x100, placeDrag, nullptr, 0, 0};
   for (auto* st : {&s_outSet, &s_outReset})
     for (int i = 0; i < 2; ++i)
       st->sel[i] = {1, selCondOutline, st == &s_outSet ? pickCanOutline : pickIsOutline, nullptr, nullptr, 0};
@@ -469,6 +474,38 @@ bool scaleFactor(const tagBCD_InputItem& it, bool alongX, double* out) {
   return true;
 }
 
+// The preview of the stretch while the cursor moves at the X or the Y input: the frame's part
+// area stretched and the six views' base points where they will go.
+int scaleRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
+  B_FigNode* frame = s_scaleRun.frame;
+  BGB_CZum* zum = frame && bfigIsAlive(frame) == 1 ? bfigGetNodeZum(frame) : nullptr;
+  tagRPT p;
+  if (!zum || !bclbGetMousePos(&p, zum->zid)) return 0;
+  const bool alongX = rec->curInput == 1;
+  const tagRPT& b = s_scaleRun.base;
+  const tagRPT& e = s_scaleRun.corner;
+  const double c = alongX ? p.x : p.y, from = alongX ? b.x : b.y, to = alongX ? e.x : e.y;
+  if (c < from) return 0;
+  const double f = to == from ? 1.0 : (c - from) / (to - from);
+  const double fx = alongX ? f : s_scaleRun.fx, fy = alongX ? 1.0 : f;
+  auto at = [&](const tagRPT& q) { return tagRPT3{b.x + (q.x - b.x) * fx, b.y + (q.y - b.y) * fy, 0}; };
+  B_CListForm list;
+  B_CFormVctPt area;
+  area.SetDefault(56);
+  for (const tagRPT& q : {b, tagRPT{e.x, b.y}, e, tagRPT{b.x, e.y}, b}) area.Add(at(q));
+  list.Entry(area);
+  for (int v = 0; v < ACL_REGBOX_VIEWS; ++v) {
+    tagRPT q;
+    if (!acmdSubEntryViewBasePt(frame, v, &q)) continue;
+    B_CFormVctPt mark;
+    mark.SetDefault(8);
+    mark.Add(at(q));
+    list.Entry(mark);
+  }
+  brubberDraw(zum->zid, &list, 0, 0);
+  return 0;
+}
+
 int32_t scalePhase(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec, int16_t phase) {
   const int in = rec->curInput;
   if (phase == BCD_PHASE_START) {
@@ -504,6 +541,21 @@ PlaceRun s_placeRun;
 
 int placeSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
   BGB_sCSel.InitSelCnd();
+  return 0;
+}
+
+// While the placement point is asked for, the selected figures follow the cursor from their
+// base point.
+int placeDrag(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
+  std::vector<B_FigNode*> figs;
+  if (!acmdSubEntryCollectSel(s_placeRun.src, &figs)) return 0;
+  B_CListForm list;
+  for (B_FigNode* f : figs) {
+    B_CFormVctPt form;
+    if (bobjGetForm(f, &form)) list.Entry(form);
+  }
+  bdragStartEntry(&list, nullptr, 0, 0, 0, 0);
+  bdragSetBasePoint(&s_placeRun.base);
   return 0;
 }
 

@@ -22,6 +22,7 @@
 #include "temp_folder.h"
 #include "figstore_internal.h"
 #include "bsel.h"
+#include "propkit.h"
 #include "forms.h"
 #include "zco_figoutline.h"
 
@@ -182,6 +183,20 @@ TEST_F(SubEntryCommand, ARegistrationAgainReplacesTheEarlierViews) {
             (std::vector<std::string>{"", "", "", "A0A12FCU01"}));
 }
 
+// "仕様属性(&A)" opens the design-data sheet; OK there goes back to the registration dialog, whose
+// OK makes the working drawing.
+TEST_F(SubEntryCommand, TheDesignDataSheetGoesBackToTheDialog) {
+  ASSERT_TRUE(run("dialog 4244 set 1005 \"fcu01\"\ndialog 4244 press 3\ndialog 4191 ok\ndialog 4244 ok\n"
+                  "run subentry 501\nkey enter\nkey enter\nkey enter\nkey escape\n"));
+  std::vector<std::string> shown;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog") shown.push_back(std::to_string(e.code) + ":" + e.answer);
+  EXPECT_EQ(shown, (std::vector<std::string>{"4244:ok", "4191:ok", "4244:ok"}));
+  const json d = drawing();
+  ASSERT_EQ(d["figures"].size(), 1u);
+  EXPECT_EQ(d["figures"][0]["code"], "A0100%REGBOX");
+}
+
 TEST_F(SubEntryCommand, AThreeSizePartRegistersItsPlanViewOnly) {
   ASSERT_TRUE(run(kNewLibrary +
                   "dialog 4244 press 1011\ndialog 4244 set 1015 \"1.5\"\ndialog 4244 set 1016 \"1\"\n"
@@ -285,7 +300,10 @@ TEST_F(SubEntryCommand, SelectedFiguresAreCopiedIntoThePlanViewAndFollowAStretch
                   "point 100 100\nkey escape\nkey escape\n"));
   EXPECT_EQ(keyed().back(), "0x5004006D");
   ASSERT_TRUE(run("run subentry 505\npick 1000 200\npick 1900 200\nkey enter\npoint 1000 0\nview " +
-                  std::to_string(work) + " activate\npoint 100 100\nkey escape\n"));
+                  std::to_string(work) + " activate\nmove 200 200\n"));
+  // The two straights follow the cursor from their base point.
+  EXPECT_EQ(bdragEntryCount(), 2u);
+  ASSERT_TRUE(run("point 100 100\nkey escape\n"));
   auto axes = [] {
     std::vector<std::vector<double>> out;
     const json d = drawing();
@@ -301,7 +319,15 @@ TEST_F(SubEntryCommand, SelectedFiguresAreCopiedIntoThePlanViewAndFollowAStretch
     BFG_CWalkTop walk(hs::fig::currentDrawing());
     frame = walk.Current();
   }
-  ASSERT_TRUE(run("run subentry 504\npick " + std::to_string(frame->id) + "\nvalue 2\nkey enter\nkey escape\n"));
+  // While the X factor is asked for, the stretched frame follows the cursor: at x 5000 half
+  // again as wide (part area 0 to 10000).
+  ASSERT_TRUE(run("run subentry 504\npick " + std::to_string(frame->id) + "\nmove 15000 100\n"));
+  const std::vector<std::vector<tagRPT3>> preview = hs::fig::lastRubberBand();
+  ASSERT_EQ(preview.size(), 7u);
+  EXPECT_EQ(preview[0][2].x, 15000);
+  EXPECT_EQ(preview[0][2].y, 6500);
+  EXPECT_EQ(preview[1][0].x, 2250);   // view 0's base point
+  ASSERT_TRUE(run("value 2\nkey enter\nkey escape\n"));
   EXPECT_EQ(axes(), (std::vector<std::vector<double>>{{2000, 5200, 3820}, {3820, 5200, 4000}}));
   const json d = drawing();
   EXPECT_EQ(d["figures"][0]["children"][9]["points"][0][0], 3000);
