@@ -3,7 +3,7 @@
 // definition is its row of "[部品]" and its ports in "[接続口]"; a part registered from drawn
 // figures also has its figures in "[図形]" ("[部品コード]", "[番号]", "[種別]" the figure kind,
 // "[外形]" 1 for an outline figure, "[点]" its points about the base point as "x y z" joined by
-// ";"). A part file made here also keeps the stock's permitted number of parts ("[容量]").
+// ";", "[文字]" the text of a text figure). A part file made here also keeps the stock's permitted number of parts ("[容量]").
 #pragma once
 #include <cstdint>
 #include <string>

@@ -93,7 +93,7 @@ int BCO_CComp::CreateFile(const char* path, int32_t capacity, int) {
     port.push_back(fieldOf("S2", dbDouble));
     db.createTable("接続口", port);
     db.createTable("図形", {fieldOf("部品コード", dbText), fieldOf("番号", dbLong), fieldOf("種別", dbLong),
-                          fieldOf("外形", dbLong), fieldOf("点", dbMemo)});
+                          fieldOf("外形", dbLong), fieldOf("点", dbMemo), fieldOf("文字", dbMemo)});
     db.createTable("容量", {fieldOf("件数", dbLong)});
     hs::dao::Recordset r(db);
     r.open(dbOpenDynaset, "[容量]", 0);
