@@ -40,7 +40,7 @@ namespace {
 
 AcmdOneInputStep s_import;
 [[maybe_unused]] const bool s_init =
-    acmdInitOneInputStep(s_import, acmdSteps_cinet, {0, 178, 0, {0, 0, 0, 0}, 1, 178, {1, 0, 0, 1}, {}});
+    acmdInitOneInputStep(s_import, acmdSteps_cinet, {0, 0, 0, {0, 0, 0, 0}, 1, 178, {1, 0, 0, 1}, {}});
 
 const bool s_reset = [] {
   lsysRegisterExitProc([] {
@@ -265,7 +265,8 @@ int32_t runImport() {
 
 int32_t importPhase(tagBCD_IF_Item*, tagBCD_WIZD_Save*, int16_t phase) {
   switch (phase) {
-    case BCD_PHASE_START: return ACMD_ANS_START;
+    // The import waits for no input: it runs at the first input phase.
+    case BCD_PHASE_START: return 0x8300001;
     case BCD_PHASE_INPUT: return runImport();
     case BCD_PHASE_EXEC: return ACMD_ANS_EXEC;
     default: return acmdPhaseAnswer(phase);

@@ -1,0 +1,172 @@
+// "cinet" through the host's session engine, on a maker data folder the test writes: a maker
+// master naming the maker "ABC123" (host code "XY"), one index file of version 6 with two
+// boilers (a plan outline with a connection point and two attributes each, the first with a
+// front outline too), DXF outlines on the equipment layers, and the classification master.
+// The stock library's rows are read back from its files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dao/jet.h"
+#include "hostapp.h"
+#include "host_test.h"
+#include "session.h"
+#include "temp_folder.h"
+
+namespace {
+
+const char kIndex[] =
+    "MAKERCODE,SPVER\r\n"
+    "ABC123,6\r\n"
+    "PART,1,50050501100010,BX-100-A,炉筒煙管ボイラー小,BX100.DAT,\r\n"
+    "DXF,1,BX100P.DXF\r\n"
+    "DXF,2,BX100F.DXF\r\n"
+    "CONN,2,0,1,400,300,500,0,300,0,0\r\n"
+    "ATTR,1,能力,100,kW\r\n"
+    "ATTR,2,重量,350,kg\r\n"
+    "PART,2,50050501100010,BX-200,炉筒煙管ボイラー大,BX200.DAT,\r\n"
+    "DXF,1,BX200P.DXF\r\n"
+    "CONN,0,0,1,50,0,0,600,200,90,0\r\n"
+    "ATTR,1,能力,200,kW\r\n";
+
+std::string dxf(const std::string& layer, double w, double h) {
+  std::ostringstream o;
+  o << "0\nSECTION\n2\nENTITIES\n"
+    << "0\nLWPOLYLINE\n8\n" << layer << "\n70\n1\n10\n" << -w / 2 << "\n20\n" << -h / 2 << "\n10\n" << w / 2
+    << "\n20\n" << -h / 2 << "\n10\n" << w / 2 << "\n20\n" << h / 2 << "\n10\n" << -w / 2 << "\n20\n" << h / 2 << "\n"
+    << "0\nCIRCLE\n8\n" << layer << "\n10\n0\n20\n0\n30\n0\n40\n50\n"
+    << "0\nLINE\n8\n機器寸法線\n10\n" << -w / 2 << "\n20\n" << -h << "\n11\n" << w / 2 << "\n21\n" << -h << "\n"
+    << "0\nTEXT\n8\n機器注記\n10\n0\n20\n" << h << "\n40\n100\n1\nBOILER\n"
+    << "0\nENDSEC\n0\nEOF\n";
+  return o.str();
+}
+
+class Cinet : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_FALSE(folder.path.empty());
+    namespace fs = std::filesystem;
+    fs::create_directories(folder.file("SUBSET"));
+    fs::create_directories(folder.file("ABC123/BOILER"));
+    folder.write("MakerMast.txt", "ABC123,XY,エービーシー\r\n");
+    folder.write("AcmpCl01.mst", "100ボイラー\r\n110炉筒煙管ボイラー\r\n111炉筒煙管ボイラー蒸気\r\n");
+    folder.write("ABC123/BOILER/BOILER.IDX", kIndex);
+    for (const char* f : {"BX100.DAT", "BX200.DAT"}) folder.write(std::string("ABC123/BOILER/") + f, "data");
+    folder.write("ABC123/BOILER/BX100P.DXF", dxf("機器簡略図形", 1000, 600));
+    folder.write("ABC123/BOILER/BX100F.DXF", dxf("機器簡略図形", 1000, 800));
+    folder.write("ABC123/BOILER/BX200P.DXF", dxf("機器詳細図形", 1200, 700));
+    session = std::make_unique<hs::app::Session>();
+    session->setDataDir(folder.path);
+  }
+  void TearDown() override {
+    session.reset();
+    HostTest::TearDown();
+  }
+  bool run(const std::string& text) {
+    std::ostringstream err;
+    const bool ok = session->runText("cinet", text, err);
+    EXPECT_TRUE(ok) << err.str();
+    return ok;
+  }
+  static std::multiset<std::string> rows(const std::string& file, const char* table, std::vector<const char*> cols) {
+    std::multiset<std::string> out;
+    if (!std::filesystem::exists(file)) return out;
+    hs::dao::Database db;
+    db.open(file, true);
+    if (!db.hasTable(table)) return out;
+    hs::dao::Recordset r(db);
+    r.open(dbOpenSnapshot, std::string("[") + table + "]", 0);
+    for (; !r.isEOF(); r.moveNext()) {
+      std::string t;
+      for (const char* c : cols) t += (t.empty() ? "" : "/") + r.getField(c).asText();
+      out.insert(t);
+    }
+    return out;
+  }
+  std::string mdb() const { return folder.file("SUBSET/AMSXY000.MDB"); }
+  std::string ncp() const { return folder.file("SUBSET/AMSXY000.NCP"); }
+  // The import dialog loads the maker folder and checks the boiler node.
+  static std::string chooseBoth() {
+    return std::string("dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n") +
+           "dialog 4266 set 1945 \"" +
+           reinterpret_cast<const char*>(u8"ボイラー/炉筒煙管ボイラー/炉筒煙管ボイラー（蒸気）") + "\"\n" +
+           "dialog 4266 key 1945 space\n";
+  }
+
+  TempFolder folder{"hs_cinet"};
+  std::unique_ptr<hs::app::Session> session;
+};
+
+using S = std::multiset<std::string>;
+
+TEST_F(Cinet, TwoChosenPartsBecomePartsOfTheMakerStockLibrary) {
+  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\nexpect idle\n"));
+  // The plan views of both boilers and the front view of the first: kind digits 0 and 1.
+  EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYBX100A", "A1111$XYBX100A", "A0111$XYBX200"}));
+  EXPECT_EQ(rows(mdb(), "ｻﾌﾞｾｯﾄ", {"レコード区分", "大分類", "中分類", "小分類", "部品コード", "名称"}),
+            (S{"1/1////ボイラー", "2/1/1///炉筒煙管ボイラー", "3/1/1/1//炉筒煙管ボイラー蒸気", "4/1/1/1/A0111$XYBX100A/炉筒煙管ボイラー小",
+               "4/1/1/1/A0111$XYBX200/炉筒煙管ボイラー大"}));
+  // Connection points: the port at the maker's place, facing along its plan angle.
+  EXPECT_EQ(rows(ncp(), "接続口", {"部品コード", "X", "Y", "Z", "DX", "DY", "種別", "S1", "S2"}),
+            (S{"A0111$XYBX100A/500/0/300/1/0/2/400/300", "A0111$XYBX200/0/600/200/0/1/0/50/0"}));
+  EXPECT_EQ(rows(mdb(), "仕様属性", {"部品コード", "項目名", "値", "単位"}),
+            (S{"A0111$XYBX100A/能力/100/kW", "A0111$XYBX100A/重量/350/kg", "A0111$XYBX200/能力/200/kW"}));
+  // With every layer switch on, the outline, the circle, the dimension line and the text are kept;
+  // the second boiler's detailed outline moves to the simple layer (there is no simple figure).
+  const S figs = rows(ncp(), "図形", {"部品コード", "画層"});
+  EXPECT_EQ(figs.count("A0111$XYBX200/機器簡略図形"), 2u);
+  EXPECT_EQ(figs.count("A0111$XYBX200/機器詳細図形"), 0u);
+  EXPECT_EQ(figs.count("A0111$XYBX100A/機器簡略図形"), 2u);
+  EXPECT_EQ(figs.count("A0111$XYBX100A/機器寸法線"), 1u);
+  EXPECT_EQ(figs.count("A0111$XYBX100A/機器注記"), 1u);
+}
+
+TEST_F(Cinet, ASecondImportAsksBeforeOverwritingAndKeepsWhatTheAnswerKeeps) {
+  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\nexpect idle\n"));
+  // Second run: keep the first part (上書きしない), then stop (処理中止) at the next.
+  ASSERT_TRUE(run("run cinet\n" + chooseBoth() + "dialog 4266 ok\ndialog 4275 press 1011\ndialog 4275 cancel\n"
+                  "key enter\nkey escape\nexpect idle\n"));
+  EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}).size(), 3u);
+  // Third run: overwrite all (全て上書き) once: no further question.
+  ASSERT_TRUE(run("run cinet\n" + chooseBoth() + "dialog 4266 ok\ndialog 4275 press 1010\nkey enter\nkey escape\nexpect idle\n"));
+  EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}).size(), 3u);
+  EXPECT_EQ(rows(mdb(), "仕様属性", {"部品コード"}).size(), 3u);
+}
+
+TEST_F(Cinet, AnAllowedCountTheSelectionReachesIsRefused) {
+  // Three DXF files chosen; an allowed count of 1024 takes them, the dialog refuses nothing; a
+  // selection is refused only at the count itself, so the refusal is shown by a cancelled run
+  // with the count below the range.
+  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() +
+                  "dialog 4266 set 1322 1000\ndialog 4266 ok\nanswer ok\ndialog 4266 cancel\nkey enter\nkey escape\nexpect idle\n"));
+  EXPECT_FALSE(std::filesystem::exists(mdb()));
+}
+
+TEST_F(Cinet, CancelAndABrokenOutlineWriteNothing) {
+  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 cancel\nkey enter\nkey escape\nexpect idle\n"));
+  EXPECT_FALSE(std::filesystem::exists(mdb()));
+  folder.write("ABC123/BOILER/BX100P.DXF", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nabc\n0\nENDSEC\n0\nEOF\n");
+  folder.write("ABC123/BOILER/BX200P.DXF", "this is not a dxf file\n");
+  ASSERT_TRUE(run("run cinet\n" + chooseBoth() + "dialog 4266 ok\nanswer ok\nanswer ok\nkey enter\nkey escape\nexpect idle\n"));
+  EXPECT_TRUE(rows(ncp(), "部品", {"部品コード"}).empty());
+  EXPECT_TRUE(rows(mdb(), "仕様属性", {"部品コード"}).empty());
+}
+
+TEST_F(Cinet, ABrokenIndexFileRejectsTheFolder) {
+  folder.write("ABC123/BOILER/BOILER.IDX", "MAKERCODE,SPVER\r\nABC123,6\r\nDXF,1,BX100P.DXF\r\n");
+  ASSERT_TRUE(run("load aerolith\nrun cinet\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
+                  "dialog 4266 cancel\nkey enter\nkey escape\nexpect idle\n"));
+  EXPECT_FALSE(std::filesystem::exists(mdb()));
+  folder.write("ABC123/BOILER/BOILER.IDX", "MAKERCODE,SPVER\r\nABC123,9\r\n");
+  ASSERT_TRUE(run("run cinet\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
+                  "answer ok\ndialog 4266 cancel\nkey enter\nexpect message 0x407FE\nkey escape\nexpect idle\n"));
+}
+
+}  // namespace
