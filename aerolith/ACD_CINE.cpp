@@ -637,6 +637,12 @@ void ACD_CINE::OnOK() {
 
 std::string ACD_CINE::GetLogDetail() const {
   std::string d = "parts=" + std::to_string(m_selectedCount) + "/" + std::to_string(m_total) +
-                  " dxf=" + std::to_string(m_dxfSum) + " library=" + m_libName.str();
+                  " dxf=" + std::to_string(m_dxfSum) + " allow=" + std::to_string(m_allow) + " library=" + m_libName.str() + " tree=";
+  // Each node with its check state: 1 checked, 2 not, 3 partly.
+  bool first = true;
+  for (HTREEITEM n : m_tree.AllItems()) {
+    d += (first ? "" : ",") + m_tree.GetItemText(n).str() + ":" + std::to_string(CheckState(n));
+    first = false;
+  }
   return d;
 }

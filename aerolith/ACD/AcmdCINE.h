@@ -100,8 +100,20 @@ ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo&
 // The figures of the work drawing kept or dropped by the ten layer switches; 0 on failure.
 int acmdCinetLayerFilter(BGB_CZum* work);
 
+// The databases of the libraries that may hold a maker part (its code's maker characters 7 and 8):
+// the maker stock libraries of that maker, then the libraries named after the maker's stock (a
+// library found twice is listed twice). The number of paths.
+int acmdCinetLibsOfPart(const char* partCode, std::vector<CString>* paths);
+
 // ---- the command ------------------------------------------------------------------------------
 int acmdCinetImportStep(tagBCD_IF_Item* item);
+// Step 503: the maker attributes of a picked library part; step 504: the equipment layers shown.
+int acmdCinetAttrViewStep(tagBCD_IF_Item* item);
+int acmdCinetLayerViewStep(tagBCD_IF_Item* item);
+// The pick check of step 503: a live placed component of an existing drawing (0), else 0x8300000.
+int acmdCinetPickComp(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec);
+// The display state of an equipment layer of a drawing (0 when the drawing has no such layer).
+uint8_t acmdLayerStateGet(BGB_CZum* zum, const char* layer, int flag);
 #include "AcmdHostNotify.h"
 
 // The overwrite question of an imported part (template 4275): the answer 1 overwrite, 0

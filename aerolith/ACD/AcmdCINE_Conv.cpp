@@ -25,6 +25,7 @@
 #include "geomkit.h"
 #include "xlatekit.h"
 #include "zco_comp.h"
+#include "zco_compattr.h"
 #include "zco_makecomp.h"
 #include "zfg_reibai.h"
 #include "zsa_attrtable.h"
@@ -331,6 +332,11 @@ ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo&
   if (!comp) {
     run.partFile->CloseFile();
     return ACMD_CinetOutcome::Fail;
+  }
+  if (!info.text4.IsEmpty()) {
+    char name[ZCO_NAME_BYTES] = {};
+    std::snprintf(name, sizeof name, "%s", static_cast<const char*>(info.text4));
+    bobjSend(comp, ZCO_MSG_NAME_SET, name);
   }
   base.seqPos = run.partFile->SeqPos();
   BFG_CNodeSeq seq(0x90000003u, run.partFile, run.work);

@@ -15,6 +15,7 @@
 #include "win32/win32.h"
 #include "zco_comp.h"
 #include "zsa_attrtable.h"
+#include "zsa_maker.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdCINE_Lib");
 
@@ -266,4 +267,29 @@ void acmdCinetSelectLibrary(const CString& folder, const CString& name, int32_t 
   out->name = name;
   out->code = code;
   out->expectedKind = kind;
+}
+
+int acmdCinetLibsOfPart(const char* partCode, std::vector<CString>* paths) {
+  paths->clear();
+  if (!partCode || !*partCode) return 0;
+  const std::string x = partCode;
+  const std::string maker = x.size() >= 8 ? x.substr(6, 2) : std::string();
+  const std::string key = "AMS" + maker + "00000";
+  std::string common = BGB_sCSys.pathData.GetDir_CommonData_CurrentEquip();
+  if (!common.empty() && common.back() != '\\' && common.back() != '/') common += '\\';
+  auto full = [&](const CString& p) {
+    const std::string s = p.str();
+    return CString(s.size() == 12 && s.find_first_of("\\/") == std::string::npos ? (common + s).c_str() : s.c_str());
+  };
+  std::vector<tagACMD_CinetLibEntry> libs;
+  acmdCinetRegistry(&libs);
+  for (const tagACMD_CinetLibEntry& e : libs)
+    if (upper(e.code.str()) == upper(key)) paths->push_back(full(e.path));
+  ZSA_CMakerMast mast;
+  CString name;
+  if (maker.size() != 2 || !mast.GetMakerName(maker.c_str(), &name)) return int(paths->size());
+  const std::string stock = name.str() + "ﾒｰｶｰｽﾄｯｸ";
+  for (const tagACMD_CinetLibEntry& e : libs)
+    if (e.name.str() == stock) paths->push_back(full(e.path));
+  return int(paths->size());
 }

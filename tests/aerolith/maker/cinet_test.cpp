@@ -140,13 +140,81 @@ TEST_F(Cinet, ASecondImportAsksBeforeOverwritingAndKeepsWhatTheAnswerKeeps) {
   EXPECT_EQ(rows(mdb(), "仕様属性", {"部品コード"}).size(), 3u);
 }
 
+// An index of `parts` boilers of one class with `dxfEach` outline records each (the outline
+// files are not there: the import passes them over).
+std::string manyParts(int parts, int dxfEach) {
+  std::string t = "MAKERCODE,SPVER\r\nABC123,6\r\n";
+  for (int i = 1; i <= parts; ++i) {
+    t += "PART," + std::to_string(i) + ",50050501100010,M" + std::to_string(i) + ",N,BX100.DAT,\r\n";
+    for (int k = 0; k < dxfEach; ++k) t += "DXF,1,NONE" + std::to_string(k) + ".DXF\r\n";
+  }
+  return t;
+}
+
+// The detail the import dialog logged when it closed the n-th time (0 the first).
+std::string dialogDetail(size_t n) {
+  size_t seen = 0;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog" && e.code == 4266 && seen++ == n) return e.detail;
+  return "";
+}
+
+size_t keyed(uint32_t code) {
+  size_t n = 0;
+  for (const hs::Event& e : hs::events()) n += e.kind == "keyed" && e.code == code;
+  return n;
+}
+
 TEST_F(Cinet, AnAllowedCountTheSelectionReachesIsRefused) {
-  // Three DXF files chosen; an allowed count of 1024 takes them, the dialog refuses nothing; a
-  // selection is refused only at the count itself, so the refusal is shown by a cancelled run
-  // with the count below the range.
-  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() +
-                  "dialog 4266 set 1322 1000\ndialog 4266 ok\nanswer ok\ndialog 4266 cancel\nkey enter\nkey escape\nexpect idle\n"));
-  EXPECT_FALSE(std::filesystem::exists(mdb()));
+  // 16 parts of 64 outlines: 1024 DXF files. Their total gives the default count 2048; a count
+  // of 1024 is reached and refused, 1025 is taken.
+  folder.write("ABC123/BOILER/BOILER.IDX", manyParts(16, 64));
+  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 set 1322 1024\ndialog 4266 ok\n" +
+                  "dialog 4266 set 1322 1025\ndialog 4266 ok\nkey enter\nkey escape\nexpect idle\n"));
+  EXPECT_EQ(keyed(0x5004000F), 1u);
+  EXPECT_NE(dialogDetail(0).find("parts=16/16 dxf=1024 allow=1025"), std::string::npos) << dialogDetail(0);
+}
+
+TEST_F(Cinet, TheDefaultAllowedCountIsTheNextThousandTwentyFourAboveTheTotal) {
+  // DXF totals of 1023, 1 and 1024.
+  const std::pair<int, int> totals[] = {{1023, 1}, {1, 1}, {16, 64}};
+  for (const auto& [parts, each] : totals) {
+    folder.write("ABC123/BOILER/BOILER.IDX", manyParts(parts, each));
+    ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 cancel\nkey enter\nkey escape\n"));
+  }
+  EXPECT_NE(dialogDetail(0).find("allow=1024"), std::string::npos) << dialogDetail(0);
+  EXPECT_NE(dialogDetail(1).find("allow=1024"), std::string::npos) << dialogDetail(1);
+  EXPECT_NE(dialogDetail(2).find("allow=2048"), std::string::npos) << dialogDetail(2);
+}
+
+TEST_F(Cinet, AThousandPartsAskFirstNineHundredNinetyNineDoNot) {
+  folder.write("ABC123/BOILER/BOILER.IDX", manyParts(1000, 1));
+  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 ok\nanswer no\ndialog 4266 cancel\n" +
+                  "key enter\nkey escape\nexpect idle\n"));
+  EXPECT_EQ(keyed(0x50040011), 1u);
+  folder.write("ABC123/BOILER/BOILER.IDX", manyParts(999, 1));
+  ASSERT_TRUE(run("run cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\nexpect idle\n"));
+  EXPECT_EQ(keyed(0x50040011), 1u);
+  EXPECT_NE(dialogDetail(1).find("parts=999/999"), std::string::npos) << dialogDetail(1);
+}
+
+TEST_F(Cinet, TheTreeChecksFollowTheListAndTheNode) {
+  const std::string node = std::string("dialog 4266 set 1945 \"") +
+                           reinterpret_cast<const char*>(u8"ボイラー/炉筒煙管ボイラー/炉筒煙管ボイラー（蒸気）") + "\"\n";
+  const std::string load = "dialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n" + node;
+  // One of the two parts clicked: the leaf and its ancestors are partly checked.
+  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + load + "dialog 4266 set 1040 BX-200\ndialog 4266 cancel\n" +
+                  "key enter\nkey escape\n"));
+  // Both clicked: every node checked. A partly checked node unchecked by its box: all unchecked.
+  ASSERT_TRUE(run("run cinet\n" + load + "dialog 4266 set 1040 BX-200\ndialog 4266 set 1040 BX-100-A\n" +
+                  "dialog 4266 cancel\nkey enter\nkey escape\n"));
+  ASSERT_TRUE(run("run cinet\n" + load + "dialog 4266 set 1040 BX-200\ndialog 4266 key 1945 space\n" +
+                  "dialog 4266 cancel\nkey enter\nkey escape\n"));
+  EXPECT_NE(dialogDetail(0).find("parts=1/2"), std::string::npos) << dialogDetail(0);
+  EXPECT_NE(dialogDetail(0).find("tree=ボイラー:3,炉筒煙管ボイラー:3,炉筒煙管ボイラー（蒸気）:3"), std::string::npos);
+  EXPECT_NE(dialogDetail(1).find("tree=ボイラー:1,炉筒煙管ボイラー:1,炉筒煙管ボイラー（蒸気）:1"), std::string::npos);
+  EXPECT_NE(dialogDetail(2).find("parts=0/2"), std::string::npos) << dialogDetail(2);
+  EXPECT_NE(dialogDetail(2).find("tree=ボイラー:2,炉筒煙管ボイラー:2,炉筒煙管ボイラー（蒸気）:2"), std::string::npos);
 }
 
 TEST_F(Cinet, CancelAndABrokenOutlineWriteNothing) {
