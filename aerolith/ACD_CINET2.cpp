@@ -25,11 +25,23 @@ ACD_CINET2::ACD_CINET2(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kTemplate,
 
 BOOL ACD_CINET2::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  for (int k = 0; k < ACMD_CINET_LAYERS; ++k) CheckCtl(IDC_CINET2_LAYER0 + k, m_layerOn[k] ? 1 : 0);
+  for (int k = 0; k < ACMD_CINET_LAYERS; ++k) {
+    CheckCtl(IDC_CINET2_LAYER0 + k, m_layerOn[k] ? 1 : 0);
+    m_shown[k] = m_layerOn[k];
+  }
   return TRUE;
 }
 
 void ACD_CINET2::OnOK() {
   for (int k = 0; k < ACMD_CINET_LAYERS; ++k) m_layerOn[k] = IsCtlChecked(IDC_CINET2_LAYER0 + k) ? 1 : 0;
   EndDialog(IDOK);
+}
+
+std::string ACD_CINET2::GetLogDetail() const {
+  std::string shown, chosen;
+  for (int k = 0; k < ACMD_CINET_LAYERS; ++k) {
+    shown += m_shown[k] ? '1' : '0';
+    chosen += m_layerOn[k] ? '1' : '0';
+  }
+  return "shown=" + shown + " chosen=" + chosen;
 }

@@ -2,6 +2,7 @@
 // layer, set from the layers' display states and applied after OK by the caller.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "AcmdCINE.h"
 #include "adl_dialog.h"
@@ -17,4 +18,8 @@ class ACD_CINET2 : public ADL_CDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
+  std::string GetLogDetail() const override;
+
+ private:
+  int32_t m_shown[ACMD_CINET_LAYERS] = {};
 };

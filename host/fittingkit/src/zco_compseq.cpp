@@ -51,7 +51,12 @@ void collect(B_FigNode* node, const tagRPT3& base, BFG_CNodeSeq* seq, int depth)
       f.kind = int32_t(bfigHandleID(c));
       if (const char* n = bgbLayerName(seq->Zum(), d->layer)) f.layer = n;
       f.color = d->color;
-      for (const tagRPT3& q : d->points) f.points.push_back({q.x - base.x, q.y - base.y, q.z - base.z});
+      // A text is kept by its insertion point (its box is the display's).
+      const size_t n = kind == FIG_KIND_TEXT ? 1 : d->points.size();
+      for (size_t i = 0; i < n; ++i) {
+        const tagRPT3& q = d->points[i];
+        f.points.push_back({q.x - base.x, q.y - base.y, q.z - base.z});
+      }
       f.text = d->text.str();
       seq->figures.push_back(std::move(f));
     }

@@ -14,6 +14,10 @@
 #include <vector>
 
 #include "dao/jet.h"
+#include "bgb_iflayer.h"
+#include "bgb_layername.h"
+#include "figstore.h"
+#include "figstore_internal.h"
 #include "hostapp.h"
 #include "host_test.h"
 #include "session.h"
@@ -235,6 +239,53 @@ TEST_F(Cinet, ABrokenIndexFileRejectsTheFolder) {
   folder.write("ABC123/BOILER/BOILER.IDX", "MAKERCODE,SPVER\r\nABC123,9\r\n");
   ASSERT_TRUE(run("run cinet\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
                   "answer ok\ndialog 4266 cancel\nkey enter\nexpect message 0x407FE\nkey escape\nexpect idle\n"));
+}
+
+TEST_F(Cinet, AnImportedPartIsPlacedAndShowsItsMakerAttributes) {
+  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\n"));
+  // Placed from the stock library by "subset 502" at (5000, 2000) along +x.
+  ASSERT_TRUE(run("dialog 4105 set 301 AMSXY00000\ndialog 4105 set 601 A0111$XYBX100A\ndialog 4105 ok\n"
+                  "run subset 502\nkey enter\nmove 5000 2000\npoint 5000 2000\npoint 6000 2000\nkey escape\n"
+                  "expect idle\n"));
+  const std::string json = hs::fig::drawingJson();
+  EXPECT_NE(json.find("\"code\":\"A0111$XYBX100A\""), std::string::npos) << json;
+  // The maker's connection point at (500, 0, 300) facing +x comes to (5500, 2000, 300).
+  EXPECT_NE(json.find("\"pos\":[5500,2000,300]"), std::string::npos) << json;
+  // Its plan box: the outline (1000 x 600), the dimension line below it and the text above it.
+  EXPECT_NE(json.find("[4500,1400,0],[5500,1400,0],[5500,2600,0],[4500,2600,0]"), std::string::npos) << json;
+  // Step 503 on the placed part: its maker attributes.
+  uint32_t id = 0;
+  BFG_CWalkTop walk(hs::fig::currentDrawing());
+  for (B_FigNode* f = walk.Current(); f; f = walk.Next())
+    if ((f->kind & 0xFFFF) == 0x120) id = f->id;
+  ASSERT_NE(id, 0u);
+  ASSERT_TRUE(run("run cinet 503\npick " + std::to_string(id) + "\nkey escape\nexpect idle\n"));
+  std::string detail;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog" && e.code == 4258) detail = e.detail;
+  EXPECT_EQ(detail, "rows=2 能力|100|kW 重量|350|kg");
+}
+
+TEST_F(Cinet, TheLayerDisplayStepShowsAndHidesTheEquipmentLayers) {
+  // The drawing has three of the ten layers: the simple outline and the dimension lines shown,
+  // the notes hidden.
+  BGB_CZum* zum = hs::fig::currentDrawing();
+  const int32_t simple = bgbLayerAdd(zum, 4, "機器簡略図形"), dims = bgbLayerAdd(zum, 4, "機器寸法線"),
+                notes = bgbLayerAdd(zum, 4, "機器注記");
+  bgbLayerSetState(zum, notes, 0);
+  // The dimension lines hidden, the notes shown, and the detailed outline (a layer the drawing
+  // lacks) ticked without effect.
+  ASSERT_TRUE(run("load aerolith\nrun cinet 504\ndialog 4257 set 1692 0\ndialog 4257 set 1693 1\n"
+                  "dialog 4257 set 1690 1\ndialog 4257 ok\nkey enter\nkey escape\nexpect idle\n"));
+  EXPECT_EQ(BGB_CIfLayer(zum, simple).GetState(), 3);
+  EXPECT_EQ(BGB_CIfLayer(zum, dims).GetState(), 0);
+  EXPECT_EQ(BGB_CIfLayer(zum, notes).GetState(), 3);
+  EXPECT_EQ(bgbLayerFind(zum, 4, "機器詳細図形"), -1);
+  std::string detail;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog" && e.code == 4257) detail = e.detail;
+  // What the dialog showed when it opened, then what it closed with.
+  EXPECT_EQ(detail, "shown=1001000000 chosen=1100100000");
 }
 
 }  // namespace
