@@ -252,9 +252,21 @@ int ACD_CINE::SetMakerInfo(const CString& folder) {
   }
   m_makerName = name;
   std::snprintf(m_makerCode, sizeof m_makerCode, "%s", stem.c_str());
-  // The data disc's volume label is not read here: year and version show "----".
-  m_year = "----";
-  m_version = "----";
+  // The volume label of the folder's drive: characters 7 and 8 the year, 9 the month, 10 and 11
+  // the version of the data.
+  char label[64] = {};
+  const std::string root = f.substr(0, 3);
+  if (!GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, nullptr, nullptr, 0)) label[0] = 0;
+  m_year = m_version = "----";
+  if (std::strlen(label) == 11 && label[6] >= '0' && label[6] <= '9') {
+    const char mo = label[8];
+    const std::string month = mo == 'A' || mo == 'a'   ? "10 "
+                              : mo == 'B' || mo == 'b' ? "11 "
+                              : mo == 'C' || mo == 'c' ? "12 "
+                                                       : std::string(" ") + mo;
+    m_year = (std::string("20") + label[6] + label[7] + "年 " + month + "月").c_str();
+    m_version = std::string(label + 9, 2).c_str();
+  }
   if (!MakeDefaultLibraryName()) return 0;
   PushTexts();
   return 1;
@@ -637,7 +649,8 @@ void ACD_CINE::OnOK() {
 
 std::string ACD_CINE::GetLogDetail() const {
   std::string d = "parts=" + std::to_string(m_selectedCount) + "/" + std::to_string(m_total) +
-                  " dxf=" + std::to_string(m_dxfSum) + " allow=" + std::to_string(m_allow) + " library=" + m_libName.str() + " tree=";
+                  " dxf=" + std::to_string(m_dxfSum) + " allow=" + std::to_string(m_allow) + " maker=" + m_makerName.str() + " year=" + m_year.str() +
+                  " version=" + m_version.str() + " library=" + m_libName.str() + " tree=";
   // Each node with its check state: 1 checked, 2 not, 3 partly.
   bool first = true;
   for (HTREEITEM n : m_tree.AllItems()) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ACD_CBunruiTable.h"
+#include "bkiban_attr.h"
 #include "framekit.h"
 
 const int acdCinetDefaultColors[ACMD_CINET_LAYERS] = {94, 5, 214, 54, 174, 1, 54, 2, 3, 14};
@@ -163,4 +164,21 @@ void ACD_CINET5::OnOK() {
   if (name.empty()) return;   // an empty name keeps the dialog open
   m_name = name.substr(0, 36).c_str();
   EndDialog(IDOK);
+}
+
+void acdLayerSetInit(tagACD_KibanFigAttr* rec) {
+  if (!rec) return;
+  rec->frame = BKB_FRAME_UNSET;
+  rec->sizeA = rec->sizeB = rec->sizeC = 0.0;
+  rec->height = 0.0;
+  rec->width = 0.0;
+  rec->spacing = -2.0;
+  rec->slant = BKB_SLANT_UNSET;
+  rec->pattern = BKB_PATTERN_UNSET;
+  rec->font.Empty();
+  for (uint8_t& f : rec->flags) f = 0;
+}
+
+void acdLayerSetDestroy(tagACD_KibanFigAttr* rec) {
+  if (rec) rec->font.Empty();
 }

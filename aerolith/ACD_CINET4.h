@@ -25,6 +25,14 @@ constexpr uint32_t ACD_CINSET_MSG_NO_OUTLINE = 0x50040012;
 // The default colour of each equipment layer (standard colour numbers).
 extern const int acdCinetDefaultColors[ACMD_CINET_LAYERS];
 
+struct tagACD_KibanFigAttr;
+// The layer-settings record of the equipment numbers to its defaults: no frame, sizes, text
+// height and width 0, spacing -2, slant and word pattern unset, no font, no change flag; its
+// layer, colour and line width are left as they are.
+void acdLayerSetInit(tagACD_KibanFigAttr* rec);
+// Gives back what the record holds (its font text).
+void acdLayerSetDestroy(tagACD_KibanFigAttr* rec);
+
 class ACD_CINSET : public ADL_CDialog {
  public:
   explicit ACD_CINSET(HWND parent = nullptr);

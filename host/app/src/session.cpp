@@ -1,5 +1,6 @@
 // The session engine: the verbs of session scripts over the host application and the wizard.
 #include "session.h"
+#include "win32/winsys_internal.h"
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -203,6 +204,8 @@ const SetName kSetNames[] = {
     {"damperHandle", false, 0, 0, nullptr,
      "an entry of the damper handle table: \"I L\", entry I (0 to 38 the 13 rectangular rows, 39 to 68 the 10 "
      "round rows, three scale classes each) becomes the length L"},
+    {"volumeLabel", false, 0, 0, nullptr,
+     "the label of every drive (a maker data disc's label tells the data's year, month and version)"},
     {"workFolder", false, 0, 0, nullptr,
      "the host's work folder, where the IFC import writes its logs (a folder, made when missing)"},
     {"drawingLevelStep", true, 1, 65535,
@@ -865,6 +868,10 @@ struct SessionVerbs {
     }
     if (a[1] == "pipeUsageFamilies") return hs::app::setPipeUsageFamilies(a[2], error);
     if (a[1] == "damperHandle") return hs::app::setDamperHandle(a[2], error);
+    if (a[1] == "volumeLabel") {
+      hs::setVolumeLabel(a[2]);
+      return true;
+    }
     if (!name->apply) {   // a folder
       const std::string dir = sessionPath(hs::cp932ToUtf8(a[2]));
       std::error_code ec;

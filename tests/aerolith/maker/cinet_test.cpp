@@ -22,6 +22,7 @@
 #include "host_test.h"
 #include "session.h"
 #include "temp_folder.h"
+#include "win32/winsys_internal.h"
 
 namespace {
 
@@ -202,6 +203,29 @@ TEST_F(Cinet, AThousandPartsAskFirstNineHundredNinetyNineDoNot) {
   EXPECT_NE(dialogDetail(1).find("parts=999/999"), std::string::npos) << dialogDetail(1);
 }
 
+TEST_F(Cinet, TheDiscLabelGivesTheDataYearAndVersion) {
+  struct Case {
+    const char* label;
+    const char* year;
+    const char* version;
+  };
+  const Case cases[] = {
+      {"MAKERA24B05", "2024年 11 月", "05"}, {"MAKERA247V6", "2024年  7月", "V6"},
+      {"MAKERA24c12", "2024年 12 月", "12"}, {"MAKERA24A01", "2024年 10 月", "01"},
+      {"MAKERA24B0", "----", "----"},       {"MAKERA24B051", "----", "----"},
+      {"MAKERAX4B05", "----", "----"},
+  };
+  for (const Case& c : cases)
+    ASSERT_TRUE(run(std::string("load aerolith\nset volumeLabel ") + c.label + "\nrun cinet\n" + chooseBoth() +
+                    "dialog 4266 cancel\nkey enter\nkey escape\n"));
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    const std::string d = dialogDetail(i);
+    EXPECT_NE(d.find(std::string("year=") + cases[i].year + " version=" + cases[i].version), std::string::npos)
+        << cases[i].label << ": " << d;
+    EXPECT_NE(d.find("maker=エービーシー"), std::string::npos) << d;
+  }
+}
+
 TEST_F(Cinet, TheTreeChecksFollowTheListAndTheNode) {
   const std::string node = std::string("dialog 4266 set 1945 \"") +
                            reinterpret_cast<const char*>(u8"ボイラー/炉筒煙管ボイラー/炉筒煙管ボイラー（蒸気）") + "\"\n";
@@ -219,6 +243,24 @@ TEST_F(Cinet, TheTreeChecksFollowTheListAndTheNode) {
   EXPECT_NE(dialogDetail(1).find("tree=ボイラー:1,炉筒煙管ボイラー:1,炉筒煙管ボイラー（蒸気）:1"), std::string::npos);
   EXPECT_NE(dialogDetail(2).find("parts=0/2"), std::string::npos) << dialogDetail(2);
   EXPECT_NE(dialogDetail(2).find("tree=ボイラー:2,炉筒煙管ボイラー:2,炉筒煙管ボイラー（蒸気）:2"), std::string::npos);
+}
+
+TEST_F(Cinet, ACancelledProgressKeepsThePartsStoredBeforeIt) {
+  // The progress is cancelled after the first part's two outlines: the second part is not taken.
+  ASSERT_TRUE(run("load aerolith\nset progressCancel 2\nrun cinet\n" + chooseBoth() +
+                  "dialog 4266 ok\nkey enter\nkey escape\nexpect idle\n"));
+  EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYBX100A", "A1111$XYBX100A"}));
+}
+
+TEST_F(Cinet, TooLittleFreeSpaceStopsBeforeTheFirstPart) {
+  hs::setFreeDiskSpace(512 * 1024);
+  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() +
+                  "dialog 4266 ok\nanswer ok\nkey enter\nexpect message 0x50090001 ok\nkey escape\nexpect idle\n"));
+  EXPECT_TRUE(rows(ncp(), "部品", {"部品コード"}).empty());
+  std::string text;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "keyed" && e.code == 0x50090001) text = e.text;
+  EXPECT_NE(text.find("ドライブの残り容量が不足しています。"), std::string::npos) << text;
 }
 
 TEST_F(Cinet, CancelAndABrokenOutlineWriteNothing) {
