@@ -109,6 +109,15 @@ void ACD_CINSET::OnOK() {
   EndDialog(IDOK);
 }
 
+std::string ACD_CINSET::GetLogDetail() const {
+  std::string layers, colors;
+  for (int k = 0; k < ACMD_CINET_LAYERS; ++k) {
+    layers += m_layerOn[k] ? '1' : '0';
+    colors += (k ? "," : "") + std::to_string(m_color[k]);
+  }
+  return "layers=" + layers + " convert=" + std::to_string(m_colorConvert) + " colors=" + colors;
+}
+
 ACD_CINET4::ACD_CINET4(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kLibTemplate, parent) {}
 
 BOOL ACD_CINET4::OnInitDialog() {
@@ -129,6 +138,8 @@ BOOL ACD_CINET4::OnInitDialog() {
   }
   if (ComboCount(IDC_CINET4_LIST) == 0) ComboAdd(IDC_CINET4_LIST, m_name.str());
   ComboSetCurSel(IDC_CINET4_LIST, 0);
+  m_offered.clear();
+  for (int i = 0; i < ComboCount(IDC_CINET4_LIST); ++i) m_offered += (i ? "," : "") + ComboItemText(IDC_CINET4_LIST, i);
   return TRUE;
 }
 
@@ -148,6 +159,10 @@ void ACD_CINET4::OnOK() {
   const int sel = ComboGetCurSel(IDC_CINET4_LIST);
   if (sel >= 0) m_name = ComboItemText(IDC_CINET4_LIST, sel).c_str();
   EndDialog(IDOK);
+}
+
+std::string ACD_CINET4::GetLogDetail() const {
+  return "offered=" + m_offered + " name=" + m_name.str();
 }
 
 ACD_CINET5::ACD_CINET5(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kNewTemplate, parent) {}

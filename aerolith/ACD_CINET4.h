@@ -4,6 +4,7 @@
 // registration folder, and the new library name "ライブラリ新規".
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "AcmdCINE.h"
 #include "adl_dialog.h"
@@ -45,6 +46,7 @@ class ACD_CINSET : public ADL_CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  std::string GetLogDetail() const override;
 
  private:
   void EnableColors(bool on);
@@ -60,6 +62,10 @@ class ACD_CINET4 : public ADL_CDialog {
   BOOL OnInitDialog() override;
   void OnOK() override;
   bool OnCtlNotify(int id, int code, intptr_t arg) override;
+  std::string GetLogDetail() const override;
+
+ private:
+  std::string m_offered;   // the names the list offered
 };
 
 class ACD_CINET5 : public ADL_CDialog {

@@ -204,8 +204,6 @@ const SetName kSetNames[] = {
     {"damperHandle", false, 0, 0, nullptr,
      "an entry of the damper handle table: \"I L\", entry I (0 to 38 the 13 rectangular rows, 39 to 68 the 10 "
      "round rows, three scale classes each) becomes the length L"},
-    {"volumeLabel", false, 0, 0, nullptr,
-     "the label of every drive (a maker data disc's label tells the data's year, month and version)"},
     {"workFolder", false, 0, 0, nullptr,
      "the host's work folder, where the IFC import writes its logs (a folder, made when missing)"},
     {"drawingLevelStep", true, 1, 65535,
@@ -289,6 +287,8 @@ const SetName kSetNames[] = {
      },
      "branch division of the current drawing's refrigerant settings: 1 the short copper tee, 2 the branch kit, "
      "another value the long copper tee"},
+    {"volumeLabel", false, 0, 0, nullptr,
+     "the label of every drive (a maker data disc's label tells the data's year, month and version)"},
 };
 
 // The keys of the command's input.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cif_subset_sel.h"
 #include "dao/jet.h"
 #include "bgb_iflayer.h"
 #include "bgb_layername.h"
@@ -328,6 +329,72 @@ TEST_F(Cinet, TheLayerDisplayStepShowsAndHidesTheEquipmentLayers) {
     if (e.kind == "dialog" && e.code == 4257) detail = e.detail;
   // What the dialog showed when it opened, then what it closed with.
   EXPECT_EQ(detail, "shown=1001000000 chosen=1100100000");
+}
+
+}  // namespace
+
+namespace {
+
+std::string detailOf(int templateId, size_t n) {
+  size_t seen = 0;
+  for (const hs::Event& e : hs::events())
+    if (e.kind == "dialog" && e.code == templateId && seen++ == n) return e.detail;
+  return "";
+}
+
+TEST_F(Cinet, TheImportSettingsRefuseNoOutlineLayerAndOutliveACancelledImport) {
+  // Both outline layers unticked: refused with its message; then only the reference lines
+  // unticked and the colours converted, the simple outline's colour 7. The import is cancelled.
+  ASSERT_TRUE(run("load aerolith\nrun cinet\ndialog 4266 press 1948\ndialog 4277 set 1689 0\ndialog 4277 set 1690 0\n"
+                  "dialog 4277 ok\nanswer ok\ndialog 4277 set 1689 1\ndialog 4277 set 1690 1\ndialog 4277 set 1691 0\n"
+                  "dialog 4277 set 1949 1\ndialog 4277 set 1950 7\ndialog 4277 ok\ndialog 4266 cancel\n"
+                  "key enter\nkey escape\n"));
+  EXPECT_EQ(keyed(0x50040012), 1u);
+  // The next run's settings dialog opens with them.
+  ASSERT_TRUE(run("run cinet\ndialog 4266 press 1948\ndialog 4277 cancel\ndialog 4266 cancel\nkey enter\nkey escape\n"));
+  EXPECT_EQ(detailOf(4277, 0), "layers=1101111111 convert=1 colors=7,5,214,54,174,1,54,2,3,14");
+  EXPECT_EQ(detailOf(4277, 1), detailOf(4277, 0));
+  // Converted colours: the imported figures on the simple layer take colour 7.
+  ASSERT_TRUE(run("run cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\n"));
+  EXPECT_EQ(rows(ncp(), "図形", {"部品コード", "画層", "色"}).count("A0111$XYBX100A/機器簡略図形/7"), 2u);
+}
+
+TEST_F(Cinet, ANewLibraryNamedInTheLibraryChoiceIsMadeAndFoundAgain) {
+  const std::string newName = reinterpret_cast<const char*>(u8"新ストック");
+  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 press 1819\ndialog 4521 press 3112\n" +
+                  "dialog 4522 set 3113 " + newName + "\ndialog 4522 ok\ndialog 4266 ok\nkey enter\nkey escape\n"));
+  // The library of that name, registered under the maker's code.
+  {
+    CIF_SDB lib(0x3FFF, 0, nullptr, 0);
+    ASSERT_TRUE(lib.Open(mdb().c_str(), 0, 0, nullptr));
+    EXPECT_EQ(lib.GetSubsetMasterName(), "新ストック");
+  }
+  // The library choice of the next run offers it.
+  ASSERT_TRUE(run("run cinet\n" + chooseBoth() + "dialog 4266 press 1819\ndialog 4521 ok\ndialog 4266 ok\n"
+                  "answer ok\ndialog 4275 press 1010\nkey enter\nkey escape\n"));
+  EXPECT_EQ(detailOf(4521, 1), "offered=新ストック name=新ストック");
+  EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}).size(), 3u);
+}
+
+TEST_F(Cinet, DataOfAnotherVersionGoesIntoANewlyNumberedLibrary) {
+  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\n"));
+  // Data without a version column (classification kind 1): the library of kind 2 does not suit
+  // it; the next free name of the maker's files is numbered from 000.
+  folder.write("ABC123/BOILER/BOILER.IDX",
+               "MAKERCODE\r\nABC123\r\nPART,1,50050501100003,WT-1,Water tube,BX100.DAT,\r\nDXF,1,BX100P.DXF\r\n");
+  const std::string node = std::string("dialog 4266 set 1945 \"") +
+                           reinterpret_cast<const char*>(u8"ボイラー/水管ボイラー/水管ボイラー 自然循環式") + "\"\n";
+  ASSERT_TRUE(run("run cinet\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n" + node +
+                  "dialog 4266 key 1945 space\ndialog 4266 ok\nkey enter\nkey escape\n"));
+  EXPECT_NE(detailOf(4266, 1).find("ﾒｰｶｰｽﾄｯｸV4"), std::string::npos) << detailOf(4266, 1);
+  const std::string second = folder.file("SUBSET/AMSXY001.NCP");
+  EXPECT_EQ(rows(second, "部品", {"部品コード"}), (S{"A0141$XYWT1"}));
+  EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}).size(), 3u);
+  // Both are registered, the new one numbered by the maker's libraries before it.
+  std::set<std::string> codes;
+  CIF_SUBMANAccess reg(12);
+  for (int r = reg.GetFirst(12, 0, 1); r == 0; r = reg.GetNext(1)) codes.insert(reg.Current()->code);
+  EXPECT_EQ(codes, (std::set<std::string>{"AMSXY00000", "AMSXY00001"}));
 }
 
 }  // namespace
