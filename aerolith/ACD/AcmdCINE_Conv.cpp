@@ -275,7 +275,9 @@ void logOther(tagACMD_CinetRun& run, const std::string& partCode, const CML_Make
               int entry) {
   ZSDB_SubsetLogRec log;
   log.m_strPartCode = partCode.c_str();
-  log.m_strDispCode = std::to_string(entry).c_str();
+  // The log has no column of its own for the entry's number in the index file.
+  (void)entry;
+  log.m_strDispCode = partCode.c_str();
   log.m_strName = clip(info.text4.str(), 100).c_str();
   log.m_strDai = std::string(1, cls[0]).c_str();
   log.m_strChu = std::string(1, cls[1]).c_str();

@@ -398,3 +398,29 @@ TEST_F(Cinet, DataOfAnotherVersionGoesIntoANewlyNumberedLibrary) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Cinet, AnOtherOutlineIsTakenOnlyWithoutAPlanOutlineAndIsLogged) {
+  // Part 1 has a plan outline and an "other" outline (kind 7): the other one is passed over.
+  // Part 2 has only an "other" outline: it becomes the plan part and the import log tells so.
+  // Part 3 of the large class alone (middle and small "0"): one classification row.
+  folder.write("ABC123/BOILER/BOILER.IDX",
+               "MAKERCODE,SPVER\r\nABC123,6\r\n"
+               "PART,1,50050501100010,P-1,One,BX100.DAT,\r\nDXF,1,BX100P.DXF\r\nDXF,7,BX200P.DXF\r\n"
+               "PART,2,50050501100010,P-2,Two,BX100.DAT,\r\nDXF,7,BX200P.DXF\r\n"
+               "PART,3,50050500000000,P-3,Three,BX100.DAT,\r\nDXF,1,BX100P.DXF\r\n");
+  ASSERT_TRUE(run("load aerolith\nrun cinet\ndialog 4266 press 1321\ndialog 4622 set 1001 ABC123\ndialog 4622 ok\n"
+                  "dialog 4266 set 1945 " + std::string(reinterpret_cast<const char*>(u8"ボイラー")) +
+                  "\ndialog 4266 key 1945 space\ndialog 4266 ok\nkey enter\nkey escape\n"));
+  EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYP1", "A0111$XYP2", "A0100$XYP3"}));
+  // Part 1's plan outline is the 1000 x 600 one, not the other outline's 1200 x 700.
+  EXPECT_EQ(rows(ncp(), "部品", {"部品コード", "X2"}).count("A0111$XYP1/500"), 1u);
+  EXPECT_EQ(rows(mdb(), "取込みログ", {"部品コード", "内容"}),
+            (S{"A0111$XYP2/「7050:2D 外形図(その他)」から取り込まれました"}));
+  const S classes = rows(mdb(), "ｻﾌﾞｾｯﾄ", {"レコード区分", "大分類", "中分類", "小分類", "部品コード"});
+  EXPECT_EQ(classes.count("4/1/0/0/A0100$XYP3"), 1u);
+  EXPECT_EQ(classes.count("1/1///"), 1u);
+}
+
+}  // namespace
