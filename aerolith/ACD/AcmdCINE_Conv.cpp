@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ACD_FigBunrui.h"
 #include "AcmdCINE.h"
 #include "bco_compbase.h"
 #include "bfg_nodeseq.h"
@@ -334,6 +335,12 @@ ACMD_CinetOutcome acmdCinetConvert(tagACMD_CinetRun& run, const CML_DxfFileInfo&
   if (!comp) {
     run.partFile->CloseFile();
     return ACMD_CinetOutcome::Fail;
+  }
+  // Data of version 5 to 8 follows the second stock classification.
+  if (run.versionCode >= 1 && run.versionCode <= 4) {
+    ZCO_FigBunruiAttr cls;
+    acdBunruiAttrInit(&cls)->b[3] = 2;
+    bobjSend(comp, ZCO_MSG_BUNRUI_SET, &cls);
   }
   if (!info.text4.IsEmpty()) {
     char name[ZCO_NAME_BYTES] = {};

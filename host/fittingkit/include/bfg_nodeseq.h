@@ -3,7 +3,8 @@
 // into it when sent message 0xC000000B with the sequence as data (its port figures, kind 0x540,
 // as ports: the port at the figure's second point, facing from its first point, with the port
 // kind, usage and sizes of the figure's connection record; every other figure with its kind,
-// layer name, colour and points, relative to the component's base point), and StoreEnd hands
+// layer name, colour and points, relative to the component's base point; its stock
+// classification, zco_figbunrui.h), and StoreEnd hands
 // what it collected to the part file, where BCO_CComp::AddBase stores it under the part's code.
 #pragma once
 #include <cstdint>
@@ -43,6 +44,7 @@ class BFG_CNodeSeq {
 
   std::vector<BFG_SeqPort> ports;
   std::vector<BFG_SeqFigure> figures;
+  int32_t stockKind = 0;   // the component's stock classification (its classification mark), 0 none
 
  private:
   uint32_t m_type;

@@ -19,6 +19,7 @@ struct BCO_CComp::Impl {
   bool collected = false;
   std::vector<BFG_SeqPort> ports;
   std::vector<BFG_SeqFigure> figures;
+  int32_t stockKind = 0;
 };
 
 BCO_CComp::BCO_CComp() : m_impl(new Impl) {}
@@ -229,6 +230,7 @@ int BCO_CComp::AddBase(const BCO_CompBase& base) {
     r.setField("H", hs::dao::Value(hi[2] - lo[2]));
     setIf(r, "名称", hs::dao::Value(std::string(base.name, strnlen(base.name, sizeof base.name))));
     setIf(r, "登録方法", hs::dao::Value(int64_t(base.method)));
+    if (m_impl->stockKind) setIf(r, "ストック分類", hs::dao::Value(int64_t(m_impl->stockKind)));
     r.update();
     if (db.hasTable("接続口")) {
       hs::dao::Recordset c(db);
@@ -290,6 +292,7 @@ int BFG_CNodeSeq::StoreEnd() {
   if (!m_file || !m_file->IsOpen()) return 0;
   m_file->m_impl->ports = ports;
   m_file->m_impl->figures = figures;
+  m_file->m_impl->stockKind = stockKind;
   m_file->m_impl->collected = true;
   return 1;
 }

@@ -7,6 +7,7 @@
 #include "bgb_layername.h"
 #include "figstore.h"
 #include "figstore_internal.h"
+#include "zco_compattr.h"
 #include "zfg_reibai.h"
 
 namespace {
@@ -70,6 +71,8 @@ int storeComponent(B_FigNode* node, uint32_t, void* data) {
   const FigData* d = hs::fig::data(node);
   const tagRPT3 base = d->points.empty() ? tagRPT3{0, 0, 0} : d->points[0];
   collect(node, base, seq, 0);
+  ZCO_CompClass cls{};
+  if (bobjSend(node, ZCO_MSG_CLASS_GET, &cls) == 0 && (cls.mark == 1 || cls.mark == 2)) seq->stockKind = cls.mark;
   return 0;
 }
 

@@ -116,6 +116,9 @@ TEST_F(Cinet, TwoChosenPartsBecomePartsOfTheMakerStockLibrary) {
   ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 ok\nkey enter\nkey escape\nexpect idle\n"));
   // The plan views of both boilers and the front view of the first: kind digits 0 and 1.
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}), (S{"A0111$XYBX100A", "A1111$XYBX100A", "A0111$XYBX200"}));
+  // Data of version 6: the parts follow the second stock classification, as the library does.
+  EXPECT_EQ(rows(ncp(), "部品", {"ストック分類"}), (S{"2", "2", "2"}));
+  EXPECT_EQ(rows(mdb(), "ｽﾄｯｸ分類", {"No", "分類マスタ"}), (S{"1/2"}));
   EXPECT_EQ(rows(mdb(), "ｻﾌﾞｾｯﾄ", {"レコード区分", "大分類", "中分類", "小分類", "部品コード", "名称"}),
             (S{"1/1////ボイラー", "2/1/1///炉筒煙管ボイラー", "3/1/1/1//炉筒煙管ボイラー蒸気", "4/1/1/1/A0111$XYBX100A/炉筒煙管ボイラー小",
                "4/1/1/1/A0111$XYBX200/炉筒煙管ボイラー大"}));
@@ -389,6 +392,8 @@ TEST_F(Cinet, DataOfAnotherVersionGoesIntoANewlyNumberedLibrary) {
   EXPECT_NE(detailOf(4266, 1).find("ﾒｰｶｰｽﾄｯｸV4"), std::string::npos) << detailOf(4266, 1);
   const std::string second = folder.file("SUBSET/AMSXY001.NCP");
   EXPECT_EQ(rows(second, "部品", {"部品コード"}), (S{"A0141$XYWT1"}));
+  EXPECT_EQ(rows(second, "部品", {"ストック分類"}), (S{""}));   // no second classification
+  EXPECT_TRUE(rows(folder.file("SUBSET/AMSXY001.MDB"), "ｽﾄｯｸ分類", {"No"}).empty());
   EXPECT_EQ(rows(ncp(), "部品", {"部品コード"}).size(), 3u);
   // Both are registered, the new one numbered by the maker's libraries before it.
   std::set<std::string> codes;
