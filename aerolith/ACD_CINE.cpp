@@ -513,7 +513,8 @@ void ACD_CINE::OnBrowse() {
 void ACD_CINE::OnChangeRegistPlace() {
   CString folder;
   if (!bdlSelectFolderDialog(this, "登録する場所", m_regist.str().c_str(), folder)) return;
-  if (lfileCheckPath(folder) != 1) {
+  const std::string root = folder.str().substr(0, 3);
+  if (GetDriveTypeA(root.c_str()) == DRIVE_CDROM || lfileCheckPath(folder) != 1) {
     message(ACD_CINE_MSG_BAD_FOLDER);
     return;
   }

@@ -429,3 +429,30 @@ TEST_F(Cinet, AnOtherOutlineIsTakenOnlyWithoutAPlanOutlineAndIsLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Cinet, OnlyPartsOfTheFirstFilesFormatWithTheirDataFileAreOffered) {
+  // A second index file of the other format (no version column): its DXF files raise the
+  // allowed count, its parts are not offered. Of the first file, a withdrawn part, one without a
+  // model and one whose data file is missing are not offered either.
+  std::filesystem::create_directories(folder.file("ABC123/FAN"));
+  folder.write("ABC123/BOILER/BOILER.IDX",
+               manyParts(2, 1) + "PART,3,50050501100010,W,N,BX100.DAT,1\r\nDXF,1,A.DXF\r\n"
+                                 "PART,4,50050501100010,,N,BX100.DAT,\r\nDXF,1,A.DXF\r\n"
+                                 "PART,5,50050501100010,M5,N,GONE.DAT,\r\nDXF,1,A.DXF\r\n");
+  std::string fan = "MAKERCODE\r\nABC123\r\n";
+  for (int i = 0; i < 18; ++i) {
+    fan += "PART," + std::to_string(i + 1) + ",50052501000010,F" + std::to_string(i) + ",Fan,F.DAT,\r\n";
+    for (int k = 0; k < 64; ++k) fan += "DXF,1,F" + std::to_string(k) + ".DXF\r\n";
+  }
+  folder.write("ABC123/FAN/FAN.IDX", fan);
+  folder.write("ABC123/FAN/F.DAT", "data");
+  ASSERT_TRUE(run("load aerolith\nrun cinet\n" + chooseBoth() + "dialog 4266 cancel\nkey enter\nkey escape\n"));
+  const std::string d = dialogDetail(0);
+  // 2 + 1 (the part without data file counts its DXF file) + 18 x 64 fan outlines = 1155.
+  EXPECT_NE(d.find("parts=2/2 dxf=0 allow=2048"), std::string::npos) << d;
+  EXPECT_EQ(d.find("送風機"), std::string::npos) << d;
+}
+
+}  // namespace
