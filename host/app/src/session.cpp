@@ -1,5 +1,6 @@
 // The session engine: the verbs of session scripts over the host application and the wizard.
 #include "session.h"
+#include "win32/winsys_internal.h"
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -303,6 +304,8 @@ const SetName kSetNames[] = {
      },
      "branch division of the current drawing's refrigerant settings: 1 the short copper tee, 2 the branch kit, "
      "another value the long copper tee"},
+    {"volumeLabel", false, 0, 0, nullptr,
+     "the label of every drive (a maker data disc's label tells the data's year, month and version)"},
 };
 
 // The keys of the command's input.
@@ -882,6 +885,10 @@ struct SessionVerbs {
     }
     if (a[1] == "pipeUsageFamilies") return hs::app::setPipeUsageFamilies(a[2], error);
     if (a[1] == "damperHandle") return hs::app::setDamperHandle(a[2], error);
+    if (a[1] == "volumeLabel") {
+      hs::setVolumeLabel(a[2]);
+      return true;
+    }
     if (!name->apply) {   // a folder
       const std::string dir = sessionPath(hs::cp932ToUtf8(a[2]));
       std::error_code ec;
