@@ -44,7 +44,9 @@ int acmdSelCondAcSanOnly(tagBCD_IF_Item*, tagBCD_WIZD_Save*) {
 // The pick of the joint: a live joint of a drawing that exists and that the switch works on.
 int acmdPiAttrPickCheck(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!s_work || !bclbZidExistChk(it.zid) || !alive(it.node) || !Acd_CPipeWickChg::IsTarget(it.node)) return kRefuse;
+  // The step goes on with the next joint after a change: its work record is made again.
+  if (!s_work) s_work = new Acd_CPipeWickChg();
+  if (!bclbZidExistChk(it.zid) || !alive(it.node) || !Acd_CPipeWickChg::IsTarget(it.node)) return kRefuse;
   s_work->Pick(it.node);
   return BCD_CB_ACCEPT;
 }
