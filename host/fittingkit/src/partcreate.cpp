@@ -240,11 +240,11 @@ bool onFace(const PartState& st, const tagRPT3& pos, const tagRPT3& dir) {
   const tagRPT3 side{u.y * up.z - u.z * up.y, u.z * up.x - u.x * up.z, u.x * up.y - u.y * up.x};
   const double ru = r.x * up.x + r.y * up.y + r.z * up.z, rs = r.x * side.x + r.y * side.y + r.z * side.z;
   const double du = dir.x * up.x + dir.y * up.y + dir.z * up.z, ds = dir.x * side.x + dir.y * side.y + dir.z * side.z;
-  if (std::fabs(std::fabs(ru) - h / 2) < kJoinTolerance && std::fabs(rs) <= w / 2 + kJoinTolerance)
-    return du * (ru > 0 ? 1 : -1) < -0.9999;
-  if (std::fabs(std::fabs(rs) - w / 2) < kJoinTolerance && std::fabs(ru) <= h / 2 + kJoinTolerance)
-    return ds * (rs > 0 ? 1 : -1) < -0.9999;
-  return false;
+  const bool onTop = std::fabs(std::fabs(ru) - h / 2) < kJoinTolerance && std::fabs(rs) <= w / 2 + kJoinTolerance &&
+                     du * (ru > 0 ? 1 : -1) < -0.9999;
+  const bool onSide = std::fabs(std::fabs(rs) - w / 2) < kJoinTolerance && std::fabs(ru) <= h / 2 + kJoinTolerance &&
+                      ds * (rs > 0 ? 1 : -1) < -0.9999;
+  return onTop || onSide;
 }
 
 // A face port of a straight (past its two ends) that still stands on its face and is joined.
