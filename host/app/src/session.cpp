@@ -186,12 +186,6 @@ const SetName kSetNames[] = {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.divideStraight = uint8_t(v);
      },
      "1 straight runs of the current drawing are cut at the standard lengths, 0 they are not"},
-    {"rectTakeOff", true, 0, 2,
-     [](double v) {
-       if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.rectTakeOff = uint8_t(v);
-     },
-     "take-off of a rectangular duct on a rectangular duct's side in the current drawing: 0 a transition on the "
-     "face, 1 the straight set on the face, 2 a branch piece cut into the duct"},
     {"roundTakeOff", true, 0, 2,
      [](double v) {
        if (ZGB_CShoki* s = ZGB_sCSys.GetShoki(hs::fig::currentDrawing())) s->general.roundTakeOff = uint8_t(v);
