@@ -366,6 +366,11 @@ ZFG_CChkFlngPos::ZFG_CChkFlngPos(B_FigNode* node) : m_node(node) {
     for (size_t i = 0; i < ports.size(); ++i)
       if (!ports[i].partner && onRectFace(*st, ports[i])) m_takeOffs.push_back({c->id, static_cast<int16_t>(i)});
   }
+  // The take-offs joined to the straight's face ports: a change that leaves them off its faces
+  // opens them.
+  const std::vector<FigPort>& own = node->data->ports;
+  for (size_t i = st->ports.size(); i < own.size(); ++i)
+    if (own[i].partner && own[i].partnerPort >= 0) m_takeOffs.push_back({own[i].partner, own[i].partnerPort});
 }
 
 int ZFG_CChkFlngPos::GetChgCtrlNo(std::vector<uint16_t>* out) const {
