@@ -1,10 +1,11 @@
 // The drawing's general settings in the JSON: the members of the settings record that the
-// drawing-settings sheet's routing and other pages edit, under names a reader follows.
+// drawing-settings sheet's pages edit, under names a reader follows.
 #include <cstdio>
 #include <string>
 
 #include "codekit.h"
 #include "hostapp.h"
+#include "zgb_drawslb.h"
 
 namespace hs::app {
 
@@ -65,6 +66,31 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   real("curveRoundBelow", g.curveRoundBelow);
   real("curveRoundFrom", g.curveRoundFrom);
   real("riserOverhang", s->bziDisp.riserOverhang);
+  // The sleeve settings, kind by kind in the order of the sleeve page's tree.
+  add("sleevesWithRoute", zgbSlebWithRoute(s));
+  const ZGB_CDrawSlb* slb = zgbDrawSlb(s);
+  o += ",\"sleeves\":[";
+  for (int k = 0; k < ZGB_SLEB_KIND_COUNT; ++k) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%s{\"clearanceMode\":%d,\"clearance\":%u,\"sizeUp\":%u,\"linked\":%d,\"colour\":%u",
+                  k ? "," : "", slb->GetHukasiMode(k), slb->GetHukashi(k), slb->GetSizeUp(k), slb->GetRendouKbn(k),
+                  static_cast<unsigned>(slb->GetColor(k)));
+    o += buf;
+    auto list = [&](const char* name, auto get) {
+      o += std::string(",\"") + name + "\":[";
+      for (int b = 0; b < ZGB_SLEB_BAND_COUNT; ++b) {
+        char v[64];
+        std::snprintf(v, sizeof v, "%s%.10g", b ? "," : "", static_cast<double>(get(b)));
+        o += v;
+      }
+      o += "]";
+    };
+    list("lineWidths", [&](int b) { return slb->GetLineW(k, b); });
+    list("hatchLineWidths", [&](int b) { return slb->GetLineM(k, b); });
+    list("hatchWidths", [&](int b) { return slb->GetHatchWid(k, b); });
+    o += "}";
+  }
+  o += "]";
   return o + "}";
 }
 

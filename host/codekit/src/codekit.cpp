@@ -2,6 +2,7 @@
 // new drawing gets so that the routing commands start on usable values.
 #include "codekit.h"
 #include "figstore.h"
+#include "zgb_drawslb.h"
 #include "zgb_insert.h"
 
 #include <cmath>
@@ -111,6 +112,8 @@ void ZGB_CShoki::SetDefaults() {
   std::memset(static_cast<void*>(this), 0, sizeof(*this));
   reibai.SetBunkInfo(ZGB_REIBAI_SYS_KIT, ZGB_REIBAI_SYS_KIT_LIBRARY);
   zgbInsertBlock(this)->SetDefaults();
+  zgbDrawSlb(this)->SetDefaults();
+  zgbSetSlebWithRoute(this, 1);
   int i = 0;
   for (const auto& d : kPipeDefaults) {
     ZGB_CPipeYoto& r = pipeYoto[i++];
