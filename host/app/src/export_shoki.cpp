@@ -6,6 +6,7 @@
 #include "codekit.h"
 #include "hostapp.h"
 #include "zgb_drawslb.h"
+#include "zgb_scalerow.h"
 
 namespace hs::app {
 
@@ -66,6 +67,25 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   real("curveRoundBelow", g.curveRoundBelow);
   real("curveRoundFrom", g.curveRoundFrom);
   real("riserOverhang", s->bziDisp.riserOverhang);
+  // The member representation of each display-scale band.
+  o += ",\"scaleBands\":[";
+  for (int k = 0; k < 7; ++k) {
+    const ZGB_CScaleRow& r = s->scaleRows[k];
+    char buf[640];
+    std::snprintf(buf, sizeof buf,
+                  "%s{\"scale\":%d,\"rectForm\":%d,\"roundForm\":%d,\"pipeForm\":%d,\"rectBoundary\":%d,"
+                  "\"roundBoundary\":%d,\"pipeBoundary\":%d,\"rectSymbol\":%d,\"rectSymbolA\":%.10g,"
+                  "\"rectSymbolB\":%.10g,\"rectSymbolC\":%.10g,\"roundSymbol\":%d,\"roundSymbolA\":%.10g,"
+                  "\"roundSymbolB\":%.10g,\"pipeSymbol\":%d,\"pipeSymbolA\":%.10g,\"pipeSymbolHalfA\":%.10g,"
+                  "\"pipeSymbolB\":%.10g,\"reibaiSymbol\":%d,\"reibaiSymbolA\":%.10g,\"ductBendRadius\":%.10g,"
+                  "\"reibaiBendRadius\":%.10g,\"flangeWidth\":%.10g,\"noFlange\":%d,\"noSingleReducer\":%d}",
+                  k ? "," : "", r.scale, g.formRect[k], g.formRound[k], g.formPipe[k], r.rectBoundary, r.roundBoundary,
+                  r.pipeBoundary, r.rectSymbol, r.rectSymbolA, r.rectSymbolB, r.rectSymbolC, r.roundSymbol, r.roundSymbolA,
+                  r.roundSymbolB, r.pipeSymbol, r.pipeSymbolA, r.pipeSymbolHalfA, r.pipeSymbolB, zgbScaleRowReibaiDisp(r),
+                  r.takeOutLength, r.ductBendRadius, r.bandValue, r.flangeWidth, r.noFlange, r.noSingleReducer);
+    o += buf;
+  }
+  o += "]";
   // The sleeve settings, kind by kind in the order of the sleeve page's tree.
   add("sleevesWithRoute", zgbSlebWithRoute(s));
   const ZGB_CDrawSlb* slb = zgbDrawSlb(s);
