@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ACD_CBziAllPage.h"
+#include "ACD_CBziKeijouPage.h"
 #include "ACD_CBziScalePage.h"
 #include "ACD_CFilePage.h"
 #include "ACD_CRootPage.h"
@@ -35,12 +36,11 @@ struct PlainDef {
   const char* caption;
 };
 constexpr PlainDef kPlain[] = {
-    {2, 4527, "部材表現（継手）"},
     {4, 4161, "傍記"},              {6, 4629, "インサート"},
     {7, 4546, "隠線"},              {8, 4612, "機番"},              {9, 4661, "管路編集"},
     {10, 4662, "鋼材"},             {11, 4663, "基礎・防振架台"},
 };
-constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziAll = 3, kSlotSleb = 5, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
+constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziKeijou = 2, kSlotBziAll = 3, kSlotSleb = 5, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
 ADL_DlgTemplate s_plainTemplates[std::size(kPlain)];
 const bool s_plainInit = [] {
   for (size_t i = 0; i < std::size(kPlain); ++i)
@@ -55,6 +55,7 @@ ACD_CDrawSheet::ACD_CDrawSheet(const char* caption, CWnd* parent, UINT startPage
       m_root(std::make_unique<ACD_CRootPage>()),
       m_bziAll(std::make_unique<ACD_CBziAllPage>()),
       m_bziScale(std::make_unique<ACD_CBziScalePage>()),
+      m_bziKeijou(std::make_unique<ACD_CBziKeijouPage>()),
       m_sonota(std::make_unique<ACD_CSonotaPage>()),
       m_sleb(std::make_unique<ACD_CSlebPage>()),
       m_file(std::make_unique<ACD_CFilePage>()) {
@@ -83,6 +84,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
     ACD_CDrawPropertyPage* page = slot == kSlotRoot     ? static_cast<ACD_CDrawPropertyPage*>(m_root.get())
                                   : slot == kSlotBziAll ? static_cast<ACD_CDrawPropertyPage*>(m_bziAll.get())
                                   : slot == kSlotBziScale ? static_cast<ACD_CDrawPropertyPage*>(m_bziScale.get())
+                                  : slot == kSlotBziKeijou ? static_cast<ACD_CDrawPropertyPage*>(m_bziKeijou.get())
                                   : slot == kSlotSleb   ? static_cast<ACD_CDrawPropertyPage*>(m_sleb.get())
                                   : slot == kSlotSonota ? static_cast<ACD_CDrawPropertyPage*>(m_sonota.get())
                                   : slot == kSlotFile   ? static_cast<ACD_CDrawPropertyPage*>(m_file.get())
@@ -97,6 +99,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_sonota->SetWorking(&working.general, &working.bziDisp);
   m_sleb->SetWorking(&working);
   m_bziScale->SetWorking(&working.general, working.scaleRows);
+  m_bziKeijou->SetWorking(&working);
   m_sonota->SetLayerChoice(working.general.layerByUsage == 1 ? 1 : 0, false);
   m_file->mode = zflHyojunSource(5)->mode;
   m_file->path = zflHyojunSource(5)->path;

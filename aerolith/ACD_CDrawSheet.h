@@ -11,6 +11,7 @@
 #include "codekit.h"
 
 class ACD_CBziAllPage;
+class ACD_CBziKeijouPage;
 class ACD_CBziScalePage;
 class ACD_CFilePage;
 class ACD_CRootPage;
@@ -72,6 +73,7 @@ class ACD_CDrawSheet : public BDL_CPropertySheet {
   std::unique_ptr<ACD_CRootPage> m_root;
   std::unique_ptr<ACD_CBziAllPage> m_bziAll;
   std::unique_ptr<ACD_CBziScalePage> m_bziScale;
+  std::unique_ptr<ACD_CBziKeijouPage> m_bziKeijou;
   std::unique_ptr<ACD_CSonotaPage> m_sonota;
   std::unique_ptr<ACD_CSlebPage> m_sleb;
   std::unique_ptr<ACD_CFilePage> m_file;

@@ -1,11 +1,13 @@
 // The drawing's general settings in the JSON: the members of the settings record that the
 // drawing-settings sheet's pages edit, under names a reader follows.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "codekit.h"
 #include "hostapp.h"
 #include "zgb_drawslb.h"
+#include "zgb_general.h"
 #include "zgb_scalerow.h"
 
 namespace hs::app {
@@ -67,6 +69,17 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   real("curveRoundBelow", g.curveRoundBelow);
   real("curveRoundFrom", g.curveRoundFrom);
   real("riserOverhang", s->bziDisp.riserOverhang);
+  // The fitting representation: shapes, the joint conversion by size, the refrigerant branch.
+  add("fittingShapeRect", zgbGeneralByte(s, ZGB_OFS_FITTING_SHAPE_RECT));
+  add("fittingShapePipe", zgbGeneralByte(s, ZGB_OFS_FITTING_SHAPE_PIPE));
+  add("jointSwitchOn", s->bziDisp.jointSwitchOn);
+  add("jointSwitchLimit", s->bziDisp.jointSwitchLimit);
+  auto text = [&](const char* name, const char* v, size_t n) {
+    o += std::string(",\"") + name + "\":\"" + std::string(v, strnlen(v, n)) + "\"";
+  };
+  text("jointFamilySmall", s->bziDisp.jointFamilySmall, sizeof s->bziDisp.jointFamilySmall);
+  text("jointFamilyLarge", s->bziDisp.jointFamilyLarge, sizeof s->bziDisp.jointFamilyLarge);
+  add("refrigerantBranch", s->reibai.GetBunkiKbn());
   // The member representation of each display-scale band.
   o += ",\"scaleBands\":[";
   for (int k = 0; k < 7; ++k) {

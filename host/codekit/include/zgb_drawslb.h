@@ -6,10 +6,12 @@
 // The block lies inside the initial settings (ZGB_CShoki) at ZGB_OFS_DRAW_SLB, in the reserved
 // block behind the refrigerant settings, just before the insert block; its layout is fixed by
 // byte offsets, checked below. The switch that moves sleeves with a route move is one byte of
-// the general settings block (ZGB_OFS_SLEB_WITH_ROUTE).
+// the general settings block (zgb_general.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
+
+#include "zgb_general.h"
 
 struct BGB_CZum;
 struct ZGB_CShoki;
@@ -93,9 +95,6 @@ static_assert(sizeof(ZGB_CDrawSlb) == 1152);
 
 // Byte offset of the sleeve block in ZGB_CShoki (it ends where the insert block starts).
 constexpr size_t ZGB_OFS_DRAW_SLB = 30896 - sizeof(ZGB_CDrawSlb);
-// Byte offset in ZGB_CShoki of the switch that moves sleeves with a route move (1 on), a byte
-// of the general settings block.
-constexpr size_t ZGB_OFS_SLEB_WITH_ROUTE = 33996;
 
 // The sleeve block of a drawing's initial settings; null for null settings.
 ZGB_CDrawSlb* zgbDrawSlb(ZGB_CShoki* shoki);
@@ -103,6 +102,3 @@ const ZGB_CDrawSlb* zgbDrawSlb(const ZGB_CShoki* shoki);
 // The sleeve block of a drawing's initial settings (a new drawing's defaults when it has none
 // yet); null for a null drawing.
 ZGB_CDrawSlb* zgbDrawSlbOf(BGB_CZum* zum);
-// The move-with-route switch of the settings: 1 on, 0 off (any other byte reads as 0).
-int zgbSlebWithRoute(const ZGB_CShoki* shoki);
-void zgbSetSlebWithRoute(ZGB_CShoki* shoki, int on);

@@ -8,9 +8,6 @@
 
 static_assert(ZGB_OFS_DRAW_SLB >= 18704 && ZGB_OFS_DRAW_SLB + sizeof(ZGB_CDrawSlb) <= ZGB_OFS_INSERT,
               "the sleeve block lies inside the reserved block, before the insert block");
-static_assert(ZGB_OFS_SLEB_WITH_ROUTE >= ZGB_OFS_GENERAL + offsetof(ZGB_CGeneral, machineRoomTee) + 1 &&
-                  ZGB_OFS_SLEB_WITH_ROUTE < ZGB_OFS_GENERAL + sizeof(ZGB_CGeneral),
-              "the move-with-route switch lies in the general block's reserved tail");
 
 ZGB_CDrawSlb* zgbDrawSlb(ZGB_CShoki* shoki) {
   if (!shoki) return nullptr;
@@ -23,14 +20,6 @@ const ZGB_CDrawSlb* zgbDrawSlb(const ZGB_CShoki* shoki) {
 }
 
 ZGB_CDrawSlb* zgbDrawSlbOf(BGB_CZum* zum) { return zum ? zgbDrawSlb(ZGB_sCSys.GetShoki(zum)) : nullptr; }
-
-int zgbSlebWithRoute(const ZGB_CShoki* shoki) {
-  return shoki && reinterpret_cast<const uint8_t*>(shoki)[ZGB_OFS_SLEB_WITH_ROUTE] == 1 ? 1 : 0;
-}
-
-void zgbSetSlebWithRoute(ZGB_CShoki* shoki, int on) {
-  if (shoki) reinterpret_cast<uint8_t*>(shoki)[ZGB_OFS_SLEB_WITH_ROUTE] = on == 1 ? 1 : 0;
-}
 
 int ZGB_CDrawSlb::GetIndex(int sleeveType) {
   switch (sleeveType) {
