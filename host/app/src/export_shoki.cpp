@@ -8,6 +8,7 @@
 #include "hostapp.h"
 #include "zgb_drawslb.h"
 #include "zgb_general.h"
+#include "zgb_kanroedit.h"
 #include "zgb_scalerow.h"
 
 namespace hs::app {
@@ -80,6 +81,10 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   text("jointFamilySmall", s->bziDisp.jointFamilySmall, sizeof s->bziDisp.jointFamilySmall);
   text("jointFamilyLarge", s->bziDisp.jointFamilyLarge, sizeof s->bziDisp.jointFamilyLarge);
   add("refrigerantBranch", s->reibai.GetBunkiKbn());
+  // The run editing values (machine-room option).
+  o += ",\"runEditing\":[";
+  for (int i = 0; i < 8; ++i) o += (i ? "," : "") + std::to_string(zgbKanroEdit(s)->words[i]);
+  o += "]";
   // The member representation of each display-scale band.
   o += ",\"scaleBands\":[";
   for (int k = 0; k < 7; ++k) {

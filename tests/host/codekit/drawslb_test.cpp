@@ -11,6 +11,7 @@
 #include "win32/win32_internal.h"
 #include "zgb_drawslb.h"
 #include "zgb_insert.h"
+#include "zgb_kanroedit.h"
 
 namespace {
 
@@ -81,6 +82,19 @@ TEST(DrawSlb, LiesInTheSettingsBlockAtItsOffset) {
   EXPECT_EQ(zgbInsertBlock(s)->rectDist.jointGap, 300);
   EXPECT_EQ(zgbDrawSlb(static_cast<ZGB_CShoki*>(nullptr)), nullptr);
   EXPECT_EQ(zgbDrawSlbOf(nullptr), nullptr);
+}
+
+// The run editing block stands just before the sleeve settings; a new drawing holds zeros.
+TEST(DrawSlb, TheRunEditingBlockLiesBeforeTheSleeveSettings) {
+  ZGB_CShoki* s = newSettings();
+  ASSERT_NE(s, nullptr);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(s);
+  EXPECT_EQ(reinterpret_cast<const uint8_t*>(zgbKanroEdit(s)) - bytes, 29680);
+  for (uint32_t w : zgbKanroEdit(s)->words) EXPECT_EQ(w, 0u);
+  zgbKanroEdit(s)->words[15] = 0xFFFFFFFF;
+  EXPECT_EQ(zgbDrawSlb(s)->GetHukasiMode(ZGB_SLEB_BOX), 0);
+  EXPECT_EQ(zgbDrawSlb(s)->GetHukashi(ZGB_SLEB_BOX), 50u);
+  EXPECT_EQ(zgbKanroEdit(static_cast<ZGB_CShoki*>(nullptr)), nullptr);
 }
 
 // Kinds and bands outside the table read as 0 and write nothing; a switch byte other than 1
