@@ -8,6 +8,7 @@
 #include "ACD_CBziAllPage.h"
 #include "ACD_CBziKeijouPage.h"
 #include "ACD_CBziScalePage.h"
+#include "ACD_CDrawBatPage.h"
 #include "ACD_CFilePage.h"
 #include "ACD_CKanroEditPage.h"
 #include "ACD_CRootPage.h"
@@ -38,11 +39,11 @@ struct PlainDef {
   const char* caption;
 };
 constexpr PlainDef kPlain[] = {
-    {4, 4161, "傍記"},              {6, 4629, "インサート"},
+    {6, 4629, "インサート"},
     {7, 4546, "隠線"},              {8, 4612, "機番"},
     {10, 4662, "鋼材"},             {11, 4663, "基礎・防振架台"},
 };
-constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziKeijou = 2, kSlotBziAll = 3, kSlotSleb = 5, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
+constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziKeijou = 2, kSlotBziAll = 3, kSlotBat = 4, kSlotSleb = 5, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
 ADL_DlgTemplate s_plainTemplates[std::size(kPlain)];
 const bool s_plainInit = [] {
   for (size_t i = 0; i < std::size(kPlain); ++i)
@@ -60,6 +61,7 @@ ACD_CDrawSheet::ACD_CDrawSheet(const char* caption, CWnd* parent, UINT startPage
       m_bziKeijou(std::make_unique<ACD_CBziKeijouPage>()),
       m_sonota(std::make_unique<ACD_CSonotaPage>()),
       m_sleb(std::make_unique<ACD_CSlebPage>()),
+      m_bat(std::make_unique<ACD_CDrawBatPage>()),
       m_kanro(std::make_unique<ACD_CKanroEditPage>()),
       m_file(std::make_unique<ACD_CFilePage>()) {
   (void)s_plainInit;
@@ -89,6 +91,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
                                   : slot == kSlotBziScale ? static_cast<ACD_CDrawPropertyPage*>(m_bziScale.get())
                                   : slot == kSlotBziKeijou ? static_cast<ACD_CDrawPropertyPage*>(m_bziKeijou.get())
                                   : slot == kSlotSleb   ? static_cast<ACD_CDrawPropertyPage*>(m_sleb.get())
+                                  : slot == kSlotBat    ? static_cast<ACD_CDrawPropertyPage*>(m_bat.get())
                                   : slot == kSlotKanro  ? static_cast<ACD_CDrawPropertyPage*>(m_kanro.get())
                                   : slot == kSlotSonota ? static_cast<ACD_CDrawPropertyPage*>(m_sonota.get())
                                   : slot == kSlotFile   ? static_cast<ACD_CDrawPropertyPage*>(m_file.get())
@@ -102,6 +105,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_bziAll->SetWorking(&working, &working.marume, &working.general, &working.bziDisp);
   m_sonota->SetWorking(&working.general, &working.bziDisp);
   m_sleb->SetWorking(&working);
+  m_bat->SetWorking(&working);
   m_kanro->SetWorking(zgbKanroEdit(&working));
   m_bziScale->SetWorking(&working.general, working.scaleRows);
   m_bziKeijou->SetWorking(&working);

@@ -6,6 +6,7 @@
 
 #include "codekit.h"
 #include "hostapp.h"
+#include "zgb_bokiset.h"
 #include "zgb_drawslb.h"
 #include "zgb_general.h"
 #include "zgb_kanroedit.h"
@@ -81,6 +82,25 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   text("jointFamilySmall", s->bziDisp.jointFamilySmall, sizeof s->bziDisp.jointFamilySmall);
   text("jointFamilyLarge", s->bziDisp.jointFamilyLarge, sizeof s->bziDisp.jointFamilyLarge);
   add("refrigerantBranch", s->reibai.GetBunkiKbn());
+  // The annotation page: the item code of each field slot, the detail settings, hiding and display.
+  const ZGB_CBokiField* bf = zgbBokiField(s);
+  const ZGB_CBokiStrSet* bs = zgbBokiStrSet(s);
+  o += ",\"annotationFields\":[";
+  for (int i = 0; i < ZGB_BOKI_SLOT_COUNT; ++i) o += (i ? "," : "") + std::to_string(bf->slot[i]);
+  o += "],\"annotationParentheses\":[";
+  for (int i = 0; i < ZGB_BOKI_ITEM_COUNT; ++i) o += (i ? "," : "") + std::to_string(bf->paren[i]);
+  o += "]";
+  text("annotationLevelRef", bf->levelRef, sizeof bf->levelRef);
+  add("annotationRectLevel", bf->rectLevel);
+  add("annotationRoundLevel", bf->roundLevel);
+  add("annotationPipeLevel", bf->pipeLevel);
+  add("annotationMode", g.bokiMode);
+  add("annotationShown", zgbGeneralByte(s, ZGB_OFS_BOKI_SHOWN));
+  add("annotationNoBackground", zgbGeneralByte(s, ZGB_OFS_BOKI_NO_BACKGROUND));
+  add("annotationHideMembers", zgbGeneralByte(s, ZGB_OFS_BOKI_HIDE_MEMBERS));
+  add("annotationNoKeepPositions", zgbGeneralByte(s, ZGB_OFS_BOKI_NO_KEEP));
+  add("annotationHideMode", bs->hideSpcMode);
+  real("annotationHideWidth", bs->hideSpc);
   // The run editing values (machine-room option).
   o += ",\"runEditing\":[";
   for (int i = 0; i < 8; ++i) o += (i ? "," : "") + std::to_string(zgbKanroEdit(s)->words[i]);

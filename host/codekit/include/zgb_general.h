@@ -9,6 +9,13 @@ struct ZGB_CShoki;
 // The fitting shape of rectangular ducts and of pipes: 0 "同径" (same diameter), 1 "異径".
 constexpr size_t ZGB_OFS_FITTING_SHAPE_RECT = 33842;
 constexpr size_t ZGB_OFS_FITTING_SHAPE_PIPE = 33843;
+// Annotations: 1 the text background is not drawn; 1 the usage symbol hides the members under
+// it; 1 the positions of main-display annotations are not kept; annotations shown (0 when the
+// display mode is "傍記なし", else 1).
+constexpr size_t ZGB_OFS_BOKI_NO_BACKGROUND = 33844;
+constexpr size_t ZGB_OFS_BOKI_HIDE_MEMBERS = 33845;
+constexpr size_t ZGB_OFS_BOKI_NO_KEEP = 33846;
+constexpr size_t ZGB_OFS_BOKI_SHOWN = 33847;
 // Sleeves move with a route move: 1 on.
 constexpr size_t ZGB_OFS_SLEB_WITH_ROUTE = 33996;
 

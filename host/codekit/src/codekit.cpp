@@ -2,6 +2,7 @@
 // new drawing gets so that the routing commands start on usable values.
 #include "codekit.h"
 #include "figstore.h"
+#include "zgb_bokiset.h"
 #include "zgb_drawslb.h"
 #include "zgb_insert.h"
 
@@ -114,6 +115,7 @@ void ZGB_CShoki::SetDefaults() {
   zgbInsertBlock(this)->SetDefaults();
   zgbDrawSlb(this)->SetDefaults();
   zgbSetSlebWithRoute(this, 1);
+  zgbBokiSetDefaults(this);
   int i = 0;
   for (const auto& d : kPipeDefaults) {
     ZGB_CPipeYoto& r = pipeYoto[i++];

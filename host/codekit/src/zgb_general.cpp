@@ -11,6 +11,8 @@ constexpr bool inReserved(size_t at, size_t from, size_t count) {
 
 static_assert(inReserved(ZGB_OFS_FITTING_SHAPE_RECT, 122, 22) && inReserved(ZGB_OFS_FITTING_SHAPE_PIPE, 122, 22),
               "the fitting shapes lie in the reserved bytes behind the layer-by-usage switch");
+static_assert(inReserved(ZGB_OFS_BOKI_NO_BACKGROUND, 122, 22) && inReserved(ZGB_OFS_BOKI_SHOWN, 122, 22),
+              "the annotation switches lie in the reserved bytes behind the layer-by-usage switch");
 static_assert(inReserved(ZGB_OFS_SLEB_WITH_ROUTE, 274, 6), "the move-with-route switch lies in the reserved tail");
 static_assert(offsetof(ZGB_CGeneral, reserved122) == 122 && offsetof(ZGB_CGeneral, reserved274) == 274);
 
