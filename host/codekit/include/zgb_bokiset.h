@@ -62,3 +62,8 @@ const ZGB_CBokiStrSet* zgbBokiStrSet(const ZGB_CShoki* shoki);
 // The defaults of a new drawing: usage symbol and size in the upper row, the level in the
 // lower; level reference "FL", the bottom of ducts and pipes; the hidden width one character.
 void zgbBokiSetDefaults(ZGB_CShoki* shoki);
+
+// Settings saved before the sleeve and annotation blocks were kept hold zeros there, which no
+// page would have stored (every hatch width is at least 0.1, every field layout names a level
+// reference): such a block takes a new drawing's values. Blocks in use stay as they are.
+void zgbFillUnsetBlocks(ZGB_CShoki* shoki);

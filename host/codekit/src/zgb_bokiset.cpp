@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "codekit.h"
+#include "zgb_drawslb.h"
 #include "zgb_general.h"
 
 static_assert(ZGB_OFS_BOKI_STR_SET >= 18704, "the annotation blocks lie inside the reserved block");
@@ -39,4 +40,27 @@ void zgbBokiSetDefaults(ZGB_CShoki* shoki) {
   t->hideSpcMode = 1;
   t->hideSpc = 1.0;
   zgbSetGeneralByte(shoki, ZGB_OFS_BOKI_SHOWN, 1);
+}
+
+namespace {
+bool allZero(const void* p, size_t n) {
+  const auto* b = static_cast<const uint8_t*>(p);
+  for (size_t i = 0; i < n; ++i)
+    if (b[i]) return false;
+  return true;
+}
+}  // namespace
+
+void zgbFillUnsetBlocks(ZGB_CShoki* shoki) {
+  if (!shoki) return;
+  ZGB_CDrawSlb* slb = zgbDrawSlb(shoki);
+  if (allZero(slb, sizeof *slb)) {
+    slb->SetDefaults();
+    zgbSetSlebWithRoute(shoki, 1);
+  }
+  if (allZero(zgbBokiField(shoki), sizeof(ZGB_CBokiField)) && allZero(zgbBokiStrSet(shoki), sizeof(ZGB_CBokiStrSet))) {
+    const uint8_t shown = zgbGeneralByte(shoki, ZGB_OFS_BOKI_SHOWN);
+    zgbBokiSetDefaults(shoki);
+    zgbSetGeneralByte(shoki, ZGB_OFS_BOKI_SHOWN, shown ? shown : (shoki->general.bokiMode != 0 ? 1 : 0));
+  }
 }

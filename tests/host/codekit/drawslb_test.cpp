@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "codekit.h"
 #include "figstore.h"
@@ -10,6 +12,7 @@
 #include "partindex.h"
 #include "win32/win32_internal.h"
 #include "zgb_drawslb.h"
+#include "zgb_bokiset.h"
 #include "zgb_insert.h"
 #include "zgb_kanroedit.h"
 
@@ -95,6 +98,34 @@ TEST(DrawSlb, TheRunEditingBlockLiesBeforeTheSleeveSettings) {
   EXPECT_EQ(zgbDrawSlb(s)->GetHukasiMode(ZGB_SLEB_BOX), 0);
   EXPECT_EQ(zgbDrawSlb(s)->GetHukashi(ZGB_SLEB_BOX), 50u);
   EXPECT_EQ(zgbKanroEdit(static_cast<ZGB_CShoki*>(nullptr)), nullptr);
+}
+
+// Settings saved before the sleeve and annotation blocks were kept (zeros there) take a new
+// drawing's values when read; blocks in use, even with a clearance of 0, stay.
+TEST(DrawSlb, SettingsSavedWithoutTheBlocksTakeTheStartingValues) {
+  ZGB_CShoki* s = newSettings();
+  ASSERT_NE(s, nullptr);
+  auto old = std::make_unique<ZGB_CShoki>(*s);
+  std::memset(static_cast<void*>(zgbDrawSlb(old.get())), 0, sizeof(ZGB_CDrawSlb));
+  std::memset(static_cast<void*>(zgbBokiField(old.get())), 0, sizeof(ZGB_CBokiField));
+  std::memset(static_cast<void*>(zgbBokiStrSet(old.get())), 0, sizeof(ZGB_CBokiStrSet));
+  zgbSetSlebWithRoute(old.get(), 0);
+  zgbFillUnsetBlocks(old.get());
+  EXPECT_EQ(zgbDrawSlb(old.get())->GetHukashi(ZGB_SLEB_BOX), 50u);
+  EXPECT_EQ(zgbDrawSlb(old.get())->GetHatchWid(ZGB_SLEB_OTHER, 6), 1.5);
+  EXPECT_EQ(zgbSlebWithRoute(old.get()), 1);
+  EXPECT_EQ(zgbBokiField(old.get())->slot[0], 2);
+  EXPECT_EQ(std::string(zgbBokiField(old.get())->levelRef), "FL");
+  EXPECT_EQ(zgbBokiStrSet(old.get())->hideSpc, 1.0);
+
+  auto used = std::make_unique<ZGB_CShoki>(*s);
+  zgbDrawSlb(used.get())->SetHukashi(ZGB_SLEB_BOX, 0);
+  zgbBokiField(used.get())->slot[0] = 6;
+  zgbSetSlebWithRoute(used.get(), 0);
+  const auto before = std::make_unique<ZGB_CShoki>(*used);
+  zgbFillUnsetBlocks(used.get());
+  EXPECT_EQ(std::memcmp(before.get(), used.get(), sizeof(ZGB_CShoki)), 0);
+  zgbFillUnsetBlocks(nullptr);
 }
 
 // Kinds and bands outside the table read as 0 and write nothing; a switch byte other than 1
