@@ -10,6 +10,7 @@
 #include "ACD_CBziScalePage.h"
 #include "ACD_CDrawBatPage.h"
 #include "ACD_CFilePage.h"
+#include "ACD_CHidePage.h"
 #include "ACD_CKanroEditPage.h"
 #include "ACD_CRootPage.h"
 #include "ACD_CSlebPage.h"
@@ -40,10 +41,10 @@ struct PlainDef {
 };
 constexpr PlainDef kPlain[] = {
     {6, 4629, "インサート"},
-    {7, 4546, "隠線"},              {8, 4612, "機番"},
+    {8, 4612, "機番"},
     {10, 4662, "鋼材"},             {11, 4663, "基礎・防振架台"},
 };
-constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziKeijou = 2, kSlotBziAll = 3, kSlotBat = 4, kSlotSleb = 5, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
+constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziKeijou = 2, kSlotBziAll = 3, kSlotBat = 4, kSlotSleb = 5, kSlotHide = 7, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
 ADL_DlgTemplate s_plainTemplates[std::size(kPlain)];
 const bool s_plainInit = [] {
   for (size_t i = 0; i < std::size(kPlain); ++i)
@@ -61,6 +62,7 @@ ACD_CDrawSheet::ACD_CDrawSheet(const char* caption, CWnd* parent, UINT startPage
       m_bziKeijou(std::make_unique<ACD_CBziKeijouPage>()),
       m_sonota(std::make_unique<ACD_CSonotaPage>()),
       m_sleb(std::make_unique<ACD_CSlebPage>()),
+      m_hide(std::make_unique<ACD_CHidePage>()),
       m_bat(std::make_unique<ACD_CDrawBatPage>()),
       m_kanro(std::make_unique<ACD_CKanroEditPage>()),
       m_file(std::make_unique<ACD_CFilePage>()) {
@@ -91,6 +93,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
                                   : slot == kSlotBziScale ? static_cast<ACD_CDrawPropertyPage*>(m_bziScale.get())
                                   : slot == kSlotBziKeijou ? static_cast<ACD_CDrawPropertyPage*>(m_bziKeijou.get())
                                   : slot == kSlotSleb   ? static_cast<ACD_CDrawPropertyPage*>(m_sleb.get())
+                                  : slot == kSlotHide   ? static_cast<ACD_CDrawPropertyPage*>(m_hide.get())
                                   : slot == kSlotBat    ? static_cast<ACD_CDrawPropertyPage*>(m_bat.get())
                                   : slot == kSlotKanro  ? static_cast<ACD_CDrawPropertyPage*>(m_kanro.get())
                                   : slot == kSlotSonota ? static_cast<ACD_CDrawPropertyPage*>(m_sonota.get())
@@ -105,6 +108,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_bziAll->SetWorking(&working, &working.marume, &working.general, &working.bziDisp);
   m_sonota->SetWorking(&working.general, &working.bziDisp);
   m_sleb->SetWorking(&working);
+  m_hide->SetWorking(&working);
   m_bat->SetWorking(&working);
   m_kanro->SetWorking(zgbKanroEdit(&working));
   m_bziScale->SetWorking(&working.general, working.scaleRows);

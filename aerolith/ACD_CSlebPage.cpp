@@ -75,18 +75,6 @@ constexpr TreeRow kTree[] = {
     {"その他", 1, ZGB_SLEB_OTHER},
 };
 
-// The colour choices: the standard colours 1 to 16; the line widths: the normal width and the
-// designated widths in hundredths of a millimetre.
-constexpr int kColourCount = 16;
-constexpr int kWidths[] = {0, 13, 18, 25, 35, 50, 70, 100};
-
-std::string widthText(int32_t w) {
-  if (w == 0) return "標準";
-  char b[32];
-  std::snprintf(b, sizeof b, "%.2f", w / 100.0);
-  return b;
-}
-
 double roundTenth(double v) { return std::round(v * 10.0) / 10.0; }
 
 // The controls a kind's values use, disabled while no kind is chosen.
@@ -172,17 +160,8 @@ void ACD_CSlebPage::fillScaleCombo() {
 
 // The line widths and the hatch width of a kind at a band into their controls.
 void ACD_CSlebPage::showWidths(int kind, int band) {
-  for (int id : {IDC_SLEB_LINEW, IDC_SLEB_LINEM}) {
-    const int32_t w = id == IDC_SLEB_LINEW ? copy.GetLineW(kind, band) : copy.GetLineM(kind, band);
-    ComboReset(id);
-    int at = -1;
-    for (int v : kWidths) {
-      const int i = ComboAdd(id, widthText(v), static_cast<uintptr_t>(v));
-      if (v == w) at = i;
-    }
-    if (at < 0) at = ComboInsert(id, 0, widthText(w), static_cast<uintptr_t>(static_cast<uint32_t>(w)));
-    ComboSetCurSel(id, at);
-  }
+  acdFillWidthList(this, IDC_SLEB_LINEW, copy.GetLineW(kind, band));
+  acdFillWidthList(this, IDC_SLEB_LINEM, copy.GetLineM(kind, band));
   hatchWid = roundTenth(copy.GetHatchWid(kind, band));
 }
 
@@ -207,23 +186,14 @@ void ACD_CSlebPage::refreshKind(int kind) {
   sizeUp = copy.GetSizeUp(kind);
   ::SendMessageA(CtlHwnd(IDC_SLEB_HUKASHI_SPIN), UDM_SETPOS32, 0, static_cast<LPARAM>(hukashi));
   ::SendMessageA(CtlHwnd(IDC_SLEB_SIZEUP_SPIN), UDM_SETPOS32, 0, static_cast<LPARAM>(sizeUp));
-  const uint32_t colour = copy.GetColor(kind);
-  ComboReset(IDC_SLEB_COLOR);
-  int at = -1;
-  for (int c = 1; c <= kColourCount; ++c) {
-    const int i = ComboAdd(IDC_SLEB_COLOR, std::to_string(c), static_cast<uintptr_t>(c));
-    if (static_cast<uint32_t>(c) == colour) at = i;
-  }
-  if (at < 0) at = ComboInsert(IDC_SLEB_COLOR, 0, std::to_string(colour), colour);
-  ComboSetCurSel(IDC_SLEB_COLOR, at);
+  acdFillColorList(this, IDC_SLEB_COLOR, copy.GetColor(kind));
   showWidths(kind, curScale);
 }
 
 void ACD_CSlebPage::storeWidths(int kind, int band) {
-  const int w = ComboGetCurSel(IDC_SLEB_LINEW);
-  if (w >= 0) copy.SetLineW(kind, band, static_cast<int32_t>(ComboItemData(IDC_SLEB_LINEW, w)));
-  const int m = ComboGetCurSel(IDC_SLEB_LINEM);
-  if (m >= 0) copy.SetLineM(kind, band, static_cast<int32_t>(ComboItemData(IDC_SLEB_LINEM, m)));
+  uint32_t v = 0;
+  if (acdListValue(this, IDC_SLEB_LINEW, &v)) copy.SetLineW(kind, band, static_cast<int32_t>(v));
+  if (acdListValue(this, IDC_SLEB_LINEM, &v)) copy.SetLineM(kind, band, static_cast<int32_t>(v));
   hatchWid = roundTenth(std::atof(CtlText(IDC_SLEB_HATCH).c_str()));
   copy.SetHatchWid(kind, band, hatchWid);
 }
@@ -233,8 +203,8 @@ int ACD_CSlebPage::storeKind(int kind) {
   if (!UpdateData(TRUE)) return 0;
   copy.SetHukashi(kind, hukashi);
   copy.SetSizeUp(kind, sizeUp);
-  const int c = ComboGetCurSel(IDC_SLEB_COLOR);
-  if (c >= 0) copy.SetColor(kind, static_cast<uint32_t>(ComboItemData(IDC_SLEB_COLOR, c)));
+  uint32_t c = 0;
+  if (acdListValue(this, IDC_SLEB_COLOR, &c)) copy.SetColor(kind, c);
   storeWidths(kind, curScale);
   return 1;
 }

@@ -9,6 +9,7 @@
 #include "zgb_bokiset.h"
 #include "zgb_drawslb.h"
 #include "zgb_general.h"
+#include "zgb_hideset.h"
 #include "zgb_kanroedit.h"
 #include "zgb_scalerow.h"
 
@@ -101,6 +102,31 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   add("annotationNoKeepPositions", zgbGeneralByte(s, ZGB_OFS_BOKI_NO_KEEP));
   add("annotationHideMode", bs->hideSpcMode);
   real("annotationHideWidth", bs->hideSpc);
+  // The hidden-line page: the switches of the single set and of the ON and OFF modes, as
+  // processing (real time, recovery, plan/section link) then targets (centre lines, equipment,
+  // steel).
+  const ZGB_CHideSet* hs = zgbHideSet(s);
+  auto bytes = [&](const char* name, const uint8_t* v, int n) {
+    o += std::string(",\"") + name + "\":[";
+    for (int i = 0; i < n; ++i) o += (i ? "," : "") + std::to_string(v[i]);
+    o += "]";
+  };
+  const uint8_t single[6] = {hs->process[0], hs->process[1], hs->process[2], hs->target[0], hs->target[1], hs->target[2]};
+  const uint8_t on[6] = {hs->processOn[0], hs->processOn[1], hs->processOn[2], hs->targetOn[0], hs->targetOn[1], hs->targetOn[2]};
+  const uint8_t off[6] = {hs->processOff[0], hs->processOff[1], hs->processOff[2],
+                          hs->targetOff[0],  hs->targetOff[1],  hs->targetOff[2]};
+  bytes("hiddenSwitches", single, 6);
+  bytes("hiddenSwitchesOn", on, 6);
+  bytes("hiddenSwitchesOff", off, 6);
+  real("hiddenCutSingle", hs->cutSingle);
+  real("hiddenCutDouble", hs->cutDouble);
+  add("hiddenLineType", hs->lineType);
+  add("hiddenOwnColour", hs->ownColor);
+  add("hiddenColour", static_cast<long>(hs->color));
+  add("hiddenOwnWidth", hs->ownWidth);
+  add("hiddenWidth", hs->lineWidth);
+  add("hiddenEraseUnderSingle", hs->eraseUnderSingle);
+  bytes("hiddenDrops", hs->drop, 3);
   // The run editing values (machine-room option).
   o += ",\"runEditing\":[";
   for (int i = 0; i < 8; ++i) o += (i ? "," : "") + std::to_string(zgbKanroEdit(s)->words[i]);

@@ -63,7 +63,8 @@ const ZGB_CBokiStrSet* zgbBokiStrSet(const ZGB_CShoki* shoki);
 // lower; level reference "FL", the bottom of ducts and pipes; the hidden width one character.
 void zgbBokiSetDefaults(ZGB_CShoki* shoki);
 
-// Settings saved before the sleeve and annotation blocks were kept hold zeros there, which no
-// page would have stored (every hatch width is at least 0.1, every field layout names a level
-// reference): such a block takes a new drawing's values. Blocks in use stay as they are.
+// Settings saved before the sleeve, annotation and hidden-line blocks were kept hold zeros there,
+// which no page would have stored (every hatch width is at least 0.1, every field layout names a
+// level reference, every usage priority is at least 1): such a block takes a new drawing's
+// values. Blocks in use stay as they are.
 void zgbFillUnsetBlocks(ZGB_CShoki* shoki);

@@ -4,6 +4,7 @@
 #include "figstore.h"
 #include "zgb_bokiset.h"
 #include "zgb_drawslb.h"
+#include "zgb_hideset.h"
 #include "zgb_insert.h"
 
 #include <cmath>
@@ -116,6 +117,7 @@ void ZGB_CShoki::SetDefaults() {
   zgbDrawSlb(this)->SetDefaults();
   zgbSetSlebWithRoute(this, 1);
   zgbBokiSetDefaults(this);
+  zgbHideSet(this)->SetDefaults();
   int i = 0;
   for (const auto& d : kPipeDefaults) {
     ZGB_CPipeYoto& r = pipeYoto[i++];

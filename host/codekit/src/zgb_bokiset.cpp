@@ -6,6 +6,7 @@
 #include "codekit.h"
 #include "zgb_drawslb.h"
 #include "zgb_general.h"
+#include "zgb_hideset.h"
 
 static_assert(ZGB_OFS_BOKI_STR_SET >= 18704, "the annotation blocks lie inside the reserved block");
 
@@ -63,4 +64,6 @@ void zgbFillUnsetBlocks(ZGB_CShoki* shoki) {
     zgbBokiSetDefaults(shoki);
     zgbSetGeneralByte(shoki, ZGB_OFS_BOKI_SHOWN, shown ? shown : (shoki->general.bokiMode != 0 ? 1 : 0));
   }
+  ZGB_CHideSet* hide = zgbHideSet(shoki);
+  if (allZero(hide, sizeof *hide)) hide->SetDefaults();
 }

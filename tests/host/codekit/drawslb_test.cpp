@@ -13,6 +13,7 @@
 #include "win32/win32_internal.h"
 #include "zgb_drawslb.h"
 #include "zgb_bokiset.h"
+#include "zgb_hideset.h"
 #include "zgb_insert.h"
 #include "zgb_kanroedit.h"
 
@@ -126,6 +127,35 @@ TEST(DrawSlb, SettingsSavedWithoutTheBlocksTakeTheStartingValues) {
   zgbFillUnsetBlocks(used.get());
   EXPECT_EQ(std::memcmp(before.get(), used.get(), sizeof(ZGB_CShoki)), 0);
   zgbFillUnsetBlocks(nullptr);
+}
+
+// The hidden-line switches: the single set goes to both modes, or the current mode's set
+// becomes the single set; the other mode's set stays.
+TEST(DrawSlb, HiddenLineSwitchesMoveBetweenTheSingleSetAndTheModes) {
+  ZGB_CShoki* s = newSettings();
+  ASSERT_NE(s, nullptr);
+  ZGB_CHideSet* h = zgbHideSet(s);
+  for (uint8_t v : h->process) EXPECT_EQ(v, 1);
+  EXPECT_EQ(h->pipePriority[59], 50);
+  EXPECT_EQ(h->cutDouble, 1.0);
+  h->process[1] = 0;
+  h->target[2] = 0;
+  h->SetInsenDataOrgToOn();
+  EXPECT_EQ(h->processOn[1], 0);
+  EXPECT_EQ(h->processOff[1], 0);
+  EXPECT_EQ(h->targetOff[2], 0);
+  h->processOn[0] = 0;
+  h->processOff[2] = 0;
+  h->SetInsenDataOnToOrg(1);
+  EXPECT_EQ(h->process[0], 0);
+  EXPECT_EQ(h->process[2], 1);
+  h->SetInsenDataOnToOrg(0);
+  EXPECT_EQ(h->process[0], 1);
+  EXPECT_EQ(h->process[2], 0);
+  EXPECT_EQ(h->processOn[0], 0);
+  std::memset(static_cast<void*>(h), 0, sizeof *h);
+  zgbFillUnsetBlocks(s);
+  EXPECT_EQ(h->ductPriority[0], 50);
 }
 
 // Kinds and bands outside the table read as 0 and write nothing; a switch byte other than 1
