@@ -5,6 +5,7 @@
 // kind, family and sizes in the part's own frame).
 #pragma once
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -160,9 +161,31 @@ inline std::string boxPoints(double x1, double y1, double x2, double y2) {
 // The register box of part registration ("A0100%REGBOX"): its border, its 3-D outline, the
 // summary text, the areas of its six views (plan, front, back, right, left, bottom; 3000 square)
 // and their base points at the areas' centres, in the order the registration reads them.
+// A part's box added to a component file that writeComponents wrote.
+inline void addBox(const std::string& ncp, const Box& x) {
+  hs::dao::Database db;
+  db.open(ncp, false);
+  hs::dao::Recordset b(db);
+  b.open(dbOpenDynaset, "[部品]", 0);
+  b.addNew();
+  b.setField("部品コード", x.code);
+  b.setField("X1", x.x1);
+  b.setField("Y1", x.y1);
+  b.setField("X2", x.x2);
+  b.setField("Y2", x.y2);
+  b.setField("H", x.h);
+  b.update();
+  db.close();
+}
+
+// The register box goes into the component file of the common-data folder, beside the parts
+// already there (the air outlets), or into a new one.
 inline void writeRegisterBox(const std::string& ncp) {
   const char* code = "A0100%REGBOX";
-  writeComponents(ncp, {{code, -250, -750, 10250, 6750, 0}}, {});
+  const Box box{code, -250, -750, 10250, 6750, 0};
+  std::error_code ec;
+  if (std::filesystem::exists(ncp, ec)) addBox(ncp, box);
+  else writeComponents(ncp, {box}, {});
   std::vector<Figure> figs{{code, 56, boxPoints(-250, -750, 10250, 6750), ""},
                            {code, 104, "0 0 0", ""},
                            {code, 112, "0 -500 0;0 -500 0;3000 -300 0", "部品登録作業専用枠"}};
