@@ -32,7 +32,7 @@
 #include "zbzi.h"
 #include "zfg_reibai.h"
 #include "zfg_sizechg.h"
-#include "zgb_scalesym.h"
+#include "zgb_scalerow.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdBrmkTansen");
 
@@ -68,7 +68,7 @@ void acmdBrmkTansenLoad(tagACD_BrmkTansenSet* set, const ZGB_CShoki* shoki) {
     const ZGB_CScaleRow& s = shoki->scaleRows[i];
     tagACD_BrmkTansenRow& r = set->rows[i];
     r.modePipe = s.pipeSymbol, r.modeRect = s.rectSymbol, r.modeRound = s.roundSymbol;
-    r.modeCast = s.pipeSymbol2, r.modeReib = zgbScaleRowReibMode(s);
+    r.modeCast = s.pipeSymbol2, r.modeReib = zgbScaleRowReibaiDisp(s);
     r.pipeA = s.pipeSymbolA, r.pipeB = s.pipeSymbolB;
     r.rectA = s.rectSymbolA, r.rectB = s.rectSymbolB, r.rectC = s.rectSymbolC;
     r.roundA = s.roundSymbolA, r.roundB = s.roundSymbolB;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "codekit.h"
 
@@ -18,3 +19,18 @@ inline uint8_t& zgbScaleRowReibaiDisp(ZGB_CScaleRow& row) {
 inline uint8_t zgbScaleRowReibaiDisp(const ZGB_CScaleRow& row) {
   return reinterpret_cast<const uint8_t*>(&row)[ZGB_SCALE_ROW_REIBAI_DISP];
 }
+
+// Byte offset in the row of the cast-iron pipe's single-line symbol A, kept divided by 1.5.
+constexpr size_t ZGB_SCALE_ROW_CAST_A = 88;
+static_assert(ZGB_SCALE_ROW_CAST_A >= offsetof(ZGB_CScaleRow, reserved80) &&
+              ZGB_SCALE_ROW_CAST_A + sizeof(double) <= offsetof(ZGB_CScaleRow, flangeWidth));
+
+inline double zgbScaleRowCastA(const ZGB_CScaleRow& row) {
+  double v = 0;
+  std::memcpy(&v, reinterpret_cast<const unsigned char*>(&row) + ZGB_SCALE_ROW_CAST_A, sizeof v);
+  return v;
+}
+
+// Other readings of named row fields by the representation command's single-line rows:
+// bandValue (128) is the refrigerant pipe's single-line radius, takeOutLength (136) the
+// refrigerant or flexible pipe's symbol A.
