@@ -73,6 +73,18 @@ inline void writeLibrary(const std::string& mdb, const std::vector<Row>& rows) {
   db.close();
 }
 
+// One part's row of "[部品]".
+inline void addBoxRow(hs::dao::Recordset& b, const Box& x) {
+  b.addNew();
+  b.setField("部品コード", x.code);
+  b.setField("X1", x.x1);
+  b.setField("Y1", x.y1);
+  b.setField("X2", x.x2);
+  b.setField("Y2", x.y2);
+  b.setField("H", x.h);
+  b.update();
+}
+
 inline void writeComponents(const std::string& ncp, const std::vector<Box>& boxes, const std::vector<Port>& ports) {
   hs::dao::Database db;
   db.create(ncp);
@@ -88,16 +100,7 @@ inline void writeComponents(const std::string& ncp, const std::vector<Box>& boxe
   db.createTable("接続口", cf);
   hs::dao::Recordset b(db);
   b.open(dbOpenDynaset, "[部品]", 0);
-  for (const Box& x : boxes) {
-    b.addNew();
-    b.setField("部品コード", x.code);
-    b.setField("X1", x.x1);
-    b.setField("Y1", x.y1);
-    b.setField("X2", x.x2);
-    b.setField("Y2", x.y2);
-    b.setField("H", x.h);
-    b.update();
-  }
+  for (const Box& x : boxes) addBoxRow(b, x);
   hs::dao::Recordset c(db);
   c.open(dbOpenDynaset, "[接続口]", 0);
   int no = 0;
@@ -167,14 +170,7 @@ inline void addBox(const std::string& ncp, const Box& x) {
   db.open(ncp, false);
   hs::dao::Recordset b(db);
   b.open(dbOpenDynaset, "[部品]", 0);
-  b.addNew();
-  b.setField("部品コード", x.code);
-  b.setField("X1", x.x1);
-  b.setField("Y1", x.y1);
-  b.setField("X2", x.x2);
-  b.setField("Y2", x.y2);
-  b.setField("H", x.h);
-  b.update();
+  addBoxRow(b, x);
   db.close();
 }
 

@@ -15,6 +15,7 @@
 #include "hostapp.h"
 #include "platform/mfc/session.h"
 #include "host_test.h"
+#include "table_folder.h"
 
 namespace {
 
@@ -28,27 +29,8 @@ constexpr uint32_t kOrder = 0x5004880B, kAsk = 0x5004881B;
 const std::string k400 = "[システム標準]SGP_400Pa／m";
 using Rows = std::vector<std::pair<int, double>>;
 
-class TableEditor : public HostTest {
+class TableEditor : public TableFolderTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    hs::setUiSession(&session);
-    std::string tmpl = (fs::temp_directory_path() / "adft-editor-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    fs::create_directories(dir + "/common");
-    fs::create_directories(dir + "/user");
-    BGB_sCSys.pathData.SetDirs(dir + "/common/", dir + "/program/");
-    BGB_sCSys.pathData.SetHostDirs(dir + "/base/", dir + "/other/", dir + "/user/");
-    acmdFlowKnownTables.RemoveAll();
-  }
-  void TearDown() override {
-    acmdFlowKnownTables.RemoveAll();
-    hs::setUiSession(nullptr);
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    HostTest::TearDown();
-  }
   std::string write(const std::string& title, const Rows& rows, bool system = false) {
     const std::string path = dir + (system ? "/common/" : "/") + title + ".csv";
     FLOW_SizeTableRows r(50, 10);
@@ -89,8 +71,6 @@ class TableEditor : public HostTest {
     session.set(BFL_FILEDLG_TEMPLATE, BFL_FILEDLG_NAME, name);
     session.ok(BFL_FILEDLG_TEMPLATE);
   }
-  FakeSession session;
-  std::string dir;
 };
 
 TEST_F(TableEditor, AddedRowsGoInSizeOrderAndAnExistingSizeTakesTheNewFlow) {
