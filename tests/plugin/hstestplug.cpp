@@ -12,6 +12,10 @@
 //             The panel closes when the command ends.
 // A second command, "tlater", has the same steps but its first one is not built yet (as a
 // command whose later steps are started on their own, by a posted text).
+// A third, "tchain", is the hub of a command chain of one step with two inputs: at its first
+// input it posts the stage "@tline 503" and moves to its second input; when the stage has ended
+// and it goes on (phase 1600) it posts a carriage return, which gives it that input: then it
+// posts "__@@cancel" to end the chain.
 #include <cstring>
 #include "corekit.h"
 #include "datagate.h"
@@ -231,6 +235,47 @@ int32_t phase503(tagBCD_IF_Item* item) {
   return 0;
 }
 
+// ---- the chain hub ------------------------------------------------------------------------------
+
+tagBCD_PromptDef s_promptsHub[2] = {{1, 0, 0, 0, 1, 110, 0}, {1, 0, 0, 0, 1, 111, 0}};
+tagBCD_PickDef s_picksHub[2] = {};
+tagBCD_InputDef s_inputsHub[2] = {};
+tagBCD_InputWork s_workHub[2] = {};
+tagBCD_SelDef s_selsHub[2] = {};
+tagBCD_InputItem s_itemsHub[2] = {};
+Rec502 s_recHub;
+const char s_stageText[] = "@tline 503";
+const char s_enterText[] = "\r";
+const char s_cancelText[] = "__@@cancel";
+uint8_t s_hubStatus = 1;
+int16_t s_hubStepNo = 0;
+int32_t s_hubMatrix[1] = {0};
+
+void post(const char* text) {
+  if (HWND main = AfxGetMainWnd() ? AfxGetMainWnd()->m_hWnd : nullptr)
+    ::PostMessageA(main, 1724, 2, reinterpret_cast<LPARAM>(text));
+}
+
+int32_t phaseHub(tagBCD_IF_Item* item) {
+  switch (item->counter) {
+    case 1100: return 0x2000021;
+    case 1200:
+      if (s_recHub.host.curInput == 0) {
+        post(s_stageText);
+        return 0x8300001;
+      }
+      post(s_cancelText);
+      return 0x8300000;
+    case 1300: return 0x2000022;
+    case 1400: return 0x2000023;
+    case 1500: return 0x2000024;
+    case 1600:
+      post(s_enterText);
+      return 0x2000025;
+  }
+  return 0;
+}
+
 // ---- the protocol shared by the steps --------------------------------------------------------
 
 int runStep(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec, int32_t (*phase)(tagBCD_IF_Item*)) {
@@ -265,6 +310,18 @@ int tlineDriver(tagBCD_IF_Item* item) {
   }
   int r = s_steps[s_stepNo - 501](item);
   if (r != 1) ldbgSetErr(s_src.base() | (site + 17));
+  item->counter++;
+  return r == 1 ? 1 : 0;
+}
+
+int tchainDriver(tagBCD_IF_Item* item) {
+  if (item->counter == 1600) s_hubStepNo = item->reqStep;
+  if (!bclbIfAnalyze(item, &s_hubStatus, &s_hubStepNo, 1, 500) ||
+      !bclbStatusMatrix(item->counter, s_hubStatus, s_hubMatrix[0])) {
+    item->counter++;
+    return 0;
+  }
+  int r = runStep(item, &s_recHub.host, phaseHub);
   item->counter++;
   return r == 1 ? 1 : 0;
 }
@@ -310,6 +367,11 @@ struct Records {
                s_sels502, s_items502);
     fillRecord(s_rec503.host, 1, int32_t(sizeof s_rec503), s_prompts503, s_picks503, s_inputs503, s_work503,
                s_sels503, s_items503);
+    fillRecord(s_recHub.host, 2, int32_t(sizeof s_recHub), s_promptsHub, s_picksHub, s_inputsHub, s_workHub, s_selsHub,
+               s_itemsHub);
+    s_recHub.host.stepNoPtr = &s_hubStepNo;
+    s_recHub.host.statusPtr = &s_hubStatus;
+    s_recHub.host.matrixPtr = s_hubMatrix;
   }
 } s_records;
 
@@ -321,14 +383,15 @@ extern "C" __attribute__((visibility("default"))) int Hstestplug_Search(tagACMD_
   uint32_t error = 0;
   if (code != 1000) error = 0x25010001;
   const bool later = std::strncmp(item->name, "tlater", sizeof item->name) == 0;
-  if (code == 1000 && !later && std::strncmp(item->name, "tline", sizeof item->name) != 0) error = 0x25010003;
+  const bool chain = std::strncmp(item->name, "tchain", sizeof item->name) == 0;
+  if (code == 1000 && !later && !chain && std::strncmp(item->name, "tline", sizeof item->name) != 0) error = 0x25010003;
   if (error) {
     item->error = int32_t(error);
     SetLastError(error);
     ldbgSetMarkErr(s_src.base() | 0x80000000u | 0x20);
     return 0;
   }
-  item->driver = later ? tlaterDriver : tlineDriver;
+  item->driver = chain ? tchainDriver : later ? tlaterDriver : tlineDriver;
   item->error = 0;
   return 1;
 }

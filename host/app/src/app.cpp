@@ -69,6 +69,11 @@ void runCommandText(const std::string& text) {
     if (wz::active()) wz::key(wz::Key::Back);
     return;
   }
+  // The end of a command chain: the running command and every command it runs inside end.
+  if (text == "__@@cancel") {
+    wz::end();
+    return;
+  }
   wz::start(text);
 }
 

@@ -43,10 +43,12 @@ enum class Key { Enter, Escape, Back, Pattern, Choice, Annotation };
 void addLookup(const std::string& module, BCD_SearchFunc fn);
 bool hasLookup();
 
-// Starts a command text "name [step] [argument]" ("route 501", "@subset 502" the same): the
-// running command ends first (phase 1400), unless it is suspended: then the new command runs
-// inside it, and when the new one ends the suspended command is the current one again (still
-// suspended, it goes on with resume()). An argument "^x,y" is given as a point, a number as a
+// Starts a command text "name [step] [argument]" ("route 501"): the running command ends first
+// (phase 1400), unless it is suspended: then the new command runs inside it, and when the new one
+// ends the suspended command is the current one again (still suspended, it goes on with
+// resume()). A text with a leading at sign ("@subentry 501") is a stage of the command chain in
+// progress: the running command is suspended (phase 1500), the stage runs inside it, and when the
+// stage ends (or cannot start) that command goes on at once (phase 1600). An argument "^x,y" is given as a point, a number as a
 // value, anything else as a text. False when the command cannot start (the reason is in
 // errors()).
 bool start(const std::string& commandText);

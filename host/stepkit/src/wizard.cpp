@@ -50,6 +50,7 @@ struct Run {
   int cur = 0;
   bool waiting = false;
   bool suspended = false;
+  bool chainStage = false;   // started by "@name n" as a stage of the command it interrupted
   size_t firstEvent = 0;     // the log's length when the run started
 };
 
@@ -214,11 +215,14 @@ EventResult sendEvent(int16_t phase) {
   return e.current;
 }
 
+void follow(const EventResult& res, int phase);
+
 void finishRun(const char* why) {
   Engine& e = E();
   Run& r = e.run;
   if (!r.active) return;
   note("command \"" + r.name + "\" " + why);
+  const bool stage = r.chainStage;
   if (r.rec) {
     dropPicks(r.rec, false, 0);
   }
@@ -231,12 +235,19 @@ void finishRun(const char* why) {
   // A command run inside a suspended one is part of that one's unit.
   if (e.held.empty() && hs::fig::currentDrawing()) burPartition();
   // The command that this one interrupted is the current one again, still suspended: it goes
-  // on when it is resumed.
+  // on when it is resumed. A stage of a command chain gives the chain back at once: the command
+  // that started it resumes (phase 1600).
   if (!e.held.empty()) {
     e.run = std::move(e.held.back().run);
     e.initialised = std::move(e.held.back().initialised);
     e.held.pop_back();
-    note("command \"" + e.run.name + "\" is suspended");
+    if (stage && e.run.suspended && e.depth == 0) {
+      note("command \"" + e.run.name + "\" goes on after its stage");
+      EventResult res = sendEvent(BCD_PHASE_RESUME);
+      follow(res, BCD_PHASE_RESUME);
+    } else {
+      note("command \"" + e.run.name + "\" is suspended");
+    }
   }
 }
 
@@ -626,7 +637,8 @@ bool start(const std::string& commandText) {
   // "name [step] [argument]"
   std::string line = commandText;
   while (!line.empty() && line.front() == ' ') line.erase(line.begin());
-  if (!line.empty() && line.front() == '@') line.erase(line.begin());
+  const bool stage = !line.empty() && line.front() == '@';
+  if (stage) line.erase(line.begin());
   size_t sp = line.find(' ');
   std::string name = line.substr(0, sp);
   std::string rest = sp == std::string::npos ? "" : line.substr(sp + 1);
@@ -657,6 +669,16 @@ bool start(const std::string& commandText) {
     return false;
   }
   // A command typed while another is suspended runs inside it; any other running command ends.
+  // A stage of a command chain ("@name n") suspends the command that posted it and runs inside it.
+  if (stage && e.run.active && !e.run.suspended) {
+    EventResult res = sendEvent(BCD_PHASE_SUSPEND);
+    follow(res, BCD_PHASE_SUSPEND);
+    if (e.run.active && !e.run.suspended) {
+      fail("command \"" + e.run.name + "\" did not let the stage \"" + line + "\" run");
+      return false;
+    }
+  }
+  const bool chained = stage && e.run.active && e.run.suspended;
   if (e.run.active && !e.run.suspended) endWithPhase();
   if (e.run.active && e.run.suspended) {
     e.held.push_back({std::move(e.run), std::move(e.initialised)});
@@ -681,6 +703,14 @@ bool start(const std::string& commandText) {
   }
   if (!driver) {
     fail("command \"" + name + "\" not found (error " + hex(uint32_t(lastError)) + ")", lastError);
+    // A stage that cannot start gives the chain back to the command that posted it.
+    if (chained && !e.held.empty()) {
+      e.run = std::move(e.held.back().run);
+      e.initialised = std::move(e.held.back().initialised);
+      e.held.pop_back();
+      EventResult back = sendEvent(BCD_PHASE_RESUME);
+      follow(back, BCD_PHASE_RESUME);
+    }
     return false;
   }
   hs::logEvent({"command", step, line, "", name});
@@ -690,6 +720,7 @@ bool start(const std::string& commandText) {
   e.run.driver = driver;
   e.run.step = step;
   e.run.firstEvent = hs::events().size();
+  e.run.chainStage = chained;
   e.initialised.clear();
   EventResult res = sendEvent(BCD_PHASE_START);
   follow(res, BCD_PHASE_START);

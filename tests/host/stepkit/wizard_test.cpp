@@ -390,9 +390,31 @@ TEST_F(Wizard, PointsOutOfRangeAreRefused) {
 
 TEST_F(Wizard, StartingAnotherCommandEndsTheRunningOne) {
   ASSERT_TRUE(wz::start("tcmd"));
-  ASSERT_TRUE(wz::start("@tcmd 502"));
+  ASSERT_TRUE(wz::start("tcmd 502"));
   EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1400, 1100}));
   EXPECT_EQ(g_steps.back(), 502);
+}
+
+// A text with a leading at sign is a stage of the command chain in progress: the running command
+// is suspended while the stage runs inside it and goes on by itself when the stage ends; a stage
+// that cannot start gives the chain back at once.
+TEST_F(Wizard, AStageOfACommandChainRunsInsideTheCommandThatPostedIt) {
+  ASSERT_TRUE(wz::start("tcmd"));
+  ASSERT_TRUE(wz::start("@tcmd 502"));
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1500, 1100}));
+  EXPECT_EQ(g_steps.back(), 502);
+  ASSERT_TRUE(wz::key(wz::Key::Escape));   // the stage ends: the hub goes on
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1100, 1500, 1100, 1400, 1600}));
+  EXPECT_TRUE(wz::active());
+  EXPECT_EQ(wz::currentStep(), 501);
+  ASSERT_TRUE(wz::point({1, 1, 0}));        // it takes input again
+  EXPECT_EQ(g_seen.back().phase, 1200);
+  g_seen.clear();
+  EXPECT_FALSE(wz::start("@nosuch 501"));
+  EXPECT_EQ(phases(), (std::vector<int16_t>{1500, 1600}));
+  EXPECT_TRUE(wz::active());
+  EXPECT_EQ(wz::currentStep(), 501);
+  wz::takeErrors();
 }
 
 // A command typed while another is suspended runs inside it: the suspended one is not ended, is
