@@ -187,7 +187,6 @@ int acmdDdcEndSnap(int16_t zid, int aperture, tagRPT3* point, int16_t size[2]) {
     // A straight's end moves along its line only; a fitting's end goes anywhere in plan.
     const bool fitting = isRectInline(s_end.node);
     if (!fitting && lfigCmpr0D(std::sqrt(dot(across, across))) != 0) continue;
-    if (fitting && lfigCmpr1D(p.z, s_end.endPt.z) != 0) continue;
     // The faces meet when the two ducts' tops are square to each other or in line: a duct turned
     // by a quarter gives its height as the end's width and its width as its height.
     tagRPT3 myTop{}, otherTop{};
@@ -218,12 +217,17 @@ bool acmdDdcEndShape(std::vector<tagRPT3>* pts) {
   if (bobjGetForm(s_end.node, &form) != 1) return false;
   *pts = form.Points();
   if (isRectInline(s_end.node)) {
-    // A fitting's end goes to the point in plan, keeping its height and its direction: the end
-    // and the point on its line beyond it move together.
+    // A fitting's end goes to the point in plan, keeping its direction: the end and the point on
+    // its line beyond it move together.
     if (pts->size() != 4) return false;
     const size_t at = s_end.end == 0 ? 0 : 2;
     tagRPT3 v{};
     if (!s_end.noPoint) v = sub(tagRPT3{s_end.target.x, s_end.target.y, (*pts)[at].z}, (*pts)[at]);
+    // With FL ticked on the panel the end also goes to that height (a snapped end to the met one's).
+    int noHeight = 1;
+    const double height = s_end.panel ? s_end.panel->GetHeight(&noHeight) : 0;
+    if (s_end.snapped) v.z = s_end.target.z - (*pts)[at].z;
+    else if (!noHeight) v.z = height - (*pts)[at].z;
     (*pts)[at] = add((*pts)[at], v);
     (*pts)[at + 1] = add((*pts)[at + 1], v);
     // The two ends may not meet or pass each other along the fitting's line.
