@@ -43,6 +43,32 @@ TEST_F(RouteShift, TheMemberAndTheRouteBeyondItMove) {
   EXPECT_EQ(zfigVectShiftWithRoute(nullptr, &p, &p, 1, nullptr), 0);
 }
 
+TEST_F(RouteShift, AStraightAlongTheMoveTakesItUp) {
+  // A level pipe, an elbow turning up and a riser: moved 100 up from the level pipe, the pipe and
+  // the elbow go up, the riser is shortened at its foot and its top stays.
+  B_FigNode* elbow = part("JNEJT91L00", {3000, 0, 0}, {2000, 0, 0}, 50, 0, 0);
+  ASSERT_NE(elbow, nullptr);
+  const tagRPT3 e1 = port(elbow, 0).pos, e2 = port(elbow, 1).pos;
+  ASSERT_GT(e2.z, 0);
+  B_FigNode* level = pipe(1000, e1.x);
+  B_FigNode* riser = part("PIPEPSGP", e2, {e2.x, e2.y, e2.z + 1000}, 50, 0, 0);
+  for (B_FigNode* n : {level, elbow, riser}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  ASSERT_TRUE(joined(elbow, 1, riser));
+  const tagRPT3 from{1000, 0, 0}, to{1000, 0, 100};
+  EXPECT_EQ(zfigVectShiftWithRoute(level, &to, &from, 1, nullptr), 1);
+  EXPECT_DOUBLE_EQ(port(level, 0).pos.z, 100);
+  EXPECT_DOUBLE_EQ(port(elbow, 1).pos.z, e2.z + 100);
+  EXPECT_DOUBLE_EQ(port(riser, 0).pos.z, e2.z + 100);
+  EXPECT_DOUBLE_EQ(port(riser, 1).pos.z, e2.z + 1000);
+  EXPECT_TRUE(joined(level, 1, elbow));
+  EXPECT_TRUE(joined(elbow, 1, riser));
+  // 1000 up would leave the riser no length: nothing moves.
+  const tagRPT3 high{1000, 0, 1200};
+  EXPECT_EQ(zfigVectShiftWithRoute(level, &high, &to, 1, nullptr), 0);
+  EXPECT_DOUBLE_EQ(port(level, 0).pos.z, 100);
+  EXPECT_DOUBLE_EQ(port(riser, 0).pos.z, e2.z + 100);
+}
+
 TEST_F(RouteShift, ATakeOffStandsAnywhereAcrossTheFace) {
   // A duct of 400 x 300 along x at the level 2650: its side face at y = 200, from 2500 to 2800.
   struct Case {
