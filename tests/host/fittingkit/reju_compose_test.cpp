@@ -69,6 +69,36 @@ TEST_F(RouteShift, AStraightAlongTheMoveTakesItUp) {
   EXPECT_DOUBLE_EQ(port(riser, 0).pos.z, e2.z + 100);
 }
 
+TEST_F(RouteShift, AJointIsMadeAgainAtThePointsThePlacementHands) {
+  // A straight joint of 100A to 32A (its own creation points: base at 3045.5, first end at 3000,
+  // second end behind the base) made again as the eccentric joint. The placement hands each point
+  // moved back by half the first leg (base to first end: 45.5 along -x, so 22.75 along +x).
+  B_FigNode* joint = part("JNEJT01SCT", {3045.5, 0, 0}, {3000, 0, 0}, 100, 0, 0);
+  ASSERT_NE(joint, nullptr);
+  const tagRPT3 first{3000, 0, 0}, base{3045.5, 0, 0}, second{3091, 35.8, 0};
+  const tagRPT3 h{-22.75, 0, 0};
+  auto back = [&](const tagRPT3& p) { return tagRPT3{p.x - h.x, p.y - h.y, p.z - h.z}; };
+  ZFG_CBziRejuCompose compose(FIG_KIND_MEMBER, sheet, nullptr);
+  // The outline first: the drawing keeps the joint as it was.
+  ASSERT_EQ(compose.PreBziCreate(joint, "JNEJT01ESC", back(first), back(base), back(second), 2, ZFG_REJU_PREVIEW), 0);
+  B_CListForm figs;
+  EXPECT_EQ(compose.GetFig(&figs), 1);
+  EXPECT_GT(figs.GetEntryNum(), 0u);
+  char code[13] = {};
+  zfigBziGetBziCode(joint, code);
+  EXPECT_STREQ(code, "JNEJT01SCT");
+  // Then the change: the same figure, its ends where the placement put them.
+  EXPECT_EQ(compose.BziCreate(joint, "JNEJT01ESC", back(first), back(base), back(second), 2, ZFG_REJU_CREATE), joint);
+  zfigBziGetBziCode(joint, code);
+  EXPECT_STREQ(code, "JNEJT01ESC");
+  EXPECT_LT(port(joint, 0).pos.Sub(first).Length(), 1e-9);
+  EXPECT_LT(port(joint, 1).pos.Sub(second).Length(), 1e-9);
+  // An unknown code or a dead piece: nothing.
+  EXPECT_NE(compose.PreBziCreate(joint, "JNEJT01XYZ", first, base, second, 2, ZFG_REJU_PREVIEW), 0);
+  EXPECT_EQ(compose.BziCreate(joint, "JNEJT01XYZ", first, base, second, 2, ZFG_REJU_CREATE), nullptr);
+  EXPECT_EQ(compose.BziCreate(nullptr, "JNEJT01ESC", first, base, second, 2, ZFG_REJU_CREATE), nullptr);
+}
+
 TEST_F(RouteShift, ATakeOffStandsAnywhereAcrossTheFace) {
   // A duct of 400 x 300 along x at the level 2650: its side face at y = 200, from 2500 to 2800.
   struct Case {
