@@ -5,10 +5,13 @@
 //             "ACODETBL.txt" beside it);
 //   SUBSET\   a parts library "ASS0000001.MDB" with its component file, the library the
 //             placement command opens first, and the system's refrigerant branch kit
-//             "REIBAIBK.NCP".
+//             "REIBAIBK.NCP";
+//   the air-outlet parts "ASS00001.NCP" (with their names in "ASS00001.MDB") that the outlet
+//   placement composes, and the default box sizes of the outlet dialog "TanBxSzS.kmt".
 // The standard-length master and the straight-pipe kinds carry the plug-in's delivered tables
 // (the initialise button's contents); the other masters hold a few rows of starting values.
 //   make_example_data FOLDER
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
@@ -387,6 +390,116 @@ std::vector<ZSDB_SubsetLogRec> exampleImportLog() {
 }  // namespace
 
 
+// The air-outlet parts of the outlet placement: every size of every outlet kind, with and
+// without a box where the kind takes one, and the two base boxes (100 mm each way), each about
+// its base point. Grilles are 100 x 100 and are scaled to their size when placed. An anemostat
+// or pan type without a box has a round duct port at the top of its neck (#25: 250).
+bool writeOutletParts() {
+  struct Kind {
+    int kind;
+    const char* name;
+    const char* base;
+  };
+  const Kind kinds[] = {
+      {0, "アネモＣ２", "A0W11%DSNTANEM01_001"}, {1, "アネモＥ２", "A0W13%DSNTANEM03_001"},
+      {2, "パンＰＣ", "A0W12%DSNTANEM02_001"},   {3, "パンＰＥ", "A0W14%DSNTANEM04_001"},
+      {4, "ラインＢＬ", "A0W15%DSNTBLEZ0_"},     {5, "ラインＣＬ", "A0W16%DSNTCRML0_"},
+      {12, "Ｖ", "A0W17%RJSTV"},                 {13, "Ｈ", "A0W18%RJSTH"},
+      {14, "ＶＨ", "A0W19%RJSTVH"},              {15, "ＨＶ", "A0W1A%RJSTHV"},
+      {16, "ＶＳ", "A0W1B%RJSTVS"},              {7, "ＨＳ", "A0W1C%RJSTHS_BASE"},
+      {17, "ＨＶＳ", "A0W1D%RJSTHVS"},           {6, "ＶＨＳ", "A0W1E%RJSTVHS_BASE"},
+      {18, "ＶＨＳ消音", "A0W1F%RJSTVHS_SYO"},   {8, "排煙口", "A0W40%HAIEN_BASE"},
+      {9, "スリット", "A0W1G%SLIT_BASE"},        {19, "パンチング", "A0W1H%DSNTPNT001"},
+      {10, "パンカルーバ", "A0W10%DSNTPK0000_001"}, {11, "ノズル", "A0W10%DSNTNOZL01_001"},
+      {20, "マッシュルーム", "A0W31%DSNTFLMR001"}};
+  const int anemoFace[8] = {275, 300, 350, 400, 450, 500, 525, 550};
+  const int anemoHeight[8] = {180, 190, 210, 230, 250, 270, 280, 300};
+  const int lengths[9] = {1000, 1250, 1500, 1750, 2000, 2500, 3000, 3500, 4000};
+  const int clSlots[13] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20};
+  std::vector<std::string> codes, names;
+  std::vector<std::tuple<double, double, double>> sizes;   // half length, half width, height
+  std::vector<std::pair<size_t, double>> necks;              // the part's round neck on its top
+  auto add = [&](const std::string& code, const std::string& name, double hl, double hw, double h) {
+    codes.push_back(code);
+    names.push_back(name);
+    sizes.emplace_back(hl, hw, h);
+  };
+  for (const Kind& k : kinds) {
+    const std::string base = k.base;
+    if (k.kind <= 3) {
+      const int n = k.kind == 0 ? 8 : 7;
+      for (int i = 0; i < n; ++i)
+        for (int box = 0; box < 2; ++box) {
+          char tail[16];
+          std::snprintf(tail, sizeof tail, "%03d", i + 1);
+          std::string code = base.substr(0, base.size() - 3) + tail;
+          if (box) code[14] = 'B';
+          // An anemostat or pan type without a box takes its round duct at its neck.
+          if (!box) necks.emplace_back(codes.size(), anemoFace[i] - 150);
+          add(code, std::string(k.name) + " No." + std::to_string(i + 1), anemoFace[i] / 2.0, anemoFace[i] / 2.0,
+              anemoHeight[i]);
+        }
+    } else if (k.kind == 4) {
+      for (int i = 0; i < 36; ++i) {
+        const std::string size = std::string(1, "SDTK"[i % 4]) + "_" + std::to_string(lengths[i / 4]);
+        add(base + size, std::string(k.name) + " " + size, lengths[i / 4] / 2.0, 50, 300);
+      }
+    } else if (k.kind == 5) {
+      for (int i = 0; i < 117; ++i) {
+        const std::string size = std::to_string(clSlots[i % 13]) + "_" + std::to_string(lengths[i / 13]);
+        add(base + size, std::string(k.name) + " " + size, lengths[i / 13] / 2.0, 25.0 + 12.5 * clSlots[i % 13], 300);
+      }
+    } else if (k.kind == 10 || k.kind == 11 || k.kind == 20) {
+      const int n = k.kind == 10 ? 11 : k.kind == 11 ? 18 : 3;
+      for (int i = 0; i < n; ++i) {
+        char tail[16];
+        std::snprintf(tail, sizeof tail, "%03d", i + 1);
+        add(base.substr(0, base.size() - 3) + tail, std::string(k.name) + " No." + std::to_string(i + 1), 75 + 10 * i,
+            75 + 10 * i, 150);
+      }
+    } else {
+      add(base, k.name, 50, 50, 100);
+    }
+  }
+  add("A0W10%BOX_BASE", "ボックス", 50, 50, 100);
+  add("A0W10%BLCL_BOX", "ラインボックス", 50, 50, 100);
+  const std::string ncp = folder + "ASS00001.NCP", mdb = folder + "ASS00001.MDB";
+  std::error_code ec;
+  std::filesystem::remove(ncp, ec);
+  std::filesystem::remove(mdb, ec);
+  std::vector<parts_library::Box> boxes;
+  std::vector<parts_library::Row> rows;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    const auto& [hl, hw, h] = sizes[i];
+    boxes.push_back({codes[i].c_str(), -hl, -hw, hl, hw, h});
+    rows.push_back({{"Q", "1", "1"}, codes[i].c_str(), names[i].c_str(), ""});
+  }
+  std::vector<parts_library::Port> ports;
+  for (const auto& [i, neck] : necks)
+    ports.push_back({codes[i].c_str(), 0, 0, std::get<2>(sizes[i]), 0, 0, 1, 3, "DSPI", neck, 0});
+  parts_library::writeComponents(ncp, boxes, ports);
+  parts_library::writeLibrary(mdb, rows);
+  // The default box sizes: list rows by size index, the grilles their size plus an offset.
+  std::string kmt = "default box sizes of the air outlets\r\n";
+  auto list = [&](const char* name, int n, auto row) {
+    kmt += std::string("KIND,") + name + "\r\n";
+    for (int i = 0; i < n; ++i) {
+      const auto [l, w, h] = row(i);
+      kmt += "LIST,," + std::to_string(l) + "," + std::to_string(w) + "," + std::to_string(h) + "\r\n";
+    }
+  };
+  auto anemo = [&](int i) { return std::tuple{anemoFace[i] + 100, anemoFace[i] + 100, 300}; };
+  list("C2", 8, anemo);
+  list("E2", 7, anemo);
+  list("PC", 7, anemo);
+  list("PE", 7, anemo);
+  list("BL", 36, [&](int i) { return std::tuple{lengths[i / 4] + 100, 300, 300}; });
+  list("CL", 117, [&](int i) { return std::tuple{lengths[i / 13] + 100, 150 + 25 * clSlots[i % 13], 300}; });
+  for (const char* name : {"VHS", "HS", "HAI", "SL", "V", "H", "VH", "HV", "VS", "HVS", "VHSSYO", "PNT"})
+    kmt += std::string("KIND,") + name + "\r\nSIZEBASE,,0,0,250\r\nOFFSET,,100,100,50\r\n";
+  return writeText(folder + "TanBxSzS.kmt", kmt);
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: make_example_data FOLDER\n";
@@ -467,6 +580,11 @@ int main(int argc, char** argv) {
       for (const std::string& code : codes) inserts.push_back({code.c_str(), -50, -50, 50, 50, 0});
       parts_library::writeComponents(dir + file, inserts, {});
     }
+    if (!writeOutletParts()) throw std::runtime_error("the air-outlet parts cannot be written");
+    // The register box of part registration, beside the air outlets in their component file: its
+    // border, its 3-D outline, the summary text, the areas of its six views (plan, front, back,
+    // right, left, bottom) and their base points.
+    parts_library::writeRegisterBox(folder + "ASS00001.NCP");
     // Its import log: the fan box and the air-handling unit as they were taken in.
     for (const ZSDB_SubsetLogRec& rec : exampleImportLog())
       if (!ZSDB_CSubsetLogTable::AppendRec((lib + "ASS0000001.MDB").c_str(), rec))

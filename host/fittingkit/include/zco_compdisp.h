@@ -13,7 +13,10 @@
 // A placed part is a figure of kind 0x50120: its points are its base point, the ends of its unit
 // x and y axes (so its turn and mirroring can be read back), then the four corners of its plan
 // box, all at its level; its ports are the file's ports carried to the place, and it has one
-// port figure (kind 0x540) per port.
+// port figure (kind 0x540) per port. The figures stored with the part ("[図形]", in the order of
+// their numbers) follow the port figures as its further children, carried to the place: points,
+// lines, polylines, paths, faces and texts as they were stored, any other kind as the polyline of
+// its points.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -76,6 +79,10 @@ class ZCO_CCompDisp {
   // Loads the part of the code from its component file into the display's own drawing (the
   // part before it is dropped); 1 done, 0 when the file cannot be read or has no such part.
   int SeqFileToNodeLink(const char* code, const char* file);
+  // The same, but the parts loaded before stay in the display's drawing and its node list (a
+  // composition of several parts: an outlet and the box around it); the new part becomes the
+  // current node. `flag` is kept for the callers.
+  int SeqFileToNodeLink(const char* code, const char* file, int flag);
   // The loaded part (in the display's own drawing), null when none is loaded.
   B_FigNode* GetPartNode() const;
   // Keeps the design-data (仕様) attributes for the parts drawn from now on.
@@ -93,7 +100,8 @@ class ZCO_CCompDisp {
   int TempFigSetUp(BGB_CSheet* sheet, const tagRPT& at, double angle);
   void TempFigDelete();
   // Draws the part into the sheet with its base point at the point, turned by the angle; its
-  // ports that meet open ports of members are joined. The new figure, null on failure.
+  // ports that meet open ports of members are joined; components put into it (an outlet in its
+  // box) are drawn with it as its members. The new figure, null on failure.
   B_FigNode* DrawProc(BGB_CSheet* sheet, const tagRPT& at, double angle);
   // Breaks a placed part into its pieces where it has any (a part of one piece stays); 1.
   int ExplodeComp(B_FigNode* placed);
@@ -106,4 +114,5 @@ class ZCO_CCompDisp {
   intptr_t m_temp = 0;
   std::vector<std::pair<std::string, std::string>> m_siyo;
   void dropPart();
+  int loadPart(const char* code, const char* file, bool keep);
 };

@@ -2,7 +2,8 @@
 // grille ...): 48 bytes kept on the component as alternate attribute 0x503, and the message that
 // reads it back.
 //
-// 0xC0054E62 to a figure, data ZCO_TanemoQuery: the outlet record and the box bottom height;
+// 0xC0054E62 to a figure, data ZCO_TanemoQuery: the outlet record and the box bottom height (the
+// level of an outlet with a box, 0 without one);
 // 0 when the figure is a live component that carries the record, else FIG_MSG_REFUSED.
 #pragma once
 #include <cstddef>

@@ -5,7 +5,8 @@
 // start to its end, with the record's sizes and the joint family of its kind (rectangular duct
 // "DDCT", round duct "DSPI", refrigerant "JREI", else "PIPE"). Answer 0 when attached,
 // FIG_MSG_REFUSED (nothing changes) for another figure, a port without record, or a port line
-// without length.
+// without length. With another component of the same drawing as its data (an air outlet put
+// into its box) that component becomes the part's member instead.
 #pragma once
 #include <cstdint>
 

@@ -6,11 +6,13 @@
 #include "complayer_internal.h"
 #include "zco_compattr.h"
 #include "zco_complayer.h"
+#include "zco_figoutline.h"
 #include "zsa_siyoattr.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 
 #include "dao/jet.h"
 #include "figstore.h"
@@ -132,7 +134,15 @@ void shiftLevel(B_FigNode* node, double dz, int depth) {
   FigData* d = hs::fig::data(node);
   for (tagRPT3& p : d->points) p.z += dz;
   for (FigPort& p : d->ports) p.pos.z += dz;
-  for (B_FigNode* k : hs::fig::children(node)) shiftLevel(k, dz, depth + 1);
+  for (B_FigNode* k : hs::fig::children(node)) {
+    shiftLevel(k, dz, depth + 1);
+    // A component inside another (an outlet in its box) keeps its own level with its points.
+    CompInfo c;
+    if (isComponent(k) && readInfo(k, &c)) {
+      c.level += dz;
+      writeInfo(k, c);
+    }
+  }
 }
 
 // A joined port that a change of level or size took away from its partner's port leaves it:
@@ -233,6 +243,74 @@ B_CFormVctPt outline(B_FigNode* part, const tagRPT& at, double angle, const tagR
   return f;
 }
 
+B_FigNode* drawOne(B_FigNode* part, BGB_CSheet* sheet, B_FigNode* owner, const tagRPT& at, double angle,
+                   const tagRPT& base, int depth);
+// A figure stored with a part in its part file ("[図形]"): its kind, its points about the base
+// point, its text (a text figure) and its outline mark.
+struct StoredFigure {
+  uint32_t kind = 56;
+  std::vector<tagRPT3> pts;
+  std::string text;
+  bool outline = false;
+};
+
+// The kinds a stored figure is drawn as it was: plain figures; any other kind (a member, a
+// part) is drawn as the polyline of its points.
+uint32_t drawnKind(int64_t stored) {
+  switch (stored) {
+    case 8: case 16: case 56: case 64: case 72: case FIG_KIND_PATH: case FIG_KIND_TEXT: case FIG_KIND_FACE:
+      return uint32_t(stored);
+    default: return 56;
+  }
+}
+
+// The points of a "[点]" text: "x y z" joined by ";"; false when a point is not three numbers
+// within the drawing's range, or there are more than the figure may hold.
+bool parsePoints(const std::string& text, std::vector<tagRPT3>* out) {
+  std::stringstream all(text);
+  for (std::string item; std::getline(all, item, ';');) {
+    std::istringstream one(item);
+    tagRPT3 p;
+    std::string rest;
+    if (!(one >> p.x >> p.y >> p.z) || (one >> rest) || !hs::fig::pointOk(p) || out->size() >= 4096) return false;
+    out->push_back(p);
+  }
+  return true;
+}
+
+std::vector<StoredFigure> storedFigures(hs::dao::Database& db, const char* code) {
+  std::vector<StoredFigure> out;
+  if (!db.hasTable("図形")) return out;
+  hs::dao::Recordset r(db);
+  r.open(dbOpenSnapshot, "[図形]", 0, "", "[番号]");
+  const bool hasText = r.fieldIndex("文字") >= 0;
+  if (!r.isEOF()) r.moveFirst();
+  for (; !r.isEOF() && out.size() < 4096; r.moveNext()) {
+    if (r.getField("部品コード").asText() != code) continue;
+    StoredFigure f;
+    f.kind = drawnKind(r.getField("種別").asLong());
+    if (!parsePoints(r.getField("点").asText(), &f.pts) || f.pts.empty()) continue;
+    if (hasText) f.text = r.getField("文字").asText().substr(0, 1024);
+    f.outline = r.getField("外形").asLong() == 1;
+    out.push_back(std::move(f));
+  }
+  return out;
+}
+
+// The stored figures become children of the part, after its port figures.
+void addStoredFigures(B_FigNode* part, const std::vector<StoredFigure>& figs) {
+  for (const StoredFigure& f : figs) {
+    B_FigNode* k = hs::fig::createFigure(nullptr, f.kind, part);
+    if (!k) continue;
+    FigData* d = hs::fig::data(k);
+    d->points = f.pts;
+    d->text = f.text;
+    d->layer = hs::fig::data(part)->layer;
+    hs::fig::touch(k);
+    if (f.outline) ZCO_CFigOutLine::ChgOutLine(k, 1);
+  }
+}
+
 }  // namespace
 
 ZCO_CCompArea::ZCO_CCompArea(B_FigNode* part, const void*) {
@@ -270,12 +348,22 @@ B_FigNode* ZCO_CCompDisp::GetPartNode() const {
   return isComponent(m_part) ? m_part : nullptr;
 }
 
-int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
-  dropPart();
+int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) { return loadPart(code, file, false); }
+
+int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file, int) { return loadPart(code, file, true); }
+
+int ZCO_CCompDisp::loadPart(const char* code, const char* file, bool keep) {
+  const bool reuse = keep && m_work && hs::fig::drawingSerial(m_work) == m_workSerial;
+  if (!reuse) {
+    dropPart();
+    nodes.clear();
+    curIndex = -1;
+  }
   if (!code || !*code || !file || !*file) return 0;
   CompInfo info{0, 0, 0, 0, 0, 0};
   std::vector<FigPort> ports;
   std::vector<uint8_t> layers;
+  std::vector<StoredFigure> figures;
   try {
     hs::dao::Database db;
     db.open(file, true);
@@ -318,17 +406,23 @@ int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
       }
     }
     layers = hs::fit::componentLayerBlock(db, code);
+    figures = storedFigures(db, code);
   } catch (const hs::dao::Error& e) {
     hs::logEvent({"diag", e.code(), std::string("component file: ") + e.what(), "", ""});
     return 0;
   }
-  m_work = hs::fig::addDrawing();
-  m_workSerial = hs::fig::drawingSerial(m_work);
+  if (!reuse) {
+    m_work = hs::fig::addDrawing();
+    m_workSerial = hs::fig::drawingSerial(m_work);
+  }
   m_part = hs::fig::createFigure(m_work->firstSheet, kComponentKind);
   if (!m_part) {
     dropPart();
+    nodes.clear();
+    curIndex = -1;
     return 0;
   }
+  m_base = {0, 0};
   FigData* d = hs::fig::data(m_part);
   d->code = code;
   d->points = ownPoints(info);
@@ -339,7 +433,12 @@ int ZCO_CCompDisp::SeqFileToNodeLink(const char* code, const char* file) {
   if (!row.name.empty()) hs::fit::setComponentName(m_part, row.name.substr(0, size_t(ZCO_NAME_BYTES) - 1));
   if (row.found) hs::fit::setComponentClass(m_part, row.cls[0].substr(0, 63), row.cls[1].substr(0, 63), row.cls[2].substr(0, 63), row.mark);
   for (size_t i = 0; i < ports.size(); ++i) hs::fig::createFigure(m_work->firstSheet, FIG_KIND_PORT, m_part);
+  addStoredFigures(m_part, figures);
   hs::fig::touch(m_part);
+  if (keep) {
+    nodes.push_back(m_part);
+    curIndex = int32_t(nodes.size()) - 1;
+  }
   return 1;
 }
 
@@ -389,28 +488,56 @@ B_FigNode* ZCO_CCompDisp::DrawProc(BGB_CSheet* sheet, const tagRPT& at, double a
   B_FigNode* part = GetPartNode();
   if (!part || !sheet || !hs::fig::coordinateOk(at.x) || !hs::fig::coordinateOk(at.y) || !std::isfinite(angle))
     return nullptr;
+  B_FigNode* node = drawOne(part, sheet, nullptr, at, angle, m_base, 0);
+  if (!node) return nullptr;
+  hs::fit::join(node);
+  return node;
+}
+
+namespace {
+
+B_FigNode* drawOne(B_FigNode* part, BGB_CSheet* sheet, B_FigNode* owner, const tagRPT& at, double angle,
+                   const tagRPT& base, int depth) {
   const FigData& src = *hs::fig::data(part);
-  B_FigNode* node = hs::fig::createFigure(sheet, kComponentKind);
+  B_FigNode* node = hs::fig::createFigure(sheet, kComponentKind, owner);
   if (!node) return nullptr;
   FigData* d = hs::fig::data(node);
   d->code = src.code;
   d->attrs = src.attrs;
   d->altAttrs = src.altAttrs;   // the layers of its figures
   d->layer = src.layer;
-  for (const tagRPT3& p : src.points) d->points.push_back(turn(at, angle, m_base, p));
+  for (const tagRPT3& p : src.points) d->points.push_back(turn(at, angle, base, p));
   const double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
   for (FigPort p : src.ports) {
-    p.pos = turn(at, angle, m_base, p.pos);
+    p.pos = turn(at, angle, base, p.pos);
     p.dir = {c * p.dir.x - s * p.dir.y, s * p.dir.x + c * p.dir.y, p.dir.z};
     p.partner = 0;
     p.partnerPort = -1;
     d->ports.push_back(p);
   }
   for (size_t i = 0; i < src.ports.size(); ++i) hs::fig::createFigure(sheet, FIG_KIND_PORT, node);
+  // Parts inside the part are drawn as parts; its stored figures are carried to the place.
+  for (B_FigNode* k : hs::fig::children(part)) {
+    if ((k->kind & 0xFFFF) == FIG_KIND_PORT) continue;
+    if (isComponent(k)) {
+      if (depth < hs::fig::kMaxFigureDepth) drawOne(k, sheet, node, at, angle, base, depth + 1);
+      continue;
+    }
+    const FigData& kd = *hs::fig::data(k);
+    B_FigNode* copy = hs::fig::createFigure(nullptr, hs::fig::extKind(k->kind), node);
+    if (!copy) continue;
+    FigData* cd = hs::fig::data(copy);
+    for (const tagRPT3& p : kd.points) cd->points.push_back(turn(at, angle, base, p));
+    cd->text = kd.text;
+    cd->layer = kd.layer;
+    cd->altAttrs = kd.altAttrs;
+    hs::fig::touch(copy);
+  }
   hs::fig::touch(node);
-  hs::fit::join(node);
   return node;
 }
+
+}  // namespace
 
 int ZCO_CCompDisp::ExplodeComp(B_FigNode* placed) { return isComponent(placed) ? 1 : 0; }
 

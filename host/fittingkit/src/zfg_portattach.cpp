@@ -16,6 +16,11 @@ bool equipment(B_FigNode* n) {
 
 int attach(B_FigNode* part, uint32_t, void* data) {
   auto* port = static_cast<B_FigNode*>(data);
+  // A component put into another (an outlet into its box) becomes its member.
+  if (equipment(part) && equipment(port) && port != part && bfigGetNodeZum(port) == bfigGetNodeZum(part)) {
+    hs::fig::noteChange(part);
+    return baltAttach(part, port, 0) == 1 ? 0 : FIG_MSG_REFUSED;
+  }
   if (!equipment(part) || !port || !bfigIsAlive(port) || !port->data || (port->kind & 0xFFFF) != FIG_KIND_PORT ||
       !(port->link & 1) || bfigGetNodeZum(port) != bfigGetNodeZum(part) || port->data->points.size() < 2)
     return FIG_MSG_REFUSED;

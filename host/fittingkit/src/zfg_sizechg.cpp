@@ -13,6 +13,8 @@
 #include "member_msgs.h"
 #include "member_lining.h"
 #include "member_lining_internal.h"
+#include "member_symbol.h"
+#include "member_symbol_internal.h"
 #include "member_replace.h"
 #include "partindex.h"
 #include "figstore_internal.h"
@@ -252,6 +254,7 @@ int onRegenerate(B_FigNode* node, uint32_t, void* data) {
   if (rq->kind == ZFG_REGEN_RADIUS || rq->kind == ZFG_REGEN_BEND_RADII) return hs::fit::regenerateRadius(node, *rq);
   if (rq->kind == ZFG_REGEN_SLEEVE_ATTR) return zfigWriteSleeveAttr(node, rq->sleeveAttr);
   if (rq->kind == ZFG_REGEN_LINING) return hs::fit::regenerateLining(node, *rq);
+  if (rq->kind == ZFG_REGEN_SYMBOL) return hs::fit::regenerateSymbol(node, *rq);
   PartInput in;
   if (!requestedInput(*st, *rq, &in)) return FIG_MSG_REFUSED;
   if (!hs::fit::rebuild(node, in)) return FIG_MSG_REFUSED;

@@ -1,0 +1,92 @@
+// "tanemo 502" and the take-off records on a changed outlet: an anemostat in a box carries the
+// box size and sound-lining area on its box and the size text and kind on the anemostat inside;
+// a change keeps those that still hold and drops those it makes stale.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "buser.h"
+#include "figcode.h"
+#include "figstore.h"
+#include "figstore_internal.h"
+#include "session.h"
+
+namespace {
+
+class ChangeTakeOff : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hs::resetAll();
+    session = std::make_unique<hs::app::Session>();
+    session->setDataDir(HS_EXAMPLE_DATA);
+    // An anemostat "#25" in a box at (1000, 1000), the figure #1 with the anemostat #2 inside.
+    ASSERT_TRUE(run("load aerolith\nnew\n"
+                    "dialog 4186 set 1994 \"#0\"\ndialog 4186 set 1975 \"#0\"\ndialog 4186 set 1992 \"#3\"\n"
+                    "dialog 4186 set 1978 \"#1\"\ndialog 4186 set 1996 \"#0\"\ndialog 4186 ok\n"
+                    "run tanemo\nkey enter\npoint 1000 1000\npoint 2000 1000\nkey escape\n"));
+    box = figure(1);
+    ASSERT_NE(box, nullptr);
+    const uint32_t whl[3] = {500, 300, 500};
+    const double area = 1.5;
+    char text[21] = "C2-25";
+    ASSERT_EQ(buserAddAttr(box, 5828, whl, 12), 1);
+    ASSERT_EQ(buserAddAttr(box, 5836, &area, 8), 1);
+    ASSERT_EQ(buserAddAttr(inner(), 5829, text, 21), 1);
+    ASSERT_EQ(buserAddAttr(inner(), 5814, text, 21), 1);
+  }
+  void TearDown() override {
+    session.reset();
+    hs::resetAll();
+  }
+  bool run(const std::string& text) {
+    std::ostringstream err;
+    const bool ok = session->runText("change", text, err);
+    EXPECT_TRUE(ok) << err.str();
+    return ok;
+  }
+  B_FigNode* figure(uint32_t id) { return bfigNode(hs::fig::currentDrawing(), id); }
+  B_FigNode* inner() {
+    for (B_FigNode* k : hs::fig::children(box))
+      if (bfigHandleID(k) == 0x50120) return k;
+    return nullptr;
+  }
+  // The change of the box #1 through the dialog lines given.
+  void change(const std::string& dialog) {
+    ASSERT_TRUE(run(dialog + "dialog 4186 ok\nrun tanemo 502\npick 1\nkey enter\nkey escape\n"));
+    ASSERT_TRUE(bfigIsAlive(box));
+    ASSERT_NE(inner(), nullptr);
+  }
+  std::unique_ptr<hs::app::Session> session;
+  B_FigNode* box = nullptr;
+};
+
+TEST_F(ChangeTakeOff, HeightsAloneKeepEveryRecord) {
+  change("dialog 4186 set 1996 2700\n");
+  EXPECT_EQ(buserSearchAttr(box, 5828), 1);
+  EXPECT_EQ(buserSearchAttr(box, 5836), 1);
+  EXPECT_EQ(buserSearchAttr(inner(), 5829), 1);
+  EXPECT_EQ(buserSearchAttr(inner(), 5814), 1);
+}
+
+// Another size: the size text goes, and so do the box records (its box takes other sizes).
+TEST_F(ChangeTakeOff, SizeDropsTheSizeTextAndTheBoxRecords) {
+  change("dialog 4186 set 1992 \"#5\"\n");
+  EXPECT_EQ(buserSearchAttr(box, 5828), 0);
+  EXPECT_EQ(buserSearchAttr(box, 5836), 0);
+  EXPECT_EQ(buserSearchAttr(inner(), 5829), 0);
+  EXPECT_EQ(buserSearchAttr(inner(), 5814), 1);
+}
+
+TEST_F(ChangeTakeOff, KindDropsTheKindToo) {
+  change("dialog 4186 set 1975 \"#3\"\ndialog 4186 set 1992 \"#3\"\n");
+  EXPECT_EQ(buserSearchAttr(inner(), 5829), 0);
+  EXPECT_EQ(buserSearchAttr(inner(), 5814), 0);
+  char code[64] = {};
+  ASSERT_EQ(bfigGetPartCode(inner(), code, sizeof code), 1);
+  EXPECT_STREQ(code, "A0W12%DSNTANEMB2_004");
+}
+
+}  // namespace
