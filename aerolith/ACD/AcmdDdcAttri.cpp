@@ -63,6 +63,20 @@ bool isRectStraight(B_FigNode* n) {
   return b.IsRectDuct() && (b.GetFlag() & BZI_FLAG_STRAIGHT) && b.GetFlngCnt() == 2;
 }
 
+// A rectangular fitting laid in a run between two ends facing apart (a joint or transition): its
+// points are the first end, a point behind it, the second end and a point beyond it.
+bool isRectInline(B_FigNode* n) {
+  if (!alive(n) || (n->kind & 0xFFFF) != FIG_KIND_MEMBER) return false;
+  Z_CBzi b(n, 1);
+  char code[16] = {0};
+  if (!b.IsRectDuct() || (b.GetFlag() & BZI_FLAG_STRAIGHT) || b.GetFlngCnt() != 2 || b.GetBuzaiCode(code) != 1)
+    return false;
+  Z_CBziSrch s;
+  if (!s.GetBziSrchData(code) || s.Data().searchKind != BZI_SRCH_REDUCER) return false;
+  B_CFormVctPt form;
+  return bobjGetForm(n, &form) == 1 && form.GetNum() == 4;
+}
+
 bool endIsFree(B_FigNode* n, int port) {
   Z_CBziComn b(n);
   for (int i = 0; i < b.GetConnectNum(); ++i)
@@ -93,7 +107,8 @@ bool topOf(B_FigNode* n, tagRPT3* out) {
   const double l = std::sqrt(dot(a, a));
   if (l <= 0) return false;
   a = {a.x / l, a.y / l, a.z / l};
-  tagRPT3 v = sub(p[2], p[0]);
+  // A fitting in a run has no orientation point: its top is up.
+  tagRPT3 v = isRectInline(n) ? tagRPT3{0, 0, 1} : sub(p[2], p[0]);
   const double k = dot(v, a);
   v = sub(v, tagRPT3{a.x * k, a.y * k, a.z * k});
   const double vl = std::sqrt(dot(v, v));
@@ -128,7 +143,7 @@ void openPanel() {
 int acmdDdcEndPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   s_end.node = nullptr;
   const tagBCD_InputItem& it = rec->inputItems[rec->curInput];
-  if (!bclbZidExistChk(it.zid) || !isRectStraight(it.node)) return BCD_CB_REFUSE;
+  if (!bclbZidExistChk(it.zid) || (!isRectStraight(it.node) && !isRectInline(it.node))) return BCD_CB_REFUSE;
   const int end = nearestEnd(it.node, it.point.x, it.point.y);
   if (end < 0 || !endIsFree(it.node, end)) return BCD_CB_REFUSE;
   s_end.node = it.node;
@@ -169,7 +184,9 @@ int acmdDdcEndSnap(int16_t zid, int aperture, tagRPT3* point, int16_t size[2]) {
     if (lfigCmpr1D(dot(dir, myDir), -1) != 0) continue;
     const tagRPT3 off = sub(p, s_end.endPt);
     const tagRPT3 across = sub(off, tagRPT3{myDir.x * dot(off, myDir), myDir.y * dot(off, myDir), myDir.z * dot(off, myDir)});
-    if (lfigCmpr0D(std::sqrt(dot(across, across))) != 0) continue;
+    // A straight's end moves along its line only; a fitting's end goes anywhere in plan.
+    const bool fitting = isRectInline(s_end.node);
+    if (!fitting && lfigCmpr0D(std::sqrt(dot(across, across))) != 0) continue;
     // The faces meet when the two ducts' tops are square to each other or in line: a duct turned
     // by a quarter gives its height as the end's width and its width as its height.
     tagRPT3 myTop{}, otherTop{};
@@ -182,7 +199,7 @@ int acmdDdcEndSnap(int16_t zid, int aperture, tagRPT3* point, int16_t size[2]) {
     // A straight takes another size only while its other end is free (the size is the whole
     // straight's).
     const bool sameSize = w == me.GetDdctSizeW(s_end.end) && h == me.GetDdctSizeH(s_end.end);
-    if (!sameSize && !endIsFree(s_end.node, 1 - s_end.end)) continue;
+    if (!sameSize && (fitting || !endIsFree(s_end.node, 1 - s_end.end))) continue;
     *point = p;
     size[0] = w;
     size[1] = h;
@@ -199,6 +216,24 @@ bool acmdDdcEndShape(std::vector<tagRPT3>* pts) {
   B_CFormVctPt form;
   if (bobjGetForm(s_end.node, &form) != 1) return false;
   *pts = form.Points();
+  if (isRectInline(s_end.node)) {
+    // A fitting's end goes to the point in plan, keeping its direction: the end and the point on
+    // its line beyond it move together.
+    if (pts->size() != 4) return false;
+    const size_t at = s_end.end == 0 ? 0 : 2;
+    tagRPT3 v{};
+    if (!s_end.noPoint) v = sub(tagRPT3{s_end.target.x, s_end.target.y, (*pts)[at].z}, (*pts)[at]);
+    // With FL ticked on the panel the end also goes to that height (a snapped end to the met one's).
+    int noHeight = 1;
+    const double height = s_end.panel ? s_end.panel->GetHeight(&noHeight) : 0;
+    if (s_end.snapped) v.z = s_end.target.z - (*pts)[at].z;
+    else if (!noHeight) v.z = height - (*pts)[at].z;
+    (*pts)[at] = add((*pts)[at], v);
+    (*pts)[at + 1] = add((*pts)[at + 1], v);
+    // The two ends may not meet or pass each other along the fitting's line.
+    const tagRPT3 d = sub((*pts)[0], (*pts)[1]);
+    return lfigCmpr1D(dot(sub((*pts)[2], (*pts)[0]), d), 0) > 0;
+  }
   if (pts->size() != 3) return false;
   const int moving = s_end.end == 0 ? 0 : 1;
   const tagRPT3 a = (*pts)[moving], other = (*pts)[1 - moving];
@@ -232,7 +267,8 @@ int acmdDdcEndApply(bool check) {
   if (bobjSend(s_end.node, FIT_MSG_NEW_FORM, &rec) == FIG_MSG_REFUSED) return 0;
   if (rec.fig && alive(rec.fig)) s_end.node = rec.fig;
   Z_CBziComn now(s_end.node);
-  if (s_end.snapped && (now.GetDdctSizeW(0) != s_end.snapSize[0] || now.GetDdctSizeH(0) != s_end.snapSize[1])) {
+  if (s_end.snapped && isRectStraight(s_end.node) &&
+      (now.GetDdctSizeW(s_end.end) != s_end.snapSize[0] || now.GetDdctSizeH(s_end.end) != s_end.snapSize[1])) {
     // The straight takes the met end's size.
     tagZFG_BziSizeList sizes;
     std::memset(&sizes, 0, sizeof sizes);
@@ -279,6 +315,7 @@ int acmdDdcEndRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   s_end.noPoint = keptNoPoint;
   if (!ok) return 0;
   B_CListForm list;
+  if (isRectInline(s_end.node)) pts = {pts[0], pts[2]};
   outlineOf(pts, Z_CBziComn(s_end.node).GetDdctSizeW(s_end.end), &list);
   brubberDraw(zid, &list, 0, 0);
   return 0;

@@ -5,6 +5,8 @@
 // the two stay joined. A run end joined to anything else (a fitting) stays where it is.
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "ACC_MainDataGuard.h"
@@ -13,6 +15,7 @@
 #include "AcmdDriver.h"
 #include "AcmdRouteShared.h"
 #include "codekit.h"
+#include "brubbertext.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
@@ -180,6 +183,7 @@ bool reshape(const RunRec& r, const tagRPT3& start, const tagRPT3& end) {
 struct LengthPlan {
   std::vector<B_FigNode*> gone;
   std::vector<std::pair<int, std::pair<tagRPT3, tagRPT3>>> changes;
+  tagRPT3 at{};   // where the dragged joint (or end) goes
 };
 
 bool planLength(double t, LengthPlan* plan) {
@@ -187,6 +191,7 @@ bool planLength(double t, LengthPlan* plan) {
   tagRPT3 at = add(p0, mul(dir, t));
   // A point given on the run's line is taken as it stands (its height on the line).
   if (lfigCmpr0D(std::hypot(s_len.target.x - at.x, s_len.target.y - at.y)) == 0) at = {s_len.target.x, s_len.target.y, at.z};
+  plan->at = at;
   std::vector<B_FigNode*>& gone = plan->gone;
   auto& changes = plan->changes;
   const int n = static_cast<int>(s_len.run.size());
@@ -278,6 +283,55 @@ int acmdDdcLenPick(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   return BCD_CB_ACCEPT;
 }
 
+namespace {
+
+// The length labels of the preview at the dragged joint: the new length of the member that
+// takes the picked end, and of the member met there, written along the run (read from below or
+// from the right: turned by a half when the run points to the left), the first on one side of the
+// joint and the second on the other.
+void lengthLabels(const LengthPlan& plan, std::vector<B_CFormString>* out) {
+  if (plan.changes.empty() || s_len.picked < 0) return;
+  size_t first = 0;
+  for (size_t i = 0; i < plan.changes.size(); ++i)
+    if (plan.changes[i].first == s_len.picked) first = i;
+  const RunRec& picked = s_len.run[static_cast<size_t>(s_len.picked)];
+  double a = std::atan2(picked.start.y - picked.end.y, picked.start.x - picked.end.x) * 180 / M_PI;
+  if (a < 0) a += 360;
+  const bool readable = a <= 95 || a >= 275;
+  const double turned = a < 180 ? a + 180 : a - 180;
+  tagB_STRING attr = BGB_sCSys.word.GetStringAttr(3);
+  // No taller than the duct is wide at 0.8 of it, the width keeping its ratio.
+  const double across = Z_CBziComn(s_len.node).GetDdctSizeW(0) * 0.8;
+  if (attr.height > across && attr.height > 0) {
+    attr.width *= across / attr.height;
+    attr.height = across;
+  }
+  auto label = [&](double length, double angle, uint32_t align) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f", length);
+    B_CFormString t(buf);
+    t.str = attr;
+    t.str.x = plan.at.x;
+    t.str.y = plan.at.y;
+    t.str.angle = angle;
+    t.str.flags = (t.str.flags & ~0xF0000u) | (align << 16);
+    out->push_back(t);
+  };
+  const auto& c1 = plan.changes[first];
+  double l1 = len(sub(c1.second.second, c1.second.first));
+  const bool second = plan.changes.size() > 1;
+  char probe[32];
+  std::snprintf(probe, sizeof probe, "%.0f", l1);
+  if (!second && std::string(probe) == "0") l1 = len(sub(s_len.run[c1.first].end, s_len.run[c1.first].start));
+  label(l1, readable ? a : turned, readable ? 8 : 9);
+  if (second) {
+    const auto& c2 = plan.changes[1 - first];
+    label(len(sub(c2.second.second, c2.second.first)), readable ? a : turned, readable ? 9 : 8);
+  }
+}
+
+}  // namespace
+
 // The mouse callback of the new place: the members that stay, as the point would make them.
 int acmdDdcLenRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!rec || rec->pickCount < 1 || !alive(s_len.node)) return 0;
@@ -294,7 +348,9 @@ int acmdDdcLenRubber(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
   if (!ok) return 0;
   B_CListForm list;
   for (const auto& c : plan.changes) outline(s_len.run[c.first].node, c.second.first, c.second.second, &list);
-  brubberDraw(zid, &list, 0, 0);
+  std::vector<B_CFormString> texts;
+  lengthLabels(plan, &texts);
+  brubberDrawText(zid, &list, texts.data(), static_cast<int>(texts.size()));
   return 0;
 }
 

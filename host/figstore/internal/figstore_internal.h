@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 #include "figstore.h"
+
+class B_CFormString;
 class B_CForm;
 
 namespace hs::fig {
@@ -337,6 +339,8 @@ class EngineState {
 // The forms of the last rubber band drawn (brubberDraw), each as its points: what a command's
 // preview showed, for tests.
 std::vector<std::vector<tagRPT3>>& lastRubberBand();
+// The texts drawn with the last rubber band (brubberDrawText of brubbertext.h), for tests.
+std::vector<B_CFormString>& lastRubberTexts();
 
 }  // namespace hs::fig
 

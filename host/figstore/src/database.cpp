@@ -1115,6 +1115,7 @@ int brubberDraw(int16_t zid, const B_CListForm* list, int, int) {
   if (!list || !hs::fig::drawingById(zid)) return 0;
   auto& shown = hs::fig::lastRubberBand();
   shown.clear();
+  hs::fig::lastRubberTexts().clear();
   for (const B_CListForm::Node* n = list->GetFirstNode(); n; n = list->GetNextNode(n))
     if (n->form) shown.push_back(n->form->Points());
   hs::logEvent({"display", int64_t(list->GetEntryNum()), "rubber band", "", "zid=" + std::to_string(zid)});

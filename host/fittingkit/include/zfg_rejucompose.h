@@ -47,9 +47,12 @@ class ZFG_CBziRejuCompose {
 };
 
 // Moves a member and the route joined beyond it by (newPt - oldPt): every member reached from
-// it through its joints, except through `fixed` (the piece the route hangs on, or null). With
-// `rejoin` set the moved members are joined again where their ends meet (`fixed` among them).
-// 1 when moved; 0, and nothing moved, for a dead member, a route that holds a placed unit or
-// leads back to `fixed` other than through the member's own joint to it.
+// it through its joints, except through `fixed` (the piece the route hangs on, or null). A
+// straight of the route that lies along the move takes it up instead: it is stretched at the end
+// the route reaches it by, its far end and what lies beyond staying. With `rejoin` set the moved
+// and stretched members are joined again where their ends meet (`fixed` among them). 1 when
+// moved; 0, and nothing moved, for a dead member, a route that reaches a placed unit or leads
+// back to `fixed` other than through the member's own joint to it, a straight that would have to
+// stretch from both ends or would lose its length.
 int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT3* oldPt, int rejoin,
                            B_FigNode* fixed);

@@ -1,6 +1,7 @@
 // The joint-piece re-composer and the route shift (zfg_rejucompose.h).
 #include "zfg_rejucompose.h"
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 #include <cctype>
@@ -77,10 +78,33 @@ B_FigNode* ZFG_CBziRejuCompose::BziCreate(B_FigNode* piece, const char* code, co
   return piece;
 }
 
+namespace {
+
+// A straight of the route that lies along the move: it takes the move up by stretching at the
+// end the route reaches it by, its far end staying.
+struct Absorber {
+  B_FigNode* node;
+  int port;
+  int reached;
+};
+
+bool alongMove(B_FigNode* n, const tagRPT3& d) {
+  const PartState* st = hs::fit::partOf(n);
+  if (!st || !st->straight() || st->ports.size() < 2) return false;
+  const tagRPT3 a = minus(st->ports[1].pt, st->ports[0].pt);
+  const double la = std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z), ld = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+  if (la < 1e-9 || ld < 1e-9) return false;
+  return std::fabs((a.x * d.x + a.y * d.y + a.z * d.z) / (la * ld)) > 0.9999;
+}
+
+}  // namespace
+
 int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT3* oldPt, int rejoin,
                            B_FigNode* fixed) {
   if (!member || !bfigIsAlive(member) || !newPt || !oldPt || !hs::fit::partOf(member)) return 0;
+  const tagRPT3 d = minus(*newPt, *oldPt);
   std::vector<B_FigNode*> seen{member}, todo{member};
+  std::vector<Absorber> absorbers;
   while (!todo.empty()) {
     B_FigNode* n = todo.back();
     todo.pop_back();
@@ -95,15 +119,42 @@ int zfigVectShiftWithRoute(B_FigNode* member, const tagRPT3* newPt, const tagRPT
         continue;
       }
       if (std::find(seen.begin(), seen.end(), o) != seen.end()) continue;
+      auto ab = std::find_if(absorbers.begin(), absorbers.end(), [&](const Absorber& x) { return x.node == o; });
+      if (ab != absorbers.end()) {
+        ++ab->reached;
+        continue;
+      }
+      if (alongMove(o, d)) {
+        absorbers.push_back({o, part.GetConnectCtrNo(i), 1});
+        continue;
+      }
       seen.push_back(o);
       todo.push_back(o);
     }
   }
-  tagRPT3 d = minus(*newPt, *oldPt);
+  // A straight met from both its ends would have to move as a whole and to stretch at once.
+  for (const Absorber& a : absorbers)
+    if (a.reached > 1) return 0;
+  // Each absorbing straight keeps a length once stretched.
+  std::vector<tagRPT3> stretchTo;
+  for (const Absorber& a : absorbers) {
+    const PartState* st = hs::fit::partOf(a.node);
+    const tagRPT3 end = st->ports[static_cast<size_t>(a.port)].pt, other = st->ports[static_cast<size_t>(1 - a.port)].pt;
+    const tagRPT3 to = plus(end, d);
+    const tagRPT3 was = minus(end, other), now = minus(to, other);
+    if (was.x * now.x + was.y * now.y + was.z * now.z <= 0 ||
+        std::sqrt(now.x * now.x + now.y * now.y + now.z * now.z) < hs::fit::kJoinTolerance)
+      return 0;
+    stretchTo.push_back(to);
+  }
+  tagRPT3 by = d;
   for (B_FigNode* n : seen)
-    if (bobjSend(n, FIT_MSG_MOVE_PART, &d) != 0) return 0;
+    if (bobjSend(n, FIT_MSG_MOVE_PART, &by) != 0) return 0;
+  for (size_t k = 0; k < absorbers.size(); ++k)
+    if (Z_CBzi(absorbers[k].node, 1).ChknStretch(absorbers[k].port, &stretchTo[k]) != 0) return 0;
   if (rejoin) {
     for (B_FigNode* n : seen) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+    for (const Absorber& a : absorbers) zfigSetBziSetugoInfo(a.node, 0, 0, nullptr, nullptr);
     if (fixed && bfigIsAlive(fixed)) zfigSetBziSetugoInfo(fixed, 0, 0, nullptr, nullptr);
   }
   return 1;

@@ -43,6 +43,62 @@ TEST_F(RouteShift, TheMemberAndTheRouteBeyondItMove) {
   EXPECT_EQ(zfigVectShiftWithRoute(nullptr, &p, &p, 1, nullptr), 0);
 }
 
+TEST_F(RouteShift, AStraightAlongTheMoveTakesItUp) {
+  // A level pipe, an elbow turning up and a riser: moved 100 up from the level pipe, the pipe and
+  // the elbow go up, the riser is shortened at its foot and its top stays.
+  B_FigNode* elbow = part("JNEJT91L00", {3000, 0, 0}, {2000, 0, 0}, 50, 0, 0);
+  ASSERT_NE(elbow, nullptr);
+  const tagRPT3 e1 = port(elbow, 0).pos, e2 = port(elbow, 1).pos;
+  ASSERT_GT(e2.z, 0);
+  B_FigNode* level = pipe(1000, e1.x);
+  B_FigNode* riser = part("PIPEPSGP", e2, {e2.x, e2.y, e2.z + 1000}, 50, 0, 0);
+  for (B_FigNode* n : {level, elbow, riser}) zfigSetBziSetugoInfo(n, 0, 0, nullptr, nullptr);
+  ASSERT_TRUE(joined(elbow, 1, riser));
+  const tagRPT3 from{1000, 0, 0}, to{1000, 0, 100};
+  EXPECT_EQ(zfigVectShiftWithRoute(level, &to, &from, 1, nullptr), 1);
+  EXPECT_DOUBLE_EQ(port(level, 0).pos.z, 100);
+  EXPECT_DOUBLE_EQ(port(elbow, 1).pos.z, e2.z + 100);
+  EXPECT_DOUBLE_EQ(port(riser, 0).pos.z, e2.z + 100);
+  EXPECT_DOUBLE_EQ(port(riser, 1).pos.z, e2.z + 1000);
+  EXPECT_TRUE(joined(level, 1, elbow));
+  EXPECT_TRUE(joined(elbow, 1, riser));
+  // 1000 up would leave the riser no length: nothing moves.
+  const tagRPT3 high{1000, 0, 1200};
+  EXPECT_EQ(zfigVectShiftWithRoute(level, &high, &to, 1, nullptr), 0);
+  EXPECT_DOUBLE_EQ(port(level, 0).pos.z, 100);
+  EXPECT_DOUBLE_EQ(port(riser, 0).pos.z, e2.z + 100);
+}
+
+TEST_F(RouteShift, AJointIsMadeAgainAtThePointsThePlacementHands) {
+  // A straight joint of 100A to 32A (its own creation points: base at 3045.5, first end at 3000,
+  // second end behind the base) made again as the eccentric joint. The placement hands each point
+  // moved back by half the first leg (base to first end: 45.5 along -x, so 22.75 along +x).
+  B_FigNode* joint = part("JNEJT01SCT", {3045.5, 0, 0}, {3000, 0, 0}, 100, 0, 0);
+  ASSERT_NE(joint, nullptr);
+  const tagRPT3 first{3000, 0, 0}, base{3045.5, 0, 0}, second{3091, 35.8, 0};
+  const tagRPT3 h{-22.75, 0, 0};
+  auto back = [&](const tagRPT3& p) { return tagRPT3{p.x - h.x, p.y - h.y, p.z - h.z}; };
+  ZFG_CBziRejuCompose compose(FIG_KIND_MEMBER, sheet, nullptr);
+  // The outline first: the drawing keeps the joint as it was.
+  ASSERT_EQ(compose.PreBziCreate(joint, "JNEJT01ESC", back(first), back(base), back(second), 2, ZFG_REJU_PREVIEW), 0);
+  B_CListForm figs;
+  EXPECT_EQ(compose.GetFig(&figs), 1);
+  EXPECT_GT(figs.GetEntryNum(), 0u);
+  char code[13] = {};
+  zfigBziGetBziCode(joint, code);
+  EXPECT_STREQ(code, "JNEJT01SCT");
+  // Then the change: the same figure, its ends where the placement put them.
+  EXPECT_EQ(compose.BziCreate(joint, "JNEJT01ESC", back(first), back(base), back(second), 2, ZFG_REJU_CREATE), joint);
+  zfigBziGetBziCode(joint, code);
+  EXPECT_STREQ(code, "JNEJT01ESC");
+  EXPECT_LT(port(joint, 0).pos.Sub(first).Length(), 1e-9);
+  EXPECT_LT(port(joint, 1).pos.Sub(second).Length(), 1e-9);
+  // An unknown code or a dead piece: nothing.
+  EXPECT_NE(compose.PreBziCreate(joint, "JNEJT01XYZ", first, base, second, 2, ZFG_REJU_PREVIEW), 0);
+  EXPECT_EQ(compose.BziCreate(joint, "JNEJT01XYZ", first, base, second, 2, ZFG_REJU_CREATE), nullptr);
+  EXPECT_EQ(compose.BziCreate(nullptr, "JNEJT01ESC", first, base, second, 2, ZFG_REJU_CREATE), nullptr);
+}
+
 TEST_F(RouteShift, ATakeOffStandsAnywhereAcrossTheFace) {
   // A duct of 400 x 300 along x at the level 2650: its side face at y = 200, from 2500 to 2800.
   struct Case {
