@@ -11,6 +11,7 @@
 #include "ACD_CDrawBatPage.h"
 #include "ACD_CFilePage.h"
 #include "ACD_CHidePage.h"
+#include "ACD_CInsertPage.h"
 #include "ACD_CKanroEditPage.h"
 #include "ACD_CRootPage.h"
 #include "ACD_CSlebPage.h"
@@ -22,6 +23,7 @@
 #include "syskit.h"
 #include "ventui.h"
 #include "zfl_hyojun.h"
+#include "zgb_insert.h"
 #include "zgb_kanroedit.h"
 
 namespace {
@@ -40,11 +42,10 @@ struct PlainDef {
   const char* caption;
 };
 constexpr PlainDef kPlain[] = {
-    {6, 4629, "インサート"},
     {8, 4612, "機番"},
     {10, 4662, "鋼材"},             {11, 4663, "基礎・防振架台"},
 };
-constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziKeijou = 2, kSlotBziAll = 3, kSlotBat = 4, kSlotSleb = 5, kSlotHide = 7, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
+constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziKeijou = 2, kSlotBziAll = 3, kSlotBat = 4, kSlotSleb = 5, kSlotInsert = 6, kSlotHide = 7, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
 ADL_DlgTemplate s_plainTemplates[std::size(kPlain)];
 const bool s_plainInit = [] {
   for (size_t i = 0; i < std::size(kPlain); ++i)
@@ -63,6 +64,7 @@ ACD_CDrawSheet::ACD_CDrawSheet(const char* caption, CWnd* parent, UINT startPage
       m_sonota(std::make_unique<ACD_CSonotaPage>()),
       m_sleb(std::make_unique<ACD_CSlebPage>()),
       m_hide(std::make_unique<ACD_CHidePage>()),
+      m_insert(std::make_unique<ACD_CInsertPage>()),
       m_bat(std::make_unique<ACD_CDrawBatPage>()),
       m_kanro(std::make_unique<ACD_CKanroEditPage>()),
       m_file(std::make_unique<ACD_CFilePage>()) {
@@ -94,6 +96,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
                                   : slot == kSlotBziKeijou ? static_cast<ACD_CDrawPropertyPage*>(m_bziKeijou.get())
                                   : slot == kSlotSleb   ? static_cast<ACD_CDrawPropertyPage*>(m_sleb.get())
                                   : slot == kSlotHide   ? static_cast<ACD_CDrawPropertyPage*>(m_hide.get())
+                                  : slot == kSlotInsert ? static_cast<ACD_CDrawPropertyPage*>(m_insert.get())
                                   : slot == kSlotBat    ? static_cast<ACD_CDrawPropertyPage*>(m_bat.get())
                                   : slot == kSlotKanro  ? static_cast<ACD_CDrawPropertyPage*>(m_kanro.get())
                                   : slot == kSlotSonota ? static_cast<ACD_CDrawPropertyPage*>(m_sonota.get())
@@ -109,6 +112,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_sonota->SetWorking(&working.general, &working.bziDisp);
   m_sleb->SetWorking(&working);
   m_hide->SetWorking(&working);
+  m_insert->SetWorking(zgbInsertBlock(&working));
   m_bat->SetWorking(&working);
   m_kanro->SetWorking(zgbKanroEdit(&working));
   m_bziScale->SetWorking(&working.general, working.scaleRows);

@@ -16,6 +16,7 @@ class ACD_CBziScalePage;
 class ACD_CDrawBatPage;
 class ACD_CFilePage;
 class ACD_CHidePage;
+class ACD_CInsertPage;
 class ACD_CKanroEditPage;
 class ACD_CRootPage;
 class ACD_CSlebPage;
@@ -80,6 +81,7 @@ class ACD_CDrawSheet : public BDL_CPropertySheet {
   std::unique_ptr<ACD_CSonotaPage> m_sonota;
   std::unique_ptr<ACD_CSlebPage> m_sleb;
   std::unique_ptr<ACD_CHidePage> m_hide;
+  std::unique_ptr<ACD_CInsertPage> m_insert;
   std::unique_ptr<ACD_CDrawBatPage> m_bat;
   std::unique_ptr<ACD_CKanroEditPage> m_kanro;
   std::unique_ptr<ACD_CFilePage> m_file;

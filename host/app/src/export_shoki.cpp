@@ -10,6 +10,7 @@
 #include "zgb_drawslb.h"
 #include "zgb_general.h"
 #include "zgb_hideset.h"
+#include "zgb_insert.h"
 #include "zgb_kanroedit.h"
 #include "zgb_scalerow.h"
 
@@ -127,6 +128,32 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   add("hiddenWidth", hs->lineWidth);
   add("hiddenEraseUnderSingle", hs->eraseUnderSingle);
   bytes("hiddenDrops", hs->drop, 3);
+  // The insert settings: spacing by size (rectangular, round, the three pipe classes), the
+  // placement values of each kind (the member kinds, then the hung units and the refrigerant
+  // pipes as the insert page lists them), the refrigerant spacing.
+  const ZGB_CInsertBlock* ib = zgbInsertBlock(s);
+  o += ",\"insertSpacing\":[";
+  for (int k = 0; k < 5; ++k) {
+    const ZGB_CInsertSizeTable& t = ib->sizes[k];
+    o += std::string(k ? "," : "") + "{\"count\":" + std::to_string(t.count) + ",\"limits\":[" + std::to_string(t.limit[0]) +
+         "," + std::to_string(t.limit[1]) + "," + std::to_string(t.limit[2]) + "],\"pitches\":[" + std::to_string(t.pitch[0]) +
+         "," + std::to_string(t.pitch[1]) + "," + std::to_string(t.pitch[2]) + "," + std::to_string(t.pitch[3]) + "]}";
+  }
+  o += "],\"insertPlacement\":[";
+  const void* places[12] = {&ib->rectDist,   &ib->roundDist[0], &ib->roundDist[1], &ib->pipeDist[0],
+                            &ib->pipeDist[1], &ib->hanging[0],   &ib->hanging[1],   &ib->hanging[2],
+                            &ib->hanging[3], &ib->hanging[4],   &ib->hanging[5],   &ib->reibaiDist};
+  for (int k = 0; k < 12; ++k) {
+    int16_t v[8];
+    std::memcpy(v, places[k], sizeof v);
+    o += k ? ",[" : "[";
+    for (int i = 0; i < 8; ++i) o += (i ? "," : "") + std::to_string(v[i]);
+    o += "]";
+  }
+  char rb[160];
+  std::snprintf(rb, sizeof rb, "],\"insertRefrigerant\":{\"limits\":[%.10g,%.10g],\"pitches\":[%d,%d,%d]}", ib->reibai.limit[0],
+                ib->reibai.limit[1], ib->reibai.pitch[0], ib->reibai.pitch[1], ib->reibai.pitch[2]);
+  o += rb;
   // The run editing values (machine-room option).
   o += ",\"runEditing\":[";
   for (int i = 0; i < 8; ++i) o += (i ? "," : "") + std::to_string(zgbKanroEdit(s)->words[i]);
