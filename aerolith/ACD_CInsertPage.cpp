@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ACD_CDrawSheet.h"
+#include "ACD_CInsPipeDlg.h"
 #include "codekit.h"
 #include "framekit.h"
 #include "zfl_hyojun.h"
@@ -212,7 +213,15 @@ bool ACD_CInsertPage::OnCtlNotify(int id, int code, intptr_t arg) {
     onReset();
     return true;
   }
-  if (id == IDC_INSERT_PIPE_CLASS && code == BN_CLICKED) return true;
+  if (id == IDC_INSERT_PIPE_CLASS && code == BN_CLICKED) {
+    ACD_CInsPipeDlg dlg;
+    dlg.Fill(copy);
+    if (dlg.DoModal() == IDOK) {
+      dlg.WriteBack(&copy);
+      SetModified(TRUE);
+    }
+    return true;
+  }
   return ACD_CDrawPropertyPage::OnCtlNotify(id, code, arg);
 }
 
