@@ -7,6 +7,7 @@
 #include "codekit.h"
 #include "hostapp.h"
 #include "zgb_bokiset.h"
+#include "zgb_bzicolor.h"
 #include "zgb_drawslb.h"
 #include "zgb_general.h"
 #include "zgb_hideset.h"
@@ -73,6 +74,7 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   real("curveRoundBelow", g.curveRoundBelow);
   real("curveRoundFrom", g.curveRoundFrom);
   real("riserOverhang", s->bziDisp.riserOverhang);
+  add("parametricColour", static_cast<long>(zgbGetColorPrmBzi(s)));
   // The fitting representation: shapes, the joint conversion by size, the refrigerant branch.
   add("fittingShapeRect", zgbGeneralByte(s, ZGB_OFS_FITTING_SHAPE_RECT));
   add("fittingShapePipe", zgbGeneralByte(s, ZGB_OFS_FITTING_SHAPE_PIPE));
