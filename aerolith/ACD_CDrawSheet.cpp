@@ -10,12 +10,14 @@
 #include "ACD_CBziScalePage.h"
 #include "ACD_CDrawBatPage.h"
 #include "ACD_CFilePage.h"
+#include "ACD_CFoundationPage.h"
 #include "ACD_CHidePage.h"
 #include "ACD_CInsertPage.h"
 #include "ACD_CKanroEditPage.h"
 #include "ACD_CRootPage.h"
 #include "ACD_CSlebPage.h"
 #include "ACD_CSonotaPage.h"
+#include "ACD_CSteelPage.h"
 #include "ACD_DM00.h"
 #include "AcmdModeSwitch.h"
 #include "aclb_aifyotodlg.h"
@@ -43,9 +45,10 @@ struct PlainDef {
 };
 constexpr PlainDef kPlain[] = {
     {8, 4612, "機番"},
-    {10, 4662, "鋼材"},             {11, 4663, "基礎・防振架台"},
 };
-constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziKeijou = 2, kSlotBziAll = 3, kSlotBat = 4, kSlotSleb = 5, kSlotInsert = 6, kSlotHide = 7, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
+constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziKeijou = 2, kSlotBziAll = 3, kSlotBat = 4, kSlotSleb = 5,
+              kSlotInsert = 6, kSlotHide = 7, kSlotKanro = 9, kSlotSteel = 10, kSlotFoundation = 11, kSlotSonota = 12,
+              kSlotFile = 13;
 ADL_DlgTemplate s_plainTemplates[std::size(kPlain)];
 const bool s_plainInit = [] {
   for (size_t i = 0; i < std::size(kPlain); ++i)
@@ -65,6 +68,8 @@ ACD_CDrawSheet::ACD_CDrawSheet(const char* caption, CWnd* parent, UINT startPage
       m_sleb(std::make_unique<ACD_CSlebPage>()),
       m_hide(std::make_unique<ACD_CHidePage>()),
       m_insert(std::make_unique<ACD_CInsertPage>()),
+      m_steel(std::make_unique<ACD_CSteelPage>()),
+      m_foundation(std::make_unique<ACD_CFoundationPage>()),
       m_bat(std::make_unique<ACD_CDrawBatPage>()),
       m_kanro(std::make_unique<ACD_CKanroEditPage>()),
       m_file(std::make_unique<ACD_CFilePage>()) {
@@ -97,6 +102,8 @@ INT_PTR ACD_CDrawSheet::DoModal() {
                                   : slot == kSlotSleb   ? static_cast<ACD_CDrawPropertyPage*>(m_sleb.get())
                                   : slot == kSlotHide   ? static_cast<ACD_CDrawPropertyPage*>(m_hide.get())
                                   : slot == kSlotInsert ? static_cast<ACD_CDrawPropertyPage*>(m_insert.get())
+                                  : slot == kSlotSteel  ? static_cast<ACD_CDrawPropertyPage*>(m_steel.get())
+                                  : slot == kSlotFoundation ? static_cast<ACD_CDrawPropertyPage*>(m_foundation.get())
                                   : slot == kSlotBat    ? static_cast<ACD_CDrawPropertyPage*>(m_bat.get())
                                   : slot == kSlotKanro  ? static_cast<ACD_CDrawPropertyPage*>(m_kanro.get())
                                   : slot == kSlotSonota ? static_cast<ACD_CDrawPropertyPage*>(m_sonota.get())
@@ -113,6 +120,8 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_sleb->SetWorking(&working);
   m_hide->SetWorking(&working);
   m_insert->SetWorking(zgbInsertBlock(&working));
+  m_steel->SetWorking(&working);
+  m_foundation->SetWorking(&working);
   m_bat->SetWorking(&working);
   m_kanro->SetWorking(zgbKanroEdit(&working));
   m_bziScale->SetWorking(&working.general, working.scaleRows);

@@ -15,6 +15,8 @@ class ACD_CBziKeijouPage;
 class ACD_CBziScalePage;
 class ACD_CDrawBatPage;
 class ACD_CFilePage;
+class ACD_CFoundationPage;
+class ACD_CSteelPage;
 class ACD_CHidePage;
 class ACD_CInsertPage;
 class ACD_CKanroEditPage;
@@ -82,6 +84,8 @@ class ACD_CDrawSheet : public BDL_CPropertySheet {
   std::unique_ptr<ACD_CSlebPage> m_sleb;
   std::unique_ptr<ACD_CHidePage> m_hide;
   std::unique_ptr<ACD_CInsertPage> m_insert;
+  std::unique_ptr<ACD_CSteelPage> m_steel;
+  std::unique_ptr<ACD_CFoundationPage> m_foundation;
   std::unique_ptr<ACD_CDrawBatPage> m_bat;
   std::unique_ptr<ACD_CKanroEditPage> m_kanro;
   std::unique_ptr<ACD_CFilePage> m_file;

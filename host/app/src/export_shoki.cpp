@@ -13,6 +13,8 @@
 #include "zgb_hideset.h"
 #include "zgb_insert.h"
 #include "zgb_kanroedit.h"
+#include "zgb_steel.h"
+#include "bgb_layertable.h"
 #include "zgb_scalerow.h"
 
 namespace hs::app {
@@ -156,6 +158,21 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   std::snprintf(rb, sizeof rb, "],\"insertRefrigerant\":{\"limits\":[%.10g,%.10g],\"pitches\":[%d,%d,%d]}", ib->reibai.limit[0],
                 ib->reibai.limit[1], ib->reibai.pitch[0], ib->reibai.pitch[1], ib->reibai.pitch[2]);
   o += rb;
+  // The steel and foundation pages: per kind its colour (-1 the user's own), width (-1 the
+  // setting's own), paint colour (-1 none) and layer name.
+  const BGB_CLayerTable layerTable = BGB_CZumLayer(zum).GetLayerTable();
+  auto style = [&](const ZGB_CFigStyle& f) {
+    std::string layer;
+    for (const BGB_LayerEntry& e : layerTable.layers)
+      if (e.number == f.layer) layer = e.name;
+    char b[160];
+    std::snprintf(b, sizeof b, "{\"colour\":%ld,\"width\":%ld,\"paint\":%ld,\"layer\":", f.colorFlag == 1 ? -1L : long(f.color),
+                  f.widthFlag == 1 ? -1L : long(f.lineWidth), f.paintFlg == 1 ? long(f.paintRGB) : -1L);
+    return std::string(b) + "\"" + layer + "\"}";
+  };
+  o += ",\"steel\":" + style(zgbSteel(s)->style) + ",\"foundations\":[";
+  for (int k = 0; k < 3; ++k) o += (k ? "," : "") + style(zgbFoundation(s)->kinds[k]);
+  o += "]";
   // The run editing values (machine-room option).
   o += ",\"runEditing\":[";
   for (int i = 0; i < 8; ++i) o += (i ? "," : "") + std::to_string(zgbKanroEdit(s)->words[i]);

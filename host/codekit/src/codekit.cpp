@@ -5,6 +5,7 @@
 #include "zgb_bokiset.h"
 #include "zgb_drawslb.h"
 #include "zgb_hideset.h"
+#include "zgb_steel.h"
 #include "zgb_insert.h"
 
 #include <cmath>
@@ -118,6 +119,7 @@ void ZGB_CShoki::SetDefaults() {
   zgbSetSlebWithRoute(this, 1);
   zgbBokiSetDefaults(this);
   zgbHideSet(this)->SetDefaults();
+  zgbSteelSetDefaults(this);
   int i = 0;
   for (const auto& d : kPipeDefaults) {
     ZGB_CPipeYoto& r = pipeYoto[i++];

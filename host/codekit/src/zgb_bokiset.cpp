@@ -7,6 +7,7 @@
 #include "zgb_drawslb.h"
 #include "zgb_general.h"
 #include "zgb_hideset.h"
+#include "zgb_steel.h"
 
 static_assert(ZGB_OFS_BOKI_STR_SET >= 18704, "the annotation blocks lie inside the reserved block");
 
@@ -66,4 +67,6 @@ void zgbFillUnsetBlocks(ZGB_CShoki* shoki) {
   }
   ZGB_CHideSet* hide = zgbHideSet(shoki);
   if (allZero(hide, sizeof *hide)) hide->SetDefaults();
+  if (allZero(zgbFoundation(shoki), sizeof(ZGB_CFoundation)) && allZero(zgbSteel(shoki), sizeof(ZGB_CSteel)))
+    zgbSteelSetDefaults(shoki);
 }
