@@ -13,6 +13,7 @@
 #include "ACD_CFoundationPage.h"
 #include "ACD_CHidePage.h"
 #include "ACD_CInsertPage.h"
+#include "ACD_CKibanPage.h"
 #include "ACD_CKanroEditPage.h"
 #include "ACD_CRootPage.h"
 #include "ACD_CSlebPage.h"
@@ -36,25 +37,9 @@ constexpr const char* kCaption = "作図設定（図面ごとの設定）";
 // The page used last, shared by every opening at the page used last.
 int s_lastPage = 0;
 
-// The pages whose controls this sheet does not carry yet: each keeps its tab (so the tab indexes
-// that other commands open the sheet at stay right) and shows no controls.
-struct PlainDef {
-  int slot;   // index in the full page order
-  int templateId;
-  const char* caption;
-};
-constexpr PlainDef kPlain[] = {
-    {8, 4612, "機番"},
-};
-constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziKeijou = 2, kSlotBziAll = 3, kSlotBat = 4, kSlotSleb = 5,
-              kSlotInsert = 6, kSlotHide = 7, kSlotKanro = 9, kSlotSteel = 10, kSlotFoundation = 11, kSlotSonota = 12,
-              kSlotFile = 13;
-ADL_DlgTemplate s_plainTemplates[std::size(kPlain)];
-const bool s_plainInit = [] {
-  for (size_t i = 0; i < std::size(kPlain); ++i)
-    s_plainTemplates[i] = {kPlain[i].templateId, kPlain[i].caption, 260, 210, "ＭＳ Ｐゴシック", 9, nullptr, 0};
-  return true;
-}();
+// The run editing page's place in the full page order: it is left out without the machine-room
+// option, so the tab indexes of the pages behind it move up.
+constexpr int kSlotKanro = 9;
 
 }  // namespace
 
@@ -68,14 +53,18 @@ ACD_CDrawSheet::ACD_CDrawSheet(const char* caption, CWnd* parent, UINT startPage
       m_sleb(std::make_unique<ACD_CSlebPage>()),
       m_hide(std::make_unique<ACD_CHidePage>()),
       m_insert(std::make_unique<ACD_CInsertPage>()),
+      m_kiban(std::make_unique<ACD_CKibanPage>()),
       m_steel(std::make_unique<ACD_CSteelPage>()),
       m_foundation(std::make_unique<ACD_CFoundationPage>()),
       m_bat(std::make_unique<ACD_CDrawBatPage>()),
       m_kanro(std::make_unique<ACD_CKanroEditPage>()),
       m_file(std::make_unique<ACD_CFilePage>()) {
-  (void)s_plainInit;
-  for (size_t i = 0; i < std::size(kPlain); ++i)
-    m_plain[kPlain[i].slot] = std::make_unique<ACD_CDrawPropertyPage>(&s_plainTemplates[i]);
+  // The pages in the full page order.
+  ACD_CDrawPropertyPage* const pages[ACD_DRAWSHEET_PAGE_COUNT] = {
+      m_root.get(),   m_bziScale.get(), m_bziKeijou.get(), m_bziAll.get(), m_bat.get(),
+      m_sleb.get(),   m_insert.get(),   m_hide.get(),      m_kiban.get(),  m_kanro.get(),
+      m_steel.get(),  m_foundation.get(), m_sonota.get(),  m_file.get()};
+  for (int i = 0; i < ACD_DRAWSHEET_PAGE_COUNT; ++i) m_slots[i] = pages[i];
   working.SetDefaults();
   pageIndex = static_cast<int32_t>(startPage);
 }
@@ -95,20 +84,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_count = 0;
   for (int slot = 0; slot < ACD_DRAWSHEET_PAGE_COUNT; ++slot) {
     if (slot == kSlotKanro && !CGB_CSys::GetKikaishitsuOption()) continue;
-    ACD_CDrawPropertyPage* page = slot == kSlotRoot     ? static_cast<ACD_CDrawPropertyPage*>(m_root.get())
-                                  : slot == kSlotBziAll ? static_cast<ACD_CDrawPropertyPage*>(m_bziAll.get())
-                                  : slot == kSlotBziScale ? static_cast<ACD_CDrawPropertyPage*>(m_bziScale.get())
-                                  : slot == kSlotBziKeijou ? static_cast<ACD_CDrawPropertyPage*>(m_bziKeijou.get())
-                                  : slot == kSlotSleb   ? static_cast<ACD_CDrawPropertyPage*>(m_sleb.get())
-                                  : slot == kSlotHide   ? static_cast<ACD_CDrawPropertyPage*>(m_hide.get())
-                                  : slot == kSlotInsert ? static_cast<ACD_CDrawPropertyPage*>(m_insert.get())
-                                  : slot == kSlotSteel  ? static_cast<ACD_CDrawPropertyPage*>(m_steel.get())
-                                  : slot == kSlotFoundation ? static_cast<ACD_CDrawPropertyPage*>(m_foundation.get())
-                                  : slot == kSlotBat    ? static_cast<ACD_CDrawPropertyPage*>(m_bat.get())
-                                  : slot == kSlotKanro  ? static_cast<ACD_CDrawPropertyPage*>(m_kanro.get())
-                                  : slot == kSlotSonota ? static_cast<ACD_CDrawPropertyPage*>(m_sonota.get())
-                                  : slot == kSlotFile   ? static_cast<ACD_CDrawPropertyPage*>(m_file.get())
-                                                        : m_plain[slot].get();
+    ACD_CDrawPropertyPage* page = m_slots[slot];
     page->sheet = this;
     page->applied = 0;
     m_order[m_count++] = page;
@@ -121,6 +97,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_hide->SetWorking(&working);
   m_insert->SetWorking(zgbInsertBlock(&working));
   m_steel->SetWorking(&working);
+  m_kiban->SetWorking(&working);
   m_foundation->SetWorking(&working);
   m_bat->SetWorking(&working);
   m_kanro->SetWorking(zgbKanroEdit(&working));

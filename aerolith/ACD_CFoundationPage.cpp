@@ -46,14 +46,6 @@ std::string rgbText(uint32_t rgb) {
 }
 
 // Selects the item of a list whose data is `data`; false when none has it.
-bool selectData(ADL_CDialog* d, int id, uintptr_t data) {
-  for (int i = 0; i < d->ComboCount(id); ++i)
-    if (d->ComboItemData(id, i) == data) {
-      d->ComboSetCurSel(id, i);
-      return true;
-    }
-  return false;
-}
 }  // namespace
 
 ACD_CFigStylePage::ACD_CFigStylePage(const ADL_DlgTemplate* tmpl, int rows) : ACD_CDrawPropertyPage(tmpl), m_rows(rows) {}
@@ -76,23 +68,19 @@ void ACD_CFigStylePage::showRow(int k, const ZGB_CFigStyle& s) {
             layer = IDC_FIGSTYLE_LAYER + k;
   acdFillColorList(this, colour, s.color);
   ComboInsert(colour, 0, " 設定色", kCustom);
-  if (s.colorFlag == 1 || !selectData(this, colour, s.color)) ComboSetCurSel(colour, 0);
+  if (s.colorFlag == 1 || !acdSelectListData(this, colour, s.color)) ComboSetCurSel(colour, 0);
   acdFillWidthList(this, width, s.lineWidth);
   ComboInsert(width, 0, " 設定線幅", kCustom);
-  if (s.widthFlag == 1 || !selectData(this, width, static_cast<uintptr_t>(static_cast<uint32_t>(s.lineWidth))))
+  if (s.widthFlag == 1 || !acdSelectListData(this, width, static_cast<uintptr_t>(static_cast<uint32_t>(s.lineWidth))))
     ComboSetCurSel(width, 0);
   ComboReset(paint);
   ComboAdd(paint, "なし", kNoPaint);
   const uint32_t initial = m_rows == 3 ? kInitialPaint[k] : kInitialPaint[0];
   ComboAdd(paint, rgbText(initial), initial);
   if (s.paintRGB != initial) ComboAdd(paint, rgbText(s.paintRGB), s.paintRGB);
-  if (s.paintFlg != 1 || !selectData(this, paint, s.paintRGB)) ComboSetCurSel(paint, 0);
+  if (s.paintFlg != 1 || !acdSelectListData(this, paint, s.paintRGB)) ComboSetCurSel(paint, 0);
   // The layers of the sheet's drawing.
-  ComboReset(layer);
-  BGB_CZum* zum = bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid);
-  for (const BGB_LayerEntry& e : BGB_CZumLayer(zum).GetLayerTable().layers)
-    if (!e.name.empty()) ComboAdd(layer, e.name, static_cast<uintptr_t>(static_cast<uint32_t>(e.number)));
-  if (!selectData(this, layer, static_cast<uintptr_t>(static_cast<uint32_t>(s.layer)))) ComboSetCurSel(layer, -1);
+  acdFillLayerList(this, layer, bgbZidToPtr(sheet ? sheet->zid : BGB_sCSys.curZid), s.layer);
 }
 
 void ACD_CFigStylePage::LoadSettings(ZGB_CShoki* record) {

@@ -6,6 +6,7 @@
 
 #include "codekit.h"
 #include "hostapp.h"
+#include "win32/win32_internal.h"
 #include "zgb_bokiset.h"
 #include "zgb_bzicolor.h"
 #include "zgb_drawslb.h"
@@ -13,11 +14,24 @@
 #include "zgb_hideset.h"
 #include "zgb_insert.h"
 #include "zgb_kanroedit.h"
+#include "zgb_kiban.h"
 #include "zgb_steel.h"
 #include "bgb_layertable.h"
 #include "zgb_scalerow.h"
 
 namespace hs::app {
+
+namespace {
+// A CP932 text as a JSON string.
+std::string quoted(const std::string& cp932) {
+  std::string o = "\"";
+  for (unsigned char c : hs::cp932ToUtf8(cp932)) {
+    if (c == '"' || c == '\\') o += '\\', o += char(c);
+    else if (c >= 0x20) o += char(c);
+  }
+  return o + "\"";
+}
+}  // namespace
 
 std::string drawingGeneralJson(BGB_CZum* zum) {
   ZGB_CShoki* s = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
@@ -168,11 +182,29 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
     char b[160];
     std::snprintf(b, sizeof b, "{\"colour\":%ld,\"width\":%ld,\"paint\":%ld,\"layer\":", f.colorFlag == 1 ? -1L : long(f.color),
                   f.widthFlag == 1 ? -1L : long(f.lineWidth), f.paintFlg == 1 ? long(f.paintRGB) : -1L);
-    return std::string(b) + "\"" + layer + "\"}";
+    return std::string(b) + quoted(layer) + "}";
   };
   o += ",\"steel\":" + style(zgbSteel(s)->style) + ",\"foundations\":[";
   for (int k = 0; k < 3; ++k) o += (k ? "," : "") + style(zgbFoundation(s)->kinds[k]);
   o += "]";
+  // The equipment-number page: frame, colour (-1 the user's own), width (-1 the own width),
+  // layer (empty for the drawing layer) and text style.
+  const ZGB_CKiban* kb = zgbKiban(s);
+  {
+    std::string layer;
+    if (kb->GetLayerFlag() != 1)
+      for (const BGB_LayerEntry& e : layerTable.layers)
+        if (e.number == kb->GetKibanLayer()) layer = e.name;
+    char b[512];
+    std::snprintf(b, sizeof b,
+                  ",\"kiban\":{\"figure\":%d,\"sizes\":[%.10g,%.10g,%.10g,%.10g,%.10g,%.10g],\"colour\":%ld,\"width\":%ld,"
+                  "\"height\":%.10g,\"textWidth\":%.10g,\"spacing\":%.10g,\"slant\":%d,\"pattern\":%d,\"layer\":",
+                  kb->GetFigure(), kb->GetCir_r_OfDbl(), kb->GetEll_lr_OfDbl(), kb->GetEll_sr_OfDbl(), kb->GetHex_ld_OfDbl(),
+                  kb->GetHex_sd_OfDbl(), kb->GetHex_side_OfDbl(), kb->GetColorFlag() == 1 ? -1L : long(kb->GetColor()),
+                  kb->GetLineWidthFlag() == 1 ? -1L : long(kb->GetLineWidth()), kb->GetHeight(), kb->GetWidth(),
+                  kb->GetColuSpc(), kb->GetItalics(), kb->GetSzType());
+    o += std::string(b) + quoted(layer) + ",\"font\":" + quoted(kb->GetFont()) + "}";
+  }
   // The run editing values (machine-room option).
   o += ",\"runEditing\":[";
   for (int i = 0; i < 8; ++i) o += (i ? "," : "") + std::to_string(zgbKanroEdit(s)->words[i]);

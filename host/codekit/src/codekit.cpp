@@ -5,6 +5,7 @@
 #include "zgb_bokiset.h"
 #include "zgb_drawslb.h"
 #include "zgb_hideset.h"
+#include "zgb_kiban.h"
 #include "zgb_steel.h"
 #include "zgb_insert.h"
 
@@ -120,6 +121,7 @@ void ZGB_CShoki::SetDefaults() {
   zgbBokiSetDefaults(this);
   zgbHideSet(this)->SetDefaults();
   zgbSteelSetDefaults(this);
+  zgbKiban(this)->SetDefaults();
   int i = 0;
   for (const auto& d : kPipeDefaults) {
     ZGB_CPipeYoto& r = pipeYoto[i++];
