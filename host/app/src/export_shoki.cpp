@@ -146,6 +146,8 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   add("hiddenWidth", hs->lineWidth);
   add("hiddenEraseUnderSingle", hs->eraseUnderSingle);
   bytes("hiddenDrops", hs->drop, 3);
+  const uint8_t design[3] = {hs->designByUsage, hs->designByRoute, hs->designHorizontal};
+  bytes("hiddenDesign", design, 3);
   // The insert settings: spacing by size (rectangular, round, the three pipe classes), the
   // placement values of each kind (the member kinds, then the hung units and the refrigerant
   // pipes as the insert page lists them), the refrigerant spacing.
