@@ -121,6 +121,9 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   add("annotationNoKeepPositions", zgbGeneralByte(s, ZGB_OFS_BOKI_NO_KEEP));
   add("annotationHideMode", bs->hideSpcMode);
   real("annotationHideWidth", bs->hideSpc);
+  add("annotationLeaderColour", static_cast<long>(bs->leader.color));
+  add("annotationLeaderType", bs->leader.lineType);
+  add("annotationLeaderWidth", bs->leader.lineWidth);
   // The hidden-line page: the switches of the single set and of the ON and OFF modes, as
   // processing (real time, recovery, plan/section link) then targets (centre lines, equipment,
   // steel).
