@@ -28,6 +28,7 @@
 #include "zfl_hyojun.h"
 #include "zgb_insert.h"
 #include "zgb_kanroedit.h"
+#include "zgb_kiban.h"
 
 namespace {
 
@@ -98,6 +99,12 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_insert->SetWorking(zgbInsertBlock(&working));
   m_steel->SetWorking(&working);
   m_kiban->SetWorking(&working);
+  // For the other application the equipment-number page shows that application's layer.
+  if (otherApp)
+    if (const ZGB_CShoki* other = acdOtherAppShoki(zum)) {
+      zgbKiban(&working)->SetLayerFlag(zgbKiban(other)->GetLayerFlag());
+      zgbKiban(&working)->SetKibanLayer(zgbKiban(other)->GetKibanLayer());
+    }
   m_foundation->SetWorking(&working);
   m_bat->SetWorking(&working);
   m_kanro->SetWorking(zgbKanroEdit(&working));
@@ -202,6 +209,13 @@ void acdApplyDrawSettingToDMeasure(const ZGB_CShoki& record) {
     calc->ApplyDrawSetting(record.general.flowUnitStyle);
 }
 
+ZGB_CShoki* acdOtherAppShoki(BGB_CZum* zum) {
+  ZGB_CZZumGblPair* pair = zum ? ZGB_sCSys.GetZZumGbl(zum, 0) : nullptr;
+  if (!pair) return nullptr;
+  ZGB_CZZumGbl* other = BGB_sCSys.curEquip == 6 ? pair->first : pair->second;
+  return other ? &other->shoki : nullptr;
+}
+
 void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record) {
   if (ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum)) *shoki = record;
 }
@@ -218,7 +232,18 @@ int acdOpenDrawSheet(int startPage, int useSwap, int otherSwitch, int16_t aplNum
   if (!zum) return IDCANCEL;
   sheet->otherApp = start == ACD_DRAWSHEET_PAGE_KIBAN && otherSwitch && aplNum != BGB_sCSys.curEquip;
   const uint8_t modeBefore = sheet->designMode;
+  // The current application's equipment-number layer, kept while the page edits the other's.
+  const ZGB_CKiban* own = zgbKiban(ZGB_sCSys.GetShoki(zum));
+  const uint8_t ownFlag = own ? own->GetLayerFlag() : 1;
+  const int32_t ownLayer = own ? own->GetKibanLayer() : 0;
   const INT_PTR result = sheet->DoModal();
+  ZGB_CKiban* edited = zgbKiban(&sheet->working);
+  const uint8_t editedFlag = edited->GetLayerFlag();
+  const int32_t editedLayer = edited->GetKibanLayer();
+  if (sheet->otherApp) {
+    edited->SetLayerFlag(ownFlag);
+    edited->SetKibanLayer(ownLayer);
+  }
   if (startPage == -1 && sheet->pageIndex >= 0) s_lastPage = sheet->pageIndex;
   acdApplyDrawSettingToDMeasure(sheet->working);
   if (sheet->someApplied) {
@@ -227,6 +252,11 @@ int acdOpenDrawSheet(int startPage, int useSwap, int otherSwitch, int16_t aplNum
       acmdAdjustSupplySizes();
     }
     acdWriteBackShoki(zum, sheet->working);
+    if (sheet->otherApp)
+      if (ZGB_CShoki* other = acdOtherAppShoki(zum)) {
+        zgbKiban(other)->SetLayerFlag(editedFlag);
+        zgbKiban(other)->SetKibanLayer(editedLayer);
+      }
   }
   return static_cast<int>(result);
 }

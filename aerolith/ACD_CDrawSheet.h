@@ -106,5 +106,8 @@ int acdOpenDrawSheet(int startPage, int useSwap, int otherSwitch, int16_t aplNum
 int acdDrawSheetLastPage();
 // An open sizing calculator takes the display-unit choice of `record`.
 void acdApplyDrawSettingToDMeasure(const ZGB_CShoki& record);
+// The settings record of the other application of a drawing (the sanitary one while air
+// conditioning is current, and the other way round); null for no drawing.
+ZGB_CShoki* acdOtherAppShoki(BGB_CZum* zum);
 // The drawing's settings record becomes `record` and the drawing is marked changed.
 void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record);
