@@ -9,6 +9,7 @@
 #include "codekit.h"
 #include "framekit.h"
 #include "lschk.h"
+#include "zgb_bzicolor.h"
 
 namespace {
 using K = ADL_CtlKind;
@@ -59,6 +60,8 @@ const ADL_CtlDef kControls[] = {
     {1225, K::Button, "", 120, 136, 50, 40, false, nullptr, false},
     {1226, K::Button, "", 180, 136, 50, 40, false, nullptr, false},
     {1178, K::Button, "", 0, 0, 1, 1, true, nullptr, false},
+    {1019, K::Static, "色種(&C)：", 132, 116, 40, 8, false, nullptr, false},
+    {IDC_BZIALL_COLOR, K::ComboList, nullptr, 175, 114, 60, 100, false, nullptr, false},
 };
 #undef EDIT
 const ADL_DlgTemplate kTemplate{ACD_BZIALLPAGE_TEMPLATE, "部材表現（その他）", 260, 230, "ＭＳ Ｐゴシック", 9, kControls,
@@ -149,6 +152,7 @@ void ACD_CBziAllPage::LoadSettings(ZGB_CShoki* record) {
   curveRoundFrom = tenths(g.curveRoundFrom);
   overhang = tenths(m_disp->riserOverhang);
   byLength = m.transByLength ? 1 : 0;
+  acdFillColorList(this, IDC_BZIALL_COLOR, zgbGetColorPrmBzi(m_whole));
   CheckRadio(IDC_BZIALL_BY_LENGTH, IDC_BZIALL_BY_ANGLE, byLength ? IDC_BZIALL_BY_LENGTH : IDC_BZIALL_BY_ANGLE);
   showMode();
   UpdateData(FALSE);
@@ -178,6 +182,8 @@ int ACD_CBziAllPage::StoreSettings() {
   g.curveRoundBelow = curveRoundBelow;
   g.curveRoundFrom = curveRoundFrom;
   m_disp->riserOverhang = overhang;
+  uint32_t colour = 0;
+  if (acdListValue(this, IDC_BZIALL_COLOR, &colour)) zgbSetColorPrmBzi(m_whole, colour);
   return 1;
 }
 

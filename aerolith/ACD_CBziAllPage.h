@@ -1,7 +1,8 @@
 // The member representation (other) page "部材表現（その他）" of the drawing-settings sheet: the
 // curvature of duct bends by size, the pitch duct sizes are rounded to, the overhang of riser
-// centre lines, and how rectangular hoppers and rectangular-to-round transitions are drawn (by an
-// L dimension per size difference, or by a taper angle).
+// centre lines, the colour of parametric members, and how rectangular hoppers and
+// rectangular-to-round transitions are drawn (by an L dimension per size difference, or by a
+// taper angle).
 #pragma once
 #include <cstdint>
 
@@ -18,6 +19,7 @@ enum : int {
   IDC_BZIALL_ANGLE = 1223,
   IDC_BZIALL_LEN_FIRST = 1207,   // the seven L edits 1207, 1209, ... 1219, the transition's 1221
   IDC_BZIALL_OVERHANG = 3294,
+  IDC_BZIALL_COLOR = 1020,       // the colour of parametric members
 };
 // Refusals of a hopper mode switch: an L dimension, or the angle, out of its range.
 constexpr uint32_t ACD_MSG_BZIALL_LENGTH = 0x50040128;

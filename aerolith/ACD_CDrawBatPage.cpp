@@ -245,6 +245,15 @@ bool ACD_CDrawBatPage::OnCtlNotify(int id, int code, intptr_t arg) {
         return true;
       }
       case IDC_DRAWBAT_DETAIL: onDetail(); return true;
+      case IDC_DRAWBAT_LEADER: {
+        // Taken into the working record on OK; the page is not marked changed by it.
+        ZGB_CBokiStrSet* t = zgbBokiStrSet(m_whole);
+        if (!t) return true;
+        tagZGB_Boki_String_Attr_Flx_v2 leader = t->leader;
+        ACD_CBokiLeadSet dlg(&leader, m_hWnd);
+        if (dlg.DoModal() != IDCANCEL) t->leader = leader;
+        return true;
+      }
       case IDC_DRAWBAT_HIDE: enableHide(false); SetModified(TRUE); return true;
       case IDC_DRAWBAT_HIDE_FIXED:
       case IDC_DRAWBAT_HIDE_SET:

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ACD_CDrawSheet.h"
+#include "bgb_layertable.h"
 #include "acd_errmsg.h"
 #include "framekit.h"
 #include "mfc/afxfile.h"
@@ -222,4 +223,24 @@ bool acdListValue(const ADL_CDialog* page, int id, uint32_t* out) {
   if (sel < 0) return false;
   *out = static_cast<uint32_t>(page->ComboItemData(id, sel));
   return true;
+}
+
+bool acdSelectListData(ADL_CDialog* page, int id, uintptr_t data) {
+  if (!page) return false;
+  for (int i = 0; i < page->ComboCount(id); ++i)
+    if (page->ComboItemData(id, i) == data) {
+      page->ComboSetCurSel(id, i);
+      return true;
+    }
+  return false;
+}
+
+bool acdFillLayerList(ADL_CDialog* page, int id, BGB_CZum* zum, int32_t number) {
+  if (!page) return false;
+  page->ComboReset(id);
+  for (const BGB_LayerEntry& e : BGB_CZumLayer(zum).GetLayerTable().layers)
+    if (!e.name.empty()) page->ComboAdd(id, e.name, static_cast<uintptr_t>(static_cast<uint32_t>(e.number)));
+  if (acdSelectListData(page, id, static_cast<uintptr_t>(static_cast<uint32_t>(number)))) return true;
+  page->ComboSetCurSel(id, -1);
+  return false;
 }

@@ -10,6 +10,7 @@
 
 class ACD_CDrawSheet;
 struct ZGB_CShoki;
+struct BGB_CZum;
 
 class ACD_CDrawPropertyPage : public ADL_CPropertyPage {
  public:
@@ -57,3 +58,8 @@ void acdFillColorList(ADL_CDialog* page, int id, uint32_t color);
 void acdFillWidthList(ADL_CDialog* page, int id, int32_t width);
 // The value of a list's selected item into `out`: false, and `out` left, without a selection.
 bool acdListValue(const ADL_CDialog* page, int id, uint32_t* out);
+// Selects the item of a list whose data is `data`; false when none has it.
+bool acdSelectListData(ADL_CDialog* page, int id, uintptr_t data);
+// A list of the drawing's layers (item data the layer number), the layer `number` selected when
+// the drawing has it; false when it has not.
+bool acdFillLayerList(ADL_CDialog* page, int id, BGB_CZum* zum, int32_t number);

@@ -10,11 +10,15 @@
 #include "ACD_CBziScalePage.h"
 #include "ACD_CDrawBatPage.h"
 #include "ACD_CFilePage.h"
+#include "ACD_CFoundationPage.h"
 #include "ACD_CHidePage.h"
+#include "ACD_CInsertPage.h"
+#include "ACD_CKibanPage.h"
 #include "ACD_CKanroEditPage.h"
 #include "ACD_CRootPage.h"
 #include "ACD_CSlebPage.h"
 #include "ACD_CSonotaPage.h"
+#include "ACD_CSteelPage.h"
 #include "ACD_DM00.h"
 #include "AcmdModeSwitch.h"
 #include "aclb_aifyotodlg.h"
@@ -22,7 +26,9 @@
 #include "syskit.h"
 #include "ventui.h"
 #include "zfl_hyojun.h"
+#include "zgb_insert.h"
 #include "zgb_kanroedit.h"
+#include "zgb_kiban.h"
 
 namespace {
 
@@ -32,25 +38,9 @@ constexpr const char* kCaption = "作図設定（図面ごとの設定）";
 // The page used last, shared by every opening at the page used last.
 int s_lastPage = 0;
 
-// The pages whose controls this sheet does not carry yet: each keeps its tab (so the tab indexes
-// that other commands open the sheet at stay right) and shows no controls.
-struct PlainDef {
-  int slot;   // index in the full page order
-  int templateId;
-  const char* caption;
-};
-constexpr PlainDef kPlain[] = {
-    {6, 4629, "インサート"},
-    {8, 4612, "機番"},
-    {10, 4662, "鋼材"},             {11, 4663, "基礎・防振架台"},
-};
-constexpr int kSlotRoot = 0, kSlotBziScale = 1, kSlotBziKeijou = 2, kSlotBziAll = 3, kSlotBat = 4, kSlotSleb = 5, kSlotHide = 7, kSlotKanro = 9, kSlotSonota = 12, kSlotFile = 13;
-ADL_DlgTemplate s_plainTemplates[std::size(kPlain)];
-const bool s_plainInit = [] {
-  for (size_t i = 0; i < std::size(kPlain); ++i)
-    s_plainTemplates[i] = {kPlain[i].templateId, kPlain[i].caption, 260, 210, "ＭＳ Ｐゴシック", 9, nullptr, 0};
-  return true;
-}();
+// The run editing page's place in the full page order: it is left out without the machine-room
+// option, so the tab indexes of the pages behind it move up.
+constexpr int kSlotKanro = 9;
 
 }  // namespace
 
@@ -63,12 +53,19 @@ ACD_CDrawSheet::ACD_CDrawSheet(const char* caption, CWnd* parent, UINT startPage
       m_sonota(std::make_unique<ACD_CSonotaPage>()),
       m_sleb(std::make_unique<ACD_CSlebPage>()),
       m_hide(std::make_unique<ACD_CHidePage>()),
+      m_insert(std::make_unique<ACD_CInsertPage>()),
+      m_kiban(std::make_unique<ACD_CKibanPage>()),
+      m_steel(std::make_unique<ACD_CSteelPage>()),
+      m_foundation(std::make_unique<ACD_CFoundationPage>()),
       m_bat(std::make_unique<ACD_CDrawBatPage>()),
       m_kanro(std::make_unique<ACD_CKanroEditPage>()),
       m_file(std::make_unique<ACD_CFilePage>()) {
-  (void)s_plainInit;
-  for (size_t i = 0; i < std::size(kPlain); ++i)
-    m_plain[kPlain[i].slot] = std::make_unique<ACD_CDrawPropertyPage>(&s_plainTemplates[i]);
+  // The pages in the full page order.
+  ACD_CDrawPropertyPage* const pages[ACD_DRAWSHEET_PAGE_COUNT] = {
+      m_root.get(),   m_bziScale.get(), m_bziKeijou.get(), m_bziAll.get(), m_bat.get(),
+      m_sleb.get(),   m_insert.get(),   m_hide.get(),      m_kiban.get(),  m_kanro.get(),
+      m_steel.get(),  m_foundation.get(), m_sonota.get(),  m_file.get()};
+  for (int i = 0; i < ACD_DRAWSHEET_PAGE_COUNT; ++i) m_slots[i] = pages[i];
   working.SetDefaults();
   pageIndex = static_cast<int32_t>(startPage);
 }
@@ -88,17 +85,7 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_count = 0;
   for (int slot = 0; slot < ACD_DRAWSHEET_PAGE_COUNT; ++slot) {
     if (slot == kSlotKanro && !CGB_CSys::GetKikaishitsuOption()) continue;
-    ACD_CDrawPropertyPage* page = slot == kSlotRoot     ? static_cast<ACD_CDrawPropertyPage*>(m_root.get())
-                                  : slot == kSlotBziAll ? static_cast<ACD_CDrawPropertyPage*>(m_bziAll.get())
-                                  : slot == kSlotBziScale ? static_cast<ACD_CDrawPropertyPage*>(m_bziScale.get())
-                                  : slot == kSlotBziKeijou ? static_cast<ACD_CDrawPropertyPage*>(m_bziKeijou.get())
-                                  : slot == kSlotSleb   ? static_cast<ACD_CDrawPropertyPage*>(m_sleb.get())
-                                  : slot == kSlotHide   ? static_cast<ACD_CDrawPropertyPage*>(m_hide.get())
-                                  : slot == kSlotBat    ? static_cast<ACD_CDrawPropertyPage*>(m_bat.get())
-                                  : slot == kSlotKanro  ? static_cast<ACD_CDrawPropertyPage*>(m_kanro.get())
-                                  : slot == kSlotSonota ? static_cast<ACD_CDrawPropertyPage*>(m_sonota.get())
-                                  : slot == kSlotFile   ? static_cast<ACD_CDrawPropertyPage*>(m_file.get())
-                                                        : m_plain[slot].get();
+    ACD_CDrawPropertyPage* page = m_slots[slot];
     page->sheet = this;
     page->applied = 0;
     m_order[m_count++] = page;
@@ -109,6 +96,16 @@ INT_PTR ACD_CDrawSheet::DoModal() {
   m_sonota->SetWorking(&working.general, &working.bziDisp);
   m_sleb->SetWorking(&working);
   m_hide->SetWorking(&working);
+  m_insert->SetWorking(zgbInsertBlock(&working));
+  m_steel->SetWorking(&working);
+  m_kiban->SetWorking(&working);
+  // For the other application the equipment-number page shows that application's layer.
+  if (otherApp)
+    if (const ZGB_CShoki* other = acdOtherAppShoki(zum)) {
+      zgbKiban(&working)->SetLayerFlag(zgbKiban(other)->GetLayerFlag());
+      zgbKiban(&working)->SetKibanLayer(zgbKiban(other)->GetKibanLayer());
+    }
+  m_foundation->SetWorking(&working);
   m_bat->SetWorking(&working);
   m_kanro->SetWorking(zgbKanroEdit(&working));
   m_bziScale->SetWorking(&working.general, working.scaleRows);
@@ -212,6 +209,13 @@ void acdApplyDrawSettingToDMeasure(const ZGB_CShoki& record) {
     calc->ApplyDrawSetting(record.general.flowUnitStyle);
 }
 
+ZGB_CShoki* acdOtherAppShoki(BGB_CZum* zum) {
+  ZGB_CZZumGblPair* pair = zum ? ZGB_sCSys.GetZZumGbl(zum, 0) : nullptr;
+  if (!pair) return nullptr;
+  ZGB_CZZumGbl* other = BGB_sCSys.curEquip == 6 ? pair->first : pair->second;
+  return other ? &other->shoki : nullptr;
+}
+
 void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record) {
   if (ZGB_CShoki* shoki = ZGB_sCSys.GetShoki(zum)) *shoki = record;
 }
@@ -228,7 +232,18 @@ int acdOpenDrawSheet(int startPage, int useSwap, int otherSwitch, int16_t aplNum
   if (!zum) return IDCANCEL;
   sheet->otherApp = start == ACD_DRAWSHEET_PAGE_KIBAN && otherSwitch && aplNum != BGB_sCSys.curEquip;
   const uint8_t modeBefore = sheet->designMode;
+  // The current application's equipment-number layer, kept while the page edits the other's.
+  const ZGB_CKiban* own = zgbKiban(ZGB_sCSys.GetShoki(zum));
+  const uint8_t ownFlag = own ? own->GetLayerFlag() : 1;
+  const int32_t ownLayer = own ? own->GetKibanLayer() : 0;
   const INT_PTR result = sheet->DoModal();
+  ZGB_CKiban* edited = zgbKiban(&sheet->working);
+  const uint8_t editedFlag = edited->GetLayerFlag();
+  const int32_t editedLayer = edited->GetKibanLayer();
+  if (sheet->otherApp) {
+    edited->SetLayerFlag(ownFlag);
+    edited->SetKibanLayer(ownLayer);
+  }
   if (startPage == -1 && sheet->pageIndex >= 0) s_lastPage = sheet->pageIndex;
   acdApplyDrawSettingToDMeasure(sheet->working);
   if (sheet->someApplied) {
@@ -237,6 +252,11 @@ int acdOpenDrawSheet(int startPage, int useSwap, int otherSwitch, int16_t aplNum
       acmdAdjustSupplySizes();
     }
     acdWriteBackShoki(zum, sheet->working);
+    if (sheet->otherApp)
+      if (ZGB_CShoki* other = acdOtherAppShoki(zum)) {
+        zgbKiban(other)->SetLayerFlag(editedFlag);
+        zgbKiban(other)->SetKibanLayer(editedLayer);
+      }
   }
   return static_cast<int>(result);
 }

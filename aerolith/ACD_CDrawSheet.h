@@ -15,7 +15,11 @@ class ACD_CBziKeijouPage;
 class ACD_CBziScalePage;
 class ACD_CDrawBatPage;
 class ACD_CFilePage;
+class ACD_CFoundationPage;
+class ACD_CSteelPage;
 class ACD_CHidePage;
+class ACD_CInsertPage;
+class ACD_CKibanPage;
 class ACD_CKanroEditPage;
 class ACD_CRootPage;
 class ACD_CSlebPage;
@@ -80,10 +84,14 @@ class ACD_CDrawSheet : public BDL_CPropertySheet {
   std::unique_ptr<ACD_CSonotaPage> m_sonota;
   std::unique_ptr<ACD_CSlebPage> m_sleb;
   std::unique_ptr<ACD_CHidePage> m_hide;
+  std::unique_ptr<ACD_CInsertPage> m_insert;
+  std::unique_ptr<ACD_CKibanPage> m_kiban;
+  std::unique_ptr<ACD_CSteelPage> m_steel;
+  std::unique_ptr<ACD_CFoundationPage> m_foundation;
   std::unique_ptr<ACD_CDrawBatPage> m_bat;
   std::unique_ptr<ACD_CKanroEditPage> m_kanro;
   std::unique_ptr<ACD_CFilePage> m_file;
-  std::unique_ptr<ACD_CDrawPropertyPage> m_plain[ACD_DRAWSHEET_PAGE_COUNT];
+  ACD_CDrawPropertyPage* m_slots[ACD_DRAWSHEET_PAGE_COUNT] = {};
   ACD_CDrawPropertyPage* m_order[ACD_DRAWSHEET_PAGE_COUNT] = {};
   int m_count = 0;
   CWnd m_group, m_construction, m_design, m_usage;
@@ -98,5 +106,8 @@ int acdOpenDrawSheet(int startPage, int useSwap, int otherSwitch, int16_t aplNum
 int acdDrawSheetLastPage();
 // An open sizing calculator takes the display-unit choice of `record`.
 void acdApplyDrawSettingToDMeasure(const ZGB_CShoki& record);
+// The settings record of the other application of a drawing (the sanitary one while air
+// conditioning is current, and the other way round); null for no drawing.
+ZGB_CShoki* acdOtherAppShoki(BGB_CZum* zum);
 // The drawing's settings record becomes `record` and the drawing is marked changed.
 void acdWriteBackShoki(BGB_CZum* zum, const ZGB_CShoki& record);

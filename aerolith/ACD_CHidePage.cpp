@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "ACD_CDrawSheet.h"
+#include "ACD_CHideSekkei.h"
 #include "codekit.h"
 #include "syskit.h"
 #include "zgb_hideset.h"
@@ -242,6 +243,14 @@ bool ACD_CHidePage::OnCtlNotify(int id, int code, intptr_t arg) {
     edit.Detach();
     SetModified(TRUE);
     return false;
+  }
+  if (id == IDC_HIDE_DESIGN && code == BN_CLICKED) {
+    // The page's values reach the working record first, so that the dialog edits them.
+    StoreSettings();
+    ACD_CHideSekkei dlg(m_hWnd);
+    dlg.block = zgbHideSet(m_whole);
+    if (dlg.DoModal() != IDCANCEL) SetModified(TRUE);
+    return true;
   }
   if ((id == IDC_HIDE_OWN_COLOR || id == IDC_HIDE_OWN_WIDTH) && code == BN_CLICKED) {
     applyRules();

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "ACD_CDrawPropertyPage.h"
 #include "zgb_boki.h"
+#include "zgb_bokiset.h"
 
 namespace {
 
@@ -148,6 +150,54 @@ void ACD_CBatKosyoSet::OnOK() {
 // ---- detail settings ------------------------------------------------------------------------------
 
 ACD_BAT2::ACD_BAT2(HWND parent) : ADL_CDialog("aerolith.DLL", 0, &kBat2Template, parent) {}
+
+// ---- leader settings ------------------------------------------------------------------------------
+
+namespace {
+const ADL_CtlDef kLeadControls[] = {
+    {3785, K::Static, "色種(&C)：", 7, 14, 55, 8, false, nullptr, false},
+    {IDC_BOKILEAD_COLOR, K::ComboList, nullptr, 68, 12, 82, 100, false, nullptr, false},
+    {3786, K::Static, "線種(&T)：", 7, 34, 55, 8, false, nullptr, false},
+    {IDC_BOKILEAD_TYPE, K::ComboList, nullptr, 68, 32, 82, 100, false, nullptr, false},
+    {3787, K::Static, "線幅(&W)：", 7, 55, 55, 8, false, nullptr, false},
+    {IDC_BOKILEAD_WIDTH, K::ComboList, nullptr, 68, 53, 82, 100, false, nullptr, false},
+    {IDOK, K::Button, "OK", 7, 76, 50, 14, false, nullptr, false},
+    {IDCANCEL, K::Button, "ｷｬﾝｾﾙ", 61, 76, 50, 14, false, nullptr, false},
+    {57670, K::Button, "ﾍﾙﾌﾟ(&H)", 114, 76, 50, 14, false, nullptr, false},
+};
+const ADL_DlgTemplate kLeadTemplate = {ACD_BOKILEAD_TEMPLATE, "引出線設定", 171, 97, "ＭＳ Ｐゴシック", 9, kLeadControls,
+                                       static_cast<int>(sizeof kLeadControls / sizeof kLeadControls[0])};
+// The line types offered: the solid line and the host's types 1 to 7.
+constexpr int kLineTypes = 8;
+}  // namespace
+
+ACD_CBokiLeadSet::ACD_CBokiLeadSet(tagZGB_Boki_String_Attr_Flx_v2* record, HWND parent)
+    : ADL_CDialog("aerolith.DLL", 0, &kLeadTemplate, parent), m_record(record) {}
+
+BOOL ACD_CBokiLeadSet::OnInitDialog() {
+  ADL_CDialog::OnInitDialog();
+  const tagZGB_Boki_String_Attr_Flx_v2 r = m_record ? *m_record : tagZGB_Boki_String_Attr_Flx_v2{};
+  acdFillColorList(this, IDC_BOKILEAD_COLOR, r.color);
+  int at = -1;
+  for (int t = 0; t < kLineTypes; ++t) {
+    const int i = ComboAdd(IDC_BOKILEAD_TYPE, t == 0 ? "実線" : std::to_string(t), static_cast<uintptr_t>(t));
+    if (t == r.lineType) at = i;
+  }
+  if (at < 0) at = ComboInsert(IDC_BOKILEAD_TYPE, 0, std::to_string(r.lineType), static_cast<uintptr_t>(static_cast<uint16_t>(r.lineType)));
+  ComboSetCurSel(IDC_BOKILEAD_TYPE, at);
+  acdFillWidthList(this, IDC_BOKILEAD_WIDTH, r.lineWidth);
+  return TRUE;
+}
+
+void ACD_CBokiLeadSet::OnOK() {
+  if (m_record) {
+    uint32_t v = 0;
+    if (acdListValue(this, IDC_BOKILEAD_COLOR, &v)) m_record->color = v;
+    if (acdListValue(this, IDC_BOKILEAD_TYPE, &v)) m_record->lineType = static_cast<int16_t>(v);
+    if (acdListValue(this, IDC_BOKILEAD_WIDTH, &v)) m_record->lineWidth = static_cast<int16_t>(v);
+  }
+  ADL_CDialog::OnOK();
+}
 
 BOOL ACD_BAT2::OnInitDialog() {
   ADL_CDialog::OnInitDialog();

@@ -10,6 +10,8 @@
 
 constexpr int ACD_BAT2_TEMPLATE = 4107;
 constexpr int ACD_BAT_KOSYO_TEMPLATE = 4621;
+constexpr int ACD_BOKILEAD_TEMPLATE = 4658;
+enum : int { IDC_BOKILEAD_COLOR = 3788, IDC_BOKILEAD_TYPE = 3789, IDC_BOKILEAD_WIDTH = 3790 };
 constexpr int ACD_BAT2_NEXT = 103;   // result of the hidden "次へ"
 enum : int {
   IDC_BAT2_NAME = 1057, IDC_BAT2_YOTO = 1070, IDC_BAT2_SIZE = 1058, IDC_BAT2_LEVEL = 1059, IDC_BAT2_FLOW = 1060,
@@ -33,6 +35,22 @@ class ACD_CBatKosyoSet : public ADL_CDialog {
  protected:
   BOOL OnInitDialog() override;
   void OnOK() override;
+};
+
+struct tagZGB_Boki_String_Attr_Flx_v2;
+
+// "引出線設定": the colour, line type and line width of annotation leaders, read from the
+// caller's record when the dialog opens and written into it on OK.
+class ACD_CBokiLeadSet : public ADL_CDialog {
+ public:
+  ACD_CBokiLeadSet(tagZGB_Boki_String_Attr_Flx_v2* record, HWND parent = nullptr);
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  tagZGB_Boki_String_Attr_Flx_v2* m_record;
 };
 
 class ACD_BAT2 : public ADL_CDialog {

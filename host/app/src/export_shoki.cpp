@@ -6,14 +6,32 @@
 
 #include "codekit.h"
 #include "hostapp.h"
+#include "win32/win32_internal.h"
 #include "zgb_bokiset.h"
+#include "zgb_bzicolor.h"
 #include "zgb_drawslb.h"
 #include "zgb_general.h"
 #include "zgb_hideset.h"
+#include "zgb_insert.h"
 #include "zgb_kanroedit.h"
+#include "zgb_kiban.h"
+#include "zgb_steel.h"
+#include "bgb_layertable.h"
 #include "zgb_scalerow.h"
 
 namespace hs::app {
+
+namespace {
+// A CP932 text as a JSON string.
+std::string quoted(const std::string& cp932) {
+  std::string o = "\"";
+  for (unsigned char c : hs::cp932ToUtf8(cp932)) {
+    if (c == '"' || c == '\\') o += '\\', o += char(c);
+    else if (c >= 0x20) o += char(c);
+  }
+  return o + "\"";
+}
+}  // namespace
 
 std::string drawingGeneralJson(BGB_CZum* zum) {
   ZGB_CShoki* s = zum ? ZGB_sCSys.GetShoki(zum) : nullptr;
@@ -72,6 +90,7 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   real("curveRoundBelow", g.curveRoundBelow);
   real("curveRoundFrom", g.curveRoundFrom);
   real("riserOverhang", s->bziDisp.riserOverhang);
+  add("parametricColour", static_cast<long>(zgbGetColorPrmBzi(s)));
   // The fitting representation: shapes, the joint conversion by size, the refrigerant branch.
   add("fittingShapeRect", zgbGeneralByte(s, ZGB_OFS_FITTING_SHAPE_RECT));
   add("fittingShapePipe", zgbGeneralByte(s, ZGB_OFS_FITTING_SHAPE_PIPE));
@@ -102,6 +121,9 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   add("annotationNoKeepPositions", zgbGeneralByte(s, ZGB_OFS_BOKI_NO_KEEP));
   add("annotationHideMode", bs->hideSpcMode);
   real("annotationHideWidth", bs->hideSpc);
+  add("annotationLeaderColour", static_cast<long>(bs->leader.color));
+  add("annotationLeaderType", bs->leader.lineType);
+  add("annotationLeaderWidth", bs->leader.lineWidth);
   // The hidden-line page: the switches of the single set and of the ON and OFF modes, as
   // processing (real time, recovery, plan/section link) then targets (centre lines, equipment,
   // steel).
@@ -127,6 +149,67 @@ std::string drawingGeneralJson(BGB_CZum* zum) {
   add("hiddenWidth", hs->lineWidth);
   add("hiddenEraseUnderSingle", hs->eraseUnderSingle);
   bytes("hiddenDrops", hs->drop, 3);
+  const uint8_t design[3] = {hs->designByUsage, hs->designByRoute, hs->designHorizontal};
+  bytes("hiddenDesign", design, 3);
+  // The insert settings: spacing by size (rectangular, round, the three pipe classes), the
+  // placement values of each kind (the member kinds, then the hung units and the refrigerant
+  // pipes as the insert page lists them), the refrigerant spacing.
+  const ZGB_CInsertBlock* ib = zgbInsertBlock(s);
+  o += ",\"insertSpacing\":[";
+  for (int k = 0; k < 5; ++k) {
+    const ZGB_CInsertSizeTable& t = ib->sizes[k];
+    o += std::string(k ? "," : "") + "{\"count\":" + std::to_string(t.count) + ",\"limits\":[" + std::to_string(t.limit[0]) +
+         "," + std::to_string(t.limit[1]) + "," + std::to_string(t.limit[2]) + "],\"pitches\":[" + std::to_string(t.pitch[0]) +
+         "," + std::to_string(t.pitch[1]) + "," + std::to_string(t.pitch[2]) + "," + std::to_string(t.pitch[3]) + "]}";
+  }
+  o += "],\"insertPlacement\":[";
+  const void* places[12] = {&ib->rectDist,   &ib->roundDist[0], &ib->roundDist[1], &ib->pipeDist[0],
+                            &ib->pipeDist[1], &ib->hanging[0],   &ib->hanging[1],   &ib->hanging[2],
+                            &ib->hanging[3], &ib->hanging[4],   &ib->hanging[5],   &ib->reibaiDist};
+  for (int k = 0; k < 12; ++k) {
+    int16_t v[8];
+    std::memcpy(v, places[k], sizeof v);
+    o += k ? ",[" : "[";
+    for (int i = 0; i < 8; ++i) o += (i ? "," : "") + std::to_string(v[i]);
+    o += "]";
+  }
+  char rb[160];
+  std::snprintf(rb, sizeof rb, "],\"insertRefrigerant\":{\"limits\":[%.10g,%.10g],\"pitches\":[%d,%d,%d]}", ib->reibai.limit[0],
+                ib->reibai.limit[1], ib->reibai.pitch[0], ib->reibai.pitch[1], ib->reibai.pitch[2]);
+  o += rb;
+  // The steel and foundation pages: per kind its colour (-1 the user's own), width (-1 the
+  // setting's own), paint colour (-1 none) and layer name.
+  const BGB_CLayerTable layerTable = BGB_CZumLayer(zum).GetLayerTable();
+  auto style = [&](const ZGB_CFigStyle& f) {
+    std::string layer;
+    for (const BGB_LayerEntry& e : layerTable.layers)
+      if (e.number == f.layer) layer = e.name;
+    char b[160];
+    std::snprintf(b, sizeof b, "{\"colour\":%ld,\"width\":%ld,\"paint\":%ld,\"layer\":", f.colorFlag == 1 ? -1L : long(f.color),
+                  f.widthFlag == 1 ? -1L : long(f.lineWidth), f.paintFlg == 1 ? long(f.paintRGB) : -1L);
+    return std::string(b) + quoted(layer) + "}";
+  };
+  o += ",\"steel\":" + style(zgbSteel(s)->style) + ",\"foundations\":[";
+  for (int k = 0; k < 3; ++k) o += (k ? "," : "") + style(zgbFoundation(s)->kinds[k]);
+  o += "]";
+  // The equipment-number page: frame, colour (-1 the user's own), width (-1 the own width),
+  // layer (empty for the drawing layer) and text style.
+  const ZGB_CKiban* kb = zgbKiban(s);
+  {
+    std::string layer;
+    if (kb->GetLayerFlag() != 1)
+      for (const BGB_LayerEntry& e : layerTable.layers)
+        if (e.number == kb->GetKibanLayer()) layer = e.name;
+    char b[512];
+    std::snprintf(b, sizeof b,
+                  ",\"kiban\":{\"figure\":%d,\"sizes\":[%.10g,%.10g,%.10g,%.10g,%.10g,%.10g],\"colour\":%ld,\"width\":%ld,"
+                  "\"height\":%.10g,\"textWidth\":%.10g,\"spacing\":%.10g,\"slant\":%d,\"pattern\":%d,\"layer\":",
+                  kb->GetFigure(), kb->GetCir_r_OfDbl(), kb->GetEll_lr_OfDbl(), kb->GetEll_sr_OfDbl(), kb->GetHex_ld_OfDbl(),
+                  kb->GetHex_sd_OfDbl(), kb->GetHex_side_OfDbl(), kb->GetColorFlag() == 1 ? -1L : long(kb->GetColor()),
+                  kb->GetLineWidthFlag() == 1 ? -1L : long(kb->GetLineWidth()), kb->GetHeight(), kb->GetWidth(),
+                  kb->GetColuSpc(), kb->GetItalics(), kb->GetSzType());
+    o += std::string(b) + quoted(layer) + ",\"font\":" + quoted(kb->GetFont()) + "}";
+  }
   // The run editing values (machine-room option).
   o += ",\"runEditing\":[";
   for (int i = 0; i < 8; ++i) o += (i ? "," : "") + std::to_string(zgbKanroEdit(s)->words[i]);

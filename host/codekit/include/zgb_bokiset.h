@@ -38,6 +38,14 @@ static_assert(offsetof(ZGB_CBokiField, levelRef) == 15 && offsetof(ZGB_CBokiFiel
               offsetof(ZGB_CBokiField, pipeLevel) == 33);
 static_assert(sizeof(ZGB_CBokiField) == 64);
 
+// The leader lines of annotations: colour (B_CIfColor), line type and line width.
+struct tagZGB_Boki_String_Attr_Flx_v2 {
+  uint32_t color;      // 0
+  int16_t lineType;    // 4
+  int16_t lineWidth;   // 6
+};
+static_assert(sizeof(tagZGB_Boki_String_Attr_Flx_v2) == 8);
+
 // The rows of the designation words: pipe, duct, sleeve, refrigerant pipe, flexible duct.
 constexpr int ZGB_BOKI_KOSYO_ROWS = 5;
 struct ZGB_CBokiStrSet {
@@ -46,9 +54,11 @@ struct ZGB_CBokiStrSet {
   uint8_t reserved6[2];
   double hideSpc;                         // 8: the width hidden before and after the text
   char kosyo[ZGB_BOKI_KOSYO_ROWS][16];    // 16: the designation words
-  uint8_t reserved96[32];
+  tagZGB_Boki_String_Attr_Flx_v2 leader;  // 96: the leader lines
+  uint8_t reserved104[24];
 };
-static_assert(offsetof(ZGB_CBokiStrSet, hideSpc) == 8 && offsetof(ZGB_CBokiStrSet, kosyo) == 16);
+static_assert(offsetof(ZGB_CBokiStrSet, hideSpc) == 8 && offsetof(ZGB_CBokiStrSet, kosyo) == 16 &&
+              offsetof(ZGB_CBokiStrSet, leader) == 96);
 static_assert(sizeof(ZGB_CBokiStrSet) == 128);
 
 constexpr size_t ZGB_OFS_BOKI_FIELD = ZGB_OFS_KANRO_EDIT - sizeof(ZGB_CBokiField);

@@ -5,6 +5,8 @@
 #include "zgb_bokiset.h"
 #include "zgb_drawslb.h"
 #include "zgb_hideset.h"
+#include "zgb_kiban.h"
+#include "zgb_steel.h"
 #include "zgb_insert.h"
 
 #include <cmath>
@@ -118,6 +120,8 @@ void ZGB_CShoki::SetDefaults() {
   zgbSetSlebWithRoute(this, 1);
   zgbBokiSetDefaults(this);
   zgbHideSet(this)->SetDefaults();
+  zgbSteelSetDefaults(this);
+  zgbKiban(this)->SetDefaults();
   int i = 0;
   for (const auto& d : kPipeDefaults) {
     ZGB_CPipeYoto& r = pipeYoto[i++];

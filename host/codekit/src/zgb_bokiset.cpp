@@ -7,6 +7,8 @@
 #include "zgb_drawslb.h"
 #include "zgb_general.h"
 #include "zgb_hideset.h"
+#include "zgb_kiban.h"
+#include "zgb_steel.h"
 
 static_assert(ZGB_OFS_BOKI_STR_SET >= 18704, "the annotation blocks lie inside the reserved block");
 
@@ -66,4 +68,8 @@ void zgbFillUnsetBlocks(ZGB_CShoki* shoki) {
   }
   ZGB_CHideSet* hide = zgbHideSet(shoki);
   if (allZero(hide, sizeof *hide)) hide->SetDefaults();
+  if (allZero(zgbFoundation(shoki), sizeof(ZGB_CFoundation)) && allZero(zgbSteel(shoki), sizeof(ZGB_CSteel)))
+    zgbSteelSetDefaults(shoki);
+  ZGB_CKiban* kiban = zgbKiban(shoki);
+  if (allZero(kiban, sizeof *kiban)) kiban->SetDefaults();
 }

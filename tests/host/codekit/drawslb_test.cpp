@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "zgb_bokiset.h"
 #include "zgb_hideset.h"
 #include "zgb_insert.h"
+#include "zgb_kiban.h"
+#include "zgb_steel.h"
 #include "zgb_kanroedit.h"
 
 namespace {
@@ -156,6 +159,44 @@ TEST(DrawSlb, HiddenLineSwitchesMoveBetweenTheSingleSetAndTheModes) {
   std::memset(static_cast<void*>(h), 0, sizeof *h);
   zgbFillUnsetBlocks(s);
   EXPECT_EQ(h->ductPriority[0], 50);
+}
+
+// The blocks of the settings pages follow each other without a gap inside the reserved block
+// behind the refrigerant settings, from the equipment-number settings to the insert block; a
+// drawing saved with them keeps every one.
+TEST(DrawSlb, ThePageBlocksFollowEachOtherInTheReservedBlock) {
+  const struct {
+    const char* name;
+    size_t offset, size;
+  } blocks[] = {
+      {"kiban", ZGB_OFS_KIBAN, sizeof(ZGB_CKiban)},
+      {"steel", ZGB_OFS_STEEL, sizeof(ZGB_CSteel)},
+      {"foundation", ZGB_OFS_FOUNDATION, sizeof(ZGB_CFoundation)},
+      {"hidden lines", ZGB_OFS_HIDE_SET, sizeof(ZGB_CHideSet)},
+      {"annotation strings", ZGB_OFS_BOKI_STR_SET, sizeof(ZGB_CBokiStrSet)},
+      {"annotation fields", ZGB_OFS_BOKI_FIELD, sizeof(ZGB_CBokiField)},
+      {"run editing", ZGB_OFS_KANRO_EDIT, sizeof(ZGB_CKanroEdit)},
+      {"sleeves", ZGB_OFS_DRAW_SLB, sizeof(ZGB_CDrawSlb)},
+      {"inserts", ZGB_OFS_INSERT, sizeof(ZGB_CInsertBlock)},
+  };
+  // In ascending order, each ending where the next starts; the insert block ends at the
+  // component colours (31440), the first at or above the reserved block's start (18704).
+  EXPECT_EQ(blocks[0].offset, 28912u);
+  EXPECT_GE(blocks[0].offset, 18704u);
+  for (size_t i = 0; i + 1 < std::size(blocks); ++i)
+    EXPECT_EQ(blocks[i].offset + blocks[i].size, blocks[i + 1].offset) << blocks[i].name;
+  EXPECT_EQ(ZGB_OFS_INSERT + sizeof(ZGB_CInsertBlock), 31440u);
+  // Another block's values stay when one block is written.
+  ZGB_CShoki* s = newSettings();
+  ASSERT_NE(s, nullptr);
+  const auto before = std::make_unique<ZGB_CShoki>(*s);
+  std::memset(static_cast<void*>(zgbKiban(s)), 0xAB, sizeof(ZGB_CKiban));
+  std::memset(static_cast<void*>(zgbSteel(s)), 0xCD, sizeof(ZGB_CSteel));
+  EXPECT_EQ(std::memcmp(zgbFoundation(s), zgbFoundation(before.get()), sizeof(ZGB_CFoundation)), 0);
+  EXPECT_EQ(std::memcmp(&s->reibai, &before->reibai, sizeof s->reibai), 0);
+  EXPECT_EQ(zgbKiban(before.get())->GetCir_r_OfDbl(), 5.0);
+  EXPECT_EQ(zgbSteel(before.get())->GetColorFlag(), 1);
+  EXPECT_EQ(zgbFoundation(before.get())->GetMainteSpcPaintRGB(), 0x6895C1u);
 }
 
 // Kinds and bands outside the table read as 0 and write nothing; a switch byte other than 1

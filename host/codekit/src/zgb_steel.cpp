@@ -1,0 +1,39 @@
+// The foundation and steel blocks of the initial settings.
+#include "zgb_steel.h"
+
+#include <cstring>
+
+#include "codekit.h"
+
+static_assert(ZGB_OFS_STEEL >= 18704, "the foundation and steel blocks lie inside the reserved block");
+
+ZGB_CFoundation* zgbFoundation(ZGB_CShoki* shoki) {
+  return shoki ? reinterpret_cast<ZGB_CFoundation*>(reinterpret_cast<uint8_t*>(shoki) + ZGB_OFS_FOUNDATION) : nullptr;
+}
+ZGB_CSteel* zgbSteel(ZGB_CShoki* shoki) {
+  return shoki ? reinterpret_cast<ZGB_CSteel*>(reinterpret_cast<uint8_t*>(shoki) + ZGB_OFS_STEEL) : nullptr;
+}
+const ZGB_CFoundation* zgbFoundation(const ZGB_CShoki* shoki) {
+  return shoki ? reinterpret_cast<const ZGB_CFoundation*>(reinterpret_cast<const uint8_t*>(shoki) + ZGB_OFS_FOUNDATION)
+               : nullptr;
+}
+const ZGB_CSteel* zgbSteel(const ZGB_CShoki* shoki) {
+  return shoki ? reinterpret_cast<const ZGB_CSteel*>(reinterpret_cast<const uint8_t*>(shoki) + ZGB_OFS_STEEL) : nullptr;
+}
+
+void zgbSteelSetDefaults(ZGB_CShoki* shoki) {
+  ZGB_CFoundation* f = zgbFoundation(shoki);
+  ZGB_CSteel* s = zgbSteel(shoki);
+  if (!f || !s) return;
+  std::memset(static_cast<void*>(f), 0, sizeof *f);
+  std::memset(static_cast<void*>(s), 0, sizeof *s);
+  const uint32_t paint[3] = {0xB54A4A, 0xAAAAAA, 0x6895C1};
+  for (int k = 0; k < 3; ++k) {
+    f->kinds[k].colorFlag = 1;
+    f->kinds[k].widthFlag = 1;
+    f->kinds[k].paintRGB = paint[k];
+  }
+  s->style.colorFlag = 1;
+  s->style.widthFlag = 1;
+  s->style.paintRGB = 0xB54A4A;
+}
