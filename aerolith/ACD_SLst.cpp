@@ -1,12 +1,16 @@
 // The step dialogs of the outlet table and the naming of the picked outlets.
 #include "ACD_SLst.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "ACC_FigNode.h"
 #include "figcode.h"
 #include "figstore.h"
 #include "framekit.h"
+#include "zco_compattr.h"
+#include "zco_compdisp.h"
 #include "zco_tanemo.h"
 
 namespace {
@@ -62,64 +66,178 @@ const ADL_DlgTemplate kShuTemplate = {ACD_SEILIST_SHU_TEMPLATE, "制気口表", 
 constexpr uint32_t kMsgDeleteAsk = 0x500400F4, kMsgAllDeleted = 0x500400F3, kMsgNameTooLong = 0x1403F4;
 
 const char* const kNeckSizes[] = {"#12.5", "#15", "#20", "#25", "#30", "#35", "#37.5", "#40"};
+const int kLineLengths[] = {1000, 1250, 1500, 1750, 2000, 2500, 3000, 3500, 4000};
+const int kClSlots[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20};
 
-// The outlet groups of the part codes (characters 3 to 5), with the name and type a row shows.
-struct Group {
-  const char* code;
-  const char* name;
-  const char* type;
-};
-const Group kGroups[] = {
-    {"W11", "アネモ", "C-2"}, {"W12", "アネモ", "P-C"}, {"W13", "アネモ", "E-2"}, {"W14", "アネモ", "P-E"},
-    {"W15", "BL", ""},       {"W16", "CL", ""},       {"W1G", "スリット", ""},   {"W10", "", ""},
-    {"W00", "", ""},         {"W17", "", ""},         {"W18", "", ""},         {"W19", "", ""},
-    {"W1A", "", ""},         {"W1B", "", ""},         {"W1C", "", ""},         {"W1D", "", ""},
-    {"W1E", "", ""},         {"W1F", "", ""},         {"W1H", "", ""},         {"W1I", "", ""},
-    {"W20", "", ""},         {"W21", "", ""},         {"W22", "", ""},         {"W30", "", ""},
-    {"W31", "", ""},         {"W40", "", ""},         {"W41", "", ""},         {"W42", "", ""},
-    {"W43", "", ""},
-};
+// The outlet groups of part codes (characters 3 to 5).
+const char* const kGroups[] = {"W00", "W10", "W11", "W12", "W13", "W14", "W15", "W16", "W17", "W18",
+                               "W19", "W1A", "W1B", "W1C", "W1D", "W1E", "W1F", "W1G", "W1H", "W1I",
+                               "W20", "W21", "W22", "W30", "W31", "W40", "W41", "W42", "W43"};
 
-const Group* groupOf(const std::string& code) {
-  if (code.size() < 5) return nullptr;
+std::string groupOf(const std::string& code) {
+  if (code.size() < 5) return {};
   const std::string g = code.substr(2, 3);
-  for (const Group& k : kGroups)
-    if (g == k.code) return &k;
-  return nullptr;
+  for (const char* k : kGroups)
+    if (g == k) return g;
+  return {};
+}
+
+std::string fmt(const char* f, int a, int b = 0, int c = 0) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, f, a, b, c);
+  return buf;
+}
+
+// The slot letter of a line outlet's width.
+const char* slotLetter(int width) {
+  switch ((width + 10) / 40) {
+    case 1: return "S";
+    case 2: return "D";
+    case 3: return "T";
+    default: return "K";
+  }
+}
+
+bool startsWith(const std::string& s, const char* head) { return s.compare(0, std::strlen(head), head) == 0; }
+
+// Name, type and size of an outlet that carries the outlet record; false for a kind that is
+// not named.
+bool nameByRecord(const tagZ_FigAttrComp_Tanemo& rec, tagACD_SeikikoList* row) {
+  const int k = rec.kind, kb = rec.kataban;
+  const int lws[4] = {46, 83, 120, 157};
+  switch (k) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: {
+      const char* types[4] = {"C-2", "E-2", "P-C", "P-E"};
+      row->name = "アネモ";
+      row->type = std::string(types[k]) + (kb < 8 ? kNeckSizes[kb] : "");
+      return true;
+    }
+    case 4:
+      row->name = "BL";
+      row->type = slotLetter(lws[kb % 4]);
+      row->size = fmt("%dL", kLineLengths[(kb / 4) % 9]);
+      return true;
+    case 5:
+      row->name = "CL";
+      row->type = fmt("%d", kClSlots[kb % 13]);
+      row->size = fmt("%dL", kLineLengths[(kb / 13) % 9]);
+      return true;
+    case 6: case 7: case 12: case 13: case 14: case 15: case 16: case 17: case 18: {
+      const char* names[19] = {"", "", "", "", "", "", "VHS", "HS", "", "", "", "", "V", "H", "VH", "HV", "VS", "HVS",
+                               "VHS消音"};
+      row->name = names[k];
+      row->size = fmt("%d×%d", int(rec.sizeL), int(rec.sizeW));
+      return true;
+    }
+    case 8: case 9: case 19:
+      row->name = k == 8 ? "排煙口" : k == 9 ? "スリット" : "パンチング";
+      row->size = fmt("%d×%d", int(rec.sizeL), int(rec.sizeW));
+      return true;
+    case 10: row->name = "パンカルーバ"; return true;
+    case 11: row->name = "ノズル"; return true;
+    case 20: row->name = "マッシュルーム"; return true;
+    default: return false;
+  }
+}
+
+// Name, type and size of a part of an outlet part code, from its group, its code and its extent.
+void nameByCode(B_FigNode* figure, const std::string& code, const std::string& group, tagACD_SeikikoList* row) {
+  const std::string kind = code.size() > 6 ? code.substr(6) : std::string();
+  char nameText[ZCO_NAME_BYTES] = {0};
+  bobjSend(figure, ZCO_MSG_NAME_GET, nameText);
+  const std::string text = nameText;
+  ZCO_CCompArea area(figure, nullptr);
+  const int x = int(area.Length()), y = int(area.Width()), z = int(area.Height());
+  const size_t hash = text.find('#');
+  if (group == "W10") {
+    if (startsWith(kind, "DSNTNOZL")) {
+      row->name = "ノズル";
+      row->size = fmt("%3d", std::atoi(text.c_str() + (hash == std::string::npos ? 0 : hash + 1)));
+    } else if (startsWith(kind, "DSNTPK")) {
+      row->name = "パンカルーバ";
+      const size_t at = text.find("ﾊﾟﾝｶﾙｰﾊﾞ");
+      if (at != std::string::npos) row->type = text.substr(at + std::strlen("ﾊﾟﾝｶﾙｰﾊﾞ"));
+    } else if (startsWith(kind, "BOX_BASE_SYOON") || startsWith(kind, "BLCL_BOX_SYOON")) {
+      row->name = "消音ボックス";
+      row->size = fmt("%d×%d×%d", x, y, z);
+    } else if (startsWith(kind, "BOX_BASE") || startsWith(kind, "BLCL_BOX")) {
+      row->name = "ボックス";
+      row->size = fmt("%d×%d×%d", x, y, z);
+    } else {
+      row->name = "天井吹出口";
+      row->size = fmt("%d×%d×%d", x, y, z);
+    }
+    return;
+  }
+  const char* anemo = group == "W11" ? "C-2" : group == "W12" ? "P-C" : group == "W13" ? "E-2" : group == "W14" ? "P-E" : nullptr;
+  if (anemo) {
+    row->name = "アネモ";
+    row->type = std::string(anemo) + (hash == std::string::npos ? std::string() : text.substr(hash));
+  } else if (group == "W15") {
+    row->name = "BL";
+    row->type = slotLetter(y);
+    row->size = fmt("%dL", x);
+  } else if (group == "W16") {
+    row->name = "CL";
+    row->size = fmt("%dL", x);
+  } else if (group == "W1G") {
+    row->name = "スリット";
+    row->size = fmt("%d×%d", x, y);
+  } else if ((group >= "W17" && group <= "W1F") || group == "W1H" || group == "W1I" || group == "W40") {
+    row->name = text;
+    row->size = fmt("%d×%d", x, y);
+  } else {
+    row->name = text;
+    row->size = fmt("%d×%d×%d", x, y, z);
+  }
+}
+
+void keyed(tagACD_SeikikoList* row) {
+  row->key = row->room + '\x1f' + row->name + '\x1f' + row->type + '\x1f' + row->size;
 }
 
 }  // namespace
 
-bool acdSeikikoRowOf(B_FigNode* figure, const std::string& room, tagACD_SeikikoList* row) {
+bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<tagACD_SeikikoList>* rows) {
+  rows->clear();
   if (!figure || bfigHandleID(figure) != 0x50120u) return false;
   char buf[64] = {0};
   bfigGetPartCode(figure, buf, sizeof buf);
   const std::string code = buf;
   ZCO_TanemoQuery q;
   const bool hasRecord = bobjSend(figure, ZCO_MSG_TANEMO_GET, &q) == 0;
-  const Group* g = groupOf(code);
-  if (!hasRecord && !g) return false;
-  *row = tagACD_SeikikoList{};
-  row->room = room;
-  if (hasRecord && q.rec.kind <= 3) {
-    const char* types[4] = {"C-2", "E-2", "P-C", "P-E"};
-    row->name = "アネモ";
-    row->type = types[q.rec.kind];
-    row->size = q.rec.kataban < 8 ? kNeckSizes[q.rec.kataban] : "";
-  } else if (g && *g->name) {
-    row->name = g->name;
-    row->type = g->type;
-    if (code.size() > 16 && (std::strcmp(g->code, "W15") == 0 || std::strcmp(g->code, "W16") == 0))
-      row->size = code.substr(16);
-  } else if (code.find("BOX") != std::string::npos) {
-    row->name = "ボックス";
-  } else {
-    row->name = code.size() > 6 ? code.substr(6) : code;
+  const std::string group = groupOf(code);
+  tagACD_SeikikoList row;
+  row.room = room;
+  if (hasRecord) {
+    if (!nameByRecord(q.rec, &row)) return false;
+    keyed(&row);
+    if (q.rec.box != 1) {
+      row.outlets.push_back(figure);
+      rows->push_back(row);
+      return true;
+    }
+    // An outlet with a box: counted through its box, and a row of the box itself.
+    row.boxes.push_back(figure);
+    rows->push_back(row);
+    tagACD_SeikikoList box;
+    box.room = room;
+    box.name = q.rec.soundLined ? "消音ボックス" : "ボックス";
+    box.size = fmt("%d×%d×%d", int(q.rec.boxL), int(q.rec.boxW), int(q.rec.boxH));
+    keyed(&box);
+    box.boxes.push_back(figure);
+    rows->push_back(box);
+    return true;
   }
-  if (hasRecord && q.rec.kind > 5 && q.rec.sizeL && q.rec.sizeW)
-    row->size = std::to_string(q.rec.sizeL) + "×" + std::to_string(q.rec.sizeW);
-  row->key = room + '\x1f' + row->name + '\x1f' + row->type + '\x1f' + row->size;
-  row->outlets.push_back(figure);
+  if (group.empty()) return false;
+  nameByCode(figure, code, group, &row);
+  if (row.name == "ボックス" || row.name == "消音ボックス") row.air.clear();
+  keyed(&row);
+  row.outlets.push_back(figure);
+  rows->push_back(row);
   return true;
 }
 

@@ -33,9 +33,10 @@ enum : int {
 // End codes of the step dialogs besides IDOK and IDCANCEL.
 enum : int { ACD_SLS_TAKE = 16, ACD_SLS_ADD = 17, ACD_SLS_BACK = 18, ACD_SLS_OTHER_ROOM = 19, ACD_SLS_EMPTIED = 20 };
 
-// The row of an outlet (a part carrying the outlet record or an outlet part code, or an outlet
-// member) in a room; false for any other figure.
-bool acdSeikikoRowOf(B_FigNode* figure, const std::string& room, tagACD_SeikikoList* row);
+// The rows of an outlet in a room: a part carrying the outlet record (named by its outlet kind;
+// one with a box counted through its box, and a row of the box itself) or a part of an outlet
+// part code (named by its group and code); false, and no rows, for any other figure.
+bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<tagACD_SeikikoList>* rows);
 
 class ACD_SeiListHeyaDlg : public ADL_CDialog {
  public:

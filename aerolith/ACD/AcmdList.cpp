@@ -3,6 +3,7 @@
 //        of the drawing), its outlets picked in the drawing (Enter ends the picking), the
 //        confirmation of the collected rows and the table form (横 or 縦), then the place of the
 //        table's bottom-left corner; the table is drawn as lines and texts.
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "forms.h"
 #include "framekit.h"
 #include "stepkit.h"
+#include "zco_tanemo.h"
 #include "agb_list.h"
 
 ACMD_SOURCE_INFO(".\\ACD\\AcmdList");
@@ -136,8 +138,8 @@ tagBCD_InputItem s_items[kInputs];
 int acmdCtableOutletFilter(B_FigNode* figure, void*) {
   if (!alive(figure) || collected(figure)) return 0;
   if (!s_out.collected.empty() && zidOf(figure) != s_out.outletZid) return 0;
-  tagACD_SeikikoList row;
-  return acdSeikikoRowOf(figure, s_out.room, &row) ? 1 : 0;
+  std::vector<tagACD_SeikikoList> rows;
+  return acdSeikikoRowsOf(figure, s_out.room, &rows) ? 1 : 0;
 }
 
 int acmdCtableOutletSelCond(tagBCD_IF_Item*, tagBCD_WIZD_Save* rec) {
@@ -256,6 +258,27 @@ PageEnd confirmPages() {
   }
 }
 
+tagRPT basePoint(B_FigNode* f) {
+  B_CFormVctPt form;
+  if (!bobjGetForm(f, &form) || form.count == 0) return tagRPT{1e300, 1e300};
+  const tagRPT3 p = form.GetPt(0);
+  return tagRPT{p.x, p.y};
+}
+
+// Whether a picked box part is the box of an outlet (one that carries the outlet record with a
+// box) standing at its place: the outlet's row counts it already.
+bool boxOfOutlet(B_FigNode* box, const std::vector<B_FigNode*>& candidates) {
+  const tagRPT at = basePoint(box);
+  for (B_FigNode* f : candidates) {
+    if (f == box || !alive(f)) continue;
+    ZCO_TanemoQuery q;
+    if (bobjSend(f, ZCO_MSG_TANEMO_GET, &q) != 0 || q.rec.box != 1) continue;
+    const tagRPT p = basePoint(f);
+    if (std::fabs(p.x - at.x) < 1 && std::fabs(p.y - at.y) < 1) return true;
+  }
+  return false;
+}
+
 // The outlets picked since the last confirmation, into the collected list and the table.
 bool takePicks() {
   void* h = nullptr;
@@ -266,11 +289,15 @@ bool takePicks() {
   for (B_FigNode* f : sel) {
     if (collected(f) || !alive(f)) continue;
     if (!s_out.collected.empty() && zidOf(f) != s_out.outletZid) continue;
-    tagACD_SeikikoList row;
-    if (!acdSeikikoRowOf(f, s_out.room, &row)) continue;
+    std::vector<tagACD_SeikikoList> rows;
+    if (!acdSeikikoRowsOf(f, s_out.room, &rows)) continue;
     if (s_out.collected.empty()) s_out.outletZid = zidOf(f);
     s_out.collected.push_back(f);
-    s_out.table->Insert(row);
+    std::vector<B_FigNode*> all = sel;
+    all.insert(all.end(), s_out.collected.begin(), s_out.collected.end());
+    const bool ownBox = rows.size() == 1 && rows[0].name.find("ボックス") != std::string::npos && boxOfOutlet(f, all);
+    if (!ownBox)
+      for (const tagACD_SeikikoList& row : rows) s_out.table->Insert(row);
   }
   return true;
 }
