@@ -9,9 +9,11 @@
 
 #include "ACC_MainDataGuard.h"
 #include "ACD/AcmdKiki.h"
+#include "ACD_AKS0.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
+#include "bform.h"
 #include "geomkit.h"
 #include "zco_compdisp.h"
 
@@ -40,6 +42,7 @@ const ADL_CtlDef kControls[] = {
     {IDC_AKK1_HEAT_LOAD, K::Edit, "", 288, 19, 40, 12, false, nullptr, false},
     {IDC_AKK1_HEAT_UNIT, K::Static, "", 330, 21, 30, 10, false, nullptr, false},
     {IDC_AKK1_ROTATE, K::Button, "回転(&R)", 470, 3, 36, 14, false, nullptr, false},
+    {IDC_AKK1_SETTINGS, K::Button, "設定(&S)", 470, 19, 36, 14, false, nullptr, false},
     {IDC_AKK1_AREA, K::Static, "", 4, 37, 90, 10, false, nullptr, false},
     {IDC_AKK1_MINIMUM, K::Static, "", 98, 37, 70, 10, false, nullptr, false},
     {IDC_AKK1_COUNT, K::Static, "", 172, 37, 70, 10, false, nullptr, false},
@@ -354,12 +357,36 @@ bool ACD_AKK1::OnCtlNotify(int id, int code, intptr_t arg) {
     CheckCeiling();
     return true;
   }
+  if (id == IDC_AKK1_SETTINGS && code == BN_CLICKED) {
+    OpenSettings();
+    return true;
+  }
   if (id == IDC_AKK1_ROTATE && code == BN_CLICKED) {
     m_dUnitAngle = lfigNormlzAng(m_dUnitAngle + 90);
     DrawLayout(0x11, -1);
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+void ACD_AKK1::OpenSettings() {
+  ACD_AKS0 sheet(CWnd::FromHandle(bwndGetMainFrame()));
+  const double k = m_bUnitKcal == 1 ? kKcal : 1.0;
+  const double cool = m_dCoolRef * k, heat = m_dHeatRef * k;
+  sheet.m_loads.m_dCoolRef = cool;
+  sheet.m_loads.m_dHeatRef = heat;
+  sheet.m_loads.m_bUnitKcal = m_bUnitKcal;
+  sheet.m_units.m_bUnitKcal = m_bUnitKcal;
+  sheet.m_units.m_nKind = m_nKind;
+  sheet.m_units.m_nDirection = m_nDirection;
+  sheet.m_info.m_bShowInfo = m_bShowInfo;
+  if (sheet.DoModal() != IDOK) return;
+  m_bShowInfo = int16_t(sheet.m_info.m_bShowInfo);
+  if (sheet.m_loads.m_dCoolRef != cool || sheet.m_loads.m_dHeatRef != heat) {
+    m_dCoolRef = sheet.m_loads.m_dCoolRef / k;
+    m_dHeatRef = sheet.m_loads.m_dHeatRef / k;
+    RefreshLoads();
+  }
 }
 
 void ACD_AKK1::DrawLayout(int flags, int unitIndex) {
@@ -432,5 +459,35 @@ void ACD_AKK1::DrawLayout(int flags, int unitIndex) {
     info.SetLockColor(0x7f100012);
     s_preview = bdspTempFig(zum->zid, &info, &outlines, 0);
   }
+  if ((flags & 0x20) && m_bShowInfo) PlaceInfo(zum, sheet);
   acdSetSysNotify86(1);
+}
+
+// The information text at the top-left corner of the area: its area, loads and capacities and
+// the chosen unit.
+void ACD_AKK1::PlaceInfo(BGB_CZum* zum, BGB_CSheet* sheet) {
+  const std::string unit = UnitText();
+  char buf[512];
+  std::snprintf(buf, sizeof buf,
+                "領域面積   %8.1f㎡\n冷房熱負荷  %6u %s\n暖房熱負荷  %6u %s\n全冷房熱量  %6.0f %s\n全暖房熱量  %6.0f %s\n"
+                "型式         %s\n             %s\n",
+                m_dArea, m_nCoolLoad, unit.c_str(), m_nHeatLoad, unit.c_str(), m_dUnitCool * m_nCount, unit.c_str(),
+                m_dUnitHeat * m_nCount, unit.c_str(), m_nKind == 0 ? "ﾋｰﾄﾎﾟﾝﾌﾟﾏﾙﾁ" : "ﾌｧﾝｺｲﾙﾕﾆｯﾄ",
+                m_nDirection == 0 ? "ｶｾｯﾄ型4方向" : "ｶｾｯﾄ型2方向");
+  std::string text = buf;
+  const int sel = ComboGetCurSel(IDC_AKK1_MODEL);
+  if (sel >= 0) text += "型番         " + ComboItemText(IDC_AKK1_MODEL, sel);
+  const tagRPT origin{0, 0}, corner{m_dMinX, m_dMaxY};
+  tagRPT at;
+  ltransTurnPt(&corner, &origin, m_dAngle, &at);
+  B_CFormString str(text);
+  str.attr.SetCurrent(FIG_KIND_TEXT, zum, 1);
+  str.str.x = at.x;
+  str.str.y = at.y;
+  str.str.angle = m_dAngle;
+  str.str.height = 2.5;
+  str.str.width = 2.5;
+  str.str.flags = (str.str.flags & ~0xF0000u) | BSTR_ALIGN_TOP | BSTR_MULTILINE;
+  ACC_CMainDataGuard guard(0, 1);
+  bobjCreate(sheet, FIG_KIND_TEXT, 5, &str, 1);
 }

@@ -10,9 +10,11 @@
 #include "ACC_FigNode.h"
 #include "ACC_MainDataGuard.h"
 #include "ACD/AcmdKiki.h"
+#include "ACD_AKS0.h"
 #include "figstore.h"
 #include "forms.h"
 #include "framekit.h"
+#include "bform.h"
 #include "geomkit.h"
 #include "zco_compdisp.h"
 #include "zco_tanemo.h"
@@ -43,6 +45,7 @@ const ADL_CtlDef kControls[] = {
     {1727, K::Static, "ﾎﾞｯｸｽ(&B)：", 374, 21, 36, 10, false, nullptr, false},
     {IDC_AKK2_BOX, K::ComboList, "", 410, 19, 56, 60, false, "設定なし\nﾎﾞｯｸｽ付\n消音ﾎﾞｯｸｽ付", false},
     {IDC_AKK2_AREA, K::Static, "", 4, 37, 90, 10, false, nullptr, false},
+    {IDC_AKK2_SETTINGS, K::Button, "設定(&S)", 430, 35, 36, 14, false, nullptr, false},
 };
 const ADL_DlgTemplate kTemplate = {ACD_AKK2_TEMPLATE, nullptr, 470, 50, "ＭＳ Ｐゴシック", 9, kControls,
                                    int(sizeof(kControls) / sizeof(kControls[0]))};
@@ -52,6 +55,8 @@ const char kPerOutletCount[] = "処理風量/個が1以上となる数値を入�
 const char kTooManyMethod[] = "｢縦/横｣の値が99以下となるように配置方法を設定して下さい。";
 const char kTooManySize[] = "｢縦/横｣の値が99以下となるようなサイズを入力して下さい。";
 const char kTooManyTotal[] = "｢縦/横｣の値が99以下となるように全風量を入力して下さい。";
+const char kAirChangesTooMany[] =
+    " 再計算で全風量の限界値を越えました。\n 換気回数を前回値に戻します。\n(全風量=領域面積×天井高さ×換気回数)";
 const char kTooManyCeiling[] = "｢縦/横｣の値が99以下となるように天井高さを入力して下さい。";
 
 std::vector<tagACD_AkiOutletSize> neckSizes(int rows, const int* maxAir, const int* stdAir, bool c2) {
@@ -383,6 +388,10 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
       return true;
     }
   }
+  if (id == IDC_AKK2_SETTINGS && code == BN_CLICKED) {
+    OpenSettings();
+    return true;
+  }
   if (id == IDC_AKK2_TOTAL_AIR && code == EN_KILLFOCUS) {
     const long v = textLong(CtlText(id));
     if (long(m_nTotalAir) == v) return true;
@@ -428,6 +437,28 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
     return true;
   }
   return ADL_CDialog::OnCtlNotify(id, code, arg);
+}
+
+void ACD_AKK2::OpenSettings() {
+  ACD_AKS4 sheet(CWnd::FromHandle(bwndGetMainFrame()));
+  sheet.m_outlets.m_bUnitCMH = m_bUnitCMH;
+  sheet.m_info.m_bShowInfo = m_bShowInfo;
+  sheet.m_info.m_bShowBoxSize = m_bShowBoxSize;
+  sheet.m_air.m_dAirChanges = m_dAirChanges;
+  if (sheet.DoModal() != IDOK) return;
+  m_bShowInfo = int16_t(sheet.m_info.m_bShowInfo);
+  m_bShowBoxSize = int16_t(sheet.m_info.m_bShowBoxSize);
+  if (sheet.m_air.m_dAirChanges == m_dAirChanges) return;
+  const double before = m_dAirChanges;
+  m_dAirChanges = sheet.m_air.m_dAirChanges;
+  ComputeTotal();
+  if (m_nTotalAir == 0 || m_nTotalAir > 999999) {
+    warn(kAirChangesTooMany);
+    m_dAirChanges = before;
+    ComputeTotal();
+  }
+  ShowValues();
+  SelectSize();
 }
 
 std::vector<tagRPT> ACD_AKK2::Cells() const {
@@ -535,4 +566,42 @@ void ACD_AKK2::PlaceLayout(int flags) {
     m_placed.push_back(placed);
     if (m_nBoxMode) box.DrawProc(sheet, at, turn);
   }
+  if (m_bShowInfo) PlaceInfo(sheet);
+}
+
+// The information block beside the area: the room, the outlet, its box and the air per outlet,
+// with the number of outlets beside it.
+void ACD_AKK2::PlaceInfo(BGB_CSheet* sheet) {
+  const tagACD_AkiOutletKind& k = acdAkiOutletKinds()[size_t(m_nKind)];
+  const tagACD_AkiOutletSize& s = k.sizes[size_t(m_nSize)];
+  std::string text = "室名\n";
+  text += k.sizeMode == 0 ? std::string("ｱﾈﾓ ") + k.name + "\n" : std::string(k.name) + "\n";
+  text += k.sizeMode == 3 ? std::to_string(m_nFreeL) + "×" + std::to_string(m_nFreeW) : s.name;
+  if (m_nBoxMode == 2) text += "(消音BOX付き)";
+  else if (m_nBoxMode == 1) text += "(BOX付き)";
+  else if (m_bShowBoxSize) text += "(BOXなし)";
+  if (m_nBoxMode && m_bShowBoxSize) {
+    char box[96];
+    std::snprintf(box, sizeof box, m_nBoxMode == 2 ? "\n消音BOX:%d^UL×%d^UW×%d^UH" : "\nBOX:%d^UL×%d^UW×%d^UH", s.boxL,
+                  s.boxW, s.boxH);
+    text += box;
+  }
+  text += "\n" + CtlText(IDC_AKK2_AIR_EACH) + " " + CtlText(IDC_AKK2_UNIT) + "\n";
+  const tagRPT origin{0, 0}, corner{m_dMinX, m_dMaxY};
+  tagRPT at;
+  ltransTurnPt(&corner, &origin, m_dAngle, &at);
+  B_CFormString str(text);
+  str.attr.SetCurrent(FIG_KIND_TEXT, bgbZidToPtr(m_zid ? m_zid : BGB_sCSys.curZid), 1);
+  str.str.x = at.x;
+  str.str.y = at.y;
+  str.str.angle = m_dAngle;
+  str.str.height = 2.5;
+  str.str.width = 2.5;
+  str.str.flags = (str.str.flags & ~0xF0000u) | BSTR_MULTILINE;
+  bobjCreate(sheet, FIG_KIND_TEXT, 5, &str, 1);
+  B_CFormString count(format("×%.0f\n", double(m_nCount)));
+  count.attr = str.attr;
+  count.str = str.str;
+  count.str.flags = (str.str.flags & ~0xF0000u) | BSTR_ALIGN_TOP;
+  bobjCreate(sheet, FIG_KIND_TEXT, 5, &count, 1);
 }

@@ -11,6 +11,7 @@
 #include "geomtypes.h"
 
 struct B_FigNode;
+struct BGB_CSheet;
 
 constexpr int ACD_AKK2_TEMPLATE = 4259;
 enum : int {
@@ -27,6 +28,7 @@ enum : int {
   IDC_AKK2_KIND = 1337,
   IDC_AKK2_SIZE = 2043,
   IDC_AKK2_BOX = 1342,
+  IDC_AKK2_SETTINGS = 1314,
 };
 
 // One size of an outlet kind: its name, default box (L, W, H), maximum and standard air volume
@@ -94,6 +96,8 @@ class ACD_AKK2 : public ADL_CDialog {
   void SelectSize();
   void CheckAirEach(int id);
   void ShowValues();
+  void OpenSettings();
+  void PlaceInfo(BGB_CSheet* sheet);
   void ShowCount(const char* format);
   void ComputeTotal();
   // The cells of the layout in drawing coordinates.
