@@ -2,6 +2,7 @@
 // minimum number of units from the cooling load, the grid fitted to it and its checks.
 #include "ACD_AKK1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "ACD/AcmdKiki.h"
 #include "ACD_AKS0.h"
 #include "figstore.h"
+#include "mfc/afxcmn.h"
 #include "forms.h"
 #include "framekit.h"
 #include "bform.h"
@@ -29,8 +31,10 @@ const ADL_CtlDef kControls[] = {
     {IDC_AKK1_MODEL, K::ComboList, "", 230, 3, 40, 120, false, nullptr, false},
     {1362, K::Static, "縦(&A)：", 274, 5, 24, 10, false, nullptr, false},
     {IDC_AKK1_ROWS, K::Edit, "", 298, 3, 20, 12, false, nullptr, true},
+    {1345, K::Spin, "", 318, 3, 8, 12, false, nullptr, false},
     {1363, K::Static, "横(&B)：", 322, 5, 24, 10, false, nullptr, false},
     {IDC_AKK1_COLS, K::Edit, "", 346, 3, 20, 12, false, nullptr, true},
+    {1346, K::Spin, "", 366, 3, 8, 12, false, nullptr, false},
     {1342, K::Static, "天井高さ(&T)： FL", 370, 5, 60, 10, false, nullptr, false},
     {IDC_AKK1_CEILING, K::Edit, "", 430, 3, 36, 12, false, nullptr, false},
     {1364, K::Static, "配置方法(&P)：", 4, 21, 50, 10, false, nullptr, false},
@@ -125,6 +129,7 @@ BOOL ACD_AKK1::DestroyWindow() {
 
 BOOL ACD_AKK1::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  for (int spin : {1345, 1346}) ::SendMessageA(CtlHwnd(spin), UDM_SETRANGE32, 1, 99);
   m_busy = true;
   m_dCeilingAtOpen = m_dCeiling;
   double d[2];
@@ -247,6 +252,9 @@ void ACD_AKK1::ShowValues() {
   m_busy = true;
   SetCtlText(IDC_AKK1_ROWS, std::to_string(m_nRows));
   SetCtlText(IDC_AKK1_COLS, std::to_string(m_nCols));
+  // the spin buttons count on from the numbers shown
+  ::SendMessageA(CtlHwnd(1345), UDM_SETPOS32, 0, LPARAM(m_nRows));
+  ::SendMessageA(CtlHwnd(1346), UDM_SETPOS32, 0, LPARAM(m_nCols));
   SetCtlText(IDC_AKK1_COOL_LOAD, std::to_string(m_nCoolLoad));
   SetCtlText(IDC_AKK1_HEAT_LOAD, std::to_string(m_nHeatLoad));
   SetCtlText(IDC_AKK1_CEILING, format("%g", m_dCeiling));
@@ -332,6 +340,14 @@ bool ACD_AKK1::OnCtlNotify(int id, int code, intptr_t arg) {
         return true;
       default: break;
     }
+  }
+  if ((id == 1345 || id == 1346) && code == ADL_UDN_DELTAPOS) {
+    // The spin buttons count 縦 and 横 within 1 to 99; the edit's change recounts the layout.
+    const int edit = id == 1345 ? IDC_AKK1_ROWS : IDC_AKK1_COLS;
+    const long v = std::clamp(textLong(CtlText(edit)) + long(arg), 1L, 99L);
+    SetFocusCtl(edit);
+    SetCtlText(edit, std::to_string(v));
+    return true;
   }
   if (id == IDC_AKK1_ROWS || id == IDC_AKK1_COLS) {
     if (code == EN_CHANGE) {

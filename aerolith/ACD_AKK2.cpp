@@ -3,6 +3,7 @@
 // fitted to it and its checks, and the placement of the outlets with their boxes.
 #include "ACD_AKK2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "ACD/AcmdKiki.h"
 #include "ACD_AKS0.h"
 #include "figstore.h"
+#include "mfc/afxcmn.h"
 #include "forms.h"
 #include "framekit.h"
 #include "bform.h"
@@ -26,8 +28,10 @@ using K = ADL_CtlKind;
 const ADL_CtlDef kControls[] = {
     {1720, K::Static, "縦(&Y)：", 4, 5, 24, 10, false, nullptr, false},
     {IDC_AKK2_ROWS, K::Edit, "", 28, 3, 20, 12, false, nullptr, true},
+    {1345, K::Spin, "", 48, 3, 8, 12, false, nullptr, false},
     {1721, K::Static, "横(&X)：", 52, 5, 24, 10, false, nullptr, false},
     {IDC_AKK2_COLS, K::Edit, "", 76, 3, 20, 12, false, nullptr, true},
+    {1346, K::Spin, "", 96, 3, 8, 12, false, nullptr, false},
     {IDC_AKK2_COUNT, K::Static, "", 100, 5, 70, 10, false, nullptr, false},
     {1722, K::Static, "全風量(&A)：", 174, 5, 40, 10, false, nullptr, false},
     {IDC_AKK2_TOTAL_AIR, K::Edit, "", 214, 3, 40, 12, false, nullptr, false},
@@ -201,6 +205,7 @@ void ACD_AKK2::ComputeTotal() {
 
 BOOL ACD_AKK2::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
+  for (int spin : {1345, 1346}) ::SendMessageA(CtlHwnd(spin), UDM_SETRANGE32, 1, 99);
   m_busy = true;
   m_dCeilingAtOpen = m_dCeiling;
   const std::vector<tagACD_AkiOutletKind>& kinds = acdAkiOutletKinds();
@@ -309,6 +314,9 @@ void ACD_AKK2::ShowValues() {
   m_busy = true;
   SetCtlText(IDC_AKK2_ROWS, std::to_string(m_nRows));
   SetCtlText(IDC_AKK2_COLS, std::to_string(m_nCols));
+  // the spin buttons count on from the numbers shown
+  ::SendMessageA(CtlHwnd(1345), UDM_SETPOS32, 0, LPARAM(m_nRows));
+  ::SendMessageA(CtlHwnd(1346), UDM_SETPOS32, 0, LPARAM(m_nCols));
   SetCtlText(IDC_AKK2_TOTAL_AIR, std::to_string(m_nTotalAir));
   SetCtlText(IDC_AKK2_CEILING, format("%g", m_dCeiling));
   m_busy = false;
@@ -365,6 +373,14 @@ bool ACD_AKK2::OnCtlNotify(int id, int code, intptr_t arg) {
         return true;
       default: break;
     }
+  }
+  if ((id == 1345 || id == 1346) && code == ADL_UDN_DELTAPOS) {
+    // The spin buttons count 縦 and 横 within 1 to 99; the edit's change recounts the layout.
+    const int edit = id == 1345 ? IDC_AKK2_ROWS : IDC_AKK2_COLS;
+    const long v = std::clamp(textLong(CtlText(edit)) + long(arg), 1L, 99L);
+    SetFocusCtl(edit);
+    SetCtlText(edit, std::to_string(v));
+    return true;
   }
   if (id == IDC_AKK2_ROWS || id == IDC_AKK2_COLS) {
     if (code == EN_CHANGE) {
