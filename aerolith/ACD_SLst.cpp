@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 
 #include "ACC_FigNode.h"
@@ -195,13 +196,31 @@ void nameByCode(B_FigNode* figure, const std::string& code, const std::string& g
   }
 }
 
-void keyed(tagACD_SeikikoList* row) {
-  row->key = row->room + '\x1f' + row->name + '\x1f' + row->type + '\x1f' + row->size;
+void keyed(tagACD_SeikikoList* row) { row->key = acdSeikikoKey(*row); }
+
+tagRPT basePoint(B_FigNode* f) {
+  B_CFormVctPt form;
+  if (!bobjGetForm(f, &form) || form.count == 0) return tagRPT{1e300, 1e300};
+  const tagRPT3 p = form.GetPt(0);
+  return tagRPT{p.x, p.y};
 }
 
 }  // namespace
 
-bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<tagACD_SeikikoList>* rows) {
+bool acdSeikikoIsOwnBox(B_FigNode* box, const std::vector<B_FigNode*>& outlets) {
+  const tagRPT at = basePoint(box);
+  for (B_FigNode* f : outlets) {
+    if (f == box || !f || bfigIsAlive(f) != 1) continue;
+    ZCO_TanemoQuery q;
+    if (bobjSend(f, ZCO_MSG_TANEMO_GET, &q) != 0 || q.rec.box != 1) continue;
+    const tagRPT p = basePoint(f);
+    if (std::fabs(p.x - at.x) < 1 && std::fabs(p.y - at.y) < 1) return true;
+  }
+  return false;
+}
+
+bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<tagACD_SeikikoList>* rows,
+                      bool individual) {
   rows->clear();
   if (!figure || bfigHandleID(figure) != 0x50120u) return false;
   char buf[64] = {0};
@@ -214,19 +233,23 @@ bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<ta
   row.room = room;
   if (hasRecord) {
     if (!nameByRecord(q.rec, &row)) return false;
-    keyed(&row);
-    if (q.rec.box != 1) {
+    const std::string boxSize = fmt("%d×%d×%d", int(q.rec.boxL), int(q.rec.boxW), int(q.rec.boxH));
+    if (q.rec.box != 1 || individual) {
+      // In the individual form the box is written on the outlet's row.
+      if (q.rec.box == 1) row.box = q.rec.soundLined ? "消音ボックス " + boxSize : boxSize;
+      keyed(&row);
       row.outlets.push_back(figure);
       rows->push_back(row);
       return true;
     }
+    keyed(&row);
     // An outlet with a box: counted through its box, and a row of the box itself.
     row.boxes.push_back(figure);
     rows->push_back(row);
     tagACD_SeikikoList box;
     box.room = room;
     box.name = q.rec.soundLined ? "消音ボックス" : "ボックス";
-    box.size = fmt("%d×%d×%d", int(q.rec.boxL), int(q.rec.boxW), int(q.rec.boxH));
+    box.size = boxSize;
     keyed(&box);
     box.boxes.push_back(figure);
     rows->push_back(box);
@@ -360,10 +383,7 @@ ACD_SeiListShuDlg::ACD_SeiListShuDlg() : ADL_CDialog("aerolith.DLL", 0, &kShuTem
 
 BOOL ACD_SeiListShuDlg::OnInitDialog() {
   ADL_CDialog::OnInitDialog();
-  // The individual form and the table sizes are not offered.
-  EnableCtl(IDC_SLS_INDIVIDUAL, false);
-  EnableCtl(IDC_SLS_SETTINGS, false);
-  const int kind = m_kind == 1 ? 1 : 0;
+  const int kind = m_kind == 1 || m_kind == 2 ? m_kind : 0;
   CheckRadio(IDC_SLS_HORIZONTAL, IDC_SLS_INDIVIDUAL, IDC_SLS_HORIZONTAL + kind);
   return TRUE;
 }
@@ -377,6 +397,6 @@ bool ACD_SeiListShuDlg::OnCtlNotify(int id, int code, intptr_t arg) {
 }
 
 void ACD_SeiListShuDlg::OnOK() {
-  m_kind = IsCtlChecked(IDC_SLS_VERTICAL) ? 1 : 0;
+  m_kind = IsCtlChecked(IDC_SLS_INDIVIDUAL) ? 2 : IsCtlChecked(IDC_SLS_VERTICAL) ? 1 : 0;
   EndDialog(IDOK);
 }

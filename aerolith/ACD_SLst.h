@@ -36,7 +36,12 @@ enum : int { ACD_SLS_TAKE = 16, ACD_SLS_ADD = 17, ACD_SLS_BACK = 18, ACD_SLS_OTH
 // The rows of an outlet in a room: a part carrying the outlet record (named by its outlet kind;
 // one with a box counted through its box, and a row of the box itself) or a part of an outlet
 // part code (named by its group and code); false, and no rows, for any other figure.
-bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<tagACD_SeikikoList>* rows);
+// In the individual form (`individual`) an outlet with a box is one row carrying the box's size.
+bool acdSeikikoRowsOf(B_FigNode* figure, const std::string& room, std::vector<tagACD_SeikikoList>* rows,
+                      bool individual = false);
+// Whether a box part is the box of one of the outlets (one carrying the outlet record with a box
+// at the box's place): that outlet's rows count it already.
+bool acdSeikikoIsOwnBox(B_FigNode* box, const std::vector<B_FigNode*>& outlets);
 
 class ACD_SeiListHeyaDlg : public ADL_CDialog {
  public:

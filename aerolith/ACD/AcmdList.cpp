@@ -253,30 +253,10 @@ PageEnd confirmPages() {
     if (f == ACD_SLS_BACK) continue;
     s_out.format = form.m_kind;
     const int16_t zid = s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid;
+    s_out.table->PrepareIndividual();
     if (s_out.table->Layout(zid, s_out.format) != 0) return PageEnd::Cancelled;
     return PageEnd::Placed;
   }
-}
-
-tagRPT basePoint(B_FigNode* f) {
-  B_CFormVctPt form;
-  if (!bobjGetForm(f, &form) || form.count == 0) return tagRPT{1e300, 1e300};
-  const tagRPT3 p = form.GetPt(0);
-  return tagRPT{p.x, p.y};
-}
-
-// Whether a picked box part is the box of an outlet (one that carries the outlet record with a
-// box) standing at its place: the outlet's row counts it already.
-bool boxOfOutlet(B_FigNode* box, const std::vector<B_FigNode*>& candidates) {
-  const tagRPT at = basePoint(box);
-  for (B_FigNode* f : candidates) {
-    if (f == box || !alive(f)) continue;
-    ZCO_TanemoQuery q;
-    if (bobjSend(f, ZCO_MSG_TANEMO_GET, &q) != 0 || q.rec.box != 1) continue;
-    const tagRPT p = basePoint(f);
-    if (std::fabs(p.x - at.x) < 1 && std::fabs(p.y - at.y) < 1) return true;
-  }
-  return false;
 }
 
 // The outlets picked since the last confirmation, into the collected list and the table.
@@ -295,7 +275,7 @@ bool takePicks() {
     s_out.collected.push_back(f);
     std::vector<B_FigNode*> all = sel;
     all.insert(all.end(), s_out.collected.begin(), s_out.collected.end());
-    const bool ownBox = rows.size() == 1 && rows[0].name.find("ボックス") != std::string::npos && boxOfOutlet(f, all);
+    const bool ownBox = rows.size() == 1 && rows[0].name.find("ボックス") != std::string::npos && acdSeikikoIsOwnBox(f, all);
     if (!ownBox)
       for (const tagACD_SeikikoList& row : rows) s_out.table->Insert(row);
   }
@@ -370,6 +350,7 @@ int32_t onInput(tagBCD_IF_Item* item, tagBCD_WIZD_Save* rec) {
         form.m_kind = s_out.format;
         if (form.DoModal() == IDOK) {
           s_out.format = form.m_kind;
+          s_out.table->PrepareIndividual();
           s_out.table->Layout(s_out.outletZid ? s_out.outletZid : BGB_sCSys.curZid, s_out.format);
         }
         return kRefuse;
